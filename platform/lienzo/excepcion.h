@@ -1,0 +1,22 @@
+// The engine's exception type: a code and a text. Screen results and flow codes
+// travel as its code; a failed allocation throws -65534 with an empty text.
+#pragma once
+#include <string>
+
+class CGFXException {
+public:
+    static constexpr int kSinMemoria = -65534;  // code of a failed allocation
+
+    CGFXException(int code = 0, const char* text = "") : m_nCodigo(code), m_sTexto(text ? text : "") {}
+    CGFXException(const char* text, int code) : m_nCodigo(code), m_sTexto(text ? text : "") {}
+
+    int GetCode() const { return m_nCodigo; }
+    const char* GetText() const { return m_sTexto.c_str(); }
+
+    // Throws the failed-allocation exception.
+    [[noreturn]] static void SinMemoria() { throw CGFXException(kSinMemoria, ""); }
+
+private:
+    int m_nCodigo;
+    std::string m_sTexto;
+};

@@ -1,0 +1,186 @@
+// The engine's growable arrays: CLista {element pointer, count} on the engine's
+// memory blocks, grown to the exact new size; new elements read as zero (class
+// types are value-initialised). CListaObj is the same two words with an
+// append-a-zeroed-entry operation.
+#pragma once
+#include <cassert>
+#include <cstring>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/memoria.h"
+
+template <class T, class I = int>
+class CLista {
+public:
+    CLista() = default;
+    explicit CLista(I n) { SetSize(n); }
+    CLista(const CLista& otra) { Append(otra.m_pDatos, otra.m_nNum); }
+    CLista(CLista&& otra) noexcept : m_pDatos(otra.m_pDatos), m_nNum(otra.m_nNum)
+    {
+        otra.m_pDatos = nullptr;
+        otra.m_nNum = 0;
+    }
+    CLista& operator=(const CLista& otra)
+    {
+        if (this != &otra)
+            Copiar(otra);
+        return *this;
+    }
+    CLista& operator=(CLista&& otra) noexcept
+    {
+        if (this != &otra) {
+            RemoveAll();
+            std::swap(m_pDatos, otra.m_pDatos);
+            std::swap(m_nNum, otra.m_nNum);
+        }
+        return *this;
+    }
+    ~CLista() { RemoveAll(); }
+
+    I GetNum() const { return m_nNum; }
+    I GetSize() const { return m_nNum; }
+    bool IsEmpty() const { return m_nNum == 0; }
+    T* GetDatos() { return m_pDatos; }
+    const T* GetDatos() const { return m_pDatos; }
+    T* GetPuntero(I i) { return &(*this)[i]; }
+    const T* GetPuntero(I i) const { return &(*this)[i]; }
+
+    T& operator[](I i)
+    {
+        assert(i >= 0 && i < m_nNum);
+        return m_pDatos[i];
+    }
+    const T& operator[](I i) const
+    {
+        assert(i >= 0 && i < m_nNum);
+        return m_pDatos[i];
+    }
+    T* begin() { return m_pDatos; }
+    T* end() { return m_pDatos + m_nNum; }
+    const T* begin() const { return m_pDatos; }
+    const T* end() const { return m_pDatos + m_nNum; }
+
+    // Resizes to exactly n elements: those below n are kept, new ones read as
+    // zero, those past n are destroyed. Throws the failed-allocation exception.
+    void SetSize(I n)
+    {
+        if (n < 0)
+            n = 0;
+        if (n == m_nNum)
+            return;
+        if (n == 0) {
+            RemoveAll();
+            return;
+        }
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            void* bloque = m_pDatos;
+            if (!ResizeMemFun(&bloque, sizeof(T) * static_cast<std::size_t>(n)))
+                CGFXException::SinMemoria();
+            m_pDatos = static_cast<T*>(bloque);
+            m_nNum = n;
+        } else {
+            T* nuevo = static_cast<T*>(MemAllocFun(sizeof(T) * static_cast<std::size_t>(n)));
+            if (!nuevo)
+                CGFXException::SinMemoria();
+            const I conservar = n < m_nNum ? n : m_nNum;
+            for (I i = 0; i < conservar; ++i)
+                new (&nuevo[i]) T(std::move(m_pDatos[i]));
+            for (I i = conservar; i < n; ++i)
+                new (&nuevo[i]) T();
+            Destruir();
+            m_pDatos = nuevo;
+            m_nNum = n;
+        }
+    }
+
+    // Grows by one and returns the new (zero) last element.
+    T* Add()
+    {
+        SetSize(m_nNum + 1);
+        return &m_pDatos[m_nNum - 1];
+    }
+    // Appends one value and returns the new last element.
+    T* Anadir(const T& valor)
+    {
+        T copia(valor);  // the value may live in this list
+        T* p = Add();
+        *p = std::move(copia);
+        return p;
+    }
+    // Appends n values taken from an array.
+    void Append(const T* valores, I n)
+    {
+        if (n <= 0 || !valores)
+            return;
+        const I base = m_nNum;
+        SetSize(base + n);
+        for (I i = 0; i < n; ++i)
+            m_pDatos[base + i] = valores[i];
+    }
+    // Inserts a value before index i (0..count).
+    void Insert(I i, const T& valor)
+    {
+        assert(i >= 0 && i <= m_nNum);
+        T copia(valor);
+        SetSize(m_nNum + 1);
+        for (I k = m_nNum - 1; k > i; --k)
+            m_pDatos[k] = std::move(m_pDatos[k - 1]);
+        m_pDatos[i] = std::move(copia);
+    }
+    // Removes element i, moving the later ones down.
+    void RemoveAt(I i)
+    {
+        assert(i >= 0 && i < m_nNum);
+        for (I k = i; k + 1 < m_nNum; ++k)
+            m_pDatos[k] = std::move(m_pDatos[k + 1]);
+        SetSize(m_nNum - 1);
+    }
+    // Index of the first element equal to the value, or -1.
+    I Buscar(const T& valor) const
+    {
+        for (I i = 0; i < m_nNum; ++i)
+            if (m_pDatos[i] == valor)
+                return i;
+        return -1;
+    }
+    // Makes this list a copy of another, element by element, in order.
+    void Copiar(const CLista& otra)
+    {
+        if (this == &otra)
+            return;
+        RemoveAll();
+        Append(otra.m_pDatos, otra.m_nNum);
+    }
+    // Frees the element buffer and sets the count to 0.
+    void RemoveAll()
+    {
+        Destruir();
+        m_pDatos = nullptr;
+        m_nNum = 0;
+    }
+
+protected:
+    void Destruir()
+    {
+        if (!m_pDatos)
+            return;
+        if constexpr (!std::is_trivially_destructible_v<T>)
+            for (I i = 0; i < m_nNum; ++i)
+                m_pDatos[i].~T();
+        MemFreeFun(m_pDatos);
+    }
+
+    T* m_pDatos = nullptr;  // element buffer, exactly m_nNum elements
+    I m_nNum = 0;           // element count
+};
+
+template <class T, class I = int>
+class CListaObj : public CLista<T, I> {
+public:
+    using CLista<T, I>::CLista;
+    // Appends one zeroed entry and returns it.
+    T* Aniadir() { return this->Add(); }
+};

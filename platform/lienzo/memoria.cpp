@@ -1,0 +1,66 @@
+// Engine memory blocks. Each block carries its size in a header so that a
+// resize can keep the contents and zero the new tail.
+#include "platform/lienzo/memoria.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+struct alignas(std::max_align_t) Cabecera {
+    std::size_t bytes;
+};
+
+Cabecera* CabeceraDe(const void* block)
+{
+    return reinterpret_cast<Cabecera*>(const_cast<char*>(static_cast<const char*>(block)) - sizeof(Cabecera));
+}
+}  // namespace
+
+void* MemAllocFun(std::size_t bytes)
+{
+    if (bytes > static_cast<std::size_t>(-1) / 2)
+        return nullptr;
+    auto* c = static_cast<Cabecera*>(std::calloc(1, sizeof(Cabecera) + bytes));
+    if (!c)
+        return nullptr;
+    c->bytes = bytes;
+    return c + 1;
+}
+
+bool ResizeMemFun(void** block, std::size_t bytes)
+{
+    if (!block)
+        return false;
+    if (bytes == 0) {
+        MemFreeFun(*block);
+        *block = nullptr;
+        return true;
+    }
+    if (!*block) {
+        *block = MemAllocFun(bytes);
+        return *block != nullptr;
+    }
+    if (bytes > static_cast<std::size_t>(-1) / 2)
+        return false;
+    Cabecera* viejo = CabeceraDe(*block);
+    const std::size_t antes = viejo->bytes;
+    auto* nuevo = static_cast<Cabecera*>(std::realloc(viejo, sizeof(Cabecera) + bytes));
+    if (!nuevo)
+        return false;
+    if (bytes > antes)
+        std::memset(reinterpret_cast<char*>(nuevo + 1) + antes, 0, bytes - antes);
+    nuevo->bytes = bytes;
+    *block = nuevo + 1;
+    return true;
+}
+
+void MemFreeFun(void* block)
+{
+    if (block)
+        std::free(CabeceraDe(block));
+}
+
+std::size_t MemSizeFun(const void* block)
+{
+    return block ? CabeceraDe(block)->bytes : 0;
+}
