@@ -9,11 +9,28 @@
 #pragma once
 #include <string>
 
-// The game folder; by default the working directory at the first call.
+// The game folder; by default the working directory at the first call. It is
+// set once at start-up (and by tests), before other threads run; a relative
+// folder is taken from the working directory.
 void SetCarpetaJuego(const std::string& carpeta);
 const std::string& GetCarpetaJuego();
 
 // Writes the real path of `ruta` into `real`. False (real left empty) when the
-// path is refused: empty, escaping the game folder, or holding a NUL-free but
-// invalid component.
+// path is refused: empty, escaping the game folder, or holding an invalid
+// component (a ':' other than the drive's).
+//
+// Accepted forms: relative paths ("dbdat\Editor\EQ0001.DBC"), a drive letter
+// with or without a backslash ("C:actliga\X.CPT", "C:\save"), both mapping to
+// the game folder, and absolute paths that already lie inside the game folder.
+// "." components are dropped and ".." goes up one component, as long as it
+// stays inside the game folder. A path naming the game folder itself ("C:",
+// ".") gives the game folder.
 bool ResolverRuta(const char* ruta, std::string& real);
+
+// The same rules with another base folder in place of the game folder (the
+// alternative data folder, for instance). An empty base fails.
+bool ResolverRutaEn(const std::string& base, const char* ruta, std::string& real);
+
+// The drive letter the program runs from ('C'); the drive letters of paths all
+// map to the game folder.
+char LetraUnidadActual();

@@ -1,0 +1,207 @@
+// Windows-1252 case conversion, alphabetical comparison and bounded copies.
+#include "platform/win/cadenas.h"
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+unsigned char MayusculaAnsi(unsigned char c)
+{
+    if (c >= 'a' && c <= 'z')
+        return static_cast<unsigned char>(c - 0x20);
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)  // à..þ except ÷
+        return static_cast<unsigned char>(c - 0x20);
+    switch (c) {
+    case 0x9A: return 0x8A;  // š
+    case 0x9C: return 0x8C;  // œ
+    case 0x9E: return 0x8E;  // ž
+    case 0xFF: return 0x9F;  // ÿ
+    default: return c;
+    }
+}
+
+unsigned char MinusculaAnsi(unsigned char c)
+{
+    if (c >= 'A' && c <= 'Z')
+        return static_cast<unsigned char>(c + 0x20);
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)  // À..Þ except ×
+        return static_cast<unsigned char>(c + 0x20);
+    switch (c) {
+    case 0x8A: return 0x9A;
+    case 0x8C: return 0x9C;
+    case 0x8E: return 0x9E;
+    case 0x9F: return 0xFF;
+    default: return c;
+    }
+}
+
+char* CharUpperA(char* texto)
+{
+    if (texto)
+        for (char* p = texto; *p; ++p)
+            *p = static_cast<char>(MayusculaAnsi(static_cast<unsigned char>(*p)));
+    return texto;
+}
+
+char* CharLowerA(char* texto)
+{
+    if (texto)
+        for (char* p = texto; *p; ++p)
+            *p = static_cast<char>(MinusculaAnsi(static_cast<unsigned char>(*p)));
+    return texto;
+}
+
+int lstrlenA(const char* texto)
+{
+    return texto ? static_cast<int>(std::strlen(texto)) : 0;
+}
+
+char* lstrcpynA(char* destino, const char* origen, int tamano)
+{
+    if (!destino || tamano <= 0)
+        return destino;
+    if (!origen)
+        origen = "";
+    int i = 0;
+    for (; i < tamano - 1 && origen[i]; ++i)
+        destino[i] = origen[i];
+    destino[i] = '\0';
+    return destino;
+}
+
+namespace {
+
+// Sort weights of one character: groups symbols (0) < digits (1) < letters (2);
+// within a group the primary weight orders; the accent weight separates
+// accented forms of one letter (0 plain) and the case weight lower (0) from
+// upper (1).
+struct Peso {
+    uint16_t primario;  // group * 1024 + weight in the group
+    uint8_t acento;
+    uint8_t caso;
+};
+
+constexpr uint16_t kSimbolo = 0;
+constexpr uint16_t kDigito = 1024;
+constexpr uint16_t kLetra = 2048;
+
+// Weight of a letter given as its plain upper-case form; Ñ sits between N and O.
+uint16_t PesoLetra(char base)
+{
+    const uint16_t orden = static_cast<uint16_t>((base - 'A') * 2);
+    return static_cast<uint16_t>(kLetra + orden);
+}
+
+// Hyphens and apostrophes take part only when the rest is equal.
+bool EsIgnorable(unsigned char c)
+{
+    return c == '-' || c == '\'' || c == 0xAD || c == 0x92;
+}
+
+// Plain upper-case letter behind an accented Windows-1252 letter, or 0.
+char LetraBase(unsigned char c)
+{
+    const unsigned char m = MayusculaAnsi(c);
+    if (m >= 'A' && m <= 'Z')
+        return static_cast<char>(m);
+    if (m >= 0xC0 && m <= 0xC5) return 'A';
+    if (m == 0xC7) return 'C';
+    if (m >= 0xC8 && m <= 0xCB) return 'E';
+    if (m >= 0xCC && m <= 0xCF) return 'I';
+    if (m == 0xD0) return 'D';
+    if ((m >= 0xD2 && m <= 0xD6) || m == 0xD8) return 'O';
+    if (m >= 0xD9 && m <= 0xDC) return 'U';
+    if (m == 0xDD || m == 0x9F) return 'Y';
+    if (m == 0x8A) return 'S';
+    if (m == 0x8E) return 'Z';
+    if (m == 0x83) return 'F';  // ƒ
+    if (m == 0xAA) return 'A';  // ª
+    if (m == 0xBA) return 'O';  // º
+    return 0;
+}
+
+// Appends the weights of one character (two for Æ, Œ and ß).
+void AnadirPesos(unsigned char c, std::vector<Peso>& pesos)
+{
+    const uint8_t caso = (MinusculaAnsi(c) != c) ? 1 : 0;
+    const unsigned char m = MayusculaAnsi(c);
+    const uint8_t acento = (m >= 'A' && m <= 'Z') ? 0 : static_cast<uint8_t>(m);
+    auto dos = [&](char a, char b) {
+        pesos.push_back({PesoLetra(a), acento, caso});
+        pesos.push_back({PesoLetra(b), acento, caso});
+    };
+    if (m == 0xC6) return dos('A', 'E');          // Æ
+    if (m == 0x8C) return dos('O', 'E');          // Œ
+    if (c == 0xDF) return dos('S', 'S');          // ß
+    if (m == 0xD1) {                              // Ñ, a letter of its own after N
+        pesos.push_back({static_cast<uint16_t>(PesoLetra('N') + 1), 0, caso});
+        return;
+    }
+    if (const char base = LetraBase(c)) {
+        pesos.push_back({PesoLetra(base), acento, caso});
+        return;
+    }
+    if (c >= '0' && c <= '9') {
+        pesos.push_back({static_cast<uint16_t>(kDigito + (c - '0')), 0, 0});
+        return;
+    }
+    if (c == 0xB9 || c == 0xB2 || c == 0xB3) {  // superscript one, two, three
+        const int d = c == 0xB9 ? 1 : c - 0xB0;
+        pesos.push_back({static_cast<uint16_t>(kDigito + d), c, 0});
+        return;
+    }
+    pesos.push_back({static_cast<uint16_t>(kSimbolo + c), 0, 0});
+}
+
+std::vector<Peso> Pesos(const unsigned char* t)
+{
+    std::vector<Peso> pesos;
+    for (; *t; ++t)
+        if (!EsIgnorable(*t))
+            AnadirPesos(*t, pesos);
+    return pesos;
+}
+
+int Signo(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
+
+// Compares two weight lists on one level; a list that is a prefix of the
+// other sorts first.
+template <class Campo>
+int CompararNivel(const std::vector<Peso>& a, const std::vector<Peso>& b, Campo campo)
+{
+    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (campo(a[i]) != campo(b[i]))
+            return campo(a[i]) < campo(b[i]) ? -1 : 1;
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+int Comparar(const char* a, const char* b, bool conCaso)
+{
+    const auto* ua = reinterpret_cast<const unsigned char*>(a ? a : "");
+    const auto* ub = reinterpret_cast<const unsigned char*>(b ? b : "");
+    const std::vector<Peso> pa = Pesos(ua), pb = Pesos(ub);
+    if (int r = CompararNivel(pa, pb, [](const Peso& p) { return p.primario; }))
+        return r;
+    if (int r = CompararNivel(pa, pb, [](const Peso& p) { return p.acento; }))
+        return r;
+    if (conCaso)
+        if (int r = CompararNivel(pa, pb, [](const Peso& p) { return p.caso; }))
+            return r;
+    // Equal but for hyphens and apostrophes (or identical): byte order, on the
+    // upper-cased bytes when case does not count.
+    for (;; ++ua, ++ub) {
+        const unsigned char ca = conCaso ? *ua : MayusculaAnsi(*ua);
+        const unsigned char cb = conCaso ? *ub : MayusculaAnsi(*ub);
+        if (ca != cb)
+            return Signo(static_cast<int>(ca) - static_cast<int>(cb));
+        if (!ca)
+            return 0;
+    }
+}
+
+}  // namespace
+
+int lstrcmpA(const char* a, const char* b) { return Comparar(a, b, true); }
+
+int lstrcmpiA(const char* a, const char* b) { return Comparar(a, b, false); }

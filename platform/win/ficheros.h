@@ -1,0 +1,27 @@
+// File and folder services of the platform: delete, copy, create and remove folders, existence tests.
+//
+// Every path is a path of the program in its Windows form and goes through the
+// path resolver (platform/win/rutas.h); a path that the resolver refuses makes
+// the operation fail.
+#pragma once
+
+// Deletes a file (not a folder). False when it does not exist, is a folder, or
+// cannot be deleted.
+bool DeleteFileA(const char* ruta);
+
+// Creates one folder; its parent must exist. False when the folder (or a file
+// of that name) already exists or it cannot be made.
+bool CreateDirectoryA(const char* ruta);
+
+// Removes an empty folder. False when it is missing, not empty or not a folder.
+bool RemoveDirectoryA(const char* ruta);
+
+// Copies a file's bytes to `destino`. With `fallarSiExiste` an existing
+// destination makes it fail and is left alone; otherwise it is replaced. The
+// copy is written under a temporary name beside the destination and renamed
+// over it at the end, so a failed copy never leaves a half-written destination.
+bool CopyFileA(const char* origen, const char* destino, bool fallarSiExiste);
+
+// Whether the path names an existing file or folder; and whether a folder.
+bool ExisteRuta(const char* ruta);
+bool EsCarpeta(const char* ruta);

@@ -1,0 +1,231 @@
+// Directory search, file and folder operations and memory-mapped files, all through the path resolver.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/win/busqueda.h"
+#include "platform/win/ficheros.h"
+#include "platform/win/mapeo.h"
+#include "win_carpeta_temporal.h"
+
+namespace {
+
+TEST(CoincidePatron, WildcardsIgnoringCase)
+{
+    struct Caso {
+        const char* patron;
+        const char* nombre;
+        bool coincide;
+    };
+    const Caso casos[] = {
+        {"*", "cualquiera.txt", true},
+        {"*.*", "README", true},            // "*.*" takes names without an extension too
+        {"*.*", "a.b.c", true},
+        {"eq*.dbc", "EQ0123.DBC", true},
+        {"eq*.dbc", "beq0123.dbc", false},
+        {"j*.dbc", "j00001.dbc.bak", false},
+        {"J?????.DBC", "j00001.dbc", true},
+        {"J?????.DBC", "j0001.dbc", false},
+        {"H00123*.gif", "h00123_4c.GIF", true},
+        {"H00123*.gif", "H00124_4c.gif", false},
+        {"*.rpl", "klb00000.rpl", true},
+        {"*.rpl", "klb00000.rpl2", false},
+        {"a*b*c", "aXbYc", true},
+        {"a*b*c", "aXbYd", false},
+        {"?", "", false},
+        {"*", "", true},
+        {"año*.txt", "AÑO2000.TXT", true},  // Windows-1252 letters fold too
+        {"*a*a*a*a*a*a*b", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaac", false},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(CoincidePatron(c.patron, c.nombre), c.coincide) << c.patron << " / " << c.nombre;
+    EXPECT_FALSE(CoincidePatron(nullptr, "x"));
+}
+
+class FicherosTest : public CarpetaJuegoTemporal {
+protected:
+    void SetUp() override
+    {
+        CarpetaJuegoTemporal::SetUp();
+        CrearCarpeta("dbdat/editor/sub");
+        CrearFichero("dbdat/editor/eq0001.dbc", "0123456789");
+        CrearFichero("dbdat/editor/EQ0002.DBC", "abc");
+        CrearFichero("dbdat/editor/beq0001.dbc", "b");
+        CrearFichero("dbdat/editor/j00001.dbc", "");
+        CrearFichero("dbdat/editor/README", "leeme");
+        CrearFichero("klb00003.rpl", "r");
+    }
+
+    static std::vector<std::pair<std::string, uint64_t>> Nombres(const char* patron)
+    {
+        std::vector<std::pair<std::string, uint64_t>> r;
+        for (const SFicheroEncontrado& f : BuscarFicheros(patron))
+            r.emplace_back(f.nombre, f.tamano);
+        return r;
+    }
+};
+
+using Lista = std::vector<std::pair<std::string, uint64_t>>;
+
+TEST_F(FicherosTest, SearchListsMatchingEntriesWithSizesInNameOrder)
+{
+    EXPECT_EQ(Nombres("DBDAT\\Editor\\eq*.dbc"), (Lista{{"eq0001.dbc", 10}, {"EQ0002.DBC", 3}}));
+    EXPECT_EQ(Nombres("dbdat\\editor\\j*.dbc"), (Lista{{"j00001.dbc", 0}}));
+    EXPECT_EQ(Nombres("dbdat\\editor\\*.*"),
+              (Lista{{"beq0001.dbc", 1}, {"eq0001.dbc", 10}, {"EQ0002.DBC", 3}, {"j00001.dbc", 0},
+                     {"README", 5}, {"sub", 0}}));
+    EXPECT_EQ(Nombres("*.rpl"), (Lista{{"klb00003.rpl", 1}}));
+    EXPECT_EQ(Nombres("C:*.rpl"), (Lista{{"klb00003.rpl", 1}}));
+    EXPECT_EQ(Nombres("dbdat/editor/readme"), (Lista{{"README", 5}}));
+}
+
+TEST_F(FicherosTest, SearchFindsNothingWhereItMustNot)
+{
+    const char* patrones[] = {
+        "dbdat\\editor\\nada*.x",
+        "falta\\*.*",
+        "..\\*.*",
+        "d*\\editor\\*.dbc",  // wildcards only in the name part
+        "dbdat\\editor\\",
+        "",
+    };
+    for (const char* p : patrones)
+        EXPECT_TRUE(BuscarFicheros(p).empty()) << p;
+    EXPECT_TRUE(BuscarFicheros(nullptr).empty());
+}
+
+TEST_F(FicherosTest, FirstNextLoopWalksTheSameEntries)
+{
+    CBusquedaFicheros b;
+    Lista vistos;
+    std::vector<bool> carpetas;
+    for (bool hay = b.Primero("dbdat\\editor\\*"); hay; hay = b.Siguiente()) {
+        vistos.emplace_back(b.Nombre(), b.Tamano());
+        carpetas.push_back(b.EsCarpeta());
+    }
+    EXPECT_EQ(vistos, Nombres("dbdat\\editor\\*"));
+    EXPECT_EQ(carpetas, (std::vector<bool>{false, false, false, false, false, true}));
+    EXPECT_STREQ(b.Nombre(), "");
+    EXPECT_FALSE(b.Siguiente());
+    EXPECT_FALSE(b.Primero("dbdat\\editor\\*.zzz"));
+    EXPECT_STREQ(b.Nombre(), "");
+}
+
+TEST_F(FicherosTest, DeleteFileRemovesFilesOnly)
+{
+    EXPECT_TRUE(DeleteFileA("DBDAT\\EDITOR\\EQ0001.DBC"));
+    EXPECT_FALSE(std::filesystem::exists(Real("dbdat/editor/eq0001.dbc")));
+    EXPECT_FALSE(DeleteFileA("dbdat\\editor\\eq0001.dbc"));  // already gone
+    EXPECT_FALSE(DeleteFileA("dbdat\\editor\\sub"));          // a folder
+    EXPECT_FALSE(DeleteFileA("..\\algo"));
+}
+
+TEST_F(FicherosTest, CreateAndRemoveFolders)
+{
+    EXPECT_TRUE(CreateDirectoryA("simuldat"));
+    EXPECT_TRUE(CreateDirectoryA("SIMULDAT\\texturas"));
+    EXPECT_TRUE(std::filesystem::is_directory(Real("simuldat/texturas")));
+    EXPECT_FALSE(CreateDirectoryA("simuldat\\texturas"));    // exists
+    EXPECT_FALSE(CreateDirectoryA("falta\\hija"));           // no parent
+    EXPECT_FALSE(CreateDirectoryA("..\\fuera"));
+    EXPECT_TRUE(EsCarpeta("Simuldat\\Texturas"));
+    EXPECT_TRUE(ExisteRuta("dbdat\\editor\\readme"));
+    EXPECT_FALSE(EsCarpeta("dbdat\\editor\\readme"));
+    EXPECT_FALSE(ExisteRuta("dbdat\\editor\\nada"));
+
+    EXPECT_FALSE(RemoveDirectoryA("simuldat"));               // not empty
+    EXPECT_TRUE(RemoveDirectoryA("simuldat\\texturas"));
+    EXPECT_TRUE(RemoveDirectoryA("SimulDat"));
+    EXPECT_FALSE(std::filesystem::exists(Real("simuldat")));
+    EXPECT_FALSE(RemoveDirectoryA("dbdat\\editor\\readme"));  // a file
+    EXPECT_FALSE(RemoveDirectoryA("falta"));
+    CrearCarpeta("vacia");
+    SetCarpetaJuego(Real("vacia"));
+    EXPECT_FALSE(RemoveDirectoryA("C:\\"));                   // never the game folder itself
+    EXPECT_FALSE(RemoveDirectoryA("."));
+    SetCarpetaJuego(m_sRaiz);
+}
+
+TEST_F(FicherosTest, CopyFileReplacesOrRefusesAndLeavesNoTemporaries)
+{
+    CrearCarpeta("backup/a");
+    CrearFichero("backup/a/ca0001.gif", "limpia");
+    CrearCarpeta("a");
+    CrearFichero("a/ca0001.gif", "sucia");
+
+    EXPECT_FALSE(CopyFileA("backup\\a\\ca0001.gif", "A\\CA0001.GIF", true));
+    EXPECT_EQ(Leer("a/ca0001.gif"), "sucia");
+    EXPECT_TRUE(CopyFileA("BACKUP\\A\\CA0001.GIF", "a\\ca0001.gif", false));
+    EXPECT_EQ(Leer("a/ca0001.gif"), "limpia");
+    EXPECT_TRUE(CopyFileA("backup\\a\\ca0001.gif", "a\\cb0002.gif", true));
+    EXPECT_EQ(Leer("a/cb0002.gif"), "limpia");
+    EXPECT_TRUE(CopyFileA("a\\cb0002.gif", "a\\cb0002.gif", false));  // onto itself
+    EXPECT_EQ(Leer("a/cb0002.gif"), "limpia");
+
+    EXPECT_FALSE(CopyFileA("backup\\a\\falta.gif", "a\\x.gif", false));
+    EXPECT_FALSE(CopyFileA("backup\\a\\ca0001.gif", "falta\\x.gif", false));
+    EXPECT_FALSE(CopyFileA("backup\\a\\ca0001.gif", "..\\x.gif", false));
+    EXPECT_FALSE(CopyFileA("backup\\a", "a\\carpeta", false));          // a folder is no source
+    EXPECT_FALSE(CopyFileA("backup\\a\\ca0001.gif", "backup", false));  // nor a destination
+
+    std::vector<std::string> nombres;
+    for (const auto& e : std::filesystem::directory_iterator(Real("a")))
+        nombres.push_back(e.path().filename().string());
+    std::sort(nombres.begin(), nombres.end());
+    EXPECT_EQ(nombres, (std::vector<std::string>{"ca0001.gif", "cb0002.gif"}));
+}
+
+TEST_F(FicherosTest, CopyFileCopiesLargeFilesWhole)
+{
+    std::string grande(300000, '\0');
+    for (std::size_t i = 0; i < grande.size(); ++i)
+        grande[i] = static_cast<char>(i * 7 + i / 251);
+    CrearFichero("grande.bin", grande);
+    ASSERT_TRUE(CopyFileA("grande.bin", "copia.bin", true));
+    EXPECT_EQ(Leer("copia.bin"), grande);
+}
+
+TEST_F(FicherosTest, MappedFileShowsTheBytes)
+{
+    CFicheroMapeado m;
+    ASSERT_TRUE(m.Abrir("DBDAT\\EDITOR\\EQ0001.DBC"));
+    EXPECT_TRUE(m.EstaAbierto());
+    ASSERT_EQ(m.Tamano(), 10u);
+    EXPECT_EQ(std::memcmp(m.Datos(), "0123456789", 10), 0);
+
+    CFicheroMapeado movido(std::move(m));
+    EXPECT_FALSE(m.EstaAbierto());
+    EXPECT_EQ(m.Datos(), nullptr);
+    ASSERT_EQ(movido.Tamano(), 10u);
+    EXPECT_EQ(movido.Datos()[9], '9');
+
+    // Reopening another file closes the first one.
+    ASSERT_TRUE(movido.Abrir("dbdat\\editor\\EQ0002.dbc"));
+    ASSERT_EQ(movido.Tamano(), 3u);
+    EXPECT_EQ(std::memcmp(movido.Datos(), "abc", 3), 0);
+    movido.Cerrar();
+    EXPECT_FALSE(movido.EstaAbierto());
+    EXPECT_EQ(movido.Tamano(), 0u);
+}
+
+TEST_F(FicherosTest, MappedFileEmptyMissingOrFolder)
+{
+    CFicheroMapeado m;
+    ASSERT_TRUE(m.Abrir("dbdat\\editor\\j00001.dbc"));  // empty: open, nothing mapped
+    EXPECT_TRUE(m.EstaAbierto());
+    EXPECT_EQ(m.Tamano(), 0u);
+    EXPECT_EQ(m.Datos(), nullptr);
+
+    EXPECT_FALSE(m.Abrir("dbdat\\editor\\falta.fdi"));
+    EXPECT_FALSE(m.EstaAbierto());
+    EXPECT_FALSE(m.Abrir("dbdat\\editor"));
+    EXPECT_FALSE(m.Abrir("..\\x"));
+    EXPECT_FALSE(m.Abrir(nullptr));
+}
+
+}  // namespace

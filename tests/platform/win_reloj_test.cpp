@@ -1,0 +1,83 @@
+// The millisecond clock across its 32-bit wrap, and the run-time library's random generator.
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "platform/win/crt.h"
+#include "platform/win/reloj.h"
+
+namespace {
+
+TEST(Reloj, IntervalSurvivesTheWrap)
+{
+    // Put the clock 5 ms before its wrap, then let 20 ms pass.
+    DesplazarReloj(0);
+    const uint32_t bruto = timeGetTime();
+    DesplazarReloj(0xFFFFFFFFu - 5u - bruto);
+    const uint32_t inicio = timeGetTime();
+    Sleep(20);
+    const uint32_t fin = GetTickCount();
+    DesplazarReloj(0);
+
+    EXPECT_GE(inicio, 0xFFFFFFFFu - 5u);
+    EXPECT_LT(fin, inicio);           // the reading wrapped ...
+    EXPECT_GE(fin - inicio, 20u);     // ... and the unsigned difference is still the time passed
+    EXPECT_LT(fin - inicio, 60000u);
+}
+
+TEST(Reloj, SleepWaitsAtLeastTheTimeAsked)
+{
+    const uint32_t inicio = timeGetTime();
+    Sleep(15);
+    EXPECT_GE(timeGetTime() - inicio, 15u);
+    Sleep(0);  // only yields
+}
+
+std::vector<int> Sacar(int n)
+{
+    std::vector<int> v;
+    for (int i = 0; i < n; ++i)
+        v.push_back(klb_rand());
+    return v;
+}
+
+TEST(Azar, SequenceOfTheRunTimeLibrary)
+{
+    const std::vector<int> esperada = {41, 18467, 6334, 26500, 19169, 15724, 11478, 29358, 26962, 24464};
+    klb_srand(1);
+    EXPECT_EQ(Sacar(10), esperada);
+
+    // A new thread starts with the seed 1 and does not disturb this one.
+    klb_srand(12345);
+    const std::vector<int> aqui = Sacar(3);
+    std::vector<int> enHilo;
+    std::thread([&] { enHilo = Sacar(10); }).join();
+    EXPECT_EQ(enHilo, esperada);
+    klb_srand(12345);
+    EXPECT_EQ(Sacar(3), aqui);
+
+    // Seed 0 gives the state 0 sequence, not the default one.
+    klb_srand(0);
+    EXPECT_EQ(Sacar(3), (std::vector<int>{38, 7719, 21238}));
+}
+
+TEST(Azar, ValuesStayBelowTheRangeAndDrawsBelowN)
+{
+    klb_srand(20010701);
+    int maximo = 0;
+    const uint32_t ns[] = {1, 2, 7, 20, 100, 10001, 32768, 65535};
+    for (int i = 0; i < 20000; ++i) {
+        const int r = klb_rand();
+        ASSERT_GE(r, 0);
+        ASSERT_LE(r, KLB_RAND_MAX);
+        maximo = std::max(maximo, r);
+        for (uint32_t n : ns) {
+            ASSERT_LT((n * static_cast<uint32_t>(r)) >> 15, n);  // Azar(n)
+            ASSERT_LT(static_cast<int>(n) * r / 32768, static_cast<int>(n));
+        }
+    }
+    EXPECT_GT(maximo, 32000);  // the whole 15-bit range is used
+}
+
+}  // namespace

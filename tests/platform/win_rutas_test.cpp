@@ -1,0 +1,132 @@
+// The path resolver: case-insensitive matching, drive letters and refusal of paths that leave the game folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/win/rutas.h"
+#include "win_carpeta_temporal.h"
+
+namespace {
+
+class ResolverRutaTest : public CarpetaJuegoTemporal {
+protected:
+    void SetUp() override
+    {
+        CarpetaJuegoTemporal::SetUp();
+        CrearCarpeta("dbdat/editor");
+        CrearFichero("dbdat/editor/eq0001.dbc", "x");
+        CrearCarpeta("actliga");
+        CrearCarpeta("save/actual");
+        CrearCarpeta("Graficos/Fichaj");
+    }
+};
+
+TEST_F(ResolverRutaTest, MapsWindowsPathsIntoTheGameFolder)
+{
+    struct Caso {
+        const char* ruta;
+        const char* esperada;  // below the game folder; "" the folder itself
+    };
+    const Caso casos[] = {
+        {"DBDAT\\Editor\\EQ0001.DBC", "dbdat/editor/eq0001.dbc"},
+        {"dbdat\\editor\\eq0001.dbc", "dbdat/editor/eq0001.dbc"},
+        {"dbdat/EDITOR/Eq0001.dbc", "dbdat/editor/eq0001.dbc"},
+        {"C:actliga\\X.CPT", "actliga/X.CPT"},        // a missing file keeps its spelling
+        {"c:\\ACTLIGA\\liga1022.cpt", "actliga/liga1022.cpt"},
+        {"SAVE\\Actual\\estpart.dat", "save/actual/estpart.dat"},
+        {"graficos\\fichaj\\barra2m.bmp", "Graficos/Fichaj/barra2m.bmp"},
+        {"Nueva\\Sub\\f.txt", "Nueva/Sub/f.txt"},     // nothing exists: spelling kept throughout
+        {"save\\NUEVA\\partido.dat", "save/NUEVA/partido.dat"},
+        {"dbdat\\..\\save", "save"},
+        {".\\dbdat\\.\\editor\\", "dbdat/editor"},
+        {"save\\\\actual", "save/actual"},
+        {"C:", ""},
+        {"C:\\", ""},
+        {".", ""},
+    };
+    for (const Caso& c : casos) {
+        std::string real;
+        EXPECT_TRUE(ResolverRuta(c.ruta, real)) << c.ruta;
+        EXPECT_EQ(real, Real(c.esperada)) << c.ruta;
+    }
+}
+
+TEST_F(ResolverRutaTest, RefusesPathsThatLeaveTheGameFolder)
+{
+    const std::string hermana = m_sRaiz + "extra/x";  // a folder whose name starts like the game folder's
+    const std::string fuera = m_sRaiz + "/../x";
+    const char* casos[] = {
+        "",
+        "..\\..\\etc\\passwd",
+        "..",
+        "/etc/passwd",
+        "\\etc\\passwd",
+        "\\\\servidor\\recurso\\x",
+        "dbdat\\..\\..\\x",
+        "C:..\\x",
+        "C:\\..\\..\\etc\\passwd",
+        "dbdat\\a:b",
+        "save\\x::$DATA",
+        hermana.c_str(),
+        fuera.c_str(),
+    };
+    for (const char* ruta : casos) {
+        std::string real = "sin tocar";
+        EXPECT_FALSE(ResolverRuta(ruta, real)) << ruta;
+        EXPECT_TRUE(real.empty()) << ruta;
+    }
+    std::string real;
+    EXPECT_FALSE(ResolverRuta(nullptr, real));
+}
+
+TEST_F(ResolverRutaTest, AcceptsAbsolutePathsInsideTheGameFolder)
+{
+    std::string real;
+    ASSERT_TRUE(ResolverRuta((m_sRaiz + "/DBDAT/editor").c_str(), real));
+    EXPECT_EQ(real, Real("dbdat/editor"));
+    ASSERT_TRUE(ResolverRuta(m_sRaiz.c_str(), real));
+    EXPECT_EQ(real, m_sRaiz);
+}
+
+TEST_F(ResolverRutaTest, PrefersTheExactNameAndOtherwiseTheFirstInByteOrder)
+{
+    CrearCarpeta("Datos");
+    CrearCarpeta("DATOS");
+    std::string real;
+    ASSERT_TRUE(ResolverRuta("Datos", real));
+    EXPECT_EQ(real, Real("Datos"));
+    ASSERT_TRUE(ResolverRuta("datos", real));
+    EXPECT_EQ(real, Real("DATOS"));
+}
+
+TEST_F(ResolverRutaTest, ResolvesAgainstAnotherBaseFolder)
+{
+    CrearCarpeta("alternativa/DBDAT");
+    std::string real;
+    ASSERT_TRUE(ResolverRutaEn(Real("alternativa"), "dbdat\\eq00022.fdi", real));
+    EXPECT_EQ(real, Real("alternativa/DBDAT/eq00022.fdi"));
+    EXPECT_FALSE(ResolverRutaEn(Real("alternativa"), "..\\dbdat", real));
+    EXPECT_FALSE(ResolverRutaEn("", "dbdat", real));
+}
+
+TEST_F(ResolverRutaTest, GameFolderIsAbsoluteAndWithoutTrailingSlash)
+{
+    SetCarpetaJuego(m_sRaiz + "/save/");
+    EXPECT_EQ(GetCarpetaJuego(), Real("save"));
+    SetCarpetaJuego(m_sRaiz + "/save/../dbdat");
+    EXPECT_EQ(GetCarpetaJuego(), Real("dbdat"));
+
+    const auto anterior = std::filesystem::current_path();
+    std::filesystem::current_path(m_sRaiz);
+    SetCarpetaJuego("actliga");
+    std::filesystem::current_path(anterior);
+    EXPECT_EQ(GetCarpetaJuego(), Real("actliga"));
+}
+
+TEST(LetraUnidad, IsTheDriveThatMapsToTheGameFolder)
+{
+    EXPECT_EQ(LetraUnidadActual(), 'C');
+}
+
+}  // namespace
