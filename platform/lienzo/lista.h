@@ -5,6 +5,7 @@
 #pragma once
 #include <cassert>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -67,8 +68,9 @@ public:
     // zero, those past n are destroyed. Throws the failed-allocation exception.
     void SetSize(I n)
     {
-        if (n < 0)
-            n = 0;
+        if constexpr (std::is_signed_v<I>)
+            if (n < 0)
+                n = 0;
         if (n == m_nNum)
             return;
         if (n == 0) {
@@ -110,30 +112,44 @@ public:
         *p = std::move(copia);
         return p;
     }
-    // Appends n values taken from an array.
+    // Appends n values taken from an array, which may be part of this list.
     void Append(const T* valores, I n)
     {
         if (n <= 0 || !valores)
             return;
         const I base = m_nNum;
+        // Growing moves the elements: values taken from this list are found
+        // again at the same index afterwards.
+        const bool propios = m_pDatos && !std::less<const T*>()(valores, m_pDatos) &&
+                             std::less<const T*>()(valores, m_pDatos + m_nNum);
+        const I desde = propios ? static_cast<I>(valores - m_pDatos) : 0;
         SetSize(base + n);
+        if (propios)
+            valores = m_pDatos + desde;
         for (I i = 0; i < n; ++i)
             m_pDatos[base + i] = valores[i];
     }
-    // Inserts a value before index i (0..count).
+    // Inserts a value before index i (0..count); an index past the end appends.
     void Insert(I i, const T& valor)
     {
         assert(i >= 0 && i <= m_nNum);
+        if (i < 0)
+            i = 0;
+        if (i > m_nNum)
+            i = m_nNum;
         T copia(valor);
         SetSize(m_nNum + 1);
         for (I k = m_nNum - 1; k > i; --k)
             m_pDatos[k] = std::move(m_pDatos[k - 1]);
         m_pDatos[i] = std::move(copia);
     }
-    // Removes element i, moving the later ones down.
+    // Removes element i, moving the later ones down; an index out of range
+    // changes nothing.
     void RemoveAt(I i)
     {
         assert(i >= 0 && i < m_nNum);
+        if (i < 0 || i >= m_nNum)
+            return;
         for (I k = i; k + 1 < m_nNum; ++k)
             m_pDatos[k] = std::move(m_pDatos[k + 1]);
         SetSize(m_nNum - 1);

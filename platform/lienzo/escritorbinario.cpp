@@ -1,0 +1,134 @@
+// The engine's binary file writer: a temporary file renamed over the destination on Close.
+#include "platform/lienzo/escritorbinario.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/win/rutas.h"
+
+namespace {
+constexpr std::size_t kTamanoMaximo = 0x7FFFFFFF;  // positions are 32-bit
+
+// Distinguishes the temporary names of writers open at the same time.
+std::atomic<unsigned> g_nTemporales{0};
+
+// Creates a new temporary file beside `destino`; returns its descriptor (-1
+// when the folder does not take it) and its name.
+int CrearTemporal(const std::string& destino, std::string& temporal)
+{
+    for (int intento = 0; intento < 100; ++intento) {
+        char sufijo[48];
+        std::snprintf(sufijo, sizeof sufijo, ".~%ld.%u", static_cast<long>(::getpid()), g_nTemporales.fetch_add(1));
+        temporal = destino + sufijo;
+        const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST)
+            break;
+    }
+    temporal.clear();
+    return -1;
+}
+
+bool EscribirTodo(int fd, const uint8_t* datos, std::size_t bytes)
+{
+    std::size_t hecho = 0;
+    while (hecho < bytes) {
+        const ssize_t n = ::write(fd, datos + hecho, bytes - hecho);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        hecho += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+}  // namespace
+
+CNXWriteBinaryFile::~CNXWriteBinaryFile()
+{
+    Close();
+}
+
+bool CNXWriteBinaryFile::Open(const char* ruta)
+{
+    return OpenEx(ruta, kModoBinario, 0);
+}
+
+bool CNXWriteBinaryFile::OpenEx(const char* ruta, int /*modo*/, int /*bufferBytes*/)
+{
+    if (IsOpen())
+        Close();
+    ReiniciarError();
+    std::string real;
+    if (!ruta || !ResolverRuta(ruta, real))
+        return false;
+    struct stat st {};
+    if (::stat(real.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return false;
+    const int fd = CrearTemporal(real, m_sTemporal);
+    if (fd < 0)
+        return false;
+    m_nFd = fd;
+    m_sDestino = real;
+    m_aContenido.clear();
+    m_nPos = 0;
+    return true;
+}
+
+bool CNXWriteBinaryFile::Close()
+{
+    if (!IsOpen())
+        return true;
+    bool ok = !HasError() && EscribirTodo(m_nFd, m_aContenido.data(), m_aContenido.size()) && ::fsync(m_nFd) == 0;
+    ok = (::close(m_nFd) == 0) && ok;
+    m_nFd = -1;
+    ok = ok && ::rename(m_sTemporal.c_str(), m_sDestino.c_str()) == 0;
+    if (!ok)
+        ::unlink(m_sTemporal.c_str());
+    Descartar();
+    return ok;
+}
+
+void CNXWriteBinaryFile::Descartar()
+{
+    m_aContenido.clear();
+    m_aContenido.shrink_to_fit();
+    m_nPos = 0;
+    m_sDestino.clear();
+    m_sTemporal.clear();
+}
+
+bool CNXWriteBinaryFile::Seek(int32_t posicion)
+{
+    if (!IsOpen() || posicion < 0 || static_cast<std::size_t>(posicion) > m_aContenido.size())
+        return false;
+    m_nPos = posicion;
+    return true;
+}
+
+int CNXWriteBinaryFile::EscribirBytes(const void* origen, int bytes)
+{
+    if (!IsOpen() || bytes <= 0)
+        return 0;
+    const std::size_t pos = static_cast<std::size_t>(m_nPos);
+    std::size_t n = static_cast<std::size_t>(bytes);
+    if (n > kTamanoMaximo - pos)
+        n = kTamanoMaximo - pos;
+    if (pos + n > m_aContenido.size()) {
+        try {
+            m_aContenido.resize(pos + n);
+        } catch (...) {
+            return 0;
+        }
+    }
+    if (n > 0)
+        std::memcpy(m_aContenido.data() + pos, origen, n);
+    m_nPos += static_cast<int32_t>(n);
+    return static_cast<int>(n);
+}

@@ -1,0 +1,243 @@
+// Little-endian value and encoded-text reads and writes shared by every engine stream.
+#include "platform/lienzo/flujo.h"
+
+#include <bit>
+#include <cstring>
+
+namespace {
+// Longest text that an encoded text can carry: its u16 length counts the
+// terminator too.
+constexpr int kTextoCodificadoMax = 0xFFFF - 1;
+
+// Values travel little-endian; on a big-endian host the bytes are turned.
+template <class T>
+T DesdeLittleEndian(const unsigned char* bytes)
+{
+    unsigned char orden[sizeof(T)];
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        orden[i] = std::endian::native == std::endian::little ? bytes[i] : bytes[sizeof(T) - 1 - i];
+    T valor;
+    std::memcpy(&valor, orden, sizeof(T));
+    return valor;
+}
+
+template <class T>
+void ALittleEndian(T valor, unsigned char* bytes)
+{
+    unsigned char orden[sizeof(T)];
+    std::memcpy(orden, &valor, sizeof(T));
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        bytes[i] = std::endian::native == std::endian::little ? orden[i] : orden[sizeof(T) - 1 - i];
+}
+}  // namespace
+
+// ---- reading --------------------------------------------------------------
+
+int CNXInputStream::Read(void* destino, int bytes)
+{
+    if (bytes <= 0)
+        return 0;
+    if (!destino || !IsOpen()) {
+        MarcarError();
+        return 0;
+    }
+    const int leidos = LeerBytes(destino, bytes);
+    if (leidos != bytes)
+        MarcarError();
+    return leidos;
+}
+
+template <class T>
+int CNXInputStream::LeerValor(T& valor)
+{
+    unsigned char bytes[sizeof(T)];
+    const int leidos = Read(bytes, static_cast<int>(sizeof(T)));
+    if (leidos == static_cast<int>(sizeof(T)))
+        valor = DesdeLittleEndian<T>(bytes);
+    return leidos;
+}
+
+int CNXInputStream::Read(uint8_t& valor) { return LeerValor(valor); }
+int CNXInputStream::Read(int8_t& valor) { return LeerValor(valor); }
+int CNXInputStream::Read(char& valor) { return LeerValor(valor); }
+int CNXInputStream::Read(uint16_t& valor) { return LeerValor(valor); }
+int CNXInputStream::Read(int16_t& valor) { return LeerValor(valor); }
+int CNXInputStream::Read(uint32_t& valor) { return LeerValor(valor); }
+int CNXInputStream::Read(int32_t& valor) { return LeerValor(valor); }
+int CNXInputStream::Read(uint64_t& valor) { return LeerValor(valor); }
+int CNXInputStream::Read(int64_t& valor) { return LeerValor(valor); }
+int CNXInputStream::Read(float& valor) { return LeerValor(valor); }
+int CNXInputStream::Read(double& valor) { return LeerValor(valor); }
+
+uint8_t CNXInputStream::ReadByte()
+{
+    uint8_t v = 0;
+    Read(v);
+    return v;
+}
+
+uint16_t CNXInputStream::ReadWord()
+{
+    uint16_t v = 0;
+    Read(v);
+    return v;
+}
+
+uint32_t CNXInputStream::ReadDWord()
+{
+    uint32_t v = 0;
+    Read(v);
+    return v;
+}
+
+float CNXInputStream::ReadFloat()
+{
+    float v = 0.0f;
+    Read(v);
+    return v;
+}
+
+int CNXInputStream::Read()
+{
+    return Skip(kAnchoLecturaDescartada);
+}
+
+int CNXInputStream::Skip(int bytes)
+{
+    if (bytes == 0)
+        return 0;
+    if (bytes < 0 || !IsOpen()) {
+        MarcarError();
+        return 0;
+    }
+    const int32_t pos = GetPosition();
+    const int32_t quedan = GetSize() - pos;
+    const int pasar = quedan < bytes ? (quedan > 0 ? static_cast<int>(quedan) : 0) : bytes;
+    if (pasar > 0 && !Seek(pos + pasar)) {
+        MarcarError();
+        return 0;
+    }
+    if (pasar != bytes)
+        MarcarError();
+    return pasar;
+}
+
+int CNXInputStream::Decode(char* buffer, int capacidad)
+{
+    const int32_t inicio = GetPosition();
+    auto fallar = [&]() {
+        if (buffer && capacidad > 0)
+            buffer[0] = '\0';
+        if (IsOpen())
+            Seek(inicio);
+        MarcarError();
+        return 0;
+    };
+    if (!buffer || capacidad <= 0 || !IsOpen())
+        return fallar();
+    uint16_t n = 0;
+    if (Read(n) != 2 || n == 0 || n > capacidad)
+        return fallar();
+    if (Read(buffer, n) != n || buffer[n - 1] != '\0')
+        return fallar();
+    return n;
+}
+
+void CNXInputStream::ReadOrThrow(void* destino, int bytes, int codigo)
+{
+    if (Read(destino, bytes) != bytes || bytes < 0)
+        throw codigo;
+}
+
+int CNXInputStream::DecodeOrThrow(char* buffer, int capacidad, int codigo)
+{
+    const int n = Decode(buffer, capacidad);
+    if (n == 0)
+        throw codigo;
+    return n;
+}
+
+void CNXInputStream::SkipOrThrow(int bytes, int codigo)
+{
+    if (Skip(bytes) != bytes || bytes < 0)
+        throw codigo;
+}
+
+// ---- writing --------------------------------------------------------------
+
+int CNXOutputStream::Write(const void* origen, int bytes)
+{
+    if (bytes <= 0)
+        return 0;
+    if (!origen || !IsOpen()) {
+        MarcarError();
+        return 0;
+    }
+    const int escritos = EscribirBytes(origen, bytes);
+    if (escritos != bytes)
+        MarcarError();
+    return escritos;
+}
+
+template <class T>
+int CNXOutputStream::EscribirValor(T valor)
+{
+    unsigned char bytes[sizeof(T)];
+    ALittleEndian(valor, bytes);
+    return Write(bytes, static_cast<int>(sizeof(T)));
+}
+
+int CNXOutputStream::Write(uint8_t valor) { return EscribirValor(valor); }
+int CNXOutputStream::Write(int8_t valor) { return EscribirValor(valor); }
+int CNXOutputStream::Write(char valor) { return EscribirValor(valor); }
+int CNXOutputStream::Write(uint16_t valor) { return EscribirValor(valor); }
+int CNXOutputStream::Write(int16_t valor) { return EscribirValor(valor); }
+int CNXOutputStream::Write(uint32_t valor) { return EscribirValor(valor); }
+int CNXOutputStream::Write(int32_t valor) { return EscribirValor(valor); }
+int CNXOutputStream::Write(uint64_t valor) { return EscribirValor(valor); }
+int CNXOutputStream::Write(int64_t valor) { return EscribirValor(valor); }
+int CNXOutputStream::Write(float valor) { return EscribirValor(valor); }
+int CNXOutputStream::Write(double valor) { return EscribirValor(valor); }
+
+int CNXOutputStream::Encode(const char* texto)
+{
+    if (!texto)
+        texto = "";
+    const std::size_t largo = std::strlen(texto);
+    if (largo > static_cast<std::size_t>(kTextoCodificadoMax) || !IsOpen()) {
+        MarcarError();
+        return 0;
+    }
+    const uint16_t n = static_cast<uint16_t>(largo + 1);
+    if (Write(n) != 2)
+        return 0;
+    if (Write(texto, n) != n)
+        return 0;
+    return n;
+}
+
+int CNXOutputStream::WriteString(const char* texto)
+{
+    if (!texto)
+        return 0;
+    const std::size_t largo = std::strlen(texto);
+    if (largo > 0x7FFFFFFF) {
+        MarcarError();
+        return 0;
+    }
+    return Write(texto, static_cast<int>(largo));
+}
+
+void CNXOutputStream::WriteOrThrow(const void* origen, int bytes, int codigo)
+{
+    if (Write(origen, bytes) != bytes || bytes < 0)
+        throw codigo;
+}
+
+int CNXOutputStream::EncodeOrThrow(const char* texto, int codigo)
+{
+    const int n = Encode(texto);
+    if (n == 0)
+        throw codigo;
+    return n;
+}

@@ -1,0 +1,138 @@
+// The engine's binary reader: files read whole, memory blocks read in place.
+#include "platform/lienzo/lectorbinario.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/win/rutas.h"
+
+namespace {
+constexpr int64_t kTamanoMaximo = 0x7FFFFFFF;  // positions are 32-bit
+
+// Reads the whole regular file `real` into `contenido`. False when it cannot.
+bool LeerFicheroEntero(const std::string& real, std::vector<uint8_t>& contenido)
+{
+    const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 && st.st_size < kTamanoMaximo;
+    if (ok) {
+        try {
+            contenido.assign(static_cast<std::size_t>(st.st_size), 0);
+        } catch (...) {
+            ok = false;
+        }
+    }
+    std::size_t hecho = 0;
+    while (ok && hecho < contenido.size()) {
+        const ssize_t n = ::read(fd, contenido.data() + hecho, contenido.size() - hecho);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            // The file shrank while being read: keep what is there.
+            if (n == 0)
+                contenido.resize(hecho);
+            else
+                ok = false;
+            break;
+        }
+        hecho += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (!ok)
+        contenido.clear();
+    return ok;
+}
+}  // namespace
+
+CNXReadBinaryFile::~CNXReadBinaryFile()
+{
+    Close();
+}
+
+bool CNXReadBinaryFile::OpenEx(const char* ruta, int modo, int /*bufferBytes*/)
+{
+    Close();
+    ReiniciarError();
+    std::string real;
+    if (!ruta || !ResolverRuta(ruta, real))
+        return false;
+    if (!LeerFicheroEntero(real, m_aContenido))
+        return false;
+    m_pDatos = m_aContenido.data();
+    m_nTamano = static_cast<int32_t>(m_aContenido.size());
+    m_nPos = 0;
+    m_bTexto = (modo & kModoTexto) != 0;
+    m_bAbierto = true;
+    return true;
+}
+
+bool CNXReadBinaryFile::OpenMemory(const void* bloque, int32_t bytes)
+{
+    Close();
+    ReiniciarError();
+    if (bytes < 0 || (!bloque && bytes != 0))
+        return false;
+    m_pDatos = static_cast<const uint8_t*>(bloque);
+    m_nTamano = bytes;
+    m_nPos = 0;
+    m_bTexto = false;
+    m_bAbierto = true;
+    return true;
+}
+
+void CNXReadBinaryFile::Close()
+{
+    m_aContenido.clear();
+    m_aContenido.shrink_to_fit();
+    m_pDatos = nullptr;
+    m_nTamano = 0;
+    m_nPos = 0;
+    m_bAbierto = false;
+    m_bTexto = false;
+}
+
+bool CNXReadBinaryFile::Seek(int32_t posicion)
+{
+    if (!m_bAbierto || posicion < 0 || posicion > m_nTamano)
+        return false;
+    m_nPos = posicion;
+    return true;
+}
+
+int CNXReadBinaryFile::LeerBytes(void* destino, int bytes)
+{
+    if (!m_bAbierto || bytes <= 0)
+        return 0;
+    const int32_t quedan = m_nTamano - m_nPos;
+    const int n = bytes < quedan ? bytes : static_cast<int>(quedan);
+    if (n > 0) {
+        std::memcpy(destino, m_pDatos + m_nPos, static_cast<std::size_t>(n));
+        m_nPos += n;
+    }
+    return n;
+}
+
+int CNXReadBinaryFile::ReadString(char* buffer, int capacidad)
+{
+    if (!buffer || capacidad <= 0)
+        return 0;
+    int n = 0;
+    while (m_bAbierto && n < capacidad - 1 && m_nPos < m_nTamano) {
+        char c = static_cast<char>(m_pDatos[m_nPos++]);
+        if (c == '\r' && m_bTexto && m_nPos < m_nTamano && m_pDatos[m_nPos] == '\n') {
+            ++m_nPos;
+            c = '\n';
+        }
+        buffer[n++] = c;
+        if (c == '\n')
+            break;
+    }
+    buffer[n] = '\0';
+    return n;
+}

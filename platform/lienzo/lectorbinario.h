@@ -1,0 +1,60 @@
+// CNXReadBinaryFile: the engine's binary reader over a file or over a block of memory.
+//
+// A file is read whole into the reader when it opens (the files the program
+// reads this way are small: records, settings, update files, replays); a
+// memory block is read in place and is never read past its end. Reads, skips,
+// encoded texts and the error flag are those of CNXInputStream (flujo.h).
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/lienzo/flujo.h"
+
+class CNXReadBinaryFile : public CNXInputStream {
+public:
+    // Open modes (bits). In text mode ReadString turns a "\r\n" line end into "\n".
+    static constexpr int kModoBinario = 0;
+    static constexpr int kModoTexto = 1;
+
+    CNXReadBinaryFile() = default;
+    ~CNXReadBinaryFile() override;
+
+    // Opens the file at a path of the program (Windows form, through the path
+    // resolver) and reads it whole. `bufferBytes` is the read-ahead that callers
+    // ask for; the whole file is held anyway, so it is accepted and unused.
+    // False (reader closed) when the path is refused, the file is missing, is
+    // not a regular file, cannot be read or is 2 GB or larger. Clears the error.
+    bool OpenEx(const char* ruta, int modo = kModoBinario, int bufferBytes = 0);
+
+    // Reads `bytes` bytes at `bloque` in place; the block is not copied and must
+    // outlive the reading. A null block is accepted only with 0 bytes. False for
+    // a negative size. Clears the error.
+    bool OpenMemory(const void* bloque, int32_t bytes);
+
+    // Closes; harmless when not open.
+    void Close();
+
+    bool IsOpen() const override { return m_bAbierto; }
+    int32_t GetPosition() const override { return m_nPos; }
+    int32_t GetSize() const override { return m_nTamano; }
+    bool Seek(int32_t posicion) override;
+    // True at the end of the data (or when closed).
+    bool IsEOF() const { return !m_bAbierto || m_nPos >= m_nTamano; }
+
+    // Reads one line into `buffer`: bytes up to and including the first "\n",
+    // or capacity - 1 bytes, whichever comes first, then a terminator. Returns
+    // the count of bytes stored (0 at the end of the data, or for a capacity
+    // below 2). Reaching the end is not an error.
+    int ReadString(char* buffer, int capacidad);
+
+protected:
+    int LeerBytes(void* destino, int bytes) override;
+
+private:
+    std::vector<uint8_t> m_aContenido;  // the file's bytes when opened from a file
+    const uint8_t* m_pDatos = nullptr;  // data being read (the file's bytes or the caller's block)
+    int32_t m_nTamano = 0;              // bytes of data
+    int32_t m_nPos = 0;                 // read position, 0..m_nTamano
+    bool m_bAbierto = false;
+    bool m_bTexto = false;
+};

@@ -1,0 +1,178 @@
+// The engine's growable arrays: growth and shrink keep contents, new elements
+// are zero, and the copying and editing operations keep order, for plain and
+// class element types.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/lienzo/lista.h"
+#include "platform/lienzo/memoria.h"
+
+namespace {
+struct Plano {
+    int a;
+    short b;
+    char c[6];
+    bool operator==(const Plano& o) const { return a == o.a && b == o.b; }
+};
+
+// A class element that owns memory, so that a lost destructor or a bitwise
+// move shows up as a leak or a double free under the sanitizers.
+struct Nombre {
+    std::string texto;
+    bool operator==(const Nombre& o) const { return texto == o.texto; }
+};
+
+template <class T>
+std::vector<T> Contenido(const CLista<T>& l)
+{
+    return std::vector<T>(l.begin(), l.end());
+}
+}  // namespace
+
+TEST(MemoriaMotor, ResizeKeepsContentsAndZeroesTheTail)
+{
+    void* b = MemAllocFun(8);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(MemSizeFun(b), 8u);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(static_cast<unsigned char*>(b)[i], 0);
+    std::memset(b, 0xAB, 8);
+    ASSERT_TRUE(ResizeMemFun(&b, 3));
+    ASSERT_TRUE(ResizeMemFun(&b, 100));
+    EXPECT_EQ(MemSizeFun(b), 100u);
+    const unsigned char* p = static_cast<unsigned char*>(b);
+    EXPECT_EQ(p[2], 0xAB);
+    for (int i = 3; i < 100; ++i)
+        ASSERT_EQ(p[i], 0) << i;
+    ASSERT_TRUE(ResizeMemFun(&b, 0));
+    EXPECT_EQ(b, nullptr);
+    EXPECT_FALSE(ResizeMemFun(nullptr, 4));
+    EXPECT_EQ(MemAllocFun(static_cast<std::size_t>(-1)), nullptr);
+    MemFreeFun(nullptr);
+}
+
+TEST(CLista, GrowthAndShrinkKeepContentsAndNewElementsAreZero)
+{
+    // Sizes visited in turn; after each, the first min(old, new) values are
+    // the ones set before, the rest zero.
+    const int tamanos[] = {3, 10, 1, 0, 5, 1000, 7};
+    CLista<Plano> planos;
+    CLista<Nombre> nombres;
+    int anterior = 0;
+    for (int n : tamanos) {
+        SCOPED_TRACE(n);
+        planos.SetSize(n);
+        nombres.SetSize(n);
+        ASSERT_EQ(planos.GetNum(), n);
+        ASSERT_EQ(nombres.GetNum(), n);
+        if (n == 0) {
+            EXPECT_EQ(planos.GetDatos(), nullptr);
+            EXPECT_EQ(MemSizeFun(planos.GetDatos()), 0u);
+        } else {
+            EXPECT_EQ(MemSizeFun(planos.GetDatos()), sizeof(Plano) * n);  // exact size
+        }
+        for (int i = 0; i < n; ++i) {
+            if (i < anterior) {
+                EXPECT_EQ(planos[i].a, i * 7);
+                EXPECT_EQ(nombres[i].texto, "n" + std::to_string(i));
+            } else {
+                EXPECT_EQ(planos[i].a, 0);
+                EXPECT_EQ(planos[i].b, 0);
+                for (char ch : planos[i].c)
+                    EXPECT_EQ(ch, 0);
+                EXPECT_EQ(nombres[i].texto, "");
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            planos[i].a = i * 7;
+            nombres[i].texto = "n" + std::to_string(i);
+        }
+        anterior = n;
+    }
+    planos.SetSize(-4);
+    EXPECT_EQ(planos.GetNum(), 0);
+    EXPECT_TRUE(planos.IsEmpty());
+}
+
+TEST(CLista, CopyAppendInsertAndRemoveKeepOrder)
+{
+    auto N = [](const char* t) { return Nombre{t}; };
+    CLista<Nombre> l;
+    l.Anadir(N("b"));
+    l.Insert(0, N("a"));
+    l.Insert(2, N("d"));
+    l.Insert(2, N("c"));
+    EXPECT_EQ(Contenido(l), (std::vector<Nombre>{N("a"), N("b"), N("c"), N("d")}));
+
+    const Nombre mas[] = {N("e"), N("f")};
+    l.Append(mas, 2);
+    l.Append(nullptr, 3);
+    l.Append(mas, 0);
+    EXPECT_EQ(l.GetNum(), 6);
+    EXPECT_EQ(l.Buscar(N("f")), 5);
+    EXPECT_EQ(l.Buscar(N("z")), -1);
+
+    l.RemoveAt(0);
+    l.RemoveAt(4);
+    l.RemoveAt(1);
+    EXPECT_EQ(Contenido(l), (std::vector<Nombre>{N("b"), N("d"), N("e")}));
+
+    CLista<Nombre> copia(l);
+    CLista<Nombre> asignada;
+    asignada.Anadir(N("x"));
+    asignada = l;
+    l[0].texto = "cambiado";
+    EXPECT_EQ(Contenido(copia), (std::vector<Nombre>{N("b"), N("d"), N("e")}));
+    EXPECT_EQ(Contenido(asignada), Contenido(copia));
+    asignada = asignada;  // self-assignment keeps the list
+    EXPECT_EQ(asignada.GetNum(), 3);
+
+    CLista<Nombre> movida(std::move(copia));
+    EXPECT_EQ(copia.GetNum(), 0);
+    EXPECT_EQ(movida.GetNum(), 3);
+    movida.RemoveAll();
+    EXPECT_EQ(movida.GetDatos(), nullptr);
+
+    // Anadir and Insert of an element of the list itself copy it first.
+    CLista<Nombre> propia;
+    propia.Anadir(N("uno"));
+    for (int i = 0; i < 5; ++i)
+        propia.Anadir(propia[0]);
+    propia.Insert(1, propia[5]);
+    EXPECT_EQ(propia.GetNum(), 7);
+    for (const Nombre& n : propia)
+        EXPECT_EQ(n.texto, "uno");
+}
+
+TEST(CLista, AppendingTheListToItselfDoublesIt)
+{
+    CLista<int> numeros;
+    for (int i = 1; i <= 4; ++i)
+        numeros.Anadir(i);
+    numeros.Append(numeros.GetDatos(), numeros.GetNum());
+    EXPECT_EQ(Contenido(numeros), (std::vector<int>{1, 2, 3, 4, 1, 2, 3, 4}));
+
+    CLista<Nombre> nombres;
+    nombres.Anadir(Nombre{"x"});
+    nombres.Anadir(Nombre{"y"});
+    nombres.Append(nombres.GetDatos() + 1, 1);
+    nombres.Append(nombres.GetDatos(), nombres.GetNum());
+    ASSERT_EQ(nombres.GetNum(), 6);
+    EXPECT_EQ(nombres[2].texto, "y");
+    EXPECT_EQ(nombres[5].texto, "y");
+}
+
+TEST(CListaObj, AddsZeroedEntries)
+{
+    CListaObj<Plano> l;
+    Plano* p = l.Aniadir();
+    p->a = 5;
+    Plano* q = l.Aniadir();
+    EXPECT_EQ(q->a, 0);
+    EXPECT_EQ(l.GetNum(), 2);
+    EXPECT_EQ(l[0].a, 5);
+    CListaObj<Plano> copia(l);
+    EXPECT_EQ(copia[0].a, 5);
+}
