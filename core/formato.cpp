@@ -1,0 +1,90 @@
+// Small text, number and folder helpers: numbers, ordinals, random draws,
+// text copies, capitalised texts, emptying folders.
+#include "core/formato.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/win/busqueda.h"
+#include "platform/win/cadenas.h"
+#include "platform/win/crt.h"
+#include "platform/win/ficheros.h"
+
+char* NumeroATexto(char* buffer, uint32_t n)
+{
+    std::snprintf(buffer, kTamTexto, "%u", n);
+    return buffer;
+}
+
+char* NumeroConSignoATexto(char* buffer, int32_t n)
+{
+    std::snprintf(buffer, kTamTexto, "%d", n);
+    return buffer;
+}
+
+char* FormatoPeso(char* buffer, uint32_t kg)
+{
+    std::snprintf(buffer, kTamTexto, "%u kg", kg);
+    return buffer;
+}
+
+char* FormatoAltura(char* buffer, uint32_t cm)
+{
+    std::snprintf(buffer, kTamTexto, "%u,%02u m", cm / 100, cm % 100);
+    return buffer;
+}
+
+char* FormatoOrdinal(char* buffer, uint32_t n)
+{
+    std::snprintf(buffer, kTamTexto, "%u%s", n, "\xBA");
+    return buffer;
+}
+
+uint32_t Azar(uint32_t n)
+{
+    return (n * static_cast<uint32_t>(klb_rand())) >> 15;
+}
+
+char* CopiarCadena256(char* destino, const char* origen)
+{
+    int n = 0;
+    if (origen) {
+        // Up to and including the empty string that ends the list.
+        while (n < kTamTexto) {
+            const char c = origen[n];
+            destino[n++] = c;
+            if (c == '\0' && (n == 1 || origen[n - 2] == '\0'))
+                break;
+        }
+    }
+    if (n < kTamTexto)
+        std::memset(destino + n, 0, static_cast<std::size_t>(kTamTexto - n));
+    return destino;
+}
+
+char* Capitalizar(char* buffer, const char* texto)
+{
+    lstrcpynA(buffer, texto ? texto : "", kTamTexto);
+    CharLowerA(buffer);
+    buffer[0] = static_cast<char>(MayusculaAnsi(static_cast<unsigned char>(buffer[0])));
+    return buffer;
+}
+
+bool VaciarCarpeta(const char* ruta)
+{
+    const std::string carpeta = ruta ? ruta : "";
+    bool resultado = true;
+    for (const SFicheroEncontrado& f : BuscarFicheros((carpeta + "\\*.*").c_str())) {
+        if (f.carpeta || f.nombre.empty() || f.nombre[0] == '.')
+            continue;
+        resultado = DeleteFileA((carpeta + "\\" + f.nombre).c_str());
+    }
+    return resultado;
+}
+
+bool BorrarCarpeta(const char* ruta)
+{
+    const bool vaciada = VaciarCarpeta(ruta);
+    return RemoveDirectoryA(ruta) && vaciada;
+}

@@ -1,0 +1,52 @@
+// Small text, number and folder helpers of the game: plain and signed numbers,
+// weights, heights, ordinals, random draws, 256-byte text copies, capitalised
+// texts, team articles, and emptying or removing a folder.
+//
+// The text functions write into a buffer of kTamTexto bytes that the caller
+// supplies and return it.
+#pragma once
+#include <cstdint>
+
+// Size of the caller's buffer of every text function.
+constexpr int kTamTexto = 256;
+
+// n unsigned in decimal.
+char* NumeroATexto(char* buffer, uint32_t n);
+// n signed in decimal.
+char* NumeroConSignoATexto(char* buffer, int32_t n);
+
+// "%u kg".
+char* FormatoPeso(char* buffer, uint32_t kg);
+// "%u,%02u m" from centimetres: 183 gives "1,83 m".
+char* FormatoAltura(char* buffer, uint32_t cm);
+// n followed by the masculine ordinal indicator (byte 0xBA): 1 gives "1º".
+char* FormatoOrdinal(char* buffer, uint32_t n);
+
+// A random whole number from 0 to n - 1: n times the run-time generator's
+// value (0..32767), shifted right by 15 bits, in unsigned 32-bit arithmetic.
+// Azar(0) and Azar(1) are 0.
+uint32_t Azar(uint32_t n);
+
+// Copies a whole text buffer of kTamTexto bytes: the text and the further
+// strings of its list behind its terminator, up to the empty string that ends
+// the list. The copy never reads past the end of that list nor past kTamTexto
+// bytes, and the rest of the destination is zero. Returns the destination.
+char* CopiarCadena256(char* destino, const char* origen);
+
+// The text with its first character in upper case and the rest in lower case
+// (Windows-1252), cut to kTamTexto - 1 characters. Null reads as "".
+char* Capitalizar(char* buffer, const char* texto);
+
+// The article that goes before a team's name in a sentence: one of the twelve
+// texts TEXT_ARTICULOS 0..11, group × 4 + (capital ? 1 : 0) + (of-form ? 2 : 0),
+// the group being 0 or 1 for a few named teams and 2 for every other.
+const char* ArticuloEquipo(uint32_t equipo, bool mayuscula, bool deForma);
+// The article group of a team (0, 1 or 2).
+int GrupoArticuloEquipo(uint32_t equipo);
+
+// Deletes every file of a folder ("%s\*.*"); names beginning with "." and
+// sub-folders are left. True when the folder cannot be listed or holds no
+// file, otherwise the result of the last deletion.
+bool VaciarCarpeta(const char* ruta);
+// VaciarCarpeta, then removes the folder: true only when both succeed.
+bool BorrarCarpeta(const char* ruta);
