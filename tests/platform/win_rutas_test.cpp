@@ -1,6 +1,8 @@
 // The path resolver: case-insensitive matching, drive letters and refusal of paths that leave the game folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -122,6 +124,38 @@ TEST_F(ResolverRutaTest, GameFolderIsAbsoluteAndWithoutTrailingSlash)
     SetCarpetaJuego("actliga");
     std::filesystem::current_path(anterior);
     EXPECT_EQ(GetCarpetaJuego(), Real("actliga"));
+}
+
+TEST_F(ResolverRutaTest, NoMixOfComponentsLeavesTheGameFolder)
+{
+    // Paths built at random from components that could lead out: whatever is
+    // accepted lies inside the game folder and holds no "." or ".." step.
+    const char* piezas[] = {"..", ".", "dbdat", "DBDAT", "C:", "c:\\", "\\", "/", "x:y", "...", "..\\.."};
+    const std::string raiz = m_sRaiz + "/";
+    uint32_t estado = 12345;
+    auto azar = [&](uint32_t n) {
+        estado = estado * 1103515245u + 12345u;
+        return (estado >> 16) % n;
+    };
+    int aceptadas = 0;
+    for (int i = 0; i < 5000; ++i) {
+        std::string ruta;
+        const uint32_t n = 1 + azar(6);
+        for (uint32_t k = 0; k < n; ++k) {
+            ruta += piezas[azar(sizeof piezas / sizeof piezas[0])];
+            if (azar(2))
+                ruta += '\\';
+        }
+        std::string real;
+        if (!ResolverRuta(ruta.c_str(), real))
+            continue;
+        ++aceptadas;
+        ASSERT_TRUE(real == m_sRaiz || real.compare(0, raiz.size(), raiz) == 0) << ruta << " -> " << real;
+        const std::string resto = real.substr(std::min(real.size(), raiz.size()));
+        ASSERT_EQ(("/" + resto + "/").find("/../"), std::string::npos) << ruta << " -> " << real;
+        ASSERT_EQ(("/" + resto + "/").find("/./"), std::string::npos) << ruta << " -> " << real;
+    }
+    EXPECT_GT(aceptadas, 100);  // the mix does reach the accepting paths
 }
 
 TEST(LetraUnidad, IsTheDriveThatMapsToTheGameFolder)
