@@ -2,7 +2,8 @@
 //
 // The database archives are mapped, not read: their loaders parse every record
 // straight from the mapped bytes. The path goes through the path resolver
-// (platform/win/rutas.h).
+// (platform/win/rutas.h). The mapping shows the file as it is on disk: a file
+// that another process cuts short while it is mapped is not supported.
 #pragma once
 #include <cstdint>
 
