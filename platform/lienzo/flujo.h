@@ -5,7 +5,10 @@
 // the width of its type; nothing is moved as a whole struct. The classes here
 // work on any stream: the file and memory reader (CNXReadBinaryFile), the file
 // writer (CNXWriteBinaryFile) and any other stream that supplies the raw byte
-// moves, so that one record reader serves them all.
+// moves, so that one record reader serves them all. A stream that both reads
+// and writes (a network message) derives from CNXInputStream and
+// CNXOutputStream; CNXStream is a virtual base, so it has one position and one
+// error flag.
 //
 // How a short read or write shows:
 // - every read and write returns the count of bytes it moved; a count short of

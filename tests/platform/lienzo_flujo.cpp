@@ -1,5 +1,6 @@
 // Engine binary streams: value and text round trips, short reads, encoded-text
 // refusals, memory bounds, file replacement and line reading.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -605,4 +606,66 @@ TEST(FlujoMemoria, OpenMemoryChecksItsArguments)
     EXPECT_FALSE(f.Seek(0));
     f.Close();
     f.Close();  // harmless twice
+}
+
+// ---- a stream that reads and writes (as a network message stream does) ----
+
+namespace {
+// Both sides over one growing byte array, with one position and one error flag.
+class FlujoDuplex : public CNXInputStream, public CNXOutputStream {
+public:
+    bool IsOpen() const override { return true; }
+    int32_t GetPosition() const override { return m_nPos; }
+    int32_t GetSize() const override { return static_cast<int32_t>(m_aBytes.size()); }
+    bool Seek(int32_t p) override
+    {
+        if (p < 0 || p > GetSize())
+            return false;
+        m_nPos = p;
+        return true;
+    }
+
+protected:
+    int LeerBytes(void* destino, int bytes) override
+    {
+        const int n = std::min<int>(bytes, GetSize() - m_nPos);
+        std::memcpy(destino, m_aBytes.data() + m_nPos, n);
+        m_nPos += n;
+        return n;
+    }
+    int EscribirBytes(const void* origen, int bytes) override
+    {
+        if (m_nPos + bytes > GetSize())
+            m_aBytes.resize(m_nPos + bytes);
+        std::memcpy(m_aBytes.data() + m_nPos, origen, bytes);
+        m_nPos += bytes;
+        return bytes;
+    }
+
+private:
+    std::vector<uint8_t> m_aBytes;
+    int32_t m_nPos = 0;
+};
+}  // namespace
+
+TEST(FlujoDuplex, ARecordGoesThroughAStreamThatReadsAndWrites)
+{
+    FlujoDuplex f;
+    Registro original;
+    original.dia = 31;
+    original.mes = 12;
+    original.anio = 2002;
+    std::strcpy(original.nombre, "Copa");
+    ASSERT_TRUE(original.Guardar(f));
+    EXPECT_EQ(f.GetSize(), 4 + 2 + 5);
+    ASSERT_TRUE(f.Seek(0));
+    Registro leido;
+    ASSERT_TRUE(leido.Cargar(f));
+    EXPECT_EQ(leido.anio, 2002);
+    EXPECT_STREQ(leido.nombre, "Copa");
+    // One error flag for both sides.
+    EXPECT_FALSE(f.HasError());
+    EXPECT_EQ(f.ReadByte(), 0);
+    EXPECT_TRUE(f.HasError());
+    EXPECT_FALSE(f.IsOK());
 }
