@@ -1,0 +1,341 @@
+// The text tables under each language code: key displays, "<?>", translations, fallbacks and multi-string texts.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "texts/catalogo.h"
+#include "texts/sin_contexto.h"
+#include "texts/tablas.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_busqueda.h"
+#include "texts/tx_comp.h"
+#include "texts/tx_comp_ar.h"
+#include "texts/tx_comp_uk.h"
+#include "texts/tx_equipo.h"
+#include "texts/tx_gfxklbmainwnd.h"
+#include "texts/tx_noticias.h"
+#include "texts/tx_nxdate.h"
+
+namespace {
+
+// Switches the tables to other codes for one test and restores the start-up
+// choice afterwards, so that the tests stay independent.
+class Tablas : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        textos::principal::AplicarIdioma(textos::principal::g_nIdioma);
+        textos::edicion::AplicarIdioma(textos::edicion::g_nIdioma);
+    }
+    static void Aplicar(int32_t nIdioma)
+    {
+        textos::principal::AplicarIdioma(nIdioma);
+        textos::edicion::AplicarIdioma(nIdioma);
+    }
+};
+
+// The whole list of a text, its strings joined by '\0' (walks to the empty string).
+std::string Lista(const char* p)
+{
+    std::string s;
+    while (*p) {
+        const size_t n = std::strlen(p);
+        s.append(p, n + 1);
+        p += n + 1;
+    }
+    return s;
+}
+
+TEST_F(Tablas, SinTeclaElArranqueEligeEspanol)
+{
+    // The test runs without any digit key held (no display, no KLB_KEYS).
+    EXPECT_EQ(textos::principal::g_nIdioma, 1);
+    EXPECT_EQ(textos::edicion::g_nIdioma, 1);
+    EXPECT_STREQ(tx_MIXED::TX_ACEPTAR, "ACEPTAR");
+    EXPECT_STREQ(tx_MIXED::TX_DIASM[0], "Lunes");
+    EXPECT_STREQ(tx_MIXED::TX_DIASM[6], "Domingo");
+    EXPECT_STREQ(TEXTO_NOMBREPRODUCTO, "TRIVANTO");
+}
+
+TEST_F(Tablas, TextosEnWindows1252)
+{
+    Aplicar(1);
+    const unsigned char aEsperado[] = {0x41, 0x46, 0x49, 0x43, 0x49, 0xD3, 0x4E, 0x00, 0x00};
+    ASSERT_EQ(std::strlen(tx_MIXED::TX_AFICION), 7u);
+    EXPECT_EQ(std::memcmp(tx_MIXED::TX_AFICION, aEsperado, sizeof aEsperado), 0);  // "AFICIÓN", then the list's end
+    EXPECT_STREQ(tx_MIXED::TX_NUMERO, "N\xBA");                 // "Nº"
+    EXPECT_STREQ(tx_MIXED::TX_LIGA_2B, "LIGA - 2\xAA DIVISI\xD3N B");  // "ª", "Ó"
+    EXPECT_STREQ(tx_MIXED::TX_NUEVA_BUSQUEDA, "\xBF" "Estas seguro de querer reiniciar la b\xFAsqueda?");
+    EXPECT_STREQ(tx_noticias::TF_TITFICHAJES_s[2], "\xA1%s, fichado!");
+    EXPECT_STREQ(tx_MIXED::TX_RUV, "SISTEMA DE INFORMACI\xD3N\nPERSONALIZADA");
+}
+
+struct SCasoVisualizacion {
+    const char* pszNombre;
+    const char* const* ppTexto;
+    const char* pszEsperado;
+};
+
+TEST_F(Tablas, CodigoCeroMuestraLaVisualizacionDeLaClave)
+{
+    Aplicar(0);
+    const std::vector<SCasoVisualizacion> aCasos = {
+        {"plain key", &tx_MIXED::TX_VER_DIFERENTE, "TX_VER_DIFERENTE(tx_MIXED)"},
+        {"list element", &tx_MIXED::TX_DIASM[3], "TX_DIASM#3(tx_MIXED)"},
+        {"first element", &tx_MIXED::TX_DIASM[0], "TX_DIASM#0(tx_MIXED)"},
+        {"one-element list", &tx_noticias::TF_TITLESIONES1_s[0], "TF_TITLESIONES1_s#0(tx_noticias)"},
+        {"second key of a context", &tx_MIXED::TX_LESIONADOS_2, "TX_LESIONADOS(tx_MIXED)"},
+        {"second key, other context", &tx_comp::TX_JORN_2, "TX_JORN(tx_comp)"},
+        {"numeric name, not a second key", &tx_comp::TX_1_2, "TX_1_2(tx_comp)"},
+        {"numeric name, not a second key", &tx_comp::TX_OBJETIVO_2[1], "TX_OBJETIVO_2#1(tx_comp)"},
+        {"multi-string text", &tx_MIXED::TX_LEYENDA[0], "TX_LEYENDA#0(tx_MIXED)"},
+        {"settings line name", &tx_gfxklbmainwnd::INI_MUSICA, "INI_MUSICA(tx_gfxklbmainwnd)"},
+        {"format text", &tx_noticias::TF_DEL_s, "TF_DEL_s(tx_noticias)"},
+        {"edition key", &tx_comp::TX_LIGA_SM, "TX_LIGA_SM(tx_comp)"},
+        {"edition list element 0", &tx_noticias::TF_TITGOLEADAS_s[0], "TF_TITGOLEADAS_s(tx_noticias)"},
+        {"edition list element 1", &tx_noticias::TF_TITGOLEADAS_s[1], "<?>"},
+        {"edition list element 2", &tx_noticias::TF_TXTPARTCELEBRADOS_s_s_d_d_s[2], "<?>"},
+        {"product name", &TEXTO_NOMBREPRODUCTO, "<?>"},
+    };
+    for (const auto& c : aCasos) {
+        EXPECT_STREQ(*c.ppTexto, c.pszEsperado) << c.pszNombre;
+        EXPECT_EQ(Lista(*c.ppTexto), std::string(c.pszEsperado) + '\0') << c.pszNombre << ": one string";
+    }
+    // Both texts of a key held twice stay distinct pointers with the same display.
+    EXPECT_NE(&tx_MIXED::TX_LESIONADOS, &tx_MIXED::TX_LESIONADOS_2);
+    EXPECT_STREQ(tx_MIXED::TX_LESIONADOS, tx_MIXED::TX_LESIONADOS_2);
+}
+
+TEST_F(Tablas, CodigoFueraDeRangoDaInterrogacionEnCadaTexto)
+{
+    for (int32_t nCodigo : {8, 9, -1, 100, INT32_MIN}) {
+        Aplicar(nCodigo);
+        for (size_t i = 0; i < textos::g_nCatalogo; ++i) {
+            const auto& e = textos::g_aCatalogo[i];
+            for (size_t k = 0; k < e.nElementos; ++k)
+                ASSERT_STREQ(e.ppTextos[k], "<?>") << e.pszContexto << " " << e.pszClave << "#" << k << " code " << nCodigo;
+        }
+    }
+}
+
+TEST_F(Tablas, UnaTablaFueraDeRangoNoTocaLaOtra)
+{
+    textos::principal::AplicarIdioma(1);
+    textos::edicion::AplicarIdioma(42);
+    EXPECT_STREQ(TEXTO_NOMBREPRODUCTO, "<?>");
+    EXPECT_STREQ(tx_comp::TX_LIGA_SM, "<?>");
+    EXPECT_STREQ(tx_comp::TX_LIGAESP, "LIGA ESPA\xD1OLA");
+    // The edition news under French are empty while the main table stays Spanish.
+    textos::edicion::AplicarIdioma(5);
+    EXPECT_STREQ(tx_noticias::TF_TITGOLEADAS_s[0], "");
+    EXPECT_STREQ(tx_noticias::TF_DEL_s, "del %s");
+}
+
+TEST_F(Tablas, NingunTextoEsNuloYTodosTerminanEnLista)
+{
+    for (int32_t nCodigo = -1; nCodigo <= 8; ++nCodigo) {
+        Aplicar(nCodigo);
+        for (size_t i = 0; i < textos::g_nCatalogo; ++i) {
+            const auto& e = textos::g_aCatalogo[i];
+            ASSERT_GE(e.nElementos, 1u);
+            ASSERT_LE(e.nElementos, 32u);
+            ASSERT_EQ(e.bLista || e.nElementos == 1, true) << e.pszClave;
+            for (size_t k = 0; k < e.nElementos; ++k) {
+                ASSERT_NE(e.ppTextos[k], nullptr) << e.pszClave;
+                // Walking to the list's end stays inside the literal (the sanitizer would tell).
+                EXPECT_LT(Lista(e.ppTextos[k]).size(), 4096u);
+            }
+        }
+    }
+}
+
+TEST_F(Tablas, ArgentinoCambiaElVocabulario)
+{
+    struct SCaso {
+        const char* const* ppTexto;
+        const char* pszEspanol;
+        const char* pszArgentino;
+    };
+    const std::vector<SCaso> aCasos = {
+        {&tx_MIXED::TX_DEMARC1[0], "POR", "ARQ"},
+        {&tx_MIXED::TX_DEMARC2[0], "PORTERO", "ARQUERO"},
+        {&tx_MIXED::TX_DEMARC1[1], "DEF", "DEF"},
+        {&tx_MIXED::TX_CORTO_ASIENTO[0], "Grada", "Popular"},
+        {&tx_MIXED::TX_CORTO_ASIENTO[3], "VIP", "VIP"},
+        {&tx_MIXED::TX_AFICION, "AFICI\xD3N", "HINCHAS"},
+        {&tx_MIXED::TX_ORDENADOR, "ORDENADOR", "COMPUTADORA"},
+        {&tx_busqueda::TX_RANGOPRECIO4, "50 - 100 m.", " 300000- 580000 $."},
+        {&tx_comp::TX_JORN, "Jornada %u", "Fecha %u"},
+        {&tx_comp::TX_COPA_ESCOCIA_NAME, "COPA DE ESCOCIA", ""},
+        {&tx_comp::TX_ERROR_EXTRANJERO_ALI4, "No se permite alinear a m\xE1s de 4 jugadores extranjeros.", ""},
+        {&tx_comp_ar::TEXT_JORNADA, "Jornada", ""},
+        {&tx_comp::TX_OBJETIVO_1[3], "Permanencia", "No Descender"},
+        {&tx_noticias::TF_TITPARTCELEBRADOS_s[0], "%s y %s acaban en tablas", "%s y %s acaba en empate"},
+        {&tx_gfxklbmainwnd::INI_PANTALLA, "PANTALLA COMPLETA", "PANTALLA COMPLETA"},
+        {&TEXTO_NOMBREPRODUCTO, "TRIVANTO", "TRIVANTO"},
+    };
+    Aplicar(1);
+    for (const auto& c : aCasos)
+        EXPECT_STREQ(*c.ppTexto, c.pszEspanol);
+    Aplicar(2);
+    for (const auto& c : aCasos)
+        EXPECT_STREQ(*c.ppTexto, c.pszArgentino);
+}
+
+TEST_F(Tablas, OtrosIdiomasCitados)
+{
+    struct SCaso {
+        int32_t nCodigo;
+        const char* const* ppTexto;
+        const char* pszEsperado;
+    };
+    const std::vector<SCaso> aCasos = {
+        {3, &tx_MIXED::TX_VER_DIFERENTE, ""},
+        {4, &tx_MIXED::TX_VER_DIFERENTE, "VERSIONE DIVERSA"},
+        {3, &tx_gfxklbmainwnd::INI_TRANSICIONES, "TRANSITIONS"},
+        {7, &tx_gfxklbmainwnd::INI_TRANSICIONES, "\xDC" "BERG\xC4NGE"},
+        {5, &tx_gfxklbmainwnd::INI_TRANSICIONES, ""},
+        {6, &tx_gfxklbmainwnd::INI_MASTERSONIDO, ""},
+        {6, &tx_gfxklbmainwnd::INI_SONIDO, "SO"},
+        {4, &tx_gfxklbmainwnd::INI_MUSICA, "MUSICA"},
+        {3, &tx_comp_uk::TEXTO_CCCUP, "ENGLISH LEAGUE TROPHY"},
+        {3, &tx_comp_uk::TEXTO_SORTEOCCCUP, "English League Trophy"},
+        {3, &tx_comp::TX_COPA_BELGICA_NAME, ""},
+        {3, &tx_comp::TX_NOMBRE_FASES_COPA_BELGICA[0], "1st Round"},
+        {4, &tx_comp::TX_JORN, "%u\xAA Giornata"},
+        {4, &tx_equipo::TEXTO_PLURAL[1], "a"},
+        {1, &tx_equipo::TEXTO_PLURAL[1], ""},
+        {4, &tx_equipo::TEXT_ARTICULOS[15], "Della squadra "},
+        {1, &tx_equipo::TEXT_ARTICULOS[15], ""},
+        {3, &tx_noticias::TF_TitRuedaDP_Moderado[0], ""},
+        {4, &tx_noticias::TF_TitRuedaDP_Moderado[0], "Declaraciones de %s"},
+        {5, &tx_noticias::TF_TITTITULOS_s[0], ""},
+        {6, &tx_comp::TX_LIGA3_GRUPO_NAME, ""},
+    };
+    for (const auto& c : aCasos) {
+        Aplicar(c.nCodigo);
+        EXPECT_STREQ(*c.ppTexto, c.pszEsperado) << "code " << c.nCodigo;
+    }
+}
+
+// Further strings of a text follow its first; every reader but EnesimaCadena sees the first.
+TEST_F(Tablas, TextosDeVariasCadenas)
+{
+    struct SCaso {
+        int32_t nCodigo;
+        const char* const* ppTexto;
+        std::string sLista;
+    };
+    using namespace std::string_literals;
+    std::string sGrupos;
+    const char* const apRomanos[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX",
+                                     "X", "XI", "XII", "XIII", "XIV", "XV", "XVI", "XVII"};
+    for (const char* r : apRomanos)
+        sGrupos += "3\xAA "s + r + '\0';
+    const std::vector<SCaso> aCasos = {
+        {1, &tx_MIXED::TX_LEYENDA[0], "Zurdo\0ZURDO\0"s},
+        {2, &tx_MIXED::TX_LEYENDA[2], "Ambidiestro\0AMBIDIESTRO\0"s},
+        {1, &tx_MIXED::TX_AFICION, "AFICI\xD3N\0"s},
+        {7, &tx_MIXED::TX_AFICION, "ZUSCHAUER\0ZUSCH.\0"s},
+        {7, &tx_MIXED::TX_NO, "NEIN\0N\0"s},
+        {7, &tx_comp::TX_PTS, "PKTE.\0PKT\0"s},
+        {1, &tx_comp::TX_PTS, "PTS.\0"s},
+        {7, &tx_comp::TX_1_4, "Viertelfinale\0" "1/4-Finale\0"s},
+        {1, &tx_comp::TX_LIGA_ASCENSO, "Liguilla Promoci\xF3n\0L.ASCENSO\0"s},
+        {4, &tx_comp::TX_LIGA_ASCENSO, "Girone Promozione\0PROMOZIONE\0"s},
+        {1, &tx_comp_ar::LIGAARG_1B_I_NAME, "1\xAA" "B Int.\0" "1\xAA B Interior\0"s},
+        {1, &tx_comp::TX_LIGA3_GRUPO_NAME, sGrupos},
+        {4, &tx_comp::TX_LIGA3_GRUPO_NAME, sGrupos},
+    };
+    for (const auto& c : aCasos) {
+        Aplicar(c.nCodigo);
+        EXPECT_EQ(Lista(*c.ppTexto), c.sLista) << "code " << c.nCodigo;
+    }
+}
+
+// Per context, how many texts a language has of its own, share with Spanish or
+// leave empty; the figures are those of the translation tables.
+struct SCobertura {
+    textos::ETabla eTabla;
+    const char* pszContexto;
+    int nClaves, nTextos;
+    int nEspanolVacios;                 // Spanish: empty texts (the rest are its own)
+    int nArgPropios, nArgEspanol, nArgVacios;
+};
+
+TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
+{
+    using textos::ETabla;
+    const std::vector<SCobertura> aEsperado = {
+        {ETabla::Principal, "tx_MIXED", 230, 298, 0, 59, 239, 0},
+        {ETabla::Principal, "tx_busqueda", 10, 10, 0, 10, 0, 0},
+        {ETabla::Principal, "tx_cnxaviso", 2, 2, 0, 0, 2, 0},
+        {ETabla::Edicion, "", 1, 1, 0, 0, 1, 0},
+        {ETabla::Edicion, "tx_PRODUCTO", 1, 1, 0, 0, 1, 0},
+        {ETabla::Edicion, "tx_comp", 1, 1, 0, 0, 1, 0},
+        {ETabla::Edicion, "tx_pantallaestadisticas", 1, 1, 0, 0, 1, 0},
+        {ETabla::Edicion, "tx_noticias", 4, 10, 0, 6, 4, 0},
+        {ETabla::Principal, "tx_comp", 207, 232, 0, 7, 215, 10},
+        {ETabla::Principal, "tx_comp_ar", 21, 23, 0, 2, 19, 2},
+        {ETabla::Principal, "tx_comp_de", 12, 17, 0, 0, 17, 0},
+        {ETabla::Principal, "tx_comp_es", 19, 19, 0, 0, 19, 0},
+        {ETabla::Principal, "tx_comp_es_t", 28, 28, 0, 0, 28, 0},
+        {ETabla::Principal, "tx_comp_eu", 26, 26, 0, 0, 26, 0},
+        {ETabla::Principal, "tx_comp_fr", 7, 12, 0, 0, 12, 0},
+        {ETabla::Principal, "tx_comp_it", 34, 45, 0, 0, 45, 0},
+        {ETabla::Principal, "tx_comp_mundo", 17, 22, 0, 1, 21, 0},
+        {ETabla::Principal, "tx_comp_uk", 21, 34, 0, 0, 34, 0},
+        {ETabla::Principal, "tx_gfxcompeticionutil", 3, 3, 0, 0, 3, 0},
+        {ETabla::Principal, "tx_liga2bpromres", 1, 1, 0, 0, 1, 0},
+        {ETabla::Principal, "tx_liga2bresult", 2, 2, 0, 0, 2, 0},
+        {ETabla::Principal, "tx_contratostv", 9, 9, 0, 0, 9, 0},
+        {ETabla::Principal, "tx_nxdate", 1, 12, 0, 0, 12, 0},
+        {ETabla::Principal, "tx_empleados", 38, 59, 9, 19, 31, 9},
+        {ETabla::Principal, "tx_equipo", 3, 19, 5, 0, 14, 5},
+        {ETabla::Principal, "tx_jugador", 3, 14, 1, 0, 13, 1},
+        {ETabla::Principal, "tx_lesion", 1, 18, 0, 0, 18, 0},
+        {ETabla::Principal, "tx_noticias", 48, 74, 0, 27, 47, 0},
+        {ETabla::Principal, "tx_gfxklbmainwnd", 21, 21, 0, 0, 21, 0},
+    };
+
+    Aplicar(1);
+    std::vector<std::vector<std::string>> aEspanol(textos::g_nCatalogo);
+    for (size_t i = 0; i < textos::g_nCatalogo; ++i)
+        for (size_t k = 0; k < textos::g_aCatalogo[i].nElementos; ++k)
+            aEspanol[i].push_back(Lista(textos::g_aCatalogo[i].ppTextos[k]));
+    Aplicar(2);
+
+    size_t nClavesVistas = 0;
+    for (const auto& x : aEsperado) {
+        SCobertura c{x.eTabla, x.pszContexto, 0, 0, 0, 0, 0, 0};
+        for (size_t i = 0; i < textos::g_nCatalogo; ++i) {
+            const auto& e = textos::g_aCatalogo[i];
+            if (e.eTabla != x.eTabla || std::strcmp(e.pszContexto, x.pszContexto) != 0)
+                continue;
+            ++c.nClaves;
+            for (size_t k = 0; k < e.nElementos; ++k) {
+                ++c.nTextos;
+                const std::string sArg = Lista(e.ppTextos[k]);
+                c.nEspanolVacios += aEspanol[i][k].empty();
+                if (sArg.empty())
+                    ++c.nArgVacios;
+                else if (sArg == aEspanol[i][k])
+                    ++c.nArgEspanol;
+                else
+                    ++c.nArgPropios;
+            }
+        }
+        nClavesVistas += c.nClaves;
+        EXPECT_EQ(c.nClaves, x.nClaves) << x.pszContexto;
+        EXPECT_EQ(c.nTextos, x.nTextos) << x.pszContexto;
+        EXPECT_EQ(c.nEspanolVacios, x.nEspanolVacios) << x.pszContexto;
+        EXPECT_EQ(c.nArgPropios, x.nArgPropios) << x.pszContexto;
+        EXPECT_EQ(c.nArgEspanol, x.nArgEspanol) << x.pszContexto;
+        EXPECT_EQ(c.nArgVacios, x.nArgVacios) << x.pszContexto;
+    }
+    EXPECT_EQ(nClavesVistas, textos::g_nCatalogo) << "a context of the tables is missing from the expected list";
+}
+
+}  // namespace

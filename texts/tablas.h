@@ -1,0 +1,42 @@
+// The two text tables (main and edition): language codes, their choice at start-up and the setting of their texts.
+#pragma once
+#include <cstdint>
+
+namespace textos {
+
+// Language codes (32-bit): 0 every text shows its key display ("TX_DIASM#3(tx_MIXED)");
+// 1 Spanish (also when no digit key is held); 2 Argentine Spanish; 3 English;
+// 4 Italian; 5 French; 6 Catalan; 7 German; any other value: every text is "<?>".
+constexpr int32_t kIdiomaClaves = 0;
+constexpr int32_t kIdiomaEspanol = 1;
+constexpr int32_t kIdiomaArgentino = 2;
+constexpr int32_t kIdiomaIngles = 3;
+constexpr int32_t kIdiomaItaliano = 4;
+constexpr int32_t kIdiomaFrances = 5;
+constexpr int32_t kIdiomaCatalan = 6;
+constexpr int32_t kIdiomaAleman = 7;
+
+enum class ETabla : uint8_t { Principal, Edicion };
+
+// The shared empty text (one empty string, then the list's end) and the text of
+// a code outside 0 to 7 or of a text without key display under code 0.
+extern const char g_szTextoVacio[2];
+extern const char g_szTextoDesconocido[5];
+
+// The main table: every text but the edition texts.
+namespace principal {
+extern int32_t g_nIdioma;          // set by SeleccionarIdioma; read by nothing but Inicializar
+void SeleccionarIdioma();          // g_nIdioma from the digit key held now (0..7, none: 1)
+void AplicarIdioma(int32_t nIdioma);  // points every text of the table at code nIdioma's text
+void Inicializar();                // once: SeleccionarIdioma, then AplicarIdioma(g_nIdioma)
+}  // namespace principal
+
+// The edition table: the product name and the edition texts, with a choice of its own.
+namespace edicion {
+extern int32_t g_nIdioma;
+void SeleccionarIdioma();
+void AplicarIdioma(int32_t nIdioma);
+void Inicializar();
+}  // namespace edicion
+
+}  // namespace textos
