@@ -1,0 +1,151 @@
+// Money texts: pesetas and euros (option 2 of the current manager), with the rounding and thresholds of each form.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/contexto.h"
+#include "core/dinero.h"
+#include "core/opciones.h"
+
+namespace {
+
+// Gives this thread an options object of its own for the test and puts back
+// whatever was there.
+class Dinero : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_pAnteriores = CContextoJuego::m_pOpciones;
+        CContextoJuego::m_pOpciones = &m_Opciones;
+    }
+    void TearDown() override { CContextoJuego::m_pOpciones = m_pAnteriores; }
+
+    void Euros(bool si) { m_Opciones.SetOpcion(OPCION_EUROS, si ? 1 : 0); }
+
+    COpciones m_Opciones;
+    COpciones* m_pAnteriores = nullptr;
+};
+
+using FuncionReal = char* (*)(char*, double);
+
+struct Caso {
+    const char* nombre;
+    FuncionReal funcion;
+    double pesetas;
+    const char* texto;
+};
+
+void Comprobar(const Caso& c)
+{
+    char buffer[256];
+    EXPECT_STREQ(c.funcion(buffer, c.pesetas), c.texto) << c.nombre << " of " << c.pesetas;
+}
+
+TEST_F(Dinero, PesetasRoundMillionsUp)
+{
+    Euros(false);
+    const Caso casos[] = {
+        {"FormatoDinero", FormatoDinero, 1234567, "1.234.567"},
+        {"FormatoDinero", FormatoDinero, -2500, "-2.500"},
+        {"FormatoDineroPts", FormatoDineroPts, 1500, "1.500 pts."},
+        {"FormatoDineroPesetas", FormatoDineroPesetas, 250000, "250.000 pesetas"},
+        {"FormatoDineroLargo", FormatoDineroLargo, 999999, "999.999 pesetas"},
+        {"FormatoDineroLargo", FormatoDineroLargo, 1000000, "1 millón"},
+        {"FormatoDineroLargo", FormatoDineroLargo, 1000001, "2 millones"},
+        {"FormatoDineroLargo", FormatoDineroLargo, -999999, "-999.999 pesetas"},
+        {"FormatoDineroLargo", FormatoDineroLargo, -1000000, "-1 millón"},
+        {"FormatoDineroLargo", FormatoDineroLargo, -2500000, "-2 millones"},
+        {"FormatoDineroLargo", FormatoDineroLargo, 1500000000, "1.500 millones"},
+        {"FormatoDineroM", FormatoDineroM, 400000, "1 M"},
+        {"FormatoDineroM", FormatoDineroM, 0, "0 M"},
+        {"FormatoDineroCorto", FormatoDineroCorto, 400000, "1 mill."},
+        {"FormatoDineroCorto", FormatoDineroCorto, 0, "0 mill."},
+        {"FormatoDineroCorto", FormatoDineroCorto, 25000000, "25 mill."},
+        {"FormatoNumeroDinero", FormatoNumeroDinero, 1234, "1.234"},
+    };
+    for (const Caso& c : casos)
+        Comprobar(c);
+}
+
+TEST_F(Dinero, EurosShowDecimalsOnlyBelowAThousandWithAFraction)
+{
+    Euros(true);
+    const Caso casos[] = {
+        {"FormatoDinero", FormatoDinero, 10000, "€60,10"},
+        {"FormatoDinero", FormatoDinero, 1000000, "€6.010"},
+        {"FormatoDinero", FormatoDinero, 0, "€0"},
+        {"FormatoDineroPts", FormatoDineroPts, 10000, "€60,10"},
+        {"FormatoDineroPesetas", FormatoDineroPesetas, 1000000, "€6.010"},
+        // 166,386,000 pesetas are 999,999.99 euros: not above a million.
+        {"FormatoDineroLargo", FormatoDineroLargo, 166386000, "€999.999"},
+        {"FormatoDineroLargo", FormatoDineroLargo, 200000000, "€1,20 millones"},
+        {"FormatoDineroLargo", FormatoDineroLargo, -200000000, "€-1,20 millones"},
+        {"FormatoDineroLargo", FormatoDineroLargo, 1.2e12, "€7.212 millones"},
+        {"FormatoDineroLargo", FormatoDineroLargo, 10000, "€60,10"},
+        {"FormatoDineroM", FormatoDineroM, 200000000, "€1,20 M"},
+        {"FormatoDineroM", FormatoDineroM, 1000000, "€6.010"},
+        {"FormatoDineroCorto", FormatoDineroCorto, 200000000, "€1,20 mill."},
+        {"FormatoDineroCorto", FormatoDineroCorto, 400000, "€2.404"},
+        {"FormatoNumeroDinero", FormatoNumeroDinero, 1000000, "6.010"},
+        {"FormatoNumeroDinero", FormatoNumeroDinero, 10000, "60"},
+    };
+    for (const Caso& c : casos)
+        Comprobar(c);
+}
+
+TEST_F(Dinero, WholeAmountsAndMillionsWithTenths)
+{
+    struct CasoEntero {
+        bool euros;
+        char* (*funcion)(char*, uint32_t);
+        uint32_t pesetas;
+        const char* texto;
+    };
+    const CasoEntero casos[] = {
+        {false, FormatoDineroEntero, 1234567, "1.234.567"},
+        {false, FormatoDineroEntero, 4000000000u, "4.000.000.000"},
+        {true, FormatoDineroEntero, 10000, "€60,10"},
+        {true, FormatoDineroEntero, 1000000, "€6.010"},
+        {false, FormatoMillones, 2345678, "2,3 mill."},
+        {false, FormatoMillones, 99999, "99.999"},
+        {false, FormatoMillones, 100000, "0,1 mill."},
+        {false, FormatoMillones, 4294967295u, "4294,9 mill."},
+        {true, FormatoMillones, 2345678, "€14.097"},
+        {true, FormatoMillones, 200000000, "€1,20 mill."},
+    };
+    for (const CasoEntero& c : casos) {
+        Euros(c.euros);
+        char buffer[256];
+        EXPECT_STREQ(c.funcion(buffer, c.pesetas), c.texto) << c.pesetas << (c.euros ? " in euros" : "");
+    }
+}
+
+TEST_F(Dinero, TheCurrentManagersOptionDecides)
+{
+    m_Opciones.m_nManagerActual = 1;
+    m_Opciones.SetOpcion(OPCION_EUROS, 1);
+    m_Opciones.m_nManagerActual = 0;
+    char buffer[256];
+    EXPECT_STREQ(FormatoDinero(buffer, 10000), "10.000");
+    m_Opciones.m_nManagerActual = 1;
+    EXPECT_STREQ(FormatoDinero(buffer, 10000), "€60,10");
+    // Without options (no game context) amounts are in pesetas.
+    CContextoJuego::m_pOpciones = nullptr;
+    EXPECT_FALSE(DineroEnEuros());
+    EXPECT_STREQ(FormatoDinero(buffer, 10000), "10.000");
+}
+
+TEST_F(Dinero, AmountsOutOfAnyRangeStayWithinTheBuffer)
+{
+    char buffer[256];
+    for (bool euros : {false, true}) {
+        Euros(euros);
+        for (double x : {1e300, -1e300, 1e19, -1e19}) {
+            for (FuncionReal f : {FormatoDinero, FormatoDineroPts, FormatoDineroPesetas, FormatoDineroLargo,
+                                  FormatoDineroM, FormatoDineroCorto, FormatoNumeroDinero})
+                EXPECT_LT(std::string(f(buffer, x)).size(), 256u) << x;
+        }
+    }
+}
+
+}  // namespace

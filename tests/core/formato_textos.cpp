@@ -1,0 +1,122 @@
+// Small text, number and folder helpers: numbers, weights, heights, ordinals, Azar, text copies, capitals, folders.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "core/formato.h"
+#include "paises_carpeta.h"
+#include "platform/win/crt.h"
+
+namespace {
+
+TEST(FormatoTextos, NumbersWeightsHeightsOrdinals)
+{
+    char b[kTamTexto];
+    EXPECT_STREQ(NumeroATexto(b, 0), "0");
+    EXPECT_STREQ(NumeroATexto(b, 1234567), "1234567");
+    EXPECT_STREQ(NumeroATexto(b, 4294967295u), "4294967295");
+    EXPECT_STREQ(NumeroConSignoATexto(b, -42), "-42");
+    EXPECT_STREQ(NumeroConSignoATexto(b, -2147483647 - 1), "-2147483648");
+    EXPECT_STREQ(FormatoPeso(b, 78), "78 kg");
+    EXPECT_STREQ(FormatoAltura(b, 183), "1,83 m");
+    EXPECT_STREQ(FormatoAltura(b, 205), "2,05 m");
+    EXPECT_STREQ(FormatoAltura(b, 99), "0,99 m");
+    EXPECT_STREQ(FormatoOrdinal(b, 1), "1º");
+    EXPECT_STREQ(FormatoOrdinal(b, 22), "22\xBA");
+}
+
+TEST(FormatoTextos, AzarIsTheScaledRunTimeValue)
+{
+    // Azar(n) = (n × rand) >> 15, with the run-time library's sequence.
+    for (uint32_t n : {1u, 2u, 7u, 100u, 1000u, 65536u, 131071u}) {
+        klb_srand(77);
+        std::vector<int> valores;
+        for (int i = 0; i < 200; ++i)
+            valores.push_back(klb_rand());
+        klb_srand(77);
+        for (int v : valores) {
+            const uint32_t a = Azar(n);
+            EXPECT_EQ(a, (n * static_cast<uint32_t>(v)) >> 15) << n;
+            EXPECT_LT(a, n);
+        }
+    }
+    klb_srand(5);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(Azar(0), 0u);
+}
+
+TEST(FormatoTextos, CopiarCadena256KeepsTheStringsBehindTheTerminator)
+{
+    char origen[kTamTexto];
+    std::memset(origen, 0, sizeof origen);
+    std::memcpy(origen, "Zurdo\0ZURDO\0", 13);
+    char destino[kTamTexto];
+    std::memset(destino, 'x', sizeof destino);
+    CopiarCadena256(destino, origen);
+    EXPECT_EQ(std::memcmp(destino, origen, kTamTexto), 0);
+
+    // A short text list: read up to its end only, the rest of the copy zero.
+    static const char corta[] = "Uno\0Dos\0";  // a list ends with an empty string
+    std::memset(destino, 'x', sizeof destino);
+    CopiarCadena256(destino, corta);
+    EXPECT_STREQ(destino, "Uno");
+    EXPECT_STREQ(destino + 4, "Dos");
+    for (int i = 8; i < kTamTexto; ++i)
+        ASSERT_EQ(destino[i], '\0') << i;
+
+    // A full buffer without terminator is cut at 256 bytes.
+    char lleno[kTamTexto + 8];
+    std::memset(lleno, 'a', sizeof lleno);
+    CopiarCadena256(destino, lleno);
+    EXPECT_EQ(std::memcmp(destino, lleno, kTamTexto), 0);
+}
+
+TEST(FormatoTextos, CapitalizarUsesTheWesternCodePage)
+{
+    struct {
+        const char* texto;
+        const char* capital;
+    } casos[] = {
+        {"lUNES", "Lunes"},
+        {"ÁLVARO NÚÑEZ", "Álvaro núñez"},
+        {"élite", "Élite"},
+        {"", ""},
+        {"1ª DIVISIÓN", "1ª división"},
+    };
+    char b[kTamTexto];
+    for (const auto& c : casos)
+        EXPECT_STREQ(Capitalizar(b, c.texto), c.capital) << c.texto;
+    EXPECT_STREQ(Capitalizar(b, nullptr), "");
+    const std::string largo(400, 'B');
+    EXPECT_EQ(std::string(Capitalizar(b, largo.c_str())), "B" + std::string(254, 'b'));
+}
+
+class Carpetas : public CarpetaPaises {};
+
+TEST_F(Carpetas, VaciarDeletesFilesOnlyAndBorrarRemovesTheFolder)
+{
+    CrearFichero("save/actual/estpart.dat", "x");
+    CrearFichero("save/actual/esttemp.dat", "y");
+    CrearFichero("save/actual/.oculto", "z");
+    CrearFichero("save/actual/sub/dentro.dat", "w");
+    EXPECT_TRUE(VaciarCarpeta("save\\actual"));
+    EXPECT_FALSE(std::filesystem::exists(Real("save/actual/estpart.dat")));
+    EXPECT_FALSE(std::filesystem::exists(Real("save/actual/esttemp.dat")));
+    EXPECT_TRUE(std::filesystem::exists(Real("save/actual/.oculto")));
+    EXPECT_TRUE(std::filesystem::exists(Real("save/actual/sub/dentro.dat")));
+    // The hidden file and the sub-folder keep the folder from being removed.
+    EXPECT_FALSE(BorrarCarpeta("save\\actual"));
+    EXPECT_TRUE(std::filesystem::exists(Real("save/actual")));
+
+    CrearFichero("save/otra/a.dat", "x");
+    EXPECT_TRUE(BorrarCarpeta("save\\otra"));
+    EXPECT_FALSE(std::filesystem::exists(Real("save/otra")));
+
+    // A folder that cannot be listed counts as emptied, but not as removed.
+    EXPECT_TRUE(VaciarCarpeta("save\\ninguna"));
+    EXPECT_FALSE(BorrarCarpeta("save\\ninguna"));
+}
+
+}  // namespace
