@@ -1,0 +1,358 @@
+// Reading and writing of the settings files manager.ini, ruv.ini and sound.ini.
+#include "app/ficherosconfig.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/opciones.h"
+#include "platform/win/cadenas.h"
+#include "platform/win/rutas.h"
+#include "texts/tx_gfxklbmainwnd.h"
+
+namespace {
+
+// Fixed names of manager.ini (no texts: every language writes them alike).
+const char kNetManager[] = "NETMANAGER";
+const char kNetSim[] = "NETSIM";
+const char kIpServer[] = "IPSERVER";
+const char kNPortServer[] = "NPORTSERVER";
+
+enum LineaManager { kMTransiciones, kMPantalla, kMPosicion, kMRedManager, kMRedSim, kMServidor, kMPuerto };
+enum LineaRuv { kRNivel, kRHablados, kRVolumen, kRAnimados };
+enum LineaSonido { kSMaster, kSVolumenGlobal, kSMusica, kSVolumenMusica, kSCalidad, kSVolumenSonido, kSMidi, kSDispositivo };
+
+// Index of the first name whose first characters the line's name equals,
+// ignoring case (so a shortened name, and even the empty one, matches); -1
+// when none does.
+int BuscarClave(const char* nombre, std::size_t largo, const char* const* claves, int num)
+{
+    for (int i = 0; i < num; ++i) {
+        const char* clave = claves[i] ? claves[i] : "";
+        if (std::strlen(clave) < largo)
+            continue;
+        std::size_t k = 0;
+        while (k < largo && MayusculaAnsi(static_cast<unsigned char>(nombre[k])) ==
+                                MayusculaAnsi(static_cast<unsigned char>(clave[k])))
+            ++k;
+        if (k == largo)
+            return i;
+    }
+    return -1;
+}
+
+// Reads the file line by line and hands every line whose name matches one of
+// `claves` to `tratar` (index, value from the ':' on). Lines are cut at
+// kLongitudLineaIni characters. False when the file cannot be opened.
+template <class F>
+bool RecorrerFichero(const char* ruta, const char* const* claves, int num, F tratar)
+{
+    std::string real;
+    if (!ResolverRuta(ruta, real))
+        return false;
+    std::FILE* f = std::fopen(real.c_str(), "rb");
+    if (!f)
+        return false;
+    char linea[kLongitudLineaIni + 1];
+    for (;;) {
+        // One line of at most kLongitudLineaIni bytes; what follows on a
+        // longer line is dropped, so it cannot pass for a line of its own.
+        int largo = 0;
+        int c;
+        while ((c = std::fgetc(f)) != EOF && c != '\n')
+            if (largo < kLongitudLineaIni)
+                linea[largo++] = static_cast<char>(c);
+        if (c == EOF && largo == 0)
+            break;
+        linea[largo] = '\0';
+        const char* dosPuntos = static_cast<const char*>(std::memchr(linea, ':', static_cast<std::size_t>(largo)));
+        if (dosPuntos) {
+            const int i = BuscarClave(linea, static_cast<std::size_t>(dosPuntos - linea), claves, num);
+            if (i >= 0)
+                tratar(i, dosPuntos);
+        }
+        if (c == EOF)
+            break;
+    }
+    std::fclose(f);
+    return true;
+}
+
+// "ON"/"OFF": on when the text from its first capital O begins with "ON" in
+// either case.
+bool LeerInterruptor(const char* valor)
+{
+    const char* o = std::strchr(valor, 'O');
+    return o && (o[1] == 'N' || o[1] == 'n');
+}
+
+// A number as ":%u" reads it after the colon: blanks, an optional sign, then
+// digits. False when there is no digit; a number that does not fit in 32
+// bits reads as the largest value (outside every setting's range).
+bool LeerNumero(const char*& p, uint32_t& valor)
+{
+    while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n' || *p == '\v' || *p == '\f')
+        ++p;
+    bool negativo = false;
+    if (*p == '+' || *p == '-')
+        negativo = *p++ == '-';
+    if (*p < '0' || *p > '9')
+        return false;
+    uint64_t n = 0;
+    for (; *p >= '0' && *p <= '9'; ++p)
+        if (n <= 0xFFFFFFFFull)
+            n = n * 10 + static_cast<uint64_t>(*p - '0');
+    if (n > 0xFFFFFFFFull)
+        n = 0xFFFFFFFFull;
+    valor = static_cast<uint32_t>(negativo ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n));
+    return true;
+}
+
+// The value of a numeric line (":%u"); false when it holds no number.
+bool LeerValor(const char* valor, uint32_t& n)
+{
+    const char* p = valor + 1;  // behind the ':'
+    return LeerNumero(p, n);
+}
+
+// Stores a numeric line's value when it holds one not above `maximo`.
+void LeerEnRango(const char* valor, uint32_t maximo, uint32_t& destino)
+{
+    uint32_t n;
+    if (LeerValor(valor, n) && n <= maximo)
+        destino = n;
+}
+
+// Network provider: the text from its first capital letter; "SOCKETS" is 1,
+// anything else 0.
+uint32_t LeerProveedor(const char* valor)
+{
+    const char* p = valor;
+    while (*p && !(*p >= 'A' && *p <= 'Z'))
+        ++p;
+    return std::strncmp(p, "SOCKETS", 7) == 0 ? 1u : 0u;
+}
+
+// Server address: blanks and colons skipped, ending at the first control
+// character, cut to the buffer.
+void LeerServidor(const char* valor, char (&destino)[64])
+{
+    const char* p = valor;
+    while (*p == ' ' || *p == ':')
+        ++p;
+    std::size_t n = 0;
+    while (n < sizeof destino - 1 && static_cast<unsigned char>(p[n]) >= 0x20)
+        ++n;
+    std::memcpy(destino, p, n);
+    destino[n] = '\0';
+}
+
+// Server port: from the first digit, a decimal number of 16 bits.
+void LeerPuerto(const char* valor, uint16_t& destino)
+{
+    const char* p = valor;
+    while (*p && !(*p >= '0' && *p <= '9'))
+        ++p;
+    uint32_t n;
+    if (*p && LeerNumero(p, n) && n <= 0xFFFF)
+        destino = static_cast<uint16_t>(n);
+}
+
+const char* Interruptor(bool on)
+{
+    return on ? "ON" : "OFF";
+}
+
+const char* Proveedor(uint32_t p)
+{
+    return p == 1 ? "SOCKETS" : "DPLAY";
+}
+
+const char* Clave(const char* clave)
+{
+    return clave ? clave : "";
+}
+
+// Writes `texto` as the new contents of the file: first under a temporary
+// name, then renamed over the old file.
+bool GrabarFichero(const char* ruta, const std::string& texto)
+{
+    std::string real;
+    if (!ResolverRuta(ruta, real))
+        return false;
+    const std::string temporal = real + ".tmp";
+    std::FILE* f = std::fopen(temporal.c_str(), "wb");
+    if (!f)
+        return false;
+    const bool escrito = std::fwrite(texto.data(), 1, texto.size(), f) == texto.size();
+    if (std::fclose(f) != 0 || !escrito || std::rename(temporal.c_str(), real.c_str()) != 0) {
+        std::remove(temporal.c_str());
+        return false;
+    }
+    return true;
+}
+
+void Linea(std::string& texto, const char* clave, const char* formato, ...) __attribute__((format(printf, 3, 4)));
+
+// Appends one line: the name, then the formatted ": value\r\n".
+void Linea(std::string& texto, const char* clave, const char* formato, ...)
+{
+    texto += Clave(clave);
+    char valor[128];
+    va_list args;
+    va_start(args, formato);
+    std::vsnprintf(valor, sizeof valor, formato, args);
+    va_end(args);
+    texto += valor;
+}
+
+}  // namespace
+
+CClavesIni CClavesIni::DelIdioma()
+{
+    namespace t = tx_gfxklbmainwnd;
+    return CClavesIni{
+        {t::INI_TRANSICIONES, t::INI_PANTALLA, t::INI_POSICION, kNetManager, kNetSim, kIpServer, kNPortServer},
+        {t::INI_NIVEL_RUV, t::INI_MENSAJESHABLADOS, t::INI_VOLUMENMENSAJES, t::INI_EMPLEADOSANIMADOS},
+        {t::INI_MASTERSONIDO, t::INI_MASTERVOLUME, t::INI_MUSICA, t::INI_VOLUMEN_MUSICA, t::INI_SONIDO,
+         t::INI_VOLUMEN_SONIDO, t::INI_DISPOSITIVOMIDI, t::INI_DISPOSITIVOSONIDO}};
+}
+
+CAjustesRuv CAjustesRuv::DeOpciones(const COpciones& opciones)
+{
+    CAjustesRuv a;
+    a.nNivelAvisos = opciones.m_nNivelAvisos;
+    a.bMensajesHablados = opciones.GetOpcion(15) != 0;
+    a.nVolumenMensajes = opciones.m_nVolumenVoz;
+    a.bEmpleadosAnimados = opciones.GetOpcion(16) != 0;
+    return a;
+}
+
+void CAjustesRuv::AplicarA(COpciones& opciones) const
+{
+    opciones.m_nNivelAvisos = nNivelAvisos;
+    opciones.SetOpcion(15, bMensajesHablados ? 1 : 0);
+    opciones.m_nVolumenVoz = static_cast<uint8_t>(nVolumenMensajes);
+    opciones.SetOpcion(16, bEmpleadosAnimados ? 1 : 0);
+}
+
+bool LeerManagerIni(CAjustesManager& a, const CClavesIni& claves, const char* ruta)
+{
+    const bool leido = RecorrerFichero(ruta, claves.manager, CClavesIni::kNumManager, [&](int i, const char* valor) {
+        switch (i) {
+        case kMTransiciones: a.bTransiciones = LeerInterruptor(valor); break;
+        case kMPantalla: a.bPantallaCompleta = LeerInterruptor(valor); break;
+        case kMPosicion: {
+            const char* p = valor + 1;
+            uint32_t x, y;
+            if (LeerNumero(p, x) && *p == ',' && LeerNumero(++p, y) && x < 2000 && y < 2000) {
+                a.nPosX = x;
+                a.nPosY = y;
+            }
+            break;
+        }
+        case kMRedManager: a.nRedManager = LeerProveedor(valor); break;
+        case kMRedSim: a.nRedSimulador = LeerProveedor(valor); break;
+        case kMServidor: LeerServidor(valor, a.szServidor); break;
+        case kMPuerto: LeerPuerto(valor, a.nPuertoServidor); break;
+        }
+    });
+    if (!leido) {
+        a.bPantallaCompleta = true;
+        a.bTransiciones = false;
+    }
+    return leido;
+}
+
+bool LeerRuvIni(CAjustesRuv& a, const CClavesIni& claves, uint64_t memoriaFisica, const char* ruta)
+{
+    const bool leido = RecorrerFichero(ruta, claves.ruv, CClavesIni::kNumRuv, [&](int i, const char* valor) {
+        switch (i) {
+        case kRNivel: LeerEnRango(valor, 4, a.nNivelAvisos); break;
+        case kRHablados: a.bMensajesHablados = LeerInterruptor(valor); break;
+        case kRVolumen: LeerEnRango(valor, 100, a.nVolumenMensajes); break;
+        case kRAnimados: a.bEmpleadosAnimados = LeerInterruptor(valor); break;
+        }
+    });
+    if (!leido && memoriaFisica <= kMemoriaPequena)
+        a.bEmpleadosAnimados = false;
+    return leido;
+}
+
+bool LeerSonidoIni(CAjustesSonido& a, const CClavesIni& claves, uint32_t numDispositivos,
+                   uint32_t numDispositivosMidi, const char* ruta)
+{
+    const bool leido = RecorrerFichero(ruta, claves.sonido, CClavesIni::kNumSonido, [&](int i, const char* valor) {
+        uint32_t n;
+        switch (i) {
+        case kSMaster: a.bSonidoActivo = LeerInterruptor(valor); break;
+        case kSVolumenGlobal: LeerEnRango(valor, 100, a.nVolumenGlobal); break;
+        case kSMusica: a.bMusica = LeerInterruptor(valor); break;
+        case kSVolumenMusica: LeerEnRango(valor, 100, a.nVolumenMusica); break;
+        case kSCalidad:
+            if (LeerValor(valor, n))
+                a.nCalidad = n >= 2 ? 3 : n + 1;
+            break;
+        case kSVolumenSonido: LeerEnRango(valor, 100, a.nVolumenSonido); break;
+        case kSMidi:
+            if (LeerValor(valor, n) && n < numDispositivosMidi) {
+                a.bDispositivosCambiados |= n != a.nDispositivoMidi;
+                a.nDispositivoMidi = n;
+            }
+            break;
+        case kSDispositivo:
+            if (LeerValor(valor, n) && n < numDispositivos) {
+                a.bDispositivosCambiados |= n != a.nDispositivoSonido;
+                a.nDispositivoSonido = n;
+            }
+            break;
+        }
+    });
+    if (!leido) {
+        a.nCalidad = 3;
+        a.nVolumenSonido = 60;
+        a.bMusica = true;
+        a.nVolumenMusica = 100;
+    }
+    return leido;
+}
+
+bool GrabarManagerIni(const CAjustesManager& a, const CClavesIni& claves, const char* ruta)
+{
+    std::string t;
+    char servidor[sizeof a.szServidor];
+    lstrcpyA(servidor, a.szServidor);
+    Linea(t, claves.manager[kMTransiciones], ": %s\r\n", Interruptor(a.bTransiciones));
+    Linea(t, claves.manager[kMPantalla], ": %s\r\n", Interruptor(a.bPantallaCompleta));
+    Linea(t, claves.manager[kMPosicion], ": %u, %u\r\n", a.nPosX, a.nPosY);
+    Linea(t, claves.manager[kMRedManager], ": %s\r\n", Proveedor(a.nRedManager));
+    Linea(t, claves.manager[kMRedSim], ": %s\r\n", Proveedor(a.nRedSimulador));
+    Linea(t, claves.manager[kMServidor], ": %s\r\n", servidor);
+    Linea(t, claves.manager[kMPuerto], ": %d\r\n", static_cast<int>(a.nPuertoServidor));
+    return GrabarFichero(ruta, t);
+}
+
+bool GrabarRuvIni(const CAjustesRuv& a, const CClavesIni& claves, const char* ruta)
+{
+    std::string t;
+    Linea(t, claves.ruv[kRNivel], ": %u\r\n", a.nNivelAvisos);
+    Linea(t, claves.ruv[kRHablados], ": %s\r\n", Interruptor(a.bMensajesHablados));
+    Linea(t, claves.ruv[kRVolumen], ": %u\r\n", a.nVolumenMensajes);
+    Linea(t, claves.ruv[kRAnimados], ": %s\r\n", Interruptor(a.bEmpleadosAnimados));
+    return GrabarFichero(ruta, t);
+}
+
+bool GrabarSonidoIni(const CAjustesSonido& a, const CClavesIni& claves, const char* ruta)
+{
+    std::string t;
+    Linea(t, claves.sonido[kSMaster], ": %s\r\n", Interruptor(a.bSonidoActivo));
+    Linea(t, claves.sonido[kSVolumenGlobal], ": %u\r\n", a.nVolumenGlobal);
+    Linea(t, claves.sonido[kSMusica], ": %s\r\n", Interruptor(a.bMusica && a.bSonidoActivo));
+    Linea(t, claves.sonido[kSVolumenMusica], ": %u\r\n", a.nVolumenMusica);
+    Linea(t, claves.sonido[kSCalidad], ": %u\r\n", a.nCalidad > 0 ? a.nCalidad - 1 : 0);
+    Linea(t, claves.sonido[kSVolumenSonido], ": %u\r\n", a.nVolumenSonido);
+    Linea(t, claves.sonido[kSMidi], ": %u\r\n", a.nDispositivoMidi);
+    Linea(t, claves.sonido[kSDispositivo], ": %u\r\n", a.nDispositivoSonido);
+    return GrabarFichero(ruta, t);
+}

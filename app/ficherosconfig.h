@@ -1,0 +1,100 @@
+// The settings files manager.ini, ruv.ini and sound.ini: their line names,
+// the settings they keep, and their reading and writing.
+//
+// Each file is a list of lines "name: value". Most names are texts of the
+// language in force, so a file written under another language keeps nothing
+// but its fixed names. Reading leaves every setting whose line is missing,
+// unreadable or out of range as it was; writing replaces the whole file.
+#pragma once
+#include <cstdint>
+
+class COpciones;
+
+// Line names of the three files, each file's names in the order in which its
+// lines are written and matched.
+struct CClavesIni {
+    static constexpr int kNumManager = 7;
+    static constexpr int kNumRuv = 4;
+    static constexpr int kNumSonido = 8;
+
+    // manager.ini: transitions, full screen, window position (texts), then the
+    // fixed "NETMANAGER", "NETSIM", "IPSERVER", "NPORTSERVER".
+    const char* manager[kNumManager];
+    // ruv.ini: notice level, spoken messages, speech volume, animated staff.
+    const char* ruv[kNumRuv];
+    // sound.ini: master switch, master volume, music, music volume, sound
+    // quality, effects volume, MIDI device, sound device.
+    const char* sonido[kNumSonido];
+
+    // The names of the language chosen at start-up (the INI_ texts).
+    static CClavesIni DelIdioma();
+};
+
+// What manager.ini keeps: the engine's display flags and the main window's
+// position, network providers and online server.
+struct CAjustesManager {
+    bool bTransiciones = false;         // the engine's screen transitions
+    bool bPantallaCompleta = true;      // start in full screen (written from the current state)
+    uint32_t nPosX = 0;                 // window position in pixels, each below 2000
+    uint32_t nPosY = 0;
+    uint32_t nRedManager = 0;           // provider of the online connection: 0 "DPLAY", 1 "SOCKETS"
+    uint32_t nRedSimulador = 0;         // provider of networked matches: 0 "DPLAY", 1 "SOCKETS"
+    char szServidor[64] = "";           // online game server address, at most 63 characters
+    uint16_t nPuertoServidor = 3600;    // online game server port
+};
+
+// What ruv.ini keeps: the staff notices and their speech.
+struct CAjustesRuv {
+    uint32_t nNivelAvisos = 4;          // notice level 0..4
+    bool bMensajesHablados = false;     // option 15, spoken staff messages
+    uint32_t nVolumenMensajes = 50;     // speech volume 0..100
+    bool bEmpleadosAnimados = true;     // option 16, animated staff
+
+    // The options' values: notice level, options 15 and 16, speech volume.
+    static CAjustesRuv DeOpciones(const COpciones& opciones);
+    // Stores the settings back into the options.
+    void AplicarA(COpciones& opciones) const;
+};
+
+// What sound.ini keeps: the settings of the sound device manager.
+struct CAjustesSonido {
+    bool bSonidoActivo = true;          // master sound switch
+    uint32_t nVolumenGlobal = 100;      // the sound library's global volume 0..100
+    bool bMusica = true;                // music switch
+    uint32_t nVolumenMusica = 100;      // 0..100
+    uint32_t nCalidad = 3;              // sound quality 1..3 (written as 0..2)
+    uint32_t nVolumenSonido = 60;       // effects volume 0..100
+    uint32_t nDispositivoMidi = 0;      // MIDI device index, below the number of MIDI devices
+    uint32_t nDispositivoSonido = 0;    // sound device index, below the number of sound devices
+    bool bDispositivosCambiados = false;  // a device index read differs from the one held
+};
+
+// Physical memory at or below which a missing ruv.ini switches animated staff off.
+constexpr uint64_t kMemoriaPequena = 32ull * 1024 * 1024;
+
+// Longest line that is read; the rest of a longer line is dropped.
+constexpr int kLongitudLineaIni = 255;
+
+// Reads manager.ini ("manager.ini" in the game folder unless a path is given).
+// A missing file gives full screen on and transitions off and leaves the rest.
+// True when the file was read.
+bool LeerManagerIni(CAjustesManager& ajustes, const CClavesIni& claves, const char* ruta = "manager.ini");
+
+// Reads ruv.ini. A missing file switches animated staff off when the machine
+// has at most kMemoriaPequena bytes of physical memory, and leaves the rest.
+bool LeerRuvIni(CAjustesRuv& ajustes, const CClavesIni& claves, uint64_t memoriaFisica,
+                const char* ruta = "ruv.ini");
+
+// Reads sound.ini; the device indexes are checked against the numbers of
+// devices. A missing file gives quality 3, effects volume 60, music on and
+// music volume 100.
+bool LeerSonidoIni(CAjustesSonido& ajustes, const CClavesIni& claves, uint32_t numDispositivos,
+                   uint32_t numDispositivosMidi, const char* ruta = "sound.ini");
+
+// Write the files anew, lines in table order ending in "\r\n". The file is
+// written under a temporary name and then renamed over the old one; false
+// (and the old file kept) when it cannot be written.
+bool GrabarManagerIni(const CAjustesManager& ajustes, const CClavesIni& claves, const char* ruta = "manager.ini");
+bool GrabarRuvIni(const CAjustesRuv& ajustes, const CClavesIni& claves, const char* ruta = "ruv.ini");
+// The music line says "ON" only when both music and the master switch are on.
+bool GrabarSonidoIni(const CAjustesSonido& ajustes, const CClavesIni& claves, const char* ruta = "sound.ini");

@@ -1,0 +1,371 @@
+// Settings files manager.ini, ruv.ini and sound.ini: localized line names, values, defaults and damaged lines.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/ficherosconfig.h"
+#include "core/opciones.h"
+#include "platform/win/rutas.h"
+
+namespace {
+
+// The line names of the English texts.
+const CClavesIni kIngles = {
+    {"TRANSITIONS", "FULL SCREEN", "SCREEN POSITION", "NETMANAGER", "NETSIM", "IPSERVER", "NPORTSERVER"},
+    {"PIS LEVEL", "STAFF SPEECH", "SPEECH VOLUME", "ANIMATED STAFF"},
+    {"TOTALE", "VOLUME TOTALE", "MUSIC", "MUSIC VOLUME", "SOUND", "SOUND VOLUME", "MIDI DRIVER", "SOUND DRIVER"}};
+
+class FicherosConfig : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string plantilla = std::string(tmp && *tmp ? tmp : "/tmp") + "/klb_ini_XXXXXX";
+        ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
+        m_sRaiz = std::filesystem::canonical(plantilla).string();
+        m_sAnterior = GetCarpetaJuego();
+        SetCarpetaJuego(m_sRaiz);
+        m_Claves = CClavesIni::DelIdioma();
+        ASSERT_STREQ(m_Claves.manager[0], "TRANSICIONES") << "the tests expect the Spanish texts";
+    }
+    void TearDown() override
+    {
+        SetCarpetaJuego(m_sAnterior);
+        std::error_code ec;
+        std::filesystem::remove_all(m_sRaiz, ec);
+    }
+
+    void Escribir(const char* nombre, const std::string& contenido) const
+    {
+        std::ofstream f(m_sRaiz + "/" + nombre, std::ios::binary);
+        f << contenido;
+    }
+    std::string Leer(const char* nombre) const
+    {
+        std::ifstream f(m_sRaiz + "/" + nombre, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+
+    // Settings as the main window holds them before reading.
+    static CAjustesManager Previos()
+    {
+        CAjustesManager a;
+        a.bTransiciones = true;
+        a.bPantallaCompleta = false;
+        a.nPosX = 7;
+        a.nPosY = 8;
+        a.nRedManager = 1;
+        a.nRedSimulador = 1;
+        std::strcpy(a.szServidor, "login.example");
+        a.nPuertoServidor = 3600;
+        return a;
+    }
+
+    CClavesIni m_Claves;
+    std::string m_sRaiz;
+    std::string m_sAnterior;
+};
+
+TEST_F(FicherosConfig, ManagerIniValuesAndTheirRanges)
+{
+    Escribir("manager.ini",
+             "TRANSICIONES: ON\r\nPANTALLA COMPLETA: OFF\r\nPOSICION PANTALLA: 10, 20\r\nNETMANAGER: sockets\r\n"
+             "NETSIM: SOCKETS\r\nIPSERVER: :  juego.example.org\r\nNPORTSERVER: 4000\r\n");
+    CAjustesManager a = Previos();
+    a.nRedSimulador = 0;
+    ASSERT_TRUE(LeerManagerIni(a, m_Claves));
+    EXPECT_TRUE(a.bTransiciones);
+    EXPECT_FALSE(a.bPantallaCompleta);
+    EXPECT_EQ(a.nPosX, 10u);
+    EXPECT_EQ(a.nPosY, 20u);
+    EXPECT_EQ(a.nRedManager, 0u);    // lower case is not "SOCKETS"
+    EXPECT_EQ(a.nRedSimulador, 1u);
+    EXPECT_STREQ(a.szServidor, "juego.example.org");
+    EXPECT_EQ(a.nPuertoServidor, 4000);
+
+    struct {
+        const char* linea;
+        uint32_t x, y;
+        uint16_t puerto;
+    } casos[] = {
+        {"POSICION PANTALLA: 2500, 20\r\n", 7, 8, 3600},   // out of range: unchanged
+        {"POSICION PANTALLA: 20, 2000\r\n", 7, 8, 3600},
+        {"POSICION PANTALLA: 1999, 0\r\n", 1999, 0, 3600},
+        {"POSICION PANTALLA: 15\r\n", 7, 8, 3600},         // half a position
+        {"POSICION PANTALLA: -1, 5\r\n", 7, 8, 3600},
+        {"NPORTSERVER: abc\r\n", 7, 8, 3600},
+        {"NPORTSERVER: 70000\r\n", 7, 8, 3600},
+        {"NPORTSERVER: port 65535\r\n", 7, 8, 65535},
+        {"NPORTSERVER: 99999999999999999999\r\n", 7, 8, 3600},
+    };
+    for (const auto& c : casos) {
+        Escribir("manager.ini", c.linea);
+        CAjustesManager b = Previos();
+        ASSERT_TRUE(LeerManagerIni(b, m_Claves));
+        EXPECT_EQ(b.nPosX, c.x) << c.linea;
+        EXPECT_EQ(b.nPosY, c.y) << c.linea;
+        EXPECT_EQ(b.nPuertoServidor, c.puerto) << c.linea;
+    }
+}
+
+TEST_F(FicherosConfig, SwitchesReadFromTheirCapitalO)
+{
+    const struct {
+        const char* valor;
+        bool on;
+    } casos[] = {{"ON", true},   {"On", true},   {"oN", false}, {"on", false}, {"OFF", false},
+                 {"  xON", true}, {"", false},    {"NO", false}, {"OON", false}, {"1", false}};
+    for (const auto& c : casos) {
+        Escribir("manager.ini", std::string("TRANSICIONES:") + c.valor + "\r\n");
+        CAjustesManager a = Previos();
+        a.bTransiciones = !c.on;
+        ASSERT_TRUE(LeerManagerIni(a, m_Claves));
+        EXPECT_EQ(a.bTransiciones, c.on) << '"' << c.valor << '"';
+    }
+}
+
+TEST_F(FicherosConfig, KeysMatchByTheirFirstCharactersIgnoringCase)
+{
+    // A shortened name, a name in lower case, an empty name (the first key of
+    // the file), unknown names and lines without a colon.
+    Escribir("manager.ini",
+             "pantalla: OFF\nsin dos puntos ON\r\nDESCONOCIDO: 1\r\n: ON\r\nPANTALLA COMPLETA Y MAS: ON\r\n"
+             "ipserv:otro.example\r\n");
+    CAjustesManager a = Previos();
+    a.bTransiciones = false;
+    a.bPantallaCompleta = true;
+    ASSERT_TRUE(LeerManagerIni(a, m_Claves));
+    EXPECT_FALSE(a.bPantallaCompleta);
+    EXPECT_TRUE(a.bTransiciones);
+    EXPECT_STREQ(a.szServidor, "otro.example");
+    EXPECT_EQ(a.nPosX, 7u);
+}
+
+TEST_F(FicherosConfig, LongLinesAndAddressesAreCutSafely)
+{
+    // The part of a line beyond 255 characters is dropped, never read as a
+    // line of its own.
+    std::string linea = "IPSERVER: " + std::string(300, 'a') + "TRANSICIONES: ON";
+    Escribir("manager.ini", linea + "\r\nNPORTSERVER: 5000\r\n");
+    CAjustesManager a = Previos();
+    a.bTransiciones = false;
+    ASSERT_TRUE(LeerManagerIni(a, m_Claves));
+    EXPECT_EQ(std::string(a.szServidor), std::string(63, 'a'));
+    EXPECT_FALSE(a.bTransiciones);
+    EXPECT_EQ(a.nPuertoServidor, 5000);
+
+    // The address ends at the first control character.
+    Escribir("manager.ini", std::string("IPSERVER: uno\tdos\r\n"));
+    ASSERT_TRUE(LeerManagerIni(a, m_Claves));
+    EXPECT_STREQ(a.szServidor, "uno");
+    // A file without a final line end.
+    Escribir("manager.ini", "NPORTSERVER: 6000");
+    ASSERT_TRUE(LeerManagerIni(a, m_Claves));
+    EXPECT_EQ(a.nPuertoServidor, 6000);
+}
+
+TEST_F(FicherosConfig, MissingFilesGiveTheirDefaults)
+{
+    CAjustesManager a = Previos();
+    EXPECT_FALSE(LeerManagerIni(a, m_Claves));
+    EXPECT_TRUE(a.bPantallaCompleta);
+    EXPECT_FALSE(a.bTransiciones);
+    EXPECT_EQ(a.nPosX, 7u);  // the rest as the main window set it
+    EXPECT_STREQ(a.szServidor, "login.example");
+    EXPECT_EQ(a.nPuertoServidor, 3600);
+
+    for (uint64_t memoria : {16ull << 20, 32ull << 20, 33ull << 20, 8ull << 30}) {
+        CAjustesRuv r;
+        r.nNivelAvisos = 2;
+        EXPECT_FALSE(LeerRuvIni(r, m_Claves, memoria));
+        EXPECT_EQ(r.bEmpleadosAnimados, memoria > kMemoriaPequena) << memoria;
+        EXPECT_EQ(r.nNivelAvisos, 2u);
+    }
+
+    CAjustesSonido s;
+    s.nCalidad = 1;
+    s.nVolumenSonido = 10;
+    s.bMusica = false;
+    s.nVolumenMusica = 20;
+    s.nVolumenGlobal = 30;
+    EXPECT_FALSE(LeerSonidoIni(s, m_Claves, 2, 2));
+    EXPECT_EQ(s.nCalidad, 3u);
+    EXPECT_EQ(s.nVolumenSonido, 60u);
+    EXPECT_TRUE(s.bMusica);
+    EXPECT_EQ(s.nVolumenMusica, 100u);
+    EXPECT_EQ(s.nVolumenGlobal, 30u);
+}
+
+TEST_F(FicherosConfig, RuvIniRanges)
+{
+    const struct {
+        const char* contenido;
+        uint32_t nivel, volumen;
+        bool hablados, animados;
+    } casos[] = {
+        {"NIVEL RUV: 5\r\nVOLUMEN MENSAJES: 101\r\n", 2, 40, false, true},
+        {"NIVEL RUV: 4\r\nVOLUMEN MENSAJES: 100\r\n", 4, 100, false, true},
+        {"NIVEL RUV: 0\r\nVOLUMEN MENSAJES: 0\r\nMENSAJES HABLADOS: ON\r\nEMPLEADOS ANIMADOS: OFF\r\n", 0, 0, true, false},
+        {"NIVEL RUV:\r\nVOLUMEN MENSAJES: -3\r\n", 2, 40, false, true},
+    };
+    for (const auto& c : casos) {
+        Escribir("ruv.ini", c.contenido);
+        CAjustesRuv r;
+        r.nNivelAvisos = 2;
+        r.nVolumenMensajes = 40;
+        ASSERT_TRUE(LeerRuvIni(r, m_Claves, 0));
+        EXPECT_EQ(r.nNivelAvisos, c.nivel) << c.contenido;
+        EXPECT_EQ(r.nVolumenMensajes, c.volumen) << c.contenido;
+        EXPECT_EQ(r.bMensajesHablados, c.hablados) << c.contenido;
+        EXPECT_EQ(r.bEmpleadosAnimados, c.animados) << c.contenido;
+    }
+}
+
+TEST_F(FicherosConfig, SoundIniQualityAndDevices)
+{
+    const struct {
+        const char* contenido;
+        uint32_t calidad, midi, dispositivo;
+        bool cambiados;
+    } casos[] = {
+        {"SONIDO: 0\r\n", 1, 0, 0, false},
+        {"SONIDO: 1\r\n", 2, 0, 0, false},
+        {"SONIDO: 2\r\n", 3, 0, 0, false},
+        {"SONIDO: 9\r\n", 3, 0, 0, false},
+        {"DISPOSITIVO DE MIDI: 1\r\nDISPOSITIVO DE SONIDO: 2\r\n", 2, 1, 2, true},
+        {"DISPOSITIVO DE MIDI: 2\r\nDISPOSITIVO DE SONIDO: 3\r\n", 2, 0, 0, false},  // beyond the devices
+        {"DISPOSITIVO DE MIDI: 0\r\n", 2, 0, 0, false},
+    };
+    for (const auto& c : casos) {
+        Escribir("sound.ini", c.contenido);
+        CAjustesSonido s;
+        s.nCalidad = 2;
+        ASSERT_TRUE(LeerSonidoIni(s, m_Claves, 3, 2));
+        EXPECT_EQ(s.nCalidad, c.calidad) << c.contenido;
+        EXPECT_EQ(s.nDispositivoMidi, c.midi) << c.contenido;
+        EXPECT_EQ(s.nDispositivoSonido, c.dispositivo) << c.contenido;
+        EXPECT_EQ(s.bDispositivosCambiados, c.cambiados) << c.contenido;
+    }
+    // "SONIDO" is the start of "SONIDO" and of nothing before it; "VOLUMEN"
+    // alone is the start of "VOLUMEN GLOBAL", the first key it fits.
+    Escribir("sound.ini", "VOLUMEN: 55\r\nGLOBAL: OFF\r\nMUSICA: ON\r\nVOLUMEN MUSICA: 70\r\nVOLUMEN SONIDO: 80\r\n");
+    CAjustesSonido s;
+    ASSERT_TRUE(LeerSonidoIni(s, m_Claves, 1, 1));
+    EXPECT_EQ(s.nVolumenGlobal, 55u);
+    EXPECT_FALSE(s.bSonidoActivo);
+    EXPECT_TRUE(s.bMusica);
+    EXPECT_EQ(s.nVolumenMusica, 70u);
+    EXPECT_EQ(s.nVolumenSonido, 80u);
+}
+
+TEST_F(FicherosConfig, WrittenFilesHaveTheirLinesInOrder)
+{
+    CAjustesManager a = Previos();
+    a.nPosX = 10;
+    a.nPosY = 20;
+    a.nRedManager = 0;
+    ASSERT_TRUE(GrabarManagerIni(a, m_Claves));
+    EXPECT_EQ(Leer("manager.ini"),
+              "TRANSICIONES: ON\r\nPANTALLA COMPLETA: OFF\r\nPOSICION PANTALLA: 10, 20\r\nNETMANAGER: DPLAY\r\n"
+              "NETSIM: SOCKETS\r\nIPSERVER: login.example\r\nNPORTSERVER: 3600\r\n");
+
+    CAjustesRuv r;
+    r.nNivelAvisos = 1;
+    r.bMensajesHablados = true;
+    r.nVolumenMensajes = 75;
+    r.bEmpleadosAnimados = false;
+    ASSERT_TRUE(GrabarRuvIni(r, m_Claves));
+    EXPECT_EQ(Leer("ruv.ini"),
+              "NIVEL RUV: 1\r\nMENSAJES HABLADOS: ON\r\nVOLUMEN MENSAJES: 75\r\nEMPLEADOS ANIMADOS: OFF\r\n");
+
+    CAjustesSonido s;
+    s.bSonidoActivo = false;  // music is written on only with the master switch on
+    s.nVolumenGlobal = 90;
+    s.nCalidad = 2;
+    s.nDispositivoMidi = 1;
+    ASSERT_TRUE(GrabarSonidoIni(s, m_Claves));
+    EXPECT_EQ(Leer("sound.ini"),
+              "GLOBAL: OFF\r\nVOLUMEN GLOBAL: 90\r\nMUSICA: OFF\r\nVOLUMEN MUSICA: 100\r\nSONIDO: 1\r\n"
+              "VOLUMEN SONIDO: 60\r\nDISPOSITIVO DE MIDI: 1\r\nDISPOSITIVO DE SONIDO: 0\r\n");
+
+    // Read back, each file gives what was written.
+    CAjustesManager a2;
+    ASSERT_TRUE(LeerManagerIni(a2, m_Claves));
+    EXPECT_EQ(a2.bTransiciones, a.bTransiciones);
+    EXPECT_EQ(a2.bPantallaCompleta, a.bPantallaCompleta);
+    EXPECT_EQ(a2.nPosX, 10u);
+    EXPECT_EQ(a2.nRedSimulador, 1u);
+    EXPECT_STREQ(a2.szServidor, "login.example");
+    CAjustesRuv r2;
+    ASSERT_TRUE(LeerRuvIni(r2, m_Claves, 0));
+    EXPECT_EQ(r2.nNivelAvisos, 1u);
+    EXPECT_TRUE(r2.bMensajesHablados);
+    EXPECT_EQ(r2.nVolumenMensajes, 75u);
+    EXPECT_FALSE(r2.bEmpleadosAnimados);
+    CAjustesSonido s2;
+    ASSERT_TRUE(LeerSonidoIni(s2, m_Claves, 1, 2));
+    EXPECT_EQ(s2.nCalidad, 2u);
+    EXPECT_EQ(s2.nDispositivoMidi, 1u);
+    EXPECT_FALSE(s2.bMusica);
+}
+
+TEST_F(FicherosConfig, AFileOfAnotherLanguageKeepsOnlyTheFixedNames)
+{
+    CAjustesManager a = Previos();
+    a.bPantallaCompleta = true;
+    a.nPosX = 100;
+    a.nRedManager = 0;
+    ASSERT_TRUE(GrabarManagerIni(a, m_Claves));
+    CAjustesRuv r;
+    r.nNivelAvisos = 0;
+    ASSERT_TRUE(GrabarRuvIni(r, m_Claves));
+
+    CAjustesManager b = Previos();
+    b.bTransiciones = false;
+    ASSERT_TRUE(LeerManagerIni(b, kIngles));
+    EXPECT_FALSE(b.bTransiciones);
+    EXPECT_FALSE(b.bPantallaCompleta);
+    EXPECT_EQ(b.nPosX, 7u);
+    EXPECT_EQ(b.nRedManager, 0u);  // "NETMANAGER" reads in every language
+    CAjustesRuv r2;
+    r2.nNivelAvisos = 3;
+    ASSERT_TRUE(LeerRuvIni(r2, kIngles, 0));
+    EXPECT_EQ(r2.nNivelAvisos, 3u);
+}
+
+TEST_F(FicherosConfig, AFileThatCannotBeWrittenIsSkipped)
+{
+    CAjustesRuv r;
+    EXPECT_FALSE(GrabarRuvIni(r, m_Claves, "carpeta_sin_crear\\ruv.ini"));
+    EXPECT_FALSE(std::filesystem::exists(m_sRaiz + "/carpeta_sin_crear"));
+    // An existing file stays when its replacement cannot be written.
+    Escribir("ruv.ini", "NIVEL RUV: 2\r\n");
+    std::filesystem::create_directory(m_sRaiz + "/ruv.ini.tmp");
+    EXPECT_FALSE(GrabarRuvIni(r, m_Claves));
+    EXPECT_EQ(Leer("ruv.ini"), "NIVEL RUV: 2\r\n");
+}
+
+TEST_F(FicherosConfig, RuvSettingsGoToAndFromTheOptions)
+{
+    COpciones opciones;
+    CAjustesRuv r = CAjustesRuv::DeOpciones(opciones);
+    EXPECT_EQ(r.nNivelAvisos, 4u);
+    EXPECT_EQ(r.nVolumenMensajes, 50u);
+    EXPECT_FALSE(r.bMensajesHablados);
+    EXPECT_TRUE(r.bEmpleadosAnimados);
+    r.nNivelAvisos = 1;
+    r.nVolumenMensajes = 90;
+    r.bMensajesHablados = true;
+    r.bEmpleadosAnimados = false;
+    r.AplicarA(opciones);
+    EXPECT_EQ(opciones.m_nNivelAvisos, 1u);
+    EXPECT_EQ(opciones.m_nVolumenVoz, 90);
+    EXPECT_EQ(opciones.GetOpcion(OPCION_MENSAJES_HABLADOS), 1);
+    EXPECT_EQ(opciones.GetOpcion(OPCION_EMPLEADOS_ANIMADOS), 0);
+}
+
+}  // namespace
