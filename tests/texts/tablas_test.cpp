@@ -1,6 +1,7 @@
 // The text tables under each language code: key displays, "<?>", translations, fallbacks and multi-string texts.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "texts/tx_busqueda.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_ar.h"
+#include "texts/tx_comp_es.h"
+#include "texts/tx_comp_eu.h"
+#include "texts/tx_comp_it.h"
 #include "texts/tx_comp_uk.h"
 #include "texts/tx_equipo.h"
 #include "texts/tx_gfxklbmainwnd.h"
@@ -213,11 +217,76 @@ TEST_F(Tablas, OtrosIdiomasCitados)
         {4, &tx_noticias::TF_TitRuedaDP_Moderado[0], "Declaraciones de %s"},
         {5, &tx_noticias::TF_TITTITULOS_s[0], ""},
         {6, &tx_comp::TX_LIGA3_GRUPO_NAME, ""},
+        {3, &tx_comp_eu::TEXTO_RONDA1_IDA, "1st Round 1st Leg"},
+        {3, &tx_comp_eu::TEXTO_R2_IDA, "2nd Round 1st Leg"},
+        {1, &tx_comp_eu::TEXTO_R2_IDA, "Ronda 1 - I."},
+        {2, &tx_comp_ar::TEXTO_OBJETIVO_3[2], "No Descender"},
+        {5, &tx_comp_it::TEXT_ASC7, ""},
+        {6, &tx_comp_it::TEXT_ASC0, ""},
+        {4, &tx_comp_it::TEXT_ASC3, "Ascender"},
+        {1, &tx_nxdate::mesesm[0], "Enero"},
+        {1, &tx_nxdate::mesesm[11], "Diciembre"},
     };
     for (const auto& c : aCasos) {
         Aplicar(c.nCodigo);
         EXPECT_STREQ(*c.ppTexto, c.pszEsperado) << "code " << c.nCodigo;
     }
+}
+
+// A translation may use a leading run of the Spanish text's arguments: the caller
+// passes the Spanish ones, and the text shows as many as it has placeholders.
+TEST_F(Tablas, FormatosConLosArgumentosDelEspanol)
+{
+    char sz[512];
+    Aplicar(1);
+    std::snprintf(sz, sizeof sz, tx_MIXED::TX_MAXOFERTAS[1], 4u);
+    EXPECT_STREQ(sz, "La directiva s\xF3lo te deja hacer 4 ofertas.");
+    std::snprintf(sz, sizeof sz, tx_comp_es::TEXTO_EQCPUDESC, "Filial B", "Club");
+    EXPECT_STREQ(sz, "El Filial B se ha visto obligado a descender de categoría al ser\nfilial del Club, que ha descendido");
+    Aplicar(4);
+    std::snprintf(sz, sizeof sz, tx_comp_es::TEXTO_EQCPUDESC, "Filial B", "Club");
+    EXPECT_STREQ(sz, "La squadra Filial B \xE8 stata retrocessa nella categoria\n");
+    std::snprintf(sz, sizeof sz, tx_comp::TX_JORN, 1u);
+    EXPECT_STREQ(sz, "1\xAA Giornata");
+    Aplicar(3);
+    std::snprintf(sz, sizeof sz, tx_comp_ar::TEXT_CAMPEON, "APERTURA", "'", 99u);
+    EXPECT_STREQ(sz, "APERTURA '99 CHAMPIONS");
+    Aplicar(0);  // a key display holds no placeholder and prints as itself
+    std::snprintf(sz, sizeof sz, tx_comp_ar::TEXT_CAMPEON, "APERTURA", "'", 99u);
+    EXPECT_STREQ(sz, "TEXT_CAMPEON(tx_comp_ar)");
+}
+
+// The line names of the settings files are texts like any other.
+TEST_F(Tablas, NombresDeLineasDeLosFicherosDeAjustes)
+{
+    const char* const* const apIni[] = {
+        &tx_gfxklbmainwnd::INI_TRANSICIONES, &tx_gfxklbmainwnd::INI_PANTALLA, &tx_gfxklbmainwnd::INI_POSICION,
+        &tx_gfxklbmainwnd::INI_NIVEL_RUV, &tx_gfxklbmainwnd::INI_MENSAJESHABLADOS,
+        &tx_gfxklbmainwnd::INI_VOLUMENMENSAJES, &tx_gfxklbmainwnd::INI_EMPLEADOSANIMADOS,
+        &tx_gfxklbmainwnd::INI_MASTERSONIDO, &tx_gfxklbmainwnd::INI_MASTERVOLUME, &tx_gfxklbmainwnd::INI_MUSICA,
+        &tx_gfxklbmainwnd::INI_VOLUMEN_MUSICA, &tx_gfxklbmainwnd::INI_SONIDO, &tx_gfxklbmainwnd::INI_VOLUMEN_SONIDO,
+        &tx_gfxklbmainwnd::INI_DISPOSITIVOMIDI, &tx_gfxklbmainwnd::INI_DISPOSITIVOSONIDO};
+    std::vector<std::vector<std::string>> aPorCodigo(8);
+    for (int32_t n = 0; n < 8; ++n) {
+        Aplicar(n);
+        for (const auto* p : apIni)
+            aPorCodigo[n].push_back(*p);
+    }
+    EXPECT_EQ(aPorCodigo[1], aPorCodigo[2]) << "Spanish and Argentine files are interchangeable";
+    for (const auto& sIngles : aPorCodigo[3])
+        for (const auto& sEspanol : aPorCodigo[1])
+            EXPECT_NE(sIngles, sEspanol);
+    for (const auto& s : aPorCodigo[5])
+        EXPECT_EQ(s, "") << "French: every name empty";
+    EXPECT_EQ(aPorCodigo[6][7], "");   // Catalan: the master, MIDI and device names are empty
+    EXPECT_EQ(aPorCodigo[6][8], "");
+    EXPECT_EQ(aPorCodigo[6][13], "");
+    EXPECT_EQ(aPorCodigo[6][14], "");
+    EXPECT_EQ(aPorCodigo[6][6], "EMPLEADOS ANIMADOS");
+    EXPECT_EQ(aPorCodigo[4][9], aPorCodigo[1][9]);  // "MUSICA"
+    EXPECT_EQ(aPorCodigo[4][8], aPorCodigo[7][8]);  // "MASTER VOLUME"
+    EXPECT_EQ(aPorCodigo[3][3], aPorCodigo[7][3]);  // "PIS LEVEL"
+    EXPECT_EQ(aPorCodigo[0][0], "INI_TRANSICIONES(tx_gfxklbmainwnd)");
 }
 
 // Further strings of a text follow its first; every reader but EnesimaCadena sees the first.
