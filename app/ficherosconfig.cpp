@@ -7,8 +7,9 @@
 #include <string>
 
 #include "core/opciones.h"
+#include "platform/lienzo/escritorbinario.h"
+#include "platform/lienzo/lectorbinario.h"
 #include "platform/win/cadenas.h"
-#include "platform/win/rutas.h"
 #include "texts/tx_gfxklbmainwnd.h"
 
 namespace {
@@ -48,23 +49,18 @@ int BuscarClave(const char* nombre, std::size_t largo, const char* const* claves
 template <class F>
 bool RecorrerFichero(const char* ruta, const char* const* claves, int num, F tratar)
 {
-    std::string real;
-    if (!ResolverRuta(ruta, real))
-        return false;
-    std::FILE* f = std::fopen(real.c_str(), "rb");
-    if (!f)
+    CNXReadBinaryFile f;
+    if (!f.OpenEx(ruta, CNXReadBinaryFile::kModoTexto))
         return false;
     char linea[kLongitudLineaIni + 1];
-    for (;;) {
+    while (!f.IsEOF()) {
         // One line of at most kLongitudLineaIni bytes; what follows on a
         // longer line is dropped, so it cannot pass for a line of its own.
         int largo = 0;
-        int c;
-        while ((c = std::fgetc(f)) != EOF && c != '\n')
+        uint8_t c = 0;
+        while (f.Read(c) == 1 && c != '\n')
             if (largo < kLongitudLineaIni)
                 linea[largo++] = static_cast<char>(c);
-        if (c == EOF && largo == 0)
-            break;
         linea[largo] = '\0';
         const char* dosPuntos = static_cast<const char*>(std::memchr(linea, ':', static_cast<std::size_t>(largo)));
         if (dosPuntos) {
@@ -72,10 +68,7 @@ bool RecorrerFichero(const char* ruta, const char* const* claves, int num, F tra
             if (i >= 0)
                 tratar(i, dosPuntos);
         }
-        if (c == EOF)
-            break;
     }
-    std::fclose(f);
     return true;
 }
 
@@ -174,23 +167,16 @@ const char* Clave(const char* clave)
     return clave ? clave : "";
 }
 
-// Writes `texto` as the new contents of the file: first under a temporary
-// name, then renamed over the old file.
+// Writes `texto` as the new contents of the file. The engine's writer puts
+// it under a temporary name and renames it over the old file only when all
+// of it was written.
 bool GrabarFichero(const char* ruta, const std::string& texto)
 {
-    std::string real;
-    if (!ResolverRuta(ruta, real))
+    CNXWriteBinaryFile f;
+    if (!f.OpenEx(ruta, CNXWriteBinaryFile::kModoTexto))
         return false;
-    const std::string temporal = real + ".tmp";
-    std::FILE* f = std::fopen(temporal.c_str(), "wb");
-    if (!f)
-        return false;
-    const bool escrito = std::fwrite(texto.data(), 1, texto.size(), f) == texto.size();
-    if (std::fclose(f) != 0 || !escrito || std::rename(temporal.c_str(), real.c_str()) != 0) {
-        std::remove(temporal.c_str());
-        return false;
-    }
-    return true;
+    f.WriteString(texto.c_str());
+    return f.Close();
 }
 
 void Linea(std::string& texto, const char* clave, const char* formato, ...) __attribute__((format(printf, 3, 4)));

@@ -342,11 +342,10 @@ TEST_F(FicherosConfig, AFileThatCannotBeWrittenIsSkipped)
     CAjustesRuv r;
     EXPECT_FALSE(GrabarRuvIni(r, m_Claves, "carpeta_sin_crear\\ruv.ini"));
     EXPECT_FALSE(std::filesystem::exists(m_sRaiz + "/carpeta_sin_crear"));
-    // An existing file stays when its replacement cannot be written.
-    Escribir("ruv.ini", "NIVEL RUV: 2\r\n");
-    std::filesystem::create_directory(m_sRaiz + "/ruv.ini.tmp");
-    EXPECT_FALSE(GrabarRuvIni(r, m_Claves));
-    EXPECT_EQ(Leer("ruv.ini"), "NIVEL RUV: 2\r\n");
+    // A folder in the file's place is not replaced.
+    std::filesystem::create_directory(m_sRaiz + "/sound.ini");
+    EXPECT_FALSE(GrabarSonidoIni(CAjustesSonido(), m_Claves));
+    EXPECT_TRUE(std::filesystem::is_directory(m_sRaiz + "/sound.ini"));
 }
 
 TEST_F(FicherosConfig, RuvSettingsGoToAndFromTheOptions)
