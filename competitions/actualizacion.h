@@ -1,0 +1,20 @@
+// Competition update files: "%c:actliga\" + the class's prefix + its file number in three digits +
+// ".CPT", holding exactly the class's saved record. A new game reads each once and deletes it.
+#pragma once
+#include <cstdint>
+
+class CCompeticion;
+
+// Writes the update-file name of a prefix and number into the buffer; false (buffer emptied) when
+// it does not fit or the prefix is missing.
+bool RutaActualizacion(const char* prefijo, uint16_t numero, char* ruta, int tam);
+
+// Reads a competition's update file: true when there is no file; otherwise prepares the season
+// data (the hook, when given), reads the record with the competition's Cargar and, when that
+// succeeds, deletes the file and answers true. A failed read keeps the file and answers false.
+bool LeerActualizacion(CCompeticion& competicion, const char* prefijo, uint16_t numero,
+                       void (*prepararTemporada)(CCompeticion&) = nullptr);
+
+// Writes the competition's record (its Guardar) as its update file; false when the file cannot be
+// written.
+bool EscribirActualizacion(CCompeticion& competicion, const char* prefijo, uint16_t numero);

@@ -1,0 +1,181 @@
+// CClasificacion: a league table computed from a list of team ids and a list of match records, and
+// its sort variants with each country's tie-break rules. Nothing is stored between calls: every
+// statistic is recomputed from the played matches, and a sort writes the team order into an array
+// that the caller supplies.
+#pragma once
+#include <cstdint>
+
+class CPartido;
+
+// One entry of the Argentine first division's history of the two previous seasons (10 bytes on
+// disk: u16 team, u16 matches and u16 points of the season before last, the same of last season).
+struct CHistorialPromedio {
+    uint16_t m_nEquipo;
+    uint16_t m_nPartidos1, m_nPuntos1;  // season before last
+    uint16_t m_nPartidos2, m_nPuntos2;  // last season
+};
+
+class CClasificacion {
+public:
+    // Allocates the three arrays for that many teams and matches. Throws -65534 when it cannot.
+    CClasificacion(uint16_t nEquipos, uint16_t nPartidos);
+    virtual ~CClasificacion();
+    CClasificacion(const CClasificacion&) = delete;
+    CClasificacion& operator=(const CClasificacion&) = delete;
+
+    // Copies the team ids, their order values (the last tie-break, higher first) and the match
+    // pointers in and makes the table valid; nothing happens without teams.
+    void SetDatos(const uint16_t* equipos, const uint16_t* valoresOrden, CPartido* const* partidos);
+    bool EsValida() const;
+    int GetNumEquipos() const { return m_nEquipos; }
+    // Index of the team in the team array; 0 when absent (as for the first team).
+    int PosicionEquipo(uint32_t equipo) const;
+
+    // Writes the team order into `orden` (GetNumEquipos entries). False without an array or for an
+    // invalid table.
+    virtual bool Ordenar(uint16_t* orden);
+    // Order by relegation averages; the base answers true and writes nothing.
+    virtual bool OrdenarPorPromedio(uint16_t* orden);
+    // Whether team a goes before team b.
+    virtual bool Precede(uint32_t a, uint32_t b);
+
+    // Statistics of one team over the played matches of the table (0 for an invalid table).
+    int Puntos(uint32_t equipo) const;
+    int PartidosJugados(uint32_t equipo) const;
+    int PartidosGanados(uint32_t equipo) const;
+    int PartidosEmpatados(uint32_t equipo) const;
+    int PartidosPerdidos(uint32_t equipo) const;
+    uint32_t GolesFavor(uint32_t equipo) const;
+    uint32_t GolesContra(uint32_t equipo) const;
+    int DiferenciaGoles(uint32_t equipo) const;
+
+    // Against one rival or a list of rivals (played matches).
+    uint32_t GolesFavorContra(uint32_t equipo, uint32_t rival) const;
+    uint32_t GolesFavorContraLista(uint32_t equipo, const uint16_t* lista, int n) const;
+    uint32_t GolesContraContra(uint32_t equipo, uint32_t rival) const;
+    uint32_t GolesContraContraLista(uint32_t equipo, const uint16_t* lista, int n) const;
+    int PuntosContraLista(uint32_t equipo, const uint16_t* lista, int n) const;  // first points set
+    int PuntosDirectos(uint32_t equipo, uint32_t rival) const;                   // head-to-head set
+    uint32_t GolesFueraEn(uint32_t equipo, uint32_t rival) const;  // scored as the away side at the rival
+    // Match records between two teams, in both directions, played or not.
+    int NumPartidosEntre(uint32_t a, uint32_t b) const;
+
+    // The English "home and away" value over the team's played matches: at its own stadium win 0,
+    // draw -2, loss -3; elsewhere win +2, draw 0, loss -1. The list form counts the team's played
+    // matches against members of the list only.
+    int MediaInglesa(uint32_t equipo) const;
+    int MediaInglesaLista(uint32_t equipo, const uint16_t* lista, int n) const;
+    // Relegation average (points per match) with the history of the two previous seasons set by
+    // SetHistorial; with the current season it counts this table's played matches too.
+    float Promedio(uint32_t equipo, bool conTemporadaActual) const;
+    // Disciplinary points: the two card counters of the team's side weighted by the card weights.
+    uint32_t PuntosDisciplina(uint32_t equipo) const;
+
+    void SetHistorial(const CHistorialPromedio* historial, int n)
+    {
+        m_pHistorial = historial;
+        m_nHistorial = historial ? n : 0;
+    }
+    void SetPesosTarjetas(int16_t amarilla, int16_t roja)
+    {
+        m_anPesosTarjetas[0] = amarilla;
+        m_anPesosTarjetas[1] = roja;
+    }
+
+    // Points for a win, a draw and a loss (both sets start at 3, 1, 0).
+    int16_t m_anPuntos[3] = {3, 1, 0};
+    int16_t m_anPuntosDirectos[3] = {3, 1, 0};
+
+protected:
+    // Upper-case, letter by letter: negative when a's name goes first.
+    static int CompararNombres(uint32_t a, uint32_t b);
+    int ValorOrden(uint32_t equipo) const;
+    const CHistorialPromedio* BuscarHistorial(uint32_t equipo) const;
+    // Insertion in team order: each team before the first placed team it precedes.
+    template <class FnPrecede>
+    void OrdenarPorInsercion(uint16_t* orden, FnPrecede precede) const;
+
+    uint16_t m_nEquipos;
+    uint16_t m_nPartidos;
+    bool m_bValida = false;
+    CPartido** m_apPartidos = nullptr;
+    uint16_t* m_anEquipos = nullptr;
+    uint16_t* m_anValoresOrden = nullptr;
+    // Weights of the first and of the second card counter in the disciplinary tie-break: a
+    // sending-off weighs three bookings.
+    int16_t m_anPesosTarjetas[2] = {1, 3};
+    const CHistorialPromedio* m_pHistorial = nullptr;
+    int m_nHistorial = 0;
+};
+
+// Head-to-head table of the Spanish and Argentine divisions; base of the English and Italian ones,
+// which share its comparisons.
+class CClasificacionEsp : public CClasificacion {
+public:
+    using CClasificacion::CClasificacion;
+
+    bool Ordenar(uint16_t* orden) override;
+    bool OrdenarPorPromedio(uint16_t* orden) override;
+    // Points (computed when given as -1), goal difference, goals for, ranking number (lower
+    // first), names; a full tie does not precede.
+    virtual bool CompararGeneral(uint32_t a, uint32_t b, int puntosA, int puntosB);
+    // 1 when a goes first, 2 when b does: points, goal difference, goals for (equal: 1).
+    virtual int CompararBasico(uint32_t a, uint32_t b, int puntosA, int puntosB);
+    // Points, then the mutual goal difference, then CompararGeneral.
+    virtual bool CompararDirecto(uint32_t a, uint32_t b);
+    virtual int CompararDirectoCodigo(uint32_t a, uint32_t b);
+    // a and b level on points within a list of tied teams: points against the list, mutual goal
+    // difference, overall goal difference, ranking number, names.
+    virtual bool MejorEnEmpate(uint32_t a, uint32_t b, const uint16_t* lista, int n);
+
+protected:
+    // Orders a run of teams level on the sort key (steps 2 to 4 of the Spanish sort).
+    void OrdenarTramo(uint16_t* tramo, int n);
+};
+
+class CClasificacionIng : public CClasificacionEsp {
+public:
+    using CClasificacionEsp::CClasificacionEsp;
+    bool Ordenar(uint16_t* orden) override;
+};
+
+class CClasificacionIta : public CClasificacionEsp {
+public:
+    using CClasificacionEsp::CClasificacionEsp;
+    bool Ordenar(uint16_t* orden) override;
+    // The Italian order, then each run level on points reordered by their matches among themselves.
+    bool OrdenarMiniLiga(uint16_t* orden);
+
+private:
+    bool CompararItaliana(uint32_t a, uint32_t b) const;
+    bool CompararMiniLiga(uint32_t a, uint32_t b, const uint16_t* tramo, int n) const;
+};
+
+// League-base table (French, German, Portuguese, Scottish, Dutch and Belgian divisions and the
+// world simulator's league).
+class CClasificacionLiga : public CClasificacion {
+public:
+    using CClasificacion::CClasificacion;
+    // Points, goals for, the goal difference among the teams level on both, fewer disciplinary
+    // points, then the order value.
+    bool Precede(uint32_t a, uint32_t b) override;
+};
+
+template <class FnPrecede>
+void CClasificacion::OrdenarPorInsercion(uint16_t* orden, FnPrecede precede) const
+{
+    int colocados = 0;
+    for (int i = 0; i < m_nEquipos; ++i) {
+        const uint16_t equipo = m_anEquipos[i];
+        int pos = colocados;
+        for (int k = 0; k < colocados; ++k)
+            if (precede(equipo, orden[k])) {
+                pos = k;
+                break;
+            }
+        for (int k = colocados; k > pos; --k)
+            orden[k] = orden[k - 1];
+        orden[pos] = equipo;
+        ++colocados;
+    }
+}

@@ -1,0 +1,276 @@
+// The sort variants of the standings table: Spanish head-to-head, English, Italian with its
+// mini-league, relegation averages and the league-base precedence.
+#include "competitions/clasificacion.h"
+
+#include <utility>
+
+#include "competitions/entorno.h"
+#include "platform/lienzo/lista.h"
+
+// ---- Shared comparisons of the Spanish, English and Italian tables ----
+
+bool CClasificacionEsp::CompararGeneral(uint32_t a, uint32_t b, int puntosA, int puntosB)
+{
+    if (puntosA == -1)
+        puntosA = Puntos(a);
+    if (puntosB == -1)
+        puntosB = Puntos(b);
+    if (puntosA != puntosB)
+        return puntosA > puntosB;
+    const int da = DiferenciaGoles(a), db = DiferenciaGoles(b);
+    if (da != db)
+        return da > db;
+    const uint32_t ga = GolesFavor(a), gb = GolesFavor(b);
+    if (ga != gb)
+        return ga > gb;
+    const int32_t ra = Entorno::RankingDeEquipo(a), rb = Entorno::RankingDeEquipo(b);
+    if (ra != rb)
+        return ra < rb;
+    return CompararNombres(a, b) < 0;
+}
+
+int CClasificacionEsp::CompararBasico(uint32_t a, uint32_t b, int puntosA, int puntosB)
+{
+    if (puntosA == -1)
+        puntosA = Puntos(a);
+    if (puntosB == -1)
+        puntosB = Puntos(b);
+    if (puntosA != puntosB)
+        return puntosA > puntosB ? 1 : 2;
+    const int da = DiferenciaGoles(a), db = DiferenciaGoles(b);
+    if (da != db)
+        return da > db ? 1 : 2;
+    return GolesFavor(a) >= GolesFavor(b) ? 1 : 2;
+}
+
+namespace {
+// Goal difference of a in its matches against b.
+int DiferenciaDirecta(const CClasificacion& t, uint32_t a, uint32_t b)
+{
+    return static_cast<int>(t.GolesFavorContra(a, b)) - static_cast<int>(t.GolesContraContra(a, b));
+}
+}  // namespace
+
+bool CClasificacionEsp::CompararDirecto(uint32_t a, uint32_t b)
+{
+    const int pa = Puntos(a), pb = Puntos(b);
+    if (pa != pb)
+        return pa > pb;
+    const int da = DiferenciaDirecta(*this, a, b), db = DiferenciaDirecta(*this, b, a);
+    if (da != db)
+        return da > db;
+    return CompararGeneral(a, b, -1, -1);
+}
+
+int CClasificacionEsp::CompararDirectoCodigo(uint32_t a, uint32_t b)
+{
+    const int pa = Puntos(a), pb = Puntos(b);
+    if (pa != pb)
+        return pa > pb ? 1 : 2;
+    const int da = DiferenciaDirecta(*this, a, b), db = DiferenciaDirecta(*this, b, a);
+    if (da != db)
+        return da > db ? 1 : 2;
+    return CompararBasico(a, b, pa, pb);
+}
+
+bool CClasificacionEsp::MejorEnEmpate(uint32_t a, uint32_t b, const uint16_t* lista, int n)
+{
+    const int pa = PuntosContraLista(a, lista, n), pb = PuntosContraLista(b, lista, n);
+    if (pa != pb)
+        return pa > pb;
+    const int da = DiferenciaDirecta(*this, a, b), db = DiferenciaDirecta(*this, b, a);
+    if (da != db)
+        return da > db;
+    const int ga = DiferenciaGoles(a), gb = DiferenciaGoles(b);
+    if (ga != gb)
+        return ga > gb;
+    const int32_t ra = Entorno::RankingDeEquipo(a), rb = Entorno::RankingDeEquipo(b);
+    if (ra != rb)
+        return ra < rb;
+    return CompararNombres(a, b) < 0;
+}
+
+void CClasificacionEsp::OrdenarTramo(uint16_t* tramo, int n)
+{
+    if (n < 2)
+        return;
+    // Whether every pair of the run met at least twice (both directions, played or not).
+    bool todosDosVeces = n >= 3;
+    for (int i = 0; i < n && todosDosVeces; ++i)
+        for (int k = i + 1; k < n && todosDosVeces; ++k)
+            todosDosVeces = NumPartidosEntre(tramo[i], tramo[k]) >= 2;
+    // Bubble passes walking from the run's end towards its start.
+    for (int pasada = 0; pasada < n; ++pasada)
+        for (int i = n - 1; i >= 1; --i) {
+            bool antes;
+            if (todosDosVeces)
+                antes = MejorEnEmpate(tramo[i], tramo[i - 1], tramo, n);
+            else if (NumPartidosEntre(tramo[i], tramo[i - 1]) > 1)
+                antes = CompararDirecto(tramo[i], tramo[i - 1]);
+            else
+                antes = CompararGeneral(tramo[i], tramo[i - 1], -1, -1);
+            if (antes)
+                std::swap(tramo[i], tramo[i - 1]);
+        }
+}
+
+bool CClasificacionEsp::Ordenar(uint16_t* orden)
+{
+    if (!orden || !EsValida())
+        return false;
+    // Points of each team, computed once for the insertion and the runs.
+    CLista<int> puntos(m_nEquipos);
+    for (int i = 0; i < m_nEquipos; ++i)
+        puntos[i] = Puntos(m_anEquipos[i]);
+    auto puntosDe = [&](uint32_t equipo) { return puntos[PosicionEquipo(equipo)]; };
+    OrdenarPorInsercion(orden, [&](uint32_t a, uint32_t b) { return puntosDe(a) > puntosDe(b); });
+    for (int inicio = 0; inicio < m_nEquipos;) {
+        int fin = inicio + 1;
+        while (fin < m_nEquipos && puntosDe(orden[fin]) == puntosDe(orden[inicio]))
+            ++fin;
+        OrdenarTramo(orden + inicio, fin - inicio);
+        inicio = fin;
+    }
+    return true;
+}
+
+bool CClasificacionEsp::OrdenarPorPromedio(uint16_t* orden)
+{
+    if (!orden || !EsValida())
+        return false;
+    CLista<float> promedios(m_nEquipos);
+    for (int i = 0; i < m_nEquipos; ++i)
+        promedios[i] = Promedio(m_anEquipos[i], true);
+    auto promedioDe = [&](uint32_t equipo) { return promedios[PosicionEquipo(equipo)]; };
+    OrdenarPorInsercion(orden, [&](uint32_t a, uint32_t b) { return promedioDe(a) > promedioDe(b); });
+    for (int inicio = 0; inicio < m_nEquipos;) {
+        int fin = inicio + 1;
+        while (fin < m_nEquipos && promedioDe(orden[fin]) == promedioDe(orden[inicio]))
+            ++fin;
+        OrdenarTramo(orden + inicio, fin - inicio);
+        inicio = fin;
+    }
+    return true;
+}
+
+// ---- English table ----
+
+bool CClasificacionIng::Ordenar(uint16_t* orden)
+{
+    if (!orden || !EsValida())
+        return false;
+    CLista<int> puntos(m_nEquipos);
+    for (int i = 0; i < m_nEquipos; ++i)
+        puntos[i] = Puntos(m_anEquipos[i]);
+    OrdenarPorInsercion(orden, [&](uint32_t a, uint32_t b) {
+        return CompararGeneral(a, b, puntos[PosicionEquipo(a)], puntos[PosicionEquipo(b)]);
+    });
+    return true;
+}
+
+// ---- Italian table ----
+
+bool CClasificacionIta::CompararItaliana(uint32_t a, uint32_t b) const
+{
+    const int pa = Puntos(a), pb = Puntos(b);
+    if (pa != pb)
+        return pa > pb;
+    const int da = DiferenciaGoles(a), db = DiferenciaGoles(b);
+    if (da != db)
+        return da > db;
+    const uint32_t ga = GolesFavor(a), gb = GolesFavor(b);
+    if (ga != gb)
+        return ga > gb;
+    const int ma = MediaInglesa(a), mb = MediaInglesa(b);
+    if (ma != mb)
+        return ma > mb;
+    return CompararNombres(a, b) < 0;
+}
+
+bool CClasificacionIta::CompararMiniLiga(uint32_t a, uint32_t b, const uint16_t* tramo, int n) const
+{
+    const int pa = PuntosContraLista(a, tramo, n), pb = PuntosContraLista(b, tramo, n);
+    if (pa != pb)
+        return pa > pb;
+    const int da = static_cast<int>(GolesFavorContraLista(a, tramo, n)) - static_cast<int>(GolesContraContraLista(a, tramo, n));
+    const int db = static_cast<int>(GolesFavorContraLista(b, tramo, n)) - static_cast<int>(GolesContraContraLista(b, tramo, n));
+    if (da != db)
+        return da > db;
+    const uint32_t ga = GolesFavorContraLista(a, tramo, n), gb = GolesFavorContraLista(b, tramo, n);
+    if (ga != gb)
+        return ga > gb;
+    const int ma = MediaInglesaLista(a, tramo, n), mb = MediaInglesaLista(b, tramo, n);
+    if (ma != mb)
+        return ma > mb;
+    return CompararNombres(a, b) < 0;
+}
+
+bool CClasificacionIta::Ordenar(uint16_t* orden)
+{
+    if (!orden || !EsValida())
+        return false;
+    OrdenarPorInsercion(orden, [this](uint32_t a, uint32_t b) { return CompararItaliana(a, b); });
+    return true;
+}
+
+bool CClasificacionIta::OrdenarMiniLiga(uint16_t* orden)
+{
+    if (!Ordenar(orden))
+        return false;
+    for (int inicio = 0; inicio < m_nEquipos;) {
+        int fin = inicio + 1;
+        while (fin < m_nEquipos && Puntos(orden[fin]) == Puntos(orden[inicio]))
+            ++fin;
+        const int n = fin - inicio;
+        if (n > 1) {
+            // The run's own members are the list its matches are counted against; the run keeps
+            // its members while they are reordered, so the list is a copy taken before.
+            CLista<uint16_t> tramo;
+            tramo.Append(orden + inicio, n);
+            uint16_t* t = orden + inicio;
+            for (int i = 1; i < n; ++i) {
+                const uint16_t equipo = t[i];
+                int k = i;
+                while (k > 0 && CompararMiniLiga(equipo, t[k - 1], tramo.GetDatos(), n)) {
+                    t[k] = t[k - 1];
+                    --k;
+                }
+                t[k] = equipo;
+            }
+        }
+        inicio = fin;
+    }
+    return true;
+}
+
+// ---- League-base table ----
+
+bool CClasificacionLiga::Precede(uint32_t a, uint32_t b)
+{
+    const int pa = Puntos(a), pb = Puntos(b);
+    if (pa != pb)
+        return pa > pb;
+    const uint32_t ga = GolesFavor(a), gb = GolesFavor(b);
+    if (ga != gb)
+        return ga > gb;
+    // The other teams level with both on points and goals for form a mini-table.
+    CLista<uint16_t> empatados;
+    for (int i = 0; i < m_nEquipos; ++i) {
+        const uint16_t t = m_anEquipos[i];
+        if (t != a && t != b && Puntos(t) == pa && GolesFavor(t) == ga)
+            empatados.Anadir(t);
+    }
+    CLista<uint16_t> listaA(empatados), listaB(empatados);
+    listaA.Anadir(static_cast<uint16_t>(b));
+    listaB.Anadir(static_cast<uint16_t>(a));
+    const int da = static_cast<int>(GolesFavorContraLista(a, listaA.GetDatos(), listaA.GetNum())) -
+                   static_cast<int>(GolesContraContraLista(a, listaA.GetDatos(), listaA.GetNum()));
+    const int db = static_cast<int>(GolesFavorContraLista(b, listaB.GetDatos(), listaB.GetNum())) -
+                   static_cast<int>(GolesContraContraLista(b, listaB.GetDatos(), listaB.GetNum()));
+    if (da != db)
+        return da > db;
+    const uint32_t disA = PuntosDisciplina(a), disB = PuntosDisciplina(b);
+    if (disA != disB)
+        return disA < disB;
+    return ValorOrden(a) > ValorOrden(b);
+}

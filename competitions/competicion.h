@@ -1,0 +1,194 @@
+// CCompeticion: the root of every competition. The season loop, the match day, the club model and the
+// competition screens see a competition only through the virtual operations declared here.
+#pragma once
+#include <cstdint>
+
+#include "competitions/descriptor.h"
+#include "competitions/esquemacolores.h"
+#include "competitions/indiceequipos.h"
+#include "core/fecha.h"
+#include "platform/lienzo/lista.h"
+
+class CJugador;
+class CPartido;
+class CPaginaBase;
+class CNXInputStream;
+class CNXOutputStream;
+
+using CListaIdsEquipo = CLista<uint16_t>;        // team ids
+using CListaPunterosPartido = CLista<CPartido*>;  // match records of a matchday, not owned
+
+class CCompeticion {
+public:
+    // Builds the empty participants index and stores the id (1000..8012).
+    explicit CCompeticion(const int32_t& id);
+    CCompeticion(const CCompeticion&) = delete;
+    CCompeticion& operator=(const CCompeticion&) = delete;
+
+    int32_t GetId() const { return m_nId; }
+    CIndiceEquipos& GetIndice() { return m_indice; }
+
+    // Season change in two passes. The first pass works out the next season's teams into a record
+    // that it hands out through *ppTraspaso (the record belongs to the competition); the second pass
+    // (bPrimeraPasada false, the same pointer) installs them and builds the new calendar. The answer
+    // tells whether the competition's step is done.
+    virtual bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) = 0;
+    virtual ~CCompeticion();
+    virtual const CDescriptorCompeticion& GetDescriptor() const;
+    // Names: the buffer forms copy the text when its length is below the size and answer the buffer,
+    // else null.
+    virtual char* GetNombre(char* buffer, int tam);
+    virtual const char* GetTextoNombre();
+    virtual char* GetNombreCorto(char* buffer, int tam);
+    virtual const char* GetTextoNombreCorto();
+    virtual char* GetNombreGrupo(int grupo, char* buffer, int tam);
+    // A caption for what the competition plays on that date (for example the matchday number).
+    virtual char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam);
+    // Writes the update file through Guardar and releases the season data.
+    virtual bool EscribirActualizacion();
+    virtual bool GuardarExtra(CNXOutputStream& fichero);
+    virtual bool Guardar(CNXOutputStream& fichero);
+    virtual bool CargarExtra(CNXInputStream& fichero);
+    virtual bool Cargar(CNXInputStream& fichero);
+    // Sets the update-file number; answers the previous one.
+    virtual uint16_t SetNumeroFichero(uint16_t numero) = 0;
+    // The team's match on that date; the date's caption (DescribirFecha) goes into the buffer.
+    virtual bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto,
+                               int tam) = 0;
+    virtual bool TienePartido(const CNXDate& fecha, uint32_t equipo) = 0;
+    virtual int GetNumEquipos() = 0;
+    virtual int GetNumEquiposTotal();
+    virtual uint16_t GetEquipo(int indice) = 0;
+    virtual bool EsParticipante(uint32_t equipo) = 0;
+    virtual int GetNumGrupos() = 0;  // 1 without groups
+    virtual int GetNumGruposPropios();
+    virtual int GetNumEquiposGrupo(int grupo) = 0;
+    virtual int GetNumEquiposGrupoPropio(int grupo);
+    virtual uint16_t GetEquipoGrupo(int grupo, int indice) = 0;
+    virtual bool EsEquipoDeGrupo(int grupo, uint32_t equipo) = 0;
+    virtual bool EsCopaInternacional();
+    virtual int GetGrupoDeEquipo(uint32_t equipo);  // -1 when in no group
+    virtual uint16_t GetJugadorDelMesEquipo(int grupo, uint32_t equipo, int mes, int ano);
+    virtual uint16_t GetOnceIdeal(int grupo, int puesto);
+    virtual void CalcularOnceIdeal(int grupo);
+    virtual bool JuegaEnCalendario(uint32_t equipo) = 0;
+    virtual int GetNumFechas();
+    virtual const CNXDate* GetFecha(int indice);
+    virtual int GetLimiteExtranjerosPlantilla();  // 0xFFFF no limit
+    virtual const char* GetTextoLimitePlantilla();
+    virtual int GetLimiteExtranjerosAlineacion();  // 0xFFFF no limit
+    virtual const char* GetTextoLimiteAlineacion();
+    virtual bool EsLigaPrincipal();
+    virtual bool EsDivisionInferior();
+    virtual int GetNivelPorPorcentaje(int porcentaje);
+    virtual const char* GetTextoNivelObjetivo(int nivel) = 0;
+    virtual int GetNivelObjetivo(uint32_t equipo);
+    virtual int GetPosicion(uint32_t equipo);  // -1 none
+    virtual int GetPosicionPromedio(uint32_t equipo);
+    virtual int GetPosicionEnJornada(uint32_t equipo, int jornada);
+    virtual void GetAscendidos(CListaIdsEquipo& lista);
+    virtual void GetDescendidos(CListaIdsEquipo& lista);
+    virtual void GetPlazasContinentales(CListaIdsEquipo& lista);
+    // A player of that nationality counts as foreign here.
+    virtual bool EsPaisExtranjero(uint32_t pais) = 0;
+    virtual bool EsEquipoExtranjero(uint32_t equipo);
+    virtual bool EsJugadorExtranjero(CJugador* pJugador);
+    virtual bool EsJugadorIdExtranjero(uint32_t idJugador);
+    virtual bool EstaLista();  // ready after start-up
+    // Reads the competition's update file and deletes it once read.
+    virtual bool LeerActualizacion() = 0;
+    virtual uint16_t GetCampeonGrupo(int grupo);
+    virtual uint16_t GetCampeon() = 0;  // 0 before it is known
+    virtual uint16_t GetSubcampeonGrupo(int grupo);
+    virtual uint16_t GetSubcampeon() = 0;
+    virtual void Notificar();
+    virtual bool AntesDeEmpezar(const CNXDate& fecha);
+    // True only for a date strictly later than GetUltimaFecha.
+    virtual bool TerminadaEn(const CNXDate& fecha);
+    virtual int GetUno();
+    virtual CNXDate& GetPrimeraFecha(CNXDate& fecha) = 0;
+    virtual CNXDate& GetUltimaFecha(CNXDate& fecha) = 0;
+    virtual bool PrepararFecha(const CNXDate& fecha);
+    // True when something happened on that date.
+    virtual bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) = 0;
+    virtual bool JugarFecha(const CNXDate& fecha);
+    virtual bool ObjetivoCumplido(uint32_t equipo);
+    virtual bool ObjetivoFallado(uint32_t equipo);
+    virtual int GetPuestoActual(uint32_t equipo) = 0;
+    virtual const char* GetTextoNivel(int nivel) = 0;
+    virtual int ValorResultado(int categoria, int categoriaRival, uint32_t equipo);
+    virtual int GetExpectativa(uint32_t equipo, int tipo);
+    virtual const char* GetTextoIntervalo(int32_t nIgnorado);
+    virtual const char* GetTextoIntervaloPlural(int32_t nIgnorado);
+    virtual const char* GetTextoIntervaloArticulo(int32_t nIgnorado);
+    virtual const char* GetTextoIntervaloArticuloPlural(int32_t nIgnorado);
+    virtual bool TieneJornadas(int grupo);
+    virtual int GetNumJornadas(int grupo);
+    virtual int GetPosicionGrupo(int grupo, uint32_t equipo);
+    virtual int GetPosicionGrupoEnJornada(int grupo, uint32_t equipo, int jornada);
+    virtual void GetEquiposGrupoLista(int grupo, CListaIdsEquipo& lista);
+    virtual void GetOrdenEnJornada(int grupo, CListaIdsEquipo& lista, int jornada);
+    virtual int GetPuntosEnJornada(int grupo, uint32_t equipo, int jornada);
+    virtual void GetPartidosJornada(int grupo, CListaPunterosPartido& lista, int jornada);
+    virtual CNXDate& GetFechaJornada(int grupo, CNXDate& fecha, int jornada);
+    virtual int GetJornadaDeFecha(int grupo, const CNXDate& fecha);  // -1 none
+    virtual bool JornadaJugada(int grupo, int jornada);
+    virtual bool HayJornadaJugada(int grupo);
+    virtual bool TieneTablaJornadas();
+    virtual int GetPartidosJugados(uint32_t equipo) = 0;
+    virtual int GetPartidosGanados(uint32_t equipo) = 0;
+    virtual int GetPartidosEmpatados(uint32_t equipo) = 0;
+    virtual int GetPartidosPerdidos(uint32_t equipo) = 0;
+    virtual int GetGolesFavor(uint32_t equipo) = 0;
+    virtual int GetGolesContra(uint32_t equipo) = 0;
+    virtual int GetRondasSuperadas(uint32_t equipo);
+    virtual uint16_t GetEquipoDelMes(int grupo, int mes, int ano);
+    virtual uint16_t GetJugadorTemporadaEquipo(int grupo, uint32_t equipo);
+    virtual uint16_t GetMejorGoleador(int grupo, int& cuenta);
+    virtual uint16_t GetMejorPortero(int grupo, int& valor);
+    virtual uint16_t GetMejorEquipoAnual(int grupo, int ano);
+    virtual int GetConstante1();
+    virtual int GetConstante2();
+    // Per-player hooks of the match day.
+    virtual void AlAmonestar(CJugador* pJugador) = 0;
+    virtual void AlExpulsar(CJugador* pJugador) = 0;
+    virtual void AlLesionar(CJugador* pJugador) = 0;
+    virtual void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) = 0;
+    // Appends the competition's status (a blank, a caption, " = " and a number) to a text of 256.
+    virtual void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2);
+    virtual void NotificarValor(int32_t valor);
+    virtual CPaginaBase* CrearPaginaPrincipal(int grupo);
+    virtual CPaginaBase* CrearPaginaClasificacion(int grupo);
+    virtual CPaginaBase* CrearPaginaFinTemporada(int grupo);
+    virtual bool EsLiga(int grupo);
+    // Picture paths (group ignored by the classes).
+    virtual const char* GetImagenTrofeoMedia(int grupo);
+    virtual const char* GetImagenTrofeoMini(int grupo);
+    virtual const char* GetImagenExtra1(int grupo);
+    virtual const char* GetImagenExtra2(int grupo);
+    virtual const char* GetImagenExtra3(int grupo);
+    virtual const char* GetImagenTrofeoGrande(int grupo);
+    virtual const char* GetImagenSorteo(int grupo);
+    virtual const char* GetImagenCalendarioIndice(int indice);
+    virtual const char* GetImagenCalendarioMini(int grupo);
+    virtual const char* GetImagenCalendarioGrande(int grupo);
+    virtual const char* GetImagenExtra4(int grupo);
+    virtual const char* GetImagenResultados(int grupo);
+    virtual const char* GetImagenCampeon(int grupo);
+    virtual CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema);
+
+    // The root's all-zero descriptor.
+    static const CDescriptorCompeticion& DescriptorRaiz();
+    // Appends " <caption> = <number>" to a text of 256 bytes; nothing when the caption is null.
+    static void AnadirValorTexto(char* texto, const char* caption, int numero);
+
+    static constexpr int kPuestosOnce = 11;
+
+protected:
+    // Copies a name text into a caller's buffer when its length is below the size.
+    static char* CopiarNombre(const char* texto, char* buffer, int tam);
+
+    CIndiceEquipos m_indice;                 // participants index, 375 buckets
+    uint16_t m_anOnceIdeal[kPuestosOnce] = {};  // player ids, goalkeeper first; 0 none
+    int32_t m_nId;                           // competition id
+};

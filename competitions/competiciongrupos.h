@@ -1,0 +1,135 @@
+// CCompeticionGrupos: a competition made of member competitions, its groups. To the rest of the game
+// it is one competition: every operation goes to the member that holds the group, team or index
+// asked about, or sums or combines the members' answers, or asks the first member for what all
+// members share.
+#pragma once
+#include <cstdint>
+
+#include "competitions/competicion.h"
+
+class CCompeticionGrupos : public CCompeticion {
+public:
+    // Runs the root constructor; no member yet (the concrete class creates them).
+    explicit CCompeticionGrupos(const int32_t& id);
+    // Releases the three lists; the concrete class deletes the members first.
+    ~CCompeticionGrupos() override;
+
+    // Appends a member (owned by the concrete class) with its result word and flag cleared.
+    void AnadirMiembro(CCompeticion* pMiembro);
+    // Deletes every member and empties the three lists.
+    void BorrarMiembros();
+    int GetNumMiembros() const { return m_aMiembros.GetNum(); }
+    CCompeticion* GetMiembro(int i) const { return i >= 0 && i < m_aMiembros.GetNum() ? m_aMiembros[i] : nullptr; }
+    // Index of the member whose date is being processed; -1 outside ProcesarFecha.
+    int GetMiembroActual() const { return m_nMiembroActual; }
+
+    bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
+    char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
+    char* DescribirFecha(int32_t n, const CNXDate& fecha, char* buffer, int tam) override;
+    bool Guardar(CNXOutputStream& fichero) override;
+    bool Cargar(CNXInputStream& fichero) override;
+    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
+    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    int GetNumEquipos() override;
+    uint16_t GetEquipo(int indice) override;
+    bool EsParticipante(uint32_t equipo) override;
+    int GetNumGrupos() override;
+    int GetNumEquiposGrupo(int grupo) override;
+    uint16_t GetEquipoGrupo(int grupo, int indice) override;
+    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
+    uint16_t GetJugadorDelMesEquipo(int grupo, uint32_t equipo, int mes, int ano) override;
+    bool JuegaEnCalendario(uint32_t equipo) override;
+    int GetNumFechas() override;
+    const CNXDate* GetFecha(int indice) override;
+    int GetLimiteExtranjerosPlantilla() override;
+    const char* GetTextoLimitePlantilla() override;
+    int GetLimiteExtranjerosAlineacion() override;
+    const char* GetTextoLimiteAlineacion() override;
+    int GetNivelPorPorcentaje(int porcentaje) override;
+    const char* GetTextoNivelObjetivo(int nivel) override;
+    int GetNivelObjetivo(uint32_t equipo) override;
+    int GetPosicion(uint32_t equipo) override;
+    int GetPosicionEnJornada(uint32_t equipo, int jornada) override;
+    bool EsPaisExtranjero(uint32_t pais) override;
+    bool LeerActualizacion() override;
+    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
+    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
+    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
+    bool ObjetivoCumplido(uint32_t equipo) override;
+    bool ObjetivoFallado(uint32_t equipo) override;
+    int GetPuestoActual(uint32_t equipo) override;
+    const char* GetTextoNivel(int nivel) override;
+    int ValorResultado(int categoria, int categoriaRival, uint32_t equipo) override;
+    int GetExpectativa(uint32_t equipo, int tipo) override;
+    bool TieneJornadas(int grupo) override;
+    int GetNumJornadas(int grupo) override;
+    int GetPosicionGrupo(int grupo, uint32_t equipo) override;
+    int GetPosicionGrupoEnJornada(int grupo, uint32_t equipo, int jornada) override;
+    void GetEquiposGrupoLista(int grupo, CListaIdsEquipo& lista) override;
+    void GetOrdenEnJornada(int grupo, CListaIdsEquipo& lista, int jornada) override;
+    int GetPuntosEnJornada(int grupo, uint32_t equipo, int jornada) override;
+    void GetPartidosJornada(int grupo, CListaPunterosPartido& lista, int jornada) override;
+    CNXDate& GetFechaJornada(int grupo, CNXDate& fecha, int jornada) override;
+    int GetJornadaDeFecha(int grupo, const CNXDate& fecha) override;
+    bool JornadaJugada(int grupo, int jornada) override;
+    bool HayJornadaJugada(int grupo) override;
+    int GetPartidosJugados(uint32_t equipo) override;
+    int GetPartidosGanados(uint32_t equipo) override;
+    int GetPartidosEmpatados(uint32_t equipo) override;
+    int GetPartidosPerdidos(uint32_t equipo) override;
+    int GetGolesFavor(uint32_t equipo) override;
+    int GetGolesContra(uint32_t equipo) override;
+    int GetRondasSuperadas(uint32_t equipo) override;
+    uint16_t GetEquipoDelMes(int grupo, int mes, int ano) override;
+    uint16_t GetJugadorTemporadaEquipo(int grupo, uint32_t equipo) override;
+    uint16_t GetMejorGoleador(int grupo, int& cuenta) override;
+    uint16_t GetMejorPortero(int grupo, int& valor) override;
+    uint16_t GetMejorEquipoAnual(int grupo, int ano) override;
+    int GetConstante1() override;
+    int GetConstante2() override;
+    void AlAmonestar(CJugador* pJugador) override;
+    void AlExpulsar(CJugador* pJugador) override;
+    void AlLesionar(CJugador* pJugador) override;
+    void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t n) override;
+    void AnadirEstado(char* texto, int32_t n1, int32_t n2) override;
+    void NotificarValor(int32_t valor) override;
+    CPaginaBase* CrearPaginaPrincipal(int grupo) override;
+    CPaginaBase* CrearPaginaClasificacion(int grupo) override;
+    CPaginaBase* CrearPaginaFinTemporada(int grupo) override;
+    bool EsLiga(int grupo) override;
+    const char* GetImagenTrofeoMedia(int grupo) override;
+    const char* GetImagenTrofeoMini(int grupo) override;
+    const char* GetImagenExtra1(int grupo) override;
+    const char* GetImagenExtra2(int grupo) override;
+    const char* GetImagenExtra3(int grupo) override;
+    const char* GetImagenTrofeoGrande(int grupo) override;
+    const char* GetImagenSorteo(int grupo) override;
+    const char* GetImagenCalendarioIndice(int indice) override;
+    const char* GetImagenCalendarioMini(int grupo) override;
+    const char* GetImagenCalendarioGrande(int grupo) override;
+    const char* GetImagenExtra4(int grupo) override;
+    const char* GetImagenResultados(int grupo) override;
+    const char* GetImagenCampeon(int grupo) override;
+    CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
+
+    // The interval words of a group's member (the plural form answers the singular word).
+    virtual const char* GetTextoIntervaloGrupo(int grupo);
+    virtual const char* GetTextoIntervaloPluralGrupo(int grupo);
+    virtual const char* GetTextoIntervaloArticuloGrupo(int grupo);
+    virtual const char* GetTextoIntervaloArticuloPluralGrupo(int grupo);
+
+protected:
+    // The member that holds group g and g's index inside it; a group beyond the total goes to
+    // member 0 as its group 0. Null without members.
+    CCompeticion* MiembroDeGrupo(int grupo, int& grupoMiembro) const;
+    // The member holding the team's group and that group; null (group -1) when in none.
+    CCompeticion* MiembroDeEquipo(uint32_t equipo, int& grupoMiembro);
+    // The first member for which the team is an entrant.
+    CCompeticion* MiembroParticipante(uint32_t equipo) const;
+    CCompeticion* Primero() const { return GetMiembro(0); }
+
+    CLista<CCompeticion*> m_aMiembros;  // the groups' competitions, in group order
+    CLista<void*> m_aResultados;        // per member: the hand-over its season change wrote
+    CLista<uint8_t> m_aHechos;          // per member: 1 when its season change completed this cycle
+    int m_nMiembroActual = -1;          // member whose date is being processed
+};

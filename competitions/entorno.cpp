@@ -1,0 +1,224 @@
+// The competition framework's access to the game context, the team and player records, the
+// generator, number layout and files.
+#include "competitions/entorno.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/contexto.h"
+#include "core/formato.h"
+#include "core/paises.h"
+#include "platform/lienzo/cadena.h"
+#include "platform/win/crt.h"
+#include "platform/win/ficheros.h"
+
+namespace {
+
+// The team and player records of the game context's tables.
+class CFuenteContexto : public CFuenteEquipos {
+public:
+    static CEquipo* Equipo(uint32_t id)
+    {
+        CListaEquipos* pLista = CContextoJuego::m_pListaEquipos;
+        if (!pLista)
+            return nullptr;
+        // The table is sorted by id: binary search.
+        int bajo = 0, alto = pLista->m_aEquipos.GetNum() - 1;
+        while (bajo <= alto) {
+            const int medio = (bajo + alto) / 2;
+            CEquipo& e = pLista->m_aEquipos[medio];
+            if (e.m_nId == id)
+                return &e;
+            if (e.m_nId < id)
+                bajo = medio + 1;
+            else
+                alto = medio - 1;
+        }
+        return nullptr;
+    }
+
+    bool ExisteEquipo(uint32_t equipo) override { return Equipo(equipo) != nullptr; }
+    // The team record does not yet carry its stadium, capacity, country, ranking, names, squad or
+    // affiliation: until it does, a team answers the values of a team without a record.
+    uint16_t EstadioDeEquipo(uint32_t) override { return 0; }
+    int32_t AforoUtilEquipo(uint32_t) override { return 0; }
+    int PaisDeEquipo(uint32_t) override { return 0; }
+    int32_t RankingDeEquipo(uint32_t) override { return 0; }
+    const char* NombreDeEquipo(uint32_t) override { return ""; }
+    int32_t MediaPlantillaEquipo(uint32_t) override { return 0; }
+    bool SonAfiliados(uint32_t, uint32_t) override { return false; }
+    uint16_t MejorJugadorDelPuesto(uint32_t, int) override { return 0; }
+    CJugador* Jugador(uint32_t) override { return nullptr; }
+    int NacionalidadDeJugador(const CJugador*) override { return 0; }
+    uint32_t RendimientoDeJugador(const CJugador*) override { return 0; }
+    uint32_t ValorGeneralDeJugador(const CJugador*) override { return 0; }
+};
+
+CFuenteContexto g_fuenteContexto;
+thread_local CFuenteEquipos* g_pFuente = nullptr;
+
+CFuenteEquipos& Fuente()
+{
+    return g_pFuente ? *g_pFuente : g_fuenteContexto;
+}
+
+}  // namespace
+
+namespace Entorno {
+
+CFuenteEquipos* InstalarFuenteEquipos(CFuenteEquipos* pFuente)
+{
+    CFuenteEquipos* anterior = g_pFuente;
+    g_pFuente = pFuente;
+    return anterior;
+}
+
+CListaCompeticiones* Competiciones()
+{
+    return CContextoJuego::m_pCompeticiones;
+}
+
+CNXDate* FechaActual()
+{
+    return CContextoJuego::m_pFechaActual;
+}
+
+void SetCompeticionEnCurso(CCompeticion* pCompeticion)
+{
+    CContextoJuego::m_pCompeticionActual = pCompeticion;
+}
+
+void SetReferenciaActual(int32_t valor)
+{
+    if (CContextoJuego::m_pIdCompeticionActual)
+        CContextoJuego::m_pIdCompeticionActual->m_nValor = valor;
+}
+
+bool ExisteEquipo(uint32_t equipo)
+{
+    return Fuente().ExisteEquipo(equipo);
+}
+
+uint16_t EstadioDeEquipo(uint32_t equipo)
+{
+    return Fuente().EstadioDeEquipo(equipo);
+}
+
+int32_t AforoUtilEquipo(uint32_t equipo)
+{
+    return Fuente().AforoUtilEquipo(equipo);
+}
+
+int PaisDeEquipo(uint32_t equipo)
+{
+    return Fuente().PaisDeEquipo(equipo);
+}
+
+int32_t RankingDeEquipo(uint32_t equipo)
+{
+    return Fuente().RankingDeEquipo(equipo);
+}
+
+const char* NombreDeEquipo(uint32_t equipo)
+{
+    const char* nombre = Fuente().NombreDeEquipo(equipo);
+    return nombre ? nombre : "";
+}
+
+int32_t MediaPlantillaEquipo(uint32_t equipo)
+{
+    return Fuente().MediaPlantillaEquipo(equipo);
+}
+
+bool SonAfiliados(uint32_t equipoA, uint32_t equipoB)
+{
+    return Fuente().SonAfiliados(equipoA, equipoB);
+}
+
+uint16_t MejorJugadorDelPuesto(uint32_t equipo, int puesto)
+{
+    return Fuente().MejorJugadorDelPuesto(equipo, puesto);
+}
+
+CJugador* Jugador(uint32_t idJugador)
+{
+    return Fuente().Jugador(idJugador);
+}
+
+int NacionalidadDeJugador(const CJugador* pJugador)
+{
+    return pJugador ? Fuente().NacionalidadDeJugador(pJugador) : 0;
+}
+
+uint32_t RendimientoDeJugador(const CJugador* pJugador)
+{
+    return pJugador ? Fuente().RendimientoDeJugador(pJugador) : 0;
+}
+
+uint32_t ValorGeneralDeJugador(const CJugador* pJugador)
+{
+    return pJugador ? Fuente().ValorGeneralDeJugador(pJugador) : 0;
+}
+
+bool EsPaisComunitario(int pais)
+{
+    return ::EsPaisComunitario(pais);
+}
+
+bool GetOpcion(int numero)
+{
+    return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(numero) != 0;
+}
+
+namespace {
+// The ten league countries, in the order of their flag bytes (1..10) in the per-country settings.
+constexpr int kPaisesLiga[10] = {22, 36, 24, 2, 30, 3, 47, 19, 27, 12};
+constexpr int kOpcionVariosPaises = 8;
+}  // namespace
+
+bool PaisActivo(int pais)
+{
+    if (!GetOpcion(kOpcionVariosPaises))
+        return pais == 22;
+    int indice = -1;
+    for (int i = 0; i < 10; ++i)
+        if (kPaisesLiga[i] == pais)
+            indice = i;
+    if (indice < 0)
+        return false;
+    const CAjustesPaises* pAjustes = CContextoJuego::m_pAjustesPaises;
+    const bool sinManagers = !CContextoJuego::m_pListaManagers || CContextoJuego::m_pListaManagers->GetNum() == 0;
+    if (!pAjustes || pAjustes->m_aAjustes[0] == 0 || sinManagers)
+        return true;
+    return pAjustes->m_aAjustes[1 + indice] != 0;
+}
+
+int Rand()
+{
+    return klb_rand();
+}
+
+int Azar(int n)
+{
+    return n <= 0 ? 0 : static_cast<int>(::Azar(static_cast<uint32_t>(n)));
+}
+
+void FormatearNumero(int numero, char* buffer, int tam)
+{
+    if (!buffer || tam <= 0)
+        return;
+    CStrBase texto;
+    std::snprintf(buffer, static_cast<std::size_t>(tam), "%s", texto.FormatNumber(numero));
+}
+
+char UnidadActual()
+{
+    return 'C';
+}
+
+bool BorrarFichero(const char* ruta)
+{
+    return DeleteFileA(ruta);
+}
+
+}  // namespace Entorno

@@ -1,0 +1,19 @@
+// Colour scheme of a competition's screens: 14 colour words 0x00BBGGRR, copied as a block.
+#pragma once
+#include <cstdint>
+
+struct CEsquemaColores {
+    static constexpr int kNumColores = 14;
+    uint32_t m_anColor[kNumColores] = {};
+};
+
+// The schemes the framework fixes.
+namespace EsquemasColores {
+// The root's default: light grey, dark grey, black and white.
+const CEsquemaColores& PorDefecto();
+// The scheme shared by the national cups of Italy, Germany, Portugal, Scotland, the Netherlands and
+// Belgium.
+const CEsquemaColores& Copa();
+// The League Cup's own scheme, in tones of red.
+const CEsquemaColores& CopaLigaInglesa();
+}  // namespace EsquemasColores

@@ -1,0 +1,152 @@
+// The competition factory's table and the creation of a competition from its id.
+#include "competitions/fabrica.h"
+
+#include <new>
+
+#include "competitions/competicionstub.h"
+#include "competitions/entorno.h"
+#include "competitions/premios.h"
+#include "platform/lienzo/excepcion.h"
+
+namespace FabricaCompeticiones {
+namespace {
+
+CCompeticion* CrearPremios()
+{
+    return new (std::nothrow) CPremios();
+}
+
+using T = Tipo;
+// Every id the game knows. The classes of the countries, the cups and the other competitions are
+// added to this table as they become part of the game; until then a league is played as its
+// stub and the others are not created.
+CEntrada g_aTabla[] = {
+    {1000, 22, T::kLiga, "LIGA1", nullptr},
+    {1001, 22, T::kLiga, "LIGA2", nullptr},
+    {1002, 22, T::kLiga, "LIGA2B", nullptr},
+    {1026, 22, T::kLiga, "LIGA3A", nullptr},
+    {1003, 30, T::kLiga, "PREMIERLEAGUE", nullptr},
+    {1004, 30, T::kLiga, "FIRSTDIVISION", nullptr},
+    {1005, 30, T::kLiga, "SECONDDIVISION", nullptr},
+    {1006, 30, T::kLiga, "THIRDDIVISION", nullptr},
+    {1007, 36, T::kLiga, "SERIEA", nullptr},
+    {1008, 36, T::kLiga, "SERIEB", nullptr},
+    {1009, 36, T::kLiga, "SERIEC1X", nullptr},
+    {1010, 24, T::kLiga, "FRANCE1", nullptr},
+    {1011, 24, T::kLiga, "FRANCE2", nullptr},
+    {1012, 2, T::kLiga, "BUNDES1", nullptr},
+    {1013, 2, T::kLiga, "BUNDES2", nullptr},
+    {1016, 2, T::kLiga, "BUNDES3A", nullptr},
+    {1017, 2, T::kLiga, "BUNDES3B", nullptr},
+    {1014, 3, T::kLiga, "LIGA1A", nullptr},
+    {1015, 3, T::kLiga, "LIGAARG_1B", nullptr},
+    {1018, 47, T::kLiga, "PORTUG1", nullptr},
+    {1019, 47, T::kLiga, "PORTUG2", nullptr},
+    {1020, 19, T::kLiga, "ESCOCI1", nullptr},
+    {1021, 19, T::kLiga, "ESCOCI2", nullptr},
+    {1022, 27, T::kLiga, "HOLAND1", nullptr},
+    {1023, 27, T::kLiga, "HOLAND2", nullptr},
+    {1024, 12, T::kLiga, "BELGIC1", nullptr},
+    {1025, 12, T::kLiga, "BELGIC2", nullptr},
+    {3000, 0, T::kSinPais, "CREY", nullptr},
+    {3001, 30, T::kCopaDePais, "FACUP", nullptr},
+    {3002, 30, T::kCopaDePais, "CCCUP", nullptr},
+    {3003, 36, T::kCopaDePais, "CITALIA", nullptr},
+    {3004, 24, T::kCopaDePais, "CFRANCE", nullptr},
+    {3005, 2, T::kCopaDePais, "CBUNDES", nullptr},
+    {3006, 3, T::kCopaDePais, "CASC", nullptr},
+    {3007, 47, T::kCopaDePais, "CPORTUG", nullptr},
+    {3008, 19, T::kCopaDePais, "CESCOCI", nullptr},
+    {3009, 27, T::kCopaDePais, "CHOLAND", nullptr},
+    {3010, 12, T::kCopaDePais, "CBELGIC", nullptr},
+    {4000, 0, T::kSinPais, "SCESP", nullptr},
+    {4001, 30, T::kCopaDePais, "CHARITY", nullptr},
+    {4002, 36, T::kCopaDePais, "SCITA", nullptr},
+    {4003, 24, T::kCopaDePais, "TFRAN", nullptr},
+    {4004, 2, T::kCopaDePais, "CLIGA", nullptr},
+    {5000, 0, T::kSinPais, "CUEFA", nullptr},
+    {5001, 0, T::kSinPais, "CITOT", nullptr},
+    {5002, 0, T::kSinPais, "CEUROPA", nullptr},
+    {5003, 0, T::kSinPais, "SCEUR", nullptr},
+    {5004, 0, T::kSinPais, "CLIBERTADORES", nullptr},
+    {6001, 0, T::kSinPais, "INTER", nullptr},
+    {6004, 0, T::kSinPais, "SIMUMUNDILIGA", nullptr},
+    {6005, 0, T::kSinPais, "SIMUMUNDIRONDAS", nullptr},
+    {7000, 0, T::kSinPais, "PREMIOS", &CrearPremios},
+    {8000, 0, T::kSinPais, "PRET", nullptr},
+    {8001, 0, T::kSinPais, "TORVEL", nullptr},
+    {8002, 0, T::kSinPais, "SOLVANTE", nullptr},
+    {8003, 0, T::kSinPais, "TNARANJA", nullptr},
+    {8004, 0, T::kSinPais, "TMORVELA", nullptr},
+    {8005, 0, T::kSinPais, "TVALDERNO", nullptr},
+    {8006, 0, T::kSinPais, "TSALINEROS", nullptr},
+    {8007, 0, T::kSinPais, "TCPALMA", nullptr},
+    {8008, 0, T::kSinPais, "LINEA___", nullptr},
+    {8009, 0, T::kSinPais, "BARCELON", nullptr},
+    {8010, 0, T::kSinPais, "VIGO____", nullptr},
+    {8011, 0, T::kSinPais, "VMADRID_", nullptr},
+    {8012, 0, T::kSinPais, "GIJON___", nullptr},
+};
+
+CEntrada* BuscarEntrada(int32_t id)
+{
+    for (CEntrada& e : g_aTabla)
+        if (e.m_nId == id)
+            return &e;
+    return nullptr;
+}
+
+CCompeticion* CrearStub(int32_t id)
+{
+    CCompeticion* p = new (std::nothrow) CCompeticionStub(id);
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+}  // namespace
+
+const CEntrada* Tabla(int& cuenta)
+{
+    cuenta = static_cast<int>(sizeof g_aTabla / sizeof g_aTabla[0]);
+    return g_aTabla;
+}
+
+const CEntrada* Buscar(int32_t id)
+{
+    return BuscarEntrada(id);
+}
+
+FnCrear SetCreador(int32_t id, FnCrear fn)
+{
+    CEntrada* e = BuscarEntrada(id);
+    if (!e)
+        return nullptr;
+    const FnCrear anterior = e->m_pfnCrear;
+    e->m_pfnCrear = fn;
+    return anterior;
+}
+
+}  // namespace FabricaCompeticiones
+
+CCompeticion* CrearCompeticion(const int32_t* pId)
+{
+    using namespace FabricaCompeticiones;
+    if (!pId)
+        return nullptr;
+    const CEntrada* e = BuscarEntrada(*pId);
+    if (!e)
+        return nullptr;
+    const bool activo = e->m_nPais == 0 || Entorno::PaisActivo(e->m_nPais);
+    if (activo && e->m_pfnCrear) {
+        CCompeticion* p = e->m_pfnCrear();
+        if (!p)
+            CGFXException::SinMemoria();
+        return p;
+    }
+    // A league without its class (inactive country, or a class not yet part of the game) is
+    // played as its stub; anything else does not exist in this game.
+    if (e->m_tipo == Tipo::kLiga)
+        return CrearStub(e->m_nId);
+    return nullptr;
+}

@@ -1,0 +1,111 @@
+// The day protocol over all competitions: start-up, update files, the season's first and last
+// dates, the daily prepare and play passes and the end-of-season test.
+#include <cstdio>
+
+#include "competitions/competicion.h"
+#include "competitions/entorno.h"
+#include "competitions/idscompeticion.h"
+#include "competitions/listacompeticiones.h"
+#include "competitions/textoscomp.h"
+#include "platform/lienzo/excepcion.h"
+
+namespace {
+// Sizes the flags to the competitions, keeping those there; new flags are 0.
+void AjustarCargadas(CLista<uint8_t>& cargadas, int n)
+{
+    cargadas.SetSize(n);
+}
+}  // namespace
+
+bool CListaCompeticiones::Inicializar()
+{
+    const int n = m_aCompeticiones.GetNum();
+    AjustarCargadas(m_aCargadas, n);
+    // n passes: a competition that needs another one ready first gets a try in the next pass.
+    for (int pasada = 0; pasada < n; ++pasada)
+        for (int i = 0; i < n; ++i)
+            if (!m_aCargadas[i]) {
+                m_aCargadas[i] = 1;
+                m_aCargadas[i] = m_aCompeticiones[i]->EstaLista() ? 1 : 0;
+            }
+    for (int i = 0; i < n; ++i)
+        if (!m_aCargadas[i]) {
+            const char* nombre = m_aCompeticiones[i]->GetTextoNombre();
+            char texto[256];
+            std::snprintf(texto, sizeof texto, TextosComp::CompNoIniciada(), nombre ? nombre : "");
+            throw CGFXException(0, texto);
+        }
+    return true;
+}
+
+bool CListaCompeticiones::CargarTodas()
+{
+    const int n = m_aCompeticiones.GetNum();
+    AjustarCargadas(m_aCargadas, n);
+    for (int i = 0; i < n; ++i) {
+        m_aCargadas[i] = 1;
+        m_aCargadas[i] = m_aCompeticiones[i]->LeerActualizacion() ? 1 : 0;
+    }
+    return true;
+}
+
+CNXDate& CListaCompeticiones::PrimeraFecha(CNXDate& fecha) const
+{
+    fecha.Clear();
+    for (int i = 0; i < m_aCompeticiones.GetNum(); ++i) {
+        CNXDate f;
+        m_aCompeticiones[i]->GetPrimeraFecha(f);
+        if (i == 0 || f < fecha)
+            fecha = f;
+    }
+    return fecha;
+}
+
+CNXDate& CListaCompeticiones::UltimaFecha(CNXDate& fecha) const
+{
+    fecha.Clear();
+    for (int i = 0; i < m_aCompeticiones.GetNum(); ++i) {
+        CNXDate f;
+        m_aCompeticiones[i]->GetUltimaFecha(f);
+        if (i == 0 || fecha < f)
+            fecha = f;
+    }
+    return fecha;
+}
+
+bool CListaCompeticiones::PasarFecha(const CNXDate& fecha, bool bPreparar)
+{
+    auto idEnPosicion = [this](int pos) {
+        return pos < m_aCompeticiones.GetNum() ? m_aCompeticiones[pos]->GetId() : IdComp::kPasadoElFinal;
+    };
+    Entorno::SetReferenciaActual(idEnPosicion(0));
+    bool algo = false;
+    for (int i = 0; i < m_aCompeticiones.GetNum(); ++i) {
+        CCompeticion* p = m_aCompeticiones[i];
+        Entorno::SetCompeticionEnCurso(p);
+        Entorno::SetReferenciaActual(idEnPosicion(i));
+        if (bPreparar ? p->PrepararFecha(fecha) : p->JugarFecha(fecha))
+            algo = true;
+    }
+    Entorno::SetCompeticionEnCurso(nullptr);
+    Entorno::SetReferenciaActual(idEnPosicion(0));
+    return algo;
+}
+
+bool CListaCompeticiones::PrepararFecha(const CNXDate& fecha)
+{
+    return PasarFecha(fecha, true);
+}
+
+bool CListaCompeticiones::JugarFecha(const CNXDate& fecha)
+{
+    return PasarFecha(fecha, false);
+}
+
+bool CListaCompeticiones::TodasTerminadas(const CNXDate& fecha) const
+{
+    for (CCompeticion* p : m_aCompeticiones)
+        if (!p->TerminadaEn(fecha))
+            return false;
+    return true;
+}

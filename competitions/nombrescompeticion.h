@@ -1,0 +1,14 @@
+// Long and short names of the competitions whose name texts the framework fixes: every league
+// (whose light stub answers the same names), the cups named with the framework, the season awards
+// and the world simulator's two competitions.
+#pragma once
+#include <cstdint>
+
+struct CNombresCompeticion {
+    int32_t m_nId;                   // competition id
+    const char* (*m_pfnNombre)();    // long name text
+    const char* (*m_pfnCorto)();     // short name text
+};
+
+// The names of a competition id; null for an id without an entry.
+const CNombresCompeticion* NombresCompeticion(int32_t id);

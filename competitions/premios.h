@@ -1,0 +1,81 @@
+// CPremios: the season awards, a competition without teams or matches (id 7000) whose flags record
+// which once-per-season award steps are done; the season cannot end before seven of them are set.
+#pragma once
+#include <cstdint>
+
+#include "competitions/competicion.h"
+
+class CPremios : public CCompeticion {
+public:
+    static constexpr int32_t kId = 7000;
+    static constexpr char kEtiqueta[] = "PREMIOS";  // saved with 0x1A after it
+
+    CPremios();
+
+    // Award flags, 0 or 1; all 0 at construction and after the season change.
+    uint8_t m_bGoleadoresAnio = 0;         // top scorers of the year given
+    uint8_t m_bPorterosAnio = 0;           // goalkeepers of the year given
+    uint8_t m_bJugadoresAnio = 0;          // players of the year given
+    uint8_t m_bManagersAnio = 0;           // managers of the year given
+    uint8_t m_bFinalesLiga = 0;            // end-of-league screens put on
+    uint8_t m_bComienzoLiga = 0;           // start-of-league screen put on
+    uint8_t m_bClasificacionGlobal = 0;    // overall standings step done
+    uint8_t m_bCompeticiones = 0;          // summary of the cup finals put on
+    uint8_t m_bEquiposEnCompeticiones = 0; // teams-in-competitions screen put on
+    uint8_t m_bReservado = 0;              // saved, loaded and cleared only
+    uint16_t m_nNumeroFichero = 0;         // update-file number (not saved)
+
+    void BorrarIndicadores();
+
+    bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
+    const CDescriptorCompeticion& GetDescriptor() const override;
+    char* GetNombre(char* buffer, int tam) override;
+    const char* GetTextoNombre() override;
+    char* GetNombreCorto(char* buffer, int tam) override;
+    const char* GetTextoNombreCorto() override;
+    char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
+    char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
+    bool EscribirActualizacion() override;
+    // Record of 18 bytes: the tag and 0x1A, then the ten flags as bytes 0 or 1.
+    bool Guardar(CNXOutputStream& fichero) override;
+    bool Cargar(CNXInputStream& fichero) override;
+    uint16_t SetNumeroFichero(uint16_t numero) override;
+    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
+    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    int GetNumEquipos() override;
+    uint16_t GetEquipo(int indice) override;
+    bool EsParticipante(uint32_t equipo) override;
+    int GetNumGrupos() override;
+    int GetNumEquiposGrupo(int grupo) override;
+    uint16_t GetEquipoGrupo(int grupo, int indice) override;
+    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
+    bool JuegaEnCalendario(uint32_t equipo) override;
+    const char* GetTextoNivelObjetivo(int nivel) override;
+    int GetNivelObjetivo(uint32_t equipo) override;
+    bool EsPaisExtranjero(uint32_t pais) override;
+    bool LeerActualizacion() override;
+    uint16_t GetCampeon() override;
+    uint16_t GetSubcampeon() override;
+    // True only when seven of the flags are set (the goalkeepers of the year, the overall standings
+    // and the reserved flag do not count); the date is not looked at.
+    bool TerminadaEn(const CNXDate& fecha) override;
+    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
+    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
+    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
+    int GetPuestoActual(uint32_t equipo) override;
+    const char* GetTextoNivel(int nivel) override;
+    int GetPartidosJugados(uint32_t equipo) override;
+    int GetPartidosGanados(uint32_t equipo) override;
+    int GetPartidosEmpatados(uint32_t equipo) override;
+    int GetPartidosPerdidos(uint32_t equipo) override;
+    int GetGolesFavor(uint32_t equipo) override;
+    int GetGolesContra(uint32_t equipo) override;
+    void AlAmonestar(CJugador* pJugador) override;
+    void AlExpulsar(CJugador* pJugador) override;
+    void AlLesionar(CJugador* pJugador) override;
+    void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
+
+private:
+    // The flags in the order of the saved record.
+    uint8_t* Indicador(int i);
+};

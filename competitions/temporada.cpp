@@ -1,0 +1,51 @@
+// The season-change driver over all competitions and the roll-forward of the built-in dates.
+#include "competitions/temporada.h"
+
+#include "competitions/competicion.h"
+#include "competitions/entorno.h"
+#include "competitions/listacompeticiones.h"
+#include "core/fecha.h"
+
+CNXDate AvanzarFechaTemporadas(const CNXDate& fechaBase, int temporadas)
+{
+    if (temporadas == 0)
+        return fechaBase;
+    // The same day and month that many years on; a 29 February of a year without one counts as
+    // the day after 28 February in the serial numbering.
+    const CNXDate objetivo(fechaBase.GetDay(), fechaBase.GetMonth(), fechaBase.GetYear() + temporadas);
+    const int dias = objetivo.NumeroDia() - fechaBase.NumeroDia();
+    // The nearest whole number of weeks (a difference is never half-way between two weeks).
+    const int semanas = dias >= 0 ? (dias + 3) / 7 : -((-dias + 3) / 7);
+    CNXDate resultado = fechaBase;
+    resultado.SumarDias(semanas * 7);
+    return resultado;
+}
+
+CNXDate FechaDeTemporada(const CNXDate& fechaBase)
+{
+    CListaCompeticiones* pLista = Entorno::Competiciones();
+    return AvanzarFechaTemporadas(fechaBase, pLista ? pLista->GetTemporada() : 0);
+}
+
+bool CListaCompeticiones::CambioTemporada(const CNXDate& fecha)
+{
+    if (!TodasTerminadas(fecha))
+        return false;
+    // The new season is the one that starts in the year of the change (the season 2000/01 ends in
+    // 2001: its change opens season 1); the count never goes back.
+    const int nueva = fecha.GetYear() - 2000;
+    m_nTemporada = nueva > m_nTemporada ? nueva : m_nTemporada + 1;
+
+    const int n = m_aCompeticiones.GetNum();
+    // One hand-over per competition, kept between the two passes; each competition owns what it
+    // puts there and releases it in its second pass.
+    CLista<void*> traspasos(n);
+    CLista<uint8_t> primeraHecha(n);
+    for (int i = 0; i < n; ++i)
+        primeraHecha[i] = m_aCompeticiones[i]->CambioTemporada(0, true, &traspasos[i]) ? 1 : 0;
+    // A competition whose first pass did not complete keeps its season.
+    for (int i = 0; i < n; ++i)
+        if (primeraHecha[i])
+            m_aCompeticiones[i]->CambioTemporada(0, false, &traspasos[i]);
+    return true;
+}

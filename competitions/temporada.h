@@ -1,0 +1,14 @@
+// Season after season: the built-in dates of a competition belong to the season 2000/01; each later
+// season moves them forward by whole weeks, so that every date keeps its weekday and lands as close
+// as possible to the same day and month of the new season.
+#pragma once
+
+class CNXDate;
+
+// The date of the season `temporadas` seasons after 2000/01 (0 gives the date itself): the date
+// moved by the whole number of weeks that brings it closest to the same day and month that many
+// years later.
+CNXDate AvanzarFechaTemporadas(const CNXDate& fechaBase, int temporadas);
+
+// The same for the season under way in this thread's game (CListaCompeticiones::GetTemporada).
+CNXDate FechaDeTemporada(const CNXDate& fechaBase);

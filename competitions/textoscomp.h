@@ -1,0 +1,11 @@
+// Texts of the text tables that the competition framework answers or formats.
+#pragma once
+
+namespace TextosComp {
+const char* ErrorExtr5();      // squad limit of five non-EU players
+const char* ErrorExtr6();      // squad limit of six non-EU players
+const char* ErrorExtrAli3();   // line-up limit of three
+const char* ErrorExtrAli4();   // line-up limit of four
+const char* IntervaloArtLa();  // the interval word's article
+const char* CompNoIniciada();  // "... '%s' ..." naming a competition that did not start
+}  // namespace TextosComp

@@ -1,0 +1,226 @@
+// Shared fixtures of the competition tests: a game context per test, hand-made teams, a simple
+// competition with settable answers and a temporary game folder.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "competitions/competicion.h"
+#include "competitions/entorno.h"
+#include "competitions/listacompeticiones.h"
+#include "core/contexto.h"
+#include "core/fecha.h"
+#include "platform/win/rutas.h"
+
+// Teams made by hand: stadium, usable capacity, country, ranking number and name per id.
+class CFuenteEquiposPrueba : public CFuenteEquipos {
+public:
+    struct CDatos {
+        uint16_t estadio = 0;
+        int32_t aforo = 0;
+        int pais = 22;
+        int32_t ranking = 0;
+        std::string nombre;
+        int32_t media = 50;
+        uint16_t filialDe = 0;
+    };
+
+    CFuenteEquiposPrueba() { m_pAnterior = Entorno::InstalarFuenteEquipos(this); }
+    ~CFuenteEquiposPrueba() override { Entorno::InstalarFuenteEquipos(m_pAnterior); }
+
+    // A team whose stadium is its own id, as the sample world makes them.
+    CDatos& Anadir(uint16_t id, int32_t aforo = 20000, const std::string& nombre = "")
+    {
+        CDatos& d = m_equipos[id];
+        d.estadio = id;
+        d.aforo = aforo;
+        d.nombre = nombre.empty() ? "EQUIPO " + std::to_string(id) : nombre;
+        return d;
+    }
+
+    bool ExisteEquipo(uint32_t e) override { return m_equipos.count(e) != 0; }
+    uint16_t EstadioDeEquipo(uint32_t e) override { return Datos(e).estadio; }
+    int32_t AforoUtilEquipo(uint32_t e) override { return Datos(e).aforo; }
+    int PaisDeEquipo(uint32_t e) override { return ExisteEquipo(e) ? Datos(e).pais : 0; }
+    int32_t RankingDeEquipo(uint32_t e) override { return Datos(e).ranking; }
+    const char* NombreDeEquipo(uint32_t e) override { return ExisteEquipo(e) ? m_equipos[e].nombre.c_str() : ""; }
+    int32_t MediaPlantillaEquipo(uint32_t e) override { return Datos(e).media; }
+    bool SonAfiliados(uint32_t a, uint32_t b) override
+    {
+        return a && b && ((ExisteEquipo(a) && m_equipos[a].filialDe == b) || (ExisteEquipo(b) && m_equipos[b].filialDe == a));
+    }
+    uint16_t MejorJugadorDelPuesto(uint32_t equipo, int puesto) override
+    {
+        auto it = m_mejores.find({equipo, puesto});
+        return it == m_mejores.end() ? 0 : it->second;
+    }
+    // Players are plain ids here; a player "record" is the address of its entry.
+    CJugador* Jugador(uint32_t id) override
+    {
+        auto it = m_jugadores.find(id);
+        return it == m_jugadores.end() ? nullptr : reinterpret_cast<CJugador*>(&it->second);
+    }
+    int NacionalidadDeJugador(const CJugador* p) override { return reinterpret_cast<const CJugadorPrueba*>(p)->pais; }
+    uint32_t RendimientoDeJugador(const CJugador* p) override { return reinterpret_cast<const CJugadorPrueba*>(p)->rendimiento; }
+    uint32_t ValorGeneralDeJugador(const CJugador* p) override { return reinterpret_cast<const CJugadorPrueba*>(p)->valor; }
+
+    struct CJugadorPrueba {
+        int pais = 22;
+        uint32_t rendimiento = 0;
+        uint32_t valor = 0;
+    };
+    void AnadirJugador(uint32_t id, uint16_t equipo, int puesto, uint32_t rendimiento, uint32_t valor, int pais = 22)
+    {
+        m_jugadores[id] = {pais, rendimiento, valor};
+        m_mejores[{equipo, puesto}] = static_cast<uint16_t>(id);
+    }
+
+    std::map<uint32_t, CDatos> m_equipos;
+
+private:
+    const CDatos& Datos(uint32_t e)
+    {
+        static const CDatos vacio{};
+        auto it = m_equipos.find(e);
+        return it == m_equipos.end() ? vacio : it->second;
+    }
+    std::map<std::pair<uint32_t, int>, uint16_t> m_mejores;
+    std::map<uint32_t, CJugadorPrueba> m_jugadores;
+    CFuenteEquipos* m_pAnterior = nullptr;
+};
+
+// A competition whose answers a test sets: id, descriptor, entrants, dates, matchdays.
+class CCompeticionPrueba : public CCompeticion {
+public:
+    explicit CCompeticionPrueba(int32_t id, CDescriptorCompeticion d = {}) : CCompeticion(id), m_descriptor(d) {}
+
+    CDescriptorCompeticion m_descriptor;
+    std::vector<uint16_t> m_equipos;
+    CNXDate m_primera, m_ultima;
+    bool m_bLista = true;
+    int m_nLlamadasLista = 0;
+    std::vector<std::string>* m_pRegistro = nullptr;  // calls recorded as "<id>:<what>"
+    std::vector<CNXDate> m_fechasJornada;                // one date per matchday
+    std::vector<std::vector<CPartido*>> m_partidosJornada;
+    uint16_t m_nCampeon = 0;
+    bool m_bPrimeraPasada = true, m_bSegundaPasada = true;
+    std::vector<bool> m_bPasadas;  // answers of successive CambioTemporada calls when not empty
+    int m_nPasadas = 0;
+    std::string m_nombre = "PRUEBA";
+
+    void Anotar(const std::string& que)
+    {
+        if (m_pRegistro)
+            m_pRegistro->push_back(std::to_string(GetId()) + ":" + que);
+    }
+
+    bool CambioTemporada(int32_t, bool primera, void** pp) override
+    {
+        Anotar(primera ? "cambio1" : "cambio2");
+        if (!m_bPasadas.empty())
+            return m_bPasadas[static_cast<size_t>(m_nPasadas++) % m_bPasadas.size()];
+        if (primera && pp)
+            *pp = this;  // a hand-over the second pass can recognise
+        if (!primera)
+            m_bSegundaVioTraspaso = pp && *pp == this;
+        return primera ? m_bPrimeraPasada : m_bSegundaPasada;
+    }
+    bool m_bSegundaVioTraspaso = false;
+    const CDescriptorCompeticion& GetDescriptor() const override { return m_descriptor; }
+    const char* GetTextoNombre() override { return m_nombre.c_str(); }
+    uint16_t SetNumeroFichero(uint16_t) override { return 0; }
+    bool BuscarPartido(CPartido*&, const CNXDate&, uint32_t, char*, int) override { return false; }
+    bool TienePartido(const CNXDate&, uint32_t e) override { return EsParticipante(e); }
+    int GetNumEquipos() override { return static_cast<int>(m_equipos.size()); }
+    uint16_t GetEquipo(int i) override { return i >= 0 && i < GetNumEquipos() ? m_equipos[static_cast<size_t>(i)] : 0; }
+    bool EsParticipante(uint32_t e) override
+    {
+        for (uint16_t t : m_equipos)
+            if (t == e)
+                return true;
+        return false;
+    }
+    int GetNumGrupos() override { return 1; }
+    int GetNumEquiposGrupo(int g) override { return g == 0 ? GetNumEquipos() : 0; }
+    uint16_t GetEquipoGrupo(int g, int i) override { return g == 0 ? GetEquipo(i) : 0; }
+    bool EsEquipoDeGrupo(int g, uint32_t e) override { return g == 0 && EsParticipante(e); }
+    bool JuegaEnCalendario(uint32_t e) override { return EsParticipante(e); }
+    const char* GetTextoNivelObjetivo(int) override { return nullptr; }
+    bool EsPaisExtranjero(uint32_t pais) override { return pais != 22; }
+    bool EstaLista() override
+    {
+        ++m_nLlamadasLista;
+        return m_bLista;
+    }
+    bool LeerActualizacion() override { return true; }
+    uint16_t GetCampeon() override { return m_nCampeon; }
+    uint16_t GetSubcampeon() override { return 0; }
+    CNXDate& GetPrimeraFecha(CNXDate& f) override { return f = m_primera; }
+    CNXDate& GetUltimaFecha(CNXDate& f) override { return f = m_ultima; }
+    bool ProcesarFecha(const CNXDate&, bool preparar) override
+    {
+        Anotar(preparar ? "preparar" : "jugar");
+        return false;
+    }
+    int GetPuestoActual(uint32_t) override { return 0; }
+    const char* GetTextoNivel(int) override { return nullptr; }
+    int GetPartidosJugados(uint32_t) override { return 1; }
+    int GetPartidosGanados(uint32_t) override { return 0; }
+    int GetPartidosEmpatados(uint32_t) override { return 0; }
+    int GetPartidosPerdidos(uint32_t) override { return 0; }
+    int GetGolesFavor(uint32_t) override { return 2; }
+    int GetGolesContra(uint32_t) override { return 0; }
+    void AlAmonestar(CJugador*) override {}
+    void AlExpulsar(CJugador*) override {}
+    void AlLesionar(CJugador*) override {}
+    void AlAmonestacionesPartido(CJugador*, int, int32_t) override {}
+    int GetNumJornadas(int) override { return static_cast<int>(m_fechasJornada.size()); }
+    CNXDate& GetFechaJornada(int, CNXDate& f, int j) override
+    {
+        if (j < 0 || j >= GetNumJornadas(0))
+            f.Clear();
+        else
+            f = m_fechasJornada[static_cast<size_t>(j)];
+        return f;
+    }
+    void GetPartidosJornada(int, CListaPunterosPartido& lista, int j) override
+    {
+        lista.RemoveAll();
+        if (j >= 0 && j < static_cast<int>(m_partidosJornada.size()))
+            for (CPartido* p : m_partidosJornada[static_cast<size_t>(j)])
+                lista.Anadir(p);
+    }
+};
+
+// A game context for the test's thread, and a temporary game folder.
+class PruebaConContexto : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CrearContextoJuego();
+        m_carpeta = std::filesystem::temp_directory_path() /
+                    ("klb_comp_" + std::to_string(::getpid()) + "_" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_carpeta);
+        std::filesystem::create_directories(m_carpeta / "actliga");
+        m_carpetaAnterior = GetCarpetaJuego();
+        SetCarpetaJuego(m_carpeta.string());
+    }
+    void TearDown() override
+    {
+        if (CContextoJuego::m_pCompeticiones)
+            CContextoJuego::m_pCompeticiones->BorrarTodas();
+        DestruirContextoJuego();
+        SetCarpetaJuego(m_carpetaAnterior);
+        std::filesystem::remove_all(m_carpeta);
+    }
+    CListaCompeticiones& Lista() { return *CContextoJuego::m_pCompeticiones; }
+    void SetOpcion(int n, bool valor) { CContextoJuego::m_pOpciones->SetOpcion(n, valor ? 1 : 0); }
+
+    std::filesystem::path m_carpeta;
+    std::string m_carpetaAnterior;
+};
