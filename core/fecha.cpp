@@ -5,11 +5,8 @@
 #include <cstring>
 
 #include "platform/lienzo/flujo.h"
-#if __has_include("texts/tx_MIXED.h") && __has_include("texts/tx_nxdate.h")
 #include "texts/tx_MIXED.h"
 #include "texts/tx_nxdate.h"
-#define KLB_TEXTOS_FECHA 1
-#endif
 
 namespace {
 constexpr int16_t kDiasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -30,22 +27,12 @@ int DiasHastaAno(int a)
 // current language.
 const char* TextoDiaSemana(int dia)
 {
-#ifdef KLB_TEXTOS_FECHA
     return tx_MIXED::TX_DIASM[dia];
-#else
-    (void)dia;
-    return "";
-#endif
 }
 
 const char* TextoMes(int mes)
 {
-#ifdef KLB_TEXTOS_FECHA
     return tx_nxdate::mesesm[mes];
-#else
-    (void)mes;
-    return "";
-#endif
 }
 
 // Copies `nombre` with its NUL when it fits in `capacidad` characters.
