@@ -145,7 +145,7 @@ void CListaPaises::CargarBanderas(int pais)
 
 CGFXSurface* CListaPaises::GetBandera(int pais)
 {
-    if (pais < 0)
+    if (pais < 0 || pais > kMaxPais)
         return nullptr;
     CargarBanderas(pais);
     return m_aBanderas[pais];
@@ -153,7 +153,7 @@ CGFXSurface* CListaPaises::GetBandera(int pais)
 
 CGFXSurface* CListaPaises::GetBanderaMini(int pais)
 {
-    if (pais < 0)
+    if (pais < 0 || pais > kMaxPais)
         return nullptr;
     CargarBanderas(pais);
     return m_aBanderasMini[pais];
@@ -161,7 +161,7 @@ CGFXSurface* CListaPaises::GetBanderaMini(int pais)
 
 void CListaPaises::SetEquipos(int pais, const CListaIdsEquipos& equipos)
 {
-    if (pais < 0)
+    if (pais < 0 || pais > kMaxPais)
         return;
     if (pais >= m_aEquipos.GetNum())
         m_aEquipos.SetSize(pais + 1);
@@ -194,7 +194,7 @@ bool CListaPaises::EsPaisEuropeo(int pais) const
 
 CTablaNombres* CListaPaises::GetTabla(int pais)
 {
-    if (pais < 0)
+    if (pais < 0 || pais > kMaxPais)
         return nullptr;
     const int antes = m_aNombres.GetNum();
     if (pais >= antes) {

@@ -26,6 +26,10 @@ public:
     static constexpr uint32_t kFicheroPaises = 22;
     // The country whose flag stands in for a missing one.
     static constexpr int kPaisBanderaPorDefecto = 0;
+    // Highest country number the table grows to; records keep a country in
+    // one byte, so anything above this is a fault of the caller and is
+    // answered like a negative number instead of growing the arrays.
+    static constexpr int kMaxPais = 0xFFFF;
 
     CListaPaises() = default;
     CListaPaises(const CListaPaises&) = delete;
@@ -49,13 +53,14 @@ public:
     // The country's big and small flag pictures, owned by the table. Both
     // pictures of a country are loaded the first time either is asked for
     // ("dbdat\banderas\ba96%04u.bmp" and "dbdat\miniband\ba96%04u.bmp"), a
-    // missing file replaced by country 0's. Null for a negative country.
+    // missing file replaced by country 0's. Null for a negative country (or
+    // one above kMaxPais).
     // Throws the engine's failed-allocation exception when memory runs out.
     CGFXSurface* GetBandera(int pais);
     CGFXSurface* GetBanderaMini(int pais);
 
     // Replaces the country's team list by a copy of `equipos` (the array
-    // grows as needed; a negative country is ignored).
+    // grows as needed; a negative country, or one above kMaxPais, is ignored).
     void SetEquipos(int pais, const CListaIdsEquipos& equipos);
     // Length of the country's team list; -1 outside the array.
     int GetNumEquipos(int pais) const;
@@ -68,7 +73,8 @@ public:
 
     // The country's name table, created empty on first use (the array grows
     // as needed) and loaded from that country's name files; when either file
-    // fails, from country 22's. Null for a negative country. Throws the
+    // fails, from country 22's. Null for a negative country (or one above
+    // kMaxPais). Throws the
     // engine's failed-allocation exception when memory runs out.
     CTablaNombres* GetTabla(int pais);
 

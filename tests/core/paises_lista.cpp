@@ -127,6 +127,8 @@ TEST_F(ListaPaises, TeamListsAreCopiesAndGrowOnDemand)
     paises.SetEquipos(200, ids);  // beyond the names: the array grows
     EXPECT_EQ(paises.GetNumEquipos(200), 3);
     EXPECT_EQ(paises.GetEquipo(200, 0), 999u);
+    paises.SetEquipos(2000000000, ids);  // no country has such a number: nothing grows
+    EXPECT_EQ(paises.GetNumEquipos(2000000000), -1);
     paises.SetEquipos(22, CListaIdsEquipos());
     EXPECT_EQ(paises.GetNumEquipos(22), 0);
     paises.Liberar();
@@ -162,6 +164,7 @@ TEST_F(ListaPaises, NameTablesComeFromTheCountryOrFromSpain)
         EXPECT_STREQ(t->GetApellidos().GetCadena(0), apellidos22[0].c_str()) << pais;
     }
     EXPECT_EQ(paises.GetTabla(-1), nullptr);
+    EXPECT_EQ(paises.GetTabla(CListaPaises::kMaxPais + 1), nullptr);
 }
 
 }  // namespace
