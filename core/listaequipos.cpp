@@ -15,7 +15,5 @@ void CListaEquipos::Liberar()
         CContextoJuego::m_pListaCedibles->Vaciar();
     m_bTemporadaEnCurso = 0;
     m_aCache.RemoveAll();
-    // Team records go from the last down, as the table was built up.
-    while (m_aEquipos.GetNum() > 0)
-        m_aEquipos.SetSize(m_aEquipos.GetNum() - 1);
+    m_aEquipos.RemoveAll();
 }

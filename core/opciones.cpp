@@ -42,15 +42,16 @@ COpciones::COpciones() : m_nManagerActual(0), m_nNivelAvisos(4), m_nVolumenVoz(5
             m_aManagers[m * kNumPorManager + n] = kManagerPorDefecto[n];
 }
 
-uint8_t* COpciones::Byte(int n, uint32_t manager)
+template <class Opciones>
+auto* COpciones::Byte(Opciones& opciones, int n, uint32_t manager)
 {
     if (n >= kPrimeraGlobal && n < kPrimeraGlobal + kNumGlobales)
-        return &m_aGlobales[n - kPrimeraGlobal];
+        return &opciones.m_aGlobales[n - kPrimeraGlobal];
     // Number 3 has no byte; an index past the 100 managers would reach beyond
     // the table.
     if (n >= 0 && n < kNumPorManager && manager < kMaxManagers)
-        return &m_aManagers[manager * kNumPorManager + n];
-    return nullptr;
+        return &opciones.m_aManagers[manager * kNumPorManager + n];
+    return static_cast<decltype(&opciones.m_aGlobales[0])>(nullptr);
 }
 
 uint8_t COpciones::GetOpcion(int n) const
@@ -60,13 +61,13 @@ uint8_t COpciones::GetOpcion(int n) const
 
 uint8_t COpciones::GetOpcionManager(int n, uint32_t manager) const
 {
-    const uint8_t* byte = const_cast<COpciones*>(this)->Byte(n, manager);
+    const uint8_t* byte = Byte(*this, n, manager);
     return byte ? *byte : 0;
 }
 
 void COpciones::SetOpcion(int n, uint32_t valor)
 {
-    if (uint8_t* byte = Byte(n, m_nManagerActual))
+    if (uint8_t* byte = Byte(*this, n, m_nManagerActual))
         *byte = static_cast<uint8_t>(valor);
 }
 

@@ -73,5 +73,7 @@ public:
     bool GrabarDefaultCfg() const;
 
 private:
-    uint8_t* Byte(int n, uint32_t manager);
+    // The byte of option n for the given manager; null when there is none.
+    template <class Opciones>
+    static auto* Byte(Opciones& opciones, int n, uint32_t manager);
 };
