@@ -1,0 +1,253 @@
+// Standings tables and their sort variants on small hand-made tables.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "competitions/clasificacion.h"
+#include "core/partido.h"
+#include "prueba_comun.h"
+
+namespace {
+
+// A table's teams and matches, built by hand.
+struct Tabla {
+    struct P {
+        uint16_t local, visitante;
+        int gl, gv;
+        bool jugado = true;
+        uint16_t estadio = 0;  // 0: the home team's stadium
+    };
+    Tabla(std::vector<uint16_t> equipos, std::vector<P> lista) : equipos(std::move(equipos))
+    {
+        partidos.reserve(lista.size());
+        for (const P& p : lista) {
+            CPartido& r = partidos.emplace_back();
+            r.m_nLocal = p.local;
+            r.m_nVisitante = p.visitante;
+            r.m_nGolesLocal = static_cast<uint8_t>(p.gl);
+            r.m_nGolesVisitante = static_cast<uint8_t>(p.gv);
+            r.m_bJugado = p.jugado;
+            r.m_nEstadio = p.estadio ? p.estadio : p.local;
+        }
+        for (CPartido& r : partidos)
+            punteros.push_back(&r);
+    }
+    template <class T>
+    std::unique_ptr<T> Crear(const std::vector<uint16_t>& valores = {})
+    {
+        auto t = std::make_unique<T>(static_cast<uint16_t>(equipos.size()), static_cast<uint16_t>(partidos.size()));
+        t->SetDatos(equipos.data(), valores.empty() ? nullptr : valores.data(), punteros.data());
+        return t;
+    }
+    template <class T>
+    std::vector<uint16_t> Orden(bool (T::*ordenar)(uint16_t*), const std::vector<uint16_t>& valores = {})
+    {
+        auto t = Crear<T>(valores);
+        std::vector<uint16_t> orden(equipos.size());
+        EXPECT_TRUE(((*t).*ordenar)(orden.data()));
+        return orden;
+    }
+    std::vector<uint16_t> equipos;
+    std::vector<CPartido> partidos;
+    std::vector<CPartido*> punteros;
+};
+
+class Clasificacion : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (uint16_t id = 1; id <= 9; ++id)
+            m_equipos.Anadir(id);
+    }
+    CFuenteEquiposPrueba m_equipos;
+};
+
+TEST_F(Clasificacion, EstadisticasDeUnEquipo)
+{
+    Tabla t({1, 2, 3}, {{1, 2, 3, 1}, {2, 3, 2, 2}, {3, 1, 2, 0}, {1, 3, 5, 0, false}});
+    auto c = t.Crear<CClasificacion>();
+    ASSERT_TRUE(c->EsValida());
+    const struct {
+        uint16_t equipo;
+        int puntos, pj, pg, pe, pp, gf, gc, dg;
+    } casos[] = {{1, 3, 2, 1, 0, 1, 3, 3, 0}, {2, 1, 2, 0, 1, 1, 3, 5, -2}, {3, 4, 2, 1, 1, 0, 4, 2, 2}, {7, 0, 0, 0, 0, 0, 0, 0, 0}};
+    for (const auto& k : casos) {
+        EXPECT_EQ(c->Puntos(k.equipo), k.puntos) << k.equipo;
+        EXPECT_EQ(c->PartidosJugados(k.equipo), k.pj) << k.equipo;
+        EXPECT_EQ(c->PartidosGanados(k.equipo), k.pg) << k.equipo;
+        EXPECT_EQ(c->PartidosEmpatados(k.equipo), k.pe) << k.equipo;
+        EXPECT_EQ(c->PartidosPerdidos(k.equipo), k.pp) << k.equipo;
+        EXPECT_EQ(c->GolesFavor(k.equipo), static_cast<uint32_t>(k.gf)) << k.equipo;
+        EXPECT_EQ(c->GolesContra(k.equipo), static_cast<uint32_t>(k.gc)) << k.equipo;
+        EXPECT_EQ(c->DiferenciaGoles(k.equipo), k.dg) << k.equipo;
+    }
+    EXPECT_EQ(c->GolesFavorContra(1, 2), 3u);
+    EXPECT_EQ(c->GolesContraContra(1, 3), 2u);
+    EXPECT_EQ(c->GolesFueraEn(1, 3), 0u);
+    EXPECT_EQ(c->GolesFueraEn(3, 2), 2u);
+    EXPECT_EQ(c->NumPartidosEntre(1, 3), 2) << "played or not";
+    EXPECT_EQ(c->PosicionEquipo(3), 2);
+    EXPECT_EQ(c->PosicionEquipo(9), 0) << "a team not in the table";
+
+    // A table that is not valid answers 0 and does not sort.
+    CClasificacion vacia(0, 0);
+    vacia.SetDatos(nullptr, nullptr, nullptr);
+    EXPECT_FALSE(vacia.EsValida());
+    uint16_t orden[3];
+    EXPECT_FALSE(vacia.Ordenar(orden));
+    CClasificacion sinDatos(3, 4);
+    EXPECT_EQ(sinDatos.Puntos(1), 0);
+    EXPECT_FALSE(sinDatos.Ordenar(orden));
+    EXPECT_FALSE(c->Ordenar(nullptr));
+}
+
+TEST_F(Clasificacion, BaseConPuntosDirectosYGolesFuera)
+{
+    // 1 and 2 level on points; 2 has more goals but 1 won their match: head to head first.
+    Tabla t({2, 1, 3}, {{1, 2, 1, 0}, {2, 3, 5, 0}, {1, 3, 0, 0}, {2, 3, 0, 0}});
+    EXPECT_EQ(t.Orden<CClasificacion>(&CClasificacion::Ordenar), (std::vector<uint16_t>{1, 2, 3}));
+    // All even up to the away goals: 5 scored 3 away at 4, 4 scored 1 away at 5.
+    Tabla f({4, 5}, {{4, 5, 2, 3}, {5, 4, 0, 1}});
+    EXPECT_EQ(f.Orden<CClasificacion>(&CClasificacion::Ordenar), (std::vector<uint16_t>{5, 4}));
+    // Nothing between them but the order value (higher first); equal values keep the input order.
+    Tabla v({6, 7}, {});
+    EXPECT_EQ(v.Orden<CClasificacion>(&CClasificacion::Ordenar, {1, 5}), (std::vector<uint16_t>{7, 6}));
+    EXPECT_EQ(v.Orden<CClasificacion>(&CClasificacion::Ordenar, {5, 5}), (std::vector<uint16_t>{6, 7}));
+}
+
+TEST_F(Clasificacion, EspanolaDosEquiposEmpatados)
+{
+    // Met twice: the mutual goal difference (1 wins it 2-1) goes before the overall one (2 has +4).
+    Tabla dos({2, 1, 3}, {{1, 2, 2, 0}, {2, 1, 1, 0}, {1, 3, 1, 0}, {2, 3, 5, 0}});
+    EXPECT_EQ(dos.Orden<CClasificacionEsp>(&CClasificacionEsp::Ordenar), (std::vector<uint16_t>{1, 2, 3}));
+    // Met once: the general comparison decides (goal difference), whoever won their match.
+    Tabla una({1, 2, 3}, {{1, 2, 1, 0}, {2, 3, 4, 0}, {1, 3, 0, 0}, {2, 3, 0, 0}});
+    EXPECT_EQ(una.Orden<CClasificacionEsp>(&CClasificacionEsp::Ordenar), (std::vector<uint16_t>{2, 1, 3}));
+}
+
+TEST_F(Clasificacion, EspanolaTresEquiposQueSeEnfrentaronDosVeces)
+{
+    // 1, 2 and 3 end level on 8 points; among themselves 2 took 7, 1 took 6, 3 took 2. The order of
+    // the tied run follows those points, not the pairwise results (1 beat 2).
+    Tabla t({1, 2, 3, 4}, {{1, 2, 1, 0}, {2, 1, 1, 1}, {1, 3, 0, 0}, {3, 1, 0, 0}, {2, 3, 1, 0}, {3, 2, 0, 1},
+                           {1, 4, 0, 0}, {4, 1, 0, 0}, {2, 4, 0, 0}, {4, 2, 1, 0}, {3, 4, 1, 0}, {4, 3, 0, 1}});
+    auto c = t.Crear<CClasificacionEsp>();
+    for (uint16_t e : {1, 2, 3})
+        EXPECT_EQ(c->Puntos(e), 8) << e;
+    EXPECT_EQ(t.Orden<CClasificacionEsp>(&CClasificacionEsp::Ordenar), (std::vector<uint16_t>{2, 1, 3, 4}));
+    const uint16_t run[] = {1, 2, 3};
+    EXPECT_TRUE(c->MejorEnEmpate(2, 1, run, 3));
+    EXPECT_FALSE(c->MejorEnEmpate(1, 2, run, 3));
+    EXPECT_TRUE(c->CompararDirecto(1, 2)) << "pairwise, 1 won their matches";
+    EXPECT_EQ(c->CompararDirectoCodigo(1, 2), 1);
+    EXPECT_EQ(c->CompararDirectoCodigo(2, 1), 2);
+}
+
+TEST_F(Clasificacion, ComparacionGeneralInglesa)
+{
+    // 5 and 6 have identical figures: the ranking number (lower first), then the names.
+    Tabla t({5, 6, 7}, {{5, 7, 1, 0}, {6, 7, 1, 0}});
+    m_equipos.m_equipos[5].ranking = 2;
+    m_equipos.m_equipos[6].ranking = 1;
+    EXPECT_EQ(t.Orden<CClasificacionIng>(&CClasificacionIng::Ordenar), (std::vector<uint16_t>{6, 5, 7}));
+    m_equipos.m_equipos[5].ranking = 1;
+    m_equipos.m_equipos[5].nombre = "beta";
+    m_equipos.m_equipos[6].nombre = "Alfa";
+    auto c = t.Crear<CClasificacionIng>();
+    EXPECT_TRUE(c->CompararGeneral(6, 5, -1, -1)) << "ALFA before BETA, letter case aside";
+    EXPECT_FALSE(c->CompararGeneral(5, 6, -1, -1));
+    // Identical teams (figures, ranking and name): neither precedes.
+    m_equipos.m_equipos[6].nombre = "BETA";
+    EXPECT_FALSE(c->CompararGeneral(5, 6, -1, -1));
+    EXPECT_FALSE(c->CompararGeneral(6, 5, -1, -1));
+    // Points given by the caller are used as they are.
+    EXPECT_TRUE(c->CompararGeneral(7, 5, 10, 3));
+    EXPECT_EQ(c->CompararBasico(5, 6, -1, -1), 1) << "equal goals for answer 1";
+}
+
+TEST_F(Clasificacion, ItalianaMediaInglesaYMiniLiga)
+{
+    // 1 and 2 level on points, goal difference and goals for; 1 drew at home (-2) and won at home
+    // (0), 2 drew away (0) and won away (+2).
+    Tabla t({1, 2, 3, 4}, {{1, 3, 1, 1}, {1, 4, 2, 1}, {3, 2, 1, 1}, {4, 2, 1, 2}});
+    auto c = t.Crear<CClasificacionIta>();
+    EXPECT_EQ(c->MediaInglesa(1), -2);
+    EXPECT_EQ(c->MediaInglesa(2), 2);
+    EXPECT_EQ(t.Orden<CClasificacionIta>(&CClasificacionIta::Ordenar), (std::vector<uint16_t>{2, 1, 3, 4}));
+    const uint16_t soloTres[] = {3};
+    EXPECT_EQ(c->MediaInglesaLista(1, soloTres, 1), -2);
+
+    // A match at a neutral ground counts as away for both.
+    Tabla n({5, 6}, {{5, 6, 2, 0, true, 99}});
+    auto cn = n.Crear<CClasificacionIta>();
+    EXPECT_EQ(cn->MediaInglesa(5), 2);
+    EXPECT_EQ(cn->MediaInglesa(6), -1);
+    // An unplayed match counts for nothing.
+    Tabla u({5, 6}, {{5, 6, 0, 0, false}});
+    EXPECT_EQ(u.Crear<CClasificacionIta>()->MediaInglesa(5), 0);
+
+    // 1 and 2 level on points; 1 has the better goal difference, 2 won their match: the Italian
+    // order puts 1 first, the mini-league over the tied pair puts 2 first.
+    Tabla m({1, 2, 3, 4}, {{1, 2, 0, 1}, {1, 3, 5, 0}, {4, 1, 0, 0}, {2, 3, 0, 1}, {2, 4, 0, 0}});
+    EXPECT_EQ(m.Orden<CClasificacionIta>(&CClasificacionIta::Ordenar), (std::vector<uint16_t>{1, 2, 3, 4}));
+    EXPECT_EQ(m.Orden<CClasificacionIta>(&CClasificacionIta::OrdenarMiniLiga), (std::vector<uint16_t>{2, 1, 3, 4}));
+}
+
+TEST_F(Clasificacion, PromediosDeDescenso)
+{
+    const CHistorialPromedio historial[] = {{9001, 38, 59, 38, 47}, {9013, 38, 89, 38, 44}, {9040, 0, 0, 0, 0}};
+    for (uint16_t id : {9001, 9013, 9040, 9099})
+        m_equipos.Anadir(id);
+    Tabla t({9001, 9013, 9040, 9099}, {{9001, 9099, 2, 0}, {9040, 9099, 1, 1}});
+    auto c = t.Crear<CClasificacionEsp>();
+    c->SetHistorial(historial, 3);
+    EXPECT_FLOAT_EQ(c->Promedio(9001, false), 106.0f / 76.0f);
+    EXPECT_FLOAT_EQ(c->Promedio(9001, true), 109.0f / 77.0f);
+    EXPECT_FLOAT_EQ(c->Promedio(9040, true), 1.0f) << "no history matches: this season alone";
+    EXPECT_FLOAT_EQ(c->Promedio(9040, false), 0.0f);
+    EXPECT_FLOAT_EQ(c->Promedio(9099, true), 0.5f) << "not in the history";
+    EXPECT_FLOAT_EQ(c->Promedio(9099, false), 0.0f);
+    Tabla sin({9100}, {});
+    m_equipos.Anadir(9100);
+    EXPECT_FLOAT_EQ(sin.Crear<CClasificacionEsp>()->Promedio(9100, true), 0.0f) << "no history, no match";
+
+    std::vector<uint16_t> orden(4);
+    ASSERT_TRUE(c->OrdenarPorPromedio(orden.data()));
+    EXPECT_EQ(orden, (std::vector<uint16_t>{9013, 9001, 9040, 9099}));
+    // The base table has no averages: true, nothing written.
+    CClasificacion base(1, 0);
+    uint16_t intacto = 77;
+    EXPECT_TRUE(base.OrdenarPorPromedio(&intacto));
+    EXPECT_EQ(intacto, 77);
+}
+
+TEST_F(Clasificacion, BaseDeLigaDiferenciaEntreEmpatadosYDisciplina)
+{
+    // 1 and 2 level on points and goals for; 1 beat 2 3-0, so it wins the mini-table of the two.
+    Tabla t({2, 1, 3}, {{1, 2, 3, 0}, {3, 1, 1, 0}, {2, 3, 3, 0}});
+    EXPECT_EQ(t.Orden<CClasificacionLiga>(&CClasificacionLiga::Ordenar), (std::vector<uint16_t>{1, 2, 3}));
+
+    // Three teams level on everything among themselves: fewer disciplinary points go first. One
+    // sending-off weighs three bookings.
+    Tabla d({1, 2, 3}, {{1, 2, 1, 0}, {2, 3, 1, 0}, {3, 1, 1, 0}});
+    auto tarjeta = [&](size_t partido, bool local, int contador, uint32_t cuantas) {
+        CPartido& p = d.partidos[partido];
+        CEstadisticasPartidoJugador* e = (local ? p.m_aEstadisticasLocal : p.m_aEstadisticasVisitante).Add();
+        e->m_Estadisticas.m_anContador[contador] = cuantas;
+    };
+    tarjeta(0, true, 13, 1);  // 1: a sending-off (3 points)
+    tarjeta(1, true, 12, 2);  // 2: two bookings (2 points)
+    auto c = d.Crear<CClasificacionLiga>();
+    EXPECT_EQ(c->PuntosDisciplina(1), 3u);
+    EXPECT_EQ(c->PuntosDisciplina(2), 2u);
+    EXPECT_EQ(c->PuntosDisciplina(3), 0u);
+    EXPECT_EQ(d.Orden<CClasificacionLiga>(&CClasificacionLiga::Ordenar), (std::vector<uint16_t>{3, 2, 1}));
+    c->SetPesosTarjetas(1, 1);
+    EXPECT_EQ(c->PuntosDisciplina(1), 1u);
+    // Level on all of it: the order value decides.
+    Tabla v({4, 5}, {{4, 5, 0, 0}});
+    EXPECT_EQ(v.Orden<CClasificacionLiga>(&CClasificacionLiga::Ordenar, {1, 2}), (std::vector<uint16_t>{5, 4}));
+}
+
+}  // namespace
