@@ -6,8 +6,8 @@
 
 #include "core/contexto.h"
 #include "platform/lienzo/excepcion.h"
-#if __has_include("platform/lienzo/superficie.h")
-#include "platform/lienzo/superficie.h"
+#if __has_include("platform/lienzo/gfx/superficie.h")
+#include "platform/lienzo/gfx/superficie.h"
 #define KLB_PAISES_BANDERAS 1
 #endif
 
@@ -57,9 +57,11 @@ CGFXSurface* CrearBandera(const char* patron, int pais)
         CGFXException::SinMemoria();
     char ruta[64];
     std::snprintf(ruta, sizeof ruta, patron, static_cast<unsigned>(pais));
-    if (!s->Create(ruta, 0, -1, GFXGetDepth())) {
+    // Every display depth that the program sets gives a 32-bit picture, the
+    // engine's default.
+    if (!s->Create(ruta, 0, -1)) {
         std::snprintf(ruta, sizeof ruta, patron, static_cast<unsigned>(CListaPaises::kPaisBanderaPorDefecto));
-        s->Create(ruta, 0, -1, GFXGetDepth());
+        s->Create(ruta, 0, -1);
     }
     return s;
 }
