@@ -2,7 +2,7 @@
 // fields that points to every table of the football database and holds the
 // state the whole game shares (date, current competition and match, options).
 //
-// Every piece of game logic reaches the database through these fields; no
+// All game logic reaches the database through these fields; no
 // table is passed as an argument. Each thread sees its own block: it starts
 // zero except the presentation flag (1), and only the thread that calls
 // CrearContextoJuego has tables.
