@@ -88,10 +88,21 @@ public:
             if (!nuevo)
                 CGFXException::SinMemoria();
             const I conservar = n < m_nNum ? n : m_nNum;
-            for (I i = 0; i < conservar; ++i)
-                new (&nuevo[i]) T(std::move(m_pDatos[i]));
-            for (I i = conservar; i < n; ++i)
-                new (&nuevo[i]) T();
+            I hechos = 0;
+            try {
+                for (; hechos < conservar; ++hechos)
+                    new (&nuevo[hechos]) T(std::move(m_pDatos[hechos]));
+                for (; hechos < n; ++hechos)
+                    new (&nuevo[hechos]) T();
+            } catch (...) {
+                // The list keeps its old contents (moved back); the new buffer goes.
+                for (I i = 0; i < hechos && i < conservar; ++i)
+                    m_pDatos[i] = std::move(nuevo[i]);
+                while (hechos > 0)
+                    nuevo[--hechos].~T();
+                MemFreeFun(nuevo);
+                throw;
+            }
             Destruir();
             m_pDatos = nuevo;
             m_nNum = n;
@@ -184,8 +195,8 @@ protected:
         if (!m_pDatos)
             return;
         if constexpr (!std::is_trivially_destructible_v<T>)
-            for (I i = 0; i < m_nNum; ++i)
-                m_pDatos[i].~T();
+            for (I i = m_nNum; i > 0; --i)  // from the last down
+                m_pDatos[i - 1].~T();
         MemFreeFun(m_pDatos);
     }
 

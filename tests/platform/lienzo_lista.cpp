@@ -176,3 +176,48 @@ TEST(CListaObj, AddsZeroedEntries)
     CListaObj<Plano> copia(l);
     EXPECT_EQ(copia[0].a, 5);
 }
+
+namespace {
+// Records the order of destruction and can be told to fail its construction.
+struct Registrado {
+    static inline std::vector<int>* destruidos = nullptr;
+    static inline int fallarEn = -1;  // construction number that throws
+    static inline int construidos = 0;
+    int n = 0;
+    std::string dueno = "x";  // owns memory, so a lost element leaks
+    Registrado()
+    {
+        if (construidos == fallarEn)
+            throw 7;
+        n = construidos++;
+    }
+    Registrado(Registrado&&) = default;
+    Registrado& operator=(Registrado&&) = default;
+    ~Registrado()
+    {
+        if (destruidos && !dueno.empty())
+            destruidos->push_back(n);
+    }
+};
+}  // namespace
+
+TEST(CLista, FailedGrowthKeepsTheListAndDestructionRunsFromTheLastDown)
+{
+    std::vector<int> orden;
+    Registrado::destruidos = &orden;
+    Registrado::construidos = 0;
+    Registrado::fallarEn = -1;
+    {
+        CLista<Registrado> l(3);
+        Registrado::fallarEn = 4;  // the second of two new elements fails
+        EXPECT_THROW(l.SetSize(5), int);
+        ASSERT_EQ(l.GetNum(), 3);
+        EXPECT_EQ(l[0].n, 0);
+        EXPECT_EQ(l[2].n, 2);
+        EXPECT_EQ(l[2].dueno, "x");  // contents are back, not left moved-from
+        Registrado::fallarEn = -1;
+        orden.clear();  // what the failed growth undid is not the point here
+    }
+    EXPECT_EQ(orden, (std::vector<int>{2, 1, 0}));
+    Registrado::destruidos = nullptr;
+}
