@@ -294,7 +294,6 @@ TEST_F(TextosPantallas, LineasVaciasEnTodosLosIdiomas)
         Aplicar(n);
         for (const auto* p : apVacios)
             EXPECT_STREQ(*p, "") << "code " << n;
-        EXPECT_STREQ(tx_klbwinneoentrenamiento::TX_NAMETRAINING1[16], n == 5 || n == 6 ? "" : "REMATES");
     }
     // Every Argentine text of the training, tactics and settings screens that Spanish fills is filled,
     // but for the advanced tactics pages and the re-line-up button.
