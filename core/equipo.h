@@ -1,10 +1,226 @@
-// CEquipo: a team record of the database, an element of the team table.
-// Only the id is here yet; the record's fields and steps come with the team
-// module.
+// CEquipo: the record of one football club: names and link texts, stadium,
+// squad, youth squad, coach, country, league competition and division level,
+// tactic blocks, budget, affiliated team, and (only while a human manager runs
+// it) its club office and modular stadium. The team table owns one record per
+// team, sorted by id.
+//
+// Team archive entry (little-endian; "text" is an encoded text, u16 N then N
+// bytes ending in a zero; V is the format number):
+//    1 36 bytes skipped           2 u16 N, bytes of both names
+//    3 u16 V                      4 1 byte skipped
+//    5 u8 short entry (items 12 to 20 absent)
+//    6 text short name            7 u16 stadium id
+//    8 u8 country                 9 text full name
+//   10 u16 archive key (the English standings' tie-break)
+//   11 u8 club rating
+//   12 u32 kept                  13 4 bytes dropped
+//   14 u32 A, u32 B: budget = max(A, B) millions
+//   15 8 bytes dropped           16 u16 affiliated team (9900 and above: none)
+//   17 u8 group number (Spain: outside 1..4 drawn 1..4)
+//   18 u8 kept                   19 81 bytes skipped
+//   20 V >= 700: u8 n and 3 n bytes; 515 <= V < 700: 42 bytes;
+//      505 <= V < 515: 34 bytes; V < 505: nothing
+//   21 V >= 700: eleven 168-byte tactic entries; else 176 bytes skipped and
+//      the block is predefined tactic (id + 1) mod 10
+//   22 7 x u8 style values
+//   23 u8 k: 0 no coach, else 4 (k - 1) bytes skipped and a u32 coach id
+//   24 u16 n squad size          25 n x {u8 absent, u32 player id}
 #pragma once
 #include <cstdint>
 
+#include "core/evaluacionmanager.h"
+#include "core/tactica.h"
+#include "platform/lienzo/lista.h"
+
+class CEntrenador;
+class CEstadio;
+class CEstadioEquipo;
+class CHumanoEquipo;
+class CJugador;
+class CManager;
+class CNXInputStream;
+class CNXOutputStream;
+struct CNegociacion;
+class CGFXSurface;
+
+// A competition entry received with the online game data.
+struct CInscripcionEquipo {
+    uint16_t m_nCompeticion = 0;
+    uint8_t m_nValor = 0;
+};
+
 class CEquipo {
 public:
-    uint32_t m_nId = 0;  // team id, below 9900 for a real team
+    static constexpr uint32_t kIdFinReales = 9900;   // team 9900; real teams lie below
+    static constexpr uint32_t kIdLibres = 9950;      // free-agent pool
+    static constexpr uint32_t kIdSegundaBolsa = 9955;  // second pool
+    static constexpr uint32_t kIdEspecial1 = 8800;   // special teams, loaded with option 7
+    static constexpr uint32_t kIdEspecial2 = 8801;
+    static constexpr uint32_t kSinCompeticion = 0xFFFF;
+    static constexpr uint32_t kSinManager = 0xFFFF;
+    static constexpr int kTamEnlace = 64;
+    static constexpr int kNumEstilos = 7;
+    static constexpr int kNumPuestos = 11;
+    static constexpr int kNumListasMejores = 5;
+    static constexpr uint16_t kVersionTactica = 700;  // tactic entries in the archive from this format
+    static constexpr int kNivelMaximo = 12;
+
+    const char* m_pNombre;           // full name, points into m_pNombres
+    const char* m_pNombreCorto;      // short name, points into m_pNombres
+    char m_szEnlaceCorto[kTamEnlace];  // "<E>%s|%d</>" of the short name and the id
+    char m_szEnlace[kTamEnlace];       // the same of the full name
+    char* m_pNombres = nullptr;      // owned buffer of both names
+    uint32_t m_nId = 0;
+    CEstadio* m_pEstadio;            // in the stadium table; not owned
+    CLista<CJugador*> m_aPlantilla;  // the squad; players belong to the player table
+    CEntrenador* m_pEntrenador;      // from the coach table; null without one
+    uint8_t m_nPais;                 // country code
+    CEvaluacionManager m_Evaluacion;
+    CLista<CJugador*> m_aJuveniles;  // youth squad
+    CLista<uint32_t> m_aCedidos;     // own players playing elsewhere on loan
+    uint32_t m_nCompeticion;         // league (or main) competition; 0xFFFF none
+    CLista<CInscripcionEquipo> m_aInscripciones;
+    uint32_t m_nPosicionAnterior;    // league position at the last season change
+    uint32_t m_nCompeticionAnterior; // previous season's competition
+    uint32_t m_nNivel;               // division level 0 (strongest) .. 12
+    uint32_t m_nTactica;             // current tactic block
+    CListaTacticas m_aTacticas;      // one block (computer club) or four (human)
+    uint32_t m_nCopiaTactica;
+    CLista<CTactica*> m_aCopiasTacticas;  // owned copies taken before a 3D match
+    uint8_t m_bLiga;                 // plays in a league competition
+    uint8_t m_bContinental;          // entered in a continental cup this season
+    uint8_t m_aEstilo[kNumEstilos];  // style values from the archive
+    uint8_t m_nPaisLiga;             // country whose leagues it plays (45 plays in 30's)
+    CEstadioEquipo* m_pEstadioEquipo = nullptr;  // owned modular stadium; null before a first manager
+    CHumanoEquipo* m_pOficina = nullptr;  // owned club office; null = computer-managed
+    float m_fPresupuesto;            // budget, pesetas
+    double m_dPresupuesto;           // the same, the authoritative value for finances
+    uint32_t m_nPrecioEntrada;       // ticket price, pesetas
+    uint32_t m_nSegundaPrima;        // a second bonus amount, pesetas
+    uint32_t m_nPrimaPartido;        // win bonus promised for the next match, pesetas
+    CNegociacion* m_pNegociaciones = nullptr;  // owned array of four slots, created on first use
+    CLista<uint32_t> m_aFichados;    // players whose move here was agreed this season
+    uint32_t m_nLineaDefensa;        // depth of the defensive line, 454 units to the pitch
+    uint32_t m_nLineaAtaque;         // depth of the attacking line
+    uint32_t m_nPartidos;            // matches this season
+    CJugador* m_aMejores[kNumListasMejores][5];  // best set-piece takers
+    uint16_t m_nFilial;              // affiliated team; 0 none
+    uint16_t m_nMatriz;              // parent team of an affiliated team
+    uint8_t m_bEsFilial;
+    uint8_t m_aRolPuesto[kNumPuestos];  // role code wanted first in slots 1..11
+    uint8_t m_aMarcaje[kNumPuestos];    // man-marking pairing of slots 1..11
+    uint8_t m_nValorClub;            // club rating
+    uint8_t m_bComputador;           // 1 for a computer club after the first season set-up
+    CGFXSurface* m_pEscudoMini;      // badges, loaded on first use; owned
+    CGFXSurface* m_pEscudoNano;
+    CGFXSurface* m_pEscudoRidi;
+    // Archive items the record keeps as read.
+    uint16_t m_nIdEstadio;           // stadium id of the entry
+    uint16_t m_nClave;               // archive key, the English standings' fourth tie-break
+    uint8_t m_nGrupo;                // group number
+    uint32_t m_nDatoArchivo;         // item 12, kept
+    uint8_t m_nDatoArchivo2;         // item 18, kept
+    uint16_t m_nIdEntrenadorArchivo; // coach id of the entry (0 none), kept for writing
+
+    CEquipo() { Iniciar(0); }
+    CEquipo(const CEquipo&) = delete;
+    CEquipo& operator=(const CEquipo&) = delete;
+    // The table's array moves its records when it is cut to the teams read;
+    // the moved-from record is left empty.
+    CEquipo(CEquipo&& otro) noexcept;
+    CEquipo& operator=(CEquipo&& otro) noexcept;
+    ~CEquipo();
+
+    // ---- Construction, names and the archive entry ----
+    // Every field to its starting value, with this id (owned parts released).
+    void Iniciar(uint32_t id);
+    // Reads the archive entry over the record (its id already set). False on a
+    // stream error or when the names need more room than the entry gives.
+    bool Leer(CNXInputStream& f);
+    // Writes the record as an archive entry of format V (short entry: items 12
+    // to 20 left out). The squad ids, the coach id and the stadium id are those
+    // of the record. False on a stream error.
+    bool Escribir(CNXOutputStream& f, uint16_t version = kVersionTactica, bool corta = false) const;
+    void SetNombre(const char* texto);       // points the full name at a text (no copy)
+    void SetNombreCorto(const char* texto);  // points the short name at a text (no copy)
+    const char* GetNombre() const { return m_pNombre ? m_pNombre : ""; }
+    const char* GetNombreCorto() const { return m_pNombreCorto ? m_pNombreCorto : ""; }
+    int GetTamanoNombres() const;
+    // Copies the full and the short name into a new owned buffer and rebuilds the links.
+    void AsignarNombres(const char* nombre, const char* corto);
+    // Copies the full and the short name into `buffer` (new[], at least
+    // GetTamanoNombres bytes), adopts it, and copies the stadium name into the
+    // stadium record.
+    void MoverNombres(char* buffer, const char* nombreEstadio);
+    void ConstruirEnlaces();
+
+    // ---- Editor override file and badges ----
+    bool GrabarEditor(bool copia) const;
+    bool LeerEditor(bool copia);
+
+    // ---- Squad ----
+    int GetNumJugadores() const { return m_aPlantilla.GetNum(); }
+    CJugador* GetJugador(int i) const;
+    bool EnPlantilla(uint32_t id) const;
+    CJugador* BuscarJugador(uint32_t id) const;
+    bool EstaEnSegundaLista(uint32_t id) const;
+    CJugador* GetJugadorSegundaLista(int i) const;
+    CJugador* BuscarJugadorPorDorsal(int hueco) const;
+    CJugador* BuscarJugadorPorDorsalGuardado(int hueco) const;
+    CJugador* BuscarJugadorPorDemarcacion(int demarcacion, int k) const;
+    int ContarDemarcacion(int demarcacion) const;
+    int GetNumExtranjeros() const;
+    int GetNumExtranjerosAlineados() const;
+    int SumaMediasAlineacion() const;
+    bool HayAlineadoNoDisponible() const;
+    bool HayReservaDisponible() const;
+    bool HayAlineadoLesionado() const;
+    bool HayAlineadoConEstado() const;
+    bool HayAlineadoConIncidencia() const;
+    int GetNumLesionados() const;
+    int GetMediaPlantilla() const;
+    int GetValorMedio() const;
+    bool EsJugadorDelClub(const CJugador* jugador) const;
+    bool EsPropietario(const CJugador* jugador) const;
+    // The team's contribution to a player's contentment.
+    int AportacionAnimo(const CJugador* jugador) const;
+
+    // ---- Stadium ----
+    uint32_t GetIdEstadio() const;
+    const char* GetNombreEstadio() const;
+    uint32_t GetAforo() const;
+    uint32_t GetAforoExtra() const;
+    void SetAforo(uint32_t aforo);
+    uint32_t GetAforoUtil() const;
+
+    // ---- Manager and club office ----
+    bool EsHumano() const { return m_pOficina != nullptr; }
+    uint32_t GetIndiceManager() const;
+    CManager* GetManager() const;
+    const char* GetNombreManager() const;
+    // Gives the team to human manager i, or with 0xFFFF takes it away.
+    void AsignarManager(uint32_t indice);
+    void SetIndiceManager(uint32_t indice);
+    CEquipo* GetFilial() const;
+
+    // ---- Competition, level and budget ----
+    void AsignarCompeticion();
+    int GetPosicionLiga() const;
+    bool ObjetivoCumplido() const;
+    double GetPresupuestoDivision() const;
+    int GetBandaPresupuesto() const;
+    int CalcularNivel() const;
+    void SetPresupuesto(double presupuesto);
+
+    // ---- Calendar steps (run by the team table's passes) ----
+    void IniciarTemporada();
+    void NuevaTemporada();
+    void PasoLunes();
+    void PasoSemanal();
+
+private:
+    void LiberarPartes();
 };
+
+// Category 0 (best) .. 9 of a rating: 80 and above 0 ... below 52 9.
+int NivelPorMedia(int media);

@@ -1,10 +1,245 @@
-// CJugador: a player record of the database, owned by the player table. Only
-// the id and the team are here yet; the record comes with the player module.
+// CJugador: a footballer of the database: identity and names, club, positions,
+// appearance, skills, physical data, season statistics, injury, contract and
+// the offers that concern him. Records are created by the player table from
+// the player archive, may be overwritten by an editor override file, and live
+// until the player table is released.
+//
+// Archive entry (little-endian; "text" is an encoded text, u16 N then N bytes
+// ending in a zero):
+//   u16 names size, u16 format version, u8 short form, u16 id, u8 shirt number,
+//   text name, text full name, u8 line-up slot, 1 byte skipped,
+//   6 x u8 positions (1..18, anything else empty), u8 nationality,
+//   u8 skin tone, u8 hair colour, u8 line (0 goalkeeper .. 3 forward),
+//   version >= 800: u8 hair style (255 random), u8 beard style (255 random),
+//                   u8 has a second nationality,
+//   u8 day, u8 month, u16 year of birth, u8 height (cm), u8 weight (kg),
+//   short form 0: u8 second nationality, then ten 4-byte items dropped,
+//   10 x u8 skills in the order speed, stamina, aggression, quality,
+//     finishing, dribbling, passing, shooting, tackling, goalkeeping,
+//   version >= 700: u8 preferred foot, u8 penalties, u8 left corner,
+//                   u8 right corner, u8 left free kick, u8 right free kick.
 #pragma once
 #include <cstdint>
 
+#include "core/cesion.h"
+#include "core/contrato.h"
+#include "core/estadisticasjugador.h"
+#include "core/fecha.h"
+#include "core/incidencia.h"
+#include "core/lesion.h"
+#include "core/ofertaclub.h"
+#include "core/ofertajugador.h"
+#include "platform/lienzo/lista.h"
+
+class CEquipo;
+class CCompeticion;
+class CNXInputStream;
+class CNXOutputStream;
+
+// Cards of a player in one competition.
+struct CTarjetasCompeticion {
+    uint16_t m_nCompeticion = 0;  // competition id; the list is sorted by it
+    uint8_t m_nAmarillas = 0;     // yellow cards
+    uint8_t m_nPuntos = 0;        // disciplinary points
+};
+
+// A player's state in one competition.
+struct CEstadoCompeticion {
+    uint16_t m_nCompeticion = 0;  // competition id; the list is sorted by it
+    uint8_t m_nEstado = 0;        // state code
+    uint8_t m_nValor = 0;         // its value
+};
+
+// A state that takes effect in one competition after some weeks.
+struct CEstadoPendiente {
+    uint16_t m_nCompeticion = 0;  // competition id; the list is sorted by it
+    uint8_t m_nEstado = 0;
+    uint8_t m_nValor = 0;
+    uint8_t m_nSemanas = 0;       // weeks of delay
+};
+
+// Skill numbers of GetCualidad / SetCualidad, in the record's order.
+enum ECualidad : int {
+    CUALIDAD_VELOCIDAD = 0,
+    CUALIDAD_RESISTENCIA,
+    CUALIDAD_AGRESIVIDAD,
+    CUALIDAD_CALIDAD,
+    CUALIDAD_PORTERO,
+    CUALIDAD_ENTRADA,
+    CUALIDAD_PASE,
+    CUALIDAD_REGATE,
+    CUALIDAD_REMATE,
+    CUALIDAD_TIRO,
+    NUM_CUALIDADES
+};
+
 class CJugador {
 public:
-    uint32_t m_nId = 0;      // player id
-    uint32_t m_nEquipo = 0;  // team id, 0 none
+    static constexpr int kNumPosiciones = 6;
+    static constexpr uint8_t kPosicionVacia = 98;
+    static constexpr uint8_t kSinHueco = 255;
+    static constexpr int kTamEnlace = 64;
+    static constexpr uint16_t kVersionPie = 700;      // foot and set pieces from this version
+    static constexpr uint16_t kVersionAspecto = 800;  // hair, beard, second nationality from this version
+    static constexpr uint8_t kEnTransferibles = 0x01;  // m_nFlags bit 0
+    static constexpr uint8_t kEnCedibles = 0x02;       // m_nFlags bit 1
+
+    uint32_t m_nId = 0;                // 1..65535; 0 = not yet given
+    uint16_t m_nIdTabla = 0;           // id under which the player table files him
+    uint16_t m_nAux = 0;               // carried by the online replication
+    char* m_pszNombre = nullptr;       // name shown in lists and links; points into m_pNombres
+    char* m_pszNombreCompleto = nullptr;  // full name; points into m_pNombres
+    char m_szEnlace[kTamEnlace];       // "<J>%s|%d</>" of the name and the id
+    char* m_pNombres = nullptr;        // owned buffer of both names
+    uint16_t m_nEquipo = 0;            // team holding his registration; 0 none
+    uint8_t m_nPiel = 0;               // skin tone, 1-based
+    uint8_t m_nColorPelo = 0;          // hair colour, 1-based
+    uint8_t m_nDemarcacion = 0;        // line: 0 goalkeeper, 1 defender, 2 midfielder, 3 forward
+    uint8_t m_aPosiciones[kNumPosiciones];  // positions 0..17 he can play; 98 empty
+    uint8_t m_nPosicion = 0;           // position he occupies; the first listed at load
+    uint8_t m_nHueco = 0;              // line-up slot: 1..11 eleven, 12+ bench and reserves, 255 none
+    uint8_t m_nNacionalidad = 0;       // country code
+    uint8_t m_nHuecoGuardado = 0;      // slot of the manager's stored line-up
+    uint8_t m_nSemanasLesionado = 0;   // weeks injured this season
+    uint8_t m_nPaisLiga = 0;           // country of his club's league
+    uint8_t m_nNacionalizacion = 0;    // bit 7 request pending; 127 naturalised
+    uint8_t m_nTipoPelo = 0;           // hair style, 1-based
+    uint8_t m_nTipoBarba = 0;          // beard style, 1-based
+    uint16_t m_nPartidos = 0;          // matches this season
+    CEstadisticasJugador m_Estadisticas;  // season counters c0..c16
+    CLesion m_Lesion;
+    CContrato m_Contrato;
+    CCesion* m_pCesion = nullptr;      // owned loan record, or none
+    CLista<COfertaJugador> m_aOfertasJugador;  // offers to him, sorted by team
+    CLista<COfertaClub> m_aOfertasClub;        // offers to his club for him, sorted by team
+    uint16_t m_nEquipoProximo = 0;     // team he joins next season; 0 none
+    uint8_t m_nTemporadaProxima = 0;
+    uint8_t m_nFlagsProximo = 0;
+    uint8_t m_nReservado = 0;
+    // Skills 0..99; the first four are the basic skills.
+    uint8_t m_nVelocidad = 0;
+    uint8_t m_nResistencia = 0;
+    uint8_t m_nAgresividad = 0;
+    uint8_t m_nCalidad = 0;
+    uint8_t m_nPortero = 0;
+    uint8_t m_nEntrada = 0;
+    uint8_t m_nPase = 0;
+    uint8_t m_nRegate = 0;
+    uint8_t m_nRemate = 0;
+    uint8_t m_nTiro = 0;
+    uint8_t m_nForma = 0;              // form 30..99
+    uint8_t m_nForma2 = 0;             // 99 at each season change
+    uint8_t m_bRecuperacion = 0;       // the physio works on lost skills
+    uint8_t m_aOriginales[NUM_CUALIDADES];  // the skills as loaded, same order
+    uint8_t m_nFormaAnterior = 0;
+    uint8_t m_nAnimo1 = 0;             // contentment inputs 0..99
+    uint8_t m_nAnimo2 = 0;
+    uint8_t m_nAnimo3 = 0;
+    uint8_t m_nAnimo4 = 0;
+    uint8_t m_nNivelSeguro = 0;        // insurance level 0..3
+    uint8_t m_nEstado = 0;             // state code in the current competition
+    uint8_t m_nValorEstado = 0;
+    CLista<CTarjetasCompeticion> m_aTarjetas;
+    CLista<CEstadoCompeticion> m_aEstados;
+    CLista<CEstadoPendiente> m_aEstadosPendientes;
+    CIncidencia* m_pIncidencia = nullptr;  // owned call-up, or none
+    CNXDate m_FechaNacimiento;
+    uint8_t m_nDorsal = 0;             // shirt number
+    uint8_t m_nAltura = 0;             // cm
+    uint8_t m_nPeso = 0;               // kg
+    uint8_t m_nPie = 0;                // 0 right, 1 left, 2 both
+    uint8_t m_nPenaltis = 0;           // set-piece skills 0..99
+    uint8_t m_nCornerIzq = 0;
+    uint8_t m_nCornerDer = 0;
+    uint8_t m_nFaltaIzq = 0;
+    uint8_t m_nFaltaDer = 0;
+    uint8_t m_nFlags = 0;              // bit 0 transfer list, bit 1 loan list
+    uint8_t m_nNacionalidad2 = 0;      // second nationality; 0 none
+
+    CJugador();
+    CJugador(const CJugador&) = delete;
+    CJugador& operator=(const CJugador&) = delete;
+    ~CJugador();
+
+    // ---- Archive entry ----
+    // Reads an archive entry over this record. False (names and the other
+    // fields of the record left usable for the next entry) on a stream error
+    // or when the names do not fit the declared size.
+    bool Leer(CNXInputStream& f);
+    // Writes the record as an archive entry of the given format version;
+    // with `formaCorta` the second nationality and the dropped items are left
+    // out. False when the stream reports an error.
+    bool Escribir(CNXOutputStream& f, uint16_t version = kVersionAspecto, bool formaCorta = false) const;
+
+    // ---- Names ----
+    // Points both names at one text owned by the caller (players created
+    // during the game) and rebuilds the link.
+    void SetNombres(char* texto);
+    // Copies both names into a new owned buffer and rebuilds the link.
+    void AsignarNombres(const char* nombre, const char* completo);
+    // Bytes of both names with their terminators (an absent name counts 0).
+    int GetTamanoNombres() const;
+    // Copies both names into `buffer` (GetTamanoNombres bytes, new[]), takes
+    // it over and frees the old buffer.
+    void MoverNombres(char* buffer);
+    const char* GetNombre() const { return m_pszNombre ? m_pszNombre : ""; }
+    const char* GetNombreCompleto() const { return m_pszNombreCompleto ? m_pszNombreCompleto : ""; }
+    void ConstruirEnlace();
+
+    // ---- Editor files, mini photo and biography ----
+    // Writes "dbdat\editor\j%05u.dbc" (or the backup "bj%05u.dbc", which is
+    // written only once). False when the file cannot be written.
+    bool GrabarEditor(bool copia) const;
+    // Reads the override (or the backup) over this player. False, player
+    // unchanged, when the file is missing, short or its names do not fit.
+    bool LeerEditor(bool copia);
+    // The biography at `desplazamiento` of "dbdat\jug99022.fdi" into `buffer`
+    // (capacity bytes, cut to fit); the empty text for offset 0 or a missing
+    // or short file.
+    void LeerBiografia(uint32_t desplazamiento, char* buffer, int capacidad) const;
+
+    // ---- Skills ----
+    uint8_t GetCualidad(int cualidad) const;
+    void SetCualidad(int cualidad, uint8_t valor);
+    int SumaBasicas() const { return m_nVelocidad + m_nResistencia + m_nAgresividad + m_nCalidad; }
+    int MediaBasicas() const { return SumaBasicas() / 4; }
+    void SetNivelSeguro(uint8_t nivel) { m_nNivelSeguro = nivel; }
+
+    // ---- Derived values ----
+    int GetNivel() const;           // 0 (best) .. 9
+    int GetValorGeneral() const;    // (morale + four basic skills + form) / 6
+    bool ConservaCualidades() const;  // no basic skill more than 15 below its original
+    int GetValorEstado() const;
+    bool Descontento() const { return GetValorEstado() < 25; }
+    int GetValorConEquipo() const;  // 0..99
+    int GetMedia() const;           // morale 30..99
+    int PenalizacionPosicion(int codigoPosicion) const;  // 0..99 for position + 1
+    int PenalizacionZona(const CEquipo* equipo) const;   // -15 outside his zone, else 0
+    int GetAdaptacionTactica(const CEquipo* equipo) const;  // 0..3
+    void CualidadesPartido(int& velocidad, int& resistencia, int& agresividad, int& calidad, int& linea) const;
+    uint32_t GetRendimiento() const;
+    int GetEdad() const;
+    int GetAnosContrato() const;
+    int GetAnosContratoIniciales() const;
+    bool EsExtranjero(CCompeticion* competicion) const;
+    bool EsExtranjeroActual() const;
+    bool EstaLesionado() const { return m_Lesion.EstaLesionado(); }
+
+    // ---- Counters ----
+    void SumarPartidoCompleto();
+    void SumarEstadisticas(const CEstadisticasJugador& partido);
+    void SumarForma(int delta);   // clamped to 30..99
+    void SumarAnimo(int delta);   // m_nAnimo1, clamped to 0..99
+    void SumarEstado(int delta);  // m_nAnimo4, clamped to 0..99
+    void SetAnimo(int n);         // m_nAnimo2 = min(n, 99)
+    void SetEstado(int n);        // m_nAnimo3 = min(n, 99)
+
+private:
+    void LiberarNombres();
 };
+
+// Position penalty of a player listed at position `listada` who plays position
+// `pedida` (both 0..17).
+int TablaPenalizacion(int listada, int pedida);
+// The line (0..3) of a position 0..17.
+uint8_t DemarcacionDePosicion(int posicion);

@@ -1,9 +1,96 @@
-// CListaEquipos: release of the game's team data.
+// CListaEquipos: loading the team archive, lookups, the affiliates and the country lists.
 #include "core/listaequipos.h"
 
+#include "core/archivofdi.h"
 #include "core/contexto.h"
+#include "core/entrenador.h"
+#include "core/ficheroseditor.h"
+#include "core/formato.h"
+#include "core/humanoequipo.h"
 #include "core/listatransferibles.h"
 #include "core/listaultimosfichajes.h"
+#include "platform/lienzo/lectorbinario.h"
+#include "platform/win/busqueda.h"
+#include "platform/win/ficheros.h"
+
+namespace {
+
+bool EsEspecial(uint32_t id)
+{
+    return id == CEquipo::kIdEspecial1 || id == CEquipo::kIdEspecial2;
+}
+
+void PrepararCarpetaTrabajo()
+{
+    if (!EsCarpeta(CListaEquipos::kCarpetaTrabajo)) {
+        if (!EsCarpeta("save"))
+            CreateDirectoryA("save");
+        CreateDirectoryA(CListaEquipos::kCarpetaTrabajo);
+    } else {
+        VaciarCarpeta(CListaEquipos::kCarpetaTrabajo);
+    }
+}
+
+}  // namespace
+
+void CListaEquipos::Cargar()
+{
+    Liberar();
+    CLista<uint32_t> paises[kNumPaises];
+    CArchivoFDI* archivo = AbrirArchivoFDI(kArchivo);
+    if (archivo) {
+        const bool especiales = CContextoJuego::m_pOpciones &&
+                                CContextoJuego::m_pOpciones->GetOpcion(OPCION_EQUIPOS_ESPECIALES);
+        const int num = archivo->GetNumEntradas();
+        m_aEquipos.SetSize(num);
+        int leidos = 0;
+        CNXReadBinaryFile lector;
+        for (int i = 0; i < num; ++i) {
+            const CEntradaFDI& entrada = archivo->GetEntrada(i);
+            if (EsEspecial(entrada.m_nId) && !especiales)
+                continue;
+            // The table is searched by halving: an entry out of order, or an
+            // id beyond 16 bits, cannot be filed and is passed over.
+            if (entrada.m_nId > 0xFFFF || (leidos > 0 && entrada.m_nId <= m_aEquipos[leidos - 1].m_nId))
+                continue;
+            CEquipo& equipo = m_aEquipos[leidos];
+            equipo.Iniciar(entrada.m_nId);
+            lector.OpenMemory(entrada.m_pDatos, static_cast<int32_t>(entrada.m_nTamano));
+            if (!equipo.Leer(lector))
+                continue;
+            if (entrada.m_nId < CEquipo::kIdFinReales && !EsEspecial(entrada.m_nId))
+                paises[equipo.m_nPais].Anadir(entrada.m_nId);
+            ++leidos;
+        }
+        lector.Close();
+        // Slots past the last record read may hold a refused entry's parts.
+        for (int i = leidos; i < num; ++i)
+            m_aEquipos[i].Iniciar(0);
+        m_aEquipos.SetSize(leidos);
+        for (CEquipo& equipo : m_aEquipos)
+            if (equipo.m_nFilial != 0 && !ExisteEquipo(equipo.m_nFilial))
+                equipo.m_nFilial = 0;
+    }
+    if (CContextoJuego::m_pListaPaises)
+        for (int pais = kNumPaises - 1; pais >= 0; --pais)
+            CContextoJuego::m_pListaPaises->SetEquipos(pais, paises[pais]);
+    PrepararCarpetaTrabajo();
+    AplicarEditor();
+}
+
+void CListaEquipos::AplicarEditor()
+{
+    CBusquedaFicheros busqueda;
+    for (bool hay = busqueda.Primero("dbdat\\editor\\eq*.dbc"); hay; hay = busqueda.Siguiente()) {
+        if (busqueda.EsCarpeta() || busqueda.Tamano() <= 1)
+            continue;
+        uint32_t id = 0;
+        if (!IdDeFicheroEditor(busqueda.Nombre(), "eq", 4, id))
+            continue;
+        if (CEquipo* equipo = GetEquipo(id))
+            equipo->LeerEditor(false);
+    }
+}
 
 void CListaEquipos::Liberar()
 {
@@ -15,5 +102,130 @@ void CListaEquipos::Liberar()
         CContextoJuego::m_pListaCedibles->Vaciar();
     m_bTemporadaEnCurso = 0;
     m_aCache.RemoveAll();
-    m_aEquipos.RemoveAll();
+    if (EsCarpeta(kCarpetaTrabajo))
+        BorrarCarpeta(kCarpetaTrabajo);
+    // Team records go from the last down, as the table was built up.
+    while (m_aEquipos.GetNum() > 0)
+        m_aEquipos.SetSize(m_aEquipos.GetNum() - 1);
+}
+
+int CListaEquipos::BuscarIndice(uint32_t id) const
+{
+    int bajo = 0;
+    int alto = m_aEquipos.GetNum() - 1;
+    while (bajo <= alto) {
+        const int medio = (bajo + alto + 1) / 2;
+        const uint32_t otro = m_aEquipos[medio].m_nId;
+        if (otro == id)
+            return medio;
+        if (otro < id)
+            bajo = medio + 1;
+        else
+            alto = medio - 1;
+    }
+    return -1;
+}
+
+CEquipo* CListaEquipos::GetEquipo(uint32_t id)
+{
+    const int i = BuscarIndice(id);
+    return i >= 0 ? &m_aEquipos[i] : nullptr;
+}
+
+const CEquipo* CListaEquipos::GetEquipo(uint32_t id) const
+{
+    const int i = BuscarIndice(id);
+    return i >= 0 ? &m_aEquipos[i] : nullptr;
+}
+
+bool CListaEquipos::ExisteEquipo(uint32_t id) const
+{
+    const CEquipo* equipo = GetEquipo(id);
+    return equipo && equipo->m_pNombre;
+}
+
+bool CListaEquipos::SonAfiliados(uint32_t a, uint32_t b) const
+{
+    if (a == 0 || b == 0)
+        return false;
+    const CEquipo* ea = GetEquipo(a);
+    const CEquipo* eb = GetEquipo(b);
+    if (!ea || !eb)
+        return false;
+    return ea->m_nFilial == b || eb->m_nFilial == a;
+}
+
+int CListaEquipos::GetEquiposPais(int pais)
+{
+    CListaPaises* paises = CContextoJuego::m_pListaPaises;
+    if (pais < 0 || pais >= kNumPaises)
+        return 0;
+    if (paises && paises->GetNumEquipos(pais) > 0)
+        return paises->GetNumEquipos(pais);
+    CLista<uint32_t> lista;
+    for (const CEquipo& equipo : m_aEquipos) {
+        if (equipo.m_nId >= CEquipo::kIdFinReales)
+            break;
+        if (equipo.m_nPais == pais && !EsEspecial(equipo.m_nId))
+            lista.Anadir(equipo.m_nId);
+    }
+    if (paises)
+        paises->SetEquipos(pais, lista);
+    return lista.GetNum();
+}
+
+uint32_t CListaEquipos::GetEquipoPais(int pais, int indice)
+{
+    CListaPaises* paises = CContextoJuego::m_pListaPaises;
+    return paises ? paises->GetEquipo(pais, indice) : 0;
+}
+
+int CListaEquipos::GetNumEquiposReales() const
+{
+    return BuscarIndice(CEquipo::kIdFinReales);
+}
+
+CEquipo* CListaEquipos::GetEquipoPosicion(int posicion)
+{
+    if (posicion < 0 || posicion >= GetNumEquiposReales())
+        return nullptr;
+    return &m_aEquipos[posicion];
+}
+
+int CListaEquipos::GetNumManagersActivos() const
+{
+    const CListaManagers* managers = CContextoJuego::m_pListaManagers;
+    if (!managers)
+        return 0;
+    if (CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_MODO_ENTRENADOR))
+        return managers->GetNum();
+    int n = 0;
+    for (const CManager& manager : *managers) {
+        if (manager.m_nEquipo == 0 || manager.m_nEquipo >= CEquipo::kIdFinReales)
+            continue;
+        const CEquipo* equipo = GetEquipo(manager.m_nEquipo);
+        if (equipo && equipo->m_pOficina)
+            ++n;
+    }
+    return n;
+}
+
+uint32_t CListaEquipos::GetIdEquipoManager(int n) const
+{
+    const CListaManagers* managers = CContextoJuego::m_pListaManagers;
+    if (!managers)
+        return 0;
+    for (const CManager& manager : *managers) {
+        if (manager.m_nEquipo == 0 || manager.m_nEquipo >= 0xFFFF)
+            continue;
+        const CEquipo* equipo = GetEquipo(manager.m_nEquipo);
+        if (equipo && equipo->m_pOficina && n-- == 0)
+            return manager.m_nEquipo;
+    }
+    return 0;
+}
+
+bool CListaEquipos::Grabar(CNXOutputStream& /*f*/) const
+{
+    return true;
 }

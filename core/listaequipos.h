@@ -1,12 +1,16 @@
-// CListaEquipos: the team table of the game context, every team record sorted
-// by id, with the season-under-way flag, the manager turn and the
-// per-competition matchday cache.
+// CListaEquipos: the team table of the game context: every team record of the
+// database in one array sorted by id, loaded from "dbdat\eq00022.fdi" with the
+// editor overrides applied, the per-competition matchday cache, and the passes
+// over all teams that the season loop runs (season start and change, Monday,
+// call-ups, daily training, out-of-season turns, weekly pass).
 #pragma once
 #include <cstdint>
 
 #include "core/equipo.h"
 #include "core/fecha.h"
 #include "platform/lienzo/lista.h"
+
+class CNXOutputStream;
 
 // How far a competition had got on a given day.
 struct CCacheCompeticion {
@@ -18,13 +22,60 @@ struct CCacheCompeticion {
 class CListaEquipos {
 public:
     static constexpr uint32_t kSinTurno = 0xFFFF;  // no manager's turn is running
+    static constexpr const char* kArchivo = "dbdat\\eq00022.fdi";
+    static constexpr const char* kCarpetaTrabajo = "save\\actual";
+    static constexpr int kNumPaises = 256;
 
     CLista<CEquipo> m_aEquipos;            // sorted by team id, ascending
     uint8_t m_bTemporadaEnCurso = 0;       // 1 while a competition has dates left
     uint32_t m_nTurnoManager = kSinTurno;  // index of the manager whose out-of-season turn runs
     CLista<CCacheCompeticion> m_aCache;    // per-competition matchday cache
 
+    CListaEquipos() = default;
+    CListaEquipos(const CListaEquipos&) = delete;
+    CListaEquipos& operator=(const CListaEquipos&) = delete;
+
+    // Loads the table (the archive through the context's archive cache, which
+    // must exist), gives the country lists to the country table, empties the
+    // working folder and applies the editor overrides.
+    void Cargar();
     // Releases the game's team data: the latest transfers, the transfer and
-    // loan lists of the context, the flag, the cache and every team record.
+    // loan lists of the context, the flag, the cache, the working folder and
+    // every team record.
     void Liberar();
+    // Applies every "dbdat\editor\eq*.dbc" of more than one byte to its team.
+    void AplicarEditor();
+
+    int GetNum() const { return m_aEquipos.GetNum(); }
+    CEquipo* GetEquipo(uint32_t id);
+    const CEquipo* GetEquipo(uint32_t id) const;
+    // A record with this id exists and has its name.
+    bool ExisteEquipo(uint32_t id) const;
+    bool SonAfiliados(uint32_t a, uint32_t b) const;
+    // Real teams of a country (the list is built on first use and kept by the
+    // country table); the index-th id of that list.
+    int GetEquiposPais(int pais);
+    uint32_t GetEquipoPais(int pais, int indice);
+    // Position of team 9900 (the number of real teams), or -1.
+    int GetNumEquiposReales() const;
+    // The record at a position below the number of real teams, else null.
+    CEquipo* GetEquipoPosicion(int posicion);
+    int GetNumManagersActivos() const;
+    uint32_t GetIdEquipoManager(int n) const;
+    // Matchdays of a competition reached by the current date (cached per day).
+    int JornadasCompeticion(uint32_t competicion);
+
+    void IniciarTemporada();
+    void NuevaTemporada();
+    int PasoLunes();
+    void ProcesarConvocatorias();
+    void ActualizarEntrenamientos();
+    void TurnoManagers();
+    int PasoSemanal();
+    // Writes nothing (the whole-game save calls it); true.
+    bool Grabar(CNXOutputStream& f) const;
+
+private:
+    int BuscarIndice(uint32_t id) const;
+    int BuscarCache(int32_t competicion) const;  // index, or -(insertion point) - 1
 };

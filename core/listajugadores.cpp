@@ -1,10 +1,16 @@
-// CListaJugadores: release of the players.
+// CListaJugadores: loading the player archive, lookups, new ids and the best players of a country.
 #include "core/listajugadores.h"
 
+#include "core/archivofdi.h"
 #include "core/contexto.h"
 #include "core/estadisticas.h"
+#include "core/ficheroseditor.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/lectorbinario.h"
+#include "platform/win/busqueda.h"
 
 namespace {
+
 void BorrarJugadores(CLista<CParJugador>* cubos, int num)
 {
     for (int b = 0; b < num; ++b) {
@@ -15,6 +21,15 @@ void BorrarJugadores(CLista<CParJugador>* cubos, int num)
         cubos[b].RemoveAll();
     }
 }
+
+CJugador* NuevoJugador()
+{
+    CJugador* jugador = new (std::nothrow) CJugador();
+    if (!jugador)
+        CGFXException::SinMemoria();
+    return jugador;
+}
+
 }  // namespace
 
 CListaJugadores::~CListaJugadores()
@@ -28,4 +43,215 @@ void CListaJugadores::Liberar()
     m_nSiguienteId = kIdInicial;
     if (CContextoJuego::m_pEstadisticas)
         CContextoJuego::m_pEstadisticas->Vaciar();
+}
+
+void CListaJugadores::Cargar()
+{
+    Liberar();
+    for (uint8_t& p : m_aPresencia)
+        p = 0;
+    CArchivoFDI* archivo = AbrirArchivoFDI(kArchivo);
+    if (archivo) {
+        int llenos[kNumCubos] = {};
+        for (CLista<CParJugador>& cubo : m_aCubos) {
+            cubo.SetSize(kTamInicialCubo);
+            for (CParJugador& par : cubo)
+                par.m_nId = CParJugador::kVacio;
+        }
+        CJugador* jugador = NuevoJugador();
+        CNXReadBinaryFile lector;
+        const int num = archivo->GetNumEntradas();
+        for (int i = 0; i < num; ++i) {
+            const CEntradaFDI& entrada = archivo->GetEntrada(i);
+            // Ids are 16-bit: an entry beyond them cannot be filed.
+            if (entrada.m_nId == 0 || entrada.m_nId >= kNumIds)
+                continue;
+            if (!lector.OpenMemory(entrada.m_pDatos, static_cast<int32_t>(entrada.m_nTamano)) || !jugador->Leer(lector))
+                continue;
+            // The record's own id is the entry's.
+            jugador->m_nId = entrada.m_nId;
+            jugador->m_nIdTabla = static_cast<uint16_t>(entrada.m_nId);
+            jugador->ConstruirEnlace();
+            const int b = static_cast<int>(entrada.m_nId % kNumCubos);
+            CLista<CParJugador>& cubo = m_aCubos[b];
+            if (llenos[b] >= cubo.GetNum())
+                cubo.SetSize(cubo.GetNum() + 1);
+            cubo[llenos[b]].m_nId = entrada.m_nId;
+            cubo[llenos[b]].m_pJugador = jugador;
+            ++llenos[b];
+            m_aPresencia[entrada.m_nId] = 1;
+            jugador = NuevoJugador();
+        }
+        delete jugador;
+        lector.Close();
+        for (int b = 0; b < kNumCubos; ++b)
+            m_aCubos[b].SetSize(llenos[b]);
+    }
+    AplicarEditor();
+}
+
+void CListaJugadores::AplicarEditor()
+{
+    CBusquedaFicheros busqueda;
+    for (bool hay = busqueda.Primero("dbdat\\editor\\j*.dbc"); hay; hay = busqueda.Siguiente()) {
+        if (busqueda.EsCarpeta() || busqueda.Tamano() <= 1)
+            continue;
+        uint32_t id = 0;
+        if (!IdDeFicheroEditor(busqueda.Nombre(), "j", 5, id))
+            continue;
+        if (CJugador* jugador = GetJugador(id))
+            jugador->LeerEditor(false);
+    }
+}
+
+int CListaJugadores::BuscarEnCubo(uint32_t id) const
+{
+    const CLista<CParJugador>& cubo = m_aCubos[id % kNumCubos];
+    int bajo = 0;
+    int alto = cubo.GetNum() - 1;
+    while (bajo <= alto) {
+        const int medio = (bajo + alto) / 2;
+        const uint32_t otro = cubo[medio].m_nId;
+        if (otro == id)
+            return medio;
+        if (otro < id)
+            bajo = medio + 1;
+        else
+            alto = medio - 1;
+    }
+    return -bajo - 1;
+}
+
+CJugador* CListaJugadores::GetJugador(uint32_t id) const
+{
+    if (id == 0 || id >= kNumIds)
+        return nullptr;
+    const int i = BuscarEnCubo(id);
+    return i >= 0 ? m_aCubos[id % kNumCubos][i].m_pJugador : nullptr;
+}
+
+uint32_t CListaJugadores::GetIdEquipo(uint32_t id) const
+{
+    const CJugador* jugador = GetJugador(id);
+    return jugador ? jugador->m_nEquipo : 0;
+}
+
+int CListaJugadores::GetNumJugadores() const
+{
+    int n = 0;
+    for (const CLista<CParJugador>& cubo : m_aCubos)
+        n += cubo.GetNum();
+    return n;
+}
+
+int CListaJugadores::GetTodos(CLista<CJugador*>& lista) const
+{
+    lista.SetSize(GetNumJugadores());
+    int n = 0;
+    for (const CLista<CParJugador>& cubo : m_aCubos)
+        for (const CParJugador& par : cubo)
+            lista[n++] = par.m_pJugador;
+    return n;
+}
+
+uint32_t CListaJugadores::NuevoId()
+{
+    for (uint32_t id = 1; id < kNumIds; ++id)
+        if (!m_aPresencia[id]) {
+            m_aPresencia[id] = 1;
+            return id;
+        }
+    return kNumIds;
+}
+
+void CListaJugadores::SetPresencia(uint32_t id, uint8_t valor)
+{
+    if (id < kNumIds)
+        m_aPresencia[id] = valor;
+}
+
+CParJugador* CListaJugadores::Insertar(CJugador* jugador)
+{
+    if (!jugador)
+        return nullptr;
+    uint32_t a = jugador->m_nId;
+    if (a == 0 || a >= kNumIds) {
+        a = NuevoId();
+    } else if (a >= m_nSiguienteId) {
+        m_nSiguienteId = a + 1;
+    }
+    if (a < kNumIds && BuscarEnCubo(a) >= 0 && m_aCubos[a % kNumCubos][BuscarEnCubo(a)].m_pJugador != jugador)
+        a = NuevoId();
+    // Every id is taken: the player cannot be filed.
+    if (a >= kNumIds)
+        return nullptr;
+    if (a == jugador->m_nId && jugador->m_nIdTabla != a)
+        Eliminar(jugador->m_nIdTabla);
+    jugador->m_nId = a;
+    jugador->m_nIdTabla = static_cast<uint16_t>(a);
+    jugador->ConstruirEnlace();
+    CLista<CParJugador>& cubo = m_aCubos[a % kNumCubos];
+    int i = BuscarEnCubo(a);
+    if (i < 0) {
+        i = -i - 1;
+        CParJugador par;
+        par.m_nId = a;
+        par.m_pJugador = jugador;
+        cubo.Insert(i, par);
+    } else {
+        cubo[i].m_pJugador = jugador;
+    }
+    m_aPresencia[a] = 1;
+    return &cubo[i];
+}
+
+void CListaJugadores::Eliminar(uint32_t id)
+{
+    if (id == 0 || id >= kNumIds)
+        return;
+    const int i = BuscarEnCubo(id);
+    if (i >= 0)
+        m_aCubos[id % kNumCubos].RemoveAt(i);
+}
+
+void CListaJugadores::EliminarSinEquipo()
+{
+    for (CLista<CParJugador>& cubo : m_aCubos) {
+        int n = 0;
+        for (int i = 0; i < cubo.GetNum(); ++i) {
+            CParJugador par = cubo[i];
+            if (par.m_pJugador && par.m_pJugador->m_nEquipo == 0) {
+                delete par.m_pJugador;
+                continue;
+            }
+            cubo[n++] = par;
+        }
+        cubo.SetSize(n);
+    }
+}
+
+int CListaJugadores::MejoresDePais(uint8_t nacionalidad, CLista<CJugador*>& lista, int maximo) const
+{
+    lista.RemoveAll();
+    if (maximo <= 0)
+        return 0;
+    for (const CLista<CParJugador>& cubo : m_aCubos) {
+        for (const CParJugador& par : cubo) {
+            CJugador* jugador = par.m_pJugador;
+            if (!jugador || jugador->m_nNacionalidad != nacionalidad || jugador->EstaLesionado())
+                continue;
+            const int suma = jugador->SumaBasicas();
+            // The list is kept strongest first; a newcomer goes before the
+            // first weaker player, and the weakest falls off when it is full.
+            int sitio = lista.GetNum();
+            while (sitio > 0 && lista[sitio - 1]->SumaBasicas() < suma)
+                --sitio;
+            if (sitio >= maximo)
+                continue;
+            lista.Insert(sitio, jugador);
+            if (lista.GetNum() > maximo)
+                lista.SetSize(maximo);
+        }
+    }
+    return lista.GetNum();
 }

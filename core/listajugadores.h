@@ -1,5 +1,7 @@
-// CListaJugadores: every player of the game in 256 buckets by the low byte of
-// the id, with the next free id and the ids taken.
+// CListaJugadores: every player of a game in 256 buckets by the low byte of
+// the id (each sorted by id and searched by halving), with the next free id
+// and the ids taken. Loaded from "dbdat\jug00022.fdi" with the editor
+// overrides applied.
 #pragma once
 #include <cstdint>
 
@@ -10,7 +12,7 @@
 struct CParJugador {
     static constexpr uint32_t kVacio = 4294967295u;  // id of an allocated, empty pair
 
-    uint32_t m_nId = 0;             // player id
+    uint32_t m_nId = 0;              // player id
     CJugador* m_pJugador = nullptr;  // owned in the player table, not in the other lists
 };
 
@@ -18,17 +20,48 @@ class CListaJugadores {
 public:
     static constexpr int kNumCubos = 256;
     static constexpr uint32_t kIdInicial = 0xFFFE;  // next free id after a release
+    static constexpr uint32_t kNumIds = 65536;
+    static constexpr int kTamInicialCubo = 90;      // pairs per bucket while loading
+    static constexpr const char* kArchivo = "dbdat\\jug00022.fdi";
 
     CLista<CParJugador> m_aCubos[kNumCubos];  // bucket b: ids with low byte b, ascending
     uint32_t m_nSiguienteId = kIdInicial;     // raised past every id inserted at or above it
-    uint8_t m_aPresencia[65536] = {};         // 1 for every id that is taken
+    uint8_t m_aPresencia[kNumIds] = {};       // 1 for every id that is taken
 
     CListaJugadores() = default;
     CListaJugadores(const CListaJugadores&) = delete;
     CListaJugadores& operator=(const CListaJugadores&) = delete;
     ~CListaJugadores();
 
+    // Loads every player of the archive (through the context's archive cache)
+    // and applies the editor overrides. A missing archive leaves the table empty.
+    void Cargar();
     // Destroys every player, empties the buckets, resets the next id and
     // clears the statistics store of the context.
     void Liberar();
+    // Applies every "dbdat\editor\j*.dbc" of more than one byte to its player.
+    void AplicarEditor();
+    // Destroys the players without a team, keeping the order of each bucket.
+    void EliminarSinEquipo();
+
+    CJugador* GetJugador(uint32_t id) const;
+    uint32_t GetIdEquipo(uint32_t id) const;
+    int GetNumJugadores() const;
+    // Fills the list with every player, bucket 0 first; answers the count.
+    int GetTodos(CLista<CJugador*>& lista) const;
+    // The smallest id 1..65535 not taken, marked taken; 65536 when all are.
+    uint32_t NuevoId();
+    void SetPresencia(uint32_t id, uint8_t valor);
+    // Files a player (giving him a new id when his is 0 or taken); answers
+    // his pair, or null for no player. The table owns him afterwards.
+    CParJugador* Insertar(CJugador* jugador);
+    // Takes the pair of that id out of its bucket (the player is not
+    // destroyed; the id stays taken).
+    void Eliminar(uint32_t id);
+    // At most `maximo` uninjured players of that (first) nationality, the
+    // strongest by the four basic skills first.
+    int MejoresDePais(uint8_t nacionalidad, CLista<CJugador*>& lista, int maximo) const;
+
+private:
+    int BuscarEnCubo(uint32_t id) const;  // index in bucket id % 256, or -(insertion point) - 1
 };

@@ -1,10 +1,15 @@
 // CListaTransferibles: the players on the transfer list or on the loan list,
-// as {id, player} pairs sorted by id; the players belong to the player table.
+// as {id, player} pairs sorted by id in the first places of an array that
+// grows in steps of 64 (the rest holds empty pairs); the players belong to the
+// player table.
 #pragma once
 #include <cstdint>
 
 #include "core/listajugadores.h"
 #include "platform/lienzo/lista.h"
+
+class CNXInputStream;
+class CNXOutputStream;
 
 class CListaTransferibles {
 public:
@@ -13,10 +18,31 @@ public:
     CLista<CParJugador> m_aPares;  // capacity; places from m_nNum on hold CParJugador::kVacio
     uint32_t m_nNum = 0;           // pairs in use
 
+    CListaTransferibles() = default;
+    CListaTransferibles(const CListaTransferibles&) = delete;
+    CListaTransferibles& operator=(const CListaTransferibles&) = delete;
+
+    // Lists a player once, at his sorted place.
+    void Anadir(CJugador* jugador);
+    // Takes a listed player off the list.
+    void Quitar(CJugador* jugador);
+    bool Contiene(uint32_t id) const;
+    // The (n+1)-th listed player whose contract belongs to that team, or null.
+    CJugador* GetJugadorDeEquipo(int n, uint32_t equipo) const;
+    int GetNum() const { return static_cast<int>(m_nNum); }
+    CJugador* GetJugador(int i) const;
     // Frees the pairs; the players stay in the player table.
     void Vaciar()
     {
         m_aPares.RemoveAll();
         m_nNum = 0;
     }
+    // Saved form: u16 count, then the u16 id of each pair.
+    bool Escribir(CNXOutputStream& f) const;
+    // Reads the saved form; 65535 gives an empty pair, another id the table's
+    // player (none when absent). False on a short read (list unchanged).
+    bool Leer(CNXInputStream& f);
+
+private:
+    int Buscar(uint32_t id) const;  // index among the used pairs, or -(insertion point) - 1
 };

@@ -1,0 +1,60 @@
+// CEquipo: the team editor's override file of the names and the stadium name.
+#include "core/equipo.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/estadio.h"
+#include "core/ficheroseditor.h"
+#include "platform/lienzo/escritorbinario.h"
+#include "platform/lienzo/fichero.h"
+#include "platform/lienzo/lectorbinario.h"
+
+bool CEquipo::GrabarEditor(bool copia) const
+{
+    char ruta[64];
+    RutaEditorEquipo(ruta, sizeof(ruta), m_nId, copia);
+    // The backup keeps the names from before the first edit.
+    if (copia && CNXFile::ExisteFichero(ruta))
+        return true;
+    CNXWriteBinaryFile f;
+    if (!f.Open(ruta))
+        return false;
+    char estadio[CEstadio::kTamNombre];
+    std::snprintf(estadio, sizeof(estadio), "%s", m_pEstadio ? m_pEstadio->m_szNombre : "");
+    f.Write(static_cast<uint16_t>(GetTamanoNombres()));
+    f.Encode(GetNombre());
+    f.Encode(GetNombreCorto());
+    f.Encode(estadio);
+    return f.Close();
+}
+
+bool CEquipo::LeerEditor(bool copia)
+{
+    char ruta[64];
+    RutaEditorEquipo(ruta, sizeof(ruta), m_nId, copia);
+    CNXReadBinaryFile f;
+    if (!f.OpenEx(ruta))
+        return false;
+    uint16_t tam = 0;
+    if (f.Read(tam) != 2 || tam == 0)
+        return false;
+    // The whole file is read before the team is touched: names larger than
+    // the size announced, or a short file, leave the team as it was.
+    char* nombres = new char[tam];
+    const int nLargo = f.Decode(nombres, tam);
+    const int nCorto = nLargo > 0 ? f.Decode(nombres + nLargo, tam - nLargo) : 0;
+    char estadio[CEstadio::kTamNombre];
+    if (nLargo == 0 || nCorto == 0 || f.Decode(estadio, sizeof(estadio)) == 0) {
+        delete[] nombres;
+        return false;
+    }
+    delete[] m_pNombres;
+    m_pNombres = nombres;
+    m_pNombre = nombres;
+    m_pNombreCorto = nombres + nLargo;
+    if (m_pEstadio)
+        std::memcpy(m_pEstadio->m_szNombre, estadio, sizeof(estadio));
+    ConstruirEnlaces();
+    return true;
+}

@@ -1,0 +1,155 @@
+// CEquipo: division detection, level categories, budget bands and the team's standing.
+#include "core/equipo.h"
+
+#include <cstring>
+
+#include "core/contexto.h"
+#include "core/enlacecompeticiones.h"
+#include "texts/tx_MIXED.h"
+
+namespace {
+
+constexpr uint32_t kCompeticionAmistosos = 8000;
+
+// The competition a team without a league takes when nothing else holds it:
+// 8000 when the list holds it, else the last of the list (none when empty).
+uint32_t CompeticionPorDefecto()
+{
+    if (BuscarCompeticionPorId(kCompeticionAmistosos))
+        return kCompeticionAmistosos;
+    const int num = NumCompeticiones();
+    return num > 0 ? IdDeCompeticion(CompeticionEnPosicion(num - 1)) : CEquipo::kSinCompeticion;
+}
+
+}  // namespace
+
+int NivelPorMedia(int r)
+{
+    if (r >= 80) return 0;
+    if (r >= 76) return 1;
+    if (r >= 72) return 2;
+    if (r >= 68) return 3;
+    if (r >= 64) return 4;
+    if (r >= 60) return 5;
+    if (r >= 56) return 6;
+    if (r >= 54) return 7;
+    if (r >= 52) return 8;
+    return 9;
+}
+
+double CEquipo::GetPresupuestoDivision() const
+{
+    switch (m_nNivel) {
+    case 0: return 1e10;
+    case 1: return 7e9;
+    case 2: return 4e9;
+    case 3: return 2e9;
+    case 4: return 1.5e9;
+    case 5: return 8e8;
+    case 6: return 5e8;
+    case 7: return 3e8;
+    case 8: return 2e8;
+    default: return 1e8;
+    }
+}
+
+int CEquipo::GetBandaPresupuesto() const
+{
+    static const double kPrimeras[5] = {12.5e9, 10e9, 8.75e9, 7.5e9, 6.25e9};
+    const double p = m_dPresupuesto;
+    for (int fila = 0; fila < 5; ++fila)
+        if (p > kPrimeras[fila])
+            return 100 - 2 * fila;
+    for (int fila = 5; fila < 25; ++fila)
+        if (p > 5e9 - 250e6 * (fila - 5))
+            return 100 - 2 * fila;
+    for (int fila = 25; fila < 45; ++fila)
+        if (p > 225e6 - 25e6 * (fila - 25))
+            return 100 - 2 * fila;
+    return 10;
+}
+
+int CEquipo::CalcularNivel() const
+{
+    return (3 * m_nValorClub + 5 * GetBandaPresupuesto() + 7 * GetValorMedio()) / (15 + m_bComputador);
+}
+
+void CEquipo::SetPresupuesto(double presupuesto)
+{
+    m_dPresupuesto = presupuesto;
+    m_fPresupuesto = static_cast<float>(presupuesto);
+}
+
+void CEquipo::AsignarCompeticion()
+{
+    m_bLiga = 0;
+    const uint32_t anterior = m_nCompeticion;
+    if (m_nId == kIdFinReales || m_nId == kIdLibres || m_nId == kIdSegundaBolsa) {
+        m_nCompeticion = CompeticionPorDefecto();
+        m_nNivel = m_nId == kIdFinReales ? 0 : kNivelMaximo;
+        return;
+    }
+    const int media = GetMediaPlantilla();
+    CCompeticion* alternativa = nullptr;
+    bool hecho = false;
+    const int num = NumCompeticiones();
+    for (int p = 0; p < num && !hecho; ++p) {
+        CCompeticion* c = CompeticionEnPosicion(p);
+        if (!TieneParticipante(c, m_nId))
+            continue;
+        if (EsLigaCompeticion(c)) {
+            m_nCompeticion = IdDeCompeticion(c);
+            m_bLiga = 1;
+            const int nivel = NivelPorPorcentaje(c, media);
+            m_nNivel = static_cast<uint32_t>(nivel < 0 ? 0 : nivel);
+            hecho = true;
+        } else if (!alternativa) {
+            const uint16_t pais = PaisDeCompeticion(c);
+            if (pais == 0 || pais == 0xFFFF)
+                alternativa = c;
+        }
+    }
+    if (!hecho) {
+        m_nCompeticion = alternativa ? IdDeCompeticion(alternativa) : CompeticionPorDefecto();
+        m_nNivel = static_cast<uint32_t>(NivelPorMedia(media));
+    }
+    if (m_nNivel > static_cast<uint32_t>(kNivelMaximo))
+        m_nNivel = kNivelMaximo;
+
+    // Career mode: a move to a lower id (a higher division) lifts the
+    // manager's best category, a move to a higher id caps it.
+    COpciones* opciones = CContextoJuego::m_pOpciones;
+    CManager* manager = GetManager();
+    if (!opciones || !opciones->GetOpcion(OPCION_CARRERA) || !m_pOficina || !manager)
+        return;
+    CCompeticion* nueva = BuscarCompeticionPorId(m_nCompeticion);
+    auto categoria = [](int x) { return x > kNivelMaximo ? kNivelMaximo : kNivelMaximo - x; };
+    if (m_nCompeticion < anterior) {
+        const uint32_t minimo = static_cast<uint32_t>(categoria(NivelPorPorcentaje(nueva, 0)));
+        if (manager->m_nPrestigio < minimo)
+            manager->m_nPrestigio = minimo;
+    } else if (m_nCompeticion > anterior) {
+        const uint32_t maximo = static_cast<uint32_t>(categoria(NivelPorPorcentaje(nueva, 99)));
+        if (manager->m_nPrestigio > maximo)
+            manager->m_nPrestigio = maximo;
+    }
+}
+
+int CEquipo::GetPosicionLiga() const
+{
+    if (!m_bLiga)
+        return 0;
+    CCompeticion* c = BuscarCompeticionPorId(m_nCompeticion);
+    if (!c)
+        return 0;
+    if (std::strcmp(NombreDeCompeticion(c), tx_MIXED::TX_LIGAARG_1A_NAME) == 0)
+        return PosicionPromedioEnCompeticion(c, m_nId);
+    return PosicionEnCompeticion(c, m_nId);
+}
+
+bool CEquipo::ObjetivoCumplido() const
+{
+    if (!m_bLiga)
+        return true;
+    return ObjetivoCumplidoEnCompeticion(BuscarCompeticionPorId(m_nCompeticion), m_nId);
+}

@@ -1,0 +1,286 @@
+// CEquipo: the squad queries, the stadium and the team's share of a player's contentment.
+#include "core/equipo.h"
+
+#include "core/contexto.h"
+#include "core/enlacecompeticiones.h"
+#include "core/estadio.h"
+#include "core/jugador.h"
+
+namespace {
+
+bool EnOnce(const CJugador* j)
+{
+    return j->m_nHueco >= 1 && j->m_nHueco <= 11;
+}
+
+bool Disponible(const CJugador* j)
+{
+    return j->m_nEstado == 0 || j->m_nEstado == 6;
+}
+
+}  // namespace
+
+CJugador* CEquipo::GetJugador(int i) const
+{
+    return i >= 0 && i < m_aPlantilla.GetNum() ? m_aPlantilla[i] : nullptr;
+}
+
+bool CEquipo::EnPlantilla(uint32_t id) const
+{
+    for (const CJugador* j : m_aPlantilla)
+        if (j->m_nId == id)
+            return true;
+    return false;
+}
+
+CJugador* CEquipo::BuscarJugador(uint32_t id) const
+{
+    for (CJugador* j : m_aPlantilla)
+        if (j->m_nId == id)
+            return j;
+    for (CJugador* j : m_aJuveniles)
+        if (j->m_nId == id)
+            return j;
+    return nullptr;
+}
+
+bool CEquipo::EstaEnSegundaLista(uint32_t id) const
+{
+    for (const CJugador* j : m_aJuveniles)
+        if (j->m_nId == id)
+            return true;
+    return false;
+}
+
+CJugador* CEquipo::GetJugadorSegundaLista(int i) const
+{
+    return i >= 0 && i < m_aJuveniles.GetNum() ? m_aJuveniles[i] : nullptr;
+}
+
+CJugador* CEquipo::BuscarJugadorPorDorsal(int hueco) const
+{
+    for (CJugador* j : m_aPlantilla)
+        if (j->m_nHueco == hueco)
+            return j;
+    return nullptr;
+}
+
+CJugador* CEquipo::BuscarJugadorPorDorsalGuardado(int hueco) const
+{
+    for (CJugador* j : m_aPlantilla)
+        if (j->m_nHuecoGuardado == hueco)
+            return j;
+    return nullptr;
+}
+
+CJugador* CEquipo::BuscarJugadorPorDemarcacion(int demarcacion, int k) const
+{
+    for (CJugador* j : m_aPlantilla)
+        if (j->m_nDemarcacion == demarcacion && k-- == 0)
+            return j;
+    return nullptr;
+}
+
+int CEquipo::ContarDemarcacion(int demarcacion) const
+{
+    int n = 0;
+    for (const CJugador* j : m_aPlantilla)
+        if (j->m_nDemarcacion == demarcacion)
+            ++n;
+    return n;
+}
+
+int CEquipo::GetNumExtranjeros() const
+{
+    // The foreigner rule is that of the team's own competition.
+    CCompeticion* competicion = BuscarCompeticionPorId(m_nCompeticion);
+    int n = 0;
+    for (const CJugador* j : m_aPlantilla)
+        if (j->EsExtranjero(competicion))
+            ++n;
+    return n;
+}
+
+int CEquipo::GetNumExtranjerosAlineados() const
+{
+    int n = 0;
+    for (const CJugador* j : m_aPlantilla)
+        if (EnOnce(j) && Disponible(j) && j->EsExtranjeroActual())
+            ++n;
+    return n;
+}
+
+int CEquipo::SumaMediasAlineacion() const
+{
+    int suma = 0;
+    for (const CJugador* j : m_aPlantilla)
+        if (EnOnce(j) && Disponible(j))
+            suma += j->MediaBasicas();
+    return suma;
+}
+
+bool CEquipo::HayAlineadoNoDisponible() const
+{
+    for (const CJugador* j : m_aPlantilla)
+        if (EnOnce(j) && !Disponible(j))
+            return true;
+    return false;
+}
+
+bool CEquipo::HayReservaDisponible() const
+{
+    for (const CJugador* j : m_aPlantilla)
+        if (j->m_nHueco >= 12 && Disponible(j))
+            return true;
+    return false;
+}
+
+bool CEquipo::HayAlineadoLesionado() const
+{
+    for (const CJugador* j : m_aPlantilla)
+        if (EnOnce(j) && j->EstaLesionado())
+            return true;
+    return false;
+}
+
+bool CEquipo::HayAlineadoConEstado() const
+{
+    for (const CJugador* j : m_aPlantilla)
+        if (EnOnce(j) && !Disponible(j))
+            return true;
+    return false;
+}
+
+bool CEquipo::HayAlineadoConIncidencia() const
+{
+    if (!CContextoJuego::m_pFechaActual)
+        return false;
+    for (const CJugador* j : m_aPlantilla)
+        if (EnOnce(j) && j->m_pIncidencia && j->m_pIncidencia->m_Fecha == *CContextoJuego::m_pFechaActual)
+            return true;
+    return false;
+}
+
+int CEquipo::GetNumLesionados() const
+{
+    int n = 0;
+    for (const CJugador* j : m_aPlantilla)
+        if (j->EstaLesionado() && j->m_Lesion.m_nNivelMedico != 0)
+            ++n;
+    return n;
+}
+
+int CEquipo::GetMediaPlantilla() const
+{
+    const int n = m_aPlantilla.GetNum();
+    if (n == 0)
+        return 0;
+    if (m_nPaisLiga == 30) {
+        // English clubs are judged by their best four fifths.
+        const int cuenta = 8 * n / 10;
+        if (cuenta == 0)
+            return 0;
+        CLista<int> sumas(n);
+        for (int i = 0; i < n; ++i)
+            sumas[i] = m_aPlantilla[i]->SumaBasicas();
+        for (int i = 1; i < n; ++i)
+            for (int k = i; k > 0 && sumas[k - 1] > sumas[k]; --k) {
+                const int t = sumas[k];
+                sumas[k] = sumas[k - 1];
+                sumas[k - 1] = t;
+            }
+        int total = 0;
+        for (int i = n - cuenta; i < n; ++i)
+            total += sumas[i];
+        return total / (4 * cuenta);
+    }
+    int total = 0;
+    for (const CJugador* j : m_aPlantilla)
+        total += j->SumaBasicas();
+    return total / (4 * n);
+}
+
+int CEquipo::GetValorMedio() const
+{
+    const int n = m_aPlantilla.GetNum();
+    if (n == 0)
+        return 0;
+    int total = 0;
+    for (const CJugador* j : m_aPlantilla)
+        total += j->GetValorGeneral();
+    return total / n;
+}
+
+bool CEquipo::EsJugadorDelClub(const CJugador* jugador) const
+{
+    if (!jugador)
+        return false;
+    if (jugador->m_nEquipo == m_nId)
+        return true;
+    return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_FILIAL) && m_nFilial != 0 &&
+           jugador->m_nEquipo == m_nFilial;
+}
+
+bool CEquipo::EsPropietario(const CJugador* jugador) const
+{
+    if (!jugador)
+        return false;
+    if (jugador->m_Contrato.m_nEquipo == m_nId)
+        return true;
+    return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_FILIAL) && m_nFilial != 0 &&
+           jugador->m_Contrato.m_nEquipo == m_nFilial;
+}
+
+int CEquipo::AportacionAnimo(const CJugador* jugador) const
+{
+    const uint32_t n = static_cast<uint32_t>(m_aPlantilla.GetNum());
+    int v = 0;
+    if (m_nPrimaPartido >= 1000000 && n > 0) {
+        static const uint32_t kUnidad[5] = {5000000, 4000000, 3000000, 2000000, 1000000};
+        const uint32_t u = kUnidad[m_nNivel < 4 ? m_nNivel : 4];
+        const uint32_t x = 2 * (m_nPrimaPartido / n / u);
+        v = static_cast<int>(x > 8 ? 8 : x);
+    }
+    if (m_nSegundaPrima >= 1000000 && n > 0 && jugador) {
+        const float q = static_cast<float>(m_nSegundaPrima / n);
+        const float w = jugador->m_Contrato.m_fSueldo;
+        if (w <= 4.0f * q)
+            v += 8;
+        else if (w <= 8.0f * q)
+            v += 4;
+    }
+    // The psychologist's effect belongs to the club office's staff, which a
+    // club office without staff does not have.
+    return v;
+}
+
+uint32_t CEquipo::GetIdEstadio() const
+{
+    return m_pEstadio ? m_pEstadio->m_nId : 0;
+}
+
+const char* CEquipo::GetNombreEstadio() const
+{
+    return m_pEstadio ? m_pEstadio->m_szNombre : "";
+}
+
+uint32_t CEquipo::GetAforo() const
+{
+    return m_pEstadio ? m_pEstadio->m_nAforo : 0;
+}
+
+uint32_t CEquipo::GetAforoExtra() const
+{
+    return m_pEstadio ? m_pEstadio->m_nAforoExtra : 0;
+}
+
+void CEquipo::SetAforo(uint32_t aforo)
+{
+    if (m_pEstadio)
+        m_pEstadio->m_nAforo = aforo;
+}
+
+uint32_t CEquipo::GetAforoUtil() const
+{
+    return m_pEstadio ? m_pEstadio->GetAforoUtil() : 0;
+}

@@ -1,0 +1,17 @@
+// Names of the files that sit beside the database: the team editor's override
+// files of teams and players, badges and mini photos.
+#pragma once
+#include <cstdint>
+
+// "dbdat\editor\eq%04u.dbc" (or the backup "beq%04u.dbc") of a team.
+char* RutaEditorEquipo(char* buffer, int tam, uint32_t id, bool copia);
+// "dbdat\editor\j%05u.dbc" (or the backup "bj%05u.dbc") of a player.
+char* RutaEditorJugador(char* buffer, int tam, uint32_t id, bool copia);
+// "eq98%04u": the badge name of a team id.
+char* NombreEscudo(uint32_t id, char* buffer, int tam);
+// "dbdat\minifoto\j98%05u.bmp": the mini photo of a player.
+char* RutaMiniFoto(char* buffer, int tam, uint32_t id);
+
+// The id in an override file name: the prefix (any case), one to `digitos`
+// digits, ".dbc" (any case) and nothing more. False for any other name.
+bool IdDeFicheroEditor(const char* nombre, const char* prefijo, int digitos, uint32_t& id);

@@ -1,0 +1,379 @@
+// CJugador: creation, the archive entry's reader and writer, names and skills.
+#include "core/jugador.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/formato.h"
+#include "platform/lienzo/flujo.h"
+
+namespace {
+
+// The archive lists the skills in another order than the record keeps them.
+constexpr int kOrdenArchivo[NUM_CUALIDADES] = {
+    CUALIDAD_VELOCIDAD, CUALIDAD_RESISTENCIA, CUALIDAD_AGRESIVIDAD, CUALIDAD_CALIDAD, CUALIDAD_REMATE,
+    CUALIDAD_REGATE,    CUALIDAD_PASE,        CUALIDAD_TIRO,        CUALIDAD_ENTRADA, CUALIDAD_PORTERO,
+};
+
+constexpr uint8_t kMaxCualidad = 99;
+
+uint8_t Acotar99(uint8_t v)
+{
+    return v > kMaxCualidad ? kMaxCualidad : v;
+}
+
+}  // namespace
+
+uint8_t DemarcacionDePosicion(int posicion)
+{
+    switch (posicion) {
+    case 0:
+        return 0;
+    case 1: case 2: case 3: case 4: case 5:
+        return 1;
+    case 8: case 11: case 12: case 13: case 15: case 16:
+        return 3;
+    default:
+        return 2;
+    }
+}
+
+CJugador::CJugador()
+{
+    std::strcpy(m_szEnlace, "?");
+    std::memset(m_aPosiciones, 0, sizeof(m_aPosiciones));
+    std::memset(m_aOriginales, 0, sizeof(m_aOriginales));
+    m_Estadisticas.Limpiar();
+}
+
+CJugador::~CJugador()
+{
+    LiberarNombres();
+    delete m_pCesion;
+    delete m_pIncidencia;
+}
+
+void CJugador::LiberarNombres()
+{
+    delete[] m_pNombres;
+    m_pNombres = nullptr;
+}
+
+void CJugador::ConstruirEnlace()
+{
+    std::snprintf(m_szEnlace, sizeof(m_szEnlace), "<J>%s|%d</>", GetNombre(), static_cast<int>(m_nId));
+}
+
+uint8_t CJugador::GetCualidad(int cualidad) const
+{
+    switch (cualidad) {
+    case CUALIDAD_VELOCIDAD: return m_nVelocidad;
+    case CUALIDAD_RESISTENCIA: return m_nResistencia;
+    case CUALIDAD_AGRESIVIDAD: return m_nAgresividad;
+    case CUALIDAD_CALIDAD: return m_nCalidad;
+    case CUALIDAD_PORTERO: return m_nPortero;
+    case CUALIDAD_ENTRADA: return m_nEntrada;
+    case CUALIDAD_PASE: return m_nPase;
+    case CUALIDAD_REGATE: return m_nRegate;
+    case CUALIDAD_REMATE: return m_nRemate;
+    case CUALIDAD_TIRO: return m_nTiro;
+    default: return 0;
+    }
+}
+
+void CJugador::SetCualidad(int cualidad, uint8_t valor)
+{
+    switch (cualidad) {
+    case CUALIDAD_VELOCIDAD: m_nVelocidad = valor; break;
+    case CUALIDAD_RESISTENCIA: m_nResistencia = valor; break;
+    case CUALIDAD_AGRESIVIDAD: m_nAgresividad = valor; break;
+    case CUALIDAD_CALIDAD: m_nCalidad = valor; break;
+    case CUALIDAD_PORTERO: m_nPortero = valor; break;
+    case CUALIDAD_ENTRADA: m_nEntrada = valor; break;
+    case CUALIDAD_PASE: m_nPase = valor; break;
+    case CUALIDAD_REGATE: m_nRegate = valor; break;
+    case CUALIDAD_REMATE: m_nRemate = valor; break;
+    case CUALIDAD_TIRO: m_nTiro = valor; break;
+    default: break;
+    }
+}
+
+bool CJugador::Leer(CNXInputStream& f)
+{
+    uint16_t tamNombres = 0;
+    uint16_t version = 0;
+    uint8_t corta = 0;
+    uint16_t id = 0;
+    uint8_t dorsal = 0;
+    f.Read(tamNombres);
+    f.Read(version);
+    f.Read(corta);
+    f.Read(id);
+    f.Read(dorsal);
+    if (f.HasError() || tamNombres == 0)
+        return false;
+
+    // Both names are decoded into a buffer of the declared size, each bounded
+    // by the room left, so a name longer than announced is refused before it
+    // is stored anywhere.
+    char* nombres = new char[tamNombres];
+    const int n1 = f.Decode(nombres, tamNombres);
+    const int n2 = n1 > 0 ? f.Decode(nombres + n1, tamNombres - n1) : 0;
+    if (n1 == 0 || n2 == 0) {
+        delete[] nombres;
+        return false;
+    }
+
+    uint8_t hueco = 0;
+    uint8_t posiciones[kNumPosiciones] = {};
+    uint8_t nacionalidad = 0, piel = 0, pelo = 0, demarcacion = 0;
+    uint8_t tipoPelo = 3, tipoBarba = 1, tieneSegunda = 0;
+    uint8_t dia = 0, mes = 0, altura = 0, peso = 0, segunda = 0;
+    uint16_t ano = 0;
+    uint8_t cualidades[NUM_CUALIDADES] = {};
+    uint8_t pie = 0;
+    uint8_t balonParado[5] = {};
+    f.Read(hueco);
+    f.Skip(1);
+    f.Read(posiciones, kNumPosiciones);
+    f.Read(nacionalidad);
+    f.Read(piel);
+    f.Read(pelo);
+    f.Read(demarcacion);
+    if (version >= kVersionAspecto) {
+        f.Read(tipoPelo);
+        f.Read(tipoBarba);
+        f.Read(tieneSegunda);
+    }
+    f.Read(dia);
+    f.Read(mes);
+    f.Read(ano);
+    f.Read(altura);
+    f.Read(peso);
+    if (corta == 0) {
+        f.Read(segunda);
+        for (int i = 0; i < 10; ++i)
+            f.Read();
+    }
+    f.Read(cualidades, NUM_CUALIDADES);
+    if (version >= kVersionPie) {
+        f.Read(pie);
+        f.Read(balonParado, 5);
+    }
+    if (f.HasError()) {
+        delete[] nombres;
+        return false;
+    }
+
+    // The names take what they need: a buffer larger than both is cut down.
+    const int usados = n1 + n2;
+    if (usados < tamNombres) {
+        char* justo = new char[usados];
+        std::memcpy(justo, nombres, static_cast<std::size_t>(usados));
+        delete[] nombres;
+        nombres = justo;
+    }
+    LiberarNombres();
+    m_pNombres = nombres;
+    m_pszNombre = nombres;
+    m_pszNombreCompleto = nombres + n1;
+
+    m_nId = id;
+    m_nIdTabla = id;
+    m_nDorsal = dorsal;
+    m_nHueco = hueco;
+    m_nHuecoGuardado = hueco;
+    for (int i = 0; i < kNumPosiciones; ++i)
+        m_aPosiciones[i] = (posiciones[i] >= 1 && posiciones[i] <= 18) ? static_cast<uint8_t>(posiciones[i] - 1)
+                                                                       : kPosicionVacia;
+    m_nPosicion = m_aPosiciones[0];
+    m_nNacionalidad = nacionalidad;
+    m_nPiel = piel;
+    m_nColorPelo = pelo;
+    // The line indexes four-entry tables; a value beyond them is taken from
+    // the first listed position.
+    if (demarcacion > 3)
+        demarcacion = m_nPosicion == kPosicionVacia ? 2 : DemarcacionDePosicion(m_nPosicion);
+    m_nDemarcacion = demarcacion;
+    if (version >= kVersionAspecto) {
+        m_nTipoPelo = tipoPelo == 255 ? static_cast<uint8_t>(1 + Azar(5)) : tipoPelo;
+        m_nTipoBarba = tipoBarba == 255 ? static_cast<uint8_t>(1 + Azar(4)) : tipoBarba;
+    } else {
+        m_nTipoPelo = 3;
+        m_nTipoBarba = 1;
+        tieneSegunda = 0;
+    }
+    // Day and month index the calendar's tables: 0 becomes 1 and values past
+    // the calendar are brought back into it.
+    if (mes == 0)
+        mes = 1;
+    if (mes > 12)
+        mes = 12;
+    if (dia == 0)
+        dia = 1;
+    if (ano < 1901 || ano > 1987)
+        ano = static_cast<uint16_t>(1975 - Azar(5));
+    m_FechaNacimiento = CNXDate(dia, mes, ano);
+    if (dia > m_FechaNacimiento.DiasMes())
+        m_FechaNacimiento.m_nDia = static_cast<int8_t>(m_FechaNacimiento.DiasMes());
+    m_nAltura = altura < 150 ? static_cast<uint8_t>(170 + Azar(10)) : altura;
+    m_nPeso = peso < 50 ? static_cast<uint8_t>(70 + Azar(10)) : peso;
+    m_nNacionalidad2 = (corta == 0 && tieneSegunda) ? segunda : 0;
+    // Skills are 0..99 everywhere they are shown or weighed.
+    for (int i = 0; i < NUM_CUALIDADES; ++i) {
+        const int cualidad = kOrdenArchivo[i];
+        const uint8_t v = Acotar99(cualidades[i]);
+        SetCualidad(cualidad, v);
+        m_aOriginales[cualidad] = v;
+    }
+    if (version >= kVersionPie) {
+        m_nPie = pie > 2 ? 0 : pie;
+        m_nPenaltis = Acotar99(balonParado[0]);
+        m_nCornerIzq = Acotar99(balonParado[1]);
+        m_nCornerDer = Acotar99(balonParado[2]);
+        m_nFaltaIzq = Acotar99(balonParado[3]);
+        m_nFaltaDer = Acotar99(balonParado[4]);
+    } else {
+        m_nPie = 0;
+        m_nPenaltis = m_nCornerIzq = m_nCornerDer = m_nFaltaIzq = m_nFaltaDer = 0;
+    }
+    ConstruirEnlace();
+    return true;
+}
+
+bool CJugador::Escribir(CNXOutputStream& f, uint16_t version, bool formaCorta) const
+{
+    f.Write(static_cast<uint16_t>(GetTamanoNombres()));
+    f.Write(version);
+    f.Write(static_cast<uint8_t>(formaCorta ? 1 : 0));
+    f.Write(static_cast<uint16_t>(m_nId));
+    f.Write(m_nDorsal);
+    f.Encode(GetNombre());
+    f.Encode(GetNombreCompleto());
+    f.Write(m_nHuecoGuardado);
+    f.Write(uint8_t{0});
+    for (uint8_t posicion : m_aPosiciones)
+        f.Write(static_cast<uint8_t>(posicion < 18 ? posicion + 1 : 0));
+    f.Write(m_nNacionalidad);
+    f.Write(m_nPiel);
+    f.Write(m_nColorPelo);
+    f.Write(m_nDemarcacion);
+    if (version >= kVersionAspecto) {
+        f.Write(m_nTipoPelo);
+        f.Write(m_nTipoBarba);
+        f.Write(static_cast<uint8_t>(m_nNacionalidad2 != 0 ? 1 : 0));
+    }
+    f.Write(static_cast<uint8_t>(m_FechaNacimiento.m_nDia));
+    f.Write(static_cast<uint8_t>(m_FechaNacimiento.m_nMes));
+    f.Write(static_cast<uint16_t>(m_FechaNacimiento.m_nAno));
+    f.Write(m_nAltura);
+    f.Write(m_nPeso);
+    if (!formaCorta) {
+        f.Write(m_nNacionalidad2);
+        for (int i = 0; i < 10; ++i)
+            f.Write(uint32_t{0});
+    }
+    for (int cualidad : kOrdenArchivo)
+        f.Write(GetCualidad(cualidad));
+    if (version >= kVersionPie) {
+        f.Write(m_nPie);
+        f.Write(m_nPenaltis);
+        f.Write(m_nCornerIzq);
+        f.Write(m_nCornerDer);
+        f.Write(m_nFaltaIzq);
+        f.Write(m_nFaltaDer);
+    }
+    return !f.HasError();
+}
+
+void CJugador::SetNombres(char* texto)
+{
+    LiberarNombres();
+    m_pszNombre = texto;
+    m_pszNombreCompleto = texto;
+    ConstruirEnlace();
+}
+
+void CJugador::AsignarNombres(const char* nombre, const char* completo)
+{
+    const std::size_t n1 = std::strlen(nombre ? nombre : "") + 1;
+    const std::size_t n2 = std::strlen(completo ? completo : "") + 1;
+    char* buffer = new char[n1 + n2];
+    std::memcpy(buffer, nombre ? nombre : "", n1);
+    std::memcpy(buffer + n1, completo ? completo : "", n2);
+    LiberarNombres();
+    m_pNombres = buffer;
+    m_pszNombre = buffer;
+    m_pszNombreCompleto = buffer + n1;
+    ConstruirEnlace();
+}
+
+int CJugador::GetTamanoNombres() const
+{
+    int n = 0;
+    if (m_pszNombre)
+        n += static_cast<int>(std::strlen(m_pszNombre)) + 1;
+    if (m_pszNombreCompleto)
+        n += static_cast<int>(std::strlen(m_pszNombreCompleto)) + 1;
+    return n;
+}
+
+void CJugador::MoverNombres(char* buffer)
+{
+    const std::size_t n1 = m_pszNombre ? std::strlen(m_pszNombre) + 1 : 0;
+    const std::size_t n2 = m_pszNombreCompleto ? std::strlen(m_pszNombreCompleto) + 1 : 0;
+    if (n1)
+        std::memcpy(buffer, m_pszNombre, n1);
+    if (n2)
+        std::memcpy(buffer + n1, m_pszNombreCompleto, n2);
+    m_pszNombre = n1 ? buffer : nullptr;
+    m_pszNombreCompleto = n2 ? buffer + n1 : nullptr;
+    LiberarNombres();
+    m_pNombres = buffer;
+}
+
+void CJugador::SumarPartidoCompleto()
+{
+    m_Estadisticas.m_anContador[0] += 1;
+    m_Estadisticas.m_anContador[1] += 90;
+    ++m_nPartidos;
+}
+
+void CJugador::SumarEstadisticas(const CEstadisticasJugador& partido)
+{
+    for (int i = 0; i < CEstadisticasJugador::kNumContadores; ++i)
+        m_Estadisticas.m_anContador[i] += partido.m_anContador[i];
+    m_nPartidos = static_cast<uint16_t>(m_nPartidos + (partido.m_anContador[0] & 0xFFFF));
+}
+
+namespace {
+uint8_t Acotar(int v, int minimo, int maximo)
+{
+    return static_cast<uint8_t>(v < minimo ? minimo : (v > maximo ? maximo : v));
+}
+}  // namespace
+
+void CJugador::SumarForma(int delta)
+{
+    m_nForma = Acotar(m_nForma + delta, 30, 99);
+}
+
+void CJugador::SumarAnimo(int delta)
+{
+    m_nAnimo1 = Acotar(m_nAnimo1 + delta, 0, 99);
+}
+
+void CJugador::SumarEstado(int delta)
+{
+    m_nAnimo4 = Acotar(m_nAnimo4 + delta, 0, 99);
+}
+
+void CJugador::SetAnimo(int n)
+{
+    m_nAnimo2 = Acotar(n, 0, 99);
+}
+
+void CJugador::SetEstado(int n)
+{
+    m_nAnimo3 = Acotar(n, 0, 99);
+}

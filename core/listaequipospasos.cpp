@@ -1,0 +1,182 @@
+// CListaEquipos: the passes over all teams that the season loop runs, and the matchday cache.
+#include "core/listaequipos.h"
+
+#include "core/contexto.h"
+#include "core/enlaceclub.h"
+#include "core/enlacecompeticiones.h"
+#include "core/entrenamiento.h"
+#include "core/humanoequipo.h"
+#include "core/listaultimosfichajes.h"
+
+namespace {
+
+// The context's current-competition reference and the competition being
+// processed, for a competition (or none).
+void HacerActual(CCompeticion* competicion)
+{
+    CContextoJuego::m_pCompeticionActual = competicion;
+    if (CContextoJuego::m_pIdCompeticionActual)
+        CContextoJuego::m_pIdCompeticionActual->m_nValor =
+            competicion ? static_cast<int32_t>(IdDeCompeticion(competicion)) : CIdCompeticion::kNinguna;
+}
+
+// The reference built from list position 0 (past the end when the list is
+// empty), with no competition being processed.
+void ReferenciaPosicionCero()
+{
+    CContextoJuego::m_pCompeticionActual = nullptr;
+    if (CContextoJuego::m_pIdCompeticionActual) {
+        CCompeticion* primera = CompeticionEnPosicion(0);
+        CContextoJuego::m_pIdCompeticionActual->m_nValor =
+            primera ? static_cast<int32_t>(IdDeCompeticion(primera)) : CIdCompeticion::kTrasElFinal;
+    }
+}
+
+}  // namespace
+
+int CListaEquipos::BuscarCache(int32_t competicion) const
+{
+    int bajo = 0;
+    int alto = m_aCache.GetNum() - 1;
+    while (bajo <= alto) {
+        const int medio = (bajo + alto) / 2;
+        const int32_t otro = m_aCache[medio].m_nCompeticion;
+        if (otro == competicion)
+            return medio;
+        if (otro < competicion)
+            bajo = medio + 1;
+        else
+            alto = medio - 1;
+    }
+    return -bajo - 1;
+}
+
+int CListaEquipos::JornadasCompeticion(uint32_t competicion)
+{
+    const int i = BuscarCache(static_cast<int32_t>(competicion));
+    if (i < 0 || !CContextoJuego::m_pFechaActual)
+        return 0;
+    CCacheCompeticion& entrada = m_aCache[i];
+    const CNXDate& hoy = *CContextoJuego::m_pFechaActual;
+    if (entrada.m_Fecha == hoy)
+        return entrada.m_nJornadas;
+    int valor = 0;
+    if (CCompeticion* c = BuscarCompeticionPorId(competicion)) {
+        valor = JornadaDeFechaEnCompeticion(c, hoy) + 1;
+        if (valor < 0)
+            valor = 0;
+    }
+    entrada.m_nJornadas = valor;
+    entrada.m_Fecha = hoy;
+    return valor;
+}
+
+void CListaEquipos::IniciarTemporada()
+{
+    for (CEquipo& equipo : m_aEquipos)
+        equipo.IniciarTemporada();
+}
+
+void CListaEquipos::NuevaTemporada()
+{
+    m_nTurnoManager = kSinTurno;
+    // One entry per competition of the list, placed in id order as it comes.
+    m_aCache.RemoveAll();
+    const int num = NumCompeticiones();
+    for (int p = 0; p < num; ++p) {
+        CCacheCompeticion entrada;
+        entrada.m_nCompeticion = static_cast<int32_t>(IdDeCompeticion(CompeticionEnPosicion(p)));
+        int sitio = BuscarCache(entrada.m_nCompeticion);
+        if (sitio < 0)
+            sitio = -sitio - 1;
+        m_aCache.Insert(sitio, entrada);
+    }
+    CContextoJuego::m_nSemana = 0;
+    for (CEquipo& equipo : m_aEquipos)
+        equipo.NuevaTemporada();
+}
+
+int CListaEquipos::PasoLunes()
+{
+    for (CEquipo& equipo : m_aEquipos)
+        equipo.PasoLunes();
+    return m_aEquipos.GetNum();
+}
+
+void CListaEquipos::ProcesarConvocatorias()
+{
+    if (!CContextoJuego::m_pOpciones || !CContextoJuego::m_pOpciones->GetOpcion(OPCION_CONVOCATORIAS) ||
+        !CContextoJuego::m_pFechaActual)
+        return;
+    CNXDate fecha;  // a zero date when there is no entry
+    if (EnlaceClub().m_pFechaConvocatoria)
+        EnlaceClub().m_pFechaConvocatoria(fecha);
+    const CNXDate& hoy = *CContextoJuego::m_pFechaActual;
+    if ((fecha < hoy || fecha == hoy) && EnlaceClub().m_pConvocar)
+        EnlaceClub().m_pConvocar();
+}
+
+void CListaEquipos::ActualizarEntrenamientos()
+{
+    if (!CContextoJuego::m_pFechaActual)
+        return;
+    const int dia = CContextoJuego::m_pFechaActual->DiaSemana();
+    const int num = GetNumManagersActivos();
+    for (int n = 0; n < num; ++n) {
+        CEquipo* equipo = GetEquipo(GetIdEquipoManager(n));
+        if (equipo && equipo->m_pOficina && equipo->m_pOficina->m_pEntrenamiento)
+            equipo->m_pOficina->m_pEntrenamiento->PasoDiario(dia, equipo);
+    }
+}
+
+void CListaEquipos::TurnoManagers()
+{
+    COpciones* opciones = CContextoJuego::m_pOpciones;
+    CListaManagers* managers = CContextoJuego::m_pListaManagers;
+    if (!opciones || !managers || !CContextoJuego::m_pFechaActual)
+        return;
+    if (!opciones->GetOpcion(OPCION_ENTRE_TEMPORADAS) || CContextoJuego::m_pFechaActual->GetYear() <= 2000)
+        return;
+    CContextoJuego::m_pPartidoActual = nullptr;
+    for (int i = 0; i < managers->GetNum(); ++i) {
+        m_nTurnoManager = static_cast<uint32_t>(i);
+        opciones->m_nManagerActual = static_cast<uint32_t>(i);
+        const uint32_t idEquipo = (*managers)[i].m_nEquipo;
+        CEquipo* equipo = idEquipo < 0xFFFF ? GetEquipo(idEquipo) : nullptr;
+        if (equipo && equipo->m_pOficina) {
+            CCompeticion* competicion = BuscarCompeticionPorId(equipo->m_nCompeticion);
+            HacerActual(competicion);
+            CNXDate primera, ultima;
+            const CNXDate& hoy = *CContextoJuego::m_pFechaActual;
+            if (FechasDeCompeticion(competicion, primera, ultima) && (hoy < primera || ultima < hoy)) {
+                if (EnlaceClub().m_pBucleNavegacion)
+                    EnlaceClub().m_pBucleNavegacion(equipo, 900);
+                if (equipo->m_pOficina)
+                    equipo->m_pOficina->VaciarColasAvisos();
+            }
+        }
+        ReferenciaPosicionCero();
+    }
+    m_nTurnoManager = kSinTurno;
+}
+
+int CListaEquipos::PasoSemanal()
+{
+    for (CEquipo& equipo : m_aEquipos)
+        equipo.PasoSemanal();
+    // Badge pictures of computer clubs are dropped only on machines of at
+    // most 64 MB, which the program never runs on here.
+    CEnlaceClub& enlace = EnlaceClub();
+    if (enlace.m_pMercadoEmpleadosSemanal)
+        enlace.m_pMercadoEmpleadosSemanal();
+    if (CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_ESTADISTICAS) &&
+        enlace.m_pEstadisticasSemanal)
+        enlace.m_pEstadisticasSemanal();
+    if (enlace.m_pNoticiasSemanal)
+        enlace.m_pNoticiasSemanal();
+    if (enlace.m_pUltimosFichajesSemanal)
+        enlace.m_pUltimosFichajesSemanal();
+    const uint32_t semana = CContextoJuego::m_nSemana;
+    CContextoJuego::m_nSemana = (semana + 1) % 52;
+    return static_cast<int>((semana + 1) / 52);
+}

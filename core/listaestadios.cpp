@@ -1,0 +1,88 @@
+// CListaEstadios: loading the stadium archive and the stadium lookups.
+#include "core/listaestadios.h"
+
+#include "core/archivofdi.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "platform/lienzo/lectorbinario.h"
+
+bool CListaEstadios::Cargar()
+{
+    RemoveAll();
+    CArchivoFDI* archivo = AbrirArchivoFDI(kArchivo);
+    if (!archivo)
+        return false;
+    const int num = archivo->GetNumEntradas();
+    SetSize(num);
+    bool ok = true;
+    CNXReadBinaryFile lector;
+    for (int i = 0; i < num; ++i) {
+        const CEntradaFDI& entrada = archivo->GetEntrada(i);
+        CEstadio& estadio = (*this)[i];
+        estadio.m_nId = entrada.m_nId;
+        lector.OpenMemory(entrada.m_pDatos, static_cast<int32_t>(entrada.m_nTamano));
+        if (!estadio.Leer(lector)) {
+            ok = false;
+            break;
+        }
+    }
+    lector.Close();
+    if (!ok)
+        RemoveAll();
+    CerrarArchivoFDI(kArchivo);
+    return ok;
+}
+
+CEstadio* CListaEstadios::BuscarId(uint32_t id)
+{
+    int bajo = 0;
+    int alto = GetNum() - 1;
+    while (bajo <= alto) {
+        const int medio = (bajo + alto) / 2;
+        const uint32_t otro = m_pDatos[medio].m_nId;
+        if (otro == id)
+            return &m_pDatos[medio];
+        if (otro < id)
+            bajo = medio + 1;
+        else
+            alto = medio - 1;
+    }
+    return nullptr;
+}
+
+const CEstadio* CListaEstadios::BuscarId(uint32_t id) const
+{
+    return const_cast<CListaEstadios*>(this)->BuscarId(id);
+}
+
+CEstadio* CListaEstadios::Buscar(uint32_t id)
+{
+    if (CEstadio* estadio = BuscarId(id))
+        return estadio;
+    // A team id stands for that team's ground (summer tournaments store the
+    // host's id as the venue).
+    if (CContextoJuego::m_pListaEquipos)
+        if (const CEquipo* equipo = CContextoJuego::m_pListaEquipos->GetEquipo(id))
+            if (equipo->m_pEstadio)
+                if (CEstadio* estadio = BuscarId(equipo->m_pEstadio->m_nId))
+                    return estadio;
+    return BuscarId(CEstadio::kIdDefecto);
+}
+
+const char* CListaEstadios::GetNombre(uint32_t id) const
+{
+    const CEstadio* estadio = BuscarId(id);
+    return estadio ? estadio->m_szNombre : "X";
+}
+
+uint32_t CListaEstadios::GetAforo(uint32_t id) const
+{
+    const CEstadio* estadio = BuscarId(id);
+    return estadio ? estadio->m_nAforo : 0;
+}
+
+int CListaEstadios::GetLatitud(uint32_t id) const
+{
+    const CEstadio* estadio = BuscarId(id);
+    return estadio ? estadio->m_nLatitud : 0;
+}

@@ -1,0 +1,109 @@
+// CListaTransferibles: the transfer and loan lists and their saved form.
+#include "core/listatransferibles.h"
+
+#include "core/contexto.h"
+#include "platform/lienzo/flujo.h"
+
+int CListaTransferibles::Buscar(uint32_t id) const
+{
+    int bajo = 0;
+    int alto = static_cast<int>(m_nNum) - 1;
+    while (bajo <= alto) {
+        const int medio = (bajo + alto) / 2;
+        const uint32_t otro = m_aPares[medio].m_nId;
+        if (otro == id)
+            return medio;
+        if (otro < id)
+            bajo = medio + 1;
+        else
+            alto = medio - 1;
+    }
+    return -bajo - 1;
+}
+
+void CListaTransferibles::Anadir(CJugador* jugador)
+{
+    if (!jugador || Buscar(jugador->m_nId) >= 0)
+        return;
+    const int sitio = -Buscar(jugador->m_nId) - 1;
+    if (static_cast<int>(m_nNum) >= m_aPares.GetNum()) {
+        const int antes = m_aPares.GetNum();
+        m_aPares.SetSize(static_cast<int>(m_nNum) + kPasoCapacidad);
+        for (int i = antes; i < m_aPares.GetNum(); ++i) {
+            m_aPares[i].m_nId = CParJugador::kVacio;
+            m_aPares[i].m_pJugador = nullptr;
+        }
+    }
+    for (int i = static_cast<int>(m_nNum); i > sitio; --i)
+        m_aPares[i] = m_aPares[i - 1];
+    m_aPares[sitio].m_nId = jugador->m_nId;
+    m_aPares[sitio].m_pJugador = jugador;
+    ++m_nNum;
+}
+
+void CListaTransferibles::Quitar(CJugador* jugador)
+{
+    if (!jugador)
+        return;
+    const int i = Buscar(jugador->m_nId);
+    if (i < 0)
+        return;
+    for (int k = i; k + 1 < static_cast<int>(m_nNum); ++k)
+        m_aPares[k] = m_aPares[k + 1];
+    --m_nNum;
+    m_aPares[static_cast<int>(m_nNum)].m_nId = CParJugador::kVacio;
+    m_aPares[static_cast<int>(m_nNum)].m_pJugador = nullptr;
+}
+
+bool CListaTransferibles::Contiene(uint32_t id) const
+{
+    return Buscar(id) >= 0;
+}
+
+CJugador* CListaTransferibles::GetJugador(int i) const
+{
+    return i >= 0 && i < static_cast<int>(m_nNum) ? m_aPares[i].m_pJugador : nullptr;
+}
+
+CJugador* CListaTransferibles::GetJugadorDeEquipo(int n, uint32_t equipo) const
+{
+    for (uint32_t i = 0; i < m_nNum; ++i) {
+        CJugador* jugador = m_aPares[static_cast<int>(i)].m_pJugador;
+        if (jugador && jugador->m_Contrato.m_nEquipo == equipo && n-- == 0)
+            return jugador;
+    }
+    return nullptr;
+}
+
+bool CListaTransferibles::Escribir(CNXOutputStream& f) const
+{
+    f.Write(static_cast<uint16_t>(m_nNum));
+    for (uint32_t i = 0; i < m_nNum; ++i)
+        f.Write(static_cast<uint16_t>(m_aPares[static_cast<int>(i)].m_nId));
+    return !f.HasError();
+}
+
+bool CListaTransferibles::Leer(CNXInputStream& f)
+{
+    uint16_t n = 0;
+    if (f.Read(n) != 2)
+        return false;
+    CLista<CParJugador> pares;
+    pares.SetSize(n);
+    for (CParJugador& par : pares) {
+        uint16_t id = 0;
+        f.Read(id);
+        if (id == 0xFFFF) {
+            par.m_nId = CParJugador::kVacio;
+            par.m_pJugador = nullptr;
+        } else {
+            par.m_nId = id;
+            par.m_pJugador = CContextoJuego::m_pListaJugadores ? CContextoJuego::m_pListaJugadores->GetJugador(id) : nullptr;
+        }
+    }
+    if (f.HasError())
+        return false;
+    m_aPares = std::move(pares);
+    m_nNum = n;
+    return true;
+}

@@ -1,0 +1,79 @@
+// CTactica: entries' stream form, block names and the predefined tactic files.
+#include "core/tactica.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/lienzo/flujo.h"
+#include "platform/lienzo/lectorbinario.h"
+#include "platform/win/cadenas.h"
+
+bool CEntradaTactica::Leer(CNXInputStream& f)
+{
+    int16_t valores[kNumValores + 4];
+    for (int16_t& v : valores)
+        f.Read(v);
+    if (f.HasError())
+        return false;
+    std::memcpy(m_aValores, valores, sizeof(m_aValores));
+    m_nAtaqueX = valores[kNumValores];
+    m_nAtaqueY = valores[kNumValores + 1];
+    m_nDefensaX = valores[kNumValores + 2];
+    m_nDefensaY = valores[kNumValores + 3];
+    return true;
+}
+
+bool CEntradaTactica::Escribir(CNXOutputStream& f) const
+{
+    for (int16_t v : m_aValores)
+        f.Write(v);
+    f.Write(m_nAtaqueX);
+    f.Write(m_nAtaqueY);
+    f.Write(m_nDefensaX);
+    f.Write(m_nDefensaY);
+    return !f.HasError();
+}
+
+void CTactica::SetNombre(const char* nombre)
+{
+    lstrcpyA(m_szNombre, nombre);
+}
+
+void CListaTacticas::SetSize(int n)
+{
+    const int antes = GetNum();
+    CLista<CTactica>::SetSize(n);
+    for (int i = antes; i < GetNum(); ++i)
+        (*this)[i].m_nTipo = CTactica::kTipoNormal;
+}
+
+const char* NombreTacticaPredefinida(int n)
+{
+    static const char* const kNombres[kNumTacticasPredefinidas] = {
+        "3-4-3", "3-5-2", "4-3-3", "4-4-2", "5-3-2", "5-4-1", "4-2-4", "5-2-3", "4-5-1", "3-3-3-1",
+    };
+    return n >= 0 && n < kNumTacticasPredefinidas ? kNombres[n] : "";
+}
+
+char* RutaTacticaPredefinida(char* buffer, int tam, int n)
+{
+    std::snprintf(buffer, static_cast<std::size_t>(tam), "tactics\\predef.%.3u", static_cast<unsigned>(n + 1));
+    return buffer;
+}
+
+bool CargarTacticaPredefinida(int n, CTactica& tactica)
+{
+    if (n < 0 || n >= kNumTacticasPredefinidas)
+        return false;
+    char ruta[64];
+    CNXReadBinaryFile f;
+    if (!f.OpenEx(RutaTacticaPredefinida(ruta, sizeof(ruta), n)))
+        return false;
+    CEntradaTactica entradas[CTactica::kNumEntradas];
+    for (CEntradaTactica& e : entradas)
+        if (!e.Leer(f))
+            return false;
+    std::memcpy(tactica.m_aEntradas, entradas, sizeof(entradas));
+    tactica.SetNombre(NombreTacticaPredefinida(n));
+    return true;
+}

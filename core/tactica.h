@@ -1,0 +1,66 @@
+// CTactica: a tactic block of a team (1,876 bytes): a name, eleven player
+// entries (one per line-up slot 1..11) and a type. Each entry holds four
+// arrays of twenty 16-bit values (the stored positions the tactics editor
+// moves) and the slot's attacking and defending points, in the tactic space of
+// 454 units along the pitch (from the own goal) by 275 across.
+//
+// Stream form of an entry (the team archive and the predefined tactic files):
+// the 80 values of the four arrays, then attacking x, y and defending x, y,
+// each a little-endian i16: 168 bytes.
+#pragma once
+#include <cstdint>
+
+#include "platform/lienzo/lista.h"
+
+class CNXInputStream;
+class CNXOutputStream;
+
+struct CEntradaTactica {
+    static constexpr int kNumValores = 80;  // four arrays of twenty
+    static constexpr int kTamStream = 168;
+
+    int16_t m_aValores[kNumValores];
+    int16_t m_nAtaqueX;
+    int16_t m_nAtaqueY;
+    int16_t m_nDefensaX;
+    int16_t m_nDefensaY;
+
+    // Reads or writes the 168-byte stream form; false on a stream error (a
+    // failed read leaves the entry as it was).
+    bool Leer(CNXInputStream& f);
+    bool Escribir(CNXOutputStream& f) const;
+};
+
+class CTactica {
+public:
+    static constexpr int kNumEntradas = 11;
+    static constexpr int kTamNombre = 26;    // 25 characters and a terminator
+    static constexpr uint8_t kTipoNormal = 2;  // 0 most defensive .. 4 most attacking
+
+    char m_szNombre[kTamNombre];
+    CEntradaTactica m_aEntradas[kNumEntradas];  // slot 1 first
+    uint8_t m_nTipo;
+    uint8_t m_nReservado;
+
+    // The name, cut to 25 characters.
+    void SetNombre(const char* nombre);
+};
+static_assert(sizeof(CEntradaTactica) == CEntradaTactica::kTamStream, "a tactic entry is 168 bytes");
+static_assert(sizeof(CTactica) == 1876, "a tactic block is 1,876 bytes");
+
+// The tactic blocks of a team; a new block gets the normal type.
+class CListaTacticas : public CLista<CTactica> {
+public:
+    void SetSize(int n);
+};
+
+// Predefined tactics: ten files "tactics\predef.%.3u" numbered 001 to 010
+// (tactic n is file n + 1), each eleven entries in slot order.
+constexpr int kNumTacticasPredefinidas = 10;
+// The formation name of predefined tactic n ("3-4-3" .. "3-3-3-1"), "" beyond.
+const char* NombreTacticaPredefinida(int n);
+// "tactics\predef.%.3u" of predefined tactic n.
+char* RutaTacticaPredefinida(char* buffer, int tam, int n);
+// Loads predefined tactic n into a block: its eleven entries and its name.
+// False (block unchanged) for n beyond 9 or a missing or short file.
+bool CargarTacticaPredefinida(int n, CTactica& tactica);

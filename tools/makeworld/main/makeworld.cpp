@@ -1,0 +1,37 @@
+// makeworld: writes the fictional sample world into a game folder.
+//
+//     makeworld <game folder> [seed] [--small]
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "platform/win/rutas.h"
+#include "tools/makeworld/mundo.h"
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "use: makeworld <game folder> [seed] [--small]\n");
+        return 2;
+    }
+    COpcionesMundo opciones;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--small") == 0)
+            opciones.m_bPequeno = true;
+        else
+            opciones.m_nSemilla = static_cast<uint32_t>(std::strtoul(argv[i], nullptr, 10));
+    }
+    std::error_code error;
+    std::filesystem::create_directories(argv[1], error);
+    SetCarpetaJuego(std::filesystem::absolute(argv[1]).string());
+    CResumenMundo resumen;
+    if (!GenerarMundo(opciones, &resumen)) {
+        std::fprintf(stderr, "makeworld: the world could not be written into %s\n", argv[1]);
+        return 1;
+    }
+    std::printf("makeworld: %d teams, %d players, %d coaches, %d stadiums in %s\n", resumen.m_nEquipos,
+                resumen.m_nJugadores, resumen.m_nEntrenadores, resumen.m_nEstadios, argv[1]);
+    return 0;
+}

@@ -1,0 +1,38 @@
+// The fictional sample world: a deterministic generator (one seed, one world)
+// that writes the football database in the game's own formats into the game
+// folder: the archives "dbdat\eq00022.fdi" (teams), "dbdat\jug00022.fdi"
+// (players), "dbdat\ent00022.fdi" (coaches) and "dbdat\est00022.fdi"
+// (stadiums), the text lists of "dbdat\textos", the predefined tactics and the
+// folders the game writes into.
+#pragma once
+#include <cstdint>
+
+struct COpcionesMundo {
+    uint32_t m_nSemilla = 2000;  // the same seed gives the same world, byte for byte
+    // A small world for tests: the Spanish first and second divisions with
+    // the reserve sides, the English Premier League, the pools, team 9900,
+    // the special teams and the fixed grounds.
+    bool m_bPequeno = false;
+};
+
+struct CResumenMundo {
+    int m_nEquipos = 0;
+    int m_nJugadores = 0;
+    int m_nEntrenadores = 0;
+    int m_nEstadios = 0;
+};
+
+// Writes the world below the game folder (the path resolver's). False when a
+// file or folder cannot be written.
+bool GenerarMundo(const COpcionesMundo& opciones, CResumenMundo* resumen = nullptr);
+
+// Fixed grounds that are no club's: the English neutral ground, the French cup
+// final, the Intercontinental cup, the Argentine play-off and the default one.
+constexpr uint16_t kEstadiosFijosMundo[] = {1014, 9900, 9950, 9955, 9956};
+// The reserve sides of Spanish clubs: {parent, reserve side}. The reserve
+// sides play in the third tier; the cup never admits them.
+struct SFilialMundo {
+    uint16_t matriz;
+    uint16_t filial;
+};
+extern const SFilialMundo kFilialesMundo[12];

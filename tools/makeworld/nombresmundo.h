@@ -1,0 +1,49 @@
+// Fictional names of the sample world: towns, clubs, grounds and people, in
+// the naming style of each country.
+#pragma once
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tools/makeworld/azarmundo.h"
+
+// Naming styles of the countries.
+enum EEstiloMundo : int {
+    ESTILO_ESPANOL = 0,
+    ESTILO_PORTUGUES,
+    ESTILO_ITALIANO,
+    ESTILO_INGLES,
+    ESTILO_GERMANICO,
+    ESTILO_FRANCES,
+    ESTILO_OTRO,
+    NUM_ESTILOS_MUNDO
+};
+
+EEstiloMundo EstiloMundo(uint8_t pais);
+
+class CNombresMundo {
+public:
+    // A town name in the style of the country, never handed out before
+    // (compared in upper case), at most 14 characters.
+    std::string Ciudad(CAzarMundo& azar, uint8_t pais);
+    // A club's full and short name for its town. `articulo` is the grammar
+    // group of the team's id (0 feminine, 1 no article, 2 masculine) so that
+    // the article written before the name fits it.
+    void Club(CAzarMundo& azar, uint8_t pais, int articulo, const std::string& ciudad, std::string& nombre,
+              std::string& corto);
+    // A ground's name for a club of that town.
+    std::string Estadio(CAzarMundo& azar, uint8_t pais, const std::string& ciudad);
+    // A person of that nationality: the name lists show and the full name.
+    void Persona(CAzarMundo& azar, uint8_t pais, std::string& nombre, std::string& completo);
+
+private:
+    const std::vector<std::string>& Nombres(uint8_t pais);
+    const std::vector<std::string>& Apellidos(uint8_t pais);
+    void CargarPais(uint8_t pais);
+
+    std::set<std::string> m_aUsadas;  // towns handed out, upper case
+    std::vector<std::string> m_aNombres[256];
+    std::vector<std::string> m_aApellidos[256];
+    bool m_aCargado[256] = {};
+};
