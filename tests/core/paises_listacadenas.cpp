@@ -92,6 +92,43 @@ TEST_F(ListaCadenas, DamagedFilesGiveAnEmptyList)
     }
 }
 
+TEST_F(ListaCadenas, CutAndScrambledFilesNeverReadOutOfBounds)
+{
+    // Every cut of a good file, and good files with random bytes changed:
+    // either a list whose texts all lie in the file, or an empty list.
+    const std::string bueno = "NXLT" + U32(19) + U32(4) + Entrada("Ana") + Entrada("(x)") + Entrada("Eva") +
+                              Entrada("Luisa");
+    uint32_t semilla = 12345;
+    auto azar = [&semilla](uint32_t n) {
+        semilla = semilla * 1103515245u + 12345u;
+        return (semilla >> 8) % n;
+    };
+    for (std::size_t i = 0; i < bueno.size() + 60; ++i) {
+        std::string bytes = bueno;
+        if (i < bueno.size())
+            bytes.resize(i);
+        else
+            for (int k = 0; k < 3; ++k)
+                bytes[azar(static_cast<uint32_t>(bytes.size()))] = static_cast<char>(azar(256));
+        CrearFichero("dbdat/textos/mezcla", bytes);
+        CListaCadenas lista;
+        const int r = lista.Cargar("dbdat\\textos\\mezcla");
+        if (r != CListaCadenas::kCargada) {
+            EXPECT_EQ(lista.GetNum(), 0) << i;
+            continue;
+        }
+        std::size_t total = 0;
+        for (int k = 0; k < lista.GetNum(); ++k)
+            total += std::strlen(lista.GetCadena(k)) + 1;
+        EXPECT_LE(total, bytes.size()) << i;
+    }
+    CListaCadenas lista;
+    CrearFichero("dbdat/textos/mezcla", bueno);
+    ASSERT_EQ(lista.Cargar("dbdat\\textos\\mezcla"), CListaCadenas::kCargada);
+    EXPECT_EQ(lista.GetNum(), 3);
+    EXPECT_STREQ(lista.GetCadena(2), "Luisa");
+}
+
 TEST_F(ListaCadenas, WriterRefusesTextsItCannotEncode)
 {
     EXPECT_FALSE(EscribirListaTextos("dbdat\\textos\\x", {std::string("a\0b", 3)}));
