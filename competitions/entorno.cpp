@@ -7,6 +7,9 @@
 
 #include "core/contexto.h"
 #include "core/formato.h"
+#include "core/jugador.h"
+#include "core/listaequipos.h"
+#include "core/listajugadores.h"
 #include "core/paises.h"
 #include "platform/lienzo/cadena.h"
 #include "platform/win/crt.h"
@@ -20,38 +23,60 @@ public:
     static CEquipo* Equipo(uint32_t id)
     {
         CListaEquipos* pLista = CContextoJuego::m_pListaEquipos;
-        if (!pLista)
-            return nullptr;
-        // The table is sorted by id: binary search.
-        int bajo = 0, alto = pLista->m_aEquipos.GetNum() - 1;
-        while (bajo <= alto) {
-            const int medio = (bajo + alto) / 2;
-            CEquipo& e = pLista->m_aEquipos[medio];
-            if (e.m_nId == id)
-                return &e;
-            if (e.m_nId < id)
-                bajo = medio + 1;
-            else
-                alto = medio - 1;
-        }
-        return nullptr;
+        return pLista ? pLista->GetEquipo(id) : nullptr;
     }
 
     bool ExisteEquipo(uint32_t equipo) override { return Equipo(equipo) != nullptr; }
-    // The team record does not yet carry its stadium, capacity, country, ranking, names, squad or
-    // affiliation: until it does, a team answers the values of a team without a record.
-    uint16_t EstadioDeEquipo(uint32_t) override { return 0; }
-    int32_t AforoUtilEquipo(uint32_t) override { return 0; }
-    int PaisDeEquipo(uint32_t) override { return 0; }
-    int32_t RankingDeEquipo(uint32_t) override { return 0; }
-    const char* NombreDeEquipo(uint32_t) override { return ""; }
-    int32_t MediaPlantillaEquipo(uint32_t) override { return 0; }
-    bool SonAfiliados(uint32_t, uint32_t) override { return false; }
+    uint16_t EstadioDeEquipo(uint32_t equipo) override
+    {
+        const CEquipo* e = Equipo(equipo);
+        return e ? static_cast<uint16_t>(e->GetIdEstadio()) : 0;
+    }
+    int32_t AforoUtilEquipo(uint32_t equipo) override
+    {
+        const CEquipo* e = Equipo(equipo);
+        return e ? static_cast<int32_t>(e->GetAforoUtil()) : 0;
+    }
+    int PaisDeEquipo(uint32_t equipo) override
+    {
+        const CEquipo* e = Equipo(equipo);
+        return e ? e->m_nPais : 0;
+    }
+    // The ranking number of the tie-breaks is the team's archive key.
+    int32_t RankingDeEquipo(uint32_t equipo) override
+    {
+        const CEquipo* e = Equipo(equipo);
+        return e ? e->m_nClave : 0;
+    }
+    // The name the standings compare: the short name, or the full one when it has none.
+    const char* NombreDeEquipo(uint32_t equipo) override
+    {
+        const CEquipo* e = Equipo(equipo);
+        if (!e)
+            return "";
+        return *e->GetNombreCorto() ? e->GetNombreCorto() : e->GetNombre();
+    }
+    int32_t MediaPlantillaEquipo(uint32_t equipo) override
+    {
+        const CEquipo* e = Equipo(equipo);
+        return e ? e->GetMediaPlantilla() : 0;
+    }
+    bool SonAfiliados(uint32_t a, uint32_t b) override
+    {
+        const CListaEquipos* pLista = CContextoJuego::m_pListaEquipos;
+        return pLista && pLista->SonAfiliados(a, b);
+    }
+    // The team's pickers of the ideal eleven are part of the team module; until the team record
+    // carries them, a team offers no player for the ideal eleven.
     uint16_t MejorJugadorDelPuesto(uint32_t, int) override { return 0; }
-    CJugador* Jugador(uint32_t) override { return nullptr; }
-    int NacionalidadDeJugador(const CJugador*) override { return 0; }
-    uint32_t RendimientoDeJugador(const CJugador*) override { return 0; }
-    uint32_t ValorGeneralDeJugador(const CJugador*) override { return 0; }
+    CJugador* Jugador(uint32_t id) override
+    {
+        const CListaJugadores* pLista = CContextoJuego::m_pListaJugadores;
+        return pLista ? pLista->GetJugador(id) : nullptr;
+    }
+    int NacionalidadDeJugador(const CJugador* p) override { return p->m_nNacionalidad; }
+    uint32_t RendimientoDeJugador(const CJugador* p) override { return p->GetRendimiento(); }
+    uint32_t ValorGeneralDeJugador(const CJugador* p) override { return static_cast<uint32_t>(p->GetValorGeneral()); }
 };
 
 CFuenteContexto g_fuenteContexto;

@@ -1,0 +1,67 @@
+// The operation bodies shared by the league bases, the national cups and other competitions.
+#include "competitions/miembroscomunes.h"
+
+#include "competitions/entorno.h"
+#include "core/partido.h"
+
+namespace MiembrosComunes {
+
+char* NombreGrupo(CCompeticion& competicion, int grupo, char* buffer, int tam)
+{
+    if (grupo != 0 || !buffer)
+        return nullptr;
+    return competicion.GetNombre(buffer, tam);
+}
+
+bool PaisNoComunitario(uint32_t pais)
+{
+    return !Entorno::EsPaisComunitario(static_cast<int>(pais));
+}
+
+bool PaisNoArgentino(uint32_t pais)
+{
+    return (pais & 0xFFFF) != 3;
+}
+
+namespace {
+int Acotar(int jornada, int numJornadas)
+{
+    return jornada < 0 ? 0 : (jornada >= numJornadas ? numJornadas - 1 : jornada);
+}
+}  // namespace
+
+void PartidosJornada(CListaPunterosPartido& lista, CPartido* const* jornadas, int numJornadas, int porJornada,
+                     int jornada)
+{
+    lista.RemoveAll();
+    if (!jornadas || numJornadas <= 0)
+        return;
+    CPartido* partidos = jornadas[Acotar(jornada, numJornadas)];
+    if (!partidos)
+        return;
+    for (int j = 0; j < porJornada; ++j)
+        lista.Anadir(&partidos[j]);
+}
+
+CNXDate& FechaJornada(CNXDate& fecha, const CNXDate* fechas, int numJornadas, int jornada)
+{
+    if (!fechas || numJornadas <= 0)
+        fecha.Clear();
+    else
+        fecha = fechas[Acotar(jornada, numJornadas)];
+    return fecha;
+}
+
+void EstadoJornada(char* texto, int jornada, int numJornadas)
+{
+    CCompeticion::AnadirValorTexto(texto, jornada < numJornadas ? "JORNADA" : "JORFIN", jornada);
+}
+
+uint16_t CambiarNumeroFichero(uint16_t& numero, uint16_t nuevo)
+{
+    const uint16_t anterior = numero;
+    numero = nuevo;
+    return anterior;
+}
+
+}  // namespace MiembrosComunes

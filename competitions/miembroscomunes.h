@@ -1,0 +1,34 @@
+// Operation bodies that many competition classes share: the name of group 0, the foreign-country
+// tests, the matchday views of the league bases, their status text and the update-file number of
+// the cups.
+#pragma once
+#include <cstdint>
+
+#include "competitions/competicion.h"
+
+namespace MiembrosComunes {
+
+// Group 0 with a buffer: the competition's GetNombre; otherwise null.
+char* NombreGrupo(CCompeticion& competicion, int grupo, char* buffer, int tam);
+
+// The leagues and cups of the European Union countries: a country outside the Union is foreign.
+bool PaisNoComunitario(uint32_t pais);
+// The Argentine competitions: every country other than 3 is foreign (low 16 bits compared).
+bool PaisNoArgentino(uint32_t pais);
+
+// The match records of a matchday: the matchday clamped into 0..numJornadas-1, the list emptied
+// and given a pointer to each of the porJornada records of that matchday, in order. Nothing
+// without matchdays.
+void PartidosJornada(CListaPunterosPartido& lista, CPartido* const* jornadas, int numJornadas, int porJornada,
+                     int jornada);
+// The date of a matchday clamped likewise; the zero date without matchdays.
+CNXDate& FechaJornada(CNXDate& fecha, const CNXDate* fechas, int numJornadas, int jornada);
+
+// A league's status: " JORNADA = n" while the current matchday n is below the number of matchdays,
+// else " JORFIN = n".
+void EstadoJornada(char* texto, int jornada, int numJornadas);
+
+// The cups' update-file number: stores the new number and answers the previous one.
+uint16_t CambiarNumeroFichero(uint16_t& numero, uint16_t nuevo);
+
+}  // namespace MiembrosComunes

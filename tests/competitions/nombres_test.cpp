@@ -1,0 +1,183 @@
+// Names, pictures and colour schemes of the competitions, and the operation bodies many classes share.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "competitions/competicionstub.h"
+#include "competitions/esquemacolores.h"
+#include "competitions/imagenescompeticion.h"
+#include "competitions/miembroscomunes.h"
+#include "competitions/nombrescompeticion.h"
+#include "core/partido.h"
+#include "platform/lienzo/escritorbinario.h"
+#include "prueba_comun.h"
+
+namespace {
+
+// A competition that names itself from the names table, as the classes of the countries do.
+class CConNombre : public CCompeticionPrueba {
+public:
+    explicit CConNombre(int32_t id) : CCompeticionPrueba(id) {}
+    char* GetNombre(char* buffer, int tam) override { return CopiarNombre(GetTextoNombre(), buffer, tam); }
+    const char* GetTextoNombre() override { return NombresCompeticion(GetId())->m_pfnNombre(); }
+};
+
+TEST(Nombres, TextosDeLaTabla)
+{
+    // Spanish texts (the language of the tests), Windows-1252 bytes.
+    const struct {
+        int32_t id;
+        const char* largo;
+        const char* corto;
+    } casos[] = {
+        {1014, "Primera A", "1ª A"},
+        {1015, "Primera Nacional B", "1ªB"},
+        {3006, "Torneo de Ascenso a 1º A", "T.Asc"},
+        {1018, "1ª. Liga", "1ª. Liga"},
+        {3007, "TAÇA DE PORTUGAL", "T. PORTUGAL"},
+        {1020, "Premier League", "Premier"},
+        {1021, "First Division", "1st Div."},
+        {3008, "COPA DE ESCOCIA", "C. ESCOCIA"},
+        {1022, "Primera División", "Primera"},
+        {3009, "COPA DE HOLANDA", "C. HOLANDA"},
+        {1025, "Segunda División", "Segunda"},
+        {3010, "COPA DE BÉLGICA", "C. BÉLGICA"},
+        {6004, "COMPETICIÓN VIRTUAL", "COMP. VIRTUAL"},
+        {6005, "COMPETICIÓN VIRTUAL", "COMP. VIRTUAL"},
+        {1000, "Primera División", "Primera"},
+        {1009, "Serie C1", "Serie C1"},
+        {7000, "Premios", "Premios"},
+    };
+    for (const auto& c : casos) {
+        const CNombresCompeticion* n = NombresCompeticion(c.id);
+        ASSERT_NE(n, nullptr) << c.id;
+        EXPECT_STREQ(n->m_pfnNombre(), c.largo) << c.id;
+        EXPECT_STREQ(n->m_pfnCorto(), c.corto) << c.id;
+    }
+    EXPECT_EQ(NombresCompeticion(5002), nullptr);
+    EXPECT_EQ(std::strlen(NombresCompeticion(3007)->m_pfnNombre()), 16u) << "Ç is one byte";
+
+    // A name is copied only into a buffer longer than it.
+    CConNombre copa(3007);
+    char buffer[32];
+    EXPECT_EQ(copa.GetNombre(buffer, 16), nullptr);
+    EXPECT_EQ(copa.GetNombre(buffer, 17), buffer);
+    EXPECT_STREQ(buffer, "TAÇA DE PORTUGAL");
+    // The shared group-name body: group 0 is the competition's name; others have none.
+    EXPECT_STREQ(MiembrosComunes::NombreGrupo(copa, 0, buffer, sizeof buffer), "TAÇA DE PORTUGAL");
+    EXPECT_EQ(MiembrosComunes::NombreGrupo(copa, 1, buffer, sizeof buffer), nullptr);
+    EXPECT_EQ(MiembrosComunes::NombreGrupo(copa, 0, nullptr, 10), nullptr);
+}
+
+TEST(Imagenes, RutasDeLasTablas)
+{
+    const CImagenesCompeticion* p1 = ImagenesCompeticion(1018);
+    const CImagenesCompeticion* p2 = ImagenesCompeticion(1019);
+    ASSERT_NE(p1, nullptr);
+    EXPECT_EQ(p1, p2) << "the two Portuguese divisions answer identical pictures";
+    EXPECT_STREQ(p1->m_szTrofeoMedia, "Graficos\\copas\\med\\liga_Portugal.bmp");
+    EXPECT_STREQ(p1->m_szCalendarioGrande, "Graficos\\copas\\calendario\\big\\liga_Portugal_big.bmp");
+    EXPECT_STREQ(p1->m_szSorteo, "");
+    EXPECT_STREQ(p1->m_szCampeon, "graficos\\campeon\\ligapor_es_fon.jpg");
+
+    // The world simulator's two competitions differ only in the draw background.
+    const CImagenesCompeticion* l = ImagenesCompeticion(6004);
+    const CImagenesCompeticion* r = ImagenesCompeticion(6005);
+    ASSERT_TRUE(l && r);
+    EXPECT_STREQ(l->m_szSorteo, "Graficos\\comps\\sorteo\\copa_fa.jpg");
+    EXPECT_STREQ(r->m_szSorteo, "Graficos\\comps\\sorteo\\copa_virtual.jpg");
+    const char* const CImagenesCompeticion::*campos[] = {
+        &CImagenesCompeticion::m_szTrofeoMedia,    &CImagenesCompeticion::m_szTrofeoMini,
+        &CImagenesCompeticion::m_szTrofeoGrande,   &CImagenesCompeticion::m_szCalendarioMini,
+        &CImagenesCompeticion::m_szCalendarioGrande, &CImagenesCompeticion::m_szResultados,
+        &CImagenesCompeticion::m_szCampeon};
+    for (auto campo : campos)
+        EXPECT_STREQ(l->*campo, r->*campo);
+    EXPECT_STREQ(l->m_szTrofeoGrande, "Graficos\\copas\\big\\virtual big.bmp");
+
+    // Spaces and mixed case are kept; the Argentine second division has the generic champion
+    // background (an empty path keeps the root's); the promotion tournament has no pictures.
+    EXPECT_STREQ(ImagenesCompeticion(3005)->m_szResultados, "Graficos\\copas\\resultado_competiciones\\r_copa alemana.bmp");
+    EXPECT_STREQ(ImagenesCompeticion(3010)->m_szCampeon, "graficos\\campeon\\copaBelgica_es_fon.jpg");
+    EXPECT_STREQ(ImagenesCompeticion(1015)->m_szCampeon, "");
+    EXPECT_STREQ(ImagenesCompeticion(1015)->m_szTrofeoMini, "Graficos\\copas\\mini\\clausura_mini.bmp");
+    EXPECT_STREQ(ImagenesCompeticion(1014)->m_szCampeon, ImagenesArgentina::kCampeonApertura);
+    EXPECT_EQ(ImagenesCompeticion(3006), nullptr);
+    EXPECT_STREQ(ImagenesCompeticion(3001)->m_szCalendarioGrande,
+                 "Graficos\\copas\\calendario\\big\\facup calendario big.bmp");
+    EXPECT_STREQ(ImagenesCompeticion(3003)->m_szSorteo, "Graficos\\comps\\sorteo\\copa_italia.jpg");
+}
+
+TEST(Esquemas, ColoresPalabraAPalabra)
+{
+    const uint32_t copa[14] = {0xFFFFAA, 0x000000, 0x808000, 0xFFFFFF, 0xFFFFAA, 0x000000, 0xD4BF00,
+                               0x555F00, 0xFFDF55, 0x808000, 0xFFFFFF, 0xFFFFFF, 0xFFFF55, 0x808000};
+    const uint32_t ligaInglesa[14] = {0xA0A0C8, 0x000000, 0x7878A0, 0xFFFFFF, 0xA0A0C8, 0x000000, 0x7878A0,
+                                      0x3C3C64, 0x8C8CB4, 0x3C3C64, 0xFFFFFF, 0xFFFFFF, 0xA0A0C8, 0x7878A0};
+    for (int i = 0; i < 14; ++i) {
+        EXPECT_EQ(EsquemasColores::Copa().m_anColor[i], copa[i]) << i;
+        EXPECT_EQ(EsquemasColores::CopaLigaInglesa().m_anColor[i], ligaInglesa[i]) << i;
+    }
+}
+
+class Comunes : public PruebaConContexto {};
+
+TEST_F(Comunes, ExtranjerosJornadasYEstado)
+{
+    // A country table of 60 countries (a text-list file: "NXLT", u32 bytes of the texts, u32 count,
+    // the encoded texts), which marks the members of the European Union.
+    std::filesystem::create_directories(m_carpeta / "dbdat" / "textos");
+    {
+        CNXWriteBinaryFile f;
+        ASSERT_TRUE(f.Open("dbdat\\textos\\paises.22"));
+        f.Write("NXLT", 4);
+        f.Write(static_cast<uint32_t>(60 * 4));
+        f.Write(static_cast<uint32_t>(60));
+        for (int i = 0; i < 60; ++i) {
+            char nombre[16];
+            std::snprintf(nombre, sizeof nombre, "P%02d", i);
+            f.Encode(nombre);
+        }
+        ASSERT_TRUE(f.Close());
+    }
+    CContextoJuego::m_pListaPaises->Cargar();
+    ASSERT_EQ(CContextoJuego::m_pListaPaises->GetNumPaises(), 60);
+    EXPECT_FALSE(MiembrosComunes::PaisNoComunitario(22)) << "a Spanish player is foreign in no European league";
+    EXPECT_FALSE(MiembrosComunes::PaisNoComunitario(47));
+    EXPECT_TRUE(MiembrosComunes::PaisNoComunitario(3));
+    EXPECT_TRUE(MiembrosComunes::PaisNoComunitario(10));
+    EXPECT_FALSE(MiembrosComunes::PaisNoArgentino(3));
+    EXPECT_TRUE(MiembrosComunes::PaisNoArgentino(22)) << "members of the Union included";
+    EXPECT_FALSE(MiembrosComunes::PaisNoArgentino(0x10003)) << "the low 16 bits are compared";
+
+    // Matchday views clamped into the season.
+    CPartido j0[2], j1[2], j2[2];
+    CPartido* jornadas[] = {j0, j1, j2};
+    const CNXDate fechas[] = {CNXDate(27, 8, 2000), CNXDate(3, 9, 2000), CNXDate(10, 9, 2000)};
+    CListaPunterosPartido lista;
+    MiembrosComunes::PartidosJornada(lista, jornadas, 3, 2, 9);
+    ASSERT_EQ(lista.GetNum(), 2);
+    EXPECT_EQ(lista[0], &j2[0]) << "beyond the last: the last matchday";
+    MiembrosComunes::PartidosJornada(lista, jornadas, 3, 2, -1);
+    EXPECT_EQ(lista[1], &j0[1]) << "negative: the first";
+    MiembrosComunes::PartidosJornada(lista, jornadas, 0, 2, 0);
+    EXPECT_EQ(lista.GetNum(), 0);
+    CNXDate f;
+    EXPECT_EQ(MiembrosComunes::FechaJornada(f, fechas, 3, 1), CNXDate(3, 9, 2000));
+    EXPECT_EQ(MiembrosComunes::FechaJornada(f, fechas, 3, 40), CNXDate(10, 9, 2000));
+    EXPECT_EQ(MiembrosComunes::FechaJornada(f, fechas, 0, 1), CNXDate());
+
+    char texto[256] = "";
+    MiembrosComunes::EstadoJornada(texto, 37, 38);
+    EXPECT_STREQ(texto, " JORNADA = 37");
+    texto[0] = '\0';
+    MiembrosComunes::EstadoJornada(texto, 38, 38);
+    EXPECT_STREQ(texto, " JORFIN = 38");
+
+    uint16_t numero = 3;
+    EXPECT_EQ(MiembrosComunes::CambiarNumeroFichero(numero, 8), 3);
+    EXPECT_EQ(numero, 8);
+}
+
+}  // namespace
