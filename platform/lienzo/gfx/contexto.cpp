@@ -1,0 +1,204 @@
+// CGFXDrawContext: drawing calls translated to picture coordinates and clipped; the record of drawing calls.
+#include "platform/lienzo/gfx/contexto.h"
+
+#include <cstring>
+
+namespace {
+
+bool g_bGrabando = false;
+std::vector<GFXLlamadaDibujo>& Registro()
+{
+    static std::vector<GFXLlamadaDibujo> registro;
+    return registro;
+}
+
+}  // namespace
+
+void GFXGrabarDibujo(bool activo) { g_bGrabando = activo; }
+bool GFXGrabandoDibujo() { return g_bGrabando; }
+const std::vector<GFXLlamadaDibujo>& GFXLlamadasDibujo() { return Registro(); }
+void GFXBorrarLlamadasDibujo() { Registro().clear(); }
+
+// One drawing call: the picture's clip is the context's for the call's
+// duration, and the call is recorded while recording is on.
+class CGFXDrawContext::Llamada {
+public:
+    Llamada(CGFXDrawContext& dc, const char* op, const CRectangulo& rc, CColor color, const char* texto = nullptr)
+        : m_dc(dc), m_rcAnterior(dc.m_pDestino->GetClip())
+    {
+        dc.m_pDestino->SetClip(dc.m_rcRecorte);
+        if (g_bGrabando) {
+            GFXLlamadaDibujo l;
+            l.operacion = op;
+            l.ventana = dc.m_pVentana;
+            l.rc = rc.Desplazado(dc.m_ptOrigen.x, dc.m_ptOrigen.y);
+            l.color = color;
+            l.texto = texto ? texto : "";
+            Registro().push_back(std::move(l));
+        }
+    }
+    ~Llamada() { m_dc.m_pDestino->SetClip(m_rcAnterior); }
+    Llamada(const Llamada&) = delete;
+    Llamada& operator=(const Llamada&) = delete;
+
+private:
+    CGFXDrawContext& m_dc;
+    CRectangulo m_rcAnterior;
+};
+
+CGFXDrawContext::CGFXDrawContext(CGFXSurface& destino)
+    : CGFXDrawContext(destino, CPunto(), destino.Rect())
+{
+}
+
+CGFXDrawContext::CGFXDrawContext(CGFXSurface& destino, const CPunto& origen, const CRectangulo& recorte)
+    : m_pDestino(&destino), m_ptOrigen(origen), m_rcRecorte(recorte.Interseccion(destino.Rect())),
+      m_pFuente(GFXGetFontInfo(nullptr))
+{
+}
+
+void CGFXDrawContext::SetPaintRect(const CRectangulo& rc)
+{
+    m_rcRecorte = m_rcRecorte.Interseccion(rc.Desplazado(m_ptOrigen.x, m_ptOrigen.y));
+}
+
+void CGFXDrawContext::FillRect(const CRectangulo& rc, CColor color, int alfa)
+{
+    Llamada l(*this, "FillRect", rc, Color(color));
+    m_pDestino->FillRect(rc.Desplazado(m_ptOrigen.x, m_ptOrigen.y), Color(color), alfa);
+}
+
+void CGFXDrawContext::Frame(const CRectangulo& rc, CColor color)
+{
+    Llamada l(*this, "Frame", rc, Color(color));
+    m_pDestino->Frame(rc.Desplazado(m_ptOrigen.x, m_ptOrigen.y), Color(color));
+}
+
+void CGFXDrawContext::Text(const CRectangulo& rc, const char* texto, int flags)
+{
+    Llamada l(*this, "Text", rc, m_cFrente, texto);
+    if (!texto || !*texto || m_cFrente.EsNinguno())
+        return;
+    const int f = flags < 0 ? m_nFlags : flags;
+    const int intensidad = (f & GFX_TXT_LLENO) || !(f & GFX_TXT_MEDIO) ? 256 : 128;
+    const CGFXFontInfo& fuente = *m_pFuente;
+
+    // The text never leaves its rectangle.
+    const CRectangulo rcAbs = rc.Desplazado(m_ptOrigen.x, m_ptOrigen.y);
+    m_pDestino->SetClip(m_rcRecorte.Interseccion(rcAbs));
+
+    const int alto = fuente.TextSize(texto).cy;
+    int y = rc.top + (rc.Height() - alto) / 2;
+    if (f & GFX_TXT_ARRIBA)
+        y = rc.top;
+    else if (f & GFX_TXT_ABAJO)
+        y = rc.bottom - alto;
+    const char* p = texto;
+    for (;;) {
+        const char* fin = std::strchr(p, '\n');
+        const std::string linea(p, fin ? static_cast<size_t>(fin - p) : std::strlen(p));
+        if (!linea.empty()) {
+            const int ancho = fuente.TextSize(linea.c_str()).cx;
+            int x = rc.left + (rc.Width() - ancho) / 2;
+            if (f & GFX_TXT_IZQUIERDA)
+                x = rc.left;
+            else if (f & GFX_TXT_DERECHA)
+                x = rc.right - ancho;
+            CGFXSurface cobertura;
+            if (fuente.Render(linea.c_str(), cobertura))
+                m_pDestino->PintarMascara(cobertura, CRectangulo(CPunto(x + m_ptOrigen.x, y + m_ptOrigen.y), cobertura.Size()),
+                                          m_cFrente, CPunto(), intensidad);
+        }
+        if (!fin)
+            break;
+        y += fuente.GetLineSkip();
+        p = fin + 1;
+    }
+}
+
+void CGFXDrawContext::Text(int x, int y, const char* texto)
+{
+    const CTamano t = m_pFuente->TextSize(texto);
+    Text(CRectangulo(CPunto(x, y), t), texto, GFX_TXT_IZQUIERDA | GFX_TXT_ARRIBA | (m_nFlags & (GFX_TXT_MEDIO | GFX_TXT_LLENO)));
+}
+
+void CGFXDrawContext::DrawBitmap(const CGFXSurface& src, int x, int y)
+{
+    Llamada l(*this, "DrawBitmap", CRectangulo(CPunto(x, y), src.Size()), CColor::Ninguno());
+    m_pDestino->DrawBitmap(src, x + m_ptOrigen.x, y + m_ptOrigen.y);
+}
+
+void CGFXDrawContext::DrawBitmap(const CGFXSurface& src, const CRectangulo& destino, const CPunto& origen)
+{
+    Llamada l(*this, "DrawBitmap", destino, CColor::Ninguno());
+    m_pDestino->DrawBitmap(src, destino.Desplazado(m_ptOrigen.x, m_ptOrigen.y), origen);
+}
+
+void CGFXDrawContext::DrawBitmapEx(const CGFXSurface& src, int x, int y, int modo, int param1, int param2, int nivel)
+{
+    Llamada l(*this, "DrawBitmapEx", CRectangulo(CPunto(x, y), src.Size()), CColor::Ninguno());
+    m_pDestino->DrawBitmapEx(src, x + m_ptOrigen.x, y + m_ptOrigen.y, modo, param1, param2, nivel);
+}
+
+void CGFXDrawContext::DrawMix(const CGFXSurface& imagen, const CGFXSurface& mascara, const CRectangulo& destino,
+                              const CPunto& origen, int nivel)
+{
+    Llamada l(*this, "DrawMix", destino, CColor::Ninguno());
+    m_pDestino->DrawMix(imagen, mascara, destino.Desplazado(m_ptOrigen.x, m_ptOrigen.y), origen, nivel);
+}
+
+void CGFXDrawContext::DrawMix(const CGFXSurface& imagen, const CGFXSurface& mascara, int x, int y, int nivel)
+{
+    const CGFXSurface& img = imagen.Depth() == 8 && mascara.Depth() == 32 ? mascara : imagen;
+    DrawMix(imagen, mascara, CRectangulo(CPunto(x, y), img.Size()), CPunto(), nivel);
+}
+
+void CGFXDrawContext::DrawMask(const CGFXSurface& mascara, int x, int y, CColor color, int nivel)
+{
+    Llamada l(*this, "DrawMask", CRectangulo(CPunto(x, y), mascara.Size()), Color(color));
+    m_pDestino->DrawMask(mascara, x + m_ptOrigen.x, y + m_ptOrigen.y, Color(color), nivel);
+}
+
+void CGFXDrawContext::DrawMaskBlur(const CGFXSurface& mascara, int x, int y, CColor color, int fuerza)
+{
+    Llamada l(*this, "DrawMaskBlur", CRectangulo(CPunto(x, y), mascara.Size()), Color(color));
+    CGFXSurface borrosa;
+    if (!borrosa.Create(mascara))
+        return;
+    borrosa.DoMotionBlur(fuerza);
+    m_pDestino->DrawMask(borrosa, x + m_ptOrigen.x, y + m_ptOrigen.y, Color(color), 256);
+}
+
+void CGFXDrawContext::DrawStretch(const CGFXSurface& src, const CRectangulo& destino)
+{
+    Llamada l(*this, "DrawStretch", destino, CColor::Ninguno());
+    m_pDestino->DrawStretch(src, destino.Desplazado(m_ptOrigen.x, m_ptOrigen.y));
+}
+
+void CGFXDrawContext::DrawStretch(const CGFXSurface& src, const CRectangulo& destino, const CRectangulo& fuente)
+{
+    Llamada l(*this, "DrawStretch", destino, CColor::Ninguno());
+    m_pDestino->DrawStretch(src, destino.Desplazado(m_ptOrigen.x, m_ptOrigen.y), fuente);
+}
+
+void CGFXDrawContext::Line(int x0, int y0, int x1, int y1, CColor color)
+{
+    Llamada l(*this, "Line", CRectangulo(x0, y0, x1, y1), Color(color));
+    m_pDestino->Line(x0 + m_ptOrigen.x, y0 + m_ptOrigen.y, x1 + m_ptOrigen.x, y1 + m_ptOrigen.y, Color(color));
+}
+
+void CGFXDrawContext::Gradient(const CRectangulo& rc, CColor desde, CColor hasta, bool vertical)
+{
+    Llamada l(*this, "Gradient", rc, desde);
+    m_pDestino->Gradient(rc.Desplazado(m_ptOrigen.x, m_ptOrigen.y), desde, hasta, vertical);
+}
+
+void CGFXSurface::Text(const char* fuente, const CRectangulo& rc, const char* texto, CColor color, int flags)
+{
+    if (IsEmpty())
+        return;
+    CGFXDrawContext dc(*this);
+    dc.SetFont(fuente);
+    dc.SetColorFG(color);
+    dc.Text(rc, texto, flags);
+}

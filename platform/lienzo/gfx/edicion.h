@@ -1,0 +1,39 @@
+// CGFXEditControl: the engine's one-line text field (typing, caret, length limit, focus).
+#pragma once
+#include "platform/lienzo/gfx/control.h"
+
+// A one-line field of Windows-1252 text. A click gives it the keyboard focus
+// (the caret goes to the character clicked); while it has the focus, typed
+// characters (32 and above) are inserted at the caret up to the length limit,
+// Backspace and Delete remove, the arrows, Home and End move the caret, and
+// Enter sends notification 1 to its dialog. The caret blinks.
+class CGFXEditControl : public CGFXControl {
+public:
+    int Create(CRORIridow* padre, const CRectangulo& rc, const char* texto, uint32_t estilo, uint32_t id,
+               CColor frente = CColor::Ninguno(), CColor fondo = CColor::Ninguno()) override;
+    // Replaces the text (cut to the limit); the caret goes to its end.
+    void SetText(const char* texto, bool repintar = true) override;
+    // Most characters the field takes (0: no limit); a longer text is cut.
+    void SetTextLimit(int limite);
+    int GetTextLimit() const { return m_nLimite; }
+    int GetCaret() const { return m_nCaret; }
+    void SetCaret(int pos);
+
+    void GFXEvMouseLDown(const CPunto& pt, uint32_t teclas) override;
+    void GFXEvKeyDown(int tecla, int repeticion, uint32_t flags) override;
+    bool GFXEvChar(unsigned char c, int repeticion) override;
+    void GFXEvKeyboardFocus() override;
+    bool GFXEvLooseKeyboardFocus() override;
+    void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
+    void PaintWindow(CGFXDrawContext& dc) override;
+
+    // The id of the caret's blink timer (kept clear of the program's ids).
+    static constexpr uint32_t kTimerCaret = 0x7FFF0E01u;
+
+private:
+    int AnchoHasta(int n) const;
+
+    int m_nLimite = 0;
+    int m_nCaret = 0;
+    bool m_bCaretVisible = false;
+};

@@ -1,0 +1,62 @@
+// Fonts by the engine's names (drawn with the DejaVu faces) and Windows-1252 text for the font layer.
+#pragma once
+#include <string>
+
+#include "platform/lienzo/gfx/superficie.h"
+#include "platform/lienzo/gfx/tipos.h"
+
+// A font the program names ("helneb11", "Micro8", "helncb12" ...). Names are
+// looked up without regard to case in the font table (fuentes.cpp); a name
+// that is not in the table still gets a face: its trailing digits give the
+// size, "hel...c..." a condensed face, a 'b' before the digits a bold one.
+// When no face file can be opened the font measures texts at a fixed width
+// per character and draws nothing, so that screens still lay themselves out.
+class CGFXFontInfo {
+public:
+    explicit CGFXFontInfo(const std::string& nombre);
+    ~CGFXFontInfo();
+    CGFXFontInfo(const CGFXFontInfo&) = delete;
+    CGFXFontInfo& operator=(const CGFXFontInfo&) = delete;
+
+    const char* GetName() const { return m_sNombre.c_str(); }
+    // Size of a Windows-1252 text: the widest line and the lines' total
+    // height ('\n' starts a line). An empty text is 0 wide and one line high.
+    CTamano TextSize(const char* texto) const;
+    int TextWidth(const char* texto) const { return TextSize(texto).cx; }
+    // Advance of one Windows-1252 character, in pixels.
+    int CharWidth(unsigned char c) const;
+    // Height of a line of text, and the distance from one line to the next.
+    int GetHeight() const { return m_nAlto; }
+    int GetLineSkip() const { return m_nSalto; }
+    // The face file and pixel size the name was mapped to ("" without a face).
+    const std::string& GetFace() const { return m_sCara; }
+    int GetPixelSize() const { return m_nTamano; }
+
+    // Renders one line (no '\n') into an 8-bit coverage picture (255 = ink),
+    // as wide as the text and one line high. False for an empty text or
+    // without a face.
+    bool Render(const char* linea, CGFXSurface& cobertura) const;
+
+private:
+    std::string m_sNombre;
+    std::string m_sCara;   // file name of the DejaVu face
+    int m_nTamano = 10;    // pixel size the face is opened at
+    int m_nAlto = 12;
+    int m_nSalto = 12;
+    void* m_pFuente = nullptr;  // the open face (TTF_Font), null without one
+};
+
+// The font of a name; never null (null or "" gives the default font,
+// "helneb9"). Fonts are made once and live for the whole program.
+CGFXFontInfo* GFXGetFontInfo(const char* nombre);
+
+// Windows-1252 text as UTF-8 for the font library (bytes 0x80..0x9F are the
+// code page's letters and signs, "Ñ" is 0xD1 -> U+00D1).
+std::string GFXAnsiAUtf8(const char* texto);
+// The Unicode code point of one Windows-1252 byte.
+unsigned GFXAnsiAUnicode(unsigned char c);
+// The Windows-1252 byte of a code point, 0 when the code page has none.
+unsigned char GFXUnicodeAAnsi(unsigned u);
+// UTF-8 text (typed characters) as Windows-1252; characters the code page
+// lacks are dropped.
+std::string GFXUtf8AAnsi(const char* texto);

@@ -1,0 +1,18 @@
+// The engine's window and drawing services in one include: windows, dialogs, controls, pictures, fonts, display.
+#pragma once
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/barradesplazamiento.h"
+#include "platform/lienzo/gfx/boton.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/control.h"
+#include "platform/lienzo/gfx/dialogo.h"
+#include "platform/lienzo/gfx/edicion.h"
+#include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/listasuperficies.h"
+#include "platform/lienzo/gfx/paleta.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "platform/lienzo/gfx/teclas.h"
+#include "platform/lienzo/gfx/tipos.h"
+#include "platform/lienzo/gfx/ventana.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"

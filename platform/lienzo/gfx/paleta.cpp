@@ -1,0 +1,75 @@
+// CGFXPalette: loading a palette file and its darkened and lightened colours.
+#include "platform/lienzo/gfx/paleta.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "platform/win/rutas.h"
+
+CGFXPalette::CGFXPalette()
+{
+    for (int i = 0; i < 256; ++i)
+        m_aBase[i] = m_aActual[i] = CColor(i, i, i);
+}
+
+bool CGFXPalette::Load(const char* nombre)
+{
+    m_sNombre = nombre ? nombre : "";
+    if (m_sNombre.empty())
+        return false;
+    std::string ruta = m_sNombre;
+    const size_t barra = ruta.find_last_of("\\/");
+    if (ruta.find('.', barra == std::string::npos ? 0 : barra) == std::string::npos)
+        ruta += ".pal";
+    std::string real;
+    if (!ResolverRuta(ruta.c_str(), real))
+        return false;
+    std::ifstream f(real, std::ios::binary);
+    if (!f)
+        return false;
+    std::vector<unsigned char> bytes(768);
+    f.read(reinterpret_cast<char*>(bytes.data()), 768);
+    if (f.gcount() != 768)
+        return false;
+    for (int i = 0; i < 256; ++i)
+        m_aBase[i] = m_aActual[i] = CColor(bytes[3 * i], bytes[3 * i + 1], bytes[3 * i + 2]);
+    return true;
+}
+
+void CGFXPalette::Set(int i, CColor c)
+{
+    if (i < 0 || i > 255 || c.EsNinguno())
+        return;
+    m_aBase[i] = m_aActual[i] = c;
+}
+
+CColor CGFXPalette::Get(int i) const { return i >= 0 && i < 256 ? m_aActual[i] : CColor(0, 0, 0); }
+CColor CGFXPalette::GetBase(int i) const { return i >= 0 && i < 256 ? m_aBase[i] : CColor(0, 0, 0); }
+
+void CGFXPalette::Darken(int nivel)
+{
+    const int n = std::clamp(nivel, 0, 256);
+    for (int i = 0; i < 256; ++i) {
+        const CColor& b = m_aBase[i];
+        m_aActual[i] = CColor(b.R() * (256 - n) / 256, b.G() * (256 - n) / 256, b.B() * (256 - n) / 256);
+    }
+}
+
+void CGFXPalette::Lighten(int nivel)
+{
+    const int n = std::clamp(nivel, 0, 256);
+    for (int i = 0; i < 256; ++i) {
+        const CColor& b = m_aBase[i];
+        m_aActual[i] = CColor(b.R() + (255 - b.R()) * n / 256, b.G() + (255 - b.G()) * n / 256, b.B() + (255 - b.B()) * n / 256);
+    }
+}
+
+void CGFXPalette::Restore() { std::copy(std::begin(m_aBase), std::end(m_aBase), std::begin(m_aActual)); }
+
+void CGFXPalette::Apply(CGFXSurface& superficie) const
+{
+    if (superficie.Depth() == 8)
+        superficie.SetPalette(m_aActual, 256);
+}

@@ -1,0 +1,269 @@
+// The SDL2 display window: presenting the screen picture, translating SDL events into pump messages, cursors.
+#include "platform/lienzo/gfx/pantalla.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/teclas.h"
+#include "platform/lienzo/gfx/ventana.h"
+
+namespace {
+
+bool g_bForzarSinPantalla = false;
+SDL_Window* g_pVentana = nullptr;
+SDL_Renderer* g_pRender = nullptr;
+SDL_Texture* g_pTextura = nullptr;
+int g_nAncho = 0, g_nAlto = 0;
+SDL_Cursor* g_apCursores[3] = {nullptr, nullptr, nullptr};  // arrow, wait, hand
+std::vector<uint32_t> g_aBrillo;                             // the picture darkened for a fade
+
+uint32_t TeclasRaton()
+{
+    uint32_t t = 0;
+    const uint32_t botones = SDL_GetMouseState(nullptr, nullptr);
+    if (botones & SDL_BUTTON(SDL_BUTTON_LEFT))
+        t |= GFX_MK_IZQUIERDO;
+    if (botones & SDL_BUTTON(SDL_BUTTON_RIGHT))
+        t |= GFX_MK_DERECHO;
+    const SDL_Keymod mod = SDL_GetModState();
+    if (mod & KMOD_SHIFT)
+        t |= GFX_MK_MAYUSCULAS;
+    if (mod & KMOD_CTRL)
+        t |= GFX_MK_CONTROL;
+    return t;
+}
+
+void EncolarRaton(GFXMensaje::Tipo tipo, int x, int y)
+{
+    GFXMensaje m;
+    m.tipo = tipo;
+    m.pt = CPunto(x, y);
+    m.teclas = TeclasRaton();
+    CGFXSistema::Encolar(std::move(m));
+}
+
+void EncolarCaracter(unsigned char c)
+{
+    GFXMensaje m;
+    m.tipo = GFXMensaje::Caracter;
+    m.car = c;
+    CGFXSistema::Encolar(std::move(m));
+}
+
+}  // namespace
+
+bool CGFXPantalla::HaySesionGrafica()
+{
+    if (g_bForzarSinPantalla)
+        return false;
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0))
+        return false;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+void CGFXPantalla::ForzarSinPantalla(bool forzar)
+{
+    g_bForzarSinPantalla = forzar;
+    if (forzar)
+        Cerrar();
+}
+
+bool CGFXPantalla::Abrir(int ancho, int alto, const char* titulo)
+{
+    if (g_pVentana) {
+        if (ancho != g_nAncho || alto != g_nAlto) {
+            Cerrar();
+        } else {
+            PonerTitulo(titulo);
+            return true;
+        }
+    }
+    if (!HaySesionGrafica() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    // Scaled by a whole factor when the desktop has room for it.
+    int escala = 1;
+    SDL_DisplayMode modo;
+    if (SDL_GetDesktopDisplayMode(0, &modo) == 0)
+        while ((escala + 1) * ancho <= modo.w * 9 / 10 && (escala + 1) * alto <= modo.h * 9 / 10 && escala < 4)
+            ++escala;
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (CRORIridow::startFull)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    g_pVentana = SDL_CreateWindow(GFXAnsiAUtf8(titulo ? titulo : "").c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  ancho * escala, alto * escala, flags);
+    if (g_pVentana)
+        g_pRender = SDL_CreateRenderer(g_pVentana, -1, 0);
+    if (g_pRender) {
+        SDL_RenderSetLogicalSize(g_pRender, ancho, alto);
+        g_pTextura = SDL_CreateTexture(g_pRender, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ancho, alto);
+    }
+    if (!g_pTextura) {
+        Cerrar();
+        return false;
+    }
+    g_nAncho = ancho;
+    g_nAlto = alto;
+    CRORIridow::fullScreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_StartTextInput();
+    PonerCursor(CGFXSistema::Cursor());
+    return true;
+}
+
+void CGFXPantalla::Cerrar()
+{
+    if (g_pTextura)
+        SDL_DestroyTexture(g_pTextura);
+    if (g_pRender)
+        SDL_DestroyRenderer(g_pRender);
+    if (g_pVentana)
+        SDL_DestroyWindow(g_pVentana);
+    const bool habia = g_pVentana != nullptr;
+    g_pTextura = nullptr;
+    g_pRender = nullptr;
+    g_pVentana = nullptr;
+    for (SDL_Cursor*& c : g_apCursores) {
+        if (c)
+            SDL_FreeCursor(c);
+        c = nullptr;
+    }
+    if (habia)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    CRORIridow::fullScreen = false;
+}
+
+bool CGFXPantalla::Abierta() { return g_pVentana != nullptr; }
+
+void CGFXPantalla::Presentar(const CGFXSurface& pantalla, int brillo)
+{
+    if (!g_pTextura || pantalla.Width() != g_nAncho || pantalla.Height() != g_nAlto)
+        return;
+    const uint8_t* bits = pantalla.Bits();
+    int paso = pantalla.Pitch();
+    if (brillo < 256) {
+        // A fade: the picture scaled towards black, the screen picture untouched.
+        const int b = brillo < 0 ? 0 : brillo;
+        g_aBrillo.resize(static_cast<size_t>(g_nAncho) * g_nAlto);
+        for (int y = 0; y < g_nAlto; ++y)
+            for (int x = 0; x < g_nAncho; ++x) {
+                const uint32_t c = pantalla.ColorVisible(x, y);
+                const uint32_t r = ((c >> 16) & 0xFF) * b / 256, g = ((c >> 8) & 0xFF) * b / 256, bl = (c & 0xFF) * b / 256;
+                g_aBrillo[static_cast<size_t>(y) * g_nAncho + x] = 0xFF000000u | (r << 16) | (g << 8) | bl;
+            }
+        bits = reinterpret_cast<const uint8_t*>(g_aBrillo.data());
+        paso = g_nAncho * 4;
+    }
+    SDL_UpdateTexture(g_pTextura, nullptr, bits, paso);
+    SDL_SetRenderDrawColor(g_pRender, 0, 0, 0, 255);
+    SDL_RenderClear(g_pRender);
+    SDL_RenderCopy(g_pRender, g_pTextura, nullptr, nullptr);
+    SDL_RenderPresent(g_pRender);
+}
+
+void CGFXPantalla::LeerEventos()
+{
+    if (!g_pVentana)
+        return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: {
+            GFXMensaje m;
+            m.tipo = GFXMensaje::Cierre;
+            CGFXSistema::Encolar(std::move(m));
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            EncolarRaton(GFXMensaje::RatonMover, e.motion.x, e.motion.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN: {
+            const bool doble = e.button.clicks >= 2 && e.button.clicks % 2 == 0;
+            if (e.button.button == SDL_BUTTON_LEFT)
+                EncolarRaton(doble ? GFXMensaje::RatonIzqDoble : GFXMensaje::RatonIzqAbajo, e.button.x, e.button.y);
+            else if (e.button.button == SDL_BUTTON_RIGHT)
+                EncolarRaton(doble ? GFXMensaje::RatonDerDoble : GFXMensaje::RatonDerAbajo, e.button.x, e.button.y);
+            break;
+        }
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT)
+                EncolarRaton(GFXMensaje::RatonIzqArriba, e.button.x, e.button.y);
+            else if (e.button.button == SDL_BUTTON_RIGHT)
+                EncolarRaton(GFXMensaje::RatonDerArriba, e.button.x, e.button.y);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const int tecla = GFXTeclaDesdeSDL(e.key.keysym.scancode);
+            if (tecla == 0)
+                break;
+            GFXMensaje m;
+            m.tipo = e.type == SDL_KEYDOWN ? GFXMensaje::TeclaAbajo : GFXMensaje::TeclaArriba;
+            m.tecla = tecla;
+            m.repeticion = 1;
+            CGFXSistema::Encolar(std::move(m));
+            // Keys that type a control character give it as a character too,
+            // as text input does not report them.
+            if (e.type == SDL_KEYDOWN) {
+                switch (e.key.keysym.sym) {
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER: EncolarCaracter(13); break;
+                case SDLK_BACKSPACE: EncolarCaracter(8); break;
+                case SDLK_ESCAPE: EncolarCaracter(27); break;
+                case SDLK_TAB: EncolarCaracter(9); break;
+                default: break;
+                }
+            }
+            break;
+        }
+        case SDL_TEXTINPUT:
+            for (const char c : GFXUtf8AAnsi(e.text.text))
+                EncolarCaracter(static_cast<unsigned char>(c));
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                CGFXSistema::Invalidar(CGFXSistema::Pantalla().Rect());
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void CGFXPantalla::Esperar(uint32_t ms)
+{
+    if (!g_pVentana)
+        return;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+}
+
+void CGFXPantalla::PonerCursor(const char* nombre)
+{
+    if (!g_pVentana)
+        return;
+    int i = 0;
+    SDL_SystemCursor sistema = SDL_SYSTEM_CURSOR_ARROW;
+    if (nombre && SDL_strcasecmp(nombre, "Wait") == 0) {
+        i = 1;
+        sistema = SDL_SYSTEM_CURSOR_WAIT;
+    } else if (nombre && SDL_strncasecmp(nombre, "curbot", 6) == 0) {
+        i = 2;
+        sistema = SDL_SYSTEM_CURSOR_HAND;
+    }
+    if (!g_apCursores[i])
+        g_apCursores[i] = SDL_CreateSystemCursor(sistema);
+    if (g_apCursores[i])
+        SDL_SetCursor(g_apCursores[i]);
+}
+
+void CGFXPantalla::PonerTitulo(const char* titulo)
+{
+    if (g_pVentana)
+        SDL_SetWindowTitle(g_pVentana, GFXAnsiAUtf8(titulo ? titulo : "").c_str());
+}

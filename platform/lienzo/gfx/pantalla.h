@@ -1,0 +1,31 @@
+// The display: the SDL2 window that shows the screen picture and feeds input to the pump, or none (headless).
+#pragma once
+#include <cstdint>
+
+#include "platform/lienzo/gfx/superficie.h"
+
+// The program has one display. Without a graphical session (no DISPLAY or
+// WAYLAND_DISPLAY, SDL_VIDEODRIVER=dummy or offscreen), or when the window
+// cannot be made, there is no display and everything runs headless: windows
+// are still painted into the screen picture, nothing is shown, and no input
+// arrives but what the program or a test queues.
+class CGFXPantalla {
+public:
+    // Opens the display window (ancho x alto logical pixels, scaled to fit
+    // the desktop when it is much larger). True when a window is shown.
+    static bool Abrir(int ancho, int alto, const char* titulo);
+    static void Cerrar();
+    static bool Abierta();
+    // Shows the picture at a brightness of 0..256.
+    static void Presentar(const CGFXSurface& pantalla, int brillo);
+    // Moves the display library's pending events into the pump's queue.
+    static void LeerEventos();
+    // Waits at most `ms` for an event of the display.
+    static void Esperar(uint32_t ms);
+    static void PonerCursor(const char* nombre);
+    static void PonerTitulo(const char* titulo);
+    // Never opens a window (tests, the server mode), whatever the session.
+    static void ForzarSinPantalla(bool forzar);
+    // Whether a window could be shown in this session.
+    static bool HaySesionGrafica();
+};

@@ -1,0 +1,284 @@
+// Engine pictures: loading BMP, PNG and GIF frames, missing and corrupt files, blends, masks and palettes.
+#include "gfx_entorno.h"
+
+namespace {
+
+constexpr uint32_t kRojo = 0xFF0000, kVerde = 0x00FF00, kAzul = 0x0000FF, kBlanco = 0xFFFFFF;
+
+using PruebaSuperficie = PruebaGfx;
+
+// Colours equal channel by channel within `tol` (blends round down).
+::testing::AssertionResult CercaDe(uint32_t obtenido, uint32_t esperado, int tol = 2)
+{
+    for (int sh = 0; sh <= 16; sh += 8) {
+        const int a = static_cast<int>((obtenido >> sh) & 0xFF), b = static_cast<int>((esperado >> sh) & 0xFF);
+        if (std::abs(a - b) > tol)
+            return ::testing::AssertionFailure() << std::hex << "0x" << obtenido << " is not near 0x" << esperado;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(PruebaSuperficie, CargaBmpYPngPorRutaDelPrograma)
+{
+    // 3 x 2: red, green, blue on the first row, white on the second.
+    auto fn = [](int x, int y) -> uint32_t { return 0xFF000000u | (y == 1 ? kBlanco : (x == 0 ? kRojo : x == 1 ? kVerde : kAzul)); };
+    std::filesystem::create_directories(Real("Graficos"));
+    EscribirBMP("Graficos/cuadro.bmp", 3, 2, fn);
+    EscribirPNG("Graficos/cuadro.png", 3, 2, fn);
+    for (const char* ruta : {"graficos\\CUADRO.BMP", "Graficos\\cuadro.png"}) {
+        SCOPED_TRACE(ruta);
+        CGFXSurface s;
+        ASSERT_TRUE(s.Create(ruta, 0, -1, GFXGetDepth()));
+        EXPECT_EQ(s.Size(), CTamano(3, 2));
+        EXPECT_EQ(s.Depth(), 32);
+        EXPECT_FALSE(s.HasAlpha());
+        EXPECT_EQ(s.GetPixel(0, 0), kRojo);
+        EXPECT_EQ(s.GetPixel(1, 0), kVerde);
+        EXPECT_EQ(s.GetPixel(2, 0), kAzul);
+        EXPECT_EQ(s.GetPixel(2, 1), kBlanco);
+        int paso = 0;
+        ASSERT_NE(s.Lock(&paso), nullptr);
+        EXPECT_GE(paso, 12);
+    }
+}
+
+TEST_F(PruebaSuperficie, PictureMissingOrCorruptIsEmptyAndFalse)
+{
+    Escribir("roto.bmp", "BM this is not a picture");
+    Escribir("vacio.png", "");
+    CGFXSurface s;
+    ASSERT_TRUE(s.Create(4, 4, 32));
+    for (const char* ruta : {"no\\existe.bmp", "roto.bmp", "vacio.png", "", "..\\..\\etc\\passwd"}) {
+        SCOPED_TRACE(ruta);
+        EXPECT_FALSE(s.Create(ruta, 0, -1, 32));
+        EXPECT_TRUE(s.IsEmpty());
+        EXPECT_EQ(s.Size(), CTamano(0, 0));
+        EXPECT_EQ(s.Lock(), nullptr);
+        EXPECT_FALSE(s.CreateAlpha(ruta));
+        EXPECT_TRUE(s.IsEmpty());
+    }
+    EXPECT_FALSE(s.Create(static_cast<const char*>(nullptr)));
+    // Drawing an empty picture, or into one, changes nothing and does not fail.
+    CGFXSurface destino;
+    destino.Create(2, 2, 32);
+    destino.DrawBitmap(s, 0, 0);
+    destino.DrawMix(s, s, 0, 0);
+    s.FillRect(CRectangulo(0, 0, 5, 5), CColor(255, 0, 0));
+    EXPECT_EQ(destino.GetPixel(0, 0), 0u);
+}
+
+TEST_F(PruebaSuperficie, AlphaPicturesAndMasks)
+{
+    // A PNG whose left half is transparent.
+    EscribirPNG("alfa.png", 4, 1, [](int x, int) -> uint32_t { return (x < 2 ? 0x00000000u : 0xFF000000u) | kRojo; });
+    // A grey BMP mask: 0, 128, 255.
+    EscribirBMP("mascara.bmp", 3, 1, [](int x, int) -> uint32_t { return 0xFF000000u | (x == 0 ? 0 : x == 1 ? 0x808080 : 0xFFFFFF); });
+
+    CGFXSurface png;
+    ASSERT_TRUE(png.Create("alfa.png"));
+    EXPECT_TRUE(png.HasAlpha());
+    EXPECT_EQ(png.GetAlpha(0, 0), 0);
+    EXPECT_EQ(png.GetAlpha(3, 0), 255);
+
+    CGFXSurface m;
+    ASSERT_TRUE(m.CreateAlpha("mascara.bmp"));
+    EXPECT_EQ(m.Depth(), 8);
+    EXPECT_EQ(m.GetPixel(0, 0), 0u);
+    EXPECT_EQ(m.GetPixel(1, 0), 128u);
+    EXPECT_EQ(m.GetPixel(2, 0), 255u);
+
+    CGFXSurface ma;
+    ASSERT_TRUE(ma.CreateAlpha("alfa.png"));
+    EXPECT_EQ(ma.GetPixel(1, 0), 0u);
+    EXPECT_EQ(ma.GetPixel(2, 0), 255u);
+
+    // Drawn on white: the transparent half leaves white, the rest is red.
+    CGFXSurface d;
+    d.Create(4, 1, 32);
+    d.FillRect(d.Rect(), CColor(kBlanco));
+    d.DrawBitmap(png, 0, 0);
+    EXPECT_EQ(d.GetPixel(1, 0), kBlanco);
+    EXPECT_EQ(d.GetPixel(2, 0), kRojo);
+
+    // A colour key makes that colour transparent.
+    EscribirBMP("clave.bmp", 2, 1, [](int x, int) -> uint32_t { return 0xFF000000u | (x == 0 ? 0xFF00FF : kAzul); });
+    CGFXSurface k;
+    ASSERT_TRUE(k.Create("clave.bmp", 0, 0xFF00FF, 32));
+    d.FillRect(d.Rect(), CColor(kBlanco));
+    d.DrawBitmap(k, 0, 0);
+    EXPECT_EQ(d.GetPixel(0, 0), kBlanco);
+    EXPECT_EQ(d.GetPixel(1, 0), kAzul);
+}
+
+TEST_F(PruebaSuperficie, GifFramesInOrder)
+{
+    const uint32_t paleta[4] = {0x000000, kRojo, kVerde, kAzul};
+    // Three 3 x 2 frames, each one colour: red, green, blue.
+    std::vector<std::vector<uint8_t>> frames;
+    for (uint8_t c = 1; c <= 3; ++c)
+        frames.emplace_back(6, c);
+    EscribirGIF("anim.gif", 3, 2, frames, paleta);
+
+    CGFXSurfaceList lista;
+    ASSERT_TRUE(lista.Add("anim.gif"));
+    ASSERT_EQ(lista.GetCount(), 3);
+    const uint32_t esperado[3] = {kRojo, kVerde, kAzul};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(lista.Get(i), nullptr);
+        EXPECT_EQ(lista.Get(i)->Size(), CTamano(3, 2));
+        EXPECT_EQ(lista.Get(i)->GetPixel(2, 1), esperado[i]);
+        EXPECT_EQ(lista.GetDelay(i), 100);
+    }
+    EXPECT_EQ(lista.Get(3), nullptr);
+    EXPECT_EQ(lista.Get(-1), nullptr);
+
+    // The first frame as a still picture, and at depth 8 with its palette.
+    CGFXSurface s;
+    ASSERT_TRUE(s.Create("anim.gif", 0, -1, 32));
+    EXPECT_EQ(s.GetPixel(0, 0), kRojo);
+    CGFXSurface ocho;
+    ASSERT_TRUE(ocho.Create("anim.gif", 0, -1, 8));
+    EXPECT_EQ(ocho.Depth(), 8);
+    EXPECT_EQ(ocho.GetPixel(0, 0), 1u);
+    EXPECT_EQ(ocho.GetPaletteEntry(1), CColor(kRojo));
+
+    // A missing file leaves the list as it was.
+    EXPECT_FALSE(lista.AddGIF("no.gif"));
+    EXPECT_EQ(lista.GetCount(), 3);
+}
+
+// Pixel results of the drawing operations on a 6 x 6 white picture.
+struct CasoDibujo {
+    const char* nombre;
+    std::function<void(CGFXSurface&)> dibujar;
+    std::vector<std::pair<CPunto, uint32_t>> pixeles;
+};
+
+TEST_F(PruebaSuperficie, DrawingOperationsGiveTheirPixels)
+{
+    CGFXSurface rojo;
+    rojo.Create(2, 2, 32);
+    rojo.FillRect(rojo.Rect(), CColor(kRojo));
+    CGFXSurface mascara;  // left column 255, right column 0; second row half
+    mascara.Create(2, 2, 8);
+    mascara.SetPixel(0, 0, CColor(255, 255, 255));
+    mascara.SetPixel(0, 1, CColor(128, 128, 128));
+
+    const std::vector<CasoDibujo> casos = {
+        {"FillRect", [](CGFXSurface& d) { d.FillRect(CRectangulo(1, 1, 3, 2), CColor(kAzul)); },
+         {{{1, 1}, kAzul}, {{2, 1}, kAzul}, {{3, 1}, kBlanco}, {{1, 2}, kBlanco}}},
+        {"FillRect half", [](CGFXSurface& d) { d.FillRect(CRectangulo(0, 0, 1, 1), CColor(0, 0, 0), 128); },
+         {{{0, 0}, 0x7F7F7F}}},
+        {"Frame", [](CGFXSurface& d) { d.Frame(CRectangulo(1, 1, 5, 5), CColor(kVerde)); },
+         {{{1, 1}, kVerde}, {{4, 4}, kVerde}, {{4, 1}, kVerde}, {{2, 2}, kBlanco}, {{5, 5}, kBlanco}}},
+        {"DrawBitmap clipped", [&](CGFXSurface& d) { d.DrawBitmap(rojo, 5, -1); },
+         {{{5, 0}, kRojo}, {{4, 0}, kBlanco}, {{5, 1}, kBlanco}}},
+        {"DrawBitmap part", [&](CGFXSurface& d) { d.DrawBitmap(rojo, CRectangulo(0, 0, 1, 1), CPunto(1, 1)); },
+         {{{0, 0}, kRojo}, {{1, 0}, kBlanco}}},
+        {"DrawMix", [&](CGFXSurface& d) { d.DrawMix(rojo, mascara, 2, 2); },
+         {{{2, 2}, kRojo}, {{3, 2}, kBlanco}, {{2, 3}, 0xFF7F7F}, {{3, 3}, kBlanco}}},
+        {"DrawMix mask first", [&](CGFXSurface& d) { d.DrawMix(mascara, rojo, 2, 2); },
+         {{{2, 2}, kRojo}, {{3, 2}, kBlanco}}},
+        {"DrawMask", [&](CGFXSurface& d) { d.DrawMask(mascara, 0, 0, CColor(0, 0, 0)); },
+         {{{0, 0}, 0x000000}, {{1, 0}, kBlanco}, {{0, 1}, 0x7F7F7F}}},
+        {"DrawStretch", [&](CGFXSurface& d) { d.DrawStretch(rojo, CRectangulo(0, 0, 6, 6)); },
+         {{{0, 0}, kRojo}, {{5, 5}, kRojo}}},
+        {"DrawBitmapEx half", [&](CGFXSurface& d) { d.DrawBitmapEx(rojo, 0, 0, 0x10, 64, 255, 128); },
+         {{{0, 0}, 0xFF7F7F}, {{2, 0}, kBlanco}}},
+        {"Line", [](CGFXSurface& d) { d.Line(0, 0, 5, 5, CColor(0, 0, 0)); },
+         {{{0, 0}, 0}, {{3, 3}, 0}, {{5, 5}, 0}, {{1, 0}, kBlanco}}},
+        {"Line far outside", [](CGFXSurface& d) { d.Line(-2000000000, 0, 2000000000, 0, CColor(0, 0, 0)); },
+         {{{0, 0}, 0}, {{5, 0}, 0}, {{0, 1}, kBlanco}}},
+        {"Gradient", [](CGFXSurface& d) { d.Gradient(CRectangulo(0, 0, 1, 3), CColor(0, 0, 0), CColor(200, 200, 200)); },
+         {{{0, 0}, 0}, {{0, 1}, 0x646464}, {{0, 2}, 0xC8C8C8}}},
+        {"DoFactor", [](CGFXSurface& d) { d.DoFactor(128); }, {{{0, 0}, 0x7F7F7F}}},
+        {"Flip", [&](CGFXSurface& d) { d.DrawBitmap(rojo, 0, 0); d.Flip(true); },
+         {{{5, 0}, kRojo}, {{0, 0}, kBlanco}}},
+    };
+    for (const CasoDibujo& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CGFXSurface d;
+        ASSERT_TRUE(d.Create(6, 6, 32));
+        d.FillRect(d.Rect(), CColor(kBlanco));
+        c.dibujar(d);
+        for (const auto& [p, color] : c.pixeles)
+            EXPECT_TRUE(CercaDe(d.GetPixel(p.x, p.y), color)) << "at " << p.x << "," << p.y;
+    }
+}
+
+TEST_F(PruebaSuperficie, MasksShadowsAndCopies)
+{
+    // A badge on a magenta corner colour.
+    CGFXSurface escudo;
+    escudo.Create(4, 4, 32);
+    escudo.FillRect(escudo.Rect(), CColor(0xFF00FF));
+    escudo.FillRect(CRectangulo(1, 1, 3, 3), CColor(kAzul));
+    CGFXSurface m;
+    ASSERT_TRUE(m.CreateMask(escudo, 256));
+    EXPECT_EQ(m.Depth(), 8);
+    EXPECT_EQ(m.GetPixel(0, 0), 0u);
+    EXPECT_EQ(m.GetPixel(1, 1), 255u);
+
+    CGFXSurface sombra;
+    ASSERT_TRUE(sombra.CreateShadow(m, 16, 256, 256));
+    EXPECT_EQ(sombra.Size(), m.Size());
+    CGFXSurface d;
+    d.Create(4, 4, 32);
+    d.FillRect(d.Rect(), CColor(kBlanco));
+    d.DrawMix(escudo, sombra, 0, 0);
+    EXPECT_EQ(d.GetPixel(1, 1), kAzul);   // the badge itself
+    EXPECT_LT(d.GetPixel(3, 3) & 0xFF, 0xFFu);  // darkened below and right of it
+    EXPECT_EQ(d.GetPixel(0, 0), kBlanco);  // nothing above left
+
+    CGFXSurface copia;
+    ASSERT_TRUE(copia.Create(escudo, 1));
+    EXPECT_EQ(copia.GetPixel(2, 2), kAzul);
+    EXPECT_FALSE(copia.Create(CGFXSurface(), 1));
+    EXPECT_FALSE(m.CreateMask(CGFXSurface()));
+    EXPECT_FALSE(d.Create(0, 5, 32));
+    EXPECT_FALSE(d.Create(100000, 5, 32));
+}
+
+TEST_F(PruebaSuperficie, PalettesDarkenAndLighten)
+{
+    CGFXPalette p;
+    p.Set(1, CColor(200, 100, 0));
+    p.Darken(128);
+    EXPECT_EQ(p.Get(1), CColor(100, 50, 0));
+    p.Darken(256);
+    EXPECT_EQ(p.Get(1), CColor(0, 0, 0));
+    p.Lighten(128);
+    EXPECT_EQ(p.Get(1), CColor(227, 177, 127));
+    p.Lighten(256);
+    EXPECT_EQ(p.Get(255), CColor(255, 255, 255));
+    p.Restore();
+    EXPECT_EQ(p.Get(1), CColor(200, 100, 0));
+
+    // An 8-bit picture shows the palette's colours when drawn.
+    CGFXSurface indices;
+    indices.Create(1, 1, 8);
+    indices.Lock()[0] = 1;
+    p.Darken(128);
+    p.Apply(indices);
+    CGFXSurface d;
+    d.Create(1, 1, 32);
+    d.DrawBitmap(indices, 0, 0);
+    EXPECT_EQ(d.GetPixel(0, 0), 0x643200u);
+
+    // Palette files: 768 bytes of triples; a missing or short one keeps the colours.
+    std::string bytes(768, '\0');
+    bytes[3] = 10;
+    bytes[4] = 20;
+    bytes[5] = 30;
+    Escribir("MANAGER.pal", bytes);
+    Escribir("corta.pal", "abc");
+    CGFXPalette q;
+    EXPECT_TRUE(q.Load("manager"));
+    EXPECT_EQ(q.Get(1), CColor(10, 20, 30));
+    EXPECT_FALSE(q.Load("corta"));
+    EXPECT_FALSE(q.Load("ninguna"));
+    EXPECT_EQ(q.Get(1), CColor(10, 20, 30));
+}
+
+}  // namespace
