@@ -353,28 +353,81 @@ bool CCompeticionGrupos::EsLiga(int grupo)
     return p && p->EsLiga(g);
 }
 
-// Each member supplies its own pictures; "" without members.
-#define KLB_IMAGEN_POR_GRUPO(Operacion)                          \
-    const char* CCompeticionGrupos::Operacion(int grupo)         \
-    {                                                            \
-        int g;                                                   \
-        CCompeticion* p = MiembroDeGrupo(grupo, g);              \
-        return p ? p->Operacion(g) : CCompeticion::Operacion(g); \
-    }
-KLB_IMAGEN_POR_GRUPO(GetImagenTrofeoMedia)
-KLB_IMAGEN_POR_GRUPO(GetImagenTrofeoMini)
-KLB_IMAGEN_POR_GRUPO(GetImagenExtra1)
-KLB_IMAGEN_POR_GRUPO(GetImagenExtra2)
-KLB_IMAGEN_POR_GRUPO(GetImagenExtra3)
-KLB_IMAGEN_POR_GRUPO(GetImagenTrofeoGrande)
-KLB_IMAGEN_POR_GRUPO(GetImagenSorteo)
-KLB_IMAGEN_POR_GRUPO(GetImagenCalendarioIndice)
-KLB_IMAGEN_POR_GRUPO(GetImagenCalendarioMini)
-KLB_IMAGEN_POR_GRUPO(GetImagenCalendarioGrande)
-KLB_IMAGEN_POR_GRUPO(GetImagenExtra4)
-KLB_IMAGEN_POR_GRUPO(GetImagenResultados)
-KLB_IMAGEN_POR_GRUPO(GetImagenCampeon)
-#undef KLB_IMAGEN_POR_GRUPO
+// Each member supplies its own pictures; the root's answer without members.
+const char* CCompeticionGrupos::ImagenDeGrupo(const char* (CCompeticion::*imagen)(int), int grupo)
+{
+    int g;
+    CCompeticion* p = MiembroDeGrupo(grupo, g);
+    if (p)
+        return (p->*imagen)(g);
+    // The root's answers, called directly (through the pointer the call would come back here).
+    return imagen == &CCompeticion::GetImagenCampeon ? CCompeticion::GetImagenCampeon(0) : "";
+}
+
+const char* CCompeticionGrupos::GetImagenTrofeoMedia(int grupo)
+{
+    return ImagenDeGrupo(&CCompeticion::GetImagenTrofeoMedia, grupo);
+}
+
+const char* CCompeticionGrupos::GetImagenTrofeoMini(int grupo)
+{
+    return ImagenDeGrupo(&CCompeticion::GetImagenTrofeoMini, grupo);
+}
+
+const char* CCompeticionGrupos::GetImagenExtra1(int grupo)
+{
+    return ImagenDeGrupo(&CCompeticion::GetImagenExtra1, grupo);
+}
+
+const char* CCompeticionGrupos::GetImagenExtra2(int grupo)
+{
+    return ImagenDeGrupo(&CCompeticion::GetImagenExtra2, grupo);
+}
+
+const char* CCompeticionGrupos::GetImagenExtra3(int grupo)
+{
+    return ImagenDeGrupo(&CCompeticion::GetImagenExtra3, grupo);
+}
+
+const char* CCompeticionGrupos::GetImagenTrofeoGrande(int grupo)
+{
+    return ImagenDeGrupo(&CCompeticion::GetImagenTrofeoGrande, grupo);
+}
+
+const char* CCompeticionGrupos::GetImagenSorteo(int grupo)
+{
+    return ImagenDeGrupo(&CCompeticion::GetImagenSorteo, grupo);
+}
+
+const char* CCompeticionGrupos::GetImagenCalendarioIndice(int grupo)
+{
+    return ImagenDeGrupo(&CCompeticion::GetImagenCalendarioIndice, grupo);
+}
+
+const char* CCompeticionGrupos::GetImagenCalendarioMini(int grupo)
+{
+    return ImagenDeGrupo(&CCompeticion::GetImagenCalendarioMini, grupo);
+}
+
+const char* CCompeticionGrupos::GetImagenCalendarioGrande(int grupo)
+{
+    return ImagenDeGrupo(&CCompeticion::GetImagenCalendarioGrande, grupo);
+}
+
+const char* CCompeticionGrupos::GetImagenExtra4(int grupo)
+{
+    return ImagenDeGrupo(&CCompeticion::GetImagenExtra4, grupo);
+}
+
+const char* CCompeticionGrupos::GetImagenResultados(int grupo)
+{
+    return ImagenDeGrupo(&CCompeticion::GetImagenResultados, grupo);
+}
+
+const char* CCompeticionGrupos::GetImagenCampeon(int grupo)
+{
+    return ImagenDeGrupo(&CCompeticion::GetImagenCampeon, grupo);
+}
 
 const char* CCompeticionGrupos::GetTextoIntervaloGrupo(int grupo)
 {

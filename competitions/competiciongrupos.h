@@ -127,6 +127,8 @@ protected:
     // The first member for which the team is an entrant.
     CCompeticion* MiembroParticipante(uint32_t equipo) const;
     CCompeticion* Primero() const { return GetMiembro(0); }
+    // A picture of the member holding the group.
+    const char* ImagenDeGrupo(const char* (CCompeticion::*imagen)(int), int grupo);
 
     CLista<CCompeticion*> m_aMiembros;  // the groups' competitions, in group order
     CLista<void*> m_aResultados;        // per member: the hand-over its season change wrote

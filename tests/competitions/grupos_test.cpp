@@ -150,6 +150,9 @@ TEST_F(Grupos, PrimerMiembroYSinMiembros)
     CNXDate f;
     EXPECT_EQ(vacio.GetPrimeraFecha(f), CNXDate());
     EXPECT_EQ(*vacio.GetFecha(0), CNXDate());
+    EXPECT_STREQ(vacio.GetImagenSorteo(0), "");
+    EXPECT_STREQ(vacio.GetImagenCampeon(0), "graficos\\campeon\\generico.bmp");
+    EXPECT_STREQ(vacio.GetImagenCalendarioIndice(3), "");
 }
 
 TEST_F(Grupos, CambioDeTemporadaEnCiclos)
