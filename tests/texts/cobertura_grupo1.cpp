@@ -1,0 +1,80 @@
+// Expected coverage of the languages 3 to 7 in the shared texts, the competition texts,
+// the main window, the multiplayer screens and the edition table: own, Spanish and
+// empty texts per context.
+#include "cobertura.h"
+
+namespace {
+
+using textos::ETabla;
+
+// Columns: table, context ("" for the product name, which has none), language code,
+// own texts, Spanish texts, empty texts (list elements counted one by one).
+const cobertura::SFila aFilas[] = {
+    // Main window: database loading progress and settings-file line names.
+    {ETabla::Principal, "tx_gfxklbmainwnd", 3, 21, 0, 0},
+    {ETabla::Principal, "tx_gfxklbmainwnd", 4, 20, 1, 0},
+    {ETabla::Principal, "tx_gfxklbmainwnd", 5, 0, 0, 21},
+    {ETabla::Principal, "tx_gfxklbmainwnd", 6, 6, 6, 9},
+    {ETabla::Principal, "tx_gfxklbmainwnd", 7, 21, 0, 0},
+    // Multiplayer and online screens: only Italian translates nearly all of them.
+    {ETabla::Principal, "tx_KLBWinMultiJugador", 3, 0, 0, 14},
+    {ETabla::Principal, "tx_KLBWinMultiJugador", 4, 13, 1, 0},
+    {ETabla::Principal, "tx_KLBWinMultiJugador", 5, 0, 0, 14},
+    {ETabla::Principal, "tx_KLBWinMultiJugador", 6, 0, 0, 14},
+    {ETabla::Principal, "tx_KLBWinMultiJugador", 7, 0, 0, 14},
+    {ETabla::Principal, "tx_KLBWinCrearPartida", 3, 1, 0, 2},
+    {ETabla::Principal, "tx_KLBWinCrearPartida", 4, 3, 0, 0},
+    {ETabla::Principal, "tx_KLBWinCrearPartida", 5, 0, 0, 3},
+    {ETabla::Principal, "tx_KLBWinCrearPartida", 6, 0, 0, 3},
+    {ETabla::Principal, "tx_KLBWinCrearPartida", 7, 0, 0, 3},
+    {ETabla::Principal, "tx_KLBWinControlesMultijugador", 3, 1, 0, 1},
+    {ETabla::Principal, "tx_KLBWinControlesMultijugador", 4, 2, 0, 0},
+    {ETabla::Principal, "tx_KLBWinControlesMultijugador", 5, 0, 0, 2},
+    {ETabla::Principal, "tx_KLBWinControlesMultijugador", 6, 0, 0, 2},
+    {ETabla::Principal, "tx_KLBWinControlesMultijugador", 7, 0, 0, 2},
+    {ETabla::Principal, "tx_KLBWinMainOption", 3, 0, 0, 2},
+    {ETabla::Principal, "tx_KLBWinMainOption", 4, 2, 0, 0},
+    {ETabla::Principal, "tx_KLBWinMainOption", 5, 0, 0, 2},
+    {ETabla::Principal, "tx_KLBWinMainOption", 6, 0, 0, 2},
+    {ETabla::Principal, "tx_KLBWinMainOption", 7, 0, 0, 2},
+    {ETabla::Principal, "tx_KLBWinPartidaCreada", 3, 0, 0, 4},
+    {ETabla::Principal, "tx_KLBWinPartidaCreada", 4, 0, 4, 0},
+    {ETabla::Principal, "tx_KLBWinPartidaCreada", 5, 0, 0, 4},
+    {ETabla::Principal, "tx_KLBWinPartidaCreada", 6, 0, 0, 4},
+    {ETabla::Principal, "tx_KLBWinPartidaCreada", 7, 0, 0, 4},
+    {ETabla::Principal, "tx_Online", 3, 0, 0, 27},
+    {ETabla::Principal, "tx_Online", 4, 24, 3, 0},
+    {ETabla::Principal, "tx_Online", 5, 0, 0, 27},
+    {ETabla::Principal, "tx_Online", 6, 0, 0, 27},
+    {ETabla::Principal, "tx_Online", 7, 0, 0, 27},
+    // The edition table: product name (no context), variant message, virtual league, statistics heading, news templates.
+    {ETabla::Edicion, "", 3, 0, 1, 0},
+    {ETabla::Edicion, "", 4, 0, 1, 0},
+    {ETabla::Edicion, "", 5, 0, 1, 0},
+    {ETabla::Edicion, "", 6, 0, 1, 0},
+    {ETabla::Edicion, "", 7, 0, 1, 0},
+    {ETabla::Edicion, "tx_PRODUCTO", 3, 1, 0, 0},
+    {ETabla::Edicion, "tx_PRODUCTO", 4, 1, 0, 0},
+    {ETabla::Edicion, "tx_PRODUCTO", 5, 0, 0, 1},
+    {ETabla::Edicion, "tx_PRODUCTO", 6, 1, 0, 0},
+    {ETabla::Edicion, "tx_PRODUCTO", 7, 1, 0, 0},
+    {ETabla::Edicion, "tx_comp", 3, 1, 0, 0},
+    {ETabla::Edicion, "tx_comp", 4, 1, 0, 0},
+    {ETabla::Edicion, "tx_comp", 5, 0, 1, 0},
+    {ETabla::Edicion, "tx_comp", 6, 0, 1, 0},
+    {ETabla::Edicion, "tx_comp", 7, 1, 0, 0},
+    {ETabla::Edicion, "tx_pantallaestadisticas", 3, 1, 0, 0},
+    {ETabla::Edicion, "tx_pantallaestadisticas", 4, 1, 0, 0},
+    {ETabla::Edicion, "tx_pantallaestadisticas", 5, 1, 0, 0},
+    {ETabla::Edicion, "tx_pantallaestadisticas", 6, 1, 0, 0},
+    {ETabla::Edicion, "tx_pantallaestadisticas", 7, 1, 0, 0},
+    {ETabla::Edicion, "tx_noticias", 3, 10, 0, 0},
+    {ETabla::Edicion, "tx_noticias", 4, 10, 0, 0},
+    {ETabla::Edicion, "tx_noticias", 5, 0, 0, 10},
+    {ETabla::Edicion, "tx_noticias", 6, 0, 0, 10},
+    {ETabla::Edicion, "tx_noticias", 7, 10, 0, 0},
+};
+
+const cobertura::SRegistro registro(aFilas, sizeof aFilas / sizeof aFilas[0]);
+
+}  // namespace
