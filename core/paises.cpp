@@ -6,10 +6,8 @@
 
 #include "core/contexto.h"
 #include "platform/lienzo/excepcion.h"
-#if __has_include("platform/lienzo/gfx/superficie.h")
 #include "platform/lienzo/gfx/superficie.h"
-#define KLB_PAISES_BANDERAS 1
-#endif
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 
 namespace {
 
@@ -38,7 +36,6 @@ bool Miembro(const CLista<uint8_t>& tabla, int pais)
     return pais >= 0 && pais < tabla.GetNum() && tabla[pais] != 0;
 }
 
-#ifdef KLB_PAISES_BANDERAS
 void BorrarSuperficies(CLista<CGFXSurface*>& lista)
 {
     for (CGFXSurface*& s : lista) {
@@ -57,16 +54,12 @@ CGFXSurface* CrearBandera(const char* patron, int pais)
         CGFXException::SinMemoria();
     char ruta[64];
     std::snprintf(ruta, sizeof ruta, patron, static_cast<unsigned>(pais));
-    // Every display depth that the program sets gives a 32-bit picture, the
-    // engine's default.
-    if (!s->Create(ruta, 0, -1)) {
+    if (!s->Create(ruta, 0, -1, GFXGetDepth())) {
         std::snprintf(ruta, sizeof ruta, patron, static_cast<unsigned>(CListaPaises::kPaisBanderaPorDefecto));
-        s->Create(ruta, 0, -1);
+        s->Create(ruta, 0, -1, GFXGetDepth());
     }
     return s;
 }
-
-#endif
 
 }  // namespace
 
@@ -93,10 +86,8 @@ void CListaPaises::Cargar()
 void CListaPaises::Liberar()
 {
     m_Nombres.Liberar();
-#ifdef KLB_PAISES_BANDERAS
     BorrarSuperficies(m_aBanderas);
     BorrarSuperficies(m_aBanderasMini);
-#endif
     for (CTablaNombres*& t : m_aNombres) {
         delete t;
         t = nullptr;
@@ -130,7 +121,6 @@ void CListaPaises::CargarBanderas(int pais)
     Crecer(pais, m_aBanderasMini);
     if (m_aBanderas[pais])
         return;
-#ifdef KLB_PAISES_BANDERAS
     CGFXSurface* grande = CrearBandera("dbdat\\banderas\\ba96%04u.bmp", pais);
     CGFXSurface* mini = nullptr;
     try {
@@ -142,7 +132,6 @@ void CListaPaises::CargarBanderas(int pais)
     m_aBanderas[pais] = grande;
     delete m_aBanderasMini[pais];
     m_aBanderasMini[pais] = mini;
-#endif
 }
 
 CGFXSurface* CListaPaises::GetBandera(int pais)

@@ -1,7 +1,6 @@
 // Flags of the country table: both pictures loaded on first use, country 0's pictures for missing ones.
 #include <gtest/gtest.h>
 
-#if __has_include("platform/lienzo/gfx/superficie.h")
 #include "core/paises.h"
 #include "paises_carpeta.h"
 #include "platform/lienzo/gfx/superficie.h"
@@ -79,4 +78,3 @@ TEST_F(Banderas, NoPictureAtAllGivesAnEmptyPicture)
 }
 
 }  // namespace
-#endif
