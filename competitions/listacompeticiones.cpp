@@ -72,6 +72,8 @@ bool CListaCompeticiones::BorrarTodas()
         delete p;
     m_aCompeticiones.RemoveAll();
     m_aCargadas.RemoveAll();
+    // A new list starts in the season 2000/01; the season change sets later ones from the date.
+    m_nTemporada = 0;
     return true;
 }
 

@@ -166,6 +166,10 @@ TEST_F(ProtocoloDelDia, CambioDeTemporadaEnDosPasadas)
         EXPECT_EQ(Lista().GetTemporada(), ano - 2000);
     }
     EXPECT_EQ(Lista().GetTemporada(), 10);
+    // A new game's list starts again in 2000/01.
+    Lista().BorrarTodas();
+    EXPECT_EQ(Lista().GetTemporada(), 0);
+    EXPECT_EQ(FechaDeTemporada(CNXDate(27, 8, 2000)), CNXDate(27, 8, 2000));
 }
 
 }  // namespace
