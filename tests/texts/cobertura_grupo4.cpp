@@ -1,5 +1,5 @@
 // Expected coverage of the languages 3 to 7 in the contexts of the sheets
-// pantallas_club.
+// pantallas_club, marco_pantallas.
 #include "cobertura.h"
 
 namespace {
@@ -65,6 +65,17 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_cklbwinmerchandising", 5, 0, 0, 2},
     {ETabla::Principal, "tx_cklbwinmerchandising", 6, 0, 0, 2},
     {ETabla::Principal, "tx_cklbwinmerchandising", 7, 0, 0, 2},
+    // marco_pantallas.tsv
+    {ETabla::Principal, "tx_klb8dlgordenacion", 3, 73, 1, 0},
+    {ETabla::Principal, "tx_klb8dlgordenacion", 4, 71, 3, 0},
+    {ETabla::Principal, "tx_klb8dlgordenacion", 5, 0, 10, 64},
+    {ETabla::Principal, "tx_klb8dlgordenacion", 6, 4, 29, 41},
+    {ETabla::Principal, "tx_klb8dlgordenacion", 7, 73, 1, 0},
+    {ETabla::Principal, "tx_klbgfx_dialog", 3, 27, 1, 0},
+    {ETabla::Principal, "tx_klbgfx_dialog", 4, 26, 2, 0},
+    {ETabla::Principal, "tx_klbgfx_dialog", 5, 1, 1, 26},
+    {ETabla::Principal, "tx_klbgfx_dialog", 6, 6, 21, 1},
+    {ETabla::Principal, "tx_klbgfx_dialog", 7, 27, 1, 0},
 };
 
 const cobertura::SRegistro registro(aFilas, sizeof aFilas / sizeof aFilas[0]);
