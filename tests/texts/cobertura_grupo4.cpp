@@ -1,5 +1,5 @@
 // Expected coverage of the languages 3 to 7 in the contexts of the sheets
-// pantallas_club, marco_pantallas.
+// pantallas_club, marco_pantallas, ventana_opciones.
 #include "cobertura.h"
 
 namespace {
@@ -76,6 +76,27 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_klbgfx_dialog", 5, 1, 1, 26},
     {ETabla::Principal, "tx_klbgfx_dialog", 6, 6, 21, 1},
     {ETabla::Principal, "tx_klbgfx_dialog", 7, 27, 1, 0},
+    // ventana_opciones.tsv
+    {ETabla::Principal, "tx_ventanaopciones", 3, 72, 15, 0},
+    {ETabla::Principal, "tx_ventanaopciones", 4, 70, 17, 0},
+    {ETabla::Principal, "tx_ventanaopciones", 5, 8, 79, 0},
+    {ETabla::Principal, "tx_ventanaopciones", 6, 11, 76, 0},
+    {ETabla::Principal, "tx_ventanaopciones", 7, 73, 14, 0},
+    {ETabla::Principal, "tx_ventanaclasificacion", 3, 2, 0, 0},
+    {ETabla::Principal, "tx_ventanaclasificacion", 4, 2, 0, 0},
+    {ETabla::Principal, "tx_ventanaclasificacion", 5, 0, 2, 0},
+    {ETabla::Principal, "tx_ventanaclasificacion", 6, 1, 1, 0},
+    {ETabla::Principal, "tx_ventanaclasificacion", 7, 2, 0, 0},
+    {ETabla::Principal, "tx_ventanagoleador", 3, 0, 2, 0},
+    {ETabla::Principal, "tx_ventanagoleador", 4, 1, 1, 0},
+    {ETabla::Principal, "tx_ventanagoleador", 5, 0, 1, 1},
+    {ETabla::Principal, "tx_ventanagoleador", 6, 0, 1, 1},
+    {ETabla::Principal, "tx_ventanagoleador", 7, 1, 1, 0},
+    {ETabla::Principal, "tx_supercopaespresult", 3, 1, 0, 0},
+    {ETabla::Principal, "tx_supercopaespresult", 4, 1, 0, 0},
+    {ETabla::Principal, "tx_supercopaespresult", 5, 0, 1, 0},
+    {ETabla::Principal, "tx_supercopaespresult", 6, 1, 0, 0},
+    {ETabla::Principal, "tx_supercopaespresult", 7, 1, 0, 0},
 };
 
 const cobertura::SRegistro registro(aFilas, sizeof aFilas / sizeof aFilas[0]);
