@@ -1,5 +1,5 @@
 // Expected coverage of the languages 3 to 7 in the contexts of the sheets
-// pantallas_club, marco_pantallas, ventana_opciones.
+// pantallas_club, marco_pantallas, ventana_opciones, alineacion_caja.
 #include "cobertura.h"
 
 namespace {
@@ -97,6 +97,17 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_supercopaespresult", 5, 0, 1, 0},
     {ETabla::Principal, "tx_supercopaespresult", 6, 1, 0, 0},
     {ETabla::Principal, "tx_supercopaespresult", 7, 1, 0, 0},
+    // alineacion_caja.tsv
+    {ETabla::Principal, "tx_klbwinalineacion", 3, 7, 0, 0},
+    {ETabla::Principal, "tx_klbwinalineacion", 4, 7, 0, 0},
+    {ETabla::Principal, "tx_klbwinalineacion", 5, 0, 0, 7},
+    {ETabla::Principal, "tx_klbwinalineacion", 6, 3, 1, 3},
+    {ETabla::Principal, "tx_klbwinalineacion", 7, 7, 0, 0},
+    {ETabla::Principal, "tx_klbwincaja", 3, 79, 4, 0},
+    {ETabla::Principal, "tx_klbwincaja", 4, 82, 1, 0},
+    {ETabla::Principal, "tx_klbwincaja", 5, 1, 0, 82},
+    {ETabla::Principal, "tx_klbwincaja", 6, 10, 71, 2},
+    {ETabla::Principal, "tx_klbwincaja", 7, 82, 1, 0},
 };
 
 const cobertura::SRegistro registro(aFilas, sizeof aFilas / sizeof aFilas[0]);
