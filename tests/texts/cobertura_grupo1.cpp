@@ -10,6 +10,22 @@ using textos::ETabla;
 // Columns: table, context ("" for the product name, which has none), language code,
 // own texts, Spanish texts, empty texts (list elements counted one by one).
 const cobertura::SFila aFilas[] = {
+    // Shared texts, player search price ranges and notice senders.
+    {ETabla::Principal, "tx_MIXED", 3, 265, 29, 4},
+    {ETabla::Principal, "tx_MIXED", 4, 260, 38, 0},
+    {ETabla::Principal, "tx_MIXED", 5, 13, 43, 242},
+    {ETabla::Principal, "tx_MIXED", 6, 109, 125, 64},
+    {ETabla::Principal, "tx_MIXED", 7, 275, 19, 4},
+    {ETabla::Principal, "tx_busqueda", 3, 10, 0, 0},
+    {ETabla::Principal, "tx_busqueda", 4, 10, 0, 0},
+    {ETabla::Principal, "tx_busqueda", 5, 0, 0, 10},
+    {ETabla::Principal, "tx_busqueda", 6, 0, 10, 0},
+    {ETabla::Principal, "tx_busqueda", 7, 10, 0, 0},
+    {ETabla::Principal, "tx_cnxaviso", 3, 2, 0, 0},
+    {ETabla::Principal, "tx_cnxaviso", 4, 2, 0, 0},
+    {ETabla::Principal, "tx_cnxaviso", 5, 0, 0, 2},
+    {ETabla::Principal, "tx_cnxaviso", 6, 0, 2, 0},
+    {ETabla::Principal, "tx_cnxaviso", 7, 2, 0, 0},
     // Main window: database loading progress and settings-file line names.
     {ETabla::Principal, "tx_gfxklbmainwnd", 3, 21, 0, 0},
     {ETabla::Principal, "tx_gfxklbmainwnd", 4, 20, 1, 0},
