@@ -1,0 +1,172 @@
+// Tests of the database archives: header and entry table, refusal of broken
+// files, the record bounds, the cache of open archives and the alternative
+// data folder.
+#include <cstring>
+
+#include "db_comun.h"
+#include "platform/lienzo/flujo.h"
+
+namespace {
+
+std::vector<uint8_t> ArchivoDeTres()
+{
+    CEscritorFDI e;
+    e.Anadir(5, "uno", {1, 2, 3});
+    e.Anadir(9, "", {});
+    e.Anadir(12, "Tres", {7, 7, 7, 7});
+    return e.Bytes();
+}
+
+void PonerU32(std::vector<uint8_t>& b, std::size_t donde, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[donde + static_cast<std::size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+class ArchivoFDI : public PruebaBD {};
+
+TEST_F(ArchivoFDI, AbreCabeceraYEntradas)
+{
+    EscribirFichero("dbdat/a.fdi", ArchivoDeTres());
+    CArchivoFDI a;
+    ASSERT_TRUE(a.Abrir("dbdat\\A.FDI"));
+    ASSERT_EQ(a.GetNumEntradas(), 3);
+    EXPECT_EQ(a.GetEntrada(0).m_nId, 5u);
+    EXPECT_STREQ(a.GetEntrada(0).m_pszNombre, "UNO");
+    EXPECT_EQ(a.GetEntrada(1).m_pszNombre, nullptr);  // no name, no text
+    EXPECT_STREQ(a.GetEntrada(2).m_pszNombre, "TRES");
+    ASSERT_EQ(a.GetEntrada(0).m_nTamano, 3u);
+    EXPECT_EQ(std::memcmp(a.GetEntrada(0).m_pDatos, "\1\2\3", 3), 0);
+    EXPECT_EQ(a.GetEntrada(2).m_pDatos[3], 7);
+    EXPECT_EQ(a.GetEntrada(1).m_nTamano, 0u);
+
+    CEscritorFDI vacio;
+    EscribirFichero("dbdat/v.fdi", vacio.Bytes());
+    CArchivoFDI v;
+    EXPECT_TRUE(v.Abrir("dbdat\\v.fdi"));
+    EXPECT_EQ(v.GetNumEntradas(), 0);
+}
+
+// Every broken file is refused and leaves no entries behind.
+TEST_F(ArchivoFDI, RechazaFicherosRotos)
+{
+    const std::vector<uint8_t> bueno = ArchivoDeTres();
+    struct Caso {
+        const char* que;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<Caso> casos;
+    {
+        auto b = bueno;
+        b[0] = 'M';
+        casos.push_back({"wrong magic", b});
+    }
+    {
+        auto b = bueno;
+        b[7] = '1';
+        casos.push_back({"wrong version", b});
+    }
+    {
+        auto b = bueno;
+        PonerU32(b, 16, 0x10000000u);  // a directory far beyond the file
+        casos.push_back({"directory outside the file", b});
+    }
+    {
+        // The table ends in the middle of the third entry, yet the file is
+        // long enough for three entries without names.
+        auto b = std::vector<uint8_t>(bueno.begin(), bueno.begin() + 20 + 16 + 13 + 10);
+        casos.push_back({"truncated entry table", b});
+    }
+    casos.push_back({"empty file", {}});
+    casos.push_back({"header only in part", std::vector<uint8_t>(bueno.begin(), bueno.begin() + 10)});
+    for (const Caso& c : casos) {
+        EscribirFichero("dbdat/roto.fdi", c.bytes);
+        CArchivoFDI a;
+        EXPECT_FALSE(a.Abrir("dbdat\\roto.fdi")) << c.que;
+        EXPECT_EQ(a.GetNumEntradas(), 0) << c.que;
+        EXPECT_FALSE(a.EstaAbierto()) << c.que;
+    }
+    CArchivoFDI falta;
+    EXPECT_FALSE(falta.Abrir("dbdat\\no_existe.fdi"));
+}
+
+// A record that points past the end keeps no bytes: its reader fails on it,
+// the other entries stay readable.
+TEST_F(ArchivoFDI, EntradaFueraDelFicheroNoSeLee)
+{
+    auto b = ArchivoDeTres();
+    // The third entry's offset field: header 20, first entry 4+1+3+8, second 4+1+8, then id 4 and name 1+4.
+    const std::size_t tercera = 20 + 16 + 13 + 4 + 1 + 4;
+    PonerU32(b, tercera, static_cast<uint32_t>(b.size()) - 2);  // offset near the end, size 4: past it
+    EscribirFichero("dbdat/x.fdi", b);
+    CArchivoFDI a;
+    ASSERT_TRUE(a.Abrir("dbdat\\x.fdi"));
+    EXPECT_EQ(a.GetEntrada(2).m_pDatos, nullptr);
+    EXPECT_EQ(a.GetEntrada(2).m_nTamano, 0u);
+    CNXReadBinaryFile lector;
+    lector.OpenMemory(a.GetEntrada(2).m_pDatos, static_cast<int32_t>(a.GetEntrada(2).m_nTamano));
+    uint8_t v = 0;
+    EXPECT_EQ(lector.Read(v), 0);
+    EXPECT_NE(a.GetEntrada(0).m_pDatos, nullptr);
+
+    // An offset and size whose sum wraps round 32 bits is refused as well.
+    PonerU32(b, tercera, 0xFFFFFFF0u);
+    PonerU32(b, tercera + 4, 0x20u);
+    EscribirFichero("dbdat/x.fdi", b);
+    ASSERT_TRUE(a.Abrir("dbdat\\x.fdi"));
+    EXPECT_EQ(a.GetEntrada(2).m_pDatos, nullptr);
+}
+
+TEST_F(ArchivoFDI, CacheUnaVezPorNombreSinImportarMayusculas)
+{
+    EscribirFichero("dbdat/a.fdi", ArchivoDeTres());
+    EXPECT_EQ(AbrirArchivoFDI("dbdat\\a.fdi"), nullptr) << "no cache, no archive";
+    CrearCacheArchivos();
+    CArchivoFDI* a = AbrirArchivoFDI("dbdat\\a.fdi");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(AbrirArchivoFDI("DBDAT\\A.FDI"), a);
+    EXPECT_EQ(CContextoJuego::m_pCacheArchivos->m_aArchivos.GetNum(), 1);
+
+    // A file that cannot be opened is not kept: the next request tries again.
+    EXPECT_EQ(AbrirArchivoFDI("dbdat\\b.fdi"), nullptr);
+    EXPECT_EQ(CContextoJuego::m_pCacheArchivos->m_aArchivos.GetNum(), 1);
+    EscribirFichero("dbdat/b.fdi", ArchivoDeTres());
+    CArchivoFDI* b = AbrirArchivoFDI("dbdat\\b.fdi");
+    ASSERT_NE(b, nullptr);
+    // Sorted by name, whatever the order of opening.
+    EscribirFichero("dbdat/0.fdi", ArchivoDeTres());
+    ASSERT_NE(AbrirArchivoFDI("dbdat\\0.fdi"), nullptr);
+    const auto& lista = CContextoJuego::m_pCacheArchivos->m_aArchivos;
+    ASSERT_EQ(lista.GetNum(), 3);
+    EXPECT_STREQ(lista[0]->m_pszNombre, "DBDAT\\0.FDI");
+    EXPECT_STREQ(lista[2]->m_pszNombre, "DBDAT\\B.FDI");
+
+    CerrarArchivoFDI("dbdat\\nunca.fdi");  // not cached: nothing changes
+    EXPECT_EQ(lista.GetNum(), 3);
+    CerrarArchivoFDI("Dbdat\\A.fdi");
+    EXPECT_EQ(lista.GetNum(), 2);
+    DestruirCacheArchivos();
+    EXPECT_EQ(CContextoJuego::m_pCacheArchivos, nullptr);
+}
+
+TEST_F(ArchivoFDI, CarpetaAlternativa)
+{
+    const std::string alternativa = bd::NuevaCarpetaTemporal("klb-alt");
+    std::filesystem::create_directories(alternativa + "/dbdat");
+    {
+        std::ofstream f(alternativa + "/dbdat/solo.fdi", std::ios::binary);
+        const auto b = ArchivoDeTres();
+        f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    }
+    CArchivoFDI a;
+    EXPECT_FALSE(a.Abrir("dbdat\\solo.fdi"));
+    ::setenv("KLB_ALTPATH", alternativa.c_str(), 1);
+    EXPECT_TRUE(a.Abrir("dbdat\\solo.fdi"));
+    EXPECT_EQ(a.GetNumEntradas(), 3);
+    EXPECT_EQ(a.GetEntrada(2).m_pDatos[0], 7);
+    ::unsetenv("KLB_ALTPATH");
+    std::error_code ec;
+    std::filesystem::remove_all(alternativa, ec);
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+// Tests of what the team records ask of the competitions, answered by a
+// hand-made set of competitions installed in place of the game's: division
+// detection and level, league position, matchdays reached (cached per day)
+// and the out-of-season turns of the human managers.
+#include <map>
+
+#include "core/enlaceclub.h"
+#include "core/enlacecompeticiones.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+#include "core/listaequipos.h"
+#include "db_comun.h"
+
+namespace {
+
+// Hand-made competitions: an id, a league flag, a country, entrants, a level
+// rule, dates and a matchday per date.
+struct Falsa {
+    uint32_t id;
+    bool liga;
+    uint16_t pais;
+    std::vector<uint32_t> equipos;
+    int nivelBase;
+    CNXDate primera, ultima;
+};
+
+std::vector<Falsa> g_aFalsas;
+int g_nPreguntasJornada = 0;
+
+Falsa& De(CCompeticion* c)
+{
+    return g_aFalsas[static_cast<std::size_t>(reinterpret_cast<uintptr_t>(c) - 1)];
+}
+
+class Competiciones : public PruebaBD {
+protected:
+    void SetUp() override
+    {
+        PruebaBD::SetUp();
+        m_Anterior = EnlaceCompeticiones();
+        CEnlaceCompeticiones& e = EnlaceCompeticiones();
+        e.m_pId = [](const CCompeticion* c) { return De(const_cast<CCompeticion*>(c)).id; };
+        e.m_pEsLiga = [](CCompeticion* c) { return De(c).liga; };
+        e.m_pPais = [](CCompeticion* c) { return De(c).pais; };
+        e.m_pEsParticipante = [](CCompeticion* c, uint32_t equipo) {
+            for (uint32_t x : De(c).equipos)
+                if (x == equipo)
+                    return true;
+            return false;
+        };
+        // Level: the base plus one for every 10 points below 80 of the squad average.
+        e.m_pNivelPorPorcentaje = [](CCompeticion* c, int media) { return De(c).nivelBase + (80 - media) / 10; };
+        e.m_pPosicion = [](CCompeticion*, uint32_t equipo) { return static_cast<int>(equipo % 7); };
+        e.m_pJornadaDeFecha = [](CCompeticion* c, const CNXDate& fecha) {
+            ++g_nPreguntasJornada;
+            return fecha < De(c).primera ? -1 : (fecha.NumeroDia() - De(c).primera.NumeroDia()) / 7;
+        };
+        e.m_pFechas = [](CCompeticion* c, CNXDate& primera, CNXDate& ultima) {
+            primera = De(c).primera;
+            ultima = De(c).ultima;
+        };
+        g_aFalsas = {
+            {5000, false, 0xFFFF, {10, 20, 30}, 0, CNXDate(1, 9, 2001), CNXDate(1, 5, 2002)},
+            {1000, true, 22, {10, 11}, 0, CNXDate(1, 9, 2001), CNXDate(1, 6, 2002)},
+            {1001, true, 22, {20}, 4, CNXDate(1, 9, 2001), CNXDate(1, 6, 2002)},
+            {8000, false, 0, {}, 0, CNXDate(1, 8, 2001), CNXDate(20, 8, 2001)},
+        };
+        CLista<CCompeticion*>& lista = CContextoJuego::m_pListaCompeticiones->m_aCompeticiones;
+        for (std::size_t i = 0; i < g_aFalsas.size(); ++i)
+            lista.Anadir(reinterpret_cast<CCompeticion*>(i + 1));
+    }
+    void TearDown() override
+    {
+        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.RemoveAll();
+        EnlaceCompeticiones() = m_Anterior;
+        EnlaceClub().m_pBucleNavegacion = nullptr;
+        PruebaBD::TearDown();
+    }
+    // Fills the team table with teams of one player each, {id, four-skill
+    // mean}, in ascending id.
+    void Equipos(std::initializer_list<std::pair<uint32_t, int>> equipos)
+    {
+        CLista<CEquipo>& tabla = CContextoJuego::m_pListaEquipos->m_aEquipos;
+        tabla.SetSize(static_cast<int>(equipos.size()));
+        int i = 0;
+        for (const auto& [id, media] : equipos) {
+            CEquipo& e = tabla[i++];
+            e.Iniciar(id);
+            auto j = std::make_unique<CJugador>();
+            j->m_nVelocidad = j->m_nResistencia = j->m_nAgresividad = j->m_nCalidad = static_cast<uint8_t>(media);
+            e.m_aPlantilla.Anadir(j.get());
+            m_aJugadores.push_back(std::move(j));
+        }
+    }
+    CEquipo& E(uint32_t id) { return *CContextoJuego::m_pListaEquipos->GetEquipo(id); }
+
+    CEnlaceCompeticiones m_Anterior;
+    std::vector<std::unique_ptr<CJugador>> m_aJugadores;
+};
+
+TEST_F(Competiciones, DivisionYNivel)
+{
+    Equipos({{10, 70}, {11, 0}, {20, 20}, {30, 62}, {40, 50}, {9900, 90}, {9950, 90}, {9955, 90}});
+    // A league entrant takes the league and its level rule.
+    CEquipo& liga = E(10);
+    liga.AsignarCompeticion();
+    EXPECT_EQ(liga.m_nCompeticion, 1000u);
+    EXPECT_EQ(liga.m_bLiga, 1);
+    EXPECT_EQ(liga.m_nNivel, 1u);
+    EXPECT_EQ(liga.GetPosicionLiga(), 3);
+    CEquipo& segunda = E(20);
+    segunda.AsignarCompeticion();
+    EXPECT_EQ(segunda.m_nCompeticion, 1001u);
+    EXPECT_EQ(segunda.m_nNivel, 10u);
+    CEquipo& baja = E(11);
+    baja.AsignarCompeticion();
+    EXPECT_EQ(baja.m_nNivel, 8u);
+    // Without a league: the first competition without a country, by squad average.
+    CEquipo& copa = E(30);
+    copa.AsignarCompeticion();
+    EXPECT_EQ(copa.m_nCompeticion, 5000u);
+    EXPECT_EQ(copa.m_bLiga, 0);
+    EXPECT_EQ(copa.m_nNivel, static_cast<uint32_t>(NivelPorMedia(62)));
+    EXPECT_EQ(copa.GetPosicionLiga(), 0);
+    EXPECT_TRUE(copa.ObjetivoCumplido());
+    // Nothing at all: competition 8000.
+    CEquipo& nada = E(40);
+    nada.AsignarCompeticion();
+    EXPECT_EQ(nada.m_nCompeticion, 8000u);
+    // Team 9900 and the pools.
+    for (uint32_t id : {9900u, 9950u, 9955u}) {
+        CEquipo& especial = E(id);
+        especial.AsignarCompeticion();
+        EXPECT_EQ(especial.m_nCompeticion, 8000u);
+        EXPECT_EQ(especial.m_nNivel, id == 9900 ? 0u : 12u);
+    }
+    // A level above 12 is 12.
+    g_aFalsas[1].nivelBase = 40;
+    liga.AsignarCompeticion();
+    EXPECT_EQ(liga.m_nNivel, 12u);
+    // Without installed answers there is no competition to be found.
+    EnlaceCompeticiones() = CEnlaceCompeticiones();
+    liga.AsignarCompeticion();
+    EXPECT_EQ(liga.m_bLiga, 0);
+    EXPECT_EQ(liga.m_nCompeticion, 0xFFFFu);
+}
+
+TEST_F(Competiciones, JornadasAlcanzadasSeCalculanUnaVezPorDia)
+{
+    Equipos({{10, 70}});
+    CListaEquipos& t = *CContextoJuego::m_pListaEquipos;
+    t.NuevaTemporada();
+    ASSERT_EQ(t.m_aCache.GetNum(), 4);
+    EXPECT_EQ(t.m_aCache[0].m_nCompeticion, 1000);
+    EXPECT_EQ(t.m_aCache[3].m_nCompeticion, 8000);
+    *CContextoJuego::m_pFechaActual = CNXDate(1, 8, 2001);
+    EXPECT_EQ(t.JornadasCompeticion(1000), 0);  // before the first date
+    *CContextoJuego::m_pFechaActual = CNXDate(16, 9, 2001);
+    g_nPreguntasJornada = 0;
+    EXPECT_EQ(t.JornadasCompeticion(1000), 3);
+    EXPECT_EQ(t.JornadasCompeticion(1000), 3);
+    EXPECT_EQ(g_nPreguntasJornada, 1);
+    CNXDate& hoy = *CContextoJuego::m_pFechaActual;
+    hoy.SumarDias(7);
+    EXPECT_EQ(t.JornadasCompeticion(1000), 4);
+    EXPECT_EQ(t.JornadasCompeticion(1234), 0);
+}
+
+TEST_F(Competiciones, TurnosFueraDeTemporada)
+{
+    static std::vector<uint32_t> s_turnos;
+    s_turnos.clear();
+    EnlaceClub().m_pBucleNavegacion = [](CEquipo* equipo, int pantalla) {
+        if (pantalla == 900)
+            s_turnos.push_back(equipo->m_nId);
+    };
+    Equipos({{10, 70}, {20, 70}});
+    CListaEquipos& t = *CContextoJuego::m_pListaEquipos;
+    E(10).AsignarCompeticion();
+    E(20).AsignarCompeticion();
+    CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+    managers.SetSize(3);
+    for (int i = 0; i < 3; ++i)
+        managers[i] = CManager();
+    managers[0].m_nEquipo = 10;
+    managers[1].m_nEquipo = CManager::kSinEquipo;
+    managers[2].m_nEquipo = 20;
+    t.m_aEquipos[0].AsignarManager(0);
+    t.m_aEquipos[1].AsignarManager(2);
+    // League 1001 ends on 1 June 2002; 1000 also. Between seasons both turn.
+    g_aFalsas[2].ultima = CNXDate(1, 7, 2002);
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENTRE_TEMPORADAS, 1);
+    *CContextoJuego::m_pFechaActual = CNXDate(16, 6, 2002);
+    t.TurnoManagers();
+    ASSERT_EQ(s_turnos.size(), 1u) << "only the manager whose competition is over";
+    EXPECT_EQ(s_turnos[0], 10u);
+    EXPECT_EQ(CContextoJuego::m_pOpciones->m_nManagerActual, 2u);
+    EXPECT_EQ(t.m_nTurnoManager, CListaEquipos::kSinTurno);
+    EXPECT_EQ(CContextoJuego::m_pCompeticionActual, nullptr);
+    EXPECT_EQ(CContextoJuego::m_pIdCompeticionActual->m_nValor, 5000);
+    // Without option 14 no turn runs.
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENTRE_TEMPORADAS, 0);
+    t.TurnoManagers();
+    EXPECT_EQ(s_turnos.size(), 1u);
+}
+
+}  // namespace

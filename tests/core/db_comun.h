@@ -1,0 +1,103 @@
+// Shared fixtures of the database tests: a temporary game folder with a game
+// context, records turned into bytes and back, and the small sample world
+// built once for the whole test program.
+#pragma once
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/archivofdi.h"
+#include "core/contexto.h"
+#include "core/escritorfdi.h"
+#include "core/flujomemoria.h"
+#include "platform/lienzo/lectorbinario.h"
+#include "platform/win/crt.h"
+#include "platform/win/rutas.h"
+
+namespace bd {
+
+inline std::string NuevaCarpetaTemporal(const char* nombre)
+{
+    std::string plantilla = (std::filesystem::temp_directory_path() / (std::string(nombre) + "-XXXXXX")).string();
+    if (!::mkdtemp(plantilla.data()))
+        return "";
+    return plantilla;
+}
+
+// Bytes that a record's writer produces.
+template <class F>
+std::vector<uint8_t> Bytes(F escribir)
+{
+    CFlujoMemoria f;
+    escribir(f);
+    return f.Bytes();
+}
+
+// A reader over bytes (the bytes must outlive it).
+inline void Abrir(CNXReadBinaryFile& lector, const std::vector<uint8_t>& bytes)
+{
+    lector.OpenMemory(bytes.data(), static_cast<int32_t>(bytes.size()));
+}
+
+// The folder of the small sample world, written on first use and removed
+// when the test program ends.
+const std::string& MundoPequeno();
+// The folder of the full sample world, likewise.
+const std::string& MundoCompleto();
+
+}  // namespace bd
+
+// A test with its own empty game folder (with "dbdat\editor") and a game
+// context on this thread; the run-time generator restarts at seed 1.
+class PruebaBD : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_sCarpeta = bd::NuevaCarpetaTemporal("klb-bd");
+        ASSERT_FALSE(m_sCarpeta.empty());
+        m_sAnterior = GetCarpetaJuego();
+        SetCarpetaJuego(m_sCarpeta);
+        std::filesystem::create_directories(m_sCarpeta + "/dbdat/editor");
+        CrearContextoJuego();
+        klb_srand(1);
+    }
+    void TearDown() override
+    {
+        DestruirCacheArchivos();
+        DestruirContextoJuego();
+        SetCarpetaJuego(m_sAnterior);
+        std::error_code ec;
+        std::filesystem::remove_all(m_sCarpeta, ec);
+    }
+
+    std::string Real(const std::string& nombre) const { return m_sCarpeta + "/" + nombre; }
+    void EscribirFichero(const std::string& nombre, const std::vector<uint8_t>& bytes) const
+    {
+        std::ofstream f(Real(nombre), std::ios::binary);
+        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::vector<uint8_t> LeerFichero(const std::string& nombre) const
+    {
+        std::ifstream f(Real(nombre), std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+
+    std::string m_sCarpeta;
+    std::string m_sAnterior;
+};
+
+// A test that runs in a game folder holding a copy of the small sample world.
+class PruebaMundoPequeno : public PruebaBD {
+protected:
+    void SetUp() override
+    {
+        PruebaBD::SetUp();
+        std::filesystem::copy(bd::MundoPequeno(), m_sCarpeta,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+};

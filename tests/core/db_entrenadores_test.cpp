@@ -1,0 +1,290 @@
+// Tests of the coach record and the coach table: the archive entry of each
+// version branch with the scrambled name, the table's load and lookups, the
+// created coaches, the market and the random hiring, leaving a job, the
+// saved form and the contract terms.
+#include <cstring>
+#include <string>
+
+#include "core/claves.h"
+#include "core/enlaceclub.h"
+#include "core/entrenador.h"
+#include "core/equipo.h"
+#include "core/humanoequipo.h"
+#include "core/listaentrenadores.h"
+#include "core/listaequipos.h"
+#include "db_comun.h"
+#include "platform/lienzo/flujo.h"
+
+namespace {
+
+std::vector<uint8_t> EntradaEntrenador(uint16_t version, uint8_t corta, uint16_t id, const std::string& nombre,
+                                       uint8_t tipo = 0)
+{
+    return bd::Bytes([&](CNXOutputStream& f) {
+        f.Write(uint16_t{0x7777});
+        f.Write(version);
+        f.Write(corta);
+        f.Write(id);
+        f.Write(static_cast<uint16_t>(nombre.size()));
+        for (char c : nombre)
+            f.Write(static_cast<uint8_t>(static_cast<uint8_t>(c) ^ kClaveTextosArchivo));
+        if (version < 600 && !corta) {
+            for (int i = 0; i < 7; ++i)
+                f.Write(uint32_t{1});
+            f.Write(tipo);
+            if (tipo == 3)
+                f.Write(uint32_t{2});
+            f.Write(uint32_t{3});
+        }
+    });
+}
+
+bool Leer(CEntrenador& e, const std::vector<uint8_t>& bytes, bool todo = true)
+{
+    CNXReadBinaryFile lector;
+    bd::Abrir(lector, bytes);
+    const bool ok = e.Leer(lector);
+    // The whole entry is consumed, whatever its branch.
+    if (ok && todo) {
+        EXPECT_EQ(lector.GetPosition(), lector.GetSize());
+    }
+    return ok;
+}
+
+class Entrenadores : public PruebaBD {
+protected:
+    void TearDown() override
+    {
+        EnlaceClub().m_pNoticiaCambioEntrenador = nullptr;
+        PruebaBD::TearDown();
+    }
+};
+
+TEST_F(Entrenadores, RamasDeVersionYNombre)
+{
+    struct Caso {
+        uint16_t version;
+        uint8_t corta, tipo;
+    } casos[] = {{599, 0, 0}, {599, 0, 3}, {599, 1, 0}, {500, 0, 3}, {600, 0, 0}, {600, 1, 0}, {700, 0, 3}};
+    for (const Caso& c : casos) {
+        CEntrenador e;
+        ASSERT_TRUE(Leer(e, EntradaEntrenador(c.version, c.corta, 42, "Ramón Ibáñez", c.tipo))) << c.version;
+        EXPECT_EQ(e.m_nId, 42u);
+        EXPECT_STREQ(e.GetNombre(), "Ramón Ibáñez");
+        EXPECT_EQ(e.m_nEquipo, CEntrenador::kSinEquipo);
+        e.Limpiar();
+    }
+    // A name longer than the entry, or a cut-short old entry, is refused.
+    CEntrenador e;
+    auto bytes = EntradaEntrenador(700, 0, 42, "Nombre");
+    bytes.resize(bytes.size() - 2);
+    EXPECT_FALSE(Leer(e, bytes));
+    auto vieja = EntradaEntrenador(599, 0, 42, "Nombre", 3);
+    vieja.resize(vieja.size() - 1);
+    EXPECT_FALSE(Leer(e, vieja));
+    EXPECT_EQ(e.m_pszNombre, nullptr);
+    // The writer gives back what the reader reads.
+    e.m_nId = 9;
+    e.SetNombre("Otro Nombre");
+    for (uint16_t version : {599, 600}) {
+        const auto escrito = bd::Bytes([&](CNXOutputStream& f) { EXPECT_TRUE(e.Escribir(f, version)); });
+        CEntrenador k;
+        ASSERT_TRUE(Leer(k, escrito));
+        EXPECT_STREQ(k.GetNombre(), "Otro Nombre");
+        EXPECT_EQ(k.m_nId, 9u);
+        k.Limpiar();
+    }
+    e.Limpiar();
+}
+
+TEST_F(Entrenadores, TablaBusquedasYCreados)
+{
+    CEscritorFDI archivo;
+    archivo.Anadir(3, "A", EntradaEntrenador(600, 0, 3, "Tres"));
+    archivo.Anadir(7, "B", EntradaEntrenador(599, 0, 7, "Siete", 3));
+    archivo.Anadir(9, "C", EntradaEntrenador(600, 1, 9, "Nueve"));
+    EscribirFichero("dbdat/ent00022.fdi", archivo.Bytes());
+    CListaEntrenadores& t = *CContextoJuego::m_pListaEntrenadores;
+    CrearCacheArchivos();
+    ASSERT_TRUE(t.Cargar());
+    EXPECT_EQ(CContextoJuego::m_pCacheArchivos->m_aArchivos.GetNum(), 0);
+    ASSERT_EQ(t.GetNum(), 3);
+    EXPECT_STREQ(t.GetNombre(7), "Siete");
+    EXPECT_STREQ(t.GetNombre(8), "X");
+    // Cleared at load: no club, score 40.
+    EXPECT_EQ(t.Buscar(9)->m_nEquipo, -1);
+    EXPECT_FLOAT_EQ(t.Buscar(9)->m_fPuntuacion, 40.0f);
+    EXPECT_EQ(t.Buscar(4), nullptr);
+
+    auto* creado = new CEntrenador();
+    creado->SetNombre("Manager");
+    t.AnadirCreado(creado);
+    EXPECT_EQ(creado->m_nId, 1u) << "id 0 takes the new count";
+    auto* otro = new CEntrenador();
+    otro->m_nId = 500;
+    t.AnadirCreado(otro);
+    EXPECT_EQ(t.Buscar(500), otro);
+    EXPECT_EQ(t.Buscar(3)->m_nId, 3u) << "the archive's coach first";
+    EXPECT_EQ(t.NumManagersLibres(), 2);
+    otro->m_nEquipo = 12;
+    EXPECT_EQ(t.NumManagersLibres(), 1);
+    t.QuitarCreado(500);
+    EXPECT_EQ(t.Buscar(500), nullptr);
+    delete otro;
+
+    t.Buscar(3)->m_nEquipo = 20;
+    t.ActualizarMercado();
+    ASSERT_EQ(t.GetNumMercado(), 2);
+    EXPECT_EQ(t.m_aMercado[0]->m_nId, 7u);
+    EXPECT_EQ(t.m_aMercado[1]->m_nId, 9u);
+
+    // A table whose entry cannot be read is emptied.
+    archivo.Anadir(11, "D", {1, 2});
+    EscribirFichero("dbdat/ent00022.fdi", archivo.Bytes());
+    EXPECT_FALSE(t.Cargar());
+    EXPECT_EQ(t.GetNum(), 0);
+    EXPECT_STREQ(t.GetNombre(3), "X");
+}
+
+TEST_F(Entrenadores, ContratarDelMercado)
+{
+    CListaEntrenadores& t = *CContextoJuego::m_pListaEntrenadores;
+    t.m_aEntrenadores.SetSize(3);
+    for (int i = 0; i < 3; ++i) {
+        t.m_aEntrenadores[i].Limpiar();
+        t.m_aEntrenadores[i].m_nId = static_cast<uint32_t>(i + 1);
+    }
+    CLista<CEquipo>& equipos = CContextoJuego::m_pListaEquipos->m_aEquipos;
+    equipos.SetSize(1);
+    CEquipo& club = equipos[0];
+    club.Iniciar(30);
+    club.m_nCompeticion = 1000;
+    CEntrenador& viejo = t.m_aEntrenadores[0];
+    viejo.m_nEquipo = 30;
+    viejo.m_fValoracion = 60.0f;
+    viejo.m_fPuntuacion = 20.0f;
+    club.m_pEntrenador = &viejo;
+    static uint32_t s_noticia[4];
+    EnlaceClub().m_pNoticiaCambioEntrenador = [](uint32_t c, uint32_t e, uint32_t n, uint32_t v) {
+        s_noticia[0] = c;
+        s_noticia[1] = e;
+        s_noticia[2] = n;
+        s_noticia[3] = v;
+    };
+    ASSERT_TRUE(t.ContratarAleatorio(&club));
+    CEntrenador* nuevo = club.m_pEntrenador;
+    ASSERT_NE(nuevo, &viejo);
+    EXPECT_EQ(nuevo->GetIdEquipo(), 30u);
+    EXPECT_GE(nuevo->m_Contrato.m_nAnos, 1u);
+    EXPECT_LE(nuevo->m_Contrato.m_nAnos, 4u);
+    EXPECT_EQ(s_noticia[0], 1000u);
+    EXPECT_EQ(s_noticia[1], 30u);
+    EXPECT_EQ(s_noticia[2], nuevo->m_nId);
+    EXPECT_EQ(s_noticia[3], 1u);
+    // The old coach left: rating 60 and score 20 give 55.
+    EXPECT_EQ(viejo.m_nEquipo, CEntrenador::kSinEquipo);
+    EXPECT_EQ(viejo.m_bDespedido, 1);
+    EXPECT_FLOAT_EQ(viejo.m_fValoracion, 55.0f);
+    EXPECT_FLOAT_EQ(viejo.m_fPuntuacion, 55.0f);
+    // An empty market hires nobody.
+    for (CEntrenador& e : t.m_aEntrenadores)
+        e.m_nEquipo = 99;
+    EXPECT_FALSE(t.ContratarAleatorio(&club));
+
+    // A human manager's coach record is dismissed: the office goes and the
+    // manager is left without a club.
+    t.m_aEntrenadores[2].m_nEquipo = CEntrenador::kSinEquipo;
+    CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+    managers.SetSize(1);
+    managers[0] = CManager();
+    managers[0].m_nEquipo = 30;
+    club.AsignarManager(0);
+    CEntrenador* delManager = club.m_pEntrenador;
+    ASSERT_TRUE(t.ContratarAleatorio(&club));
+    EXPECT_EQ(club.m_pOficina, nullptr);
+    EXPECT_EQ(managers[0].m_nEquipo, CManager::kSinEquipo);
+    EXPECT_EQ(delManager->m_nEquipo, CEntrenador::kSinEquipo);
+    EXPECT_EQ(club.m_pEntrenador, &t.m_aEntrenadores[2]);
+}
+
+TEST_F(Entrenadores, DejarYTemporada)
+{
+    struct Caso {
+        float valoracion, puntuacion, resultado;
+    } casos[] = {{60, 20, 55}, {60, 80, 80}, {95, 100, 99}, {30, 30, 22.5f}};
+    for (const Caso& c : casos) {
+        CEntrenador e;
+        e.m_nEquipo = 4;
+        e.m_bAviso = 1;
+        e.m_fValoracion = c.valoracion;
+        e.m_fPuntuacion = c.puntuacion;
+        e.Dejar();
+        EXPECT_FLOAT_EQ(e.m_fValoracion, c.resultado) << c.valoracion << " " << c.puntuacion;
+        EXPECT_FLOAT_EQ(e.m_fReferencia, c.resultado);
+        EXPECT_EQ(e.m_bAviso, 0);
+        e.m_fPuntuacion = 10;
+        e.NuevaTemporada();
+        EXPECT_FLOAT_EQ(e.m_fPuntuacion, e.m_fValoracion);
+        EXPECT_EQ(e.m_bDespedido, 0);
+    }
+}
+
+TEST_F(Entrenadores, FormaGuardadaYContrato)
+{
+    CEntrenador e;
+    e.m_nId = 8;
+    e.SetNombre("Guardado");
+    e.m_nEquipo = 321;
+    e.m_bAviso = 1;
+    e.m_fValoracion = 61.5f;
+    e.m_Contrato.Generar(70.0f, 50);
+    e.m_nPuestoInicial = 4;
+    const auto bytes = bd::Bytes([&](CNXOutputStream& f) { EXPECT_TRUE(e.Grabar(f)); });
+    CEntrenador k;
+    CNXReadBinaryFile lector;
+    bd::Abrir(lector, bytes);
+    ASSERT_TRUE(k.Cargar(lector));
+    EXPECT_STREQ(k.GetNombre(), "Guardado");
+    EXPECT_EQ(k.m_nEquipo, 321);
+    EXPECT_EQ(k.m_bAviso, 1);
+    EXPECT_FLOAT_EQ(k.m_fValoracion, 61.5f);
+    EXPECT_FLOAT_EQ(k.m_Contrato.m_fSalario, e.m_Contrato.m_fSalario);
+    EXPECT_EQ(k.m_nPuestoInicial, 4u);
+    // A short saved form is refused and changes nothing.
+    CEntrenador corto;
+    auto cortado = bytes;
+    cortado.pop_back();
+    bd::Abrir(lector, cortado);
+    EXPECT_FALSE(corto.Cargar(lector));
+    EXPECT_EQ(corto.m_pszNombre, nullptr);
+    e.Limpiar();
+    k.Limpiar();
+
+    // Terms: rating 0 earns exactly 5,000,000; the years follow r - n
+    // (0 - 50 is not above -45: one year).
+    CContratoEntrenador c;
+    c.Generar(0.0f, 50);
+    EXPECT_FLOAT_EQ(c.m_fSalario, 5000000.0f);
+    EXPECT_EQ(c.m_nAnos, 1u);
+    EXPECT_EQ(c.m_nAnosRestantes, 1u);
+    EXPECT_FLOAT_EQ(c.m_fPorcentaje, 0.0f);
+    struct Anos {
+        float r;
+        int n;
+        uint32_t anos;
+        float porcentaje;
+    } anos[] = {{97, 50, 5, 40}, {96, 50, 4, 20}, {67, 50, 4, 20}, {66, 50, 3, 15},
+                {36, 50, 3, 15}, {35, 50, 2, 10}, {6, 50, 2, 10},  {5, 50, 1, 0}};
+    for (const Anos& a : anos) {
+        c.Generar(a.r, a.n);
+        EXPECT_EQ(c.m_nAnos, a.anos) << a.r;
+        EXPECT_FLOAT_EQ(c.m_fPorcentaje, a.porcentaje);
+        // Salary: the base of level 5 (20,000,000) within plus or minus 10 %.
+        EXPECT_GE(c.m_fSalario, 18000000.0f);
+        EXPECT_LE(c.m_fSalario, 21800000.0f);
+        EXPECT_TRUE(c.m_fPrimaObjetivo == 0.0f ||
+                    (c.m_fPrimaObjetivo >= 0.25f * c.m_fSalario && c.m_fPrimaObjetivo < 0.50f * c.m_fSalario));
+    }
+}
+
+}  // namespace

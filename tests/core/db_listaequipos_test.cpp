@@ -1,0 +1,246 @@
+// Tests of the team table: the load with the special teams, affiliates that
+// name no team, the country lists, the editor override files of teams, the
+// lookups by id and position, the managers in charge, and the passes.
+#include <cstring>
+#include <string>
+
+#include "core/enlaceclub.h"
+#include "core/entrenamiento.h"
+#include "core/equipo.h"
+#include "core/estadio.h"
+#include "core/ficheroseditor.h"
+#include "core/humanoequipo.h"
+#include "core/listaequipos.h"
+#include "core/listaestadios.h"
+#include "db_comun.h"
+#include "platform/lienzo/flujo.h"
+
+namespace {
+
+// A team archive of the given ids (ascending), with names from the id.
+void ArchivoEquipos(std::initializer_list<std::pair<uint32_t, uint16_t>> equipos, uint8_t pais = 22)
+{
+    CEscritorFDI archivo;
+    for (const auto& [id, filial] : equipos) {
+        CEquipo e;
+        e.Iniciar(id);
+        const std::string corto = "E" + std::to_string(id);
+        e.AsignarNombres(("Equipo " + corto).c_str(), corto.c_str());
+        e.m_nPais = pais;
+        e.m_nFilial = filial;
+        e.m_nIdEstadio = static_cast<uint16_t>(id);
+        e.m_aTacticas.SetSize(1);
+        archivo.Anadir(id, corto, bd::Bytes([&](CNXOutputStream& f) { e.Escribir(f); }));
+    }
+    ASSERT_TRUE(archivo.Grabar("dbdat\\eq00022.fdi"));
+}
+
+class ListaEquipos : public PruebaBD {
+protected:
+    CListaEquipos& T() { return *CContextoJuego::m_pListaEquipos; }
+    void Cargar()
+    {
+        CrearCacheArchivos();
+        T().Cargar();
+        DestruirCacheArchivos();
+    }
+};
+
+TEST_F(ListaEquipos, CargaConEspecialesSoloConOpcion7)
+{
+    ArchivoEquipos({{1, 5}, {2, 4}, {4, 0}, {8800, 0}, {8801, 0}, {9900, 0}, {9950, 0}});
+    Cargar();
+    EXPECT_EQ(T().GetNum(), 5);
+    EXPECT_EQ(T().GetEquipo(8800), nullptr);
+    EXPECT_EQ(T().GetNumEquiposReales(), 3);
+    // An affiliate that names no team of the table is dropped.
+    EXPECT_EQ(T().GetEquipo(1)->m_nFilial, 0);
+    EXPECT_EQ(T().GetEquipo(2)->m_nFilial, 4);
+    EXPECT_TRUE(T().SonAfiliados(2, 4));
+    EXPECT_TRUE(T().SonAfiliados(4, 2));
+    EXPECT_FALSE(T().SonAfiliados(1, 2));
+    EXPECT_FALSE(T().SonAfiliados(0, 4));
+    EXPECT_FALSE(T().SonAfiliados(2, 77));
+    EXPECT_TRUE(T().ExisteEquipo(4));
+    EXPECT_FALSE(T().ExisteEquipo(3));
+    EXPECT_EQ(T().GetEquipoPosicion(2)->m_nId, 4u);
+    EXPECT_EQ(T().GetEquipoPosicion(3), nullptr);
+    EXPECT_EQ(T().GetEquipoPosicion(-1), nullptr);
+    // The country lists reach the country table, without the special teams.
+    EXPECT_EQ(T().GetEquiposPais(22), 3);
+    EXPECT_EQ(T().GetEquipoPais(22, 2), 4u);
+
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_EQUIPOS_ESPECIALES, 1);
+    Cargar();
+    EXPECT_EQ(T().GetNum(), 7);
+    ASSERT_NE(T().GetEquipo(8801), nullptr);
+    EXPECT_EQ(T().GetEquiposPais(22), 3);
+}
+
+TEST_F(ListaEquipos, BuscaPorIdEnTodasLasPosiciones)
+{
+    for (int n = 0; n < 40; ++n) {
+        CLista<CEquipo>& a = T().m_aEquipos;
+        a.RemoveAll();
+        a.SetSize(n);
+        for (int i = 0; i < n; ++i)
+            a[i].Iniciar(static_cast<uint32_t>(3 * i + 1));
+        for (int i = 0; i < n; ++i) {
+            ASSERT_NE(T().GetEquipo(static_cast<uint32_t>(3 * i + 1)), nullptr) << n << " " << i;
+            EXPECT_EQ(T().GetEquipo(static_cast<uint32_t>(3 * i + 1))->m_nId, static_cast<uint32_t>(3 * i + 1));
+            EXPECT_EQ(T().GetEquipo(static_cast<uint32_t>(3 * i + 2)), nullptr);
+        }
+        EXPECT_EQ(T().GetEquipo(0), nullptr);
+    }
+}
+
+TEST_F(ListaEquipos, FicherosDelEditor)
+{
+    ArchivoEquipos({{3, 0}, {5, 0}, {6, 0}, {9900, 0}});
+    // Team 5's ground, so that the stadium name has a record to go into.
+    CEstadio& s = *CContextoJuego::m_pListaEstadios->Add();
+    s.m_nId = 5;
+    std::strcpy(s.m_szNombre, "Viejo Campo");
+    Cargar();
+    CEquipo* e5 = T().GetEquipo(5);
+    char ruta[64];
+    EXPECT_STREQ(RutaEditorEquipo(ruta, sizeof(ruta), 5, false), "dbdat\\editor\\eq0005.dbc");
+    EXPECT_STREQ(RutaEditorEquipo(ruta, sizeof(ruta), 5, true), "dbdat\\editor\\beq0005.dbc");
+    EXPECT_STREQ(NombreEscudo(5, ruta, sizeof(ruta)), "eq980005");
+    ASSERT_TRUE(e5->GrabarEditor(true));
+    char* nuevo = new char[64];
+    std::strcpy(nuevo, "Nuevo Nombre");
+    e5->SetNombre(nuevo);  // points at a text: moved into the record below
+    e5->MoverNombres(new char[e5->GetTamanoNombres()], "Campo Renovado");
+    delete[] nuevo;
+    EXPECT_STREQ(e5->GetNombre(), "Nuevo Nombre");
+    EXPECT_TRUE(e5->GrabarEditor(true)) << "the backup is kept";
+    ASSERT_TRUE(e5->GrabarEditor(false));
+    // Files the load must pass over: empty, one byte, unknown team, a name
+    // that does not fit, a short file, not an override name.
+    auto override = [](uint16_t n, const char* a, const char* b, const char* c) {
+        return bd::Bytes([&](CNXOutputStream& f) {
+            f.Write(n);
+            f.Encode(a);
+            if (b)
+                f.Encode(b);
+            if (c)
+                f.Encode(c);
+        });
+    };
+    EscribirFichero("dbdat/editor/eq0003.dbc", {});
+    EscribirFichero("dbdat/editor/eq0006.dbc", {1});
+    EscribirFichero("dbdat/editor/eq9999.dbc", override(8, "Uno", "Dos", "Tres"));
+    EscribirFichero("dbdat/editor/eq0004.dbc", override(8, "Uno", "Dos", "Tres"));
+    EscribirFichero("dbdat/editor/eq0003x.dbc", override(8, "Uno", "Dos", "Tres"));
+    Cargar();
+    EXPECT_STREQ(T().GetEquipo(3)->GetNombre(), "Equipo E3");
+    EXPECT_STREQ(T().GetEquipo(6)->GetNombre(), "Equipo E6");
+    e5 = T().GetEquipo(5);
+    EXPECT_STREQ(e5->GetNombre(), "Nuevo Nombre");
+    EXPECT_STREQ(e5->GetNombreCorto(), "E5");
+    EXPECT_STREQ(e5->m_szEnlace, "<E>Nuevo Nombre|5</>");
+    EXPECT_STREQ(e5->GetNombreEstadio(), "Campo Renovado");
+    // The backup brings back the names from before the first edit.
+    ASSERT_TRUE(e5->LeerEditor(true));
+    EXPECT_STREQ(e5->GetNombre(), "Equipo E5");
+    EXPECT_STREQ(e5->GetNombreEstadio(), "Viejo Campo");
+    // Names that do not fit, or a short file, leave the team as it was.
+    EscribirFichero("dbdat/editor/eq0006.dbc", override(5, "Largo Nombre", "Dos", "Tres"));
+    EXPECT_FALSE(T().GetEquipo(6)->LeerEditor(false));
+    EscribirFichero("dbdat/editor/eq0006.dbc", override(20, "Uno", "Dos", nullptr));
+    EXPECT_FALSE(T().GetEquipo(6)->LeerEditor(false));
+    EXPECT_STREQ(T().GetEquipo(6)->GetNombre(), "Equipo E6");
+    // A size larger than the names keeps the larger buffer.
+    EscribirFichero("dbdat/editor/eq0006.dbc", override(40, "Uno", "Dos", "Tres"));
+    ASSERT_TRUE(T().GetEquipo(6)->LeerEditor(false));
+    EXPECT_STREQ(T().GetEquipo(6)->GetNombreCorto(), "Dos");
+    EXPECT_EQ(T().GetEquipo(6)->GetTamanoNombres(), 8);
+}
+
+TEST_F(ListaEquipos, ManagersActivos)
+{
+    ArchivoEquipos({{3, 0}, {5, 0}, {9900, 0}});
+    Cargar();
+    CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+    managers.SetSize(2);
+    managers[0] = CManager();
+    managers[1] = CManager();
+    managers[0].m_nEquipo = 5;
+    managers[1].m_nEquipo = CManager::kSinEquipo;
+    T().GetEquipo(5)->AsignarManager(0);
+    ASSERT_NE(T().GetEquipo(5)->m_pOficina, nullptr);
+    EXPECT_EQ(T().GetEquipo(5)->GetIndiceManager(), 0u);
+    EXPECT_EQ(T().GetEquipo(5)->m_aTacticas.GetNum(), 4);
+    // Coach mode (option 24, on by default) counts every manager.
+    EXPECT_EQ(T().GetNumManagersActivos(), 2);
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+    EXPECT_EQ(T().GetNumManagersActivos(), 1);
+    EXPECT_EQ(T().GetIdEquipoManager(0), 5u);
+    EXPECT_EQ(T().GetIdEquipoManager(1), 0u);
+
+    // The daily training runs the plan of every managed club.
+    struct CPlanContado : CEntrenamiento {
+        int dias = 0;
+        int ultimo = -1;
+        void PasoDiario(int dia, CEquipo*) override
+        {
+            ++dias;
+            ultimo = dia;
+        }
+    };
+    auto* plan = new CPlanContado();
+    T().GetEquipo(5)->m_pOficina->m_pEntrenamiento = plan;
+    *CContextoJuego::m_pFechaActual = CNXDate(3, 1, 2000);  // a Monday
+    T().ActualizarEntrenamientos();
+    EXPECT_EQ(plan->dias, 1);
+    EXPECT_EQ(plan->ultimo, 0);
+
+    T().GetEquipo(5)->AsignarManager(CEquipo::kSinManager);
+    EXPECT_EQ(T().GetEquipo(5)->m_pOficina, nullptr);
+    EXPECT_EQ(T().GetEquipo(5)->m_aTacticas.GetNum(), 1);
+}
+
+TEST_F(ListaEquipos, PasoSemanalYTurnos)
+{
+    ArchivoEquipos({{3, 0}, {9900, 0}});
+    Cargar();
+    static int s_noticias = 0;
+    static int s_estadisticas = 0;
+    EnlaceClub().m_pNoticiasSemanal = [] { ++s_noticias; };
+    EnlaceClub().m_pEstadisticasSemanal = [] { ++s_estadisticas; };
+    CContextoJuego::m_nSemana = 50;
+    EXPECT_EQ(T().PasoSemanal(), 0);
+    EXPECT_EQ(CContextoJuego::m_nSemana, 51u);
+    EXPECT_EQ(T().PasoSemanal(), 1);
+    EXPECT_EQ(CContextoJuego::m_nSemana, 0u);
+    EXPECT_EQ(s_noticias, 2);
+    EXPECT_EQ(s_estadisticas, 0) << "the statistics file only with option 20";
+    EnlaceClub().m_pNoticiasSemanal = nullptr;
+    EnlaceClub().m_pEstadisticasSemanal = nullptr;
+
+    // The out-of-season turns need option 14 and a year after 2000.
+    static int s_vueltas = 0;
+    EnlaceClub().m_pBucleNavegacion = [](CEquipo*, int pantalla) { s_vueltas += pantalla == 900 ? 1 : 100; };
+    CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+    managers.SetSize(1);
+    managers[0] = CManager();
+    managers[0].m_nEquipo = 3;
+    T().GetEquipo(3)->AsignarManager(0);
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENTRE_TEMPORADAS, 1);
+    *CContextoJuego::m_pFechaActual = CNXDate(2, 7, 2000);
+    T().TurnoManagers();
+    EXPECT_EQ(T().m_nTurnoManager, CListaEquipos::kSinTurno);
+    EXPECT_EQ(s_vueltas, 0) << "nothing in the year 2000";
+    EnlaceClub().m_pBucleNavegacion = nullptr;
+
+    // The season change rebuilds the (empty) cache and resets the week.
+    CContextoJuego::m_nSemana = 20;
+    T().NuevaTemporada();
+    EXPECT_EQ(CContextoJuego::m_nSemana, 0u);
+    EXPECT_EQ(T().m_aCache.GetNum(), 0);
+    EXPECT_EQ(T().JornadasCompeticion(1000), 0);
+    EXPECT_EQ(T().PasoLunes(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,309 @@
+// Tests of the player table (lookups, new ids, insertion, removal, players
+// without a team, the best players of a country), the editor override files
+// of players, the biography archive, and the transfer and loan lists.
+#include <cstring>
+#include <string>
+
+#include "core/claves.h"
+#include "core/ficheroseditor.h"
+#include "core/listajugadores.h"
+#include "core/listatransferibles.h"
+#include "db_comun.h"
+#include "platform/lienzo/escritorbinario.h"
+#include "platform/lienzo/flujo.h"
+
+namespace {
+
+CJugador* NuevoJugador(uint32_t id, const char* nombre = "Nadie", int suma = 200, uint8_t pais = 22)
+{
+    CJugador* j = new CJugador();
+    j->m_nId = id;
+    j->AsignarNombres(nombre, nombre);
+    j->m_nNacionalidad = pais;
+    j->m_nVelocidad = j->m_nResistencia = j->m_nAgresividad = static_cast<uint8_t>(suma / 4);
+    j->m_nCalidad = static_cast<uint8_t>(suma - 3 * (suma / 4));
+    for (uint8_t& p : j->m_aPosiciones)
+        p = CJugador::kPosicionVacia;
+    return j;
+}
+
+// A player archive of the given ids, every player of team 1.
+void ArchivoJugadores(const PruebaBD& prueba, std::initializer_list<uint32_t> ids, const std::string& ruta)
+{
+    CEscritorFDI archivo;
+    for (uint32_t id : ids) {
+        CJugador j;
+        j.m_nId = id;
+        const std::string nombre = "J" + std::to_string(id);
+        j.AsignarNombres(nombre.c_str(), (nombre + " Completo").c_str());
+        archivo.Anadir(id, nombre, bd::Bytes([&](CNXOutputStream& f) { j.Escribir(f); }));
+    }
+    (void)prueba;
+    archivo.Grabar(ruta.c_str());
+}
+
+class ListaJugadores : public PruebaBD {};
+
+TEST_F(ListaJugadores, CargaBuscaYDaIdsNuevos)
+{
+    std::vector<uint32_t> ids;
+    for (uint32_t id = 1; id <= 100; ++id)
+        if (id != 40)
+            ids.push_back(id);
+    CEscritorFDI archivo;
+    for (uint32_t id : ids) {
+        CJugador j;
+        j.m_nId = id;
+        j.AsignarNombres("A", "B");
+        archivo.Anadir(id, "A", bd::Bytes([&](CNXOutputStream& f) { j.Escribir(f); }));
+    }
+    archivo.Anadir(500, "roto", {1, 2, 3});  // an entry that cannot be read is passed over
+    ASSERT_TRUE(archivo.Grabar("dbdat\\jug00022.fdi"));
+    CrearCacheArchivos();
+    CListaJugadores& t = *CContextoJuego::m_pListaJugadores;
+    t.Cargar();
+    EXPECT_EQ(t.GetNumJugadores(), 99);
+    EXPECT_EQ(t.GetJugador(0), nullptr);
+    EXPECT_EQ(t.GetJugador(500), nullptr);
+    EXPECT_EQ(t.GetJugador(70000), nullptr);
+    ASSERT_NE(t.GetJugador(77), nullptr);
+    EXPECT_EQ(t.GetJugador(77)->m_nId, 77u);
+    CLista<CJugador*> todos;
+    EXPECT_EQ(t.GetTodos(todos), 99);
+    // The smallest gap first, then past the loaded ids.
+    EXPECT_EQ(t.NuevoId(), 40u);
+    EXPECT_EQ(t.NuevoId(), 101u);
+    // A removed id stays taken; the player is the caller's again.
+    CJugador* quitado = t.GetJugador(77);
+    t.Eliminar(77);
+    EXPECT_EQ(t.GetJugador(77), nullptr);
+    delete quitado;
+    EXPECT_EQ(t.NuevoId(), 102u);
+    t.Eliminar(0);
+    t.Eliminar(9999);
+    EXPECT_EQ(t.GetNumJugadores(), 98);
+}
+
+TEST_F(ListaJugadores, InsertarYSinEquipo)
+{
+    CListaJugadores& t = *CContextoJuego::m_pListaJugadores;
+    CJugador* a = NuevoJugador(300);
+    CParJugador* par = t.Insertar(a);
+    ASSERT_NE(par, nullptr);
+    EXPECT_EQ(par->m_nId, 300u);
+    EXPECT_EQ(t.m_nSiguienteId, CListaJugadores::kIdInicial);  // 300 is below it
+    // Another player with the same id gets the smallest free one.
+    CJugador* b = NuevoJugador(300);
+    ASSERT_NE(t.Insertar(b), nullptr);
+    EXPECT_EQ(b->m_nId, 1u);
+    EXPECT_EQ(b->m_nIdTabla, 1);
+    EXPECT_EQ(t.GetJugador(1), b);
+    EXPECT_EQ(t.GetJugador(300), a);
+    EXPECT_STREQ(b->m_szEnlace, "<J>Nadie|1</>");
+    // Id 0 takes a new id; a high id raises the next id.
+    CJugador* c = NuevoJugador(0);
+    t.Insertar(c);
+    EXPECT_EQ(c->m_nId, 2u);
+    CJugador* d = NuevoJugador(65534);
+    t.Insertar(d);
+    EXPECT_EQ(t.m_nSiguienteId, 65535u);
+    EXPECT_EQ(t.Insertar(nullptr), nullptr);
+    // A player refiled under a new id leaves his old pair.
+    t.SetPresencia(900, 0);
+    a->m_nId = 900;
+    t.Insertar(a);
+    EXPECT_EQ(t.GetJugador(300), nullptr);
+    EXPECT_EQ(t.GetJugador(900), a);
+
+    a->m_nEquipo = 5;
+    c->m_nEquipo = 5;
+    t.EliminarSinEquipo();
+    EXPECT_EQ(t.GetNumJugadores(), 2);
+    EXPECT_EQ(t.GetJugador(900), a);
+    EXPECT_EQ(t.GetJugador(2), c);
+    EXPECT_EQ(t.GetJugador(1), nullptr);
+}
+
+TEST_F(ListaJugadores, MejoresDePais)
+{
+    CListaJugadores& t = *CContextoJuego::m_pListaJugadores;
+    const int sumas[] = {300, 250, 280, 310, 200};
+    for (int i = 0; i < 5; ++i)
+        t.Insertar(NuevoJugador(static_cast<uint32_t>(10 + i), "X", sumas[i]));
+    t.Insertar(NuevoJugador(20, "Extranjero", 390, 30));
+    CJugador* lesionado = NuevoJugador(21, "Lesionado", 380);
+    lesionado->m_Lesion.m_nSemanas = 2;
+    t.Insertar(lesionado);
+    CLista<CJugador*> lista;
+    lista.Anadir(lesionado);  // old content is discarded
+    ASSERT_EQ(t.MejoresDePais(22, lista, 3), 3);
+    EXPECT_EQ(lista[0]->SumaBasicas(), 310);
+    EXPECT_EQ(lista[1]->SumaBasicas(), 300);
+    EXPECT_EQ(lista[2]->SumaBasicas(), 280);
+    EXPECT_EQ(t.MejoresDePais(22, lista, 0), 0);
+    EXPECT_EQ(t.MejoresDePais(44, lista, 5), 0);
+}
+
+TEST_F(ListaJugadores, FicherosDelEditor)
+{
+    ArchivoJugadores(*this, {7, 8, 9}, "dbdat\\jug00022.fdi");
+    CrearCacheArchivos();
+    CListaJugadores& t = *CContextoJuego::m_pListaJugadores;
+    t.Cargar();
+    CJugador* j7 = t.GetJugador(7);
+    ASSERT_NE(j7, nullptr);
+    char ruta[64];
+    EXPECT_STREQ(RutaEditorJugador(ruta, sizeof(ruta), 7, false), "dbdat\\editor\\j00007.dbc");
+    EXPECT_STREQ(RutaEditorJugador(ruta, sizeof(ruta), 7, true), "dbdat\\editor\\bj00007.dbc");
+    EXPECT_STREQ(RutaMiniFoto(ruta, sizeof(ruta), 7), "dbdat\\minifoto\\j9800007.bmp");
+
+    // The backup is written once: a second call keeps the first names.
+    ASSERT_TRUE(j7->GrabarEditor(true));
+    j7->AsignarNombres("Cambiado", "Nombre Cambiado");
+    EXPECT_TRUE(j7->GrabarEditor(true));
+    j7->m_nPosicion = 11;
+    j7->m_nVelocidad = 91;
+    j7->m_nPortero = 12;
+    j7->m_nFaltaDer = 66;
+    const uint8_t listadas[6] = {j7->m_aPosiciones[0], j7->m_aPosiciones[1], 0, 0, 0, 0};
+    ASSERT_TRUE(j7->GrabarEditor(false));
+    // The override is applied at load; the backup restores the old names.
+    t.Cargar();
+    j7 = t.GetJugador(7);
+    EXPECT_STREQ(j7->GetNombre(), "Cambiado");
+    EXPECT_STREQ(j7->GetNombreCompleto(), "Nombre Cambiado");
+    EXPECT_STREQ(j7->m_szEnlace, "<J>Cambiado|7</>");
+    EXPECT_EQ(j7->m_nPosicion, 11);
+    EXPECT_EQ(j7->m_aPosiciones[0], listadas[0]) << "the listed positions are not in the file";
+    EXPECT_EQ(j7->m_nVelocidad, 91);
+    EXPECT_EQ(j7->m_aOriginales[CUALIDAD_VELOCIDAD], 91);
+    EXPECT_EQ(j7->m_nPortero, 12);
+    EXPECT_EQ(j7->m_nFaltaDer, 66);
+    ASSERT_TRUE(j7->LeerEditor(true));
+    EXPECT_STREQ(j7->GetNombre(), "J7");
+    EXPECT_FALSE(t.GetJugador(8)->LeerEditor(false)) << "no file";
+}
+
+// Files of 0 or 1 byte, of unknown ids, with names that do not fit their
+// size, cut short, or with names that are not override names are passed over.
+TEST_F(ListaJugadores, FicherosDelEditorInvalidosSeIgnoran)
+{
+    ArchivoJugadores(*this, {7, 8, 9, 10, 11}, "dbdat\\jug00022.fdi");
+    auto override = [](uint16_t tam, const char* a, const char* b, int atributos) {
+        return bd::Bytes([&](CNXOutputStream& f) {
+            f.Write(tam);
+            f.Encode(a);
+            f.Encode(b);
+            for (int i = 0; i < atributos; ++i)
+                f.Write(static_cast<uint8_t>(60 + i));
+        });
+    };
+    EscribirFichero("dbdat/editor/j00007.dbc", {});
+    EscribirFichero("dbdat/editor/j00008.dbc", {5});
+    EscribirFichero("dbdat/editor/j00009.dbc", override(6, "Largo", "Demasiado", 22));
+    EscribirFichero("dbdat/editor/j00010.dbc", override(12, "Uno", "Dos", 21));
+    EscribirFichero("dbdat/editor/j09999.dbc", override(8, "Uno", "Dos", 22));
+    EscribirFichero("dbdat/editor/j00011x.dbc", override(8, "Uno", "Dos", 22));
+    EscribirFichero("dbdat/editor/J00011.DBC", override(9, "Once", "Dos", 22));
+    CrearCacheArchivos();
+    CListaJugadores& t = *CContextoJuego::m_pListaJugadores;
+    t.Cargar();
+    for (uint32_t id : {7u, 8u, 9u, 10u}) {
+        const std::string esperado = "J" + std::to_string(id);
+        EXPECT_STREQ(t.GetJugador(id)->GetNombre(), esperado.c_str()) << id;
+    }
+    EXPECT_EQ(t.GetJugador(9999), nullptr);
+    EXPECT_STREQ(t.GetJugador(11)->GetNombre(), "Once") << "names match in any case";
+}
+
+TEST_F(ListaJugadores, Biografias)
+{
+    // A biography archive: the text scrambled with the key, lines ending in
+    // carriage returns, at an offset.
+    const std::string texto = "Nacio en un pueblo.\rJugo en tres clubes.";
+    std::vector<uint8_t> bytes(10, 0);
+    bytes.push_back(static_cast<uint8_t>(texto.size()));
+    bytes.push_back(0);
+    for (char c : texto)
+        bytes.push_back(static_cast<uint8_t>(static_cast<uint8_t>(c) ^ kClaveTextosArchivo));
+    EscribirFichero("dbdat/jug99022.fdi", bytes);
+    CJugador j;
+    char buffer[256];
+    std::strcpy(buffer, "basura");
+    j.LeerBiografia(0, buffer, sizeof(buffer));
+    EXPECT_STREQ(buffer, "");
+    j.LeerBiografia(10, buffer, sizeof(buffer));
+    EXPECT_STREQ(buffer, "Nacio en un pueblo.\nJugo en tres clubes.");
+    // Cut to the caller's buffer.
+    char corto[6];
+    j.LeerBiografia(10, corto, sizeof(corto));
+    EXPECT_STREQ(corto, "Nacio");
+    // A text running past the file, an offset past it: the empty text.
+    j.LeerBiografia(9, buffer, sizeof(buffer));
+    EXPECT_STREQ(buffer, "");
+    j.LeerBiografia(5000, buffer, sizeof(buffer));
+    EXPECT_STREQ(buffer, "");
+}
+
+TEST_F(ListaJugadores, ListasDeTransferiblesYCedibles)
+{
+    CListaJugadores& t = *CContextoJuego::m_pListaJugadores;
+    CListaTransferibles& lista = *CContextoJuego::m_pListaTransferibles;
+    std::vector<CJugador*> js;
+    for (uint32_t id : {40u, 12u, 99u, 5u}) {
+        js.push_back(NuevoJugador(id));
+        t.Insertar(js.back());
+    }
+    js[0]->m_Contrato.m_nEquipo = 3;
+    js[2]->m_Contrato.m_nEquipo = 3;
+    for (CJugador* j : js)
+        lista.Anadir(j);
+    lista.Anadir(js[0]);  // once only
+    ASSERT_EQ(lista.GetNum(), 4);
+    EXPECT_EQ(lista.m_aPares.GetNum(), CListaTransferibles::kPasoCapacidad);
+    EXPECT_EQ(lista.GetJugador(0)->m_nId, 5u);
+    EXPECT_EQ(lista.GetJugador(3)->m_nId, 99u);
+    EXPECT_EQ(lista.m_aPares[4].m_nId, CParJugador::kVacio);
+    EXPECT_TRUE(lista.Contiene(12));
+    EXPECT_EQ(lista.GetJugadorDeEquipo(0, 3)->m_nId, 40u);
+    EXPECT_EQ(lista.GetJugadorDeEquipo(1, 3)->m_nId, 99u);
+    EXPECT_EQ(lista.GetJugadorDeEquipo(2, 3), nullptr);
+    lista.Quitar(js[1]);
+    EXPECT_FALSE(lista.Contiene(12));
+    EXPECT_EQ(lista.GetNum(), 3);
+    EXPECT_EQ(lista.m_aPares[3].m_nId, CParJugador::kVacio);
+
+    // Saved form round trip, and the reading of an empty pair.
+    const auto guardado = bd::Bytes([&](CNXOutputStream& f) { EXPECT_TRUE(lista.Escribir(f)); });
+    CListaTransferibles otra;
+    CNXReadBinaryFile lector;
+    bd::Abrir(lector, guardado);
+    ASSERT_TRUE(otra.Leer(lector));
+    ASSERT_EQ(otra.GetNum(), 3);
+    EXPECT_EQ(otra.GetJugador(1), js[0]);
+    const auto conHueco = bd::Bytes([](CNXOutputStream& f) {
+        f.Write(uint16_t{3});
+        f.Write(uint16_t{12});
+        f.Write(uint16_t{65535});
+        f.Write(uint16_t{40});
+    });
+    bd::Abrir(lector, conHueco);
+    ASSERT_TRUE(otra.Leer(lector));
+    EXPECT_EQ(otra.GetNum(), 3);
+    EXPECT_EQ(otra.m_aPares[1].m_nId, CParJugador::kVacio);
+    EXPECT_EQ(otra.m_aPares[1].m_pJugador, nullptr);
+    EXPECT_EQ(otra.m_aPares[0].m_pJugador, js[1]);
+    // A short list leaves the list as it was.
+    auto corto = conHueco;
+    corto.pop_back();
+    bd::Abrir(lector, corto);
+    EXPECT_FALSE(otra.Leer(lector));
+    EXPECT_EQ(otra.GetNum(), 3);
+    const auto vacio = bd::Bytes([](CNXOutputStream& f) { f.Write(uint16_t{0}); });
+    bd::Abrir(lector, vacio);
+    ASSERT_TRUE(otra.Leer(lector));
+    EXPECT_EQ(otra.GetNum(), 0);
+    EXPECT_EQ(otra.m_aPares.GetNum(), 0);
+}
+
+}  // namespace
