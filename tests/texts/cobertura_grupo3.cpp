@@ -134,6 +134,18 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_pantallavisionadopartidos", 5, 0, 2, 2},
     {ETabla::Principal, "tx_pantallavisionadopartidos", 6, 0, 2, 2},
     {ETabla::Principal, "tx_pantallavisionadopartidos", 7, 3, 1, 0},
+
+    // Team editor: kit and team editor, player appearance editor.
+    {ETabla::Principal, "tx_editorequipacion", 3, 29, 0, 3},
+    {ETabla::Principal, "tx_editorequipacion", 4, 29, 3, 0},
+    {ETabla::Principal, "tx_editorequipacion", 5, 0, 0, 32},
+    {ETabla::Principal, "tx_editorequipacion", 6, 0, 0, 32},
+    {ETabla::Principal, "tx_editorequipacion", 7, 32, 0, 0},
+    {ETabla::Principal, "tx_KLBWinEditorJug", 3, 0, 0, 23},
+    {ETabla::Principal, "tx_KLBWinEditorJug", 4, 20, 3, 0},
+    {ETabla::Principal, "tx_KLBWinEditorJug", 5, 0, 0, 23},
+    {ETabla::Principal, "tx_KLBWinEditorJug", 6, 0, 0, 23},
+    {ETabla::Principal, "tx_KLBWinEditorJug", 7, 0, 0, 23},
 };
 
 const cobertura::SRegistro registro(aFilas, sizeof aFilas / sizeof aFilas[0]);
