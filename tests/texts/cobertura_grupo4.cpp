@@ -1,5 +1,5 @@
 // Expected coverage of the languages 3 to 7 in the contexts of the sheets
-// pantallas_club, marco_pantallas, ventana_opciones, alineacion_caja, entrenadores_sponsors.
+// pantallas_club, marco_pantallas, ventana_opciones, alineacion_caja, entrenadores_sponsors, plantilla_seguros.
 #include "cobertura.h"
 
 namespace {
@@ -164,6 +164,32 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_klbwinempleadomensajes", 5, 0, 0, 2},
     {ETabla::Principal, "tx_klbwinempleadomensajes", 6, 0, 0, 2},
     {ETabla::Principal, "tx_klbwinempleadomensajes", 7, 0, 0, 2},
+    // plantilla_seguros.tsv
+    {ETabla::Principal, "tx_klbwinplantilla", 3, 21, 0, 0},
+    {ETabla::Principal, "tx_klbwinplantilla", 4, 21, 0, 0},
+    {ETabla::Principal, "tx_klbwinplantilla", 5, 0, 16, 5},
+    {ETabla::Principal, "tx_klbwinplantilla", 6, 1, 20, 0},
+    {ETabla::Principal, "tx_klbwinplantilla", 7, 21, 0, 0},
+    {ETabla::Principal, "tx_klbwinsecretario", 3, 11, 0, 0},
+    {ETabla::Principal, "tx_klbwinsecretario", 4, 11, 0, 0},
+    {ETabla::Principal, "tx_klbwinsecretario", 5, 0, 2, 9},
+    {ETabla::Principal, "tx_klbwinsecretario", 6, 2, 9, 0},
+    {ETabla::Principal, "tx_klbwinsecretario", 7, 11, 0, 0},
+    {ETabla::Principal, "tx_klbwinseguros", 3, 8, 0, 0},
+    {ETabla::Principal, "tx_klbwinseguros", 4, 8, 0, 0},
+    {ETabla::Principal, "tx_klbwinseguros", 5, 0, 0, 8},
+    {ETabla::Principal, "tx_klbwinseguros", 6, 1, 6, 1},
+    {ETabla::Principal, "tx_klbwinseguros", 7, 8, 0, 0},
+    {ETabla::Principal, "tx_klbwinselecjug", 3, 5, 0, 0},
+    {ETabla::Principal, "tx_klbwinselecjug", 4, 5, 0, 0},
+    {ETabla::Principal, "tx_klbwinselecjug", 5, 0, 4, 1},
+    {ETabla::Principal, "tx_klbwinselecjug", 6, 0, 4, 1},
+    {ETabla::Principal, "tx_klbwinselecjug", 7, 5, 0, 0},
+    {ETabla::Principal, "tx_plantilla", 3, 23, 0, 0},
+    {ETabla::Principal, "tx_plantilla", 4, 23, 0, 0},
+    {ETabla::Principal, "tx_plantilla", 5, 23, 0, 0},
+    {ETabla::Principal, "tx_plantilla", 6, 23, 0, 0},
+    {ETabla::Principal, "tx_plantilla", 7, 23, 0, 0},
 };
 
 const cobertura::SRegistro registro(aFilas, sizeof aFilas / sizeof aFilas[0]);
