@@ -135,6 +135,18 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_pantallavisionadopartidos", 6, 0, 2, 2},
     {ETabla::Principal, "tx_pantallavisionadopartidos", 7, 3, 1, 0},
 
+    // Player card frame and personal data page.
+    {ETabla::Principal, "tx_klbwinfichaj", 3, 24, 0, 2},
+    {ETabla::Principal, "tx_klbwinfichaj", 4, 26, 0, 0},
+    {ETabla::Principal, "tx_klbwinfichaj", 5, 0, 7, 19},
+    {ETabla::Principal, "tx_klbwinfichaj", 6, 5, 13, 8},
+    {ETabla::Principal, "tx_klbwinfichaj", 7, 24, 0, 2},
+    {ETabla::Principal, "tx_klbwinfichaj_datosp", 3, 35, 0, 0},
+    {ETabla::Principal, "tx_klbwinfichaj_datosp", 4, 33, 2, 0},
+    {ETabla::Principal, "tx_klbwinfichaj_datosp", 5, 0, 0, 35},
+    {ETabla::Principal, "tx_klbwinfichaj_datosp", 6, 13, 6, 16},
+    {ETabla::Principal, "tx_klbwinfichaj_datosp", 7, 34, 1, 0},
+
     // Team editor: kit and team editor, player appearance editor.
     {ETabla::Principal, "tx_editorequipacion", 3, 29, 0, 3},
     {ETabla::Principal, "tx_editorequipacion", 4, 29, 3, 0},
