@@ -26,6 +26,12 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_cnxaviso", 5, 0, 0, 2},
     {ETabla::Principal, "tx_cnxaviso", 6, 0, 2, 0},
     {ETabla::Principal, "tx_cnxaviso", 7, 2, 0, 0},
+    // Texts shared by all competitions.
+    {ETabla::Principal, "tx_comp", 3, 144, 65, 23},
+    {ETabla::Principal, "tx_comp", 4, 152, 80, 0},
+    {ETabla::Principal, "tx_comp", 5, 17, 124, 91},
+    {ETabla::Principal, "tx_comp", 6, 40, 129, 63},
+    {ETabla::Principal, "tx_comp", 7, 183, 27, 22},
     // Main window: database loading progress and settings-file line names.
     {ETabla::Principal, "tx_gfxklbmainwnd", 3, 21, 0, 0},
     {ETabla::Principal, "tx_gfxklbmainwnd", 4, 20, 1, 0},
