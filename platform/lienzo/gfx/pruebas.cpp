@@ -130,11 +130,7 @@ CGFXGuion& CGFXGuion::Terminar(int valor)
     return *this;
 }
 
-void CGFXGuion::Encolar()
-{
-    for (auto& p : m_aPasos)
-        CGFXSistema::AnadirPasoGuion(p);
-}
+void CGFXGuion::Encolar() { CGFXSistema::AnteponerPasosGuion(m_aPasos); }
 
 int CGFXGuion::EjecutarModal(CRORIridow& v)
 {

@@ -48,10 +48,11 @@ public:
     // Ends the innermost modal run with `valor`.
     CGFXGuion& Terminar(int valor);
 
-    // Hands the steps to the pump (after any still pending) and runs `v`
+    // Hands the steps to the pump, ahead of any still pending (a run nested
+    // in a step of another script takes its own steps first), and runs `v`
     // modally; gives its result.
     int EjecutarModal(CRORIridow& v);
-    // Only hands the steps to the pump.
+    // Only hands the steps to the pump, the same way.
     void Encolar();
 
 private:

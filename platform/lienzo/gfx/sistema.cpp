@@ -501,6 +501,11 @@ void CGFXSistema::SinEntrada(CRORIridow* modal)
 }
 
 void CGFXSistema::AnadirPasoGuion(std::function<void()> paso) { g_guion.push_back(std::move(paso)); }
+
+void CGFXSistema::AnteponerPasosGuion(const std::vector<std::function<void()>>& pasos)
+{
+    g_guion.insert(g_guion.begin(), pasos.begin(), pasos.end());
+}
 int CGFXSistema::PasosGuionPendientes() { return static_cast<int>(g_guion.size()); }
 
 int CGFXSistema::EjecutarModal(CRORIridow* v)

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/tipos.h"
@@ -109,8 +110,12 @@ public:
     // the default throws CGFXException(GFX_ERR_SIN_ENTRADA, ...). An empty
     // function puts the default back.
     static void PonerSinEntrada(std::function<void(CRORIridow* modal)> fn);
-    // Steps that a modal run takes, one at a time, whenever it is idle (tests).
+    // Steps that a modal run takes, one at a time, whenever it is idle
+    // (tests): added after the pending ones, or put ahead of them (the
+    // script of a run nested inside a step comes before the rest of the
+    // outer script).
     static void AnadirPasoGuion(std::function<void()> paso);
+    static void AnteponerPasosGuion(const std::vector<std::function<void()>>& pasos);
     static int PasosGuionPendientes();
 
     // Forgets queued input, script steps, timers, focus and modal runs (for a

@@ -1,0 +1,342 @@
+// Engine dialogs and controls: message maps, control groups, buttons, accelerators, scroll bars, edit fields.
+#include <string>
+#include <vector>
+
+#include "gfx_entorno.h"
+
+namespace {
+
+// A dialog with a base map and a derived map, as the program's screens build
+// them: the derived entries are searched first, then the base's, then the
+// engine dialog's.
+class DialogoBase : public CGFXDialog {
+public:
+    std::vector<std::string> log;
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &mapa; }
+    static const GFXW_MSGMAP mapa;
+    void Base(CRORIridow* c) { log.push_back("base:" + std::to_string(c->GetId())); }
+    void Rango(CRORIridow* c) { log.push_back("rango:" + std::to_string(c->GetId())); }
+};
+const GFXW_MSGMAP_ENTRY kEntradasBase[] = {
+    {GFX_EV_CLICK, 900, 900, GFXW_HANDLER(DialogoBase::Base)},
+    {GFX_EV_CLICK, 920, 1010, GFXW_HANDLER(DialogoBase::Rango)},
+    {GFX_EV_CLICK, 5, 5, GFXW_HANDLER(DialogoBase::Base)},
+    {0, 0, 0, nullptr},
+};
+const GFXW_MSGMAP DialogoBase::mapa = {&CGFXDialog::gfxwMsgMap, kEntradasBase};
+
+class DialogoPantalla : public DialogoBase {
+public:
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &mapa; }
+    static const GFXW_MSGMAP mapa;
+    void Propio(CRORIridow* c) { log.push_back("propio:" + std::to_string(c->GetId())); }
+    void Dentro(CRORIridow* c) { log.push_back("dentro:" + std::to_string(c->GetId())); }
+    void Scroll(CRORIridow* c)
+    {
+        log.push_back("scroll:" + std::to_string(static_cast<CGFXScrollBarControl*>(c)->GetPos()));
+    }
+    void Terminar(CRORIridow* c) { EndModal(static_cast<int>(c->GetId())); }
+};
+const GFXW_MSGMAP_ENTRY kEntradasPantalla[] = {
+    {GFX_EV_CLICK, 925, 925, GFXW_HANDLER(DialogoPantalla::Propio)},  // shadows the base's range for 925
+    {GFX_EV_RATON_DENTRO, 925, 925, GFXW_HANDLER(DialogoPantalla::Dentro)},
+    {GFX_EV_SCROLL_LINEA_ARRIBA, 50, 50, GFXW_HANDLER(DialogoPantalla::Scroll)},
+    {GFX_EV_SCROLL_LINEA_ABAJO, 50, 50, GFXW_HANDLER(DialogoPantalla::Scroll)},
+    {GFX_EV_SCROLL_PAGINA_ARRIBA, 50, 50, GFXW_HANDLER(DialogoPantalla::Scroll)},
+    {GFX_EV_SCROLL_PAGINA_ABAJO, 50, 50, GFXW_HANDLER(DialogoPantalla::Scroll)},
+    {GFX_EV_SCROLL_POSICION, 50, 50, GFXW_HANDLER(DialogoPantalla::Scroll)},
+    {GFX_EV_CLICK, 60, 69, GFXW_HANDLER(DialogoPantalla::Terminar)},
+    {0, 0, 0, nullptr},
+};
+const GFXW_MSGMAP DialogoPantalla::mapa = {&DialogoBase::mapa, kEntradasPantalla};
+
+class PruebaDialogo : public PruebaGfx {
+protected:
+    void SetUp() override
+    {
+        PruebaGfx::SetUp();
+        ASSERT_NE(dlg.Create(nullptr, CRectangulo(0, 0, 800, 600), "", 0x4008, 20030, CColor(255, 255, 255)), 0);
+    }
+    // A button of the dialog at a place of its own.
+    CGFXButtonControl* Boton(uint32_t id, int x = 0, int y = 0)
+    {
+        auto* b = new CGFXButtonControl();
+        EXPECT_NE(b->Create(&dlg, CRectangulo(x, y, x + 20, y + 20), "", 0x4000, id), 0);
+        dlg.AddCtrlToGroup(b, 0);
+        return b;
+    }
+    DialogoPantalla dlg;
+};
+
+TEST_F(PruebaDialogo, MapsAreSearchedOwnFirstThenBaseWithRanges)
+{
+    struct Caso {
+        uint32_t id;
+        const char* esperado;  // "" when no entry takes it
+    };
+    const Caso casos[] = {
+        {925, "propio:925"},   // own entry before the base's range
+        {920, "rango:920"},    // first id of the base's range
+        {1010, "rango:1010"},  // last id of the range
+        {1011, ""},            // just outside it
+        {919, ""},
+        {900, "base:900"},
+        {5, "base:5"},
+        {0, ""},
+    };
+    int x = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        CGFXButtonControl* b = Boton(c.id, x, 100);
+        x += 25;
+        dlg.log.clear();
+        GFXPostClick(b);
+        GFXProcesarMensajes();
+        std::vector<std::string> clicks;
+        for (const std::string& s : dlg.log)
+            if (s.rfind("dentro", 0) != 0)
+                clicks.push_back(s);
+        if (*c.esperado)
+            EXPECT_EQ(clicks, std::vector<std::string>{c.esperado});
+        else
+            EXPECT_TRUE(clicks.empty());
+    }
+    // Other notifications of the same control id go by their own kind.
+    dlg.log.clear();
+    GFXPostMouseMove(dlg.ControlById(925));
+    GFXProcesarMensajes();
+    EXPECT_EQ(dlg.log, std::vector<std::string>{"dentro:925"});
+}
+
+TEST_F(PruebaDialogo, ButtonStatesAndClicks)
+{
+    CGFXButtonControl* b = Boton(925, 10, 10);
+    EXPECT_EQ(b->GetState(), 0u);
+    GFXPostMouseMove(b);
+    GFXProcesarMensajes();
+    EXPECT_TRUE(b->IsPointerOver());
+    GFXPostMouseDown(b);
+    GFXProcesarMensajes();
+    EXPECT_TRUE(b->IsPressed());
+    EXPECT_TRUE(dlg.log.size() == 1);  // the pointer came in; no click yet
+    // Released elsewhere: no click, nothing pressed.
+    GFXPostMouseMove(&dlg, CPunto(400, 400));
+    GFXPostMouseUp(&dlg, CPunto(400, 400));
+    GFXProcesarMensajes();
+    EXPECT_FALSE(b->IsPressed());
+    EXPECT_FALSE(b->IsPointerOver());
+    EXPECT_EQ(std::count(dlg.log.begin(), dlg.log.end(), "propio:925"), 0);
+
+    b->SetCheck(1);
+    EXPECT_EQ(b->GetCheck(), 1);
+    EXPECT_TRUE(b->GetState() & GFX_BOTON_MARCADO);
+    b->SetCheck(0);
+    EXPECT_EQ(b->GetCheck(), 0);
+
+    // A disabled button takes no click.
+    b->Enable(false);
+    GFXPostClick(b);
+    GFXProcesarMensajes();
+    EXPECT_EQ(std::count(dlg.log.begin(), dlg.log.end(), "propio:925"), 0);
+    b->Enable(true);
+    GFXPostClick(b);
+    GFXProcesarMensajes();
+    EXPECT_EQ(std::count(dlg.log.begin(), dlg.log.end(), "propio:925"), 1);
+
+    // An inner rectangle limits where a press counts.
+    b->SetInnerRect(CRectangulo(0, 0, 5, 5));
+    GFXPostClick(b, CPunto(15, 15));
+    GFXPostClick(b, CPunto(2, 2));
+    GFXProcesarMensajes();
+    EXPECT_EQ(std::count(dlg.log.begin(), dlg.log.end(), "propio:925"), 2);
+}
+
+TEST_F(PruebaDialogo, ButtonImagesFollowTheState)
+{
+    CGFXSurface img[5];
+    const uint32_t colores[5] = {0x000010, 0x000020, 0x000030, 0x000040, 0x000050};
+    for (int i = 0; i < 5; ++i) {
+        img[i].Create(20, 20, 32);
+        img[i].FillRect(img[i].Rect(), CColor(colores[i]));
+    }
+    CGFXButtonControl* b = Boton(925, 10, 10);
+    for (int i = 0; i < 5; ++i)
+        if (i != 3)
+            b->SetImage(&img[i], i, 0, 50, 0);
+    struct Caso {
+        const char* nombre;
+        std::function<void()> poner;
+        uint32_t color;
+    };
+    const Caso casos[] = {
+        {"normal", [] {}, colores[0]},
+        {"pointer over", [&] { b->SetState(GFX_BOTON_ENCIMA); }, colores[1]},
+        {"pressed", [&] { b->SetState(GFX_BOTON_PULSADO | GFX_BOTON_ENCIMA); }, colores[2]},
+        {"checked", [&] { b->SetState(GFX_BOTON_MARCADO); }, colores[2]},
+        {"disabled", [&] { b->SetState(GFX_BOTON_ENCIMA); b->Enable(false); }, colores[4]},
+        {"checked, no image 2", [&] { b->Enable(true); b->SetImage(static_cast<CGFXSurface*>(nullptr), 2); b->SetState(GFX_BOTON_MARCADO); }, colores[0]},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        c.poner();
+        GFXRepintarTodo();
+        EXPECT_EQ(GFXPixel(15, 15), c.color);
+    }
+}
+
+TEST_F(PruebaDialogo, ControlGroupsAreClosedAndDeletedTogether)
+{
+    for (uint32_t i = 0; i < 3; ++i) {
+        auto* c = new CGFXStaticControl();
+        c->Create(&dlg, CRectangulo(0, 0, 10, 10), "x", 0x820, 400 + i);
+        dlg.AddCtrlToGroup(c, 1);
+    }
+    auto* otro = new CGFXStaticControl();
+    otro->Create(&dlg, CRectangulo(0, 0, 10, 10), "y", 0x820, 500);
+    dlg.AddCtrlToGroup(otro, 2);
+    EXPECT_EQ(dlg.GetGroupCount(1), 3);
+    ASSERT_NE(dlg.ControlById(401), nullptr);
+    EXPECT_STREQ(dlg.ControlById(401)->GetText(), "x");
+
+    dlg.CloseCtrlGroup(1);
+    EXPECT_EQ(dlg.GetGroupCount(1), 0);
+    EXPECT_EQ(dlg.ControlById(401), nullptr);
+    EXPECT_EQ(dlg.ControlById(500), otro);
+    dlg.CloseCtrlGroup(1);  // an empty group: nothing
+    EXPECT_EQ(dlg.GetChildCount(), 1);
+}
+
+// A button whose click deletes its own group: the button must outlive its handler.
+class DialogoQueBorra : public CGFXDialog {
+public:
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &mapa; }
+    static const GFXW_MSGMAP mapa;
+    void Borrar(CRORIridow*) { CloseCtrlGroup(1); ++borrados; }
+    int borrados = 0;
+};
+const GFXW_MSGMAP_ENTRY kEntradasBorra[] = {{GFX_EV_CLICK, 1, 1, GFXW_HANDLER(DialogoQueBorra::Borrar)}, {0, 0, 0, nullptr}};
+const GFXW_MSGMAP DialogoQueBorra::mapa = {&CGFXDialog::gfxwMsgMap, kEntradasBorra};
+
+// A button that still touches itself after its click has been handled.
+class BotonQueSigue : public CGFXButtonControl {
+public:
+    void GFXEvMouseLUp(const CPunto& pt, uint32_t teclas) override
+    {
+        CGFXButtonControl::GFXEvMouseLUp(pt, teclas);
+        ++m_nSoltados;
+    }
+    int m_nSoltados = 0;
+};
+
+TEST_F(PruebaDialogo, AControlMayDeleteItsOwnGroupFromItsClick)
+{
+    DialogoQueBorra d;
+    d.Create(nullptr, CRectangulo(0, 0, 100, 100), "", 0, 0);
+    auto* b = new BotonQueSigue();
+    b->Create(&d, CRectangulo(0, 0, 20, 20), "", 0, 1);
+    d.AddCtrlToGroup(b, 1);
+    GFXPostClick(b);
+    GFXProcesarMensajes();  // under the sanitizer a use after free would stop here
+    EXPECT_EQ(d.borrados, 1);
+    EXPECT_EQ(d.GetChildCount(), 0);
+}
+
+TEST_F(PruebaDialogo, AcceleratorsClickTheirControl)
+{
+    Boton(925);
+    dlg.AddAccelerator('v', 925);
+    dlg.AddAccelerator('x', 999);  // no such control: nothing
+    GFXPostChar('V');
+    GFXPostChar('x');
+    GFXProcesarMensajes();
+    EXPECT_EQ(dlg.log, std::vector<std::string>{"propio:925"});
+    dlg.ControlById(925)->Enable(false);
+    GFXPostChar('v');
+    GFXProcesarMensajes();
+    EXPECT_EQ(dlg.log.size(), 1u);
+}
+
+TEST_F(PruebaDialogo, ScrollBarRangePositionAndNotifications)
+{
+    CGFXScrollBarControl barra;
+    ASSERT_NE(barra.Create(&dlg, CRectangulo(600, 87, 616, 327), "", 0x800, 50, CColor(6, 33, 47), CColor(45, 81, 123)), 0);
+    barra.SetRangeStep(20, 16, 1, 16, true);
+    EXPECT_EQ(barra.GetPos(), 0);
+    EXPECT_EQ(barra.GetMaxPos(), 4);
+    barra.SetPos(10);
+    EXPECT_EQ(barra.GetPos(), 4);
+    barra.SetPos(-3);
+    EXPECT_EQ(barra.GetPos(), 0);
+    EXPECT_TRUE(dlg.log.empty());  // setting the position sends nothing
+
+    // The down arrow, the track after the thumb, the up arrow.
+    GFXPostClick(barra.GetArrowDown());
+    GFXProcesarMensajes();
+    EXPECT_EQ(barra.GetPos(), 1);
+    const CRectangulo pulgar = barra.GetThumbRect();
+    GFXPostClick(&barra, CPunto(8, pulgar.bottom + 2));
+    GFXProcesarMensajes();
+    EXPECT_EQ(barra.GetPos(), 4);
+    GFXPostClick(barra.GetArrowUp());
+    GFXProcesarMensajes();
+    EXPECT_EQ(dlg.log, (std::vector<std::string>{"scroll:1", "scroll:4", "scroll:3"}));
+
+    // Dragging the thumb to the far end.
+    dlg.log.clear();
+    const CRectangulo p = barra.GetThumbRect();
+    GFXPostMouseDown(&barra, CPunto(8, p.top + 1));
+    GFXPostMouseMove(&barra, CPunto(8, 1000));
+    GFXPostMouseUp(&barra, CPunto(8, 1000));
+    GFXProcesarMensajes();
+    EXPECT_EQ(barra.GetPos(), 4);
+    EXPECT_EQ(dlg.log, std::vector<std::string>{"scroll:4"});
+
+    // A range that fits in the page: one position only.
+    barra.SetRangeStep(3, 16, 1, 16);
+    EXPECT_EQ(barra.GetPos(), 0);
+    EXPECT_EQ(barra.GetMaxPos(), 0);
+}
+
+TEST_F(PruebaDialogo, EditFieldTextAndLimit)
+{
+    CGFXEditControl campo;
+    ASSERT_NE(campo.Create(&dlg, CRectangulo(10, 10, 200, 30), "", 0x800, 70, CColor(0, 0, 0), CColor(255, 255, 255)), 0);
+    campo.SetTextLimit(5);
+    GFXPostClick(&campo);
+    GFXPostText("Ñandu");
+    GFXPostText("es");  // beyond the limit
+    GFXProcesarMensajes();
+    EXPECT_TRUE(campo.HasKeyboardFocus());
+    EXPECT_STREQ(campo.GetText(), "Ñandu");
+
+    struct Paso {
+        std::function<void()> hacer;
+        const char* texto;
+        int caret;
+    };
+    const Paso pasos[] = {
+        {[] { GFXPostChar(8); }, "Ñand", 4},
+        {[] { GFXPostKey(GFX_TECLA_INICIO); }, "Ñand", 0},
+        {[] { GFXPostKey(GFX_TECLA_SUPRIMIR); }, "and", 0},
+        {[] { GFXPostChar(8); }, "and", 0},  // nothing before the caret
+        {[] { GFXPostKey(GFX_TECLA_KP_DERECHA); GFXPostChar('X'); }, "aXnd", 2},
+        {[] { GFXPostKey(GFX_TECLA_FIN); GFXPostKey(GFX_TECLA_SUPRIMIR); }, "aXnd", 4},
+    };
+    for (const Paso& p : pasos) {
+        p.hacer();
+        GFXProcesarMensajes();
+        EXPECT_STREQ(campo.GetText(), p.texto);
+        EXPECT_EQ(campo.GetCaret(), p.caret);
+    }
+    // A shorter limit cuts the text; SetText keeps to the limit.
+    campo.SetTextLimit(2);
+    EXPECT_STREQ(campo.GetText(), "aX");
+    campo.SetText("abcdef");
+    EXPECT_STREQ(campo.GetText(), "ab");
+    // The caret blinks while the field has the focus.
+    GFXAvanzarReloj(2000);
+    GFXRepintarTodo();
+    EXPECT_GT(GFXPixelesDistintos(CRectangulo(10, 10, 200, 30), CColor(255, 255, 255)), 0);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// Engine fonts: the names table, measuring, alignment flags, clipping and Windows-1252 glyphs.
+#include "gfx_entorno.h"
+
+namespace {
+
+constexpr CColor kBlanco(255, 255, 255);
+
+using PruebaTexto = PruebaGfx;
+
+// A white picture with one text drawn into it in black.
+CGFXSurface Dibujar(const char* fuente, const CRectangulo& rc, const char* texto, int flags, CTamano tam = CTamano(200, 40))
+{
+    CGFXSurface s;
+    s.Create(tam.cx, tam.cy, 32);
+    s.FillRect(s.Rect(), kBlanco);
+    s.Text(fuente, rc, texto, CColor(0, 0, 0), flags);
+    return s;
+}
+
+TEST_F(PruebaTexto, FontNamesMapToFacesAndSizes)
+{
+    struct Caso {
+        const char* nombre;
+        const char* cara;
+        int tamano;
+    };
+    const Caso casos[] = {
+        {"helncb12", "DejaVuSansCondensed-Bold.ttf", 12},
+        {"helneb11", "DejaVuSans-Bold.ttf", 11},
+        {"Helneb9", "DejaVuSans-Bold.ttf", 9},
+        {"HELNEB10", "DejaVuSans-Bold.ttf", 10},
+        {"Micro8", "DejaVuSans.ttf", 8},
+        {"helncr11", "DejaVuSansCondensed.ttf", 11},
+        {"Ascenda10", "DejaVuSans-Bold.ttf", 10},
+        {"futura28", "DejaVuSans-Bold.ttf", 28},
+        // Names outside the table: size from the digits, face from the letters.
+        {"helncb13", "DejaVuSansCondensed-Bold.ttf", 13},
+        {"helxr20", "DejaVuSans.ttf", 20},
+        {"Raro", "DejaVuSans.ttf", 10},
+        {"tiny1", "DejaVuSans.ttf", 6},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CGFXFontInfo* f = GFXGetFontInfo(c.nombre);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->GetFace(), c.cara);
+        EXPECT_EQ(f->GetPixelSize(), c.tamano);
+        EXPECT_GT(f->GetHeight(), c.tamano / 2);
+    }
+    // One font object per name whatever the case; null and "" give the default.
+    EXPECT_EQ(GFXGetFontInfo("helneb10"), GFXGetFontInfo("HELNEB10"));
+    EXPECT_EQ(GFXGetFontInfo(nullptr), GFXGetFontInfo(""));
+    EXPECT_EQ(GFXGetFontInfo(nullptr), GFXGetFontInfo("helneb9"));
+}
+
+TEST_F(PruebaTexto, TextSizeMeasuresLinesInTheNamedFont)
+{
+    CGFXFontInfo* pequena = GFXGetFontInfo("helncb10");
+    CGFXFontInfo* grande = GFXGetFontInfo("helneb15");
+    const CTamano a = pequena->TextSize("Trivanto FC");
+    const CTamano b = grande->TextSize("Trivanto FC");
+    EXPECT_GT(a.cx, 20);
+    EXPECT_GT(b.cx, a.cx);
+    EXPECT_GT(b.cy, a.cy);
+    EXPECT_EQ(a.cy, pequena->GetHeight());
+    // Two lines: the widest line, one line skip more.
+    const CTamano dos = pequena->TextSize("Trivanto FC\nX");
+    EXPECT_EQ(dos.cx, a.cx);
+    EXPECT_EQ(dos.cy, pequena->GetHeight() + pequena->GetLineSkip());
+    EXPECT_EQ(pequena->TextSize("").cx, 0);
+    EXPECT_EQ(pequena->TextSize(nullptr).cy, pequena->GetHeight());
+    // The characters' widths add up to the text's width (kerning aside).
+    int suma = 0;
+    for (const char* p = "mnop"; *p; ++p)
+        suma += pequena->CharWidth(static_cast<unsigned char>(*p));
+    EXPECT_NEAR(suma, pequena->TextSize("mnop").cx, 2);
+    EXPECT_EQ(pequena->CharWidth('\n'), 0);
+}
+
+TEST_F(PruebaTexto, AlignmentFlagsPlaceTheText)
+{
+    const CRectangulo rc(0, 0, 200, 40);
+    const int ancho = GFXGetFontInfo("helneb11")->TextSize("Hola").cx;
+    struct Caso {
+        int flags;
+        int izquierda;  // expected left edge of the text box
+        int arriba;     // expected top edge; -1 centred
+    };
+    const int alto = GFXGetFontInfo("helneb11")->GetHeight();
+    const Caso casos[] = {
+        {GFX_TXT_IZQUIERDA, 0, (40 - alto) / 2},
+        {GFX_TXT_DERECHA, 200 - ancho, (40 - alto) / 2},
+        {0, (200 - ancho) / 2, (40 - alto) / 2},
+        {GFX_TXT_IZQUIERDA | GFX_TXT_ARRIBA, 0, 0},
+        {GFX_TXT_DERECHA | GFX_TXT_ABAJO, 200 - ancho, 40 - alto},
+        {0x40 | 0x100, 200 - ancho, (40 - alto) / 2},  // right, full intensity
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.flags);
+        const CGFXSurface s = Dibujar("helneb11", rc, "Hola", c.flags);
+        const CRectangulo tinta = TintaEn(s, s.Rect(), kBlanco);
+        ASSERT_FALSE(tinta.IsEmpty());
+        // The ink lies within the text box, close to its edges.
+        EXPECT_GE(tinta.left, c.izquierda);
+        EXPECT_LE(tinta.left, c.izquierda + 3);
+        EXPECT_LE(tinta.right, c.izquierda + ancho + 1);
+        EXPECT_GE(tinta.top, c.arriba);
+        EXPECT_LE(tinta.bottom, c.arriba + alto);
+    }
+}
+
+TEST_F(PruebaTexto, TextStaysInItsRectangleAndHalfIntensityIsLighter)
+{
+    const CRectangulo rc(50, 10, 80, 30);
+    const CGFXSurface s = Dibujar("helneb11", rc, "Un texto muy largo que no cabe", GFX_TXT_IZQUIERDA);
+    const CRectangulo tinta = TintaEn(s, s.Rect(), kBlanco);
+    ASSERT_FALSE(tinta.IsEmpty());
+    EXPECT_TRUE(rc.Contiene(tinta));
+
+    const CGFXSurface lleno = Dibujar("helneb15", CRectangulo(0, 0, 200, 40), "MMM", 0x100);
+    const CGFXSurface medio = Dibujar("helneb15", CRectangulo(0, 0, 200, 40), "MMM", 0x80);
+    auto masOscuro = [](const CGFXSurface& x) {
+        uint32_t m = 255;
+        for (int y = 0; y < x.Height(); ++y)
+            for (int i = 0; i < x.Width(); ++i)
+                m = std::min(m, x.GetPixel(i, y) & 0xFF);
+        return m;
+    };
+    EXPECT_EQ(masOscuro(lleno), 0u);
+    EXPECT_GE(masOscuro(medio), 120u);
+    EXPECT_LE(masOscuro(medio), 135u);
+}
+
+TEST_F(PruebaTexto, Windows1252TextDrawsItsGlyphs)
+{
+    ASSERT_EQ(static_cast<unsigned char>("Ñ"[0]), 0xD1);
+    const CRectangulo rc(0, 0, 100, 40);
+    const CRectangulo tn = TintaEn(Dibujar("helneb15", rc, "N", 0, CTamano(100, 40)), rc, kBlanco);
+    const CRectangulo tenie = TintaEn(Dibujar("helneb15", rc, "Ñ", 0, CTamano(100, 40)), rc, kBlanco);
+    ASSERT_FALSE(tn.IsEmpty());
+    ASSERT_FALSE(tenie.IsEmpty());
+    // The same letter with a tilde above it: same bottom, higher top.
+    EXPECT_NEAR(tenie.bottom, tn.bottom, 1);
+    EXPECT_LT(tenie.top, tn.top);
+    // The euro sign of the code page (0x80) is drawn, not left out.
+    EXPECT_FALSE(TintaEn(Dibujar("helneb15", rc, "\x80", 0, CTamano(100, 40)), rc, kBlanco).IsEmpty());
+}
+
+TEST_F(PruebaTexto, CodePageConversions)
+{
+    struct Caso {
+        unsigned char byte;
+        unsigned unicode;
+    };
+    const Caso casos[] = {{'A', 'A'}, {0x80, 0x20AC}, {0x8A, 0x0160}, {0x92, 0x2019}, {0x9F, 0x0178},
+                          {0xA0, 0xA0}, {0xD1, 0xD1}, {0xE9, 0xE9}, {0xFF, 0xFF}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.byte);
+        EXPECT_EQ(GFXAnsiAUnicode(c.byte), c.unicode);
+        EXPECT_EQ(GFXUnicodeAAnsi(c.unicode), c.byte);
+    }
+    EXPECT_EQ(GFXAnsiAUtf8("Espa\xF1" "a \x80"), "Espa\xC3\xB1" "a \xE2\x82\xAC");
+    // Every byte the code page defines survives the way there and back.
+    std::string todos;
+    for (int c = 1; c < 256; ++c)
+        if (GFXAnsiAUnicode(static_cast<unsigned char>(c)) != 0xFFFD)
+            todos += static_cast<char>(c);
+    EXPECT_EQ(GFXUtf8AAnsi(GFXAnsiAUtf8(todos.c_str()).c_str()), todos);
+    // Characters the code page lacks and broken sequences are dropped.
+    EXPECT_EQ(GFXUtf8AAnsi("a\xE4\xB8\xAD" "b\xC3" "c\x80"), "abc");
+    EXPECT_EQ(GFXUnicodeAAnsi(0x4E2D), 0);
+}
+
+}  // namespace
