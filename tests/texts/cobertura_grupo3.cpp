@@ -1,6 +1,23 @@
 // Expected coverage of the languages 3 to 7 in the competition texts, the competition
-// screens, the player card and the team editor: own, Spanish and empty texts per context.
+// screens, the player card and the team editor: own, Spanish and empty texts per context;
+// and the forms of those languages that the screens and competitions rely on.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "cobertura.h"
+#include "texts/tablas.h"
+#include "texts/tx_KLBWinEditorJug.h"
+#include "texts/tx_comp_ar.h"
+#include "texts/tx_comp_es_t.h"
+#include "texts/tx_comp_it.h"
+#include "texts/tx_comp_mundo.h"
+#include "texts/tx_klbwinfichaj_fisio.h"
+#include "texts/tx_klbwinfichaj_historial.h"
+#include "texts/tx_pantallavisionadopartidos.h"
 
 namespace {
 
@@ -198,5 +215,140 @@ const cobertura::SFila aFilas[] = {
 };
 
 const cobertura::SRegistro registro(aFilas, sizeof aFilas / sizeof aFilas[0]);
+
+// Switches the tables to other codes for one test and restores the start-up choice
+// afterwards, so that the tests stay independent.
+class FormasCompeticionesFichaEditor : public ::testing::Test {
+protected:
+    void TearDown() override { Aplicar(textos::principal::g_nIdioma); }
+    static void Aplicar(int32_t nIdioma)
+    {
+        textos::principal::AplicarIdioma(nIdioma);
+        textos::edicion::AplicarIdioma(nIdioma);
+    }
+    // The strings of a text, up to the empty string that ends its list.
+    static std::vector<std::string> Cadenas(const char* p)
+    {
+        std::vector<std::string> a;
+        for (; *p; p += std::strlen(p) + 1)
+            a.emplace_back(p);
+        return a;
+    }
+    template <typename... T>
+    static std::string Formato(const char* pszFormato, T... args)
+    {
+        char sz[256];
+        std::snprintf(sz, sizeof sz, pszFormato, args...);
+        return sz;
+    }
+};
+
+// The group names of the Argentine second tier keep their full name as a second
+// string wherever a language names the groups itself; the standings ask for it.
+TEST_F(FormasCompeticionesFichaEditor, GruposDeLaPrimeraBConNombreCompleto)
+{
+    Aplicar(3);
+    EXPECT_EQ(Cadenas(tx_comp_ar::LIGAARG_1B_II_NAME), (std::vector<std::string>{"1st B Met.", "1st B Metropolitan"}));
+    EXPECT_EQ(Cadenas(tx_comp_ar::LIGAARG_1B_I_NAME), (std::vector<std::string>{"1st B Int.", "1st B Interior"}));
+    for (int32_t n : {4, 7}) {
+        Aplicar(n);
+        EXPECT_EQ(Cadenas(tx_comp_ar::LIGAARG_1B_II_NAME).size(), 2u) << "code " << n;
+        EXPECT_EQ(Cadenas(tx_comp_ar::LIGAARG_1B_I_NAME).size(), 2u) << "code " << n;
+    }
+}
+
+// Texts that one language keeps alike across keys or empty across a whole selector.
+TEST_F(FormasCompeticionesFichaEditor, TextosIgualesYSelectoresVacios)
+{
+    for (int32_t n = 1; n <= 7; ++n) {
+        Aplicar(n);
+        const char* const apAscenso[] = {tx_comp_it::TEXT_ASC0, tx_comp_it::TEXT_ASC1, tx_comp_it::TEXT_ASC2,
+                                         tx_comp_it::TEXT_ASC3, tx_comp_it::TEXT_ASC4, tx_comp_it::TEXT_ASC5,
+                                         tx_comp_it::TEXT_ASC6, tx_comp_it::TEXT_ASC7};
+        for (const char* p : apAscenso)
+            EXPECT_STREQ(p, tx_comp_it::TEXT_ASC0) << "code " << n << ": the promotion objectives are one text";
+        for (const char* p : {tx_klbwinfichaj_historial::TX_TOOL_15_30, tx_klbwinfichaj_historial::TX_TOOL_30_45,
+                              tx_klbwinfichaj_historial::TX_TOOL_45_60, tx_klbwinfichaj_historial::TX_TOOL_60_75,
+                              tx_klbwinfichaj_historial::TX_TOOL_75_90})
+            EXPECT_STREQ(p, tx_klbwinfichaj_historial::TX_TOOL_1_15) << "code " << n;
+        // The season of the history page is one fixed season in every language that names it.
+        const std::string sTemporada = tx_klbwinfichaj_historial::TX_ULTIMATEMP;
+        EXPECT_TRUE(sTemporada.empty() || sTemporada.find("97/98") != std::string::npos) << "code " << n;
+
+        // The four appearance selectors show texts in Spanish and Italian only.
+        int nLlenos = 0, nTextos = 0;
+        const auto Contar = [&](const auto& aSelector) {
+            for (const char* p : aSelector) {
+                ++nTextos;
+                nLlenos += *p != '\0';
+            }
+        };
+        Contar(tx_KLBWinEditorJug::TX_TIPOSPELO);
+        Contar(tx_KLBWinEditorJug::TX_TIPOSBARBA);
+        Contar(tx_KLBWinEditorJug::TX_TEXTOS_TIPOSBARBA);
+        Contar(tx_KLBWinEditorJug::TX_TIPOSPIEL);
+        EXPECT_EQ(nTextos, 21);
+        EXPECT_EQ(nLlenos, n == 1 || n == 4 ? nTextos : 0) << "code " << n;
+    }
+    Aplicar(4);
+    EXPECT_STREQ(tx_KLBWinEditorJug::TX_TIPOSPELO[6], "Riga");
+    EXPECT_STREQ(tx_KLBWinEditorJug::TX_TEXTOS_TIPOSBARBA[5], "Castano");
+}
+
+// The goal-period column heads: the minute sign everywhere but in German.
+TEST_F(FormasCompeticionesFichaEditor, CabecerasDePeriodosDeGol)
+{
+    for (int32_t n : {1, 3, 4, 7}) {
+        Aplicar(n);
+        for (const char* p : {tx_klbwinfichaj_historial::TEXTO_1_15, tx_klbwinfichaj_historial::TEXTO_15_30,
+                              tx_klbwinfichaj_historial::TEXTO_30_45, tx_klbwinfichaj_historial::TEXTO_45_60,
+                              tx_klbwinfichaj_historial::TEXTO_60_75, tx_klbwinfichaj_historial::TEXTO_75_90,
+                              tx_klbwinfichaj_historial::TEXTO_90}) {
+            ASSERT_GT(std::strlen(p), 0u) << "code " << n;
+            EXPECT_EQ(p[std::strlen(p) - 1] == '\'', n != 7) << "code " << n << ": " << p;
+        }
+        EXPECT_EQ(tx_klbwinfichaj_historial::TEXTO_90[0], '+') << "code " << n;
+    }
+}
+
+// The summer tournaments in English and German put the proper name first.
+TEST_F(FormasCompeticionesFichaEditor, TorneosDeVeranoConElNombreDelante)
+{
+    const char* const* const apNombres[] = {&tx_comp_es_t::TEXTO_BARCELONA, &tx_comp_es_t::TEXTO_LINEA,
+                                           &tx_comp_es_t::TEXTO_SOLVANTE,  &tx_comp_es_t::TEXTO_TCPALMA,
+                                           &tx_comp_es_t::TEXTO_TMORVELA,  &tx_comp_es_t::TEXTO_TNARANJA,
+                                           &tx_comp_es_t::TEXTO_TORVEL,    &tx_comp_es_t::TEXTO_TSALINEROS,
+                                           &tx_comp_es_t::TEXTO_TVALDERNO, &tx_comp_es_t::TEXTO_VGIJON,
+                                           &tx_comp_es_t::TEXTO_VIGO,      &tx_comp_es_t::TEXTO_VMADRID};
+    for (const auto& [nCodigo, pszFinal] : {std::pair<int32_t, std::string>{3, " TROPHY"}, {7, " POKAL"}}) {
+        Aplicar(nCodigo);
+        for (const auto* pp : apNombres) {
+            const std::string s = *pp;
+            EXPECT_EQ(s.rfind("TROFEO", 0), std::string::npos) << s;
+            ASSERT_GT(s.size(), pszFinal.size());
+            EXPECT_EQ(s.substr(s.size() - pszFinal.size()), pszFinal) << s;
+        }
+    }
+}
+
+// Format texts of these languages with the arguments their callers pass.
+TEST_F(FormasCompeticionesFichaEditor, FormatosConSusArgumentos)
+{
+    Aplicar(7);
+    EXPECT_EQ(Formato(tx_comp_ar::TEXT_CAMPEON, "CLAUSURA", "", 2003u), "CLAUSURA 2003 CHAMPION");
+    EXPECT_EQ(Formato(tx_pantallavisionadopartidos::TEXT_PARTSEM, 3u, 7u, 2000u, 9u, 7u, 2000u),
+              "SPIELE VOM 3.7.2000 BIS 9.7.2000");
+    EXPECT_EQ(Formato(tx_comp_mundo::TEXTO_GOLEADORESMES, "MÄRZ"), "DIE TORSCHÜTZEN IM MÄRZ");
+    Aplicar(3);
+    EXPECT_EQ(Formato(tx_comp_mundo::TEXTO_GOLEADORESMES, "MARCH"), "TOP SCORERS OF MARCH");
+    const struct {
+        int32_t nCodigo;
+        const char* pszGrupo3;
+    } aGrupos[] = {{3, "Group 3"}, {4, "Gruppo 3"}, {5, ""}, {6, "Grup 3"}, {7, "Gruppe 3"}};
+    for (const auto& g : aGrupos) {
+        Aplicar(g.nCodigo);
+        EXPECT_EQ(Formato(tx_klbwinfichaj_fisio::TEXTO_GRUPOS, "3"), g.pszGrupo3) << "code " << g.nCodigo;
+    }
+}
 
 }  // namespace
