@@ -467,9 +467,9 @@ TEST_F(TextosPantallas, OtrosIdiomasCitados)
         {4, &tx_KLBWinMultiJugador::TX_ONLINE, "ONLINE"},
         {3, &tx_KLBWinMultiJugador::TX_NORED, ""},
         {3, &tx_klbwintacticas::TX_REALINEA, ""},
-        {4, &tx_klbwintacticas::TX_REALINEA, "ReAlineación"},
+        {4, &tx_klbwintacticas::TX_REALINEA, "Riallinea"},  // Italian has a text of its own
         {3, &tx_klbwinestvallas::TX_TOOL_PORCOMPRAR_3, ""},
-        {4, &tx_klbwinestvallas::TX_TOOL_PORCOMPRAR_3, "Pasa al modo automático de contratación de esponsores"},
+        {4, &tx_klbwinestvallas::TX_TOOL_PORCOMPRAR_3, "Passa alla gestione automatica dei contratti con gli sponsor"},
         {6, &tx_contrato::TX_YEARS, ""},
     };
     for (const auto& c : aCasos) {
