@@ -37,6 +37,13 @@ TEST_F(PruebaPrincipal, HeadlessMainWindowOf800By600Presents)
     EXPECT_EQ(GFXPixel(150, 120), 0x00C800u);
     EXPECT_EQ(GFXPixel(10, 10), 0u);  // the main window's black
     EXPECT_EQ(GFXPixelesDistintos(principal.GetRect(), CColor(0, 0, 0)), 100 * 50);
+    // A thumbnail of the screen keeps the picture's layout.
+    CGFXDrawContext dc(principal.GetScreen());
+    CGFXSurface miniatura;
+    ASSERT_TRUE(dc.GetThumbNail(miniatura, 112, 84));
+    EXPECT_EQ(miniatura.Size(), CTamano(112, 84));
+    EXPECT_EQ(miniatura.GetPixel(21, 16), 0x00C800u);
+    EXPECT_EQ(miniatura.GetPixel(2, 2), 0u);
 
     // Fades darken and lighten what the display shows, not the picture.
     CRORIridow::PaletteDarken();

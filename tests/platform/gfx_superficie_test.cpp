@@ -42,6 +42,25 @@ TEST_F(PruebaSuperficie, CargaBmpYPngPorRutaDelPrograma)
     }
 }
 
+TEST_F(PruebaSuperficie, CargaJpeg)
+{
+    // A lossy picture: one colour per half, read back close to it.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(s, nullptr);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x)
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x] = x < 8 ? 0xFFC83214u : 0xFF1464C8u;
+    std::filesystem::create_directories(Real("Graficos"));
+    ASSERT_EQ(IMG_SaveJPG(s, Real("Graficos/fondo01.jpg").c_str(), 95), 0);
+    SDL_FreeSurface(s);
+    CGFXSurface jpg;
+    ASSERT_TRUE(jpg.Create("graficos\\FONDO01.JPG", 0, -1, 33));
+    EXPECT_EQ(jpg.Size(), CTamano(16, 8));
+    EXPECT_EQ(jpg.Depth(), 32);
+    EXPECT_TRUE(CercaDe(jpg.GetPixel(2, 4), 0xC83214, 12));
+    EXPECT_TRUE(CercaDe(jpg.GetPixel(13, 4), 0x1464C8, 12));
+}
+
 TEST_F(PruebaSuperficie, PictureMissingOrCorruptIsEmptyAndFalse)
 {
     Escribir("roto.bmp", "BM this is not a picture");

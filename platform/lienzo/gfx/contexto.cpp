@@ -104,9 +104,8 @@ void CGFXDrawContext::Text(const CRectangulo& rc, const char* texto, int flags)
                 x = rc.left;
             else if (f & GFX_TXT_DERECHA)
                 x = rc.right - ancho;
-            CGFXSurface cobertura;
-            if (fuente.Render(linea.c_str(), cobertura))
-                m_pDestino->PintarMascara(cobertura, CRectangulo(CPunto(x + m_ptOrigen.x, y + m_ptOrigen.y), cobertura.Size()),
+            if (const CGFXSurface* cobertura = fuente.Cobertura(linea.c_str()))
+                m_pDestino->PintarMascara(*cobertura, CRectangulo(CPunto(x + m_ptOrigen.x, y + m_ptOrigen.y), cobertura->Size()),
                                           m_cFrente, CPunto(), intensidad);
         }
         if (!fin)
@@ -191,6 +190,14 @@ void CGFXDrawContext::Gradient(const CRectangulo& rc, CColor desde, CColor hasta
 {
     Llamada l(*this, "Gradient", rc, desde);
     m_pDestino->Gradient(rc.Desplazado(m_ptOrigen.x, m_ptOrigen.y), desde, hasta, vertical);
+}
+
+bool CGFXDrawContext::GetThumbNail(CGFXSurface& destino, int ancho, int alto) const
+{
+    if (m_pDestino->IsEmpty() || &destino == m_pDestino || !destino.Create(ancho, alto, 32))
+        return false;
+    destino.DrawStretch(*m_pDestino, destino.Rect());
+    return true;
 }
 
 void CGFXSurface::Text(const char* fuente, const CRectangulo& rc, const char* texto, CColor color, int flags)

@@ -74,6 +74,9 @@ public:
     void DrawStretch(const CGFXSurface& src, const CRectangulo& destino, const CRectangulo& fuente);
     void Line(int x0, int y0, int x1, int y1, CColor color = CColor::Ninguno());
     void Gradient(const CRectangulo& rc, CColor desde, CColor hasta, bool vertical = true);
+    // A reduced copy of the whole picture the context draws into (the goal
+    // gallery's thumbnails of the screen): `destino` becomes ancho x alto.
+    bool GetThumbNail(CGFXSurface& destino, int ancho, int alto) const;
 
 private:
     // Sets the picture's clip for one drawing call and records the call.

@@ -274,6 +274,28 @@ bool CGFXFontInfo::Render(const char* linea, CGFXSurface& cobertura) const
     return bien;
 }
 
+const CGFXSurface* CGFXFontInfo::Cobertura(const char* linea) const
+{
+    if (!m_pFuente || !linea || !*linea)
+        return nullptr;
+    const std::string clave = linea;
+    auto it = m_mCache.find(clave);
+    if (it != m_mCache.end()) {
+        m_lCache.splice(m_lCache.begin(), m_lCache, it->second);
+        return &m_lCache.front().second;
+    }
+    CGFXSurface s;
+    if (!Render(linea, s))
+        return nullptr;
+    if (m_lCache.size() >= kCache) {
+        m_mCache.erase(m_lCache.back().first);
+        m_lCache.pop_back();
+    }
+    m_lCache.emplace_front(clave, std::move(s));
+    m_mCache[clave] = m_lCache.begin();
+    return &m_lCache.front().second;
+}
+
 CGFXFontInfo* GFXGetFontInfo(const char* nombre)
 {
     const std::string clave = Minusculas(nombre && *nombre ? nombre : kFuentePorDefecto);

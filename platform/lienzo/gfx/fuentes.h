@@ -1,5 +1,7 @@
 // Fonts by the engine's names (drawn with the DejaVu faces) and Windows-1252 text for the font layer.
 #pragma once
+#include <list>
+#include <map>
 #include <string>
 
 #include "platform/lienzo/gfx/superficie.h"
@@ -36,6 +38,10 @@ public:
     // as wide as the text and one line high. False for an empty text or
     // without a face.
     bool Render(const char* linea, CGFXSurface& cobertura) const;
+    // The same picture kept in a cache of recent lines (screens repaint the
+    // same texts again and again); null for an empty line or without a face.
+    // The picture stays valid until the next call.
+    const CGFXSurface* Cobertura(const char* linea) const;
 
 private:
     std::string m_sNombre;
@@ -44,6 +50,10 @@ private:
     int m_nAlto = 12;
     int m_nSalto = 12;
     void* m_pFuente = nullptr;  // the open face (TTF_Font), null without one
+    // Recently drawn lines, most recent first, at most kCache of them.
+    static constexpr size_t kCache = 128;
+    mutable std::list<std::pair<std::string, CGFXSurface>> m_lCache;
+    mutable std::map<std::string, std::list<std::pair<std::string, CGFXSurface>>::iterator> m_mCache;
 };
 
 // The font of a name; never null (null or "" gives the default font,

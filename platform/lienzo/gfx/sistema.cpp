@@ -536,8 +536,11 @@ int CGFXSistema::EjecutarModal(CRORIridow* v)
         while (!v->m_bFinModal) {
             if (Paso())
                 continue;
-            if (v->ModalIdle())
+            if (v->ModalIdle()) {
+                if (CRORIridow::constantUpdate)
+                    Presentar();
                 continue;
+            }
             if (!g_guion.empty()) {
                 std::function<void()> paso = std::move(g_guion.front());
                 g_guion.pop_front();

@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "platform/lienzo/gfx/paleta.h"
+#include "platform/lienzo/gfx/pantalla.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "platform/win/reloj.h"
 
 CRORIridow* CRORIridow::modalWindow = nullptr;
 bool CRORIridow::openModesOn = true;
@@ -18,6 +20,15 @@ uint8_t CRORIridow::keyboardMap[512] = {};
 namespace {
 
 CGFXPalette g_PaletaPantalla;
+constexpr uint32_t kPasoFundido = 12;  // ms per step of a fade shown on the display
+
+// One step of a fade: the new brightness, shown for a moment when a display is open.
+void PasoFundido(int brillo)
+{
+    CGFXSistema::PonerBrillo(brillo);
+    if (CGFXPantalla::Abierta())
+        Sleep(kPasoFundido);
+}
 
 }  // namespace
 
@@ -375,7 +386,7 @@ void CRORIridow::PaletteDarken(int pasos)
     const int n = std::max(pasos, 1);
     const int inicio = CGFXSistema::Brillo();
     for (int i = 1; i <= n; ++i)
-        CGFXSistema::PonerBrillo(inicio - inicio * i / n);
+        PasoFundido(inicio - inicio * i / n);
 }
 
 void CRORIridow::PaletteLighten(int pasos)
@@ -384,7 +395,7 @@ void CRORIridow::PaletteLighten(int pasos)
     const int inicio = CGFXSistema::Brillo();
     CGFXSistema::Repintar();
     for (int i = 1; i <= n; ++i)
-        CGFXSistema::PonerBrillo(inicio + (256 - inicio) * i / n);
+        PasoFundido(inicio + (256 - inicio) * i / n);
 }
 
 // ---- default events ---------------------------------------------------------------------

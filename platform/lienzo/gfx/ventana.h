@@ -259,7 +259,7 @@ public:
     static bool openModesOn;     // screen transitions on
     static bool startFull;       // start in full screen
     static bool fullScreen;      // the display is in full screen now
-    static bool constantUpdate;  // present after every pump step (animated views)
+    static bool constantUpdate;  // show the screen after every idle call of an animating window
     static int language;         // 0 Spanish, 1 English, 2 Italian, 3 Catalan, 4 Argentine, 5 French, 6 German
     static uint8_t keyboardMap[512];  // 1 while the key of that code is down
     static CGFXPalette* Palette;      // the display palette (never null)
