@@ -152,18 +152,22 @@ bool CArchivoFDI::LeerTabla(const uint8_t* datos, uint64_t tamano)
     m_aEntradas.SetSize(static_cast<int>(num));
     for (uint32_t i = 0; i < num; ++i) {
         CEntradaFDI& entrada = m_aEntradas[static_cast<int>(i)];
-        uint8_t largo = 0;
+        // id and name length, the name, then offset and size.
+        uint8_t cabeza[5];
         char nombre[256];
-        uint32_t desplazamiento = 0;
-        uint32_t bytes = 0;
-        lector.Read(entrada.m_nId);
-        lector.Read(largo);
-        if (largo > 0)
-            lector.Read(nombre, largo);
-        lector.Read(desplazamiento);
-        lector.Read(bytes);
-        if (lector.HasError())
+        uint8_t cola[8];
+        if (lector.Read(cabeza, 5) != 5)
             return false;
+        const uint8_t largo = cabeza[4];
+        if ((largo > 0 && lector.Read(nombre, largo) != largo) || lector.Read(cola, 8) != 8)
+            return false;
+        auto u32 = [](const uint8_t* p) {
+            return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+                   static_cast<uint32_t>(p[3]) << 24;
+        };
+        entrada.m_nId = u32(cabeza);
+        const uint32_t desplazamiento = u32(cola);
+        const uint32_t bytes = u32(cola + 4);
         if (largo > 0)
             entrada.m_pszNombre = CopiaMayusculas(nombre, largo);
         // A record must lie wholly inside the file; one that does not keeps no

@@ -22,6 +22,20 @@ uint8_t Acotar99(uint8_t v)
     return v > kMaxCualidad ? kMaxCualidad : v;
 }
 
+// A cursor over bytes already read: little-endian values taken one by one.
+struct CBloqueBytes {
+    const uint8_t* datos;
+    int pos;
+    uint8_t U8() { return datos[pos++]; }
+    uint16_t U16()
+    {
+        const uint16_t v = static_cast<uint16_t>(datos[pos] | datos[pos + 1] << 8);
+        pos += 2;
+        return v;
+    }
+    void Saltar(int n) { pos += n; }
+};
+
 }  // namespace
 
 uint8_t DemarcacionDePosicion(int posicion)
@@ -100,17 +114,17 @@ void CJugador::SetCualidad(int cualidad, uint8_t valor)
 
 bool CJugador::Leer(CNXInputStream& f)
 {
-    uint16_t tamNombres = 0;
-    uint16_t version = 0;
-    uint8_t corta = 0;
-    uint16_t id = 0;
-    uint8_t dorsal = 0;
-    f.Read(tamNombres);
-    f.Read(version);
-    f.Read(corta);
-    f.Read(id);
-    f.Read(dorsal);
-    if (f.HasError() || tamNombres == 0)
+    // The fixed parts are read as blocks and taken apart field by field.
+    uint8_t cabecera[8];
+    if (f.Read(cabecera, 8) != 8)
+        return false;
+    CBloqueBytes c{cabecera, 0};
+    const uint16_t tamNombres = c.U16();
+    const uint16_t version = c.U16();
+    const uint8_t corta = c.U8();
+    const uint16_t id = c.U16();
+    const uint8_t dorsal = c.U8();
+    if (tamNombres == 0)
         return false;
 
     // Both names are decoded into a buffer of the declared size, each bounded
@@ -124,45 +138,48 @@ bool CJugador::Leer(CNXInputStream& f)
         return false;
     }
 
-    uint8_t hueco = 0;
-    uint8_t posiciones[kNumPosiciones] = {};
-    uint8_t nacionalidad = 0, piel = 0, pelo = 0, demarcacion = 0;
-    uint8_t tipoPelo = 3, tipoBarba = 1, tieneSegunda = 0;
-    uint8_t dia = 0, mes = 0, altura = 0, peso = 0, segunda = 0;
-    uint16_t ano = 0;
-    uint8_t cualidades[NUM_CUALIDADES] = {};
-    uint8_t pie = 0;
-    uint8_t balonParado[5] = {};
-    f.Read(hueco);
-    f.Skip(1);
-    f.Read(posiciones, kNumPosiciones);
-    f.Read(nacionalidad);
-    f.Read(piel);
-    f.Read(pelo);
-    f.Read(demarcacion);
-    if (version >= kVersionAspecto) {
-        f.Read(tipoPelo);
-        f.Read(tipoBarba);
-        f.Read(tieneSegunda);
-    }
-    f.Read(dia);
-    f.Read(mes);
-    f.Read(ano);
-    f.Read(altura);
-    f.Read(peso);
-    if (corta == 0) {
-        f.Read(segunda);
-        for (int i = 0; i < 10; ++i)
-            f.Read();
-    }
-    f.Read(cualidades, NUM_CUALIDADES);
-    if (version >= kVersionPie) {
-        f.Read(pie);
-        f.Read(balonParado, 5);
-    }
-    if (f.HasError()) {
+    const int largo = 18 + (version >= kVersionAspecto ? 3 : 0) + (corta == 0 ? 41 : 0) + NUM_CUALIDADES +
+                      (version >= kVersionPie ? 6 : 0);
+    uint8_t resto[80];
+    if (f.Read(resto, largo) != largo) {
         delete[] nombres;
         return false;
+    }
+    CBloqueBytes b{resto, 0};
+    const uint8_t hueco = b.U8();
+    b.Saltar(1);
+    uint8_t posiciones[kNumPosiciones];
+    for (uint8_t& p : posiciones)
+        p = b.U8();
+    const uint8_t nacionalidad = b.U8();
+    const uint8_t piel = b.U8();
+    const uint8_t pelo = b.U8();
+    uint8_t demarcacion = b.U8();
+    uint8_t tipoPelo = 3, tipoBarba = 1, tieneSegunda = 0;
+    if (version >= kVersionAspecto) {
+        tipoPelo = b.U8();
+        tipoBarba = b.U8();
+        tieneSegunda = b.U8();
+    }
+    uint8_t dia = b.U8();
+    uint8_t mes = b.U8();
+    uint16_t ano = b.U16();
+    const uint8_t altura = b.U8();
+    const uint8_t peso = b.U8();
+    uint8_t segunda = 0;
+    if (corta == 0) {
+        segunda = b.U8();
+        b.Saltar(10 * CNXInputStream::kAnchoLecturaDescartada);
+    }
+    uint8_t cualidades[NUM_CUALIDADES];
+    for (uint8_t& q : cualidades)
+        q = b.U8();
+    uint8_t pie = 0;
+    uint8_t balonParado[5] = {};
+    if (version >= kVersionPie) {
+        pie = b.U8();
+        for (uint8_t& q : balonParado)
+            q = b.U8();
     }
 
     // The names take what they need: a buffer larger than both is cut down.

@@ -104,9 +104,8 @@ void CListaEquipos::Liberar()
     m_aCache.RemoveAll();
     if (EsCarpeta(kCarpetaTrabajo))
         BorrarCarpeta(kCarpetaTrabajo);
-    // Team records go from the last down, as the table was built up.
-    while (m_aEquipos.GetNum() > 0)
-        m_aEquipos.SetSize(m_aEquipos.GetNum() - 1);
+    // The records are destroyed from the last down, then the array is freed.
+    m_aEquipos.RemoveAll();
 }
 
 int CListaEquipos::BuscarIndice(uint32_t id) const

@@ -69,13 +69,21 @@ void CListaJugadores::Cargar()
             if (!lector.OpenMemory(entrada.m_pDatos, static_cast<int32_t>(entrada.m_nTamano)) || !jugador->Leer(lector))
                 continue;
             // The record's own id is the entry's.
-            jugador->m_nId = entrada.m_nId;
-            jugador->m_nIdTabla = static_cast<uint16_t>(entrada.m_nId);
-            jugador->ConstruirEnlace();
+            if (jugador->m_nId != entrada.m_nId) {
+                jugador->m_nId = entrada.m_nId;
+                jugador->m_nIdTabla = static_cast<uint16_t>(entrada.m_nId);
+                jugador->ConstruirEnlace();
+            }
             const int b = static_cast<int>(entrada.m_nId % kNumCubos);
             CLista<CParJugador>& cubo = m_aCubos[b];
-            if (llenos[b] >= cubo.GetNum())
-                cubo.SetSize(cubo.GetNum() + 1);
+            // A full bucket grows by a few pairs at a time; every bucket is
+            // cut to what it holds at the end.
+            if (llenos[b] >= cubo.GetNum()) {
+                const int antes = cubo.GetNum();
+                cubo.SetSize(antes + kPasoCrecimientoCubo);
+                for (int k = antes; k < cubo.GetNum(); ++k)
+                    cubo[k].m_nId = CParJugador::kVacio;
+            }
             cubo[llenos[b]].m_nId = entrada.m_nId;
             cubo[llenos[b]].m_pJugador = jugador;
             ++llenos[b];

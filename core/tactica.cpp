@@ -10,11 +10,13 @@
 
 bool CEntradaTactica::Leer(CNXInputStream& f)
 {
-    int16_t valores[kNumValores + 4];
-    for (int16_t& v : valores)
-        f.Read(v);
-    if (f.HasError())
+    // The 84 values come as one block of little-endian 16-bit words.
+    uint8_t bytes[kTamStream];
+    if (f.Read(bytes, kTamStream) != kTamStream)
         return false;
+    int16_t valores[kNumValores + 4];
+    for (int i = 0; i < kNumValores + 4; ++i)
+        valores[i] = static_cast<int16_t>(static_cast<uint16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8));
     std::memcpy(m_aValores, valores, sizeof(m_aValores));
     m_nAtaqueX = valores[kNumValores];
     m_nAtaqueY = valores[kNumValores + 1];

@@ -2,6 +2,7 @@
 #include "tools/makeworld/nombresmundo.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/win/cadenas.h"
@@ -101,9 +102,12 @@ std::string CNombresMundo::Ciudad(CAzarMundo& azar, uint8_t pais)
         std::string ciudad = s.inicios[azar.Entero(static_cast<uint32_t>(s.inicios.size()))];
         ciudad += s.medios[azar.Entero(static_cast<uint32_t>(s.medios.size()))];
         ciudad += s.finales[azar.Entero(static_cast<uint32_t>(s.finales.size()))];
-        // After many tries a number keeps the name new.
-        if (intento > 200)
-            ciudad += " " + std::to_string(intento);
+        // After many tries a number keeps the name new (and short).
+        if (intento > 200) {
+            ciudad.resize(std::min<std::size_t>(ciudad.size(), 9));
+            ciudad += ' ';
+            ciudad += std::to_string(intento % 10000);
+        }
         if (ciudad.size() > 14)
             continue;
         if (m_aUsadas.insert(Mayusculas(ciudad)).second)

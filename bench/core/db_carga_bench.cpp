@@ -1,0 +1,101 @@
+// Benchmark of the database load of a game over the full sample world: the
+// four archives read into the game context's tables (the goal is well under
+// 100 ms), and each table apart.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "core/archivofdi.h"
+#include "core/cargabasedatos.h"
+#include "core/contexto.h"
+#include "platform/win/rutas.h"
+#include "tools/makeworld/mundo.h"
+
+namespace {
+
+// The full world, written once into a temporary folder that is removed when
+// the program ends.
+class CMundoTemporal {
+public:
+    CMundoTemporal()
+    {
+        std::string plantilla = (std::filesystem::temp_directory_path() / "klb-bench-mundo-XXXXXX").string();
+        if (::mkdtemp(plantilla.data()))
+            m_sCarpeta = plantilla;
+        SetCarpetaJuego(m_sCarpeta);
+        m_bListo = !m_sCarpeta.empty() && GenerarMundo(COpcionesMundo());
+    }
+    ~CMundoTemporal()
+    {
+        std::error_code ec;
+        if (!m_sCarpeta.empty())
+            std::filesystem::remove_all(m_sCarpeta, ec);
+    }
+    bool Listo() const { return m_bListo; }
+
+private:
+    std::string m_sCarpeta;
+    bool m_bListo = false;
+};
+
+CMundoTemporal& Mundo()
+{
+    static CMundoTemporal mundo;
+    return mundo;
+}
+
+void BM_CargarBaseDatos(benchmark::State& estado)
+{
+    if (!Mundo().Listo()) {
+        estado.SkipWithError("the sample world could not be written");
+        return;
+    }
+    CrearContextoJuego();
+    for (auto _ : estado) {
+        const bool ok = CargarBaseDatos();
+        benchmark::DoNotOptimize(ok);
+        if (!ok)
+            estado.SkipWithError("the database did not load");
+    }
+    estado.counters["equipos"] = CContextoJuego::m_pListaEquipos->GetNum();
+    estado.counters["jugadores"] = CContextoJuego::m_pListaJugadores->GetNumJugadores();
+    DestruirContextoJuego();
+}
+BENCHMARK(BM_CargarBaseDatos)->Unit(benchmark::kMillisecond);
+
+void BM_CargarJugadores(benchmark::State& estado)
+{
+    if (!Mundo().Listo()) {
+        estado.SkipWithError("the sample world could not be written");
+        return;
+    }
+    CrearContextoJuego();
+    CrearCacheArchivos();
+    for (auto _ : estado)
+        CContextoJuego::m_pListaJugadores->Cargar();
+    DestruirCacheArchivos();
+    DestruirContextoJuego();
+}
+BENCHMARK(BM_CargarJugadores)->Unit(benchmark::kMillisecond);
+
+void BM_BuscarEquipo(benchmark::State& estado)
+{
+    if (!Mundo().Listo()) {
+        estado.SkipWithError("the sample world could not be written");
+        return;
+    }
+    CrearContextoJuego();
+    CargarBaseDatos();
+    const CListaEquipos& t = *CContextoJuego::m_pListaEquipos;
+    uint32_t id = 0;
+    for (auto _ : estado) {
+        benchmark::DoNotOptimize(t.GetEquipo(id));
+        id = (id + 37) % 10000;
+    }
+    DestruirContextoJuego();
+}
+BENCHMARK(BM_BuscarEquipo);
+
+}  // namespace
