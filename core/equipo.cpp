@@ -90,9 +90,7 @@ void CEquipo::LiberarPartes()
     m_aFichados.RemoveAll();
     delete[] m_pNombres;
     m_pNombres = nullptr;
-    // Badge pictures are released with the surfaces of the screens that use
-    // them; the record only forgets them.
-    m_pEscudoMini = m_pEscudoNano = m_pEscudoRidi = nullptr;
+    LiberarEscudos();
 }
 
 void CEquipo::Iniciar(uint32_t id)

@@ -111,9 +111,9 @@ public:
     uint8_t m_aMarcaje[kNumPuestos];    // man-marking pairing of slots 1..11
     uint8_t m_nValorClub;            // club rating
     uint8_t m_bComputador;           // 1 for a computer club after the first season set-up
-    CGFXSurface* m_pEscudoMini;      // badges, loaded on first use; owned
-    CGFXSurface* m_pEscudoNano;
-    CGFXSurface* m_pEscudoRidi;
+    CGFXSurface* m_pEscudoMini = nullptr;  // badges, loaded on first use; owned
+    CGFXSurface* m_pEscudoNano = nullptr;
+    CGFXSurface* m_pEscudoRidi = nullptr;
     // Archive items the record keeps as read.
     uint16_t m_nIdEstadio;           // stadium id of the entry
     uint16_t m_nClave;               // archive key, the English standings' fourth tie-break
@@ -157,6 +157,16 @@ public:
     // ---- Editor override file and badges ----
     bool GrabarEditor(bool copia) const;
     bool LeerEditor(bool copia);
+    // Badges ("dbdat\miniesc\", "dbdat\nanoesc\", "dbdat\ridiesc\" with
+    // "eq98%04u.bmp"), loaded on the first call and kept; a missing picture
+    // falls back to that of id 0, and to an empty picture after that.
+    CGFXSurface* GetEscudoMini();
+    CGFXSurface* GetEscudoNano();
+    CGFXSurface* GetEscudoRidi();
+    // A new picture of the badge in that folder (owned by the caller).
+    CGFXSurface* CargarEscudo(const char* carpeta) const;
+    // Deletes the three cached badges; the getters load them again.
+    void LiberarEscudos();
 
     // ---- Squad ----
     int GetNumJugadores() const { return m_aPlantilla.GetNum(); }

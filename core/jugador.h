@@ -238,6 +238,12 @@ private:
     void LiberarNombres();
 };
 
+// The mini photo of a player ("dbdat\minifoto\j98%05u.bmp") as a new picture
+// at the display's depth, owned by the caller; null for ids 65534 and above
+// and when the file does not exist.
+class CGFXSurface;
+CGFXSurface* CargarMiniFoto(uint32_t id);
+
 // Position penalty of a player listed at position `listada` who plays position
 // `pedida` (both 0..17).
 int TablaPenalizacion(int listada, int pedida);

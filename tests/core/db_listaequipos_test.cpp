@@ -12,6 +12,8 @@
 #include "core/humanoequipo.h"
 #include "core/listaequipos.h"
 #include "core/listaestadios.h"
+#include "core/jugador.h"
+#include "platform/lienzo/gfx/superficie.h"
 #include "db_comun.h"
 #include "platform/lienzo/flujo.h"
 
@@ -241,6 +243,72 @@ TEST_F(ListaEquipos, PasoSemanalYTurnos)
     EXPECT_EQ(T().m_aCache.GetNum(), 0);
     EXPECT_EQ(T().JornadasCompeticion(1000), 0);
     EXPECT_EQ(T().PasoLunes(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Badges load on first use, fall back to the picture of id 0 and are kept
+// until released; mini photos exist only for ids below 65534 with a file.
+class Escudos : public PruebaBD {};
+
+TEST_F(Escudos, CargaCacheYRespaldo)
+{
+    std::filesystem::create_directories(Real("dbdat/miniesc"));
+    std::filesystem::create_directories(Real("dbdat/minifoto"));
+    // Two tiny pictures written as plain BMP files (the id-0 one 2 pixels wide).
+    auto bmp = [](int ancho) {
+        std::vector<uint8_t> b = {'B', 'M'};
+        const int fila = (ancho * 3 + 3) / 4 * 4;
+        const uint32_t tam = 54 + static_cast<uint32_t>(fila);
+        auto u32 = [&](uint32_t v) {
+            for (int i = 0; i < 4; ++i)
+                b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+        };
+        auto u16 = [&](uint16_t v) {
+            b.push_back(static_cast<uint8_t>(v));
+            b.push_back(static_cast<uint8_t>(v >> 8));
+        };
+        u32(tam);
+        u32(0);
+        u32(54);
+        u32(40);
+        u32(static_cast<uint32_t>(ancho));
+        u32(1);
+        u16(1);
+        u16(24);
+        u32(0);
+        u32(static_cast<uint32_t>(fila));
+        u32(2835);
+        u32(2835);
+        u32(0);
+        u32(0);
+        for (int i = 0; i < fila; ++i)
+            b.push_back(0x80);
+        return b;
+    };
+    EscribirFichero("dbdat/miniesc/eq980005.bmp", bmp(3));
+    EscribirFichero("dbdat/miniesc/eq980000.bmp", bmp(2));
+    EscribirFichero("dbdat/minifoto/j9800007.bmp", bmp(4));
+    CEquipo cinco;
+    cinco.Iniciar(5);
+    CGFXSurface* mini = cinco.GetEscudoMini();
+    ASSERT_NE(mini, nullptr);
+    EXPECT_EQ(mini->Width(), 3);
+    EXPECT_EQ(cinco.GetEscudoMini(), mini) << "kept after the first load";
+    CEquipo seis;
+    seis.Iniciar(6);
+    EXPECT_EQ(seis.GetEscudoMini()->Width(), 2) << "the picture of id 0 stands in";
+    EXPECT_TRUE(seis.GetEscudoNano()->IsEmpty()) << "nothing at all: an empty picture";
+    seis.LiberarEscudos();
+    EXPECT_EQ(seis.m_pEscudoMini, nullptr);
+    CGFXSurface* foto = CargarMiniFoto(7);
+    ASSERT_NE(foto, nullptr);
+    EXPECT_EQ(foto->Width(), 4);
+    delete foto;
+    EXPECT_EQ(CargarMiniFoto(8), nullptr);
+    EXPECT_EQ(CargarMiniFoto(65534), nullptr);
 }
 
 }  // namespace
