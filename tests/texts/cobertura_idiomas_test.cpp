@@ -83,3 +83,22 @@ TEST(CoberturaIdiomas, CadaContextoRegistradoTieneLasCuentasDeSuTabla)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CoberturaIdiomas, TodoContextoTieneSusCuentasEnCadaIdioma)
+{
+    // Every context of both tables, under every code 3 to 7, has its row.
+    for (size_t i = 0; i < textos::g_nCatalogo; ++i) {
+        const auto& e = textos::g_aCatalogo[i];
+        for (int nIdioma = 3; nIdioma <= 7; ++nIdioma) {
+            bool bHay = false;
+            for (const auto& f : cobertura::Filas())
+                bHay = bHay || (f.eTabla == e.eTabla && f.nIdioma == nIdioma &&
+                                std::strcmp(f.pszContexto, e.pszContexto) == 0);
+            EXPECT_TRUE(bHay) << "context " << e.pszContexto << " code " << nIdioma << " has no coverage row";
+        }
+    }
+}
+
+}  // namespace
