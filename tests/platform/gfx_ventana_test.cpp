@@ -234,6 +234,40 @@ TEST_F(PruebaVentana, PaintsFollowTheTree)
     EXPECT_EQ(imagen.GetImage(0), nullptr);
 }
 
+TEST_F(PruebaVentana, RecordOfDrawingCalls)
+{
+    CRORIridow fondo;
+    CGFXStaticControl etiqueta;
+    fondo.Create(nullptr, CRectangulo(0, 0, 300, 100), "", 0, 0, CColor::Ninguno(), CColor(0, 0, 80));
+    etiqueta.Create(&fondo, CRectangulo(20, 30, 220, 50), "Goleadores", 0x820, 5, CColor(255, 255, 0));
+    etiqueta.SetFont("helncb12");
+    GFXGrabarDibujo(true);
+    GFXRepintarTodo();
+    GFXGrabarDibujo(false);
+    const std::vector<GFXLlamadaDibujo>& l = GFXLlamadasDibujo();
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0].operacion, "FillRect");
+    EXPECT_EQ(l[0].ventana, &fondo);
+    EXPECT_EQ(l[0].color, CColor(0, 0, 80));
+    EXPECT_EQ(l[1].operacion, "Text");
+    EXPECT_EQ(l[1].ventana, &etiqueta);
+    EXPECT_EQ(l[1].texto, "Goleadores");
+    EXPECT_EQ(l[1].rc, CRectangulo(20, 30, 220, 50));  // screen coordinates
+    EXPECT_EQ(l[1].color, CColor(255, 255, 0));
+    // Only what is invalidated is repainted.
+    GFXBorrarLlamadasDibujo();
+    GFXGrabarDibujo(true);
+    etiqueta.SetText("Porteros");
+    GFXProcesarMensajes();
+    GFXGrabarDibujo(false);
+    ASSERT_EQ(GFXLlamadasDibujo().size(), 2u);  // the background under it, then the label
+    EXPECT_EQ(GFXLlamadasDibujo()[1].texto, "Porteros");
+    // Left-aligned yellow ink inside the label's rectangle.
+    const CRectangulo tinta = TintaEn(GFXPantallaPruebas(), CRectangulo(0, 0, 300, 100), CColor(0, 0, 80));
+    EXPECT_TRUE(CRectangulo(20, 30, 220, 50).Contiene(tinta));
+    EXPECT_LT(tinta.left, 24);
+}
+
 TEST_F(PruebaVentana, TimersOnTheVirtualClock)
 {
     std::vector<std::string> log;
