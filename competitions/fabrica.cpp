@@ -98,7 +98,7 @@ CEntrada* BuscarEntrada(int32_t id)
 
 CCompeticion* CrearStub(int32_t id)
 {
-    CCompeticion* p = new (std::nothrow) CCompeticionStub(id);
+    CCompeticion* p = CCompeticionStub::Crear(id);
     if (!p)
         CGFXException::SinMemoria();
     return p;

@@ -4,9 +4,9 @@
 
 #include "competitions/competicion.h"
 #include "competitions/entorno.h"
-#include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/textoscomp.h"
+#include "core/idcompeticion.h"
 #include "platform/lienzo/excepcion.h"
 
 namespace {
@@ -75,9 +75,9 @@ CNXDate& CListaCompeticiones::UltimaFecha(CNXDate& fecha) const
 
 bool CListaCompeticiones::PasarFecha(const CNXDate& fecha, bool bPreparar)
 {
-    auto idEnPosicion = [this](int pos) {
-        return pos < m_aCompeticiones.GetNum() ? m_aCompeticiones[pos]->GetId() : IdComp::kPasadoElFinal;
-    };
+    // The reference points at a list position: it then holds that competition's id (past the end
+    // of an empty list for position 0).
+    auto idEnPosicion = [](int pos) { return CIdCompeticion(pos).m_nValor; };
     Entorno::SetReferenciaActual(idEnPosicion(0));
     bool algo = false;
     for (int i = 0; i < m_aCompeticiones.GetNum(); ++i) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "competitions/competicionstub.h"
@@ -106,10 +107,10 @@ TEST_F(Stub, RespuestasDeUnaLigaSinPartidos)
     EXPECT_STREQ(stub.GetImagenCampeon(0), "graficos\\campeon\\generico.bmp");
 
     // The leagues played in groups have no single entrant list to index.
-    CCompeticionStub enGrupos(1002);
-    enGrupos.GetEquipos().Anadir(174);
-    EXPECT_EQ(enGrupos.GetEquipo(0), 0);
-    EXPECT_EQ(enGrupos.GetEquipoGrupo(0, 0), 174);
+    std::unique_ptr<CCompeticionStub> enGrupos(CCompeticionStub::Crear(1002));
+    ASSERT_TRUE(enGrupos->EstaLista());
+    EXPECT_EQ(enGrupos->GetEquipo(0), 0);
+    EXPECT_EQ(enGrupos->GetEquipoGrupo(0, 0), 174);
     EXPECT_STREQ(CCompeticionStub(1015).GetTextoNombre(), "Primera Nacional B");
     EXPECT_STREQ(CCompeticionStub(1014).GetTextoNombreCorto(), "1ª A");
 }

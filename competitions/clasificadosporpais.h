@@ -1,0 +1,59 @@
+// CClasificadosPorPais: for each of the ten league countries the ordered list of its clubs that
+// qualify for the European cups, with the champions' cup's last winner. Each country's league (or
+// the stub of an inactive league) replaces its country's list at every season end; the cups read
+// them. Also the two small interfaces through which the stubs reach the cups that keep such lists.
+#pragma once
+#include <cstdint>
+
+#include "competitions/listaids.h"
+
+class CClasificadosPorPais {
+public:
+    static constexpr int kNumPaises = 10;
+    // The league countries in the order of the lists: Germany, Italy, France, England, Spain,
+    // Argentina, Portugal, Scotland, the Netherlands, Belgium.
+    static constexpr uint16_t kPaises[kNumPaises] = {2, 36, 24, 30, 22, 3, 47, 19, 27, 12};
+
+    // The ten default lists.
+    CClasificadosPorPais();
+    CClasificadosPorPais(const CClasificadosPorPais&) = delete;
+    CClasificadosPorPais& operator=(const CClasificadosPorPais&) = delete;
+    // Releases the ten lists.
+    ~CClasificadosPorPais();
+
+    // Replaces the country's list by a copy of `lista`; a country outside the ten is ignored.
+    void PonerClasificados(int pais, const CListaIds& lista);
+    // The i-th id of the country's list; 0 for a country outside the ten and for an index outside
+    // the list.
+    uint16_t GetClasificado(int pais, int i) const;
+    // The country's list, null for a country outside the ten.
+    const CListaIds* GetLista(int pais) const;
+
+    void SetCampeon(uint16_t equipo) { m_nCampeon = equipo; }
+    uint16_t GetCampeon() const { return m_nCampeon; }
+
+private:
+    int Indice(int pais) const;  // -1 outside the ten
+
+    CListaIds m_aListas[kNumPaises];
+    uint16_t m_nCampeon = 0;  // the champions' cup's last winner; set at its season change
+};
+
+// A competition that keeps the qualifier lists (the champions' cup); the stubs of inactive leagues
+// hand their qualifiers to it.
+class CConClasificados {
+public:
+    virtual CClasificadosPorPais* GetClasificadosPorPais() = 0;
+
+protected:
+    ~CConClasificados() = default;
+};
+
+// The South American club cup: takes the first four ids of a list as Argentina's entrants.
+class CConArgentinos {
+public:
+    virtual void PonerArgentinos(const CListaIds& lista) = 0;
+
+protected:
+    ~CConArgentinos() = default;
+};
