@@ -13,6 +13,7 @@
 // size, "hel...c..." a condensed face, a 'b' before the digits a bold one.
 // When no face file can be opened the font measures texts at a fixed width
 // per character and draws nothing, so that screens still lay themselves out.
+// Fonts are used on the interface thread.
 class CGFXFontInfo {
 public:
     explicit CGFXFontInfo(const std::string& nombre);

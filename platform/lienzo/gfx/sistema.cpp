@@ -120,7 +120,7 @@ void CGFXSistema::Avanzar(uint32_t ms)
         }
         g_nDesplazamiento += static_cast<uint32_t>(mejor);
         resto -= static_cast<uint32_t>(mejor);
-        DispararTemporizador(true);
+        DispararTemporizador();
     }
 }
 
@@ -161,13 +161,13 @@ int64_t CGFXSistema::ProximoTemporizador()
     return mejor;
 }
 
-bool CGFXSistema::DispararTemporizador(bool soloVencidos)
+bool CGFXSistema::DispararTemporizador()
 {
     const uint32_t ahora = Ahora();
     Temporizador* elegido = nullptr;
     for (Temporizador& t : g_temporizadores) {
         const int32_t d = Distancia(t.vence, ahora);
-        if (soloVencidos && d > 0)
+        if (d > 0)
             continue;
         if (!elegido || d < Distancia(elegido->vence, ahora) ||
             (d == Distancia(elegido->vence, ahora) && t.orden < elegido->orden))
@@ -177,8 +177,7 @@ bool CGFXSistema::DispararTemporizador(bool soloVencidos)
         return false;
     // The next delivery is set before the handler runs: it may kill the timer,
     // set it again or close the window.
-    const uint32_t atraso = ahora - elegido->vence;
-    const uint32_t cuenta = Distancia(elegido->vence, ahora) <= 0 ? 1 + atraso / elegido->periodo : 1;
+    const uint32_t cuenta = 1 + (ahora - elegido->vence) / elegido->periodo;
     elegido->vence += cuenta * elegido->periodo;
     CRORIridow* v = elegido->ventana;
     const uint32_t id = elegido->id;
@@ -468,7 +467,7 @@ bool CGFXSistema::Paso()
         Despachar(m);
         return true;
     }
-    if (DispararTemporizador(true))
+    if (DispararTemporizador())
         return true;
     if (!g_rcSucio.IsEmpty()) {
         Repintar();

@@ -130,7 +130,8 @@ private:
     static CRORIridow* BuscarVentana(const CPunto& pt);
     static CRORIridow* DestinoTeclado();
     static void ActualizarEncima(CRORIridow* nueva, const CPunto& pt, uint32_t teclas);
-    static bool DispararTemporizador(bool soloVencidos);
+    // Delivers the timer that has been due longest; false when none is due.
+    static bool DispararTemporizador();
     static void PintarArbol(CRORIridow* v, const CRectangulo& recorte);
     static void SinEntrada(CRORIridow* modal);
 };

@@ -86,9 +86,17 @@ public:
     const char* GetArg(int i) const;
     void SetExitCode(int codigo) { m_nCodigoSalida = codigo; }
     int GetExitCode() const { return m_nCodigoSalida; }
+    // The program's id for the engine and whether it asks for the 3D
+    // devices; kept for the program (the engine behaves the same).
+    void SetProgramId(int id) { m_nIdPrograma = id; }
+    int GetProgramId() const { return m_nIdPrograma; }
+    void Set3D(bool tres) { m_b3D = tres; }
+    bool Is3D() const { return m_b3D; }
 
 private:
     std::vector<std::string> m_aArgs;
     std::string m_sLinea;
     int m_nCodigoSalida = 0;
+    int m_nIdPrograma = 0;
+    bool m_b3D = false;
 };
