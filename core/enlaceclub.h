@@ -35,6 +35,15 @@ struct CEnlaceClub {
     // The coach-market screen (mode 1002) for a human manager without a club;
     // answers the screen's result.
     int (*m_pPantallaMercadoEntrenadores)(uint32_t indiceManager) = nullptr;
+    // The difficulty (0 easy .. 3 the hardest) of a human manager; normal (1)
+    // when not installed.
+    int (*m_pDificultadManager)(uint32_t indiceManager) = nullptr;
+    // The message window with the program's title and a text (a coach of a
+    // human-managed club was dismissed).
+    void (*m_pMensaje)(const char* texto) = nullptr;
+    // A computer club whose coach is warned offers its job to the human
+    // managers (the club model values and files the offers, notice 1524).
+    void (*m_pOfrecerPuesto)(CEquipo* equipo) = nullptr;
 };
 
 // The installed steps of this program (one set, installed at start-up before

@@ -87,6 +87,16 @@ bool ObjetivoCumplidoEnCompeticion(CCompeticion* c, uint32_t equipo)
     return !c || !E().m_pObjetivoCumplido || E().m_pObjetivoCumplido(c, equipo);
 }
 
+bool ObjetivoFalladoEnCompeticion(CCompeticion* c, uint32_t equipo)
+{
+    return c && E().m_pObjetivoFallado && E().m_pObjetivoFallado(c, equipo);
+}
+
+int PuestoActual(CCompeticion* c, uint32_t equipo)
+{
+    return c && E().m_pPuestoActual ? E().m_pPuestoActual(c, equipo) : 0;
+}
+
 const char* NombreDeCompeticion(CCompeticion* c)
 {
     const char* nombre = c && E().m_pNombre ? E().m_pNombre(c) : nullptr;

@@ -20,6 +20,7 @@ struct CEnlaceCompeticiones {
     int (*m_pPosicion)(CCompeticion* competicion, uint32_t equipo) = nullptr;
     int (*m_pPosicionPromedio)(CCompeticion* competicion, uint32_t equipo) = nullptr;
     bool (*m_pObjetivoCumplido)(CCompeticion* competicion, uint32_t equipo) = nullptr;
+    bool (*m_pObjetivoFallado)(CCompeticion* competicion, uint32_t equipo) = nullptr;
     const char* (*m_pNombre)(CCompeticion* competicion) = nullptr;
     int (*m_pGolesContra)(CCompeticion* competicion, uint32_t equipo) = nullptr;
     bool (*m_pEsPaisExtranjero)(CCompeticion* competicion, uint32_t pais) = nullptr;
@@ -47,6 +48,8 @@ int PuestoActualEnCompeticion(uint32_t idCompeticion, uint32_t equipo);
 int PosicionEnCompeticion(CCompeticion* competicion, uint32_t equipo);
 int PosicionPromedioEnCompeticion(CCompeticion* competicion, uint32_t equipo);
 bool ObjetivoCumplidoEnCompeticion(CCompeticion* competicion, uint32_t equipo);  // true without one
+bool ObjetivoFalladoEnCompeticion(CCompeticion* competicion, uint32_t equipo);   // false without one
+int PuestoActual(CCompeticion* competicion, uint32_t equipo);                    // 0 without one
 const char* NombreDeCompeticion(CCompeticion* competicion);
 int GolesContraEnCompeticion(uint32_t idCompeticion, uint32_t equipo);
 bool EsPaisExtranjeroEnCompeticion(CCompeticion* competicion, uint32_t pais);

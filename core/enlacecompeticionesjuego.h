@@ -19,6 +19,7 @@ inline void InstalarEnlaceCompeticiones()
     e.m_pPosicion = [](CCompeticion* c, uint32_t equipo) { return c->GetPosicion(equipo); };
     e.m_pPosicionPromedio = [](CCompeticion* c, uint32_t equipo) { return c->GetPosicionPromedio(equipo); };
     e.m_pObjetivoCumplido = [](CCompeticion* c, uint32_t equipo) { return c->ObjetivoCumplido(equipo); };
+    e.m_pObjetivoFallado = [](CCompeticion* c, uint32_t equipo) { return c->ObjetivoFallado(equipo); };
     e.m_pNombre = [](CCompeticion* c) { return c->GetTextoNombre(); };
     e.m_pGolesContra = [](CCompeticion* c, uint32_t equipo) { return c->GetGolesContra(equipo); };
     e.m_pEsPaisExtranjero = [](CCompeticion* c, uint32_t pais) { return c->EsPaisExtranjero(pais); };

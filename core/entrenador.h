@@ -33,6 +33,13 @@ public:
     bool Leer(CNXInputStream& f);
 };
 
+// The change of a coach's score for a result: `casa` 1 at his own ground,
+// `resultado` 0 win, 1 draw, 2 loss, `d` the rival's mean squad value minus
+// his team's standing, `dificultad` the current human manager's (0..3).
+float DeltaPartido(int casa, int resultado, int d, int dificultad);
+// The extra change for a goal difference above 2 (`ganado`, `diferencia`).
+int DeltaGoleada(bool ganado, int diferencia, int d);
+
 // Percentage of a contract of that many years (0 outside 1..5).
 float PorcentajeContratoEntrenador(uint32_t anos);
 
@@ -77,6 +84,10 @@ public:
     void Incorporar(CEquipo* equipo);
     // Leaves his team; the rating moves a quarter of the score.
     void Dejar();
+    // After a match of his team (the context's current match): the coach's
+    // standing moves and he may be warned or replaced. True when the team
+    // changed coach.
+    bool EvaluarPartido();
     // The coach record of a human manager is dismissed from the team: the
     // club office goes, the job is recorded in the manager's history, the
     // manager is left without a club, and the coach leaves as Dejar does.

@@ -12,6 +12,8 @@
 #include "core/humanoequipo.h"
 #include "core/listaentrenadores.h"
 #include "core/listaequipos.h"
+#include "core/enlacecompeticiones.h"
+#include "core/partido.h"
 #include "db_comun.h"
 #include "platform/lienzo/flujo.h"
 
@@ -285,6 +287,120 @@ TEST_F(Entrenadores, FormaGuardadaYContrato)
         EXPECT_TRUE(c.m_fPrimaObjetivo == 0.0f ||
                     (c.m_fPrimaObjetivo >= 0.25f * c.m_fSalario && c.m_fPrimaObjetivo < 0.50f * c.m_fSalario));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The judgement after a match, with a hand-made league installed in place of
+// the game's competitions.
+class EvaluacionEntrenador : public PruebaBD {
+protected:
+    void SetUp() override
+    {
+        PruebaBD::SetUp();
+        m_Anterior = EnlaceCompeticiones();
+        CEnlaceCompeticiones& e = EnlaceCompeticiones();
+        e.m_pId = [](const CCompeticion*) { return 1000u; };
+        e.m_pEsLiga = [](CCompeticion*) { return true; };
+        e.m_pEsParticipante = [](CCompeticion*, uint32_t) { return true; };
+        e.m_pPuestoActual = [](CCompeticion*, uint32_t) { return s_nPuesto; };
+        e.m_pObjetivoCumplido = [](CCompeticion*, uint32_t) { return false; };
+        e.m_pObjetivoFallado = [](CCompeticion*, uint32_t) { return false; };
+        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(Liga());
+        CLista<CEquipo>& equipos = CContextoJuego::m_pListaEquipos->m_aEquipos;
+        equipos.SetSize(2);
+        equipos[0].Iniciar(30);
+        equipos[0].m_nCompeticion = 1000;
+        equipos[1].Iniciar(31);
+        CLista<CEntrenador>& lista = CContextoJuego::m_pListaEntrenadores->m_aEntrenadores;
+        lista.SetSize(2);
+        for (int i = 0; i < 2; ++i) {
+            lista[i].Limpiar();
+            lista[i].m_nId = static_cast<uint32_t>(i + 1);
+        }
+        lista[0].m_nEquipo = 30;
+        equipos[0].m_pEntrenador = &lista[0];
+        m_Partido.m_nLocal = 30;
+        m_Partido.m_nVisitante = 31;
+        m_Partido.m_nEstadio = 30;
+        m_Partido.m_bJugado = 1;
+        CContextoJuego::m_pPartidoActual = &m_Partido;
+        CContextoJuego::m_pCompeticionActual = Liga();
+    }
+    void TearDown() override
+    {
+        CContextoJuego::m_pPartidoActual = nullptr;
+        CContextoJuego::m_pCompeticionActual = nullptr;
+        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.RemoveAll();
+        EnlaceCompeticiones() = m_Anterior;
+        PruebaBD::TearDown();
+    }
+    static CCompeticion* Liga() { return reinterpret_cast<CCompeticion*>(uintptr_t{8}); }
+    CEntrenador& Coach() { return CContextoJuego::m_pListaEntrenadores->m_aEntrenadores[0]; }
+    void Resultado(int local, int visitante)
+    {
+        m_Partido.m_nGolesLocal = static_cast<uint8_t>(local);
+        m_Partido.m_nGolesVisitante = static_cast<uint8_t>(visitante);
+    }
+
+    static inline int s_nPuesto = 10;
+    CEnlaceCompeticiones m_Anterior;
+    CPartido m_Partido;
+};
+
+TEST_F(EvaluacionEntrenador, SinModoEntrenadorUnaVictoriaNuncaAvisa)
+{
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+    Coach().m_nPuestoInicial = 10;
+    s_nPuesto = 10;
+    Resultado(2, 0);
+    for (int i = 0; i < 200; ++i)
+        EXPECT_FALSE(Coach().EvaluarPartido());
+    EXPECT_EQ(Coach().m_bAviso, 0);
+    EXPECT_EQ(Coach().m_nPartidos, 200u);
+    // Draws can warn him (after enough matches, one time in four).
+    Resultado(1, 1);
+    for (int i = 0; i < 200 && !Coach().m_bAviso; ++i)
+        Coach().EvaluarPartido();
+    EXPECT_EQ(Coach().m_bAviso, 1);
+    // A warned coach whose team climbed more than five places is safe again.
+    s_nPuesto = 4;
+    EXPECT_FALSE(Coach().EvaluarPartido());
+    EXPECT_EQ(Coach().m_bAviso, 0);
+}
+
+TEST_F(EvaluacionEntrenador, ModoEntrenadorYTablas)
+{
+    // Tables: the first rows and the last, home and away, by difficulty.
+    EXPECT_FLOAT_EQ(DeltaPartido(1, 0, 40, 1), 4.0f - 0.75f);
+    EXPECT_FLOAT_EQ(DeltaPartido(1, 2, 36, 1), -0.5f - 0.75f);  // 36 is not above 36: second row
+    EXPECT_FLOAT_EQ(DeltaPartido(0, 2, 36, 1), 0.0f - 0.75f);
+    EXPECT_FLOAT_EQ(DeltaPartido(1, 2, -2000, 2), -5.0f / 1.25f - 0.75f);
+    EXPECT_FLOAT_EQ(DeltaPartido(0, 0, 0, 0), 2.0f / 0.75f - 0.75f);
+    // A 6-0 defeat against a much weaker rival adds 0; a 3-0 defeat there -6.
+    EXPECT_EQ(DeltaGoleada(false, 6, -50), 0);
+    EXPECT_EQ(DeltaGoleada(false, 3, -50), -6);
+    EXPECT_EQ(DeltaGoleada(true, 5, -50), -4);
+    EXPECT_EQ(DeltaGoleada(true, 4, 36), 4);
+    EXPECT_EQ(DeltaGoleada(false, 5, -35), -5);
+
+    // With option 24 a warned coach of a human-managed club goes after his
+    // next match, whatever its result.
+    CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+    managers.SetSize(1);
+    managers[0] = CManager();
+    managers[0].m_nEquipo = 30;
+    CEquipo& club = *CContextoJuego::m_pListaEquipos->GetEquipo(30);
+    club.AsignarManager(0);
+    Coach().m_bAviso = 1;
+    Resultado(3, 0);
+    CEntrenador* antes = club.m_pEntrenador;
+    EXPECT_TRUE(antes->EvaluarPartido());
+    EXPECT_NE(club.m_pEntrenador, antes);
+    EXPECT_EQ(club.m_pOficina, nullptr);
+    EXPECT_EQ(antes->m_bDespedido, 1);
 }
 
 }  // namespace

@@ -1,0 +1,134 @@
+// CEntrenador: the judgement of a coach after each match of his team.
+#include "core/entrenador.h"
+
+#include "core/contexto.h"
+#include "core/enlaceclub.h"
+#include "core/enlacecompeticiones.h"
+#include "core/equipo.h"
+#include "core/formato.h"
+#include "core/listaentrenadores.h"
+#include "core/partido.h"
+#include "texts/tx_entrenad.h"
+
+namespace {
+
+// Rows of the match table: the first whose threshold d exceeds.
+constexpr int kUmbralesDelta[7] = {36, 21, 11, -10, -20, -35, -1000};
+constexpr float kDelta[7][6] = {
+    // home win, draw, loss; away win, draw, loss
+    {4.0f, 1.5f, 0.0f, 5.0f, 2.0f, 0.0f},   {3.0f, 1.0f, -0.5f, 4.0f, 1.5f, 0.0f},
+    {2.0f, 0.5f, -1.0f, 3.0f, 1.0f, -0.5f}, {1.0f, 0.0f, -2.0f, 2.0f, 0.5f, -1.0f},
+    {0.5f, -0.5f, -3.0f, 1.0f, 0.0f, -2.0f}, {0.0f, -1.0f, -4.0f, 0.5f, 0.0f, -3.0f},
+    {0.0f, -1.5f, -5.0f, 0.0f, -0.5f, -4.0f},
+};
+// Rows of the goal-difference table: the first whose threshold d reaches;
+// below the last threshold the final row.
+constexpr int kUmbralesGoleada[6] = {36, 21, 11, -10, -20, -35};
+constexpr int kGoleada[7][4] = {
+    // win by 3-4, by 5+, loss by 3-4, by 5+
+    {4, 6, 0, 0}, {3, 5, 0, -1}, {2, 4, 0, -2}, {1, 3, -1, -3}, {0, 2, -2, -4}, {0, 1, -3, -5}, {0, -4, -6, 0},
+};
+constexpr int kUmbralesCaida[20] = {6, 7, 8, 9, 10, 12, 13, 15, 16, 17, 18, 20, 21, 23, 24, 25, 27, 28, 29, 30};
+
+}  // namespace
+
+float DeltaPartido(int casa, int resultado, int d, int dificultad)
+{
+    int fila = 6;
+    for (int i = 0; i < 7; ++i)
+        if (d > kUmbralesDelta[i]) {
+            fila = i;
+            break;
+        }
+    static const float kFactor[4] = {0.75f, 1.0f, 1.25f, 1000.0f};
+    const float valor = kDelta[fila][(casa ? 0 : 3) + (resultado < 0 ? 0 : (resultado > 2 ? 2 : resultado))];
+    return valor / kFactor[dificultad & 3] - 0.75f;
+}
+
+int DeltaGoleada(bool ganado, int diferencia, int d)
+{
+    int fila = 6;
+    for (int i = 0; i < 6; ++i)
+        if (d >= kUmbralesGoleada[i]) {
+            fila = i;
+            break;
+        }
+    const int columna = (ganado ? 0 : 2) + (diferencia >= 5 ? 1 : 0);
+    return kGoleada[fila][columna];
+}
+
+bool CEntrenador::EvaluarPartido()
+{
+    ++m_nPartidos;
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    CEquipo* t = equipos ? equipos->GetEquipo(GetIdEquipo()) : nullptr;
+    const CPartido* m = CContextoJuego::m_pPartidoActual;
+    if (!t || !m || (m->m_nLocal != t->m_nId && m->m_nVisitante != t->m_nId))
+        return false;
+    const bool local = m->m_nLocal == t->m_nId;
+    const int propios = local ? m->m_nGolesLocal : m->m_nGolesVisitante;
+    const int ajenos = local ? m->m_nGolesVisitante : m->m_nGolesLocal;
+    const int resultado = propios > ajenos ? 0 : (propios == ajenos ? 1 : 2);
+    CListaEntrenadores* entrenadores = CContextoJuego::m_pListaEntrenadores;
+    const bool modoEntrenador =
+        CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_MODO_ENTRENADOR);
+
+    if (!modoEntrenador) {
+        if (t->m_pOficina || resultado == 0)
+            return false;
+        CCompeticion* c = CContextoJuego::m_pCompeticionActual;
+        if (!c || !EsLigaCompeticion(c) || !TieneParticipante(c, t->m_nId))
+            return false;
+        const int v = PuestoActual(c, t->m_nId);
+        if (!m_bAviso) {
+            if (m_nPartidos > 6 + Azar(10) && static_cast<int>(m_nPuestoInicial) - v < 2 &&
+                !ObjetivoFalladoEnCompeticion(c, t->m_nId) && !ObjetivoCumplidoEnCompeticion(c, t->m_nId) &&
+                Azar(4) == 3)
+                m_bAviso = 1;
+            return false;
+        }
+        if (static_cast<int>(m_nPuestoInicial) - v > 5) {
+            m_bAviso = 0;
+            return false;
+        }
+        return Azar(20) > 17 && entrenadores && entrenadores->ContratarAleatorio(t);
+    }
+
+    // Coach mode: the score follows every result.
+    const uint32_t idRival = local ? m->m_nVisitante : m->m_nLocal;
+    const CEquipo* rival = equipos->GetEquipo(idRival);
+    const int nivel = t->CalcularNivel();
+    const int d = (rival ? rival->GetValorMedio() : 0) - nivel;
+    const int casa = (m->m_nEstadio == t->GetIdEstadio() || m->m_nEstadio == t->m_nId) ? 1 : 0;
+    int dificultad = 1;
+    if (EnlaceClub().m_pDificultadManager && CContextoJuego::m_pOpciones)
+        dificultad = EnlaceClub().m_pDificultadManager(CContextoJuego::m_pOpciones->m_nManagerActual);
+    m_fPuntuacion += DeltaPartido(casa, resultado, d, dificultad);
+    const int diferencia = propios > ajenos ? propios - ajenos : ajenos - propios;
+    if (diferencia > 2)
+        m_fPuntuacion += static_cast<float>(DeltaGoleada(resultado == 0, diferencia, d));
+    if (m_fPuntuacion > 100.0f)
+        m_fPuntuacion = 100.0f;
+    int k = static_cast<int>((m_fPuntuacion - static_cast<float>(nivel)) * 0.1f + 10.0f);
+    k = k < 0 ? 0 : (k > 19 ? 19 : k);
+    const float umbral = static_cast<float>(kUmbralesCaida[k]);
+    const bool cae =
+        m_bAviso || (m_nPartidos > 6 && m_fReferencia - m_fPuntuacion >= umbral - 2.0f && resultado == 2);
+    if (!cae)
+        return false;
+    if (t->m_pOficina) {
+        m_bDespedido = 1;
+        const bool cambio = entrenadores && entrenadores->ContratarAleatorio(t);
+        if (EnlaceClub().m_pMensaje)
+            EnlaceClub().m_pMensaje(tx_entrenad::TX_MODO_ENTRENADOR_DESPIDO);
+        return cambio;
+    }
+    if (Azar(20) > 17)
+        return entrenadores && entrenadores->ContratarAleatorio(t);
+    if (PuestoActualEnCompeticion(t->m_nCompeticion, t->m_nId) >= 5 && !m_bAviso) {
+        m_bAviso = 1;
+        if (EnlaceClub().m_pOfrecerPuesto)
+            EnlaceClub().m_pOfrecerPuesto(t);
+    }
+    return false;
+}
