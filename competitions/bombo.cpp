@@ -1,6 +1,8 @@
 // The team pool: additions with and without the admission test, and its saved form.
 #include "competitions/bombo.h"
 
+#include "competitions/entorno.h"
+#include "competitions/equipospais.h"
 #include "platform/lienzo/flujo.h"
 
 void CBombo::AnadirSinFiltro(uint16_t id)
@@ -13,7 +15,7 @@ bool CBombo::Anadir(uint16_t id)
 {
     if (Contiene(id))
         return true;
-    if (m_pfnAdmision && !m_pfnAdmision(id))
+    if (!Admite(id))
         return false;
     m_aIds.Anadir(id);
     return true;
@@ -24,6 +26,70 @@ void CBombo::Quitar(uint16_t id)
     for (int i = m_aIds.GetNum() - 1; i >= 0; --i)
         if (m_aIds[i] == id)
             m_aIds.RemoveAt(i);
+}
+
+void CBombo::ListaPaisesEuropeos()
+{
+    const int n = EquiposPais::NumPaises();
+    // Country 0 is no country.
+    for (int pais = 1; pais < n; ++pais)
+        if (EquiposPais::EsEuropeo(pais))
+            AnadirSinFiltro(static_cast<uint16_t>(pais));
+}
+
+void CBombo::AnadirEquiposDePaises(const CBombo& paises, const CBombo& excluidos)
+{
+    for (uint16_t pais : paises.m_aIds) {
+        const int n = EquiposPais::NumEquipos(pais);
+        for (int j = 0; j < n; ++j) {
+            const uint16_t equipo = EquiposPais::Equipo(pais, j);
+            if (Contiene(equipo) || excluidos.Contiene(equipo) || !Admite(equipo))
+                continue;
+            Anadir(equipo);
+        }
+    }
+}
+
+namespace {
+// An index below n from the generator's next value.
+int IndiceAzar(int n)
+{
+    return static_cast<int>(static_cast<int64_t>(n) * Entorno::Rand() / 32768);
+}
+}  // namespace
+
+void CBombo::Sortear(const CBombo& paises, int n, const CBombo& excluidos)
+{
+    if (n <= 0)
+        return;
+    auto sorteable = [&](uint16_t equipo) { return !Contiene(equipo) && Admite(equipo) && !excluidos.Contiene(equipo); };
+    int conEquipos = 0;
+    for (uint16_t pais : paises.m_aIds) {
+        const int m = EquiposPais::NumEquipos(pais);
+        for (int j = 0; j < m; ++j)
+            if (sorteable(EquiposPais::Equipo(pais, j))) {
+                ++conEquipos;
+                break;
+            }
+    }
+    if (conEquipos < n)
+        return;
+    // Every country counted above still has a club to draw until it is used, so the attempts end.
+    CBombo usados;
+    while (n > 0) {
+        const uint16_t pais = paises.m_aIds[IndiceAzar(paises.GetNum())];
+        if (usados.Contiene(pais))
+            continue;
+        const int m = EquiposPais::NumEquipos(pais);
+        if (m <= 0)
+            continue;
+        const uint16_t equipo = EquiposPais::Equipo(pais, IndiceAzar(m));
+        if (!sorteable(equipo))
+            continue;
+        Anadir(equipo);
+        --n;
+        usados.AnadirSinFiltro(pais);
+    }
 }
 
 bool CBombo::Guardar(CNXOutputStream& fichero) const

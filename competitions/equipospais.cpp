@@ -1,0 +1,72 @@
+// The clubs of each country from the game context's tables, or from an installed source.
+#include "competitions/equipospais.h"
+
+#include "core/contexto.h"
+#include "core/listaequipos.h"
+#include "core/paises.h"
+
+namespace {
+
+class CFuenteContexto : public CFuentePaises {
+public:
+    int NumEquiposPais(int pais) override
+    {
+        CListaEquipos* pEquipos = CContextoJuego::m_pListaEquipos;
+        return pEquipos ? pEquipos->GetEquiposPais(pais) : 0;
+    }
+    uint16_t EquipoPais(int pais, int j) override
+    {
+        CListaEquipos* pEquipos = CContextoJuego::m_pListaEquipos;
+        return pEquipos ? static_cast<uint16_t>(pEquipos->GetEquipoPais(pais, j)) : 0;
+    }
+    int NumPaises() override
+    {
+        const CListaPaises* pPaises = CContextoJuego::m_pListaPaises;
+        return pPaises ? pPaises->GetNumPaises() : 0;
+    }
+    bool EsPaisEuropeo(int pais) override { return ::EsPaisEuropeo(pais); }
+};
+
+CFuenteContexto g_fuenteContexto;
+thread_local CFuentePaises* g_pFuente = nullptr;
+
+CFuentePaises& Fuente()
+{
+    return g_pFuente ? *g_pFuente : g_fuenteContexto;
+}
+
+}  // namespace
+
+namespace EquiposPais {
+
+CFuentePaises* InstalarFuente(CFuentePaises* pFuente)
+{
+    CFuentePaises* anterior = g_pFuente;
+    g_pFuente = pFuente;
+    return anterior;
+}
+
+int NumEquipos(int pais)
+{
+    const int n = Fuente().NumEquiposPais(pais);
+    return n < 0 ? 0 : n;
+}
+
+uint16_t Equipo(int pais, int j)
+{
+    if (j < 0 || j >= NumEquipos(pais))
+        return 0;
+    return Fuente().EquipoPais(pais, j);
+}
+
+int NumPaises()
+{
+    return Fuente().NumPaises();
+}
+
+bool EsEuropeo(int pais)
+{
+    return Fuente().EsPaisEuropeo(pais);
+}
+
+}  // namespace EquiposPais

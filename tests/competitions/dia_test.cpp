@@ -1,0 +1,97 @@
+// The competition reference and the day protocol over a whole list of competitions, with the stubs
+// of the inactive leagues among them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "competitions/competicionstub.h"
+#include "competitions/fabrica.h"
+#include "core/idcompeticion.h"
+#include "prueba_comun.h"
+
+namespace {
+
+class ReferenciaCompeticion : public PruebaConContexto {
+protected:
+    void SetUp() override
+    {
+        PruebaConContexto::SetUp();
+        for (int32_t id : {1000, 1001, 3000})
+            Lista().m_aCompeticiones.Anadir(new CCompeticionPrueba(id));
+    }
+};
+
+TEST_F(ReferenciaCompeticion, ValoresYPosiciones)
+{
+    const struct {
+        int32_t valor, guardado;
+    } casos[] = {{0, 1000},      {2, 3000},      {3, 0xFFFD},    {999, 0xFFFD}, {-1, 0xFFFE},
+                 {-2, 0xFFFE},   {1001, 1001},   {9999, 9999},   {0xFFFF, 0xFFFF}};
+    for (const auto& c : casos)
+        EXPECT_EQ(CIdCompeticion(c.valor).m_nValor, c.guardado) << c.valor;
+    EXPECT_EQ(CIdCompeticion().m_nValor, 0xFFFF);
+
+    // Normalizar: an id (or a special value) stays; a position becomes its id or none.
+    CIdCompeticion posicion;
+    const struct {
+        int32_t valor, normal;
+    } normales[] = {{1, 1001}, {5, 0xFFFF}, {-3, 0xFFFF}, {9999, 9999}, {0xFFFE, 0xFFFE}};
+    for (const auto& n : normales) {
+        posicion.m_nValor = n.valor;
+        EXPECT_EQ(CIdCompeticion::Normalizar(posicion).m_nValor, n.normal) << n.valor;
+    }
+
+    // Comparisons by list position.
+    const CIdCompeticion antes(-2), despues(3), segunda(1001), ajena(9999), ninguna;
+    EXPECT_FALSE(antes >= 0);
+    EXPECT_TRUE(antes >= -1);
+    EXPECT_TRUE(antes <= 0);
+    for (int v = -1; v <= 3; ++v)
+        EXPECT_TRUE(despues >= v) << v;
+    EXPECT_FALSE(despues >= 4);
+    EXPECT_TRUE(segunda >= 1000) << "position 1 against the id at position 0";
+    EXPECT_TRUE(segunda <= 3000);
+    EXPECT_FALSE(segunda >= 3000);
+    EXPECT_TRUE(segunda >= 1026) << "an id not in the list is position -1";
+    EXPECT_TRUE(ajena <= 0);
+    EXPECT_FALSE(ajena >= 0);
+    EXPECT_EQ(ninguna.Posicion(), -1);
+    EXPECT_EQ(despues.Posicion(), 3);
+}
+
+class DiaConStubs : public PruebaConContexto {};
+
+TEST_F(DiaConStubs, ListaEnteraConStubs)
+{
+    // A real competition between the stubs of leagues.
+    auto* copa = new CCompeticionPrueba(3000);
+    copa->m_primera = CNXDate(6, 9, 2000);
+    copa->m_ultima = CNXDate(1, 5, 2001);
+    for (int32_t id : {1003, 1004, 1002})
+        ASSERT_TRUE(Lista().AnadirPorId(id));
+    Lista().m_aCompeticiones.Anadir(copa);
+    ASSERT_TRUE(Lista().AnadirPorId(1026));
+    ASSERT_TRUE(Lista().Inicializar());
+    for (int i = 0; i < Lista().GetNum(); ++i)
+        EXPECT_EQ(Lista().EstaCargada(i), 1) << i;
+    EXPECT_EQ(Lista().Buscar(1003)->GetNumEquipos(), 20) << "started with its roster";
+    EXPECT_EQ(Lista().Buscar(1026)->GetEquipoGrupo(16, 0), 5759);
+
+    // The stubs are finished on every date: the end of the season is the real competition's.
+    EXPECT_FALSE(Lista().TodasTerminadas(CNXDate(1, 5, 2001)));
+    EXPECT_TRUE(Lista().TodasTerminadas(CNXDate(2, 5, 2001)));
+    // With Spain the only active country and its first division a stub, the stubs have no dates.
+    CNXDate f;
+    EXPECT_EQ(Lista().Buscar(1003)->GetPrimeraFecha(f), CNXDate());
+    EXPECT_EQ(Lista().PrimeraFecha(f), CNXDate()) << "the stubs' empty date is the earliest";
+    EXPECT_EQ(Lista().UltimaFecha(f), CNXDate(1, 5, 2001));
+
+    // A stub answers true to the day passes (doing nothing); the reference ends at the first.
+    EXPECT_TRUE(Lista().PrepararFecha(CNXDate(6, 9, 2000)));
+    EXPECT_TRUE(Lista().JugarFecha(CNXDate(6, 9, 2000)));
+    EXPECT_EQ(CContextoJuego::m_pIdCompeticionActual->m_nValor, 1003);
+    EXPECT_EQ(CContextoJuego::m_pCompeticionActual, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+// Continental places and qualifier lists: the default lists, the places tables, the search with
+// its fallback countries, the filling of a cup and the team-id list's record and shuffle.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "competitions/clasificadosporpais.h"
+#include "competitions/plazaseuropeas.h"
+#include "flujos_prueba.h"
+#include "paises_prueba.h"
+#include "platform/win/crt.h"
+
+namespace {
+
+std::vector<uint16_t> Ids(const CListaIds& l)
+{
+    return std::vector<uint16_t>(l.begin(), l.end());
+}
+
+TEST(ClasificadosPorPais, ListasPorDefectoYReemplazo)
+{
+    CClasificadosPorPais c;
+    const struct {
+        int pais;
+        int cuantos;
+        uint16_t primero, ultimo;
+    } casos[] = {{2, 10, 401, 413}, {36, 9, 201, 213}, {24, 9, 501, 507}, {30, 9, 303, 304}, {22, 9, 1, 3},
+                 {3, 9, 9004, 9011}, {47, 9, 601, 609}, {19, 9, 1251, 1260}, {27, 9, 801, 809}, {12, 9, 851, 863}};
+    for (const auto& k : casos) {
+        ASSERT_EQ(c.GetLista(k.pais)->GetNum(), k.cuantos) << k.pais;
+        EXPECT_EQ(c.GetClasificado(k.pais, 0), k.primero) << k.pais;
+        EXPECT_EQ(c.GetClasificado(k.pais, k.cuantos - 1), k.ultimo) << k.pais;
+        EXPECT_EQ(c.GetClasificado(k.pais, k.cuantos), 0) << "past the list: " << k.pais;
+    }
+    EXPECT_EQ(c.GetClasificado(30, 0), 303);
+    EXPECT_EQ(c.GetClasificado(5, 0), 0);
+    EXPECT_EQ(c.GetClasificado(5, 3), 0);
+    EXPECT_EQ(c.GetLista(5), nullptr);
+
+    CListaIds nueva;
+    nueva.Anadir(77);
+    nueva.Anadir(78);
+    c.PonerClasificados(22, nueva);
+    c.PonerClasificados(5, nueva);  // ignored
+    nueva.Anadir(79);               // the copy is the cup's own
+    EXPECT_EQ(Ids(*c.GetLista(22)), (std::vector<uint16_t>{77, 78}));
+    c.SetCampeon(15);
+    EXPECT_EQ(c.GetCampeon(), 15);
+}
+
+class PlazasEuropeas : public PruebaConContexto {
+protected:
+    CPaisesPrueba m_paises;
+};
+
+TEST_F(PlazasEuropeas, Tablas)
+{
+    CPlazasEuropeas p;
+    for (int copa = 0; copa < 3; ++copa) {
+        const CLista<CPlazaPais>& t = p.GetTabla(copa);
+        ASSERT_EQ(t.GetNum(), 44) << copa;
+        EXPECT_EQ(t[0].m_nPais, 26);
+        EXPECT_EQ(t[1].m_nPais, copa == 0 ? 5 : 47) << "the UEFA and Intertoto tables place Portugal second";
+        EXPECT_EQ(t[43].m_nPais, 1);
+        std::vector<int> paises;
+        for (const CPlazaPais& pp : t)
+            paises.push_back(pp.m_nPais);
+        std::sort(paises.begin(), paises.end());
+        EXPECT_EQ(std::adjacent_find(paises.begin(), paises.end()), paises.end()) << "each country once";
+    }
+    const struct {
+        int pais;
+        int32_t plazas[3];
+    } casos[] = {{26, {2, 7, 6}}, {27, {6, 10, 7}}, {47, {5, 8, 8}}, {12, {6, 7, 8}},
+                 {77, {0, 1, 1}}, {75, {0, 1, 1}}, {18, {3, 2, 2}}, {112, {1, 1, 1}}};
+    for (const auto& c : casos)
+        for (int copa = 0; copa < 3; ++copa)
+            EXPECT_EQ(p.GetPlazas(copa, c.pais), c.plazas[copa]) << c.pais << " cup " << copa;
+    EXPECT_EQ(p.GetPlazas(0, 22), -1) << "a league country is not in the tables";
+    EXPECT_EQ(p.GetPlazas(7, 26), 6) << "any other cup number is the Intertoto cup";
+    EXPECT_EQ(p.GetPaisFallback(0), 26);
+    EXPECT_EQ(p.GetPaisFallback(4), 27);
+    p.Vaciar();
+    EXPECT_EQ(p.GetTabla(1).GetNum(), 0);
+    p.Rellenar();
+    EXPECT_EQ(p.GetTabla(1).GetNum(), 44);
+    CPlazaPais par;
+    const CPlazaPais copia = par.Poner(9, 4);
+    EXPECT_EQ(copia.m_nPais, 9);
+    EXPECT_EQ(par.m_nPlazas, 4);
+}
+
+TEST_F(PlazasEuropeas, BusquedaConPaisesDeReserva)
+{
+    m_paises.Pais(26, {2601, 2602});
+    m_paises.Pais(47, {4701, 4702, 4703});
+    m_paises.Pais(77, {7701});
+    m_paises.Pais(12, {1201});
+    CPlazasEuropeas p;
+    uint16_t equipo = 1;
+
+    // Country 77 has no Champions League place: the first fallback (26) gives a club.
+    klb_srand(4);
+    ASSERT_TRUE(p.BuscarPlazaCopaEuropa(77, equipo, -1));
+    EXPECT_TRUE(equipo == 2601 || equipo == 2602);
+    EXPECT_TRUE(p.EstaTomado(equipo));
+    // The club drawn is the generator's: index = clubs x r / 32768.
+    klb_srand(4);
+    EXPECT_EQ(equipo, 2601 + (2 * klb_rand()) / 32768);
+    // 77 has a UEFA cup place, and its own club.
+    ASSERT_TRUE(p.BuscarPlazaCopaUEFA(77, equipo, -1));
+    EXPECT_EQ(equipo, 7701);
+
+    // The other club of 26 goes to the UEFA cup; now every club of 26 is taken by some cup: a
+    // Champions League search for 26 tries 26 again as fallback 0, then Portugal.
+    ASSERT_TRUE(p.BuscarPlazaCopaUEFA(26, equipo, -1));
+    ASSERT_TRUE(p.BuscarPlazaCopaEuropa(26, equipo, -1));
+    EXPECT_EQ(equipo / 100, 47);
+    EXPECT_EQ(Ids(p.GetTomados(0)).size(), 2u);
+
+    // Portugal's five Champions League places: the three clubs it has, then no club is left.
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(p.BuscarPlazaCopaEuropa(47, equipo, -1));
+        EXPECT_EQ(equipo / 100, 47);
+    }
+    // Belgium (fallback 2) then has its one club.
+    ASSERT_TRUE(p.BuscarPlazaCopaEuropa(47, equipo, -1));
+    EXPECT_EQ(equipo, 1201);
+    // After fallback 4 has failed too: 0 and false.
+    equipo = 5;
+    EXPECT_FALSE(p.BuscarPlazaIntertoto(22, equipo, -1));
+    EXPECT_EQ(equipo, 0);
+    // A depth names the fallback country directly.
+    EXPECT_FALSE(p.BuscarPlazaIntertoto(77, equipo, 4));
+}
+
+TEST_F(PlazasEuropeas, LimiteDePlazasYClasificadosPorOtraVia)
+{
+    m_paises.Pais(26, {2601, 2602, 2603, 2604});
+    m_paises.Pais(12, {1201, 1202});
+    CPlazasEuropeas p;
+    uint16_t equipo = 0;
+    // 26 has two places in the Champions League: the third search goes to the fallbacks, where
+    // 26 is full too, and ends at Belgium.
+    ASSERT_TRUE(p.BuscarPlazaCopaEuropa(26, equipo, -1));
+    ASSERT_TRUE(p.BuscarPlazaCopaEuropa(26, equipo, -1));
+    ASSERT_TRUE(p.BuscarPlazaCopaEuropa(26, equipo, -1));
+    EXPECT_EQ(equipo / 100, 12);
+
+    // A Belgian club entered by another route adds a place, so it uses none of Belgium's.
+    EXPECT_EQ(p.GetPlazas(0, 12), 6);
+    p.AnadirClasificado(1202);
+    EXPECT_EQ(p.GetPlazas(0, 12), 7);
+    EXPECT_EQ(p.GetPlazas(1, 12), 7) << "the other tables stay";
+    EXPECT_TRUE(p.EstaTomado(1202));
+}
+
+TEST_F(PlazasEuropeas, RellenarUnaCopa)
+{
+    m_paises.Pais(26, {2601, 2602, 2603});
+    m_paises.Pais(47, {4701, 4702, 4703, 4704, 4705, 4706});
+    CPlazasEuropeas p;
+    uint16_t equipos[10];
+    std::fill(std::begin(equipos), std::end(equipos), 0xEEEE);
+    EXPECT_TRUE(p.RellenarCopaEuropa(0, 0, nullptr, equipos));
+    const uint16_t paises[] = {26};
+    // One club per pass: 26's two places, then Portugal's five through the fallbacks. Seven clubs
+    // fill in seven passes.
+    ASSERT_TRUE(p.RellenarCopaEuropa(7, 1, paises, equipos));
+    EXPECT_EQ(equipos[0] / 100, 26);
+    EXPECT_EQ(equipos[1] / 100, 26);
+    for (int i = 2; i < 7; ++i)
+        EXPECT_EQ(equipos[i] / 100, 47) << i;
+    EXPECT_EQ(equipos[7], 0xEEEE);
+
+    // Eight clubs would need the eighth pass: false. And what cannot be filled keeps the caller's
+    // values.
+    m_paises.Pais(47, {4701, 4702, 4703, 4704, 4705, 4706, 4707, 4708});
+    CPlazasEuropeas r;
+    std::fill(std::begin(equipos), std::end(equipos), 0xEEEE);
+    const uint16_t soloPortugal[] = {47};
+    EXPECT_TRUE(r.RellenarIntertoto(7, 1, soloPortugal, equipos));
+    CPlazasEuropeas s;
+    EXPECT_FALSE(s.RellenarIntertoto(8, 1, soloPortugal, equipos)) << "completed only in the eighth pass";
+    CPlazasEuropeas vacia;
+    vacia.Vaciar();
+    std::fill(std::begin(equipos), std::end(equipos), 0xEEEE);
+    EXPECT_FALSE(vacia.RellenarCopaEuropa(3, 1, paises, equipos));
+    EXPECT_EQ(equipos[0], 0xEEEE);
+}
+
+class ListaIds : public PruebaConContexto {};
+
+TEST_F(ListaIds, RegistroYMezcla)
+{
+    CListaIds l;
+    for (uint16_t id : {5, 0x0102, 5})
+        l.Anadir(id);
+    EXPECT_TRUE(l.Contiene(0x0102));
+    CFlujoMemoria f;
+    ASSERT_TRUE(l.Guardar(f));
+    EXPECT_EQ(f.Bytes(), (std::vector<uint8_t>{3, 0, 5, 0, 2, 1, 5, 0})) << "the same bytes as a pool";
+    CListaIds leida;
+    CLectorBytes lector(f.Bytes());
+    ASSERT_TRUE(leida.Cargar(lector));
+    EXPECT_EQ(Ids(leida), (std::vector<uint16_t>{5, 0x0102, 5})) << "repetitions are kept";
+    // A count larger than the ids that follow: false, the stream back at its start.
+    const std::vector<uint8_t> mala = {0xFF, 0xFF, 1, 0};
+    CLectorBytes lmala(mala);
+    EXPECT_FALSE(leida.Cargar(lmala));
+    EXPECT_EQ(lmala.GetPosition(), 0);
+    CFlujoLimitado corta(5);
+    EXPECT_FALSE(l.Guardar(corta));
+    EXPECT_EQ(corta.GetPosition(), 0);
+
+    // Shuffle: one or no id stays as it is; a longer list keeps every id as often as before.
+    CListaIds uno, vacio;
+    uno.Anadir(9);
+    uno.Mezclar();
+    vacio.Mezclar();
+    EXPECT_EQ(Ids(uno), std::vector<uint16_t>{9});
+    EXPECT_EQ(vacio.GetNum(), 0);
+    CListaIds diez;
+    for (uint16_t i = 1; i <= 10; ++i)
+        diez.Anadir(i);
+    // Five draws; the ids drawn first, in drawing order, then the others in their old order.
+    klb_srand(21);
+    std::vector<int> sacados;
+    for (int k = 0; k < 5; ++k) {
+        const int i = (10 * klb_rand()) / 32768;
+        if (std::find(sacados.begin(), sacados.end(), i) == sacados.end())
+            sacados.push_back(i);
+    }
+    std::vector<uint16_t> esperado;
+    for (int i : sacados)
+        esperado.push_back(static_cast<uint16_t>(i + 1));
+    for (uint16_t i = 1; i <= 10; ++i)
+        if (std::find(esperado.begin(), esperado.end(), i) == esperado.end())
+            esperado.push_back(i);
+    klb_srand(21);
+    diez.Mezclar();
+    EXPECT_EQ(Ids(diez), esperado);
+}
+
+}  // namespace
