@@ -41,6 +41,10 @@ struct CEnlaceClub {
     // The message window with the program's title and a text (a coach of a
     // human-managed club was dismissed).
     void (*m_pMensaje)(const char* texto) = nullptr;
+    // A human manager's coach took a team: the club model sets up the new
+    // office (training plans, the week's allowance of 70 % of the budget) and
+    // deletes the manager's job offers.
+    void (*m_pOficinaNueva)(CEquipo* equipo, uint32_t indiceManager) = nullptr;
     // A computer club whose coach is warned offers its job to the human
     // managers (the club model values and files the offers, notice 1524).
     void (*m_pOfrecerPuesto)(CEquipo* equipo) = nullptr;

@@ -10,6 +10,7 @@
 #include "core/equipo.h"
 #include "core/formato.h"
 #include "core/humanoequipo.h"
+#include "platform/win/cadenas.h"
 #include "platform/lienzo/flujo.h"
 
 namespace {
@@ -274,4 +275,23 @@ void CEntrenador::DespedirManager(CEquipo* equipo)
             (*managers)[static_cast<int>(indice)].m_nEquipo = CManager::kSinEquipo;
     }
     Dejar();
+}
+
+void CEntrenador::IncorporarManager(CEquipo* equipo, uint32_t indiceManager)
+{
+    if (!equipo)
+        return;
+    Incorporar(equipo);
+    // The office comes with the team's manager; the club model gives it its
+    // training plans, its spending allowance and clears the manager's offers.
+    equipo->AsignarManager(indiceManager);
+    equipo->m_pEntrenador = this;
+    CListaManagers* managers = CContextoJuego::m_pListaManagers;
+    if (managers && indiceManager < static_cast<uint32_t>(managers->GetNum())) {
+        CManager& manager = (*managers)[static_cast<int>(indiceManager)];
+        manager.m_nEquipo = equipo->m_nId;
+        lstrcpyA(manager.m_szNombre, GetNombre());
+    }
+    if (EnlaceClub().m_pOficinaNueva)
+        EnlaceClub().m_pOficinaNueva(equipo, indiceManager);
 }

@@ -88,6 +88,10 @@ public:
     // standing moves and he may be warned or replaced. True when the team
     // changed coach.
     bool EvaluarPartido();
+    // The coach record of a human manager takes over a team: as Incorporar,
+    // and the team gets a club office for the manager, the manager's record
+    // takes the team and the coach's name (at most 14 characters).
+    void IncorporarManager(CEquipo* equipo, uint32_t indiceManager);
     // The coach record of a human manager is dismissed from the team: the
     // club office goes, the job is recorded in the manager's history, the
     // manager is left without a club, and the coach leaves as Dejar does.

@@ -193,14 +193,23 @@ TEST_F(Entrenadores, ContratarDelMercado)
         e.m_nEquipo = 99;
     EXPECT_FALSE(t.ContratarAleatorio(&club));
 
-    // A human manager's coach record is dismissed: the office goes and the
-    // manager is left without a club.
+    // A human manager's coach record takes the club: the office comes, the
+    // manager takes the team and the coach's name (14 characters at most).
     t.m_aEntrenadores[2].m_nEquipo = CEntrenador::kSinEquipo;
     CListaManagers& managers = *CContextoJuego::m_pListaManagers;
     managers.SetSize(1);
     managers[0] = CManager();
-    managers[0].m_nEquipo = 30;
-    club.AsignarManager(0);
+    auto* coachManager = new CEntrenador();
+    coachManager->SetNombre("Nombre Muy Largo De Manager");
+    t.AnadirCreado(coachManager);
+    coachManager->IncorporarManager(&club, 0);
+    EXPECT_EQ(club.m_pEntrenador, coachManager);
+    ASSERT_NE(club.m_pOficina, nullptr);
+    EXPECT_EQ(club.GetIndiceManager(), 0u);
+    EXPECT_EQ(managers[0].m_nEquipo, 30u);
+    EXPECT_STREQ(managers[0].m_szNombre, "Nombre Muy Lar");
+    EXPECT_EQ(coachManager->GetIdEquipo(), 30u);
+    // Dismissed: the office goes and the manager is left without a club.
     CEntrenador* delManager = club.m_pEntrenador;
     ASSERT_TRUE(t.ContratarAleatorio(&club));
     EXPECT_EQ(club.m_pOficina, nullptr);
