@@ -1,5 +1,18 @@
-// CPlantillasAvisos: release of the notice templates.
+// CPlantillasAvisos: the template file, the table's look-ups and the
+// composition of a notice's text.
 #include "core/plantillasavisos.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "core/aviso.h"
+#include "core/claves.h"
+#include "core/contexto.h"
+#include "core/formato.h"
+#include "core/jugador.h"
+#include "platform/lienzo/cadena.h"
+#include "platform/lienzo/lectorbinario.h"
 
 void CPlantillaAviso::Liberar()
 {
@@ -14,4 +27,342 @@ void CPlantillasAvisos::Vaciar()
     for (CPlantillaAviso& plantilla : *this)
         plantilla.Liberar();
     RemoveAll();
+}
+
+namespace {
+
+constexpr int kErrorFormato = -2;
+
+// Reads u16 L and L scrambled bytes into a new owned text. L must fit in what
+// is left of the stream, so a damaged length never allocates past the file.
+char* LeerTextoPlantilla(CNXInputStream& f)
+{
+    uint16_t largo = 0;
+    f.ReadOrThrow(largo);
+    if (largo > f.GetSize() - f.GetPosition())
+        throw kErrorFormato;
+    char* texto = new (std::nothrow) char[largo + 1u];
+    if (!texto)
+        CGFXException::SinMemoria();
+    try {
+        f.ReadOrThrow(texto, largo);
+    } catch (...) {
+        delete[] texto;
+        throw;
+    }
+    AplicarClaveTextos(texto, largo);
+    texto[largo] = '\0';
+    return texto;
+}
+
+void LeerBytesFiltro(CNXInputStream& f, CPlantillaAviso& p)
+{
+    f.ReadOrThrow(p.m_nCategoria);
+    f.ReadOrThrow(p.m_nPrioridad);
+    f.ReadOrThrow(p.m_nCola);
+    f.ReadOrThrow(p.m_nClase);
+    f.ReadOrThrow(p.m_nNivel);
+}
+
+void AnadirVariante(CPlantillaAviso& p, char* texto)
+{
+    try {
+        p.m_aVariantes.Anadir(texto);
+    } catch (...) {
+        delete[] texto;
+        throw;
+    }
+}
+
+void RespuestasAB(CPlantillaAviso& p, uint32_t a, uint32_t b)
+{
+    p.m_aRespuestas.RemoveAll();
+    if (a)
+        p.m_aRespuestas.Anadir(a);
+    if (b)
+        p.m_aRespuestas.Anadir(b);
+}
+
+}  // namespace
+
+bool CPlantillasAvisos::Cargar(const char* ruta)
+{
+    CNXReadBinaryFile f;
+    if (!f.OpenEx(ruta)) {
+        Vaciar();
+        return false;
+    }
+    return Cargar(f);
+}
+
+bool CPlantillasAvisos::Cargar(CNXInputStream& f)
+{
+    Vaciar();
+    try {
+        uint32_t formato = 0, n = 0;
+        f.ReadOrThrow(formato);
+        f.ReadOrThrow(n);
+        // Each record takes at least 5 bytes: a count beyond the file is damage.
+        if (n > static_cast<uint32_t>(f.GetSize() - f.GetPosition()) / 5)
+            throw kErrorFormato;
+        SetSize(static_cast<int>(n));
+        if (formato <= 1) {
+            int usadas = 0;
+            for (uint32_t r = 0; r < n; ++r) {
+                uint32_t tipo = 0;
+                f.ReadOrThrow(tipo);
+                f.SkipOrThrow(1);
+                CPlantillaAviso filtro;
+                LeerBytesFiltro(f, filtro);
+                uint32_t a = 0, b = 0;
+                f.ReadOrThrow(a);
+                f.ReadOrThrow(b);
+                char* texto = LeerTextoPlantilla(f);
+                if (usadas == 0 || (*this)[usadas - 1].m_nTipo != tipo)
+                    (*this)[usadas++].m_nTipo = tipo;
+                CPlantillaAviso& p = (*this)[usadas - 1];
+                AnadirVariante(p, texto);
+                p.m_nCategoria = filtro.m_nCategoria;
+                p.m_nPrioridad = filtro.m_nPrioridad;
+                p.m_nCola = filtro.m_nCola;
+                p.m_nClase = filtro.m_nClase;
+                p.m_nNivel = filtro.m_nNivel;
+                RespuestasAB(p, a, b);
+            }
+            SetSize(usadas);
+        } else if (formato <= 3) {
+            for (uint32_t r = 0; r < n; ++r) {
+                CPlantillaAviso& p = (*this)[static_cast<int>(r)];
+                f.ReadOrThrow(p.m_nTipo);
+                LeerBytesFiltro(f, p);
+                uint32_t a = 0, b = 0;
+                if (formato == 2) {
+                    f.ReadOrThrow(a);
+                    f.ReadOrThrow(b);
+                }
+                uint8_t v = 0;
+                f.ReadOrThrow(v);
+                for (int i = 0; i < v; ++i)
+                    AnadirVariante(p, LeerTextoPlantilla(f));
+                if (formato == 2) {
+                    RespuestasAB(p, a, b);
+                } else {
+                    uint8_t k = 0;
+                    f.ReadOrThrow(k);
+                    for (int i = 0; i < k; ++i) {
+                        uint32_t respuesta = 0;
+                        f.ReadOrThrow(respuesta);
+                        p.m_aRespuestas.Anadir(respuesta);
+                    }
+                }
+            }
+        }
+        // Any other format word: the N empty templates stay.
+    } catch (int) {
+        Vaciar();
+        return false;
+    }
+    if (f.HasError() || f.GetPosition() > f.GetSize()) {
+        Vaciar();
+        return false;
+    }
+    Ordenar();
+    return true;
+}
+
+void CPlantillasAvisos::Ordenar()
+{
+    // Insertion sort that finds each place by binary search (stable).
+    for (int i = 1; i < m_nNum; ++i) {
+        const uint32_t tipo = m_pDatos[i].m_nTipo;
+        int bajo = 0, alto = i;
+        while (bajo < alto) {
+            const int medio = (bajo + alto) / 2;
+            if (m_pDatos[medio].m_nTipo <= tipo)
+                bajo = medio + 1;
+            else
+                alto = medio;
+        }
+        if (bajo == i)
+            continue;
+        CPlantillaAviso movida = std::move(m_pDatos[i]);
+        for (int k = i; k > bajo; --k)
+            m_pDatos[k] = std::move(m_pDatos[k - 1]);
+        m_pDatos[bajo] = std::move(movida);
+    }
+}
+
+const CPlantillaAviso* CPlantillasAvisos::Buscar(uint32_t tipo) const
+{
+    int bajo = 0, alto = m_nNum - 1;
+    while (bajo <= alto) {
+        const int medio = (bajo + alto) / 2;
+        const uint32_t t = m_pDatos[medio].m_nTipo;
+        if (t == tipo)
+            return &m_pDatos[medio];
+        if (t < tipo)
+            bajo = medio + 1;
+        else
+            alto = medio - 1;
+    }
+    return nullptr;
+}
+
+char* CPlantillasAvisos::GetTexto(char* salida, int capacidad, const CNXAviso& aviso) const
+{
+    if (const CPlantillaAviso* p = Buscar(aviso.m_nTipo))
+        return p->ComponerTexto(salida, capacidad, aviso);
+    if (capacidad > 0)
+        salida[0] = '\0';
+    return salida;
+}
+
+uint8_t CPlantillasAvisos::GetPrioridad(uint32_t tipo) const
+{
+    const CPlantillaAviso* p = Buscar(tipo);
+    return p ? p->m_nPrioridad : 0;
+}
+
+uint8_t CPlantillasAvisos::GetCola(uint32_t tipo) const
+{
+    const CPlantillaAviso* p = Buscar(tipo);
+    return p ? p->m_nCola : 0;
+}
+
+int CPlantillasAvisos::GetNumVariantes(uint32_t tipo) const
+{
+    const CPlantillaAviso* p = Buscar(tipo);
+    return p ? p->m_aVariantes.GetNum() : 0;
+}
+
+char* CPlantillaAviso::ComponerTexto(char* salida, int capacidad, const CNXAviso& aviso) const
+{
+    if (m_aVariantes.IsEmpty()) {
+        if (capacidad > 0)
+            salida[0] = '\0';
+        return salida;
+    }
+    const uint32_t v = aviso.m_nVariante;
+    const int indice = (v >= 1 && v <= static_cast<uint32_t>(m_aVariantes.GetNum())) ? static_cast<int>(v) - 1 : 0;
+    return ExpandirAviso(salida, capacidad, m_aVariantes[indice], aviso);
+}
+
+void EscribirPlantillasAvisos(CNXOutputStream& f, const CPlantillasAvisos& tabla)
+{
+    f.WriteOrThrow(uint32_t{3});
+    f.WriteOrThrow(static_cast<uint32_t>(tabla.GetNum()));
+    char buffer[65536];
+    for (const CPlantillaAviso& p : tabla) {
+        f.WriteOrThrow(p.m_nTipo);
+        f.WriteOrThrow(p.m_nCategoria);
+        f.WriteOrThrow(p.m_nPrioridad);
+        f.WriteOrThrow(p.m_nCola);
+        f.WriteOrThrow(p.m_nClase);
+        f.WriteOrThrow(p.m_nNivel);
+        const int v = p.m_aVariantes.GetNum() > 255 ? 255 : p.m_aVariantes.GetNum();
+        f.WriteOrThrow(static_cast<uint8_t>(v));
+        for (int i = 0; i < v; ++i) {
+            std::size_t largo = std::strlen(p.m_aVariantes[i]);
+            if (largo > 65535)
+                largo = 65535;
+            std::memcpy(buffer, p.m_aVariantes[i], largo);
+            AplicarClaveTextos(buffer, static_cast<int>(largo));
+            f.WriteOrThrow(static_cast<uint16_t>(largo));
+            f.WriteOrThrow(buffer, static_cast<int>(largo));
+        }
+        const int k = p.m_aRespuestas.GetNum() > 255 ? 255 : p.m_aRespuestas.GetNum();
+        f.WriteOrThrow(static_cast<uint8_t>(k));
+        for (int i = 0; i < k; ++i)
+            f.WriteOrThrow(p.m_aRespuestas[i]);
+    }
+}
+
+namespace {
+
+// Appends a text to the bounded output.
+class CSalidaAviso {
+public:
+    CSalidaAviso(char* salida, int capacidad) : m_pSalida(salida), m_nCapacidad(capacidad) {}
+    void Poner(const char* texto)
+    {
+        for (; texto && *texto; ++texto)
+            Poner(*texto);
+    }
+    void Poner(char c)
+    {
+        if (m_nLargo + 1 < m_nCapacidad)
+            m_pSalida[m_nLargo++] = c;
+    }
+    char* Terminar()
+    {
+        if (m_nCapacidad > 0)
+            m_pSalida[m_nLargo] = '\0';
+        return m_pSalida;
+    }
+
+private:
+    char* m_pSalida;
+    int m_nCapacidad;
+    int m_nLargo = 0;
+};
+
+bool EsMarcador(const char* p)
+{
+    return p[0] == '{' && p[1] >= 'A' && p[1] <= 'Z' && ((p[2] >= 'A' && p[2] <= 'Z') || (p[2] >= '0' && p[2] <= '9')) &&
+           p[3] == '}';
+}
+
+}  // namespace
+
+char* ExpandirAviso(char* salida, int capacidad, const char* plantilla, const CNXAviso& aviso)
+{
+    CSalidaAviso out(salida, capacidad);
+    if (!plantilla)
+        return out.Terminar();
+    const CEquipo* equipo = nullptr;
+    if (aviso.m_nEquipo && CContextoJuego::m_pListaEquipos)
+        equipo = CContextoJuego::m_pListaEquipos->GetEquipo(aviso.m_nEquipo);
+    const CJugador* jugador = nullptr;
+    if (aviso.m_nJugador && CContextoJuego::m_pListaJugadores)
+        jugador = CContextoJuego::m_pListaJugadores->GetJugador(aviso.m_nJugador);
+    for (const char* p = plantilla; *p;) {
+        if (*p != '{' || !EsMarcador(p)) {
+            out.Poner(*p++);
+            continue;
+        }
+        const bool inicio = p == plantilla;
+        const char a = p[1], b = p[2];
+        bool conocido = true;
+        if (a == 'D' && b == '1') {
+            char numero[16];
+            std::snprintf(numero, sizeof numero, "%u", aviso.m_nValor);
+            out.Poner(numero);
+        } else if (a == 'F' && b == '1') {
+            CStrBase numero;
+            out.Poner(numero.FormatNumber(aviso.m_nValor));
+        } else if (a == 'S' && b == '2') {
+            out.Poner(aviso.m_pszTexto1);
+        } else if (a == 'S' && b == '3') {
+            out.Poner(aviso.m_pszTexto2);
+        } else if ((a == 'D' || a == 'L') && b == 'E') {
+            if (equipo) {
+                out.Poner(ArticuloEquipo(equipo->m_nId, inicio, a == 'D'));
+                out.Poner(equipo->GetNombre());
+            }
+        } else if (a == 'N' && b == 'E') {
+            if (equipo)
+                out.Poner(equipo->GetNombre());
+        } else if (a == 'N' && b == 'J') {
+            if (jugador)
+                out.Poner(jugador->GetNombre());
+        } else {
+            conocido = false;
+        }
+        if (conocido) {
+            p += 4;
+        } else {
+            out.Poner(*p++);  // an unknown brace sequence stays as it is
+        }
+    }
+    return out.Terminar();
 }
