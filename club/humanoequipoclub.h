@@ -1,0 +1,168 @@
+// CHumanoEquipoClub: the club model's club office of a human-managed club
+// (the team record's CHumanoEquipo, created through the installed steps when
+// a team is given to a manager): the notice queues, the 52 weekly statements
+// and league positions, the loans, the shop, the catering, the TV and sponsor
+// contracts with their pending offers, the staff, the transfer portfolio, the
+// match counts per competition, the hoardings and the training.
+//
+// Stream form (little-endian; a flag is a byte 0/1 telling whether an
+// object follows): u32 manager index; per week 0..51 the statement
+// (club/balancesemanal.h) and u8 league position; 4 f32 loan amounts; 4 u32
+// loan terms; the merchandising; flag and TV contract; per pending TV offer
+// byte 1 and the offer, then byte 0; i32 chosen TV offer; f32 TV money of the
+// last match and accumulated; flag and sponsor contract; u8 offer count and
+// the offers; i32 chosen sponsor; f32 sponsor money of the last match and
+// accumulated; flag of the secretary's search; flag of the youth scout's
+// search; u8 portfolio count and the entries; u8 match streak; u8 weeks in
+// the red; u32 weeks after week 3; u32 match-count entries and per entry u32
+// competition id and u8 matches; u8 tactics seen; u8 second screen flag; the
+// hoardings; the catering; the training; u8 home matches this week; u8
+// automatic flags (bit 0 catering, bit 1 shop, bit 2 hoardings); the nine
+// queues; per staff kind 0..10 a flag and the member.
+#pragma once
+#include <cstdint>
+
+#include "club/balancesemanal.h"
+#include "club/cartera.h"
+#include "club/catering.h"
+#include "club/listaavisos.h"
+#include "club/merchandising.h"
+#include "core/empleados.h"
+#include "core/humanoequipo.h"
+#include "platform/lienzo/lista.h"
+
+class CContratoSponsor;
+class CContratoTV;
+struct CContratoValla;
+class CEntrenamientoClub;
+class CEquipo;
+class CListaVallas;
+class CNXInputStream;
+class CNXOutputStream;
+
+struct CPartidosCompeticion {
+    uint32_t m_nCompeticion = 0;
+    uint8_t m_nPartidos = 0;
+};
+
+class CHumanoEquipoClub : public CHumanoEquipo {
+public:
+    static constexpr int kNumSemanas = 52;
+    static constexpr int kNumPrestamos = 4;
+    static constexpr int kNumEmpleados = 11;
+    static constexpr int kMaxCartera = 15;
+    static constexpr int kMaxSponsors = 255;
+
+    uint8_t m_bCateringAutomatico = 0;
+    uint8_t m_bTiendaAutomatica = 0;
+    uint8_t m_bVallasAutomaticas = 0;
+    CColasAvisos m_Colas;
+    CLista<CEntradaCartera> m_aCartera;
+    CBalanceSemanal m_aBalances[kNumSemanas];
+    uint8_t m_anPosiciones[kNumSemanas] = {};
+    CMerchandising m_Merchandising;
+    CCatering m_Catering;
+    float m_afPrestamos[kNumPrestamos] = {};      // current amount of each loan slot
+    uint32_t m_anPlazos[kNumPrestamos] = {};      // term of each loan slot, weeks
+    CContratoTV* m_pContratoTV = nullptr;         // owned, or none
+    int32_t m_nOfertaTV = -1;                     // chosen pending offer, -1 none
+    CLista<CContratoTV*> m_aOfertasTV;            // owned pending offers
+    float m_fTVPartido = 0.0f;
+    float m_fTVAcumulado = 0.0f;
+    CContratoSponsor* m_pSponsor = nullptr;       // owned, or none
+    CLista<CContratoSponsor*> m_aSponsors;        // owned offers (at most 255)
+    int32_t m_nSponsorElegido = -1;
+    float m_fSponsorPartido = 0.0f;
+    float m_fSponsorAcumulado = 0.0f;
+    CEmpleado* m_apEmpleados[kNumEmpleados] = {}; // owned; slot k holds kind k
+    uint32_t m_nRachaPartidos = 0;
+    uint32_t m_nSemanasNegativo = 0;              // consecutive weeks opened in the red
+    uint32_t m_nSemanasTras3 = 0;                 // weekly economies run after week 3
+    CLista<CPartidosCompeticion> m_aPartidosCompeticion;  // sorted by competition id
+    uint8_t m_bTacticasVistas = 0;
+    uint8_t m_bSegundaPantalla = 0;
+    CListaVallas* m_pVallas = nullptr;            // owned
+    uint8_t m_nPartidosCasa = 0;                  // home matches this week
+
+    explicit CHumanoEquipoClub(int nivel = 0);
+    ~CHumanoEquipoClub() override;
+
+    // The training record as the club model's own form (null when none).
+    CEntrenamientoClub* GetEntrenamiento() const;
+    // Replaces the training record (the office owns it).
+    void SetEntrenamiento(CEntrenamientoClub* entrenamiento);
+    void SetVallas(CListaVallas* vallas);
+
+    void Iniciar(uint32_t indiceManager, int nivel, double saldoInicial, int pais);
+
+    // ---- Staff ----
+    void SetEmpleado(int tipo, CEmpleado* empleado);
+    CEmpleado* GetEmpleado(int tipo) const;
+    int GetNumEmpleados() const;
+    void VaciarEmpleados();
+
+    // ---- Notices ----
+    void RecibirAviso(const CNXAviso& aviso);
+    bool TieneRemitente(int cola) const;
+    void QuitarAvisosTemporada();
+    void VaciarColasAvisos() override { m_Colas.VaciarColasAvisos(); }
+
+    // ---- Portfolio ----
+    void SetTamanoCartera(int n);
+    void VaciarEntradas() { SetTamanoCartera(0); }
+    float CosteCartera();
+
+    // ---- TV and sponsor ----
+    // The chosen pending offer becomes the contract; its fee is booked as TV
+    // income of the competition. Every other offer goes.
+    void AceptarOfertaTV(CEquipo& equipo, uint32_t competicion);
+    void VaciarOfertasTV();
+    // A copy of the chosen offer becomes the contract; its league amount is
+    // booked as sponsor income of the competition.
+    void AceptarSponsor(CEquipo& equipo, uint32_t competicion);
+    void VaciarSponsors();
+
+    // ---- Match counts ----
+    void ContarPartidoCompeticion(uint32_t competicion);
+    int GetPartidosCompeticion(uint32_t competicion) const;
+    int BuscarPartidosCompeticion(uint32_t competicion) const;
+    void VaciarPartidosCompeticion() { m_aPartidosCompeticion.RemoveAll(); }
+
+    // ---- Hoardings ----
+    // Accepts the offers in order while places remain on the side.
+    void ContratarVallas(CLista<CContratoValla*>& ofertas, int lado);
+    void GestionarVallas(const CEquipo& equipo);
+
+    // ---- Weeks and seasons ----
+    CBalanceSemanal& BalanceActual() { return m_aBalances[SemanaActual()]; }
+    const CBalanceSemanal& BalanceActual() const { return m_aBalances[SemanaActual()]; }
+    static int SemanaActual();
+    void CambioTemporada(CEquipo& equipo);
+    void AbrirSemana(CEquipo& equipo);
+    void EconomiaSemanal(CEquipo& equipo);
+    // Statement reads and the loan writes of the week opening.
+    const CNXDate& GetFechaSemana(int i) const { return m_aBalances[i % kNumSemanas].m_Fecha; }
+    void SetFechaSemana(const CNXDate& fecha) { BalanceActual().m_Fecha = fecha; }
+    double GetSaldoSemana(int i) const { return m_aBalances[i % kNumSemanas].m_dSaldo; }
+    float GetPrestamoSemana(int i, int ranura) const;
+    int GetSemanasPrestamo(int i, int ranura) const;
+    void SetPrestamoSemana(int ranura, float x);
+    void SetSemanasPrestamo(int ranura, int n);
+    void BorrarPrestamo(int ranura);
+    void SetPlazoPrestamo(int ranura, uint32_t n);
+
+    // ---- Stream ----
+    // Throws nothing: false at the first short read (the parts read stay).
+    bool Leer(uint32_t equipo, CNXInputStream& f);
+    bool Escribir(CNXOutputStream& f) const;
+};
+
+// The kind of staff member that owns a queue (11: no single member).
+int TipoEmpleadoMensaje(int cola);
+
+// The club model's office of a team, or null (computer-managed, or a plain record).
+CHumanoEquipoClub* OficinaClub(const CEquipo& equipo);
+// Files a notice for a team: into its office; a computer-managed affiliate
+// passes it to its parent (option 5); otherwise it is dropped.
+void EnviarAvisoEquipo(CEquipo& equipo, const CNXAviso& aviso);
+void EnviarAvisoEquipo(CEquipo& equipo, uint32_t tipo, uint32_t valor = 0);

@@ -1,0 +1,255 @@
+// CHumanoEquipoClub: the office's stream (Save and Load).
+#include "club/humanoequipoclub.h"
+
+#include <new>
+
+#include "club/contratosponsor.h"
+#include "club/contratotv.h"
+#include "club/entrenamientoclub.h"
+#include "club/vallas.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "platform/lienzo/flujo.h"
+
+namespace {
+
+template <class T>
+T* Crear()
+{
+    T* p = new (std::nothrow) T();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+uint8_t Bandera(const void* p)
+{
+    return p ? 1 : 0;
+}
+
+}  // namespace
+
+bool CHumanoEquipoClub::Escribir(CNXOutputStream& f) const
+{
+    if (!f.IsOpen())
+        return false;
+    const int32_t inicio = f.GetPosition();
+    try {
+        f.WriteOrThrow(m_nIndiceManager);
+        for (int w = 0; w < kNumSemanas; ++w) {
+            m_aBalances[w].Escribir(f);
+            f.WriteOrThrow(m_anPosiciones[w]);
+        }
+        for (float x : m_afPrestamos)
+            f.WriteOrThrow(x);
+        for (uint32_t x : m_anPlazos)
+            f.WriteOrThrow(x);
+        m_Merchandising.Escribir(f);
+        f.WriteOrThrow(Bandera(m_pContratoTV));
+        if (m_pContratoTV)
+            m_pContratoTV->Escribir(f);
+        for (const CContratoTV* oferta : m_aOfertasTV) {
+            f.WriteOrThrow(uint8_t{1});
+            oferta->Escribir(f);
+        }
+        f.WriteOrThrow(uint8_t{0});
+        f.WriteOrThrow(m_nOfertaTV);
+        f.WriteOrThrow(m_fTVPartido);
+        f.WriteOrThrow(m_fTVAcumulado);
+        f.WriteOrThrow(Bandera(m_pSponsor));
+        if (m_pSponsor)
+            m_pSponsor->Escribir(f);
+        const int ofertas = m_aSponsors.GetNum() > kMaxSponsors ? kMaxSponsors : m_aSponsors.GetNum();
+        f.WriteOrThrow(static_cast<uint8_t>(ofertas));
+        for (int i = 0; i < ofertas; ++i)
+            m_aSponsors[i]->Escribir(f);
+        f.WriteOrThrow(m_nSponsorElegido);
+        f.WriteOrThrow(m_fSponsorPartido);
+        f.WriteOrThrow(m_fSponsorAcumulado);
+        // The secretary's and the youth scout's searches are not kept by this office.
+        f.WriteOrThrow(uint8_t{0});
+        f.WriteOrThrow(uint8_t{0});
+        const int cartera = m_aCartera.GetNum() > 255 ? 255 : m_aCartera.GetNum();
+        f.WriteOrThrow(static_cast<uint8_t>(cartera));
+        for (int i = 0; i < cartera; ++i)
+            m_aCartera[i].Escribir(f);
+        f.WriteOrThrow(static_cast<uint8_t>(m_nRachaPartidos));
+        f.WriteOrThrow(static_cast<uint8_t>(m_nSemanasNegativo));
+        f.WriteOrThrow(m_nSemanasTras3);
+        f.WriteOrThrow(static_cast<uint32_t>(m_aPartidosCompeticion.GetNum()));
+        for (const CPartidosCompeticion& p : m_aPartidosCompeticion) {
+            f.WriteOrThrow(p.m_nCompeticion);
+            f.WriteOrThrow(p.m_nPartidos);
+        }
+        f.WriteOrThrow(m_bTacticasVistas);
+        f.WriteOrThrow(m_bSegundaPantalla);
+        if (m_pVallas) {
+            m_pVallas->Escribir(f);
+        } else {
+            f.WriteOrThrow(uint32_t{0});  // an empty hoardings list
+        }
+        m_Catering.Escribir(f);
+        if (const CEntrenamientoClub* entrenamiento = GetEntrenamiento()) {
+            entrenamiento->Escribir(f);
+        } else {
+            for (int i = 0; i < CEntrenamientoClub::kNumGrupos * CEntrenamientoClub::kNumSesiones; ++i)
+                f.WriteOrThrow(uint32_t{0});
+        }
+        f.WriteOrThrow(m_nPartidosCasa);
+        f.WriteOrThrow(static_cast<uint8_t>((m_bCateringAutomatico ? 1 : 0) | (m_bTiendaAutomatica ? 2 : 0) |
+                                            (m_bVallasAutomaticas ? 4 : 0)));
+        m_Colas.EscribirColasAvisos(f);
+        for (const CEmpleado* e : m_apEmpleados) {
+            f.WriteOrThrow(Bandera(e));
+            if (e && !e->Escribir(f))
+                throw CNXStream::kErrorCorto;
+        }
+    } catch (int) {
+        f.Seek(inicio);
+        return false;
+    }
+    return true;
+}
+
+bool CHumanoEquipoClub::Leer(uint32_t equipo, CNXInputStream& f)
+{
+    try {
+        f.ReadOrThrow(m_nIndiceManager);
+        for (int w = 0; w < kNumSemanas; ++w) {
+            m_aBalances[w].Leer(f);
+            f.ReadOrThrow(m_anPosiciones[w]);
+        }
+        for (float& x : m_afPrestamos)
+            f.ReadOrThrow(x);
+        for (uint32_t& x : m_anPlazos)
+            f.ReadOrThrow(x);
+        if (!m_Merchandising.Leer(f))
+            return false;
+        uint8_t bandera = 0;
+        f.ReadOrThrow(bandera);
+        if (bandera) {
+            if (!m_pContratoTV)
+                m_pContratoTV = Crear<CContratoTV>();
+            if (!m_pContratoTV->Leer(f))
+                return false;
+        } else {
+            delete m_pContratoTV;
+            m_pContratoTV = nullptr;
+        }
+        VaciarOfertasTV();
+        for (;;) {
+            f.ReadOrThrow(bandera);
+            if (!bandera)
+                break;
+            CContratoTV* oferta = Crear<CContratoTV>();
+            if (!oferta->Leer(f)) {
+                delete oferta;
+                return false;
+            }
+            try {
+                m_aOfertasTV.Anadir(oferta);
+            } catch (...) {
+                delete oferta;
+                throw;
+            }
+        }
+        f.ReadOrThrow(m_nOfertaTV);
+        f.ReadOrThrow(m_fTVPartido);
+        f.ReadOrThrow(m_fTVAcumulado);
+        f.ReadOrThrow(bandera);
+        if (bandera) {
+            if (!m_pSponsor)
+                m_pSponsor = Crear<CContratoSponsor>();
+            if (!m_pSponsor->Leer(f))
+                return false;
+        } else {
+            delete m_pSponsor;
+            m_pSponsor = nullptr;
+        }
+        VaciarSponsors();
+        uint8_t n = 0;
+        f.ReadOrThrow(n);
+        for (int i = 0; i < n; ++i) {
+            CContratoSponsor* oferta = Crear<CContratoSponsor>();
+            if (!oferta->Leer(f)) {
+                delete oferta;
+                return false;
+            }
+            try {
+                m_aSponsors.Anadir(oferta);
+            } catch (...) {
+                delete oferta;
+                throw;
+            }
+        }
+        f.ReadOrThrow(m_nSponsorElegido);
+        f.ReadOrThrow(m_fSponsorPartido);
+        f.ReadOrThrow(m_fSponsorAcumulado);
+        uint8_t busqueda = 0;
+        f.ReadOrThrow(busqueda);
+        uint8_t juveniles = 0;
+        f.ReadOrThrow(juveniles);
+        // A saved search has a form of its own that this office cannot skip.
+        if (busqueda || juveniles)
+            return false;
+        f.ReadOrThrow(n);
+        SetTamanoCartera(0);
+        SetTamanoCartera(n);
+        for (CEntradaCartera& entrada : m_aCartera)
+            entrada.Leer(f);
+        uint8_t byte = 0;
+        f.ReadOrThrow(byte);
+        m_nRachaPartidos = byte;
+        f.ReadOrThrow(byte);
+        m_nSemanasNegativo = byte;
+        f.ReadOrThrow(m_nSemanasTras3);
+        uint32_t partidos = 0;
+        f.ReadOrThrow(partidos);
+        m_aPartidosCompeticion.RemoveAll();
+        for (uint32_t i = 0; i < partidos; ++i) {
+            CPartidosCompeticion p;
+            f.ReadOrThrow(p.m_nCompeticion);
+            f.ReadOrThrow(p.m_nPartidos);
+            m_aPartidosCompeticion.Anadir(p);
+        }
+        f.ReadOrThrow(byte);
+        m_bTacticasVistas = byte ? 1 : 0;
+        f.ReadOrThrow(byte);
+        m_bSegundaPantalla = byte ? 1 : 0;
+        SetVallas(Crear<CListaVallas>());
+        if (!m_pVallas->Leer(f))
+            return false;
+        if (!m_Catering.Leer(f))
+            return false;
+        CEquipo* club = CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(equipo) : nullptr;
+        auto* entrenamiento = new (std::nothrow) CEntrenamientoClub(club);
+        if (!entrenamiento)
+            CGFXException::SinMemoria();
+        SetEntrenamiento(entrenamiento);
+        if (!entrenamiento->Leer(f))
+            return false;
+        f.ReadOrThrow(m_nPartidosCasa);
+        f.ReadOrThrow(byte);
+        m_bCateringAutomatico = (byte & 1) ? 1 : 0;
+        m_bTiendaAutomatica = (byte & 2) ? 1 : 0;
+        m_bVallasAutomaticas = (byte & 4) ? 1 : 0;
+        m_Colas.LeerColasAvisos(f);
+        VaciarEmpleados();
+        for (int k = 0; k < kNumEmpleados; ++k) {
+            f.ReadOrThrow(bandera);
+            if (!bandera)
+                continue;
+            CEmpleado* e = Crear<CEmpleado>();
+            e->m_nTipo = static_cast<uint8_t>(k);
+            if (!e->Leer(f)) {
+                delete e;
+                return false;
+            }
+            e->m_nTipo = static_cast<uint8_t>(k);  // the slot decides the kind
+            SetEmpleado(k, e);
+        }
+    } catch (int) {
+        return false;
+    }
+    return !f.HasError();
+}
