@@ -1,38 +1,40 @@
-// CEvaluacionManager: the board's running evaluation of a team's manager:
-// fifteen criteria, each the running average of the values fed to it.
+// CEvaluacionManager: the board's running marks of a club's management on
+// fifteen criteria, each the mean of the marks (0..255) received since its
+// last restart, and their weighted total 0..100 that the board screen shows.
+//
+// Stream form: the 15 values (u8 each), then the 15 counts (u8 each).
 #pragma once
 #include <cstdint>
+
+class CNXInputStream;
+class CNXOutputStream;
 
 class CEvaluacionManager {
 public:
     static constexpr int kNumCriterios = 15;
+    // Weights of the criteria in the total (they sum to 100).
+    static constexpr uint8_t kPesos[kNumCriterios] = {27, 12, 8, 6, 1, 7, 1, 6, 2, 5, 1, 12, 2, 2, 8};
 
-    uint32_t m_aSuma[kNumCriterios];    // sum of the values fed
-    uint32_t m_aCuenta[kNumCriterios];  // how many were fed
+    uint8_t m_aValor[kNumCriterios];   // current mark of each criterion, 0..255
+    uint8_t m_aCuenta[kNumCriterios];  // marks received since the last restart (255 restarts at 0)
 
     CEvaluacionManager() { Reiniciar(); }
 
-    // Every criterion empty, except criterion 10, which starts at 1 with one value.
-    void Reiniciar()
-    {
-        for (int i = 0; i < kNumCriterios; ++i)
-            m_aSuma[i] = m_aCuenta[i] = 0;
-        m_aSuma[10] = 1;
-        m_aCuenta[10] = 1;
-    }
-    // Adds a value 0..255 to a criterion; other criteria numbers are ignored.
-    void Acumular(int criterio, uint8_t valor)
-    {
-        if (criterio < 0 || criterio >= kNumCriterios)
-            return;
-        m_aSuma[criterio] += valor;
-        ++m_aCuenta[criterio];
-    }
-    // The running average of a criterion, 0 when nothing was fed.
-    uint32_t GetMedia(int criterio) const
-    {
-        if (criterio < 0 || criterio >= kNumCriterios || m_aCuenta[criterio] == 0)
-            return 0;
-        return m_aSuma[criterio] / m_aCuenta[criterio];
-    }
+    // Every value and count 0, except criterion 10, whose value and count are 1.
+    void Reiniciar();
+    // Adds a mark: the value becomes the mean of the marks since the restart
+    // (integer division); a count of 255 restarts at 0 first. A criterion
+    // outside 0..14 is ignored. Returns 0.
+    int Acumular(int criterio, uint8_t nota);
+    // The criterion's weighted contribution value x weight / 255; 0 outside 0..14.
+    uint8_t Valor(int criterio) const;
+    // Sum of the fifteen contributions, 100 when above 99.
+    uint8_t Total() const;
+    // The current mark of a criterion (0 outside 0..14).
+    uint32_t GetMedia(int criterio) const;
+
+    // False on a short read (what was read stays). Writing throws the
+    // stream's integer on a short write.
+    bool Leer(CNXInputStream& f);
+    void Escribir(CNXOutputStream& f) const;
 };
