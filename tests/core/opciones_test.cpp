@@ -1,5 +1,6 @@
 // Tests of the options object: defaults, per-manager addressing, numbers
 // without a byte, and the two option files in a temporary game folder.
+#include "comun/carpeta_temporal.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -90,27 +91,8 @@ TEST(Opciones, SoloSeGuardaElByteBajoYNadaFueraDeLaTabla)
     EXPECT_EQ(fuera.m_nVolumenVoz, 50);
 }
 
-class OpcionesFicheros : public ::testing::Test {
+class OpcionesFicheros : public CarpetaJuegoTemporal {
 protected:
-    void SetUp() override
-    {
-        std::string plantilla = (std::filesystem::temp_directory_path() / "klb-opciones-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
-        m_sCarpeta = plantilla;
-        m_sAnterior = GetCarpetaJuego();
-        SetCarpetaJuego(m_sCarpeta);
-    }
-    void TearDown() override
-    {
-        SetCarpetaJuego(m_sAnterior);
-        std::error_code ec;
-        std::filesystem::remove_all(m_sCarpeta, ec);
-    }
-    std::string Contenido(const std::string& nombre) const
-    {
-        std::ifstream f(m_sCarpeta + "/" + nombre, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    }
     // Options that differ from the defaults, so that the file shows its order.
     static COpciones Cambiadas()
     {
@@ -129,21 +111,18 @@ protected:
         const char b[] = {0, 1, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 1, 1};
         return std::string(b, sizeof b);
     }
-
-    std::string m_sCarpeta;
-    std::string m_sAnterior;
 };
 
 TEST_F(OpcionesFicheros, MainOptTieneLos22Bytes)
 {
     ASSERT_TRUE(Cambiadas().GrabarMainOpt());
-    const std::string bytes = Contenido("MainOpt.dat");
+    const std::string bytes = Leer("MainOpt.dat");
     EXPECT_EQ(bytes.size(), 22u);
     EXPECT_EQ(bytes, Globales());
 
     // Written again with the defaults: still 22 bytes, the new values.
     ASSERT_TRUE(COpciones().GrabarMainOpt());
-    const std::string otra = Contenido("MainOpt.dat");
+    const std::string otra = Leer("MainOpt.dat");
     ASSERT_EQ(otra.size(), 22u);
     EXPECT_EQ(otra[0], 1);
     EXPECT_EQ(otra[1], 0);
@@ -151,9 +130,9 @@ TEST_F(OpcionesFicheros, MainOptTieneLos22Bytes)
 
 TEST_F(OpcionesFicheros, DefaultCfgEsElByte3YLos22Bytes)
 {
-    std::filesystem::create_directory(m_sCarpeta + "/save");
+    std::filesystem::create_directory(m_sRaiz + "/save");
     ASSERT_TRUE(Cambiadas().GrabarDefaultCfg());
-    const std::string bytes = Contenido("save/default.cfg");
+    const std::string bytes = Leer("save/default.cfg");
     ASSERT_EQ(bytes.size(), 23u);
     EXPECT_EQ(bytes[0], 3);
     EXPECT_EQ(bytes.substr(1), Globales());
@@ -163,7 +142,7 @@ TEST_F(OpcionesFicheros, SinCarpetaNoSeGrabaNada)
 {
     // No "save" folder: the file cannot be written, and nothing is left.
     EXPECT_FALSE(COpciones().GrabarDefaultCfg());
-    EXPECT_FALSE(std::filesystem::exists(m_sCarpeta + "/save"));
+    EXPECT_FALSE(std::filesystem::exists(m_sRaiz + "/save"));
 }
 
 // A stream with room for a few bytes only.

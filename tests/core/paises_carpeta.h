@@ -9,39 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/win/rutas.h"
+#include "comun/carpeta_temporal.h"
 
-class CarpetaPaises : public ::testing::Test {
+class CarpetaPaises : public CarpetaJuegoTemporal {
 protected:
     void SetUp() override
     {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string plantilla = std::string(tmp && *tmp ? tmp : "/tmp") + "/klb_paises_XXXXXX";
-        ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
-        m_sRaiz = std::filesystem::canonical(plantilla).string();
-        m_sAnterior = GetCarpetaJuego();
-        SetCarpetaJuego(m_sRaiz);
-        std::filesystem::create_directories(Real("dbdat/textos"));
+        CarpetaJuegoTemporal::SetUp();
+        CrearCarpeta("dbdat/textos");
     }
-
-    void TearDown() override
-    {
-        SetCarpetaJuego(m_sAnterior);
-        std::error_code ec;
-        std::filesystem::remove_all(m_sRaiz, ec);
-    }
-
-    std::string Real(const std::string& relativa) const { return m_sRaiz + "/" + relativa; }
-
-    void CrearFichero(const std::string& relativa, const std::string& contenido) const
-    {
-        std::filesystem::create_directories(std::filesystem::path(Real(relativa)).parent_path());
-        std::ofstream f(Real(relativa), std::ios::binary);
-        f << contenido;
-    }
-
-    std::string m_sRaiz;
-    std::string m_sAnterior;
 };
 
 // Bytes of a text-list file built by hand, for damaged files.

@@ -96,7 +96,7 @@ protected:
             b += '\0';
         }
         b += ';';
-        CarpetaMotorTemporal::Escribir(nombre, b);
+        CarpetaMotorTemporal::CrearFichero(nombre, b);
     }
 
 private:

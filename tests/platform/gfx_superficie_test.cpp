@@ -63,8 +63,8 @@ TEST_F(PruebaSuperficie, CargaJpeg)
 
 TEST_F(PruebaSuperficie, PictureMissingOrCorruptIsEmptyAndFalse)
 {
-    Escribir("roto.bmp", "BM this is not a picture");
-    Escribir("vacio.png", "");
+    CrearFichero("roto.bmp", "BM this is not a picture");
+    CrearFichero("vacio.png", "");
     CGFXSurface s;
     ASSERT_TRUE(s.Create(4, 4, 32));
     for (const char* ruta : {"no\\existe.bmp", "roto.bmp", "vacio.png", "", "..\\..\\etc\\passwd"}) {
@@ -290,8 +290,8 @@ TEST_F(PruebaSuperficie, PalettesDarkenAndLighten)
     bytes[3] = 10;
     bytes[4] = 20;
     bytes[5] = 30;
-    Escribir("MANAGER.pal", bytes);
-    Escribir("corta.pal", "abc");
+    CrearFichero("MANAGER.pal", bytes);
+    CrearFichero("corta.pal", "abc");
     CGFXPalette q;
     EXPECT_TRUE(q.Load("manager"));
     EXPECT_EQ(q.Get(1), CColor(10, 20, 30));

@@ -202,7 +202,7 @@ TEST_F(FlujoFichero, ValuesAreLittleEndianFieldByField)
                                "\xAB"
                                "\x08\x07\x06\x05\x04\x03\x02\x01",
                                19);
-    EXPECT_EQ(Contenido("orden.dat"), esperado);
+    EXPECT_EQ(Leer("orden.dat"), esperado);
 
     CNXReadBinaryFile r;
     ASSERT_TRUE(r.OpenEx("orden.dat"));
@@ -251,17 +251,17 @@ TEST_F(FlujoFichero, EncodeRefusesATextTooLongForItsLengthWord)
 
 TEST_F(FlujoFichero, ReplacingAFileKeepsTheOldOneUntilASuccessfulClose)
 {
-    Escribir("partido.dat", "viejo");
+    CrearFichero("partido.dat", "viejo");
     {
         CNXWriteBinaryFile w;
         ASSERT_TRUE(w.Open("Partido.dat"));
         w.WriteString("nuevo contenido");
-        EXPECT_EQ(Contenido("partido.dat"), "viejo");  // nothing replaced while open
+        EXPECT_EQ(Leer("partido.dat"), "viejo");  // nothing replaced while open
         ASSERT_TRUE(w.Seek(0));
         w.WriteString("N");
         ASSERT_TRUE(w.Close());
     }
-    EXPECT_EQ(Contenido("partido.dat"), "Nuevo contenido");
+    EXPECT_EQ(Leer("partido.dat"), "Nuevo contenido");
     EXPECT_EQ(NumEntradas(), 1);
 
     // A writer that failed on the way leaves the saved file as it was.
@@ -273,7 +273,7 @@ TEST_F(FlujoFichero, ReplacingAFileKeepsTheOldOneUntilASuccessfulClose)
         EXPECT_TRUE(w.HasError());
         EXPECT_FALSE(w.Close());
     }
-    EXPECT_EQ(Contenido("partido.dat"), "Nuevo contenido");
+    EXPECT_EQ(Leer("partido.dat"), "Nuevo contenido");
     EXPECT_EQ(NumEntradas(), 1);  // no temporary file left behind
 
     // The destructor closes as Close does.
@@ -282,7 +282,7 @@ TEST_F(FlujoFichero, ReplacingAFileKeepsTheOldOneUntilASuccessfulClose)
         ASSERT_TRUE(w.Open("partido.dat"));
         w.WriteString("del destructor");
     }
-    EXPECT_EQ(Contenido("partido.dat"), "del destructor");
+    EXPECT_EQ(Leer("partido.dat"), "del destructor");
 }
 
 TEST_F(FlujoFichero, WriterOpenFailsWhereNoFileCanBeMade)
@@ -313,7 +313,7 @@ TEST_F(FlujoFichero, SeekStaysWithinTheWrittenBytes)
     EXPECT_EQ(w.GetPosition(), 3);
     EXPECT_EQ(w.GetSize(), 4);
     ASSERT_TRUE(w.Close());
-    EXPECT_EQ(Contenido("s.dat"), std::string("\x11\x22\x22\x11", 4));
+    EXPECT_EQ(Leer("s.dat"), std::string("\x11\x22\x22\x11", 4));
 }
 
 TEST_F(FlujoFichero, RecordSavedAndLoadedThroughTheConvention)
@@ -351,7 +351,7 @@ TEST_F(FlujoFichero, RecordSavedAndLoadedThroughTheConvention)
 TEST_F(FlujoFichero, ReaderOpensByTheProgramsPathsOnly)
 {
     std::filesystem::create_directories(Real("dbdat/textos"));
-    Escribir("dbdat/textos/paises.22", "abc");
+    CrearFichero("dbdat/textos/paises.22", "abc");
     CNXReadBinaryFile r;
     EXPECT_TRUE(r.OpenEx("DBDAT\\Textos\\PAISES.22"));
     EXPECT_EQ(r.GetSize(), 3);
@@ -372,7 +372,7 @@ TEST_F(FlujoFichero, ReaderOpensByTheProgramsPathsOnly)
 TEST_F(FlujoFichero, ExisteFicheroFindsFilesOnly)
 {
     std::filesystem::create_directories(Real("graficos/campeon"));
-    Escribir("graficos/campeon/generico.bmp", "BM");
+    CrearFichero("graficos/campeon/generico.bmp", "BM");
     EXPECT_TRUE(CNXFile::ExisteFichero("graficos\\campeon\\generico.bmp"));
     EXPECT_TRUE(CNXFile::ExisteFichero("Graficos\\CAMPEON\\Generico.BMP"));
     EXPECT_FALSE(CNXFile::ExisteFichero("graficos\\campeon"));
@@ -401,7 +401,7 @@ TEST_F(FlujoFichero, ReadStringGivesLinesWithTheirEnds)
     };
     for (const CasoLinea& c : casos) {
         SCOPED_TRACE(c.contenido);
-        Escribir("lineas.ini", c.contenido);
+        CrearFichero("lineas.ini", c.contenido);
         CNXReadBinaryFile r;
         ASSERT_TRUE(r.OpenEx("lineas.ini", c.modo));
         std::vector<char> buffer(c.capacidad, '#');
