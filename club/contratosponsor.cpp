@@ -64,7 +64,7 @@ void CContratoSponsor::GenerarOferta(int nivel, uint8_t /*ignorado*/, bool europ
     for (uint32_t i = 0; i < 7 - r; ++i)
         m_fLiga = m_fLiga * 0.9f;
     const int p = (nivel == 0 || nivel == 1 || nivel == 4) ? 105 - 5 * e : 95 + 5 * e;
-    m_fLiga = m_fLiga * static_cast<float>(p) / 100.0f;
+    m_fLiga = static_cast<float>(static_cast<double>(m_fLiga) * p / 100.0);
     if (!promocion)
         m_fPromocion = 0.0f;
     m_nTemporadasRestantes = e;

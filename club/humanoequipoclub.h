@@ -105,6 +105,9 @@ public:
     void RecibirAviso(const CNXAviso& aviso);
     bool TieneRemitente(int cola) const;
     void QuitarAvisosTemporada();
+    // An equal notice, or the notices of a type about a player, leave the queues.
+    void BorrarAviso(const CNXAviso& aviso) { m_Colas.BorrarAvisoColas(aviso); }
+    void QuitarAvisosTipoJugador(uint32_t tipo, uint32_t jugador) { m_Colas.QuitarAvisoColas(tipo, jugador); }
     void VaciarColasAvisos() override { m_Colas.VaciarColasAvisos(); }
 
     // ---- Portfolio ----

@@ -1,0 +1,18 @@
+// The club model's installed steps: what the database records and the team
+// table's passes ask of the club model (a human manager's new office and
+// modular stadium, the weekly staff market) go through the operations that
+// InstalarClub sets in core/enlaceclub.h.
+#pragma once
+#include <cstdint>
+
+class CEquipo;
+
+// Installs the club model's operations (once at start-up; tests call it too).
+void InstalarClub();
+
+// Gives a team taken by human manager `indice` the club model's office and
+// modular stadium when it has the plain records (set up for its division,
+// budget and country, with the staff of the options, the hoardings, the
+// training and a week's allowance of 70 % of the cash). Returns whether the
+// team now has a club office.
+bool PrepararOficinaClub(CEquipo& equipo, uint32_t indice);

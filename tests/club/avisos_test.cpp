@@ -1,0 +1,314 @@
+// Notices, the template file and text composition, notice lists and queues.
+#include <cstring>
+#include <string>
+
+#include "club/listaavisos.h"
+#include "comun.h"
+#include "core/aviso.h"
+#include "core/claves.h"
+#include "core/formato.h"
+#include "core/plantillasavisos.h"
+
+namespace {
+
+using C = CContextoJuego;
+
+TEST_F(CPruebaClub, AvisoIdaYVueltaConTextosYBanderas)
+{
+    struct Caso {
+        const char* t1;
+        const char* t2;
+        uint8_t marca, leido;
+    };
+    const Caso casos[] = {{nullptr, nullptr, 0, 0}, {"uno", nullptr, 1, 0}, {nullptr, "dos", 0, 1}, {"a", "bc", 1, 1}};
+    for (const Caso& c : casos) {
+        CNXAviso a;
+        a.IniciarCompleto(1044, 7, 8, 123456, c.t1, c.t2);
+        a.m_nVariante = 2;
+        a.m_bMarca = c.marca;
+        a.m_bLeido = c.leido;
+        CFlujoMemoria f;
+        a.Escribir(f);
+        const size_t esperado = 20 + 2 + (c.t1 ? std::strlen(c.t1) : 0) + (c.t2 ? std::strlen(c.t2) : 0) + 2;
+        ASSERT_EQ(f.Bytes().size(), esperado);
+        CLectorPrueba l(f.Bytes());
+        CNXAviso b;
+        ASSERT_TRUE(b.Leer(l));
+        EXPECT_TRUE(a == b);
+        EXPECT_EQ(b.m_nVariante, 2u);
+        EXPECT_EQ(b.m_bMarca, c.marca);
+        EXPECT_EQ(b.m_bLeido, c.leido);
+        EXPECT_EQ(b.m_pszTexto1 == nullptr, c.t1 == nullptr);
+        // Every cut of the stream fails the read and leaves the notice alone.
+        for (size_t n = 0; n < esperado; ++n) {
+            std::vector<uint8_t> corto(f.Bytes().begin(), f.Bytes().begin() + static_cast<long>(n));
+            CLectorPrueba lc(corto);
+            CNXAviso d(9999);
+            EXPECT_FALSE(d.Leer(lc));
+            EXPECT_EQ(d.m_nTipo, 9999u);
+        }
+    }
+}
+
+TEST_F(CPruebaClub, IgualdadDeAvisos)
+{
+    CNXAviso a, b;
+    a.IniciarCompleto(1044, 1, 2, 3, "x", nullptr);
+    b = a;
+    b.m_nVariante = 5;
+    b.m_bLeido = 1;
+    EXPECT_TRUE(a == b);  // variant and flags are not compared
+    b.SetTexto1("y");
+    EXPECT_FALSE(a == b);
+    b.SetTexto1(nullptr);
+    EXPECT_FALSE(a == b);  // absent against present
+    b = a;
+    b.m_nValor = 4;
+    EXPECT_FALSE(a == b);
+}
+
+// A format-0/1 file: records of types with one text each.
+std::vector<uint8_t> ArchivoFormato0(const std::vector<std::pair<uint32_t, std::string>>& registros, uint32_t formato = 0)
+{
+    CFlujoMemoria f;
+    f.Write(formato);
+    f.Write(static_cast<uint32_t>(registros.size()));
+    uint8_t cola = 0;
+    for (const auto& [tipo, texto] : registros) {
+        f.Write(tipo);
+        f.Write(uint8_t{0});
+        for (uint8_t b : {uint8_t{1}, uint8_t{2}, cola++, uint8_t{0}, uint8_t{1}})
+            f.Write(b);
+        f.Write(uint32_t{1016});
+        f.Write(uint32_t{0});
+        std::string s = texto;
+        AplicarClaveTextos(s.data(), static_cast<int>(s.size()));
+        f.Write(static_cast<uint16_t>(s.size()));
+        f.Write(s.data(), static_cast<int>(s.size()));
+    }
+    return f.Bytes();
+}
+
+TEST_F(CPruebaClub, PlantillasFormato0AgrupaYOrdena)
+{
+    const auto bytes = ArchivoFormato0({{1010, "uno"}, {1010, "dos"}, {1009, "tres"}});
+    CPlantillasAvisos tabla;
+    CLectorPrueba l(bytes);
+    ASSERT_TRUE(tabla.Cargar(l));
+    ASSERT_EQ(tabla.GetNum(), 2);
+    EXPECT_EQ(tabla[0].m_nTipo, 1009u);
+    EXPECT_EQ(tabla[1].m_nTipo, 1010u);
+    ASSERT_EQ(tabla[1].m_aVariantes.GetNum(), 2);
+    EXPECT_STREQ(tabla[1].m_aVariantes[0], "uno");
+    EXPECT_STREQ(tabla[1].m_aVariantes[1], "dos");
+    EXPECT_EQ(tabla[1].m_nCola, 1);  // the later record's bytes replace the earlier
+    ASSERT_EQ(tabla[1].m_aRespuestas.GetNum(), 1);  // B = 0 is not kept
+    EXPECT_EQ(tabla.GetNumVariantes(1010), 2);
+    EXPECT_EQ(tabla.GetPrioridad(4444), 0);
+}
+
+TEST_F(CPruebaClub, PlantillasCortasDejanLaTablaVacia)
+{
+    const auto bytes = ArchivoFormato0({{1010, "uno"}, {1009, "tres"}});
+    for (size_t n = 0; n < bytes.size(); ++n) {
+        std::vector<uint8_t> corto(bytes.begin(), bytes.begin() + static_cast<long>(n));
+        CPlantillasAvisos tabla;
+        CLectorPrueba l(corto);
+        EXPECT_FALSE(tabla.Cargar(l)) << n;
+        EXPECT_EQ(tabla.GetNum(), 0) << n;
+    }
+    // A text length past the end of the file is refused before anything is read.
+    auto danado = bytes;
+    danado[8 + 4 + 1 + 5 + 8] = 0xFF;
+    danado[8 + 4 + 1 + 5 + 9] = 0xFF;
+    CPlantillasAvisos tabla;
+    CLectorPrueba l(danado);
+    EXPECT_FALSE(tabla.Cargar(l));
+    EXPECT_EQ(tabla.GetNum(), 0);
+    EXPECT_FALSE(tabla.Cargar("dbdat\\no-existe.022"));
+}
+
+TEST_F(CPruebaClub, PlantillasDeMuestraIdaYVueltaEnFormato3)
+{
+    CFlujoMemoria f;
+    EscribirPlantillasAvisos(f, *C::m_pPlantillasAvisos);
+    CPlantillasAvisos tabla;
+    CLectorPrueba l(f.Bytes());
+    ASSERT_TRUE(tabla.Cargar(l));
+    ASSERT_EQ(tabla.GetNum(), C::m_pPlantillasAvisos->GetNum());
+    for (int i = 0; i < tabla.GetNum(); ++i) {
+        const CPlantillaAviso& a = tabla[i];
+        const CPlantillaAviso& b = (*C::m_pPlantillasAvisos)[i];
+        EXPECT_EQ(a.m_nTipo, b.m_nTipo);
+        EXPECT_EQ(a.m_nCola, b.m_nCola);
+        EXPECT_EQ(a.m_nNivel, b.m_nNivel);
+        ASSERT_EQ(a.m_aVariantes.GetNum(), b.m_aVariantes.GetNum());
+        EXPECT_STREQ(a.m_aVariantes[0], b.m_aVariantes[0]);
+    }
+    // Every type the club model sends has a template.
+    for (uint32_t tipo : {1006u, 1007u, 1008u, 1009u, 1010u, 1011u, 1052u, 1054u, 1060u, 1067u, 1086u, 1114u, 1154u,
+                          1156u, 1157u, 1159u, 1162u, 1167u, 1200u, 1201u, 1202u, 1513u, 1514u, 1515u, 1516u, 1517u,
+                          5000u, 5001u, 6005u})
+        EXPECT_NE(tabla.Buscar(tipo), nullptr) << tipo;
+}
+
+TEST_F(CPruebaClub, ExpansionDeMarcadores)
+{
+    CEquipo& e = Equipo();
+    e.AsignarNombres("Club Deportivo Prueba", "Prueba");
+    CJugador* j = AnadirJugador(77, 1000.0f);
+    j->AsignarNombres("Pérez", "Juan Pérez");
+    CNXAviso aviso;
+    aviso.IniciarCompleto(1, 77, kIdEquipo, 1234567, "texto uno", nullptr);
+    struct Caso {
+        const char* plantilla;
+        std::string esperado;
+    };
+    const std::string articuloDe = ArticuloEquipo(kIdEquipo, false, true);
+    const std::string articuloDeMayus = ArticuloEquipo(kIdEquipo, true, true);
+    const std::string articulo = ArticuloEquipo(kIdEquipo, false, false);
+    const Caso casos[] = {
+        {"{D1} y {F1}", "1234567 y 1.234.567"},
+        {"[{S2}][{S3}]", "[texto uno][]"},
+        {"{NJ} de {NE}", "Pérez de Club Deportivo Prueba"},
+        {"{DE}", articuloDeMayus + "Club Deportivo Prueba"},
+        {"x {DE}", "x " + articuloDe + "Club Deportivo Prueba"},
+        {"x {LE}", "x " + articulo + "Club Deportivo Prueba"},
+        {"{XY} {D1", "{XY} {D1"},
+        {"{{S2}}", "{texto uno}"},
+    };
+    for (const Caso& c : casos) {
+        char salida[256];
+        ExpandirAviso(salida, sizeof salida, c.plantilla, aviso);
+        EXPECT_EQ(std::string(salida), c.esperado) << c.plantilla;
+    }
+    // Absent team and player: their placeholders vanish.
+    CNXAviso sinNada;
+    sinNada.IniciarValores(1, 999, 4242);
+    char salida[64];
+    EXPECT_STREQ(ExpandirAviso(salida, sizeof salida, "a{NJ}b{DE}c{NE}d", sinNada), "abcd");
+    // The output is bounded by its buffer.
+    char pequeno[8];
+    EXPECT_STREQ(ExpandirAviso(pequeno, sizeof pequeno, "{F1} pesetas", aviso), "1.234.5");
+    EXPECT_STREQ(ExpandirAviso(pequeno, 1, "{F1}", aviso), "");
+}
+
+TEST_F(CPruebaClub, VarianteDeLaPlantilla)
+{
+    CPlantillaAviso p;
+    p.m_nTipo = 5;
+    p.m_aVariantes.Anadir(DuplicarTexto("primera"));
+    p.m_aVariantes.Anadir(DuplicarTexto("segunda"));
+    CNXAviso a(5);
+    char salida[32];
+    for (uint32_t v : {0u, 1u, 3u, 99u}) {
+        a.m_nVariante = v;
+        EXPECT_STREQ(p.ComponerTexto(salida, sizeof salida, a), "primera") << v;
+    }
+    a.m_nVariante = 2;
+    EXPECT_STREQ(p.ComponerTexto(salida, sizeof salida, a), "segunda");
+    p.Liberar();
+    EXPECT_STREQ(p.ComponerTexto(salida, sizeof salida, a), "");
+    EXPECT_STREQ(C::m_pPlantillasAvisos->GetTexto(salida, sizeof salida, CNXAviso(4444)), "");
+}
+
+TEST_F(CPruebaClub, ListaDeAvisosOrdenYDuplicados)
+{
+    CListaAvisos lista;
+    CNXAviso a;
+    a.IniciarValores(1010, 1, 0);
+    lista.Anadir(a);
+    a.m_nVariante = 3;
+    lista.Anadir(a);  // equal whatever the variant
+    EXPECT_EQ(lista.GetNum(), 1);
+    EXPECT_GE(lista[0].m_nVariante, 1u);
+    CNXAviso b;
+    b.IniciarValores(1010, 2, 0);
+    lista.Anadir(b);
+    CNXAviso c(1007);
+    lista.Anadir(c);
+    ASSERT_EQ(lista.GetNum(), 3);
+    EXPECT_EQ(lista[0].m_nTipo, 1007u);
+    EXPECT_EQ(lista[1].m_nJugador, 2u);  // the later of a type stands first
+    EXPECT_EQ(lista.BuscarPrimero(1010), 1);
+    EXPECT_EQ(lista.BuscarPrimero(1008), -1);
+    lista.QuitarJugador(2);
+    EXPECT_EQ(lista.GetNum(), 2);
+    lista.BorrarTipo(1007);
+    EXPECT_EQ(lista.GetNum(), 1);
+    // Category counts of the sample templates: 1010 has category 4.
+    EXPECT_EQ(lista.Contar(4, 4), 1);
+    EXPECT_EQ(lista.Contar(1, 1), 0);
+}
+
+TEST_F(CPruebaClub, ListaLeidaExigeTiposCrecientes)
+{
+    auto escribir = [](std::initializer_list<uint32_t> tipos) {
+        CFlujoMemoria f;
+        f.Write(static_cast<uint32_t>(tipos.size()));
+        for (uint32_t t : tipos)
+            CNXAviso(t).Escribir(f);
+        return f.Bytes();
+    };
+    CListaAvisos lista;
+    CLectorPrueba mal(escribir({1010, 1007}));
+    EXPECT_FALSE(lista.Leer(mal));
+    EXPECT_EQ(lista.GetNum(), 0);
+    CLectorPrueba bien(escribir({1007, 1010, 1010}));
+    EXPECT_TRUE(lista.Leer(bien));
+    EXPECT_EQ(lista.GetNum(), 3);
+    // A count beyond the data is refused before anything is allocated.
+    CFlujoMemoria enorme;
+    enorme.Write(uint32_t{0x7FFFFFFF});
+    CLectorPrueba l(enorme.Bytes());
+    EXPECT_FALSE(lista.Leer(l));
+    EXPECT_EQ(lista.GetNum(), 0);
+}
+
+TEST_F(CPruebaClub, FiltrosYMasImportantesDeLasColas)
+{
+    // Templates of our own: type, category, priority, kind.
+    CPlantillasAvisos& t = *C::m_pPlantillasAvisos;
+    t.Vaciar();
+    t.SetSize(4);
+    const uint32_t datos[4][4] = {{1, 1, 3, 7}, {2, 1, 5, 7}, {3, 2, 5, 7}, {4, 1, 5, 8}};
+    for (int i = 0; i < 4; ++i) {
+        t[i].m_nTipo = datos[i][0];
+        t[i].m_nCategoria = static_cast<uint8_t>(datos[i][1]);
+        t[i].m_nPrioridad = static_cast<uint8_t>(datos[i][2]);
+        t[i].m_nClase = static_cast<uint8_t>(datos[i][3]);
+    }
+    CColasAvisos colas;
+    colas[2].Anadir(CNXAviso(1));  // priority 3
+    colas[4].Anadir(CNXAviso(2));  // priority 5
+    colas[8].Anadir(CNXAviso(3));  // priority 5
+    colas[4].Anadir(CNXAviso(4));  // another kind
+    CListaPunterosAviso salida;
+    colas.MasImportantesColas(7, salida);
+    ASSERT_EQ(salida.GetNum(), 2);
+    EXPECT_EQ(salida[0]->m_nTipo, 2u);  // queue 4's first
+    EXPECT_EQ(salida[1]->m_nTipo, 3u);
+    CListaAvisos lista;
+    for (uint32_t tipo : {1u, 2u, 3u, 4u})
+        lista.Anadir(CNXAviso(tipo));
+    CListaRefAvisos refs;
+    lista.Filtrar(1, 1, refs);
+    ASSERT_EQ(refs.GetNum(), 3);
+    EXPECT_EQ(refs[0].m_nPrioridad, 5u);
+    EXPECT_EQ(refs[2].m_pAviso->m_nTipo, 1u);
+    EXPECT_EQ(lista.Contar(1, 1), 3);
+}
+
+TEST(Dificultad, TablaDeOpciones)
+{
+    struct Caso {
+        bool o0, o18, o10, o5;
+        int esperado;
+    };
+    const Caso casos[] = {{true, true, true, false, 4}, {false, false, false, true, 10}, {true, false, false, true, 8},
+                          {false, true, false, false, 8}, {true, false, true, true, 6}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(CalcularNivelDificultad(c.o0, c.o18, c.o10, c.o5), c.esperado);
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// The catering model and the club shop.
+#include <cmath>
+#include <cstring>
+
+#include "club/catering.h"
+#include "club/cateringestadio.h"
+#include "club/merchandising.h"
+#include "comun.h"
+
+namespace {
+
+using C = CContextoJuego;
+
+TEST_F(CPruebaClub, CosteUnitarioDelCatering)
+{
+    CCatering c;
+    const CProductoCatering& refresco = c.m_aFilas[22 + 0];
+    EXPECT_NEAR(refresco.CosteUnitario(50), 60.0, 1e-3);
+    EXPECT_NEAR(refresco.CosteUnitario(50000), 20.0, 1e-3);
+    EXPECT_NEAR(refresco.CosteUnitario(80000), 20.0, 1e-3);
+    EXPECT_NEAR(refresco.CosteUnitario(25000), 10 + 50.0 * 25000 / 49950 + 24950.0 * 10 / 49950, 1e-2);
+    EXPECT_NEAR(refresco.CosteUnitario(0), 60.04, 0.01);
+    const CProductoCatering& ensalada = c.m_aFilas[22 + 12];
+    for (uint32_t n : {50u, 1000u, 50000u})
+        EXPECT_NEAR(ensalada.CosteUnitario(n), 200.0, 1e-3);
+    EXPECT_EQ(ensalada.m_fPrecio, 200.0f);
+    // Kinds 1 and 2 copy the first products.
+    EXPECT_EQ(c.m_aFilas[9].m_fCosteBase, c.m_aFilas[22 + 9].m_fCosteBase);
+    EXPECT_STREQ(c.m_aFilas[10 + 11].m_pszNombre, c.m_aFilas[22 + 11].m_pszNombre);
+}
+
+TEST_F(CPruebaClub, LotesCaducidadYVentas)
+{
+    CCatering c;
+    CProductoCatering& sandwich = c.m_aFilas[22 + 4];  // shelf life 15
+    C::m_nSemana = 10;
+    sandwich.Comprar(100);
+    struct Caso {
+        uint32_t semana;
+        bool vendible, existencias, caducado;
+    };
+    const Caso casos[] = {{10, true, true, false}, {24, true, true, false}, {25, false, true, true},
+                          {26, false, false, false}, {9, false, false, false}};
+    for (const Caso& k : casos) {
+        float coste = 0.0f;
+        CProductoCatering copia = sandwich;
+        EXPECT_EQ(copia.Consumir(k.semana, 1, coste) == 1, k.vendible) << k.semana;
+        EXPECT_EQ(sandwich.Existencias(k.semana) > 0, k.existencias) << k.semana;
+        EXPECT_EQ(sandwich.ValorCaducado(k.semana) > 0, k.caducado) << k.semana;
+    }
+    // Selling 100 when 60 are valid sells 60 and marks the product.
+    CProductoCatering agua = c.m_aFilas[22 + 1];
+    agua.Comprar(60);
+    const float ingreso = agua.Vender(10, 100, false);
+    EXPECT_EQ(ingreso, 60 * agua.m_fPrecio);
+    EXPECT_EQ(agua.m_nFlags & CProductoCatering::kAgotado, 1u);
+    ASSERT_EQ(agua.m_aVentas.GetNum(), 1);
+    // Nothing valid: no sale, no record, no mark.
+    CProductoCatering te = c.m_aFilas[22 + 3];
+    EXPECT_EQ(te.Vender(10, 5, false), 0.0f);
+    EXPECT_EQ(te.m_aVentas.GetNum(), 0);
+    EXPECT_EQ(te.m_nFlags, 0u);
+    // A price change in the week makes a second record.
+    agua.Comprar(10);
+    agua.m_fPrecio = 300.0f;
+    agua.Vender(10, 5, false);
+    EXPECT_EQ(agua.m_aVentas.GetNum(), 2);
+    EXPECT_EQ(agua.UnidadesVendidasSemana(10), 65u);
+    // A batch bought in week 50 cannot be sold once the counter wraps.
+    C::m_nSemana = 50;
+    CProductoCatering pizza = c.m_aFilas[22 + 10];
+    pizza.Comprar(10);
+    EXPECT_EQ(pizza.Vender(0, 5, false), 0.0f);
+}
+
+TEST_F(CPruebaClub, PuestosDelEstadio)
+{
+    CCateringEstadio p;
+    p.Iniciar();
+    EXPECT_EQ(p.ComprobarPuesto(1, 21, 89999), -90000);
+    EXPECT_EQ(p.ComprobarPuesto(0, 3, 50000), -1);
+    EXPECT_EQ(p.ComprobarPuesto(1, 22, 50000), -2);
+    EXPECT_EQ(p.PonerPuesto(2, 5, 50000, 0, 0), 2500000.0f);
+    EXPECT_EQ(p.ComprobarPuesto(3, 5, 50000), 2);
+    EXPECT_EQ(p.PonerPuesto(3, 5, 50000, 0, 1), 5000000.0f);  // replaced, under construction
+    EXPECT_EQ(p.m_aPuestos[5].m_bOperativo, 0);
+    EXPECT_EQ(p.m_aPuestos[5].m_nSemanas, 5u);
+    EXPECT_EQ(p.PonerPuesto(1, 13, 14999, 0, 0), -15000.0f);
+    EXPECT_EQ(p.GetTipoPuesto(22), 0);
+    CFlujoMemoria f;
+    p.Escribir(f);
+    EXPECT_EQ(f.Bytes().size(), 22u * 25u);
+    CLectorPrueba l(f.Bytes());
+    CCateringEstadio leido;
+    ASSERT_TRUE(leido.Leer(l));
+    EXPECT_EQ(leido.m_aPuestos[5].m_nTipo, 3u);
+}
+
+TEST_F(CPruebaClub, AvisosSemanalesDelCatering)
+{
+    DarOficina();
+    CCatering& c = Oficina().m_Catering;
+    // Six products ran out: the notice lists five and "...".
+    for (int p = 0; p < 6; ++p)
+        c.m_aFilas[22 + p].m_nFlags = 1;
+    c.AvisosSemana(0, Equipo());
+    const int i = Oficina().m_Colas[3].BuscarPrimero(1201);
+    ASSERT_GE(i, 0);
+    const char* lista = Oficina().m_Colas[3][i].m_pszTexto1;
+    ASSERT_NE(lista, nullptr);
+    int comas = 0;
+    for (const char* q = lista; *q; ++q)
+        comas += *q == ',';
+    EXPECT_EQ(comas, 4);
+    EXPECT_NE(std::strstr(lista, "..."), nullptr);
+    EXPECT_TRUE(lista[0] >= 'A' && lista[0] <= 'Z');
+    EXPECT_EQ(c.TestAgotado(1, 0, 16), 0u);  // the flags were cleared
+    // The price index of a division-7 club is 50; at the default prices 40.
+    Equipo().m_nNivel = 7;
+    EXPECT_EQ(c.IndicePrecios(Equipo(), 3), 50);
+    Equipo().m_nNivel = 2;
+    EXPECT_EQ(c.IndicePrecios(Equipo(), 3), 40);
+    // Totals carry the sold count into the bought half at 65,536.
+    CProductoCatering& f = c.m_aFilas[22];
+    CVentaCatering v;
+    v.m_nUnidades = 70000;
+    f.m_aVentas.Anadir(v);
+    EXPECT_EQ(c.TotalesProducto(0, 3), 70000u);
+    const CResumenCatering r = c.GetFilaResumen(0, 0);
+    EXPECT_EQ(r.m_nCompradas, 1u);
+    EXPECT_EQ(c.m_aHistoria[0].GetNum(), 0);
+    CFlujoMemoria fl;
+    c.Escribir(fl);
+    CLectorPrueba l(fl.Bytes());
+    CCatering leido;
+    ASSERT_TRUE(leido.Leer(l));
+    EXPECT_EQ(leido.m_aFilas[22].UnidadesVendidas(), 70000u);
+}
+
+TEST_F(CPruebaClub, TiendaDelClub)
+{
+    // Product 3 in category 5: base 2500, maximum 10,000; 6,000 units pass
+    // two halved thresholds.
+    EXPECT_EQ(CosteBaseMerchandising(5, 3), 2500u);
+    EXPECT_EQ(PrecioMaximoMerchandising(5, 3), 10000u);
+    EXPECT_EQ(UmbralCantidadMerchandising(5, 0), 2500u);
+    EXPECT_EQ(CosteUnidadMerchandising(5, 3, 6000), 2167u);
+    EXPECT_EQ(CosteUnidadMerchandising(0, 3, 5000), 5001u);
+    // A price below the base cost: w is taken as 95 and 5 % of s x u is sold.
+    EXPECT_EQ(DemandaMerchandising(0, 2, 0, 0, 10, 500), 5u * 2u * 500u / 100u);
+    EXPECT_EQ(DemandaMerchandising(0, 0, 0, 0, 100, 500), 0u);
+    DarOficina(2, 30000);
+    CMerchandising& m = Oficina().m_Merchandising;
+    EXPECT_EQ(m.Vender(Equipo(), 2, true), 0.0f);  // match day: nothing
+    CProductoMerchandising& pins = m.m_aProductos[0];
+    pins.m_nStock = 1;
+    m.m_aProductos[1].m_nStock = 900;
+    m.m_aProductos[2].m_nStock = 100000;
+    m.m_aProductos[2].m_nPedido = 10;
+    Oficina().VaciarColasAvisos();
+    const float coste = m.Vender(Equipo(), 1, false);
+    EXPECT_EQ(coste, static_cast<float>(CosteUnidadMerchandising(2, 2, 10) * 10));
+    EXPECT_EQ(pins.m_nStock, 0u);
+    EXPECT_GE(Oficina().m_Colas[3].BuscarPrimero(1156), 0);
+    EXPECT_EQ(m.m_aProductos[2].m_nPedidoTotal, 10u);
+    EXPECT_EQ(m.IngresosSemana(0), static_cast<double>(pins.m_anVendidas[0]) * pins.m_anPrecios[0] +
+                                       static_cast<double>(m.m_aProductos[1].m_anVendidas[0]) * m.m_aProductos[1].m_anPrecios[0] +
+                                       static_cast<double>(m.m_aProductos[2].m_anVendidas[0]) * m.m_aProductos[2].m_anPrecios[0]);
+    EXPECT_EQ(m.IndicePrecios(Equipo()), 50);
+    CFlujoMemoria f;
+    m.Escribir(f);
+    EXPECT_EQ(f.Bytes().size(), 12u * (12u + 52u * 8u + 8u + 2u));
+    CLectorPrueba l(f.Bytes());
+    CMerchandising leido;
+    ASSERT_TRUE(leido.Leer(l));
+    EXPECT_EQ(leido.m_aProductos[2].m_nStock, m.m_aProductos[2].m_nStock);
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+// Shared fixture of the club model tests: a game context with the sample
+// notice templates, a Monday in the first season, one human manager and one
+// team with a club office and a modular stadium.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "club/humanoequipoclub.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/estadio.h"
+#include "core/flujomemoria.h"
+#include "platform/lienzo/lectorbinario.h"
+
+class CPruebaClub : public ::testing::Test {
+protected:
+    static constexpr uint32_t kIdEquipo = 100;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The team of the fixture (in the team table) and its office.
+    CEquipo& Equipo() { return *m_pEquipo; }
+    CHumanoEquipoClub& Oficina() { return *OficinaClub(*m_pEquipo); }
+    // Gives the team a club office and modular stadium for manager 0.
+    void DarOficina(int nivel = 2, uint32_t aforo = 30000);
+    // Adds a player with this wage to the squad (owned by the player table).
+    CJugador* AnadirJugador(uint32_t id, float sueldo);
+    // Sets an option byte.
+    static void Opcion(int n, bool valor);
+    // The date of the context.
+    static void Fecha(int dia, int mes, int ano);
+
+    CEquipo* m_pEquipo = nullptr;
+    CEstadio m_Estadio{};
+};
+
+// Reads back what a memory stream received.
+class CLectorPrueba : public CNXReadBinaryFile {
+public:
+    explicit CLectorPrueba(const std::vector<uint8_t>& bytes) : m_aBytes(bytes)
+    {
+        OpenMemory(m_aBytes.data(), static_cast<int32_t>(m_aBytes.size()));
+    }
+
+private:
+    std::vector<uint8_t> m_aBytes;
+};

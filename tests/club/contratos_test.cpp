@@ -1,0 +1,211 @@
+// TV contracts, sponsor contracts and the staff market.
+#include <cstring>
+
+#include "club/contratosponsor.h"
+#include "club/contratotv.h"
+#include "comun.h"
+#include "core/formateadores.h"
+#include "core/formato.h"
+#include "platform/win/crt.h"
+#include "texts/tx_contratostv.h"
+
+namespace {
+
+using C = CContextoJuego;
+
+// A seed whose first draw Azar(n) gives `valor` (the offers' first draw).
+uint32_t SemillaPara(uint32_t n, uint32_t valor)
+{
+    for (uint32_t s = 1; s < 100000; ++s) {
+        klb_srand(s);
+        if (Azar(n) == valor)
+            return s;
+    }
+    return 0;
+}
+
+// A seed whose first two draws are Azar(n1) = a and Azar(n2) = b.
+uint32_t SemillaPara2(uint32_t n1, uint32_t a, uint32_t n2, uint32_t b)
+{
+    for (uint32_t s = 1; s < 1000000; ++s) {
+        klb_srand(s);
+        if (Azar(n1) != a)
+            continue;
+        if (Azar(n2) == b)
+            return s;
+    }
+    return 0;
+}
+
+TEST_F(CPruebaClub, OfertasDeTelevision)
+{
+    struct Caso {
+        int nivel;
+        uint32_t k, anosMenos1;
+        uint32_t todos;
+    };
+    const Caso casos[] = {
+        {0, 5, 0, 1000},  // no cut, f = 100
+        {0, 5, 4, 800},   // f = 80
+        {2, 0, 0, 297},   // five cuts: 500, 450, 405, 365, 329, 297
+    };
+    for (const Caso& c : casos) {
+        const uint32_t s = SemillaPara2(6, c.k, 5, c.anosMenos1);
+        ASSERT_NE(s, 0u);
+        klb_srand(s);
+        CContratoTV tv;
+        tv.GenerarOferta(c.nivel, 22, true, true);
+        EXPECT_EQ(tv.m_nTodos, c.todos) << c.nivel << " " << c.k;
+        EXPECT_EQ(tv.m_nAnos, c.anosMenos1 + 1);
+        EXPECT_EQ(tv.m_nAnosRestantes, tv.m_nAnos);
+        EXPECT_LT(tv.m_nSorteo, 6);
+    }
+    // Level 7 and above: a zero contract whose text is only the duration.
+    CContratoTV cero;
+    cero.GenerarOferta(7, 22, true, true);
+    EXPECT_EQ(cero.m_nTodos + cero.m_nLiga + cero.m_nEuropa + cero.m_nPrimerCopa, 0u);
+    EXPECT_EQ(cero.m_nAnos, 0);
+    char texto[512];
+    cero.Texto(texto, sizeof texto, 22);
+    char esperado[512];
+    char plural[kTamTexto];
+    std::snprintf(esperado, sizeof esperado, tx_contratostv::TEXTO_DURACION, 0u, SufijoPlural(plural, 0));
+    EXPECT_STREQ(texto, esperado);
+}
+
+TEST_F(CPruebaClub, TelevisionIdaYVuelta)
+{
+    CContratoTV tv;
+    tv.GenerarOferta(1, 22, true, false);
+    tv.m_nAnosRestantes = 1;
+    CFlujoMemoria f;
+    tv.Escribir(f);
+    ASSERT_EQ(f.Bytes().size(), 32u);
+    CLectorPrueba l(f.Bytes());
+    CContratoTV leido;
+    ASSERT_TRUE(leido.Leer(l));
+    EXPECT_FALSE(leido.Distinto(tv));
+    EXPECT_EQ(leido.m_nAnosRestantes, 1);
+    EXPECT_EQ(leido.m_nPromocion, 0u);  // no promotion match in the club's league
+    std::vector<uint8_t> corto(f.Bytes().begin(), f.Bytes().end() - 1);
+    CLectorPrueba lc(corto);
+    CContratoTV otro;
+    EXPECT_FALSE(otro.Leer(lc));
+}
+
+TEST_F(CPruebaClub, OfertasDeSponsor)
+{
+    // Level 0, r = 0, e = 3: 200,000,000 x 0.9^7 x 0.90 in single precision.
+    const uint32_t s = SemillaPara2(8, 0, 5, 2);
+    ASSERT_NE(s, 0u);
+    klb_srand(s);
+    CContratoSponsor c;
+    c.GenerarOferta(0, 0, true, true);
+    EXPECT_EQ(c.m_fLiga, 86093440.0f);
+    EXPECT_EQ(c.m_fPrimeraCopa, 8000000.0f);
+    EXPECT_EQ(c.m_fPasoCopa, 2000000.0f);
+    EXPECT_EQ(c.m_fRanking, 6000000.0f);
+    EXPECT_EQ(c.m_nLimitePosicion, 5);
+    EXPECT_EQ(c.m_fEuropa, 10000000.0f);
+    EXPECT_EQ(c.m_nDuracion, 3);
+    EXPECT_EQ(c.m_nTemporadasRestantes, 3);
+    EXPECT_GE(c.m_nMarca, 0);
+    EXPECT_LT(c.m_nMarca, 8);
+    struct Caso {
+        int nivel;
+        uint32_t r;
+        float ranking;
+        int limite;
+        float promocion;
+        bool copa;
+    };
+    const Caso casos[] = {{2, 1, 0, 0, 0, true},       {2, 2, 2000000, 255, 0, true}, {4, 0, 0, 0, 8000000, true},
+                          {4, 2, 0, 0, 0, true},       {3, 6, 0, 0, 8000000, false},  {3, 7, 0, 0, 0, false}};
+    for (const Caso& k : casos) {
+        klb_srand(SemillaPara(8, k.r));
+        CContratoSponsor o;
+        o.GenerarOferta(k.nivel, 0, false, true);
+        EXPECT_EQ(o.m_fRanking, k.ranking) << k.nivel << " " << k.r;
+        EXPECT_EQ(o.m_nLimitePosicion, k.limite);
+        EXPECT_EQ(o.m_fPromocion, k.promocion);
+        EXPECT_EQ(o.m_fCopa != 0.0f, k.copa);
+        EXPECT_EQ(o.m_fEuropa, 0.0f);
+    }
+    // r = 7: no cut of the league amount before the duration factor.
+    klb_srand(SemillaPara2(8, 7, 5, 0));
+    CContratoSponsor siete;
+    siete.GenerarOferta(1, 0, false, false);
+    EXPECT_EQ(siete.m_fLiga, 145000000.0f * 100 / 100);
+    // Saved form: 32 bytes, amounts truncated.
+    siete.m_fLiga = 145000000.0f * 0.9f;
+    CFlujoMemoria f;
+    siete.Escribir(f);
+    ASSERT_EQ(f.Bytes().size(), 32u);
+    CLectorPrueba l(f.Bytes());
+    CContratoSponsor leido;
+    ASSERT_TRUE(leido.Leer(l));
+    EXPECT_EQ(leido.m_fLiga, static_cast<float>(static_cast<uint32_t>(siete.m_fLiga)));
+    EXPECT_EQ(leido.m_nDuracion, siete.m_nDuracion);
+}
+
+TEST_F(CPruebaClub, MercadoDeEmpleados)
+{
+    CEmpleados& m = *C::m_pMercadoEmpleados;
+    struct Caso {
+        int managers, candidatos;
+    };
+    for (const Caso& c : {Caso{1, 3}, Caso{4, 6}}) {
+        C::m_pListaManagers->SetSize(c.managers);
+        m.GenerarMercado();
+        ASSERT_EQ(m.GetNum(), CEmpleados::kNumTipos);
+        for (int k = 0; k < CEmpleados::kNumTipos; ++k) {
+            ASSERT_EQ(m[k].GetNum(), c.candidatos);
+            for (const CEmpleado& e : m[k]) {
+                EXPECT_EQ(e.m_nTipo, k);
+                EXPECT_GE(e.m_nNivel, 2);
+                EXPECT_LE(e.m_nNivel, 10);
+                EXPECT_GT(e.m_nSueldo, 0);
+            }
+        }
+    }
+    CFlujoMemoria f;
+    ASSERT_TRUE(m.Escribir(f));
+    CLectorPrueba l(f.Bytes());
+    CEmpleados leido;
+    ASSERT_TRUE(leido.Leer(l));
+    EXPECT_EQ(leido[10].GetNum(), 6);
+    EXPECT_EQ(leido[10][5].m_nSueldo, m[10][5].m_nSueldo);
+}
+
+TEST(Empleados, SueldosYEfectos)
+{
+    CEmpleado e;
+    e.m_nTipo = EMPLEADO_SECRETARIO_TECNICO;
+    for (int i = 0; i < 50; ++i) {
+        e.SetNombreNivel("S", 12);
+        EXPECT_EQ(e.m_nNivel, 10);
+        EXPECT_GE(e.m_nSueldo, 51);
+        EXPECT_LE(e.m_nSueldo, 60);
+    }
+    struct Caso {
+        int tipo, nivel;
+        uint32_t sueldoMin, sueldoMax, efecto;
+    };
+    const Caso casos[] = {{10, 9, 4, 4, 255},          {10, 0, 1, 1, 70},           {5, 4, 6, 6, 6},
+                          {0, 10, 43, 55, 5},          {8, 2, 3, 5, 1},             {6, 5, 8, 9, 0xFFFF},
+                          {9, 7, 21, 25, 0xFFFF},      {7, 3, 5, 7, 0xFFFF}};
+    for (const Caso& c : casos) {
+        CEmpleado x;
+        x.m_nTipo = static_cast<uint8_t>(c.tipo);
+        x.SetNombreNivel("A", c.nivel);
+        EXPECT_GE(x.m_nSueldo, c.sueldoMin) << c.tipo << " " << c.nivel;
+        EXPECT_LE(x.m_nSueldo, c.sueldoMax) << c.tipo << " " << c.nivel;
+        EXPECT_EQ(x.GetEfecto(), c.efecto) << c.tipo << " " << c.nivel;
+    }
+    CEmpleado vacio;
+    EXPECT_EQ(vacio.GetEfecto(), 0u);
+    vacio.CalcularSueldo();
+    EXPECT_EQ(vacio.m_nSueldo, 0);
+}
+
+}  // namespace

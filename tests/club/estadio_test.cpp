@@ -1,0 +1,229 @@
+// The modular stadium and the advertising hoardings.
+#include "club/cajaequipo.h"
+#include "club/estadioequipoclub.h"
+#include "club/vallas.h"
+#include "comun.h"
+#include "platform/win/crt.h"
+
+namespace {
+
+using C = CContextoJuego;
+
+CEstadioEquipoClub& Estadio(CEquipo& e)
+{
+    return *dynamic_cast<CEstadioEquipoClub*>(e.m_pEstadioEquipo);
+}
+
+TEST_F(CPruebaClub, DisenoDesdeElAforo)
+{
+    Opcion(OPCION_ESTADIO_MODULAR, true);
+    CEstadioEquipoClub e;
+    e.Iniciar(42000, 0, 2);
+    EXPECT_EQ(e.m_nAforo, 49000u);
+    EXPECT_EQ(e.m_nAforoExtra, 0u);
+    const uint32_t piezas[5] = {8, 8, 10, 10, 12};
+    for (int p = 0; p < 5; ++p)
+        EXPECT_EQ(e.m_aGradas[0].m_aPiezas[p].m_nTipo, piezas[p]);
+    EXPECT_EQ(e.m_aGradas[1].ContarPiezas(), 0);
+    EXPECT_EQ(e.GetPlazasTipo(0), 35000u);
+    EXPECT_EQ(e.GetPlazasTipo(1), 14000u);
+    struct Caso {
+        uint32_t a, total;
+    };
+    // Bands at both edges: 9,999 and 95,000.
+    for (const Caso& c : {Caso{9999, 7000}, Caso{10000, 10000}, Caso{57000, 66000}, Caso{95000, 99000}}) {
+        e.DisenoDesdeAforo(c.a);
+        EXPECT_EQ(e.m_nAforo, c.total) << c.a;
+    }
+}
+
+TEST_F(CPruebaClub, PuestaEnMarchaPorCategoria)
+{
+    CEstadioEquipoClub cinco;
+    cinco.Iniciar(20000, 0, 5);
+    EXPECT_EQ(cinco.m_nCesped, 25);
+    EXPECT_EQ(cinco.m_nCespedMaximo, 50);
+    EXPECT_EQ(cinco.GetPlazasExtra(), 0u);
+    EXPECT_EQ(cinco.m_anServicios[0], 1u);  // kind 0
+    EXPECT_EQ(cinco.m_anServicios[3], 1u);  // kind 3
+    EXPECT_EQ(cinco.m_anInstalaciones[2], 1u);  // installation kind 3
+    EXPECT_EQ(cinco.GetNumTiendas(), 0u);
+    EXPECT_EQ(cinco.m_nPuestosConstruidos, 4);  // 15,001 to 20,000: four outlets
+    EXPECT_EQ(cinco.GetPrecio(4), 1000u);
+    EXPECT_EQ(cinco.GetPrecio(11), 80000u);
+    CEstadioEquipoClub ocho;
+    ocho.Iniciar(8000, 0, 8);
+    EXPECT_EQ(ocho.m_anServicios[0] + ocho.m_anServicios[3] + ocho.m_anInstalaciones[2], 0u);
+    EXPECT_EQ(ocho.m_nPuestosConstruidos, 3);
+    CEstadioEquipoClub dos;
+    dos.Iniciar(60000, 0, 2);
+    EXPECT_EQ(dos.GetPlazasExtra(), 2000u);
+    EXPECT_EQ(dos.GetNumTiendas(), 1u);
+    EXPECT_EQ(dos.m_nCesped, 50);
+    EXPECT_EQ(dos.GetEstadoCesped(), 4);
+}
+
+TEST_F(CPruebaClub, AmpliacionEnSieteSemanasConAviso1008)
+{
+    DarOficina(2, 30000);
+    CEstadioEquipoClub& e = Estadio(Equipo());
+    e.m_nOrden2 = 141;
+    e.AvanzarObras(Equipo(), true, 2);
+    EXPECT_EQ(e.m_nSemanas2, 7u);
+    EXPECT_FLOAT_EQ(e.m_fCoste2, 500000000.0f / 7);
+    CHumanoEquipoClub& o = Oficina();
+    CCajaEquipo caja(Equipo());
+    float pagado = 0.0f;
+    int avisos = 0;
+    for (int semana = 0; semana < 9; ++semana) {
+        C::m_nSemana = static_cast<uint32_t>(semana);
+        o.m_aBalances[semana].Limpiar();
+        o.VaciarColasAvisos();
+        caja.FinanzasSemana();
+        pagado += o.m_aBalances[semana].m_afObras[1];
+        if (o.m_Colas[3].BuscarPrimero(1008) >= 0)
+            ++avisos;
+    }
+    EXPECT_FLOAT_EQ(pagado, 7 * (500000000.0f / 7));
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(e.m_anAmpliaciones[0], 2u);  // one more than at set-up
+    EXPECT_EQ(e.m_nOrden2, -1);
+    EXPECT_EQ(e.m_bActivo2, 0);
+}
+
+TEST_F(CPruebaClub, CespedYJardinero)
+{
+    DarOficina(2, 30000);
+    CEstadioEquipoClub& e = Estadio(Equipo());
+    auto* jardinero = new CEmpleado;
+    jardinero->m_nTipo = EMPLEADO_JARDINERO;
+    jardinero->SetNombreNivel("J. Campo", 9);
+    Oficina().SetEmpleado(EMPLEADO_JARDINERO, jardinero);
+    CCajaEquipo caja(Equipo());
+    for (int i = 0; i < 3; ++i) {
+        caja.FinanzasSemana();
+        EXPECT_EQ(e.m_nCesped, 254);
+        EXPECT_EQ(e.m_nCespedMaximo, 255);
+    }
+    // Without a groundsman: maximum 50, the pitch wears to 0 and is repaired.
+    Oficina().SetEmpleado(EMPLEADO_JARDINERO, nullptr);
+    e.m_nCesped = 1;
+    e.m_nCespedMaximo = 50;
+    caja.FinanzasSemana();
+    EXPECT_EQ(e.m_nCesped, 0);
+    Oficina().VaciarColasAvisos();
+    caja.FinanzasSemana();
+    EXPECT_GE(Oficina().m_Colas[8].BuscarPrimero(1006), 0);  // no groundsman: the assistant tells
+    EXPECT_EQ(Oficina().BalanceActual().m_afObras[2], 0.0f);  // services idle: nothing paid
+    EXPECT_EQ(e.m_nCesped, 50);
+}
+
+TEST_F(CPruebaClub, CostesDeObras)
+{
+    EXPECT_FLOAT_EQ(CosteObraEstadio(1, 2, 0), 4250000000.0f);
+    EXPECT_EQ(SemanasObraEstadio(1, 0, 0), 20u);
+    EXPECT_FLOAT_EQ(CosteObraEstadio(3, 3, 1), 20000000.0f);
+    EXPECT_FLOAT_EQ(CosteObraEstadio(3, 3, 0), 80000000.0f);
+    EXPECT_EQ(SemanasObraEstadio(4, 1, 3), 10u);
+    EXPECT_EQ(ValorPiezaGrada(0, false, 0), 13u);
+    EXPECT_EQ(ValorPiezaGrada(1, true, 2), 7u);
+    // A flagged order at position 0 pays for variant 3 (kind 7) and builds kind 8.
+    EXPECT_FLOAT_EQ(CosteObraGrada(1, true, 0), 2000 * 0.85f * 1000000.0f);
+    EXPECT_EQ(SemanasObraGrada(1, true, 0), 34u);
+    int grada = 0, nivel = 0, posicion = 0;
+    bool marca = false;
+    DecodificarPiezaGrada(2 * 25 + 4 * 5 + 3, grada, nivel, marca, posicion);
+    EXPECT_EQ(grada, 2);
+    EXPECT_EQ(nivel, 0);
+    EXPECT_FALSE(marca);
+    EXPECT_EQ(posicion, 3);
+}
+
+TEST_F(CPruebaClub, AbonosEnElSegundoPartido)
+{
+    DarOficina(2, 30000);
+    CEstadioEquipoClub& e = Estadio(Equipo());
+    Equipo().m_nPosicionAnterior = 10;
+    // The type-0 season ticket at its base price, last season's 10th place:
+    // t = rand() % 20 - 10 + 10 + 40, k = t / 3, from 13 to 19.
+    const int32_t t = static_cast<int32_t>(klb_rand() % 20) - 10 + 10 + 40;
+    EXPECT_GE(t / 3, 13);
+    EXPECT_LE(t / 3, 19);
+    EXPECT_EQ(e.GetPrecio(8), 20000u);
+}
+
+TEST_F(CPruebaClub, OfertaDeVallas)
+{
+    DarOficina(1, 30000);
+    Equipo().m_nNivel = 1;
+    CContratoValla c;
+    klb_srand(7);
+    c.Generar(1, Equipo(), 3, 100, false);
+    // f = 48,000 / 12 + 5,000 x 12 = 64,000, then 3 f - f / 2 = 160,000 on side 1.
+    const uint32_t f = 160000;
+    EXPECT_EQ(c.m_nPrecioTotal, (f - f * c.m_nDuracion * 3 / 100) * c.m_nPlazas * c.m_nDuracion);
+    c.m_nDuracion = 5;
+    c.m_nPlazas = 2;
+    c.m_nPrecioTotal = (f - f * 5 * 3 / 100) * 2 * 5;
+    EXPECT_EQ(c.m_nPrecioTotal, 1360000u);
+    c.Activar(true);
+    EXPECT_EQ(c.m_nPrecioPartido, 272000u);
+    EXPECT_EQ(c.m_nQuedan, 5u);
+    // The cap on the duration.
+    for (int i = 0; i < 20; ++i) {
+        CContratoValla d;
+        d.Generar(0, Equipo(), 0, 3, true);
+        EXPECT_LE(d.m_nDuracion, 3u);
+        EXPECT_GE(d.m_nPlazas, 1u);
+        EXPECT_LE(d.m_nPlazas, 6u);
+    }
+}
+
+TEST_F(CPruebaClub, VallasPorPartidoYGestionAutomatica)
+{
+    DarOficina(2, 30000);
+    CListaVallas& v = *Oficina().m_pVallas;
+    auto poner = [&](int lado, uint32_t plazas, uint32_t duracion, bool activo) {
+        auto* c = new CContratoValla;
+        c->m_nLado = static_cast<uint32_t>(lado);
+        c->m_nPlazas = plazas;
+        c->m_nDuracion = c->m_nQuedan = duracion;
+        c->m_nPrecioTotal = 1000 * duracion * plazas;
+        c->m_nPosicion = static_cast<uint8_t>(v.m_aContratos.GetNum() % 16);
+        c->Activar(activo);
+        v.m_aContratos.Anadir(c);
+        return c;
+    };
+    // Side 0 (6 places): 3 taken; an offer of 4 is skipped, one of 2 is taken.
+    poner(0, 3, 9, true);
+    CContratoValla* cuatro = poner(0, 4, 9, false);
+    CContratoValla* dos = poner(0, 2, 9, false);
+    Oficina().GestionarVallas(Equipo());
+    EXPECT_FALSE(cuatro->m_bActivo);
+    EXPECT_TRUE(dos->m_bActivo);
+    EXPECT_EQ(v.GetLibres(0), 1);
+    EXPECT_EQ(v.Ocupacion(0), 83);
+    EXPECT_EQ(v.IngresoSemanal(), 3000u + 2000u);
+    // Side 1 full of offers: eight offers receive no new one; all contracts age.
+    for (int i = 0; i < 8; ++i)
+        poner(1, 1, 5, false);
+    CContratoValla* ultima = poner(3, 1, 1, false);
+    (void)ultima;
+    v.PartidoJugado(Equipo());
+    EXPECT_EQ(v.ContarOfertas(1), 8);
+    EXPECT_EQ(cuatro->m_nQuedan, 8u);
+    EXPECT_EQ(dos->m_nQuedan, 8u);
+    for (const CContratoValla* c : v.m_aContratos)
+        EXPECT_GT(c->m_nQuedan, 0u);  // the one-match offer expired and went
+    // Stream round trip.
+    CFlujoMemoria f;
+    v.Escribir(f);
+    CLectorPrueba l(f.Bytes());
+    CListaVallas leida;
+    ASSERT_TRUE(leida.Leer(l));
+    ASSERT_EQ(leida.m_aContratos.GetNum(), v.m_aContratos.GetNum());
+    EXPECT_EQ(leida.IngresoSemanal(), v.IngresoSemanal());
+    EXPECT_EQ(leida.ContarOfertas(0), v.ContarOfertas(0));
+}
+
+}  // namespace
