@@ -178,6 +178,8 @@ void CListaCompeticiones::CrearCompeticionesPartida()
             for (int32_t id : kCopasUnPais)
                 AnadirPorId(id);
     }
+    // Every competition starts up (the league stubs take their rosters), then reads its update file.
+    Inicializar();
     CargarTodas();
 }
 

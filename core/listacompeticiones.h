@@ -58,7 +58,8 @@ public:
     // pattern, in list order, then orders them by descriptor level; answers the count.
     int GetIdsPorTipo(CLista<int32_t>& ids, const CFiltroCompeticion& patron) const;
 
-    // A new game's competitions (options 6 and 8 decide which), then the update files.
+    // A new game's competitions (options 6 and 8 decide which), started up (Inicializar), then
+    // the update files.
     void CrearCompeticionesPartida();
 
     bool HayPartidoEnFecha(const CNXDate& fecha, uint32_t equipo) const;

@@ -1,0 +1,125 @@
+// A headless game with every country inactive but Spain: the competitions of a new game are built
+// and started, the days of ten seasons are prepared and played over the whole list, and the season
+// changes move clubs between the divisions of every country.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "competitions/competicionstub.h"
+#include "competitions/premios.h"
+#include "platform/win/crt.h"
+#include "prueba_comun.h"
+
+namespace {
+
+// The clubs of every division of a country, sorted, and the size of each division.
+struct CFotoPais {
+    std::vector<uint16_t> clubes;
+    std::vector<int> tamanos;
+};
+
+std::map<int, CFotoPais> Fotografiar(CListaCompeticiones& lista)
+{
+    std::map<int, CFotoPais> fotos;
+    for (CCompeticion* p : lista.m_aCompeticiones) {
+        if (!dynamic_cast<CCompeticionStub*>(p))
+            continue;
+        CFotoPais& f = fotos[p->GetDescriptor().m_nPais];
+        for (int g = 0; g < p->GetNumGrupos(); ++g) {
+            f.tamanos.push_back(p->GetNumEquiposGrupo(g));
+            for (int i = 0; i < p->GetNumEquiposGrupo(g); ++i)
+                f.clubes.push_back(p->GetEquipoGrupo(g, i));
+        }
+    }
+    for (auto& [pais, f] : fotos)
+        std::sort(f.clubes.begin(), f.clubes.end());
+    return fotos;
+}
+
+std::vector<uint16_t> Plantilla(CCompeticion* p)
+{
+    std::vector<uint16_t> v;
+    for (int i = 0; i < p->GetNumEquipos(); ++i)
+        v.push_back(p->GetEquipo(i));
+    return v;
+}
+
+class TemporadaSinLigas : public PruebaConContexto {};
+
+TEST_F(TemporadaSinLigas, DiezTemporadasDeStubs)
+{
+    CFuenteEquiposPrueba equipos;
+    for (uint16_t id = 1; id < 10000; ++id)
+        equipos.Anadir(id).media = 40 + (id * 37) % 50;
+    klb_srand(1);
+    Lista().CrearCompeticionesPartida();
+    ASSERT_EQ(Lista().GetNum(), 28);
+    for (int i = 0; i < Lista().GetNum(); ++i)
+        EXPECT_EQ(Lista().EstaCargada(i), 1) << Lista().m_aCompeticiones[i]->GetId();
+    CCompeticion* liga1 = Lista().Buscar(1000);
+    CCompeticion* liga2 = Lista().Buscar(1001);
+    auto* premios = dynamic_cast<CPremios*>(Lista().Buscar(7000));
+    ASSERT_NE(premios, nullptr);
+    EXPECT_EQ(Plantilla(liga1).size(), 20u) << "started with its roster";
+
+    // Spain's first division is a stub: no active country's top league has dates, so the stubs
+    // (and the awards, which follow that league) report the empty date.
+    CNXDate f;
+    EXPECT_EQ(Lista().PrimeraFecha(f), CNXDate());
+    EXPECT_EQ(Lista().UltimaFecha(f), CNXDate());
+
+    const std::map<int, CFotoPais> inicio = Fotografiar(Lista());
+    EXPECT_EQ(inicio.size(), 10u);
+    std::vector<uint16_t> anterior = Plantilla(liga1);
+    for (int temporada = 0; temporada < 10; ++temporada) {
+        CNXDate fecha(1, 8, 2000 + temporada);
+        const CNXDate fin(31, 7, 2001 + temporada);
+        int dias = 0;
+        for (; !(fin < fecha); fecha.SumarDias(1), ++dias) {
+            // Prepare first, then play; a stub answers true and does nothing.
+            EXPECT_TRUE(Lista().PrepararFecha(fecha));
+            EXPECT_TRUE(Lista().JugarFecha(fecha));
+            ASSERT_EQ(CContextoJuego::m_pIdCompeticionActual->m_nValor, 1001) << "the first competition's id";
+            ASSERT_EQ(CContextoJuego::m_pCompeticionActual, nullptr);
+            // The stubs are finished every day; the season waits for the awards.
+            ASSERT_FALSE(Lista().TodasTerminadas(fecha));
+        }
+        EXPECT_GE(dias, 365);
+        EXPECT_FALSE(Lista().CambioTemporada(fecha)) << "nothing changes before every competition has finished";
+        EXPECT_EQ(Plantilla(liga1), anterior);
+
+        // The awards' own steps set their flags; then the season changes over the whole list.
+        for (uint8_t* b : {&premios->m_bGoleadoresAnio, &premios->m_bCompeticiones, &premios->m_bJugadoresAnio,
+                           &premios->m_bManagersAnio, &premios->m_bFinalesLiga, &premios->m_bComienzoLiga,
+                           &premios->m_bEquiposEnCompeticiones})
+            *b = 1;
+        ASSERT_TRUE(Lista().TodasTerminadas(fecha));
+        ASSERT_TRUE(Lista().CambioTemporada(fecha));
+        EXPECT_EQ(Lista().GetTemporada(), temporada + 1);
+        EXPECT_FALSE(premios->TerminadaEn(fecha)) << "the awards start again";
+
+        // Four clubs changed division between the Spanish first and second divisions; no club of
+        // any country was lost or doubled and every division kept its size.
+        const std::vector<uint16_t> ahora = Plantilla(liga1);
+        int nuevos = 0;
+        for (uint16_t e : ahora)
+            nuevos += std::find(anterior.begin(), anterior.end(), e) == anterior.end() ? 1 : 0;
+        EXPECT_EQ(nuevos, 4) << "season " << temporada;
+        const std::vector<uint16_t> segunda = Plantilla(liga2);
+        for (uint16_t e : anterior) {
+            if (std::find(ahora.begin(), ahora.end(), e) == ahora.end()) {
+                EXPECT_NE(std::find(segunda.begin(), segunda.end(), e), segunda.end()) << e << " went down";
+            }
+        }
+        const std::map<int, CFotoPais> foto = Fotografiar(Lista());
+        for (const auto& [pais, f] : inicio) {
+            EXPECT_EQ(foto.at(pais).clubes, f.clubes) << "country " << pais << " season " << temporada;
+            EXPECT_EQ(foto.at(pais).tamanos, f.tamanos) << "country " << pais << " season " << temporada;
+        }
+        anterior = ahora;
+    }
+}
+
+}  // namespace
