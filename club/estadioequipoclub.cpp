@@ -581,30 +581,36 @@ void CEstadioEquipoClub::AvanzarObras(CEquipo& equipo, bool k, int s)
     }
     if (!k) {
         CCompeticion* competicion = BuscarCompeticionPorId(equipo.m_nCompeticion);
-        const int p = competicion ? competicion->GetPartidosJugados(equipo.m_nId) : 0;
-        if (p == 0) {
-            for (int i = 0; i < 4; ++i)
-                m_anPrecios[i] = 0;
-        } else if (p >= 1 && p <= 3) {
-            static constexpr int64_t kBase[4] = {20000, 35000, 50000, 80000};
-            static constexpr int64_t kTope[4] = {50000, 70000, 100000, 140000};
-            const int64_t D = equipo.m_nPosicionAnterior ? equipo.m_nPosicionAnterior : 10;
-            const int64_t o = 40 - 3 * D;
-            for (int i = 0; i < 4; ++i) {
-                const int64_t P = m_anPrecios[8 + i];
-                const int64_t t = klb_rand() % 20 - 10 - (40 * P - 40 * kBase[i]) / (kTope[i] - kBase[i]) + o + 40;
-                const uint32_t plazas = GetPlazasTipo(i);
-                if (plazas == 0)
-                    continue;
-                const int64_t kk = t / 3;
-                const int64_t ingreso = static_cast<int64_t>(plazas) * P * kk / 100;
-                m_anPrecios[i] = static_cast<uint32_t>(static_cast<int64_t>(m_anPrecios[i]) + kk);
-                CCajaEquipo(equipo).AnotarTaquilla(equipo.m_nCompeticion, static_cast<float>(ingreso));
-            }
-        }
+        VenderAbonos(equipo, competicion ? competicion->GetPartidosJugados(equipo.m_nId) : 0);
         equipo.m_Evaluacion.Acumular(14, R);
     }
     Sincronizar();
+}
+
+void CEstadioEquipoClub::VenderAbonos(CEquipo& equipo, int p)
+{
+    if (p == 0) {
+        for (int i = 0; i < 4; ++i)
+            m_anPrecios[i] = 0;
+        return;
+    }
+    if (p < 1 || p > 3)
+        return;
+    static constexpr int64_t kBase[4] = {20000, 35000, 50000, 80000};
+    static constexpr int64_t kTope[4] = {50000, 70000, 100000, 140000};
+    const int64_t D = equipo.m_nPosicionAnterior ? equipo.m_nPosicionAnterior : 10;
+    const int64_t o = 40 - 3 * D;
+    for (int i = 0; i < 4; ++i) {
+        const int64_t P = m_anPrecios[8 + i];
+        const int64_t t = klb_rand() % 20 - 10 - (40 * P - 40 * kBase[i]) / (kTope[i] - kBase[i]) + o + 40;
+        const uint32_t plazas = GetPlazasTipo(i);
+        if (plazas == 0)
+            continue;
+        const int64_t k = t / 3;
+        const int64_t ingreso = static_cast<int64_t>(plazas) * P * k / 100;
+        m_anPrecios[i] = static_cast<uint32_t>(static_cast<int64_t>(m_anPrecios[i]) + k);
+        CCajaEquipo(equipo).AnotarTaquilla(equipo.m_nCompeticion, static_cast<float>(ingreso));
+    }
 }
 
 void CEstadioEquipoClub::Escribir(CNXOutputStream& f) const

@@ -101,6 +101,10 @@ public:
     // The weekly step (a week passes), or with `soloComprobar` the start of
     // the work just ordered in slot `ranura` (1..4) without time passing.
     void AvanzarObras(CEquipo& equipo, bool soloComprobar, int ranura);
+    // Season tickets in the team's first three matches of its competition
+    // (p matches played): per seat type a share drawn around the last final
+    // position and the price, booked as gate receipts; p = 0 clears the sums.
+    void VenderAbonos(CEquipo& equipo, int partidos);
 
     uint32_t GetPlazasTipo(int tipoAsiento) const;
     uint32_t GetPlazasTipoGrada(int grada, int tipoAsiento) const;

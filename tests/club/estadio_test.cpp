@@ -141,15 +141,26 @@ TEST_F(CPruebaClub, CostesDeObras)
 
 TEST_F(CPruebaClub, AbonosEnElSegundoPartido)
 {
-    DarOficina(2, 30000);
+    Opcion(OPCION_ESTADIO_MODULAR, true);
+    DarOficina(2, 42000);  // stand 0: 8, 8, 10, 10, 12
     CEstadioEquipoClub& e = Estadio(Equipo());
     Equipo().m_nPosicionAnterior = 10;
-    // The type-0 season ticket at its base price, last season's 10th place:
-    // t = rand() % 20 - 10 + 10 + 40, k = t / 3, from 13 to 19.
-    const int32_t t = static_cast<int32_t>(klb_rand() % 20) - 10 + 10 + 40;
-    EXPECT_GE(t / 3, 13);
-    EXPECT_LE(t / 3, 19);
-    EXPECT_EQ(e.GetPrecio(8), 20000u);
+    ASSERT_GT(e.GetPlazasTipo(0), 0u);
+    // The type-0 season ticket at its base price after last season's 10th
+    // place: t = rand() % 20 - 10 + 10 + 40, so k lies between 13 and 19.
+    for (int i = 0; i < 30; ++i) {
+        e.VenderAbonos(Equipo(), 0);
+        EXPECT_EQ(e.GetPrecio(0), 0u);
+        const double antes = Oficina().BalanceActual().TotalTaquilla();
+        e.VenderAbonos(Equipo(), 2);
+        const uint32_t k = e.GetPrecio(0);
+        EXPECT_GE(k, 13u);
+        EXPECT_LE(k, 19u);
+        const double esperado = static_cast<double>(e.GetPlazasTipo(0)) * 20000 * k / 100;
+        EXPECT_GE(Oficina().BalanceActual().TotalTaquilla() - antes, esperado - 1);
+    }
+    e.VenderAbonos(Equipo(), 4);  // past the third match nothing more is sold
+    EXPECT_NE(e.GetPrecio(0), 0u);
 }
 
 TEST_F(CPruebaClub, OfertaDeVallas)
