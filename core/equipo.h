@@ -40,6 +40,10 @@ class CJugador;
 class CManager;
 class CNXInputStream;
 class CNXOutputStream;
+class CNXAviso;
+class COfertaClub;
+class COfertaJugador;
+struct CEmpleado;
 struct CNegociacion;
 class CGFXSurface;
 
@@ -64,6 +68,7 @@ public:
     static constexpr int kNumListasMejores = 5;
     static constexpr uint16_t kVersionTactica = 700;  // tactic entries in the archive from this format
     static constexpr int kNivelMaximo = 12;
+    static constexpr uint8_t kSustitucionesPartido = 3;  // substitutions a side may make in a match
 
     const char* m_pNombre;           // full name, points into m_pNombres
     const char* m_pNombreCorto;      // short name, points into m_pNombres
@@ -111,6 +116,7 @@ public:
     uint8_t m_aMarcaje[kNumPuestos];    // man-marking pairing of slots 1..11
     uint8_t m_nValorClub;            // club rating
     uint8_t m_bComputador;           // 1 for a computer club after the first season set-up
+    uint8_t m_nSustituciones = kSustitucionesPartido;  // substitutions left in the current match
     CGFXSurface* m_pEscudoMini = nullptr;  // badges, loaded on first use; owned
     CGFXSurface* m_pEscudoNano = nullptr;
     CGFXSurface* m_pEscudoRidi = nullptr;
@@ -222,11 +228,119 @@ public:
     int CalcularNivel() const;
     void SetPresupuesto(double presupuesto);
 
-    // ---- Calendar steps (run by the team table's passes) ----
+    // ---- Notices and the office's staff (equipoavisos.cpp) ----
+    // Files a notice with the office; an affiliated team without an office
+    // passes it, while option 5 is set, up to the first parent with one;
+    // otherwise it is dropped.
+    void EnviarAviso(const CNXAviso& aviso);
+    // Removes from the office's queues an equal notice / the notices of a
+    // kind about a player (nothing without an office).
+    void BorrarAviso(const CNXAviso& aviso);
+    void QuitarAvisosTipoJugador(uint32_t tipo, uint32_t jugador);
+    CEmpleado* GetEmpleado(int tipo) const;
+    // The current matchday of the team's competition (the team table's cache).
+    int GetJornada() const;
+
+    // ---- Tactics (equipotacticas.cpp) ----
+    CTactica* GetTactica(int i);
+    // Loads predefined tactic n (0..9) into an existing block and names it
+    // after the formation; false (nothing changed) for n above 9, a block out
+    // of range or a missing or short file.
+    bool CargarTacticaPredefinida(int n, int bloque);
+    // The same into any block (the free function, visible inside the record).
+    static bool CargarTacticaPredefinida(int n, CTactica& tactica) { return ::CargarTacticaPredefinida(n, tactica); }
+    // The attacking or defensive score of a block's ten outfield slots.
+    int PuntuarTactica(int bloque, bool ofensiva) const;
+    void ElegirTacticaOfensiva();
+    void ElegirTacticaDefensiva();
+    // The zone of a player of the eleven in the current block: 1 defence,
+    // 2 midfield, 3 attack; 0 outside the eleven.
+    int GetZonaJugador(const CJugador* jugador) const;
+    // Copies of every block before a 3D match (and the sent-off flags
+    // cleared); deleted after it.
+    void GuardarTacticas();
+    void LiberarCopiasTacticas();
+    // A match event reported to a computer-managed team: 2 injury, 3 sending
+    // off of a slot index 0..10, 0 and 1 other reports; by goal difference
+    // and minute the team changes its tactic type and swaps players.
+    void CambioTacticoPartido(int tipo, int indiceHueco, int minuto);
+    void AplicarTipoTactica(int tipo);
+    // At most one substitution: a bench player of demarcation a for the
+    // weakest of demarcation b in the eleven, with probability p %.
+    void CambioPorDemarcacion(int a, int b, int p);
+    // Replaces the player of slot index + 1 from the bench; false when the
+    // slot is empty, no substitution remains or the bench is empty.
+    bool SustituirPuesto(int indiceHueco);
+    // The five lists of the best set-piece takers.
+    void CalcularMejores(bool forzado);
+
+    // ---- Line-up (equipoalineacion.cpp) ----
+    void AlineacionAutomatica();
+    void AlineacionGuardada();
+    void SustitucionesAutomaticas();
+    CJugador* ElegirSustituto(int posicion) const;
+    // The weekly line-up and form changes of a computer team without a league.
+    void PartidoSinLiga();
+    // The position code (1..18) of a slot 2..11 by the nearest reference
+    // point to its defending point; 0 when none is nearer than 10,000.
+    int GetCodigoPuesto(int hueco) const;
+    CJugador* MejorAlineablePorPuesto(int codigo, uint32_t limite, uint32_t colocados) const;
+    CJugador* MejorLibrePorPuesto(int codigo) const;
+    CJugador* MejorPorPuesto(int codigo) const;
+    CJugador* MejorSuplentePorDemarcacion(int demarcacion) const;
+    // Every squad player's stored slot = his slot.
+    void GuardarPosiciones();
+
+    // ---- Negotiations and transfer activity (equiponegociaciones.cpp, equipofichajes.cpp) ----
+    CNegociacion* AbrirNegociacion(uint32_t jugador, uint8_t marca);
+    CNegociacion* BuscarNegociacion(uint32_t jugador) const;
+    uint32_t GetIdNegociacion(int i) const;
+    int GetNumNegociaciones() const;
+    void AnadirAvisoNegociacion(uint32_t jugador, const CNXAviso& aviso, bool archivar);
+    void CerrarNegociacion(uint32_t jugador);
+    void LiberarNegociaciones();
+    // Registers terms for the player and (when given) a fee for his club,
+    // with the thread and its notices.
+    void HacerOferta(CJugador* jugador, const COfertaJugador* terminos, const COfertaClub* ofertaClub, uint8_t marca);
+    void RetirarOferta(CJugador* jugador, bool avisar);
+    void QuitarDeCartera(uint32_t jugador);
+    float ValorarJugador(const CJugador* jugador) const;
+    float InteresJugador(const CJugador* jugador, float importe, int nivel) const;
+    bool PuedeNegociarCon(const CEquipo* otro) const;
+    void BuscarFichajes();
+    void SeguirNegociaciones();
+    void GestionarListas();
+
+    // ---- Calendar steps (equipotemporada.cpp, equiposemana.cpp) ----
     void IniciarTemporada();
     void NuevaTemporada();
     void PasoLunes();
+    void ComprobarSemana();
     void PasoSemanal();
+
+    // ---- Match day (equipopartido.cpp, equiporesultado.cpp) ----
+    void PrepararPartido();
+    // True when the board's objective is missed after matchday J (with the
+    // table notices as a side effect).
+    bool ComprobarObjetivo(int jornada);
+    // The manager's warnings about the line-up against an opponent's level.
+    void ComprobarAlineacion(int nivelRival);
+    void ProcesarResultado();
+
+    // ---- Ideal eleven (equipoonceideal.cpp) ----
+    // The squad player for place 0..10 of the ideal eleven; 0 for none.
+    uint16_t ElegirPuesto(int puesto) const;
+    uint16_t ElegirPuesto0() const { return ElegirPuesto(0); }
+    uint16_t ElegirPuesto1() const { return ElegirPuesto(1); }
+    uint16_t ElegirPuesto2() const { return ElegirPuesto(2); }
+    uint16_t ElegirPuesto3() const { return ElegirPuesto(3); }
+    uint16_t ElegirPuesto4() const { return ElegirPuesto(4); }
+    uint16_t ElegirPuesto5() const { return ElegirPuesto(5); }
+    uint16_t ElegirPuesto6() const { return ElegirPuesto(6); }
+    uint16_t ElegirPuesto7() const { return ElegirPuesto(7); }
+    uint16_t ElegirPuesto8() const { return ElegirPuesto(8); }
+    uint16_t ElegirPuesto9() const { return ElegirPuesto(9); }
+    uint16_t ElegirPuesto10() const { return ElegirPuesto(10); }
 
 private:
     void LiberarPartes();
@@ -234,3 +348,15 @@ private:
 
 // Category 0 (best) .. 9 of a rating: 80 and above 0 ... below 52 9.
 int NivelPorMedia(int media);
+
+// One flag per line-up slot index 0..10 of the match being played: set when a
+// computer-managed team's player of that slot is sent off; cleared when the
+// tactics are copied before a 3D match.
+extern thread_local uint32_t g_aExpulsados[CEquipo::kNumPuestos];
+
+// The stadium requirements of a competition before a home match: required
+// facility level and fine in pesetas (0 and 0 for none). Check 4 uses rule 3.
+void RequisitoEstadio1(uint32_t competicion, int& nivel, float& multa);
+void RequisitoEstadio2(uint32_t competicion, int& nivel, float& multa);
+void RequisitoEstadio3(uint32_t competicion, int& nivel, float& multa);
+void RequisitoEstadio4(uint32_t competicion, int& nivel, float& multa);

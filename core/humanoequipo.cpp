@@ -1,4 +1,4 @@
-// CHumanoEquipo: release of the club office.
+// CHumanoEquipo: release of the club office and its neutral answers.
 #include "core/humanoequipo.h"
 
 #include "core/entrenamiento.h"
@@ -6,4 +6,10 @@
 CHumanoEquipo::~CHumanoEquipo()
 {
     delete m_pEntrenamiento;
+}
+
+const CNXDate& CHumanoEquipo::GetFechaSemana(int /*i*/) const
+{
+    static const CNXDate kNunca;
+    return kNunca;
 }

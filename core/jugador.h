@@ -33,6 +33,9 @@
 
 class CEquipo;
 class CCompeticion;
+struct CEstadisticasPartidoJugador;
+struct CPartidoJugador;
+struct CTotalesEstadistica;
 class CNXInputStream;
 class CNXOutputStream;
 
@@ -234,6 +237,98 @@ public:
     void SetAnimo(int n);         // m_nAnimo2 = min(n, 99)
     void SetEstado(int n);        // m_nAnimo3 = min(n, 99)
 
+    // ---- Injuries, call-ups and availability (jugadorlesion.cpp) ----
+    // With true an illness or knock of the days before a match (no notice);
+    // with false the injury is cleared.
+    void PonerLesion(bool poner);
+    // A match or training injury, with notice 3004 (serious) or 3005 to his
+    // team and a news event of type 6.
+    void Lesionar();
+    // Replaces (and frees) his call-up; he takes ownership of the new one.
+    void SetIncidencia(CIncidencia* incidencia);
+    int GetIndiceIncidencia() const;  // 0 without a call-up
+    // Days from today to the call-up day, both counted; 0 without a call-up.
+    int DiasIncidencia() const;
+    bool TieneIncidenciaActiva() const;
+    // 1 injured; 11 away with his national team on the current date; else
+    // his state code in the current competition.
+    int GetEstado() const;
+    // Weeks left when injured, days left of an active call-up, else the
+    // value of his state in the current competition.
+    int GetValorEstado2() const;
+    // His state as text into a 256-byte buffer (upper case for an injury or
+    // a call-up); returns the buffer.
+    char* TextoEstado(char* buffer) const;
+    // Eligible for a line-up with L foreigners allowed and F already placed:
+    // available (state 0) and not a foreigner in the current competition
+    // while F has reached L.
+    bool PuedeAlinearse(uint32_t limite, uint32_t colocados) const;
+    // 35 for goalkeepers, 33 for every other player.
+    int GetEdadRetirada() const { return m_nDemarcacion == 0 ? 35 : 33; }
+
+    // ---- Cards and competition states (jugadorestado.cpp) ----
+    int GetAmonestaciones(uint32_t competicion) const;
+    void SetAmonestaciones(int n, uint32_t competicion);
+    int GetPuntosDisciplina(uint32_t competicion) const;
+    void SetPuntosDisciplina(int n, uint32_t competicion);
+    // A state of a competition (suspensions, bookings): deferred for
+    // disciplinary points and in English competitions, news of a red card's
+    // grade in a league, the cached state when the competition is current.
+    void PonerEstadoCompeticion(int codigo, int valor, uint32_t competicion);
+    // The cached state = the entry of the current competition (or 0).
+    void ActualizarEstadoCompeticion();
+    // The first state entry of a competition, or null.
+    const CEstadoCompeticion* BuscarEstado(uint32_t competicion) const;
+
+    // ---- Season, match day and week (jugadortemporada.cpp) ----
+    // After a match of his team: contentment, the statistics record, the
+    // states of the current competition served. `entrada` is his entry in
+    // the match (none when he took no part); `valoracion` the rating passed on.
+    void ProcesarPartido(CEquipo* equipo, const CEstadisticasPartidoJugador* entrada, int valoracion);
+    // The form change of a match day, by his state and slot (clamped 30..99).
+    void ActualizarForma();
+    // The weekly step: injury time, recovery of lost skills, deferred
+    // states, an expired call-up, a pending naturalisation.
+    void PasoSemanal();
+    // The first season of a game, for a player of that team.
+    void IniciarTemporada(CEquipo* equipo);
+    // The resets of every season change.
+    void CambioTemporada();
+
+    // ---- Offers (jugadorofertas.cpp) ----
+    // Files terms from a club (replacing that club's entry) with the notices
+    // to his contract team; the same for an offer to his club.
+    void AnadirOfertaJugador(const COfertaJugador& oferta);
+    void AnadirOfertaClub(const COfertaClub& oferta);
+    COfertaJugador* BuscarOfertaJugador(uint32_t equipo);
+    COfertaClub* BuscarOfertaClub(uint32_t equipo);
+    void QuitarOfertasJugador(uint32_t equipo);
+    void QuitarOfertasClub(uint32_t equipo);
+
+    // ---- Lists and next season (jugadorofertas.cpp) ----
+    // Puts him on (takes him off) the transfer list or the loan list, once.
+    void SetTransferible(bool poner);
+    void SetCedible(bool poner);
+    bool EsTransferible() const { return (m_nFlags & kEnTransferibles) != 0; }
+    bool EsCedible() const { return (m_nFlags & kEnCedibles) != 0; }
+    // A team agrees to take him next season (with a value up to 255); the
+    // stronger division wins between two teams, with the notices to both.
+    void SetEquipoProximaTemporada(uint32_t equipo, uint32_t valor, bool marca);
+    // The weekly review of an agreed move (bit 1 of m_nFlagsProximo).
+    void EvaluarCambio();
+
+    // ---- Statistics store (estadisticas.cpp) ----
+    bool TieneEstadisticas() const;
+    // Hands a copy of a match record to the store.
+    void GuardarPartido(const CPartidoJugador& registro) const;
+    // The store's lists of his entry, or null.
+    const CLista<CPartidoJugador>* GetPartidos() const;
+    const CLista<CTotalesEstadistica>* GetTotales() const;
+    const CLista<CTotalesEstadistica>* GetTotalesMarcados() const;
+    const CLista<CTotalesEstadistica>* GetTotalesSinMarcar() const;
+    // Closes his time at his club into season totals.
+    void GuardarEstadisticas() const;
+
 private:
     void LiberarNombres();
 };
@@ -247,5 +342,8 @@ CGFXSurface* CargarMiniFoto(uint32_t id);
 // Position penalty of a player listed at position `listada` who plays position
 // `pedida` (both 0..17).
 int TablaPenalizacion(int listada, int pedida);
+// The word for the unit of a state's value: weeks for an injury (1), days
+// for a call-up (11), matches for any other state; singular for 1.
+const char* TextoUnidadEstado(int estado, int valor);
 // The line (0..3) of a position 0..17.
 uint8_t DemarcacionDePosicion(int posicion);

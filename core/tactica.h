@@ -44,6 +44,30 @@ public:
 
     // The name, cut to 25 characters.
     void SetNombre(const char* nombre);
+
+    // ---- Type and shifts (tacticacpu.cpp) ----
+    // Stores the type (0 deepest .. 4 furthest forward) and moves the x of the
+    // ten outfield slots' positions by -15, -6, 0, +6 or +15 percent, within
+    // 1..430; the averages stay.
+    void PonerTipo(int tipo);
+    // Copies slot index b's entry over slot index a's.
+    void CopiarBloque(int a, int b);
+    // Makes (x, y) the slot's average attack (defence) position and moves its
+    // 20 positions by the difference, within the board.
+    void DesplazarAtaque(int indice, int x, int y);
+    void DesplazarDefensa(int indice, int x, int y);
+
+    // ---- A computer team's reorganisation after a sending-off (tacticacpu.cpp) ----
+    // Line of a slot index: 3 goalkeeper, 2 defender, 1 midfielder, 0 forward.
+    int GetLinea(int indice) const;
+    // The slot index (not sent off) of the team's best player of a line by a
+    // skill (0 shooting, 1 passing, 2 tackling, 3 goalkeeping); 11 for none.
+    int BuscarSustituto(int linea, int criterio, uint32_t equipo) const;
+    // Spreads the remaining players of a line across the pitch at one depth.
+    void RedistribuirLinea(int linea);
+    // The player of slot index s was sent off: a player of another line takes
+    // over his block as the score demands, and the lines are spread again.
+    void AjustarCPU(int s, uint32_t equipo);
 };
 static_assert(sizeof(CEntradaTactica) == CEntradaTactica::kTamStream, "a tactic entry is 168 bytes");
 static_assert(sizeof(CTactica) == 1876, "a tactic block is 1,876 bytes");

@@ -1,0 +1,15 @@
+// The club model's operations installed for the team and player steps.
+#include "core/enlaceequipo.h"
+
+CEnlaceEquipo& EnlaceEquipo()
+{
+    static CEnlaceEquipo s_enlace;
+    return s_enlace;
+}
+
+void AnadirNoticia(uint32_t competicion, int tipo, uint32_t equipoA, uint32_t equipoB, uint32_t valor, int32_t v1,
+                   int32_t v2, int32_t v3)
+{
+    if (EnlaceEquipo().m_pNoticia)
+        EnlaceEquipo().m_pNoticia(competicion, tipo, equipoA, equipoB, valor, v1, v2, v3);
+}

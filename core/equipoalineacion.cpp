@@ -1,0 +1,533 @@
+// CEquipo: the automatic and the stored line-up with the bench, the substitutes
+// for injured players during a match, and the weekly line-up of a computer
+// team without a league. The line-up lives in the players' slots.
+#include <cmath>
+#include <new>
+
+#include "core/contextopasos.h"
+#include "core/enlacecompeticiones.h"
+#include "core/enlacecompeticionesequipo.h"
+#include "core/equipo.h"
+#include "core/formato.h"
+#include "core/jugador.h"
+#include "core/opciones.h"
+#include "core/partido.h"
+#include "platform/lienzo/excepcion.h"
+
+namespace {
+
+constexpr uint8_t kSinHueco = 255;
+constexpr uint8_t kDescartado = 254;   // passed over for the bench (not available)
+constexpr int kCodigoPortero = 1;
+constexpr int kFinSustitutos = 19;
+constexpr double kDistanciaMaxima = 10000.0;
+constexpr int kMaxHuecoNumerado = 253; // slots are bytes; 254 and 255 are marks
+
+// Reference points of the position codes 2..18 in the tactic space.
+struct Punto {
+    int x, y;
+};
+constexpr Punto kPuntos[19] = {
+    {0, 0},     {0, 0},     {100, 213}, {100, 30},  {75, 122},  {100, 91},  {100, 152},
+    {176, 244}, {176, 152}, {252, 122}, {151, 122}, {176, 30},  {227, 213}, {201, 122},
+    {227, 30},  {126, 122}, {201, 183}, {201, 61},  {176, 91},
+};
+
+// Codes tried, in order, when nobody fits a position code (19 ends a list).
+constexpr uint8_t kSustitutos[19][6] = {
+    {19, 19, 19, 19, 19, 19},  // unused
+    {19, 19, 19, 19, 19, 19},  // 1 goalkeeper
+    {3, 6, 7, 5, 4, 8},        {2, 5, 11, 6, 4, 18},   {5, 6, 15, 2, 3, 10},   {6, 4, 15, 2, 3, 8},
+    {5, 4, 15, 3, 2, 18},      {8, 16, 18, 2, 17, 13}, {7, 16, 10, 18, 2, 11}, {12, 18, 13, 14, 16, 17},
+    {15, 8, 18, 13, 16, 17},   {14, 17, 7, 18, 3, 13}, {16, 14, 9, 8, 17, 2},  {16, 17, 12, 7, 11, 10},
+    {17, 12, 13, 18, 16, 7},   {10, 8, 4, 6, 5, 18},   {12, 7, 13, 17, 14, 8}, {14, 13, 11, 16, 12, 18},
+    {11, 17, 10, 8, 16, 13},
+};
+
+int Valor(const CJugador* j)
+{
+    return j->SumaBasicas() * j->m_nForma2;
+}
+
+bool EnOnce(const CJugador* j)
+{
+    return j->m_nHueco >= 1 && j->m_nHueco <= 11;
+}
+
+uint32_t LimiteActual()
+{
+    return static_cast<uint32_t>(LimiteExtranjerosAlineacion(CompeticionActual()));
+}
+
+// The demarcation wanted for a bench slot by the automatic line-up (keeper in
+// 12) or by the stored one (keeper in 17).
+int DemarcacionBanquillo(int hueco, bool guardada)
+{
+    if (hueco == (guardada ? 17 : 12))
+        return 0;
+    if (hueco == 14 || hueco == 18)
+        return 2;
+    if (hueco == 15 || hueco == 16)
+        return 3;
+    return 1;
+}
+
+// Every code to try for a position code: the code itself, then its
+// replacement codes; the count is returned.
+int CodigosAProbar(int codigo, int codigos[7])
+{
+    int n = 0;
+    codigos[n++] = codigo;
+    if (codigo >= 1 && codigo <= 18)
+        for (uint8_t c : kSustitutos[codigo]) {
+            if (c == 0 || c >= kFinSustitutos)
+                break;
+            codigos[n++] = c;
+        }
+    return n;
+}
+
+}  // namespace
+
+int CEquipo::GetCodigoPuesto(int hueco) const
+{
+    if (hueco < 1 || hueco > kNumPuestos || m_aTacticas.IsEmpty())
+        return 0;
+    const int bloque = m_nTactica < static_cast<uint32_t>(m_aTacticas.GetNum()) ? static_cast<int>(m_nTactica) : 0;
+    const CEntradaTactica& e = m_aTacticas[bloque].m_aEntradas[hueco - 1];
+    int mejor = 0;
+    double distancia = kDistanciaMaxima;
+    for (int codigo = 2; codigo <= 18; ++codigo) {
+        const double dx = e.m_nDefensaX - kPuntos[codigo].x;
+        const double dy = e.m_nDefensaY - kPuntos[codigo].y;
+        const double d = std::sqrt(dx * dx + dy * dy);
+        if (d < distancia) {
+            distancia = d;
+            mejor = codigo;
+        }
+    }
+    return mejor;
+}
+
+CJugador* CEquipo::MejorAlineablePorPuesto(int codigo, uint32_t limite, uint32_t colocados) const
+{
+    int codigos[7];
+    const int n = CodigosAProbar(codigo, codigos);
+    for (int c = 0; c < n; ++c)
+        for (int entrada = 0; entrada < CJugador::kNumPosiciones; ++entrada) {
+            CJugador* mejor = nullptr;
+            for (CJugador* j : m_aPlantilla)
+                if (j->m_nHueco == kSinHueco && j->m_aPosiciones[entrada] == codigos[c] - 1 &&
+                    j->PuedeAlinearse(limite, colocados) && (!mejor || Valor(j) >= Valor(mejor)))
+                    mejor = j;
+            if (mejor)
+                return mejor;
+        }
+    return nullptr;
+}
+
+CJugador* CEquipo::MejorLibrePorPuesto(int codigo) const
+{
+    int codigos[7];
+    const int n = CodigosAProbar(codigo, codigos);
+    for (int c = 0; c < n; ++c)
+        for (int entrada = 0; entrada < CJugador::kNumPosiciones; ++entrada) {
+            CJugador* mejor = nullptr;
+            for (CJugador* j : m_aPlantilla)
+                if (j->m_nHueco == kSinHueco && j->m_aPosiciones[entrada] == codigos[c] - 1 &&
+                    (!mejor || Valor(j) >= Valor(mejor)))
+                    mejor = j;
+            if (mejor)
+                return mejor;
+        }
+    return nullptr;
+}
+
+CJugador* CEquipo::MejorPorPuesto(int codigo) const
+{
+    if (codigo < 1 || codigo > 18)
+        return nullptr;
+    int codigos[7];
+    const int n = CodigosAProbar(codigo, codigos);
+    for (int c = 0; c < n; ++c) {
+        CJugador* mejor = nullptr;
+        for (CJugador* j : m_aPlantilla)
+            if (j->m_aPosiciones[0] == codigos[c] - 1 && (!mejor || j->SumaBasicas() >= mejor->SumaBasicas()))
+                mejor = j;
+        if (mejor)
+            return mejor;
+    }
+    return nullptr;
+}
+
+CJugador* CEquipo::MejorSuplentePorDemarcacion(int demarcacion) const
+{
+    CJugador* mejor = nullptr;
+    for (CJugador* j : m_aPlantilla)
+        if (j->m_nHueco == kSinHueco && j->m_nDemarcacion == demarcacion && (!mejor || Valor(j) >= Valor(mejor)))
+            mejor = j;
+    if (mejor)
+        return mejor;
+    for (int k = 1; k <= 3; ++k) {
+        const int d = (demarcacion - k + 4) % 4;
+        for (CJugador* j : m_aPlantilla)
+            if (j->m_nHueco == kSinHueco && j->m_nDemarcacion == d && Valor(j) < 9999 &&
+                (!mejor || Valor(j) < Valor(mejor)))
+                mejor = j;
+        if (mejor)
+            return mejor;
+    }
+    return nullptr;
+}
+
+void CEquipo::GuardarPosiciones()
+{
+    for (CJugador* j : m_aPlantilla)
+        j->m_nHuecoGuardado = j->m_nHueco;
+}
+
+namespace {
+
+// Slot 1..11 filled by the best eligible player for the team's slot code,
+// lowering the code after each failure; then the keeper's fallback.
+void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados)
+{
+    for (int s = 1; s <= CEquipo::kNumPuestos; ++s) {
+        if (equipo.BuscarJugadorPorDorsal(s))
+            continue;
+        for (int k = equipo.m_aRolPuesto[s - 1]; k >= 1; --k)
+            if (CJugador* j = equipo.MejorAlineablePorPuesto(k, limite, colocados)) {
+                j->m_nHueco = static_cast<uint8_t>(s);
+                if (j->EsExtranjeroActual())
+                    ++colocados;
+                break;
+            }
+    }
+    if (equipo.BuscarJugadorPorDorsal(1))
+        return;
+    CJugador* portero = nullptr;
+    for (CJugador* j : equipo.m_aPlantilla) {
+        if (j->m_nHueco < 12 || !j->PuedeAlinearse(limite, colocados))
+            continue;
+        if (!portero || j->m_nPortero > portero->m_nPortero ||
+            (j->m_nPortero == portero->m_nPortero && j->SumaBasicas() < portero->SumaBasicas()))
+            portero = j;
+    }
+    if (portero) {
+        portero->m_nHueco = 1;
+        if (portero->EsExtranjeroActual())
+            ++colocados;
+    }
+}
+
+// The still-free bench slots, by the demarcation each wants.
+void RellenarBanquillo(CEquipo& equipo, bool guardada)
+{
+    const int n = equipo.GetNumJugadores();
+    const int ultimo = 11 + SuplentesPartidoActual();
+    for (int s = 12; s <= ultimo && s <= n; ++s) {
+        if (equipo.BuscarJugadorPorDorsal(s))
+            continue;
+        const int demarcacion = DemarcacionBanquillo(s, guardada);
+        while (CJugador* j = equipo.MejorSuplentePorDemarcacion(demarcacion)) {
+            if (j->GetEstado() != 0) {
+                j->m_nHueco = kDescartado;
+                continue;
+            }
+            j->m_nHueco = static_cast<uint8_t>(s);
+            break;
+        }
+    }
+}
+
+// Every free slot from 1 up to the squad size goes to the next player in squad
+// order whose slot lies beyond the squad size, so that all slots differ.
+void Numerar(CEquipo& equipo)
+{
+    const int n = equipo.GetNumJugadores();
+    const int tope = n < kMaxHuecoNumerado ? n : kMaxHuecoNumerado;
+    int siguiente = 0;
+    for (int s = 1; s <= tope; ++s) {
+        if (equipo.BuscarJugadorPorDorsal(s))
+            continue;
+        while (siguiente < n && equipo.m_aPlantilla[siguiente]->m_nHueco <= tope)
+            ++siguiente;
+        if (siguiente >= n)
+            return;
+        equipo.m_aPlantilla[siguiente++]->m_nHueco = static_cast<uint8_t>(s);
+    }
+}
+
+void GuardarSiNoLigaPrincipal(CEquipo& equipo)
+{
+    if (!EsLigaPrincipal(BuscarCompeticionPorId(equipo.m_nCompeticion)))
+        equipo.GuardarPosiciones();
+}
+
+}  // namespace
+
+void CEquipo::AlineacionAutomatica()
+{
+    const uint32_t limite = LimiteActual();
+    uint32_t colocados = 0;
+    CLista<CJugador*> candidatos;
+    for (CJugador* j : m_aPlantilla) {
+        j->m_nHueco = kSinHueco;
+        if (j->PuedeAlinearse(limite, 0))
+            candidatos.Anadir(j);
+    }
+    CJugador* portero = nullptr;
+    for (CJugador* j : candidatos)
+        if (j->m_nDemarcacion == 0 && (!portero || j->MediaBasicas() > portero->MediaBasicas()))
+            portero = j;
+    if (portero) {
+        portero->m_nHueco = 1;
+        if (portero->EsExtranjeroActual())
+            colocados = 1;
+    }
+    int codigos[kNumPuestos + 1] = {};
+    codigos[1] = kCodigoPortero;
+    for (int s = 2; s <= kNumPuestos; ++s)
+        codigos[s] = GetCodigoPuesto(s);
+    const int num = candidatos.GetNum();
+    for (int i = 0; i < num; ++i)
+        for (int j = i + 1; j < num; ++j)
+            if (candidatos[j]->MediaBasicas() > candidatos[i]->MediaBasicas()) {
+                CJugador* t = candidatos[i];
+                candidatos[i] = candidatos[j];
+                candidatos[j] = t;
+            }
+    for (CJugador* j : candidatos) {
+        if (j->m_nHueco != kSinHueco || !j->PuedeAlinearse(limite, colocados))
+            continue;
+        bool colocado = false;
+        for (int e = 0; e < CJugador::kNumPosiciones && !colocado; ++e) {
+            const uint8_t posicion = j->m_aPosiciones[e];
+            if (posicion >= 18)
+                break;
+            for (int s = 2; s <= kNumPuestos; ++s)
+                if (codigos[s] == posicion + 1 && !BuscarJugadorPorDorsal(s)) {
+                    j->m_nHueco = static_cast<uint8_t>(s);
+                    j->m_nPosicion = posicion;
+                    if (j->EsExtranjeroActual())
+                        ++colocados;
+                    colocado = true;
+                    break;
+                }
+        }
+    }
+    RellenarOnce(*this, limite, colocados);
+    RellenarBanquillo(*this, false);
+    Numerar(*this);
+    GuardarSiNoLigaPrincipal(*this);
+}
+
+void CEquipo::AlineacionGuardada()
+{
+    if (m_pOficina && !OpcionManagerActiva(*this, OPCION_ALINEACION_AUTOMATICA)) {
+        // The manager's own line-up, as he stored it.
+        const int n = GetNumJugadores();
+        for (CJugador* j : m_aPlantilla)
+            j->m_nHueco = kSinHueco;
+        for (CJugador* j : m_aPlantilla) {
+            const int s = j->m_nHuecoGuardado;
+            if (s >= 1 && s <= n && s <= kMaxHuecoNumerado && !BuscarJugadorPorDorsal(s))
+                j->m_nHueco = static_cast<uint8_t>(s);
+        }
+        Numerar(*this);
+        GuardarPosiciones();
+        GuardarSiNoLigaPrincipal(*this);
+        return;
+    }
+    const uint32_t limite = LimiteActual();
+    uint32_t colocados = 0;
+    CJugador* portero = nullptr;
+    for (CJugador* j : m_aPlantilla) {
+        j->m_nHueco = kSinHueco;
+        if (j->m_nDemarcacion == 0 && j->GetEstado() == 0 &&
+            (!portero || j->m_nHuecoGuardado < portero->m_nHuecoGuardado))
+            portero = j;
+    }
+    if (portero) {
+        portero->m_nHueco = 1;
+        if (portero->EsExtranjeroActual())
+            colocados = 1;
+    }
+    for (CJugador* j : m_aPlantilla) {
+        const int s = j->m_nHuecoGuardado;
+        if (j == portero || s < 1 || s > kNumPuestos || BuscarJugadorPorDorsal(s) ||
+            !j->PuedeAlinearse(limite, colocados))
+            continue;
+        j->m_nHueco = static_cast<uint8_t>(s);
+        if (j->EsExtranjeroActual())
+            ++colocados;
+    }
+    RellenarOnce(*this, limite, colocados);
+    const int ultimo = 11 + SuplentesPartidoActual();
+    for (CJugador* j : m_aPlantilla) {
+        const int s = j->m_nHuecoGuardado;
+        if (EnOnce(j) || s < 12 || s > ultimo || BuscarJugadorPorDorsal(s) || j->GetEstado() != 0)
+            continue;
+        j->m_nHueco = static_cast<uint8_t>(s);
+    }
+    RellenarBanquillo(*this, true);
+    Numerar(*this);
+    GuardarSiNoLigaPrincipal(*this);
+}
+
+void CEquipo::SustitucionesAutomaticas()
+{
+    const uint32_t limite = LimiteActual();
+    int n = m_nSustituciones;
+    int banquillo = SuplentesPartidoActual();
+    uint32_t extranjeros = 0;
+    for (const CJugador* j : m_aPlantilla)
+        if (EnOnce(j) && j->EsExtranjeroActual())
+            ++extranjeros;
+    const CPartido* partido = PartidoActual();
+    auto participo = [partido](const CJugador* j) {
+        if (!partido)
+            return false;
+        const CEstadisticasPartidoJugador* e = partido->BuscarJugador(static_cast<uint16_t>(j->m_nId));
+        return e && e->m_Estadisticas.m_anContador[0] != 0;
+    };
+    for (CJugador* lesionado : m_aPlantilla) {
+        if (n <= 0)
+            break;
+        if (!EnOnce(lesionado) || !lesionado->EstaLesionado())
+            continue;
+        CJugador* mejor = nullptr;
+        int puntos = 0;
+        for (int s = 12; s <= 11 + banquillo; ++s) {
+            CJugador* j = BuscarJugadorPorDorsal(s);
+            if (!j || !j->PuedeAlinearse(limite, extranjeros) || participo(j))
+                continue;
+            int p = j->SumaBasicas();
+            if (j->m_nDemarcacion == lesionado->m_nDemarcacion)
+                p *= 2;
+            if (j->m_nDemarcacion == 0 && lesionado->m_nDemarcacion != 0)
+                p /= 2;
+            if (!mejor || p > puntos) {
+                mejor = j;
+                puntos = p;
+            }
+        }
+        if (!mejor)
+            continue;
+        const uint8_t hueco = lesionado->m_nHueco;
+        lesionado->m_nHueco = mejor->m_nHueco;
+        mejor->m_nHueco = hueco;
+        if (lesionado->EsExtranjeroActual() && extranjeros > 0)
+            --extranjeros;
+        if (mejor->EsExtranjeroActual())
+            ++extranjeros;
+        --n;
+    }
+    CJugador* titular = BuscarJugadorPorDorsal(1);
+    const int estadoTitular = titular ? titular->GetEstado() : 0;
+    if (!titular || (estadoTitular != 0 && estadoTitular != 6)) {
+        CJugador* portero = nullptr;
+        for (CJugador* j : m_aPlantilla) {
+            const int estado = j->GetEstado();
+            if (!EnOnce(j) || j == titular || (estado != 0 && estado != 6))
+                continue;
+            if (!portero || j->m_nPortero > portero->m_nPortero ||
+                (j->m_nPortero == portero->m_nPortero && j->SumaBasicas() < portero->SumaBasicas()))
+                portero = j;
+        }
+        if (portero) {
+            if (titular)
+                titular->m_nHueco = portero->m_nHueco;
+            portero->m_nHueco = 1;
+        }
+    }
+    m_nSustituciones = static_cast<uint8_t>(n < 0 ? 0 : n);
+}
+
+CJugador* CEquipo::ElegirSustituto(int posicion) const
+{
+    const uint32_t limite = LimiteActual();
+    const bool limiteAlcanzado = static_cast<uint32_t>(GetNumExtranjerosAlineados()) >= limite;
+    CJugador* mejor = nullptr;
+    for (CJugador* j : m_aPlantilla) {
+        if (j->m_nHueco < 12 || j->GetEstado() != 0 || j->PenalizacionPosicion(posicion + 1) != 0)
+            continue;
+        if (limiteAlcanzado && j->EsExtranjeroActual())
+            continue;
+        if (!mejor || j->SumaBasicas() > mejor->SumaBasicas())
+            mejor = j;
+    }
+    return mejor;
+}
+
+void CEquipo::PartidoSinLiga()
+{
+    const int n = GetNumJugadores();
+    const int lesionados = [this] {
+        int k = 0;
+        for (const CJugador* j : m_aPlantilla)
+            if (j->EstaLesionado())
+                ++k;
+        return k;
+    }();
+    if (lesionados <= 1 && lesionados + 16 < n && Azar(7) == 0) {
+        const bool reservas = Azar(100) > 69;
+        auto enRango = [reservas](const CJugador* j) {
+            return reservas ? j->m_nHueco >= 12 && j->m_nHueco <= 254 : j->m_nHueco >= 1 && j->m_nHueco <= 11;
+        };
+        uint32_t total = 0;
+        for (const CJugador* j : m_aPlantilla)
+            if (enRango(j))
+                total += 2u * j->m_nCalidad;
+        int r = static_cast<int>(Azar(total));
+        for (CJugador* j : m_aPlantilla) {
+            if (!enRango(j))
+                continue;
+            r -= 2 * j->m_nCalidad;
+            if (r < 0) {
+                if (!j->EstaLesionado())
+                    j->PonerLesion(true);
+                break;
+            }
+        }
+    }
+    for (CJugador* j : m_aPlantilla)
+        j->m_nHueco = kSinHueco;
+    for (CJugador* j : m_aPlantilla) {
+        const int s = j->m_nHuecoGuardado;
+        if (s >= 1 && s <= kNumPuestos && !j->EstaLesionado() && !BuscarJugadorPorDorsal(s))
+            j->m_nHueco = static_cast<uint8_t>(s);
+    }
+    for (int s = 1; s <= kNumPuestos; ++s) {
+        if (BuscarJugadorPorDorsal(s))
+            continue;
+        for (int k = m_aRolPuesto[s - 1]; k >= 1; --k)
+            if (CJugador* j = MejorLibrePorPuesto(k)) {
+                j->m_nHueco = static_cast<uint8_t>(s);
+                break;
+            }
+    }
+    for (CJugador* j : m_aPlantilla) {
+        if (!EnOnce(j)) {
+            j->SumarForma(j->EstaLesionado() ? -2 : 1);
+            continue;
+        }
+        j->SumarForma(3);
+        j->SumarPartidoCompleto();
+        CContrato& c = j->m_Contrato;
+        if (c.m_nPartidosRenovacion == 0)
+            continue;
+        if (c.m_nContadorRenovacion < 255)
+            ++c.m_nContadorRenovacion;
+        if (c.m_nContadorRenovacion == c.m_nPartidosRenovacion && !j->m_pCesion) {
+            // The contract renews itself: the extension is held as a loan
+            // record of the contract's own club.
+            CCesion* prorroga = new (std::nothrow) CCesion();
+            if (!prorroga)
+                CGFXException::SinMemoria();
+            prorroga->m_nEquipo = c.m_nEquipo;
+            prorroga->m_nAnos = c.m_nAnos;
+            j->m_pCesion = prorroga;
+        }
+    }
+}

@@ -1,0 +1,362 @@
+// CEstadisticas: the player statistics store, its match records and season totals.
+#include "core/estadisticas.h"
+
+#include <utility>
+
+#include "core/contexto.h"
+#include "core/contextopasos.h"
+#include "core/enlacecompeticiones.h"
+#include "core/enlacecompeticionesequipo.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+#include "core/partido.h"
+#include "platform/win/ficheros.h"
+
+namespace {
+
+constexpr uint32_t kMarcaPartido = 0x40;    // match flag that splits the totals
+constexpr uint32_t kCuentaVictoria = 0x2000;  // match flag without which a win is not counted
+
+uint8_t Byte(uint32_t v)
+{
+    return static_cast<uint8_t>(v & 0xFF);
+}
+
+void SumarByte(uint8_t& destino, uint32_t v)
+{
+    destino = static_cast<uint8_t>(destino + v);
+}
+
+void SumarPalabra(uint16_t& destino, uint32_t v)
+{
+    destino = static_cast<uint16_t>(destino + v);
+}
+
+int BandaPeriodo(int minuto)
+{
+    const int banda = minuto / 15;
+    return banda < 0 ? 0 : (banda > CTotalesEstadistica::kNumPeriodos - 1 ? CTotalesEstadistica::kNumPeriodos - 1
+                                                                            : banda);
+}
+
+int Absoluto(int v)
+{
+    return v < 0 ? -v : v;
+}
+
+void BorrarFichero(const char* ruta)
+{
+    DeleteFileA(ruta);
+}
+
+}  // namespace
+
+CPartidoJugador CrearRegistroPartido(const CJugador& jugador, const CEquipo& equipo,
+                                     const CEstadisticasPartidoJugador& entrada, int valoracion)
+{
+    CPartidoJugador r;
+    const uint32_t* c = entrada.m_Estadisticas.m_anContador;
+    const CPartido* partido = PartidoActual();
+    const bool enCasa = partido && partido->m_nLocal == equipo.m_nId;
+    uint16_t flags = 0;
+    if (c[0] == 1)
+        flags |= CPartidoJugador::kJugado;
+    if (c[3] == 1)
+        flags |= CPartidoJugador::kC3;
+    const int banquillo = partido ? partido->m_nSuplentes : 5;
+    if (jugador.m_nHueco >= 12 && jugador.m_nHueco < 11 + banquillo)
+        flags |= CPartidoJugador::kSuplente;
+    if (jugador.m_nEstado != 0)
+        flags |= CPartidoJugador::kConEstado;
+    if (jugador.EstaLesionado())
+        flags |= CPartidoJugador::kLesionado;
+    if (partido && (partido->m_nCambiosDia & kMarcaPartido))
+        flags |= CPartidoJugador::kMarcado;
+    if (enCasa)
+        flags |= CPartidoJugador::kEnCasa;
+    if (partido && (partido->m_nCambiosDia & kCuentaVictoria)) {
+        const int ganador = partido->Ganador();
+        if ((ganador == 1 && enCasa) || (ganador == 2 && partido->m_nVisitante == equipo.m_nId))
+            flags |= CPartidoJugador::kGanado;
+    }
+    for (int k = 0; k < 4; ++k)
+        if (c[13 + k] == 1)
+            flags = static_cast<uint16_t>(flags | (CPartidoJugador::kC13 << k));
+    r.m_nFlags = flags;
+    r.m_nCompeticion = static_cast<uint16_t>(IdCompeticionActual());
+    r.m_nEquipo = static_cast<uint16_t>(equipo.m_nId);
+    if (partido) {
+        r.m_nRival = enCasa ? partido->m_nVisitante : partido->m_nLocal;
+        // His goals, in the order of the match's goal list, at most as many as he is credited with.
+        for (const CEventoPartido& e : partido->m_aEventos) {
+            if (static_cast<uint32_t>(r.m_aMinutosGoles.GetNum()) >= c[4])
+                break;
+            if (e.EsGol() && !e.m_bPropia && e.m_nGoleador == jugador.m_nId)
+                r.m_aMinutosGoles.Anadir(e.m_nMinuto);
+        }
+        r.m_nGolesFavor = enCasa ? partido->m_nGolesLocal : partido->m_nGolesVisitante;
+        r.m_nGolesContra = enCasa ? partido->m_nGolesVisitante : partido->m_nGolesLocal;
+    }
+    r.m_nMoral = Byte(static_cast<uint32_t>(jugador.GetMedia()));
+    r.m_nValoracion = Byte(static_cast<uint32_t>(valoracion));
+    r.m_nC1 = Byte(c[1]);
+    r.m_nC2 = Byte(c[2]);
+    for (int k = 0; k < CPartidoJugador::kNumContadoresByte; ++k)
+        r.m_aC5[k] = Byte(c[5 + k]);
+    return r;
+}
+
+void CTotalesEstadistica::Sumar(const CLista<CPartidoJugador>& partidos, const CEquipo& equipo, int modo)
+{
+    Limpiar();
+    CCompeticion* competicion = BuscarCompeticionPorId(equipo.m_nCompeticion);
+    CNXDate primera, ultima;
+    if (FechasDeCompeticion(competicion, primera, ultima))
+        m_nTemporada = static_cast<uint16_t>(primera.GetYear() - 2000);
+    m_nEquipo = static_cast<uint16_t>(equipo.m_nId);
+    m_nCompeticion = static_cast<uint16_t>(equipo.m_nCompeticion);
+    if (equipo.m_bLiga)
+        m_nPosicion = Byte(static_cast<uint32_t>(PosicionEnCompeticion(competicion, equipo.m_nId)));
+    const int num = NumCompeticiones();
+    for (int p = 0; p < num; ++p)
+        if (CampeonDeCompeticion(CompeticionEnPosicion(p)) == equipo.m_nId)
+            SumarByte(m_nTitulos, 1);
+
+    uint32_t sumaMoral = 0;
+    uint32_t registros = 0;
+    for (const CPartidoJugador& r : partidos) {
+        if (r.m_nEquipo != equipo.m_nId)
+            continue;
+        const bool marcado = (r.m_nFlags & CPartidoJugador::kMarcado) != 0;
+        if ((modo == 0 && !marcado) || (modo == 1 && marcado))
+            continue;
+        ++registros;
+        sumaMoral += r.m_nMoral;
+        SumarPalabra(m_nMinutos, r.m_nC1);
+        SumarPalabra(m_nC2, r.m_nC2);
+        SumarByte(m_nJugados, (r.m_nFlags & CPartidoJugador::kJugado) ? 1 : 0);
+        SumarByte(m_nSuplente, (r.m_nFlags & CPartidoJugador::kSuplente) ? 1 : 0);
+        SumarByte(m_nConEstado, (r.m_nFlags & CPartidoJugador::kConEstado) ? 1 : 0);
+        SumarByte(m_nLesionado, (r.m_nFlags & CPartidoJugador::kLesionado) ? 1 : 0);
+        SumarByte(m_nC3, (r.m_nFlags & CPartidoJugador::kC3) ? 1 : 0);
+        SumarByte(m_nGoles, static_cast<uint32_t>(r.GetGoles()));
+        for (int k = 0; k < kNumC5; ++k)
+            SumarPalabra(m_aC5[k], r.m_aC5[k]);
+        SumarByte(m_nC12, r.m_aC5[7]);
+        for (int k = 0; k < 3; ++k)
+            SumarByte(m_aBits[k], (r.m_nFlags & (CPartidoJugador::kC13 << k)) ? 1 : 0);
+        for (uint8_t minuto : r.m_aMinutosGoles)
+            SumarByte(m_aGolesPeriodo[BandaPeriodo(minuto - 1)], 1);
+        const bool casa = (r.m_nFlags & CPartidoJugador::kEnCasa) != 0;
+        const int diferencia = r.m_nGolesFavor - r.m_nGolesContra;
+        CResultadoEstadistica& mejor = casa ? m_MejorCasa : m_MejorFuera;
+        CResultadoEstadistica& peor = casa ? m_PeorCasa : m_PeorFuera;
+        if (diferencia > mejor.Diferencia())
+            mejor = {r.m_nGolesFavor, r.m_nGolesContra};
+        if (diferencia < peor.Diferencia())
+            peor = {r.m_nGolesFavor, r.m_nGolesContra};
+        SumarByte(m_nGolesFavor, r.m_nGolesFavor);
+        SumarByte(m_nGolesContra, r.m_nGolesContra);
+        SumarByte(casa ? m_nGolesCasa : m_nGolesFuera, static_cast<uint32_t>(r.GetGoles()));
+        SumarByte(casa ? m_nContraCasa : m_nContraFuera, r.m_nGolesContra);
+    }
+    m_nMoral = registros ? Byte(sumaMoral / registros) : 0;
+}
+
+void CTotalesEstadistica::Acumular(const CTotalesEstadistica& o)
+{
+    SumarPalabra(m_nMinutos, o.m_nMinutos);
+    SumarPalabra(m_nC2, o.m_nC2);
+    SumarByte(m_nJugados, o.m_nJugados);
+    SumarByte(m_nSuplente, o.m_nSuplente);
+    SumarByte(m_nConEstado, o.m_nConEstado);
+    SumarByte(m_nLesionado, o.m_nLesionado);
+    SumarByte(m_nC3, o.m_nC3);
+    SumarByte(m_nGoles, o.m_nGoles);
+    for (int k = 0; k < kNumC5; ++k)
+        SumarPalabra(m_aC5[k], o.m_aC5[k]);
+    SumarByte(m_nC12, o.m_nC12);
+    for (int k = 0; k < 3; ++k)
+        SumarByte(m_aBits[k], o.m_aBits[k]);
+    SumarByte(m_nTitulos, o.m_nTitulos);
+    for (int k = 0; k < kNumPeriodos; ++k)
+        SumarByte(m_aGolesPeriodo[k], o.m_aGolesPeriodo[k]);
+    auto mayor = [](CResultadoEstadistica& propio, const CResultadoEstadistica& otro) {
+        if (Absoluto(otro.Diferencia()) > Absoluto(propio.Diferencia()))
+            propio = otro;
+    };
+    mayor(m_MejorCasa, o.m_MejorCasa);
+    mayor(m_MejorFuera, o.m_MejorFuera);
+    mayor(m_PeorCasa, o.m_PeorCasa);
+    mayor(m_PeorFuera, o.m_PeorFuera);
+    SumarByte(m_nGolesFavor, o.m_nGolesFavor);
+    SumarByte(m_nGolesContra, o.m_nGolesContra);
+    SumarByte(m_nGolesCasa, o.m_nGolesCasa);
+    SumarByte(m_nGolesFuera, o.m_nGolesFuera);
+    SumarByte(m_nContraCasa, o.m_nContraCasa);
+    SumarByte(m_nContraFuera, o.m_nContraFuera);
+    m_nMoral = static_cast<uint8_t>((m_nMoral + o.m_nMoral) / 2);
+}
+
+void CTotalesEstadistica::AcumularPartido(const CPartidoJugador& r)
+{
+    SumarPalabra(m_nMinutos, r.m_nC1);
+    SumarPalabra(m_nC2, r.m_nC2);
+    SumarByte(m_nJugados, (r.m_nFlags & CPartidoJugador::kJugado) ? 1 : 0);
+    SumarByte(m_nSuplente, (r.m_nFlags & CPartidoJugador::kSuplente) ? 1 : 0);
+    SumarByte(m_nConEstado, (r.m_nFlags & CPartidoJugador::kConEstado) ? 1 : 0);
+    SumarByte(m_nLesionado, (r.m_nFlags & CPartidoJugador::kLesionado) ? 1 : 0);
+    SumarByte(m_nC3, (r.m_nFlags & CPartidoJugador::kC3) ? 1 : 0);
+    SumarByte(m_nGoles, static_cast<uint32_t>(r.GetGoles()));
+    for (int k = 0; k < kNumC5; ++k)
+        SumarPalabra(m_aC5[k], r.m_aC5[k]);
+    SumarByte(m_nC12, r.m_aC5[7]);
+    for (int k = 0; k < 3; ++k)
+        SumarByte(m_aBits[k], (r.m_nFlags & (CPartidoJugador::kC13 << k)) ? 1 : 0);
+    SumarByte(m_nTitulos, (r.m_nFlags & CPartidoJugador::kGanado) ? 1 : 0);
+    for (uint8_t minuto : r.m_aMinutosGoles)
+        SumarByte(m_aGolesPeriodo[BandaPeriodo(minuto)], 1);
+    SumarByte(m_nGolesFavor, r.m_nGolesFavor);
+    SumarByte(m_nGolesContra, r.m_nGolesContra);
+    const bool casa = (r.m_nFlags & CPartidoJugador::kEnCasa) != 0;
+    SumarByte(casa ? m_nGolesCasa : m_nGolesFuera, static_cast<uint32_t>(r.GetGoles()));
+    SumarByte(casa ? m_nContraCasa : m_nContraFuera, r.m_nGolesContra);
+    m_nMoral = static_cast<uint8_t>((m_nMoral + r.m_nMoral) / 2);
+}
+
+void CEstadisticas::Iniciar()
+{
+    Vaciar();
+    if (OpcionActiva(OPCION_ESTADISTICAS))
+        m_aEntradas.SetSize(kCapacidadInicial);
+}
+
+void CEstadisticas::Vaciar()
+{
+    m_aEntradas.RemoveAll();
+    m_nNum = 0;
+    BorrarFichero(kFicheroPartidos);
+    BorrarFichero(kFicheroTemporadas);
+}
+
+int CEstadisticas::Buscar(uint32_t jugador) const
+{
+    int bajo = 0;
+    int alto = static_cast<int>(m_nNum) - 1;
+    while (bajo <= alto) {
+        const int medio = (bajo + alto) / 2;
+        const uint32_t otro = m_aEntradas[medio].m_nJugador;
+        if (otro == jugador)
+            return medio;
+        if (otro < jugador)
+            bajo = medio + 1;
+        else
+            alto = medio - 1;
+    }
+    return -bajo - 1;
+}
+
+CEstadisticasEntrada& CEstadisticas::Entrada(uint32_t jugador)
+{
+    const int i = Buscar(jugador);
+    if (i >= 0)
+        return m_aEntradas[i];
+    const int sitio = -i - 1;
+    if (static_cast<int>(m_nNum) >= m_aEntradas.GetNum())
+        m_aEntradas.SetSize(static_cast<int>(m_nNum) + kPasoCapacidad);
+    for (int k = static_cast<int>(m_nNum); k > sitio; --k)
+        m_aEntradas[k] = std::move(m_aEntradas[k - 1]);
+    m_aEntradas[sitio] = CEstadisticasEntrada();
+    m_aEntradas[sitio].m_nJugador = jugador;
+    ++m_nNum;
+    return m_aEntradas[sitio];
+}
+
+void CEstadisticas::AnadirPartido(uint32_t jugador, const CPartidoJugador& partido)
+{
+    Entrada(jugador).m_aPartidos.Anadir(partido);
+}
+
+void CEstadisticas::CerrarEtapa(const CJugador& jugador)
+{
+    CEstadisticasEntrada& e = Entrada(jugador.m_nId);
+    const CEquipo* equipo = EquipoDeJugador(&jugador);
+    if (equipo) {
+        CTotalesEstadistica marcados, sinMarcar;
+        marcados.Sumar(e.m_aPartidos, *equipo, 0);
+        sinMarcar.Sumar(e.m_aPartidos, *equipo, 1);
+        e.m_aTotalesMarcados.Anadir(marcados);
+        e.m_aTotalesSinMarcar.Anadir(sinMarcar);
+        CTotalesEstadistica todos = marcados;
+        todos.Acumular(sinMarcar);
+        e.m_aTotales.Anadir(todos);
+    }
+    e.m_aPartidos.RemoveAll();
+}
+
+bool CEstadisticas::TieneDatos(uint32_t jugador) const
+{
+    const int i = Buscar(jugador);
+    return i >= 0 && (m_aEntradas[i].m_aPartidos.GetNum() > 0 || m_aEntradas[i].m_aTotales.GetNum() > 0);
+}
+
+const CLista<CPartidoJugador>* CEstadisticas::GetPartidos(uint32_t jugador) const
+{
+    const int i = Buscar(jugador);
+    return i >= 0 ? &m_aEntradas[i].m_aPartidos : nullptr;
+}
+
+const CLista<CTotalesEstadistica>* CEstadisticas::GetTotales(uint32_t jugador) const
+{
+    const int i = Buscar(jugador);
+    return i >= 0 ? &m_aEntradas[i].m_aTotales : nullptr;
+}
+
+const CLista<CTotalesEstadistica>* CEstadisticas::GetTotalesMarcados(uint32_t jugador) const
+{
+    const int i = Buscar(jugador);
+    return i >= 0 ? &m_aEntradas[i].m_aTotalesMarcados : nullptr;
+}
+
+const CLista<CTotalesEstadistica>* CEstadisticas::GetTotalesSinMarcar(uint32_t jugador) const
+{
+    const int i = Buscar(jugador);
+    return i >= 0 ? &m_aEntradas[i].m_aTotalesSinMarcar : nullptr;
+}
+
+bool CJugador::TieneEstadisticas() const
+{
+    return CContextoJuego::m_pEstadisticas && CContextoJuego::m_pEstadisticas->TieneDatos(m_nId);
+}
+
+void CJugador::GuardarPartido(const CPartidoJugador& registro) const
+{
+    if (CContextoJuego::m_pEstadisticas)
+        CContextoJuego::m_pEstadisticas->AnadirPartido(m_nId, registro);
+}
+
+void CJugador::GuardarEstadisticas() const
+{
+    if (CContextoJuego::m_pEstadisticas)
+        CContextoJuego::m_pEstadisticas->CerrarEtapa(*this);
+}
+
+const CLista<CPartidoJugador>* CJugador::GetPartidos() const
+{
+    return CContextoJuego::m_pEstadisticas ? CContextoJuego::m_pEstadisticas->GetPartidos(m_nId) : nullptr;
+}
+
+const CLista<CTotalesEstadistica>* CJugador::GetTotales() const
+{
+    return CContextoJuego::m_pEstadisticas ? CContextoJuego::m_pEstadisticas->GetTotales(m_nId) : nullptr;
+}
+
+const CLista<CTotalesEstadistica>* CJugador::GetTotalesMarcados() const
+{
+    return CContextoJuego::m_pEstadisticas ? CContextoJuego::m_pEstadisticas->GetTotalesMarcados(m_nId) : nullptr;
+}
+
+const CLista<CTotalesEstadistica>* CJugador::GetTotalesSinMarcar() const
+{
+    return CContextoJuego::m_pEstadisticas ? CContextoJuego::m_pEstadisticas->GetTotalesSinMarcar(m_nId) : nullptr;
+}

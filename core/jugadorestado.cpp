@@ -1,0 +1,163 @@
+// CJugador: cards, disciplinary points and the states (suspensions, bookings)
+// of each competition, with the deferred ones.
+#include "core/contextopasos.h"
+#include "core/enlacecompeticiones.h"
+#include "core/enlaceequipo.h"
+#include "core/jugador.h"
+#include "core/partido.h"
+
+namespace {
+
+constexpr int kEstadoRoja = 2;
+constexpr int kEstadoAmarillaRoja = 5;
+constexpr int kEstadoPuntos = 8;
+constexpr int kEstadoRoja2 = 9;
+constexpr int kEstadoRoja3 = 10;
+constexpr uint16_t kPaisInglaterra = 30;
+constexpr uint8_t kSemanasAplazado = 2;
+constexpr int kNoticiaSancion = 7;
+constexpr uint32_t kLigasEspanolas[] = {1000, 1001, 1002, 1026};
+
+// Index of the first entry of a competition in a list sorted by competition,
+// or where one would go (as -(place) - 1).
+template <class T>
+int BuscarCompeticion(const CLista<T>& lista, uint32_t competicion)
+{
+    int bajo = 0;
+    int alto = lista.GetNum() - 1;
+    int hallado = -1;
+    while (bajo <= alto) {
+        const int medio = (bajo + alto) / 2;
+        const uint32_t otra = lista[medio].m_nCompeticion;
+        if (otra < competicion) {
+            bajo = medio + 1;
+        } else {
+            if (otra == competicion)
+                hallado = medio;
+            alto = medio - 1;
+        }
+    }
+    return hallado >= 0 ? hallado : -bajo - 1;
+}
+
+// Inserts an entry after every entry of a lower or equal competition, so that
+// entries of one competition keep the order in which they came.
+template <class T>
+void InsertarOrdenado(CLista<T>& lista, const T& entrada)
+{
+    int sitio = lista.GetNum();
+    while (sitio > 0 && lista[sitio - 1].m_nCompeticion > entrada.m_nCompeticion)
+        --sitio;
+    lista.Insert(sitio, entrada);
+}
+
+CTarjetasCompeticion* Tarjetas(CLista<CTarjetasCompeticion>& lista, uint32_t competicion, bool crear)
+{
+    const int i = BuscarCompeticion(lista, competicion);
+    if (i >= 0)
+        return &lista[i];
+    if (!crear)
+        return nullptr;
+    CTarjetasCompeticion nueva;
+    nueva.m_nCompeticion = static_cast<uint16_t>(competicion);
+    lista.Insert(-i - 1, nueva);
+    return &lista[-i - 1];
+}
+
+// The grade of a red card's suspension, 0 for any other state.
+int GradoSancion(int codigo)
+{
+    switch (codigo) {
+    case kEstadoRoja:
+    case kEstadoAmarillaRoja:
+        return 1;
+    case kEstadoRoja2:
+        return 2;
+    case kEstadoRoja3:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+}  // namespace
+
+int CJugador::GetAmonestaciones(uint32_t competicion) const
+{
+    const int i = BuscarCompeticion(m_aTarjetas, competicion);
+    return i >= 0 ? m_aTarjetas[i].m_nAmarillas : 0;
+}
+
+void CJugador::SetAmonestaciones(int n, uint32_t competicion)
+{
+    if (CTarjetasCompeticion* t = Tarjetas(m_aTarjetas, competicion, n != 0))
+        t->m_nAmarillas = static_cast<uint8_t>(n);
+}
+
+int CJugador::GetPuntosDisciplina(uint32_t competicion) const
+{
+    const int i = BuscarCompeticion(m_aTarjetas, competicion);
+    return i >= 0 ? m_aTarjetas[i].m_nPuntos : 0;
+}
+
+void CJugador::SetPuntosDisciplina(int n, uint32_t competicion)
+{
+    if (CTarjetasCompeticion* t = Tarjetas(m_aTarjetas, competicion, n != 0))
+        t->m_nPuntos = static_cast<uint8_t>(n);
+}
+
+const CEstadoCompeticion* CJugador::BuscarEstado(uint32_t competicion) const
+{
+    const int i = BuscarCompeticion(m_aEstados, competicion);
+    return i >= 0 ? &m_aEstados[i] : nullptr;
+}
+
+void CJugador::PonerEstadoCompeticion(int codigo, int valor, uint32_t competicion)
+{
+    CCompeticion* c = BuscarCompeticionPorId(competicion);
+    if (!c)
+        return;
+    const int grado = GradoSancion(codigo);
+    if (EsLigaCompeticion(c) && grado != 0) {
+        bool yaSancionado = false;
+        for (const CEstadoCompeticion& e : m_aEstados)
+            for (uint32_t liga : kLigasEspanolas)
+                if (e.m_nCompeticion == liga && e.m_nEstado == codigo)
+                    yaSancionado = true;
+        if (!yaSancionado) {
+            const CPartido* partido = PartidoActual();
+            AnadirNoticia(competicion, kNoticiaSancion, partido ? partido->m_nLocal : 0,
+                          partido ? partido->m_nVisitante : 0, m_nId, 0, 0, grado);
+        }
+    }
+    CEstadoPendiente pendiente;
+    pendiente.m_nCompeticion = static_cast<uint16_t>(competicion);
+    pendiente.m_nSemanas = kSemanasAplazado;
+    if (codigo == kEstadoPuntos) {
+        pendiente.m_nEstado = static_cast<uint8_t>(codigo);
+        pendiente.m_nValor = static_cast<uint8_t>(valor);
+        InsertarOrdenado(m_aEstadosPendientes, pendiente);
+        return;
+    }
+    if (PaisDeCompeticion(c) == kPaisInglaterra && (grado != 0 || codigo == 3 || codigo == 7)) {
+        pendiente.m_nEstado = static_cast<uint8_t>(codigo);
+        pendiente.m_nValor = static_cast<uint8_t>(codigo == kEstadoRoja2 ? 2 : (codigo == kEstadoRoja3 ? 3 : 1));
+        InsertarOrdenado(m_aEstadosPendientes, pendiente);
+    }
+    CEstadoCompeticion estado;
+    estado.m_nCompeticion = static_cast<uint16_t>(competicion);
+    estado.m_nEstado = static_cast<uint8_t>(codigo);
+    estado.m_nValor = static_cast<uint8_t>(valor);
+    InsertarOrdenado(m_aEstados, estado);
+    if (competicion == IdCompeticionActual()) {
+        m_nEstado = static_cast<uint8_t>(codigo);
+        m_nValorEstado = static_cast<uint8_t>(valor);
+    }
+}
+
+void CJugador::ActualizarEstadoCompeticion()
+{
+    const CEstadoCompeticion* e = BuscarEstado(IdCompeticionActual());
+    m_nEstado = e ? e->m_nEstado : 0;
+    m_nValorEstado = e ? e->m_nValor : 0;
+}

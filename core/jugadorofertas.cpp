@@ -1,0 +1,210 @@
+// CJugador: the two lists of offers he receives, the transfer and loan lists,
+// and the team he joins next season.
+#include "core/aviso.h"
+#include "core/contexto.h"
+#include "core/contextopasos.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+#include "core/listatransferibles.h"
+
+namespace {
+
+constexpr uint8_t kSinAvisoNuevo = 0x08;       // first status bit 3: no notice of a new offer
+constexpr uint8_t kClausulaFijada = CContrato::kClausulaFijada;
+constexpr uint8_t kMarcaProximo = 8;
+constexpr uint8_t kCambioConveniente = 0x02;   // m_nFlagsProximo bit 1
+
+void Avisar(CEquipo* equipo, uint32_t tipo, uint32_t jugador, uint32_t idEquipo)
+{
+    if (!equipo)
+        return;
+    CNXAviso aviso;
+    aviso.IniciarValores(tipo, jugador, idEquipo);
+    equipo->EnviarAviso(aviso);
+}
+
+// Index of a team's entry in a list sorted by team, or -(place) - 1.
+template <class T>
+int BuscarEquipo(const CLista<T>& lista, uint32_t equipo)
+{
+    int bajo = 0;
+    int alto = lista.GetNum() - 1;
+    while (bajo <= alto) {
+        const int medio = (bajo + alto) / 2;
+        const uint32_t otro = lista[medio].m_nEquipo;
+        if (otro == equipo)
+            return medio;
+        if (otro < equipo)
+            bajo = medio + 1;
+        else
+            alto = medio - 1;
+    }
+    return -bajo - 1;
+}
+
+// Stores an offer at its place; true when it replaced an entry of its team.
+template <class T>
+bool Archivar(CLista<T>& lista, const T& oferta, T*& guardada)
+{
+    const int i = BuscarEquipo(lista, oferta.m_nEquipo);
+    if (i >= 0) {
+        lista[i] = oferta;
+        guardada = &lista[i];
+        return true;
+    }
+    lista.Insert(-i - 1, oferta);
+    guardada = &lista[-i - 1];
+    return false;
+}
+
+template <class T>
+void QuitarEquipo(CLista<T>& lista, uint32_t equipo)
+{
+    for (int i = lista.GetNum() - 1; i >= 0; --i)
+        if (lista[i].m_nEquipo == equipo)
+            lista.RemoveAt(i);
+}
+
+}  // namespace
+
+void CJugador::AnadirOfertaJugador(const COfertaJugador& oferta)
+{
+    COfertaJugador* guardada = nullptr;
+    const bool reemplazada = Archivar(m_aOfertasJugador, oferta, guardada);
+    guardada->m_nEstado2 = 0;
+    if (oferta.m_nEquipo == m_Contrato.m_nEquipo)
+        return;
+    CEquipo* propietario = EquipoPorId(m_Contrato.m_nEquipo);
+    if (!propietario || !propietario->m_pOficina)
+        return;
+    if (!reemplazada) {
+        if (!(oferta.m_nEstado & kSinAvisoNuevo))
+            Avisar(propietario, 1044, m_nId, oferta.m_nEquipo);
+    } else {
+        const CEquipo* ofertante = EquipoPorId(oferta.m_nEquipo);
+        if (ofertante && ofertante->m_pOficina)
+            Avisar(propietario, 1155, m_nId, oferta.m_nEquipo);
+    }
+}
+
+void CJugador::AnadirOfertaClub(const COfertaClub& oferta)
+{
+    COfertaClub* guardada = nullptr;
+    const bool reemplazada = Archivar(m_aOfertasClub, oferta, guardada);
+    guardada->m_nComprobaciones = 0;
+    if (oferta.m_nEquipo == m_Contrato.m_nEquipo)
+        return;
+    CEquipo* propietario = EquipoPorId(m_Contrato.m_nEquipo);
+    if (!propietario || !propietario->m_pOficina)
+        return;
+    if (!reemplazada) {
+        const bool alcanzaClausula =
+            (m_Contrato.m_nFlags & kClausulaFijada) && oferta.m_fImporte >= m_Contrato.m_fClausula;
+        uint32_t tipo = 1101;
+        if (oferta.m_fImporte <= 0.0f || alcanzaClausula)
+            tipo = EsTransferible() ? 1418 : 1016;
+        Avisar(propietario, tipo, m_nId, oferta.m_nEquipo);
+    } else {
+        const CEquipo* ofertante = EquipoPorId(oferta.m_nEquipo);
+        if (ofertante && ofertante->m_pOficina)
+            Avisar(propietario, 1155, m_nId, oferta.m_nEquipo);
+    }
+}
+
+COfertaJugador* CJugador::BuscarOfertaJugador(uint32_t equipo)
+{
+    const int i = BuscarEquipo(m_aOfertasJugador, equipo);
+    return i >= 0 ? &m_aOfertasJugador[i] : nullptr;
+}
+
+COfertaClub* CJugador::BuscarOfertaClub(uint32_t equipo)
+{
+    const int i = BuscarEquipo(m_aOfertasClub, equipo);
+    return i >= 0 ? &m_aOfertasClub[i] : nullptr;
+}
+
+void CJugador::QuitarOfertasJugador(uint32_t equipo)
+{
+    QuitarEquipo(m_aOfertasJugador, equipo);
+}
+
+void CJugador::QuitarOfertasClub(uint32_t equipo)
+{
+    QuitarEquipo(m_aOfertasClub, equipo);
+}
+
+void CJugador::SetTransferible(bool poner)
+{
+    if (EsTransferible() == poner)
+        return;
+    m_nFlags = static_cast<uint8_t>(poner ? m_nFlags | kEnTransferibles : m_nFlags & ~kEnTransferibles);
+    if (CListaTransferibles* lista = CContextoJuego::m_pListaTransferibles) {
+        if (poner)
+            lista->Anadir(this);
+        else
+            lista->Quitar(this);
+    }
+}
+
+void CJugador::SetCedible(bool poner)
+{
+    if (EsCedible() == poner)
+        return;
+    m_nFlags = static_cast<uint8_t>(poner ? m_nFlags | kEnCedibles : m_nFlags & ~kEnCedibles);
+    if (CListaTransferibles* lista = CContextoJuego::m_pListaCedibles) {
+        if (poner)
+            lista->Anadir(this);
+        else
+            lista->Quitar(this);
+    }
+}
+
+void CJugador::SetEquipoProximaTemporada(uint32_t idEquipo, uint32_t valor, bool marca)
+{
+    if (valor > 255)
+        return;
+    CEquipo* nuevo = EquipoPorId(idEquipo);
+    if (!nuevo)
+        return;
+    CEquipo* propietario = EquipoPorId(m_Contrato.m_nEquipo);
+    Avisar(propietario, 1489, m_nId, idEquipo);
+    bool aceptado = propietario && m_nEquipo == propietario->m_nId;
+    if (!aceptado && propietario && OpcionActiva(OPCION_FILIAL) && propietario->m_nFilial != 0)
+        aceptado = m_nEquipo == propietario->m_nFilial;
+    CEquipo* anterior = m_nEquipoProximo != 0 ? EquipoPorId(m_nEquipoProximo) : nullptr;
+    const uint32_t idPropietario = m_Contrato.m_nEquipo;
+    if (aceptado && (!anterior || nuevo->m_nNivel < anterior->m_nNivel)) {
+        m_nEquipoProximo = static_cast<uint16_t>(idEquipo);
+        m_nTemporadaProxima = static_cast<uint8_t>(valor);
+        m_nFlagsProximo = marca ? kMarcaProximo : 0;
+        if (anterior) {
+            Avisar(anterior, 1023, m_nId, idPropietario);
+            Avisar(propietario, 1491, m_nId, anterior->m_nId);
+        }
+        return;
+    }
+    Avisar(nuevo, 1023, m_nId, idPropietario);
+    Avisar(propietario, 1491, m_nId, idEquipo);
+}
+
+void CJugador::EvaluarCambio()
+{
+    CEquipo* propietario = EquipoPorId(m_Contrato.m_nEquipo);
+    CEquipo* proximo = m_nEquipoProximo != 0 ? EquipoPorId(m_nEquipoProximo) : nullptr;
+    if (!propietario || !proximo)
+        return;
+    const int nivelC = static_cast<int>(propietario->m_nNivel);
+    const int nivelN = static_cast<int>(proximo->m_nNivel);
+    bool conveniente;
+    const int plantilla = propietario->GetNumJugadores();
+    if (GetNivel() > nivelC) {
+        conveniente = true;
+    } else if (plantilla <= 7 || m_pCesion || GetAnosContrato() <= 1 || GetEdad() >= 26) {
+        conveniente = false;
+    } else {
+        const int d = (m_nPartidos + m_nSemanasLesionado) * 8 / plantilla;
+        conveniente = nivelC > nivelN || (nivelC == nivelN && d < 4) || (nivelC >= nivelN - 2 && nivelC < nivelN && d < 2);
+    }
+    m_nFlagsProximo = static_cast<uint8_t>(conveniente ? m_nFlagsProximo | kCambioConveniente
+                                                       : m_nFlagsProximo & ~kCambioConveniente);
+}

@@ -1,0 +1,264 @@
+// CJugador: what changes a player over a season: contentment and states after
+// each match, the form of a match day, the weekly step (injury time, recovery,
+// deferred states, call-ups, naturalisation), and the resets of the first
+// season and of every season change.
+#include "core/aviso.h"
+#include "core/contexto.h"
+#include "core/contextopasos.h"
+#include "core/enlacecompeticiones.h"
+#include "core/equipo.h"
+#include "core/estadisticas.h"
+#include "core/formato.h"
+#include "core/humanoequipo.h"
+#include "core/jugador.h"
+#include "core/partido.h"
+
+namespace {
+
+constexpr uint32_t kCompeticionAmistosos = 8000;
+constexpr uint16_t kSinPais = 65535;
+constexpr int kEstadoReservado = 6;  // booked: still plays, the entry ends with the next match
+constexpr int kEstadoRoja = 2;
+constexpr uint32_t kSancionesEspana[] = {1000, 1001, 1002, 1026, 3000, 4000};
+constexpr uint32_t kIdSegundaBolsa = 9955;
+constexpr uint32_t kPagoNacionalizacion = 10000000;
+constexpr uint8_t kNacionalizacionPendiente = 0x80;
+constexpr uint8_t kNacionalizado = 127;
+
+bool EsSancionEspanola(uint32_t competicion)
+{
+    for (uint32_t c : kSancionesEspana)
+        if (c == competicion)
+            return true;
+    return false;
+}
+
+int Acotar(int v, int minimo, int maximo)
+{
+    return v < minimo ? minimo : (v > maximo ? maximo : v);
+}
+
+void EnviarAvisoA(CEquipo* equipo, uint32_t tipo, uint32_t jugador, uint32_t idEquipo)
+{
+    if (!equipo)
+        return;
+    CNXAviso aviso;
+    aviso.IniciarValores(tipo, jugador, idEquipo);
+    equipo->EnviarAviso(aviso);
+}
+
+}  // namespace
+
+void CJugador::ProcesarPartido(CEquipo* equipo, const CEstadisticasPartidoJugador* entrada, int valoracion)
+{
+    const uint32_t actual = IdCompeticionActual();
+    const uint32_t minutos = entrada ? entrada->m_Estadisticas.m_anContador[1] : 0;
+    if (EstaLesionado() || BuscarEstado(actual) || minutos >= 90) {
+        m_nAnimo4 = 99;
+    } else if (equipo) {
+        const int s = MediaBasicas();
+        const int nivelJugador = NivelPorMedia(s);
+        const int nivelEquipo = static_cast<int>(equipo->m_nNivel);
+        int delta;
+        if (s >= 85 || nivelJugador < nivelEquipo)
+            delta = -33;
+        else if (s >= 82)
+            delta = -11;
+        else if (nivelEquipo < nivelJugador)
+            delta = -5;
+        else
+            delta = -7;
+        if (m_nDemarcacion == 0)
+            delta /= 2;
+        // Matches outside the team's own league and the international
+        // competitions weigh a third.
+        CCompeticion* c = CompeticionActual();
+        const bool amistoso = !c || actual == kCompeticionAmistosos;
+        if (amistoso || (actual != equipo->m_nCompeticion && PaisDeCompeticion(c) != kSinPais))
+            delta /= 3;
+        if (m_nForma > 80)
+            delta = delta * 3 / 2;
+        if (minutos > 0)
+            delta /= 2;
+        else if (m_nHueco > 11 + SuplentesPartidoActual())
+            delta = delta * 3 / 2;
+        m_nAnimo4 = static_cast<uint8_t>(Acotar(m_nAnimo4 + delta, 0, 99));
+    }
+
+    if (entrada && equipo && equipo->m_bLiga && OpcionActiva(OPCION_ESTADISTICAS) &&
+        CContextoJuego::m_pEstadisticas)
+        GuardarPartido(CrearRegistroPartido(*this, *equipo, *entrada, valoracion));
+
+    // The states of the current competition are served: a booking ends, the
+    // first suspension loses a match.
+    m_nEstado = 0;
+    m_nValorEstado = 0;
+    int i = 0;
+    while (i < m_aEstados.GetNum() && m_aEstados[i].m_nCompeticion < actual)
+        ++i;
+    bool servido = false;
+    while (i < m_aEstados.GetNum() && m_aEstados[i].m_nCompeticion == actual) {
+        CEstadoCompeticion& e = m_aEstados[i];
+        if (e.m_nEstado == kEstadoReservado) {
+            m_aEstados.RemoveAt(i);
+            continue;
+        }
+        if (servido) {
+            ++i;
+            continue;
+        }
+        servido = true;
+        if (e.m_nValor > 1) {
+            --e.m_nValor;
+            ++i;
+            continue;
+        }
+        const bool rojaEspanola = e.m_nEstado == kEstadoRoja && EsSancionEspanola(actual);
+        m_aEstados.RemoveAt(i);
+        if (rojaEspanola) {
+            // A red card's suspension in Spain ends in the leagues, the cup and
+            // the super cup together.
+            for (int k = m_aEstados.GetNum() - 1; k >= 0; --k)
+                if (m_aEstados[k].m_nEstado == kEstadoRoja && EsSancionEspanola(m_aEstados[k].m_nCompeticion)) {
+                    m_aEstados.RemoveAt(k);
+                    if (k < i)
+                        --i;
+                }
+        }
+    }
+}
+
+void CJugador::ActualizarForma()
+{
+    const int estado = GetEstado();
+    int delta;
+    if (estado == 0 || estado == kEstadoReservado) {
+        if (m_nHueco >= 1 && m_nHueco <= 11)
+            delta = 3;
+        else if (m_nHueco >= 12 && m_nHueco <= 16)
+            delta = 1;
+        else
+            delta = -1;
+    } else if (estado == 11) {
+        return;
+    } else {
+        delta = -2;
+    }
+    SumarForma(delta);
+}
+
+void CJugador::PasoSemanal()
+{
+    if (EstaLesionado()) {
+        m_Lesion.AvanzarSemana();
+        if (m_nSemanasLesionado < 255)
+            ++m_nSemanasLesionado;
+    }
+    m_nFormaAnterior = m_nForma;
+
+    if (m_bRecuperacion && !EstaLesionado() && !TieneIncidenciaActiva() && Azar(100) >= 40) {
+        for (int c = CUALIDAD_VELOCIDAD; c <= CUALIDAD_CALIDAD; ++c) {
+            int v = GetCualidad(c) + 1;
+            if (v > m_aOriginales[c])
+                v = m_aOriginales[c];
+            if (v > 99)
+                v = 99;
+            SetCualidad(c, static_cast<uint8_t>(v));
+        }
+        SumarForma(1);
+    }
+
+    for (int i = 0; i < m_aEstadosPendientes.GetNum();) {
+        CEstadoPendiente& p = m_aEstadosPendientes[i];
+        if (p.m_nSemanas >= 2) {
+            --p.m_nSemanas;
+            ++i;
+            continue;
+        }
+        CEstadoCompeticion e;
+        e.m_nCompeticion = p.m_nCompeticion;
+        e.m_nEstado = p.m_nEstado;
+        e.m_nValor = p.m_nValor;
+        int sitio = m_aEstados.GetNum();
+        while (sitio > 0 && m_aEstados[sitio - 1].m_nCompeticion > e.m_nCompeticion)
+            --sitio;
+        m_aEstados.Insert(sitio, e);
+        m_aEstadosPendientes.RemoveAt(i);
+    }
+
+    if (m_pIncidencia) {
+        const CNXDate hoy = FechaHoy();
+        if (!m_pIncidencia->m_Fecha.EsValida() || m_pIncidencia->m_Fecha < hoy)
+            SetIncidencia(nullptr);
+    }
+
+    if (m_nNacionalizacion & kNacionalizacionPendiente) {
+        CEquipo* equipo = EquipoDeJugador(this);
+        uint32_t aviso = 0;
+        if (!OpcionActiva(OPCION_ENVEJECER) && GetEdad() >= GetEdadRetirada() - 2)
+            aviso = 1512;
+        else if (m_nCalidad > 85)
+            aviso = 1508;
+        else if (m_pCesion && m_pCesion->m_nEquipo != m_nEquipo)
+            aviso = 1509;
+        else if (!m_pCesion && GetAnosContrato() < 2)
+            aviso = 1510;
+        if (aviso != 0) {
+            EnviarAvisoA(equipo, aviso, m_nId, m_nEquipo);
+            m_nNacionalizacion = static_cast<uint8_t>(m_nNacionalizacion & ~kNacionalizacionPendiente);
+            return;
+        }
+        EnviarAvisoA(equipo, 1511, m_nId, m_nEquipo);
+        m_nNacionalidad = m_nPaisLiga;
+        m_nNacionalizacion = kNacionalizado;
+        if (equipo && equipo->m_pOficina)
+            equipo->m_pOficina->Pagar(*equipo, static_cast<float>(kPagoNacionalizacion));
+    }
+}
+
+void CJugador::IniciarTemporada(CEquipo* equipo)
+{
+    m_nForma = 99;
+    m_nFormaAnterior = 99;
+    m_bRecuperacion = 0;
+    m_nEstado = 0;
+    m_nFlags = static_cast<uint8_t>(m_nFlags & ~(kEnTransferibles | kEnCedibles));
+    m_nNacionalizacion = 0;
+    if (equipo)
+        m_nPaisLiga = equipo->m_nPaisLiga;
+    if (!equipo || equipo->m_nId != kIdSegundaBolsa)
+        return;
+    // The second pool's players start well below their originals.
+    const int a = 35 + static_cast<int>(Azar(11));
+    for (int c = 0; c < NUM_CUALIDADES; ++c) {
+        const int v = GetCualidad(c);
+        SetCualidad(c, static_cast<uint8_t>(v > a ? v - a : 0));
+    }
+    if (GetEdad() >= 18)
+        m_FechaNacimiento.m_nAno = static_cast<int16_t>(1983 + Azar(2));
+}
+
+void CJugador::CambioTemporada()
+{
+    m_nSemanasLesionado = 0;
+    m_nReservado = 0;
+    m_aOfertasJugador.RemoveAll();
+    m_aOfertasClub.RemoveAll();
+    m_nEquipoProximo = 0;
+    m_nTemporadaProxima = 0;
+    m_nFlagsProximo = 0;
+    m_nPartidos = 0;
+    if (FechaHoy().GetYear() > 2000)
+        m_Estadisticas.Limpiar();
+    m_Contrato.m_nContadorTemporada1 = 0;
+    m_Contrato.m_nContadorTemporada2 = 0;
+    m_nAnimo1 = m_nAnimo2 = m_nAnimo3 = m_nAnimo4 = 99;
+    m_nForma2 = 99;
+    if (!EstaLesionado()) {
+        m_nForma = static_cast<uint8_t>(40 + Azar(11));
+        m_nFormaAnterior = m_nForma;
+    }
+    m_aTarjetas.RemoveAll();
+    SetTransferible(false);
+    SetCedible(false);
+}
