@@ -61,6 +61,8 @@ public:
     virtual uint16_t GetEquipo(int indice) = 0;
     virtual bool EsParticipante(uint32_t equipo) = 0;
     virtual int GetNumGrupos() = 0;  // 1 without groups
+    // Shorthand for GetNumGrupos.
+    int ContarGrupos() { return GetNumGrupos(); }
     virtual int GetNumGruposPropios();
     virtual int GetNumEquiposGrupo(int grupo) = 0;
     virtual int GetNumEquiposGrupoPropio(int grupo);

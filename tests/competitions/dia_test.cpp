@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "competitions/arrayscompeticion.h"
 #include "competitions/competicionstub.h"
 #include "competitions/fabrica.h"
 #include "core/idcompeticion.h"
@@ -92,6 +93,20 @@ TEST_F(DiaConStubs, ListaEnteraConStubs)
     EXPECT_TRUE(Lista().JugarFecha(CNXDate(6, 9, 2000)));
     EXPECT_EQ(CContextoJuego::m_pIdCompeticionActual->m_nValor, 1003);
     EXPECT_EQ(CContextoJuego::m_pCompeticionActual, nullptr);
+    EXPECT_EQ(Lista().Buscar(1002)->ContarGrupos(), 4);
+}
+
+TEST(ArraysCompeticion, TamanoYEstadoInicial)
+{
+    const CArrayInt enteros(3), ninguno(0), negativo(-4);
+    EXPECT_EQ(enteros.GetNum(), 3);
+    EXPECT_EQ(enteros[2], 0);
+    EXPECT_EQ(ninguno.GetNum(), 0);
+    EXPECT_EQ(negativo.GetNum(), 0);
+    const CArrayPartidos partidos(2);
+    ASSERT_EQ(partidos.GetNum(), 2);
+    EXPECT_EQ(partidos[1].m_nIdaLocal, 255) << "a new match record: no first leg";
+    EXPECT_EQ(partidos[1].m_nNieve, -1);
 }
 
 }  // namespace
