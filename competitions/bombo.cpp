@@ -64,7 +64,12 @@ void CBombo::Sortear(const CBombo& paises, int n, const CBombo& excluidos)
         return;
     auto sorteable = [&](uint16_t equipo) { return !Contiene(equipo) && Admite(equipo) && !excluidos.Contiene(equipo); };
     int conEquipos = 0;
-    for (uint16_t pais : paises.m_aIds) {
+    for (int k = 0; k < paises.m_aIds.GetNum(); ++k) {
+        const uint16_t pais = paises.m_aIds[k];
+        // A country listed twice (a caller filled the list directly) counts once: the draw takes
+        // one club per country, and counting it twice would let the draw wait for ever.
+        if (paises.m_aIds.Buscar(pais) != k)
+            continue;
         const int m = EquiposPais::NumEquipos(pais);
         for (int j = 0; j < m; ++j)
             if (sorteable(EquiposPais::Equipo(pais, j))) {

@@ -135,6 +135,13 @@ TEST_F(BomboSorteo, SorteoPorPaises)
         EXPECT_EQ(klb_rand(), siguiente) << semilla;
     }
 
+    // A country that a caller listed twice counts once: two clubs cannot come from it.
+    CBombo doble = De({10});
+    doble.GetIds().Anadir(10);
+    CBombo deDoble;
+    deDoble.Sortear(doble, 2, ninguno);
+    EXPECT_EQ(deDoble.GetNum(), 0);
+
     // A club already in the pool or excluded is drawn again from the same country: with 101
     // excluded, country 10 can only give 102.
     klb_srand(5);
