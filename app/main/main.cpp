@@ -1,45 +1,53 @@
-// Program entry point: the engine's application object runs the main window (until the start menu exists,
-// an empty 800 by 600 window that closes on Escape, or at once when there is no display).
+// Program entry point: the game's application object runs the main window. Until the start menu
+// is part of the program, a plain screen stands in its place: it shows the product name and quits
+// on Escape (or at once when there is no display and no input).
+#include "app/fabricapantallas.h"
+#include "app/flujos.h"
+#include "app/klbgfxdialog.h"
+#include "app/managerapp.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/teclas.h"
-#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "texts/sin_contexto.h"
 
 namespace {
 
-class CVentanaArranque : public CGFXMainWindow {
+class CMenuProvisional : public CKlbGFXDialog {
 public:
-    int Run() override
+    int Init(CRORIridow* padre, CEquipo* equipo, int) override
     {
-        // Closing the display, or having none, ends the program quietly.
-        CGFXSistema::PonerSinEntrada([](CRORIridow* modal) {
-            if (modal)
-                modal->EndModal(0);
-        });
-        return RunModal();
+        if (!CrearDialogo(padre, kPantallaMenuInicio, equipo))
+            return 0;
+        SetText(TEXTO_NOMBREPRODUCTO, false);
+        SetColorFG(CColor(255, 255, 255), false);
+        SetKeyboardFocus();
+        return 1;
     }
     void GFXEvKeyDown(int tecla, int repeticion, uint32_t flags) override
     {
         if (tecla == GFX_TECLA_ESC)
-            EndModal(0);
+            EndModal(kFlujoSalir);
         else
-            CGFXMainWindow::GFXEvKeyDown(tecla, repeticion, flags);
+            CKlbGFXDialog::GFXEvKeyDown(tecla, repeticion, flags);
     }
 };
 
-class CAplicacion : public CRORIriApp {
-public:
-    CGFXMainWindow* CreateMainWindow() override
-    {
-        auto* ventana = new CVentanaArranque();
-        ventana->SetText("Trivanto");
-        return ventana;
-    }
-};
+CKlbGFXDialog* CrearMenuProvisional()
+{
+    return new CMenuProvisional();
+}
+
+CManagerApp g_aplicacion;
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    CAplicacion aplicacion;
-    return aplicacion.Execute(argc, argv);
+    if (!FabricaPantallas::Buscar(kPantallaMenuInicio)->m_pfnCrear)
+        FabricaPantallas::SetCreadorPantalla(kPantallaMenuInicio, &CrearMenuProvisional);
+    // Closing the display, or having none, quits the program.
+    CGFXSistema::PonerSinEntrada([](CRORIridow* modal) {
+        if (modal)
+            modal->EndModal(kFlujoSalir);
+    });
+    return g_aplicacion.Execute(argc, argv);
 }

@@ -1,0 +1,283 @@
+// CGFXKlbMainWnd: a single-player game: the database load, the preparation, a new game, the
+// season loop day by day, the variant for friendly matches and virtual competitions, and the
+// tear-down.
+#include "app/enlacejuego.h"
+#include "app/fabricapantallas.h"
+#include "app/flujos.h"
+#include "app/klbgfxdialog.h"
+#include "app/managers.h"
+#include "app/ventanaprincipal.h"
+#include "core/archivofdi.h"
+#include "core/contexto.h"
+#include "core/humanoequipo.h"
+#include "core/opciones.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/win/crt.h"
+#include "platform/win/reloj.h"
+#include "texts/tx_gfxklbmainwnd.h"
+
+namespace {
+
+bool Opcion(int n)
+{
+    return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(n);
+}
+
+int ManagersActivos()
+{
+    return CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetNumManagersActivos() : 0;
+}
+
+// The earliest first match date of the competitions; the current date when
+// no competition has a date (an empty list, or only light stubs whose
+// leagues are not played), so that the calendar never leaves the real years.
+CNXDate PrimeraFechaJuego()
+{
+    CNXDate primera;
+    if (CContextoJuego::m_pListaCompeticiones && CContextoJuego::m_pListaCompeticiones->GetNum() > 0)
+        CContextoJuego::m_pListaCompeticiones->PrimeraFecha(primera);
+    if (!primera.EsValida() && CContextoJuego::m_pFechaActual)
+        primera = *CContextoJuego::m_pFechaActual;
+    return primera;
+}
+
+void LiberarEmpleados(int conImagenes)
+{
+    if (EnlaceJuego().m_pLiberarEmpleados)
+        EnlaceJuego().m_pLiberarEmpleados(conImagenes);
+}
+
+}  // namespace
+
+void CGFXKlbMainWnd::TextoProgreso(const char* texto)
+{
+    if (!Opcion(OPCION_PROGRESO))
+        return;
+    if (EnlaceJuego().m_pTextoProgreso)
+        EnlaceJuego().m_pTextoProgreso(texto);
+    else if (m_VentanaAnalisis.IsCreated())
+        m_VentanaAnalisis.SetText(texto);
+}
+
+bool CGFXKlbMainWnd::CargarBaseDatos()
+{
+    namespace t = tx_gfxklbmainwnd;
+    SetCursor("Wait");
+    CrearCacheArchivos();
+    try {
+        TextoProgreso(t::TEXTO_CARGANDOESTADIOS);
+        if (CContextoJuego::m_pListaEstadios)
+            CContextoJuego::m_pListaEstadios->Cargar();
+        TextoProgreso(t::TEXTO_CARGANDOENTRENADORES);
+        if (CContextoJuego::m_pListaEntrenadores)
+            CContextoJuego::m_pListaEntrenadores->Cargar();
+        TextoProgreso(t::TEXTO_CARGANDOJUGADORES);
+        if (CContextoJuego::m_pListaJugadores)
+            CContextoJuego::m_pListaJugadores->Cargar();
+        TextoProgreso(t::TEXTO_CARGANDOEQUIPOS);
+        if (CContextoJuego::m_pListaEquipos)
+            CContextoJuego::m_pListaEquipos->Cargar();
+    } catch (...) {
+        DestruirCacheArchivos();
+        SetCursor("");
+        throw;
+    }
+    DestruirCacheArchivos();
+    SetCursor("");
+    return true;
+}
+
+void CGFXKlbMainWnd::PrepararJuego()
+{
+    CContextoJuego::m_pCompeticionActual = nullptr;
+    klb_srand(GetTickCount());
+    if (CContextoJuego::m_pFechaActual)
+        *CContextoJuego::m_pFechaActual = CNXDate(1, 1, 2000);
+    CContextoJuego::m_nSemana = 0;
+    CargarBaseDatos();
+    if (CContextoJuego::m_pListaJugadores)
+        CContextoJuego::m_pListaJugadores->EliminarSinEquipo();
+    TextoProgreso(tx_gfxklbmainwnd::TEXTO_PREPARANDOCOMPETICIONES);
+    if (CContextoJuego::m_pListaCompeticiones)
+        CContextoJuego::m_pListaCompeticiones->CrearCompeticionesPartida();
+    if (CContextoJuego::m_pListaEquipos)
+        CContextoJuego::m_pListaEquipos->IniciarTemporada();
+    if (EnlaceJuego().m_pCargarEmpleados)
+        EnlaceJuego().m_pCargarEmpleados();
+    s_bBucleNavegacion = false;
+    CListaManagers* managers = CContextoJuego::m_pListaManagers;
+    if (managers && CContextoJuego::m_pListaEquipos && EnlaceJuego().m_pComponerCamisetas)
+        for (const CManager& manager : *managers) {
+            if (manager.m_nEquipo == CManager::kSinEquipo)
+                continue;
+            CEquipo* equipo = CContextoJuego::m_pListaEquipos->GetEquipo(manager.m_nEquipo);
+            if (equipo && equipo->m_pOficina)
+                EnlaceJuego().m_pComponerCamisetas(equipo);
+        }
+}
+
+void CGFXKlbMainWnd::NuevaPartida()
+{
+    if (CContextoJuego::m_pListaCompeticiones)
+        CContextoJuego::m_pListaCompeticiones->CargarTodas();
+    if (CContextoJuego::m_pMercadoEmpleados)
+        CContextoJuego::m_pMercadoEmpleados->GenerarMercado();
+    if (EnlaceJuego().m_pCrearNoticias)
+        EnlaceJuego().m_pCrearNoticias();
+    if (Opcion(OPCION_CONVOCATORIAS) && EnlaceJuego().m_pLeerFechasConvocatoria)
+        EnlaceJuego().m_pLeerFechasConvocatoria();
+}
+
+void CGFXKlbMainWnd::CambioTemporada()
+{
+    CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
+    if (lista && CContextoJuego::m_pFechaActual)
+        lista->CambioTemporada(*CContextoJuego::m_pFechaActual);
+}
+
+void CGFXKlbMainWnd::BucleTemporada()
+{
+    try {
+        PrepararJuego();
+        COpciones& opciones = *CContextoJuego::m_pOpciones;
+        opciones.SetOpcion(OPCION_PARTIDO_SUELTO, 0);
+        const bool carrera = opciones.GetOpcion(OPCION_CARRERA) != 0;
+        if (EjecutarPantalla(carrera ? kPantallaOfertasCarrera : kPantallaSeleccion) != kResultadoContinuar) {
+            TerminarPartida();
+            return;
+        }
+        NuevaPartida();
+        CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+        fecha = PrimeraFechaJuego();
+        CContextoJuego::m_pPartidoActual = nullptr;
+        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+        CListaCompeticiones& competiciones = *CContextoJuego::m_pListaCompeticiones;
+
+        for (;;) {
+            // The start of a season.
+            equipos.NuevaTemporada();
+            if (CContextoJuego::m_pListaEntrenadores)
+                CContextoJuego::m_pListaEntrenadores->FinTemporada();
+            if (opciones.GetOpcion(OPCION_CARRERA)) {
+                if (fecha.GetYear() > 2000) {
+                    EjecutarPantalla(kPantallaOfertasCarrera);
+                    if (EnlaceJuego().m_pCambioTemporadaManagers)
+                        EnlaceJuego().m_pCambioTemporadaManagers();
+                }
+            } else {
+                CompactarManagers();
+            }
+            const CNXDate primera = PrimeraFechaJuego();
+
+            // The days of the season.
+            do {
+                CompactarManagers();
+                if (ManagersActivos() == 0)
+                    throw CGFXException(kFlujoMenuInicio, "");
+                if (!(fecha < primera))
+                    equipos.m_bTemporadaEnCurso = 1;
+                if (fecha.EsLunes())
+                    equipos.PasoLunes();
+                equipos.ProcesarConvocatorias();
+                competiciones.PrepararFecha(fecha);
+                competiciones.JugarFecha(fecha);
+                equipos.ActualizarEntrenamientos();
+                if (opciones.GetOpcion(OPCION_MODO_ENTRENADOR) && CContextoJuego::m_pListaEntrenadores)
+                    CContextoJuego::m_pListaEntrenadores->OfrecerEquiposManagersLibres();
+                CContextoJuego::m_pPartidoActual = nullptr;
+                CContextoJuego::m_pCompeticionActual = nullptr;
+                if (!opciones.GetOpcion(OPCION_CARRERA) && ManagersActivos() == 0)
+                    throw CGFXException(kFlujoMenuInicio, "");
+                if (fecha.EsDomingo()) {
+                    equipos.TurnoManagers();
+                    equipos.PasoSemanal();
+                    if (opciones.GetOpcion(OPCION_EMPLEADOS_ANIMADOS))
+                        LiberarEmpleados(0);
+                }
+                equipos.m_bTemporadaEnCurso = competiciones.TodasTerminadas(fecha) ? 0 : 1;
+                fecha.SumarDias(1);
+            } while (equipos.m_bTemporadaEnCurso);
+
+            // The season has ended.
+            if (fecha.EsLunes())
+                equipos.PasoLunes();
+            CambioTemporada();
+        }
+    } catch (const CGFXException& e) {
+        TerminarPartida();
+        if (e.GetCode() == kFlujoMenuInicio)
+            return;
+        throw;
+    }
+}
+
+void CGFXKlbMainWnd::BucleAmistoso()
+{
+    try {
+        PrepararJuego();
+        int resultado = EjecutarPantalla(kPantallaConfigVirtual, 1);
+        while (resultado == kPantallaVirtualSiguiente) {
+            EjecutarPantalla(kPantallaVirtualSiguiente);
+            resultado = EjecutarPantalla(kPantallaConfigVirtual, 0);
+        }
+        if (resultado == kResultadoContinuar) {
+            NuevaPartida();
+            CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+            fecha = PrimeraFechaJuego();
+            CContextoJuego::m_pPartidoActual = nullptr;
+            CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+            CListaCompeticiones& competiciones = *CContextoJuego::m_pListaCompeticiones;
+            equipos.NuevaTemporada();
+            const CNXDate primera = PrimeraFechaJuego();
+            do {
+                if (ManagersActivos() == 0)
+                    throw CGFXException(kFlujoMenuInicio, "");
+                if (!(fecha < primera))
+                    equipos.m_bTemporadaEnCurso = 1;
+                if (fecha.EsLunes())
+                    equipos.PasoLunes();
+                equipos.ProcesarConvocatorias();
+                competiciones.PrepararFecha(fecha);
+                competiciones.JugarFecha(fecha);
+                equipos.ActualizarEntrenamientos();
+                CContextoJuego::m_pPartidoActual = nullptr;
+                CContextoJuego::m_pCompeticionActual = nullptr;
+                if (fecha.EsDomingo())
+                    equipos.PasoSemanal();
+                equipos.m_bTemporadaEnCurso = competiciones.TodasTerminadas(fecha) ? 0 : 1;
+                fecha.SumarDias(1);
+            } while (equipos.m_bTemporadaEnCurso);
+        }
+    } catch (const CGFXException& e) {
+        TerminarPartida();
+        if (e.GetCode() == kFlujoMenuInicio)
+            return;
+        throw;
+    }
+    TerminarPartida();
+}
+
+void CGFXKlbMainWnd::TerminarPartida()
+{
+    LiberarEmpleados(1);
+    VaciarManagers();
+    if (CContextoJuego::m_pListaEquipos)
+        CContextoJuego::m_pListaEquipos->Liberar();
+    if (CContextoJuego::m_pListaJugadores)
+        CContextoJuego::m_pListaJugadores->Liberar();
+    if (CContextoJuego::m_pListaEntrenadores)
+        CContextoJuego::m_pListaEntrenadores->Liberar();
+    if (CContextoJuego::m_pListaEstadios)
+        CContextoJuego::m_pListaEstadios->Liberar();
+    if (EnlaceJuego().m_pDestruirNoticias)
+        EnlaceJuego().m_pDestruirNoticias();
+    CContextoJuego::m_pNoticias = nullptr;
+    if (CContextoJuego::m_pMercadoEmpleados)
+        CContextoJuego::m_pMercadoEmpleados->Vaciar();
+    if (CContextoJuego::m_pFechasConvocatoria)
+        CContextoJuego::m_pFechasConvocatoria->Liberar();
+    if (CContextoJuego::m_pListaCompeticiones)
+        CContextoJuego::m_pListaCompeticiones->BorrarTodas();
+    BorrarCamisetasEditadas();
+    RestaurarCamisetas();
+}

@@ -1,0 +1,55 @@
+// The application object and the installation of the upward operations.
+#include "app/managerapp.h"
+
+#include <new>
+
+#include "app/lanzador.h"
+#include "app/ventanaprincipal.h"
+#include "core/enlaceclub.h"
+#include "core/enlacecompeticionesjuego.h"
+#include "core/opcionespartido.h"
+#include "platform/lienzo/excepcion.h"
+
+namespace {
+
+// A human-managed club's navigation loop, from the team's steps.
+void BucleNavegacion(CEquipo* equipo, int pantalla)
+{
+    if (CGFXKlbMainWnd* principal = CGFXKlbMainWnd::Principal())
+        principal->NavegarPantallas(equipo, pantalla, 0);
+}
+
+}  // namespace
+
+void InstalarEnlacesAplicacion()
+{
+    InstalarEnlaceCompeticiones();
+    EnlaceClub().m_pBucleNavegacion = &BucleNavegacion;
+}
+
+int CManagerApp::InitApp()
+{
+    CEstadoLanzador& estado = EstadoLanzador();
+    estado.m_nCodigoSalida = 0;
+    estado.m_Linea.Dividir(GetCommandLine());
+    GFXSetWidth(800);
+    GFXSetHeight(600);
+    GFXSetDepth(CapacidadesPartido().FamiliaProcesador() >= 6 ? kProfundidadNormal : kProfundidadEditor);
+    CRORIridow::language = 0;
+    InstalarEnlacesAplicacion();
+    return 1;
+}
+
+CGFXMainWindow* CManagerApp::CreateMainWindow()
+{
+    auto* ventana = new (std::nothrow) CGFXKlbMainWnd();
+    if (!ventana)
+        CGFXException::SinMemoria();
+    return ventana;
+}
+
+int CManagerApp::ExitApp()
+{
+    CerrarLanzador();
+    return 0;
+}

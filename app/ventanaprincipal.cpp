@@ -1,0 +1,251 @@
+// CGFXKlbMainWnd: initialization, the main routine, start-up, shut-down and the team editor.
+#include "app/ventanaprincipal.h"
+
+#include <cstring>
+#include <new>
+
+#include "app/enlacejuego.h"
+#include "app/fabricapantallas.h"
+#include "app/flujos.h"
+#include "app/klbgfxdialog.h"
+#include "app/lanzador.h"
+#include "core/contexto.h"
+#include "core/opciones.h"
+#include "core/opcionespartido.h"
+#include "core/paises.h"
+#include "core/plantillasavisos.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/win/cadenas.h"
+#include "platform/win/crt.h"
+#include "platform/win/reloj.h"
+#include "platform/win/rutas.h"
+#include "simulator/gestorsonido.h"
+#include "texts/sin_contexto.h"
+
+bool CGFXKlbMainWnd::s_bBucleNavegacion = false;
+bool CGFXKlbMainWnd::s_bConfigPartidoCambiada = false;
+
+CGFXKlbMainWnd::CGFXKlbMainWnd() = default;
+
+CGFXKlbMainWnd::~CGFXKlbMainWnd()
+{
+    // A main window deleted without its shut-down (an exception before it)
+    // still gives back what it owns.
+    if (m_pOpcionesPartido) {
+        InstalarOpcionesPartidoPrincipal(nullptr);
+        delete m_pOpcionesPartido;
+    }
+    delete m_pSonido;
+}
+
+CGFXKlbMainWnd* CGFXKlbMainWnd::Principal()
+{
+    return dynamic_cast<CGFXKlbMainWnd*>(CGFXMainWindow::pMainWnd);
+}
+
+CGestorSonido* CGFXKlbMainWnd::ObtenerSonidoJuego()
+{
+    CGFXKlbMainWnd* principal = Principal();
+    return principal ? principal->m_pSonido : nullptr;
+}
+
+int CGFXKlbMainWnd::Initialize()
+{
+    CrearContextoJuego();
+    lstrcpyA(m_szServidor, kServidorLogin);
+    m_nPuertoServidor = kPuertoServidor;
+    LeerIni();
+    SetText(TEXTO_NOMBREPRODUCTO, false);
+    const int resultado = CGFXMainWindow::Initialize();
+    LoadPal("MANAGER");
+    SetCursor("Wait");
+    SetFont("Helneb9", false);
+    return resultado;
+}
+
+void CGFXKlbMainWnd::MostrarPresentacion()
+{
+    CRORIridow presentacion;
+    presentacion.Create(this, CliRect(), "", 0, 0, CColor::Ninguno(), CColor(0, 0, 0));
+    presentacion.SetImage(kImagenPresentacion);
+    DoUpdate();
+    presentacion.Close();
+}
+
+int CGFXKlbMainWnd::Run()
+{
+    CEstadoLanzador& estado = EstadoLanzador();
+    AbrirLanzador();
+    const CLineaComandos& linea = estado.m_Linea;
+    if (!(linea.GetNumArgumentos() >= 2u && std::strcmp(linea.GetArgumento(1), "0") == 0))
+        MostrarPresentacion();
+
+    int resultado = kFlujoSalir;
+    try {
+        ValidDevices();
+        Arrancar();
+        for (;;) {
+            resultado = MenuInicio();
+            estado.m_nCodigoSalida = static_cast<uint32_t>(resultado);
+            if (resultado == kMenuJugar) {
+                if (CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_AMISTOSO))
+                    JugarAmistoso();
+                else
+                    BucleTemporada();
+            } else if (resultado == kMenuOnline) {
+                char servidor[256] = "";
+                uint8_t idPartida[16] = {};
+                int valor = 0;
+                const CEnlaceJuego& enlace = EnlaceJuego();
+                const int r = enlace.m_pSeleccionOnline ? enlace.m_pSeleccionOnline(this, servidor, idPartida, &valor) : 0;
+                if (r == kResultadoContinuar) {
+                    COpciones* opciones = CContextoJuego::m_pOpciones;
+                    opciones->SetOpcion(OPCION_AMISTOSO, 0);
+                    opciones->SetOpcion(OPCION_EQUIPOS_ESPECIALES, 0);
+                    opciones->SetOpcion(OPCION_PROGRESO, 0);
+                    // Leaving the online game goes back to the start menu.
+                    try {
+                        if (enlace.m_pPartidaOnline)
+                            enlace.m_pPartidaOnline(this, servidor, idPartida, valor);
+                    } catch (const CGFXException& e) {
+                        if (e.GetCode() != kFlujoMenuInicio)
+                            throw;
+                    }
+                }
+            } else if (resultado == kMenuEditor) {
+                EditorEquipos();
+            } else {
+                break;
+            }
+        }
+    } catch (const CGFXException& e) {
+        // Leaving for the start menu from the start menu itself has nowhere
+        // to go: it ends the program as quitting does.
+        if (e.GetCode() != kFlujoSalir && e.GetCode() != kFlujoMenuInicio) {
+            estado.m_nCodigoSalida = 0;
+            if (CRORIriApp::pApp)
+                CRORIriApp::pApp->SetExitCode(0);
+            Finalizar();
+            DestruirContextoJuego();
+            throw;
+        }
+        resultado = kFlujoSalir;
+    }
+    const uint32_t codigo = resultado == kFlujoSalir ? 1u : static_cast<uint32_t>(resultado - 19998);
+    estado.m_nCodigoSalida = codigo;
+    if (CRORIriApp::pApp)
+        CRORIriApp::pApp->SetExitCode(static_cast<int>(codigo));
+    Finalizar();
+    DestruirContextoJuego();
+    return 1;
+}
+
+void CGFXKlbMainWnd::JugarAmistoso()
+{
+    COpciones& o = *CContextoJuego::m_pOpciones;
+    o.SetOpcion(OPCION_CARRERA, 0);
+    o.SetOpcion(OPCION_AMISTOSO, 1);
+    o.SetOpcion(OPCION_EQUIPOS_ESPECIALES, 0);
+    o.SetOpcion(OPCION_LIGAS_EXTRANJERAS, 0);
+    // The options a friendly game changes, kept to be put back afterwards.
+    constexpr int kGuardadas[] = {OPCION_FINANZAS_AUTOMATICAS, OPCION_RENOVACIONES, OPCION_ALINEACION_AUTOMATICA,
+                                  OPCION_CONVOCATORIAS, OPCION_EMPLEADOS_INICIALES, OPCION_EMPLEADOS_ANIMADOS,
+                                  OPCION_ENVEJECER, OPCION_FILIAL, OPCION_ESTADIO_MODULAR, OPCION_ESTADISTICAS};
+    uint8_t guardadas[sizeof kGuardadas / sizeof kGuardadas[0]];
+    for (size_t i = 0; i < sizeof kGuardadas / sizeof kGuardadas[0]; ++i)
+        guardadas[i] = o.GetOpcion(kGuardadas[i]);
+    const uint8_t modoEntrenador = o.GetOpcion(OPCION_MODO_ENTRENADOR);
+    for (int n : {OPCION_FINANZAS_AUTOMATICAS, OPCION_RENOVACIONES, OPCION_EMPLEADOS_INICIALES, OPCION_ENVEJECER})
+        o.SetOpcion(n, 1);
+    for (int n : {OPCION_ALINEACION_AUTOMATICA, OPCION_CONVOCATORIAS, OPCION_EMPLEADOS_ANIMADOS, OPCION_FILIAL,
+                  OPCION_ESTADIO_MODULAR, OPCION_ESTADISTICAS, OPCION_MODO_ENTRENADOR})
+        o.SetOpcion(n, 0);
+    BucleAmistoso();
+    for (size_t i = 0; i < sizeof kGuardadas / sizeof kGuardadas[0]; ++i)
+        o.SetOpcion(kGuardadas[i], guardadas[i]);
+    o.SetOpcion(OPCION_AMISTOSO, 0);
+    o.SetOpcion(OPCION_EQUIPOS_ESPECIALES, 0);
+    o.SetOpcion(OPCION_MODO_ENTRENADOR, modoEntrenador);
+}
+
+void CGFXKlbMainWnd::Arrancar()
+{
+    m_bArrancado = true;
+    m_pSonido = new (std::nothrow) CGestorSonido();
+    if (!m_pSonido)
+        CGFXException::SinMemoria();
+    m_pSonido->Iniciar(this, -1, -1);
+    LeerSonidoIni();
+    klb_srand(GetTickCount());
+    EstadoLanzador().m_cUnidad = LetraUnidadActual();
+    if (CContextoJuego::m_pListaPaises)
+        CContextoJuego::m_pListaPaises->Cargar();
+    if (CContextoJuego::m_pPlantillasAvisos)
+        CContextoJuego::m_pPlantillasAvisos->Cargar();
+    if (EnlaceJuego().m_pCargarImagenes)
+        EnlaceJuego().m_pCargarImagenes();
+    m_VentanaAnalisis.Create(this, CRectangulo(0, 0, Width(), Height()), "", 0, 0);
+    m_VentanaAnalisis.ShowWindow(false);
+    m_pOpcionesPartido = new (std::nothrow) COpcionesPartido();
+    if (!m_pOpcionesPartido)
+        CGFXException::SinMemoria();
+    m_pOpcionesPartido->PorDefecto();
+    InstalarOpcionesPartidoPrincipal(m_pOpcionesPartido);
+}
+
+void CGFXKlbMainWnd::Finalizar()
+{
+    if (!m_bArrancado) {
+        // Nothing was started but the launcher events: hand over all the same.
+        EntregarAlLanzador();
+        return;
+    }
+    m_bArrancado = false;
+    GrabarIni();
+    GrabarSonidoIni();
+    if (m_pSonido)
+        m_pSonido->Detener();
+    EntregarAlLanzador();
+    m_VentanaAnalisis.Close();
+    if (CContextoJuego::m_pListaPaises)
+        CContextoJuego::m_pListaPaises->Liberar();
+    if (CContextoJuego::m_pPlantillasAvisos)
+        CContextoJuego::m_pPlantillasAvisos->Vaciar();
+    if (EnlaceJuego().m_pLiberarImagenes)
+        EnlaceJuego().m_pLiberarImagenes();
+    Invalidate();
+    Close();
+    delete m_pSonido;
+    m_pSonido = nullptr;
+}
+
+void CGFXKlbMainWnd::EditorEquipos()
+{
+    PrepararJuego();
+    const int profundidad = GFXGetDepth();
+    GFXSetDepth(34);
+    Reset(GFXGetWidth(), GFXGetHeight(), 34);
+    int resultado = 0;
+    int codigo = 0;
+    CKlbGFXDialog* editor = nullptr;
+    try {
+        editor = CrearPantalla(this, kPantallaEditor, nullptr, 0);
+        if (editor) {
+            resultado = editor->RunModal();
+            delete editor;
+            editor = nullptr;
+        }
+    } catch (const CGFXException& e) {
+        delete editor;
+        codigo = e.GetCode();
+    }
+    GFXSetDepth(profundidad);
+    Reset(GFXGetWidth(), GFXGetHeight(), profundidad);
+    if (codigo == 0 && (resultado == kFlujoMenuInicio || resultado == kFlujoSalir))
+        codigo = resultado;
+    if (codigo != 0 && codigo != kFlujoMenuInicio) {
+        TerminarPartida();
+        throw CGFXException(codigo, "");
+    }
+    TerminarPartida();
+}

@@ -1,0 +1,117 @@
+// CGFXKlbMainWnd: the game's main window: its initialization, the main routine with the start-up,
+// the start-menu dispatch and the shut-down, the settings files, the screen loops and the season
+// loop of a game.
+//
+// The main window runs everything on the user-interface thread: the main
+// routine (Run) calls the start-menu loop and whatever the user picks there,
+// and the loops run their screens modally through the screen factory. Flow
+// codes travel as CGFXException codes: 20030 ends a game and goes back to the
+// start menu, 20027 quits the program.
+#pragma once
+#include <cstdint>
+
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+
+class CEquipo;
+class CGestorSonido;
+class COpcionesPartido;
+
+class CGFXKlbMainWnd : public CGFXMainWindow {
+public:
+    // The online service's login host and the game server's port: the
+    // defaults of the server address and port.
+    static constexpr const char* kServidorLogin = "login.trivanto.net";
+    static constexpr uint16_t kPuertoServidor = 3600;
+    // The picture shown while the program starts.
+    static constexpr const char* kImagenPresentacion = "Graficos\\presentacion.jpg";
+
+    CGFXKlbMainWnd();
+    ~CGFXKlbMainWnd() override;
+
+    // ---- the engine's operations ----------------------------------------------------
+    // Creates the game context, reads manager.ini and ruv.ini, names the
+    // window, runs the engine's initialization (its result is the result) and
+    // sets the palette "MANAGER", the pointer "Wait" and the window's font.
+    int Initialize() override;
+    // The main routine: launcher events, splash picture, start-up, the
+    // start-menu dispatch until the user leaves, exit code, shut-down and the
+    // game context's end. Answers 1. A flow code other than 20027 that reaches
+    // it sets the exit code 0, shuts down and goes on to the engine.
+    int Run() override;
+
+    // ---- start-up and shut-down ---------------------------------------------------------
+    void Arrancar();
+    void Finalizar();
+    // The team editor: the game data prepared, the display switched to the
+    // depth code 34 while screen 1001 runs, and back.
+    void EditorEquipos();
+
+    // ---- settings files -------------------------------------------------------------------
+    void LeerIni();         // manager.ini, then ruv.ini
+    void LeerSonidoIni();   // sound.ini into the sound manager
+    void GrabarIni();       // manager.ini, ruv.ini, then "save\partido.dat" (the configuration is deleted)
+    void GrabarSonidoIni(); // sound.ini
+
+    // ---- screen loops -------------------------------------------------------------------------
+    // Runs one screen (no team, value 0) and answers its result, 0 when the
+    // factory makes nothing; 20030 and 20027 are thrown as flow codes.
+    int EjecutarPantalla(int id, int valor = 0);
+    // The start-menu loop: a result for the main routine (20022 to 20025,
+    // 20050, 1001 or any other the menu gave); throws 20030 and 20027.
+    int MenuInicio();
+    // The navigation loop of a human manager from a first screen: answers
+    // 915, 5002 or 5003; throws 20030 and 20027.
+    int NavegarPantallas(CEquipo* equipo, int primera, int valor);
+
+    // ---- a game ---------------------------------------------------------------------------------
+    void BucleTemporada();   // league, career and coach-mode games
+    void BucleAmistoso();    // friendly matches and virtual competitions (option 6)
+    void PrepararJuego();
+    bool CargarBaseDatos();
+    void NuevaPartida();
+    void TerminarPartida();
+    // The main routine's dispatch of a play result with option 6: the options
+    // of a friendly game set around BucleAmistoso and put back after it.
+    void JugarAmistoso();
+    // The season change once every competition has finished: the season-change
+    // driver over the competitions, then the team table and the coach table.
+    void CambioTemporada();
+
+    // ---- members ----------------------------------------------------------------------------------
+    CGestorSonido* ObtenerSonido() const { return m_pSonido; }
+    COpcionesPartido* GetOpcionesPartido() const { return m_pOpcionesPartido; }
+    CRORIridow& GetVentanaAnalisis() { return m_VentanaAnalisis; }
+    // The main window's sound manager, null without a main window of the game.
+    static CGestorSonido* ObtenerSonidoJuego();
+    // The game's main window, null when the main window is not one.
+    static CGFXKlbMainWnd* Principal();
+
+    // Program-wide flags: a navigation loop is running (the base screen class
+    // reads it); the match options were accepted (the match options read it).
+    static bool s_bBucleNavegacion;
+    static bool s_bConfigPartidoCambiada;
+
+    uint32_t m_nPosX = 0;                 // window position from manager.ini, each below 2000
+    uint32_t m_nPosY = 0;
+    uint32_t m_nRedManager = 0;           // provider of the online connection: 0 "DPLAY", 1 "SOCKETS"
+    uint32_t m_nRedSimulador = 0;         // provider of networked matches: 0 "DPLAY", 1 "SOCKETS"
+    char m_szServidor[64] = {};           // online game server address
+    uint16_t m_nPuertoServidor = 0;       // online game server port
+
+protected:
+    // Shows the splash picture over the main window and takes it away again.
+    virtual void MostrarPresentacion();
+
+private:
+    void TextoProgreso(const char* texto);
+
+    COpcionesPartido* m_pOpcionesPartido = nullptr;  // owned match configuration
+    CRORIridow m_VentanaAnalisis;                    // progress and analysis window
+    CGestorSonido* m_pSonido = nullptr;              // owned sound device manager
+    bool m_bArrancado = false;                       // the start-up ran (the shut-down undoes it once)
+};
+
+// Tear-down of the kit textures: the edited kits deleted, then the backups
+// copied back over them.
+void BorrarCamisetasEditadas();
+void RestaurarCamisetas();

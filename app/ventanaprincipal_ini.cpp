@@ -1,0 +1,114 @@
+// CGFXKlbMainWnd: the settings files read into and written from the main window, the engine's
+// display flags, the options and the sound manager.
+#include "app/ficherosconfig.h"
+#include "app/ventanaprincipal.h"
+#include "core/contexto.h"
+#include "core/opciones.h"
+#include "core/opcionespartido.h"
+#include "platform/win/cadenas.h"
+#include "simulator/gestorsonido.h"
+
+void CGFXKlbMainWnd::LeerIni()
+{
+    const CClavesIni claves = CClavesIni::DelIdioma();
+    CAjustesManager manager;
+    manager.bTransiciones = CRORIridow::openModesOn;
+    manager.bPantallaCompleta = CRORIridow::startFull;
+    manager.nPosX = m_nPosX;
+    manager.nPosY = m_nPosY;
+    manager.nRedManager = m_nRedManager;
+    manager.nRedSimulador = m_nRedSimulador;
+    lstrcpyA(manager.szServidor, m_szServidor);
+    manager.nPuertoServidor = m_nPuertoServidor;
+    LeerManagerIni(manager, claves);
+    CRORIridow::openModesOn = manager.bTransiciones;
+    CRORIridow::startFull = manager.bPantallaCompleta;
+    m_nPosX = manager.nPosX;
+    m_nPosY = manager.nPosY;
+    m_nRedManager = manager.nRedManager;
+    m_nRedSimulador = manager.nRedSimulador;
+    lstrcpyA(m_szServidor, manager.szServidor);
+    m_nPuertoServidor = manager.nPuertoServidor;
+
+    if (COpciones* opciones = CContextoJuego::m_pOpciones) {
+        CAjustesRuv ruv = CAjustesRuv::DeOpciones(*opciones);
+        LeerRuvIni(ruv, claves, CapacidadesPartido().MemoriaFisica());
+        ruv.AplicarA(*opciones);
+    }
+}
+
+void CGFXKlbMainWnd::LeerSonidoIni()
+{
+    CGestorSonido* sonido = m_pSonido;
+    if (!sonido)
+        return;
+    CAjustesSonido ajustes;
+    ajustes.bSonidoActivo = sonido->ObtenerSonidoActivo();
+    ajustes.nVolumenGlobal = static_cast<uint32_t>(sonido->ObtenerVolumenGlobal());
+    ajustes.bMusica = sonido->ObtenerFondoActivo();
+    ajustes.nVolumenMusica = static_cast<uint32_t>(sonido->ObtenerVolumen4());
+    ajustes.nCalidad = static_cast<uint32_t>(sonido->ObtenerCalidad());
+    ajustes.nVolumenSonido = static_cast<uint32_t>(sonido->ObtenerVolumen5());
+    ajustes.nDispositivoMidi = static_cast<uint32_t>(sonido->ObtenerDispositivoMidi());
+    ajustes.nDispositivoSonido = static_cast<uint32_t>(sonido->ObtenerDispositivo());
+    ::LeerSonidoIni(ajustes, CClavesIni::DelIdioma(), static_cast<uint32_t>(sonido->NumDispositivos()),
+                    static_cast<uint32_t>(sonido->NumDispositivosMidi()));
+    sonido->PonerSonidoActivo(ajustes.bSonidoActivo);
+    sonido->PonerVolumenGlobal(static_cast<int>(ajustes.nVolumenGlobal));
+    sonido->PonerFondoActivo(ajustes.bMusica);
+    sonido->PonerVolumen4(static_cast<int>(ajustes.nVolumenMusica));
+    sonido->PonerCalidad(static_cast<int>(ajustes.nCalidad));
+    sonido->PonerVolumen5(static_cast<int>(ajustes.nVolumenSonido));
+    sonido->PonerDispositivoMidi(static_cast<int>(ajustes.nDispositivoMidi));
+    sonido->PonerDispositivo(static_cast<int>(ajustes.nDispositivoSonido));
+    // Whether read or missing: the device choice, the speech volume of the
+    // options and the screen transitions of manager.ini.
+    sonido->AplicarDispositivos();
+    if (CContextoJuego::m_pOpciones)
+        sonido->PonerVolumen3(CContextoJuego::m_pOpciones->m_nVolumenVoz);
+    sonido->PonerTransiciones(CRORIridow::openModesOn);
+}
+
+void CGFXKlbMainWnd::GrabarIni()
+{
+    const CClavesIni claves = CClavesIni::DelIdioma();
+    CAjustesManager manager;
+    manager.bTransiciones = CRORIridow::openModesOn;
+    manager.bPantallaCompleta = CRORIridow::fullScreen;
+    manager.nPosX = m_nPosX;
+    manager.nPosY = m_nPosY;
+    manager.nRedManager = m_nRedManager;
+    manager.nRedSimulador = m_nRedSimulador;
+    lstrcpyA(manager.szServidor, m_szServidor);
+    manager.nPuertoServidor = m_nPuertoServidor;
+    GrabarManagerIni(manager, claves);
+    if (const COpciones* opciones = CContextoJuego::m_pOpciones) {
+        CAjustesRuv ruv = CAjustesRuv::DeOpciones(*opciones);
+        if (m_pSonido)
+            ruv.nVolumenMensajes = static_cast<uint32_t>(m_pSonido->ObtenerVolumen3());
+        GrabarRuvIni(ruv, claves);
+    }
+    if (m_pOpcionesPartido) {
+        m_pOpcionesPartido->GuardarFichero();
+        InstalarOpcionesPartidoPrincipal(nullptr);
+        delete m_pOpcionesPartido;
+        m_pOpcionesPartido = nullptr;
+    }
+}
+
+void CGFXKlbMainWnd::GrabarSonidoIni()
+{
+    const CGestorSonido* sonido = m_pSonido;
+    if (!sonido)
+        return;
+    CAjustesSonido ajustes;
+    ajustes.bSonidoActivo = sonido->ObtenerSonidoActivo();
+    ajustes.nVolumenGlobal = static_cast<uint32_t>(sonido->ObtenerVolumenGlobal());
+    ajustes.bMusica = sonido->ObtenerFondoActivo();
+    ajustes.nVolumenMusica = static_cast<uint32_t>(sonido->ObtenerVolumen4());
+    ajustes.nCalidad = static_cast<uint32_t>(sonido->ObtenerCalidad());
+    ajustes.nVolumenSonido = static_cast<uint32_t>(sonido->ObtenerVolumen5());
+    ajustes.nDispositivoMidi = static_cast<uint32_t>(sonido->ObtenerDispositivoMidi());
+    ajustes.nDispositivoSonido = static_cast<uint32_t>(sonido->ObtenerDispositivo());
+    ::GrabarSonidoIni(ajustes, CClavesIni::DelIdioma());
+}

@@ -1,0 +1,234 @@
+// Start-up and shut-down of the program: command line, splash picture, launcher events, exit codes,
+// the launcher's relaunch command line, the files written at the end and the friendly-game options.
+#include <cstring>
+
+#include "app_entorno.h"
+#include "core/opciones.h"
+
+namespace {
+
+class VentanaPrueba : public CGFXKlbMainWnd {
+public:
+    static int s_nPresentaciones;
+
+protected:
+    void MostrarPresentacion() override
+    {
+        ++s_nPresentaciones;
+        CGFXKlbMainWnd::MostrarPresentacion();
+    }
+};
+int VentanaPrueba::s_nPresentaciones = 0;
+
+class AppPrueba : public CManagerApp {
+public:
+    CGFXMainWindow* CreateMainWindow() override { return new VentanaPrueba(); }
+};
+
+class Arranque : public PruebaApp {
+protected:
+    void SetUp() override
+    {
+        PruebaApp::SetUp();
+        VentanaPrueba::s_nPresentaciones = 0;
+        FabricaPantallas::SetCreadorPantalla(kPantallaMenuInicio, &CrearPantallaPrueba<kPantallaMenuInicio>);
+    }
+    // Runs the program with these arguments after its name; its exit code.
+    int Ejecutar(const std::vector<std::string>& argumentos)
+    {
+        std::vector<std::string> todos = {"klb"};
+        todos.insert(todos.end(), argumentos.begin(), argumentos.end());
+        std::vector<char*> argv;
+        for (auto& a : todos)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        AppPrueba app;
+        return app.Execute(static_cast<int>(todos.size()), argv.data());
+    }
+};
+
+TEST_F(Arranque, CodigosDeSalidaYLineaDelLanzador)
+{
+    struct Caso {
+        int resultadoMenu;
+        int codigo;
+        const char* linea;  // relaunch command line; null: the launcher is not started
+    };
+    const Caso casos[] = {
+        {kFlujoSalir, 1, nullptr},
+        {20023, 25, "/opt/klb/lanzador KLB519"},
+        {20024, 26, "/opt/klb/lanzador KLB51A"},
+        {20025, 27, "/opt/klb/lanzador KLB51B"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.resultadoMenu);
+        m_Lanzador = CLanzadorFalso();
+        m_Lanzador.m_bExisten = true;
+        GuionPantallas() = CGuionPantallas();
+        GuionPantallas().Resultados({c.resultadoMenu});
+        EXPECT_EQ(Ejecutar({"0", "/opt/klb/lanzador"}), c.codigo);
+        EXPECT_EQ(EstadoLanzador().m_nCodigoSalida, static_cast<uint32_t>(c.codigo));
+        EXPECT_STREQ(EstadoLanzador().m_szRutaLanzador, "/opt/klb/lanzador");
+        EXPECT_EQ(VentanaPrueba::s_nPresentaciones, 0) << "\"0\" and a path: no splash";
+        EXPECT_EQ(GuionPantallas().inesperadas, 0);
+        // The first event is signalled at the start in every case.
+        ASSERT_GE(m_Lanzador.m_aLlamadas.size(), 3u);
+        EXPECT_EQ(m_Lanzador.m_aLlamadas[2], "senalar1");
+        if (c.linea) {
+            EXPECT_EQ(m_Lanzador.m_sLinea, c.linea);
+            EXPECT_EQ(m_Lanzador.m_sPrograma, "/opt/klb/lanzador");
+            EXPECT_EQ(m_Lanzador.m_sLinea, m_Lanzador.m_sPrograma + " " + m_Lanzador.m_sArgumento);
+            // Reset, start, wait for the launcher's signal, reset, close; then the second event.
+            const std::vector<std::string> final(m_Lanzador.m_aLlamadas.end() - 6, m_Lanzador.m_aLlamadas.end());
+            EXPECT_EQ(final, (std::vector<std::string>{"reiniciar1", "iniciar", "esperar1", "reiniciar1",
+                                                       "cerrarproceso", "senalar2"}));
+        } else {
+            EXPECT_FALSE(m_Lanzador.Llamada("iniciar"));
+            EXPECT_TRUE(m_Lanzador.Llamada("cerrar1"));
+            EXPECT_TRUE(m_Lanzador.Llamada("cerrar2"));
+            EXPECT_FALSE(m_Lanzador.m_abAbierto[0]);
+        }
+        EXPECT_EQ(CContextoJuego::m_pOpciones, nullptr) << "the game context is destroyed last";
+    }
+}
+
+TEST_F(Arranque, ArgumentosPresentacionYEventos)
+{
+    struct Caso {
+        std::vector<std::string> args;
+        int presentaciones;
+        const char* ruta;
+    };
+    const Caso casos[] = {
+        {{}, 1, ""},
+        {{"0"}, 1, "0"},  // the single "0" is also the launcher path
+        {{"0", "/ruta/lanzador"}, 0, "/ruta/lanzador"},
+        {{"1", "/ruta/lanzador"}, 1, "/ruta/lanzador"},
+        {{"00", "x"}, 1, "x"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.args.size());
+        m_Lanzador = CLanzadorFalso();  // started without a launcher: no events exist
+        VentanaPrueba::s_nPresentaciones = 0;
+        GuionPantallas() = CGuionPantallas();
+        GuionPantallas().Resultados({20024});
+        EXPECT_EQ(Ejecutar(c.args), 26);
+        EXPECT_EQ(VentanaPrueba::s_nPresentaciones, c.presentaciones);
+        EXPECT_STREQ(EstadoLanzador().m_szRutaLanzador, c.ruta);
+        // Without the events nothing is signalled and nothing is started.
+        EXPECT_TRUE(m_Lanzador.Llamada("abrir1"));
+        EXPECT_TRUE(m_Lanzador.Llamada("abrir2"));
+        EXPECT_FALSE(m_Lanzador.Llamada("senalar1"));
+        EXPECT_FALSE(m_Lanzador.Llamada("iniciar"));
+        EXPECT_FALSE(m_Lanzador.Llamada("senalar2"));
+    }
+}
+
+TEST_F(Arranque, LanzadorQueNoArrancaNoSeEspera)
+{
+    m_Lanzador.m_bExisten = true;
+    m_Lanzador.m_bArranca = false;
+    GuionPantallas().Resultados({20025});
+    EXPECT_EQ(Ejecutar({"0", "/no/existe"}), 27);
+    EXPECT_TRUE(m_Lanzador.Llamada("iniciar"));
+    EXPECT_FALSE(m_Lanzador.Llamada("esperar1"));
+    EXPECT_FALSE(m_Lanzador.Llamada("cerrarproceso"));
+}
+
+TEST_F(Arranque, FicherosDelFinal)
+{
+    GuionPantallas().Resultados({kFlujoSalir});
+    EXPECT_EQ(Ejecutar({"0", "x"}), 1);
+    EXPECT_NE(Contenido("manager.ini").find("PANTALLA COMPLETA: "), std::string::npos);
+    EXPECT_NE(Contenido("manager.ini").find("NPORTSERVER: 3600\r\n"), std::string::npos);
+    EXPECT_NE(Contenido("manager.ini").find(std::string("IPSERVER: ") + CGFXKlbMainWnd::kServidorLogin),
+              std::string::npos);
+    EXPECT_NE(Contenido("ruv.ini").find("NIVEL RUV: 4\r\n"), std::string::npos);
+    EXPECT_NE(Contenido("sound.ini").find("VOLUMEN SONIDO: 60\r\n"), std::string::npos);
+    EXPECT_EQ(Contenido("save/partido.dat").size(), 149u);
+}
+
+TEST_F(Arranque, SalirAlMenuDesdeElMenuTerminaLimpio)
+{
+    // Leaving for the start menu from the start menu itself ends the program
+    // like quitting, with its shut-down, rather than aborting it.
+    m_Lanzador.m_bExisten = true;
+    GuionPantallas().Resultados({kFlujoMenuInicio});
+    EXPECT_EQ(Ejecutar({"0", "x"}), 1);
+    EXPECT_EQ(EstadoLanzador().m_nCodigoSalida, 1u);
+    EXPECT_TRUE(m_Lanzador.Llamada("cerrar1"));
+    EXPECT_FALSE(Contenido("sound.ini").empty());
+}
+
+TEST_F(Arranque, OtroCodigoDaCeroYSigueAlMotor)
+{
+    m_Lanzador.m_bExisten = true;
+    GuionPantallas().pasos.push_back([](CKlbGFXDialog&) -> int { throw CGFXException(CGFXException::kSinMemoria, ""); });
+    EXPECT_EQ(Ejecutar({"0", "x"}), 0);
+    EXPECT_EQ(EstadoLanzador().m_nCodigoSalida, 0u);
+    EXPECT_TRUE(m_Lanzador.Llamada("cerrar1"));
+    EXPECT_TRUE(m_Lanzador.Llamada("cerrar2"));
+    EXPECT_FALSE(Contenido("manager.ini").empty()) << "the shut-down ran";
+    EXPECT_EQ(CContextoJuego::m_pOpciones, nullptr);
+}
+
+TEST_F(Arranque, AmistosoDevuelveLasOpciones)
+{
+    // Option values before the friendly game, chosen unlike what the game sets.
+    const std::vector<std::pair<int, int>> antes = {{10, 0}, {18, 0}, {0, 1}, {12, 1}, {13, 0}, {16, 1},
+                                                    {11, 0}, {5, 1},  {17, 1}, {20, 1}, {24, 1}};
+    bool vistoEnLaPartida = false;
+    auto& g = GuionPantallas();
+    g.pasos.push_back([&](CKlbGFXDialog&) {
+        COpciones& o = *CContextoJuego::m_pOpciones;
+        for (auto [n, v] : antes)
+            o.SetOpcion(n, static_cast<uint32_t>(v));
+        for (int n : {4, 6, 7, 8})
+            o.SetOpcion(n, 1);
+        return kMenuJugar;
+    });
+    FabricaPantallas::SetCreadorPantalla(kPantallaConfigVirtual, &CrearPantallaPrueba<kPantallaConfigVirtual>);
+    g.pasos.push_back([&](CKlbGFXDialog&) {
+        // The set-up screen of the variant runs with the friendly game's options.
+        const COpciones& o = *CContextoJuego::m_pOpciones;
+        vistoEnLaPartida = true;
+        EXPECT_EQ(o.GetOpcion(4), 0);
+        EXPECT_EQ(o.GetOpcion(6), 1);
+        EXPECT_EQ(o.GetOpcion(7), 0);
+        EXPECT_EQ(o.GetOpcion(8), 0);
+        for (int n : {10, 18, 13, 11})
+            EXPECT_EQ(o.GetOpcion(n), 1) << n;
+        for (int n : {0, 12, 16, 5, 17, 20, 24})
+            EXPECT_EQ(o.GetOpcion(n), 0) << n;
+        return kResultadoAtras;
+    });
+    g.pasos.push_back([&](CKlbGFXDialog&) {
+        const COpciones& o = *CContextoJuego::m_pOpciones;
+        for (auto [n, v] : antes)
+            EXPECT_EQ(o.GetOpcion(n), v) << n;
+        EXPECT_EQ(o.GetOpcion(6), 0);
+        EXPECT_EQ(o.GetOpcion(7), 0);
+        return kFlujoSalir;
+    });
+    EXPECT_EQ(Ejecutar({"0", "x"}), 1);
+    EXPECT_TRUE(vistoEnLaPartida);
+    EXPECT_TRUE(g.pasos.empty());
+    // The variant's set-up screen got 1 as its value.
+    ASSERT_GE(g.visitas.size(), 2u);
+    EXPECT_EQ(g.visitas[1].id, kPantallaConfigVirtual);
+    EXPECT_EQ(g.visitas[1].valor, 1);
+}
+
+TEST_F(Arranque, PideLaPantallaDe800Por600)
+{
+    GuionPantallas().Resultados({kFlujoSalir});
+    GFXSetWidth(640);
+    GFXSetHeight(480);
+    Ejecutar({"0", "x"});
+    EXPECT_EQ(GFXGetWidth(), 800);
+    EXPECT_EQ(GFXGetHeight(), 600);
+    EXPECT_EQ(GFXGetDepth(), CManagerApp::kProfundidadNormal);
+    GFXSetDepth(32);
+}
+
+}  // namespace

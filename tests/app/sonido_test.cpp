@@ -1,0 +1,110 @@
+// The sound device manager without a device: background sound of each screen, refused queue,
+// settings; and sound.ini read into it and written from it by the main window.
+#include "app_entorno.h"
+#include "core/opciones.h"
+#include "simulator/gestorsonido.h"
+
+namespace {
+
+TEST(GestorSonido, MusicaDeCadaPantalla)
+{
+    struct Caso {
+        int pantalla, fondo, siguiente;
+    };
+    const Caso casos[] = {{969, 48, -1},  {970, 52, -1}, {971, 52, -1}, {975, 52, -1},   {976, 48, -1},
+                          {984, 52, -1},  {985, 48, -1}, {995, 53, -1}, {20030, 49, 51}, {900, 48, -1},
+                          {0, 48, -1}};
+    CGestorSonido sonido;
+    EXPECT_EQ(sonido.GetFondo(), CGestorSonido::kNinguno);
+    for (const Caso& c : casos) {
+        sonido.MusicaPantalla(c.pantalla);
+        EXPECT_EQ(sonido.GetFondo(), c.fondo) << c.pantalla;
+        EXPECT_EQ(sonido.GetFondoSiguiente(), c.siguiente) << c.pantalla;
+    }
+}
+
+TEST(GestorSonido, SinDispositivoNoEncolaNada)
+{
+    CGestorSonido sonido;
+    EXPECT_TRUE(sonido.Iniciar(nullptr, -1, -1));
+    EXPECT_TRUE(sonido.Iniciado());
+    EXPECT_FALSE(sonido.DispositivoAbierto());
+    for (int id : {25, 26, 74, -1})
+        EXPECT_FALSE(sonido.EncolarSonido(id)) << id;
+    EXPECT_EQ(sonido.GetNumEncolados(), 0);
+    EXPECT_EQ(sonido.NumDispositivos(), 0);
+    EXPECT_EQ(sonido.NumDispositivosMidi(), 0);
+    sonido.Detener();
+    EXPECT_FALSE(sonido.Iniciado());
+    sonido.Detener();  // harmless twice
+
+    // Volumes stay in 0..100, quality in 1..3; another device sets the changed flag.
+    sonido.PonerVolumen3(150);
+    sonido.PonerVolumen4(-3);
+    sonido.PonerVolumen5(77);
+    sonido.PonerVolumenGlobal(101);
+    sonido.PonerCalidad(0);
+    EXPECT_EQ(sonido.ObtenerVolumen3(), 100);
+    EXPECT_EQ(sonido.ObtenerVolumen4(), 0);
+    EXPECT_EQ(sonido.ObtenerVolumen5(), 77);
+    EXPECT_EQ(sonido.ObtenerVolumenGlobal(), 100);
+    EXPECT_EQ(sonido.ObtenerCalidad(), 1);
+    sonido.PonerDispositivo(0);
+    EXPECT_FALSE(sonido.DispositivosCambiados());
+    sonido.PonerDispositivoMidi(2);
+    EXPECT_TRUE(sonido.DispositivosCambiados());
+    sonido.AplicarDispositivos();
+    EXPECT_FALSE(sonido.DispositivosCambiados());
+}
+
+class SonidoVentana : public PruebaApp {};
+
+TEST_F(SonidoVentana, SoundIniAlArrancarYAlTerminar)
+{
+    std::ofstream(Real("sound.ini"), std::ios::binary) << "GLOBAL: OFF\r\nVOLUMEN GLOBAL: 40\r\nMUSICA: ON\r\n"
+                                                           "VOLUMEN MUSICA: 30\r\nSONIDO: 1\r\nVOLUMEN SONIDO: 20\r\n";
+    std::ofstream(Real("manager.ini"), std::ios::binary) << "TRANSICIONES: ON\r\n";
+    CGFXKlbMainWnd& v = Ventana();
+    CContextoJuego::m_pOpciones->m_nVolumenVoz = 65;
+    v.Arrancar();
+    CGestorSonido* s = v.ObtenerSonido();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(CGFXKlbMainWnd::ObtenerSonidoJuego(), s);
+    EXPECT_TRUE(s->Iniciado());
+    EXPECT_FALSE(s->ObtenerSonidoActivo());
+    EXPECT_EQ(s->ObtenerVolumenGlobal(), 40);
+    EXPECT_TRUE(s->ObtenerFondoActivo());
+    EXPECT_EQ(s->ObtenerVolumen4(), 30);
+    EXPECT_EQ(s->ObtenerCalidad(), 2);
+    EXPECT_EQ(s->ObtenerVolumen5(), 20);
+    EXPECT_EQ(s->ObtenerVolumen3(), 65) << "the speech volume comes from the options";
+    EXPECT_TRUE(s->ObtenerTransiciones()) << "and the transitions from manager.ini";
+
+    s->PonerVolumen3(12);
+    v.Finalizar();
+    const std::string sonido = Contenido("sound.ini");
+    // The music is written ON only with the master switch on too.
+    EXPECT_EQ(sonido, "GLOBAL: OFF\r\nVOLUMEN GLOBAL: 40\r\nMUSICA: OFF\r\nVOLUMEN MUSICA: 30\r\nSONIDO: 1\r\n"
+                      "VOLUMEN SONIDO: 20\r\nDISPOSITIVO DE MIDI: 0\r\nDISPOSITIVO DE SONIDO: 0\r\n");
+    EXPECT_NE(Contenido("ruv.ini").find("VOLUMEN MENSAJES: 12\r\n"), std::string::npos)
+        << "ruv.ini takes the speech volume of the sound manager";
+    EXPECT_EQ(v.ObtenerSonido(), nullptr);
+    EXPECT_EQ(v.GetOpcionesPartido(), nullptr);
+    EXPECT_FALSE(v.IsCreated()) << "the main window is closed at the end";
+}
+
+TEST_F(SonidoVentana, CadaPantallaPoneSuMusica)
+{
+    // The screens reach the sound manager of the program's main window.
+    CGFXKlbMainWnd& v = Ventana();
+    v.Arrancar();
+    FabricaPantallas::SetCreadorPantalla(995, &CrearPantallaPrueba<995>);
+    FabricaPantallas::SetCreadorPantalla(927, &CrearPantallaPrueba<927>);
+    delete CrearPantalla(&v, 995, nullptr, 0);
+    EXPECT_EQ(v.ObtenerSonido()->GetFondo(), 53);
+    delete CrearPantalla(&v, 927, nullptr, 0);
+    EXPECT_EQ(v.ObtenerSonido()->GetFondo(), 48);
+    v.Finalizar();
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+// The season loop: the new-game screens, a game of ten seasons on the small sample world with one
+// human-managed club, the date, week counter and competitions at every season change, the end of
+// the game by 20030, and the tear-down with the kit textures.
+#include <filesystem>
+#include <fstream>
+
+#include "app_entorno.h"
+#include "app_mundo.h"
+#include "competitions/competicionstub.h"
+#include "competitions/fabrica.h"
+#include "competitions/listacompeticiones.h"
+#include "competitions/temporada.h"
+#include "core/equipo.h"
+#include "core/opciones.h"
+
+namespace {
+
+// What the test league saw of the season loop.
+struct CRegistroLiga {
+    struct CCambio {
+        CNXDate fecha;           // the current date when the change ran
+        int temporada = 0;       // the list's season under way after the change
+        bool enCurso = true;     // the team table's season-under-way flag
+    };
+    std::vector<CCambio> cambios;
+    std::vector<uint32_t> semanaTrasCambio;  // week counter on the first day after each change
+    int diasPreparados = 0;
+    int diasJugados = 0;
+    int desordenes = 0;        // a day played before it was prepared, or a day skipped
+    int jornadasHumano = 0;    // match days of the human-managed club
+    CNXDate ultimoDia;
+    bool esperaPrimerDia = false;
+    int temporadasHastaFin = 10;  // after this many changes the game ends with 20030
+    uint16_t equipoHumano = 0;
+};
+CRegistroLiga g_registro;
+
+// The Spanish first division as a league with the dates of a season (from
+// the last Sunday of August to the third Sunday of May, moved forward with
+// the seasons) that plays no matches: on its Sundays the human-managed club
+// goes through its navigation loop, as before a match.
+class CLigaPrueba : public CStubLiga {
+public:
+    static constexpr int32_t kId = 1000;
+    CLigaPrueba() : CStubLiga(kId) {}
+
+    static CNXDate Primera() { return FechaDeTemporada(CNXDate(27, 8, 2000)); }
+    static CNXDate Ultima() { return FechaDeTemporada(CNXDate(20, 5, 2001)); }
+
+    CNXDate& GetPrimeraFecha(CNXDate& fecha) override { return fecha = Primera(); }
+    CNXDate& GetUltimaFecha(CNXDate& fecha) override { return fecha = Ultima(); }
+    bool TerminadaEn(const CNXDate& fecha) override { return !(fecha < Ultima()); }
+
+    bool PrepararFecha(const CNXDate& fecha) override
+    {
+        CRegistroLiga& r = g_registro;
+        ++r.diasPreparados;
+        if (r.ultimoDia.EsValida()) {
+            CNXDate siguiente = r.ultimoDia;
+            siguiente.SumarDias(1);
+            if (!(siguiente == fecha))
+                ++r.desordenes;
+        }
+        r.ultimoDia = fecha;
+        if (r.esperaPrimerDia) {
+            r.semanaTrasCambio.push_back(CContextoJuego::m_nSemana);
+            r.esperaPrimerDia = false;
+        }
+        return true;
+    }
+    bool JugarFecha(const CNXDate& fecha) override
+    {
+        CRegistroLiga& r = g_registro;
+        ++r.diasJugados;
+        if (!(r.ultimoDia == fecha))
+            ++r.desordenes;
+        if (static_cast<int>(r.cambios.size()) >= r.temporadasHastaFin)
+            throw CGFXException(kFlujoMenuInicio, "");
+        if (fecha.EsDomingo() && !(fecha < Primera()) && !(Ultima() < fecha)) {
+            CEquipo* humano = CContextoJuego::m_pListaEquipos->GetEquipo(r.equipoHumano);
+            if (humano && humano->m_pOficina && EnlaceClub().m_pBucleNavegacion) {
+                ++r.jornadasHumano;
+                EnlaceClub().m_pBucleNavegacion(humano, kPantallaHub);
+            }
+        }
+        return true;
+    }
+    bool CambioTemporada(int32_t n, bool primera, void** traspaso) override
+    {
+        if (primera) {
+            CRegistroLiga::CCambio c;
+            c.fecha = *CContextoJuego::m_pFechaActual;
+            c.enCurso = CContextoJuego::m_pListaEquipos->m_bTemporadaEnCurso != 0;
+            c.temporada = CContextoJuego::m_pListaCompeticiones->GetTemporada();
+            g_registro.cambios.push_back(c);
+            g_registro.esperaPrimerDia = true;
+        }
+        return CStubLiga::CambioTemporada(n, primera, traspaso);
+    }
+};
+
+CCompeticion* CrearLigaPrueba()
+{
+    return new CLigaPrueba();
+}
+
+// The choice of name and club: the human manager takes the first club of the
+// first division.
+class CSeleccionPrueba : public CKlbGFXDialog {
+public:
+    int Init(CRORIridow* padre, CEquipo* equipo, int) override { return CrearDialogo(padre, kPantallaSeleccion, equipo); }
+    bool ModalIdle() override
+    {
+        CCompeticion* liga = CContextoJuego::m_pListaCompeticiones->Buscar(CLigaPrueba::kId);
+        const uint16_t id = liga ? liga->GetEquipo(0) : 0;
+        CEquipo* equipo = CContextoJuego::m_pListaEquipos->GetEquipo(id);
+        if (!equipo) {
+            EndModal(kResultadoAtras);
+            return true;
+        }
+        CManager* manager = CContextoJuego::m_pListaManagers->Add();
+        manager->m_nEquipo = id;
+        std::snprintf(manager->m_szNombre, sizeof manager->m_szNombre, "PRUEBA");
+        equipo->AsignarManager(0);
+        g_registro.equipoHumano = id;
+        EndModal(kResultadoContinuar);
+        return true;
+    }
+};
+CKlbGFXDialog* CrearSeleccionPrueba()
+{
+    return new CSeleccionPrueba();
+}
+
+class Temporada : public PruebaApp {
+protected:
+    void SetUp() override
+    {
+        PruebaApp::SetUp();
+        g_registro = CRegistroLiga();
+        m_pfnLiga = FabricaCompeticiones::SetCreador(CLigaPrueba::kId, &CrearLigaPrueba);
+        // The awards record finishes only through its own steps, which are
+        // not part of the game yet: it would keep every season from ending.
+        m_pfnPremios = FabricaCompeticiones::SetCreador(7000, nullptr);
+    }
+    void TearDown() override
+    {
+        FabricaCompeticiones::SetCreador(CLigaPrueba::kId, m_pfnLiga);
+        FabricaCompeticiones::SetCreador(7000, m_pfnPremios);
+        PruebaApp::TearDown();
+    }
+
+    // Kit textures: two backups and an edited kit.
+    void EscribirKits()
+    {
+        for (const char* d : {"a", "b", "backup/a", "backup/b"})
+            std::filesystem::create_directories(Real(std::string("simuldat/texturas/camisetas/") + d));
+        std::ofstream(Real("simuldat/texturas/camisetas/backup/a/k1.gif")) << "uno";
+        std::ofstream(Real("simuldat/texturas/camisetas/backup/b/k2.gif")) << "dos";
+        std::ofstream(Real("simuldat/texturas/camisetas/a/k1.gif")) << "editado";
+        std::ofstream(Real("simuldat/texturas/camisetas/a/nuevo.gif")) << "nuevo";
+        std::ofstream(Real("simuldat/texturas/camisetas/b/otro.txt")) << "no es un kit";
+    }
+    void ComprobarKits()
+    {
+        const std::string base = "simuldat/texturas/camisetas/";
+        EXPECT_EQ(Contenido(base + "a/k1.gif"), "uno");
+        EXPECT_EQ(Contenido(base + "b/k2.gif"), "dos");
+        EXPECT_FALSE(std::filesystem::exists(Real(base + "a/nuevo.gif")));
+        EXPECT_TRUE(std::filesystem::exists(Real(base + "b/otro.txt"))) << "only the kit pictures are touched";
+    }
+
+    FabricaCompeticiones::FnCrear m_pfnLiga = nullptr;
+    FabricaCompeticiones::FnCrear m_pfnPremios = nullptr;
+};
+
+TEST_F(Temporada, DiezTemporadasSeguidas)
+{
+    CopiarMundoPequeno(m_sCarpeta);
+    EscribirKits();
+    FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, &CrearSeleccionPrueba);
+    CGFXKlbMainWnd& v = Ventana();
+    v.Arrancar();
+    // A league game (no career, no coach mode).
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_CARRERA, 0);
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+
+    g_registro.temporadasHastaFin = 10;
+    v.BucleTemporada();  // ends by the 20030 of the eleventh season's first day
+
+    const CRegistroLiga& r = g_registro;
+    ASSERT_NE(r.equipoHumano, 0) << "no club was taken";
+    ASSERT_EQ(r.cambios.size(), 10u);
+    EXPECT_EQ(r.desordenes, 0) << "every day is prepared, then played, one after the other";
+    EXPECT_EQ(r.diasPreparados, r.diasJugados);
+    EXPECT_GT(r.jornadasHumano, 10 * 30) << "the human club's match days ran its navigation loop";
+    for (size_t i = 0; i < r.cambios.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& c = r.cambios[i];
+        // The season ends on the day after its last date, the season-under-way flag clear.
+        const CNXDate ultima = AvanzarFechaTemporadas(CNXDate(20, 5, 2001), static_cast<int>(i));
+        CNXDate siguiente = ultima;
+        siguiente.SumarDias(1);
+        EXPECT_EQ(c.fecha, siguiente);
+        EXPECT_FALSE(c.enCurso);
+        // The change opens the next season.
+        EXPECT_EQ(c.temporada, static_cast<int>(i) + 1);
+    }
+    // The week counter starts every season at 0.
+    ASSERT_EQ(r.semanaTrasCambio.size(), 10u);
+    for (uint32_t semana : r.semanaTrasCambio)
+        EXPECT_EQ(semana, 0u);
+    // The date kept going: the game ended on the eleventh season's first day.
+    EXPECT_EQ(r.ultimoDia.GetYear(), 2010);
+    // The tear-down emptied the game.
+    EXPECT_EQ(CContextoJuego::m_pListaCompeticiones->GetNum(), 0);
+    EXPECT_EQ(CContextoJuego::m_pListaEquipos->GetNum(), 0);
+    EXPECT_EQ(CContextoJuego::m_pListaManagers->GetNum(), 0);
+    EXPECT_EQ(GuionPantallas().visitas.size(), 0u) << "no screen of the hub exists yet";
+    ComprobarKits();
+    v.Finalizar();
+}
+
+TEST_F(Temporada, PantallaDePartidaNueva)
+{
+    FabricaPantallas::SetCreadorPantalla(kPantallaOfertasCarrera, &CrearPantallaPrueba<kPantallaOfertasCarrera>);
+    FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, &CrearPantallaPrueba<kPantallaSeleccion>);
+    CGFXKlbMainWnd& v = Ventana();
+    auto& g = GuionPantallas();
+    // A career game opens the job offers, a league game the choice of club;
+    // anything but 915 there ends the game before it starts.
+    for (int carrera : {1, 0}) {
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_CARRERA, static_cast<uint32_t>(carrera));
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_PARTIDO_SUELTO, 1);
+        g = CGuionPantallas();
+        g.Resultados({kResultadoAtras});
+        v.BucleTemporada();
+        EXPECT_EQ(g.Ids(), std::vector<int>{carrera ? kPantallaOfertasCarrera : kPantallaSeleccion});
+        EXPECT_EQ(CContextoJuego::m_pOpciones->GetOpcion(OPCION_PARTIDO_SUELTO), 0);
+        EXPECT_EQ(CContextoJuego::m_pListaCompeticiones->GetNum(), 0) << "torn down";
+        EXPECT_EQ(CContextoJuego::m_nSemana, 0u);
+    }
+    // A game whose new-game screen continues without a club for any manager
+    // ends on its first day.
+    g = CGuionPantallas();
+    g.Resultados({kResultadoContinuar});
+    v.BucleTemporada();
+    EXPECT_EQ(g.Ids(), std::vector<int>{kPantallaSeleccion});
+    EXPECT_EQ(CContextoJuego::m_pListaCompeticiones->GetNum(), 0);
+    // 20027 from there quits: the game is torn down and the code goes on.
+    g = CGuionPantallas();
+    g.Resultados({kFlujoSalir});
+    EXPECT_THROW(v.BucleTemporada(), CGFXException);
+    EXPECT_EQ(CContextoJuego::m_pListaCompeticiones->GetNum(), 0);
+}
+
+}  // namespace
