@@ -1,0 +1,838 @@
+// CControlPartido: construction, the set-up from the clubs and the match
+// record, the settlement back into the record, the events and their counts,
+// and the reports of the simulator.
+#include "competitions/controlpartido.h"
+
+#include <cstring>
+
+#include "competitions/competicion.h"
+#include "competitions/enlacepartido.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/estadio.h"
+#include "core/jugador.h"
+#include "core/listaequipos.h"
+#include "core/listaestadios.h"
+#include "core/listajugadores.h"
+#include "core/opciones.h"
+#include "core/paises.h"
+#include "core/partido.h"
+#include "platform/lienzo/memoria.h"
+#include "platform/win/cadenas.h"
+
+thread_local uint8_t CControlPartido::s_bSimulacionRapida = 0;
+thread_local COpcionesPartido* CControlPartido::s_pOpcionesEnUso = nullptr;
+
+namespace {
+
+constexpr const char* kNombreVacio = "NULL";
+constexpr int kLargoTactica = 454;  // length of the tactic grid
+
+// An owned copy of a text (null for null).
+char* CopiaTexto(const char* texto)
+{
+    if (!texto)
+        texto = "";
+    const std::size_t n = std::strlen(texto) + 1;
+    char* copia = new (std::nothrow) char[n];
+    if (!copia)
+        CGFXException::SinMemoria();
+    std::memcpy(copia, texto, n);
+    return copia;
+}
+
+void Reemplazar(char*& campo, const char* texto)
+{
+    char* nuevo = CopiaTexto(texto);
+    delete[] campo;
+    campo = nuevo;
+}
+
+CJugador* JugadorPorId(uint32_t id)
+{
+    return CContextoJuego::m_pListaJugadores && id ? CContextoJuego::m_pListaJugadores->GetJugador(id) : nullptr;
+}
+
+bool Opcion(int n)
+{
+    return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(n) != 0;
+}
+
+// Style codes of a tier: 2, 5, 8, 11 give 4, 3, 2, 1; the corners also take 9 and 12.
+uint8_t Estilo(uint8_t codigo, bool esquinas)
+{
+    switch (codigo) {
+    case 2: return 4;
+    case 5: return 3;
+    case 8: return 2;
+    case 11: return 1;
+    case 9: return esquinas ? 2 : 0;
+    case 12: return esquinas ? 1 : 0;
+    default: return 0;
+    }
+}
+
+// The minute within its period of a goal of the record (1..45 in each half,
+// 1..15 in each half of extra time).
+int32_t MinutoEnPeriodo(int32_t tipoControl, int32_t minuto)
+{
+    static constexpr int32_t kInicio[5] = {0, 45, 90, 105, 0};
+    const int32_t inicio = tipoControl >= 0 && tipoControl < 5 ? kInicio[tipoControl] : 0;
+    return minuto > inicio ? minuto - inicio : minuto;
+}
+
+}  // namespace
+
+// ---- CJugadorControl ----
+
+CJugadorControl::~CJugadorControl()
+{
+    LiberarPosiciones();
+    delete[] m_pszNombre;
+    delete[] m_pszDemarcacion;
+}
+
+void CJugadorControl::SetNombre(const char* nombre)
+{
+    Reemplazar(m_pszNombre, nombre);
+}
+
+void CJugadorControl::SetDemarcacion(const char* texto)
+{
+    Reemplazar(m_pszDemarcacion, texto);
+}
+
+void CJugadorControl::CrearPosiciones()
+{
+    for (CPuntoFijo*& tabla : m_apPosiciones)
+        if (!tabla) {
+            tabla = new (std::nothrow) CPuntoFijo[kPuntosTabla]();
+            if (!tabla)
+                CGFXException::SinMemoria();
+        }
+}
+
+void CJugadorControl::LiberarPosiciones()
+{
+    for (CPuntoFijo*& tabla : m_apPosiciones) {
+        delete[] tabla;
+        tabla = nullptr;
+    }
+}
+
+void CJugadorControl::Vaciar()
+{
+    m_nId = 0;
+    SetNombre(kNombreVacio);
+    LiberarPosiciones();
+    for (CPuntoFijo& p : m_aInicio)
+        p = CPuntoFijo();
+    m_anAspecto[0] = m_anAspecto[1] = 0;
+    m_nPuestoFormacion = -1;
+    m_anValores[0] = m_anValores[1] = 0;
+    m_nNacionalidad = 0;
+    m_nCondicion = 0;
+    for (int32_t& c : m_anCualidades)
+        c = 0;
+    m_nForma = 0;
+    m_nNoventaYNueve = 99;
+    m_nMedia = 0;
+    for (int32_t& c : m_anExtra)
+        c = 0;
+    m_nNacimiento = m_nAltura = m_nPeso = 0;
+    m_anBytes[0] = m_anBytes[1] = 0;
+    m_nPosicion = 0;
+    m_nDemarcacion = 0;
+    SetDemarcacion("");
+    m_bAmonestado = m_bExpulsado = m_bLesionado = 0;
+    m_nMinutoAmonestacion = m_nMinutoExpulsion = m_nMinutoLesion = 0;
+    m_Estadisticas.Limpiar();
+}
+
+// ---- CEquipoControl ----
+
+CEquipoControl::CEquipoControl()
+{
+    for (auto& rol : m_aTiradores)
+        for (int32_t& t : rol)
+            t = -1;
+}
+
+CEquipoControl::~CEquipoControl()
+{
+    delete[] m_pszNombre;
+    delete[] m_pszManager;
+}
+
+void CEquipoControl::SetNombre(const char* nombre)
+{
+    Reemplazar(m_pszNombre, nombre);
+}
+
+void CEquipoControl::SetManager(const char* nombre)
+{
+    Reemplazar(m_pszManager, nombre);
+}
+
+void CEquipoControl::Liberar()
+{
+    delete[] m_pszNombre;
+    m_pszNombre = nullptr;
+    delete[] m_pszManager;
+    m_pszManager = nullptr;
+    for (CJugadorControl& j : m_aJugadores)
+        j.Vaciar();
+}
+
+int CEquipoControl::MediaPresentes() const
+{
+    int suma = 0, n = 0;
+    for (const CJugadorControl& j : m_aJugadores)
+        if (j.Presente()) {
+            suma += j.m_nMedia;
+            ++n;
+        }
+    return n ? suma / n : 0;
+}
+
+// ---- CControlPartido: life ----
+
+CControlPartido::CControlPartido()
+{
+    Reiniciar();
+}
+
+CControlPartido::~CControlPartido()
+{
+    LiberarDatos();
+    delete[] m_pszClaves;
+    if (s_pOpcionesEnUso == &m_Opciones)
+        s_pOpcionesEnUso = nullptr;
+}
+
+void CControlPartido::Reiniciar()
+{
+    m_szTexto1[0] = m_szTexto2[0] = m_szTexto3[0] = '\0';
+    m_pPantalla = nullptr;
+    m_bSalir = 0;
+    m_bProrroga = 0;
+    m_bPenaltis = 0;
+    m_nIniciado = 1;
+}
+
+void CControlPartido::SetTexto1(const char* texto)
+{
+    lstrcpynA(m_szTexto1, texto ? texto : "", kTamTexto);
+}
+
+void CControlPartido::SetTexto2(const char* texto)
+{
+    lstrcpynA(m_szTexto2, texto ? texto : "", kTamTexto);
+}
+
+void CControlPartido::SetTexto3(const char* texto)
+{
+    lstrcpynA(m_szTexto3, texto ? texto : "", kTamTexto);
+}
+
+void CControlPartido::LiberarDatos()
+{
+    m_aEventos.RemoveAll();
+    m_aEquipos[0].Liberar();
+    m_aEquipos[1].Liberar();
+}
+
+CPartido* CControlPartido::Partido()
+{
+    return CContextoJuego::m_pPartidoActual;
+}
+
+CEquipo* CControlPartido::Club(int lado) const
+{
+    const CPartido* p = Partido();
+    if (!p || !CContextoJuego::m_pListaEquipos)
+        return nullptr;
+    return CContextoJuego::m_pListaEquipos->GetEquipo(lado == 0 ? p->m_nLocal : p->m_nVisitante);
+}
+
+void CControlPartido::CopiarOpciones()
+{
+    m_Opciones = OpcionesPartidoPrincipal();
+}
+
+void CControlPartido::Jugar()
+{
+    COpcionesPartido& principal = OpcionesPartidoPrincipal();
+    const int32_t modo = principal.m_nModo;
+    m_pPantalla = nullptr;
+    m_bEnJuego = 0;
+    s_bSimulacionRapida = 0;
+    s_pOpcionesEnUso = nullptr;
+    auto terminar = [&]() {
+        m_bEnJuego = 0;
+        s_bSimulacionRapida = 0;
+        s_pOpcionesEnUso = nullptr;
+        principal.m_nModo = CapacidadesPartido().Hay3D() ? modo : COpcionesPartido::kModoSinSimulador;
+    };
+    try {
+        const CPartido* p = Partido();
+        const CEquipo* local = Club(0);
+        const CEquipo* visitante = Club(1);
+        const bool humano = (local && local->EsHumano()) || (visitante && visitante->EsHumano());
+        if (!humano && (!p || !p->m_bVer || !CContextoJuego::m_bMostrarPartidos)) {
+            // A match between computer clubs that nobody watches: no screen, no copy of the user's settings.
+            SimularRapido();
+        } else {
+            PanelPrevio();
+            CopiarOpciones();
+            if (m_Opciones.m_nModo == COpcionesPartido::kModoSinSimulador || !EnlacePartido().m_pJugar3D)
+                SimularRapido();
+            else
+                EnlacePartido().m_pJugar3D(*this);
+            FinPartido();
+        }
+    } catch (...) {
+        terminar();
+        throw;
+    }
+    terminar();
+}
+
+// ---- Set-up from the record ----
+
+void CControlPartido::ReglasDesdePartido()
+{
+    const CPartido* p = Partido();
+    if (!p)
+        return;
+    for (int i = 0; i < 2; ++i) {
+        m_aEquipos[i].m_nContador = i == 0 ? p->m_nContadorLocal : p->m_nContadorVisitante;
+        m_aEquipos[i].m_nAmonestaciones = p->ContarIncidencias(i == 0 ? 1 : 2, false);
+        m_aEquipos[i].m_nLesiones = p->ContarIncidencias(i == 0 ? 1 : 2, true);
+    }
+    m_bProrroga = p->m_bProrroga;
+    m_bGolDeOro = p->m_bGolDeOro;
+    m_bPenaltis = p->m_bPenaltis;
+    m_bReglaReservada = p->m_bReglaReservada;
+    m_nReservado = p->m_nReservado;
+    m_bCampoNeutral = p->m_bCampoNeutral;
+    m_anIda[0] = p->m_nIdaLocal;
+    m_anIda[1] = p->m_nIdaVisitante;
+    m_anIda[2] = p->m_nIdaLocal2;
+    m_anIda[3] = p->m_nIdaVisitante2;
+    m_bJugado = p->m_bJugado;
+    m_bProrrogaJugada = p->m_bProrrogaJugada;
+    m_bPenaltisJugados = p->m_bPenaltisJugados;
+    m_nNieve = p->m_nNieve;
+    m_nLluvia = p->m_nLluvia;
+    m_nTemperatura = p->m_nTemperatura;
+    m_bNoche = p->m_bNoche;
+}
+
+void CControlPartido::CargarJugadores(bool completo)
+{
+    const CPartido* p = Partido();
+    const bool modoRapido = m_Opciones.m_nModo == COpcionesPartido::kModoSinSimulador;
+    for (int lado = 0; lado < 2; ++lado) {
+        CEquipoControl& bloque = m_aEquipos[lado];
+        const CEquipo* club = Club(lado);
+        bloque.m_nId = p ? (lado == 0 ? p->m_nLocal : p->m_nVisitante) : 0;
+        bloque.m_bHumano = club && club->EsHumano() ? 1 : 0;
+        for (int hueco = 1; hueco <= CEquipoControl::kNumJugadores; ++hueco) {
+            CJugadorControl& e = bloque.m_aJugadores[hueco - 1];
+            const CJugador* j = club ? club->BuscarJugadorPorDorsal(hueco) : nullptr;
+            // A slot whose player cannot play is empty: the quick simulation never picks it.
+            if (!j || (j->m_nEstado != 0 && j->m_nEstado != 6) || j->m_nId == 0 || j->m_nId > 0xFFFF) {
+                e.Vaciar();
+                continue;
+            }
+            if (e.m_nId != j->m_nId || !e.m_pszNombre) {
+                e.m_nId = static_cast<uint16_t>(j->m_nId);
+                e.SetNombre(j->GetNombre());
+                e.m_anAspecto[0] = j->m_nPiel;
+                e.m_anAspecto[1] = j->m_nColorPelo;
+                e.m_anValores[0] = j->m_nTipoPelo;
+                e.m_anValores[1] = j->m_nTipoBarba;
+                e.m_nNacionalidad = j->m_nNacionalidad;
+                e.m_nNacimiento = static_cast<uint8_t>(j->m_FechaNacimiento.m_nAno % 100);
+                e.m_nAltura = j->m_nAltura;
+                e.m_nPeso = j->m_nPeso;
+                e.m_anBytes[0] = j->m_nPie;
+                e.m_anBytes[1] = j->m_nPenaltis;
+            }
+            e.m_nPuestoFormacion = club->m_aRolPuesto[hueco - 1] - 1;
+            if (completo && !modoRapido)
+                e.CrearPosiciones();
+            for (int c = 0; c < 6; ++c)
+                e.m_anExtra[c] = j->GetCualidad(CUALIDAD_PORTERO + c);
+            if (bloque.m_bHumano) {
+                int v, r, a, q, media;
+                j->CualidadesPartido(v, r, a, q, media);
+                e.m_anCualidades[0] = v;
+                e.m_anCualidades[1] = r;
+                e.m_anCualidades[2] = a;
+                e.m_anCualidades[3] = q;
+                e.m_nMedia = media;
+            } else {
+                e.m_anCualidades[0] = j->m_nVelocidad;
+                e.m_anCualidades[1] = j->m_nResistencia;
+                e.m_anCualidades[2] = j->m_nAgresividad;
+                e.m_anCualidades[3] = j->m_nCalidad;
+                e.m_nMedia = j->MediaBasicas();
+            }
+            e.m_nCondicion = j->m_nForma2;
+            e.m_nForma = j->m_nForma;
+            e.m_nNoventaYNueve = 99;
+            e.m_nPosicion = j->m_nPosicion + 1;
+            e.m_nDemarcacion = j->m_nDemarcacion;
+            if (!e.m_pszDemarcacion)
+                e.SetDemarcacion("");
+
+            // Statistics and cards so far, from the record.
+            const CEstadisticasPartidoJugador* est = p ? p->BuscarJugador(e.m_nId) : nullptr;
+            if (est)
+                e.m_Estadisticas = est->m_Estadisticas;
+            else
+                e.m_Estadisticas.Limpiar();
+            e.m_bAmonestado = e.m_bExpulsado = e.m_bLesionado = 0;
+            e.m_nMinutoAmonestacion = e.m_nMinutoExpulsion = e.m_nMinutoLesion = 0;
+            if (p)
+                for (const CIncidenciaPartido& inc : p->m_aIncidencias) {
+                    if (inc.m_nJugador != e.m_nId)
+                        continue;
+                    if (inc.m_nTipo == CIncidenciaPartido::kTarjeta) {
+                        if (!e.m_bAmonestado) {
+                            e.m_bAmonestado = 1;
+                            e.m_nMinutoAmonestacion = inc.m_nMinuto;
+                        } else if (!e.m_bExpulsado) {
+                            e.m_bExpulsado = 1;
+                            e.m_nMinutoExpulsion = inc.m_nMinuto;
+                        }
+                    } else if (inc.m_nTipo == CIncidenciaPartido::kLesion && !e.m_bLesionado) {
+                        e.m_bLesionado = 1;
+                        e.m_nMinutoLesion = inc.m_nMinuto;
+                    }
+                }
+        }
+    }
+}
+
+void CControlPartido::CargarEventos()
+{
+    m_aEventos.RemoveAll();
+    const CPartido* p = Partido();
+    if (!p)
+        return;
+    for (const CEventoPartido& ev : p->m_aEventos) {
+        if (ev.m_nTipo < CEventoPartido::kPrimeraParte || ev.m_nTipo > CEventoPartido::kPenalti)
+            continue;
+        const int32_t tipo = ev.m_nTipo - 1;
+        AnadirEvento(tipo, MinutoEnPeriodo(tipo, ev.m_nMinuto), ev.m_bPropia, ev.m_nEquipo, ev.m_nGoleador,
+                     ev.m_nPortero);
+    }
+}
+
+void CControlPartido::CargarDesdePartido()
+{
+    ReglasDesdePartido();
+    CargarJugadores(false);
+    CargarEventos();
+}
+
+void CControlPartido::Actualizar(bool completo)
+{
+    if (m_Opciones.m_nModo == COpcionesPartido::kModoSinSimulador) {
+        CargarDesdePartido();
+        return;
+    }
+    CPartido* p = Partido();
+    if (!p)
+        return;
+    CEquipo* clubes[2] = {Club(0), Club(1)};
+    const bool humano0 = clubes[0] && clubes[0]->EsHumano();
+    const bool humano1 = clubes[1] && clubes[1]->EsHumano();
+
+    // The user's configuration, with the devices on the human side.
+    m_Opciones = OpcionesPartidoPrincipal();
+    for (uint8_t& lado : m_Opciones.m_abLadoMando) {
+        if (!humano0 && humano1 && lado == 0)
+            lado = 1;
+        else if (humano0 && !humano1 && lado == 1)
+            lado = 0;
+    }
+    ReglasDesdePartido();
+
+    CCompeticion* competicion = CContextoJuego::m_pCompeticionActual;
+    CEnlacePartido& enlace = EnlacePartido();
+    const CEstadio* estadio = CContextoJuego::m_pListaEstadios ? CContextoJuego::m_pListaEstadios->BuscarId(p->m_nEstadio) : nullptr;
+    if (completo) {
+        const int32_t id = competicion ? competicion->GetId() : 0;
+        m_bLigaPrincipal = id >= 1000 && id <= 1002 ? 1 : 0;
+        m_bEstadioNacional = estadio && estadio->m_nPais == 22 ? 1 : 0;
+        m_Datos.m_bEstadioExtranjero = estadio && estadio->m_nPais != 22 ? 1 : 0;
+        m_Datos.m_nLargo = estadio && estadio->m_nLargo ? estadio->m_nLargo : 105;
+        m_Datos.m_nAncho = estadio && estadio->m_nAncho ? estadio->m_nAncho : 70;
+        m_Datos.m_nAforo = estadio ? static_cast<int32_t>(estadio->GetAforoUtil()) : 30000;
+        m_Datos.m_nTamano = m_Datos.m_nAforo < 8000 ? 0 : (m_Datos.m_nAforo < 35000 ? 1 : 2);
+        m_bPartidoEspecial = p->m_bMultijugador || Opcion(OPCION_AMISTOSO) || Opcion(OPCION_PARTIDO_SUELTO) ? 1 : 0;
+        m_Datos.m_nAsistencia = p->m_nAsistencia;
+        m_Datos.m_nAficionLocal = p->m_nAficionLocal;
+        m_Datos.m_nAficionVisitante = p->m_nAficionVisitante;
+        m_Datos.m_nEstadio = p->m_nEstadio;
+        m_Datos.m_nTerreno = p->m_nTerreno;
+        const CEstadioEquipo* club = estadio ? estadio->m_pEstadioEquipo : nullptr;
+        const int banda = club && enlace.m_pBandaCesped ? enlace.m_pBandaCesped(club) : -1;
+        m_Datos.m_nBarro = static_cast<uint8_t>(banda >= 0 && banda <= 4 ? 5 - banda : 1);
+
+        // Texts: the country, the home club's stage, the competition or group.
+        char texto[256] = {};
+        SetTexto1("");
+        SetTexto2("");
+        SetTexto3("");
+        if (competicion) {
+            const uint16_t pais = competicion->GetDescriptor().m_nPais;
+            static constexpr uint16_t kPaisesConTexto[] = {2, 3, 12, 19, 22, 24, 27, 30, 36, 47};
+            for (uint16_t c : kPaisesConTexto)
+                if (c == pais && CContextoJuego::m_pListaPaises)
+                    SetTexto1(CContextoJuego::m_pListaPaises->GetNombre(pais));
+            if (CContextoJuego::m_pFechaActual &&
+                competicion->DescribirFecha(0, *CContextoJuego::m_pFechaActual, texto, sizeof texto))
+                SetTexto2(texto);
+            int grupo = competicion->GetGrupoDeEquipo(p->m_nLocal);
+            if (grupo < 0)
+                grupo = competicion->GetGrupoDeEquipo(p->m_nVisitante);
+            const char* nombre = nullptr;
+            if (competicion->GetNumGrupos() > 1 && grupo >= 0 && grupo < competicion->GetNumGrupos())
+                nombre = competicion->GetNombreGrupo(grupo, texto, sizeof texto);
+            SetTexto3(nombre ? nombre : competicion->GetTextoNombre());
+        }
+
+        // The stadium's look.
+        CModeloEstadio modelo;
+        bool hayModelo = false;
+        if (Opcion(OPCION_ESTADIO_MODULAR) && club && enlace.m_pModeloEstadio && enlace.m_pModeloEstadio(club, modelo)) {
+            hayModelo = true;
+            m_Datos.m_bModelo = m_Opciones.m_nTipoEstadio == 0 ? 1 : 0;
+        } else if (!estadio) {
+            hayModelo = enlace.m_pModeloDesdeAforo && enlace.m_pModeloDesdeAforo(30000, 0, modelo);
+            m_Datos.m_bModelo = 1;
+        } else {
+            const int nivel = clubes[0] ? static_cast<int>(clubes[0]->m_nNivel) : 0;
+            hayModelo = enlace.m_pModeloDesdeAforo && enlace.m_pModeloDesdeAforo(m_Datos.m_nAforo, nivel, modelo);
+            m_Datos.m_bModelo = 0;
+        }
+        static constexpr int kPiezaDeHueco[5] = {4, 2, 3, 0, 1};
+        for (int s = 0; s < 5; ++s) {
+            const int pieza = kPiezaDeHueco[s];
+            const uint8_t* c[3] = {&modelo.m_aCodigos[0][pieza], &modelo.m_aCodigos[1][pieza], &modelo.m_aCodigos[2][pieza]};
+            m_Datos.m_anTipoGrada[s] = !hayModelo ? 0 : (*c[2] ? 6 : (*c[1] ? 4 : (*c[0] ? 2 : 0)));
+            for (int t = 0; t < 3; ++t)
+                m_Datos.m_aEstilos[t][s] = hayModelo ? Estilo(*c[t], s == 0) : 0;
+        }
+
+        // Hoardings of a human home club.
+        std::memset(m_Datos.m_aVallas, 0, sizeof m_Datos.m_aVallas);
+        if (!Opcion(OPCION_PARTIDO_SUELTO) && !Opcion(OPCION_AMISTOSO) && humano0 && enlace.m_pVallas)
+            enlace.m_pVallas(clubes[0], m_Datos.m_aVallas);
+    }
+
+    // Per side: names, flags, style values, depths and tactic names.
+    for (int lado = 0; lado < 2; ++lado) {
+        CEquipoControl& b = m_aEquipos[lado];
+        const CEquipo* club = clubes[lado];
+        if (!club)
+            continue;
+        if (completo) {
+            b.m_nId = static_cast<uint16_t>(club->m_nId);
+            b.m_nPais = club->m_nPais;
+        }
+        b.SetNombre(club->GetNombre());
+        b.m_bHumano = club->EsHumano() ? 1 : 0;
+        b.SetManager(club->EsHumano() ? club->GetNombreManager() : "");
+        b.m_bEnCasa = p->JuegaEnCasa(club->m_nId) ? 1 : 0;
+        // The style values go to the simulator as first, second, third, fifth, sixth, seventh, fourth.
+        static constexpr int kOrden[CEquipoControl::kNumValores] = {0, 1, 2, 4, 5, 6, 3};
+        for (int i = 0; i < CEquipoControl::kNumValores; ++i)
+            b.m_anValores[i] = club->m_aEstilo[kOrden[i]];
+        b.m_nLineaDefensa = m_Datos.m_nLargo * static_cast<int32_t>(club->m_nLineaDefensa) / kLargoTactica;
+        b.m_nLineaAtaque = m_Datos.m_nLargo * static_cast<int32_t>(club->m_nLineaAtaque) / kLargoTactica;
+        const int nTacticas = club->m_aTacticas.GetNum();
+        for (int t = 0; t < CJugadorControl::kNumTacticas; ++t) {
+            const int origen = nTacticas >= CJugadorControl::kNumTacticas ? t : 0;
+            lstrcpynA(b.m_aszTacticas[t], nTacticas > 0 ? club->m_aTacticas[origen].m_szNombre : "",
+                      CEquipoControl::kTamTactica);
+        }
+    }
+    CargarJugadores(completo);
+
+    // Set-piece takers: the index of each designated player among the present players.
+    for (int lado = 0; lado < 2; ++lado) {
+        CEquipoControl& b = m_aEquipos[lado];
+        const CEquipo* club = clubes[lado];
+        for (int r = 0; r < CEquipoControl::kNumRoles; ++r)
+            for (int k = 0; k < 5; ++k) {
+                b.m_aTiradores[r][k] = -1;
+                const CJugador* t = club ? club->m_aMejores[r][k] : nullptr;
+                if (!t)
+                    continue;
+                int indice = 0;
+                for (const CJugadorControl& e : b.m_aJugadores) {
+                    if (!e.Presente())
+                        continue;
+                    if (e.m_nId == t->m_nId) {
+                        b.m_aTiradores[r][k] = indice;
+                        break;
+                    }
+                    ++indice;
+                }
+            }
+    }
+    CargarEventos();
+}
+
+// ---- Settlement into the record ----
+
+void CControlPartido::Liquidar()
+{
+    if (m_Opciones.m_nModo == COpcionesPartido::kModoSinSimulador) {
+        LiquidarRapido();
+        return;
+    }
+    OpcionesPartidoPrincipal() = m_Opciones;
+    CPartido* p = Partido();
+    if (p) {
+        p->m_nEstadio = m_Datos.m_nEstadio ? m_Datos.m_nEstadio : p->m_nEstadio;
+        p->m_nContadorLocal = static_cast<uint16_t>(m_aEquipos[0].m_nContador);
+        p->m_nContadorVisitante = static_cast<uint16_t>(m_aEquipos[1].m_nContador);
+        p->m_nNieve = m_nNieve;
+        p->m_nLluvia = m_nLluvia;
+        p->m_nTemperatura = m_nTemperatura;
+    }
+    LiquidarRapido();
+    DevolverCondicion();
+}
+
+void CControlPartido::LiquidarRapido()
+{
+    CPartido* p = Partido();
+    if (!p)
+        return;
+    p->m_aEventos.RemoveAll();
+    int goles[2] = {}, prorroga[2] = {}, penaltis[2] = {};
+    p->m_bCampoNeutral = m_bCampoNeutral;
+    p->m_nIdaLocal = static_cast<uint8_t>(m_anIda[0]);
+    p->m_nIdaVisitante = static_cast<uint8_t>(m_anIda[1]);
+    p->m_nIdaLocal2 = static_cast<uint8_t>(m_anIda[2]);
+    p->m_nIdaVisitante2 = static_cast<uint8_t>(m_anIda[3]);
+    p->m_bJugado = m_bJugado;
+    p->m_bProrrogaJugada = m_bProrrogaJugada;
+    p->m_bPenaltisJugados = m_bPenaltisJugados;
+
+    const int nEventos = m_aEventos.GetNum() < CPartido::kMaxEventos ? m_aEventos.GetNum() : CPartido::kMaxEventos;
+    if (nEventos > 0) {
+        CListaEventosPartido eventos(nEventos);
+        for (int i = 0; i < nEventos; ++i) {
+            const CEventoControl& e = m_aEventos[i];
+            const int lado = e.m_nEquipo == p->m_nLocal ? 0 : (e.m_nEquipo == p->m_nVisitante ? 1 : -1);
+            if (lado >= 0) {
+                if (e.m_nTipo == CEventoControl::kPenalti) {
+                    ++penaltis[lado];
+                } else if (e.m_nTipo >= CEventoControl::kPrimeraParte && e.m_nTipo <= CEventoControl::kProrroga2) {
+                    const int cuenta = e.m_bPropia ? 1 - lado : lado;
+                    ++goles[cuenta];
+                    if (e.m_nTipo >= CEventoControl::kProrroga1)
+                        ++prorroga[cuenta];
+                }
+            }
+            CEventoPartido& r = eventos[i];
+            r.m_nTipo = e.m_nTipo + 1;
+            r.m_nMinuto = static_cast<uint8_t>(e.m_nMinuto);
+            r.m_bPropia = e.m_bPropia;
+            r.m_nEquipo = e.m_nEquipo;
+            r.m_nGoleador = e.m_nGoleador;
+            r.m_nPortero = e.m_nPortero;
+        }
+        p->m_aEventos = std::move(eventos);
+    }
+    auto byte = [](int n) { return static_cast<uint8_t>(n > 255 ? 255 : n); };
+    p->m_nGolesLocal = byte(goles[0]);
+    p->m_nGolesVisitante = byte(goles[1]);
+    p->m_nGolesProrrogaLocal = byte(prorroga[0]);
+    p->m_nGolesProrrogaVisitante = byte(prorroga[1]);
+    p->m_nPenaltisLocal = byte(penaltis[0]);
+    p->m_nPenaltisVisitante = byte(penaltis[1]);
+
+    // The incidents of the line-ups are rebuilt, so that settling twice gives the same record.
+    auto enAlineacion = [this](uint16_t id) {
+        for (const CEquipoControl& b : m_aEquipos)
+            for (const CJugadorControl& j : b.m_aJugadores)
+                if (j.Presente() && j.m_nId == id)
+                    return true;
+        return false;
+    };
+    CListaIncidenciasPartido incidencias;
+    for (const CIncidenciaPartido& i : p->m_aIncidencias)
+        if (!enAlineacion(i.m_nJugador))
+            incidencias.Anadir(i);
+    for (int lado = 0; lado < 2; ++lado) {
+        CEquipoControl& b = m_aEquipos[lado];
+        const uint16_t equipo = lado == 0 ? p->m_nLocal : p->m_nVisitante;
+        for (CJugadorControl& j : b.m_aJugadores) {
+            if (!j.Presente())
+                continue;
+            j.m_Estadisticas.m_anContador[0] = 1;
+            if (lado == 0)
+                p->SetEstadisticasLocal(j.m_Estadisticas, j.m_nId);
+            else
+                p->SetEstadisticasVisitante(j.m_Estadisticas, j.m_nId);
+            auto anadir = [&](int32_t tipo, int32_t minuto) {
+                if (incidencias.GetNum() >= CPartido::kMaxIncidencias)
+                    return;
+                CIncidenciaPartido* inc = incidencias.Add();
+                inc->m_nTipo = tipo;
+                inc->m_nMinuto = static_cast<uint8_t>(minuto);
+                inc->m_nEquipo = equipo;
+                inc->m_nJugador = j.m_nId;
+            };
+            if (j.m_bAmonestado)
+                anadir(CIncidenciaPartido::kTarjeta, j.m_nMinutoAmonestacion);
+            if (j.m_bExpulsado)
+                anadir(CIncidenciaPartido::kTarjeta, j.m_nMinutoExpulsion);
+            if (j.m_bLesionado)
+                anadir(CIncidenciaPartido::kLesion, j.m_nMinutoLesion);
+        }
+    }
+    p->m_aIncidencias = std::move(incidencias);
+}
+
+void CControlPartido::DevolverCondicion()
+{
+    for (const CEquipoControl& b : m_aEquipos)
+        for (const CJugadorControl& e : b.m_aJugadores)
+            if (CJugador* j = e.Presente() ? JugadorPorId(e.m_nId) : nullptr)
+                j->m_nForma2 = static_cast<uint8_t>(e.m_nCondicion > 99 ? 99 : (e.m_nCondicion < 0 ? 0 : e.m_nCondicion));
+}
+
+// ---- Events ----
+
+void CControlPartido::AnadirEvento(int32_t tipo, int32_t minutoPeriodo, uint8_t propia, uint16_t equipo,
+                                   uint16_t goleador, uint16_t portero)
+{
+    static constexpr int32_t kInicio[5] = {0, 45, 90, 105, 0};
+    CEventoControl e;
+    e.m_nTipo = tipo;
+    e.m_nMinuto = minutoPeriodo + (tipo >= 0 && tipo < 5 ? kInicio[tipo] : 0);
+    e.m_bPropia = propia ? 1 : 0;
+    e.m_nEquipo = equipo;
+    e.m_nGoleador = goleador;
+    e.m_nPortero = portero;
+    m_aEventos.Anadir(e);
+}
+
+namespace {
+
+int ContarGoles(const CLista<CEventoControl>& eventos, uint16_t propio, uint16_t rival)
+{
+    int n = 0;
+    for (const CEventoControl& e : eventos) {
+        if (e.m_nTipo < CEventoControl::kPrimeraParte || e.m_nTipo > CEventoControl::kProrroga2)
+            continue;
+        if ((e.m_nEquipo == propio && !e.m_bPropia) || (e.m_nEquipo == rival && e.m_bPropia))
+            ++n;
+    }
+    return n;
+}
+
+int ContarPenaltis(const CLista<CEventoControl>& eventos, uint16_t equipo)
+{
+    int n = 0;
+    for (const CEventoControl& e : eventos)
+        if (e.m_nTipo == CEventoControl::kPenalti && e.m_nEquipo == equipo)
+            ++n;
+    return n;
+}
+
+}  // namespace
+
+int CControlPartido::GolesLocal() const
+{
+    return ContarGoles(m_aEventos, m_aEquipos[0].m_nId, m_aEquipos[1].m_nId);
+}
+
+int CControlPartido::GolesVisitante() const
+{
+    return ContarGoles(m_aEventos, m_aEquipos[1].m_nId, m_aEquipos[0].m_nId);
+}
+
+int CControlPartido::PenaltisLocal() const
+{
+    return ContarPenaltis(m_aEventos, m_aEquipos[0].m_nId);
+}
+
+int CControlPartido::PenaltisVisitante() const
+{
+    return ContarPenaltis(m_aEventos, m_aEquipos[1].m_nId);
+}
+
+int CControlPartido::GolesJugador(uint16_t jugador) const
+{
+    int n = 0;
+    for (const CEventoControl& e : m_aEventos)
+        if (e.m_nTipo != CEventoControl::kPenalti && !e.m_bPropia && e.m_nGoleador == jugador)
+            ++n;
+    return n;
+}
+
+int CControlPartido::Ganador() const
+{
+    // The record's rules on the live data.
+    CPartido vivo;
+    vivo.m_nGolesLocal = static_cast<uint8_t>(GolesLocal() > 255 ? 255 : GolesLocal());
+    vivo.m_nGolesVisitante = static_cast<uint8_t>(GolesVisitante() > 255 ? 255 : GolesVisitante());
+    vivo.m_nPenaltisLocal = static_cast<uint8_t>(PenaltisLocal() > 255 ? 255 : PenaltisLocal());
+    vivo.m_nPenaltisVisitante = static_cast<uint8_t>(PenaltisVisitante() > 255 ? 255 : PenaltisVisitante());
+    vivo.m_bPenaltisJugados = m_bPenaltisJugados;
+    vivo.m_bPenaltis = m_bPenaltis;
+    vivo.m_bCampoNeutral = m_bCampoNeutral;
+    vivo.m_nIdaLocal = static_cast<uint8_t>(m_anIda[0]);
+    vivo.m_nIdaVisitante = static_cast<uint8_t>(m_anIda[1]);
+    return vivo.Ganador();
+}
+
+// ---- Reports of the simulator ----
+
+void CControlPartido::SancionLesion(int lado)
+{
+    if (lado < 0 || lado > 1)
+        return;
+    CEnlacePartido& enlace = EnlacePartido();
+    CCompeticion* competicion = CContextoJuego::m_pCompeticionActual;
+    for (const CJugadorControl& e : m_aEquipos[lado].m_aJugadores) {
+        if (!e.Presente())
+            continue;
+        CJugador* j = JugadorPorId(e.m_nId);
+        if (!j)
+            continue;
+        if (e.m_Estadisticas.m_anContador[15] && enlace.m_pLesionar)
+            enlace.m_pLesionar(j);
+        if (e.m_Estadisticas.m_anContador[14] && competicion) {
+            if (e.m_bExpulsado)
+                competicion->AlExpulsar(j);
+            if (e.m_bLesionado)
+                competicion->AlLesionar(j);
+        }
+    }
+    Liquidar();
+    CEquipo* club = Club(lado);
+    if (club && !club->EsHumano() && enlace.m_pSustitucionesAutomaticas)
+        enlace.m_pSustitucionesAutomaticas(club);
+    Actualizar(false);
+}
+
+void CControlPartido::CambioTactica(int lado, int a, int b, int c)
+{
+    CEquipo* club = Club(lado);
+    if (club && EnlacePartido().m_pCambioTactica)
+        EnlacePartido().m_pCambioTactica(club, a, b, c);
+    Actualizar(false);
+}

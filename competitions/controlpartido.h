@@ -1,0 +1,263 @@
+// CControlPartido: one match while it is played: both line-ups with the
+// players' ratings, cards, injuries and statistics, the tie rules, weather and
+// stadium as the simulator needs them, the events so far and a copy of the
+// match configuration. Match play builds one for every match; it resolves the
+// match by the quick simulation (or hands it to the 3D simulator) and settles
+// the result into the match record.
+#pragma once
+#include <cstdint>
+
+#include "core/estadisticasjugador.h"
+#include "core/opcionespartido.h"
+#include "platform/lienzo/lista.h"
+
+class CEquipo;
+class CJugador;
+class CPartido;
+
+// One goal or shoot-out kick of the live match.
+struct CEventoControl {
+    // Kinds: the record's kind minus one.
+    static constexpr int32_t kPrimeraParte = 0;
+    static constexpr int32_t kSegundaParte = 1;
+    static constexpr int32_t kProrroga1 = 2;
+    static constexpr int32_t kProrroga2 = 3;
+    static constexpr int32_t kPenalti = 4;
+
+    int32_t m_nTipo = 0;      // 0..4 as above
+    int32_t m_nMinuto = 0;    // from the start of the match (0 for a shoot-out kick)
+    uint8_t m_bPropia = 0;    // own goal
+    uint16_t m_nEquipo = 0;   // the scorer's club
+    uint16_t m_nGoleador = 0;
+    uint16_t m_nPortero = 0;  // the other side's goalkeeper, 0 for a shoot-out kick
+};
+
+// A point in 16.16 fixed point, metres on the pitch.
+struct CPuntoFijo {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+// One line-up slot.
+class CJugadorControl {
+public:
+    static constexpr int kNumTacticas = 4;
+    static constexpr int kNumTablas = 2 * kNumTacticas;  // two position tables per tactic
+    static constexpr int kPuntosTabla = 20;
+
+    uint16_t m_nId = 0;                // 0 = no player in the slot
+    char* m_pszNombre = nullptr;       // owned; "NULL" for an empty slot
+    int32_t m_anAspecto[2] = {};       // the player's two appearance values
+    CPuntoFijo m_aInicio[kNumTacticas];   // start position in each tactic
+    CPuntoFijo* m_apPosiciones[kNumTablas] = {};  // owned tables of kPuntosTabla points; none for the quick simulation
+    int32_t m_nPuestoFormacion = -1;   // slot in the club's formation, -1 empty
+    int32_t m_anValores[2] = {};       // two further player values
+    uint8_t m_nNacionalidad = 0;
+    int32_t m_nCondicion = 0;          // condition at kick-off, written back (at most 99)
+    int32_t m_anCualidades[4] = {};    // the four match ratings
+    int32_t m_nForma = 0;              // condition rating
+    int32_t m_nNoventaYNueve = 99;     // the constant 99 the simulator reads
+    int32_t m_nMedia = 0;              // average rating
+    int32_t m_anExtra[6] = {};         // goalkeeping, tackling, passing, dribbling, finishing, shooting
+    uint8_t m_nNacimiento = 0;         // birth byte (year mod 100)
+    uint8_t m_nAltura = 0;             // cm
+    uint8_t m_nPeso = 0;               // kg
+    uint8_t m_anBytes[2] = {};         // foot and penalties
+    int32_t m_nPosicion = 0;           // main position + 1
+    int32_t m_nDemarcacion = 0;        // 0 goalkeeper, 1 defender, 2 midfielder, 3 forward
+    char* m_pszDemarcacion = nullptr;  // owned text of the demarcation
+    uint8_t m_bAmonestado = 0;
+    uint8_t m_bExpulsado = 0;
+    uint8_t m_bLesionado = 0;
+    int32_t m_nMinutoAmonestacion = 0;
+    int32_t m_nMinutoExpulsion = 0;
+    int32_t m_nMinutoLesion = 0;
+    CEstadisticasJugador m_Estadisticas;  // the 17 match counters
+
+    CJugadorControl() = default;
+    CJugadorControl(const CJugadorControl&) = delete;
+    CJugadorControl& operator=(const CJugadorControl&) = delete;
+    ~CJugadorControl();
+
+    bool Presente() const { return m_nId != 0; }
+    // Neither sent off nor injured.
+    bool Disponible() const { return m_nId != 0 && !m_bExpulsado && !m_bLesionado; }
+    void SetNombre(const char* nombre);
+    void SetDemarcacion(const char* texto);
+    // Allocates the eight position tables (zeroed), once.
+    void CrearPosiciones();
+    void LiberarPosiciones();
+    // An empty slot: "NULL", no positions, zero values, statistics and flags.
+    void Vaciar();
+};
+
+// One side.
+class CEquipoControl {
+public:
+    static constexpr int kNumJugadores = 11;
+    static constexpr int kTamTactica = 256;
+    static constexpr int kNumRoles = 5;
+    static constexpr int kNumValores = 7;
+
+    char m_aszTacticas[CJugadorControl::kNumTacticas][kTamTactica] = {};  // tactic names
+    int32_t m_aTiradores[kNumRoles][5];   // set-piece takers: index among the present players, -1 none
+    uint8_t m_bEnCasa = 0;                // the venue is the club's own stadium
+    int32_t m_nLineaDefensa = 0;          // depths of the tactic, metres x 65536 / 65536 (scaled to the pitch)
+    int32_t m_nLineaAtaque = 0;
+    int32_t m_nContador = 0;              // the side's match counter
+    int32_t m_nLesiones = 0;              // injuries of the side
+    int32_t m_nAmonestaciones = 0;        // cards of the side
+    int32_t m_anValores[kNumValores] = {};  // the club's style values for the simulator
+    CJugadorControl m_aJugadores[kNumJugadores];  // slots 1..11; entry 0 the goalkeeper
+    uint16_t m_nId = 0;                   // team id
+    char* m_pszNombre = nullptr;          // owned club name
+    uint8_t m_bHumano = 0;                // human-managed
+    uint16_t m_nPais = 0;                 // country code of the club
+    char* m_pszManager = nullptr;         // owned manager's name
+
+    CEquipoControl();
+    CEquipoControl(const CEquipoControl&) = delete;
+    CEquipoControl& operator=(const CEquipoControl&) = delete;
+    ~CEquipoControl();
+
+    void SetNombre(const char* nombre);
+    void SetManager(const char* nombre);
+    // Frees the texts and empties the eleven slots.
+    void Liberar();
+    // Mean of the average ratings of the present players (0 without any).
+    int MediaPresentes() const;
+};
+
+// The stadium as the simulator needs it.
+struct CDatosPartido {
+    uint8_t m_bEstadioExtranjero = 0;  // a stadium of another country than 22
+    int32_t m_nLargo = 105;            // pitch length, metres
+    int32_t m_nAncho = 70;             // pitch width, metres
+    int32_t m_nAforo = 30000;          // usable capacity
+    int32_t m_nAsistencia = 0;         // attendance, percent
+    int32_t m_nAficionLocal = 0;       // crowd shares, percent
+    int32_t m_nAficionVisitante = 0;
+    int32_t m_nTamano = 1;             // 0 below 8,000 seats, 1 below 35,000, 2 otherwise
+    uint16_t m_nEstadio = 0;           // venue id
+    int32_t m_nTerreno = 0;            // state of the ground
+    uint8_t m_bModelo = 0;             // the simulator assembles the stadium from the stand slots
+    int32_t m_anTipoGrada[5] = {};     // corners, north, south, east, west: 0, 2, 4 or 6
+    uint8_t m_aEstilos[3][5] = {};     // first-, second- and third-tier style of each slot, 0..4
+    uint8_t m_nBarro = 1;              // mud level 1..5
+    uint8_t m_aVallas[32] = {};        // hoarding slots
+};
+
+class CControlPartido {
+public:
+    static constexpr int kTamTexto = 128;
+    static constexpr int kTamClaves = 256;
+
+    // The three texts: the competition's country, the home club's stage, the competition or group.
+    char m_szTexto1[kTamTexto] = {};
+    char m_szTexto2[kTamTexto] = {};
+    char m_szTexto3[kTamTexto] = {};
+    void* m_pPantalla = nullptr;       // the control screen while a 3D match runs
+    uint8_t m_nIniciado = 0;           // set to 1 by Reiniciar
+    char* m_pszClaves = nullptr;       // owned competition keywords for the commentary
+    uint8_t m_bSalir = 0;              // a screen of the control loop asked to leave
+    uint8_t m_bEnJuego = 0;            // running in the simulator
+    uint8_t m_bPartidoEspecial = 0;    // networked match, or option 6 or 9
+    uint8_t m_bEstadioNacional = 0;    // the venue belongs to country 22
+    uint8_t m_bLigaPrincipal = 0;      // the competition is 1000, 1001 or 1002
+    uint8_t m_bJugado = 0;
+    uint8_t m_bProrrogaJugada = 0;
+    uint8_t m_bPenaltisJugados = 0;
+    uint8_t m_bCampoNeutral = 0;
+    int32_t m_anIda[4] = {255, 255, 255, 255};  // first-leg home, away, and the second pair
+    int32_t m_nNieve = 0;
+    int32_t m_nLluvia = 0;
+    int32_t m_nTemperatura = 0;
+    uint8_t m_bNoche = 0;
+    uint8_t m_bProrroga = 0;           // extra time allowed
+    uint8_t m_bGolDeOro = 0;
+    uint8_t m_bPenaltis = 0;           // a winner is required
+    uint8_t m_bReglaReservada = 0;
+    int32_t m_nReservado = 0;
+    CDatosPartido m_Datos;
+    CEquipoControl m_aEquipos[2];      // home, away
+    CLista<CEventoControl> m_aEventos;
+    COpcionesPartido m_Opciones;       // the match configuration copy
+    int32_t m_anPlan[4] = {};          // goal plan: home 1st half, home 2nd, away 1st, away 2nd
+
+    // The quick-simulation flag and the configuration in use (one match at a time per thread).
+    static thread_local uint8_t s_bSimulacionRapida;
+    static thread_local COpcionesPartido* s_pOpcionesEnUso;
+
+    CControlPartido();
+    CControlPartido(const CControlPartido&) = delete;
+    CControlPartido& operator=(const CControlPartido&) = delete;
+    ~CControlPartido();
+
+    // ---- Life ----
+    void Reiniciar();
+    // Plays the current match record.
+    void Jugar();
+    void CopiarOpciones();
+    void Actualizar(bool completo);
+    void CargarDesdePartido();
+    void Liquidar();
+    void LiquidarRapido();
+    void DevolverCondicion();
+    void LiberarDatos();
+    void SetTexto1(const char* texto);
+    void SetTexto2(const char* texto);
+    void SetTexto3(const char* texto);
+
+    // ---- Events and their counts ----
+    // Appends an event with its minute within the period (the match minute is kept).
+    void AnadirEvento(int32_t tipo, int32_t minutoPeriodo, uint8_t propia, uint16_t equipo, uint16_t goleador,
+                      uint16_t portero);
+    int GolesLocal() const;
+    int GolesVisitante() const;
+    int PenaltisLocal() const;
+    int PenaltisVisitante() const;
+    int GolesJugador(uint16_t jugador) const;
+    int Ganador() const;
+
+    // ---- Quick simulation ----
+    void SimularRapido();
+    void CalcularGoles();
+    void AnotarGol(int lado, int32_t tipo, int32_t minutoPeriodo);
+    void AmonestarJugador(int lado, int indice, int32_t minuto);
+    void LesionarJugador(int lado, int indice, int32_t minuto);
+    void AcumularEstadisticas(int minutos, int golesLocal, int golesVisitante);
+
+    // ---- Reports of the simulator ----
+    void SancionLesion(int lado);
+    void CambioTactica(int lado, int a, int b, int c);
+
+    // ---- End of the periods ----
+    void PanelPrevio();
+    int EjecutarPantallas(int tipo);
+    void FinPrimeraParte();
+    void FinSegundaParte();
+    void FinProrroga1();
+    void FinProrroga2();
+    void FinPenaltis();
+    void FinPartido();
+
+    // The match record being played and its clubs (none without a context).
+    static CPartido* Partido();
+    CEquipo* Club(int lado) const;
+    bool HayHumano() const { return m_aEquipos[0].m_bHumano || m_aEquipos[1].m_bHumano; }
+
+private:
+    void CargarJugadores(bool completo);
+    void CargarEventos();
+    void ReglasDesdePartido();
+    bool MostrarPantallas() const;
+    // An end-of-period step: settle, the screens when `pantallas`, refresh.
+    void PasoFinPeriodo(int tipo, bool pantallas);
+    // The draws of the quick simulation.
+    void SorteoLesion(int desfase, int limite);
+    void SorteoTarjeta(int amplitud, int primerMinuto, int limite);
+    void ProrrogaNormal();
+    void ProrrogaGolDeOro();
+    void GolesProrroga(int32_t tipo);
+    void TandaPenaltis();
+};

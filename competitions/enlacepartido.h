@@ -1,0 +1,82 @@
+// What the match day asks of the parts of the game above it or beside it: the
+// teams' pre- and post-match steps and counters, the club model (notices,
+// news, the modular stadium, hoardings), and the application (screens around
+// a match, the 3D simulator, the analysis window). Each is an operation that
+// its owner installs at start-up; one that is not installed does the neutral
+// thing (nothing happens, a question answers "none"), which is what a match
+// between computer clubs without screens needs.
+#pragma once
+#include <cstdint>
+
+class CControlPartido;
+class CEquipo;
+class CEstadioEquipo;
+class CJugador;
+
+// The ticketing figures of a club's modular stadium, by seat type 0..3.
+struct CDatosTaquillaEstadio {
+    int32_t m_anPlazas[4] = {};    // seats of each type over the three stands
+    int32_t m_anPrecios[4] = {};   // ticket price of each type, pesetas
+    int32_t m_anAbonados[4] = {};  // season-ticket holders, percent of the type's seats
+    int32_t m_nAforo = 0;          // the stadium's capacity
+    int32_t m_nAforoExtra = 0;     // and its extra capacity
+};
+
+// The look of a stadium for the simulator: three tiers of five pieces, each a
+// piece code (0 = no piece in that tier).
+struct CModeloEstadio {
+    uint8_t m_aCodigos[3][5] = {};
+};
+
+struct CEnlacePartido {
+    // ---- The team records' steps ----
+    // Pre-match step of a club (line-up; a human manager's hub first).
+    void (*m_pPrepararPartido)(CEquipo* equipo) = nullptr;
+    // Post-match step of a club (result to the competition, morale, notices).
+    void (*m_pProcesarResultado)(CEquipo* equipo) = nullptr;
+    // Adds the minutes of a match to the club's minutes counter.
+    void (*m_pSumarMinutos)(CEquipo* equipo, uint32_t minutos) = nullptr;
+    // A computer club replaces the players who left the pitch.
+    void (*m_pSustitucionesAutomaticas)(CEquipo* equipo) = nullptr;
+    // Injures the player record after the simulator reported it.
+    void (*m_pLesionar)(CJugador* jugador) = nullptr;
+    // A tactic change reported by the simulator: applied to the club's current tactic.
+    void (*m_pCambioTactica)(CEquipo* equipo, int a, int b, int c) = nullptr;
+
+    // ---- The club model ----
+    // Files a notice of that type into the club's office (a computer club passes it on or drops it).
+    void (*m_pEnviarAviso)(CEquipo* equipo, uint32_t tipo) = nullptr;
+    // A news event: type, competition, two teams, two numbers.
+    void (*m_pNoticia)(int tipo, uint32_t competicion, uint32_t equipo1, uint32_t equipo2, int valor1,
+                       int valor2) = nullptr;
+    // The host's manager entry asks for the stadium model whatever the options say.
+    bool (*m_pModeloPorManager)(CEquipo* equipo) = nullptr;
+    // The ticketing figures of a modular stadium; false when it has none.
+    bool (*m_pDatosTaquilla)(const CEstadioEquipo* estadio, CDatosTaquillaEstadio& datos) = nullptr;
+    // Extra places of a modular stadium (0 without).
+    int32_t (*m_pPlazasExtra)(const CEstadioEquipo* estadio) = nullptr;
+    // The occupancy in percent of each seat type, spread by the stadium over its sectors.
+    void (*m_pOcupacionSectores)(CEstadioEquipo* estadio, const int32_t ocupacion[4]) = nullptr;
+    // The pitch band 0..4 of a modular stadium (4 best).
+    int (*m_pBandaCesped)(const CEstadioEquipo* estadio) = nullptr;
+    // The pieces of a modular stadium; false when it has none.
+    bool (*m_pModeloEstadio)(const CEstadioEquipo* estadio, CModeloEstadio& modelo) = nullptr;
+    // A stadium model designed for a capacity and a club level.
+    bool (*m_pModeloDesdeAforo)(int32_t aforo, int nivel, CModeloEstadio& modelo) = nullptr;
+    // Fills the 32 hoarding slots of a home club's ground; false when it has no hoardings.
+    bool (*m_pVallas)(CEquipo* equipo, uint8_t vallas[32]) = nullptr;
+
+    // ---- The application ----
+    // The analysis window's progress (home, away, home goals, away goals).
+    void (*m_pProgresoAnalisis)(uint32_t local, uint32_t visitante, int golesLocal, int golesVisitante) = nullptr;
+    // The pre-match panel of a watched match between computer clubs.
+    void (*m_pPanelPrevio)(CControlPartido& control) = nullptr;
+    // The screen loop of an end of period (type 1..6); answers its last result.
+    int (*m_pEjecutarPantallas)(CControlPartido& control, int tipo) = nullptr;
+    // The match in the 3D simulator; without it a watched match is played by
+    // the quick simulation.
+    void (*m_pJugar3D)(CControlPartido& control) = nullptr;
+};
+
+// The installed operations of this program.
+CEnlacePartido& EnlacePartido();

@@ -1,0 +1,238 @@
+// CPartido::Jugar: the road of one fixture on its date: the weather, an online
+// client's result from the server, the clubs' pre-match steps, the live match,
+// and afterwards the best players, the players' season counters, the managers'
+// evaluation, the news and the clubs' post-match steps.
+#include <cstdlib>
+
+#include "competitions/competicion.h"
+#include "competitions/controlpartido.h"
+#include "competitions/enlacepartido.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/formato.h"
+#include "core/jugador.h"
+#include "core/listaequipos.h"
+#include "core/listaestadios.h"
+#include "core/listajugadores.h"
+#include "core/opciones.h"
+#include "core/partido.h"
+#include "platform/win/crt.h"
+
+namespace {
+
+// The weather table by temperature / 2: chances in percent of a snow-covered,
+// waterlogged, muddy and normal pitch (the rest is dry).
+constexpr int kTiempo[20][4] = {
+    {80, 15, 5, 0}, {70, 20, 10, 0}, {60, 30, 10, 0}, {40, 40, 15, 5}, {30, 40, 20, 10},
+    {20, 50, 20, 10}, {10, 40, 20, 30}, {5, 30, 20, 40}, {0, 22, 20, 50}, {0, 17, 17, 56},
+    {0, 12, 15, 62}, {0, 8, 10, 70}, {0, 3, 5, 78}, {0, 0, 2, 83}, {0, 0, 1, 83},
+    {0, 0, 0, 80}, {0, 0, 0, 75}, {0, 0, 0, 70}, {0, 0, 0, 65}, {0, 0, 0, 60},
+};
+// How far the latitude lowers the temperature, January to December.
+constexpr float kFactorMes[12] = {0.9f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.3f, 0.3f, 0.5f, 0.6f, 0.7f, 0.8f};
+// Night matches by month: played at night when factor x |latitude| / 90 > 30.
+constexpr int kFactorNoche[12] = {90, 80, 70, 60, 50, 40, 40, 50, 60, 70, 80, 90};
+constexpr int kLatitudDesconocida = 50;
+
+// Marks of the managers' evaluation for a result.
+constexpr uint8_t kNotaVictoria = 255;
+constexpr int kCriterioResultado = 0;
+
+int R()
+{
+    return klb_rand();
+}
+
+int Div(int n)
+{
+    return R() * n / 32768;
+}
+
+// The rain or snow of a wet pitch: 100 with 60 percent, else 0.
+int32_t Precipitacion()
+{
+    return Div(100) < 60 ? 100 : 0;
+}
+
+uint8_t NotaPerdedor(uint32_t nivelPerdedor, uint32_t nivelGanador)
+{
+    return nivelPerdedor > nivelGanador ? 0 : (nivelPerdedor < nivelGanador ? 64 : 40);
+}
+
+void Evaluar(CEquipo* equipo, uint8_t nota)
+{
+    equipo->m_Evaluacion.Acumular(kCriterioResultado, nota);
+}
+
+}  // namespace
+
+// The weather of a match: temperature, pitch, rain or snow, night.
+static void SortearTiempo(CPartido& p)
+{
+    int lat = CContextoJuego::m_pListaEstadios ? CContextoJuego::m_pListaEstadios->GetLatitud(p.m_nEstadio) : 0;
+    if (lat == 0)
+        lat = kLatitudDesconocida;
+    const int m = std::abs(lat);
+    const int mes = CContextoJuego::m_pFechaActual ? CContextoJuego::m_pFechaActual->m_nMes : 1;
+    const unsigned indiceMes = static_cast<unsigned>(mes - 1) % 12u;
+    int t = 44 - static_cast<int>(static_cast<float>(m) * kFactorMes[indiceMes]);
+    if (t < 0)
+        t = R() % 3;
+    else if (t > 39)
+        t = 39 - R() % 3;
+    p.m_nTemperatura = t;
+
+    const int* fila = kTiempo[t / 2];
+    const int r = Div(100);
+    if (r < fila[0] && t < 5) {
+        p.m_nTerreno = 4;
+        p.m_nLluvia = 0;
+        p.m_nNieve = Precipitacion();
+    } else if (r < fila[0] + fila[1]) {
+        p.m_nTerreno = 2;
+        p.m_nNieve = 0;
+        p.m_nLluvia = Precipitacion();
+    } else if (r < fila[0] + fila[1] + fila[2]) {
+        p.m_nTerreno = 3;
+        p.m_nNieve = 0;
+        p.m_nLluvia = Precipitacion();
+    } else {
+        p.m_nTerreno = r < fila[0] + fila[1] + fila[2] + fila[3] ? 1 : 0;
+        p.m_nNieve = 0;
+        p.m_nLluvia = 0;
+    }
+
+    if (p.m_nNocheForzada == CPartido::kNocheLibre) {
+        const COpciones* opciones = CContextoJuego::m_pOpciones;
+        if (opciones && opciones->GetOpcion(OPCION_AMISTOSO))
+            p.m_bNoche = Azar(100) < 50 ? 1 : 0;
+        else
+            p.m_bNoche = kFactorNoche[indiceMes] * m / 90 > 30 ? 1 : 0;
+    } else {
+        p.m_bNoche = p.m_nNocheForzada != 0 ? 1 : 0;
+    }
+}
+
+void CPartido::Jugar(bool estadisticas, bool prep, int)
+{
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    CEquipo* H = equipos ? equipos->GetEquipo(m_nLocal) : nullptr;
+    CEquipo* A = equipos ? equipos->GetEquipo(m_nVisitante) : nullptr;
+    CEnlacePartido& enlace = EnlacePartido();
+
+    // An online client takes a human club's result from the server's list of the day.
+    if (CContextoJuego::m_bPartidaOnline && !prep && H && A && (H->EsHumano() || A->EsHumano())) {
+        if (CListaPartidos* dia = CContextoJuego::m_pPartidosDia)
+            for (int i = 0; i < dia->GetNum(); ++i)
+                if ((*dia)[i].m_nLocal == m_nLocal && (*dia)[i].m_nVisitante == m_nVisitante) {
+                    Copiar((*dia)[i]);
+                    dia->RemoveAt(i);
+                    break;
+                }
+        m_bJugado = 1;
+        return;
+    }
+    if (prep && m_nCambiosDia == 0)
+        m_nCambiosDia = CContextoJuego::m_nCambiosDia;
+    if (!H || !A) {
+        m_bJugado = 1;
+        return;
+    }
+
+    // Weather, drawn on every call.
+    if (!H->EsHumano() && !A->EsHumano() && !m_bVer) {
+        m_nLluvia = 0;
+        m_nNieve = 0;
+    } else {
+        SortearTiempo(*this);
+    }
+
+    try {
+        CContextoJuego::m_pPartidoActual = this;
+        if (!prep && enlace.m_pPrepararPartido) {
+            if (!A->EsHumano()) {
+                enlace.m_pPrepararPartido(A);
+                enlace.m_pPrepararPartido(H);
+            } else {
+                enlace.m_pPrepararPartido(H);
+                enlace.m_pPrepararPartido(A);
+            }
+        }
+        if (prep) {
+            m_nGolesLocal = m_nGolesVisitante = 0;
+            m_nGolesProrrogaLocal = m_nGolesProrrogaVisitante = 0;
+            m_nPenaltisLocal = m_nPenaltisVisitante = 0;
+            m_bJugado = m_bProrrogaJugada = m_bPenaltisJugados = 0;
+            m_aIncidencias.RemoveAll();
+            m_aEventos.RemoveAll();
+            m_aEstadisticasLocal.RemoveAll();
+            m_aEstadisticasVisitante.RemoveAll();
+            CContextoJuego::m_nCambiosDia = 0;
+            return;
+        }
+
+        CalcularAsistencia();
+        {
+            CControlPartido control;
+            control.Jugar();
+        }
+        m_bJugado = 1;
+        ElegirMejorJugador();
+
+        CCompeticion* competicion = CContextoJuego::m_pCompeticionActual;
+        if (estadisticas) {
+            for (CListaEstadisticasJugador* lista : {&m_aEstadisticasLocal, &m_aEstadisticasVisitante})
+                for (CEstadisticasPartidoJugador& e : *lista) {
+                    CJugador* j = CContextoJuego::m_pListaJugadores ? CContextoJuego::m_pListaJugadores->GetJugador(e.m_nIdJugador) : nullptr;
+                    if (!j)
+                        continue;
+                    if (m_nMejorJugador && e.m_nIdJugador == m_nMejorJugador)
+                        e.m_Estadisticas.m_anContador[3] = 1;
+                    j->SumarEstadisticas(e.m_Estadisticas);
+                    const uint32_t tarjetas = e.m_Estadisticas.m_anContador[12];
+                    const uint32_t lesion = e.m_Estadisticas.m_anContador[13];
+                    if ((tarjetas || lesion) && competicion)
+                        competicion->AlAmonestacionesPartido(j, static_cast<int>(tarjetas), static_cast<int32_t>(lesion));
+                }
+            const uint32_t minutos = m_bProrroga && m_bProrrogaJugada ? 120 : 90;
+            if (enlace.m_pSumarMinutos) {
+                enlace.m_pSumarMinutos(H, minutos);
+                enlace.m_pSumarMinutos(A, minutos);
+            }
+        }
+
+        // The managers' evaluation of the result: goals with the shoot-out.
+        const int totalLocal = m_nGolesLocal + m_nPenaltisLocal;
+        const int totalVisitante = m_nGolesVisitante + m_nPenaltisVisitante;
+        if (totalLocal > totalVisitante) {
+            Evaluar(H, kNotaVictoria);
+            Evaluar(A, NotaPerdedor(A->m_nNivel, H->m_nNivel));
+        } else if (totalLocal < totalVisitante) {
+            Evaluar(A, kNotaVictoria);
+            Evaluar(H, NotaPerdedor(H->m_nNivel, A->m_nNivel));
+        } else if (H->m_nNivel == A->m_nNivel) {
+            Evaluar(H, 128);
+            Evaluar(A, 128);
+        } else {
+            Evaluar(H, H->m_nNivel < A->m_nNivel ? 150 : 80);
+            Evaluar(A, A->m_nNivel < H->m_nNivel ? 150 : 80);
+        }
+
+        if (enlace.m_pNoticia)
+            enlace.m_pNoticia(2, competicion ? static_cast<uint32_t>(competicion->GetId()) : 0xFFFF, m_nLocal,
+                              m_nVisitante, totalLocal, totalVisitante);
+        if (!CContextoJuego::m_bPartidaOnline && enlace.m_pProgresoAnalisis)
+            enlace.m_pProgresoAnalisis(m_nLocal, m_nVisitante, m_nGolesLocal, m_nGolesVisitante);
+        if (enlace.m_pProcesarResultado) {
+            enlace.m_pProcesarResultado(H);
+            enlace.m_pProcesarResultado(A);
+        }
+        m_aIncidencias.RemoveAll();
+        m_aEstadisticasLocal.RemoveAll();
+        m_aEstadisticasVisitante.RemoveAll();
+        CContextoJuego::m_nCambiosDia = 0;
+    } catch (...) {
+        CContextoJuego::m_nCambiosDia = 0;
+        throw;
+    }
+}

@@ -1,0 +1,620 @@
+// CControlPartido: the quick simulation, a statistical model that turns the two
+// line-ups into goals, scorers and minutes, cards and injuries, extra time
+// (with or without golden goal) and a penalty shoot-out. Every draw is taken in
+// a fixed order from the run-time generator, so a seeded match repeats.
+#include <cstdlib>
+
+#include "competitions/competicion.h"
+#include "competitions/controlpartido.h"
+#include "competitions/enlacepartido.h"
+#include "competitions/zonajugador.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/formato.h"
+#include "core/jugador.h"
+#include "core/listajugadores.h"
+#include "core/opciones.h"
+#include "core/partido.h"
+#include "platform/win/crt.h"
+
+namespace {
+
+// Notices to a human manager whose line is weak.
+constexpr uint32_t kAvisoDefensaDebil = 1436;
+constexpr uint32_t kAvisoAtaqueDebil = 1437;
+
+constexpr int kIntentosGol = 999;
+constexpr int kIntentosPenalti = 100000;
+constexpr int kVisitasParticipacion = 1000;
+constexpr int kPasesTiros = 1000;
+
+// Scorer weights by the entry's main position + 1 (0 = none given).
+constexpr int kPesoGoleador[16] = {44, 0, 3, 3, 3, 7, 7, 12, 10, 35, 10, 12, 15, 18, 15, 3};
+
+// One value of the generator, 0..32767.
+int R()
+{
+    return klb_rand();
+}
+
+// R x n / 32768: a draw below n (n may be 0 or negative, as the formulas give it).
+int Div(int n)
+{
+    return static_cast<int>(static_cast<int64_t>(R()) * n / 32768);
+}
+
+// Azar(n) for a count that may come out negative: the draw is taken all the same.
+int Az(int n)
+{
+    return static_cast<int>(Azar(n > 0 ? static_cast<uint32_t>(n) : 0u));
+}
+
+int PesoGoleador(const CJugadorControl& e)
+{
+    return e.m_nPosicion >= 0 && e.m_nPosicion < 16 ? kPesoGoleador[e.m_nPosicion] : 0;
+}
+
+void Sumar(uint32_t& contador, int delta)
+{
+    if (delta > 0)
+        contador += static_cast<uint32_t>(delta);
+}
+
+CJugador* JugadorPorId(uint32_t id)
+{
+    return CContextoJuego::m_pListaJugadores && id ? CContextoJuego::m_pListaJugadores->GetJugador(id) : nullptr;
+}
+
+}  // namespace
+
+bool CControlPartido::MostrarPantallas() const
+{
+    const int32_t modo = m_Opciones.m_nModo;
+    const CPartido* p = Partido();
+    return CContextoJuego::m_bMostrarPartidos && (modo == 0 || modo == 3 || modo == 4) &&
+           (HayHumano() || (p && p->m_bVer));
+}
+
+void CControlPartido::SimularRapido()
+{
+    s_bSimulacionRapida = 1;
+    s_pOpcionesEnUso = &m_Opciones;
+    m_Opciones.m_nModo = COpcionesPartido::kModoSinSimulador;
+    CargarDesdePartido();
+
+    // First half.
+    if (Az(100) < 10) {
+        const int lado = R() & 1;
+        const int indice = Div(11);
+        const int minuto = Az(30) + 15;
+        LesionarJugador(lado, indice, minuto);
+    }
+    for (int k = 0; k < 5; ++k)
+        SorteoTarjeta(45, 1, 0);
+    CalcularGoles();
+    for (int lado = 0; lado < 2; ++lado)
+        for (int j = 0; j < m_anPlan[2 * lado]; ++j)
+            AnotarGol(lado, CEventoControl::kPrimeraParte, 2 * j + 1 + Div(45 - 2 * j));
+    AcumularEstadisticas(45, m_anPlan[0], m_anPlan[2]);
+    if (MostrarPantallas())
+        FinPrimeraParte();
+
+    // Second half.
+    if (Az(100) < 10) {
+        const int lado = R() & 1;
+        const int indice = Div(11);
+        const int minuto = Az(40) + 50;
+        LesionarJugador(lado, indice, minuto);
+    }
+    for (int k = 0; k < 5; ++k)
+        SorteoTarjeta(45, 46, 0);
+    for (int lado = 0; lado < 2; ++lado)
+        for (int j = 0; j < m_anPlan[2 * lado + 1]; ++j)
+            AnotarGol(lado, CEventoControl::kSegundaParte, 2 * j + 1 + Div(45 - 2 * j));
+    AcumularEstadisticas(45, m_anPlan[1], m_anPlan[3]);
+
+    if (Ganador() == 0 && m_bProrroga) {
+        if (MostrarPantallas())
+            FinSegundaParte();
+        if (m_bGolDeOro)
+            ProrrogaGolDeOro();
+        else
+            ProrrogaNormal();
+    }
+    if (m_bPenaltis && Ganador() == 0)
+        TandaPenaltis();
+
+    m_bJugado = 1;
+    LiquidarRapido();
+}
+
+// ---- Extra time ----
+
+// An injury draw of extra time: chance 1/16; an outfield player at a minute
+// 1..15 of the half, the goalkeeper only when a draw falls below his third
+// rating. Given only when the minute is at most `limite`, at that minute plus
+// `desfase` (90 or 105).
+void CControlPartido::SorteoLesion(int desfase, int limite)
+{
+    if (!(R() & 1) || !(R() & 1) || !(R() & 1) || !(R() & 1))
+        return;
+    const int lado = R() & 1;
+    const int indice = Div(11);
+    if (indice == 0 && !(Div(100) < m_aEquipos[lado].m_aJugadores[0].m_anCualidades[2]))
+        return;
+    const int minuto = Div(15) + 1;
+    if (minuto <= limite)
+        LesionarJugador(lado, indice, minuto + desfase);
+}
+
+// A card draw: chance 1/2; an outfield player at minute R x amplitud / 32768 +
+// primerMinuto, the goalkeeper only when a draw below 200 falls below his
+// third rating. With a limit (golden goal), the minute is drawn within the
+// half (1..amplitud) and the card given only up to the limit.
+void CControlPartido::SorteoTarjeta(int amplitud, int primerMinuto, int limite)
+{
+    if (!(R() & 1))
+        return;
+    const int lado = R() & 1;
+    const int indice = Div(11);
+    if (indice == 0 && !(Div(200) < m_aEquipos[lado].m_aJugadores[0].m_anCualidades[2]))
+        return;
+    const int minuto = Div(amplitud) + primerMinuto;
+    if (limite > 0 && minuto - primerMinuto + 1 > limite)
+        return;
+    AmonestarJugador(lado, indice, minuto);
+}
+
+void CControlPartido::GolesProrroga(int32_t tipo)
+{
+    for (int lado = 0; lado < 2; ++lado) {
+        const int x = m_aEquipos[lado].MediaPresentes();
+        const int y = m_aEquipos[1 - lado].MediaPresentes();
+        int e = Div(3) + (x - y) / 6 - 1;
+        if (e < 0)
+            e += Div(x / 20);
+        if (e > 2)
+            e = 2;
+        const int n = e / 2;
+        for (int i = 0;; ++i) {
+            if (i >= n && Div(4) != 0)
+                break;
+            AnotarGol(lado, tipo, Div(15) + 1);
+        }
+    }
+}
+
+void CControlPartido::ProrrogaNormal()
+{
+    // First half: minutes 91..105.
+    SorteoLesion(90, 15);
+    SorteoTarjeta(15, 91, 0);
+    SorteoTarjeta(15, 91, 0);
+    GolesProrroga(CEventoControl::kProrroga1);
+    AcumularEstadisticas(15, 0, 0);
+    if (MostrarPantallas())
+        FinProrroga1();
+
+    // Second half: minutes 106..120.
+    SorteoLesion(105, 15);
+    SorteoTarjeta(15, 106, 0);
+    SorteoTarjeta(15, 106, 0);
+    GolesProrroga(CEventoControl::kProrroga2);
+    AcumularEstadisticas(15, 0, 0);
+    m_bProrrogaJugada = 1;
+    if (Ganador() == 0 && m_bPenaltis && MostrarPantallas())
+        FinProrroga2();
+}
+
+void CControlPartido::ProrrogaGolDeOro()
+{
+    const int w = m_aEquipos[0].MediaPresentes();
+    const int v = m_aEquipos[1].MediaPresentes();
+    int g = 0, f = 0;
+    auto sortear = [&]() {
+        g = Div(3) + (w - v) / 6 - 1;
+        if (g < 0)
+            g += Div(w / 20);
+        f = Div(3) + (v - w) / 6 - 1;
+        if (f < 0)
+            f += Div(v / 20);
+    };
+    // One half of golden-goal extra time; true when a goal ended it.
+    auto mitad = [&](int32_t tipo, int desfase) {
+        sortear();
+        if (g != f) {
+            const int mg = Div(15) + 1;
+            AnotarGol(g <= f ? 1 : 0, tipo, mg);
+            AcumularEstadisticas(mg, g, f);
+            SorteoLesion(desfase, mg);
+            SorteoTarjeta(15, desfase + 1, mg);
+            SorteoTarjeta(15, desfase + 1, mg);
+            return true;
+        }
+        AcumularEstadisticas(15, g, f);
+        SorteoLesion(desfase, 15);
+        SorteoTarjeta(15, desfase + 1, 0);
+        SorteoTarjeta(15, desfase + 1, 0);
+        return false;
+    };
+
+    const bool decidida = mitad(CEventoControl::kProrroga1, 90);
+    if (decidida) {
+        m_bProrrogaJugada = 1;
+        if (MostrarPantallas())
+            FinProrroga1();
+        return;
+    }
+    if (MostrarPantallas())
+        FinProrroga1();
+    mitad(CEventoControl::kProrroga2, 105);
+    m_bProrrogaJugada = 1;
+    if (MostrarPantallas())
+        FinProrroga2();
+}
+
+void CControlPartido::TandaPenaltis()
+{
+    int a = Div(6);
+    int b = Div(6);
+    while (a == b) {
+        a += R() & 1;
+        b += R() & 1;
+    }
+    const int goles[2] = {a, b};
+    for (int lado = 0; lado < 2; ++lado) {
+        CEquipoControl& bloque = m_aEquipos[lado];
+        int marcados = 0;
+        for (int intento = 0; marcados < goles[lado] && intento < kIntentosPenalti; ++intento) {
+            const CJugadorControl& e = bloque.m_aJugadores[Div(11)];
+            if (e.Presente()) {
+                AnadirEvento(CEventoControl::kPenalti, 0, 0, bloque.m_nId, e.m_nId, 0);
+                ++marcados;
+            }
+        }
+        // A side without a player in its line-up still takes its kicks, so
+        // that the shoot-out never ends level.
+        for (; marcados < goles[lado]; ++marcados)
+            AnadirEvento(CEventoControl::kPenalti, 0, 0, bloque.m_nId, 0, 0);
+    }
+    m_bPenaltisJugados = 1;
+    if (HayHumano())
+        FinPenaltis();
+}
+
+// ---- Goals, cards, injuries ----
+
+void CControlPartido::CalcularGoles()
+{
+    CEquipo* clubes[2] = {Club(0), Club(1)};
+    const COpciones* opciones = CContextoJuego::m_pOpciones;
+    const bool q = HayHumano() && !(opciones && opciones->GetOpcion(OPCION_ALINEACION_AUTOMATICA));
+
+    float defensa[2] = {}, medio[2] = {}, ataque[2] = {};
+    for (int lado = 0; lado < 2; ++lado) {
+        CEquipo* club = clubes[lado];
+        if (!club)
+            continue;
+        const CEquipoControl& bloque = m_aEquipos[lado];
+        for (int hueco = 2; hueco <= CEquipoControl::kNumJugadores; ++hueco) {
+            const CJugadorControl& e = bloque.m_aJugadores[hueco - 1];
+            CJugador* j = e.Presente() ? JugadorPorId(e.m_nId) : nullptr;
+            if (!j)
+                continue;
+            float base = static_cast<float>(j->SumaBasicas() / 4) * 0.78f;
+            base = base / static_cast<float>(j->GetAdaptacionTactica(club) + 1);
+            float v = base + 0.1f * j->m_nForma + 0.05f * static_cast<float>(j->GetValorConEquipo());
+            if (!club->EsHumano() && q)
+                v *= 0.99f;
+            switch (ZonaJugador(club, j)) {
+            case 1:
+                defensa[lado] += 2 * v;
+                medio[lado] += v;
+                ataque[lado] += 0.2f * v;
+                break;
+            case 2:
+                defensa[lado] += 0.5f * v;
+                medio[lado] += 2 * v;
+                ataque[lado] += 0.5f * v;
+                break;
+            case 3:
+                defensa[lado] += 0.2f * v;
+                medio[lado] += v;
+                ataque[lado] += 2 * v;
+                break;
+            default:
+                break;
+            }
+        }
+        const CJugadorControl& portero = bloque.m_aJugadores[0];
+        if (const CJugador* j = portero.Presente() ? JugadorPorId(portero.m_nId) : nullptr)
+            defensa[lado] -= 50.0f * static_cast<float>(j->GetAdaptacionTactica(club)) +
+                             0.15f * static_cast<float>(198 - 2 * (j->SumaBasicas() / 4)) +
+                             0.85f * 4.0f * static_cast<float>(99 - j->m_nPortero);
+    }
+
+    float S[2];
+    bool ataqueDebil[2], defensaDebil[2];
+    for (int lado = 0; lado < 2; ++lado) {
+        const float DT = defensa[lado] + medio[lado] / 2;
+        const float AT = ataque[lado] + medio[lado] / 2;
+        S[lado] = AT + DT;
+        ataqueDebil[lado] = AT < 0.3f * S[lado];
+        defensaDebil[lado] = DT < 0.3f * S[lado];
+    }
+    const float Sh = S[0], Sa = S[1];
+    const int d = static_cast<int>(std::abs(Sh - Sa));
+    int local = 0, visitante = 0;
+    const bool debil0 = ataqueDebil[0] || defensaDebil[0];
+    const bool debil1 = ataqueDebil[1] || defensaDebil[1];
+
+    if (!debil0 && !debil1) {
+        int v, u;
+        if (Sh > Sa) {
+            v = d / 10 + 40 < 80 ? d / 10 + 40 : 80;
+            u = (100 - v) / 2;
+        } else {
+            const int va = d / 10 + 30 < 80 ? d / 10 + 30 : 80;
+            u = v = (100 - va) / 2;
+        }
+        const int r = Az(100);
+        const int k = d / 150;
+        if (r < v) {
+            if (Sh > Sa) {
+                visitante = Az(k < 4 ? 3 : 2);
+                local = Az(k) + visitante + 1;
+            } else {
+                visitante = Az(2);
+                local = Az(2) + visitante + 1;
+            }
+        } else if (r < u + v) {
+            static constexpr int kEmpates[7] = {0, 0, 0, 1, 1, 2, 3};
+            local = visitante = kEmpates[Az(7)];
+        } else {
+            if (Sa > Sh) {
+                local = Az(k < 4 ? 3 : 2);
+                visitante = Az(k) + local + 1;
+            } else {
+                local = Az(2);
+                visitante = Az(2) + local + 1;
+            }
+        }
+    } else {
+        // A weak line: the human managers hear of it.
+        CEnlacePartido& enlace = EnlacePartido();
+        for (int lado = 0; lado < 2; ++lado)
+            if (clubes[lado] && clubes[lado]->EsHumano() && enlace.m_pEnviarAviso) {
+                if (ataqueDebil[lado])
+                    enlace.m_pEnviarAviso(clubes[lado], kAvisoAtaqueDebil);
+                if (defensaDebil[lado])
+                    enlace.m_pEnviarAviso(clubes[lado], kAvisoDefensaDebil);
+            }
+        if (debil0 && !debil1) {
+            local = Az(2);
+            visitante = Az(4) + local + 1;
+        } else if (debil1 && !debil0) {
+            visitante = Az(2);
+            local = Az(4) + visitante + 1;
+        } else {
+            if ((ataqueDebil[0] && defensaDebil[1]) || (ataqueDebil[1] && defensaDebil[0]))
+                local = visitante = Az(3);
+            if (ataqueDebil[0] && ataqueDebil[1])
+                local = visitante = 0;
+            if (defensaDebil[0] && defensaDebil[1])
+                local = visitante = Az(5);
+        }
+        const int extra = Az(d / 250);
+        if (Sh > Sa)
+            local += extra;
+        else
+            visitante += extra;
+    }
+
+    // A bonus for the side in front.
+    const int x = Az(100);
+    const int bono = x < 3 ? 3 : (x < 9 ? 2 : (x < 20 ? 1 : 0));
+    if (local > visitante)
+        local += bono;
+    else if (visitante > local)
+        visitante += bono;
+
+    // Split over the halves.
+    m_anPlan[0] = local * Az(100) / 100;
+    m_anPlan[1] = local - m_anPlan[0];
+    m_anPlan[2] = visitante * Az(100) / 100;
+    m_anPlan[3] = visitante - m_anPlan[2];
+}
+
+void CControlPartido::AnotarGol(int lado, int32_t tipo, int32_t minutoPeriodo)
+{
+    if (lado < 0 || lado > 1)
+        return;
+    const CEquipoControl& b = m_aEquipos[lado];
+    int W = 0;
+    for (const CJugadorControl& e : b.m_aJugadores)
+        if (e.Presente())
+            W += PesoGoleador(e);
+    for (int intento = 0; intento < kIntentosGol; ++intento) {
+        const int r = Div(W);
+        int suma = 0;
+        for (int i = 1; i < CEquipoControl::kNumJugadores; ++i) {
+            const CJugadorControl& e = b.m_aJugadores[i];
+            if (!e.Presente())
+                continue;
+            suma += PesoGoleador(e);
+            if (suma <= r)
+                continue;
+            // The first one past the draw, or the next one after him who can score.
+            for (int k = i; k < CEquipoControl::kNumJugadores; ++k)
+                if (b.m_aJugadores[k].Disponible()) {
+                    AnadirEvento(tipo, minutoPeriodo, 0, b.m_nId, b.m_aJugadores[k].m_nId,
+                                 m_aEquipos[1 - lado].m_aJugadores[0].m_nId);
+                    return;
+                }
+            break;
+        }
+    }
+}
+
+void CControlPartido::AmonestarJugador(int lado, int indice, int32_t minuto)
+{
+    if (lado < 0 || lado > 1 || indice < 0 || indice >= CEquipoControl::kNumJugadores)
+        return;
+    CEquipoControl& b = m_aEquipos[lado];
+    CJugadorControl& e = b.m_aJugadores[indice];
+    if (!e.Disponible())
+        return;
+    if (!e.m_bAmonestado) {
+        e.m_bAmonestado = 1;
+        e.m_nMinutoAmonestacion = minuto;
+    } else if (minuto >= e.m_nMinutoAmonestacion) {
+        e.m_bExpulsado = 1;
+        e.m_nMinutoExpulsion = minuto;
+    } else {
+        // A second card drawn before the first: no card, and so nothing for the competition to count.
+        return;
+    }
+    ++b.m_nAmonestaciones;
+    CCompeticion* competicion = CContextoJuego::m_pCompeticionActual;
+    if (CJugador* j = competicion ? JugadorPorId(e.m_nId) : nullptr) {
+        if (e.m_bExpulsado)
+            competicion->AlExpulsar(j);
+        else
+            competicion->AlAmonestar(j);
+    }
+}
+
+void CControlPartido::LesionarJugador(int lado, int indice, int32_t minuto)
+{
+    if (lado < 0 || lado > 1 || indice < 0 || indice >= CEquipoControl::kNumJugadores)
+        return;
+    CEquipoControl& b = m_aEquipos[lado];
+    CJugadorControl& e = b.m_aJugadores[indice];
+    if (!e.Disponible())
+        return;
+    e.m_bLesionado = 1;
+    e.m_nMinutoLesion = minuto;
+    ++b.m_nLesiones;
+    CCompeticion* competicion = CContextoJuego::m_pCompeticionActual;
+    if (CJugador* j = competicion ? JugadorPorId(e.m_nId) : nullptr)
+        competicion->AlLesionar(j);
+}
+
+// ---- Statistics of a period ----
+
+void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
+{
+    // The sides' match counters.
+    for (CEquipoControl& b : m_aEquipos)
+        b.m_nContador += n / 30 + Div(n / 5);
+
+    // Involvement: points handed out by turns.
+    int puntos[2][CEquipoControl::kNumJugadores] = {};
+    int dados = 0;
+    for (int visita = 0; dados < n && visita < kVisitasParticipacion; ++visita) {
+        const int lado = visita % 2;
+        const int hueco = (visita / 2) % CEquipoControl::kNumJugadores;
+        const CJugadorControl& e = m_aEquipos[lado].m_aJugadores[hueco];
+        if (!e.Presente())
+            continue;
+        const int media = hueco == 0 ? e.m_nMedia / 2 : e.m_nMedia;
+        if (Div(200) < media) {
+            ++puntos[lado][hueco];
+            ++dados;
+        }
+    }
+
+    const int golesPeriodo[2] = {gh, ga};
+    for (int lado = 0; lado < 2; ++lado)
+        for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
+            CJugadorControl& e = m_aEquipos[lado].m_aJugadores[hueco];
+            if (!e.Presente())
+                continue;
+            uint32_t* c = e.m_Estadisticas.m_anContador;
+            Sumar(c[2], puntos[lado][hueco]);
+            c[0] = 0;
+            if (e.m_bExpulsado)
+                c[1] = static_cast<uint32_t>(e.m_nMinutoExpulsion);
+            else if (e.m_bLesionado)
+                c[1] = static_cast<uint32_t>(e.m_nMinutoLesion);
+            else
+                Sumar(c[1], n);
+            c[3] = 0;
+            c[4] = static_cast<uint32_t>(GolesJugador(e.m_nId));
+            const bool campo = hueco > 0;
+            const bool medio = e.m_nDemarcacion == 2;
+            if (campo && (medio || e.m_nDemarcacion == 3)) {
+                const int a = Div(golesPeriodo[lado]);
+                Sumar(c[6], a + Div(2));
+            }
+            const int valor = e.m_anExtra[2];
+            Sumar(c[7], valor * Div(medio ? 10 : 8) / 100);
+            Sumar(c[8], Div(medio ? 25 : 15) * (99 - valor) / 100);
+            const int w = campo ? 5 : 2;
+            Sumar(c[9], Div(w) * valor / 100);
+            Sumar(c[10], Div(w));
+            c[12] = static_cast<uint32_t>(e.m_bAmonestado + e.m_bExpulsado);
+            c[13] = e.m_bLesionado;
+            c[14] = static_cast<uint32_t>(e.m_bExpulsado + e.m_bLesionado);
+            c[15] = 0;
+        }
+
+    // Shots and saves.
+    int tiros[2][CEquipoControl::kNumJugadores] = {};
+    for (int lado = 0; lado < 2; ++lado)
+        for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
+            const CJugadorControl& e = m_aEquipos[lado].m_aJugadores[hueco];
+            const int goles = e.Presente() ? static_cast<int>(e.m_Estadisticas.m_anContador[4]) : 0;
+            for (int vuelta = 0; tiros[lado][hueco] < goles && vuelta < kPasesTiros * 10; ++vuelta)
+                tiros[lado][hueco] += Div(3);
+        }
+    int64_t D = 0, M = 0;
+    for (int pase = 0; pase < kPasesTiros; ++pase) {
+        for (int lado = 0; lado < 2; ++lado)
+            for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
+                const CJugadorControl& e = m_aEquipos[lado].m_aJugadores[hueco];
+                if (!e.Presente() || e.m_nDemarcacion == 0)
+                    continue;
+                int delta;
+                if (e.m_nDemarcacion == 1) {
+                    if (R() & 1)
+                        continue;
+                    delta = Div(2);
+                } else {
+                    delta = Div(2);
+                }
+                if (delta <= 0)
+                    continue;
+                tiros[lado][hueco] += delta;
+                (e.m_nDemarcacion == 1 ? D : M) += tiros[lado][hueco];
+            }
+        bool listo = M >= gh && D >= ga;
+        for (int lado = 0; lado < 2 && listo; ++lado)
+            for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
+                const CJugadorControl& e = m_aEquipos[lado].m_aJugadores[hueco];
+                if (e.Presente() && tiros[lado][hueco] < static_cast<int>(e.m_Estadisticas.m_anContador[4])) {
+                    listo = false;
+                    break;
+                }
+            }
+        if (listo)
+            break;
+    }
+    int total[2] = {};
+    for (int lado = 0; lado < 2; ++lado)
+        for (int hueco = 1; hueco < CEquipoControl::kNumJugadores; ++hueco) {
+            CJugadorControl& e = m_aEquipos[lado].m_aJugadores[hueco];
+            if (!e.Presente())
+                continue;
+            Sumar(e.m_Estadisticas.m_anContador[5], tiros[lado][hueco]);
+            total[lado] += tiros[lado][hueco];
+        }
+    if (total[0] < gh)
+        total[0] += gh;
+    if (total[1] < ga)
+        total[1] += ga;
+    if (m_aEquipos[0].m_aJugadores[0].Presente())
+        Sumar(m_aEquipos[0].m_aJugadores[0].m_Estadisticas.m_anContador[11], total[1] - ga);
+    if (m_aEquipos[1].m_aJugadores[0].Presente())
+        Sumar(m_aEquipos[1].m_aJugadores[0].m_Estadisticas.m_anContador[11], total[0] - gh);
+}

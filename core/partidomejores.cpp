@@ -1,0 +1,128 @@
+// CPartido: the best player of the match and of each side, from the players'
+// match counters and the goal events.
+#include "core/partido.h"
+
+namespace {
+
+// Counters of the choice.
+constexpr int kMinutos = 1;
+constexpr int kParticipacion = 2;
+constexpr int kGoles = 4;
+constexpr int kTarjetas = 12;
+constexpr int kLesionado = 13;
+constexpr int kRetirado = 14;  // left the pitch before the end
+
+uint32_t C(const CEstadisticasPartidoJugador& e, int i)
+{
+    return e.m_Estadisticas.m_anContador[i];
+}
+
+// Finished the match on the pitch.
+bool Elegible(const CEstadisticasPartidoJugador& e)
+{
+    return C(e, kRetirado) == 0;
+}
+
+// May be chosen by his rating: on the pitch at the end, fewer than two cards, not injured.
+bool Valorable(const CEstadisticasPartidoJugador& e)
+{
+    return Elegible(e) && C(e, kTarjetas) < 2 && C(e, kLesionado) == 0;
+}
+
+// 100 x b / (a + b), 0 without a denominator (64-bit: the counters come from files).
+uint64_t Cociente(uint32_t a, uint32_t b)
+{
+    const uint64_t d = static_cast<uint64_t>(a) + b;
+    return d == 0 ? 0 : 100u * static_cast<uint64_t>(b) / d;
+}
+
+// The mean of the four ratios: involvement against minutes, and the three pairs.
+uint64_t Valoracion(const CEstadisticasPartidoJugador& e)
+{
+    return (Cociente(C(e, kMinutos), C(e, kParticipacion)) + Cociente(C(e, 5), C(e, 6)) + Cociente(C(e, 7), C(e, 8)) +
+            Cociente(C(e, 9), C(e, 10))) /
+           4;
+}
+
+struct CCandidato {
+    const CEstadisticasPartidoJugador* m_pEntrada = nullptr;
+    bool m_bVisitante = false;
+    uint64_t m_nValoracion = 0;
+    int m_nGoles = 0;
+};
+
+// One list's rated entries compete with the running best. `visitanteGana`:
+// on equal rating and goals an away player takes the place of a home one.
+void CompetirPorValoracion(const CPartido& p, const CListaEstadisticasJugador& lista, bool visitante,
+                           bool visitanteGana, CCandidato& mejor)
+{
+    for (const CEstadisticasPartidoJugador& e : lista) {
+        if (!Valorable(e))
+            continue;
+        CCandidato c{&e, visitante, Valoracion(e), p.GolesJugador(e.m_nIdJugador)};
+        bool gana = !mejor.m_pEntrada || c.m_nValoracion > mejor.m_nValoracion;
+        if (!gana && c.m_nValoracion == mejor.m_nValoracion) {
+            if (c.m_nGoles != mejor.m_nGoles)
+                gana = c.m_nGoles > mejor.m_nGoles;
+            else
+                gana = visitante && !mejor.m_bVisitante && visitanteGana;
+        }
+        if (gana)
+            mejor = c;
+    }
+}
+
+// Every eligible player with more than two goals; the last one found stays.
+const CEstadisticasPartidoJugador* HatTrick(const CListaEstadisticasJugador& lista,
+                                           const CEstadisticasPartidoJugador* actual)
+{
+    for (const CEstadisticasPartidoJugador& e : lista)
+        if (Elegible(e) && C(e, kGoles) > 2)
+            actual = &e;
+    return actual;
+}
+
+uint16_t IdDe(const CEstadisticasPartidoJugador* e)
+{
+    return e ? e->m_nIdJugador : 0;
+}
+
+// The best of one side's list alone.
+uint16_t MejorDeLista(const CPartido& p, const CListaEstadisticasJugador& lista)
+{
+    if (const CEstadisticasPartidoJugador* h = HatTrick(lista, nullptr))
+        return h->m_nIdJugador;
+    CCandidato mejor;
+    CompetirPorValoracion(p, lista, false, false, mejor);
+    return IdDe(mejor.m_pEntrada);
+}
+
+}  // namespace
+
+void CPartido::ElegirMejorJugador()
+{
+    const int hg = m_nGolesLocal;
+    const int ag = m_nGolesVisitante;
+    const bool cuentaLocal = ag - hg < 2;      // the home side did not lose by two or more
+    const bool cuentaVisitante = hg - ag < 2;  // nor the away side
+
+    const CEstadisticasPartidoJugador* mejor = nullptr;
+    if (cuentaLocal)
+        mejor = HatTrick(m_aEstadisticasLocal, mejor);
+    if (cuentaVisitante)
+        mejor = HatTrick(m_aEstadisticasVisitante, mejor);
+    if (!mejor) {
+        // The running best starts at the first rated entry, so that a player who
+        // could not be chosen never holds the place.
+        CCandidato c;
+        const bool visitanteGana = Ganador() == 2;
+        if (cuentaLocal)
+            CompetirPorValoracion(*this, m_aEstadisticasLocal, false, visitanteGana, c);
+        if (cuentaVisitante)
+            CompetirPorValoracion(*this, m_aEstadisticasVisitante, true, visitanteGana, c);
+        mejor = c.m_pEntrada;
+    }
+    m_nMejorJugador = IdDe(mejor);
+    m_nMejorLocal = MejorDeLista(*this, m_aEstadisticasLocal);
+    m_nMejorVisitante = MejorDeLista(*this, m_aEstadisticasVisitante);
+}

@@ -1,0 +1,221 @@
+// Tests of the crowd and the gate receipts: the flat estimate of computer
+// clubs, price levels, competition caps and halvings, the league bonus,
+// supporters' shares, a human host's modular stadium, and the tactical mark.
+#include <gtest/gtest.h>
+
+#include "competitions/enlacepartido.h"
+#include "core/estadioequipo.h"
+#include "partido_comun.h"
+
+using partido::kEstadioNeutral;
+using partido::kLocal;
+using partido::kVisitante;
+
+namespace {
+
+// A league whose table positions a test sets.
+class CLigaPrueba : public CCompeticionPrueba {
+public:
+    using CCompeticionPrueba::CCompeticionPrueba;
+    int m_anPosicion[2] = {-1, -1};
+    int GetPosicion(uint32_t e) override { return e == kLocal ? m_anPosicion[0] : (e == kVisitante ? m_anPosicion[1] : -1); }
+};
+
+class Asistencia : public PruebaPartido {
+protected:
+    void TearDown() override
+    {
+        CContextoJuego::m_pCompeticionActual = nullptr;
+        EnlacePartido() = CEnlacePartido();
+        for (uint16_t id : {kLocal, kVisitante, kEstadioNeutral})
+            Estadio(id).m_pEstadioEquipo = nullptr;
+        PruebaPartido::TearDown();
+    }
+    // A competition of the list, made the one being processed.
+    template <class C = CCompeticionPrueba>
+    C* EnCurso(int32_t id, CDescriptorCompeticion d = {})
+    {
+        auto* c = new C(id, d);
+        Lista().m_aCompeticiones.Anadir(c);
+        CContextoJuego::m_pCompeticionActual = c;
+        return c;
+    }
+    CPartido p = NuevoPartido();
+};
+
+TEST_F(Asistencia, TwoComputerClubsGetTheFlatEstimate)
+{
+    p.CalcularTaquilla(95, 10, 90, 20);
+    EXPECT_EQ(p.m_nPrecio, 1000);
+    EXPECT_EQ(p.m_nAforo, 40000);
+    EXPECT_EQ(p.m_nAsistencia, 75);
+    EXPECT_EQ(p.m_nAficionLocal, 50);
+    EXPECT_EQ(p.m_nAficionVisitante, 50);
+    EXPECT_EQ(p.m_nTaquilla, 40000 * 75 / 100 * 1000);
+    EXPECT_EQ(p.m_anTaquilla[0], 95);
+    EXPECT_EQ(p.m_anTaquilla[3], 20);
+}
+
+TEST_F(Asistencia, AComputerHostsTicketPriceSetsThePriceLevel)
+{
+    HacerHumano(kVisitante);
+    // Both clubs at level 2: the interest row of away level 2, home levels 2-3.
+    const struct {
+        uint32_t precio;
+        int interes;
+    } casos[] = {{1499, 100}, {1500, 90}, {1999, 90}, {2000, 70}, {2999, 70}, {3000, 60}, {4000, 40}};
+    for (const auto& c : casos) {
+        Equipo(kLocal).m_nPrecioEntrada = c.precio;
+        p.CalcularTaquilla(-1, -1, -1, -1);
+        EXPECT_EQ(p.m_nAsistencia, c.interes) << c.precio;
+        EXPECT_EQ(p.m_nPrecio, static_cast<int32_t>(c.precio));
+        EXPECT_EQ(p.m_nAficionLocal, 100);
+        EXPECT_EQ(p.m_nAficionVisitante, 0);
+        EXPECT_EQ(p.m_nTaquilla, static_cast<int32_t>(c.interes * 40000 / 100 * c.precio)) << c.precio;
+    }
+    // Without a host (a neutral ground) the price is 3,000 and the shares even.
+    p.m_nEstadio = kEstadioNeutral;
+    p.CalcularTaquilla(-1, -1, -1, -1);
+    EXPECT_EQ(p.m_nPrecio, 3000);
+    EXPECT_EQ(p.m_nAsistencia, 60);
+    EXPECT_EQ(p.m_nAficionLocal, 50);
+    // A ground missing from the stadium table counts as 25,000 seats.
+    p.m_nEstadio = 4444;
+    p.CalcularTaquilla(-1, -1, -1, -1);
+    EXPECT_EQ(p.m_nAforo, 25000);
+}
+
+TEST_F(Asistencia, ArgumentsOverrideSharesAndAttendance)
+{
+    HacerHumano(kVisitante);
+    // A second leg called with (50, -1, -1, -1) keeps the shares of the venue.
+    p.CalcularTaquilla(50, -1, -1, -1);
+    EXPECT_EQ(p.m_nAficionLocal, 100);
+    EXPECT_EQ(p.m_nAficionVisitante, 0);
+    p.CalcularTaquilla(50, 130, 20, 120);
+    EXPECT_EQ(p.m_nAficionLocal, 100);
+    EXPECT_EQ(p.m_nAficionVisitante, 20);
+    EXPECT_EQ(p.m_nAsistencia, 100);
+    p.CalcularTaquilla(-1, 30, -1, 10);
+    EXPECT_EQ(p.m_nAficionLocal, 100);  // one share alone is not taken
+    EXPECT_EQ(p.m_nAsistencia, 10);
+    p.SetPrecio(4000);
+    EXPECT_EQ(p.m_nTaquilla, 4000 * (10 * 40000 / 100));
+}
+
+TEST_F(Asistencia, CompetitionsHalveCapAndLimitTheCrowd)
+{
+    HacerHumano(kVisitante);
+    Equipo(kLocal).m_nPrecioEntrada = 1000;  // interest 100
+    EnCurso(8003);
+    p.CalcularTaquilla(-1, -1, -1, -1);
+    EXPECT_EQ(p.m_nAsistencia, 50);  // one-day tournaments halve the interest
+
+    // Competition 1005 caps the capacity at 15,000: 100 x 15,000 of 40,000 seats.
+    EnCurso(1005);
+    p.CalcularTaquilla(-1, -1, -1, -1);
+    EXPECT_EQ(p.m_nAsistencia, 37);
+    EXPECT_EQ(p.m_nAforo, 40000);
+
+    // In 1002 an entrant's home match never shows more than 6,000 spectators.
+    CCompeticionPrueba* mini = EnCurso(1002);
+    p.CalcularTaquilla(-1, -1, -1, -1);
+    EXPECT_EQ(p.m_nAsistencia, 20);  // 8,000 of 40,000: not one of its entrants
+    mini->m_equipos = {kLocal};
+    p.CalcularTaquilla(-1, -1, -1, -1);
+    EXPECT_EQ(p.m_nAsistencia, 15);
+    EXPECT_LE(p.m_nAforo * p.m_nAsistencia / 100, 6000);
+}
+
+TEST_F(Asistencia, LateInALeagueTheTableMovesTheCrowd)
+{
+    HacerHumano(kVisitante);
+    Equipo(kLocal).m_nPrecioEntrada = 3000;  // price level 3: interest 60
+    auto* liga = EnCurso<CLigaPrueba>(1001, CDescriptorCompeticion(8, 16, 22, 1, 0, 1));
+    liga->m_anPosicion[0] = 0;   // level 2 leader at home: +15
+    liga->m_anPosicion[1] = 16;  // level 2 near the bottom away: -5
+    for (int d = 1; d <= 13; ++d)
+        liga->m_fechasJornada.push_back(CNXDate(d, 9, 2000));
+    EXPECT_EQ(p.InteresPublico(3), 60);  // the 13th matchday: no bonus yet
+    liga->m_fechasJornada.push_back(CNXDate(14, 9, 2000));
+    EXPECT_EQ(p.InteresPublico(3), 70);
+    EXPECT_EQ(p.InteresPublico(0), 100);  // kept within 0..100
+    liga->m_anPosicion[1] = -1;  // a club outside the table: no bonus
+    EXPECT_EQ(p.InteresPublico(3), 60);
+}
+
+// The figures of a modular stadium as a test gives them.
+CDatosTaquillaEstadio g_Datos;
+int32_t g_Ocupacion[4];
+
+class AsistenciaEstadio : public Asistencia {
+protected:
+    void SetUp() override
+    {
+        Asistencia::SetUp();
+        HacerHumano(kLocal);
+        SetOpcion(17, true);
+        Estadio(kLocal).m_pEstadioEquipo = &m_estadio;
+        g_Datos = CDatosTaquillaEstadio();
+        g_Datos.m_anPlazas[0] = 10000;
+        g_Datos.m_anPrecios[0] = 1000;  // the cheap reference
+        g_Datos.m_anPlazas[1] = 5000;
+        g_Datos.m_anPrecios[1] = 3500;  // the dear reference
+        g_Datos.m_anPlazas[3] = 1000;
+        g_Datos.m_anPrecios[3] = 20000;  // far above the dear reference: nobody comes
+        g_Datos.m_anAbonados[0] = 20;
+        g_Datos.m_nAforo = 16000;
+        g_Datos.m_nAforoExtra = 500;
+        EnlacePartido().m_pDatosTaquilla = [](const CEstadioEquipo*, CDatosTaquillaEstadio& d) {
+            d = g_Datos;
+            return true;
+        };
+        EnlacePartido().m_pOcupacionSectores = [](CEstadioEquipo*, const int32_t o[4]) {
+            for (int k = 0; k < 4; ++k)
+                g_Ocupacion[k] = o[k];
+        };
+    }
+    CEstadioEquipo m_estadio;
+};
+
+TEST_F(AsistenciaEstadio, AHumanHostsStadiumIsSoldTypeByType)
+{
+    // Interest 100 at the cheapest price level and 40 at the dearest.
+    p.CalcularTaquilla(-1, -1, -1, -1);
+    // Type 0 full; type 1 at 40 + 40 x 60 / 100 = 64; type 3 empty.
+    EXPECT_EQ(p.m_nTaquilla, 10000 * 1000 + 3200 * 3500);
+    EXPECT_EQ(g_Ocupacion[0], 100);
+    EXPECT_EQ(g_Ocupacion[1], 64);
+    EXPECT_EQ(g_Ocupacion[2], 0);
+    EXPECT_EQ(g_Ocupacion[3], 0);
+    EXPECT_EQ(p.m_nAsistencia, (100 + 64 + 0) / 3);
+    EXPECT_EQ(p.m_nAforo, 16500);
+    EXPECT_EQ(p.m_nAficionLocal, 100);
+
+    // In a league the season-ticket holders are not sold again but fill their seats.
+    EnCurso(1001, CDescriptorCompeticion(8, 16, 22, 1, 0, 1));
+    p.CalcularTaquilla(-1, -1, -1, -1);
+    EXPECT_EQ(p.m_nTaquilla, 8000 * 1000 + 3200 * 3500);
+    EXPECT_EQ(g_Ocupacion[0], 100);
+
+    // Without the option (and no manager asking for it) the host's ticket price is used.
+    SetOpcion(17, false);
+    p.CalcularTaquilla(-1, -1, -1, -1);
+    EXPECT_EQ(p.m_nPrecio, 1500);
+}
+
+TEST_F(Asistencia, TheLineUpsTacticalFitIsMarked)
+{
+    p.CalcularAsistencia();
+    // Computer clubs fit their tactics: every slot scores 255.
+    EXPECT_EQ(Equipo(kLocal).m_Evaluacion.GetMedia(3), 255u);
+    EXPECT_EQ(Equipo(kVisitante).m_Evaluacion.GetMedia(3), 255u);
+    // A club without a line-up gets no mark.
+    for (CJugador* j : Equipo(kVisitante).m_aPlantilla)
+        j->m_nHueco = 20;
+    Equipo(kVisitante).m_Evaluacion.Reiniciar();
+    p.CalcularAsistencia();
+    EXPECT_EQ(Equipo(kVisitante).m_Evaluacion.GetMedia(3), 0u);
+}
+
+}  // namespace

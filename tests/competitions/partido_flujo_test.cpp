@@ -1,0 +1,386 @@
+// Tests of the match record's stream: the full record at its offsets, the
+// online forms, round trips, byte mappings, and the refusal of short or
+// damaged input.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/contexto.h"
+#include "core/flujomemoria.h"
+#include "core/partido.h"
+#include "partido_comun.h"
+#include "platform/lienzo/lectorbinario.h"
+
+using partido::Bytes;
+using partido::U16;
+using partido::U32;
+
+namespace {
+
+// A record with every field set to a value of its own, two events, three
+// incidents and statistics on both sides.
+CPartido Lleno()
+{
+    CPartido p;
+    p.m_nNumero = 0x1234;
+    p.m_nCambiosDia = 0xA1B2C3D4;
+    p.m_nDato1 = 0x0102;
+    p.m_nDato2 = 0x0304;
+    p.m_bVer = 1;
+    p.m_anTaquilla[0] = 50;
+    p.m_anTaquilla[3] = 77;
+    p.m_nContadorLocal = 0x0A0B;
+    p.m_nContadorVisitante = 0x0C0D;
+    p.m_nSuplentes = 5;
+    p.m_anReglas[2] = 9;
+    p.m_bCampoNeutral = 1;
+    p.m_nIdaLocal = 2;
+    p.m_nIdaVisitante = 1;
+    p.m_nIdaLocal2 = 254;
+    p.m_nIdaVisitante2 = 253;
+    p.m_nLocal = 101;
+    p.m_nVisitante = 202;
+    p.m_nGolesLocal = 3;
+    p.m_nGolesVisitante = 2;
+    p.m_bJugado = 1;
+    p.m_nEstadio = 0x0384;
+    p.m_bProrrogaJugada = 1;
+    p.m_nGolesProrrogaLocal = 1;
+    p.m_nGolesProrrogaVisitante = 0;
+    p.m_bPenaltisJugados = 1;
+    p.m_nPenaltisLocal = 4;
+    p.m_nPenaltisVisitante = 3;
+    p.m_bProrroga = 1;
+    p.m_bPenaltis = 1;
+    p.m_bGolDeOro = 1;
+    p.m_bReglaReservada = 1;
+    p.m_nReservado = 0x55;
+    CEventoPartido e1{10105, 101, 20201, 2, 67, 0};
+    CEventoPartido e2{20203, 202, 10101, 1, 12, 1};
+    CEventoPartido ev[2] = {e1, e2};
+    p.SetEventos(ev, 2);
+    p.m_nAforo = 40000;
+    p.m_nAsistencia = 80;
+    p.m_nPrecio = 2500;
+    p.m_nAficionLocal = 90;
+    p.m_nAficionVisitante = 10;
+    p.m_nTaquilla = 80000000;
+    p.m_nNieve = 0;
+    p.m_nLluvia = 100;
+    p.m_nTemperatura = 12;
+    p.m_nNocheForzada = 0;
+    p.m_bNoche = 1;
+    p.m_nTerreno = 3;
+    p.m_nMejorJugador = 10105;
+    p.m_nMejorLocal = 10105;
+    p.m_nMejorVisitante = 20203;
+    p.m_aIncidencias.Anadir({1, 30, 101, 10104});
+    p.m_aIncidencias.Anadir({1, 70, 101, 10104});
+    p.m_aIncidencias.Anadir({2, 88, 202, 20209});
+    CEstadisticasJugador s;
+    for (int i = 0; i < CEstadisticasJugador::kNumContadores; ++i)
+        s.m_anContador[i] = static_cast<uint32_t>(100 + i);
+    p.SetEstadisticasLocal(s, 10105);
+    s.m_anContador[4] = 7;
+    p.SetEstadisticasVisitante(s, 20203);
+    p.SetEstadisticasVisitante(s, 20204);
+    return p;
+}
+
+// Reads a record back from bytes; false when it was refused.
+bool Leer(const std::vector<uint8_t>& bytes, CPartido& p, EFormaPartido forma = EFormaPartido::Completa)
+{
+    CNXReadBinaryFile f;
+    f.OpenMemory(bytes.data(), static_cast<int32_t>(bytes.size()));
+    try {
+        p.Cargar(f, forma);
+    } catch (int) {
+        return false;
+    }
+    return true;
+}
+
+TEST(PartidoFlujo, TheFullRecordLiesAtItsOffsets)
+{
+    const CPartido p = Lleno();
+    const std::vector<uint8_t> b = Bytes(p);
+    const size_t n = 2, k = 3, h = 1, a = 2;
+    ASSERT_EQ(b.size(), 36 + 8 * n + 89 + 6 * k + 6 + 70 * h + 4 + 70 * a);
+
+    EXPECT_EQ(b[0], 1);
+    EXPECT_EQ(b[1], 1);
+    EXPECT_EQ(U32(b, 2), 0xA1B2C3D4u);
+    EXPECT_EQ(b[6], 2);
+    EXPECT_EQ(b[7], 1);
+    EXPECT_EQ(b[8], 254);
+    EXPECT_EQ(b[9], 253);
+    EXPECT_EQ(U16(b, 10), 101);
+    EXPECT_EQ(U16(b, 12), 202);
+    EXPECT_EQ(b[14], 3);
+    EXPECT_EQ(b[15], 2);
+    EXPECT_EQ(b[16], 1);
+    EXPECT_EQ(U16(b, 17), 0x0102);
+    EXPECT_EQ(U16(b, 19), 0x0304);
+    EXPECT_EQ(U16(b, 21), 0x0384);
+    const uint8_t reglas[] = {1, 1, 1, 1, 0, 1, 1, 0x55, 1, 4, 3};  // offsets 23..33
+    for (size_t i = 0; i < sizeof reglas; ++i)
+        EXPECT_EQ(b[23 + i], reglas[i]) << "offset " << 23 + i;
+    EXPECT_EQ(U16(b, 34), n);
+    // Events: scorer, team, goalkeeper, kind with bit 7 for an own goal, minute.
+    EXPECT_EQ(U16(b, 36), 10105);
+    EXPECT_EQ(U16(b, 38), 101);
+    EXPECT_EQ(U16(b, 40), 20201);
+    EXPECT_EQ(b[42], 2);
+    EXPECT_EQ(b[43], 67);
+    EXPECT_EQ(b[44 + 6], 0x81);
+
+    const size_t B = 36 + 8 * n;
+    const uint32_t enteros[] = {40000, 80, 2500, 90, 10, 80000000, 0, 100, 12};
+    for (size_t i = 0; i < 9; ++i)
+        EXPECT_EQ(U32(b, B + 4 * i), enteros[i]) << "B+" << 4 * i;
+    EXPECT_EQ(b[B + 36], 3);
+    EXPECT_EQ(b[B + 37], 1);
+    EXPECT_EQ(b[B + 38], 0);
+    EXPECT_EQ(U16(b, B + 39), 0x0A0B);
+    EXPECT_EQ(U16(b, B + 41), 0x0C0D);
+    EXPECT_EQ(U32(b, B + 43), 50u);
+    EXPECT_EQ(U32(b, B + 47), 0xFFFFFFFFu);
+    EXPECT_EQ(U32(b, B + 55), 77u);
+    EXPECT_EQ(U16(b, B + 59), 10105);
+    EXPECT_EQ(U16(b, B + 61), 10105);
+    EXPECT_EQ(U16(b, B + 63), 20203);
+    EXPECT_EQ(U32(b, B + 65), 5u);
+    EXPECT_EQ(U32(b, B + 69), 3u);
+    EXPECT_EQ(U32(b, B + 77), 9u);
+    EXPECT_EQ(U32(b, B + 85), k);
+    EXPECT_EQ(b[B + 89], 1);
+    EXPECT_EQ(b[B + 90], 30);
+    EXPECT_EQ(U16(b, B + 91), 101);
+    EXPECT_EQ(U16(b, B + 93), 10104);
+    EXPECT_EQ(b[B + 89 + 12], 2);
+
+    const size_t G = B + 89 + 6 * k;
+    EXPECT_EQ(U16(b, G), 0x1234);
+    EXPECT_EQ(U32(b, G + 2), h);
+    EXPECT_EQ(U32(b, G + 6), 100u);
+    EXPECT_EQ(U32(b, G + 6 + 64), 116u);
+    EXPECT_EQ(U16(b, G + 6 + 68), 10105);
+    const size_t H = G + 6 + 70 * h;
+    EXPECT_EQ(U32(b, H), a);
+    EXPECT_EQ(U32(b, H + 4 + 16), 7u);
+    EXPECT_EQ(U16(b, H + 4 + 70 + 68), 20204);
+}
+
+TEST(PartidoFlujo, ARecordWithoutEventsGoesStraightToTheCapacity)
+{
+    CPartido p;
+    p.m_nAforo = 12345;
+    const std::vector<uint8_t> b = Bytes(p);
+    EXPECT_EQ(U16(b, 34), 0);
+    EXPECT_EQ(U32(b, 36), 12345u);
+    EXPECT_EQ(b.size(), 36u + 89 + 6 + 4);
+}
+
+TEST(PartidoFlujo, RoundTripGivesTheSameRecord)
+{
+    const CPartido original = Lleno();
+    const std::vector<uint8_t> b = Bytes(original);
+    CPartido leido;
+    ASSERT_TRUE(Leer(b, leido));
+    EXPECT_EQ(Bytes(leido), b);
+    EXPECT_EQ(leido.m_nNumero, original.m_nNumero);
+    EXPECT_EQ(leido.GetNumEventos(), 2);
+    EXPECT_EQ(leido.GetEvento(1).m_bPropia, 1);
+    EXPECT_EQ(leido.GetEvento(1).m_nTipo, 1);
+    EXPECT_EQ(leido.m_aIncidencias.GetNum(), 3);
+    EXPECT_EQ(leido.m_aEstadisticasVisitante.GetNum(), 2);
+    // Reading over a record with more entries shrinks its lists to the counts read.
+    CPartido otro = Lleno();
+    otro.m_aEstadisticasLocal.SetSize(9);
+    ASSERT_TRUE(Leer(b, otro));
+    EXPECT_EQ(otro.m_aEstadisticasLocal.GetNum(), 1);
+    EXPECT_EQ(Bytes(otro), b);
+}
+
+TEST(PartidoFlujo, BytesMapAsTheFormatSays)
+{
+    // The pitch: 0, 2, 3, 4 as they are, anything else as 1.
+    const struct {
+        int32_t terreno;
+        uint8_t byte;
+    } terrenos[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 1}, {-1, 1}, {300, 1}};
+    for (const auto& t : terrenos) {
+        CPartido p;
+        p.m_nTerreno = t.terreno;
+        EXPECT_EQ(Bytes(p)[36 + 36], t.byte) << t.terreno;
+    }
+    // An incident kind beyond 2 goes out as 3 and comes back as 0; an event
+    // kind byte whose low bits pass 5 comes back as 0 (the own-goal bit kept).
+    CPartido p;
+    p.m_aIncidencias.Anadir({7, 10, 101, 5});
+    std::vector<uint8_t> b = Bytes(p);
+    EXPECT_EQ(b[36 + 89], 3);
+    CPartido q;
+    ASSERT_TRUE(Leer(b, q));
+    EXPECT_EQ(q.m_aIncidencias[0].m_nTipo, 0);
+
+    CEventoPartido e{1, 2, 3, 1, 4, 0};
+    p.SetEventos(&e, 1);
+    b = Bytes(p);
+    b[36 + 6] = 0x8E;
+    ASSERT_TRUE(Leer(b, q));
+    EXPECT_EQ(q.GetEvento(0).m_nTipo, 0);
+    EXPECT_EQ(q.GetEvento(0).m_bPropia, 1);
+
+    // Flags are set by the byte 1 only; the golden goal and the night by any non-zero byte.
+    b = Bytes(CPartido());
+    b[23] = 2;  // extra time allowed
+    b[24] = 2;  // golden goal
+    b[36 + 37] = 7;  // night
+    ASSERT_TRUE(Leer(b, q));
+    EXPECT_EQ(q.m_bProrroga, 0);
+    EXPECT_EQ(q.m_bGolDeOro, 1);
+    EXPECT_EQ(q.m_bNoche, 1);
+}
+
+TEST(PartidoFlujo, OnlineFormsCarryTheirGroupsOnly)
+{
+    const CPartido p = Lleno();
+    EXPECT_TRUE(Bytes(p, EFormaPartido::Ninguna).empty());
+
+    const std::vector<uint8_t> c = Bytes(p, EFormaPartido::Clasificacion);
+    ASSERT_EQ(c.size(), 8u);  // a standings transfer moves 8 bytes per record
+    EXPECT_EQ(c[0], 1);
+    EXPECT_EQ(U16(c, 1), 101);
+    EXPECT_EQ(U16(c, 3), 202);
+    EXPECT_EQ(c[5], 3);
+    EXPECT_EQ(c[6], 2);
+    EXPECT_EQ(c[7], 1);
+
+    const std::vector<uint8_t> r = Bytes(p, EFormaPartido::Resumen);
+    ASSERT_EQ(r.size(), 25u);
+    EXPECT_EQ(r[1], 2);  // first legs follow the neutral flag
+    EXPECT_EQ(U16(r, 5), 101);
+    EXPECT_EQ(U16(r, 12), 0x0384);  // the venue follows the played flag
+    EXPECT_EQ(r[24], 3);            // shoot-out goals of the away side last
+
+    const std::vector<uint8_t> g = Bytes(p, EFormaPartido::Goleadores);
+    ASSERT_EQ(g.size(), 25u + 2 + 16);
+    EXPECT_EQ(U16(g, 25), 2);
+    EXPECT_EQ(U16(g, 27), 10105);
+
+    // Each form reads back what it carries.
+    for (EFormaPartido forma : {EFormaPartido::Clasificacion, EFormaPartido::Resumen, EFormaPartido::Goleadores}) {
+        const std::vector<uint8_t> bytes = Bytes(p, forma);
+        CPartido q;
+        ASSERT_TRUE(Leer(bytes, q, forma));
+        EXPECT_EQ(Bytes(q, forma), bytes);
+        EXPECT_EQ(q.m_nGolesLocal, 3);
+    }
+}
+
+EFormaPartido ClasificadorPrueba(const void* clase)
+{
+    return *static_cast<const EFormaPartido*>(clase);
+}
+
+TEST(PartidoFlujo, TheGameContextChoosesTheForm)
+{
+    CContextoJuego::m_bPartidaOnline = 0;
+    EXPECT_EQ(FormaPartidoActual(), EFormaPartido::Completa);
+    CContextoJuego::m_bPartidaOnline = 1;
+    CContextoJuego::m_pClaseOnlineActual = nullptr;
+    EXPECT_EQ(FormaPartidoActual(), EFormaPartido::Completa);
+    const EFormaPartido clasificacion = EFormaPartido::Clasificacion;
+    CContextoJuego::m_pClaseOnlineActual = &clasificacion;
+    EXPECT_EQ(FormaPartidoActual(), EFormaPartido::Resumen);  // no classifier: any other class
+    InstalarClasificadorFormaPartido(&ClasificadorPrueba);
+    EXPECT_EQ(FormaPartidoActual(), EFormaPartido::Clasificacion);
+    CFlujoMemoria f;
+    Lleno().Guardar(f);
+    EXPECT_EQ(f.Bytes().size(), 8u);
+    InstalarClasificadorFormaPartido(nullptr);
+    CContextoJuego::m_pClaseOnlineActual = nullptr;
+    CContextoJuego::m_bPartidaOnline = 0;
+}
+
+TEST(PartidoFlujo, EveryShortReadIsRefused)
+{
+    const std::vector<uint8_t> b = Bytes(Lleno());
+    for (size_t corte = 0; corte < b.size(); ++corte) {
+        std::vector<uint8_t> corto(b.begin(), b.begin() + static_cast<long>(corte));
+        CPartido p;
+        CNXReadBinaryFile f;
+        f.OpenMemory(corto.data(), static_cast<int32_t>(corto.size()));
+        ASSERT_FALSE(p.CargarRegistro(f)) << "cut at " << corte;
+        EXPECT_EQ(f.GetPosition(), 0) << "cut at " << corte;
+    }
+}
+
+TEST(PartidoFlujo, CountsOutOfRangeAreRefusedBeforeAnythingIsAllocated)
+{
+    const CPartido lleno = Lleno();
+    const std::vector<uint8_t> b = Bytes(lleno);
+    const size_t B = 36 + 16, G = B + 89 + 18, H = G + 6 + 70;
+    struct Caso {
+        const char* que;
+        size_t offset;
+        int ancho;
+        uint32_t valor;
+    };
+    const Caso casos[] = {
+        {"events beyond the data", 34, 2, 65535},
+        {"negative incidents", B + 85, 4, 0xFFFFFFFF},
+        {"incidents beyond the data", B + 85, 4, 1000},
+        {"incidents beyond the limit", B + 85, 4, 0x7FFFFFFF},
+        {"negative home statistics", G + 2, 4, 0x80000000},
+        {"home statistics beyond the data", G + 2, 4, 50},
+        {"away statistics beyond the data", H, 4, 3},
+    };
+    for (const Caso& c : casos) {
+        std::vector<uint8_t> malo = b;
+        for (int i = 0; i < c.ancho; ++i)
+            malo[c.offset + static_cast<size_t>(i)] = static_cast<uint8_t>(c.valor >> (8 * i));
+        CPartido p;
+        p.m_aEstadisticasVisitante.SetSize(1);
+        EXPECT_FALSE(Leer(malo, p)) << c.que;
+        EXPECT_LE(p.m_aIncidencias.GetNum(), 3) << c.que;
+        EXPECT_LE(p.m_aEstadisticasLocal.GetNum(), 1) << c.que;
+        EXPECT_EQ(p.m_aEstadisticasVisitante.GetNum(), 1) << c.que;  // the damaged list never replaced the old one
+    }
+}
+
+// An output stream that takes at most `capacidad` bytes.
+class CFlujoLimitado : public CFlujoMemoria {
+public:
+    explicit CFlujoLimitado(int capacidad) : m_nCapacidad(capacidad) {}
+
+protected:
+    int EscribirBytes(const void* origen, int bytes) override
+    {
+        const int libres = m_nCapacidad - GetPosition();
+        if (libres <= 0)
+            return 0;
+        return CFlujoMemoria::EscribirBytes(origen, bytes < libres ? bytes : libres);
+    }
+
+private:
+    int m_nCapacidad;
+};
+
+TEST(PartidoFlujo, AShortWriteFailsAndMovesBack)
+{
+    const CPartido p = Lleno();
+    const int total = static_cast<int>(Bytes(p).size());
+    for (int capacidad : {0, 1, 35, total / 2, total - 1}) {
+        CFlujoLimitado f(capacidad);
+        EXPECT_THROW(p.Guardar(f, EFormaPartido::Completa), int) << capacidad;
+        CFlujoLimitado g(capacidad);
+        EXPECT_FALSE(p.GuardarRegistro(g)) << capacidad;
+        EXPECT_EQ(g.GetPosition(), 0) << capacidad;
+    }
+    CFlujoLimitado justo(total);
+    EXPECT_TRUE(p.GuardarRegistro(justo));
+}
+
+}  // namespace

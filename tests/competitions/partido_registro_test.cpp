@@ -1,0 +1,170 @@
+// Tests of the match record: defaults, independent copies, the event and
+// statistics operations, the counts of incidents and the winner of a tie.
+#include <gtest/gtest.h>
+
+#include "core/partido.h"
+
+namespace {
+
+TEST(PartidoRegistro, ANewRecordAndACopyStartFromTheirDefaults)
+{
+    const CPartido p;
+    EXPECT_EQ(p.m_nIdaLocal, 255);
+    EXPECT_EQ(p.m_nIdaVisitante, 255);
+    EXPECT_EQ(p.m_nIdaLocal2, 255);
+    EXPECT_EQ(p.m_nIdaVisitante2, 255);
+    EXPECT_EQ(p.m_nNocheForzada, 255);
+    EXPECT_EQ(p.m_nNieve, -1);
+    EXPECT_EQ(p.m_nLluvia, -1);
+    EXPECT_EQ(p.m_nTemperatura, 0);
+    EXPECT_EQ(p.m_nSuplentes, 7);
+    EXPECT_EQ(p.m_anReglas[0], 3);
+    EXPECT_EQ(p.m_anReglas[1], 1);
+    EXPECT_EQ(p.m_anReglas[2], 3);
+    EXPECT_EQ(p.m_anReglas[3], 1);
+    EXPECT_EQ(p.m_anTaquilla[2], -1);
+    EXPECT_EQ(p.GetNumEventos(), 0);
+    EXPECT_EQ(p.Ganador(), 0);
+}
+
+TEST(PartidoRegistro, ACopyOwnsItsOwnLists)
+{
+    auto* original = new CPartido();
+    original->m_nNumero = 9;
+    original->m_nTemperatura = 17;
+    CEventoPartido e{5, 101, 6, 1, 10, 0};
+    original->SetEventos(&e, 1);
+    original->m_aIncidencias.Anadir({1, 20, 101, 5});
+    CEstadisticasJugador s;
+    s.m_anContador[4] = 1;
+    original->SetEstadisticasLocal(s, 5);
+
+    CPartido copia(*original);
+    CPartido asignada;
+    asignada = *original;
+    original->m_aEventos[0].m_nGoleador = 77;
+    delete original;  // the copies keep their data
+
+    for (const CPartido* p : {&copia, &asignada}) {
+        EXPECT_EQ(p->m_nNumero, 9);
+        EXPECT_EQ(p->m_nTemperatura, 17);
+        ASSERT_EQ(p->GetNumEventos(), 1);
+        EXPECT_EQ(p->GetEvento(0).m_nGoleador, 5);
+        ASSERT_EQ(p->m_aIncidencias.GetNum(), 1);
+        EXPECT_EQ(p->m_aIncidencias[0].m_nMinuto, 20);
+        ASSERT_NE(p->BuscarJugador(5), nullptr);
+        EXPECT_EQ(p->BuscarJugador(5)->m_Estadisticas.m_anContador[4], 1u);
+    }
+}
+
+TEST(PartidoRegistro, EventsAreReplacedAppendedAndFreed)
+{
+    CPartido p;
+    CEventoPartido ev[3] = {{1, 10, 0, 1, 5, 0}, {2, 20, 0, 2, 50, 0}, {3, 10, 0, 5, 0, 0}};
+    EXPECT_FALSE(p.SetEventos(ev, 0));
+    EXPECT_FALSE(p.SetEventos(nullptr, 2));
+    EXPECT_FALSE(p.AnadirEventos(ev, -1));
+    EXPECT_FALSE(p.BorrarEventos());
+    EXPECT_TRUE(p.AnadirEventos(ev, 2));  // like SetEventos on an empty record
+    EXPECT_TRUE(p.AnadirEventos(ev + 2, 1));
+    ASSERT_EQ(p.GetNumEventos(), 3);
+    EXPECT_EQ(p.GetEvento(2).m_nTipo, 5);
+    // Out of range gives the zero event.
+    for (int i : {-1, 3, 1000}) {
+        const CEventoPartido z = p.GetEvento(i);
+        EXPECT_EQ(z.m_nGoleador, 0);
+        EXPECT_EQ(z.m_nTipo, 0);
+    }
+    // Replacing with its own events works.
+    EXPECT_TRUE(p.SetEventos(p.m_aEventos.GetDatos() + 1, 2));
+    EXPECT_EQ(p.GetNumEventos(), 2);
+    EXPECT_EQ(p.GetEvento(0).m_nGoleador, 2);
+    EXPECT_EQ(p.GetEvento(1).m_nGoleador, 3);
+    EXPECT_TRUE(p.SetEventos(ev, 2));
+    EXPECT_TRUE(p.SetEventos(ev + 1, 2));
+    EXPECT_TRUE(p.BorrarEventos());
+    EXPECT_EQ(p.GetNumEventos(), 0);
+    // The stream counts events in 16 bits: the record never holds more.
+    CListaEventosPartido muchos(CPartido::kMaxEventos);
+    EXPECT_TRUE(p.SetEventos(muchos.GetDatos(), CPartido::kMaxEventos));
+    EXPECT_FALSE(p.AnadirEventos(ev, 1));
+    EXPECT_EQ(p.GetNumEventos(), CPartido::kMaxEventos);
+}
+
+TEST(PartidoRegistro, StatisticsAreOverwrittenOrAppendedAndFoundHomeFirst)
+{
+    CPartido p;
+    CEstadisticasJugador s;
+    s.m_anContador[1] = 90;
+    p.SetEstadisticasLocal(s, 7);
+    p.SetEstadisticasVisitante(s, 8);
+    s.m_anContador[1] = 45;
+    p.SetEstadisticasLocal(s, 7);
+    p.SetEstadisticasVisitante(s, 7);  // the same id on the other side
+    EXPECT_EQ(p.m_aEstadisticasLocal.GetNum(), 1);
+    EXPECT_EQ(p.m_aEstadisticasVisitante.GetNum(), 2);
+    ASSERT_NE(p.BuscarJugador(7), nullptr);
+    EXPECT_EQ(p.BuscarJugador(7), &p.m_aEstadisticasLocal[0]);
+    EXPECT_EQ(p.BuscarJugador(8)->m_Estadisticas.m_anContador[1], 90u);
+    EXPECT_EQ(p.BuscarJugador(9), nullptr);
+}
+
+TEST(PartidoRegistro, IncidentsAreCountedPerSideAndKind)
+{
+    CPartido p;
+    p.m_nLocal = 101;
+    p.m_nVisitante = 202;
+    p.m_aIncidencias.Anadir({1, 10, 101, 1});
+    p.m_aIncidencias.Anadir({1, 20, 101, 1});
+    p.m_aIncidencias.Anadir({2, 30, 101, 2});
+    p.m_aIncidencias.Anadir({1, 40, 202, 3});
+    p.m_aIncidencias.Anadir({3, 50, 202, 4});  // carried only
+    EXPECT_EQ(p.ContarIncidencias(1, false), 2);
+    EXPECT_EQ(p.ContarIncidencias(1, true), 1);
+    EXPECT_EQ(p.ContarIncidencias(2, false), 1);
+    EXPECT_EQ(p.ContarIncidencias(0, true), 0);
+}
+
+struct CasoGanador {
+    const char* que;
+    uint8_t penaltis, neutral, idaL, idaV, h, a, jugados, pl, pv;
+    int ganador;
+};
+
+TEST(PartidoRegistro, TheWinnerOfAMatchOrTie)
+{
+    const CasoGanador casos[] = {
+        {"league win", 0, 0, 255, 255, 2, 1, 0, 0, 0, 1},
+        {"league draw", 0, 0, 255, 255, 1, 1, 0, 0, 0, 0},
+        {"league away win ignores a first leg", 0, 0, 3, 0, 0, 1, 0, 0, 0, 2},
+        {"single match won", 1, 0, 255, 255, 0, 2, 0, 0, 0, 2},
+        {"single match level, no shoot-out yet", 1, 0, 255, 255, 1, 1, 0, 0, 0, 0},
+        {"single match, 4-3 shoot-out", 1, 0, 255, 255, 1, 1, 1, 4, 3, 1},
+        {"single match, 2-4 shoot-out", 1, 0, 255, 255, 0, 0, 1, 2, 4, 2},
+        {"single match, level shoot-out", 1, 0, 255, 255, 0, 0, 1, 3, 3, 0},
+        {"second leg, aggregate home", 1, 0, 1, 0, 1, 1, 0, 0, 0, 1},
+        {"second leg, aggregate away", 1, 0, 0, 2, 1, 0, 0, 0, 0, 2},
+        {"second leg, away goals of the home side", 1, 0, 2, 3, 1, 0, 0, 0, 0, 1},
+        {"second leg, away goals of the away side", 1, 0, 0, 1, 2, 1, 0, 0, 0, 2},
+        {"second leg, 1-0 then 1-0: the shoot-out decides", 1, 0, 0, 1, 1, 0, 0, 0, 0, 0},
+        {"second leg, 1-0 then 1-0 after a 5-4 shoot-out", 1, 0, 0, 1, 1, 0, 1, 4, 5, 2},
+        {"neutral venue: no away goals", 1, 1, 2, 3, 1, 0, 0, 0, 0, 0},
+        {"neutral venue, 1-0 then 1-0: the shoot-out", 1, 1, 0, 1, 1, 0, 1, 3, 1, 1},
+        {"neutral venue, aggregate", 1, 1, 2, 0, 0, 1, 0, 0, 0, 1},
+    };
+    for (const CasoGanador& c : casos) {
+        CPartido p;
+        p.m_bPenaltis = c.penaltis;
+        p.m_bCampoNeutral = c.neutral;
+        p.m_nIdaLocal = c.idaL;
+        p.m_nIdaVisitante = c.idaV;
+        p.m_nGolesLocal = c.h;
+        p.m_nGolesVisitante = c.a;
+        p.m_bPenaltisJugados = c.jugados;
+        p.m_nPenaltisLocal = c.pl;
+        p.m_nPenaltisVisitante = c.pv;
+        EXPECT_EQ(p.Ganador(), c.ganador) << c.que;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,402 @@
+// Tests of match play and the quick simulation: seeded matches whose events
+// equal their goals, shoot-outs that never end level, golden goals that end
+// extra time, the weather, settling into the record, and the online result.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "competitions/controlpartido.h"
+#include "competitions/enlacepartido.h"
+#include "core/opcionespartido.h"
+#include "partido_comun.h"
+
+using partido::kLocal;
+using partido::kVisitante;
+
+namespace {
+
+struct Cuenta {
+    int goles[2] = {};
+    int prorroga[2] = {};
+    int penaltis[2] = {};
+};
+
+// What the events of a settled record add up to.
+Cuenta Contar(const CPartido& p)
+{
+    Cuenta c;
+    for (const CEventoPartido& e : p.m_aEventos) {
+        const int lado = e.m_nEquipo == p.m_nLocal ? 0 : 1;
+        if (e.m_nTipo == CEventoPartido::kPenalti) {
+            ++c.penaltis[lado];
+            continue;
+        }
+        const int cuenta = e.m_bPropia ? 1 - lado : lado;
+        ++c.goles[cuenta];
+        if (e.m_nTipo >= CEventoPartido::kProrroga1)
+            ++c.prorroga[cuenta];
+    }
+    return c;
+}
+
+// The minutes of each kind of event lie in their period.
+void ComprobarMinutos(const CPartido& p)
+{
+    for (const CEventoPartido& e : p.m_aEventos) {
+        switch (e.m_nTipo) {
+        case 1: EXPECT_TRUE(e.m_nMinuto >= 1 && e.m_nMinuto <= 45) << int(e.m_nMinuto); break;
+        case 2: EXPECT_TRUE(e.m_nMinuto >= 46 && e.m_nMinuto <= 90) << int(e.m_nMinuto); break;
+        case 3: EXPECT_TRUE(e.m_nMinuto >= 91 && e.m_nMinuto <= 105) << int(e.m_nMinuto); break;
+        case 4: EXPECT_TRUE(e.m_nMinuto >= 106 && e.m_nMinuto <= 120) << int(e.m_nMinuto); break;
+        case 5:
+            EXPECT_EQ(e.m_nMinuto, 0);
+            EXPECT_EQ(e.m_nPortero, 0);
+            break;
+        default: ADD_FAILURE() << "kind " << e.m_nTipo;
+        }
+    }
+}
+
+class SimulacionRapida : public PruebaPartido {
+protected:
+    // Plays a fresh fixture with a seed and answers it.
+    CPartido Jugar(uint32_t semilla, bool prorroga, bool penaltis, bool golDeOro)
+    {
+        klb_srand(semilla * 2654435761u);
+        CPartido p = NuevoPartido();
+        p.m_bProrroga = prorroga;
+        p.m_bPenaltis = penaltis;
+        p.m_bGolDeOro = golDeOro;
+        p.Jugar(true, false);
+        return p;
+    }
+};
+
+TEST_F(SimulacionRapida, SeededMatchesHaveAsManyGoalEventsAsGoals)
+{
+    FijarCalidad(kVisitante, 55);
+    std::set<int> marcadores;
+    for (uint32_t semilla = 1; semilla <= 300; ++semilla) {
+        const bool copa = semilla % 3 == 0;
+        const CPartido p = Jugar(semilla, copa, copa, false);
+        ASSERT_EQ(p.m_bJugado, 1);
+        const Cuenta c = Contar(p);
+        EXPECT_EQ(c.goles[0], p.m_nGolesLocal) << semilla;
+        EXPECT_EQ(c.goles[1], p.m_nGolesVisitante) << semilla;
+        EXPECT_EQ(c.prorroga[0], p.m_nGolesProrrogaLocal) << semilla;
+        EXPECT_EQ(c.prorroga[1], p.m_nGolesProrrogaVisitante) << semilla;
+        EXPECT_EQ(c.penaltis[0], p.m_nPenaltisLocal) << semilla;
+        EXPECT_EQ(c.penaltis[1], p.m_nPenaltisVisitante) << semilla;
+        ComprobarMinutos(p);
+        if (!copa) {
+            EXPECT_EQ(p.m_bProrrogaJugada + p.m_bPenaltisJugados, 0) << semilla;
+        }
+        marcadores.insert(p.m_nGolesLocal * 100 + p.m_nGolesVisitante);
+    }
+    // The model gives a spread of results, not one score.
+    EXPECT_GT(marcadores.size(), 5u);
+}
+
+TEST_F(SimulacionRapida, TheSameSeedPlaysTheSameMatch)
+{
+    for (uint32_t semilla : {7u, 99u, 12345u}) {
+        const CPartido a = Jugar(semilla, true, true, false);
+        const CPartido b = Jugar(semilla, true, true, false);
+        EXPECT_EQ(partido::Bytes(a), partido::Bytes(b)) << semilla;
+    }
+}
+
+TEST_F(SimulacionRapida, AShootOutNeverEndsLevel)
+{
+    int tandas = 0;
+    for (uint32_t semilla = 1; semilla <= 300; ++semilla) {
+        const CPartido p = Jugar(semilla, semilla % 2 == 0, true, false);
+        EXPECT_NE(p.Ganador(), 0) << semilla;
+        if (p.m_bPenaltisJugados) {
+            ++tandas;
+            EXPECT_NE(p.m_nPenaltisLocal, p.m_nPenaltisVisitante) << semilla;
+            EXPECT_EQ(p.m_nGolesLocal, p.m_nGolesVisitante) << semilla;
+        }
+    }
+    EXPECT_GT(tandas, 10);
+}
+
+TEST_F(SimulacionRapida, AGoldenGoalEndsExtraTimeAtTheFirstGoal)
+{
+    int decididas = 0, prorrogas = 0;
+    for (uint32_t semilla = 1; semilla <= 400; ++semilla) {
+        const CPartido p = Jugar(semilla, true, true, true);
+        if (!p.m_bProrrogaJugada)
+            continue;
+        ++prorrogas;
+        const Cuenta c = Contar(p);
+        const int goles = c.prorroga[0] + c.prorroga[1];
+        EXPECT_LE(goles, 1) << semilla;
+        if (goles == 1) {
+            ++decididas;
+            EXPECT_EQ(p.m_bPenaltisJugados, 0) << semilla;
+            // The golden goal is the last event of the match.
+            const CEventoPartido ultimo = p.GetEvento(p.GetNumEventos() - 1);
+            EXPECT_GE(ultimo.m_nTipo, CEventoPartido::kProrroga1) << semilla;
+        } else {
+            EXPECT_EQ(p.m_bPenaltisJugados, 1) << semilla;
+        }
+        EXPECT_NE(p.Ganador(), 0) << semilla;
+    }
+    EXPECT_GT(prorrogas, 20);
+    EXPECT_GT(decididas, 0);
+}
+
+TEST_F(SimulacionRapida, AStrongerSideWinsMoreOften)
+{
+    FijarCalidad(kVisitante, 35);
+    int local = 0, visitante = 0;
+    for (uint32_t semilla = 1; semilla <= 200; ++semilla) {
+        const CPartido p = Jugar(semilla, false, false, false);
+        local += p.m_nGolesLocal > p.m_nGolesVisitante;
+        visitante += p.m_nGolesLocal < p.m_nGolesVisitante;
+    }
+    EXPECT_GT(local, 2 * visitante);
+}
+
+TEST_F(SimulacionRapida, PlayersSeasonCountersTakeTheMatch)
+{
+    Jugar(5, false, false, false);
+    int jugados = 0;
+    for (uint16_t club : {kLocal, kVisitante})
+        for (const CJugador* j : Equipo(club).m_aPlantilla)
+            jugados += j->m_Estadisticas.m_anContador[0];
+    EXPECT_EQ(jugados, 22);  // the two elevens, once each
+    EXPECT_EQ(Jugador(10112).m_Estadisticas.m_anContador[0], 0u);  // a substitute did not play
+}
+
+class SimulacionDirecta : public SimulacionRapida {
+protected:
+    void SetUp() override
+    {
+        SimulacionRapida::SetUp();
+        m_partido = NuevoPartido();
+        CContextoJuego::m_pPartidoActual = &m_partido;
+        m_control.m_Opciones.m_nModo = COpcionesPartido::kModoSinSimulador;
+    }
+    CPartido m_partido;
+    CControlPartido m_control;
+};
+
+TEST_F(SimulacionDirecta, APlayerBookedTwiceStartsSentOff)
+{
+    m_partido.m_aIncidencias.Anadir({1, 20, kLocal, 10104});
+    m_partido.m_aIncidencias.Anadir({1, 60, kLocal, 10104});
+    m_partido.m_aIncidencias.Anadir({2, 30, kVisitante, 20203});
+    m_partido.m_aIncidencias.Anadir({1, 10, kVisitante, 20210});
+    m_control.CargarDesdePartido();
+    const CJugadorControl& expulsado = m_control.m_aEquipos[0].m_aJugadores[3];
+    ASSERT_EQ(expulsado.m_nId, 10104);
+    EXPECT_TRUE(expulsado.m_bAmonestado && expulsado.m_bExpulsado);
+    EXPECT_EQ(expulsado.m_nMinutoAmonestacion, 20);
+    EXPECT_EQ(expulsado.m_nMinutoExpulsion, 60);
+    EXPECT_FALSE(expulsado.Disponible());
+    const CJugadorControl& lesionado = m_control.m_aEquipos[1].m_aJugadores[2];
+    EXPECT_TRUE(lesionado.m_bLesionado);
+    EXPECT_EQ(lesionado.m_nMinutoLesion, 30);
+    const CJugadorControl& amonestado = m_control.m_aEquipos[1].m_aJugadores[9];
+    EXPECT_TRUE(amonestado.m_bAmonestado && !amonestado.m_bExpulsado);
+    EXPECT_EQ(m_control.m_aEquipos[0].m_nAmonestaciones, 2);
+    EXPECT_EQ(m_control.m_aEquipos[1].m_nAmonestaciones, 1);
+    EXPECT_EQ(m_control.m_aEquipos[1].m_nLesiones, 1);
+    // Neither card nor injury can be given again; nor can he score.
+    m_control.AmonestarJugador(0, 3, 80);
+    EXPECT_EQ(m_control.m_aEquipos[0].m_nAmonestaciones, 2);
+    for (uint32_t semilla = 1; semilla <= 50; ++semilla) {
+        klb_srand(semilla);
+        m_control.AnotarGol(0, CEventoControl::kPrimeraParte, 10);
+    }
+    for (const CEventoControl& e : m_control.m_aEventos)
+        EXPECT_NE(e.m_nGoleador, 10104);
+}
+
+TEST_F(SimulacionDirecta, AnUnavailablePlayerLeavesHisSlotEmpty)
+{
+    Jugador(10105).m_nEstado = 3;
+    Jugador(10106).m_nEstado = 6;  // available
+    m_control.CargarDesdePartido();
+    const CJugadorControl& vacio = m_control.m_aEquipos[0].m_aJugadores[4];
+    EXPECT_EQ(vacio.m_nId, 0);
+    EXPECT_STREQ(vacio.m_pszNombre, "NULL");
+    EXPECT_EQ(m_control.m_aEquipos[0].m_aJugadores[5].m_nId, 10106);
+    // The quick simulation never picks the empty slot.
+    klb_srand(3);
+    m_partido.Jugar(false, false);
+    for (const CEventoPartido& e : m_partido.m_aEventos)
+        EXPECT_NE(e.m_nGoleador, 10105);
+}
+
+TEST_F(SimulacionDirecta, SettlingTwiceGivesTheSameRecord)
+{
+    m_partido.m_aIncidencias.Anadir({1, 5, 999, 31000});  // of a player in neither line-up: kept
+    m_control.CargarDesdePartido();
+    m_control.AnadirEvento(CEventoControl::kPrimeraParte, 12, 0, kLocal, 10110, 20201);
+    m_control.AnadirEvento(CEventoControl::kSegundaParte, 30, 1, kVisitante, 20202, 10101);
+    m_control.AnadirEvento(CEventoControl::kProrroga2, 3, 0, kVisitante, 20211, 10101);
+    m_control.AmonestarJugador(0, 2, 40);
+    m_control.AmonestarJugador(0, 2, 70);
+    m_control.LesionarJugador(1, 6, 50);
+    m_control.m_bJugado = 1;
+    m_control.LiquidarRapido();
+    const std::vector<uint8_t> primera = partido::Bytes(m_partido);
+    m_control.LiquidarRapido();
+    EXPECT_EQ(partido::Bytes(m_partido), primera);
+    // Reloading and settling again changes nothing either.
+    m_control.CargarDesdePartido();
+    m_control.LiquidarRapido();
+    EXPECT_EQ(partido::Bytes(m_partido), primera);
+
+    EXPECT_EQ(m_partido.m_nGolesLocal, 2);  // one goal and one own goal of the away side
+    EXPECT_EQ(m_partido.m_nGolesVisitante, 1);
+    EXPECT_EQ(m_partido.m_nGolesProrrogaVisitante, 1);
+    EXPECT_EQ(m_partido.GetEvento(1).m_nMinuto, 75);
+    EXPECT_EQ(m_partido.GetEvento(2).m_nMinuto, 108);
+    EXPECT_EQ(m_partido.m_aIncidencias.GetNum(), 4);
+    EXPECT_EQ(m_partido.m_aEstadisticasLocal.GetNum(), 11);
+    EXPECT_EQ(m_partido.BuscarJugador(10103)->m_Estadisticas.m_anContador[0], 1u);
+}
+
+TEST_F(SimulacionDirecta, TheLiveWinnerFollowsTheRecordsRules)
+{
+    m_partido.m_bPenaltis = 1;
+    m_partido.m_nIdaLocal = 0;
+    m_partido.m_nIdaVisitante = 1;
+    m_control.CargarDesdePartido();
+    m_control.AnadirEvento(CEventoControl::kPrimeraParte, 3, 0, kLocal, 10110, 20201);
+    EXPECT_EQ(m_control.Ganador(), 0);  // 1-1 on aggregate, no away goals either way
+    m_control.AnadirEvento(CEventoControl::kSegundaParte, 3, 1, kLocal, 10105, 20201);
+    EXPECT_EQ(m_control.Ganador(), 2);  // the own goal counts for the away side
+    EXPECT_EQ(m_control.GolesJugador(10105), 0);
+    EXPECT_EQ(m_control.GolesJugador(10110), 1);
+}
+
+class TiempoPartido : public PruebaPartido {
+protected:
+    void SetUp() override
+    {
+        PruebaPartido::SetUp();
+        HacerHumano(kLocal);  // the weather is drawn for a human club's match
+    }
+    // Prepares a fixture with a seed: the weather is drawn, the result reset.
+    CPartido Preparar(uint32_t semilla, int latitud, int mes)
+    {
+        Estadio(kLocal).m_nLatitud = static_cast<int8_t>(latitud);
+        *CContextoJuego::m_pFechaActual = CNXDate(10, mes, 2001);
+        // Neighbouring seeds give neighbouring first values: spread them.
+        klb_srand(semilla * 2654435761u);
+        CPartido p = NuevoPartido();
+        p.Jugar(true, true);
+        return p;
+    }
+};
+
+TEST_F(TiempoPartido, LatitudeFortyInJanuaryIsWetNotSnowy)
+{
+    std::set<int> terrenos;
+    for (uint32_t semilla = 1; semilla <= 200; ++semilla) {
+        const CPartido p = Preparar(semilla, 40, 1);
+        EXPECT_EQ(p.m_nTemperatura, 8);
+        EXPECT_NE(p.m_nTerreno, 4);
+        EXPECT_EQ(p.m_nNieve, 0);
+        EXPECT_EQ(p.m_bNoche, 1);  // 90 x 40 / 90 = 40 > 30
+        terrenos.insert(p.m_nTerreno);
+        if (p.m_nTerreno == 0 || p.m_nTerreno == 1) {
+            EXPECT_EQ(p.m_nLluvia, 0);
+        }
+    }
+    EXPECT_TRUE(terrenos.count(2));  // row 4: 30 + 40 percent waterlogged
+    EXPECT_TRUE(terrenos.count(3));
+}
+
+TEST_F(TiempoPartido, HighLatitudesInWinterMaySnow)
+{
+    bool nieve = false;
+    for (int latitud : {80, -80, 0}) {  // 0 counts as 50: 50 x 0.9 = 45 gives a temperature below 0
+        for (uint32_t semilla = 1; semilla <= 100; ++semilla) {
+            const CPartido p = Preparar(semilla, latitud, 1);
+            EXPECT_GE(p.m_nTemperatura, 0) << latitud;
+            EXPECT_LE(p.m_nTemperatura, 2) << latitud;
+            nieve |= p.m_nTerreno == 4 && p.m_nNieve == 100;
+        }
+    }
+    EXPECT_TRUE(nieve);
+}
+
+TEST_F(TiempoPartido, SummerDaysAndForcedNights)
+{
+    const CPartido verano = Preparar(1, 40, 7);
+    EXPECT_EQ(verano.m_nTemperatura, 44 - 12);
+    EXPECT_EQ(verano.m_bNoche, 0);  // 40 x 40 / 90 = 17
+    EXPECT_NE(verano.m_nTerreno, 4);
+
+    Estadio(kLocal).m_nLatitud = 40;
+    for (uint8_t forzada : {0, 7}) {
+        CPartido p = NuevoPartido();
+        p.m_nNocheForzada = forzada;
+        p.Jugar(true, true);
+        EXPECT_EQ(p.m_bNoche, forzada != 0);
+    }
+}
+
+TEST_F(TiempoPartido, PreparingResetsTheResultAndKeepsTheDayBits)
+{
+    CContextoJuego::m_nCambiosDia = 0x24;
+    CPartido p = NuevoPartido();
+    p.m_nGolesLocal = 3;
+    p.m_bJugado = 1;
+    p.m_aIncidencias.Anadir({1, 1, kLocal, 10102});
+    p.Jugar(true, true);
+    EXPECT_EQ(p.m_nCambiosDia, 0x24u);
+    EXPECT_EQ(CContextoJuego::m_nCambiosDia, 0u);
+    EXPECT_EQ(p.m_nGolesLocal, 0);
+    EXPECT_EQ(p.m_bJugado, 0);
+    EXPECT_EQ(p.m_aIncidencias.GetNum(), 0);
+}
+
+TEST_F(TiempoPartido, ComputerClubsDrawNoWeather)
+{
+    delete Equipo(kLocal).m_pOficina;
+    Equipo(kLocal).m_pOficina = nullptr;
+    CPartido p = NuevoPartido();
+    p.m_nTemperatura = 33;
+    p.Jugar(true, true);
+    EXPECT_EQ(p.m_nLluvia, 0);
+    EXPECT_EQ(p.m_nNieve, 0);
+    EXPECT_EQ(p.m_nTemperatura, 33);
+}
+
+TEST_F(TiempoPartido, AnOnlineClientTakesAHumanClubsResultFromTheServer)
+{
+    CContextoJuego::m_bPartidaOnline = 1;
+    CPartido servidor = NuevoPartido();
+    servidor.m_nGolesLocal = 4;
+    servidor.m_nGolesVisitante = 1;
+    servidor.m_bJugado = 1;
+    CPartido otro = servidor;
+    otro.m_nLocal = 5;
+    CContextoJuego::m_pPartidosDia->Anadir(otro);
+    CContextoJuego::m_pPartidosDia->Anadir(servidor);
+
+    CPartido p = NuevoPartido();
+    p.Jugar(true, false);
+    EXPECT_EQ(p.m_nGolesLocal, 4);
+    EXPECT_EQ(p.m_nGolesVisitante, 1);
+    EXPECT_EQ(CContextoJuego::m_pPartidosDia->GetNum(), 1);
+    EXPECT_EQ((*CContextoJuego::m_pPartidosDia)[0].m_nLocal, 5);
+
+    // No entry from the server: played with its previous score, not simulated.
+    CPartido q = NuevoPartido();
+    q.m_nGolesLocal = 2;
+    q.Jugar(true, false);
+    EXPECT_EQ(q.m_bJugado, 1);
+    EXPECT_EQ(q.m_nGolesLocal, 2);
+    EXPECT_EQ(q.GetNumEventos(), 0);
+    CContextoJuego::m_bPartidaOnline = 0;
+}
+
+}  // namespace
