@@ -110,6 +110,12 @@ public:
     uint32_t GetPlazasTipoGrada(int grada, int tipoAsiento) const;
     uint32_t GetPlazasExtra() const;
     uint32_t GetNumTiendas() const { return m_anInstalaciones[1]; }
+    // Level of facility i in the order of the pre-match checks (the service
+    // counters of kinds 0, 5, 2, 3 and 4).
+    int GetNivelRequisito(int i) const
+    {
+        return (i >= 0 && i < kNumServicios) ? static_cast<int>(m_anServicios[i]) : 0;
+    }
     int GetNumPuestos() const { return m_nPuestosConstruidos; }
     int GetEstadoCesped() const;
     bool ComprobarGradas(int grada) const;

@@ -83,6 +83,9 @@ public:
     uint8_t m_bSegundaPantalla = 0;
     CListaVallas* m_pVallas = nullptr;            // owned
     uint8_t m_nPartidosCasa = 0;                  // home matches this week
+    // Not streamed: each week's balance when it opened and its lowest balance.
+    double m_adApertura[kNumSemanas] = {};
+    double m_adMinimo[kNumSemanas] = {};
 
     explicit CHumanoEquipoClub(int nivel = 0);
     ~CHumanoEquipoClub() override;
@@ -153,6 +156,40 @@ public:
     void SetSemanasPrestamo(int ranura, int n);
     void BorrarPrestamo(int ranura);
     void SetPlazoPrestamo(int ranura, uint32_t n);
+
+    // ---- The team's steps (the calendar and match operations of the team
+    // record reach the office through these) ----
+    void QuitarAvisosJugadorEquipo(uint32_t jugador, uint32_t equipo) { m_Colas.QuitarJugadorEquipoColas(jugador, equipo); }
+    void QuitarDeCartera(uint32_t jugador);
+    double GetSaldoApertura(int i) const { return m_adApertura[i % kNumSemanas]; }
+    double GetSaldoMinimo(int i) const { return m_adMinimo[i % kNumSemanas]; }
+    void SetSaldoMinimo(int i, double saldo) { m_adMinimo[i % kNumSemanas] = saldo; }
+    void FinanzasSemana(CEquipo& equipo);
+    // A payment (naturalisations): booked as a nationalization cost.
+    void Pagar(CEquipo& equipo, float importe);
+    void IniciarBalances(CEquipo& equipo);
+    void GenerarOfertasVallas(int lado, CEquipo& equipo);
+    // Before a match of competition v (x the team's own): the TV and sponsor
+    // money of the contracts in force, and sponsor offers in the first
+    // eighteen matchdays of the league when the club has no sponsor.
+    void IngresosTelevisionSponsor(CEquipo& equipo, uint32_t v, uint32_t x, int jornada, bool enCasa);
+    void PagarMulta(float importe);
+    void MarcarRequisito(uint32_t bits);
+    void AnotarTaquilla(uint32_t competicion, float importe, uint32_t local, uint32_t visitante);
+    void AnotarIngresoVallas(uint32_t competicion);
+    void PartidoEnCasa(CEquipo& equipo, int espectadores);
+    // The catering's price index (the supporters' mood), -1 without outlets.
+    int ActualizarCatering(CEquipo& equipo);
+    void AnotarPrimaPartido(float importe, uint32_t local, uint32_t visitante);
+    void AnotarPrimaJugador(float importe);
+    // After a match: with a contract in force the pending offers go; else the
+    // chosen one is signed.
+    void DecidirOfertasTelevisionSponsor(CEquipo& equipo);
+    // At the own stadium: the hoardings' per-match step, then their automatic
+    // management when the office's flag is set (not in a friendly game).
+    void RegistrarPartido(CEquipo& equipo, bool enCasa);
+    // The team whose manager runs this office (null when none).
+    CEquipo* EquipoDeOficina() const;
 
     // ---- Stream ----
     // Throws nothing: false at the first short read (the parts read stay).

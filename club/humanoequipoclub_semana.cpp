@@ -100,6 +100,8 @@ void CHumanoEquipoClub::AbrirSemana(CEquipo& equipo)
                !m_bSegundaPantalla) {
         EnviarAvisoEquipo(equipo, 1154);
     }
+    m_adApertura[semana] = m_aBalances[semana].m_dSaldo;
+    m_adMinimo[semana] = m_aBalances[semana].m_dSaldo;
     if (semana % 10 == 9) {
         const auto* estadio = dynamic_cast<const CEstadioEquipoClub*>(equipo.m_pEstadioEquipo);
         CCompeticion* competicion = BuscarCompeticionPorId(equipo.m_nCompeticion);

@@ -231,3 +231,51 @@ TEST_F(CPruebaClub, AceptarOfertasDeTelevisionYSponsor)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CPruebaClub, PasosDePartidoDeLaOficina)
+{
+    DarOficina(2, 30000);
+    CHumanoEquipoClub& o = Oficina();
+    // Sponsor offers before a league match of matchday 3: eight (level 2),
+    // consecutive brands, the amount scaled by (102 - 2 x 3) / 100; notice 1527.
+    o.IngresosTelevisionSponsor(Equipo(), 1, 1, 3, true);
+    ASSERT_EQ(o.m_aSponsors.GetNum(), 8);
+    for (int i = 1; i < 8; ++i)
+        EXPECT_EQ(o.m_aSponsors[i]->m_nMarca, (o.m_aSponsors[0]->m_nMarca + i) % 8);
+    EXPECT_GE(o.m_Colas[3].BuscarPrimero(1527), 0);
+    o.VaciarColasAvisos();
+    o.IngresosTelevisionSponsor(Equipo(), 1, 1, 4, true);  // offers again, no second notice
+    EXPECT_EQ(o.m_Colas.ContarAvisos(), 0);
+    o.IngresosTelevisionSponsor(Equipo(), 2, 1, 5, true);  // a cup match: no offers
+    EXPECT_EQ(o.m_aSponsors.GetNum(), 8);
+    const float liga = o.m_aSponsors[2]->m_fLiga;
+    o.m_nSponsorElegido = 2;
+    o.DecidirOfertasTelevisionSponsor(Equipo());
+    ASSERT_NE(o.m_pSponsor, nullptr);
+    EXPECT_EQ(o.m_pSponsor->m_fLiga, liga);
+    o.DecidirOfertasTelevisionSponsor(Equipo());  // the next match: the rest go
+    EXPECT_EQ(o.m_aSponsors.GetNum(), 0);
+    // Home matches: the week's spectators become their average on Sunday.
+    o.PartidoEnCasa(Equipo(), 20000);
+    o.PartidoEnCasa(Equipo(), 30000);
+    o.EconomiaSemanal(Equipo());
+    EXPECT_EQ(o.BalanceActual().m_nAsistencia, 25000u);
+    // Gate receipts and premiums with the match's teams.
+    o.AnotarTaquilla(1, 1000.0f, kIdEquipo, 7);
+    EXPECT_EQ(o.BalanceActual().GetEntradaCompeticion(1).m_nVisitante, 7);
+    EXPECT_EQ(o.BalanceActual().GetEntradaCompeticion(1).m_nPartidos, 1);
+    o.AnotarPrimaPartido(500.0f, kIdEquipo, 7);
+    EXPECT_EQ(o.BalanceActual().m_nVisitantePrima, 7);
+    EXPECT_EQ(o.BalanceActual().m_anContadores[CONTADOR_PRIMAS], 1);
+    o.PagarMulta(50.0f);
+    EXPECT_EQ(o.BalanceActual().m_fMultas, 50.0f);
+    // The hoardings after a home match: contracts age and offers come.
+    o.m_bVallasAutomaticas = 1;
+    o.RegistrarPartido(Equipo(), true);
+    EXPECT_GT(o.m_pVallas->m_aContratos.GetNum(), 0);
+    EXPECT_EQ(o.ActualizarCatering(Equipo()), 40);
+}
+
+}  // namespace
