@@ -7,6 +7,7 @@
 #include "app/klbgfxdialog.h"
 #include "app/managers.h"
 #include "app/ventanaprincipal.h"
+#include "competitions/competicion.h"
 #include "core/archivofdi.h"
 #include "core/contexto.h"
 #include "core/humanoequipo.h"
@@ -28,14 +29,20 @@ int ManagersActivos()
     return CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetNumManagersActivos() : 0;
 }
 
-// The earliest first match date of the competitions; the current date when
-// no competition has a date (an empty list, or only light stubs whose
-// leagues are not played), so that the calendar never leaves the real years.
+// The earliest first match date of the competitions. A competition without
+// dates (the empty date of a light stub whose league is not played) does not
+// start the calendar: taken as the earliest date, it would send the game back
+// to the year 0. With no dates at all the current date stays.
 CNXDate PrimeraFechaJuego()
 {
     CNXDate primera;
-    if (CContextoJuego::m_pListaCompeticiones && CContextoJuego::m_pListaCompeticiones->GetNum() > 0)
-        CContextoJuego::m_pListaCompeticiones->PrimeraFecha(primera);
+    if (CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones)
+        for (int i = 0; i < lista->GetNum(); ++i) {
+            CNXDate fecha;
+            lista->m_aCompeticiones[i]->GetPrimeraFecha(fecha);
+            if (fecha.EsValida() && (!primera.EsValida() || fecha < primera))
+                primera = fecha;
+        }
     if (!primera.EsValida() && CContextoJuego::m_pFechaActual)
         primera = *CContextoJuego::m_pFechaActual;
     return primera;

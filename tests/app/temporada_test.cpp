@@ -1,6 +1,7 @@
 // The season loop: the new-game screens, a game of ten seasons on the small sample world with one
 // human-managed club, the date, week counter and competitions at every season change, the end of
 // the game by 20030, and the tear-down with the kit textures.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -24,6 +25,10 @@ struct CRegistroLiga {
     };
     std::vector<CCambio> cambios;
     std::vector<uint32_t> semanaTrasCambio;  // week counter on the first day after each change
+    // The clubs of the first two divisions on the first day of every season,
+    // sorted, with the sizes of the two divisions.
+    std::vector<std::vector<uint16_t>> clubes;
+    std::vector<std::pair<int, int>> tamanos;
     int diasPreparados = 0;
     int diasJugados = 0;
     int desordenes = 0;        // a day played before it was prepared, or a day skipped
@@ -31,6 +36,7 @@ struct CRegistroLiga {
     CNXDate ultimoDia;
     bool esperaPrimerDia = false;
     int temporadasHastaFin = 10;  // after this many changes the game ends with 20030
+    CNXDate primerDia;
     uint16_t equipoHumano = 0;
 };
 CRegistroLiga g_registro;
@@ -54,7 +60,8 @@ public:
     bool PrepararFecha(const CNXDate& fecha) override
     {
         CRegistroLiga& r = g_registro;
-        ++r.diasPreparados;
+        if (r.diasPreparados++ == 0)
+            r.primerDia = fecha;
         if (r.ultimoDia.EsValida()) {
             CNXDate siguiente = r.ultimoDia;
             siguiente.SumarDias(1);
@@ -62,9 +69,20 @@ public:
                 ++r.desordenes;
         }
         r.ultimoDia = fecha;
+        const bool primerDiaTemporada = r.diasPreparados == 1 || r.esperaPrimerDia;
         if (r.esperaPrimerDia) {
             r.semanaTrasCambio.push_back(CContextoJuego::m_nSemana);
             r.esperaPrimerDia = false;
+        }
+        if (primerDiaTemporada) {
+            CCompeticion* segunda = CContextoJuego::m_pListaCompeticiones->Buscar(1001);
+            std::vector<uint16_t> ids;
+            for (CCompeticion* c : {static_cast<CCompeticion*>(this), segunda})
+                for (int i = 0; c && i < c->GetNumEquipos(); ++i)
+                    ids.push_back(c->GetEquipo(i));
+            std::sort(ids.begin(), ids.end());
+            r.clubes.push_back(ids);
+            r.tamanos.push_back({GetNumEquipos(), segunda ? segunda->GetNumEquipos() : 0});
         }
         return true;
     }
@@ -193,6 +211,7 @@ TEST_F(Temporada, DiezTemporadasSeguidas)
     ASSERT_EQ(r.cambios.size(), 10u);
     EXPECT_EQ(r.desordenes, 0) << "every day is prepared, then played, one after the other";
     EXPECT_EQ(r.diasPreparados, r.diasJugados);
+    EXPECT_EQ(r.primerDia, CNXDate(27, 8, 2000)) << "the game starts on the first match date";
     EXPECT_GT(r.jornadasHumano, 10 * 30) << "the human club's match days ran its navigation loop";
     for (size_t i = 0; i < r.cambios.size(); ++i) {
         SCOPED_TRACE(i);
@@ -210,6 +229,15 @@ TEST_F(Temporada, DiezTemporadasSeguidas)
     ASSERT_EQ(r.semanaTrasCambio.size(), 10u);
     for (uint32_t semana : r.semanaTrasCambio)
         EXPECT_EQ(semana, 0u);
+    // The season changes moved clubs between the divisions without losing or
+    // doubling any, and kept the divisions' sizes.
+    ASSERT_EQ(r.clubes.size(), 11u);
+    EXPECT_GT(r.tamanos[0].first, 0);
+    EXPECT_GT(r.tamanos[0].second, 0);
+    for (size_t i = 0; i < r.clubes.size(); ++i) {
+        EXPECT_EQ(r.tamanos[i], r.tamanos[0]) << i;
+        EXPECT_EQ(std::adjacent_find(r.clubes[i].begin(), r.clubes[i].end()), r.clubes[i].end()) << i;
+    }
     // The date kept going: the game ended on the eleventh season's first day.
     EXPECT_EQ(r.ultimoDia.GetYear(), 2010);
     // The tear-down emptied the game.

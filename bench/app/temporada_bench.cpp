@@ -1,0 +1,134 @@
+// Benchmark of a headless season of the full sample world: the game prepared from the database
+// archives, one human-managed club, every day of a season of the Spanish first division's dates
+// through the season loop, and the tear-down.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/fabricapantallas.h"
+#include "app/flujos.h"
+#include "app/klbgfxdialog.h"
+#include "app/managerapp.h"
+#include "app/ventanaprincipal.h"
+#include "competitions/competicionstub.h"
+#include "competitions/fabrica.h"
+#include "competitions/listacompeticiones.h"
+#include "competitions/temporada.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/opciones.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "platform/win/rutas.h"
+#include "tools/makeworld/mundo.h"
+
+namespace {
+
+int g_nDias = 0;
+
+// The first division with the dates of a season that plays no matches; the
+// game ends with 20030 on the first day after the season change.
+class CLigaBanco : public CStubLiga {
+public:
+    static constexpr int32_t kId = 1000;
+    CLigaBanco() : CStubLiga(kId) {}
+    CNXDate& GetPrimeraFecha(CNXDate& f) override { return f = FechaDeTemporada(CNXDate(27, 8, 2000)); }
+    CNXDate& GetUltimaFecha(CNXDate& f) override { return f = FechaDeTemporada(CNXDate(20, 5, 2001)); }
+    bool TerminadaEn(const CNXDate& f) override
+    {
+        CNXDate ultima;
+        return !(f < GetUltimaFecha(ultima));
+    }
+    bool JugarFecha(const CNXDate&) override
+    {
+        ++g_nDias;
+        if (m_bCambiada)
+            throw CGFXException(kFlujoMenuInicio, "");
+        return true;
+    }
+    bool CambioTemporada(int32_t n, bool primera, void** traspaso) override
+    {
+        m_bCambiada = true;
+        return CStubLiga::CambioTemporada(n, primera, traspaso);
+    }
+
+private:
+    bool m_bCambiada = false;
+};
+
+CCompeticion* CrearLiga()
+{
+    return new CLigaBanco();
+}
+
+// The choice of club: the first club of the first division.
+class CSeleccionBanco : public CKlbGFXDialog {
+public:
+    int Init(CRORIridow* padre, CEquipo* equipo, int) override { return CrearDialogo(padre, kPantallaSeleccion, equipo); }
+    bool ModalIdle() override
+    {
+        CCompeticion* liga = CContextoJuego::m_pListaCompeticiones->Buscar(CLigaBanco::kId);
+        const uint16_t id = liga ? liga->GetEquipo(0) : 0;
+        CEquipo* equipo = CContextoJuego::m_pListaEquipos->GetEquipo(id);
+        if (equipo) {
+            CManager* manager = CContextoJuego::m_pListaManagers->Add();
+            manager->m_nEquipo = id;
+            equipo->AsignarManager(0);
+        }
+        EndModal(equipo ? kResultadoContinuar : kResultadoAtras);
+        return true;
+    }
+};
+
+CKlbGFXDialog* CrearSeleccion()
+{
+    return new CSeleccionBanco();
+}
+
+void BM_TemporadaMundo(benchmark::State& state)
+{
+    std::string carpeta = (std::filesystem::temp_directory_path() / "klb-bench-app-XXXXXX").string();
+    if (!::mkdtemp(carpeta.data())) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string anterior = GetCarpetaJuego();
+    SetCarpetaJuego(carpeta);
+    COpcionesMundo opciones;
+    if (!GenerarMundo(opciones)) {
+        state.SkipWithError("the sample world could not be written");
+        return;
+    }
+    GFXIniciarPruebas();
+    InstalarEnlacesAplicacion();
+    const auto liga = FabricaCompeticiones::SetCreador(CLigaBanco::kId, &CrearLiga);
+    // The awards record finishes only through its own steps, not yet part of the game.
+    const auto premios = FabricaCompeticiones::SetCreador(7000, nullptr);
+    const auto seleccion = FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, &CrearSeleccion);
+    auto* ventana = new CGFXKlbMainWnd();
+    ventana->Initialize();
+    ventana->Arrancar();
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_CARRERA, 0);
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+    for (auto _ : state) {
+        g_nDias = 0;
+        ventana->BucleTemporada();
+        benchmark::DoNotOptimize(g_nDias);
+    }
+    state.counters["dias"] = g_nDias;
+    ventana->Finalizar();
+    DestruirContextoJuego();
+    delete ventana;
+    FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, seleccion);
+    FabricaCompeticiones::SetCreador(7000, premios);
+    FabricaCompeticiones::SetCreador(CLigaBanco::kId, liga);
+    SetCarpetaJuego(anterior);
+    std::error_code ec;
+    std::filesystem::remove_all(carpeta, ec);
+}
+BENCHMARK(BM_TemporadaMundo)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
