@@ -1,0 +1,192 @@
+// Tests of the live match around the quick simulation: which matches open the
+// pre-match panel and the screens, the user's configuration and its restored
+// mode, the best player marked at the end, the full set-up from the clubs and
+// the flow codes that end a match.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "competitions/controlpartido.h"
+#include "competitions/enlacepartido.h"
+#include "core/opcionespartido.h"
+#include "partido_comun.h"
+#include "platform/lienzo/excepcion.h"
+
+using partido::kLocal;
+using partido::kVisitante;
+
+namespace {
+
+std::vector<int> g_Pantallas;  // screen loops run, by type; -1 the pre-match panel
+int g_nCodigoSalida = 0;       // a flow code the screen loop raises at the end of the match
+
+class PartidoEnVivo : public PruebaPartido {
+protected:
+    void SetUp() override
+    {
+        PruebaPartido::SetUp();
+        g_Pantallas.clear();
+        g_nCodigoSalida = 0;
+        EnlacePartido().m_pPanelPrevio = [](CControlPartido&) { g_Pantallas.push_back(-1); };
+        EnlacePartido().m_pEjecutarPantallas = [](CControlPartido& c, int tipo) {
+            g_Pantallas.push_back(tipo);
+            // The screens read the record settled so far.
+            EXPECT_EQ(CContextoJuego::m_pPartidoActual->m_nGolesLocal, c.GolesLocal());
+            if (tipo == 6 && g_nCodigoSalida)
+                throw CGFXException(g_nCodigoSalida, "");
+            return 915;
+        };
+        InstalarOpcionesPartidoPrincipal(&m_principal);
+        m_principal.m_nModo = COpcionesPartido::kModoSinSimulador;
+        m_principal.m_nCamara = 11;
+    }
+    void TearDown() override
+    {
+        InstalarOpcionesPartidoPrincipal(nullptr);
+        EnlacePartido() = CEnlacePartido();
+        PruebaPartido::TearDown();
+    }
+    COpcionesPartido m_principal;
+};
+
+TEST_F(PartidoEnVivo, AComputerMatchNobodyWatchesOpensNothing)
+{
+    CContextoJuego::m_bMostrarPartidos = 1;
+    m_principal.m_nModo = COpcionesPartido::kModoVer3D;
+    CPartido p = NuevoPartido();
+    p.Jugar(true, false);
+    EXPECT_TRUE(g_Pantallas.empty());
+    EXPECT_EQ(p.m_bJugado, 1);
+    // The machine has no 3D: the user's mode comes back as "no simulator".
+    EXPECT_EQ(m_principal.m_nModo, COpcionesPartido::kModoSinSimulador);
+    EXPECT_EQ(CControlPartido::s_bSimulacionRapida, 0);
+    EXPECT_EQ(CControlPartido::s_pOpcionesEnUso, nullptr);
+}
+
+TEST_F(PartidoEnVivo, AWatchedComputerMatchShowsThePanelHalfTimeAndTheEnd)
+{
+    CContextoJuego::m_bMostrarPartidos = 1;
+    m_principal.m_nModo = COpcionesPartido::kModo3D;
+    CPartido p = NuevoPartido();
+    p.m_bVer = 1;
+    p.Jugar(true, false);
+    // The panel turns mode 0 into 3, or 4 without 3D; the quick simulation then
+    // shows half time and the end of the match.
+    EXPECT_EQ(g_Pantallas, (std::vector<int>{-1, 1, 6}));
+    EXPECT_EQ(m_principal.m_nModo, COpcionesPartido::kModoSinSimulador);
+    // Without the presentation flag it is played like any computer match.
+    g_Pantallas.clear();
+    CContextoJuego::m_bMostrarPartidos = 0;
+    CPartido q = NuevoPartido();
+    q.m_bVer = 1;
+    q.Jugar(true, false);
+    EXPECT_TRUE(g_Pantallas.empty());
+}
+
+TEST_F(PartidoEnVivo, AHumanClubsMatchEndsWithItsBestPlayerMarked)
+{
+    HacerHumano(kVisitante);
+    CContextoJuego::m_bMostrarPartidos = 1;
+    for (uint32_t semilla = 1; semilla <= 20; ++semilla) {
+        klb_srand(semilla * 2654435761u);
+        g_Pantallas.clear();
+        CPartido p = NuevoPartido();
+        p.m_bProrroga = p.m_bPenaltis = 1;
+        CContextoJuego::m_pPartidoActual = &p;
+        {
+            CControlPartido control;
+            control.Jugar();
+        }
+        // No panel for a human club's match; the other period ends show no
+        // screen in a quick-simulated match.
+        EXPECT_EQ(g_Pantallas, (std::vector<int>{1, 6}));
+        ASSERT_NE(p.m_nMejorJugador, 0) << semilla;
+        const CEstadisticasPartidoJugador* mejor = p.BuscarJugador(p.m_nMejorJugador);
+        ASSERT_NE(mejor, nullptr);
+        EXPECT_EQ(mejor->m_Estadisticas.m_anContador[3], 1u);
+        int marcados = 0;
+        for (const CListaEstadisticasJugador* lista : {&p.m_aEstadisticasLocal, &p.m_aEstadisticasVisitante})
+            for (const CEstadisticasPartidoJugador& e : *lista)
+                marcados += static_cast<int>(e.m_Estadisticas.m_anContador[3]);
+        EXPECT_EQ(marcados, 1);
+        EXPECT_EQ(p.m_bJugado, 1);
+    }
+}
+
+TEST_F(PartidoEnVivo, AFlowCodeFromAScreenEndsTheMatchAndRestoresTheMode)
+{
+    HacerHumano(kLocal);
+    CContextoJuego::m_bMostrarPartidos = 1;
+    m_principal.m_nModo = COpcionesPartido::kModoVer3D;
+    g_nCodigoSalida = 20030;
+    CPartido p = NuevoPartido();
+    try {
+        p.Jugar(true, false);
+        ADD_FAILURE() << "the flow code did not travel";
+    } catch (const CGFXException& e) {
+        EXPECT_EQ(e.GetCode(), 20030);
+    }
+    EXPECT_EQ(m_principal.m_nModo, COpcionesPartido::kModoSinSimulador);
+    EXPECT_EQ(CContextoJuego::m_nCambiosDia, 0u);
+    EXPECT_EQ(CControlPartido::s_pOpcionesEnUso, nullptr);
+}
+
+TEST_F(PartidoEnVivo, TheFullSetUpReadsTheClubsTheStadiumAndTheRecord)
+{
+    HacerHumano(kLocal);
+    CPartido p = NuevoPartido();
+    p.m_nAsistencia = 80;
+    p.m_nTerreno = 3;
+    p.m_bProrroga = 1;
+    p.m_nIdaLocal = 2;
+    CEventoPartido gol{20210, kVisitante, 10101, CEventoPartido::kSegundaParte, 70, 0};
+    p.SetEventos(&gol, 1);
+    Equipo(kLocal).m_nLineaDefensa = 227;  // half the tactic grid
+    Equipo(kVisitante).m_aEstilo[3] = 44;   // the fourth style value goes last
+    Equipo(kVisitante).m_aMejores[0][0] = &Jugador(20210);
+    Estadio(kLocal).m_nLargo = 100;
+    CContextoJuego::m_pPartidoActual = &p;
+    m_principal.m_nModo = COpcionesPartido::kModoVer3D;
+    m_principal.m_abLadoMando[0] = 1;  // the human side is home: device moved there
+
+    CControlPartido c;
+    c.CopiarOpciones();
+    c.Actualizar(true);
+    EXPECT_EQ(c.m_Opciones.m_nCamara, 11);
+    EXPECT_EQ(c.m_Opciones.m_abLadoMando[0], 0);
+    EXPECT_EQ(c.m_Datos.m_nLargo, 100);
+    EXPECT_EQ(c.m_Datos.m_nAforo, 40000);
+    EXPECT_EQ(c.m_Datos.m_nTamano, 2);
+    EXPECT_EQ(c.m_Datos.m_nAsistencia, 80);
+    EXPECT_EQ(c.m_Datos.m_nTerreno, 3);
+    EXPECT_EQ(c.m_Datos.m_nBarro, 1);
+    EXPECT_EQ(c.m_bEstadioNacional, 1);
+    EXPECT_EQ(c.m_bProrroga, 1);
+    EXPECT_EQ(c.m_anIda[0], 2);
+    EXPECT_STREQ(c.m_aEquipos[0].m_pszNombre, "LOCAL CF");
+    EXPECT_EQ(c.m_aEquipos[0].m_bHumano, 1);
+    EXPECT_EQ(c.m_aEquipos[0].m_bEnCasa, 1);
+    EXPECT_EQ(c.m_aEquipos[1].m_bEnCasa, 0);
+    EXPECT_EQ(c.m_aEquipos[0].m_nLineaDefensa, 50);
+    EXPECT_EQ(c.m_aEquipos[1].m_anValores[6], 44);
+    EXPECT_STREQ(c.m_aEquipos[1].m_aszTacticas[3], "4-4-2");  // one block repeated
+    EXPECT_EQ(c.m_aEquipos[1].m_aTiradores[0][0], 9);  // the tenth present player
+    EXPECT_EQ(c.m_aEquipos[1].m_aTiradores[0][1], -1);
+    EXPECT_EQ(c.m_aEquipos[0].m_aJugadores[0].m_nId, 10101);
+    EXPECT_NE(c.m_aEquipos[0].m_aJugadores[0].m_apPosiciones[0], nullptr);  // built for the simulator
+    EXPECT_EQ(c.m_aEquipos[0].m_aJugadores[5].m_nCondicion, 90);
+    ASSERT_EQ(c.m_aEventos.GetNum(), 1);
+    EXPECT_EQ(c.m_aEventos[0].m_nTipo, CEventoControl::kSegundaParte);
+    EXPECT_EQ(c.m_aEventos[0].m_nMinuto, 70);
+    EXPECT_EQ(c.GolesVisitante(), 1);
+
+    // Settling writes the configuration back and each player's condition, capped at 99.
+    c.m_Opciones.m_nCamara = 4;
+    c.m_aEquipos[0].m_aJugadores[5].m_nCondicion = 140;
+    c.Liquidar();
+    EXPECT_EQ(m_principal.m_nCamara, 4);
+    EXPECT_EQ(Jugador(10106).m_nForma2, 99);
+    EXPECT_EQ(p.m_nGolesVisitante, 1);
+}
+
+}  // namespace
