@@ -8,7 +8,7 @@
 #include "competitions/competicion.h"
 #include "core/contexto.h"
 #include "core/dinero.h"
-#include "core/enlacecompeticiones.h"
+#include "club/competicionesclub.h"
 #include "core/formateadores.h"
 #include "core/formato.h"
 #include "platform/lienzo/flujo.h"
@@ -89,7 +89,7 @@ float CContratoSponsor::IngresoPartido(uint32_t equipo)
             return m_fPromocion;
         return 0.0f;
     }
-    const uint32_t id = IdDeCompeticion(competicion);
+    const uint32_t id = IdCompeticion(competicion);
     if (EsCopaNacionalPagada(id)) {
         if (m_fCopa != 0.0f) {
             const float pago = m_fCopa;
@@ -129,7 +129,7 @@ char* CContratoSponsor::Texto(char* salida, int capacidad, int pais) const
     if (m_fCopa != 0.0f) {
         char nombre[kTamTexto] = "";
         if (const uint32_t copa = CopaNacionalDePais(pais))
-            if (CCompeticion* competicion = BuscarCompeticionPorId(copa))
+            if (CCompeticion* competicion = CompeticionDeId(copa))
                 competicion->GetNombre(nombre, kTamTexto);
         if (m_fPasoCopa != 0.0f)
             Anexar(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_INCCOPA_s, FormatoDineroCorto(a, m_fPrimeraCopa),

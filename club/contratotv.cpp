@@ -7,7 +7,7 @@
 #include "competitions/competicion.h"
 #include "core/contexto.h"
 #include "core/dinero.h"
-#include "core/enlacecompeticiones.h"
+#include "club/competicionesclub.h"
 #include "core/formateadores.h"
 #include "core/formato.h"
 #include "platform/lienzo/flujo.h"
@@ -109,7 +109,7 @@ float CContratoTV::IngresoPartido(const CEquipo& equipo)
             return static_cast<float>(m_nPromocion) * 1000000.0f;
         return 0.0f;
     }
-    const uint32_t id = IdDeCompeticion(competicion);
+    const uint32_t id = IdCompeticion(competicion);
     if (EsCopaNacionalPagada(id)) {
         if (m_nCopaActual != 0) {
             const float x = static_cast<float>(m_nCopaActual) * 1000000.0f;
@@ -155,7 +155,7 @@ char* CContratoTV::Texto(char* salida, int capacidad, int pais) const
     if (m_nPrimerCopa) {
         char nombre[kTamTexto] = "";
         if (const uint32_t copa = CopaNacionalDePais(pais))
-            if (CCompeticion* competicion = BuscarCompeticionPorId(copa))
+            if (CCompeticion* competicion = CompeticionDeId(copa))
                 competicion->GetNombre(nombre, kTamTexto);
         if (m_nIncrementoCopa)
             Anexar(salida, capacidad, tx_contratostv::TEXTO_INCPARTCOPA, Millones(a, m_nPrimerCopa), nombre,

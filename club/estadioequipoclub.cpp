@@ -5,7 +5,7 @@
 #include "club/cajaequipo.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
-#include "core/enlacecompeticiones.h"
+#include "club/competicionesclub.h"
 #include "core/equipo.h"
 #include "core/jugador.h"
 #include "platform/lienzo/flujo.h"
@@ -580,7 +580,7 @@ void CEstadioEquipoClub::AvanzarObras(CEquipo& equipo, bool k, int s)
         }
     }
     if (!k) {
-        CCompeticion* competicion = BuscarCompeticionPorId(equipo.m_nCompeticion);
+        CCompeticion* competicion = CompeticionDeId(equipo.m_nCompeticion);
         VenderAbonos(equipo, competicion ? competicion->GetPartidosJugados(equipo.m_nId) : 0);
         equipo.m_Evaluacion.Acumular(14, R);
     }

@@ -11,7 +11,7 @@
 #include "club/vallas.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
-#include "core/enlacecompeticiones.h"
+#include "club/competicionesclub.h"
 #include "core/equipo.h"
 #include "core/jugador.h"
 
@@ -104,7 +104,7 @@ void CHumanoEquipoClub::AbrirSemana(CEquipo& equipo)
     m_adMinimo[semana] = m_aBalances[semana].m_dSaldo;
     if (semana % 10 == 9) {
         const auto* estadio = dynamic_cast<const CEstadioEquipoClub*>(equipo.m_pEstadioEquipo);
-        CCompeticion* competicion = BuscarCompeticionPorId(equipo.m_nCompeticion);
+        CCompeticion* competicion = CompeticionDeId(equipo.m_nCompeticion);
         // The reminder goes to clubs of a top division that never restocked the shop.
         if (estadio && estadio->GetNumTiendas() > 0 && competicion && !competicion->EsDivisionInferior() &&
             m_Merchandising.TotalPedido() == 0)

@@ -4,7 +4,7 @@
 #include "club/humanoequipoclub.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
-#include "core/enlacecompeticiones.h"
+#include "club/competicionesclub.h"
 #include "core/equipo.h"
 #include "platform/lienzo/flujo.h"
 #include "platform/win/crt.h"
@@ -14,7 +14,7 @@ namespace {
 // The team's objective level in its competition (low 16 bits), 0 without one.
 uint32_t NivelObjetivo(const CEquipo& equipo)
 {
-    CCompeticion* competicion = BuscarCompeticionPorId(equipo.m_nCompeticion);
+    CCompeticion* competicion = CompeticionDeId(equipo.m_nCompeticion);
     return competicion ? static_cast<uint32_t>(competicion->GetNivelObjetivo(equipo.m_nId)) & 0xFFFFu : 0;
 }
 
@@ -147,7 +147,7 @@ void CListaVallas::GenerarOfertas(int lado, const CEquipo& equipo)
 
 void CListaVallas::PartidoJugado(const CEquipo& equipo)
 {
-    CCompeticion* competicion = BuscarCompeticionPorId(equipo.m_nCompeticion);
+    CCompeticion* competicion = CompeticionDeId(equipo.m_nCompeticion);
     if (competicion && competicion == CContextoJuego::m_pCompeticionActual) {
         ++m_nPartidosJugados;
         const int64_t restantes =

@@ -3,6 +3,9 @@
 
 #include "club/contratosponsor.h"
 #include "club/contratotv.h"
+#include "club/estadioequipoclub.h"
+#include "competicion_prueba.h"
+#include "core/partido.h"
 #include "comun.h"
 #include "core/formateadores.h"
 #include "core/formato.h"
@@ -206,6 +209,103 @@ TEST(Empleados, SueldosYEfectos)
     EXPECT_EQ(vacio.GetEfecto(), 0u);
     vacio.CalcularSueldo();
     EXPECT_EQ(vacio.m_nSueldo, 0);
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST_F(CPruebaClub, IngresosDeTelevisionPorPartido)
+{
+    CPartido partido;
+    partido.m_nLocal = kIdEquipo;
+    partido.m_nVisitante = 200;
+    C::m_pPartidoActual = &partido;
+    // A national cup: the current payment, then the increment.
+    CCompeticionClub copa(3000, false);
+    copa.m_posiciones[kIdEquipo] = 3;
+    C::m_pCompeticionActual = &copa;
+    CContratoTV tv;
+    tv.m_nCopaActual = 20;
+    tv.m_nIncrementoCopa = 10;
+    EXPECT_EQ(tv.IngresoPartido(Equipo()), 20000000.0f);
+    EXPECT_EQ(tv.m_nCopaActual, 30u);
+    // Neither all rights nor cup payments: 10 million for a position 0..4.
+    CContratoTV nada;
+    EXPECT_EQ(nada.IngresoPartido(Equipo()), 10000000.0f);
+    copa.m_posiciones[kIdEquipo] = 5;
+    EXPECT_EQ(nada.IngresoPartido(Equipo()), 0.0f);
+    for (int32_t sinPago : {3002, 3006, 5002}) {
+        CCompeticionClub otra(sinPago, false);
+        otra.m_posiciones[kIdEquipo] = 0;
+        C::m_pCompeticionActual = &otra;
+        EXPECT_EQ(tv.IngresoPartido(Equipo()), 0.0f) << sinPago;
+    }
+    CCompeticionClub europa(5000, false);
+    C::m_pCompeticionActual = &europa;
+    tv.m_nEuropa = 30;
+    EXPECT_EQ(tv.IngresoPartido(Equipo()), 30000000.0f);
+    // A league match against a top-five rival, with the own position below the limit.
+    CCompeticionClub liga(1, true);
+    liga.m_posiciones[kIdEquipo] = 7;
+    liga.m_posiciones[200] = 2;
+    C::m_pCompeticionActual = &liga;
+    CContratoTV l;
+    l.m_nLiga = 10;
+    l.m_nLimitePosicion = CContratoTV::kCualquierPosicion;
+    EXPECT_EQ(l.IngresoPartido(Equipo()), 10000000.0f);
+    l.m_nLimitePosicion = 5;
+    EXPECT_EQ(l.IngresoPartido(Equipo()), 0.0f);
+    l.m_nPromocion = 40;
+    partido.m_nCambiosDia = 4;  // a promotion match
+    EXPECT_EQ(l.IngresoPartido(Equipo()), 40000000.0f);
+    C::m_pCompeticionActual = nullptr;
+    C::m_pPartidoActual = nullptr;
+}
+
+TEST_F(CPruebaClub, PagosDelSponsorPorPartido)
+{
+    CPartido partido;
+    partido.m_nLocal = kIdEquipo;
+    partido.m_nVisitante = 200;
+    C::m_pPartidoActual = &partido;
+    CCompeticionClub copa(3000, false);
+    C::m_pCompeticionActual = &copa;
+    CContratoSponsor s;
+    s.m_fLiga = 1.0f;
+    s.m_fCopa = s.m_fPrimeraCopa = 8000000.0f;
+    s.m_fPasoCopa = 2000000.0f;
+    for (float esperado : {8000000.0f, 10000000.0f, 12000000.0f})
+        EXPECT_EQ(s.IngresoPartido(kIdEquipo), esperado);
+    for (int32_t sinPago : {3002, 3006, 5002}) {
+        CCompeticionClub otra(sinPago, false);
+        C::m_pCompeticionActual = &otra;
+        EXPECT_EQ(s.IngresoPartido(kIdEquipo), 0.0f) << sinPago;
+    }
+    C::m_pCompeticionActual = nullptr;
+    C::m_pPartidoActual = nullptr;
+}
+
+TEST_F(CPruebaClub, ObrasSemanalesVendenAbonos)
+{
+    Opcion(OPCION_ESTADIO_MODULAR, true);
+    DarOficina(2, 42000);
+    CCompeticionClub liga(1001, true);
+    Equipo().m_nCompeticion = 1001;
+    C::m_pListaCompeticiones->m_aCompeticiones.Anadir(&liga);
+    C::m_pListaCompeticiones->m_aCargadas.Anadir(1);
+    liga.m_nJugados = 2;
+    auto* estadio = dynamic_cast<CEstadioEquipoClub*>(Equipo().m_pEstadioEquipo);
+    const double antes = Oficina().BalanceActual().TotalTaquilla();
+    estadio->AvanzarObras(Equipo(), false, 0);
+    EXPECT_GT(Oficina().BalanceActual().TotalTaquilla(), antes);
+    EXPECT_GT(estadio->GetPrecio(0), 0u);
+    liga.m_nJugados = 0;
+    estadio->AvanzarObras(Equipo(), false, 0);
+    EXPECT_EQ(estadio->GetPrecio(0), 0u);
+    EXPECT_GT(Equipo().m_Evaluacion.m_aCuenta[14], 0);
+    C::m_pListaCompeticiones->LiberarListas();
 }
 
 }  // namespace
