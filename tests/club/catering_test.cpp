@@ -4,6 +4,8 @@
 
 #include "club/catering.h"
 #include "club/cateringestadio.h"
+#include "club/cajaequipo.h"
+#include "club/estadioequipoclub.h"
 #include "club/merchandising.h"
 #include "comun.h"
 
@@ -174,6 +176,39 @@ TEST_F(CPruebaClub, TiendaDelClub)
     CMerchandising leido;
     ASSERT_TRUE(leido.Leer(l));
     EXPECT_EQ(leido.m_aProductos[2].m_nStock, m.m_aProductos[2].m_nStock);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CPruebaClub, PedidosAutomaticosSeCobran)
+{
+    DarOficina(2, 30000);
+    CHumanoEquipoClub& o = Oficina();
+    o.m_bCateringAutomatico = 1;
+    auto* estadio = dynamic_cast<CEstadioEquipoClub*>(Equipo().m_pEstadioEquipo);
+    ASSERT_NE(estadio, nullptr);
+    // No stock: the automatic orders buy for every outlet kind, and the
+    // Sunday finances charge what they bought.
+    CCajaEquipo caja(Equipo());
+    caja.FinanzasSemana();
+    const double compras = o.m_Catering.GastoCompras(0, 0, CCatering::kTodosProductos);
+    EXPECT_GT(compras, 0.0);
+    EXPECT_NEAR(o.BalanceActual().m_fComprasCafeterias, compras, compras * 1e-5);
+    // The next week sells from that stock; units are taken once per sale.
+    C::m_nSemana = 1;
+    o.m_aBalances[1].Limpiar();
+    uint32_t antes = 0;
+    for (const CProductoCatering& f : o.m_Catering.m_aFilas)
+        antes += f.Existencias(1);
+    caja.FinanzasSemana();
+    uint32_t vendidas = 0;
+    for (const CProductoCatering& f : o.m_Catering.m_aFilas)
+        vendidas += f.UnidadesVendidasSemana(1);
+    EXPECT_GT(vendidas, 0u);
+    EXPECT_LE(vendidas, antes);  // never more than the stock there was
+    EXPECT_GT(o.m_aBalances[1].m_fVentasCafeterias, 0.0f);
 }
 
 }  // namespace
