@@ -23,4 +23,21 @@ struct CContrato {
     uint8_t m_nFlags = 0;             // bit 5: release clause fixed
 
     void Limpiar() { *this = CContrato(); }
+
+    // A fresh contract for a player with a club (contrato.cpp): its length by
+    // age (one draw below 100), the clauses by rating (`codigo` is the
+    // player's position + 1; 9 is the centre forward's goal bonus), the
+    // release clause and the yearly wage by the club's level (a pool team
+    // of id 9900 or more takes the level of the rating).
+    void Crear(uint32_t equipo, int nivel, int pais, int media, int edad, int codigo);
+    // "n años con una ficha anual de ..." and, with a fixed clause, the
+    // release clause, into a 256-byte buffer; returns the buffer.
+    char* Texto(char* buffer) const;
 };
+
+// Contracts made in these countries (12 and 22) carry a release clause.
+bool PaisConClausula(int pais);
+// Yearly wage and release clause of a new contract, pesetas: by the club's
+// level (capped at 9), the player's four-skill mean and his age.
+float CalcularSalarioAnual(int nivel, int media, int edad);
+float CalcularClausulaRescision(int nivel, int media, int edad);

@@ -314,6 +314,9 @@ public:
     // ---- Calendar steps (equipotemporada.cpp, equiposemana.cpp) ----
     void IniciarTemporada();
     void NuevaTemporada();
+    // Squad players whose contract belongs to this team or its parent and who
+    // are not on loan from another club.
+    int ContarJugadoresPropios() const;
     void PasoLunes();
     void ComprobarSemana();
     void PasoSemanal();

@@ -2,6 +2,7 @@
 #include "core/equipo.h"
 
 #include "core/contexto.h"
+#include "core/empleados.h"
 #include "core/enlacecompeticiones.h"
 #include "core/estadio.h"
 #include "core/jugador.h"
@@ -249,8 +250,8 @@ int CEquipo::AportacionAnimo(const CJugador* jugador) const
         else if (w <= 8.0f * q)
             v += 4;
     }
-    // The psychologist's effect belongs to the club office's staff, which a
-    // club office without staff does not have.
+    if (const CEmpleado* psicologo = GetEmpleado(EMPLEADO_PSICOLOGO))
+        v += static_cast<int>(psicologo->GetEfecto());
     return v;
 }
 

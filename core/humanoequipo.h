@@ -39,6 +39,8 @@ public:
     virtual void BorrarAviso(const CNXAviso& /*aviso*/) {}
     // Removes every notice of that kind about that player.
     virtual void QuitarAvisosTipoJugador(uint32_t /*tipo*/, uint32_t /*jugador*/) {}
+    // Removes every notice of that kind, whoever it is about.
+    virtual void QuitarAvisosTipo(uint32_t /*tipo*/) {}
     // Removes every notice about that player and that team.
     virtual void QuitarAvisosJugadorEquipo(uint32_t /*jugador*/, uint32_t /*equipo*/) {}
     // Empties every transfer-portfolio entry of that player.
@@ -83,9 +85,10 @@ public:
     virtual int GetPartidosCompeticion(uint32_t /*competicion*/) const { return 0; }
     virtual void ContarPartidoCompeticion(uint32_t /*competicion*/) {}
     // Television and sponsor money of a match and their offers in the first
-    // half of the league (the pre-match step, with automatic finances off):
-    // the competition v, the team's own competition x, the matchday and
-    // whether the team plays at its own stadium.
+    // half of the league (the pre-match step): the match's two incomes start
+    // at 0 and, with automatic finances (option 10) off, the contracts pay
+    // and offers are made; v is the competition, x the team's own, then the
+    // matchday and whether the team plays at its own stadium.
     virtual void IngresosTelevisionSponsor(CEquipo& /*equipo*/, uint32_t /*v*/, uint32_t /*x*/, int /*jornada*/,
                                            bool /*enCasa*/)
     {

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+struct CContrato;
+
 class COfertaJugador {
 public:
     static constexpr uint8_t kEstadoInicial = 9;  // first status byte of a fresh entry
@@ -19,6 +21,23 @@ public:
     uint8_t m_nClausulas = 0;         // clause flags (bit 7 survives clearing)
     uint8_t m_nEstado = kEstadoInicial;  // first status byte
     uint8_t m_nEstado2 = 0;           // second status byte
+
+    // State bits of the first status byte as the transfer activity reads them.
+    static constexpr uint8_t kActiva = 0x01;
+    static constexpr uint8_t kRechazada = 0x02;   // the player refused the current terms
+    static constexpr uint8_t kAceptada = 0x04;
+    static constexpr uint8_t kNueva = 0x08;       // newly built terms: no notice of a new offer
+
+    // Terms of a fresh contract with the club (CContrato::Crear), second status 0.
+    void CrearContrato(uint32_t equipo, int nivel, int pais, int media, int edad, int codigo);
+    // The terms of a contract: team, amounts, years = its length, renewal,
+    // clause bits 0..5 (bit 6 cleared, bit 7 kept); first status 9.
+    void CopiarContrato(const CContrato& contrato);
+    // Different terms: clause, wage, goal bonus, years, renewal, clause bits
+    // 0 and 1, or bit 3 of the first status.
+    bool Distinta(const COfertaJugador& otra) const;
+    // The terms as text, worded as CContrato::Texto; returns the buffer.
+    char* TextoContrato(char* buffer) const;
 
     // Clears the entry: team, amounts and years 0, clause flags keep only
     // bit 7, first status 9, second status 0.

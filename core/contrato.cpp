@@ -1,0 +1,180 @@
+// CContrato, COfertaJugador, COfertaClub: the price of a new contract (yearly
+// wage, release clause), the fresh contract of a player, offer terms built
+// from it and compared, and their one-line description.
+#include "core/contrato.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/dinero.h"
+#include "core/equipo.h"
+#include "core/formato.h"
+#include "core/ofertaclub.h"
+#include "core/ofertajugador.h"
+#include "platform/win/cadenas.h"
+#include "texts/tx_contrato.h"
+
+namespace {
+
+constexpr float kMillon = 1000000.0f;
+constexpr uint32_t kPrimeraBolsa = 9900;
+constexpr uint8_t kBitsClausula = 0x3F;  // bits 0..5: the clauses a contract carries
+constexpr uint8_t kLibreDescenso = 0x01;
+constexpr uint8_t kCasaCoche = 0x02;
+constexpr int kCodigoDelantero = 9;
+
+int Acotar(int v, int minimo, int maximo)
+{
+    return v < minimo ? minimo : (v > maximo ? maximo : v);
+}
+
+char* Describir(char* buffer, int anos, float sueldo, bool conClausula, float clausula)
+{
+    char dinero[kTamTexto];
+    std::snprintf(buffer, kTamTexto, "%d", anos);
+    auto anadir = [buffer](const char* texto) {
+        const int usado = lstrlenA(buffer);
+        lstrcpynA(buffer + usado, texto, kTamTexto - usado);
+    };
+    anadir(anos == 1 ? tx_contrato::TX_YEAR : tx_contrato::TX_YEARS);
+    anadir(tx_contrato::TX_CLAUSURA_ANUAL);
+    anadir(FormatoDineroLargo(dinero, sueldo));
+    if (conClausula) {
+        anadir(tx_contrato::TX_CLAUSURA_RESCISION);
+        anadir(FormatoDineroLargo(dinero, clausula));
+    }
+    return buffer;
+}
+
+}  // namespace
+
+bool PaisConClausula(int pais)
+{
+    return pais == 12 || pais == 22;
+}
+
+float CalcularSalarioAnual(int nivel, int media, int edad)
+{
+    const int k = Acotar(nivel, 0, 9);
+    const double t = std::pow(1.0 - 0.1 * k, 4.5);
+    const double x = media > 50 ? (media - 50) * 0.02 : 0.0;
+    double y;
+    if (edad > 33)
+        y = 1.0;
+    else if (edad <= 15)
+        y = 0.0;
+    else
+        y = ((edad - 15) / 18.0) * ((edad - 15) / 18.0);
+    const double p = (std::atan(12.0 * x - 9.0) * 0.34482756 + 0.5) * 200.0;
+    const int n = static_cast<int>(t * (p + 680.0 * x * y * (1.0 - y)) + 1.0);
+    return n > 2 ? static_cast<float>(n) * kMillon : 2.0f * kMillon;
+}
+
+float CalcularClausulaRescision(int nivel, int media, int edad)
+{
+    const int a = nivel + 1 < 10 ? (nivel + 1 < 1 ? 1 : nivel + 1) : 10;
+    const int r = media > 50 ? media : 50;
+    const double x = (r - 50) * 0.02;
+    const int t = Acotar(edad, 15, 33);
+    const int referencia = (870 - 87 * a) / 9 - (50 - 50 * a) / 9;
+    const double mA = (referencia - 50) * 0.02 * (t - 15) * 0.85 + 3.0;
+    const double mB = 75.0 * x * x * (35 - t) + 1.0;
+    const int d = static_cast<int>(mA * mB);
+    return d > 1 ? static_cast<float>(d) * kMillon : kMillon;
+}
+
+void CContrato::Crear(uint32_t equipo, int nivel, int pais, int media, int edad, int codigo)
+{
+    const uint8_t conservar = static_cast<uint8_t>(m_nFlags & 0xE0);
+    Limpiar();
+    m_nFlags = conservar;
+    m_nEquipo = static_cast<uint16_t>(equipo);
+    if (PaisConClausula(pais))
+        m_nFlags |= kClausulaFijada;
+    else
+        m_nFlags = static_cast<uint8_t>(m_nFlags & ~kClausulaFijada);
+    const int h = static_cast<int>(Azar(100));
+    int anos;
+    if (edad <= 22)
+        anos = h < 60 ? 4 : 3;
+    else if (edad <= 25)
+        anos = 1 + (h < 60) + (h < 30) + (h < 15);
+    else if (edad <= 30)
+        anos = 1 + (h < 60) + (h < 30);
+    else
+        anos = 1 + (h < 60);
+    m_nAnos = static_cast<uint8_t>(anos);
+    m_nAnosRestantes = m_nAnos;
+    if (media >= 85) {
+        m_nFlags |= kLibreDescenso | kCasaCoche;
+        if (codigo == kCodigoDelantero)
+            m_fPrimaGol = 2.0f * kMillon;
+    } else if (media >= 80) {
+        m_nFlags |= kLibreDescenso;
+        if (codigo == kCodigoDelantero)
+            m_fPrimaGol = kMillon;
+    } else if (media >= 75) {
+        m_nFlags |= kLibreDescenso;
+        m_nPartidosRenovacion = 20;
+    } else if (media >= 70) {
+        m_nPartidosRenovacion = 20;
+    }
+    if (m_nAnos > 1)
+        m_nPartidosRenovacion = 0;
+    const int nivelFormulas = equipo >= kPrimeraBolsa ? NivelPorMedia(media) : nivel;
+    m_fClausula = CalcularClausulaRescision(nivelFormulas, media, edad);
+    m_fSueldo = CalcularSalarioAnual(nivelFormulas, media, edad);
+}
+
+char* CContrato::Texto(char* buffer) const
+{
+    return Describir(buffer, m_nAnos, m_fSueldo, (m_nFlags & kClausulaFijada) != 0, m_fClausula);
+}
+
+void COfertaJugador::CrearContrato(uint32_t equipo, int nivel, int pais, int media, int edad, int codigo)
+{
+    CContrato contrato;
+    contrato.Crear(equipo, nivel, pais, media, edad, codigo);
+    CopiarContrato(contrato);
+    m_nEstado2 = 0;
+}
+
+void COfertaJugador::CopiarContrato(const CContrato& c)
+{
+    m_nEquipo = c.m_nEquipo;
+    m_fClausula = c.m_fClausula;
+    m_fSueldo = c.m_fSueldo;
+    m_fPrimaGol = c.m_fPrimaGol;
+    m_fPrimaCopa = c.m_fPrimaCopa1;
+    m_fPrimaEuropa = c.m_fPrimaCopa2;
+    m_fPrimaTitulo = 0.0f;
+    m_fPrimaObjetivo = 0.0f;
+    m_nAnos = c.m_nAnos;
+    m_nPartidosRenovacion = c.m_nPartidosRenovacion;
+    m_nClausulas = static_cast<uint8_t>((m_nClausulas & 0x80) | (c.m_nFlags & kBitsClausula));
+    m_nEstado = kEstadoInicial;
+}
+
+bool COfertaJugador::Distinta(const COfertaJugador& o) const
+{
+    return m_fClausula != o.m_fClausula || m_fSueldo != o.m_fSueldo || m_fPrimaGol != o.m_fPrimaGol ||
+           m_nAnos != o.m_nAnos || m_nPartidosRenovacion != o.m_nPartidosRenovacion ||
+           ((m_nClausulas ^ o.m_nClausulas) & 0x03) != 0 || ((m_nEstado ^ o.m_nEstado) & kNueva) != 0;
+}
+
+char* COfertaJugador::TextoContrato(char* buffer) const
+{
+    return Describir(buffer, m_nAnos, m_fSueldo, (m_nClausulas & CContrato::kClausulaFijada) != 0, m_fClausula);
+}
+
+void COfertaClub::Iniciar(uint32_t equipo, float importe, uint32_t jugador1, uint32_t jugador2)
+{
+    m_nEquipo = equipo;
+    if (importe > kMillon)
+        importe = std::floor(importe / kMillon) * kMillon;
+    m_fImporte = importe;
+    m_nJugador1 = jugador1;
+    m_nJugador2 = jugador2;
+    m_nFlags = kActiva;
+    m_nComprobaciones = 0;
+}

@@ -1,0 +1,520 @@
+// CEquipo: the weekly transfer activity of a computer-managed club: the
+// search for a player the squad lacks (free agents, transfer and loan lists,
+// the human managers' squads), the follow-up of its pending offers, and its
+// own surplus players put on or taken off the transfer and loan lists.
+#include <cmath>
+
+#include "core/contexto.h"
+#include "core/contextopasos.h"
+#include "core/contrato.h"
+#include "core/enlacecompeticiones.h"
+#include "core/enlacecompeticionesequipo.h"
+#include "core/equipo.h"
+#include "core/formato.h"
+#include "core/jugador.h"
+#include "core/listatransferibles.h"
+#include "core/negociacion.h"
+#include "core/ofertaclub.h"
+#include "core/ofertajugador.h"
+#include "core/opciones.h"
+
+namespace {
+
+constexpr uint32_t kIdLibres = 9950;
+constexpr uint32_t kPrimeraBolsa = 9900;
+constexpr uint32_t kCompeticionEuropea = 5000;
+constexpr int kTopePlantilla = 25;
+constexpr int kSinCodigo = 19;
+constexpr int kMaxOfertasJugador = 3;
+constexpr uint16_t kPaisInglaterra = 30;
+constexpr uint8_t kMarcaOferta = 1;
+constexpr float kMillon = 1000000.0f;
+
+// Replacement codes of each position code (19 ends a list); the same table as
+// the line-up's, kept here for the compatibility test of a target.
+constexpr uint8_t kSustitutos[19][6] = {
+    {19, 19, 19, 19, 19, 19}, {19, 19, 19, 19, 19, 19}, {3, 6, 7, 5, 4, 8},      {2, 5, 11, 6, 4, 18},
+    {5, 6, 15, 2, 3, 10},     {6, 4, 15, 2, 3, 8},      {5, 4, 15, 3, 2, 18},    {8, 16, 18, 2, 17, 13},
+    {7, 16, 10, 18, 2, 11},   {12, 18, 13, 14, 16, 17}, {15, 8, 18, 13, 16, 17}, {14, 17, 7, 18, 3, 13},
+    {16, 14, 9, 8, 17, 2},    {16, 17, 12, 7, 11, 10},  {17, 12, 13, 18, 16, 7}, {10, 8, 4, 6, 5, 18},
+    {12, 7, 13, 17, 14, 8},   {14, 13, 11, 16, 12, 18}, {11, 17, 10, 8, 16, 13},
+};
+
+// A player's first position code equals the target or lists it among its
+// replacement codes.
+bool CodigoCompatible(const CJugador* j, int objetivo)
+{
+    const int codigo = j->m_aPosiciones[0] + 1;
+    if (codigo == objetivo)
+        return true;
+    if (codigo < 1 || codigo > 18)
+        return false;
+    for (uint8_t c : kSustitutos[codigo])
+        if (c == objetivo)
+            return true;
+    return false;
+}
+
+// Contract years of a new offer from the player's years and two draws: 7 when
+// a first such sum reaches 7.
+int AnosOferta(int anos, int extra)
+{
+    return anos + extra >= 7 ? 7 : anos + extra;
+}
+
+}  // namespace
+
+// The search of one week, with what it needs to know about the buyer.
+class CBusquedaFichaje {
+public:
+    explicit CBusquedaFichaje(CEquipo& equipo) : m_Equipo(equipo) {}
+
+    void Ejecutar();
+
+private:
+    bool Candidato(const CJugador* j) const
+    {
+        if (!j || j->m_pCesion || j->m_aOfertasJugador.GetNum() >= kMaxOfertasJugador)
+            return false;
+        if (m_Equipo.EnPlantilla(j->m_nId))
+            return false;
+        return !(m_nExtranjeros >= m_nLimite && j->EsExtranjero(m_pCompeticion));
+    }
+    COfertaJugador Terminos(const CJugador* j) const
+    {
+        COfertaJugador t;
+        t.CrearContrato(m_Equipo.m_nId, static_cast<int>(m_Equipo.m_nNivel), m_Equipo.m_nPais, j->MediaBasicas(),
+                        j->GetEdad(), j->m_aPosiciones[0] + 1);
+        return t;
+    }
+    // The fee for a player under contract: 1.2 times his formula clause, or a
+    // cut of his own clause when that cut is lower.
+    float Precio(const CJugador* j, int k1, int k2) const
+    {
+        const float v = 1.2f * CalcularClausulaRescision(static_cast<int>(m_Equipo.m_nNivel), j->MediaBasicas(),
+                                                         j->GetEdad());
+        const float clausula = j->m_Contrato.m_fClausula;
+        if (k1 * clausula / 100.0f > v)
+            return v;
+        return k2 * clausula / 100.0f;
+    }
+    bool Asequible(const CJugador* j) const
+    {
+        return j->m_Contrato.m_fClausula <= 2.0 * m_Equipo.m_dPresupuesto;
+    }
+    // The move next season that a loan-listed or unaffordable player agrees.
+    void AcordarProximaTemporada(CJugador* j, const CEquipo* propietario) const
+    {
+        uint32_t valor = 255;
+        if (propietario && propietario->m_nPaisLiga == kPaisInglaterra) {
+            const int v = 52 - static_cast<int>(CContextoJuego::m_nSemana) - static_cast<int>(Azar(9));
+            valor = static_cast<uint32_t>(v < 0 ? 0 : v);
+        }
+        j->SetEquipoProximaTemporada(m_Equipo.m_nId, valor, false);
+    }
+    void Ofrecer(CJugador* j, const COfertaJugador& terminos, const COfertaClub* club)
+    {
+        m_Equipo.HacerOferta(j, &terminos, club, kMarcaOferta);
+        m_bOfertaHecha = true;
+    }
+    int PosicionObjetivo() const;
+    bool LibresPool();
+    bool ListaTransferibles();
+    void ListaCedibles();
+    bool PlantillasHumanas();
+    void OportunidadHumana();
+
+    CEquipo& m_Equipo;
+    CCompeticion* m_pCompeticion = nullptr;
+    uint32_t m_nLimite = 0xFFFF;
+    uint32_t m_nExtranjeros = 0;
+    int m_nMedia = 0;
+    int m_nObjetivo = 0;
+    bool m_bOfertaHecha = false;
+};
+
+int CBusquedaFichaje::PosicionObjetivo() const
+{
+    int hueco = 0;
+    for (int s = 1; s <= CEquipo::kNumPuestos && hueco == 0; ++s)
+        if (!m_Equipo.BuscarJugadorPorDorsalGuardado(s))
+            hueco = s;
+    if (hueco != 0) {
+        const int k = m_Equipo.m_aRolPuesto[hueco - 1];
+        if (k != 0 && !m_Equipo.MejorPorPuesto(k))
+            return k;
+    }
+    for (int codigo = 1; codigo <= 18; ++codigo)
+        if (!m_Equipo.MejorPorPuesto(codigo))
+            return codigo;
+    return 1 + static_cast<int>(Azar(19));
+}
+
+bool CBusquedaFichaje::LibresPool()
+{
+    CEquipo* libres = EquipoPorId(kIdLibres);
+    if (!libres)
+        return false;
+    CJugador* j = libres->MejorPorPuesto(m_nObjetivo);
+    if (!j || j->MediaBasicas() < m_nMedia - 4 || !Candidato(j))
+        return false;
+    COfertaJugador t = Terminos(j);
+    const int a = static_cast<int>(Azar(10));
+    const int b = static_cast<int>(Azar(10));
+    t.m_fSueldo = t.m_fSueldo * static_cast<float>(100 + a + b) / 100.0f;
+    t.m_nEstado |= COfertaJugador::kNueva;
+    Ofrecer(j, t, nullptr);
+    return true;
+}
+
+bool CBusquedaFichaje::ListaTransferibles()
+{
+    const CListaTransferibles* lista = CContextoJuego::m_pListaTransferibles;
+    if (!lista)
+        return false;
+    const int tamano = m_Equipo.GetNumJugadores();
+    for (int i = 0; i < lista->GetNum(); ++i) {
+        CJugador* j = lista->GetJugador(i);
+        if (!j || !Candidato(j) || !CodigoCompatible(j, m_nObjetivo))
+            continue;
+        const int media = j->MediaBasicas();
+        if (media < m_nMedia - 2 || media > m_nMedia + 4)
+            continue;
+        CEquipo* propietario = EquipoPorId(j->m_Contrato.m_nEquipo);
+        if (!m_Equipo.PuedeNegociarCon(propietario))
+            continue;
+        int e = 0;
+        if (tamano >= 16) {
+            e = propietario->m_pOficina ? 55 : 65;
+            if (propietario->m_nCompeticion == m_Equipo.m_nCompeticion)
+                e -= 16;
+            if (propietario->m_nPais == m_Equipo.m_nPais)
+                e -= 26;
+            if (propietario->m_bLiga)
+                e -= 10;
+            if (tamano < 20)
+                e -= 2;
+        }
+        if (Azar(static_cast<uint32_t>(e < 0 ? 0 : e)) != 0)
+            continue;
+        const int anos = j->GetAnosContrato();
+        if (anos >= 2 && !Asequible(j))
+            continue;
+        COfertaJugador t = Terminos(j);
+        const float actual = j->m_Contrato.m_fSueldo * static_cast<float>(100 - static_cast<int>(Azar(10))) / 100.0f;
+        if (actual > t.m_fSueldo)
+            t.m_fSueldo = actual;
+        const int a = static_cast<int>(Azar(2));
+        const int b = static_cast<int>(Azar(2));
+        t.m_nAnos = static_cast<uint8_t>(AnosOferta(anos, a + b));
+        if (t.m_nAnos > 1)
+            t.m_nPartidosRenovacion = 0;
+        if (anos >= 2) {
+            const int k1 = 100 - static_cast<int>(Azar(10)) - static_cast<int>(Azar(20));
+            const int k2 = 100 - static_cast<int>(Azar(10)) - static_cast<int>(Azar(20));
+            COfertaClub club;
+            club.Iniciar(m_Equipo.m_nId, Precio(j, k1, k2), 0, 0);
+            Ofrecer(j, t, &club);
+        } else {
+            t.m_nEstado = static_cast<uint8_t>(t.m_nEstado & ~COfertaJugador::kNueva);
+            Ofrecer(j, t, nullptr);
+        }
+        return true;
+    }
+    return false;
+}
+
+void CBusquedaFichaje::ListaCedibles()
+{
+    const CListaTransferibles* lista = CContextoJuego::m_pListaCedibles;
+    if (!lista)
+        return;
+    const int tamano = m_Equipo.GetNumJugadores();
+    for (int i = 0; i < lista->GetNum(); ++i) {
+        CJugador* j = lista->GetJugador(i);
+        if (!j || !Candidato(j) || !CodigoCompatible(j, m_nObjetivo))
+            continue;
+        const int media = j->MediaBasicas();
+        if (media < m_nMedia - 2 || media > m_nMedia + 4)
+            continue;
+        CEquipo* propietario = EquipoPorId(j->m_Contrato.m_nEquipo);
+        if (!m_Equipo.PuedeNegociarCon(propietario))
+            continue;
+        int e = 0;
+        if (tamano >= 16) {
+            e = propietario->m_pOficina ? 55 : 65;
+            if (propietario->m_nCompeticion == m_Equipo.m_nCompeticion) {
+                CCompeticion* c = BuscarCompeticionPorId(m_Equipo.m_nCompeticion);
+                if (EsLigaCompeticion(c)) {
+                    e -= 4;
+                    const CAjustesPaises* ajustes = CContextoJuego::m_pAjustesPaises;
+                    if (ajustes && ajustes->PaisActivo(PaisDeCompeticion(c)) &&
+                        GrupoDeEquipo(c, propietario->m_nId) == GrupoDeEquipo(c, m_Equipo.m_nId))
+                        e -= 12;
+                }
+            }
+            if (propietario->m_bLiga)
+                e -= 36;
+            if (tamano < 20)
+                e -= 2;
+        }
+        if (Azar(static_cast<uint32_t>(e < 0 ? 0 : e)) != 0)
+            continue;
+        AcordarProximaTemporada(j, propietario);
+        return;
+    }
+}
+
+bool CBusquedaFichaje::PlantillasHumanas()
+{
+    const CListaManagers* managers = CContextoJuego::m_pListaManagers;
+    if (!managers)
+        return false;
+    for (int m = 0; m < managers->GetNum(); ++m) {
+        const uint32_t id = (*managers)[m].m_nEquipo;
+        if (id >= 0xFFFF || Azar(6000) != 0)
+            continue;
+        CEquipo* humano = EquipoPorId(id);
+        if (!m_Equipo.PuedeNegociarCon(humano))
+            continue;
+        CJugador* j = humano->MejorPorPuesto(m_nObjetivo);
+        if (!j || j->m_Contrato.m_nEquipo != humano->m_nId || !Candidato(j))
+            continue;
+        const int media = j->MediaBasicas();
+        if (media < m_nMedia - 2 || media > m_nMedia + 2)
+            continue;
+        const int anos = j->GetAnosContrato();
+        if (anos >= 2 && !Asequible(j)) {
+            AcordarProximaTemporada(j, humano);
+            continue;
+        }
+        COfertaJugador t = Terminos(j);
+        t.m_fSueldo = j->m_Contrato.m_fSueldo *
+                      static_cast<float>(100 + static_cast<int>(Azar(25)) + static_cast<int>(Azar(25))) / 100.0f;
+        t.m_nAnos = static_cast<uint8_t>(AnosOferta(anos, 1 + static_cast<int>(Azar(2))));
+        if (t.m_nAnos > 1)
+            t.m_nPartidosRenovacion = 0;
+        if (anos >= 2) {
+            const int k1 = 100 - static_cast<int>(Azar(10)) - static_cast<int>(Azar(10));
+            const int k2 = 100 - static_cast<int>(Azar(10)) - static_cast<int>(Azar(10));
+            COfertaClub club;
+            club.Iniciar(m_Equipo.m_nId, Precio(j, k1, k2), 0, 0);
+            Ofrecer(j, t, &club);
+        } else {
+            Ofrecer(j, t, nullptr);
+        }
+        return true;
+    }
+    return false;
+}
+
+void CBusquedaFichaje::OportunidadHumana()
+{
+    const uint32_t semana = CContextoJuego::m_nSemana;
+    const CListaManagers* managers = CContextoJuego::m_pListaManagers;
+    if (semana < 8 || semana % 4 != 0 || Azar(100) >= 3 || !managers || managers->GetNum() == 0)
+        return;
+    const uint32_t id = (*managers)[static_cast<int>(Azar(static_cast<uint32_t>(managers->GetNum())))].m_nEquipo;
+    CEquipo* humano = id < 0xFFFF ? EquipoPorId(id) : nullptr;
+    if (!m_Equipo.PuedeNegociarCon(humano))
+        return;
+    for (CJugador* j : humano->m_aPlantilla) {
+        if (j->m_Contrato.m_nEquipo != humano->m_nId || !Candidato(j))
+            continue;
+        const int media = j->MediaBasicas();
+        if (media <= m_nMedia || !(media <= m_nMedia + 5 || (media <= m_nMedia + 10 && j->GetValorEstado() < 25)))
+            continue;
+        const int anos = j->GetAnosContrato();
+        if (anos >= 2 && !Asequible(j))
+            continue;
+        const float formula =
+            1.2f * CalcularClausulaRescision(static_cast<int>(m_Equipo.m_nNivel), media, j->GetEdad());
+        if (formula < j->m_Contrato.m_fClausula)
+            continue;
+        COfertaJugador t = Terminos(j);
+        t.m_fSueldo = j->m_Contrato.m_fSueldo *
+                      static_cast<float>(100 + static_cast<int>(Azar(25)) + static_cast<int>(Azar(25))) / 100.0f;
+        t.m_nAnos = static_cast<uint8_t>(AnosOferta(anos, 1 + static_cast<int>(Azar(2))));
+        if (t.m_nAnos > 1)
+            t.m_nPartidosRenovacion = 0;
+        if (anos >= 2) {
+            COfertaClub club;
+            club.Iniciar(m_Equipo.m_nId, j->m_Contrato.m_fClausula, 0, 0);
+            Ofrecer(j, t, &club);
+        } else {
+            Ofrecer(j, t, nullptr);
+        }
+        return;
+    }
+}
+
+void CBusquedaFichaje::Ejecutar()
+{
+    CCompeticion* c = BuscarCompeticionPorId(m_Equipo.m_nCompeticion);
+    if (!c)
+        c = BuscarCompeticionPorId(kCompeticionEuropea);
+    if (!c && NumCompeticiones() > 0)
+        c = CompeticionEnPosicion(NumCompeticiones() - 1);
+    m_pCompeticion = c;
+    m_nLimite = static_cast<uint32_t>(LimiteExtranjerosPlantilla(c));
+    int suma = 0;
+    for (const CJugador* j : m_Equipo.m_aPlantilla) {
+        suma += j->SumaBasicas();
+        if (j->EsExtranjero(c))
+            ++m_nExtranjeros;
+    }
+    const int tamano = m_Equipo.GetNumJugadores();
+    m_nMedia = tamano > 0 ? suma / (4 * tamano) : 0;
+    m_nObjetivo = PosicionObjetivo();
+    if (m_nObjetivo != kSinCodigo) {
+        if (LibresPool() || ListaTransferibles())
+            return;
+        ListaCedibles();
+        if (PlantillasHumanas())
+            return;
+    }
+    if (!m_bOfertaHecha)
+        OportunidadHumana();
+}
+
+void CEquipo::BuscarFichajes()
+{
+    const int tamano = GetNumJugadores();
+    if (OpcionActiva(OPCION_FINANZAS_AUTOMATICAS) || m_nId >= kPrimeraBolsa || tamano >= kTopePlantilla)
+        return;
+    if (Azar(static_cast<uint32_t>(tamano)) >= 16)
+        return;
+    if (!m_bLiga && Azar(35) != 0)
+        return;
+    CBusquedaFichaje busqueda(*this);
+    busqueda.Ejecutar();
+}
+
+void CEquipo::SeguirNegociaciones()
+{
+    for (int i = 0; i < CNegociacion::kNumPorEquipo; ++i) {
+        const uint32_t id = GetIdNegociacion(i);
+        if (id == 0)
+            continue;
+        CJugador* j = JugadorPorId(id);
+        COfertaJugador* t = j ? j->BuscarOfertaJugador(m_nId) : nullptr;
+        if (!t) {
+            CerrarNegociacion(id);
+            continue;
+        }
+        const int paciencia = j->m_nCalidad / 15;
+        if (!(t->m_nEstado & COfertaJugador::kActiva)) {
+            RetirarOferta(j, false);
+            continue;
+        }
+        if (!(t->m_nEstado & COfertaJugador::kRechazada)) {
+            if (t->m_nEstado2 > paciencia) {
+                RetirarOferta(j, true);
+                continue;
+            }
+        } else if (!(t->m_nEstado & COfertaJugador::kAceptada)) {
+            if (static_cast<int>(Azar(600)) >= j->SumaBasicas()) {
+                RetirarOferta(j, true);
+                continue;
+            }
+            if (Azar(100) < 40 && t->m_nAnos < 5) {
+                ++t->m_nAnos;
+                if (t->m_nAnos >= 2)
+                    t->m_nPartidosRenovacion = 0;
+            } else {
+                const float actual = j->m_Contrato.m_fSueldo;
+                if (actual > t->m_fSueldo && j->GetValorEstado() >= 50)
+                    t->m_fSueldo = actual;
+                else if (actual > t->m_fSueldo)
+                    t->m_fSueldo = (actual + t->m_fSueldo) / 2.0f;
+                else
+                    t->m_fSueldo = 1.1f * t->m_fSueldo;
+            }
+            t->m_nEstado2 = 0;
+            t->m_nEstado = static_cast<uint8_t>(t->m_nEstado & ~COfertaJugador::kRechazada);
+            if (CEquipo* club = EquipoPorId(j->m_Contrato.m_nEquipo)) {
+                CNXAviso aviso;
+                aviso.IniciarValores(1171, j->m_nId, m_nId);
+                club->EnviarAviso(aviso);
+            }
+        }
+        COfertaClub* oc = j->BuscarOfertaClub(m_nId);
+        if (!oc)
+            continue;
+        if (!(oc->m_nFlags & COfertaClub::kActiva)) {
+            j->QuitarOfertasClub(m_nId);
+            continue;
+        }
+        if (!(oc->m_nFlags & COfertaClub::kRechazada)) {
+            if (oc->m_nComprobaciones > paciencia)
+                RetirarOferta(j, true);
+            continue;
+        }
+        if (oc->m_nFlags & COfertaClub::kAceptada)
+            continue;
+        if (static_cast<int>(Azar(600)) < j->SumaBasicas()) {
+            const float formula =
+                1.5f * CalcularClausulaRescision(static_cast<int>(m_nNivel), j->MediaBasicas(), j->GetEdad());
+            const float v = formula < j->m_Contrato.m_fClausula ? formula : j->m_Contrato.m_fClausula;
+            const float anterior = oc->m_fImporte;
+            float nuevo = anterior + (v - anterior) / static_cast<float>(1 + Azar(5));
+            nuevo = std::floor(nuevo / kMillon) * kMillon;
+            if (nuevo <= anterior || ((j->m_Contrato.m_nFlags & CContrato::kClausulaFijada) && v < nuevo))
+                nuevo = v;
+            if (nuevo > anterior) {
+                oc->m_fImporte = nuevo;
+                oc->m_nComprobaciones = 0;
+                oc->m_nFlags = static_cast<uint8_t>(oc->m_nFlags & ~COfertaClub::kRechazada);
+                if (CEquipo* club = EquipoPorId(j->m_Contrato.m_nEquipo)) {
+                    CNXAviso aviso;
+                    aviso.IniciarValores(1100, j->m_nId, m_nId);
+                    club->EnviarAviso(aviso);
+                }
+                continue;
+            }
+        }
+        RetirarOferta(j, true);
+    }
+}
+
+void CEquipo::GestionarListas()
+{
+    if (OpcionActiva(OPCION_FINANZAS_AUTOMATICAS))
+        return;
+    CListaTransferibles* transferibles = CContextoJuego::m_pListaTransferibles;
+    CListaTransferibles* cedibles = CContextoJuego::m_pListaCedibles;
+    if (!transferibles || !cedibles)
+        return;
+    int t = 0;
+    while (transferibles->GetJugadorDeEquipo(t, m_nId))
+        ++t;
+    int l = 0;
+    while (cedibles->GetJugadorDeEquipo(l, m_nId))
+        ++l;
+    const int tamano = GetNumJugadores();
+    const uint32_t dado = m_nPaisLiga == kPaisInglaterra ? 2500 : 3600;
+    if (transferibles->GetNum() < 100 && cedibles->GetNum() < 100 && t + 17 < tamano && t < 2 && l < 2 &&
+        static_cast<int>(Azar(dado)) < 2 * tamano * tamano) {
+        CJugador* j = BuscarJugadorPorDorsal(16 + static_cast<int>(Azar(static_cast<uint32_t>(tamano - 16))));
+        if (!j || j->m_Contrato.m_nEquipo != m_nId || j->m_pCesion || j->GetAnosContrato() < 2 ||
+            j->GetEstado() != 0)
+            return;
+        if (!OpcionActiva(OPCION_ENVEJECER) && j->GetEdad() >= j->GetEdadRetirada())
+            return;
+        if (j->GetEdad() > 24)
+            j->SetTransferible(true);
+        else
+            j->SetCedible(true);
+        return;
+    }
+    if (static_cast<int>(Azar(static_cast<uint32_t>(50 * t))) > tamano) {
+        CJugador* j = transferibles->GetJugadorDeEquipo(static_cast<int>(Azar(static_cast<uint32_t>(t))), m_nId);
+        if (j && ((j->m_aOfertasJugador.IsEmpty() && j->m_aOfertasClub.IsEmpty()) || j->m_nHueco < 12))
+            j->SetTransferible(false);
+    }
+    if (static_cast<int>(Azar(static_cast<uint32_t>(50 * l))) > tamano) {
+        CJugador* j = cedibles->GetJugadorDeEquipo(static_cast<int>(Azar(static_cast<uint32_t>(l))), m_nId);
+        if (j && ((j->m_aOfertasJugador.IsEmpty() && j->m_aOfertasClub.IsEmpty()) || j->m_nHueco < 12))
+            j->SetCedible(false);
+    }
+}

@@ -1,0 +1,213 @@
+// CEquipo: the post-match step of a team: the result for the players'
+// contentment, a won tie in the news, and for a human-managed club the match's
+// money, the supporters' and the board's confidence, bonuses, the TV and
+// sponsor offers and the contract extensions; the players' own post-match
+// step and the coach's standing follow.
+#include <new>
+
+#include "core/aviso.h"
+#include "core/contexto.h"
+#include "core/contextopasos.h"
+#include "core/empleados.h"
+#include "core/enlacecompeticiones.h"
+#include "core/enlacecompeticionesequipo.h"
+#include "core/enlaceequipo.h"
+#include "core/entrenador.h"
+#include "core/entrenamiento.h"
+#include "core/equipo.h"
+#include "core/formato.h"
+#include "core/humanoequipo.h"
+#include "core/jugador.h"
+#include "core/manager.h"
+#include "core/opciones.h"
+#include "core/partido.h"
+#include "platform/lienzo/excepcion.h"
+
+namespace {
+
+constexpr uint32_t kIdSinOficina = 10000;
+constexpr int kNoticiaEliminatoria = 0;
+constexpr uint32_t kEliminatoria = 1u << 13;   // the match decides a knock-out tie
+constexpr uint32_t kSinConfianza = (1u << 5) | (1u << 14) | (1u << 15) | (1u << 16);
+constexpr uint32_t kPrimasCopa = 1u << 18;     // cup bonuses are due
+constexpr uint32_t kSegundaPrima = 1u << 19;   // which of the two
+constexpr uint32_t kSinPrimasCopa = (1u << 5) | (1u << 14) | (1u << 15) | (1u << 16) | (1u << 17);
+constexpr uint8_t kSinIda = 255;
+
+int GolesIda(uint8_t ida)
+{
+    return ida == kSinIda ? 0 : ida;
+}
+
+// The contract's league-match clause counts one more match; when it is
+// reached the contract extends itself (held as a loan record of its own club).
+void ClausulaPartidos(CEquipo& equipo, CJugador* j, bool avisar)
+{
+    CContrato& c = j->m_Contrato;
+    if (c.m_nPartidosRenovacion == 0)
+        return;
+    if (c.m_nContadorRenovacion < 255)
+        ++c.m_nContadorRenovacion;
+    if (c.m_nContadorRenovacion != c.m_nPartidosRenovacion || j->m_pCesion || j->GetEdad() >= j->GetEdadRetirada())
+        return;
+    if (avisar && equipo.m_nId < kIdSinOficina && equipo.m_pOficina) {
+        char ordinal[kTamTexto];
+        CNXAviso aviso;
+        aviso.IniciarCompleto(1034, j->m_nId, 0, 0, FormatoOrdinal(ordinal, c.m_nContadorRenovacion), nullptr);
+        equipo.m_pOficina->RecibirAviso(aviso);
+    }
+    CCesion* prorroga = new (std::nothrow) CCesion();
+    if (!prorroga)
+        CGFXException::SinMemoria();
+    prorroga->m_nEquipo = c.m_nEquipo;
+    prorroga->m_nAnos = c.m_nAnos;
+    delete j->m_pCesion;
+    j->m_pCesion = prorroga;
+}
+
+}  // namespace
+
+void CEquipo::ProcesarResultado()
+{
+    CPartido* partido = PartidoActual();
+    CCompeticion* competicion = CompeticionActual();
+    const uint32_t idCompeticion = IdCompeticionActual();
+    if (!partido) {
+        ++m_nPartidos;
+        return;
+    }
+    const bool local = partido->m_nLocal == m_nId;
+    const CEquipo* equipoLocal = EquipoPorId(partido->m_nLocal);
+    const CEquipo* equipoVisitante = EquipoPorId(partido->m_nVisitante);
+    const int nivelLocal = equipoLocal ? static_cast<int>(equipoLocal->m_nNivel) : 0;
+    const int nivelVisitante = equipoVisitante ? static_cast<int>(equipoVisitante->m_nNivel) : 0;
+    const int r = ValorResultado(competicion, nivelLocal, nivelVisitante, m_nId);
+    const int posicion = GetPosicionLiga();
+    const int ganador = partido->Ganador();
+    const bool gana = (ganador == 1 && local) || (ganador == 2 && !local);
+    const uint32_t flags = partido->m_nCambiosDia;
+
+    if ((flags & kEliminatoria) && gana) {
+        AnadirNoticia(idCompeticion, kNoticiaEliminatoria, partido->m_nLocal, partido->m_nVisitante, 0, 0,
+                      partido->m_nGolesLocal + GolesIda(partido->m_nIdaLocal),
+                      partido->m_nGolesVisitante + GolesIda(partido->m_nIdaVisitante));
+        m_Evaluacion.Acumular(1, static_cast<uint8_t>((2 * nivelLocal - 25) & 0xFF));
+    }
+
+    CHumanoEquipo* oficina = m_pOficina;
+    if (oficina) {
+        oficina->ContarPartidoCompeticion(idCompeticion);
+        const int parte = local ? partido->m_nAficionLocal : partido->m_nAficionVisitante;
+        const float taquilla = static_cast<float>(partido->m_nTaquilla) * static_cast<float>(parte) * 0.01f;
+        if (taquilla != 0.0f)
+            oficina->AnotarTaquilla(idCompeticion, taquilla, partido->m_nLocal, partido->m_nVisitante);
+        oficina->AnotarIngresoVallas(idCompeticion);
+        const bool enCasa = partido->JuegaEnCasa(m_nId);
+        CManager* manager = GetManager();
+        const int nivel = static_cast<int>(m_nNivel);
+        if (enCasa) {
+            oficina->PartidoEnCasa(*this, partido->m_nAsistencia * partido->m_nAforo / 100);
+            if (manager) {
+                if (static_cast<int>(m_nPrecioEntrada) >= 5000 - 160 * nivel) {
+                    AjustarConfianza(manager->m_nConfianzaPublico, -1);
+                    AjustarConfianza(manager->m_nConfianzaDirectiva, 1);
+                } else if (static_cast<int>(m_nPrecioEntrada) <= 1499 - 75 * nivel) {
+                    AjustarConfianza(manager->m_nConfianzaPublico, 1);
+                    AjustarConfianza(manager->m_nConfianzaDirectiva, -1);
+                }
+                const int k = oficina->ActualizarCatering(*this);
+                if (k >= 0) {
+                    if (k > 89 - 3 * nivel) {
+                        AjustarConfianza(manager->m_nConfianzaPublico, -1);
+                        AjustarConfianza(manager->m_nConfianzaDirectiva, 1);
+                    } else if (k < 59 - 3 * nivel) {
+                        AjustarConfianza(manager->m_nConfianzaPublico, 1);
+                        AjustarConfianza(manager->m_nConfianzaDirectiva, -1);
+                    }
+                }
+            }
+        }
+        if (manager && !(flags & kSinConfianza)) {
+            const int h = partido->m_nGolesLocal > partido->m_nGolesVisitante
+                              ? partido->m_nGolesLocal - partido->m_nGolesVisitante
+                              : partido->m_nGolesVisitante - partido->m_nGolesLocal;
+            int d = 0;
+            if (ganador != 0) {
+                const int nivelGanador = ganador == 1 ? nivelLocal : nivelVisitante;
+                const int nivelPerdedor = ganador == 1 ? nivelVisitante : nivelLocal;
+                d = nivelGanador > nivelPerdedor ? nivelGanador - nivelPerdedor : 0;
+            }
+            int t;
+            if (ganador == 0)
+                t = enCasa ? -2 : 1;
+            else if (gana)
+                t = enCasa ? h + d + 3 : h / 2 + d + 2;
+            else
+                t = enCasa ? -5 - d - h : -3 - h / 2 - d;
+            AjustarConfianza(manager->m_nConfianzaPublico, t);
+        }
+        if (m_nPrimaPartido != 0) {
+            if (gana)
+                oficina->AnotarPrimaPartido(static_cast<float>(m_nPrimaPartido), partido->m_nLocal,
+                                            partido->m_nVisitante);
+            m_nPrimaPartido = 0;
+        }
+        oficina->DecidirOfertasTelevisionSponsor(*this);
+        const bool primasCopa = (flags & kEliminatoria) && (flags & kPrimasCopa) && !(flags & kSinPrimasCopa);
+        const bool liga = EsLigaCompeticion(competicion);
+        for (CJugador* j : m_aPlantilla) {
+            const CEstadisticasPartidoJugador* e = partido->BuscarJugador(static_cast<uint16_t>(j->m_nId));
+            if (!e || e->m_Estadisticas.m_anContador[0] == 0)
+                continue;
+            const uint32_t goles = e->m_Estadisticas.m_anContador[4];
+            if (j->m_Contrato.m_fPrimaGol > 0.0f && goles > 0) {
+                j->m_Contrato.m_nGolesTemporada = static_cast<uint8_t>(j->m_Contrato.m_nGolesTemporada + goles);
+                oficina->AnotarPrimaJugador(static_cast<float>(goles) * j->m_Contrato.m_fPrimaGol);
+            }
+            if (primasCopa && gana) {
+                const float prima = (flags & kSegundaPrima) ? j->m_Contrato.m_fPrimaCopa2 : j->m_Contrato.m_fPrimaCopa1;
+                if (prima > 0.0f)
+                    oficina->AnotarPrimaJugador(prima);
+            }
+            if (r != 0)
+                j->SumarAnimo(r);
+            if (liga)
+                ClausulaPartidos(*this, j, true);
+        }
+        const bool amistoso = OpcionActiva(OPCION_AMISTOSO);
+        for (CJugador* j : m_aPlantilla) {
+            const CEstadisticasPartidoJugador* e = partido->BuscarJugador(static_cast<uint16_t>(j->m_nId));
+            j->ProcesarPartido(this, e, posicion);
+            if (amistoso || m_nPartidos <= 7 || m_nPartidos % 4 != 0 || j->EstaLesionado() || j->m_nForma >= 50)
+                continue;
+            const bool asignado = oficina->m_pEntrenamiento &&
+                                  oficina->m_pEntrenamiento->ContarAsignaciones(j->m_nId, CEntrenamiento::kTodosLosPlanes);
+            if (asignado || j->m_nSemanasLesionado >= m_nPartidos / 2)
+                continue;
+            if (static_cast<int>(Azar(100)) < 65 - 5 * j->GetNivel()) {
+                CNXAviso aviso;
+                aviso.IniciarValores(2001, j->m_nId, 0);
+                oficina->RecibirAviso(aviso);
+            }
+        }
+        if (!amistoso)
+            oficina->RegistrarPartido(*this, enCasa);
+    } else {
+        const bool liga = EsLigaCompeticion(competicion);
+        for (CJugador* j : m_aPlantilla) {
+            const CEstadisticasPartidoJugador* e = partido->BuscarJugador(static_cast<uint16_t>(j->m_nId));
+            if (!e || e->m_Estadisticas.m_anContador[0] == 0)
+                continue;
+            if (r != 0)
+                j->SumarAnimo(r);
+            if (liga)
+                ClausulaPartidos(*this, j, false);
+        }
+        for (CJugador* j : m_aPlantilla)
+            j->ProcesarPartido(this, partido->BuscarJugador(static_cast<uint16_t>(j->m_nId)), posicion);
+    }
+
+    if (m_pEntrenador)
+        m_pEntrenador->EvaluarPartido();
+    ++m_nPartidos;
+}
