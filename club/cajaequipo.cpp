@@ -63,38 +63,113 @@ void CCajaEquipo::SetSaldo(double x)
     m_Equipo.m_dPresupuesto = x;
 }
 
-#define KLB_ANOTAR(nombre, campo, contador, signo)   \
-    void CCajaEquipo::nombre(float x)                 \
-    {                                                 \
-        if (CBalanceSemanal* b = Actual()) {          \
-            b->campo += x;                            \
-            if ((contador) >= 0)                      \
-                ++b->m_anContadores[(contador) < 0 ? 0 : (contador)]; \
-        }                                             \
-        signo(x);                                     \
+void CCajaEquipo::Anotar(float CBalanceSemanal::*campo, int contador, float x, bool ingreso)
+{
+    if (CBalanceSemanal* b = Actual()) {
+        b->*campo += x;
+        if (contador >= 0)
+            ++b->m_anContadores[contador];
     }
+    if (ingreso)
+        Ingreso(x);
+    else
+        Gasto(x);
+}
 
-KLB_ANOTAR(AnotarFichaje, m_fFichajes, CONTADOR_FICHAJES, Gasto)
-KLB_ANOTAR(AnotarRescision, m_fRescisiones, CONTADOR_RESCISIONES, Gasto)
-KLB_ANOTAR(AnotarVentaCesion, m_fVentas, CONTADOR_VENTAS, Ingreso)
-KLB_ANOTAR(AnotarSalarioJugadores, m_fSalarios, CONTADOR_SALARIOS, Gasto)
-KLB_ANOTAR(AnotarSalarioReembolsado, m_fReembolsos, CONTADOR_REEMBOLSOS, Ingreso)
-KLB_ANOTAR(AnotarBonus, m_fBonus, CONTADOR_BONUS, Gasto)
-KLB_ANOTAR(AnotarPrima, m_fPrimas, CONTADOR_PRIMAS, Gasto)
-KLB_ANOTAR(AnotarSeguro, m_fSeguros, CONTADOR_SEGUROS, Gasto)
-KLB_ANOTAR(AnotarHospital, m_fHospitales, -1, Gasto)
-KLB_ANOTAR(AnotarCoberturaMedia, m_fCoberturaMedia, -1, Ingreso)
-KLB_ANOTAR(AnotarCoberturaTotal, m_fCoberturaTotal, -1, Ingreso)
-KLB_ANOTAR(AnotarIndemnizacion, m_fIndemnizaciones, CONTADOR_INDEMNIZACIONES, Ingreso)
-KLB_ANOTAR(AnotarSalarioEmpleados, m_fSalariosEmpleados, CONTADOR_SALARIOS_EMPLEADOS, Gasto)
-KLB_ANOTAR(AnotarMulta, m_fMultas, CONTADOR_MULTAS, Gasto)
-KLB_ANOTAR(AnotarComprasCafeterias, m_fComprasCafeterias, -1, Gasto)
-KLB_ANOTAR(AnotarNacionalizacion, m_fNacionalizacion, -1, Gasto)
-KLB_ANOTAR(AnotarVentasCafeterias, m_fVentasCafeterias, -1, Ingreso)
-KLB_ANOTAR(AnotarComprasTienda, m_fComprasTienda, -1, Gasto)
-KLB_ANOTAR(AnotarVentasTienda, m_fVentasTienda, -1, Ingreso)
+void CCajaEquipo::AnotarFichaje(float x)
+{
+    Anotar(&CBalanceSemanal::m_fFichajes, CONTADOR_FICHAJES, x, false);
+}
 
-#undef KLB_ANOTAR
+void CCajaEquipo::AnotarRescision(float x)
+{
+    Anotar(&CBalanceSemanal::m_fRescisiones, CONTADOR_RESCISIONES, x, false);
+}
+
+void CCajaEquipo::AnotarVentaCesion(float x)
+{
+    Anotar(&CBalanceSemanal::m_fVentas, CONTADOR_VENTAS, x, true);
+}
+
+void CCajaEquipo::AnotarSalarioJugadores(float x)
+{
+    Anotar(&CBalanceSemanal::m_fSalarios, CONTADOR_SALARIOS, x, false);
+}
+
+void CCajaEquipo::AnotarSalarioReembolsado(float x)
+{
+    Anotar(&CBalanceSemanal::m_fReembolsos, CONTADOR_REEMBOLSOS, x, true);
+}
+
+void CCajaEquipo::AnotarBonus(float x)
+{
+    Anotar(&CBalanceSemanal::m_fBonus, CONTADOR_BONUS, x, false);
+}
+
+void CCajaEquipo::AnotarPrima(float x)
+{
+    Anotar(&CBalanceSemanal::m_fPrimas, CONTADOR_PRIMAS, x, false);
+}
+
+void CCajaEquipo::AnotarSeguro(float x)
+{
+    Anotar(&CBalanceSemanal::m_fSeguros, CONTADOR_SEGUROS, x, false);
+}
+
+void CCajaEquipo::AnotarHospital(float x)
+{
+    Anotar(&CBalanceSemanal::m_fHospitales, kSinContador, x, false);
+}
+
+void CCajaEquipo::AnotarCoberturaMedia(float x)
+{
+    Anotar(&CBalanceSemanal::m_fCoberturaMedia, kSinContador, x, true);
+}
+
+void CCajaEquipo::AnotarCoberturaTotal(float x)
+{
+    Anotar(&CBalanceSemanal::m_fCoberturaTotal, kSinContador, x, true);
+}
+
+void CCajaEquipo::AnotarIndemnizacion(float x)
+{
+    Anotar(&CBalanceSemanal::m_fIndemnizaciones, CONTADOR_INDEMNIZACIONES, x, true);
+}
+
+void CCajaEquipo::AnotarSalarioEmpleados(float x)
+{
+    Anotar(&CBalanceSemanal::m_fSalariosEmpleados, CONTADOR_SALARIOS_EMPLEADOS, x, false);
+}
+
+void CCajaEquipo::AnotarMulta(float x)
+{
+    Anotar(&CBalanceSemanal::m_fMultas, CONTADOR_MULTAS, x, false);
+}
+
+void CCajaEquipo::AnotarComprasCafeterias(float x)
+{
+    Anotar(&CBalanceSemanal::m_fComprasCafeterias, kSinContador, x, false);
+}
+
+void CCajaEquipo::AnotarNacionalizacion(float x)
+{
+    Anotar(&CBalanceSemanal::m_fNacionalizacion, kSinContador, x, false);
+}
+
+void CCajaEquipo::AnotarVentasCafeterias(float x)
+{
+    Anotar(&CBalanceSemanal::m_fVentasCafeterias, kSinContador, x, true);
+}
+
+void CCajaEquipo::AnotarComprasTienda(float x)
+{
+    Anotar(&CBalanceSemanal::m_fComprasTienda, kSinContador, x, false);
+}
+
+void CCajaEquipo::AnotarVentasTienda(float x)
+{
+    Anotar(&CBalanceSemanal::m_fVentasTienda, kSinContador, x, true);
+}
 
 void CCajaEquipo::AnotarPagoCredito(int ranura, float x)
 {

@@ -91,7 +91,12 @@ public:
     double GetIngresoInicial() const;
 
 private:
+    static constexpr int kSinContador = -1;  // a category without a booking counter
+
     CBalanceSemanal* Actual() const;
+    // Adds x to a category of the current statement (and to its counter),
+    // then moves the balance and the cash.
+    void Anotar(float CBalanceSemanal::*campo, int contador, float x, bool ingreso);
     void Gasto(float x) { AnotarSaldo(-static_cast<double>(x)); }
     void Ingreso(float x) { AnotarSaldo(static_cast<double>(x)); }
 
