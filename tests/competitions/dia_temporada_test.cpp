@@ -1,6 +1,7 @@
 // A headless game with every country inactive but Spain: the competitions of a new game are built
 // and started, the days of ten seasons are prepared and played over the whole list, and the season
-// changes move clubs between the divisions of every country.
+// changes move clubs between the divisions of every country; then a season in which Spain's first
+// division is played, its matches by the quick simulation, while the stubs follow its dates.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +9,9 @@
 #include <vector>
 
 #include "competitions/competicionstub.h"
+#include "competitions/fabrica.h"
 #include "competitions/premios.h"
+#include "partido_comun.h"
 #include "platform/win/crt.h"
 #include "prueba_comun.h"
 
@@ -120,6 +123,124 @@ TEST_F(TemporadaSinLigas, DiezTemporadasDeStubs)
         }
         anterior = ahora;
     }
+}
+
+}  // namespace
+
+// ---- A season with one played league among the stubs ----
+
+namespace {
+
+// Spain's first division reduced to the two clubs of the match fixture, meeting every other week.
+// It prepares and plays its fixture of the day through the match record and notes what the day
+// protocol showed it.
+class CLigaMini : public CCompeticionPrueba {
+public:
+    static constexpr int kJornadas = 10;
+
+    CLigaMini() : CCompeticionPrueba(1000, CDescriptorCompeticion(8, 16, 22, 1, 0, 1))
+    {
+        m_equipos = {partido::kLocal, partido::kVisitante};
+        CNXDate f(27, 8, 2000);
+        for (int j = 0; j < kJornadas; ++j, f.SumarDias(14))
+            m_fechasJornada.push_back(f);
+        m_primera = m_fechasJornada.front();
+        m_ultima = m_fechasJornada.back();
+    }
+
+    bool ProcesarFecha(const CNXDate& fecha, bool preparar) override
+    {
+        const int j = Jornada(fecha);
+        if (j < 0)
+            return false;
+        // While a competition works, it is the one being processed and the reference holds its id.
+        m_bEnCurso = m_bEnCurso && CContextoJuego::m_pCompeticionActual == this &&
+                     CContextoJuego::m_pIdCompeticionActual->m_nValor == 1000;
+        CPartido& p = m_partidos[j];
+        if (preparar) {
+            p.m_nLocal = j % 2 ? partido::kVisitante : partido::kLocal;
+            p.m_nVisitante = j % 2 ? partido::kLocal : partido::kVisitante;
+            p.m_nEstadio = p.m_nLocal;
+            p.m_nSuplentes = 5;
+            p.Jugar(true, true);
+            m_bPreparada[j] = true;
+        } else {
+            m_bOrden = m_bOrden && m_bPreparada[j] && !p.m_bJugado;
+            p.Jugar(true, false);
+        }
+        return true;
+    }
+
+    int Jornada(const CNXDate& f) const
+    {
+        for (int j = 0; j < kJornadas; ++j)
+            if (m_fechasJornada[static_cast<size_t>(j)] == f)
+                return j;
+        return -1;
+    }
+
+    CPartido m_partidos[kJornadas];
+    bool m_bPreparada[kJornadas] = {};
+    bool m_bEnCurso = true;  // every call saw itself processed with its id as the reference
+    bool m_bOrden = true;    // every match was prepared before it was played, and played once
+};
+
+CCompeticion* CrearLigaMini()
+{
+    return new CLigaMini();
+}
+
+class TemporadaConLiga : public PruebaPartido {};
+
+TEST_F(TemporadaConLiga, LaLigaJugadaYLasFechasDeLosStubs)
+{
+    const auto anterior = FabricaCompeticiones::SetCreador(1000, &CrearLigaMini);
+    Lista().CrearCompeticionesPartida();
+    FabricaCompeticiones::SetCreador(1000, anterior);
+    auto* liga = dynamic_cast<CLigaMini*>(Lista().Buscar(1000));
+    ASSERT_NE(liga, nullptr);
+    auto* premios = dynamic_cast<CPremios*>(Lista().Buscar(7000));
+    ASSERT_NE(premios, nullptr);
+    // The awards are given by their own steps; here they count as given.
+    for (uint8_t* b : {&premios->m_bGoleadoresAnio, &premios->m_bCompeticiones, &premios->m_bJugadoresAnio,
+                       &premios->m_bManagersAnio, &premios->m_bFinalesLiga, &premios->m_bComienzoLiga,
+                       &premios->m_bEquiposEnCompeticiones})
+        *b = 1;
+
+    // With Spain the only active country, the stubs take the dates of its first division.
+    CNXDate f;
+    EXPECT_EQ(Lista().Buscar(1001)->GetPrimeraFecha(f), CNXDate(27, 8, 2000));
+    EXPECT_EQ(Lista().Buscar(1020)->GetUltimaFecha(f), liga->m_ultima);
+    EXPECT_EQ(Lista().PrimeraFecha(f), CNXDate(27, 8, 2000));
+    EXPECT_EQ(Lista().UltimaFecha(f), liga->m_ultima);
+
+    // The season loop: from the first date, prepare and play every day until all have finished.
+    CNXDate fecha;
+    Lista().PrimeraFecha(fecha);
+    int dias = 0;
+    do {
+        Lista().PrepararFecha(fecha);
+        Lista().JugarFecha(fecha);
+        ASSERT_EQ(CContextoJuego::m_pIdCompeticionActual->m_nValor, 1001);
+        ASSERT_EQ(CContextoJuego::m_pCompeticionActual, nullptr);
+        const bool terminada = Lista().TodasTerminadas(fecha);
+        EXPECT_EQ(terminada, liga->m_ultima < fecha) << fecha.GetDay() << "/" << fecha.GetMonth();
+        fecha.SumarDias(1);
+        ++dias;
+        if (terminada)
+            break;
+    } while (dias < 400);
+    EXPECT_EQ(dias, 9 * 14 + 2) << "the day after the last matchday ends the season";
+    EXPECT_TRUE(liga->m_bEnCurso);
+    EXPECT_TRUE(liga->m_bOrden);
+    int goles = 0;
+    for (const CPartido& p : liga->m_partidos) {
+        EXPECT_TRUE(p.m_bJugado);
+        goles += p.m_nGolesLocal + p.m_nGolesVisitante;
+        EXPECT_EQ(static_cast<int>(p.m_aEventos.GetNum()), p.m_nGolesLocal + p.m_nGolesVisitante);
+    }
+    EXPECT_GT(goles, 0) << "ten quick-simulated matches";
+    EXPECT_TRUE(Lista().CambioTemporada(fecha));
 }
 
 }  // namespace
