@@ -5,7 +5,9 @@
 
 #include "app/lanzador.h"
 #include "app/ventanaprincipal.h"
+#include "club/instalarclub.h"
 #include "core/enlaceclub.h"
+#include "core/enlacecompeticionesequipojuego.h"
 #include "core/enlacecompeticionesjuego.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/excepcion.h"
@@ -24,6 +26,8 @@ void BucleNavegacion(CEquipo* equipo, int pantalla)
 void InstalarEnlacesAplicacion()
 {
     InstalarEnlaceCompeticiones();
+    InstalarEnlaceCompeticionesEquipo();
+    InstalarClub();
     EnlaceClub().m_pBucleNavegacion = &BucleNavegacion;
 }
 

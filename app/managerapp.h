@@ -23,8 +23,8 @@ public:
     int ExitApp() override;
 };
 
-// Installs what the database, the competitions and the club model call of
-// the application: the navigation loop of a human-managed club and the
-// competitions' answers to the database. Done once at start-up (tests call
-// it for themselves).
+// Installs the operations that the lower parts of the game call upward: the
+// competitions' answers to the database and to the team steps, the club
+// model's steps, and the navigation loop of a human-managed club. Done once
+// at start-up (tests call it for themselves).
 void InstalarEnlacesAplicacion();
