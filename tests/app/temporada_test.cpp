@@ -37,6 +37,8 @@ struct CRegistroLiga {
     bool esperaPrimerDia = false;
     int temporadasHastaFin = 10;  // after this many changes the game ends with 20030
     CNXDate primerDia;
+    CNXDate diaSinOficina;        // on this day the human-managed club loses its office
+    uint32_t semanaAlPerderla = 0;  // week counter when it did
     uint16_t equipoHumano = 0;
 };
 CRegistroLiga g_registro;
@@ -94,6 +96,10 @@ public:
             ++r.desordenes;
         if (static_cast<int>(r.cambios.size()) >= r.temporadasHastaFin)
             throw CGFXException(kFlujoMenuInicio, "");
+        if (fecha == r.diaSinOficina) {
+            r.semanaAlPerderla = CContextoJuego::m_nSemana;
+            CContextoJuego::m_pListaEquipos->GetEquipo(r.equipoHumano)->AsignarManager(CEquipo::kSinManager);
+        }
         if (fecha.EsDomingo() && !(fecha < Primera()) && !(Ultima() < fecha)) {
             CEquipo* humano = CContextoJuego::m_pListaEquipos->GetEquipo(r.equipoHumano);
             if (humano && humano->m_pOficina && EnlaceClub().m_pBucleNavegacion) {
@@ -249,6 +255,31 @@ TEST_F(Temporada, DiezTemporadasSeguidas)
     v.Finalizar();
 }
 
+TEST_F(Temporada, SinManagerAlFrenteTerminaLaPartida)
+{
+    CopiarMundoPequeno(m_sCarpeta);
+    FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, &CrearSeleccionPrueba);
+    FabricaPantallas::SetCreadorPantalla(kPantallaOfertasCarrera, &CrearSeleccionPrueba);
+    CGFXKlbMainWnd& v = Ventana();
+    v.Arrancar();
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+    // The club loses its office on a Sunday: a league game ends that same
+    // day before the Sunday passes; a career game ends at the start of the
+    // next day, after them.
+    for (int carrera : {0, 1}) {
+        SCOPED_TRACE(carrera);
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_CARRERA, static_cast<uint32_t>(carrera));
+        g_registro = CRegistroLiga();
+        g_registro.diaSinOficina = CNXDate(10, 9, 2000);
+        ASSERT_TRUE(g_registro.diaSinOficina.EsDomingo());
+        v.BucleTemporada();
+        EXPECT_EQ(g_registro.ultimoDia, g_registro.diaSinOficina) << "no later day was played";
+        EXPECT_EQ(CContextoJuego::m_nSemana, g_registro.semanaAlPerderla + (carrera ? 1 : 0));
+        EXPECT_EQ(CContextoJuego::m_pListaManagers->GetNum(), 0);
+    }
+    v.Finalizar();
+}
+
 TEST_F(Temporada, PantallaDePartidaNueva)
 {
     FabricaPantallas::SetCreadorPantalla(kPantallaOfertasCarrera, &CrearPantallaPrueba<kPantallaOfertasCarrera>);
@@ -261,7 +292,12 @@ TEST_F(Temporada, PantallaDePartidaNueva)
         CContextoJuego::m_pOpciones->SetOpcion(OPCION_CARRERA, static_cast<uint32_t>(carrera));
         CContextoJuego::m_pOpciones->SetOpcion(OPCION_PARTIDO_SUELTO, 1);
         g = CGuionPantallas();
-        g.Resultados({kResultadoAtras});
+        g.pasos.push_back([](CKlbGFXDialog&) {
+            EXPECT_EQ(CContextoJuego::m_nSemana, 0u) << "the preparation starts the week counter at 0";
+            EXPECT_EQ(*CContextoJuego::m_pFechaActual, CNXDate(1, 1, 2000));
+            return kResultadoAtras;
+        });
+        CContextoJuego::m_nSemana = 9;
         v.BucleTemporada();
         EXPECT_EQ(g.Ids(), std::vector<int>{carrera ? kPantallaOfertasCarrera : kPantallaSeleccion});
         EXPECT_EQ(CContextoJuego::m_pOpciones->GetOpcion(OPCION_PARTIDO_SUELTO), 0);
