@@ -1,5 +1,6 @@
 // Start-up and shut-down of the program: command line, splash picture, launcher events, exit codes,
 // the launcher's relaunch command line, the files written at the end and the friendly-game options.
+#include <cstdio>
 #include <cstring>
 
 #include "app_entorno.h"
@@ -217,6 +218,67 @@ TEST_F(Arranque, AmistosoDevuelveLasOpciones)
     ASSERT_GE(g.visitas.size(), 2u);
     EXPECT_EQ(g.visitas[1].id, kPantallaConfigVirtual);
     EXPECT_EQ(g.visitas[1].valor, 1);
+}
+
+TEST_F(Arranque, EditorDeEquipos)
+{
+    // The editor runs at the depth code 34 and the display's depth comes back
+    // after it; 20030 from it ends the editor quietly, 20027 quits.
+    FabricaPantallas::SetCreadorPantalla(kPantallaEditor, &CrearPantallaPrueba<kPantallaEditor>);
+    auto& g = GuionPantallas();
+    std::vector<int> profundidades;
+    g.Resultados({kMenuEditor});
+    g.pasos.push_back([&](CKlbGFXDialog&) {
+        profundidades.push_back(GFXGetDepth());
+        return kFlujoMenuInicio;
+    });
+    g.Resultados({kMenuEditor});
+    g.pasos.push_back([&](CKlbGFXDialog&) {
+        profundidades.push_back(GFXGetDepth());
+        return kFlujoSalir;
+    });
+    EXPECT_EQ(Ejecutar({"0", "x"}), 1);
+    EXPECT_EQ(profundidades, (std::vector<int>{34, 34}));
+    EXPECT_EQ(GFXGetDepth(), CManagerApp::kProfundidadNormal);
+    EXPECT_EQ(g.Ids(), (std::vector<int>{20030, 1001, 20030, 1001}));
+    EXPECT_TRUE(g.pasos.empty());
+    GFXSetDepth(32);
+}
+
+int g_nSelecciones = 0;
+int g_nPartidasOnline = 0;
+
+TEST_F(Arranque, PartidaOnline)
+{
+    g_nSelecciones = g_nPartidasOnline = 0;
+    EnlaceJuego().m_pSeleccionOnline = [](CGFXKlbMainWnd*, char* servidor, uint8_t* id, int* valor) {
+        ++g_nSelecciones;
+        std::snprintf(servidor, 256, "%s", "servidor");
+        id[15] = 7;
+        *valor = 3;
+        return g_nSelecciones == 1 ? kResultadoAtras : kResultadoContinuar;
+    };
+    EnlaceJuego().m_pPartidaOnline = [](CGFXKlbMainWnd*, const char* servidor, const uint8_t* id, int valor) {
+        ++g_nPartidasOnline;
+        EXPECT_STREQ(servidor, "servidor");
+        EXPECT_EQ(id[15], 7);
+        EXPECT_EQ(valor, 3);
+        const COpciones& o = *CContextoJuego::m_pOpciones;
+        EXPECT_EQ(o.GetOpcion(6) + o.GetOpcion(7) + o.GetOpcion(22), 0);
+        // Leaving the online game goes back to the start menu.
+        throw CGFXException(kFlujoMenuInicio, "");
+    };
+    auto& g = GuionPantallas();
+    g.Resultados({kMenuOnline});
+    g.pasos.push_back([](CKlbGFXDialog&) {
+        for (int n : {6, 7, 22})
+            CContextoJuego::m_pOpciones->SetOpcion(n, 1);
+        return kMenuOnline;
+    });
+    g.Resultados({20023});
+    EXPECT_EQ(Ejecutar({"0", "x"}), 25);
+    EXPECT_EQ(g_nSelecciones, 2);
+    EXPECT_EQ(g_nPartidasOnline, 1) << "only a chosen game runs";
 }
 
 TEST_F(Arranque, PideLaPantallaDe800Por600)
