@@ -472,8 +472,8 @@ void CCajaEquipo::FinanzasSemana()
             AnotarSeguro(static_cast<float>(PrimaSeguro(L, sueldo * 0.083333336f) * 12u / 52u));
         const uint32_t d = j->m_Lesion.m_nSemanas;
         if (d != 0) {
-            // An injury's cost: (its length + 1) x 300,000, spread over what is left.
-            const float m = static_cast<float>((j->m_Lesion.m_nTotal + 1u) * 300000u) / static_cast<float>(d);
+            // The injury's cost, spread over what is left of it.
+            const float m = j->m_Lesion.GetCoste() / static_cast<float>(d);
             AnotarHospital(m);
             if (L != 0) {
                 AnotarSalarioReembolsado(f);

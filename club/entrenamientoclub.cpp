@@ -5,7 +5,6 @@
 #include "core/contexto.h"
 #include "core/empleados.h"
 #include "core/equipo.h"
-#include "core/formato.h"
 #include "core/jugador.h"
 #include "platform/lienzo/flujo.h"
 #include "platform/win/crt.h"
@@ -28,24 +27,6 @@ bool IdAlto(const CEquipo* equipo)
 }
 
 }  // namespace
-
-void GenerarLesion(CJugador& jugador)
-{
-    static constexpr uint8_t kLimites[16] = {18, 29, 44, 52, 60, 68, 73, 74, 79, 84, 86, 91, 96, 97, 98, 99};
-    static constexpr uint8_t kClases[16] = {0, 1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
-    const uint32_t r = Azar(100);
-    uint8_t clase = 17;
-    for (int i = 0; i < 16; ++i)
-        if (r <= kLimites[i]) {
-            clase = kClases[i];
-            break;
-        }
-    jugador.m_Lesion.m_nTipo = clase;
-    // The injury module gives each kind its length; until a longer one is set
-    // the injury runs for a week.
-    if (jugador.m_Lesion.m_nSemanas == 0)
-        jugador.m_Lesion.m_nSemanas = jugador.m_Lesion.m_nTotal = 1;
-}
 
 void CProgresoEntrenamiento::Entrenar(uint32_t codigo, int a)
 {
@@ -415,7 +396,7 @@ uint8_t CEntrenamientoClub::RevisionSemanal(CEquipo& equipo)
                 CNXAviso lesion;
                 lesion.IniciarValores(1517, j->m_nId, 0);
                 EnviarAvisoEquipo(equipo, lesion);
-                GenerarLesion(*j);
+                j->m_Lesion.GenerarTipo();
             }
         }
     }

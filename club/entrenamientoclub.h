@@ -73,12 +73,12 @@ public:
     void QuitarDeSesion(uint32_t jugador, int sesion);
     void QuitarJugador(uint32_t jugador);
     void VaciarGrupo(int grupo);
-    bool ContarAsignaciones(uint32_t jugador, int sesion) const;
+    bool ContarAsignaciones(uint32_t jugador, int sesion) const override;
     uint32_t GetEjercicioJugador(uint32_t jugador, int sesion) const;
     int ContarAsignados(int sesion, int grupo) const;
     void PasoDiario(int dia, CEquipo* equipo) override;
-    void AplicarProgreso(CJugador& jugador);
-    uint8_t RevisionSemanal(CEquipo& equipo);
+    void AplicarProgreso(CJugador& jugador) override;
+    uint8_t RevisionSemanal(CEquipo& equipo) override;
     CProgresoEntrenamiento* BuscarProgreso(uint32_t jugador, bool crear);
 
     bool Leer(CNXInputStream& f);
@@ -87,7 +87,3 @@ public:
 private:
     bool GrupoActivo(int grupo) const;
 };
-
-// Draws a new injury kind 0..17 (Azar(100) over the kinds' weights) and
-// starts the injury.
-void GenerarLesion(CJugador& jugador);

@@ -109,10 +109,10 @@ public:
     uint32_t GetPlazasTipo(int tipoAsiento) const;
     uint32_t GetPlazasTipoGrada(int grada, int tipoAsiento) const;
     uint32_t GetPlazasExtra() const;
-    uint32_t GetNumTiendas() const { return m_anInstalaciones[1]; }
+    uint32_t GetNumTiendas() const override { return m_anInstalaciones[1]; }
     // Level of facility i in the order of the pre-match checks (the service
     // counters of kinds 0, 5, 2, 3 and 4).
-    int GetNivelRequisito(int i) const
+    int GetNivelRequisito(int i) const override
     {
         return (i >= 0 && i < kNumServicios) ? static_cast<int>(m_anServicios[i]) : 0;
     }

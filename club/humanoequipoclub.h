@@ -100,17 +100,18 @@ public:
 
     // ---- Staff ----
     void SetEmpleado(int tipo, CEmpleado* empleado);
-    CEmpleado* GetEmpleado(int tipo) const;
+    CEmpleado* GetEmpleado(int tipo) const override;
     int GetNumEmpleados() const;
     void VaciarEmpleados();
 
     // ---- Notices ----
-    void RecibirAviso(const CNXAviso& aviso);
+    void RecibirAviso(const CNXAviso& aviso) override;
     bool TieneRemitente(int cola) const;
     void QuitarAvisosTemporada();
     // An equal notice, or the notices of a type about a player, leave the queues.
-    void BorrarAviso(const CNXAviso& aviso) { m_Colas.BorrarAvisoColas(aviso); }
-    void QuitarAvisosTipoJugador(uint32_t tipo, uint32_t jugador) { m_Colas.QuitarAvisoColas(tipo, jugador); }
+    void BorrarAviso(const CNXAviso& aviso) override { m_Colas.BorrarAvisoColas(aviso); }
+    void QuitarAvisosTipoJugador(uint32_t tipo, uint32_t jugador) override { m_Colas.QuitarAvisoColas(tipo, jugador); }
+    void QuitarAvisosTipo(uint32_t tipo) override { m_Colas.QuitarTipoColas(tipo); }
     void VaciarColasAvisos() override { m_Colas.VaciarColasAvisos(); }
 
     // ---- Portfolio ----
@@ -129,8 +130,8 @@ public:
     void VaciarSponsors();
 
     // ---- Match counts ----
-    void ContarPartidoCompeticion(uint32_t competicion);
-    int GetPartidosCompeticion(uint32_t competicion) const;
+    void ContarPartidoCompeticion(uint32_t competicion) override;
+    int GetPartidosCompeticion(uint32_t competicion) const override;
     int BuscarPartidosCompeticion(uint32_t competicion) const;
     void VaciarPartidosCompeticion() { m_aPartidosCompeticion.RemoveAll(); }
 
@@ -143,11 +144,11 @@ public:
     CBalanceSemanal& BalanceActual() { return m_aBalances[SemanaActual()]; }
     const CBalanceSemanal& BalanceActual() const { return m_aBalances[SemanaActual()]; }
     static int SemanaActual();
-    void CambioTemporada(CEquipo& equipo);
-    void AbrirSemana(CEquipo& equipo);
-    void EconomiaSemanal(CEquipo& equipo);
+    void CambioTemporada(CEquipo& equipo) override;
+    void AbrirSemana(CEquipo& equipo) override;
+    void EconomiaSemanal(CEquipo& equipo) override;
     // Statement reads and the loan writes of the week opening.
-    const CNXDate& GetFechaSemana(int i) const { return m_aBalances[i % kNumSemanas].m_Fecha; }
+    const CNXDate& GetFechaSemana(int i) const override { return m_aBalances[i % kNumSemanas].m_Fecha; }
     void SetFechaSemana(const CNXDate& fecha) { BalanceActual().m_Fecha = fecha; }
     double GetSaldoSemana(int i) const { return m_aBalances[i % kNumSemanas].m_dSaldo; }
     float GetPrestamoSemana(int i, int ranura) const;
@@ -159,35 +160,35 @@ public:
 
     // ---- The team's steps (the calendar and match operations of the team
     // record reach the office through these) ----
-    void QuitarAvisosJugadorEquipo(uint32_t jugador, uint32_t equipo) { m_Colas.QuitarJugadorEquipoColas(jugador, equipo); }
-    void QuitarDeCartera(uint32_t jugador);
-    double GetSaldoApertura(int i) const { return m_adApertura[i % kNumSemanas]; }
-    double GetSaldoMinimo(int i) const { return m_adMinimo[i % kNumSemanas]; }
-    void SetSaldoMinimo(int i, double saldo) { m_adMinimo[i % kNumSemanas] = saldo; }
-    void FinanzasSemana(CEquipo& equipo);
+    void QuitarAvisosJugadorEquipo(uint32_t jugador, uint32_t equipo) override { m_Colas.QuitarJugadorEquipoColas(jugador, equipo); }
+    void QuitarDeCartera(uint32_t jugador) override;
+    double GetSaldoApertura(int i) const override { return m_adApertura[i % kNumSemanas]; }
+    double GetSaldoMinimo(int i) const override { return m_adMinimo[i % kNumSemanas]; }
+    void SetSaldoMinimo(int i, double saldo) override { m_adMinimo[i % kNumSemanas] = saldo; }
+    void FinanzasSemana(CEquipo& equipo) override;
     // A payment (naturalisations): booked as a nationalization cost.
-    void Pagar(CEquipo& equipo, float importe);
-    void IniciarBalances(CEquipo& equipo);
-    void GenerarOfertasVallas(int lado, CEquipo& equipo);
+    void Pagar(CEquipo& equipo, float importe) override;
+    void IniciarBalances(CEquipo& equipo) override;
+    void GenerarOfertasVallas(int lado, CEquipo& equipo) override;
     // Before a match of competition v (x the team's own): the TV and sponsor
     // money of the contracts in force, and sponsor offers in the first
     // eighteen matchdays of the league when the club has no sponsor.
-    void IngresosTelevisionSponsor(CEquipo& equipo, uint32_t v, uint32_t x, int jornada, bool enCasa);
-    void PagarMulta(float importe);
-    void MarcarRequisito(uint32_t bits);
-    void AnotarTaquilla(uint32_t competicion, float importe, uint32_t local, uint32_t visitante);
-    void AnotarIngresoVallas(uint32_t competicion);
-    void PartidoEnCasa(CEquipo& equipo, int espectadores);
+    void IngresosTelevisionSponsor(CEquipo& equipo, uint32_t v, uint32_t x, int jornada, bool enCasa) override;
+    void PagarMulta(float importe) override;
+    void MarcarRequisito(uint32_t bits) override;
+    void AnotarTaquilla(uint32_t competicion, float importe, uint32_t local, uint32_t visitante) override;
+    void AnotarIngresoVallas(uint32_t competicion) override;
+    void PartidoEnCasa(CEquipo& equipo, int espectadores) override;
     // The catering's price index (the supporters' mood), -1 without outlets.
-    int ActualizarCatering(CEquipo& equipo);
-    void AnotarPrimaPartido(float importe, uint32_t local, uint32_t visitante);
-    void AnotarPrimaJugador(float importe);
+    int ActualizarCatering(CEquipo& equipo) override;
+    void AnotarPrimaPartido(float importe, uint32_t local, uint32_t visitante) override;
+    void AnotarPrimaJugador(float importe) override;
     // After a match: with a contract in force the pending offers go; else the
     // chosen one is signed.
-    void DecidirOfertasTelevisionSponsor(CEquipo& equipo);
+    void DecidirOfertasTelevisionSponsor(CEquipo& equipo) override;
     // At the own stadium: the hoardings' per-match step, then their automatic
     // management when the office's flag is set (not in a friendly game).
-    void RegistrarPartido(CEquipo& equipo, bool enCasa);
+    void RegistrarPartido(CEquipo& equipo, bool enCasa) override;
     // The team whose manager runs this office (null when none).
     CEquipo* EquipoDeOficina() const;
 

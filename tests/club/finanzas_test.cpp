@@ -212,7 +212,7 @@ TEST_F(CPruebaClub, FinanzasDeLaPlantillaYSeguros)
     EXPECT_EQ(b.m_anContadores[CONTADOR_SALARIOS], 2);
     // Premium: PrimaSeguro(3, 433,333) = 300,000, x 12 / 52.
     EXPECT_FLOAT_EQ(b.m_fSeguros, static_cast<float>(300000u * 12u / 52u));
-    const float m = (3 + 1) * 300000.0f / 2;
+    const float m = asegurado->m_Lesion.GetCoste() / 2;
     EXPECT_FLOAT_EQ(b.m_fHospitales, m);
     EXPECT_FLOAT_EQ(b.m_fCoberturaTotal, m);
     EXPECT_FLOAT_EQ(b.m_fIndemnizaciones, 100000.0f + 5200000.0f * 0.01923077f);

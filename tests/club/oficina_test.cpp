@@ -4,6 +4,8 @@
 #include "club/entrenamientoclub.h"
 #include "club/vallas.h"
 #include "comun.h"
+#include "core/entrenamiento.h"
+#include "core/estadioequipo.h"
 #include "core/plantillasavisos.h"
 
 namespace {
@@ -276,6 +278,40 @@ TEST_F(CPruebaClub, PasosDePartidoDeLaOficina)
     o.RegistrarPartido(Equipo(), true);
     EXPECT_GT(o.m_pVallas->m_aContratos.GetNum(), 0);
     EXPECT_EQ(o.ActualizarCatering(Equipo()), 40);
+}
+
+}  // namespace
+
+namespace {
+
+// The team record reaches the office only through the core record's
+// operations: they must land in the club model's office.
+TEST_F(CPruebaClub, LaOficinaRespondeAlRegistroDelEquipo)
+{
+    DarOficina(2, 30000);
+    CHumanoEquipo* base = Equipo().m_pOficina;
+    base->RecibirAviso(CNXAviso(1008));
+    EXPECT_EQ(Oficina().m_Colas.ContarAvisos(), 1);
+    Equipo().EnviarAviso(CNXAviso(1007));
+    EXPECT_EQ(Oficina().m_Colas.ContarAvisos(), 2);
+    base->QuitarAvisosTipo(1007);
+    EXPECT_EQ(Oficina().m_Colas.ContarAvisos(), 1);
+    base->ContarPartidoCompeticion(1001);
+    EXPECT_EQ(base->GetPartidosCompeticion(1001), 1);
+    base->AbrirSemana(Equipo());
+    EXPECT_EQ(base->GetFechaSemana(0), CNXDate(3, 7, 2000));
+    EXPECT_DOUBLE_EQ(base->GetSaldoApertura(0), Equipo().m_dPresupuesto);
+    base->PagarMulta(100.0f);
+    EXPECT_EQ(Oficina().BalanceActual().m_fMultas, 100.0f);
+    const CEstadioEquipo* estadio = Equipo().m_pEstadioEquipo;
+    EXPECT_EQ(estadio->GetNumTiendas(), 1u);
+    EXPECT_EQ(estadio->GetNivelRequisito(0), 2);  // category 2: 2, 1, 1, 2, 1
+    EXPECT_EQ(estadio->GetNivelRequisito(1), 1);
+    EXPECT_EQ(estadio->GetNivelRequisito(3), 2);
+    CEntrenamiento* entrenamiento = base->m_pEntrenamiento;
+    ASSERT_NE(entrenamiento, nullptr);
+    Oficina().GetEntrenamiento()->AsignarJugador(3, 4, 1);
+    EXPECT_TRUE(entrenamiento->ContarAsignaciones(3, CEntrenamiento::kTodosLosPlanes));
 }
 
 }  // namespace
