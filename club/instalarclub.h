@@ -1,7 +1,9 @@
 // The club model's installed steps: what the database records and the team
 // table's passes ask of the club model (a human manager's new office and
-// modular stadium, the weekly staff market) go through the operations that
-// InstalarClub sets in core/enlaceclub.h.
+// modular stadium, the weekly staff market; core/enlaceclub.h) and what the
+// match day asks of it (notices, the modular stadium's tickets, pitch and
+// look, the hoardings; competitions/enlacepartido.h) go through the
+// operations that InstalarClub sets.
 #pragma once
 #include <cstdint>
 

@@ -238,3 +238,48 @@ TEST_F(CPruebaClub, VallasPorPartidoYGestionAutomatica)
 }
 
 }  // namespace
+
+#include "competitions/enlacepartido.h"
+
+namespace {
+
+TEST_F(CPruebaClub, OperacionesDelDiaDePartido)
+{
+    Opcion(OPCION_ESTADIO_MODULAR, true);
+    DarOficina(2, 42000);
+    CEnlacePartido& e = EnlacePartido();
+    ASSERT_NE(e.m_pDatosTaquilla, nullptr);
+    CDatosTaquillaEstadio datos;
+    ASSERT_TRUE(e.m_pDatosTaquilla(Equipo().m_pEstadioEquipo, datos));
+    EXPECT_EQ(datos.m_anPlazas[0], 35000);  // 10, 10, 12
+    EXPECT_EQ(datos.m_anPrecios[3], 5000);
+    EXPECT_EQ(datos.m_nAforo, 49000);
+    EXPECT_EQ(e.m_pPlazasExtra(Equipo().m_pEstadioEquipo), 2000);
+    // The set-up's first works step wore the pitch from 50 to 49: band 3.
+    EXPECT_EQ(e.m_pBandaCesped(Equipo().m_pEstadioEquipo), 3);
+    CModeloEstadio modelo;
+    ASSERT_TRUE(e.m_pModeloEstadio(Equipo().m_pEstadioEquipo, modelo));
+    EXPECT_EQ(modelo.m_aCodigos[0][4], 12);
+    CModeloEstadio diseno;
+    ASSERT_TRUE(e.m_pModeloDesdeAforo(12000, 3, diseno));
+    EXPECT_EQ(diseno.m_aCodigos[0][0], 11);
+    EXPECT_EQ(diseno.m_aCodigos[0][1], 0);
+    // Hoardings: an active contract of 3 places on side 1 fills places 6..8.
+    auto* c = new CContratoValla;
+    c->m_nLado = 1;
+    c->m_nPlazas = 3;
+    c->m_nDuracion = 4;
+    c->m_nPrecioTotal = 400;
+    c->m_nPosicion = 9;
+    c->Activar(true);
+    Oficina().m_pVallas->m_aContratos.Anadir(c);
+    uint8_t vallas[32] = {};
+    ASSERT_TRUE(e.m_pVallas(&Equipo(), vallas));
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ(vallas[i], (i >= 6 && i <= 8) ? 10 : 0) << i;
+    Oficina().VaciarColasAvisos();
+    e.m_pEnviarAviso(&Equipo(), 1008);
+    EXPECT_EQ(Oficina().m_Colas.ContarAvisos(), 1);
+}
+
+}  // namespace
