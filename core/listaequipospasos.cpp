@@ -109,11 +109,18 @@ void CListaEquipos::ProcesarConvocatorias()
         !CContextoJuego::m_pFechaActual)
         return;
     CNXDate fecha;  // a zero date when there is no entry
+    CFechasConvocatoria* fechas = CContextoJuego::m_pFechasConvocatoria;
     if (EnlaceClub().m_pFechaConvocatoria)
         EnlaceClub().m_pFechaConvocatoria(fecha);
+    else if (fechas && fechas->m_pActual)
+        fecha = fechas->m_pActual->m_Fecha;
     const CNXDate& hoy = *CContextoJuego::m_pFechaActual;
-    if ((fecha < hoy || fecha == hoy) && EnlaceClub().m_pConvocar)
+    if (!(fecha < hoy || fecha == hoy))
+        return;
+    if (EnlaceClub().m_pConvocar)
         EnlaceClub().m_pConvocar();
+    else if (fechas)
+        fechas->Avanzar();
 }
 
 void CListaEquipos::ActualizarEntrenamientos()
@@ -176,6 +183,8 @@ int CListaEquipos::PasoSemanal()
         enlace.m_pNoticiasSemanal();
     if (enlace.m_pUltimosFichajesSemanal)
         enlace.m_pUltimosFichajesSemanal();
+    else if (CContextoJuego::m_pUltimosFichajes)
+        CContextoJuego::m_pUltimosFichajes->PasoSemanal();
     const uint32_t semana = CContextoJuego::m_nSemana;
     CContextoJuego::m_nSemana = (semana + 1) % 52;
     return static_cast<int>((semana + 1) / 52);

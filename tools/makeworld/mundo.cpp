@@ -23,6 +23,7 @@
 #include "tools/makeworld/azarmundo.h"
 #include "tools/makeworld/idsmundo.h"
 #include "tools/makeworld/nombresmundo.h"
+#include "tools/makeworld/convocatoriasmundo.h"
 #include "tools/makeworld/tacticasmundo.h"
 #include "tools/worldtext/textosmundo.h"
 
@@ -650,7 +651,7 @@ bool CGeneradorMundo::Escribir(CResumenMundo* resumen)
     if (!archivoEstadios.Grabar("dbdat\\est00022.fdi") || !archivoEntrenadores.Grabar("dbdat\\ent00022.fdi") ||
         !archivoJugadores.Grabar("dbdat\\jug00022.fdi") || !archivoEquipos.Grabar("dbdat\\eq00022.fdi"))
         return false;
-    if (!EscribirTextosMundo() || !EscribirTacticasPredefinidas())
+    if (!EscribirTextosMundo() || !EscribirTacticasPredefinidas() || !EscribirFechasConvocatoriaMundo())
         return false;
     if (resumen) {
         resumen->m_nEquipos = static_cast<int>(m_aEquipos.size());

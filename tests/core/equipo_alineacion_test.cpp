@@ -1,0 +1,236 @@
+// Tests of the automatic and the stored line-up: slot codes by the tactic,
+// the goalkeeper's fallback, the foreign limit, the bench by the match's
+// size, the bench goalkeeper's slot, a human manager's own line-up and the
+// substitutes of an injured player.
+#include "core/opciones.h"
+#include "temporada_comun.h"
+
+namespace {
+
+// Defending points of slots 2..11, each on a position's reference point, and
+// the position code each one gives.
+struct Punto {
+    int16_t x, y;
+    int codigo;
+};
+constexpr Punto kFormacion[10] = {
+    {100, 213, 2}, {100, 30, 3},  {100, 91, 5},  {100, 152, 6}, {176, 244, 7},
+    {176, 152, 8}, {176, 91, 18}, {176, 30, 11}, {201, 122, 13}, {252, 122, 9},
+};
+
+class Alineacion : public PruebaTemporada {
+protected:
+    void SetUp() override
+    {
+        PruebaTemporada::SetUp();
+        Competiciones({Comp(1000, true, 22, {10}, 1, 0xFFFF, true), Comp(1001, true, 22, {}, 2, 0, true)});
+        Equipos({10});
+        CEquipo& e = E(10);
+        e.m_nCompeticion = 1000;
+        CTactica& t = e.m_aTacticas[0];
+        for (int s = 2; s <= 11; ++s) {
+            t.m_aEntradas[s - 1].m_nDefensaX = kFormacion[s - 2].x;
+            t.m_aEntradas[s - 1].m_nDefensaY = kFormacion[s - 2].y;
+            e.m_aRolPuesto[s - 1] = static_cast<uint8_t>(kFormacion[s - 2].codigo);
+        }
+        e.m_aRolPuesto[0] = 1;
+        Actual(1000);
+    }
+    // A full squad: a player for every slot's position code, two goalkeepers
+    // first, then `extra` reserves of the given demarcations.
+    void Plantilla(std::initializer_list<int> extra = {})
+    {
+        m_pPortero = Jugador(10, 0, 0, 70);
+        m_pPortero2 = Jugador(10, 0, 0, 60);
+        for (const Punto& p : kFormacion)
+            Jugador(10, DemarcacionDePosicion(p.codigo - 1), p.codigo - 1, 65);
+        for (int d : extra)
+            Jugador(10, d, d == 1 ? 1 : (d == 2 ? 9 : 8), 55);
+    }
+    CJugador* EnHueco(int s) { return E(10).BuscarJugadorPorDorsal(s); }
+    // Every slot 1..n is held by exactly one player.
+    void ComprobarNumeracion()
+    {
+        const int n = E(10).GetNumJugadores();
+        for (int s = 1; s <= n; ++s)
+            EXPECT_NE(EnHueco(s), nullptr) << "slot " << s;
+    }
+
+    CJugador* m_pPortero = nullptr;
+    CJugador* m_pPortero2 = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Alineacion, CodigoDelPuesto)
+{
+    for (int s = 2; s <= 11; ++s)
+        EXPECT_EQ(E(10).GetCodigoPuesto(s), kFormacion[s - 2].codigo) << "slot " << s;
+    // A point a little off still takes the nearest; one far from all gives 0.
+    CEntradaTactica& e = E(10).m_aTacticas[0].m_aEntradas[3];
+    e.m_nDefensaX = 104;
+    e.m_nDefensaY = 95;
+    EXPECT_EQ(E(10).GetCodigoPuesto(4), 5);
+    e.m_nDefensaX = 30000;
+    e.m_nDefensaY = 30000;
+    EXPECT_EQ(E(10).GetCodigoPuesto(4), 0);
+}
+
+TEST_F(Alineacion, AutomaticaCompleta)
+{
+    Plantilla({1, 2, 3, 1, 2});
+    E(10).AlineacionAutomatica();
+    ComprobarNumeracion();
+    // The stronger goalkeeper plays, every slot of the eleven by its code.
+    EXPECT_EQ(EnHueco(1), m_pPortero);
+    for (int s = 2; s <= 11; ++s)
+        EXPECT_EQ(EnHueco(s)->m_nPosicion + 1, kFormacion[s - 2].codigo) << "slot " << s;
+    // The bench of five: goalkeeper in 12, then by demarcation.
+    EXPECT_EQ(EnHueco(12), m_pPortero2);
+    EXPECT_EQ(EnHueco(14)->m_nDemarcacion, 2);
+    EXPECT_EQ(EnHueco(15)->m_nDemarcacion, 3);
+    // Not a main league: the line-up is stored.
+    Datos(1000).principal = false;
+    E(10).AlineacionAutomatica();
+    for (CJugador* j : E(10).m_aPlantilla)
+        EXPECT_EQ(j->m_nHuecoGuardado, j->m_nHueco);
+}
+
+TEST_F(Alineacion, SinPortero)
+{
+    // No goalkeeper: ten players for the outfield slots and six reserves, two
+    // of whom share the best goalkeeping skill. The weaker of the two (the
+    // lower four-skill sum) goes in goal.
+    for (const Punto& p : kFormacion)
+        Jugador(10, DemarcacionDePosicion(p.codigo - 1), p.codigo - 1, 65);
+    for (int i = 0; i < 6; ++i)
+        Jugador(10, 2, 9, 55);
+    CJugador* fuerte = E(10).m_aPlantilla[11];
+    CJugador* debil = E(10).m_aPlantilla[13];
+    fuerte->m_nPortero = 40;
+    debil->m_nPortero = 40;
+    debil->m_nVelocidad = 10;
+    E(10).m_aPlantilla[12]->m_nPortero = 39;
+    E(10).AlineacionAutomatica();
+    EXPECT_EQ(EnHueco(1), debil);
+    ComprobarNumeracion();
+}
+
+TEST_F(Alineacion, LimiteDeExtranjerosCero)
+{
+    Actual(1001);  // a competition that admits no foreigner
+    Jugador(10, 0, 0, 60);
+    for (int i = 0; i < 9; ++i)
+        Jugador(10, DemarcacionDePosicion(kFormacion[i].codigo - 1), kFormacion[i].codigo - 1, 60);
+    std::vector<CJugador*> extranjeros;
+    for (int i = 0; i < 6; ++i) {
+        CJugador* j = Jugador(10, 3, 8, 90);
+        j->m_nNacionalidad = 30;
+        extranjeros.push_back(j);
+    }
+    E(10).AlineacionAutomatica();
+    ComprobarNumeracion();
+    // No step chooses a foreigner for the eleven; the numbering gives the one
+    // slot left free to the first of them in squad order.
+    int enOnce = 0;
+    for (CJugador* j : extranjeros)
+        if (j->m_nHueco <= 11)
+            ++enOnce;
+    EXPECT_EQ(enOnce, 1);
+    EXPECT_EQ(EnHueco(11), extranjeros.front());
+}
+
+TEST_F(Alineacion, BanquilloDelPartido)
+{
+    // Squad order after the eleven: defenders first, forwards last.
+    Plantilla({1, 1, 1, 2, 3, 3});
+    CJugador* primeraReserva = E(10).m_aPlantilla[12];
+    // Three substitutes: slots 12 to 14 by demarcation, 15 on by squad order.
+    CPartido& p = Partido(10, 10, 0, 0);
+    p.m_nSuplentes = 3;
+    E(10).AlineacionAutomatica();
+    ComprobarNumeracion();
+    EXPECT_EQ(EnHueco(12)->m_nDemarcacion, 0);
+    EXPECT_EQ(EnHueco(14)->m_nDemarcacion, 2);
+    EXPECT_NE(EnHueco(15)->m_nDemarcacion, 3);
+    EXPECT_EQ(EnHueco(15), primeraReserva);
+    // Without a match the bench holds five: slot 15 wants a forward.
+    CContextoJuego::m_pPartidoActual = nullptr;
+    E(10).AlineacionAutomatica();
+    EXPECT_EQ(EnHueco(15)->m_nDemarcacion, 3);
+    EXPECT_EQ(EnHueco(16)->m_nDemarcacion, 3);
+}
+
+TEST_F(Alineacion, GuardadaPorteroEn17)
+{
+    Plantilla({1, 2, 3, 1, 2, 3});
+    for (CJugador* j : E(10).m_aPlantilla)
+        j->m_nHuecoGuardado = 255;
+    E(10).AlineacionGuardada();
+    ComprobarNumeracion();
+    EXPECT_EQ(EnHueco(1), m_pPortero);
+    EXPECT_EQ(EnHueco(17), m_pPortero2);
+    EXPECT_EQ(EnHueco(12)->m_nDemarcacion, 1);
+    // Stored slots are kept where the player is available.
+    CJugador* elegido = E(10).m_aPlantilla[13];
+    for (CJugador* j : E(10).m_aPlantilla)
+        j->m_nHuecoGuardado = j->m_nHueco == 7 ? 255 : j->m_nHueco;
+    elegido->m_nHuecoGuardado = 7;
+    E(10).AlineacionGuardada();
+    EXPECT_EQ(EnHueco(7), elegido);
+}
+
+TEST_F(Alineacion, ManagerSinAutomatica)
+{
+    Plantilla({1, 2, 3});
+    Oficina(10);
+    // The manager's stored eleven stays, even with an injured player in it.
+    int s = 1;
+    for (CJugador* j : E(10).m_aPlantilla)
+        j->m_nHuecoGuardado = static_cast<uint8_t>(s++);
+    CJugador* lesionado = E(10).m_aPlantilla[4];
+    lesionado->m_Lesion.m_nSemanas = lesionado->m_Lesion.m_nTotal = 3;
+    E(10).AlineacionGuardada();
+    for (CJugador* j : E(10).m_aPlantilla)
+        EXPECT_EQ(j->m_nHueco, j->m_nHuecoGuardado);
+    EXPECT_EQ(lesionado->m_nHueco, 5);
+    // With automatic line-ups the injured player leaves the eleven.
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_ALINEACION_AUTOMATICA, 1);
+    E(10).AlineacionGuardada();
+    EXPECT_GT(lesionado->m_nHueco, 11);
+}
+
+TEST_F(Alineacion, SustitucionSinRepetir)
+{
+    Plantilla();
+    E(10).AlineacionAutomatica();
+    CPartido& p = Partido(10, 10, 0, 0);
+    CJugador* lesionado = EnHueco(4);
+    lesionado->m_Lesion.m_nSemanas = lesionado->m_Lesion.m_nTotal = 2;
+    // On the bench: the reserve keeper (strong), one who already played (the
+    // strongest), and a weaker midfielder.
+    CJugador* yaJugo = Jugador(10, 3, 8, 99);
+    CJugador* medio = Jugador(10, 2, 9, 50);
+    m_pPortero2->m_nVelocidad = m_pPortero2->m_nResistencia = m_pPortero2->m_nAgresividad =
+        m_pPortero2->m_nCalidad = 90;
+    m_pPortero2->m_nHueco = 12;
+    yaJugo->m_nHueco = 13;
+    medio->m_nHueco = 14;
+    CEstadisticasJugador jugo;
+    jugo.m_anContador[0] = 1;
+    p.SetEstadisticasLocal(jugo, static_cast<uint16_t>(yaJugo->m_nId));
+    E(10).m_nSustituciones = 3;
+    E(10).SustitucionesAutomaticas();
+    // The keeper scores half (180 < 200): the midfielder comes on; the one who
+    // took part never comes back.
+    EXPECT_EQ(medio->m_nHueco, 4);
+    EXPECT_EQ(lesionado->m_nHueco, 14);
+    EXPECT_EQ(yaJugo->m_nHueco, 13);
+    EXPECT_EQ(E(10).m_nSustituciones, 2);
+    // With no substitution left an injured player stays on.
+    CJugador* otro = EnHueco(6);
+    otro->m_Lesion.m_nSemanas = otro->m_Lesion.m_nTotal = 1;
+    E(10).m_nSustituciones = 0;
+    E(10).SustitucionesAutomaticas();
+    EXPECT_EQ(otro->m_nHueco, 6);
+}

@@ -1,0 +1,172 @@
+// Tests of the player's competition states, suspensions served per
+// competition, the contentment after a match, the weekly step, the lists and
+// next season's team.
+#include "core/listatransferibles.h"
+#include "temporada_comun.h"
+
+namespace {
+
+class EstadoJugador : public PruebaTemporada {
+protected:
+    void SetUp() override
+    {
+        PruebaTemporada::SetUp();
+        Competiciones({Comp(1000, true, 22), Comp(1001, true, 22), Comp(3000, false, 22), Comp(4000, false, 22),
+                       Comp(5000, false, 0xFFFF), Comp(1100, true, 30)});
+        Equipos({10, 20});
+        E(10).m_nCompeticion = 1000;
+        E(10).m_bLiga = 1;
+    }
+    // The (code, value) of each state entry of a competition.
+    std::vector<std::pair<int, int>> Estados(const CJugador* j, uint32_t competicion)
+    {
+        std::vector<std::pair<int, int>> v;
+        for (const CEstadoCompeticion& e : j->m_aEstados)
+            if (e.m_nCompeticion == competicion)
+                v.emplace_back(e.m_nEstado, e.m_nValor);
+        return v;
+    }
+    void Jugado(CJugador* j, uint32_t competicion)
+    {
+        Actual(competicion);
+        Partido(10, 20, 1, 0);
+        j->ProcesarPartido(&E(10), nullptr, 0);
+    }
+};
+
+}  // namespace
+
+TEST_F(EstadoJugador, SancionesServidasPorCompeticion)
+{
+    CJugador* j = Jugador(10, 2, 9, 70);
+    // A booking ends with the next match without costing a match of the suspension.
+    j->PonerEstadoCompeticion(2, 3, 1000);
+    j->PonerEstadoCompeticion(6, 1, 1000);
+    Jugado(j, 1000);
+    EXPECT_EQ(Estados(j, 1000), (std::vector<std::pair<int, int>>{{2, 2}}));
+    // A match of another competition does not serve it.
+    j->PonerEstadoCompeticion(2, 1, 1001);
+    j->PonerEstadoCompeticion(2, 1, 3000);
+    j->PonerEstadoCompeticion(2, 1, 4000);
+    j->PonerEstadoCompeticion(2, 1, 5000);
+    Jugado(j, 5000);
+    EXPECT_TRUE(Estados(j, 5000).empty());
+    EXPECT_EQ(Estados(j, 1000), (std::vector<std::pair<int, int>>{{2, 2}}));
+    j->PonerEstadoCompeticion(2, 1, 5000);
+    Jugado(j, 1000);
+    EXPECT_EQ(Estados(j, 1000), (std::vector<std::pair<int, int>>{{2, 1}}));
+    // When the red card's suspension ends in the first division, those of the
+    // other Spanish leagues, the cup and the super cup end with it.
+    Jugado(j, 1000);
+    EXPECT_TRUE(Estados(j, 1000).empty());
+    EXPECT_TRUE(Estados(j, 1001).empty());
+    EXPECT_TRUE(Estados(j, 3000).empty());
+    EXPECT_TRUE(Estados(j, 4000).empty());
+    EXPECT_EQ(Estados(j, 5000).size(), 1u);
+}
+
+TEST_F(EstadoJugador, EstadosAplazadosYActual)
+{
+    CJugador* j = Jugador(10, 2, 9, 70);
+    // Disciplinary points take effect two weekly steps later.
+    j->PonerEstadoCompeticion(8, 1, 1100);
+    EXPECT_TRUE(Estados(j, 1100).empty());
+    j->PasoSemanal();
+    EXPECT_TRUE(Estados(j, 1100).empty());
+    j->PasoSemanal();
+    EXPECT_EQ(Estados(j, 1100), (std::vector<std::pair<int, int>>{{8, 1}}));
+    EXPECT_TRUE(j->m_aEstadosPendientes.IsEmpty());
+    // An unknown competition changes nothing; the current one fills the cache.
+    j->PonerEstadoCompeticion(2, 2, 9999);
+    EXPECT_TRUE(Estados(j, 9999).empty());
+    Actual(1001);
+    j->PonerEstadoCompeticion(4, 2, 1001);
+    EXPECT_EQ(j->m_nEstado, 4);
+    EXPECT_EQ(j->GetEstado(), 4);
+    Actual(1000);
+    j->ActualizarEstadoCompeticion();
+    EXPECT_EQ(j->GetEstado(), 0);
+    // Cards are kept per competition; a zero count creates no entry.
+    j->SetAmonestaciones(0, 3000);
+    EXPECT_TRUE(j->m_aTarjetas.IsEmpty());
+    j->SetAmonestaciones(3, 1000);
+    j->SetPuntosDisciplina(7, 1000);
+    EXPECT_EQ(j->GetAmonestaciones(1000), 3);
+    EXPECT_EQ(j->GetPuntosDisciplina(1000), 7);
+    EXPECT_EQ(j->GetAmonestaciones(1001), 0);
+}
+
+TEST_F(EstadoJugador, AnimoTrasElPartido)
+{
+    // A player who played 90 minutes ends at 99.
+    CJugador* titular = Jugador(10, 2, 9, 70);
+    titular->m_nAnimo4 = 50;
+    CEstadisticasPartidoJugador entrada;
+    entrada.m_Estadisticas.m_anContador[0] = 1;
+    entrada.m_Estadisticas.m_anContador[1] = 90;
+    Actual(1000);
+    Partido(10, 20, 0, 0);
+    titular->ProcesarPartido(&E(10), &entrada, 0);
+    EXPECT_EQ(titular->m_nAnimo4, 99);
+
+    // One left on the bench: the full delta in the league, a third of it in a cup.
+    E(10).m_nNivel = 5;  // mean 70 is level 3, stronger than the team: -33
+    CJugador* suplente = Jugador(10, 2, 9, 70);
+    suplente->m_nHueco = 14;
+    suplente->m_nForma = 70;
+    suplente->m_nAnimo4 = 80;
+    suplente->ProcesarPartido(&E(10), nullptr, 0);
+    EXPECT_EQ(suplente->m_nAnimo4, 80 - 33);
+    suplente->m_nAnimo4 = 80;
+    Actual(3000);
+    suplente->ProcesarPartido(&E(10), nullptr, 0);
+    EXPECT_EQ(suplente->m_nAnimo4, 80 - 11);
+    // A reserve beyond the bench loses half as much again; a goalkeeper half.
+    suplente->m_nAnimo4 = 80;
+    suplente->m_nHueco = 20;
+    Actual(1000);
+    suplente->ProcesarPartido(&E(10), nullptr, 0);
+    EXPECT_EQ(suplente->m_nAnimo4, 80 - 49);
+    CJugador* portero = Jugador(10, 0, 0, 70);
+    portero->m_nHueco = 14;
+    portero->m_nAnimo4 = 80;
+    portero->ProcesarPartido(&E(10), nullptr, 0);
+    EXPECT_EQ(portero->m_nAnimo4, 80 - 16);
+}
+
+TEST_F(EstadoJugador, ListasYProximaTemporada)
+{
+    CJugador* j = Jugador(10, 2, 9, 70);
+    j->SetTransferible(true);
+    j->SetTransferible(true);
+    EXPECT_EQ(CContextoJuego::m_pListaTransferibles->GetNum(), 1);
+    j->SetCedible(true);
+    EXPECT_EQ(CContextoJuego::m_pListaCedibles->GetNum(), 1);
+    j->CambioTemporada();
+    EXPECT_EQ(CContextoJuego::m_pListaTransferibles->GetNum(), 0);
+    EXPECT_EQ(CContextoJuego::m_pListaCedibles->GetNum(), 0);
+    EXPECT_FALSE(j->EsTransferible());
+
+    // The stronger division wins the player for next season, and both sides hear of it.
+    Equipos({10, 20, 30});
+    j = Jugador(10, 2, 9, 70);
+    COficinaPrueba& vendedor = Oficina(10);
+    COficinaPrueba& debil = Oficina(20);
+    E(20).m_nNivel = 5;
+    E(30).m_nNivel = 2;
+    j->SetEquipoProximaTemporada(20, 255, false);
+    EXPECT_EQ(j->m_nEquipoProximo, 20);
+    j->SetEquipoProximaTemporada(30, 40, true);
+    EXPECT_EQ(j->m_nEquipoProximo, 30);
+    EXPECT_EQ(j->m_nTemporadaProxima, 40);
+    EXPECT_EQ(j->m_nFlagsProximo, 8);
+    EXPECT_EQ(debil.Cuenta(1023), 1);
+    EXPECT_EQ(vendedor.Cuenta(1489), 2);
+    EXPECT_EQ(vendedor.Cuenta(1491), 1);
+    // A weaker team now loses at once; a value above 255 is ignored.
+    j->SetEquipoProximaTemporada(20, 10, false);
+    EXPECT_EQ(j->m_nEquipoProximo, 30);
+    EXPECT_EQ(debil.Cuenta(1023), 2);
+    j->SetEquipoProximaTemporada(20, 256, false);
+    EXPECT_EQ(vendedor.Cuenta(1489), 3);
+}
