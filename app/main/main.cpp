@@ -17,10 +17,15 @@ public:
     {
         if (!CrearDialogo(padre, kPantallaMenuInicio, equipo))
             return 0;
-        SetText(TEXTO_NOMBREPRODUCTO, false);
-        SetColorFG(CColor(255, 255, 255), false);
         SetKeyboardFocus();
         return 1;
+    }
+    void PaintWindow(CGFXDrawContext& dc) override
+    {
+        CKlbGFXDialog::PaintWindow(dc);
+        dc.SetFont("helncb14");
+        dc.SetColorFG(CColor(255, 255, 255));
+        dc.Text(CliRect(), TEXTO_NOMBREPRODUCTO, 0);
     }
     void GFXEvKeyDown(int tecla, int repeticion, uint32_t flags) override
     {
