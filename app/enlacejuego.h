@@ -1,5 +1,5 @@
 // Operations that the main window runs but that belong to parts of the program above the
-// application (screens, online game, team editor) or to club-model pieces not yet part of it.
+// application (screens, online game, team editor) or to parts of the club model not yet in it.
 // Those parts install them at start-up; an operation that is not installed does the neutral
 // thing given with it, which is what a program without that part needs.
 #pragma once
