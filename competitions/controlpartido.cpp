@@ -805,7 +805,6 @@ void CControlPartido::SancionLesion(int lado)
 {
     if (lado < 0 || lado > 1)
         return;
-    CEnlacePartido& enlace = EnlacePartido();
     CCompeticion* competicion = CContextoJuego::m_pCompeticionActual;
     for (const CJugadorControl& e : m_aEquipos[lado].m_aJugadores) {
         if (!e.Presente())
@@ -813,8 +812,8 @@ void CControlPartido::SancionLesion(int lado)
         CJugador* j = JugadorPorId(e.m_nId);
         if (!j)
             continue;
-        if (e.m_Estadisticas.m_anContador[15] && enlace.m_pLesionar)
-            enlace.m_pLesionar(j);
+        if (e.m_Estadisticas.m_anContador[15])
+            LesionarJugadorPartido(j);
         if (e.m_Estadisticas.m_anContador[14] && competicion) {
             if (e.m_bExpulsado)
                 competicion->AlExpulsar(j);
@@ -824,15 +823,14 @@ void CControlPartido::SancionLesion(int lado)
     }
     Liquidar();
     CEquipo* club = Club(lado);
-    if (club && !club->EsHumano() && enlace.m_pSustitucionesAutomaticas)
-        enlace.m_pSustitucionesAutomaticas(club);
+    if (club && !club->EsHumano())
+        SustitucionesAutomaticasEquipo(club);
     Actualizar(false);
 }
 
 void CControlPartido::CambioTactica(int lado, int a, int b, int c)
 {
-    CEquipo* club = Club(lado);
-    if (club && EnlacePartido().m_pCambioTactica)
-        EnlacePartido().m_pCambioTactica(club, a, b, c);
+    if (CEquipo* club = Club(lado))
+        CambioTacticaEquipo(club, a, b, c);
     Actualizar(false);
 }

@@ -1,7 +1,8 @@
 // What the match day asks of the parts of the game above it or beside it: the
-// teams' pre- and post-match steps and counters, the club model (notices,
-// news, the modular stadium, hoardings), and the application (screens around
-// a match, the 3D simulator, the analysis window). Each is an operation that
+// teams' match steps and counters, the club model (notices, the modular
+// stadium, hoardings), and the application (screens around a match, the 3D
+// simulator, the analysis window). The news go through the team records'
+// news operation (core/enlaceequipo.h). Each is an operation that
 // its owner installs at start-up; one that is not installed does the neutral
 // thing (nothing happens, a question answers "none"), which is what a match
 // between computer clubs without screens needs.
@@ -30,25 +31,23 @@ struct CModeloEstadio {
 
 struct CEnlacePartido {
     // ---- The team records' steps ----
-    // Pre-match step of a club (line-up; a human manager's hub first).
+    // Each of these, when installed, takes the place of the team record's own
+    // step, which runs when it is not (CEquipo::PrepararPartido,
+    // CEquipo::ProcesarResultado, CEquipo::SustitucionesAutomaticas,
+    // CJugador::Lesionar, CEquipo::CambioTacticoPartido).
     void (*m_pPrepararPartido)(CEquipo* equipo) = nullptr;
-    // Post-match step of a club (result to the competition, morale, notices).
     void (*m_pProcesarResultado)(CEquipo* equipo) = nullptr;
-    // Adds the minutes of a match to the club's minutes counter.
-    void (*m_pSumarMinutos)(CEquipo* equipo, uint32_t minutos) = nullptr;
-    // A computer club replaces the players who left the pitch.
     void (*m_pSustitucionesAutomaticas)(CEquipo* equipo) = nullptr;
-    // Injures the player record after the simulator reported it.
     void (*m_pLesionar)(CJugador* jugador) = nullptr;
-    // A tactic change reported by the simulator: applied to the club's current tactic.
-    void (*m_pCambioTactica)(CEquipo* equipo, int a, int b, int c) = nullptr;
+    void (*m_pCambioTactica)(CEquipo* equipo, int tipo, int indiceHueco, int minuto) = nullptr;
+    // Adds the minutes of a match to the club's minutes counter (the team
+    // record keeps none yet: not installed, nothing is counted).
+    void (*m_pSumarMinutos)(CEquipo* equipo, uint32_t minutos) = nullptr;
 
     // ---- The club model ----
-    // Files a notice of that type into the club's office (a computer club passes it on or drops it).
+    // Files a notice of that type for the club; not installed, the team
+    // record's own filing (CEquipo::EnviarAviso) takes it.
     void (*m_pEnviarAviso)(CEquipo* equipo, uint32_t tipo) = nullptr;
-    // A news event: type, competition, two teams, two numbers.
-    void (*m_pNoticia)(int tipo, uint32_t competicion, uint32_t equipo1, uint32_t equipo2, int valor1,
-                       int valor2) = nullptr;
     // The host's manager entry asks for the stadium model whatever the options say.
     bool (*m_pModeloPorManager)(CEquipo* equipo) = nullptr;
     // The ticketing figures of a modular stadium; false when it has none.
@@ -80,3 +79,12 @@ struct CEnlacePartido {
 
 // The installed operations of this program.
 CEnlacePartido& EnlacePartido();
+
+// The team records' match steps, through the installed operations when there are some.
+void PrepararPartidoEquipo(CEquipo* equipo);
+void ProcesarResultadoEquipo(CEquipo* equipo);
+void SustitucionesAutomaticasEquipo(CEquipo* equipo);
+void LesionarJugadorPartido(CJugador* jugador);
+void CambioTacticaEquipo(CEquipo* equipo, int tipo, int indiceHueco, int minuto);
+// A notice of that type to a club.
+void EnviarAvisoEquipo(CEquipo* equipo, uint32_t tipo);

@@ -8,6 +8,7 @@
 #include "competitions/controlpartido.h"
 #include "competitions/enlacepartido.h"
 #include "core/contexto.h"
+#include "core/enlaceequipo.h"
 #include "core/equipo.h"
 #include "core/formato.h"
 #include "core/jugador.h"
@@ -37,6 +38,7 @@ constexpr int kLatitudDesconocida = 50;
 // Marks of the managers' evaluation for a result.
 constexpr uint8_t kNotaVictoria = 255;
 constexpr int kCriterioResultado = 0;
+constexpr int kNoticiaResultado = 2;  // news of a match result: home, away, their totals
 
 int R()
 {
@@ -149,13 +151,14 @@ void CPartido::Jugar(bool estadisticas, bool prep, int)
 
     try {
         CContextoJuego::m_pPartidoActual = this;
-        if (!prep && enlace.m_pPrepararPartido) {
+        if (!prep) {
+            // A computer-managed away club first, so that a human manager's hub comes last.
             if (!A->EsHumano()) {
-                enlace.m_pPrepararPartido(A);
-                enlace.m_pPrepararPartido(H);
+                PrepararPartidoEquipo(A);
+                PrepararPartidoEquipo(H);
             } else {
-                enlace.m_pPrepararPartido(H);
-                enlace.m_pPrepararPartido(A);
+                PrepararPartidoEquipo(H);
+                PrepararPartidoEquipo(A);
             }
         }
         if (prep) {
@@ -218,15 +221,12 @@ void CPartido::Jugar(bool estadisticas, bool prep, int)
             Evaluar(A, A->m_nNivel < H->m_nNivel ? 150 : 80);
         }
 
-        if (enlace.m_pNoticia)
-            enlace.m_pNoticia(2, competicion ? static_cast<uint32_t>(competicion->GetId()) : 0xFFFF, m_nLocal,
-                              m_nVisitante, totalLocal, totalVisitante);
+        AnadirNoticia(competicion ? static_cast<uint32_t>(competicion->GetId()) : 0xFFFF, kNoticiaResultado, m_nLocal,
+                      m_nVisitante, 0, 0, totalLocal, totalVisitante);
         if (!CContextoJuego::m_bPartidaOnline && enlace.m_pProgresoAnalisis)
             enlace.m_pProgresoAnalisis(m_nLocal, m_nVisitante, m_nGolesLocal, m_nGolesVisitante);
-        if (enlace.m_pProcesarResultado) {
-            enlace.m_pProcesarResultado(H);
-            enlace.m_pProcesarResultado(A);
-        }
+        ProcesarResultadoEquipo(H);
+        ProcesarResultadoEquipo(A);
         m_aIncidencias.RemoveAll();
         m_aEstadisticasLocal.RemoveAll();
         m_aEstadisticasVisitante.RemoveAll();

@@ -7,7 +7,6 @@
 #include "competitions/competicion.h"
 #include "competitions/controlpartido.h"
 #include "competitions/enlacepartido.h"
-#include "competitions/zonajugador.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/formato.h"
@@ -306,7 +305,7 @@ void CControlPartido::CalcularGoles()
             float v = base + 0.1f * j->m_nForma + 0.05f * static_cast<float>(j->GetValorConEquipo());
             if (!club->EsHumano() && q)
                 v *= 0.99f;
-            switch (ZonaJugador(club, j)) {
+            switch (club->GetZonaJugador(j)) {
             case 1:
                 defensa[lado] += 2 * v;
                 medio[lado] += v;
@@ -381,13 +380,12 @@ void CControlPartido::CalcularGoles()
         }
     } else {
         // A weak line: the human managers hear of it.
-        CEnlacePartido& enlace = EnlacePartido();
         for (int lado = 0; lado < 2; ++lado)
-            if (clubes[lado] && clubes[lado]->EsHumano() && enlace.m_pEnviarAviso) {
+            if (clubes[lado] && clubes[lado]->EsHumano()) {
                 if (ataqueDebil[lado])
-                    enlace.m_pEnviarAviso(clubes[lado], kAvisoAtaqueDebil);
+                    EnviarAvisoEquipo(clubes[lado], kAvisoAtaqueDebil);
                 if (defensaDebil[lado])
-                    enlace.m_pEnviarAviso(clubes[lado], kAvisoDefensaDebil);
+                    EnviarAvisoEquipo(clubes[lado], kAvisoDefensaDebil);
             }
         if (debil0 && !debil1) {
             local = Az(2);

@@ -4,6 +4,7 @@
 // the flow codes that end a match.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "competitions/controlpartido.h"
@@ -187,6 +188,32 @@ TEST_F(PartidoEnVivo, TheFullSetUpReadsTheClubsTheStadiumAndTheRecord)
     EXPECT_EQ(m_principal.m_nCamara, 4);
     EXPECT_EQ(Jugador(10106).m_nForma2, 99);
     EXPECT_EQ(p.m_nGolesVisitante, 1);
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> g_Avisos;  // (club, notice type)
+
+TEST_F(PartidoEnVivo, AHumanManagerHearsOfAWeakLine)
+{
+    HacerHumano(kLocal);
+    g_Avisos.clear();
+    EnlacePartido().m_pEnviarAviso = [](CEquipo* e, uint32_t tipo) { g_Avisos.emplace_back(e->m_nId, tipo); };
+    // Every outfield player of the home side back in his own third: no attack.
+    for (int i = 1; i < 11; ++i) {
+        CEntradaTactica& e = Equipo(kLocal).m_aTacticas[0].m_aEntradas[i];
+        e.m_nDefensaX = 20;
+        e.m_nAtaqueX = 60;
+    }
+    CPartido p = NuevoPartido();
+    CContextoJuego::m_pPartidoActual = &p;
+    CControlPartido c;
+    c.m_Opciones.m_nModo = COpcionesPartido::kModoSinSimulador;
+    c.CargarDesdePartido();
+    c.CalcularGoles();
+    EXPECT_EQ(g_Avisos, (std::vector<std::pair<uint32_t, uint32_t>>{{kLocal, 1437}}));
+    // The computer club hears nothing of its lines.
+    g_Avisos.clear();
+    c.CalcularGoles();
+    EXPECT_EQ(g_Avisos.size(), 1u);
 }
 
 }  // namespace
