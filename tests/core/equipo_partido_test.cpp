@@ -1,0 +1,288 @@
+// Tests of a team's match day: the stadium requirements and their fines
+// before a home match, the board's objective, the line-up warnings, and
+// after the match the supporters' confidence, the bonuses, the contract
+// extensions and the team's share of a player's contentment.
+#include <cstring>
+
+#include "core/contextopasos.h"
+#include "core/dinero.h"
+#include "core/manager.h"
+#include "core/opciones.h"
+#include "temporada_comun.h"
+
+namespace {
+
+class DiaDePartido : public PruebaTemporada {
+protected:
+    void SetUp() override
+    {
+        PruebaTemporada::SetUp();
+        Competiciones({Comp(1000, true, 22, {10, 20}, 2, 0xFFFF, true), Comp(5000, false, 0xFFFF, {10, 20}),
+                       Comp(3000, false, 22, {10, 20})});
+        Equipos({10, 20});
+        for (uint32_t id : {10u, 20u}) {
+            E(id).m_nCompeticion = 1000;
+            E(id).m_bLiga = 1;
+            for (int i = 0; i < 16; ++i)
+                Jugador(id, i == 0 ? 0 : 1 + i % 3, i == 0 ? 0 : 9, 60);
+        }
+        Estadio(10, 30000);
+        Estadio(20, 30000);
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+    }
+    CManager& Manager() { return (*CContextoJuego::m_pListaManagers)[0]; }
+};
+
+}  // namespace
+
+TEST_F(DiaDePartido, RequisitosDelEstadio)
+{
+    using Regla = void (*)(uint32_t, int&, float&);
+    struct Caso {
+        Regla regla;
+        uint32_t v;
+        int nivel;
+        float multa;
+    };
+    const Caso casos[] = {
+        {RequisitoEstadio1, 1000, 2, 5e6f},  {RequisitoEstadio1, 1012, 2, 5e6f},  {RequisitoEstadio1, 3007, 1, 3e6f},
+        {RequisitoEstadio1, 5000, 2, 10e6f}, {RequisitoEstadio1, 6001, 2, 10e6f}, {RequisitoEstadio1, 1001, 0, 0.0f},
+        {RequisitoEstadio2, 1003, 1, 5e6f},  {RequisitoEstadio2, 3000, 0, 0.0f},  {RequisitoEstadio2, 5003, 1, 10e6f},
+        {RequisitoEstadio3, 1007, 1, 10e6f}, {RequisitoEstadio3, 5002, 1, 15e6f}, {RequisitoEstadio3, 8000, 0, 0.0f},
+        {RequisitoEstadio4, 1010, 1, 10e6f}, {RequisitoEstadio4, 5000, 1, 15e6f}, {RequisitoEstadio4, 3010, 0, 0.0f},
+    };
+    for (const Caso& c : casos) {
+        int nivel = -1;
+        float multa = -1.0f;
+        c.regla(c.v, nivel, multa);
+        EXPECT_EQ(nivel, c.nivel) << c.v;
+        EXPECT_FLOAT_EQ(multa, c.multa) << c.v;
+    }
+}
+
+TEST_F(DiaDePartido, MultaAntesDelPartidoEnCasa)
+{
+    COficinaPrueba& oficina = Oficina(10);
+    E(10).m_pEstadioEquipo->m_anNivelRequisito[0] = 1;
+    // A home match in competition 5000: the first facility falls short.
+    Actual(5000);
+    Partido(10, 20, 0, 0);
+    E(10).PrepararPartido();
+    ASSERT_EQ(oficina.m_aMultas.size(), 1u);
+    EXPECT_FLOAT_EQ(oficina.m_aMultas[0], 10000000.0f);
+    EXPECT_EQ(oficina.m_nRequisitos, 1u);
+    ASSERT_EQ(oficina.Cuenta(1068), 1);
+    char esperado[256];
+    FormatoDineroPts(esperado, 10000000.0);
+    for (const CNXAviso& a : oficina.m_aCompletos) {
+        if (a.m_nTipo == 1068) {
+            EXPECT_STREQ(a.m_pszTexto1, esperado);
+        }
+    }
+    // Away from home no requirement is checked.
+    Partido(20, 10, 0, 0);
+    E(10).PrepararPartido();
+    EXPECT_EQ(oficina.m_aMultas.size(), 1u);
+    // Every player's freshness: (53,460 - 90 x matches - his minutes) / 540, at most 99.
+    CJugador* j = E(10).m_aPlantilla[3];
+    j->m_Estadisticas.m_anContador[1] = 2700;
+    E(10).m_nPartidos = 30;
+    E(10).PrepararPartido();
+    EXPECT_EQ(j->m_nForma2, (53460 - 2700 - 2700) / 540);
+    EXPECT_EQ(E(10).m_aPlantilla[4]->m_nForma2, (53460 - 2700) / 540);
+}
+
+TEST_F(DiaDePartido, ObjetivoDeLaDirectiva)
+{
+    Oficina(10);
+    Actual(1000);
+    struct Caso {
+        uint32_t nivel;
+        int posicion, jornada;
+        bool fallado;
+    };
+    const Caso casos[] = {
+        {1, 6, 9, true},   {1, 6, 8, false},  {1, 5, 20, false}, {2, 14, 10, true}, {2, 13, 10, false},
+        {3, 16, 30, true}, {3, 15, 30, false}, {4, 4, 12, true},  {4, 3, 12, false}, {1, 9, 0, false},
+        {1, 9, 42, false},
+    };
+    for (const Caso& c : casos) {
+        E(10).m_nNivel = c.nivel;
+        Datos(1000).posiciones[10] = c.posicion;
+        EXPECT_EQ(E(10).ComprobarObjetivo(c.jornada), c.fallado)
+            << "level " << c.nivel << " position " << c.posicion << " matchday " << c.jornada;
+    }
+    // Level 0: missed when the leader is seven points or more ahead.
+    E(10).m_nNivel = 0;
+    Datos(1000).posiciones = {{20, 0}, {10, 1}};
+    Datos(1000).puntos = {{20, 30}, {10, 23}};
+    EXPECT_TRUE(E(10).ComprobarObjetivo(12));
+    Datos(1000).puntos[10] = 24;
+    EXPECT_FALSE(E(10).ComprobarObjetivo(12));
+    // The table notices from matchday 3: the leader, and the last three places.
+    COficinaPrueba& oficina = *static_cast<COficinaPrueba*>(E(10).m_pOficina);
+    oficina.m_aAvisos.clear();
+    Datos(1000).equipos = {10, 20, 30, 40, 50};
+    const int notas[][2] = {{0, 1135}, {4, 1146}, {3, 1147}, {2, 1148}};
+    for (const auto& n : notas) {
+        Datos(1000).posiciones[10] = n[0];
+        E(10).ComprobarObjetivo(5);
+        EXPECT_EQ(oficina.m_aAvisos.back(), static_cast<uint32_t>(n[1])) << n[0];
+    }
+    const std::size_t antes = oficina.m_aAvisos.size();
+    Datos(1000).posiciones[10] = 1;
+    E(10).ComprobarObjetivo(5);
+    E(10).ComprobarObjetivo(2);
+    EXPECT_EQ(oficina.m_aAvisos.size(), antes);
+}
+
+TEST_F(DiaDePartido, AvisosDeLaAlineacion)
+{
+    COficinaPrueba& oficina = Oficina(10);
+    Actual(1000);
+    for (int s = 0; s < 16; ++s)
+        E(10).m_aPlantilla[s]->m_nHueco = static_cast<uint8_t>(s + 1);
+    CJugador* lesionado = E(10).m_aPlantilla[2];
+    CJugador* convocado = E(10).m_aPlantilla[3];
+    lesionado->m_Lesion.m_nSemanas = lesionado->m_Lesion.m_nTotal = 2;
+    auto* incidencia = new CIncidencia();
+    incidencia->m_Fecha = FechaHoy();
+    convocado->SetIncidencia(incidencia);
+    // An injured and a called-up player in the eleven: notice 1026 only.
+    E(10).ComprobarAlineacion(static_cast<int>(E(10).m_nNivel));
+    EXPECT_EQ(oficina.m_aAvisos, (std::vector<uint32_t>{1026}));
+    // The injured one alone: his injury is named.
+    convocado->SetIncidencia(nullptr);
+    E(10).ComprobarAlineacion(static_cast<int>(E(10).m_nNivel));
+    EXPECT_EQ(oficina.m_aAvisos, (std::vector<uint32_t>{1094}));
+    // A booked player is still available; a red card's suspension is an absence.
+    lesionado->m_Lesion.Limpiar();
+    lesionado->m_nEstado = 6;
+    E(10).ComprobarAlineacion(static_cast<int>(E(10).m_nNivel));
+    EXPECT_TRUE(oficina.m_aAvisos.empty());
+    lesionado->m_nEstado = 2;
+    lesionado->m_nValorEstado = 3;
+    E(10).ComprobarAlineacion(static_cast<int>(E(10).m_nNivel));
+    ASSERT_EQ(oficina.m_aAvisos, (std::vector<uint32_t>{1149}));
+    EXPECT_EQ(oficina.m_aCompletos[0].m_nValor, 3u);
+
+    // The formation against the opponent's level.
+    lesionado->m_nEstado = 0;
+    E(10).m_nNivel = 5;
+    CTactica& t = E(10).m_aTacticas[0];
+    for (int i = 1; i < 11; ++i) {
+        t.m_aEntradas[i].m_nDefensaX = static_cast<int16_t>(i <= 3 ? 100 : 200);
+        t.m_aEntradas[i].m_nAtaqueX = static_cast<int16_t>(i <= 9 ? 250 : 300);
+    }
+    E(10).ComprobarAlineacion(2);  // three levels stronger, three defenders
+    EXPECT_EQ(oficina.m_aAvisos, (std::vector<uint32_t>{1165}));
+    E(10).ComprobarAlineacion(8);  // three levels weaker, one forward
+    EXPECT_EQ(oficina.m_aAvisos, (std::vector<uint32_t>{1180}));
+    E(10).ComprobarAlineacion(6);
+    EXPECT_TRUE(oficina.m_aAvisos.empty());
+}
+
+TEST_F(DiaDePartido, ConfianzaTrasElResultado)
+{
+    Oficina(10);
+    Actual(1000);
+    struct Caso {
+        bool enCasa;
+        int propios, rival, nivelRival, cambio;
+    };
+    const Caso casos[] = {
+        {true, 3, 0, 0, 8},    // win over a team two levels stronger (the team is level 2)
+        {false, 3, 0, 0, 5},   // the same away
+        {true, 0, 2, 5, -10},  // home defeat by a team three levels weaker
+        {true, 1, 1, 2, -2},
+        {false, 1, 1, 2, 1},
+        {false, 0, 1, 2, -3},
+    };
+    for (const Caso& c : casos) {
+        E(10).m_nNivel = 2;
+        E(20).m_nNivel = static_cast<uint32_t>(c.nivelRival);
+        Manager().m_nConfianzaPublico = 50;
+        if (c.enCasa)
+            Partido(10, 20, c.propios, c.rival);
+        else
+            Partido(20, 10, c.rival, c.propios);
+        E(10).ProcesarResultado();
+        EXPECT_EQ(Manager().m_nConfianzaPublico, 50 + c.cambio)
+            << c.propios << "-" << c.rival << (c.enCasa ? " at home" : " away");
+    }
+    // Flag bit 5 leaves the confidence alone.
+    Manager().m_nConfianzaPublico = 50;
+    Partido(10, 20, 5, 0).m_nCambiosDia = 1u << 5;
+    E(10).ProcesarResultado();
+    EXPECT_EQ(Manager().m_nConfianzaPublico, 50);
+    // A ticket price of 5,000 - 160 x level or more costs the public's confidence.
+    const int precios[][3] = {{4680, -1, 1}, {4679, 0, 0}, {1349, 1, -1}, {1350, 0, 0}};
+    for (const auto& p : precios) {
+        Manager().m_nConfianzaPublico = 50;
+        Manager().m_nConfianzaDirectiva = 50;
+        E(10).m_nPrecioEntrada = static_cast<uint32_t>(p[0]);
+        Partido(10, 20, 0, 0).m_nCambiosDia = 1u << 14;
+        E(10).ProcesarResultado();
+        EXPECT_EQ(Manager().m_nConfianzaPublico, 50 + p[1]) << p[0];
+        EXPECT_EQ(Manager().m_nConfianzaDirectiva, 50 + p[2]) << p[0];
+    }
+}
+
+TEST_F(DiaDePartido, PrimasYProrrogas)
+{
+    COficinaPrueba& oficina = Oficina(10);
+    Actual(1000);
+    // A promised win bonus is dropped after a draw without any booking.
+    E(10).m_nPrimaPartido = 20000000;
+    Partido(10, 20, 1, 1);
+    E(10).ProcesarResultado();
+    EXPECT_TRUE(oficina.m_aPrimasPartido.empty());
+    EXPECT_EQ(E(10).m_nPrimaPartido, 0u);
+    E(10).m_nPrimaPartido = 10000000;
+    Partido(10, 20, 2, 1);
+    E(10).ProcesarResultado();
+    EXPECT_EQ(oficina.m_aPrimasPartido, (std::vector<float>{10000000.0f}));
+
+    // A scorer with a goal bonus, and a contract that extends itself after its league matches.
+    CJugador* goleador = E(10).m_aPlantilla[5];
+    goleador->m_Contrato.m_fPrimaGol = 1000000.0f;
+    goleador->m_Contrato.m_nPartidosRenovacion = 20;
+    goleador->m_Contrato.m_nContadorRenovacion = 19;
+    goleador->m_Contrato.m_nAnosRestantes = 1;
+    goleador->m_Contrato.m_nAnos = 2;
+    CPartido& p = Partido(10, 20, 2, 0);
+    CEstadisticasJugador e;
+    e.m_anContador[0] = 1;
+    e.m_anContador[1] = 90;
+    e.m_anContador[4] = 2;
+    p.SetEstadisticasLocal(e, static_cast<uint16_t>(goleador->m_nId));
+    const uint32_t partidos = E(10).m_nPartidos;
+    E(10).ProcesarResultado();
+    EXPECT_EQ(oficina.m_aPrimasJugador, (std::vector<float>{2000000.0f}));
+    EXPECT_EQ(goleador->m_Contrato.m_nGolesTemporada, 2);
+    EXPECT_EQ(oficina.Cuenta(1034), 1);
+    ASSERT_NE(goleador->m_pCesion, nullptr);
+    EXPECT_EQ(goleador->GetAnosContrato(), 3);
+    EXPECT_EQ(E(10).m_nPartidos, partidos + 1);
+}
+
+TEST_F(DiaDePartido, AportacionDeLaPrima)
+{
+    // 22 players, a win bonus at level 1: 44,000,000 gives 2 x (2,000,000 /
+    // 4,000,000) = 0, 88,000,000 gives 2.
+    for (int i = 0; i < 6; ++i)
+        Jugador(10, 2, 9, 60);
+    ASSERT_EQ(E(10).GetNumJugadores(), 22);
+    E(10).m_nNivel = 1;
+    const CJugador* j = E(10).m_aPlantilla[0];
+    E(10).m_nPrimaPartido = 44000000;
+    EXPECT_EQ(E(10).AportacionAnimo(j), 0);
+    E(10).m_nPrimaPartido = 88000000;
+    EXPECT_EQ(E(10).AportacionAnimo(j), 2);
+    // The psychologist adds his effect.
+    COficinaPrueba& oficina = Oficina(10);
+    oficina.m_apEmpleados[EMPLEADO_PSICOLOGO] = new CEmpleado();
+    oficina.m_apEmpleados[EMPLEADO_PSICOLOGO]->m_nTipo = EMPLEADO_PSICOLOGO;
+    oficina.m_apEmpleados[EMPLEADO_PSICOLOGO]->m_nNivel = 5;
+    EXPECT_EQ(E(10).AportacionAnimo(j), 2 + static_cast<int>(oficina.m_apEmpleados[EMPLEADO_PSICOLOGO]->GetEfecto()));
+}
