@@ -1,0 +1,226 @@
+// Tests of the transfer side of a team: the value of a player, offers filed
+// and withdrawn with their threads and notices, and a computer club's weekly
+// search (free agents, the transfer and loan lists, the foreign limit) and
+// follow-up of its offers.
+#include "core/contrato.h"
+#include "core/listatransferibles.h"
+#include "core/negociacion.h"
+#include "core/ofertaclub.h"
+#include "core/ofertajugador.h"
+#include "core/opciones.h"
+#include "temporada_comun.h"
+
+namespace {
+
+constexpr uint32_t kLibres = 9950;
+
+class Fichajes : public PruebaTemporada {
+protected:
+    void SetUp() override
+    {
+        PruebaTemporada::SetUp();
+        Competiciones({Comp(1000, true, 22, {10, 20}, 3, 0xFFFF, true), Comp(1001, true, 22, {}, 3, 0, true)});
+        Equipos({10, 20, kLibres});
+        for (uint32_t id : {10u, 20u}) {
+            E(id).m_nCompeticion = 1000;
+            E(id).m_bLiga = 1;
+            E(id).m_nNivel = 2;
+            E(id).SetPresupuesto(5e9);
+        }
+    }
+    // A squad of n: one goalkeeper and centre forwards, stored in slots 1..11.
+    void Plantilla(uint32_t equipo, int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            CJugador* j = Jugador(equipo, i == 0 ? 0 : 3, i == 0 ? 0 : 8, 60);
+            j->m_nHuecoGuardado = static_cast<uint8_t>(i < 11 ? i + 1 : 255);
+        }
+    }
+    // A right back (position code 2, the squad's first missing code) of a team.
+    CJugador* Lateral(uint32_t equipo, int media)
+    {
+        CJugador* j = Jugador(equipo, 1, 1, media);
+        j->m_Contrato.m_fClausula = 1e8f;
+        return j;
+    }
+};
+
+}  // namespace
+
+TEST_F(Fichajes, ValorDelJugador)
+{
+    CJugador* j = Lateral(20, 70);
+    const float q = CalcularClausulaRescision(2, 70, j->GetEdad());
+    // Before four matches the multiplier is 100: the larger of clause and formula.
+    j->m_Contrato.m_fClausula = q * 0.5f;
+    EXPECT_FLOAT_EQ(E(10).ValorarJugador(j), q);
+    j->m_Contrato.m_fClausula = q * 1.4f;
+    EXPECT_FLOAT_EQ(E(10).ValorarJugador(j), q * 1.4f);
+    // A clause beyond 1.5 times the formula is valued at clause x M / 150.
+    j->m_Contrato.m_fClausula = q * 3.0f;
+    EXPECT_NEAR(E(10).ValorarJugador(j), q * 3.0f * 100 / 150, q * 1e-5);
+    // On the transfer list: 75 %.
+    j->SetTransferible(true);
+    EXPECT_NEAR(E(10).ValorarJugador(j), q * 3.0f * 100 / 150 * 0.75f, q * 1e-5);
+    j->SetTransferible(false);
+    // After ten matches, a centre forward with two goals in five:
+    // M = (60 + 90 + 100) / 3 = 83.
+    E(10).m_nPartidos = 10;
+    E(10).m_bLiga = 0;
+    j->m_nPosicion = 8;
+    j->m_Estadisticas.m_anContador[0] = 5;
+    j->m_Estadisticas.m_anContador[4] = 2;
+    j->m_Contrato.m_fClausula = q;
+    EXPECT_NEAR(E(10).ValorarJugador(j), q * 83 / 100, q * 1e-5);
+    // A player without a match takes the largest multiplier, 150.
+    j->m_Estadisticas.m_anContador[0] = 0;
+    EXPECT_NEAR(E(10).ValorarJugador(j), q * 1.5f, q * 1e-5);
+}
+
+TEST_F(Fichajes, OfertaYRetirada)
+{
+    COficinaPrueba& comprador = Oficina(10);
+    COficinaPrueba& vendedor = Oficina(20);
+    CJugador* j = Lateral(20, 70);
+    std::vector<uint32_t> noticias;
+    static std::vector<uint32_t>* s_pNoticias = nullptr;
+    s_pNoticias = &noticias;
+    EnlaceEquipo().m_pNoticia = [](uint32_t, int tipo, uint32_t, uint32_t, uint32_t, int32_t, int32_t, int32_t) {
+        s_pNoticias->push_back(static_cast<uint32_t>(tipo));
+    };
+    COfertaJugador t;
+    t.CrearContrato(10, 2, 22, 70, 25, 2);
+    t.m_nEstado &= static_cast<uint8_t>(~COfertaJugador::kNueva);  // terms the manager made: announced
+    COfertaClub c;
+    c.Iniciar(10, 12345678.0f, 0, 0);
+    EXPECT_FLOAT_EQ(c.m_fImporte, 12000000.0f);
+    E(10).HacerOferta(j, &t, &c, 1);
+    // Both offers are registered active, the thread holds notices 1128 and
+    // 1129 without filing them, and the news hears of the bid.
+    ASSERT_NE(j->BuscarOfertaJugador(10), nullptr);
+    ASSERT_NE(j->BuscarOfertaClub(10), nullptr);
+    EXPECT_TRUE(j->BuscarOfertaJugador(10)->m_nEstado & COfertaJugador::kActiva);
+    const CNegociacion* hilo = E(10).BuscarNegociacion(j->m_nId);
+    ASSERT_NE(hilo, nullptr);
+    ASSERT_EQ(hilo->m_aAvisos.GetNum(), 2);
+    EXPECT_EQ(hilo->m_aAvisos[0].m_Aviso.m_nTipo, 1128u);
+    EXPECT_EQ(hilo->m_aAvisos[1].m_Aviso.m_nTipo, 1129u);
+    EXPECT_EQ(comprador.Cuenta(1128), 0);
+    EXPECT_EQ(noticias, (std::vector<uint32_t>{10}));
+    EXPECT_EQ(vendedor.Cuenta(1044), 1);
+    EXPECT_EQ(vendedor.Cuenta(1101), 1);
+    // The same terms again register nothing new.
+    E(10).HacerOferta(j, &t, &c, 1);
+    EXPECT_EQ(hilo->m_aAvisos.GetNum(), 2);
+    EXPECT_EQ(noticias.size(), 1u);
+    // Withdrawn with notice: the seller hears 9009, the thread and both entries go.
+    E(10).RetirarOferta(j, true);
+    EXPECT_EQ(vendedor.Cuenta(9009), 1);
+    EXPECT_EQ(E(10).BuscarNegociacion(j->m_nId), nullptr);
+    EXPECT_EQ(j->BuscarOfertaJugador(10), nullptr);
+    EXPECT_EQ(j->BuscarOfertaClub(10), nullptr);
+}
+
+TEST_F(Fichajes, BuscaAgenteLibre)
+{
+    Plantilla(10, 16);
+    CJugador* libre = Lateral(kLibres, 62);
+    libre->m_Contrato.m_nEquipo = kLibres;
+    // A squad of 16 always passes the weekly gate; the first code it lacks is
+    // the right back's, and the pool has one.
+    E(10).BuscarFichajes();
+    const COfertaJugador* oferta = libre->BuscarOfertaJugador(10);
+    ASSERT_NE(oferta, nullptr);
+    EXPECT_TRUE(oferta->m_nEstado & COfertaJugador::kNueva);
+    EXPECT_GE(oferta->m_fSueldo, CalcularSalarioAnual(2, 62, libre->GetEdad()));
+    EXPECT_EQ(libre->BuscarOfertaClub(10), nullptr);
+    EXPECT_NE(E(10).BuscarNegociacion(libre->m_nId), nullptr);
+    // A pool player too weak for the squad is not approached.
+    libre->QuitarOfertasJugador(10);
+    libre->m_nVelocidad = libre->m_nResistencia = libre->m_nAgresividad = libre->m_nCalidad = 50;
+    E(10).BuscarFichajes();
+    EXPECT_EQ(libre->BuscarOfertaJugador(10), nullptr);
+}
+
+TEST_F(Fichajes, LimiteDeExtranjerosCero)
+{
+    Plantilla(10, 16);
+    E(10).m_nCompeticion = 1001;  // admits no foreigner
+    CJugador* libre = Lateral(kLibres, 62);
+    libre->m_nNacionalidad = 30;
+    for (int semana = 0; semana < 20; ++semana)
+        E(10).BuscarFichajes();
+    EXPECT_EQ(libre->BuscarOfertaJugador(10), nullptr);
+    libre->m_nNacionalidad = 22;
+    E(10).BuscarFichajes();
+    EXPECT_NE(libre->BuscarOfertaJugador(10), nullptr);
+}
+
+TEST_F(Fichajes, ListasDeTransferiblesYCedibles)
+{
+    Plantilla(10, 15);  // below 16: every owner is approached
+    Plantilla(20, 18);
+    // The loan list only arranges next season's move; it never makes an offer.
+    CJugador* cedible = Lateral(20, 60);
+    cedible->SetCedible(true);
+    E(10).BuscarFichajes();
+    EXPECT_EQ(cedible->m_nEquipoProximo, 10);
+    EXPECT_TRUE(cedible->m_aOfertasJugador.IsEmpty());
+    EXPECT_TRUE(cedible->m_aOfertasClub.IsEmpty());
+    cedible->SetCedible(false);
+    // A transfer-listed player with years left: terms and a fee for his club,
+    // never above 1.2 times his formula clause, in whole millions.
+    CJugador* transferible = Lateral(20, 60);
+    transferible->m_Contrato.m_nAnosRestantes = 3;
+    transferible->SetTransferible(true);
+    E(10).BuscarFichajes();
+    ASSERT_NE(transferible->BuscarOfertaJugador(10), nullptr);
+    const COfertaClub* club = transferible->BuscarOfertaClub(10);
+    ASSERT_NE(club, nullptr);
+    EXPECT_LE(club->m_fImporte, 1.2f * CalcularClausulaRescision(2, 60, transferible->GetEdad()));
+    EXPECT_FLOAT_EQ(club->m_fImporte, static_cast<float>(static_cast<int>(club->m_fImporte / 1e6f)) * 1e6f);
+    // One offer a week at most: the weekly search ends at the first.
+    EXPECT_EQ(E(10).GetNumNegociaciones(), 1);
+}
+
+TEST_F(Fichajes, SeguimientoDeOfertas)
+{
+    Plantilla(10, 16);
+    Plantilla(20, 18);
+    COficinaPrueba& vendedor = Oficina(20);
+    CJugador* j = Lateral(20, 60);
+    COfertaJugador t;
+    t.CrearContrato(10, 2, 22, 60, 25, 2);
+    E(10).HacerOferta(j, &t, nullptr, 1);
+    // Waiting longer than quality / 15 weeks: withdrawn with notice.
+    j->BuscarOfertaJugador(10)->m_nEstado2 = 5;
+    E(10).SeguirNegociaciones();
+    EXPECT_EQ(j->BuscarOfertaJugador(10), nullptr);
+    EXPECT_EQ(vendedor.Cuenta(9009), 1);
+    EXPECT_EQ(E(10).GetNumNegociaciones(), 0);
+    // Not active: withdrawn without notice.
+    E(10).HacerOferta(j, &t, nullptr, 1);
+    j->BuscarOfertaJugador(10)->m_nEstado = 0;
+    E(10).SeguirNegociaciones();
+    EXPECT_EQ(j->BuscarOfertaJugador(10), nullptr);
+    EXPECT_EQ(vendedor.Cuenta(9009), 1);
+    // Refused: either improved (more years or a better wage, the refusal
+    // cleared, notice 1171 to the club) or withdrawn.
+    E(10).HacerOferta(j, &t, nullptr, 1);
+    COfertaJugador* o = j->BuscarOfertaJugador(10);
+    o->m_nEstado |= COfertaJugador::kRechazada;
+    const float sueldo = o->m_fSueldo;
+    const uint8_t anos = o->m_nAnos;
+    E(10).SeguirNegociaciones();
+    if (COfertaJugador* mejorada = j->BuscarOfertaJugador(10)) {
+        EXPECT_FALSE(mejorada->m_nEstado & COfertaJugador::kRechazada);
+        EXPECT_TRUE(mejorada->m_fSueldo > sueldo || mejorada->m_nAnos > anos);
+        EXPECT_EQ(vendedor.Cuenta(1171), 1);
+    } else {
+        EXPECT_EQ(vendedor.Cuenta(9009), 2);
+    }
+    // A thread whose player has no offer of the team is closed.
+    j->QuitarOfertasJugador(10);
+    E(10).SeguirNegociaciones();
+    EXPECT_EQ(E(10).GetNumNegociaciones(), 0);
+}
