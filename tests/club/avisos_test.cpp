@@ -312,3 +312,33 @@ TEST(Dificultad, TablaDeOpciones)
 }
 
 }  // namespace
+
+#include <filesystem>
+
+#include "platform/win/rutas.h"
+#include "tools/notices/avisosmuestra.h"
+
+namespace {
+
+TEST_F(CPruebaClub, ArchivoDePlantillasDeMuestra)
+{
+    const std::filesystem::path carpeta =
+        std::filesystem::temp_directory_path() / ("klb_avisos_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    std::filesystem::create_directories(carpeta);
+    ASSERT_TRUE(GrabarPlantillasMuestra(carpeta.string().c_str()));
+    const std::string anterior = GetCarpetaJuego();
+    SetCarpetaJuego(carpeta.string());
+    CPlantillasAvisos tabla;
+    const bool cargada = tabla.Cargar();
+    SetCarpetaJuego(anterior);
+    std::filesystem::remove_all(carpeta);
+    ASSERT_TRUE(cargada);
+    EXPECT_EQ(tabla.GetNum(), C::m_pPlantillasAvisos->GetNum());
+    // The composed text of a sample notice.
+    CNXAviso aviso;
+    aviso.IniciarTextos(1011, 3, nullptr, nullptr);
+    char texto[256];
+    EXPECT_STREQ(tabla.GetTexto(texto, sizeof texto, aviso), "Llevamos 3 semanas con la caja en números rojos.");
+}
+
+}  // namespace
