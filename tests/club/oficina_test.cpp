@@ -106,7 +106,7 @@ TEST_F(CPruebaClub, SecretarioDimensionaLaCartera)
     for (const Caso& c : {Caso{3, 6}, Caso{9, 15}, Caso{1, 2}}) {
         o.SetEmpleado(EMPLEADO_SECRETARIO_TECNICO, Empleado(EMPLEADO_SECRETARIO_TECNICO, c.nivel));
         ASSERT_EQ(o.m_aCartera.GetNum(), c.entradas);
-        EXPECT_EQ(o.m_aCartera[c.entradas - 1].m_anEstados[5], 1);  // new entries: sixth state 1
+        EXPECT_EQ(o.m_aCartera[c.entradas - 1].m_nJugador, 0u);  // new entries are free
     }
     // A psychologist withdraws the reminder to hire one.
     o.RecibirAviso(CNXAviso(1052));
