@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/win/busqueda.h"
+
 // "dbdat\editor\eq%04u.dbc" (or the backup "beq%04u.dbc") of a team.
 char* RutaEditorEquipo(char* buffer, int tam, uint32_t id, bool copia);
 // "dbdat\editor\j%05u.dbc" (or the backup "bj%05u.dbc") of a player.
@@ -15,3 +17,19 @@ char* RutaMiniFoto(char* buffer, int tam, uint32_t id);
 // The id in an override file name: the prefix (any case), one to `digitos`
 // digits, ".dbc" (any case) and nothing more. False for any other name.
 bool IdDeFicheroEditor(const char* nombre, const char* prefijo, int digitos, uint32_t& id);
+
+// Calls aplicar(id) for every override file of the editor folder that matches
+// the pattern ("dbdat\editor\eq*.dbc") and has a valid name and more than one
+// byte; folders and other names are passed over.
+template <class F>
+void RecorrerFicherosEditor(const char* patron, const char* prefijo, int digitos, F aplicar)
+{
+    CBusquedaFicheros busqueda;
+    for (bool hay = busqueda.Primero(patron); hay; hay = busqueda.Siguiente()) {
+        if (busqueda.EsCarpeta() || busqueda.Tamano() <= 1)
+            continue;
+        uint32_t id = 0;
+        if (IdDeFicheroEditor(busqueda.Nombre(), prefijo, digitos, id))
+            aplicar(id);
+    }
+}

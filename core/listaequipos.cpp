@@ -10,7 +10,6 @@
 #include "core/listatransferibles.h"
 #include "core/listaultimosfichajes.h"
 #include "platform/lienzo/lectorbinario.h"
-#include "platform/win/busqueda.h"
 #include "platform/win/ficheros.h"
 
 namespace {
@@ -80,16 +79,10 @@ void CListaEquipos::Cargar()
 
 void CListaEquipos::AplicarEditor()
 {
-    CBusquedaFicheros busqueda;
-    for (bool hay = busqueda.Primero("dbdat\\editor\\eq*.dbc"); hay; hay = busqueda.Siguiente()) {
-        if (busqueda.EsCarpeta() || busqueda.Tamano() <= 1)
-            continue;
-        uint32_t id = 0;
-        if (!IdDeFicheroEditor(busqueda.Nombre(), "eq", 4, id))
-            continue;
+    RecorrerFicherosEditor("dbdat\\editor\\eq*.dbc", "eq", 4, [this](uint32_t id) {
         if (CEquipo* equipo = GetEquipo(id))
             equipo->LeerEditor(false);
-    }
+    });
 }
 
 void CListaEquipos::Liberar()

@@ -7,7 +7,6 @@
 #include "core/ficheroseditor.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/lectorbinario.h"
-#include "platform/win/busqueda.h"
 
 namespace {
 
@@ -100,16 +99,10 @@ void CListaJugadores::Cargar()
 
 void CListaJugadores::AplicarEditor()
 {
-    CBusquedaFicheros busqueda;
-    for (bool hay = busqueda.Primero("dbdat\\editor\\j*.dbc"); hay; hay = busqueda.Siguiente()) {
-        if (busqueda.EsCarpeta() || busqueda.Tamano() <= 1)
-            continue;
-        uint32_t id = 0;
-        if (!IdDeFicheroEditor(busqueda.Nombre(), "j", 5, id))
-            continue;
+    RecorrerFicherosEditor("dbdat\\editor\\j*.dbc", "j", 5, [this](uint32_t id) {
         if (CJugador* jugador = GetJugador(id))
             jugador->LeerEditor(false);
-    }
+    });
 }
 
 int CListaJugadores::BuscarEnCubo(uint32_t id) const
