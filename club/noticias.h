@@ -1,0 +1,111 @@
+// The news store: newsworthy events filed by competition and group, 19 per
+// group sorted by urgency, aged out week by week, and streamed with the game.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "core/fecha.h"
+
+class CNXInputStream;
+class CNXOutputStream;
+
+// One news event. Fields on disk: see CEventoNoticia::Escribir.
+struct CEventoNoticia {
+    static constexpr uint32_t kVacio = 15;  // type of an empty slot
+
+    uint32_t m_nTipo = kVacio;              // 0..14 (0 final, 2 result, 3 transfer, 5 coach, 6 injury,
+                                            // 7 suspension, 10 rumour, 12 loan, 13 heavy defeat,
+                                            // 14 press conference); 15 empty
+    uint32_t m_nCompeticion = 0xFFFFFFFFu;  // competition the creator gave; all bits in an empty slot
+    CNXDate m_Fecha;                        // game date when stored
+    uint32_t m_nEquipoA = 0;                // team ids and player id, u16 on disk
+    uint32_t m_nEquipoB = 0;
+    uint32_t m_nJugador = 0;
+    uint16_t m_nE = 0;                      // two small numbers whose meaning depends on the type
+    uint16_t m_nF = 0;
+    float m_fValor = 0.0f;                  // a fee in pesetas where used
+    uint32_t m_bMarcado = 0;                // 1: goes at the next weekly step
+
+    void Vaciar() { *this = CEventoNoticia(); }
+    // Stream form: u32 type, u32 competition, date, u16 A, u16 B, u16 player,
+    // u16 E, u16 F, u8 marked, f32 value. Leer answers false (event unchanged)
+    // on a short stream or a type above 15.
+    void Escribir(CNXOutputStream& flujo) const;
+    bool Leer(CNXInputStream& flujo);
+};
+
+// What the store needs to know of the world: installed by the club model,
+// replaceable by tests.
+struct CDatosEquipoNoticia {
+    bool m_bExiste = false;
+    bool m_bCompeticionActiva = false;  // the team has a current competition
+    uint32_t m_nCompeticion = 0xFFFF;   // its competition id
+    int m_nGrupo = 0;                   // its group (sub-competition) in that competition
+    int m_nPosicion = -1;               // its standing from 0 for the leader; -1 none
+    uint32_t m_nNivel = 12;             // level code 0..12
+};
+struct CConsultasNoticias {
+    CDatosEquipoNoticia (*m_pEquipo)(uint32_t equipo) = nullptr;
+    // The sum of the player's four main skills; -1 for an unknown player.
+    int (*m_pSumaJugador)(uint32_t jugador) = nullptr;
+};
+
+class CNoticias {
+public:
+    static constexpr int kEventosGrupo = 19;
+    static constexpr int kMaxGrupos = 255;
+
+    CNoticias() = default;
+    CNoticias(const CNoticias&) = delete;
+    CNoticias& operator=(const CNoticias&) = delete;
+    ~CNoticias() = default;
+
+    // The look-ups of the game (team table, player table, competitions).
+    static CConsultasNoticias ConsultasJuego();
+    void SetConsultas(const CConsultasNoticias& consultas) { m_Consultas = consultas; }
+
+    // One group per league competition of the game and group of it.
+    void Crear();
+    // Adds one group with all slots empty (used by Crear and by tests).
+    void AnadirGrupo(uint32_t competicion, int grupo);
+
+    // Offers an event; true when it was stored.
+    bool Anadir(uint32_t competicion, uint32_t tipo, uint32_t equipoA, uint32_t equipoB, uint32_t jugador, float valor,
+                uint16_t e, uint16_t f);
+    // The rules of newsworthiness for one event (the type may be 13 for a
+    // heavy defeat).
+    bool EsNoticia(uint32_t tipo, uint32_t competicion, uint32_t equipoA, uint32_t equipoB, uint32_t jugador,
+                   float valor, uint16_t e, uint16_t f) const;
+
+    int GetNumGrupos() const { return static_cast<int>(m_aGrupos.size()); }
+    int GetNumEventos(uint32_t competicion, int grupo) const;
+    const CEventoNoticia* GetEvento(uint32_t competicion, int grupo, int i) const;
+    void Borrar(uint32_t competicion, int grupo, int i);
+    // Removes the events of one type from a group.
+    void BorrarTipo(uint32_t competicion, int grupo, uint32_t tipo);
+    void Vaciar();
+    void SetGrupos(int n);
+    // Weekly step: marked events go, the others are marked.
+    void AvanzarSemana();
+
+    // Stream form: u8 group count; per group u16 competition id, u16 group
+    // index, u8 event count (at most 19), the events. Leer answers false on a
+    // short stream, a bad event or a count above 19; groups read so far stay.
+    bool Escribir(CNXOutputStream& flujo) const;
+    bool Leer(CNXInputStream& flujo);
+
+private:
+    struct CGrupo {
+        CEventoNoticia m_aEventos[kEventosGrupo];
+        int m_nNum = 0;
+        uint32_t m_nCompeticion = 0;
+        int m_nGrupo = 0;
+    };
+    CGrupo* BuscarGrupo(uint32_t competicion, int grupo);
+    const CGrupo* BuscarGrupo(uint32_t competicion, int grupo) const;
+    CDatosEquipoNoticia Equipo(uint32_t id) const;
+    int SumaJugador(uint32_t id) const;
+
+    std::vector<CGrupo> m_aGrupos;
+    CConsultasNoticias m_Consultas = ConsultasJuego();
+};
