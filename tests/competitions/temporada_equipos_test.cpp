@@ -1,0 +1,171 @@
+// A headless season of the team steps on the small sample world, every club
+// computer-managed: the competitions of a new game (Spain and the stubs) run
+// their days, the team table runs its first season, the Monday and Sunday
+// passes and the call-ups, and the computer clubs make offers; no player is
+// ever in two squads or lost, and every squad player plays for his team.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "competitions/competicionstub.h"
+#include "competitions/fabrica.h"
+#include "core/cargabasedatos.h"
+#include "core/enlacecompeticionesequipojuego.h"
+#include "core/enlacecompeticionesjuego.h"
+#include "core/enlacepartidoequipo.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+#include "core/negociacion.h"
+#include "core/opciones.h"
+#include "platform/win/crt.h"
+#include "prueba_comun.h"
+#include "tools/makeworld/mundo.h"
+
+namespace {
+
+// Spain's first two divisions as the stub divisions with their rosters, which
+// answer for their entrants as a played league does (a stub of an inactive
+// league has none), so that the clubs find their league and division.
+class CDivisionConEquipos : public CStubLiga {
+public:
+    using CStubLiga::CStubLiga;
+    bool EsParticipante(uint32_t equipo) override
+    {
+        for (int i = 0; i < GetNumEquipos(); ++i)
+            if (GetEquipo(i) == equipo)
+                return true;
+        return false;
+    }
+};
+
+CCompeticion* CrearPrimera()
+{
+    return new CDivisionConEquipos(1000);
+}
+
+CCompeticion* CrearSegunda()
+{
+    return new CDivisionConEquipos(1001);
+}
+
+class TemporadaEquipos : public PruebaConContexto {
+protected:
+    void SetUp() override
+    {
+        PruebaConContexto::SetUp();
+        COpcionesMundo opciones;
+        opciones.m_bPequeno = true;
+        ASSERT_TRUE(GenerarMundo(opciones));
+        m_Competiciones = EnlaceCompeticiones();
+        m_Equipos = EnlaceCompeticionesEquipo();
+        m_Partido = EnlacePartido();
+        InstalarEnlaceCompeticiones();
+        InstalarEnlaceCompeticionesEquipo();
+        InstalarPasosEquipoPartido();
+    }
+    void TearDown() override
+    {
+        EnlaceCompeticiones() = m_Competiciones;
+        EnlaceCompeticionesEquipo() = m_Equipos;
+        EnlacePartido() = m_Partido;
+        PruebaConContexto::TearDown();
+    }
+
+    // Every player of the table appears in at most one squad, and every squad
+    // player's team field names the squad's team; answers the squad players.
+    std::set<uint32_t> ComprobarPlantillas()
+    {
+        std::map<uint32_t, uint32_t> dondeEsta;
+        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+        for (const CEquipo& e : equipos.m_aEquipos)
+            for (const CJugador* j : e.m_aPlantilla) {
+                EXPECT_TRUE(dondeEsta.emplace(j->m_nId, e.m_nId).second)
+                    << "player " << j->m_nId << " in " << dondeEsta[j->m_nId] << " and " << e.m_nId;
+                EXPECT_EQ(j->m_nEquipo, e.m_nId) << "player " << j->m_nId;
+                EXPECT_EQ(CContextoJuego::m_pListaJugadores->GetJugador(j->m_nId), j);
+            }
+        std::set<uint32_t> ids;
+        for (const auto& [id, equipo] : dondeEsta)
+            ids.insert(id);
+        return ids;
+    }
+
+    CEnlaceCompeticiones m_Competiciones;
+    CEnlaceCompeticionesEquipo m_Equipos;
+    CEnlacePartido m_Partido;
+};
+
+}  // namespace
+
+TEST_F(TemporadaEquipos, UnaTemporadaDeClubesDelOrdenador)
+{
+    klb_srand(7);
+    ASSERT_TRUE(CargarBaseDatos());
+    CContextoJuego::m_pListaJugadores->EliminarSinEquipo();
+    const auto primera = FabricaCompeticiones::SetCreador(1000, &CrearPrimera);
+    const auto segunda = FabricaCompeticiones::SetCreador(1001, &CrearSegunda);
+    Lista().CrearCompeticionesPartida();
+    FabricaCompeticiones::SetCreador(1000, primera);
+    FabricaCompeticiones::SetCreador(1001, segunda);
+    ASSERT_GT(Lista().GetNum(), 0);
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    ASSERT_GT(equipos.GetNum(), 40);
+    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
+    const std::set<uint32_t> inicio = ComprobarPlantillas();
+
+    const int jugadoresTabla = CContextoJuego::m_pListaJugadores->GetNumJugadores();
+
+    equipos.IniciarTemporada();
+    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+    fecha = CNXDate(1, 7, 2000);
+    equipos.NuevaTemporada();
+    // Every club of a league has its division and a budget; the pools none.
+    int enLiga = 0;
+    for (const CEquipo& e : equipos.m_aEquipos)
+        enLiga += e.m_bLiga ? 1 : 0;
+    EXPECT_GT(enLiga, 20);
+
+    // The days of a season: the Monday pass, the call-ups, the competitions'
+    // day, the Sunday pass.
+    int ofertas = 0;
+    int lunes = 0, domingos = 0;
+    equipos.m_bTemporadaEnCurso = 1;
+    for (int dia = 0; dia < 365; ++dia, fecha.SumarDias(1)) {
+        if (fecha.EsLunes()) {
+            equipos.PasoLunes();
+            ++lunes;
+        }
+        equipos.ProcesarConvocatorias();
+        Lista().PrepararFecha(fecha);
+        Lista().JugarFecha(fecha);
+        CContextoJuego::m_pPartidoActual = nullptr;
+        CContextoJuego::m_pCompeticionActual = nullptr;
+        if (fecha.EsDomingo()) {
+            equipos.PasoSemanal();
+            ++domingos;
+            for (const CEquipo& e : equipos.m_aEquipos)
+                ofertas += e.GetNumNegociaciones();
+        }
+    }
+    EXPECT_GE(lunes, 52);
+    EXPECT_GE(domingos, 52);
+    EXPECT_EQ(CContextoJuego::m_nSemana, static_cast<uint32_t>(domingos % 52));
+    // The computer clubs looked for players every week and opened negotiations.
+    EXPECT_GT(ofertas, 0);
+    int registradas = 0;
+    for (const CEquipo& e : equipos.m_aEquipos)
+        for (const CJugador* j : e.m_aPlantilla)
+            registradas += j->m_aOfertasJugador.GetNum();
+    EXPECT_GT(registradas, 0);
+
+    // The season change of the teams and players, then the squads again.
+    fecha = CNXDate(1, 7, 2001);
+    equipos.NuevaTemporada();
+    const std::set<uint32_t> fin = ComprobarPlantillas();
+    EXPECT_EQ(fin, inicio) << "no player joined or left a squad without a completed move";
+    EXPECT_EQ(CContextoJuego::m_pListaJugadores->GetNumJugadores(), jugadoresTabla);
+    for (const CEquipo& e : equipos.m_aEquipos)
+        for (const CJugador* j : e.m_aPlantilla)
+            EXPECT_TRUE(j->m_aOfertasJugador.IsEmpty()) << "offers end with the season";
+}
