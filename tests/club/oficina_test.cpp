@@ -107,6 +107,7 @@ TEST_F(CPruebaClub, SecretarioDimensionaLaCartera)
         o.SetEmpleado(EMPLEADO_SECRETARIO_TECNICO, Empleado(EMPLEADO_SECRETARIO_TECNICO, c.nivel));
         ASSERT_EQ(o.m_aCartera.GetNum(), c.entradas);
         EXPECT_EQ(o.m_aCartera[c.entradas - 1].m_nJugador, 0u);  // new entries are free
+        EXPECT_EQ(o.m_aCartera[c.entradas - 1].m_bContento, 1);  // with the sixth state byte at 1
     }
     // A psychologist withdraws the reminder to hire one.
     o.RecibirAviso(CNXAviso(1052));
