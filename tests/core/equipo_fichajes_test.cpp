@@ -2,6 +2,8 @@
 // and withdrawn with their threads and notices, and a computer club's weekly
 // search (free agents, the transfer and loan lists, the foreign limit) and
 // follow-up of its offers.
+#include <cmath>
+
 #include "core/contrato.h"
 #include "core/listatransferibles.h"
 #include "core/negociacion.h"
@@ -75,6 +77,20 @@ TEST_F(Fichajes, ValorDelJugador)
     // A player without a match takes the largest multiplier, 150.
     j->m_Estadisticas.m_anContador[0] = 0;
     EXPECT_NEAR(E(10).ValorarJugador(j), q * 1.5f, q * 1e-5);
+}
+
+TEST_F(Fichajes, InteresSinDivisores)
+{
+    // An empty squad (no mean, no player of the position) and a fee of 0:
+    // the interest stays a finite number, as for a squad of one.
+    CJugador* j = Lateral(20, 70);
+    const float vacio = E(10).InteresJugador(j, 0.0f, 2);
+    EXPECT_TRUE(std::isfinite(vacio));
+    EXPECT_GT(vacio, 0.0f);
+    Lateral(10, 60);
+    const float uno = E(10).InteresJugador(j, 1e8f, 2);
+    EXPECT_TRUE(std::isfinite(uno));
+    EXPECT_GT(uno, 0.0f);
 }
 
 TEST_F(Fichajes, OfertaYRetirada)

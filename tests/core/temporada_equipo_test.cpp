@@ -175,6 +175,12 @@ TEST_F(Temporada, CriteriosDePosicionYPersonal)
     EXPECT_EQ(Criterio(50, 1), 2u * E(50).m_nNivel);
     // Criterion 2: the share of the squad within ten points of its mean.
     EXPECT_EQ(Criterio(10, 2), 255u);
+    // A league of one team has only its leader: 255, not a division by zero.
+    Datos(1005).equipos = {40};
+    E(40).IniciarTemporada();
+    E(40).m_Evaluacion.Reiniciar();
+    E(40).PasoSemanal();
+    EXPECT_EQ(Criterio(40, 1), 255u);
     // A computer club's other criteria are drawn: one value each.
     for (int c : {5, 6, 8, 9, 10, 11, 12, 13, 14})
         EXPECT_EQ(Cuenta(50, c), c == 10 ? 2u : 1u) << c;
