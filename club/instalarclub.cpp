@@ -7,6 +7,7 @@
 #include "club/entrenamientoclub.h"
 #include "club/estadioequipoclub.h"
 #include "club/humanoequipoclub.h"
+#include "club/instalarnoticias.h"
 #include "club/vallas.h"
 #include "competitions/enlacepartido.h"
 #include "core/contexto.h"
@@ -169,4 +170,5 @@ void InstalarClub()
     partido.m_pModeloEstadio = ModeloEstadio;
     partido.m_pModeloDesdeAforo = ModeloDesdeAforo;
     partido.m_pVallas = Vallas;
+    InstalarNoticias();
 }

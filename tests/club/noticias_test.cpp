@@ -4,7 +4,10 @@
 
 #include <map>
 
+#include "club/instalarnoticias.h"
 #include "club/noticias.h"
+#include "core/enlaceclub.h"
+#include "core/enlaceequipo.h"
 #include "comun.h"
 #include "core/flujomemoria.h"
 
@@ -248,6 +251,45 @@ TEST_F(CPruebaNoticias, FlujoIdaYVueltaYEntradaMala)
         CNoticias n3;
         EXPECT_FALSE(n3.Leer(lc)) << corte;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The installed operations reach the game's store; without a store they do nothing.
+TEST(NoticiasInstaladas, LlegaAlAlmacenDelJuego)
+{
+    CConsultasNoticias c;
+    c.m_pEquipo = [](uint32_t) {
+        CDatosEquipoNoticia d;
+        d.m_bExiste = d.m_bCompeticionActiva = true;
+        d.m_nCompeticion = 1002;
+        d.m_nNivel = 0;
+        return d;
+    };
+    InstalarNoticias();
+    CContextoJuego::m_pNoticias = nullptr;
+    AnadirNoticia(1002, 2, 1, 2, 0, 0, 1, 0);  // no store: nothing happens
+    CNoticias n;
+    n.SetConsultas(c);
+    n.AnadirGrupo(1002, 0);
+    CContextoJuego::m_pNoticias = &n;
+    AnadirNoticia(1002, 6, 1, 0xFFFF, 77, 0, 3, 9);
+    AnadirNoticia(1002, 14, 1, 0, 0, 0, 1, 0);
+    ASSERT_EQ(n.GetNumEventos(1002, 0), 2);
+    EXPECT_EQ(n.GetEvento(1002, 0, 0)->m_nJugador, 77u);
+    EXPECT_EQ(n.GetEvento(1002, 0, 0)->m_nE, 3u);
+    EXPECT_EQ(n.GetEvento(1002, 0, 0)->m_nF, 9u);
+    EnlaceEquipo().m_pBorrarNoticiasGrupo(1002, 0, 14);
+    EXPECT_EQ(n.GetNumEventos(1002, 0), 1);
+    EnlaceClub().m_pNoticiasSemanal();
+    EnlaceClub().m_pNoticiasSemanal();
+    EXPECT_EQ(n.GetNumEventos(1002, 0), 0);
+    CContextoJuego::m_pNoticias = nullptr;
+    EnlaceEquipo().m_pNoticia = nullptr;
+    EnlaceEquipo().m_pBorrarNoticiasGrupo = nullptr;
+    EnlaceClub().m_pNoticiasSemanal = nullptr;
 }
 
 }  // namespace
