@@ -3,12 +3,16 @@
 
 #include <new>
 
+#include "app/enlacejuego.h"
 #include "app/lanzador.h"
 #include "app/ventanaprincipal.h"
 #include "club/instalarclub.h"
+#include "club/noticias.h"
+#include "core/contexto.h"
 #include "core/enlaceclub.h"
 #include "core/enlacecompeticionesequipojuego.h"
 #include "core/enlacecompeticionesjuego.h"
+#include "core/enlacepartidoequipo.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/excepcion.h"
 
@@ -21,14 +25,35 @@ void BucleNavegacion(CEquipo* equipo, int pantalla)
         principal->NavegarPantallas(equipo, pantalla, 0);
 }
 
+// The news store lives only while a game is under way.
+void CrearNoticias()
+{
+    if (CContextoJuego::m_pNoticias)
+        return;
+    auto* noticias = new (std::nothrow) CNoticias();
+    if (!noticias)
+        CGFXException::SinMemoria();
+    noticias->Crear();
+    CContextoJuego::m_pNoticias = noticias;
+}
+
+void DestruirNoticias()
+{
+    delete CContextoJuego::m_pNoticias;
+    CContextoJuego::m_pNoticias = nullptr;
+}
+
 }  // namespace
 
 void InstalarEnlacesAplicacion()
 {
     InstalarEnlaceCompeticiones();
     InstalarEnlaceCompeticionesEquipo();
+    InstalarPasosEquipoPartido();
     InstalarClub();
     EnlaceClub().m_pBucleNavegacion = &BucleNavegacion;
+    EnlaceJuego().m_pCrearNoticias = &CrearNoticias;
+    EnlaceJuego().m_pDestruirNoticias = &DestruirNoticias;
 }
 
 int CManagerApp::InitApp()
