@@ -1,12 +1,41 @@
-// CCesion: a player's loan record (owned by the player): the club that holds
-// him on loan and for how many years. The club model fills it from the terms
-// of a contract and of a loan offer.
+// CContratoFirmado: a player's agreed next contract (owned by the player, null
+// when none): the terms of the new contract, the fee the buying club pays and
+// the players it hands over in exchange. A renewal with his own club is an
+// agreed contract whose team is his contract team; the contract-years
+// operations then count its years as well.
+//
+// Stream form (little-endian): the CContrato stream; f32 fee; u16 exchange
+// player 1; u16 exchange player 2; u8 with the first flag in the low four bits
+// and the second in the high four.
 #pragma once
 #include <cstdint>
 
-struct CCesion {
-    uint16_t m_nEquipo = 0;   // the loaning team
-    uint8_t m_nAnos = 0;      // years of the loan
-    float m_fValor1 = 0.0f;   // the two terms a loan offer fills (0 without an offer)
-    float m_fValor2 = 0.0f;
+#include "core/contrato.h"
+
+class COfertaClub;
+class COfertaJugador;
+
+// The new terms are the contract itself (team, amounts, length), so that
+// whatever reads a contract reads the agreed one the same way.
+struct CContratoFirmado : public CContrato {
+    float m_fTraspaso = 0.0f;      // fee, pesetas
+    uint32_t m_nJugador1 = 0;      // exchange player, 0 none (u16 in the stream)
+    uint32_t m_nJugador2 = 0;      // exchange player, 0 none (u16 in the stream)
+    uint8_t m_bFlag1 = 0;          // 0/1: the move goes ahead at once (first status bit 3 of the offer)
+    uint8_t m_bFlag2 = 0;          // 0/1: he joins the second list (clause bit 6 of the offer)
+
+    // Terms from an accepted offer (a cleared contract and both flags 0
+    // without one); fee and exchange players from the club offer, or 0.
+    void IniciarDesdeOferta(const COfertaJugador* oferta, const COfertaClub* ofertaClub);
+    // A copy of a contract (a cleared one without it), first flag 1, second
+    // flag 0; fee and exchange players as above.
+    void IniciarDesdeContrato(const CContrato* contrato, const COfertaClub* ofertaClub);
+
+    // The stream form above; a short read or write throws the stream's
+    // integer and a failed read leaves the record unchanged.
+    void Escribir(CNXOutputStream& f) const;
+    void Leer(CNXInputStream& f);
 };
+
+// The name the player record and the team steps use for it.
+using CCesion = CContratoFirmado;

@@ -1,28 +1,56 @@
-// CContrato: a player's contract, held inside the player record. The club
-// model builds, renews and describes contracts; the player record only holds
-// the terms.
+// CContrato: a player's contract, held inside the player record (and inside
+// every agreed next contract). The club model builds, values, renews and
+// describes contracts; the player record only holds the terms.
+//
+// Stream form (little-endian): u16 team; seven f32 amounts in the order
+// below (release clause, yearly wage, goal bonus, domestic cup, European cup,
+// promotion or title, objective); u16 goals, only when the goal bonus is above
+// 0; u8 matches for renewal; u8 matches played, only when matches for renewal
+// is not 0; u8 length in the low four bits and years left in the high four;
+// u8 clause flags bits 0..5.
 #pragma once
 #include <cstdint>
 
+class CNXInputStream;
+class CNXOutputStream;
+class COfertaJugador;
+
 struct CContrato {
-    static constexpr uint8_t kClausulaFijada = 0x20;  // flags bit 5: release clause fixed
+    // Clause flags (the same bits in COfertaJugador).
+    static constexpr uint8_t kLibreDescenso = 0x01;      // free on relegation
+    static constexpr uint8_t kCasaCoche = 0x02;          // house and car
+    static constexpr uint8_t kLibreSinTitulo = 0x04;     // free if not promoted and not champion
+    static constexpr uint8_t kLibreSinEuropa = 0x08;     // free if the club misses Europe
+    static constexpr uint8_t kLibreClubMayor = 0x10;     // free for offers from bigger clubs
+    static constexpr uint8_t kClausulaFijada = 0x20;     // the release clause is shown and binding
+    static constexpr uint8_t kBitsClausulas = 0x3F;      // bits 0..5: the clauses a contract carries
+    static constexpr uint8_t kBitsConservados = 0xC0;    // bits 6, 7: kept by clearing, not streamed
+    static constexpr int kMaxAnos = 15;                  // length and years left fit in four bits on disk
 
     uint16_t m_nEquipo = 0;           // team that owns the contract; 0 none
+    uint16_t m_nGolesTemporada = 0;   // goals counted for the goal bonus
     float m_fClausula = 0.0f;         // release clause, pesetas
-    float m_fSueldo = 0.0f;           // yearly salary, pesetas
+    float m_fSueldo = 0.0f;           // yearly wage, pesetas
     float m_fPrimaGol = 0.0f;         // bonus per goal, pesetas
-    float m_fPrimaCopa1 = 0.0f;       // first cup bonus, pesetas
-    float m_fPrimaCopa2 = 0.0f;       // second cup bonus, pesetas
-    uint8_t m_nAnos = 0;              // years
-    uint8_t m_nAnosRestantes = 0;     // years left
-    uint8_t m_nPartidosRenovacion = 0;  // league matches after which it is extended; 0 none
-    uint8_t m_nContadorRenovacion = 0;  // league matches counted towards that
-    uint8_t m_nGolesTemporada = 0;    // goals of the season
-    uint8_t m_nContadorTemporada1 = 0;  // season counters cleared at each season change
+    float m_fPrimaCopa1 = 0.0f;       // domestic cup bonus, pesetas
+    float m_fPrimaCopa2 = 0.0f;       // European cup bonus, pesetas
+    float m_fPrimaTitulo = 0.0f;      // promotion or championship bonus, pesetas
+    float m_fPrimaObjetivo = 0.0f;    // bonus for reaching the season objective, pesetas
+    uint8_t m_nAnos = 0;              // length in years, 0..15 (255: a pool player's open contract)
+    uint8_t m_nAnosRestantes = 0;     // years left; below 2 is the last year
+    uint8_t m_nPartidosRenovacion = 0;  // matches after which it renews itself; 0 none
+    uint8_t m_nContadorRenovacion = 0;  // matches counted towards that
+    uint8_t m_nContadorTemporada1 = 0;  // season counters cleared at each season change (memory only)
     uint8_t m_nContadorTemporada2 = 0;
-    uint8_t m_nFlags = 0;             // bit 5: release clause fixed
+    uint8_t m_nFlags = 0;             // clause flags (bits above)
 
-    void Limpiar() { *this = CContrato(); }
+    // Every field 0 except clause-flag bits 6 and 7.
+    void Limpiar()
+    {
+        const uint8_t conservar = static_cast<uint8_t>(m_nFlags & kBitsConservados);
+        *this = CContrato();
+        m_nFlags = conservar;
+    }
 
     // A fresh contract for a player with a club (contrato.cpp): its length by
     // age (one draw below 100), the clauses by rating (`codigo` is the
@@ -30,9 +58,29 @@ struct CContrato {
     // release clause and the yearly wage by the club's level (a pool team
     // of id 9900 or more takes the level of the rating).
     void Crear(uint32_t equipo, int nivel, int pais, int media, int edad, int codigo);
+    // The terms of an offer: team, the seven amounts, length and years left =
+    // the offered years, its renewal, matches played and goals 0, clause bits
+    // 0..5 (bits 6 and 7 unchanged).
+    void DesdeOferta(const COfertaJugador& oferta);
+    // How attractive offered terms are against this (the present) contract:
+    // `nivelActual` is the level code of the player's club, `sueldoPedido` the
+    // wage he asks, `nivelOferta` the level code of the offering club.
+    float Valorar(int nivelActual, float sueldoPedido, int nivelOferta, const COfertaJugador& oferta) const;
     // "n años con una ficha anual de ..." and, with a fixed clause, the
     // release clause, into a 256-byte buffer; returns the buffer.
     char* Texto(char* buffer) const;
+
+    // The stream form above. A short read or write throws the stream's
+    // integer (the owning record catches it); a failed read leaves the
+    // contract unchanged. Reading keeps flag bits 6 and 7.
+    void Escribir(CNXOutputStream& f) const;
+    void Leer(CNXInputStream& f);
+    // The team alone and the rest alone (the online data classes send them
+    // apart): EscribirEquipo + EscribirTerminos is the whole stream.
+    void EscribirEquipo(CNXOutputStream& f) const;
+    void EscribirTerminos(CNXOutputStream& f) const;
+    void LeerEquipo(CNXInputStream& f);
+    void LeerTerminos(CNXInputStream& f);
 };
 
 // Contracts made in these countries (12 and 22) carry a release clause.
@@ -41,3 +89,5 @@ bool PaisConClausula(int pais);
 // level (capped at 9), the player's four-skill mean and his age.
 float CalcularSalarioAnual(int nivel, int media, int edad);
 float CalcularClausulaRescision(int nivel, int media, int edad);
+// The highest release clause a player accepts from a club of that level.
+float CalcularClausulaMaxima(int nivel, int media, int edad);

@@ -29,6 +29,7 @@
 #include "core/lesion.h"
 #include "core/ofertaclub.h"
 #include "core/ofertajugador.h"
+#include "core/peticioncesion.h"
 #include "platform/lienzo/lista.h"
 
 class CEquipo;
@@ -112,7 +113,9 @@ public:
     CEstadisticasJugador m_Estadisticas;  // season counters c0..c16
     CLesion m_Lesion;
     CContrato m_Contrato;
-    CCesion* m_pCesion = nullptr;      // owned loan record, or none
+    CCesion* m_pCesion = nullptr;      // owned agreed next contract (CContratoFirmado), or none
+    CPeticionCesion m_PeticionCesion;  // a club's request to take him on loan
+    uint8_t m_nDuracionCesion = 0;     // remaining length of a loan in progress
     CLista<COfertaJugador> m_aOfertasJugador;  // offers to him, sorted by team
     CLista<COfertaClub> m_aOfertasClub;        // offers to his club for him, sorted by team
     uint16_t m_nEquipoProximo = 0;     // team he joins next season; 0 none
@@ -304,6 +307,15 @@ public:
     COfertaClub* BuscarOfertaClub(uint32_t equipo);
     void QuitarOfertasJugador(uint32_t equipo);
     void QuitarOfertasClub(uint32_t equipo);
+
+    // ---- Agreed next contract (jugadorofertas.cpp) ----
+    // The agreed contract's terms replace the contract (years left = its
+    // length) and the agreed contract is deleted; nothing without one.
+    void AplicarCesion();
+    // Stores a new agreed contract (owned from now on; a previous one is
+    // deleted) and clears the present contract's matches for renewal.
+    void SetCesion(CContratoFirmado* cesion);
+    void BorrarCesion();
 
     // ---- Lists and next season (jugadorofertas.cpp) ----
     // Puts him on (takes him off) the transfer list or the loan list, once.

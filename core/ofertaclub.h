@@ -1,6 +1,12 @@
 // COfertaClub: an offer to a player's club: fee and exchange players.
+//
+// Stream form (little-endian): u16 team; f32 amount; u8 flags; u16 exchange
+// player 1; u16 exchange player 2; u8 check counter.
 #pragma once
 #include <cstdint>
+
+class CNXInputStream;
+class CNXOutputStream;
 
 class COfertaClub {
 public:
@@ -22,4 +28,9 @@ public:
     {
         return m_fImporte != otra.m_fImporte || m_nJugador1 != otra.m_nJugador1 || m_nJugador2 != otra.m_nJugador2;
     }
+
+    // The stream form above; a short read or write throws the stream's
+    // integer and a failed read leaves the entry unchanged.
+    void Escribir(CNXOutputStream& f) const;
+    void Leer(CNXInputStream& f);
 };

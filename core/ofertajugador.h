@@ -1,8 +1,14 @@
 // COfertaJugador: contract terms offered to a player.
+//
+// Stream form (little-endian): u16 team; seven f32 amounts in the order
+// below; u8 years; u8 matches for renewal; u8 clause flags bits 0..6; u8
+// first status; u8 second status.
 #pragma once
 #include <cstdint>
 
 struct CContrato;
+class CNXInputStream;
+class CNXOutputStream;
 
 class COfertaJugador {
 public:
@@ -38,6 +44,12 @@ public:
     bool Distinta(const COfertaJugador& otra) const;
     // The terms as text, worded as CContrato::Texto; returns the buffer.
     char* TextoContrato(char* buffer) const;
+
+    // The stream form above; a short read or write throws the stream's
+    // integer and a failed read leaves the entry unchanged. Reading keeps
+    // clause bit 7.
+    void Escribir(CNXOutputStream& f) const;
+    void Leer(CNXInputStream& f);
 
     // Clears the entry: team, amounts and years 0, clause flags keep only
     // bit 7, first status 9, second status 0.

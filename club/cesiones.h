@@ -1,0 +1,26 @@
+// Loans: a club lends a player to another club, brings him back, prices the
+// loan and (a computer-run club) answers a loan request.
+#pragma once
+#include <cstdint>
+
+class CEquipo;
+class CJugador;
+
+// The player is one of the club's players out on loan.
+bool EstaCedido(const CEquipo& equipo, uint32_t idJugador);
+// Lends a squad player to the receiving team for the length he was asked for:
+// he leaves the squad and the lists, the loan fee (none inside the English
+// league) goes from the receiving club to the lender, the managers'
+// confidence changes, and he joins the receiving squad with a shirt number
+// (notice 1037 there). Nothing when he is not in the lender's squad.
+void Ceder(CEquipo& equipo, uint32_t idJugador, uint32_t idReceptor);
+// Every loaned-out entry of the player: he leaves the team he plays for and
+// joins this squad again; the entry goes.
+void RecuperarCedido(CEquipo& equipo, uint32_t idJugador);
+// The loan fee, pesetas: the club's valuation of the player divided by half
+// his rating (0 for a player whose rating is below 2).
+float PrecioCesion(const CEquipo& equipo, const CJugador* jugador);
+// A computer-run holding club answers the player's loan request: accepted
+// after 8 matches of the season for a fit player of 21 or less who played
+// under a quarter of them; refused otherwise. Nothing for a human club.
+void ResponderCesion(CEquipo& equipo, CJugador* jugador);

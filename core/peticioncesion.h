@@ -1,0 +1,33 @@
+// CPeticionCesion: a club's request to take a player on loan, kept in the
+// player record until it is answered and carried out.
+//
+// Stream form (little-endian): u16 requesting team id; when it is not 0, u8
+// requested length and u8 flags follow.
+#pragma once
+#include <cstdint>
+
+class CNXInputStream;
+class CNXOutputStream;
+
+struct CPeticionCesion {
+    static constexpr uint8_t kContestada = 0x01;  // the holding club has answered
+    static constexpr uint8_t kVigente = 0x02;     // the request still stands
+    static constexpr uint8_t kAceptada = 0x04;    // the holding club agreed
+    static constexpr uint8_t kAFilial = 0x08;     // he goes to the requesting club's affiliate
+
+    uint16_t m_nEquipo = 0;    // requesting team, 0 = no request
+    uint8_t m_nDuracion = 0;   // requested length (weeks 4..12, or 255 outside the English league)
+    uint8_t m_nFlags = 0;      // bits above
+
+    bool Existe() const { return m_nEquipo != 0; }
+    uint32_t GetEquipo() const { return m_nEquipo; }
+    // The chance, in percent, that the request goes ahead: always 100.
+    int GetProbabilidad() const { return 100; }
+    void Limpiar() { *this = CPeticionCesion(); }
+
+    // The stream form above; reading a zero team clears length and flags. A
+    // short read or write throws the stream's integer and a failed read leaves
+    // the request unchanged.
+    void Escribir(CNXOutputStream& f) const;
+    void Leer(CNXInputStream& f);
+};
