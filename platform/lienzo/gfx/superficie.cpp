@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
+
+#include "platform/lienzo/escritorbinario.h"
+#include "platform/lienzo/gfx/gif.h"
 
 namespace {
 
@@ -150,4 +154,58 @@ void CGFXSurface::Mezclar(int x, int y, uint32_t color, int a)
     const uint32_t b = mezcla(d & 0xFF, color & 0xFF);
     const uint32_t al = mezcla((d >> 24) & 0xFF, 255);
     d = (al << 24) | (r << 16) | (g << 8) | b;
+}
+
+bool CGFXSurface::Convert(const CGFXSurface& origen, int modo)
+{
+    if (modo != kConvertirPaleta || origen.IsEmpty() || m_nBits != 8 || m_aPaleta.empty() || &origen == this)
+        return false;
+    // Pictures hold few colours: each one is fitted once.
+    std::unordered_map<uint32_t, uint8_t> ajustados;
+    auto masCercano = [&](uint32_t color) {
+        const auto hallado = ajustados.find(color);
+        if (hallado != ajustados.end())
+            return hallado->second;
+        const int r = static_cast<int>((color >> 16) & 0xFF), g = static_cast<int>((color >> 8) & 0xFF),
+                  b = static_cast<int>(color & 0xFF);
+        int mejor = 0;
+        int distanciaMejor = 0x7FFFFFFF;
+        for (int i = 0; i < static_cast<int>(m_aPaleta.size()); ++i) {
+            const CColor& p = m_aPaleta[static_cast<size_t>(i)];
+            const int dr = r - p.R(), dg = g - p.G(), db = b - p.B();
+            const int d = dr * dr + dg * dg + db * db;
+            if (d < distanciaMejor) {
+                distanciaMejor = d;
+                mejor = i;
+            }
+        }
+        const uint8_t indice = static_cast<uint8_t>(mejor);
+        ajustados.emplace(color, indice);
+        return indice;
+    };
+    const int ancho = std::min(m_nAncho, origen.m_nAncho);
+    const int alto = std::min(m_nAlto, origen.m_nAlto);
+    for (int y = 0; y < alto; ++y) {
+        uint8_t* fila = Fila8(y);
+        for (int x = 0; x < ancho; ++x)
+            fila[x] = masCercano(origen.ColorVisible(x, y) & 0xFFFFFF);
+    }
+    return true;
+}
+
+bool CGFXSurface::SaveGIF(const char* ruta) const
+{
+    if (IsEmpty() || m_nBits != 8 || !ruta)
+        return false;
+    CColor paleta[256];
+    for (int i = 0; i < 256; ++i)
+        paleta[i] = m_aPaleta.empty() ? CColor(i, i, i) : m_aPaleta[static_cast<size_t>(i)];
+    CNXWriteBinaryFile f;
+    if (!f.Open(ruta))
+        return false;
+    // A failed write sets the stream's error, and Close then leaves the old
+    // file in place (the picture's size always lies within what GIF allows).
+    const bool escrito = EscribirGIF(f, Fila8(0), m_nAncho, m_nAlto, m_nPaso, paleta);
+    const bool cerrado = f.Close();
+    return escrito && cerrado;
 }

@@ -148,6 +148,23 @@ public:
     // pixels were written through Lock).
     void RevisarAlfa();
 
+    // ---- conversion and saving ---------------------------------------------
+    // Mode of Convert that fits colours to this picture's palette.
+    static constexpr int kConvertirPaleta = 4;
+    // Converts `origen` (any depth; transparency is ignored) into this 8-bit
+    // picture, over their common part from (0, 0): with mode 4 each pixel
+    // becomes the index of the nearest entry of this picture's palette
+    // (squared distance over red, green and blue; the lowest index among
+    // equals). False, nothing changed, for another mode, an empty source, or
+    // when this is not an 8-bit picture with a palette.
+    bool Convert(const CGFXSurface& origen, int modo);
+    // Writes an 8-bit picture as a GIF file (its palette, or the grey ramp when
+    // it has none) at a program path, through the path resolver. The file is
+    // written under a temporary name and renamed over the old one only when
+    // complete. False for an empty or 32-bit picture, a refused path or a
+    // failed write (the old file, if any, then stays).
+    bool SaveGIF(const char* ruta) const;
+
 private:
     // Rows: the storage is whole 32-bit words, the row pitch a multiple of 4
     // bytes; 8-bit rows are read as bytes of those words.
