@@ -1,11 +1,14 @@
-// CContrato, COfertaJugador, COfertaClub: the price of a new contract (yearly
-// wage, release clause), the fresh contract of a player, offer terms built
-// from it and compared, and their one-line description.
+// CContrato, COfertaJugador, COfertaClub, CContratoFirmado: the price of a new
+// contract (yearly wage, release clause, the highest clause a player
+// accepts), the fresh contract of a player, offer terms built from it,
+// compared and valued, the agreed contract built from them, and their
+// one-line description. The streams are in contratoflujo.cpp.
 #include "core/contrato.h"
 
 #include <cmath>
 #include <cstdio>
 
+#include "core/cesion.h"
 #include "core/dinero.h"
 #include "core/equipo.h"
 #include "core/formato.h"
@@ -18,15 +21,38 @@ namespace {
 
 constexpr float kMillon = 1000000.0f;
 constexpr uint32_t kPrimeraBolsa = 9900;
-constexpr uint8_t kBitsClausula = 0x3F;  // bits 0..5: the clauses a contract carries
-constexpr uint8_t kLibreDescenso = 0x01;
-constexpr uint8_t kCasaCoche = 0x02;
+constexpr uint8_t kBitsClausula = CContrato::kBitsClausulas;
+constexpr uint8_t kLibreDescenso = CContrato::kLibreDescenso;
+constexpr uint8_t kCasaCoche = CContrato::kCasaCoche;
+constexpr uint8_t kBitSegundaLista = 0x40;  // offer clause bit 6: he joins the second list
+constexpr uint8_t kBit7 = 0x80;
 constexpr int kCodigoDelantero = 9;
+constexpr int kNivelTope = 10;  // level + 1 is held at 10 by the formulas
 
 int Acotar(int v, int minimo, int maximo)
 {
     return v < minimo ? minimo : (v > maximo ? maximo : v);
 }
+
+// The reference rating of a level: 87 for level 0 down to 50 for level 9
+// and beyond (a = level + 1 held within 1..10).
+int MediaReferencia(int a)
+{
+    return (870 - 87 * a) / 9 - (50 - 50 * a) / 9;
+}
+
+int NivelMas1(int nivel)
+{
+    return Acotar(nivel + 1, 1, kNivelTope);
+}
+
+// A ratio whose divisor may be 0 (a contract or an asked wage of nothing):
+// such a factor counts as neutral instead of dividing by zero.
+double Cociente(double a, double b)
+{
+    return b > 0.0 ? a / b : 1.0;
+}
+
 
 char* Describir(char* buffer, int anos, float sueldo, bool conClausula, float clausula)
 {
@@ -72,15 +98,26 @@ float CalcularSalarioAnual(int nivel, int media, int edad)
 
 float CalcularClausulaRescision(int nivel, int media, int edad)
 {
-    const int a = nivel + 1 < 10 ? (nivel + 1 < 1 ? 1 : nivel + 1) : 10;
+    const int a = NivelMas1(nivel);
     const int r = media > 50 ? media : 50;
     const double x = (r - 50) * 0.02;
     const int t = Acotar(edad, 15, 33);
-    const int referencia = (870 - 87 * a) / 9 - (50 - 50 * a) / 9;
+    const int referencia = MediaReferencia(a);
     const double mA = (referencia - 50) * 0.02 * (t - 15) * 0.85 + 3.0;
     const double mB = 75.0 * x * x * (35 - t) + 1.0;
     const int d = static_cast<int>(mA * mB);
     return d > 1 ? static_cast<float>(d) * kMillon : kMillon;
+}
+
+float CalcularClausulaMaxima(int nivel, int media, int edad)
+{
+    const int a = NivelMas1(nivel);
+    const int r = media > 50 ? media : 50;
+    const int t = Acotar(edad, 15, 33);
+    const int referencia = MediaReferencia(a);
+    const float g = static_cast<float>(referencia) / (0.95f * static_cast<float>(r));
+    const float v = 2.0f * g * g * g * CalcularClausulaRescision(nivel, referencia, t);
+    return v < kMillon ? kMillon : v;
 }
 
 void CContrato::Crear(uint32_t equipo, int nivel, int pais, int media, int edad, int codigo)
@@ -126,6 +163,63 @@ void CContrato::Crear(uint32_t equipo, int nivel, int pais, int media, int edad,
     m_fSueldo = CalcularSalarioAnual(nivelFormulas, media, edad);
 }
 
+void CContrato::DesdeOferta(const COfertaJugador& o)
+{
+    m_nEquipo = o.m_nEquipo;
+    m_fClausula = o.m_fClausula;
+    m_fSueldo = o.m_fSueldo;
+    m_fPrimaGol = o.m_fPrimaGol;
+    m_fPrimaCopa1 = o.m_fPrimaCopa;
+    m_fPrimaCopa2 = o.m_fPrimaEuropa;
+    m_fPrimaTitulo = o.m_fPrimaTitulo;
+    m_fPrimaObjetivo = o.m_fPrimaObjetivo;
+    m_nAnos = o.m_nAnos;
+    m_nAnosRestantes = o.m_nAnos;
+    m_nPartidosRenovacion = o.m_nPartidosRenovacion;
+    m_nContadorRenovacion = 0;
+    m_nGolesTemporada = 0;
+    m_nFlags = static_cast<uint8_t>((m_nFlags & kBitsConservados) | (o.m_nClausulas & kBitsClausula));
+}
+
+float CContrato::Valorar(int nivelActual, float sueldoPedido, int nivelOferta, const COfertaJugador& o) const
+{
+    const int q = nivelOferta;
+    const double a1 = NivelMas1(nivelActual);
+    const double f = NivelMas1(q);
+    double e = o.m_fSueldo;
+    // The bonuses count by what the offering club can win.
+    auto sumar = [&e](float importe, double factor) {
+        if (importe >= kMillon)
+            e += importe * factor;
+    };
+    sumar(o.m_fPrimaGol, 15.0);
+    if (q == 0)
+        sumar(o.m_fPrimaCopa, 0.4);
+    else if (q >= 3)
+        sumar(o.m_fPrimaCopa, 0.2);
+    if (q >= 1)
+        sumar(o.m_fPrimaTitulo, 0.2);
+    if (q == 1 || q == 4 || q == 7 || q == 10)
+        sumar(o.m_fPrimaEuropa, 0.2);
+    sumar(o.m_fPrimaObjetivo, 0.4);
+    if (o.m_nClausulas & kCasaCoche)
+        e += (80.0 - 5.0 * f) * kMillon;
+    double v = Cociente(e, m_fSueldo) * (a1 / f) * Cociente(e, sueldoPedido);
+    const int n = o.m_nAnos;
+    if (n > 0)
+        v += v * (n - (2 * n - 9) * (n / 5)) * 0.1;
+    const uint8_t c = o.m_nClausulas;
+    if ((q == 3 || q == 6 || q == 9 || q == 12) && !(c & kLibreDescenso))
+        v *= 0.8;
+    if ((q == 4 || q == 7 || q == 10 || q == 13) && (c & kLibreSinTitulo) && nivelActual > q)
+        v *= 1.2;
+    if ((q == 2 || q == 3) && !(c & kLibreSinEuropa) && nivelActual >= 1)
+        v *= 0.8;
+    if (q > 3 && (c & kLibreClubMayor))
+        v *= 2.0;
+    return static_cast<float>(v);
+}
+
 char* CContrato::Texto(char* buffer) const
 {
     return Describir(buffer, m_nAnos, m_fSueldo, (m_nFlags & kClausulaFijada) != 0, m_fClausula);
@@ -147,11 +241,11 @@ void COfertaJugador::CopiarContrato(const CContrato& c)
     m_fPrimaGol = c.m_fPrimaGol;
     m_fPrimaCopa = c.m_fPrimaCopa1;
     m_fPrimaEuropa = c.m_fPrimaCopa2;
-    m_fPrimaTitulo = 0.0f;
-    m_fPrimaObjetivo = 0.0f;
+    m_fPrimaTitulo = c.m_fPrimaTitulo;
+    m_fPrimaObjetivo = c.m_fPrimaObjetivo;
     m_nAnos = c.m_nAnos;
     m_nPartidosRenovacion = c.m_nPartidosRenovacion;
-    m_nClausulas = static_cast<uint8_t>((m_nClausulas & 0x80) | (c.m_nFlags & kBitsClausula));
+    m_nClausulas = static_cast<uint8_t>((m_nClausulas & kBit7) | (c.m_nFlags & kBitsClausula));
     m_nEstado = kEstadoInicial;
 }
 
@@ -177,4 +271,33 @@ void COfertaClub::Iniciar(uint32_t equipo, float importe, uint32_t jugador1, uin
     m_nJugador2 = jugador2;
     m_nFlags = kActiva;
     m_nComprobaciones = 0;
+}
+
+void CContratoFirmado::IniciarDesdeOferta(const COfertaJugador* oferta, const COfertaClub* ofertaClub)
+{
+    if (oferta) {
+        DesdeOferta(*oferta);
+        m_bFlag1 = (oferta->m_nEstado & COfertaJugador::kNueva) ? 1 : 0;
+        m_bFlag2 = (oferta->m_nClausulas & kBitSegundaLista) ? 1 : 0;
+    } else {
+        Limpiar();
+        m_bFlag1 = 0;
+        m_bFlag2 = 0;
+    }
+    m_fTraspaso = ofertaClub ? ofertaClub->m_fImporte : 0.0f;
+    m_nJugador1 = ofertaClub ? ofertaClub->m_nJugador1 : 0;
+    m_nJugador2 = ofertaClub ? ofertaClub->m_nJugador2 : 0;
+}
+
+void CContratoFirmado::IniciarDesdeContrato(const CContrato* contrato, const COfertaClub* ofertaClub)
+{
+    if (contrato)
+        static_cast<CContrato&>(*this) = *contrato;
+    else
+        Limpiar();
+    m_bFlag1 = 1;
+    m_bFlag2 = 0;
+    m_fTraspaso = ofertaClub ? ofertaClub->m_fImporte : 0.0f;
+    m_nJugador1 = ofertaClub ? ofertaClub->m_nJugador1 : 0;
+    m_nJugador2 = ofertaClub ? ofertaClub->m_nJugador2 : 0;
 }

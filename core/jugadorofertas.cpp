@@ -1,5 +1,5 @@
-// CJugador: the two lists of offers he receives, the transfer and loan lists,
-// and the team he joins next season.
+// CJugador: the two lists of offers he receives, his agreed next contract,
+// the transfer and loan lists, and the team he joins next season.
 #include "core/aviso.h"
 #include "core/contexto.h"
 #include "core/contextopasos.h"
@@ -131,6 +131,29 @@ void CJugador::QuitarOfertasJugador(uint32_t equipo)
 void CJugador::QuitarOfertasClub(uint32_t equipo)
 {
     QuitarEquipo(m_aOfertasClub, equipo);
+}
+
+void CJugador::AplicarCesion()
+{
+    if (!m_pCesion)
+        return;
+    m_Contrato = static_cast<const CContrato&>(*m_pCesion);
+    m_Contrato.m_nAnosRestantes = m_Contrato.m_nAnos;
+    BorrarCesion();
+}
+
+void CJugador::SetCesion(CContratoFirmado* cesion)
+{
+    m_Contrato.m_nPartidosRenovacion = 0;
+    if (cesion != m_pCesion)
+        delete m_pCesion;
+    m_pCesion = cesion;
+}
+
+void CJugador::BorrarCesion()
+{
+    delete m_pCesion;
+    m_pCesion = nullptr;
 }
 
 void CJugador::SetTransferible(bool poner)

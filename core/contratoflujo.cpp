@@ -1,0 +1,177 @@
+// The streams of the contract, the two offer records and the agreed contract.
+// Each reads into a copy and takes it over only when every field arrived, so
+// a short stream (the stream's integer is thrown to the owning record) leaves
+// the record as it was.
+#include <initializer_list>
+
+#include "core/cesion.h"
+#include "core/contrato.h"
+#include "core/ofertaclub.h"
+#include "core/ofertajugador.h"
+#include "platform/lienzo/flujo.h"
+
+namespace {
+
+constexpr uint8_t kNibble = 0x0F;
+constexpr uint8_t kBitsOferta = 0x7F;  // offer clause bits 0..6 go on the stream; bit 7 stays in memory
+
+uint8_t Nibbles(uint8_t bajo, uint8_t alto)
+{
+    return static_cast<uint8_t>((bajo & kNibble) | ((alto & kNibble) << 4));
+}
+
+void EscribirImportes(CNXOutputStream& f, std::initializer_list<float> importes)
+{
+    for (float v : importes)
+        f.WriteOrThrow(v);
+}
+
+void LeerImportes(CNXInputStream& f, std::initializer_list<float*> importes)
+{
+    for (float* v : importes)
+        f.ReadOrThrow(*v);
+}
+
+}  // namespace
+
+void CContrato::EscribirEquipo(CNXOutputStream& f) const
+{
+    f.WriteOrThrow(m_nEquipo);
+}
+
+void CContrato::EscribirTerminos(CNXOutputStream& f) const
+{
+    EscribirImportes(f, {m_fClausula, m_fSueldo, m_fPrimaGol, m_fPrimaCopa1, m_fPrimaCopa2, m_fPrimaTitulo,
+                         m_fPrimaObjetivo});
+    if (m_fPrimaGol > 0.0f)
+        f.WriteOrThrow(m_nGolesTemporada);
+    f.WriteOrThrow(m_nPartidosRenovacion);
+    if (m_nPartidosRenovacion != 0)
+        f.WriteOrThrow(m_nContadorRenovacion);
+    f.WriteOrThrow(Nibbles(m_nAnos, m_nAnosRestantes));
+    f.WriteOrThrow(static_cast<uint8_t>(m_nFlags & kBitsClausulas));
+}
+
+void CContrato::Escribir(CNXOutputStream& f) const
+{
+    EscribirEquipo(f);
+    EscribirTerminos(f);
+}
+
+void CContrato::LeerEquipo(CNXInputStream& f)
+{
+    f.ReadOrThrow(m_nEquipo);
+}
+
+void CContrato::LeerTerminos(CNXInputStream& f)
+{
+    CContrato c = *this;
+    LeerImportes(f, {&c.m_fClausula, &c.m_fSueldo, &c.m_fPrimaGol, &c.m_fPrimaCopa1, &c.m_fPrimaCopa2,
+                     &c.m_fPrimaTitulo, &c.m_fPrimaObjetivo});
+    c.m_nGolesTemporada = 0;
+    if (c.m_fPrimaGol > 0.0f)
+        f.ReadOrThrow(c.m_nGolesTemporada);
+    f.ReadOrThrow(c.m_nPartidosRenovacion);
+    c.m_nContadorRenovacion = 0;
+    if (c.m_nPartidosRenovacion != 0)
+        f.ReadOrThrow(c.m_nContadorRenovacion);
+    uint8_t anos = 0;
+    f.ReadOrThrow(anos);
+    c.m_nAnos = static_cast<uint8_t>(anos & kNibble);
+    c.m_nAnosRestantes = static_cast<uint8_t>(anos >> 4);
+    uint8_t flags = 0;
+    f.ReadOrThrow(flags);
+    c.m_nFlags = static_cast<uint8_t>((m_nFlags & kBitsConservados) | (flags & kBitsClausulas));
+    *this = c;
+}
+
+void CContrato::Leer(CNXInputStream& f)
+{
+    CContrato c = *this;
+    c.LeerEquipo(f);
+    c.LeerTerminos(f);
+    *this = c;
+}
+
+void COfertaJugador::Escribir(CNXOutputStream& f) const
+{
+    f.WriteOrThrow(m_nEquipo);
+    EscribirImportes(f, {m_fClausula, m_fSueldo, m_fPrimaGol, m_fPrimaCopa, m_fPrimaEuropa, m_fPrimaTitulo,
+                         m_fPrimaObjetivo});
+    f.WriteOrThrow(m_nAnos);
+    f.WriteOrThrow(m_nPartidosRenovacion);
+    f.WriteOrThrow(static_cast<uint8_t>(m_nClausulas & kBitsOferta));
+    f.WriteOrThrow(m_nEstado);
+    f.WriteOrThrow(m_nEstado2);
+}
+
+void COfertaJugador::Leer(CNXInputStream& f)
+{
+    COfertaJugador o = *this;
+    f.ReadOrThrow(o.m_nEquipo);
+    LeerImportes(f, {&o.m_fClausula, &o.m_fSueldo, &o.m_fPrimaGol, &o.m_fPrimaCopa, &o.m_fPrimaEuropa,
+                     &o.m_fPrimaTitulo, &o.m_fPrimaObjetivo});
+    f.ReadOrThrow(o.m_nAnos);
+    f.ReadOrThrow(o.m_nPartidosRenovacion);
+    uint8_t clausulas = 0;
+    f.ReadOrThrow(clausulas);
+    o.m_nClausulas = static_cast<uint8_t>((m_nClausulas & ~kBitsOferta) | (clausulas & kBitsOferta));
+    f.ReadOrThrow(o.m_nEstado);
+    f.ReadOrThrow(o.m_nEstado2);
+    *this = o;
+}
+
+void COfertaClub::Escribir(CNXOutputStream& f) const
+{
+    f.WriteOrThrow(static_cast<uint16_t>(m_nEquipo));
+    f.WriteOrThrow(m_fImporte);
+    f.WriteOrThrow(m_nFlags);
+    f.WriteOrThrow(static_cast<uint16_t>(m_nJugador1));
+    f.WriteOrThrow(static_cast<uint16_t>(m_nJugador2));
+    f.WriteOrThrow(m_nComprobaciones);
+}
+
+void COfertaClub::Leer(CNXInputStream& f)
+{
+    uint16_t equipo = 0;
+    uint16_t jugador1 = 0;
+    uint16_t jugador2 = 0;
+    COfertaClub o = *this;
+    f.ReadOrThrow(equipo);
+    f.ReadOrThrow(o.m_fImporte);
+    f.ReadOrThrow(o.m_nFlags);
+    f.ReadOrThrow(jugador1);
+    f.ReadOrThrow(jugador2);
+    f.ReadOrThrow(o.m_nComprobaciones);
+    o.m_nEquipo = equipo;
+    o.m_nJugador1 = jugador1;
+    o.m_nJugador2 = jugador2;
+    *this = o;
+}
+
+void CContratoFirmado::Escribir(CNXOutputStream& f) const
+{
+    CContrato::Escribir(f);
+    f.WriteOrThrow(m_fTraspaso);
+    f.WriteOrThrow(static_cast<uint16_t>(m_nJugador1));
+    f.WriteOrThrow(static_cast<uint16_t>(m_nJugador2));
+    f.WriteOrThrow(Nibbles(m_bFlag1 ? 1 : 0, m_bFlag2 ? 1 : 0));
+}
+
+void CContratoFirmado::Leer(CNXInputStream& f)
+{
+    CContratoFirmado c = *this;
+    c.CContrato::Leer(f);
+    uint16_t jugador1 = 0;
+    uint16_t jugador2 = 0;
+    uint8_t flags = 0;
+    f.ReadOrThrow(c.m_fTraspaso);
+    f.ReadOrThrow(jugador1);
+    f.ReadOrThrow(jugador2);
+    f.ReadOrThrow(flags);
+    c.m_nJugador1 = jugador1;
+    c.m_nJugador2 = jugador2;
+    c.m_bFlag1 = (flags & kNibble) != 0 ? 1 : 0;
+    c.m_bFlag2 = (flags >> 4) != 0 ? 1 : 0;
+    *this = c;
+}
