@@ -18,7 +18,7 @@ void Ceder(CEquipo& equipo, uint32_t idJugador, uint32_t idReceptor);
 // joins this squad again; the entry goes.
 void RecuperarCedido(CEquipo& equipo, uint32_t idJugador);
 // The loan fee, pesetas: the club's valuation of the player divided by half
-// his rating (0 for a player whose rating is below 2).
+// his rating (integer; a rating below 2 leaves the valuation undivided).
 float PrecioCesion(const CEquipo& equipo, const CJugador* jugador);
 // A computer-run holding club answers the player's loan request: accepted
 // after 8 matches of the season for a fit player of 21 or less who played

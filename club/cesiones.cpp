@@ -1,0 +1,118 @@
+// Loans: a player lent to another club and brought back, the loan fee and a
+// computer club's answer to a loan request.
+#include "club/cesiones.h"
+
+#include "club/cajaequipo.h"
+#include "club/plantilla.h"
+#include "core/aviso.h"
+#include "core/contextopasos.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+
+namespace {
+
+constexpr uint8_t kPaisInglaterra = 30;   // loans inside the English league are free
+constexpr int kAvisoCedido = 1037;
+constexpr uint32_t kPartidosMinimos = 8;  // a club lends only after this many matches
+constexpr int kEdadMaximaCesion = 21;
+
+void CambiarPresupuesto(CEquipo& equipo, double delta)
+{
+    equipo.SetPresupuesto(equipo.m_dPresupuesto + delta);
+}
+
+}  // namespace
+
+bool EstaCedido(const CEquipo& equipo, uint32_t idJugador)
+{
+    for (uint32_t id : equipo.m_aCedidos)
+        if (id == idJugador)
+            return true;
+    return false;
+}
+
+void Ceder(CEquipo& equipo, uint32_t idJugador, uint32_t idReceptor)
+{
+    // Check first: a loan to a team that does not exist, or to the lender
+    // itself, would leave the player in no squad.
+    CEquipo* receptor = EquipoPorId(idReceptor);
+    if (!receptor || receptor == &equipo || !equipo.EnPlantilla(idJugador))
+        return;
+    CJugador* jugador = QuitarJugador(equipo, idJugador);
+    jugador->SetTransferible(false);
+    jugador->SetCedible(false);
+    equipo.m_aCedidos.Anadir(idJugador);
+    jugador->m_nDuracionCesion = jugador->m_PeticionCesion.m_nDuracion;
+    jugador->m_PeticionCesion.Limpiar();
+    const float precio = equipo.m_nPaisLiga == kPaisInglaterra ? 0.0f : PrecioCesion(equipo, jugador);
+    const uint16_t id = static_cast<uint16_t>(idJugador);
+    if (equipo.EsHumano()) {
+        CCajaEquipo caja(equipo);
+        if (precio > 0.0f) {
+            caja.AnotarVentaCesion(precio);
+            caja.SetUltimaVenta(id);
+        }
+        AjustarConfianzas(equipo, -3, 0);
+    } else if (precio > 0.0f) {
+        CambiarPresupuesto(equipo, precio);
+    }
+    if (receptor->EsHumano()) {
+        CCajaEquipo caja(*receptor);
+        if (precio > 0.0f) {
+            caja.AnotarFichaje(precio);
+            caja.SetUltimoFichaje(id);
+        }
+        AjustarConfianzas(*receptor, 5, 0);
+    } else if (precio > 0.0f) {
+        CambiarPresupuesto(*receptor, -static_cast<double>(precio));
+    }
+    AnadirJugador(*receptor, jugador);
+    AsignarDorsal(*receptor, jugador);
+    CNXAviso aviso;
+    aviso.IniciarValores(kAvisoCedido, idJugador, 0);
+    receptor->EnviarAviso(aviso);
+}
+
+void RecuperarCedido(CEquipo& equipo, uint32_t idJugador)
+{
+    for (int i = equipo.m_aCedidos.GetNum() - 1; i >= 0; --i) {
+        if (equipo.m_aCedidos[i] != idJugador)
+            continue;
+        equipo.m_aCedidos.RemoveAt(i);
+        CJugador* jugador = JugadorPorId(idJugador);
+        if (!jugador)
+            continue;
+        if (CEquipo* actual = EquipoPorId(jugador->m_nEquipo); actual && actual != &equipo)
+            QuitarJugador(*actual, idJugador);
+        jugador->m_nDuracionCesion = 0;
+        AnadirJugador(equipo, jugador);
+    }
+}
+
+float PrecioCesion(const CEquipo& equipo, const CJugador* jugador)
+{
+    if (!jugador)
+        return 0.0f;
+    // A rating below 2 would divide by nothing: the valuation itself is the fee.
+    const int divisor = jugador->MediaBasicas() / 2;
+    const float valor = equipo.ValorarJugador(jugador);
+    return divisor > 0 ? valor / static_cast<float>(divisor) : valor;
+}
+
+void ResponderCesion(CEquipo& equipo, CJugador* jugador)
+{
+    if (!jugador || equipo.EsHumano())
+        return;
+    const uint32_t partidos = equipo.m_nPartidos;
+    // The weeks he was out count as appearances: a player who missed the
+    // season injured is not sent away to play.
+    const uint32_t jugados = static_cast<uint32_t>(jugador->m_nPartidos) + jugador->m_nSemanasLesionado;
+    const bool acepta = partidos >= kPartidosMinimos && !jugador->EstaLesionado() &&
+                        jugador->GetEdad() <= kEdadMaximaCesion && jugados < partidos / 4;
+    uint8_t& flags = jugador->m_PeticionCesion.m_nFlags;
+    flags = static_cast<uint8_t>(flags | CPeticionCesion::kContestada);
+    if (acepta)
+        flags = static_cast<uint8_t>(flags | CPeticionCesion::kAceptada);
+    else
+        flags = static_cast<uint8_t>(flags & ~CPeticionCesion::kAceptada);
+}
