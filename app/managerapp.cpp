@@ -5,6 +5,7 @@
 
 #include "app/enlacejuego.h"
 #include "app/lanzador.h"
+#include "app/managers.h"
 #include "app/ventanaprincipal.h"
 #include "club/instalarclub.h"
 #include "club/noticias.h"
@@ -52,6 +53,7 @@ void InstalarEnlacesAplicacion()
     InstalarPasosEquipoPartido();
     InstalarClub();
     EnlaceClub().m_pBucleNavegacion = &BucleNavegacion;
+    EnlaceJuego().m_pCambioTemporadaManagers = &CambioTemporadaManagers;
     EnlaceJuego().m_pCrearNoticias = &CrearNoticias;
     EnlaceJuego().m_pDestruirNoticias = &DestruirNoticias;
 }

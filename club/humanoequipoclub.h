@@ -186,9 +186,13 @@ public:
     // After a match: with a contract in force the pending offers go; else the
     // chosen one is signed.
     void DecidirOfertasTelevisionSponsor(CEquipo& equipo) override;
-    // At the own stadium: the hoardings' per-match step, then their automatic
-    // management when the office's flag is set (not in a friendly game).
+    // Not in a friendly game: the manager's season records take the match;
+    // at the own stadium the hoardings' per-match step, then their automatic
+    // management when the office's flag is set.
     void RegistrarPartido(CEquipo& equipo, bool enCasa) override;
+    // The manager's records: with `temporada` his season block is reset and
+    // starts recording for this team, else his overall block is reset.
+    void IniciarRecordsManager(CEquipo& equipo, bool temporada) override;
     // The team whose manager runs this office (null when none).
     CEquipo* EquipoDeOficina() const;
 

@@ -187,9 +187,30 @@ void CHumanoEquipoClub::DecidirOfertasTelevisionSponsor(CEquipo& equipo)
 
 void CHumanoEquipoClub::RegistrarPartido(CEquipo& equipo, bool enCasa)
 {
-    if (!enCasa || Opcion(OPCION_AMISTOSO) || !m_pVallas)
+    if (Opcion(OPCION_AMISTOSO))
+        return;
+    if (CManager* manager = equipo.GetManager())
+        if (CEstadisticasManager* records = manager->GetRecordsTemporada())
+            records->ActualizarPartido(equipo);
+    if (!enCasa || !m_pVallas)
         return;
     m_pVallas->PartidoJugado(equipo);
     if (m_bVallasAutomaticas)
         GestionarVallas(equipo);
+}
+
+void CHumanoEquipoClub::IniciarRecordsManager(CEquipo& equipo, bool temporada)
+{
+    CManager* manager = equipo.GetManager();
+    if (!manager)
+        return;
+    if (!temporada) {
+        if (CEstadisticasManager* records = manager->GetRecordsTotales())
+            records->Iniciar();
+        return;
+    }
+    if (CEstadisticasManager* records = manager->GetRecordsTemporada()) {
+        records->Iniciar();
+        records->IniciarRegistro(equipo);
+    }
 }

@@ -8,6 +8,7 @@
 #include "club/estadioequipoclub.h"
 #include "club/humanoequipoclub.h"
 #include "club/instalarnoticias.h"
+#include "club/listamanagers.h"
 #include "club/vallas.h"
 #include "competitions/enlacepartido.h"
 #include "core/contexto.h"
@@ -30,6 +31,10 @@ void OficinaNueva(CEquipo* equipo, uint32_t indice)
 {
     if (equipo)
         PrepararOficinaClub(*equipo, indice);
+    // The manager took a club: his pending job offers go.
+    CListaManagers* managers = CContextoJuego::m_pListaManagers;
+    if (managers && indice < static_cast<uint32_t>(managers->GetNum()))
+        (*managers)[static_cast<int>(indice)].VaciarOfertas();
 }
 
 const CEstadioEquipoClub* Modular(const CEstadioEquipo* estadio)
@@ -171,4 +176,5 @@ void InstalarClub()
     partido.m_pModeloDesdeAforo = ModeloDesdeAforo;
     partido.m_pVallas = Vallas;
     InstalarNoticias();
+    InstalarManagers();
 }

@@ -1,15 +1,7 @@
-// A score pair of the manager records and the rules by which a new result
-// replaces a standing biggest win or defeat.
+// The rules by which a new result replaces a standing biggest win or defeat
+// of the manager records.
 #pragma once
-#include <cstdint>
-#include <cstdlib>
-
-struct CMarcador {
-    uint8_t m_nLocal = 0;      // home goals, u8 on disk
-    uint8_t m_nVisitante = 0;  // away goals, u8 on disk
-
-    int Diferencia() const { return std::abs(static_cast<int>(m_nLocal) - static_cast<int>(m_nVisitante)); }
-};
+#include "core/marcador.h"
 
 // Which of the four result records a match is a candidate for, seen from the
 // team: at home or away, won or lost. A draw is none.

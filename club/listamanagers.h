@@ -1,0 +1,25 @@
+// The club model's side of the human managers: the steps it installs for the
+// database records (a finished job into the history, job offers lapsing or
+// made when a coach is hired or under threat, a manager's difficulty).
+#pragma once
+#include <cstdint>
+
+class CEquipo;
+
+// Installs the managers' steps into the club hooks.
+void InstalarManagers();
+
+// The team hired a coach: its pending offers to human managers in the states
+// 0 to 2 lapse (state 6).
+void OfertasTrabajoCubiertas(CEquipo* equipo);
+// A computer club whose coach is under threat offers its post: every human
+// manager with fewer than 8 offers whose coach record has a club and more
+// than 15 matches in charge gets an offer scored for him (spread 10); only a
+// score of 71 to 74 keeps it (state 1, dated today) and his club hears of it
+// (notice 1524).
+void OfrecerPuesto(CEquipo* equipo);
+// The coach record of a team's human manager was dismissed: his season goes
+// into his history as a dismissal.
+void AnotarHistorial(CEquipo* equipo);
+// The difficulty (0..3) of manager i; 1 (normal) for none.
+int DificultadManager(uint32_t indice);

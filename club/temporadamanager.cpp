@@ -1,0 +1,100 @@
+// A season of a manager's history filled from his club and the competitions
+// it entered.
+#include "core/temporadamanager.h"
+
+#include <algorithm>
+#include <new>
+
+#include "competitions/competicion.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/manager.h"
+#include "platform/lienzo/excepcion.h"
+
+namespace {
+
+uint8_t Byte(int v)
+{
+    return static_cast<uint8_t>(std::clamp(v, 0, 0xFF));
+}
+
+uint16_t Palabra(int v)
+{
+    return static_cast<uint16_t>(std::clamp(v, 0, 0xFFFF));
+}
+
+}  // namespace
+
+void CCompeticionTemporada::Anotar(CCompeticion* competicion, uint32_t equipo)
+{
+    *this = CCompeticionTemporada();
+    if (!competicion)
+        return;
+    m_nCompeticion = static_cast<uint16_t>(competicion->GetId());
+    if (!competicion->EsParticipante(equipo))
+        return;
+    m_nParticipacion = competicion->GetCampeon() == equipo ? 2 : 1;
+    m_nJugados = Byte(competicion->GetPartidosJugados(equipo));
+    m_nGanados = Byte(competicion->GetPartidosGanados(equipo));
+    m_nEmpatados = Byte(competicion->GetPartidosEmpatados(equipo));
+    m_nNivelObjetivo = Byte(competicion->GetNivelObjetivo(equipo));
+    m_nGolesFavor = Palabra(competicion->GetGolesFavor(equipo));
+    m_nGolesContra = Palabra(competicion->GetGolesContra(equipo));
+}
+
+void CTemporadaManager::Anotar(const CManager& manager)
+{
+    CEquipo* equipo = manager.GetEquipo();
+    if (!equipo)
+        return;
+    int ano = CContextoJuego::m_pFechaActual ? CContextoJuego::m_pFechaActual->GetYear() : 0;
+    m_nEquipo = static_cast<uint16_t>(equipo->m_nId);
+    m_nCompeticion = static_cast<uint16_t>(equipo->m_nCompeticion);
+    m_nNivel = Byte(static_cast<int>(equipo->m_nNivel));
+    m_nPosicionLiga = Byte(equipo->GetPosicionLiga());
+    m_bObjetivo = equipo->m_pOficina && equipo->ObjetivoCumplido() ? 1 : 0;
+    m_nConfianzaDirectiva = static_cast<uint16_t>(manager.m_nConfianzaDirectiva);
+    m_nConfianzaPublico = static_cast<uint16_t>(manager.m_nConfianzaPublico);
+    m_nConfianzaTercera = static_cast<uint16_t>(manager.m_nConfianzaTercera);
+    m_aBytes[0] = manager.m_aBytes[0];
+    m_aBytes[1] = manager.m_aBytes[1];
+    m_fCompras = manager.m_fCompras;
+    m_fVentas = manager.m_fVentas;
+    m_aCompeticiones.RemoveAll();
+    if (const CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones)
+        for (CCompeticion* c : lista->m_aCompeticiones) {
+            if (!c || !c->EsParticipante(equipo->m_nId))
+                continue;
+            const int i = PosicionCompeticion(static_cast<uint32_t>(c->GetId()) & 0xFFFF);
+            InsertarCompeticion(i)->Anotar(c, equipo->m_nId);
+            CNXDate primera;
+            c->GetPrimeraFecha(primera);
+            if (primera.EsValida() && primera.GetYear() < ano)
+                ano = primera.GetYear();
+        }
+    m_nAno = static_cast<uint16_t>(ano);
+}
+
+void CManager::AnotarTemporada()
+{
+    if (!GetEquipo())
+        return;
+    auto* t = new (std::nothrow) CTemporadaManager;
+    if (!t)
+        CGFXException::SinMemoria();
+    try {
+        t->Anotar(*this);
+        m_aTemporadas.Anadir(t);
+    } catch (...) {
+        delete t;
+        throw;
+    }
+}
+
+void CManager::AnotarDespido()
+{
+    const int antes = m_aTemporadas.GetNum();
+    AnotarTemporada();
+    if (m_aTemporadas.GetNum() > antes)
+        m_aTemporadas[antes]->m_bObjetivo = 0;
+}
