@@ -1,7 +1,7 @@
 // Tests of the sample world: the full world loads with every team id that the
 // competitions fix, every club's ground, the fixed venues, coaches and
-// squads of the right shape and spread levels; the small world is the same
-// byte for byte when written twice with one seed.
+// squads of the right shape and spread levels; the small world, pictures
+// included, is the same byte for byte when written twice with one seed.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -170,20 +170,37 @@ TEST_F(MundoPequenoCarga, CargaYEsReproducible)
     EXPECT_EQ(t.GetEquipo(401), nullptr) << "not in the small world";
     EXPECT_GT(t.GetNum(), 60);
     EXPECT_LT(t.GetNum(), 100);
-    // Written again with the same seed: the same bytes.
+    // Written again with the same seed: the same files with the same bytes,
+    // pictures and biographies included.
     const std::string otra = bd::NuevaCarpetaTemporal("klb-mundo-otra");
     SetCarpetaJuego(otra);
     COpcionesMundo opciones;
     opciones.m_bPequeno = true;
     ASSERT_TRUE(GenerarMundo(opciones));
+    auto contenido = [](const std::string& carpeta) {
+        std::map<std::string, std::string> ficheros;
+        for (const auto& f : std::filesystem::recursive_directory_iterator(carpeta)) {
+            if (!f.is_regular_file())
+                continue;
+            std::ifstream a(f.path(), std::ios::binary);
+            ficheros[std::filesystem::relative(f.path(), carpeta).generic_string()] =
+                std::string((std::istreambuf_iterator<char>(a)), std::istreambuf_iterator<char>());
+        }
+        return ficheros;
+    };
+    const std::map<std::string, std::string> x = contenido(bd::MundoPequeno());
+    const std::map<std::string, std::string> y = contenido(otra);
     for (const char* nombre : {"dbdat/eq00022.fdi", "dbdat/jug00022.fdi", "dbdat/ent00022.fdi", "dbdat/est00022.fdi",
-                               "tactics/predef.004"}) {
-        std::ifstream a(bd::MundoPequeno() + "/" + nombre, std::ios::binary);
-        std::ifstream b(otra + "/" + nombre, std::ios::binary);
-        const std::string x((std::istreambuf_iterator<char>(a)), std::istreambuf_iterator<char>());
-        const std::string y((std::istreambuf_iterator<char>(b)), std::istreambuf_iterator<char>());
-        EXPECT_FALSE(x.empty()) << nombre;
-        EXPECT_TRUE(x == y) << nombre;
+                               "tactics/predef.004", "dbdat/jug99022.fdi", "dbdat/miniesc/eq980004.bmp",
+                               "dbdat/nanoesc/eq980000.bmp", "dbdat/ridiesc/eq980303.bmp", "dbdat/banderas/ba960022.bmp",
+                               "dbdat/miniband/ba960030.bmp"})
+        EXPECT_FALSE(x.count(nombre) == 0 || x.at(nombre).empty()) << nombre;
+    EXPECT_GT(x.size(), 500u);
+    EXPECT_EQ(x.size(), y.size());
+    for (const auto& [nombre, bytes] : x) {
+        auto otro = y.find(nombre);
+        ASSERT_NE(otro, y.end()) << nombre;
+        EXPECT_TRUE(bytes == otro->second) << nombre;
     }
     std::error_code ec;
     std::filesystem::remove_all(otra, ec);

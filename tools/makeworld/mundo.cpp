@@ -21,6 +21,10 @@
 #include "platform/win/cadenas.h"
 #include "platform/win/ficheros.h"
 #include "tools/makeworld/azarmundo.h"
+#include "tools/makeworld/banderasmundo.h"
+#include "tools/makeworld/biografiasmundo.h"
+#include "tools/makeworld/escudosmundo.h"
+#include "tools/makeworld/fotosmundo.h"
 #include "tools/makeworld/idsmundo.h"
 #include "tools/makeworld/nombresmundo.h"
 #include "tools/makeworld/convocatoriasmundo.h"
@@ -122,7 +126,10 @@ EClase ClaseDePais(uint8_t pais)
 
 class CGeneradorMundo {
 public:
-    explicit CGeneradorMundo(const COpcionesMundo& o) : m_Azar(o.m_nSemilla * 0x2545F4914F6CDD1Dull + 1), m_bPequeno(o.m_bPequeno) {}
+    explicit CGeneradorMundo(const COpcionesMundo& o)
+        : m_Azar(o.m_nSemilla * 0x2545F4914F6CDD1Dull + 1), m_nSemilla(o.m_nSemilla), m_bPequeno(o.m_bPequeno)
+    {
+    }
 
     bool Generar(CResumenMundo* resumen);
 
@@ -135,8 +142,10 @@ private:
     void CrearPlantilla(EquipoMundo& e);
     CJugador* CrearJugador(const EquipoMundo& e, int demarcacion, int posicion, int hueco, int calidad);
     bool Escribir(CResumenMundo* resumen);
+    bool EscribirImagenes(CResumenMundo* resumen);
 
     CAzarMundo m_Azar;
+    uint32_t m_nSemilla;
     bool m_bPequeno;
     CNombresMundo m_Nombres;
     std::vector<EquipoMundo> m_aEquipos;
@@ -653,6 +662,8 @@ bool CGeneradorMundo::Escribir(CResumenMundo* resumen)
         return false;
     if (!EscribirTextosMundo() || !EscribirTacticasPredefinidas() || !EscribirFechasConvocatoriaMundo())
         return false;
+    if (!EscribirImagenes(resumen))
+        return false;
     if (resumen) {
         resumen->m_nEquipos = static_cast<int>(m_aEquipos.size());
         resumen->m_nJugadores = static_cast<int>(m_aJugadores.size());
@@ -660,6 +671,76 @@ bool CGeneradorMundo::Escribir(CResumenMundo* resumen)
         resumen->m_nEstadios = static_cast<int>(estadios.size());
     }
     return true;
+}
+
+// Pictures and biographies: every club's badges, the countries' flags, mini
+// photos of the players of the league countries' top divisions (photos of the
+// whole world would weigh some 60 MB; the game shows no photo when a file is
+// missing) and the biographies of each league country's best players.
+bool CGeneradorMundo::EscribirImagenes(CResumenMundo* resumen)
+{
+    std::vector<uint16_t> ids;
+    for (const EquipoMundo& e : m_aEquipos)
+        ids.push_back(e.id);
+    if (!EscribirEscudosMundo(m_nSemilla, ids) || !EscribirBanderasMundo(m_nSemilla, kNumPaisesMundo))
+        return false;
+
+    std::vector<SFotoMundo> fotos;
+    std::map<uint8_t, std::vector<std::pair<const CJugador*, const EquipoMundo*>>> porPais;
+    for (const EquipoMundo& e : m_aEquipos) {
+        if (e.clase > CLASE_PEQUENA)
+            continue;
+        const SDisenoEscudo diseno = DisenoEscudoMundo(m_nSemilla, e.id);
+        for (const CJugador* j : e.plantilla) {
+            porPais[e.pais].push_back({j, &e});
+            if (e.nivel != 0)
+                continue;
+            SFotoMundo f;
+            f.id = j->m_nId;
+            f.piel = j->m_nPiel;
+            f.colorPelo = j->m_nColorPelo;
+            f.tipoPelo = j->m_nTipoPelo;
+            f.tipoBarba = j->m_nTipoBarba;
+            f.camiseta = diseno.primario;
+            f.cuello = diseno.secundario;
+            fotos.push_back(f);
+        }
+    }
+    if (!EscribirMiniFotosMundo(m_nSemilla, fotos))
+        return false;
+
+    // The best of each league country by the four basic skills (the lower id
+    // first among equals).
+    constexpr std::size_t kBiografiasPorPais = 30;
+    std::vector<SBiografiaMundo> biografias;
+    for (auto& [pais, jugadores] : porPais) {
+        auto suma = [](const CJugador* j) { return j->m_nVelocidad + j->m_nResistencia + j->m_nAgresividad + j->m_nCalidad; };
+        std::sort(jugadores.begin(), jugadores.end(), [&](const auto& a, const auto& b) {
+            const int sa = suma(a.first), sb = suma(b.first);
+            return sa != sb ? sa > sb : a.first->m_nId < b.first->m_nId;
+        });
+        for (std::size_t i = 0; i < jugadores.size() && i < kBiografiasPorPais; ++i) {
+            const CJugador* j = jugadores[i].first;
+            const EquipoMundo* e = jugadores[i].second;
+            SBiografiaMundo b;
+            b.id = j->m_nId;
+            b.nombre = j->GetNombre();
+            b.completo = j->GetNombreCompleto();
+            b.club = e->nombre;
+            const char* nacion = NombrePaisMundo(j->m_nNacionalidad);
+            b.pais = nacion ? nacion : "";
+            b.demarcacion = j->m_nDemarcacion;
+            b.ano = j->m_FechaNacimiento.GetYear();
+            b.dorsal = j->m_nDorsal;
+            b.extranjero = j->m_nNacionalidad != pais;
+            biografias.push_back(b);
+        }
+    }
+    if (resumen) {
+        resumen->m_nFotos = static_cast<int>(fotos.size());
+        resumen->m_nBiografias = static_cast<int>(biografias.size());
+    }
+    return EscribirBiografiasMundo(m_nSemilla, biografias);
 }
 
 }  // namespace

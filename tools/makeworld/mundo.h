@@ -2,8 +2,9 @@
 // that writes the football database in the game's own formats into the game
 // folder: the archives "dbdat\eq00022.fdi" (teams), "dbdat\jug00022.fdi"
 // (players), "dbdat\ent00022.fdi" (coaches) and "dbdat\est00022.fdi"
-// (stadiums), the text lists of "dbdat\textos", the predefined tactics and the
-// folders the game writes into.
+// (stadiums), the text lists of "dbdat\textos", the predefined tactics, the
+// pictures (club badges, country flags, players' mini photos), the biography
+// archive "dbdat\jug99022.fdi" and the folders the game writes into.
 #pragma once
 #include <cstdint>
 
@@ -20,6 +21,8 @@ struct CResumenMundo {
     int m_nJugadores = 0;
     int m_nEntrenadores = 0;
     int m_nEstadios = 0;
+    int m_nFotos = 0;        // players with a mini photo
+    int m_nBiografias = 0;   // players with a biography
 };
 
 // Writes the world below the game folder (the path resolver's). False when a

@@ -1,0 +1,352 @@
+// Tests of the sample world's pictures and biographies: the BMP writer read
+// back by the engine, every club's three badges and the id-0 stand-ins, the
+// country flags, the mini photos of the top divisions' players and the
+// biography archive read through the player record's reader.
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/archivofdi.h"
+#include "core/cargabasedatos.h"
+#include "core/equipo.h"
+#include "core/ficheroseditor.h"
+#include "core/jugador.h"
+#include "core/listaequipos.h"
+#include "core/listajugadores.h"
+#include "core/paises.h"
+#include "db_comun.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "tools/makeworld/banderasmundo.h"
+#include "tools/makeworld/biografiasmundo.h"
+#include "tools/makeworld/escudosmundo.h"
+#include "tools/makeworld/fotosmundo.h"
+#include "tools/makeworld/idsmundo.h"
+#include "tools/makeworld/imagenmundo.h"
+#include "tools/makeworld/mundo.h"
+#include "tools/worldtext/textosmundo.h"
+
+namespace {
+
+constexpr uint32_t kSemilla = COpcionesMundo().m_nSemilla;
+
+uint32_t Rgb(SColorMundo c)
+{
+    return (static_cast<uint32_t>(c.r) << 16) | (static_cast<uint32_t>(c.g) << 8) | c.b;
+}
+
+// The colours a picture shows (0x00RRGGBB).
+std::set<uint32_t> Colores(const CGFXSurface& s)
+{
+    std::set<uint32_t> colores;
+    for (int y = 0; y < s.Height(); ++y)
+        for (int x = 0; x < s.Width(); ++x)
+            colores.insert(s.ColorVisible(x, y) & 0xFFFFFF);
+    return colores;
+}
+
+class ImagenesBmp : public PruebaBD {};
+
+// Odd widths need row padding and the rows are stored bottom-up: a picture
+// whose every pixel differs from its neighbours shows either fault.
+TEST_F(ImagenesBmp, ElMotorLeeLoQueSeEscribio)
+{
+    for (const auto& [ancho, alto] : {std::pair{5, 3}, std::pair{1, 1}, std::pair{4, 2}, std::pair{7, 6}}) {
+        CImagenMundo img(ancho, alto, 0);
+        img.Color({0, 0, 0});
+        for (int y = 0; y < alto; ++y)
+            for (int x = 0; x < ancho; ++x)
+                img.Poner(x, y, img.Color({static_cast<uint8_t>(10 + 30 * x), static_cast<uint8_t>(5 + 40 * y), 77}));
+        ASSERT_TRUE(GrabarFicheroMundo("prueba.bmp", img.Bmp()));
+
+        CGFXSurface ocho;
+        ASSERT_TRUE(ocho.Create("prueba.bmp", 0, 0, 8)) << ancho << "x" << alto;
+        ASSERT_EQ(ocho.Width(), ancho);
+        ASSERT_EQ(ocho.Height(), alto);
+        EXPECT_EQ(ocho.Depth(), 8);
+        CGFXSurface color;
+        ASSERT_TRUE(color.Create("prueba.bmp", 0, -1, 32));
+        for (int y = 0; y < alto; ++y)
+            for (int x = 0; x < ancho; ++x) {
+                EXPECT_EQ(ocho.GetPixel(x, y), img.Pixel(x, y)) << x << "," << y;
+                const SColorMundo c = img.Paleta()[img.Pixel(x, y)];
+                EXPECT_EQ(color.GetPixel(x, y), Rgb(c)) << x << "," << y;
+            }
+    }
+}
+
+TEST_F(ImagenesBmp, CarpetasAnidadasYRutasRechazadas)
+{
+    EXPECT_TRUE(CrearCarpetasMundo("uno\\dos\\tres\\"));
+    EXPECT_TRUE(std::filesystem::is_directory(Real("uno/dos/tres")));
+    EXPECT_TRUE(CrearCarpetasMundo("uno\\dos"));  // already there
+    EXPECT_FALSE(GrabarFicheroMundo("..\\fuera.bmp", {1, 2, 3}));
+    EXPECT_FALSE(GrabarFicheroMundo("falta\\x.bmp", {1, 2, 3}));
+}
+
+class ImagenesMundo : public PruebaMundoPequeno {
+protected:
+    void SetUp() override
+    {
+        PruebaMundoPequeno::SetUp();
+        ASSERT_TRUE(CargarBaseDatos());
+    }
+    CListaEquipos& Equipos() { return *CContextoJuego::m_pListaEquipos; }
+};
+
+TEST_F(ImagenesMundo, CadaEquipoTieneSusTresEscudos)
+{
+    struct Tamano {
+        const char* carpeta;
+        CGFXSurface* (CEquipo::*obtener)();
+        int ancho, alto;
+    };
+    const Tamano kTamanos[] = {{"dbdat/miniesc/", &CEquipo::GetEscudoMini, kAnchoEscudoMini, kAltoEscudoMini},
+                               {"dbdat/nanoesc/", &CEquipo::GetEscudoNano, kAnchoEscudoNano, kAltoEscudoNano},
+                               {"dbdat/ridiesc/", &CEquipo::GetEscudoRidi, kAnchoEscudoRidi, kAltoEscudoRidi}};
+    ASSERT_GT(Equipos().GetNum(), 60);
+    std::set<std::vector<uint8_t>> distintos;
+    for (CEquipo& e : Equipos().m_aEquipos) {
+        char nombre[16];
+        NombreEscudo(e.m_nId, nombre, sizeof(nombre));
+        const SDisenoEscudo diseno = DisenoEscudoMundo(kSemilla, e.m_nId);
+        for (const Tamano& t : kTamanos) {
+            // The club's own file, not the stand-in.
+            ASSERT_TRUE(std::filesystem::exists(Real(std::string(t.carpeta) + nombre + ".bmp"))) << nombre;
+            CGFXSurface* escudo = (e.*t.obtener)();
+            ASSERT_NE(escudo, nullptr);
+            ASSERT_FALSE(escudo->IsEmpty()) << e.m_nId << " " << t.carpeta;
+            EXPECT_EQ(escudo->Depth(), 8);
+            EXPECT_EQ(escudo->Width(), t.ancho);
+            EXPECT_EQ(escudo->Height(), t.alto);
+            // The corner is the key colour, which the screens' masks cut out;
+            // the shield itself shows the club's colours.
+            EXPECT_EQ(escudo->ColorVisible(0, 0) & 0xFFFFFF, Rgb(kColorClaveEscudo));
+            CGFXSurface mascara;
+            ASSERT_TRUE(mascara.CreateMask(*escudo, 256));
+            int opacos = 0;
+            for (int y = 0; y < mascara.Height(); ++y)
+                for (int x = 0; x < mascara.Width(); ++x)
+                    opacos += mascara.GetPixel(x, y) != 0;
+            EXPECT_GT(opacos, t.ancho * t.alto / 3) << e.m_nId;
+            EXPECT_LT(opacos, t.ancho * t.alto) << e.m_nId;
+            const std::set<uint32_t> colores = Colores(*escudo);
+            EXPECT_TRUE(colores.count(Rgb(diseno.primario)) || colores.count(Rgb(diseno.secundario))) << e.m_nId;
+        }
+        distintos.insert(LeerFichero(std::string("dbdat/miniesc/") + nombre + ".bmp"));
+    }
+    EXPECT_GT(distintos.size() * 2, static_cast<std::size_t>(Equipos().GetNum())) << "the clubs' badges differ";
+
+    // At display depth the badge keeps its colours.
+    CGFXSurface color;
+    ASSERT_TRUE(color.Create("dbdat\\miniesc\\eq980004.bmp", 0, -1, 32));
+    const SDisenoEscudo cuatro = DisenoEscudoMundo(kSemilla, 4);
+    const std::set<uint32_t> colores = Colores(color);
+    EXPECT_TRUE(colores.count(Rgb(cuatro.primario)) && colores.count(Rgb(cuatro.secundario)));
+}
+
+TEST_F(ImagenesMundo, SinEscudoPropioSaleElDelIdCero)
+{
+    for (const char* carpeta : {"dbdat/miniesc/", "dbdat/nanoesc/", "dbdat/ridiesc/"})
+        ASSERT_TRUE(std::filesystem::exists(Real(std::string(carpeta) + "eq980000.bmp"))) << carpeta;
+    CEquipo* e = Equipos().GetEquipo(4);
+    ASSERT_NE(e, nullptr);
+    std::filesystem::remove(Real("dbdat/nanoesc/eq980004.bmp"));
+    e->LiberarEscudos();
+    CGFXSurface* escudo = e->GetEscudoNano();
+    CGFXSurface cero;
+    ASSERT_TRUE(cero.Create("dbdat\\nanoesc\\eq980000.bmp", 0, 0, 8));
+    ASSERT_FALSE(escudo->IsEmpty());
+    ASSERT_EQ(escudo->Width(), cero.Width());
+    ASSERT_EQ(escudo->Height(), cero.Height());
+    for (int y = 0; y < cero.Height(); ++y)
+        for (int x = 0; x < cero.Width(); ++x)
+            ASSERT_EQ(escudo->ColorVisible(x, y), cero.ColorVisible(x, y));
+    // The other sizes still show the club's own badge.
+    EXPECT_NE(Colores(*e->GetEscudoMini()), Colores(cero));
+}
+
+TEST_F(ImagenesMundo, BanderasDeCadaPais)
+{
+    for (unsigned pais = 0; pais < kNumPaisesMundo; ++pais) {
+        char nombre[32];
+        std::snprintf(nombre, sizeof(nombre), "ba96%04u.bmp", pais);
+        EXPECT_TRUE(std::filesystem::exists(Real(std::string("dbdat/banderas/") + nombre))) << nombre;
+        EXPECT_TRUE(std::filesystem::exists(Real(std::string("dbdat/miniband/") + nombre))) << nombre;
+    }
+    CListaPaises paises;
+    paises.Cargar();
+    ASSERT_GT(paises.GetNumPaises(), 30);
+    for (int pais : {22, 30, 3}) {
+        CGFXSurface* grande = paises.GetBandera(pais);
+        CGFXSurface* pequena = paises.GetBanderaMini(pais);
+        ASSERT_TRUE(grande && pequena);
+        EXPECT_EQ(grande->Width(), kAnchoBandera);
+        EXPECT_EQ(grande->Height(), kAltoBandera);
+        EXPECT_EQ(pequena->Width(), kAnchoBanderaMini);
+        EXPECT_EQ(pequena->Height(), kAltoBanderaMini);
+        EXPECT_GE(Colores(*grande).size(), 2u) << pais;
+    }
+}
+
+// Players of the top divisions have a photo that shows their skin and hair;
+// the others have none.
+TEST_F(ImagenesMundo, MiniFotosDeLosJugadoresDePrimera)
+{
+    int conFoto = 0, sinFoto = 0;
+    for (int d = 0; d < kNumDivisionesMundo; ++d) {
+        const SDivisionMundo& div = kDivisionesMundo[d];
+        for (int i = 0; i < div.num; ++i) {
+            const CEquipo* e = Equipos().GetEquipo(div.ids[i]);
+            if (!e)
+                continue;  // not in the small world
+            for (const CJugador* j : e->m_aPlantilla) {
+                CGFXSurface* foto = CargarMiniFoto(j->m_nId);
+                if (div.nivel != 0) {
+                    EXPECT_EQ(foto, nullptr) << "player " << j->m_nId << " of team " << e->m_nId;
+                    delete foto;
+                    ++sinFoto;
+                    continue;
+                }
+                ASSERT_NE(foto, nullptr) << "player " << j->m_nId << " of team " << e->m_nId;
+                EXPECT_EQ(foto->Width(), kAnchoMiniFoto);
+                EXPECT_EQ(foto->Height(), kAltoMiniFoto);
+                EXPECT_EQ(foto->Depth(), 32);
+                const std::set<uint32_t> colores = Colores(*foto);
+                EXPECT_TRUE(colores.count(Rgb(ColorPielMundo(j->m_nPiel)))) << j->m_nId;
+                EXPECT_TRUE(colores.count(Rgb(ColorPeloMundo(j->m_nColorPelo)))) << j->m_nId;
+                EXPECT_TRUE(colores.count(Rgb(DisenoEscudoMundo(kSemilla, e->m_nId).primario))) << "shirt of " << j->m_nId;
+                delete foto;
+                ++conFoto;
+            }
+        }
+    }
+    EXPECT_GT(conFoto, 400);
+    EXPECT_GT(sinFoto, 400);
+    EXPECT_EQ(CargarMiniFoto(999999), nullptr);
+}
+
+// The biography archive read entry by entry from its bytes: id, name,
+// record offset and size.
+struct EntradaBio {
+    uint32_t id;
+    std::string nombre;
+    uint32_t desplazamiento;
+    uint32_t tamano;
+};
+
+std::vector<EntradaBio> LeerTabla(const std::vector<uint8_t>& b)
+{
+    auto u32 = [&](std::size_t p) {
+        return p + 4 <= b.size() ? static_cast<uint32_t>(b[p] | (b[p + 1] << 8) | (b[p + 2] << 16) | (b[p + 3] << 24)) : 0u;
+    };
+    std::vector<EntradaBio> entradas;
+    if (b.size() < 20 || std::memcmp(b.data(), "NXFI", 4) != 0 || std::memcmp(b.data() + 4, "v1.0", 4) != 0)
+        return entradas;
+    std::size_t p = 20;
+    for (uint32_t i = 0, n = u32(16); i < n && p + 13 <= b.size(); ++i) {
+        EntradaBio e;
+        e.id = u32(p);
+        const uint8_t largo = b[p + 4];
+        e.nombre.assign(reinterpret_cast<const char*>(b.data()) + p + 5, largo);
+        p += 5 + largo;
+        e.desplazamiento = u32(p);
+        e.tamano = u32(p + 4);
+        p += 8;
+        entradas.push_back(e);
+    }
+    return entradas;
+}
+
+TEST_F(ImagenesMundo, BiografiasDeLosMejoresDeCadaPais)
+{
+    const std::vector<uint8_t> bytes = LeerFichero("dbdat/jug99022.fdi");
+    const std::vector<EntradaBio> entradas = LeerTabla(bytes);
+    ASSERT_FALSE(entradas.empty());
+    CArchivoFDI archivo;
+    ASSERT_TRUE(archivo.Abrir("dbdat\\jug99022.fdi"));
+    EXPECT_EQ(archivo.GetNumEntradas(), static_cast<int>(entradas.size()));
+
+    CListaJugadores& jugadores = *CContextoJuego::m_pListaJugadores;
+    std::set<uint32_t> conBiografia;
+    std::map<uint8_t, int> peorPorPais;  // lowest four-skill sum with a biography
+    auto suma = [](const CJugador* j) { return j->m_nVelocidad + j->m_nResistencia + j->m_nAgresividad + j->m_nCalidad; };
+    uint32_t anterior = 0;
+    for (const EntradaBio& entrada : entradas) {
+        EXPECT_GT(entrada.id, anterior) << "ascending ids";
+        anterior = entrada.id;
+        const CJugador* j = jugadores.GetJugador(entrada.id);
+        ASSERT_NE(j, nullptr) << entrada.id;
+        const CEquipo* club = Equipos().GetEquipo(j->m_nEquipo);
+        ASSERT_NE(club, nullptr);
+        EXPECT_EQ(entrada.nombre, j->GetNombre());
+
+        char texto[2048];
+        j->LeerBiografia(entrada.desplazamiento, texto, sizeof(texto));
+        ASSERT_EQ(entrada.tamano, std::strlen(texto) + 2) << "u16 length, then the text";
+        const std::string leido = texto;
+        EXPECT_NE(leido.find(j->GetNombreCompleto()), std::string::npos) << leido;
+        EXPECT_NE(leido.find(club->GetNombre()), std::string::npos) << leido;
+        EXPECT_NE(leido.find(std::to_string(j->m_FechaNacimiento.GetYear())), std::string::npos) << leido;
+        EXPECT_NE(leido.find(PuestoBiografiaMundo(j->m_nDemarcacion)), std::string::npos) << leido;
+        EXPECT_NE(leido.find('\n'), std::string::npos) << "paragraphs become lines";
+        EXPECT_EQ(leido.find('\r'), std::string::npos);
+
+        // What the generator meant, built again from the loaded records.
+        SBiografiaMundo b;
+        b.id = j->m_nId;
+        b.completo = j->GetNombreCompleto();
+        b.club = club->GetNombre();
+        b.pais = NombrePaisMundo(j->m_nNacionalidad);
+        b.demarcacion = j->m_nDemarcacion;
+        b.ano = j->m_FechaNacimiento.GetYear();
+        b.dorsal = j->m_nDorsal;
+        b.extranjero = j->m_nNacionalidad != club->m_nPais;
+        std::string esperado = TextoBiografiaMundo(kSemilla, b);
+        std::replace(esperado.begin(), esperado.end(), '\r', '\n');
+        EXPECT_EQ(leido, esperado);
+
+        conBiografia.insert(j->m_nId);
+        auto [it, nuevo] = peorPorPais.try_emplace(club->m_nPais, suma(j));
+        if (!nuevo)
+            it->second = std::min(it->second, suma(j));
+    }
+    // Spain and England, thirty each; nobody left out is better than the
+    // worst chosen one of his club's country.
+    EXPECT_EQ(peorPorPais.size(), 2u);
+    EXPECT_EQ(conBiografia.size(), 60u);
+    CLista<CJugador*> todos;
+    jugadores.GetTodos(todos);
+    for (const CJugador* j : todos) {
+        const CEquipo* club = Equipos().GetEquipo(j->m_nEquipo);
+        if (!club || conBiografia.count(j->m_nId) || !peorPorPais.count(club->m_nPais))
+            continue;
+        EXPECT_LE(suma(j), peorPorPais[club->m_nPais]) << j->m_nId;
+    }
+    // Offset 0, which the player card asks for, reads the empty text.
+    char texto[64] = "x";
+    todos[0]->LeerBiografia(0, texto, sizeof(texto));
+    EXPECT_STREQ(texto, "");
+}
+
+// The designs depend on the seed and the club, and the stand-in is fixed.
+TEST(DisenosMundo, SemillaYEquipo)
+{
+    int distintosPorSemilla = 0;
+    for (uint32_t id = 1; id <= 40; ++id) {
+        const SDisenoEscudo a = DisenoEscudoMundo(kSemilla, id), b = DisenoEscudoMundo(kSemilla + 1, id);
+        const SDisenoEscudo otra = DisenoEscudoMundo(kSemilla, id);
+        EXPECT_EQ(Rgb(a.primario), Rgb(otra.primario));
+        EXPECT_NE(Rgb(a.primario), Rgb(a.secundario)) << id;
+        EXPECT_NE(Rgb(a.primario), Rgb(kColorClaveEscudo));
+        EXPECT_NE(Rgb(a.secundario), Rgb(kColorClaveEscudo));
+        distintosPorSemilla += a.forma != b.forma || a.motivo != b.motivo || Rgb(a.primario) != Rgb(b.primario);
+    }
+    EXPECT_GT(distintosPorSemilla, 20);
+    EXPECT_EQ(DisenoEscudoMundo(kSemilla, 0).motivo, DisenoEscudoMundo(kSemilla + 7, 0).motivo);
+    EXPECT_EQ(Rgb(DisenoEscudoMundo(kSemilla, 0).primario), Rgb(DisenoEscudoMundo(kSemilla + 7, 0).primario));
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+// The sample world's country flags: a fictional flag per country number,
+// written big as "dbdat\banderas\ba96%04u.bmp" and small as
+// "dbdat\miniband\ba96%04u.bmp". Country 0's flag stands in for a missing one.
+#pragma once
+#include <cstdint>
+
+#include "tools/makeworld/imagenmundo.h"
+
+// The big flag fills the 30 x 20 boxes of the match information; the small one
+// sits in the 12-pixel rows of the player lists.
+constexpr int kAnchoBandera = 30;
+constexpr int kAltoBandera = 20;
+constexpr int kAnchoBanderaMini = 16;
+constexpr int kAltoBanderaMini = 11;
+
+// The flag of a country at a size, the same for the same seed and country.
+CImagenMundo DibujarBanderaMundo(uint32_t semilla, unsigned pais, int ancho, int alto);
+
+// Writes both flags of countries 0 .. numPaises - 1 (folders created when
+// missing). False when a file cannot be written.
+bool EscribirBanderasMundo(uint32_t semilla, unsigned numPaises);

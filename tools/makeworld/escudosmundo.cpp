@@ -1,0 +1,164 @@
+// The sample world's club badges: designs, drawing and the three badge folders.
+#include "tools/makeworld/escudosmundo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/ficheroseditor.h"
+#include "tools/makeworld/azarmundo.h"
+
+namespace {
+
+// Club colours; pure black stays free for the key colour.
+constexpr SColorMundo kColoresClub[] = {
+    {200, 16, 32},   // red
+    {245, 245, 245}, // white
+    {20, 60, 170},   // royal blue
+    {16, 32, 80},    // navy
+    {110, 170, 230}, // sky blue
+    {0, 130, 60},    // green
+    {250, 210, 0},   // yellow
+    {28, 28, 28},    // black
+    {240, 120, 0},   // orange
+    {120, 20, 50},   // claret
+    {100, 40, 140},  // purple
+};
+constexpr int kNumColoresClub = static_cast<int>(sizeof(kColoresClub) / sizeof(kColoresClub[0]));
+constexpr SColorMundo kContorno = {40, 36, 32};
+constexpr SColorMundo kOro = {225, 180, 40};
+
+constexpr const char* kCarpetas[3] = {"dbdat\\miniesc\\", "dbdat\\nanoesc\\", "dbdat\\ridiesc\\"};
+constexpr int kTamanos[3][2] = {
+    {kAnchoEscudoMini, kAltoEscudoMini}, {kAnchoEscudoNano, kAltoEscudoNano}, {kAnchoEscudoRidi, kAltoEscudoRidi}};
+
+// Whether the point (u, v) of the unit box lies inside the outline.
+bool Dentro(int forma, double u, double v)
+{
+    const double du = std::fabs(u - 0.5);
+    switch (forma) {
+    case 1: {
+        const double dv = v - 0.5;
+        return du * du + dv * dv <= 0.25;
+    }
+    case 2:
+        if (v <= 0.62)
+            return true;
+        return du <= 0.5 * std::sqrt(std::max(0.0, 1.0 - std::pow((v - 0.62) / 0.38, 2.0)));
+    case 3:
+        // Corners cut at 45 degrees above, a point below.
+        if (v < 0.15)
+            return du <= 0.35 + v;
+        if (v <= 0.6)
+            return true;
+        return du <= 0.5 * (1.0 - (v - 0.6) / 0.4);
+    default:
+        if (v <= 0.5)
+            return true;
+        return du <= 0.5 * (1.0 - std::pow((v - 0.5) / 0.5, 1.6));
+    }
+}
+
+// Whether the field shows the second colour at (u, v).
+bool Segundo(int motivo, double u, double v)
+{
+    switch (motivo) {
+    case 1: return static_cast<int>(u * 5.0) % 2 == 1;
+    case 2: return u >= 0.5;
+    case 3: return std::fabs(u - v) < 0.16;
+    case 4: return (u >= 0.5) != (v >= 0.5);
+    case 5: return v >= 0.38 && v < 0.62;
+    case 6: {
+        const double pico = 0.3 + std::fabs(u - 0.5) * 0.8;
+        return v >= pico && v < pico + 0.22;
+    }
+    default: return v < 0.3;
+    }
+}
+
+}  // namespace
+
+SDisenoEscudo DisenoEscudoMundo(uint32_t semilla, uint32_t idEquipo)
+{
+    SDisenoEscudo d;
+    if (idEquipo == 0) {
+        d.forma = 0;
+        d.motivo = 0;
+        d.primario = {150, 150, 150};
+        d.secundario = {220, 220, 220};
+        return d;
+    }
+    // A generator of the club's own, apart from the database's sequence.
+    CAzarMundo azar((static_cast<uint64_t>(semilla) << 20) ^ (static_cast<uint64_t>(idEquipo) * 0x9E3779B1ull) ^ 0xE5C0D0ull);
+    d.forma = static_cast<int>(azar.Entero(4));
+    d.motivo = static_cast<int>(azar.Entero(7));
+    d.estrella = azar.Porcentaje(30);
+    const int a = static_cast<int>(azar.Entero(kNumColoresClub));
+    int b = static_cast<int>(azar.Entero(kNumColoresClub - 1));
+    if (b >= a)
+        ++b;
+    d.primario = kColoresClub[a];
+    d.secundario = kColoresClub[b];
+    return d;
+}
+
+CImagenMundo DibujarEscudoMundo(const SDisenoEscudo& diseno, int ancho, int alto)
+{
+    CImagenMundo img(ancho, alto, 0);
+    const uint8_t clave = img.Color(kColorClaveEscudo);
+    const uint8_t contorno = img.Color(kContorno);
+    const uint8_t primero = img.Color(diseno.primario);
+    const uint8_t segundo = img.Color(diseno.secundario);
+    const uint8_t oro = img.Color(kOro);
+    // One pixel of key colour all round, so that the top-left pixel (the one
+    // the screens' masks take as transparent) is never part of the shield.
+    const int w = img.Ancho() - 2;
+    const int h = img.Alto() - 2;
+    auto dentro = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h)
+            return false;
+        return Dentro(diseno.forma, (x + 0.5) / w, (y + 0.5) / h);
+    };
+    const int grosor = ancho >= 40 ? 2 : 1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!dentro(x, y))
+                continue;
+            bool borde = false;
+            for (int k = 1; k <= grosor && !borde; ++k)
+                borde = !dentro(x - k, y) || !dentro(x + k, y) || !dentro(x, y - k) || !dentro(x, y + k);
+            const double u = (x + 0.5) / w, v = (y + 0.5) / h;
+            img.Poner(x + 1, y + 1, borde ? contorno : (Segundo(diseno.motivo, u, v) ? segundo : primero));
+        }
+    if (diseno.estrella) {
+        const double r = std::max(1.0, w * 0.12);
+        img.Elipse(1 + w * 0.5, 1 + h * 0.2 + r * 0.5, r, r, oro);
+    }
+    (void)clave;
+    return img;
+}
+
+bool EscribirEscudosMundo(uint32_t semilla, const std::vector<uint16_t>& ids)
+{
+    CCarpetaMundo carpetas[3];
+    for (int t = 0; t < 3; ++t)
+        if (!carpetas[t].Abrir(kCarpetas[t]))
+            return false;
+    auto escribir = [&](uint32_t id) {
+        const SDisenoEscudo diseno = DisenoEscudoMundo(semilla, id);
+        char nombre[16];
+        char fichero[24];
+        std::snprintf(fichero, sizeof(fichero), "%s.bmp", NombreEscudo(id, nombre, sizeof(nombre)));
+        for (int t = 0; t < 3; ++t)
+            if (!carpetas[t].Grabar(fichero, DibujarEscudoMundo(diseno, kTamanos[t][0], kTamanos[t][1]).Bmp()))
+                return false;
+        return true;
+    };
+    if (!escribir(0))
+        return false;
+    for (uint16_t id : ids)
+        if (id != 0 && !escribir(id))
+            return false;
+    return true;
+}

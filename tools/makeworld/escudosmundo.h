@@ -1,0 +1,45 @@
+// The sample world's club badges: a fictional shield design per club in the
+// club's two colours, drawn in the three sizes the screens show and written as
+// "dbdat\miniesc\eq98%04u.bmp", "dbdat\nanoesc\..." and "dbdat\ridiesc\...".
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "tools/makeworld/imagenmundo.h"
+
+// Pixel sizes of the three badges. The mini badge fills the champion's badge
+// window and the side boxes of the knock-out ties (at most 48 wide, 60 high);
+// the nano badge sits left of the names in the 34-pixel headers and cards; the
+// smallest one fits the 20 x 23 windows of the result rows and draw lists.
+constexpr int kAnchoEscudoMini = 48;
+constexpr int kAltoEscudoMini = 60;
+constexpr int kAnchoEscudoNano = 22;
+constexpr int kAltoEscudoNano = 28;
+constexpr int kAnchoEscudoRidi = 20;
+constexpr int kAltoEscudoRidi = 23;
+
+// The colour that the badge loader makes transparent (its key colour 0,
+// black): palette index 0 of every badge and its top-left pixel; no part of a
+// shield is drawn in it.
+constexpr SColorMundo kColorClaveEscudo = {0, 0, 0};
+
+// What a badge shows.
+struct SDisenoEscudo {
+    int forma = 0;   // outline: 0 pointed shield, 1 round, 2 rounded shield, 3 cut corners
+    int motivo = 0;  // field: 0 chief, 1 stripes, 2 halves, 3 bend, 4 quarters, 5 fess, 6 chevron
+    bool estrella = false;  // a golden disc in the upper part
+    SColorMundo primario;   // the club's first colour (never the key colour)
+    SColorMundo secundario; // its second colour, different from the first
+};
+
+// The design of a club, the same for the same world seed and team id. Team 0
+// (the picture that stands in for a missing badge) is a plain grey shield.
+SDisenoEscudo DisenoEscudoMundo(uint32_t semilla, uint32_t idEquipo);
+
+// Draws a design at a size: the key colour around the shield, a dark outline,
+// the field inside.
+CImagenMundo DibujarEscudoMundo(const SDisenoEscudo& diseno, int ancho, int alto);
+
+// Writes the three badges of every team id and of id 0 (folders created when
+// missing). False when a file cannot be written.
+bool EscribirEscudosMundo(uint32_t semilla, const std::vector<uint16_t>& ids);

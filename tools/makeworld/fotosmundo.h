@@ -1,0 +1,35 @@
+// The sample world's mini photos: a drawn head and shoulders per player, from
+// his appearance bytes (skin tone, hair colour and style, beard) in his club's
+// shirt, written as "dbdat\minifoto\j98%05u.bmp".
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "tools/makeworld/imagenmundo.h"
+
+constexpr int kAnchoMiniFoto = 40;
+constexpr int kAltoMiniFoto = 48;
+
+// What a photo shows of a player.
+struct SFotoMundo {
+    uint32_t id = 0;          // player id (the file name)
+    uint8_t piel = 1;         // skin tone 1..4 (other values count as 1)
+    uint8_t colorPelo = 1;    // hair colour 1..5
+    uint8_t tipoPelo = 1;     // hair style 1..5
+    uint8_t tipoBarba = 1;    // beard 1 (none) .. 4
+    SColorMundo camiseta;     // the club's first colour
+    SColorMundo cuello;       // the club's second colour
+};
+
+// The skin colour of a tone and the hair colour of a colour byte, as the
+// photos draw them.
+SColorMundo ColorPielMundo(uint8_t piel);
+SColorMundo ColorPeloMundo(uint8_t colorPelo);
+
+// Draws one photo; small variations (face width, eyes, background) come from
+// the seed and the player id.
+CImagenMundo DibujarMiniFotoMundo(uint32_t semilla, const SFotoMundo& foto);
+
+// Writes the photos (the folder is created when missing). False when a file
+// cannot be written.
+bool EscribirMiniFotosMundo(uint32_t semilla, const std::vector<SFotoMundo>& fotos);
