@@ -25,6 +25,14 @@ void BorrarNoticiasGrupo(uint32_t competicion, int grupo, int tipo)
         CContextoJuego::m_pNoticias->BorrarTipo(competicion, grupo, static_cast<uint32_t>(tipo));
 }
 
+// A coach change: E is the new coach, F the dismissed one.
+void NoticiaCambioEntrenador(uint32_t competicion, uint32_t equipo, uint32_t nuevo, uint32_t viejo)
+{
+    if (CContextoJuego::m_pNoticias)
+        CContextoJuego::m_pNoticias->Anadir(competicion, 5, equipo, 0xFFFF, 0, 0.0f, Corto(static_cast<int32_t>(nuevo)),
+                                            Corto(static_cast<int32_t>(viejo)));
+}
+
 void NoticiasSemanal()
 {
     if (CContextoJuego::m_pNoticias)
@@ -38,4 +46,5 @@ void InstalarNoticias()
     EnlaceEquipo().m_pNoticia = Noticia;
     EnlaceEquipo().m_pBorrarNoticiasGrupo = BorrarNoticiasGrupo;
     EnlaceClub().m_pNoticiasSemanal = NoticiasSemanal;
+    EnlaceClub().m_pNoticiaCambioEntrenador = NoticiaCambioEntrenador;
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "competitions/competicion.h"
 #include "competitions/descriptor.h"
@@ -11,7 +12,10 @@
 #include "core/jugador.h"
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
+#include "core/listaentrenadores.h"
 #include "core/listajugadores.h"
+#include "core/listamanagers.h"
+#include "core/opciones.h"
 #include "platform/lienzo/flujo.h"
 
 namespace {
@@ -80,11 +84,62 @@ CDatosEquipoNoticia EquipoJuego(uint32_t id)
     return d;
 }
 
+CJugador* JugadorJuego(uint32_t id)
+{
+    return CContextoJuego::m_pListaJugadores ? CContextoJuego::m_pListaJugadores->GetJugador(id) : nullptr;
+}
+
 int SumaJugadorJuego(uint32_t id)
 {
-    CJugador* jugador =
-        CContextoJuego::m_pListaJugadores ? CContextoJuego::m_pListaJugadores->GetJugador(id) : nullptr;
+    CJugador* jugador = JugadorJuego(id);
     return jugador ? jugador->SumaBasicas() : -1;
+}
+
+const char* NombreEquipoJuego(uint32_t id, bool enlace)
+{
+    CEquipo* equipo = CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(id) : nullptr;
+    if (!equipo)
+        return "";
+    return enlace ? equipo->m_szEnlaceCorto : equipo->GetNombreCorto();
+}
+
+const char* NombreJugadorJuego(uint32_t id, bool enlace)
+{
+    CJugador* jugador = JugadorJuego(id);
+    if (!jugador)
+        return "";
+    return enlace ? jugador->m_szEnlace : jugador->GetNombre();
+}
+
+const char* NombreEntrenadorJuego(uint32_t id)
+{
+    return CContextoJuego::m_pListaEntrenadores ? CContextoJuego::m_pListaEntrenadores->GetNombre(id) : "";
+}
+
+const char* NombreCompeticionJuego(uint32_t id)
+{
+    CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
+    CCompeticion* competicion = lista && id >= 1000 ? lista->Buscar(static_cast<int32_t>(id)) : nullptr;
+    return competicion ? competicion->GetTextoNombre() : "";
+}
+
+// The manager's name is a fixed field that a corrupt record may leave without
+// its terminator: a bounded copy.
+const char* NombreManagerJuego()
+{
+    static thread_local char s_nombre[sizeof(CManager::m_szNombre) + 1];
+    s_nombre[0] = '\0';
+    CListaManagers* lista = CContextoJuego::m_pListaManagers;
+    if (!lista || !CContextoJuego::m_pOpciones)
+        return s_nombre;
+    const uint32_t i = CContextoJuego::m_pOpciones->m_nManagerActual;
+    if (i >= static_cast<uint32_t>(lista->GetNum()))
+        return s_nombre;
+    const CManager& manager = (*lista)[static_cast<int>(i)];
+    const size_t largo = strnlen(manager.m_szNombre, sizeof manager.m_szNombre);
+    std::memcpy(s_nombre, manager.m_szNombre, largo);
+    s_nombre[largo] = '\0';
+    return s_nombre;
 }
 
 }  // namespace
@@ -141,6 +196,11 @@ CConsultasNoticias CNoticias::ConsultasJuego()
     CConsultasNoticias c;
     c.m_pEquipo = &EquipoJuego;
     c.m_pSumaJugador = &SumaJugadorJuego;
+    c.m_pNombreEquipo = &NombreEquipoJuego;
+    c.m_pNombreJugador = &NombreJugadorJuego;
+    c.m_pNombreEntrenador = &NombreEntrenadorJuego;
+    c.m_pNombreCompeticion = &NombreCompeticionJuego;
+    c.m_pNombreManager = &NombreManagerJuego;
     return c;
 }
 

@@ -1,6 +1,7 @@
 // The news store: newsworthy events filed by competition and group, 19 per
 // group sorted by urgency, aged out week by week, and streamed with the game.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -48,12 +49,23 @@ struct CConsultasNoticias {
     CDatosEquipoNoticia (*m_pEquipo)(uint32_t equipo) = nullptr;
     // The sum of the player's four main skills; -1 for an unknown player.
     int (*m_pSumaJugador)(uint32_t jugador) = nullptr;
+    // Names for the texts (null or a missing look-up reads as ""): a team's
+    // or player's link text (`enlace`) or plain short name, a coach's name, a
+    // competition's name and the current human manager's name.
+    const char* (*m_pNombreEquipo)(uint32_t equipo, bool enlace) = nullptr;
+    const char* (*m_pNombreJugador)(uint32_t jugador, bool enlace) = nullptr;
+    const char* (*m_pNombreEntrenador)(uint32_t entrenador) = nullptr;
+    const char* (*m_pNombreCompeticion)(uint32_t competicion) = nullptr;
+    const char* (*m_pNombreManager)() = nullptr;
 };
 
 class CNoticias {
 public:
     static constexpr int kEventosGrupo = 19;
     static constexpr int kMaxGrupos = 255;
+    // A buffer of this size holds every headline and body of the templates
+    // with names of any length cut to fit.
+    static constexpr size_t kTamTextoNoticia = 1024;
 
     CNoticias() = default;
     CNoticias(const CNoticias&) = delete;
@@ -94,6 +106,14 @@ public:
     bool Escribir(CNXOutputStream& flujo) const;
     bool Leer(CNXInputStream& flujo);
 
+    // The event's headline (plain short names) and body (link texts of teams
+    // and players) from the templates of the chosen language, written into
+    // `out` (capacity `tam` bytes, cut to fit, always terminated). Both return
+    // out, or null for a type above 14; a type, injury kind or press attitude
+    // without a template leaves out empty.
+    char* TextoTitular(char* out, size_t tam, const CEventoNoticia& evento) const;
+    char* TextoCuerpo(char* out, size_t tam, const CEventoNoticia& evento) const;
+
 private:
     struct CGrupo {
         CEventoNoticia m_aEventos[kEventosGrupo];
@@ -105,6 +125,13 @@ private:
     const CGrupo* BuscarGrupo(uint32_t competicion, int grupo) const;
     CDatosEquipoNoticia Equipo(uint32_t id) const;
     int SumaJugador(uint32_t id) const;
+    const char* NombreEquipo(uint32_t equipo, bool enlace) const;
+    const char* NombreJugador(uint32_t jugador, bool enlace) const;
+    const char* NombreEntrenador(uint32_t entrenador) const;
+    const char* NombreCompeticion(uint32_t competicion) const;
+    const char* NombreManager() const;
+    // "of the <competition>" with the article the competition takes (256 bytes).
+    char* Frase(char* buffer, uint32_t competicion) const;
 
     std::vector<CGrupo> m_aGrupos;
     CConsultasNoticias m_Consultas = ConsultasJuego();

@@ -1,11 +1,22 @@
 // The news store: newsworthiness rules, slot insertion in a group of 19, the
-// weekly step and the stream with its bounds.
+// weekly step, the stream with its bounds, and the headline and body of every
+// event type.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "club/instalarnoticias.h"
 #include "club/noticias.h"
+#include "club/textonoticia.h"
+#include "core/dinero.h"
+#include "core/jugador.h"
+#include "core/listajugadores.h"
+#include "core/listamanagers.h"
+#include "core/opciones.h"
 #include "core/enlaceclub.h"
 #include "core/enlaceequipo.h"
 #include "comun.h"
@@ -290,6 +301,325 @@ TEST(NoticiasInstaladas, LlegaAlAlmacenDelJuego)
     EnlaceEquipo().m_pNoticia = nullptr;
     EnlaceEquipo().m_pBorrarNoticiasGrupo = nullptr;
     EnlaceClub().m_pNoticiasSemanal = nullptr;
+}
+
+}  // namespace
+
+// ---- Headlines and bodies ---------------------------------------------------------------
+
+namespace {
+
+// Names the texts ask for: short names in headlines, braces mark the link
+// texts of bodies so that a swap of the two shows.
+const char* NombreEquipoPrueba(uint32_t id, bool enlace)
+{
+    switch (id) {
+    case 1: return enlace ? "{Alfa}" : "Alfa";
+    case 2: return enlace ? "{Beta}" : "Beta";
+    default: return nullptr;
+    }
+}
+const char* NombreJugadorPrueba(uint32_t id, bool enlace)
+{
+    switch (id) {
+    case 51: return enlace ? "{Perez}" : "Perez";
+    case 52: return enlace ? "{Lopez}" : "Lopez";
+    case 53: return enlace ? "{Garcia}" : "Garcia";
+    default: return nullptr;
+    }
+}
+const char* NombreEntrenadorPrueba(uint32_t id)
+{
+    switch (id) {
+    case 8: return "Ocho";
+    case 9: return "Nueve";
+    case 10: return "Diez";
+    default: return nullptr;
+    }
+}
+const char* NombreCompeticionPrueba(uint32_t id)
+{
+    return id == 8005 ? "Trofeo Prueba" : id == 1002 ? "Liga Prueba" : nullptr;
+}
+const char* NombreManagerPrueba() { return "Gaffer"; }
+
+CConsultasNoticias ConsultasTexto()
+{
+    CConsultasNoticias c;
+    c.m_pNombreEquipo = &NombreEquipoPrueba;
+    c.m_pNombreJugador = &NombreJugadorPrueba;
+    c.m_pNombreEntrenador = &NombreEntrenadorPrueba;
+    c.m_pNombreCompeticion = &NombreCompeticionPrueba;
+    c.m_pNombreManager = &NombreManagerPrueba;
+    return c;
+}
+
+CEventoNoticia Evento(uint32_t tipo, uint32_t competicion, uint32_t a, uint32_t b, uint32_t p, float valor, uint16_t e,
+                      uint16_t f)
+{
+    CEventoNoticia ev;
+    ev.m_nTipo = tipo;
+    ev.m_nCompeticion = competicion;
+    ev.m_nEquipoA = a;
+    ev.m_nEquipoB = b;
+    ev.m_nJugador = p;
+    ev.m_fValor = valor;
+    ev.m_nE = e;
+    ev.m_nF = f;
+    return ev;
+}
+
+// Every event type's headline and body in Spanish, with the variant each
+// rule picks and the names, scores, weeks, matches and fees in their places.
+TEST(TextosNoticias, TitularYCuerpoDeCadaTipo)
+{
+    ASSERT_FALSE(DineroEnEuros());
+    CNoticias n;
+    n.SetConsultas(ConsultasTexto());
+    struct Caso {
+        const char* nombre;
+        CEventoNoticia ev;
+        const char* titular;
+        const char* cuerpo;
+    };
+    const float fee = 250000000.0f;
+    const Caso casos[] = {
+        {"final, odd margin, home side wins", Evento(0, 1002, 1, 2, 0, 0, 3, 0),
+         "El Alfa,campeón de la Liga Prueba",
+         "El {Alfa} ha derrotado al {Beta} por 3-0 en la final de la Liga Prueba. El {Alfa} fue mejor y gozó de las "
+         "mejores ocasiones durante el partido."},
+        {"final, even margin, away side wins", Evento(0, 1002, 1, 2, 0, 0, 0, 2), "Beta, otra vez campeón",
+         "El {Beta} ha derrotado por 0-2 al {Alfa} en una intensa final de la Liga Prueba. El campeón ha demostrado "
+         "con su juego encontrarse en mejor momento de forma que el finalista."},
+        {"final of a summer trophy reads del", Evento(0, 8005, 1, 2, 0, 0, 1, 0),
+         "El Alfa,campeón del Trofeo Prueba",
+         "El {Alfa} ha derrotado al {Beta} por 1-0 en la final del Trofeo Prueba. El {Alfa} fue mejor y gozó de las "
+         "mejores ocasiones durante el partido."},
+        {"draw", Evento(2, 1002, 1, 2, 0, 0, 1, 1), "Alfa y Beta acaban en tablas",
+         "{Alfa} y {Beta} han empatado 1 - 1 en partido de la Liga Prueba. Ambos equipos han disputado un choque muy "
+         "intenso y lleno de emoción."},
+        {"1-3: the away side wins, score in home-away order", Evento(2, 1002, 1, 2, 0, 0, 1, 3),
+         "El Alfa cae ante el Beta",
+         "El {Beta} ha derrotado 1-3 al {Alfa} en partido de la Liga Prueba. El encuentro ha resultado muy intenso."},
+        {"2-1: odd margin", Evento(2, 1002, 1, 2, 0, 0, 2, 1), "El Alfa derrota al Beta",
+         "El {Alfa} ha vencido 2-1 al {Beta} en partido de la Liga Prueba. El {Alfa} ha sido mejor y ha tenido más "
+         "puntería."},
+        {"transfer, ids sum to 0 mod 3", Evento(3, 1002, 1, 2, 51, fee, 4, 0), "Perez jugará en el Alfa",
+         "El {Alfa} ha contratado a {Perez} por 250 millones. El ex jugador del {Beta} ha mostrado su satisfacción "
+         "por el acuerdo y ha confirmado a la prensa que rápidamente se incorporará a su nuevo equipo."},
+        {"transfer, ids sum to 1 mod 3", Evento(3, 1002, 1, 2, 52, fee, 4, 0), "El Beta traspasa a Lopez.",
+         "El {Beta} ha confirmado el traspaso de {Lopez} al {Alfa}. El {Beta} ingresará con la operación 250 "
+         "millones. {Lopez} ha mostrado su satisfacción por el acuerdo."},
+        {"transfer, ids sum to 2 mod 3", Evento(3, 1002, 1, 2, 53, fee, 4, 0), "\xA1Garcia, fichado!",
+         "El {Alfa} ha conseguido el fichaje de {Garcia}. El jugador, hasta ahora perteneciente a la plantilla del "
+         "{Beta}, ha mostrado su satisfacción por el acuerdo."},
+        {"free transfer: always the third body", Evento(3, 1002, 1, 2, 51, 0, 4, 0), "Perez jugará en el Alfa",
+         "El {Alfa} ha conseguido el fichaje de {Perez}. El jugador, hasta ahora perteneciente a la plantilla del "
+         "{Beta}, ha mostrado su satisfacción por el acuerdo."},
+        {"coach dismissed (odd)", Evento(5, 1002, 1, 0xFFFF, 0, 0, 9, 8), "Ocho despedido del Alfa",
+         "La junta directiva del {Alfa} ha decidido cesar a Ocho como entrenador dada la mala posición del equipo en "
+         "la tabla. Ocupará esta plaza Nueve."},
+        {"new coach (even)", Evento(5, 1002, 1, 0xFFFF, 0, 0, 10, 8), "Diez nuevo entrenador del Alfa",
+         "Diez ocupa desde esta misma tarde el banquillo del {Alfa}, sustituye a Ocho. El equipo llevaba una racha "
+         "de resultados muy negativa."},
+        {"injury, first family", Evento(6, 1002, 1, 0xFFFF, 51, 0, 11, 6), "Perez, K.O.",
+         "{Perez} ha sufrido un rotura de menisco, por lo que estará de baja durante 6 semanas. El jefe de los "
+         "servicios médicos del {Alfa} ha descartado que el futbolista tenga que pasar por el quirófano."},
+        {"injury, second family, feminine, weeks minus 2", Evento(6, 1002, 1, 0xFFFF, 51, 0, 4, 5),
+         "Perez, baja por lesión",
+         "{Perez} no jugará durante 5 semanas como consecuencia de una esguince de tobillo. El jugador comenzará la "
+         "rehabilitación en breve y se espera que en 3 semanas pueda reincorporarse a los entrenamientos."},
+        {"injury, second family, one week left after 2", Evento(6, 1002, 1, 0xFFFF, 51, 0, 0, 3),
+         "Perez, baja por lesión",
+         "{Perez} no jugará durante 3 semanas como consecuencia de un sobrecarga muscular. El jugador comenzará la "
+         "rehabilitación en breve y se espera que en 1 semana pueda reincorporarse a los entrenamientos."},
+        {"injury, second family, short: weeks2 is F", Evento(6, 1002, 1, 0xFFFF, 51, 0, 5, 2),
+         "Perez, baja por lesión",
+         "{Perez} no jugará durante 2 semanas como consecuencia de un rotura fibrilar. El jugador comenzará la "
+         "rehabilitación en breve y se espera que en 2 semanas pueda reincorporarse a los entrenamientos."},
+        {"flu, one week", Evento(6, 1002, 1, 0xFFFF, 51, 0, 3, 1), "Perez, con gripe, baja",
+         "{Perez}, con gripe, será baja 1 semana. El jugador, según ha confirmado el médico del {Alfa}, presenta un "
+         "cuadro clínico de fiebre, vómitos y dolor muscular por lo que se le ha recomendado reposo absoluto."},
+        {"gastroenteritis", Evento(6, 1002, 1, 0xFFFF, 51, 0, 2, 1), "Perez, con gastroenteritis, baja",
+         "{Perez}, con una gastroenteritis, será baja 1 semana. El jugador, según ha confirmado el médico del "
+         "{Alfa}, guardará reposo absoluto en las próximas horas y mantendrá una dieta blanda a base de líquidos."},
+        {"concussion", Evento(6, 1002, 1, 0xFFFF, 51, 0, 1, 2), "Conmoción cerebral de Perez",
+         "{Perez} ha sufrido una conmoción cerebral y estará de baja 2 semanas. El doctor del {Alfa}, tras realizar "
+         "al jugador diversas pruebas, ha confirmado que la lesión no es grave."},
+        {"serious injury", Evento(6, 1002, 1, 0xFFFF, 51, 0, 17, 20), "Grave lesión de Perez",
+         "El doctor del {Alfa} ha confirmado hoy los peores presagios sobre la lesión de {Perez}. El jugador, al que "
+         "se le ha diagnosticado un tríada, deberá pasar por el quirófano en las próximas horas y permanecerá alejado "
+         "de los terrenos de juego 20 semanas."},
+        {"unknown injury kind: no text", Evento(6, 1002, 1, 0xFFFF, 51, 0, 18, 2), "", ""},
+        {"suspension of one match", Evento(7, 1002, 1, 2, 51, 0, 0, 1), "Perez, 1 partido de sanción",
+         "{Perez} ha sido sancionado con 1 partido de suspensión por la tarjeta roja que vio en el encuentro {Alfa} "
+         "- {Beta}."},
+        {"suspension of three", Evento(7, 1002, 1, 2, 51, 0, 0, 3), "Perez, 3 partidos de sanción",
+         "{Perez} ha sido sancionado con 3 partidos de suspensión por la tarjeta roja que vio en el encuentro {Alfa} "
+         "- {Beta}."},
+        {"rumour, 1 mod 3", Evento(10, 1002, 1, 2, 51, fee, 0, 0), "Perez, cada vez más cerca del Alfa",
+         "El representante de {Perez} ha confirmado hoy el interés del {Alfa} por el jugador del {Beta}. El {Alfa} "
+         "está dispuesto a pagar hasta 250 millones por el traspaso."},
+        {"rumour, 2 mod 3", Evento(10, 1002, 1, 2, 52, fee, 0, 0), "Lopez, casi fichado",
+         "{Lopez} puede convertirse en las próximas horas en jugador del {Alfa}. Sólo faltan unos pequeños flecos "
+         "para la firma definitiva de su nuevo contrato."},
+        {"rumour, 0 mod 3", Evento(10, 1002, 1, 2, 53, fee, 0, 0), "El Alfa sigue los pasos de Garcia",
+         "El {Alfa} se ha interesado en las últimas horas por el jugador del {Beta} {Garcia}. El representante del "
+         "futbolista ha confirmado que la oferta se eleva a 250 millones de pesetas."},
+        {"rumour without a fee: the third body", Evento(10, 1002, 1, 2, 53, 0, 0, 0),
+         "El Alfa sigue los pasos de Garcia",
+         "{Garcia} puede convertirse en las próximas horas en jugador del {Alfa}. Sólo faltan unos pequeños flecos "
+         "para la firma definitiva de su nuevo contrato."},
+        {"loan, odd B + P", Evento(12, 1002, 1, 2, 51, 0, 0, 0), "Perez, cedido al Beta",
+         "El {Alfa} ha confirmado que el jugador {Perez} será cedido al {Beta}. El futbolista se ha mostrado muy "
+         "feliz por el acuerdo."},
+        {"loan, even B + P", Evento(12, 1002, 1, 2, 52, 0, 0, 0), "Lopez se marcha cedido",
+         "{Lopez}, futbolista del {Alfa}, jugará cedido en el {Beta} después del acuerdo al que llegaron los "
+         "directivos de ambos clubes."},
+        {"heavy defeat 5-0", Evento(13, 1002, 1, 2, 0, 0, 5, 0), "Un Beta sin respuesta",
+         "El {Beta} ha sido goleado por el {Alfa} por 5-0. El {Beta}, que cayó con estrépito, demostró encontrarse "
+         "en muy mal momento de forma."},
+        {"heavy defeat 0-4 of the home side", Evento(13, 1002, 1, 2, 0, 0, 0, 4), "El Alfa, goleado",
+         "El {Alfa} ha caído goleado y no ha tenido argumentos para responder en ningún momento. El {Alfa} ha "
+         "mostrado su peor cara y muchos de sus jugadores han rozado el ridículo."},
+        {"boastful press conference", Evento(14, 1002, 1, 0, 0, 0, 0, 0), "Importantes declaraciones de Gaffer",
+         "Gaffer, entrenador del {Alfa}, aseguró hoy en rueda de prensa que el partido está ganado de antemano."},
+        {"moderate press conference", Evento(14, 1002, 1, 0, 0, 0, 1, 0), "Gaffer cauto ante el próximo partido",
+         "Hoy en rueda de prensa, el entrenador del {Alfa}, Gaffer, animó a la afición a apoyar a su equipo para "
+         "ayudarle a ganar el partido."},
+        {"no comment", Evento(14, 1002, 1, 0, 0, 0, 2, 0), "No hay declaraciones de Gaffer",
+         "Gaffer, entrenador del {Alfa}, prefirió no hacer ningún comentario en la rueda de prensa."},
+        {"press conference of another attitude", Evento(14, 1002, 1, 0, 0, 0, 3, 0), "", ""},
+        {"type that nobody offers", Evento(4, 1002, 1, 2, 51, 0, 1, 0), "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        char titular[CNoticias::kTamTextoNoticia];
+        char cuerpo[CNoticias::kTamTextoNoticia];
+        std::memset(titular, 'x', sizeof titular);
+        std::memset(cuerpo, 'x', sizeof cuerpo);
+        EXPECT_EQ(n.TextoTitular(titular, sizeof titular, c.ev), titular);
+        EXPECT_EQ(n.TextoCuerpo(cuerpo, sizeof cuerpo, c.ev), cuerpo);
+        EXPECT_STREQ(titular, c.titular);
+        EXPECT_STREQ(cuerpo, c.cuerpo);
+    }
+}
+
+TEST(TextosNoticias, TipoVacioSinTextoYNombresQueFaltan)
+{
+    CNoticias n;
+    n.SetConsultas(ConsultasTexto());
+    char t[64] = "sin tocar";
+    EXPECT_EQ(n.TextoTitular(t, sizeof t, Evento(15, 1002, 1, 2, 0, 0, 1, 0)), nullptr);
+    EXPECT_EQ(n.TextoCuerpo(t, sizeof t, Evento(200, 1002, 1, 2, 0, 0, 1, 0)), nullptr);
+    EXPECT_STREQ(t, "sin tocar");
+    // Teams, players and competitions that the look-ups do not know read as
+    // empty names; with no look-ups at all the same.
+    CNoticias sinConsultas;
+    sinConsultas.SetConsultas(CConsultasNoticias());
+    char cuerpo[CNoticias::kTamTextoNoticia];
+    ASSERT_NE(sinConsultas.TextoCuerpo(cuerpo, sizeof cuerpo, Evento(2, 1002, 7, 8, 0, 0, 1, 1)), nullptr);
+    EXPECT_STREQ(cuerpo, " y  han empatado 1 - 1 en partido de la . Ambos equipos han disputado un choque muy intenso "
+                         "y lleno de emoción.");
+}
+
+// Names at the largest size the records hold, a template longer than the
+// buffer and buffers of every small size: the text is cut, terminated, and
+// nothing past the buffer is written.
+TEST(TextosNoticias, NuncaDesbordaElBuffer)
+{
+    static char s_largo[64];
+    std::memset(s_largo, 'N', sizeof s_largo - 1);
+    s_largo[sizeof s_largo - 1] = '\0';
+    CConsultasNoticias c = ConsultasTexto();
+    c.m_pNombreEquipo = [](uint32_t, bool) -> const char* { return s_largo; };
+    c.m_pNombreJugador = [](uint32_t, bool) -> const char* { return s_largo; };
+    c.m_pNombreCompeticion = [](uint32_t) -> const char* { return s_largo; };
+    CNoticias n;
+    n.SetConsultas(c);
+    // The longest body: a transfer that names teams and player six times.
+    const CEventoNoticia ev = Evento(3, 1002, 1, 2, 52, 250000000.0f, 4, 0);
+    char completo[CNoticias::kTamTextoNoticia];
+    ASSERT_NE(n.TextoCuerpo(completo, sizeof completo, ev), nullptr);
+    const size_t largo = std::strlen(completo);
+    EXPECT_GT(largo, 256u);  // longer than a plain text buffer
+    EXPECT_LT(largo, sizeof completo - 1);
+    for (size_t tam : {size_t{1}, size_t{2}, size_t{17}, size_t{256}, largo, largo + 1}) {
+        SCOPED_TRACE(tam);
+        std::vector<char> buffer(tam + 8, '#');
+        n.TextoCuerpo(buffer.data(), tam, ev);
+        const size_t escrito = std::strlen(buffer.data());
+        EXPECT_EQ(escrito, std::min(largo, tam - 1));
+        EXPECT_EQ(std::string(buffer.data()), std::string(completo, escrito));
+        for (size_t i = tam; i < buffer.size(); ++i)
+            ASSERT_EQ(buffer[i], '#') << "written past the buffer at " << i;
+    }
+    // A buffer of size 0 is not touched.
+    char nada = '#';
+    n.TextoTitular(&nada, 0, ev);
+    EXPECT_EQ(nada, '#');
+}
+
+TEST(TextosNoticias, ComponerTextoConArgumentosTipados)
+{
+    struct Caso {
+        const char* plantilla;
+        std::vector<CArgTexto> args;
+        size_t tam;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"%s y %s", {CArgTexto("a"), CArgTexto("b")}, 64, "a y b"},
+        {"%s y %s", {CArgTexto("a")}, 64, "a y "},            // a placeholder without argument writes nothing
+        {"%d-%d", {CArgTexto(3), CArgTexto(-1)}, 64, "3--1"},
+        {"%s", {CArgTexto(42)}, 64, "42"},                    // a number where a text is asked
+        {"%d", {CArgTexto("x%sy")}, 64, "x%sy"},              // a text where a number is asked, never read as a format
+        {"100%% %u", {CArgTexto(7)}, 64, "100% 7"},
+        {"[%5d|%-4s|%05d]", {CArgTexto(42), CArgTexto("ab"), CArgTexto(-42)}, 64, "[   42|ab  |-0042]"},
+        {"%x %ld", {CArgTexto(5)}, 64, "%x 5"},               // an unknown conversion stays as written
+        {"trailing %", {}, 64, "trailing %"},
+        {"abcdef%s", {CArgTexto("ghij")}, 5, "abcd"},
+        {"", {}, 64, ""},
+        {nullptr, {CArgTexto("a")}, 64, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.plantilla ? c.plantilla : "(null)");
+        char out[64];
+        std::memset(out, '#', sizeof out);
+        EXPECT_EQ(ComponerTexto(out, c.tam, c.plantilla, c.args.data(), static_cast<int>(c.args.size())), out);
+        EXPECT_STREQ(out, c.esperado);
+    }
+}
+
+// The look-ups of the game read the team, player, coach, competition and
+// manager records of the context.
+class CPruebaNoticiasJuego : public CPruebaClub {};
+
+TEST_F(CPruebaNoticiasJuego, NombresDelJuego)
+{
+    Equipo().AsignarNombres("Club Deportivo Alfa", "Alfa");
+    Equipo().ConstruirEnlaces();
+    auto* j = new CJugador;
+    j->m_nId = 51;
+    j->AsignarNombres("Perez", "Juan Perez");
+    CContextoJuego::m_pListaJugadores->Insertar(j);
+    CManager& manager = (*CContextoJuego::m_pListaManagers)[0];
+    std::memset(manager.m_szNombre, 'M', sizeof manager.m_szNombre);  // no terminator: a corrupt record
+    CContextoJuego::m_pOpciones->m_nManagerActual = 0;
+
+    CNoticias n;
+    n.SetConsultas(CNoticias::ConsultasJuego());
+    char t[CNoticias::kTamTextoNoticia];
+    n.TextoTitular(t, sizeof t, Evento(12, 1002, kIdEquipo, 0xFFFF, 51, 0, 0, 0));
+    EXPECT_STREQ(t, "Perez se marcha cedido");  // 0xFFFF + 51 is even
+    n.TextoCuerpo(t, sizeof t, Evento(12, 1002, kIdEquipo, 0xFFFE, 51, 0, 0, 0));
+    const std::string esperado = std::string("El ") + Equipo().m_szEnlaceCorto + " ha confirmado que el jugador " +
+                                 j->m_szEnlace + " será cedido al . El futbolista se ha mostrado muy feliz por el "
+                                                 "acuerdo.";
+    EXPECT_EQ(std::string(t), esperado);
+    EXPECT_NE(std::string(Equipo().m_szEnlaceCorto).find("Alfa"), std::string::npos);
+    n.TextoTitular(t, sizeof t, Evento(14, 1002, kIdEquipo, 0, 0, 0, 2, 0));
+    EXPECT_STREQ(t, "MMMMMMMMMMMMMMM prefiere no hacer declaraciones");  // odd(2 - 100) is false
 }
 
 }  // namespace
