@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "competitions/competicion.h"
 #include "core/contexto.h"
@@ -88,6 +89,32 @@ void CContratoTV::GenerarOferta(int nivel, int /*pais*/, bool europa, bool promo
     m_nSorteo = static_cast<uint8_t>(Azar(6));
     if (!promocion)
         m_nPromocion = 0;
+}
+
+int GenerarOfertasTV(CLista<CContratoTV*>& ofertas, int nivel, int pais, bool europa, bool promocion, int jornada)
+{
+    if (nivel < 0 || nivel > 6)
+        return 0;
+    // The scale stays within 0..100 percent whatever matchday is given.
+    const int escala = jornada < 1 ? 100 : (jornada > 51 ? 0 : 102 - 2 * jornada);
+    uint32_t canal = Azar(6);
+    const int n = nivel <= 3 ? 6 : 3;
+    for (int i = 0; i < n; ++i) {
+        auto* oferta = new (std::nothrow) CContratoTV;
+        if (!oferta)
+            CGFXException::SinMemoria();
+        oferta->GenerarOferta(nivel, pais, europa, promocion);
+        oferta->m_nSorteo = static_cast<uint8_t>(canal);
+        canal = (canal + 1) % 6;
+        oferta->m_nTodos = oferta->m_nTodos * static_cast<uint32_t>(escala) / 100;
+        try {
+            ofertas.Anadir(oferta);
+        } catch (...) {
+            delete oferta;
+            throw;
+        }
+    }
+    return n;
 }
 
 float CContratoTV::IngresoPartido(const CEquipo& equipo)

@@ -366,6 +366,37 @@ uint32_t CEstadioEquipoClub::GetPlazasTipo(int tipoAsiento) const
     return n;
 }
 
+void CEstadioEquipoClub::OcupacionSectores(const int32_t ocupacion[4])
+{
+    for (auto& grada : m_anOcupacionSector)
+        for (uint8_t& o : grada)
+            o = 0;
+    for (int tipo = 0; tipo < 4; ++tipo) {
+        const int64_t porcentaje = ocupacion[tipo] < 0 ? 0 : (ocupacion[tipo] > 100 ? 100 : ocupacion[tipo]);
+        // The occupied seats of the type (a percentage of its seats, so the
+        // comparisons below weigh seats against seats).
+        int64_t resto = static_cast<int64_t>(GetPlazasTipo(tipo)) * porcentaje / 100;
+        for (int g = 0; g < kNumGradas; ++g) {
+            const int64_t plazas = m_aGradas[g].GetPlazasTipo(tipo);
+            if (plazas == 0)
+                continue;  // no piece of this type in the stand
+            int64_t valor;
+            if (plazas < resto) {
+                valor = 100;
+                resto -= plazas;
+            } else {
+                valor = resto * 100 / plazas;
+                resto = 0;
+            }
+            for (int p = 0; p < CGrada::kNumPiezas; ++p) {
+                const CPiezaGrada& pieza = m_aGradas[g].m_aPiezas[p];
+                if (pieza.m_nTipo != 0 && TipoAsientoPieza(pieza.m_nTipo) == tipo)
+                    m_anOcupacionSector[g][p] = static_cast<uint8_t>(valor);
+            }
+        }
+    }
+}
+
 uint32_t CEstadioEquipoClub::GetPlazasTipoGrada(int grada, int tipoAsiento) const
 {
     return (grada >= 0 && grada < kNumGradas) ? m_aGradas[grada].GetPlazasTipo(tipoAsiento) : 0;

@@ -93,6 +93,10 @@ public:
     uint8_t m_bActivo1 = 0, m_bActivo2 = 0, m_bActivo4 = 0, m_bActivo3 = 0;
     int32_t m_nOrden4 = kSinOrden, m_nOrden3 = kSinOrden, m_nOrden1 = kSinOrden, m_nOrden2 = kSinOrden;
     int32_t m_nPuestoEnObras = kSinOrden;  // catering outlet under construction
+    // Not streamed: the occupancy (percent 0..100) of each stand piece at the
+    // last home match, by stand and position; a piece that seats nobody, or an
+    // empty position, shows 0. The attendance of every home match rewrites it.
+    uint8_t m_anOcupacionSector[kNumGradas][CGrada::kNumPiezas] = {};
 
     CEstadioEquipoClub();
 
@@ -105,6 +109,19 @@ public:
     // (p matches played): per seat type a share drawn around the last final
     // position and the price, booked as gate receipts; p = 0 clears the sums.
     void VenderAbonos(CEquipo& equipo, int partidos);
+
+    // Spreads the occupancy of each seat type 0..3 (percent of all its seats)
+    // over the three stands in order: the occupied seats of a type fill the
+    // pieces of that type of the first stand (100) before those of the next;
+    // the stand where they run out gets the rest in percent of its seats of
+    // that type, the later stands 0. Percentages are taken within 0..100.
+    void OcupacionSectores(const int32_t ocupacion[4]);
+    int GetOcupacionSector(int grada, int posicion) const
+    {
+        return (grada >= 0 && grada < kNumGradas && posicion >= 0 && posicion < CGrada::kNumPiezas)
+                   ? m_anOcupacionSector[grada][posicion]
+                   : 0;
+    }
 
     uint32_t GetPlazasTipo(int tipoAsiento) const;
     uint32_t GetPlazasTipoGrada(int grada, int tipoAsiento) const;

@@ -128,6 +128,9 @@ public:
     // booked as sponsor income of the competition.
     void AceptarSponsor(CEquipo& equipo, uint32_t competicion);
     void VaciarSponsors();
+    // Writes the club's shirt textures with the chosen sponsor offer's badge
+    // (club/camisetas.h); nothing without a chosen offer or a manager.
+    void ComponerCamisetas();
 
     // ---- Match counts ----
     void ContarPartidoCompeticion(uint32_t competicion) override;

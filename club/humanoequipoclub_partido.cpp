@@ -11,6 +11,8 @@
 #include "club/estadioequipoclub.h"
 #include "club/vallas.h"
 #include "core/contexto.h"
+#include "core/enlacecompeticiones.h"
+#include "core/enlacecompeticionesequipo.h"
 #include "core/equipo.h"
 #include "core/formato.h"
 
@@ -60,38 +62,58 @@ void CHumanoEquipoClub::GenerarOfertasVallas(int lado, CEquipo& equipo)
         m_pVallas->GenerarOfertas(lado, equipo);
 }
 
-void CHumanoEquipoClub::IngresosTelevisionSponsor(CEquipo& equipo, uint32_t v, uint32_t x, int jornada, bool /*enCasa*/)
+void CHumanoEquipoClub::IngresosTelevisionSponsor(CEquipo& equipo, uint32_t v, uint32_t x, int jornada, bool enCasa)
 {
+    m_fTVPartido = 0.0f;
+    m_fSponsorPartido = 0.0f;
+    if (Opcion(OPCION_FINANZAS_AUTOMATICAS))
+        return;
+    const int nivel = static_cast<int>(equipo.m_nNivel);
+    // Offers come before the league matches of the first eighteen matchdays.
+    const bool ofertas = v == x && nivel <= 6 && jornada >= 1 && jornada <= 18;
+    const bool europa = ofertas && JuegaCopaEuropea(equipo.m_nId);
+    const bool inferior = ofertas && EsDivisionInferior(BuscarCompeticionPorId(x));
     CCajaEquipo caja(equipo);
     if (m_pContratoTV) {
-        m_fTVPartido = m_pContratoTV->IngresoPartido(equipo);
-        if (m_fTVPartido > 0.0f) {
-            m_fTVAcumulado += m_fTVPartido;
-            caja.AnotarIngreso(v, m_fTVPartido);
+        if (enCasa) {
+            m_fTVPartido = m_pContratoTV->IngresoPartido(equipo);
+            if (m_fTVPartido > 0.0f) {
+                m_fTVAcumulado += m_fTVPartido;
+                caja.AnotarIngreso(v, m_fTVPartido);
+            } else {
+                m_fTVPartido = 0.0f;
+            }
         }
+    } else if (ofertas) {
+        GenerarOfertasTV(m_aOfertasTV, nivel, equipo.m_nPaisLiga, europa, inferior, jornada);
+        m_nOfertaTV = -1;
+        if (equipo.m_nId < 10000)
+            EnviarAvisoEquipo(equipo, 1076);
     }
     if (m_pSponsor) {
         m_fSponsorPartido = m_pSponsor->IngresoPartido(equipo.m_nId);
         if (m_fSponsorPartido > 0.0f) {
             m_fSponsorAcumulado += m_fSponsorPartido;
             caja.AnotarSponsor(v, m_fSponsorPartido);
+        } else {
+            m_fSponsorPartido = 0.0f;
         }
         return;
     }
-    const int nivel = static_cast<int>(equipo.m_nNivel);
-    if (v != x || nivel > 6 || jornada < 1 || jornada > 18)
+    if (!ofertas)
         return;
+    uint32_t marca = Azar(8);
     const bool habia = !m_aSponsors.IsEmpty();
     VaciarSponsors();
     const int n = nivel > 3 ? 4 : 8;
-    const uint32_t marca = Azar(8);
     for (int i = 0; i < n; ++i) {
         auto* oferta = new (std::nothrow) CContratoSponsor;
         if (!oferta)
             CGFXException::SinMemoria();
-        oferta->GenerarOferta(nivel, equipo.m_bComputador, equipo.m_bContinental != 0, false);
-        oferta->m_nMarca = static_cast<int32_t>((marca + static_cast<uint32_t>(i)) % CContratoSponsor::kNumMarcas);
-        oferta->m_fLiga = oferta->m_fLiga * static_cast<float>(102 - 2 * jornada) / 100.0f;
+        oferta->GenerarOferta(nivel, equipo.m_nPaisLiga, europa, inferior);
+        oferta->m_nMarca = static_cast<int32_t>(marca);
+        marca = (marca + 1) & 7;
+        oferta->m_fLiga = oferta->m_fLiga * static_cast<float>(102 - 2 * jornada) * 0.01f;
         try {
             m_aSponsors.Anadir(oferta);
         } catch (...) {
@@ -100,7 +122,7 @@ void CHumanoEquipoClub::IngresosTelevisionSponsor(CEquipo& equipo, uint32_t v, u
         }
     }
     m_nSponsorElegido = -1;
-    if (!habia)
+    if (!habia && equipo.m_nId < 10000)
         EnviarAvisoEquipo(equipo, 1527);
 }
 
@@ -171,10 +193,11 @@ void CHumanoEquipoClub::AnotarPrimaJugador(float importe)
 
 void CHumanoEquipoClub::DecidirOfertasTelevisionSponsor(CEquipo& equipo)
 {
+    // Offers last until the match: the chosen one is signed, the others go.
     if (m_pContratoTV) {
         VaciarOfertasTV();
         m_nOfertaTV = -1;
-    } else if (m_nOfertaTV >= 0) {
+    } else if (!m_aOfertasTV.IsEmpty()) {
         AceptarOfertaTV(equipo, equipo.m_nCompeticion);
     }
     if (m_pSponsor) {

@@ -63,6 +63,12 @@ bool DatosTaquilla(const CEstadioEquipo* estadio, CDatosTaquillaEstadio& datos)
     return true;
 }
 
+void OcupacionSectores(CEstadioEquipo* estadio, const int32_t ocupacion[4])
+{
+    if (auto* e = dynamic_cast<CEstadioEquipoClub*>(estadio))
+        e->OcupacionSectores(ocupacion);
+}
+
 int32_t PlazasExtra(const CEstadioEquipo* estadio)
 {
     const CEstadioEquipoClub* e = Modular(estadio);
@@ -171,6 +177,7 @@ void InstalarClub()
     partido.m_pEnviarAviso = AvisoDeEquipo;
     partido.m_pDatosTaquilla = DatosTaquilla;
     partido.m_pPlazasExtra = PlazasExtra;
+    partido.m_pOcupacionSectores = OcupacionSectores;
     partido.m_pBandaCesped = BandaCesped;
     partido.m_pModeloEstadio = ModeloEstadio;
     partido.m_pModeloDesdeAforo = ModeloDesdeAforo;

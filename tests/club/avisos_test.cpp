@@ -7,6 +7,7 @@
 #include "core/aviso.h"
 #include "core/claves.h"
 #include "core/formato.h"
+#include "core/negociacion.h"
 #include "core/plantillasavisos.h"
 
 namespace {
@@ -297,6 +298,92 @@ TEST_F(CPruebaClub, FiltrosYMasImportantesDeLasColas)
     EXPECT_EQ(refs[0].m_nPrioridad, 5u);
     EXPECT_EQ(refs[2].m_pAviso->m_nTipo, 1u);
     EXPECT_EQ(lista.Contar(1, 1), 3);
+}
+
+TEST_F(CPruebaClub, HiloDeNegociacionIdaYVuelta)
+{
+    struct Caso {
+        uint32_t jugador;
+        int avisos;
+        uint8_t marca;
+    };
+    // A free slot, one notice, the full history of eight.
+    const Caso casos[] = {{0, 0, 0}, {4711, 1, 1}, {90001, CNegociacion::kMaxAvisos, 2}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.jugador);
+        CNegociacion hilo;
+        hilo.m_nJugador = c.jugador;
+        hilo.m_nMarca = c.marca;
+        for (int i = 0; i < c.avisos; ++i) {
+            Fecha(1 + i, 9, 2000);
+            CNXAviso a;
+            a.IniciarCompleto(1100 + static_cast<uint32_t>(i), c.jugador, 30 + static_cast<uint32_t>(i), 1000u * i,
+                              i % 2 ? "oferta" : nullptr, nullptr);
+            hilo.AnadirAviso(a);
+        }
+        CFlujoMemoria f;
+        ASSERT_TRUE(hilo.Escribir(f));
+        CLectorPrueba l(f.Bytes());
+        CNegociacion leido;
+        ASSERT_TRUE(leido.Leer(l));
+        EXPECT_EQ(l.GetPosition(), static_cast<int32_t>(f.Bytes().size()));
+        EXPECT_EQ(leido.m_nJugador, c.jugador);
+        EXPECT_EQ(leido.m_nMarca, c.marca);
+        ASSERT_EQ(leido.m_aAvisos.GetNum(), c.avisos);
+        for (int i = 0; i < c.avisos; ++i) {
+            EXPECT_TRUE(leido.m_aAvisos[i].m_Aviso == hilo.m_aAvisos[i].m_Aviso) << i;
+            EXPECT_EQ(leido.m_aAvisos[i].m_Fecha, CNXDate(1 + i, 9, 2000)) << i;
+        }
+        // The same bytes again.
+        CFlujoMemoria g;
+        ASSERT_TRUE(leido.Escribir(g));
+        EXPECT_EQ(g.Bytes(), f.Bytes());
+
+        // Every cut of the stream is refused: the thread read into keeps what
+        // it held and the stream goes back to where the thread began.
+        for (size_t n = 0; n < f.Bytes().size(); ++n) {
+            std::vector<uint8_t> corto(f.Bytes().begin(), f.Bytes().begin() + static_cast<long>(n));
+            CLectorPrueba lc(corto);
+            CNegociacion otro;
+            otro.m_nJugador = 5;
+            otro.m_nMarca = 9;
+            ASSERT_FALSE(otro.Leer(lc)) << n;
+            EXPECT_EQ(otro.m_nJugador, 5u);
+            EXPECT_EQ(otro.m_nMarca, 9);
+            EXPECT_TRUE(otro.m_aAvisos.IsEmpty());
+            EXPECT_EQ(lc.GetPosition(), 0);
+        }
+    }
+}
+
+TEST_F(CPruebaClub, HiloDeNegociacionFormatoYTamano)
+{
+    CNegociacion hilo;
+    hilo.m_nJugador = 0x01020304;
+    hilo.m_nMarca = 7;
+    Fecha(15, 3, 2001);
+    hilo.AnadirAviso(CNXAviso(1044));
+    CFlujoMemoria f;
+    ASSERT_TRUE(hilo.Escribir(f));
+    // u32 player, u8 count, the notice (24 bytes without texts) and its date (4), u8 flag.
+    const std::vector<uint8_t>& b = f.Bytes();
+    ASSERT_EQ(b.size(), 4u + 1 + 24 + 4 + 1);
+    EXPECT_EQ(b[0], 0x04);
+    EXPECT_EQ(b[3], 0x01);
+    EXPECT_EQ(b[4], 1);
+    EXPECT_EQ(b[5], 1044 & 0xFF);
+    EXPECT_EQ(b[29], 15);   // day
+    EXPECT_EQ(b[30], 3);    // month
+    EXPECT_EQ(b[31] | (b[32] << 8), 2001);
+    EXPECT_EQ(b.back(), 7);
+
+    // SetNumero cuts the newest notices or adds cleared ones.
+    hilo.SetNumero(3);
+    ASSERT_EQ(hilo.m_aAvisos.GetNum(), 3);
+    EXPECT_EQ(hilo.m_aAvisos[0].m_Aviso.m_nTipo, 1044u);
+    EXPECT_EQ(hilo.m_aAvisos[2].m_Aviso.m_nTipo, 0u);
+    hilo.SetNumero(0);
+    EXPECT_TRUE(hilo.m_aAvisos.IsEmpty());
 }
 
 TEST(Dificultad, TablaDeOpciones)

@@ -283,3 +283,76 @@ TEST_F(CPruebaClub, OperacionesDelDiaDePartido)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OcupacionSectores, LasPlazasOcupadasLlenanLasGradasPorOrden)
+{
+    // Stand 0: 8, 8, 10, 10, 12 (type 1: 14,000; type 0: 35,000); stand 1:
+    // 5, 7 at positions 1 and 3 (type 2: 5,000; type 1: 10,000); stand 2: 11
+    // at position 4 (type 0: 10,000). Type 0 holds 45,000 seats, type 1
+    // 24,000, type 2 5,000, type 3 none.
+    CEstadioEquipoClub e;
+    for (int g = 0; g < CEstadioEquipoClub::kNumGradas; ++g)
+        e.m_aGradas[g].Iniciar(static_cast<uint32_t>(g));
+    const uint32_t grada0[] = {8, 8, 10, 10, 12};
+    for (int p = 0; p < 5; ++p)
+        e.m_aGradas[0].SetPieza(p, grada0[p], false);
+    e.m_aGradas[1].SetPieza(1, 5, false);
+    e.m_aGradas[1].SetPieza(3, 7, false);
+    e.m_aGradas[2].SetPieza(4, 11, false);
+
+    struct Caso {
+        int32_t ocupacion[4];
+        // Stand 0 type 1 (positions 0, 1), stand 0 type 0 (2..4), stand 1
+        // type 2 (position 1), stand 1 type 1 (3), stand 2 type 0 (4).
+        int g0t1, g0t0, g1t2, g1t1, g2t0;
+    };
+    const Caso casos[] = {
+        // 22,500 of 35,000 seats of type 0 in stand 0; 12,000 of 14,000 of type 1.
+        {{50, 50, 100, 0}, 85, 64, 100, 0, 0},
+        {{100, 100, 0, 0}, 100, 100, 0, 100, 100},
+        // Type 0: 40,500 seats, 35,000 in stand 0 and 5,500 of 10,000 in stand 2.
+        {{90, 75, 40, 100}, 100, 100, 40, 40, 55},
+        // Out of range: taken as 100 and 0.
+        {{150, -5, 100, 0}, 0, 100, 100, 0, 100},
+        {{0, 0, 0, 0}, 0, 0, 0, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ocupacion[0]);
+        // Earlier values never stay.
+        for (auto& g : e.m_anOcupacionSector)
+            for (uint8_t& o : g)
+                o = 77;
+        e.OcupacionSectores(c.ocupacion);
+        const int esperado[3][5] = {{c.g0t1, c.g0t1, c.g0t0, c.g0t0, c.g0t0},
+                                    {0, c.g1t2, 0, c.g1t1, 0},
+                                    {0, 0, 0, 0, c.g2t0}};
+        for (int g = 0; g < 3; ++g)
+            for (int p = 0; p < 5; ++p)
+                EXPECT_EQ(e.GetOcupacionSector(g, p), esperado[g][p]) << g << "," << p;
+    }
+    EXPECT_EQ(e.GetOcupacionSector(3, 0), 0);
+    EXPECT_EQ(e.GetOcupacionSector(0, -1), 0);
+}
+
+TEST_F(CPruebaClub, LaAsistenciaRepartePorSectoresElEstadioDelClub)
+{
+    Opcion(OPCION_ESTADIO_MODULAR, true);
+    DarOficina(2, 42000);  // stand 0: 8, 8, 10, 10, 12
+    CEnlacePartido& e = EnlacePartido();
+    ASSERT_NE(e.m_pOcupacionSectores, nullptr);
+    const int32_t ocupacion[4] = {60, 25, 0, 0};
+    e.m_pOcupacionSectores(Equipo().m_pEstadioEquipo, ocupacion);
+    const auto* estadio = dynamic_cast<const CEstadioEquipoClub*>(Equipo().m_pEstadioEquipo);
+    ASSERT_NE(estadio, nullptr);
+    EXPECT_EQ(estadio->GetOcupacionSector(0, 0), 25);
+    EXPECT_EQ(estadio->GetOcupacionSector(0, 2), 60);
+    EXPECT_EQ(estadio->GetOcupacionSector(0, 4), 60);
+    // A plain stadium record has no sectors: nothing happens.
+    CEstadioEquipo sencillo;
+    e.m_pOcupacionSectores(&sencillo, ocupacion);
+    e.m_pOcupacionSectores(nullptr, ocupacion);
+}
+
+}  // namespace

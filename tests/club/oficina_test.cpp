@@ -250,7 +250,7 @@ TEST_F(CPruebaClub, PasosDePartidoDeLaOficina)
     EXPECT_GE(o.m_Colas[3].BuscarPrimero(1527), 0);
     o.VaciarColasAvisos();
     o.IngresosTelevisionSponsor(Equipo(), 1, 1, 4, true);  // offers again, no second notice
-    EXPECT_EQ(o.m_Colas.ContarAvisos(), 0);
+    EXPECT_LT(o.m_Colas[3].BuscarPrimero(1527), 0);
     o.IngresosTelevisionSponsor(Equipo(), 2, 1, 5, true);  // a cup match: no offers
     EXPECT_EQ(o.m_aSponsors.GetNum(), 8);
     const float liga = o.m_aSponsors[2]->m_fLiga;
