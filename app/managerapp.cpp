@@ -7,6 +7,7 @@
 #include "app/lanzador.h"
 #include "app/managers.h"
 #include "app/ventanaprincipal.h"
+#include "club/camisetas.h"
 #include "club/instalarclub.h"
 #include "club/noticias.h"
 #include "core/contexto.h"
@@ -16,6 +17,7 @@
 #include "core/enlacepartidoequipo.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/paquetes.h"
 
 namespace {
 
@@ -44,6 +46,13 @@ void DestruirNoticias()
     CContextoJuego::m_pNoticias = nullptr;
 }
 
+// The engine's release of a data folder reaches the simulator's data pack.
+void LiberarPaquete(const char* /*carpeta*/)
+{
+    if (EnlaceJuego().m_pLiberarPaqueteSimulador)
+        EnlaceJuego().m_pLiberarPaqueteSimulador();
+}
+
 }  // namespace
 
 void InstalarEnlacesAplicacion()
@@ -56,6 +65,8 @@ void InstalarEnlacesAplicacion()
     EnlaceJuego().m_pCambioTemporadaManagers = &CambioTemporadaManagers;
     EnlaceJuego().m_pCrearNoticias = &CrearNoticias;
     EnlaceJuego().m_pDestruirNoticias = &DestruirNoticias;
+    EnlaceJuego().m_pComponerCamisetas = &ComponerCamisetasEquipo;
+    KSV_FileManager::SetLiberar(&LiberarPaquete);
 }
 
 int CManagerApp::InitApp()
