@@ -89,6 +89,8 @@ CHumanoEquipoClub::~CHumanoEquipoClub()
     delete m_pSponsor;
     VaciarSponsors();
     delete m_pVallas;
+    SetBusquedaSecretario(nullptr);
+    SetBusquedaJuveniles(nullptr);
     VaciarEmpleados();
     // The training record goes with the base record.
 }

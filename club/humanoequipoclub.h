@@ -12,7 +12,7 @@
 // byte 1 and the offer, then byte 0; i32 chosen TV offer; f32 TV money of the
 // last match and accumulated; flag and sponsor contract; u8 offer count and
 // the offers; i32 chosen sponsor; f32 sponsor money of the last match and
-// accumulated; flag of the secretary's search; flag of the youth scout's
+// accumulated; flag and the secretary's search; flag and the youth scout's
 // search; u8 portfolio count and the entries; u8 match streak; u8 weeks in
 // the red; u32 weeks after week 3; u32 match-count entries and per entry u32
 // competition id and u8 matches; u8 tactics seen; u8 second screen flag; the
@@ -31,6 +31,8 @@
 #include "core/humanoequipo.h"
 #include "platform/lienzo/lista.h"
 
+class CBusquedaJugadores;
+class CBusquedaJuveniles;
 class CContratoSponsor;
 class CContratoTV;
 struct CContratoValla;
@@ -75,6 +77,8 @@ public:
     float m_fSponsorPartido = 0.0f;
     float m_fSponsorAcumulado = 0.0f;
     CEmpleado* m_apEmpleados[kNumEmpleados] = {}; // owned; slot k holds kind k
+    CBusquedaJugadores* m_pBusqueda = nullptr;    // owned technical secretary's search, or none
+    CBusquedaJuveniles* m_pJuveniles = nullptr;   // owned youth scout's search, or none
     uint32_t m_nRachaPartidos = 0;
     uint32_t m_nSemanasNegativo = 0;              // consecutive weeks opened in the red
     uint32_t m_nSemanasTras3 = 0;                 // weekly economies run after week 3
@@ -103,6 +107,14 @@ public:
     CEmpleado* GetEmpleado(int tipo) const override;
     int GetNumEmpleados() const;
     void VaciarEmpleados();
+
+    // ---- Searches (club/busquedaoficina.cpp) ----
+    // Each deletes the search the office held and keeps the new one (or none).
+    void SetBusquedaSecretario(CBusquedaJugadores* busqueda);
+    void SetBusquedaJuveniles(CBusquedaJuveniles* busqueda);
+    // One week of the secretary's (0) or the scout's (1) search: -1 when it
+    // did not run this week, else 1 when it found someone and 0 when not.
+    int AvanzarBusqueda(int cual) override;
 
     // ---- Notices ----
     void RecibirAviso(const CNXAviso& aviso) override;

@@ -3,6 +3,8 @@
 
 #include <new>
 
+#include "club/busquedajugadores.h"
+#include "club/busquedajuveniles.h"
 #include "club/contratosponsor.h"
 #include "club/contratotv.h"
 #include "club/entrenamientoclub.h"
@@ -66,9 +68,12 @@ bool CHumanoEquipoClub::Escribir(CNXOutputStream& f) const
         f.WriteOrThrow(m_nSponsorElegido);
         f.WriteOrThrow(m_fSponsorPartido);
         f.WriteOrThrow(m_fSponsorAcumulado);
-        // The secretary's and the youth scout's searches are not kept by this office.
-        f.WriteOrThrow(uint8_t{0});
-        f.WriteOrThrow(uint8_t{0});
+        f.WriteOrThrow(Bandera(m_pBusqueda));
+        if (m_pBusqueda && !m_pBusqueda->Escribir(f))
+            throw CNXStream::kErrorCorto;
+        f.WriteOrThrow(Bandera(m_pJuveniles));
+        if (m_pJuveniles && !m_pJuveniles->Escribir(f))
+            throw CNXStream::kErrorCorto;
         const int cartera = m_aCartera.GetNum() > 255 ? 255 : m_aCartera.GetNum();
         f.WriteOrThrow(static_cast<uint8_t>(cartera));
         for (int i = 0; i < cartera; ++i)
@@ -185,13 +190,27 @@ bool CHumanoEquipoClub::Leer(uint32_t equipo, CNXInputStream& f)
         f.ReadOrThrow(m_nSponsorElegido);
         f.ReadOrThrow(m_fSponsorPartido);
         f.ReadOrThrow(m_fSponsorAcumulado);
-        uint8_t busqueda = 0;
-        f.ReadOrThrow(busqueda);
-        uint8_t juveniles = 0;
-        f.ReadOrThrow(juveniles);
-        // A saved search has a form of its own that this office cannot skip.
-        if (busqueda || juveniles)
-            return false;
+        // Both searches are made anew for this team when flagged.
+        SetBusquedaSecretario(nullptr);
+        f.ReadOrThrow(bandera);
+        if (bandera) {
+            auto* busqueda = new (std::nothrow) CBusquedaJugadores(equipo);
+            if (!busqueda)
+                CGFXException::SinMemoria();
+            SetBusquedaSecretario(busqueda);
+            if (!busqueda->Leer(f))
+                return false;
+        }
+        SetBusquedaJuveniles(nullptr);
+        f.ReadOrThrow(bandera);
+        if (bandera) {
+            auto* juveniles = new (std::nothrow) CBusquedaJuveniles(equipo);
+            if (!juveniles)
+                CGFXException::SinMemoria();
+            SetBusquedaJuveniles(juveniles);
+            if (!juveniles->Leer(f))
+                return false;
+        }
         f.ReadOrThrow(n);
         SetTamanoCartera(0);
         SetTamanoCartera(n);

@@ -685,4 +685,68 @@ TEST(BusquedaTextos, PosicionesCompatibles)
         EXPECT_EQ(PosicionCompatible(c.a, c.b), c.compatible) << c.a << " " << c.b;
 }
 
+// ---- The club office's searches ---------------------------------------------------------
+
+TEST_F(CPruebaBusquedas, LaOficinaAvanzaSusBusquedas)
+{
+    DarOficina();
+    Jugador(301);
+    EXPECT_EQ(Oficina().AvanzarBusqueda(0), -1);  // no search yet
+    EXPECT_EQ(Oficina().AvanzarBusqueda(1), -1);
+    EXPECT_EQ(Oficina().AvanzarBusqueda(2), -1);
+    auto* secretario = new CBusquedaJugadores(Secretario());
+    secretario->m_nSemanas = 2;
+    Oficina().SetBusquedaSecretario(secretario);
+    auto* ojeador = new CBusquedaJuveniles(kIdEquipo);  // no strength: finds nobody
+    ojeador->m_nSemanas = 1;
+    Oficina().SetBusquedaJuveniles(ojeador);
+    EXPECT_EQ(Oficina().AvanzarBusqueda(0), -1);  // one week left
+    EXPECT_EQ(Oficina().AvanzarBusqueda(1), 0);   // ran, nobody found
+    EXPECT_EQ(Oficina().AvanzarBusqueda(0), 1);   // ran and found the rival's player
+    EXPECT_EQ(Oficina().AvanzarBusqueda(0), -1);  // done: runs no more
+    EXPECT_EQ(Oficina().m_pBusqueda->GetNumResultados(), 1);
+    Oficina().SetBusquedaSecretario(nullptr);  // the old search is freed (the sanitizer checks)
+    EXPECT_EQ(Oficina().m_pBusqueda, nullptr);
+}
+
+TEST_F(CPruebaBusquedas, LaOficinaGuardaSusBusquedas)
+{
+    DarOficina();
+    auto* secretario = new CBusquedaJugadores(Secretario());
+    secretario->m_nSemanas = 3;
+    secretario->SetNombre("Ruiz");
+    secretario->m_bFiltroNombre = true;
+    Oficina().SetBusquedaSecretario(secretario);
+    auto* ojeador = new CBusquedaJuveniles(kIdEquipo);
+    ojeador->m_abFuerzas[2] = true;
+    ojeador->m_aResultados = {44};
+    ojeador->m_nSemanas = 0;
+    Oficina().SetBusquedaJuveniles(ojeador);
+    CFlujoMemoria f;
+    ASSERT_TRUE(Oficina().Escribir(f));
+
+    CHumanoEquipoClub leida;
+    CLectorPrueba lector(f.Bytes());
+    ASSERT_TRUE(leida.Leer(kIdEquipo, lector));
+    ASSERT_NE(leida.m_pBusqueda, nullptr);
+    ASSERT_NE(leida.m_pJuveniles, nullptr);
+    EXPECT_EQ(leida.m_pBusqueda->m_nSemanas, 3);
+    EXPECT_STREQ(leida.m_pBusqueda->m_szNombre, "Ruiz");
+    EXPECT_TRUE(leida.m_pBusqueda->CompeticionMarcada(kLiga));
+    EXPECT_TRUE(leida.m_pJuveniles->m_abFuerzas[2]);
+    EXPECT_EQ(leida.m_pJuveniles->m_aResultados, std::vector<uint16_t>{44});
+    CFlujoMemoria otra;
+    ASSERT_TRUE(leida.Escribir(otra));
+    EXPECT_EQ(otra.Bytes(), f.Bytes());
+
+    // An office without searches reads none, even over one that had them.
+    CHumanoEquipoClub vacia;
+    CFlujoMemoria sin;
+    ASSERT_TRUE(vacia.Escribir(sin));
+    CLectorPrueba lector2(sin.Bytes());
+    ASSERT_TRUE(leida.Leer(kIdEquipo, lector2));
+    EXPECT_EQ(leida.m_pBusqueda, nullptr);
+    EXPECT_EQ(leida.m_pJuveniles, nullptr);
+}
+
 }  // namespace
