@@ -44,9 +44,18 @@ int32_t ImporteNoticia(float importe)
     return importe >= 2147483647.0f ? 2147483647 : static_cast<int32_t>(importe);
 }
 
+void QuitarDeCedidos(CEquipo* equipo, uint32_t id)
+{
+    if (!equipo)
+        return;
+    for (int i = equipo->m_aCedidos.GetNum() - 1; i >= 0; --i)
+        if (equipo->m_aCedidos[i] == id)
+            equipo->m_aCedidos.RemoveAt(i);
+}
+
 // Takes the player out of wherever he plays now (a squad or a second list),
-// so that the arrival never leaves him in two squads; the seller no longer
-// counts him as lent out.
+// so that the arrival never leaves him in two squads; neither club counts him
+// as lent out any more.
 void SacarDeSuEquipo(CEquipo& comprador, CJugador* jugador, CEquipo* vendedor)
 {
     const uint32_t id = jugador->m_nId;
@@ -56,10 +65,8 @@ void SacarDeSuEquipo(CEquipo& comprador, CJugador* jugador, CEquipo* vendedor)
         if (!QuitarJugador(*e, id))
             QuitarSegundaLista(*e, id);
     }
-    if (vendedor)
-        for (int i = vendedor->m_aCedidos.GetNum() - 1; i >= 0; --i)
-            if (vendedor->m_aCedidos[i] == id)
-                vendedor->m_aCedidos.RemoveAt(i);
+    QuitarDeCedidos(vendedor, id);
+    QuitarDeCedidos(&comprador, id);
 }
 
 }  // namespace
@@ -205,6 +212,9 @@ void DespedirJugador(CEquipo& equipo, uint32_t idJugador)
     if (!jugador)
         return;
     CContrato& c = jugador->m_Contrato;
+    // A player here on loan leaves his own club's list of players lent out.
+    if (c.m_nEquipo != equipo.m_nId)
+        QuitarDeCedidos(EquipoPorId(c.m_nEquipo), idJugador);
     const int semana = SemanaActual();
     CCajaEquipo caja(equipo);
     caja.AnotarRescision(IndemnizacionDespido(c.m_fSueldo, c.m_nAnosRestantes, semana));
