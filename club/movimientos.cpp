@@ -8,6 +8,7 @@
 #include "core/contextopasos.h"
 #include "core/enlaceequipo.h"
 #include "core/equipo.h"
+#include "core/estadisticasmanager.h"
 #include "core/humanoequipo.h"
 #include "core/jugador.h"
 #include "core/listaultimosfichajes.h"
@@ -138,8 +139,11 @@ void Fichar(CEquipo& equipo, CJugador* jugador)
         caja.AnotarFichaje(traspaso);
         caja.SetUltimoFichaje(id);
         caja.SetDineroDisponible(static_cast<double>(caja.GetValorSemana(semana)) - traspaso);
-        if (CManager* m = equipo.GetManager())
+        if (CManager* m = equipo.GetManager()) {
+            if (CEstadisticasManager* records = m->GetRecordsTemporada())
+                records->RegistrarFichaje(*jugador);
             m->m_fCompras += acordado.m_fTraspaso;
+        }
         if (acordado.m_nFlags & CContrato::kCasaCoche)
             caja.AnotarBonus(kBonusCasaCoche);
         int directiva = 3;

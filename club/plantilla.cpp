@@ -9,6 +9,7 @@
 #include "core/contexto.h"
 #include "core/contextopasos.h"
 #include "core/equipo.h"
+#include "core/estadisticasmanager.h"
 #include "core/humanoequipo.h"
 #include "core/jugador.h"
 #include "core/manager.h"
@@ -64,6 +65,13 @@ void ColocarJugador(const CEquipo& equipo, CJugador* jugador)
     jugador->m_nHuecoGuardado = jugador->m_nHueco;
 }
 
+// The season records of a human-managed club's manager, or none.
+CEstadisticasManager* RecordsTemporada(const CEquipo& equipo)
+{
+    const CManager* m = equipo.EsHumano() ? equipo.GetManager() : nullptr;
+    return m ? m->GetRecordsTemporada() : nullptr;
+}
+
 void QuitarDeEntrenamiento(CEquipo& equipo, uint32_t id)
 {
     if (!equipo.m_pOficina)
@@ -113,6 +121,8 @@ void AnadirJugador(CEquipo& equipo, CJugador* jugador)
     }
     equipo.m_aPlantilla.Anadir(jugador);
     equipo.CalcularMejores(false);
+    if (CEstadisticasManager* records = RecordsTemporada(equipo))
+        records->Registrar(equipo);
     if (jugador->m_nPaisLiga != equipo.m_nPaisLiga) {
         jugador->m_nPaisLiga = equipo.m_nPaisLiga;
         jugador->m_nNacionalizacion = 0;
@@ -133,9 +143,11 @@ CJugador* QuitarJugador(CEquipo& equipo, uint32_t idJugador)
         if (j->m_nHueco > jugador->m_nHueco && j->m_nHueco != kSinHueco)
             --j->m_nHueco;
     equipo.CalcularMejores(false);
-    if (equipo.EsHumano() && jugador->m_pCesion)
-        if (CManager* m = equipo.GetManager())
-            m->m_fVentas += jugador->m_pCesion->m_fTraspaso;
+    if (jugador->m_pCesion)
+        if (CEstadisticasManager* records = RecordsTemporada(equipo)) {
+            records->RegistrarVenta(*jugador);
+            equipo.GetManager()->m_fVentas += jugador->m_pCesion->m_fTraspaso;
+        }
     QuitarDeEntrenamiento(equipo, idJugador);
     return jugador;
 }

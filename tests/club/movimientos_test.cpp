@@ -12,6 +12,7 @@
 #include "comun.h"
 #include "core/aviso.h"
 #include "core/contextopasos.h"
+#include "core/estadisticasmanager.h"
 #include "core/formato.h"
 #include "core/jugador.h"
 #include "core/listajugadores.h"
@@ -255,6 +256,18 @@ TEST_F(Movimientos, ElCompradorHumanoPagaYSuDirectivaJuzga)
         // Between two human clubs only the bonus leaves the game's money.
         EXPECT_NEAR(DineroTotal(), total - casa, 1.0) << c.traspaso;
     }
+    // The season records keep the dearest signing and sale.
+    const CEstadisticasManager* compras = Equipo(kComprador).GetManager()->GetRecordsTemporada();
+    const CEstadisticasManager* ventas = Equipo().GetManager()->GetRecordsTemporada();
+    ASSERT_NE(compras, nullptr);
+    ASSERT_NE(ventas, nullptr);
+    EXPECT_EQ(compras->m_FichajeMasCaro.m_Valor, 100 * kM);
+    EXPECT_EQ(ventas->m_VentaMasCara.m_Valor, 100 * kM);
+    // Each arrival also refreshed the best eleven from the squad.
+    uint32_t valorado = 0;
+    for (const COnceManager& o : compras->m_aOnce)
+        valorado = o.m_nValoracion > valorado ? o.m_nValoracion : valorado;
+    EXPECT_EQ(valorado, 70u);
     EXPECT_EQ(Equipo(kComprador).GetManager()->m_fCompras, 250 * kM);
     // The seller's manager counts the sales of players who left with a fee.
     EXPECT_EQ(Equipo().GetManager()->m_fVentas, 250 * kM);
@@ -610,6 +623,20 @@ TEST_F(Movimientos, ReaccionDeLosCompaneros)
     EfectoLlegada(e, nuevo, false);
     for (size_t i = 0; i < companeros.size(); ++i)
         EXPECT_EQ(companeros[i]->m_nAnimo3, casos[i].salida) << casos[i].nombre;
+}
+
+TEST_F(Movimientos, QuejaDeUnCompaneroDescontento)
+{
+    // At a human club a teammate whose value falls below 50 complains.
+    DarOficina();
+    Oficina().m_Colas.VaciarColasAvisos();
+    CJugador* nuevo = Nuevo(100, kIdEquipo, 70, 10, 2, 10 * kM);
+    CJugador* mejor = Nuevo(1, kIdEquipo, 73, 10, 2);   // 49 after the arrival
+    CJugador* linea = Nuevo(2, kIdEquipo, 73, 11, 2);   // 64
+    EfectoLlegada(Equipo(), nuevo, true);
+    EXPECT_EQ(mejor->m_nAnimo3, 49);
+    EXPECT_EQ(linea->m_nAnimo3, 64);
+    EXPECT_EQ(Avisos(Equipo(), 4003), 1);
 }
 
 TEST_F(Movimientos, RenovacionConCasaYCoche)
