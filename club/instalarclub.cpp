@@ -8,6 +8,7 @@
 #include "club/estadioequipoclub.h"
 #include "club/humanoequipoclub.h"
 #include "club/instalarnoticias.h"
+#include "club/instalarofertas.h"
 #include "club/listamanagers.h"
 #include "club/vallas.h"
 #include "competitions/enlacepartido.h"
@@ -183,5 +184,6 @@ void InstalarClub()
     partido.m_pModeloDesdeAforo = ModeloDesdeAforo;
     partido.m_pVallas = Vallas;
     InstalarNoticias();
+    InstalarOfertas();
     InstalarManagers();
 }

@@ -1,0 +1,5 @@
+// The club model's decision on offers, installed as the team steps' weekly
+// offer pass and contract season change.
+#pragma once
+
+void InstalarOfertas();

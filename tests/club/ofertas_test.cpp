@@ -1,0 +1,697 @@
+// The weekly decision on offers: the staying count, the chance of an answer at
+// each check, the selling club's thresholds, a release clause paid exactly, a
+// short squad that only renews, a move carried out from the second check on,
+// an exchange player who blocks the deal, the end of a contract, retirement
+// and regeneration, and the status line of an offer. Random draws are fixed by
+// choosing the seed whose next draw is the one a case needs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "club/instalarofertas.h"
+#include "club/ofertas.h"
+#include "core/aviso.h"
+#include "core/cesion.h"
+#include "core/contexto.h"
+#include "core/contextopasos.h"
+#include "core/contrato.h"
+#include "core/enlaceequipo.h"
+#include "core/equipo.h"
+#include "core/formato.h"
+#include "core/humanoequipo.h"
+#include "core/jugador.h"
+#include "core/listaequipos.h"
+#include "core/listajugadores.h"
+#include "core/negociacion.h"
+#include "core/opciones.h"
+#include "platform/win/crt.h"
+#include "texts/tx_plantilla.h"
+
+namespace {
+
+namespace eo = estado_oferta;
+
+constexpr uint32_t kO = 100;   // the holding club
+constexpr uint32_t kB = 200;   // a bidder
+constexpr uint32_t kC = 300;   // another bidder
+constexpr uint32_t kLibres = 9950;
+constexpr float kSueldo = 50000000.0f;
+constexpr float kClausula = 400000000.0f;
+
+// An office that keeps every notice it receives.
+class COficinaRegistro : public CHumanoEquipo {
+public:
+    std::vector<CNXAviso> m_aAvisos;
+    void RecibirAviso(const CNXAviso& aviso) override { m_aAvisos.push_back(aviso); }
+    int Cuenta(uint32_t tipo) const
+    {
+        int n = 0;
+        for (const CNXAviso& a : m_aAvisos)
+            n += a.m_nTipo == tipo ? 1 : 0;
+        return n;
+    }
+};
+
+class Ofertas : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CrearContextoJuego();
+        InstalarOfertas();
+        klb_srand(1);
+        // Players age and retire; renewals are decided by the clubs.
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENVEJECER, 0);
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_RENOVACIONES, 0);
+        *CContextoJuego::m_pFechaActual = CNXDate(3, 7, 2000);
+        CContextoJuego::m_nSemana = 1;
+        CLista<CEquipo>& tabla = CContextoJuego::m_pListaEquipos->m_aEquipos;
+        const uint32_t ids[] = {kO, kB, kC, kLibres};
+        tabla.SetSize(4);
+        for (int i = 0; i < 4; ++i) {
+            CEquipo& e = tabla[i];
+            e.Iniciar(ids[i]);
+            e.AsignarNombres("Equipo", "Eq");
+            e.m_nNivel = 2;
+            e.m_nPais = 22;
+            e.m_nCompeticion = CEquipo::kSinCompeticion;
+            e.SetPresupuesto(2000000000.0);
+        }
+    }
+    void TearDown() override
+    {
+        EnlaceEquipo() = CEnlaceEquipo();
+        DestruirContextoJuego();
+    }
+
+    static CEquipo& E(uint32_t id) { return *EquipoPorId(id); }
+
+    // A player of `equipo` (the player table owns him): the four basic skills
+    // at `media`, `edad` years old, a three-year contract with the club and a
+    // state value of 70.
+    CJugador* Jugador(uint32_t id, uint32_t equipo, int media = 70, int edad = 25, int demarcacion = 2)
+    {
+        auto* j = new CJugador();
+        j->m_nId = id;
+        j->m_nVelocidad = j->m_nResistencia = j->m_nAgresividad = j->m_nCalidad = static_cast<uint8_t>(media);
+        for (int c = 0; c < NUM_CUALIDADES; ++c)
+            j->m_aOriginales[c] = j->GetCualidad(c);
+        j->m_nDemarcacion = static_cast<uint8_t>(demarcacion);
+        for (uint8_t& p : j->m_aPosiciones)
+            p = CJugador::kPosicionVacia;
+        j->m_aPosiciones[0] = j->m_nPosicion = static_cast<uint8_t>(demarcacion == 0 ? 0 : 6);
+        j->m_nNacionalidad = 22;
+        j->m_nForma = 70;
+        j->m_nAnimo3 = 50;
+        j->m_nAnimo4 = 70;  // state value (3 x 50 + 5 x 70) / 10 + 20 = 70
+        j->m_FechaNacimiento = CNXDate(1, 1, 2000 - edad);
+        j->AsignarNombres("J. Prueba", "Juan Prueba");
+        j->m_nEquipo = static_cast<uint16_t>(equipo);
+        CContrato& c = j->m_Contrato;
+        c.m_nEquipo = static_cast<uint16_t>(equipo);
+        c.m_fSueldo = kSueldo;
+        c.m_fClausula = kClausula;
+        c.m_nAnos = c.m_nAnosRestantes = 3;
+        CContextoJuego::m_pListaJugadores->Insertar(j);
+        E(equipo).m_aPlantilla.Anadir(j);
+        return j;
+    }
+
+    // The bidder's terms for the player: his present terms with the wage
+    // times `factor`; `estado` the first status byte, `comprobaciones` the
+    // weekly checks so far.
+    static COfertaJugador& Terminos(CJugador* j, uint32_t postor, float factor = 2.0f,
+                                    uint8_t estado = eo::kPendiente | eo::kConsentimiento, uint8_t comprobaciones = 0)
+    {
+        COfertaJugador t;
+        t.CopiarContrato(j->m_Contrato);
+        t.m_nEquipo = static_cast<uint16_t>(postor);
+        t.m_fSueldo = j->m_Contrato.m_fSueldo * factor;
+        t.m_nClausulas = 0;
+        t.m_nEstado = estado;
+        j->AnadirOfertaJugador(t);
+        COfertaJugador* e = j->BuscarOfertaJugador(postor);
+        e->m_nEstado2 = comprobaciones;
+        return *e;
+    }
+    static COfertaClub& Club(CJugador* j, uint32_t postor, float importe, uint32_t cambio1 = 0,
+                             uint8_t flags = eo::kPendiente, uint8_t comprobaciones = 0)
+    {
+        COfertaClub q;
+        q.m_nEquipo = postor;
+        q.m_fImporte = importe;
+        q.m_nJugador1 = cambio1;
+        j->AnadirOfertaClub(q);
+        COfertaClub* r = j->BuscarOfertaClub(postor);
+        r->m_nFlags = flags;
+        r->m_nComprobaciones = comprobaciones;
+        return *r;
+    }
+
+    // The notice types of the bidder's thread about the player (opened here
+    // when missing, so that a computer club's notices can be read).
+    static std::vector<uint32_t> Hilo(uint32_t equipo, uint32_t jugador)
+    {
+        std::vector<uint32_t> tipos;
+        if (const CNegociacion* h = E(equipo).BuscarNegociacion(jugador))
+            for (const CAvisoFechado& a : h->m_aAvisos)
+                tipos.push_back(a.m_Aviso.m_nTipo);
+        return tipos;
+    }
+    static void AbrirHilo(uint32_t equipo, uint32_t jugador) { E(equipo).AbrirNegociacion(jugador, 1); }
+    static bool Contiene(const std::vector<uint32_t>& tipos, uint32_t tipo)
+    {
+        for (uint32_t t : tipos)
+            if (t == tipo)
+                return true;
+        return false;
+    }
+
+    // Seeds the generator so that its next draw below n is `valor`.
+    static void ProximoAzar(uint32_t valor, uint32_t n = 100)
+    {
+        for (uint32_t semilla = 1;; ++semilla) {
+            klb_srand(semilla);
+            if (Azar(n) == valor) {
+                klb_srand(semilla);
+                return;
+            }
+        }
+    }
+
+    COficinaRegistro& Oficina(uint32_t equipo)
+    {
+        auto* o = new COficinaRegistro();
+        delete E(equipo).m_pOficina;
+        E(equipo).m_pOficina = o;
+        return *o;
+    }
+};
+
+// ---- Staying count ----
+
+TEST_F(Ofertas, CuentaDeLosQueSeQuedan)
+{
+    struct Caso {
+        uint32_t contrato;  // contract team
+        uint32_t firmado;   // agreed contract's team, 0 none
+        bool cuenta;
+    };
+    const Caso casos[] = {
+        {kO, 0, true},     // his contract, nothing agreed
+        {kO, kO, true},    // a renewal
+        {kO, kB, false},   // leaving for another club
+        {kB, 0, false},    // here on loan from another club
+        {kC, 0, true},     // the parent's player (the club runs as its affiliate)
+        {kC, kC, true},    // renewed with the parent
+        {kC, kO, false},   // the parent's player agreed with this club
+    };
+    E(kO).m_nMatriz = static_cast<uint16_t>(kC);
+    unsigned esperados = 0;
+    uint32_t id = 1;
+    for (const Caso& c : casos) {
+        CJugador* j = Jugador(id++, kO);
+        j->m_Contrato.m_nEquipo = static_cast<uint16_t>(c.contrato);
+        if (c.firmado) {
+            auto* f = new CContratoFirmado();
+            f->m_nEquipo = static_cast<uint16_t>(c.firmado);
+            j->SetCesion(f);
+        }
+        esperados += c.cuenta ? 1 : 0;
+        EXPECT_EQ(GetNumQueSeQuedan(E(kO)), esperados) << "case " << id - 1;
+    }
+}
+
+// ---- Answers ----
+
+TEST_F(Ofertas, ProbabilidadDeRespuestaPorComprobacion)
+{
+    struct Caso {
+        uint8_t previas;  // checks before this week
+        uint32_t tirada;  // the draw below 100
+        bool responde;
+    };
+    const Caso casos[] = {
+        {0, 59, true}, {0, 60, false},  // first check: 60 %
+        {1, 89, true}, {1, 90, false},  // second: 90 %
+        {2, 99, true}, {5, 99, true},   // from the third on, always
+    };
+    uint32_t id = 1;
+    for (const Caso& c : casos) {
+        CJugador* j = Jugador(id++, kO);
+        // Terms short of his wish: an answer is a refusal, and the entry stays.
+        Terminos(j, kB, 0.5f, eo::kPendiente | eo::kConsentimiento, c.previas);
+        ProximoAzar(c.tirada);
+        ComprobarOfertas(*j, E(kO), 20);
+        const COfertaJugador* e = j->BuscarOfertaJugador(kB);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->m_nEstado2, c.previas + 1);
+        EXPECT_EQ((e->m_nEstado & eo::kRespondida) != 0, c.responde) << int(c.previas) << " " << c.tirada;
+        EXPECT_FALSE(e->m_nEstado & eo::kAceptada);
+        EXPECT_TRUE(e->m_nEstado & eo::kPendiente);
+    }
+    EXPECT_EQ(ProbabilidadRespuesta(1), 60);
+    EXPECT_EQ(ProbabilidadRespuesta(2), 90);
+}
+
+TEST_F(Ofertas, ElJugadorRechazaTerminosPeoresQueSuDeseo)
+{
+    struct Caso {
+        float factor;  // offered wage / present wage
+        bool acepta;
+    };
+    uint32_t id = 1;
+    for (const Caso& c : {Caso{0.5f, false}, Caso{0.9f, false}, Caso{1.0f, true}, Caso{1.5f, true}}) {
+        CJugador* j = Jugador(id, kO);
+        AbrirHilo(kB, id);
+        // First check with an answer; an accepted offer waits for the second.
+        Terminos(j, kB, c.factor, eo::kPendiente | eo::kConsentimiento, 0);
+        ProximoAzar(0);
+        ComprobarOfertas(*j, E(kO), 20);
+        const COfertaJugador* e = j->BuscarOfertaJugador(kB);
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(e->m_nEstado & eo::kRespondida);
+        EXPECT_EQ((e->m_nEstado & eo::kAceptada) != 0, c.acepta) << c.factor;
+        // A computer bidder hears the acceptance only.
+        EXPECT_EQ(Contiene(Hilo(kB, id), 1102), c.acepta) << c.factor;
+        E(kB).CerrarNegociacion(id);  // a club keeps four threads at most
+        ++id;
+    }
+}
+
+TEST_F(Ofertas, UmbralesDelClubVendedor)
+{
+    // The owner has played no match yet, so it values the player at the
+    // larger of his formula clause and his own clause.
+    struct Caso {
+        float parte;      // the fee as a share of the valuation N
+        bool abajo;       // one step below that share
+        bool transferible;
+        bool acepta;
+        uint32_t aviso;
+    };
+    const Caso casos[] = {
+        {0.95f, false, false, true, 1098},  // exactly 0.95 N accepts
+        {0.95f, true, false, false, 1120},  // just below: a near miss
+        {0.85f, false, false, false, 1120},  // exactly 0.85 N: still near
+        {0.85f, true, false, false, 1119},  // below, N above his clause, not listed
+        {0.5f, false, true, false, 1121},   // transfer-listed: plain refusal
+    };
+    uint32_t id = 1;
+    for (const Caso& c : casos) {
+        CJugador* j = Jugador(id, kO);
+        j->m_Contrato.m_fClausula = 1000000.0f;  // well below the valuation
+        if (c.transferible)
+            j->SetTransferible(true);
+        const float n = E(kO).ValorarJugador(j);
+        float importe = c.parte * n;
+        if (c.abajo)
+            importe = std::nextafter(importe, 0.0f);
+        AbrirHilo(kB, id);
+        Terminos(j, kB, 2.0f, eo::kPendiente | eo::kConsentimiento, 2);  // the answer is certain
+        COfertaClub& q = Club(j, kB, importe);
+        ComprobarOfertas(*j, E(kO), 20);
+        EXPECT_TRUE(q.m_nFlags & eo::kRespondida);
+        EXPECT_EQ((q.m_nFlags & eo::kAceptada) != 0, c.acepta) << id;
+        EXPECT_TRUE(Contiene(Hilo(kB, id), c.aviso)) << id;
+        E(kB).CerrarNegociacion(id);  // a club keeps four threads at most
+        ++id;
+    }
+}
+
+TEST_F(Ofertas, ClausulaPagadaExactamente)
+{
+    struct Caso {
+        bool conClausula;  // the contract carries a binding release clause
+        float importe;
+        bool aceptada;
+    };
+    const Caso casos[] = {
+        {true, kClausula, true},                // paid exactly
+        {true, kClausula + 1000000.0f, true},   // more than enough
+        {true, kClausula - 1000000.0f, false},  // short of it: the club decides
+        {false, kClausula, false},              // no binding clause: the club decides
+    };
+    // A human-run owner answers only through the screens, so only the clause
+    // can accept the fee here.
+    Oficina(kO);
+    uint32_t id = 1;
+    for (const Caso& c : casos) {
+        CJugador* j = Jugador(id, kO);
+        if (c.conClausula)
+            j->m_Contrato.m_nFlags |= CContrato::kClausulaFijada;
+        Terminos(j, kB, 2.0f);
+        COfertaClub& q = Club(j, kB, c.importe);
+        ComprobarOfertas(*j, E(kO), 20);
+        EXPECT_EQ((q.m_nFlags & eo::kAceptada) != 0, c.aceptada) << id;
+        EXPECT_EQ(q.m_nComprobaciones, 1);
+        ++id;
+    }
+}
+
+TEST_F(Ofertas, PlantillaCortaSoloAtiendeLaRenovacion)
+{
+    struct Caso {
+        int quedan;
+        bool valida;
+    };
+    uint32_t id = 1;
+    for (const Caso& c : {Caso{16, false}, Caso{17, true}, Caso{30, true}}) {
+        CJugador* j = Jugador(id, kO);
+        AbrirHilo(kB, id);
+        Terminos(j, kB, 2.0f);
+        Terminos(j, kO, 0.5f, eo::kPendiente);  // the owner's own renewal, short of his wish
+        COfertaClub& q = Club(j, kB, kClausula);
+        ComprobarOfertas(*j, E(kO), c.quedan);
+        const COfertaJugador* e = j->BuscarOfertaJugador(kB);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ((e->m_nEstado & eo::kPendiente) != 0, c.valida) << c.quedan;
+        EXPECT_EQ(Contiene(Hilo(kB, id), 1169), !c.valida) << c.quedan;
+        EXPECT_EQ((q.m_nFlags & eo::kPendiente) != 0, c.valida) << c.quedan;
+        // The renewal is answered in every case.
+        ASSERT_NE(j->BuscarOfertaJugador(kO), nullptr);
+        EXPECT_TRUE(j->BuscarOfertaJugador(kO)->m_nEstado & eo::kPendiente);
+        E(kB).CerrarNegociacion(id);
+        ++id;
+    }
+}
+
+TEST_F(Ofertas, EdadDeRetiradaInvalidaLaOferta)
+{
+    struct Caso {
+        int edad;
+        int demarcacion;
+        bool envejecer;  // option 11 turns the age test off
+        bool valida;
+    };
+    const Caso casos[] = {
+        {33, 2, false, true}, {34, 2, false, false}, {35, 0, false, true},
+        {36, 0, false, false}, {40, 2, true, true},
+    };
+    uint32_t id = 1;
+    for (const Caso& c : casos) {
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENVEJECER, c.envejecer ? 1 : 0);
+        CJugador* j = Jugador(id, kO, 70, c.edad, c.demarcacion);
+        AbrirHilo(kB, id);
+        Terminos(j, kB, 2.0f);
+        ComprobarOfertas(*j, E(kO), 20);
+        EXPECT_EQ((j->BuscarOfertaJugador(kB)->m_nEstado & eo::kPendiente) != 0, c.valida) << id;
+        EXPECT_EQ(Contiene(Hilo(kB, id), 1168), !c.valida) << id;
+        E(kB).CerrarNegociacion(id);  // a club keeps four threads at most
+        ++id;
+    }
+}
+
+// ---- The winning offer ----
+
+TEST_F(Ofertas, TraspasoDesdeLaSegundaComprobacion)
+{
+    struct Caso {
+        uint8_t previasJugador;  // checks of the player side before this week
+        uint8_t previasClub;     // checks of the club side (255: no club side)
+        bool acuerdo;
+    };
+    const Caso casos[] = {
+        {0, 255, false},  // accepted at the first check: not yet
+        {1, 255, true},   // second check: agreed
+        {1, 0, false},    // the club side has had one check only
+        {1, 1, true},     // both sides at their second check
+        {4, 3, true},
+    };
+    uint32_t id = 1;
+    for (const Caso& c : casos) {
+        CJugador* j = Jugador(id, kO);
+        const uint8_t aceptada = eo::kPendiente | eo::kRespondida | eo::kAceptada | eo::kConsentimiento;
+        Terminos(j, kB, 2.0f, aceptada, c.previasJugador);
+        if (c.previasClub != 255)
+            Club(j, kB, kClausula, 0, eo::kPendiente | eo::kRespondida | eo::kAceptada, c.previasClub);
+        const bool sale = ComprobarOfertas(*j, E(kO), 20);
+        EXPECT_EQ(sale, c.acuerdo) << id;
+        ASSERT_EQ(j->m_pCesion != nullptr, c.acuerdo) << id;
+        if (c.acuerdo) {
+            EXPECT_EQ(j->m_pCesion->m_nEquipo, kB);
+            EXPECT_EQ(j->m_pCesion->m_bFlag1, 1) << "the move needed the club's consent: it goes ahead at once";
+            EXPECT_FLOAT_EQ(j->m_pCesion->m_fTraspaso, c.previasClub != 255 ? kClausula : 0.0f);
+            EXPECT_EQ(j->m_pCesion->m_nAnosRestantes, j->m_pCesion->m_nAnos);
+            // The bidder has withdrawn its entries.
+            EXPECT_EQ(j->BuscarOfertaJugador(kB), nullptr);
+            EXPECT_EQ(j->BuscarOfertaClub(kB), nullptr);
+        }
+        ++id;
+    }
+}
+
+TEST_F(Ofertas, ConValoracionesIgualesGanaLaPrimera)
+{
+    CJugador* j = Jugador(1, kO);
+    const uint8_t aceptada = eo::kPendiente | eo::kRespondida | eo::kAceptada | eo::kConsentimiento;
+    Terminos(j, kB, 2.0f, aceptada, 3);
+    Terminos(j, kC, 2.0f, aceptada, 3);
+    AbrirHilo(kC, 1);
+    ASSERT_TRUE(ComprobarOfertas(*j, E(kO), 20));
+    ASSERT_NE(j->m_pCesion, nullptr);
+    EXPECT_EQ(j->m_pCesion->m_nEquipo, kB);
+    // The other bidder hears that the player has gone elsewhere.
+    EXPECT_TRUE(Contiene(Hilo(kC, 1), 1127));
+    EXPECT_FALSE(j->BuscarOfertaJugador(kC)->m_nEstado & eo::kPendiente);
+
+    // A better offer later in the list wins.
+    CJugador* k = Jugador(2, kO);
+    Terminos(k, kB, 2.0f, aceptada, 3);
+    Terminos(k, kC, 3.0f, aceptada, 3);
+    ASSERT_TRUE(ComprobarOfertas(*k, E(kO), 20));
+    EXPECT_EQ(k->m_pCesion->m_nEquipo, kC);
+}
+
+TEST_F(Ofertas, JugadorDeCambioComprometidoBloqueaElTrato)
+{
+    CJugador* j = Jugador(1, kO);
+    CJugador* cambio = Jugador(2, kB);
+    auto* otro = new CContratoFirmado();
+    otro->m_nEquipo = static_cast<uint16_t>(kC);
+    cambio->SetCesion(otro);
+    AbrirHilo(kB, 1);
+    const uint8_t aceptada = eo::kPendiente | eo::kRespondida | eo::kAceptada | eo::kConsentimiento;
+    Terminos(j, kB, 2.0f, aceptada, 3);
+    COfertaClub& q = Club(j, kB, 100000000.0f, 2, eo::kPendiente | eo::kRespondida | eo::kAceptada, 3);
+    EXPECT_FALSE(ComprobarOfertas(*j, E(kO), 20));
+    EXPECT_EQ(j->m_pCesion, nullptr);
+    EXPECT_TRUE(Contiene(Hilo(kB, 1), 1178));
+    EXPECT_FALSE(q.m_nFlags & eo::kPendiente);
+    EXPECT_FALSE(q.m_nFlags & eo::kAceptada);
+    EXPECT_TRUE(E(kB).EnPlantilla(2));
+    EXPECT_FALSE(E(kO).EnPlantilla(2));
+}
+
+TEST_F(Ofertas, ElClubValoraLosJugadoresDeCambio)
+{
+    // An exchange player who no longer belongs to the bidder, or who is
+    // committed elsewhere, voids the club side with a notice to his club.
+    struct Caso {
+        uint32_t duenio;       // the exchange player's contract team
+        bool comprometido;     // he has an agreed contract
+        uint32_t aviso;
+    };
+    const Caso casos[] = {{kC, false, 1179}, {kB, true, 1132}};
+    uint32_t id = 1;
+    for (const Caso& c : casos) {
+        CJugador* j = Jugador(id, kO);
+        CJugador* x = Jugador(id + 50, c.duenio);
+        if (c.comprometido) {
+            auto* f = new CContratoFirmado();
+            f->m_nEquipo = static_cast<uint16_t>(kO);
+            x->SetCesion(f);
+        }
+        AbrirHilo(c.duenio, id);
+        COfertaClub q;
+        q.m_nEquipo = kB;
+        q.m_fImporte = 5000000.0f;
+        q.m_nJugador1 = x->m_nId;
+        EXPECT_FLOAT_EQ(ValorarOferta(E(kO), *j, q), 5000000.0f);
+        EXPECT_FALSE(q.m_nFlags & eo::kPendiente);
+        EXPECT_TRUE(Contiene(Hilo(c.duenio, id), c.aviso)) << id;
+        ++id;
+    }
+    // Without exchange players the value is the fee.
+    COfertaClub q;
+    q.m_nEquipo = kB;
+    q.m_fImporte = 7000000.0f;
+    EXPECT_FLOAT_EQ(ValorarOferta(E(kO), *Jugador(99, kO), q), 7000000.0f);
+    EXPECT_TRUE(q.m_nFlags & eo::kPendiente);
+}
+
+// ---- End of a contract ----
+
+TEST_F(Ofertas, FinDeContratoSinOfertasVaALaBolsaDeLibres)
+{
+    CJugador* j = Jugador(1, kO);
+    j->m_Contrato.m_nAnosRestantes = 0;
+    EXPECT_TRUE(FinContrato(*j, E(kO), 20));
+    ASSERT_NE(j->m_pCesion, nullptr);
+    EXPECT_EQ(j->m_pCesion->m_nEquipo, kLibres);
+    EXPECT_EQ(j->m_pCesion->m_nAnos, 255);
+    EXPECT_EQ(j->m_pCesion->m_nAnosRestantes, 255);
+    EXPECT_FLOAT_EQ(j->m_pCesion->m_fClausula, 0.0f);
+    EXPECT_EQ(j->m_pCesion->m_bFlag1, 1);
+
+    // With a short squad only the owner's renewal can be chosen.
+    CJugador* k = Jugador(2, kO);
+    k->m_Contrato.m_nAnosRestantes = 0;
+    Terminos(k, kB, 5.0f);
+    Terminos(k, kO, 1.0f, eo::kPendiente);
+    EXPECT_FALSE(FinContrato(*k, E(kO), 16));
+    ASSERT_NE(k->m_pCesion, nullptr);
+    EXPECT_EQ(k->m_pCesion->m_nEquipo, kO);
+    EXPECT_TRUE(k->m_aOfertasJugador.IsEmpty());
+    EXPECT_TRUE(k->m_aOfertasClub.IsEmpty());
+}
+
+TEST_F(Ofertas, RetiradaYRegeneracion)
+{
+    struct Caso {
+        int edad;
+        int demarcacion;
+        bool envejecer;
+        bool retira;
+    };
+    const Caso casos[] = {
+        {32, 2, false, false}, {33, 2, false, true},  // outfield players retire at 33
+        {34, 0, false, false}, {35, 0, false, true},  // goalkeepers at 35
+        {38, 2, true, false},                         // option 11: nobody retires
+    };
+    // Ids far apart, so that the new ids the table hands out never meet them.
+    uint32_t id = 100;
+    for (const Caso& c : casos) {
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENVEJECER, c.envejecer ? 1 : 0);
+        CJugador* j = Jugador(id, kO, 70, c.edad, c.demarcacion);
+        j->m_Contrato.m_nAnosRestantes = 1;  // runs out at this season change
+        j->m_nVelocidad = 40;                 // lost since he was loaded
+        const CNXDate nacimiento = j->m_FechaNacimiento;
+        const bool sigue = CambioTemporadaContrato(*j, false, 20, 60, false, false, false);
+        if (c.retira) {
+            EXPECT_FALSE(sigue) << id;
+            EXPECT_NE(j->m_nId, id) << "a regenerated player gets a new id";
+            EXPECT_EQ(JugadorPorId(j->m_nId), j);
+            EXPECT_EQ(JugadorPorId(id), nullptr);
+            const int anos = j->m_FechaNacimiento.m_nAno - nacimiento.m_nAno;
+            EXPECT_GE(anos, 10);
+            EXPECT_LE(anos, 12);
+            EXPECT_EQ(j->m_nNacionalidad, 22);
+            EXPECT_EQ(j->m_nVelocidad, 70) << "skills back to their base";
+            // A computer club keeps him on a new contract.
+            ASSERT_NE(j->m_pCesion, nullptr);
+            EXPECT_EQ(j->m_pCesion->m_nEquipo, kO);
+        } else {
+            EXPECT_EQ(j->m_nId, id) << id;
+            EXPECT_EQ(j->m_FechaNacimiento, nacimiento);
+        }
+        id += 100;
+    }
+}
+
+TEST_F(Ofertas, UnClubHumanoDejaLibreAlQueSeRetira)
+{
+    COficinaRegistro& o = Oficina(kO);
+    CJugador* j = Jugador(1, kO, 70, 34);
+    j->m_Contrato.m_nAnosRestantes = 1;
+    EXPECT_FALSE(CambioTemporadaContrato(*j, true, 20, 60, false, false, false));
+    EXPECT_EQ(o.Cuenta(1005), 1);
+    ASSERT_NE(j->m_pCesion, nullptr);
+    EXPECT_EQ(j->m_pCesion->m_nEquipo, kLibres);
+}
+
+TEST_F(Ofertas, ClausulasQueLiberanAlJugadorDeUnClubHumano)
+{
+    struct Caso {
+        uint8_t clausula;
+        bool descenso, ascenso, continental;
+        uint32_t aviso;  // 0: the contract goes on
+    };
+    const Caso casos[] = {
+        {CContrato::kLibreDescenso, true, false, false, 1035},
+        {CContrato::kLibreDescenso, false, false, false, 0},
+        {CContrato::kLibreSinTitulo, false, false, false, 1504},
+        {CContrato::kLibreSinTitulo, false, true, false, 0},
+        {CContrato::kLibreSinEuropa, false, false, false, 1505},
+        {CContrato::kLibreSinEuropa, false, false, true, 0},
+    };
+    COficinaRegistro& o = Oficina(kO);
+    uint32_t id = 1;
+    for (const Caso& c : casos) {
+        o.m_aAvisos.clear();
+        CJugador* j = Jugador(id, kO);
+        j->m_Contrato.m_nFlags = c.clausula;
+        CambioTemporadaContrato(*j, true, 20, 60, c.descenso, c.ascenso, c.continental);
+        if (c.aviso) {
+            EXPECT_EQ(o.Cuenta(c.aviso), 1) << id;
+            EXPECT_EQ(j->m_Contrato.m_nAnos, 0) << id;
+        } else {
+            EXPECT_EQ(j->m_Contrato.m_nAnosRestantes, 2) << "the contract only ages";
+        }
+        ++id;
+    }
+}
+
+// ---- Status line ----
+
+TEST_F(Ofertas, TextoDeEstado)
+{
+    namespace tx = tx_plantilla;
+    constexpr int kSin = -1;  // no entry on that side
+    constexpr uint8_t P = eo::kPendiente, R = eo::kRespondida, A = eo::kAceptada;
+    struct Caso {
+        int jugador;  // first status byte or kSin
+        int club;     // flags or kSin
+        const char* const* texto;
+    };
+    const Caso casos[] = {
+        {kSin, 0, &tx::TX_NOVALIDAJUGADOR},
+        {kSin, P, &tx::TX_NOCOMPROBADAEQUIPO},
+        {kSin, P | R | A, &tx::TX_ACEPTADAEQUIPO},
+        {kSin, P | R, &tx::TX_NOACEPTADAEQUIPO},
+        {0, kSin, &tx::TX_NOVALIDAJUGADOR},
+        {P, kSin, &tx::TX_NOCOMPROBADAJUGADOR},
+        {P | R | A, kSin, &tx::TX_ACEPTADAJUGADOR},
+        {P | R, kSin, &tx::TX_NOACEPTADAJUGADOR},
+        {0, 0, &tx::TX_NINGUNAVALIDA},
+        {0, P, &tx::TX_NOVALIDAJUGADORNOCOMPROBADAEQUIPO},
+        {0, P | R | A, &tx::TX_NOVALIDAJUGADORACEPTADAEQUIPO},
+        {0, P | R, &tx::TX_NOVALIDAJUGADORRECHAZADAEQUIPO},
+        {P, 0, &tx::TX_NOVALIDAEQUIPONOCOMPROBADAJUGADOR},
+        {P | R | A, 0, &tx::TX_NOVALIDAEQUIPOACEPTADAJUGADOR},
+        {P | R, 0, &tx::TX_NOVALIDAEQUIPORECHAZADAJUGADOR},
+        {P, P, &tx::TX_NINGUNACOMPROBADA},
+        {P, P | R | A, &tx::TX_NOCOMPROBADAJUGADORACEPTADAEQUIPO},
+        {P, P | R, &tx::TX_NOCOMPROBADAJUGADORRECHAZADAEQUIPO},
+        {P | R | A, P, &tx::TX_NOCOMPROBADAEQUIPOACEPTADAJUGADOR},
+        {P | R, P, &tx::TX_NOCOMPROBADAEQUIPORECHAZADAJUGADOR},
+        {P | R | A, P | R | A, &tx::TX_ACEPTADAPORLOSDOS},
+        {P | R | A, P | R, &tx::TX_ACEPTADAJUGADORRECHAZADAEQUIPO},
+        {P | R, P | R | A, &tx::TX_ACEPTADAEQUIPORECHAZADAJUGADOR},
+        {P | R, P | R, &tx::TX_RECHAZADAPORLOSDOS},
+    };
+    CJugador* j = Jugador(1, kO);
+    char texto[256];
+    EXPECT_STREQ(TextoEstadoOferta(*j, texto, sizeof texto, kB), "");
+    int n = 0;
+    for (const Caso& c : casos) {
+        j->m_aOfertasJugador.RemoveAll();
+        j->m_aOfertasClub.RemoveAll();
+        if (c.jugador != kSin)
+            Terminos(j, kB, 1.0f, static_cast<uint8_t>(c.jugador));
+        if (c.club != kSin)
+            Club(j, kB, 1.0f, 0, static_cast<uint8_t>(c.club));
+        ASSERT_NE(*c.texto, nullptr);
+        EXPECT_STREQ(TextoEstadoOferta(*j, texto, sizeof texto, kB), *c.texto) << "row " << n;
+        ++n;
+    }
+    // A short buffer is cut, never overrun.
+    Terminos(j, kB, 1.0f, P | R | A);
+    char corto[8];
+    TextoEstadoOferta(*j, corto, sizeof corto, kB);
+    EXPECT_EQ(std::string(corto).size(), sizeof corto - 1);
+}
+
+}  // namespace
