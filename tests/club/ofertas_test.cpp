@@ -25,6 +25,7 @@
 #include "core/jugador.h"
 #include "core/listaequipos.h"
 #include "core/listajugadores.h"
+#include "core/listaultimosfichajes.h"
 #include "core/negociacion.h"
 #include "core/opciones.h"
 #include "platform/win/crt.h"
@@ -402,6 +403,105 @@ TEST_F(Ofertas, EdadDeRetiradaInvalidaLaOferta)
         E(kB).CerrarNegociacion(id);  // a club keeps four threads at most
         ++id;
     }
+}
+
+TEST_F(Ofertas, ContrapropuestaAUnPostorHumano)
+{
+    // The terms are his present ones with another wage and length. More years
+    // weigh more (up to 4), a higher wage weighs by its square.
+    struct Caso {
+        float factor;     // offered wage / present wage
+        uint8_t anos;     // offered years
+        uint32_t aviso;   // the counter-proposal
+        uint32_t valor;   // its amount: the years, or the wage in millions
+    };
+    const Caso casos[] = {
+        {0.98f, 3, 1454, 4},   // one year more is enough
+        {0.95f, 4, 1453, 52},  // never more than 4 years: the wage goes up 10 %
+        {0.95f, 3, 1453, 52},
+        {0.9f, 3, 1452, 61},   // 37.5 % more wage
+        {0.5f, 3, 6015, 0},    // nothing is enough: a club of his level
+    };
+    COficinaRegistro& o = Oficina(kB);
+    uint32_t id = 1;
+    for (const Caso& c : casos) {
+        o.m_aAvisos.clear();
+        CJugador* j = Jugador(id, kO);
+        COfertaJugador& e = Terminos(j, kB, c.factor);
+        e.m_nAnos = c.anos;
+        ProximoAzar(0);
+        ComprobarOfertas(*j, E(kO), 20);
+        EXPECT_FALSE(j->BuscarOfertaJugador(kB)->m_nEstado & eo::kAceptada);
+        bool hallado = false;
+        for (const CNXAviso& a : o.m_aAvisos)
+            if (a.m_nTipo == c.aviso) {
+                hallado = true;
+                EXPECT_EQ(a.m_nValor, c.valor) << id;
+            }
+        EXPECT_TRUE(hallado) << id;
+        ++id;
+    }
+}
+
+TEST_F(Ofertas, PeticionDeCesionEnElPaseSemanal)
+{
+    static std::vector<int> noticias;
+    noticias.clear();
+    EnlaceEquipo().m_pNoticia = [](uint32_t, int tipo, uint32_t, uint32_t, uint32_t, int32_t, int32_t, int32_t) {
+        noticias.push_back(tipo);
+    };
+    struct Caso {
+        int edad;
+        bool cedido;  // a computer club lends a fit young player who hardly plays
+    };
+    E(kO).m_nPartidos = 10;
+    E(kO).m_nPaisLiga = 30;  // no loan fee: budgets stay as they are
+    uint32_t id = 1;
+    for (const Caso& c : {Caso{20, true}, Caso{25, false}}) {
+        CJugador* j = Jugador(id, kO, 50, c.edad);  // weaker than his club: the request stands
+        j->m_PeticionCesion.m_nEquipo = static_cast<uint16_t>(kB);
+        j->m_PeticionCesion.m_nDuracion = 255;
+        noticias.clear();
+        ProcesarOfertas(E(kO), false);
+        EXPECT_EQ(E(kB).EnPlantilla(id), c.cedido) << id;
+        EXPECT_EQ(E(kO).EnPlantilla(id), !c.cedido) << id;
+        EXPECT_FALSE(j->m_PeticionCesion.Existe()) << "answered either way";
+        EXPECT_EQ(noticias.size(), c.cedido ? 1u : 0u);
+        ++id;
+    }
+    ASSERT_EQ(E(kO).m_aCedidos.GetNum(), 1);
+    // The loan runs for the season and ends with it.
+    ProcesarOfertas(E(kO), false);
+    EXPECT_TRUE(E(kB).EnPlantilla(1));
+    ProcesarOfertas(E(kO), true);
+    EXPECT_TRUE(E(kO).EnPlantilla(1));
+    EXPECT_FALSE(E(kB).EnPlantilla(1));
+    EXPECT_EQ(E(kO).m_aCedidos.GetNum(), 0);
+}
+
+TEST_F(Ofertas, ElPaseSemanalLlevaACaboElTraspaso)
+{
+    // Through the installed operation, as the team's weekly step calls it.
+    CJugador* j = Jugador(1, kO);
+    for (uint32_t id = 2; id <= 20; ++id)
+        Jugador(id, kO);
+    const uint8_t aceptada = eo::kPendiente | eo::kRespondida | eo::kAceptada | eo::kConsentimiento;
+    Terminos(j, kB, 2.0f, aceptada, 1);
+    Club(j, kB, 300000000.0f, 0, eo::kPendiente | eo::kRespondida | eo::kAceptada, 1);
+    const double vendedor = E(kO).m_dPresupuesto;
+    const double comprador = E(kB).m_dPresupuesto;
+    ASSERT_NE(EnlaceEquipo().m_pProcesarOfertas, nullptr);
+    EnlaceEquipo().m_pProcesarOfertas(&E(kO), false);
+    EXPECT_TRUE(E(kB).EnPlantilla(1));
+    EXPECT_FALSE(E(kO).EnPlantilla(1));
+    EXPECT_EQ(j->m_nEquipo, kB);
+    EXPECT_EQ(j->m_Contrato.m_nEquipo, kB);
+    EXPECT_EQ(j->m_pCesion, nullptr);
+    EXPECT_DOUBLE_EQ(E(kO).m_dPresupuesto - vendedor, 300000000.0);
+    EXPECT_DOUBLE_EQ(comprador - E(kB).m_dPresupuesto, 300000000.0);
+    ASSERT_EQ(CContextoJuego::m_pUltimosFichajes->GetNum(), 1);
+    EXPECT_EQ((*CContextoJuego::m_pUltimosFichajes)[0].m_nEquipoNuevo, kB);
+    EXPECT_EQ((*CContextoJuego::m_pUltimosFichajes)[0].m_nEquipoAnterior, kO);
 }
 
 // ---- The winning offer ----
