@@ -240,7 +240,10 @@ struct EntradaBio {
 std::vector<EntradaBio> LeerTabla(const std::vector<uint8_t>& b)
 {
     auto u32 = [&](std::size_t p) {
-        return p + 4 <= b.size() ? static_cast<uint32_t>(b[p] | (b[p + 1] << 8) | (b[p + 2] << 16) | (b[p + 3] << 24)) : 0u;
+        if (p + 4 > b.size())
+            return 0u;
+        return static_cast<uint32_t>(b[p]) | (static_cast<uint32_t>(b[p + 1]) << 8) |
+               (static_cast<uint32_t>(b[p + 2]) << 16) | (static_cast<uint32_t>(b[p + 3]) << 24);
     };
     std::vector<EntradaBio> entradas;
     if (b.size() < 20 || std::memcmp(b.data(), "NXFI", 4) != 0 || std::memcmp(b.data() + 4, "v1.0", 4) != 0)

@@ -106,7 +106,7 @@ SDisenoEscudo DisenoEscudoMundo(uint32_t semilla, uint32_t idEquipo)
 CImagenMundo DibujarEscudoMundo(const SDisenoEscudo& diseno, int ancho, int alto)
 {
     CImagenMundo img(ancho, alto, 0);
-    const uint8_t clave = img.Color(kColorClaveEscudo);
+    img.Color(kColorClaveEscudo);  // index 0, the background
     const uint8_t contorno = img.Color(kContorno);
     const uint8_t primero = img.Color(diseno.primario);
     const uint8_t segundo = img.Color(diseno.secundario);
@@ -115,10 +115,16 @@ CImagenMundo DibujarEscudoMundo(const SDisenoEscudo& diseno, int ancho, int alto
     // the screens' masks take as transparent) is never part of the shield.
     const int w = img.Ancho() - 2;
     const int h = img.Alto() - 2;
+    // The outline once per pixel; the border test then only looks it up.
+    std::vector<uint8_t> forma(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            forma[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
+                Dentro(diseno.forma, (x + 0.5) / w, (y + 0.5) / h);
     auto dentro = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= w || y >= h)
             return false;
-        return Dentro(diseno.forma, (x + 0.5) / w, (y + 0.5) / h);
+        return forma[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] != 0;
     };
     const int grosor = ancho >= 40 ? 2 : 1;
     for (int y = 0; y < h; ++y)
@@ -135,7 +141,6 @@ CImagenMundo DibujarEscudoMundo(const SDisenoEscudo& diseno, int ancho, int alto
         const double r = std::max(1.0, w * 0.12);
         img.Elipse(1 + w * 0.5, 1 + h * 0.2 + r * 0.5, r, r, oro);
     }
-    (void)clave;
     return img;
 }
 
