@@ -648,6 +648,43 @@ TEST_F(Ofertas, FinDeContratoSinOfertasVaALaBolsaDeLibres)
     EXPECT_TRUE(k->m_aOfertasClub.IsEmpty());
 }
 
+TEST_F(Ofertas, EleccionAlFinalDelContrato)
+{
+    // The computer club's renewal is chosen first; a bidder beats it only with
+    // terms worth at least as much and a release clause the player accepts.
+    struct Caso {
+        int quedan;
+        float postor;     // the bidder's wage / present wage
+        float clausula;   // the bidder's release clause (0: none)
+        uint32_t elegido;
+    };
+    const Caso casos[] = {
+        {20, 3.0f, 0.0f, kB},
+        {20, 0.5f, 0.0f, kO},
+        {20, 3.0f, 1.0e12f, kO},  // a clause above what he accepts
+        {16, 3.0f, 0.0f, kO},     // a short squad keeps him
+    };
+    uint32_t id = 1;
+    for (const Caso& c : casos) {
+        CJugador* j = Jugador(id, kO);
+        j->m_Contrato.m_nAnosRestantes = 0;
+        Terminos(j, kO, 1.0f, eo::kPendiente);
+        COfertaJugador& e = Terminos(j, kB, c.postor);
+        if (c.clausula > 0.0f) {
+            e.m_nClausulas |= CContrato::kClausulaFijada;
+            e.m_fClausula = c.clausula;
+        }
+        const COfertaJugador* elegida = ElegirOferta(*j, E(kO), c.quedan);
+        ASSERT_NE(elegida, nullptr) << id;
+        EXPECT_EQ(elegida->m_nEquipo, c.elegido) << id;
+        EXPECT_TRUE(elegida->m_nEstado & eo::kAceptada);
+        // The loser is no longer pending.
+        const COfertaJugador* otra = j->BuscarOfertaJugador(c.elegido == kO ? kB : kO);
+        EXPECT_FALSE(otra->m_nEstado & eo::kPendiente) << id;
+        ++id;
+    }
+}
+
 TEST_F(Ofertas, RetiradaYRegeneracion)
 {
     struct Caso {
