@@ -94,6 +94,10 @@ protected:
     // Insertion in team order: each team before the first placed team it precedes.
     template <class FnPrecede>
     void OrdenarPorInsercion(uint16_t* orden, FnPrecede precede) const;
+    // Calls hacer(start, length) for each run of consecutive teams of a full order whose keys
+    // are equal.
+    template <class FnClave, class FnTramo>
+    void RecorrerTramos(uint16_t* orden, FnClave clave, FnTramo hacer) const;
 
     uint16_t m_nEquipos;
     uint16_t m_nPartidos;
@@ -131,6 +135,10 @@ public:
 protected:
     // Orders a run of teams level on the sort key (steps 2 to 4 of the Spanish sort).
     void OrdenarTramo(uint16_t* tramo, int n);
+    // The Spanish sort over a key of type T computed once per team (higher first): insertion by
+    // the key, then each run level on it ordered by OrdenarTramo.
+    template <class T, class FnClave>
+    bool OrdenarPorClave(uint16_t* orden, FnClave clave);
 };
 
 class CClasificacionIng : public CClasificacionEsp {
@@ -177,5 +185,17 @@ void CClasificacion::OrdenarPorInsercion(uint16_t* orden, FnPrecede precede) con
             orden[k] = orden[k - 1];
         orden[pos] = equipo;
         ++colocados;
+    }
+}
+
+template <class FnClave, class FnTramo>
+void CClasificacion::RecorrerTramos(uint16_t* orden, FnClave clave, FnTramo hacer) const
+{
+    for (int inicio = 0; inicio < m_nEquipos;) {
+        int fin = inicio + 1;
+        while (fin < m_nEquipos && clave(orden[fin]) == clave(orden[inicio]))
+            ++fin;
+        hacer(orden + inicio, fin - inicio);
+        inicio = fin;
     }
 }

@@ -49,6 +49,13 @@ int DiferenciaDirecta(const CClasificacion& t, uint32_t a, uint32_t b)
 {
     return static_cast<int>(t.GolesFavorContra(a, b)) - static_cast<int>(t.GolesContraContra(a, b));
 }
+
+// Goal difference of a in its matches against the teams of a list.
+int DiferenciaContraLista(const CClasificacion& t, uint32_t a, const uint16_t* lista, int n)
+{
+    return static_cast<int>(t.GolesFavorContraLista(a, lista, n)) -
+           static_cast<int>(t.GolesContraContraLista(a, lista, n));
+}
 }  // namespace
 
 bool CClasificacionEsp::CompararDirecto(uint32_t a, uint32_t b)
@@ -114,43 +121,29 @@ void CClasificacionEsp::OrdenarTramo(uint16_t* tramo, int n)
         }
 }
 
-bool CClasificacionEsp::Ordenar(uint16_t* orden)
+template <class T, class FnClave>
+bool CClasificacionEsp::OrdenarPorClave(uint16_t* orden, FnClave clave)
 {
     if (!orden || !EsValida())
         return false;
-    // Points of each team, computed once for the insertion and the runs.
-    CLista<int> puntos(m_nEquipos);
+    // The key of each team, computed once for the insertion and the runs.
+    CLista<T> claves(m_nEquipos);
     for (int i = 0; i < m_nEquipos; ++i)
-        puntos[i] = Puntos(m_anEquipos[i]);
-    auto puntosDe = [&](uint32_t equipo) { return puntos[PosicionEquipo(equipo)]; };
-    OrdenarPorInsercion(orden, [&](uint32_t a, uint32_t b) { return puntosDe(a) > puntosDe(b); });
-    for (int inicio = 0; inicio < m_nEquipos;) {
-        int fin = inicio + 1;
-        while (fin < m_nEquipos && puntosDe(orden[fin]) == puntosDe(orden[inicio]))
-            ++fin;
-        OrdenarTramo(orden + inicio, fin - inicio);
-        inicio = fin;
-    }
+        claves[i] = clave(m_anEquipos[i]);
+    auto claveDe = [&](uint32_t equipo) { return claves[PosicionEquipo(equipo)]; };
+    OrdenarPorInsercion(orden, [&](uint32_t a, uint32_t b) { return claveDe(a) > claveDe(b); });
+    RecorrerTramos(orden, claveDe, [this](uint16_t* tramo, int n) { OrdenarTramo(tramo, n); });
     return true;
+}
+
+bool CClasificacionEsp::Ordenar(uint16_t* orden)
+{
+    return OrdenarPorClave<int>(orden, [this](uint32_t equipo) { return Puntos(equipo); });
 }
 
 bool CClasificacionEsp::OrdenarPorPromedio(uint16_t* orden)
 {
-    if (!orden || !EsValida())
-        return false;
-    CLista<float> promedios(m_nEquipos);
-    for (int i = 0; i < m_nEquipos; ++i)
-        promedios[i] = Promedio(m_anEquipos[i], true);
-    auto promedioDe = [&](uint32_t equipo) { return promedios[PosicionEquipo(equipo)]; };
-    OrdenarPorInsercion(orden, [&](uint32_t a, uint32_t b) { return promedioDe(a) > promedioDe(b); });
-    for (int inicio = 0; inicio < m_nEquipos;) {
-        int fin = inicio + 1;
-        while (fin < m_nEquipos && promedioDe(orden[fin]) == promedioDe(orden[inicio]))
-            ++fin;
-        OrdenarTramo(orden + inicio, fin - inicio);
-        inicio = fin;
-    }
-    return true;
+    return OrdenarPorClave<float>(orden, [this](uint32_t equipo) { return Promedio(equipo, true); });
 }
 
 // ---- English table ----
@@ -192,8 +185,7 @@ bool CClasificacionIta::CompararMiniLiga(uint32_t a, uint32_t b, const uint16_t*
     const int pa = PuntosContraLista(a, tramo, n), pb = PuntosContraLista(b, tramo, n);
     if (pa != pb)
         return pa > pb;
-    const int da = static_cast<int>(GolesFavorContraLista(a, tramo, n)) - static_cast<int>(GolesContraContraLista(a, tramo, n));
-    const int db = static_cast<int>(GolesFavorContraLista(b, tramo, n)) - static_cast<int>(GolesContraContraLista(b, tramo, n));
+    const int da = DiferenciaContraLista(*this, a, tramo, n), db = DiferenciaContraLista(*this, b, tramo, n);
     if (da != db)
         return da > db;
     const uint32_t ga = GolesFavorContraLista(a, tramo, n), gb = GolesFavorContraLista(b, tramo, n);
@@ -217,29 +209,23 @@ bool CClasificacionIta::OrdenarMiniLiga(uint16_t* orden)
 {
     if (!Ordenar(orden))
         return false;
-    for (int inicio = 0; inicio < m_nEquipos;) {
-        int fin = inicio + 1;
-        while (fin < m_nEquipos && Puntos(orden[fin]) == Puntos(orden[inicio]))
-            ++fin;
-        const int n = fin - inicio;
-        if (n > 1) {
-            // The run's own members are the list its matches are counted against; the run keeps
-            // its members while they are reordered, so the list is a copy taken before.
-            CLista<uint16_t> tramo;
-            tramo.Append(orden + inicio, n);
-            uint16_t* t = orden + inicio;
-            for (int i = 1; i < n; ++i) {
-                const uint16_t equipo = t[i];
-                int k = i;
-                while (k > 0 && CompararMiniLiga(equipo, t[k - 1], tramo.GetDatos(), n)) {
-                    t[k] = t[k - 1];
-                    --k;
-                }
-                t[k] = equipo;
+    RecorrerTramos(orden, [this](uint32_t equipo) { return Puntos(equipo); }, [this](uint16_t* t, int n) {
+        if (n < 2)
+            return;
+        // The run's own members are the list its matches are counted against; the run keeps
+        // its members while they are reordered, so the list is a copy taken before.
+        CLista<uint16_t> tramo;
+        tramo.Append(t, n);
+        for (int i = 1; i < n; ++i) {
+            const uint16_t equipo = t[i];
+            int k = i;
+            while (k > 0 && CompararMiniLiga(equipo, t[k - 1], tramo.GetDatos(), n)) {
+                t[k] = t[k - 1];
+                --k;
             }
+            t[k] = equipo;
         }
-        inicio = fin;
-    }
+    });
     return true;
 }
 
@@ -263,10 +249,8 @@ bool CClasificacionLiga::Precede(uint32_t a, uint32_t b)
     CLista<uint16_t> listaA(empatados), listaB(empatados);
     listaA.Anadir(static_cast<uint16_t>(b));
     listaB.Anadir(static_cast<uint16_t>(a));
-    const int da = static_cast<int>(GolesFavorContraLista(a, listaA.GetDatos(), listaA.GetNum())) -
-                   static_cast<int>(GolesContraContraLista(a, listaA.GetDatos(), listaA.GetNum()));
-    const int db = static_cast<int>(GolesFavorContraLista(b, listaB.GetDatos(), listaB.GetNum())) -
-                   static_cast<int>(GolesContraContraLista(b, listaB.GetDatos(), listaB.GetNum()));
+    const int da = DiferenciaContraLista(*this, a, listaA.GetDatos(), listaA.GetNum());
+    const int db = DiferenciaContraLista(*this, b, listaB.GetDatos(), listaB.GetNum());
     if (da != db)
         return da > db;
     const uint32_t disA = PuntosDisciplina(a), disB = PuntosDisciplina(b);
