@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/busquedaordenada.h"
 #include "core/contexto.h"
 #include "core/contextopasos.h"
 #include "core/enlacecompeticiones.h"
@@ -47,6 +48,30 @@ int Absoluto(int v)
 void BorrarFichero(const char* ruta)
 {
     DeleteFileA(ruta);
+}
+
+// The counters a match record adds the same way to the season totals and to the card's running
+// totals: minutes, counts by flag, goals, c5..c12 and the goals of both sides, at home or away.
+void SumarContadores(CTotalesEstadistica& t, const CPartidoJugador& r)
+{
+    SumarPalabra(t.m_nMinutos, r.m_nC1);
+    SumarPalabra(t.m_nC2, r.m_nC2);
+    SumarByte(t.m_nJugados, (r.m_nFlags & CPartidoJugador::kJugado) ? 1 : 0);
+    SumarByte(t.m_nSuplente, (r.m_nFlags & CPartidoJugador::kSuplente) ? 1 : 0);
+    SumarByte(t.m_nConEstado, (r.m_nFlags & CPartidoJugador::kConEstado) ? 1 : 0);
+    SumarByte(t.m_nLesionado, (r.m_nFlags & CPartidoJugador::kLesionado) ? 1 : 0);
+    SumarByte(t.m_nC3, (r.m_nFlags & CPartidoJugador::kC3) ? 1 : 0);
+    SumarByte(t.m_nGoles, static_cast<uint32_t>(r.GetGoles()));
+    for (int k = 0; k < CTotalesEstadistica::kNumC5; ++k)
+        SumarPalabra(t.m_aC5[k], r.m_aC5[k]);
+    SumarByte(t.m_nC12, r.m_aC5[7]);
+    for (int k = 0; k < 3; ++k)
+        SumarByte(t.m_aBits[k], (r.m_nFlags & (CPartidoJugador::kC13 << k)) ? 1 : 0);
+    SumarByte(t.m_nGolesFavor, r.m_nGolesFavor);
+    SumarByte(t.m_nGolesContra, r.m_nGolesContra);
+    const bool casa = (r.m_nFlags & CPartidoJugador::kEnCasa) != 0;
+    SumarByte(casa ? t.m_nGolesCasa : t.m_nGolesFuera, static_cast<uint32_t>(r.GetGoles()));
+    SumarByte(casa ? t.m_nContraCasa : t.m_nContraFuera, r.m_nGolesContra);
 }
 
 }  // namespace
@@ -132,19 +157,7 @@ void CTotalesEstadistica::Sumar(const CLista<CPartidoJugador>& partidos, const C
             continue;
         ++registros;
         sumaMoral += r.m_nMoral;
-        SumarPalabra(m_nMinutos, r.m_nC1);
-        SumarPalabra(m_nC2, r.m_nC2);
-        SumarByte(m_nJugados, (r.m_nFlags & CPartidoJugador::kJugado) ? 1 : 0);
-        SumarByte(m_nSuplente, (r.m_nFlags & CPartidoJugador::kSuplente) ? 1 : 0);
-        SumarByte(m_nConEstado, (r.m_nFlags & CPartidoJugador::kConEstado) ? 1 : 0);
-        SumarByte(m_nLesionado, (r.m_nFlags & CPartidoJugador::kLesionado) ? 1 : 0);
-        SumarByte(m_nC3, (r.m_nFlags & CPartidoJugador::kC3) ? 1 : 0);
-        SumarByte(m_nGoles, static_cast<uint32_t>(r.GetGoles()));
-        for (int k = 0; k < kNumC5; ++k)
-            SumarPalabra(m_aC5[k], r.m_aC5[k]);
-        SumarByte(m_nC12, r.m_aC5[7]);
-        for (int k = 0; k < 3; ++k)
-            SumarByte(m_aBits[k], (r.m_nFlags & (CPartidoJugador::kC13 << k)) ? 1 : 0);
+        SumarContadores(*this, r);
         for (uint8_t minuto : r.m_aMinutosGoles)
             SumarByte(m_aGolesPeriodo[BandaPeriodo(minuto - 1)], 1);
         const bool casa = (r.m_nFlags & CPartidoJugador::kEnCasa) != 0;
@@ -155,10 +168,6 @@ void CTotalesEstadistica::Sumar(const CLista<CPartidoJugador>& partidos, const C
             mejor = {r.m_nGolesFavor, r.m_nGolesContra};
         if (diferencia < peor.Diferencia())
             peor = {r.m_nGolesFavor, r.m_nGolesContra};
-        SumarByte(m_nGolesFavor, r.m_nGolesFavor);
-        SumarByte(m_nGolesContra, r.m_nGolesContra);
-        SumarByte(casa ? m_nGolesCasa : m_nGolesFuera, static_cast<uint32_t>(r.GetGoles()));
-        SumarByte(casa ? m_nContraCasa : m_nContraFuera, r.m_nGolesContra);
     }
     m_nMoral = registros ? Byte(sumaMoral / registros) : 0;
 }
@@ -200,27 +209,10 @@ void CTotalesEstadistica::Acumular(const CTotalesEstadistica& o)
 
 void CTotalesEstadistica::AcumularPartido(const CPartidoJugador& r)
 {
-    SumarPalabra(m_nMinutos, r.m_nC1);
-    SumarPalabra(m_nC2, r.m_nC2);
-    SumarByte(m_nJugados, (r.m_nFlags & CPartidoJugador::kJugado) ? 1 : 0);
-    SumarByte(m_nSuplente, (r.m_nFlags & CPartidoJugador::kSuplente) ? 1 : 0);
-    SumarByte(m_nConEstado, (r.m_nFlags & CPartidoJugador::kConEstado) ? 1 : 0);
-    SumarByte(m_nLesionado, (r.m_nFlags & CPartidoJugador::kLesionado) ? 1 : 0);
-    SumarByte(m_nC3, (r.m_nFlags & CPartidoJugador::kC3) ? 1 : 0);
-    SumarByte(m_nGoles, static_cast<uint32_t>(r.GetGoles()));
-    for (int k = 0; k < kNumC5; ++k)
-        SumarPalabra(m_aC5[k], r.m_aC5[k]);
-    SumarByte(m_nC12, r.m_aC5[7]);
-    for (int k = 0; k < 3; ++k)
-        SumarByte(m_aBits[k], (r.m_nFlags & (CPartidoJugador::kC13 << k)) ? 1 : 0);
+    SumarContadores(*this, r);
     SumarByte(m_nTitulos, (r.m_nFlags & CPartidoJugador::kGanado) ? 1 : 0);
     for (uint8_t minuto : r.m_aMinutosGoles)
         SumarByte(m_aGolesPeriodo[BandaPeriodo(minuto)], 1);
-    SumarByte(m_nGolesFavor, r.m_nGolesFavor);
-    SumarByte(m_nGolesContra, r.m_nGolesContra);
-    const bool casa = (r.m_nFlags & CPartidoJugador::kEnCasa) != 0;
-    SumarByte(casa ? m_nGolesCasa : m_nGolesFuera, static_cast<uint32_t>(r.GetGoles()));
-    SumarByte(casa ? m_nContraCasa : m_nContraFuera, r.m_nGolesContra);
     m_nMoral = static_cast<uint8_t>((m_nMoral + r.m_nMoral) / 2);
 }
 
@@ -241,19 +233,8 @@ void CEstadisticas::Vaciar()
 
 int CEstadisticas::Buscar(uint32_t jugador) const
 {
-    int bajo = 0;
-    int alto = static_cast<int>(m_nNum) - 1;
-    while (bajo <= alto) {
-        const int medio = (bajo + alto) / 2;
-        const uint32_t otro = m_aEntradas[medio].m_nJugador;
-        if (otro == jugador)
-            return medio;
-        if (otro < jugador)
-            bajo = medio + 1;
-        else
-            alto = medio - 1;
-    }
-    return -bajo - 1;
+    return BuscarOrdenado(static_cast<int>(m_nNum), jugador,
+                          [this](int i) { return m_aEntradas[i].m_nJugador; });
 }
 
 CEstadisticasEntrada& CEstadisticas::Entrada(uint32_t jugador)
@@ -300,28 +281,31 @@ bool CEstadisticas::TieneDatos(uint32_t jugador) const
     return i >= 0 && (m_aEntradas[i].m_aPartidos.GetNum() > 0 || m_aEntradas[i].m_aTotales.GetNum() > 0);
 }
 
-const CLista<CPartidoJugador>* CEstadisticas::GetPartidos(uint32_t jugador) const
+template <class T>
+const CLista<T>* CEstadisticas::ListaDe(uint32_t jugador, CLista<T> CEstadisticasEntrada::*lista) const
 {
     const int i = Buscar(jugador);
-    return i >= 0 ? &m_aEntradas[i].m_aPartidos : nullptr;
+    return i >= 0 ? &(m_aEntradas[i].*lista) : nullptr;
+}
+
+const CLista<CPartidoJugador>* CEstadisticas::GetPartidos(uint32_t jugador) const
+{
+    return ListaDe(jugador, &CEstadisticasEntrada::m_aPartidos);
 }
 
 const CLista<CTotalesEstadistica>* CEstadisticas::GetTotales(uint32_t jugador) const
 {
-    const int i = Buscar(jugador);
-    return i >= 0 ? &m_aEntradas[i].m_aTotales : nullptr;
+    return ListaDe(jugador, &CEstadisticasEntrada::m_aTotales);
 }
 
 const CLista<CTotalesEstadistica>* CEstadisticas::GetTotalesMarcados(uint32_t jugador) const
 {
-    const int i = Buscar(jugador);
-    return i >= 0 ? &m_aEntradas[i].m_aTotalesMarcados : nullptr;
+    return ListaDe(jugador, &CEstadisticasEntrada::m_aTotalesMarcados);
 }
 
 const CLista<CTotalesEstadistica>* CEstadisticas::GetTotalesSinMarcar(uint32_t jugador) const
 {
-    const int i = Buscar(jugador);
-    return i >= 0 ? &m_aEntradas[i].m_aTotalesSinMarcar : nullptr;
+    return ListaDe(jugador, &CEstadisticasEntrada::m_aTotalesSinMarcar);
 }
 
 bool CJugador::TieneEstadisticas() const

@@ -141,6 +141,9 @@ public:
 private:
     int Buscar(uint32_t jugador) const;  // index among the used entries, or -(place) - 1
     CEstadisticasEntrada& Entrada(uint32_t jugador);  // found or inserted
+    // One of the player's lists, null when he has no entry.
+    template <class T>
+    const CLista<T>* ListaDe(uint32_t jugador, CLista<T> CEstadisticasEntrada::*lista) const;
 };
 
 // The record of a match built from the player's entry in the current match,

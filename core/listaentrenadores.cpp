@@ -2,6 +2,7 @@
 #include "core/listaentrenadores.h"
 
 #include "core/archivofdi.h"
+#include "core/busquedaordenada.h"
 #include "core/contexto.h"
 #include "core/enlaceclub.h"
 #include "core/enlacecompeticiones.h"
@@ -57,19 +58,8 @@ namespace {
 // Binary search of the archive coaches (ascending ids).
 int BuscarIndice(const CLista<CEntrenador>& lista, uint32_t id)
 {
-    int bajo = 0;
-    int alto = lista.GetNum() - 1;
-    while (bajo <= alto) {
-        const int medio = (bajo + alto) / 2;
-        const uint32_t otro = lista[medio].m_nId;
-        if (otro == id)
-            return medio;
-        if (otro < id)
-            bajo = medio + 1;
-        else
-            alto = medio - 1;
-    }
-    return -1;
+    const int i = BuscarOrdenado(lista.GetNum(), id, [&lista](int k) { return lista[k].m_nId; });
+    return i >= 0 ? i : -1;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "core/listajugadores.h"
 
 #include "core/archivofdi.h"
+#include "core/busquedaordenada.h"
 #include "core/contexto.h"
 #include "core/estadisticas.h"
 #include "core/ficheroseditor.h"
@@ -108,19 +109,7 @@ void CListaJugadores::AplicarEditor()
 int CListaJugadores::BuscarEnCubo(uint32_t id) const
 {
     const CLista<CParJugador>& cubo = m_aCubos[id % kNumCubos];
-    int bajo = 0;
-    int alto = cubo.GetNum() - 1;
-    while (bajo <= alto) {
-        const int medio = (bajo + alto) / 2;
-        const uint32_t otro = cubo[medio].m_nId;
-        if (otro == id)
-            return medio;
-        if (otro < id)
-            bajo = medio + 1;
-        else
-            alto = medio - 1;
-    }
-    return -bajo - 1;
+    return BuscarOrdenado(cubo.GetNum(), id, [&cubo](int i) { return cubo[i].m_nId; });
 }
 
 CJugador* CListaJugadores::GetJugador(uint32_t id) const

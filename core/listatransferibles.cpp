@@ -1,24 +1,13 @@
 // CListaTransferibles: the transfer and loan lists and their saved form.
 #include "core/listatransferibles.h"
 
+#include "core/busquedaordenada.h"
 #include "core/contexto.h"
 #include "platform/lienzo/flujo.h"
 
 int CListaTransferibles::Buscar(uint32_t id) const
 {
-    int bajo = 0;
-    int alto = static_cast<int>(m_nNum) - 1;
-    while (bajo <= alto) {
-        const int medio = (bajo + alto) / 2;
-        const uint32_t otro = m_aPares[medio].m_nId;
-        if (otro == id)
-            return medio;
-        if (otro < id)
-            bajo = medio + 1;
-        else
-            alto = medio - 1;
-    }
-    return -bajo - 1;
+    return BuscarOrdenado(static_cast<int>(m_nNum), id, [this](int i) { return m_aPares[i].m_nId; });
 }
 
 void CListaTransferibles::Anadir(CJugador* jugador)

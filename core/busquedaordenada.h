@@ -1,0 +1,22 @@
+// Binary search over the first n places of a list kept in ascending order of a key.
+#pragma once
+
+// The index of the place whose key equals `clave`, or -(place where it would be inserted) - 1.
+// `claveEn(i)` gives the key of place i; places 0..n-1 must be in ascending order of it.
+template <class K, class FnClave>
+int BuscarOrdenado(int n, K clave, FnClave claveEn)
+{
+    int bajo = 0;
+    int alto = n - 1;
+    while (bajo <= alto) {
+        const int medio = (bajo + alto) / 2;
+        const K otro = claveEn(medio);
+        if (otro == clave)
+            return medio;
+        if (otro < clave)
+            bajo = medio + 1;
+        else
+            alto = medio - 1;
+    }
+    return -bajo - 1;
+}
