@@ -3,6 +3,7 @@
 
 #include "competitions/entorno.h"
 #include "competitions/equipospais.h"
+#include "core/registroflujo.h"
 #include "platform/lienzo/flujo.h"
 
 void CBombo::AnadirSinFiltro(uint16_t id)
@@ -99,28 +100,18 @@ void CBombo::Sortear(const CBombo& paises, int n, const CBombo& excluidos)
 
 bool CBombo::Guardar(CNXOutputStream& fichero) const
 {
-    if (!fichero.IsOpen())
-        return false;
-    const int32_t inicio = fichero.GetPosition();
-    try {
+    return IntentarRegistro(fichero, [&] {
         const uint16_t n = static_cast<uint16_t>(m_aIds.GetNum());
         fichero.WriteOrThrow(n, 1);
         for (uint16_t i = 0; i < n; ++i)
             fichero.WriteOrThrow(m_aIds[i], 1);
-    } catch (int) {
-        fichero.Seek(inicio);
-        return false;
-    }
-    return true;
+    });
 }
 
 bool CBombo::Cargar(CNXInputStream& fichero)
 {
-    if (!fichero.IsOpen())
-        return false;
-    const int32_t inicio = fichero.GetPosition();
-    m_aIds.RemoveAll();
-    try {
+    return IntentarRegistro(fichero, [&] {
+        m_aIds.RemoveAll();
         uint16_t n = 0;
         fichero.ReadOrThrow(n, 1);
         for (uint16_t i = 0; i < n; ++i) {
@@ -130,9 +121,5 @@ bool CBombo::Cargar(CNXInputStream& fichero)
         }
         if (m_aIds.GetNum() != n)
             throw 1;
-    } catch (int) {
-        fichero.Seek(inicio);
-        return false;
-    }
-    return true;
+    });
 }

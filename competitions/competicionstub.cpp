@@ -13,6 +13,7 @@
 #include "competitions/listacompeticiones.h"
 #include "competitions/nombrescompeticion.h"
 #include "competitions/plantillasstub.h"
+#include "core/registroflujo.h"
 #include "platform/lienzo/flujo.h"
 
 CCompeticionStub::CCompeticionStub(const int32_t& id)
@@ -48,15 +49,17 @@ bool CCompeticionStub::CargarPlantillaGrupos(int)
     return true;
 }
 
-bool CStubLiga::CargarPlantilla(int bCargar)
+bool CCompeticionStub::PonerPlantillaFija()
 {
-    if (!bCargar)
-        return true;
-    // The roster becomes exactly the fixed list, even when the start-up runs a second time.
     m_aEquipos.RemoveAll();
     if (const CPlantillaStub* p = PlantillaStub(GetId(), 0))
         m_aEquipos.Append(p->m_pIds, p->m_nNum);
     return true;
+}
+
+bool CStubLiga::CargarPlantilla(int bCargar)
+{
+    return !bCargar || PonerPlantillaFija();
 }
 
 bool CCompeticionStub::CambioTemporada(int32_t, bool bPrimeraPasada, void**)
@@ -274,32 +277,22 @@ void Etiqueta(const char* letras, char (&etiqueta)[CCompeticionStub::kBytesEtiqu
 
 bool CCompeticionStub::GuardarListas(CNXOutputStream& fichero, const char* letras, CListaIds* const* listas, int n)
 {
-    if (!fichero.IsOpen())
-        return false;
-    const int32_t inicio = fichero.GetPosition();
-    char etiqueta[kBytesEtiqueta];
-    Etiqueta(letras, etiqueta);
-    try {
+    return IntentarRegistro(fichero, [&] {
+        char etiqueta[kBytesEtiqueta];
+        Etiqueta(letras, etiqueta);
         fichero.WriteOrThrow(etiqueta, kBytesEtiqueta, 1);
         // A list that cannot be written fails the whole record: nothing is reported as saved.
         for (int i = 0; i < n; ++i)
             if (!listas[i]->Guardar(fichero))
                 throw 1;
-    } catch (int) {
-        fichero.Seek(inicio);
-        return false;
-    }
-    return true;
+    });
 }
 
 bool CCompeticionStub::CargarListas(CNXInputStream& fichero, const char* letras, CListaIds* const* listas, int n)
 {
-    if (!fichero.IsOpen())
-        return false;
-    const int32_t inicio = fichero.GetPosition();
-    char esperada[kBytesEtiqueta], leida[kBytesEtiqueta];
-    Etiqueta(letras, esperada);
-    try {
+    return IntentarRegistro(fichero, [&] {
+        char esperada[kBytesEtiqueta], leida[kBytesEtiqueta];
+        Etiqueta(letras, esperada);
         fichero.ReadOrThrow(leida, kBytesEtiqueta, 1);
         if (std::memcmp(leida, esperada, kBytesEtiqueta) != 0)
             throw 1;
@@ -308,11 +301,7 @@ bool CCompeticionStub::CargarListas(CNXInputStream& fichero, const char* letras,
         for (int i = 0; i < n; ++i)
             if (!listas[i]->Cargar(fichero))
                 throw 1;
-    } catch (int) {
-        fichero.Seek(inicio);
-        return false;
-    }
-    return true;
+    });
 }
 
 bool CCompeticionStub::Guardar(CNXOutputStream& fichero)

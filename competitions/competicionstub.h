@@ -110,6 +110,9 @@ protected:
     bool CargarListas(CNXInputStream& fichero, const char* etiqueta, CListaIds* const* listas, int n);
     // Copies a group name into the caller's buffer when it is shorter than the buffer.
     static char* CopiarNombreGrupo(const char* texto, char* buffer, int tam);
+    // The roster becomes exactly the league's fixed list (group 0), even when the start-up runs a
+    // second time. Answers true.
+    bool PonerPlantillaFija();
 
     const CInfoLiga* m_pInfo;              // the league's id, country and descriptor
     const CNombresCompeticion* m_pNombres; // the league's name texts

@@ -139,12 +139,7 @@ bool CStubTercera::Cargar(CNXInputStream&)
 
 bool CStubArgentinaB::CargarPlantillaGrupos(int bCargar)
 {
-    if (!bCargar)
-        return true;
-    m_aEquipos.RemoveAll();
-    if (const CPlantillaStub* p = PlantillaStub(GetId(), 0))
-        m_aEquipos.Append(p->m_pIds, p->m_nNum);
-    return true;
+    return !bCargar || PonerPlantillaFija();
 }
 
 bool CStubArgentinaB::EstaLista()

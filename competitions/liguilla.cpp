@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "competitions/entorno.h"
+#include "core/registroflujo.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/flujo.h"
 
@@ -39,10 +40,7 @@ bool CEntradaLiguilla::Distinta(const CEntradaLiguilla& otra) const
 
 bool CListaEntradas::Guardar(CNXOutputStream& fichero) const
 {
-    if (!fichero.IsOpen())
-        return false;
-    const int32_t inicio = fichero.GetPosition();
-    try {
+    return IntentarRegistro(fichero, [&] {
         const uint16_t n = static_cast<uint16_t>(GetNum());
         fichero.WriteOrThrow(n, 1);
         for (uint16_t i = 0; i < n; ++i) {
@@ -52,20 +50,13 @@ bool CListaEntradas::Guardar(CNXOutputStream& fichero) const
             fichero.WriteOrThrow(e.m_nClave, 1);
             fichero.WriteOrThrow(e.m_nValor, 1);
         }
-    } catch (int) {
-        fichero.Seek(inicio);
-        return false;
-    }
-    return true;
+    });
 }
 
 bool CListaEntradas::Cargar(CNXInputStream& fichero)
 {
-    if (!fichero.IsOpen())
-        return false;
-    const int32_t inicio = fichero.GetPosition();
-    RemoveAll();
-    try {
+    return IntentarRegistro(fichero, [&] {
+        RemoveAll();
         uint16_t n = 0;
         fichero.ReadOrThrow(n, 1);
         for (uint16_t i = 0; i < n; ++i) {
@@ -78,11 +69,7 @@ bool CListaEntradas::Cargar(CNXInputStream& fichero)
         }
         if (GetNum() != n)
             throw 1;
-    } catch (int) {
-        fichero.Seek(inicio);
-        return false;
-    }
-    return true;
+    });
 }
 
 // ---- The group stage ----
@@ -197,29 +184,19 @@ void CLiguilla::Repartir()
 
 bool CLiguilla::Guardar(CNXOutputStream& fichero) const
 {
-    if (!fichero.IsOpen())
-        return false;
-    const int32_t inicio = fichero.GetPosition();
-    try {
+    return IntentarRegistro(fichero, [&] {
         const uint16_t n = static_cast<uint16_t>(m_aGrupos.GetNum());
         fichero.WriteOrThrow(n, 1);
         for (uint16_t g = 0; g < n; ++g)
             if (!m_aGrupos[g].Guardar(fichero))
                 throw 1;
-    } catch (int) {
-        fichero.Seek(inicio);
-        return false;
-    }
-    return true;
+    });
 }
 
 bool CLiguilla::Cargar(CNXInputStream& fichero)
 {
-    if (!fichero.IsOpen())
-        return false;
-    const int32_t inicio = fichero.GetPosition();
-    LiberarGrupos();
-    try {
+    return IntentarRegistro(fichero, [&] {
+        LiberarGrupos();
         uint16_t n = 0;
         fichero.ReadOrThrow(n, 1);
         for (uint16_t g = 0; g < n; ++g) {
@@ -231,9 +208,5 @@ bool CLiguilla::Cargar(CNXInputStream& fichero)
         }
         if (GetNumGrupos() != n)
             throw 1;
-    } catch (int) {
-        fichero.Seek(inicio);
-        return false;
-    }
-    return true;
+    });
 }

@@ -2,32 +2,23 @@
 #include "competitions/listaids.h"
 
 #include "competitions/entorno.h"
+#include "core/registroflujo.h"
 #include "platform/lienzo/flujo.h"
 
 bool CListaIds::Guardar(CNXOutputStream& fichero) const
 {
-    if (!fichero.IsOpen())
-        return false;
-    const int32_t inicio = fichero.GetPosition();
-    try {
+    return IntentarRegistro(fichero, [&] {
         const uint16_t n = static_cast<uint16_t>(GetNum());
         fichero.WriteOrThrow(n, 1);
         for (uint16_t i = 0; i < n; ++i)
             fichero.WriteOrThrow((*this)[i], 1);
-    } catch (int) {
-        fichero.Seek(inicio);
-        return false;
-    }
-    return true;
+    });
 }
 
 bool CListaIds::Cargar(CNXInputStream& fichero)
 {
-    if (!fichero.IsOpen())
-        return false;
-    const int32_t inicio = fichero.GetPosition();
-    RemoveAll();
-    try {
+    return IntentarRegistro(fichero, [&] {
+        RemoveAll();
         uint16_t n = 0;
         fichero.ReadOrThrow(n, 1);
         // The ids are read into a list sized once, never past what the stream holds.
@@ -38,11 +29,7 @@ bool CListaIds::Cargar(CNXInputStream& fichero)
             fichero.ReadOrThrow(id, 1);
             Anadir(id);
         }
-    } catch (int) {
-        fichero.Seek(inicio);
-        return false;
-    }
-    return true;
+    });
 }
 
 void CListaIds::Mezclar()

@@ -8,6 +8,7 @@
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/nombrescompeticion.h"
+#include "core/registroflujo.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/flujo.h"
 
@@ -107,29 +108,19 @@ bool CPremios::EscribirActualizacion()
 
 bool CPremios::Guardar(CNXOutputStream& fichero)
 {
-    if (!fichero.IsOpen())
-        return false;
-    const int32_t inicio = fichero.GetPosition();
-    try {
+    return IntentarRegistro(fichero, [&] {
         char etiqueta[kBytesEtiqueta];
         std::memcpy(etiqueta, kEtiqueta, kBytesEtiqueta - 1);
         etiqueta[kBytesEtiqueta - 1] = 0x1A;
         fichero.WriteOrThrow(etiqueta, kBytesEtiqueta, 1);
         for (int i = 0; i < kNumIndicadores; ++i)
             fichero.WriteOrThrow(static_cast<uint8_t>(*Indicador(i) ? 1 : 0), 1);
-    } catch (int) {
-        fichero.Seek(inicio);
-        return false;
-    }
-    return true;
+    });
 }
 
 bool CPremios::Cargar(CNXInputStream& fichero)
 {
-    if (!fichero.IsOpen())
-        return false;
-    const int32_t inicio = fichero.GetPosition();
-    try {
+    return IntentarRegistro(fichero, [&] {
         char leida[kBytesEtiqueta];
         fichero.ReadOrThrow(leida, kBytesEtiqueta, 1);
         if (std::memcmp(leida, kEtiqueta, kBytesEtiqueta - 1) != 0 || leida[kBytesEtiqueta - 1] != 0x1A)
@@ -139,11 +130,7 @@ bool CPremios::Cargar(CNXInputStream& fichero)
             fichero.ReadOrThrow(valor, 1);
             *Indicador(i) = valor == 1 ? 1 : 0;
         }
-    } catch (int) {
-        fichero.Seek(inicio);
-        return false;
-    }
-    return true;
+    });
 }
 
 uint16_t CPremios::SetNumeroFichero(uint16_t numero)

@@ -23,6 +23,7 @@
 
 #include "core/contexto.h"
 #include "core/partido.h"
+#include "core/registroflujo.h"
 #include "platform/lienzo/flujo.h"
 
 namespace {
@@ -31,7 +32,7 @@ EFormaPartido (*g_pClasificador)(const void* clase) = nullptr;
 
 constexpr int kFallo = CNXStream::kErrorCorto;
 
-uint8_t Bandera(uint8_t valor)
+uint8_t ByteBandera(uint8_t valor)
 {
     return valor ? 1 : 0;
 }
@@ -47,6 +48,20 @@ void ComprobarCuenta(const CNXInputStream& f, int64_t cuenta, int64_t maximo, in
 {
     if (cuenta < 0 || cuenta > maximo || cuenta * bytesPorEntrada > Restante(f))
         throw kFallo;
+}
+
+// Reads a count of type TCuenta and that many entries; the new list replaces `lista` only once it
+// is whole, and a count that cannot be right throws before anything is made.
+template <class TCuenta, class TLista, class FnLeer>
+void LeerLista(CNXInputStream& f, TLista& lista, int64_t maximo, int64_t bytesPorEntrada, FnLeer leerUna)
+{
+    TCuenta n = 0;
+    f.ReadOrThrow(n);
+    ComprobarCuenta(f, n, maximo, bytesPorEntrada);
+    TLista nueva(n);
+    for (auto& entrada : nueva)
+        leerUna(entrada);
+    lista = std::move(nueva);
 }
 
 uint8_t ByteTerreno(int32_t terreno)
@@ -71,11 +86,7 @@ void EscribirEventos(CNXOutputStream& f, const CListaEventosPartido& eventos)
 
 void LeerEventos(CNXInputStream& f, CListaEventosPartido& eventos)
 {
-    uint16_t n = 0;
-    f.ReadOrThrow(n);
-    ComprobarCuenta(f, n, CPartido::kMaxEventos, CPartido::kBytesEvento);
-    CListaEventosPartido nuevos(n);
-    for (CEventoPartido& e : nuevos) {
+    LeerLista<uint16_t>(f, eventos, CPartido::kMaxEventos, CPartido::kBytesEvento, [&f](CEventoPartido& e) {
         uint8_t tipo = 0;
         f.ReadOrThrow(e.m_nGoleador);
         f.ReadOrThrow(e.m_nEquipo);
@@ -84,8 +95,7 @@ void LeerEventos(CNXInputStream& f, CListaEventosPartido& eventos)
         f.ReadOrThrow(e.m_nMinuto);
         e.m_nTipo = (tipo & 0x0F) <= CEventoPartido::kPenalti ? (tipo & 0x0F) : 0;
         e.m_bPropia = (tipo & 0x80) ? 1 : 0;
-    }
-    eventos = std::move(nuevos);
+    });
 }
 
 void EscribirEstadisticas(CNXOutputStream& f, const CListaEstadisticasJugador& lista)
@@ -100,16 +110,172 @@ void EscribirEstadisticas(CNXOutputStream& f, const CListaEstadisticasJugador& l
 
 void LeerEstadisticas(CNXInputStream& f, CListaEstadisticasJugador& lista)
 {
-    int32_t n = 0;
-    f.ReadOrThrow(n);
-    ComprobarCuenta(f, n, CPartido::kMaxEstadisticas, CPartido::kBytesEstadisticas);
-    CListaEstadisticasJugador nuevas(n);
-    for (CEstadisticasPartidoJugador& e : nuevas) {
-        for (uint32_t& c : e.m_Estadisticas.m_anContador)
-            f.ReadOrThrow(c);
-        f.ReadOrThrow(e.m_nIdJugador);
+    LeerLista<int32_t>(f, lista, CPartido::kMaxEstadisticas, CPartido::kBytesEstadisticas,
+                       [&f](CEstadisticasPartidoJugador& e) {
+                           for (uint32_t& c : e.m_Estadisticas.m_anContador)
+                               f.ReadOrThrow(c);
+                           f.ReadOrThrow(e.m_nIdJugador);
+                       });
+}
+
+void EscribirIncidencias(CNXOutputStream& f, const CListaIncidenciasPartido& lista)
+{
+    f.WriteOrThrow(static_cast<int32_t>(lista.GetNum()));
+    for (const CIncidenciaPartido& i : lista) {
+        const uint8_t tipo = i.m_nTipo >= 0 && i.m_nTipo <= 2 ? static_cast<uint8_t>(i.m_nTipo) : 3;
+        f.WriteOrThrow(tipo);
+        f.WriteOrThrow(i.m_nMinuto);
+        f.WriteOrThrow(i.m_nEquipo);
+        f.WriteOrThrow(i.m_nJugador);
     }
-    lista = std::move(nuevas);
+}
+
+void LeerIncidencias(CNXInputStream& f, CListaIncidenciasPartido& lista)
+{
+    LeerLista<int32_t>(f, lista, CPartido::kMaxIncidencias, CPartido::kBytesIncidencia, [&f](CIncidenciaPartido& i) {
+        uint8_t tipo = 0;
+        f.ReadOrThrow(tipo);
+        f.ReadOrThrow(i.m_nMinuto);
+        f.ReadOrThrow(i.m_nEquipo);
+        f.ReadOrThrow(i.m_nJugador);
+        i.m_nTipo = tipo <= 2 ? tipo : 0;
+    });
+}
+
+// The writing side of the walk over a record's fields.
+struct CEscritura {
+    CNXOutputStream& f;
+
+    template <class T>
+    void Campo(const T& valor)
+    {
+        f.WriteOrThrow(valor);
+    }
+    template <class T, int N>
+    void Campo(const T (&valores)[N])
+    {
+        for (const T& v : valores)
+            f.WriteOrThrow(v);
+    }
+    void Bandera(uint8_t valor) { f.WriteOrThrow(ByteBandera(valor)); }
+    void BanderaAmplia(uint8_t valor) { Bandera(valor); }
+    void Terreno(int32_t terreno) { f.WriteOrThrow(ByteTerreno(terreno)); }
+    void Eventos(const CListaEventosPartido& eventos) { EscribirEventos(f, eventos); }
+    void Incidencias(const CListaIncidenciasPartido& lista) { EscribirIncidencias(f, lista); }
+    void Estadisticas(const CListaEstadisticasJugador& lista) { EscribirEstadisticas(f, lista); }
+};
+
+// The reading side: what the writer never gives reads as a safe value.
+struct CLectura {
+    CNXInputStream& f;
+
+    template <class T>
+    void Campo(T& valor)
+    {
+        f.ReadOrThrow(valor);
+    }
+    template <class T, int N>
+    void Campo(T (&valores)[N])
+    {
+        for (T& v : valores)
+            f.ReadOrThrow(v);
+    }
+    // A flag is set by the byte 1; the golden goal and the night by any non-zero byte.
+    void Bandera(uint8_t& campo) { campo = Byte() == 1 ? 1 : 0; }
+    void BanderaAmplia(uint8_t& campo) { campo = Byte() != 0 ? 1 : 0; }
+    // The writer never gives another value; a damaged byte reads as a normal pitch.
+    void Terreno(int32_t& terreno)
+    {
+        const uint8_t b = Byte();
+        terreno = b <= 4 ? b : 1;
+    }
+    void Eventos(CListaEventosPartido& eventos) { LeerEventos(f, eventos); }
+    void Incidencias(CListaIncidenciasPartido& lista) { LeerIncidencias(f, lista); }
+    void Estadisticas(CListaEstadisticasJugador& lista) { LeerEstadisticas(f, lista); }
+
+    uint8_t Byte()
+    {
+        uint8_t b = 0;
+        f.ReadOrThrow(b);
+        return b;
+    }
+};
+
+// The one walk over a match record's fields that both Guardar and Cargar take, so that the two
+// cannot drift apart: `p` is const CPartido when writing, CPartido when reading. The online forms
+// leave groups out (see EFormaPartido).
+template <class Recorrido, class Partido>
+void RecorrerCampos(Recorrido& r, Partido& p, EFormaPartido forma)
+{
+    if (forma == EFormaPartido::Ninguna)
+        return;
+    const bool completa = forma == EFormaPartido::Completa;
+    const bool clasificacion = forma == EFormaPartido::Clasificacion;
+
+    r.Bandera(p.m_bCampoNeutral);
+    if (completa) {
+        r.Bandera(p.m_bVer);
+        r.Campo(p.m_nCambiosDia);
+    }
+    if (!clasificacion) {
+        r.Campo(p.m_nIdaLocal);
+        r.Campo(p.m_nIdaVisitante);
+        r.Campo(p.m_nIdaLocal2);
+        r.Campo(p.m_nIdaVisitante2);
+    }
+    r.Campo(p.m_nLocal);
+    r.Campo(p.m_nVisitante);
+    r.Campo(p.m_nGolesLocal);
+    r.Campo(p.m_nGolesVisitante);
+    r.Bandera(p.m_bJugado);
+    if (clasificacion)
+        return;
+    if (completa) {
+        r.Campo(p.m_nDato1);
+        r.Campo(p.m_nDato2);
+    }
+    r.Campo(p.m_nEstadio);
+    r.Bandera(p.m_bProrroga);
+    r.BanderaAmplia(p.m_bGolDeOro);
+    r.Bandera(p.m_bProrrogaJugada);
+    r.Campo(p.m_nGolesProrrogaLocal);
+    r.Campo(p.m_nGolesProrrogaVisitante);
+    r.Bandera(p.m_bPenaltis);
+    r.Bandera(p.m_bReglaReservada);
+    r.Campo(p.m_nReservado);
+    r.Bandera(p.m_bPenaltisJugados);
+    r.Campo(p.m_nPenaltisLocal);
+    r.Campo(p.m_nPenaltisVisitante);
+    if (forma == EFormaPartido::Resumen)
+        return;
+    r.Eventos(p.m_aEventos);
+    if (!completa)
+        return;
+
+    r.Campo(p.m_nAforo);
+    r.Campo(p.m_nAsistencia);
+    r.Campo(p.m_nPrecio);
+    r.Campo(p.m_nAficionLocal);
+    r.Campo(p.m_nAficionVisitante);
+    r.Campo(p.m_nTaquilla);
+    r.Campo(p.m_nNieve);
+    r.Campo(p.m_nLluvia);
+    r.Campo(p.m_nTemperatura);
+    r.Terreno(p.m_nTerreno);
+    r.BanderaAmplia(p.m_bNoche);
+    r.Campo(p.m_nNocheForzada);
+    r.Campo(p.m_nContadorLocal);
+    r.Campo(p.m_nContadorVisitante);
+    r.Campo(p.m_anTaquilla);
+    r.Campo(p.m_nMejorJugador);
+    r.Campo(p.m_nMejorLocal);
+    r.Campo(p.m_nMejorVisitante);
+    r.Campo(p.m_nSuplentes);
+    r.Campo(p.m_anReglas);
+    r.Incidencias(p.m_aIncidencias);
+    r.Campo(p.m_nNumero);
+    r.Estadisticas(p.m_aEstadisticasLocal);
+    r.Estadisticas(p.m_aEstadisticasVisitante);
 }
 
 }  // namespace
@@ -143,212 +309,28 @@ void CPartido::Guardar(CNXOutputStream& f, EFormaPartido forma) const
 {
     if (!f.IsOpen())
         throw kFallo;
-    if (forma == EFormaPartido::Ninguna)
-        return;
-    const bool completa = forma == EFormaPartido::Completa;
-    const bool clasificacion = forma == EFormaPartido::Clasificacion;
-
-    f.WriteOrThrow(Bandera(m_bCampoNeutral));
-    if (completa) {
-        f.WriteOrThrow(Bandera(m_bVer));
-        f.WriteOrThrow(m_nCambiosDia);
-    }
-    if (!clasificacion) {
-        f.WriteOrThrow(m_nIdaLocal);
-        f.WriteOrThrow(m_nIdaVisitante);
-        f.WriteOrThrow(m_nIdaLocal2);
-        f.WriteOrThrow(m_nIdaVisitante2);
-    }
-    f.WriteOrThrow(m_nLocal);
-    f.WriteOrThrow(m_nVisitante);
-    f.WriteOrThrow(m_nGolesLocal);
-    f.WriteOrThrow(m_nGolesVisitante);
-    f.WriteOrThrow(Bandera(m_bJugado));
-    if (clasificacion)
-        return;
-    if (completa) {
-        f.WriteOrThrow(m_nDato1);
-        f.WriteOrThrow(m_nDato2);
-    }
-    f.WriteOrThrow(m_nEstadio);
-    f.WriteOrThrow(Bandera(m_bProrroga));
-    f.WriteOrThrow(Bandera(m_bGolDeOro));
-    f.WriteOrThrow(Bandera(m_bProrrogaJugada));
-    f.WriteOrThrow(m_nGolesProrrogaLocal);
-    f.WriteOrThrow(m_nGolesProrrogaVisitante);
-    f.WriteOrThrow(Bandera(m_bPenaltis));
-    f.WriteOrThrow(Bandera(m_bReglaReservada));
-    f.WriteOrThrow(m_nReservado);
-    f.WriteOrThrow(Bandera(m_bPenaltisJugados));
-    f.WriteOrThrow(m_nPenaltisLocal);
-    f.WriteOrThrow(m_nPenaltisVisitante);
-    if (forma == EFormaPartido::Resumen)
-        return;
-    EscribirEventos(f, m_aEventos);
-    if (!completa)
-        return;
-
-    f.WriteOrThrow(m_nAforo);
-    f.WriteOrThrow(m_nAsistencia);
-    f.WriteOrThrow(m_nPrecio);
-    f.WriteOrThrow(m_nAficionLocal);
-    f.WriteOrThrow(m_nAficionVisitante);
-    f.WriteOrThrow(m_nTaquilla);
-    f.WriteOrThrow(m_nNieve);
-    f.WriteOrThrow(m_nLluvia);
-    f.WriteOrThrow(m_nTemperatura);
-    f.WriteOrThrow(ByteTerreno(m_nTerreno));
-    f.WriteOrThrow(Bandera(m_bNoche));
-    f.WriteOrThrow(m_nNocheForzada);
-    f.WriteOrThrow(m_nContadorLocal);
-    f.WriteOrThrow(m_nContadorVisitante);
-    for (int32_t v : m_anTaquilla)
-        f.WriteOrThrow(v);
-    f.WriteOrThrow(m_nMejorJugador);
-    f.WriteOrThrow(m_nMejorLocal);
-    f.WriteOrThrow(m_nMejorVisitante);
-    f.WriteOrThrow(m_nSuplentes);
-    for (int32_t v : m_anReglas)
-        f.WriteOrThrow(v);
-    f.WriteOrThrow(static_cast<int32_t>(m_aIncidencias.GetNum()));
-    for (const CIncidenciaPartido& i : m_aIncidencias) {
-        const uint8_t tipo = i.m_nTipo >= 0 && i.m_nTipo <= 2 ? static_cast<uint8_t>(i.m_nTipo) : 3;
-        f.WriteOrThrow(tipo);
-        f.WriteOrThrow(i.m_nMinuto);
-        f.WriteOrThrow(i.m_nEquipo);
-        f.WriteOrThrow(i.m_nJugador);
-    }
-    f.WriteOrThrow(m_nNumero);
-    EscribirEstadisticas(f, m_aEstadisticasLocal);
-    EscribirEstadisticas(f, m_aEstadisticasVisitante);
+    CEscritura escritura{f};
+    RecorrerCampos(escritura, *this, forma);
 }
 
 void CPartido::Cargar(CNXInputStream& f, EFormaPartido forma)
 {
     if (!f.IsOpen())
         throw kFallo;
-    if (forma == EFormaPartido::Ninguna)
-        return;
-    const bool completa = forma == EFormaPartido::Completa;
-    const bool clasificacion = forma == EFormaPartido::Clasificacion;
-    uint8_t b = 0;
-    // A flag is set by the byte 1; the golden goal and the night by any non-zero byte.
-    auto bandera = [&f, &b](uint8_t& campo) {
-        f.ReadOrThrow(b);
-        campo = b == 1 ? 1 : 0;
-    };
-    auto banderaAmplia = [&f, &b](uint8_t& campo) {
-        f.ReadOrThrow(b);
-        campo = b != 0 ? 1 : 0;
-    };
-
-    bandera(m_bCampoNeutral);
-    if (completa) {
-        bandera(m_bVer);
-        f.ReadOrThrow(m_nCambiosDia);
-    }
-    if (!clasificacion) {
-        f.ReadOrThrow(m_nIdaLocal);
-        f.ReadOrThrow(m_nIdaVisitante);
-        f.ReadOrThrow(m_nIdaLocal2);
-        f.ReadOrThrow(m_nIdaVisitante2);
-    }
-    f.ReadOrThrow(m_nLocal);
-    f.ReadOrThrow(m_nVisitante);
-    f.ReadOrThrow(m_nGolesLocal);
-    f.ReadOrThrow(m_nGolesVisitante);
-    bandera(m_bJugado);
-    if (clasificacion)
-        return;
-    if (completa) {
-        f.ReadOrThrow(m_nDato1);
-        f.ReadOrThrow(m_nDato2);
-    }
-    f.ReadOrThrow(m_nEstadio);
-    bandera(m_bProrroga);
-    banderaAmplia(m_bGolDeOro);
-    bandera(m_bProrrogaJugada);
-    f.ReadOrThrow(m_nGolesProrrogaLocal);
-    f.ReadOrThrow(m_nGolesProrrogaVisitante);
-    bandera(m_bPenaltis);
-    bandera(m_bReglaReservada);
-    f.ReadOrThrow(m_nReservado);
-    bandera(m_bPenaltisJugados);
-    f.ReadOrThrow(m_nPenaltisLocal);
-    f.ReadOrThrow(m_nPenaltisVisitante);
-    if (forma == EFormaPartido::Resumen)
-        return;
-    LeerEventos(f, m_aEventos);
-    if (!completa)
-        return;
-
-    f.ReadOrThrow(m_nAforo);
-    f.ReadOrThrow(m_nAsistencia);
-    f.ReadOrThrow(m_nPrecio);
-    f.ReadOrThrow(m_nAficionLocal);
-    f.ReadOrThrow(m_nAficionVisitante);
-    f.ReadOrThrow(m_nTaquilla);
-    f.ReadOrThrow(m_nNieve);
-    f.ReadOrThrow(m_nLluvia);
-    f.ReadOrThrow(m_nTemperatura);
-    f.ReadOrThrow(b);
-    // The writer never gives another value; a damaged byte reads as a normal pitch.
-    m_nTerreno = b <= 4 ? b : 1;
-    banderaAmplia(m_bNoche);
-    f.ReadOrThrow(m_nNocheForzada);
-    f.ReadOrThrow(m_nContadorLocal);
-    f.ReadOrThrow(m_nContadorVisitante);
-    for (int32_t& v : m_anTaquilla)
-        f.ReadOrThrow(v);
-    f.ReadOrThrow(m_nMejorJugador);
-    f.ReadOrThrow(m_nMejorLocal);
-    f.ReadOrThrow(m_nMejorVisitante);
-    f.ReadOrThrow(m_nSuplentes);
-    for (int32_t& v : m_anReglas)
-        f.ReadOrThrow(v);
-
-    int32_t k = 0;
-    f.ReadOrThrow(k);
-    ComprobarCuenta(f, k, kMaxIncidencias, kBytesIncidencia);
-    CListaIncidenciasPartido incidencias(k);
-    for (CIncidenciaPartido& i : incidencias) {
-        uint8_t tipo = 0;
-        f.ReadOrThrow(tipo);
-        f.ReadOrThrow(i.m_nMinuto);
-        f.ReadOrThrow(i.m_nEquipo);
-        f.ReadOrThrow(i.m_nJugador);
-        i.m_nTipo = tipo <= 2 ? tipo : 0;
-    }
-    m_aIncidencias = std::move(incidencias);
-    f.ReadOrThrow(m_nNumero);
-    LeerEstadisticas(f, m_aEstadisticasLocal);
-    LeerEstadisticas(f, m_aEstadisticasVisitante);
+    CLectura lectura{f};
+    RecorrerCampos(lectura, *this, forma);
 }
 
 bool CPartido::GuardarRegistro(CNXOutputStream& f) const
 {
-    if (!f.IsOpen())
-        return false;
-    const int32_t inicio = f.GetPosition();
-    try {
+    return IntentarRegistro(f, [&] {
         Guardar(f, EFormaPartido::Completa);
-    } catch (int) {
-        f.Seek(inicio);
-        return false;
-    }
-    return true;
+    });
 }
 
 bool CPartido::CargarRegistro(CNXInputStream& f)
 {
-    if (!f.IsOpen())
-        return false;
-    const int32_t inicio = f.GetPosition();
-    try {
+    return IntentarRegistro(f, [&] {
         Cargar(f, EFormaPartido::Completa);
-    } catch (int) {
-        f.Seek(inicio);
-        return false;
-    }
-    return true;
+    });
 }
