@@ -8,18 +8,45 @@
 #include "platform/win/cadenas.h"
 #include "simulator/gestorsonido.h"
 
+namespace {
+
+// The manager.ini settings as the window holds them; `pantallaCompleta` is the full-screen flag
+// the caller means (the one asked at start-up or the one in force).
+CAjustesManager AjustesManagerDe(const CGFXKlbMainWnd& ventana, bool pantallaCompleta)
+{
+    CAjustesManager manager;
+    manager.bTransiciones = CRORIridow::openModesOn;
+    manager.bPantallaCompleta = pantallaCompleta;
+    manager.nPosX = ventana.m_nPosX;
+    manager.nPosY = ventana.m_nPosY;
+    manager.nRedManager = ventana.m_nRedManager;
+    manager.nRedSimulador = ventana.m_nRedSimulador;
+    lstrcpyA(manager.szServidor, ventana.m_szServidor);
+    manager.nPuertoServidor = ventana.m_nPuertoServidor;
+    return manager;
+}
+
+// The sound settings as the sound manager holds them.
+CAjustesSonido AjustesSonidoDe(const CGestorSonido& sonido)
+{
+    CAjustesSonido ajustes;
+    ajustes.bSonidoActivo = sonido.ObtenerSonidoActivo();
+    ajustes.nVolumenGlobal = static_cast<uint32_t>(sonido.ObtenerVolumenGlobal());
+    ajustes.bMusica = sonido.ObtenerFondoActivo();
+    ajustes.nVolumenMusica = static_cast<uint32_t>(sonido.ObtenerVolumen4());
+    ajustes.nCalidad = static_cast<uint32_t>(sonido.ObtenerCalidad());
+    ajustes.nVolumenSonido = static_cast<uint32_t>(sonido.ObtenerVolumen5());
+    ajustes.nDispositivoMidi = static_cast<uint32_t>(sonido.ObtenerDispositivoMidi());
+    ajustes.nDispositivoSonido = static_cast<uint32_t>(sonido.ObtenerDispositivo());
+    return ajustes;
+}
+
+}  // namespace
+
 void CGFXKlbMainWnd::LeerIni()
 {
     const CClavesIni claves = CClavesIni::DelIdioma();
-    CAjustesManager manager;
-    manager.bTransiciones = CRORIridow::openModesOn;
-    manager.bPantallaCompleta = CRORIridow::startFull;
-    manager.nPosX = m_nPosX;
-    manager.nPosY = m_nPosY;
-    manager.nRedManager = m_nRedManager;
-    manager.nRedSimulador = m_nRedSimulador;
-    lstrcpyA(manager.szServidor, m_szServidor);
-    manager.nPuertoServidor = m_nPuertoServidor;
+    CAjustesManager manager = AjustesManagerDe(*this, CRORIridow::startFull);
     LeerManagerIni(manager, claves);
     CRORIridow::openModesOn = manager.bTransiciones;
     CRORIridow::startFull = manager.bPantallaCompleta;
@@ -42,15 +69,7 @@ void CGFXKlbMainWnd::LeerSonidoIni()
     CGestorSonido* sonido = m_pSonido;
     if (!sonido)
         return;
-    CAjustesSonido ajustes;
-    ajustes.bSonidoActivo = sonido->ObtenerSonidoActivo();
-    ajustes.nVolumenGlobal = static_cast<uint32_t>(sonido->ObtenerVolumenGlobal());
-    ajustes.bMusica = sonido->ObtenerFondoActivo();
-    ajustes.nVolumenMusica = static_cast<uint32_t>(sonido->ObtenerVolumen4());
-    ajustes.nCalidad = static_cast<uint32_t>(sonido->ObtenerCalidad());
-    ajustes.nVolumenSonido = static_cast<uint32_t>(sonido->ObtenerVolumen5());
-    ajustes.nDispositivoMidi = static_cast<uint32_t>(sonido->ObtenerDispositivoMidi());
-    ajustes.nDispositivoSonido = static_cast<uint32_t>(sonido->ObtenerDispositivo());
+    CAjustesSonido ajustes = AjustesSonidoDe(*sonido);
     ::LeerSonidoIni(ajustes, CClavesIni::DelIdioma(), static_cast<uint32_t>(sonido->NumDispositivos()),
                     static_cast<uint32_t>(sonido->NumDispositivosMidi()));
     sonido->PonerSonidoActivo(ajustes.bSonidoActivo);
@@ -72,15 +91,7 @@ void CGFXKlbMainWnd::LeerSonidoIni()
 void CGFXKlbMainWnd::GrabarIni()
 {
     const CClavesIni claves = CClavesIni::DelIdioma();
-    CAjustesManager manager;
-    manager.bTransiciones = CRORIridow::openModesOn;
-    manager.bPantallaCompleta = CRORIridow::fullScreen;
-    manager.nPosX = m_nPosX;
-    manager.nPosY = m_nPosY;
-    manager.nRedManager = m_nRedManager;
-    manager.nRedSimulador = m_nRedSimulador;
-    lstrcpyA(manager.szServidor, m_szServidor);
-    manager.nPuertoServidor = m_nPuertoServidor;
+    const CAjustesManager manager = AjustesManagerDe(*this, CRORIridow::fullScreen);
     GrabarManagerIni(manager, claves);
     if (const COpciones* opciones = CContextoJuego::m_pOpciones) {
         CAjustesRuv ruv = CAjustesRuv::DeOpciones(*opciones);
@@ -101,14 +112,5 @@ void CGFXKlbMainWnd::GrabarSonidoIni()
     const CGestorSonido* sonido = m_pSonido;
     if (!sonido)
         return;
-    CAjustesSonido ajustes;
-    ajustes.bSonidoActivo = sonido->ObtenerSonidoActivo();
-    ajustes.nVolumenGlobal = static_cast<uint32_t>(sonido->ObtenerVolumenGlobal());
-    ajustes.bMusica = sonido->ObtenerFondoActivo();
-    ajustes.nVolumenMusica = static_cast<uint32_t>(sonido->ObtenerVolumen4());
-    ajustes.nCalidad = static_cast<uint32_t>(sonido->ObtenerCalidad());
-    ajustes.nVolumenSonido = static_cast<uint32_t>(sonido->ObtenerVolumen5());
-    ajustes.nDispositivoMidi = static_cast<uint32_t>(sonido->ObtenerDispositivoMidi());
-    ajustes.nDispositivoSonido = static_cast<uint32_t>(sonido->ObtenerDispositivo());
-    ::GrabarSonidoIni(ajustes, CClavesIni::DelIdioma());
+    ::GrabarSonidoIni(AjustesSonidoDe(*sonido), CClavesIni::DelIdioma());
 }
