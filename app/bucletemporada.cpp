@@ -54,6 +54,29 @@ void LiberarEmpleados(int conImagenes)
         EnlaceJuego().m_pLiberarEmpleados(conImagenes);
 }
 
+// The part of a day that the season and the friendly game share: the season is under way from
+// its first match date, Monday's pass, the call-ups, the day's matches and the training.
+void JugarDia(CListaEquipos& equipos, CListaCompeticiones& competiciones, const CNXDate& fecha,
+              const CNXDate& primera)
+{
+    if (!(fecha < primera))
+        equipos.m_bTemporadaEnCurso = 1;
+    if (fecha.EsLunes())
+        equipos.PasoLunes();
+    equipos.ProcesarConvocatorias();
+    competiciones.PrepararFecha(fecha);
+    competiciones.JugarFecha(fecha);
+    equipos.ActualizarEntrenamientos();
+}
+
+// The end of a day: the season goes on while a competition has not finished; true when it does.
+bool PasarDia(CListaEquipos& equipos, CListaCompeticiones& competiciones, CNXDate& fecha)
+{
+    equipos.m_bTemporadaEnCurso = competiciones.TodasTerminadas(fecha) ? 0 : 1;
+    fecha.SumarDias(1);
+    return equipos.m_bTemporadaEnCurso != 0;
+}
+
 }  // namespace
 
 void CGFXKlbMainWnd::TextoProgreso(const char* texto)
@@ -181,14 +204,7 @@ void CGFXKlbMainWnd::BucleTemporada()
                 CompactarManagers();
                 if (ManagersActivos() == 0)
                     throw CGFXException(kFlujoMenuInicio, "");
-                if (!(fecha < primera))
-                    equipos.m_bTemporadaEnCurso = 1;
-                if (fecha.EsLunes())
-                    equipos.PasoLunes();
-                equipos.ProcesarConvocatorias();
-                competiciones.PrepararFecha(fecha);
-                competiciones.JugarFecha(fecha);
-                equipos.ActualizarEntrenamientos();
+                JugarDia(equipos, competiciones, fecha, primera);
                 if (opciones.GetOpcion(OPCION_MODO_ENTRENADOR) && CContextoJuego::m_pListaEntrenadores)
                     CContextoJuego::m_pListaEntrenadores->OfrecerEquiposManagersLibres();
                 CContextoJuego::m_pPartidoActual = nullptr;
@@ -201,9 +217,7 @@ void CGFXKlbMainWnd::BucleTemporada()
                     if (opciones.GetOpcion(OPCION_EMPLEADOS_ANIMADOS))
                         LiberarEmpleados(0);
                 }
-                equipos.m_bTemporadaEnCurso = competiciones.TodasTerminadas(fecha) ? 0 : 1;
-                fecha.SumarDias(1);
-            } while (equipos.m_bTemporadaEnCurso);
+            } while (PasarDia(equipos, competiciones, fecha));
 
             // The season has ended.
             if (fecha.EsLunes())
@@ -239,21 +253,12 @@ void CGFXKlbMainWnd::BucleAmistoso()
             do {
                 if (ManagersActivos() == 0)
                     throw CGFXException(kFlujoMenuInicio, "");
-                if (!(fecha < primera))
-                    equipos.m_bTemporadaEnCurso = 1;
-                if (fecha.EsLunes())
-                    equipos.PasoLunes();
-                equipos.ProcesarConvocatorias();
-                competiciones.PrepararFecha(fecha);
-                competiciones.JugarFecha(fecha);
-                equipos.ActualizarEntrenamientos();
+                JugarDia(equipos, competiciones, fecha, primera);
                 CContextoJuego::m_pPartidoActual = nullptr;
                 CContextoJuego::m_pCompeticionActual = nullptr;
                 if (fecha.EsDomingo())
                     equipos.PasoSemanal();
-                equipos.m_bTemporadaEnCurso = competiciones.TodasTerminadas(fecha) ? 0 : 1;
-                fecha.SumarDias(1);
-            } while (equipos.m_bTemporadaEnCurso);
+            } while (PasarDia(equipos, competiciones, fecha));
         }
     } catch (const CGFXException& e) {
         TerminarPartida();
