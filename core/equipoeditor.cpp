@@ -18,13 +18,10 @@ bool CEquipo::GrabarEditor(bool copia) const
     if (copia && CNXFile::ExisteFichero(ruta))
         return true;
     CNXWriteBinaryFile f;
-    if (!f.Open(ruta))
+    if (!EmpezarFicheroEditor(f, ruta, GetTamanoNombres(), GetNombre(), GetNombreCorto()))
         return false;
     char estadio[CEstadio::kTamNombre];
     std::snprintf(estadio, sizeof(estadio), "%s", m_pEstadio ? m_pEstadio->m_szNombre : "");
-    f.Write(static_cast<uint16_t>(GetTamanoNombres()));
-    f.Encode(GetNombre());
-    f.Encode(GetNombreCorto());
     f.Encode(estadio);
     return f.Close();
 }
@@ -33,19 +30,15 @@ bool CEquipo::LeerEditor(bool copia)
 {
     char ruta[64];
     RutaEditorEquipo(ruta, sizeof(ruta), m_nId, copia);
-    CNXReadBinaryFile f;
-    if (!f.OpenEx(ruta))
-        return false;
-    uint16_t tam = 0;
-    if (f.Read(tam) != 2 || tam == 0)
-        return false;
     // The whole file is read before the team is touched: names larger than
     // the size announced, or a short file, leave the team as it was.
-    char* nombres = new char[tam];
-    const int nLargo = f.Decode(nombres, tam);
-    const int nCorto = nLargo > 0 ? f.Decode(nombres + nLargo, tam - nLargo) : 0;
+    CNXReadBinaryFile f;
+    int nLargo = 0;
+    char* nombres = LeerNombresEditor(f, ruta, nLargo);
+    if (!nombres)
+        return false;
     char estadio[CEstadio::kTamNombre];
-    if (nLargo == 0 || nCorto == 0 || f.Decode(estadio, sizeof(estadio)) == 0) {
+    if (f.Decode(estadio, sizeof(estadio)) == 0) {
         delete[] nombres;
         return false;
     }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/lienzo/escritorbinario.h"
+#include "platform/lienzo/lectorbinario.h"
 #include "platform/win/cadenas.h"
 
 char* RutaEditorEquipo(char* buffer, int tam, uint32_t id, bool copia)
@@ -18,6 +20,34 @@ char* RutaEditorJugador(char* buffer, int tam, uint32_t id, bool copia)
     std::snprintf(buffer, static_cast<std::size_t>(tam), "dbdat\\editor\\%s%05u.dbc", copia ? "bj" : "j",
                   static_cast<unsigned>(id));
     return buffer;
+}
+
+bool EmpezarFicheroEditor(CNXWriteBinaryFile& f, const char* ruta, int tam, const char* nombre1,
+                          const char* nombre2)
+{
+    if (!f.Open(ruta))
+        return false;
+    f.Write(static_cast<uint16_t>(tam));
+    f.Encode(nombre1);
+    f.Encode(nombre2);
+    return true;
+}
+
+char* LeerNombresEditor(CNXReadBinaryFile& f, const char* ruta, int& largo1)
+{
+    if (!f.OpenEx(ruta))
+        return nullptr;
+    uint16_t tam = 0;
+    if (f.Read(tam) != 2 || tam == 0)
+        return nullptr;
+    char* nombres = new char[tam];
+    largo1 = f.Decode(nombres, tam);
+    const int largo2 = largo1 > 0 ? f.Decode(nombres + largo1, tam - largo1) : 0;
+    if (largo1 == 0 || largo2 == 0) {
+        delete[] nombres;
+        return nullptr;
+    }
+    return nombres;
 }
 
 char* NombreEscudo(uint32_t id, char* buffer, int tam)

@@ -24,11 +24,8 @@ bool CJugador::GrabarEditor(bool copia) const
     if (copia && CNXFile::ExisteFichero(ruta))
         return true;
     CNXWriteBinaryFile f;
-    if (!f.Open(ruta))
+    if (!EmpezarFicheroEditor(f, ruta, GetTamanoNombres(), GetNombre(), GetNombreCompleto()))
         return false;
-    f.Write(static_cast<uint16_t>(GetTamanoNombres()));
-    f.Encode(GetNombre());
-    f.Encode(GetNombreCompleto());
     const uint8_t atributos[kNumAtributos] = {
         m_nAltura, m_nPeso, m_nPosicion, m_nPiel, m_nColorPelo, m_nTipoPelo, m_nTipoBarba,
         m_nVelocidad, m_nResistencia, m_nAgresividad, m_nCalidad, m_nRemate, m_nRegate, m_nPase, m_nTiro,
@@ -42,19 +39,15 @@ bool CJugador::LeerEditor(bool copia)
 {
     char ruta[64];
     RutaEditorJugador(ruta, sizeof(ruta), m_nId, copia);
-    CNXReadBinaryFile f;
-    if (!f.OpenEx(ruta))
-        return false;
-    uint16_t tam = 0;
-    if (f.Read(tam) != 2 || tam == 0)
-        return false;
     // Everything is read before the player is touched: a short file or names
     // larger than the size it announces leave him as he was.
-    char* nombres = new char[tam];
-    const int n1 = f.Decode(nombres, tam);
-    const int n2 = n1 > 0 ? f.Decode(nombres + n1, tam - n1) : 0;
+    CNXReadBinaryFile f;
+    int n1 = 0;
+    char* nombres = LeerNombresEditor(f, ruta, n1);
+    if (!nombres)
+        return false;
     uint8_t a[kNumAtributos];
-    if (n1 == 0 || n2 == 0 || f.Read(a, kNumAtributos) != kNumAtributos) {
+    if (f.Read(a, kNumAtributos) != kNumAtributos) {
         delete[] nombres;
         return false;
     }
