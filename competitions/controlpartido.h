@@ -254,7 +254,16 @@ private:
     // An end-of-period step: settle, the screens when `pantallas`, refresh.
     void PasoFinPeriodo(int tipo, bool pantallas);
     // The draws of the quick simulation.
+    // A half of normal time: one chance in ten of an injury at a minute desdeLesion ..
+    // desdeLesion + anchoLesion - 1, then five card draws from minute primerMinuto.
+    void SorteosParte(int desdeLesion, int anchoLesion, int primerMinuto);
+    // The planned goals of each side in half `parte` (0 or 1) of normal time, spread over its 45
+    // minutes, and the half's statistics.
+    void GolesParte(int parte, int32_t tipo);
     void SorteoLesion(int desfase, int limite);
+    // The player at a side's place who can still take a card or an injury; null for a place out
+    // of range or a player who cannot.
+    CJugadorControl* JugadorDisponible(int lado, int indice);
     void SorteoTarjeta(int amplitud, int primerMinuto, int limite);
     void ProrrogaNormal();
     void ProrrogaGolDeOro();

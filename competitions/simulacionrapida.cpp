@@ -81,36 +81,16 @@ void CControlPartido::SimularRapido()
     m_Opciones.m_nModo = COpcionesPartido::kModoSinSimulador;
     CargarDesdePartido();
 
-    // First half.
-    if (Az(100) < 10) {
-        const int lado = R() & 1;
-        const int indice = Div(11);
-        const int minuto = Az(30) + 15;
-        LesionarJugador(lado, indice, minuto);
-    }
-    for (int k = 0; k < 5; ++k)
-        SorteoTarjeta(45, 1, 0);
+    // First half: the goals are planned after its draws.
+    SorteosParte(15, 30, 1);
     CalcularGoles();
-    for (int lado = 0; lado < 2; ++lado)
-        for (int j = 0; j < m_anPlan[2 * lado]; ++j)
-            AnotarGol(lado, CEventoControl::kPrimeraParte, 2 * j + 1 + Div(45 - 2 * j));
-    AcumularEstadisticas(45, m_anPlan[0], m_anPlan[2]);
+    GolesParte(0, CEventoControl::kPrimeraParte);
     if (MostrarPantallas())
         FinPrimeraParte();
 
     // Second half.
-    if (Az(100) < 10) {
-        const int lado = R() & 1;
-        const int indice = Div(11);
-        const int minuto = Az(40) + 50;
-        LesionarJugador(lado, indice, minuto);
-    }
-    for (int k = 0; k < 5; ++k)
-        SorteoTarjeta(45, 46, 0);
-    for (int lado = 0; lado < 2; ++lado)
-        for (int j = 0; j < m_anPlan[2 * lado + 1]; ++j)
-            AnotarGol(lado, CEventoControl::kSegundaParte, 2 * j + 1 + Div(45 - 2 * j));
-    AcumularEstadisticas(45, m_anPlan[1], m_anPlan[3]);
+    SorteosParte(50, 40, 46);
+    GolesParte(1, CEventoControl::kSegundaParte);
 
     if (Ganador() == 0 && m_bProrroga) {
         if (MostrarPantallas())
@@ -125,6 +105,27 @@ void CControlPartido::SimularRapido()
 
     m_bJugado = 1;
     LiquidarRapido();
+}
+
+void CControlPartido::SorteosParte(int desdeLesion, int anchoLesion, int primerMinuto)
+{
+    if (Az(100) < 10) {
+        const int lado = R() & 1;
+        const int indice = Div(11);
+        const int minuto = Az(anchoLesion) + desdeLesion;
+        LesionarJugador(lado, indice, minuto);
+    }
+    for (int k = 0; k < 5; ++k)
+        SorteoTarjeta(45, primerMinuto, 0);
+}
+
+void CControlPartido::GolesParte(int parte, int32_t tipo)
+{
+    // m_anPlan holds the home side's goals of each half, then the away side's.
+    for (int lado = 0; lado < 2; ++lado)
+        for (int j = 0; j < m_anPlan[2 * lado + parte]; ++j)
+            AnotarGol(lado, tipo, 2 * j + 1 + Div(45 - 2 * j));
+    AcumularEstadisticas(45, m_anPlan[parte], m_anPlan[2 + parte]);
 }
 
 // ---- Extra time ----
@@ -454,14 +455,21 @@ void CControlPartido::AnotarGol(int lado, int32_t tipo, int32_t minutoPeriodo)
     }
 }
 
-void CControlPartido::AmonestarJugador(int lado, int indice, int32_t minuto)
+CJugadorControl* CControlPartido::JugadorDisponible(int lado, int indice)
 {
     if (lado < 0 || lado > 1 || indice < 0 || indice >= CEquipoControl::kNumJugadores)
+        return nullptr;
+    CJugadorControl& e = m_aEquipos[lado].m_aJugadores[indice];
+    return e.Disponible() ? &e : nullptr;
+}
+
+void CControlPartido::AmonestarJugador(int lado, int indice, int32_t minuto)
+{
+    CJugadorControl* pJugador = JugadorDisponible(lado, indice);
+    if (!pJugador)
         return;
     CEquipoControl& b = m_aEquipos[lado];
-    CJugadorControl& e = b.m_aJugadores[indice];
-    if (!e.Disponible())
-        return;
+    CJugadorControl& e = *pJugador;
     if (!e.m_bAmonestado) {
         e.m_bAmonestado = 1;
         e.m_nMinutoAmonestacion = minuto;
@@ -484,12 +492,11 @@ void CControlPartido::AmonestarJugador(int lado, int indice, int32_t minuto)
 
 void CControlPartido::LesionarJugador(int lado, int indice, int32_t minuto)
 {
-    if (lado < 0 || lado > 1 || indice < 0 || indice >= CEquipoControl::kNumJugadores)
+    CJugadorControl* pJugador = JugadorDisponible(lado, indice);
+    if (!pJugador)
         return;
     CEquipoControl& b = m_aEquipos[lado];
-    CJugadorControl& e = b.m_aJugadores[indice];
-    if (!e.Disponible())
-        return;
+    CJugadorControl& e = *pJugador;
     e.m_bLesionado = 1;
     e.m_nMinutoLesion = minuto;
     ++b.m_nLesiones;
