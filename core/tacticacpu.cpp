@@ -98,6 +98,18 @@ int Criterio(const CJugador* j, int criterio)
     }
 }
 
+// Moves a slot's attack or defence point (px, py) to (x, y) and its two arrays (the x array at
+// `primerArray`, the y array after it) by the same shift.
+void DesplazarPunto(CEntradaTactica& e, int16_t& px, int16_t& py, int primerArray, int x, int y)
+{
+    const int dx = x - px;
+    const int dy = y - py;
+    px = static_cast<int16_t>(x);
+    py = static_cast<int16_t>(y);
+    DesplazarValores(Array(e, primerArray), dx, kAncho);
+    DesplazarValores(Array(e, primerArray + 1), dy, kAlto);
+}
+
 }  // namespace
 
 void CTactica::PonerTipo(int tipo)
@@ -127,23 +139,13 @@ void CTactica::CopiarBloque(int a, int b)
 void CTactica::DesplazarAtaque(int indice, int x, int y)
 {
     CEntradaTactica& e = m_aEntradas[indice];
-    const int dx = x - e.m_nAtaqueX;
-    const int dy = y - e.m_nAtaqueY;
-    e.m_nAtaqueX = static_cast<int16_t>(x);
-    e.m_nAtaqueY = static_cast<int16_t>(y);
-    DesplazarValores(Array(e, 0), dx, kAncho);
-    DesplazarValores(Array(e, 1), dy, kAlto);
+    DesplazarPunto(e, e.m_nAtaqueX, e.m_nAtaqueY, 0, x, y);
 }
 
 void CTactica::DesplazarDefensa(int indice, int x, int y)
 {
     CEntradaTactica& e = m_aEntradas[indice];
-    const int dx = x - e.m_nDefensaX;
-    const int dy = y - e.m_nDefensaY;
-    e.m_nDefensaX = static_cast<int16_t>(x);
-    e.m_nDefensaY = static_cast<int16_t>(y);
-    DesplazarValores(Array(e, 2), dx, kAncho);
-    DesplazarValores(Array(e, 3), dy, kAlto);
+    DesplazarPunto(e, e.m_nDefensaX, e.m_nDefensaY, 2, x, y);
 }
 
 int CTactica::GetLinea(int indice) const
