@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cobertura.h"
+#include "idiomas_prueba.h"
 #include "texts/tablas.h"
 #include "texts/tx_KLBWinEditorJug.h"
 #include "texts/tx_comp_ar.h"
@@ -218,14 +219,8 @@ const cobertura::SRegistro registro(aFilas, sizeof aFilas / sizeof aFilas[0]);
 
 // Switches the tables to other codes for one test and restores the start-up choice
 // afterwards, so that the tests stay independent.
-class FormasCompeticionesFichaEditor : public ::testing::Test {
+class FormasCompeticionesFichaEditor : public idiomas_prueba::ConIdioma {
 protected:
-    void TearDown() override { Aplicar(textos::principal::g_nIdioma); }
-    static void Aplicar(int32_t nIdioma)
-    {
-        textos::principal::AplicarIdioma(nIdioma);
-        textos::edicion::AplicarIdioma(nIdioma);
-    }
     // The strings of a text, up to the empty string that ends its list.
     static std::vector<std::string> Cadenas(const char* p)
     {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cobertura.h"
+#include "idiomas_prueba.h"
 #include "texts/catalogo.h"
 #include "texts/tablas.h"
 
@@ -20,23 +21,8 @@ std::vector<SFila>& Filas()
 
 namespace {
 
-void Aplicar(int32_t nIdioma)
-{
-    textos::principal::AplicarIdioma(nIdioma);
-    textos::edicion::AplicarIdioma(nIdioma);
-}
-
-// The whole list of a text, its strings joined by '\0'.
-std::string Lista(const char* p)
-{
-    std::string s;
-    while (*p) {
-        const size_t n = std::strlen(p);
-        s.append(p, n + 1);
-        p += n + 1;
-    }
-    return s;
-}
+using idiomas_prueba::Aplicar;
+using idiomas_prueba::Lista;
 
 std::vector<std::vector<std::string>> Textos(int32_t nIdioma)
 {
@@ -54,7 +40,7 @@ TEST(CoberturaIdiomas, CadaContextoRegistradoTieneLasCuentasDeSuTabla)
     std::vector<std::vector<std::vector<std::string>>> aIdiomas(8);
     for (int32_t n = 3; n <= 7; ++n)
         aIdiomas[n] = Textos(n);
-    Aplicar(textos::principal::g_nIdioma);
+    idiomas_prueba::Restaurar();
 
     for (const auto& f : cobertura::Filas()) {
         ASSERT_GE(f.nIdioma, 3);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "idiomas_prueba.h"
 #include "texts/catalogo.h"
 #include "texts/tablas.h"
 
@@ -71,11 +72,7 @@ std::vector<const char*> Cadenas(const char* p)
     return a;
 }
 
-void Aplicar(int32_t nIdioma)
-{
-    textos::principal::AplicarIdioma(nIdioma);
-    textos::edicion::AplicarIdioma(nIdioma);
-}
+using idiomas_prueba::Aplicar;
 
 TEST(Formatos, LaTablaDeConversionesReconoceLoQueImporta)
 {
@@ -155,8 +152,7 @@ TEST(Formatos, NingunTextoPideArgumentosQueElEspanolNoTiene)
             }
         }
     }
-    Aplicar(textos::principal::g_nIdioma);
-    textos::edicion::AplicarIdioma(textos::edicion::g_nIdioma);
+    idiomas_prueba::Restaurar();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "idiomas_prueba.h"
 #include "texts/catalogo.h"
 #include "texts/tablas.h"
 #include "texts/tx_KLBSponsors.h"
@@ -53,19 +54,7 @@
 
 namespace {
 
-class TextosPantallas : public ::testing::Test {
-protected:
-    void TearDown() override
-    {
-        textos::principal::AplicarIdioma(textos::principal::g_nIdioma);
-        textos::edicion::AplicarIdioma(textos::edicion::g_nIdioma);
-    }
-    static void Aplicar(int32_t nIdioma)
-    {
-        textos::principal::AplicarIdioma(nIdioma);
-        textos::edicion::AplicarIdioma(nIdioma);
-    }
-};
+class TextosPantallas : public idiomas_prueba::ConIdioma {};
 
 // One text of the main table, as the catalogue holds it.
 struct STexto {
@@ -104,16 +93,10 @@ std::string Formato(const char* pszFormato, T... args)
     return sz;
 }
 
-struct SCaso {
-    const char* const* pp;
-    const char* pszEspanol;
-    const char* pszArgentino;
-};
-
 // The Argentine vocabulary where the screens show it, and the texts that Argentine leaves empty.
 TEST_F(TextosPantallas, EspanolYArgentino)
 {
-    const std::vector<SCaso> aCasos = {
+    const std::vector<idiomas_prueba::SEspanolArgentino> aCasos = {
         {&tx_pantallacalendario::meses[0], "ENERO", "ENERO"},
         {&tx_pantallacalendario::mon3[0], "ENE", "ENE"},
         {&tx_pantallacalendario::meses[11], "DICIEMBRE", "DICIEMBRE"},
@@ -183,11 +166,7 @@ TEST_F(TextosPantallas, EspanolYArgentino)
         {&tx_KLBWinficharentranador::TX_CARTERA, "CARTERA", "LISTA JUG."},
         {&tx_contrato::TX_YEAR, " año", " año"},
     };
-    for (int32_t nCodigo : {1, 2}) {
-        Aplicar(nCodigo);
-        for (const auto& c : aCasos)
-            EXPECT_STREQ(*c.pp, nCodigo == 1 ? c.pszEspanol : c.pszArgentino) << "code " << nCodigo;
-    }
+    idiomas_prueba::ComprobarEspanolArgentino(aCasos);
 }
 
 // Whole groups that one code leaves empty, or shows in Spanish, as the screens rely on.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "idiomas_prueba.h"
 #include "texts/catalogo.h"
 #include "texts/sin_contexto.h"
 #include "texts/tablas.h"
@@ -24,33 +25,9 @@
 
 namespace {
 
-// Switches the tables to other codes for one test and restores the start-up
-// choice afterwards, so that the tests stay independent.
-class Tablas : public ::testing::Test {
-protected:
-    void TearDown() override
-    {
-        textos::principal::AplicarIdioma(textos::principal::g_nIdioma);
-        textos::edicion::AplicarIdioma(textos::edicion::g_nIdioma);
-    }
-    static void Aplicar(int32_t nIdioma)
-    {
-        textos::principal::AplicarIdioma(nIdioma);
-        textos::edicion::AplicarIdioma(nIdioma);
-    }
-};
+class Tablas : public idiomas_prueba::ConIdioma {};
 
-// The whole list of a text, its strings joined by '\0' (walks to the empty string).
-std::string Lista(const char* p)
-{
-    std::string s;
-    while (*p) {
-        const size_t n = std::strlen(p);
-        s.append(p, n + 1);
-        p += n + 1;
-    }
-    return s;
-}
+using idiomas_prueba::Lista;
 
 TEST_F(Tablas, SinTeclaElArranqueEligeEspanol)
 {
@@ -157,12 +134,7 @@ TEST_F(Tablas, NingunTextoEsNuloYTodosTerminanEnLista)
 
 TEST_F(Tablas, ArgentinoCambiaElVocabulario)
 {
-    struct SCaso {
-        const char* const* ppTexto;
-        const char* pszEspanol;
-        const char* pszArgentino;
-    };
-    const std::vector<SCaso> aCasos = {
+    const std::vector<idiomas_prueba::SEspanolArgentino> aCasos = {
         {&tx_MIXED::TX_DEMARC1[0], "POR", "ARQ"},
         {&tx_MIXED::TX_DEMARC2[0], "PORTERO", "ARQUERO"},
         {&tx_MIXED::TX_DEMARC1[1], "DEF", "DEF"},
@@ -180,12 +152,7 @@ TEST_F(Tablas, ArgentinoCambiaElVocabulario)
         {&tx_gfxklbmainwnd::INI_PANTALLA, "PANTALLA COMPLETA", "PANTALLA COMPLETA"},
         {&TEXTO_NOMBREPRODUCTO, "TRIVANTO", "TRIVANTO"},
     };
-    Aplicar(1);
-    for (const auto& c : aCasos)
-        EXPECT_STREQ(*c.ppTexto, c.pszEspanol);
-    Aplicar(2);
-    for (const auto& c : aCasos)
-        EXPECT_STREQ(*c.ppTexto, c.pszArgentino);
+    idiomas_prueba::ComprobarEspanolArgentino(aCasos);
 }
 
 TEST_F(Tablas, OtrosIdiomasCitados)
