@@ -113,7 +113,8 @@ void CHumanoEquipoClub::IngresosTelevisionSponsor(CEquipo& equipo, uint32_t v, u
         oferta->GenerarOferta(nivel, equipo.m_nPaisLiga, europa, inferior);
         oferta->m_nMarca = static_cast<int32_t>(marca);
         marca = (marca + 1) & 7;
-        oferta->m_fLiga = oferta->m_fLiga * static_cast<float>(102 - 2 * jornada) * 0.01f;
+        // (102 - 2 x matchday) x 0.01 of the amount: the product in single precision, the hundredth in double.
+        oferta->m_fLiga = static_cast<float>(oferta->m_fLiga * static_cast<float>(102 - 2 * jornada) * 0.01);
         try {
             m_aSponsors.Anadir(oferta);
         } catch (...) {
