@@ -69,6 +69,33 @@ void JugarDia(CListaEquipos& equipos, CListaCompeticiones& competiciones, const 
     equipos.ActualizarEntrenamientos();
 }
 
+// A new game's calendar: the new game is made and the date moves to the first match date of the
+// competitions, with no match being played.
+CNXDate& EmpezarCalendario(CGFXKlbMainWnd& ventana)
+{
+    ventana.NuevaPartida();
+    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+    fecha = PrimeraFechaJuego();
+    CContextoJuego::m_pPartidoActual = nullptr;
+    return fecha;
+}
+
+// Runs a game. A flow exception that asks for the start menu tears the game down and ends it
+// quietly (false); any other tears it down and goes on up. True when the game ran to its end.
+template <class FnJuego>
+bool JugarHastaMenu(CGFXKlbMainWnd& ventana, FnJuego juego)
+{
+    try {
+        juego();
+    } catch (const CGFXException& e) {
+        ventana.TerminarPartida();
+        if (e.GetCode() == kFlujoMenuInicio)
+            return false;
+        throw;
+    }
+    return true;
+}
+
 // The end of a day: the season goes on while a competition has not finished; true when it does.
 bool PasarDia(CListaEquipos& equipos, CListaCompeticiones& competiciones, CNXDate& fecha)
 {
@@ -167,7 +194,7 @@ void CGFXKlbMainWnd::CambioTemporada()
 
 void CGFXKlbMainWnd::BucleTemporada()
 {
-    try {
+    JugarHastaMenu(*this, [&] {
         PrepararJuego();
         COpciones& opciones = *CContextoJuego::m_pOpciones;
         opciones.SetOpcion(OPCION_PARTIDO_SUELTO, 0);
@@ -176,10 +203,7 @@ void CGFXKlbMainWnd::BucleTemporada()
             TerminarPartida();
             return;
         }
-        NuevaPartida();
-        CNXDate& fecha = *CContextoJuego::m_pFechaActual;
-        fecha = PrimeraFechaJuego();
-        CContextoJuego::m_pPartidoActual = nullptr;
+        CNXDate& fecha = EmpezarCalendario(*this);
         CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
         CListaCompeticiones& competiciones = *CContextoJuego::m_pListaCompeticiones;
 
@@ -224,17 +248,12 @@ void CGFXKlbMainWnd::BucleTemporada()
                 equipos.PasoLunes();
             CambioTemporada();
         }
-    } catch (const CGFXException& e) {
-        TerminarPartida();
-        if (e.GetCode() == kFlujoMenuInicio)
-            return;
-        throw;
-    }
+    });
 }
 
 void CGFXKlbMainWnd::BucleAmistoso()
 {
-    try {
+    const bool terminado = JugarHastaMenu(*this, [&] {
         PrepararJuego();
         int resultado = EjecutarPantalla(kPantallaConfigVirtual, 1);
         while (resultado == kPantallaVirtualSiguiente) {
@@ -242,10 +261,7 @@ void CGFXKlbMainWnd::BucleAmistoso()
             resultado = EjecutarPantalla(kPantallaConfigVirtual, 0);
         }
         if (resultado == kResultadoContinuar) {
-            NuevaPartida();
-            CNXDate& fecha = *CContextoJuego::m_pFechaActual;
-            fecha = PrimeraFechaJuego();
-            CContextoJuego::m_pPartidoActual = nullptr;
+            CNXDate& fecha = EmpezarCalendario(*this);
             CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
             CListaCompeticiones& competiciones = *CContextoJuego::m_pListaCompeticiones;
             equipos.NuevaTemporada();
@@ -260,13 +276,9 @@ void CGFXKlbMainWnd::BucleAmistoso()
                     equipos.PasoSemanal();
             } while (PasarDia(equipos, competiciones, fecha));
         }
-    } catch (const CGFXException& e) {
+    });
+    if (terminado)
         TerminarPartida();
-        if (e.GetCode() == kFlujoMenuInicio)
-            return;
-        throw;
-    }
-    TerminarPartida();
 }
 
 void CGFXKlbMainWnd::TerminarPartida()
