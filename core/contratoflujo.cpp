@@ -15,9 +15,14 @@ namespace {
 constexpr uint8_t kNibble = 0x0F;
 constexpr uint8_t kBitsOferta = 0x7F;  // offer clause bits 0..6 go on the stream; bit 7 stays in memory
 
+// Two values of four bits each. A larger value (the open contract of a pool
+// player has 255 years) is held at 15 rather than cut to its low bits, which
+// could turn 16 years into none.
 uint8_t Nibbles(uint8_t bajo, uint8_t alto)
 {
-    return static_cast<uint8_t>((bajo & kNibble) | ((alto & kNibble) << 4));
+    const uint8_t b = bajo > kNibble ? kNibble : bajo;
+    const uint8_t a = alto > kNibble ? kNibble : alto;
+    return static_cast<uint8_t>(b | (a << 4));
 }
 
 void EscribirImportes(CNXOutputStream& f, std::initializer_list<float> importes)

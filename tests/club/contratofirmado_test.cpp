@@ -486,6 +486,18 @@ TEST_F(CPruebaClub, FlujoDelContrato)
         EsperarIguales(leido, esperado);
         EsperarCortosFallan(bytes, ContratoCompleto());
     }
+    // Years beyond four bits are held at 15, never cut to their low bits.
+    struct Anos {
+        uint8_t anos, restantes, byte;
+    };
+    const Anos anos[] = {{15, 15, 0xFF}, {16, 2, 0x2F}, {255, 255, 0xFF}, {0, 0, 0x00}};
+    for (const Anos& a : anos) {
+        CContrato k = ContratoCompleto();
+        k.m_nAnos = a.anos;
+        k.m_nAnosRestantes = a.restantes;
+        const std::vector<uint8_t> bytes = Escrito(k);
+        EXPECT_EQ(bytes[bytes.size() - 2], a.byte) << int(a.anos);
+    }
     // The team and the terms apart make the same stream.
     const CContrato k = ContratoCompleto();
     CFlujoMemoria partes;
