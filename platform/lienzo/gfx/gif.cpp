@@ -15,7 +15,6 @@ constexpr int kMaxBits = 12;
 // The table restarts when this code would be given out: decoders differ on
 // whether code 4095 may be defined, so it never is.
 constexpr int kLimiteTabla = (1 << kMaxBits) - 1;
-constexpr int kSinHijo = 0;                             // no code extends this string by that byte
 
 // Packs codes of varying width, least significant bit first.
 class CEmpaquetador {
@@ -46,6 +45,25 @@ private:
     int m_nBits = 0;            // how many
 };
 
+// Codes of the strings in the table by their key (prefix code x 256 + byte + 1;
+// 0 marks a free slot), with linear probing.
+struct CTablaCadenas {
+    static constexpr size_t kHuecos = 1 << 13;
+
+    std::vector<uint32_t> m_aClaves = std::vector<uint32_t>(kHuecos, 0);
+    std::vector<uint16_t> m_aCodigos = std::vector<uint16_t>(kHuecos, 0);
+
+    // The slot of the key, or the free slot where it would go.
+    size_t Buscar(uint32_t clave) const
+    {
+        size_t h = (clave * 2654435761u) >> 19 & (kHuecos - 1);
+        while (m_aClaves[h] != 0 && m_aClaves[h] != clave)
+            h = (h + 1) & (kHuecos - 1);
+        return h;
+    }
+    void Vaciar() { std::fill(m_aClaves.begin(), m_aClaves.end(), 0u); }
+};
+
 }  // namespace
 
 std::vector<uint8_t> ComprimirLZWGIF(const uint8_t* indices, int ancho, int alto, int paso)
@@ -53,10 +71,10 @@ std::vector<uint8_t> ComprimirLZWGIF(const uint8_t* indices, int ancho, int alto
     std::vector<uint8_t> salida;
     if (!indices || ancho < 1 || alto < 1)
         return salida;
-    // The string table as a tree: hijos[code * 256 + byte] is the code of the
-    // string `code` followed by `byte`, kSinHijo when not in the table yet
-    // (code 0 is a single-byte string and never a child, so 0 can mean none).
-    std::vector<uint16_t> hijos(static_cast<size_t>(1 << kMaxBits) * 256, kSinHijo);
+    // The string table: the code of each string "code + byte" in an open
+    // hash (at most 4096 strings in 8192 slots), cleared whenever the table
+    // restarts.
+    CTablaCadenas tabla;
     CEmpaquetador bits(salida);
     int anchoCodigo = kBitsMinimos + 1;
     int siguiente = kPrimerLibre;
@@ -67,9 +85,10 @@ std::vector<uint8_t> ComprimirLZWGIF(const uint8_t* indices, int ancho, int alto
         const uint8_t* fila = indices + static_cast<size_t>(y) * static_cast<size_t>(paso);
         for (int x = (y == 0 ? 1 : 0); x < ancho; ++x) {
             const uint8_t c = fila[x];
-            const size_t hueco = static_cast<size_t>(prefijo) * 256 + c;
-            if (hijos[hueco] != kSinHijo) {
-                prefijo = hijos[hueco];
+            const uint32_t clave = (static_cast<uint32_t>(prefijo) << 8 | c) + 1;
+            const size_t hueco = tabla.Buscar(clave);
+            if (tabla.m_aClaves[hueco] == clave) {
+                prefijo = tabla.m_aCodigos[hueco];
                 continue;
             }
             bits.Poner(prefijo, anchoCodigo);
@@ -80,11 +99,12 @@ std::vector<uint8_t> ComprimirLZWGIF(const uint8_t* indices, int ancho, int alto
                 ++anchoCodigo;
             if (siguiente >= kLimiteTabla) {
                 bits.Poner(kCodigoBorrar, anchoCodigo);
-                std::fill(hijos.begin(), hijos.end(), kSinHijo);
+                tabla.Vaciar();
                 anchoCodigo = kBitsMinimos + 1;
                 siguiente = kPrimerLibre;
             } else {
-                hijos[hueco] = static_cast<uint16_t>(siguiente++);
+                tabla.m_aClaves[hueco] = clave;
+                tabla.m_aCodigos[hueco] = static_cast<uint16_t>(siguiente++);
             }
             prefijo = c;
         }
