@@ -319,3 +319,41 @@ TEST_F(Temporada, PantallaDePartidaNueva)
 }
 
 }  // namespace
+
+// A friendly game: the set-up screen runs again (after its next page, which has no screen of its
+// own) until it answers otherwise, and anything but 915 ends the game before it starts. However it
+// ends the game is torn down; only a request to quit goes on up.
+TEST_F(Temporada, AmistosoQueNoEmpieza)
+{
+    FabricaPantallas::SetCreadorPantalla(kPantallaConfigVirtual, &CrearPantallaPrueba<kPantallaConfigVirtual>);
+    CGFXKlbMainWnd& v = Ventana();
+    auto& g = GuionPantallas();
+    const struct {
+        std::vector<int> resultados;  // of the screens in turn
+        std::vector<int> pantallas;
+        bool lanza;
+    } casos[] = {
+        {{kPantallaVirtualSiguiente, kPantallaVirtualSiguiente, kResultadoAtras},
+         {kPantallaConfigVirtual, kPantallaConfigVirtual, kPantallaConfigVirtual},
+         false},
+        {{kFlujoMenuInicio}, {kPantallaConfigVirtual}, false},
+        {{kFlujoSalir}, {kPantallaConfigVirtual}, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.resultados.front());
+        g = CGuionPantallas();
+        for (int r : c.resultados)
+            g.pasos.push_back([r](CKlbGFXDialog&) {
+                EXPECT_GT(CContextoJuego::m_pListaCompeticiones->GetNum(), 0) << "the game was prepared";
+                return r;
+            });
+        if (c.lanza)
+            EXPECT_THROW(v.BucleAmistoso(), CGFXException);
+        else
+            EXPECT_NO_THROW(v.BucleAmistoso());
+        EXPECT_EQ(g.Ids(), c.pantallas);
+        EXPECT_EQ(g.inesperadas, 0);
+        EXPECT_TRUE(g.pasos.empty());
+        EXPECT_EQ(CContextoJuego::m_pListaCompeticiones->GetNum(), 0) << "torn down";
+    }
+}
