@@ -2,6 +2,7 @@
 // mini-league, relegation averages and the league-base precedence.
 #include "competitions/clasificacion.h"
 
+#include <tuple>
 #include <utility>
 
 #include "competitions/entorno.h"
@@ -9,24 +10,18 @@
 
 // ---- Shared comparisons of the Spanish, English and Italian tables ----
 
+// The comparisons below give each team a key of criteria in order, each higher-first (a criterion
+// where lower goes first enters negated); the first criterion on which two teams differ decides,
+// and a full tie goes to the names.
+
 bool CClasificacionEsp::CompararGeneral(uint32_t a, uint32_t b, int puntosA, int puntosB)
 {
-    if (puntosA == -1)
-        puntosA = Puntos(a);
-    if (puntosB == -1)
-        puntosB = Puntos(b);
-    if (puntosA != puntosB)
-        return puntosA > puntosB;
-    const int da = DiferenciaGoles(a), db = DiferenciaGoles(b);
-    if (da != db)
-        return da > db;
-    const uint32_t ga = GolesFavor(a), gb = GolesFavor(b);
-    if (ga != gb)
-        return ga > gb;
-    const int32_t ra = Entorno::RankingDeEquipo(a), rb = Entorno::RankingDeEquipo(b);
-    if (ra != rb)
-        return ra < rb;
-    return CompararNombres(a, b) < 0;
+    auto clave = [this](uint32_t t, int puntos) {
+        return std::tuple(puntos == -1 ? Puntos(t) : puntos, DiferenciaGoles(t), GolesFavor(t),
+                          -Entorno::RankingDeEquipo(t));
+    };
+    const auto ka = clave(a, puntosA), kb = clave(b, puntosB);
+    return ka != kb ? ka > kb : CompararNombres(a, b) < 0;
 }
 
 int CClasificacionEsp::CompararBasico(uint32_t a, uint32_t b, int puntosA, int puntosB)
@@ -82,19 +77,12 @@ int CClasificacionEsp::CompararDirectoCodigo(uint32_t a, uint32_t b)
 
 bool CClasificacionEsp::MejorEnEmpate(uint32_t a, uint32_t b, const uint16_t* lista, int n)
 {
-    const int pa = PuntosContraLista(a, lista, n), pb = PuntosContraLista(b, lista, n);
-    if (pa != pb)
-        return pa > pb;
-    const int da = DiferenciaDirecta(*this, a, b), db = DiferenciaDirecta(*this, b, a);
-    if (da != db)
-        return da > db;
-    const int ga = DiferenciaGoles(a), gb = DiferenciaGoles(b);
-    if (ga != gb)
-        return ga > gb;
-    const int32_t ra = Entorno::RankingDeEquipo(a), rb = Entorno::RankingDeEquipo(b);
-    if (ra != rb)
-        return ra < rb;
-    return CompararNombres(a, b) < 0;
+    auto clave = [&](uint32_t t, uint32_t rival) {
+        return std::tuple(PuntosContraLista(t, lista, n), DiferenciaDirecta(*this, t, rival), DiferenciaGoles(t),
+                          -Entorno::RankingDeEquipo(t));
+    };
+    const auto ka = clave(a, b), kb = clave(b, a);
+    return ka != kb ? ka > kb : CompararNombres(a, b) < 0;
 }
 
 void CClasificacionEsp::OrdenarTramo(uint16_t* tramo, int n)
@@ -165,36 +153,21 @@ bool CClasificacionIng::Ordenar(uint16_t* orden)
 
 bool CClasificacionIta::CompararItaliana(uint32_t a, uint32_t b) const
 {
-    const int pa = Puntos(a), pb = Puntos(b);
-    if (pa != pb)
-        return pa > pb;
-    const int da = DiferenciaGoles(a), db = DiferenciaGoles(b);
-    if (da != db)
-        return da > db;
-    const uint32_t ga = GolesFavor(a), gb = GolesFavor(b);
-    if (ga != gb)
-        return ga > gb;
-    const int ma = MediaInglesa(a), mb = MediaInglesa(b);
-    if (ma != mb)
-        return ma > mb;
-    return CompararNombres(a, b) < 0;
+    auto clave = [this](uint32_t t) {
+        return std::tuple(Puntos(t), DiferenciaGoles(t), GolesFavor(t), MediaInglesa(t));
+    };
+    const auto ka = clave(a), kb = clave(b);
+    return ka != kb ? ka > kb : CompararNombres(a, b) < 0;
 }
 
 bool CClasificacionIta::CompararMiniLiga(uint32_t a, uint32_t b, const uint16_t* tramo, int n) const
 {
-    const int pa = PuntosContraLista(a, tramo, n), pb = PuntosContraLista(b, tramo, n);
-    if (pa != pb)
-        return pa > pb;
-    const int da = DiferenciaContraLista(*this, a, tramo, n), db = DiferenciaContraLista(*this, b, tramo, n);
-    if (da != db)
-        return da > db;
-    const uint32_t ga = GolesFavorContraLista(a, tramo, n), gb = GolesFavorContraLista(b, tramo, n);
-    if (ga != gb)
-        return ga > gb;
-    const int ma = MediaInglesaLista(a, tramo, n), mb = MediaInglesaLista(b, tramo, n);
-    if (ma != mb)
-        return ma > mb;
-    return CompararNombres(a, b) < 0;
+    auto clave = [&](uint32_t t) {
+        return std::tuple(PuntosContraLista(t, tramo, n), DiferenciaContraLista(*this, t, tramo, n),
+                          GolesFavorContraLista(t, tramo, n), MediaInglesaLista(t, tramo, n));
+    };
+    const auto ka = clave(a), kb = clave(b);
+    return ka != kb ? ka > kb : CompararNombres(a, b) < 0;
 }
 
 bool CClasificacionIta::Ordenar(uint16_t* orden)
