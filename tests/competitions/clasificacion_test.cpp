@@ -187,6 +187,11 @@ TEST_F(Clasificacion, ItalianaMediaInglesaYMiniLiga)
     Tabla u({5, 6}, {{5, 6, 0, 0, false}});
     EXPECT_EQ(u.Crear<CClasificacionIta>()->MediaInglesa(5), 0);
 
+    // Goals for come before the English average: all four level on points and goal difference,
+    // 1 and 3 scored three (3 with the better average), 2 and 4 none (2 with the better average).
+    Tabla g({1, 2, 3, 4}, {{1, 3, 3, 3}, {4, 2, 0, 0}});
+    EXPECT_EQ(g.Orden<CClasificacionIta>(&CClasificacionIta::Ordenar), (std::vector<uint16_t>{3, 1, 2, 4}));
+
     // 1 and 2 level on points; 1 has the better goal difference, 2 won their match: the Italian
     // order puts 1 first, the mini-league over the tied pair puts 2 first.
     Tabla m({1, 2, 3, 4}, {{1, 2, 0, 1}, {1, 3, 5, 0}, {4, 1, 0, 0}, {2, 3, 0, 1}, {2, 4, 0, 0}});
