@@ -64,6 +64,15 @@ CJugador* JugadorPorId(uint32_t id)
     return CContextoJuego::m_pListaJugadores && id ? CContextoJuego::m_pListaJugadores->GetJugador(id) : nullptr;
 }
 
+// Tells the current competition about one of its players (a card, a sending-off, an injury); no
+// competition or an unknown player: nothing.
+void AvisarCompeticion(void (CCompeticion::*aviso)(CJugador*), uint32_t id)
+{
+    CCompeticion* competicion = CContextoJuego::m_pCompeticionActual;
+    if (CJugador* j = competicion ? JugadorPorId(id) : nullptr)
+        (competicion->*aviso)(j);
+}
+
 }  // namespace
 
 bool CControlPartido::MostrarPantallas() const
@@ -465,44 +474,32 @@ CJugadorControl* CControlPartido::JugadorDisponible(int lado, int indice)
 
 void CControlPartido::AmonestarJugador(int lado, int indice, int32_t minuto)
 {
-    CJugadorControl* pJugador = JugadorDisponible(lado, indice);
-    if (!pJugador)
+    CJugadorControl* e = JugadorDisponible(lado, indice);
+    if (!e)
         return;
-    CEquipoControl& b = m_aEquipos[lado];
-    CJugadorControl& e = *pJugador;
-    if (!e.m_bAmonestado) {
-        e.m_bAmonestado = 1;
-        e.m_nMinutoAmonestacion = minuto;
-    } else if (minuto >= e.m_nMinutoAmonestacion) {
-        e.m_bExpulsado = 1;
-        e.m_nMinutoExpulsion = minuto;
+    if (!e->m_bAmonestado) {
+        e->m_bAmonestado = 1;
+        e->m_nMinutoAmonestacion = minuto;
+    } else if (minuto >= e->m_nMinutoAmonestacion) {
+        e->m_bExpulsado = 1;
+        e->m_nMinutoExpulsion = minuto;
     } else {
         // A second card drawn before the first: no card, and so nothing for the competition to count.
         return;
     }
-    ++b.m_nAmonestaciones;
-    CCompeticion* competicion = CContextoJuego::m_pCompeticionActual;
-    if (CJugador* j = competicion ? JugadorPorId(e.m_nId) : nullptr) {
-        if (e.m_bExpulsado)
-            competicion->AlExpulsar(j);
-        else
-            competicion->AlAmonestar(j);
-    }
+    ++m_aEquipos[lado].m_nAmonestaciones;
+    AvisarCompeticion(e->m_bExpulsado ? &CCompeticion::AlExpulsar : &CCompeticion::AlAmonestar, e->m_nId);
 }
 
 void CControlPartido::LesionarJugador(int lado, int indice, int32_t minuto)
 {
-    CJugadorControl* pJugador = JugadorDisponible(lado, indice);
-    if (!pJugador)
+    CJugadorControl* e = JugadorDisponible(lado, indice);
+    if (!e)
         return;
-    CEquipoControl& b = m_aEquipos[lado];
-    CJugadorControl& e = *pJugador;
-    e.m_bLesionado = 1;
-    e.m_nMinutoLesion = minuto;
-    ++b.m_nLesiones;
-    CCompeticion* competicion = CContextoJuego::m_pCompeticionActual;
-    if (CJugador* j = competicion ? JugadorPorId(e.m_nId) : nullptr)
-        competicion->AlLesionar(j);
+    e->m_bLesionado = 1;
+    e->m_nMinutoLesion = minuto;
+    ++m_aEquipos[lado].m_nLesiones;
+    AvisarCompeticion(&CCompeticion::AlLesionar, e->m_nId);
 }
 
 // ---- Statistics of a period ----

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "competitions/controlpartido.h"
 #include "competitions/enlacepartido.h"
@@ -213,6 +215,57 @@ TEST_F(SimulacionDirecta, APlayerBookedTwiceStartsSentOff)
     }
     for (const CEventoControl& e : m_control.m_aEventos)
         EXPECT_NE(e.m_nGoleador, 10104);
+}
+
+// A competition that notes the cards and injuries it is told of.
+class CCompeticionAvisos : public CCompeticionPrueba {
+public:
+    using CCompeticionPrueba::CCompeticionPrueba;
+    void AlAmonestar(CJugador* j) override { m_avisos.push_back("booked " + std::to_string(j->m_nId)); }
+    void AlExpulsar(CJugador* j) override { m_avisos.push_back("sent off " + std::to_string(j->m_nId)); }
+    void AlLesionar(CJugador* j) override { m_avisos.push_back("injured " + std::to_string(j->m_nId)); }
+    std::vector<std::string> m_avisos;
+};
+
+TEST_F(SimulacionDirecta, TheCompetitionHearsOfEveryCardAndInjuryGiven)
+{
+    m_control.CargarDesdePartido();
+    CCompeticionAvisos competicion(1);
+    CContextoJuego::m_pCompeticionActual = &competicion;
+    const struct {
+        bool tarjeta;  // a card, or else an injury
+        int lado, indice, minuto;
+        const char* aviso;  // null: nothing is given
+    } casos[] = {
+        {true, 0, 2, 40, "booked 10103"},
+        {true, 0, 2, 30, nullptr},  // a second card drawn before the first
+        {true, 0, 2, 70, "sent off 10103"},
+        {true, 0, 2, 80, nullptr},  // no longer on the pitch
+        {false, 0, 2, 85, nullptr},
+        {false, 1, 6, 50, "injured 20207"},
+        {false, 1, 6, 60, nullptr},
+        {true, 1, 6, 70, nullptr},
+        {true, 2, 0, 10, nullptr},  // places out of range
+        {true, -1, 0, 10, nullptr},
+        {false, 0, 11, 10, nullptr},
+        {false, 0, -1, 10, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(::testing::Message() << c.lado << "/" << c.indice << " at " << c.minuto);
+        competicion.m_avisos.clear();
+        if (c.tarjeta)
+            m_control.AmonestarJugador(c.lado, c.indice, c.minuto);
+        else
+            m_control.LesionarJugador(c.lado, c.indice, c.minuto);
+        EXPECT_EQ(competicion.m_avisos, c.aviso ? std::vector<std::string>{c.aviso} : std::vector<std::string>{});
+    }
+    EXPECT_EQ(m_control.m_aEquipos[0].m_nAmonestaciones, 2);
+    EXPECT_EQ(m_control.m_aEquipos[1].m_nLesiones, 1);
+    // Without a competition the card is still given.
+    CContextoJuego::m_pCompeticionActual = nullptr;
+    m_control.AmonestarJugador(0, 3, 10);
+    EXPECT_TRUE(m_control.m_aEquipos[0].m_aJugadores[3].m_bAmonestado);
+    EXPECT_EQ(m_control.m_aEquipos[0].m_nAmonestaciones, 3);
 }
 
 TEST_F(SimulacionDirecta, AnUnavailablePlayerLeavesHisSlotEmpty)
