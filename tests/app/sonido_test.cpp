@@ -93,6 +93,31 @@ TEST_F(SonidoVentana, SoundIniAlArrancarYAlTerminar)
     EXPECT_FALSE(v.IsCreated()) << "the main window is closed at the end";
 }
 
+TEST_F(SonidoVentana, ManagerIniAlArrancarYAlTerminar)
+{
+    std::ofstream(Real("manager.ini"), std::ios::binary)
+        << "TRANSICIONES: ON\r\nPOSICION PANTALLA: 10, 20\r\nNETMANAGER: SOCKETS\r\nNETSIM: DPLAY\r\n"
+           "IPSERVER: juego.example.org\r\nNPORTSERVER: 4000\r\n";
+    CGFXKlbMainWnd& v = Ventana();
+    v.Arrancar();
+    EXPECT_EQ(v.m_nPosX, 10u);
+    EXPECT_EQ(v.m_nPosY, 20u);
+    EXPECT_EQ(v.m_nRedManager, 1u);
+    EXPECT_EQ(v.m_nRedSimulador, 0u);
+    EXPECT_STREQ(v.m_szServidor, "juego.example.org");
+    EXPECT_EQ(v.m_nPuertoServidor, 4000);
+
+    // What the window holds at the end is what the file keeps.
+    v.m_nPosX = 30;
+    v.m_nRedManager = 0;
+    v.m_nRedSimulador = 1;
+    v.Finalizar();
+    const std::string manager = Contenido("manager.ini");
+    for (const char* linea : {"TRANSICIONES: ON\r\n", "POSICION PANTALLA: 30, 20\r\n", "NETMANAGER: DPLAY\r\n",
+                              "NETSIM: SOCKETS\r\n", "IPSERVER: juego.example.org\r\n", "NPORTSERVER: 4000\r\n"})
+        EXPECT_NE(manager.find(linea), std::string::npos) << linea << " in " << manager;
+}
+
 TEST_F(SonidoVentana, CadaPantallaPoneSuMusica)
 {
     // The screens reach the sound manager of the program's main window.
