@@ -591,6 +591,33 @@ TEST(TextosNoticias, ComponerTextoConArgumentosTipados)
     }
 }
 
+// A 5-0 between lower-level teams is offered as a result, stored as a heavy
+// defeat and told with the heavy-defeat texts, the loser being the away side.
+TEST(TextosNoticias, GoleadaGuardadaYContada)
+{
+    CConsultasNoticias c = ConsultasTexto();
+    c.m_pEquipo = [](uint32_t id) {
+        CDatosEquipoNoticia d;
+        d.m_bExiste = d.m_bCompeticionActiva = true;
+        d.m_nCompeticion = 1002;
+        d.m_nPosicion = 10 + static_cast<int>(id);
+        d.m_nNivel = 2;
+        return d;
+    };
+    CNoticias n;
+    n.SetConsultas(c);
+    n.AnadirGrupo(1002, 0);
+    ASSERT_TRUE(n.Anadir(1002, 2, 1, 2, 0, 0, 5, 0));
+    const CEventoNoticia* ev = n.GetEvento(1002, 0, 0);
+    ASSERT_NE(ev, nullptr);
+    EXPECT_EQ(ev->m_nTipo, 13u);
+    char t[CNoticias::kTamTextoNoticia];
+    EXPECT_STREQ(n.TextoTitular(t, sizeof t, *ev), "Un Beta sin respuesta");
+    EXPECT_STREQ(n.TextoCuerpo(t, sizeof t, *ev),
+                 "El {Beta} ha sido goleado por el {Alfa} por 5-0. El {Beta}, que cayó con estrépito, demostró "
+                 "encontrarse en muy mal momento de forma.");
+}
+
 // The look-ups of the game read the team, player, coach, competition and
 // manager records of the context.
 class CPruebaNoticiasJuego : public CPruebaClub {};
