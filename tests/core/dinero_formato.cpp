@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/contexto.h"
 #include "core/dinero.h"
@@ -28,69 +30,57 @@ protected:
 
 using FuncionReal = char* (*)(char*, double);
 
-struct Caso {
+// The cases of one money text: amounts in pesetas and the texts they give.
+struct Grupo {
     const char* nombre;
     FuncionReal funcion;
-    double pesetas;
-    const char* texto;
+    std::vector<std::pair<double, const char*>> casos;
 };
 
-void Comprobar(const Caso& c)
+void Comprobar(const std::vector<Grupo>& grupos)
 {
     char buffer[256];
-    EXPECT_STREQ(c.funcion(buffer, c.pesetas), c.texto) << c.nombre << " of " << c.pesetas;
+    for (const Grupo& g : grupos)
+        for (const auto& [pesetas, texto] : g.casos)
+            EXPECT_STREQ(g.funcion(buffer, pesetas), texto) << g.nombre << " of " << pesetas;
 }
 
 TEST_F(Dinero, PesetasRoundMillionsUp)
 {
     Euros(false);
-    const Caso casos[] = {
-        {"FormatoDinero", FormatoDinero, 1234567, "1.234.567"},
-        {"FormatoDinero", FormatoDinero, -2500, "-2.500"},
-        {"FormatoDineroPts", FormatoDineroPts, 1500, "1.500 pts."},
-        {"FormatoDineroPesetas", FormatoDineroPesetas, 250000, "250.000 pesetas"},
-        {"FormatoDineroLargo", FormatoDineroLargo, 999999, "999.999 pesetas"},
-        {"FormatoDineroLargo", FormatoDineroLargo, 1000000, "1 millón"},
-        {"FormatoDineroLargo", FormatoDineroLargo, 1000001, "2 millones"},
-        {"FormatoDineroLargo", FormatoDineroLargo, -999999, "-999.999 pesetas"},
-        {"FormatoDineroLargo", FormatoDineroLargo, -1000000, "-1 millón"},
-        {"FormatoDineroLargo", FormatoDineroLargo, -2500000, "-2 millones"},
-        {"FormatoDineroLargo", FormatoDineroLargo, 1500000000, "1.500 millones"},
-        {"FormatoDineroM", FormatoDineroM, 400000, "1 M"},
-        {"FormatoDineroM", FormatoDineroM, 0, "0 M"},
-        {"FormatoDineroCorto", FormatoDineroCorto, 400000, "1 mill."},
-        {"FormatoDineroCorto", FormatoDineroCorto, 0, "0 mill."},
-        {"FormatoDineroCorto", FormatoDineroCorto, 25000000, "25 mill."},
-        {"FormatoNumeroDinero", FormatoNumeroDinero, 1234, "1.234"},
-    };
-    for (const Caso& c : casos)
-        Comprobar(c);
+    Comprobar({
+        {"FormatoDinero", FormatoDinero, {{1234567, "1.234.567"}, {-2500, "-2.500"}}},
+        {"FormatoDineroPts", FormatoDineroPts, {{1500, "1.500 pts."}}},
+        {"FormatoDineroPesetas", FormatoDineroPesetas, {{250000, "250.000 pesetas"}}},
+        {"FormatoDineroLargo", FormatoDineroLargo,
+            {{999999, "999.999 pesetas"}, {1000000, "1 millón"}, {1000001, "2 millones"},
+             {-999999, "-999.999 pesetas"}, {-1000000, "-1 millón"}, {-2500000, "-2 millones"},
+             {1500000000, "1.500 millones"}}},
+        {"FormatoDineroM", FormatoDineroM, {{400000, "1 M"}, {0, "0 M"}}},
+        {"FormatoDineroCorto", FormatoDineroCorto, {{400000, "1 mill."}, {0, "0 mill."}, {25000000, "25 mill."}}},
+        {"FormatoNumeroDinero", FormatoNumeroDinero, {{1234, "1.234"}}},
+    });
 }
 
 TEST_F(Dinero, EurosShowDecimalsOnlyBelowAThousandWithAFraction)
 {
     Euros(true);
-    const Caso casos[] = {
-        {"FormatoDinero", FormatoDinero, 10000, "€60,10"},
-        {"FormatoDinero", FormatoDinero, 1000000, "€6.010"},
-        {"FormatoDinero", FormatoDinero, 0, "€0"},
-        {"FormatoDineroPts", FormatoDineroPts, 10000, "€60,10"},
-        {"FormatoDineroPesetas", FormatoDineroPesetas, 1000000, "€6.010"},
-        // 166,386,000 pesetas are 999,999.99 euros: not above a million.
-        {"FormatoDineroLargo", FormatoDineroLargo, 166386000, "€999.999"},
-        {"FormatoDineroLargo", FormatoDineroLargo, 200000000, "€1,20 millones"},
-        {"FormatoDineroLargo", FormatoDineroLargo, -200000000, "€-1,20 millones"},
-        {"FormatoDineroLargo", FormatoDineroLargo, 1.2e12, "€7.212 millones"},
-        {"FormatoDineroLargo", FormatoDineroLargo, 10000, "€60,10"},
-        {"FormatoDineroM", FormatoDineroM, 200000000, "€1,20 M"},
-        {"FormatoDineroM", FormatoDineroM, 1000000, "€6.010"},
-        {"FormatoDineroCorto", FormatoDineroCorto, 200000000, "€1,20 mill."},
-        {"FormatoDineroCorto", FormatoDineroCorto, 400000, "€2.404"},
-        {"FormatoNumeroDinero", FormatoNumeroDinero, 1000000, "6.010"},
-        {"FormatoNumeroDinero", FormatoNumeroDinero, 10000, "60"},
-    };
-    for (const Caso& c : casos)
-        Comprobar(c);
+    Comprobar({
+        {"FormatoDinero", FormatoDinero, {{10000, "€60,10"}, {1000000, "€6.010"}, {0, "€0"}}},
+        {"FormatoDineroPts", FormatoDineroPts, {{10000, "€60,10"}}},
+        {"FormatoDineroPesetas", FormatoDineroPesetas, {{1000000, "€6.010"}}},
+        {"FormatoDineroLargo", FormatoDineroLargo, {
+            // 166,386,000 pesetas are 999,999.99 euros: not above a million.
+            {166386000, "€999.999"},
+            {200000000, "€1,20 millones"},
+            {-200000000, "€-1,20 millones"},
+            {1.2e12, "€7.212 millones"},
+            {10000, "€60,10"},
+        }},
+        {"FormatoDineroM", FormatoDineroM, {{200000000, "€1,20 M"}, {1000000, "€6.010"}}},
+        {"FormatoDineroCorto", FormatoDineroCorto, {{200000000, "€1,20 mill."}, {400000, "€2.404"}}},
+        {"FormatoNumeroDinero", FormatoNumeroDinero, {{1000000, "6.010"}, {10000, "60"}}},
+    });
 }
 
 TEST_F(Dinero, WholeAmountsAndMillionsWithTenths)
