@@ -161,7 +161,10 @@ bool CBusquedaJugadores::CumpleBandas(const CJugador& j) const
     }
     if (m_nRegion != kCualquiera) {
         if (m_nIndiceRegion != kCualquiera) {
-            if (j.m_nNacionalidad != PaisDeRegion(m_nIndiceRegion, m_nRegion))
+            // An index past the region's list names no country: nobody matches
+            // (not even a player whose nationality is unset, 0).
+            const uint32_t pais = PaisDeRegion(m_nIndiceRegion, m_nRegion);
+            if (pais == 0 || j.m_nNacionalidad != pais)
                 return false;
         } else if (!PaisEnRegion(j.m_nNacionalidad, m_nRegion)) {
             return false;

@@ -209,6 +209,18 @@ TEST_F(CPruebaBusquedas, OtrosCriterios)
         c.criterio(b);
         EXPECT_EQ(b.CumpleCriterios(j), c.cumple);
     }
+    // A country index past the region's list names nobody, not even a
+    // player without a nationality.
+    j->m_nNacionalidad = 0;
+    CBusquedaJugadores fuera = Secretario();
+    fuera.m_nRegion = 6;
+    fuera.m_nIndiceRegion = 1;
+    EXPECT_FALSE(fuera.CumpleCriterios(j));
+    fuera.m_nRegion = 9;
+    fuera.m_nIndiceRegion = 0;
+    EXPECT_FALSE(fuera.CumpleCriterios(j));
+    j->m_nNacionalidad = 22;
+
     j->m_Contrato.m_nAnosRestantes = 1;
     CBusquedaJugadores ultimo = Secretario();
     ultimo.m_bUltimoAno = true;
