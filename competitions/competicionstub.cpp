@@ -267,20 +267,10 @@ char* CCompeticionStub::CopiarNombreGrupo(const char* texto, char* buffer, int t
 
 // ---- Saved record ----
 
-namespace {
-void Etiqueta(const char* letras, char (&etiqueta)[CCompeticionStub::kBytesEtiqueta])
-{
-    std::memcpy(etiqueta, letras, CCompeticionStub::kBytesEtiqueta - 1);
-    etiqueta[CCompeticionStub::kBytesEtiqueta - 1] = 0x1A;
-}
-}  // namespace
-
 bool CCompeticionStub::GuardarListas(CNXOutputStream& fichero, const char* letras, CListaIds* const* listas, int n)
 {
     return IntentarRegistro(fichero, [&] {
-        char etiqueta[kBytesEtiqueta];
-        Etiqueta(letras, etiqueta);
-        fichero.WriteOrThrow(etiqueta, kBytesEtiqueta, 1);
+        EscribirEtiqueta(fichero, letras, kBytesEtiqueta - 1);
         // A list that cannot be written fails the whole record: nothing is reported as saved.
         for (int i = 0; i < n; ++i)
             if (!listas[i]->Guardar(fichero))
@@ -291,11 +281,7 @@ bool CCompeticionStub::GuardarListas(CNXOutputStream& fichero, const char* letra
 bool CCompeticionStub::CargarListas(CNXInputStream& fichero, const char* letras, CListaIds* const* listas, int n)
 {
     return IntentarRegistro(fichero, [&] {
-        char esperada[kBytesEtiqueta], leida[kBytesEtiqueta];
-        Etiqueta(letras, esperada);
-        fichero.ReadOrThrow(leida, kBytesEtiqueta, 1);
-        if (std::memcmp(leida, esperada, kBytesEtiqueta) != 0)
-            throw 1;
+        LeerEtiqueta(fichero, letras, kBytesEtiqueta - 1);
         // A list cut short or damaged fails the whole record rather than leave a stub with a
         // roster that was never saved.
         for (int i = 0; i < n; ++i)

@@ -109,10 +109,7 @@ bool CPremios::EscribirActualizacion()
 bool CPremios::Guardar(CNXOutputStream& fichero)
 {
     return IntentarRegistro(fichero, [&] {
-        char etiqueta[kBytesEtiqueta];
-        std::memcpy(etiqueta, kEtiqueta, kBytesEtiqueta - 1);
-        etiqueta[kBytesEtiqueta - 1] = 0x1A;
-        fichero.WriteOrThrow(etiqueta, kBytesEtiqueta, 1);
+        EscribirEtiqueta(fichero, kEtiqueta, kBytesEtiqueta - 1);
         for (int i = 0; i < kNumIndicadores; ++i)
             fichero.WriteOrThrow(static_cast<uint8_t>(*Indicador(i) ? 1 : 0), 1);
     });
@@ -121,10 +118,7 @@ bool CPremios::Guardar(CNXOutputStream& fichero)
 bool CPremios::Cargar(CNXInputStream& fichero)
 {
     return IntentarRegistro(fichero, [&] {
-        char leida[kBytesEtiqueta];
-        fichero.ReadOrThrow(leida, kBytesEtiqueta, 1);
-        if (std::memcmp(leida, kEtiqueta, kBytesEtiqueta - 1) != 0 || leida[kBytesEtiqueta - 1] != 0x1A)
-            throw 1;
+        LeerEtiqueta(fichero, kEtiqueta, kBytesEtiqueta - 1);
         for (int i = 0; i < kNumIndicadores; ++i) {
             uint8_t valor = 0;
             fichero.ReadOrThrow(valor, 1);

@@ -1,6 +1,7 @@
 // One record of a binary stream read or written whole: a record that comes short undoes its move.
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 #include "platform/lienzo/flujo.h"
 
@@ -21,4 +22,29 @@ bool IntentarRegistro(CNXStream& fichero, FnCampos campos)
         return false;
     }
     return true;
+}
+
+// The tag that opens some records: its letters, then the byte 0x1A.
+constexpr int kMaxLetrasEtiqueta = 15;
+
+// Writes a tag of `nLetras` letters (at most kMaxLetrasEtiqueta) in one write; throws when short.
+inline void EscribirEtiqueta(CNXOutputStream& f, const char* letras, int nLetras)
+{
+    if (nLetras < 0 || nLetras > kMaxLetrasEtiqueta)
+        throw CNXStream::kErrorCorto;
+    char etiqueta[kMaxLetrasEtiqueta + 1];
+    std::memcpy(etiqueta, letras, static_cast<size_t>(nLetras));
+    etiqueta[nLetras] = 0x1A;
+    f.WriteOrThrow(etiqueta, nLetras + 1, 1);
+}
+
+// Reads a tag written by EscribirEtiqueta; throws when the stream is short or holds another tag.
+inline void LeerEtiqueta(CNXInputStream& f, const char* letras, int nLetras)
+{
+    if (nLetras < 0 || nLetras > kMaxLetrasEtiqueta)
+        throw CNXStream::kErrorCorto;
+    char leida[kMaxLetrasEtiqueta + 1];
+    f.ReadOrThrow(leida, nLetras + 1, 1);
+    if (std::memcmp(leida, letras, static_cast<size_t>(nLetras)) != 0 || leida[nLetras] != 0x1A)
+        throw 1;
 }

@@ -177,6 +177,15 @@ TEST_F(Premios, RegistroIndicadoresYCambioDeTemporada)
     ASSERT_TRUE(m.OpenMemory(mala.data(), static_cast<int32_t>(mala.size())));
     EXPECT_FALSE(leido.Cargar(m));
     EXPECT_EQ(m.GetPosition(), 0);
+    // Any other tag byte, the 0x1A after the letters included, is refused as well.
+    for (size_t b = 1; b < 8; ++b) {
+        std::vector<uint8_t> otra = bytes;
+        otra[b] ^= 0x20;
+        CNXReadBinaryFile o;
+        ASSERT_TRUE(o.OpenMemory(otra.data(), static_cast<int32_t>(otra.size())));
+        EXPECT_FALSE(leido.Cargar(o)) << "tag byte " << b;
+        EXPECT_EQ(o.GetPosition(), 0);
+    }
 
     // The season change: the first pass leaves a marker, the second clears the ten flags.
     void* traspaso = nullptr;
