@@ -520,13 +520,12 @@ void CEquipo::PartidoSinLiga()
         if (c.m_nContadorRenovacion < 255)
             ++c.m_nContadorRenovacion;
         if (c.m_nContadorRenovacion == c.m_nPartidosRenovacion && !j->m_pCesion) {
-            // The contract renews itself: the extension is held as a loan
-            // record of the contract's own club.
+            // The contract renews itself: the extension is held as the agreed
+            // next contract with the contract's own club and its terms.
             CCesion* prorroga = new (std::nothrow) CCesion();
             if (!prorroga)
                 CGFXException::SinMemoria();
-            prorroga->m_nEquipo = c.m_nEquipo;
-            prorroga->m_nAnos = c.m_nAnos;
+            prorroga->IniciarDesdeContrato(&c, nullptr);
             j->m_pCesion = prorroga;
         }
     }

@@ -4,6 +4,7 @@
 // sponsor offers and the contract extensions; the players' own post-match
 // step and the coach's standing follow.
 #include <new>
+#include <utility>
 
 #include "core/aviso.h"
 #include "core/contexto.h"
@@ -59,8 +60,8 @@ void ClausulaPartidos(CEquipo& equipo, CJugador* j, bool avisar)
     CCesion* prorroga = new (std::nothrow) CCesion();
     if (!prorroga)
         CGFXException::SinMemoria();
-    prorroga->m_nEquipo = c.m_nEquipo;
-    prorroga->m_nAnos = c.m_nAnos;
+    // The extension keeps the contract's terms: wage, clause and bonuses.
+    prorroga->IniciarDesdeContrato(&c, nullptr);
     delete j->m_pCesion;
     j->m_pCesion = prorroga;
 }
@@ -88,9 +89,16 @@ void CEquipo::ProcesarResultado()
     const uint32_t flags = partido->m_nCambiosDia;
 
     if ((flags & kEliminatoria) && gana) {
-        AnadirNoticia(idCompeticion, kNoticiaEliminatoria, partido->m_nLocal, partido->m_nVisitante, 0, 0,
-                      partido->m_nGolesLocal + GolesIda(partido->m_nIdaLocal),
-                      partido->m_nGolesVisitante + GolesIda(partido->m_nIdaVisitante));
+        const int golesLocal = partido->m_nGolesLocal + GolesIda(partido->m_nIdaLocal);
+        const int golesVisitante = partido->m_nGolesVisitante + GolesIda(partido->m_nIdaVisitante);
+        // The news names the first team as the winner when its score is the
+        // higher one and the second team otherwise; a tie won level on
+        // aggregate (away goals, penalties) is filed with the winner second so
+        // that the text names the right side.
+        uint32_t primero = partido->m_nLocal, segundo = partido->m_nVisitante;
+        if (golesLocal == golesVisitante && ganador == 1)
+            std::swap(primero, segundo);
+        AnadirNoticia(idCompeticion, kNoticiaEliminatoria, primero, segundo, 0, 0, golesLocal, golesVisitante);
         m_Evaluacion.Acumular(1, static_cast<uint8_t>((2 * nivelLocal - 25) & 0xFF));
     }
 

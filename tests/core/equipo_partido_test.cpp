@@ -250,6 +250,8 @@ TEST_F(DiaDePartido, PrimasYProrrogas)
     goleador->m_Contrato.m_nContadorRenovacion = 19;
     goleador->m_Contrato.m_nAnosRestantes = 1;
     goleador->m_Contrato.m_nAnos = 2;
+    goleador->m_Contrato.m_fSueldo = 30000000.0f;
+    goleador->m_Contrato.m_fClausula = 900000000.0f;
     CPartido& p = Partido(10, 20, 2, 0);
     CEstadisticasJugador e;
     e.m_anContador[0] = 1;
@@ -263,6 +265,10 @@ TEST_F(DiaDePartido, PrimasYProrrogas)
     EXPECT_EQ(oficina.Cuenta(1034), 1);
     ASSERT_NE(goleador->m_pCesion, nullptr);
     EXPECT_EQ(goleador->GetAnosContrato(), 3);
+    // The extension carries the contract's terms, not a blank wage and clause.
+    EXPECT_EQ(goleador->m_pCesion->m_nEquipo, goleador->m_Contrato.m_nEquipo);
+    EXPECT_EQ(goleador->m_pCesion->m_fSueldo, 30000000.0f);
+    EXPECT_EQ(goleador->m_pCesion->m_fClausula, 900000000.0f);
     EXPECT_EQ(E(10).m_nPartidos, partidos + 1);
 }
 
@@ -285,4 +291,69 @@ TEST_F(DiaDePartido, AportacionDeLaPrima)
     oficina.m_apEmpleados[EMPLEADO_PSICOLOGO]->m_nTipo = EMPLEADO_PSICOLOGO;
     oficina.m_apEmpleados[EMPLEADO_PSICOLOGO]->m_nNivel = 5;
     EXPECT_EQ(E(10).AportacionAnimo(j), 2 + static_cast<int>(oficina.m_apEmpleados[EMPLEADO_PSICOLOGO]->GetEfecto()));
+}
+
+// A won tie reaches the news with the aggregate score; the text names the
+// first team as winner when its score is higher and the second otherwise, so a
+// tie won level on aggregate must be filed with the winner second.
+TEST_F(DiaDePartido, EliminatoriaGanadaEnLasNoticias)
+{
+    struct Evento {
+        int tipo;
+        uint32_t a, b;
+        int32_t e, f;
+    };
+    static std::vector<Evento>* s_pEventos = nullptr;
+    std::vector<Evento> eventos;
+    s_pEventos = &eventos;
+    EnlaceEquipo().m_pNoticia = [](uint32_t, int tipo, uint32_t a, uint32_t b, uint32_t, int32_t, int32_t e,
+                                   int32_t f) { s_pEventos->push_back({tipo, a, b, e, f}); };
+    struct Caso {
+        const char* nombre;
+        uint32_t equipo;      // whose step runs
+        int gl, gv;           // today's goals
+        int idaL, idaV;       // first-leg goals of today's home and away sides (255 none)
+        int penL, penV;       // shoot-out, -1 none
+        bool noticia;
+        uint32_t a, b;        // teams of the event
+        int e, f;             // aggregate of home and away
+    };
+    const Caso casos[] = {
+        {"home wins the match", 10, 2, 1, 255, 255, -1, -1, true, 10, 20, 2, 1},
+        {"away wins the match", 20, 0, 3, 255, 255, -1, -1, true, 10, 20, 0, 3},
+        {"the loser files nothing", 10, 0, 3, 255, 255, -1, -1, false, 0, 0, 0, 0},
+        {"home wins on penalties", 10, 1, 1, 255, 255, 5, 4, true, 20, 10, 1, 1},
+        {"away wins on penalties", 20, 1, 1, 255, 255, 3, 4, true, 10, 20, 1, 1},
+        {"home wins on aggregate", 10, 2, 0, 1, 2, -1, -1, true, 10, 20, 3, 2},
+        {"home wins on away goals", 10, 0, 1, 2, 1, -1, -1, true, 20, 10, 2, 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        eventos.clear();
+        CPartido& p = Partido(10, 20, c.gl, c.gv);
+        p.m_nCambiosDia = 1u << 13;
+        p.m_nIdaLocal = static_cast<uint8_t>(c.idaL);
+        p.m_nIdaVisitante = static_cast<uint8_t>(c.idaV);
+        if (c.penL >= 0 || c.idaL != 255) {
+            p.m_bPenaltis = 1;
+            p.m_bPenaltisJugados = c.penL >= 0;
+            p.m_nPenaltisLocal = static_cast<uint8_t>(c.penL < 0 ? 0 : c.penL);
+            p.m_nPenaltisVisitante = static_cast<uint8_t>(c.penV < 0 ? 0 : c.penV);
+        }
+        E(c.equipo).ProcesarResultado();
+        std::vector<Evento> ganadas;
+        for (const Evento& ev : eventos)
+            if (ev.tipo == 0)
+                ganadas.push_back(ev);
+        if (!c.noticia) {
+            EXPECT_TRUE(ganadas.empty());
+            continue;
+        }
+        ASSERT_EQ(ganadas.size(), 1u);
+        EXPECT_EQ(ganadas[0].a, c.a);
+        EXPECT_EQ(ganadas[0].b, c.b);
+        EXPECT_EQ(ganadas[0].e, c.e);
+        EXPECT_EQ(ganadas[0].f, c.f);
+    }
+    EnlaceEquipo().m_pNoticia = nullptr;
 }
