@@ -368,25 +368,19 @@ void CControlPartido::CalcularGoles()
         }
         const int r = Az(100);
         const int k = d / 150;
+        // A win: the loser's goals are drawn first, the winner's above them; a stronger winner
+        // may score more.
+        auto victoria = [k](bool masFuerte, int& ganador, int& perdedor) {
+            perdedor = Az(masFuerte ? (k < 4 ? 3 : 2) : 2);
+            ganador = Az(masFuerte ? k : 2) + perdedor + 1;
+        };
         if (r < v) {
-            if (Sh > Sa) {
-                visitante = Az(k < 4 ? 3 : 2);
-                local = Az(k) + visitante + 1;
-            } else {
-                visitante = Az(2);
-                local = Az(2) + visitante + 1;
-            }
+            victoria(Sh > Sa, local, visitante);
         } else if (r < u + v) {
             static constexpr int kEmpates[7] = {0, 0, 0, 1, 1, 2, 3};
             local = visitante = kEmpates[Az(7)];
         } else {
-            if (Sa > Sh) {
-                local = Az(k < 4 ? 3 : 2);
-                visitante = Az(k) + local + 1;
-            } else {
-                local = Az(2);
-                visitante = Az(2) + local + 1;
-            }
+            victoria(Sa > Sh, visitante, local);
         }
     } else {
         // A weak line: the human managers hear of it.

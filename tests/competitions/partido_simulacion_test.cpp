@@ -99,6 +99,38 @@ TEST_F(SimulacionRapida, SeededMatchesHaveAsManyGoalEventsAsGoals)
     EXPECT_GT(marcadores.size(), 5u);
 }
 
+// Over many seeds each side wins some matches and some are drawn; a far stronger side wins more
+// often than it loses, at home or away.
+TEST_F(SimulacionRapida, BothSidesWinAndTheStrongerMoreOften)
+{
+    const struct {
+        uint16_t fuerte;  // 0: sides of equal quality
+        int lado;         // the stronger side's index in the record
+    } casos[] = {{0, -1}, {kLocal, 0}, {kVisitante, 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.lado);
+        FijarCalidad(kLocal, 60);
+        FijarCalidad(kVisitante, 60);
+        if (c.fuerte)
+            FijarCalidad(c.fuerte, 95);
+        int victorias[2] = {}, empates = 0;
+        for (uint32_t semilla = 1; semilla <= 300; ++semilla) {
+            const CPartido p = Jugar(semilla, false, false, false);
+            if (p.m_nGolesLocal == p.m_nGolesVisitante)
+                ++empates;
+            else
+                ++victorias[p.m_nGolesLocal > p.m_nGolesVisitante ? 0 : 1];
+        }
+        EXPECT_GT(empates, 0);
+        if (c.lado < 0) {
+            EXPECT_GT(victorias[0], 0);
+            EXPECT_GT(victorias[1], 0);
+        } else {
+            EXPECT_GT(victorias[c.lado], victorias[1 - c.lado]);
+        }
+    }
+}
+
 TEST_F(SimulacionRapida, TheSameSeedPlaysTheSameMatch)
 {
     for (uint32_t semilla : {7u, 99u, 12345u}) {
