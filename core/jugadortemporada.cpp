@@ -194,17 +194,21 @@ void CJugador::PasoSemanal()
 
     if (m_nNacionalizacion & kNacionalizacionPendiente) {
         CEquipo* equipo = EquipoDeJugador(this);
+        // A player near his retirement is told so, and the request also
+        // meets the other refusals: each of them is reported on its own.
+        const bool cercaRetirada = !OpcionActiva(OPCION_ENVEJECER) && GetEdad() >= GetEdadRetirada() - 2;
+        if (cercaRetirada)
+            EnviarAvisoA(equipo, 1512, m_nId, m_nEquipo);
         uint32_t aviso = 0;
-        if (!OpcionActiva(OPCION_ENVEJECER) && GetEdad() >= GetEdadRetirada() - 2)
-            aviso = 1512;
-        else if (m_nCalidad > 85)
+        if (m_nCalidad > 85)
             aviso = 1508;
         else if (m_pCesion && m_pCesion->m_nEquipo != m_nEquipo)
             aviso = 1509;
         else if (!m_pCesion && GetAnosContrato() < 2)
             aviso = 1510;
-        if (aviso != 0) {
+        if (aviso != 0)
             EnviarAvisoA(equipo, aviso, m_nId, m_nEquipo);
+        if (aviso != 0 || cercaRetirada) {
             m_nNacionalizacion = static_cast<uint8_t>(m_nNacionalizacion & ~kNacionalizacionPendiente);
             return;
         }
