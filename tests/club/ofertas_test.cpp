@@ -771,6 +771,138 @@ TEST_F(Ofertas, ClausulasQueLiberanAlJugadorDeUnClubHumano)
     }
 }
 
+// ---- Renewals of a computer club and loan limits ----
+
+TEST_F(Ofertas, RenovacionAlAcabarElContrato)
+{
+    struct Caso {
+        bool humano;
+        bool renovacionesLibres;  // option 18
+        int quedan;
+        int media;        // the squad's average is 70
+        int demarcacion;
+        int forma;        // value Y
+        int extra;        // extra appearance count
+        float sueldoM;    // yearly wage, millions
+        bool sigue;       // renewed with his club, else off to the free agents
+    };
+    const Caso casos[] = {
+        {false, false, 20, 60, 2, 40, 3, 80, false},  // every reason to let him go
+        {false, false, 19, 60, 2, 40, 3, 80, true},   // the squad is not that full
+        {false, false, 20, 70, 2, 40, 3, 80, true},   // not below the squad's average
+        {false, false, 20, 60, 0, 40, 3, 80, true},   // goalkeepers are kept
+        {false, false, 20, 60, 2, 50, 3, 80, true},   // value Y not below 50
+        {false, false, 26, 60, 2, 50, 3, 80, false},  // a squad above 25 lets him go anyway
+        {false, false, 20, 60, 2, 40, 6, 80, true},   // he has played enough
+        {false, false, 20, 60, 2, 40, 5, 75, false},  // both limits reached exactly
+        {false, false, 20, 60, 2, 40, 3, 74, true},   // a modest wage is renewed
+        {true, false, 16, 60, 2, 40, 3, 80, false},   // a human club over 15 makes no offer
+        {true, false, 15, 60, 2, 40, 3, 80, true},    // and renews with 15
+        {true, true, 20, 60, 2, 40, 3, 80, true},     // option 18: renewals go ahead
+    };
+    uint32_t id = 1;
+    for (const Caso& c : casos) {
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_RENOVACIONES, c.renovacionesLibres ? 1 : 0);
+        if (c.humano) {
+            Oficina(kO);
+        } else {
+            delete E(kO).m_pOficina;
+            E(kO).m_pOficina = nullptr;
+        }
+        CJugador* j = Jugador(id, kO, c.media, 25, c.demarcacion);
+        j->m_Contrato.m_nAnosRestantes = 1;  // runs out at this season change
+        j->m_Contrato.m_fSueldo = c.sueldoM * 1000000.0f;
+        j->m_nForma = static_cast<uint8_t>(c.forma);
+        j->m_nSemanasLesionado = static_cast<uint8_t>(c.extra);
+        const bool sigue = CambioTemporadaContrato(*j, c.humano, c.quedan, 70, false, false, false);
+        EXPECT_EQ(sigue, c.sigue) << id;
+        ASSERT_NE(j->m_pCesion, nullptr) << id;
+        EXPECT_EQ(j->m_pCesion->m_nEquipo, c.sigue ? kO : kLibres) << id;
+        EXPECT_TRUE(j->m_aOfertasJugador.IsEmpty()) << "the offers end with the contract";
+        ++id;
+    }
+}
+
+TEST_F(Ofertas, OfertaDeRenovacionSemanalDeUnClubDelOrdenador)
+{
+    struct Caso {
+        int semana;      // (club id + week) a multiple of 8: the renewal week
+        int anos;        // years left
+        int media;       // a teammate rated 80 sets the squad's average
+        int partidos;    // of the club's 10
+        bool humano;
+        bool ofrece;
+    };
+    const Caso casos[] = {
+        {4, 1, 80, 0, false, true},   // as good as the squad's average
+        {4, 1, 60, 5, false, true},   // weaker, but plays half the matches
+        {4, 1, 60, 4, false, false},  // weaker and plays less
+        {5, 1, 80, 0, false, false},  // not the renewal week
+        {4, 2, 80, 0, false, false},  // not the last year
+        {4, 1, 80, 0, true, false},   // a human club renews through the screens
+    };
+    E(kO).m_nPartidos = 10;
+    uint32_t id = 1;
+    for (const Caso& c : casos) {
+        CContextoJuego::m_nSemana = static_cast<uint32_t>(c.semana);
+        if (c.humano) {
+            Oficina(kO);
+        } else {
+            delete E(kO).m_pOficina;
+            E(kO).m_pOficina = nullptr;
+        }
+        E(kO).m_aPlantilla.RemoveAll();
+        Jugador(id + 500, kO, 80);
+        CJugador* j = Jugador(id, kO, c.media);
+        j->m_Contrato.m_nAnosRestantes = static_cast<uint8_t>(c.anos);
+        j->m_nPartidos = static_cast<uint16_t>(c.partidos);
+        ProcesarOfertas(E(kO), false);
+        const COfertaJugador* e = j->BuscarOfertaJugador(kO);
+        ASSERT_EQ(e != nullptr, c.ofrece) << id;
+        if (e) {
+            EXPECT_EQ(e->m_nEstado & eo::kConsentimiento, 0) << "his own club needs nobody's consent";
+            EXPECT_NE(e->m_nEstado & eo::kPendiente, 0);
+            EXPECT_GT(e->m_fSueldo, 0.0f);
+        }
+        ++id;
+    }
+}
+
+TEST_F(Ofertas, LimitesDeLasCesionesAUnClubHumano)
+{
+    struct Caso {
+        int cedidosEnB;  // players the human requester already holds on loan
+        int media;       // a strong player of a club that has played little: the request falls
+        uint32_t aviso;  // notice to the requester
+        bool cedido;
+    };
+    const Caso casos[] = {
+        {3, 50, 1037, true},
+        {4, 50, 1024, false},
+        {0, 90, 1023, false},
+    };
+    E(kO).m_nPaisLiga = 30;  // no loan fee
+    uint32_t id = 1;
+    for (const Caso& c : casos) {
+        COficinaRegistro& ob = Oficina(kB);
+        E(kB).m_aPlantilla.RemoveAll();
+        for (int i = 0; i < c.cedidosEnB; ++i) {
+            CJugador* prestado = Jugador(id + 100 + static_cast<uint32_t>(i), kB);
+            prestado->m_Contrato.m_nEquipo = static_cast<uint16_t>(kC);
+        }
+        E(kO).m_nPartidos = c.media >= 90 ? 5 : 10;
+        CJugador* j = Jugador(id, kO, c.media, 20);
+        j->m_PeticionCesion.m_nEquipo = static_cast<uint16_t>(kB);
+        j->m_PeticionCesion.m_nDuracion = 255;
+        ProcesarOfertas(E(kO), false);
+        EXPECT_EQ(ob.Cuenta(c.aviso), 1) << id;
+        EXPECT_EQ(E(kB).EnPlantilla(id), c.cedido) << id;
+        EXPECT_EQ(E(kO).EnPlantilla(id), !c.cedido) << id;
+        EXPECT_FALSE(j->m_PeticionCesion.Existe()) << id;
+        id += 10;
+    }
+}
+
 // ---- Status line ----
 
 TEST_F(Ofertas, TextoDeEstado)
