@@ -903,6 +903,34 @@ TEST_F(Ofertas, LimitesDeLasCesionesAUnClubHumano)
     }
 }
 
+TEST_F(Ofertas, UnPaseConcedeComoMuchoCuatroCesionesAntesDeLaDeUnClubHumano)
+{
+    struct Caso {
+        int antes;    // loans to a computer club granted earlier in the same pass
+        bool cedido;  // the human club's request, last in the squad, is granted
+    };
+    E(kO).m_nPaisLiga = 30;  // no loan fee
+    E(kO).m_nPartidos = 10;
+    uint32_t id = 1;
+    for (const Caso& c : {Caso{3, true}, Caso{4, false}}) {
+        COficinaRegistro& ob = Oficina(kB);
+        E(kO).m_aPlantilla.RemoveAll();
+        for (int i = 0; i < c.antes; ++i) {
+            CJugador* j = Jugador(id++, kO, 50, 20);
+            j->m_PeticionCesion.m_nEquipo = static_cast<uint16_t>(kC);
+            j->m_PeticionCesion.m_nDuracion = 255;
+        }
+        CJugador* j = Jugador(id, kO, 50, 20);
+        j->m_PeticionCesion.m_nEquipo = static_cast<uint16_t>(kB);
+        j->m_PeticionCesion.m_nDuracion = 255;
+        ProcesarOfertas(E(kO), false);
+        EXPECT_EQ(E(kB).EnPlantilla(id), c.cedido) << c.antes;
+        EXPECT_EQ(ob.Cuenta(1024), c.cedido ? 0 : 1) << c.antes;
+        EXPECT_EQ(ob.Cuenta(1037), c.cedido ? 1 : 0) << c.antes;
+        ++id;
+    }
+}
+
 // ---- Status line ----
 
 TEST_F(Ofertas, TextoDeEstado)
