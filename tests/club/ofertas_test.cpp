@@ -2,7 +2,8 @@
 // each check, the selling club's thresholds, a release clause paid exactly, a
 // short squad that only renews, a move carried out from the second check on,
 // an exchange player who blocks the deal, the end of a contract, retirement
-// and regeneration, and the status line of an offer. Random draws are fixed by
+// and regeneration, a computer club's renewals, the loan limits of a human
+// requesting club, and the status line of an offer. Random draws are fixed by
 // choosing the seed whose next draw is the one a case needs.
 #include <gtest/gtest.h>
 
