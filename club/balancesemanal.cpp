@@ -212,7 +212,7 @@ void CBalanceSemanal::Leer(CNXInputStream& f)
             f.ReadOrThrow(m_anSemanasPrestamo[i]);
         }
     } else {
-        // An unused statement keeps no date of its own: cleared, as the Part's reader leaves it.
+        // An unused statement keeps no date of its own: it reads back cleared.
         m_Fecha.Clear();
     }
     uint32_t n = 0;

@@ -455,10 +455,11 @@ void CCajaEquipo::FinanzasSemana()
         if (!Opcion(OPCION_FINANZAS_AUTOMATICAS) && !jardinero && estadio->m_nCesped == v / 2)
             EnviarAvisoEquipo(m_Equipo, 1086);
     }
-    // 7. Staff wages.
+    // 7. Staff wages: millions a year, paid by the week. The product is taken
+    // wide, since a 16-bit wage times a million does not fit 32 bits.
     for (int k = 0; k < CHumanoEquipoClub::kNumEmpleados; ++k)
         if (const CEmpleado* e = oficina->GetEmpleado(k))
-            AnotarSalarioEmpleados(static_cast<float>(static_cast<uint32_t>(e->m_nSueldo) * 1000000u / 52u));
+            AnotarSalarioEmpleados(static_cast<float>(static_cast<uint64_t>(e->m_nSueldo) * 1000000u / 52u));
     // 8. Squad wages, insurance and injuries.
     for (int i = 0; i < m_Equipo.GetNumJugadores(); ++i) {
         CJugador* j = m_Equipo.GetJugador(i);
