@@ -120,7 +120,7 @@ void CEstadisticasManager::ActualizarPartido(CEquipo& equipo)
 
     // The result records: the match's own score, home goals first.
     const CMarcador marcador{partido->m_nGolesLocal, partido->m_nGolesVisitante};
-    const ERegistroResultado tipo = ClasificarResultado(marcador, enCasa);
+    const ERegistroResultado tipo = ClasificarResultado(marcador, enCasa, esLocal);
     CRecordManager<CMarcador>* record = nullptr;
     switch (tipo) {
     case ERegistroResultado::VictoriaLocal: record = &m_VictoriaLocal; break;

@@ -118,6 +118,50 @@ TEST_F(CPruebaRecords, SinPartidoActualNoCambiaNada)
     EXPECT_EQ(Records().m_AsistenciaMinima.m_Valor, 100000000u);
 }
 
+// A final at a neutral ground lost as the home side of the fixture is an
+// away defeat, not an away win; a derby won as the away side at the ground
+// both clubs share is a home win.
+TEST_F(CPruebaRecords, ElResultadoSeJuzgaPorLosGolesDelEquipo)
+{
+    struct Caso {
+        const char* nombre;
+        bool local;       // club 0 is the home side of the fixture
+        uint32_t estadio; // the ground of the match
+        uint8_t gl, gv;
+        const char* victoriaLocal;
+        const char* derrotaLocal;
+        const char* victoriaVisitante;
+        const char* derrotaVisitante;
+        uint32_t partidosCasa;
+    };
+    const Caso casos[] = {
+        {"final lost 0-3 at a neutral ground", true, 999, 0, 3, "0-0", "0-0", "0-0", "0-3", 0},
+        {"final won 2-0 at a neutral ground", true, 999, 2, 0, "0-0", "0-0", "2-0", "0-0", 0},
+        {"derby won 1-3 as visitor at the shared ground", false, kIds[0], 1, 3, "1-3", "0-0", "0-0", "0-0", 1},
+        {"derby lost 4-0 as visitor at the shared ground", false, kIds[0], 4, 0, "0-0", "4-0", "0-0", "0-0", 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Records().Iniciar();
+        m_Partido = CPartido();
+        m_Partido.m_nLocal = static_cast<uint16_t>(c.local ? kIds[0] : kIds[1]);
+        m_Partido.m_nVisitante = static_cast<uint16_t>(c.local ? kIds[1] : kIds[0]);
+        m_Partido.m_nEstadio = static_cast<uint16_t>(c.estadio);
+        m_Partido.m_nGolesLocal = c.gl;
+        m_Partido.m_nGolesVisitante = c.gv;
+        m_Partido.m_nAforo = 30000;
+        m_Partido.m_nAsistencia = 50;
+        C::m_pPartidoActual = &m_Partido;
+        Records().ActualizarPartido(Equipo(0));
+        const CEstadisticasManager& r = Records();
+        EXPECT_EQ(Marcador(r.m_VictoriaLocal), c.victoriaLocal);
+        EXPECT_EQ(Marcador(r.m_DerrotaLocal), c.derrotaLocal);
+        EXPECT_EQ(Marcador(r.m_VictoriaVisitante), c.victoriaVisitante);
+        EXPECT_EQ(Marcador(r.m_DerrotaVisitante), c.derrotaVisitante);
+        EXPECT_EQ(r.m_nPartidosCasa, c.partidosCasa);
+    }
+}
+
 TEST_F(CPruebaRecords, GolesYResultadosDeLaLiga)
 {
     CCompeticionManagers liga(1001, true);
