@@ -2,6 +2,7 @@
 // captions and the position compatibility table.
 #include "club/busqueda.h"
 
+#include "core/cesion.h"
 #include "core/contexto.h"
 #include "core/empleados.h"
 #include "core/equipo.h"
@@ -49,8 +50,10 @@ void CBusqueda::RefrescarResultados()
     std::vector<uint16_t> quedan;
     for (uint16_t id : m_aResultados) {
         const CJugador* j = Jugador(id);
+        // Gone, already ours, or on his way to us: his agreed next contract
+        // is with this club, or he joins it next season.
         if (!j || j->m_nEquipo == m_nEquipo || j->m_Contrato.m_nEquipo == m_nEquipo ||
-            j->m_nEquipoProximo == m_nEquipo)
+            (j->m_pCesion && j->m_pCesion->m_nEquipo == m_nEquipo) || j->m_nEquipoProximo == m_nEquipo)
             continue;
         quedan.push_back(id);
     }

@@ -15,6 +15,7 @@
 #include "club/busquedaregiones.h"
 #include "comun.h"
 #include "competicion_prueba.h"
+#include "core/cesion.h"
 #include "core/empleados.h"
 #include "core/flujomemoria.h"
 #include "core/jugador.h"
@@ -344,16 +345,25 @@ TEST_F(CPruebaBusquedas, ResultadosCaducados)
     contrato->m_Contrato.m_nEquipo = kIdEquipo;
     CJugador* acordado = Jugador(304);
     acordado->m_nEquipoProximo = kIdEquipo;
+    // Agreed contracts: one with the searching club (he goes), one with
+    // another club (he stays in the list).
+    CJugador* firmado = Jugador(305);
+    firmado->m_pCesion = new CContratoFirmado();
+    firmado->m_pCesion->m_nEquipo = kIdEquipo;
+    CJugador* firmadoOtro = Jugador(306);
+    firmadoOtro->m_pCesion = new CContratoFirmado();
+    firmadoOtro->m_pCesion->m_nEquipo = kIdEquipo + 1;
     CBusquedaJugadores b = Secretario();
-    b.m_aResultados = {301, 302, 303, 304, 999};
+    b.m_aResultados = {301, 302, 303, 304, 305, 306, 999};
     b.m_nSemanas = 3;  // not finished: nothing is touched
     b.RefrescarResultados();
-    EXPECT_EQ(b.GetNumResultados(), 5);
+    EXPECT_EQ(b.GetNumResultados(), 7);
     b.m_nSemanas = 0;
     b.RefrescarResultados();
-    ASSERT_EQ(b.GetNumResultados(), 1);
+    ASSERT_EQ(b.GetNumResultados(), 2);
     EXPECT_EQ(b.GetResultado(0), sigue);
-    EXPECT_EQ(b.GetResultado(1), nullptr);
+    EXPECT_EQ(b.GetResultado(1), firmadoOtro);
+    EXPECT_EQ(b.GetResultado(2), nullptr);
     EXPECT_EQ(b.GetResultado(-1), nullptr);
 }
 
