@@ -11,12 +11,12 @@ namespace {
 uint16_t Corto(int32_t v) { return static_cast<uint16_t>(v < 0 ? 0 : (v > 0xFFFF ? 0xFFFF : v)); }
 
 // The steps give the player as "valor" and then the fee, E and F.
-void Noticia(uint32_t competicion, int tipo, uint32_t equipoA, uint32_t equipoB, uint32_t jugador, int32_t valor,
+void Noticia(uint32_t competicion, int tipo, uint32_t equipoA, uint32_t equipoB, uint32_t jugador, float valor,
              int32_t e, int32_t f)
 {
     if (CContextoJuego::m_pNoticias && tipo >= 0)
         CContextoJuego::m_pNoticias->Anadir(competicion, static_cast<uint32_t>(tipo), equipoA, equipoB, jugador,
-                                            static_cast<float>(valor), Corto(e), Corto(f));
+                                            valor, Corto(e), Corto(f));
 }
 
 void BorrarNoticiasGrupo(uint32_t competicion, int grupo, int tipo)

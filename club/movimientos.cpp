@@ -40,11 +40,6 @@ int SemanaActual()
     return k < 0 ? 0 : (k > 51 ? 51 : k);
 }
 
-int32_t ImporteNoticia(float importe)
-{
-    return importe >= 2147483647.0f ? 2147483647 : static_cast<int32_t>(importe);
-}
-
 void QuitarDeCedidos(CEquipo* equipo, uint32_t id)
 {
     if (!equipo)
@@ -176,7 +171,7 @@ void Fichar(CEquipo& equipo, CJugador* jugador)
             competicion = vendedor->m_nCompeticion;
         if (competicion != kSinCompeticion)
             AnadirNoticia(competicion, kNoticiaFichaje, equipo.m_nId, idVendedor, jugador->m_nId,
-                          ImporteNoticia(traspaso), acordado.m_nAnos, 0);
+                          traspaso, acordado.m_nAnos, 0);
         if (CListaUltimosFichajes* ultimos = CContextoJuego::m_pUltimosFichajes)
             ultimos->Anadir(*jugador, &equipo, vendedor, traspaso, acordado.m_nAnos);
     }

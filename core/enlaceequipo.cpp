@@ -7,9 +7,9 @@ CEnlaceEquipo& EnlaceEquipo()
     return s_enlace;
 }
 
-void AnadirNoticia(uint32_t competicion, int tipo, uint32_t equipoA, uint32_t equipoB, uint32_t valor, int32_t v1,
+void AnadirNoticia(uint32_t competicion, int tipo, uint32_t equipoA, uint32_t equipoB, uint32_t valor, float importe,
                    int32_t v2, int32_t v3)
 {
     if (EnlaceEquipo().m_pNoticia)
-        EnlaceEquipo().m_pNoticia(competicion, tipo, equipoA, equipoB, valor, v1, v2, v3);
+        EnlaceEquipo().m_pNoticia(competicion, tipo, equipoA, equipoB, valor, importe, v2, v3);
 }

@@ -12,10 +12,11 @@ class CJugador;
 
 struct CEnlaceEquipo {
     // A news event: competition id, type, team a, team b, a player or value,
-    // and three values (types 0 won tie, 6 illness or injury, 7 suspension
-    // grade, 10 offer made).
+    // an amount (a fee in pesetas, which can exceed any 32-bit integer) and
+    // two values (types 0 won tie, 6 illness or injury, 7 suspension grade,
+    // 10 offer made).
     void (*m_pNoticia)(uint32_t competicion, int tipo, uint32_t equipoA, uint32_t equipoB, uint32_t valor,
-                       int32_t v1, int32_t v2, int32_t v3) = nullptr;
+                       float importe, int32_t v2, int32_t v3) = nullptr;
     // Removes the news events of a type from the news group of a competition
     // and group.
     void (*m_pBorrarNoticiasGrupo)(uint32_t competicion, int grupo, int tipo) = nullptr;
@@ -33,5 +34,5 @@ struct CEnlaceEquipo {
 CEnlaceEquipo& EnlaceEquipo();
 
 // Shorthands that do nothing while the operation is not installed.
-void AnadirNoticia(uint32_t competicion, int tipo, uint32_t equipoA, uint32_t equipoB, uint32_t valor, int32_t v1,
+void AnadirNoticia(uint32_t competicion, int tipo, uint32_t equipoA, uint32_t equipoB, uint32_t valor, float importe,
                    int32_t v2, int32_t v3);

@@ -195,9 +195,7 @@ void CEquipo::HacerOferta(CJugador* jugador, const COfertaJugador* terminos, con
         }
         AnadirAvisoNegociacion(jugador->m_nId, aviso, false);
     }
-    const double fee = oc.m_fImporte;
-    AnadirNoticia(m_nCompeticion, kNoticiaOferta, m_nId, propietario, jugador->m_nId,
-                  static_cast<int32_t>(fee > 2147483647.0 ? 2147483647.0 : fee), 0, 0);
+    AnadirNoticia(m_nCompeticion, kNoticiaOferta, m_nId, propietario, jugador->m_nId, oc.m_fImporte, 0, 0);
 }
 
 void CEquipo::RetirarOferta(CJugador* jugador, bool avisar)

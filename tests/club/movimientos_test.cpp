@@ -12,6 +12,7 @@
 #include "comun.h"
 #include "core/aviso.h"
 #include "core/contextopasos.h"
+#include "core/enlaceequipo.h"
 #include "core/estadisticasmanager.h"
 #include "core/formato.h"
 #include "core/jugador.h"
@@ -781,3 +782,29 @@ TEST_F(Movimientos, TemporadaDeMovimientosSinPerderNiDoblarJugadores)
 }
 
 }  // namespace
+
+// The news of a move carries the whole fee, however large: a fee beyond any
+// 32-bit integer must not reach the news cut down.
+TEST_F(Movimientos, LaNoticiaDelTraspasoLlevaElImporteEntero)
+{
+    static std::vector<float>* s_pImportes = nullptr;
+    std::vector<float> importes;
+    s_pImportes = &importes;
+    EnlaceEquipo().m_pNoticia = [](uint32_t, int tipo, uint32_t, uint32_t, uint32_t, float importe, int32_t,
+                                   int32_t) {
+        if (tipo == 3)  // a completed transfer
+            s_pImportes->push_back(importe);
+    };
+    Equipo(kComprador).m_nCompeticion = 1000;
+    Equipo(kComprador).m_bLiga = 1;
+    Equipo(kComprador).SetPresupuesto(20000.0 * kM);
+    const float casos[] = {300 * kM, 2147.0f * kM, 2148.0f * kM, 9500.0f * kM};
+    uint32_t id = 20;
+    for (float traspaso : casos) {
+        CJugador* j = Nuevo(id++, kIdEquipo, 75);
+        Acordar(j, kComprador, traspaso);
+        Fichar(Equipo(kComprador), j);
+    }
+    EnlaceEquipo().m_pNoticia = nullptr;
+    EXPECT_EQ(importes, std::vector<float>(std::begin(casos), std::end(casos)));
+}

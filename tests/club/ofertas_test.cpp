@@ -448,7 +448,7 @@ TEST_F(Ofertas, PeticionDeCesionEnElPaseSemanal)
 {
     static std::vector<int> noticias;
     noticias.clear();
-    EnlaceEquipo().m_pNoticia = [](uint32_t, int tipo, uint32_t, uint32_t, uint32_t, int32_t, int32_t, int32_t) {
+    EnlaceEquipo().m_pNoticia = [](uint32_t, int tipo, uint32_t, uint32_t, uint32_t, float, int32_t, int32_t) {
         noticias.push_back(tipo);
     };
     struct Caso {

@@ -73,11 +73,12 @@ CCompeticion* CrearSegunda()
 // The news events of completed transfers, as the team steps offer them.
 struct CNoticiaFichaje {
     uint32_t comprador, vendedor, jugador;
-    int32_t importe, anos;
+    float importe;
+    int32_t anos;
 };
 std::vector<CNoticiaFichaje> g_aNoticias;
 
-void RegistrarNoticia(uint32_t, int tipo, uint32_t a, uint32_t b, uint32_t valor, int32_t v1, int32_t v2, int32_t)
+void RegistrarNoticia(uint32_t, int tipo, uint32_t a, uint32_t b, uint32_t valor, float v1, int32_t v2, int32_t)
 {
     if (tipo == kNoticiaFichaje)
         g_aNoticias.push_back({a, b, valor, v1, v2});
@@ -169,9 +170,11 @@ protected:
             // A move into a real club: one entry of today names him.
             ++movimientosReales;
             bool hallado = false;
+            float importe = -1.0f;
             for (std::size_t i = 0; i < hoy.size() && !hallado; ++i)
                 if (!usado[i] && hoy[i].m_nEquipoNuevo == a && std::strncmp(hoy[i].m_szNombre, j->GetNombre(), 31) == 0) {
                     usado[i] = hallado = true;
+                    importe = hoy[i].m_fImporte;
                     if (de < kPrimeraBolsa)
                         ++m_nEntreClubes;
                     if (de == kLibres)
@@ -179,9 +182,10 @@ protected:
                 }
             EXPECT_TRUE(hallado) << "player " << j->m_nId << " moved from " << de << " to " << a
                                  << " with no latest-transfer entry";
+            // The news tells the move with the fee the latest transfers hold.
             bool enNoticias = false;
             for (const CNoticiaFichaje& n : m_aNoticiasSemana)
-                enNoticias = enNoticias || (n.jugador == j->m_nId && n.comprador == a);
+                enNoticias = enNoticias || (n.jugador == j->m_nId && n.comprador == a && n.importe == importe);
             EXPECT_TRUE(enNoticias) << "player " << j->m_nId << " moved to " << a << " without news";
         }
         // Nothing in the list or the news that did not happen.

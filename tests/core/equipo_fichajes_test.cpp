@@ -101,7 +101,7 @@ TEST_F(Fichajes, OfertaYRetirada)
     std::vector<uint32_t> noticias;
     static std::vector<uint32_t>* s_pNoticias = nullptr;
     s_pNoticias = &noticias;
-    EnlaceEquipo().m_pNoticia = [](uint32_t, int tipo, uint32_t, uint32_t, uint32_t, int32_t, int32_t, int32_t) {
+    EnlaceEquipo().m_pNoticia = [](uint32_t, int tipo, uint32_t, uint32_t, uint32_t, float, int32_t, int32_t) {
         s_pNoticias->push_back(static_cast<uint32_t>(tipo));
     };
     COfertaJugador t;

@@ -306,7 +306,7 @@ TEST_F(DiaDePartido, EliminatoriaGanadaEnLasNoticias)
     static std::vector<Evento>* s_pEventos = nullptr;
     std::vector<Evento> eventos;
     s_pEventos = &eventos;
-    EnlaceEquipo().m_pNoticia = [](uint32_t, int tipo, uint32_t a, uint32_t b, uint32_t, int32_t, int32_t e,
+    EnlaceEquipo().m_pNoticia = [](uint32_t, int tipo, uint32_t a, uint32_t b, uint32_t, float, int32_t e,
                                    int32_t f) { s_pEventos->push_back({tipo, a, b, e, f}); };
     struct Caso {
         const char* nombre;
