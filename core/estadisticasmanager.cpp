@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/registroflujo.h"
 #include "platform/lienzo/flujo.h"
 
 namespace {
@@ -128,28 +129,10 @@ void CEstadisticasManager::LeerOrThrow(CNXInputStream& f)
 
 bool CEstadisticasManager::Escribir(CNXOutputStream& f) const
 {
-    if (!f.IsOpen())
-        return false;
-    const int32_t inicio = f.GetPosition();
-    try {
-        EscribirOrThrow(f);
-    } catch (int) {
-        f.Seek(inicio);
-        return false;
-    }
-    return true;
+    return IntentarRegistro(f, [&] { EscribirOrThrow(f); });
 }
 
 bool CEstadisticasManager::Leer(CNXInputStream& f)
 {
-    if (!f.IsOpen())
-        return false;
-    const int32_t inicio = f.GetPosition();
-    try {
-        LeerOrThrow(f);
-    } catch (int) {
-        f.Seek(inicio);
-        return false;
-    }
-    return true;
+    return IntentarRegistro(f, [&] { LeerOrThrow(f); });
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/registroflujo.h"
 #include "platform/lienzo/flujo.h"
 
 int CTemporadaManager::PosicionCompeticion(uint32_t competicion) const
@@ -126,28 +127,10 @@ void CTemporadaManager::LeerOrThrow(CNXInputStream& f)
 
 bool CTemporadaManager::Escribir(CNXOutputStream& f) const
 {
-    if (!f.IsOpen())
-        return false;
-    const int32_t inicio = f.GetPosition();
-    try {
-        EscribirOrThrow(f);
-    } catch (int) {
-        f.Seek(inicio);
-        return false;
-    }
-    return true;
+    return IntentarRegistro(f, [&] { EscribirOrThrow(f); });
 }
 
 bool CTemporadaManager::Leer(CNXInputStream& f)
 {
-    if (!f.IsOpen())
-        return false;
-    const int32_t inicio = f.GetPosition();
-    try {
-        LeerOrThrow(f);
-    } catch (int) {
-        f.Seek(inicio);
-        return false;
-    }
-    return true;
+    return IntentarRegistro(f, [&] { LeerOrThrow(f); });
 }
