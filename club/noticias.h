@@ -130,6 +130,17 @@ private:
     const char* NombreEntrenador(uint32_t entrenador) const;
     const char* NombreCompeticion(uint32_t competicion) const;
     const char* NombreManager() const;
+    // The names an event's texts use: teams a and b, the player, the winner
+    // and the loser (for types 0 and 13 the winner is a when E > F, for type
+    // 2 when E >= F); link texts or plain short names.
+    struct CNombresEvento {
+        const char* a;
+        const char* b;
+        const char* p;
+        const char* w;
+        const char* l;
+    };
+    CNombresEvento NombresEvento(const CEventoNoticia& ev, bool enlace) const;
     // "of the <competition>" with the article the competition takes (256 bytes).
     char* Frase(char* buffer, uint32_t competicion) const;
 

@@ -247,6 +247,15 @@ const char* CNoticias::NombreManager() const
     return t ? t : "";
 }
 
+CNoticias::CNombresEvento CNoticias::NombresEvento(const CEventoNoticia& ev, bool enlace) const
+{
+    const bool ganaA = ev.m_nTipo == 2 ? ev.m_nE >= ev.m_nF : ev.m_nE > ev.m_nF;
+    const uint32_t w = ganaA ? ev.m_nEquipoA : ev.m_nEquipoB;
+    const uint32_t l = ganaA ? ev.m_nEquipoB : ev.m_nEquipoA;
+    return {NombreEquipo(ev.m_nEquipoA, enlace), NombreEquipo(ev.m_nEquipoB, enlace), NombreJugador(ev.m_nJugador, enlace),
+            NombreEquipo(w, enlace), NombreEquipo(l, enlace)};
+}
+
 char* CNoticias::TextoTitular(char* out, size_t tam, const CEventoNoticia& ev) const
 {
     using namespace tx_noticias;
@@ -254,14 +263,7 @@ char* CNoticias::TextoTitular(char* out, size_t tam, const CEventoNoticia& ev) c
         return nullptr;
     if (tam > 0)
         out[0] = '\0';
-    const bool ganaA = ev.m_nTipo == 2 ? ev.m_nE >= ev.m_nF : ev.m_nE > ev.m_nF;
-    const uint32_t w = ganaA ? ev.m_nEquipoA : ev.m_nEquipoB;
-    const uint32_t l = ganaA ? ev.m_nEquipoB : ev.m_nEquipoA;
-    const char* a = NombreEquipo(ev.m_nEquipoA, false);
-    const char* b = NombreEquipo(ev.m_nEquipoB, false);
-    const char* p = NombreJugador(ev.m_nJugador, false);
-    const char* nw = NombreEquipo(w, false);
-    const char* nl = NombreEquipo(l, false);
+    const auto [a, b, p, nw, nl] = NombresEvento(ev, false);
     const bool impar = Impar(Diferencia(ev));
     char pieza[kTamPieza];
 
@@ -357,14 +359,7 @@ char* CNoticias::TextoCuerpo(char* out, size_t tam, const CEventoNoticia& ev) co
         return nullptr;
     if (tam > 0)
         out[0] = '\0';
-    const bool ganaA = ev.m_nTipo == 2 ? ev.m_nE >= ev.m_nF : ev.m_nE > ev.m_nF;
-    const uint32_t w = ganaA ? ev.m_nEquipoA : ev.m_nEquipoB;
-    const uint32_t l = ganaA ? ev.m_nEquipoB : ev.m_nEquipoA;
-    const char* a = NombreEquipo(ev.m_nEquipoA, true);
-    const char* b = NombreEquipo(ev.m_nEquipoB, true);
-    const char* p = NombreJugador(ev.m_nJugador, true);
-    const char* nw = NombreEquipo(w, true);
-    const char* nl = NombreEquipo(l, true);
+    const auto [a, b, p, nw, nl] = NombresEvento(ev, true);
     const int32_t e = ev.m_nE;
     const int32_t f = ev.m_nF;
     const bool impar = Impar(Diferencia(ev));
