@@ -98,6 +98,19 @@ private:
             return v;
         return k2 * clausula / 100.0f;
     }
+    // The club of a transfer- or loan-listed player worth asking about: a
+    // candidate for the wanted position, within -2..+4 of the squad's rating,
+    // whose owner this club may negotiate with; null otherwise.
+    CEquipo* PropietarioDeListado(CJugador* j) const
+    {
+        if (!j || !Candidato(j) || !CodigoCompatible(j, m_nObjetivo))
+            return nullptr;
+        const int media = j->MediaBasicas();
+        if (media < m_nMedia - 2 || media > m_nMedia + 4)
+            return nullptr;
+        CEquipo* propietario = EquipoPorId(j->m_Contrato.m_nEquipo);
+        return m_Equipo.PuedeNegociarCon(propietario) ? propietario : nullptr;
+    }
     bool Asequible(const CJugador* j) const
     {
         return j->m_Contrato.m_fClausula <= 2.0 * m_Equipo.m_dPresupuesto;
@@ -175,13 +188,8 @@ bool CBusquedaFichaje::ListaTransferibles()
     const int tamano = m_Equipo.GetNumJugadores();
     for (int i = 0; i < lista->GetNum(); ++i) {
         CJugador* j = lista->GetJugador(i);
-        if (!j || !Candidato(j) || !CodigoCompatible(j, m_nObjetivo))
-            continue;
-        const int media = j->MediaBasicas();
-        if (media < m_nMedia - 2 || media > m_nMedia + 4)
-            continue;
-        CEquipo* propietario = EquipoPorId(j->m_Contrato.m_nEquipo);
-        if (!m_Equipo.PuedeNegociarCon(propietario))
+        CEquipo* propietario = PropietarioDeListado(j);
+        if (!propietario)
             continue;
         int e = 0;
         if (tamano >= 16) {
@@ -232,13 +240,8 @@ void CBusquedaFichaje::ListaCedibles()
     const int tamano = m_Equipo.GetNumJugadores();
     for (int i = 0; i < lista->GetNum(); ++i) {
         CJugador* j = lista->GetJugador(i);
-        if (!j || !Candidato(j) || !CodigoCompatible(j, m_nObjetivo))
-            continue;
-        const int media = j->MediaBasicas();
-        if (media < m_nMedia - 2 || media > m_nMedia + 4)
-            continue;
-        CEquipo* propietario = EquipoPorId(j->m_Contrato.m_nEquipo);
-        if (!m_Equipo.PuedeNegociarCon(propietario))
+        CEquipo* propietario = PropietarioDeListado(j);
+        if (!propietario)
             continue;
         int e = 0;
         if (tamano >= 16) {

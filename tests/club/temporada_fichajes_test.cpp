@@ -19,6 +19,7 @@
 
 #include "club/instalarofertas.h"
 #include "competitions/competicionstub.h"
+#include "comun/divisionconequipos.h"
 #include "competitions/fabrica.h"
 #include "competitions/listacompeticiones.h"
 #include "core/cargabasedatos.h"
@@ -45,30 +46,6 @@ namespace {
 constexpr uint32_t kLibres = 9950;
 constexpr uint32_t kPrimeraBolsa = 9900;
 constexpr int kNoticiaFichaje = 3;
-
-// Spain's first two divisions as stub divisions that answer for their
-// entrants, so that the clubs find their league and division.
-class CDivisionConEquipos : public CStubLiga {
-public:
-    using CStubLiga::CStubLiga;
-    bool EsParticipante(uint32_t equipo) override
-    {
-        for (int i = 0; i < GetNumEquipos(); ++i)
-            if (GetEquipo(i) == equipo)
-                return true;
-        return false;
-    }
-};
-
-CCompeticion* CrearPrimera()
-{
-    return new CDivisionConEquipos(1000);
-}
-
-CCompeticion* CrearSegunda()
-{
-    return new CDivisionConEquipos(1001);
-}
 
 // The news events of completed transfers, as the team steps offer them.
 struct CNoticiaFichaje {
@@ -234,8 +211,8 @@ TEST_F(TemporadaFichajes, LosClubesDelOrdenadorFichanEntreSiYDeLaBolsa)
     klb_srand(11);
     ASSERT_TRUE(CargarBaseDatos());
     CContextoJuego::m_pListaJugadores->EliminarSinEquipo();
-    const auto primera = FabricaCompeticiones::SetCreador(1000, &CrearPrimera);
-    const auto segunda = FabricaCompeticiones::SetCreador(1001, &CrearSegunda);
+    const auto primera = FabricaCompeticiones::SetCreador(1000, &CrearPrimeraConEquipos);
+    const auto segunda = FabricaCompeticiones::SetCreador(1001, &CrearSegundaConEquipos);
     Lista().CrearCompeticionesPartida();
     FabricaCompeticiones::SetCreador(1000, primera);
     FabricaCompeticiones::SetCreador(1001, segunda);

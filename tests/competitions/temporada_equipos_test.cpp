@@ -9,6 +9,7 @@
 #include <set>
 
 #include "competitions/competicionstub.h"
+#include "comun/divisionconequipos.h"
 #include "competitions/fabrica.h"
 #include "core/cargabasedatos.h"
 #include "core/enlacecompeticionesequipojuego.h"
@@ -23,31 +24,6 @@
 #include "tools/makeworld/mundo.h"
 
 namespace {
-
-// Spain's first two divisions as the stub divisions with their rosters, which
-// answer for their entrants as a played league does (a stub of an inactive
-// league has none), so that the clubs find their league and division.
-class CDivisionConEquipos : public CStubLiga {
-public:
-    using CStubLiga::CStubLiga;
-    bool EsParticipante(uint32_t equipo) override
-    {
-        for (int i = 0; i < GetNumEquipos(); ++i)
-            if (GetEquipo(i) == equipo)
-                return true;
-        return false;
-    }
-};
-
-CCompeticion* CrearPrimera()
-{
-    return new CDivisionConEquipos(1000);
-}
-
-CCompeticion* CrearSegunda()
-{
-    return new CDivisionConEquipos(1001);
-}
 
 class TemporadaEquipos : public PruebaConContexto {
 protected:
@@ -103,8 +79,8 @@ TEST_F(TemporadaEquipos, UnaTemporadaDeClubesDelOrdenador)
     klb_srand(7);
     ASSERT_TRUE(CargarBaseDatos());
     CContextoJuego::m_pListaJugadores->EliminarSinEquipo();
-    const auto primera = FabricaCompeticiones::SetCreador(1000, &CrearPrimera);
-    const auto segunda = FabricaCompeticiones::SetCreador(1001, &CrearSegunda);
+    const auto primera = FabricaCompeticiones::SetCreador(1000, &CrearPrimeraConEquipos);
+    const auto segunda = FabricaCompeticiones::SetCreador(1001, &CrearSegundaConEquipos);
     Lista().CrearCompeticionesPartida();
     FabricaCompeticiones::SetCreador(1000, primera);
     FabricaCompeticiones::SetCreador(1001, segunda);
