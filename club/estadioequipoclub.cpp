@@ -128,6 +128,20 @@ float CosteObraEstadio(int tipo, int clase, int variante)
     }
 }
 
+namespace {
+
+// A work ordered in a slot starts: its cost is paid in weekly instalments over
+// its weeks. A work of no weeks (a shop of the first variant) is paid in one
+// instalment, so that it is not built for nothing.
+void ProgramarObra(float coste, uint32_t semanasObra, uint32_t& semanas, float& cuota, uint8_t& activo)
+{
+    semanas = semanasObra == 0 ? 1 : semanasObra;
+    cuota = coste / static_cast<float>(semanas);
+    activo = 1;
+}
+
+}  // namespace
+
 uint32_t SemanasObraEstadio(int tipo, int clase, int variante)
 {
     switch (tipo) {
@@ -487,11 +501,7 @@ void CEstadioEquipoClub::AvanzarObras(CEquipo& equipo, bool k, int s)
             coste = CosteObraGrada(nivel, marca, posicion);
             semanas = SemanasObraGrada(nivel, marca, posicion);
         }
-        if (semanas == 0)
-            semanas = 1;
-        m_nSemanas1 = semanas;
-        m_fCoste1 = coste / static_cast<float>(semanas);
-        m_bActivo1 = 1;
+        ProgramarObra(coste, semanas, m_nSemanas1, m_fCoste1, m_bActivo1);
     } else if (modular) {
         R = static_cast<uint8_t>(R + 50 * (ContarPiezas() / 15));
     } else {
@@ -537,13 +547,9 @@ void CEstadioEquipoClub::AvanzarObras(CEquipo& equipo, bool k, int s)
         }
     } else if (m_nOrden3 != kSinOrden && s == 3) {
         const int clase = (m_nOrden3 - 451) / 4, variante = (m_nOrden3 - 451) % 4;
-        uint32_t semanas = SemanasObraEstadio(3, clase, variante);
-        if (semanas == 0)
-            semanas = 1;
         m_nTipo3 = static_cast<uint32_t>(clase < 0 ? 0 : clase);
-        m_nSemanas3 = semanas;
-        m_fCoste3 = CosteObraEstadio(3, clase, variante) / static_cast<float>(semanas);
-        m_bActivo3 = 1;
+        ProgramarObra(CosteObraEstadio(3, clase, variante), SemanasObraEstadio(3, clase, variante), m_nSemanas3,
+                      m_fCoste3, m_bActivo3);
     } else {
         uint32_t suma = m_bServicios;
         for (uint32_t c : m_anServicios)
@@ -566,15 +572,9 @@ void CEstadioEquipoClub::AvanzarObras(CEquipo& equipo, bool k, int s)
         }
     } else if (m_nOrden4 != kSinOrden && s == 4) {
         const int clase = (m_nOrden4 - 511) / 4, variante = (m_nOrden4 - 511) % 4;
-        // A work of no weeks (a shop of the first variant) is paid in one
-        // instalment, so that it is not built for nothing.
-        uint32_t semanas = SemanasObraEstadio(4, clase, variante);
-        if (semanas == 0)
-            semanas = 1;
         m_nTipo4 = static_cast<uint32_t>(clase < 0 ? 0 : clase);
-        m_nSemanas4 = semanas;
-        m_fCoste4 = CosteObraEstadio(4, clase, variante) / static_cast<float>(semanas);
-        m_bActivo4 = 1;
+        ProgramarObra(CosteObraEstadio(4, clase, variante), SemanasObraEstadio(4, clase, variante), m_nSemanas4,
+                      m_fCoste4, m_bActivo4);
     } else {
         R = static_cast<uint8_t>(R + 50 * ((m_anInstalaciones[0] + m_anInstalaciones[1] + m_anInstalaciones[2]) / 8));
     }
