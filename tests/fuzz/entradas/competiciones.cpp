@@ -1,0 +1,178 @@
+// Fuzz entry point of the competitions' saved records: the competition list,
+// every competition class of the factory, the update files and the parts the
+// records are made of (id lists, pots, team indexes, round-robin groups).
+#include "comun.h"
+#include "objetivos.h"
+
+#include "competitions/actualizacion.h"
+#include "competitions/bombo.h"
+#include "competitions/competicion.h"
+#include "competitions/fabrica.h"
+#include "competitions/indiceequipos.h"
+#include "competitions/indiceequiposuefa.h"
+#include "competitions/listacompeticiones.h"
+#include "competitions/listaids.h"
+#include "competitions/liguilla.h"
+#include "core/contexto.h"
+
+namespace fuzzklb {
+
+namespace {
+
+enum ETipoCompeticionFuzz {
+    kCompLista,
+    kCompClase,         // one competition: the next byte picks the factory entry
+    kCompActualizacion, // one competition's update file: the next byte picks the factory entry
+    kCompIds,
+    kCompBombo,
+    kCompIndice,
+    kCompIndiceUEFA,
+    kCompEntradaUEFA,
+    kCompEntradasLiguilla,
+    kCompLiguilla,
+    kNumCompFuzz
+};
+
+// The factory entry that a byte picks, among those that make a competition.
+const FabricaCompeticiones::CEntrada* EntradaFabricaFuzz(uint8_t byte)
+{
+    int cuenta = 0;
+    const FabricaCompeticiones::CEntrada* tabla = FabricaCompeticiones::Tabla(cuenta);
+    return cuenta > 0 ? &tabla[byte % cuenta] : nullptr;
+}
+
+// A list that deletes its competitions with it, as the game's tear-down does.
+struct CListaCompeticionesFuzz : CListaCompeticiones {
+    ~CListaCompeticionesFuzz() { BorrarTodas(); }
+};
+
+std::unique_ptr<CCompeticion> CompeticionFuzz(int32_t id)
+{
+    return std::unique_ptr<CCompeticion>(CrearCompeticion(&id));
+}
+
+template <class T>
+void ProbarParte(const uint8_t* datos, size_t tamano, unsigned promesa)
+{
+    ProbarRegistro<T>(
+        datos, tamano, [] { return std::make_unique<T>(); }, [](T& r, CNXInputStream& f) { return r.Cargar(f); },
+        [](const T& r, CNXOutputStream& f) { const_cast<T&>(r).Guardar(f); }, promesa);
+}
+
+std::vector<uint8_t> ConCabecera(std::initializer_list<uint8_t> cabecera, const std::vector<uint8_t>& bytes)
+{
+    std::vector<uint8_t> v(cabecera);
+    v.insert(v.end(), bytes.begin(), bytes.end());
+    return v;
+}
+
+}  // namespace
+
+void ProbarCompeticiones(const uint8_t* datos, size_t tamano)
+{
+    const int tipo = Elegir(datos, tamano, kNumCompFuzz);
+    switch (tipo) {
+    case kCompLista:
+        ProbarRegistro<CListaCompeticionesFuzz>(
+            datos, tamano, [] { return std::make_unique<CListaCompeticionesFuzz>(); },
+            [](CListaCompeticiones& l, CNXInputStream& f) {
+                const bool ok = l.Cargar(f);
+                if (ok)
+                    for (int i = 0; i < l.GetNum(); ++i)
+                        FUZZ_EXIGIR(l.m_aCompeticiones[i] != nullptr && l.EstaCargada(i) == 1);
+                return ok;
+            },
+            [](const CListaCompeticiones& l, CNXOutputStream& f) { const_cast<CListaCompeticiones&>(l).Guardar(f); },
+            kNadaPrometido);
+        break;
+    case kCompClase:
+    case kCompActualizacion: {
+        if (tamano == 0)
+            return;
+        const FabricaCompeticiones::CEntrada* entrada = EntradaFabricaFuzz(datos[0]);
+        ++datos;
+        --tamano;
+        if (!entrada || !CompeticionFuzz(entrada->m_nId))
+            return;
+        const int32_t id = entrada->m_nId;
+        if (tipo == kCompClase) {
+            ProbarRegistro<CCompeticion>(
+                datos, tamano, [id] { return CompeticionFuzz(id); },
+                [](CCompeticion& c, CNXInputStream& f) { return c.Cargar(f); },
+                [](const CCompeticion& c, CNXOutputStream& f) { const_cast<CCompeticion&>(c).Guardar(f); },
+                kNadaPrometido);
+            break;
+        }
+        // A new game reads the file once and deletes it; a file it refuses stays.
+        char ruta[260];
+        FUZZ_EXIGIR(RutaActualizacion("FUZZ", 7, ruta, sizeof ruta));
+        EscribirFicheroJuego(ruta, datos, tamano);
+        std::unique_ptr<CCompeticion> c = CompeticionFuzz(id);
+        const bool ok = LeerActualizacion(*c, "FUZZ", 7);
+        const std::vector<uint8_t> queda = LeerFicheroJuego(ruta);
+        if (ok)
+            FUZZ_EXIGIR(queda.empty());
+        else
+            FUZZ_EXIGIR(queda.size() == tamano);
+        BorrarFicheroJuego(ruta);
+        break;
+    }
+    case kCompIds: ProbarParte<CListaIds>(datos, tamano, kFlujoAlInicio); break;
+    case kCompBombo: ProbarParte<CBombo>(datos, tamano, kFlujoAlInicio); break;
+    case kCompIndice: ProbarParte<CIndiceEquipos>(datos, tamano, kNadaPrometido); break;
+    case kCompIndiceUEFA: ProbarParte<CIndiceEquiposUEFA>(datos, tamano, kNadaPrometido); break;
+    case kCompEntradaUEFA: ProbarParte<CEntradaIndiceUEFA>(datos, tamano, kNadaPrometido); break;
+    case kCompEntradasLiguilla: ProbarParte<CListaEntradas>(datos, tamano, kFlujoAlInicio); break;
+    default: ProbarParte<CLiguilla>(datos, tamano, kFlujoAlInicio); break;
+    }
+}
+
+void SemillasCompeticiones(CSemillas& semillas)
+{
+    // The competitions of a new game in the sample world, saved as a list and
+    // one by one.
+    CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
+    if (lista->GetNum() == 0) {
+        *CContextoJuego::m_pFechaActual = CNXDate(1, 7, 2000);
+        lista->CrearCompeticionesPartida();
+    }
+    semillas.push_back(ConCabecera({kCompLista}, Bytes([&](CFlujoMemoria& f) { lista->Guardar(f); })));
+    int cuenta = 0;
+    const FabricaCompeticiones::CEntrada* tabla = FabricaCompeticiones::Tabla(cuenta);
+    for (int i = 0; i < cuenta; ++i) {
+        CCompeticion* c = lista->Buscar(tabla[i].m_nId);
+        if (!c || lista->BuscarId(tabla[i].m_nId) < 0)
+            continue;
+        const std::vector<uint8_t> registro = Bytes([&](CFlujoMemoria& f) { c->Guardar(f); });
+        semillas.push_back(ConCabecera({kCompClase, static_cast<uint8_t>(i)}, registro));
+        if (semillas.size() % 4 == 0)
+            semillas.push_back(ConCabecera({kCompActualizacion, static_cast<uint8_t>(i)}, registro));
+    }
+    CListaIds ids;
+    for (uint16_t e : {4, 9, 12})
+        ids.Anadir(e);
+    semillas.push_back(ConCabecera({kCompIds}, Bytes([&](CFlujoMemoria& f) { ids.Guardar(f); })));
+    semillas.push_back(ConCabecera({kCompBombo}, {3, 0, 1, 0, 2, 0, 3, 0}));
+    CIndiceEquipos indice;
+    indice.SetValor(7, 2);
+    indice.SetValor(263, 1);
+    semillas.push_back(ConCabecera({kCompIndice}, Bytes([&](CFlujoMemoria& f) { indice.Guardar(f); })));
+    CIndiceEquiposUEFA uefa;
+    semillas.push_back(ConCabecera({kCompIndiceUEFA}, Bytes([&](CFlujoMemoria& f) { uefa.Guardar(f); })));
+    CPartido partido;
+    partido.m_nLocal = 3;
+    partido.m_nVisitante = 4;
+    CEntradaIndiceUEFA entrada(3, 17, "Octavos", partido);
+    semillas.push_back(ConCabecera({kCompEntradaUEFA}, Bytes([&](CFlujoMemoria& f) { entrada.Guardar(f); })));
+    CListaEntradas entradas;
+    entradas.Anadir()->Poner(5, 22, 1, 3);
+    entradas.Anadir()->Poner(6, 22, 2, 1);
+    semillas.push_back(ConCabecera({kCompEntradasLiguilla}, Bytes([&](CFlujoMemoria& f) { entradas.Guardar(f); })));
+    CLiguilla liguilla;
+    CListaEntradas* grupo = liguilla.AnadirGrupo();
+    grupo->Anadir()->Poner(8, 30, 1, 0);
+    grupo->Anadir()->Poner(9, 30, 2, 0);
+    semillas.push_back(ConCabecera({kCompLiguilla}, Bytes([&](CFlujoMemoria& f) { liguilla.Guardar(f); })));
+}
+
+}  // namespace fuzzklb

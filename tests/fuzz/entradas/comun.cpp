@@ -1,0 +1,132 @@
+// The fuzz entry points' shared pieces: checks, the sample-world game folder
+// and exact readers.
+#include "comun.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "club/instalarclub.h"
+#include "core/cargabasedatos.h"
+#include "core/contexto.h"
+#include "platform/win/crt.h"
+#include "platform/win/rutas.h"
+#include "tools/makeworld/mundo.h"
+#include "tools/notices/avisosmuestra.h"
+
+namespace fuzzklb {
+
+namespace {
+FnFallo g_pfnFalloFuzz = nullptr;
+std::string g_sCarpetaFuzz;
+
+void BorrarCarpetaFuzz()
+{
+    std::error_code ec;
+    if (!g_sCarpetaFuzz.empty())
+        std::filesystem::remove_all(g_sCarpetaFuzz, ec);
+}
+
+std::string RealFuzz(const char* rutaJuego)
+{
+    std::string real;
+    if (!ResolverRuta(rutaJuego, real)) {
+        std::fprintf(stderr, "fuzz: path refused: %s\n", rutaJuego);
+        std::abort();
+    }
+    return real;
+}
+}  // namespace
+
+void Comprobar(bool condicion, const char* fichero, int linea)
+{
+    if (condicion)
+        return;
+    char mensaje[512];
+    std::snprintf(mensaje, sizeof mensaje, "check failed at %s:%d", fichero, linea);
+    if (g_pfnFalloFuzz)
+        g_pfnFalloFuzz(mensaje);
+    std::fprintf(stderr, "%s\n", mensaje);
+    __builtin_trap();
+}
+
+void InstalarManejadorFallo(FnFallo fn)
+{
+    g_pfnFalloFuzz = fn;
+}
+
+void PrepararEntorno()
+{
+    if (!g_sCarpetaFuzz.empty())
+        return;
+    const char* tmp = std::getenv("TMPDIR");
+    std::string plantilla = std::string(tmp && *tmp ? tmp : "/tmp") + "/klb-fuzz-XXXXXX";
+    if (!::mkdtemp(plantilla.data())) {
+        std::fprintf(stderr, "fuzz: no temporary folder\n");
+        std::abort();
+    }
+    g_sCarpetaFuzz = plantilla;
+    std::atexit(BorrarCarpetaFuzz);
+    SetCarpetaJuego(g_sCarpetaFuzz);
+    COpcionesMundo opciones;
+    opciones.m_bPequeno = true;
+    if (!GenerarMundo(opciones)) {
+        std::fprintf(stderr, "fuzz: the sample world could not be written\n");
+        std::abort();
+    }
+    std::filesystem::create_directories(g_sCarpetaFuzz + "/fuzz");
+    CrearContextoJuego();
+    InstalarClub();
+    klb_srand(1);
+    CrearPlantillasMuestra(*CContextoJuego::m_pPlantillasAvisos);
+    if (!CargarBaseDatos()) {
+        std::fprintf(stderr, "fuzz: the sample world's database did not load\n");
+        std::abort();
+    }
+}
+
+const std::string& CarpetaEntorno()
+{
+    return g_sCarpetaFuzz;
+}
+
+void EscribirFicheroJuego(const char* rutaJuego, const uint8_t* datos, size_t tamano)
+{
+    const std::string real = RealFuzz(rutaJuego);
+    std::filesystem::create_directories(std::filesystem::path(real).parent_path());
+    std::ofstream f(real, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(datos), static_cast<std::streamsize>(tamano));
+}
+
+void BorrarFicheroJuego(const char* rutaJuego)
+{
+    std::error_code ec;
+    std::filesystem::remove(RealFuzz(rutaJuego), ec);
+}
+
+std::vector<uint8_t> LeerFicheroJuego(const char* rutaJuego)
+{
+    std::ifstream f(RealFuzz(rutaJuego), std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+CLectorExacto::CLectorExacto(const uint8_t* datos, size_t tamano)
+    : m_pBloque(new uint8_t[tamano ? tamano : 1]), m_nTamano(static_cast<int32_t>(tamano))
+{
+    if (tamano)
+        std::memcpy(m_pBloque.get(), datos, tamano);
+    m_Flujo.OpenMemory(tamano ? m_pBloque.get() : nullptr, m_nTamano);
+}
+
+int Elegir(const uint8_t*& datos, size_t& tamano, int n)
+{
+    if (tamano == 0)
+        return 0;
+    const int eleccion = datos[0] % n;
+    ++datos;
+    --tamano;
+    return eleccion;
+}
+
+}  // namespace fuzzklb

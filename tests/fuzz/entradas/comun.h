@@ -1,0 +1,118 @@
+// Shared pieces of the fuzz entry points: the broken-promise check, the game
+// folder with the small sample world that every target reads in, readers over
+// exact copies of the input and the check that a record read from outside
+// bytes keeps its reader's promises.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/entrenador.h"
+#include "core/flujomemoria.h"
+#include "platform/lienzo/lectorbinario.h"
+
+namespace fuzzklb {
+
+// Stops on a broken promise, naming the target's file and line. The fuzzers
+// trap; the corpus replay installs a handler that throws instead, so that it
+// can name the input and go on with the next one.
+#define FUZZ_EXIGIR(condicion) ::fuzzklb::Comprobar((condicion), __FILE__, __LINE__)
+void Comprobar(bool condicion, const char* fichero, int linea);
+using FnFallo = void (*)(const char* mensaje);
+void InstalarManejadorFallo(FnFallo fn);
+
+// The game folder of this process: a temporary folder holding the small
+// sample world, with a game context on this thread whose database is loaded
+// and the club model installed. Built on first use; removed at exit.
+void PrepararEntorno();
+const std::string& CarpetaEntorno();
+
+// Writes the bytes to a file below the game folder (a game path with
+// backslashes), replacing it.
+void EscribirFicheroJuego(const char* rutaJuego, const uint8_t* datos, size_t tamano);
+void BorrarFicheroJuego(const char* rutaJuego);
+// The bytes of a file below the game folder (empty when missing).
+std::vector<uint8_t> LeerFicheroJuego(const char* rutaJuego);
+
+// A reader over an exact-size heap copy of the bytes, so that a read past them
+// shows up under the address sanitizer.
+class CLectorExacto {
+public:
+    CLectorExacto(const uint8_t* datos, size_t tamano);
+    CNXReadBinaryFile& Flujo() { return m_Flujo; }
+    int32_t Tamano() const { return m_nTamano; }
+
+private:
+    std::unique_ptr<uint8_t[]> m_pBloque;
+    int32_t m_nTamano = 0;
+    CNXReadBinaryFile m_Flujo;
+};
+
+// The bytes a writer gives.
+template <class F>
+std::vector<uint8_t> Bytes(F escribir)
+{
+    CFlujoMemoria f;
+    escribir(f);
+    return f.Bytes();
+}
+
+// A coach record that frees its name (the coach table frees those of its
+// own records).
+struct CEntrenadorFuzz : CEntrenador {
+    ~CEntrenadorFuzz() { delete[] m_pszNombre; }
+};
+
+// What a record reader promises on a false answer.
+enum EPromesaFallo : unsigned {
+    kNadaPrometido = 0,
+    kFlujoAlInicio = 1,   // the stream is back where the record began
+    kSinCambios = 2,      // the record is as it was (its written form unchanged)
+};
+
+// Reads a record of type T from the bytes over a record made by `crear` and
+// checks the reader's promises. On false: those of `promesa`. On true: the
+// record written again is read back whole by a fresh record, so that whatever
+// a damaged file let in can be saved and loaded again; and from then on the
+// written form is stable (a reader may fill a value it finds missing once,
+// drawn at random, but not change what it wrote itself). Answers the
+// reader's answer.
+template <class T, class FnCrear, class FnLeer, class FnEscribir>
+bool ProbarRegistro(const uint8_t* datos, size_t tamano, FnCrear crear, FnLeer leer, FnEscribir escribir,
+                    unsigned promesa)
+{
+    std::unique_ptr<T> registro = crear();
+    const std::vector<uint8_t> antes = Bytes([&](CFlujoMemoria& f) { escribir(*registro, f); });
+    CLectorExacto lector(datos, tamano);
+    const bool ok = leer(*registro, lector.Flujo());
+    const int32_t posicion = lector.Flujo().GetPosition();
+    FUZZ_EXIGIR(posicion >= 0 && posicion <= lector.Tamano());
+    const std::vector<uint8_t> despues = Bytes([&](CFlujoMemoria& f) { escribir(*registro, f); });
+    if (!ok) {
+        if (promesa & kFlujoAlInicio)
+            FUZZ_EXIGIR(posicion == 0);
+        if (promesa & kSinCambios)
+            FUZZ_EXIGIR(despues == antes);
+        return false;
+    }
+    std::unique_ptr<T> otro = crear();
+    CLectorExacto relector(despues.data(), despues.size());
+    FUZZ_EXIGIR(leer(*otro, relector.Flujo()));
+    FUZZ_EXIGIR(relector.Flujo().GetPosition() == relector.Tamano());
+    const std::vector<uint8_t> otra = Bytes([&](CFlujoMemoria& f) { escribir(*otro, f); });
+    std::unique_ptr<T> tercero = crear();
+    CLectorExacto lector3(otra.data(), otra.size());
+    FUZZ_EXIGIR(leer(*tercero, lector3.Flujo()));
+    FUZZ_EXIGIR(lector3.Flujo().GetPosition() == lector3.Tamano());
+    FUZZ_EXIGIR(Bytes([&](CFlujoMemoria& f) { escribir(*tercero, f); }) == otra);
+    return true;
+}
+
+// The first byte of an input chooses among `n` readers of a target (the rest
+// is the record); answers the choice and moves past it.
+int Elegir(const uint8_t*& datos, size_t& tamano, int n);
+
+}  // namespace fuzzklb

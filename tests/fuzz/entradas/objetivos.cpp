@@ -1,0 +1,32 @@
+// The table of fuzz targets.
+#include "objetivos.h"
+
+#include <cstring>
+
+namespace fuzzklb {
+
+const std::vector<SObjetivoFuzz>& Objetivos()
+{
+    static const std::vector<SObjetivoFuzz> tabla = {
+        {"archivos_bd", ProbarArchivosBD, SemillasArchivosBD},
+        {"registros_bd", ProbarRegistrosBD, SemillasRegistrosBD},
+        {"editor", ProbarEditor, SemillasEditor},
+        {"listas_texto", ProbarListasTexto, SemillasListasTexto},
+        {"ajustes", ProbarAjustes, SemillasAjustes},
+        {"partido", ProbarPartido, SemillasPartido},
+        {"competiciones", ProbarCompeticiones, SemillasCompeticiones},
+        {"oficina", ProbarOficina, SemillasOficina},
+        {"registros_partida", ProbarRegistrosPartida, SemillasRegistrosPartida},
+    };
+    return tabla;
+}
+
+const SObjetivoFuzz* BuscarObjetivo(const char* nombre)
+{
+    for (const SObjetivoFuzz& o : Objetivos())
+        if (std::strcmp(o.m_szNombre, nombre) == 0)
+            return &o;
+    return nullptr;
+}
+
+}  // namespace fuzzklb

@@ -1,0 +1,43 @@
+// The fuzz targets: one entry point per reader of outside data (or family of
+// records), shared by the libFuzzer programs and the corpus replay test.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace fuzzklb {
+
+using CSemillas = std::vector<std::vector<uint8_t>>;
+
+struct SObjetivoFuzz {
+    const char* m_szNombre;                         // "archivos_bd": the program fuzz_archivos_bd
+    void (*m_pfnProbar)(const uint8_t*, size_t);    // runs one input, checking the reader's promises
+    void (*m_pfnSemillas)(CSemillas&);              // appends inputs made from the sample world
+};
+
+// Every target, in a fixed order.
+const std::vector<SObjetivoFuzz>& Objetivos();
+// The target of that name, or null.
+const SObjetivoFuzz* BuscarObjetivo(const char* nombre);
+
+// Each family's entry points (the environment must be prepared first).
+void ProbarArchivosBD(const uint8_t* datos, size_t tamano);
+void SemillasArchivosBD(CSemillas& semillas);
+void ProbarRegistrosBD(const uint8_t* datos, size_t tamano);
+void SemillasRegistrosBD(CSemillas& semillas);
+void ProbarEditor(const uint8_t* datos, size_t tamano);
+void SemillasEditor(CSemillas& semillas);
+void ProbarListasTexto(const uint8_t* datos, size_t tamano);
+void SemillasListasTexto(CSemillas& semillas);
+void ProbarAjustes(const uint8_t* datos, size_t tamano);
+void SemillasAjustes(CSemillas& semillas);
+void ProbarPartido(const uint8_t* datos, size_t tamano);
+void SemillasPartido(CSemillas& semillas);
+void ProbarCompeticiones(const uint8_t* datos, size_t tamano);
+void SemillasCompeticiones(CSemillas& semillas);
+void ProbarOficina(const uint8_t* datos, size_t tamano);
+void SemillasOficina(CSemillas& semillas);
+void ProbarRegistrosPartida(const uint8_t* datos, size_t tamano);
+void SemillasRegistrosPartida(CSemillas& semillas);
+
+}  // namespace fuzzklb

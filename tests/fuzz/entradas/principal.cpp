@@ -1,0 +1,57 @@
+// The libFuzzer programs' start-up: the environment, the seeds and the target.
+#include "principal.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "comun.h"
+#include "objetivos.h"
+
+namespace fuzzklb {
+
+namespace {
+const SObjetivoFuzz* g_pObjetivoFuzz = nullptr;
+
+// The first argument that is not an option and names a folder.
+std::string PrimeraCarpetaCorpus(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-')
+            continue;
+        std::error_code ec;
+        if (std::filesystem::is_directory(argv[i], ec))
+            return argv[i];
+    }
+    return "";
+}
+}  // namespace
+
+void IniciarFuzz(const char* nombre, int argc, char** argv)
+{
+    g_pObjetivoFuzz = BuscarObjetivo(nombre);
+    if (!g_pObjetivoFuzz) {
+        std::fprintf(stderr, "fuzz: unknown target %s\n", nombre);
+        std::exit(2);
+    }
+    PrepararEntorno();
+    const std::string carpeta = PrimeraCarpetaCorpus(argc, argv);
+    std::error_code ec;
+    if (carpeta.empty() || !std::filesystem::is_empty(carpeta, ec))
+        return;
+    CSemillas semillas;
+    g_pObjetivoFuzz->m_pfnSemillas(semillas);
+    for (size_t i = 0; i < semillas.size(); ++i) {
+        std::ofstream f(carpeta + "/semilla-" + std::to_string(i), std::ios::binary);
+        f.write(reinterpret_cast<const char*>(semillas[i].data()), static_cast<std::streamsize>(semillas[i].size()));
+    }
+}
+
+void EjecutarFuzz(const uint8_t* datos, size_t tamano)
+{
+    g_pObjetivoFuzz->m_pfnProbar(datos, tamano);
+}
+
+}  // namespace fuzzklb

@@ -1,0 +1,92 @@
+// Replays every fuzz target's inputs through the same entry points as the
+// fuzzers, under this build's sanitizers: the seeds made from the sample
+// world, then every file kept in the target's corpus folder (the inputs of
+// faults found so far among them). A broken promise names the input.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tests/fuzz/entradas/comun.h"
+#include "tests/fuzz/entradas/objetivos.h"
+
+namespace {
+
+struct CFalloReplay : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void LanzarFalloReplay(const char* mensaje)
+{
+    throw CFalloReplay(mensaje);
+}
+
+std::vector<uint8_t> LeerReplay(const std::filesystem::path& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+std::filesystem::path CarpetaCorpus(const char* objetivo)
+{
+    const char* raiz = std::getenv("KLB_SOURCE_DIR");
+    return std::filesystem::path(raiz ? raiz : ".") / "tests" / "fuzz" / "corpus" / objetivo;
+}
+
+// Runs one input; answers the broken promise, or "".
+std::string Ejecutar(const fuzzklb::SObjetivoFuzz& o, const std::vector<uint8_t>& bytes)
+{
+    try {
+        o.m_pfnProbar(bytes.data(), bytes.size());
+    } catch (const CFalloReplay& e) {
+        return e.what();
+    }
+    return "";
+}
+
+class ReplayFuzz : public ::testing::TestWithParam<fuzzklb::SObjetivoFuzz> {
+protected:
+    static void SetUpTestSuite()
+    {
+        fuzzklb::InstalarManejadorFallo(LanzarFalloReplay);
+        fuzzklb::PrepararEntorno();
+    }
+};
+
+TEST_P(ReplayFuzz, SemillasYCorpus)
+{
+    const fuzzklb::SObjetivoFuzz& o = GetParam();
+    fuzzklb::CSemillas semillas;
+    o.m_pfnSemillas(semillas);
+    EXPECT_FALSE(semillas.empty()) << o.m_szNombre << " makes no seeds";
+    for (size_t i = 0; i < semillas.size(); ++i)
+        EXPECT_EQ(Ejecutar(o, semillas[i]), "") << o.m_szNombre << " seed " << i;
+
+    // Every whole prefix of each seed too: a record cut anywhere.
+    for (size_t i = 0; i < semillas.size(); ++i)
+        for (size_t largo = 0; largo < semillas[i].size(); largo += 1 + semillas[i].size() / 64) {
+            std::vector<uint8_t> corto(semillas[i].begin(), semillas[i].begin() + static_cast<std::ptrdiff_t>(largo));
+            EXPECT_EQ(Ejecutar(o, corto), "") << o.m_szNombre << " seed " << i << " cut at " << largo;
+        }
+
+    const std::filesystem::path carpeta = CarpetaCorpus(o.m_szNombre);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(carpeta, ec))
+        return;
+    for (const auto& e : std::filesystem::directory_iterator(carpeta)) {
+        if (!e.is_regular_file())
+            continue;
+        EXPECT_EQ(Ejecutar(o, LeerReplay(e.path())), "") << o.m_szNombre << " " << e.path().filename();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Objetivos, ReplayFuzz, ::testing::ValuesIn(fuzzklb::Objetivos()),
+                         [](const ::testing::TestParamInfo<fuzzklb::SObjetivoFuzz>& info) {
+                             return std::string(info.param.m_szNombre);
+                         });
+
+}  // namespace
