@@ -16,6 +16,7 @@ const std::vector<SObjetivoFuzz>& Objetivos()
         {"partido", ProbarPartido, SemillasPartido},
         {"competiciones", ProbarCompeticiones, SemillasCompeticiones},
         {"oficina", ProbarOficina, SemillasOficina},
+        {"imagenes", ProbarImagenes, SemillasImagenes},
         {"registros_partida", ProbarRegistrosPartida, SemillasRegistrosPartida},
     };
     return tabla;

@@ -37,6 +37,8 @@ void ProbarCompeticiones(const uint8_t* datos, size_t tamano);
 void SemillasCompeticiones(CSemillas& semillas);
 void ProbarOficina(const uint8_t* datos, size_t tamano);
 void SemillasOficina(CSemillas& semillas);
+void ProbarImagenes(const uint8_t* datos, size_t tamano);
+void SemillasImagenes(CSemillas& semillas);
 void ProbarRegistrosPartida(const uint8_t* datos, size_t tamano);
 void SemillasRegistrosPartida(CSemillas& semillas);
 
