@@ -416,3 +416,32 @@ bool C3DRecta::Intersecta(const CPlano& plano, C3DPoint& corte) const
     corte = Punto(t);
     return true;
 }
+
+void CPiramideVision::Create(const C3DPoint& ojo, const C3DPoint& objetivo, float campoVertical, float aspecto,
+                             float cerca, float lejos)
+{
+    C3DPoint f = (objetivo - ojo).Normalizado();
+    if (f.Modulo2() == 0.0f)
+        f = C3DPoint(1, 0, 0);
+    C3DPoint arriba(0, 0, 1);
+    if (std::fabs(f.Dot(arriba)) > 0.999f)
+        arriba = C3DPoint(0, 1, 0);
+    const C3DPoint derecha = f.Cross(arriba).Normalizado();
+    const C3DPoint up = derecha.Cross(f);
+    const float tv = std::tan(campoVertical * 0.5f), th = tv * aspecto;
+    // Each side plane holds the eye; its inward normal leans towards the axis.
+    aPlanos[0].Create(derecha + f * th, ojo);   // left
+    aPlanos[1].Create(-derecha + f * th, ojo);  // right
+    aPlanos[2].Create(up + f * tv, ojo);        // bottom
+    aPlanos[3].Create(-up + f * tv, ojo);       // top
+    aPlanos[4].Create(f, ojo + f * cerca);
+    aPlanos[5].Create(-f, ojo + f * lejos);
+}
+
+bool CPiramideVision::ContieneEsfera(const C3DPoint& centro, float radio) const
+{
+    for (const CPlano& p : aPlanos)
+        if (p.Distancia(centro) < -radio)
+            return false;
+    return true;
+}

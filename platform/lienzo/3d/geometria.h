@@ -266,3 +266,18 @@ public:
     // The point of the line at parameter t.
     C3DPoint Punto(float t) const { return vOrigen + vDireccion * t; }
 };
+
+// A view volume of six planes whose normals point inwards (left, right,
+// bottom, top, near, far).
+class CPiramideVision {
+public:
+    CPlano aPlanos[6];
+
+    // The volume of a camera at `ojo` looking at `objetivo` with z up, a
+    // vertical field of view (radians), a width / height ratio and the near
+    // and far distances.
+    void Create(const C3DPoint& ojo, const C3DPoint& objetivo, float campoVertical, float aspecto, float cerca,
+                float lejos);
+    // True when a sphere is at least partly inside.
+    bool ContieneEsfera(const C3DPoint& centro, float radio) const;
+};

@@ -1,0 +1,378 @@
+// CGFX3DModelo: a rigid model of vertex frames (posts, nets, balls, flags) with its sphere collision test and net ripple.
+#include "platform/lienzo/3d/modelo.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/lienzo/3d/contenedor.h"
+
+namespace {
+constexpr int kMaxVerticesModelo = 65536;
+constexpr int kMaxTriangulosModelo = 1 << 20;
+
+// Smallest root in [0, 1] of a t^2 + b t + c = 0, or -1.
+float RaizModelo(float a, float b, float c)
+{
+    if (std::fabs(a) < 1e-12f) {
+        if (std::fabs(b) < 1e-12f)
+            return -1.0f;
+        const float t = -c / b;
+        return t >= 0.0f && t <= 1.0f ? t : -1.0f;
+    }
+    const float disc = b * b - 4.0f * a * c;
+    if (disc < 0.0f)
+        return -1.0f;
+    const float s = std::sqrt(disc);
+    float t1 = (-b - s) / (2.0f * a), t2 = (-b + s) / (2.0f * a);
+    if (t1 > t2)
+        std::swap(t1, t2);
+    // The callers start outside the shape (c > 0), so both roots share a sign
+    // and the first one is the contact.
+    return t1 >= 0.0f && t1 <= 1.0f ? t1 : -1.0f;
+}
+
+// Whether a point of a triangle's plane lies inside the triangle.
+bool DentroTrianguloModelo(const C3DPoint& p, const C3DPoint& a, const C3DPoint& b, const C3DPoint& c,
+                           const C3DPoint& n)
+{
+    return (b - a).Cross(p - a).Dot(n) >= 0.0f && (c - b).Cross(p - b).Dot(n) >= 0.0f &&
+           (a - c).Cross(p - c).Dot(n) >= 0.0f;
+}
+
+struct SContactoModelo {
+    float t = 2.0f;
+    int tipo = kChoqueNinguno;
+    C3DPoint normal;
+    C3DPoint punto;  // the touched point of the triangle
+};
+
+// The moving sphere against one triangle: the earliest face contact goes to
+// `cara`, the earliest edge or corner contact to `borde`.
+void ChoqueTrianguloModelo(const C3DPoint& centro, const C3DPoint& v, float r, const C3DPoint& a,
+                           const C3DPoint& b, const C3DPoint& c3, SContactoModelo& cara, SContactoModelo& borde)
+{
+    const C3DPoint geometrica = (b - a).Cross(c3 - a).Normalizado();
+    if (geometrica.Modulo2() <= 0.0f)
+        return;
+    C3DPoint n = geometrica;
+    float d0 = n.Dot(centro - a);
+    if (d0 < 0.0f) {
+        n = -n;
+        d0 = -d0;
+    }
+    const float vn = n.Dot(v);
+    // Face: the sphere's near side reaches the plane inside the triangle.
+    if (vn < 0.0f) {
+        const float t = d0 <= r ? 0.0f : (d0 - r) / -vn;
+        if (t <= 1.0f && t < cara.t) {
+            const C3DPoint centroT = centro + v * t;
+            const C3DPoint enPlano = centroT - n * n.Dot(centroT - a);  // the centre's foot on the plane
+            if (DentroTrianguloModelo(enPlano, a, b, c3, geometrica))
+                cara = {t, kChoqueCara, n, enPlano};
+        }
+    }
+    // Edges: the distance from the moving centre to the edge's line reaches r.
+    const C3DPoint vert[3] = {a, b, c3};
+    for (int i = 0; i < 3; ++i) {
+        const C3DPoint& p = vert[i];
+        const C3DPoint e = vert[(i + 1) % 3] - p;
+        const float ee = e.Modulo2();
+        const C3DPoint w = centro - p;
+        const float ev = e.Dot(v), ew = e.Dot(w);
+        const float qa = ee * v.Modulo2() - ev * ev;
+        const float qb = 2.0f * (ee * v.Dot(w) - ev * ew);
+        const float qc = ee * w.Modulo2() - ew * ew - r * r * ee;
+        if (qc <= 0.0f)
+            continue;  // already within r of the line: not a new contact
+        const float t = RaizModelo(qa, qb, qc);
+        if (t < 0.0f || t >= borde.t)
+            continue;
+        const float s = (ew + ev * t) / ee;
+        if (s < 0.0f || s > 1.0f)
+            continue;
+        const C3DPoint toque = p + e * s;
+        borde = {t, kChoqueArista, (centro + v * t - toque).Normalizado(), toque};
+    }
+    // Corners.
+    for (const C3DPoint& p : vert) {
+        const C3DPoint w = centro - p;
+        const float qc = w.Modulo2() - r * r;
+        if (qc <= 0.0f)
+            continue;
+        const float t = RaizModelo(v.Modulo2(), 2.0f * v.Dot(w), qc);
+        if (t < 0.0f || t >= borde.t)
+            continue;
+        borde = {t, kChoqueArista, (centro + v * t - p).Normalizado(), p};
+    }
+}
+}  // namespace
+
+// ---- creation -----------------------------------------------------------------------------
+
+bool CGFX3DModelo::Inicia(int frames, int vertices, std::vector<C3DPoint> puntos, std::vector<uint32_t> indices)
+{
+    if (frames < 1 || frames > kMaxFramesModelo || vertices < 1 || vertices > kMaxVerticesModelo ||
+        puntos.size() != static_cast<std::size_t>(frames) * vertices || indices.size() % 3 != 0 ||
+        indices.size() / 3 > static_cast<std::size_t>(kMaxTriangulosModelo))
+        return false;
+    for (uint32_t i : indices)
+        if (i >= static_cast<uint32_t>(vertices))
+            return false;
+    for (const C3DPoint& p : puntos)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+            return false;
+    m_nFrames = frames;
+    m_nVertices = vertices;
+    m_aFrames = std::move(puntos);
+    m_aIndices = std::move(indices);
+    m_nFrame = 0;
+    RestaurarVertices();
+    return true;
+}
+
+bool CGFX3DModelo::CreateDesdeDatos(int frames, int vertices, const C3DPoint* puntos, const uint32_t* indices, int nt)
+{
+    Destroy();
+    if (!puntos || frames < 1 || frames > kMaxFramesModelo || vertices < 1 || vertices > kMaxVerticesModelo ||
+        nt < 0 || nt > kMaxTriangulosModelo || (nt && !indices))
+        return false;
+    return Inicia(frames, vertices, std::vector<C3DPoint>(puntos, puntos + static_cast<std::size_t>(frames) * vertices),
+                  std::vector<uint32_t>(indices, indices + static_cast<std::size_t>(nt) * 3));
+}
+
+bool CGFX3DModelo::CreateMemoria(const uint8_t* datos, std::size_t tamano)
+{
+    Destroy();
+    CLectorL3D lector;
+    if (!lector.Abre(datos, tamano, kL3DModelo))
+        return false;
+    std::vector<C3DPoint> puntos;
+    std::vector<uint32_t> indices;
+    uint32_t frames = 0, vertices = 0;
+    bool vistoFrames = false, vistoTris = false;
+    char textura[32] = {};
+    char tag[5];
+    CBloqueL3D b;
+    while (lector.Siguiente(tag, b)) {
+        if (std::memcmp(tag, "FRMS", 4) == 0) {
+            if (vistoFrames || !b.U32(frames) || !b.U32(vertices) || frames < 1 || frames > kMaxFramesModelo ||
+                vertices < 1 || vertices > kMaxVerticesModelo)
+                return false;
+            const uint64_t n = static_cast<uint64_t>(frames) * vertices;
+            if (!b.Caben(n, 12))
+                return false;
+            puntos.resize(static_cast<std::size_t>(n));
+            for (C3DPoint& p : puntos)
+                b.Punto(p);
+            vistoFrames = true;
+        } else if (std::memcmp(tag, "TRIS", 4) == 0) {
+            uint32_t n;
+            if (vistoTris || !b.Cuenta(n, 12, kMaxTriangulosModelo))
+                return false;
+            indices.resize(static_cast<std::size_t>(n) * 3);
+            for (uint32_t& i : indices)
+                b.U32(i);
+            vistoTris = true;
+        } else if (std::memcmp(tag, "TEXT", 4) == 0) {
+            if (!b.Texto(textura, sizeof(textura), 32))
+                return false;
+        }
+    }
+    if (lector.Error() || !vistoFrames || !vistoTris)
+        return false;
+    if (!Inicia(static_cast<int>(frames), static_cast<int>(vertices), std::move(puntos), std::move(indices)))
+        return false;
+    PonNombreTextura(textura);
+    return true;
+}
+
+bool CGFX3DModelo::Create(const char* ruta, int modo)
+{
+    Destroy();
+    std::vector<uint8_t> datos;
+    if (!LeeFicheroL3D(ruta, datos) || !CreateMemoria(datos.data(), datos.size()))
+        return false;
+    m_nModo = modo;
+    return true;
+}
+
+void CGFX3DModelo::Destroy() { *this = CGFX3DModelo(); }
+
+void CGFX3DModelo::PonNombreTextura(const char* nombre)
+{
+    std::memset(m_szTextura, 0, sizeof(m_szTextura));
+    if (nombre)
+        std::strncpy(m_szTextura, nombre, sizeof(m_szTextura) - 1);
+}
+
+void CGFX3DModelo::Guardar(CEscritorL3D& w) const
+{
+    w.AbreBloque("FRMS");
+    w.U32(static_cast<uint32_t>(m_nFrames));
+    w.U32(static_cast<uint32_t>(m_nVertices));
+    for (const C3DPoint& p : m_aFrames)
+        w.Punto(p);
+    w.AbreBloque("TRIS");
+    w.U32(static_cast<uint32_t>(m_aIndices.size() / 3));
+    for (uint32_t i : m_aIndices)
+        w.U32(i);
+    if (m_szTextura[0]) {
+        w.AbreBloque("TEXT");
+        w.Texto(m_szTextura, 32);
+    }
+    w.CierraBloque();
+}
+
+bool CGFX3DModelo::GuardaFichero(const char* ruta) const
+{
+    CEscritorL3D w(kL3DModelo);
+    Guardar(w);
+    return w.Guarda(ruta);
+}
+
+// ---- frames and placement -------------------------------------------------------------------
+
+void CGFX3DModelo::SetFrame(int frame)
+{
+    if (m_nFrames <= 0)
+        return;
+    m_nFrame = ((frame % m_nFrames) + m_nFrames) % m_nFrames;
+    RestaurarVertices();
+}
+
+void CGFX3DModelo::SetPosition(const C3DPoint& p)
+{
+    m_vPos = p;
+    m_bMundoSucio = true;
+}
+
+void CGFX3DModelo::SetScale(float sx, float sy, float sz)
+{
+    m_vEscala = C3DPoint(sx, sy, sz);
+    m_bMundoSucio = true;
+}
+
+void CGFX3DModelo::SetDirection(float ax, float ay, float az)
+{
+    m_vAng = C3DPoint(ax, ay, az);
+    m_mExtra.Identidad();
+    m_bMundoSucio = true;
+}
+
+void CGFX3DModelo::SetDirection(const C3DMatrix& m)
+{
+    m_mExtra = m;
+    m_bMundoSucio = true;
+}
+
+C3DMatrix CGFX3DModelo::MatrizMundo() const { return C3DMatrix::Objeto(m_vPos, m_vAng, m_vEscala) * m_mExtra; }
+
+void CGFX3DModelo::ActualizaMundo() const
+{
+    if (!m_bMundoSucio && m_aMundo.size() == m_aVertices.size())
+        return;
+    const C3DMatrix m = MatrizMundo();
+    m_aMundo.resize(m_aVertices.size());
+    for (std::size_t i = 0; i < m_aVertices.size(); ++i)
+        m_aMundo[i] = m_aVertices[i].Transforma(m);
+    m_bMundoSucio = false;
+}
+
+C3DPoint CGFX3DModelo::VerticeMundo(int i) const
+{
+    ActualizaMundo();
+    return m_aMundo[static_cast<std::size_t>(i)];
+}
+
+C3DBox CGFX3DModelo::GetActualBoundBox() const
+{
+    ActualizaMundo();
+    C3DBox c;
+    for (const C3DPoint& p : m_aMundo)
+        c.Union(p);
+    return c;
+}
+
+// ---- collision --------------------------------------------------------------------------------
+
+int CGFX3DModelo::CheckCrash(C3DPoint& pos, float radio, C3DPoint& vel, float factor, int modo, float* t,
+                             int* vertice) const
+{
+    if (!Creado() || radio < 0.0f)
+        return kChoqueNinguno;
+    ActualizaMundo();
+    // Only triangles near the swept sphere are tested.
+    C3DBox barrido(pos, pos + vel);
+    barrido.vMin -= C3DPoint(radio, radio, radio);
+    barrido.vMax += C3DPoint(radio, radio, radio);
+    SContactoModelo cara, borde;
+    for (std::size_t i = 0; i + 2 < m_aIndices.size(); i += 3) {
+        const C3DPoint& a = m_aMundo[m_aIndices[i]];
+        const C3DPoint& b = m_aMundo[m_aIndices[i + 1]];
+        const C3DPoint& d = m_aMundo[m_aIndices[i + 2]];
+        C3DBox caja(a, b);
+        caja.Union(d);
+        if (!caja.Intersecta(barrido))
+            continue;
+        ChoqueTrianguloModelo(pos, vel, radio, a, b, d, cara, borde);
+    }
+    // A face wins over an edge met at the same moment (the edge shared by two
+    // triangles of one flat face, touched through the face).
+    const SContactoModelo& c = cara.tipo != kChoqueNinguno && cara.t <= borde.t + 1e-5f ? cara : borde;
+    if (c.tipo == kChoqueNinguno)
+        return kChoqueNinguno;
+    // The model vertex nearest the touched point.
+    int cerca = 0;
+    float mejor = -1.0f;
+    for (std::size_t i = 0; i < m_aMundo.size(); ++i) {
+        const float d2 = (m_aMundo[i] - c.punto).Modulo2();
+        if (mejor < 0.0f || d2 < mejor) {
+            mejor = d2;
+            cerca = static_cast<int>(i);
+        }
+    }
+    pos = pos + vel * c.t;
+    if (modo == 0) {
+        const C3DPoint normal = c.normal * vel.Dot(c.normal);
+        vel = vel - normal - normal * factor;
+    } else {
+        vel = vel * factor;
+    }
+    if (t)
+        *t = c.t;
+    if (vertice)
+        *vertice = cerca;
+    return c.tipo;
+}
+
+// ---- ripple ------------------------------------------------------------------------------------
+
+void CGFX3DModelo::RestaurarVertices()
+{
+    if (m_nVertices <= 0)
+        return;
+    const auto inicio = m_aFrames.begin() + static_cast<std::ptrdiff_t>(m_nFrame) * m_nVertices;
+    m_aVertices.assign(inicio, inicio + m_nVertices);
+    m_bMundoSucio = true;
+}
+
+void CGFX3DModelo::AplicarFuncionOnda(int vertice, const float* tabla, int paso, int pasos, const C3DPoint& impulso)
+{
+    if (!Creado() || !tabla || pasos <= 0 || vertice < 0 || vertice >= m_nVertices)
+        return;
+    RestaurarVertices();
+    const C3DMatrix m = MatrizMundo();
+    C3DMatrix inv;
+    if (!m.Inversa(inv))
+        return;
+    const C3DPoint impulsoModelo = impulso.TransformaVector(inv);
+    const C3DPoint origen = m_aVertices[static_cast<std::size_t>(vertice)].Transforma(m);
+    for (std::size_t i = 0; i < m_aVertices.size(); ++i) {
+        const float r = (m_aVertices[i].Transforma(m) - origen).Modulo();
+        const int k = paso - static_cast<int>(r * kRetrasoOnda);
+        if (k < 0 || k >= pasos)
+            continue;
+        m_aVertices[i] += impulsoModelo * (tabla[k] / (1.0f + 2.0f * r));
+    }
+    m_bMundoSucio = true;
+}
