@@ -185,9 +185,10 @@ bool CTQ4SoundManager::Init(const CTQ4File& fichero, void*, int dispositivo, int
             return false;
         }
     }
-    if (m_pSalida && m_bIniciado && dispositivo == m_nDispositivo) {
-        return true;  // already open on that device
-    }
+    const bool mismoDispositivo =
+        dispositivo == m_nDispositivo || (dispositivo == -1 && m_pSalida && !m_pSalida->EsNula());
+    if (m_pSalida && m_bIniciado && mismoDispositivo)
+        return true;  // already open on that device (-1: the default one)
     CerrarSalida();
     const int n = Tq4NumDispositivosSdl();
     int abierto = n;  // the silent device

@@ -18,6 +18,7 @@ const std::vector<SObjetivoFuzz>& Objetivos()
         {"oficina", ProbarOficina, SemillasOficina},
         {"imagenes", ProbarImagenes, SemillasImagenes},
         {"registros_partida", ProbarRegistrosPartida, SemillasRegistrosPartida},
+        {"sonido", ProbarSonido, SemillasSonido},
     };
     return tabla;
 }

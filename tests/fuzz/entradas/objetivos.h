@@ -41,5 +41,7 @@ void ProbarImagenes(const uint8_t* datos, size_t tamano);
 void SemillasImagenes(CSemillas& semillas);
 void ProbarRegistrosPartida(const uint8_t* datos, size_t tamano);
 void SemillasRegistrosPartida(CSemillas& semillas);
+void ProbarSonido(const uint8_t* datos, size_t tamano);
+void SemillasSonido(CSemillas& semillas);
 
 }  // namespace fuzzklb
