@@ -9,18 +9,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/lienzo/3d/colision.h"
 #include "platform/lienzo/3d/geometria.h"
 
 class CEscritorL3D;
 
 constexpr int kMaxFramesModelo = 256;
-
-// Results of CheckCrash.
-enum : int {
-    kChoqueNinguno = 0,  // no hit
-    kChoqueCara = 1,     // the sphere met a face
-    kChoqueArista = 2,   // the sphere met an edge or a corner
-};
 
 class CGFX3DModelo {
 public:

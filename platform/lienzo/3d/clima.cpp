@@ -1,0 +1,76 @@
+// CGFX3DEfectoAtmosferico: the falling rain or snow of a match, as particles stepped by time.
+#include "platform/lienzo/3d/clima.h"
+
+#include <cmath>
+
+bool CGFX3DEfectoAtmosferico::Create(int tipo, const C3DBox& volumen, uint32_t semilla, int particulas)
+{
+    Destroy();
+    if ((tipo != kLluvia && tipo != kNieve) || particulas < 1 || particulas > kParticulas || volumen.IsEmpty())
+        return false;
+    m_nTipo = tipo;
+    m_Caja = volumen;
+    m_nEstado = semilla ? semilla : 0x9E3779B9u;
+    m_aParticulas.resize(static_cast<std::size_t>(particulas));
+    for (SParticula& p : m_aParticulas) {
+        p.vPos = C3DPoint(Uniforme(m_Caja.vMin.x, m_Caja.vMax.x), Uniforme(m_Caja.vMin.y, m_Caja.vMax.y),
+                          Uniforme(m_Caja.vMin.z, m_Caja.vMax.z));
+        p.fFase = Uniforme(0.0f, kDosPi3D);
+    }
+    return true;
+}
+
+void CGFX3DEfectoAtmosferico::Destroy()
+{
+    m_nTipo = 0;
+    m_aParticulas.clear();
+}
+
+void CGFX3DEfectoAtmosferico::PonCentro(const C3DPoint& c) { m_vCentro = c; }
+
+C3DBox CGFX3DEfectoAtmosferico::Volumen() const { return C3DBox(m_Caja.vMin + m_vCentro, m_Caja.vMax + m_vCentro); }
+
+uint32_t CGFX3DEfectoAtmosferico::Siguiente()
+{
+    uint32_t x = m_nEstado;
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    m_nEstado = x;
+    return x;
+}
+
+float CGFX3DEfectoAtmosferico::Uniforme(float a, float b)
+{
+    return a + (b - a) * static_cast<float>(Siguiente() >> 8) / 16777216.0f;
+}
+
+void CGFX3DEfectoAtmosferico::Paso(int ms)
+{
+    if (m_aParticulas.empty() || ms <= 0)
+        return;
+    const float s = static_cast<float>(ms) / 1000.0f;
+    const float caida = (m_nTipo == kLluvia ? kCaidaLluvia : kCaidaNieve) * s;
+    const float ancho = m_Caja.vMax.x - m_Caja.vMin.x, fondo = m_Caja.vMax.y - m_Caja.vMin.y;
+    for (SParticula& p : m_aParticulas) {
+        p.vPos.z -= caida;
+        if (m_nTipo == kNieve) {
+            p.fFase = ANGLE::Normalizar(p.fFase + 2.0f * s);
+            p.vPos.x += kVaivenNieve * s * std::cos(p.fFase);
+            p.vPos.y += kVaivenNieve * s * std::sin(p.fFase);
+        }
+        if (p.vPos.z < m_Caja.vMin.z) {
+            // Below the box: back at the top, at a new place.
+            p.vPos = C3DPoint(Uniforme(m_Caja.vMin.x, m_Caja.vMax.x), Uniforme(m_Caja.vMin.y, m_Caja.vMax.y),
+                              m_Caja.vMax.z - std::fmod(m_Caja.vMin.z - p.vPos.z, m_Caja.vMax.z - m_Caja.vMin.z));
+        }
+        if (p.vPos.x < m_Caja.vMin.x)
+            p.vPos.x += ancho;
+        else if (p.vPos.x > m_Caja.vMax.x)
+            p.vPos.x -= ancho;
+        if (p.vPos.y < m_Caja.vMin.y)
+            p.vPos.y += fondo;
+        else if (p.vPos.y > m_Caja.vMax.y)
+            p.vPos.y -= fondo;
+    }
+}
