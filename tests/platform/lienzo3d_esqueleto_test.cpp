@@ -96,6 +96,19 @@ TEST(Esqueleto3D, CinematicaDirectaDeUnaCadena)
     EsperaPuntoEsq(caja.vMin, C3DPoint(-50, 0, 50));
     EsperaPuntoEsq(caja.vMax, C3DPoint(0, 0, 100));
 
+    // A child may come before its parent in the numbering (the toe before the foot).
+    SHuesoDef pie[3];
+    pie[1].nPadre = 2;
+    pie[1].vOffset = C3DPoint(0, -10, 0);
+    pie[2].nPadre = 0;
+    pie[2].vOffset = C3DPoint(0, 0, -50);
+    CEsqueleto conPunta;
+    ASSERT_TRUE(conPunta.CreateDesdeHuesos(pie, 3, 30, 500, 6));
+    conPunta.SetPosPelvis(C3DPoint(0, 0, 100));
+    conPunta.SetQuaternion(2, RotZ(kPi3D / 2));  // the foot turns the toe to +x
+    conPunta.CalcVPosQuatAbs();
+    EsperaPuntoEsq(conPunta.GetHueso(1), C3DPoint(10, 0, 50));
+
     // The frame at which the foot is lowest relative to the pelvis: the thigh
     // hangs straight at frames 1 and 3 (z = -100); the earlier one wins.
     std::vector<C3DPoint> pelvis(4, C3DPoint(0, 0, 100));
@@ -116,6 +129,23 @@ TEST(Esqueleto3D, CinematicaDirectaDeUnaCadena)
     EXPECT_NEAR(hum.PuntoRelativoPelvis(a, 0, 2).y, 50.0f * std::sin(0.5f), kTolEsq);
     EXPECT_EQ(hum.FrameMasBajo(a, 2), 1);  // frames 1 and 3 tie at -100: the earlier wins
     EXPECT_EQ(hum.FrameMasBajo(a, 1), 0);  // the thigh stays at -50 on every frame
+}
+
+TEST(Esqueleto3D, FiguraDeReferencia)
+{
+    SHuesoDef h[CEsqHum::kNumHuesos];
+    CEsqHum::HuesosReferencia(h);
+    CEsqHum e;
+    ASSERT_TRUE(e.CreateDesdeHuesos(h, CEsqHum::kNumHuesos, 30, 500, 6));
+    e.SetPosPelvis(C3DPoint(0, 0, CEsqHum::kAlturaPelvis));
+    e.CalcVPosQuatAbs();
+    // Toes on the ground ahead of the ankles, the head 64 cm above the pelvis.
+    EsperaPuntoEsq(e.GetHueso(CEsqHum::kPuntaA), C3DPoint(-10, -14, 0));
+    EsperaPuntoEsq(e.GetHueso(CEsqHum::kPuntaB), C3DPoint(10, -14, 0));
+    EsperaPuntoEsq(e.GetHueso(CEsqHum::kCabeza), C3DPoint(0, 0, 164));
+    EXPECT_EQ(e.GetDefHueso(CEsqHum::kPuntaA).nPadre, CEsqHum::kPieA);
+    EXPECT_EQ(e.GetDefHueso(CEsqHum::kMano).nPadre, CEsqHum::kAntebrazo);
+    EXPECT_EQ(e.GetDefHueso(21).nPadre, 19);
 }
 
 TEST(Esqueleto3D, ColaDeAnimacionesYAnilloDeEstados)
@@ -363,10 +393,13 @@ TEST(Esqueleto3D, ActivosCortosODanadosRechazados)
     CAnimacion b;
     EXPECT_FALSE(b.LoadMemoria(x.data(), x.size()));
 
-    // Skeleton: a bone whose parent comes after it, and a count beyond the data.
+    // Skeleton: a loop of parents, a parent beyond the bones, and a count beyond the data.
     std::vector<uint8_t> y = esq;  // "HUES" at 12, count at 20, bone 0 at 24
-    PonU32(y, 24 + 32, 2);         // bone 1's parent: bone 2
+    PonU32(y, 24 + 32, 2);         // bone 1's parent: bone 2, whose parent is bone 1
     CEsqueleto z;
+    EXPECT_FALSE(z.CreateMemoria(y.data(), y.size(), 30, 500, 6));
+    y = esq;
+    PonU32(y, 24 + 64, 3);  // bone 2's parent: no such bone
     EXPECT_FALSE(z.CreateMemoria(y.data(), y.size(), 30, 500, 6));
     y = esq;
     PonU32(y, 20, 64);

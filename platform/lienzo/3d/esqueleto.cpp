@@ -1,6 +1,7 @@
 // CEsqueleto and CEsqHum: a skeleton's bones, its pose, its animation queue and its state rings.
 #include "platform/lienzo/3d/esqueleto.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -14,15 +15,41 @@ constexpr int kCapacidadTransicionEsqueleto = 64;
 
 bool DefValidaEsqueleto(const std::vector<SHuesoDef>& def)
 {
-    if (def.empty() || def.size() > static_cast<std::size_t>(kMaxHuesos) || def[0].nPadre != -1)
+    const int n = static_cast<int>(def.size());
+    if (n == 0 || n > kMaxHuesos || def[0].nPadre != -1)
         return false;
-    for (std::size_t i = 1; i < def.size(); ++i)
-        if (def[i].nPadre < 0 || def[i].nPadre >= static_cast<int32_t>(i))
+    for (int i = 1; i < n; ++i) {
+        if (def[static_cast<std::size_t>(i)].nPadre < 0 || def[static_cast<std::size_t>(i)].nPadre >= n)
             return false;
+        // Every chain of parents reaches the root without a loop.
+        int paso = 0, j = i;
+        while (j != 0 && paso++ <= n)
+            j = def[static_cast<std::size_t>(j)].nPadre;
+        if (j != 0)
+            return false;
+    }
     for (const SHuesoDef& h : def)
         if (!std::isfinite(h.vOffset.x) || !std::isfinite(h.vOffset.y) || !std::isfinite(h.vOffset.z))
             return false;
     return true;
+}
+
+// The bones in an order where every parent comes before its children.
+std::vector<int> OrdenEsqueleto(const std::vector<SHuesoDef>& def)
+{
+    const int n = static_cast<int>(def.size());
+    std::vector<int> profundidad(static_cast<std::size_t>(n), 0), orden;
+    int maxima = 0;
+    for (int i = 1; i < n; ++i) {
+        for (int j = i; j != 0; j = def[static_cast<std::size_t>(j)].nPadre)
+            ++profundidad[static_cast<std::size_t>(i)];
+        maxima = std::max(maxima, profundidad[static_cast<std::size_t>(i)]);
+    }
+    for (int d = 0; d <= maxima; ++d)
+        for (int i = 0; i < n; ++i)
+            if (profundidad[static_cast<std::size_t>(i)] == d)
+                orden.push_back(i);
+    return orden;
 }
 }  // namespace
 
@@ -46,6 +73,7 @@ bool CEsqueleto::Inicia(std::shared_ptr<const std::vector<SHuesoDef>> def, int t
     m_Transicion.Redimensionar(kCapacidadTransicionEsqueleto);
     m_Transicion.Vacia();
     m_nLongFundido = longFundido;
+    m_aOrden = OrdenEsqueleto(*m_pDef);
     CalcVPosQuatAbs();
     return true;
 }
@@ -117,6 +145,7 @@ void CEsqueleto::Destroy()
     m_aRotAbs.clear();
     m_aPosAbs.clear();
     m_aVector.clear();
+    m_aOrden.clear();
     m_vPelvis = m_vPelvisObjetivo = C3DPoint();
     m_nContadorFundido = 0;
     m_bCambiado = m_bConmutado = m_bHook = false;
@@ -243,7 +272,8 @@ void CEsqueleto::CalcVPosQuatAbs()
         return;
     m_aPosAbs[0] = m_vPelvis;
     m_aRotAbs[0] = m_aRot[0];
-    for (int i = 1; i < n; ++i) {
+    for (int k = 1; k < n; ++k) {
+        const int i = m_aOrden[static_cast<std::size_t>(k)];
         const SHuesoDef& h = GetDefHueso(i);
         const std::size_t p = static_cast<std::size_t>(h.nPadre);
         m_aPosAbs[static_cast<std::size_t>(i)] = m_aPosAbs[p] + m_aRotAbs[p].Rota(h.vOffset);
@@ -317,4 +347,30 @@ int CEsqHum::FrameMasBajo(const CAnimacion& anim, int hueso) const
         }
     }
     return mejor;
+}
+
+void CEsqHum::HuesosReferencia(SHuesoDef* huesos)
+{
+    // Parent and offset (cm) of each bone; the figure faces -y, its right side is -x.
+    static const struct {
+        int padre;
+        float x, y, z;
+        const char* nombre;
+    } kReferenciaEsqHum[kNumHuesos] = {
+        {-1, 0, 0, 0, "pelvis"},     {0, 0, 0, 12, "espalda1"},  {1, 0, 0, 12, "espalda2"},
+        {2, 0, 0, 14, "espalda3"},   {3, 0, 0, 14, "cuello"},    {4, 0, 0, 12, "cabeza"},
+        {3, -4, 0, 10, "clavicula1"}, {6, -14, 0, 0, "hombro1"}, {7, 0, 0, -30, "codo1"},
+        {8, 0, 0, -27, "mano1"},     {3, 4, 0, 10, "clavicula2"}, {10, 14, 0, 0, "hombro2"},
+        {11, 0, 0, -30, "antebrazo2"}, {12, 0, 0, -27, "mano2"}, {0, -10, 0, -6, "cadera1"},
+        {14, 0, 0, -44, "rodilla1"}, {17, 0, -14, -6, "punta1"}, {15, 0, 0, -44, "pie1"},
+        {0, 10, 0, -6, "cadera2"},   {18, 0, 0, -44, "rodilla2"}, {21, 0, -14, -6, "punta2"},
+        {19, 0, 0, -44, "pie2"},
+    };
+    for (int i = 0; i < kNumHuesos; ++i) {
+        SHuesoDef& h = huesos[i];
+        h = SHuesoDef();
+        h.nPadre = kReferenciaEsqHum[i].padre;
+        h.vOffset = C3DPoint(kReferenciaEsqHum[i].x, kReferenciaEsqHum[i].y, kReferenciaEsqHum[i].z);
+        std::strncpy(h.szNombre, kReferenciaEsqHum[i].nombre, sizeof(h.szNombre) - 1);
+    }
 }

@@ -9,7 +9,8 @@
 //
 // Asset data after the container header:
 //   "HUES" u32 bones (1..kMaxHuesos), then per bone: i32 parent (-1 for bone 0
-//   only, otherwise a lower bone), 3 f32 offset, a 16-byte name.
+//   only; every other chain of parents leads to bone 0 without a loop), 3 f32
+//   offset, a 16-byte name.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -158,7 +159,7 @@ struct SParAnimFrame {
 };
 
 struct SHuesoDef {
-    int32_t nPadre = -1;  // -1 for bone 0, otherwise a lower bone
+    int32_t nPadre = -1;  // -1 for bone 0, otherwise another bone (no loops)
     C3DPoint vOffset;     // from the parent, in the parent's frame (cm)
     char szNombre[16] = {};
 };
@@ -187,6 +188,8 @@ public:
     bool Creado() const { return m_pDef != nullptr; }
     int GetNumHuesos() const { return m_pDef ? static_cast<int>(m_pDef->size()) : 0; }
     const SHuesoDef& GetDefHueso(int i) const { return (*m_pDef)[static_cast<std::size_t>(i)]; }
+    // The bones with every parent before its children (bone 0 first).
+    const std::vector<int>& Orden() const { return m_aOrden; }
     int GetLongFundido() const { return m_nLongFundido; }
     int GetTamAnillo() const { return m_Estados.Capacidad(); }
 
@@ -281,6 +284,7 @@ protected:
     int m_nFrameCnt = 0, m_nFrameAnterior = 0, m_nFramesAvanzados = 0;
     std::vector<Quat> m_aRot, m_aRotObjetivo, m_aRotAbs;
     std::vector<C3DPoint> m_aPosAbs, m_aVector;
+    std::vector<int> m_aOrden;
     C3DPoint m_vPelvis, m_vPelvisObjetivo;
     int m_nLongFundido = 6;
     int m_nContadorFundido = 0;
@@ -298,6 +302,11 @@ public:
     using CEsqueleto::Create;
     // A copy of the shared human skeleton (see CEsqueleto::Create).
     bool Create(const CEsqHum& compartido) { return CEsqueleto::Create(compartido); }
+    // The reference figure, 185 cm tall, standing with its arms down, the
+    // pelvis kAlturaPelvis above the ground (22 bones into `huesos`): a model
+    // for the tools that generate the figures and for tests.
+    static constexpr float kAlturaPelvis = 100.0f;
+    static void HuesosReferencia(SHuesoDef* huesos);
     // The frame of a clip at which a bone (the end of a leg chain) is lowest
     // relative to the pelvis; the earlier frame on a tie; -1 for an empty clip.
     int FrameMasBajo(const CAnimacion& anim, int hueso) const;

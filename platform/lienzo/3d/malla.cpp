@@ -416,8 +416,10 @@ void CGFX3DMallaElastica::Deforma()
     // Rest positions of the bones: forward kinematics with no rotations.
     C3DPoint reposo[kMaxHuesos];
     reposo[0] = m_pDatos->vPelvisReposo;
-    for (int i = 1; i < huesos; ++i)
+    for (int k = 1; k < huesos; ++k) {
+        const int i = esq->Orden()[static_cast<std::size_t>(k)];
         reposo[i] = reposo[esq->GetDefHueso(i).nPadre] + esq->GetDefHueso(i).vOffset;
+    }
     const std::vector<SVerticePiel>& vs = m_pDatos->aVertices;
     m_aSalida.resize(vs.size());
     // The gesture piece's offsets on the rest vertices of the head.
