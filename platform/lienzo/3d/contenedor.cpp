@@ -22,7 +22,8 @@ uint32_t LeeU32ContenedorL3D(const uint8_t* p)
 
 CEscritorL3D::CEscritorL3D(uint16_t tipo, uint16_t flags)
 {
-    m_aDatos.insert(m_aDatos.end(), kMagiaContenedorL3D, kMagiaContenedorL3D + 4);
+    for (char c : kMagiaContenedorL3D)
+        m_aDatos.push_back(static_cast<uint8_t>(c));
     U16(tipo);
     U16(flags);
     U32(0);

@@ -430,26 +430,29 @@ void CGFX3DMallaElastica::Deforma()
             posPieza[k] = vs[static_cast<std::size_t>(m_aVerticesPieza[k])].vPos +
                           m_pPieza->Offset(static_cast<int>(k)) * m_fValorPieza;
     }
+    // Each bone as one affine map: v' = v R + T, with R its rotation matrix and
+    // T its posed position less its turned rest position.
+    C3DMatrix mat[kMaxHuesos];
+    for (int h = 0; h < huesos; ++h) {
+        esq->GetQuatAbs(h).mat(mat[h]);
+        mat[h].PonTraslacion(esq->GetHueso(h) - reposo[h].TransformaVector(mat[h]));
+    }
     std::size_t siguientePieza = 0;
     for (std::size_t i = 0; i < vs.size(); ++i) {
         const SVerticePiel& v = vs[i];
         C3DPoint pos = v.vPos;
-        if (siguientePieza < m_aVerticesPieza.size() && m_pPieza &&
-            m_aVerticesPieza[siguientePieza] == static_cast<int>(i))
+        if (siguientePieza < m_aVerticesPieza.size() && m_aVerticesPieza[siguientePieza] == static_cast<int>(i))
             pos = posPieza[siguientePieza++];
-        C3DPoint p, n;
-        for (int j = 0; j < 2; ++j) {
-            const float w = j == 0 ? v.fPeso : 1.0f - v.fPeso;
-            if (w <= 0.0f)
-                continue;
-            int h = v.nHueso[j];
-            if (h >= huesos)
-                h = 0;
-            const Quat& r = esq->GetQuatAbs(h);
-            p += (esq->GetHueso(h) + r.Rota(pos - reposo[h])) * w;
-            n += r.Rota(v.vNormal) * w;
+        const int h0 = v.nHueso[0] < huesos ? v.nHueso[0] : 0;
+        C3DPoint p = pos.Transforma(mat[h0]);
+        C3DPoint n = v.vNormal.TransformaVector(mat[h0]);
+        if (v.fPeso < 1.0f) {
+            const int h1 = v.nHueso[1] < huesos ? v.nHueso[1] : 0;
+            const float w = v.fPeso;
+            p = p * w + pos.Transforma(mat[h1]) * (1.0f - w);
+            n = n * w + v.vNormal.TransformaVector(mat[h1]) * (1.0f - w);
+            n.Normaliza();
         }
-        n.Normaliza();
         m_aSalida[i] = {p.x, p.y, p.z, n.x, n.y, n.z, v.u, v.v};
     }
 }

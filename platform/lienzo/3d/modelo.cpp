@@ -107,7 +107,7 @@ void CGFX3DModelo::PonNombreTextura(const char* nombre)
 {
     std::memset(m_szTextura, 0, sizeof(m_szTextura));
     if (nombre)
-        std::strncpy(m_szTextura, nombre, sizeof(m_szTextura) - 1);
+        std::memcpy(m_szTextura, nombre, strnlen(nombre, sizeof(m_szTextura) - 1));
 }
 
 void CGFX3DModelo::Guardar(CEscritorL3D& w) const
