@@ -1,10 +1,12 @@
 // The 3D asset container: its byte layout, unknown chunks skipped, and a table of short, damaged
 // and oversized inputs that every reader refuses.
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "lienzo_carpetatemporal.h"
 #include "platform/lienzo/3d/contenedor.h"
 #include "platform/lienzo/3d/geometria.h"
 
@@ -120,4 +122,26 @@ TEST(Contenedor3D, CuentasComprobadasContraLoQueQueda)
     uint32_t n = 0;
     EXPECT_FALSE(b.Cuenta(n, 16, 0xFFFFFFFFu));
     EXPECT_EQ(b.Quedan(), sizeof(enorme));  // a refused count reads nothing
+}
+
+class ContenedorFichero3D : public CarpetaMotorTemporal {};
+
+TEST_F(ContenedorFichero3D, FicherosDemasiadoGrandesOAusentes)
+{
+    CEscritorL3D w(kL3DModelo);
+    w.AbreBloque("DATO");
+    ASSERT_TRUE(w.Guarda("simuldat\\modelos\\poste.o3d") == false);  // no such folder: nothing written
+    CrearCarpeta("simuldat/modelos");
+    ASSERT_TRUE(w.Guarda("simuldat\\modelos\\poste.o3d"));
+    std::vector<uint8_t> d;
+    ASSERT_TRUE(LeeFicheroL3D("SIMULDAT\\Modelos\\POSTE.O3D", d));
+    EXPECT_EQ(d, w.Datos());
+    EXPECT_FALSE(LeeFicheroL3D("simuldat\\modelos\\falta.o3d", d));
+    EXPECT_TRUE(d.empty());
+    // A file one byte over the limit (sparse: nothing is written to disk) is
+    // refused without being read.
+    CrearFichero("grande.o3d", "L3D1");
+    std::filesystem::resize_file(Real("grande.o3d"), kL3DTamanoMaximo + 1);
+    EXPECT_FALSE(LeeFicheroL3D("grande.o3d", d));
+    EXPECT_TRUE(d.empty());
 }

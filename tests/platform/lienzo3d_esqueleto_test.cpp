@@ -36,26 +36,26 @@ std::vector<SHuesoDef> PiernaDePrueba()
     return h;
 }
 
-Quat RotX(float a) { return Quat::DesdeEje(C3DPoint(1, 0, 0), a); }
-Quat RotZ(float a) { return Quat::DesdeEje(C3DPoint(0, 0, 1), a); }
+Quat RotXEsq(float a) { return Quat::DesdeEje(C3DPoint(1, 0, 0), a); }
+Quat RotZEsq(float a) { return Quat::DesdeEje(C3DPoint(0, 0, 1), a); }
 
 // A walk of five frames along -y: 20 cm a frame, a sideways sway of 2 cm, the
 // pelvis turning 10 degrees a frame, the thigh swinging; the ball hook of
 // frames 2 and 3 sits 11 cm above the posed foot.
-struct ClipDePrueba {
+struct ClipDePruebaEsq {
     std::vector<C3DPoint> pelvis;
     std::vector<Quat> rot;
     std::vector<C3DPoint> hooks;
 };
 
-ClipDePrueba ClipAndando(const CEsqueleto& esq)
+ClipDePruebaEsq ClipAndando(const CEsqueleto& esq)
 {
-    ClipDePrueba c;
+    ClipDePruebaEsq c;
     const float swing[5] = {0.4f, 0.2f, 0.0f, -0.2f, -0.4f};
     for (int k = 0; k < 5; ++k) {
         c.pelvis.emplace_back(30.0f + ((k % 2) ? 2.0f : -2.0f), 7.0f - 20.0f * k, 95.0f);
-        c.rot.push_back(RotZ(0.17453292f * k));
-        c.rot.push_back(RotX(swing[k]));
+        c.rot.push_back(RotZEsq(0.17453292f * k));
+        c.rot.push_back(RotXEsq(swing[k]));
         c.rot.push_back(Quat());
     }
     CAnimacion cruda;
@@ -66,7 +66,7 @@ ClipDePrueba ClipAndando(const CEsqueleto& esq)
     return c;
 }
 
-void Preparar(CAnimacion& a)
+void PrepararClipEsq(CAnimacion& a)
 {
     a.CentraHook();
     a.OffSetCero();
@@ -83,12 +83,12 @@ TEST(Esqueleto3D, CinematicaDirectaDeUnaCadena)
     CEsqueleto e;
     ASSERT_TRUE(e.CreateDesdeHuesos(h.data(), 3, 30, 500, 6));
     e.SetPosPelvis(C3DPoint(0, 0, 100));
-    e.SetQuaternion(1, RotX(kPi3D / 2));  // the thigh swings forward 90 degrees
+    e.SetQuaternion(1, RotXEsq(kPi3D / 2));  // the thigh swings forward 90 degrees
     e.CalcVPosQuatAbs();
     EsperaPuntoEsq(e.GetHueso(1), C3DPoint(0, 0, 50));
     EsperaPuntoEsq(e.GetHueso(2), C3DPoint(0, 50, 50));
     // A yaw of 90 degrees on the pelvis turns the whole chain about z.
-    e.SetQuaternion(0, RotZ(kPi3D / 2));
+    e.SetQuaternion(0, RotZEsq(kPi3D / 2));
     e.CalcVPosQuatAbs();
     EsperaPuntoEsq(e.GetHueso(2), C3DPoint(-50, 0, 50));
     EXPECT_NEAR(e.GetAngXY(), kPi3D / 2, kTolEsq);
@@ -105,7 +105,7 @@ TEST(Esqueleto3D, CinematicaDirectaDeUnaCadena)
     CEsqueleto conPunta;
     ASSERT_TRUE(conPunta.CreateDesdeHuesos(pie, 3, 30, 500, 6));
     conPunta.SetPosPelvis(C3DPoint(0, 0, 100));
-    conPunta.SetQuaternion(2, RotZ(kPi3D / 2));  // the foot turns the toe to +x
+    conPunta.SetQuaternion(2, RotZEsq(kPi3D / 2));  // the foot turns the toe to +x
     conPunta.CalcVPosQuatAbs();
     EsperaPuntoEsq(conPunta.GetHueso(1), C3DPoint(10, 0, 50));
 
@@ -116,8 +116,8 @@ TEST(Esqueleto3D, CinematicaDirectaDeUnaCadena)
     std::vector<Quat> rot;
     for (float s : swing) {
         rot.push_back(Quat());
-        rot.push_back(RotX(s));
-        rot.push_back(RotX(0.2f));
+        rot.push_back(RotXEsq(s));
+        rot.push_back(RotXEsq(0.2f));
     }
     // Bone 2's own rotation turns only what hangs below it, never bone 2 itself.
     CAnimacion a;
@@ -215,7 +215,7 @@ TEST(Esqueleto3D, FundidoLlegaAlObjetivoEnSusFotogramas)
     const std::vector<SHuesoDef> h = PiernaDePrueba();
     CEsqueleto e;
     ASSERT_TRUE(e.CreateDesdeHuesos(h.data(), 3, 30, 500, 6));
-    const Quat objetivo = RotZ(kPi3D / 2);
+    const Quat objetivo = RotZEsq(kPi3D / 2);
     e.SetQuaternionObjetivo(1, objetivo);
     e.SetPosPelvisObjetivo(C3DPoint(60, 0, 0));
     e.SetContadorFundido(0);
@@ -237,10 +237,10 @@ TEST(Esqueleto3D, PreparacionDeUnClipSintetico)
     const std::vector<SHuesoDef> h = PiernaDePrueba();
     CEsqueleto e;
     ASSERT_TRUE(e.CreateDesdeHuesos(h.data(), 3, 30, 500, 6));
-    const ClipDePrueba c = ClipAndando(e);
+    const ClipDePruebaEsq c = ClipAndando(e);
     CAnimacion a;
     ASSERT_TRUE(a.CreateDesdeDatos(5, 3, c.pelvis.data(), c.rot.data(), 2, 3, c.hooks.data()));
-    Preparar(a);
+    PrepararClipEsq(a);
 
     // The displacements of frames 1 to 4 add up to the travel, 80 cm along -y.
     C3DPoint suma;
@@ -273,12 +273,12 @@ TEST(Esqueleto3D, PreparacionDeUnClipSintetico)
     const std::vector<C3DPoint> lateral = {C3DPoint(0, 0, 90), C3DPoint(30, 0, 90)};
     CAnimacion b;
     ASSERT_TRUE(b.CreateDesdeDatos(2, 3, lateral.data(), nullptr, -1, -1, nullptr));
-    Preparar(b);
+    PrepararClipEsq(b);
     EXPECT_NEAR(b.GetCalibracion(), -kPi3D / 2, kTolEsq);
     EXPECT_NEAR(b.GetVelocidad(), 0.3f, 1e-5f);
     const std::vector<C3DPoint> atras = {C3DPoint(0, 0, 90), C3DPoint(0, 10, 90), C3DPoint(0, 20, 90)};
     ASSERT_TRUE(b.CreateDesdeDatos(3, 3, atras.data(), nullptr, -1, -1, nullptr));
-    Preparar(b);
+    PrepararClipEsq(b);
     EXPECT_NEAR(b.GetVelocidad(), -0.1f, 1e-5f);
 }
 
@@ -301,7 +301,7 @@ TEST_F(Activos3D, EsqueletoYAnimacionIdaYVuelta)
     EXPECT_FALSE(leido.Create("falta.fsq", 30, 500, 6));
     EXPECT_FALSE(leido.Creado());
 
-    const ClipDePrueba c = ClipAndando(e);
+    const ClipDePruebaEsq c = ClipAndando(e);
     CAnimacion a;
     ASSERT_TRUE(a.CreateDesdeDatos(5, 3, c.pelvis.data(), c.rot.data(), 2, 3, c.hooks.data()));
     ASSERT_TRUE(a.GuardaFichero("andar.asq", "esqbiped.fsq"));
@@ -339,7 +339,7 @@ TEST(Esqueleto3D, ActivosCortosODanadosRechazados)
     CEscritorL3D we(kL3DEsqueleto);
     e.Guardar(we);
     const std::vector<uint8_t> esq = we.Datos();
-    const ClipDePrueba c = ClipAndando(e);
+    const ClipDePruebaEsq c = ClipAndando(e);
     CAnimacion a;
     ASSERT_TRUE(a.CreateDesdeDatos(5, 3, c.pelvis.data(), c.rot.data(), 2, 3, c.hooks.data()));
     CEscritorL3D wa(kL3DAnimacion);

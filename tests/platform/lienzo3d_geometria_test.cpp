@@ -9,7 +9,7 @@
 namespace {
 constexpr float kTolGeo = 1e-4f;
 
-void EsperaPunto(const C3DPoint& p, float x, float y, float z)
+void EsperaPuntoGeo(const C3DPoint& p, float x, float y, float z)
 {
     EXPECT_NEAR(p.x, x, kTolGeo);
     EXPECT_NEAR(p.y, y, kTolGeo);
@@ -55,7 +55,7 @@ TEST(Geometria3D, DoPutAwayFromEmpujaHastaLaDistancia)
     for (const auto& c : casos) {
         C3DPoint p = c.punto;
         p.DoPutAwayFrom(c.ref, c.distancia);
-        EsperaPunto(p, c.esperado.x, c.esperado.y, c.esperado.z);
+        EsperaPuntoGeo(p, c.esperado.x, c.esperado.y, c.esperado.z);
     }
 }
 
@@ -63,20 +63,20 @@ TEST(Geometria3D, RotacionesDelPuntoYAnguloXY)
 {
     C3DPoint p(1, 0, 0);
     p.DoRotateXY(kPi3D / 2);
-    EsperaPunto(p, 0, 1, 0);
+    EsperaPuntoGeo(p, 0, 1, 0);
     p = C3DPoint(1, 0, 0);
     p.DoRotateXZ(kPi3D / 2);
-    EsperaPunto(p, 0, 0, 1);
+    EsperaPuntoGeo(p, 0, 0, 1);
     p = C3DPoint(0, 1, 0);
     p.DoRotateYZ(kPi3D / 2);
-    EsperaPunto(p, 0, 0, 1);
+    EsperaPuntoGeo(p, 0, 0, 1);
     // Raising (3, 4, 0) by 90 degrees puts it straight up, length kept.
     p = C3DPoint(3, 4, 0);
     p.DoRotateZ(kPi3D / 2);
-    EsperaPunto(p, 0, 0, 5);
+    EsperaPuntoGeo(p, 0, 0, 5);
     p = C3DPoint(3, 4, 0);
     p.DoRotateZ(std::atan2(1.0f, 1.0f));  // 45 degrees up
-    EsperaPunto(p, 3 * std::sqrt(0.5f), 4 * std::sqrt(0.5f), 5 * std::sqrt(0.5f));
+    EsperaPuntoGeo(p, 3 * std::sqrt(0.5f), 4 * std::sqrt(0.5f), 5 * std::sqrt(0.5f));
     EXPECT_NEAR(C3DPoint(-1, 0, 0).AngleXY(), kPi3D, kTolGeo);
     EXPECT_NEAR(C3DPoint(0, -2, 0).AngleXY(), -kPi3D / 2, kTolGeo);
 }
@@ -84,36 +84,36 @@ TEST(Geometria3D, RotacionesDelPuntoYAnguloXY)
 TEST(Geometria3D, CuaternionMatrizYSlerp)
 {
     const Quat q = Quat::DesdeEje(C3DPoint(0, 0, 1), kPi3D / 2);
-    EsperaPunto(q.Rota(C3DPoint(1, 0, 0)), 0, 1, 0);
+    EsperaPuntoGeo(q.Rota(C3DPoint(1, 0, 0)), 0, 1, 0);
     // The matrix turns points exactly as the quaternion does.
     const C3DPoint v(0.3f, -2.0f, 1.5f);
     const Quat r = Quat::DesdeEje(C3DPoint(1, 2, 3), 0.7f);
     const C3DPoint a = r.Rota(v), b = v.Transforma(r.mat());
-    EsperaPunto(b, a.x, a.y, a.z);
+    EsperaPuntoGeo(b, a.x, a.y, a.z);
     // And the quaternion read back from that matrix is the same rotation.
     const Quat r2 = Quat::DesdeMatriz(r.mat());
     EXPECT_NEAR(std::fabs(r2.Dot(r)), 1.0f, kTolGeo);
     // Half way from no turn to 90 degrees about z is 45 degrees.
     const Quat m = Quat::Slerp(Quat(), q, 0.5f);
-    EsperaPunto(m.Rota(C3DPoint(1, 0, 0)), std::sqrt(0.5f), std::sqrt(0.5f), 0);
+    EsperaPuntoGeo(m.Rota(C3DPoint(1, 0, 0)), std::sqrt(0.5f), std::sqrt(0.5f), 0);
     EXPECT_NEAR(m.Rumbo(), kPi3D / 4, kTolGeo);
     // Composition applies the right factor first.
     const Quat x90 = Quat::DesdeEje(C3DPoint(1, 0, 0), kPi3D / 2);
-    EsperaPunto((q * x90).Rota(C3DPoint(0, 1, 0)), 0, 0, 1);  // y -> z (x90), z stays (q)
+    EsperaPuntoGeo((q * x90).Rota(C3DPoint(0, 1, 0)), 0, 0, 1);  // y -> z (x90), z stays (q)
 }
 
 TEST(Geometria3D, MatricesEnOrdenDeAplicacion)
 {
     // Translate first, then turn 90 degrees about z: the origin ends at (0, 1, 0).
     const C3DMatrix m = C3DMatrix::Traslada(C3DPoint(1, 0, 0)) * C3DMatrix::RotacionZ(kPi3D / 2);
-    EsperaPunto(C3DPoint().Transforma(m), 0, 1, 0);
+    EsperaPuntoGeo(C3DPoint().Transforma(m), 0, 1, 0);
     EXPECT_NEAR(m.m(4, 2), 1.0f, kTolGeo);  // the translation row, turned
     // The object transform scales, turns, then moves; its inverse undoes it.
     const C3DMatrix o = C3DMatrix::Objeto(C3DPoint(5, -2, 1), C3DPoint(0, 0, kPi3D / 2), C3DPoint(2, 2, 3));
-    EsperaPunto(C3DPoint(1, 0, 1).Transforma(o), 5, 0, 4);
+    EsperaPuntoGeo(C3DPoint(1, 0, 1).Transforma(o), 5, 0, 4);
     C3DMatrix inv;
     ASSERT_TRUE(o.Inversa(inv));
-    EsperaPunto(C3DPoint(5, 0, 4).Transforma(inv), 1, 0, 1);
+    EsperaPuntoGeo(C3DPoint(5, 0, 4).Transforma(inv), 1, 0, 1);
     EXPECT_FALSE(C3DMatrix::Escala(1, 0, 1).Inversa(inv));
 }
 
@@ -127,8 +127,8 @@ TEST(Geometria3D, CajaVaciaYUnion)
     EXPECT_TRUE(c.IsEmpty());
     c.Union(C3DBox(C3DPoint(1, 2, 3), C3DPoint(-1, 0, 5)));
     c.Union(C3DPoint(4, -1, 0));
-    EsperaPunto(c.vMin, -1, -1, 0);
-    EsperaPunto(c.vMax, 4, 2, 5);
+    EsperaPuntoGeo(c.vMin, -1, -1, 0);
+    EsperaPuntoGeo(c.vMax, 4, 2, 5);
     EXPECT_FALSE(c.IsEmpty());
     EXPECT_TRUE(c.Contiene(C3DPoint(0, 0, 1)));
     EXPECT_FALSE(c.Contiene(C3DPoint(0, 3, 1)));
@@ -163,6 +163,6 @@ TEST(Geometria3D, PlanoYRectas)
     vertical.Create(C3DPoint(1, 0, 0), C3DPoint(2, 0, 0));
     C3DPoint corte;
     ASSERT_TRUE(C3DRecta(C3DPoint(0, 0, 0), C3DPoint(1, 1, 0)).Intersecta(vertical, corte));
-    EsperaPunto(corte, 2, 2, 0);
+    EsperaPuntoGeo(corte, 2, 2, 0);
     EXPECT_FALSE(C3DRecta(C3DPoint(0, 0, 0), C3DPoint(0, 1, 0)).Intersecta(vertical, corte));
 }

@@ -39,7 +39,7 @@ void EsqueletoDosHuesos(CEsqueleto& e)
     ASSERT_TRUE(e.CreateDesdeHuesos(h, 2, 30, 500, 6));
 }
 
-SVerticePiel VerticePiel(float x, float y, float z, int h0, int h1, float peso)
+SVerticePiel VerticePielPrueba(float x, float y, float z, int h0, int h1, float peso)
 {
     SVerticePiel v;
     v.vPos = C3DPoint(x, y, z);
@@ -53,8 +53,8 @@ SVerticePiel VerticePiel(float x, float y, float z, int h0, int h1, float peso)
 // v0 follows bone 1 alone, v1 the pelvis alone, v2 both halves; two submodels.
 void MallaDosHuesos(CGFX3DMallaElastica& m)
 {
-    const SVerticePiel v[3] = {VerticePiel(0, 0, 100, 1, 1, 1.0f), VerticePiel(5, 0, 0, 0, 0, 1.0f),
-                               VerticePiel(0, 10, 50, 0, 1, 0.5f)};
+    const SVerticePiel v[3] = {VerticePielPrueba(0, 0, 100, 1, 1, 1.0f), VerticePielPrueba(5, 0, 0, 0, 0, 1.0f),
+                               VerticePielPrueba(0, 10, 50, 0, 1, 0.5f)};
     const uint32_t tris[6] = {0, 1, 2, 2, 1, 0};
     SSubmodelo s[2];
     std::strcpy(s[0].szNombre, "Piel ");
@@ -66,7 +66,7 @@ void MallaDosHuesos(CGFX3DMallaElastica& m)
 }
 
 // A square of 2 x 2 m in the plane x = x0: y from -1 to 1, z from 0 to 2.
-void Cuadrado(std::vector<C3DPoint>& p, std::vector<uint32_t>& t, float x0)
+void CuadradoPoste(std::vector<C3DPoint>& p, std::vector<uint32_t>& t, float x0)
 {
     const uint32_t b = static_cast<uint32_t>(p.size());
     p.insert(p.end(), {C3DPoint(x0, -1, 0), C3DPoint(x0, 1, 0), C3DPoint(x0, 1, 2), C3DPoint(x0, -1, 2)});
@@ -190,7 +190,7 @@ TEST(Modelo3D, CheckCrashContraPosteYRed)
 {
     std::vector<C3DPoint> p;
     std::vector<uint32_t> t;
-    Cuadrado(p, t, 0.0f);
+    CuadradoPoste(p, t, 0.0f);
     CGFX3DModelo poste;
     ASSERT_TRUE(poste.CreateDesdeDatos(1, 4, p.data(), t.data(), 2));
 
@@ -243,7 +243,7 @@ TEST(Modelo3D, CheckCrashContraPosteYRed)
     EXPECT_EQ(vert, 2);
 
     // Two planes, x = 0 and x = 0.5: the earlier one counts from either side.
-    Cuadrado(p, t, 0.5f);
+    CuadradoPoste(p, t, 0.5f);
     CGFX3DModelo dos;
     ASSERT_TRUE(dos.CreateDesdeDatos(1, 8, p.data(), t.data(), 4));
     pos = C3DPoint(-1, 0, 1);
@@ -273,7 +273,7 @@ TEST(Modelo3D, OndaYRestauracion)
 {
     std::vector<C3DPoint> p;
     std::vector<uint32_t> t;
-    Cuadrado(p, t, 0.0f);
+    CuadradoPoste(p, t, 0.0f);
     CGFX3DModelo red;
     ASSERT_TRUE(red.CreateDesdeDatos(1, 4, p.data(), t.data(), 2));
     std::vector<float> tabla(200, 0.5f);
@@ -310,8 +310,8 @@ TEST_F(Activos3DMalla, IdaYVueltaYFicherosRechazados)
 
     std::vector<C3DPoint> p;
     std::vector<uint32_t> t;
-    Cuadrado(p, t, 0.0f);
-    Cuadrado(p, t, 1.0f);  // a second frame of four vertices
+    CuadradoPoste(p, t, 0.0f);
+    CuadradoPoste(p, t, 1.0f);  // a second frame of four vertices
     CGFX3DModelo mod;
     ASSERT_TRUE(mod.CreateDesdeDatos(2, 4, p.data(), t.data(), 2));
     mod.PonNombreTextura("red4.gif");

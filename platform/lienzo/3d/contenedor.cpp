@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/lienzo/3d/geometria.h"
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/lectorbinario.h"
+#include "platform/win/rutas.h"
 
 namespace {
 constexpr char kMagiaContenedorL3D[4] = {'L', '3', 'D', '1'};
@@ -275,6 +279,14 @@ bool CLectorL3D::Siguiente(char etiqueta[5], CBloqueL3D& bloque)
 bool LeeFicheroL3D(const char* ruta, std::vector<uint8_t>& datos)
 {
     datos.clear();
+    // An oversized file is refused before anything of it is read.
+    std::string real;
+    std::error_code ec;
+    if (!ResolverRuta(ruta, real))
+        return false;
+    const std::uintmax_t tamano = std::filesystem::file_size(real, ec);
+    if (ec || tamano > kL3DTamanoMaximo)
+        return false;
     CNXReadBinaryFile f;
     if (!f.OpenEx(ruta))
         return false;
