@@ -266,6 +266,20 @@ TEST(Esqueleto3D, PreparacionDeUnClipSintetico)
     }
     C3DPoint fuera;
     EXPECT_FALSE(a.GetHookFrame(4, fuera));
+
+    // The same hooks made from the skeleton by the clip itself.
+    CAnimacion conVentana;
+    ASSERT_TRUE(conVentana.CreateDesdeDatos(5, 3, c.pelvis.data(), c.rot.data(), -1, -1, nullptr));
+    ASSERT_TRUE(conVentana.PonVentana(2, 3, e, 2, C3DPoint(0, 0, 11)));
+    EXPECT_FALSE(conVentana.PonVentana(3, 5, e, 2, C3DPoint()));  // beyond the last frame
+    EXPECT_FALSE(conVentana.PonVentana(2, 3, e, 3, C3DPoint()));  // no bone 3
+    PrepararClipEsq(conVentana);
+    for (int k = 2; k <= 3; ++k) {
+        C3DPoint x, y;
+        ASSERT_TRUE(conVentana.GetHookFrame(k, x));
+        ASSERT_TRUE(a.GetHookFrame(k, y));
+        EsperaPuntoEsq(x, y);
+    }
     EsperaPuntoEsq(a.GetHook(-1), a.GetHook(1));  // entries wrap by the hook count
 
     // A clip that travels along +x is calibrated by -90 degrees; one that

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/lienzo/3d/geometria.h"
+#include "platform/lienzo/3d/objeto.h"
 
 namespace {
 constexpr float kTolGeo = 1e-4f;
@@ -165,4 +166,40 @@ TEST(Geometria3D, PlanoYRectas)
     ASSERT_TRUE(C3DRecta(C3DPoint(0, 0, 0), C3DPoint(1, 1, 0)).Intersecta(vertical, corte));
     EsperaPuntoGeo(corte, 2, 2, 0);
     EXPECT_FALSE(C3DRecta(C3DPoint(0, 0, 0), C3DPoint(0, 1, 0)).Intersecta(vertical, corte));
+}
+
+namespace {
+// A moving object of the program: its own per-tick step, called through the engine's slot.
+class ObjetoQueCuenta : public CGFX3DMovingObject {
+public:
+    void Move() override
+    {
+        ++pasos;
+        CGFX3DMovingObject::Move();
+    }
+    int pasos = 0;
+};
+}  // namespace
+
+TEST(Objeto3D, PasoPorTickYEstadoSaneado)
+{
+    ObjetoQueCuenta o;
+    CGFX3DMovingObject* base = &o;
+    o.SetPosition(C3DPoint(1, 2, 0));
+    o.SetVelocity(C3DPoint(0.5f, -0.25f, 0.1f));
+    base->Move();
+    base->Move();
+    EXPECT_EQ(o.pasos, 2);
+    EsperaPuntoGeo(o.GetPosition(), 2.0f, 1.5f, 0.2f);
+    EXPECT_FALSE(base->CheckRec());
+    o.m_vVel.y = std::nanf("");
+    o.m_vPos.z = INFINITY;
+    EXPECT_TRUE(base->CheckRec());
+    EsperaPuntoGeo(o.GetVelocity(), 0.5f, 0.0f, 0.1f);
+    EXPECT_EQ(o.GetPosition().z, 0.0f);
+    base->ResetPosition();
+    EXPECT_EQ(o.GetVelocity(), C3DPoint());
+    EsperaPuntoGeo(o.GetPosition(), 2.0f, 1.5f, 0.0f);
+    o.SetAngle(4.0f);
+    EXPECT_NEAR(o.GetAngle(), 4.0f - kDosPi3D, kTolGeo);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/lienzo/3d/contenedor.h"
+#include "platform/lienzo/3d/esqueleto.h"
 #include "platform/lienzo/lectorbinario.h"
 
 namespace {
@@ -140,6 +141,20 @@ bool CAnimacion::CreateDesdeDatos(int frames, int huesos, const C3DPoint* pelvis
     }
     m_aDesp.assign(static_cast<std::size_t>(frames), SDespFrame());
     m_aVelocidad.assign(static_cast<std::size_t>(frames), 0.0f);
+    return true;
+}
+
+bool CAnimacion::PonVentana(int primero, int ultimo, const CEsqueleto& esq, int hueso, const C3DPoint& desplazamiento)
+{
+    if (m_nFrames <= 0 || primero < 0 || ultimo < primero || ultimo >= m_nFrames || hueso < 0 ||
+        hueso >= esq.GetNumHuesos() || hueso >= m_nHuesos)
+        return false;
+    m_nPrimero = primero;
+    m_nUltimo = ultimo;
+    m_aHooks.clear();
+    for (int k = primero; k <= ultimo; ++k)
+        m_aHooks.push_back(m_aPelvis[static_cast<std::size_t>(k)] + esq.PuntoRelativoPelvis(*this, k, hueso) +
+                           desplazamiento);
     return true;
 }
 

@@ -21,6 +21,7 @@
 class CNXReadBinaryFile;
 class CEscritorL3D;
 class CLectorL3D;
+class CEsqueleto;
 
 constexpr int kMaxHuesos = 64;
 constexpr int kMaxFramesAnimacion = 4096;
@@ -52,6 +53,12 @@ public:
     // is null with first = last = -1. False for counts out of range.
     bool CreateDesdeDatos(int frames, int huesos, const C3DPoint* pelvis, const Quat* rotaciones, int primero,
                           int ultimo, const C3DPoint* hooks);
+    // Gives the clip a contact window whose hooks are where the posed skeleton
+    // puts a bone at each window frame, moved by `desplazamiento` (the ball's
+    // centre from the bone: its radius, up or ahead), so that the drawn body and
+    // the hook agree. Call before the preparation. False for a window outside
+    // the clip or a bone the skeleton lacks.
+    bool PonVentana(int primero, int ultimo, const CEsqueleto& esq, int hueso, const C3DPoint& desplazamiento);
     // Writes the clip's data as an asset (header, skeleton name and chunks).
     void Guardar(CEscritorL3D& w) const;
     bool GuardaFichero(const char* ruta, const char* nombreEsqueleto) const;

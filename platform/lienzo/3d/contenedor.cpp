@@ -110,6 +110,8 @@ const std::vector<uint8_t>& CEscritorL3D::Datos()
 bool CEscritorL3D::Guarda(const char* ruta)
 {
     const std::vector<uint8_t>& datos = Datos();
+    if (datos.size() > kL3DTamanoMaximo)
+        return false;  // no reader would take it
     CNXWriteBinaryFile f;
     if (!f.Open(ruta))
         return false;
