@@ -11,6 +11,8 @@
 namespace {
 const SDespFrame kDespNuloAnimacion{};
 constexpr uint32_t kRotacionesAnimacion = 1;  // flag bit: the clip has rotations
+
+bool FinitoAnimacion(const C3DPoint& p) { return PuntoValidoL3D(p); }
 }  // namespace
 
 void CAnimacion::Del()
@@ -53,7 +55,8 @@ bool CAnimacion::LeeBloques(CLectorL3D& lector)
                 return false;
             nueva.m_aPelvis.resize(n);
             for (C3DPoint& p : nueva.m_aPelvis)
-                b.Punto(p);
+                if (!b.Punto(p) || !FinitoAnimacion(p))
+                    return false;
             pelvis = true;
         } else if (std::memcmp(tag, "ROTS", 4) == 0) {
             uint32_t n;
@@ -81,7 +84,8 @@ bool CAnimacion::LeeBloques(CLectorL3D& lector)
             nueva.m_nUltimo = u;
             nueva.m_aHooks.resize(n);
             for (C3DPoint& h : nueva.m_aHooks)
-                b.Punto(h);
+                if (!b.Punto(h) || !FinitoAnimacion(h))
+                    return false;
         }
     }
     if (lector.Error() || !cabecera || !pelvis || (nueva.m_bRotaciones && !rotaciones))

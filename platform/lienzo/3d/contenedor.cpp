@@ -2,6 +2,7 @@
 #include "platform/lienzo/3d/contenedor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include <filesystem>
@@ -21,6 +22,12 @@ uint32_t LeeU32ContenedorL3D(const uint8_t* p)
            (static_cast<uint32_t>(p[3]) << 24);
 }
 }  // namespace
+
+bool PuntoValidoL3D(const C3DPoint& p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) && std::fabs(p.x) <= kL3DCoordenadaMaxima &&
+           std::fabs(p.y) <= kL3DCoordenadaMaxima && std::fabs(p.z) <= kL3DCoordenadaMaxima;
+}
 
 // ---- writer ----------------------------------------------------------------------
 

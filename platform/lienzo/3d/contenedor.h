@@ -29,6 +29,13 @@ constexpr int kL3DNombreEsqueleto = 16;  // the skeleton name of an animation
 // Largest asset file accepted (the largest generated stadium is a few MB).
 constexpr std::size_t kL3DTamanoMaximo = 64u * 1024u * 1024u;
 
+// Largest coordinate size accepted in an asset (centimetres of model space or
+// metres of a scene): far beyond any stadium, small enough that sums and
+// differences of coordinates stay finite.
+constexpr float kL3DCoordenadaMaxima = 1.0e6f;
+// A point read from an asset: finite and within the coordinate limit.
+bool PuntoValidoL3D(const C3DPoint& p);
+
 // Builds one asset in memory; the tools and the tests write their assets with it.
 class CEscritorL3D {
 public:

@@ -18,9 +18,10 @@ bool DefValidaEsqueleto(const std::vector<SHuesoDef>& def)
     const int n = static_cast<int>(def.size());
     if (n == 0 || n > kMaxHuesos || def[0].nPadre != -1)
         return false;
-    for (int i = 1; i < n; ++i) {
+    for (int i = 1; i < n; ++i)
         if (def[static_cast<std::size_t>(i)].nPadre < 0 || def[static_cast<std::size_t>(i)].nPadre >= n)
             return false;
+    for (int i = 1; i < n; ++i) {
         // Every chain of parents reaches the root without a loop.
         int paso = 0, j = i;
         while (j != 0 && paso++ <= n)
@@ -29,7 +30,7 @@ bool DefValidaEsqueleto(const std::vector<SHuesoDef>& def)
             return false;
     }
     for (const SHuesoDef& h : def)
-        if (!std::isfinite(h.vOffset.x) || !std::isfinite(h.vOffset.y) || !std::isfinite(h.vOffset.z))
+        if (!PuntoValidoL3D(h.vOffset))
             return false;
     return true;
 }

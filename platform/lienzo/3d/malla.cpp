@@ -15,7 +15,7 @@ constexpr int kMaxFramesCacheMalla = 1024;
 const SSubmodelo kSubmodeloNuloMalla{};
 const std::vector<uint32_t> kIndicesVaciosMalla;
 
-bool FinitoMalla(const C3DPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+bool FinitoMalla(const C3DPoint& p) { return PuntoValidoL3D(p); }
 }  // namespace
 
 // ---- gestures -------------------------------------------------------------------------

@@ -53,7 +53,7 @@ bool Bsp_Map::AnyadePoligono(const C3DPoint* puntos, const float* uv, int n, int
         m_aPoligonos.size() >= kMaxPoligonosMapa || m_aVertices.size() + static_cast<std::size_t>(n) > kMaxVerticesMapa)
         return false;
     for (int i = 0; i < n; ++i)
-        if (!std::isfinite(puntos[i].x) || !std::isfinite(puntos[i].y) || !std::isfinite(puntos[i].z))
+        if (!PuntoValidoL3D(puntos[i]))
             return false;
     SPoligono p;
     p.nTextura = textura;
@@ -140,13 +140,16 @@ bool Bsp_Map::CreateMemoria(const uint8_t* datos, std::size_t tamano)
                 malo = true;
                 break;
             }
-            for (uint32_t i = 0; i < n; ++i) {
+            for (uint32_t i = 0; i < n && !malo; ++i) {
                 SPuntoRef p;
                 b.I32(p.nTipo);
                 b.I32(p.nNumero);
                 b.Punto(p.vPos);
+                malo = !PuntoValidoL3D(p.vPos);
                 m_aPuntos.push_back(p);
             }
+            if (malo)
+                break;
             puntos = true;
         }
     }

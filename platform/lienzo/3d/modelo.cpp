@@ -24,7 +24,7 @@ bool CGFX3DModelo::Inicia(int frames, int vertices, std::vector<C3DPoint> puntos
         if (i >= static_cast<uint32_t>(vertices))
             return false;
     for (const C3DPoint& p : puntos)
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+        if (!PuntoValidoL3D(p))
             return false;
     m_nFrames = frames;
     m_nVertices = vertices;
@@ -266,7 +266,10 @@ void CGFX3DModelo::AplicarFuncionOnda(int vertice, const float* tabla, int paso,
     const C3DPoint origen = m_aVertices[static_cast<std::size_t>(vertice)].Transforma(m);
     for (std::size_t i = 0; i < m_aVertices.size(); ++i) {
         const float r = (m_aVertices[i].Transforma(m) - origen).Modulo();
-        const int k = paso - static_cast<int>(r * kRetrasoOnda);
+        const float retraso = r * kRetrasoOnda;
+        if (!(retraso <= static_cast<float>(paso)))
+            continue;  // not reached yet (or no finite distance)
+        const int k = paso - static_cast<int>(retraso);
         if (k < 0 || k >= pasos)
             continue;
         m_aVertices[i] += impulsoModelo * (tabla[k] / (1.0f + 2.0f * r));
