@@ -318,6 +318,7 @@ TEST_F(Activos3D, EsqueletoYAnimacionIdaYVuelta)
     const ClipDePruebaEsq c = ClipAndando(e);
     CAnimacion a;
     ASSERT_TRUE(a.CreateDesdeDatos(5, 3, c.pelvis.data(), c.rot.data(), 2, 3, c.hooks.data()));
+    a.PonVectorBalon(C3DPoint(0.3f, 0, 0.1f));
     ASSERT_TRUE(a.GuardaFichero("andar.asq", "esqbiped.fsq"));
     // The program reads the 12-byte header and the skeleton name, then the data.
     CNXReadBinaryFile f;
@@ -337,6 +338,7 @@ TEST_F(Activos3D, EsqueletoYAnimacionIdaYVuelta)
         EXPECT_NEAR(b.GetQuaternion(k, 1).Dot(c.rot[static_cast<std::size_t>(k) * 3 + 1]), 1.0f, 1e-6f);
     }
     EXPECT_EQ(b.GetHook(1), c.hooks[1]);
+    EXPECT_EQ(b.GetVectorBalon(), C3DPoint(0.3f, 0, 0.1f));
     // The same data with another skeleton's bone count is refused.
     CAnimacion otra;
     otra.SetNumHuesos(22);

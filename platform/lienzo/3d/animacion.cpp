@@ -27,6 +27,7 @@ void CAnimacion::Del()
     m_aDesp.clear();
     m_fVelocidad = m_fCalibracion = 0.0f;
     m_vRecorrido = C3DPoint();
+    m_vBalon = C3DPoint();
 }
 
 bool CAnimacion::LeeBloques(CLectorL3D& lector)
@@ -71,6 +72,9 @@ bool CAnimacion::LeeBloques(CLectorL3D& lector)
                 q.Normaliza();
             }
             rotaciones = true;
+        } else if (std::memcmp(tag, "BALN", 4) == 0) {
+            if (!cabecera || !b.Punto(nueva.m_vBalon) || !FinitoAnimacion(nueva.m_vBalon))
+                return false;
         } else if (std::memcmp(tag, "VENT", 4) == 0) {
             int32_t p, u;
             uint32_t n;
@@ -177,6 +181,10 @@ void CAnimacion::Guardar(CEscritorL3D& w) const
         w.U32(static_cast<uint32_t>(m_aRot.size()));
         for (const Quat& q : m_aRot)
             w.Cuaternion(q);
+    }
+    if (m_vBalon != C3DPoint()) {
+        w.AbreBloque("BALN");
+        w.Punto(m_vBalon);
     }
     if (!m_aHooks.empty()) {
         w.AbreBloque("VENT");

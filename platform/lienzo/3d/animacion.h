@@ -11,6 +11,8 @@
 //   "PELV" u32 frames, frames x 3 f32
 //   "ROTS" u32 frames x bones, that many x 4 f32 (w, x, y, z), frame by frame
 //   "VENT" i32 first, i32 last, u32 count (last - first + 1), count x 3 f32
+//   "BALN" the ball vector: the velocity (3 f32, metres per tick) that the clip's
+//          strike gives the ball; optional, zero when missing
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -107,6 +109,8 @@ public:
     float GetVelocidadFrame(int frame) const;
     const SDespFrame& GetDesp(int frame) const;
     float GetCalibracion() const { return m_fCalibracion; }
+    const C3DPoint& GetVectorBalon() const { return m_vBalon; }
+    void PonVectorBalon(const C3DPoint& v) { m_vBalon = v; }
     // The clip's travel from the first to the last frame, as loaded (cm).
     const C3DPoint& GetRecorrido() const { return m_vRecorrido; }
 
@@ -126,4 +130,5 @@ private:
     float m_fVelocidad = 0.0f;        // metres per frame
     float m_fCalibracion = 0.0f;
     C3DPoint m_vRecorrido;
+    C3DPoint m_vBalon;  // metres per tick
 };
