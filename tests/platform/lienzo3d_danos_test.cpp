@@ -42,7 +42,7 @@ private:
 constexpr int kDanosPorActivo = 1000;
 
 // Tries the damaged copies; counts how many a reader still accepted.
-int Probar(const std::vector<uint8_t>& bien, uint32_t semilla, const std::function<bool(const std::vector<uint8_t>&)>& f)
+int ProbarDanosL3D(const std::vector<uint8_t>& bien, uint32_t semilla, const std::function<bool(const std::vector<uint8_t>&)>& f)
 {
     DanosL3D danos(semilla);
     int aceptados = 0;
@@ -65,7 +65,7 @@ TEST(Danos3D, EsqueletoYAnimacionAceptadosSiguenSanos)
     EsqueletoDanos(e);
     CEscritorL3D we(kL3DEsqueleto);
     e.Guardar(we);
-    const int aceptados = Probar(we.Datos(), 11, [](const std::vector<uint8_t>& d) {
+    const int aceptados = ProbarDanosL3D(we.Datos(), 11, [](const std::vector<uint8_t>& d) {
         CEsqHum x;
         if (!x.CreateMemoria(d.data(), d.size(), 30, 500, 6))
             return false;
@@ -90,7 +90,7 @@ TEST(Danos3D, EsqueletoYAnimacionAceptadosSiguenSanos)
     CEscritorL3D wa(kL3DAnimacion);
     wa.NombreEsqueleto("esq.fsq");
     a.Guardar(wa);
-    Probar(wa.Datos(), 12, [&e](const std::vector<uint8_t>& d) {
+    ProbarDanosL3D(wa.Datos(), 12, [&e](const std::vector<uint8_t>& d) {
         CAnimacion x;
         x.SetNumHuesos(CEsqHum::kNumHuesos);
         if (!x.LoadMemoria(d.data(), d.size()))
@@ -134,7 +134,7 @@ TEST(Danos3D, MallaModeloYMapaAceptadosSiguenSanos)
     ASSERT_TRUE(m.CreateDesdeDatos(v.data(), 6, tris, 2, &s, 1, C3DPoint(0, 0, 100)));
     CEscritorL3D wm(kL3DMalla);
     m.Guardar(wm);
-    Probar(wm.Datos(), 21, [&e](const std::vector<uint8_t>& d) {
+    ProbarDanosL3D(wm.Datos(), 21, [&e](const std::vector<uint8_t>& d) {
         CGFX3DMallaElastica x;
         if (!x.CreateMemoria(d.data(), d.size()))
             return false;
@@ -157,7 +157,7 @@ TEST(Danos3D, MallaModeloYMapaAceptadosSiguenSanos)
     ASSERT_TRUE(mod.CreateDesdeDatos(1, 4, p.data(), quad, 2));
     CEscritorL3D wo(kL3DModelo);
     mod.Guardar(wo);
-    Probar(wo.Datos(), 22, [](const std::vector<uint8_t>& d) {
+    ProbarDanosL3D(wo.Datos(), 22, [](const std::vector<uint8_t>& d) {
         CGFX3DModelo x;
         if (!x.CreateMemoria(d.data(), d.size()))
             return false;
@@ -179,7 +179,7 @@ TEST(Danos3D, MallaModeloYMapaAceptadosSiguenSanos)
     mapa.AnyadePtRef(1, 1, C3DPoint(0, 34, 0));
     CEscritorL3D wb(kL3DMapa);
     mapa.Guardar(wb);
-    Probar(wb.Datos(), 23, [](const std::vector<uint8_t>& d) {
+    ProbarDanosL3D(wb.Datos(), 23, [](const std::vector<uint8_t>& d) {
         Bsp_Map x;
         if (!x.CreateMemoria(d.data(), d.size()))
             return false;
@@ -201,7 +201,7 @@ TEST(Danos3D, MallaModeloYMapaAceptadosSiguenSanos)
     ASSERT_TRUE(pieza.AnyadeAnimacionDesdeDatos(2, 3, 4, off.data()));
     CEscritorL3D wg(kL3DGestos);
     ASSERT_TRUE(pieza.GuardaGesto(0, wg));
-    Probar(wg.Datos(), 24, [](const std::vector<uint8_t>& d) {
+    ProbarDanosL3D(wg.Datos(), 24, [](const std::vector<uint8_t>& d) {
         CGFX3DAnimacionPieza x;
         if (!x.AnyadeAnimacionMemoria(d.data(), d.size()))
             return false;

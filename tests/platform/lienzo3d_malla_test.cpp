@@ -17,7 +17,7 @@
 namespace {
 constexpr float kTolMalla = 1e-3f;
 
-void EsperaVertice(const SVertice3D& v, float x, float y, float z)
+void EsperaVerticeMalla(const SVertice3D& v, float x, float y, float z)
 {
     EXPECT_NEAR(v.x, x, kTolMalla);
     EXPECT_NEAR(v.y, y, kTolMalla);
@@ -88,12 +88,12 @@ TEST(Malla3D, PielDeDosHuesosComoALaMano)
     const std::vector<SVertice3D>& v = m.GetVertices();
     ASSERT_EQ(v.size(), 3u);
     // v0: bone 1 at (10, 0, 50) turns its 50 cm upward offset to -y.
-    EsperaVertice(v[0], 10, -50, 50);
+    EsperaVerticeMalla(v[0], 10, -50, 50);
     EXPECT_NEAR(v[0].ny, -1.0f, kTolMalla);
     // v1: the pelvis only moves it by (10, 0, 0).
-    EsperaVertice(v[1], 15, 0, 0);
+    EsperaVerticeMalla(v[1], 15, 0, 0);
     // v2: half (10, 10, 50) from the pelvis, half (10, 0, 60) from bone 1.
-    EsperaVertice(v[2], 10, 5, 55);
+    EsperaVerticeMalla(v[2], 10, 5, 55);
 
     // The gesture piece replaces the vertices that follow bone 1 alone (v0):
     // its offset (0, 0, 10) counts three quarters.
@@ -108,10 +108,10 @@ TEST(Malla3D, PielDeDosHuesosComoALaMano)
     m.PonValorPieza(0.75f);
     pieza.SetEstado(0, 0, 1);
     m.Deforma();
-    EsperaVertice(m.GetVertices()[0], 10, -57.5f, 50);
+    EsperaVerticeMalla(m.GetVertices()[0], 10, -57.5f, 50);
     pieza.SetEstado(0, 0, 2);  // frames wrap: frame 0, no offset
     m.Deforma();
-    EsperaVertice(m.GetVertices()[0], 10, -50, 50);
+    EsperaVerticeMalla(m.GetVertices()[0], 10, -50, 50);
 
     // Submodels by name, textures by submodel.
     EXPECT_EQ(m.NumeroSubmodelo("Piel "), 0);
@@ -141,9 +141,9 @@ TEST(Malla3D, CacheDeVerticesCompartidaPorLasCopias)
     ASSERT_TRUE(figura.Create(comun));
     EXPECT_EQ(figura.GetEsqueleto(), nullptr);
     ASSERT_TRUE(figura.UsaCache(3));  // frame 3 of a two-frame cache is frame 1
-    EsperaVertice(figura.GetVertices()[1], 6, 0, 0);
+    EsperaVerticeMalla(figura.GetVertices()[1], 6, 0, 0);
     ASSERT_TRUE(figura.UsaCache(0));
-    EsperaVertice(figura.GetVertices()[1], 5, 0, 0);
+    EsperaVerticeMalla(figura.GetVertices()[1], 5, 0, 0);
 }
 
 TEST(Malla3D, MundoModeloSombraYVisibilidad)
@@ -168,7 +168,7 @@ TEST(Malla3D, MundoModeloSombraYVisibilidad)
     m.ConfiguraSombra(0.001f, 0.6f);
     m.ModificaMallaSombra(C3DPoint(5, 5, 10), nullptr, 0.0f);
     const SVertice3D& s0 = m.GetVerticesSombra()[0];  // v0 (0, 0, 100) cm -> world (5, 5, 1)
-    EsperaVertice(s0, 5, 5, 0.001f);
+    EsperaVerticeMalla(s0, 5, 5, 0.001f);
     const SVertice3D& s1 = m.GetVerticesSombra()[1];  // v1 (5, 0, 0) cm -> world (5, 5.05, 0)
     EXPECT_NEAR(s1.y, 5.0f + 0.05f * (10.0f - 0.001f) / 10.0f, 1e-5f);
     const SVertice3D& s2 = m.GetVerticesSombra()[2];  // v2 (0, 10, 50) cm -> world (4.9, 5, 0.5)
@@ -306,7 +306,7 @@ TEST_F(Activos3DMalla, IdaYVueltaYFicherosRechazados)
     EXPECT_STREQ(leida.GetSubmodelo(1).szNombre, "Cabeza");
     EXPECT_EQ(leida.GetSubmodelo(1).nPrimero, 1u);
     leida.Deforma();
-    EsperaVertice(leida.GetVertices()[2], 0, 10, 50);
+    EsperaVerticeMalla(leida.GetVertices()[2], 0, 10, 50);
 
     std::vector<C3DPoint> p;
     std::vector<uint32_t> t;
