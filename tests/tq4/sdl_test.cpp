@@ -2,7 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <fstream>
+#include <vector>
+
+#include <chrono>
+#include <thread>
 
 #include "comun/carpeta_temporal.h"
 #include "platform/tq4/tq4.h"
@@ -63,6 +70,75 @@ TEST_F(SalidaSdlTQ4, DummyDriverOpensAsTheFirstDeviceAndPlays)
     ASSERT_TRUE(m_Gestor.Init(CTQ4File("SFX.dat"), nullptr, TQ4_NDevices() - 1, 0, 2, "{app}"));
     EXPECT_TRUE(m_Gestor.Output()->EsNula());
     m_Gestor.Destroy();
+}
+
+// SDL's disk driver writes what the mixer made: a sound placed on the left is
+// heard on the left loudspeaker only, and a slide from silence ramps it up
+// sample by sample.
+TEST_F(SalidaSdlTQ4, DiskDriverShowsPanningAndThePerSampleRamp)
+{
+    const std::string salida = Real("captura.raw");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", salida.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "20", 1);
+    TQ4_CheckDevices(nullptr);
+    bool abierto = false, termino = false;
+    {
+        CTQ4SoundManager gestor;
+        gestor.Create();
+        abierto = gestor.Init(CTQ4File("SFX.dat"), nullptr, 0, 0, 2, "{app}") && !gestor.Output()->EsNula();
+        if (abierto) {
+            TSoundSource f;
+            f.nId = kSegundo;
+            TSoundProperties p;
+            gestor.GetSourceProperties(f, &p);
+            p.bPosicion = 1;
+            p.fPosicion[2] = 5;  // 5 m to the left
+            p.nVolumen = 0;
+            const int canal = gestor.Play(f, p, -1, false);
+            p.nVolumen = 100;
+            gestor.SlideChannelProperties(p, static_cast<uint32_t>(canal), 1000);
+            for (int i = 0; i < 30000 && gestor.ChannelPlaying(static_cast<uint32_t>(canal)); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            termino = !gestor.ChannelPlaying(static_cast<uint32_t>(canal));
+        }
+        gestor.Destroy();
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("SDL_DISKAUDIOFILE");
+    unsetenv("SDL_DISKAUDIODELAY");
+    TQ4_CheckDevices(nullptr);
+    ASSERT_TRUE(abierto);
+    EXPECT_TRUE(termino);
+
+    std::ifstream fichero(salida, std::ios::binary);
+    std::vector<int16_t> m;
+    int16_t x;
+    while (fichero.read(reinterpret_cast<char*>(&x), 2))
+        m.push_back(x);
+    size_t primero = m.size(), ultimo = 0;
+    int maxDerecha = 0;
+    for (size_t i = 0; i + 1 < m.size(); i += 2) {
+        if (m[i] != 0) {
+            primero = std::min(primero, i / 2);
+            ultimo = i / 2;
+        }
+        maxDerecha = std::max(maxDerecha, std::abs(static_cast<int>(m[i + 1])));
+    }
+    ASSERT_LT(primero, ultimo);
+    EXPECT_EQ(maxDerecha, 0);
+    // The one-second tone (sample 220 Hz) is heard for about a second...
+    EXPECT_GT(ultimo - primero, 20000u);
+    EXPECT_LT(ultimo - primero, 23000u);
+    // ...and grows along it: its first tenth is much quieter than its last.
+    auto rms = [&m](size_t desde, size_t hasta) {
+        double e = 0;
+        for (size_t k = desde; k < hasta; ++k)
+            e += double(m[2 * k]) * m[2 * k];
+        return std::sqrt(e / double(hasta - desde));
+    };
+    const size_t decimo = (ultimo - primero) / 10;
+    EXPECT_LT(rms(primero, primero + decimo) * 4, rms(ultimo - decimo, ultimo));
 }
 
 }  // namespace
