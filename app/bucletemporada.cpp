@@ -113,7 +113,13 @@ void CGFXKlbMainWnd::TextoProgreso(const char* texto)
     if (EnlaceJuego().m_pTextoProgreso)
         EnlaceJuego().m_pTextoProgreso(texto);
     else if (m_VentanaAnalisis.IsCreated())
-        m_VentanaAnalisis.SetText(texto);
+        m_VentanaAnalisis.TextoProgreso(texto);
+}
+
+void CGFXKlbMainWnd::ProgresoAnalisis(uint32_t local, uint32_t visitante, uint32_t golesLocal, uint32_t golesVisitante)
+{
+    if (Opcion(OPCION_PROGRESO) && m_VentanaAnalisis.IsCreated())
+        m_VentanaAnalisis.ProgresoAnalisis(local, visitante, golesLocal, golesVisitante);
 }
 
 bool CGFXKlbMainWnd::CargarBaseDatos()

@@ -64,6 +64,7 @@ CEntrada g_aTabla[] = {
     {987, "latest transfers", nullptr},
     {988, "end of matchday", nullptr},
     {990, "TV information", nullptr},
+    {991, "match-link panel", nullptr},
     {993, "coach hiring", nullptr},
     {995, "credits", nullptr},
     {996, "goalkeepers", nullptr},

@@ -1,9 +1,60 @@
-// The base classes of popups and screens: showing, creation and deletion.
+// The base classes of popups and screens: showing, the base command map with its confirmations,
+// the popup run protocol, timers, the painting of the standard frame and deletion.
 #include "app/klbgfxdialog.h"
 
+#include "app/flujos.h"
+#include "app/graficosnavegacion.h"
+#include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
 #include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/humanoequipo.h"
+#include "core/listaentrenadores.h"
+#include "core/listamanagers.h"
+#include "core/opciones.h"
+#include "platform/lienzo/excepcion.h"
 #include "simulator/gestorsonido.h"
+#include "texts/sin_contexto.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbgfx_dialog.h"
+
+bool CKlbGFXDialog::s_bPartidoEnJuego = false;
+bool CKlbGFXDialog::s_bPantallaCompeticion = false;
+CKlbGFXPopup* (*CKlbGFXDialog::s_pCrearOpciones)(CRORIridow* padre) = nullptr;
+bool (*CKlbGFXDialog::s_pTienePagina)(CCompeticion* competicion, int grupo, int idPantalla) = nullptr;
+void (*CKlbGFXDialog::s_pMostrarAyuda)(const char* pagina, const char* titulo) = nullptr;
+
+namespace {
+
+constexpr int kRespuestaSiDialogo = 2;
+constexpr uint32_t kEstiloSalirDialogo = 4102;
+constexpr uint32_t kEstiloAbandonarDialogo = 6;
+
+const GFXW_MSGMAP_ENTRY kMapaBaseDialogo[] = {
+    {GFX_EV_CLICK, 900, 900, GFXW_HANDLER(CKlbGFXDialog::TerminarConId)},
+    {GFX_EV_CLICK, 915, 915, GFXW_HANDLER(CKlbGFXDialog::TerminarConId)},
+    {GFX_EV_CLICK, 920, 1010, GFXW_HANDLER(CKlbGFXDialog::IrAPantalla)},
+    {GFX_EV_CLICK, 911, 911, GFXW_HANDLER(CKlbGFXDialog::IrAPantalla)},
+    {GFX_EV_CLICK, 10004, 10008, GFXW_HANDLER(CKlbGFXDialog::CambiarSeccion)},
+    {GFX_EV_CLICK, 10000, 10000, GFXW_HANDLER(CKlbGFXDialog::AbrirOpciones)},
+    {GFX_EV_CLICK, 10001, 10001, GFXW_HANDLER(CKlbGFXDialog::MostrarAyuda)},
+    {GFX_EV_CLICK, 10002, 10002, GFXW_HANDLER(CKlbGFXDialog::OpcionesPartido)},
+    {GFX_EV_CLICK, 20030, 20030, GFXW_HANDLER(CKlbGFXDialog::ConfirmarSalirMenu)},
+    {GFX_EV_CLICK, 99, 99, GFXW_HANDLER(CKlbGFXDialog::AbandonarCompeticion)},
+    {GFX_EV_CLICK, 20027, 20027, GFXW_HANDLER(CKlbGFXDialog::ConfirmarSalirWindows)},
+    {0, 0, 0, nullptr},
+};
+
+bool EsCodigoQueSalePopup(int r)
+{
+    return r == kResultadoContinuar || (r >= kFlujoOnlineRepetir && r <= kFlujoOnlineDesconexion);
+}
+
+}  // namespace
+
+const GFXW_MSGMAP CKlbGFXDialog::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaBaseDialogo};
+
+// ---- popups -------------------------------------------------------------------------
 
 void CKlbGFXPopup::Show()
 {
@@ -11,8 +62,51 @@ void CKlbGFXPopup::Show()
         SetTimer(kTimerOnline, kPeriodoOnline_ms);
 }
 
+int CKlbGFXPopup::EjecutarPopup(CKlbGFXPopup* popup, CKlbGFXPopup* dueno)
+{
+    if (!popup)
+        return 0;
+    if (!popup->IsCreated()) {
+        delete popup;
+        return 0;
+    }
+    int resultado = 0;
+    for (;;) {
+        try {
+            popup->AntesDeEjecutar();
+            popup->Show();
+            resultado = popup->RunModal();
+            popup->DespuesDeEjecutar(resultado, resultado);
+        } catch (const CGFXException& e) {
+            resultado = CodigoCapturado(e.GetCode());
+        }
+        if (resultado != kFlujoOnlineRepetir)
+            break;
+        if (!dueno || !dueno->PuedeRefrescar() || !popup->PuedeRefrescar())
+            break;
+        // The owner takes the new data in place; the popup then runs again.
+        if (!dueno->ActualizarOnline(true, true))
+            break;
+    }
+    if (EsCodigoQueSalePopup(resultado)) {
+        popup->DespuesDeEjecutar(resultado, resultado);
+        popup->EndModal(resultado);
+        delete popup;
+        popup = nullptr;
+        if (CRORIridow* modal = CRORIridow::modalWindow)
+            modal->EndModal(resultado);
+    }
+    delete popup;
+    return resultado;
+}
+
+// ---- screens: life ----------------------------------------------------------------------
+
 CKlbGFXDialog::~CKlbGFXDialog()
 {
+    BorrarOpcionesPanel();
+    delete m_pTiraChat;
+    m_pTiraChat = nullptr;
     CRORIridow::ChangeCursor("Wait");
     CRORIridow::SetFixedToolTipWindow(nullptr);
 }
@@ -31,11 +125,139 @@ int CKlbGFXDialog::Init(CRORIridow*, CEquipo*, int)
     return 0;
 }
 
-int CKlbGFXDialog::CrearDialogo(CRORIridow* padre, int idPantalla, CEquipo* equipo)
+// ---- the base command map --------------------------------------------------------------
+
+void CKlbGFXDialog::TerminarConId(CRORIridow* control)
 {
-    m_pEquipo = equipo;
-    m_nCreacion = Create(padre, CRectangulo(0, 0, kAncho, kAlto), "", 0, static_cast<uint32_t>(idPantalla),
-                         CColor::Ninguno(), CColor(0, 0, 0));
-    SetData(0);
-    return m_nCreacion;
+    EndModal(static_cast<int>(control->GetId()));
+}
+
+void CKlbGFXDialog::IrAPantalla(CRORIridow* control)
+{
+    const int id = static_cast<int>(control->GetId());
+    if (id != GetIdPantalla())
+        EndModal(id);
+}
+
+void CKlbGFXDialog::CambiarSeccion(CRORIridow* control)
+{
+    EstadoPanel().seccion = static_cast<int>(control->GetId()) - 10004;
+    ConstruirSeccion(EstadoPanel().seccion);
+    Invalidate();
+}
+
+void CKlbGFXDialog::AbrirOpciones(CRORIridow*)
+{
+    if (!s_pCrearOpciones)
+        return;
+    EjecutarPopup(s_pCrearOpciones(this), this);
+}
+
+void CKlbGFXDialog::MostrarAyuda(CRORIridow*)
+{
+    if (s_pMostrarAyuda)
+        s_pMostrarAyuda(m_pszAyuda, m_pszTituloAyuda);
+}
+
+void CKlbGFXDialog::OpcionesPartido(CRORIridow*)
+{
+    EndModal(kResultadoOpcionesPartido);
+}
+
+void CKlbGFXDialog::ConfirmarSalirMenu(CRORIridow*)
+{
+    if (MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_klbgfx_dialog::txt_salir_liga, kEstiloSalirDialogo, 0, 0) == kRespuestaSiDialogo)
+        EndModal(kFlujoMenuInicio);
+}
+
+void CKlbGFXDialog::ConfirmarSalirWindows(CRORIridow*)
+{
+    if (MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_klbgfx_dialog::txt_salir_windows, kEstiloSalirDialogo, 0, 0) ==
+        kRespuestaSiDialogo)
+        EndModal(kFlujoSalir);
+}
+
+void CKlbGFXDialog::AbandonarCompeticion(CRORIridow*)
+{
+    const int respuesta = MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_MIXED::TX_ABANDONAR_LIGA, kEstiloAbandonarDialogo, 0, 0);
+    if (respuesta != kRespuestaSiDialogo || !m_pEquipo)
+        return;
+    CListaManagers* managers = CContextoJuego::m_pListaManagers;
+    const int indice = static_cast<int>(m_pEquipo->GetIndiceManager());
+    const COpciones* opciones = CContextoJuego::m_pOpciones;
+    if (opciones && opciones->GetOpcion(OPCION_CARRERA)) {
+        if (managers && indice >= 0 && indice < managers->GetNum())
+            managers->DespedirManager(indice);
+        if (CContextoJuego::m_pListaEntrenadores)
+            CContextoJuego::m_pListaEntrenadores->ContratarAleatorio(m_pEquipo);
+        if (m_pEquipo->m_pOficina) {
+            delete m_pEquipo->m_pOficina;
+            m_pEquipo->m_pOficina = nullptr;
+        }
+    }
+    if (managers && indice >= 0 && indice < managers->GetNum())
+        managers->Eliminar(indice);
+    EndModal(kResultadoContinuar);
+}
+
+// ---- timers and painting ------------------------------------------------------------------
+
+void CKlbGFXDialog::GFXEvTimer(uint32_t id, uint32_t cuenta)
+{
+    if (id == kTimerOnline) {
+        CKlbGFXPopup::GFXEvTimer(id, cuenta);
+        TemporizadorOnline();
+        return;
+    }
+    if (id == kTimerPanel) {
+        if (m_nEnrollado < 100) {
+            m_nEnrollado += 8;
+            if (m_nEnrollado > 100)
+                m_nEnrollado = 100;
+            Invalidate(CRectangulo(680, 250, 795, 570));
+        } else {
+            KillTimer(kTimerPanel);
+        }
+        return;
+    }
+    CGFXDialog::GFXEvTimer(id, cuenta);
+}
+
+void CKlbGFXDialog::PaintWindow(CGFXDrawContext& dc)
+{
+    if (!m_bMarco) {
+        dc.DrawBitmap(m_Fondo, 0, 0);
+        return;
+    }
+    dc.DrawBitmap(m_Fondo, 0, kAltoBarraArriba);
+    CGraficosNavegacion& g = GraficosNavegacion();
+    const CRectangulo contenido(0, g.arriba.Height(), kAncho - g.barraDer.Width(), kAlto - g.abajo.Height());
+    if (contenido.Contiene(dc.GetPaintRect()) && !dc.GetPaintRect().IsEmpty())
+        return;
+
+    // The frame where the background does not reach.
+    const int altoFondo = m_Fondo.Height();
+    const int anchoFondo = m_Fondo.Width();
+    const int yAbajo = kAlto - g.abajo.Height();
+    const int xDerecha = kAncho - g.barraDer.Width();
+    if (kAltoBarraArriba + altoFondo < kAlto) {
+        const CRectangulo debajo(0, kAltoBarraArriba + altoFondo, kAncho, kAlto);
+        dc.DrawBitmap(g.abajo, debajo, CPunto(0, debajo.top - yAbajo));
+    }
+    if (anchoFondo < kAncho) {
+        const CRectangulo derecha(anchoFondo, kAltoBarraArriba, kAncho, kAlto);
+        dc.DrawBitmap(g.barraDer, derecha, CPunto(derecha.left - xDerecha, derecha.top));
+    }
+    dc.DrawBitmap(g.arriba, CRectangulo(0, 0, kAncho, kAltoBarraArriba), CPunto(0, 0));
+
+    // The bars blended over the background.
+    dc.DrawMix(g.abajo, g.abajoAlfa, 0, yAbajo);
+    dc.DrawMix(g.barraDer, g.barraDerAlfa, xDerecha, 0);
+    if (g.arriba.Height() > kAltoBarraArriba)
+        dc.DrawMix(g.arriba, g.arribaAlfa, CRectangulo(0, kAltoBarraArriba, kAncho, g.arriba.Height()),
+                   CPunto(0, kAltoBarraArriba));
+    if (m_nNumOpciones > 0)
+        PintarPanel(dc);
+    else
+        EstadoPanel().actual = -1;
 }

@@ -5,11 +5,14 @@
 
 #include "app/enlacejuego.h"
 #include "app/lanzador.h"
+#include "app/graficosnavegacion.h"
 #include "app/managers.h"
+#include "app/pantallaspartido.h"
 #include "app/ventanaprincipal.h"
 #include "club/camisetas.h"
 #include "club/instalarclub.h"
 #include "club/noticias.h"
+#include "competitions/enlacepartido.h"
 #include "core/contexto.h"
 #include "core/enlaceclub.h"
 #include "core/enlacecompeticionesequipojuego.h"
@@ -26,6 +29,14 @@ void BucleNavegacion(CEquipo* equipo, int pantalla)
 {
     if (CGFXKlbMainWnd* principal = CGFXKlbMainWnd::Principal())
         principal->NavegarPantallas(equipo, pantalla, 0);
+}
+
+// A result row of the analysis window.
+void ProgresoAnalisisPrincipal(uint32_t local, uint32_t visitante, int golesLocal, int golesVisitante)
+{
+    if (CGFXKlbMainWnd* principal = CGFXKlbMainWnd::Principal())
+        principal->ProgresoAnalisis(local, visitante, static_cast<uint32_t>(golesLocal),
+                                    static_cast<uint32_t>(golesVisitante));
 }
 
 // The news store lives only while a game is under way.
@@ -66,6 +77,10 @@ void InstalarEnlacesAplicacion()
     EnlaceJuego().m_pCrearNoticias = &CrearNoticias;
     EnlaceJuego().m_pDestruirNoticias = &DestruirNoticias;
     EnlaceJuego().m_pComponerCamisetas = &ComponerCamisetasEquipo;
+    EnlaceJuego().m_pCargarImagenes = &CargarGraficosNavegacion;
+    EnlaceJuego().m_pLiberarImagenes = &LiberarGraficosNavegacion;
+    EnlacePartido().m_pProgresoAnalisis = &ProgresoAnalisisPrincipal;
+    InstalarPantallasPartido();
     KSV_FileManager::SetLiberar(&LiberarPaquete);
 }
 

@@ -184,8 +184,7 @@ void CGFXKlbMainWnd::Arrancar()
         CContextoJuego::m_pPlantillasAvisos->Cargar();
     if (EnlaceJuego().m_pCargarImagenes)
         EnlaceJuego().m_pCargarImagenes();
-    m_VentanaAnalisis.Create(this, CRectangulo(0, 0, Width(), Height()), "", 0, 0);
-    m_VentanaAnalisis.ShowWindow(false);
+    m_VentanaAnalisis.Crear(this);
     m_pOpcionesPartido = new (std::nothrow) COpcionesPartido();
     if (!m_pOpcionesPartido)
         CGFXException::SinMemoria();

@@ -10,6 +10,7 @@
 #pragma once
 #include <cstdint>
 
+#include "app/ventanamensaje.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 
 class CEquipo;
@@ -80,7 +81,7 @@ public:
     // ---- members ----------------------------------------------------------------------------------
     CGestorSonido* ObtenerSonido() const { return m_pSonido; }
     COpcionesPartido* GetOpcionesPartido() const { return m_pOpcionesPartido; }
-    CRORIridow& GetVentanaAnalisis() { return m_VentanaAnalisis; }
+    CVentanaAnalisis& GetVentanaAnalisis() { return m_VentanaAnalisis; }
     // The main window's sound manager, null without a main window of the game.
     static CGestorSonido* ObtenerSonidoJuego();
     // The game's main window, null when the main window is not one.
@@ -102,11 +103,16 @@ protected:
     // Shows the splash picture over the main window and takes it away again.
     virtual void MostrarPresentacion();
 
-private:
+public:
+    // With option 22: a progress text (null: the standard one) in the
+    // analysis window / a result row of the competition being processed.
     void TextoProgreso(const char* texto);
+    void ProgresoAnalisis(uint32_t local, uint32_t visitante, uint32_t golesLocal, uint32_t golesVisitante);
+
+private:
 
     COpcionesPartido* m_pOpcionesPartido = nullptr;  // owned match configuration
-    CRORIridow m_VentanaAnalisis;                    // progress and analysis window
+    CVentanaAnalisis m_VentanaAnalisis;              // progress and analysis window
     CGestorSonido* m_pSonido = nullptr;              // owned sound device manager
     bool m_bArrancado = false;                       // the start-up ran (the shut-down undoes it once)
 };

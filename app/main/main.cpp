@@ -1,15 +1,69 @@
 // Program entry point: the game's application object runs the main window. Until the start menu
-// is part of the program, a plain screen stands in its place: it shows the product name and quits
-// on Escape (or at once when there is no display and no input).
+// is part of the program, a plain screen stands in its place: it shows the product name, quits on
+// Escape (or at once when there is no display and no input) and opens a sample framed screen on
+// Enter (or at once when KLB_PANTALLA names a screen id), to look at the screen framework.
 #include "app/fabricapantallas.h"
 #include "app/flujos.h"
 #include "app/klbgfxdialog.h"
 #include "app/managerapp.h"
+#include "app/ventanaprincipal.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/teclas.h"
 #include "texts/sin_contexto.h"
 
+#include <cstdlib>
+#include <string>
+
 namespace {
+
+// A framed screen of an id with its standard layout, its title and the name
+// the screen factory gives it, while the real screen is not part of the program.
+class CPantallaMuestra : public CKlbGFXDialog {
+public:
+    explicit CPantallaMuestra(int id) : m_nIdMuestra(id) {}
+    int Init(CRORIridow* padre, CEquipo* equipo, int) override
+    {
+        if (!CrearDialogo(padre, m_nIdMuestra, equipo))
+            return 0;
+        const FabricaPantallas::CEntrada* e = FabricaPantallas::Buscar(m_nIdMuestra);
+        m_sNombre = e ? e->m_szNombre : "";
+        std::string titulo = m_sNombre;
+        for (char& c : titulo)
+            c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+        Titulo().PonerTexto(titulo.c_str());
+        return 1;
+    }
+    void PaintWindow(CGFXDrawContext& dc) override
+    {
+        CKlbGFXDialog::PaintWindow(dc);
+        dc.SetFont("helncb14");
+        dc.SetColorFG(CColor(220, 230, 255));
+        dc.Text(CRectangulo(0, 52, 670, 560), m_sNombre.c_str(), 0);
+    }
+
+private:
+    int m_nIdMuestra;
+    std::string m_sNombre;
+};
+
+// Runs sample screens from `id`, following the panel and its buttons, until
+// one ends with a result that names no screen of a section.
+int EjecutarMuestras(int id)
+{
+    CGFXKlbMainWnd* principal = CGFXKlbMainWnd::Principal();
+    CGFXKlbMainWnd::s_bBucleNavegacion = true;
+    int resultado = 0;
+    while (principal && (SeccionDePantalla(id) != -1 || id == kPantallaHubEconomia)) {
+        CPantallaMuestra pantalla(id);
+        if (!pantalla.Init(principal, nullptr, 0))
+            break;
+        pantalla.Show();
+        resultado = pantalla.RunModal();
+        id = resultado;
+    }
+    CGFXKlbMainWnd::s_bBucleNavegacion = false;
+    return resultado;
+}
 
 class CMenuProvisional : public CKlbGFXDialog {
 public:
@@ -18,7 +72,19 @@ public:
         if (!CrearDialogo(padre, kPantallaMenuInicio, equipo))
             return 0;
         SetKeyboardFocus();
+        if (const char* muestra = std::getenv("KLB_PANTALLA"))
+            m_nMuestra = std::atoi(muestra);
         return 1;
+    }
+    bool ModalIdle() override
+    {
+        if (m_nMuestra > 0) {
+            const int id = m_nMuestra;
+            m_nMuestra = 0;
+            AbrirMuestra(id);
+            return true;
+        }
+        return CKlbGFXDialog::ModalIdle();
     }
     void PaintWindow(CGFXDrawContext& dc) override
     {
@@ -31,9 +97,23 @@ public:
     {
         if (tecla == GFX_TECLA_ESC)
             EndModal(kFlujoSalir);
+        else if (tecla == GFX_TECLA_ENTER)
+            AbrirMuestra(924);
         else
             CKlbGFXDialog::GFXEvKeyDown(tecla, repeticion, flags);
     }
+
+private:
+    void AbrirMuestra(int id)
+    {
+        const int r = EjecutarMuestras(id);
+        if (r == kFlujoSalir)
+            EndModal(kFlujoSalir);
+        SetKeyboardFocus();
+        Invalidate();
+    }
+
+    int m_nMuestra = 0;
 };
 
 CKlbGFXDialog* CrearMenuProvisional()

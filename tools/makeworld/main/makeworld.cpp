@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/win/rutas.h"
+#include "tools/makeworld/graficospantallas.h"
 #include "tools/makeworld/mundo.h"
 
 int main(int argc, char** argv)
@@ -31,6 +32,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "makeworld: the world could not be written into %s\n", argv[1]);
         return 1;
     }
+    if (!EscribirGraficosPantallasMundo()) {
+        std::fprintf(stderr, "makeworld: the screen pictures could not be written into %s\n", argv[1]);
+        return 1;
+    }
+    std::printf("makeworld: %d screen pictures\n", NumGraficosPantallasMundo());
     std::printf("makeworld: %d teams, %d players (%d with a photo, %d with a biography), %d coaches, %d stadiums in %s\n",
                 resumen.m_nEquipos, resumen.m_nJugadores, resumen.m_nFotos, resumen.m_nBiografias,
                 resumen.m_nEntrenadores, resumen.m_nEstadios, argv[1]);

@@ -1,0 +1,94 @@
+// The sound buttons: the sounds chosen by size and queued at each mouse event.
+#include "app/botonsonido.h"
+
+#include "app/ventanaprincipal.h"
+#include "simulator/gestorsonido.h"
+
+CBotonSonido::CBotonSonido()
+{
+    for (int& s : m_anSonidos)
+        s = -1;
+}
+
+void CBotonSonido::SonidosPorArea(int area, int& entra, int& abajo)
+{
+    if (area > 22500) {
+        entra = 29;
+        abajo = 35;
+    } else if (area > 10000) {
+        entra = 27;
+        abajo = 33;
+    } else if (area > 2500) {
+        entra = 25;
+        abajo = 31;
+    } else {
+        entra = 74;
+        abajo = 75;
+    }
+}
+
+int CBotonSonido::Crear(CRORIridow* padre, const CRectangulo& rc, const char* texto, uint32_t estilo, uint32_t id,
+                        CColor color, CColor color2)
+{
+    SonidosPorArea(rc.Width() * rc.Height(), m_anSonidos[kEntra], m_anSonidos[kIzqAbajo]);
+    return CGFXControl::Create(padre, rc, texto, estilo, id, color, color2);
+}
+
+void CBotonSonido::Sonar(int evento)
+{
+    if (CGestorSonido* sonido = ObtenerSonido())
+        sonido->EncolarSonido(m_anSonidos[evento]);
+}
+
+void CBotonSonido::GFXEvMouseLDown(const CPunto& pt, uint32_t teclas)
+{
+    Sonar(kIzqAbajo);
+    CGFXButtonControl::GFXEvMouseLDown(pt, teclas);
+}
+
+void CBotonSonido::GFXEvMouseLUp(const CPunto& pt, uint32_t teclas)
+{
+    Sonar(kIzqArriba);
+    CGFXButtonControl::GFXEvMouseLUp(pt, teclas);
+}
+
+void CBotonSonido::GFXEvMouseLDblClick(const CPunto& pt, uint32_t teclas)
+{
+    Sonar(kIzqDoble);
+    CGFXButtonControl::GFXEvMouseLDblClick(pt, teclas);
+}
+
+void CBotonSonido::GFXEvMouseRDown(const CPunto& pt, uint32_t teclas)
+{
+    Sonar(kDerAbajo);
+    CGFXButtonControl::GFXEvMouseRDown(pt, teclas);
+}
+
+void CBotonSonido::GFXEvMouseRUp(const CPunto& pt, uint32_t teclas)
+{
+    Sonar(kDerArriba);
+    CGFXButtonControl::GFXEvMouseRUp(pt, teclas);
+}
+
+void CBotonSonido::GFXEvMouseRDblClick(const CPunto& pt, uint32_t teclas)
+{
+    Sonar(kDerDoble);
+    CGFXButtonControl::GFXEvMouseRDblClick(pt, teclas);
+}
+
+void CBotonSonido::GFXEvMouseIn(const CPunto& pt, uint32_t teclas)
+{
+    Sonar(kEntra);
+    CGFXButtonControl::GFXEvMouseIn(pt, teclas);
+}
+
+void CBotonSonido::GFXEvMouseOut(const CPunto& pt, uint32_t teclas)
+{
+    Sonar(kSale);
+    CGFXButtonControl::GFXEvMouseOut(pt, teclas);
+}
+
+CGestorSonido* CBotonNavegacion::ObtenerSonido()
+{
+    return CGFXKlbMainWnd::ObtenerSonidoJuego();
+}

@@ -1,0 +1,109 @@
+// Loading and releasing the pictures that every screen shares.
+#include "app/graficosnavegacion.h"
+
+#include <string>
+
+namespace {
+
+int g_nProfundidadMarco = -1;  // colour depth the frame pictures were loaded at
+
+void CargarNavegacion(CGFXSurface& s, const char* nombre)
+{
+    s.Create((std::string("Graficos\\navegacion\\") + nombre).c_str());
+}
+
+void CargarParNavegacion(CGFXSurface (&par)[2], const char* raiz)
+{
+    CargarNavegacion(par[0], (std::string(raiz) + "_off.bmp").c_str());
+    CargarNavegacion(par[1], (std::string(raiz) + "_on.bmp").c_str());
+}
+
+void CargarDeclaracion(CGFXSurface (&d)[3], const char* raiz)
+{
+    const std::string base = std::string("graficos\\MenuManager2\\") + raiz;
+    d[0].Create((base + "_on.bmp").c_str());
+    d[1].Create((base + "_off.bmp").c_str());
+    d[2].CreateAlpha((base + "_alpha.bmp").c_str());
+}
+
+}  // namespace
+
+CGraficosNavegacion& GraficosNavegacion()
+{
+    static CGraficosNavegacion graficos;
+    return graficos;
+}
+
+void CargarGraficosNavegacion()
+{
+    CGraficosNavegacion& g = GraficosNavegacion();
+    CargarParNavegacion(g.salirMenu, "bot_salirmen");
+    CargarParNavegacion(g.salir, "bot_salir");
+    CargarParNavegacion(g.salirWin, "bot_salirwin");
+    CargarParNavegacion(g.ayuda, "bot_ayuda");
+    CargarParNavegacion(g.config, "bot_config");
+    CargarParNavegacion(g.partido, "bot_partido");
+    CargarParNavegacion(g.volver, "bot_volver");
+    CargarParNavegacion(g.avanzar, "bot_avanzar");
+    CargarNavegacion(g.menuManager[0], "bot_menu_manager_on.bmp");
+    CargarNavegacion(g.menuManager[1], "bot_menu_manager_on.bmp");
+    CargarParNavegacion(g.seguimiento, "bot_seguimiento");
+    CargarParNavegacion(g.entrenamiento, "bot_entrenamiento");
+    CargarParNavegacion(g.mercadoJugadores, "bot_mercado_jugadores");
+    CargarParNavegacion(g.finanzas, "bot_finanzas");
+    CargarDeclaracion(g.declaracion3, "declaracion3");
+    CargarDeclaracion(g.declaracion2, "declaracion2");
+    CargarDeclaracion(g.declaracion1, "declaracion1");
+    CargarParNavegacion(g.mercadoEntrenadores, "bot_mercado_entrenadores");
+    CargarNavegacion(g.botonOpciones, "boton_opciones.bmp");
+    CargarNavegacion(g.cierreOpciones, "boton_cierre_opciones.bmp");
+    g.cierreOpcionesAlfa.CreateAlpha("Graficos\\navegacion\\boton_cierre_opciones_alpha.bmp");
+    g.alfaOpciones.CreateAlpha("Graficos\\navegacion\\alpha_opciones.bmp");
+    g.mascaraPanel.Create(g.alfaOpciones, 1);
+}
+
+void LiberarGraficosNavegacion()
+{
+    CGraficosNavegacion& g = GraficosNavegacion();
+    for (CGFXSurface* par : {g.salirMenu, g.salir, g.salirWin, g.ayuda, g.config, g.partido, g.volver, g.avanzar,
+                             g.menuManager, g.seguimiento, g.entrenamiento, g.mercadoJugadores, g.finanzas,
+                             g.mercadoEntrenadores, g.panel}) {
+        par[0].Destroy();
+        par[1].Destroy();
+    }
+    for (CGFXSurface* d : {g.declaracion3, g.declaracion2, g.declaracion1})
+        for (int i = 0; i < 3; ++i)
+            d[i].Destroy();
+    for (CGFXSurface* s : {&g.botonOpciones, &g.cierreOpciones, &g.cierreOpcionesAlfa, &g.alfaOpciones,
+                           &g.mascaraPanel, &g.abajo, &g.abajoAlfa, &g.barraDer, &g.barraDerAlfa, &g.arriba,
+                           &g.arribaAlfa})
+        s->Destroy();
+    g_nProfundidadMarco = -1;
+}
+
+bool CargarGraficosMarco(int profundidad)
+{
+    CGraficosNavegacion& g = GraficosNavegacion();
+    const bool cambio = profundidad != g_nProfundidadMarco;
+    g_nProfundidadMarco = profundidad;
+    bool cargado = false;
+    struct Par {
+        CGFXSurface* imagen;
+        CGFXSurface* alfa;
+        const char* rutaImagen;
+        const char* rutaAlfa;
+    };
+    const Par pares[] = {
+        {&g.abajo, &g.abajoAlfa, "Graficos\\navegacion\\abajo.jpg", "Graficos\\navegacion\\abajo_alpha.bmp"},
+        {&g.barraDer, &g.barraDerAlfa, "Graficos\\navegacion\\barra_der.jpg", "Graficos\\navegacion\\barra_der_alpha.bmp"},
+        {&g.arriba, &g.arribaAlfa, "Graficos\\navegacion\\arriba.jpg", "Graficos\\navegacion\\arriba_alpha.bmp"},
+    };
+    for (const Par& p : pares) {
+        if (cambio || p.imagen->IsEmpty() || p.alfa->IsEmpty()) {
+            p.imagen->Create(p.rutaImagen, 0, -1, profundidad);
+            p.alfa->CreateAlpha(p.rutaAlfa);
+            cargado = true;
+        }
+    }
+    return cargado;
+}

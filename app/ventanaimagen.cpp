@@ -1,0 +1,120 @@
+// The title window of the screens (its text picture and its shimmer) and the word-wrapping of
+// static texts.
+#include "app/ventanaimagen.h"
+
+#include <string>
+
+#include "app/ventanaprincipal.h"
+#include "simulator/gestorsonido.h"
+
+int CVentanaImagen::s_nBrillo = 0;
+
+CVentanaImagen::~CVentanaImagen()
+{
+    m_Imagen.Destroy();
+    Close();
+}
+
+int CVentanaImagen::CrearTitulo(CRORIridow* padre, const CRectangulo& rc)
+{
+    const int r = Create(padre, rc, "", 0x800, 0, CColor(255, 255, 255));
+    if (r) {
+        m_nNivel = 3;
+        SetFont("helber16");
+        SetTimer(kTimerBrillo, kPeriodoReposo_ms);
+    }
+    return r;
+}
+
+void CVentanaImagen::PonerTexto(const char* texto)
+{
+    if (!texto)
+        texto = "";
+    CGFXFontInfo* fuente = GetFont() ? GetFont() : GFXGetFontInfo(nullptr);
+    const CTamano t = fuente->TextSize(texto);
+    m_Imagen.Destroy();
+    if (t.cx > 0 && t.cy > 0 && m_Imagen.Create(t.cx, t.cy, 8)) {
+        CGFXDrawContext dc(m_Imagen);
+        dc.SetFont(fuente);
+        dc.SetColorFG(CColor(255, 255, 255));
+        dc.Text(m_Imagen.Rect(), texto, GFX_TXT_IZQUIERDA | GFX_TXT_ARRIBA);
+    }
+    const CRectangulo& viejo = GetRect();
+    int arriba = (viejo.top + viejo.bottom - t.cy) / 2;
+    if (arriba < 1)
+        arriba = 0;
+    CRectangulo nuevo;
+    if (viejo.Width() < t.cx + 20) {
+        nuevo = CRectangulo(780 - t.cx, arriba, 800, arriba + t.cy);
+    } else {
+        const int r = (viejo.Width() - t.cx - 20) / 2;
+        nuevo = CRectangulo(viejo.left + r, arriba, viejo.right + r, arriba + t.cy);
+    }
+    Move(nuevo);
+}
+
+void CVentanaImagen::PaintWindow(CGFXDrawContext& dc)
+{
+    if (m_Imagen.IsEmpty())
+        return;
+    if (m_nNivel <= 3)
+        dc.DrawMask(m_Imagen, 0, 0, GetColorFG());
+    else
+        dc.DrawMaskBlur(m_Imagen, 0, 0, GetColorFG(), m_nNivel);
+}
+
+void CVentanaImagen::GFXEvTimer(uint32_t id, uint32_t cuenta)
+{
+    if (!GetParent() || GetParent() != CRORIridow::modalWindow)
+        return;
+    if (id != kTimerBrillo) {
+        CRORIridow::GFXEvTimer(id, cuenta);
+        return;
+    }
+    if (s_nBrillo == 0) {
+        SetTimer(kTimerBrillo, kPeriodoBrillo_ms);
+        s_nBrillo = 1;
+        if (CGestorSonido* sonido = CGFXKlbMainWnd::ObtenerSonidoJuego())
+            sonido->EncolarSonido(kSonidoBrillo);
+    } else if (m_nNivel >= 20) {
+        s_nBrillo = -1;
+    } else if (m_nNivel <= 3) {
+        m_nNivel = 3;
+        s_nBrillo = 0;
+        SetTimer(kTimerBrillo, kPeriodoReposo_ms);
+    }
+    m_nNivel += s_nBrillo;
+    Invalidate();
+}
+
+void PonerTextoAjustado(CRORIridow* control, const char* texto)
+{
+    if (!control || !texto || !*texto)
+        return;
+    std::string copia(texto);
+    CGFXFontInfo* fuente = control->GetFont() ? control->GetFont() : GFXGetFontInfo(nullptr);
+    const int disponible = control->Width() - 2 * control->GetMargin();
+    int ancho = 0;
+    size_t espacio = std::string::npos;
+    for (size_t i = 0; i < copia.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(copia[i]);
+        if (c == '\n') {
+            ancho = 0;
+            espacio = std::string::npos;
+            continue;
+        }
+        if (c == ' ')
+            espacio = i;
+        ancho += fuente->CharWidth(c);
+        if (ancho > disponible && espacio != std::string::npos) {
+            copia[espacio] = '\n';
+            // The line restarts after the break: the characters already
+            // walked past it count again.
+            ancho = 0;
+            for (size_t j = espacio + 1; j <= i; ++j)
+                ancho += fuente->CharWidth(static_cast<unsigned char>(copia[j]));
+            espacio = std::string::npos;
+        }
+    }
+    control->SetText(copia.c_str());
+}

@@ -1,0 +1,49 @@
+// CVentanaImagen, a window that owns one picture (the screens' shimmering title), and
+// PonerTextoAjustado, which word-wraps a text into a static control.
+#pragma once
+#include <cstdint>
+
+#include "platform/lienzo/gfx/superficie.h"
+#include "platform/lienzo/gfx/ventana.h"
+
+class CGFXStaticControl;
+
+class CVentanaImagen : public CRORIridow {
+public:
+    // Timer of the title's shimmer and its two periods.
+    static constexpr uint32_t kTimerBrillo = 100;
+    static constexpr uint32_t kPeriodoReposo_ms = 10000;
+    static constexpr uint32_t kPeriodoBrillo_ms = 25;
+    static constexpr int kSonidoBrillo = 71;
+
+    CVentanaImagen() = default;
+    // Destroys the picture, then the window.
+    ~CVentanaImagen() override;
+
+    // Creates the title window over the rectangle: style 0x800, id 0, white,
+    // level 3, font "helber16", shimmer timer every ten seconds.
+    int CrearTitulo(CRORIridow* padre, const CRectangulo& rc);
+    // Renders the title into the window's picture and centres the window on
+    // its old place (or ends it at x = 800 when it is too narrow).
+    void PonerTexto(const char* texto);
+
+    CGFXSurface& Imagen() { return m_Imagen; }
+    int GetNivel() const { return m_nNivel; }
+    void SetNivel(int nivel) { m_nNivel = nivel; }
+    // The shimmer state shared by every title: 0 idle, +1 rising, -1 falling.
+    static int EstadoBrillo() { return s_nBrillo; }
+    static void ReiniciarBrillo() { s_nBrillo = 0; }
+
+    void PaintWindow(CGFXDrawContext& dc) override;
+    void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
+
+private:
+    CGFXSurface m_Imagen;
+    int m_nNivel = 3;
+    static int s_nBrillo;
+};
+
+// Word-wraps a text into a static control: a space becomes a line break
+// wherever the line would be wider than the control less twice its margin.
+// An empty text changes nothing.
+void PonerTextoAjustado(CRORIridow* control, const char* texto);

@@ -1,0 +1,187 @@
+// The screen framework's stand-in pictures: each one plain, of the size the screens expect.
+#include "tools/makeworld/graficospantallas.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "tools/makeworld/imagenmundo.h"
+
+namespace {
+
+// Background numbers the screens load ("graficos\fondos\fondo%02u.jpg").
+constexpr unsigned kFondosPantallas[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 14, 15, 16, 17,
+                                         18, 19, 20, 22, 23, 24, 25, 26, 27, 29, 30, 31, 32, 33, 34, 35,
+                                         36, 37, 38, 39, 40, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 67};
+constexpr int kAltoFondoMarco = 548;  // 600 less the top bar
+
+int g_nGraficosEscritos = 0;
+
+bool GrabarGrafico(const std::string& ruta, const CImagenMundo& img)
+{
+    const size_t barra = ruta.rfind('\\');
+    if (barra != std::string::npos && !CrearCarpetasMundo(ruta.substr(0, barra).c_str()))
+        return false;
+    if (!GrabarFicheroMundo(ruta.c_str(), img.Bmp()))
+        return false;
+    ++g_nGraficosEscritos;
+    return true;
+}
+
+// A vertical ramp between two colours in 32 steps, with a thin border.
+CImagenMundo RampaGrafico(int ancho, int alto, SColorMundo arriba, SColorMundo abajo, SColorMundo borde)
+{
+    CImagenMundo img(ancho, alto, 0);
+    uint8_t indices[32];
+    for (int i = 0; i < 32; ++i) {
+        const SColorMundo c{static_cast<uint8_t>(arriba.r + (abajo.r - arriba.r) * i / 31),
+                            static_cast<uint8_t>(arriba.g + (abajo.g - arriba.g) * i / 31),
+                            static_cast<uint8_t>(arriba.b + (abajo.b - arriba.b) * i / 31)};
+        indices[i] = img.Color(c);
+    }
+    for (int y = 0; y < alto; ++y)
+        img.Rectangulo(0, y, ancho, y + 1, indices[alto > 1 ? y * 31 / (alto - 1) : 0]);
+    const uint8_t b = img.Color(borde);
+    img.Rectangulo(0, 0, ancho, 1, b);
+    img.Rectangulo(0, alto - 1, ancho, alto, b);
+    img.Rectangulo(0, 0, 1, alto, b);
+    img.Rectangulo(ancho - 1, 0, ancho, alto, b);
+    return img;
+}
+
+// A grey mask: `valor` everywhere (255 opaque).
+CImagenMundo MascaraGrafico(int ancho, int alto, uint8_t valor)
+{
+    CImagenMundo img(ancho, alto, 0);
+    img.Rectangulo(0, 0, ancho, alto, img.Color({valor, valor, valor}));
+    return img;
+}
+
+// A round button on a dark ground: darker when off, lighter when on, with a
+// mark in the middle that tells the buttons apart.
+CImagenMundo BotonGrafico(int lado, SColorMundo color, bool encendido, int marca)
+{
+    CImagenMundo img(lado, lado, 0);
+    img.Color({8, 16, 32});
+    const SColorMundo c = encendido ? SColorMundo{static_cast<uint8_t>(std::min(255, color.r + 70)),
+                                                  static_cast<uint8_t>(std::min(255, color.g + 70)),
+                                                  static_cast<uint8_t>(std::min(255, color.b + 70))}
+                                    : color;
+    const double r = lado / 2.0;
+    img.Elipse(r, r, r - 0.5, r - 0.5, img.Color({230, 230, 230}));
+    img.Elipse(r, r, r - 2.0, r - 2.0, img.Color(c));
+    const uint8_t blanco = img.Color({255, 255, 255});
+    const int m = lado / 2;
+    const int t = std::max(2, lado / 8);
+    switch (marca % 4) {
+    case 0:  // a bar
+        img.Rectangulo(m - lado / 4, m - t / 2, m + lado / 4, m + t - t / 2, blanco);
+        break;
+    case 1:  // a cross
+        img.Rectangulo(m - lado / 4, m - t / 2, m + lado / 4, m + t - t / 2, blanco);
+        img.Rectangulo(m - t / 2, m - lado / 4, m + t - t / 2, m + lado / 4, blanco);
+        break;
+    case 2:  // a dot
+        img.Elipse(r, r, lado / 6.0, lado / 6.0, blanco);
+        break;
+    default:  // a square
+        img.Rectangulo(m - lado / 5, m - lado / 5, m + lado / 5, m + lado / 5, blanco);
+        break;
+    }
+    return img;
+}
+
+bool ParBotones(const char* raiz, int lado, SColorMundo color, int marca)
+{
+    const std::string base = std::string("Graficos\\navegacion\\") + raiz;
+    return GrabarGrafico(base + "_off.bmp", BotonGrafico(lado, color, false, marca)) &&
+           GrabarGrafico(base + "_on.bmp", BotonGrafico(lado, color, true, marca));
+}
+
+}  // namespace
+
+bool EscribirGraficosPantallasMundo()
+{
+    g_nGraficosEscritos = 0;
+    bool ok = true;
+    char ruta[64];
+    for (unsigned n : kFondosPantallas) {
+        std::snprintf(ruta, sizeof ruta, "graficos\\fondos\\fondo%02u.jpg", n);
+        // The credits (50) fill the whole screen; the others start below the top bar.
+        const int alto = n == 50 ? 600 : kAltoFondoMarco;
+        const uint8_t tono = static_cast<uint8_t>(40 + (n * 37) % 120);
+        ok = ok && GrabarGrafico(ruta, RampaGrafico(800, alto, {20, static_cast<uint8_t>(tono / 2), tono},
+                                                    {10, 30, 50}, {60, 90, 120}));
+    }
+    ok = ok && GrabarGrafico("graficos\\editor_equipos\\editor_equipos_fondo.jpg",
+                             RampaGrafico(800, kAltoFondoMarco, {40, 60, 40}, {10, 20, 10}, {80, 120, 80}));
+    ok = ok && GrabarGrafico("graficos\\editor_equipos\\FONDO_EDITOR_CARAS.jpg",
+                             RampaGrafico(800, kAltoFondoMarco, {60, 40, 40}, {20, 10, 10}, {120, 80, 80}));
+
+    // Frame bars: top (its first 52 rows opaque, the rest blended), right and bottom.
+    ok = ok && GrabarGrafico("Graficos\\navegacion\\arriba.jpg", RampaGrafico(800, 80, {30, 60, 110}, {10, 25, 50}, {90, 140, 200}));
+    {
+        CImagenMundo alfa = MascaraGrafico(800, 80, 255);
+        for (int y = 52; y < 80; ++y) {
+            const uint8_t v = static_cast<uint8_t>(200 - (y - 52) * 7);
+            alfa.Rectangulo(0, y, 800, y + 1, alfa.Color({v, v, v}));
+        }
+        ok = ok && GrabarGrafico("Graficos\\navegacion\\arriba_alpha.bmp", alfa);
+    }
+    ok = ok && GrabarGrafico("Graficos\\navegacion\\barra_der.jpg", RampaGrafico(130, 600, {20, 45, 90}, {10, 20, 45}, {90, 140, 200}));
+    ok = ok && GrabarGrafico("Graficos\\navegacion\\barra_der_alpha.bmp", MascaraGrafico(130, 600, 210));
+    ok = ok && GrabarGrafico("Graficos\\navegacion\\abajo.jpg", RampaGrafico(800, 40, {15, 35, 70}, {5, 15, 35}, {90, 140, 200}));
+    ok = ok && GrabarGrafico("Graficos\\navegacion\\abajo_alpha.bmp", MascaraGrafico(800, 40, 220));
+
+    // Standard buttons (22 pixels), back and continue (26), the hub and the sections.
+    ok = ok && ParBotones("bot_salirmen", 22, {160, 40, 40}, 0);
+    ok = ok && ParBotones("bot_salir", 22, {120, 40, 90}, 1);
+    ok = ok && ParBotones("bot_salirwin", 22, {180, 60, 20}, 3);
+    ok = ok && ParBotones("bot_ayuda", 22, {40, 120, 60}, 2);
+    ok = ok && ParBotones("bot_config", 22, {60, 80, 160}, 1);
+    ok = ok && ParBotones("bot_partido", 22, {30, 130, 30}, 2);
+    ok = ok && ParBotones("bot_volver", 26, {150, 120, 20}, 0);
+    ok = ok && ParBotones("bot_avanzar", 26, {20, 140, 150}, 3);
+    ok = ok && GrabarGrafico("Graficos\\navegacion\\bot_menu_manager_on.bmp", BotonGrafico(30, {200, 160, 30}, true, 3));
+    ok = ok && ParBotones("bot_entrenamiento", 26, {40, 100, 170}, 0);
+    ok = ok && ParBotones("bot_finanzas", 26, {40, 150, 80}, 1);
+    ok = ok && ParBotones("bot_mercado_jugadores", 26, {170, 90, 40}, 2);
+    ok = ok && ParBotones("bot_seguimiento", 26, {130, 60, 160}, 3);
+    ok = ok && ParBotones("bot_mercado_entrenadores", 26, {160, 50, 90}, 0);
+
+    // The hub's three statements.
+    for (int d = 1; d <= 3; ++d) {
+        const std::string base = "graficos\\MenuManager2\\declaracion" + std::to_string(d);
+        ok = ok && GrabarGrafico(base + "_on.bmp", RampaGrafico(200, 60, {90, 120, 180}, {40, 60, 100}, {200, 220, 255}));
+        ok = ok && GrabarGrafico(base + "_off.bmp", RampaGrafico(200, 60, {50, 70, 110}, {20, 30, 60}, {120, 140, 180}));
+        ok = ok && GrabarGrafico(base + "_alpha.bmp", MascaraGrafico(200, 60, 255));
+    }
+
+    // Section panel: the menu row, its closing piece and the mask.
+    ok = ok && GrabarGrafico("Graficos\\navegacion\\boton_opciones.bmp", RampaGrafico(110, 15, {40, 70, 120}, {25, 45, 85}, {70, 110, 170}));
+    ok = ok && GrabarGrafico("Graficos\\navegacion\\boton_cierre_opciones.bmp", RampaGrafico(110, 8, {90, 140, 200}, {40, 70, 120}, {90, 140, 200}));
+    ok = ok && GrabarGrafico("Graficos\\navegacion\\boton_cierre_opciones_alpha.bmp", MascaraGrafico(110, 8, 255));
+    ok = ok && GrabarGrafico("Graficos\\navegacion\\alpha_opciones.bmp", MascaraGrafico(110, 360, 235));
+
+    // Message window and its buttons.
+    ok = ok && GrabarGrafico("Graficos\\VentanaMensajes\\ventana_personajes_fondo.jpg",
+                             RampaGrafico(480, 240, {40, 60, 100}, {15, 25, 45}, {140, 170, 220}));
+    ok = ok && GrabarGrafico("Graficos\\Botones\\General\\bot_off.bmp", RampaGrafico(80, 24, {50, 80, 130}, {30, 50, 90}, {120, 150, 200}));
+    ok = ok && GrabarGrafico("Graficos\\Botones\\General\\bot_on.bmp", RampaGrafico(80, 24, {90, 130, 190}, {50, 80, 130}, {200, 220, 255}));
+    ok = ok && GrabarGrafico("Graficos\\Botones\\General\\bot_off_alpha.bmp", MascaraGrafico(80, 24, 255));
+    ok = ok && GrabarGrafico("Graficos\\Botones\\General\\bot_on_alpha.bmp", MascaraGrafico(80, 24, 255));
+
+    // Analysis window: progress and results.
+    ok = ok && GrabarGrafico("graficos\\Ventana_Analisis\\ventana_analisis.jpg",
+                             RampaGrafico(300, 180, {30, 50, 90}, {10, 20, 40}, {120, 160, 220}));
+    ok = ok && GrabarGrafico("graficos\\Ventana_Analisis\\ventana_analisis_emparejamientos.jpg",
+                             RampaGrafico(323, 230, {30, 50, 90}, {10, 20, 40}, {120, 160, 220}));
+    // The chat button of an online screen.
+    ok = ok && GrabarGrafico("e.bmp", BotonGrafico(22, {32, 32, 255}, false, 2));
+    return ok;
+}
+
+int NumGraficosPantallasMundo()
+{
+    return g_nGraficosEscritos;
+}
