@@ -12,12 +12,14 @@
 #include "club/camisetas.h"
 #include "club/instalarclub.h"
 #include "club/noticias.h"
+#include "competitions/enlacepantallascomp.h"
 #include "competitions/enlacepartido.h"
 #include "core/contexto.h"
 #include "core/enlaceclub.h"
 #include "core/enlacecompeticionesequipojuego.h"
 #include "core/enlacecompeticionesjuego.h"
 #include "core/enlacepartidoequipo.h"
+#include "core/listamanagers.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/paquetes.h"
@@ -63,6 +65,12 @@ void LiberarPaquete(const char* /*carpeta*/)
     if (EnlaceJuego().m_pLiberarPaqueteSimulador)
         EnlaceJuego().m_pLiberarPaqueteSimulador();
 }
+// A manager who loses his club through a competition (a reserve side forced down with its parent).
+void DespedirManagerCompeticion(int indice)
+{
+    if (CListaManagers* managers = CContextoJuego::m_pListaManagers)
+        managers->DespedirManager(indice);
+}
 
 }  // namespace
 
@@ -81,6 +89,7 @@ void InstalarEnlacesAplicacion()
     EnlaceJuego().m_pLiberarImagenes = &LiberarGraficosNavegacion;
     EnlacePartido().m_pProgresoAnalisis = &ProgresoAnalisisPrincipal;
     InstalarPantallasPartido();
+    EnlacePantallasComp().m_pDespedirManager = &DespedirManagerCompeticion;
     KSV_FileManager::SetLiberar(&LiberarPaquete);
 }
 

@@ -5,6 +5,10 @@
 
 #include "competitions/competicionstub.h"
 #include "competitions/entorno.h"
+#include "competitions/espana/coparey.h"
+#include "competitions/espana/liga1.h"
+#include "competitions/espana/liga2.h"
+#include "competitions/espana/supercopa.h"
 #include "competitions/premios.h"
 #include "platform/lienzo/excepcion.h"
 
@@ -16,13 +20,33 @@ CCompeticion* CrearPremios()
     return new (std::nothrow) CPremios();
 }
 
+CCompeticion* CrearLiga1()
+{
+    return new (std::nothrow) CLiga1();
+}
+
+CCompeticion* CrearLiga2()
+{
+    return new (std::nothrow) CLiga2();
+}
+
+CCompeticion* CrearCopaRey()
+{
+    return new (std::nothrow) CCopaRey();
+}
+
+CCompeticion* CrearSupercopaEspana()
+{
+    return new (std::nothrow) CSupercopaEspana();
+}
+
 using T = Tipo;
 // Every id the game knows. The classes of the countries, the cups and the other competitions are
 // added to this table as they become part of the game; until then a league is played as its
 // stub and the others are not created.
 CEntrada g_aTabla[] = {
-    {1000, 22, T::kLiga, "LIGA1", nullptr},
-    {1001, 22, T::kLiga, "LIGA2", nullptr},
+    {1000, 22, T::kLiga, "LIGA1", &CrearLiga1},
+    {1001, 22, T::kLiga, "LIGA2", &CrearLiga2},
     {1002, 22, T::kLiga, "LIGA2B", nullptr},
     {1026, 22, T::kLiga, "LIGA3A", nullptr},
     {1003, 30, T::kLiga, "PREMIERLEAGUE", nullptr},
@@ -48,7 +72,7 @@ CEntrada g_aTabla[] = {
     {1023, 27, T::kLiga, "HOLAND2", nullptr},
     {1024, 12, T::kLiga, "BELGIC1", nullptr},
     {1025, 12, T::kLiga, "BELGIC2", nullptr},
-    {3000, 0, T::kSinPais, "CREY", nullptr},
+    {3000, 0, T::kSinPais, "CREY", &CrearCopaRey},
     {3001, 30, T::kCopaDePais, "FACUP", nullptr},
     {3002, 30, T::kCopaDePais, "CCCUP", nullptr},
     {3003, 36, T::kCopaDePais, "CITALIA", nullptr},
@@ -59,7 +83,7 @@ CEntrada g_aTabla[] = {
     {3008, 19, T::kCopaDePais, "CESCOCI", nullptr},
     {3009, 27, T::kCopaDePais, "CHOLAND", nullptr},
     {3010, 12, T::kCopaDePais, "CBELGIC", nullptr},
-    {4000, 0, T::kSinPais, "SCESP", nullptr},
+    {4000, 0, T::kSinPais, "SCESP", &CrearSupercopaEspana},
     {4001, 30, T::kCopaDePais, "CHARITY", nullptr},
     {4002, 36, T::kCopaDePais, "SCITA", nullptr},
     {4003, 24, T::kCopaDePais, "TFRAN", nullptr},

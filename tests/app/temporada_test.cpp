@@ -166,11 +166,17 @@ protected:
         // The awards record finishes only through its own steps, which are
         // not part of the game yet: it would keep every season from ending.
         m_pfnPremios = FabricaCompeticiones::SetCreador(7000, nullptr);
+        // The loop is tried with the test league alone: the second division is its stub, and the
+        // cup and the super cup, whose dates would frame the season, are left out.
+        for (int i = 0; i < 3; ++i)
+            m_apfnEspana[i] = FabricaCompeticiones::SetCreador(kIdsEspana[i], nullptr);
     }
     void TearDown() override
     {
         FabricaCompeticiones::SetCreador(CLigaPrueba::kId, m_pfnLiga);
         FabricaCompeticiones::SetCreador(7000, m_pfnPremios);
+        for (int i = 0; i < 3; ++i)
+            FabricaCompeticiones::SetCreador(kIdsEspana[i], m_apfnEspana[i]);
         PruebaApp::TearDown();
     }
 
@@ -196,6 +202,8 @@ protected:
 
     FabricaCompeticiones::FnCrear m_pfnLiga = nullptr;
     FabricaCompeticiones::FnCrear m_pfnPremios = nullptr;
+    static constexpr int32_t kIdsEspana[3] = {1001, 3000, 4000};
+    FabricaCompeticiones::FnCrear m_apfnEspana[3] = {};
 };
 
 TEST_F(Temporada, DiezTemporadasSeguidas)

@@ -49,6 +49,25 @@ std::vector<uint16_t> Plantilla(CCompeticion* p)
     return v;
 }
 
+// While it lives, the factory makes none of Spain's own competitions (their leagues become stubs).
+class CSinCompeticionesEspana {
+public:
+    CSinCompeticionesEspana()
+    {
+        for (int i = 0; i < 4; ++i)
+            m_apfn[i] = FabricaCompeticiones::SetCreador(kIds[i], nullptr);
+    }
+    ~CSinCompeticionesEspana()
+    {
+        for (int i = 0; i < 4; ++i)
+            FabricaCompeticiones::SetCreador(kIds[i], m_apfn[i]);
+    }
+
+private:
+    static constexpr int32_t kIds[4] = {1000, 1001, 3000, 4000};
+    FabricaCompeticiones::FnCrear m_apfn[4] = {};
+};
+
 class TemporadaSinLigas : public PruebaConContexto {};
 
 TEST_F(TemporadaSinLigas, DiezTemporadasDeStubs)
@@ -57,7 +76,11 @@ TEST_F(TemporadaSinLigas, DiezTemporadasDeStubs)
     for (uint16_t id = 1; id < 10000; ++id)
         equipos.Anadir(id).media = 40 + (id * 37) % 50;
     klb_srand(1);
-    Lista().CrearCompeticionesPartida();
+    {
+        // Spain's own competitions left out: its leagues are played as their stubs.
+        const CSinCompeticionesEspana sinEspana;
+        Lista().CrearCompeticionesPartida();
+    }
     ASSERT_EQ(Lista().GetNum(), 28);
     for (int i = 0; i < Lista().GetNum(); ++i)
         EXPECT_EQ(Lista().EstaCargada(i), 1) << Lista().m_aCompeticiones[i]->GetId();
@@ -194,9 +217,11 @@ class TemporadaConLiga : public PruebaPartido {};
 
 TEST_F(TemporadaConLiga, LaLigaJugadaYLasFechasDeLosStubs)
 {
-    const auto anterior = FabricaCompeticiones::SetCreador(1000, &CrearLigaMini);
-    Lista().CrearCompeticionesPartida();
-    FabricaCompeticiones::SetCreador(1000, anterior);
+    {
+        const CSinCompeticionesEspana sinEspana;
+        FabricaCompeticiones::SetCreador(1000, &CrearLigaMini);
+        Lista().CrearCompeticionesPartida();
+    }
     auto* liga = dynamic_cast<CLigaMini*>(Lista().Buscar(1000));
     ASSERT_NE(liga, nullptr);
     auto* premios = dynamic_cast<CPremios*>(Lista().Buscar(7000));

@@ -131,7 +131,7 @@ TEST(FiltroCompeticion, ReglasDeCoincidencia)
 TEST_F(ListaCompeticiones, GuardaYCargaComoUnaLista)
 {
     // Leagues of inactive countries are stubs; the awards have a record of their own.
-    for (int32_t id : {1003, 1000, 7000})
+    for (int32_t id : {1003, 1007, 7000})
         ASSERT_TRUE(Lista().AnadirPorId(id));
     auto* stub = dynamic_cast<CCompeticionStub*>(Lista().GetCompeticion(1003));
     ASSERT_NE(stub, nullptr);
@@ -144,7 +144,7 @@ TEST_F(ListaCompeticiones, GuardaYCargaComoUnaLista)
     premios->m_bReservado = 1;
 
     const std::vector<uint8_t> primero = Guardar("lista1.dat");
-    // count, then per competition its id and record: 3 + stub 1003 (6 + 8 + 2 + 4) + stub 1000 (12)
+    // count, then per competition its id and record: 3 + stub 1003 (6 + 8 + 2 + 4) + stub 1007 (12)
     // + awards (18).
     ASSERT_EQ(primero.size(), 4u + (4 + 20) + (4 + 12) + (4 + 18));
     EXPECT_EQ(primero[0], 3);
@@ -299,7 +299,9 @@ TEST_F(ListaCompeticiones, IdsDeUnaPartidaNueva)
     const std::vector<int32_t> ligas = {1001, 1000, 1002, 1026, 1008, 1007, 1009, 1003, 1006, 1004, 1005, 1011, 1010, 1013,
                                         1012, 1016, 1017, 1014, 1015, 1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025};
     std::vector<int32_t> esperado = ligas;
-    esperado.push_back(7000);
+    // The cups of the single-country game that are part of it, in their order.
+    for (int32_t id : {3000, 4000, 7000})
+        esperado.push_back(id);
     Lista().CrearCompeticionesPartida();
     EXPECT_EQ(ids(), esperado);
 

@@ -1,0 +1,57 @@
+// The installed screen operations of the competitions and their neutral answers.
+#include "competitions/enlacepantallascomp.h"
+
+#include "core/contexto.h"
+#include "core/listamanagers.h"
+
+CEnlacePantallasComp& EnlacePantallasComp()
+{
+    static CEnlacePantallasComp enlace;
+    return enlace;
+}
+
+namespace PantallasComp {
+
+void MostrarPantallaCompeticion(int32_t competicion, uint32_t equipo)
+{
+    if (EnlacePantallasComp().m_pMostrarPantallaCompeticion)
+        EnlacePantallasComp().m_pMostrarPantallaCompeticion(competicion, equipo);
+}
+
+int MostrarSorteo(const CDatosSorteo& sorteo)
+{
+    int resultado = kResultadoSinPantalla;
+    if (EnlacePantallasComp().m_pMostrarSorteo && EnlacePantallasComp().m_pMostrarSorteo(sorteo, resultado))
+        return resultado;
+    return kResultadoSinPantalla;
+}
+
+void EnviarSorteoOnline(const CNXDate& fecha, const CDatosSorteo& sorteo)
+{
+    if (EnlacePantallasComp().m_pEnviarSorteoOnline)
+        EnlacePantallasComp().m_pEnviarSorteoOnline(fecha, sorteo);
+}
+
+void MensajePersonaje(const char* nombre, const char* texto)
+{
+    if (EnlacePantallasComp().m_pMensajePersonaje)
+        EnlacePantallasComp().m_pMensajePersonaje(nombre, texto);
+}
+
+CPaginaBase* CrearPagina(CCompeticion* competicion, ETipoPaginaComp tipo, int grupo)
+{
+    return EnlacePantallasComp().m_pCrearPagina ? EnlacePantallasComp().m_pCrearPagina(competicion, tipo, grupo)
+                                                : nullptr;
+}
+
+void DespedirManager(int indice)
+{
+    if (EnlacePantallasComp().m_pDespedirManager) {
+        EnlacePantallasComp().m_pDespedirManager(indice);
+        return;
+    }
+    if (CListaManagers* managers = CContextoJuego::m_pListaManagers)
+        managers->Eliminar(indice);
+}
+
+}  // namespace PantallasComp

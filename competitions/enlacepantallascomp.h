@@ -1,0 +1,62 @@
+// What the competitions ask of the screens above them: the competition screen of a new champion,
+// the draw screen of a cup round, a staff message, the online game's draw and the pages a
+// competition creates. The application installs them at start-up; one that is not installed does
+// the neutral thing (no screen, a draw counts as not shown, no page), which is what a game without
+// screens (the headless season, the tests) needs.
+#pragma once
+#include <cstdint>
+
+class CCompeticion;
+class CNXDate;
+class CPaginaBase;
+class CPartido;
+
+// A drawn round as the draw screen and the online game receive it.
+struct CDatosSorteo {
+    int32_t m_nCompeticion = 0;
+    const char* m_szTitulo = "";     // 256-byte texts
+    const char* m_szSubtitulo = "";
+    int m_nEquipos = 0;              // clubs of the round
+    const CPartido* m_pIda = nullptr;     // first matches (equipos / 2 records)
+    const CPartido* m_pVuelta = nullptr;  // second legs (the records from the middle on)
+    bool m_bSoloIda = false;         // single matches
+};
+
+// Kinds of page a competition creates for the screens.
+enum class ETipoPaginaComp {
+    kJornada,        // the matchday or round results page
+    kClasificacion,  // the standings page
+    kFinTemporada,   // the end-of-season window of a settled league
+};
+
+struct CEnlacePantallasComp {
+    // Opens the competition screen of that competition for that club.
+    void (*m_pMostrarPantallaCompeticion)(int32_t competicion, uint32_t equipo) = nullptr;
+    // Builds the draw screen: false when no human-managed club was drawn (nothing shown). When it
+    // is shown, `resultado` takes the screen's result (915, or a flow code).
+    bool (*m_pMostrarSorteo)(const CDatosSorteo& sorteo, int& resultado) = nullptr;
+    // Hands a draw to the online game in place of the screen.
+    void (*m_pEnviarSorteoOnline)(const CNXDate& fecha, const CDatosSorteo& sorteo) = nullptr;
+    // The staff message window over the main window (a name and a text).
+    void (*m_pMensajePersonaje)(const char* nombre, const char* texto) = nullptr;
+    // A new page of that kind for the competition, owned by the caller; null without screens.
+    CPaginaBase* (*m_pCrearPagina)(CCompeticion* competicion, ETipoPaginaComp tipo, int grupo) = nullptr;
+    // The club model: the manager of that index loses his club (the career keeps his entry); not
+    // installed, his entry is removed.
+    void (*m_pDespedirManager)(int indice) = nullptr;
+};
+
+CEnlacePantallasComp& EnlacePantallasComp();
+
+namespace PantallasComp {
+// The installed operations, or their neutral answers.
+void MostrarPantallaCompeticion(int32_t competicion, uint32_t equipo);
+// The draw's presentation: the result of the screen, 915 when it was not shown.
+int MostrarSorteo(const CDatosSorteo& sorteo);
+void EnviarSorteoOnline(const CNXDate& fecha, const CDatosSorteo& sorteo);
+void MensajePersonaje(const char* nombre, const char* texto);
+CPaginaBase* CrearPagina(CCompeticion* competicion, ETipoPaginaComp tipo, int grupo);
+void DespedirManager(int indice);
+// The result of a screen that was not shown.
+constexpr int kResultadoSinPantalla = 915;
+}  // namespace PantallasComp

@@ -1,0 +1,160 @@
+// CCopaRey: the Spanish cup, 64 clubs of the three top Spanish divisions over five rounds drawn on
+// the day of their first match (two single-match rounds, three two-legged rounds) and a final at
+// a neutral ground.
+#pragma once
+#include <cstdint>
+
+#include "competitions/arrayscompeticion.h"
+#include "competitions/competicion.h"
+#include "core/fecha.h"
+#include "core/partido.h"
+#include "platform/lienzo/lista.h"
+
+// One round: its clubs, its match records (a single-match round uses the first half, a two-legged
+// round the first legs in the first half and the second legs in the second), its dates and
+// whether each date's play pass has run.
+struct CRondaCopaRey {
+    uint16_t m_nNumEquipos = 0;
+    CLista<uint16_t> m_aEquipos;  // room for the round's clubs
+    CArrayPartidos m_aPartidos;   // as many records as the room
+    CNXDate m_Fecha1, m_Fecha2;   // a single-match round leaves the second cleared
+    uint8_t m_bJugada1 = 0, m_bJugada2 = 0;
+};
+
+class CCopaRey : public CCompeticion {
+public:
+    static constexpr int32_t kId = 3000;
+    static constexpr char kEtiqueta[] = "CREY";
+    static constexpr int kNumRondas = 5;
+    static constexpr int kFaseNueva = 7;
+    static constexpr int kFaseFinal = 5;
+    static constexpr int kFaseDecidida = 6;
+    static constexpr uint16_t kNumParticipantesDefecto = 64;
+    static constexpr uint16_t kMaxParticipantes = 256;  // a record with more is refused
+    static constexpr int32_t kAforoFinal = 40000;       // the final's ground holds more
+    // Notices of the cup.
+    static constexpr uint32_t kAvisoEliminado = 1181;
+    static constexpr uint32_t kAvisoPasaRonda = 1189;
+    static constexpr uint32_t kAvisoFinal = 1193;
+
+    static const uint16_t kParticipantesDefecto[42];
+    static const uint16_t kTablaSegundaB[68];
+
+    CCopaRey();
+    ~CCopaRey() override;
+
+    // A fresh season: the default entrants and the fixed dates (phase 7).
+    void Reiniciar(uint16_t numeroFichero);
+    // Releases the season data; without the release flag allocates it again for the current
+    // entrant count (false, everything released, for a count below 16).
+    bool PrepararDatos(bool liberar);
+    bool HayDatos() const { return m_bDatos; }
+    // The entrants of a new season from the league tables (and the second division B).
+    bool ElegirParticipantes(bool reasignar);
+    // The draw of one round into its match records.
+    void EmparejarRonda(uint16_t numEquipos, const uint16_t* ids, CPartido* partidos, bool soloIda);
+    // The ground of the final: a first-division club's stadium above 40,000 usable seats that is
+    // neither finalist's; when none qualifies, the largest such ground, and failing that the home
+    // finalist's.
+    uint16_t ElegirEstadioFinal() const;
+    CRondaCopaRey& Ronda(int r) { return m_aRondas[r]; }
+    CPartido& Final() { return m_Final; }
+
+    // ---- Root answers ----
+    bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
+    const CDescriptorCompeticion& GetDescriptor() const override;
+    char* GetNombre(char* buffer, int tam) override;
+    const char* GetTextoNombre() override;
+    char* GetNombreCorto(char* buffer, int tam) override;
+    const char* GetTextoNombreCorto() override;
+    char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
+    char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
+    bool EscribirActualizacion() override;
+    bool Guardar(CNXOutputStream& fichero) override;
+    bool Cargar(CNXInputStream& fichero) override;
+    uint16_t SetNumeroFichero(uint16_t numero) override;
+    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
+    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    int GetNumEquipos() override;
+    uint16_t GetEquipo(int indice) override;
+    bool EsParticipante(uint32_t equipo) override;
+    int GetNumGrupos() override;
+    int GetNumEquiposGrupo(int grupo) override;
+    uint16_t GetEquipoGrupo(int grupo, int indice) override;
+    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
+    bool JuegaEnCalendario(uint32_t equipo) override;
+    int GetNumFechas() override;
+    const CNXDate* GetFecha(int indice) override;
+    int GetLimiteExtranjerosPlantilla() override;
+    const char* GetTextoLimitePlantilla() override;
+    int GetLimiteExtranjerosAlineacion() override;
+    const char* GetTextoLimiteAlineacion() override;
+    const char* GetTextoNivelObjetivo(int nivel) override;
+    bool EsPaisExtranjero(uint32_t pais) override;
+    bool LeerActualizacion() override;
+    uint16_t GetCampeon() override;
+    uint16_t GetSubcampeon() override;
+    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
+    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
+    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
+    int GetPuestoActual(uint32_t equipo) override;
+    const char* GetTextoNivel(int nivel) override;
+    int GetPartidosJugados(uint32_t equipo) override;
+    int GetPartidosGanados(uint32_t equipo) override;
+    int GetPartidosEmpatados(uint32_t equipo) override;
+    int GetPartidosPerdidos(uint32_t equipo) override;
+    int GetGolesFavor(uint32_t equipo) override;
+    int GetGolesContra(uint32_t equipo) override;
+    int GetRondasSuperadas(uint32_t equipo) override;
+    void AlAmonestar(CJugador* pJugador) override;
+    void AlExpulsar(CJugador* pJugador) override;
+    void AlLesionar(CJugador* pJugador) override;
+    void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
+    void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
+    CPaginaBase* CrearPaginaPrincipal(int grupo) override;
+    const char* GetImagenTrofeoMedia(int grupo) override;
+    const char* GetImagenTrofeoMini(int grupo) override;
+    const char* GetImagenTrofeoGrande(int grupo) override;
+    const char* GetImagenSorteo(int grupo) override;
+    const char* GetImagenCalendarioMini(int grupo) override;
+    const char* GetImagenCalendarioGrande(int grupo) override;
+    const char* GetImagenResultados(int grupo) override;
+    const char* GetImagenCampeon(int grupo) override;
+    CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
+
+    // The state that the first division and the results page read directly.
+    int32_t m_nFase = kFaseNueva;
+    uint16_t m_nNumeroFichero = 0;
+    uint8_t m_bParticipantesListos = 0;
+    uint8_t m_bInscripcionHumanosHecha = 0;
+    uint16_t m_nNumParticipantes = kNumParticipantesDefecto;
+    uint16_t m_anReservado[4] = {47, 8, 9, 0};  // the fourth: a team kept out of the UEFA places
+    uint16_t m_anFinalistas[2] = {};
+    uint16_t m_nCampeon = 0;
+    uint16_t m_nSubcampeon = 0;
+    int32_t m_nValorRonda = 0;
+
+private:
+    void AdmitirHumanos();
+    // The draws of the date; a flow code chosen on the draw screen leaves as CGFXException.
+    void Sortear(const CNXDate& fecha);
+    void PresentarSorteo(int ronda, bool soloIda);
+    bool JugarPartidos(const CNXDate& fecha, bool preparar);
+    void JugarPartido(CPartido& p, int ronda, int tipo, bool preparar);  // tipo 0 single, 1 first leg, 2 second leg, 3 final
+    void PrepararFinal();
+    // The round whose date the date is (first or second); -1 none.
+    int RondaDeFecha(const CNXDate& fecha, int& cual) const;
+    bool BuscarEnRondas(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, const char*& nombre);
+    int Estadistica(uint32_t equipo, int tipo);
+    void PonerFechasFijas();
+
+    CLista<uint16_t> m_aParticipantes;
+    CRondaCopaRey m_aRondas[kNumRondas];
+    CPartido m_Final;
+    CNXDate m_FechaFinal;
+    bool m_bHayExtra = false;
+    CPartido m_PartidoExtra;  // only a saved record brings one; never played
+    CNXDate m_FechaExtra;
+    uint16_t m_nReservadoCola = 0;
+    bool m_bDatos = false;
+};

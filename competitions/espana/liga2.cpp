@@ -1,0 +1,639 @@
+// The Spanish second division: promotion, the exchange with the first division, relegation, the
+// reserve sides forced down, objectives, saved record and season change.
+#include "competitions/espana/liga2.h"
+
+#include <cstdio>
+#include <new>
+
+#include "competitions/calendario.h"
+#include "competitions/competicionstubgrupos.h"
+#include "competitions/enlacepantallascomp.h"
+#include "competitions/entorno.h"
+#include "competitions/espana/liga1.h"
+#include "competitions/idscompeticion.h"
+#include "competitions/ligas.h"
+#include "competitions/listacompeticiones.h"
+#include "competitions/miembroscomunes.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
+#include "core/listamanagers.h"
+#include "core/opciones.h"
+#include "core/registroflujo.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_comp.h"
+#include "texts/tx_comp_es.h"
+
+const CNXDate CLiga2::kFechas[CLiga2::kNumFechas] = {
+    {3, 9, 2000},   {10, 9, 2000},  {17, 9, 2000},  {24, 9, 2000},  {1, 10, 2000},  {8, 10, 2000},
+    {15, 10, 2000}, {22, 10, 2000}, {29, 10, 2000}, {1, 11, 2000},  {5, 11, 2000},  {12, 11, 2000},
+    {19, 11, 2000}, {26, 11, 2000}, {3, 12, 2000},  {10, 12, 2000}, {17, 12, 2000}, {20, 12, 2000},
+    {7, 1, 2001},   {14, 1, 2001},  {21, 1, 2001},  {28, 1, 2001},  {1, 2, 2001},   {11, 2, 2001},
+    {18, 2, 2001},  {25, 2, 2001},  {4, 3, 2001},   {11, 3, 2001},  {18, 3, 2001},  {25, 3, 2001},
+    {1, 4, 2001},   {8, 4, 2001},   {15, 4, 2001},  {22, 4, 2001},  {29, 4, 2001},  {6, 5, 2001},
+    {13, 5, 2001},  {20, 5, 2001},  {27, 5, 2001},  {3, 6, 2001},   {10, 6, 2001},  {17, 6, 2001},
+};
+const uint16_t CLiga2::kEquiposDefecto[kNumEquiposDefecto] = {20, 19, 68, 41, 86, 31, 55, 12, 37, 67, 14,
+                                                              157, 13, 10, 35, 40, 22, 30, 6,  121, 64, 38};
+
+namespace {
+CLiga1* Liga2Primera()
+{
+    CListaCompeticiones* lista = Entorno::Competiciones();
+    return dynamic_cast<CLiga1*>(lista ? lista->Buscar(IdComp::kLiga1) : nullptr);
+}
+
+// The team is affiliated with an entrant of the first division.
+bool Liga2AfiliadoPrimera(CLiga1* primera, uint32_t equipo)
+{
+    for (int i = 0; primera && i < primera->GetNumEquipos(); ++i)
+        if (Entorno::SonAfiliados(primera->GetEquipo(i), equipo))
+            return true;
+    return false;
+}
+
+// A club of the division below that is the reserve side of a club of either division above.
+bool Liga2FilialDeSuperior(uint16_t equipo, const uint16_t* nuevaSegunda, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (Entorno::SonAfiliados(nuevaSegunda[i], equipo))
+            return true;
+    return Liga2AfiliadoPrimera(Liga2Primera(), equipo);
+}
+
+int Liga2Indice(const uint16_t* o, int n, uint16_t t)
+{
+    for (int i = 0; i < n; ++i)
+        if (o[i] == t)
+            return i;
+    return -1;
+}
+}  // namespace
+
+CLiga2::CLiga2() : CLigaEsp(kId, kFechas, kNumFechas, "LIGA2")
+{
+    m_nNumExtras = 1;
+    PonerEquipos(kNumEquiposDefecto, kEquiposDefecto);
+    for (int j = 0; j < kNumFechas && j < m_aFechas.GetNum(); ++j)
+        m_aFechas[j] = kFechas[j];
+}
+
+bool CLiga2::PonerEquipos(uint16_t n, const uint16_t* ids)
+{
+    return PonerEquiposBase(n, ids);
+}
+
+bool CLiga2::PrepararTemporada(bool liberar)
+{
+    m_aExtras[0] = CPartidoExtra();
+    for (CPartido& p : m_aPromocion)
+        p = CPartido();
+    for (CNXDate& d : m_aFechasPromocion)
+        d.Clear();
+    return CLigaCalendario::PrepararTemporada(liberar);
+}
+
+void CLiga2::LimpiarPlazas()
+{
+    m_nCampeon = m_nSubcampeon = m_nCuartoCandidato = 0;
+    for (uint16_t& t : m_anAscendidos)
+        t = 0;
+    for (uint16_t& t : m_anAscendidosPromocion)
+        t = 0;
+    for (uint16_t& t : m_anDescendidos)
+        t = 0;
+    m_bFilialesHecho = false;
+}
+
+bool CLiga2::LeerActualizacion()
+{
+    const bool leido = CLigaEsp::LeerActualizacion();
+    // A generated calendar has promotion ties without teams, dated the day after the last matchday.
+    if (leido && m_bDatos && m_nNumJornadas > 0 && m_aPromocion[0].m_nLocal == 0) {
+        CNXDate dia = m_aFechas[m_nNumJornadas - 1];
+        dia.SumarDias(1);
+        m_aFechasPromocion[0] = m_aFechasPromocion[1] = dia;
+    }
+    return leido;
+}
+
+// ---- Places ----
+
+bool CLiga2::PlazasDecididas() const
+{
+    return TodosJugados() && m_bFilialesHecho && m_anDescendidos[0] && m_anDescendidos[1] && m_anDescendidos[2] &&
+           m_anDescendidos[3];
+}
+
+void CLiga2::GetAscendidosPlazas(uint16_t& a, uint16_t& b) const
+{
+    a = m_anAscendidos[0];
+    b = m_anAscendidos[1];
+}
+
+void CLiga2::GetAscendidosPromocion(uint16_t& a, uint16_t& b) const
+{
+    a = m_anAscendidosPromocion[0];
+    b = m_anAscendidosPromocion[1];
+}
+
+void CLiga2::GetDescendidosPlazas(uint16_t& a, uint16_t& b, uint16_t& c, uint16_t& d) const
+{
+    a = m_anDescendidos[0];
+    b = m_anDescendidos[1];
+    c = m_anDescendidos[2];
+    d = m_anDescendidos[3];
+}
+
+bool CLiga2::PuedeAscender(uint32_t equipo)
+{
+    CLiga1* primera = Liga2Primera();
+    if (!primera)
+        return true;
+    uint16_t p17 = 0, p18 = 0, p20 = 0, p19 = 0;
+    primera->UltimosCuatro(p17, p18, p20, p19);
+    for (int i = 0; i < primera->GetNumEquipos(); ++i) {
+        const uint16_t t = primera->GetEquipo(i);
+        if (t == p17 || t == p18 || t == p20)
+            continue;
+        if (Entorno::SonAfiliados(t, equipo))
+            return false;
+    }
+    return true;
+}
+
+bool CLiga2::EsAscendido(uint32_t equipo) const
+{
+    return equipo != 0 && (equipo == m_anAscendidos[0] || equipo == m_anAscendidos[1] ||
+                           equipo == m_anAscendidosPromocion[0] || equipo == m_anAscendidosPromocion[1]);
+}
+
+bool CLiga2::EsDescendido(uint32_t equipo) const
+{
+    for (uint16_t t : m_anDescendidos)
+        if (t && t == equipo)
+            return true;
+    return false;
+}
+
+bool CLiga2::Liquidar()
+{
+    CLiga1* primera = Liga2Primera();
+    if (!primera || !primera->PlazasDecididas() || !m_bDatos)
+        return false;
+    const int n = m_nNumEquipos;
+    if (n < 8)
+        return false;
+    CLista<uint16_t> orden(n);
+    ClasificacionFinal(orden.GetDatos());
+    const uint16_t* o = orden.GetDatos();
+    // Champion and runner-up.
+    if (!m_nCampeon && !m_nSubcampeon && !m_aExtras[0].m_bHay) {
+        m_nCampeon = o[0];
+        m_nSubcampeon = o[1];
+    }
+    if (!m_nCampeon || !m_nSubcampeon)
+        return false;
+    // First promotion pass: clubs tied to any first-division entrant stay down.
+    if (!m_anAscendidos[2] && !m_nCuartoCandidato) {
+        uint16_t p[3] = {};
+        int k = 0;
+        if (!Liga2AfiliadoPrimera(primera, m_nCampeon))
+            p[k++] = m_nCampeon;
+        if (!Liga2AfiliadoPrimera(primera, m_nSubcampeon))
+            p[k++] = m_nSubcampeon;
+        for (int i = 0; i < n && k < 3; ++i) {
+            const uint16_t t = o[i];
+            if (t == m_nCampeon || t == m_nSubcampeon || Liga2AfiliadoPrimera(primera, t))
+                continue;
+            p[k++] = t;
+        }
+        for (int i = 0; i < 3; ++i)
+            m_anAscendidos[i] = p[i];
+    }
+    // The fourth candidate.
+    if (!m_nCuartoCandidato)
+        for (int i = 0; i < n; ++i) {
+            const uint16_t t = o[i];
+            if (t == m_anAscendidos[0] || t == m_anAscendidos[1] || t == m_anAscendidos[2] ||
+                Liga2AfiliadoPrimera(primera, t))
+                continue;
+            m_nCuartoCandidato = t;
+            break;
+        }
+    // Second promotion pass, with the narrower test; then the exchange with the first division.
+    int desde = 0;
+    for (int k = 0; k < 3; ++k) {
+        m_anAscendidos[k] = 0;
+        for (; desde < n; ++desde)
+            if (PuedeAscender(o[desde])) {
+                m_anAscendidos[k] = o[desde++];
+                break;
+            }
+    }
+    m_anAscendidosPromocion[0] = m_anAscendidos[2];
+    const int pos3 = Liga2Indice(o, n, m_anAscendidos[2]);
+    m_anAscendidosPromocion[1] = pos3 >= 0 && pos3 + 1 < n ? o[pos3 + 1] : 0;
+    uint16_t p17 = 0, p18 = 0, p20 = 0, p19 = 0;
+    primera->UltimosCuatro(p17, p18, p20, p19);
+    primera->SetDescensoDirecto(p20, p19);
+    primera->SetDescensoPromocion(p18, m_anAscendidosPromocion[1]);
+    // Relegation.
+    if (!m_anDescendidos[0] || !m_anDescendidos[1] || !m_anDescendidos[2] || !m_anDescendidos[3])
+        for (int i = 0; i < 4; ++i)
+            m_anDescendidos[i] = o[n - 4 + i];
+    if (!m_bFilialesHecho && primera->PlazasDecididas())
+        ForzarDescensoFiliales();
+    return true;
+}
+
+void CLiga2::ForzarDescensoFiliales()
+{
+    CLiga1* primera = Liga2Primera();
+    uint16_t l[4] = {};
+    int nl = 0;
+    uint16_t pa = 0, pb = 0;
+    primera->GetDescensoPromocion(pa, pb);
+    for (uint16_t t : {primera->GetDescensoDirecto(0), primera->GetDescensoDirecto(1), pa, pb})
+        if (t)
+            l[nl++] = t;
+    uint16_t f[4] = {};
+    for (int e = 0; e < m_nNumEquipos; ++e) {
+        const uint16_t t = m_aEquipos[e];
+        if (EsAscendido(t) || EsDescendido(t))
+            continue;
+        for (int i = 0; i < nl; ++i) {
+            if (!Entorno::SonAfiliados(l[i], t))
+                continue;
+            int hueco = 0;
+            while (hueco < 3 && f[hueco])
+                ++hueco;
+            f[hueco] = t;
+            char texto[512];
+            std::snprintf(texto, sizeof texto, tx_comp_es::TEXTO_EQCPUDESC, Entorno::NombreDeEquipo(t),
+                          Entorno::NombreDeEquipo(l[i]));
+            if (CContextoJuego::m_bMostrarPartidos)
+                PantallasComp::MensajePersonaje(Entorno::NombreDeEquipo(t), texto);
+            CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+            CEquipo* club = equipos ? equipos->GetEquipo(t) : nullptr;
+            CListaManagers* managers = CContextoJuego::m_pListaManagers;
+            if (club && club->EsHumano() && managers) {
+                const uint32_t indice = club->GetIndiceManager();
+                if (indice < static_cast<uint32_t>(managers->GetNum()))
+                    PantallasComp::DespedirManager(static_cast<int>(indice));
+            }
+            break;
+        }
+    }
+    for (int k = 0; k < 4; ++k)
+        if (f[k])
+            m_anDescendidos[k] = f[k];
+    m_bFilialesHecho = true;
+}
+
+bool CLiga2::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
+{
+    m_nJornadaEnJuego = 0xFFFF;
+    const bool jornada = ProcesarJornada(fecha, bSoloPreparar);
+    const bool completa = Liquidar();
+    return jornada && completa;
+}
+
+bool CLiga2::TerminadaEn(const CNXDate& fecha)
+{
+    if (!CCompeticion::TerminadaEn(fecha))
+        return false;
+    return PlazasDecididas() || !Liga2Primera();
+}
+
+int CLiga2::NivelPorPosicion(int p)
+{
+    if (p <= 8)
+        return 4;
+    if (p <= 17)
+        return 5;
+    return 6;
+}
+
+bool CLiga2::ObjetivoCumplido(uint32_t equipo)
+{
+    if (!EsParticipante(equipo))
+        return false;
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    const CEquipo* e = equipos ? equipos->GetEquipo(equipo) : nullptr;
+    const int nivel = e ? static_cast<int>(e->m_nNivel) : -1;
+    const int p = PosicionActual(equipo);
+    if (PlazasDecididas()) {
+        switch (nivel) {
+        case 4: return EsAscendido(equipo);
+        case 5: return p < 14 || EsAscendido(equipo);
+        case 6: return !EsDescendido(equipo) || p < 14 || EsAscendido(equipo);
+        default: return false;
+        }
+    }
+    switch (nivel) {
+    case 4: return p < 4;
+    case 5: return p < 14;
+    case 6: return p < 16;
+    default: return false;
+    }
+}
+
+bool CLiga2::ObjetivoAceptable(uint32_t equipo)
+{
+    if (!EsParticipante(equipo))
+        return false;
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    const CEquipo* e = equipos ? equipos->GetEquipo(equipo) : nullptr;
+    const int nivel = e ? static_cast<int>(e->m_nNivel) : -1;
+    const int p = PosicionActual(equipo);
+    if (PlazasDecididas()) {
+        switch (nivel) {
+        case 4: return EsAscendido(equipo) || p < 8;
+        case 5: return p < 16;
+        case 6: return !EsDescendido(equipo) || p < 14;
+        default: return false;
+        }
+    }
+    switch (nivel) {
+    case 4: return p < 8;
+    case 5: return p < 16;
+    case 6: return p < 18;
+    default: return false;
+    }
+}
+
+bool CLiga2::ObjetivoFallado(uint32_t equipo)
+{
+    if (!EsParticipante(equipo))
+        return false;
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    const CEquipo* e = equipos ? equipos->GetEquipo(equipo) : nullptr;
+    if (!e || e->m_nNivel < 4 || e->m_nNivel > 6)
+        return false;
+    return !ObjetivoAceptable(equipo);
+}
+
+// ---- Root answers ----
+
+const CDescriptorCompeticion& CLiga2::GetDescriptor() const
+{
+    const CInfoLiga* info = InfoLiga(kId);
+    return info ? info->m_descriptor : CCompeticion::GetDescriptor();
+}
+
+char* CLiga2::GetNombre(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombre(), buffer, tam);
+}
+
+const char* CLiga2::GetTextoNombre()
+{
+    return tx_comp::TX_LIGA2_NAME;
+}
+
+char* CLiga2::GetNombreCorto(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
+}
+
+const char* CLiga2::GetTextoNombreCorto()
+{
+    return tx_comp::TX_LIGA2_SHORTNAME;
+}
+
+char* CLiga2::GetNombreGrupo(int grupo, char* buffer, int tam)
+{
+    return MiembrosComunes::NombreGrupo(*this, grupo, buffer, tam);
+}
+
+char* CLiga2::DescribirFecha(int32_t indice, const CNXDate& fecha, char* buffer, int tam)
+{
+    if (indice != 0)
+        return nullptr;
+    if (char* r = CLigaEsp::DescribirFecha(indice, fecha, buffer, tam))
+        return r;
+    if (m_aPromocion[0].m_nLocal && (fecha == m_aFechasPromocion[0] || fecha == m_aFechasPromocion[1]))
+        return CopiarNombre(tx_MIXED::TX_PROMOCION, buffer, tam);
+    return nullptr;
+}
+
+bool CLiga2::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
+{
+    if (CLigaEsp::BuscarPartido(pPartido, fecha, equipo, texto, tam))
+        return true;
+    for (int i = 0; i < 4; ++i) {
+        CPartido& p = m_aPromocion[i];
+        if (equipo && fecha == m_aFechasPromocion[i / 2] && (p.m_nLocal == equipo || p.m_nVisitante == equipo)) {
+            pPartido = &p;
+            CopiarNombre(tx_MIXED::TX_PROMOCION, texto, tam);
+            return true;
+        }
+    }
+    return false;
+}
+
+int CLiga2::GetNivelPorPorcentaje(int porcentaje)
+{
+    if (porcentaje >= 64)
+        return 4;
+    if (porcentaje >= 60)
+        return 5;
+    return 6;
+}
+
+const char* CLiga2::GetTextoNivelObjetivo(int nivel)
+{
+    const int n = nivel < 4 ? 4 : (nivel > 6 ? 6 : nivel);
+    return tx_comp::TX_OBJETIVO_2[n - 4];
+}
+
+int CLiga2::GetNivelObjetivo(uint32_t equipo)
+{
+    return NivelPorPosicion(PosicionActual(equipo));
+}
+
+const char* CLiga2::GetTextoNivel(int nivel)
+{
+    return TextoPosicion(nivel);
+}
+
+void CLiga2::GetAscendidos(CListaIdsEquipo& lista)
+{
+    lista.RemoveAll();
+    for (uint16_t t : {m_anAscendidos[0], m_anAscendidos[1], m_anAscendidosPromocion[0]})
+        if (t)
+            lista.Anadir(t);
+}
+
+void CLiga2::GetDescendidos(CListaIdsEquipo& lista)
+{
+    lista.RemoveAll();
+    for (uint16_t t : m_anDescendidos)
+        if (t)
+            lista.Anadir(t);
+}
+
+uint16_t CLiga2::GetCampeon()
+{
+    return m_nCampeon;
+}
+
+uint16_t CLiga2::GetSubcampeon()
+{
+    return m_nSubcampeon;
+}
+
+CPaginaBase* CLiga2::CrearPaginaFinTemporada(int grupo)
+{
+    if (!PlazasDecididas())
+        return nullptr;
+    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kFinTemporada, grupo);
+}
+
+const int32_t* CLiga2::OtrasLesion(int& n) const
+{
+    static constexpr int32_t kOtras[] = {IdComp::kLiga1, IdComp::kLiga2B, IdComp::kCopaRey, IdComp::kSupercopaEspana};
+    n = 4;
+    return kOtras;
+}
+
+// ---- Saved record ----
+
+bool CLiga2::Guardar(CNXOutputStream& f)
+{
+    if (!m_bDatos)
+        return false;
+    return IntentarRegistro(f, [&] {
+        EscribirEtiqueta(f, kEtiqueta, 5);
+        f.WriteOrThrow(static_cast<uint8_t>(m_bEquiposPuestos ? 1 : 0));
+        f.WriteOrThrow(m_nNumEquipos);
+        for (uint16_t v : m_aEquipos)
+            f.WriteOrThrow(v);
+        for (uint16_t v : m_aOrden)
+            f.WriteOrThrow(v);
+        for (uint16_t v : m_aDesempate)
+            f.WriteOrThrow(v);
+        EscribirPartidosYFechas(f);
+        for (uint16_t v : {m_nCampeon, m_nSubcampeon, m_anAscendidos[0], m_anAscendidos[1], m_anAscendidos[2],
+                           m_nCuartoCandidato, m_anAscendidosPromocion[0], m_anAscendidosPromocion[1]})
+            f.WriteOrThrow(v);
+        for (uint16_t v : m_anDescendidos)
+            f.WriteOrThrow(v);
+        f.WriteOrThrow(static_cast<uint8_t>(m_bFilialesHecho ? 1 : 0));
+        EscribirExtra(f, 0);
+        for (const CPartido& p : m_aPromocion)
+            p.Guardar(f);
+        for (const CNXDate& d : m_aFechasPromocion)
+            d.Escribir(f);
+        for (uint16_t v : m_anReservados)
+            f.WriteOrThrow(v);
+    });
+}
+
+bool CLiga2::Cargar(CNXInputStream& f)
+{
+    if (!m_bDatos)
+        return false;
+    return IntentarRegistro(f, [&] {
+        LeerEtiqueta(f, kEtiqueta, 5);
+        uint8_t puestos = 0;
+        f.ReadOrThrow(puestos);
+        const uint16_t n = LeerNumEquipos(f, kMaxEquiposRegistro);
+        const int32_t partidos = static_cast<int32_t>(::NumJornadas(n)) * ::PartidosPorJornada(n);
+        if (f.GetSize() - f.GetPosition() < static_cast<int32_t>(n) * 6 + partidos)
+            throw 1;
+        AjustarNumEquipos(n);
+        for (uint16_t& v : m_aEquipos)
+            f.ReadOrThrow(v);
+        for (uint16_t& v : m_aOrden)
+            f.ReadOrThrow(v);
+        for (uint16_t& v : m_aDesempate)
+            f.ReadOrThrow(v);
+        LeerPartidosYFechas(f);
+        for (uint16_t* v : {&m_nCampeon, &m_nSubcampeon, &m_anAscendidos[0], &m_anAscendidos[1], &m_anAscendidos[2],
+                            &m_nCuartoCandidato, &m_anAscendidosPromocion[0], &m_anAscendidosPromocion[1]})
+            f.ReadOrThrow(*v);
+        for (uint16_t& v : m_anDescendidos)
+            f.ReadOrThrow(v);
+        uint8_t filiales = 0;
+        f.ReadOrThrow(filiales);
+        m_bFilialesHecho = filiales == 1;
+        LeerExtra(f, 0);
+        for (CPartido& p : m_aPromocion)
+            p.Cargar(f);
+        for (CNXDate& d : m_aFechasPromocion)
+            d.Leer(f);
+        for (uint16_t& v : m_anReservados)
+            f.ReadOrThrow(v);
+        m_bEquiposPuestos = puestos == 1;
+    });
+}
+
+// ---- Season change ----
+
+bool CLiga2::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
+{
+    if (!ppTraspaso)
+        return false;
+    CListaCompeticiones* lista = Entorno::Competiciones();
+    if (bPrimeraPasada) {
+        *ppTraspaso = nullptr;
+        if (!m_bDatos || m_nNumEquipos != kNumEquiposDefecto)
+            return false;
+        auto* r = new (std::nothrow) CCambioLiga2();
+        if (!r)
+            CGFXException::SinMemoria();
+        ClasificacionFinal(r->m_anEquipos);
+        // The promoted clubs leave their places to the clubs the first division sends down.
+        if (CLiga1* primera = Liga2Primera()) {
+            CListaIdsEquipo suben, bajan;
+            GetAscendidos(suben);
+            primera->GetDescendidos(bajan);
+            if (suben.GetNum() == bajan.GetNum())
+                for (int k = 0; k < suben.GetNum(); ++k)
+                    for (uint16_t& t : r->m_anEquipos)
+                        if (t == suben[k])
+                            t = bajan[k];
+        }
+        // The relegated clubs change places with the leader of each group below.
+        auto* inferior = dynamic_cast<CStubEnGrupos*>(lista ? lista->Buscar(IdComp::kLiga2B) : nullptr);
+        for (int k = 0; inferior && k < 4; ++k) {
+            const uint16_t baja = m_anDescendidos[k];
+            CListaIds* grupo = inferior->GetGrupo(k % inferior->GetNumGrupos());
+            if (!baja || !grupo)
+                continue;
+            for (int i = 0; i < grupo->GetNum(); ++i) {
+                const uint16_t sube = (*grupo)[i];
+                if (!sube || Liga2Indice(r->m_anEquipos, kNumEquiposDefecto, sube) >= 0 ||
+                    Liga2FilialDeSuperior(sube, r->m_anEquipos, kNumEquiposDefecto))
+                    continue;
+                const int pos = Liga2Indice(r->m_anEquipos, kNumEquiposDefecto, baja);
+                if (pos < 0)
+                    break;
+                r->m_anEquipos[pos] = sube;
+                (*grupo)[i] = baja;
+                break;
+            }
+        }
+        *ppTraspaso = r;
+        return true;
+    }
+    auto* r = static_cast<CCambioLiga2*>(*ppTraspaso);
+    if (!r)
+        return false;
+    LimpiarPlazas();
+    m_bEquiposPuestos = false;
+    PrepararTemporada(true);
+    const bool hecho = PonerEquipos(kNumEquiposDefecto, r->m_anEquipos);
+    if (hecho) {
+        PonerFechasTemporada();
+        GenerarCalendarioInicial();
+        CNXDate dia = m_aFechas[m_nNumJornadas - 1];
+        dia.SumarDias(1);
+        m_aFechasPromocion[0] = m_aFechasPromocion[1] = dia;
+    }
+    delete r;
+    *ppTraspaso = nullptr;
+    return hecho;
+}

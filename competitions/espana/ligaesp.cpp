@@ -1,0 +1,305 @@
+// The shared answers of the Spanish first and second divisions.
+#include "competitions/espana/ligaesp.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "competitions/actualizacion.h"
+#include "competitions/entorno.h"
+#include "competitions/enlacepantallascomp.h"
+#include "competitions/espana/valoresliga.h"
+#include "competitions/esquemacolores.h"
+#include "competitions/miembroscomunes.h"
+#include "competitions/textoscomp.h"
+#include "core/contexto.h"
+#include "core/jugador.h"
+#include "platform/lienzo/flujo.h"
+#include "texts/tx_comp.h"
+
+namespace {
+// Player states of the match day.
+constexpr int kLigaEspEstadoLesion = 2;
+constexpr int kLigaEspEstadoCiclo = 4;
+constexpr int kLigaEspEstadoAmonestado = 6;
+constexpr int kLigaEspEstadoExpulsado = 7;
+constexpr int kLigaEspAmonestacionesCiclo = 4;  // the fifth booking ends a cycle
+}  // namespace
+
+CLigaEsp::CLigaEsp(const int32_t& id, const CNXDate* fechas, int numFechas, const char* prefijoFichero)
+    : CLigaCalendario(id, fechas, numFechas), m_szPrefijo(prefijoFichero)
+{
+}
+
+bool CLigaEsp::LeerActualizacion()
+{
+    m_bLeyendoFichero = false;
+    const bool leido = ::LeerActualizacion(*this, m_szPrefijo, m_nNumeroFichero, [](CCompeticion& c) {
+        auto& liga = static_cast<CLigaEsp&>(c);
+        liga.m_bLeyendoFichero = true;
+        liga.PrepararTemporada(false);
+    });
+    if (m_bLeyendoFichero) {
+        m_bLeyendoFichero = false;
+        return leido;
+    }
+    if (!EquiposPuestos())
+        return false;
+    PonerFechasTemporada();
+    return GenerarCalendarioInicial();
+}
+
+bool CLigaEsp::EscribirActualizacion()
+{
+    if (!::EscribirActualizacion(*this, m_szPrefijo, m_nNumeroFichero))
+        return false;
+    PrepararTemporada(true);
+    return true;
+}
+
+char* CLigaEsp::DescribirFecha(int32_t, const CNXDate& fecha, char* buffer, int tam)
+{
+    if (!buffer || tam <= 0)
+        return nullptr;
+    const int k = JornadaDeFecha(fecha);
+    if (k >= 0) {
+        const int n = std::snprintf(buffer, static_cast<std::size_t>(tam), tx_comp::TX_JORN, static_cast<unsigned>(k + 1));
+        return n >= 0 && n < tam ? buffer : nullptr;
+    }
+    for (int i = 0; i < m_nNumExtras; ++i)
+        if (m_aExtras[i].m_bHay && m_aExtras[i].m_Fecha == fecha)
+            return CopiarNombre(tx_comp::TX_DESEMPATE, buffer, tam);
+    return nullptr;
+}
+
+bool CLigaEsp::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
+{
+    const int k = JornadaDeFecha(fecha);
+    if (k >= 0) {
+        for (int i = 0; i < m_nPorJornada; ++i) {
+            CPartido* p = Partido(k, i);
+            if (p && (p->m_nLocal == equipo || p->m_nVisitante == equipo)) {
+                pPartido = p;
+                if (texto && tam > 0) {
+                    char caption[64];
+                    std::snprintf(caption, sizeof caption, tx_comp::TX_JORN, static_cast<unsigned>(k + 1));
+                    CopiarNombre(caption, texto, tam);
+                }
+                return true;
+            }
+        }
+    }
+    for (int i = 0; i < m_nNumExtras; ++i) {
+        CPartidoExtra& x = m_aExtras[i];
+        if (x.m_bHay && x.m_Fecha == fecha && (x.m_Partido.m_nLocal == equipo || x.m_Partido.m_nVisitante == equipo)) {
+            pPartido = &x.m_Partido;
+            CopiarNombre(tx_comp::TX_DESEMPATE, texto, tam);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CLigaEsp::TienePartido(const CNXDate& fecha, uint32_t equipo)
+{
+    CPartido* p = nullptr;
+    return BuscarPartido(p, fecha, equipo, nullptr, 0);
+}
+
+CNXDate& CLigaEsp::GetUltimaFecha(CNXDate& fecha)
+{
+    fecha = FechaJornada(m_nNumJornadas - 1);
+    for (int i = 0; i < m_nNumExtras; ++i)
+        if (m_aExtras[i].m_bHay && fecha < m_aExtras[i].m_Fecha)
+            fecha = m_aExtras[i].m_Fecha;
+    return fecha;
+}
+
+int CLigaEsp::GetLimiteExtranjerosPlantilla()
+{
+    return 5;
+}
+
+const char* CLigaEsp::GetTextoLimitePlantilla()
+{
+    return TextosComp::ErrorExtr5();
+}
+
+int CLigaEsp::GetLimiteExtranjerosAlineacion()
+{
+    return 3;
+}
+
+const char* CLigaEsp::GetTextoLimiteAlineacion()
+{
+    return TextosComp::ErrorExtrAli3();
+}
+
+bool CLigaEsp::EsLigaPrincipal()
+{
+    return true;
+}
+
+bool CLigaEsp::EsPaisExtranjero(uint32_t pais)
+{
+    return MiembrosComunes::PaisNoComunitario(pais);
+}
+
+int CLigaEsp::ValorResultado(int nivelLocal, int nivelVisitante, uint32_t equipo)
+{
+    return ValoresLigaEsp::ValorResultado(nivelLocal, nivelVisitante, equipo, CContextoJuego::m_pPartidoActual);
+}
+
+int CLigaEsp::GetExpectativa(uint32_t equipo, int nivel)
+{
+    const CNXDate* hoy = Entorno::FechaActual();
+    const bool antes = hoy && *hoy < FechaJornada(0);
+    return ValoresLigaEsp::ConfianzaObjetivo(PosicionActual(equipo), nivel, antes);
+}
+
+const char* CLigaEsp::GetTextoIntervalo(int32_t)
+{
+    return tx_comp::TX_INTERVALO;
+}
+
+const char* CLigaEsp::GetTextoIntervaloPlural(int32_t)
+{
+    return tx_comp::TX_INTERVALO_PLURAL;
+}
+
+int32_t CLigaEsp::IdCompeticionActual() const
+{
+    CCompeticion* c = CContextoJuego::m_pCompeticionActual;
+    return c ? c->GetId() : GetId();
+}
+
+void CLigaEsp::AlAmonestar(CJugador* pJugador)
+{
+    if (pJugador)
+        pJugador->PonerEstadoCompeticion(kLigaEspEstadoAmonestado, 1, static_cast<uint32_t>(IdCompeticionActual()));
+}
+
+void CLigaEsp::AlExpulsar(CJugador* pJugador)
+{
+    if (pJugador)
+        pJugador->PonerEstadoCompeticion(kLigaEspEstadoExpulsado, 2, static_cast<uint32_t>(IdCompeticionActual()));
+}
+
+void CLigaEsp::AlLesionar(CJugador* pJugador)
+{
+    if (!pJugador)
+        return;
+    pJugador->PonerEstadoCompeticion(kLigaEspEstadoLesion, 2, static_cast<uint32_t>(IdCompeticionActual()));
+    int n = 0;
+    const int32_t* otras = OtrasLesion(n);
+    for (int i = 0; i < n; ++i)
+        pJugador->PonerEstadoCompeticion(kLigaEspEstadoLesion, 1, static_cast<uint32_t>(otras[i]));
+}
+
+void CLigaEsp::AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t)
+{
+    if (!pJugador || amonestaciones != 1)
+        return;
+    const uint32_t id = static_cast<uint32_t>(GetId());
+    const int cuenta = pJugador->GetAmonestaciones(id);
+    if (cuenta >= kLigaEspAmonestacionesCiclo) {
+        pJugador->PonerEstadoCompeticion(kLigaEspEstadoCiclo, 2, id);
+        pJugador->SetAmonestaciones(0, id);
+    } else {
+        pJugador->SetAmonestaciones(cuenta + 1, id);
+    }
+}
+
+void CLigaEsp::AnadirEstado(char* texto, int32_t, int32_t)
+{
+    if (!texto)
+        return;
+    MiembrosComunes::EstadoJornada(texto, static_cast<int>(m_nJornadaEnJuego), m_nNumJornadas);
+}
+
+CPaginaBase* CLigaEsp::CrearPaginaPrincipal(int grupo)
+{
+    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kJornada, grupo);
+}
+
+CPaginaBase* CLigaEsp::CrearPaginaClasificacion(int grupo)
+{
+    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kClasificacion, grupo);
+}
+
+const char* CLigaEsp::GetImagenTrofeoMedia(int)
+{
+    return "Graficos\\copas\\med\\liga med.bmp";
+}
+
+const char* CLigaEsp::GetImagenTrofeoMini(int)
+{
+    return "Graficos\\copas\\mini\\liga mini.bmp";
+}
+
+const char* CLigaEsp::GetImagenTrofeoGrande(int)
+{
+    return "Graficos\\copas\\big\\liga big.bmp";
+}
+
+const char* CLigaEsp::GetImagenCalendarioMini(int)
+{
+    return "Graficos\\copas\\calendario\\mini\\liga calendario.bmp";
+}
+
+const char* CLigaEsp::GetImagenCalendarioGrande(int)
+{
+    return "Graficos\\copas\\calendario\\big\\liga calendario big.bmp";
+}
+
+const char* CLigaEsp::GetImagenResultados(int)
+{
+    return "Graficos\\copas\\resultado_competiciones\\r_liga.bmp";
+}
+
+const char* CLigaEsp::GetImagenCampeon(int)
+{
+    return "graficos\\campeon\\ligaesp_es_fon.jpg";
+}
+
+CEsquemaColores& CLigaEsp::GetEsquemaColores(CEsquemaColores& esquema)
+{
+    esquema = EsquemasColores::PorDefecto();
+    return esquema;
+}
+
+const char* CLigaEsp::TextoPosicion(int nivel)
+{
+    static const char* const* const kPosiciones[] = {
+        &tx_comp::TX_OBJPOS0,  &tx_comp::TX_OBJPOS1,  &tx_comp::TX_OBJPOS2,  &tx_comp::TX_OBJPOS3,
+        &tx_comp::TX_OBJPOS4,  &tx_comp::TX_OBJPOS5,  &tx_comp::TX_OBJPOS6,  &tx_comp::TX_OBJPOS7,
+        &tx_comp::TX_OBJPOS8,  &tx_comp::TX_OBJPOS9,  &tx_comp::TX_OBJPOS10, &tx_comp::TX_OBJPOS11,
+        &tx_comp::TX_OBJPOS12, &tx_comp::TX_OBJPOS13, &tx_comp::TX_OBJPOS14, &tx_comp::TX_OBJPOS15,
+        &tx_comp::TX_OBJPOS16, &tx_comp::TX_OBJPOS17, &tx_comp::TX_OBJPOS18, &tx_comp::TX_OBJPOS19,
+        &tx_comp::TX_OBJPOS20, &tx_comp::TX_OBJPOS21,
+    };
+    if (nivel < 0 || nivel >= static_cast<int>(sizeof kPosiciones / sizeof kPosiciones[0]))
+        return nullptr;
+    return *kPosiciones[nivel];
+}
+
+void CLigaEsp::EscribirExtra(CNXOutputStream& f, int i) const
+{
+    const CPartidoExtra& x = m_aExtras[i];
+    f.WriteOrThrow(static_cast<uint8_t>(x.m_bHay ? 1 : 0));
+    if (x.m_bHay) {
+        x.m_Partido.Guardar(f);
+        x.m_Fecha.Escribir(f);
+    }
+}
+
+void CLigaEsp::LeerExtra(CNXInputStream& f, int i)
+{
+    uint8_t hay = 0;
+    f.ReadOrThrow(hay);
+    CPartidoExtra& x = m_aExtras[i];
+    x.m_bHay = hay == 1;
+    if (x.m_bHay) {
+        x.m_Partido.Cargar(f);
+        x.m_Fecha.Leer(f);
+    }
+}

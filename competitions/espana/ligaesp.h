@@ -1,0 +1,79 @@
+// CLigaEsp: what the Spanish first and second divisions share beyond the double round robin: the
+// fixed matchday dates, the update file, the objective texts, the result values and the board's
+// confidence, the foreign-player rules, the per-player hooks, the pictures and the extra matches
+// that a saved record may bring.
+#pragma once
+#include <cstdint>
+
+#include "competitions/ligacalendario.h"
+#include "core/partido.h"
+
+class CLigaEsp : public CLigaCalendario {
+public:
+    // An extra match (a decider) that only a saved record or an update file can bring: kept,
+    // reported on its date and saved again; never played.
+    struct CPartidoExtra {
+        bool m_bHay = false;
+        CPartido m_Partido;
+        CNXDate m_Fecha;
+    };
+
+    CLigaEsp(const int32_t& id, const CNXDate* fechas, int numFechas, const char* prefijoFichero);
+
+    // Reads the update file once (a new game): with a file, the season data are prepared and the
+    // record read (the file is deleted when it loads, kept and false when not); without one the
+    // calendar is generated from the entrant order on the built-in dates (false when no teams).
+    bool LeerActualizacion() override;
+    bool EscribirActualizacion() override;
+    char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
+    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
+    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
+    int GetLimiteExtranjerosPlantilla() override;
+    const char* GetTextoLimitePlantilla() override;
+    int GetLimiteExtranjerosAlineacion() override;
+    const char* GetTextoLimiteAlineacion() override;
+    bool EsLigaPrincipal() override;
+    bool EsPaisExtranjero(uint32_t pais) override;
+    int ValorResultado(int nivelLocal, int nivelVisitante, uint32_t equipo) override;
+    int GetExpectativa(uint32_t equipo, int nivel) override;
+    const char* GetTextoIntervalo(int32_t nIgnorado) override;
+    const char* GetTextoIntervaloPlural(int32_t nIgnorado) override;
+    void AlAmonestar(CJugador* pJugador) override;
+    void AlExpulsar(CJugador* pJugador) override;
+    void AlLesionar(CJugador* pJugador) override;
+    void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
+    void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
+    CPaginaBase* CrearPaginaPrincipal(int grupo) override;
+    CPaginaBase* CrearPaginaClasificacion(int grupo) override;
+    const char* GetImagenTrofeoMedia(int grupo) override;
+    const char* GetImagenTrofeoMini(int grupo) override;
+    const char* GetImagenTrofeoGrande(int grupo) override;
+    const char* GetImagenCalendarioMini(int grupo) override;
+    const char* GetImagenCalendarioGrande(int grupo) override;
+    const char* GetImagenResultados(int grupo) override;
+    const char* GetImagenCampeon(int grupo) override;
+    CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
+
+    // The date is one of the matchday dates.
+    bool EsFechaDePartido(const CNXDate& fecha) const { return JornadaDeFecha(fecha) >= 0; }
+    // The text of a position (0-based) "POS n"; null outside 0..21.
+    static const char* TextoPosicion(int nivel);
+    // The current competition's id while its matches are played (this league's otherwise).
+    int32_t IdCompeticionActual() const;
+
+    int NumExtras() const { return m_nNumExtras; }
+    CPartidoExtra& Extra(int i) { return m_aExtras[i]; }
+
+protected:
+    // The competitions in which an injury here also counts (state 2, value 1).
+    virtual const int32_t* OtrasLesion(int& n) const = 0;
+    // Writes and reads an extra-match slot (flag byte, then the match and the date when set).
+    void EscribirExtra(CNXOutputStream& f, int i) const;
+    void LeerExtra(CNXInputStream& f, int i);
+
+    const char* m_szPrefijo;
+    CPartidoExtra m_aExtras[2];
+    int m_nNumExtras = 0;
+    bool m_bLeyendoFichero = false;  // an update file was opened
+};

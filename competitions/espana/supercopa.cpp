@@ -1,0 +1,423 @@
+// The Spanish super cup: its two legs, its answers, its saved record and its season change.
+#include "competitions/espana/supercopa.h"
+
+#include <new>
+
+#include "competitions/actualizacion.h"
+#include "competitions/enlacepantallascomp.h"
+#include "competitions/enlacepartido.h"
+#include "competitions/entorno.h"
+#include "competitions/espana/liga1.h"
+#include "competitions/idscompeticion.h"
+#include "competitions/listacompeticiones.h"
+#include "competitions/miembroscomunes.h"
+#include "competitions/temporada.h"
+#include "competitions/textoscomp.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+#include "core/listaequipos.h"
+#include "core/registroflujo.h"
+#include "platform/lienzo/excepcion.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_comp.h"
+#include "texts/tx_comp_es.h"
+
+namespace {
+constexpr char kPrefijoSupercopa[] = "SCESP";
+const CNXDate kFechaIdaSupercopa(20, 8, 2000);
+const CNXDate kFechaVueltaSupercopa(27, 8, 2000);
+constexpr uint32_t kBitsIdaSupercopa = 0x22001;
+constexpr uint32_t kBitsVueltaSupercopa = 0x22002;
+constexpr int kSupercopaEstadoLesion = 2;
+constexpr int kSupercopaEstadoAmonestado = 6;
+constexpr int kSupercopaEstadoExpulsado = 7;
+
+bool ConEquiposSupercopa(const CPartido& p)
+{
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    return equipos && equipos->GetEquipo(p.m_nLocal) && equipos->GetEquipo(p.m_nVisitante);
+}
+
+uint32_t IdActualSupercopa(const CCompeticion& c)
+{
+    CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
+    return static_cast<uint32_t>(actual ? actual->GetId() : c.GetId());
+}
+}  // namespace
+
+CSupercopaEspana::CSupercopaEspana() : CCompeticion(kId)
+{
+    m_FechaIda.Clear();
+    m_FechaVuelta.Clear();
+    Reiniciar(0);
+}
+
+CSupercopaEspana::~CSupercopaEspana()
+{
+    PrepararPartidos(true);
+}
+
+bool CSupercopaEspana::PrepararPartidos(bool liberar)
+{
+    m_aPartidos[0] = CPartido();
+    m_aPartidos[1] = CPartido();
+    m_bPartidos = !liberar;
+    return true;
+}
+
+void CSupercopaEspana::PonerPartidos()
+{
+    PrepararPartidos(false);
+    CPartido& ida = m_aPartidos[0];
+    ida.m_nLocal = m_nEquipoIda;
+    ida.m_nVisitante = m_nEquipoVuelta;
+    ida.m_nEstadio = Entorno::EstadioDeEquipo(m_nEquipoIda);
+    ida.m_bJugado = 0;
+    CPartido& vuelta = m_aPartidos[1];
+    vuelta.m_nLocal = m_nEquipoVuelta;
+    vuelta.m_nVisitante = m_nEquipoIda;
+    vuelta.m_nEstadio = Entorno::EstadioDeEquipo(m_nEquipoVuelta);
+    vuelta.m_bJugado = 0;
+}
+
+void CSupercopaEspana::Reiniciar(uint16_t numeroFichero)
+{
+    m_nNumeroFichero = numeroFichero;
+    m_nEquipoIda = 18;
+    m_nEquipoVuelta = 2;
+    PonerPartidos();
+    m_FechaIda = kFechaIdaSupercopa;
+    m_FechaVuelta = kFechaVueltaSupercopa;
+}
+
+void CSupercopaEspana::Emparejar(uint16_t campeonLiga, uint16_t campeonCopa, uint16_t subcampeonCopa, uint16_t& ida,
+                                 uint16_t& vuelta)
+{
+    ida = campeonCopa == campeonLiga ? subcampeonCopa : campeonCopa;
+    vuelta = campeonLiga;
+}
+
+bool CSupercopaEspana::ProcesarFecha(const CNXDate& fecha, bool preparar)
+{
+    if (!m_bPartidos)
+        return false;
+    CPartido& ida = m_aPartidos[0];
+    CPartido& vuelta = m_aPartidos[1];
+    if (fecha == m_FechaIda && !ida.m_bJugado) {
+        if (preparar) {
+            ida.CalcularTaquilla(95, -1, -1, -1);
+            CContextoJuego::m_nCambiosDia |= kBitsIdaSupercopa;
+            ida.m_nNocheForzada = 1;
+        }
+        if (!preparar || ConEquiposSupercopa(ida))
+            ida.Jugar(true, preparar, 3);
+        return true;
+    }
+    if (fecha == m_FechaVuelta && !vuelta.m_bJugado) {
+        if (preparar) {
+            vuelta.CalcularTaquilla(100, -1, -1, -1);
+            vuelta.m_nIdaLocal = ida.m_nGolesVisitante;
+            vuelta.m_nIdaVisitante = ida.m_nGolesLocal;
+            vuelta.m_bPenaltis = 1;
+            vuelta.m_bProrroga = 1;
+            CContextoJuego::m_nCambiosDia |= kBitsVueltaSupercopa;
+            vuelta.m_nNocheForzada = 1;
+            // A leg with a side that has no club record is a walkover, decided in the play pass.
+            if (ConEquiposSupercopa(vuelta))
+                vuelta.Jugar(true, true, 3);
+            return true;
+        }
+        vuelta.Jugar(true, false, 3);
+        // A side without a club record loses the tie to one with it.
+        const bool local = Entorno::ExisteEquipo(vuelta.m_nLocal);
+        const bool visitante = Entorno::ExisteEquipo(vuelta.m_nVisitante);
+        uint16_t ganador;
+        if (local != visitante)
+            ganador = local ? vuelta.m_nLocal : vuelta.m_nVisitante;
+        else
+            ganador = vuelta.Ganador() == 1 ? vuelta.m_nLocal : vuelta.m_nVisitante;
+        m_nCampeon = ganador;
+        m_nSubcampeon = ganador == vuelta.m_nLocal ? vuelta.m_nVisitante : vuelta.m_nLocal;
+        CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+        if (CEquipo* sub = equipos && m_nSubcampeon ? equipos->GetEquipo(m_nSubcampeon) : nullptr)
+            EnviarAvisoEquipo(sub, kAvisoSubcampeon);
+        PantallasComp::MostrarPantallaCompeticion(static_cast<int32_t>(IdActualSupercopa(*this)), ganador);
+        return true;
+    }
+    return false;
+}
+
+bool CSupercopaEspana::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
+{
+    if (!ppTraspaso)
+        return false;
+    if (bPrimeraPasada) {
+        *ppTraspaso = nullptr;
+        CListaCompeticiones* lista = Entorno::Competiciones();
+        CCompeticion* liga = lista ? lista->Buscar(IdComp::kLiga1) : nullptr;
+        CCompeticion* copa = lista ? lista->Buscar(IdComp::kCopaRey) : nullptr;
+        if (!liga || !copa)
+            return false;
+        auto* r = new (std::nothrow) CCambioSupercopa();
+        if (!r)
+            CGFXException::SinMemoria();
+        // The league champion from the league; a light stub of an inactive league names none.
+        r->m_nCampeonLiga = liga->GetCampeon();
+        r->m_nCampeonCopa = copa->GetCampeon();
+        r->m_nSubcampeonCopa = copa->GetSubcampeon();
+        *ppTraspaso = r;
+        if (r->m_nCampeonLiga && r->m_nCampeonCopa && r->m_nSubcampeonCopa)
+            return true;
+        // The record is of no use when the pass does not complete (the driver keeps the season).
+        delete r;
+        *ppTraspaso = nullptr;
+        return false;
+    }
+    auto* r = static_cast<CCambioSupercopa*>(*ppTraspaso);
+    if (!r)
+        return false;
+    Emparejar(r->m_nCampeonLiga, r->m_nCampeonCopa, r->m_nSubcampeonCopa, m_nEquipoIda, m_nEquipoVuelta);
+    PonerPartidos();
+    // The next edition's dates: the built-in ones of the season under way.
+    m_FechaIda = FechaDeTemporada(kFechaIdaSupercopa);
+    m_FechaVuelta = FechaDeTemporada(kFechaVueltaSupercopa);
+    delete r;
+    *ppTraspaso = nullptr;
+    return true;
+}
+
+// ---- Answers ----
+
+const CDescriptorCompeticion& CSupercopaEspana::GetDescriptor() const
+{
+    static constexpr CDescriptorCompeticion kDescriptorSupercopa(8, 16, 22, 0, 0, 1);
+    return kDescriptorSupercopa;
+}
+
+char* CSupercopaEspana::GetNombre(char* buffer, int tam) { return CopiarNombre(GetTextoNombre(), buffer, tam); }
+const char* CSupercopaEspana::GetTextoNombre() { return tx_comp_es::SCESP_NAME; }
+char* CSupercopaEspana::GetNombreCorto(char* buffer, int tam) { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
+const char* CSupercopaEspana::GetTextoNombreCorto() { return tx_comp_es::SCESP_SHORTNAME; }
+
+char* CSupercopaEspana::GetNombreGrupo(int grupo, char* buffer, int tam)
+{
+    if (grupo != 0 || tam <= 0)
+        return nullptr;
+    return GetNombre(buffer, tam);
+}
+
+char* CSupercopaEspana::DescribirFecha(int32_t indice, const CNXDate& fecha, char* buffer, int tam)
+{
+    if (!m_bPartidos || indice != 0)
+        return nullptr;
+    if (fecha == m_FechaIda)
+        return CopiarNombre(tx_MIXED::TX_IDA, buffer, tam);
+    if (fecha == m_FechaVuelta)
+        return CopiarNombre(tx_MIXED::TX_VUELTA, buffer, tam);
+    return nullptr;
+}
+
+uint16_t CSupercopaEspana::SetNumeroFichero(uint16_t numero)
+{
+    return MiembrosComunes::CambiarNumeroFichero(m_nNumeroFichero, numero);
+}
+
+bool CSupercopaEspana::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
+{
+    if (!TienePartido(fecha, equipo))
+        return false;
+    DescribirFecha(0, fecha, texto, tam);
+    pPartido = fecha == m_FechaIda ? &m_aPartidos[0] : &m_aPartidos[1];
+    return true;
+}
+
+bool CSupercopaEspana::TienePartido(const CNXDate& fecha, uint32_t equipo)
+{
+    return m_bPartidos && EsParticipante(equipo) && (fecha == m_FechaIda || fecha == m_FechaVuelta);
+}
+
+int CSupercopaEspana::GetNumEquipos() { return 2; }
+
+uint16_t CSupercopaEspana::GetEquipo(int indice)
+{
+    if (!m_bPartidos)
+        return 0;
+    return indice == 0 ? m_nEquipoIda : (indice == 1 ? m_nEquipoVuelta : 0);
+}
+
+bool CSupercopaEspana::EsParticipante(uint32_t equipo)
+{
+    return m_bPartidos && equipo && (equipo == m_nEquipoIda || equipo == m_nEquipoVuelta);
+}
+
+int CSupercopaEspana::GetNumGrupos() { return 1; }
+int CSupercopaEspana::GetNumEquiposGrupo(int grupo) { return grupo == 0 ? GetNumEquipos() : 0; }
+uint16_t CSupercopaEspana::GetEquipoGrupo(int grupo, int indice) { return grupo == 0 ? GetEquipo(indice) : 0; }
+bool CSupercopaEspana::EsEquipoDeGrupo(int grupo, uint32_t equipo) { return grupo == 0 && EsParticipante(equipo); }
+bool CSupercopaEspana::JuegaEnCalendario(uint32_t equipo) { return EsParticipante(equipo); }
+int CSupercopaEspana::GetNumFechas() { return 2; }
+
+const CNXDate* CSupercopaEspana::GetFecha(int indice)
+{
+    return indice == 0 ? &m_FechaIda : (indice == 1 ? &m_FechaVuelta : nullptr);
+}
+
+int CSupercopaEspana::GetLimiteExtranjerosPlantilla() { return 5; }
+const char* CSupercopaEspana::GetTextoLimitePlantilla() { return TextosComp::ErrorExtr5(); }
+int CSupercopaEspana::GetLimiteExtranjerosAlineacion() { return 3; }
+const char* CSupercopaEspana::GetTextoLimiteAlineacion() { return TextosComp::ErrorExtrAli3(); }
+const char* CSupercopaEspana::GetTextoNivelObjetivo(int) { return nullptr; }
+bool CSupercopaEspana::EsPaisExtranjero(uint32_t pais) { return MiembrosComunes::PaisNoComunitario(pais); }
+
+bool CSupercopaEspana::LeerActualizacion()
+{
+    return ::LeerActualizacion(*this, kPrefijoSupercopa, m_nNumeroFichero,
+                               [](CCompeticion& c) { static_cast<CSupercopaEspana&>(c).PrepararPartidos(false); });
+}
+
+bool CSupercopaEspana::EscribirActualizacion()
+{
+    if (!::EscribirActualizacion(*this, kPrefijoSupercopa, m_nNumeroFichero))
+        return false;
+    PrepararPartidos(true);
+    return true;
+}
+
+uint16_t CSupercopaEspana::GetCampeon() { return m_nCampeon; }
+uint16_t CSupercopaEspana::GetSubcampeon() { return m_nSubcampeon; }
+CNXDate& CSupercopaEspana::GetPrimeraFecha(CNXDate& fecha) { return fecha = m_FechaIda; }
+CNXDate& CSupercopaEspana::GetUltimaFecha(CNXDate& fecha) { return fecha = m_FechaVuelta; }
+
+int CSupercopaEspana::GetPuestoActual(uint32_t equipo)
+{
+    const bool jugada = m_bPartidos && m_aPartidos[0].m_bJugado && m_aPartidos[1].m_bJugado;
+    return jugada && equipo && equipo == m_nCampeon ? 0 : 1;
+}
+
+const char* CSupercopaEspana::GetTextoNivel(int nivel)
+{
+    return nivel == 0 ? tx_comp::TX_OBJ0 : (nivel == 1 ? tx_comp::TX_OBJSUBCAMP : nullptr);
+}
+
+int CSupercopaEspana::Estadistica(uint32_t equipo, int tipo)
+{
+    if (!m_bPartidos || !EsParticipante(equipo))
+        return 0;
+    int n = 0;
+    for (const CPartido& p : m_aPartidos) {
+        if (!p.m_bJugado)
+            continue;
+        const int propios = p.m_nLocal == equipo ? p.m_nGolesLocal : p.m_nGolesVisitante;
+        const int ajenos = p.m_nLocal == equipo ? p.m_nGolesVisitante : p.m_nGolesLocal;
+        switch (tipo) {
+        case 0: ++n; break;
+        case 1: n += propios > ajenos ? 1 : 0; break;
+        case 2: n += propios == ajenos ? 1 : 0; break;
+        case 3: n += propios < ajenos ? 1 : 0; break;
+        case 4: n += propios; break;
+        default: n += ajenos; break;
+        }
+    }
+    return n;
+}
+
+int CSupercopaEspana::GetPartidosJugados(uint32_t equipo) { return Estadistica(equipo, 0); }
+int CSupercopaEspana::GetPartidosGanados(uint32_t equipo) { return Estadistica(equipo, 1); }
+int CSupercopaEspana::GetPartidosEmpatados(uint32_t equipo) { return Estadistica(equipo, 2); }
+int CSupercopaEspana::GetPartidosPerdidos(uint32_t equipo) { return Estadistica(equipo, 3); }
+int CSupercopaEspana::GetGolesFavor(uint32_t equipo) { return Estadistica(equipo, 4); }
+int CSupercopaEspana::GetGolesContra(uint32_t equipo) { return Estadistica(equipo, 5); }
+
+void CSupercopaEspana::AlAmonestar(CJugador* j)
+{
+    if (j)
+        j->PonerEstadoCompeticion(kSupercopaEstadoAmonestado, 1, IdActualSupercopa(*this));
+}
+
+void CSupercopaEspana::AlExpulsar(CJugador* j)
+{
+    if (j)
+        j->PonerEstadoCompeticion(kSupercopaEstadoExpulsado, 2, IdActualSupercopa(*this));
+}
+
+void CSupercopaEspana::AlLesionar(CJugador* j)
+{
+    if (!j)
+        return;
+    j->PonerEstadoCompeticion(kSupercopaEstadoLesion, 2, IdActualSupercopa(*this));
+    CListaCompeticiones* lista = Entorno::Competiciones();
+    for (int32_t id : {IdComp::kLiga1, IdComp::kLiga2, IdComp::kLiga2B, IdComp::kCopaRey})
+        if (lista && lista->Existe(id))
+            j->PonerEstadoCompeticion(kSupercopaEstadoLesion, 1, static_cast<uint32_t>(id));
+}
+
+void CSupercopaEspana::AlAmonestacionesPartido(CJugador*, int, int32_t) {}
+
+CPaginaBase* CSupercopaEspana::CrearPaginaPrincipal(int grupo)
+{
+    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kJornada, grupo);
+}
+
+const char* CSupercopaEspana::GetImagenTrofeoMedia(int) { return "Graficos\\copas\\med\\super_copa spana med.bmp"; }
+const char* CSupercopaEspana::GetImagenTrofeoMini(int) { return "Graficos\\copas\\mini\\super_copa spana mini.bmp"; }
+const char* CSupercopaEspana::GetImagenTrofeoGrande(int) { return "Graficos\\copas\\big\\super_copa spana big.bmp"; }
+const char* CSupercopaEspana::GetImagenCalendarioMini(int)
+{
+    return "Graficos\\copas\\calendario\\mini\\super_copa spana calendario.bmp";
+}
+const char* CSupercopaEspana::GetImagenCalendarioGrande(int)
+{
+    return "Graficos\\copas\\calendario\\big\\super_copa espana calendario big.bmp";
+}
+const char* CSupercopaEspana::GetImagenResultados(int)
+{
+    return "Graficos\\copas\\resultado_competiciones\\r_super_copa spana.bmp";
+}
+const char* CSupercopaEspana::GetImagenCampeon(int) { return "graficos\\campeon\\supercopesp_es_fon.jpg"; }
+
+CEsquemaColores& CSupercopaEspana::GetEsquemaColores(CEsquemaColores& esquema)
+{
+    static constexpr uint32_t kColoresSupercopa[CEsquemaColores::kNumColores] = {
+        0xC0C0C0, 0x000000, 0x505050, 0xFFFFFF, 0xC0C0C0, 0x000000, 0x505050,
+        0x000000, 0x505050, 0x000000, 0xFFFFFF, 0xFFFFFF, 0xC0C0C0, 0x505050};
+    for (int i = 0; i < CEsquemaColores::kNumColores; ++i)
+        esquema.m_anColor[i] = kColoresSupercopa[i];
+    return esquema;
+}
+
+// ---- Saved record ----
+
+bool CSupercopaEspana::Guardar(CNXOutputStream& f)
+{
+    if (!m_bPartidos)
+        return false;
+    return IntentarRegistro(f, [&] {
+        EscribirEtiqueta(f, kEtiqueta, 5);
+        f.WriteOrThrow(m_nEquipoIda);
+        f.WriteOrThrow(m_nEquipoVuelta);
+        m_aPartidos[0].Guardar(f);
+        m_aPartidos[1].Guardar(f);
+        m_FechaIda.Escribir(f);
+        m_FechaVuelta.Escribir(f);
+        f.WriteOrThrow(m_nCampeon);
+        f.WriteOrThrow(m_nSubcampeon);
+    });
+}
+
+bool CSupercopaEspana::Cargar(CNXInputStream& f)
+{
+    if (!m_bPartidos)
+        return false;
+    return IntentarRegistro(f, [&] {
+        LeerEtiqueta(f, kEtiqueta, 5);
+        f.ReadOrThrow(m_nEquipoIda);
+        f.ReadOrThrow(m_nEquipoVuelta);
+        m_aPartidos[0].Cargar(f);
+        m_aPartidos[1].Cargar(f);
+        m_FechaIda.Leer(f);
+        m_FechaVuelta.Leer(f);
+        f.ReadOrThrow(m_nCampeon);
+        f.ReadOrThrow(m_nSubcampeon);
+    });
+}

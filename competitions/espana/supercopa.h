@@ -1,0 +1,107 @@
+// CSupercopaEspana: the Spanish super cup, one tie of two legs at the start of the season between
+// the league champion (at home in the second leg) and the cup winner.
+#pragma once
+#include <cstdint>
+
+#include "competitions/competicion.h"
+#include "core/fecha.h"
+#include "core/partido.h"
+
+class CSupercopaEspana : public CCompeticion {
+public:
+    static constexpr int32_t kId = 4000;
+    static constexpr char kEtiqueta[] = "SCESP";
+    static constexpr uint32_t kAvisoSubcampeon = 1186;
+
+    // The hand-over record of the season change.
+    struct CCambioSupercopa {
+        uint16_t m_nCampeonLiga = 0;
+        uint16_t m_nCampeonCopa = 0;
+        uint16_t m_nSubcampeonCopa = 0;
+    };
+
+    CSupercopaEspana();
+    ~CSupercopaEspana() override;
+
+    void Reiniciar(uint16_t numeroFichero);
+    // Releases the two legs; without the release flag creates two fresh ones.
+    bool PrepararPartidos(bool liberar);
+    bool HayPartidos() const { return m_bPartidos; }
+    CPartido& Ida() { return m_aPartidos[0]; }
+    CPartido& Vuelta() { return m_aPartidos[1]; }
+    // The first-leg home club (the cup winner, or its runner-up when the cup winner is also the
+    // champion) and the champion, as the season change picks them.
+    static void Emparejar(uint16_t campeonLiga, uint16_t campeonCopa, uint16_t subcampeonCopa, uint16_t& ida,
+                          uint16_t& vuelta);
+
+    bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
+    const CDescriptorCompeticion& GetDescriptor() const override;
+    char* GetNombre(char* buffer, int tam) override;
+    const char* GetTextoNombre() override;
+    char* GetNombreCorto(char* buffer, int tam) override;
+    const char* GetTextoNombreCorto() override;
+    char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
+    char* DescribirFecha(int32_t indice, const CNXDate& fecha, char* buffer, int tam) override;
+    bool EscribirActualizacion() override;
+    bool Guardar(CNXOutputStream& fichero) override;
+    bool Cargar(CNXInputStream& fichero) override;
+    uint16_t SetNumeroFichero(uint16_t numero) override;
+    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
+    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    int GetNumEquipos() override;
+    uint16_t GetEquipo(int indice) override;
+    bool EsParticipante(uint32_t equipo) override;
+    int GetNumGrupos() override;
+    int GetNumEquiposGrupo(int grupo) override;
+    uint16_t GetEquipoGrupo(int grupo, int indice) override;
+    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
+    bool JuegaEnCalendario(uint32_t equipo) override;
+    int GetNumFechas() override;
+    const CNXDate* GetFecha(int indice) override;
+    int GetLimiteExtranjerosPlantilla() override;
+    const char* GetTextoLimitePlantilla() override;
+    int GetLimiteExtranjerosAlineacion() override;
+    const char* GetTextoLimiteAlineacion() override;
+    const char* GetTextoNivelObjetivo(int nivel) override;
+    bool EsPaisExtranjero(uint32_t pais) override;
+    bool LeerActualizacion() override;
+    uint16_t GetCampeon() override;
+    uint16_t GetSubcampeon() override;
+    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
+    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
+    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
+    int GetPuestoActual(uint32_t equipo) override;
+    const char* GetTextoNivel(int nivel) override;
+    int GetPartidosJugados(uint32_t equipo) override;
+    int GetPartidosGanados(uint32_t equipo) override;
+    int GetPartidosEmpatados(uint32_t equipo) override;
+    int GetPartidosPerdidos(uint32_t equipo) override;
+    int GetGolesFavor(uint32_t equipo) override;
+    int GetGolesContra(uint32_t equipo) override;
+    void AlAmonestar(CJugador* pJugador) override;
+    void AlExpulsar(CJugador* pJugador) override;
+    void AlLesionar(CJugador* pJugador) override;
+    void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
+    CPaginaBase* CrearPaginaPrincipal(int grupo) override;
+    const char* GetImagenTrofeoMedia(int grupo) override;
+    const char* GetImagenTrofeoMini(int grupo) override;
+    const char* GetImagenTrofeoGrande(int grupo) override;
+    const char* GetImagenCalendarioMini(int grupo) override;
+    const char* GetImagenCalendarioGrande(int grupo) override;
+    const char* GetImagenResultados(int grupo) override;
+    const char* GetImagenCampeon(int grupo) override;
+    CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
+
+    uint16_t m_nNumeroFichero = 0;
+    uint16_t m_nEquipoIda = 0;     // at home in the first leg
+    uint16_t m_nEquipoVuelta = 0;  // at home in the second leg (the champion)
+    CNXDate m_FechaIda, m_FechaVuelta;
+    uint16_t m_nCampeon = 0, m_nSubcampeon = 0;
+
+private:
+    void PonerPartidos();
+    int Estadistica(uint32_t equipo, int tipo);
+
+    CPartido m_aPartidos[2];
+    bool m_bPartidos = false;
+};

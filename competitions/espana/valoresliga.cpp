@@ -1,0 +1,112 @@
+// Result values and board confidence of the Spanish leagues, as tables by objective level.
+#include "competitions/espana/valoresliga.h"
+
+#include "core/partido.h"
+
+namespace {
+
+struct CValoresEsp {
+    int8_t victoria, empate, derrota;
+};
+
+// Home side, rows the home level, columns the away level, each band on its own.
+constexpr CValoresEsp kLocalBanda1[4][4] = {
+    {{8, -2, -10}, {4, -4, -12}, {2, -6, -14}, {1, -8, -24}},
+    {{9, 1, -5}, {8, -2, -10}, {4, -4, -12}, {2, -6, -16}},
+    {{10, 2, -4}, {9, 1, -5}, {6, -1, -8}, {4, -3, -10}},
+    {{12, 5, -1}, {10, 3, -3}, {9, 1, -5}, {8, -1, -8}},
+};
+constexpr CValoresEsp kLocalBanda2[3][3] = {
+    {{8, -1, -8}, {6, -2, -10}, {4, -5, -12}},
+    {{9, 1, -5}, {8, 0, -8}, {6, -3, -10}},
+    {{10, 3, -3}, {9, 1, -5}, {8, -1, -8}},
+};
+// Third band: only the away level matters.
+constexpr CValoresEsp kLocalBanda3[3] = {{10, 3, -3}, {9, 1, -5}, {8, -1, -8}};
+
+// Away side, rows the home level, columns the away level.
+constexpr CValoresEsp kVisitanteBanda1[4][4] = {
+    {{10, 5, -4}, {12, 6, -2}, {15, 8, -3}, {20, 10, -1}},
+    {{8, 3, -5}, {10, 5, -4}, {12, 6, -4}, {15, 8, -3}},
+    {{6, -1, -7}, {8, 1, -6}, {10, 5, -4}, {12, 6, -2}},
+    {{4, -3, -10}, {4, -5, -15}, {8, 1, -6}, {10, 5, -4}},
+};
+constexpr CValoresEsp kVisitanteBanda2[3][3] = {
+    {{10, 5, -4}, {12, 6, -2}, {15, 8, -3}},
+    {{8, 3, -5}, {10, 5, -4}, {12, 6, -4}},
+    {{6, -1, -7}, {8, -1, -6}, {10, 5, -4}},
+};
+// Third band: only the home level matters.
+constexpr CValoresEsp kVisitanteBanda3[3] = {{15, 8, -3}, {12, 6, -4}, {10, 5, -4}};
+
+constexpr CValoresEsp kDefectoLocal{8, -2, -10};
+constexpr CValoresEsp kDefectoVisitante{15, 0, -4};
+
+int BandaNivelEsp(int nivel)
+{
+    if (nivel < 0 || nivel > 9)
+        return -1;
+    return nivel <= 3 ? 0 : (nivel <= 6 ? 1 : 2);
+}
+
+CValoresEsp EntradaEsp(bool local, int h, int a)
+{
+    const int banda = BandaNivelEsp(h);
+    if (banda < 0 || banda != BandaNivelEsp(a))
+        return local ? kDefectoLocal : kDefectoVisitante;
+    switch (banda) {
+    case 0:
+        return local ? kLocalBanda1[h][a] : kVisitanteBanda1[h][a];
+    case 1:
+        return local ? kLocalBanda2[h - 4][a - 4] : kVisitanteBanda2[h - 4][a - 4];
+    default:
+        return local ? kLocalBanda3[a - 7] : kVisitanteBanda3[h - 7];
+    }
+}
+
+}  // namespace
+
+namespace ValoresLigaEsp {
+
+int ValorResultado(int nivelLocal, int nivelVisitante, uint32_t equipo, const CPartido* partido)
+{
+    if (!partido)
+        return 0;
+    const bool local = partido->m_nLocal == equipo;
+    const int propio = local ? nivelLocal : nivelVisitante;
+    if (BandaNivelEsp(propio) < 0)
+        return 0;
+    const int golesPropios = local ? partido->m_nGolesLocal : partido->m_nGolesVisitante;
+    const int golesAjenos = local ? partido->m_nGolesVisitante : partido->m_nGolesLocal;
+    const CValoresEsp v = EntradaEsp(local, nivelLocal, nivelVisitante);
+    if (golesPropios > golesAjenos)
+        return v.victoria;
+    if (golesPropios == golesAjenos)
+        return v.empate;
+    return v.derrota;
+}
+
+int ConfianzaObjetivo(int p, int nivel, bool antesDelInicio)
+{
+    if (antesDelInicio || nivel < 0 || nivel > 9)
+        return 99;
+    switch (nivel) {
+    case 0:
+        return p <= 2 ? 99 : (p <= 5 ? 70 : (p <= 10 ? 50 : (p <= 15 ? 30 : 10)));
+    case 1:
+        return p <= 5 ? 99 : (p <= 8 ? 70 : (p <= 13 ? 50 : 20));
+    case 2:
+    case 5:
+    case 8:
+        return p <= 10 ? 99 : (p <= 14 ? 70 : 30);
+    case 3:
+        return p <= 18 ? 99 : 50;
+    case 4:
+    case 7:
+        return p <= 3 ? 99 : (p <= 6 ? 70 : (p <= 11 ? 50 : (p <= 15 ? 30 : 10)));
+    default:  // 6 and 9
+        return p <= 16 ? 99 : 50;
+    }
+}
+
+}  // namespace ValoresLigaEsp

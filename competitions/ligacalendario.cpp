@@ -1,0 +1,658 @@
+// The double round-robin league on fixed matchday dates: season data, calendar, standings, the
+// matchday's processing and the root answers shared by the leagues.
+#include "competitions/ligacalendario.h"
+
+#include <new>
+
+#include "competitions/calendario.h"
+#include "competitions/clasificacion.h"
+#include "competitions/entorno.h"
+#include "competitions/miembroscomunes.h"
+#include "competitions/temporada.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+#include "core/listaequipos.h"
+#include "core/partido.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/flujo.h"
+
+namespace {
+constexpr uint16_t kLigaCalSinDesempate = 10002;  // a tie-break number not yet drawn
+
+// The player wearing shirt number 1 in a club's squad; 0 when nobody does.
+uint16_t LigaCalPorteroDorsal(uint32_t equipo)
+{
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    CEquipo* e = equipos ? equipos->GetEquipo(equipo) : nullptr;
+    CJugador* j = e ? e->BuscarJugadorPorDorsal(1) : nullptr;
+    return j ? static_cast<uint16_t>(j->m_nId) : 0;
+}
+}  // namespace
+
+CLigaCalendario::CLigaCalendario(const int32_t& id, const CNXDate* fechasBase, int numFechasBase)
+    : CCompeticion(id), m_pFechasBase(fechasBase), m_nFechasBase(numFechasBase)
+{
+}
+
+CLigaCalendario::~CLigaCalendario() = default;
+
+// ---- Season data ----
+
+bool CLigaCalendario::PrepararTemporada(bool liberar)
+{
+    m_aPartidos.RemoveAll();
+    m_aFechas.RemoveAll();
+    m_aEquipos.RemoveAll();
+    m_aDesempate.RemoveAll();
+    m_aOrden.RemoveAll();
+    m_bDatos = false;
+    if (liberar)
+        return true;
+    m_aPartidos.SetSize(static_cast<int>(m_nNumJornadas) * m_nPorJornada);
+    m_aFechas.SetSize(m_nNumJornadas);
+    for (CNXDate& f : m_aFechas)
+        f.Clear();
+    m_aEquipos.SetSize(m_nNumEquipos);
+    m_aDesempate.SetSize(m_nNumEquipos);
+    m_aOrden.SetSize(m_nNumEquipos);
+    m_bDatos = true;
+    return true;
+}
+
+void CLigaCalendario::AjustarNumEquipos(uint16_t n)
+{
+    const bool cambia = n != m_nNumEquipos || !m_bDatos;
+    m_nNumEquipos = n;
+    m_nNumJornadas = ::NumJornadas(n);
+    m_nPorJornada = PartidosPorJornada(n);
+    m_anPorVuelta[0] = m_anPorVuelta[1] = NumPartidosVuelta(n);
+    if (cambia)
+        PrepararTemporada(false);
+}
+
+bool CLigaCalendario::PonerEquiposBase(uint16_t n, const uint16_t* ids)
+{
+    if (n == 0 || (n & 1) || !ids)
+        return false;
+    // The dates survive a change of the team count only when the count stays.
+    CLista<CNXDate> fechas;
+    fechas.Copiar(m_aFechas);
+    const bool mismas = n == m_nNumEquipos && m_bDatos;
+    AjustarNumEquipos(n);
+    if (mismas)
+        m_aFechas.Copiar(fechas);
+    for (int i = 0; i < n; ++i) {
+        m_aEquipos[i] = ids[i];
+        m_aOrden[i] = ids[i];
+    }
+    for (int i = 0; i < n; ++i) {
+        uint16_t v = kLigaCalSinDesempate;
+        for (bool repetido = true; repetido;) {
+            v = static_cast<uint16_t>(Entorno::Rand() * 10001 / 32768);
+            repetido = false;
+            for (int k = 0; k < i; ++k)
+                if (m_aDesempate[k] == v)
+                    repetido = true;
+        }
+        m_aDesempate[i] = v;
+    }
+    m_bEquiposPuestos = true;
+    return true;
+}
+
+void CLigaCalendario::PonerFechasTemporada()
+{
+    if (!m_bDatos)
+        return;
+    for (int j = 0; j < m_nNumJornadas && j < m_nFechasBase; ++j)
+        m_aFechas[j] = FechaDeTemporada(m_pFechasBase[j]);
+}
+
+bool CLigaCalendario::GenerarCalendarioInicial()
+{
+    if (!m_bEquiposPuestos || !m_bDatos || m_nNumEquipos < 2)
+        return false;
+    for (int i = 0; i < m_nNumEquipos; ++i)
+        m_aOrden[i] = m_aEquipos[i];
+    CLista<uint16_t> parejas(m_nNumEquipos);
+    for (int i = 0; i < m_nNumEquipos; ++i)
+        parejas[i] = m_aEquipos[i];
+    CLista<CPartido*> jornadas(m_nNumJornadas);
+    for (int j = 0; j < m_nNumJornadas; ++j)
+        jornadas[j] = &m_aPartidos[j * m_nPorJornada];
+    return GenerarCalendario(m_nNumEquipos, parejas.GetDatos(), jornadas.GetDatos(), nullptr, false);
+}
+
+// ---- Standings ----
+
+CClasificacion* CLigaCalendario::CrearClasificacion(uint16_t equipos, uint16_t partidos)
+{
+    return new CClasificacionEsp(equipos, partidos);
+}
+
+namespace {
+// Sorts the league's table over the first `jornadas` matchdays into `salida`; false when nothing
+// of them is played.
+bool LigaCalOrdenar(CLigaCalendario& liga, int jornadas, uint16_t* salida, CClasificacion** pTabla = nullptr)
+{
+    const int porJornada = liga.PartidosPorJornadaLiga();
+    const int n = liga.GetNumEquipos();
+    CLista<CPartido*> partidos;
+    bool alguno = false;
+    for (int j = 0; j < jornadas; ++j)
+        for (int i = 0; i < porJornada; ++i) {
+            CPartido* p = liga.Partido(j, i);
+            partidos.Anadir(p);
+            alguno = alguno || (p && p->m_bJugado);
+        }
+    if (!alguno)
+        return false;
+    CClasificacion* tabla = liga.CrearClasificacion(static_cast<uint16_t>(n), static_cast<uint16_t>(partidos.GetNum()));
+    CLista<uint16_t> ids(n), desempate(n);
+    for (int i = 0; i < n; ++i) {
+        ids[i] = liga.GetEquipoFijo(i);
+        desempate[i] = liga.GetDesempate(i);
+    }
+    tabla->SetDatos(ids.GetDatos(), desempate.GetDatos(), partidos.GetDatos());
+    if (salida)
+        tabla->Ordenar(salida);
+    if (pTabla)
+        *pTabla = tabla;
+    else
+        delete tabla;
+    return true;
+}
+}  // namespace
+
+void CLigaCalendario::ClasificacionEnJornada(uint16_t* salida, int jornada)
+{
+    if (!salida || jornada < 0 || jornada >= m_nNumJornadas || !m_bDatos)
+        return;
+    if (!LigaCalOrdenar(*this, jornada + 1, salida))
+        for (int i = 0; i < m_nNumEquipos; ++i)
+            salida[i] = m_aEquipos[i];
+}
+
+void CLigaCalendario::ClasificacionFinal(uint16_t* salida)
+{
+    if (m_nNumJornadas > 0)
+        ClasificacionEnJornada(salida, m_nNumJornadas - 1);
+}
+
+int16_t CLigaCalendario::ClasificacionHastaJornada(uint32_t equipo, int jornada)
+{
+    if (jornada < 0 || jornada >= m_nNumJornadas || !m_bDatos)
+        return 0;
+    CClasificacion* tabla = nullptr;
+    if (!LigaCalOrdenar(*this, jornada + 1, nullptr, &tabla))
+        return 0;
+    const int puntos = tabla->Puntos(equipo);
+    delete tabla;
+    return static_cast<int16_t>(puntos);
+}
+
+int CLigaCalendario::PosicionActual(uint32_t equipo) const
+{
+    for (int i = 0; i < m_aOrden.GetNum(); ++i)
+        if (m_aOrden[i] == equipo)
+            return i;
+    return -1;
+}
+
+int CLigaCalendario::PosicionEnJornada(uint32_t equipo, int jornada)
+{
+    if (jornada < 0 || jornada >= m_nNumJornadas || !m_bDatos)
+        return -1;
+    CLista<uint16_t> orden(m_nNumEquipos);
+    ClasificacionEnJornada(orden.GetDatos(), jornada);
+    return orden.Buscar(static_cast<uint16_t>(equipo));
+}
+
+// ---- Calendar ----
+
+CPartido* CLigaCalendario::Partido(int jornada, int indice)
+{
+    if (!m_bDatos || jornada < 0 || jornada >= m_nNumJornadas || indice < 0 || indice >= m_nPorJornada)
+        return nullptr;
+    return &m_aPartidos[jornada * m_nPorJornada + indice];
+}
+
+const CNXDate& CLigaCalendario::FechaJornada(int jornada) const
+{
+    static const CNXDate kNinguna;
+    if (jornada < 0 || jornada >= m_aFechas.GetNum())
+        return kNinguna;
+    return m_aFechas[jornada];
+}
+
+int CLigaCalendario::JornadaDeFecha(const CNXDate& fecha) const
+{
+    for (int j = 0; j < m_aFechas.GetNum(); ++j)
+        if (m_aFechas[j] == fecha)
+            return j;
+    return -1;
+}
+
+bool CLigaCalendario::TodosJugados() const
+{
+    if (!m_bDatos)
+        return false;
+    for (const CPartido& p : m_aPartidos)
+        if (!p.m_bJugado)
+            return false;
+    return true;
+}
+
+int32_t CLigaCalendario::ValorProgramacion(int jornada) const
+{
+    // A third of the season at 75, then 85 up to the last matchday, which is played at 95.
+    const int k = jornada;
+    if (k < (2 * m_nNumJornadas) / 3)
+        return 75;
+    if (k < m_nNumJornadas - 1)
+        return 85;
+    return 95;
+}
+
+bool CLigaCalendario::ProcesarJornada(const CNXDate& fecha, bool preparar)
+{
+    const int k = JornadaDeFecha(fecha);
+    if (k < 0 || !m_bDatos)
+        return false;
+    for (int i = 0; i < m_nPorJornada; ++i) {
+        CPartido& p = m_aPartidos[k * m_nPorJornada + i];
+        if (p.m_bJugado)
+            continue;
+        if (preparar) {
+            p.CalcularTaquilla(ValorProgramacion(k), -1, -1, -1);
+            CContextoJuego::m_nCambiosDia |= BitsDia();
+        } else {
+            m_nJornadaEnJuego = static_cast<uint32_t>(k + 1);
+        }
+        p.Jugar(true, preparar, 3);
+        p.m_nDato1 = LigaCalPorteroDorsal(p.m_nLocal);
+        p.m_nDato2 = LigaCalPorteroDorsal(p.m_nVisitante);
+    }
+    if (!preparar)
+        ClasificacionEnJornada(m_aOrden.GetDatos(), k);
+    return true;
+}
+
+// ---- The awards ----
+
+uint16_t CLigaCalendario::EquipoDelMes(int mes, int ano)
+{
+    uint16_t candidato = 0;
+    int puntosCandidato = 0;
+    for (int e = 0; e < m_aEquipos.GetNum(); ++e) {
+        const uint16_t equipo = m_aEquipos[e];
+        int puntos = 0;
+        for (int j = 0; j < m_nNumJornadas; ++j) {
+            if (m_aFechas[j].GetMonth() != mes || m_aFechas[j].GetYear() != ano)
+                continue;
+            for (int i = 0; i < m_nPorJornada; ++i) {
+                const CPartido& p = m_aPartidos[j * m_nPorJornada + i];
+                if (!p.m_bJugado || (p.m_nLocal != equipo && p.m_nVisitante != equipo))
+                    continue;
+                const int propios = p.m_nLocal == equipo ? p.m_nGolesLocal : p.m_nGolesVisitante;
+                const int ajenos = p.m_nLocal == equipo ? p.m_nGolesVisitante : p.m_nGolesLocal;
+                puntos += propios > ajenos ? 3 : (propios == ajenos ? 1 : 0);
+            }
+        }
+        if (puntos <= 0)
+            continue;
+        if (candidato == 0 || puntos > puntosCandidato ||
+            (puntos == puntosCandidato && PosicionActual(equipo) < PosicionActual(candidato))) {
+            candidato = equipo;
+            puntosCandidato = puntos;
+        }
+    }
+    return candidato;
+}
+
+namespace {
+// Counts of ids in the order they were first met.
+struct CLigaCalCuenta {
+    CLista<uint16_t> ids;
+    CLista<int32_t> cuentas;
+    void Sumar(uint16_t id, int n = 1)
+    {
+        int i = ids.Buscar(id);
+        if (i < 0) {
+            ids.Anadir(id);
+            cuentas.Anadir(0);
+            i = ids.GetNum() - 1;
+        }
+        cuentas[i] += n;
+    }
+    // The id with the highest count; the first one met on a tie.
+    uint16_t Mayor(int* cuenta = nullptr) const
+    {
+        int mejor = -1;
+        for (int i = 0; i < ids.GetNum(); ++i)
+            if (mejor < 0 || cuentas[i] > cuentas[mejor])
+                mejor = i;
+        if (cuenta)
+            *cuenta = mejor < 0 ? 0 : cuentas[mejor];
+        return mejor < 0 ? 0 : ids[mejor];
+    }
+};
+
+// The club's best player of each played match (of the month when mes > 0) whose best player of
+// the match is set.
+uint16_t LigaCalMejorDelEquipo(CLigaCalendario& liga, uint32_t equipo, int mes, int ano)
+{
+    CLigaCalCuenta cuenta;
+    for (int j = 0; j < liga.NumJornadas(); ++j) {
+        const CNXDate& f = liga.FechaJornada(j);
+        if (mes > 0 && (f.GetMonth() != mes || f.GetYear() != ano))
+            continue;
+        for (int i = 0; i < liga.PartidosPorJornadaLiga(); ++i) {
+            const CPartido* p = liga.Partido(j, i);
+            if (!p || !p->m_bJugado || !p->m_nMejorJugador)
+                continue;
+            if (p->m_nLocal == equipo)
+                cuenta.Sumar(p->m_nMejorLocal);
+            else if (p->m_nVisitante == equipo)
+                cuenta.Sumar(p->m_nMejorVisitante);
+        }
+    }
+    return cuenta.Mayor();
+}
+}  // namespace
+
+uint16_t CLigaCalendario::JugadorDelMes(uint32_t equipo, int mes, int ano)
+{
+    if (mes <= 0)
+        return 0;
+    return LigaCalMejorDelEquipo(*this, equipo, mes, ano);
+}
+
+uint16_t CLigaCalendario::JugadorTemporada(uint32_t equipo)
+{
+    return LigaCalMejorDelEquipo(*this, equipo, 0, 0);
+}
+
+uint16_t CLigaCalendario::MaximoGoleador(int& goles)
+{
+    CLigaCalCuenta cuenta;
+    for (const CPartido& p : m_aPartidos)
+        for (int e = 0; e < p.GetNumEventos(); ++e) {
+            const CEventoPartido ev = p.GetEvento(e);
+            // Shoot-out kicks and own goals are no goals of the scorer.
+            if (ev.m_nTipo == CEventoPartido::kPenalti || ev.m_bPropia || !ev.m_nGoleador)
+                continue;
+            cuenta.Sumar(ev.m_nGoleador);
+        }
+    return cuenta.Mayor(&goles);
+}
+
+int CLigaCalendario::PartidosComoPortero(uint32_t jugador)
+{
+    if (jugador == 0)
+        return 0;
+    int n = 0;
+    for (const CPartido& p : m_aPartidos)
+        if (PorteroLocal(p) == jugador || PorteroVisitante(p) == jugador)
+            ++n;
+    return n;
+}
+
+uint16_t CLigaCalendario::PorteroMenosGoleado(int& goles)
+{
+    constexpr int kPartidosMinimos = 20;
+    CLigaCalCuenta cuenta;
+    for (const CPartido& p : m_aPartidos)
+        for (int e = 0; e < p.GetNumEventos(); ++e) {
+            const CEventoPartido ev = p.GetEvento(e);
+            if (ev.m_nTipo == CEventoPartido::kPenalti || !ev.m_nPortero)
+                continue;
+            cuenta.Sumar(ev.m_nPortero);
+        }
+    goles = 0;
+    if (cuenta.ids.GetNum() == 0)
+        return 0;
+    int mejor = -1;
+    for (int i = 0; i < cuenta.ids.GetNum(); ++i) {
+        if (PartidosComoPortero(cuenta.ids[i]) < kPartidosMinimos)
+            continue;
+        if (mejor < 0 || cuenta.cuentas[i] < cuenta.cuentas[mejor])
+            mejor = i;
+    }
+    // Nobody played enough: the first goalkeeper met.
+    if (mejor < 0)
+        mejor = 0;
+    goles = cuenta.cuentas[mejor];
+    return cuenta.ids[mejor];
+}
+
+// ---- Root answers ----
+
+uint16_t CLigaCalendario::SetNumeroFichero(uint16_t numero)
+{
+    return MiembrosComunes::CambiarNumeroFichero(m_nNumeroFichero, numero);
+}
+
+int CLigaCalendario::GetNumEquipos()
+{
+    return m_bDatos ? m_nNumEquipos : 0;
+}
+
+uint16_t CLigaCalendario::GetEquipo(int indice)
+{
+    return GetEquipoFijo(indice);
+}
+
+bool CLigaCalendario::EsParticipante(uint32_t equipo)
+{
+    return equipo != 0 && m_aEquipos.Buscar(static_cast<uint16_t>(equipo)) >= 0;
+}
+
+int CLigaCalendario::GetNumGrupos()
+{
+    return 1;
+}
+
+int CLigaCalendario::GetNumEquiposGrupo(int grupo)
+{
+    return grupo == 0 ? GetNumEquipos() : 0;
+}
+
+uint16_t CLigaCalendario::GetEquipoGrupo(int grupo, int indice)
+{
+    return grupo == 0 ? GetEquipo(indice) : 0;
+}
+
+bool CLigaCalendario::EsEquipoDeGrupo(int grupo, uint32_t equipo)
+{
+    return grupo == 0 && EsParticipante(equipo);
+}
+
+uint16_t CLigaCalendario::GetJugadorDelMesEquipo(int, uint32_t equipo, int mes, int ano)
+{
+    return JugadorDelMes(equipo, mes, ano);
+}
+
+bool CLigaCalendario::JuegaEnCalendario(uint32_t equipo)
+{
+    return EsParticipante(equipo);
+}
+
+int CLigaCalendario::GetNumFechas()
+{
+    return m_nNumJornadas;
+}
+
+const CNXDate* CLigaCalendario::GetFecha(int indice)
+{
+    if (indice < 0 || indice >= m_aFechas.GetNum())
+        return nullptr;
+    return &m_aFechas[indice];
+}
+
+int CLigaCalendario::GetPosicion(uint32_t equipo)
+{
+    return PosicionActual(equipo);
+}
+
+int CLigaCalendario::GetPosicionEnJornada(uint32_t equipo, int jornada)
+{
+    return PosicionEnJornada(equipo, jornada);
+}
+
+bool CLigaCalendario::EstaLista()
+{
+    return true;
+}
+
+CNXDate& CLigaCalendario::GetPrimeraFecha(CNXDate& fecha)
+{
+    fecha = FechaJornada(0);
+    return fecha;
+}
+
+int CLigaCalendario::GetPuestoActual(uint32_t equipo)
+{
+    return PosicionActual(equipo);
+}
+
+int CLigaCalendario::GetNumJornadas(int)
+{
+    return m_nNumJornadas;
+}
+
+int CLigaCalendario::GetPosicionGrupo(int grupo, uint32_t equipo)
+{
+    return grupo == 0 ? PosicionActual(equipo) : 0;
+}
+
+int CLigaCalendario::GetPosicionGrupoEnJornada(int grupo, uint32_t equipo, int jornada)
+{
+    if (grupo != 0 || jornada < 0 || jornada >= m_nNumJornadas)
+        return 0;
+    return PosicionEnJornada(equipo, jornada);
+}
+
+void CLigaCalendario::GetEquiposGrupoLista(int, CListaIdsEquipo& lista)
+{
+    lista.RemoveAll();
+    lista.Append(m_aOrden.GetDatos(), m_aOrden.GetNum());
+}
+
+void CLigaCalendario::GetOrdenEnJornada(int, CListaIdsEquipo& lista, int jornada)
+{
+    lista.RemoveAll();
+    if (!m_bDatos || jornada < 0 || jornada >= m_nNumJornadas)
+        return;
+    lista.SetSize(m_nNumEquipos);
+    ClasificacionEnJornada(lista.GetDatos(), jornada);
+}
+
+int CLigaCalendario::GetPuntosEnJornada(int, uint32_t equipo, int jornada)
+{
+    return ClasificacionHastaJornada(equipo, jornada);
+}
+
+void CLigaCalendario::GetPartidosJornada(int, CListaPunterosPartido& lista, int jornada)
+{
+    lista.RemoveAll();
+    if (!m_bDatos || m_nNumJornadas == 0)
+        return;
+    CLista<CPartido*> jornadas(m_nNumJornadas);
+    for (int j = 0; j < m_nNumJornadas; ++j)
+        jornadas[j] = &m_aPartidos[j * m_nPorJornada];
+    MiembrosComunes::PartidosJornada(lista, jornadas.GetDatos(), m_nNumJornadas, m_nPorJornada, jornada);
+}
+
+CNXDate& CLigaCalendario::GetFechaJornada(int, CNXDate& fecha, int jornada)
+{
+    return MiembrosComunes::FechaJornada(fecha, m_aFechas.GetDatos(), m_aFechas.GetNum(), jornada);
+}
+
+int CLigaCalendario::GetJornadaDeFecha(int, const CNXDate& fecha)
+{
+    return JornadaDeFecha(fecha);
+}
+
+int CLigaCalendario::Estadistica(uint32_t equipo, int tipo)
+{
+    if (!m_bEquiposPuestos || !m_bDatos)
+        return 0;
+    int n = 0;
+    for (const CPartido& p : m_aPartidos) {
+        if (!p.m_bJugado || (p.m_nLocal != equipo && p.m_nVisitante != equipo))
+            continue;
+        const int propios = p.m_nLocal == equipo ? p.m_nGolesLocal : p.m_nGolesVisitante;
+        const int ajenos = p.m_nLocal == equipo ? p.m_nGolesVisitante : p.m_nGolesLocal;
+        switch (tipo) {
+        case 0: ++n; break;
+        case 1: n += propios > ajenos ? 1 : 0; break;
+        case 2: n += propios == ajenos ? 1 : 0; break;
+        case 3: n += propios < ajenos ? 1 : 0; break;
+        case 4: n += propios; break;
+        default: n += ajenos; break;
+        }
+    }
+    return n;
+}
+
+int CLigaCalendario::GetPartidosJugados(uint32_t equipo) { return Estadistica(equipo, 0); }
+int CLigaCalendario::GetPartidosGanados(uint32_t equipo) { return Estadistica(equipo, 1); }
+int CLigaCalendario::GetPartidosEmpatados(uint32_t equipo) { return Estadistica(equipo, 2); }
+int CLigaCalendario::GetPartidosPerdidos(uint32_t equipo) { return Estadistica(equipo, 3); }
+int CLigaCalendario::GetGolesFavor(uint32_t equipo) { return Estadistica(equipo, 4); }
+int CLigaCalendario::GetGolesContra(uint32_t equipo) { return Estadistica(equipo, 5); }
+
+uint16_t CLigaCalendario::GetEquipoDelMes(int, int mes, int ano)
+{
+    return EquipoDelMes(mes, ano);
+}
+
+uint16_t CLigaCalendario::GetJugadorTemporadaEquipo(int, uint32_t equipo)
+{
+    return JugadorTemporada(equipo);
+}
+
+uint16_t CLigaCalendario::GetMejorGoleador(int, int& cuenta)
+{
+    return MaximoGoleador(cuenta);
+}
+
+uint16_t CLigaCalendario::GetMejorPortero(int, int& valor)
+{
+    return PorteroMenosGoleado(valor);
+}
+
+bool CLigaCalendario::EsLiga(int)
+{
+    return true;
+}
+
+// ---- Record pieces ----
+
+void CLigaCalendario::EscribirPartidosYFechas(CNXOutputStream& f) const
+{
+    for (const CPartido& p : m_aPartidos)
+        p.Guardar(f);
+    for (const CNXDate& d : m_aFechas)
+        d.Escribir(f);
+}
+
+void CLigaCalendario::LeerPartidosYFechas(CNXInputStream& f)
+{
+    for (CPartido& p : m_aPartidos)
+        p.Cargar(f);
+    for (CNXDate& d : m_aFechas)
+        d.Leer(f);
+}
+
+uint16_t CLigaCalendario::LeerNumEquipos(CNXInputStream& f, uint16_t maximo)
+{
+    uint16_t n = 0;
+    f.ReadOrThrow(n);
+    // A count the calendar cannot hold sizes nothing: the record is refused.
+    if (n == 0 || (n & 1) || n > maximo)
+        throw 1;
+    return n;
+}

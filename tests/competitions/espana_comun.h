@@ -1,0 +1,61 @@
+// Shared pieces of the Spanish competition tests: a list holding the first and second divisions
+// (and the cup when asked), results written into a league's calendar, and byte files.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "competitions/espana/coparey.h"
+#include "competitions/espana/liga1.h"
+#include "competitions/espana/liga2.h"
+#include "competitions/espana/supercopa.h"
+#include "core/partido.h"
+#include "platform/lienzo/escritorbinario.h"
+#include "platform/lienzo/lectorbinario.h"
+#include "prueba_comun.h"
+
+// Every match of the league played: the entrant earlier in the fixed order beats the later one
+// by `goles` to 0, so that the final table is the entrant order.
+inline void JugarPorOrden(CLigaCalendario& liga, int goles = 1)
+{
+    auto indice = [&](uint16_t t) {
+        for (int i = 0; i < liga.GetNumEquipos(); ++i)
+            if (liga.GetEquipo(i) == t)
+                return i;
+        return -1;
+    };
+    for (int j = 0; j < liga.NumJornadas(); ++j)
+        for (int i = 0; i < liga.PartidosPorJornadaLiga(); ++i) {
+            CPartido* p = liga.Partido(j, i);
+            const bool ganaLocal = indice(p->m_nLocal) < indice(p->m_nVisitante);
+            p->m_nGolesLocal = static_cast<uint8_t>(ganaLocal ? goles : 0);
+            p->m_nGolesVisitante = static_cast<uint8_t>(ganaLocal ? 0 : goles);
+            p->m_bJugado = 1;
+        }
+}
+
+// The bytes of a file of the game folder.
+inline std::vector<uint8_t> LeerBytes(const std::filesystem::path& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+inline void EscribirBytes(const std::filesystem::path& ruta, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream f(ruta, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The record of a competition as bytes (written to a file of the game folder).
+inline std::vector<uint8_t> RegistroDe(CCompeticion& c, const std::filesystem::path& carpeta, const char* nombre)
+{
+    CNXWriteBinaryFile f;
+    EXPECT_TRUE(f.Open(nombre));
+    EXPECT_TRUE(c.Guardar(f));
+    EXPECT_TRUE(f.Close());
+    return LeerBytes(carpeta / nombre);
+}

@@ -1,0 +1,190 @@
+// Three headless seasons of Spain's four competitions on the small sample world, every club
+// computer-managed: the day's team steps and the competitions' days from the first match date to
+// the end of each season, the quick simulation playing every match; then the season change, with
+// promoted and relegated clubs exchanged between the divisions, the cup's entrants rebuilt and the
+// super cup's next pair.
+#include <algorithm>
+#include <set>
+
+#include "competitions/calendario.h"
+#include "competitions/fabrica.h"
+#include "competitions/listacompeticiones.h"
+#include "competitions/temporada.h"
+#include "core/cargabasedatos.h"
+#include "core/enlacecompeticionesequipojuego.h"
+#include "core/enlacecompeticionesjuego.h"
+#include "core/enlacepartidoequipo.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
+#include "espana_comun.h"
+#include "platform/win/crt.h"
+#include "tools/makeworld/mundo.h"
+
+namespace {
+
+class TemporadasEsp : public PruebaConContexto {
+protected:
+    void SetUp() override
+    {
+        PruebaConContexto::SetUp();
+        COpcionesMundo opciones;
+        opciones.m_bPequeno = true;
+        ASSERT_TRUE(GenerarMundo(opciones));
+        m_Competiciones = EnlaceCompeticiones();
+        m_Equipos = EnlaceCompeticionesEquipo();
+        m_Partido = EnlacePartido();
+        InstalarEnlaceCompeticiones();
+        InstalarEnlaceCompeticionesEquipo();
+        InstalarPasosEquipoPartido();
+    }
+    void TearDown() override
+    {
+        EnlaceCompeticiones() = m_Competiciones;
+        EnlaceCompeticionesEquipo() = m_Equipos;
+        EnlacePartido() = m_Partido;
+        PruebaConContexto::TearDown();
+    }
+
+    // The days of one season, from its first match date to the day its last competition
+    // finishes; answers the number of days.
+    int JugarTemporada(CNXDate& fecha)
+    {
+        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+        equipos.NuevaTemporada();
+        int dias = 0;
+        equipos.m_bTemporadaEnCurso = 1;
+        for (bool sigue = true; sigue && dias < 400; ++dias) {
+            if (fecha.EsLunes())
+                equipos.PasoLunes();
+            equipos.ProcesarConvocatorias();
+            Lista().PrepararFecha(fecha);
+            Lista().JugarFecha(fecha);
+            CContextoJuego::m_pPartidoActual = nullptr;
+            CContextoJuego::m_pCompeticionActual = nullptr;
+            if (fecha.EsDomingo())
+                equipos.PasoSemanal();
+            sigue = !Lista().TodasTerminadas(fecha);
+            if (sigue)
+                fecha.SumarDias(1);
+        }
+        return dias;
+    }
+
+    static std::set<uint16_t> Equipos(CCompeticion* c)
+    {
+        std::set<uint16_t> ids;
+        for (int i = 0; i < c->GetNumEquipos(); ++i)
+            ids.insert(c->GetEquipo(i));
+        return ids;
+    }
+
+    CEnlaceCompeticiones m_Competiciones;
+    CEnlaceCompeticionesEquipo m_Equipos;
+    CEnlacePartido m_Partido;
+};
+
+TEST_F(TemporadasEsp, TresTemporadasConAscensosYDescensos)
+{
+    klb_srand(11);
+    ASSERT_TRUE(CargarBaseDatos());
+    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
+    // The awards record finishes only through steps that are not part of the game yet.
+    const auto premios = FabricaCompeticiones::SetCreador(7000, nullptr);
+    Lista().CrearCompeticionesPartida();
+    FabricaCompeticiones::SetCreador(7000, premios);
+    auto* liga1 = dynamic_cast<CLiga1*>(Lista().Buscar(1000));
+    auto* liga2 = dynamic_cast<CLiga2*>(Lista().Buscar(1001));
+    auto* copa = dynamic_cast<CCopaRey*>(Lista().Buscar(3000));
+    auto* supercopa = dynamic_cast<CSupercopaEspana*>(Lista().Buscar(4000));
+    ASSERT_TRUE(liga1 && liga2 && copa && supercopa);
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    equipos.IniciarTemporada();
+    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+    Lista().PrimeraFecha(fecha);
+    ASSERT_EQ(fecha, CNXDate(20, 8, 2000)) << "the super cup's first leg opens the season";
+
+    for (int temporada = 0; temporada < 3; ++temporada) {
+        SCOPED_TRACE(temporada);
+        const std::set<uint16_t> primera = Equipos(liga1), segunda = Equipos(liga2);
+        ASSERT_EQ(primera.size(), 20u);
+        ASSERT_EQ(segunda.size(), 22u);
+        for (uint16_t t : primera)
+            EXPECT_FALSE(segunda.count(t)) << t;
+        EXPECT_EQ(liga1->FechaJornada(0), AvanzarFechaTemporadas(CLiga1::kFechas[0], temporada));
+        EXPECT_EQ(liga2->FechaJornada(41), AvanzarFechaTemporadas(CLiga2::kFechas[41], temporada));
+        const CNXDate inicio = fecha;
+
+        JugarTemporada(fecha);
+
+        // Every matchday, every round and both super-cup legs were played.
+        EXPECT_TRUE(liga1->TodosJugados());
+        EXPECT_TRUE(liga2->TodosJugados());
+        for (int r = 0; r < CCopaRey::kNumRondas; ++r) {
+            const CRondaCopaRey& ronda = copa->Ronda(r);
+            EXPECT_EQ(ronda.m_nNumEquipos, 64 >> r) << r;
+            for (int i = 0; i < ronda.m_nNumEquipos / (r < 2 ? 2 : 1); ++i)
+                EXPECT_TRUE(ronda.m_aPartidos[i].m_bJugado) << r << " " << i;
+        }
+        EXPECT_EQ(copa->m_nFase, CCopaRey::kFaseDecidida);
+        EXPECT_TRUE(copa->Final().m_bJugado);
+        EXPECT_NE(copa->Final().m_nEstadio, 0);
+        EXPECT_NE(copa->GetCampeon(), 0);
+        EXPECT_TRUE(supercopa->Ida().m_bJugado);
+        EXPECT_TRUE(supercopa->Vuelta().m_bJugado);
+        EXPECT_NE(supercopa->GetCampeon(), 0);
+        // All four finished, the leagues' places settled.
+        for (CCompeticion* c : {static_cast<CCompeticion*>(liga1), static_cast<CCompeticion*>(liga2),
+                                static_cast<CCompeticion*>(copa), static_cast<CCompeticion*>(supercopa)})
+            EXPECT_TRUE(c->TerminadaEn(fecha)) << c->GetId();
+        EXPECT_TRUE(liga1->TemporadaResuelta());
+        EXPECT_TRUE(liga2->PlazasDecididas());
+        CNXDate trasLaFinal = AvanzarFechaTemporadas(CNXDate(30, 6, 2001), temporada);
+        trasLaFinal.SumarDias(1);
+        EXPECT_EQ(fecha, trasLaFinal) << "the season ends the day after the cup final";
+
+        CListaIdsEquipo suben, bajan, bajanSegunda;
+        liga2->GetAscendidos(suben);
+        liga1->GetDescendidos(bajan);
+        liga2->GetDescendidos(bajanSegunda);
+        ASSERT_EQ(suben.GetNum(), 3);
+        ASSERT_EQ(bajan.GetNum(), 3);
+        ASSERT_EQ(bajanSegunda.GetNum(), 4);
+        const uint16_t campeonLiga = liga1->GetCampeon();
+        const uint16_t campeonCopa = copa->GetCampeon(), subcampeonCopa = copa->GetSubcampeon();
+
+        // The season change.
+        ASSERT_TRUE(Lista().CambioTemporada(fecha));
+        fecha.SumarDias(1);
+        std::set<uint16_t> esperadaPrimera = primera;
+        for (uint16_t t : bajan)
+            esperadaPrimera.erase(t);
+        for (uint16_t t : suben)
+            esperadaPrimera.insert(t);
+        EXPECT_EQ(Equipos(liga1), esperadaPrimera);
+        const std::set<uint16_t> nuevaSegunda = Equipos(liga2);
+        EXPECT_EQ(nuevaSegunda.size(), 22u);
+        for (uint16_t t : bajan)
+            EXPECT_TRUE(nuevaSegunda.count(t)) << "relegated from the first division: " << t;
+        for (uint16_t t : suben)
+            EXPECT_FALSE(nuevaSegunda.count(t)) << t;
+        for (uint16_t t : bajanSegunda)
+            EXPECT_FALSE(nuevaSegunda.count(t)) << "relegated to the division below: " << t;
+        // Fresh calendars and places, the cup back at its first round with the new divisions.
+        EXPECT_FALSE(liga1->TodosJugados());
+        EXPECT_EQ(liga1->GetCampeon(), 0);
+        EXPECT_EQ(copa->m_nFase, CCopaRey::kFaseNueva);
+        EXPECT_EQ(copa->GetNumEquipos(), 64);
+        for (uint16_t t : esperadaPrimera)
+            EXPECT_TRUE(copa->EsParticipante(t) || EsFilialDeEquipoSuperior(t)) << t;
+        // The super cup: the league champion at home in the second leg, against the cup winner
+        // (its runner-up when the champion won both).
+        EXPECT_EQ(supercopa->m_nEquipoVuelta, campeonLiga);
+        EXPECT_EQ(supercopa->m_nEquipoIda, campeonCopa == campeonLiga ? subcampeonCopa : campeonCopa);
+        EXPECT_FALSE(supercopa->Vuelta().m_bJugado);
+        EXPECT_EQ(supercopa->m_FechaIda, AvanzarFechaTemporadas(CNXDate(20, 8, 2000), temporada + 1));
+        Lista().PrimeraFecha(fecha);
+        EXPECT_LT(inicio, fecha);
+    }
+}
+
+}  // namespace
