@@ -570,11 +570,6 @@ CNXDate& CLigaCalendario::GetFechaJornada(int, CNXDate& fecha, int jornada)
     return MiembrosComunes::FechaJornada(fecha, m_aFechas.GetDatos(), m_aFechas.GetNum(), jornada);
 }
 
-int CLigaCalendario::GetJornadaDeFecha(int, const CNXDate& fecha)
-{
-    return JornadaDeFecha(fecha);
-}
-
 int CLigaCalendario::Estadistica(uint32_t equipo, int tipo)
 {
     if (!m_bEquiposPuestos || !m_bDatos)

@@ -99,7 +99,6 @@ public:
     int GetPuntosEnJornada(int grupo, uint32_t equipo, int jornada) override;
     void GetPartidosJornada(int grupo, CListaPunterosPartido& lista, int jornada) override;
     CNXDate& GetFechaJornada(int grupo, CNXDate& fecha, int jornada) override;
-    int GetJornadaDeFecha(int grupo, const CNXDate& fecha) override;
     int GetPartidosJugados(uint32_t equipo) override;
     int GetPartidosGanados(uint32_t equipo) override;
     int GetPartidosEmpatados(uint32_t equipo) override;

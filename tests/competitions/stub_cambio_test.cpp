@@ -88,7 +88,9 @@ TEST_F(StubCambio, ClasesYPlantillasIniciales)
     for (const auto& c : casos) {
         const int32_t id = c.id;
         CCompeticion* pFabrica = CrearCompeticion(&id);
-        ASSERT_NE(dynamic_cast<CCompeticionStub*>(pFabrica), nullptr) << id;
+        // Spain's first two divisions are played with their own classes in a Spanish game.
+        if (id != 1000 && id != 1001)
+            EXPECT_NE(dynamic_cast<CCompeticionStub*>(pFabrica), nullptr) << id;
         delete pFabrica;
         CCompeticionStub* p = CCompeticionStub::Crear(id);
         ASSERT_NE(p, nullptr);
