@@ -1,0 +1,337 @@
+// CGFX3DDevice: figures, rigid models, scene maps by texture batches, shadows through the stencil, overlays and thumbnails.
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/lienzo/3d/mapa.h"
+#include "platform/lienzo/3d/modelo.h"
+#include "platform/lienzo/3d/texturas.h"
+#include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "platform/lienzo/gl/contextogl.h"
+#include "platform/lienzo/gl/dispositivo3d.h"
+
+namespace {
+C3DPoint NormalTrianguloDibujo3D(const C3DPoint& a, const C3DPoint& b, const C3DPoint& c)
+{
+    const C3DPoint u = b - a, v = c - a;
+    C3DPoint n(u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x);
+    const float l = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    return l > 1e-12f ? n / l : C3DPoint(0, 0, 1);
+}
+
+SVertice3D VerticeDibujo3D(const C3DPoint& p, const C3DPoint& n, float u, float v)
+{
+    SVertice3D r;
+    r.x = p.x;
+    r.y = p.y;
+    r.z = p.z;
+    r.nx = n.x;
+    r.ny = n.y;
+    r.nz = n.z;
+    r.u = u;
+    r.v = v;
+    return r;
+}
+}  // namespace
+
+void CGFX3DDevice::DrawMalla(const CGFX3DMallaElastica& malla)
+{
+    if (!malla.Creada() || malla.m_bOculto)
+        return;
+    const std::vector<SVertice3D>& v = malla.GetVertices();
+    const std::vector<uint32_t>& ind = malla.GetIndices();
+    const C3DMatrix mundo = malla.MatrizMundo();
+    for (int s = 0; s < malla.GetNumSubmodelos(); ++s) {
+        const SSubmodelo& sub = malla.GetSubmodelo(s);
+        const std::size_t primero = static_cast<std::size_t>(sub.nPrimero) * 3, num = static_cast<std::size_t>(sub.nNum) * 3;
+        if (primero + num > ind.size())
+            continue;
+        DrawTriangulos(v.data(), static_cast<int>(v.size()), ind.data() + primero, static_cast<int>(num),
+                       malla.TexturaSubmodelo(s), mundo);
+    }
+}
+
+void CGFX3DDevice::DrawModelo(const CGFX3DModelo& modelo, CGFX3DTexture* textura)
+{
+    if (!modelo.Creado())
+        return;
+    // Flat normals: each triangle gets its own three vertices; uv from the
+    // model's x and z (posts and nets are upright).
+    const std::vector<uint32_t>& ind = modelo.GetIndices();
+    std::vector<SVertice3D> v;
+    v.reserve(ind.size());
+    for (std::size_t i = 0; i + 2 < ind.size(); i += 3) {
+        const C3DPoint& a = modelo.Vertice(static_cast<int>(ind[i]));
+        const C3DPoint& b = modelo.Vertice(static_cast<int>(ind[i + 1]));
+        const C3DPoint& c = modelo.Vertice(static_cast<int>(ind[i + 2]));
+        const C3DPoint n = NormalTrianguloDibujo3D(a, b, c);
+        for (const C3DPoint* p : {&a, &b, &c})
+            v.push_back(VerticeDibujo3D(*p, n, p->x + p->y, p->z));
+    }
+    DrawTriangulos(v.data(), static_cast<int>(v.size()), nullptr, 0, textura, modelo.MatrizMundo());
+}
+
+void CGFX3DDevice::DrawMapa(const Bsp_Map& mapa)
+{
+    if (!mapa.Creado() || !Creado())
+        return;
+    // Triangles by texture (fans of the convex polygons).
+    const int nt = mapa.GetNumTexturas();
+    std::vector<std::vector<SVertice3D>> lotes(static_cast<std::size_t>(nt) + 1);
+    struct SMezclado {
+        float fDistancia;
+        int nPoligono;
+    };
+    std::vector<SMezclado> mezclados;
+    std::vector<int> clase(static_cast<std::size_t>(nt) + 1, 0);  // 0 opaque, 1 alpha-tested, 2 blended
+    for (int t = 0; t < nt; ++t)
+        if (const STexturaGL* gl = Sube(mapa.GetTextura(t)))
+            clase[static_cast<std::size_t>(t)] = gl->bMezcla ? 2 : (gl->bAlfa ? 1 : 0);
+    const auto anyade = [&](const Bsp_Map::SPoligono& pol, std::vector<SVertice3D>& destino) {
+        const Bsp_Map::SVerticeMapa& a = mapa.GetVertice(static_cast<int>(pol.nPrimero));
+        for (uint32_t k = 1; k + 1 < pol.nNum; ++k) {
+            const Bsp_Map::SVerticeMapa& b = mapa.GetVertice(static_cast<int>(pol.nPrimero + k));
+            const Bsp_Map::SVerticeMapa& c = mapa.GetVertice(static_cast<int>(pol.nPrimero + k + 1));
+            const C3DPoint n = NormalTrianguloDibujo3D(a.vPos, b.vPos, c.vPos);
+            destino.push_back(VerticeDibujo3D(a.vPos, n, a.u, a.v));
+            destino.push_back(VerticeDibujo3D(b.vPos, n, b.u, b.v));
+            destino.push_back(VerticeDibujo3D(c.vPos, n, c.u, c.v));
+        }
+    };
+    for (int i = 0; i < mapa.GetNumPoligonos(); ++i) {
+        const Bsp_Map::SPoligono& pol = mapa.GetPoligono(i);
+        const int t = pol.nTextura >= 0 && pol.nTextura < nt ? pol.nTextura : nt;
+        if (clase[static_cast<std::size_t>(t)] == 2) {
+            const C3DPoint c = (pol.caja.vMin + pol.caja.vMax) * 0.5f, d = c - m_vOjo;
+            mezclados.push_back({d.x * d.x + d.y * d.y + d.z * d.z, i});
+            continue;
+        }
+        anyade(pol, lotes[static_cast<std::size_t>(t)]);
+    }
+    const SEstados3D guardados = m_Estados;
+    const C3DMatrix identidad;
+    for (int pasada = 0; pasada < 2; ++pasada) {
+        m_Estados.bTranslucido = false;
+        m_Estados.bTransparente = pasada == 1;
+        for (int t = 0; t <= nt; ++t) {
+            if (clase[static_cast<std::size_t>(t)] != pasada)
+                continue;
+            const std::vector<SVertice3D>& l = lotes[static_cast<std::size_t>(t)];
+            DrawTriangulos(l.data(), static_cast<int>(l.size()), nullptr, 0, t < nt ? mapa.GetTextura(t) : nullptr,
+                           identidad);
+        }
+    }
+    // Blended polygons, farthest first, without writing depth.
+    std::sort(mezclados.begin(), mezclados.end(),
+              [](const SMezclado& a, const SMezclado& b) { return a.fDistancia > b.fDistancia; });
+    m_Estados.bTranslucido = true;
+    m_Estados.bTransparente = false;
+    m_Estados.bEscribeProfundidad = false;
+    std::vector<SVertice3D> v;
+    for (const SMezclado& m : mezclados) {
+        const Bsp_Map::SPoligono& pol = mapa.GetPoligono(m.nPoligono);
+        v.clear();
+        anyade(pol, v);
+        DrawTriangulos(v.data(), static_cast<int>(v.size()), nullptr, 0, mapa.GetTextura(pol.nTextura), identidad);
+    }
+    m_Estados = guardados;
+}
+
+// ---- shadows ----------------------------------------------------------------------------
+
+void CGFX3DDevice::IniciaSombras()
+{
+    if (!Creado() || !CContextoGL::Instancia().Activa())
+        return;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_nFbo);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    m_bSombras = true;
+}
+
+void CGFX3DDevice::DrawSombra(const SVertice3D* v, int nv, const uint32_t* indices, int ni, float opacidad)
+{
+    if (!m_bSombras || !Creado() || !CContextoGL::Instancia().Activa() || nv <= 0)
+        return;
+    if (indices)
+        for (int i = 0; i < ni; ++i)
+            if (indices[i] >= static_cast<uint32_t>(nv))
+                return;
+    const SEstados3D guardados = m_Estados;
+    m_Estados.bTranslucido = true;
+    m_Estados.bTransparente = false;
+    m_Estados.bIluminacion = false;
+    m_Estados.bEscribeProfundidad = false;
+    m_Estados.bCaras = false;
+    m_Estados.material.difuso = SColor3D{0, 0, 0};
+    m_Estados.material.fAlfa = opacidad < 0 ? 0 : (opacidad > 1 ? 1 : opacidad);
+    AplicaEstados(C3DMatrix(), nullptr, false);
+    // A pixel takes a shadow only while its stencil is 0; the first shadow sets it.
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    // Shadows lie on the ground: pulled slightly towards the eye so they win over it.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
+    Envia(v, nv, indices, ni);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_STENCIL_TEST);
+    m_Estados = guardados;
+}
+
+void CGFX3DDevice::DrawSombraMalla(const CGFX3DMallaElastica& malla)
+{
+    if (!malla.Creada() || malla.m_bOculto)
+        return;
+    const std::vector<SVertice3D>& v = malla.GetVerticesSombra();
+    const std::vector<uint32_t>& ind = malla.GetIndices();
+    DrawSombra(v.data(), static_cast<int>(v.size()), ind.data(), static_cast<int>(ind.size()), malla.OpacidadSombra());
+}
+
+void CGFX3DDevice::TerminaSombras() { m_bSombras = false; }
+
+// ---- overlays ---------------------------------------------------------------------------
+
+void CGFX3DDevice::Cuadro(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1)
+{
+    const C3DPoint n(0, 0, 1);
+    const SVertice3D q[6] = {VerticeDibujo3D({x0, y0, 0}, n, u0, v0), VerticeDibujo3D({x1, y0, 0}, n, u1, v0),
+                             VerticeDibujo3D({x1, y1, 0}, n, u1, v1), VerticeDibujo3D({x0, y0, 0}, n, u0, v0),
+                             VerticeDibujo3D({x1, y1, 0}, n, u1, v1), VerticeDibujo3D({x0, y1, 0}, n, u0, v1)};
+    Envia(q, 6, nullptr, 0);
+}
+
+namespace {
+void ColorSuperpuesto3D(GLint lugar, uint32_t argb)
+{
+    glUniform4f(lugar, ((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f, (argb & 0xFF) / 255.0f,
+                (argb >> 24) / 255.0f);
+}
+}  // namespace
+
+void CGFX3DDevice::DrawRect(int x, int y, int ancho, int alto, uint32_t argb)
+{
+    if (!Creado() || !CContextoGL::Instancia().Activa() || ancho <= 0 || alto <= 0)
+        return;
+    AplicaEstados(C3DMatrix(), nullptr, true);
+    ColorSuperpuesto3D(m_aUniformes[kUColor], argb);
+    Cuadro(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + ancho), static_cast<float>(y + alto), 0, 0,
+           0, 0);
+}
+
+void CGFX3DDevice::DrawLine(int x0, int y0, int x1, int y1, uint32_t argb)
+{
+    if (!Creado() || !CContextoGL::Instancia().Activa())
+        return;
+    AplicaEstados(C3DMatrix(), nullptr, true);
+    ColorSuperpuesto3D(m_aUniformes[kUColor], argb);
+    const C3DPoint n(0, 0, 1);
+    const SVertice3D l[2] = {VerticeDibujo3D({x0 + 0.5f, y0 + 0.5f, 0}, n, 0, 0),
+                             VerticeDibujo3D({x1 + 0.5f, y1 + 0.5f, 0}, n, 0, 0)};
+    Envia(l, 2, nullptr, 0, GL_LINES);
+}
+
+void CGFX3DDevice::DrawSprite(int x, int y, int ancho, int alto, CGFX3DTexture* textura, uint32_t argb)
+{
+    if (!Creado() || !CContextoGL::Instancia().Activa() || ancho <= 0 || alto <= 0)
+        return;
+    const STexturaGL* t = Sube(textura);
+    const SEstados3D guardados = m_Estados;
+    // A texture that cannot be drawn leaves the sprite in its plain colour.
+    m_Estados.material.difuso = SColor3D{((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f, (argb & 0xFF) / 255.0f};
+    m_Estados.material.fAlfa = (argb >> 24) / 255.0f;
+    AplicaEstados(C3DMatrix(), t, true);
+    if (t)
+        ColorSuperpuesto3D(m_aUniformes[kUColor], argb);
+    m_Estados = guardados;
+    Cuadro(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + ancho), static_cast<float>(y + alto), 0, 0,
+           1, 1);
+}
+
+int CGFX3DDevice::DrawText(int x, int y, const char* texto, const char* fuente, uint32_t argb)
+{
+    if (!texto)
+        return 0;
+    CGFXFontInfo* f = GFXGetFontInfo(fuente);
+    const int ancho = f->TextWidth(texto);
+    if (!Creado() || !CContextoGL::Instancia().Activa())
+        return ancho;
+    const CGFXSurface* cobertura = f->Cobertura(texto);
+    if (!cobertura || cobertura->IsEmpty() || cobertura->Depth() != 8)
+        return ancho;
+    AplicaEstados(C3DMatrix(), nullptr, true);
+    glBindTexture(GL_TEXTURE_2D, m_nTexTexto);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, cobertura->Pitch());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, cobertura->Width(), cobertura->Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                 cobertura->Bits());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glUniform1i(m_aUniformes[kUModoTex], 2);
+    ColorSuperpuesto3D(m_aUniformes[kUColor], argb);
+    Cuadro(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + cobertura->Width()),
+           static_cast<float>(y + cobertura->Height()), 0, 0, 1, 1);
+    return ancho;
+}
+
+void CGFX3DDevice::DrawSurface(const CGFXSurface& superficie)
+{
+    if (!Creado() || !CContextoGL::Instancia().Activa() || superficie.IsEmpty() || superficie.Depth() != 32)
+        return;
+    AplicaEstados(C3DMatrix(), nullptr, true);
+    glDisable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, m_nTexTexto);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, superficie.Pitch() / 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, superficie.Width(), superficie.Height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                 superficie.Bits());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glUniform1i(m_aUniformes[kUModoTex], 1);
+    glUniform4f(m_aUniformes[kUColor], 1, 1, 1, 1);
+    Cuadro(0, 0, static_cast<float>(m_nAncho), static_cast<float>(m_nAlto), 0, 0, 1, 1);
+}
+
+// ---- thumbnails -------------------------------------------------------------------------
+
+bool CGFX3DDevice::GetThumbNail(CGFXSurface& destino, int ancho, int alto) const
+{
+    if (!Creado() || ancho < 1 || alto < 1 || !destino.Create(ancho, alto, 32))
+        return false;
+    std::vector<uint32_t> p;
+    LeePixeles(p);
+    int paso = 0;
+    uint8_t* bits = destino.Lock(&paso);
+    // Each thumbnail pixel is the mean of the picture's pixels it covers.
+    for (int y = 0; y < alto; ++y) {
+        const int y0 = y * m_nAlto / alto, y1 = std::max(y0 + 1, (y + 1) * m_nAlto / alto);
+        uint32_t* fila = reinterpret_cast<uint32_t*>(bits + static_cast<std::size_t>(y) * paso);
+        for (int x = 0; x < ancho; ++x) {
+            const int x0 = x * m_nAncho / ancho, x1 = std::max(x0 + 1, (x + 1) * m_nAncho / ancho);
+            uint32_t r = 0, g = 0, b = 0, n = 0;
+            for (int yy = y0; yy < y1; ++yy)
+                for (int xx = x0; xx < x1; ++xx) {
+                    const uint32_t c = p[static_cast<std::size_t>(yy) * m_nAncho + xx];
+                    r += (c >> 16) & 0xFF;
+                    g += (c >> 8) & 0xFF;
+                    b += c & 0xFF;
+                    ++n;
+                }
+            fila[x] = 0xFF000000u | ((r / n) << 16) | ((g / n) << 8) | (b / n);
+        }
+    }
+    destino.Unlock();
+    destino.RevisarAlfa();
+    return true;
+}

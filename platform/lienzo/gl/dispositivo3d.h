@@ -1,0 +1,202 @@
+// CGFX3DDevice: the engine's 3D device on OpenGL: capabilities, device states, textures, triangles, shadows, overlays and read-back.
+//
+// The device draws into an off-screen frame buffer of its size (colour,
+// depth and stencil); the picture is read back for the window, thumbnails
+// and video capture. Matrices are the engine's (row vectors, world z up).
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/lienzo/3d/geometria.h"
+#include "platform/lienzo/3d/malla.h"
+
+class CGFX3DTexture;
+class CGFX3DCamera;
+class CGFX3DModelo;
+class Bsp_Map;
+class CGFXSurface;
+
+// A colour triple, 0..1 each.
+struct SColor3D {
+    float r = 0.0f, g = 0.0f, b = 0.0f;
+};
+
+// A material: four colour triples and the specular power.
+struct SMaterial3D {
+    SColor3D difuso{1, 1, 1}, ambiente{1, 1, 1}, especular{0, 0, 0}, emisivo{0, 0, 0};
+    float fPotencia = 0.0f;
+    float fAlfa = 1.0f;  // the diffuse alpha
+};
+
+// The one directional light the device keeps, by handle.
+struct SLuz3D {
+    int nHandle = -1;  // -1: none set
+    bool bEncendida = false;
+    C3DPoint vDireccion{0, 0, -1};  // the way the light travels (world)
+    SColor3D color{1, 1, 1};
+};
+
+// Texture filters.
+enum : int { kFiltroPunto = 0, kFiltroBilineal = 1, kFiltroTrilineal = 2, kFiltroAnisotropo = 3 };
+
+// Every state of the device, by name. A state block is a copy of this.
+struct SEstados3D {
+    bool bPerspectiva = true;  // false: parallel projection of the view's size
+    float fCampo = 0.7854f;    // vertical field of view (radians)
+    float fCerca = 0.5f, fLejos = 2000.0f;
+    bool bRecorte = true;      // clip to the view volume (the hardware always does)
+    bool bProfundidad = true;  // depth test
+    bool bEscribeProfundidad = true;
+    bool bTranslucido = false;  // blend by the source alpha
+    bool bTransparente = false;  // alpha test: texels below the reference are not drawn
+    float fReferenciaAlfa = 0.5f;
+    int nFiltro = kFiltroBilineal;
+    bool bNiebla = false;
+    float fNieblaInicio = 7.0f, fNieblaFin = 250.0f;
+    SColor3D nieblaColor{0.5f, 0.5f, 0.5f};
+    bool bIluminacion = false;
+    SLuz3D luz;
+    SColor3D ambiente{0.3f, 0.3f, 0.3f};
+    SMaterial3D material;
+    bool bCaras = false;  // cull back faces
+    int nBrillo = 0;      // brightness, -100..100, applied as a gamma table on read-back
+    bool bModoCine = false;  // letterbox bands (the cinema mode)
+};
+
+// The flags the program sets by number, each with its state.
+enum EEstado3D : int {
+    kEstPerspectiva = 0,
+    kEstRecorte,
+    kEstProfundidad,
+    kEstEscribeProfundidad,
+    kEstTranslucido,
+    kEstTransparente,
+    kEstNiebla,
+    kEstIluminacion,
+    kEstCaras,
+    kNumEstados3D
+};
+
+class CGFX3DDevice {
+public:
+    // ---- capabilities ------------------------------------------------------------------
+    struct SModo {
+        int nAncho, nAlto, nBits;
+    };
+    static int NumModos();
+    static SModo GetModo(int i);
+    // A mode the device draws: one of the list (8-bit modes never).
+    static bool ValidMode(int ancho, int alto, int bits);
+    // The one device, of the best kind ("hardware transform and lighting").
+    static int NumDispositivos() { return 1; }
+    static const char* NombreDispositivo() { return "OpenGL HAL T&L"; }
+
+    CGFX3DDevice() = default;
+    ~CGFX3DDevice();
+    CGFX3DDevice(const CGFX3DDevice&) = delete;
+    CGFX3DDevice& operator=(const CGFX3DDevice&) = delete;
+
+    // Makes the frame buffer of a size (1..4096 each way); false, with
+    // Error() saying why, when there is no OpenGL context or the size is refused.
+    bool Create(int ancho, int alto);
+    void Destroy();
+    bool Creado() const { return m_nFbo != 0; }
+    int Width() const { return m_nAncho; }
+    int Height() const { return m_nAlto; }
+    const std::string& Error() const { return m_sError; }
+
+    // ---- states ------------------------------------------------------------------------
+    SEstados3D& Estados() { return m_Estados; }
+    const SEstados3D& Estados() const { return m_Estados; }
+    SEstados3D GetStateBlock() const { return m_Estados; }
+    void SetStateBlock(const SEstados3D& bloque) { m_Estados = bloque; }
+    // The flags by number; an unknown number is ignored (read as false).
+    void SetEstado(int estado, bool valor);
+    bool GetEstado(int estado) const;
+    // Fog on from `inicio` to `fin` metres from the eye; values outside 7..250 are limited to it.
+    void SetNiebla(bool activa, float inicio, float fin, const SColor3D& color);
+    void SetLuz(int handle, const C3DPoint& direccion, const SColor3D& color, bool encendida = true);
+    void SetMaterial(const SMaterial3D& m) { m_Estados.material = m; }
+    void SetFiltro(int filtro) { m_Estados.nFiltro = filtro < 0 ? 0 : (filtro > 3 ? 3 : filtro); }
+    void PonModoCine(bool activo) { m_Estados.bModoCine = activo; }
+    void SetBrillo(int brillo) { m_Estados.nBrillo = brillo < -100 ? -100 : (brillo > 100 ? 100 : brillo); }
+    // The gamma table of the brightness: level in, level out.
+    static void TablaGamma(int brillo, uint8_t tabla[256]);
+
+    // ---- view --------------------------------------------------------------------------
+    void SetView(const C3DPoint& ojo, const C3DPoint& objetivo);
+    // The view of a camera: its eye, target and field of view.
+    void SetCamera(const CGFX3DCamera& camara);
+    const C3DPoint& Ojo() const { return m_vOjo; }
+
+    // ---- drawing -----------------------------------------------------------------------
+    // Clears colour (0xAARRGGBB), depth and stencil.
+    void Clear(uint32_t argb);
+    // Triangles of vertices placed by a world matrix, textured (or in the
+    // material's colour when the texture is null, empty or cannot be uploaded).
+    void DrawTriangulos(const SVertice3D* v, int nv, const uint32_t* indices, int ni, CGFX3DTexture* textura,
+                        const C3DMatrix& mundo);
+    // A skinned figure from its deformed vertices, one texture per submodel.
+    void DrawMalla(const CGFX3DMallaElastica& malla);
+    // A rigid model's current frame with flat normals.
+    void DrawModelo(const CGFX3DModelo& modelo, CGFX3DTexture* textura = nullptr);
+    // A scene map by texture batches: opaque, then alpha-tested, then blended back to front.
+    void DrawMapa(const Bsp_Map& mapa);
+    // Shadows (world-space triangles) darkening each pixel once, however many overlap.
+    void IniciaSombras();
+    void DrawSombra(const SVertice3D* v, int nv, const uint32_t* indices, int ni, float opacidad);
+    void DrawSombraMalla(const CGFX3DMallaElastica& malla);
+    void TerminaSombras();
+
+    // ---- overlays (pixels, origin top left) --------------------------------------------
+    void DrawRect(int x, int y, int ancho, int alto, uint32_t argb);
+    void DrawLine(int x0, int y0, int x1, int y1, uint32_t argb);
+    void DrawSprite(int x, int y, int ancho, int alto, CGFX3DTexture* textura, uint32_t argb = 0xFFFFFFFF);
+    // A line of Windows-1252 text in an engine font; returns its width (the 2D layer's).
+    int DrawText(int x, int y, const char* texto, const char* fuente, uint32_t argb);
+    // A 2D surface shown over the whole view (the 2D screens while a context is up).
+    void DrawSurface(const CGFXSurface& superficie);
+
+    // ---- read-back ---------------------------------------------------------------------
+    // The picture, rows top to bottom, 0xAARRGGBB, with the brightness and cinema bands applied.
+    void LeePixeles(std::vector<uint32_t>& argb) const;
+    uint32_t GetPixel(int x, int y) const;  // 0 outside
+    // The picture scaled to 112 x 84 (or any size) into a 32-bit surface.
+    bool GetThumbNail(CGFXSurface& destino, int ancho = 112, int alto = 84) const;
+
+    // Drops the uploaded copy of a texture (before it is freed or changed).
+    void OlvidaTextura(const CGFX3DTexture* textura);
+
+private:
+    struct STexturaGL {
+        unsigned nId = 0;
+        int nAncho = 0, nAlto = 0;
+        const void* pDatos = nullptr;
+        bool bAlfa = false;     // some texel is not opaque
+        bool bMezcla = false;   // some texel is neither clear nor opaque
+    };
+    bool IniciaRecursos();
+    const STexturaGL* Sube(CGFX3DTexture* textura);
+    void AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, bool enPixeles);
+    void Envia(const SVertice3D* v, int nv, const uint32_t* indices, int ni, unsigned modo = 0x0004);
+    C3DMatrix Proyeccion() const;
+    void Cuadro(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1);
+
+    SEstados3D m_Estados;
+    std::string m_sError;
+    int m_nAncho = 0, m_nAlto = 0;
+    unsigned m_nFbo = 0, m_nColor = 0, m_nProfundidad = 0;
+    unsigned m_nPrograma = 0, m_nVao = 0, m_nVbo = 0, m_nEbo = 0, m_nTexTexto = 0;
+    C3DPoint m_vOjo{0, -10, 5}, m_vObjetivo{0, 0, 0};
+    C3DMatrix m_mVista;
+    bool m_bSombras = false;
+    bool m_bTextoAlfa = false;  // the bound texture is a one-channel coverage picture
+    std::map<const CGFX3DTexture*, STexturaGL> m_mTexturas;
+    enum EUniforme : int {
+        kUMVP, kUMV, kUMundo, kUTex, kUModoTex, kUColor, kULuz, kUDirLuz, kUColorLuz, kUAmbiente, kUEmisivo,
+        kUAlfaTest, kUAlfaRef, kUNiebla, kUNieblaIni, kUNieblaFin, kUNieblaColor, kUNumUniformes
+    };
+    int m_aUniformes[kUNumUniformes] = {};
+};

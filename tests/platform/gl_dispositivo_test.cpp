@@ -1,0 +1,294 @@
+// The 3D device drawing headless at 160 x 120: clear and read-back, states, textures, depth, alpha, fog, clipping, shadows, overlays.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/lienzo/3d/malla.h"
+#include "platform/lienzo/3d/mapa.h"
+#include "platform/lienzo/3d/modelo.h"
+#include "platform/lienzo/3d/texturas.h"
+#include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "platform/lienzo/gl/contextogl.h"
+#include "platform/lienzo/gl/dispositivo3d.h"
+
+namespace {
+constexpr uint32_t kFondoGL = 0xFF000000u;
+constexpr uint32_t kRojoGL = 0xFFFF0000u, kVerdeGL = 0xFF00FF00u, kAzulGL = 0xFF0000FFu, kBlancoGL = 0xFFFFFFFFu;
+
+int CanalGL(uint32_t c, int d) { return static_cast<int>((c >> d) & 0xFF); }
+
+// Colours equal within `tol` per channel (red, green, blue).
+::testing::AssertionResult ColorCercaGL(uint32_t real, uint32_t esperado, int tol = 2)
+{
+    for (int d : {16, 8, 0})
+        if (std::abs(CanalGL(real, d) - CanalGL(esperado, d)) > tol) {
+            char texto[64];
+            std::snprintf(texto, sizeof texto, "got 0x%08X, expected 0x%08X", real, esperado);
+            return ::testing::AssertionFailure() << texto;
+        }
+    return ::testing::AssertionSuccess();
+}
+
+SVertice3D VGL(float x, float y, float z, float u = 0, float v = 0)
+{
+    SVertice3D r;
+    r.x = x;
+    r.y = y;
+    r.z = z;
+    r.nx = 0;
+    r.ny = -1;
+    r.nz = 0;
+    r.u = u;
+    r.v = v;
+    return r;
+}
+
+// An upright quad facing the eye (which looks along +y) at depth y, from
+// (x0, z0) to (x1, z1), uv (0, 0) at its top left.
+struct SCuadroGL {
+    SVertice3D v[4];
+    uint32_t i[6] = {0, 1, 2, 0, 2, 3};
+    SCuadroGL(float x0, float x1, float z0, float z1, float y)
+        : v{VGL(x0, y, z1, 0, 0), VGL(x1, y, z1, 1, 0), VGL(x1, y, z0, 1, 1), VGL(x0, y, z0, 0, 1)}
+    {
+    }
+};
+
+// The eye at (0, -10, 0) looks at the origin with a 90 degree field: at y = 0
+// one metre is 6 pixels, x = 0 is column 80 and z = 0 row 60.
+class PruebaDispositivoGL : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Disp.Create(160, 120)) << "no OpenGL context: " << m_Disp.Error();
+        m_Disp.Estados().fCampo = static_cast<float>(M_PI / 2);
+        m_Disp.Estados().fCerca = 0.5f;
+        m_Disp.Estados().fLejos = 500.0f;
+        m_Disp.SetView(C3DPoint(0, -10, 0), C3DPoint(0, 0, 0));
+        m_Disp.Clear(kFondoGL);
+    }
+    void Cuadro(const SCuadroGL& c, CGFX3DTexture* t = nullptr) { m_Disp.DrawTriangulos(c.v, 4, c.i, 6, t, C3DMatrix()); }
+    void Color(uint32_t argb)
+    {
+        m_Disp.Estados().material.difuso = SColor3D{CanalGL(argb, 16) / 255.0f, CanalGL(argb, 8) / 255.0f, CanalGL(argb, 0) / 255.0f};
+    }
+    uint32_t Pixel(int x, int y)
+    {
+        m_Disp.LeePixeles(m_aPix);
+        return m_aPix[static_cast<std::size_t>(y) * 160 + x];
+    }
+    static void Llena(CGFX3DTexture& t, int w, int h, uint32_t argb)
+    {
+        ASSERT_TRUE(t.Create(w, h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                t.SetPixel(x, y, argb);
+    }
+
+    CGFX3DDevice m_Disp;
+    std::vector<uint32_t> m_aPix;
+};
+}  // namespace
+
+TEST_F(PruebaDispositivoGL, ClearFillsEveryPixelAndTheContextIsCoreProfile)
+{
+    EXPECT_FALSE(CContextoGL::Instancia().Renderer().empty());
+    m_Disp.Clear(0xFF336699u);
+    m_Disp.LeePixeles(m_aPix);
+    ASSERT_EQ(m_aPix.size(), 160u * 120u);
+    for (uint32_t p : m_aPix)
+        ASSERT_EQ(p, 0xFF336699u);
+}
+
+TEST(DispositivoGLModos, ModesUpTo1024x768WithNo8BitMode)
+{
+    EXPECT_TRUE(CGFX3DDevice::ValidMode(800, 600, 32));
+    EXPECT_TRUE(CGFX3DDevice::ValidMode(1024, 768, 32));
+    EXPECT_TRUE(CGFX3DDevice::ValidMode(640, 480, 16));
+    EXPECT_FALSE(CGFX3DDevice::ValidMode(800, 600, 8));
+    EXPECT_FALSE(CGFX3DDevice::ValidMode(1280, 1024, 32));
+    for (int i = 0; i < CGFX3DDevice::NumModos(); ++i) {
+        const CGFX3DDevice::SModo m = CGFX3DDevice::GetModo(i);
+        EXPECT_LE(m.nAncho, 1024);
+        EXPECT_NE(m.nBits, 8);
+    }
+    EXPECT_EQ(CGFX3DDevice::GetModo(-1).nAncho, 0);
+    CGFX3DDevice d;
+    EXPECT_FALSE(d.Create(0, 10));
+    EXPECT_FALSE(d.Create(5000, 10));
+}
+
+TEST_F(PruebaDispositivoGL, StateBlockRoundTripAndNamedFlags)
+{
+    const SEstados3D antes = m_Disp.GetStateBlock();
+    for (int e = 0; e < kNumEstados3D; ++e) {
+        const bool v = m_Disp.GetEstado(e);
+        m_Disp.SetEstado(e, !v);
+        EXPECT_EQ(m_Disp.GetEstado(e), !v) << "flag " << e;
+    }
+    m_Disp.SetNiebla(true, 1.0f, 400.0f, SColor3D{0.1f, 0.2f, 0.3f});
+    EXPECT_FLOAT_EQ(m_Disp.Estados().fNieblaInicio, 7.0f);
+    EXPECT_FLOAT_EQ(m_Disp.Estados().fNieblaFin, 250.0f);
+    m_Disp.SetFiltro(9);
+    EXPECT_EQ(m_Disp.Estados().nFiltro, 3);
+    m_Disp.SetLuz(4, C3DPoint(1, 0, 0), SColor3D{1, 0, 0});
+    const SEstados3D cambiado = m_Disp.GetStateBlock();
+    m_Disp.SetStateBlock(antes);
+    for (int e = 0; e < kNumEstados3D; ++e)
+        EXPECT_EQ(m_Disp.GetEstado(e), e == kEstPerspectiva || e == kEstRecorte || e == kEstProfundidad ||
+                                           e == kEstEscribeProfundidad)
+            << "flag " << e;
+    EXPECT_EQ(m_Disp.Estados().luz.nHandle, -1);
+    EXPECT_EQ(m_Disp.Estados().nFiltro, kFiltroBilineal);
+    m_Disp.SetStateBlock(cambiado);
+    EXPECT_EQ(m_Disp.Estados().luz.nHandle, 4);
+    EXPECT_TRUE(m_Disp.Estados().bNiebla);
+    EXPECT_FALSE(m_Disp.GetEstado(99));
+}
+
+TEST_F(PruebaDispositivoGL, CheckerTexturedQuadShowsItsCellsAndMidpoint)
+{
+    // 3 x 3 checker: the middle cell (and the corners) white, the others red.
+    CGFX3DTexture t;
+    ASSERT_TRUE(t.Create(3, 3));
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            t.SetPixel(x, y, (x + y) % 2 == 0 ? kBlancoGL : kRojoGL);
+    m_Disp.SetFiltro(kFiltroPunto);
+    Cuadro(SCuadroGL(-5, 5, -5, 5, 0), &t);
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kBlancoGL));   // midpoint: the middle cell
+    EXPECT_TRUE(ColorCercaGL(Pixel(100, 60), kRojoGL));    // right of it
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 41), kRojoGL));     // above it
+    EXPECT_TRUE(ColorCercaGL(Pixel(55, 35), kBlancoGL));   // top left corner cell
+    EXPECT_TRUE(ColorCercaGL(Pixel(10, 10), kFondoGL));    // outside the quad
+    EXPECT_TRUE(ColorCercaGL(Pixel(49, 60), kFondoGL));    // just left of its edge (column 50)
+}
+
+TEST_F(PruebaDispositivoGL, DepthOrderDoesNotDependOnSubmission)
+{
+    for (int orden = 0; orden < 2; ++orden) {
+        m_Disp.Clear(kFondoGL);
+        const SCuadroGL lejos(-5, 5, -5, 5, 0), cerca(-1, 1, -1, 1, -5);
+        for (int k = 0; k < 2; ++k) {
+            const bool dibujaCerca = (k == 0) == (orden == 0);
+            Color(dibujaCerca ? kAzulGL : kRojoGL);
+            Cuadro(dibujaCerca ? cerca : lejos);
+        }
+        EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kAzulGL)) << "order " << orden;
+        EXPECT_TRUE(ColorCercaGL(Pixel(60, 60), kRojoGL)) << "order " << orden;
+    }
+}
+
+TEST_F(PruebaDispositivoGL, AlphaTestDropsClearTexelsAndBlendingMixes)
+{
+    Color(kAzulGL);
+    Cuadro(SCuadroGL(-5, 5, -5, 5, 0));
+    Color(kBlancoGL);
+    CGFX3DTexture clara, media;
+    Llena(clara, 2, 2, 0x00FFFFFFu);
+    Llena(media, 2, 2, 0x80FF0000u);
+    // Alpha test on: the clear texels leave the blue behind.
+    m_Disp.SetEstado(kEstTransparente, true);
+    Cuadro(SCuadroGL(-1, 1, -1, 1, -2), &clara);
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kAzulGL));
+    // Blending: half red over blue.
+    m_Disp.SetEstado(kEstTransparente, false);
+    m_Disp.SetEstado(kEstTranslucido, true);
+    Cuadro(SCuadroGL(-1, 1, -1, 1, -2), &media);
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), 0xFF80007Fu));
+    // Neither: the clear texture is drawn as it is, white.
+    m_Disp.SetEstado(kEstTranslucido, false);
+    Cuadro(SCuadroGL(-1, 1, -1, 1, -3), &clara);
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kBlancoGL));
+}
+
+TEST_F(PruebaDispositivoGL, FogAtItsStartAndEndDistances)
+{
+    // The quad's middle is 10 m from the eye; fog blue.
+    struct SCaso {
+        float inicio, fin;
+        uint32_t esperado;
+    } casos[] = {
+        {10, 250, kRojoGL},      // at the start: no fog
+        {7, 10, kAzulGL},        // at the end: all fog
+        {7, 13, 0xFF800080u},    // half way
+    };
+    for (const SCaso& c : casos) {
+        m_Disp.Clear(kFondoGL);
+        m_Disp.SetNiebla(true, c.inicio, c.fin, SColor3D{0, 0, 1});
+        Color(kRojoGL);
+        Cuadro(SCuadroGL(-1, 1, -1, 1, 0));
+        EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), c.esperado, 3)) << c.inicio << ".." << c.fin;
+    }
+}
+
+TEST_F(PruebaDispositivoGL, TriangleThroughTheNearPlaneIsClippedCleanly)
+{
+    // A ground triangle 2 m below the eye, from behind it to far ahead.
+    const SVertice3D v[3] = {VGL(-30, -20, -2), VGL(30, -20, -2), VGL(0, 50, -2)};
+    Color(kVerdeGL);
+    m_Disp.DrawTriangulos(v, 3, nullptr, 0, nullptr, C3DMatrix());
+    m_Disp.LeePixeles(m_aPix);
+    // Nothing above the horizon (rows 0..59): the part behind the eye leaves no trace.
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 160; ++x)
+            ASSERT_EQ(m_aPix[static_cast<std::size_t>(y) * 160 + x], kFondoGL) << x << "," << y;
+    // Below it the ground is whole down to the last row.
+    for (int y = 70; y < 120; ++y)
+        ASSERT_TRUE(ColorCercaGL(m_aPix[static_cast<std::size_t>(y) * 160 + 80], kVerdeGL)) << "row " << y;
+}
+
+TEST_F(PruebaDispositivoGL, OverlappingShadowsAreNoDarkerThanOne)
+{
+    Color(kBlancoGL);
+    Cuadro(SCuadroGL(-10, 10, -8, 8, 0));
+    m_Disp.IniciaSombras();
+    const SCuadroGL a(-4, 1, -2, 2, -0.01f), b(-1, 4, -2, 2, -0.01f);
+    m_Disp.DrawSombra(a.v, 4, a.i, 6, 0.5f);
+    m_Disp.DrawSombra(b.v, 4, b.i, 6, 0.5f);
+    m_Disp.TerminaSombras();
+    const uint32_t una = Pixel(62, 60), ambas = Pixel(80, 60), otra = Pixel(98, 60);
+    EXPECT_TRUE(ColorCercaGL(una, 0xFF808080u));
+    EXPECT_TRUE(ColorCercaGL(ambas, una, 1));
+    EXPECT_TRUE(ColorCercaGL(otra, una, 1));
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 30), kBlancoGL));
+}
+
+TEST_F(PruebaDispositivoGL, CorruptOrMissingTextureDrawsThePlainColour)
+{
+    CGFX3DTexture ausente;
+    EXPECT_FALSE(ausente.Create("no/such/picture.bmp"));
+    CGFX3DTexture vacia;
+    EXPECT_FALSE(vacia.Create(0, 0));
+    Color(kVerdeGL);
+    Cuadro(SCuadroGL(-5, 0, -5, 5, 0), &ausente);
+    Cuadro(SCuadroGL(0, 5, -5, 5, 0), &vacia);
+    EXPECT_TRUE(ColorCercaGL(Pixel(70, 60), kVerdeGL));
+    EXPECT_TRUE(ColorCercaGL(Pixel(90, 60), kVerdeGL));
+    // Indices beyond the vertices draw nothing.
+    const SCuadroGL c(-1, 1, -1, 1, -5);
+    const uint32_t malos[3] = {0, 1, 7};
+    Color(kRojoGL);
+    m_Disp.DrawTriangulos(c.v, 4, malos, 3, nullptr, C3DMatrix());
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kVerdeGL));
+}
+
+TEST_F(PruebaDispositivoGL, LightingByTheOneLightAndAmbient)
+{
+    m_Disp.SetEstado(kEstIluminacion, true);
+    m_Disp.Estados().ambiente = SColor3D{0.25f, 0.25f, 0.25f};
+    // The light travels along +y, straight onto the quad's face (normal -y): full light.
+    m_Disp.SetLuz(0, C3DPoint(0, 1, 0), SColor3D{0.5f, 0.5f, 0.5f});
+    Color(kBlancoGL);
+    Cuadro(SCuadroGL(-1, 1, -1, 1, 0));
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), 0xFFBFBFBFu));  // 0.25 + 0.5
+    // The light from behind the face: ambient only.
+    m_Disp.SetLuz(0, C3DPoint(0, -1, 0), SColor3D{0.5f, 0.5f, 0.5f});
+    Cuadro(SCuadroGL(-1, 1, -1, 1, -1));
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), 0xFF404040u));
+}
