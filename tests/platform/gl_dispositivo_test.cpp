@@ -292,3 +292,169 @@ TEST_F(PruebaDispositivoGL, LightingByTheOneLightAndAmbient)
     Cuadro(SCuadroGL(-1, 1, -1, 1, -1));
     EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), 0xFF404040u));
 }
+
+TEST_F(PruebaDispositivoGL, SkinnedFigureDrawsItsSubmodelsWithTheirTextures)
+{
+    // Two squares side by side (metres), each its own submodel; the mesh placed 1 m to the right.
+    const C3DPoint p[8] = {{-2, 0, 1}, {0, 0, 1}, {0, 0, -1}, {-2, 0, -1}, {0, 0, 1}, {2, 0, 1}, {2, 0, -1}, {0, 0, -1}};
+    std::vector<SVerticePiel> v(8);
+    for (int i = 0; i < 8; ++i) {
+        v[static_cast<std::size_t>(i)].vPos = p[i];
+        v[static_cast<std::size_t>(i)].vNormal = C3DPoint(0, -1, 0);
+    }
+    const uint32_t ind[12] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    SSubmodelo sub[2];
+    std::snprintf(sub[0].szNombre, sizeof sub[0].szNombre, "camiseta");
+    sub[0].nNum = 1 * 2;
+    std::snprintf(sub[1].szNombre, sizeof sub[1].szNombre, "pantalon");
+    sub[1].nPrimero = 2;
+    sub[1].nNum = 2;
+    CGFX3DMallaElastica malla;
+    ASSERT_TRUE(malla.CreateDesdeDatos(v.data(), 8, ind, 4, sub, 2, C3DPoint()));
+    CGFX3DTexture roja, azul;
+    Llena(roja, 2, 2, kRojoGL);
+    Llena(azul, 2, 2, kAzulGL);
+    ASSERT_TRUE(malla.PonTexturaSubmodelo("camiseta", &roja));
+    ASSERT_TRUE(malla.PonTexturaSubmodelo("pantalon", &azul));
+    malla.Posicion(C3DPoint(1, 0, 0));
+    malla.Deforma();
+    m_Disp.DrawMalla(malla);
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kRojoGL));   // x = 0 m: the left square moved right
+    EXPECT_TRUE(ColorCercaGL(Pixel(95, 60), kAzulGL));   // x = 2.5 m
+    EXPECT_TRUE(ColorCercaGL(Pixel(72, 60), kFondoGL));  // x = -1.3 m: nothing
+    // A hidden mesh is not drawn.
+    m_Disp.Clear(kFondoGL);
+    malla.m_bOculto = 1;
+    m_Disp.DrawMalla(malla);
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kFondoGL));
+}
+
+TEST_F(PruebaDispositivoGL, RigidModelDrawsItsCurrentFrameWhereItIsPlaced)
+{
+    // Frame 0: a square at x -1..1; frame 1: the same square moved to x 3..5.
+    const C3DPoint puntos[8] = {{-1, 0, 1}, {1, 0, 1}, {1, 0, -1}, {-1, 0, -1}, {3, 0, 1}, {5, 0, 1}, {5, 0, -1}, {3, 0, -1}};
+    const uint32_t ind[6] = {0, 1, 2, 0, 2, 3};
+    CGFX3DModelo modelo;
+    ASSERT_TRUE(modelo.CreateDesdeDatos(2, 4, puntos, ind, 2));
+    Color(kVerdeGL);
+    m_Disp.DrawModelo(modelo);
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kVerdeGL));
+    m_Disp.Clear(kFondoGL);
+    modelo.SetFrame(1);
+    m_Disp.DrawModelo(modelo);
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kFondoGL));
+    EXPECT_TRUE(ColorCercaGL(Pixel(104, 60), kVerdeGL));
+}
+
+TEST_F(PruebaDispositivoGL, SceneMapBlendsItsTranslucentPolygonsBackToFront)
+{
+    // An opaque wall, then two half-clear panes in front of it, added near one first.
+    CGFX3DTexture pared, rojo, verde;
+    Llena(pared, 2, 2, kAzulGL);
+    Llena(rojo, 2, 2, 0x80FF0000u);
+    Llena(verde, 2, 2, 0x8000FF00u);
+    Bsp_Map mapa;
+    mapa.Nuevo();
+    const auto cuadro = [&](float y, float medio, const char* textura) {
+        const C3DPoint q[4] = {{-medio, y, medio}, {medio, y, medio}, {medio, y, -medio}, {-medio, y, -medio}};
+        ASSERT_TRUE(mapa.AnyadePoligono(q, nullptr, 4, mapa.AnyadeTextura(textura), 0));
+    };
+    cuadro(-4, 1, "verde");  // nearer
+    cuadro(-2, 1, "rojo");
+    cuadro(0, 5, "pared");
+    ASSERT_TRUE(mapa.CambiarTextura("pared", &pared));
+    ASSERT_TRUE(mapa.CambiarTextura("rojo", &rojo));
+    ASSERT_TRUE(mapa.CambiarTextura("verde", &verde));
+    m_Disp.DrawMapa(mapa);
+    // Blue, then red at half over it, then green at half over that.
+    const int r = (255 * 128 + 0 * 127) / 255, b = 255 * 127 / 255;
+    const int r2 = r * 127 / 255, g2 = 255 * 128 / 255, b2 = b * 127 / 255;
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), 0xFF000000u | (r2 << 16) | (g2 << 8) | b2, 3));
+    EXPECT_TRUE(ColorCercaGL(Pixel(55, 60), kAzulGL));  // x = -4.2 m: the wall alone
+    // The device's states are as they were.
+    EXPECT_FALSE(m_Disp.GetEstado(kEstTranslucido));
+    EXPECT_TRUE(m_Disp.GetEstado(kEstEscribeProfundidad));
+}
+
+TEST_F(PruebaDispositivoGL, OverlaysRectsLinesAndSpritesInPixels)
+{
+    m_Disp.DrawRect(10, 20, 30, 10, kRojoGL);
+    EXPECT_TRUE(ColorCercaGL(Pixel(10, 20), kRojoGL));
+    EXPECT_TRUE(ColorCercaGL(Pixel(39, 29), kRojoGL));
+    EXPECT_TRUE(ColorCercaGL(Pixel(40, 29), kFondoGL));
+    EXPECT_TRUE(ColorCercaGL(Pixel(10, 30), kFondoGL));
+    m_Disp.DrawLine(0, 100, 159, 100, kVerdeGL);
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 100), kVerdeGL));
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 99), kFondoGL));
+    CGFX3DTexture t;
+    ASSERT_TRUE(t.Create(2, 1));
+    t.SetPixel(0, 0, kBlancoGL);
+    t.SetPixel(1, 0, 0x00FFFFFFu);
+    m_Disp.SetFiltro(kFiltroPunto);
+    m_Disp.DrawSprite(100, 10, 20, 10, &t, kAzulGL);  // left half blue, right half clear
+    EXPECT_TRUE(ColorCercaGL(Pixel(105, 15), kAzulGL));
+    EXPECT_TRUE(ColorCercaGL(Pixel(115, 15), kFondoGL));
+}
+
+TEST_F(PruebaDispositivoGL, TextIsAsWideAsTheFlatLayerMeasuresIt)
+{
+    for (const char* fuente : {"helneb11", "sim_pro8", "sim_dk10", "helncb18", "Impact12", ""}) {
+        m_Disp.Clear(kFondoGL);
+        const char* texto = "GOL 2-1";
+        const int ancho = m_Disp.DrawText(10, 40, texto, fuente, kBlancoGL);
+        CGFXFontInfo* f = GFXGetFontInfo(fuente);
+        EXPECT_EQ(ancho, f->TextWidth(texto)) << fuente;
+        ASSERT_GT(ancho, 0) << fuente;
+        m_Disp.LeePixeles(m_aPix);
+        int tinta = 0, fuera = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x) {
+                const bool dentro = x >= 10 && x < 10 + ancho + 1 && y >= 40 && y < 40 + f->GetHeight();
+                const bool escrito = m_aPix[static_cast<std::size_t>(y) * 160 + x] != kFondoGL;
+                (dentro ? tinta : fuera) += escrito;
+            }
+        if (!f->GetFace().empty())
+            EXPECT_GT(tinta, 10) << fuente;
+        EXPECT_EQ(fuera, 0) << fuente;
+    }
+}
+
+TEST_F(PruebaDispositivoGL, ThumbnailIs112By84AndKeepsTheLayout)
+{
+    m_Disp.DrawRect(0, 0, 80, 120, kRojoGL);
+    m_Disp.DrawRect(80, 0, 80, 120, kAzulGL);
+    CGFXSurface mini;
+    ASSERT_TRUE(m_Disp.GetThumbNail(mini));
+    EXPECT_EQ(mini.Width(), 112);
+    EXPECT_EQ(mini.Height(), 84);
+    EXPECT_EQ(mini.GetPixel(10, 40), 0x00FF0000u);
+    EXPECT_EQ(mini.GetPixel(100, 40), 0x000000FFu);
+    // Column 55 takes source columns 78 and 79, column 56 takes 80 and 81.
+    EXPECT_EQ(mini.GetPixel(55, 40), 0x00FF0000u);
+    EXPECT_EQ(mini.GetPixel(56, 40), 0x000000FFu);
+    // Any size: two columns, one per half.
+    CGFXSurface otra;
+    ASSERT_TRUE(m_Disp.GetThumbNail(otra, 2, 1));
+    EXPECT_EQ(otra.GetPixel(0, 0), 0x00FF0000u);
+    EXPECT_EQ(otra.GetPixel(1, 0), 0x000000FFu);
+}
+
+TEST_F(PruebaDispositivoGL, BrightnessIsAGammaTableOnReadBack)
+{
+    uint8_t t[256];
+    CGFX3DDevice::TablaGamma(0, t);
+    for (int i = 0; i < 256; ++i)
+        ASSERT_EQ(t[i], i);
+    CGFX3DDevice::TablaGamma(100, t);  // gamma 2
+    EXPECT_EQ(t[64], 128);             // 255 * sqrt(64 / 255)
+    EXPECT_EQ(t[255], 255);
+    CGFX3DDevice::TablaGamma(-100, t);  // gamma 0.5
+    EXPECT_EQ(t[128], 64);              // 255 * (128 / 255)^2
+    m_Disp.Clear(0xFF404040u);
+    m_Disp.SetBrillo(100);
+    EXPECT_EQ(Pixel(5, 5), 0xFF808080u);
+    m_Disp.SetBrillo(0);
+    m_Disp.PonModoCine(true);
+    EXPECT_EQ(Pixel(5, 5), 0xFF000000u);   // inside the top band (15 rows)
+    EXPECT_EQ(Pixel(5, 60), 0xFF404040u);
+}
