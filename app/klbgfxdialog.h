@@ -115,6 +115,7 @@ public:
     CGFXStaticControl& TituloPanel() { return m_TituloPanel; }
     CGFXStaticControl& CaptionOnline(int i) { return m_aCaptionesOnline[i]; }
     CBotonNavegacion& BotonNavegacion(int i) { return m_aBotones[i]; }
+    CGFXButtonControl& BotonChat() { return m_BotonChat; }
     const char* GetPaginaAyuda() const { return m_pszAyuda; }
     const char* GetTituloAyuda() const { return m_pszTituloAyuda; }
 

@@ -278,6 +278,13 @@ void OnlineAlFinal(CKlbGFXDialog& pantalla, int idPantalla)
         break;
     }
     }
+    // The chat button beside the chat strip of a club's screen: its command
+    // 1000 opens the web page window through the base map.
+    if (pantalla.GetEquipo() && idPantalla != 971 && idPantalla != 975 && idPantalla != kPantallaMenuInicio) {
+        CGFXButtonControl& chat = pantalla.BotonChat();
+        if (chat.Create(&pantalla, CRectangulo(CPunto(455, 560), CTamano(22, 22)), "", 0, 1000, CColor(32, 32, 255)))
+            chat.SetImage("e.bmp", 0, 0, 50, 0);
+    }
 }
 
 void CKlbGFXDialog::PrepararOnline(int idPantalla, CEquipo* equipo)

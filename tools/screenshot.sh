@@ -12,7 +12,7 @@ klb_ensure_packages xvfb x11-apps imagemagick
 pantalla=${1:-924}
 salida=${2:-build/screenshot.png}
 pantalla_x=:${KLB_XVFB_DISPLAY:-77}
-espera=${KLB_SCREENSHOT_WAIT:-8}
+espera=${KLB_SCREENSHOT_WAIT:-4}
 mkdir -p "$(dirname "$salida")"
 
 Xvfb "$pantalla_x" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
@@ -27,9 +27,16 @@ trap terminar EXIT
 # The build, the sample world and the sound bank come first: ./run without a
 # display makes them and the game ends at once; the wait below then only
 # covers the game's start.
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./run >/dev/null
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./run >/dev/null 2>&1 || true
 DISPLAY=$pantalla_x SDL_AUDIODRIVER=dummy KLB_PANTALLA=$pantalla ./run >/dev/null 2>&1 &
 juego_pid=$!
+# ./run configures the build before it hands over to the game (exec): wait
+# for the game itself, then give it time to show its screen.
+for _ in $(seq 1 600); do
+  [ "$(ps -o comm= -p "$juego_pid" 2>/dev/null)" = klb ] && break
+  kill -0 "$juego_pid" 2>/dev/null || { echo "the game ended before the capture" >&2; exit 1; }
+  sleep 0.5
+done
 sleep "$espera"
 DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- "png:$salida"
 echo "screenshot: $salida"

@@ -182,7 +182,11 @@ uint32_t RelojFalso()
 
 class PantallaOnlinePrueba : public CKlbGFXDialog {
 public:
-    int Init(CRORIridow* padre, CEquipo* equipo, int) override { return CrearDialogo(padre, 911, equipo); }
+    explicit PantallaOnlinePrueba(int id = 911) : m_nIdOnline(id) {}
+    int Init(CRORIridow* padre, CEquipo* equipo, int) override { return CrearDialogo(padre, m_nIdOnline, equipo); }
+
+private:
+    int m_nIdOnline;
 };
 
 class PantallasOnline : public VentanasPartido {
@@ -320,6 +324,28 @@ TEST_F(PantallasOnline, CadaPantallaPideSusDatos)
     // 968 asks the league in the upper half of the handed-on value.
     const auto liga = SegundaPeticionOnline(968, &equipo, static_cast<int>(1003u << 16));
     EXPECT_EQ(liga, (std::vector<CPeticionDatoOnline>{{"CVTDAHumanoEquipo", 40, false}, {"CVTDACompeticion", 1003, false}}));
+}
+
+TEST_F(PantallasOnline, BotonDeChatEnLasPantallasDeUnClub)
+{
+    CEquipo equipo;
+    equipo.m_nId = 40;
+    const struct {
+        int id;
+        bool conEquipo, chat;
+    } casos[] = {{911, true, true}, {911, false, false}, {975, true, false}, {971, true, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.id);
+        PantallaOnlinePrueba p(c.id);
+        ASSERT_NE(p.Init(&Ventana(), c.conEquipo ? &equipo : nullptr, 0), 0);
+        EXPECT_EQ(p.ControlById(1000) != nullptr, c.chat);
+        if (c.chat) {
+            EXPECT_FALSE(p.BotonChat().GetImage(0) == nullptr) << "the chat picture e.bmp";
+            CGFXGuion guion;
+            guion.Click(&p.BotonChat()).Terminar(777);
+            EXPECT_EQ(guion.EjecutarModal(p), 1000);
+        }
+    }
 }
 
 // ---- match-day screens ------------------------------------------------------------------------

@@ -176,6 +176,26 @@ bool EscribirGraficosPantallasMundo()
                              RampaGrafico(300, 180, {30, 50, 90}, {10, 20, 40}, {120, 160, 220}));
     ok = ok && GrabarGrafico("graficos\\Ventana_Analisis\\ventana_analisis_emparejamientos.jpg",
                              RampaGrafico(323, 230, {30, 50, 90}, {10, 20, 40}, {120, 160, 220}));
+    // The player button's pop-up menu: bars in three colours and lit, and its
+    // two caps with their masks, all one entry (16 pixels) high.
+    const SColorMundo kBarras[3][2] = {{{50, 80, 140}, {25, 40, 80}}, {{60, 120, 70}, {30, 60, 35}}, {{130, 70, 50}, {70, 35, 25}}};
+    for (int v = 0; v < 3; ++v) {
+        const std::string n = std::to_string(v + 1);
+        ok = ok && GrabarGrafico("Graficos\\Emergente\\barra_izq_" + n + ".bmp", RampaGrafico(10, 16, kBarras[v][0], kBarras[v][1], {200, 210, 230}));
+        ok = ok && GrabarGrafico("Graficos\\Emergente\\barra_der_" + n + ".bmp", RampaGrafico(10, 16, kBarras[v][0], kBarras[v][1], {200, 210, 230}));
+        ok = ok && GrabarGrafico("Graficos\\Emergente\\barra_med_" + n + ".bmp", RampaGrafico(8, 16, kBarras[v][0], kBarras[v][1], kBarras[v][0]));
+    }
+    for (const char* parte : {"izq", "der", "med"})
+        ok = ok && GrabarGrafico(std::string("Graficos\\Emergente\\barra_") + parte + "_on.bmp",
+                                 RampaGrafico(parte[0] == 'm' ? 8 : 10, 16, {200, 170, 60}, {140, 110, 30}, {255, 230, 140}));
+    for (const char* cap : {"top", "down"}) {
+        for (const char* parte : {"izq", "med", "der"}) {
+            const std::string base = std::string("Graficos\\Emergente\\") + cap + "_" + parte;
+            const int ancho = parte[0] == 'm' ? 8 : 10;
+            ok = ok && GrabarGrafico(base + ".bmp", RampaGrafico(ancho, 16, {70, 100, 160}, {35, 50, 90}, {200, 210, 230}));
+            ok = ok && GrabarGrafico(base + "_alpha.bmp", MascaraGrafico(ancho, 16, 230));
+        }
+    }
     // The chat button of an online screen.
     ok = ok && GrabarGrafico("e.bmp", BotonGrafico(22, {32, 32, 255}, false, 2));
     return ok;
