@@ -369,6 +369,8 @@ bool CManager::Leer(CNXInputStream& f, bool listaBasica)
         f.ReadOrThrow(m.m_aBytes[1]);
         f.ReadOrThrow(m.m_nEquipo);
         f.ReadOrThrow(m.m_nPrestigio);
+        if (m.m_nPrestigio > kMaxPrestigio)
+            throw CNXStream::kErrorCorto;
         f.ReadOrThrow(m.m_nConfianzaDirectiva);
         f.ReadOrThrow(m.m_nConfianzaPublico);
         f.ReadOrThrow(m.m_nConfianzaTercera);

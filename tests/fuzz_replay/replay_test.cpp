@@ -14,6 +14,13 @@
 #include "tests/fuzz/entradas/comun.h"
 #include "tests/fuzz/entradas/objetivos.h"
 
+// As in the pictures' fuzz target: a huge request from the picture library
+// fails as it does in the game.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+
 namespace {
 
 struct CFalloReplay : std::runtime_error {

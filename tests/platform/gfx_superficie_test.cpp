@@ -61,6 +61,40 @@ TEST_F(PruebaSuperficie, CargaJpeg)
     EXPECT_TRUE(CercaDe(jpg.GetPixel(13, 4), 0x1464C8, 12));
 }
 
+TEST_F(PruebaSuperficie, OnlyTheGameFormatsWithABoundedDeclaredSizeAreDecoded)
+{
+    // A picture the library could decode, but in a format the game's files never use.
+    CrearFichero("otro.bmp", std::string("P6\n2 1\n255\n") + std::string("\xff\x00\x00\x00\xff\x00", 6));
+    // A BMP header that declares 16385 x 1, and one of 5000 x 5000 pixels (past the area limit).
+    EscribirBMP("ancho.bmp", 3, 2, [](int, int) -> uint32_t { return 0xFF000000u | kRojo; });
+    std::string ancho = Leer("ancho.bmp");
+    std::string area = ancho;
+    const auto poner32 = [](std::string& b, size_t o, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b[o + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    poner32(ancho, 18, 16385);
+    poner32(ancho, 22, 1);
+    poner32(area, 18, 5000);
+    poner32(area, 22, 5000);
+    CrearFichero("ancho.bmp", ancho);
+    CrearFichero("area.bmp", area);
+    // A GIF of a 4 x 3 screen whose one frame declares 5000 x 5000.
+    const unsigned char gif[] = {'G', 'I', 'F', '8', '9', 'a', 4, 0, 3, 0, 0x80, 0, 0, 0, 0, 0, 255, 255, 255,
+                                 0x2C, 0, 0, 0, 0, 0x88, 0x13, 0x88, 0x13, 0, 2, 2, 0x44, 0x01, 0, 0x3B};
+    CrearFichero("cuadro.gif", std::string(reinterpret_cast<const char*>(gif), sizeof gif));
+    for (const char* ruta : {"otro.bmp", "ancho.bmp", "area.bmp", "cuadro.gif"}) {
+        SCOPED_TRACE(ruta);
+        CGFXSurface s;
+        EXPECT_FALSE(s.Create(ruta));
+        EXPECT_TRUE(s.IsEmpty());
+        EXPECT_FALSE(s.CreateAlpha(ruta));
+        CGFXSurfaceList lista;
+        EXPECT_FALSE(lista.Add(ruta));
+        EXPECT_EQ(lista.GetCount(), 0);
+    }
+}
+
 TEST_F(PruebaSuperficie, PictureMissingOrCorruptIsEmptyAndFalse)
 {
     CrearFichero("roto.bmp", "BM this is not a picture");

@@ -2,8 +2,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/lienzo/gfx/listasuperficies.h"
 #include "platform/lienzo/gfx/superficie.h"
@@ -18,6 +20,162 @@ std::string RutaReal(const char* ruta)
     if (!ruta || !*ruta || !ResolverRuta(ruta, real))
         return std::string();
     return real;
+}
+
+// The picture formats the game's files come in; the loader is chosen from the
+// file's first bytes, so that no other decoder of the picture library ever
+// sees the game's files.
+enum class EFormatoImagenLienzo { kNinguno, kBMP, kGIF, kPNG, kJPG };
+
+// Largest side and area a picture file may declare: a damaged header cannot
+// make the picture library reserve gigabytes for a few bytes of pixels.
+constexpr uint32_t kMaxLadoImagenLienzo = 16384;
+constexpr uint64_t kMaxPixelsImagenLienzo = 4096ull * 4096ull;
+// Bytes of a JPEG file searched for its frame header.
+constexpr size_t kBytesCabeceraJPGLienzo = 65536;
+
+uint32_t LE16Lienzo(const uint8_t* p) { return p[0] | (p[1] << 8); }
+uint32_t LE32Lienzo(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
+uint32_t BE16Lienzo(const uint8_t* p) { return (p[0] << 8) | p[1]; }
+uint32_t BE32Lienzo(const uint8_t* p) { return (static_cast<uint32_t>(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
+
+bool TamanoAdmisibleLienzo(uint32_t ancho, uint32_t alto)
+{
+    return ancho >= 1 && alto >= 1 && ancho <= kMaxLadoImagenLienzo && alto <= kMaxLadoImagenLienzo &&
+           static_cast<uint64_t>(ancho) * alto <= kMaxPixelsImagenLienzo;
+}
+
+// Bytes read of a GIF file to walk its frames; a larger GIF is refused.
+constexpr long kMaxBytesGIFLienzo = 64l * 1024 * 1024;
+
+// Skips the data sub-blocks that start at `pos` (each a length byte, the
+// last one 0); answers the position after them.
+size_t SaltarSubbloquesGIFLienzo(const std::vector<uint8_t>& b, size_t pos)
+{
+    while (pos < b.size()) {
+        const uint8_t largo = b[pos++];
+        if (largo == 0)
+            break;
+        pos += largo;
+    }
+    return pos;
+}
+
+// A GIF's frames each declare a size of their own, and an animation takes a
+// whole screen per frame: every frame and the sum of them stay within bounds.
+bool GIFAdmisibleLienzo(const std::string& real)
+{
+    std::FILE* f = std::fopen(real.c_str(), "rb");
+    if (!f)
+        return false;
+    std::vector<uint8_t> b;
+    uint8_t trozo[4096];
+    size_t leidos = 0;
+    while ((leidos = std::fread(trozo, 1, sizeof trozo, f)) > 0 && b.size() <= static_cast<size_t>(kMaxBytesGIFLienzo))
+        b.insert(b.end(), trozo, trozo + leidos);
+    std::fclose(f);
+    if (b.size() < 13 || b.size() > static_cast<size_t>(kMaxBytesGIFLienzo))
+        return false;
+    const uint32_t ancho = LE16Lienzo(&b[6]);
+    const uint32_t alto = LE16Lienzo(&b[8]);
+    if (!TamanoAdmisibleLienzo(ancho, alto))
+        return false;
+    size_t pos = 13;
+    if (b[10] & 0x80)
+        pos += 3u << ((b[10] & 7) + 1);
+    uint64_t pixels = 0;
+    while (pos < b.size()) {
+        const uint8_t tipo = b[pos++];
+        if (tipo == 0x21) {  // extension: label, then sub-blocks
+            pos = SaltarSubbloquesGIFLienzo(b, pos + 1);
+        } else if (tipo == 0x2C) {  // frame: position, size, flags, colours, code size, sub-blocks
+            if (pos + 9 > b.size())
+                break;
+            const uint32_t anchoCuadro = LE16Lienzo(&b[pos + 4]);
+            const uint32_t altoCuadro = LE16Lienzo(&b[pos + 6]);
+            const uint8_t banderas = b[pos + 8];
+            pixels += static_cast<uint64_t>(ancho) * alto;
+            if (!TamanoAdmisibleLienzo(anchoCuadro, altoCuadro) || pixels > kMaxPixelsImagenLienzo)
+                return false;
+            pos += 9;
+            if (banderas & 0x80)
+                pos += 3u << ((banderas & 7) + 1);
+            pos = SaltarSubbloquesGIFLienzo(b, pos + 1);
+        } else {
+            break;  // the trailer, or bytes the decoder will refuse
+        }
+    }
+    return true;
+}
+
+// The format of the file at `real` when its header is one of the game's
+// formats and declares a size within bounds; kNinguno otherwise.
+EFormatoImagenLienzo FormatoImagenLienzo(const std::string& real)
+{
+    std::FILE* f = std::fopen(real.c_str(), "rb");
+    if (!f)
+        return EFormatoImagenLienzo::kNinguno;
+    std::vector<uint8_t> c(kBytesCabeceraJPGLienzo);
+    const size_t n = std::fread(c.data(), 1, c.size(), f);
+    std::fclose(f);
+    const uint8_t* b = c.data();
+    if (n >= 26 && b[0] == 'B' && b[1] == 'M') {
+        const uint32_t dib = LE32Lienzo(b + 14);
+        if (dib == 12)
+            return TamanoAdmisibleLienzo(LE16Lienzo(b + 18), LE16Lienzo(b + 20)) ? EFormatoImagenLienzo::kBMP
+                                                                                 : EFormatoImagenLienzo::kNinguno;
+        const int32_t alto = static_cast<int32_t>(LE32Lienzo(b + 22));
+        const uint32_t altoAbs = alto < 0 ? 0u - static_cast<uint32_t>(alto) : static_cast<uint32_t>(alto);
+        return dib >= 40 && TamanoAdmisibleLienzo(LE32Lienzo(b + 18), altoAbs) ? EFormatoImagenLienzo::kBMP
+                                                                               : EFormatoImagenLienzo::kNinguno;
+    }
+    if (n >= 10 && std::memcmp(b, "GIF8", 4) == 0)
+        return GIFAdmisibleLienzo(real) ? EFormatoImagenLienzo::kGIF : EFormatoImagenLienzo::kNinguno;
+    if (n >= 24 && std::memcmp(b, "\x89PNG\r\n\x1a\n", 8) == 0)
+        return TamanoAdmisibleLienzo(BE32Lienzo(b + 16), BE32Lienzo(b + 20)) ? EFormatoImagenLienzo::kPNG
+                                                                             : EFormatoImagenLienzo::kNinguno;
+    if (n >= 4 && b[0] == 0xFF && b[1] == 0xD8) {
+        // Segments up to the frame header (SOF0..SOF15 but DHT, JPG and DAC).
+        size_t i = 2;
+        while (i + 4 <= n && b[i] == 0xFF) {
+            const uint8_t marca = b[i + 1];
+            if (marca == 0xFF) {
+                ++i;
+                continue;
+            }
+            if (marca >= 0xC0 && marca <= 0xCF && marca != 0xC4 && marca != 0xC8 && marca != 0xCC) {
+                if (i + 9 > n)
+                    break;
+                return TamanoAdmisibleLienzo(BE16Lienzo(b + i + 7), BE16Lienzo(b + i + 5)) ? EFormatoImagenLienzo::kJPG
+                                                                                         : EFormatoImagenLienzo::kNinguno;
+            }
+            i += 2 + BE16Lienzo(b + i + 2);
+        }
+    }
+    return EFormatoImagenLienzo::kNinguno;
+}
+
+const char* TipoSDLLienzo(EFormatoImagenLienzo formato)
+{
+    switch (formato) {
+    case EFormatoImagenLienzo::kBMP: return "BMP";
+    case EFormatoImagenLienzo::kGIF: return "GIF";
+    case EFormatoImagenLienzo::kPNG: return "PNG";
+    case EFormatoImagenLienzo::kJPG: return "JPG";
+    default: return nullptr;
+    }
+}
+
+// The picture at `real` through the loader of its format; null when the file
+// is not one of the game's formats, declares too large a size or cannot be
+// decoded.
+SDL_Surface* CargarImagenLienzo(const std::string& real)
+{
+    const char* tipo = TipoSDLLienzo(FormatoImagenLienzo(real));
+    if (!tipo)
+        return nullptr;
+    SDL_RWops* rw = SDL_RWFromFile(real.c_str(), "rb");
+    return rw ? IMG_LoadTyped_RW(rw, 1, tipo) : nullptr;
 }
 
 // Releases an SDL picture at the end of a scope.
@@ -103,7 +261,7 @@ bool CGFXSurface::Create(const char* ruta, int /*modo*/, int claveColor, int pro
     const std::string real = RutaReal(ruta);
     if (real.empty())
         return false;
-    SuperficieSDL s(IMG_Load(real.c_str()));
+    SuperficieSDL s(CargarImagenLienzo(real));
     if (!s || !DesdeSDL(s.get(), profundidad, claveColor, false, *this)) {
         Destroy();
         return false;
@@ -117,7 +275,7 @@ bool CGFXSurface::CreateAlpha(const char* ruta, int /*modo*/, int claveColor)
     const std::string real = RutaReal(ruta);
     if (real.empty())
         return false;
-    SuperficieSDL s(IMG_Load(real.c_str()));
+    SuperficieSDL s(CargarImagenLienzo(real));
     if (!s || !DesdeSDL(s.get(), 8, claveColor, true, *this)) {
         Destroy();
         return false;
@@ -130,7 +288,15 @@ bool CGFXSurfaceList::Add(const char* ruta)
     const std::string real = RutaReal(ruta);
     if (real.empty())
         return false;
-    IMG_Animation* anim = IMG_LoadAnimation(real.c_str());
+    // Only a GIF is animated; any other picture is one frame.
+    const EFormatoImagenLienzo formato = FormatoImagenLienzo(real);
+    if (formato == EFormatoImagenLienzo::kNinguno)
+        return false;
+    IMG_Animation* anim = nullptr;
+    if (formato == EFormatoImagenLienzo::kGIF) {
+        if (SDL_RWops* rw = SDL_RWFromFile(real.c_str(), "rb"))
+            anim = IMG_LoadAnimationTyped_RW(rw, 1, "GIF");
+    }
     if (!anim) {
         // Not an animation: a still picture is one frame.
         auto uno = std::make_unique<CGFXSurface>();

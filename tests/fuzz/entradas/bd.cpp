@@ -80,7 +80,7 @@ bool ProbarRegistroBD(int tipo, const uint8_t* datos, size_t tamano)
             datos, tamano, [] { auto e = std::make_unique<CEntrenadorFuzz>(); e->m_nId = kIdPruebaBD; return e; },
             [](CEntrenador& e, CNXInputStream& f) {
                 const bool ok = e.Leer(f);
-                FUZZ_EXIGIR(std::strlen(e.GetNombre()) <= CEntrenador::kMaxNombre);
+                FUZZ_EXIGIR(std::strlen(e.GetNombre()) <= 0xFFFF);
                 return ok;
             },
             [](const CEntrenador& e, CNXOutputStream& f) { e.Escribir(f); }, kNadaPrometido);

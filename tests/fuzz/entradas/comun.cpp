@@ -60,8 +60,12 @@ void PrepararEntorno()
 {
     if (!g_sCarpetaFuzz.empty())
         return;
+    // Every input is written to a file there: memory-backed storage when the
+    // machine has it keeps the targets fast.
     const char* tmp = std::getenv("TMPDIR");
-    std::string plantilla = std::string(tmp && *tmp ? tmp : "/tmp") + "/klb-fuzz-XXXXXX";
+    std::error_code ec;
+    const char* base = tmp && *tmp ? tmp : std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : "/tmp";
+    std::string plantilla = std::string(base) + "/klb-fuzz-XXXXXX";
     if (!::mkdtemp(plantilla.data())) {
         std::fprintf(stderr, "fuzz: no temporary folder\n");
         std::abort();

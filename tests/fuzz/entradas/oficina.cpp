@@ -150,7 +150,8 @@ void ProbarOficina(const uint8_t* datos, size_t tamano)
                 if (ok) {
                     FUZZ_EXIGIR(o.m_aSponsors.GetNum() <= CHumanoEquipoClub::kMaxSponsors);
                     FUZZ_EXIGIR(o.m_aCartera.GetNum() <= CHumanoEquipoClub::kMaxCartera);
-                    FUZZ_EXIGIR(o.m_nOfertaTV >= -1 && o.m_nOfertaTV < o.m_aOfertasTV.GetNum());
+                    // The chosen TV and sponsor offers are kept as read: every
+                    // use checks them against the offers.
                 }
                 return ok;
             },

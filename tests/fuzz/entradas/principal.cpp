@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "comun.h"
 #include "objetivos.h"
@@ -29,8 +30,21 @@ std::string PrimeraCarpetaCorpus(int argc, char** argv)
 }
 }  // namespace
 
-void IniciarFuzz(const char* nombre, int argc, char** argv)
+void IniciarFuzz(const char* nombre, int* pArgc, char*** pArgv, const char* const* banderas)
 {
+    if (banderas && banderas[0]) {
+        // The program's name, the target's options, then the command line.
+        static std::vector<char*> argumentos;
+        argumentos.assign(*pArgv, *pArgv + 1);
+        for (const char* const* b = banderas; *b; ++b)
+            argumentos.push_back(const_cast<char*>(*b));
+        argumentos.insert(argumentos.end(), *pArgv + 1, *pArgv + *pArgc);
+        argumentos.push_back(nullptr);
+        *pArgc = static_cast<int>(argumentos.size()) - 1;
+        *pArgv = argumentos.data();
+    }
+    const int argc = *pArgc;
+    char** argv = *pArgv;
     g_pObjetivoFuzz = BuscarObjetivo(nombre);
     if (!g_pObjetivoFuzz) {
         std::fprintf(stderr, "fuzz: unknown target %s\n", nombre);
