@@ -1,0 +1,239 @@
+// The simulator data's generator: every path the loader opens loads through the engine, the records pass their checks and searches find them, one seed gives the same bytes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+
+#include "comun/carpeta_temporal.h"
+#include "platform/lienzo/3d/contenedor.h"
+#include "platform/lienzo/3d/esqueleto.h"
+#include "platform/lienzo/3d/malla.h"
+#include "platform/lienzo/3d/texturas.h"
+#include "platform/win/rutas.h"
+#include "tools/simgen/catalogo.h"
+#include "tools/simgen/poses.h"
+#include "tools/simgen/simgen.h"
+
+namespace {
+
+COpcionesSimgen OpcionesPrueba(uint32_t semilla)
+{
+    COpcionesSimgen o;
+    o.m_nSemilla = semilla;
+    o.m_Kits = {{5, 0xC01010, 0xFFFFFF}, {1203, 0x1030A0, 0xE0E020}};
+    return o;
+}
+
+std::vector<uint8_t> BytesAnimacion(int registro, uint32_t semilla)
+{
+    CAnimacion a;
+    if (!AnimacionSimgen(registro, semilla, a))
+        return {};
+    CEscritorL3D w(kL3DAnimacion);
+    w.NombreEsqueleto(kEsqueletoSimgen);
+    a.Guardar(w);
+    return w.Datos();
+}
+
+std::map<std::string, std::vector<uint8_t>> LeeCarpeta(const std::string& raiz)
+{
+    std::map<std::string, std::vector<uint8_t>> m;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(raiz))
+        if (e.is_regular_file()) {
+            std::ifstream f(e.path(), std::ios::binary);
+            m[std::filesystem::relative(e.path(), raiz).string()] =
+                std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        }
+    return m;
+}
+
+// The whole data set is made once into a temporary game folder for the tests that read it.
+class SimgenCarpeta : public CarpetaJuegoTemporal {
+protected:
+    void SetUp() override
+    {
+        CarpetaJuegoTemporal::SetUp();
+        ASSERT_TRUE(GeneraSimgen(OpcionesPrueba(7), &m_Resumen));
+    }
+    CResumenSimgen m_Resumen;
+};
+
+TEST_F(SimgenCarpeta, CadaRutaDelCargadorCargaYLasComprobacionesPasan)
+{
+    const std::vector<SRutaSim> rutas = RutasSimgen(OpcionesPrueba(7));
+    // The records, the gestures, the figures, the stadium pieces of every count by day and night, the kits.
+    std::map<ETipoRutaSim, int> porTipo;
+    for (const SRutaSim& r : rutas) {
+        ++porTipo[r.eTipo];
+        EXPECT_TRUE(CargaRutaSim(r)) << r.sRuta;
+    }
+    EXPECT_EQ(porTipo[kRutaGesto], 5);
+    EXPECT_EQ(porTipo[kRutaMalla], 3);
+    EXPECT_GT(porTipo[kRutaAnimacion], 400);  // 459 records, some sharing a file
+    for (const char* ruta : {"simuldat\\Estadios\\generico\\esquinaNE03noche.bsp",
+                             "simuldat\\Estadios\\generico\\gruaOnoche.bsp", "simuldat\\cespedes\\normal\\CESPEDnormaldia02.bsp",
+                             "simuldat\\texturas\\camisetas\\b\\db1203.gif", "simuldat\\esquelanim\\carrerabalon.asq"}) {
+        bool hallada = false;
+        for (const SRutaSim& r : rutas)
+            hallada = hallada || r.sRuta == ruta;
+        EXPECT_TRUE(hallada) << ruta;
+    }
+    EXPECT_TRUE(m_Resumen.m_Errores.empty()) << m_Resumen.m_Errores.front();
+    EXPECT_EQ(m_Resumen.m_nFicheros, static_cast<int>(LeeCarpeta(Real("")).size()));
+}
+
+TEST_F(SimgenCarpeta, LasFigurasLlevanLaCabezaDeLosGestosYLosKitsSusColores)
+{
+    CGFX3DMallaElastica jugador;
+    ASSERT_TRUE(jugador.Create("simuldat\\jugador.mpp"));
+    CGFX3DAnimacionPieza gestos;
+    for (const char* g : {"enfado", "dolor", "alegria", "cara neutra", "grito"})
+        ASSERT_TRUE(gestos.AnyadeAnimacion((std::string("simuldat\\gestos\\") + g + ".pma").c_str())) << g;
+    EXPECT_TRUE(jugador.SustituyePieza(CEsqHum::kCabeza, &gestos));
+    EXPECT_GE(TriangulosFiguraSimgen(false), 600);
+    EXPECT_LE(TriangulosFiguraSimgen(true), 800);
+
+    // Team 5's home shirt in red with white, the back 128 x 64, the away kit the other way round.
+    CGFX3DTexture camiseta, espalda, fuera;
+    ASSERT_TRUE(camiseta.Create("simuldat\\texturas\\camisetas\\a\\ca0005.gif"));
+    ASSERT_TRUE(espalda.Create("simuldat\\texturas\\camisetas\\a\\da0005.gif"));
+    ASSERT_TRUE(fuera.Create("simuldat\\texturas\\camisetas\\b\\cb0005.gif"));
+    EXPECT_EQ(camiseta.Width(), 256);
+    EXPECT_EQ(camiseta.Height(), 256);
+    EXPECT_EQ(espalda.Width(), 128);
+    EXPECT_EQ(espalda.Height(), 64);
+    auto rojo = [](uint32_t c) { return ((c >> 16) & 255) > 150 && ((c >> 8) & 255) < 60 && (c & 255) < 60; };
+    EXPECT_TRUE(rojo(camiseta.GetPixel(70, 40)));
+    EXPECT_TRUE(rojo(espalda.GetPixel(64, 32)));
+    EXPECT_FALSE(rojo(fuera.GetPixel(70, 40)));
+    EXPECT_TRUE(rojo(fuera.GetPixel(10, 220)));  // the away shorts take the first colour
+}
+
+TEST(Simgen, LaMismaSemillaDaLosMismosBytesYOtraCambiaLasAnimaciones)
+{
+    int distintos = 0;
+    for (int r = 0; r < kNumRegistrosCatalogo; r += 7) {
+        const std::vector<uint8_t> a = BytesAnimacion(r, 3), b = BytesAnimacion(r, 3);
+        ASSERT_FALSE(a.empty()) << r;
+        EXPECT_EQ(a, b) << r;
+        distintos += BytesAnimacion(r, 4) != a;
+    }
+    EXPECT_GT(distintos, 0);
+    EXPECT_FALSE(AnimacionSimgen(kNumRegistrosCatalogo, 3, *std::make_unique<CAnimacion>()));
+    EXPECT_FALSE(AnimacionSimgen(-1, 3, *std::make_unique<CAnimacion>()));
+}
+
+class SimgenDosCarpetas : public CarpetaJuegoTemporal {};
+
+TEST_F(SimgenDosCarpetas, ModelosEImagenesIgualesByteAByte)
+{
+    CrearCarpeta("uno");
+    CrearCarpeta("dos");
+    for (const char* c : {"uno", "dos"}) {
+        SetCarpetaJuego(Real(c));
+        CResumenSimgen r;
+        ASSERT_TRUE(GeneraModelosSimgen(OpcionesPrueba(9), r));
+        ASSERT_TRUE(GeneraImagenesSimgen(OpcionesPrueba(9), r));
+    }
+    const auto uno = LeeCarpeta(Real("uno")), dos = LeeCarpeta(Real("dos"));
+    EXPECT_GT(uno.size(), 300u);
+    EXPECT_TRUE(uno == dos);
+}
+
+// The pose vocabulary: the legs reach their targets, and a mirrored pose is the mirror image.
+TEST(SimgenPoses, LasPiernasLleganYElEspejoRefleja)
+{
+    CEsqHum esq;
+    EsqueletoSimgen(esq);
+    struct SCaso {
+        C3DPoint a, b;
+        float lado, inclina;
+    } casos[] = {
+        {C3DPoint(-10, 0, -93), C3DPoint(10, 0, -93), 0, 0},        // standing, legs nearly straight
+        {C3DPoint(-20, -30, -70), C3DPoint(12, 25, -80), 0, 0},     // a stride
+        {C3DPoint(-40, 10, -60), C3DPoint(15, 0, -85), 0.3f, 0.2f},  // leaning to a side
+    };
+    for (const SCaso& c : casos) {
+        SParamPose p;
+        p.vPieA = c.a;
+        p.vPieB = c.b;
+        p.fLado = c.lado;
+        p.fInclina = c.inclina;
+        Quat r[CEsqHum::kNumHuesos], m[CEsqHum::kNumHuesos];
+        PoseDesdeParam(p, r);
+        PoseDesdeParam(EspejoParam(p), m);
+        CAnimacion ar, am;
+        const C3DPoint cero;
+        ASSERT_TRUE(ar.CreateDesdeDatos(1, CEsqHum::kNumHuesos, &cero, r, -1, -1, nullptr));
+        ASSERT_TRUE(am.CreateDesdeDatos(1, CEsqHum::kNumHuesos, &cero, m, -1, -1, nullptr));
+        EXPECT_LT(esq.PuntoRelativoPelvis(ar, 0, CEsqHum::kPieA).Distancia(c.a), 0.5f);
+        EXPECT_LT(esq.PuntoRelativoPelvis(ar, 0, CEsqHum::kPieB).Distancia(c.b), 0.5f);
+        const C3DPoint pa = esq.PuntoRelativoPelvis(ar, 0, CEsqHum::kPieA);
+        const C3DPoint mb = esq.PuntoRelativoPelvis(am, 0, CEsqHum::kPieB);
+        EXPECT_NEAR(mb.x, -pa.x, 0.5f);
+        EXPECT_NEAR(mb.y, pa.y, 0.5f);
+        EXPECT_NEAR(mb.z, pa.z, 0.5f);
+        // The foot stays level: the toe 14 cm ahead of the ankle and 6 cm lower.
+        const C3DPoint punta = esq.PuntoRelativoPelvis(ar, 0, CEsqHum::kPuntaA) - pa;
+        EXPECT_NEAR(punta.y, -14.0f, 0.5f);
+        EXPECT_NEAR(punta.z, -6.0f, 0.5f);
+    }
+}
+
+TEST(SimgenRegistros, VentanasVelocidadesYGirosComoElCatalogoPide)
+{
+    // Record 3 (the top run) 0.045 m a frame through the engine's own speed.
+    std::vector<uint8_t> d = BytesAnimacion(3, 2000);
+    CAnimacion run;
+    run.SetNumHuesos(CEsqHum::kNumHuesos);
+    ASSERT_TRUE(run.LoadMemoria(d.data(), d.size()));
+    run.OffSetCero();
+    run.CalcSpeed();
+    EXPECT_NEAR(run.GetVelocidad(), 0.045f, 0.002f);
+    // Strikes: the window ends three frames after the contact frame and carries the ball's velocity.
+    for (int r : {97, 112, 130, 189, 203, 223, 233}) {
+        CAnimacion a;
+        ASSERT_TRUE(AnimacionSimgen(r, 2000, a)) << r;
+        ASSERT_TRUE(a.TieneVentana()) << r;
+        EXPECT_EQ(a.GetNumHooks(), a.GetUltimoContacto() - a.GetPrimerContacto() + 1);
+        EXPECT_EQ(a.GetUltimoContacto(), a.GetNumFrames() - 1) << r;
+        EXPECT_GT(a.GetVectorBalon().Modulo(), 0.3f) << r;
+    }
+    // A 180-degree turn faces back by frame 9.
+    CAnimacion giro;
+    ASSERT_TRUE(AnimacionSimgen(28, 2000, giro));  // 0101: 180 degrees
+    giro.CalcDesp();
+    EXPECT_NEAR(std::fabs(giro.GetDesp(9).giro), 3.14159f, 0.05f);
+    EXPECT_LT(std::fabs(giro.GetDesp(3).giro), 2.5f);  // still turning
+    // Officials and emotions need no window; every record of a ball kind has one.
+    for (const SRegistroCatalogoSim& c : g_aCatalogoSimgen) {
+        CAnimacion a;
+        ASSERT_TRUE(AnimacionSimgen(c.nIndice, 2000, a));
+        if (TipoConVentanaSimgen(c.nTipo)) {
+            EXPECT_TRUE(a.TieneVentana()) << c.nIndice;
+        }
+    }
+    EXPECT_FALSE(TipoConVentanaSimgen(50));
+    EXPECT_TRUE(TipoConVentanaSimgen(12));
+}
+
+TEST(SimgenRegistros, LasBusquedasEncuentranRegistroParaPasesYRecepciones)
+{
+    std::vector<std::string> errores;
+    CompruebaAnimacionesSimgen(2000, errores);
+    EXPECT_TRUE(errores.empty()) << errores.front();
+    std::map<std::string, double> parte;
+    for (const SCoberturaSim& c : CoberturaSimgen(2000)) {
+        EXPECT_GT(c.nMuestras, 100) << c.sNombre;
+        parte[c.sNombre] = c.Parte();
+    }
+    for (const char* p : {"passes, pace 0", "passes, pace 2", "passes, pace 3", "passes, pace 5"})
+        EXPECT_GE(parte[p], 0.95) << p;
+    EXPECT_GE(parte["receptions within reach (low ball, 1 m, 2-6 ticks)"], 0.80);
+}
+
+}  // namespace

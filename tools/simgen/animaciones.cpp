@@ -1,0 +1,774 @@
+// The animation records of the catalogue, family by family: templates of keyframed poses with their contact windows and hooks.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "platform/lienzo/3d/contenedor.h"
+#include "platform/lienzo/3d/esqueleto.h"
+#include "platform/lienzo/3d/malla.h"
+#include "tools/simgen/catalogo.h"
+#include "tools/simgen/poses.h"
+#include "tools/simgen/simgen.h"
+
+namespace {
+
+constexpr float kPiAnim = 3.14159265f;
+constexpr float kRadioBalonAnim = 11.0f;  // cm
+
+// Run speed of a pace, cm per frame.
+float VelocidadRitmoAnim(int ritmo)
+{
+    switch (ritmo) {
+    case 1: return 2.2f;
+    case 2: return 3.2f;
+    case 3: return 4.5f;
+    case 5: return 5.2f;
+    default: return 0.0f;
+    }
+}
+
+// A small seeded generator (the same seed, the same data).
+class CAzarAnim {
+public:
+    explicit CAzarAnim(uint32_t s) : m_n(s * 2654435761u + 0x9E3779B9u) {}
+    float Uniforme()
+    {
+        m_n ^= m_n << 13;
+        m_n ^= m_n >> 17;
+        m_n ^= m_n << 5;
+        return static_cast<float>(m_n & 0xFFFFFF) / 16777216.0f;
+    }
+    float Entre(float a, float b) { return a + (b - a) * Uniforme(); }
+
+private:
+    uint32_t m_n;
+};
+
+// A clip being built: its frames' parameters (pelvis x, y set from the travel), travel, window and ball vector.
+struct SClipAnim {
+    std::vector<SParamPose> aFrames;
+    C3DPoint vVel;  // cm per frame on the ground
+    int nPrimero = -1, nUltimo = -1, nHueso = 0;
+    C3DPoint vDesp;   // ball centre from the contact bone
+    C3DPoint vBalon;  // metres per tick
+    // When set, the travel (and for hands and head the height) is fitted so that the hook of frame
+    // nFrameObjetivo lands on vObjetivo (cm, from the clip's start).
+    int nFrameObjetivo = -1;
+    C3DPoint vObjetivo;
+    bool bAjustaAltura = false;
+};
+
+// The position in a group: records of one kind and pace, in catalogue order.
+struct SGrupoAnim {
+    int nIndice = 0;  // this record's place in its group
+    int nNum = 1;     // records in the group
+};
+
+SGrupoAnim GrupoAnim(int registro, bool porRitmo)
+{
+    const SRegistroCatalogoSim& r = g_aCatalogoSimgen[registro];
+    SGrupoAnim g;
+    g.nNum = 0;
+    for (const SRegistroCatalogoSim& o : g_aCatalogoSimgen) {
+        if (o.nTipo != r.nTipo || (porRitmo && o.nRitmo != r.nRitmo))
+            continue;
+        if (o.nIndice < registro)
+            ++g.nIndice;
+        ++g.nNum;
+    }
+    return g;
+}
+
+// Ankle of a foot standing on the ground, relative to a pelvis at height z.
+C3DPoint PieSueloAnim(float x, float y, float zPelvis, float alto = 0.0f) { return C3DPoint(x, y, 6.0f + alto - zPelvis); }
+
+// ---- locomotion ---------------------------------------------------------------------------
+
+// A looping step cycle of n frames travelling at v cm per frame in direction `dir`.
+void CicloAnim(SClipAnim& c, int n, float v, float dir, float zPelvis, float alzado, float brazos, float inclina,
+               float fase = 0.0f)
+{
+    const C3DPoint d = DireccionSim(dir);
+    c.vVel = d * v;
+    const float apoyo = v > 3.5f ? 0.36f : 0.5f;
+    const float paso = v * static_cast<float>(n) * apoyo;
+    for (int f = 0; f < n; ++f) {
+        SParamPose p;
+        const float fi = static_cast<float>(f) / static_cast<float>(n) + fase;
+        p.vPelvis.z = zPelvis + 1.5f * std::cos(4.0f * kPiAnim * fi);
+        p.fInclina = inclina;
+        for (int pie = 0; pie < 2; ++pie) {
+            float ph = fi + 0.5f * pie;
+            ph -= std::floor(ph);
+            float a, z = 0.0f;
+            if (ph < apoyo) {
+                a = paso * 0.5f - paso * (ph / apoyo);
+            } else {
+                const float u = (ph - apoyo) / (1.0f - apoyo);
+                a = -paso * 0.5f + paso * (0.5f - 0.5f * std::cos(kPiAnim * u));
+                z = alzado * std::sin(kPiAnim * u);
+            }
+            const float x = pie == 0 ? -10.0f : 10.0f;
+            const C3DPoint t = PieSueloAnim(x + d.x * a, d.y * a, p.vPelvis.z, z);
+            (pie == 0 ? p.vPieA : p.vPieB) = t;
+        }
+        const float s = std::sin(2.0f * kPiAnim * fi);
+        p.fBrazo1 = brazos * s;
+        p.fBrazo2 = -brazos * s;
+        p.fCodo1 = p.fCodo2 = 0.3f + brazos;
+        c.aFrames.push_back(p);
+    }
+}
+
+// Standing, breathing; arms and body from `base`.
+void ParadoAnim(SClipAnim& c, int n, const SParamPose& base, float oscila)
+{
+    c.vVel = C3DPoint();
+    for (int f = 0; f < n; ++f) {
+        SParamPose p = base;
+        const float s = std::sin(2.0f * kPiAnim * static_cast<float>(f) / static_cast<float>(n));
+        p.vPelvis.z = base.vPelvis.z + 0.8f * s;
+        p.vPieA = PieSueloAnim(base.vPieA.x, base.vPieA.y, p.vPelvis.z);
+        p.vPieB = PieSueloAnim(base.vPieB.x, base.vPieB.y, p.vPelvis.z);
+        p.fBrazo1 += oscila * s;
+        p.fBrazo2 -= oscila * s;
+        c.aFrames.push_back(p);
+    }
+}
+
+SParamPose DePieAnim(float zPelvis = 97.0f)
+{
+    SParamPose p;
+    p.vPelvis.z = zPelvis;
+    p.vPieA = PieSueloAnim(-12.0f, 0.0f, zPelvis);
+    p.vPieB = PieSueloAnim(12.0f, 0.0f, zPelvis);
+    return p;
+}
+
+// A turn: the yaw reaches `angulo` by frame 9 while the feet step.
+void GiroAnim(SClipAnim& c, float angulo, float v, bool pieB)
+{
+    SClipAnim ciclo;
+    CicloAnim(ciclo, 16, std::max(v * 0.3f, 1.2f), 0.0f, 94.0f, 8.0f, 0.3f, 0.1f, pieB ? 0.5f : 0.0f);
+    c.vVel = DireccionSim(angulo * 0.5f) * (v * 0.3f);
+    for (int f = 0; f < 16; ++f) {
+        SParamPose p = ciclo.aFrames[static_cast<std::size_t>(f)];
+        const float t = std::min(1.0f, static_cast<float>(f) / 9.0f);
+        p.fRumbo = angulo * t * t * (3.0f - 2.0f * t);
+        c.aFrames.push_back(p);
+    }
+}
+
+// ---- ball work ----------------------------------------------------------------------------
+
+// Parameters of a foot contact: the ankle of foot A at a frame, world target of the ball's centre given.
+// The toe is 14 cm ahead of the ankle and 6 cm lower; the ball's centre is `desp` from the toe.
+C3DPoint AnkleParaBalonAnim(const C3DPoint& balonMundo, const C3DPoint& pelvisMundo, const C3DPoint& desp)
+{
+    const C3DPoint punta = balonMundo - desp;
+    const C3DPoint tobillo = punta + C3DPoint(0.0f, 14.0f, 6.0f);
+    return tobillo - pelvisMundo;
+}
+
+// A strike with foot A in direction `dir` (from the facing), travelling at v; the window ends 3 frames after contact.
+void GolpeoAnim(SClipAnim& c, float dir, float v, int carrera, float potencia, float elevacion)
+{
+    const float zp = 87.0f;
+    const int contacto = carrera + 4;
+    const int n = contacto + 4;
+    c.vVel = C3DPoint(0.0f, -v, 0.0f);
+    const C3DPoint d = DireccionSim(dir);
+    c.vDesp = d * kRadioBalonAnim + C3DPoint(0.0f, 0.0f, kRadioBalonAnim);
+    CClavesPose k;
+    SParamPose base = DePieAnim(zp);
+    base.fInclina = 0.08f;
+    k.Pon(0, base);
+    SParamPose atras = base;
+    atras.vPieA = C3DPoint(-14.0f, 30.0f, -62.0f);
+    atras.vPieB = PieSueloAnim(14.0f, -6.0f, zp);
+    atras.fBrazo1 = 0.6f;
+    atras.fBrazo2 = -0.5f;
+    atras.fAbre2 = 0.7f;
+    k.Pon(static_cast<float>(contacto - 3), atras);
+    // From the contact on, the ball's centre moves 7 cm a frame along the kick in the world.
+    // Kicks behind the body meet the ball closer, within the leg's reach.
+    const C3DPoint bola0 = d * (6.0f + 8.0f * std::cos(dir)) + C3DPoint(-10.0f, -4.0f, kRadioBalonAnim);
+    for (int j = 0; j <= 3; ++j) {
+        const float f = static_cast<float>(contacto + j);
+        const C3DPoint pelvis(0.0f, -v * f, zp);
+        const C3DPoint bola = C3DPoint(0.0f, -v * f, 0.0f) + bola0 + d * (7.0f * static_cast<float>(j)) + C3DPoint(0, 0, 0.6f * j);
+        SParamPose p = atras;
+        p.vPieA = AnkleParaBalonAnim(bola, pelvis, c.vDesp);
+        p.fBrazo1 = -0.3f;
+        p.fBrazo2 = 0.4f;
+        k.Pon(f, p);
+    }
+    c.nPrimero = contacto - 2;
+    c.nUltimo = contacto + 3;
+    c.nHueso = 16;
+    c.vBalon = d * potencia + C3DPoint(0.0f, 0.0f, elevacion);
+    for (int f = 0; f < n; ++f) {
+        SParamPose p = k.En(static_cast<float>(f));
+        if (f < contacto - 3) {
+            // The run-up's stance foot stays on the ground.
+            p.vPieB = PieSueloAnim(12.0f, 0.0f, p.vPelvis.z);
+        }
+        c.aFrames.push_back(p);
+    }
+}
+
+// A contact with a ball in flight: the ball's centre reaches `objetivo` (world cm, from the clip's start) at
+// frame `contacto`, the contact bone moving `recoge` cm with the ball over the frame before, then `salida`
+// over the frames after (a kick). Foot contacts (hueso 16) use the leg; head contacts (5) a jump; hands (9) a reach.
+void ContactoAnim(SClipAnim& c, int hueso, int contacto, int ultimo, int n, const C3DPoint& objetivo, float v,
+                  const C3DPoint& recoge, const C3DPoint& salida)
+{
+    c.vVel = C3DPoint(0.0f, -v, 0.0f);
+    c.nHueso = hueso;
+    CClavesPose k;
+    const float zBase = 92.0f;
+    SParamPose base = DePieAnim(zBase);
+    k.Pon(0, base);
+    auto pelvisEn = [&](int f, float z) { return C3DPoint(0.0f, -v * static_cast<float>(f), z); };
+    for (int f = std::max(0, contacto - 1); f <= ultimo; ++f) {
+        const int j = f - contacto;
+        C3DPoint bola = objetivo + (j < 0 ? recoge * static_cast<float>(j) : salida * static_cast<float>(j));
+        SParamPose p = base;
+        if (hueso == 16) {
+            c.vDesp = C3DPoint(0.0f, -4.0f, kRadioBalonAnim);
+            const float z = std::clamp(bola.z + 80.0f, 70.0f, 96.0f);
+            p.vPelvis.z = z;
+            p.fLado = std::clamp((bola.x + 10.0f) / 150.0f, -0.5f, 0.5f);
+            p.vPieA = AnkleParaBalonAnim(bola, pelvisEn(f, z), c.vDesp);
+            p.vPieB = PieSueloAnim(14.0f, 0.0f, z);
+            p.fBrazo1 = 0.2f;
+            p.fAbre1 = 0.6f;
+            p.fAbre2 = 0.6f;
+        } else if (hueso == 5) {
+            // Head: the neck top (bone 5) sits 67 cm above the pelvis; the ball is 20 cm ahead and 8 up.
+            c.vDesp = C3DPoint(0.0f, -20.0f, 8.0f);
+            const C3DPoint cabeza = bola - c.vDesp;
+            const float z = std::max(zBase, cabeza.z - 64.0f);
+            p.vPelvis.z = z;
+            p.fInclina = std::clamp((cabeza.y - (-v * f)) / -150.0f, -0.3f, 0.3f);
+            p.fLado = std::clamp(cabeza.x / 60.0f, -0.6f, 0.6f);
+            p.vPieA = PieSueloAnim(-12.0f, 4.0f, z, std::max(0.0f, z - 96.0f));
+            p.vPieB = PieSueloAnim(12.0f, 4.0f, z, std::max(0.0f, z - 96.0f));
+            p.fBrazo1 = p.fBrazo2 = 0.5f;
+            p.fAbre1 = p.fAbre2 = 0.8f;
+        } else {
+            // Hands: a reach or a dive towards the ball; arms raised towards it.
+            c.vDesp = C3DPoint(0.0f, -6.0f, 0.0f);
+            const float lateral = bola.x;
+            const float alto = bola.z;
+            p.vPelvis.z = std::clamp(alto * 0.6f + 40.0f, 40.0f, 130.0f);
+            p.fLado = std::clamp(lateral / 120.0f, -1.2f, 1.2f);
+            const float brazo = std::clamp(kPiAnim * 0.5f + (alto - p.vPelvis.z - 40.0f) / 60.0f, 0.4f, 2.9f);
+            p.fBrazo1 = p.fBrazo2 = brazo;
+            p.fAbre1 = std::clamp(-lateral / 80.0f, -1.2f, 1.2f) + 0.1f;
+            p.fAbre2 = std::clamp(lateral / 80.0f, -1.2f, 1.2f) + 0.1f;
+            p.fCodo1 = p.fCodo2 = 0.1f;
+            p.vPieA = PieSueloAnim(-14.0f, 0.0f, p.vPelvis.z, std::max(0.0f, p.vPelvis.z - 96.0f));
+            p.vPieB = PieSueloAnim(14.0f, 0.0f, p.vPelvis.z, std::max(0.0f, p.vPelvis.z - 96.0f));
+        }
+        k.Pon(static_cast<float>(f), p);
+    }
+    k.Pon(static_cast<float>(n - 1), base);
+    c.nPrimero = std::max(0, contacto - 1);
+    c.nUltimo = ultimo;
+    c.nFrameObjetivo = contacto;
+    c.vObjetivo = objetivo;
+    c.bAjustaAltura = hueso != 16;
+    for (int f = 0; f < n; ++f)
+        c.aFrames.push_back(k.En(static_cast<float>(f)));
+}
+
+// Hands holding the ball before the chest (the keeper, a throw-in), over the whole clip.
+void ManosConBalonAnim(SClipAnim& c, float alzado)
+{
+    for (SParamPose& p : c.aFrames) {
+        p.fBrazo1 = p.fBrazo2 = 1.2f + alzado;
+        p.fAbre1 = p.fAbre2 = -0.25f;
+        p.fCodo1 = p.fCodo2 = 0.9f;
+    }
+    c.nPrimero = 0;
+    c.nUltimo = static_cast<int>(c.aFrames.size()) - 1;
+    c.nHueso = 13;
+    c.vDesp = C3DPoint(-9.0f, -8.0f, 2.0f);
+}
+
+// A sequence of poses, one key each `paso` frames.
+void SecuenciaAnim(SClipAnim& c, const std::vector<SParamPose>& poses, int paso)
+{
+    CClavesPose k;
+    for (std::size_t i = 0; i < poses.size(); ++i)
+        k.Pon(static_cast<float>(i * paso), poses[i]);
+    const int n = static_cast<int>((poses.size() - 1) * paso) + 1;
+    for (int f = 0; f < n; ++f)
+        c.aFrames.push_back(k.En(static_cast<float>(f)));
+}
+
+SParamPose TumbadoAnim(bool bocaArriba)
+{
+    SParamPose p;
+    p.vPelvis.z = 14.0f;
+    p.fInclina = bocaArriba ? -kPiAnim * 0.5f : kPiAnim * 0.5f;
+    p.vPieA = C3DPoint(-14.0f, bocaArriba ? -88.0f : 88.0f, -6.0f);
+    p.vPieB = C3DPoint(14.0f, bocaArriba ? -88.0f : 88.0f, -6.0f);
+    p.fBrazo1 = p.fBrazo2 = 0.4f;
+    p.fAbre1 = p.fAbre2 = 0.9f;
+    return p;
+}
+
+SParamPose RodillasAnim()
+{
+    SParamPose p;
+    p.vPelvis.z = 52.0f;
+    p.vPieA = C3DPoint(-12.0f, 44.0f, -46.0f);
+    p.vPieB = C3DPoint(12.0f, 44.0f, -46.0f);
+    return p;
+}
+
+// ---- the families ----------------------------------------------------------------------------
+
+// Whether a kind's records carry a contact window.
+bool TipoConVentanaAnim(int tipo)
+{
+    switch (tipo) {
+    case 1: case 6: case 8: case 10: case 11: case 12: case 13: case 14: case 15: case 16: case 17: case 18:
+    case 19: case 20: case 21: case 22: case 32: case 41: case 42: case 45: case 52: case 55: case 56: case 57:
+    case 58: case 65: case 66: case 67: case 68: case 69:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Builds the clip of a record for foot A; `espejo` is set when the record's foot is B.
+void FamiliaAnim(const SRegistroCatalogoSim& r, uint32_t semilla, SClipAnim& c, bool& espejo)
+{
+    CAzarAnim azar(semilla * 977u + static_cast<uint32_t>(r.nIndice));
+    const float v = VelocidadRitmoAnim(r.nRitmo);
+    const float giro = r.fGiroGrados * kPiAnim / 180.0f;
+    espejo = r.nPies == 1;
+    const SGrupoAnim g = GrupoAnim(r.nIndice, true);
+    const SGrupoAnim gt = GrupoAnim(r.nIndice, false);
+    switch (r.nTipo) {
+    case 0:
+    case 1:
+    case 4: {  // runs, with the ball or not, and the jog
+        espejo = false;
+        const float vel = r.nTipo == 4 ? v * 0.8f : v;
+        const float paso = 36.0f + 8.0f * r.nRitmo;
+        const int n = std::max(16, static_cast<int>(std::lround(paso * 2.0f / vel)));
+        CicloAnim(c, n, vel, 0.0f, 95.0f - vel, 10.0f + vel * 2.0f, 0.25f + vel * 0.08f, 0.03f * vel);
+        if (r.nTipo == 1 || r.nTipo == 0) {  // the same file serves the run with the ball
+            c.nPrimero = 0;
+            c.nUltimo = n - 1;
+            c.nHueso = 16;
+            c.vDesp = C3DPoint(0.0f, -12.0f, 12.0f);
+        }
+        break;
+    }
+    case 2: case 3: {  // backwards and sideways
+        espejo = false;
+        const int n = std::max(16, static_cast<int>(std::lround(60.0f / std::max(v * 0.7f, 1.0f))));
+        CicloAnim(c, n, v * 0.7f, r.nTipo == 2 ? kPiAnim : kPiAnim * 0.5f, 94.0f, 8.0f, 0.2f, -0.02f);
+        break;
+    }
+    case 5: case 64: case 6: case 35: case 63: case 40: {  // standing, waiting, keeper's stance
+        espejo = false;
+        SParamPose b = DePieAnim(r.nTipo == 35 ? 82.0f : 97.0f);
+        if (r.nTipo == 35) {
+            b.vPieA = PieSueloAnim(-24.0f, 0.0f, 82.0f);
+            b.vPieB = PieSueloAnim(24.0f, 0.0f, 82.0f);
+            b.fInclina = 0.25f;
+            b.fBrazo1 = b.fBrazo2 = 0.7f;
+            b.fAbre1 = b.fAbre2 = 0.5f;
+        } else {
+            b.fBrazo1 = azar.Entre(-0.1f, 0.2f);
+            b.fBrazo2 = azar.Entre(-0.1f, 0.2f);
+            if (r.nTipo == 40 || r.nTipo == 63) {
+                b.fBrazo1 = azar.Entre(0.5f, 2.6f);
+                b.fAbre1 = azar.Entre(0.1f, 1.4f);
+                b.fEspalda = azar.Entre(-0.1f, 0.4f);
+            }
+        }
+        ParadoAnim(c, 24 + 6 * (gt.nIndice % 3), b, r.nTipo == 40 ? 0.6f : 0.05f);
+        if (r.nTipo == 6) {
+            c.nPrimero = 0;
+            c.nUltimo = static_cast<int>(c.aFrames.size()) - 1;
+            c.nHueso = 16;
+            c.vDesp = C3DPoint(0.0f, -12.0f, 12.0f);
+        }
+        break;
+    }
+    case 7: case 8: case 9: case 52: {  // turns, with the ball, into a movement, with the ball in the hands
+        espejo = false;
+        GiroAnim(c, giro, std::max(v, 1.0f), r.nPies == 1);
+        if (r.nTipo == 8) {
+            c.nPrimero = 0;
+            c.nUltimo = 15;
+            c.nHueso = 16;
+            c.vDesp = C3DPoint(0.0f, -12.0f, 12.0f);
+        }
+        if (r.nTipo == 52)
+            ManosConBalonAnim(c, 0.0f);
+        break;
+    }
+    case 55: case 57: case 58: case 67: {  // the keeper holding the ball
+        espejo = false;
+        ParadoAnim(c, 24, DePieAnim(96.0f), 0.0f);
+        ManosConBalonAnim(c, 0.0f);
+        break;
+    }
+    case 56: {
+        espejo = false;
+        CicloAnim(c, std::max(16, static_cast<int>(std::lround(70.0f / v))), v, 0.0f, 95.0f, 8.0f, 0.0f, 0.02f);
+        ManosConBalonAnim(c, 0.0f);
+        break;
+    }
+    case 66: case 69: {  // a throw-in taker holding the ball over the head
+        espejo = false;
+        ParadoAnim(c, 20, DePieAnim(97.0f), 0.0f);
+        ManosConBalonAnim(c, 1.6f);
+        break;
+    }
+    case 65: case 68: {  // picking the ball up from the ground
+        espejo = false;
+        SParamPose de = DePieAnim(97.0f), agachado = RodillasAnim();
+        agachado.vPelvis.z = 70.0f;
+        agachado.vPieA = PieSueloAnim(-14.0f, 10.0f, 70.0f);
+        agachado.vPieB = PieSueloAnim(14.0f, 10.0f, 70.0f);
+        agachado.fInclina = 0.7f;
+        agachado.fBrazo1 = agachado.fBrazo2 = 0.9f;
+        agachado.fAbre1 = agachado.fAbre2 = -0.25f;
+        SecuenciaAnim(c, {de, agachado, agachado, de}, 6);
+        ManosConBalonAnim(c, 0.0f);
+        for (std::size_t f = 0; f < c.aFrames.size(); ++f)
+            c.aFrames[f].fBrazo1 = c.aFrames[f].fBrazo2 = f < 10 ? 0.9f : 1.2f;
+        c.nPrimero = 6;
+        break;
+    }
+    case 11: case 13: case 32: case 41: case 42: case 10: case 17: {  // strikes
+        // Directions spread over the whole turn within a pace (kinds 11 and 13), ahead for the set pieces.
+        float dir = 0.0f;
+        if (r.nTipo == 11 || r.nTipo == 13)
+            dir = -kPiAnim + static_cast<float>(g.nIndice) * 2.0f * kPiAnim / static_cast<float>(g.nNum);
+        else
+            dir = (static_cast<float>(g.nIndice) - 0.5f * (g.nNum - 1)) * 0.3f;
+        if (espejo)
+            dir = -dir;
+        const bool largo = r.nTipo == 41 || r.nTipo == 42 || r.nTipo == 10 || r.nTipo == 17;
+        const float potencia = (largo ? 0.9f : 0.45f) + 0.05f * r.nRitmo;
+        GolpeoAnim(c, dir, v * 0.5f, 3 + r.nRitmo / 2, potencia, largo ? 0.35f : 0.05f);
+        break;
+    }
+    case 18: case 45: {  // the keeper's throw and the throw-in: the hands release the ball overhead
+        espejo = false;
+        SParamPose atras = DePieAnim(96.0f), delante = DePieAnim(96.0f);
+        atras.fBrazo1 = atras.fBrazo2 = 2.9f;
+        atras.fAbre1 = atras.fAbre2 = -0.2f;
+        atras.fCodo1 = atras.fCodo2 = 1.0f;
+        atras.fInclina = -0.15f;
+        delante.fBrazo1 = delante.fBrazo2 = 1.6f;
+        delante.fAbre1 = delante.fAbre2 = -0.2f;
+        delante.fCodo1 = delante.fCodo2 = 0.1f;
+        delante.fInclina = 0.2f;
+        SecuenciaAnim(c, {DePieAnim(97.0f), atras, delante, DePieAnim(97.0f)}, 5);
+        c.nPrimero = 3;
+        c.nUltimo = 11;
+        c.nHueso = 13;
+        c.vDesp = C3DPoint(-9.0f, -8.0f, 4.0f);
+        c.vBalon = C3DPoint(0.0f, r.nTipo == 18 ? -0.7f : -0.5f, 0.25f);
+        break;
+    }
+    case 12: {  // receptions: two feet a timing, pace 0 close and pace 3 wider
+        const int tiempo = 1 + g.nIndice / 2;
+        const float lateral = r.nRitmo == 0 ? -32.0f : -62.0f;
+        const float vel = v * 0.6f;
+        const int contacto = tiempo + 1;
+        const C3DPoint objetivo(lateral, -5.0f, kRadioBalonAnim);
+        ContactoAnim(c, 16, contacto, contacto + 3, contacto + 10, objetivo, vel, C3DPoint(0.0f, 8.0f, 0.0f),
+                     C3DPoint(0.0f, 3.0f - vel, 0.0f));
+        break;
+    }
+    case 15: {  // headers and volleys: the ball met at the last frame but one, then struck ahead
+        static const float kAlturasRemate[] = {160.0f, 45.0f, 200.0f, 75.0f, 235.0f, 100.0f, 180.0f, 60.0f};
+        const float alto = kAlturasRemate[g.nIndice % 8];
+        const int nTiempos = std::max(1, g.nNum / 2);
+        const int ultimo = 3 + g.nIndice % nTiempos;
+        const float vel = v * 0.5f;
+        const float lateral = (g.nIndice % 3 == 2 ? -60.0f : -25.0f);
+        const C3DPoint objetivo(lateral, -vel * (ultimo - 1) - 20.0f, alto);
+        ContactoAnim(c, alto > 140.0f ? 5 : 16, ultimo - 1, ultimo, ultimo + 8, objetivo, vel,
+                     C3DPoint(0.0f, 6.0f, 0.0f), C3DPoint(0.0f, -9.0f, 0.5f));
+        c.nPrimero = std::max(0, ultimo - 3);
+        c.vBalon = C3DPoint(0.0f, -0.6f, alto > 140.0f ? 0.05f : 0.15f);
+        break;
+    }
+    case 20: {  // tackles: standing ones close, sliding ones reaching wide
+        const bool deslizando = r.nIndice >= 312;
+        const int primero = 3 + g.nIndice % 6;
+        const float lateral = deslizando ? -(80.0f + 70.0f * static_cast<float>(g.nIndice % 7) / 6.0f)
+                                         : -(30.0f + 50.0f * static_cast<float>(g.nIndice % 5) / 4.0f);
+        const float vel = v * 0.6f;
+        const C3DPoint objetivo(lateral, -vel * (primero + 1) - 30.0f, kRadioBalonAnim);
+        ContactoAnim(c, 16, primero + 1, primero + 4, primero + 12, objetivo, vel, C3DPoint(0.0f, 6.0f, 0.0f),
+                     C3DPoint(0.0f, -8.0f, 0.0f));
+        if (deslizando)
+            for (std::size_t f = static_cast<std::size_t>(primero); f < c.aFrames.size(); ++f)
+                c.aFrames[f].vPelvis.z = std::min(c.aFrames[f].vPelvis.z, 70.0f);
+        c.vBalon = DireccionSim(0.4f) * 0.3f;
+        break;
+    }
+    case 16: case 19: {  // dives and parries: by side (alternating), height and timing
+        static const float kAlturasEstirada[] = {20.0f, 80.0f, 150.0f, 210.0f};
+        espejo = (g.nIndice % 2) == 1;
+        const float alto = kAlturasEstirada[(g.nIndice / 2) % 4];
+        const float lateral = -(40.0f + 40.0f * static_cast<float>((g.nIndice / 8) % 4));
+        const int primero = 2 + (g.nIndice / 2) % 5;
+        const C3DPoint objetivo(lateral, -15.0f, alto);
+        const float lat = lateral / static_cast<float>(primero + 1);
+        c.vVel = C3DPoint(lat * 0.4f, 0.0f, 0.0f);
+        ContactoAnim(c, 9, primero + 1, primero + 4, primero + 12, objetivo, 0.0f, C3DPoint(lat * 0.3f, 4.0f, 0.0f),
+                     r.nTipo == 19 ? C3DPoint(-6.0f, -8.0f, 3.0f) : C3DPoint(0.0f, 3.0f, 0.0f));
+        c.vVel = C3DPoint(lat * 0.4f, 0.0f, 0.0f);
+        if (r.nTipo == 19)
+            c.vBalon = C3DPoint(-0.3f, -0.4f, 0.15f);
+        break;
+    }
+    case 14: {  // the dribble past a tackle: a side step with the ball at the foot
+        espejo = r.nPies == 1;
+        CicloAnim(c, 24, v * 0.8f, 0.5f + 0.1f * static_cast<float>(g.nIndice % 3), 93.0f, 12.0f, 0.4f, 0.05f);
+        c.nPrimero = 0;
+        c.nUltimo = 23;
+        c.nHueso = 16;
+        c.vDesp = C3DPoint(0.0f, -12.0f, 12.0f);
+        break;
+    }
+    case 21: case 22: {  // knocked down and stumbling: the ball goes on along the heading
+        espejo = false;
+        SParamPose tropieza = DePieAnim(90.0f);
+        tropieza.fInclina = 0.6f;
+        tropieza.vPieA = C3DPoint(-12.0f, 30.0f, -70.0f);
+        tropieza.fBrazo1 = tropieza.fBrazo2 = 1.2f;
+        std::vector<SParamPose> p = {DePieAnim(94.0f), tropieza};
+        if (r.nTipo == 21)
+            p.push_back(TumbadoAnim(false));
+        else
+            p.push_back(DePieAnim(95.0f));
+        SecuenciaAnim(c, p, 8);
+        c.vVel = C3DPoint(0.0f, -v * 0.5f, 0.0f);
+        c.nPrimero = 0;
+        c.nUltimo = 3;
+        c.nHueso = 16;
+        c.vDesp = C3DPoint(0.0f, -12.0f, 12.0f);
+        c.vBalon = C3DPoint(0.0f, -(0.15f + 0.04f * r.nRitmo), 0.02f);
+        break;
+    }
+    case 23: case 24: {  // getting up
+        espejo = false;
+        SecuenciaAnim(c, {TumbadoAnim(r.nTipo == 24), RodillasAnim(), DePieAnim(97.0f)}, 10 + g.nIndice % 3);
+        break;
+    }
+    case 27: case 28: {  // lying on the ground (loops)
+        espejo = false;
+        SParamPose t = TumbadoAnim(r.nTipo == 28);
+        SParamPose t2 = t;
+        t2.fBrazo1 += 0.4f;
+        t2.vPieA.z += 10.0f;
+        SecuenciaAnim(c, {t, t2, t}, 10 + g.nIndice);
+        c.aFrames.pop_back();
+        break;
+    }
+    case 33: case 34: case 71: case 38: {  // pain, kneeling, holding a leg
+        espejo = false;
+        SParamPose dolor = RodillasAnim();
+        dolor.fEspalda = 0.5f;
+        dolor.fBrazo1 = dolor.fBrazo2 = 0.8f;
+        SecuenciaAnim(c, {DePieAnim(96.0f), dolor, dolor, DePieAnim(96.0f)}, 8 + g.nIndice % 4);
+        break;
+    }
+    case 36: case 39: case 37: {  // anger and joy
+        espejo = false;
+        SParamPose a = DePieAnim(97.0f), b = DePieAnim(r.nTipo == 37 ? 110.0f : 94.0f);
+        b.fBrazo1 = azar.Entre(1.5f, 3.0f);
+        b.fBrazo2 = r.nTipo == 37 ? b.fBrazo1 : azar.Entre(0.0f, 1.5f);
+        b.fAbre1 = b.fAbre2 = azar.Entre(0.2f, 1.2f);
+        if (r.nTipo == 37) {
+            b.vPieA.z += 4.0f;
+            b.vPieB.z += 4.0f;
+        }
+        SecuenciaAnim(c, {a, b, a, b, a}, 6 + g.nIndice % 4);
+        break;
+    }
+    case 43: case 44: {  // the wall: hands in front, jumping at the kick
+        espejo = false;
+        SParamPose m = DePieAnim(97.0f);
+        m.fBrazo1 = m.fBrazo2 = 0.5f;
+        m.fAbre1 = m.fAbre2 = -0.3f;
+        m.fCodo1 = m.fCodo2 = 0.8f;
+        if (r.nTipo == 44) {
+            ParadoAnim(c, 20, m, 0.0f);
+        } else {
+            SParamPose salto = m;
+            salto.vPelvis.z = 120.0f;
+            salto.vPieA = C3DPoint(-12.0f, 0.0f, -100.0f);
+            salto.vPieB = C3DPoint(12.0f, 0.0f, -100.0f);
+            salto.fRumbo = giro * 0.5f;
+            SParamPose fin = m;
+            fin.fRumbo = giro;
+            SecuenciaAnim(c, {m, salto, fin, fin, fin}, 4);
+        }
+        break;
+    }
+    default: {  // officials: the second arm (card and flag hand) shows the signal
+        espejo = false;
+        SParamPose de = DePieAnim(97.0f), senal = de;
+        switch (r.nTipo) {
+        case 50: case 53: case 60: case 47: senal.fBrazo2 = 2.9f; senal.fCodo2 = 0.0f; break;   // raised
+        case 59: senal.fBrazo2 = 0.8f; senal.fAbre2 = 0.6f; senal.fCodo2 = 0.0f; break;         // corner
+        case 61: senal.fBrazo2 = 0.0f; senal.fAbre2 = 1.57f; senal.fCodo2 = 0.0f; break;        // one end
+        case 62: senal.fBrazo2 = 1.57f; senal.fAbre2 = -0.6f; senal.fCodo2 = 0.0f; break;       // the other end
+        case 54: senal.fBrazo2 = 1.1f; senal.fCodo2 = 0.0f; break;                              // the spot
+        case 48: senal.fBrazo2 = 1.6f; senal.fCodo2 = 2.2f; break;                              // the whistle
+        default: senal.fBrazo2 = 2.0f; senal.fAbre2 = 0.8f; break;
+        }
+        if (r.nTipo == 47)
+            senal.fBrazo1 = 2.9f;
+        const int paso = r.nTipo == 50 || r.nTipo == 53 ? 14 : 8;
+        SecuenciaAnim(c, {de, senal, senal, senal, de}, paso);
+        if (v > 0.0f)
+            c.vVel = C3DPoint(0.0f, -v * 0.5f, 0.0f);
+        break;
+    }
+    }
+}
+
+void EspejoClipAnim(SClipAnim& c)
+{
+    for (SParamPose& p : c.aFrames)
+        p = EspejoParam(p);
+    c.vVel.x = -c.vVel.x;
+    c.nHueso = HuesoEspejo(c.nHueso);
+    c.vDesp.x = -c.vDesp.x;
+    c.vBalon.x = -c.vBalon.x;
+    c.vObjetivo.x = -c.vObjetivo.x;
+}
+
+// The record whose family makes a file shared by several records: the first that needs a window, else the first.
+int RegistroDeFicheroAnim(int registro)
+{
+    const char* nombre = g_aCatalogoSimgen[registro].szNombre;
+    int primero = -1;
+    for (const SRegistroCatalogoSim& o : g_aCatalogoSimgen) {
+        if (std::strcmp(o.szNombre, nombre) != 0)
+            continue;
+        if (primero < 0)
+            primero = o.nIndice;
+        if (TipoConVentanaAnim(o.nTipo))
+            return o.nIndice;
+    }
+    return primero < 0 ? registro : primero;
+}
+
+}  // namespace
+
+bool TipoConVentanaSimgen(int tipo) { return TipoConVentanaAnim(tipo); }
+int RegistroDeFicheroSimgen(int registro) { return RegistroDeFicheroAnim(registro); }
+
+void EsqueletoSimgen(CEsqHum& esq)
+{
+    SHuesoDef huesos[CEsqHum::kNumHuesos];
+    CEsqHum::HuesosReferencia(huesos);
+    esq.CreateDesdeHuesos(huesos, CEsqHum::kNumHuesos, 30, 500, 6);
+}
+
+bool AnimacionSimgen(int registro, uint32_t semilla, CAnimacion& anim)
+{
+    if (registro < 0 || registro >= kNumRegistrosCatalogo)
+        return false;
+    const SRegistroCatalogoSim& r = g_aCatalogoSimgen[RegistroDeFicheroAnim(registro)];
+    SClipAnim c;
+    bool espejo = false;
+    FamiliaAnim(r, semilla, c, espejo);
+    if (espejo)
+        EspejoClipAnim(c);
+    const int n = static_cast<int>(c.aFrames.size());
+    if (n < 1)
+        return false;
+    static CEsqHum s_EsqAnim;
+    if (!s_EsqAnim.Creado())
+        EsqueletoSimgen(s_EsqAnim);
+    if (c.nFrameObjetivo > 0 && c.nFrameObjetivo < n) {
+        // Where the posed bone puts the ball at the contact frame, relative to the pelvis.
+        Quat r0[CEsqHum::kNumHuesos];
+        const SParamPose& p = c.aFrames[static_cast<std::size_t>(c.nFrameObjetivo)];
+        PoseDesdeParam(p, r0);
+        CAnimacion una;
+        const C3DPoint cero;
+        una.CreateDesdeDatos(1, CEsqHum::kNumHuesos, &cero, r0, -1, -1, nullptr);
+        const C3DPoint rel = s_EsqAnim.PuntoRelativoPelvis(una, 0, c.nHueso) + c.vDesp;
+        const float fc = static_cast<float>(c.nFrameObjetivo);
+        c.vVel.x = (c.vObjetivo.x - rel.x) / fc;
+        c.vVel.y = (c.vObjetivo.y - rel.y) / fc;
+        if (c.bAjustaAltura) {
+            const float dz = c.vObjetivo.z - (p.vPelvis.z + rel.z);
+            for (int f = std::max(0, c.nPrimero); f <= std::min(c.nUltimo, n - 1); ++f) {
+                SParamPose& q = c.aFrames[static_cast<std::size_t>(f)];
+                q.vPelvis.z += dz;
+                // The feet keep to the ground unless the body is lifted off it.
+                q.vPieA.z = std::max(q.vPieA.z - dz, -92.0f);
+                q.vPieB.z = std::max(q.vPieB.z - dz, -92.0f);
+            }
+        }
+    }
+    std::vector<C3DPoint> pelvis(static_cast<std::size_t>(n));
+    std::vector<Quat> rot(static_cast<std::size_t>(n) * CEsqHum::kNumHuesos);
+    for (int f = 0; f < n; ++f) {
+        SParamPose p = c.aFrames[static_cast<std::size_t>(f)];
+        p.vPelvis.x = c.vVel.x * static_cast<float>(f);
+        p.vPelvis.y = c.vVel.y * static_cast<float>(f);
+        pelvis[static_cast<std::size_t>(f)] = p.vPelvis;
+        PoseDesdeParam(p, &rot[static_cast<std::size_t>(f) * CEsqHum::kNumHuesos]);
+    }
+    if (!anim.CreateDesdeDatos(n, CEsqHum::kNumHuesos, pelvis.data(), rot.data(), -1, -1, nullptr))
+        return false;
+    if (c.nPrimero >= 0) {
+        if (!anim.PonVentana(c.nPrimero, std::min(c.nUltimo, n - 1), s_EsqAnim, c.nHueso, c.vDesp))
+            return false;
+    }
+    anim.PonVectorBalon(c.vBalon);
+    return true;
+}
+
+bool GeneraAnimacionesSimgen(uint32_t semilla, CResumenSimgen& resumen)
+{
+    CEsqHum esq;
+    EsqueletoSimgen(esq);
+    {
+        CEscritorL3D w(kL3DEsqueleto);
+        esq.Guardar(w);
+        if (!EscribeFicheroSimgen((std::string("simuldat\\") + kEsqueletoSimgen).c_str(), w.Datos(), resumen))
+            return false;
+    }
+    std::map<std::string, bool> hechos;
+    for (const SRegistroCatalogoSim& r : g_aCatalogoSimgen) {
+        if (hechos.count(r.szNombre))
+            continue;
+        hechos[r.szNombre] = true;
+        CAnimacion a;
+        if (!AnimacionSimgen(r.nIndice, semilla, a))
+            return false;
+        CEscritorL3D w(kL3DAnimacion);
+        w.NombreEsqueleto(kEsqueletoSimgen);
+        a.Guardar(w);
+        if (!EscribeFicheroSimgen((std::string("simuldat\\esquelanim\\") + r.szNombre + ".asq").c_str(), w.Datos(),
+                                  resumen))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,384 @@
+// The generator's self-checks on the records (through the engine's loader) and the coverage sampler of the searches.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "platform/lienzo/3d/contenedor.h"
+#include "platform/lienzo/3d/esqueleto.h"
+#include "tools/simgen/catalogo.h"
+#include "tools/simgen/imagen.h"
+#include "tools/simgen/simgen.h"
+
+
+
+namespace {
+
+constexpr float kPiComprueba = 3.14159265f;
+
+// A record as the simulator holds it: written, read back by the engine and prepared in the loader's order.
+struct SRegistroComprueba {
+    CAnimacion anim;
+    bool bBien = false;
+};
+
+std::vector<SRegistroComprueba>& RegistrosComprueba(uint32_t semilla)
+{
+    static std::map<uint32_t, std::vector<SRegistroComprueba>> s_Cache;
+    std::vector<SRegistroComprueba>& v = s_Cache[semilla];
+    if (!v.empty())
+        return v;
+    v.resize(kNumRegistrosCatalogo);
+    for (int i = 0; i < kNumRegistrosCatalogo; ++i) {
+        CAnimacion a;
+        if (!AnimacionSimgen(i, semilla, a))
+            continue;
+        CEscritorL3D w(kL3DAnimacion);
+        w.NombreEsqueleto(kEsqueletoSimgen);
+        a.Guardar(w);
+        const std::vector<uint8_t>& d = w.Datos();
+        SRegistroComprueba& r = v[static_cast<std::size_t>(i)];
+        r.anim.SetNumHuesos(CEsqHum::kNumHuesos);
+        if (!r.anim.LoadMemoria(d.data(), d.size()))
+            continue;
+        r.anim.CentraHook();
+        r.anim.OffSetCero();
+        r.anim.CalcSpeed();
+        r.anim.CalcDesp();
+        r.anim.CentraTrayectoria();
+        r.bBien = true;
+    }
+    return v;
+}
+
+// The ball point of a record after k frames, metres, for a figure at the origin facing -y.
+C3DPoint PComprueba(const CAnimacion& a, int k)
+{
+    C3DPoint s;
+    for (int f = 1; f <= k && f < a.GetNumFrames(); ++f) {
+        const SDespFrame& d = a.GetDesp(f);
+        s += C3DPoint(d.x, d.y, 0.0f);
+    }
+    C3DPoint h;
+    a.GetHookFrame(k, h);
+    s += h;
+    s = s / 100.0f;
+    s.z = std::max(0.0f, s.z - 0.12f);
+    return s;
+}
+
+float AnguloComprueba(const C3DPoint& a, const C3DPoint& b)
+{
+    const float ma = a.Modulo(), mb = b.Modulo();
+    if (ma < 1e-6f || mb < 1e-6f)
+        return 0.0f;
+    return std::acos(std::clamp((a.x * b.x + a.y * b.y + a.z * b.z) / (ma * mb), -1.0f, 1.0f));
+}
+
+float AlcanceComprueba(int n, bool)
+{
+    const float top = 7.0f;
+    const float d = std::max(0.5f, (top - 0.5f) * static_cast<float>(n - 5) * 0.018181818f + 0.5f);
+    return std::min(top, d);
+}
+
+float GradosComprueba(float g) { return g * kPiComprueba / 180.0f; }
+
+}  // namespace
+
+void CompruebaAnimacionesSimgen(uint32_t semilla, std::vector<std::string>& errores)
+{
+    std::vector<SRegistroComprueba>& regs = RegistrosComprueba(semilla);
+    char b[256];
+    CEsqHum esq;
+    EsqueletoSimgen(esq);
+    std::map<std::pair<int, int>, std::set<int>> tiempos;
+    for (int i = 0; i < kNumRegistrosCatalogo; ++i) {
+        const SRegistroCatalogoSim& c = g_aCatalogoSimgen[i];
+        const SRegistroComprueba& r = regs[static_cast<std::size_t>(i)];
+        if (!r.bBien) {
+            std::snprintf(b, sizeof b, "record %d (%s) does not load", i, c.szNombre);
+            errores.push_back(b);
+            continue;
+        }
+        const CAnimacion& a = r.anim;
+        if (TipoConVentanaSimgen(c.nTipo) && !a.TieneVentana()) {
+            std::snprintf(b, sizeof b, "record %d (kind %d) has no contact window", i, c.nTipo);
+            errores.push_back(b);
+        }
+        // Records sharing another kind's file keep that file's timing.
+        if (g_aCatalogoSimgen[RegistroDeFicheroSimgen(i)].nTipo != c.nTipo)
+            continue;
+        if (c.nTipo == 12 || c.nTipo == 16 || c.nTipo == 19 || c.nTipo == 20)
+            tiempos[{c.nTipo, c.nRitmo}].insert(a.GetPrimerContacto());
+        if (c.nTipo == 15 && i < 188)
+            tiempos[{c.nTipo, c.nRitmo}].insert(a.GetUltimoContacto());
+        // Strikes: the window ends 3 or 4 frames after the kick frame (last - 1 is the contact point).
+        // Loops close: the feet come back to where they started, within two frames' movement.
+        if (c.nSiguiente == c.nIndice && a.GetNumFrames() > 2) {
+            float paso = 0.0f;
+            for (int f = 1; f < a.GetNumFrames(); ++f)
+                for (int hueso : {CEsqHum::kPieA, CEsqHum::kPieB})
+                    paso = std::max(paso, esq.PuntoRelativoPelvis(a, f, hueso).Distancia(esq.PuntoRelativoPelvis(a, f - 1, hueso)));
+            for (int hueso : {CEsqHum::kPieA, CEsqHum::kPieB}) {
+                const float d = esq.PuntoRelativoPelvis(a, a.GetNumFrames() - 1, hueso)
+                                    .Distancia(esq.PuntoRelativoPelvis(a, 0, hueso));
+                if (d > 2.0f * paso + 1.0f) {
+                    std::snprintf(b, sizeof b, "looping record %d does not close (%.1f cm)", i, d);
+                    errores.push_back(b);
+                }
+            }
+        }
+        // Turns reach their angle within 10 frames.
+        if (c.bGiro && a.GetNumFrames() >= 10) {
+            const float objetivo = GradosComprueba(c.fGiroGrados);
+            float dif = std::fabs(std::remainder(a.GetDesp(9).giro - objetivo, 2.0f * kPiComprueba));
+            if (dif > 0.05f) {
+                std::snprintf(b, sizeof b, "turn %d reaches %.2f rad, not %.2f, by frame 9", i, a.GetDesp(9).giro, objetivo);
+                errores.push_back(b);
+            }
+        }
+    }
+    for (const auto& [clave, s] : tiempos)
+        if (!s.empty() && *s.rbegin() - *s.begin() + 1 != static_cast<int>(s.size())) {
+            std::snprintf(b, sizeof b, "kind %d pace %d: contact timings are not contiguous", clave.first, clave.second);
+            errores.push_back(b);
+        }
+    // Run speeds: record 3 about 0.045 m a frame, faster runs for faster paces.
+    const float v3 = regs[3].anim.GetVelocidad();
+    if (v3 < 0.04f || v3 > 0.05f) {
+        std::snprintf(b, sizeof b, "record 3 runs %.4f m a frame", v3);
+        errores.push_back(b);
+    }
+    if (!(regs[1].anim.GetVelocidad() < regs[2].anim.GetVelocidad() && regs[2].anim.GetVelocidad() < v3 &&
+          v3 < regs[6].anim.GetVelocidad()))
+        errores.push_back("run speeds do not grow with the pace");
+    // Strike directions: every 45-degree direction is within 45 degrees of some kind-11 record of each pace.
+    for (int ritmo : {0, 2, 3, 5})
+        for (int d = 0; d < 8; ++d) {
+            const C3DPoint dir(std::sin(GradosComprueba(45.0f * d)), -std::cos(GradosComprueba(45.0f * d)), 0.0f);
+            bool cubierta = false;
+            for (int i = 97; i <= 130 && !cubierta; ++i) {
+                const SRegistroCatalogoSim& c = g_aCatalogoSimgen[i];
+                const CAnimacion& a = regs[static_cast<std::size_t>(i)].anim;
+                if (c.nRitmo != ritmo || !a.TieneVentana())
+                    continue;
+                const int u = a.GetUltimoContacto();
+                const C3DPoint pie = PComprueba(a, u) - PComprueba(a, u - 1);
+                cubierta = AnguloComprueba(C3DPoint(pie.x, pie.y, 0.0f), dir) <= GradosComprueba(45.0f);
+            }
+            if (!cubierta) {
+                std::snprintf(b, sizeof b, "no pace-%d strike towards %d degrees", ritmo, 45 * d);
+                errores.push_back(b);
+            }
+        }
+}
+
+std::vector<SCoberturaSim> CoberturaSimgen(uint32_t semilla)
+{
+    std::vector<SRegistroComprueba>& regs = RegistrosComprueba(semilla);
+    std::vector<SCoberturaSim> t;
+    auto reg = [&](int i) -> const CAnimacion& { return regs[static_cast<std::size_t>(i)].anim; };
+    // Passes: targets all round at 10, 20 and 40 m, for each pace, only that pace's kind-11 records.
+    for (int ritmo : {0, 2, 3, 5}) {
+        SCoberturaSim c;
+        c.sNombre = "passes, pace " + std::to_string(ritmo);
+        for (int g = 0; g < 360; g += 5)
+            for (float dist : {10.0f, 20.0f, 40.0f}) {
+                ++c.nMuestras;
+                const C3DPoint T = C3DPoint(std::sin(GradosComprueba(g)), -std::cos(GradosComprueba(g)), 0.0f) * dist;
+                for (int i = 97; i <= 130; ++i) {
+                    if (g_aCatalogoSimgen[i].nRitmo != ritmo || !reg(i).TieneVentana())
+                        continue;
+                    const int u = reg(i).GetUltimoContacto();
+                    const C3DPoint k = PComprueba(reg(i), u - 1);
+                    if (AnguloComprueba(PComprueba(reg(i), u) - k, T - k) <= GradosComprueba(45.0f)) {
+                        ++c.nCubiertas;
+                        break;
+                    }
+                }
+            }
+        t.push_back(c);
+    }
+    // Receptions of low balls coming at the figure from ahead (up to 30 degrees off), passing within 1 m
+    // at 2 to 6 ticks; the search of every pace is tried, as the pace fall-back does.
+    {
+        SCoberturaSim c;
+        c.sNombre = "receptions within reach (low ball, 1 m, 2-6 ticks)";
+        for (int n = 2; n <= 6; ++n)
+            for (int xi = -10; xi <= 10; ++xi)
+                for (int ai = -2; ai <= 2; ++ai) {
+                    ++c.nMuestras;
+                    const float al = GradosComprueba(15.0f * ai);
+                    const C3DPoint db(std::sin(al), std::cos(al), 0.0f), e(std::cos(al), -std::sin(al), 0.0f);
+                    const C3DPoint Q = e * (0.1f * xi) + C3DPoint(0, 0, 0.11f);
+                    auto B = [&](int tk) { return Q + db * (0.4f * static_cast<float>(tk - n)); };
+                    for (int i = 146; i <= 163; ++i) {
+                        const CAnimacion& a = reg(i);
+                        const int o = a.GetPrimerContacto();
+                        if (o != n - 1)
+                            continue;
+                        const C3DPoint K = PComprueba(a, o + 1);
+                        C3DPoint v = Q - B(o);
+                        if (K.Distancia(Q) < 0.5f && AnguloComprueba(K - PComprueba(a, o), v) <= GradosComprueba(55.0f) &&
+                            std::fabs(K.z - Q.z) < 0.35f && K.z <= Q.z + 0.01f) {
+                            ++c.nCubiertas;
+                            break;
+                        }
+                    }
+                }
+        t.push_back(c);
+    }
+    // Headers and volleys: balls dropping towards the figure at 0.4 to 2.4 m, up to 0.6 m aside, 2-7 ticks,
+    // struck towards a goal 20 m ahead.
+    {
+        SCoberturaSim c;
+        c.sNombre = "headers and volleys (0.4-2.4 m, 0.6 m aside, 2-7 ticks)";
+        for (int n = 2; n <= 7; ++n)
+            for (int zi = 1; zi <= 6; ++zi)
+                for (int xi = -3; xi <= 3; ++xi) {
+                    ++c.nMuestras;
+                    const C3DPoint Q(0.2f * xi, 0.0f, 0.4f * zi);
+                    const C3DPoint db(0.0f, 0.4f, -0.05f);
+                    auto B = [&](int tk) { return Q + db * static_cast<float>(tk - n); };
+                    const float R = n < 4 ? 0.35f : AlcanceComprueba(n, false);
+                    const float H = 0.35f;
+                    const C3DPoint T(0.0f, -20.0f, 0.0f);
+                    for (int i = 164; i < 188; ++i) {
+                        const CAnimacion& a = reg(i);
+                        const int u = a.GetUltimoContacto();
+                        if (u != n + 1)
+                            continue;
+                        const C3DPoint K = PComprueba(a, u - 1);
+                        if (K.Distancia(Q) < R && AnguloComprueba(K - PComprueba(a, u - 2), Q - B(n - 1)) <= GradosComprueba(55.0f) &&
+                            AnguloComprueba(PComprueba(a, u) - K, T - K) <= GradosComprueba(75.0f) &&
+                            std::fabs(K.z - Q.z) < H && K.z <= Q.z + 0.2f) {
+                            ++c.nCubiertas;
+                            break;
+                        }
+                    }
+                }
+        t.push_back(c);
+    }
+    // Tackles: a ball rolling across ahead of the figure at 0.3 to 1.5 m to either side.
+    {
+        SCoberturaSim c;
+        c.sNombre = "tackles (rolling ball 0.3-1.5 m aside)";
+        for (int xi = 3; xi <= 15; ++xi)
+            for (int lado : {-1, 1})
+                for (int n = 3; n <= 9; ++n) {
+                    ++c.nMuestras;
+                    const C3DPoint Q0(lado * 0.1f * xi, -0.4f, 0.11f);
+                    const C3DPoint db(0.0f, 0.35f, 0.0f);
+                    auto B = [&](int tk) { return Q0 + db * static_cast<float>(tk - n); };
+                    for (int i = 298; i <= 325; ++i) {
+                        const CAnimacion& a = reg(i);
+                        const int o = a.GetPrimerContacto();
+                        const C3DPoint K = PComprueba(a, o + 1), Q = B(o + 1);
+                        if (K.Distancia(Q) < 0.5f && AnguloComprueba(K - PComprueba(a, o), Q - B(o)) <= GradosComprueba(55.0f) &&
+                            std::fabs(K.z - Q.z) < 0.35f && K.z <= 0.12f) {
+                            ++c.nCubiertas;
+                            break;
+                        }
+                    }
+                }
+        t.push_back(c);
+    }
+    // Keeper saves: shots crossing the keeper's line up to 2.4 m aside at 0.2 to 2.2 m, 3 to 7 ticks away.
+    {
+        SCoberturaSim c;
+        c.sNombre = "keeper dives (2.4 m aside, 0.2-2.2 m high, 3-7 ticks)";
+        for (int n = 3; n <= 7; ++n)
+            for (int xi = -6; xi <= 6; ++xi)
+                for (int zi = 0; zi <= 4; ++zi) {
+                    ++c.nMuestras;
+                    const C3DPoint Q(0.4f * xi, 0.0f, 0.2f + 0.5f * zi);
+                    const C3DPoint db(0.0f, 0.8f, 0.0f);
+                    auto B = [&](int tk) { return Q + db * static_cast<float>(tk - n); };
+                    const float R = AlcanceComprueba(n, true);
+                    const float H = Q.z >= 0.8f ? std::max(0.3f, R / 3.0f) : 0.35f;
+                    for (int i = 243; i <= 276; ++i) {
+                        const CAnimacion& a = reg(i);
+                        const int o = a.GetPrimerContacto();
+                        if (n != o + 1)
+                            continue;
+                        const C3DPoint K = PComprueba(a, o + 1);
+                        if (K.Distancia(Q) < R && AnguloComprueba(K - PComprueba(a, o), Q - B(o)) <= GradosComprueba(85.0f) &&
+                            std::fabs(K.z - Q.z) < H) {
+                            ++c.nCubiertas;
+                            break;
+                        }
+                    }
+                }
+        t.push_back(c);
+    }
+    return t;
+}
+
+bool HojaContactosSimgen(uint32_t semilla, const std::string& rutaPng)
+{
+    // One record of each kind, posed at its contact frame (or its middle frame), in a plain oblique projection.
+    std::vector<int> elegidos;
+    std::set<int> tipos;
+    for (const SRegistroCatalogoSim& c : g_aCatalogoSimgen)
+        if (tipos.insert(c.nTipo).second)
+            elegidos.push_back(c.nIndice);
+    std::vector<SRegistroComprueba>& regs = RegistrosComprueba(semilla);
+    CEsqHum esq;
+    EsqueletoSimgen(esq);
+    const int ancho = 120, alto = 170, columnas = 10;
+    const int filas = (static_cast<int>(elegidos.size()) + columnas - 1) / columnas;
+    CImagenSim hoja(ancho * columnas, alto * filas, 0xF4F4F0);
+    for (std::size_t k = 0; k < elegidos.size(); ++k) {
+        CAnimacion a;
+        if (!AnimacionSimgen(elegidos[k], semilla, a))
+            continue;
+        const int frame = a.TieneVentana() ? std::min(a.GetUltimoContacto(), a.GetPrimerContacto() + 1) : a.GetNumFrames() / 2;
+        const int ox = static_cast<int>(k % columnas) * ancho, oy = static_cast<int>(k / columnas) * alto;
+        hoja.Rectangulo(ox, oy + alto - 2, ox + ancho, oy + alto, 0xC0C0C0);
+        auto pantalla = [&](const C3DPoint& p, int& x, int& y) {
+            x = ox + ancho / 2 + static_cast<int>(0.45f * p.x - 0.3f * p.y);
+            y = oy + alto - 12 - static_cast<int>(0.6f * p.z - 0.1f * p.y + 0.08f * p.x);
+        };
+        const C3DPoint pelvis = a.GetPosPelvis(frame) - C3DPoint(a.GetPosPelvis(0).x, a.GetPosPelvis(0).y, 0.0f);
+        for (int h = 1; h < CEsqHum::kNumHuesos; ++h) {
+            const int padre = esq.GetDefHueso(h).nPadre;
+            const C3DPoint p0 = pelvis + (padre > 0 ? esq.PuntoRelativoPelvis(a, frame, padre) : C3DPoint());
+            const C3DPoint p1 = pelvis + esq.PuntoRelativoPelvis(a, frame, h);
+            int x0, y0, x1, y1;
+            pantalla(p0, x0, y0);
+            pantalla(p1, x1, y1);
+            const uint32_t color = (h >= 14 && h <= 17) || (h >= 6 && h <= 9) ? 0xC03020 : h >= 18 || h >= 10 ? 0x2040C0 : 0x202020;
+            hoja.Linea(x0, y0, x1, y1, color, 2);
+        }
+        C3DPoint hook;
+        if (a.GetHookFrame(frame, hook)) {
+            int x, y;
+            pantalla(hook - C3DPoint(a.GetPosPelvis(0).x, a.GetPosPelvis(0).y, 0.0f), x, y);
+            for (int d = 0; d < 24; ++d)
+                hoja.Pon(x + static_cast<int>(5 * std::cos(d * 0.2618f)), y + static_cast<int>(5 * std::sin(d * 0.2618f)), 0x10A010);
+        }
+        (void)regs;
+    }
+    return hoja.GuardaPng(rutaPng);
+}
+
+std::string VolcadoRegistroSimgen(int registro, uint32_t semilla)
+{
+    if (registro < 0 || registro >= kNumRegistrosCatalogo)
+        return {};
+    const CAnimacion& a = RegistrosComprueba(semilla)[static_cast<std::size_t>(registro)].anim;
+    std::string s;
+    char b[160];
+    std::snprintf(b, sizeof b, "record %d kind %d pace %d: %d frames, %.4f m a frame, window %d..%d\n", registro,
+                  g_aCatalogoSimgen[registro].nTipo, g_aCatalogoSimgen[registro].nRitmo, a.GetNumFrames(),
+                  a.GetVelocidad(), a.GetPrimerContacto(), a.GetUltimoContacto());
+    s += b;
+    for (int k = a.GetPrimerContacto(); k >= 0 && k <= a.GetUltimoContacto(); ++k) {
+        const C3DPoint p = PComprueba(a, k);
+        std::snprintf(b, sizeof b, "  P(%d) = %.3f %.3f %.3f\n", k, p.x, p.y, p.z);
+        s += b;
+    }
+    return s;
+}

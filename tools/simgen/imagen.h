@@ -1,0 +1,30 @@
+// A plain RGB picture of the generator, written as GIF (giflib), BMP or PNG (libpng).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CImagenSim {
+public:
+    CImagenSim(int ancho, int alto, uint32_t fondo = 0)
+        : m_nAncho(ancho), m_nAlto(alto), m_aPixeles(static_cast<std::size_t>(ancho) * alto, fondo & 0xFFFFFF)
+    {
+    }
+    int Ancho() const { return m_nAncho; }
+    int Alto() const { return m_nAlto; }
+    uint32_t Pixel(int x, int y) const;  // 0xRRGGBB, black outside
+    void Pon(int x, int y, uint32_t rgb);
+    void Rectangulo(int x0, int y0, int x1, int y1, uint32_t rgb);  // [x0, x1) x [y0, y1)
+    void Linea(int x0, int y0, int x1, int y1, uint32_t rgb, int grosor);
+
+    // An 8-bit GIF in the pictures' colour cube; empty when giflib fails.
+    std::vector<uint8_t> Gif() const;
+    // A 24-bit BMP.
+    std::vector<uint8_t> Bmp() const;
+    // A PNG file at a real path (the contact sheet).
+    bool GuardaPng(const std::string& ruta) const;
+
+private:
+    int m_nAncho, m_nAlto;
+    std::vector<uint32_t> m_aPixeles;
+};

@@ -1,0 +1,460 @@
+// The pictures and palettes of the simulator data, written through giflib and libpng (and plain BMP files).
+#include <gif_lib.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "tools/simgen/imagen.h"
+#include "tools/simgen/simgen.h"
+
+namespace {
+
+// The 6 x 7 x 6 colour cube of the pictures' palette (entry b x 42 + g x 6 + r), then four greys.
+void PaletaImagenes(uint8_t pal[256][3])
+{
+    for (int i = 0; i < 256; ++i) {
+        if (i < 252) {
+            const int r = i % 6, g = (i / 6) % 7, b = i / 42;
+            pal[i][0] = static_cast<uint8_t>(r * 255 / 5);
+            pal[i][1] = static_cast<uint8_t>(g * 255 / 6);
+            pal[i][2] = static_cast<uint8_t>(b * 255 / 5);
+        } else {
+            const uint8_t v = static_cast<uint8_t>(64 * (i - 251) - 1);
+            pal[i][0] = pal[i][1] = pal[i][2] = v;
+        }
+    }
+}
+
+uint8_t IndiceImagenes(uint32_t rgb)
+{
+    const int r = static_cast<int>((rgb >> 16) & 255), g = static_cast<int>((rgb >> 8) & 255),
+              b = static_cast<int>(rgb & 255);
+    return static_cast<uint8_t>(((b * 5 + 127) / 255) * 42 + ((g * 6 + 127) / 255) * 6 + (r * 5 + 127) / 255);
+}
+
+int EscribeGifImagenes(GifFileType* gif, const GifByteType* datos, int n)
+{
+    auto* salida = static_cast<std::vector<uint8_t>*>(gif->UserData);
+    salida->insert(salida->end(), datos, datos + n);
+    return n;
+}
+
+}  // namespace
+
+uint32_t CImagenSim::Pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_nAncho || y >= m_nAlto)
+        return 0;
+    return m_aPixeles[static_cast<std::size_t>(y) * m_nAncho + x];
+}
+
+void CImagenSim::Pon(int x, int y, uint32_t rgb)
+{
+    if (x >= 0 && y >= 0 && x < m_nAncho && y < m_nAlto)
+        m_aPixeles[static_cast<std::size_t>(y) * m_nAncho + x] = rgb & 0xFFFFFF;
+}
+
+void CImagenSim::Rectangulo(int x0, int y0, int x1, int y1, uint32_t rgb)
+{
+    for (int y = std::max(0, y0); y < std::min(m_nAlto, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(m_nAncho, x1); ++x)
+            Pon(x, y, rgb);
+}
+
+void CImagenSim::Linea(int x0, int y0, int x1, int y1, uint32_t rgb, int grosor)
+{
+    const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0)) + 1;
+    for (int i = 0; i <= n; ++i) {
+        const int x = x0 + (x1 - x0) * i / n, y = y0 + (y1 - y0) * i / n;
+        Rectangulo(x - grosor / 2, y - grosor / 2, x - grosor / 2 + grosor, y - grosor / 2 + grosor, rgb);
+    }
+}
+
+std::vector<uint8_t> CImagenSim::Gif() const
+{
+    std::vector<uint8_t> salida;
+    int error = 0;
+    GifFileType* gif = EGifOpen(&salida, EscribeGifImagenes, &error);
+    if (!gif)
+        return {};
+    uint8_t pal[256][3];
+    PaletaImagenes(pal);
+    GifColorType colores[256];
+    for (int i = 0; i < 256; ++i)
+        colores[i] = {pal[i][0], pal[i][1], pal[i][2]};
+    ColorMapObject* mapa = GifMakeMapObject(256, colores);
+    bool bien = mapa && EGifPutScreenDesc(gif, m_nAncho, m_nAlto, 8, 0, mapa) == GIF_OK &&
+                EGifPutImageDesc(gif, 0, 0, m_nAncho, m_nAlto, false, nullptr) == GIF_OK;
+    std::vector<GifPixelType> fila(static_cast<std::size_t>(m_nAncho));
+    for (int y = 0; bien && y < m_nAlto; ++y) {
+        for (int x = 0; x < m_nAncho; ++x)
+            fila[static_cast<std::size_t>(x)] = IndiceImagenes(Pixel(x, y));
+        bien = EGifPutLine(gif, fila.data(), m_nAncho) == GIF_OK;
+    }
+    if (mapa)
+        GifFreeMapObject(mapa);
+    if (EGifCloseFile(gif, &error) != GIF_OK)
+        bien = false;
+    return bien ? salida : std::vector<uint8_t>();
+}
+
+std::vector<uint8_t> CImagenSim::Bmp() const
+{
+    // A 24-bit bottom-up Windows bitmap (the format is plain enough to need no library).
+    const int fila = (m_nAncho * 3 + 3) & ~3;
+    const uint32_t tam = 54u + static_cast<uint32_t>(fila) * static_cast<uint32_t>(m_nAlto);
+    std::vector<uint8_t> b(tam, 0);
+    auto u32 = [&](std::size_t o, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b[o + static_cast<std::size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    u32(2, tam);
+    u32(10, 54);
+    u32(14, 40);
+    u32(18, static_cast<uint32_t>(m_nAncho));
+    u32(22, static_cast<uint32_t>(m_nAlto));
+    b[26] = 1;
+    b[28] = 24;
+    u32(34, tam - 54u);
+    for (int y = 0; y < m_nAlto; ++y)
+        for (int x = 0; x < m_nAncho; ++x) {
+            const uint32_t c = Pixel(x, m_nAlto - 1 - y);
+            const std::size_t o = 54u + static_cast<std::size_t>(y) * fila + static_cast<std::size_t>(x) * 3;
+            b[o] = static_cast<uint8_t>(c);
+            b[o + 1] = static_cast<uint8_t>(c >> 8);
+            b[o + 2] = static_cast<uint8_t>(c >> 16);
+        }
+    return b;
+}
+
+bool CImagenSim::GuardaPng(const std::string& ruta) const
+{
+    FILE* f = std::fopen(ruta.c_str(), "wb");
+    if (!f)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(m_nAncho), static_cast<png_uint_32>(m_nAlto), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<png_byte> fila(static_cast<std::size_t>(m_nAncho) * 3);
+    for (int y = 0; y < m_nAlto; ++y) {
+        for (int x = 0; x < m_nAncho; ++x) {
+            const uint32_t c = Pixel(x, y);
+            fila[static_cast<std::size_t>(x) * 3] = static_cast<png_byte>(c >> 16);
+            fila[static_cast<std::size_t>(x) * 3 + 1] = static_cast<png_byte>(c >> 8);
+            fila[static_cast<std::size_t>(x) * 3 + 2] = static_cast<png_byte>(c);
+        }
+        png_write_row(png, fila.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(f) == 0;
+}
+
+namespace {
+
+// A seeded noise value 0..1 for a pixel.
+float RuidoImagenes(uint32_t semilla, int x, int y)
+{
+    uint32_t h = semilla * 374761393u + static_cast<uint32_t>(x) * 668265263u + static_cast<uint32_t>(y) * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
+}
+
+uint32_t MezclaColorImagenes(uint32_t a, uint32_t b, float t)
+{
+    uint32_t c = 0;
+    for (int s = 0; s < 24; s += 8) {
+        const float va = static_cast<float>((a >> s) & 255), vb = static_cast<float>((b >> s) & 255);
+        c |= static_cast<uint32_t>(std::clamp(va + (vb - va) * t, 0.0f, 255.0f)) << s;
+    }
+    return c;
+}
+
+uint32_t HashNombreImagenes(const std::string& s)
+{
+    uint32_t h = 2166136261u;
+    for (char c : s)
+        h = (h ^ static_cast<uint8_t>(c >= 'A' && c <= 'Z' ? c + 32 : c)) * 16777619u;
+    return h;
+}
+
+std::string MinusculasImagenes(const std::string& s)
+{
+    std::string m = s;
+    for (char& c : m)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    return m;
+}
+
+// A kit: shirt on the upper part (with a stripe in the second colour), shorts below, for the 256 x 256
+// texture; the back (128 x 64) in the shirt's colour with a panel for the name and number.
+CImagenSim KitImagenes(uint32_t c1, uint32_t c2, bool espalda, uint32_t semilla)
+{
+    CImagenSim im(espalda ? 128 : 256, espalda ? 64 : 256, c1);
+    if (espalda) {
+        im.Rectangulo(0, 0, 128, 6, c2);
+        im.Rectangulo(0, 58, 128, 64, c2);
+    } else {
+        const int estilo = static_cast<int>(semilla % 3);
+        for (int y = 0; y < 180; ++y)
+            for (int x = 0; x < 256; ++x) {
+                const bool raya = estilo == 0 ? (x / 32) % 2 == 1 : estilo == 1 ? (y > 60 && y < 90) : x < 24 || x > 232;
+                if (raya)
+                    im.Pon(x, y, c2);
+            }
+        im.Rectangulo(0, 180, 256, 256, c2);
+        im.Rectangulo(0, 0, 256, 8, MezclaColorImagenes(c1, 0, 0.3f));
+    }
+    return im;
+}
+
+// The picture for a path of the data, chosen by its name.
+CImagenSim ImagenParaRutaImagenes(const std::string& ruta, const COpcionesSimgen& op)
+{
+    const std::string m = MinusculasImagenes(ruta);
+    const std::size_t barra = m.find_last_of('\\');
+    const std::string nombre = m.substr(barra + 1);
+    const uint32_t h = HashNombreImagenes(m) ^ op.m_nSemilla;
+    auto tiene = [&](const char* t) { return m.find(t) != std::string::npos; };
+    // Kits of the teams.
+    for (const COpcionesSimgen::SKit& k : op.m_Kits) {
+        char ca[32], da[32], cb[32], db[32];
+        std::snprintf(ca, sizeof ca, "ca%04d.gif", k.nEquipo);
+        std::snprintf(da, sizeof da, "da%04d.gif", k.nEquipo);
+        std::snprintf(cb, sizeof cb, "cb%04d.gif", k.nEquipo);
+        std::snprintf(db, sizeof db, "db%04d.gif", k.nEquipo);
+        if (nombre == ca || nombre == da)
+            return KitImagenes(k.nColor1, k.nColor2, nombre == da, static_cast<uint32_t>(k.nEquipo));
+        if (nombre == cb || nombre == db)
+            return KitImagenes(k.nColor2, k.nColor1, nombre == db, static_cast<uint32_t>(k.nEquipo) + 1);
+    }
+    if (tiene("4303"))
+        return KitImagenes(nombre[0] == 'c' || nombre[0] == 'd' ? (nombre[1] == 'a' ? 0xEEEEEE : 0x202060) : 0xEEEEEE,
+                           0x303030, nombre[0] == 'd', 7);
+    if (tiene("ropaport") || tiene("dorsalport")) {
+        static const uint32_t kPortero[10] = {0x20A040, 0xE0C020, 0x303030, 0xE06010, 0x8040C0,
+                                              0x20A0E0, 0xC02060, 0x606060, 0x40E0A0, 0xA0A020};
+        const int n = std::atoi(nombre.c_str() + (tiene("ropaport") ? 8 : 10));
+        return KitImagenes(kPortero[(n + 9) % 10], 0x101010, tiene("dorsalport"), static_cast<uint32_t>(n));
+    }
+    if (tiene("arbitro")) {
+        static const uint32_t kArbitro[4] = {0x101010, 0xE0E020, 0xE02020, 0x2040A0};
+        const int n = std::atoi(nombre.c_str() + nombre.size() - 6);
+        return KitImagenes(kArbitro[(n + 3) % 4], 0x101010, tiene("dorsal"), 0);
+    }
+    if (tiene("sombras") || tiene("brillos")) {
+        const bool dorsal = tiene("dorsal");
+        CImagenSim im(dorsal ? 128 : 256, dorsal ? 64 : 256, 0);
+        for (int y = 0; y < im.Alto(); ++y)
+            for (int x = 0; x < im.Ancho(); ++x) {
+                const float t = 0.5f + 0.5f * std::cos(3.14159f * (static_cast<float>(x) / im.Ancho() - 0.5f));
+                const uint32_t v = static_cast<uint32_t>(tiene("sombras") ? 160 + 95 * t : 60 * t);
+                im.Pon(x, y, v * 0x010101u);
+            }
+        return im;
+    }
+    if (tiene("pieles")) {
+        uint32_t piel = 0xE8C0A0;
+        if (tiene("negr"))
+            piel = 0x6A4030;
+        else if (tiene("mulat"))
+            piel = 0xB07850;
+        else if (tiene("chin"))
+            piel = 0xE0C090;
+        CImagenSim im(64, 64, piel);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                im.Pon(x, y, MezclaColorImagenes(piel, 0, RuidoImagenes(h, x, y) * 0.08f));
+        if (tiene("pielport"))
+            im.Rectangulo(0, 40, 64, 64, 0x30A050);  // gloves
+        return im;
+    }
+    if (tiene("bota"))
+        return CImagenSim(32, 16, 0x101010);
+    // The crowd: dots of colour on the stands, a little different frame by frame.
+    if (tiene("estadios\\texturas\\") && nombre.size() == 8 && nombre[1] >= '0' && nombre[1] <= '9') {
+        CImagenSim im(64, 64, 0x303038);
+        const int frame = nombre[3] - '0';
+        const int nivel = nombre[1] - '0';
+        for (int y = 2; y < 64; y += 6)
+            for (int x = 2 + (y / 6) % 2 * 3; x < 64; x += 6) {
+                if (RuidoImagenes(HashNombreImagenes(nombre.substr(0, 2)), x, y) > 0.25f + 0.15f * (4 - nivel))
+                    continue;
+                const uint32_t c = 0x404040u + (static_cast<uint32_t>(RuidoImagenes(nombre[0], x, y) * 0xBFBFBF) & 0xBFBFBF);
+                const int salto = (RuidoImagenes(7, x, y) > 0.5f) ? (frame % 2) : ((frame + 1) % 2);
+                im.Rectangulo(x, y - salto * 2, x + 3, y + 4 - salto * 2, c);
+            }
+        return im;
+    }
+    if (nombre == "vallas.gif") {
+        // 32 boards of 128 x 31.
+        CImagenSim im(256, 496, 0xFFFFFF);
+        for (int a = 0; a < 32; ++a) {
+            const int x = (a % 2) * 128, y = (a / 2) * 31;
+            const uint32_t c = 0x202020u + (HashNombreImagenes(std::to_string(a)) & 0xDFDFDF);
+            im.Rectangulo(x + 1, y + 1, x + 127, y + 30, c);
+            im.Rectangulo(x + 10 + (a * 7) % 60, y + 10, x + 60 + (a * 7) % 60, y + 21, 0xFFFFFF - c);
+        }
+        return im;
+    }
+    if (tiene("cielo")) {
+        const bool noche = tiene("noche"), nubes = tiene("nubes");
+        CImagenSim im(256, 128, 0);
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 256; ++x) {
+                const float t = static_cast<float>(y) / 127.0f;
+                uint32_t c = noche ? MezclaColorImagenes(0x050818, 0x202848, t) : MezclaColorImagenes(0x3060C0, 0xA0C8F0, t);
+                if (nubes)
+                    c = MezclaColorImagenes(c, noche ? 0x303030 : 0xB0B0B0, 0.6f * RuidoImagenes(h, x / 8, y / 8));
+                im.Pon(x, y, c);
+            }
+        return im;
+    }
+    if (tiene("gris1") || nombre == "grass.bmp") {
+        CImagenSim im(128, 128, 0);
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x) {
+                const float franja = ((y / 32) % 2) ? 0.08f : 0.0f;
+                const uint32_t v = static_cast<uint32_t>(120 + 60 * (RuidoImagenes(h, x, y) * 0.3f + franja));
+                im.Pon(x, y, nombre == "grass.bmp" ? (v / 3) << 16 | v << 8 | (v / 4) : v * 0x010101u);
+            }
+        return im;
+    }
+    if (nombre == "linea.bmp")
+        return CImagenSim(8, 8, 0xFFFFFF);
+    if (tiene("barro") || tiene("charco") || tiene("marcas_suelo")) {
+        const bool alfa = tiene("alfa") || tiene("alpha");
+        CImagenSim im(64, 64, 0);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const float d = std::hypot(x - 32.0f, y - 32.0f) / 32.0f + 0.3f * RuidoImagenes(h, x / 4, y / 4);
+                const uint32_t c = tiene("charco") ? 0x607080 : 0x4A3520;
+                im.Pon(x, y, d < 1.0f ? (alfa ? 0xFFFFFF : c) : 0);
+            }
+        return im;
+    }
+    if (tiene("redhw") || nombre == "red4.gif") {
+        CImagenSim im(64, 64, 0);
+        for (int i = 0; i < 64; i += 8) {
+            im.Linea(i, 0, i, 63, 0xF0F0F0, 1);
+            im.Linea(0, i, 63, i, 0xF0F0F0, 1);
+        }
+        return im;
+    }
+    if (tiene("exterior") || tiene("banquillo")) {
+        CImagenSim im(128, 128, tiene("2n") ? 0x202030 : 0x808890);
+        for (int y = 0; y < 128; y += 16)
+            im.Rectangulo(0, y, 128, y + 2, tiene("2n") ? 0x101018 : 0x606870);
+        if (tiene("banquillo"))
+            im.Rectangulo(8, 40, 120, 100, 0x2040A0);
+        return im;
+    }
+    if (tiene("sombra.gif"))
+        return CImagenSim(64, 64, 0x000000);
+    if (tiene("fondo")) {
+        CImagenSim im(640, 480, 0);
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x)
+                im.Pon(x, y, MezclaColorImagenes(0x0A3A12, 0x1E7A2A, static_cast<float>(y) / 479.0f));
+        im.Rectangulo(100, 120, 540, 124, 0xFFFFFF);
+        im.Rectangulo(318, 120, 322, 360, 0xFFFFFF);
+        return im;
+    }
+    if (tiene("barra")) {
+        CImagenSim im(256, 16, 0x203060);
+        im.Rectangulo(1, 1, 255, 15, 0x40A0F0);
+        return im;
+    }
+    if (tiene("ataque")) {
+        CImagenSim im(64, 64, 0);
+        const uint32_t c = tiene("azul") ? 0x2060F0 : 0xF03020;
+        for (int i = 0; i < 24; ++i)
+            im.Rectangulo(20 + i / 2, 8 + i * 2, 44 - i / 2, 10 + i * 2, c);
+        return im;
+    }
+    if (tiene("flechatiro") || tiene("alrabo")) {
+        CImagenSim im(64, 256, 0);
+        for (int y = 0; y < 256; ++y)
+            im.Rectangulo(16, y, 48, y + 1, tiene("alrabo") ? (255u * static_cast<uint32_t>(y) / 255u) * 0x010101u : 0xF0E020);
+        return im;
+    }
+    if (tiene("radar")) {
+        CImagenSim im(128, 128, tiene("alpha") ? 0x909090 : 0x1A6A2A);
+        im.Linea(64, 4, 64, 124, 0xFFFFFF, 1);
+        im.Linea(4, 4, 124, 4, 0xFFFFFF, 1);
+        im.Linea(4, 124, 124, 124, 0xFFFFFF, 1);
+        im.Linea(4, 4, 4, 124, 0xFFFFFF, 1);
+        im.Linea(124, 4, 124, 124, 0xFFFFFF, 1);
+        return im;
+    }
+    if (tiene("menus\\")) {
+        // The menu, VCR, scoreboard and title sheets: panels and buttons at their texture areas.
+        const int alto = tiene("marcador") ? 64 : tiene("vcr") ? 128 : 256;
+        CImagenSim im(256, alto, tiene("alpha") ? 0xC0C0C0 : 0x102040);
+        for (int y = 0; y + 16 <= alto; y += 32)
+            for (int x = 0; x + 16 <= 256; x += 64)
+                im.Rectangulo(x + 2, y + 2, x + 62, y + 30, tiene("alpha") ? 0xFFFFFF : 0x2858A0 + (static_cast<uint32_t>(x) << 8));
+        return im;
+    }
+    CImagenSim im(32, 32, 0x808080);
+    return im;
+}
+
+bool PaletaSimgenImagenes(const char* ruta, int variante, CResumenSimgen& res)
+{
+    uint8_t pal[256][3];
+    PaletaImagenes(pal);
+    std::vector<uint8_t> b(768);
+    for (int i = 0; i < 256; ++i)
+        for (int c = 0; c < 3; ++c) {
+            int v = pal[i][c];
+            if (variante == 1 && i >= 10 && i < 64)  // grass greens
+                v = c == 1 ? 60 + 3 * (i - 10) : 20 + (i - 10);
+            if (variante == 2 && i >= 10 && i < 64)  // snow whites
+                v = 150 + 2 * (i - 10);
+            if (variante == 3 && i >= 10 && i < 64)  // night greens
+                v = c == 1 ? 30 + 2 * (i - 10) : 10 + (i - 10) / 2;
+            b[static_cast<std::size_t>(i) * 3 + c] = static_cast<uint8_t>(std::clamp(v, 0, 255));
+        }
+    return EscribeFicheroSimgen(ruta, b, res);
+}
+
+}  // namespace
+
+bool GeneraImagenesSimgen(const COpcionesSimgen& opciones, CResumenSimgen& resumen)
+{
+    for (const SRutaSim& r : RutasSimgen(opciones)) {
+        if (r.eTipo == kRutaPaleta) {
+            const std::string m = MinusculasImagenes(r.sRuta);
+            const int variante = m.find("nieve") != std::string::npos ? 2
+                                 : m.find("noche") != std::string::npos ? 3
+                                 : m.find("hierba") != std::string::npos ? 1
+                                                                         : 0;
+            if (!PaletaSimgenImagenes(r.sRuta.c_str(), variante, resumen))
+                return false;
+            continue;
+        }
+        if (r.eTipo != kRutaTextura)
+            continue;
+        const CImagenSim im = ImagenParaRutaImagenes(r.sRuta, opciones);
+        const bool bmp = MinusculasImagenes(r.sRuta).rfind(".bmp") == r.sRuta.size() - 4;
+        const std::vector<uint8_t> datos = bmp ? im.Bmp() : im.Gif();
+        if (datos.empty() || !EscribeFicheroSimgen(r.sRuta.c_str(), datos, resumen))
+            return false;
+    }
+    return true;
+}

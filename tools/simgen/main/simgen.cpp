@@ -1,0 +1,67 @@
+// simgen: writes the simulator data into a game folder, checks it and prints the coverage of its records.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/win/rutas.h"
+#include "tools/makeworld/escudosmundo.h"
+#include "tools/makeworld/idsmundo.h"
+#include "tools/simgen/simgen.h"
+
+int main(int argc, char** argv)
+{
+    COpcionesSimgen opciones;
+    const char* carpeta = nullptr;
+    const char* hoja = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc)
+            opciones.m_nSemilla = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        else if (std::strcmp(argv[i], "--record") == 0 && i + 1 < argc) {
+            // Prints one record's contact points (metres, the figure at the origin facing -y).
+            const std::string s = VolcadoRegistroSimgen(std::atoi(argv[++i]), opciones.m_nSemilla);
+            std::fputs(s.c_str(), stdout);
+            return s.empty() ? 1 : 0;
+        } else if (std::strcmp(argv[i], "--sheet") == 0 && i + 1 < argc)
+            hoja = argv[++i];
+        else
+            carpeta = argv[i];
+    }
+    if (!carpeta) {
+        std::fprintf(stderr, "usage: simgen [--seed N] [--sheet contact.png] DIR\n");
+        return 2;
+    }
+    // Kits for every team of the sample world's leagues, in its clubs' colours.
+    for (int d = 0; d < kNumDivisionesMundo; ++d)
+        for (int k = 0; k < kDivisionesMundo[d].num; ++k) {
+            const uint16_t id = kDivisionesMundo[d].ids[k];
+            const SDisenoEscudo e = DisenoEscudoMundo(2000, id);
+            COpcionesSimgen::SKit kit;
+            kit.nEquipo = id;
+            kit.nColor1 = static_cast<uint32_t>(e.primario.r) << 16 | e.primario.g << 8 | e.primario.b;
+            kit.nColor2 = static_cast<uint32_t>(e.secundario.r) << 16 | e.secundario.g << 8 | e.secundario.b;
+            bool visto = false;
+            for (const COpcionesSimgen::SKit& o : opciones.m_Kits)
+                visto = visto || o.nEquipo == kit.nEquipo;
+            if (!visto)
+                opciones.m_Kits.push_back(kit);
+        }
+    SetCarpetaJuego(carpeta);
+    const auto inicio = std::chrono::steady_clock::now();
+    CResumenSimgen r;
+    if (!GeneraSimgen(opciones, &r)) {
+        std::fprintf(stderr, "simgen: the data cannot be written into %s\n", carpeta);
+        return 1;
+    }
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    std::printf("simgen: %d files, %.1f MB, %d kits, made in %.1f s\n", r.m_nFicheros, r.m_nBytes / 1048576.0,
+                static_cast<int>(opciones.m_Kits.size()), s);
+    for (const SCoberturaSim& c : CoberturaSimgen(opciones.m_nSemilla))
+        std::printf("  %-58s %5.1f %% of %d\n", c.sNombre.c_str(), 100.0 * c.Parte(), c.nMuestras);
+    if (hoja && !HojaContactosSimgen(opciones.m_nSemilla, hoja))
+        std::fprintf(stderr, "simgen: the contact sheet %s cannot be written\n", hoja);
+    for (const std::string& e : r.m_Errores)
+        std::fprintf(stderr, "simgen: check failed: %s\n", e.c_str());
+    return r.m_Errores.empty() ? 0 : 3;
+}

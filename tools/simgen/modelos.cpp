@@ -1,0 +1,573 @@
+// Meshes, gestures, rigid models and scene maps of the simulator data: figures, goals, balls, small models, stadium and grass.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "platform/lienzo/3d/contenedor.h"
+#include "platform/lienzo/3d/esqueleto.h"
+#include "platform/lienzo/3d/malla.h"
+#include "platform/lienzo/3d/mapa.h"
+#include "platform/lienzo/3d/modelo.h"
+#include "tools/simgen/simgen.h"
+
+namespace {
+
+constexpr float kPiModelos = 3.14159265f;
+
+// ---- skinned meshes ---------------------------------------------------------------------
+
+struct CMallaModelos {
+    std::vector<SVerticePiel> aV;
+    std::vector<uint32_t> aT;
+    std::vector<SSubmodelo> aS;
+
+    void AbreSubmodelo(const char* nombre)
+    {
+        SSubmodelo s;
+        std::snprintf(s.szNombre, sizeof s.szNombre, "%s", nombre);
+        s.nPrimero = static_cast<uint32_t>(aT.size() / 3);
+        aS.push_back(s);
+    }
+    void CierraSubmodelo() { aS.back().nNum = static_cast<uint32_t>(aT.size() / 3) - aS.back().nPrimero; }
+
+    // A tube of `lados` sides from a to b (rest positions), radius ra at a and rb at b, following bone h0
+    // (and blending into h1 at the far end), texture rectangle u0..u1, v0..v1.
+    void Tubo(const C3DPoint& a, const C3DPoint& b, float ra, float rb, int lados, int h0, int h1, float u0, float u1,
+              float v0, float v1, bool tapas = true)
+    {
+        const C3DPoint eje = (b - a).Normalizado();
+        C3DPoint x = std::fabs(eje.z) < 0.9f ? C3DPoint(0, 0, 1) : C3DPoint(1, 0, 0);
+        C3DPoint p1(eje.y * x.z - eje.z * x.y, eje.z * x.x - eje.x * x.z, eje.x * x.y - eje.y * x.x);
+        p1 = p1.Normalizado();
+        const C3DPoint p2(eje.y * p1.z - eje.z * p1.y, eje.z * p1.x - eje.x * p1.z, eje.x * p1.y - eje.y * p1.x);
+        const uint32_t base = static_cast<uint32_t>(aV.size());
+        for (int anillo = 0; anillo < 2; ++anillo)
+            for (int i = 0; i <= lados; ++i) {
+                const float ang = 2.0f * kPiModelos * static_cast<float>(i) / static_cast<float>(lados);
+                const C3DPoint n = p1 * std::cos(ang) + p2 * std::sin(ang);
+                SVerticePiel v;
+                v.vPos = (anillo ? b : a) + n * (anillo ? rb : ra);
+                v.vNormal = n;
+                v.u = u0 + (u1 - u0) * static_cast<float>(i) / static_cast<float>(lados);
+                v.v = anillo ? v1 : v0;
+                v.nHueso[0] = static_cast<uint8_t>(h0);
+                v.nHueso[1] = static_cast<uint8_t>(h1);
+                v.fPeso = anillo ? 0.7f : 1.0f;
+                aV.push_back(v);
+            }
+        const uint32_t fila = static_cast<uint32_t>(lados + 1);
+        for (int i = 0; i < lados; ++i) {
+            const uint32_t k = base + static_cast<uint32_t>(i);
+            aT.insert(aT.end(), {k, k + fila, k + 1, k + 1, k + fila, k + fila + 1});
+        }
+        if (tapas)
+            for (int extremo = 0; extremo < 2; ++extremo)
+                for (int i = 1; i + 1 < lados; ++i) {
+                    const uint32_t k0 = base + fila * static_cast<uint32_t>(extremo);
+                    aT.insert(aT.end(), {k0, k0 + static_cast<uint32_t>(i), k0 + static_cast<uint32_t>(i + 1)});
+                }
+    }
+};
+
+// Rest positions of the reference skeleton's bones.
+std::vector<C3DPoint> PosicionesReposoModelos()
+{
+    SHuesoDef h[CEsqHum::kNumHuesos];
+    CEsqHum::HuesosReferencia(h);
+    std::vector<C3DPoint> p(CEsqHum::kNumHuesos);
+    p[0] = C3DPoint(0, 0, CEsqHum::kAlturaPelvis);
+    for (int i = 1; i < CEsqHum::kNumHuesos; ++i)
+        p[static_cast<std::size_t>(i)] = p[static_cast<std::size_t>(h[i].nPadre)] + h[i].vOffset;
+    return p;
+}
+
+// Vertices of the head piece (bone 5 only); the gestures move these.
+constexpr int kLadosCabezaModelos = 12;
+
+// The figure's mesh: skin (arms, legs' lower parts), clothes (torso, shorts: the 256 x 256 kit),
+// the back (a panel on the back: the 128 x 64 back texture) and the head (bone 5 only, the gesture piece).
+void MallaFiguraModelos(CMallaModelos& m, bool portero)
+{
+    const std::vector<C3DPoint> p = PosicionesReposoModelos();
+    const float grosor = portero ? 1.1f : 1.0f;
+    m.AbreSubmodelo("Ropa");
+    // Torso and shorts on the kit's upper and lower halves.
+    m.Tubo(p[0], p[1], 16 * grosor, 15 * grosor, 12, 0, 1, 0.0f, 1.0f, 0.55f, 0.7f);
+    m.Tubo(p[1], p[2], 15 * grosor, 16 * grosor, 12, 1, 2, 0.0f, 1.0f, 0.35f, 0.55f);
+    m.Tubo(p[2], p[3], 16 * grosor, 18 * grosor, 12, 2, 3, 0.0f, 1.0f, 0.15f, 0.35f);
+    m.Tubo(p[3], p[4], 18 * grosor, 8, 12, 3, 4, 0.0f, 1.0f, 0.0f, 0.15f);
+    m.Tubo(p[14], p[15], 9, 7, 10, 14, 15, 0.0f, 0.5f, 0.7f, 1.0f);
+    m.Tubo(p[18], p[19], 9, 7, 10, 18, 19, 0.5f, 1.0f, 0.7f, 1.0f);
+    m.Tubo(p[7], p[8], 6, 5, 8, 7, 8, 0.0f, 0.5f, 0.0f, 0.15f);
+    m.Tubo(p[11], p[12], 6, 5, 8, 11, 12, 0.5f, 1.0f, 0.0f, 0.15f);
+    m.CierraSubmodelo();
+    m.AbreSubmodelo("Piel ");
+    m.Tubo(p[8], p[9], 5, 4, 8, 8, 9, 0.0f, 1.0f, 0.0f, 0.5f);
+    m.Tubo(p[12], p[13], 5, 4, 8, 12, 13, 0.0f, 1.0f, 0.0f, 0.5f);
+    m.Tubo(p[9], p[9] + C3DPoint(0, 0, -10), 4, 3, 6, 9, 9, 0.0f, 1.0f, 0.5f, 1.0f);
+    m.Tubo(p[13], p[13] + C3DPoint(0, 0, -10), 4, 3, 6, 13, 13, 0.0f, 1.0f, 0.5f, 1.0f);
+    m.Tubo(p[15], p[17], 6, 5, 10, 15, 17, 0.0f, 1.0f, 0.0f, 1.0f);
+    m.Tubo(p[19], p[21], 6, 5, 10, 19, 21, 0.0f, 1.0f, 0.0f, 1.0f);
+    m.Tubo(p[17], p[16], 5, 4, 6, 17, 16, 0.0f, 1.0f, 0.0f, 1.0f);
+    m.Tubo(p[21], p[20], 5, 4, 6, 21, 20, 0.0f, 1.0f, 0.0f, 1.0f);
+    m.Tubo(p[4], p[5], 6, 6, 8, 4, 5, 0.0f, 1.0f, 0.0f, 1.0f);
+    m.CierraSubmodelo();
+    m.AbreSubmodelo("Dorsal");
+    {
+        // A panel 30 x 34 cm on the back (+y side), the back texture whole.
+        const uint32_t b = static_cast<uint32_t>(m.aV.size());
+        const float y = 17.5f * grosor;
+        const C3DPoint esq[4] = {C3DPoint(-15, y, p[3].z + 2), C3DPoint(15, y, p[3].z + 2), C3DPoint(15, y, p[1].z),
+                                 C3DPoint(-15, y, p[1].z)};
+        const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int i = 0; i < 4; ++i) {
+            SVerticePiel v;
+            v.vPos = esq[i];
+            v.vNormal = C3DPoint(0, 1, 0);
+            v.u = uv[i][0];
+            v.v = uv[i][1];
+            v.nHueso[0] = v.nHueso[1] = 2;
+            m.aV.push_back(v);
+        }
+        m.aT.insert(m.aT.end(), {b, b + 2, b + 1, b, b + 3, b + 2});
+    }
+    m.CierraSubmodelo();
+    m.AbreSubmodelo("Cabeza");
+    m.Tubo(p[5], p[5] + C3DPoint(0, 0, 11), 9, 10, kLadosCabezaModelos, 5, 5, 0.0f, 1.0f, 0.5f, 0.0f);
+    m.Tubo(p[5] + C3DPoint(0, 0, 11), p[5] + C3DPoint(0, 0, 22), 10, 4, kLadosCabezaModelos, 5, 5, 0.0f, 1.0f, 1.0f,
+           0.5f);
+    m.CierraSubmodelo();
+}
+
+// Head vertices in mesh order (those following bone 5 only), for the gestures.
+int VerticesCabezaModelos(const CMallaModelos& m)
+{
+    int n = 0;
+    for (const SVerticePiel& v : m.aV)
+        if (v.nHueso[0] == 5 && v.nHueso[1] == 5)
+            ++n;
+    return n;
+}
+
+// ---- rigid models and maps --------------------------------------------------------------
+
+struct CRigidoModelos {
+    std::vector<C3DPoint> aP;
+    std::vector<uint32_t> aT;
+
+    void Caja(const C3DPoint& a, const C3DPoint& b)
+    {
+        const uint32_t k = static_cast<uint32_t>(aP.size());
+        for (int i = 0; i < 8; ++i)
+            aP.push_back(C3DPoint(i & 1 ? b.x : a.x, i & 2 ? b.y : a.y, i & 4 ? b.z : a.z));
+        static const uint32_t kCarasModelos[36] = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
+                                                   2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
+        for (uint32_t i : kCarasModelos)
+            aT.push_back(k + i);
+    }
+    // A flat grid of nx x ny cells spanning the rectangle a (corner), ua and va (edges).
+    void Rejilla(const C3DPoint& a, const C3DPoint& ua, const C3DPoint& va, int nx, int ny)
+    {
+        const uint32_t k = static_cast<uint32_t>(aP.size());
+        for (int j = 0; j <= ny; ++j)
+            for (int i = 0; i <= nx; ++i)
+                aP.push_back(a + ua * (static_cast<float>(i) / nx) + va * (static_cast<float>(j) / ny));
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i) {
+                const uint32_t c = k + static_cast<uint32_t>(j * (nx + 1) + i);
+                const uint32_t f = static_cast<uint32_t>(nx + 1);
+                aT.insert(aT.end(), {c, c + 1, c + f, c + 1, c + f + 1, c + f});
+            }
+    }
+    // A sphere of `anillos` x `lados`.
+    void Esfera(float r, int anillos, int lados)
+    {
+        const uint32_t k = static_cast<uint32_t>(aP.size());
+        for (int j = 0; j <= anillos; ++j) {
+            const float t = kPiModelos * static_cast<float>(j) / anillos;
+            for (int i = 0; i < lados; ++i) {
+                const float a = 2.0f * kPiModelos * static_cast<float>(i) / lados;
+                aP.push_back(C3DPoint(r * std::sin(t) * std::cos(a), r * std::sin(t) * std::sin(a), r * std::cos(t)));
+            }
+        }
+        for (int j = 0; j < anillos; ++j)
+            for (int i = 0; i < lados; ++i) {
+                const uint32_t a = k + static_cast<uint32_t>(j * lados + i);
+                const uint32_t b = k + static_cast<uint32_t>(j * lados + (i + 1) % lados);
+                const uint32_t c = a + static_cast<uint32_t>(lados), d = b + static_cast<uint32_t>(lados);
+                aT.insert(aT.end(), {a, c, b, b, c, d});
+            }
+    }
+    bool Guarda(const char* ruta, const char* textura, CResumenSimgen& res) const
+    {
+        CGFX3DModelo m;
+        if (!m.CreateDesdeDatos(1, static_cast<int>(aP.size()), aP.data(), aT.data(), static_cast<int>(aT.size() / 3)))
+            return false;
+        if (textura)
+            m.PonNombreTextura(textura);
+        CEscritorL3D w(kL3DModelo);
+        m.Guardar(w);
+        return EscribeFicheroSimgen(ruta, w.Datos(), res);
+    }
+};
+
+// A scene map being built: quads with a texture each.
+struct CMapaModelos {
+    Bsp_Map m;
+    CMapaModelos() { m.Nuevo(); }
+    void Quad(const C3DPoint& a, const C3DPoint& b, const C3DPoint& c, const C3DPoint& d, const char* textura,
+              uint32_t flags = 0, float us = 1.0f, float vs = 1.0f)
+    {
+        const C3DPoint p[4] = {a, b, c, d};
+        const float uv[8] = {0, 0, us, 0, us, vs, 0, vs};
+        m.AnyadePoligono(p, uv, 4, m.AnyadeTextura(textura), flags);
+    }
+    // A stand: a sloped block of `filas` rows between x0 and x1 at distance y0..y1 from the pitch's middle
+    // line (metres), crowd textures on the slope, solid to the ball.
+    void Grada(float x0, float x1, float y0, float y1, float alto, const char* publico, const char* exterior, bool giraXY)
+    {
+        auto P = [&](float x, float y, float z) { return giraXY ? C3DPoint(y, x, z) : C3DPoint(x, y, z); };
+        Quad(P(x0, y0, 0.5f), P(x1, y0, 0.5f), P(x1, y1, alto), P(x0, y1, alto), publico, Bsp_Map::kSolido, 8, 3);
+        Quad(P(x0, y1, alto), P(x1, y1, alto), P(x1, y1 + 1.0f, alto + 3.0f), P(x0, y1 + 1.0f, alto + 3.0f), exterior);
+        Quad(P(x0, y0, 0.0f), P(x1, y0, 0.0f), P(x1, y0, 1.0f), P(x0, y0, 1.0f), "vallas01.gif", Bsp_Map::kSolido, 4, 1);
+    }
+    bool Guarda(const char* ruta, CResumenSimgen& res) const
+    {
+        CEscritorL3D w(kL3DMapa);
+        m.Guardar(w);
+        return EscribeFicheroSimgen(ruta, w.Datos(), res);
+    }
+};
+
+bool GestosModelos(int verticesCabeza, uint32_t semilla, CResumenSimgen& res)
+{
+    static const char* const kGestos[5] = {"enfado", "dolor", "alegria", "cara neutra", "grito"};
+    CGFX3DAnimacionPieza pieza;
+    for (int g = 0; g < 5; ++g) {
+        const int frames = g == 3 ? 30 : 20;
+        std::vector<C3DPoint> off(static_cast<std::size_t>(frames) * verticesCabeza);
+        for (int f = 0; f < frames; ++f) {
+            const float t = std::sin(kPiModelos * static_cast<float>(f) / static_cast<float>(frames - 1));
+            for (int v = 0; v < verticesCabeza; ++v) {
+                // The lower ring of the face (the mouth and jaw) moves; how depends on the gesture.
+                const bool cara = v < kLadosCabezaModelos + 1;
+                const float k = cara ? t * (g == 4 ? 2.5f : g == 2 ? 1.2f : g == 3 ? 0.0f : 0.8f) : 0.0f;
+                const float lado = ((v + static_cast<int>(semilla)) % 2) ? 0.4f : -0.4f;
+                off[static_cast<std::size_t>(f) * verticesCabeza + v] =
+                    C3DPoint(lado * k * (g == 0 ? 1.0f : 0.3f), -0.3f * k, -k);
+            }
+        }
+        pieza.AnyadeAnimacionDesdeDatos(1, frames, verticesCabeza, off.data());
+        CEscritorL3D w(kL3DGestos);
+        if (!pieza.GuardaGesto(g, w))
+            return false;
+        if (!EscribeFicheroSimgen((std::string("simuldat\\gestos\\") + kGestos[g] + ".pma").c_str(), w.Datos(), res))
+            return false;
+    }
+    return true;
+}
+
+bool FigurasModelos(uint32_t semilla, CResumenSimgen& res)
+{
+    int cabeza = 0;
+    for (int portero = 0; portero < 2; ++portero) {
+        CMallaModelos m;
+        MallaFiguraModelos(m, portero != 0);
+        cabeza = VerticesCabezaModelos(m);
+        CGFX3DMallaElastica malla;
+        if (!malla.CreateDesdeDatos(m.aV.data(), static_cast<int>(m.aV.size()), m.aT.data(),
+                                    static_cast<int>(m.aT.size() / 3), m.aS.data(), static_cast<int>(m.aS.size()),
+                                    C3DPoint(0, 0, CEsqHum::kAlturaPelvis)))
+            return false;
+        CEscritorL3D w(kL3DMalla);
+        malla.Guardar(w);
+        if (!EscribeFicheroSimgen(portero ? "simuldat\\portero.mpp" : "simuldat\\jugador.mpp", w.Datos(), res))
+            return false;
+    }
+    if (!GestosModelos(cabeza, semilla, res))
+        return false;
+    // The shot trail: a chain of 8 bones along -y and a ribbon mesh on it.
+    SHuesoDef h[8];
+    for (int i = 0; i < 8; ++i) {
+        h[i].nPadre = i - 1;
+        h[i].vOffset = i ? C3DPoint(0, -50, 0) : C3DPoint();
+        std::snprintf(h[i].szNombre, sizeof h[i].szNombre, "rabo%d", i);
+    }
+    CEsqueleto rabo;
+    rabo.CreateDesdeHuesos(h, 8, 30, 500, 6);
+    {
+        CEscritorL3D w(kL3DEsqueleto);
+        rabo.Guardar(w);
+        if (!EscribeFicheroSimgen("Simuldat\\Esqbiped_Rabo.fsq", w.Datos(), res))
+            return false;
+    }
+    CMallaModelos cinta;
+    cinta.AbreSubmodelo("TEXFLECHA");
+    for (int i = 0; i < 8; ++i)
+        for (int lado = 0; lado < 2; ++lado) {
+            SVerticePiel v;
+            v.vPos = C3DPoint(lado ? 20.0f : -20.0f, -50.0f * i, 0.0f);
+            v.u = static_cast<float>(lado);
+            v.v = static_cast<float>(i) / 7.0f;
+            v.nHueso[0] = v.nHueso[1] = static_cast<uint8_t>(i);
+            cinta.aV.push_back(v);
+        }
+    for (uint32_t i = 0; i < 7; ++i)
+        cinta.aT.insert(cinta.aT.end(), {2 * i, 2 * i + 2, 2 * i + 1, 2 * i + 1, 2 * i + 2, 2 * i + 3});
+    cinta.CierraSubmodelo();
+    CGFX3DMallaElastica m;
+    if (!m.CreateDesdeDatos(cinta.aV.data(), static_cast<int>(cinta.aV.size()), cinta.aT.data(),
+                            static_cast<int>(cinta.aT.size() / 3), cinta.aS.data(), 1, C3DPoint()))
+        return false;
+    CEscritorL3D w(kL3DMalla);
+    m.Guardar(w);
+    return EscribeFicheroSimgen("simuldat\\flechatiro.mpp", w.Datos(), res);
+}
+
+// Goals for a 105 x 70 pitch (the loader scales them to other sizes): posts and four nets, goal at x = +52.5.
+bool PorteriasModelos(CResumenSimgen& res)
+{
+    const float x = 52.5f, y = 3.66f, z = 2.44f, fondo = 2.0f, r = 0.06f;
+    for (const char* carpeta : {"simuldat\\cespedes\\", "simuldat\\cespedesSW\\"}) {
+        CRigidoModelos postes;
+        postes.Caja(C3DPoint(x - r, -y - r, 0), C3DPoint(x + r, -y + r, z + r));
+        postes.Caja(C3DPoint(x - r, y - r, 0), C3DPoint(x + r, y + r, z + r));
+        postes.Caja(C3DPoint(x - r, -y - r, z - r), C3DPoint(x + r, y + r, z + r));
+        CRigidoModelos atras, arriba, izq, der;
+        atras.Rejilla(C3DPoint(x + fondo, -y, 0), C3DPoint(0, 2 * y, 0), C3DPoint(0, 0, z * 0.8f), 16, 6);
+        arriba.Rejilla(C3DPoint(x, -y, z), C3DPoint(0, 2 * y, 0), C3DPoint(fondo, 0, -z * 0.2f), 16, 4);
+        izq.Rejilla(C3DPoint(x, -y, 0), C3DPoint(fondo, 0, 0), C3DPoint(0, 0, z), 4, 6);
+        der.Rejilla(C3DPoint(x, y, 0), C3DPoint(fondo, 0, 0), C3DPoint(0, 0, z), 4, 6);
+        const std::string c = carpeta;
+        if (!postes.Guarda((c + "Postes.o3d").c_str(), "postes.bmp", res) ||
+            !atras.Guarda((c + "red_atras.o3d").c_str(), "Red4.gif", res) ||
+            !arriba.Guarda((c + "red_arriba.o3d").c_str(), "Red4.gif", res) ||
+            !izq.Guarda((c + "red_izquierda.o3d").c_str(), "Red4.gif", res) ||
+            !der.Guarda((c + "red_derecha.o3d").c_str(), "Red4.gif", res))
+            return false;
+    }
+    return true;
+}
+
+bool PequenosModelos(CResumenSimgen& res)
+{
+    // Balls at three levels of detail (radius 0.11 m; the loader scales them by 1.1 itself).
+    static const int kDetalleBalon[3][2] = {{10, 16}, {6, 10}, {4, 6}};
+    for (int n = 0; n < 3; ++n) {
+        CRigidoModelos b;
+        b.Esfera(0.1f, kDetalleBalon[n][0], kDetalleBalon[n][1]);
+        if (!b.Guarda(("simuldat\\modelos\\balon" + std::to_string(n) + ".o3d").c_str(), "balon.bmp", res))
+            return false;
+    }
+    CRigidoModelos tarjeta;
+    tarjeta.Caja(C3DPoint(-4, -0.1f, -5.5f), C3DPoint(4, 0.1f, 5.5f));
+    CRigidoModelos banderin;
+    banderin.Caja(C3DPoint(-0.02f, -0.02f, 0), C3DPoint(0.02f, 0.02f, 1.5f));
+    banderin.Rejilla(C3DPoint(0, 0, 1.5f), C3DPoint(0.4f, 0, 0), C3DPoint(0, 0, -0.3f), 3, 2);
+    CRigidoModelos bandera;  // the linesman's flag, cm in the hand
+    bandera.Caja(C3DPoint(-1, -1, -5), C3DPoint(1, 1, 50));
+    bandera.Rejilla(C3DPoint(0, 0, 50), C3DPoint(0, -35, 0), C3DPoint(0, 0, -25), 3, 2);
+    CRigidoModelos sombra;
+    sombra.Rejilla(C3DPoint(-0.5f, -0.5f, 0.01f), C3DPoint(1, 0, 0), C3DPoint(0, 1, 0), 1, 1);
+    if (!tarjeta.Guarda("simuldat\\modelos\\tarjetaamarilla.o3d", "amarilla.bmp", res) ||
+        !tarjeta.Guarda("simuldat\\modelos\\tarjetaRoja.o3d", "roja.bmp", res) ||
+        !banderin.Guarda("simuldat\\modelos\\banderin.p3d", "banderin.bmp", res) ||
+        !bandera.Guarda("simuldat\\modelos\\banderin.o3d", "banderin.bmp", res) ||
+        !sombra.Guarda("simuldat\\Modelos\\ridisombra.p3d", "sombra.bmp", res))
+        return false;
+    // Cursors: a ring for the players, a disc for the passes, an arrow.
+    for (const char* c : {"curjugamarillo", "curjugverde", "curjugazul", "curjugrojo", "curpasazul", "curpasrojo",
+                          "flechaverde", "flechaamarilla", "flecharoja"}) {
+        CRigidoModelos m;
+        if (c[0] == 'f') {
+            m.Rejilla(C3DPoint(-0.15f, 0, 0.02f), C3DPoint(0.3f, 0, 0), C3DPoint(0, -1.0f, 0), 1, 4);
+        } else {
+            const int lados = 16;
+            for (int i = 0; i < lados; ++i) {
+                const float a = 2 * kPiModelos * i / lados;
+                m.aP.push_back(C3DPoint(0.5f * std::cos(a), 0.5f * std::sin(a), 0.02f));
+                m.aP.push_back(C3DPoint(0.62f * std::cos(a), 0.62f * std::sin(a), 0.02f));
+            }
+            for (uint32_t i = 0; i < static_cast<uint32_t>(lados); ++i) {
+                const uint32_t j = (i + 1) % lados;
+                m.aT.insert(m.aT.end(), {2 * i, 2 * i + 1, 2 * j, 2 * j, 2 * i + 1, 2 * j + 1});
+            }
+        }
+        const std::string nombre = std::string(c) + ".o3d";
+        if (!m.Guarda(("simuldat\\modelos\\cursores\\" + nombre).c_str(), (std::string(c) + ".bmp").c_str(), res) ||
+            !m.Guarda(("simuldat\\cespedesSW\\" + nombre).c_str(), (std::string(c) + ".bmp").c_str(), res))
+            return false;
+    }
+    // Ground marks and mud patches.
+    for (const char* marca : {"marcas_suelo", "marcas_suelo_2", "marcas_suelo_3"}) {
+        CRigidoModelos m;
+        m.Rejilla(C3DPoint(-0.4f, -0.4f, 0.01f), C3DPoint(0.8f, 0, 0), C3DPoint(0, 0.8f, 0), 1, 1);
+        if (!m.Guarda((std::string("simuldat\\modelos\\mancha\\") + marca + ".o3d").c_str(),
+                      (std::string(marca) + "_alpha.gif").c_str(), res))
+            return false;
+    }
+    for (int n = 1; n <= 5; ++n) {
+        CRigidoModelos m;  // scaled by 100 by the loader: patches in hundredths of metres
+        for (int k = 0; k < n * 2; ++k) {
+            const float cx = -0.4f + 0.08f * k, cy = (k % 2 ? 0.1f : -0.12f);
+            m.Rejilla(C3DPoint(cx, cy, 0.0001f), C3DPoint(0.06f, 0, 0), C3DPoint(0, 0.06f, 0), 1, 1);
+        }
+        if (!m.Guarda(("simuldat\\cespedes\\barro" + std::to_string(n) + ".p3d").c_str(), "barro1alfa.gif", res))
+            return false;
+    }
+    return true;
+}
+
+// The pitch's grass: 105 x 70 with a margin, in strips of the pattern texture.
+void CespedModelos(CMapaModelos& m, const char* textura)
+{
+    for (int i = 0; i < 12; ++i) {
+        const float x0 = -60.0f + 10.0f * i, x1 = x0 + 10.0f;
+        m.Quad(C3DPoint(x0, -42, 0), C3DPoint(x1, -42, 0), C3DPoint(x1, 42, 0), C3DPoint(x0, 42, 0), textura, 0, 2, 16);
+    }
+}
+
+void LineasModelos(CMapaModelos& m)
+{
+    const float a = 0.06f, L = 52.5f, W = 35.0f, z = 0.01f;
+    auto linea = [&](float x0, float y0, float x1, float y1) {
+        m.Quad(C3DPoint(x0 - a, y0 - a, z), C3DPoint(x1 + a, y0 - a, z), C3DPoint(x1 + a, y1 + a, z),
+               C3DPoint(x0 - a, y1 + a, z), "linea.bmp");
+    };
+    linea(-L, -W, L, -W);
+    linea(-L, W, L, W);
+    linea(-L, -W, -L, W);
+    linea(L, -W, L, W);
+    linea(0, -W, 0, W);
+    for (float s : {-1.0f, 1.0f}) {
+        linea(std::min(s * L, s * (L - 16.5f)), -20.16f, std::max(s * L, s * (L - 16.5f)), -20.16f);
+        linea(std::min(s * L, s * (L - 16.5f)), 20.16f, std::max(s * L, s * (L - 16.5f)), 20.16f);
+        linea(s * (L - 16.5f), -20.16f, s * (L - 16.5f), 20.16f);
+    }
+    for (int i = 0; i < 24; ++i) {
+        const float a0 = 2 * kPiModelos * i / 24, a1 = 2 * kPiModelos * (i + 1) / 24;
+        const C3DPoint p[4] = {C3DPoint(9.09f * std::cos(a0), 9.09f * std::sin(a0), z),
+                               C3DPoint(9.09f * std::cos(a1), 9.09f * std::sin(a1), z),
+                               C3DPoint(9.21f * std::cos(a1), 9.21f * std::sin(a1), z),
+                               C3DPoint(9.21f * std::cos(a0), 9.21f * std::sin(a0), z)};
+        m.m.AnyadePoligono(p, nullptr, 4, m.m.AnyadeTextura("linea.bmp"), 0);
+    }
+}
+
+// The generic stadium: the outer ring (exterior), with bench and light references, and the numbered pieces.
+bool EstadioModelos(CResumenSimgen& res)
+{
+    const std::string gen = "simuldat\\Estadios\\generico\\";
+    for (const char* noche : {"", "noche"}) {
+        const bool n = *noche != 0;
+        CMapaModelos ext;
+        ext.Grada(-70, 70, 48, 52, 4, n ? "exterior2n.gif" : "exterior2.gif", "Exterior1.GIF", false);
+        ext.Grada(-70, 70, -48, -52, 4, n ? "exterior2n.gif" : "exterior2.gif", "Exterior1.GIF", false);
+        ext.Quad(C3DPoint(-8, -37, 0), C3DPoint(-2, -37, 0), C3DPoint(-2, -37, 2), C3DPoint(-8, -37, 2), "banquillo.GIF");
+        ext.Quad(C3DPoint(2, -37, 0), C3DPoint(8, -37, 0), C3DPoint(8, -37, 2), C3DPoint(2, -37, 2), "banquillo.GIF");
+        ext.m.AnyadePtRef(1, 1, C3DPoint(-5, -37, 0));  // benches
+        ext.m.AnyadePtRef(1, 2, C3DPoint(5, -37, 0));
+        ext.m.AnyadePtRef(1, 3, C3DPoint(-100, 0, 0));  // light box corners
+        ext.m.AnyadePtRef(1, 4, C3DPoint(0, 200, 308));
+        if (!ext.Guarda((gen + "exterior" + noche + ".bsp").c_str(), res))
+            return false;
+        struct SPiezaModelos {
+            const char* nombre;
+            float x0, x1, y0, y1;
+            bool gira;
+            const char* publico;
+        };
+        static const SPiezaModelos kPiezas[8] = {
+            {"esquinaSO", -70, -58, -46, -40, false, "a101.gif"}, {"esquinaSE", 58, 70, -46, -40, false, "b101.gif"},
+            {"esquinaNO", -70, -58, 40, 46, false, "c101.gif"},   {"esquinaNE", 58, 70, 40, 46, false, "d101.gif"},
+            {"fondoS", -30, 30, -58, -64, true, "a201.gif"},      {"fondoN", -30, 30, 58, 64, true, "c201.gif"},
+            {"largaE", -50, 50, -40, -46, false, "b201.gif"},     {"largaO", -50, 50, 40, 46, false, "d201.gif"},
+        };
+        for (const SPiezaModelos& p : kPiezas)
+            for (int i = 1; i <= 3; ++i) {
+                CMapaModelos m;
+                const float d = 6.0f * (i - 1) * (p.y0 < 0 ? -1.0f : 1.0f);
+                m.Grada(p.x0, p.x1, p.y0 + d, p.y1 + d, 5.0f + 3.0f * i, p.publico, "Exterior1.GIF", p.gira);
+                char nombre[64];
+                std::snprintf(nombre, sizeof nombre, "%s0%u%s.bsp", p.nombre, static_cast<unsigned>(i), noche);
+                if (!m.Guarda((gen + nombre).c_str(), res))
+                    return false;
+            }
+        for (const char* grua : {"gruaS", "gruaN", "gruaE", "gruaO"}) {
+            CMapaModelos m;
+            const float s = (grua[4] == 'S' || grua[4] == 'E') ? -1.0f : 1.0f;
+            m.Quad(C3DPoint(-1, s * 66, 0), C3DPoint(1, s * 66, 0), C3DPoint(1, s * 66, 30), C3DPoint(-1, s * 66, 30),
+                   "Exterior1.GIF", Bsp_Map::kSolido);
+            if (!m.Guarda((gen + grua + noche + ".bsp").c_str(), res))
+                return false;
+        }
+        // The software stadium and lines, by day and night.
+        CMapaModelos sw;
+        sw.Grada(-60, 60, 40, 48, 8, "A101.gif", "Exterior1.GIF", false);
+        sw.Grada(-60, 60, -40, -48, 8, "B101.gif", "Exterior1.GIF", false);
+        sw.m.AnyadePtRef(1, 1, C3DPoint(-5, -37, 0));
+        sw.m.AnyadePtRef(1, 2, C3DPoint(5, -37, 0));
+        CMapaModelos lineas;
+        LineasModelos(lineas);
+        if (!sw.Guarda((std::string("simuldat\\Estadios\\bspSoftWare\\") + (n ? "noche" : "dia") + "\\estadio.bsp").c_str(),
+                       res) ||
+            !lineas.Guarda(
+                (std::string("simuldat\\estadios\\BspSoftWare\\") + (n ? "noche" : "dia") + "\\lineas.bsp").c_str(), res))
+            return false;
+    }
+    // The stadium's shade on the ground, the sky dome, the lines.
+    CMapaModelos sombra;
+    sombra.Quad(C3DPoint(-60, 20, 0.02f), C3DPoint(60, 20, 0.02f), C3DPoint(60, 42, 0.02f), C3DPoint(-60, 42, 0.02f),
+                "sombra.gif", Bsp_Map::kSombra);
+    CMapaModelos cielo;
+    for (int i = 0; i < 16; ++i) {
+        const float a0 = 2 * kPiModelos * i / 16, a1 = 2 * kPiModelos * (i + 1) / 16;
+        cielo.Quad(C3DPoint(300 * std::cos(a0), 300 * std::sin(a0), -10), C3DPoint(300 * std::cos(a1), 300 * std::sin(a1), -10),
+                   C3DPoint(200 * std::cos(a1), 200 * std::sin(a1), 150), C3DPoint(200 * std::cos(a0), 200 * std::sin(a0), 150),
+                   "cielo.bmp");
+    }
+    CMapaModelos lineas;
+    LineasModelos(lineas);
+    if (!sombra.Guarda((gen + "sombra.bsp").c_str(), res) || !cielo.Guarda("simuldat\\cespedes\\cielo.bsp", res) ||
+        !lineas.Guarda("simuldat\\cespedes\\lineas.bsp", res))
+        return false;
+    // Grass by condition, day and night; the software grass.
+    for (const char* parte : {"dia", "noche"}) {
+        for (const char* palabra : {"seco", "lluvia", "nieve"}) {
+            CMapaModelos m;
+            CespedModelos(m, "gris1a.bmp");
+            if (!m.Guarda((std::string("simuldat\\cespedes\\") + palabra + "\\CESPED" + palabra + parte + ".bsp").c_str(), res))
+                return false;
+        }
+        for (int d = 1; d <= 3; ++d) {
+            CMapaModelos m;
+            CespedModelos(m, "gris1a.bmp");
+            if (!m.Guarda((std::string("simuldat\\cespedes\\normal\\CESPEDnormal") + parte + "0" + std::to_string(d) + ".bsp").c_str(),
+                          res))
+                return false;
+        }
+    }
+    for (const char* palabra : {"normal", "nieve"})
+        for (const char* noche : {"", "noche"}) {
+            CMapaModelos m;
+            CespedModelos(m, "hierba.bmp");
+            if (!m.Guarda((std::string("simuldat\\cespedesSW\\") + palabra + noche + "\\CESPED" + palabra + ".bsp").c_str(), res))
+                return false;
+        }
+    return true;
+}
+
+}  // namespace
+
+bool GeneraModelosSimgen(const COpcionesSimgen& opciones, CResumenSimgen& resumen)
+{
+    return FigurasModelos(opciones.m_nSemilla, resumen) && PorteriasModelos(resumen) && PequenosModelos(resumen) &&
+           EstadioModelos(resumen);
+}
+
+int TriangulosFiguraSimgen(bool portero)
+{
+    CMallaModelos m;
+    MallaFiguraModelos(m, portero);
+    return static_cast<int>(m.aT.size() / 3);
+}

@@ -1,0 +1,95 @@
+// The simulator data's generator: animations, gestures, meshes, models, scenes, pictures and palettes, made from a seed.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/lienzo/3d/animacion.h"
+
+class CEsqHum;
+
+// What kind of engine object loads a file of the simulator data.
+enum ETipoRutaSim {
+    kRutaTextura,    // a picture read by the texture loader (gif, bmp)
+    kRutaPaleta,     // a 768-byte palette
+    kRutaModelo,     // a rigid model (o3d, p3d)
+    kRutaMapa,       // a scene map (bsp)
+    kRutaEsqueleto,  // a skeleton (fsq)
+    kRutaAnimacion,  // an animation record (asq)
+    kRutaGesto,      // a face gesture (pma)
+    kRutaMalla,      // a skinned mesh (mpp)
+};
+
+struct SRutaSim {
+    std::string sRuta;  // program path, Windows form
+    ETipoRutaSim eTipo;
+};
+
+struct COpcionesSimgen {
+    uint32_t m_nSemilla = 2000;  // one seed gives the same data, byte for byte
+    // Team ids whose kits are drawn, with their two colours each (0xRRGGBB).
+    struct SKit {
+        int nEquipo = 0;
+        uint32_t nColor1 = 0xFFFFFF, nColor2 = 0x000000;
+    };
+    std::vector<SKit> m_Kits;
+};
+
+struct CResumenSimgen {
+    int m_nFicheros = 0;
+    uint64_t m_nBytes = 0;
+    std::vector<std::string> m_Errores;  // self-check failures (empty when every check passed)
+};
+
+// ---- paths --------------------------------------------------------------------------------
+// Every path the simulator's loader can open, for every ground condition, day
+// and night and modular piece count 0 to 7, without repetitions.
+std::vector<SRutaSim> RutasSimgen(const COpcionesSimgen& opciones);
+// Whether the engine loads a file of the game folder as its kind.
+bool CargaRutaSim(const SRutaSim& ruta);
+
+// ---- animations ---------------------------------------------------------------------------
+// The shared human skeleton the records are made for, and its file's name.
+constexpr const char* kEsqueletoSimgen = "esqbiped.fsq";
+void EsqueletoSimgen(CEsqHum& esq);
+// One catalogue record's clip, made in memory (contact window and ball vector
+// included). False for an index outside the catalogue.
+bool AnimacionSimgen(int registro, uint32_t semilla, CAnimacion& anim);
+// Writes every record, the skeleton and the gestures into the game folder.
+bool GeneraAnimacionesSimgen(uint32_t semilla, CResumenSimgen& resumen);
+
+// ---- self-checks ---------------------------------------------------------------------------
+// The checks of the records made in memory (windows, timings, directions,
+// loops, speeds); each failure appends a line.
+void CompruebaAnimacionesSimgen(uint32_t semilla, std::vector<std::string>& errores);
+
+// Share of sampled ball paths for which some record fits, by situation.
+struct SCoberturaSim {
+    std::string sNombre;
+    int nMuestras = 0;
+    int nCubiertas = 0;
+    double Parte() const { return nMuestras ? static_cast<double>(nCubiertas) / nMuestras : 0.0; }
+};
+std::vector<SCoberturaSim> CoberturaSimgen(uint32_t semilla);
+// Whether the records of a kind must carry a contact window.
+bool TipoConVentanaSimgen(int tipo);
+// The record whose family makes the file of a record (files shared by several records are made once).
+int RegistroDeFicheroSimgen(int registro);
+// A PNG of one record of every kind at its contact frame (a real path, for a human look).
+bool HojaContactosSimgen(uint32_t semilla, const std::string& rutaPng);
+// A record's frames, window and ball points in text, for a human look.
+std::string VolcadoRegistroSimgen(int registro, uint32_t semilla);
+// Triangles of the player's or the keeper's mesh.
+int TriangulosFiguraSimgen(bool portero);
+
+// ---- the rest of the data ------------------------------------------------------------------
+bool GeneraModelosSimgen(const COpcionesSimgen& opciones, CResumenSimgen& resumen);
+bool GeneraImagenesSimgen(const COpcionesSimgen& opciones, CResumenSimgen& resumen);
+
+// Makes the whole data set into the game folder. False when a file cannot be written.
+bool GeneraSimgen(const COpcionesSimgen& opciones, CResumenSimgen* resumen = nullptr);
+
+// Writes a file's bytes under a program path, making its folders (used by every writer here).
+bool EscribeFicheroSimgen(const char* ruta, const std::vector<uint8_t>& datos, CResumenSimgen& resumen);
+// Makes the folders of a program path inside the game folder.
+bool CreaCarpetasSimgen(const char* ruta);
