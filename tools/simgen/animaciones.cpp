@@ -97,7 +97,9 @@ void CicloAnim(SClipAnim& c, int n, float v, float dir, float zPelvis, float alz
     for (int f = 0; f < n; ++f) {
         SParamPose p;
         const float fi = static_cast<float>(f) / static_cast<float>(n) + fase;
-        p.vPelvis.z = zPelvis + 1.5f * std::cos(4.0f * kPiAnim * fi);
+        // The pelvis is highest at each foot's mid-stance, where the foot presses flat: each foot's lowest
+        // frame (relative to the pelvis) falls there, half a cycle from the other's.
+        p.vPelvis.z = zPelvis + 1.5f * std::cos(4.0f * kPiAnim * (fi - apoyo * 0.5f));
         p.fInclina = inclina;
         for (int pie = 0; pie < 2; ++pie) {
             float ph = fi + 0.5f * pie;
@@ -105,6 +107,7 @@ void CicloAnim(SClipAnim& c, int n, float v, float dir, float zPelvis, float alz
             float a, z = 0.0f;
             if (ph < apoyo) {
                 a = paso * 0.5f - paso * (ph / apoyo);
+                z = -0.8f * std::sin(kPiAnim * ph / apoyo);
             } else {
                 const float u = (ph - apoyo) / (1.0f - apoyo);
                 a = -paso * 0.5f + paso * (0.5f - 0.5f * std::cos(kPiAnim * u));

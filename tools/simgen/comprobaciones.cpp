@@ -130,6 +130,15 @@ void CompruebaAnimacionesSimgen(uint32_t semilla, std::vector<std::string>& erro
                 }
             }
         }
+        // Step cycles: each foot has its lowest frame, half a cycle from the other's (the phase links use them).
+        if (c.nSiguiente == c.nIndice && c.nTipo <= 4 && c.nTipo != 5 && a.GetNumFrames() >= 8) {
+            const int n = a.GetNumFrames();
+            const int d = std::abs(esq.FrameMasBajo(a, CEsqHum::kPieA) - esq.FrameMasBajo(a, CEsqHum::kPieB));
+            if (d < n / 4 || d > 3 * n / 4) {
+                std::snprintf(b, sizeof b, "step cycle %d: the feet's lowest frames are %d apart in %d", i, d, n);
+                errores.push_back(b);
+            }
+        }
         // Turns reach their angle within 10 frames.
         if (c.bGiro && a.GetNumFrames() >= 10) {
             const float objetivo = GradosComprueba(c.fGiroGrados);
