@@ -111,6 +111,15 @@ TEST_F(SimgenCarpeta, LasFigurasLlevanLaCabezaDeLosGestosYLosKitsSusColores)
     EXPECT_TRUE(rojo(espalda.GetPixel(64, 32)));
     EXPECT_FALSE(rojo(fuera.GetPixel(70, 40)));
     EXPECT_TRUE(rojo(fuera.GetPixel(10, 220)));  // the away shorts take the first colour
+
+    // Generic faces: a darker base for the second skin, hair masks white where the hair covers the face.
+    CGFX3DTexture blanca, negra, mascara;
+    ASSERT_TRUE(blanca.Create("simuldat\\texturas\\caras\\genericas\\TCB3.gif"));
+    ASSERT_TRUE(negra.Create("simuldat\\texturas\\caras\\genericas\\TCN3.gif"));
+    ASSERT_TRUE(mascara.Create("simuldat\\texturas\\caras\\genericas\\MPL1.gif"));
+    EXPECT_GT(blanca.GetPixel(5, 5) & 0xFF, (negra.GetPixel(5, 5) & 0xFF) + 60);
+    EXPECT_EQ(mascara.GetPixel(32, 4) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(mascara.GetPixel(32, 60) & 0xFFFFFF, 0u);
 }
 
 TEST(Simgen, LaMismaSemillaDaLosMismosBytesYOtraCambiaLasAnimaciones)

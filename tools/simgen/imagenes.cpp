@@ -283,6 +283,42 @@ CImagenSim ImagenParaRutaImagenes(const std::string& ruta, const COpcionesSimgen
             im.Rectangulo(0, 40, 64, 64, 0x30A050);  // gloves
         return im;
     }
+    if (tiene("genericas\\")) {
+        // Faces, 64 x 64 over the head's texture: the base (skin, eyes, mouth), hair and beard in their colour,
+        // and the masks white where the hair or the beard covers the base.
+        const char tipo = static_cast<char>(nombre[1]);  // 'c' base, 'p' hair, 'b' beard
+        const bool mascara = nombre[0] == 'm';
+        const char letra = nombre[2];
+        auto cubre = [&](int x, int y) {
+            if (tipo == 'p') {
+                const int bajo = letra == 'c' ? 12 : letra == 'n' ? 18 : letra == 'l' ? 30 : 22;
+                return y < bajo || (letra == 'l' && (x < 6 || x > 57) && y < 44);
+            }
+            const int alto = letra == 'v' ? 54 : letra == 'p' ? 46 : 40;
+            return y > alto && (letra != 'v' || (x > 20 && x < 44));
+        };
+        if (tipo == 'c') {
+            static const uint32_t kPielesCara[4] = {0xE8C0A0, 0x6A4030, 0xB07850, 0xE0C090};
+            const int p = letra == 'n' ? 1 : letra == 'm' ? 2 : letra == 'o' ? 3 : 0;
+            CImagenSim im(64, 64, MezclaColorImagenes(kPielesCara[p], 0x000000, 0.03f * (nombre[3] - '1')));
+            im.Rectangulo(18, 26, 26, 30, 0xFFFFFF);
+            im.Rectangulo(38, 26, 46, 30, 0xFFFFFF);
+            im.Rectangulo(21, 26, 24, 30, 0x302010);
+            im.Rectangulo(41, 26, 44, 30, 0x302010);
+            im.Rectangulo(24, 46, 40, 49, MezclaColorImagenes(kPielesCara[p], 0x800000, 0.4f));
+            return im;
+        }
+        static const char kColoresPelo[] = "ramdpc";
+        static const uint32_t kTonosPelo[6] = {0xB04010, 0xE8D080, 0x4A2A10, 0x101010, 0x909090, 0x7A5030};
+        const char* c = std::strchr(kColoresPelo, nombre.size() > 4 ? nombre[4] : 'm');
+        const uint32_t tono = c ? kTonosPelo[c - kColoresPelo] : kTonosPelo[2];
+        CImagenSim im(64, 64, 0);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                if (cubre(x, y))
+                    im.Pon(x, y, mascara ? 0xFFFFFF : MezclaColorImagenes(tono, 0, 0.25f * RuidoImagenes(h, x, y)));
+        return im;
+    }
     if (tiene("bota"))
         return CImagenSim(32, 16, 0x101010);
     // The crowd: dots of colour on the stands, a little different frame by frame.

@@ -160,6 +160,21 @@ std::vector<SRutaSim> RutasSimgen(const COpcionesSimgen& opciones)
                           "pielportmulato", "pielportchino"})
         l.Pon(std::string("simuldat\\texturas\\pieles\\") + p + ".gif", kRutaTextura);
     l.Pon("simuldat\\texturas\\otros\\bota.bmp", kRutaTextura);
+    // Generic faces: bases by skin, hair and beard by style and colour, with their masks.
+    const std::string caras = "simuldat\\texturas\\caras\\genericas\\";
+    for (char piel : {'B', 'N', 'M', 'O'})
+        for (int n = 1; n <= 7; ++n)
+            l.Pon(caras + "TC" + piel + std::to_string(n) + ".gif", kRutaTextura);
+    for (char estilo : {'C', 'N', 'L', 'R'}) {
+        l.Pon(caras + "MP" + estilo + "1.gif", kRutaTextura);
+        for (char color : {'R', 'A', 'M', 'B', 'P', 'C'})
+            l.Pon(caras + "TP" + estilo + "1" + color + ".gif", kRutaTextura);
+    }
+    for (char barba : {'V', 'P', 'B'}) {
+        l.Pon(caras + "MB" + barba + "1.GIF", kRutaTextura);
+        for (char color : {'R', 'A', 'M', 'B', 'P', 'C'})
+            l.Pon(caras + "TB" + barba + "1" + color + ".GIF", kRutaTextura);
+    }
     const std::string cam = "simuldat\\texturas\\camisetas\\";
     for (const char* p : {"sombras.gif", "brillos.gif", "sombras_dorsal.gif", "brillos_dorsal.gif", "sombrasSW.gif",
                           "sombrasSW_dorsal.gif", "Varios\\a\\ca4303.gif", "Varios\\a\\da4303.gif",
