@@ -565,6 +565,12 @@ void CGFX3DDevice::LeePixeles(std::vector<uint32_t>& argb) const
     }
 }
 
+void CGFX3DDevice::Finish() const
+{
+    if (Creado() && CContextoGL::Instancia().Activa())
+        glFinish();
+}
+
 uint32_t CGFX3DDevice::GetPixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= m_nAncho || y >= m_nAlto)

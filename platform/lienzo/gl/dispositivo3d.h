@@ -160,6 +160,8 @@ public:
     void DrawSurface(const CGFXSurface& superficie);
 
     // ---- read-back ---------------------------------------------------------------------
+    // Waits until everything sent has been drawn.
+    void Finish() const;
     // The picture, rows top to bottom, 0xAARRGGBB, with the brightness and cinema bands applied.
     void LeePixeles(std::vector<uint32_t>& argb) const;
     uint32_t GetPixel(int x, int y) const;  // 0 outside
