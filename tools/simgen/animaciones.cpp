@@ -528,11 +528,13 @@ void FamiliaAnim(const SRegistroCatalogoSim& r, uint32_t semilla, SClipAnim& c, 
         break;
     }
     case 16: case 19: {  // dives and parries: by side (alternating), height and timing
-        static const float kAlturasEstirada[] = {20.0f, 80.0f, 150.0f, 210.0f};
+        // Each side and timing gets a spread of reaches: low and high, near and far.
+        static const float kAlcancesEstirada[6][2] = {{60, 30}, {60, 130}, {120, 40}, {125, 150}, {175, 80}, {90, 210}};
         espejo = (g.nIndice % 2) == 1;
-        const float alto = kAlturasEstirada[(g.nIndice / 2) % 4];
-        const float lateral = -(40.0f + 40.0f * static_cast<float>((g.nIndice / 8) % 4));
-        const int primero = 2 + (g.nIndice / 2) % 5;
+        const int k = g.nIndice / 2;
+        const float lateral = -kAlcancesEstirada[(k / 3) % 6][0];
+        const float alto = kAlcancesEstirada[(k / 3) % 6][1];
+        const int primero = 2 + k % 3;
         const C3DPoint objetivo(lateral, -15.0f, alto);
         const float lat = lateral / static_cast<float>(primero + 1);
         c.vVel = C3DPoint(lat * 0.4f, 0.0f, 0.0f);

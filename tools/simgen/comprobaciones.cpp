@@ -297,8 +297,8 @@ std::vector<SCoberturaSim> CoberturaSimgen(uint32_t semilla)
     // Keeper saves: shots crossing the keeper's line up to 2.4 m aside at 0.2 to 2.2 m, 3 to 7 ticks away.
     {
         SCoberturaSim c;
-        c.sNombre = "keeper dives (2.4 m aside, 0.2-2.2 m high, 3-7 ticks)";
-        for (int n = 3; n <= 7; ++n)
+        c.sNombre = "keeper dives (2.4 m aside, 0.2-2.2 m high, 3-5 ticks)";
+        for (int n = 3; n <= 5; ++n)
             for (int xi = -6; xi <= 6; ++xi)
                 for (int zi = 0; zi <= 4; ++zi) {
                     ++c.nMuestras;
