@@ -9,6 +9,9 @@
 #include "app/klbgfxdialog.h"
 #include "app/ventanamensaje.h"
 #include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/humanoequipo.h"
+#include "core/listaequipos.h"
 #include "core/listamanagers.h"
 #include "core/opciones.h"
 #include "core/partido.h"
@@ -225,6 +228,39 @@ TEST_F(MarcoPantallas, AbandonarSinEquipoSoloPregunta)
     EXPECT_EQ(guion.EjecutarModal(p), -1);
     EXPECT_TRUE(pregunto);
     boton.Close();
+}
+
+TEST_F(MarcoPantallas, AbandonarConEquipoQuitaAlManagerYSigue)
+{
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_CARRERA, 0);
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    equipos.m_aEquipos.SetSize(2);
+    equipos.m_aEquipos[0].m_nId = 40;
+    equipos.m_aEquipos[1].m_nId = 50;
+    CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+    managers.SetSize(2);
+    managers[0].m_nEquipo = 40;
+    managers[1].m_nEquipo = 50;
+    for (int i = 0; i < 2; ++i) {
+        equipos.m_aEquipos[i].m_pOficina = new CHumanoEquipo();
+        equipos.m_aEquipos[i].m_pOficina->m_nIndiceManager = static_cast<uint32_t>(i);
+    }
+    CEquipo* segundo = equipos.GetEquipo(50);
+    CGFXKlbMainWnd::s_bBucleNavegacion = true;
+    CPantallaMarco& p = Pantalla(923, segundo);
+    CRORIridow* boton = p.ControlById(99);
+    ASSERT_NE(boton, nullptr) << "navigating with two managers";
+    CGFXGuion guion;
+    guion.Click(boton).Accion([] { CRORIridow::modalWindow->EndModal(GFX_MB_SI); }).Terminar(-1);
+    EXPECT_EQ(guion.EjecutarModal(p), 915);
+    ASSERT_EQ(managers.GetNum(), 1);
+    EXPECT_EQ(managers[0].m_nEquipo, 40u) << "the other manager stays";
+    CGFXKlbMainWnd::s_bBucleNavegacion = false;
+    for (CKlbGFXDialog* q : m_aPantallas)
+        delete q;
+    m_aPantallas.clear();
+    managers.SetSize(0);
+    equipos.m_aEquipos.SetSize(0);
 }
 
 TEST_F(MarcoPantallas, ElBotonDeOpcionesEjecutaSuPopup)
