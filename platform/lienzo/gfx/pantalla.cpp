@@ -12,6 +12,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/teclas.h"
 #include "platform/lienzo/gfx/ventana.h"
+#include "platform/lienzo/gl/contextogl.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ void CGFXPantalla::ForzarSinPantalla(bool forzar)
 
 bool CGFXPantalla::Abrir(int ancho, int alto, const char* titulo)
 {
+    CContextoGL::Instancia().Suelta();  // the renderer made below may make its own context current
     if (g_pVentana) {
         if (ancho != g_nAncho || alto != g_nAlto) {
             Cerrar();
@@ -146,6 +148,9 @@ void CGFXPantalla::Presentar(const CGFXSurface& pantalla, int brillo)
 {
     if (!g_pTextura || pantalla.Width() != g_nAncho || pantalla.Height() != g_nAlto)
         return;
+    // The window's renderer may draw through its own OpenGL context: the 3D
+    // device's context leaves the thread first (it comes back at its next use).
+    CContextoGL::Instancia().Suelta();
     const uint8_t* bits = pantalla.Bits();
     int paso = pantalla.Pitch();
     if (brillo < 256) {

@@ -4,6 +4,8 @@
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
+#include <SDL.h>
+
 #include <cstring>
 
 #ifndef EGL_PLATFORM_SURFACELESS_MESA
@@ -65,10 +67,20 @@ bool CContextoGL::Activa()
     }
     if (!m_bValido)
         return false;
-    if (eglGetCurrentContext() != static_cast<EGLContext>(m_pContexto))
+    if (eglGetCurrentContext() != static_cast<EGLContext>(m_pContexto)) {
+        // A thread has one current context: the window renderer's gives way.
+        if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext())
+            SDL_GL_MakeCurrent(SDL_GL_GetCurrentWindow(), nullptr);
         return eglMakeCurrent(static_cast<EGLDisplay>(m_pDisplay), EGL_NO_SURFACE, EGL_NO_SURFACE,
                               static_cast<EGLContext>(m_pContexto)) == EGL_TRUE;
+    }
     return true;
+}
+
+void CContextoGL::Suelta()
+{
+    if (m_bValido && eglGetCurrentContext() == static_cast<EGLContext>(m_pContexto))
+        eglMakeCurrent(static_cast<EGLDisplay>(m_pDisplay), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
 }
 
 bool CContextoGL::Crea()

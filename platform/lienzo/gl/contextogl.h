@@ -12,6 +12,8 @@ public:
     // Makes the context current on this thread; false (with Error() saying why)
     // when no OpenGL 3.3 core context can be had.
     bool Activa();
+    // Leaves the context on no thread (before another library makes its own current).
+    void Suelta();
     bool Valido() const { return m_bValido; }
     const std::string& Error() const { return m_sError; }
     // The renderer's name as the driver reports it ("llvmpipe ..." in software).
