@@ -278,6 +278,23 @@ TEST_F(PruebaDispositivoGL, CorruptOrMissingTextureDrawsThePlainColour)
     EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kVerdeGL));
 }
 
+TEST_F(PruebaDispositivoGL, ChangedTextureIsUploadedAgain)
+{
+    CGFX3DTexture t;
+    Llena(t, 2, 2, kRojoGL);
+    Cuadro(SCuadroGL(-1, 1, -1, 1, 0), &t);
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kRojoGL));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            t.SetPixel(x, y, kVerdeGL);
+    Cuadro(SCuadroGL(-1, 1, -1, 1, -1), &t);
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kVerdeGL));
+    // Made anew at the same size (the pixel buffer may stay where it was).
+    ASSERT_TRUE(t.Create(2, 2));
+    Cuadro(SCuadroGL(-1, 1, -1, 1, -2), &t);
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kFondoGL));
+}
+
 TEST_F(PruebaDispositivoGL, LightingByTheOneLightAndAmbient)
 {
     m_Disp.SetEstado(kEstIluminacion, true);

@@ -33,6 +33,7 @@ std::size_t FinRaizTextura(const std::string& nombre)
 
 bool CGFX3DTexture::Create(int ancho, int alto)
 {
+    ++m_nVersion;
     Destroy();
     if (ancho < 1 || alto < 1 || ancho > kMaxLadoTextura || alto > kMaxLadoTextura)
         return false;
@@ -61,6 +62,7 @@ bool CGFX3DTexture::Create(const char* ruta)
 
 void CGFX3DTexture::Destroy()
 {
+    ++m_nVersion;
     m_nAncho = m_nAlto = 0;
     m_aPixeles.clear();
 }
@@ -74,12 +76,14 @@ uint32_t CGFX3DTexture::GetPixel(int x, int y) const
 
 void CGFX3DTexture::SetPixel(int x, int y, uint32_t argb)
 {
+    ++m_nVersion;
     if (x >= 0 && y >= 0 && x < m_nAncho && y < m_nAlto)
         m_aPixeles[static_cast<std::size_t>(y) * m_nAncho + x] = argb;
 }
 
 void CGFX3DTexture::ConvertToAlpha(int modo)
 {
+    ++m_nVersion;
     for (uint32_t& p : m_aPixeles) {
         const uint32_t rgb = p & 0xFFFFFFu;
         const uint32_t alfa = modo == 0 ? (rgb == 0xFFFFFFu ? 0u : 255u) : static_cast<uint32_t>(GrisTextura(p));
@@ -89,6 +93,7 @@ void CGFX3DTexture::ConvertToAlpha(int modo)
 
 bool CGFX3DTexture::PonAlfaDe(const CGFX3DTexture& m)
 {
+    ++m_nVersion;
     if (m.IsEmpty() || IsEmpty())
         return false;
     for (int y = 0; y < m_nAlto; ++y)

@@ -28,6 +28,8 @@ public:
     uint32_t GetPixel(int x, int y) const;  // 0 outside
     void SetPixel(int x, int y, uint32_t argb);
     const std::vector<uint32_t>& Pixeles() const { return m_aPixeles; }
+    // Counts the changes of the pixels, so that an uploaded copy knows it is old.
+    uint32_t Version() const { return m_nVersion; }
 
     // Transparency from the picture itself: mode 0 makes the white pixels
     // (255, 255, 255) transparent and leaves the others opaque; any other mode
@@ -52,6 +54,7 @@ private:
     int m_nMipmaps = 1;
     std::string m_sNombre;  // folded
     int m_nRefs = 0;
+    uint32_t m_nVersion = 0;
 };
 
 class CGFX3DTextureList {

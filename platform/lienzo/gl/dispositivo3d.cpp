@@ -371,13 +371,15 @@ const CGFX3DDevice::STexturaGL* CGFX3DDevice::Sube(CGFX3DTexture* textura)
         return nullptr;
     STexturaGL& t = m_mTexturas[textura];
     const void* datos = textura->Pixeles().data();
-    if (t.nId && t.nAncho == textura->Width() && t.nAlto == textura->Height() && t.pDatos == datos)
+    if (t.nId && t.nAncho == textura->Width() && t.nAlto == textura->Height() && t.pDatos == datos &&
+        t.nVersion == textura->Version())
         return &t;
     if (!t.nId)
         glGenTextures(1, &t.nId);
     t.nAncho = textura->Width();
     t.nAlto = textura->Height();
     t.pDatos = datos;
+    t.nVersion = textura->Version();
     t.bAlfa = t.bMezcla = false;
     for (uint32_t p : textura->Pixeles()) {
         const uint32_t a = p >> 24;

@@ -176,6 +176,7 @@ private:
         unsigned nId = 0;
         int nAncho = 0, nAlto = 0;
         const void* pDatos = nullptr;
+        uint32_t nVersion = 0;
         bool bAlfa = false;     // some texel is not opaque
         bool bMezcla = false;   // some texel is neither clear nor opaque
     };
