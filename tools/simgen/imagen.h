@@ -28,3 +28,7 @@ private:
     int m_nAncho, m_nAlto;
     std::vector<uint32_t> m_aPixeles;
 };
+
+// The menu, VCR, scoreboard or title sheet of a file name (lower case, no folder): 256 x 256, an element
+// at each area the match display cuts from it.
+CImagenSim HojaMenusSimgen(const std::string& nombre);

@@ -437,15 +437,8 @@ CImagenSim ImagenParaRutaImagenes(const std::string& ruta, const COpcionesSimgen
         im.Linea(124, 4, 124, 124, 0xFFFFFF, 1);
         return im;
     }
-    if (tiene("menus\\")) {
-        // The menu, VCR, scoreboard and title sheets: panels and buttons at their texture areas.
-        const int alto = tiene("marcador") ? 64 : tiene("vcr") ? 128 : 256;
-        CImagenSim im(256, alto, tiene("alpha") ? 0xC0C0C0 : 0x102040);
-        for (int y = 0; y + 16 <= alto; y += 32)
-            for (int x = 0; x + 16 <= 256; x += 64)
-                im.Rectangulo(x + 2, y + 2, x + 62, y + 30, tiene("alpha") ? 0xFFFFFF : 0x2858A0 + (static_cast<uint32_t>(x) << 8));
-        return im;
-    }
+    if (tiene("menus\\"))
+        return HojaMenusSimgen(nombre);
     CImagenSim im(32, 32, 0x808080);
     return im;
 }
