@@ -16,8 +16,10 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libSDL2\nleak:libSDL2_image\n";
 }
 
-// Those requests (gigabytes for a picture that declares a huge size) are
-// left to the allocator, which refuses what it cannot give.
-const char* const kBanderasImagenes[] = {"-malloc_limit_mb=65536", nullptr};
+// Those requests are left to the allocator, which refuses what it cannot
+// give. The picture libraries keep a few bytes across some loads, which the
+// per-input leak check would take for a leak on every such input; the end of
+// the run still checks for leaks.
+const char* const kBanderasImagenes[] = {"-malloc_limit_mb=65536", "-detect_leaks=0", nullptr};
 
 KLB_OBJETIVO_FUZZ_CON("imagenes", kBanderasImagenes)

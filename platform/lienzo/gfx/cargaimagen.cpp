@@ -27,10 +27,11 @@ std::string RutaReal(const char* ruta)
 // sees the game's files.
 enum class EFormatoImagenLienzo { kNinguno, kBMP, kGIF, kPNG, kJPG };
 
-// Largest side and area a picture file may declare: a damaged header cannot
-// make the picture library reserve gigabytes for a few bytes of pixels.
+// Largest side and area a picture file may declare (the area five times that
+// of the largest screen): a damaged header cannot make the picture library
+// reserve gigabytes for a few bytes of pixels.
 constexpr uint32_t kMaxLadoImagenLienzo = 16384;
-constexpr uint64_t kMaxPixelsImagenLienzo = 4096ull * 4096ull;
+constexpr uint64_t kMaxPixelsImagenLienzo = 2048ull * 2048ull;
 // Bytes of a JPEG file searched for its frame header.
 constexpr size_t kBytesCabeceraJPGLienzo = 65536;
 
@@ -101,9 +102,10 @@ bool GIFAdmisibleLienzo(const std::string& real)
             if (banderas & 0x80)
                 pos += 3u << ((banderas & 7) + 1);
             pos = SaltarSubbloquesGIFLienzo(b, pos + 1);
-        } else {
-            break;  // the trailer, or bytes the decoder will refuse
+        } else if (tipo == 0x3B) {
+            break;  // the trailer
         }
+        // Any other byte is passed over, as the decoder does.
     }
     return true;
 }
