@@ -63,9 +63,13 @@ size_t SaltarSubbloquesGIFLienzo(const std::vector<uint8_t>& b, size_t pos)
 }
 
 // A GIF's frames each declare a size of their own, and an animation takes a
-// whole screen per frame: every frame and the sum of them stay within bounds.
-bool GIFAdmisibleLienzo(const std::string& real)
+// whole screen per frame: every frame lies within the screen and the sum of
+// them stays within bounds. `entero` tells whether the file is whole (every
+// block where the format puts one, up to the trailer): the decoder mishandles
+// some stray bytes, so only a whole GIF is decoded.
+bool GIFAdmisibleLienzo(const std::string& real, bool& entero)
 {
+    entero = false;
     std::FILE* f = std::fopen(real.c_str(), "rb");
     if (!f)
         return false;
@@ -85,6 +89,7 @@ bool GIFAdmisibleLienzo(const std::string& real)
     if (b[10] & 0x80)
         pos += 3u << ((b[10] & 7) + 1);
     uint64_t pixels = 0;
+    bool sobrantes = false;
     while (pos < b.size()) {
         const uint8_t tipo = b[pos++];
         if (tipo == 0x21) {  // extension: label, then sub-blocks
@@ -92,21 +97,31 @@ bool GIFAdmisibleLienzo(const std::string& real)
         } else if (tipo == 0x2C) {  // frame: position, size, flags, colours, code size, sub-blocks
             if (pos + 9 > b.size())
                 break;
+            const uint32_t izquierda = LE16Lienzo(&b[pos]);
+            const uint32_t arriba = LE16Lienzo(&b[pos + 2]);
             const uint32_t anchoCuadro = LE16Lienzo(&b[pos + 4]);
             const uint32_t altoCuadro = LE16Lienzo(&b[pos + 6]);
             const uint8_t banderas = b[pos + 8];
             pixels += static_cast<uint64_t>(ancho) * alto;
-            if (!TamanoAdmisibleLienzo(anchoCuadro, altoCuadro) || pixels > kMaxPixelsImagenLienzo)
+            if (!TamanoAdmisibleLienzo(anchoCuadro, altoCuadro) || pixels > kMaxPixelsImagenLienzo ||
+                izquierda + anchoCuadro > ancho || arriba + altoCuadro > alto)
                 return false;
             pos += 9;
             if (banderas & 0x80)
                 pos += 3u << ((banderas & 7) + 1);
+            // The code size of the frame's data: 2 to 8 bits in the format;
+            // the decoder goes wrong on others.
+            if (pos >= b.size() || b[pos] < 2 || b[pos] > 8)
+                return false;
             pos = SaltarSubbloquesGIFLienzo(b, pos + 1);
         } else if (tipo == 0x3B) {
-            break;  // the trailer
+            entero = pos <= b.size();  // the trailer, after blocks that all fitted
+            break;
+        } else {
+            sobrantes = true;  // passed over, as the decoder does
         }
-        // Any other byte is passed over, as the decoder does.
     }
+    entero = entero && !sobrantes;
     return true;
 }
 
@@ -131,8 +146,12 @@ EFormatoImagenLienzo FormatoImagenLienzo(const std::string& real)
         return dib >= 40 && TamanoAdmisibleLienzo(LE32Lienzo(b + 18), altoAbs) ? EFormatoImagenLienzo::kBMP
                                                                                : EFormatoImagenLienzo::kNinguno;
     }
-    if (n >= 10 && std::memcmp(b, "GIF8", 4) == 0)
-        return GIFAdmisibleLienzo(real) ? EFormatoImagenLienzo::kGIF : EFormatoImagenLienzo::kNinguno;
+    if (n >= 10 && std::memcmp(b, "GIF8", 4) == 0) {
+        bool entero = false;
+        if (!GIFAdmisibleLienzo(real, entero))
+            return EFormatoImagenLienzo::kNinguno;
+        return entero ? EFormatoImagenLienzo::kGIF : EFormatoImagenLienzo::kNinguno;
+    }
     if (n >= 24 && std::memcmp(b, "\x89PNG\r\n\x1a\n", 8) == 0)
         return TamanoAdmisibleLienzo(BE32Lienzo(b + 16), BE32Lienzo(b + 20)) ? EFormatoImagenLienzo::kPNG
                                                                              : EFormatoImagenLienzo::kNinguno;
