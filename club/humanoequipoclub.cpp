@@ -243,10 +243,8 @@ void CHumanoEquipoClub::SetTamanoCartera(int n)
         n = 0;
     const int antes = m_aCartera.GetNum();
     m_aCartera.SetSize(n);
-    for (int i = antes; i < n; ++i) {
-        m_aCartera[i].Limpiar();
+    for (int i = antes; i < n; ++i)
         m_aCartera[i].m_bContento = 1;  // a new entry's sixth state byte starts at 1
-    }
 }
 
 float CHumanoEquipoClub::CosteCartera()

@@ -35,19 +35,10 @@ struct CEntradaLiguilla {
 class CListaEntradas : public CLista<CEntradaLiguilla> {
 public:
     CListaEntradas() = default;
-    // n entries without key (the list's growth clears memory: the entries are set one by one).
-    explicit CListaEntradas(int n) : CLista<CEntradaLiguilla>(n)
-    {
-        for (CEntradaLiguilla& e : *this)
-            e = CEntradaLiguilla();
-    }
+    // n entries without key.
+    explicit CListaEntradas(int n) : CLista<CEntradaLiguilla>(n) {}
     // Grows the group by one entry without key and answers it.
-    CEntradaLiguilla* Anadir()
-    {
-        CEntradaLiguilla* e = Add();
-        *e = CEntradaLiguilla();
-        return e;
-    }
+    CEntradaLiguilla* Anadir() { return Add(); }
     // This group becomes a copy of the other, entry by entry.
     void Copiar(const CListaEntradas& otra) { CLista<CEntradaLiguilla>::Copiar(otra); }
 

@@ -22,7 +22,6 @@ bool CListaEntrenadores::Cargar()
     bool ok = true;
     CNXReadBinaryFile lector;
     for (int i = 0; i < num; ++i) {
-        m_aEntrenadores[i].Limpiar();
         const CEntradaFDI& entrada = archivo->GetEntrada(i);
         lector.OpenMemory(entrada.m_pDatos, static_cast<int32_t>(entrada.m_nTamano));
         if (!m_aEntrenadores[i].Leer(lector)) {

@@ -1,7 +1,8 @@
 // The engine's growable arrays: CLista {element pointer, count} on the engine's
-// memory blocks, grown to the exact new size; new elements read as zero (class
-// types are value-initialised). CListaObj is the same two words with an
-// append-a-zeroed-entry operation.
+// memory blocks, grown to the exact new size; each new element starts in its
+// type's initial state (value-initialised: member initialisers apply, plain
+// fields read as zero). CListaObj is the same two words with an
+// append-a-new-entry operation.
 #pragma once
 #include <cassert>
 #include <cstring>
@@ -64,8 +65,9 @@ public:
     const T* begin() const { return m_pDatos; }
     const T* end() const { return m_pDatos + m_nNum; }
 
-    // Resizes to exactly n elements: those below n are kept, new ones read as
-    // zero, those past n are destroyed. Throws the failed-allocation exception.
+    // Resizes to exactly n elements: those below n are kept, new ones start in
+    // the type's initial state, those past n are destroyed. Throws the
+    // failed-allocation exception.
     void SetSize(I n)
     {
         if constexpr (std::is_signed_v<I>)
@@ -82,6 +84,12 @@ public:
             if (!ResizeMemFun(&bloque, sizeof(T) * static_cast<std::size_t>(n)))
                 CGFXException::SinMemoria();
             m_pDatos = static_cast<T*>(bloque);
+            // The block's growth reads as zero, which is already the initial
+            // state of a type without member initialisers; any other type is
+            // constructed over it.
+            if constexpr (!std::is_trivially_default_constructible_v<T>)
+                for (I i = m_nNum; i < n; ++i)
+                    new (&m_pDatos[i]) T();
             m_nNum = n;
         } else {
             T* nuevo = static_cast<T*>(MemAllocFun(sizeof(T) * static_cast<std::size_t>(n)));
@@ -109,7 +117,7 @@ public:
         }
     }
 
-    // Grows by one and returns the new (zero) last element.
+    // Grows by one and returns the new last element, in its initial state.
     T* Add()
     {
         SetSize(m_nNum + 1);
@@ -208,6 +216,6 @@ template <class T, class I = int>
 class CListaObj : public CLista<T, I> {
 public:
     using CLista<T, I>::CLista;
-    // Appends one zeroed entry and returns it.
+    // Appends one new entry (in its initial state) and returns it.
     T* Aniadir() { return this->Add(); }
 };

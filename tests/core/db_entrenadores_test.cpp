@@ -325,10 +325,8 @@ protected:
         equipos[1].Iniciar(31);
         CLista<CEntrenador>& lista = CContextoJuego::m_pListaEntrenadores->m_aEntrenadores;
         lista.SetSize(2);
-        for (int i = 0; i < 2; ++i) {
-            lista[i].Limpiar();
+        for (int i = 0; i < 2; ++i)
             lista[i].m_nId = static_cast<uint32_t>(i + 1);
-        }
         lista[0].m_nEquipo = 30;
         equipos[0].m_pEntrenador = &lista[0];
         m_Partido.m_nLocal = 30;

@@ -115,9 +115,7 @@ protected:
         s.m_nAforo = 20000;
         CLista<CEntrenador>& entrenadores = CContextoJuego::m_pListaEntrenadores->m_aEntrenadores;
         entrenadores.SetSize(2);
-        entrenadores[0].Limpiar();
         entrenadores[0].m_nId = 5;
-        entrenadores[1].Limpiar();
         entrenadores[1].m_nId = 6;
         for (uint32_t id : {1u, 2u}) {
             CJugador* j = new CJugador();

@@ -1,7 +1,9 @@
 // The engine's growable arrays: growth and shrink keep contents, new elements
-// are zero, and the copying and editing operations keep order, for plain and
+// start in their type's initial state, and the copying and editing operations keep order, for plain and
 // class element types.
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -16,6 +18,16 @@ struct Plano {
     char c[6];
     bool operator==(const Plano& o) const { return a == o.a && b == o.b; }
 };
+
+// A plain record whose fields start at values other than zero.
+struct ConValores {
+    uint16_t equipo = 0;
+    int16_t entrenador = -1;
+    uint32_t clave = 0xFFFFFFFF;
+    float puntuacion = 40.0f;
+    uint8_t bytes[3] = {7, 0, 9};
+};
+static_assert(std::is_trivially_copyable_v<ConValores>);
 
 // A class element that owns memory, so that a lost destructor or a bitwise
 // move shows up as a leak or a double free under the sanitizers.
@@ -162,6 +174,42 @@ TEST(CLista, AppendingTheListToItselfDoublesIt)
     ASSERT_EQ(nombres.GetNum(), 6);
     EXPECT_EQ(nombres[2].texto, "y");
     EXPECT_EQ(nombres[5].texto, "y");
+}
+
+// Every way a list grows gives a new element the initial values of its type, the
+// elements it keeps stay as they were.
+TEST(CLista, NewElementsOfARecordWithInitialValuesTakeThem)
+{
+    auto inicial = [](const ConValores& e) {
+        return e.equipo == 0 && e.entrenador == -1 && e.clave == 0xFFFFFFFFu && e.puntuacion == 40.0f &&
+               e.bytes[0] == 7 && e.bytes[1] == 0 && e.bytes[2] == 9;
+    };
+    CLista<ConValores> l(2);
+    ASSERT_EQ(l.GetNum(), 2);
+    EXPECT_TRUE(inicial(l[0]));
+    EXPECT_TRUE(inicial(l[1]));
+    l[0].entrenador = 12;
+    l[1].clave = 5;
+    l.SetSize(5);
+    EXPECT_EQ(l[0].entrenador, 12);
+    EXPECT_EQ(l[1].clave, 5u);
+    for (int i = 2; i < 5; ++i)
+        EXPECT_TRUE(inicial(l[i])) << i;
+    // Shrinking and growing again: the regrown places start afresh.
+    l[4].entrenador = 3;
+    l.SetSize(1);
+    l.SetSize(5);
+    EXPECT_EQ(l[0].entrenador, 12);
+    EXPECT_TRUE(inicial(l[4]));
+    ConValores* nuevo = l.Add();
+    EXPECT_EQ(l.GetNum(), 6);
+    EXPECT_TRUE(inicial(*nuevo));
+    l.Insert(0, ConValores{1, 2, 3, 4.0f, {0, 0, 0}});
+    EXPECT_EQ(l[0].clave, 3u);
+    EXPECT_EQ(l[1].entrenador, 12);
+    EXPECT_TRUE(inicial(l[6]));
+    CListaObj<ConValores> obj;
+    EXPECT_TRUE(inicial(*obj.Aniadir()));
 }
 
 TEST(CListaObj, AddsZeroedEntries)
