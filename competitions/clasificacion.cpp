@@ -9,9 +9,9 @@
 #include "platform/lienzo/memoria.h"
 
 namespace {
-// The two card counters of a player's match entry (bookings, sendings-off).
-constexpr int kContadorTarjetas1 = 12;
-constexpr int kContadorTarjetas2 = 13;
+// The cards counter of a player's match entry: booked plus sent off, so 2 for a player sent off
+// (his second card). The entry's injury counters say nothing of discipline.
+constexpr int kClasificacionContadorTarjetas = 12;
 
 template <class T>
 T* ReservarArray(int n)
@@ -333,8 +333,9 @@ uint32_t CClasificacion::PuntosDisciplina(uint32_t equipo) const
             continue;
         const CListaEstadisticasJugador& lado = p->m_nLocal == equipo ? p->m_aEstadisticasLocal : p->m_aEstadisticasVisitante;
         for (const CEstadisticasPartidoJugador& e : lado) {
-            primera += e.m_Estadisticas.m_anContador[kContadorTarjetas1];
-            segunda += e.m_Estadisticas.m_anContador[kContadorTarjetas2];
+            const uint32_t tarjetas = e.m_Estadisticas.m_anContador[kClasificacionContadorTarjetas];
+            primera += tarjetas;
+            segunda += tarjetas >= 2 ? 1u : 0u;
         }
     }
     return primera * static_cast<uint32_t>(m_anPesosTarjetas[0]) + segunda * static_cast<uint32_t>(m_anPesosTarjetas[1]);

@@ -68,7 +68,8 @@ public:
     // Relegation average (points per match) with the history of the two previous seasons set by
     // SetHistorial; with the current season it counts this table's played matches too.
     float Promedio(uint32_t equipo, bool conTemporadaActual) const;
-    // Disciplinary points: the two card counters of the team's side weighted by the card weights.
+    // Disciplinary points over the team's match records: every card of its players times the first
+    // card weight, plus every sending-off (a player's second card of a match) times the second.
     uint32_t PuntosDisciplina(uint32_t equipo) const;
 
     void SetHistorial(const CHistorialPromedio* historial, int n)
@@ -105,9 +106,9 @@ protected:
     CPartido** m_apPartidos = nullptr;
     uint16_t* m_anEquipos = nullptr;
     uint16_t* m_anValoresOrden = nullptr;
-    // Weights of the first and of the second card counter in the disciplinary tie-break: a
-    // sending-off weighs three bookings.
-    int16_t m_anPesosTarjetas[2] = {1, 3};
+    // Weights of the cards and of the sendings-off in the disciplinary tie-break: a booking weighs
+    // 1 and the card that sends a player off 1 + 2, three bookings.
+    int16_t m_anPesosTarjetas[2] = {1, 2};
     const CHistorialPromedio* m_pHistorial = nullptr;
     int m_nHistorial = 0;
 };

@@ -233,23 +233,29 @@ TEST_F(Clasificacion, BaseDeLigaDiferenciaEntreEmpatadosYDisciplina)
     Tabla t({2, 1, 3}, {{1, 2, 3, 0}, {3, 1, 1, 0}, {2, 3, 3, 0}});
     EXPECT_EQ(t.Orden<CClasificacionLiga>(&CClasificacionLiga::Ordenar), (std::vector<uint16_t>{1, 2, 3}));
 
-    // Three teams level on everything among themselves: fewer disciplinary points go first. One
-    // sending-off weighs three bookings.
+    // Three teams level on everything among themselves: fewer disciplinary points go first. A
+    // player's entry counts his cards (2: booked and sent off) and, apart, whether he was injured
+    // and whether he left the pitch; only the cards count, a sending-off as three bookings.
     Tabla d({1, 2, 3}, {{1, 2, 1, 0}, {2, 3, 1, 0}, {3, 1, 1, 0}});
-    auto tarjeta = [&](size_t partido, bool local, int contador, uint32_t cuantas) {
+    auto jugador = [&](size_t partido, bool local, uint32_t tarjetas, uint32_t lesionado) {
         CPartido& p = d.partidos[partido];
         CEstadisticasPartidoJugador* e = (local ? p.m_aEstadisticasLocal : p.m_aEstadisticasVisitante).Add();
-        e->m_Estadisticas.m_anContador[contador] = cuantas;
+        e->m_Estadisticas.m_anContador[12] = tarjetas;
+        e->m_Estadisticas.m_anContador[13] = lesionado;
+        e->m_Estadisticas.m_anContador[14] = (tarjetas == 2 ? 1 : 0) + lesionado;
     };
-    tarjeta(0, true, 13, 1);  // 1: a sending-off (3 points)
-    tarjeta(1, true, 12, 2);  // 2: two bookings (2 points)
+    jugador(0, true, 2, 0);   // 1: a player sent off (1 + 3 points)
+    jugador(1, true, 1, 0);   // 2: two bookings (2 points)
+    jugador(1, true, 1, 0);
+    jugador(2, true, 0, 1);   // 3: two injured players (nothing)
+    jugador(1, false, 0, 1);
     auto c = d.Crear<CClasificacionLiga>();
-    EXPECT_EQ(c->PuntosDisciplina(1), 3u);
+    EXPECT_EQ(c->PuntosDisciplina(1), 4u);
     EXPECT_EQ(c->PuntosDisciplina(2), 2u);
     EXPECT_EQ(c->PuntosDisciplina(3), 0u);
     EXPECT_EQ(d.Orden<CClasificacionLiga>(&CClasificacionLiga::Ordenar), (std::vector<uint16_t>{3, 2, 1}));
     c->SetPesosTarjetas(1, 1);
-    EXPECT_EQ(c->PuntosDisciplina(1), 1u);
+    EXPECT_EQ(c->PuntosDisciplina(1), 3u);
     // Level on all of it: the order value decides.
     Tabla v({4, 5}, {{4, 5, 0, 0}});
     EXPECT_EQ(v.Orden<CClasificacionLiga>(&CClasificacionLiga::Ordenar, {1, 2}), (std::vector<uint16_t>{5, 4}));

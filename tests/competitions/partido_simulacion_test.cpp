@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "competitions/clasificacion.h"
 #include "competitions/controlpartido.h"
 #include "competitions/enlacepartido.h"
 #include "core/opcionespartido.h"
@@ -344,6 +345,80 @@ TEST_F(SimulacionDirecta, SettlingTwiceGivesTheSameRecord)
     EXPECT_EQ(m_partido.m_aIncidencias.GetNum(), 4);
     EXPECT_EQ(m_partido.m_aEstadisticasLocal.GetNum(), 11);
     EXPECT_EQ(m_partido.BuscarJugador(10103)->m_Estadisticas.m_anContador[0], 1u);
+}
+
+// A league table whose two teams are level on points, goals for and their mutual goal difference:
+// the disciplinary points decide, and they count the cards of the settled records only. An injured
+// player costs his club nothing; a player sent off costs his booking and three more.
+TEST_F(SimulacionDirecta, OnlyCardsCountInTheDisciplinaryTieBreak)
+{
+    struct Sancion {
+        bool tarjeta;  // a card, or else an injury
+        int lado, indice, minuto;
+    };
+    // Each match: its goals (the home side's scorer at slot 10, the away side's at slot 11) and
+    // what befalls the players.
+    auto jugar = [&](CPartido& p, int local, int visitante, std::vector<Sancion> sanciones) {
+        CContextoJuego::m_pPartidoActual = &p;
+        CControlPartido control;
+        control.m_Opciones.m_nModo = COpcionesPartido::kModoSinSimulador;
+        control.CargarDesdePartido();
+        const uint16_t ids[2] = {p.m_nLocal, p.m_nVisitante};
+        for (int g = 0; g < local; ++g)
+            control.AnadirEvento(CEventoControl::kPrimeraParte, 10 + g, 0, ids[0], ids[0] * 100 + 10, ids[1] * 100 + 1);
+        for (int g = 0; g < visitante; ++g)
+            control.AnadirEvento(CEventoControl::kSegundaParte, 10 + g, 0, ids[1], ids[1] * 100 + 11, ids[0] * 100 + 1);
+        for (const Sancion& s : sanciones) {
+            if (s.tarjeta)
+                control.AmonestarJugador(s.lado, s.indice, s.minuto);
+            else
+                control.LesionarJugador(s.lado, s.indice, s.minuto);
+        }
+        control.AcumularEstadisticas(45, 0, 0);
+        control.AcumularEstadisticas(45, 0, 0);
+        control.m_bJugado = 1;
+        control.LiquidarRapido();
+    };
+    auto orden = [](CPartido& ida, CPartido& vuelta, std::vector<uint16_t> valores) {
+        uint16_t equipos[2] = {kLocal, kVisitante};
+        CPartido* partidos[2] = {&ida, &vuelta};
+        CClasificacionLiga tabla(2, 2);
+        tabla.SetDatos(equipos, valores.data(), partidos);
+        std::vector<uint16_t> o(2);
+        EXPECT_TRUE(tabla.Ordenar(o.data()));
+        return std::make_pair(o, std::make_pair(tabla.PuntosDisciplina(kLocal), tabla.PuntosDisciplina(kVisitante)));
+    };
+    const struct {
+        const char* caso;
+        std::vector<Sancion> ida, vuelta;
+        std::vector<uint16_t> valores;  // the order values favour the team that must not go first
+        std::vector<uint16_t> esperado;
+        uint32_t disciplinaLocal, disciplinaVisitante;
+    } casos[] = {
+        // 101 loses a player injured in each match, 202 has one booked: 101 has the cleaner record.
+        {"injuries", {{false, 0, 4, 30}, {true, 1, 6, 20}}, {{false, 1, 3, 60}}, {1, 5}, {kLocal, kVisitante}, 0, 1},
+        // 101: one player booked twice, so sent off (1 + 3); 202: three bookings (3).
+        {"sent off", {{true, 0, 2, 20}, {true, 0, 2, 70}, {true, 1, 5, 10}, {true, 1, 7, 50}}, {{true, 0, 9, 40}},
+         {5, 1}, {kVisitante, kLocal}, 4, 3},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        // 1-0 at home for each: level on points, goals for and mutual goal difference.
+        CPartido ida = NuevoPartido();
+        jugar(ida, 1, 0, c.ida);
+        CPartido vuelta = NuevoPartido();
+        vuelta.m_nLocal = kVisitante;
+        vuelta.m_nVisitante = kLocal;
+        vuelta.m_nEstadio = kVisitante;
+        jugar(vuelta, 1, 0, c.vuelta);
+        ASSERT_EQ(ida.m_nGolesLocal, 1);
+        ASSERT_EQ(vuelta.m_nGolesLocal, 1);
+        const auto [o, disciplina] = orden(ida, vuelta, c.valores);
+        EXPECT_EQ(disciplina.first, c.disciplinaLocal);
+        EXPECT_EQ(disciplina.second, c.disciplinaVisitante);
+        EXPECT_EQ(o, c.esperado);
+    }
+    CContextoJuego::m_pPartidoActual = &m_partido;
 }
 
 TEST_F(SimulacionDirecta, TheLiveWinnerFollowsTheRecordsRules)
