@@ -27,8 +27,11 @@ constexpr int kIntentosPenalti = 100000;
 constexpr int kVisitasParticipacion = 1000;
 constexpr int kPasesTiros = 1000;
 
-// Scorer weights by the entry's main position + 1 (0 = none given).
-constexpr int kPesoGoleador[16] = {44, 0, 3, 3, 3, 7, 7, 12, 10, 35, 10, 12, 15, 18, 15, 3};
+// Scorer weights by the entry's main position + 1 (0 = none given). The last three codes (right
+// forward, left forward, inside left) weigh as the position a line-up puts first in their place:
+// right winger, left winger, left midfielder.
+constexpr int kNumPesosGoleador = 19;
+constexpr int kPesoGoleador[kNumPesosGoleador] = {44, 0, 3, 3, 3, 7, 7, 12, 10, 35, 10, 12, 15, 18, 15, 3, 15, 15, 12};
 
 // One value of the generator, 0..32767.
 int R()
@@ -50,7 +53,7 @@ int Az(int n)
 
 int PesoGoleador(const CJugadorControl& e)
 {
-    return e.m_nPosicion >= 0 && e.m_nPosicion < 16 ? kPesoGoleador[e.m_nPosicion] : 0;
+    return e.m_nPosicion >= 0 && e.m_nPosicion < kNumPesosGoleador ? kPesoGoleador[e.m_nPosicion] : 0;
 }
 
 void Sumar(uint32_t& contador, int delta)

@@ -250,6 +250,105 @@ TEST(OpcionesPartido, TheFileRecordHas149BytesAtTheirOffsets)
     EXPECT_EQ(b[148], 1);   // length
 }
 
+// Every byte of the record from the table of offsets: the numeric fields with distinct values,
+// then each flag alone set, so that two fields written in each other's place show.
+TEST(OpcionesPartido, EveryByteOfTheFileRecordIsItsField)
+{
+    COpcionesPartido o;
+    o.m_nModo = 4;
+    for (int k = 0; k < 4; ++k) {
+        o.m_anTipoMando[k] = k + 1;
+        o.m_abLadoMando[k] = static_cast<uint8_t>(k == 2 ? 255 : k);
+        for (int j = 0; j < 8; ++j)
+            o.m_anControles[j][k] = static_cast<uint16_t>(0x4000 + 0x100 * k + 0x10 * j + 1);
+    }
+    for (int i = 0; i < 8; ++i)
+        o.m_anAtajosTactica[i] = static_cast<uint16_t>(0x2100 + i);
+    o.m_nRenderizador = 0x01020304;
+    o.m_nDispositivo = 0x05060708;
+    o.m_nAncho = 800;
+    o.m_nAlto = 600;
+    o.m_nIndiceResolucion = 0;  // written as the index of 800 x 600: 4
+    o.m_nSombras = 2;
+    o.m_nDetalleEstadio = 1;
+    o.m_nReducido1 = 1;
+    o.m_nReducido2 = 0;
+    o.m_nReducido3 = 1;
+    o.m_nCamara = 14;
+    o.m_nTipoEstadio = 0;
+    o.m_nFiltroTexturas = 3;
+    o.m_nNivelGamma = 0x1234;
+    o.m_nProfundidad = 0x0020;
+    o.m_nCalidadSonido = 2;
+    o.m_nDispositivoSonido = 0x0A0B;
+    o.m_nVolumen = 0x0C0D;
+    o.m_anSonido[0] = 0x1516;
+    o.m_anSonido[1] = 0x2526;
+    o.m_anSonido[2] = 0x3536;
+    o.m_nDuracion = 3;
+    // Every flag clear.
+    uint8_t* banderas[] = {&o.m_bDetalle14, &o.m_bDetalle10, &o.m_bDetalle11, &o.m_bCesped, &o.m_bDetalle15,
+                           &o.m_bNiebla, &o.m_bTramado, &o.m_bDetalle9, &o.m_bCamaraAuto, &o.m_bDetalle13,
+                           &o.m_bArbitros, &o.m_bInterpolaciones, &o.m_bIluminacion, &o.m_bNocturno,
+                           &o.m_bRepeticiones, &o.m_bAntialias, &o.m_bSincroVertical, &o.m_abSonido[3],
+                           &o.m_abSonido[0], &o.m_abSonido[1], &o.m_abSonido[2], &o.m_bSonido3D,
+                           &o.m_bDispositivoSonido};
+    // Their offsets, in the same order.
+    const size_t posiciones[] = {1, 103, 104, 106, 111, 112, 113, 114, 116, 117, 118, 119,
+                                 120, 121, 122, 123, 124, 131, 132, 133, 134, 146, 147};
+    static_assert(std::size(posiciones) == 23);
+    for (uint8_t* b : banderas)
+        *b = 0;
+
+    std::vector<uint8_t> esperado(149, 0);
+    auto u16 = [&](size_t at, uint16_t v) {
+        esperado[at] = static_cast<uint8_t>(v);
+        esperado[at + 1] = static_cast<uint8_t>(v >> 8);
+    };
+    esperado[0] = 4;
+    for (int k = 0; k < 4; ++k) {
+        esperado[2 + k] = static_cast<uint8_t>(k + 1);
+        esperado[6 + k] = static_cast<uint8_t>(k == 2 ? 255 : k);
+        for (int j = 0; j < 8; ++j)
+            u16(10 + 16 * k + 2 * j, static_cast<uint16_t>(0x4000 + 0x100 * k + 0x10 * j + 1));
+    }
+    for (int i = 0; i < 8; ++i)
+        u16(74 + 2 * i, static_cast<uint16_t>(0x2100 + i));
+    const uint8_t renderizador[8] = {4, 3, 2, 1, 8, 7, 6, 5};
+    for (int i = 0; i < 8; ++i)
+        esperado[90 + i] = renderizador[i];
+    esperado[98] = 4;
+    u16(99, 800);
+    u16(101, 600);
+    esperado[105] = 2;
+    esperado[107] = 1;
+    esperado[108] = 1;
+    esperado[109] = 0;
+    esperado[110] = 1;
+    esperado[115] = 14;
+    esperado[125] = 0;
+    esperado[126] = 3;
+    u16(127, 0x1234);
+    u16(129, 0x0020);
+    esperado[135] = 2;
+    u16(136, 0x0A0B);
+    u16(138, 0x0C0D);
+    u16(140, 0x1516);
+    u16(142, 0x2526);
+    u16(144, 0x3536);
+    esperado[148] = 3;
+    EXPECT_EQ(Fichero(o), esperado);
+
+    for (size_t i = 0; i < std::size(posiciones); ++i) {
+        SCOPED_TRACE(posiciones[i]);
+        *banderas[i] = 1;
+        std::vector<uint8_t> conBandera = esperado;
+        conBandera[posiciones[i]] = 1;
+        EXPECT_EQ(Fichero(o), conBandera);
+        *banderas[i] = 0;
+    }
+}
+
 class OpcionesPartidoFichero : public PruebaConContexto {};
 
 TEST_F(OpcionesPartidoFichero, SaveFolderFileIsWrittenWhole)

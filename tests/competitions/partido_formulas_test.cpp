@@ -1,0 +1,370 @@
+// The quick simulation's formulas on seeded runs whose draws are known: the goal plan of two
+// clubs one rating point apart, the scorers of a line-up, the statistics of a period for small
+// line-ups, and extra time between a far stronger home side and a weak away side.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "competitions/controlpartido.h"
+#include "core/opcionespartido.h"
+#include "partido_comun.h"
+
+using partido::kLocal;
+using partido::kVisitante;
+
+namespace {
+
+class FormulasPartido : public PruebaPartido {
+protected:
+    void SetUp() override
+    {
+        PruebaPartido::SetUp();
+        m_partido = NuevoPartido();
+        CContextoJuego::m_pPartidoActual = &m_partido;
+        m_control.m_Opciones.m_nModo = COpcionesPartido::kModoSinSimulador;
+    }
+    // Every player of the club but those of the given slots is unavailable.
+    void SoloHuecos(uint16_t club, std::vector<int> huecos)
+    {
+        for (CJugador* j : Equipo(club).m_aPlantilla) {
+            bool queda = false;
+            for (int h : huecos)
+                queda |= j->m_nHueco == h;
+            if (!queda)
+                j->m_nEstado = 3;
+        }
+    }
+    CPartido m_partido;
+    CControlPartido m_control;
+};
+
+// Both squads alike but for one point of every skill in the home side's favour. Each outfield
+// player of the 4-4-2 lies in the own half or the forward zone (3.2 v to the strength) and his v
+// differs by 0.78; the goalkeepers' deduction differs by 0.15 x 2 + 0.85 x 4 = 3.7. So
+// Sh - Sa = 10 x 3.2 x 0.78 + 3.7 = 28.66 and d = 28: home chance 28 / 10 + 40 = 42, draw
+// chance (100 - 42) / 2 = 29, away chance the other 29; k = 28 / 150 = 0.
+// Each case is a seed and the goal plan the draws give: r = Azar(100); a home win draws the away
+// goals Azar(3) and the home goals Azar(0) + away + 1; a draw takes Azar(7) through the table
+// 0, 0, 0, 1, 1, 2, 3; an away win draws home Azar(2) and away Azar(2) + home + 1; then the bonus
+// Azar(100) (3 below 3, 2 below 9, 1 below 20) for the side in front; then each side's first
+// half is its goals x Azar(100) / 100.
+TEST_F(FormulasPartido, TheGoalPlanOfTwoClubsOnePointApart)
+{
+    FijarCalidad(kLocal, 71);
+    FijarCalidad(kVisitante, 70);
+    const struct {
+        uint32_t semilla;
+        const char* que;
+        int plan[4];  // home first half, home second half, away first half, away second half
+    } casos[] = {
+        {4103, "r 41: home win 2-0 (away 0, bonus draw 12: +1), split draws 79 and 4", {1, 1, 0, 0}},
+        {4203, "r 42: draw, table 6: 3-3, split 56 and 27", {1, 2, 0, 3}},
+        {7013, "r 70: draw, table 4: 1-1, split 9 and 79", {0, 1, 0, 1}},
+        {7113, "r 71: away win 0-1, bonus draw 53", {0, 0, 0, 1}},
+        {4219, "draw, table 0: 0-0", {0, 0, 0, 0}},
+        {4204, "draw, table 1: 0-0", {0, 0, 0, 0}},
+        {4226, "draw, table 2: 0-0", {0, 0, 0, 0}},
+        {4205, "draw, table 3: 1-1, split 3 and 90", {0, 1, 0, 1}},
+        {4209, "draw, table 5: 2-2, split 97 and 16", {1, 1, 0, 2}},
+        {19, "home win 2-1, bonus draw 2: +3, split 25 and 63", {1, 4, 0, 1}},
+        {162, "home win 2-1, bonus draw 3: +2, split 26 and 77", {1, 3, 0, 1}},
+        {15, "home win 1-0, bonus draw 8: +2, split 99 and 15", {2, 1, 0, 0}},
+        {734, "home win 3-2, bonus draw 9: +1, split 31 and 31", {1, 3, 0, 2}},
+        {56, "home win 2-1, bonus draw 19: +1, split 89 and 7", {2, 1, 0, 1}},
+        {2740, "home win 3-2, bonus draw 20: none, split 75 and 70", {2, 1, 1, 1}},
+        {7145, "away win 1-3, bonus draw 3: +2, split 34 and 57", {0, 1, 2, 3}},
+        {7141, "away win 1-3, bonus draw 9: +1, split 8 and 9", {0, 1, 0, 4}},
+    };
+    m_control.CargarDesdePartido();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        klb_srand(c.semilla);
+        m_control.CalcularGoles();
+        EXPECT_EQ(std::vector<int>(m_control.m_anPlan, m_control.m_anPlan + 4), std::vector<int>(c.plan, c.plan + 4))
+            << c.semilla;
+    }
+}
+
+// The fixture's line-up by slot: goalkeeper (weight 0); right back, left centre back, right centre
+// back, left back... by position code 3, 5, 6, 2 (weights 3, 7, 7, 3); left midfielder 11 (12),
+// inside left 18 (12, as the left midfielder), inside right 8 (10), right midfielder 7 (12);
+// centre forward 9 (35) and central striker 13 (18). W = 119 and each goal takes one draw
+// r = R x 119 / 32768: the running sums 3, 10, 17, 20, 32, 44, 54, 66, 101, 119 pick the slot.
+TEST_F(FormulasPartido, ScorersFollowTheirPositionsWeights)
+{
+    m_control.CargarDesdePartido();
+    klb_srand(9);
+    const std::vector<int> esperados = {2, 6, 10, 10, 4, 8, 4, 6, 11, 6, 4, 11, 4, 9, 10,
+                                        6, 10, 11, 10, 11, 10, 6, 10, 10, 10, 3, 10, 10, 3, 10};
+    std::vector<int> huecos;
+    for (size_t i = 0; i < esperados.size(); ++i)
+        m_control.AnotarGol(0, CEventoControl::kPrimeraParte, static_cast<int32_t>(i % 45 + 1));
+    for (const CEventoControl& e : m_control.m_aEventos) {
+        EXPECT_EQ(e.m_nEquipo, kLocal);
+        EXPECT_EQ(e.m_nPortero, 20201);
+        huecos.push_back(e.m_nGoleador - 10100);
+    }
+    EXPECT_EQ(huecos, esperados);
+}
+
+// Right forwards, left forwards and inside lefts (the last three positions) weigh 15, 15 and 12,
+// as the right winger, left winger and left midfielder put in their place: a line-up of only
+// them scores, W = 141, each by his own weight.
+TEST_F(FormulasPartido, TheLastThreePositionsScoreByTheirOwnWeight)
+{
+    static constexpr uint8_t kPosiciones[10] = {15, 16, 17, 15, 16, 17, 15, 16, 17, 15};
+    for (CJugador* j : Equipo(kVisitante).m_aPlantilla)
+        if (j->m_nHueco >= 2 && j->m_nHueco <= 11)
+            j->m_nPosicion = kPosiciones[j->m_nHueco - 2];
+    m_control.CargarDesdePartido();
+    klb_srand(9);
+    for (int i = 0; i < 8; ++i)
+        m_control.AnotarGol(1, CEventoControl::kSegundaParte, 20 + i);
+    std::vector<int> huecos;
+    for (const CEventoControl& e : m_control.m_aEventos)
+        huecos.push_back(e.m_nGoleador - 20200);
+    EXPECT_EQ(huecos, (std::vector<int>{2, 3, 7, 8, 2, 6, 3, 3}));
+}
+
+// A period of two minutes for small line-ups: at home the goalkeeper (passing 60) and a
+// midfielder (passing 90) who scored once; away the goalkeeper (passing 40), a defender (50) and
+// a forward (80); every average rating 70. Worked through the period's draws in their order:
+// the match counters, the involvement points (two), the counters 6 to 10 of each player (k of
+// counter 7 is 10 for the midfielder, 8 for the others), then the shots: the scorer's first
+// count, then the passes until every count reaches his goals, M reaches the home goals and D the
+// away goals. Each goalkeeper's saves are the other side's shots less its goals.
+TEST_F(FormulasPartido, AShortPeriodsStatisticsForSmallLineUps)
+{
+    SoloHuecos(kLocal, {1, 6});
+    SoloHuecos(kVisitante, {1, 2, 10});
+    const struct {
+        uint32_t id;
+        int pase;
+    } pases[] = {{10101, 60}, {10106, 90}, {20201, 40}, {20202, 50}, {20210, 80}};
+    for (const auto& p : pases)
+        Jugador(p.id).SetCualidad(CUALIDAD_PORTERO + 2, static_cast<uint8_t>(p.pase));
+    struct Fila {
+        int lado, indice;
+        uint32_t c[12];  // counters 0 to 11
+    };
+    const struct {
+        uint32_t semilla;
+        std::vector<Fila> filas;
+    } casos[] = {
+        {28,
+         {{0, 0, {0, 2, 0, 0, 0, 0, 0, 4, 5, 0, 1, 2}},
+          {0, 5, {0, 2, 1, 0, 1, 2, 0, 4, 1, 1, 1, 0}},
+          {1, 0, {0, 2, 0, 0, 0, 0, 0, 0, 4, 0, 0, 1}},
+          {1, 1, {0, 2, 1, 0, 0, 1, 0, 1, 0, 0, 4, 0}},
+          {1, 9, {0, 2, 0, 0, 0, 1, 1, 0, 2, 1, 3, 0}}}},
+        {61,
+         {{0, 0, {0, 2, 0, 0, 0, 0, 0, 1, 5, 0, 0, 2}},
+          {0, 5, {0, 2, 0, 0, 1, 2, 1, 6, 0, 0, 2, 0}},
+          {1, 0, {0, 2, 1, 0, 0, 0, 0, 0, 7, 0, 1, 1}},
+          {1, 1, {0, 2, 0, 0, 0, 1, 0, 3, 5, 1, 2, 0}},
+          {1, 9, {0, 2, 1, 0, 0, 1, 1, 5, 1, 0, 4, 0}}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.semilla);
+        m_control.CargarDesdePartido();
+        m_control.AnadirEvento(CEventoControl::kPrimeraParte, 1, 0, kLocal, 10106, 20201);
+        klb_srand(c.semilla);
+        m_control.AcumularEstadisticas(2, 1, 0);
+        for (const Fila& f : c.filas) {
+            const CJugadorControl& e = m_control.m_aEquipos[f.lado].m_aJugadores[f.indice];
+            ASSERT_TRUE(e.Presente());
+            EXPECT_EQ(std::vector<uint32_t>(e.m_Estadisticas.m_anContador, e.m_Estadisticas.m_anContador + 12),
+                      std::vector<uint32_t>(f.c, f.c + 12))
+                << e.m_nId;
+        }
+        int presentes = 0;
+        for (const CEquipoControl& b : m_control.m_aEquipos)
+            for (const CJugadorControl& e : b.m_aJugadores)
+                presentes += e.Presente();
+        EXPECT_EQ(presentes, 5);
+    }
+}
+
+// A human club's line-up enters the match with its effective ratings; a computer club's with
+// its basic ones and their mean. The home squad (every skill 70, form 70, every contentment input
+// 0) is human-managed: its value with the team falls to 0 and its state value is 20, so h = 6:
+// stamina 70 x 36 / 100 = 25, the rest 70, and the line strength (70 + 25 + 70 + 70) / 4 = 58.
+// A player who suits his slot keeps 58; a goalkeeper out of goal, or an outfield player in goal,
+// has half (29); a defender defending beyond 151, a midfielder outside 129..259 or a forward
+// attacking short of 302 three quarters (43).
+TEST_F(FormulasPartido, AHumanClubsPlayersEnterWithTheirEffectiveRatings)
+{
+    HacerHumano(kLocal);
+    CTactica& t = Equipo(kLocal).m_aTacticas[0];
+    t.m_aEntradas[2].m_nDefensaX = 152;  // slot 3, a defender
+    t.m_aEntradas[6].m_nDefensaX = 128;  // slot 7, a midfielder
+    t.m_aEntradas[7].m_nDefensaX = 260;  // slot 8, a midfielder
+    t.m_aEntradas[9].m_nAtaqueX = 301;   // slot 10, a forward
+    t.m_aEntradas[10].m_nDefensaX = 20;  // slot 11: a forward is judged by his attacking point
+    // Slot 1 holds a defender and slot 4 the goalkeeper.
+    Jugador(10101).m_nHueco = 4;
+    Jugador(10104).m_nHueco = 1;
+    m_control.CargarDesdePartido();
+    const int esperadas[11] = {29, 58, 43, 29, 58, 58, 43, 43, 58, 43, 58};
+    for (int i = 0; i < 11; ++i) {
+        const CJugadorControl& e = m_control.m_aEquipos[0].m_aJugadores[i];
+        SCOPED_TRACE(e.m_nId);
+        EXPECT_EQ((std::vector<int>(e.m_anCualidades, e.m_anCualidades + 4)), (std::vector<int>{70, 25, 70, 70}));
+        EXPECT_EQ(e.m_nMedia, esperadas[i]);
+    }
+    // The computer club: basic ratings and their integer mean.
+    Jugador(20203).m_nResistencia = 61;
+    m_control.CargarDesdePartido();
+    const CJugadorControl& e = m_control.m_aEquipos[1].m_aJugadores[2];
+    EXPECT_EQ((std::vector<int>(e.m_anCualidades, e.m_anCualidades + 4)), (std::vector<int>{70, 61, 70, 70}));
+    EXPECT_EQ(e.m_nMedia, 67);
+}
+
+// Whole matches of two equal sides (every skill 70) with extra time and a shoot-out allowed,
+// resolved by the quick simulation, each seed followed draw by draw through the rules: the
+// injury and card draws of each half, the plan of two equal sides (d = 0: home and draw chances
+// 35 each), the goals with their minutes and scorers, the statistics of each period, then extra
+// time (ordinary: e = R x 3 / 32768 - 1, plus R x 3 / 32768 when negative, n = e / 2, further goals
+// one time in four; golden goal: g and f the same way, the side (g <= f ? away : home) scoring at
+// minute R x 15 / 32768 + 1 of the half) and the shoot-out. The settled record's events, in order:
+// kind, minute, side and the scorer's slot.
+TEST_F(FormulasPartido, WholeMatchesWithExtraTimeFollowTheirDraws)
+{
+    struct Gol {
+        int tipo, minuto, lado, hueco;
+    };
+    const struct {
+        uint32_t semilla;
+        bool golDeOro;
+        int prorroga, penaltis;
+        std::vector<Gol> goles;
+    } casos[] = {
+        // 3-3, then a home golden goal at minute 12 of the first half of extra time.
+        {2, true, 1, 0, {{1, 16, 1, 11}, {1, 27, 1, 6}, {2, 85, 0, 3}, {2, 53, 0, 10}, {2, 52, 0, 6}, {2, 61, 1, 10}, {3, 102, 0, 11}}},
+        // 0-0, the away side's golden goal at minute 10.
+        {3, true, 1, 0, {{3, 100, 1, 11}}},
+        // 3-3, a goalless first half of extra time, the away side's golden goal at 118.
+        {13, true, 1, 0, {{1, 8, 0, 4}, {1, 29, 0, 10}, {1, 17, 1, 8}, {1, 17, 1, 10}, {2, 80, 0, 7}, {2, 63, 1, 8}, {4, 118, 1, 9}}},
+        // The same normal time, ordinary extra time 1-1, the shoot-out 1-0.
+        {13, false, 1, 1,
+         {{1, 8, 0, 4}, {1, 29, 0, 10}, {1, 17, 1, 8}, {1, 17, 1, 10}, {2, 80, 0, 7}, {2, 63, 1, 8}, {3, 105, 0, 10}, {4, 112, 1, 2}, {5, 0, 0, 1}}},
+        // Six goals in extra time, five of them the home side's.
+        {26, false, 1, 0, {{3, 91, 0, 2}, {3, 91, 0, 9}, {3, 97, 1, 10}, {4, 114, 0, 2}, {4, 111, 0, 3}, {4, 110, 0, 9}}},
+        {29, false, 1, 0, {{2, 59, 0, 7}, {2, 47, 1, 10}, {3, 99, 1, 10}, {3, 105, 1, 9}, {3, 98, 1, 9}, {4, 120, 0, 11}}},
+        // No goal in 120 minutes; the shoot-out 1-2.
+        {25, false, 1, 1, {{5, 0, 0, 3}, {5, 0, 1, 7}, {5, 0, 1, 11}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(::testing::Message() << c.semilla << (c.golDeOro ? " golden goal" : ""));
+        CPartido p = NuevoPartido();
+        p.m_bProrroga = 1;
+        p.m_bPenaltis = 1;
+        p.m_bGolDeOro = c.golDeOro;
+        CContextoJuego::m_pPartidoActual = &p;
+        CControlPartido control;
+        control.Reiniciar();
+        klb_srand(c.semilla);
+        control.SimularRapido();
+        EXPECT_EQ(p.m_bProrrogaJugada, c.prorroga);
+        EXPECT_EQ(p.m_bPenaltisJugados, c.penaltis);
+        std::vector<std::vector<int>> leidos, esperados;
+        for (const CEventoPartido& e : p.m_aEventos)
+            leidos.push_back({e.m_nTipo, e.m_nMinuto, e.m_nEquipo == kLocal ? 0 : 1, e.m_nGoleador % 100});
+        for (const Gol& g : c.goles)
+            esperados.push_back({g.tipo, g.minuto, g.lado, g.hueco});
+        EXPECT_EQ(leidos, esperados);
+    }
+    CContextoJuego::m_pPartidoActual = &m_partido;
+}
+
+// A home side of 95 against one of 35, whole matches through match play. Normal time levels
+// only on the draw chance; in extra time the home side's mean rating w is 95 and the away side's
+// v is 35: a golden goal's g = R x 3 / 32768 + 60 / 6 - 1 is at least 9 and f = R x 3 / 32768 -
+// 10 - 1 (plus a draw below 35 / 20 = 1, so 0) at most -9, so the home side scores the golden goal
+// in the first half of extra time. In ordinary extra time e of the home side is at least 9, cut to
+// 2, so n = 1: at least one home goal in each half; the away side's e is at most -9 and its
+// goals come only by the chance of one in four.
+class ProrrogaDesigual : public FormulasPartido {
+protected:
+    void SetUp() override
+    {
+        FormulasPartido::SetUp();
+        FijarCalidad(kLocal, 95);
+        FijarCalidad(kVisitante, 35);
+    }
+    struct Prorroga {
+        int goles[2] = {};        // extra-time goals by side
+        int porMitad[2][2] = {};  // [half][side]
+        int minimo = 200, maximo = 0;
+    };
+    static Prorroga Contar(const CPartido& p)
+    {
+        Prorroga r;
+        for (const CEventoPartido& e : p.m_aEventos) {
+            if (e.m_nTipo != CEventoPartido::kProrroga1 && e.m_nTipo != CEventoPartido::kProrroga2)
+                continue;
+            const int lado = (e.m_nEquipo == p.m_nLocal) != (e.m_bPropia != 0) ? 0 : 1;
+            ++r.goles[lado];
+            ++r.porMitad[e.m_nTipo == CEventoPartido::kProrroga1 ? 0 : 1][lado];
+            r.minimo = e.m_nMinuto < r.minimo ? e.m_nMinuto : r.minimo;
+            r.maximo = e.m_nMinuto > r.maximo ? e.m_nMinuto : r.maximo;
+        }
+        return r;
+    }
+    CPartido Jugar(uint32_t semilla, bool golDeOro)
+    {
+        klb_srand(semilla * 2654435761u);
+        CPartido p = NuevoPartido();
+        p.m_bProrroga = 1;
+        p.m_bPenaltis = 1;
+        p.m_bGolDeOro = golDeOro;
+        p.Jugar(true, false);
+        return p;
+    }
+};
+
+TEST_F(ProrrogaDesigual, TheStrongerSideScoresTheGoldenGoalInTheFirstHalf)
+{
+    int prorrogas = 0;
+    for (uint32_t semilla = 1; semilla <= 400; ++semilla) {
+        const CPartido p = Jugar(semilla, true);
+        if (!p.m_bProrrogaJugada)
+            continue;
+        ++prorrogas;
+        const Prorroga r = Contar(p);
+        EXPECT_EQ(r.goles[0], 1) << semilla;
+        EXPECT_EQ(r.goles[1], 0) << semilla;
+        EXPECT_EQ(r.porMitad[0][0], 1) << semilla;
+        EXPECT_GE(r.minimo, 91) << semilla;
+        EXPECT_LE(r.maximo, 105) << semilla;
+        EXPECT_EQ(p.m_bPenaltisJugados, 0) << semilla;
+        EXPECT_EQ(p.Ganador(), 1) << semilla;
+    }
+    EXPECT_GT(prorrogas, 10);
+}
+
+TEST_F(ProrrogaDesigual, OrdinaryExtraTimeGivesTheStrongerSideAGoalInEachHalf)
+{
+    int prorrogas = 0, masDeUno = 0, visitante = 0;
+    for (uint32_t semilla = 1; semilla <= 400; ++semilla) {
+        const CPartido p = Jugar(semilla, false);
+        if (!p.m_bProrrogaJugada)
+            continue;
+        ++prorrogas;
+        const Prorroga r = Contar(p);
+        EXPECT_GE(r.porMitad[0][0], 1) << semilla;
+        EXPECT_GE(r.porMitad[1][0], 1) << semilla;
+        masDeUno += r.porMitad[0][0] > 1;
+        masDeUno += r.porMitad[1][0] > 1;
+        visitante += r.goles[1];
+        EXPECT_GE(r.minimo, 91) << semilla;
+        EXPECT_LE(r.maximo, 120) << semilla;
+    }
+    EXPECT_GT(prorrogas, 10);
+    // Beyond the first, a further goal comes one time in four: some halves have two, and the
+    // away side, with none certain, scores now and then but far less than the home side.
+    EXPECT_GT(masDeUno, 0);
+    EXPECT_LT(visitante, prorrogas);
+}
+
+}  // namespace
