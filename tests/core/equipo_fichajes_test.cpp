@@ -10,6 +10,7 @@
 #include "core/ofertaclub.h"
 #include "core/ofertajugador.h"
 #include "core/opciones.h"
+#include "platform/win/crt.h"
 #include "temporada_comun.h"
 
 namespace {
@@ -91,6 +92,38 @@ TEST_F(Fichajes, InteresSinDivisores)
     const float uno = E(10).InteresJugador(j, 1e8f, 2);
     EXPECT_TRUE(std::isfinite(uno));
     EXPECT_GT(uno, 0.0f);
+}
+
+// The interest worked by hand: h = (5 C(team level) / x + 1.9 e / d + C(a) / x) / 8 with the
+// squad's mean d, then (h + 2 x the whole part of e / b) / 3 with the mean b of his position, then
+// x (300 - 10 n) / 100 past 20 players. C is the release clause of the level for the player's
+// rating e and age, x the amount.
+TEST_F(Fichajes, InteresConValoresConocidos)
+{
+    // A squad of two: a right back of 60 and a centre forward of 80 (d = 70, b = 60).
+    Jugador(10, 1, 1, 60);
+    Jugador(10, 3, 8, 80);
+    CJugador* j = Lateral(20, 70);
+    const int edad = j->GetEdad();
+    const float c2 = CalcularClausulaRescision(2, 70, edad);
+    const float c4 = CalcularClausulaRescision(4, 70, edad);
+    // x = C(2), a = 2: (5 + 1.9 + 1) / 8 = 0.9875; 70 / 60 has whole part 1: (0.9875 + 2) / 3.
+    EXPECT_NEAR(E(10).InteresJugador(j, c2, 2), 2.9875 / 3, 1e-5);
+    // x = 2 C(2), a = 4: (2.5 + 1.9 + C(4) / (2 C(2))) / 8, then (h + 2) / 3.
+    EXPECT_NEAR(E(10).InteresJugador(j, 2 * c2, 4), ((2.5 + 1.9 + c4 / (2.0 * c2)) / 8 + 2) / 3, 1e-5);
+    // A player whose four skills sum below 200 counts as 50: 1.9 x 50 / 70 = 1.3571429 and 50 / 60
+    // has whole part 0.
+    CJugador* flojo = Lateral(20, 45);
+    const float c50 = CalcularClausulaRescision(2, 50, flojo->GetEdad());
+    EXPECT_NEAR(E(10).InteresJugador(flojo, c50, 2), (6 + 1.9 * 50 / 70) / 8 / 3, 1e-5);
+    // No one of his position: no second step. 20 more forwards of 70: n = 22, d = 1540 / 22 = 70,
+    // b = 60, and the result x (300 - 220) / 100 = 0.8.
+    CJugador* otro = Jugador(20, 2, 5, 70);  // a right centre back: nobody of his position at 10
+    const float c5 = CalcularClausulaRescision(2, 70, otro->GetEdad());
+    EXPECT_NEAR(E(10).InteresJugador(otro, c5, 2), 7.9 / 8, 1e-5);
+    for (int i = 0; i < 20; ++i)
+        Jugador(10, 3, 8, 70);
+    EXPECT_NEAR(E(10).InteresJugador(j, c2, 2), (7.9 / 8 + 2) / 3 * 0.8, 1e-5);
 }
 
 TEST_F(Fichajes, OfertaYRetirada)
@@ -220,20 +253,58 @@ TEST_F(Fichajes, SeguimientoDeOfertas)
     E(10).SeguirNegociaciones();
     EXPECT_EQ(j->BuscarOfertaJugador(10), nullptr);
     EXPECT_EQ(vendedor.Cuenta(9009), 1);
-    // Refused: either improved (more years or a better wage, the refusal
-    // cleared, notice 1171 to the club) or withdrawn.
-    E(10).HacerOferta(j, &t, nullptr, 1);
-    COfertaJugador* o = j->BuscarOfertaJugador(10);
-    o->m_nEstado |= COfertaJugador::kRechazada;
-    const float sueldo = o->m_fSueldo;
-    const uint8_t anos = o->m_nAnos;
-    E(10).SeguirNegociaciones();
-    if (COfertaJugador* mejorada = j->BuscarOfertaJugador(10)) {
-        EXPECT_FALSE(mejorada->m_nEstado & COfertaJugador::kRechazada);
-        EXPECT_TRUE(mejorada->m_fSueldo > sueldo || mejorada->m_nAnos > anos);
-        EXPECT_EQ(vendedor.Cuenta(1171), 1);
-    } else {
-        EXPECT_EQ(vendedor.Cuenta(9009), 2);
+    // Refused, with the draws known: a draw below 600 that is not below his skill sum (240)
+    // withdraws the offer with notice; otherwise a draw below 100 under 40 adds a year while the
+    // years are below 5, and any other improves the wage: to his current wage when it is higher
+    // and his contentment is 50 or more, to the mean of both when it is higher and he is less
+    // content, else by a tenth. The refusal and the wait are cleared and notice 1171 goes out.
+    const struct {
+        uint32_t semilla;  // Azar(600), then Azar(100)
+        const char* que;
+        float sueldoActual;  // x the offered wage
+        uint8_t animo;       // his fourth contentment input (50 of contentment from 60)
+        bool retirada;
+        bool anoMas;         // a year more on the offer
+        float sueldo;        // x the offered wage afterwards
+    } casos[] = {
+        {4003, "240: withdrawn", 2.0f, 60, true, false, 0.0f},
+        {3, "0, 21: a year more", 2.0f, 60, false, true, 1.0f},
+        {1, "0, 56: his current wage", 2.0f, 60, false, false, 2.0f},
+        {2, "0, 89: the mean, less content", 2.0f, 0, false, false, 1.5f},
+        {4, "0, 54: a tenth more", 0.5f, 60, false, false, 1.1f},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        E(10).HacerOferta(j, &t, nullptr, 1);
+        COfertaJugador* o = j->BuscarOfertaJugador(10);
+        ASSERT_NE(o, nullptr);
+        o->m_nEstado |= COfertaJugador::kRechazada;
+        o->m_nEstado2 = 3;
+        o->m_nPartidosRenovacion = 7;
+        const int anos = o->m_nAnos;
+        ASSERT_LT(anos, 5);
+        const float ofrecido = o->m_fSueldo;
+        j->m_Contrato.m_fSueldo = c.sueldoActual * ofrecido;
+        j->m_nAnimo4 = c.animo;
+        const int avisos9009 = vendedor.Cuenta(9009), avisos1171 = vendedor.Cuenta(1171);
+        klb_srand(c.semilla);
+        E(10).SeguirNegociaciones();
+        COfertaJugador* despues = j->BuscarOfertaJugador(10);
+        if (c.retirada) {
+            EXPECT_EQ(despues, nullptr);
+            EXPECT_EQ(vendedor.Cuenta(9009), avisos9009 + 1);
+            EXPECT_EQ(vendedor.Cuenta(1171), avisos1171);
+            continue;
+        }
+        ASSERT_NE(despues, nullptr);
+        EXPECT_FALSE(despues->m_nEstado & COfertaJugador::kRechazada);
+        EXPECT_EQ(despues->m_nEstado2, 0);
+        EXPECT_EQ(despues->m_nAnos, anos + (c.anoMas ? 1 : 0));
+        EXPECT_EQ(despues->m_nPartidosRenovacion, c.anoMas ? 0 : 7);  // cleared from two years on
+        EXPECT_FLOAT_EQ(despues->m_fSueldo, c.sueldo * ofrecido);
+        EXPECT_EQ(vendedor.Cuenta(1171), avisos1171 + 1);
+        EXPECT_EQ(vendedor.Cuenta(9009), avisos9009);
+        E(10).RetirarOferta(j, false);
     }
     // A thread whose player has no offer of the team is closed.
     j->QuitarOfertasJugador(10);

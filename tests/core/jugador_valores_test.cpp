@@ -1,0 +1,100 @@
+// Tests of a player's effective match ratings and of his performance score, on values worked
+// by hand.
+#include "temporada_comun.h"
+
+namespace {
+
+class ValoresJugador : public PruebaTemporada {
+protected:
+    void SetUp() override
+    {
+        PruebaTemporada::SetUp();
+        Competiciones({Comp(1000, true, 22)});
+        Equipos({10});
+    }
+    // A player of team 10 (no club office) with his four skills, form and contentment inputs.
+    CJugador* Con(int velocidad, int resistencia, int agresividad, int calidad, int forma, int animo12, int animo34)
+    {
+        CJugador* j = Jugador(10, 2, 6, 50);
+        j->m_nVelocidad = static_cast<uint8_t>(velocidad);
+        j->m_nResistencia = static_cast<uint8_t>(resistencia);
+        j->m_nAgresividad = static_cast<uint8_t>(agresividad);
+        j->m_nCalidad = static_cast<uint8_t>(calidad);
+        j->m_nForma = static_cast<uint8_t>(forma);
+        j->m_nAnimo1 = j->m_nAnimo2 = static_cast<uint8_t>(animo12);
+        j->m_nAnimo3 = j->m_nAnimo4 = static_cast<uint8_t>(animo34);
+        return j;
+    }
+};
+
+}  // namespace
+
+// h = (70 x his value with the team + 30 x his state value) / 100; without a club office the
+// value with the team is (animo1 + animo2) / 2 + 18 and the state value (3 animo3 + 5 animo4) / 10
+// + 15 + 5 (on neither list). The line strength is the mean of the four.
+TEST_F(ValoresJugador, CualidadesPartidoPorFormaYAnimo)
+{
+    const struct {
+        const char* que;
+        int v, r, a, c, forma, animo12, animo34;
+        int esperado[5];  // speed, stamina, aggression, quality, line
+    } casos[] = {
+        // h = (70 x 58 + 30 x 60) / 100 = 58. Speed 60 - 10 (form below 50); stamina 80 x 85 / 100
+        // = 68, x 88 / 100 = 59; aggression 70 x 118 / 100 = 82 (form + 60 not below 100); quality
+        // 90 x 95 / 100 = 85; line 276 / 4 = 69.
+        {"form 45", 60, 80, 70, 90, 45, 40, 50, {50, 59, 82, 85, 69}},
+        // h = (70 x 18 + 30 x 20) / 100 = 18. Speed 8 is not lowered (not above 10); stamina 99 x 70
+        // / 100 = 69, x 48 / 100 = 33; aggression 99 x 90 / 100 = 89 (h + 60 = 78); quality 99 x 80
+        // / 100 = 79; line 209 / 4 = 52.
+        {"form 30", 8, 99, 99, 99, 30, 0, 0, {8, 33, 89, 79, 52}},
+        // h = 99: no cut, aggression 99 x 159 / 100 capped at 99.
+        {"all at the top", 99, 99, 99, 99, 99, 99, 99, {99, 99, 99, 99, 99}},
+        // Form 50 exactly: no speed cut; stamina 70 x 90 / 100 = 63, h = (70 x 68 + 30 x 20) / 100 =
+        // 53, x 83 / 100 = 52; aggression 70 x 113 / 100 = 79; quality 70 (form + 50 = 100).
+        {"form 50", 70, 70, 70, 70, 50, 50, 0, {70, 52, 79, 70, 67}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        const CJugador* j = Con(c.v, c.r, c.a, c.c, c.forma, c.animo12, c.animo34);
+        int v = -1, r = -1, a = -1, q = -1, linea = -1;
+        j->CualidadesPartido(v, r, a, q, linea);
+        EXPECT_EQ((std::vector<int>{v, r, a, q, linea}), std::vector<int>(c.esperado, c.esperado + 5));
+    }
+}
+
+// By line: goalkeepers c0 + 2 c11 + 200 less the goals against (here, without a team, c14 alone),
+// 0 when those reach it; defenders 4 (c3 + 2 (c7 + c9)) + 5 c4; midfielders 6 c9 + 4 (c3 + 2 c7)
+// + 10 c4; forwards 4 c3 + 10 c4; anyone injured for two weeks or more 0.
+TEST_F(ValoresJugador, RendimientoPorLinea)
+{
+    const struct {
+        const char* que;
+        int demarcacion;
+        uint32_t c0, c3, c4, c7, c9, c11, c14;
+        uint8_t semanas;
+        uint32_t esperado;
+    } casos[] = {
+        {"goalkeeper", 0, 10, 1, 0, 4, 4, 15, 3, 0, 237},
+        {"goalkeeper beaten", 0, 10, 0, 0, 0, 0, 15, 240, 0, 0},
+        {"defender", 1, 10, 1, 2, 10, 5, 9, 9, 0, 134},
+        {"midfielder", 2, 10, 1, 2, 10, 7, 9, 9, 0, 146},
+        {"forward", 3, 10, 1, 2, 10, 7, 9, 9, 0, 24},
+        {"injured a week", 3, 10, 1, 2, 10, 7, 9, 9, 1, 24},
+        {"injured two weeks", 2, 10, 1, 2, 10, 7, 9, 9, 2, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        CJugador* j = Jugador(0, c.demarcacion, c.demarcacion == 0 ? 0 : 8, 60);
+        uint32_t* n = j->m_Estadisticas.m_anContador;
+        n[0] = c.c0;
+        n[3] = c.c3;
+        n[4] = c.c4;
+        n[7] = c.c7;
+        n[9] = c.c9;
+        n[11] = c.c11;
+        n[14] = c.c14;
+        n[5] = n[6] = n[8] = n[10] = 50;  // counters no score reads
+        j->m_nSemanasLesionado = c.semanas;
+        EXPECT_EQ(j->GetRendimiento(), c.esperado);
+    }
+}
