@@ -1,9 +1,9 @@
 // What the database records ask of the competitions of the game's list. The
 // competitions lie above the database, so the questions go through a small
-// set of installed operations (core/enlacecompeticionesjuego.h installs the
-// game's, which read the competitions' own virtual operations). Without them,
-// or for an id that is not in the list, the answers are the "none" values
-// given here.
+// set of installed operations (competitions/enlacecompeticionesjuego.h
+// installs the game's, which read the competitions' own virtual operations).
+// Without them, or for an id that is not in the list, the answers are the
+// "none" values given here.
 #pragma once
 #include <cstdint>
 

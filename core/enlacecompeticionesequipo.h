@@ -2,9 +2,9 @@
 // match steps ask of a competition (line-up limits, the board's objective,
 // expectations, matchday tables). The competitions lie above the database, so
 // they go through installed operations, like those of
-// core/enlacecompeticiones.h; core/enlacecompeticionesequipojuego.h installs
-// the game's. Without them, or for no competition, the answers are the "none"
-// values given with each shorthand below.
+// core/enlacecompeticiones.h; competitions/enlacecompeticionesequipojuego.h
+// installs the game's. Without them, or for no competition, the answers are
+// the "none" values given with each shorthand below.
 #pragma once
 #include <cstdint>
 

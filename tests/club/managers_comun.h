@@ -13,7 +13,7 @@
 #include "club/instalarclub.h"
 #include "competicion_prueba.h"
 #include "core/contexto.h"
-#include "core/enlacecompeticionesjuego.h"
+#include "competitions/enlacecompeticionesjuego.h"
 #include "core/equipo.h"
 #include "core/estadio.h"
 #include "core/flujomemoria.h"
