@@ -2,7 +2,8 @@
 # when they are missing (as root), or says which ones to install.
 klb_packages=(cmake ninja-build g++ pkg-config ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
+  fonts-dejavu-core fonts-dejavu-extra
   libespeak-ng-dev espeak-ng-data
   libepoxy-dev libegl-dev libgl-dev libegl1 libegl-mesa0 libgl1-mesa-dri libgbm1 libjpeg-dev
   libgif-dev libpng-dev)

@@ -1,9 +1,10 @@
-// Speed of the shirt pictures' conversion to a palette and of the GIF coder.
+// Speed of the shirt pictures' conversion to a palette and of the GIF writer.
 #include <cstdint>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "platform/lienzo/flujo.h"
 #include "platform/lienzo/gfx/gif.h"
 #include "platform/lienzo/gfx/superficie.h"
 
@@ -22,21 +23,43 @@ std::vector<uint8_t> Indices(bool ruido)
     return v;
 }
 
-void BM_ComprimirRuido(benchmark::State& state)
-{
-    const std::vector<uint8_t> v = Indices(true);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ComprimirLZWGIF(v.data(), 256, 256, 256));
-}
-BENCHMARK(BM_ComprimirRuido);
+// A stream that only counts the bytes it is given.
+class FlujoContador : public CNXOutputStream {
+public:
+    bool IsOpen() const override { return true; }
+    int32_t GetPosition() const override { return m_nBytes; }
+    int32_t GetSize() const override { return m_nBytes; }
+    bool Seek(int32_t) override { return false; }
 
-void BM_ComprimirFranjas(benchmark::State& state)
+protected:
+    int EscribirBytes(const void*, int bytes) override
+    {
+        m_nBytes += bytes;
+        return bytes;
+    }
+
+private:
+    int32_t m_nBytes = 0;
+};
+
+void EscribirIndices(benchmark::State& state, bool ruido)
 {
-    const std::vector<uint8_t> v = Indices(false);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ComprimirLZWGIF(v.data(), 256, 256, 256));
+    const std::vector<uint8_t> v = Indices(ruido);
+    CColor paleta[256];
+    for (int i = 0; i < 256; ++i)
+        paleta[i] = CColor(i, i, i);
+    for (auto _ : state) {
+        FlujoContador f;
+        benchmark::DoNotOptimize(EscribirGIF(f, v.data(), 256, 256, 256, paleta));
+        benchmark::DoNotOptimize(f.GetSize());
+    }
 }
-BENCHMARK(BM_ComprimirFranjas);
+
+void BM_EscribirRuido(benchmark::State& state) { EscribirIndices(state, true); }
+BENCHMARK(BM_EscribirRuido);
+
+void BM_EscribirFranjas(benchmark::State& state) { EscribirIndices(state, false); }
+BENCHMARK(BM_EscribirFranjas);
 
 // A shirt of a gradient and a badge converted to a 252-colour cube.
 void BM_ConvertirCamiseta(benchmark::State& state)

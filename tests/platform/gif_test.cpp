@@ -1,11 +1,14 @@
 // GIF pictures written by the engine load back through the picture loader; palette conversion.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "gfx_entorno.h"
+#include "platform/lienzo/flujo.h"
 #include "platform/lienzo/gfx/gif.h"
 #include "platform/lienzo/gfx/superficie.h"
 
@@ -46,6 +49,31 @@ struct Ruido {
 };
 
 using PruebaGIF = PruebaGfx;
+
+// An output stream that keeps what it is given up to a limit, then takes
+// nothing more (a full disk).
+class FlujoGIFLimitado : public CNXOutputStream {
+public:
+    explicit FlujoGIFLimitado(size_t limite) : m_nLimite(limite) {}
+    bool IsOpen() const override { return true; }
+    int32_t GetPosition() const override { return static_cast<int32_t>(m_aDatos.size()); }
+    int32_t GetSize() const override { return static_cast<int32_t>(m_aDatos.size()); }
+    bool Seek(int32_t) override { return false; }
+    std::vector<uint8_t> m_aDatos;
+
+protected:
+    int EscribirBytes(const void* origen, int bytes) override
+    {
+        const size_t libre = m_nLimite - m_aDatos.size();
+        const size_t n = std::min(libre, static_cast<size_t>(bytes));
+        const auto* p = static_cast<const uint8_t*>(origen);
+        m_aDatos.insert(m_aDatos.end(), p, p + n);
+        return static_cast<int>(n);
+    }
+
+private:
+    size_t m_nLimite;
+};
 
 TEST_F(PruebaGIF, LasImagenesEscritasSeLeenIgual)
 {
@@ -96,24 +124,78 @@ TEST_F(PruebaGIF, LasImagenesEscritasSeLeenIgual)
     EXPECT_EQ(NumEntradas("Graficos"), 1);
 }
 
-TEST(CompresionGIF, LasCadenasRepetidasSeComprimen)
+TEST_F(PruebaGIF, LaCabeceraYLaCompresion)
 {
-    // A plain 256 x 256 picture: the strings double in length, so a few
-    // hundred codes cover 65,536 pixels.
-    std::vector<uint8_t> liso(256 * 256, 9);
-    const std::vector<uint8_t> datos = ComprimirLZWGIF(liso.data(), 256, 256, 256);
-    EXPECT_LT(datos.size(), 600u);
-    EXPECT_GT(datos.size(), 100u);
+    // The fixed part: "GIF89a", the screen (size, a 256-entry global table of
+    // 8-bit primaries, background 0, no aspect ratio), the 768 table bytes,
+    // the image block (10 bytes), the minimum code size 8, and at the end the
+    // empty sub-block and the trailer.
+    const size_t kFijo = 6 + 7 + 768 + 10 + 1 + 2;
+    const CGFXSurface liso = Indexada(256, 256, [](int, int) { return uint8_t{9}; });
+    ASSERT_TRUE(liso.SaveGIF("liso.gif"));
+    const std::string b = Leer("liso.gif");
+    ASSERT_GT(b.size(), kFijo);
+    EXPECT_EQ(b.substr(0, 6), "GIF89a");
+    EXPECT_EQ(static_cast<uint8_t>(b[6]), 0);  // width 256, little-endian
+    EXPECT_EQ(static_cast<uint8_t>(b[7]), 1);
+    EXPECT_EQ(static_cast<uint8_t>(b[8]), 0);
+    EXPECT_EQ(static_cast<uint8_t>(b[9]), 1);
+    EXPECT_EQ(static_cast<uint8_t>(b[10]), 0xF7);
+    EXPECT_EQ(static_cast<uint8_t>(b[11]), 0);
+    EXPECT_EQ(static_cast<uint8_t>(b[12]), 0);
+    // Entry 1 of the table: ColorPrueba(1).
+    EXPECT_EQ(static_cast<uint8_t>(b[13 + 3]), 1);
+    EXPECT_EQ(static_cast<uint8_t>(b[13 + 4]), 254);
+    EXPECT_EQ(static_cast<uint8_t>(b[13 + 5]), 37);
+    EXPECT_EQ(static_cast<uint8_t>(b[13 + 768]), 0x2C);
+    EXPECT_EQ(static_cast<uint8_t>(b[13 + 768 + 9]), 0);  // no local table, not interlaced
+    EXPECT_EQ(static_cast<uint8_t>(b[13 + 768 + 10]), 8);
+    EXPECT_EQ(static_cast<uint8_t>(b[b.size() - 2]), 0);
+    EXPECT_EQ(static_cast<uint8_t>(b[b.size() - 1]), 0x3B);
+    // A plain picture: the strings double in length, so a few hundred codes
+    // cover 65,536 pixels.
+    EXPECT_LT(b.size() - kFijo, 700u);
+    EXPECT_GT(b.size() - kFijo, 100u);
     // Noise does not compress: about 12 bits a pixel once the table is full.
-    std::vector<uint8_t> ruido(256 * 256);
-    Ruido r{3, 256};
-    for (uint8_t& b : ruido)
+    const CGFXSurface ruido = Indexada(256, 256, Ruido{3, 256});
+    ASSERT_TRUE(ruido.SaveGIF("ruido.gif"));
+    EXPECT_GT(Leer("ruido.gif").size(), kFijo + 65536u);
+}
+
+TEST_F(PruebaGIF, UnaEscrituraCortaEsUnFallo)
+{
+    std::vector<uint8_t> indices(64 * 40);
+    Ruido r{5, 256};
+    for (uint8_t& b : indices)
         b = r(0, 0);
-    EXPECT_GT(ComprimirLZWGIF(ruido.data(), 256, 256, 256).size(), 65536u);
-    // The data opens with a clear code (256 in 9 bits: low byte 0, then bit 0 of the next byte set).
-    ASSERT_GE(datos.size(), 2u);
-    EXPECT_EQ(datos[0], 0x00);
-    EXPECT_EQ(datos[1] & 0x01, 0x01);
+    CColor paleta[256];
+    for (int i = 0; i < 256; ++i)
+        paleta[i] = ColorPrueba(i);
+    FlujoGIFLimitado entero(1 << 20);
+    ASSERT_TRUE(::EscribirGIF(entero, indices.data(), 64, 40, 64, paleta));
+    EXPECT_FALSE(entero.HasError());
+    const size_t total = entero.m_aDatos.size();
+    ASSERT_GT(total, 800u);
+    // The same bytes as the picture saved to a file.
+    const CGFXSurface sup = Indexada(64, 40, [&indices](int x, int y) { return indices[y * 64 + x]; });
+    ASSERT_TRUE(sup.SaveGIF("ruido.gif"));
+    const std::string fichero = Leer("ruido.gif");
+    EXPECT_EQ(std::string(entero.m_aDatos.begin(), entero.m_aDatos.end()), fichero);
+    // A stream that fills up in the header, the colour table, the pixel data
+    // or at the very last byte: the write fails and the stream says so.
+    for (size_t limite : {size_t{0}, size_t{4}, size_t{100}, size_t{900}, total - 1}) {
+        FlujoGIFLimitado corto(limite);
+        EXPECT_FALSE(::EscribirGIF(corto, indices.data(), 64, 40, 64, paleta)) << limite;
+        EXPECT_TRUE(corto.HasError()) << limite;
+    }
+    // Sizes and arguments GIF cannot hold.
+    FlujoGIFLimitado f(1 << 20);
+    EXPECT_FALSE(::EscribirGIF(f, indices.data(), 0, 40, 64, paleta));
+    EXPECT_FALSE(::EscribirGIF(f, indices.data(), 64, 40, 63, paleta));
+    EXPECT_FALSE(::EscribirGIF(f, indices.data(), 65536, 1, 65536, paleta));
+    EXPECT_FALSE(::EscribirGIF(f, nullptr, 64, 40, 64, paleta));
+    EXPECT_FALSE(::EscribirGIF(f, indices.data(), 64, 40, 64, nullptr));
+    EXPECT_TRUE(f.m_aDatos.empty());
 }
 
 TEST_F(PruebaGIF, GuardarRechazaLoQueNoPuedeEscribir)
