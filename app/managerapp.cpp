@@ -60,7 +60,7 @@ void DestruirNoticias()
 }
 
 // The engine's release of a data folder reaches the simulator's data pack.
-void LiberarPaquete(const char* /*carpeta*/)
+void LiberarPaqueteApp(const char* /*carpeta*/)
 {
     if (EnlaceJuego().m_pLiberarPaqueteSimulador)
         EnlaceJuego().m_pLiberarPaqueteSimulador();
@@ -90,7 +90,7 @@ void InstalarEnlacesAplicacion()
     EnlacePartido().m_pProgresoAnalisis = &ProgresoAnalisisPrincipal;
     InstalarPantallasPartido();
     EnlacePantallasComp().m_pDespedirManager = &DespedirManagerCompeticion;
-    KSV_FileManager::SetLiberar(&LiberarPaquete);
+    KSV_FileManager::SetLiberar(&LiberarPaqueteApp);
 }
 
 int CManagerApp::InitApp()

@@ -154,7 +154,7 @@ namespace {
 
 // Appends printf output to a bounded text.
 template <class... A>
-void Anexar(char* salida, int capacidad, const char* formato, A... args)
+void AnexarTV(char* salida, int capacidad, const char* formato, A... args)
 {
     const std::size_t largo = std::strlen(salida);
     if (static_cast<int>(largo) + 1 >= capacidad)
@@ -176,35 +176,35 @@ char* CContratoTV::Texto(char* salida, int capacidad, int pais) const
     salida[0] = '\0';
     char a[kTamTexto], b[kTamTexto], c[kTamTexto];
     if (m_nTodos)
-        Anexar(salida, capacidad, tx_contratostv::TEXTO_DERECHOS, Millones(a, m_nTodos));
+        AnexarTV(salida, capacidad, tx_contratostv::TEXTO_DERECHOS, Millones(a, m_nTodos));
     if (m_nPromocion)
-        Anexar(salida, capacidad, tx_MIXED::TX_PROMOCION, Millones(a, m_nPromocion));
+        AnexarTV(salida, capacidad, tx_MIXED::TX_PROMOCION, Millones(a, m_nPromocion));
     if (m_nPrimerCopa) {
         char nombre[kTamTexto] = "";
         if (const uint32_t copa = CopaNacionalDePais(pais))
             if (CCompeticion* competicion = CompeticionDeId(copa))
                 competicion->GetNombre(nombre, kTamTexto);
         if (m_nIncrementoCopa)
-            Anexar(salida, capacidad, tx_contratostv::TEXTO_INCPARTCOPA, Millones(a, m_nPrimerCopa), nombre,
+            AnexarTV(salida, capacidad, tx_contratostv::TEXTO_INCPARTCOPA, Millones(a, m_nPrimerCopa), nombre,
                    Millones(b, m_nIncrementoCopa));
         else
-            Anexar(salida, capacidad, tx_contratostv::TEXTO_PARTCOPA, Millones(a, m_nCopaActual), nombre);
+            AnexarTV(salida, capacidad, tx_contratostv::TEXTO_PARTCOPA, Millones(a, m_nCopaActual), nombre);
     }
     if (m_nLiga) {
         if (m_nLimitePosicion == kCualquierPosicion)
-            Anexar(salida, capacidad, tx_contratostv::TEXTO_PARTESP3, Millones(a, m_nLiga));
+            AnexarTV(salida, capacidad, tx_contratostv::TEXTO_PARTESP3, Millones(a, m_nLiga));
         else if (m_nLimitePosicion == 5)
-            Anexar(salida, capacidad, tx_contratostv::TEXTO_PARTESP2, Millones(a, m_nLiga));
+            AnexarTV(salida, capacidad, tx_contratostv::TEXTO_PARTESP2, Millones(a, m_nLiga));
         else
-            Anexar(salida, capacidad, tx_contratostv::TEXTO_PARTESP1, Millones(a, m_nLiga),
+            AnexarTV(salida, capacidad, tx_contratostv::TEXTO_PARTESP1, Millones(a, m_nLiga),
                    static_cast<unsigned>(m_nLimitePosicion));
     }
     if (m_nEuropa)
-        Anexar(salida, capacidad, tx_contratostv::TEXTO_PARTEUROPA, Millones(a, m_nEuropa));
-    Anexar(salida, capacidad, tx_contratostv::TEXTO_DURACION, static_cast<unsigned>(m_nAnos),
+        AnexarTV(salida, capacidad, tx_contratostv::TEXTO_PARTEUROPA, Millones(a, m_nEuropa));
+    AnexarTV(salida, capacidad, tx_contratostv::TEXTO_DURACION, static_cast<unsigned>(m_nAnos),
            SufijoPlural(c, m_nAnos));
     if (m_nAnosRestantes != m_nAnos)
-        Anexar(salida, capacidad, tx_contratostv::TEXTO_RESTODURACION, static_cast<unsigned>(m_nAnosRestantes),
+        AnexarTV(salida, capacidad, tx_contratostv::TEXTO_RESTODURACION, static_cast<unsigned>(m_nAnosRestantes),
                SufijoPlural(c, m_nAnosRestantes));
     return salida;
 }

@@ -18,13 +18,13 @@
 
 namespace {
 
-bool Opcion(int n)
+bool OpcionHumano(int n)
 {
     return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(n);
 }
 
 template <class T>
-T* Crear()
+T* CrearHumano()
 {
     T* p = new (std::nothrow) T();
     if (!p)
@@ -58,7 +58,7 @@ void EnviarAvisoEquipo(CEquipo& equipo, const CNXAviso& aviso)
         oficina->RecibirAviso(aviso);
         return;
     }
-    if (equipo.m_pOficina || !equipo.m_bEsFilial || !Opcion(OPCION_FILIAL) || !CContextoJuego::m_pListaEquipos)
+    if (equipo.m_pOficina || !equipo.m_bEsFilial || !OpcionHumano(OPCION_FILIAL) || !CContextoJuego::m_pListaEquipos)
         return;
     if (CEquipo* matriz = CContextoJuego::m_pListaEquipos->GetEquipo(equipo.m_nMatriz))
         if (CHumanoEquipoClub* oficina = OficinaClub(*matriz))
@@ -124,7 +124,7 @@ void CHumanoEquipoClub::Iniciar(uint32_t indiceManager, int nivel, double saldoI
         m_aBalances[i].m_dSaldo = saldoInicial;
     if (CContextoJuego::m_pFechaActual)
         m_aBalances[semana].m_Fecha = *CContextoJuego::m_pFechaActual;
-    if (!Opcion(OPCION_EMPLEADOS_INICIALES) || GetNumEmpleados() != 0)
+    if (!OpcionHumano(OPCION_EMPLEADOS_INICIALES) || GetNumEmpleados() != 0)
         return;
     const int d = nivel + 1 >= 10 ? 2 : 10 - nivel;
     CTablaNombres* tabla = CContextoJuego::m_pListaPaises ? CContextoJuego::m_pListaPaises->GetTabla(pais) : nullptr;
@@ -132,7 +132,7 @@ void CHumanoEquipoClub::Iniciar(uint32_t indiceManager, int nivel, double saldoI
         char nombre[kTamTexto] = "";
         if (tabla)
             tabla->NombreCompleto(nombre, kTamTexto);
-        CEmpleado* e = Crear<CEmpleado>();
+        CEmpleado* e = CrearHumano<CEmpleado>();
         e->m_nTipo = static_cast<uint8_t>(tipo);
         try {
             e->SetNombreNivel(nombre, nivelEmpleado);
@@ -142,7 +142,7 @@ void CHumanoEquipoClub::Iniciar(uint32_t indiceManager, int nivel, double saldoI
         }
         SetEmpleado(tipo, e);
     };
-    if (Opcion(OPCION_AMISTOSO)) {
+    if (OpcionHumano(OPCION_AMISTOSO)) {
         contratar(EMPLEADO_OBSERVADOR, 10);
         return;
     }
@@ -225,7 +225,7 @@ void CHumanoEquipoClub::RecibirAviso(const CNXAviso& aviso)
     const uint32_t nivel = CContextoJuego::m_pOpciones ? CContextoJuego::m_pOpciones->m_nNivelAvisos : 4;
     if (p->m_nNivel >= nivel)
         return;
-    if (p->m_nClase == 3 && (Opcion(OPCION_MODO_ENTRENADOR) || Opcion(OPCION_FINANZAS_AUTOMATICAS)))
+    if (p->m_nClase == 3 && (OpcionHumano(OPCION_MODO_ENTRENADOR) || OpcionHumano(OPCION_FINANZAS_AUTOMATICAS)))
         return;
     const int cola = TieneRemitente(p->m_nCola) ? p->m_nCola : CColasAvisos::kColaAsistente;
     m_Colas[cola].Anadir(aviso);

@@ -16,7 +16,7 @@
 namespace {
 
 template <class T>
-T* Crear()
+T* CrearFlujoHumano()
 {
     T* p = new (std::nothrow) T();
     if (!p)
@@ -134,7 +134,7 @@ bool CHumanoEquipoClub::Leer(uint32_t equipo, CNXInputStream& f)
         f.ReadOrThrow(bandera);
         if (bandera) {
             if (!m_pContratoTV)
-                m_pContratoTV = Crear<CContratoTV>();
+                m_pContratoTV = CrearFlujoHumano<CContratoTV>();
             if (!m_pContratoTV->Leer(f))
                 return false;
         } else {
@@ -146,7 +146,7 @@ bool CHumanoEquipoClub::Leer(uint32_t equipo, CNXInputStream& f)
             f.ReadOrThrow(bandera);
             if (!bandera)
                 break;
-            CContratoTV* oferta = Crear<CContratoTV>();
+            CContratoTV* oferta = CrearFlujoHumano<CContratoTV>();
             if (!oferta->Leer(f)) {
                 delete oferta;
                 return false;
@@ -164,7 +164,7 @@ bool CHumanoEquipoClub::Leer(uint32_t equipo, CNXInputStream& f)
         f.ReadOrThrow(bandera);
         if (bandera) {
             if (!m_pSponsor)
-                m_pSponsor = Crear<CContratoSponsor>();
+                m_pSponsor = CrearFlujoHumano<CContratoSponsor>();
             if (!m_pSponsor->Leer(f))
                 return false;
         } else {
@@ -175,7 +175,7 @@ bool CHumanoEquipoClub::Leer(uint32_t equipo, CNXInputStream& f)
         uint8_t n = 0;
         f.ReadOrThrow(n);
         for (int i = 0; i < n; ++i) {
-            CContratoSponsor* oferta = Crear<CContratoSponsor>();
+            CContratoSponsor* oferta = CrearFlujoHumano<CContratoSponsor>();
             if (!oferta->Leer(f)) {
                 delete oferta;
                 return false;
@@ -235,7 +235,7 @@ bool CHumanoEquipoClub::Leer(uint32_t equipo, CNXInputStream& f)
         m_bTacticasVistas = byte ? 1 : 0;
         f.ReadOrThrow(byte);
         m_bSegundaPantalla = byte ? 1 : 0;
-        SetVallas(Crear<CListaVallas>());
+        SetVallas(CrearFlujoHumano<CListaVallas>());
         if (!m_pVallas->Leer(f))
             return false;
         if (!m_Catering.Leer(f))
@@ -258,7 +258,7 @@ bool CHumanoEquipoClub::Leer(uint32_t equipo, CNXInputStream& f)
             f.ReadOrThrow(bandera);
             if (!bandera)
                 continue;
-            CEmpleado* e = Crear<CEmpleado>();
+            CEmpleado* e = CrearFlujoHumano<CEmpleado>();
             e->m_nTipo = static_cast<uint8_t>(k);
             if (!e->Leer(f)) {
                 delete e;

@@ -18,7 +18,7 @@
 
 namespace {
 
-bool Opcion(int n)
+bool OpcionPartidoHumano(int n)
 {
     return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(n);
 }
@@ -66,7 +66,7 @@ void CHumanoEquipoClub::IngresosTelevisionSponsor(CEquipo& equipo, uint32_t v, u
 {
     m_fTVPartido = 0.0f;
     m_fSponsorPartido = 0.0f;
-    if (Opcion(OPCION_FINANZAS_AUTOMATICAS))
+    if (OpcionPartidoHumano(OPCION_FINANZAS_AUTOMATICAS))
         return;
     const int nivel = static_cast<int>(equipo.m_nNivel);
     // Offers come before the league matches of the first eighteen matchdays.
@@ -211,7 +211,7 @@ void CHumanoEquipoClub::DecidirOfertasTelevisionSponsor(CEquipo& equipo)
 
 void CHumanoEquipoClub::RegistrarPartido(CEquipo& equipo, bool enCasa)
 {
-    if (Opcion(OPCION_AMISTOSO))
+    if (OpcionPartidoHumano(OPCION_AMISTOSO))
         return;
     if (CManager* manager = equipo.GetManager())
         if (CEstadisticasManager* records = manager->GetRecordsTemporada())

@@ -17,7 +17,7 @@
 
 namespace {
 
-bool Opcion(int n)
+bool OpcionSemanaHumano(int n)
 {
     return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(n);
 }
@@ -33,7 +33,7 @@ void CHumanoEquipoClub::AbrirSemana(CEquipo& equipo)
 {
     const int semana = SemanaActual();
     CCajaEquipo caja(equipo);
-    if (!Opcion(OPCION_FINANZAS_AUTOMATICAS)) {
+    if (!OpcionSemanaHumano(OPCION_FINANZAS_AUTOMATICAS)) {
         const int p = semana == 0 ? kNumSemanas - 1 : semana - 1;
         // At week 0 of the first season the statement keeps its own balance.
         const double saldo = m_aBalances[semana == 0 && Ano() == 2000 ? semana : p].m_dSaldo;
@@ -63,7 +63,7 @@ void CHumanoEquipoClub::AbrirSemana(CEquipo& equipo)
             ++m_nSemanasNegativo;
             AjustarConfianzas(equipo, -5 * static_cast<int>(m_nSemanasNegativo), 0);
             const bool empezada = CContextoJuego::m_pListaEquipos && CContextoJuego::m_pListaEquipos->m_bTemporadaEnCurso;
-            if (empezada || Opcion(OPCION_ENTRE_TEMPORADAS)) {
+            if (empezada || OpcionSemanaHumano(OPCION_ENTRE_TEMPORADAS)) {
                 m_Colas.QuitarTipoColas(1011);
                 m_Colas.QuitarTipoColas(1114);
                 if (m_nSemanasNegativo >= 3) {
@@ -89,14 +89,14 @@ void CHumanoEquipoClub::AbrirSemana(CEquipo& equipo)
     }
     if (semana == 3 && Ano() > 2000) {
         EnviarAvisoEquipo(equipo, 1162);
-    } else if (!Opcion(OPCION_FINANZAS_AUTOMATICAS) && (semana == 6 || semana == 10)) {
+    } else if (!OpcionSemanaHumano(OPCION_FINANZAS_AUTOMATICAS) && (semana == 6 || semana == 10)) {
         if (!GetEmpleado(EMPLEADO_PSICOLOGO))
             EnviarAvisoEquipo(equipo, 1052);
         if (!GetEmpleado(EMPLEADO_JARDINERO))
             EnviarAvisoEquipo(equipo, 1054);
         if (!GetEmpleado(EMPLEADO_OBSERVADOR))
             EnviarAvisoEquipo(equipo, 1067);
-    } else if (Opcion(OPCION_FINANZAS_AUTOMATICAS) && semana == 10 && !Opcion(OPCION_ALINEACION_AUTOMATICA) &&
+    } else if (OpcionSemanaHumano(OPCION_FINANZAS_AUTOMATICAS) && semana == 10 && !OpcionSemanaHumano(OPCION_ALINEACION_AUTOMATICA) &&
                !m_bSegundaPantalla) {
         EnviarAvisoEquipo(equipo, 1154);
     }
@@ -145,12 +145,12 @@ void CHumanoEquipoClub::EconomiaSemanal(CEquipo& equipo)
     // 5. Weeks after week 3 and the falling-balance warning.
     if (semana > 3) {
         ++m_nSemanasTras3;
-        if (!Opcion(OPCION_FINANZAS_AUTOMATICAS) && semana > 4 &&
+        if (!OpcionSemanaHumano(OPCION_FINANZAS_AUTOMATICAS) && semana > 4 &&
             m_aBalances[semana - 5].m_dSaldo * 0.25 >= b.m_dSaldo)
             EnviarAvisoEquipo(equipo, 1060);
     }
     // 6. The win premium reminder.
-    if (semana % 8 == 5 && !Opcion(OPCION_FINANZAS_AUTOMATICAS) && equipo.m_nPrimaPartido < 1000000) {
+    if (semana % 8 == 5 && !OpcionSemanaHumano(OPCION_FINANZAS_AUTOMATICAS) && equipo.m_nPrimaPartido < 1000000) {
         int suma = 0;
         for (int i = 0; i < equipo.GetNumJugadores(); ++i)
             if (const CJugador* j = equipo.GetJugador(i))
@@ -170,7 +170,7 @@ void CHumanoEquipoClub::CambioTemporada(CEquipo& equipo)
         p = 0;
     const CNXDate hoy = CContextoJuego::m_pFechaActual ? *CContextoJuego::m_pFechaActual : FechaInicial();
     if (hoy.GetYear() == 2000) {
-        if (!Opcion(OPCION_EMPLEADOS_INICIALES))
+        if (!OpcionSemanaHumano(OPCION_EMPLEADOS_INICIALES))
             EnviarAvisoEquipo(equipo, 1087);
         EnviarAvisoEquipo(equipo, 1088);
         EnviarAvisoEquipo(equipo, 1089);
@@ -207,6 +207,6 @@ void CHumanoEquipoClub::CambioTemporada(CEquipo& equipo)
         }
     }
     CCajaEquipo(equipo).SetDineroDisponible(equipo.m_dPresupuesto * 70 * 0.01);
-    if (!Opcion(OPCION_AMISTOSO))
+    if (!OpcionSemanaHumano(OPCION_AMISTOSO))
         m_Catering.LiberarLotes();
 }

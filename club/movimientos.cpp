@@ -29,12 +29,12 @@ constexpr int kSinPais = 0xFFFF;
 constexpr uint8_t kContratoAbierto = 255;       // length and years left of a pool player's contract
 constexpr uint32_t kSinCompeticion = CEquipo::kSinCompeticion;
 
-void CambiarPresupuesto(CEquipo& equipo, double delta)
+void CambiarPresupuestoMovimientos(CEquipo& equipo, double delta)
 {
     equipo.SetPresupuesto(equipo.m_dPresupuesto + delta);
 }
 
-int SemanaActual()
+int SemanaActualMovimientos()
 {
     const int k = static_cast<int>(CContextoJuego::m_nSemana);
     return k < 0 ? 0 : (k > 51 ? 51 : k);
@@ -109,7 +109,7 @@ void Fichar(CEquipo& equipo, CJugador* jugador)
     const bool libre = equipo.m_nId == CEquipo::kIdLibres || idVendedor == CEquipo::kIdLibres || idVendedor == equipo.m_nId;
     const float traspaso = libre || acordado.m_fTraspaso < 0.0f ? 0.0f : acordado.m_fTraspaso;
     const uint16_t id = static_cast<uint16_t>(jugador->m_nId);
-    const int semana = SemanaActual();
+    const int semana = SemanaActualMovimientos();
 
     equipo.CerrarNegociacion(jugador->m_nId);
     equipo.QuitarDeCartera(jugador->m_nId);
@@ -126,7 +126,7 @@ void Fichar(CEquipo& equipo, CJugador* jugador)
             ConfianzaPorTraspaso(traspaso, directiva, publico);
             AjustarConfianzas(*vendedor, directiva, publico);
         } else {
-            CambiarPresupuesto(*vendedor, traspaso);
+            CambiarPresupuestoMovimientos(*vendedor, traspaso);
         }
     }
     if (equipo.EsHumano()) {
@@ -151,7 +151,7 @@ void Fichar(CEquipo& equipo, CJugador* jugador)
             equipo.EnviarAviso(aviso);
         }
     } else {
-        CambiarPresupuesto(equipo, -static_cast<double>(traspaso));
+        CambiarPresupuestoMovimientos(equipo, -static_cast<double>(traspaso));
     }
 
     jugador->AplicarCesion();
@@ -214,7 +214,7 @@ void DespedirJugador(CEquipo& equipo, uint32_t idJugador)
     // A player here on loan leaves his own club's list of players lent out.
     if (c.m_nEquipo != equipo.m_nId)
         QuitarDeCedidos(EquipoPorId(c.m_nEquipo), idJugador);
-    const int semana = SemanaActual();
+    const int semana = SemanaActualMovimientos();
     CCajaEquipo caja(equipo);
     caja.AnotarRescision(IndemnizacionDespido(c.m_fSueldo, c.m_nAnosRestantes, semana));
     caja.SetUltimoDespido(static_cast<uint16_t>(idJugador));

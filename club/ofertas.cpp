@@ -28,7 +28,7 @@ namespace eo = estado_oferta;
 
 namespace {
 
-constexpr uint16_t kSinPais = 0xFFFF;
+constexpr uint16_t kSinPaisOfertas = 0xFFFF;
 constexpr int kSinLimite = 0xFFFF;
 constexpr int kMaxAnosContraoferta = 4;
 constexpr float kMillon = 1000000.0f;
@@ -40,7 +40,7 @@ float FactorEstado(int s)
 }
 
 // The whole millions of an amount, for the amount field of a notice.
-uint32_t Millones(float importe)
+uint32_t MillonesOfertas(float importe)
 {
     const double m = std::floor(static_cast<double>(importe) / kMillon);
     return m <= 0.0 ? 0u : (m >= 4294967295.0 ? 4294967295u : static_cast<uint32_t>(m));
@@ -192,13 +192,13 @@ void Contrapropuesta(const CComprobacion& c, const COfertaJugador& e, const CEqu
     char dinero[kTamTexto];
     t.m_fSueldo = e.m_fSueldo * 1.1f;
     if (satisfecho()) {
-        aviso.IniciarCompleto(propio ? 1466 : 1453, j, o, Millones(t.m_fSueldo),
+        aviso.IniciarCompleto(propio ? 1466 : 1453, j, o, MillonesOfertas(t.m_fSueldo),
                               FormatoDineroLargo(dinero, t.m_fSueldo), nullptr);
         return;
     }
     t.m_fSueldo *= 1.25f;
     if (satisfecho()) {
-        aviso.IniciarCompleto(propio ? 1465 : 1452, j, o, Millones(t.m_fSueldo),
+        aviso.IniciarCompleto(propio ? 1465 : 1452, j, o, MillonesOfertas(t.m_fSueldo),
                               FormatoDineroLargo(dinero, t.m_fSueldo), nullptr);
         return;
     }
@@ -250,7 +250,7 @@ float ResponderJugador(const CComprobacion& c, COfertaJugador& e, CEquipo& b, CN
                 acepta = false;
                 if (k >= 0.9f * e.m_fClausula) {
                     char dinero[kTamTexto];
-                    aviso.IniciarCompleto(propio ? 1464 : 1451, j, o, Millones(k), FormatoDineroLargo(dinero, k),
+                    aviso.IniciarCompleto(propio ? 1464 : 1451, j, o, MillonesOfertas(k), FormatoDineroLargo(dinero, k),
                                           nullptr);
                 } else {
                     aviso.IniciarValores(propio ? 1463 : 1450, j, o);
@@ -352,7 +352,7 @@ float GetPretension(const CJugador& jugador, int nivel, float salarioEsperado)
 {
     if (jugador.m_nEquipo > kIdBolsas) {
         CContrato nuevo;
-        nuevo.Crear(jugador.m_nEquipo, nivel, kSinPais, jugador.MediaBasicas(), jugador.GetEdad(),
+        nuevo.Crear(jugador.m_nEquipo, nivel, kSinPaisOfertas, jugador.MediaBasicas(), jugador.GetEdad(),
                     jugador.m_nPosicion + 1);
         COfertaJugador terminos;
         terminos.CopiarContrato(nuevo);

@@ -26,12 +26,12 @@ namespace eo = estado_oferta;
 
 namespace {
 
-constexpr uint16_t kSinPais = 0xFFFF;
-constexpr uint8_t kContratoAbierto = 255;   // length and years left of a pool player's contract
+constexpr uint16_t kSinPaisContrato = 0xFFFF;
+constexpr uint8_t kContratoAbiertoOferta = 255;   // length and years left of a pool player's contract
 constexpr float kSueldoAlto = 75000000.0f;  // a computer club does not renew a wage this high lightly
 constexpr int kTamNombre = 48;
 
-CContratoFirmado* NuevoFirmado()
+CContratoFirmado* NuevoFirmadoContrato()
 {
     auto* firmado = new (std::nothrow) CContratoFirmado;
     if (!firmado)
@@ -44,8 +44,8 @@ void ALibres(CContratoFirmado& firmado)
 {
     firmado.m_nEquipo = static_cast<uint16_t>(kIdLibres);
     firmado.m_fClausula = 0.0f;
-    firmado.m_nAnos = kContratoAbierto;
-    firmado.m_nAnosRestantes = kContratoAbierto;
+    firmado.m_nAnos = kContratoAbiertoOferta;
+    firmado.m_nAnosRestantes = kContratoAbiertoOferta;
     firmado.m_nPartidosRenovacion = 0;
 }
 
@@ -77,7 +77,7 @@ COfertaJugador* ElegirOferta(CJugador& j, CEquipo& equipo, int quedan)
         return nullptr;
     const int nivelT = static_cast<int>(equipo.m_nNivel);
     CContrato estandar;
-    estandar.Crear(j.m_nEquipo, nivelT, kSinPais, j.MediaBasicas(), j.GetEdad(), j.m_aPosiciones[0] + 1);
+    estandar.Crear(j.m_nEquipo, nivelT, kSinPaisContrato, j.MediaBasicas(), j.GetEdad(), j.m_aPosiciones[0] + 1);
     COfertaJugador propios;
     propios.CopiarContrato(estandar);
     const float esperado = SalarioEsperado(j);
@@ -145,7 +145,7 @@ bool FinContrato(CJugador& j, CEquipo& equipo, int quedan)
 {
     const uint32_t propietario = j.m_Contrato.m_nEquipo;
     if (!j.m_pCesion) {
-        CContratoFirmado* firmado = NuevoFirmado();
+        CContratoFirmado* firmado = NuevoFirmadoContrato();
         const CContrato& actual = j.m_Contrato;
         if (const COfertaJugador* e = ElegirOferta(j, equipo, quedan)) {
             const uint32_t postor = e->m_nEquipo;
@@ -194,7 +194,7 @@ bool CambioTemporadaContrato(CJugador& j, bool humano, int quedan, int media, bo
     }
     // The contract ages by one season; the open contract of a pool player
     // never runs out.
-    if (contrato.m_nAnosRestantes > 0 && contrato.m_nAnosRestantes != kContratoAbierto)
+    if (contrato.m_nAnosRestantes > 0 && contrato.m_nAnosRestantes != kContratoAbiertoOferta)
         --contrato.m_nAnosRestantes;
     if (j.GetAnosContrato() > 0)
         return true;
@@ -214,7 +214,7 @@ bool CambioTemporadaContrato(CJugador& j, bool humano, int quedan, int media, bo
         CContrato nuevo;
         nuevo.Crear(t->m_nId, static_cast<int>(t->m_nNivel), t->m_nPais, j.MediaBasicas(), j.GetEdad(),
                     j.m_aPosiciones[0] + 1);
-        CContratoFirmado* firmado = NuevoFirmado();
+        CContratoFirmado* firmado = NuevoFirmadoContrato();
         firmado->IniciarDesdeContrato(&nuevo, nullptr);
         if (t->EsHumano())
             ALibres(*firmado);

@@ -423,7 +423,7 @@ int CCompeticion::GetJornadaDeFecha(int grupo, const CNXDate& fecha)
 }
 
 namespace {
-int Acotar(int valor, int minimo, int maximo)
+int AcotarCompeticion(int valor, int minimo, int maximo)
 {
     return valor < minimo ? minimo : (valor > maximo ? maximo : valor);
 }
@@ -433,11 +433,11 @@ bool CCompeticion::JornadaJugada(int grupo, int jornada)
 {
     if (GetNumGruposPropios() == 0)
         return false;
-    grupo = Acotar(grupo, 0, GetNumGrupos() - 1);
+    grupo = AcotarCompeticion(grupo, 0, GetNumGrupos() - 1);
     const int jornadas = GetNumJornadas(grupo);
     if (jornadas <= 0)
         return false;
-    jornada = Acotar(jornada, 0, jornadas - 1);
+    jornada = AcotarCompeticion(jornada, 0, jornadas - 1);
     CListaPunterosPartido partidos;
     GetPartidosJornada(grupo, partidos, jornada);
     if (partidos.IsEmpty())
@@ -452,7 +452,7 @@ bool CCompeticion::HayJornadaJugada(int grupo)
 {
     if (GetNumGruposPropios() == 0)
         return false;
-    grupo = Acotar(grupo, 0, GetNumGrupos() - 1);
+    grupo = AcotarCompeticion(grupo, 0, GetNumGrupos() - 1);
     const int jornadas = GetNumJornadas(grupo);
     for (int j = 0; j < jornadas; ++j)
         if (JornadaJugada(grupo, j))

@@ -7,7 +7,7 @@
 
 namespace {
 
-class CFuenteContexto : public CFuentePaises {
+class CFuenteContextoPaises : public CFuentePaises {
 public:
     int NumEquiposPais(int pais) override
     {
@@ -27,12 +27,12 @@ public:
     bool EsPaisEuropeo(int pais) override { return ::EsPaisEuropeo(pais); }
 };
 
-CFuenteContexto g_fuenteContexto;
-thread_local CFuentePaises* g_pFuente = nullptr;
+CFuenteContextoPaises g_fuenteContextoPaises;
+thread_local CFuentePaises* g_pFuentePaises = nullptr;
 
-CFuentePaises& Fuente()
+CFuentePaises& FuentePaises()
 {
-    return g_pFuente ? *g_pFuente : g_fuenteContexto;
+    return g_pFuentePaises ? *g_pFuentePaises : g_fuenteContextoPaises;
 }
 
 }  // namespace
@@ -41,14 +41,14 @@ namespace EquiposPais {
 
 CFuentePaises* InstalarFuente(CFuentePaises* pFuente)
 {
-    CFuentePaises* anterior = g_pFuente;
-    g_pFuente = pFuente;
+    CFuentePaises* anterior = g_pFuentePaises;
+    g_pFuentePaises = pFuente;
     return anterior;
 }
 
 int NumEquipos(int pais)
 {
-    const int n = Fuente().NumEquiposPais(pais);
+    const int n = FuentePaises().NumEquiposPais(pais);
     return n < 0 ? 0 : n;
 }
 
@@ -56,17 +56,17 @@ uint16_t Equipo(int pais, int j)
 {
     if (j < 0 || j >= NumEquipos(pais))
         return 0;
-    return Fuente().EquipoPais(pais, j);
+    return FuentePaises().EquipoPais(pais, j);
 }
 
 int NumPaises()
 {
-    return Fuente().NumPaises();
+    return FuentePaises().NumPaises();
 }
 
 bool EsEuropeo(int pais)
 {
-    return Fuente().EsPaisEuropeo(pais);
+    return FuentePaises().EsPaisEuropeo(pais);
 }
 
 }  // namespace EquiposPais

@@ -148,7 +148,7 @@ int CListaCompeticiones::GetIdsPorTipo(CLista<int32_t>& ids, const CFiltroCompet
 
 namespace {
 // The ids of a new game, in the order they are added.
-constexpr int32_t kLigas[] = {1001, 1000, 1002, 1026, 1008, 1007, 1009, 1003, 1006, 1004,
+constexpr int32_t kLigasLista[] = {1001, 1000, 1002, 1026, 1008, 1007, 1009, 1003, 1006, 1004,
                               1005, 1011, 1010, 1013, 1012, 1016, 1017, 1014, 1015, 5004,
                               1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025};
 constexpr int32_t kCopasUnPais[] = {3000, 4000, 5002, 5000, 5001, 5003, 6001, 7000, 8000, 8002, 8001,
@@ -157,13 +157,13 @@ constexpr int32_t kCopasVariosPaises[] = {3000, 3003, 3001, 3002, 3004, 3005, 30
                                           4001, 4003, 4004, 5002, 5000, 5001, 5003, 6001, 7000, 8000, 8002, 8001,
                                           8003, 8004, 8005, 8006, 8007, 8008, 8010, 8009, 8012, 8011};
 constexpr int kOpcionAmistosos = 6;   // friendly matches and virtual competitions
-constexpr int kOpcionVariosPaises = 8;  // the leagues of the other countries
+constexpr int kOpcionVariosPaisesLista = 8;  // the leagues of the other countries
 }  // namespace
 
 void CListaCompeticiones::CrearCompeticionesPartida()
 {
-    const bool variosPaises = Entorno::GetOpcion(kOpcionVariosPaises);
-    for (int32_t id : kLigas) {
+    const bool variosPaises = Entorno::GetOpcion(kOpcionVariosPaisesLista);
+    for (int32_t id : kLigasLista) {
         AnadirPorId(id);
         // The Argentine promotion tournament sits between the German third divisions and the
         // Argentine leagues when the other countries are played.

@@ -24,7 +24,7 @@ bool PaisNoArgentino(uint32_t pais)
 }
 
 namespace {
-int Acotar(int jornada, int numJornadas)
+int AcotarMiembros(int jornada, int numJornadas)
 {
     return jornada < 0 ? 0 : (jornada >= numJornadas ? numJornadas - 1 : jornada);
 }
@@ -36,7 +36,7 @@ void PartidosJornada(CListaPunterosPartido& lista, CPartido* const* jornadas, in
     lista.RemoveAll();
     if (!jornadas || numJornadas <= 0)
         return;
-    CPartido* partidos = jornadas[Acotar(jornada, numJornadas)];
+    CPartido* partidos = jornadas[AcotarMiembros(jornada, numJornadas)];
     if (!partidos)
         return;
     for (int j = 0; j < porJornada; ++j)
@@ -48,7 +48,7 @@ CNXDate& FechaJornada(CNXDate& fecha, const CNXDate* fechas, int numJornadas, in
     if (!fechas || numJornadas <= 0)
         fecha.Clear();
     else
-        fecha = fechas[Acotar(jornada, numJornadas)];
+        fecha = fechas[AcotarMiembros(jornada, numJornadas)];
     return fecha;
 }
 

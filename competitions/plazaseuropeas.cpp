@@ -27,7 +27,7 @@ constexpr uint16_t kPortugal = 47;
 constexpr int kPosicionPortugal = 21;  // its place in the champions' cup's order
 
 // An index below n from the generator's next value.
-int IndiceAzar(int n)
+int IndiceAzarPlazas(int n)
 {
     return static_cast<int>(static_cast<int64_t>(n) * Entorno::Rand() / 32768);
 }
@@ -107,7 +107,7 @@ bool CPlazasEuropeas::BuscarPlaza(int copa, int pais, uint16_t& equipo, int prof
                     candidatos[n++] = club;
             }
             if (n > 0) {
-                equipo = candidatos[IndiceAzar(n)];
+                equipo = candidatos[IndiceAzarPlazas(n)];
                 m_aTomados[c].Anadir(equipo);
                 return true;
             }

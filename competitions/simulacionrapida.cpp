@@ -34,15 +34,15 @@ constexpr int kNumPesosGoleador = 19;
 constexpr int kPesoGoleador[kNumPesosGoleador] = {44, 0, 3, 3, 3, 7, 7, 12, 10, 35, 10, 12, 15, 18, 15, 3, 15, 15, 12};
 
 // One value of the generator, 0..32767.
-int R()
+int AzarRapida()
 {
     return klb_rand();
 }
 
 // R x n / 32768: a draw below n (n may be 0 or negative, as the formulas give it).
-int Div(int n)
+int DivRapida(int n)
 {
-    return static_cast<int>(static_cast<int64_t>(R()) * n / 32768);
+    return static_cast<int>(static_cast<int64_t>(AzarRapida()) * n / 32768);
 }
 
 // Azar(n) for a count that may come out negative: the draw is taken all the same.
@@ -56,13 +56,13 @@ int PesoGoleador(const CJugadorControl& e)
     return e.m_nPosicion >= 0 && e.m_nPosicion < kNumPesosGoleador ? kPesoGoleador[e.m_nPosicion] : 0;
 }
 
-void Sumar(uint32_t& contador, int delta)
+void SumarRapida(uint32_t& contador, int delta)
 {
     if (delta > 0)
         contador += static_cast<uint32_t>(delta);
 }
 
-CJugador* JugadorPorId(uint32_t id)
+CJugador* JugadorPorIdRapida(uint32_t id)
 {
     return CContextoJuego::m_pListaJugadores && id ? CContextoJuego::m_pListaJugadores->GetJugador(id) : nullptr;
 }
@@ -72,7 +72,7 @@ CJugador* JugadorPorId(uint32_t id)
 void AvisarCompeticion(void (CCompeticion::*aviso)(CJugador*), uint32_t id)
 {
     CCompeticion* competicion = CContextoJuego::m_pCompeticionActual;
-    if (CJugador* j = competicion ? JugadorPorId(id) : nullptr)
+    if (CJugador* j = competicion ? JugadorPorIdRapida(id) : nullptr)
         (competicion->*aviso)(j);
 }
 
@@ -122,8 +122,8 @@ void CControlPartido::SimularRapido()
 void CControlPartido::SorteosParte(int desdeLesion, int anchoLesion, int primerMinuto)
 {
     if (Az(100) < 10) {
-        const int lado = R() & 1;
-        const int indice = Div(11);
+        const int lado = AzarRapida() & 1;
+        const int indice = DivRapida(11);
         const int minuto = Az(anchoLesion) + desdeLesion;
         LesionarJugador(lado, indice, minuto);
     }
@@ -136,7 +136,7 @@ void CControlPartido::GolesParte(int parte, int32_t tipo)
     // m_anPlan holds the home side's goals of each half, then the away side's.
     for (int lado = 0; lado < 2; ++lado)
         for (int j = 0; j < m_anPlan[2 * lado + parte]; ++j)
-            AnotarGol(lado, tipo, 2 * j + 1 + Div(45 - 2 * j));
+            AnotarGol(lado, tipo, 2 * j + 1 + DivRapida(45 - 2 * j));
     AcumularEstadisticas(45, m_anPlan[parte], m_anPlan[2 + parte]);
 }
 
@@ -148,13 +148,13 @@ void CControlPartido::GolesParte(int parte, int32_t tipo)
 // `desfase` (90 or 105).
 void CControlPartido::SorteoLesion(int desfase, int limite)
 {
-    if (!(R() & 1) || !(R() & 1) || !(R() & 1) || !(R() & 1))
+    if (!(AzarRapida() & 1) || !(AzarRapida() & 1) || !(AzarRapida() & 1) || !(AzarRapida() & 1))
         return;
-    const int lado = R() & 1;
-    const int indice = Div(11);
-    if (indice == 0 && !(Div(100) < m_aEquipos[lado].m_aJugadores[0].m_anCualidades[2]))
+    const int lado = AzarRapida() & 1;
+    const int indice = DivRapida(11);
+    if (indice == 0 && !(DivRapida(100) < m_aEquipos[lado].m_aJugadores[0].m_anCualidades[2]))
         return;
-    const int minuto = Div(15) + 1;
+    const int minuto = DivRapida(15) + 1;
     if (minuto <= limite)
         LesionarJugador(lado, indice, minuto + desfase);
 }
@@ -165,13 +165,13 @@ void CControlPartido::SorteoLesion(int desfase, int limite)
 // half (1..amplitud) and the card given only up to the limit.
 void CControlPartido::SorteoTarjeta(int amplitud, int primerMinuto, int limite)
 {
-    if (!(R() & 1))
+    if (!(AzarRapida() & 1))
         return;
-    const int lado = R() & 1;
-    const int indice = Div(11);
-    if (indice == 0 && !(Div(200) < m_aEquipos[lado].m_aJugadores[0].m_anCualidades[2]))
+    const int lado = AzarRapida() & 1;
+    const int indice = DivRapida(11);
+    if (indice == 0 && !(DivRapida(200) < m_aEquipos[lado].m_aJugadores[0].m_anCualidades[2]))
         return;
-    const int minuto = Div(amplitud) + primerMinuto;
+    const int minuto = DivRapida(amplitud) + primerMinuto;
     if (limite > 0 && minuto - primerMinuto + 1 > limite)
         return;
     AmonestarJugador(lado, indice, minuto);
@@ -182,16 +182,16 @@ void CControlPartido::GolesProrroga(int32_t tipo)
     for (int lado = 0; lado < 2; ++lado) {
         const int x = m_aEquipos[lado].MediaPresentes();
         const int y = m_aEquipos[1 - lado].MediaPresentes();
-        int e = Div(3) + (x - y) / 6 - 1;
+        int e = DivRapida(3) + (x - y) / 6 - 1;
         if (e < 0)
-            e += Div(x / 20);
+            e += DivRapida(x / 20);
         if (e > 2)
             e = 2;
         const int n = e / 2;
         for (int i = 0;; ++i) {
-            if (i >= n && Div(4) != 0)
+            if (i >= n && DivRapida(4) != 0)
                 break;
-            AnotarGol(lado, tipo, Div(15) + 1);
+            AnotarGol(lado, tipo, DivRapida(15) + 1);
         }
     }
 }
@@ -224,18 +224,18 @@ void CControlPartido::ProrrogaGolDeOro()
     const int v = m_aEquipos[1].MediaPresentes();
     int g = 0, f = 0;
     auto sortear = [&]() {
-        g = Div(3) + (w - v) / 6 - 1;
+        g = DivRapida(3) + (w - v) / 6 - 1;
         if (g < 0)
-            g += Div(w / 20);
-        f = Div(3) + (v - w) / 6 - 1;
+            g += DivRapida(w / 20);
+        f = DivRapida(3) + (v - w) / 6 - 1;
         if (f < 0)
-            f += Div(v / 20);
+            f += DivRapida(v / 20);
     };
     // One half of golden-goal extra time; true when a goal ended it.
     auto mitad = [&](int32_t tipo, int desfase) {
         sortear();
         if (g != f) {
-            const int mg = Div(15) + 1;
+            const int mg = DivRapida(15) + 1;
             AnotarGol(g <= f ? 1 : 0, tipo, mg);
             AcumularEstadisticas(mg, g, f);
             SorteoLesion(desfase, mg);
@@ -267,18 +267,18 @@ void CControlPartido::ProrrogaGolDeOro()
 
 void CControlPartido::TandaPenaltis()
 {
-    int a = Div(6);
-    int b = Div(6);
+    int a = DivRapida(6);
+    int b = DivRapida(6);
     while (a == b) {
-        a += R() & 1;
-        b += R() & 1;
+        a += AzarRapida() & 1;
+        b += AzarRapida() & 1;
     }
     const int goles[2] = {a, b};
     for (int lado = 0; lado < 2; ++lado) {
         CEquipoControl& bloque = m_aEquipos[lado];
         int marcados = 0;
         for (int intento = 0; marcados < goles[lado] && intento < kIntentosPenalti; ++intento) {
-            const CJugadorControl& e = bloque.m_aJugadores[Div(11)];
+            const CJugadorControl& e = bloque.m_aJugadores[DivRapida(11)];
             if (e.Presente()) {
                 AnadirEvento(CEventoControl::kPenalti, 0, 0, bloque.m_nId, e.m_nId, 0);
                 ++marcados;
@@ -310,7 +310,7 @@ void CControlPartido::CalcularGoles()
         const CEquipoControl& bloque = m_aEquipos[lado];
         for (int hueco = 2; hueco <= CEquipoControl::kNumJugadores; ++hueco) {
             const CJugadorControl& e = bloque.m_aJugadores[hueco - 1];
-            CJugador* j = e.Presente() ? JugadorPorId(e.m_nId) : nullptr;
+            CJugador* j = e.Presente() ? JugadorPorIdRapida(e.m_nId) : nullptr;
             if (!j)
                 continue;
             float base = static_cast<float>(j->SumaBasicas() / 4) * 0.78f;
@@ -339,7 +339,7 @@ void CControlPartido::CalcularGoles()
             }
         }
         const CJugadorControl& portero = bloque.m_aJugadores[0];
-        if (const CJugador* j = portero.Presente() ? JugadorPorId(portero.m_nId) : nullptr)
+        if (const CJugador* j = portero.Presente() ? JugadorPorIdRapida(portero.m_nId) : nullptr)
             defensa[lado] -= 50.0f * static_cast<float>(j->GetAdaptacionTactica(club)) +
                              0.15f * static_cast<float>(198 - 2 * (j->SumaBasicas() / 4)) +
                              0.85f * 4.0f * static_cast<float>(99 - j->m_nPortero);
@@ -440,7 +440,7 @@ void CControlPartido::AnotarGol(int lado, int32_t tipo, int32_t minutoPeriodo)
         if (e.Presente())
             W += PesoGoleador(e);
     for (int intento = 0; intento < kIntentosGol; ++intento) {
-        const int r = Div(W);
+        const int r = DivRapida(W);
         int suma = 0;
         for (int i = 1; i < CEquipoControl::kNumJugadores; ++i) {
             const CJugadorControl& e = b.m_aJugadores[i];
@@ -505,7 +505,7 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
 {
     // The sides' match counters.
     for (CEquipoControl& b : m_aEquipos)
-        b.m_nContador += n / 30 + Div(n / 5);
+        b.m_nContador += n / 30 + DivRapida(n / 5);
 
     // Involvement: points handed out by turns.
     int puntos[2][CEquipoControl::kNumJugadores] = {};
@@ -517,7 +517,7 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
         if (!e.Presente())
             continue;
         const int media = hueco == 0 ? e.m_nMedia / 2 : e.m_nMedia;
-        if (Div(200) < media) {
+        if (DivRapida(200) < media) {
             ++puntos[lado][hueco];
             ++dados;
         }
@@ -530,28 +530,28 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
             if (!e.Presente())
                 continue;
             uint32_t* c = e.m_Estadisticas.m_anContador;
-            Sumar(c[2], puntos[lado][hueco]);
+            SumarRapida(c[2], puntos[lado][hueco]);
             c[0] = 0;
             if (e.m_bExpulsado)
                 c[1] = static_cast<uint32_t>(e.m_nMinutoExpulsion);
             else if (e.m_bLesionado)
                 c[1] = static_cast<uint32_t>(e.m_nMinutoLesion);
             else
-                Sumar(c[1], n);
+                SumarRapida(c[1], n);
             c[3] = 0;
             c[4] = static_cast<uint32_t>(GolesJugador(e.m_nId));
             const bool campo = hueco > 0;
             const bool medio = e.m_nDemarcacion == 2;
             if (campo && (medio || e.m_nDemarcacion == 3)) {
-                const int a = Div(golesPeriodo[lado]);
-                Sumar(c[6], a + Div(2));
+                const int a = DivRapida(golesPeriodo[lado]);
+                SumarRapida(c[6], a + DivRapida(2));
             }
             const int valor = e.m_anExtra[2];
-            Sumar(c[7], valor * Div(medio ? 10 : 8) / 100);
-            Sumar(c[8], Div(medio ? 25 : 15) * (99 - valor) / 100);
+            SumarRapida(c[7], valor * DivRapida(medio ? 10 : 8) / 100);
+            SumarRapida(c[8], DivRapida(medio ? 25 : 15) * (99 - valor) / 100);
             const int w = campo ? 5 : 2;
-            Sumar(c[9], Div(w) * valor / 100);
-            Sumar(c[10], Div(w));
+            SumarRapida(c[9], DivRapida(w) * valor / 100);
+            SumarRapida(c[10], DivRapida(w));
             c[12] = static_cast<uint32_t>(e.m_bAmonestado + e.m_bExpulsado);
             c[13] = e.m_bLesionado;
             c[14] = static_cast<uint32_t>(e.m_bExpulsado + e.m_bLesionado);
@@ -565,7 +565,7 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
             const CJugadorControl& e = m_aEquipos[lado].m_aJugadores[hueco];
             const int goles = e.Presente() ? static_cast<int>(e.m_Estadisticas.m_anContador[4]) : 0;
             for (int vuelta = 0; tiros[lado][hueco] < goles && vuelta < kPasesTiros * 10; ++vuelta)
-                tiros[lado][hueco] += Div(3);
+                tiros[lado][hueco] += DivRapida(3);
         }
     int64_t D = 0, M = 0;
     for (int pase = 0; pase < kPasesTiros; ++pase) {
@@ -576,11 +576,11 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
                     continue;
                 int delta;
                 if (e.m_nDemarcacion == 1) {
-                    if (R() & 1)
+                    if (AzarRapida() & 1)
                         continue;
-                    delta = Div(2);
+                    delta = DivRapida(2);
                 } else {
-                    delta = Div(2);
+                    delta = DivRapida(2);
                 }
                 if (delta <= 0)
                     continue;
@@ -605,7 +605,7 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
             CJugadorControl& e = m_aEquipos[lado].m_aJugadores[hueco];
             if (!e.Presente())
                 continue;
-            Sumar(e.m_Estadisticas.m_anContador[5], tiros[lado][hueco]);
+            SumarRapida(e.m_Estadisticas.m_anContador[5], tiros[lado][hueco]);
             total[lado] += tiros[lado][hueco];
         }
     if (total[0] < gh)
@@ -613,7 +613,7 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
     if (total[1] < ga)
         total[1] += ga;
     if (m_aEquipos[0].m_aJugadores[0].Presente())
-        Sumar(m_aEquipos[0].m_aJugadores[0].m_Estadisticas.m_anContador[11], total[1] - ga);
+        SumarRapida(m_aEquipos[0].m_aJugadores[0].m_Estadisticas.m_anContador[11], total[1] - ga);
     if (m_aEquipos[1].m_aJugadores[0].Presente())
-        Sumar(m_aEquipos[1].m_aJugadores[0].m_Estadisticas.m_anContador[11], total[0] - gh);
+        SumarRapida(m_aEquipos[1].m_aJugadores[0].m_Estadisticas.m_anContador[11], total[0] - gh);
 }

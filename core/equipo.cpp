@@ -22,7 +22,7 @@ namespace {
 constexpr int kBytesCabecera = 36;
 constexpr int kBytesItem19 = 81;
 constexpr int kBytesTacticaAntigua = 176;
-constexpr uint32_t kMillon = 1000000;
+constexpr uint32_t kMillonEquipo = 1000000;
 
 }  // namespace
 
@@ -327,7 +327,7 @@ bool CEquipo::Leer(CNXInputStream& f)
     if (conPresupuesto) {
         m_nDatoArchivo = dato;
         const uint32_t mayor = a > b ? a : b;
-        m_dPresupuesto = static_cast<double>(mayor) * kMillon;
+        m_dPresupuesto = static_cast<double>(mayor) * kMillonEquipo;
         m_fPresupuesto = static_cast<float>(m_dPresupuesto);
         m_nFilial = filial >= kIdFinReales ? 0 : filial;
         if (pais == 22 && (grupo < 1 || grupo > 4))
@@ -393,7 +393,7 @@ bool CEquipo::Escribir(CNXOutputStream& f, uint16_t version, bool corta) const
     if (!corta) {
         f.Write(m_nDatoArchivo);
         f.Write(uint32_t{0});
-        const uint32_t millones = static_cast<uint32_t>(m_dPresupuesto / kMillon);
+        const uint32_t millones = static_cast<uint32_t>(m_dPresupuesto / kMillonEquipo);
         f.Write(millones);
         f.Write(millones);
         f.Write(uint32_t{0});

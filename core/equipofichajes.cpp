@@ -21,18 +21,18 @@
 namespace {
 
 constexpr uint32_t kIdLibres = 9950;
-constexpr uint32_t kPrimeraBolsa = 9900;
+constexpr uint32_t kPrimeraBolsaFichajes = 9900;
 constexpr uint32_t kCompeticionEuropea = 5000;
 constexpr int kTopePlantilla = 25;
 constexpr int kSinCodigo = 19;
 constexpr int kMaxOfertasJugador = 3;
 constexpr uint16_t kPaisInglaterra = 30;
 constexpr uint8_t kMarcaOferta = 1;
-constexpr float kMillon = 1000000.0f;
+constexpr float kMillonFichajes = 1000000.0f;
 
 // Replacement codes of each position code (19 ends a list); the same table as
 // the line-up's, kept here for the compatibility test of a target.
-constexpr uint8_t kSustitutos[19][6] = {
+constexpr uint8_t kSustitutosFichajes[19][6] = {
     {19, 19, 19, 19, 19, 19}, {19, 19, 19, 19, 19, 19}, {3, 6, 7, 5, 4, 8},      {2, 5, 11, 6, 4, 18},
     {5, 6, 15, 2, 3, 10},     {6, 4, 15, 2, 3, 8},      {5, 4, 15, 3, 2, 18},    {8, 16, 18, 2, 17, 13},
     {7, 16, 10, 18, 2, 11},   {12, 18, 13, 14, 16, 17}, {15, 8, 18, 13, 16, 17}, {14, 17, 7, 18, 3, 13},
@@ -49,7 +49,7 @@ bool CodigoCompatible(const CJugador* j, int objetivo)
         return true;
     if (codigo < 1 || codigo > 18)
         return false;
-    for (uint8_t c : kSustitutos[codigo])
+    for (uint8_t c : kSustitutosFichajes[codigo])
         if (c == objetivo)
             return true;
     return false;
@@ -383,7 +383,7 @@ void CBusquedaFichaje::Ejecutar()
 void CEquipo::BuscarFichajes()
 {
     const int tamano = GetNumJugadores();
-    if (OpcionActiva(OPCION_FINANZAS_AUTOMATICAS) || m_nId >= kPrimeraBolsa || tamano >= kTopePlantilla)
+    if (OpcionActiva(OPCION_FINANZAS_AUTOMATICAS) || m_nId >= kPrimeraBolsaFichajes || tamano >= kTopePlantilla)
         return;
     if (Azar(static_cast<uint32_t>(tamano)) >= 16)
         return;
@@ -461,7 +461,7 @@ void CEquipo::SeguirNegociaciones()
             const float v = formula < j->m_Contrato.m_fClausula ? formula : j->m_Contrato.m_fClausula;
             const float anterior = oc->m_fImporte;
             float nuevo = anterior + (v - anterior) / static_cast<float>(1 + Azar(5));
-            nuevo = std::floor(nuevo / kMillon) * kMillon;
+            nuevo = std::floor(nuevo / kMillonFichajes) * kMillonFichajes;
             if (nuevo <= anterior || ((j->m_Contrato.m_nFlags & CContrato::kClausulaFijada) && v < nuevo))
                 nuevo = v;
             if (nuevo > anterior) {

@@ -34,7 +34,7 @@ constexpr uint32_t kAmistosos = 8000;
 constexpr uint32_t kRecopa = 5002;
 constexpr uint32_t kBitEliminatoria = 0x04;  // the match's flag word, bit 2
 constexpr int kJornadaMaxima = 41;
-constexpr float kMillon = 1000000.0f;
+constexpr float kMillonPartido = 1000000.0f;
 
 bool EnLista(uint32_t v, std::initializer_list<uint32_t> lista)
 {
@@ -83,9 +83,9 @@ void Avisar(CHumanoEquipo* oficina, uint32_t tipo, uint32_t jugador = 0)
 void RequisitoEstadio1(uint32_t v, int& nivel, float& multa)
 {
     switch (GrupoRequisito(v)) {
-    case EGrupoRequisito::Liga: Requisito(nivel, multa, 2, 5 * kMillon); break;
-    case EGrupoRequisito::Copa: Requisito(nivel, multa, 1, 3 * kMillon); break;
-    case EGrupoRequisito::Continental: Requisito(nivel, multa, 2, 10 * kMillon); break;
+    case EGrupoRequisito::Liga: Requisito(nivel, multa, 2, 5 * kMillonPartido); break;
+    case EGrupoRequisito::Copa: Requisito(nivel, multa, 1, 3 * kMillonPartido); break;
+    case EGrupoRequisito::Continental: Requisito(nivel, multa, 2, 10 * kMillonPartido); break;
     default: Requisito(nivel, multa, 0, 0.0f); break;
     }
 }
@@ -93,8 +93,8 @@ void RequisitoEstadio1(uint32_t v, int& nivel, float& multa)
 void RequisitoEstadio2(uint32_t v, int& nivel, float& multa)
 {
     switch (GrupoRequisito(v)) {
-    case EGrupoRequisito::Liga: Requisito(nivel, multa, 1, 5 * kMillon); break;
-    case EGrupoRequisito::Continental: Requisito(nivel, multa, 1, 10 * kMillon); break;
+    case EGrupoRequisito::Liga: Requisito(nivel, multa, 1, 5 * kMillonPartido); break;
+    case EGrupoRequisito::Continental: Requisito(nivel, multa, 1, 10 * kMillonPartido); break;
     default: Requisito(nivel, multa, 0, 0.0f); break;
     }
 }
@@ -102,8 +102,8 @@ void RequisitoEstadio2(uint32_t v, int& nivel, float& multa)
 void RequisitoEstadio3(uint32_t v, int& nivel, float& multa)
 {
     switch (GrupoRequisito(v)) {
-    case EGrupoRequisito::Liga: Requisito(nivel, multa, 1, 10 * kMillon); break;
-    case EGrupoRequisito::Continental: Requisito(nivel, multa, 1, 15 * kMillon); break;
+    case EGrupoRequisito::Liga: Requisito(nivel, multa, 1, 10 * kMillonPartido); break;
+    case EGrupoRequisito::Continental: Requisito(nivel, multa, 1, 15 * kMillonPartido); break;
     default: Requisito(nivel, multa, 0, 0.0f); break;
     }
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-bool EnOnce(const CJugador* j)
+bool EnOncePlantilla(const CJugador* j)
 {
     return j->m_nHueco >= 1 && j->m_nHueco <= 11;
 }
@@ -106,7 +106,7 @@ int CEquipo::GetNumExtranjerosAlineados() const
 {
     int n = 0;
     for (const CJugador* j : m_aPlantilla)
-        if (EnOnce(j) && Disponible(j) && j->EsExtranjeroActual())
+        if (EnOncePlantilla(j) && Disponible(j) && j->EsExtranjeroActual())
             ++n;
     return n;
 }
@@ -115,7 +115,7 @@ int CEquipo::SumaMediasAlineacion() const
 {
     int suma = 0;
     for (const CJugador* j : m_aPlantilla)
-        if (EnOnce(j) && Disponible(j))
+        if (EnOncePlantilla(j) && Disponible(j))
             suma += j->MediaBasicas();
     return suma;
 }
@@ -123,7 +123,7 @@ int CEquipo::SumaMediasAlineacion() const
 bool CEquipo::HayAlineadoNoDisponible() const
 {
     for (const CJugador* j : m_aPlantilla)
-        if (EnOnce(j) && !Disponible(j))
+        if (EnOncePlantilla(j) && !Disponible(j))
             return true;
     return false;
 }
@@ -139,7 +139,7 @@ bool CEquipo::HayReservaDisponible() const
 bool CEquipo::HayAlineadoLesionado() const
 {
     for (const CJugador* j : m_aPlantilla)
-        if (EnOnce(j) && j->EstaLesionado())
+        if (EnOncePlantilla(j) && j->EstaLesionado())
             return true;
     return false;
 }
@@ -147,7 +147,7 @@ bool CEquipo::HayAlineadoLesionado() const
 bool CEquipo::HayAlineadoConEstado() const
 {
     for (const CJugador* j : m_aPlantilla)
-        if (EnOnce(j) && !Disponible(j))
+        if (EnOncePlantilla(j) && !Disponible(j))
             return true;
     return false;
 }
@@ -157,7 +157,7 @@ bool CEquipo::HayAlineadoConIncidencia() const
     if (!CContextoJuego::m_pFechaActual)
         return false;
     for (const CJugador* j : m_aPlantilla)
-        if (EnOnce(j) && j->m_pIncidencia && j->m_pIncidencia->m_Fecha == *CContextoJuego::m_pFechaActual)
+        if (EnOncePlantilla(j) && j->m_pIncidencia && j->m_pIncidencia->m_Fecha == *CContextoJuego::m_pFechaActual)
             return true;
     return false;
 }

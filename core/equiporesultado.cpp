@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr uint32_t kIdSinOficina = 10000;
+constexpr uint32_t kSinOficinaResultado = 10000;
 constexpr int kNoticiaEliminatoria = 0;
 constexpr uint32_t kEliminatoria = 1u << 13;   // the match decides a knock-out tie
 constexpr uint32_t kSinConfianza = (1u << 5) | (1u << 14) | (1u << 15) | (1u << 16);
@@ -51,7 +51,7 @@ void ClausulaPartidos(CEquipo& equipo, CJugador* j, bool avisar)
         ++c.m_nContadorRenovacion;
     if (c.m_nContadorRenovacion != c.m_nPartidosRenovacion || j->m_pCesion || j->GetEdad() >= j->GetEdadRetirada())
         return;
-    if (avisar && equipo.m_nId < kIdSinOficina && equipo.m_pOficina) {
+    if (avisar && equipo.m_nId < kSinOficinaResultado && equipo.m_pOficina) {
         char ordinal[kTamTexto];
         CNXAviso aviso;
         aviso.IniciarCompleto(1034, j->m_nId, 0, 0, FormatoOrdinal(ordinal, c.m_nContadorRenovacion), nullptr);

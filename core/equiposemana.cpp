@@ -20,11 +20,11 @@
 
 namespace {
 
-constexpr uint32_t kIdSinOficina = 10000;
-constexpr uint32_t kCompeticionAmistosos = 8000;
+constexpr uint32_t kSinOficinaSemana = 10000;
+constexpr uint32_t kAmistososSemana = 8000;
 constexpr int kNumTiposEmpleado = 11;
 
-void Avisar(CHumanoEquipo* oficina, uint32_t tipo, uint32_t jugador = 0)
+void AvisarSemanaEquipo(CHumanoEquipo* oficina, uint32_t tipo, uint32_t jugador = 0)
 {
     if (!oficina)
         return;
@@ -118,43 +118,43 @@ void CEquipo::PasoSemanal()
                 if (estabaLesionado) {
                     for (uint32_t tipo : {3002u, 3004u, 1036u, 1056u})
                         oficina->QuitarAvisosTipoJugador(tipo, j->m_nId);
-                    Avisar(oficina, 3003, j->m_nId);
+                    AvisarSemanaEquipo(oficina, 3003, j->m_nId);
                     const CEntrenamiento* plan = oficina->m_pEntrenamiento;
                     const bool asignado =
                         plan && plan->ContarAsignaciones(j->m_nId, CEntrenamiento::kTodosLosPlanes);
                     if (!OpcionActiva(OPCION_AMISTOSO) && j->m_nForma < 50 && !asignado)
-                        Avisar(oficina, 3001, j->m_nId);
+                        AvisarSemanaEquipo(oficina, 3001, j->m_nId);
                 }
                 if (!automatica && j->m_nHuecoGuardado > 11 && formaAntes < j->m_nForma && j->m_nForma >= 90 &&
                     w % 2 == 0 && j->m_nId % 2 == 0)
-                    Avisar(oficina, 2002, j->m_nId);
+                    AvisarSemanaEquipo(oficina, 2002, j->m_nId);
             } else {
                 m_Evaluacion.Acumular(6, j->m_Lesion.m_nNivelMedico == 0 ? 255 : 0);
             }
             if (!OpcionActiva(OPCION_RENOVACIONES) && j->m_Contrato.m_nEquipo == m_nId && j->GetAnosContrato() == 1 &&
                 !j->m_pCesion && !j->BuscarOfertaJugador(m_nId) && j->GetEdad() < j->GetEdadRetirada()) {
                 if (jornada == 14 && static_cast<int>(Azar(static_cast<uint32_t>(2 * media))) < m)
-                    Avisar(oficina, 1065, j->m_nId);
+                    AvisarSemanaEquipo(oficina, 1065, j->m_nId);
                 else if (jornada == 24 && static_cast<int>(Azar(static_cast<uint32_t>(media))) < m)
-                    Avisar(oficina, 1065, j->m_nId);
+                    AvisarSemanaEquipo(oficina, 1065, j->m_nId);
                 else if (jornada > 28 && jornada % 2 == 1)
-                    Avisar(oficina, 6007, j->m_nId);
+                    AvisarSemanaEquipo(oficina, 6007, j->m_nId);
             }
-            if (m_nId < kIdSinOficina && !OpcionActiva(OPCION_FINANZAS_AUTOMATICAS) && j->m_nAnimo4 == 0 &&
+            if (m_nId < kSinOficinaSemana && !OpcionActiva(OPCION_FINANZAS_AUTOMATICAS) && j->m_nAnimo4 == 0 &&
                 !j->EsTransferible() && Azar(100) < 25)
-                Avisar(oficina, m >= 85 || NivelPorMedia(m) < static_cast<int>(m_nNivel) ? 1374 : 1375, j->m_nId);
+                AvisarSemanaEquipo(oficina, m >= 85 || NivelPorMedia(m) < static_cast<int>(m_nNivel) ? 1374 : 1375, j->m_nId);
         }
 
         if (enCurso) {
             const int n = oficina->GetPartidosCompeticion(m_nCompeticion);
             if (n > 8 && n % 4 == 0 && n < 37) {
                 if (expectativa < 70 && oficina->m_nObjetivosFallados != 0) {
-                    Avisar(oficina, 4001);
+                    AvisarSemanaEquipo(oficina, 4001);
                 } else if (expectativa == 99 && oficina->m_nObjetivosFallados == 0) {
                     const int q = m_bLiga ? NumEquiposGrupo(x, 0) / 4 : 1;
                     const int posicion = GetPosicionLiga();
                     if (posicion >= 0 && posicion < q)
-                        Avisar(oficina, 4008);
+                        AvisarSemanaEquipo(oficina, 4008);
                 }
             }
         }
@@ -164,7 +164,7 @@ void CEquipo::PasoSemanal()
             if (j->m_bRecuperacion && j->ConservaCualidades()) {
                 m_Evaluacion.Acumular(9, 0);
                 j->m_bRecuperacion = 0;
-                Avisar(oficina, 1025, j->m_nId);
+                AvisarSemanaEquipo(oficina, 1025, j->m_nId);
             } else {
                 m_Evaluacion.Acumular(9, j->m_bRecuperacion ? 255 : 0);
             }
@@ -173,10 +173,10 @@ void CEquipo::PasoSemanal()
         if (enCurso) {
             const int secretario = oficina->AvanzarBusqueda(0);
             if (secretario >= 0)
-                Avisar(oficina, secretario ? 1039 : 1041);
+                AvisarSemanaEquipo(oficina, secretario ? 1039 : 1041);
             const int ojeador = oficina->AvanzarBusqueda(1);
             if (ojeador >= 0)
-                Avisar(oficina, ojeador ? 1040 : 1042);
+                AvisarSemanaEquipo(oficina, ojeador ? 1040 : 1042);
         }
 
         oficina->EconomiaSemanal(*this);
@@ -201,13 +201,13 @@ void CEquipo::PasoSemanal()
             CCompeticion* antes = CContextoJuego::m_pCompeticionActual;
             const int32_t idAntes =
                 CContextoJuego::m_pIdCompeticionActual ? CContextoJuego::m_pIdCompeticionActual->m_nValor : 0;
-            CCompeticion* amistosos = BuscarCompeticionPorId(kCompeticionAmistosos);
+            CCompeticion* amistosos = BuscarCompeticionPorId(kAmistososSemana);
             if (!amistosos && NumCompeticiones() > 0)
                 amistosos = CompeticionEnPosicion(NumCompeticiones() - 1);
             CContextoJuego::m_pCompeticionActual = amistosos;
             if (CContextoJuego::m_pIdCompeticionActual)
                 CContextoJuego::m_pIdCompeticionActual->m_nValor =
-                    amistosos ? static_cast<int32_t>(IdDeCompeticion(amistosos)) : static_cast<int32_t>(kCompeticionAmistosos);
+                    amistosos ? static_cast<int32_t>(IdDeCompeticion(amistosos)) : static_cast<int32_t>(kAmistososSemana);
             PartidoSinLiga();
             ++m_nPartidos;
             CContextoJuego::m_pCompeticionActual = antes;

@@ -23,7 +23,7 @@ namespace {
 
 constexpr float kPresupuestoMinimo = 75000000.0f;  // a league club with less is given its division's money
 constexpr double kRebajaDivision = 20000000.0;
-constexpr uint32_t kIdSinOficina = 10000;
+constexpr uint32_t kSinOficinaTemporada = 10000;
 constexpr uint32_t kCopasContinentales[] = {5000, 5002, 5003};
 
 void AvisoOficina(CEquipo& equipo, uint32_t tipo, uint32_t jugador = 0)
@@ -193,7 +193,7 @@ void CEquipo::NuevaTemporada()
         m_pOficina->CambioTemporada(*this);
         if (GetManager())
             m_pOficina->IniciarRecordsManager(*this, true);
-        if (m_nId < kIdSinOficina)
+        if (m_nId < kSinOficinaTemporada)
             for (int i = 0; i < klb_rand() % 6 + 4; ++i)
                 m_pOficina->GenerarOfertasVallas(klb_rand() & 3, *this);
     } else if (m_nId <= kIdFinReales && !(OpcionActiva(OPCION_FILIAL) && m_bEsFilial)) {

@@ -364,7 +364,7 @@ void CJugador::SumarEstadisticas(const CEstadisticasJugador& partido)
 }
 
 namespace {
-uint8_t Acotar(int v, int minimo, int maximo)
+uint8_t AcotarJugador(int v, int minimo, int maximo)
 {
     return static_cast<uint8_t>(v < minimo ? minimo : (v > maximo ? maximo : v));
 }
@@ -372,25 +372,25 @@ uint8_t Acotar(int v, int minimo, int maximo)
 
 void CJugador::SumarForma(int delta)
 {
-    m_nForma = Acotar(m_nForma + delta, 30, 99);
+    m_nForma = AcotarJugador(m_nForma + delta, 30, 99);
 }
 
 void CJugador::SumarAnimo(int delta)
 {
-    m_nAnimo1 = Acotar(m_nAnimo1 + delta, 0, 99);
+    m_nAnimo1 = AcotarJugador(m_nAnimo1 + delta, 0, 99);
 }
 
 void CJugador::SumarEstado(int delta)
 {
-    m_nAnimo4 = Acotar(m_nAnimo4 + delta, 0, 99);
+    m_nAnimo4 = AcotarJugador(m_nAnimo4 + delta, 0, 99);
 }
 
 void CJugador::SetAnimo(int n)
 {
-    m_nAnimo2 = Acotar(n, 0, 99);
+    m_nAnimo2 = AcotarJugador(n, 0, 99);
 }
 
 void CJugador::SetEstado(int n)
 {
-    m_nAnimo3 = Acotar(n, 0, 99);
+    m_nAnimo3 = AcotarJugador(n, 0, 99);
 }

@@ -13,7 +13,7 @@ constexpr int kEstadoAmarillaRoja = 5;
 constexpr int kEstadoPuntos = 8;
 constexpr int kEstadoRoja2 = 9;
 constexpr int kEstadoRoja3 = 10;
-constexpr uint16_t kPaisInglaterra = 30;
+constexpr uint16_t kPaisInglaterraEstado = 30;
 constexpr uint8_t kSemanasAplazado = 2;
 constexpr int kNoticiaSancion = 7;
 constexpr uint32_t kLigasEspanolas[] = {1000, 1001, 1002, 1026};
@@ -139,7 +139,7 @@ void CJugador::PonerEstadoCompeticion(int codigo, int valor, uint32_t competicio
         InsertarOrdenado(m_aEstadosPendientes, pendiente);
         return;
     }
-    if (PaisDeCompeticion(c) == kPaisInglaterra && (grado != 0 || codigo == 3 || codigo == 7)) {
+    if (PaisDeCompeticion(c) == kPaisInglaterraEstado && (grado != 0 || codigo == 3 || codigo == 7)) {
         pendiente.m_nEstado = static_cast<uint8_t>(codigo);
         pendiente.m_nValor = static_cast<uint8_t>(codigo == kEstadoRoja2 ? 2 : (codigo == kEstadoRoja3 ? 3 : 1));
         InsertarOrdenado(m_aEstadosPendientes, pendiente);

@@ -18,8 +18,8 @@ constexpr int kEstadoConvocado = 11;
 constexpr int kNumTextosEstado = 12;
 constexpr uint32_t kAvisoLesionGrave = 3004;
 constexpr uint32_t kAvisoLesion = 3005;
-constexpr int kNoticiaLesion = 6;
-constexpr uint32_t kSinEquipo = 65535;
+constexpr int kNoticiaLesionJugador = 6;
+constexpr uint32_t kSinEquipoLesion = 65535;
 
 // The word for week or weeks in lower case, into a 256-byte buffer.
 char* PalabraSemanas(char* buffer, int semanas)
@@ -68,7 +68,7 @@ void CJugador::Lesionar()
     aviso.IniciarCompleto(m_Lesion.EsGrave() ? kAvisoLesionGrave : kAvisoLesion, m_nId, 0, m_Lesion.m_nSemanas,
                           PalabraSemanas(palabra, m_Lesion.m_nSemanas), m_Lesion.GetNombre());
     equipo->EnviarAviso(aviso);
-    AnadirNoticia(equipo->m_nCompeticion, kNoticiaLesion, equipo->m_nId, kSinEquipo, m_nId, 0, m_Lesion.m_nTipo,
+    AnadirNoticia(equipo->m_nCompeticion, kNoticiaLesionJugador, equipo->m_nId, kSinEquipoLesion, m_nId, 0, m_Lesion.m_nTipo,
                   m_Lesion.m_nSemanas);
 }
 

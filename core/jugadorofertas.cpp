@@ -14,7 +14,7 @@ constexpr uint8_t kClausulaFijada = CContrato::kClausulaFijada;
 constexpr uint8_t kMarcaProximo = 8;
 constexpr uint8_t kCambioConveniente = 0x02;   // m_nFlagsProximo bit 1
 
-void Avisar(CEquipo* equipo, uint32_t tipo, uint32_t jugador, uint32_t idEquipo)
+void AvisarOfertasJugador(CEquipo* equipo, uint32_t tipo, uint32_t jugador, uint32_t idEquipo)
 {
     if (!equipo)
         return;
@@ -79,11 +79,11 @@ void CJugador::AnadirOfertaJugador(const COfertaJugador& oferta)
         return;
     if (!reemplazada) {
         if (!(oferta.m_nEstado & kSinAvisoNuevo))
-            Avisar(propietario, 1044, m_nId, oferta.m_nEquipo);
+            AvisarOfertasJugador(propietario, 1044, m_nId, oferta.m_nEquipo);
     } else {
         const CEquipo* ofertante = EquipoPorId(oferta.m_nEquipo);
         if (ofertante && ofertante->m_pOficina)
-            Avisar(propietario, 1155, m_nId, oferta.m_nEquipo);
+            AvisarOfertasJugador(propietario, 1155, m_nId, oferta.m_nEquipo);
     }
 }
 
@@ -103,11 +103,11 @@ void CJugador::AnadirOfertaClub(const COfertaClub& oferta)
         uint32_t tipo = 1101;
         if (oferta.m_fImporte <= 0.0f || alcanzaClausula)
             tipo = EsTransferible() ? 1418 : 1016;
-        Avisar(propietario, tipo, m_nId, oferta.m_nEquipo);
+        AvisarOfertasJugador(propietario, tipo, m_nId, oferta.m_nEquipo);
     } else {
         const CEquipo* ofertante = EquipoPorId(oferta.m_nEquipo);
         if (ofertante && ofertante->m_pOficina)
-            Avisar(propietario, 1155, m_nId, oferta.m_nEquipo);
+            AvisarOfertasJugador(propietario, 1155, m_nId, oferta.m_nEquipo);
     }
 }
 
@@ -190,7 +190,7 @@ void CJugador::SetEquipoProximaTemporada(uint32_t idEquipo, uint32_t valor, bool
     if (!nuevo)
         return;
     CEquipo* propietario = EquipoPorId(m_Contrato.m_nEquipo);
-    Avisar(propietario, 1489, m_nId, idEquipo);
+    AvisarOfertasJugador(propietario, 1489, m_nId, idEquipo);
     bool aceptado = propietario && m_nEquipo == propietario->m_nId;
     if (!aceptado && propietario && OpcionActiva(OPCION_FILIAL) && propietario->m_nFilial != 0)
         aceptado = m_nEquipo == propietario->m_nFilial;
@@ -201,13 +201,13 @@ void CJugador::SetEquipoProximaTemporada(uint32_t idEquipo, uint32_t valor, bool
         m_nTemporadaProxima = static_cast<uint8_t>(valor);
         m_nFlagsProximo = marca ? kMarcaProximo : 0;
         if (anterior) {
-            Avisar(anterior, 1023, m_nId, idPropietario);
-            Avisar(propietario, 1491, m_nId, anterior->m_nId);
+            AvisarOfertasJugador(anterior, 1023, m_nId, idPropietario);
+            AvisarOfertasJugador(propietario, 1491, m_nId, anterior->m_nId);
         }
         return;
     }
-    Avisar(nuevo, 1023, m_nId, idPropietario);
-    Avisar(propietario, 1491, m_nId, idEquipo);
+    AvisarOfertasJugador(nuevo, 1023, m_nId, idPropietario);
+    AvisarOfertasJugador(propietario, 1491, m_nId, idEquipo);
 }
 
 void CJugador::EvaluarCambio()

@@ -15,10 +15,10 @@
 
 namespace {
 
-constexpr uint32_t kCompeticionAmistosos = 8000;
+constexpr uint32_t kAmistososTemporadaJugador = 8000;
 constexpr uint16_t kSinPais = 65535;
 constexpr int kEstadoReservado = 6;  // booked: still plays, the entry ends with the next match
-constexpr int kEstadoRoja = 2;
+constexpr int kEstadoRojaTemporada = 2;
 constexpr uint32_t kSancionesEspana[] = {1000, 1001, 1002, 1026, 3000, 4000};
 constexpr uint32_t kIdSegundaBolsa = 9955;
 constexpr uint32_t kPagoNacionalizacion = 10000000;
@@ -33,7 +33,7 @@ bool EsSancionEspanola(uint32_t competicion)
     return false;
 }
 
-int Acotar(int v, int minimo, int maximo)
+int AcotarTemporadaJugador(int v, int minimo, int maximo)
 {
     return v < minimo ? minimo : (v > maximo ? maximo : v);
 }
@@ -73,7 +73,7 @@ void CJugador::ProcesarPartido(CEquipo* equipo, const CEstadisticasPartidoJugado
         // Matches outside the team's own league and the international
         // competitions weigh a third.
         CCompeticion* c = CompeticionActual();
-        const bool amistoso = !c || actual == kCompeticionAmistosos;
+        const bool amistoso = !c || actual == kAmistososTemporadaJugador;
         if (amistoso || (actual != equipo->m_nCompeticion && PaisDeCompeticion(c) != kSinPais))
             delta /= 3;
         if (m_nForma > 80)
@@ -82,7 +82,7 @@ void CJugador::ProcesarPartido(CEquipo* equipo, const CEstadisticasPartidoJugado
             delta /= 2;
         else if (m_nHueco > 11 + SuplentesPartidoActual())
             delta = delta * 3 / 2;
-        m_nAnimo4 = static_cast<uint8_t>(Acotar(m_nAnimo4 + delta, 0, 99));
+        m_nAnimo4 = static_cast<uint8_t>(AcotarTemporadaJugador(m_nAnimo4 + delta, 0, 99));
     }
 
     if (entrada && equipo && equipo->m_bLiga && OpcionActiva(OPCION_ESTADISTICAS) &&
@@ -113,13 +113,13 @@ void CJugador::ProcesarPartido(CEquipo* equipo, const CEstadisticasPartidoJugado
             ++i;
             continue;
         }
-        const bool rojaEspanola = e.m_nEstado == kEstadoRoja && EsSancionEspanola(actual);
+        const bool rojaEspanola = e.m_nEstado == kEstadoRojaTemporada && EsSancionEspanola(actual);
         m_aEstados.RemoveAt(i);
         if (rojaEspanola) {
             // A red card's suspension in Spain ends in the leagues, the cup and
             // the super cup together.
             for (int k = m_aEstados.GetNum() - 1; k >= 0; --k)
-                if (m_aEstados[k].m_nEstado == kEstadoRoja && EsSancionEspanola(m_aEstados[k].m_nCompeticion)) {
+                if (m_aEstados[k].m_nEstado == kEstadoRojaTemporada && EsSancionEspanola(m_aEstados[k].m_nCompeticion)) {
                     m_aEstados.RemoveAt(k);
                     if (k < i)
                         --i;

@@ -48,7 +48,7 @@ constexpr ZonaPosicion kZonas[18] = {
     {272, 393, 122, 275, true}, {272, 393, 0, 122, true},    {121, 302, 61, 152, false},
 };
 
-int Acotar(int v, int minimo, int maximo)
+int AcotarValoresJugador(int v, int minimo, int maximo)
 {
     return v < minimo ? minimo : (v > maximo ? maximo : v);
 }
@@ -130,12 +130,12 @@ int CJugador::GetValorConEquipo() const
         v += 18;
     }
     v += 2 * m_nSemanasLesionado;
-    return Acotar(v, 0, 99);
+    return AcotarValoresJugador(v, 0, 99);
 }
 
 int CJugador::GetMedia() const
 {
-    return Acotar((70 * GetValorEstado() + 30 * GetValorConEquipo()) / 100, 30, 99);
+    return AcotarValoresJugador((70 * GetValorEstado() + 30 * GetValorConEquipo()) / 100, 30, 99);
 }
 
 int CJugador::PenalizacionPosicion(int codigo) const

@@ -19,7 +19,7 @@ namespace {
 bool (*g_pEsListaBasica)(const void* clase) = nullptr;
 
 template <class T, class... A>
-T* Crear(A&&... args)
+T* CrearManager(A&&... args)
 {
     T* p = new (std::nothrow) T(std::forward<A>(args)...);
     if (!p)
@@ -41,7 +41,7 @@ void CopiarPunteros(CLista<T*>& destino, const CLista<T*>& origen)
     CLista<T*> copia;
     try {
         for (const T* p : origen)
-            copia.Anadir(p ? Crear<T>(*p) : nullptr);
+            copia.Anadir(p ? CrearManager<T>(*p) : nullptr);
     } catch (...) {
         VaciarPunteros(copia);
         throw;
@@ -140,7 +140,7 @@ void CManager::CopiarDe(const CManager& otro)
         CopiarPunteros(m_aOfertas, otro.m_aOfertas);
         for (int i = 0; i < 2; ++i)
             if (otro.m_apRecords[i])
-                m_apRecords[i] = Crear<CEstadisticasManager>(*otro.m_apRecords[i]);
+                m_apRecords[i] = CrearManager<CEstadisticasManager>(*otro.m_apRecords[i]);
     } catch (...) {
         Liberar();
         throw;
@@ -193,7 +193,7 @@ void CManager::Iniciar()
     m_nPostura = kPosturaInicial;
     for (CEstadisticasManager*& r : m_apRecords) {
         if (!r)
-            r = Crear<CEstadisticasManager>();
+            r = CrearManager<CEstadisticasManager>();
         r->Iniciar();
     }
 }
@@ -262,7 +262,7 @@ bool CManager::AnadirOfertaTrabajo(const COfertaTrabajo& oferta)
 {
     if (m_aOfertas.GetNum() >= kMaxOfertas)
         return false;
-    COfertaTrabajo* nueva = Crear<COfertaTrabajo>(oferta);
+    COfertaTrabajo* nueva = CrearManager<COfertaTrabajo>(oferta);
     try {
         m_aOfertas.Anadir(nueva);
     } catch (...) {
@@ -383,7 +383,7 @@ bool CManager::Leer(CNXInputStream& f, bool listaBasica)
             for (uint16_t i = 0; i < n; ++i) {
                 CTemporadaManager t;
                 t.LeerOrThrow(f);
-                m.m_aTemporadas.Anadir(Crear<CTemporadaManager>(std::move(t)));
+                m.m_aTemporadas.Anadir(CrearManager<CTemporadaManager>(std::move(t)));
             }
             for (CEstadisticasManager* r : m.m_apRecords)
                 r->LeerOrThrow(f);
@@ -436,7 +436,7 @@ bool CManager::Leer(CNXInputStream& f, bool listaBasica)
     CListaEntrenadores* entrenadores = CContextoJuego::m_pListaEntrenadores;
     if (posEntrenador >= 0) {
         if (!m_pEntrenador && entrenadores) {
-            CEntrenador* nuevo = Crear<CEntrenador>();
+            CEntrenador* nuevo = CrearManager<CEntrenador>();
             nuevo->m_nId = 0;
             nuevo->m_nEquipo = CEntrenador::kSinEquipo;
             nuevo->m_fValoracion = 0.0f;

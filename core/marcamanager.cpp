@@ -7,7 +7,7 @@
 
 namespace {
 
-CEquipo* EquipoPorId(uint32_t id)
+CEquipo* EquipoDeMarca(uint32_t id)
 {
     CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
     return equipos && id <= 0xFFFF ? equipos->GetEquipo(id) : nullptr;
@@ -49,7 +49,7 @@ void CMarcaManager::Leer(CNXInputStream& f)
     f.ReadOrThrow(otroPresente);
     if (otroPresente == 1)
         f.ReadOrThrow(otro);
-    m_pEquipo = EquipoPorId(equipo);
+    m_pEquipo = EquipoDeMarca(equipo);
     m_nAno = ano;
-    m_pOtro = otroPresente == 1 ? EquipoPorId(otro) : nullptr;
+    m_pOtro = otroPresente == 1 ? EquipoDeMarca(otro) : nullptr;
 }

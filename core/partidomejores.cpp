@@ -12,7 +12,7 @@ constexpr int kTarjetas = 12;
 constexpr int kLesionado = 13;
 constexpr int kRetirado = 14;  // left the pitch before the end
 
-uint32_t C(const CEstadisticasPartidoJugador& e, int i)
+uint32_t CifraMejores(const CEstadisticasPartidoJugador& e, int i)
 {
     return e.m_Estadisticas.m_anContador[i];
 }
@@ -20,17 +20,17 @@ uint32_t C(const CEstadisticasPartidoJugador& e, int i)
 // Finished the match on the pitch.
 bool Elegible(const CEstadisticasPartidoJugador& e)
 {
-    return C(e, kRetirado) == 0;
+    return CifraMejores(e, kRetirado) == 0;
 }
 
 // May be chosen by his rating: on the pitch at the end, fewer than two cards, not injured.
 bool Valorable(const CEstadisticasPartidoJugador& e)
 {
-    return Elegible(e) && C(e, kTarjetas) < 2 && C(e, kLesionado) == 0;
+    return Elegible(e) && CifraMejores(e, kTarjetas) < 2 && CifraMejores(e, kLesionado) == 0;
 }
 
 // 100 x b / (a + b), 0 without a denominator (64-bit: the counters come from files).
-uint64_t Cociente(uint32_t a, uint32_t b)
+uint64_t CocienteMejores(uint32_t a, uint32_t b)
 {
     const uint64_t d = static_cast<uint64_t>(a) + b;
     return d == 0 ? 0 : 100u * static_cast<uint64_t>(b) / d;
@@ -39,8 +39,8 @@ uint64_t Cociente(uint32_t a, uint32_t b)
 // The mean of the four ratios: involvement against minutes, and the three pairs.
 uint64_t Valoracion(const CEstadisticasPartidoJugador& e)
 {
-    return (Cociente(C(e, kMinutos), C(e, kParticipacion)) + Cociente(C(e, 5), C(e, 6)) + Cociente(C(e, 7), C(e, 8)) +
-            Cociente(C(e, 9), C(e, 10))) /
+    return (CocienteMejores(CifraMejores(e, kMinutos), CifraMejores(e, kParticipacion)) + CocienteMejores(CifraMejores(e, 5), CifraMejores(e, 6)) + CocienteMejores(CifraMejores(e, 7), CifraMejores(e, 8)) +
+            CocienteMejores(CifraMejores(e, 9), CifraMejores(e, 10))) /
            4;
 }
 
@@ -77,7 +77,7 @@ const CEstadisticasPartidoJugador* HatTrick(const CListaEstadisticasJugador& lis
                                            const CEstadisticasPartidoJugador* actual)
 {
     for (const CEstadisticasPartidoJugador& e : lista)
-        if (Elegible(e) && C(e, kGoles) > 2)
+        if (Elegible(e) && CifraMejores(e, kGoles) > 2)
             actual = &e;
     return actual;
 }

@@ -11,23 +11,23 @@ namespace {
 
 constexpr int kAncho = 454;   // board length
 constexpr int kAlto = 275;    // board width
-constexpr int kPuntos = 20;   // ball zones
-constexpr int kSinHueco = 11;
+constexpr int kPuntosTacticaCPU = 20;   // ball zones
+constexpr int kSinHuecoTacticaCPU = 11;
 constexpr int kYLateral = 265;
 
 // The four arrays of a slot's entry: attack x, attack y, defence x, defence y.
 int16_t* Array(CEntradaTactica& e, int k)
 {
-    return e.m_aValores + k * kPuntos;
+    return e.m_aValores + k * kPuntosTacticaCPU;
 }
 
 // Moves 20 values by d within 0..limite, spreading over the free values what
 // the bound cut off, so that their mean follows as closely as the edges allow.
 void DesplazarValores(int16_t* v, int d, int limite)
 {
-    bool lleno[kPuntos] = {};
+    bool lleno[kPuntosTacticaCPU] = {};
     int resto = 0;
-    for (int i = 0; i < kPuntos; ++i) {
+    for (int i = 0; i < kPuntosTacticaCPU; ++i) {
         const int nuevo = v[i] + d;
         if (nuevo > limite) {
             resto += nuevo - limite;
@@ -49,7 +49,7 @@ void DesplazarValores(int16_t* v, int d, int limite)
         const int parte = resto / libres;
         if (parte < 1)
             break;
-        for (int i = 0; i < kPuntos && resto > 0; ++i) {
+        for (int i = 0; i < kPuntosTacticaCPU && resto > 0; ++i) {
             if (lleno[i])
                 continue;
             const int nuevo = v[i] + signo * parte;
@@ -70,7 +70,7 @@ void DesplazarValores(int16_t* v, int d, int limite)
         }
     }
     if (resto > 0 && libres > 0)
-        for (int i = 0; i < kPuntos; ++i) {
+        for (int i = 0; i < kPuntosTacticaCPU; ++i) {
             if (lleno[i])
                 continue;
             const int nuevo = v[i] + signo;
@@ -120,7 +120,7 @@ void CTactica::PonerTipo(int tipo)
     for (int s = 1; s < kNumEntradas; ++s) {
         for (int k : {0, 2}) {
             int16_t* v = Array(m_aEntradas[s], k);
-            for (int i = 0; i < kPuntos; ++i) {
+            for (int i = 0; i < kPuntosTacticaCPU; ++i) {
                 int x = v[i] + v[i] * pct / 100;
                 x = x < 1 ? 1 : (x > 430 ? 430 : x);
                 v[i] = static_cast<int16_t>(x);
@@ -160,11 +160,11 @@ int CTactica::GetLinea(int indice) const
 
 int CTactica::BuscarSustituto(int linea, int criterio, uint32_t equipo) const
 {
-    int elegido = kSinHueco;
+    int elegido = kSinHuecoTacticaCPU;
     for (int i = 0; i < kNumEntradas; ++i) {
         if (g_aExpulsados[i] || GetLinea(i) != linea)
             continue;
-        if (elegido == kSinHueco ||
+        if (elegido == kSinHuecoTacticaCPU ||
             Criterio(JugadorDeHueco(equipo, i), criterio) > Criterio(JugadorDeHueco(equipo, elegido), criterio))
             elegido = i;
     }
@@ -211,7 +211,7 @@ void CTactica::AjustarCPU(int s, uint32_t equipo)
     // player's block; true when one moved.
     auto mover = [&](int linea, int criterio) {
         const int r = BuscarSustituto(linea, criterio, equipo);
-        if (r == kSinHueco)
+        if (r == kSinHuecoTacticaCPU)
             return false;
         CopiarBloque(r, s);
         return true;

@@ -11,7 +11,7 @@
 #include "platform/win/rutas.h"
 
 namespace {
-constexpr int64_t kTamanoMaximo = 0x7FFFFFFF;  // positions are 32-bit
+constexpr int64_t kTamanoMaximoLectura = 0x7FFFFFFF;  // positions are 32-bit
 
 // Reads the whole regular file `real` into `contenido`. False when it cannot.
 bool LeerFicheroEntero(const std::string& real, std::vector<uint8_t>& contenido)
@@ -20,7 +20,7 @@ bool LeerFicheroEntero(const std::string& real, std::vector<uint8_t>& contenido)
     if (fd < 0)
         return false;
     struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 && st.st_size < kTamanoMaximo;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 && st.st_size < kTamanoMaximoLectura;
     if (ok) {
         try {
             contenido.assign(static_cast<std::size_t>(st.st_size), 0);

@@ -17,7 +17,7 @@ namespace {
 using C = CContextoJuego;
 
 // A seed whose first draw Azar(n) gives `valor` (the offers' first draw).
-uint32_t SemillaPara(uint32_t n, uint32_t valor)
+uint32_t SemillaParaContratos(uint32_t n, uint32_t valor)
 {
     for (uint32_t s = 1; s < 100000; ++s) {
         klb_srand(s);
@@ -125,7 +125,7 @@ TEST_F(CPruebaClub, OfertasDeSponsor)
     const Caso casos[] = {{2, 1, 0, 0, 0, true},       {2, 2, 2000000, 255, 0, true}, {4, 0, 0, 0, 8000000, true},
                           {4, 2, 0, 0, 0, true},       {3, 6, 0, 0, 8000000, false},  {3, 7, 0, 0, 0, false}};
     for (const Caso& k : casos) {
-        klb_srand(SemillaPara(8, k.r));
+        klb_srand(SemillaParaContratos(8, k.r));
         CContratoSponsor o;
         o.GenerarOferta(k.nivel, 0, false, true);
         EXPECT_EQ(o.m_fRanking, k.ranking) << k.nivel << " " << k.r;

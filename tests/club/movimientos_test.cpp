@@ -26,7 +26,7 @@ namespace {
 
 using C = CContextoJuego;
 
-constexpr float kM = 1000000.0f;
+constexpr float kMMovimientos = 1000000.0f;
 constexpr uint32_t kComprador = 200;  // a computer club, or the second manager's
 constexpr uint32_t kIngles = 300;     // a computer club of the English league
 
@@ -41,7 +41,7 @@ protected:
             e->m_nNivel = 3;
             e->m_nPais = 22;
             e->m_nPaisLiga = id == kIngles ? 30 : 22;
-            e->SetPresupuesto(2000.0 * kM);
+            e->SetPresupuesto(2000.0 * kMMovimientos);
             e->m_pEstadio = &m_Estadio2;
         }
         m_Estadio2.m_nAforo = 20000;
@@ -78,7 +78,7 @@ protected:
 
     // A player of rating `media` (four equal basic skills) in a team's squad.
     CJugador* Nuevo(uint32_t id, uint32_t equipo, int media, uint8_t posicion = 10, uint8_t demarcacion = 2,
-                    float sueldo = 10 * kM, int nacimiento = 1975)
+                    float sueldo = 10 * kMMovimientos, int nacimiento = 1975)
     {
         auto* j = new CJugador;
         j->m_nId = id;
@@ -89,7 +89,7 @@ protected:
         j->m_FechaNacimiento = CNXDate(1, 1, nacimiento);
         j->m_Contrato.m_nEquipo = static_cast<uint16_t>(equipo);
         j->m_Contrato.m_fSueldo = sueldo;
-        j->m_Contrato.m_fClausula = 50 * kM;
+        j->m_Contrato.m_fClausula = 50 * kMMovimientos;
         j->m_Contrato.m_nAnos = 3;
         j->m_Contrato.m_nAnosRestantes = 2;
         j->m_nAnimo2 = 80;
@@ -158,9 +158,9 @@ TEST_F(Movimientos, BandasDeTraspasoEnSusBordes)
         int directiva, publico;
     };
     const Caso casos[] = {
-        {1 * kM, 5, -3},        {99999992.0f, 5, -3},  // the float just below 100,000,000
-        {100 * kM, 8, -4},      {999999936.0f, 8, -4}, // the float just below 1,000,000,000
-        {1000 * kM, 10, -5},    {5000 * kM, 10, -5},
+        {1 * kMMovimientos, 5, -3},        {99999992.0f, 5, -3},  // the float just below 100,000,000
+        {100 * kMMovimientos, 8, -4},      {999999936.0f, 8, -4}, // the float just below 1,000,000,000
+        {1000 * kMMovimientos, 10, -5},    {5000 * kMMovimientos, 10, -5},
     };
     DarOficina();
     uint32_t id = 1;
@@ -190,7 +190,7 @@ TEST_F(Movimientos, UnTraspasoPasaElDineroYAlJugador)
     const double total = DineroTotal();
     const double caja = Equipo().m_dPresupuesto;
     const double presupuesto = Equipo(kComprador).m_dPresupuesto;
-    Acordar(j, kComprador, 300 * kM);
+    Acordar(j, kComprador, 300 * kMMovimientos);
     Fichar(Equipo(kComprador), j);
     // Exactly one squad, the buyer's, under the new contract.
     EXPECT_EQ(Apariciones(7), 1);
@@ -202,16 +202,16 @@ TEST_F(Movimientos, UnTraspasoPasaElDineroYAlJugador)
     EXPECT_EQ(j->m_pCesion, nullptr);
     EXPECT_EQ(Equipo().GetNumJugadores(), 1);
     // The fee leaves the buyer's budget and reaches the seller's cash book.
-    EXPECT_DOUBLE_EQ(Equipo().m_dPresupuesto, caja + 300 * kM);
-    EXPECT_DOUBLE_EQ(Equipo(kComprador).m_dPresupuesto, presupuesto - 300 * kM);
+    EXPECT_DOUBLE_EQ(Equipo().m_dPresupuesto, caja + 300 * kMMovimientos);
+    EXPECT_DOUBLE_EQ(Equipo(kComprador).m_dPresupuesto, presupuesto - 300 * kMMovimientos);
     EXPECT_DOUBLE_EQ(DineroTotal(), total);
-    EXPECT_EQ(Oficina().m_aBalances[0].m_fVentas, 300 * kM);
+    EXPECT_EQ(Oficina().m_aBalances[0].m_fVentas, 300 * kMMovimientos);
     // The latest transfers have the move.
     ASSERT_EQ(C::m_pUltimosFichajes->GetNum(), 1);
     const CFichajeReciente& f = (*C::m_pUltimosFichajes)[0];
     EXPECT_EQ(f.m_nEquipoNuevo, kComprador);
     EXPECT_EQ(f.m_nEquipoAnterior, kIdEquipo);
-    EXPECT_EQ(f.m_fImporte, 300 * kM);
+    EXPECT_EQ(f.m_fImporte, 300 * kMMovimientos);
     EXPECT_EQ(f.m_nAnos, 4);
     // Nothing without an agreed contract.
     Fichar(Equipo(), j);
@@ -228,10 +228,10 @@ TEST_F(Movimientos, ElCompradorHumanoPagaYSuDirectivaJuzga)
         uint8_t clausulas;  // house and car costs a bonus
     };
     const Caso casos[] = {
-        {100 * kM, 301 * kM, -1, 0},  // more than three times the fee
-        {100 * kM, 300 * kM, -5, 0},  // not more
+        {100 * kMMovimientos, 301 * kMMovimientos, -1, 0},  // more than three times the fee
+        {100 * kMMovimientos, 300 * kMMovimientos, -5, 0},  // not more
         {0, 0, 3, 0},                  // a free signing
-        {50 * kM, 1000 * kM, -1, CContrato::kCasaCoche},
+        {50 * kMMovimientos, 1000 * kMMovimientos, -1, CContrato::kCasaCoche},
     };
     DarOficina();
     DarOficinaComprador();
@@ -252,7 +252,7 @@ TEST_F(Movimientos, ElCompradorHumanoPagaYSuDirectivaJuzga)
         EXPECT_EQ(m.m_nConfianzaDirectiva, 50 + c.directiva) << c.traspaso;
         EXPECT_EQ(m.m_nConfianzaPublico, 55) << c.traspaso;
         EXPECT_EQ(m.m_fCompras - comprasAntes, c.traspaso);
-        const float casa = c.clausulas ? 200 * kM : 0.0f;
+        const float casa = c.clausulas ? 200 * kMMovimientos : 0.0f;
         EXPECT_EQ(oficina.m_aBalances[0].m_fBonus - bonus, casa);
         // Between two human clubs only the bonus leaves the game's money.
         EXPECT_NEAR(DineroTotal(), total - casa, 1.0) << c.traspaso;
@@ -262,16 +262,16 @@ TEST_F(Movimientos, ElCompradorHumanoPagaYSuDirectivaJuzga)
     const CEstadisticasManager* ventas = Equipo().GetManager()->GetRecordsTemporada();
     ASSERT_NE(compras, nullptr);
     ASSERT_NE(ventas, nullptr);
-    EXPECT_EQ(compras->m_FichajeMasCaro.m_Valor, 100 * kM);
-    EXPECT_EQ(ventas->m_VentaMasCara.m_Valor, 100 * kM);
+    EXPECT_EQ(compras->m_FichajeMasCaro.m_Valor, 100 * kMMovimientos);
+    EXPECT_EQ(ventas->m_VentaMasCara.m_Valor, 100 * kMMovimientos);
     // Each arrival also refreshed the best eleven from the squad.
     uint32_t valorado = 0;
     for (const COnceManager& o : compras->m_aOnce)
         valorado = o.m_nValoracion > valorado ? o.m_nValoracion : valorado;
     EXPECT_EQ(valorado, 70u);
-    EXPECT_EQ(Equipo(kComprador).GetManager()->m_fCompras, 250 * kM);
+    EXPECT_EQ(Equipo(kComprador).GetManager()->m_fCompras, 250 * kMMovimientos);
     // The seller's manager counts the sales of players who left with a fee.
-    EXPECT_EQ(Equipo().GetManager()->m_fVentas, 250 * kM);
+    EXPECT_EQ(Equipo().GetManager()->m_fVentas, 250 * kMMovimientos);
 }
 
 TEST_F(Movimientos, AvisoDePlantillaLarga)
@@ -288,7 +288,7 @@ TEST_F(Movimientos, AvisoDePlantillaLarga)
         for (int i = 0; i < c.plantilla; ++i)
             Nuevo(static_cast<uint32_t>(100 * c.plantilla + i), kIdEquipo, 50);
         CJugador* j = Nuevo(static_cast<uint32_t>(100 * c.plantilla + 99), kComprador, 60);
-        Acordar(j, kIdEquipo, 10 * kM);
+        Acordar(j, kIdEquipo, 10 * kMMovimientos);
         Fichar(Equipo(), j);
         EXPECT_EQ(Equipo().GetNumJugadores(), c.plantilla + 1);
         EXPECT_EQ(Avisos(Equipo(), 1053), c.avisos) << c.plantilla;
@@ -315,7 +315,7 @@ TEST_F(Movimientos, NotaDeLaDirectivaPorFichaje)
     for (int i = 0; i < 5; ++i)
         Nuevo(static_cast<uint32_t>(50 + i), kComprador, 60);
     CJugador* j = Nuevo(1, kIdEquipo, 80);
-    Acordar(j, kComprador, 20 * kM);
+    Acordar(j, kComprador, 20 * kMMovimientos);
     Fichar(Equipo(kComprador), j);
     EXPECT_EQ(Equipo(kComprador).m_Evaluacion.GetMedia(7), 160u);
 }
@@ -382,7 +382,7 @@ TEST_F(Movimientos, IndemnizacionPorDespido)
         int anos, semana;
         double esperado;
     };
-    const double w = 10 * kM;
+    const double w = 10 * kMMovimientos;
     const Caso casos[] = {
         {1, 0, w * 52 * 0.01923077},                      // the yearly wage
         {0, 0, w * 52 * 0.01923077},                      // no years left: the rest of the season
@@ -407,7 +407,7 @@ TEST_F(Movimientos, DespidoDeLaPlantillaYDelSegundoEquipo)
     CManager& m = *Equipo().GetManager();
     m.m_nConfianzaDirectiva = m.m_nConfianzaPublico = 50;
     DespedirJugador(Equipo(), 3);
-    EXPECT_NEAR(caja - Equipo().m_dPresupuesto, IndemnizacionDespido(10 * kM, 3, 0), 1.0);
+    EXPECT_NEAR(caja - Equipo().m_dPresupuesto, IndemnizacionDespido(10 * kMMovimientos, 3, 0), 1.0);
     EXPECT_EQ(m.m_nConfianzaDirectiva, 45);
     EXPECT_EQ(m.m_nConfianzaPublico, 45);
     EXPECT_EQ(j->m_Contrato.m_nEquipo, CEquipo::kIdLibres);
@@ -448,7 +448,7 @@ TEST_F(Movimientos, CesionYVuelta)
     DarOficinaComprador();
     uint32_t id = 1;
     for (const Caso& c : casos) {
-        CJugador* j = Nuevo(id, c.prestamista, 65, 10, 2, 10 * kM, 1980);
+        CJugador* j = Nuevo(id, c.prestamista, 65, 10, 2, 10 * kMMovimientos, 1980);
         j->m_PeticionCesion.m_nEquipo = kComprador;
         j->m_PeticionCesion.m_nDuracion = 8;
         j->SetCedible(true);
@@ -511,7 +511,7 @@ TEST_F(Movimientos, RespuestaAUnaPeticionDeCesion)
     for (const Caso& c : casos) {
         CEquipo& e = Equipo(kComprador);
         e.m_nPartidos = c.partidosEquipo;
-        CJugador* j = Nuevo(id++, kComprador, 60, 10, 2, 10 * kM, c.nacimiento);
+        CJugador* j = Nuevo(id++, kComprador, 60, 10, 2, 10 * kMMovimientos, c.nacimiento);
         j->m_nPartidos = c.partidos;
         if (c.lesionado)
             j->m_Lesion.m_nSemanas = j->m_Lesion.m_nTotal = 3;
@@ -523,7 +523,7 @@ TEST_F(Movimientos, RespuestaAUnaPeticionDeCesion)
     }
     // A human club answers for itself.
     DarOficina();
-    CJugador* j = Nuevo(99, kIdEquipo, 60, 10, 2, 10 * kM, 1980);
+    CJugador* j = Nuevo(99, kIdEquipo, 60, 10, 2, 10 * kMMovimientos, 1980);
     Equipo().m_nPartidos = 20;
     ResponderCesion(Equipo(), j);
     EXPECT_EQ(j->m_PeticionCesion.m_nFlags, 0);
@@ -591,21 +591,21 @@ TEST_F(Movimientos, ReaccionDeLosCompaneros)
         {"mejor, mismo puesto", 73, 10, 2, kComprador, 1, 49, 90},
         {"mejor, misma linea", 73, 11, 2, kComprador, 1, 64, 75},
         {"igual, propio, gana menos", 71, 10, 2, kComprador, 1, 39, 99},
-        {"igual, propio, gana mas", 69, 10, 2, kComprador, 20 * kM, 59, 80},
+        {"igual, propio, gana mas", 69, 10, 2, kComprador, 20 * kMMovimientos, 59, 80},
         {"igual, linea, gana menos", 70, 11, 2, kComprador, 1, 49, 90},
-        {"igual, linea, gana mas", 70, 11, 2, kComprador, 20 * kM, 69, 70},
+        {"igual, linea, gana mas", 70, 11, 2, kComprador, 20 * kMMovimientos, 69, 70},
         {"igual, cedido", 72, 10, 2, kIdEquipo, 1, 49, 90},
         {"igual, cedido, linea", 68, 11, 2, kIdEquipo, 1, 59, 80},
         {"peor, propio, gana menos", 67, 10, 2, kComprador, 1, 39, 99},
-        {"peor, propio, gana mas", 60, 10, 2, kComprador, 20 * kM, 69, 70},
+        {"peor, propio, gana mas", 60, 10, 2, kComprador, 20 * kMMovimientos, 69, 70},
         {"peor, linea, gana menos", 60, 11, 2, kComprador, 1, 64, 75},
-        {"peor, linea, gana mas", 60, 11, 2, kComprador, 20 * kM, 79, 60},
+        {"peor, linea, gana mas", 60, 11, 2, kComprador, 20 * kMMovimientos, 79, 60},
         {"peor, cedido", 60, 10, 2, kIdEquipo, 1, 64, 75},
         {"peor, cedido, linea", 60, 11, 2, kIdEquipo, 1, 79, 60},
         {"otra linea", 90, 3, 1, kComprador, 1, 80, 80},
     };
     CEquipo& e = Equipo(kComprador);
-    CJugador* nuevo = Nuevo(100, kComprador, 70, 10, 2, 10 * kM);
+    CJugador* nuevo = Nuevo(100, kComprador, 70, 10, 2, 10 * kMMovimientos);
     std::vector<CJugador*> companeros;
     uint32_t id = 1;
     for (const Caso& c : casos) {
@@ -631,7 +631,7 @@ TEST_F(Movimientos, QuejaDeUnCompaneroDescontento)
     // At a human club a teammate whose value falls below 50 complains.
     DarOficina();
     Oficina().m_Colas.VaciarColasAvisos();
-    CJugador* nuevo = Nuevo(100, kIdEquipo, 70, 10, 2, 10 * kM);
+    CJugador* nuevo = Nuevo(100, kIdEquipo, 70, 10, 2, 10 * kMMovimientos);
     CJugador* mejor = Nuevo(1, kIdEquipo, 73, 10, 2);   // 49 after the arrival
     CJugador* linea = Nuevo(2, kIdEquipo, 73, 11, 2);   // 64
     EfectoLlegada(Equipo(), nuevo, true);
@@ -648,9 +648,9 @@ TEST_F(Movimientos, RenovacionConCasaYCoche)
         float bonusPropio, bonusMatriz;
     };
     const Caso casos[] = {
-        {"club humano", true, false, 200 * kM, 0},
+        {"club humano", true, false, 200 * kMMovimientos, 0},
         {"club del ordenador", false, false, 0, 0},
-        {"filial: paga la matriz", false, true, 0, 200 * kM},
+        {"filial: paga la matriz", false, true, 0, 200 * kMMovimientos},
     };
     uint32_t id = 1;
     for (const Caso& c : casos) {
@@ -663,11 +663,11 @@ TEST_F(Movimientos, RenovacionConCasaYCoche)
         const double matriz = Equipo(kIngles).m_dPresupuesto;
         CJugador* j = Nuevo(id++, e.m_nId, 70);
         Acordar(j, e.m_nId, 0, CContrato::kCasaCoche);
-        j->m_pCesion->m_fSueldo = 12 * kM;
+        j->m_pCesion->m_fSueldo = 12 * kMMovimientos;
         AplicarRenovacion(e, j);
         EXPECT_NEAR(propio - e.m_dPresupuesto, c.bonusPropio, 1.0) << c.nombre;
         EXPECT_NEAR(matriz - Equipo(kIngles).m_dPresupuesto, c.bonusMatriz, 1.0) << c.nombre;
-        EXPECT_EQ(j->m_Contrato.m_fSueldo, 12 * kM);
+        EXPECT_EQ(j->m_Contrato.m_fSueldo, 12 * kMMovimientos);
         EXPECT_EQ(j->m_Contrato.m_nAnosRestantes, 4);
         EXPECT_EQ(j->m_pCesion, nullptr);
     }
@@ -717,7 +717,7 @@ TEST_F(Movimientos, TemporadaDeMovimientosSinPerderNiDoblarJugadores)
     for (uint32_t e : equipos)
         for (int i = 0; i < 8; ++i)
             Nuevo(id++, e, 50 + static_cast<int>(Azar(40)), static_cast<uint8_t>(Azar(18)),
-                  static_cast<uint8_t>(Azar(4)), static_cast<float>(1 + Azar(20)) * kM,
+                  static_cast<uint8_t>(Azar(4)), static_cast<float>(1 + Azar(20)) * kMMovimientos,
                   1975 + static_cast<int>(Azar(8)));
     const uint32_t jugadores = id - 1;
     klb_srand(77);
@@ -733,7 +733,7 @@ TEST_F(Movimientos, TemporadaDeMovimientosSinPerderNiDoblarJugadores)
         switch (Azar(4)) {
         case 0:  // a transfer (a free one from the pools)
             if (destino != j->m_nEquipo) {
-                Acordar(j, destino, static_cast<float>(Azar(50)) * kM);
+                Acordar(j, destino, static_cast<float>(Azar(50)) * kMMovimientos);
                 Fichar(Equipo(destino), j);
                 fichajes += j->m_nEquipo == destino ? 1 : 0;
             }
@@ -797,8 +797,8 @@ TEST_F(Movimientos, LaNoticiaDelTraspasoLlevaElImporteEntero)
     };
     Equipo(kComprador).m_nCompeticion = 1000;
     Equipo(kComprador).m_bLiga = 1;
-    Equipo(kComprador).SetPresupuesto(20000.0 * kM);
-    const float casos[] = {300 * kM, 2147.0f * kM, 2148.0f * kM, 9500.0f * kM};
+    Equipo(kComprador).SetPresupuesto(20000.0 * kMMovimientos);
+    const float casos[] = {300 * kMMovimientos, 2147.0f * kMMovimientos, 2148.0f * kMMovimientos, 9500.0f * kMMovimientos};
     uint32_t id = 20;
     for (float traspaso : casos) {
         CJugador* j = Nuevo(id++, kIdEquipo, 75);

@@ -43,7 +43,7 @@
 
 namespace {
 
-constexpr uint32_t kLibres = 9950;
+constexpr uint32_t kLibresTemporada = 9950;
 constexpr uint32_t kPrimeraBolsa = 9900;
 constexpr int kNoticiaFichaje = 3;
 
@@ -154,7 +154,7 @@ protected:
                     importe = hoy[i].m_fImporte;
                     if (de < kPrimeraBolsa)
                         ++m_nEntreClubes;
-                    if (de == kLibres)
+                    if (de == kLibresTemporada)
                         ++m_nDesdeLibres;
                 }
             EXPECT_TRUE(hallado) << "player " << j->m_nId << " moved from " << de << " to " << a
@@ -219,8 +219,8 @@ TEST_F(TemporadaFichajes, LosClubesDelOrdenadorFichanEntreSiYDeLaBolsa)
     ASSERT_GT(Lista().GetNum(), 0);
     CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
     ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
-    ASSERT_NE(EquipoPorId(kLibres), nullptr);
-    ASSERT_GT(EquipoPorId(kLibres)->GetNumJugadores(), 0) << "the sample world has free agents";
+    ASSERT_NE(EquipoPorId(kLibresTemporada), nullptr);
+    ASSERT_GT(EquipoPorId(kLibresTemporada)->GetNumJugadores(), 0) << "the sample world has free agents";
 
     equipos.IniciarTemporada();
     CNXDate& fecha = *CContextoJuego::m_pFechaActual;

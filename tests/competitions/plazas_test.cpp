@@ -13,7 +13,7 @@
 
 namespace {
 
-std::vector<uint16_t> Ids(const CListaIds& l)
+std::vector<uint16_t> IdsPlazas(const CListaIds& l)
 {
     return std::vector<uint16_t>(l.begin(), l.end());
 }
@@ -44,7 +44,7 @@ TEST(ClasificadosPorPais, ListasPorDefectoYReemplazo)
     c.PonerClasificados(22, nueva);
     c.PonerClasificados(5, nueva);  // ignored
     nueva.Anadir(79);               // the copy is the cup's own
-    EXPECT_EQ(Ids(*c.GetLista(22)), (std::vector<uint16_t>{77, 78}));
+    EXPECT_EQ(IdsPlazas(*c.GetLista(22)), (std::vector<uint16_t>{77, 78}));
     c.SetCampeon(15);
     EXPECT_EQ(c.GetCampeon(), 15);
 }
@@ -117,7 +117,7 @@ TEST_F(PlazasEuropeas, BusquedaConPaisesDeReserva)
     ASSERT_TRUE(p.BuscarPlazaCopaUEFA(26, equipo, -1));
     ASSERT_TRUE(p.BuscarPlazaCopaEuropa(26, equipo, -1));
     EXPECT_EQ(equipo / 100, 47);
-    EXPECT_EQ(Ids(p.GetTomados(0)).size(), 2u);
+    EXPECT_EQ(IdsPlazas(p.GetTomados(0)).size(), 2u);
 
     // Portugal's five Champions League places: the three clubs it has, then no club is left.
     for (int i = 0; i < 2; ++i) {
@@ -204,7 +204,7 @@ TEST_F(ListaIds, RegistroYMezcla)
     CListaIds leida;
     CLectorBytes lector(f.Bytes());
     ASSERT_TRUE(leida.Cargar(lector));
-    EXPECT_EQ(Ids(leida), (std::vector<uint16_t>{5, 0x0102, 5})) << "repetitions are kept";
+    EXPECT_EQ(IdsPlazas(leida), (std::vector<uint16_t>{5, 0x0102, 5})) << "repetitions are kept";
     // A count larger than the ids that follow: false, the stream back at its start.
     const std::vector<uint8_t> mala = {0xFF, 0xFF, 1, 0};
     CLectorBytes lmala(mala);
@@ -219,7 +219,7 @@ TEST_F(ListaIds, RegistroYMezcla)
     uno.Anadir(9);
     uno.Mezclar();
     vacio.Mezclar();
-    EXPECT_EQ(Ids(uno), std::vector<uint16_t>{9});
+    EXPECT_EQ(IdsPlazas(uno), std::vector<uint16_t>{9});
     EXPECT_EQ(vacio.GetNum(), 0);
     CListaIds diez;
     for (uint16_t i = 1; i <= 10; ++i)
@@ -240,7 +240,7 @@ TEST_F(ListaIds, RegistroYMezcla)
             esperado.push_back(i);
     klb_srand(21);
     diez.Mezclar();
-    EXPECT_EQ(Ids(diez), esperado);
+    EXPECT_EQ(IdsPlazas(diez), esperado);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 
 namespace {
 
-std::vector<uint16_t> Ids(const CListaIds& l)
+std::vector<uint16_t> IdsCambio(const CListaIds& l)
 {
     return std::vector<uint16_t>(l.begin(), l.end());
 }
@@ -39,7 +39,7 @@ public:
 class CLibertadoresPrueba : public CCompeticionPrueba, public CConArgentinos {
 public:
     CLibertadoresPrueba() : CCompeticionPrueba(5004) {}
-    void PonerArgentinos(const CListaIds& lista) override { m_argentinos = Ids(lista); }
+    void PonerArgentinos(const CListaIds& lista) override { m_argentinos = IdsCambio(lista); }
     std::vector<uint16_t> m_argentinos;
 };
 
@@ -120,9 +120,9 @@ TEST_F(StubCambio, ClasesYPlantillasIniciales)
     EXPECT_EQ(CCompeticionStub::Crear(3000), nullptr) << "no league, no stub";
 
     CCompeticionStub* liga1 = Stub(1000);
-    EXPECT_EQ(Ids(liga1->GetEquipos()), (std::vector<uint16_t>{23, 15, 3, 18, 36, 21, 43, 48, 52, 9, 25, 17, 4, 7, 1,
+    EXPECT_EQ(IdsCambio(liga1->GetEquipos()), (std::vector<uint16_t>{23, 15, 3, 18, 36, 21, 43, 48, 52, 9, 25, 17, 4, 7, 1,
                                                                129, 2, 5, 11, 8}));
-    EXPECT_EQ(Ids(Stub(1001)->GetEquipos()), (std::vector<uint16_t>{20, 19, 68, 41, 86, 31, 55, 12, 37, 67, 14, 157, 13,
+    EXPECT_EQ(IdsCambio(Stub(1001)->GetEquipos()), (std::vector<uint16_t>{20, 19, 68, 41, 86, 31, 55, 12, 37, 67, 14, 157, 13,
                                                                     10, 35, 40, 22, 30, 6, 121, 64, 38}));
 }
 
@@ -236,15 +236,15 @@ TEST_F(StubCambio, LigaQueBajaSubeYClasifica)
     auto* copa = new CCopaEuropaPrueba();
     Lista().m_aCompeticiones.Anadir(copa);
     // Strength in the reverse of the roster order: the ranking turns the roster round.
-    std::vector<uint16_t> inverso = Ids(liga1->GetEquipos());
+    std::vector<uint16_t> inverso = IdsCambio(liga1->GetEquipos());
     std::reverse(inverso.begin(), inverso.end());
     FuerzaEnOrden(inverso);
-    const std::vector<uint16_t> segunda = Ids(liga2->GetEquipos());
+    const std::vector<uint16_t> segunda = IdsCambio(liga2->GetEquipos());
 
     // Only the pass with the flag changes anything.
     void* traspaso = nullptr;
     EXPECT_TRUE(liga1->CambioTemporada(0, false, &traspaso));
-    EXPECT_EQ(Ids(liga1->GetEquipos()).front(), 23);
+    EXPECT_EQ(IdsCambio(liga1->GetEquipos()).front(), 23);
     klb_srand(7);
     EXPECT_TRUE(liga1->CambioTemporada(0, true, &traspaso));
     EXPECT_EQ(traspaso, nullptr);
@@ -253,15 +253,15 @@ TEST_F(StubCambio, LigaQueBajaSubeYClasifica)
     std::vector<uint16_t> esperada(inverso.begin(), inverso.begin() + 16);
     for (int j = 3; j >= 0; --j)
         esperada.push_back(segunda[static_cast<size_t>(j)]);
-    EXPECT_EQ(Ids(liga1->GetEquipos()), esperada);
+    EXPECT_EQ(IdsCambio(liga1->GetEquipos()), esperada);
     std::vector<uint16_t> esperadaSegunda(inverso.begin() + 16, inverso.end());
     esperadaSegunda.insert(esperadaSegunda.end(), segunda.begin() + 4, segunda.end());
-    EXPECT_EQ(Ids(liga2->GetEquipos()), esperadaSegunda);
+    EXPECT_EQ(IdsCambio(liga2->GetEquipos()), esperadaSegunda);
 
     // Spain's qualifiers: the first nine, shuffled.
     const CListaIds* clasificados = copa->m_clasificados.GetLista(22);
     ASSERT_EQ(clasificados->GetNum(), 9);
-    EXPECT_EQ(Ordenados(Ids(*clasificados)), Ordenados(std::vector<uint16_t>(esperada.begin(), esperada.begin() + 9)));
+    EXPECT_EQ(Ordenados(IdsCambio(*clasificados)), Ordenados(std::vector<uint16_t>(esperada.begin(), esperada.begin() + 9)));
     EXPECT_EQ(copa->m_clasificados.GetClasificado(30, 0), 303) << "other countries keep their lists";
 }
 
@@ -271,8 +271,8 @@ TEST_F(StubCambio, ElCampeonDeEuropaNoDesciende)
     CCompeticionStub* liga2 = Stub(1001);
     auto* copa = new CCopaEuropaPrueba();
     Lista().m_aCompeticiones.Anadir(copa);
-    const std::vector<uint16_t> r = Ids(liga1->GetEquipos());
-    const std::vector<uint16_t> l = Ids(liga2->GetEquipos());
+    const std::vector<uint16_t> r = IdsCambio(liga1->GetEquipos());
+    const std::vector<uint16_t> l = IdsCambio(liga2->GetEquipos());
     FuerzaEnOrden(r);
     copa->m_nCampeon = r[18];  // ranked in the relegation places
     liga1->CambioTemporada(0, true, nullptr);
@@ -284,7 +284,7 @@ TEST_F(StubCambio, ElCampeonDeEuropaNoDesciende)
     esperada[17] = l[2];
     esperada[18] = l[1];
     esperada[19] = l[0];
-    EXPECT_EQ(Ids(liga1->GetEquipos()), esperada);
+    EXPECT_EQ(IdsCambio(liga1->GetEquipos()), esperada);
     EXPECT_EQ(std::vector<uint16_t>(liga2->GetEquipos().begin(), liga2->GetEquipos().begin() + 4),
               (std::vector<uint16_t>{r[16], r[17], r[15], r[19]}));
     EXPECT_EQ(liga2->GetNumEquipos(), 22);
@@ -298,11 +298,11 @@ TEST_F(StubCambio, EscociaConDosDescensosYAlemaniaConOnceClasificados)
     Stub(1013);
     auto* copa = new CCopaEuropaPrueba();
     Lista().m_aCompeticiones.Anadir(copa);
-    const std::vector<uint16_t> u = Ids(escocia1->GetEquipos());
-    const std::vector<uint16_t> l = Ids(escocia2->GetEquipos());
+    const std::vector<uint16_t> u = IdsCambio(escocia1->GetEquipos());
+    const std::vector<uint16_t> l = IdsCambio(escocia2->GetEquipos());
     ASSERT_EQ(u.size(), 12u);
     FuerzaEnOrden(u);
-    FuerzaEnOrden(Ids(alemania1->GetEquipos()));
+    FuerzaEnOrden(IdsCambio(alemania1->GetEquipos()));
     escocia1->CambioTemporada(0, true, nullptr);
     alemania1->CambioTemporada(0, true, nullptr);
     // The last two go down and head the second division; its former first two end the first
@@ -329,7 +329,7 @@ TEST_F(StubCambio, ArgentinaPorPromedios)
     const std::vector<uint16_t> ascienden = {segunda->GetEquipo(0), segunda->GetEquipo(1)};
 
     primera->OrdenarPorPromedio();
-    const std::vector<uint16_t> orden = Ids(primera->GetEquipos());
+    const std::vector<uint16_t> orden = IdsCambio(primera->GetEquipos());
     EXPECT_EQ(orden[0], 9013) << "(89 + 44) / 76 x 1000 = 1750";
     // 9001 (1394) lies behind the clubs of a better average only.
     const std::vector<uint16_t> sinDatos = {9014, 9026, 9046};
@@ -339,7 +339,7 @@ TEST_F(StubCambio, ArgentinaPorPromedios)
     // The season change ranks again (the same order: no draw enters the averages), exchanges two
     // clubs and hands the first nine, shuffled, to the South American club cup.
     primera->CambioTemporada(0, true, nullptr);
-    const std::vector<uint16_t> despues = Ids(primera->GetEquipos());
+    const std::vector<uint16_t> despues = IdsCambio(primera->GetEquipos());
     EXPECT_EQ(std::vector<uint16_t>(despues.begin(), despues.begin() + 18),
               std::vector<uint16_t>(orden.begin(), orden.begin() + 18));
     EXPECT_EQ(despues[18], ascienden[1]);
@@ -357,8 +357,8 @@ TEST_F(StubCambio, DivisionesSinOrdenYSinCompanera)
     // 1004 exchanges with 1005 without ranking and hands no qualifiers.
     CCompeticionStub* first = Stub(1004);
     CCompeticionStub* second = Stub(1005);
-    const std::vector<uint16_t> u = Ids(first->GetEquipos());
-    const std::vector<uint16_t> l = Ids(second->GetEquipos());
+    const std::vector<uint16_t> u = IdsCambio(first->GetEquipos());
+    const std::vector<uint16_t> l = IdsCambio(second->GetEquipos());
     klb_srand(3);
     first->CambioTemporada(0, true, nullptr);
     EXPECT_EQ(std::vector<uint16_t>(first->GetEquipos().begin(), first->GetEquipos().begin() + 20),
@@ -373,10 +373,10 @@ TEST_F(StubCambio, DivisionesSinOrdenYSinCompanera)
 
     // Without the division below or the champions' cup the ranking still runs and nothing breaks.
     CCompeticionStub* serieA = Stub(1007);
-    FuerzaEnOrden(Ids(serieA->GetEquipos()));
-    const std::vector<uint16_t> antes = Ids(serieA->GetEquipos());
+    FuerzaEnOrden(IdsCambio(serieA->GetEquipos()));
+    const std::vector<uint16_t> antes = IdsCambio(serieA->GetEquipos());
     serieA->CambioTemporada(0, true, nullptr);
-    EXPECT_EQ(Ids(serieA->GetEquipos()), antes);
+    EXPECT_EQ(IdsCambio(serieA->GetEquipos()), antes);
 
     // The exchange is cut to the shorter list.
     CListaIds a, b;
@@ -384,11 +384,11 @@ TEST_F(StubCambio, DivisionesSinOrdenYSinCompanera)
         a.Anadir(t);
     b.Anadir(9);
     CCompeticionStub::Intercambiar(a, b, 4);
-    EXPECT_EQ(Ids(a), (std::vector<uint16_t>{1, 2, 9}));
-    EXPECT_EQ(Ids(b), (std::vector<uint16_t>{3}));
+    EXPECT_EQ(IdsCambio(a), (std::vector<uint16_t>{1, 2, 9}));
+    EXPECT_EQ(IdsCambio(b), (std::vector<uint16_t>{3}));
     CListaIds vacia;
     CCompeticionStub::AscensoDescenso(a, vacia, 2);
-    EXPECT_EQ(Ids(a), (std::vector<uint16_t>{1, 2, 9}));
+    EXPECT_EQ(IdsCambio(a), (std::vector<uint16_t>{1, 2, 9}));
 }
 
 }  // namespace

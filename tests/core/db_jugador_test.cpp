@@ -13,7 +13,7 @@
 namespace {
 
 // An entry laid out field by field as the archive holds it.
-struct Entrada {
+struct EntradaJugador {
     uint16_t tamNombres = 0;  // 0: the exact size
     uint16_t version = 800;
     uint8_t corta = 0;
@@ -70,7 +70,7 @@ struct Entrada {
     }
 };
 
-bool Leer(CJugador& j, const std::vector<uint8_t>& bytes)
+bool LeerJugador(CJugador& j, const std::vector<uint8_t>& bytes)
 {
     CNXReadBinaryFile lector;
     bd::Abrir(lector, bytes);
@@ -81,9 +81,9 @@ class Jugador : public PruebaBD {};
 
 TEST_F(Jugador, LeeEntradaCompleta)
 {
-    Entrada e;
+    EntradaJugador e;
     CJugador j;
-    ASSERT_TRUE(Leer(j, e.Bytes()));
+    ASSERT_TRUE(LeerJugador(j, e.Bytes()));
     EXPECT_EQ(j.m_nId, 321u);
     EXPECT_EQ(j.m_nIdTabla, 321);
     EXPECT_EQ(j.m_nDorsal, 7);
@@ -137,10 +137,10 @@ TEST_F(Jugador, RamasDeVersion)
     } casos[] = {{650, false, false}, {699, false, false}, {700, true, false},
                  {750, true, false},  {799, true, false},  {800, true, true}};
     for (const Caso& c : casos) {
-        Entrada e;
+        EntradaJugador e;
         e.version = c.version;
         CJugador j;
-        ASSERT_TRUE(Leer(j, e.Bytes())) << c.version;
+        ASSERT_TRUE(LeerJugador(j, e.Bytes())) << c.version;
         EXPECT_EQ(j.m_nPie, c.pie ? 1 : 0) << c.version;
         EXPECT_EQ(j.m_nFaltaDer, c.pie ? 84 : 0) << c.version;
         EXPECT_EQ(j.m_nTipoPelo, c.aspecto ? 2 : 3) << c.version;
@@ -149,16 +149,16 @@ TEST_F(Jugador, RamasDeVersion)
         EXPECT_EQ(j.m_nPortero, 79) << c.version;  // the skills stay in place
     }
     // Short form: no second nationality and no dropped items.
-    Entrada corta;
+    EntradaJugador corta;
     corta.corta = 1;
     CJugador j;
-    ASSERT_TRUE(Leer(j, corta.Bytes()));
+    ASSERT_TRUE(LeerJugador(j, corta.Bytes()));
     EXPECT_EQ(j.m_nNacionalidad2, 0);
     EXPECT_EQ(j.m_nVelocidad, 70);
     // The second nationality counts only when the entry says he has one.
-    Entrada sinSegunda;
+    EntradaJugador sinSegunda;
     sinSegunda.segunda = 0;
-    ASSERT_TRUE(Leer(j, sinSegunda.Bytes()));
+    ASSERT_TRUE(LeerJugador(j, sinSegunda.Bytes()));
     EXPECT_EQ(j.m_nNacionalidad2, 0);
 }
 
@@ -169,10 +169,10 @@ TEST_F(Jugador, AcotaValoresFueraDeRango)
         uint8_t leida;
     } posiciones[] = {{0, 98}, {1, 0}, {18, 17}, {19, 98}, {255, 98}};
     for (const Caso& c : posiciones) {
-        Entrada e;
+        EntradaJugador e;
         e.posiciones[0] = c.posicion;
         CJugador j;
-        ASSERT_TRUE(Leer(j, e.Bytes()));
+        ASSERT_TRUE(LeerJugador(j, e.Bytes()));
         EXPECT_EQ(j.m_aPosiciones[0], c.leida) << int(c.posicion);
         EXPECT_EQ(j.m_nPosicion, c.leida);
     }
@@ -181,10 +181,10 @@ TEST_F(Jugador, AcotaValoresFueraDeRango)
         int minimo, maximo;
     } anos[] = {{1900, 1971, 1975}, {1988, 1971, 1975}, {1901, 1901, 1901}, {1987, 1987, 1987}, {0, 1971, 1975}};
     for (const Ano& c : anos) {
-        Entrada e;
+        EntradaJugador e;
         e.ano = c.ano;
         CJugador j;
-        ASSERT_TRUE(Leer(j, e.Bytes()));
+        ASSERT_TRUE(LeerJugador(j, e.Bytes()));
         EXPECT_GE(j.m_FechaNacimiento.GetYear(), c.minimo) << c.ano;
         EXPECT_LE(j.m_FechaNacimiento.GetYear(), c.maximo) << c.ano;
     }
@@ -193,45 +193,45 @@ TEST_F(Jugador, AcotaValoresFueraDeRango)
         int altMin, altMax, pesoMin, pesoMax;
     } fisicos[] = {{149, 49, 170, 179, 70, 79}, {150, 50, 150, 150, 50, 50}, {0, 0, 170, 179, 70, 79}};
     for (const Fisico& c : fisicos) {
-        Entrada e;
+        EntradaJugador e;
         e.altura = c.altura;
         e.peso = c.peso;
         CJugador j;
-        ASSERT_TRUE(Leer(j, e.Bytes()));
+        ASSERT_TRUE(LeerJugador(j, e.Bytes()));
         EXPECT_GE(j.m_nAltura, c.altMin);
         EXPECT_LE(j.m_nAltura, c.altMax);
         EXPECT_GE(j.m_nPeso, c.pesoMin);
         EXPECT_LE(j.m_nPeso, c.pesoMax);
     }
     // Day and month 0 become 1; values past the calendar are brought into it.
-    Entrada fecha;
+    EntradaJugador fecha;
     fecha.dia = 0;
     fecha.mes = 0;
     CJugador j;
-    ASSERT_TRUE(Leer(j, fecha.Bytes()));
+    ASSERT_TRUE(LeerJugador(j, fecha.Bytes()));
     EXPECT_EQ(j.m_FechaNacimiento, CNXDate(1, 1, 1978));
     fecha.dia = 31;
     fecha.mes = 14;
-    ASSERT_TRUE(Leer(j, fecha.Bytes()));
+    ASSERT_TRUE(LeerJugador(j, fecha.Bytes()));
     EXPECT_EQ(j.m_FechaNacimiento, CNXDate(31, 12, 1978));
     fecha.dia = 31;
     fecha.mes = 2;
-    ASSERT_TRUE(Leer(j, fecha.Bytes()));
+    ASSERT_TRUE(LeerJugador(j, fecha.Bytes()));
     EXPECT_EQ(j.m_FechaNacimiento, CNXDate(28, 2, 1978));
     // Skills and set pieces stay within 0..99; the foot within 0..2.
-    Entrada fuera;
+    EntradaJugador fuera;
     fuera.cualidades[0] = 250;
     fuera.balon[4] = 200;
     fuera.pie = 9;
-    ASSERT_TRUE(Leer(j, fuera.Bytes()));
+    ASSERT_TRUE(LeerJugador(j, fuera.Bytes()));
     EXPECT_EQ(j.m_nVelocidad, 99);
     EXPECT_EQ(j.m_nFaltaDer, 99);
     EXPECT_EQ(j.m_nPie, 0);
     // Hair and beard 255: drawn.
-    Entrada azar;
+    EntradaJugador azar;
     azar.pelo = 255;
     azar.barba = 255;
-    ASSERT_TRUE(Leer(j, azar.Bytes()));
+    ASSERT_TRUE(LeerJugador(j, azar.Bytes()));
     EXPECT_GE(j.m_nTipoPelo, 1);
     EXPECT_LE(j.m_nTipoPelo, 5);
     EXPECT_GE(j.m_nTipoBarba, 1);
@@ -243,36 +243,36 @@ TEST_F(Jugador, AcotaValoresFueraDeRango)
 TEST_F(Jugador, RechazaNombresQueNoCabenYEntradasCortas)
 {
     CJugador j;
-    ASSERT_TRUE(Leer(j, Entrada().Bytes()));
-    Entrada larga;
+    ASSERT_TRUE(LeerJugador(j, EntradaJugador().Bytes()));
+    EntradaJugador larga;
     larga.tamNombres = 8;  // "Pepe" fits, "José Pérez" does not
-    EXPECT_FALSE(Leer(j, larga.Bytes()));
+    EXPECT_FALSE(LeerJugador(j, larga.Bytes()));
     EXPECT_STREQ(j.GetNombre(), "Pepe");
     EXPECT_STREQ(j.GetNombreCompleto(), "José Pérez");
     larga.tamNombres = 3;  // not even the first name
-    EXPECT_FALSE(Leer(j, larga.Bytes()));
+    EXPECT_FALSE(LeerJugador(j, larga.Bytes()));
     larga.tamNombres = 0xFFFF;  // room to spare: cut down to what is used
-    ASSERT_TRUE(Leer(j, larga.Bytes()));
+    ASSERT_TRUE(LeerJugador(j, larga.Bytes()));
     EXPECT_EQ(j.GetTamanoNombres(), 16);
 
-    auto corta = Entrada().Bytes();
+    auto corta = EntradaJugador().Bytes();
     corta.pop_back();
-    Entrada otra;
+    EntradaJugador otra;
     otra.nombre = "Otro";
-    ASSERT_TRUE(Leer(j, otra.Bytes()));
-    EXPECT_FALSE(Leer(j, corta));
+    ASSERT_TRUE(LeerJugador(j, otra.Bytes()));
+    EXPECT_FALSE(LeerJugador(j, corta));
     EXPECT_STREQ(j.GetNombre(), "Otro");
 }
 
 TEST_F(Jugador, EscritorYLectorCoinciden)
 {
     CJugador j;
-    ASSERT_TRUE(Leer(j, Entrada().Bytes()));
+    ASSERT_TRUE(LeerJugador(j, EntradaJugador().Bytes()));
     for (uint16_t version : {650, 700, 800}) {
         for (bool corta : {false, true}) {
             const auto bytes = bd::Bytes([&](CNXOutputStream& f) { EXPECT_TRUE(j.Escribir(f, version, corta)); });
             CJugador k;
-            ASSERT_TRUE(Leer(k, bytes)) << version;
+            ASSERT_TRUE(LeerJugador(k, bytes)) << version;
             EXPECT_STREQ(k.GetNombreCompleto(), j.GetNombreCompleto());
             EXPECT_EQ(k.m_nTiro, j.m_nTiro);
             EXPECT_EQ(k.m_FechaNacimiento, j.m_FechaNacimiento);
@@ -280,7 +280,7 @@ TEST_F(Jugador, EscritorYLectorCoinciden)
             EXPECT_EQ(k.m_nNacionalidad2, version >= 800 && !corta ? j.m_nNacionalidad2 : 0);
             // The writer gives back the entry it was read from.
             if (version == 800 && !corta) {
-                Entrada e;
+                EntradaJugador e;
                 auto original = e.Bytes();
                 EXPECT_EQ(bytes.size(), original.size());
             }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr CColor kBlanco(255, 255, 255);
+constexpr CColor kBlancoTexto(255, 255, 255);
 
 using PruebaTexto = PruebaGfx;
 
@@ -12,7 +12,7 @@ CGFXSurface Dibujar(const char* fuente, const CRectangulo& rc, const char* texto
 {
     CGFXSurface s;
     s.Create(tam.cx, tam.cy, 32);
-    s.FillRect(s.Rect(), kBlanco);
+    s.FillRect(s.Rect(), kBlancoTexto);
     s.Text(fuente, rc, texto, CColor(0, 0, 0), flags);
     return s;
 }
@@ -98,7 +98,7 @@ TEST_F(PruebaTexto, AlignmentFlagsPlaceTheText)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.flags);
         const CGFXSurface s = Dibujar("helneb11", rc, "Hola", c.flags);
-        const CRectangulo tinta = TintaEn(s, s.Rect(), kBlanco);
+        const CRectangulo tinta = TintaEn(s, s.Rect(), kBlancoTexto);
         ASSERT_FALSE(tinta.IsEmpty());
         // The ink lies within the text box, close to its edges.
         EXPECT_GE(tinta.left, c.izquierda);
@@ -113,7 +113,7 @@ TEST_F(PruebaTexto, TextStaysInItsRectangleAndHalfIntensityIsLighter)
 {
     const CRectangulo rc(50, 10, 80, 30);
     const CGFXSurface s = Dibujar("helneb11", rc, "Un texto muy largo que no cabe", GFX_TXT_IZQUIERDA);
-    const CRectangulo tinta = TintaEn(s, s.Rect(), kBlanco);
+    const CRectangulo tinta = TintaEn(s, s.Rect(), kBlancoTexto);
     ASSERT_FALSE(tinta.IsEmpty());
     EXPECT_TRUE(rc.Contiene(tinta));
 
@@ -135,15 +135,15 @@ TEST_F(PruebaTexto, Windows1252TextDrawsItsGlyphs)
 {
     ASSERT_EQ(static_cast<unsigned char>("Ñ"[0]), 0xD1);
     const CRectangulo rc(0, 0, 100, 40);
-    const CRectangulo tn = TintaEn(Dibujar("helneb15", rc, "N", 0, CTamano(100, 40)), rc, kBlanco);
-    const CRectangulo tenie = TintaEn(Dibujar("helneb15", rc, "Ñ", 0, CTamano(100, 40)), rc, kBlanco);
+    const CRectangulo tn = TintaEn(Dibujar("helneb15", rc, "N", 0, CTamano(100, 40)), rc, kBlancoTexto);
+    const CRectangulo tenie = TintaEn(Dibujar("helneb15", rc, "Ñ", 0, CTamano(100, 40)), rc, kBlancoTexto);
     ASSERT_FALSE(tn.IsEmpty());
     ASSERT_FALSE(tenie.IsEmpty());
     // The same letter with a tilde above it: same bottom, higher top.
     EXPECT_NEAR(tenie.bottom, tn.bottom, 1);
     EXPECT_LT(tenie.top, tn.top);
     // The euro sign of the code page (0x80) is drawn, not left out.
-    EXPECT_FALSE(TintaEn(Dibujar("helneb15", rc, "\x80", 0, CTamano(100, 40)), rc, kBlanco).IsEmpty());
+    EXPECT_FALSE(TintaEn(Dibujar("helneb15", rc, "\x80", 0, CTamano(100, 40)), rc, kBlancoTexto).IsEmpty());
 }
 
 TEST_F(PruebaTexto, CodePageConversions)

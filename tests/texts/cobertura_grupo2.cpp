@@ -7,7 +7,7 @@ namespace {
 using textos::ETabla;
 
 // Codes: 3 English, 4 Italian, 5 French, 6 Catalan, 7 German.
-const cobertura::SFila aFilas[] = {
+const cobertura::SFila aFilasGrupo2[] = {
     // club_noticias: club model texts, the month names and the news templates
     {ETabla::Principal, "tx_contratostv", 3, 9, 0, 0},
     {ETabla::Principal, "tx_contratostv", 4, 9, 0, 0},
@@ -167,6 +167,6 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_klbwinestadoofertas", 7, 5, 0, 1},
 };
 
-const cobertura::SRegistro registro(aFilas, sizeof aFilas / sizeof aFilas[0]);
+const cobertura::SRegistro registroGrupo2(aFilasGrupo2, sizeof aFilasGrupo2 / sizeof aFilasGrupo2[0]);
 
 }  // namespace

@@ -26,7 +26,7 @@ using textos::ETabla;
 
 // Columns: table, context, language code, own texts, Spanish texts, empty texts
 // (list elements counted one by one).
-const cobertura::SFila aFilas[] = {
+const cobertura::SFila aFilasGrupo3[] = {
     // Argentine, German, Spanish and European competitions, Spanish summer tournaments.
     {ETabla::Principal, "tx_comp_ar", 3, 15, 7, 1},
     {ETabla::Principal, "tx_comp_ar", 4, 18, 5, 0},
@@ -215,7 +215,7 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_KLBWinEditorJug", 7, 0, 0, 23},
 };
 
-const cobertura::SRegistro registro(aFilas, sizeof aFilas / sizeof aFilas[0]);
+const cobertura::SRegistro registroGrupo3(aFilasGrupo3, sizeof aFilasGrupo3 / sizeof aFilasGrupo3[0]);
 
 // Switches the tables to other codes for one test and restores the start-up choice
 // afterwards, so that the tests stay independent.

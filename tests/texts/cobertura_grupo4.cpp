@@ -8,7 +8,7 @@ using textos::ETabla;
 
 // Own / Spanish / empty texts of each context under English (3), Italian (4),
 // French (5), Catalan (6) and German (7); list elements count one by one.
-const cobertura::SFila aFilas[] = {
+const cobertura::SFila aFilasGrupo4[] = {
     // pantallas_club.tsv
     {ETabla::Principal, "tx_klbwingaleriagoles", 3, 7, 0, 0},
     {ETabla::Principal, "tx_klbwingaleriagoles", 4, 6, 1, 0},
@@ -192,6 +192,6 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_plantilla", 7, 23, 0, 0},
 };
 
-const cobertura::SRegistro registro(aFilas, sizeof aFilas / sizeof aFilas[0]);
+const cobertura::SRegistro registroGrupo4(aFilasGrupo4, sizeof aFilasGrupo4 / sizeof aFilasGrupo4[0]);
 
 }  // namespace

@@ -11,8 +11,8 @@
 
 namespace {
 
-int g_nAncho = 800;
-int g_nAlto = 600;
+int g_nAnchoVentana = 800;
+int g_nAltoVentana = 600;
 int g_nProfundidad = 32;
 bool g_bCursorVisible = true;
 
@@ -21,18 +21,18 @@ bool g_bCursorVisible = true;
 void GFXSetWidth(int ancho)
 {
     if (ancho > 0 && ancho <= 16384)
-        g_nAncho = ancho;
+        g_nAnchoVentana = ancho;
 }
 
 void GFXSetHeight(int alto)
 {
     if (alto > 0 && alto <= 16384)
-        g_nAlto = alto;
+        g_nAltoVentana = alto;
 }
 
 void GFXSetDepth(int profundidad) { g_nProfundidad = profundidad; }
-int GFXGetWidth() { return g_nAncho; }
-int GFXGetHeight() { return g_nAlto; }
+int GFXGetWidth() { return g_nAnchoVentana; }
+int GFXGetHeight() { return g_nAltoVentana; }
 int GFXGetDepth() { return g_nProfundidad; }
 
 // ---- main window --------------------------------------------------------------
@@ -58,11 +58,11 @@ CGFXMainWindow::~CGFXMainWindow()
 int CGFXMainWindow::Initialize()
 {
     CGFXSistema::PonerPrincipal(this);
-    CGFXSistema::CambiarTamanoPantalla(g_nAncho, g_nAlto);
+    CGFXSistema::CambiarTamanoPantalla(g_nAnchoVentana, g_nAltoVentana);
     const std::string titulo = GetText();
-    if (!Create(nullptr, CRectangulo(0, 0, g_nAncho, g_nAlto), titulo.c_str(), 0, 0, GetColorFG(), GetColorBG()))
+    if (!Create(nullptr, CRectangulo(0, 0, g_nAnchoVentana, g_nAltoVentana), titulo.c_str(), 0, 0, GetColorFG(), GetColorBG()))
         return 0;
-    CGFXPantalla::Abrir(g_nAncho, g_nAlto, titulo.c_str());
+    CGFXPantalla::Abrir(g_nAnchoVentana, g_nAltoVentana, titulo.c_str());
     Invalidate();
     return 1;
 }
@@ -74,10 +74,10 @@ int CGFXMainWindow::Reset(int ancho, int alto, int profundidad)
     GFXSetWidth(ancho);
     GFXSetHeight(alto);
     GFXSetDepth(profundidad);
-    CGFXSistema::CambiarTamanoPantalla(g_nAncho, g_nAlto);
-    Move(CRectangulo(0, 0, g_nAncho, g_nAlto));
+    CGFXSistema::CambiarTamanoPantalla(g_nAnchoVentana, g_nAltoVentana);
+    Move(CRectangulo(0, 0, g_nAnchoVentana, g_nAltoVentana));
     if (CGFXPantalla::Abierta())
-        CGFXPantalla::Abrir(g_nAncho, g_nAlto, GetText());
+        CGFXPantalla::Abrir(g_nAnchoVentana, g_nAltoVentana, GetText());
     Invalidate();
     return 1;
 }
