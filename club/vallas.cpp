@@ -12,7 +12,7 @@
 namespace {
 
 // The team's objective level in its competition (low 16 bits), 0 without one.
-uint32_t NivelObjetivo(const CEquipo& equipo)
+uint32_t NivelObjetivoVallas(const CEquipo& equipo)
 {
     CCompeticion* competicion = CompeticionDeId(equipo.m_nCompeticion);
     return competicion ? static_cast<uint32_t>(competicion->GetNivelObjetivo(equipo.m_nId)) & 0xFFFFu : 0;
@@ -38,7 +38,7 @@ void CContratoValla::Generar(int lado, const CEquipo& equipo, int posicion, uint
     m_nPosicion = static_cast<uint8_t>(posicion);
     m_nLado = static_cast<uint32_t>(lado);
     const uint32_t L = equipo.m_nNivel < 13 ? equipo.m_nNivel : 12;
-    const uint32_t e = NivelObjetivo(equipo);
+    const uint32_t e = NivelObjetivoVallas(equipo);
     uint32_t f = (48000u - 2000u * e) / (13 - L) + 5000u * (13 - L);
     if (lado == 1 || lado == 3) {
         f = 3 * f - f / 2;
@@ -166,7 +166,7 @@ void CListaVallas::PartidoJugado(const CEquipo& equipo)
         m_aContratos[destino++] = c;
     }
     m_aContratos.SetSize(destino);
-    const uint32_t b = NivelObjetivo(equipo);
+    const uint32_t b = NivelObjetivoVallas(equipo);
     for (int lado = 0; lado < kNumLados; ++lado) {
         const int ofertas = ContarOfertas(lado);
         if (ofertas >= kMaxOfertas)

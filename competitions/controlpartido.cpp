@@ -48,7 +48,7 @@ void Reemplazar(char*& campo, const char* texto)
     campo = nuevo;
 }
 
-CJugador* JugadorPorId(uint32_t id)
+CJugador* JugadorPorIdControl(uint32_t id)
 {
     return CContextoJuego::m_pListaJugadores && id ? CContextoJuego::m_pListaJugadores->GetJugador(id) : nullptr;
 }
@@ -709,7 +709,7 @@ void CControlPartido::DevolverCondicion()
 {
     for (const CEquipoControl& b : m_aEquipos)
         for (const CJugadorControl& e : b.m_aJugadores)
-            if (CJugador* j = e.Presente() ? JugadorPorId(e.m_nId) : nullptr)
+            if (CJugador* j = e.Presente() ? JugadorPorIdControl(e.m_nId) : nullptr)
                 j->m_nForma2 = static_cast<uint8_t>(e.m_nCondicion > 99 ? 99 : (e.m_nCondicion < 0 ? 0 : e.m_nCondicion));
 }
 
@@ -809,7 +809,7 @@ void CControlPartido::SancionLesion(int lado)
     for (const CJugadorControl& e : m_aEquipos[lado].m_aJugadores) {
         if (!e.Presente())
             continue;
-        CJugador* j = JugadorPorId(e.m_nId);
+        CJugador* j = JugadorPorIdControl(e.m_nId);
         if (!j)
             continue;
         if (e.m_Estadisticas.m_anContador[15])

@@ -6,7 +6,7 @@
 #include "competitions/listacompeticiones.h"
 
 namespace {
-int NumCompeticiones(const CListaCompeticiones* pLista)
+int NumCompeticionesLista(const CListaCompeticiones* pLista)
 {
     return pLista ? pLista->GetNum() : 0;
 }
@@ -30,7 +30,7 @@ CIdCompeticion::CIdCompeticion(int32_t valor)
     const CListaCompeticiones* pLista = Entorno::Competiciones();
     if (valor < 0)
         m_nValor = kAntesDelInicio;
-    else if (valor >= NumCompeticiones(pLista))
+    else if (valor >= NumCompeticionesLista(pLista))
         m_nValor = kTrasElFinal;
     else
         m_nValor = pLista->m_aCompeticiones[valor]->GetId();
@@ -55,7 +55,7 @@ int CIdCompeticion::Posicion() const
     if (m_nValor == kAntesDelInicio)
         return -1;
     if (m_nValor == kTrasElFinal)
-        return NumCompeticiones(pLista);
+        return NumCompeticionesLista(pLista);
     return pLista ? pLista->BuscarId(m_nValor) : -1;
 }
 

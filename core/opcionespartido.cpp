@@ -52,11 +52,11 @@ CCapacidadesPartido* g_pCapacidades = nullptr;
 
 thread_local COpcionesPartido* g_pPrincipal = nullptr;
 
-struct CTamano {
+struct CTamanoModo {
     uint16_t ancho;
     uint16_t alto;
 };
-constexpr CTamano kTamanos[6] = {{320, 200}, {320, 240}, {640, 400}, {640, 480}, {800, 600}, {1024, 768}};
+constexpr CTamanoModo kTamanos[6] = {{320, 200}, {320, 240}, {640, 400}, {640, 480}, {800, 600}, {1024, 768}};
 constexpr int kIndiceOtro = 6;
 
 constexpr uint16_t kTeclasDefecto[COpcionesPartido::kNumTeclas] = {328, 336, 331, 333, 31, 32, 30, 17};

@@ -351,9 +351,9 @@ TEST(PartidoFlujo, CountsOutOfRangeAreRefusedBeforeAnythingIsAllocated)
 }
 
 // An output stream that takes at most `capacidad` bytes.
-class CFlujoLimitado : public CFlujoMemoria {
+class CFlujoLimitadoPartido : public CFlujoMemoria {
 public:
-    explicit CFlujoLimitado(int capacidad) : m_nCapacidad(capacidad) {}
+    explicit CFlujoLimitadoPartido(int capacidad) : m_nCapacidad(capacidad) {}
 
 protected:
     int EscribirBytes(const void* origen, int bytes) override
@@ -373,13 +373,13 @@ TEST(PartidoFlujo, AShortWriteFailsAndMovesBack)
     const CPartido p = Lleno();
     const int total = static_cast<int>(Bytes(p).size());
     for (int capacidad : {0, 1, 35, total / 2, total - 1}) {
-        CFlujoLimitado f(capacidad);
+        CFlujoLimitadoPartido f(capacidad);
         EXPECT_THROW(p.Guardar(f, EFormaPartido::Completa), int) << capacidad;
-        CFlujoLimitado g(capacidad);
+        CFlujoLimitadoPartido g(capacidad);
         EXPECT_FALSE(p.GuardarRegistro(g)) << capacidad;
         EXPECT_EQ(g.GetPosition(), 0) << capacidad;
     }
-    CFlujoLimitado justo(total);
+    CFlujoLimitadoPartido justo(total);
     EXPECT_TRUE(p.GuardarRegistro(justo));
 }
 
