@@ -515,18 +515,6 @@ void CCajaEquipo::FinanzasSemana()
         oficina->m_Merchandising.Automatico(static_cast<int>(m_Equipo.m_nNivel));
 }
 
-void CCajaEquipo::PasoLunes()
-{
-    if (!m_pOficina || !CContextoJuego::m_pFechaActual)
-        return;
-    if (Actual()->m_Fecha == *CContextoJuego::m_pFechaActual)
-        return;
-    const int anterior = Semana() == 0 ? CHumanoEquipoClub::kNumSemanas - 1 : Semana() - 1;
-    const float disponible = m_pOficina->m_aBalances[anterior].m_fDisponible;
-    m_pOficina->AbrirSemana(m_Equipo);
-    SetDineroDisponible(disponible);
-}
-
 void CCajaEquipo::IniciarBalances()
 {
     const int ano = CContextoJuego::m_pFechaActual ? CContextoJuego::m_pFechaActual->GetYear() : 2000;

@@ -2,8 +2,9 @@
 // (each moves the current week's statement of the club office and the team's
 // cash together; without an office only the cash moves), the four loan
 // slots, the money available for transfers, the statement reads, the Sunday
-// finances, the Monday opening of the week and the season start of the
-// statements. A short-lived view over the team record: CCajaEquipo(equipo).
+// finances and the season start of the statements (the office opens the
+// week on the team's Monday step). A short-lived view over the team record:
+// CCajaEquipo(equipo).
 #pragma once
 #include <cstdint>
 
@@ -83,9 +84,6 @@ public:
     // Sunday: loans, works, pitch, staff and player wages, insurance,
     // catering and shop (nothing without an office).
     void FinanzasSemana();
-    // Monday: opens the week when its statement is not dated today and
-    // carries the previous week's money available, capped at the balance.
-    void PasoLunes();
     // Season start: re-bases the statements and the cash.
     void IniciarBalances();
     double GetIngresoInicial() const;

@@ -33,8 +33,10 @@ void CHumanoEquipoClub::AbrirSemana(CEquipo& equipo)
 {
     const int semana = SemanaActual();
     CCajaEquipo caja(equipo);
+    const int p = semana == 0 ? kNumSemanas - 1 : semana - 1;
+    // The money available for transfers goes on from week to week.
+    const float disponible = m_aBalances[p].m_fDisponible;
     if (!OpcionSemanaHumano(OPCION_FINANZAS_AUTOMATICAS)) {
-        const int p = semana == 0 ? kNumSemanas - 1 : semana - 1;
         // At week 0 of the first season the statement keeps its own balance.
         const double saldo = m_aBalances[semana == 0 && Ano() == 2000 ? semana : p].m_dSaldo;
         CBalanceSemanal& actual = m_aBalances[semana];
@@ -111,6 +113,8 @@ void CHumanoEquipoClub::AbrirSemana(CEquipo& equipo)
             EnviarAvisoEquipo(equipo, 1157);
     }
     m_nPartidosCasa = 0;
+    // The previous week's money available, capped at the new balance.
+    caja.SetDineroDisponible(disponible);
 }
 
 void CHumanoEquipoClub::EconomiaSemanal(CEquipo& equipo)

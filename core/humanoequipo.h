@@ -53,7 +53,8 @@ public:
     // ---- Weeks and seasons ----
     // The date on which week i's statement was opened (zero when never).
     virtual const CNXDate& GetFechaSemana(int /*i*/) const;
-    // Opens the statement of the new week (balance, loans and lists carried over).
+    // Opens the statement of the new week (balance, loans, lists and the money
+    // available for transfers carried over).
     virtual void AbrirSemana(CEquipo& /*equipo*/) {}
     // Opening balance and lowest balance of week i's statement, pesetas.
     virtual double GetSaldoApertura(int /*i*/) const { return 0.0; }

@@ -1,5 +1,7 @@
 // Weekly statements, bookings, loans, money available, the week's opening,
 // the office economy, insurance rates, per-country settings and the board.
+#include <iterator>
+
 #include "club/balancesemanal.h"
 #include "club/cajaequipo.h"
 #include "comun.h"
@@ -24,10 +26,10 @@ TEST_F(CPruebaClub, PrestamoDeUnMillonEnDiezSemanas)
     EXPECT_FLOAT_EQ(b.m_afIntereses[0], 12000.0f);
     EXPECT_FLOAT_EQ(b.m_afPagoCredito[0], 100000.0f);
     EXPECT_FLOAT_EQ(b.m_afPrestamo[0], 1000000.0f);  // lowered only when the week opens
-    // Monday of week 1.
+    // Monday of week 1: the team's Monday step opens the week.
     C::m_nSemana = 1;
     Fecha(10, 7, 2000);
-    caja.PasoLunes();
+    Equipo().PasoLunes();
     EXPECT_FLOAT_EQ(caja.GetPrestamoSemana(1, 0), 900000.0f);
     EXPECT_EQ(caja.GetSemanasPrestamo(1, 0), 9);
     EXPECT_DOUBLE_EQ(caja.GetSaldoSemana(1), caja.GetSaldoSemana(0));
@@ -35,7 +37,7 @@ TEST_F(CPruebaClub, PrestamoDeUnMillonEnDiezSemanas)
     caja.SetSemanasPrestamo(0, 1);
     C::m_nSemana = 2;
     Fecha(17, 7, 2000);
-    caja.PasoLunes();
+    Equipo().PasoLunes();
     EXPECT_FLOAT_EQ(caja.GetPrestamoSemana(2, 0), 0.0f);
     EXPECT_EQ(caja.GetSemanasPrestamo(2, 0), 0);
     EXPECT_EQ(caja.GetPlazoPrestamo(0), 0u);
@@ -84,6 +86,50 @@ TEST_F(CPruebaClub, DineroDisponible)
     EXPECT_DOUBLE_EQ(Equipo().m_dPresupuesto, cash - 1000.0);
     EXPECT_EQ(sin.GetPrestamoActual(0), 0.0f);
     EXPECT_EQ(sin.GetBalanceSemana(0), nullptr);
+}
+
+// The team's Monday step carries the previous week's money available into
+// the new week, capped at the new balance (as the money available is set).
+TEST_F(CPruebaClub, DineroDisponibleSeArrastraCadaLunes)
+{
+    DarOficina();
+    CHumanoEquipoClub& o = Oficina();
+    CCajaEquipo caja(Equipo());
+    struct Caso {
+        double saldo;      // balance carried into the new week
+        float anterior;    // money available of the week before
+        float esperado;
+    };
+    const Caso casos[] = {{5000000, 3000000, 3000000},
+                          {2000000, 3000000, 2000000},
+                          {-1000000, 3000000, -1000000},
+                          {-1000000, -500000, 0},
+                          {4000000, 0, 0}};
+    CNXDate lunes(10, 7, 2000);
+    for (int i = 0; i < static_cast<int>(std::size(casos)); ++i) {
+        const Caso& c = casos[i];
+        const int semana = 1 + i;
+        o.m_aBalances[semana - 1].m_dSaldo = c.saldo;
+        o.m_aBalances[semana - 1].m_fDisponible = c.anterior;
+        C::m_nSemana = static_cast<uint32_t>(semana);
+        *C::m_pFechaActual = lunes;
+        Equipo().PasoLunes();
+        EXPECT_DOUBLE_EQ(caja.GetSaldoSemana(semana), c.saldo) << semana;
+        EXPECT_FLOAT_EQ(caja.GetValorSemana(semana), c.esperado) << semana;
+        // A week already opened today is not opened again.
+        o.m_aBalances[semana - 1].m_fDisponible = 1.0f;
+        Equipo().PasoLunes();
+        EXPECT_FLOAT_EQ(caja.GetValorSemana(semana), c.esperado) << semana;
+        lunes.SumarDias(7);
+    }
+    // Week 0 of a later season carries week 51's.
+    o.m_aBalances[51].m_dSaldo = 9000000.0;
+    o.m_aBalances[51].m_fDisponible = 2500000.0f;
+    C::m_nSemana = 0;
+    Fecha(2, 7, 2001);
+    Equipo().PasoLunes();
+    EXPECT_DOUBLE_EQ(caja.GetSaldoSemana(0), 9000000.0);
+    EXPECT_FLOAT_EQ(caja.GetValorSemana(0), 2500000.0f);
 }
 
 TEST_F(CPruebaClub, MantenimientoDelEstadio)

@@ -1,6 +1,7 @@
 // A headless season of one human-managed club office with no matches: every
-// week opens on Monday, trains every day and closes on Sunday; the balance
-// always equals the sum of the week's bookings, and the 52 statements are
+// week opens on the team table's Monday step, trains every day and closes on
+// its Sunday pass; the balance always equals the sum of the week's bookings,
+// the money available goes on from week to week, and the 52 statements are
 // written and read back.
 #include <cmath>
 
@@ -40,28 +41,60 @@ TEST_F(CPruebaClub, CincuentaYDosSemanasSinPartidos)
     estadio->m_nOrden3 = 451 + 4 * 4;  // a services work of kind 4
     estadio->AvanzarObras(Equipo(), true, 3);
     CCajaEquipo caja(Equipo());
+    CListaEquipos& equipos = *C::m_pListaEquipos;
     CNXDate lunes(3, 7, 2000);
+    C::m_nSemana = 0;
+    // Money available set in the first week and raised by a sale in week 20;
+    // every Monday carries the week before's, capped at the new balance (the
+    // balance sinks below it, and below 0, late in the season).
+    constexpr float kDisponible = 40000000.0f;
+    constexpr float kVenta = 15000000.0f;
+    bool topado = false;
+    bool negativo = false;
     for (int semana = 0; semana < 52; ++semana) {
-        C::m_nSemana = static_cast<uint32_t>(semana);
+        ASSERT_EQ(C::m_nSemana, static_cast<uint32_t>(semana));
         *C::m_pFechaActual = lunes;
-        caja.PasoLunes();
+        equipos.PasoLunes();
         const CBalanceSemanal& b = o.m_aBalances[semana];
         ASSERT_EQ(b.m_Fecha, lunes) << semana;
         const double apertura = b.m_dSaldo;
+        if (semana == 0) {
+            caja.SetDineroDisponible(kDisponible);
+            EXPECT_FLOAT_EQ(b.m_fDisponible, kDisponible);
+        } else {
+            const float antes = o.m_aBalances[semana - 1].m_fDisponible;
+            float esperado = antes;
+            if (!(apertura > antes))
+                esperado = antes >= 0.0f ? static_cast<float>(apertura) : 0.0f;
+            EXPECT_FLOAT_EQ(b.m_fDisponible, esperado) << semana;
+            if (semana <= 20) {
+                EXPECT_FLOAT_EQ(b.m_fDisponible, kDisponible) << semana;
+            } else if (semana == 21) {
+                EXPECT_FLOAT_EQ(b.m_fDisponible, kDisponible + kVenta);
+            }
+            topado = topado || esperado != antes;
+            negativo = negativo || apertura < 0.0;
+        }
+        if (semana == 20)
+            caja.SetDineroDisponible(static_cast<double>(caja.GetValorSemana(semana)) + kVenta);
         if (semana == 5) {
             caja.SetPrestamo(1, 300000000.0f);
             caja.SetPlazoPrestamo(1, 20);
         }
         for (int dia = 0; dia < 7; ++dia)
             o.GetEntrenamiento()->PasoDiario(dia, &Equipo());
-        caja.FinanzasSemana();
-        o.EconomiaSemanal(Equipo());
+        for (int dias = 0; dias < 6; ++dias)
+            C::m_pFechaActual->DiaSiguiente();
+        ASSERT_TRUE(C::m_pFechaActual->EsDomingo());
+        // Sunday: the team table's weekly pass closes the week and moves the week counter on.
+        equipos.PasoSemanal();
         const double cierre = b.m_dSaldo;
         EXPECT_NEAR(cierre - apertura, b.TotalIngresos() - b.TotalGastos(), 1.0 + std::fabs(cierre) * 1e-6) << semana;
         EXPECT_DOUBLE_EQ(Equipo().m_dPresupuesto, cierre) << semana;
         for (int dias = 0; dias < 7; ++dias)
             lunes.DiaSiguiente();
     }
+    EXPECT_TRUE(topado && negativo) << "the cap was reached, with the balance below 0";
     // The loan ran its course over the season: 20 instalments less the last.
     EXPECT_EQ(o.m_aBalances[51].m_anSemanasPrestamo[1], 0);
     EXPECT_GT(o.m_aBalances[10].m_afPagoCredito[1], 0.0f);
