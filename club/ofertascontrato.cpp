@@ -267,9 +267,22 @@ void Regenerar(CJugador& j)
     CListaJugadores* tablaJugadores = CContextoJuego::m_pListaJugadores;
     if (!tablaJugadores || j.m_nId > 0xFFFD)
         return;
+    // An id given in the game goes back to the free ids as he leaves it; the
+    // id his record had in the archive stays taken. He is the only one filed
+    // under it, so no other player can be left holding the id handed out.
+    const uint32_t viejo = j.m_nId;
+    const bool liberar = viejo != j.m_nIdArchivo && tablaJugadores->GetJugador(viejo) == &j;
+    if (liberar) {
+        tablaJugadores->Eliminar(viejo);
+        tablaJugadores->SetPresencia(viejo, 0);
+    }
     const uint32_t nuevo = tablaJugadores->NuevoId();
-    if (nuevo >= CListaJugadores::kNumIds)
-        return;  // every id is taken: he keeps his own
+    if (nuevo >= CListaJugadores::kNumIds) {
+        // Every id is taken: he keeps his own.
+        if (liberar)
+            tablaJugadores->Insertar(&j);
+        return;
+    }
     // Filing him under the new id takes him out from under the old one, so the
     // table never holds one record twice.
     j.m_nId = nuevo;

@@ -90,6 +90,7 @@ public:
 
     uint32_t m_nId = 0;                // 1..65535; 0 = not yet given
     uint16_t m_nIdTabla = 0;           // id under which the player table files him
+    uint16_t m_nIdArchivo = 0;         // id his record had in the player archive; 0 for one made in the game
     uint16_t m_nAux = 0;               // carried by the online replication
     char* m_pszNombre = nullptr;       // name shown in lists and links; points into m_pNombres
     char* m_pszNombreCompleto = nullptr;  // full name; points into m_pNombres

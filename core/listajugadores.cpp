@@ -74,6 +74,7 @@ void CListaJugadores::Cargar()
                 jugador->m_nIdTabla = static_cast<uint16_t>(entrada.m_nId);
                 jugador->ConstruirEnlace();
             }
+            jugador->m_nIdArchivo = static_cast<uint16_t>(entrada.m_nId);
             const int b = static_cast<int>(entrada.m_nId % kNumCubos);
             CLista<CParJugador>& cubo = m_aCubos[b];
             // A full bucket grows by a few pairs at a time; every bucket is

@@ -7,6 +7,7 @@
 // choosing the seed whose next draw is the one a case needs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -726,6 +727,69 @@ TEST_F(Ofertas, RetiradaYRegeneracion)
             EXPECT_EQ(j->m_FechaNacimiento, nacimiento);
         }
         id += 100;
+    }
+}
+
+// Season after season a club's players retire and come back regenerated
+// through the club's season change. An id handed out in the game goes back to
+// the free ids when its player is regenerated; an id from the player archive
+// stays taken. Over a hundred seasons the taken ids stay as many as the living
+// players and the archive ids, and no two living players ever share an id.
+TEST_F(Ofertas, RegeneracionesDeMuchasTemporadasNoAgotanLosIds)
+{
+    CListaJugadores& tabla = *CContextoJuego::m_pListaJugadores;
+    auto tomados = [&] {
+        int n = 0;
+        for (uint32_t id = 1; id < CListaJugadores::kNumIds; ++id)
+            n += tabla.m_aPresencia[id];
+        return n;
+    };
+    // Two players of the archive (ids 10 and 11), two made in the game, and
+    // three who never retire.
+    std::vector<CJugador*> retiran;
+    for (uint32_t id : {10u, 11u, 40u, 41u}) {
+        CJugador* j = Jugador(id, kO, 70, 34);
+        j->m_nIdArchivo = static_cast<uint16_t>(id <= 11 ? id : 0);
+        retiran.push_back(j);
+    }
+    std::vector<CJugador*> todos = retiran;
+    for (uint32_t id : {1u, 2u, 3u})
+        todos.push_back(Jugador(id, kO, 70, 20));
+    ASSERT_EQ(tomados(), 7);
+    for (int temporada = 1; temporada <= 100; ++temporada) {
+        SCOPED_TRACE(temporada);
+        const CNXDate inicio(1, 7, 2000 + temporada);
+        *CContextoJuego::m_pFechaActual = inicio;
+        for (CJugador* j : todos)
+            j->m_Contrato.m_nAnosRestantes = 3;
+        for (CJugador* j : retiran) {
+            // Old enough to retire, his contract running out now.
+            j->m_FechaNacimiento = CNXDate(1, 1, inicio.GetYear() - 34);
+            j->m_Contrato.m_nAnosRestantes = 1;
+            j->BorrarCesion();
+        }
+        E(kO).NuevaTemporada();
+        for (CJugador* j : retiran) {
+            ASSERT_LT(j->GetEdad(), 30) << "regenerated";
+            EXPECT_EQ(tabla.GetJugador(j->m_nId), j);
+            // The archive's id is never his again, nor anybody's.
+            EXPECT_NE(j->m_nId, 10u);
+            EXPECT_NE(j->m_nId, 11u);
+        }
+        // Every living player under his own id, none sharing one; the archive
+        // ids stay taken, and nothing else is.
+        std::vector<uint32_t> ids;
+        for (CJugador* j : todos) {
+            EXPECT_EQ(tabla.GetJugador(j->m_nId), j);
+            ids.push_back(j->m_nId);
+        }
+        std::sort(ids.begin(), ids.end());
+        EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+        EXPECT_EQ(tabla.m_aPresencia[10], 1);
+        EXPECT_EQ(tabla.m_aPresencia[11], 1);
+        EXPECT_EQ(tabla.GetJugador(10), nullptr);
+        EXPECT_EQ(tabla.GetJugador(11), nullptr);
+        ASSERT_EQ(tomados(), static_cast<int>(todos.size()) + 2);
     }
 }
 
