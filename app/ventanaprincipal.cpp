@@ -140,6 +140,44 @@ int CGFXKlbMainWnd::Run()
     return 1;
 }
 
+namespace {
+
+// The options a friendly game changes, kept when it starts and put back when
+// it ends, however it ends (a quit from inside it goes on up through here).
+class CRestauraOpcionesAmistoso {
+public:
+    static constexpr int kGuardadas[] = {OPCION_FINANZAS_AUTOMATICAS, OPCION_RENOVACIONES,
+                                         OPCION_ALINEACION_AUTOMATICA, OPCION_CONVOCATORIAS,
+                                         OPCION_EMPLEADOS_INICIALES,  OPCION_EMPLEADOS_ANIMADOS,
+                                         OPCION_ENVEJECER,            OPCION_FILIAL,
+                                         OPCION_ESTADIO_MODULAR,      OPCION_ESTADISTICAS};
+    static constexpr int kNumGuardadas = static_cast<int>(sizeof kGuardadas / sizeof kGuardadas[0]);
+
+    explicit CRestauraOpcionesAmistoso(COpciones& opciones) : m_Opciones(opciones)
+    {
+        for (int i = 0; i < kNumGuardadas; ++i)
+            m_aValores[i] = opciones.GetOpcion(kGuardadas[i]);
+        m_nModoEntrenador = opciones.GetOpcion(OPCION_MODO_ENTRENADOR);
+    }
+    ~CRestauraOpcionesAmistoso()
+    {
+        for (int i = 0; i < kNumGuardadas; ++i)
+            m_Opciones.SetOpcion(kGuardadas[i], m_aValores[i]);
+        m_Opciones.SetOpcion(OPCION_AMISTOSO, 0);
+        m_Opciones.SetOpcion(OPCION_EQUIPOS_ESPECIALES, 0);
+        m_Opciones.SetOpcion(OPCION_MODO_ENTRENADOR, m_nModoEntrenador);
+    }
+    CRestauraOpcionesAmistoso(const CRestauraOpcionesAmistoso&) = delete;
+    CRestauraOpcionesAmistoso& operator=(const CRestauraOpcionesAmistoso&) = delete;
+
+private:
+    COpciones& m_Opciones;
+    uint8_t m_aValores[kNumGuardadas] = {};
+    uint8_t m_nModoEntrenador = 0;
+};
+
+}  // namespace
+
 void CGFXKlbMainWnd::JugarAmistoso()
 {
     COpciones& o = *CContextoJuego::m_pOpciones;
@@ -147,25 +185,13 @@ void CGFXKlbMainWnd::JugarAmistoso()
     o.SetOpcion(OPCION_AMISTOSO, 1);
     o.SetOpcion(OPCION_EQUIPOS_ESPECIALES, 0);
     o.SetOpcion(OPCION_LIGAS_EXTRANJERAS, 0);
-    // The options a friendly game changes, kept to be put back afterwards.
-    constexpr int kGuardadas[] = {OPCION_FINANZAS_AUTOMATICAS, OPCION_RENOVACIONES, OPCION_ALINEACION_AUTOMATICA,
-                                  OPCION_CONVOCATORIAS, OPCION_EMPLEADOS_INICIALES, OPCION_EMPLEADOS_ANIMADOS,
-                                  OPCION_ENVEJECER, OPCION_FILIAL, OPCION_ESTADIO_MODULAR, OPCION_ESTADISTICAS};
-    uint8_t guardadas[sizeof kGuardadas / sizeof kGuardadas[0]];
-    for (size_t i = 0; i < sizeof kGuardadas / sizeof kGuardadas[0]; ++i)
-        guardadas[i] = o.GetOpcion(kGuardadas[i]);
-    const uint8_t modoEntrenador = o.GetOpcion(OPCION_MODO_ENTRENADOR);
+    const CRestauraOpcionesAmistoso restaurar(o);
     for (int n : {OPCION_FINANZAS_AUTOMATICAS, OPCION_RENOVACIONES, OPCION_EMPLEADOS_INICIALES, OPCION_ENVEJECER})
         o.SetOpcion(n, 1);
     for (int n : {OPCION_ALINEACION_AUTOMATICA, OPCION_CONVOCATORIAS, OPCION_EMPLEADOS_ANIMADOS, OPCION_FILIAL,
                   OPCION_ESTADIO_MODULAR, OPCION_ESTADISTICAS, OPCION_MODO_ENTRENADOR})
         o.SetOpcion(n, 0);
     BucleAmistoso();
-    for (size_t i = 0; i < sizeof kGuardadas / sizeof kGuardadas[0]; ++i)
-        o.SetOpcion(kGuardadas[i], guardadas[i]);
-    o.SetOpcion(OPCION_AMISTOSO, 0);
-    o.SetOpcion(OPCION_EQUIPOS_ESPECIALES, 0);
-    o.SetOpcion(OPCION_MODO_ENTRENADOR, modoEntrenador);
 }
 
 void CGFXKlbMainWnd::Arrancar()

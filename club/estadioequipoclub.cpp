@@ -629,7 +629,8 @@ void CEstadioEquipoClub::VenderAbonos(CEquipo& equipo, int p)
         return;
     static constexpr int64_t kBase[4] = {20000, 35000, 50000, 80000};
     static constexpr int64_t kTope[4] = {50000, 70000, 100000, 140000};
-    const int64_t D = equipo.m_nPosicionAnterior ? equipo.m_nPosicionAnterior : 10;
+    // D: the place (1 for the champion) the team finished in last season; 10 without one.
+    const int64_t D = equipo.m_nPosicionFinal >= 0 ? equipo.m_nPosicionFinal + 1 : 10;
     const int64_t o = 40 - 3 * D;
     for (int i = 0; i < 4; ++i) {
         const int64_t P = m_anPrecios[8 + i];

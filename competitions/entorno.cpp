@@ -108,6 +108,11 @@ CNXDate* FechaActual()
     return CContextoJuego::m_pFechaActual;
 }
 
+uint32_t SemanaActual()
+{
+    return CContextoJuego::m_nSemana;
+}
+
 void SetCompeticionEnCurso(CCompeticion* pCompeticion)
 {
     CContextoJuego::m_pCompeticionActual = pCompeticion;

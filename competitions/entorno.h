@@ -45,6 +45,8 @@ CFuenteEquipos* InstalarFuenteEquipos(CFuenteEquipos* pFuente);
 CListaCompeticiones* Competiciones();
 // The current date of the game context; null without one.
 CNXDate* FechaActual();
+// The game context's week counter, 0 to 51 (0 on the first day of every season).
+uint32_t SemanaActual();
 // The game context's competition being processed and current-competition reference.
 void SetCompeticionEnCurso(CCompeticion* pCompeticion);
 void SetReferenciaActual(int32_t valor);

@@ -7,6 +7,8 @@
 #include "competitions/entorno.h"
 #include "competitions/fabrica.h"
 #include "competitions/idscompeticion.h"
+#include "competitions/temporada.h"
+#include "core/fecha.h"
 #include "platform/lienzo/flujo.h"
 
 int CListaCompeticiones::BuscarId(int32_t id) const
@@ -99,6 +101,10 @@ bool CListaCompeticiones::Guardar(CNXOutputStream& fichero)
 bool CListaCompeticiones::Cargar(CNXInputStream& fichero)
 {
     BorrarTodas();
+    // The saved list does not hold the season under way: it follows from the game's date and week
+    // counter, and is set before any competition reads its record (their dates depend on it).
+    if (const CNXDate* hoy = Entorno::FechaActual())
+        m_nTemporada = TemporadaEnFecha(*hoy, static_cast<int>(Entorno::SemanaActual()));
     if (!fichero.IsOpen())
         return false;
     const int32_t inicio = fichero.GetPosition();

@@ -4,7 +4,9 @@
 #include "competitions/competicion.h"
 #include "competitions/entorno.h"
 #include "competitions/listacompeticiones.h"
+#include "core/contexto.h"
 #include "core/fecha.h"
+#include "core/listaequipos.h"
 
 CNXDate AvanzarFechaTemporadas(const CNXDate& fechaBase, int temporadas)
 {
@@ -27,6 +29,17 @@ CNXDate FechaDeTemporada(const CNXDate& fechaBase)
     return AvanzarFechaTemporadas(fechaBase, pLista ? pLista->GetTemporada() : 0);
 }
 
+int TemporadaEnFecha(const CNXDate& fecha, int semana)
+{
+    if (!fecha.EsValida())
+        return 0;
+    // Back to the week in which the season began.
+    CNXDate inicio = fecha;
+    inicio.SumarDias(-7 * (semana < 0 ? 0 : semana));
+    const int temporada = inicio.GetYear() - 2000;
+    return temporada < 0 ? 0 : temporada;
+}
+
 bool CListaCompeticiones::CambioTemporada(const CNXDate& fecha)
 {
     if (!TodasTerminadas(fecha))
@@ -35,6 +48,9 @@ bool CListaCompeticiones::CambioTemporada(const CNXDate& fecha)
     // 2001: its change opens season 1); the count never goes back.
     const int nueva = fecha.GetYear() - 2000;
     m_nTemporada = nueva > m_nTemporada ? nueva : m_nTemporada + 1;
+    // The season that ends goes into the teams' records while the standings still hold it.
+    if (CListaEquipos* equipos = CContextoJuego::m_pListaEquipos)
+        equipos->AnotarPosicionesFinales();
 
     const int n = m_aCompeticiones.GetNum();
     // One hand-over per competition, kept between the two passes; each competition owns what it

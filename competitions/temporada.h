@@ -12,3 +12,8 @@ CNXDate AvanzarFechaTemporadas(const CNXDate& fechaBase, int temporadas);
 
 // The same for the season under way in this thread's game (CListaCompeticiones::GetTemporada).
 CNXDate FechaDeTemporada(const CNXDate& fechaBase);
+
+// The season under way (seasons since 2000/01) on a date of the game with the week counter there:
+// the counter starts at 0 on the first day of every season, and a season is counted from the year
+// it begins in (the first from the start of a game in 2000). Never below 0.
+int TemporadaEnFecha(const CNXDate& fecha, int semana);

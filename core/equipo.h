@@ -64,6 +64,7 @@ public:
     static constexpr uint32_t kSinManager = 0xFFFF;
     static constexpr int kTamEnlace = 64;
     static constexpr int kNumEstilos = 7;
+    static constexpr int32_t kSinPosicionFinal = -1;  // no league season has ended for the team
     static constexpr int kNumPuestos = 11;
     static constexpr int kNumListasMejores = 5;
     static constexpr uint16_t kVersionTactica = 700;  // tactic entries in the archive from this format
@@ -87,6 +88,7 @@ public:
     CLista<CInscripcionEquipo> m_aInscripciones;
     uint32_t m_nPosicionAnterior;    // league position at the last season change
     uint32_t m_nCompeticionAnterior; // previous season's competition
+    int32_t m_nPosicionFinal = kSinPosicionFinal;  // league place (0 first) the last season it played one ended in
     uint32_t m_nNivel;               // division level 0 (strongest) .. 12
     uint32_t m_nTactica;             // current tactic block
     CListaTacticas m_aTacticas;      // one block (computer club) or four (human)
@@ -314,6 +316,9 @@ public:
     // ---- Calendar steps (equipotemporada.cpp, equiposemana.cpp) ----
     void IniciarTemporada();
     void NuevaTemporada();
+    // When a season ends (before the competitions change): a team in a league
+    // notes the place it finished in; any other keeps the last one it noted.
+    void AnotarPosicionFinal();
     // Squad players whose contract belongs to this team or its parent and who
     // are not on loan from another club.
     int ContarJugadoresPropios() const;

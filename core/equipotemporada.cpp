@@ -106,6 +106,16 @@ void CEquipo::IniciarTemporada()
         m_bComputador = 1;
 }
 
+void CEquipo::AnotarPosicionFinal()
+{
+    if (!m_bLiga)
+        return;
+    CCompeticion* x = BuscarCompeticionPorId(m_nCompeticion);
+    const int posicion = x ? PosicionEnCompeticion(x, m_nId) : -1;
+    if (posicion >= 0)
+        m_nPosicionFinal = posicion;
+}
+
 void CEquipo::NuevaTemporada()
 {
     const int ano = FechaHoy().GetYear();

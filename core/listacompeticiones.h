@@ -50,7 +50,8 @@ public:
     // Deletes every competition and empties both arrays.
     bool BorrarTodas();
 
-    // Saved form: i32 count, then per competition its i32 id and its own record.
+    // Saved form: i32 count, then per competition its i32 id and its own record. Loading sets the
+    // season under way from the game's date and week counter before the records are read.
     bool Guardar(CNXOutputStream& fichero);
     bool Cargar(CNXInputStream& fichero);
 

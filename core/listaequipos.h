@@ -67,6 +67,9 @@ public:
 
     void IniciarTemporada();
     void NuevaTemporada();
+    // The end of a season, before the competitions change: every team notes
+    // the league place it finished in.
+    void AnotarPosicionesFinales();
     int PasoLunes();
     void ProcesarConvocatorias();
     void ActualizarEntrenamientos();

@@ -96,6 +96,12 @@ void CListaEquipos::NuevaTemporada()
         equipo.NuevaTemporada();
 }
 
+void CListaEquipos::AnotarPosicionesFinales()
+{
+    for (CEquipo& equipo : m_aEquipos)
+        equipo.AnotarPosicionFinal();
+}
+
 int CListaEquipos::PasoLunes()
 {
     for (CEquipo& equipo : m_aEquipos)

@@ -220,6 +220,27 @@ TEST_F(Arranque, AmistosoDevuelveLasOpciones)
     EXPECT_EQ(g.visitas[1].valor, 1);
 }
 
+TEST_F(Arranque, AmistosoTerminadoPorSalirDevuelveLasOpciones)
+{
+    // A quit from inside the friendly game puts the options back before the settings files are
+    // written: animated staff (option 16), on before the game and off during it, is saved on.
+    auto& g = GuionPantallas();
+    g.pasos.push_back([&](CKlbGFXDialog&) {
+        COpciones& o = *CContextoJuego::m_pOpciones;
+        o.SetOpcion(6, 1);
+        o.SetOpcion(16, 1);
+        return kMenuJugar;
+    });
+    FabricaPantallas::SetCreadorPantalla(kPantallaConfigVirtual, &CrearPantallaPrueba<kPantallaConfigVirtual>);
+    g.pasos.push_back([&](CKlbGFXDialog&) {
+        EXPECT_EQ(CContextoJuego::m_pOpciones->GetOpcion(16), 0) << "the friendly game runs without it";
+        return kFlujoSalir;
+    });
+    EXPECT_EQ(Ejecutar({"0", "x"}), 1);
+    EXPECT_TRUE(g.pasos.empty());
+    EXPECT_NE(Contenido("ruv.ini").find("EMPLEADOS ANIMADOS: ON\r\n"), std::string::npos) << Contenido("ruv.ini");
+}
+
 TEST_F(Arranque, EditorDeEquipos)
 {
     // The editor runs at the depth code 34 and the display's depth comes back

@@ -11,8 +11,10 @@
 #include "competitions/fabrica.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/temporada.h"
+#include "core/flujomemoria.h"
 #include "core/equipo.h"
 #include "core/opciones.h"
+#include "platform/lienzo/lectorbinario.h"
 
 namespace {
 
@@ -40,6 +42,18 @@ struct CRegistroLiga {
     CNXDate diaSinOficina;        // on this day the human-managed club loses its office
     uint32_t semanaAlPerderla = 0;  // week counter when it did
     uint16_t equipoHumano = 0;
+    // The competition list saved on some days, with the date, the week counter, the season under
+    // way and the test league's first date then; the game ends on the day `diaFin`.
+    struct CGuardado {
+        CNXDate fecha;
+        uint32_t semana = 0;
+        int temporada = -1;
+        CNXDate primera;
+        std::vector<uint8_t> bytes;
+        bool guardado = false;
+    };
+    std::vector<CGuardado> guardados;
+    CNXDate diaFin;
 };
 CRegistroLiga g_registro;
 
@@ -95,6 +109,18 @@ public:
         if (!(r.ultimoDia == fecha))
             ++r.desordenes;
         if (static_cast<int>(r.cambios.size()) >= r.temporadasHastaFin)
+            throw CGFXException(kFlujoMenuInicio, "");
+        for (CRegistroLiga::CGuardado& g : r.guardados) {
+            if (!(g.fecha == fecha))
+                continue;
+            CFlujoMemoria flujo;
+            g.guardado = CContextoJuego::m_pListaCompeticiones->Guardar(flujo);
+            g.bytes = flujo.Bytes();
+            g.semana = CContextoJuego::m_nSemana;
+            g.temporada = CContextoJuego::m_pListaCompeticiones->GetTemporada();
+            GetPrimeraFecha(g.primera);
+        }
+        if (fecha == r.diaFin)
             throw CGFXException(kFlujoMenuInicio, "");
         if (fecha == r.diaSinOficina) {
             r.semanaAlPerderla = CContextoJuego::m_nSemana;
@@ -263,6 +289,54 @@ TEST_F(Temporada, DiezTemporadasSeguidas)
     v.Finalizar();
 }
 
+// A game saved in its fifth season (2004/05) and loaded again: the loaded competitions are dated
+// in the fifth season, at its first day (week 0), in its autumn and after the new year.
+TEST_F(Temporada, PartidaGuardadaEnLaQuintaTemporada)
+{
+    CopiarMundoPequeno(m_sCarpeta);
+    FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, &CrearSeleccionPrueba);
+    CGFXKlbMainWnd& v = Ventana();
+    v.Arrancar();
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_CARRERA, 0);
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+    // The fourth season change comes on the day after the fourth season's last date.
+    CNXDate cambio = AvanzarFechaTemporadas(CNXDate(20, 5, 2001), 3);
+    cambio.SumarDias(1);
+    for (const CNXDate& f : {cambio, CNXDate(15, 10, 2004), CNXDate(10, 3, 2005)}) {
+        CRegistroLiga::CGuardado g;
+        g.fecha = f;
+        g_registro.guardados.push_back(g);
+    }
+    g_registro.diaFin = CNXDate(10, 3, 2005);
+    v.BucleTemporada();
+    ASSERT_EQ(g_registro.cambios.size(), 4u);
+
+    CListaCompeticiones& lista = *CContextoJuego::m_pListaCompeticiones;
+    ASSERT_EQ(lista.GetNum(), 0) << "the game was torn down";
+    const CNXDate primera = AvanzarFechaTemporadas(CNXDate(27, 8, 2000), 4);
+    EXPECT_EQ(primera, CNXDate(29, 8, 2004));
+    for (const CRegistroLiga::CGuardado& g : g_registro.guardados) {
+        SCOPED_TRACE(g.fecha.GetYear() * 10000 + g.fecha.GetMonth() * 100 + g.fecha.GetDay());
+        ASSERT_TRUE(g.guardado);
+        EXPECT_EQ(g.temporada, 4);
+        EXPECT_EQ(g.primera, primera);
+        // A saved game brings back its date and week counter with the competitions.
+        *CContextoJuego::m_pFechaActual = g.fecha;
+        CContextoJuego::m_nSemana = g.semana;
+        CNXReadBinaryFile lector;
+        ASSERT_TRUE(lector.OpenMemory(g.bytes.data(), static_cast<int32_t>(g.bytes.size())));
+        ASSERT_TRUE(lista.Cargar(lector));
+        EXPECT_EQ(lista.GetTemporada(), 4);
+        CCompeticion* liga = lista.Buscar(CLigaPrueba::kId);
+        ASSERT_NE(liga, nullptr);
+        CNXDate f;
+        EXPECT_EQ(liga->GetPrimeraFecha(f), primera);
+        lista.BorrarTodas();
+    }
+    EXPECT_EQ(g_registro.guardados.front().semana, 0u) << "a season starts at week 0";
+    v.Finalizar();
+}
+
 TEST_F(Temporada, SinManagerAlFrenteTerminaLaPartida)
 {
     CopiarMundoPequeno(m_sCarpeta);
@@ -363,5 +437,37 @@ TEST_F(Temporada, AmistosoQueNoEmpieza)
         EXPECT_EQ(g.inesperadas, 0);
         EXPECT_TRUE(g.pasos.empty());
         EXPECT_EQ(CContextoJuego::m_pListaCompeticiones->GetNum(), 0) << "torn down";
+    }
+}
+
+// However a friendly game ends (it does not start, the user leaves for the start menu, or quits
+// from inside it), the options it changed come back.
+TEST_F(Temporada, AmistosoDevuelveLasOpcionesComoQuieraQueTermine)
+{
+    FabricaPantallas::SetCreadorPantalla(kPantallaConfigVirtual, &CrearPantallaPrueba<kPantallaConfigVirtual>);
+    CGFXKlbMainWnd& v = Ventana();
+    auto& g = GuionPantallas();
+    // Values before the game, each unlike what the friendly game sets.
+    const std::vector<std::pair<int, int>> antes = {{10, 0}, {18, 0}, {0, 1}, {12, 1}, {13, 0}, {16, 1},
+                                                    {11, 0}, {5, 1},  {17, 1}, {20, 1}, {24, 1}};
+    for (int resultado : {kResultadoAtras, kFlujoMenuInicio, kFlujoSalir}) {
+        SCOPED_TRACE(resultado);
+        COpciones& o = *CContextoJuego::m_pOpciones;
+        for (auto [n, valor] : antes)
+            o.SetOpcion(n, static_cast<uint32_t>(valor));
+        o.SetOpcion(OPCION_AMISTOSO, 1);
+        g = CGuionPantallas();
+        g.pasos.push_back([&](CKlbGFXDialog&) {
+            EXPECT_EQ(CContextoJuego::m_pOpciones->GetOpcion(16), 0) << "the game runs with its own options";
+            return resultado;
+        });
+        if (resultado == kFlujoSalir)
+            EXPECT_THROW(v.JugarAmistoso(), CGFXException);
+        else
+            EXPECT_NO_THROW(v.JugarAmistoso());
+        EXPECT_TRUE(g.pasos.empty());
+        for (auto [n, valor] : antes)
+            EXPECT_EQ(o.GetOpcion(n), valor) << n;
+        EXPECT_EQ(o.GetOpcion(OPCION_AMISTOSO), 0);
     }
 }

@@ -3,6 +3,8 @@
 #include "club/estadioequipoclub.h"
 #include "club/vallas.h"
 #include "comun.h"
+#include "competicion_prueba.h"
+#include "competitions/enlacecompeticionesjuego.h"
 #include "platform/win/crt.h"
 
 namespace {
@@ -144,7 +146,7 @@ TEST_F(CPruebaClub, AbonosEnElSegundoPartido)
     Opcion(OPCION_ESTADIO_MODULAR, true);
     DarOficina(2, 42000);  // stand 0: 8, 8, 10, 10, 12
     CEstadioEquipoClub& e = Estadio(Equipo());
-    Equipo().m_nPosicionAnterior = 10;
+    Equipo().m_nPosicionFinal = 9;  // 10th
     ASSERT_GT(e.GetPlazasTipo(0), 0u);
     // The type-0 season ticket at its base price after last season's 10th
     // place: t = rand() % 20 - 10 + 10 + 40, so k lies between 13 and 19.
@@ -161,6 +163,77 @@ TEST_F(CPruebaClub, AbonosEnElSegundoPartido)
     }
     e.VenderAbonos(Equipo(), 4);  // past the third match nothing more is sold
     EXPECT_NE(e.GetPrecio(0), 0u);
+}
+
+// The season tickets of the second match of a season take the place the club
+// finished in last season, as the season change found it in the standings
+// before the competitions moved on: o = 40 - 3 D, D = 1 for the champion, 10
+// without a season behind it. Type 0 is sold at its base price, so
+// t = rand() % 20 - 10 + o + 40 and k = t / 3.
+TEST_F(CPruebaClub, AbonosSegunElPuestoDeLaTemporadaAnterior)
+{
+    // The team record reaches the competitions as in the game.
+    const CEnlaceCompeticiones enlaceAnterior = EnlaceCompeticiones();
+    InstalarEnlaceCompeticiones();
+    Opcion(OPCION_ESTADIO_MODULAR, true);
+    DarOficina(2, 42000);
+    CCompeticionClub liga(1001, true);
+    C::m_pListaCompeticiones->m_aCompeticiones.Anadir(&liga);
+    C::m_pListaCompeticiones->m_aCargadas.Anadir(1);
+    Equipo().m_nCompeticion = 1001;
+    Equipo().m_bLiga = 1;
+    CEstadioEquipoClub& e = Estadio(Equipo());
+    ASSERT_GT(e.GetPlazasTipo(0), 0u);
+    ASSERT_EQ(e.GetPrecio(8), 20000u) << "type-0 season tickets at their base price";
+    CCajaEquipo caja(Equipo());
+    // The Sunday finances of the first and of the second match week; answers
+    // the type-0 season tickets sold.
+    auto abonos = [&] {
+        liga.m_nJugados = 0;
+        caja.FinanzasSemana();
+        EXPECT_EQ(e.GetPrecio(0), 0u);
+        liga.m_nJugados = 2;
+        klb_srand(11);
+        caja.FinanzasSemana();
+        return static_cast<int>(e.GetPrecio(0));
+    };
+    // A season ends with the club in this place (0 first), then the new
+    // season's table puts it elsewhere before any match.
+    auto terminar = [&](int puesto) {
+        liga.m_posiciones[kIdEquipo] = puesto;
+        ASSERT_TRUE(C::m_pListaCompeticiones->CambioTemporada(CNXDate(4, 6, 2001)));
+        liga.m_posiciones[kIdEquipo] = 19;
+    };
+
+    // A new game: no season behind it, D = 10: k between 13 and 19.
+    const int sinHistoria = abonos();
+    EXPECT_GE(sinHistoria, 13);
+    EXPECT_LE(sinHistoria, 19);
+    // Champion: D = 1, o = 37: t between 67 and 86, k between 22 and 28, and
+    // with the same draw nine more than without a history (t moves by 27).
+    terminar(0);
+    const int campeon = abonos();
+    EXPECT_GE(campeon, 22);
+    EXPECT_LE(campeon, 28);
+    EXPECT_EQ(campeon, sinHistoria + 9);
+    // Mid-table, 10th: D = 10, as many as without a history; 7th: D = 7, three more.
+    terminar(9);
+    EXPECT_EQ(abonos(), sinHistoria);
+    terminar(6);
+    EXPECT_EQ(abonos(), sinHistoria + 3);
+    // Last of twenty: D = 20, o = -20: t between 10 and 29, ten fewer.
+    terminar(19);
+    const int ultimo = abonos();
+    EXPECT_GE(ultimo, 3);
+    EXPECT_LE(ultimo, 9);
+    EXPECT_EQ(ultimo, sinHistoria - 10);
+    // A season out of any league leaves the last place noted.
+    Equipo().m_bLiga = 0;
+    terminar(0);
+    Equipo().m_bLiga = 1;
+    EXPECT_EQ(abonos(), ultimo);
+    C::m_pListaCompeticiones->LiberarListas();
+    EnlaceCompeticiones() = enlaceAnterior;
 }
 
 TEST_F(CPruebaClub, OfertaDeVallas)
