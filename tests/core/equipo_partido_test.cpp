@@ -197,6 +197,8 @@ TEST_F(DiaDePartido, ConfianzaTrasElResultado)
         {true, 1, 1, 2, -2},
         {false, 1, 1, 2, 1},
         {false, 0, 1, 2, -3},
+        {false, 0, 4, 2, -5},  // away defeat by four: -3 - 4 / 2
+        {false, 0, 5, 3, -6},  // by five to a team one level weaker: -3 - 5 / 2 - 1
     };
     for (const Caso& c : casos) {
         E(10).m_nNivel = 2;
@@ -285,6 +287,21 @@ TEST_F(DiaDePartido, AportacionDeLaPrima)
     EXPECT_EQ(E(10).AportacionAnimo(j), 0);
     E(10).m_nPrimaPartido = 88000000;
     EXPECT_EQ(E(10).AportacionAnimo(j), 2);
+    // The second bonus of 22,000,000 shares 1,000,000 a player: a salary up to
+    // four times that adds 8, up to eight times adds 4, above it nothing.
+    E(10).m_nPrimaPartido = 0;
+    E(10).m_nSegundaPrima = 22000000;
+    CJugador* cobra = E(10).m_aPlantilla[1];
+    const struct {
+        float sueldo;
+        int aporta;
+    } sueldos[] = {{4000000.0f, 8}, {4000001.0f, 4}, {5000000.0f, 4}, {8000000.0f, 4}, {8000001.0f, 0}};
+    for (const auto& c : sueldos) {
+        cobra->m_Contrato.m_fSueldo = c.sueldo;
+        EXPECT_EQ(E(10).AportacionAnimo(cobra), c.aporta) << c.sueldo;
+    }
+    E(10).m_nSegundaPrima = 0;
+    E(10).m_nPrimaPartido = 88000000;
     // The psychologist adds his effect.
     COficinaPrueba& oficina = Oficina(10);
     oficina.m_apEmpleados[EMPLEADO_PSICOLOGO] = new CEmpleado();

@@ -2,6 +2,7 @@
 // competition, the contentment after a match, the weekly step, the lists and
 // next season's team.
 #include "core/listatransferibles.h"
+#include "platform/win/crt.h"
 #include "temporada_comun.h"
 
 namespace {
@@ -132,6 +133,56 @@ TEST_F(EstadoJugador, AnimoTrasElPartido)
     portero->m_nAnimo4 = 80;
     portero->ProcesarPartido(&E(10), nullptr, 0);
     EXPECT_EQ(portero->m_nAnimo4, 80 - 16);
+    // Means of 82 to 84 in a top-level team (none is of a stronger level) lose 11.
+    E(10).m_nNivel = 0;
+    const int bandas[][2] = {{84, -11}, {82, -11}};
+    for (const auto& b : bandas) {
+        CJugador* j = Jugador(10, 2, 9, b[0]);
+        j->m_nHueco = 14;
+        j->m_nAnimo4 = 80;
+        j->ProcesarPartido(&E(10), nullptr, 0);
+        EXPECT_EQ(j->m_nAnimo4, 80 + b[1]) << b[0];
+    }
+}
+
+TEST_F(EstadoJugador, FormaPorHuecoAntesDelPartido)
+{
+    Actual(1000);
+    // Available: +3 in the eleven, +1 on the bench (slots 12 to 16), -1 beyond.
+    const int casos[][2] = {{1, 3}, {11, 3}, {12, 1}, {16, 1}, {17, -1}};
+    for (const auto& c : casos) {
+        CJugador* j = Jugador(10, 2, 9, 70);
+        j->m_nHueco = static_cast<uint8_t>(c[0]);
+        j->m_nForma = 70;
+        j->ActualizarForma();
+        EXPECT_EQ(j->m_nForma, 70 + c[1]) << "slot " << c[0];
+    }
+}
+
+TEST_F(EstadoJugador, RecuperacionDeCualidadesSeisDeCadaDiez)
+{
+    // The physio brings a lost point back in 60 % of the weeks: over 1,000
+    // seeded weeks that is 600 give or take a few dozen (40 % would be 400,
+    // 50 % 500).
+    CJugador* j = Jugador(10, 2, 9, 60);
+    for (int c = CUALIDAD_VELOCIDAD; c <= CUALIDAD_CALIDAD; ++c)
+        j->m_aOriginales[c] = 70;
+    klb_srand(7);
+    int recuperadas = 0;
+    for (int semana = 0; semana < 1000; ++semana) {
+        j->m_nVelocidad = 60;
+        j->m_nForma = 70;
+        j->m_bRecuperacion = 1;
+        j->PasoSemanal();
+        if (j->m_nVelocidad == 61) {
+            EXPECT_EQ(j->m_nForma, 71);
+            ++recuperadas;
+        } else {
+            EXPECT_EQ(j->m_nVelocidad, 60);
+        }
+    }
+    EXPECT_GE(recuperadas, 540);
+    EXPECT_LE(recuperadas, 660);
 }
 
 TEST_F(EstadoJugador, ListasYProximaTemporada)

@@ -199,6 +199,36 @@ TEST_F(Temporada, CriteriosDePosicionYPersonal)
     EXPECT_EQ(Criterio(60, 8), 255u / 11);
 }
 
+TEST_F(Temporada, CriteriosDeEquilibrioYSeguroEnSusLimites)
+{
+    // Criterion 2 of a league team: 60, 60, 60, 50 and 70 give a squad mean of
+    // 60; 50 and 70 lie exactly ten points off it and are not balanced, so 3 of
+    // 5 count: 255 x 3 / 5 = 153.
+    Datos(1001).equipos = {20};
+    E(20).IniciarTemporada();
+    Jugador(20, 2, 9, 50);
+    Jugador(20, 2, 9, 70);
+    ASSERT_EQ(E(20).GetMediaPlantilla(), 60);
+    E(20).m_Evaluacion.Reiniciar();
+    E(20).PasoSemanal();
+    EXPECT_EQ(Cuenta(20, 2), 1u);
+    EXPECT_EQ(Criterio(20, 2), 153u);
+
+    // Criterion 10 of a club with an office: 60, 60, 60, 74 and 73 give a
+    // mean of 65 (327 / 5). 74 is above 65 + 8 and brings his insurance level
+    // 2 x 85 = 170; 73 is not above it. From the reset's 1 (count 1) the
+    // running mean becomes (1 + 170) / 2 = 85 with a count of 2.
+    Oficina(30);
+    E(30).m_bLiga = 0;
+    Jugador(30, 2, 9, 74)->SetNivelSeguro(2);
+    Jugador(30, 2, 9, 73)->SetNivelSeguro(3);
+    ASSERT_EQ(E(30).GetMediaPlantilla(), 65);
+    E(30).m_Evaluacion.Reiniciar();
+    E(30).PasoSemanal();
+    EXPECT_EQ(Cuenta(30, 10), 2u);
+    EXPECT_EQ(Criterio(30, 10), 85u);
+}
+
 TEST_F(Temporada, LunesLimpiaNegociaciones)
 {
     CEquipo& e = E(10);
