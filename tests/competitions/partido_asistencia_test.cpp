@@ -144,6 +144,31 @@ TEST_F(Asistencia, LateInALeagueTheTableMovesTheCrowd)
     EXPECT_EQ(p.InteresPublico(3), 60);
 }
 
+TEST_F(Asistencia, InterestAndAwayBonusCells)
+{
+    // Cells of the interest table: (home level, away level, price level).
+    const int celdas[][4] = {{5, 4, 3, 50}, {4, 4, 4, 30}, {6, 5, 3, 45}, {7, 8, 3, 3}, {1, 3, 4, 40}};
+    for (const auto& c : celdas) {
+        Equipo(kLocal).m_nNivel = static_cast<uint32_t>(c[0]);
+        Equipo(kVisitante).m_nNivel = static_cast<uint32_t>(c[1]);
+        EXPECT_EQ(p.InteresPublico(c[2]), c[3]) << c[0] << " " << c[1] << " " << c[2];
+    }
+    // Late in a league, a level-2 host fifth in the table adds 0; the away
+    // part is +3 for level 1 near the top, level 2 fifth, and levels 3 and 6
+    // tenth. At price level 3 the table gives 70, 60, 50 and 5 for them.
+    auto* liga = EnCurso<CLigaPrueba>(1001, CDescriptorCompeticion(8, 16, 22, 1, 0, 1));
+    for (int d = 1; d <= 14; ++d)
+        liga->m_fechasJornada.push_back(CNXDate(d, 9, 2000));
+    Equipo(kLocal).m_nNivel = 2;
+    liga->m_anPosicion[0] = 5;
+    const int bonos[][3] = {{1, 0, 73}, {2, 5, 63}, {3, 10, 53}, {6, 10, 8}, {3, 9, 65}};
+    for (const auto& b : bonos) {
+        Equipo(kVisitante).m_nNivel = static_cast<uint32_t>(b[0]);
+        liga->m_anPosicion[1] = b[1];
+        EXPECT_EQ(p.InteresPublico(3), b[2]) << "away level " << b[0] << ", position " << b[1];
+    }
+}
+
 // The figures of a modular stadium as a test gives them.
 CDatosTaquillaEstadio g_Datos;
 int32_t g_Ocupacion[4];
@@ -202,6 +227,16 @@ TEST_F(AsistenciaEstadio, AHumanHostsStadiumIsSoldTypeByType)
     SetOpcion(17, false);
     p.CalcularTaquilla(-1, -1, -1, -1);
     EXPECT_EQ(p.m_nPrecio, 1500);
+}
+
+TEST_F(AsistenciaEstadio, TheDearestStandAtItsDearReferencePrice)
+{
+    // Stand kind 3 priced at its dear reference, 8,000: t = (5,000 - 8,000) x
+    // 40 / (5,000 - 8,000) = 40, so 40 + 40 x 60 / 100 = 64 % of it is sold.
+    g_Datos.m_anPrecios[3] = 8000;
+    p.CalcularTaquilla(-1, -1, -1, -1);
+    EXPECT_EQ(g_Ocupacion[3], 64);
+    EXPECT_EQ(p.m_nTaquilla, 10000 * 1000 + 3200 * 3500 + 640 * 8000);
 }
 
 TEST_F(Asistencia, TheLineUpsTacticalFitIsMarked)

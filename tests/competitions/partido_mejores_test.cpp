@@ -89,6 +89,16 @@ TEST_F(MejoresJugadores, APlayerWhoLeftThePitchOrWasCardedTwiceIsNeverChosen)
     EXPECT_EQ(p.m_nMejorJugador, 13);
     EXPECT_EQ(p.m_nMejorLocal, 13);
     EXPECT_EQ(p.m_nMejorVisitante, 0);
+    // Two cards without leaving the pitch still rule the best ratios out; one
+    // card does not.
+    p.SetEstadisticasLocal(Cuentas({10, 90, 0, 9, 0, 9, 0, 9}, 0, 2), 14);
+    p.ElegirMejorJugador();
+    EXPECT_EQ(p.m_nMejorJugador, 13);
+    EXPECT_EQ(p.m_nMejorLocal, 13);
+    p.SetEstadisticasLocal(Cuentas({10, 90, 0, 9, 0, 9, 0, 9}, 0, 1), 14);
+    p.ElegirMejorJugador();
+    EXPECT_EQ(p.m_nMejorJugador, 14);
+    EXPECT_EQ(p.m_nMejorLocal, 14);
 }
 
 TEST_F(MejoresJugadores, TiesGoToGoalsThenToTheEarlierPlayerOrTheWinningAwaySide)
