@@ -1,4 +1,5 @@
 // TV contracts, sponsor contracts and the staff market.
+#include <algorithm>
 #include <cstring>
 
 #include "club/contratosponsor.h"
@@ -196,7 +197,8 @@ TEST(Empleados, SueldosYEfectos)
     };
     const Caso casos[] = {{10, 9, 4, 4, 255},          {10, 0, 1, 1, 70},           {5, 4, 6, 6, 6},
                           {0, 10, 43, 55, 5},          {8, 2, 3, 5, 1},             {6, 5, 8, 9, 0xFFFF},
-                          {9, 7, 21, 25, 0xFFFF},      {7, 3, 5, 7, 0xFFFF}};
+                          {9, 7, 21, 25, 0xFFFF},      {7, 3, 5, 7, 0xFFFF},        {1, 5, 10, 14, 3},
+                          {8, 5, 11, 15, 2},           {8, 6, 16, 20, 2}};
     for (const Caso& c : casos) {
         CEmpleado x;
         x.m_nTipo = static_cast<uint8_t>(c.tipo);
@@ -204,6 +206,20 @@ TEST(Empleados, SueldosYEfectos)
         EXPECT_GE(x.m_nSueldo, c.sueldoMin) << c.tipo << " " << c.nivel;
         EXPECT_LE(x.m_nSueldo, c.sueldoMax) << c.tipo << " " << c.nivel;
         EXPECT_EQ(x.GetEfecto(), c.efecto) << c.tipo << " " << c.nivel;
+    }
+    // Over many draws a wage cell reaches both ends of its range and no further.
+    const int celdas[][4] = {{1, 5, 10, 14}, {8, 5, 11, 15}, {8, 6, 16, 20}};
+    for (const auto& c : celdas) {
+        CEmpleado x;
+        x.m_nTipo = static_cast<uint8_t>(c[0]);
+        int menor = 1000, mayor = 0;
+        for (int i = 0; i < 300; ++i) {
+            x.SetNombreNivel("A", c[1]);
+            menor = std::min(menor, static_cast<int>(x.m_nSueldo));
+            mayor = std::max(mayor, static_cast<int>(x.m_nSueldo));
+        }
+        EXPECT_EQ(menor, c[2]) << c[0] << " " << c[1];
+        EXPECT_EQ(mayor, c[3]) << c[0] << " " << c[1];
     }
     CEmpleado vacio;
     EXPECT_EQ(vacio.GetEfecto(), 0u);

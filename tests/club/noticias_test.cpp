@@ -102,6 +102,7 @@ TEST_F(CPruebaNoticias, ReglasPorTipo)
         {"5-0 of lower teams stored as heavy defeat", 2, 3, 4, 0, 0, 5, 0, true, 13},
         {"3-0 of equal levels is a heavy defeat", 2, 3, 4, 0, 0, 3, 0, true, 13},
         {"3-0 of different levels is not", 2, 3, 5, 0, 0, 3, 0, false, 0},
+        {"0-4 of different levels is a heavy defeat", 2, 3, 5, 0, 0, 0, 4, true, 13},
         {"result in the world cup always", 2, 3, 4, 0, 0, 1, 0, true, 2},  // competition 5000 below
         {"top team and a leader", 2, 1, 3, 0, 0, 1, 1, false, 0},
         {"transfer of a lower buyer, no star, a fee", 3, 3, 4, 51, 200, 1, 0, true, 3},
@@ -151,6 +152,20 @@ TEST_F(CPruebaNoticias, LigaDelGrupoTresPideMas)
     s_jugadores[52] = 324;
     EXPECT_TRUE(m_Noticias.Anadir(kLigaG3, 10, 8, 8, 52, 0, 0, 0));
     EXPECT_EQ(Num(0, kLigaG3), 2);
+}
+
+TEST_F(CPruebaNoticias, EstrellaDeLaLigaDelGrupoDos)
+{
+    // A group-2 league makes a star of a skill sum of 284; 283 is not one
+    // there, though it would be in a group-1 league.
+    constexpr uint32_t kLigaG2 = 1001;
+    m_Noticias.AnadirGrupo(kLigaG2, 0);
+    Equipo(9, 2, 15, kLigaG2);
+    s_jugadores[53] = 283;
+    EXPECT_FALSE(m_Noticias.Anadir(kLigaG2, 10, 9, 9, 53, 0, 0, 0));
+    s_jugadores[53] = 284;
+    EXPECT_TRUE(m_Noticias.Anadir(kLigaG2, 10, 9, 9, 53, 0, 0, 0));
+    EXPECT_EQ(Num(0, kLigaG2), 1);
 }
 
 TEST_F(CPruebaNoticias, OrdenPorTipoYGrupoLleno)
