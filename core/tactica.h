@@ -45,6 +45,51 @@ public:
     // The name, cut to 25 characters.
     void SetNombre(const char* nombre);
 
+    // ---- Copies and stream formats (tacticaformatos.cpp) ----
+    // Copies the four arrays and the four averages of one entry.
+    static void CopiarPosiciones(CEntradaTactica& destino, const CEntradaTactica& origen);
+    // One entry in the 168-byte block form: the arrays part (four runs of 40
+    // bytes), then the averages part (four values). Each part answers whether
+    // the stream reports no error afterwards; a block answers true only when
+    // both did, and its averages are not tried after a failed arrays part. A
+    // short read keeps the values read before it.
+    static bool LeerBloqueArrays(CEntradaTactica& e, CNXInputStream& f);
+    static bool EscribirBloqueArrays(const CEntradaTactica& e, CNXOutputStream& f);
+    static bool LeerBloqueMedias(CEntradaTactica& e, CNXInputStream& f);
+    static bool EscribirBloqueMedias(const CEntradaTactica& e, CNXOutputStream& f);
+    static bool LeerBloque(CEntradaTactica& e, CNXInputStream& f);
+    static bool EscribirBloque(const CEntradaTactica& e, CNXOutputStream& f);
+    // The eleven entries in block form (1,848 bytes; the predefined files and
+    // the online team data). The answer is the stream's state after the last
+    // entry; name and type are not part of it.
+    bool LeerTodas(CNXInputStream& f);
+    bool EscribirTodas(CNXOutputStream& f) const;
+    // The averages part of the eleven entries (88 bytes); stops at the first
+    // entry that fails and answers false.
+    bool LeerMedias(CNXInputStream& f);
+    bool EscribirMedias(CNXOutputStream& f) const;
+    // The editor's board form: per entry 20 records of four u16 (first point
+    // x, y, second point x, y), converted to the board and averaged (160
+    // bytes an entry, 1,760 in all). The answer is the stream's state after
+    // the eleventh entry.
+    bool LeerPosiciones(CNXInputStream& f);
+    static bool LeerBloqueBaseDatos(CEntradaTactica& e, CNXInputStream& f);
+    // Rescales one entry from an a-by-b board to a c-by-d pitch centred on its
+    // middle: x becomes c*x/a - c/2, y becomes d/2 - d*y/b (unsigned 32-bit
+    // arithmetic, truncating), the averages included.
+    static void Escalar(CEntradaTactica& e, int a, int b, int c, int d);
+    // Moves 20 x values by dx within 0..maxX and 20 y values by dy within
+    // 0..maxY; what a bound cuts off is shared among the values still free,
+    // so that their mean follows as closely as the bounds allow.
+    static void DesplazarPuntos(int dx, int dy, int16_t* xs, int16_t* ys, int maxX, int maxY);
+
+    // Arrays of an entry: 0 attack x, 1 attack y, 2 defence x, 3 defence y.
+    static int16_t* ArrayEntrada(CEntradaTactica& e, int k) { return e.m_aValores + k * kNumZonas; }
+    static const int16_t* ArrayEntrada(const CEntradaTactica& e, int k) { return e.m_aValores + k * kNumZonas; }
+    static constexpr int kNumZonas = 20;  // ball zones
+    static constexpr int kAnchoTablero = 454;
+    static constexpr int kAltoTablero = 275;
+
     // ---- Type and shifts (tacticacpu.cpp) ----
     // Stores the type (0 deepest .. 4 furthest forward) and moves the x of the
     // ten outfield slots' positions by -15, -6, 0, +6 or +15 percent, within
@@ -71,6 +116,10 @@ public:
 };
 static_assert(sizeof(CEntradaTactica) == CEntradaTactica::kTamStream, "a tactic entry is 168 bytes");
 static_assert(sizeof(CTactica) == 1876, "a tactic block is 1,876 bytes");
+
+// Copies at most 24 characters of `origen` into a name and always ends it at
+// position 24; a null source gives an empty name.
+void CopiarNombre24(char* destino, const char* origen);
 
 // The tactic blocks of a team; a new block gets the normal type.
 class CListaTacticas : public CLista<CTactica> {

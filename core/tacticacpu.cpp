@@ -21,64 +21,6 @@ int16_t* Array(CEntradaTactica& e, int k)
     return e.m_aValores + k * kPuntosTacticaCPU;
 }
 
-// Moves 20 values by d within 0..limite, spreading over the free values what
-// the bound cut off, so that their mean follows as closely as the edges allow.
-void DesplazarValores(int16_t* v, int d, int limite)
-{
-    bool lleno[kPuntosTacticaCPU] = {};
-    int resto = 0;
-    for (int i = 0; i < kPuntosTacticaCPU; ++i) {
-        const int nuevo = v[i] + d;
-        if (nuevo > limite) {
-            resto += nuevo - limite;
-            v[i] = static_cast<int16_t>(limite);
-            lleno[i] = true;
-        } else if (nuevo < 0) {
-            resto += -nuevo;
-            v[i] = 0;
-            lleno[i] = true;
-        } else {
-            v[i] = static_cast<int16_t>(nuevo);
-        }
-    }
-    int libres = 0;
-    for (bool l : lleno)
-        libres += l ? 0 : 1;
-    const int signo = d < 0 ? -1 : 1;
-    while (resto > 0 && libres > 0) {
-        const int parte = resto / libres;
-        if (parte < 1)
-            break;
-        for (int i = 0; i < kPuntosTacticaCPU && resto > 0; ++i) {
-            if (lleno[i])
-                continue;
-            const int nuevo = v[i] + signo * parte;
-            if (nuevo > limite) {
-                resto -= limite - v[i];
-                v[i] = static_cast<int16_t>(limite);
-                lleno[i] = true;
-                --libres;
-            } else if (nuevo < 0) {
-                resto -= v[i];
-                v[i] = 0;
-                lleno[i] = true;
-                --libres;
-            } else {
-                v[i] = static_cast<int16_t>(nuevo);
-                resto -= parte;
-            }
-        }
-    }
-    if (resto > 0 && libres > 0)
-        for (int i = 0; i < kPuntosTacticaCPU; ++i) {
-            if (lleno[i])
-                continue;
-            const int nuevo = v[i] + signo;
-            if (nuevo >= 0 && nuevo <= limite)
-                v[i] = static_cast<int16_t>(nuevo);
-        }
-}
-
 // The squad player in line-up slot i + 1 of a team, or null.
 const CJugador* JugadorDeHueco(uint32_t equipo, int indice)
 {
@@ -106,8 +48,7 @@ void DesplazarPunto(CEntradaTactica& e, int16_t& px, int16_t& py, int primerArra
     const int dy = y - py;
     px = static_cast<int16_t>(x);
     py = static_cast<int16_t>(y);
-    DesplazarValores(Array(e, primerArray), dx, kAncho);
-    DesplazarValores(Array(e, primerArray + 1), dy, kAlto);
+    CTactica::DesplazarPuntos(dx, dy, Array(e, primerArray), Array(e, primerArray + 1), kAncho, kAlto);
 }
 
 }  // namespace
