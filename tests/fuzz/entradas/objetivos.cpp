@@ -19,6 +19,7 @@ const std::vector<SObjetivoFuzz>& Objetivos()
         {"imagenes", ProbarImagenes, SemillasImagenes},
         {"registros_partida", ProbarRegistrosPartida, SemillasRegistrosPartida},
         {"sonido", ProbarSonido, SemillasSonido},
+        {"red_tramas", ProbarTramasRed, SemillasTramasRed},
     };
     return tabla;
 }

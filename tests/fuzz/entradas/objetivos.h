@@ -43,5 +43,7 @@ void ProbarRegistrosPartida(const uint8_t* datos, size_t tamano);
 void SemillasRegistrosPartida(CSemillas& semillas);
 void ProbarSonido(const uint8_t* datos, size_t tamano);
 void SemillasSonido(CSemillas& semillas);
+void ProbarTramasRed(const uint8_t* datos, size_t tamano);
+void SemillasTramasRed(CSemillas& semillas);
 
 }  // namespace fuzzklb

@@ -1,0 +1,211 @@
+// CNetTCPSockets: the program's TCP network provider ("TCP/IP Sockets"): a host and its clients in a star, their frames and the pump.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "online/red/relojred.h"
+#include "online/red/sockettcp.h"
+#include "platform/lienzo/net.h"
+
+// Wire frames: the first byte is the type; numbers are little-endian.
+enum ETramaTCP : uint8_t {
+    kTramaPeticion = 0,   // 290 bytes: kind (0 join, 1 enumerate), check (32), player name (256)
+    kTramaSalida = 1,     // 2 bytes
+    kTramaRespuesta = 2,  // 273 bytes: session name (256), session GUID (16)
+    kTramaVivo = 3,       // 5 bytes: keep-alive value
+    kTramaDatos = 4,      // 9 + n bytes: n, player id, n payload bytes
+};
+inline constexpr int kTamTramaPeticion = 290;
+inline constexpr int kTamTramaSalida = 2;
+inline constexpr int kTamTramaRespuesta = 273;
+inline constexpr int kTamTramaVivo = 5;
+inline constexpr int kCabeceraTramaDatos = 9;
+// Largest payload of a data frame; a larger one ends the link. Well above the
+// body of the whole game database of a full world.
+inline constexpr uint32_t kMaxCargaTramaTCP = 48u << 20;
+
+// The program check string's default; the setting may replace it (the first
+// 32 characters are compared).
+inline constexpr const char* kCadenaControlTCP = "KLB-ONLINE-TCP-PROVIDER-2.00-LINUX-0001";
+
+// One complete frame found at the start of a buffer.
+struct STramaTCP {
+    uint8_t m_nTipo = 0;
+    uint32_t m_nTamano = 0;   // bytes of the whole frame
+    uint32_t m_nCarga = 0;    // data frame: payload bytes
+    uint32_t m_nId = 0;       // data frame: player id; keep-alive: value
+};
+// Looks at the start of a buffer: > 0 a whole frame of that many bytes
+// (described in `t`), 0 not complete yet, -1 a type not known or a payload
+// over the maximum.
+int AnalizarTramaTCP(const uint8_t* datos, size_t bytes, STramaTCP& t);
+
+class CNetTCPSockets : public CNet {
+public:
+    static constexpr uint32_t kIdServidor = 1;
+    static constexpr uint32_t kIntervaloVivo = 60000;      // keep-alive cycle
+    static constexpr uint32_t kMaxSinVivoCliente = 120000; // a client's link counts as alive this long
+    static constexpr uint32_t kEsperaUnion = 30000;        // join and enumeration waits
+    static constexpr uint32_t kPlazoPeticion = 30000;      // a new connection must ask within this
+    static constexpr size_t kMaxConexiones = 64;
+
+    // Transport records.
+    struct SSalida {
+        std::vector<uint8_t> m_aTrama;
+        uint32_t m_nEnviados = 0;
+    };
+    struct SConexion {
+        uint32_t m_nId = 0;
+        char m_szNombre[256] = {};
+        int32_t m_nEstado = 0;  // 0 accepted, 2 joined
+        std::unique_ptr<CSocketTCP> m_pSocket;
+        uint32_t m_nDireccion = 0;
+        uint16_t m_nPuerto = 0;
+        bool m_bTieneVivo = false;
+        uint32_t m_nVivo = 0;
+        bool m_bVivoRespondido = false;
+        uint32_t m_nAceptada = 0;
+        std::deque<SSalida> m_aSalida;
+        std::vector<uint8_t> m_aEntrada;
+        bool m_bSoltar = false;   // drop flag of the pump
+    };
+    struct SRecibido {
+        std::vector<uint8_t> m_aCarga;
+        uint32_t m_nRemitente = 0;
+        int32_t m_nTipo = 0;
+    };
+
+    CNetTCPSockets();
+    ~CNetTCPSockets() override;
+
+    // Settings: the check string, relaying of data between clients (off for
+    // the online game, whose clients take only what the host sends; on for
+    // play over the network), the clock.
+    void PonerCadenaControl(const char* cadena);
+    void PonerRelevo(bool relevo) { m_bRelevo = relevo; }
+    void PonerReloj(const CRelojRed& reloj) { m_Reloj = reloj; }
+
+    // Transport.
+    bool Abrir(int32_t rol);
+    bool CerrarConexion();
+    bool Conectado();
+    void Procesar();
+    bool IdEnUso(uint32_t id) const;
+    size_t NumConexiones() const { return m_aConexiones.size(); }
+
+    // The frame handling of a host's connection and of a client's link over
+    // the bytes already received (the pumps call them; readers of outside
+    // input are tried through them directly).
+    void ConsumirEntradaHost(SConexion& c);
+    void ConsumirEntradaCliente();
+    SConexion& AnadirConexionSinSocket();  // a host connection with no socket, for such trials
+    std::vector<uint8_t>& EntradaCliente() { return m_aEntradaCliente; }
+    size_t NumRecibidos() const { return m_aRecibidos.size(); }
+    bool CrearSesionSinEnlace(const char* nombre);  // the host's session state without a socket
+
+    // CNet.
+    bool Inicializar(void* ventana) override;
+    void Finalizar() override {}
+    const std::vector<SProveedorRed>& GetProveedores() override { return m_aProveedores; }
+    const char* GetNombreProveedor() override { return m_aProveedores[0].m_szNombre; }
+    bool ElegirProveedor(const SProveedorRed* proveedor, const char* direccion, void* reservado) override;
+    bool ElegirProveedorPorIndice(int indice, const char* direccion, void* reservado) override;
+    void SoltarProveedor() override;
+    bool HayProveedor() override { return m_nProveedor == 0; }
+    bool ConsultaProveedor() override { return false; }
+    const std::vector<SJugadorRed>& GetListaAuxiliar() override { return m_aAuxiliar; }
+    const std::vector<SSesionRed>& GetSesiones() override { return m_aSesiones; }
+    const char* GetNombreSesion() override { return m_nEstadoSesion == 0 ? m_szNombreSesion : ""; }
+    bool CrearSesion(const char* nombre, void* reservado1, void* reservado2) override;
+    bool GetGuidSesion(uint8_t guid[16]) override;
+    bool UnirseSesion(const SSesionRed* sesion, const char* jugador) override;
+    bool UnirseSesionPorIndice(int indice, const char* jugador) override;
+    bool CerrarSesion() override;
+    bool EnumerarSesiones() override;
+    bool ConsultaSesion(void*) override { return false; }
+    const std::vector<SJugadorRed>& GetJugadores() override;
+    const char* GetNombrePropio() override { return m_szNombrePropio; }
+    char* GetNombreJugador(char* salida, uint32_t id) override;
+    uint32_t GetIdPropio() override { return m_nRol == 1 ? kIdServidor : m_nIdPropio; }
+    bool ConsultaJugador(void*) override { return false; }
+    bool Expulsar(uint32_t id) override;
+    bool ExpulsarPorRef(const uint32_t* id) override { return id && Expulsar(*id); }
+    bool EsHost(void*) override { return m_nRol == 1; }
+    const SJugadorRed& GetUltimoRemitente() override { return m_UltimoRemitente; }
+    uint32_t GetIdServidor() override { return kIdServidor; }
+    bool ConsultaMensaje(void*, void*) override { return false; }
+    bool ConsultaEnvio(void*) override { return false; }
+    bool HayMensajes() override;
+    bool Enviar(uint32_t destino, const void* datos, uint32_t bytes, uint32_t flags) override;
+    bool EnviarPorRef(const uint32_t* destino, const void* datos, uint32_t bytes, uint32_t flags) override
+    {
+        return destino && Enviar(*destino, datos, bytes, flags);
+    }
+    uint32_t TamanoSiguiente() override;
+    int32_t Recibir(uint32_t& remitente, void* buffer, uint32_t& bytes) override;
+    int32_t RecibirMensaje(uint32_t& remitente, void* buffer, uint32_t& bytes) override
+    {
+        return Recibir(remitente, buffer, bytes);
+    }
+
+    // Where the link is (tests read the port the host was given).
+    char m_szHostLocal[1024] = {};
+    char m_szHostRemoto[1024] = {};
+    uint32_t m_nPuertoLocal = 0;
+    uint32_t m_nPuertoRemoto = 0;
+    const char* GetHostDireccion() const { return m_szHostDireccion; }
+    uint32_t GetPuertoDireccion() const { return m_nPuertoDireccion; }
+
+private:
+    void ProcesarHost();
+    void ProcesarCliente();
+    void CicloVivo(uint32_t ahora);
+    bool LeerDelSocket(CSocketTCP& s, std::vector<uint8_t>& entrada, bool& eof);
+    static bool VaciarCola(CSocketTCP& s, std::deque<SSalida>& cola);
+    static bool CabezaAMedias(const std::deque<SSalida>& cola);
+    void ResponderPeticion(SConexion& c, const uint8_t* trama);
+    void EncolarConexion(SConexion& c, std::vector<uint8_t> trama);
+    bool EsperarUnion(int32_t tipo, const char* jugador);
+    SConexion* BuscarConexion(uint32_t id);
+    void EncolarRecibido(int32_t tipo, uint32_t remitente, const uint8_t* carga, uint32_t bytes);
+
+    // Transport state.
+    bool m_bAbierto = false;
+    int32_t m_nRol = 0;
+    uint32_t m_nDirLocal = 0;
+    uint32_t m_nDirRemota = 0;
+    char m_szDirLocal[16] = {};
+    char m_szDirRemota[16] = {};
+    CSocketTCP m_Enlace;
+    std::vector<std::unique_ptr<SConexion>> m_aConexiones;
+    uint32_t m_nUltimoCicloVivo = 0;
+    uint32_t m_nContadorVivo = 0;
+    uint32_t m_nUltimoVivo = 0;
+    std::deque<SRecibido> m_aRecibidos;
+    std::deque<SSalida> m_aSalidaCliente;
+    std::vector<uint8_t> m_aEntradaCliente;
+    bool m_bEofCliente = false;
+    uint32_t m_nUltimoId = 0;
+    uint8_t m_aGuid[16] = {};
+    bool m_bRespuesta = false;
+    char m_szNombreRespondido[256] = {};
+    uint32_t m_nIdPropio = 0;
+    char m_szCadenaControl[33] = {};
+    bool m_bRelevo = false;
+    CRelojRed m_Reloj;
+
+    // Provider state.
+    std::vector<SJugadorRed> m_aAuxiliar;
+    std::vector<SProveedorRed> m_aProveedores;
+    int32_t m_nProveedor = -1;
+    std::vector<SSesionRed> m_aSesiones;
+    char m_szNombreSesion[256] = {};
+    int32_t m_nEstadoSesion = -1;
+    char m_szHostDireccion[1024] = {};
+    uint32_t m_nPuertoDireccion = 0;
+    SJugadorRed m_UltimoRemitente;
+    char m_szNombrePropio[256] = {};
+    std::vector<SJugadorRed> m_aJugadores;
+};

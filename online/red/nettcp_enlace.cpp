@@ -1,0 +1,487 @@
+// The TCP provider's transport: opening the link, the frames and the host's and the client's pumps.
+#include <algorithm>
+#include <cstring>
+
+#include "online/red/nettcp.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/win/guid.h"
+
+namespace {
+
+uint32_t LeerU32EnlaceTCP(const uint8_t* p)
+{
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+           (static_cast<uint32_t>(p[3]) << 24);
+}
+
+void PonerU32EnlaceTCP(uint8_t* p, uint32_t v)
+{
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+    p[2] = static_cast<uint8_t>(v >> 16);
+    p[3] = static_cast<uint8_t>(v >> 24);
+}
+
+std::vector<uint8_t> TramaDatosEnlaceTCP(uint32_t id, const uint8_t* carga, uint32_t bytes)
+{
+    std::vector<uint8_t> t(kCabeceraTramaDatos + static_cast<size_t>(bytes));
+    t[0] = kTramaDatos;
+    PonerU32EnlaceTCP(&t[1], bytes);
+    PonerU32EnlaceTCP(&t[5], id);
+    if (bytes)
+        std::memcpy(&t[kCabeceraTramaDatos], carga, bytes);
+    return t;
+}
+
+std::vector<uint8_t> TramaVivoEnlaceTCP(uint32_t valor)
+{
+    std::vector<uint8_t> t(kTamTramaVivo);
+    t[0] = kTramaVivo;
+    PonerU32EnlaceTCP(&t[1], valor);
+    return t;
+}
+
+// Copies a fixed text field, always terminated.
+void CopiarCampoEnlaceTCP(char* destino, const void* origen, size_t tamano)
+{
+    std::memcpy(destino, origen, tamano);
+    destino[tamano - 1] = 0;
+}
+
+}  // namespace
+
+int AnalizarTramaTCP(const uint8_t* datos, size_t bytes, STramaTCP& t)
+{
+    if (bytes == 0)
+        return 0;
+    t = STramaTCP{};
+    t.m_nTipo = datos[0];
+    switch (datos[0]) {
+    case kTramaPeticion: t.m_nTamano = kTamTramaPeticion; break;
+    case kTramaSalida: t.m_nTamano = kTamTramaSalida; break;
+    case kTramaRespuesta: t.m_nTamano = kTamTramaRespuesta; break;
+    case kTramaVivo: t.m_nTamano = kTamTramaVivo; break;
+    case kTramaDatos:
+        if (bytes < kCabeceraTramaDatos)
+            return 0;
+        t.m_nCarga = LeerU32EnlaceTCP(datos + 1);
+        t.m_nId = LeerU32EnlaceTCP(datos + 5);
+        if (t.m_nCarga > kMaxCargaTramaTCP)
+            return -1;
+        t.m_nTamano = kCabeceraTramaDatos + t.m_nCarga;
+        break;
+    default: return -1;
+    }
+    if (bytes < t.m_nTamano)
+        return 0;
+    if (t.m_nTipo == kTramaVivo)
+        t.m_nId = LeerU32EnlaceTCP(datos + 1);
+    return static_cast<int>(t.m_nTamano);
+}
+
+void CNetTCPSockets::PonerCadenaControl(const char* cadena)
+{
+    std::memset(m_szCadenaControl, 0, sizeof m_szCadenaControl);
+    std::strncpy(m_szCadenaControl, cadena ? cadena : "", 32);
+}
+
+bool CNetTCPSockets::Abrir(int32_t rol)
+{
+    if (rol != 1 && rol != 2)
+        return false;
+    CerrarConexion();
+    uint32_t local = 0;
+    uint32_t remota = 0;
+    // An empty local host binds to any address; the host needs no remote one.
+    if (m_szHostLocal[0] && !ResolverHost(m_szHostLocal, local))
+        return false;
+    if (!(rol == 1 && !m_szHostRemoto[0]) && !ResolverHost(m_szHostRemoto, remota))
+        return false;
+    if (m_nPuertoLocal > 0xFFFF || m_nPuertoRemoto > 0xFFFF)
+        return false;
+    m_nRol = rol;
+    m_nDirLocal = local;
+    m_nDirRemota = remota;
+    TextoDireccion(local, m_szDirLocal, sizeof m_szDirLocal);
+    TextoDireccion(remota, m_szDirRemota, sizeof m_szDirRemota);
+    m_bRespuesta = false;
+    m_bAbierto = false;
+    m_nIdPropio = 0;
+    m_aEntradaCliente.clear();
+    m_aSalidaCliente.clear();
+    m_nUltimoVivo = m_Reloj.Ahora();
+    m_Enlace.Cerrar();
+    if (!SocketsIniciar())
+        return false;
+    const SOCKETW s = SocketCrearTCP();
+    if (s == kSocketInvalido)
+        return false;
+    m_Enlace.SetSocket(s);
+    if (rol == 1)
+        SocketReutilizarDireccion(s);
+    bool ok = SocketEnlazar(s, local, static_cast<uint16_t>(m_nPuertoLocal)) && SocketNoBloqueante(s);
+    if (ok) {
+        if (rol == 2)
+            ok = SocketConectar(s, remota, static_cast<uint16_t>(m_nPuertoRemoto)) != kConexionFallida;
+        else
+            ok = SocketEscuchar(s);
+    }
+    if (!ok) {
+        m_Enlace.Cerrar();
+        return false;
+    }
+    if (rol == 1 && m_nPuertoLocal == 0)
+        m_nPuertoLocal = SocketPuertoLocal(s);
+    m_bAbierto = true;
+    return true;
+}
+
+bool CNetTCPSockets::CerrarConexion()
+{
+    if (m_bAbierto) {
+        m_bAbierto = false;
+        m_Enlace.Apagar();
+        m_Enlace.Cerrar();
+    }
+    // The peers of a closed host go with it.
+    for (auto& c : m_aConexiones)
+        c->m_pSocket->Cerrar();
+    m_aConexiones.clear();
+    m_aSalidaCliente.clear();
+    m_aEntradaCliente.clear();
+    return true;
+}
+
+bool CNetTCPSockets::Conectado()
+{
+    if (!m_bAbierto || !m_Enlace.Escribible())
+        return false;
+    return m_nRol == 1 || m_Reloj.Ahora() - m_nUltimoVivo < kMaxSinVivoCliente + 1;
+}
+
+bool CNetTCPSockets::IdEnUso(uint32_t id) const
+{
+    if (m_nRol != 1)
+        return false;
+    for (const auto& c : m_aConexiones)
+        if (c->m_nEstado == 2 && c->m_nId == id)
+            return true;
+    return false;
+}
+
+void CNetTCPSockets::Procesar()
+{
+    if (!m_bAbierto)
+        return;
+    if (m_nRol == 1)
+        ProcesarHost();
+    else if (m_nRol == 2)
+        ProcesarCliente();
+}
+
+bool CNetTCPSockets::CabezaAMedias(const std::deque<SSalida>& cola)
+{
+    return !cola.empty() && cola.front().m_nEnviados > 0;
+}
+
+bool CNetTCPSockets::VaciarCola(CSocketTCP& s, std::deque<SSalida>& cola)
+{
+    while (!cola.empty()) {
+        SSalida& e = cola.front();
+        const int quedan = static_cast<int>(e.m_aTrama.size() - e.m_nEnviados);
+        const int n = SocketEnviar(s.GetSocket(), e.m_aTrama.data() + e.m_nEnviados, quedan);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;  // the socket takes nothing now: the rest waits for a later pump
+        e.m_nEnviados += static_cast<uint32_t>(n);
+        if (n < quedan)
+            return true;
+        cola.pop_front();
+    }
+    return true;
+}
+
+bool CNetTCPSockets::LeerDelSocket(CSocketTCP& s, std::vector<uint8_t>& entrada, bool& eof)
+{
+    // Whatever has arrived is kept until whole frames can be taken from it; a
+    // buffer never holds more than one largest frame and a little more.
+    constexpr size_t kLimite = kMaxCargaTramaTCP + kCabeceraTramaDatos + kTamTramaPeticion;
+    uint8_t bloque[65536];
+    bool leido = false;
+    while (entrada.size() < kLimite) {
+        const size_t quiero = std::min(sizeof bloque, kLimite - entrada.size());
+        const int n = SocketRecibir(s.GetSocket(), bloque, static_cast<int>(quiero));
+        if (n == 0) {
+            eof = true;
+            break;
+        }
+        if (n < 0)
+            break;
+        entrada.insert(entrada.end(), bloque, bloque + n);
+        leido = true;
+    }
+    return leido;
+}
+
+void CNetTCPSockets::EncolarConexion(SConexion& c, std::vector<uint8_t> trama)
+{
+    SSalida e;
+    e.m_aTrama = std::move(trama);
+    c.m_aSalida.push_back(std::move(e));
+}
+
+void CNetTCPSockets::EncolarRecibido(int32_t tipo, uint32_t remitente, const uint8_t* carga, uint32_t bytes)
+{
+    SRecibido r;
+    r.m_nTipo = tipo;
+    r.m_nRemitente = remitente;
+    if (bytes)
+        r.m_aCarga.assign(carga, carga + bytes);
+    m_aRecibidos.push_back(std::move(r));
+}
+
+CNetTCPSockets::SConexion* CNetTCPSockets::BuscarConexion(uint32_t id)
+{
+    for (auto& c : m_aConexiones)
+        if (c->m_nEstado == 2 && c->m_nId == id)
+            return c.get();
+    return nullptr;
+}
+
+CNetTCPSockets::SConexion& CNetTCPSockets::AnadirConexionSinSocket()
+{
+    auto c = std::make_unique<SConexion>();
+    c->m_pSocket = std::make_unique<CSocketTCP>();
+    c->m_nAceptada = m_Reloj.Ahora();
+    m_aConexiones.push_back(std::move(c));
+    return *m_aConexiones.back();
+}
+
+void CNetTCPSockets::ResponderPeticion(SConexion& c, const uint8_t* trama)
+{
+    if (std::memcmp(trama + 2, m_szCadenaControl, 32) != 0)
+        return;  // a stranger: no answer, dropped
+    CopiarCampoEnlaceTCP(c.m_szNombre, trama + 34, 256);
+    std::vector<uint8_t> respuesta(kTamTramaRespuesta, 0);
+    respuesta[0] = kTramaRespuesta;
+    std::memcpy(&respuesta[1], m_szNombreRespondido, 255);
+    std::memcpy(&respuesta[257], m_aGuid, 16);
+    EncolarConexion(c, std::move(respuesta));
+    if (trama[1] != 0)
+        return;  // an enumeration
+    // The next free id after the last one given; ids still held are skipped.
+    uint32_t candidato = m_nUltimoId;
+    for (size_t vueltas = 0; vueltas <= m_aConexiones.size() + 1; ++vueltas) {
+        candidato = (candidato == 0xFFFFFFFFu || candidato == 0 || candidato == 1) ? 2 : candidato + 1;
+        if (candidato == m_nUltimoId)
+            return;
+        if (!IdEnUso(candidato)) {
+            m_nUltimoId = candidato;
+            c.m_nId = candidato;
+            c.m_nEstado = 2;
+            c.m_bTieneVivo = true;
+            c.m_nVivo = 0;
+            c.m_bVivoRespondido = true;
+            // The joiner learns its id from an empty data frame addressed to it.
+            EncolarConexion(c, TramaDatosEnlaceTCP(candidato, nullptr, 0));
+            EncolarRecibido(kMensajeJugadorEntra, candidato, nullptr, 0);
+            return;
+        }
+    }
+}
+
+void CNetTCPSockets::ConsumirEntradaHost(SConexion& c)
+{
+    size_t pos = 0;
+    while (!c.m_bSoltar) {
+        STramaTCP t;
+        const int r = AnalizarTramaTCP(c.m_aEntrada.data() + pos, c.m_aEntrada.size() - pos, t);
+        if (r == 0)
+            break;
+        if (r < 0) {
+            c.m_bSoltar = true;
+            break;
+        }
+        const uint8_t* f = c.m_aEntrada.data() + pos;
+        pos += static_cast<size_t>(r);
+        if (c.m_nEstado == 0) {
+            if (t.m_nTipo != kTramaPeticion) {
+                c.m_bSoltar = true;
+                break;
+            }
+            ResponderPeticion(c, f);
+            if (!c.m_bTieneVivo)
+                c.m_bSoltar = true;
+            continue;
+        }
+        switch (t.m_nTipo) {
+        case kTramaVivo:
+            if (t.m_nId == c.m_nVivo)
+                c.m_bVivoRespondido = true;
+            break;
+        case kTramaDatos:
+            if (t.m_nId == kIdServidor) {
+                EncolarRecibido(kMensajeDatos, c.m_nId, f + kCabeceraTramaDatos, t.m_nCarga);
+            } else if (m_bRelevo) {
+                for (auto& otra : m_aConexiones)
+                    if (otra->m_nEstado == 2 && otra->m_nId == t.m_nId)
+                        EncolarConexion(*otra, TramaDatosEnlaceTCP(c.m_nId, f + kCabeceraTramaDatos, t.m_nCarga));
+            }
+            break;
+        default:  // a leave, or a frame a joined peer may not send
+            c.m_bSoltar = true;
+            break;
+        }
+    }
+    if (c.m_bSoltar)
+        c.m_aEntrada.clear();
+    else
+        c.m_aEntrada.erase(c.m_aEntrada.begin(), c.m_aEntrada.begin() + static_cast<std::ptrdiff_t>(pos));
+}
+
+void CNetTCPSockets::CicloVivo(uint32_t ahora)
+{
+    m_nUltimoCicloVivo = ahora;
+    for (auto& c : m_aConexiones)
+        if (c->m_nEstado == 2 && c->m_pSocket->GetSocket() != kSocketInvalido && c->m_bTieneVivo &&
+            !c->m_bVivoRespondido)
+            c->m_pSocket->Apagar();  // silent since the last cycle
+    ++m_nContadorVivo;
+    for (auto& c : m_aConexiones) {
+        CSocketTCP& s = *c->m_pSocket;
+        if (c->m_nEstado != 2 || s.GetSocket() == kSocketInvalido || !c->m_bTieneVivo || s.EnCierre() ||
+            !c->m_bVivoRespondido)
+            continue;
+        c->m_bVivoRespondido = false;
+        c->m_nVivo = m_nContadorVivo;
+        if (s.Escribible())
+            EncolarConexion(*c, TramaVivoEnlaceTCP(m_nContadorVivo));
+        else
+            s.Apagar();
+    }
+}
+
+void CNetTCPSockets::ProcesarHost()
+{
+    const uint32_t ahora = m_Reloj.Ahora();
+    // 1. Accepting.
+    for (int i = 0; i < 16 && m_Enlace.HayDatos(); ++i) {
+        uint32_t direccion = 0;
+        uint16_t puerto = 0;
+        const SOCKETW s = SocketAceptar(m_Enlace.GetSocket(), direccion, puerto);
+        if (s == kSocketInvalido)
+            break;
+        if (m_aConexiones.size() >= kMaxConexiones) {
+            SocketCerrarAbortivo(s);
+            continue;
+        }
+        SConexion& c = AnadirConexionSinSocket();
+        c.m_pSocket->SetSocket(s);
+        c.m_nDireccion = direccion;
+        c.m_nPuerto = puerto;
+    }
+    // 2. Keep-alive cycle.
+    if (ahora - m_nUltimoCicloVivo > kIntervaloVivo)
+        CicloVivo(ahora);
+    // 3 to 6, per connection.
+    for (size_t i = 0; i < m_aConexiones.size();) {
+        SConexion& c = *m_aConexiones[i];
+        CSocketTCP& s = *c.m_pSocket;
+        c.m_bSoltar = false;
+        if (!s.EnCierre()) {
+            if (!s.Escribible()) {
+                s.Apagar();
+            } else {
+                if (!CabezaAMedias(c.m_aSalida)) {
+                    bool eof = false;
+                    LeerDelSocket(s, c.m_aEntrada, eof);
+                    ConsumirEntradaHost(c);
+                    if (eof)
+                        c.m_bSoltar = true;
+                }
+                if (c.m_nEstado == 0 && ahora - c.m_nAceptada > kPlazoPeticion)
+                    c.m_bSoltar = true;  // connected without asking for anything
+                if (!VaciarCola(s, c.m_aSalida))
+                    s.Apagar();
+                if (c.m_bSoltar && !s.EnCierre())
+                    s.Apagar();
+            }
+        }
+        if (s.EnCierre() && s.LeerUnByte()) {
+            s.Cerrar();
+            if (c.m_nEstado == 2)
+                EncolarRecibido(kMensajeJugadorSale, c.m_nId, nullptr, 0);
+            m_aConexiones.erase(m_aConexiones.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        ++i;
+    }
+}
+
+void CNetTCPSockets::ConsumirEntradaCliente()
+{
+    size_t pos = 0;
+    bool cortar = false;
+    while (!cortar) {
+        STramaTCP t;
+        const int r = AnalizarTramaTCP(m_aEntradaCliente.data() + pos, m_aEntradaCliente.size() - pos, t);
+        if (r == 0)
+            break;
+        if (r < 0) {
+            cortar = true;
+            break;
+        }
+        const uint8_t* f = m_aEntradaCliente.data() + pos;
+        pos += static_cast<size_t>(r);
+        switch (t.m_nTipo) {
+        case kTramaDatos:
+            if (m_nIdPropio == 0) {
+                // Before its id a client takes only the host's frame that gives it.
+                if (m_bRespuesta && t.m_nCarga == 0 && t.m_nId != 0 && t.m_nId != kIdServidor)
+                    m_nIdPropio = t.m_nId;
+            } else if (t.m_nId == m_nIdPropio) {
+                EncolarRecibido(kMensajeDatos, kIdServidor, f + kCabeceraTramaDatos, t.m_nCarga);
+            } else if (m_bRelevo) {
+                EncolarRecibido(kMensajeDatos, t.m_nId, f + kCabeceraTramaDatos, t.m_nCarga);
+            }
+            break;
+        case kTramaVivo: {
+            SSalida e;
+            e.m_aTrama = TramaVivoEnlaceTCP(t.m_nId);
+            m_aSalidaCliente.push_back(std::move(e));
+            m_nUltimoVivo = m_Reloj.Ahora();
+            break;
+        }
+        case kTramaRespuesta:
+            m_bRespuesta = true;
+            CopiarCampoEnlaceTCP(m_szNombreRespondido, f + 1, 256);
+            std::memcpy(m_aGuid, f + 257, 16);
+            break;
+        default:
+            cortar = true;
+            break;
+        }
+    }
+    if (cortar) {
+        m_aEntradaCliente.clear();
+        m_Enlace.Apagar();
+    } else {
+        m_aEntradaCliente.erase(m_aEntradaCliente.begin(), m_aEntradaCliente.begin() + static_cast<std::ptrdiff_t>(pos));
+    }
+}
+
+void CNetTCPSockets::ProcesarCliente()
+{
+    // What has arrived is read even when the link can no longer send: the
+    // host's last frames come just before it closes.
+    if (!m_Enlace.EnCierre() && !CabezaAMedias(m_aSalidaCliente)) {
+        bool eof = false;
+        LeerDelSocket(m_Enlace, m_aEntradaCliente, eof);
+        ConsumirEntradaCliente();
+        if (eof)
+            m_Enlace.Apagar();
+    }
+    if (!m_Enlace.EnCierre())
+        VaciarCola(m_Enlace, m_aSalidaCliente);
+}

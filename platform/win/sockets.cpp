@@ -1,0 +1,216 @@
+// The online links' TCP sockets on POSIX sockets.
+#include "platform/win/sockets.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+sockaddr_in DireccionSocketW(uint32_t direccion, uint16_t puerto)
+{
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = direccion;
+    a.sin_port = puerto;  // unconverted on purpose: both ends do the same
+    return a;
+}
+
+thread_local bool g_bNadaEsperandoSocketW = false;
+
+// Small frames go at once: the links carry requests and their answers.
+void SinRetrasoSocketW(int s)
+{
+    const int uno = 1;
+    ::setsockopt(s, IPPROTO_TCP, TCP_NODELAY, &uno, sizeof uno);
+}
+
+}  // namespace
+
+bool SocketsIniciar()
+{
+    return true;
+}
+
+SOCKETW SocketCrearTCP()
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (s < 0)
+        return kSocketInvalido;
+    SinRetrasoSocketW(s);
+    return s;
+}
+
+bool SocketNoBloqueante(SOCKETW s)
+{
+    const int f = ::fcntl(s, F_GETFL, 0);
+    return f >= 0 && ::fcntl(s, F_SETFL, f | O_NONBLOCK) == 0;
+}
+
+bool SocketReutilizarDireccion(SOCKETW s)
+{
+    const int uno = 1;
+    return ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &uno, sizeof uno) == 0;
+}
+
+bool SocketEnlazar(SOCKETW s, uint32_t direccion, uint16_t puerto)
+{
+    const sockaddr_in a = DireccionSocketW(direccion, puerto);
+    return ::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0;
+}
+
+EConexionSocket SocketConectar(SOCKETW s, uint32_t direccion, uint16_t puerto)
+{
+    const sockaddr_in a = DireccionSocketW(direccion, puerto);
+    if (::connect(s, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0)
+        return kConexionHecha;
+    return (errno == EINPROGRESS || errno == EAGAIN) ? kConexionEnCurso : kConexionFallida;
+}
+
+bool SocketEscuchar(SOCKETW s)
+{
+    return ::listen(s, SOMAXCONN) == 0;
+}
+
+SOCKETW SocketAceptar(SOCKETW s, uint32_t& direccion, uint16_t& puerto)
+{
+    sockaddr_in a{};
+    socklen_t largo = sizeof a;
+    const int n = ::accept4(s, reinterpret_cast<sockaddr*>(&a), &largo, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (n < 0)
+        return kSocketInvalido;
+    direccion = a.sin_addr.s_addr;
+    puerto = a.sin_port;
+    SinRetrasoSocketW(n);
+    return n;
+}
+
+uint16_t SocketPuertoLocal(SOCKETW s)
+{
+    sockaddr_in a{};
+    socklen_t largo = sizeof a;
+    if (::getsockname(s, reinterpret_cast<sockaddr*>(&a), &largo) != 0)
+        return 0;
+    return a.sin_port;
+}
+
+int SocketEnviar(SOCKETW s, const void* datos, int bytes)
+{
+    if (bytes <= 0)
+        return 0;
+    const ssize_t n = ::send(s, datos, static_cast<size_t>(bytes), MSG_NOSIGNAL);
+    if (n < 0)
+        return (errno == EAGAIN || errno == EWOULDBLOCK) ? 0 : -1;
+    return static_cast<int>(n);
+}
+
+int SocketRecibir(SOCKETW s, void* datos, int bytes, bool mirar)
+{
+    g_bNadaEsperandoSocketW = false;
+    if (bytes <= 0)
+        return -1;
+    const ssize_t n = ::recv(s, datos, static_cast<size_t>(bytes), mirar ? MSG_PEEK : 0);
+    if (n < 0) {
+        g_bNadaEsperandoSocketW = (errno == EAGAIN || errno == EWOULDBLOCK);
+        return -1;
+    }
+    return static_cast<int>(n);
+}
+
+bool SocketNadaEsperando()
+{
+    return g_bNadaEsperandoSocketW;
+}
+
+int SocketSondear(SOCKETW s)
+{
+    pollfd p{};
+    p.fd = s;
+    p.events = POLLIN | POLLOUT;
+    const int r = ::poll(&p, 1, 0);
+    if (r < 0)
+        return -1;
+    int bits = 0;
+    if (p.revents & (POLLIN | POLLHUP | POLLERR))
+        bits |= kSondeoLegible;
+    if (p.revents & POLLOUT)
+        bits |= kSondeoEscribible;
+    return bits;
+}
+
+bool SocketApagar(SOCKETW s)
+{
+    return ::shutdown(s, SHUT_RDWR) == 0;
+}
+
+void SocketCerrarAbortivo(SOCKETW s)
+{
+    linger l{};
+    l.l_onoff = 1;
+    l.l_linger = 0;
+    ::setsockopt(s, SOL_SOCKET, SO_LINGER, &l, sizeof l);
+    ::close(s);
+}
+
+bool ResolverHost(const char* host, uint32_t& direccion)
+{
+    char propio[1025];
+    if (!host || !host[0]) {
+        if (!NombreHostPropio(propio, sizeof propio))
+            return false;
+        host = propio;
+    }
+    in_addr a{};
+    if (::inet_pton(AF_INET, host, &a) == 1) {
+        direccion = a.s_addr;
+        return true;
+    }
+    addrinfo pista{};
+    pista.ai_family = AF_INET;
+    pista.ai_socktype = SOCK_STREAM;
+    addrinfo* lista = nullptr;
+    if (::getaddrinfo(host, nullptr, &pista, &lista) != 0 || !lista)
+        return false;
+    direccion = reinterpret_cast<const sockaddr_in*>(lista->ai_addr)->sin_addr.s_addr;
+    ::freeaddrinfo(lista);
+    return true;
+}
+
+void TextoDireccion(uint32_t direccion, char* texto, int capacidad)
+{
+    const auto* b = reinterpret_cast<const uint8_t*>(&direccion);
+    std::snprintf(texto, static_cast<size_t>(capacidad), "%u.%u.%u.%u", b[0], b[1], b[2], b[3]);
+}
+
+bool NombreHostPropio(char* texto, int capacidad)
+{
+    if (capacidad < 2 || ::gethostname(texto, static_cast<size_t>(capacidad)) != 0)
+        return false;
+    texto[capacidad - 1] = 0;
+    return true;
+}
+
+uint16_t PuertoLibreTCP()
+{
+    const SOCKETW s = SocketCrearTCP();
+    if (s == kSocketInvalido)
+        return 0;
+    uint16_t puerto = 0;
+    uint32_t bucle = 0;
+    in_addr a{};
+    ::inet_pton(AF_INET, "127.0.0.1", &a);
+    bucle = a.s_addr;
+    if (SocketEnlazar(s, bucle, 0))
+        puerto = SocketPuertoLocal(s);
+    ::close(s);
+    return puerto;
+}

@@ -1,0 +1,66 @@
+// Non-blocking TCP stream sockets over IPv4, host-name resolution and the port convention of the online links.
+//
+// A socket is an int handle; kSocketInvalido stands for none. Every call is
+// non-blocking: readiness is polled with a zero timeout. Ports are placed into
+// a socket address as they are given, without conversion to network byte
+// order: the 16-bit number is stored in the machine's little-endian order, so
+// the TCP port on the wire is the byte-swapped number. Both ends of every link
+// are this program, so they meet.
+#pragma once
+#include <cstdint>
+
+using SOCKETW = int;
+inline constexpr SOCKETW kSocketInvalido = -1;
+
+// Result of a connect on a non-blocking socket.
+enum EConexionSocket { kConexionFallida = -1, kConexionHecha = 0, kConexionEnCurso = 1 };
+
+// Starts the sockets library; always true here.
+bool SocketsIniciar();
+
+// A new TCP socket, or kSocketInvalido.
+SOCKETW SocketCrearTCP();
+bool SocketNoBloqueante(SOCKETW s);
+bool SocketReutilizarDireccion(SOCKETW s);
+// Binds to an IPv4 address (network order, as ResolverHost gives it; 0 any
+// address) and a port kept unconverted (see above).
+bool SocketEnlazar(SOCKETW s, uint32_t direccion, uint16_t puerto);
+EConexionSocket SocketConectar(SOCKETW s, uint32_t direccion, uint16_t puerto);
+// Listens with the largest backlog the system allows.
+bool SocketEscuchar(SOCKETW s);
+// Accepts a waiting connection (the new socket is non-blocking); gives the
+// peer's address and port as the address structure holds them.
+SOCKETW SocketAceptar(SOCKETW s, uint32_t& direccion, uint16_t& puerto);
+// The port the socket is bound to, unconverted (as SocketEnlazar takes it).
+uint16_t SocketPuertoLocal(SOCKETW s);
+
+// One send: the count taken, 0 when the socket takes nothing now, -1 on an error.
+int SocketEnviar(SOCKETW s, const void* datos, int bytes);
+// One receive: the count read, 0 when the peer has closed its side, -1 when
+// nothing is waiting or on an error. With `mirar` the bytes stay queued.
+int SocketRecibir(SOCKETW s, void* datos, int bytes, bool mirar = false);
+// True when the receive failed only because nothing was waiting.
+bool SocketNadaEsperando();
+
+// Zero-timeout poll. Answers -1 when the poll fails, else bit 1 readable
+// (data, a closed peer or a waiting connection) and bit 2 writable.
+int SocketSondear(SOCKETW s);
+inline constexpr int kSondeoLegible = 1;
+inline constexpr int kSondeoEscribible = 2;
+
+// Shuts the socket down in both directions.
+bool SocketApagar(SOCKETW s);
+// Abortive close: linger on with a time of 0, then close.
+void SocketCerrarAbortivo(SOCKETW s);
+
+// Resolves a host name or a dotted text to an IPv4 address in network order.
+// An empty text is the machine's own host name.
+bool ResolverHost(const char* host, uint32_t& direccion);
+// The dotted text "%u.%u.%u.%u" of an address in network order (16 bytes at least).
+void TextoDireccion(uint32_t direccion, char* texto, int capacidad);
+// The machine's host name.
+bool NombreHostPropio(char* texto, int capacidad);
+
+// A free TCP port on 127.0.0.1 chosen by the system, in the unconverted form
+// SocketEnlazar takes (the byte-swapped wire port); 0 when none.
+uint16_t PuertoLibreTCP();

@@ -1,0 +1,376 @@
+// The TCP provider on 127.0.0.1: joining and ids, relaying, leaving, the check string, frames in parts, keep-alive, bounds.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "online/red/nettcp.h"
+#include "red_ayuda.h"
+
+namespace {
+
+using namespace pruebared;
+
+class ProveedorTCP : public ::testing::Test {
+protected:
+    CRelojPrueba m_Reloj;
+    std::unique_ptr<CNetTCPSockets> m_pHost;
+    std::string m_sDireccion;
+    uint16_t m_nPuerto = 0;
+
+    void SetUp() override
+    {
+        m_nPuerto = PuertoLibreTCP();
+        ASSERT_NE(m_nPuerto, 0);
+        m_sDireccion = "127.0.0.1:" + std::to_string(m_nPuerto);
+        m_pHost = std::make_unique<CNetTCPSockets>();
+        m_pHost->PonerReloj(m_Reloj.Reloj());
+        m_pHost->PonerRelevo(true);
+        ASSERT_TRUE(m_pHost->ElegirProveedorPorIndice(0, m_sDireccion.c_str(), nullptr));
+        ASSERT_TRUE(m_pHost->CrearSesion("Liga de prueba", nullptr, nullptr));
+        m_Reloj.m_fnAlDormir = [this] { m_pHost->Procesar(); };
+    }
+
+    std::unique_ptr<CNetTCPSockets> Cliente(const char* nombre, bool relevo = true)
+    {
+        auto c = std::make_unique<CNetTCPSockets>();
+        c->PonerReloj(m_Reloj.Reloj());
+        c->PonerRelevo(relevo);
+        EXPECT_TRUE(c->ElegirProveedor(&c->GetProveedores()[0], m_sDireccion.c_str(), nullptr));
+        SSesionRed s;
+        std::strcpy(s.m_szNombre, "Liga de prueba");
+        EXPECT_TRUE(c->UnirseSesion(&s, nombre)) << nombre;
+        return c;
+    }
+
+    // Pumps both ends a few times (each pump also lets the loopback deliver).
+    void Bombear(std::initializer_list<CNetTCPSockets*> otros, int veces = 20)
+    {
+        for (int i = 0; i < veces; ++i) {
+            m_pHost->Procesar();
+            for (CNetTCPSockets* o : otros)
+                o->Procesar();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+
+    // The next message of a provider, after pumping: kind, sender and payload.
+    struct SMensaje {
+        int32_t tipo = 0;
+        uint32_t remitente = 0;
+        std::vector<uint8_t> carga;
+    };
+    SMensaje Siguiente(CNetTCPSockets& red, std::initializer_list<CNetTCPSockets*> otros = {})
+    {
+        SMensaje m;
+        for (int i = 0; i < 50 && !red.HayMensajes(); ++i)
+            Bombear(otros, 1);
+        uint32_t bytes = red.TamanoSiguiente();
+        m.carga.resize(bytes);
+        m.tipo = red.Recibir(m.remitente, m.carga.data(), bytes);
+        return m;
+    }
+};
+
+TEST_F(ProveedorTCP, DireccionesQueEligenONoElProveedor)
+{
+    struct {
+        const char* direccion;
+        bool elegido;
+        const char* host;
+        uint32_t puerto;
+    } casos[] = {
+        {"servidor.local:7777", true, "servidor.local", 7777},
+        {"servidor.local:0", false, "", 0},
+        {":7777", false, "", 0},
+        {"servidor.local:", false, "", 0},
+        {"servidor.local", false, "", 0},
+        {"", false, "", 0},
+        {"servidor.local:77x", false, "", 0},
+    };
+    for (const auto& c : casos) {
+        CNetTCPSockets red;
+        EXPECT_EQ(red.ElegirProveedorPorIndice(0, c.direccion, nullptr), c.elegido) << c.direccion;
+        EXPECT_EQ(red.HayProveedor(), c.elegido) << c.direccion;
+        if (c.elegido) {
+            EXPECT_STREQ(red.GetHostDireccion(), c.host);
+            EXPECT_EQ(red.GetPuertoDireccion(), c.puerto);
+        }
+    }
+    CNetTCPSockets red;
+    EXPECT_FALSE(red.ElegirProveedorPorIndice(1, "a:1", nullptr));
+    EXPECT_STREQ(red.GetNombreProveedor(), "TCP/IP Sockets");
+}
+
+TEST_F(ProveedorTCP, DosClientesRecibenIds2Y3YSeEnvianPorElHost)
+{
+    auto a = Cliente("Ana");
+    auto b = Cliente("Bruno");
+    EXPECT_EQ(a->GetIdPropio(), 2u);
+    EXPECT_EQ(b->GetIdPropio(), 3u);
+    EXPECT_EQ(m_pHost->GetIdPropio(), 1u);
+    EXPECT_TRUE(a->GetJugadores().empty());
+
+    // The host saw both joins, in order, and lists them.
+    SMensaje m = Siguiente(*m_pHost);
+    EXPECT_EQ(m.tipo, kMensajeJugadorEntra);
+    EXPECT_EQ(m.remitente, 2u);
+    m = Siguiente(*m_pHost);
+    EXPECT_EQ(m.tipo, kMensajeJugadorEntra);
+    EXPECT_EQ(m.remitente, 3u);
+    const auto& jugadores = m_pHost->GetJugadores();
+    ASSERT_EQ(jugadores.size(), 2u);
+    EXPECT_STREQ(jugadores[0].m_szNombre, "Ana");
+    EXPECT_EQ(jugadores[1].m_nId, 3u);
+
+    // 2 to 3 is relayed with 2 as the sender.
+    const std::vector<uint8_t> hola = {'h', 'o', 'l', 'a'};
+    EXPECT_TRUE(a->Enviar(3, hola.data(), 4, 0));
+    m = Siguiente(*b, {a.get()});
+    EXPECT_EQ(m.tipo, kMensajeDatos);
+    EXPECT_EQ(m.remitente, 2u);
+    EXPECT_EQ(m.carga, hola);
+
+    // 3 to 1 reaches the host with its sender, named.
+    EXPECT_TRUE(b->Enviar(1, hola.data(), 4, 0));
+    m = Siguiente(*m_pHost, {b.get()});
+    EXPECT_EQ(m.tipo, kMensajeDatos);
+    EXPECT_EQ(m.remitente, 3u);
+    EXPECT_EQ(m.carga, hola);
+    EXPECT_STREQ(m_pHost->GetUltimoRemitente().m_szNombre, "Bruno");
+
+    // The host's own message to 2 comes from the host.
+    EXPECT_TRUE(m_pHost->Enviar(2, hola.data(), 4, 0));
+    m = Siguiente(*a);
+    EXPECT_EQ(m.tipo, kMensajeDatos);
+    EXPECT_EQ(m.remitente, 1u);
+
+    // The host cannot send to itself nor to a stranger.
+    EXPECT_FALSE(m_pHost->Enviar(1, hola.data(), 4, 0));
+    EXPECT_FALSE(m_pHost->Enviar(9, hola.data(), 4, 0));
+}
+
+TEST_F(ProveedorTCP, SinRelevoElClienteSoloTomaLoDelHost)
+{
+    m_pHost->PonerRelevo(false);
+    auto a = Cliente("Ana", false);
+    auto b = Cliente("Bruno", false);
+    const uint8_t x = 42;
+    EXPECT_TRUE(a->Enviar(3, &x, 1, 0));
+    EXPECT_TRUE(m_pHost->Enviar(3, &x, 1, 0));
+    SMensaje m = Siguiente(*b, {a.get()});
+    EXPECT_EQ(m.remitente, 1u) << "only the host's message arrives";
+    Bombear({a.get(), b.get()});
+    EXPECT_FALSE(b->HayMensajes());
+}
+
+TEST_F(ProveedorTCP, SalidaComoTipo3YElSiguienteRecibeEl4)
+{
+    auto a = Cliente("Ana");
+    auto b = Cliente("Bruno");
+    Siguiente(*m_pHost);
+    Siguiente(*m_pHost);
+    b->CerrarSesion();
+    SMensaje m = Siguiente(*m_pHost);
+    EXPECT_EQ(m.tipo, kMensajeJugadorSale);
+    EXPECT_EQ(m.remitente, 3u);
+    EXPECT_EQ(m_pHost->GetUltimoRemitente().m_nId, 3u);
+    EXPECT_STREQ(m_pHost->GetUltimoRemitente().m_szNombre, "");
+    EXPECT_FALSE(m_pHost->IdEnUso(3));
+    auto c = Cliente("Carla");
+    EXPECT_EQ(c->GetIdPropio(), 4u) << "ids go on after the last one given";
+}
+
+TEST_F(ProveedorTCP, RecibirConBufferCortoDevuelveElTamano)
+{
+    auto a = Cliente("Ana");
+    Siguiente(*m_pHost);
+    const uint8_t cinco[5] = {1, 2, 3, 4, 5};
+    a->Enviar(1, cinco, 5, 0);
+    for (int i = 0; i < 50 && !m_pHost->HayMensajes(); ++i)
+        Bombear({a.get()}, 1);
+    uint8_t buf[5];
+    uint32_t bytes = 2, remitente = 77;
+    EXPECT_EQ(m_pHost->Recibir(remitente, buf, bytes), kMensajeNinguno);
+    EXPECT_EQ(bytes, 5u);
+    EXPECT_EQ(m_pHost->TamanoSiguiente(), 5u) << "the entry stays";
+    EXPECT_EQ(m_pHost->Recibir(remitente, buf, bytes), kMensajeDatos);
+    EXPECT_EQ(buf[4], 5);
+}
+
+TEST_F(ProveedorTCP, EnumerarDaLaSesionSinDarId)
+{
+    CNetTCPSockets c;
+    c.PonerReloj(m_Reloj.Reloj());
+    ASSERT_TRUE(c.ElegirProveedor(&c.GetProveedores()[0], m_sDireccion.c_str(), nullptr));
+    ASSERT_TRUE(c.EnumerarSesiones());
+    ASSERT_EQ(c.GetSesiones().size(), 1u);
+    EXPECT_STREQ(c.GetSesiones()[0].m_szNombre, "Liga de prueba");
+    uint8_t guid[16];
+    ASSERT_TRUE(m_pHost->GetGuidSesion(guid));
+    EXPECT_EQ(std::memcmp(guid, c.GetSesiones()[0].m_aGuid, 16), 0);
+    Bombear({});
+    EXPECT_EQ(m_pHost->NumConexiones(), 0u) << "the enumerating peer is dropped";
+    EXPECT_FALSE(m_pHost->HayMensajes()) << "and never joined";
+
+    // A join that names another session fails and closes the link.
+    SSesionRed otra;
+    std::strcpy(otra.m_szNombre, "Otra liga");
+    EXPECT_FALSE(c.UnirseSesion(&otra, "Ana"));
+    EXPECT_FALSE(c.Conectado());
+}
+
+TEST_F(ProveedorTCP, CadenaDeControlDistintaSinRespuestaYFuera)
+{
+    CNetTCPSockets c;
+    c.PonerReloj(m_Reloj.Reloj());
+    c.PonerCadenaControl("OTRO-PROGRAMA-CON-OTRA-CADENA-DE-CONTROL");
+    ASSERT_TRUE(c.ElegirProveedor(&c.GetProveedores()[0], m_sDireccion.c_str(), nullptr));
+    SSesionRed s;
+    std::strcpy(s.m_szNombre, "Liga de prueba");
+    m_Reloj.m_nDormidas = 0;
+    EXPECT_FALSE(c.UnirseSesion(&s, "Intruso"));
+    EXPECT_LE(m_Reloj.m_nDormidas, 301u) << "the wait is bounded by 30 s of 100 ms steps";
+    Bombear({});
+    EXPECT_EQ(m_pHost->NumConexiones(), 0u);
+    EXPECT_FALSE(m_pHost->HayMensajes());
+}
+
+TEST_F(ProveedorTCP, UnaEsperaSinRespuestaAcabaALos30s)
+{
+    // A listener that accepts and never answers.
+    const uint16_t puerto = PuertoLibreTCP();
+    const SOCKETW mudo = SocketCrearTCP();
+    SocketReutilizarDireccion(mudo);
+    ASSERT_TRUE(SocketEnlazar(mudo, Bucle127(), puerto));
+    ASSERT_TRUE(SocketEscuchar(mudo));
+    CNetTCPSockets c;
+    c.PonerReloj(m_Reloj.Reloj());
+    const std::string dir = "127.0.0.1:" + std::to_string(puerto);
+    ASSERT_TRUE(c.ElegirProveedor(&c.GetProveedores()[0], dir.c_str(), nullptr));
+    const uint32_t t0 = m_Reloj.m_nAhora;
+    m_Reloj.m_nDormidas = 0;
+    EXPECT_FALSE(c.EnumerarSesiones());
+    EXPECT_GE(m_Reloj.m_nAhora - t0, 29900u);
+    EXPECT_LE(m_Reloj.m_nDormidas, 301u);
+    SocketCerrarAbortivo(mudo);
+}
+
+// A raw peer joined to the host by hand: checks the answer frame and the id frame.
+class PeerCrudo : public ProveedorTCP {
+protected:
+    SOCKETW m_hCrudo = kSocketInvalido;
+
+    void Unirse(uint32_t id = 2)
+    {
+        m_hCrudo = ConectarCrudo(m_nPuerto);
+        Bombear({}, 5);
+        EnviarTodo(m_hCrudo, TramaPeticion(0, kCadenaControlTCP, "Crudo"));
+        Bombear({}, 5);
+        const std::vector<uint8_t> r = RecibirCrudo(m_hCrudo, 273 + 9);
+        ASSERT_EQ(r.size(), 273u + 9u);
+        EXPECT_EQ(r[0], 2);
+        EXPECT_STREQ(reinterpret_cast<const char*>(&r[1]), "Liga de prueba");
+        EXPECT_EQ(r[273], 4) << "then an empty data frame with the new id";
+        EXPECT_EQ(Leer32(&r[274]), 0u);
+        EXPECT_EQ(Leer32(&r[278]), id);
+        SMensaje m = Siguiente(*m_pHost);
+        EXPECT_EQ(m.tipo, kMensajeJugadorEntra);
+    }
+    void TearDown() override
+    {
+        if (m_hCrudo != kSocketInvalido)
+            SocketCerrarAbortivo(m_hCrudo);
+    }
+};
+
+TEST_F(PeerCrudo, UnaCargaEnDosPartesSeTomaAlLlegarLaSegunda)
+{
+    Unirse();
+    std::vector<uint8_t> carga(1000);
+    for (size_t i = 0; i < carga.size(); ++i)
+        carga[i] = static_cast<uint8_t>(i * 7);
+    const std::vector<uint8_t> t = TramaDatos(1, carga);
+    EnviarTodo(m_hCrudo, std::vector<uint8_t>(t.begin(), t.begin() + 400));
+    Bombear({}, 10);
+    EXPECT_FALSE(m_pHost->HayMensajes()) << "half a frame is not a message";
+    EnviarTodo(m_hCrudo, std::vector<uint8_t>(t.begin() + 400, t.end()));
+    SMensaje m = Siguiente(*m_pHost);
+    EXPECT_EQ(m.tipo, kMensajeDatos);
+    EXPECT_EQ(m.remitente, 2u);
+    EXPECT_EQ(m.carga, carga);
+}
+
+TEST_F(PeerCrudo, TramaDemasiadoGrandeOTipoDesconocidoEchanAlPeer)
+{
+    for (int caso = 0; caso < 3; ++caso) {
+        Unirse(2 + static_cast<uint32_t>(caso));
+        std::vector<uint8_t> t;
+        if (caso == 0) {
+            t.assign(9, 0);
+            t[0] = 4;
+            Poner32(t, 1, kMaxCargaTramaTCP + 1);
+            Poner32(t, 5, 1);
+        } else if (caso == 1) {
+            t = {9, 9, 9};
+        } else {
+            t = {1, 0};  // a leave
+        }
+        EnviarTodo(m_hCrudo, t);
+        SMensaje m = Siguiente(*m_pHost);
+        EXPECT_EQ(m.tipo, kMensajeJugadorSale) << "caso " << caso;
+        EXPECT_EQ(m_pHost->NumConexiones(), 0u) << "caso " << caso;
+        SocketCerrarAbortivo(m_hCrudo);
+        m_hCrudo = kSocketInvalido;
+    }
+}
+
+TEST_F(PeerCrudo, UnaConexionQueNoPideNadaSeCaeALos30s)
+{
+    m_hCrudo = ConectarCrudo(m_nPuerto);
+    Bombear({}, 5);
+    EXPECT_EQ(m_pHost->NumConexiones(), 1u);
+    m_Reloj.m_nAhora += 30001;
+    Bombear({}, 5);
+    EXPECT_EQ(m_pHost->NumConexiones(), 0u);
+    EXPECT_FALSE(m_pHost->HayMensajes());
+}
+
+TEST_F(ProveedorTCP, QuienNoDevuelveElVivoCaeAlSegundoCiclo)
+{
+    auto mudo = Cliente("Mudo");
+    auto vivo = Cliente("Vivo");
+    Siguiente(*m_pHost);
+    Siguiente(*m_pHost);
+    // First cycle: both get a keep-alive; only one echoes it.
+    m_Reloj.m_nAhora += 60001;
+    Bombear({vivo.get()});
+    EXPECT_TRUE(m_pHost->IdEnUso(2));
+    EXPECT_FALSE(m_pHost->HayMensajes());
+    // Second cycle: the silent one is shut down and leaves.
+    m_Reloj.m_nAhora += 60001;
+    Bombear({vivo.get()});
+    SMensaje m = Siguiente(*m_pHost, {vivo.get()});
+    EXPECT_EQ(m.tipo, kMensajeJugadorSale);
+    EXPECT_EQ(m.remitente, 2u);
+    EXPECT_TRUE(m_pHost->IdEnUso(3));
+    EXPECT_TRUE(vivo->Conectado());
+}
+
+TEST_F(ProveedorTCP, UnMensajeGrandeLlegaEnteroPorPartes)
+{
+    auto a = Cliente("Ana");
+    Siguiente(*m_pHost);
+    std::vector<uint8_t> grande(6u << 20);
+    for (size_t i = 0; i < grande.size(); ++i)
+        grande[i] = static_cast<uint8_t>((i * 2654435761u) >> 24);
+    ASSERT_TRUE(m_pHost->Enviar(2, grande.data(), static_cast<uint32_t>(grande.size()), 0));
+    SMensaje m;
+    for (int i = 0; i < 2000 && !a->HayMensajes(); ++i)
+        Bombear({}, 1);
+    m = Siguiente(*a);
+    EXPECT_EQ(m.tipo, kMensajeDatos);
+    EXPECT_TRUE(m.carga == grande);
+}
+
+}  // namespace

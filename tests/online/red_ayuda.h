@@ -1,0 +1,115 @@
+// Helpers of the online link tests: a clock the test moves, raw loopback sockets and frames written by hand.
+#pragma once
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "online/red/nettcp.h"
+#include "platform/win/sockets.h"
+
+namespace pruebared {
+
+// A clock that only moves when the code under test sleeps or the test says so.
+// Each sleep also runs `m_fnAlDormir` (the other end's pump) and lets the
+// loopback deliver, and is counted, so that a wait shows how often it looped.
+struct CRelojPrueba {
+    uint32_t m_nAhora = 1000;
+    uint32_t m_nDormidas = 0;
+    std::function<void()> m_fnAlDormir;
+
+    CRelojRed Reloj()
+    {
+        CRelojRed r;
+        r.m_pContexto = this;
+        r.m_pfnAhora = [](void* c) { return static_cast<CRelojPrueba*>(c)->m_nAhora; };
+        r.m_pfnDormir = [](void* c, uint32_t ms) {
+            auto* yo = static_cast<CRelojPrueba*>(c);
+            yo->m_nAhora += ms;
+            ++yo->m_nDormidas;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            if (yo->m_fnAlDormir)
+                yo->m_fnAlDormir();
+        };
+        return r;
+    }
+};
+
+inline uint32_t Bucle127()
+{
+    uint32_t d = 0;
+    ResolverHost("127.0.0.1", d);
+    return d;
+}
+
+// A raw TCP client socket connected to 127.0.0.1 and a port (unconverted).
+inline SOCKETW ConectarCrudo(uint16_t puerto)
+{
+    const SOCKETW s = SocketCrearTCP();
+    SocketConectar(s, Bucle127(), puerto);
+    SocketNoBloqueante(s);
+    return s;
+}
+
+inline void Poner32(std::vector<uint8_t>& v, size_t pos, uint32_t x)
+{
+    for (int i = 0; i < 4; ++i)
+        v[pos + static_cast<size_t>(i)] = static_cast<uint8_t>(x >> (8 * i));
+}
+
+inline uint32_t Leer32(const uint8_t* p)
+{
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+inline std::vector<uint8_t> TramaPeticion(uint8_t tipo, const char* control, const char* nombre)
+{
+    std::vector<uint8_t> t(290, 0);
+    t[0] = 0;
+    t[1] = tipo;
+    std::memcpy(&t[2], control, std::min<size_t>(32, std::strlen(control)));
+    std::strncpy(reinterpret_cast<char*>(&t[34]), nombre, 255);
+    return t;
+}
+
+inline std::vector<uint8_t> TramaDatos(uint32_t id, const std::vector<uint8_t>& carga)
+{
+    std::vector<uint8_t> t(9 + carga.size());
+    t[0] = 4;
+    Poner32(t, 1, static_cast<uint32_t>(carga.size()));
+    Poner32(t, 5, id);
+    std::copy(carga.begin(), carga.end(), t.begin() + 9);
+    return t;
+}
+
+inline void EnviarTodo(SOCKETW s, const std::vector<uint8_t>& b)
+{
+    size_t hecho = 0;
+    for (int i = 0; i < 10000 && hecho < b.size(); ++i) {
+        const int n = SocketEnviar(s, b.data() + hecho, static_cast<int>(b.size() - hecho));
+        if (n > 0)
+            hecho += static_cast<size_t>(n);
+        else
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+}
+
+// Reads what has arrived (a few tries while nothing has).
+inline std::vector<uint8_t> RecibirCrudo(SOCKETW s, size_t hasta)
+{
+    std::vector<uint8_t> b;
+    uint8_t bloque[4096];
+    for (int i = 0; i < 200 && b.size() < hasta; ++i) {
+        const int n = SocketRecibir(s, bloque, sizeof bloque);
+        if (n > 0)
+            b.insert(b.end(), bloque, bloque + n);
+        else if (n == 0)
+            break;
+        else
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return b;
+}
+
+}  // namespace pruebared

@@ -1,0 +1,150 @@
+// The TCP socket wrapper: the kept unsent tail, one shutdown, the closing reads and the polls without a socket.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "online/red/sockettcp.h"
+#include "red_ayuda.h"
+
+namespace {
+
+// A socket whose platform send takes a set number of bytes (or fails) and
+// which counts its shutdown calls.
+class CSocketMedido : public CSocketTCP {
+public:
+    int m_nToma = 0;  // bytes the next sends take; -1 an error
+    int m_nApagados = 0;
+    std::vector<uint8_t> m_aTomado;
+
+protected:
+    int EnviarAlSocket(const uint8_t* datos, int bytes) override
+    {
+        if (m_nToma < 0)
+            return -1;
+        const int n = std::min(m_nToma, bytes);
+        m_aTomado.insert(m_aTomado.end(), datos, datos + n);
+        return n;
+    }
+    bool ApagarSocket() override
+    {
+        ++m_nApagados;
+        return true;
+    }
+};
+
+struct SCasoVaciar {
+    int toma;
+    int quedan;
+    int primeroQueQueda;
+};
+
+TEST(SocketTCP, VaciarGuardaLaColaSinEnviarEnOrden)
+{
+    const SCasoVaciar casos[] = {{3, 7, 3}, {10, 0, -1}, {0, 10, 0}, {-1, 10, 0}};
+    for (const SCasoVaciar& c : casos) {
+        CSocketMedido s;
+        s.SetSocket(1000);  // never reaches the platform: the send is the test's
+        s.m_nToma = c.toma;
+        uint8_t diez[10];
+        for (int i = 0; i < 10; ++i)
+            diez[i] = static_cast<uint8_t>(i);
+        s.Enviar(diez, 10);
+        EXPECT_EQ(s.Pendientes(), c.quedan) << "toma " << c.toma;
+        // The rest goes at the next flush, right after what was taken.
+        s.m_nToma = 100;
+        s.Vaciar();
+        EXPECT_EQ(s.Pendientes(), 0);
+        ASSERT_EQ(s.m_aTomado.size(), 10u) << "toma " << c.toma;
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(s.m_aTomado[static_cast<size_t>(i)], i);
+        s.SetSocket(kSocketInvalido);
+    }
+}
+
+TEST(SocketTCP, ApagarSoloUnaVezYCerrarSinSocket)
+{
+    CSocketMedido s;
+    EXPECT_FALSE(s.Apagar());
+    EXPECT_EQ(s.m_nApagados, 0) << "no socket, no shutdown";
+    s.SetSocket(1000);
+    s.Apagar();
+    s.Apagar();
+    EXPECT_EQ(s.m_nApagados, 1);
+    EXPECT_TRUE(s.EnCierre());
+    s.SetSocket(kSocketInvalido);
+
+    CSocketTCP vacio;
+    EXPECT_TRUE(vacio.Cerrar());
+    EXPECT_EQ(vacio.GetSocket(), kSocketInvalido);
+    EXPECT_FALSE(vacio.EnCierre());
+    EXPECT_FALSE(vacio.Escribible());
+    EXPECT_FALSE(vacio.HayDatos());
+    EXPECT_FALSE(vacio.LeerUnByte());
+}
+
+// A connected pair on 127.0.0.1.
+struct SPar {
+    CSocketTCP a, b;
+    SPar()
+    {
+        const uint16_t puerto = PuertoLibreTCP();
+        const SOCKETW escucha = SocketCrearTCP();
+        SocketReutilizarDireccion(escucha);
+        EXPECT_TRUE(SocketEnlazar(escucha, pruebared::Bucle127(), puerto));
+        EXPECT_TRUE(SocketEscuchar(escucha));
+        a.SetSocket(pruebared::ConectarCrudo(puerto));
+        uint32_t d;
+        uint16_t p;
+        SOCKETW s = kSocketInvalido;
+        for (int i = 0; i < 500 && s == kSocketInvalido; ++i) {
+            SocketNoBloqueante(escucha);
+            s = SocketAceptar(escucha, d, p);
+            if (s == kSocketInvalido)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        b.SetSocket(s);
+        SocketCerrarAbortivo(escucha);
+    }
+    ~SPar()
+    {
+        a.Cerrar();
+        b.Cerrar();
+    }
+};
+
+bool EsperarDatos(CSocketTCP& s)
+{
+    for (int i = 0; i < 500; ++i) {
+        if (s.HayDatos())
+            return true;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return false;
+}
+
+TEST(SocketTCP, LeerUnByteDistingueUnByteDelCierre)
+{
+    {
+        SPar p;
+        ASSERT_NE(p.b.GetSocket(), kSocketInvalido);
+        EXPECT_TRUE(p.a.Escribible());
+        EXPECT_TRUE(p.b.LeerUnByte()) << "nothing waiting counts as failed";
+        const uint8_t uno = 7;
+        p.a.Enviar(&uno, 1);
+        ASSERT_TRUE(EsperarDatos(p.b));
+        EXPECT_FALSE(p.b.LeerUnByte()) << "a byte arrived";
+        EXPECT_FALSE(p.b.HayDatos()) << "and it is gone";
+    }
+    {
+        SPar p;
+        p.a.Apagar();
+        ASSERT_TRUE(EsperarDatos(p.b));
+        EXPECT_TRUE(p.b.LeerUnByte()) << "the peer closed";
+        EXPECT_TRUE(p.a.LeerUnByte()) << "own side shut down";
+        EXPECT_TRUE(p.a.Cerrar());
+        EXPECT_EQ(p.a.GetSocket(), kSocketInvalido);
+        EXPECT_FALSE(p.a.EnCierre());
+    }
+}
+
+}  // namespace
