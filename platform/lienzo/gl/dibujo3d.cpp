@@ -237,19 +237,27 @@ void CGFX3DDevice::DrawLine(int x0, int y0, int x1, int y1, uint32_t argb)
 
 void CGFX3DDevice::DrawSprite(int x, int y, int ancho, int alto, CGFX3DTexture* textura, uint32_t argb)
 {
-    if (!Creado() || !CContextoGL::Instancia().Activa() || ancho <= 0 || alto <= 0)
+    if (ancho <= 0 || alto <= 0)
+        return;
+    DrawCuadroTextura(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + ancho),
+                      static_cast<float>(y + alto), 0, 0, 1, 1, textura, argb);
+}
+
+void CGFX3DDevice::DrawCuadroTextura(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                                     CGFX3DTexture* textura, uint32_t argb)
+{
+    if (!Creado() || !CContextoGL::Instancia().Activa() || !(x1 > x0) || !(y1 > y0))
         return;
     const STexturaGL* t = Sube(textura);
     const SEstados3D guardados = m_Estados;
-    // A texture that cannot be drawn leaves the sprite in its plain colour.
+    // A texture that cannot be drawn leaves the rectangle in its plain colour.
     m_Estados.material.difuso = SColor3D{((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f, (argb & 0xFF) / 255.0f};
     m_Estados.material.fAlfa = (argb >> 24) / 255.0f;
     AplicaEstados(C3DMatrix(), t, true);
     if (t)
         ColorSuperpuesto3D(m_aUniformes[kUColor], argb);
     m_Estados = guardados;
-    Cuadro(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + ancho), static_cast<float>(y + alto), 0, 0,
-           1, 1);
+    Cuadro(x0, y0, x1, y1, u0, v0, u1, v1);
 }
 
 int CGFX3DDevice::DrawText(int x, int y, const char* texto, const char* fuente, uint32_t argb)

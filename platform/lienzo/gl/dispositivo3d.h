@@ -154,6 +154,11 @@ public:
     void DrawRect(int x, int y, int ancho, int alto, uint32_t argb);
     void DrawLine(int x0, int y0, int x1, int y1, uint32_t argb);
     void DrawSprite(int x, int y, int ancho, int alto, CGFX3DTexture* textura, uint32_t argb = 0xFFFFFFFF);
+    // A textured rectangle from (x0, y0) to (x1, y1) with its texture area,
+    // the texels multiplied by a colour and blended by their alpha; the plain
+    // colour when the texture cannot be drawn.
+    void DrawCuadroTextura(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                           CGFX3DTexture* textura, uint32_t argb = 0xFFFFFFFF);
     // A line of Windows-1252 text in an engine font; returns its width (the 2D layer's).
     int DrawText(int x, int y, const char* texto, const char* fuente, uint32_t argb);
     // A 2D surface shown over the whole view (the 2D screens while a context is up).
