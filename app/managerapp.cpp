@@ -5,6 +5,7 @@
 
 #include "app/enlacejuego.h"
 #include "app/lanzador.h"
+#include "app/graficosglobales.h"
 #include "app/graficosnavegacion.h"
 #include "app/managers.h"
 #include "app/pantallaspartido.h"
@@ -72,6 +73,19 @@ void DespedirManagerCompeticion(int indice)
         managers->DespedirManager(indice);
 }
 
+// The pictures every screen shares: the navigation set, then the widgets' store.
+void CargarImagenesAplicacion()
+{
+    CargarGraficosNavegacion();
+    CargarGraficosGlobales();
+}
+
+void LiberarImagenesAplicacion()
+{
+    LiberarGraficosNavegacion();
+    LiberarGraficosGlobales();
+}
+
 }  // namespace
 
 void InstalarEnlacesAplicacion()
@@ -85,8 +99,8 @@ void InstalarEnlacesAplicacion()
     EnlaceJuego().m_pCrearNoticias = &CrearNoticias;
     EnlaceJuego().m_pDestruirNoticias = &DestruirNoticias;
     EnlaceJuego().m_pComponerCamisetas = &ComponerCamisetasEquipo;
-    EnlaceJuego().m_pCargarImagenes = &CargarGraficosNavegacion;
-    EnlaceJuego().m_pLiberarImagenes = &LiberarGraficosNavegacion;
+    EnlaceJuego().m_pCargarImagenes = &CargarImagenesAplicacion;
+    EnlaceJuego().m_pLiberarImagenes = &LiberarImagenesAplicacion;
     EnlacePartido().m_pProgresoAnalisis = &ProgresoAnalisisPrincipal;
     InstalarPantallasPartido();
     EnlacePantallasComp().m_pDespedirManager = &DespedirManagerCompeticion;

@@ -98,6 +98,126 @@ bool ParBotones(const char* raiz, int lado, SColorMundo color, int marca)
            GrabarGrafico(base + "_on.bmp", BotonGrafico(lado, color, true, marca));
 }
 
+
+// A star (full, or its left half), on black, with the mask of its shape.
+CImagenMundo EstrellaGrafico(int lado, SColorMundo color, bool media, bool mascara)
+{
+    CImagenMundo img(lado, lado, 0);
+    img.Color({0, 0, 0});
+    const uint8_t c = mascara ? img.Color({255, 255, 255}) : img.Color(color);
+    const double r = lado / 2.0;
+    img.Elipse(r, r, r - 1.0, r - 1.0, c);
+    if (media)
+        img.Rectangulo(lado / 2, 0, lado, lado, 0);
+    return img;
+}
+
+// The pictures of the shared widgets: stars, pitch roles, incidents, footedness,
+// list header bars, scroll bar, arrows, number field bars and the position-fit
+// indicator.
+bool EscribirGraficosWidgets()
+{
+    bool ok = true;
+    char ruta[96];
+    for (int n = 1; n <= 2; ++n) {
+        const bool media = n == 2;
+        for (int grande = 0; grande < 2; ++grande) {
+            const int lado = grande ? 18 : 12;
+            const char* tam = grande ? "big" : "mini";
+            std::snprintf(ruta, sizeof ruta, "Graficos\\Estrellas\\estrella_%s%d_negra.bmp", tam, n);
+            ok = ok && GrabarGrafico(ruta, EstrellaGrafico(lado, {40, 40, 40}, media, false));
+            std::snprintf(ruta, sizeof ruta, "Graficos\\Estrellas\\estrella_%s%d_blanca.bmp", tam, n);
+            ok = ok && GrabarGrafico(ruta, EstrellaGrafico(lado, {240, 240, 240}, media, false));
+            std::snprintf(ruta, sizeof ruta, "Graficos\\Estrellas\\estrella_%s%d_alpha.bmp", tam, n);
+            ok = ok && GrabarGrafico(ruta, EstrellaGrafico(lado, {255, 255, 255}, media, true));
+        }
+    }
+    for (int i = 1; i <= 18; ++i) {
+        std::snprintf(ruta, sizeof ruta, "graficos\\camrol%02d.bmp", i);
+        ok = ok && GrabarGrafico(ruta, BotonGrafico(16, {static_cast<uint8_t>(20 + i * 12), 120, 60}, false, i));
+    }
+    for (int i = 0; i <= 10; ++i) {
+        std::snprintf(ruta, sizeof ruta, "graficos\\incidencia%d.bmp", i);
+        ok = ok && GrabarGrafico(ruta, BotonGrafico(16, {200, static_cast<uint8_t>(20 + i * 20), 40}, true, i));
+    }
+    for (const char* pie : {"zurdo", "diestro", "ambi"}) {
+        const std::string base = std::string("Graficos\\botones\\Otros\\") + pie;
+        ok = ok && GrabarGrafico(base + ".bmp", BotonGrafico(12, {230, 230, 230}, false, pie[0]));
+        ok = ok && GrabarGrafico(base + "_alpha.bmp", MascaraGrafico(12, 12, 255));
+    }
+    ok = ok && GrabarGrafico("Graficos\\botones\\Otros\\leyenda.bmp", RampaGrafico(130, 12, {200, 200, 200}, {150, 150, 150}, {90, 90, 90}));
+    ok = ok && GrabarGrafico("Graficos\\botones\\Otros\\leyenda_alpha.bmp", MascaraGrafico(130, 12, 255));
+    // Header bars: every design 120 by 17, lit and plain, and the masks.
+    for (int n = 1; n <= 60; ++n) {
+        const bool par = (n <= 30) || n == 35 || n == 36 || n == 41 || n == 43 || n == 44 || n == 45 || n >= 48;
+        if (!par)
+            continue;
+        const uint8_t t = static_cast<uint8_t>(60 + (n * 23) % 100);
+        std::snprintf(ruta, sizeof ruta, "Graficos\\botones\\Barras\\barr_%02d_on.bmp", n);
+        ok = ok && GrabarGrafico(ruta, RampaGrafico(120, 17, {200, 170, 60}, {140, 110, 30}, {255, 230, 140}));
+        std::snprintf(ruta, sizeof ruta, "Graficos\\botones\\Barras\\barr_%02d_off.bmp", n);
+        ok = ok && GrabarGrafico(ruta, RampaGrafico(120, 17, {40, t, 140}, {20, 40, 80}, {120, 150, 200}));
+        std::snprintf(ruta, sizeof ruta, "Graficos\\botones\\Barras\\barr_%02d_alpha.bmp", n);
+        ok = ok && GrabarGrafico(ruta, MascaraGrafico(120, 17, 255));
+    }
+    for (const char* b : {"barr_tro", "barr_tam", "barr_h", "barr_h2"}) {
+        const std::string base = std::string("Graficos\\botones\\Barras\\") + b;
+        ok = ok && GrabarGrafico(base + "_on.bmp", RampaGrafico(120, 17, {200, 170, 60}, {140, 110, 30}, {255, 230, 140}));
+        ok = ok && GrabarGrafico(base + "_off.bmp", RampaGrafico(120, 17, {40, 80, 140}, {20, 40, 80}, {120, 150, 200}));
+    }
+    ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\barr_h_alpha.bmp", MascaraGrafico(120, 17, 255));
+    ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\barra_1.bmp", RampaGrafico(120, 17, {200, 170, 60}, {140, 110, 30}, {255, 230, 140}));
+    ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\barra_2.bmp", RampaGrafico(120, 17, {40, 80, 140}, {20, 40, 80}, {120, 150, 200}));
+    ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\barra_alpha.bmp", MascaraGrafico(120, 17, 255));
+    // Scroll bar: arrows and thumb pieces.
+    const std::string scroll = "Graficos\\botones\\Scroll\\";
+    for (const char* d : {"down", "up"}) {
+        ok = ok && GrabarGrafico(scroll + "flec_" + d + "_scroll_on.bmp", BotonGrafico(16, {90, 130, 190}, true, 0));
+        ok = ok && GrabarGrafico(scroll + "flec_" + d + "_scroll_off.bmp", BotonGrafico(16, {90, 130, 190}, false, 0));
+    }
+    ok = ok && GrabarGrafico(scroll + "flec_down_scroll_alpha.bmp", MascaraGrafico(16, 16, 255));
+    ok = ok && GrabarGrafico(scroll + "flec_Up_scroll_alpha.bmp", MascaraGrafico(16, 16, 255));
+    for (const char* p : {"scrollbot_up", "scrollbot_down", "scrollbot_center"})
+        ok = ok && GrabarGrafico(scroll + p + ".bmp", RampaGrafico(16, p[10] == 'c' ? 8 : 4, {120, 160, 220}, {60, 90, 150}, {200, 220, 255}));
+    // The drop-down arrow, the stepper's arrows and bars.
+    ok = ok && GrabarGrafico("graficos\\flecortioff.bmp", BotonGrafico(10, {90, 110, 140}, false, 2));
+    ok = ok && GrabarGrafico("graficos\\flecortion.bmp", BotonGrafico(10, {90, 110, 140}, true, 2));
+    for (const char* lado : {"der", "izq"}) {
+        const std::string base = std::string("Graficos\\botones\\Flechas\\fle_") + lado;
+        ok = ok && GrabarGrafico(base + "_on.bmp", BotonGrafico(23, {60, 140, 200}, true, lado[0] == 'd' ? 1 : 0));
+        ok = ok && GrabarGrafico(base + "_off.bmp", BotonGrafico(23, {60, 140, 200}, false, lado[0] == 'd' ? 1 : 0));
+        ok = ok && GrabarGrafico(base + "_on_alpha.bmp", MascaraGrafico(23, 23, 255));
+        ok = ok && GrabarGrafico(base + "_off_alpha.bmp", MascaraGrafico(23, 23, 255));
+    }
+    const struct {
+        const char* nombre;
+        int ancho;
+    } kBarrasFicha[] = {{"barra2m", 64}, {"barra1m", 124}, {"linea_v_2", 124}};
+    for (const auto& b : kBarrasFicha) {
+        const std::string base = std::string("Graficos\\fichaj\\") + b.nombre;
+        ok = ok && GrabarGrafico(base + ".bmp", RampaGrafico(b.ancho, 13, {230, 230, 220}, {200, 200, 190}, {120, 120, 110}));
+        ok = ok && GrabarGrafico(base + "_alpha.bmp", MascaraGrafico(b.ancho, 13, 255));
+    }
+    // Position-fit indicator: the arrow and three markers.
+    ok = ok && GrabarGrafico("Graficos\\flec_on.bmp", BotonGrafico(17, {220, 200, 60}, true, 0));
+    ok = ok && GrabarGrafico("Graficos\\flec_off.bmp", BotonGrafico(17, {220, 200, 60}, false, 0));
+    ok = ok && GrabarGrafico("Graficos\\flec_on_alpha.bmp", MascaraGrafico(17, 17, 255));
+    ok = ok && GrabarGrafico("Graficos\\flec_off_alpha.bmp", MascaraGrafico(17, 17, 255));
+    const struct {
+        const char* nombre;
+        int lado;
+    } kMarcas[] = {{"posc_big", 8}, {"posc_med", 6}, {"posc_peque", 4}};
+    for (const auto& m : kMarcas) {
+        const std::string base = std::string("Graficos\\") + m.nombre;
+        ok = ok && GrabarGrafico(base + ".bmp", RampaGrafico(m.lado, m.lado, {60, 200, 60}, {30, 140, 30}, {20, 90, 20}));
+        ok = ok && GrabarGrafico(base + "_alpha.bmp", MascaraGrafico(m.lado, m.lado, 255));
+    }
+    // Masks of the team window's and match header's arrows.
+    ok = ok && GrabarGrafico("Graficos\\Navegacion\\jugactivo_izq_alpha.bmp", MascaraGrafico(12, 10, 255));
+    ok = ok && GrabarGrafico("Graficos\\Navegacion\\jugactivo_der_alpha.bmp", MascaraGrafico(12, 10, 255));
+    return ok;
+}
+
 }  // namespace
 
 bool EscribirGraficosPantallasMundo()
@@ -198,6 +318,7 @@ bool EscribirGraficosPantallasMundo()
     }
     // The chat button of an online screen.
     ok = ok && GrabarGrafico("e.bmp", BotonGrafico(22, {32, 32, 255}, false, 2));
+    ok = ok && EscribirGraficosWidgets();
     return ok;
 }
 
