@@ -3,7 +3,8 @@
 
 bool CSocketTCP::Escribible()
 {
-    if (m_hSocket == kSocketInvalido)
+    // A socket shut down still polls writable here; it is no usable link.
+    if (m_hSocket == kSocketInvalido || m_bCierre)
         return false;
     const int r = SocketSondear(m_hSocket);
     return r >= 0 && (r & kSondeoEscribible);

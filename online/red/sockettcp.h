@@ -16,7 +16,8 @@ public:
     SOCKETW GetSocket() const { return m_hSocket; }
     void SetSocket(SOCKETW s) { m_hSocket = s; }
 
-    // Zero-timeout polls; false without a socket or when the poll fails.
+    // Zero-timeout polls; false without a socket or when the poll fails. A
+    // socket marked closing is not writable.
     bool Escribible();
     bool HayDatos();
     // Shuts the socket down in both directions once; always false.

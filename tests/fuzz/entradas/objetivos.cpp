@@ -20,6 +20,8 @@ const std::vector<SObjetivoFuzz>& Objetivos()
         {"registros_partida", ProbarRegistrosPartida, SemillasRegistrosPartida},
         {"sonido", ProbarSonido, SemillasSonido},
         {"red_tramas", ProbarTramasRed, SemillasTramasRed},
+        {"directorio_respuestas", ProbarRespuestasDirectorio, SemillasRespuestasDirectorio},
+        {"directorio_peticiones", ProbarPeticionesDirectorio, SemillasPeticionesDirectorio},
     };
     return tabla;
 }

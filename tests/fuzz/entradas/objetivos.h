@@ -45,5 +45,9 @@ void ProbarSonido(const uint8_t* datos, size_t tamano);
 void SemillasSonido(CSemillas& semillas);
 void ProbarTramasRed(const uint8_t* datos, size_t tamano);
 void SemillasTramasRed(CSemillas& semillas);
+void ProbarRespuestasDirectorio(const uint8_t* datos, size_t tamano);
+void SemillasRespuestasDirectorio(CSemillas& semillas);
+void ProbarPeticionesDirectorio(const uint8_t* datos, size_t tamano);
+void SemillasPeticionesDirectorio(CSemillas& semillas);
 
 }  // namespace fuzzklb

@@ -1,9 +1,11 @@
-// Fuzz entry points of the online readers: the TCP provider's frames as the host and as a client take them.
+// Fuzz entry points of the online readers: the TCP provider's frames, the directory's answers and the stand-in directory's requests.
 #include <cstring>
 
 #include "comun.h"
 #include "objetivos.h"
+#include "online/red/directorio.h"
 #include "online/red/nettcp.h"
+#include "tools/directorio/directorio.h"
 
 namespace fuzzklb {
 
@@ -106,6 +108,98 @@ void SemillasTramasRed(CSemillas& semillas)
     respuesta.insert(respuesta.end(), aMi.begin(), aMi.end());
     respuesta.insert(respuesta.end(), {3, 1, 0, 0, 0});
     semillas.push_back(con(1, 128, respuesta));
+}
+
+
+// The directory client's answers (the first byte chooses the role).
+void ProbarRespuestasDirectorio(const uint8_t* datos, size_t tamano)
+{
+    const int rol = 1 + Elegir(datos, tamano, 2);
+    CClienteServidorIPs c;
+    c.PrepararSinEnlace(rol);
+    std::vector<uint8_t> entrada(datos, datos + tamano);
+    const bool ok = c.ConsumirRespuestas(entrada);
+    FUZZ_EXIGIR(ok || entrada.empty());
+    if (ok && !entrada.empty())
+        FUZZ_EXIGIR(TamanoRespuestaDirectorio(entrada[0]) > static_cast<int>(entrada.size()));
+    FUZZ_EXIGIR(c.NumEntradasLista() <= static_cast<size_t>(kMaxEntradasLista));
+    std::vector<SServidorPartida> lista;
+    if (c.CopiarListaServidores(lista)) {
+        FUZZ_EXIGIR(lista.size() <= c.NumEntradasLista() * kMaxPartidasEntrada);
+        for (const SServidorPartida& s : lista) {
+            FUZZ_EXIGIR(std::strlen(s.m_szHost) < 18 && std::strlen(s.m_szNombre) < 66);
+            FUZZ_EXIGIR(s.m_nPuerto <= 0xFFFF);
+        }
+    }
+    FUZZ_EXIGIR(std::strlen(c.GetTexto17()) < 130);
+}
+
+void SemillasRespuestasDirectorio(CSemillas& semillas)
+{
+    std::vector<uint8_t> rol2 = {1, 9, 1, 7, 127, 0, 0, 1, 0x61, 0x1E, 16, 1, 14, 0};
+    std::vector<uint8_t> entrada(641, 0);
+    entrada[0] = 12;
+    entrada[5] = 1;
+    entrada[9] = 1;
+    std::memcpy(&entrada[11], "127.0.0.1", 9);
+    entrada[29] = 0x61;
+    std::memcpy(&entrada[31], "00112233-4455-6677-8899-AABBCCDDEEFF", 36);
+    std::memcpy(&entrada[71], "Partida", 7);
+    rol2.insert(rol2.end(), entrada.begin(), entrada.end());
+    semillas.push_back(rol2);
+    std::vector<uint8_t> rol1 = {0, 1, 0, 3, 1};
+    std::vector<uint8_t> presencia(133, 5);
+    presencia[0] = 10;
+    rol1.insert(rol1.end(), presencia.begin(), presencia.end());
+    std::vector<uint8_t> texto(131, 'x');
+    texto[0] = 19;
+    texto[1] = 1;
+    rol1.insert(rol1.end(), texto.begin(), texto.end());
+    rol1.insert(rol1.end(), {20, 1});
+    semillas.push_back(rol1);
+}
+
+// The stand-in directory's requests on one link.
+void ProbarPeticionesDirectorio(const uint8_t* datos, size_t tamano)
+{
+    static CDirectorioLocal* directorio = [] {
+        SAjustesDirectorio a;
+        a.m_sCuentas = CarpetaEntorno() + "/cuentas_directorio.txt";
+        a.m_bHashRapido = true;
+        a.m_aPartidas.push_back({"127.0.0.1", 7777, "00112233445566778899AABBCCDDEEFF", "Partida"});
+        return new CDirectorioLocal(a);
+    }();
+    CDirectorioLocal::SEnlace e;
+    e.m_aEntrada.assign(datos, datos + tamano);
+    directorio->ConsumirPeticiones(e);
+    FUZZ_EXIGIR(!e.m_bSoltar || e.m_aEntrada.empty());
+    if (!e.m_bSoltar && !e.m_aEntrada.empty())
+        FUZZ_EXIGIR(TamanoPeticionDirectorio(e.m_aEntrada[0]) > static_cast<int>(e.m_aEntrada.size()));
+    FUZZ_EXIGIR(e.m_sCuenta.size() <= 39);
+}
+
+void SemillasPeticionesDirectorio(CSemillas& semillas)
+{
+    std::vector<uint8_t> s = {7, 0, 0, 0, 0, 0, 0, 11, 11, 2, 2};
+    std::vector<uint8_t> registro(601, 0);
+    registro[0] = 13;
+    std::memcpy(&registro[1], "semilla", 7);
+    std::memcpy(&registro[472], "clave", 5);
+    s.insert(s.end(), registro.begin(), registro.end());
+    std::vector<uint8_t> login(102, 0);
+    login[0] = 8;
+    std::memcpy(&login[1], "semilla", 7);
+    std::memcpy(&login[41], "clave", 5);
+    s.insert(s.end(), login.begin(), login.end());
+    std::vector<uint8_t> cambio(130, 0);
+    cambio[0] = 15;
+    cambio[1] = 'n';
+    s.insert(s.end(), cambio.begin(), cambio.end());
+    std::vector<uint8_t> consulta(130, 0);
+    consulta[0] = 17;
+    std::memcpy(&consulta[1], "semilla", 7);
+    s.insert(s.end(), consulta.begin(), consulta.end());
+    semillas.push_back(s);
 }
 
 }  // namespace fuzzklb

@@ -1,0 +1,471 @@
+// The game-server directory client: opening the link, the fixed-size requests, the answers and the game list.
+#include "online/red/directorio.h"
+
+#include <cstring>
+
+#include "online/red/registrored.h"
+
+namespace {
+
+constexpr size_t kMaxEntradaDirectorio = 4096;  // bytes kept from the link between polls
+
+// Copies a text into a fixed field; false when it is longer than `maximo`.
+bool CampoDirectorio(uint8_t* campo, size_t tamCampo, const char* texto, size_t maximo)
+{
+    const char* t = texto ? texto : "";
+    const size_t largo = std::strlen(t);
+    if (largo > maximo || largo > tamCampo)
+        return false;
+    std::memset(campo, 0, tamCampo);
+    std::memcpy(campo, t, largo);
+    return true;
+}
+
+// A terminated copy of a fixed field (a text that fills its field has no terminator).
+void CopiarCampoDirectorio(char* destino, size_t capacidad, const uint8_t* campo, size_t tamCampo)
+{
+    size_t n = 0;
+    while (n < tamCampo && n + 1 < capacidad && campo[n])
+        ++n;
+    std::memcpy(destino, campo, n);
+    destino[n] = 0;
+}
+
+uint32_t U32Directorio(const uint8_t* p)
+{
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+int ValorHexDirectorio(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+int TamanoRespuestaDirectorio(uint8_t tipo)
+{
+    switch (tipo) {
+    case kDirRegistrado:
+    case kDirBajaHecha:
+    case kDirLoginRespuesta:
+    case kDirRegistroRespuesta:
+    case kDirContrasenaRespuesta:
+    case kDirTexto18Respuesta: return 2;
+    case kDirMejorServidor: return 7;
+    case kDirPresencia: return 133;
+    case kDirEntradaLista: return 1 + kTamEntradaLista;
+    case kDirTexto17Respuesta: return 131;
+    default: return 0;
+    }
+}
+
+int TamanoPeticionDirectorio(uint8_t tipo)
+{
+    switch (tipo) {
+    case kDirBaja:
+    case kDirPedirLista:
+    case kDirRegistroRespuesta: return 2;
+    case kDirMejorServidor: return 7;
+    case kDirLogin: return 102;
+    case kDirPresencia: return 133;
+    case kDirRegistro: return 601;
+    case kDirContrasena:
+    case kDirTexto17:
+    case kDirTexto18: return 130;
+    default: return 0;
+    }
+}
+
+bool LeerGuidTexto(const char* texto, size_t campo, uint8_t guid[16])
+{
+    std::memset(guid, 0, 16);
+    int digitos = 0;
+    for (size_t i = 0; i < campo && texto[i] && digitos < 32; ++i) {
+        const int v = ValorHexDirectorio(texto[i]);
+        if (v < 0) {
+            if (texto[i] == '-' || texto[i] == ' ')
+                continue;
+            break;
+        }
+        guid[digitos / 2] = static_cast<uint8_t>(guid[digitos / 2] | (digitos % 2 == 0 ? v << 4 : v));
+        ++digitos;
+    }
+    if (digitos == 32)
+        return true;
+    std::memset(guid, 0, 16);
+    return false;
+}
+
+uint32_t CClienteServidorIPs::SEntrada::Numero() const
+{
+    return U32Directorio(m_aBytes);
+}
+
+uint32_t CClienteServidorIPs::SEntrada::Total() const
+{
+    return U32Directorio(m_aBytes + 4);
+}
+
+CClienteServidorIPs::~CClienteServidorIPs()
+{
+    Cerrar();
+    m_Enlace.Cerrar();
+}
+
+bool CClienteServidorIPs::Abrir(int32_t rol)
+{
+    if (rol == 1 || rol == 2) {
+        m_nRol = rol;
+        SocketsIniciar();
+    }
+    m_bConectado = false;
+    uint32_t local = 0;
+    uint32_t remota = 0;
+    if (m_szHostLocal[0] && !ResolverHost(m_szHostLocal, local))
+        return false;
+    if (!ResolverHost(m_szHostRemoto, remota))
+        return false;
+    if (m_nPuertoLocal > 0xFFFF || m_nPuertoRemoto > 0xFFFF)
+        return false;
+    m_nDirLocal = local;
+    m_nDirRemota = remota;
+    TextoDireccion(local, m_szDirLocal, sizeof m_szDirLocal);
+    TextoDireccion(remota, m_szDirRemota, sizeof m_szDirRemota);
+    if (m_nRol != 1 && m_nRol != 2)
+        return false;
+    m_nUltimoVivo = m_Reloj.Ahora();
+    m_Enlace.Cerrar();
+    m_aEntrada.clear();
+    const SOCKETW s = SocketCrearTCP();
+    if (s == kSocketInvalido)
+        return false;
+    m_Enlace.SetSocket(s);
+    m_bConectado = SocketEnlazar(s, local, static_cast<uint16_t>(m_nPuertoLocal)) && SocketNoBloqueante(s) &&
+                   SocketConectar(s, remota, static_cast<uint16_t>(m_nPuertoRemoto)) != kConexionFallida;
+    m_bRegistrado = m_bBaja = false;
+    m_bListaPendiente = false;
+    m_bTexto17Pendiente = m_bTexto17Resultado = false;
+    m_bTexto18Pendiente = m_bTexto18Resultado = false;
+    m_bRegistroPendiente = m_bRegistroSegundoPaso = m_bRegistroAceptado = false;
+    m_bContrasenaRespondida = true;
+    m_bContrasenaCambiada = false;
+    return m_bConectado;
+}
+
+bool CClienteServidorIPs::Cerrar()
+{
+    if (m_bConectado && (m_nRol == 1 || m_nRol == 2)) {
+        m_bConectado = false;
+        m_Enlace.Apagar();
+        m_Enlace.Cerrar();
+    }
+    return true;
+}
+
+bool CClienteServidorIPs::Vivo()
+{
+    if (!m_bConectado || !m_Enlace.Escribible())
+        return false;
+    return m_nRol != 1 || m_Reloj.Ahora() - m_nUltimoVivo <= kPlazoPresencia;
+}
+
+bool CClienteServidorIPs::Mandar(const uint8_t* datos, int bytes)
+{
+    if (!m_Enlace.Escribible()) {
+        m_Enlace.Apagar();
+        return false;
+    }
+    m_Enlace.Enviar(datos, bytes);
+    return true;
+}
+
+bool CClienteServidorIPs::Baja()
+{
+    if (!m_bConectado)
+        return false;
+    const uint8_t p[2] = {kDirBaja, kDirBaja};
+    return Mandar(p, 2);
+}
+
+bool CClienteServidorIPs::PedirMejorServidor()
+{
+    if (!m_bConectado || !Vivo() || (m_nRol != 1 && m_nRol != 2))
+        return false;
+    m_bMejorPendiente = false;
+    m_bMejorEncontrado = false;
+    const uint8_t p[7] = {kDirMejorServidor, 0, 0, 0, 0, 0, 0};
+    if (!Mandar(p, 7))
+        return false;
+    m_bMejorPendiente = true;
+    return true;
+}
+
+bool CClienteServidorIPs::Login(const char* cuenta, const char* contrasena)
+{
+    if (!m_Enlace.Escribible())
+        return false;
+    m_bLoginAceptado = false;
+    uint8_t p[102] = {kDirLogin};
+    if (!CampoDirectorio(p + 1, 40, cuenta, 39) || !CampoDirectorio(p + 41, 61, contrasena, 60)) {
+        m_bLoginPendiente = false;
+        return true;
+    }
+    m_bLoginPendiente = Mandar(p, sizeof p);
+    return true;
+}
+
+bool CClienteServidorIPs::PedirListaServidores()
+{
+    if (!m_Enlace.Escribible())
+        return false;
+    if (m_bListaPendiente)
+        return true;
+    m_aLista.clear();
+    const uint8_t p[2] = {kDirPedirLista, kDirPedirLista};
+    m_bListaPendiente = Mandar(p, 2);
+    return true;
+}
+
+bool CClienteServidorIPs::ListaCompleta() const
+{
+    return !m_bListaPendiente && !m_aLista.empty() && m_aLista.size() == m_aLista.front().Total();
+}
+
+bool CClienteServidorIPs::ListaParcial() const
+{
+    return m_bListaPendiente && !m_aLista.empty() && m_aLista.size() < m_aLista.front().Total();
+}
+
+bool CClienteServidorIPs::CopiarListaServidores(std::vector<SServidorPartida>& lista) const
+{
+    if (!ListaCompleta() && !ListaParcial())
+        return false;
+    lista.clear();
+    for (const SEntrada& e : m_aLista) {
+        const int n = e.m_aBytes[8];
+        for (int i = 0; i < n && i < kMaxPartidasEntrada; ++i) {
+            const uint8_t* r = e.m_aBytes + 10 + i * kTamPartidaLista;
+            SServidorPartida s;
+            CopiarCampoDirectorio(s.m_szHost, sizeof s.m_szHost, r, 18);
+            s.m_nPuerto = static_cast<uint32_t>(r[18] | (r[19] << 8));
+            char guid[41];
+            CopiarCampoDirectorio(guid, sizeof guid, r + 20, 40);
+            LeerGuidTexto(guid, sizeof guid, s.m_aGuid);
+            CopiarCampoDirectorio(s.m_szNombre, sizeof s.m_szNombre, r + 60, 66);
+            lista.push_back(s);
+        }
+    }
+    return true;
+}
+
+bool CClienteServidorIPs::RegistrarUsuario(const char* cuenta, const char* nombre, const char* apellidos,
+                                           const char* dni, const char* email, const char* contrasena, uint16_t dia,
+                                           uint16_t mes, uint16_t anio)
+{
+    if (m_bRegistroPendiente)
+        return false;
+    uint8_t p[601] = {kDirRegistro};
+    if (!CampoDirectorio(p + 1, 129, cuenta, 128) || !CampoDirectorio(p + 130, 65, nombre, 65) ||
+        !CampoDirectorio(p + 195, 129, apellidos, 129) || !CampoDirectorio(p + 324, 13, dni, 13) ||
+        !CampoDirectorio(p + 343, 129, email, 129) || !CampoDirectorio(p + 472, 129, contrasena, 129))
+        return false;
+    const uint16_t fecha[3] = {dia, mes, anio};
+    for (int i = 0; i < 3; ++i) {
+        p[337 + 2 * i] = static_cast<uint8_t>(fecha[i]);
+        p[338 + 2 * i] = static_cast<uint8_t>(fecha[i] >> 8);
+    }
+    m_bRegistroSegundoPaso = true;
+    m_bRegistroAceptado = false;
+    // Not sent: answered at once, refused, so that a poller does not wait for nothing.
+    m_bRegistroPendiente = m_bConectado && Mandar(p, sizeof p);
+    return m_bRegistroPendiente;
+}
+
+bool CClienteServidorIPs::CambiarContrasena(const char* nueva)
+{
+    uint8_t p[130] = {kDirContrasena};
+    if (!CampoDirectorio(p + 1, 129, nueva, 128))
+        return false;
+    m_bContrasenaRespondida = false;
+    m_bContrasenaCambiada = false;
+    if (m_bConectado && Mandar(p, sizeof p))
+        return true;
+    m_bContrasenaRespondida = true;  // nothing went out: nothing to wait for
+    return false;
+}
+
+bool CClienteServidorIPs::EnviarTexto17(const char* texto)
+{
+    uint8_t p[130] = {kDirTexto17};
+    if (m_bTexto17Pendiente || !CampoDirectorio(p + 1, 129, texto, 128))
+        return false;
+    m_bTexto17Pendiente = Mandar(p, sizeof p);
+    return m_bTexto17Pendiente;
+}
+
+bool CClienteServidorIPs::EnviarTexto18(const char* texto)
+{
+    uint8_t p[130] = {kDirTexto18};
+    if (m_bTexto18Pendiente || !CampoDirectorio(p + 1, 129, texto, 128))
+        return false;
+    m_bTexto18Pendiente = Mandar(p, sizeof p);
+    return m_bTexto18Pendiente;
+}
+
+void CClienteServidorIPs::TomarEntrada(const uint8_t* bytes)
+{
+    SEntrada e;
+    std::memcpy(e.m_aBytes, bytes, kTamEntradaLista);
+    size_t i = 0;
+    while (i < m_aLista.size() && m_aLista[i].Numero() < e.Numero())
+        ++i;
+    if (i < m_aLista.size() && m_aLista[i].Numero() == e.Numero())
+        m_aLista[i] = e;
+    else
+        m_aLista.insert(m_aLista.begin() + static_cast<std::ptrdiff_t>(i), e);
+    if (!m_aLista.empty() && (m_aLista.front().Total() == m_aLista.size() || m_aLista.front().Total() == 0))
+        m_bListaPendiente = false;
+}
+
+bool CClienteServidorIPs::ConsumirRespuestas(std::vector<uint8_t>& entrada)
+{
+    size_t pos = 0;
+    bool ok = true;
+    while (pos < entrada.size()) {
+        const uint8_t* m = entrada.data() + pos;
+        const uint8_t tipo = m[0];
+        const int tam = TamanoRespuestaDirectorio(tipo);
+        if (tam == 0) {
+            RegistrarRed("Mensaje desconocido en SERVIDOR VTN procedente de IP Server (tipo %u): enlace cerrado", tipo);
+            ok = false;
+            break;
+        }
+        if (entrada.size() - pos < static_cast<size_t>(tam))
+            break;
+        pos += static_cast<size_t>(tam);
+        const bool rol1 = m_nRol == 1;
+        const bool rol2 = m_nRol == 2;
+        switch (tipo) {
+        case kDirRegistrado:
+            if (rol1)
+                m_bRegistrado = true;
+            break;
+        case kDirBajaHecha:
+            if (rol1)
+                m_bBaja = true;
+            break;
+        case kDirPresencia:
+            if (rol1) {
+                uint8_t eco[133];
+                std::memcpy(eco, m, sizeof eco);
+                Mandar(eco, sizeof eco);
+                m_nUltimoVivo = m_Reloj.Ahora();
+            }
+            break;
+        case kDirTexto17Respuesta:
+            if (rol1) {
+                m_bTexto17Pendiente = false;
+                m_bTexto17Resultado = m[1] != 0;
+                CopiarCampoDirectorio(m_szTexto17, sizeof m_szTexto17, m + 2, 129);
+            }
+            break;
+        case kDirTexto18Respuesta:
+            if (rol1) {
+                m_bTexto18Pendiente = false;
+                m_bTexto18Resultado = m[1] != 0;
+            }
+            break;
+        case kDirLoginRespuesta:
+            if (rol2) {
+                m_bLoginPendiente = false;
+                m_bLoginAceptado = m[1] != 0;
+            }
+            break;
+        case kDirEntradaLista:
+            if (!rol2 || !m_bListaPendiente)
+                break;
+            {
+                const uint8_t* e = m + 1;
+                const uint32_t numero = U32Directorio(e);
+                const uint32_t total = U32Directorio(e + 4);
+                if (e[8] > kMaxPartidasEntrada || numero >= kMaxEntradasLista || total > kMaxEntradasLista) {
+                    RegistrarRed("Entrada de la lista de partidas fuera de sus limites (%u, %u, %u): enlace cerrado",
+                                 numero, total, e[8]);
+                    ok = false;
+                    break;
+                }
+                TomarEntrada(e);
+            }
+            break;
+        case kDirMejorServidor: {
+            m_bMejorPendiente = false;
+            const uint32_t puerto = static_cast<uint32_t>(m[5] | (m[6] << 8));
+            m_bMejorEncontrado = puerto != 0;
+            if (m_bMejorEncontrado) {
+                uint32_t dir;
+                std::memcpy(&dir, m + 1, 4);
+                TextoDireccion(dir, m_szMejorServidor, sizeof m_szMejorServidor);
+                m_nPuertoMejor = puerto;
+            }
+            break;
+        }
+        case kDirRegistroRespuesta:
+            if (m_bRegistroPendiente) {
+                m_bRegistroPendiente = false;
+                m_bRegistroAceptado = m[1] == 0;
+                if (m_bRegistroAceptado) {
+                    const uint8_t confirma[2] = {kDirRegistroRespuesta, 0};
+                    Mandar(confirma, 2);
+                } else {
+                    m_bRegistroSegundoPaso = false;
+                }
+            } else {
+                m_bRegistroSegundoPaso = false;
+            }
+            break;
+        case kDirContrasenaRespuesta:
+            m_bContrasenaRespondida = true;
+            m_bContrasenaCambiada = m[1] != 0;
+            break;
+        default: break;
+        }
+        if (!ok)
+            break;
+    }
+    if (!ok) {
+        entrada.clear();
+        m_Enlace.Apagar();
+        return false;
+    }
+    entrada.erase(entrada.begin(), entrada.begin() + static_cast<std::ptrdiff_t>(pos));
+    return true;
+}
+
+void CClienteServidorIPs::Procesar()
+{
+    m_Enlace.Vaciar();
+    if (m_Enlace.EnCierre())
+        return;
+    uint8_t bloque[2048];
+    bool eof = false;
+    while (m_aEntrada.size() < kMaxEntradaDirectorio) {
+        const int n = SocketRecibir(m_Enlace.GetSocket(), bloque, sizeof bloque);
+        if (n == 0) {
+            eof = true;
+            break;
+        }
+        if (n < 0)
+            break;
+        m_aEntrada.insert(m_aEntrada.end(), bloque, bloque + n);
+    }
+    ConsumirRespuestas(m_aEntrada);
+    if (eof || !m_Enlace.Escribible())
+        m_Enlace.Apagar();  // the directory went away
+}

@@ -1,0 +1,158 @@
+// CClienteServidorIPs: the client of the game-server directory: best server, login, registration, password, game list (user link) and presence, unregistration and text queries (game-server link).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "online/red/relojred.h"
+#include "online/red/sockettcp.h"
+
+// Message types and sizes of the directory protocol (the first byte is the type).
+enum ETipoDirectorio : uint8_t {
+    kDirRegistrado = 1,
+    kDirBaja = 2,
+    kDirBajaHecha = 3,
+    kDirMejorServidor = 7,
+    kDirLogin = 8,
+    kDirLoginRespuesta = 9,
+    kDirPresencia = 10,
+    kDirPedirLista = 11,
+    kDirEntradaLista = 12,
+    kDirRegistro = 13,
+    kDirRegistroRespuesta = 14,
+    kDirContrasena = 15,
+    kDirContrasenaRespuesta = 16,
+    kDirTexto17 = 17,
+    kDirTexto18 = 18,
+    kDirTexto17Respuesta = 19,
+    kDirTexto18Respuesta = 20,
+};
+// Size of an answer (directory to client) of a type; 0 for a type that is none.
+int TamanoRespuestaDirectorio(uint8_t tipo);
+// Size of a request (client to directory) of a type; 0 for a type that is none.
+int TamanoPeticionDirectorio(uint8_t tipo);
+
+inline constexpr int kTamEntradaLista = 640;
+inline constexpr int kTamPartidaLista = 126;
+inline constexpr int kMaxPartidasEntrada = 5;
+// The most entries a game list keeps (entries numbered beyond are refused).
+inline constexpr int kMaxEntradasLista = 200;
+
+// A game of the caller's list.
+struct SServidorPartida {
+    char m_szHost[32] = {};
+    uint32_t m_nPuerto = 0;
+    uint8_t m_aGuid[16] = {};
+    char m_szNombre[256] = {};
+};
+
+// The 16 bytes a GUID text gives: 32 hexadecimal digits, two per byte, high
+// digit first, hyphens and spaces between them allowed. False (bytes zeroed)
+// when fewer than 32 digits are found in the field.
+bool LeerGuidTexto(const char* texto, size_t campo, uint8_t guid[16]);
+
+class CClienteServidorIPs {
+public:
+    static constexpr uint32_t kPlazoPresencia = 240000;
+
+    CClienteServidorIPs() = default;
+    ~CClienteServidorIPs();
+    CClienteServidorIPs(const CClienteServidorIPs&) = delete;
+    CClienteServidorIPs& operator=(const CClienteServidorIPs&) = delete;
+
+    void PonerReloj(const CRelojRed& reloj) { m_Reloj = reloj; }
+
+    bool Abrir(int32_t rol);
+    bool Cerrar();
+    bool Vivo();
+    void Procesar();
+    bool Baja();
+    bool PedirMejorServidor();
+    bool GetMejorServidorEncontrado() const { return m_bMejorEncontrado; }
+    const char* GetMejorServidor() const { return m_szMejorServidor; }
+    uint32_t GetPuertoMejorServidor() const { return m_nPuertoMejor; }
+    bool Login(const char* cuenta, const char* contrasena);
+    bool LoginRespondido() const { return !m_bLoginPendiente; }
+    bool LoginAceptado() const { return m_bLoginAceptado; }
+    bool PedirListaServidores();
+    bool ListaCompleta() const;
+    bool ListaParcial() const;
+    bool CopiarListaServidores(std::vector<SServidorPartida>& lista) const;
+    bool RegistrarUsuario(const char* cuenta, const char* nombre, const char* apellidos, const char* dni,
+                          const char* email, const char* contrasena, uint16_t dia, uint16_t mes, uint16_t anio);
+    bool RegistroRespondido() const { return !m_bRegistroPendiente; }
+    bool RegistroAceptado() const { return m_bRegistroAceptado; }
+    bool CambiarContrasena(const char* nueva);
+    bool ContrasenaRespondida() const { return m_bContrasenaRespondida; }
+    bool ContrasenaCambiada() const { return m_bContrasenaCambiada; }
+    bool EnviarTexto17(const char* texto);
+    bool Texto17Libre() const { return !m_bTexto17Pendiente; }
+    bool Texto17Resultado() const { return m_bTexto17Resultado; }
+    const char* GetTexto17() const { return m_szTexto17; }
+    bool EnviarTexto18(const char* texto);
+    bool Texto18Libre() const { return !m_bTexto18Pendiente; }
+    bool Texto18Resultado() const { return m_bTexto18Resultado; }
+    bool Registrado() const { return m_bRegistrado; }
+    bool DadoDeBaja() const { return m_bBaja; }
+    bool Conectado() const { return m_bConectado; }
+    size_t NumEntradasLista() const { return m_aLista.size(); }
+
+    // Takes the whole answers waiting at the start of `entrada` (what has
+    // arrived from the link); answers false when the link had to be dropped.
+    // Procesar calls it; readers of outside input are tried through it.
+    bool ConsumirRespuestas(std::vector<uint8_t>& entrada);
+    // Without a link: the role set and every request outstanding, as if each had been sent.
+    void PrepararSinEnlace(int32_t rol)
+    {
+        m_nRol = rol;
+        m_bListaPendiente = m_bLoginPendiente = m_bRegistroPendiente = m_bMejorPendiente = true;
+        m_bTexto17Pendiente = m_bTexto18Pendiente = true;
+    }
+
+    // Set by the caller before Abrir.
+    char m_szHostLocal[1024] = {};
+    char m_szHostRemoto[1024] = {};
+    uint32_t m_nPuertoLocal = 0;
+    uint32_t m_nSegundoValor = 0;
+    uint32_t m_nPuertoRemoto = 0;
+
+private:
+    struct SEntrada {
+        uint8_t m_aBytes[kTamEntradaLista];
+        uint32_t Numero() const;
+        uint32_t Total() const;
+    };
+    bool Mandar(const uint8_t* datos, int bytes);
+    void TomarEntrada(const uint8_t* entrada);
+
+    bool m_bConectado = false;
+    int32_t m_nRol = 0;
+    char m_szDirLocal[16] = {};
+    char m_szDirRemota[16] = {};
+    uint32_t m_nDirLocal = 0;
+    uint32_t m_nDirRemota = 0;
+    CSocketTCP m_Enlace;
+    std::vector<uint8_t> m_aEntrada;
+    uint32_t m_nUltimoVivo = 0;
+    bool m_bRegistrado = false;
+    bool m_bBaja = false;
+    bool m_bTexto17Pendiente = false;
+    bool m_bTexto17Resultado = false;
+    char m_szTexto17[130] = {};
+    bool m_bTexto18Pendiente = false;
+    bool m_bTexto18Resultado = false;
+    bool m_bLoginPendiente = false;
+    bool m_bLoginAceptado = false;
+    bool m_bListaPendiente = false;
+    std::vector<SEntrada> m_aLista;
+    bool m_bRegistroPendiente = false;
+    bool m_bRegistroSegundoPaso = false;
+    bool m_bRegistroAceptado = false;
+    bool m_bContrasenaRespondida = false;
+    bool m_bContrasenaCambiada = false;
+    bool m_bMejorPendiente = false;
+    bool m_bMejorEncontrado = false;
+    char m_szMejorServidor[16] = {};
+    uint32_t m_nPuertoMejor = 0;
+    CRelojRed m_Reloj;
+};

@@ -1,0 +1,100 @@
+// The stand-in directory's account store: one "identifier:hash" line per account, hashes from libsodium.
+#include "tools/directorio/cuentas.h"
+
+#include <sodium.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+CCuentasDirectorio::CCuentasDirectorio(std::string fichero, bool rapido) : m_sFichero(std::move(fichero)), m_bRapido(rapido)
+{
+    if (sodium_init() < 0)
+        std::fprintf(stderr, "directorio: no se pudo iniciar la libreria de cifrado\n");
+}
+
+bool CCuentasDirectorio::CuentaValida(const std::string& cuenta)
+{
+    if (cuenta.empty() || cuenta.size() > 128)
+        return false;
+    for (unsigned char c : cuenta)
+        if (c < 0x20 || c == 0x7F || c == ':')
+            return false;
+    return true;
+}
+
+bool CCuentasDirectorio::Cargar()
+{
+    m_aHashes.clear();
+    std::ifstream f(m_sFichero);
+    if (!f)
+        return true;
+    std::string linea;
+    while (std::getline(f, linea)) {
+        const size_t dos = linea.find(':');
+        if (dos == std::string::npos)
+            continue;
+        const std::string cuenta = linea.substr(0, dos);
+        const std::string hash = linea.substr(dos + 1);
+        if (CuentaValida(cuenta) && hash.size() < crypto_pwhash_STRBYTES)
+            m_aHashes[cuenta] = hash;
+    }
+    return true;
+}
+
+bool CCuentasDirectorio::Guardar() const
+{
+    const std::string temporal = m_sFichero + ".nuevo";
+    {
+        std::ofstream f(temporal, std::ios::trunc);
+        if (!f)
+            return false;
+        for (const auto& [cuenta, hash] : m_aHashes)
+            f << cuenta << ':' << hash << '\n';
+        if (!f)
+            return false;
+    }
+    return std::rename(temporal.c_str(), m_sFichero.c_str()) == 0;
+}
+
+bool CCuentasDirectorio::Hash(const char* contrasena, std::string& hash) const
+{
+    char salida[crypto_pwhash_STRBYTES];
+    const unsigned long long ops = m_bRapido ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    const size_t mem = m_bRapido ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+    if (crypto_pwhash_str(salida, contrasena, std::strlen(contrasena), ops, mem) != 0)
+        return false;
+    hash = salida;
+    return true;
+}
+
+bool CCuentasDirectorio::Crear(const std::string& cuenta, const char* contrasena)
+{
+    if (!CuentaValida(cuenta) || Existe(cuenta) || !contrasena)
+        return false;
+    std::string hash;
+    if (!Hash(contrasena, hash))
+        return false;
+    m_aHashes[cuenta] = hash;
+    return Guardar();
+}
+
+bool CCuentasDirectorio::Comprobar(const std::string& cuenta, const char* contrasena) const
+{
+    const auto it = m_aHashes.find(cuenta);
+    if (it == m_aHashes.end() || !contrasena)
+        return false;
+    return crypto_pwhash_str_verify(it->second.c_str(), contrasena, std::strlen(contrasena)) == 0;
+}
+
+bool CCuentasDirectorio::CambiarContrasena(const std::string& cuenta, const char* nueva)
+{
+    const auto it = m_aHashes.find(cuenta);
+    if (it == m_aHashes.end() || !nueva)
+        return false;
+    std::string hash;
+    if (!Hash(nueva, hash))
+        return false;
+    it->second = hash;
+    return Guardar();
+}

@@ -1,0 +1,29 @@
+// The stand-in directory's accounts: identifiers with salted password hashes, kept in a file.
+#pragma once
+#include <map>
+#include <string>
+
+class CCuentasDirectorio {
+public:
+    // `rapido`: the cheapest hash settings (tests); otherwise the interactive ones.
+    explicit CCuentasDirectorio(std::string fichero, bool rapido = false);
+
+    // Reads the file (a missing file is an empty store); false when unreadable.
+    bool Cargar();
+    // A new account; false when the identifier is taken or not acceptable.
+    bool Crear(const std::string& cuenta, const char* contrasena);
+    bool Comprobar(const std::string& cuenta, const char* contrasena) const;
+    bool CambiarContrasena(const std::string& cuenta, const char* nueva);
+    bool Existe(const std::string& cuenta) const { return m_aHashes.count(cuenta) != 0; }
+
+    // An identifier the store accepts: 1 to 128 printable characters, no ':'.
+    static bool CuentaValida(const std::string& cuenta);
+
+private:
+    bool Guardar() const;
+    bool Hash(const char* contrasena, std::string& hash) const;
+
+    std::string m_sFichero;
+    bool m_bRapido;
+    std::map<std::string, std::string> m_aHashes;
+};

@@ -1,0 +1,286 @@
+// The stand-in directory: links, requests and answers, the game list and the presence checks.
+#include "tools/directorio/directorio.h"
+
+#include <sodium.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#include "online/red/registrored.h"
+
+namespace {
+
+// A text from a fixed request field, cut at its terminator or the field's end.
+std::string CampoPeticionLocal(const uint8_t* campo, size_t tam)
+{
+    size_t n = 0;
+    while (n < tam && campo[n])
+        ++n;
+    return std::string(reinterpret_cast<const char*>(campo), n);
+}
+
+void PonerCampoLocal(uint8_t* campo, size_t tam, const std::string& texto)
+{
+    std::memset(campo, 0, tam);
+    std::memcpy(campo, texto.data(), texto.size() < tam ? texto.size() : tam);
+}
+
+}  // namespace
+
+bool LeerAjustesDirectorio(const char* fichero, SAjustesDirectorio& ajustes)
+{
+    std::ifstream f(fichero);
+    if (!f)
+        return false;
+    std::string linea;
+    while (std::getline(f, linea)) {
+        if (!linea.empty() && linea.back() == '\r')
+            linea.pop_back();
+        if (linea.empty() || linea[0] == '#' || linea[0] == ';')
+            continue;
+        const size_t igual = linea.find('=');
+        if (igual == std::string::npos)
+            return false;
+        const std::string clave = linea.substr(0, igual);
+        const std::string valor = linea.substr(igual + 1);
+        if (clave == "puerto") {
+            const unsigned long p = std::strtoul(valor.c_str(), nullptr, 10);
+            if (p > 0xFFFF)
+                return false;
+            ajustes.m_nPuerto = static_cast<uint16_t>(p);
+        } else if (clave == "cuentas") {
+            ajustes.m_sCuentas = valor;
+        } else if (clave == "partida") {
+            SPartidaDirectorio p;
+            size_t a = valor.find(','), b = valor.find(',', a + 1), c = valor.find(',', b + 1);
+            if (a == std::string::npos || b == std::string::npos || c == std::string::npos)
+                return false;
+            p.m_sHost = valor.substr(0, a);
+            const unsigned long puerto = std::strtoul(valor.substr(a + 1, b - a - 1).c_str(), nullptr, 10);
+            if (puerto > 0xFFFF || p.m_sHost.size() > 17)
+                return false;
+            p.m_nPuerto = static_cast<uint16_t>(puerto);
+            p.m_sGuid = valor.substr(b + 1, c - b - 1);
+            p.m_sNombre = valor.substr(c + 1);
+            ajustes.m_aPartidas.push_back(p);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+CDirectorioLocal::CDirectorioLocal(SAjustesDirectorio ajustes)
+    : m_Ajustes(std::move(ajustes)), m_Cuentas(m_Ajustes.m_sCuentas, m_Ajustes.m_bHashRapido)
+{
+}
+
+CDirectorioLocal::~CDirectorioLocal()
+{
+    for (auto& e : m_aEnlaces)
+        e->m_Socket.Cerrar();
+    m_Escucha.Cerrar();
+}
+
+bool CDirectorioLocal::Iniciar()
+{
+    m_Cuentas.Cargar();
+    uint32_t bucle = 0;
+    ResolverHost("127.0.0.1", bucle);
+    const SOCKETW s = SocketCrearTCP();
+    if (s == kSocketInvalido)
+        return false;
+    m_Escucha.SetSocket(s);
+    SocketReutilizarDireccion(s);
+    if (!SocketEnlazar(s, bucle, m_Ajustes.m_nPuerto) || !SocketNoBloqueante(s) || !SocketEscuchar(s)) {
+        m_Escucha.Cerrar();
+        return false;
+    }
+    m_nPuerto = SocketPuertoLocal(s);
+    m_nUltimaPresencia = m_Reloj.Ahora();
+    return true;
+}
+
+void CDirectorioLocal::Responder(SEnlace& e, const uint8_t* datos, int bytes)
+{
+    e.m_Socket.Enviar(datos, bytes);
+}
+
+void CDirectorioLocal::EnviarLista(SEnlace& e)
+{
+    const size_t n = m_Ajustes.m_aPartidas.size();
+    const uint32_t total = static_cast<uint32_t>((n + kMaxPartidasEntrada - 1) / kMaxPartidasEntrada);
+    for (uint32_t numero = 0; numero < (total ? total : 1) && numero < kMaxEntradasLista; ++numero) {
+        uint8_t m[1 + kTamEntradaLista] = {kDirEntradaLista};
+        uint8_t* ent = m + 1;
+        for (int i = 0; i < 4; ++i) {
+            ent[i] = static_cast<uint8_t>(numero >> (8 * i));
+            ent[4 + i] = static_cast<uint8_t>(total >> (8 * i));
+        }
+        uint8_t cuenta = 0;
+        for (size_t j = numero * kMaxPartidasEntrada; j < n && cuenta < kMaxPartidasEntrada; ++j, ++cuenta) {
+            const SPartidaDirectorio& p = m_Ajustes.m_aPartidas[j];
+            uint8_t* r = ent + 10 + cuenta * kTamPartidaLista;
+            PonerCampoLocal(r, 17, p.m_sHost);
+            r[18] = static_cast<uint8_t>(p.m_nPuerto);
+            r[19] = static_cast<uint8_t>(p.m_nPuerto >> 8);
+            PonerCampoLocal(r + 20, 39, p.m_sGuid);
+            PonerCampoLocal(r + 60, 65, p.m_sNombre);
+        }
+        ent[8] = cuenta;
+        Responder(e, m, sizeof m);
+    }
+}
+
+void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
+{
+    size_t pos = 0;
+    while (!e.m_bSoltar && pos < e.m_aEntrada.size()) {
+        uint8_t* m = e.m_aEntrada.data() + pos;
+        const uint8_t tipo = m[0];
+        const int tam = TamanoPeticionDirectorio(tipo);
+        if (tam == 0) {
+            RegistrarRed("directorio: peticion desconocida (tipo %u): enlace cerrado", tipo);
+            e.m_bSoltar = true;
+            break;
+        }
+        if (e.m_aEntrada.size() - pos < static_cast<size_t>(tam))
+            break;
+        pos += static_cast<size_t>(tam);
+        switch (tipo) {
+        case kDirBaja: {
+            const uint8_t r[2] = {kDirBajaHecha, 1};
+            Responder(e, r, 2);
+            break;
+        }
+        case kDirMejorServidor: {
+            uint8_t r[7] = {kDirMejorServidor};
+            uint32_t bucle = 0;
+            ResolverHost("127.0.0.1", bucle);
+            std::memcpy(r + 1, &bucle, 4);
+            r[5] = static_cast<uint8_t>(m_nPuerto);
+            r[6] = static_cast<uint8_t>(m_nPuerto >> 8);
+            Responder(e, r, 7);
+            break;
+        }
+        case kDirLogin: {
+            const std::string cuenta = CampoPeticionLocal(m + 1, 40);
+            char clave[62] = {};
+            std::memcpy(clave, m + 41, 61);
+            const bool ok = m_Cuentas.Comprobar(cuenta, clave);
+            sodium_memzero(clave, sizeof clave);
+            if (ok) {
+                e.m_sCuenta = cuenta;
+                m_aDesde[cuenta] = e.m_nDireccion;
+            }
+            const uint8_t r[2] = {kDirLoginRespuesta, static_cast<uint8_t>(ok ? 1 : 0)};
+            Responder(e, r, 2);
+            break;
+        }
+        case kDirPresencia: break;  // the echo of a presence check
+        case kDirPedirLista: EnviarLista(e); break;
+        case kDirRegistro: {
+            const std::string cuenta = CampoPeticionLocal(m + 1, 129);
+            char clave[130] = {};
+            std::memcpy(clave, m + 472, 129);
+            const bool ok = m_Cuentas.Crear(cuenta, clave);
+            sodium_memzero(clave, sizeof clave);
+            const uint8_t r[2] = {kDirRegistroRespuesta, static_cast<uint8_t>(ok ? 0 : 3)};
+            Responder(e, r, 2);
+            break;
+        }
+        case kDirRegistroRespuesta: break;  // the client's confirmation
+        case kDirContrasena: {
+            char clave[130] = {};
+            std::memcpy(clave, m + 1, 129);
+            const bool ok = !e.m_sCuenta.empty() && m_Cuentas.CambiarContrasena(e.m_sCuenta, clave);
+            sodium_memzero(clave, sizeof clave);
+            const uint8_t r[2] = {kDirContrasenaRespuesta, static_cast<uint8_t>(ok ? 1 : 0)};
+            Responder(e, r, 2);
+            break;
+        }
+        case kDirTexto17: {
+            // Is this account logged in here? The answer names it and the address it came from.
+            const std::string cuenta = CampoPeticionLocal(m + 1, 129);
+            uint8_t r[131] = {kDirTexto17Respuesta};
+            const auto it = m_aDesde.find(cuenta);
+            if (it != m_aDesde.end()) {
+                char dir[16];
+                TextoDireccion(it->second, dir, sizeof dir);
+                r[1] = 1;
+                PonerCampoLocal(r + 2, 128, cuenta.substr(0, 110) + " " + dir);
+            }
+            Responder(e, r, sizeof r);
+            break;
+        }
+        case kDirTexto18: {
+            const uint8_t r[2] = {kDirTexto18Respuesta, 1};
+            Responder(e, r, 2);
+            break;
+        }
+        default: break;
+        }
+        sodium_memzero(m, static_cast<size_t>(tam));  // requests may hold passwords
+    }
+    if (e.m_bSoltar) {
+        sodium_memzero(e.m_aEntrada.data(), e.m_aEntrada.size());
+        e.m_aEntrada.clear();
+    } else {
+        e.m_aEntrada.erase(e.m_aEntrada.begin(), e.m_aEntrada.begin() + static_cast<std::ptrdiff_t>(pos));
+    }
+}
+
+void CDirectorioLocal::Procesar()
+{
+    const uint32_t ahora = m_Reloj.Ahora();
+    for (int i = 0; i < 16 && m_Escucha.HayDatos(); ++i) {
+        uint32_t dir = 0;
+        uint16_t puerto = 0;
+        const SOCKETW s = SocketAceptar(m_Escucha.GetSocket(), dir, puerto);
+        if (s == kSocketInvalido)
+            break;
+        if (m_aEnlaces.size() >= kMaxEnlaces) {
+            SocketCerrarAbortivo(s);
+            continue;
+        }
+        auto e = std::make_unique<SEnlace>();
+        e->m_Socket.SetSocket(s);
+        e->m_nDireccion = dir;
+        m_aEnlaces.push_back(std::move(e));
+    }
+    const bool presencia = ahora - m_nUltimaPresencia >= kIntervaloPresencia;
+    if (presencia) {
+        m_nUltimaPresencia = ahora;
+        ++m_nContadorPresencia;
+    }
+    for (size_t i = 0; i < m_aEnlaces.size();) {
+        SEnlace& e = *m_aEnlaces[i];
+        e.m_Socket.Vaciar();
+        uint8_t bloque[2048];
+        bool eof = false;
+        while (e.m_aEntrada.size() < 4096) {
+            const int n = SocketRecibir(e.m_Socket.GetSocket(), bloque, sizeof bloque);
+            if (n == 0) {
+                eof = true;
+                break;
+            }
+            if (n < 0)
+                break;
+            e.m_aEntrada.insert(e.m_aEntrada.end(), bloque, bloque + n);
+        }
+        ConsumirPeticiones(e);
+        if (presencia && !e.m_bSoltar) {
+            uint8_t p[133] = {kDirPresencia};
+            std::memcpy(p + 1, &m_nContadorPresencia, 4);
+            Responder(e, p, sizeof p);
+        }
+        if (eof || e.m_bSoltar || !e.m_Socket.Escribible()) {
+            e.m_Socket.Apagar();
+            e.m_Socket.Cerrar();
+            m_aEnlaces.erase(m_aEnlaces.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        ++i;
+    }
+}

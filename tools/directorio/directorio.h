@@ -1,0 +1,72 @@
+// CDirectorioLocal: a small stand-in for the game-server directory on 127.0.0.1, speaking the directory protocol.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "online/red/directorio.h"
+#include "online/red/relojred.h"
+#include "online/red/sockettcp.h"
+#include "tools/directorio/cuentas.h"
+
+// A game the directory lists.
+struct SPartidaDirectorio {
+    std::string m_sHost;
+    uint16_t m_nPuerto = 0;
+    std::string m_sGuid;  // the GUID text as listed
+    std::string m_sNombre;
+};
+
+struct SAjustesDirectorio {
+    uint16_t m_nPuerto = 0;       // unconverted, as the program's links use it; 0 a free one
+    std::string m_sCuentas;       // the account store's file
+    bool m_bHashRapido = false;   // cheapest hash settings (tests only)
+    std::vector<SPartidaDirectorio> m_aPartidas;
+};
+
+// Reads the settings: lines "puerto=N", "cuentas=file" and
+// "partida=host,port,guid,name". False when the file cannot be read or a line is bad.
+bool LeerAjustesDirectorio(const char* fichero, SAjustesDirectorio& ajustes);
+
+class CDirectorioLocal {
+public:
+    static constexpr uint32_t kIntervaloPresencia = 60000;
+    static constexpr size_t kMaxEnlaces = 64;
+
+    explicit CDirectorioLocal(SAjustesDirectorio ajustes);
+    ~CDirectorioLocal();
+
+    void PonerReloj(const CRelojRed& reloj) { m_Reloj = reloj; }
+    // Listens on 127.0.0.1; false when the port cannot be had.
+    bool Iniciar();
+    // One poll: accepts, answers whole requests, sends presence checks, drops bad links.
+    void Procesar();
+    uint16_t Puerto() const { return m_nPuerto; }
+    size_t NumEnlaces() const { return m_aEnlaces.size(); }
+
+    // The link handling over bytes already received, for trials of outside input.
+    struct SEnlace {
+        CSocketTCP m_Socket;
+        uint32_t m_nDireccion = 0;
+        std::vector<uint8_t> m_aEntrada;
+        std::string m_sCuenta;  // logged in as, or empty
+        bool m_bSoltar = false;
+    };
+    void ConsumirPeticiones(SEnlace& e);
+
+private:
+    void Responder(SEnlace& e, const uint8_t* datos, int bytes);
+    void EnviarLista(SEnlace& e);
+
+    SAjustesDirectorio m_Ajustes;
+    CCuentasDirectorio m_Cuentas;
+    CSocketTCP m_Escucha;
+    uint16_t m_nPuerto = 0;
+    std::vector<std::unique_ptr<SEnlace>> m_aEnlaces;
+    std::map<std::string, uint32_t> m_aDesde;  // account -> address it logged in from
+    uint32_t m_nUltimaPresencia = 0;
+    uint32_t m_nContadorPresencia = 0;
+    CRelojRed m_Reloj;
+};

@@ -1,0 +1,41 @@
+// "directorio <settings>": runs the stand-in game-server directory on 127.0.0.1 until stopped.
+#include <csignal>
+#include <cstdio>
+
+#include "platform/win/reloj.h"
+#include "tools/directorio/directorio.h"
+
+namespace {
+volatile std::sig_atomic_t g_bParar = 0;
+void PararDirectorio(int)
+{
+    g_bParar = 1;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "uso: directorio <ajustes>\n");
+        return 2;
+    }
+    SAjustesDirectorio ajustes;
+    if (!LeerAjustesDirectorio(argv[1], ajustes) || ajustes.m_sCuentas.empty()) {
+        std::fprintf(stderr, "directorio: ajustes no validos en %s\n", argv[1]);
+        return 1;
+    }
+    CDirectorioLocal directorio(ajustes);
+    if (!directorio.Iniciar()) {
+        std::fprintf(stderr, "directorio: no se pudo escuchar en el puerto %u\n", ajustes.m_nPuerto);
+        return 1;
+    }
+    std::signal(SIGINT, PararDirectorio);
+    std::signal(SIGTERM, PararDirectorio);
+    std::printf("directorio: escuchando en 127.0.0.1, puerto %u\n", directorio.Puerto());
+    std::fflush(stdout);
+    while (!g_bParar) {
+        directorio.Procesar();
+        Sleep(20);
+    }
+    return 0;
+}
