@@ -9,6 +9,8 @@
 #include "competitions/espana/liga1.h"
 #include "competitions/espana/liga2.h"
 #include "competitions/espana/supercopa.h"
+#include "competitions/inglaterra/divisionesing.h"
+#include "competitions/inglaterra/premierleague.h"
 #include "competitions/premios.h"
 #include "platform/lienzo/excepcion.h"
 
@@ -30,6 +32,16 @@ CCompeticion* CrearLiga2()
     return new (std::nothrow) CLiga2();
 }
 
+// An English division: its second construction step takes the entrants and the fixed calendar.
+template <class T>
+CCompeticion* CrearDivisionIng()
+{
+    T* division = new (std::nothrow) T();
+    if (division)
+        division->Iniciar();
+    return division;
+}
+
 CCompeticion* CrearCopaRey()
 {
     return new (std::nothrow) CCopaRey();
@@ -49,10 +61,10 @@ CEntrada g_aTabla[] = {
     {1001, 22, T::kLiga, "LIGA2", &CrearLiga2},
     {1002, 22, T::kLiga, "LIGA2B", nullptr},
     {1026, 22, T::kLiga, "LIGA3A", nullptr},
-    {1003, 30, T::kLiga, "PREMIERLEAGUE", nullptr},
-    {1004, 30, T::kLiga, "FIRSTDIVISION", nullptr},
-    {1005, 30, T::kLiga, "SECONDDIVISION", nullptr},
-    {1006, 30, T::kLiga, "THIRDDIVISION", nullptr},
+    {1003, 30, T::kLiga, "PREMIERLEAGUE", &CrearDivisionIng<CPremierLeague>},
+    {1004, 30, T::kLiga, "FIRSTDIVISION", &CrearDivisionIng<CFirstDivision>},
+    {1005, 30, T::kLiga, "SECONDDIVISION", &CrearDivisionIng<CSecondDivision>},
+    {1006, 30, T::kLiga, "THIRDDIVISION", &CrearDivisionIng<CThirdDivision>},
     {1007, 36, T::kLiga, "SERIEA", nullptr},
     {1008, 36, T::kLiga, "SERIEB", nullptr},
     {1009, 36, T::kLiga, "SERIEC1X", nullptr},

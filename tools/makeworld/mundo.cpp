@@ -127,7 +127,8 @@ EClase ClaseDePais(uint8_t pais)
 class CGeneradorMundo {
 public:
     explicit CGeneradorMundo(const COpcionesMundo& o)
-        : m_Azar(o.m_nSemilla * 0x2545F4914F6CDD1Dull + 1), m_nSemilla(o.m_nSemilla), m_bPequeno(o.m_bPequeno)
+        : m_Azar(o.m_nSemilla * 0x2545F4914F6CDD1Dull + 1), m_nSemilla(o.m_nSemilla), m_bPequeno(o.m_bPequeno),
+          m_bInglaterra(o.m_bInglaterra)
     {
     }
 
@@ -147,6 +148,7 @@ private:
     CAzarMundo m_Azar;
     uint32_t m_nSemilla;
     bool m_bPequeno;
+    bool m_bInglaterra;
     CNombresMundo m_Nombres;
     std::vector<EquipoMundo> m_aEquipos;
     std::map<uint16_t, int> m_aIndice;  // team id -> index
@@ -173,7 +175,8 @@ void CGeneradorMundo::ReunirEquipos()
         filiales.insert(f.filial);
     for (int d = 0; d < kNumDivisionesMundo; ++d) {
         const SDivisionMundo& div = kDivisionesMundo[d];
-        const bool pequena = (div.pais == 22 && div.nivel <= 1) || (div.pais == 30 && div.nivel == 0);
+        const bool pequena = (div.pais == 22 && div.nivel <= 1) || (div.pais == 30 && div.nivel == 0) ||
+                             (m_bInglaterra && div.pais == 30);
         for (int i = 0; i < div.num; ++i) {
             const uint16_t id = div.ids[i];
             // The small world keeps the reserve sides of its Spanish clubs.

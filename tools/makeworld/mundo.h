@@ -14,6 +14,9 @@ struct COpcionesMundo {
     // the reserve sides, the English Premier League, the pools, team 9900,
     // the special teams and the fixed grounds.
     bool m_bPequeno = false;
+    // With the small world: every English club too (the four divisions and the clubs outside
+    // the leagues), for the English competitions' tests and benchmarks.
+    bool m_bInglaterra = false;
 };
 
 struct CResumenMundo {

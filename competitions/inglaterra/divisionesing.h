@@ -1,0 +1,144 @@
+// The First, Second and Third Divisions: 24 clubs each on their fixed fixture lists; the first
+// clubs of the final table go up directly, the next four play the promotion play-offs for one more
+// place, the last clubs (none in the Third Division) go down; the season change exchanges them
+// with the neighbouring divisions.
+#pragma once
+#include <cstdint>
+
+#include "competitions/inglaterra/playoffing.h"
+#include "competitions/inglaterra/premierbase.h"
+
+// What the three divisions share: the places, the play-offs, the settlement after the last league
+// date, the saved record's layout and the second pass of the season change.
+class CDivisionIng : public CPremierBase {
+public:
+    static constexpr int kNumEquipos = 24;
+
+    CDivisionIng(const int32_t& id, const CEntradaCalendario* tabla, const uint16_t* equipos, const char* etiqueta,
+                 const char* prefijo, int directos, int descensos, int reservados, bool sinGolesFuera);
+
+    // Second construction step: places cleared, the initial entrants, the fixed calendar, weeks.
+    bool Iniciar();
+
+    bool TemporadaCerrada() override;
+    bool PrepararTemporada(bool liberar) override;
+
+    // The clubs going up (the directly promoted, then the play-off winner), the four play-off
+    // clubs in table order and the clubs going down; 0 while open.
+    uint16_t GetAscendido(int i) const { return i >= 0 && i <= m_nDirectos ? m_anAscendidos[i] : 0; }
+    uint16_t GetPlazaPlayOff(int i) const { return i >= 0 && i < 4 ? m_anPlayOff[i] : 0; }
+    uint16_t GetDescendido(int i) const { return i >= 0 && i < m_nDescensos ? m_anDescendidos[i] : 0; }
+    int NumDirectos() const { return m_nDirectos; }
+    int NumDescensos() const { return m_nDescensos; }
+    CPlayOffIng& PlayOff() { return m_PlayOff; }
+    // 0 not set up, 1 set up, 2 both finalists known, 3 final played.
+    int EstadoPlayOff() const { return m_PlayOff.Estado(); }
+
+    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
+    bool Guardar(CNXOutputStream& fichero) override;
+    bool Cargar(CNXInputStream& fichero) override;
+    bool LeerActualizacion() override;
+    bool EscribirActualizacion() override;
+    char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
+    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
+    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
+    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
+    void GetAscendidos(CListaIdsEquipo& lista) override;
+    void GetDescendidos(CListaIdsEquipo& lista) override;
+    bool ObjetivoFallado(uint32_t equipo) override;
+    bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
+    const char* GetTextoNivel(int nivel) override;
+
+    // Whether the objective of the club's board level is acceptable.
+    virtual bool ObjetivoAceptable(uint32_t equipo) = 0;
+    // The club's board objective level (its team record's); -1 without one.
+    static int NivelDeEquipo(uint32_t equipo);
+    bool EsAscendido(uint32_t equipo) const;
+    bool EsDescendido(uint32_t equipo) const;
+
+protected:
+    // The promotion places and play-offs of the date (true when a play-off match was handled).
+    bool DecidirAscensos(const CNXDate& fecha, bool preparar);
+    // Relegation, in a preparation pass after the league (always false).
+    bool DecidirDescensos(bool preparar);
+    // First pass: the clubs exchanged with the neighbouring divisions into the record (false, no
+    // record, when a neighbour is missing); second pass: the exchanges in the record's table.
+    virtual bool RellenarCambio(CCambioDivision& r) = 0;
+    virtual void AplicarCambio(CCambioDivision& r) = 0;
+    void LimpiarPlazas();
+    // The going-up or going-down list of another division of the game (empty when absent).
+    static void ListaDe(int32_t id, bool ascendidos, uint16_t* ids, int n);
+
+    const char* m_szEtiqueta;
+    const char* m_szPrefijo;
+    const uint16_t* m_pEquiposIniciales;
+    int m_nDirectos;     // clubs promoted directly (2 or 3)
+    int m_nDescensos;    // clubs relegated (3, 4 or none)
+    int m_nReservados;   // reserved bytes of the saved record
+    bool m_bSinGolesFuera;
+    uint16_t m_anAscendidos[4] = {};
+    uint16_t m_anPlayOff[4] = {};
+    uint16_t m_anDescendidos[4] = {};
+    CPlayOffIng m_PlayOff;
+};
+
+class CFirstDivision : public CDivisionIng {
+public:
+    static constexpr int32_t kId = 1004;
+    static const uint16_t kEquiposIniciales[kNumEquipos];
+    CFirstDivision();
+    const CDescriptorCompeticion& GetDescriptor() const override;
+    const char* GetTextoNombre() override;
+    char* GetNombre(char* buffer, int tam) override;
+    const char* GetTextoNombreCorto() override;
+    char* GetNombreCorto(char* buffer, int tam) override;
+    int GetNivelPorPorcentaje(int porcentaje) override;
+    const char* GetTextoNivelObjetivo(int nivel) override;
+    bool ObjetivoCumplido(uint32_t equipo) override;
+    bool ObjetivoAceptable(uint32_t equipo) override;
+
+protected:
+    bool RellenarCambio(CCambioDivision& r) override;
+    void AplicarCambio(CCambioDivision& r) override;
+};
+
+class CSecondDivision : public CDivisionIng {
+public:
+    static constexpr int32_t kId = 1005;
+    static const uint16_t kEquiposIniciales[kNumEquipos];
+    CSecondDivision();
+    const CDescriptorCompeticion& GetDescriptor() const override;
+    const char* GetTextoNombre() override;
+    char* GetNombre(char* buffer, int tam) override;
+    const char* GetTextoNombreCorto() override;
+    char* GetNombreCorto(char* buffer, int tam) override;
+    int GetNivelPorPorcentaje(int porcentaje) override;
+    const char* GetTextoNivelObjetivo(int nivel) override;
+    bool ObjetivoCumplido(uint32_t equipo) override;
+    bool ObjetivoAceptable(uint32_t equipo) override;
+
+protected:
+    bool RellenarCambio(CCambioDivision& r) override;
+    void AplicarCambio(CCambioDivision& r) override;
+};
+
+class CThirdDivision : public CDivisionIng {
+public:
+    static constexpr int32_t kId = 1006;
+    static const uint16_t kEquiposIniciales[kNumEquipos];
+    CThirdDivision();
+    const CDescriptorCompeticion& GetDescriptor() const override;
+    const char* GetTextoNombre() override;
+    char* GetNombre(char* buffer, int tam) override;
+    const char* GetTextoNombreCorto() override;
+    char* GetNombreCorto(char* buffer, int tam) override;
+    int GetNivelPorPorcentaje(int porcentaje) override;
+    const char* GetTextoNivelObjetivo(int nivel) override;
+    bool ObjetivoCumplido(uint32_t equipo) override;
+    bool ObjetivoAceptable(uint32_t equipo) override;
+
+protected:
+    bool RellenarCambio(CCambioDivision& r) override;
+    void AplicarCambio(CCambioDivision& r) override;
+};

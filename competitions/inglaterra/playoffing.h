@@ -1,0 +1,53 @@
+// CPlayOffIng: the promotion play-offs of an English division: two semi-finals over two legs
+// between the four clubs after the directly promoted ones and a one-match final at the neutral
+// ground; their dates are searched in the common calendar once the league is over.
+#pragma once
+#include <cstdint>
+
+#include "competitions/arrayscompeticion.h"
+#include "core/fecha.h"
+
+class CNXInputStream;
+class CNXOutputStream;
+
+class CPlayOffIng {
+public:
+    static constexpr uint16_t kEstadioFinal = 9956;
+    // A date search gives up after this many days and takes the candidate it reached.
+    static constexpr int kMaxDiasBusqueda = 366;
+
+    // The first Wednesday or Saturday on or after `inicio` on which none of the clubs plays a
+    // match of any competition on that day or the next.
+    static CNXDate BuscarFecha(const CNXDate& inicio, const uint16_t* equipos, int n);
+
+    // Destroys the records and zeroes the dates; with `crear` gives the lists 2, 1 and 2 fresh
+    // records (false unless they come out so).
+    bool Preparar(bool crear);
+    bool Listas() const { return m_aIda.GetNum() == 2 && m_aFinal.GetNum() == 1 && m_aVuelta.GetNum() == 2; }
+
+    // One date of the play-offs: `plazas` the four clubs in table order (the semi-finals are
+    // plazas[0] against plazas[3] and plazas[1] against plazas[2]); `sinGolesFuera` settles a
+    // level aggregate without away goals. The final's winner goes into *ganador in the play pass.
+    // True when a play-off match was prepared or played.
+    bool Jugar(const CNXDate& fecha, bool preparar, const uint16_t* plazas, bool sinGolesFuera, uint16_t* ganador);
+    // 0 not set up, 1 set up, 2 both finalists known, 3 final played.
+    int Estado() const;
+
+    // The play-off matches' share of a division's lookups (after the league's own answer).
+    bool EsFecha(const CNXDate& fecha) const;
+    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo);
+    // Widens a date range with the play-off dates that are set.
+    void AmpliarFechas(CNXDate& primera, CNXDate& ultima) const;
+
+    // The record's block: the set-up flag, then (when set) the five records and three dates.
+    void Escribir(CNXOutputStream& f) const;
+    void Leer(CNXInputStream& f);
+
+    bool m_bPreparado = false;
+    CArrayPartidos m_aIda;     // semi-final A and B first legs
+    CArrayPartidos m_aFinal;   // the final
+    CArrayPartidos m_aVuelta;  // semi-final A and B second legs
+    CNXDate m_FechaIda;
+    CNXDate m_FechaFinal;
+    CNXDate m_FechaVuelta;
+};

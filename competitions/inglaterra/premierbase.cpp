@@ -1,0 +1,525 @@
+// The English league base: season data, the fixed calendar, weeks and distinct dates, the date's
+// league matches and the stored tables, the English standings queries.
+#include "competitions/inglaterra/premierbase.h"
+
+#include <new>
+
+#include "competitions/clasificacion.h"
+#include "competitions/entorno.h"
+#include "competitions/inglaterra/calendariosing.h"
+#include "competitions/temporada.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+#include "core/listaequipos.h"
+#include "core/partido.h"
+
+namespace {
+constexpr uint16_t kPremierSinDesempate = 10002;  // a tie-break number not yet drawn
+constexpr int kPremierDomingo = 6;
+
+// Windows-1252 upper case: a-z and the accented small letters but the division sign.
+unsigned char PremierMayuscula(unsigned char c)
+{
+    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
+        return static_cast<unsigned char>(c - 0x20);
+    return c;
+}
+
+// Upper-cased comparison of two clubs' names: negative when a's goes first.
+int PremierCompararNombres(uint32_t a, uint32_t b)
+{
+    const char* na = Entorno::NombreDeEquipo(a);
+    const char* nb = Entorno::NombreDeEquipo(b);
+    if (!na)
+        na = "";
+    if (!nb)
+        nb = "";
+    for (;; ++na, ++nb) {
+        const unsigned char ca = PremierMayuscula(static_cast<unsigned char>(*na));
+        const unsigned char cb = PremierMayuscula(static_cast<unsigned char>(*nb));
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+        if (ca == 0)
+            return 0;
+    }
+}
+
+// The player wearing shirt number 1 in a club's squad; 0 when nobody does.
+uint16_t PremierPorteroDorsal(uint32_t equipo)
+{
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    CEquipo* e = equipos ? equipos->GetEquipo(equipo) : nullptr;
+    CJugador* j = e ? e->BuscarJugadorPorDorsal(1) : nullptr;
+    return j ? static_cast<uint16_t>(j->m_nId) : 0;
+}
+}  // namespace
+
+CPremierBase::CPremierBase(const int32_t& id, const CEntradaCalendario* tabla, int numTabla)
+    : CCompeticion(id), m_pTabla(tabla), m_nTabla(numTabla)
+{
+    Reiniciar(0);
+}
+
+CPremierBase::~CPremierBase() = default;
+
+void CPremierBase::Reiniciar(uint16_t numeroFichero)
+{
+    m_nNumeroFichero = numeroFichero;
+    m_nNumEquipos = 0;
+    m_nNumPartidos = 0;
+    m_nNumFechas = -1;
+    m_nNumSemanas = -1;
+    m_bEquiposPuestos = false;
+    m_nCampeon = m_nSubcampeon = 0;
+    m_bJugando = false;
+}
+
+// ---- Season data ----
+
+bool CPremierBase::TemporadaCerrada()
+{
+    return LigaJugada();
+}
+
+bool CPremierBase::LigaJugada() const
+{
+    return m_nNumPartidos > 0 && m_aPartidos.GetNum() == m_nNumPartidos && m_aPartidos[m_nNumPartidos - 1].m_bJugado;
+}
+
+bool CPremierBase::PrepararTemporada(bool liberar)
+{
+    if (!liberar && m_nNumEquipos < 2)
+        liberar = true;
+    if (liberar) {
+        m_nNumSemanas = -1;
+        m_nNumEquipos = 0;
+        m_nNumPartidos = 0;
+    } else {
+        m_nNumPartidos = static_cast<int32_t>(m_nNumEquipos) * (m_nNumEquipos - 1);
+    }
+    m_nNumFechas = -1;
+    m_nNumSemanas = -1;
+    m_bEquiposPuestos = false;
+    for (CLista<uint16_t>* l : {&m_aEquipos, &m_aDesempate, &m_aReservada, &m_aOrdenNombre, &m_aTablaSemanal,
+                                &m_aTablaUltima})
+        l->SetSize(m_nNumEquipos);
+    for (uint16_t& v : m_aReservada)
+        v = 0;
+    m_aFechasDistintas.RemoveAll();
+    m_aFinSemana.RemoveAll();
+    // Fresh match records; the dates keep their values where the count stays.
+    m_aPartidos.RemoveAll();
+    m_aPartidos.SetSize(m_nNumPartidos);
+    m_aFechasPartido.SetSize(m_nNumPartidos);
+    if (liberar)
+        return m_nNumEquipos == 0 && m_aPartidos.GetNum() == 0;
+    if (m_aEquipos.GetNum() != m_nNumEquipos || m_aDesempate.GetNum() != m_nNumEquipos ||
+        m_aReservada.GetNum() != m_nNumEquipos || m_aPartidos.GetNum() != m_nNumPartidos ||
+        m_aFechasPartido.GetNum() != m_nNumPartidos) {
+        PrepararTemporada(true);
+        return false;
+    }
+    return true;
+}
+
+bool CPremierBase::PonerEquipos(uint16_t n, const uint16_t* ids)
+{
+    m_nNumEquipos = n;
+    if (!PrepararTemporada(false))
+        return m_bEquiposPuestos;
+    if (!ids || n < 2 || m_aEquipos.GetNum() != n || m_aDesempate.GetNum() != n) {
+        PrepararTemporada(true);
+        return false;
+    }
+    for (int i = 0; i < n; ++i)
+        m_aEquipos[i] = ids[i];
+    for (int i = 0; i < n; ++i) {
+        uint16_t v = kPremierSinDesempate;
+        for (bool repetido = true; repetido;) {
+            v = static_cast<uint16_t>(Entorno::Rand() * 10001 / 32768);
+            repetido = false;
+            for (int k = 0; k < i; ++k)
+                if (m_aDesempate[k] == v)
+                    repetido = true;
+        }
+        m_aDesempate[i] = v;
+    }
+    // The name order: each club inserted after the clubs whose names do not go after its own.
+    m_aOrdenNombre.RemoveAll();
+    for (int i = 0; i < n; ++i) {
+        int bajo = 0, alto = m_aOrdenNombre.GetNum();
+        while (bajo < alto) {
+            const int medio = (bajo + alto) / 2;
+            if (PremierCompararNombres(m_aOrdenNombre[medio], ids[i]) <= 0)
+                bajo = medio + 1;
+            else
+                alto = medio;
+        }
+        m_aOrdenNombre.Insert(bajo, ids[i]);
+    }
+    if (m_aOrdenNombre.GetNum() != n) {
+        PrepararTemporada(true);
+        return false;
+    }
+    m_aTablaSemanal.Copiar(m_aEquipos);
+    m_aTablaUltima.Copiar(m_aEquipos);
+    m_bEquiposPuestos = true;
+    return true;
+}
+
+bool CPremierBase::CopiarCalendarioFijo()
+{
+    if (!m_bEquiposPuestos || !m_pTabla || m_nTabla != m_nNumPartidos)
+        return false;
+    for (int i = 0; i < m_nNumPartidos; ++i) {
+        CPartido& p = m_aPartidos[i];
+        p.m_nLocal = m_pTabla[i].m_nLocal;
+        p.m_nVisitante = m_pTabla[i].m_nVisitante;
+        p.m_nEstadio = Entorno::EstadioDeEquipo(p.m_nLocal);
+    }
+    FechasDeTemporada();
+    return true;
+}
+
+void CPremierBase::FechasDeTemporada()
+{
+    if (m_pTabla && m_nTabla == m_nNumPartidos)
+        for (int i = 0; i < m_nNumPartidos; ++i)
+            m_aFechasPartido[i] = FechaDeTemporada(m_pTabla[i].m_Fecha);
+    m_nNumFechas = -1;
+    CalcularSemanas();
+}
+
+void CPremierBase::CalcularSemanas()
+{
+    m_aFinSemana.RemoveAll();
+    m_nNumSemanas = -1;
+    if (m_aFechasPartido.GetNum() == 0)
+        return;
+    CNXDate lo = m_aFechasPartido[0], hi = m_aFechasPartido[0];
+    for (const CNXDate& f : m_aFechasPartido) {
+        if (!f.EsValida())
+            return;
+        if (f < lo)
+            lo = f;
+        if (hi < f)
+            hi = f;
+    }
+    while (lo.DiaSemana() != kPremierDomingo)
+        lo.SumarDias(-1);
+    hi.SumarDias(1);
+    while (hi.DiaSemana() != kPremierDomingo)
+        hi.SumarDias(1);
+    for (CNXDate fin = lo; fin < hi;) {
+        fin.SumarDias(7);
+        m_aFinSemana.Anadir(fin);
+    }
+    m_nNumSemanas = m_aFinSemana.GetNum();
+}
+
+// ---- Weeks and dates ----
+
+CNXDate CPremierBase::GetFinSemana(int i) const
+{
+    return i >= 0 && i < m_aFinSemana.GetNum() ? m_aFinSemana[i] : CNXDate();
+}
+
+int CPremierBase::SemanaDeFecha(const CNXDate& fecha) const
+{
+    const int n = m_aFinSemana.GetNum();
+    for (int i = 0; i < n; ++i)
+        if (fecha < m_aFinSemana[i])
+            return i;
+    return n - 1;
+}
+
+int CPremierBase::UltimaSemanaCompleta() const
+{
+    for (int i = 0; i < m_nNumPartidos; ++i)
+        if (!m_aPartidos[i].m_bJugado)
+            return SemanaDeFecha(m_aFechasPartido[i]) - 1;
+    return GetNumSemanas() - 1;
+}
+
+int CPremierBase::GetNumFechasLiga()
+{
+    if (m_nNumFechas == -1) {
+        m_aFechasDistintas.RemoveAll();
+        for (const CNXDate& f : m_aFechasPartido) {
+            int bajo = 0, alto = m_aFechasDistintas.GetNum();
+            while (bajo < alto) {
+                const int medio = (bajo + alto) / 2;
+                if (m_aFechasDistintas[medio] < f)
+                    bajo = medio + 1;
+                else
+                    alto = medio;
+            }
+            if (bajo < m_aFechasDistintas.GetNum() && m_aFechasDistintas[bajo] == f)
+                continue;
+            m_aFechasDistintas.Insert(bajo, f);
+        }
+        m_nNumFechas = m_aFechasDistintas.GetNum();
+    }
+    return m_nNumFechas;
+}
+
+CNXDate CPremierBase::GetFechaLiga(int i)
+{
+    const int n = GetNumFechasLiga();
+    if (n == 0)
+        return CNXDate();
+    i = i < 0 ? 0 : (i >= n ? n - 1 : i);
+    return m_aFechasDistintas[i];
+}
+
+int CPremierBase::IndiceFecha(const CNXDate& fecha)
+{
+    const int n = GetNumFechasLiga();
+    int indice = 0;
+    for (int i = 0; i < n; ++i)
+        if (!(fecha < m_aFechasDistintas[i]))
+            indice = i;
+    return indice;
+}
+
+int CPremierBase::UltimaFechaJugada()
+{
+    const int n = GetNumFechasLiga();
+    for (int i = 0; i < m_nNumPartidos; ++i)
+        if (!m_aPartidos[i].m_bJugado) {
+            for (int k = 0; k < n; ++k)
+                if (m_aFechasDistintas[k] == m_aFechasPartido[i])
+                    return k - 1;
+            return -1;
+        }
+    return n - 1;
+}
+
+// ---- The date's league matches ----
+
+int32_t CPremierBase::Importancia(int semana, int numSemanas)
+{
+    if (semana < 2 * numSemanas / 3)
+        return 75;
+    return semana < numSemanas - 1 ? 85 : 95;
+}
+
+bool CPremierBase::ProcesarLiga(const CNXDate& fecha, bool preparar)
+{
+    bool alguno = false;
+    for (int i = 0; i < m_nNumPartidos; ++i) {
+        CPartido& p = m_aPartidos[i];
+        if (p.m_bJugado || !(m_aFechasPartido[i] == fecha))
+            continue;
+        alguno = true;
+        if (preparar) {
+            p.CalcularTaquilla(Importancia(SemanaDeFecha(fecha), GetNumSemanas()), -1, -1, -1);
+            CContextoJuego::m_nCambiosDia |= 0x50;
+        } else {
+            m_bJugando = true;
+            m_nJornadaActual = GetPartidosJugados(p.m_nLocal) + 1;
+        }
+        p.m_nSuplentes = 5;
+        p.Jugar(true, preparar, 3);
+        p.m_nDato1 = PremierPorteroDorsal(p.m_nLocal);
+        p.m_nDato2 = PremierPorteroDorsal(p.m_nVisitante);
+        if (!preparar)
+            m_bJugando = false;
+    }
+    if (!preparar) {
+        if (fecha.DiaSemana() == kPremierDomingo) {
+            const int semana = UltimaSemanaCompleta();
+            if (semana >= 0 && m_aTablaSemanal.GetNum() == m_nNumEquipos)
+                ClasificacionEnSemana(m_aTablaSemanal.GetDatos(), semana);
+        }
+        if (alguno) {
+            const int indice = UltimaFechaJugada();
+            if (indice >= 0 && m_aTablaUltima.GetNum() == m_nNumEquipos)
+                ClasificacionEnFecha(m_aTablaUltima.GetDatos(), indice);
+        }
+    }
+    return alguno;
+}
+
+// ---- Standings ----
+
+bool CPremierBase::Ordenar(uint16_t* salida, const CNXDate* limite, bool todos, CClasificacion** pTabla)
+{
+    const int n = m_nNumEquipos;
+    if (n < 2 || m_aEquipos.GetNum() != n || m_aDesempate.GetNum() != n)
+        return false;
+    if (salida)
+        for (int i = 0; i < n; ++i)
+            salida[i] = m_aEquipos[i];
+    CLista<CPartido*> partidos;
+    for (int i = 0; i < m_nNumPartidos; ++i) {
+        CPartido& p = m_aPartidos[i];
+        if (todos || (p.m_bJugado && limite && m_aFechasPartido[i] < *limite))
+            partidos.Anadir(&p);
+    }
+    if (partidos.GetNum() == 0 && !pTabla)
+        return true;
+    auto* tabla = new (std::nothrow) CClasificacionIng(static_cast<uint16_t>(n), static_cast<uint16_t>(partidos.GetNum()));
+    if (!tabla)
+        return false;
+    tabla->SetDatos(m_aEquipos.GetDatos(), m_aDesempate.GetDatos(), partidos.GetDatos());
+    if (salida && partidos.GetNum() > 0)
+        tabla->Ordenar(salida);
+    if (pTabla)
+        *pTabla = tabla;
+    else
+        delete tabla;
+    return true;
+}
+
+bool CPremierBase::ClasificacionHastaFecha(uint16_t* salida, const CNXDate& fecha)
+{
+    return Ordenar(salida, &fecha, false);
+}
+
+bool CPremierBase::ClasificacionEnFecha(uint16_t* salida, int i)
+{
+    const int ultima = UltimaFechaJugada();
+    if (i > ultima)
+        i = ultima;
+    if (i < 0) {
+        if (salida)
+            for (int k = 0; k < m_aEquipos.GetNum(); ++k)
+                salida[k] = m_aEquipos[k];
+        return true;
+    }
+    CNXDate limite = GetFechaLiga(i);
+    limite.SumarDias(1);
+    return Ordenar(salida, &limite, false);
+}
+
+int CPremierBase::ClasificacionEnSemana(uint16_t* salida, int i)
+{
+    const int ultima = UltimaSemanaCompleta();
+    if (i > ultima)
+        i = ultima;
+    if (!salida)
+        return i;
+    if (i < 0) {
+        for (int k = 0; k < m_aEquipos.GetNum(); ++k)
+            salida[k] = m_aEquipos[k];
+        return i;
+    }
+    const CNXDate limite = GetFinSemana(i);
+    Ordenar(salida, &limite, false);
+    return i;
+}
+
+bool CPremierBase::TablaFinal(CLista<uint16_t>& orden)
+{
+    orden.SetSize(m_nNumEquipos);
+    if (orden.GetNum() != m_nNumEquipos || m_nNumEquipos < 2 || m_aEquipos.GetNum() != m_nNumEquipos)
+        return false;
+    CClasificacion* tabla = nullptr;
+    if (!Ordenar(orden.GetDatos(), nullptr, true, &tabla) || !tabla)
+        return false;
+    const bool ok = tabla->GetNumEquipos() == m_nNumEquipos;
+    delete tabla;
+    return ok;
+}
+
+namespace {
+int PremierPosicionEn(const CLista<uint16_t>& tabla, uint32_t equipo)
+{
+    for (int i = 0; i < tabla.GetNum(); ++i)
+        if (tabla[i] == equipo)
+            return i;
+    return -1;
+}
+}  // namespace
+
+int CPremierBase::PosicionActual(uint32_t equipo) const
+{
+    return PremierPosicionEn(m_aTablaUltima, equipo);
+}
+
+int CPremierBase::PosicionSemanal(uint32_t equipo) const
+{
+    return PremierPosicionEn(m_aTablaSemanal, equipo);
+}
+
+int CPremierBase::PosicionEnFecha(uint32_t equipo, int i)
+{
+    if (!EsParticipante(equipo) || i < 0 || i >= GetNumSemanas())
+        return -1;
+    const int n = GetNumFechasLiga();
+    if (i > n - 1)
+        i = n - 1;
+    CLista<uint16_t> orden(m_nNumEquipos);
+    ClasificacionEnFecha(orden.GetDatos(), i);
+    return PremierPosicionEn(orden, equipo);
+}
+
+int CPremierBase::PosicionEnSemana(uint32_t equipo, int i)
+{
+    if (!EsParticipante(equipo) || i < 0 || i >= GetNumSemanas())
+        return -1;
+    CLista<uint16_t> orden(m_nNumEquipos);
+    ClasificacionEnSemana(orden.GetDatos(), i);
+    return PremierPosicionEn(orden, equipo);
+}
+
+void CPremierBase::PuntosActuales(CLista<int>& puntos)
+{
+    puntos.SetSize(m_aOrdenNombre.GetNum());
+    for (int& p : puntos)
+        p = 0;
+    const int semana = UltimaSemanaCompleta();
+    if (semana < 0)
+        return;
+    const CNXDate limite = GetFinSemana(semana);
+    CClasificacion* tabla = nullptr;
+    if (!Ordenar(nullptr, &limite, false, &tabla) || !tabla)
+        return;
+    for (int i = 0; i < puntos.GetNum(); ++i)
+        puntos[i] = tabla->Puntos(m_aOrdenNombre[i]);
+    delete tabla;
+}
+
+int CPremierBase::PuntosEnFecha(uint32_t equipo, int i)
+{
+    if (!EsParticipante(equipo))
+        return 0;
+    const int n = GetNumFechasLiga();
+    i = i < 0 ? 0 : (i >= n ? n - 1 : i);
+    const int ultima = UltimaFechaJugada();
+    if (i > ultima)
+        i = ultima;
+    if (i < 0)
+        return 0;
+    CNXDate limite = GetFechaLiga(i);
+    limite.SumarDias(1);
+    CClasificacion* tabla = nullptr;
+    if (!Ordenar(nullptr, &limite, false, &tabla) || !tabla)
+        return 0;
+    const int puntos = tabla->Puntos(equipo);
+    delete tabla;
+    return puntos;
+}
+
+int CPremierBase::PuntosEnSemana(uint32_t equipo, int i)
+{
+    if (!EsParticipante(equipo) || GetNumSemanas() == 0)
+        return 0;
+    const int w = GetNumSemanas();
+    i = i < 0 ? 0 : (i >= w ? w - 1 : i);
+    const int ultima = UltimaSemanaCompleta();
+    if (i > ultima)
+        i = ultima;
+    if (i < 0)
+        return 0;
+    // The plain end of the week: every played match dated before it counts.
+    const CNXDate limite = GetFinSemana(i);
+    CClasificacion* tabla = nullptr;
+    if (!Ordenar(nullptr, &limite, false, &tabla) || !tabla)
+        return 0;
+    const int puntos = tabla->Puntos(equipo);
+    delete tabla;
+    return puntos;
+}

@@ -1,0 +1,239 @@
+// CPremierBase: the league machinery of the four English divisions: the entrants and their name
+// order, the calendar copied from a fixed fixture list, the calendar weeks (Sunday to Saturday)
+// that serve as the divisions' matchdays, the distinct match dates, the English standings, the
+// processing of a date's league matches, the season's awards, the per-player hooks and the
+// "PREMIERBASE" part of the saved record. Each division adds its places and its season change.
+#pragma once
+#include <cstdint>
+
+#include "competitions/arrayscompeticion.h"
+#include "competitions/competicion.h"
+#include "core/fecha.h"
+#include "platform/lienzo/lista.h"
+
+struct CEntradaCalendario;
+class CClasificacion;
+
+// The record a division builds in the first pass of its season change and installs in the second:
+// the final table order and the clubs that change division (each division gives their order).
+struct CCambioDivision {
+    CLista<uint16_t> m_aOrden;
+    uint16_t m_anIds[14] = {};
+};
+
+class CPremierBase : public CCompeticion {
+public:
+    CPremierBase(const int32_t& id, const CEntradaCalendario* tabla, int numTabla);
+    ~CPremierBase() override;
+
+    // File number, counts, flags, champion and runner-up back to a new object's.
+    void Reiniciar(uint16_t numeroFichero);
+
+    // ---- Season data ----
+    // Whether the division's season is settled (the base: the calendar's last match is played).
+    virtual bool TemporadaCerrada();
+    // Takes the entrants: prepares the season, draws the tie-break numbers, builds the name order
+    // and copies the entrants into both stored tables. False (ready flag clear) for fewer than two
+    // clubs or lists that do not come out at the sizes asked.
+    bool PonerEquipos(uint16_t n, const uint16_t* ids);
+    bool EquiposPuestos() const { return m_bEquiposPuestos; }
+    // Release (true) empties the season's lists; prepare (false) sizes them for the team count
+    // (n(n-1) fresh match records). False, everything released, when that fails.
+    virtual bool PrepararTemporada(bool liberar);
+    // The calendar from the fixed list (the season under way's dates), then the weeks.
+    bool CopiarCalendarioFijo();
+    // The fixed list's dates moved to the season under way; then the weeks.
+    void FechasDeTemporada();
+    // The weeks from the match dates: from the Sunday on or before the earliest date to the first
+    // Sunday after the latest one.
+    void CalcularSemanas();
+    // The last match of the calendar (in calendar order) is played.
+    bool LigaJugada() const;
+
+    // ---- Weeks and dates ----
+    int GetNumPartidos() const { return m_nNumPartidos; }
+    int GetNumSemanas() const { return m_aFinSemana.GetNum(); }
+    // The end (the following Sunday) of week i; a zero date outside the weeks.
+    CNXDate GetFinSemana(int i) const;
+    // The first week whose end is after the date; the last week when none is.
+    int SemanaDeFecha(const CNXDate& fecha) const;
+    // The week before the one that holds the first unplayed match; -1 while that lies in week 0;
+    // the last week once every match is played.
+    int UltimaSemanaCompleta() const;
+    // The distinct match dates, ascending (built on first use).
+    int GetNumFechasLiga();
+    CNXDate GetFechaLiga(int i);
+    // The last distinct date not after the date; 0 when none.
+    int IndiceFecha(const CNXDate& fecha);
+    // The distinct date just before the first unplayed match's; the last once all are played; -1
+    // while the first date is unplayed.
+    int UltimaFechaJugada();
+    CPartido& PartidoLiga(int i) { return m_aPartidos[i]; }
+    const CNXDate& FechaPartido(int i) const { return m_aFechasPartido[i]; }
+
+    // ---- Standings ----
+    // The English standings of every entrant over the played matches dated before `fecha`
+    // (out: n ids). The entrant order when nothing of them is played.
+    bool ClasificacionHastaFecha(uint16_t* salida, const CNXDate& fecha);
+    bool ClasificacionEnFecha(uint16_t* salida, int i);
+    // Answers the week used (lowered to the last completed one); with a list, the standings.
+    int ClasificacionEnSemana(uint16_t* salida, int i);
+    // The standings over every match of the calendar; false when it cannot be built.
+    bool TablaFinal(CLista<uint16_t>& orden);
+    int PosicionActual(uint32_t equipo) const;   // latest table; -1 no entrant
+    int PosicionSemanal(uint32_t equipo) const;  // weekly table; -1 no entrant
+    int PosicionEnFecha(uint32_t equipo, int i);
+    int PosicionEnSemana(uint32_t equipo, int i);
+    // Each club's points (in name order) up to the last completed week.
+    void PuntosActuales(CLista<int>& puntos);
+    int PuntosEnFecha(uint32_t equipo, int i);
+    int PuntosEnSemana(uint32_t equipo, int i);
+    const CLista<uint16_t>& Entrantes() const { return m_aEquipos; }
+    const CLista<uint16_t>& TablaSemanal() const { return m_aTablaSemanal; }
+    const CLista<uint16_t>& TablaUltima() const { return m_aTablaUltima; }
+    uint16_t GetDesempate(int i) const { return i >= 0 && i < m_aDesempate.GetNum() ? m_aDesempate[i] : 0; }
+
+    // ---- Awards ----
+    uint16_t EquipoDelMes(int mes, int ano);
+    uint16_t JugadorDelMesEquipo(uint32_t equipo, int mes, int ano);
+    uint16_t JugadorTemporadaEquipo(uint32_t equipo);
+    uint16_t MaximoGoleador(int& goles);
+    uint16_t PorteroMenosGoleado(int& goles);
+    int PartidosComoPortero(uint32_t jugador);
+
+    // ---- Root answers ----
+    char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
+    bool Guardar(CNXOutputStream& fichero) override;
+    bool Cargar(CNXInputStream& fichero) override;
+    uint16_t SetNumeroFichero(uint16_t numero) override;
+    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
+    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    int GetNumEquipos() override;
+    uint16_t GetEquipo(int indice) override;
+    bool EsParticipante(uint32_t equipo) override;
+    int GetNumGrupos() override;
+    int GetNumEquiposGrupo(int grupo) override;
+    uint16_t GetEquipoGrupo(int grupo, int indice) override;
+    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
+    uint16_t GetJugadorDelMesEquipo(int grupo, uint32_t equipo, int mes, int ano) override;
+    bool JuegaEnCalendario(uint32_t equipo) override;
+    int GetNumFechas() override;
+    const CNXDate* GetFecha(int indice) override;
+    int GetLimiteExtranjerosPlantilla() override;
+    const char* GetTextoLimitePlantilla() override;
+    int GetLimiteExtranjerosAlineacion() override;
+    const char* GetTextoLimiteAlineacion() override;
+    bool EsPaisExtranjero(uint32_t pais) override;
+    int GetNivelObjetivo(uint32_t equipo) override;
+    int GetPosicion(uint32_t equipo) override;
+    int GetPosicionEnJornada(uint32_t equipo, int jornada) override;
+    uint16_t GetCampeon() override { return m_nCampeon; }
+    uint16_t GetSubcampeon() override { return m_nSubcampeon; }
+    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
+    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
+    bool TerminadaEn(const CNXDate& fecha) override;
+    int GetPuestoActual(uint32_t equipo) override;
+    int ValorResultado(int nivelLocal, int nivelVisitante, uint32_t equipo) override;
+    int GetExpectativa(uint32_t equipo, int nivel) override;
+    const char* GetTextoIntervalo(int32_t nIgnorado) override;
+    const char* GetTextoIntervaloPlural(int32_t nIgnorado) override;
+    int GetNumJornadas(int grupo) override;
+    int GetPosicionGrupo(int grupo, uint32_t equipo) override;
+    int GetPosicionGrupoEnJornada(int grupo, uint32_t equipo, int jornada) override;
+    void GetEquiposGrupoLista(int grupo, CListaIdsEquipo& lista) override;
+    void GetOrdenEnJornada(int grupo, CListaIdsEquipo& lista, int jornada) override;
+    int GetPuntosEnJornada(int grupo, uint32_t equipo, int jornada) override;
+    void GetPartidosJornada(int grupo, CListaPunterosPartido& lista, int jornada) override;
+    CNXDate& GetFechaJornada(int grupo, CNXDate& fecha, int jornada) override;
+    bool JornadaJugada(int grupo, int jornada) override;
+    int GetPartidosJugados(uint32_t equipo) override;
+    int GetPartidosGanados(uint32_t equipo) override;
+    int GetPartidosEmpatados(uint32_t equipo) override;
+    int GetPartidosPerdidos(uint32_t equipo) override;
+    int GetGolesFavor(uint32_t equipo) override;
+    int GetGolesContra(uint32_t equipo) override;
+    uint16_t GetEquipoDelMes(int grupo, int mes, int ano) override;
+    uint16_t GetJugadorTemporadaEquipo(int grupo, uint32_t equipo) override;
+    uint16_t GetMejorGoleador(int grupo, int& cuenta) override;
+    uint16_t GetMejorPortero(int grupo, int& valor) override;
+    void AlAmonestar(CJugador* pJugador) override;
+    void AlExpulsar(CJugador* pJugador) override;
+    void AlLesionar(CJugador* pJugador) override;
+    void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
+    void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
+    CPaginaBase* CrearPaginaPrincipal(int grupo) override;
+    CPaginaBase* CrearPaginaClasificacion(int grupo) override;
+    CPaginaBase* CrearPaginaFinTemporada(int grupo) override;
+    bool EsLiga(int grupo) override;
+    const char* GetImagenTrofeoMedia(int grupo) override;
+    const char* GetImagenTrofeoMini(int grupo) override;
+    const char* GetImagenTrofeoGrande(int grupo) override;
+    const char* GetImagenCalendarioMini(int grupo) override;
+    const char* GetImagenCalendarioGrande(int grupo) override;
+    const char* GetImagenResultados(int grupo) override;
+    const char* GetImagenCampeon(int grupo) override;
+
+    // The disciplinary points a player reaches with y bookings and r sendings-off from `antes`,
+    // and the matches of the suspension that total brings (0 none).
+    static int PuntosDisciplinaTras(int antes, int amarillas, int rojas);
+    static int PartidosSancion(int antes, int despues);
+    // The importance of a league match in week w of W.
+    static int32_t Importancia(int semana, int numSemanas);
+
+    // The text of a position (0-based) "POS n", clamped to the division's positions.
+    static const char* TextoPosicion(int i, int numPosiciones);
+
+protected:
+    // The league matches of the date, prepared or played (true when there were any); after the
+    // play pass the stored tables follow.
+    bool ProcesarLiga(const CNXDate& fecha, bool preparar);
+    // The base record's fields (inside a whole-record read or write; throws when short or bad).
+    void EscribirBase(CNXOutputStream& f) const;
+    void LeerBase(CNXInputStream& f);
+    // Second pass of a season change, after the exchanges in the record: the old name order is
+    // noted, the record's order becomes the entrants and every match is rebuilt on the new
+    // season's dates with the club at the old name-order position's index. False when a match
+    // names a club that was no entrant.
+    bool InstalarTemporada(const CLista<uint16_t>& nuevos);
+    // The final table's ids in a new season-change record (null when it cannot be built).
+    CCambioDivision* NuevoCambio();
+    // Replaces every occurrence of `de` in the list by `a`, when both are set.
+    static void Sustituir(CLista<uint16_t>& lista, uint16_t de, uint16_t a);
+    // Update file (prefix such as "PREMI"): read once at a new game.
+    bool LeerActualizacionIng(const char* prefijo);
+    bool EscribirActualizacionIng(const char* prefijo);
+    // The competition being processed (this one outside the match day).
+    int32_t IdCompeticionActual() const;
+    // The commentary keyword of the match being played: "JORNADA" or "JORFIN".
+    void AnadirJornada(char* texto) const;
+
+    uint16_t m_nNumeroFichero = 0;
+    bool m_bEquiposPuestos = false;
+    uint16_t m_nNumEquipos = 0;
+    CLista<uint16_t> m_aEquipos;       // entrants in the order given
+    CLista<uint16_t> m_aOrdenNombre;   // entrants by upper-cased name
+    CLista<uint16_t> m_aDesempate;     // tie-break numbers, entrant order
+    CLista<uint16_t> m_aReservada;     // saved and loaded only
+    CLista<uint16_t> m_aTablaSemanal;  // table after the last completed week
+    CLista<uint16_t> m_aTablaUltima;   // table after the last played date
+    int32_t m_nNumPartidos = 0;
+    int32_t m_nNumFechas = -1;
+    CLista<CNXDate> m_aFechasDistintas;
+    int32_t m_nNumSemanas = -1;
+    CLista<CNXDate> m_aFinSemana;
+    CArrayPartidos m_aPartidos;
+    CLista<CNXDate> m_aFechasPartido;
+    uint16_t m_nCampeon = 0;
+    uint16_t m_nSubcampeon = 0;
+    bool m_bJugando = false;
+    int32_t m_nJornadaActual = 0;
+
+    const CEntradaCalendario* m_pTabla;
+    int m_nTabla;
+
+private:
+    // The standings over the played matches dated before `limite` (all of them with a zero date
+    // and `todos`); the entrant order when none is selected. False without season data.
+    bool Ordenar(uint16_t* salida, const CNXDate* limite, bool todos, CClasificacion** pTabla = nullptr);
+    int Estadistica(uint32_t equipo, int tipo);
+};

@@ -1,0 +1,651 @@
+// The English league base's awards, statistics, root answers, player hooks, saved record, update
+// file and the second pass shared by the divisions' season changes.
+#include <cstdio>
+#include <new>
+
+#include "competitions/actualizacion.h"
+#include "competitions/enlacepantallascomp.h"
+#include "competitions/entorno.h"
+#include "competitions/espana/valoresliga.h"
+#include "competitions/inglaterra/premierbase.h"
+#include "competitions/miembroscomunes.h"
+#include "competitions/textoscomp.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+#include "core/listaequipos.h"
+#include "core/partido.h"
+#include "core/registroflujo.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/flujo.h"
+#include "texts/tx_comp.h"
+#include "texts/tx_comp_uk.h"
+
+namespace {
+// Player states of the English match day.
+constexpr int kPremierEstadoAmonestado = 6;
+constexpr int kPremierEstadoExpulsado = 5;
+constexpr int kPremierEstadoSancion = 8;
+constexpr char kPremierEtiqueta[] = "PREMIERBASE";
+
+// Counts per id, in the order the ids are first met.
+struct CPremierCuenta {
+    CLista<uint16_t> ids;
+    CLista<int> cuentas;
+    void Sumar(uint16_t id)
+    {
+        const int i = ids.Buscar(id);
+        if (i >= 0) {
+            ++cuentas[i];
+            return;
+        }
+        ids.Anadir(id);
+        cuentas.Anadir(1);
+    }
+    // The id with the highest count, the earlier one on a tie; 0 when none.
+    uint16_t Mayor(int* cuenta) const
+    {
+        int mejor = -1;
+        for (int i = 0; i < ids.GetNum(); ++i)
+            if (mejor < 0 || cuentas[i] > cuentas[mejor])
+                mejor = i;
+        if (cuenta)
+            *cuenta = mejor < 0 ? 0 : cuentas[mejor];
+        return mejor < 0 ? 0 : ids[mejor];
+    }
+};
+
+int PremierPuntosDe(const CPartido& p, uint32_t equipo)
+{
+    const int g = p.Ganador();
+    if (g == 0)
+        return 1;
+    return (g == 1) == (p.m_nLocal == equipo) ? 3 : 0;
+}
+}  // namespace
+
+// ---- Awards ----
+
+uint16_t CPremierBase::EquipoDelMes(int mes, int ano)
+{
+    uint16_t lider = 0;
+    int puntosLider = 0;
+    for (int e = 0; e < m_aEquipos.GetNum(); ++e) {
+        const uint16_t equipo = m_aEquipos[e];
+        int puntos = 0;
+        for (int i = 0; i < m_nNumPartidos; ++i) {
+            const CPartido& p = m_aPartidos[i];
+            const CNXDate& f = m_aFechasPartido[i];
+            if (!p.m_bJugado || f.GetMonth() != mes || f.GetYear() != ano ||
+                (p.m_nLocal != equipo && p.m_nVisitante != equipo))
+                continue;
+            puntos += PremierPuntosDe(p, equipo);
+        }
+        if (puntos < 1)
+            continue;
+        if (!lider || puntos > puntosLider ||
+            (puntos == puntosLider && PosicionSemanal(equipo) < PosicionSemanal(lider))) {
+            lider = equipo;
+            puntosLider = puntos;
+        }
+    }
+    return lider;
+}
+
+uint16_t CPremierBase::JugadorDelMesEquipo(uint32_t equipo, int mes, int ano)
+{
+    CPremierCuenta cuenta;
+    for (int i = 0; i < m_nNumPartidos; ++i) {
+        const CPartido& p = m_aPartidos[i];
+        const CNXDate& f = m_aFechasPartido[i];
+        if (!p.m_bJugado || !p.m_nMejorJugador || f.GetMonth() != mes || f.GetYear() != ano)
+            continue;
+        const uint16_t candidato = p.m_nLocal == equipo ? p.m_nMejorLocal : (p.m_nVisitante == equipo ? p.m_nMejorVisitante : 0);
+        if (candidato)
+            cuenta.Sumar(candidato);
+    }
+    return cuenta.Mayor(nullptr);
+}
+
+uint16_t CPremierBase::JugadorTemporadaEquipo(uint32_t equipo)
+{
+    CPremierCuenta cuenta;
+    for (const CPartido& p : m_aPartidos) {
+        if (!p.m_bJugado || !p.m_nMejorJugador)
+            continue;
+        const uint16_t candidato = p.m_nLocal == equipo ? p.m_nMejorLocal : (p.m_nVisitante == equipo ? p.m_nMejorVisitante : 0);
+        if (candidato)
+            cuenta.Sumar(candidato);
+    }
+    return cuenta.Mayor(nullptr);
+}
+
+uint16_t CPremierBase::MaximoGoleador(int& goles)
+{
+    CPremierCuenta cuenta;
+    for (const CPartido& p : m_aPartidos)
+        for (int e = 0; e < p.GetNumEventos(); ++e) {
+            const CEventoPartido ev = p.GetEvento(e);
+            if (ev.m_nTipo == CEventoPartido::kPenalti || ev.m_bPropia || !ev.m_nGoleador)
+                continue;
+            cuenta.Sumar(ev.m_nGoleador);
+        }
+    return cuenta.Mayor(&goles);
+}
+
+int CPremierBase::PartidosComoPortero(uint32_t jugador)
+{
+    if (jugador == 0)
+        return 0;
+    int n = 0;
+    for (const CPartido& p : m_aPartidos)
+        if (p.m_nDato1 == jugador || p.m_nDato2 == jugador)
+            ++n;
+    return n;
+}
+
+uint16_t CPremierBase::PorteroMenosGoleado(int& goles)
+{
+    constexpr int kPartidosMinimos = 20;
+    CPremierCuenta cuenta;
+    for (const CPartido& p : m_aPartidos)
+        for (int e = 0; e < p.GetNumEventos(); ++e) {
+            const CEventoPartido ev = p.GetEvento(e);
+            if (ev.m_nTipo != CEventoPartido::kPenalti && ev.m_nPortero)
+                cuenta.Sumar(ev.m_nPortero);
+        }
+    goles = 0;
+    int mejor = -1;
+    for (int i = 0; i < cuenta.ids.GetNum(); ++i)
+        if (PartidosComoPortero(cuenta.ids[i]) >= kPartidosMinimos && (mejor < 0 || cuenta.cuentas[i] < cuenta.cuentas[mejor]))
+            mejor = i;
+    if (mejor < 0)
+        return 0;
+    goles = cuenta.cuentas[mejor];
+    return cuenta.ids[mejor];
+}
+
+// ---- Statistics ----
+
+int CPremierBase::Estadistica(uint32_t equipo, int tipo)
+{
+    int n = 0;
+    for (const CPartido& p : m_aPartidos) {
+        if (!p.m_bJugado || (p.m_nLocal != equipo && p.m_nVisitante != equipo))
+            continue;
+        const bool local = p.m_nLocal == equipo;
+        const int g = p.Ganador();
+        switch (tipo) {
+        case 0: ++n; break;
+        case 1: n += (g == 1 && local) || (g == 2 && !local) ? 1 : 0; break;
+        case 2: n += g == 0 ? 1 : 0; break;
+        case 3: n += (g == 2 && local) || (g == 1 && !local) ? 1 : 0; break;
+        case 4: n += local ? p.m_nGolesLocal : p.m_nGolesVisitante; break;
+        default: n += local ? p.m_nGolesVisitante : p.m_nGolesLocal; break;
+        }
+    }
+    return n;
+}
+
+int CPremierBase::GetPartidosJugados(uint32_t equipo) { return Estadistica(equipo, 0); }
+int CPremierBase::GetPartidosGanados(uint32_t equipo) { return Estadistica(equipo, 1); }
+int CPremierBase::GetPartidosEmpatados(uint32_t equipo) { return Estadistica(equipo, 2); }
+int CPremierBase::GetPartidosPerdidos(uint32_t equipo) { return Estadistica(equipo, 3); }
+int CPremierBase::GetGolesFavor(uint32_t equipo) { return Estadistica(equipo, 4); }
+int CPremierBase::GetGolesContra(uint32_t equipo) { return Estadistica(equipo, 5); }
+
+// ---- Root answers ----
+
+char* CPremierBase::DescribirFecha(int32_t, const CNXDate& fecha, char* buffer, int tam)
+{
+    if (!buffer || tam <= 0)
+        return nullptr;
+    bool hay = false;
+    for (const CNXDate& f : m_aFechasPartido)
+        if (f == fecha) {
+            hay = true;
+            break;
+        }
+    if (!hay)
+        return nullptr;
+    char texto[64];
+    std::snprintf(texto, sizeof texto, "%s %u", tx_comp::TX_INTERVALO, static_cast<unsigned>(SemanaDeFecha(fecha) + 1));
+    return CopiarNombre(texto, buffer, tam);
+}
+
+uint16_t CPremierBase::SetNumeroFichero(uint16_t numero)
+{
+    return MiembrosComunes::CambiarNumeroFichero(m_nNumeroFichero, numero);
+}
+
+bool CPremierBase::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
+{
+    for (int i = 0; i < m_nNumPartidos; ++i) {
+        CPartido& p = m_aPartidos[i];
+        if (!(m_aFechasPartido[i] == fecha) || (p.m_nLocal != equipo && p.m_nVisitante != equipo))
+            continue;
+        if (!texto || tam <= 0) {
+            pPartido = &p;
+            return true;
+        }
+        const bool descrito = DescribirFecha(0, fecha, texto, tam) != nullptr;
+        pPartido = descrito ? &p : nullptr;
+        return descrito;
+    }
+    return false;
+}
+
+bool CPremierBase::TienePartido(const CNXDate& fecha, uint32_t equipo)
+{
+    CPartido* p = nullptr;
+    return BuscarPartido(p, fecha, equipo, nullptr, 0);
+}
+
+int CPremierBase::GetNumEquipos() { return m_nNumEquipos; }
+
+uint16_t CPremierBase::GetEquipo(int indice)
+{
+    return indice >= 0 && indice < m_aOrdenNombre.GetNum() ? m_aOrdenNombre[indice] : 0;
+}
+
+bool CPremierBase::EsParticipante(uint32_t equipo)
+{
+    return equipo != 0 && m_aEquipos.Buscar(static_cast<uint16_t>(equipo)) >= 0;
+}
+
+int CPremierBase::GetNumGrupos() { return 1; }
+int CPremierBase::GetNumEquiposGrupo(int grupo) { return grupo == 0 ? GetNumEquipos() : 0; }
+uint16_t CPremierBase::GetEquipoGrupo(int grupo, int indice) { return grupo == 0 ? GetEquipo(indice) : 0; }
+bool CPremierBase::EsEquipoDeGrupo(int grupo, uint32_t equipo) { return grupo == 0 && EsParticipante(equipo); }
+
+uint16_t CPremierBase::GetJugadorDelMesEquipo(int, uint32_t equipo, int mes, int ano)
+{
+    return JugadorDelMesEquipo(equipo, mes, ano);
+}
+
+bool CPremierBase::JuegaEnCalendario(uint32_t equipo)
+{
+    return EsParticipante(equipo);
+}
+
+int CPremierBase::GetNumFechas() { return m_aFechasPartido.GetNum(); }
+
+const CNXDate* CPremierBase::GetFecha(int indice)
+{
+    return indice >= 0 && indice < m_aFechasPartido.GetNum() ? &m_aFechasPartido[indice] : nullptr;
+}
+
+int CPremierBase::GetLimiteExtranjerosPlantilla() { return 0xFFFF; }
+const char* CPremierBase::GetTextoLimitePlantilla() { return TextosComp::ErrorExtr6(); }
+int CPremierBase::GetLimiteExtranjerosAlineacion() { return 3; }
+const char* CPremierBase::GetTextoLimiteAlineacion() { return TextosComp::ErrorExtrAli3(); }
+bool CPremierBase::EsPaisExtranjero(uint32_t pais) { return MiembrosComunes::PaisNoComunitario(pais); }
+int CPremierBase::GetNivelObjetivo(uint32_t equipo) { return PosicionSemanal(equipo); }
+int CPremierBase::GetPosicion(uint32_t equipo) { return PosicionSemanal(equipo); }
+int CPremierBase::GetPosicionEnJornada(uint32_t equipo, int jornada) { return PosicionEnSemana(equipo, jornada); }
+int CPremierBase::GetPuestoActual(uint32_t equipo) { return PosicionSemanal(equipo); }
+
+CNXDate& CPremierBase::GetPrimeraFecha(CNXDate& fecha)
+{
+    fecha = m_nNumPartidos > 0 ? m_aFechasPartido[0] : CNXDate();
+    return fecha;
+}
+
+CNXDate& CPremierBase::GetUltimaFecha(CNXDate& fecha)
+{
+    fecha = m_nNumPartidos > 0 ? m_aFechasPartido[m_nNumPartidos - 1] : CNXDate();
+    return fecha;
+}
+
+bool CPremierBase::TerminadaEn(const CNXDate& fecha)
+{
+    if (!TemporadaCerrada())
+        return false;
+    CNXDate ultima;
+    GetUltimaFecha(ultima);
+    return ultima < fecha;
+}
+
+int CPremierBase::ValorResultado(int nivelLocal, int nivelVisitante, uint32_t equipo)
+{
+    return ValoresLigaEsp::ValorResultado(nivelLocal, nivelVisitante, equipo, CContextoJuego::m_pPartidoActual);
+}
+
+int CPremierBase::GetExpectativa(uint32_t equipo, int nivel)
+{
+    const CNXDate* hoy = Entorno::FechaActual();
+    CNXDate primera;
+    GetPrimeraFecha(primera);
+    const bool antes = hoy && *hoy < primera;
+    return ValoresLigaEsp::ConfianzaObjetivo(PosicionSemanal(equipo), nivel, antes);
+}
+
+const char* CPremierBase::GetTextoIntervalo(int32_t) { return tx_comp::TX_INTERVALO; }
+const char* CPremierBase::GetTextoIntervaloPlural(int32_t) { return tx_comp::TX_INTERVALO_PLURAL; }
+int CPremierBase::GetNumJornadas(int) { return GetNumSemanas(); }
+int CPremierBase::GetPosicionGrupo(int grupo, uint32_t equipo) { return grupo == 0 ? PosicionSemanal(equipo) : 0; }
+
+int CPremierBase::GetPosicionGrupoEnJornada(int grupo, uint32_t equipo, int jornada)
+{
+    return grupo == 0 && jornada >= 0 && jornada < GetNumSemanas() ? PosicionEnSemana(equipo, jornada) : 0;
+}
+
+void CPremierBase::GetEquiposGrupoLista(int grupo, CListaIdsEquipo& lista)
+{
+    lista.RemoveAll();
+    if (grupo == 0)
+        lista.Copiar(m_aTablaSemanal);
+}
+
+void CPremierBase::GetOrdenEnJornada(int grupo, CListaIdsEquipo& lista, int jornada)
+{
+    if (grupo != 0 || jornada < 0 || jornada >= GetNumSemanas())
+        return;
+    lista.SetSize(m_nNumEquipos);
+    ClasificacionHastaFecha(lista.GetDatos(), GetFinSemana(jornada));
+}
+
+int CPremierBase::GetPuntosEnJornada(int, uint32_t equipo, int jornada)
+{
+    return PuntosEnSemana(equipo, jornada);
+}
+
+void CPremierBase::GetPartidosJornada(int, CListaPunterosPartido& lista, int jornada)
+{
+    lista.RemoveAll();
+    const int w = GetNumSemanas();
+    if (w == 0)
+        return;
+    jornada = jornada < 0 ? 0 : (jornada >= w ? w - 1 : jornada);
+    const CNXDate fin = GetFinSemana(jornada);
+    const CNXDate inicio = jornada > 0 ? GetFinSemana(jornada - 1) : CNXDate();
+    for (int i = 0; i < m_nNumPartidos; ++i) {
+        const CNXDate& f = m_aFechasPartido[i];
+        if (f < fin && (jornada == 0 || !(f < inicio)))
+            lista.Anadir(&m_aPartidos[i]);
+    }
+}
+
+CNXDate& CPremierBase::GetFechaJornada(int, CNXDate& fecha, int jornada)
+{
+    const int w = GetNumSemanas();
+    jornada = jornada < 0 ? 0 : (jornada >= w ? w - 1 : jornada);
+    fecha = GetFinSemana(jornada);
+    return fecha;
+}
+
+bool CPremierBase::JornadaJugada(int grupo, int jornada)
+{
+    CListaPunterosPartido lista;
+    GetPartidosJornada(grupo, lista, jornada);
+    for (CPartido* p : lista)
+        if (!p->m_bJugado)
+            return false;
+    return lista.GetNum() > 0;
+}
+
+uint16_t CPremierBase::GetEquipoDelMes(int, int mes, int ano) { return EquipoDelMes(mes, ano); }
+uint16_t CPremierBase::GetJugadorTemporadaEquipo(int, uint32_t equipo) { return JugadorTemporadaEquipo(equipo); }
+uint16_t CPremierBase::GetMejorGoleador(int, int& cuenta) { return MaximoGoleador(cuenta); }
+uint16_t CPremierBase::GetMejorPortero(int, int& valor) { return PorteroMenosGoleado(valor); }
+
+int32_t CPremierBase::IdCompeticionActual() const
+{
+    CCompeticion* c = CContextoJuego::m_pCompeticionActual;
+    return c ? c->GetId() : GetId();
+}
+
+void CPremierBase::AlAmonestar(CJugador* pJugador)
+{
+    if (pJugador)
+        pJugador->PonerEstadoCompeticion(kPremierEstadoAmonestado, 1, static_cast<uint32_t>(IdCompeticionActual()));
+}
+
+void CPremierBase::AlExpulsar(CJugador* pJugador)
+{
+    if (pJugador)
+        pJugador->PonerEstadoCompeticion(kPremierEstadoExpulsado, 2, static_cast<uint32_t>(IdCompeticionActual()));
+}
+
+void CPremierBase::AlLesionar(CJugador* pJugador)
+{
+    if (!pJugador)
+        return;
+    const int s = pJugador->m_nAgresividad;
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    const CEquipo* e = equipos ? equipos->GetEquipo(pJugador->m_nEquipo) : nullptr;
+    const int t = e ? e->m_aEstilo[3] : 0;
+    const int r = Entorno::Rand() * ((s * (t + 1)) / 2) / 32768;
+    const int estado = r < 33 ? 2 : (r < 66 ? 9 : 10);
+    pJugador->PonerEstadoCompeticion(estado, 2, static_cast<uint32_t>(IdCompeticionActual()));
+}
+
+int CPremierBase::PuntosDisciplinaTras(int antes, int amarillas, int rojas)
+{
+    return antes + 3 * amarillas + 5 * rojas;
+}
+
+int CPremierBase::PartidosSancion(int antes, int despues)
+{
+    if (despues < 21)
+        return 0;
+    const int inicioBanda = ((despues - 1) / 10) * 10 + 1;
+    return antes < inicioBanda ? (despues - 10) / 10 : 0;
+}
+
+void CPremierBase::AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t rojas)
+{
+    if (!pJugador || (amonestaciones <= 0 && rojas <= 0))
+        return;
+    const uint32_t id = static_cast<uint32_t>(GetId());
+    const int antes = pJugador->GetPuntosDisciplina(id);
+    const int despues = PuntosDisciplinaTras(antes, amonestaciones, rojas);
+    pJugador->SetPuntosDisciplina(despues, id);
+    const int partidos = PartidosSancion(antes, despues);
+    if (partidos > 0)
+        pJugador->PonerEstadoCompeticion(kPremierEstadoSancion, partidos, id);
+}
+
+void CPremierBase::AnadirJornada(char* texto) const
+{
+    if (texto)
+        MiembrosComunes::EstadoJornada(texto, m_nJornadaActual, GetNumSemanas());
+}
+
+void CPremierBase::AnadirEstado(char* texto, int32_t, int32_t)
+{
+    AnadirJornada(texto);
+}
+
+CPaginaBase* CPremierBase::CrearPaginaPrincipal(int grupo)
+{
+    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kJornada, grupo);
+}
+
+CPaginaBase* CPremierBase::CrearPaginaClasificacion(int grupo)
+{
+    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kClasificacion, grupo);
+}
+
+CPaginaBase* CPremierBase::CrearPaginaFinTemporada(int grupo)
+{
+    if (!TemporadaCerrada())
+        return nullptr;
+    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kFinTemporada, grupo);
+}
+
+bool CPremierBase::EsLiga(int) { return true; }
+const char* CPremierBase::GetImagenTrofeoMedia(int) { return "Graficos\\copas\\med\\league med.bmp"; }
+const char* CPremierBase::GetImagenTrofeoMini(int) { return "Graficos\\copas\\mini\\league mini.bmp"; }
+const char* CPremierBase::GetImagenTrofeoGrande(int) { return "Graficos\\copas\\big\\league big.bmp"; }
+const char* CPremierBase::GetImagenCalendarioMini(int) { return "Graficos\\copas\\calendario\\mini\\league calendario.bmp"; }
+const char* CPremierBase::GetImagenCalendarioGrande(int)
+{
+    return "Graficos\\copas\\calendario\\big\\league calendario big.bmp";
+}
+const char* CPremierBase::GetImagenResultados(int) { return "Graficos\\copas\\resultado_competiciones\\r_league.bmp"; }
+const char* CPremierBase::GetImagenCampeon(int) { return "graficos\\campeon\\ligaing_es_fon.jpg"; }
+
+const char* CPremierBase::TextoPosicion(int i, int numPosiciones)
+{
+    static const char* const* const kPosiciones[] = {
+        &tx_comp::TX_OBJPOS0,  &tx_comp::TX_OBJPOS1,  &tx_comp::TX_OBJPOS2,  &tx_comp::TX_OBJPOS3,
+        &tx_comp::TX_OBJPOS4,  &tx_comp::TX_OBJPOS5,  &tx_comp::TX_OBJPOS6,  &tx_comp::TX_OBJPOS7,
+        &tx_comp::TX_OBJPOS8,  &tx_comp::TX_OBJPOS9,  &tx_comp::TX_OBJPOS10, &tx_comp::TX_OBJPOS11,
+        &tx_comp::TX_OBJPOS12, &tx_comp::TX_OBJPOS13, &tx_comp::TX_OBJPOS14, &tx_comp::TX_OBJPOS15,
+        &tx_comp::TX_OBJPOS16, &tx_comp::TX_OBJPOS17, &tx_comp::TX_OBJPOS18, &tx_comp::TX_OBJPOS19,
+        &tx_comp::TX_OBJPOS20, &tx_comp::TX_OBJPOS21, &tx_comp_uk::TX_OBJPOS22, &tx_comp_uk::TX_OBJPOS23,
+    };
+    constexpr int kNum = static_cast<int>(sizeof kPosiciones / sizeof kPosiciones[0]);
+    if (numPosiciones > kNum)
+        numPosiciones = kNum;
+    i = i < 0 ? 0 : (i >= numPosiciones ? numPosiciones - 1 : i);
+    return *kPosiciones[i];
+}
+
+// ---- Saved record ----
+
+void CPremierBase::EscribirBase(CNXOutputStream& f) const
+{
+    EscribirEtiqueta(f, kPremierEtiqueta, 11);
+    f.WriteOrThrow(static_cast<uint8_t>(m_bEquiposPuestos ? 1 : 0));
+    f.WriteOrThrow(m_nNumEquipos);
+    for (const CLista<uint16_t>* l : {&m_aEquipos, &m_aOrdenNombre, &m_aDesempate, &m_aReservada, &m_aTablaSemanal,
+                                      &m_aTablaUltima})
+        for (int i = 0; i < m_nNumEquipos; ++i)
+            f.WriteOrThrow(i < l->GetNum() ? (*l)[i] : static_cast<uint16_t>(0));
+    f.WriteOrThrow(static_cast<uint16_t>(m_nNumPartidos));
+    for (int i = 0; i < m_nNumPartidos; ++i)
+        m_aPartidos[i].Guardar(f);
+    for (int i = 0; i < m_nNumPartidos; ++i)
+        m_aFechasPartido[i].Escribir(f);
+    f.WriteOrThrow(static_cast<uint16_t>(m_aFinSemana.GetNum()));
+    for (const CNXDate& d : m_aFinSemana)
+        d.Escribir(f);
+    f.WriteOrThrow(m_nCampeon);
+    f.WriteOrThrow(m_nSubcampeon);
+}
+
+void CPremierBase::LeerBase(CNXInputStream& f)
+{
+    // The ids of a division: a record with more clubs than any division has is refused before
+    // anything is sized for it.
+    constexpr uint16_t kPremierMaxEquipos = 64;
+    LeerEtiqueta(f, kPremierEtiqueta, 11);
+    uint8_t puestos = 0;
+    f.ReadOrThrow(puestos);
+    uint16_t n = 0;
+    f.ReadOrThrow(n);
+    if (n < 2 || n > kPremierMaxEquipos)
+        throw 1;
+    m_nNumEquipos = n;
+    if (!PrepararTemporada(false))
+        throw 1;
+    for (CLista<uint16_t>* l : {&m_aEquipos, &m_aOrdenNombre, &m_aDesempate, &m_aReservada, &m_aTablaSemanal,
+                                &m_aTablaUltima}) {
+        l->SetSize(n);
+        for (int i = 0; i < n; ++i)
+            f.ReadOrThrow((*l)[i]);
+    }
+    uint16_t m = 0;
+    f.ReadOrThrow(m);
+    if (m != m_nNumPartidos)
+        throw 1;
+    for (int i = 0; i < m; ++i)
+        m_aPartidos[i].Cargar(f);
+    for (int i = 0; i < m; ++i)
+        m_aFechasPartido[i].Leer(f);
+    uint16_t w = 0;
+    f.ReadOrThrow(w);
+    // A week list longer than two years of weeks is no calendar of these divisions.
+    if (w > 104)
+        throw 1;
+    m_aFinSemana.SetSize(w);
+    for (CNXDate& d : m_aFinSemana)
+        d.Leer(f);
+    m_nNumSemanas = w;
+    f.ReadOrThrow(m_nCampeon);
+    f.ReadOrThrow(m_nSubcampeon);
+    m_bEquiposPuestos = puestos == 1;
+    m_nNumFechas = -1;
+}
+
+bool CPremierBase::Guardar(CNXOutputStream& fichero)
+{
+    return IntentarRegistro(fichero, [&] { EscribirBase(fichero); });
+}
+
+bool CPremierBase::Cargar(CNXInputStream& fichero)
+{
+    return IntentarRegistro(fichero, [&] { LeerBase(fichero); });
+}
+
+// ---- Update file ----
+
+bool CPremierBase::LeerActualizacionIng(const char* prefijo)
+{
+    const bool leido = ::LeerActualizacion(*this, prefijo, m_nNumeroFichero);
+    if (!leido)
+        return false;
+    if (m_nNumEquipos < 2)
+        return false;
+    CalcularSemanas();
+    return true;
+}
+
+bool CPremierBase::EscribirActualizacionIng(const char* prefijo)
+{
+    if (!::EscribirActualizacion(*this, prefijo, m_nNumeroFichero))
+        return false;
+    return PrepararTemporada(true);
+}
+
+// ---- Season change ----
+
+void CPremierBase::Sustituir(CLista<uint16_t>& lista, uint16_t de, uint16_t a)
+{
+    if (!de || !a)
+        return;
+    for (uint16_t& t : lista)
+        if (t == de)
+            t = a;
+}
+
+CCambioDivision* CPremierBase::NuevoCambio()
+{
+    auto* r = new (std::nothrow) CCambioDivision;
+    if (!r)
+        throw CGFXException(-65534, "");
+    r->m_aOrden.SetSize(m_nNumEquipos);
+    if (r->m_aOrden.GetNum() > 0)
+        ClasificacionEnSemana(r->m_aOrden.GetDatos(), GetNumSemanas() - 1);
+    return r;
+}
+
+bool CPremierBase::InstalarTemporada(const CLista<uint16_t>& nuevos)
+{
+    CLista<uint16_t> viejos;
+    viejos.Copiar(m_aOrdenNombre);
+    // The old fixtures by name-order index, read before the season is prepared afresh.
+    CLista<int> locales(m_nNumPartidos), visitantes(m_nNumPartidos);
+    for (int i = 0; i < m_nNumPartidos; ++i) {
+        locales[i] = viejos.Buscar(m_aPartidos[i].m_nLocal);
+        visitantes[i] = viejos.Buscar(m_aPartidos[i].m_nVisitante);
+        if (locales[i] < 0 || visitantes[i] < 0)
+            return false;
+    }
+    if (nuevos.GetNum() != viejos.GetNum() || !PonerEquipos(static_cast<uint16_t>(nuevos.GetNum()), nuevos.GetDatos()))
+        return false;
+    if (locales.GetNum() != m_nNumPartidos)
+        return false;
+    for (int i = 0; i < m_nNumPartidos; ++i) {
+        CPartido& p = m_aPartidos[i];
+        p.Copiar(CPartido());
+        p.m_nLocal = m_aEquipos[locales[i]];
+        p.m_nVisitante = m_aEquipos[visitantes[i]];
+        p.m_nEstadio = Entorno::EstadioDeEquipo(p.m_nLocal);
+    }
+    // The fixed dates moved to the new season, and its weeks.
+    FechasDeTemporada();
+    return true;
+}

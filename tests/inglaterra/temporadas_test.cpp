@@ -1,0 +1,191 @@
+// Three headless seasons of England's four divisions on the small sample world with every English
+// club, all computer-managed: the day's team steps and the competitions' days with the quick
+// simulation from the first match date until every division is finished, then the season change.
+#include <set>
+
+#include "competitions/enlacecompeticionesequipojuego.h"
+#include "competitions/enlacecompeticionesjuego.h"
+#include "competitions/enlacepartidoequipo.h"
+#include "competitions/listacompeticiones.h"
+#include "competitions/temporada.h"
+#include "core/cargabasedatos.h"
+#include "core/contexto.h"
+#include "core/listaequipos.h"
+#include "inglaterra_comun.h"
+#include "platform/win/crt.h"
+#include "tools/makeworld/mundo.h"
+
+namespace {
+
+class TemporadasIng : public PruebaConContexto {
+protected:
+    void SetUp() override
+    {
+        PruebaConContexto::SetUp();
+        COpcionesMundo opciones;
+        opciones.m_bPequeno = true;
+        opciones.m_bInglaterra = true;
+        ASSERT_TRUE(GenerarMundo(opciones));
+        m_Competiciones = EnlaceCompeticiones();
+        m_Equipos = EnlaceCompeticionesEquipo();
+        m_Partido = EnlacePartido();
+        InstalarEnlaceCompeticiones();
+        InstalarEnlaceCompeticionesEquipo();
+        InstalarPasosEquipoPartido();
+    }
+    void TearDown() override
+    {
+        EnlaceCompeticiones() = m_Competiciones;
+        EnlaceCompeticionesEquipo() = m_Equipos;
+        EnlacePartido() = m_Partido;
+        PruebaConContexto::TearDown();
+    }
+
+    int JugarTemporada(CNXDate& fecha)
+    {
+        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+        equipos.NuevaTemporada();
+        equipos.m_bTemporadaEnCurso = 1;
+        int dias = 0;
+        for (bool sigue = true; sigue && dias < 400; ++dias) {
+            if (fecha.EsLunes())
+                equipos.PasoLunes();
+            equipos.ProcesarConvocatorias();
+            Lista().PrepararFecha(fecha);
+            Lista().JugarFecha(fecha);
+            CContextoJuego::m_pPartidoActual = nullptr;
+            CContextoJuego::m_pCompeticionActual = nullptr;
+            if (fecha.EsDomingo()) {
+                equipos.PasoSemanal();
+                // The weekly table follows every Sunday's completed week.
+                for (int32_t id : {1003, 1004, 1005, 1006}) {
+                    auto* l = dynamic_cast<CPremierBase*>(Lista().Buscar(id));
+                    const int semana = l->UltimaSemanaCompleta();
+                    if (semana < 0)
+                        continue;
+                    CLista<uint16_t> esperada(l->GetNumEquipos());
+                    l->ClasificacionEnSemana(esperada.GetDatos(), semana);
+                    for (int i = 0; i < esperada.GetNum(); ++i)
+                        EXPECT_EQ(l->TablaSemanal()[i], esperada[i]) << id << " week " << semana;
+                }
+            }
+            sigue = !Lista().TodasTerminadas(fecha);
+            if (sigue)
+                fecha.SumarDias(1);
+        }
+        return dias;
+    }
+
+    CEnlaceCompeticiones m_Competiciones;
+    CEnlaceCompeticionesEquipo m_Equipos;
+    CEnlacePartido m_Partido;
+};
+
+std::set<uint16_t> Conjunto(CPremierBase* l)
+{
+    const CLista<uint16_t>& e = l->Entrantes();
+    return std::set<uint16_t>(e.begin(), e.end());
+}
+
+TEST_F(TemporadasIng, TresTemporadasDeLasCuatroDivisiones)
+{
+    klb_srand(27);
+    ASSERT_TRUE(CargarBaseDatos());
+    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
+    SetOpcion(8, true);
+    for (int32_t id : {1003, 1006, 1004, 1005})
+        ASSERT_TRUE(Lista().AnadirPorId(id)) << id;
+    Lista().Inicializar();
+    Lista().CargarTodas();
+    auto* premier = dynamic_cast<CPremierLeague*>(Lista().Buscar(1003));
+    auto* first = dynamic_cast<CFirstDivision*>(Lista().Buscar(1004));
+    auto* second = dynamic_cast<CSecondDivision*>(Lista().Buscar(1005));
+    auto* third = dynamic_cast<CThirdDivision*>(Lista().Buscar(1006));
+    ASSERT_TRUE(premier && first && second && third);
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    equipos.IniciarTemporada();
+    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+    Lista().PrimeraFecha(fecha);
+    ASSERT_EQ(fecha, CNXDate(12, 8, 2000)) << "the Football League opens the season";
+
+    for (int temporada = 0; temporada < 3; ++temporada) {
+        SCOPED_TRACE(temporada);
+        CPremierBase* ligas[] = {premier, first, second, third};
+        std::set<uint16_t> antes[4];
+        for (int i = 0; i < 4; ++i)
+            antes[i] = Conjunto(ligas[i]);
+        EXPECT_EQ(premier->FechaPartido(0), AvanzarFechaTemporadas(CNXDate(19, 8, 2000), temporada));
+
+        JugarTemporada(fecha);
+
+        for (CPremierBase* l : ligas) {
+            SCOPED_TRACE(l->GetId());
+            EXPECT_TRUE(l->TerminadaEn(fecha));
+            EXPECT_TRUE(l->TemporadaCerrada());
+            for (int i = 0; i < l->GetNumPartidos(); ++i)
+                ASSERT_TRUE(l->PartidoLiga(i).m_bJugado) << i;
+            // The latest table is the final table.
+            CLista<uint16_t> final;
+            ASSERT_TRUE(l->TablaFinal(final));
+            for (int i = 0; i < final.GetNum(); ++i)
+                EXPECT_EQ(l->TablaUltima()[i], final[i]) << i;
+            EXPECT_EQ(l->GetCampeon(), final[0]);
+        }
+        // Every play-off final played at the neutral ground.
+        for (CDivisionIng* d : {static_cast<CDivisionIng*>(first), static_cast<CDivisionIng*>(second),
+                                static_cast<CDivisionIng*>(third)}) {
+            EXPECT_EQ(d->EstadoPlayOff(), 3) << d->GetId();
+            EXPECT_EQ(d->PlayOff().m_aFinal[0].m_nEstadio, 9956);
+            EXPECT_NE(d->GetAscendido(d->NumDirectos()), 0);
+        }
+        EXPECT_NE(premier->EquipoPorIndice(2), 0);
+        int goles = 0;
+        EXPECT_NE(premier->MaximoGoleador(goles), 0);
+        EXPECT_GT(goles, 0);
+
+        CListaIdsEquipo bajanPremier, subenFirst, bajanFirst, subenSecond, bajanSecond, subenThird;
+        premier->GetDescendidos(bajanPremier);
+        first->GetAscendidos(subenFirst);
+        first->GetDescendidos(bajanFirst);
+        second->GetAscendidos(subenSecond);
+        second->GetDescendidos(bajanSecond);
+        third->GetAscendidos(subenThird);
+        ASSERT_EQ(bajanPremier.GetNum(), 3);
+        ASSERT_EQ(subenFirst.GetNum(), 3);
+        ASSERT_EQ(bajanSecond.GetNum(), 4);
+        ASSERT_EQ(subenThird.GetNum(), 4);
+
+        ASSERT_TRUE(Lista().CambioTemporada(fecha));
+        fecha.SumarDias(1);
+
+        std::set<uint16_t> esperada = antes[0];
+        for (uint16_t t : bajanPremier)
+            esperada.erase(t);
+        for (uint16_t t : subenFirst)
+            esperada.insert(t);
+        EXPECT_EQ(Conjunto(premier), esperada);
+        for (uint16_t t : bajanPremier)
+            EXPECT_TRUE(Conjunto(first).count(t)) << t;
+        for (uint16_t t : subenSecond)
+            EXPECT_TRUE(Conjunto(first).count(t)) << t;
+        for (uint16_t t : bajanFirst)
+            EXPECT_TRUE(Conjunto(second).count(t)) << t;
+        for (uint16_t t : subenThird)
+            EXPECT_TRUE(Conjunto(second).count(t)) << t;
+        for (uint16_t t : bajanSecond)
+            EXPECT_TRUE(Conjunto(third).count(t)) << t;
+        std::set<uint16_t> todos;
+        for (CPremierBase* l : ligas) {
+            EXPECT_FALSE(l->PartidoLiga(0).m_bJugado);
+            const auto c = Conjunto(l);
+            todos.insert(c.begin(), c.end());
+        }
+        EXPECT_EQ(todos.size(), 92u) << "every club in exactly one division";
+        CNXDate siguiente;
+        Lista().PrimeraFecha(siguiente);
+        EXPECT_EQ(siguiente, AvanzarFechaTemporadas(CNXDate(12, 8, 2000), temporada + 1));
+        fecha = siguiente;
+    }
+}
+
+}  // namespace
