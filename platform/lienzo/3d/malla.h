@@ -29,6 +29,7 @@
 class CEsqueleto;
 class CEscritorL3D;
 class CGFX3DTexture;
+class CGFX3DDevice;
 
 constexpr int kMaxVerticesMalla = 65536;
 constexpr int kMaxTriangulosMalla = 1 << 20;
@@ -180,6 +181,13 @@ public:
     // The device is the renderer's and is not used here.
     void ModificaMallaSombra(const C3DPoint& luz, void* dispositivo, float altura);
     const std::vector<SVertice3D>& GetVerticesSombra() const { return m_aSombra; }
+
+    // ---- drawing (on the device given, or the current one) ----------------------------
+    // The deformed mesh, one texture per submodel; nothing while hidden.
+    void Dibuja(CGFX3DDevice* dispositivo = nullptr) const;
+    // The shadow made by the last ModificaMallaSombra, at the mesh's opacity;
+    // overlapping shadows darken the ground once.
+    void DibujaSombra(CGFX3DDevice* dispositivo = nullptr) const;
 
     uint8_t m_bOculto = 0;  // hidden flag: a hidden mesh is not drawn
 

@@ -97,8 +97,9 @@ public:
     // True on a hit.
     bool Choca(C3DPoint& pos, float radio, C3DPoint& vel, float rebote) const;
 
-    // Drawing belongs to the renderer, which reads the polygons and textures.
-    virtual void Draw() {}
+    // Draws the map on the current device by texture batches (opaque,
+    // alpha-tested, then blended back to front); nothing without a device.
+    virtual void Draw();
 
 private:
     bool m_bCreado = false;

@@ -11,8 +11,11 @@
 
 #include "platform/lienzo/3d/colision.h"
 #include "platform/lienzo/3d/geometria.h"
+#include "platform/lienzo/3d/malla.h"
 
 class CEscritorL3D;
+class CGFX3DDevice;
+class CGFX3DTexture;
 
 constexpr int kMaxFramesModelo = 256;
 
@@ -79,6 +82,24 @@ public:
     // Puts the current frame's vertices back in their rest place.
     void RestaurarVertices();
 
+    // ---- drawing (on the device given, or the current one) ------------------------------
+    // The texture drawn: the one given, else the list's texture of the model's texture name.
+    void PonTextura(CGFX3DTexture* t) { m_pTextura = t; }
+    CGFX3DTexture* TexturaDibujo() const;
+    // The current frame as placed, with the device's states.
+    void Draw(CGFX3DDevice* dispositivo = nullptr) const;
+    // The same, with texels below half alpha left out and both faces shown
+    // (nets, marks on the ground).
+    void DrawExt(CGFX3DDevice* dispositivo = nullptr) const;
+    // The shadow of the current frame as placed: each vertex projected from a
+    // point light onto the ground (z = 0, lifted a millimetre). `tope` is the
+    // model's highest point (x, y, height); a light lower than 1 m above it is
+    // taken as standing 1 m above it, so that no vertex is thrown to infinity.
+    void CalculaSombraModelo(const C3DPoint& luz, const C3DPoint& tope);
+    const std::vector<SVertice3D>& GetVerticesSombra() const { return m_aSombra; }
+    // Draws the shadow computed last with an opacity of valor / 255.
+    void DrawShadow(int valor, CGFX3DDevice* dispositivo = nullptr) const;
+
 private:
     bool Inicia(int frames, int vertices, std::vector<C3DPoint> puntos, std::vector<uint32_t> indices);
     void ActualizaMundo() const;
@@ -93,4 +114,6 @@ private:
     C3DMatrix m_mExtra;
     mutable std::vector<C3DPoint> m_aMundo;  // world vertices of the current placement
     mutable bool m_bMundoSucio = true;
+    CGFX3DTexture* m_pTextura = nullptr;
+    std::vector<SVertice3D> m_aSombra;
 };

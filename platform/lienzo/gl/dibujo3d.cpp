@@ -154,7 +154,7 @@ void CGFX3DDevice::IniciaSombras()
 
 void CGFX3DDevice::DrawSombra(const SVertice3D* v, int nv, const uint32_t* indices, int ni, float opacidad)
 {
-    if (!m_bSombras || !Creado() || !CContextoGL::Instancia().Activa() || nv <= 0)
+    if (!Creado() || !CContextoGL::Instancia().Activa() || nv <= 0)
         return;
     if (indices)
         for (int i = 0; i < ni; ++i)

@@ -122,7 +122,34 @@ bool CGFX3DDevice::ValidMode(int ancho, int alto, int bits)
     return false;
 }
 
-CGFX3DDevice::~CGFX3DDevice() { Destroy(); }
+CGFX3DDevice* gDeviceActual = nullptr;
+
+bool CGFX3DDevice::CambiaModo(int ancho, int alto, int bits)
+{
+    if (!ValidMode(ancho, alto, bits))
+        return false;
+    if (Creado() && ancho == m_nAncho && alto == m_nAlto)
+        return true;
+    const bool actual = gDeviceActual == this;
+    const SEstados3D estados = m_Estados;
+    const C3DPoint ojo = m_vOjo, objetivo = m_vObjetivo;
+    if (!Create(ancho, alto))
+        return false;
+    m_Estados = estados;
+    SetView(ojo, objetivo);
+    if (actual)
+        gDeviceActual = this;
+    return true;
+}
+
+CGFX3DDevice::~CGFX3DDevice()
+{
+    Destroy();
+    if (gDeviceActual == this)
+        gDeviceActual = nullptr;
+}
+
+void CGFX3DDevice::PonActual() { gDeviceActual = this; }
 
 bool CGFX3DDevice::Create(int ancho, int alto)
 {
@@ -155,6 +182,8 @@ bool CGFX3DDevice::Create(int ancho, int alto)
     }
     m_nAncho = ancho;
     m_nAlto = alto;
+    if (!gDeviceActual)
+        gDeviceActual = this;
     glViewport(0, 0, ancho, alto);
     SetView(m_vOjo, m_vObjetivo);
     return true;
@@ -229,6 +258,8 @@ void CGFX3DDevice::Destroy()
             glDeleteProgram(m_nPrograma);
     }
     m_mTexturas.clear();
+    if (gDeviceActual == this)
+        gDeviceActual = nullptr;
     m_nFbo = m_nColor = m_nProfundidad = m_nPrograma = m_nVao = m_nVbo = m_nEbo = m_nTexTexto = 0;
     m_nAncho = m_nAlto = 0;
 }

@@ -89,6 +89,9 @@ public:
     static SModo GetModo(int i);
     // A mode the device draws: one of the list (8-bit modes never).
     static bool ValidMode(int ancho, int alto, int bits);
+    // Switches the device to a display mode of the list: the frame buffer is
+    // made again at its size. False, the device as it was, for a mode not in the list.
+    bool CambiaModo(int ancho, int alto, int bits);
     // The one device, of the best kind ("hardware transform and lighting").
     static int NumDispositivos() { return 1; }
     static const char* NombreDispositivo() { return "OpenGL HAL T&L"; }
@@ -103,6 +106,9 @@ public:
     bool Create(int ancho, int alto);
     void Destroy();
     bool Creado() const { return m_nFbo != 0; }
+    // Makes this the current device (gDeviceActual), which the scene classes
+    // draw on; the first device created becomes it, and a destroyed one stops being it.
+    void PonActual();
     int Width() const { return m_nAncho; }
     int Height() const { return m_nAlto; }
     const std::string& Error() const { return m_sError; }
@@ -144,7 +150,8 @@ public:
     void DrawModelo(const CGFX3DModelo& modelo, CGFX3DTexture* textura = nullptr);
     // A scene map by texture batches: opaque, then alpha-tested, then blended back to front.
     void DrawMapa(const Bsp_Map& mapa);
-    // Shadows (world-space triangles) darkening each pixel once, however many overlap.
+    // Shadows (world-space triangles) darkening each pixel once, however many
+    // overlap, from one Clear (or IniciaSombras) to the next.
     void IniciaSombras();
     void DrawSombra(const SVertice3D* v, int nv, const uint32_t* indices, int ni, float opacidad);
     void DrawSombraMalla(const CGFX3DMallaElastica& malla);
@@ -208,3 +215,6 @@ private:
     };
     int m_aUniformes[kUNumUniformes] = {};
 };
+
+// The device the scene classes draw on (null when none).
+extern CGFX3DDevice* gDeviceActual;

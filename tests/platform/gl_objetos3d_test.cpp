@@ -1,0 +1,306 @@
+// The scene classes drawing themselves on the current device, model shadows, the renderer's two slots into a 2D picture, and display modes.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/lienzo/3d/camara.h"
+#include "platform/lienzo/3d/malla.h"
+#include "platform/lienzo/3d/mapa.h"
+#include "platform/lienzo/3d/modelo.h"
+#include "platform/lienzo/3d/texturas.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "platform/lienzo/gl/dispositivo3d.h"
+#include "platform/lienzo/gl/render3d.h"
+
+namespace {
+uint32_t RgbO3D(uint32_t c) { return c & 0xFFFFFF; }
+
+bool CercaO3D(uint32_t a, uint32_t b, int tol = 3)
+{
+    for (int d : {16, 8, 0})
+        if (std::abs(static_cast<int>((a >> d) & 0xFF) - static_cast<int>((b >> d) & 0xFF)) > tol)
+            return false;
+    return true;
+}
+
+// A square of side 2 m standing upright at depth y, centred on (cx, cz).
+void CuadradoO3D(CGFX3DModelo& m, float cx, float cz, float y = 0.0f)
+{
+    const C3DPoint p[4] = {{cx - 1, y, cz + 1}, {cx + 1, y, cz + 1}, {cx + 1, y, cz - 1}, {cx - 1, y, cz - 1}};
+    const uint32_t i[6] = {0, 1, 2, 0, 2, 3};
+    ASSERT_TRUE(m.CreateDesdeDatos(1, 4, p, i, 2));
+}
+
+void LisaO3D(CGFX3DTexture& t, uint32_t argb)
+{
+    t.Create(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            t.SetPixel(x, y, argb);
+}
+
+// The eye at (0, -10, 0) looks at the origin with a 90 degree field: at y = 0
+// one metre is 6 pixels, x = 0 is column 80 and z = 0 row 60.
+class PruebaObjetosO3D : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Disp.Create(160, 120)) << "no OpenGL context: " << m_Disp.Error();
+        m_Disp.PonActual();
+        m_Disp.Estados().fCampo = static_cast<float>(M_PI / 2);
+        m_Disp.SetView(C3DPoint(0, -10, 0), C3DPoint(0, 0, 0));
+        m_Disp.Clear(0xFF000000u);
+    }
+    uint32_t Pixel(int x, int y)
+    {
+        std::vector<uint32_t> p;
+        m_Disp.LeePixeles(p);
+        return RgbO3D(p[static_cast<std::size_t>(y) * 160 + x]);
+    }
+    CGFX3DDevice m_Disp;
+};
+}  // namespace
+
+TEST_F(PruebaObjetosO3D, ModelDrawsOnTheCurrentDeviceWithItsTexture)
+{
+    CGFX3DTexture rojo;
+    LisaO3D(rojo, 0xFFFF0000u);
+    CGFX3DModelo m;
+    CuadradoO3D(m, 0, 0);
+    m.PonTextura(&rojo);
+    m.Draw();
+    EXPECT_EQ(Pixel(80, 60), 0xFF0000u);
+    EXPECT_EQ(Pixel(10, 10), 0u);
+
+    // By the texture list's name when no texture is given.
+    CGFXSurface verde;
+    verde.Create(4, 4, 32);
+    CGFXDrawContext dc(verde);
+    dc.FillRect(CRectangulo(0, 0, 4, 4), CColor(0, 255, 0));
+    CGFX3DTexture* t = gfxTextureList.Anyade("prueba objetos verde", verde);
+    ASSERT_NE(t, nullptr);
+    CGFX3DModelo n;
+    CuadradoO3D(n, -5, 0);
+    n.PonNombreTextura("PRUEBA OBJETOS VERDE");
+    n.Draw();
+    EXPECT_EQ(Pixel(80 - 30, 60), 0x00FF00u);
+    gfxTextureList.Release(t);
+}
+
+TEST_F(PruebaObjetosO3D, NothingIsDrawnWithoutADevice)
+{
+    CGFX3DModelo m;
+    CuadradoO3D(m, 0, 0);
+    Bsp_Map mapa;
+    mapa.Nuevo();
+    m_Disp.Destroy();
+    EXPECT_EQ(gDeviceActual, nullptr);
+    m.Draw();
+    m.DrawExt();
+    m.CalculaSombraModelo(C3DPoint(0, 0, 10), C3DPoint(0, 0, 1));
+    m.DrawShadow(127);
+    mapa.Draw();
+    CGFX3DMallaElastica malla;
+    malla.Dibuja();
+    malla.DibujaSombra();
+    EXPECT_EQ(m.GetVerticesSombra().size(), 6u) << "the shadow is computed without a device";
+}
+
+// The extended draw leaves out the clear texels that the plain draw shows.
+TEST_F(PruebaObjetosO3D, ExtendedDrawLeavesOutClearTexels)
+{
+    CGFX3DTexture agujero;
+    LisaO3D(agujero, 0x00FFFFFFu);
+    CGFX3DModelo m;
+    CuadradoO3D(m, 0, 0);
+    m.PonTextura(&agujero);
+    m.DrawExt();
+    EXPECT_EQ(Pixel(80, 60), 0u);
+    EXPECT_FALSE(m_Disp.Estados().bTransparente) << "the device's state comes back";
+    m.Draw();
+    EXPECT_EQ(Pixel(80, 60), 0xFFFFFFu);
+}
+
+// Light at height 10 over the origin: a vertex 1 m out at height 5 falls
+// twice as far out (10 / (10 - 5)), one on the ground stays; a light below
+// the model's top is taken 1 m above it.
+TEST_F(PruebaObjetosO3D, ModelShadowProjectsFromThePointLight)
+{
+    const C3DPoint p[3] = {{1, 0, 5}, {3, 0, 0}, {0, 2, 2.5f}};
+    const uint32_t i[3] = {0, 1, 2};
+    CGFX3DModelo m;
+    ASSERT_TRUE(m.CreateDesdeDatos(1, 3, p, i, 1));
+    struct SCaso {
+        C3DPoint luz, tope;
+        float x0, x1, y2;
+    };
+    const SCaso casos[] = {
+        // vertex 2: 10 / 7.5 = 1.3333 times 2 m
+        {{0, 0, 10}, {0, 0, 5}, 2.0f, 3.0f, 2.6667f},
+        // light at 2 raised to 6: 6 / 1 = 6 times 1 m; 6 / 3.5 times 2 m
+        {{0, 0, 2}, {0, 0, 5}, 6.0f, 3.0f, 3.4286f},
+    };
+    for (const SCaso& c : casos) {
+        m.CalculaSombraModelo(c.luz, c.tope);
+        const std::vector<SVertice3D>& s = m.GetVerticesSombra();
+        ASSERT_EQ(s.size(), 3u);
+        EXPECT_NEAR(s[0].x, c.x0, 0.01f);
+        EXPECT_NEAR(s[0].y, 0.0f, 1e-4f);
+        EXPECT_NEAR(s[1].x, c.x1, 0.01f);
+        EXPECT_NEAR(s[2].y, c.y2, 0.01f);
+        for (const SVertice3D& v : s)
+            EXPECT_NEAR(v.z, 0.001f, 1e-5f);
+    }
+}
+
+// A white ground seen from above; two overlapping model shadows of value 127
+// leave 255 x (1 - 127 / 255) = 128 where they overlap, as where one falls.
+TEST_F(PruebaObjetosO3D, OverlappingModelShadowsDarkenOnce)
+{
+    m_Disp.SetView(C3DPoint(0, 0, 10), C3DPoint(0, 0, 0));
+    CGFX3DTexture blanco;
+    LisaO3D(blanco, 0xFFFFFFFFu);
+    const C3DPoint g[4] = {{-8, -8, 0}, {8, -8, 0}, {8, 8, 0}, {-8, 8, 0}};
+    const uint32_t gi[6] = {0, 1, 2, 0, 2, 3};
+    CGFX3DModelo suelo;
+    ASSERT_TRUE(suelo.CreateDesdeDatos(1, 4, g, gi, 2));
+    suelo.PonTextura(&blanco);
+    suelo.Draw();
+    // Two flat plates 1 m up, overlapping over x from -0.5 to 0.5; the light far above.
+    const C3DPoint a[4] = {{-2, -1, 1}, {0.5f, -1, 1}, {0.5f, 1, 1}, {-2, 1, 1}};
+    const C3DPoint b[4] = {{-0.5f, -1, 1}, {2, -1, 1}, {2, 1, 1}, {-0.5f, 1, 1}};
+    CGFX3DModelo pa, pb;
+    ASSERT_TRUE(pa.CreateDesdeDatos(1, 4, a, gi, 2));
+    ASSERT_TRUE(pb.CreateDesdeDatos(1, 4, b, gi, 2));
+    pa.CalculaSombraModelo(C3DPoint(0, 0, 1000), C3DPoint(0, 0, 1));
+    pb.CalculaSombraModelo(C3DPoint(0, 0, 1000), C3DPoint(0, 0, 1));
+    pa.DrawShadow(127);
+    pb.DrawShadow(127);
+    // Looking down from 10 m with the world's y up the picture: x = 0 is column 80.
+    const uint32_t una = Pixel(80 - 7, 60), dos = Pixel(80, 60), nada = Pixel(80 - 30, 60);
+    EXPECT_TRUE(CercaO3D(una, 0x808080)) << std::hex << una;
+    EXPECT_EQ(dos, una);
+    EXPECT_EQ(nada, 0xFFFFFFu);
+}
+
+TEST_F(PruebaObjetosO3D, MeshAndMapDrawThemselvesAndHiddenMeshesDoNot)
+{
+    CGFX3DTexture azul;
+    LisaO3D(azul, 0xFF0000FFu);
+    Bsp_Map mapa;
+    mapa.Nuevo();
+    const int t = mapa.AnyadeTextura("azul");
+    const C3DPoint q[4] = {{-10, 0, 1}, {-6, 0, 1}, {-6, 0, -1}, {-10, 0, -1}};
+    ASSERT_TRUE(mapa.AnyadePoligono(q, nullptr, 4, t, 0));
+    mapa.CambiarTextura("azul", &azul);
+    mapa.Draw();
+    EXPECT_EQ(Pixel(80 - 48, 60), 0x0000FFu);
+
+    // A mesh of one upright square (model space centimetres) placed at x = 5 m.
+    SVerticePiel v[4];
+    const float xs[4] = {-100, 100, 100, -100}, zs[4] = {100, 100, -100, -100};
+    for (int i = 0; i < 4; ++i) {
+        v[i].vPos = C3DPoint(xs[i], 0, zs[i]);
+        v[i].vNormal = C3DPoint(0, -1, 0);
+    }
+    const uint32_t ind[6] = {0, 1, 2, 0, 2, 3};
+    SSubmodelo sub;
+    sub.nNum = 2;
+    CGFX3DMallaElastica malla;
+    ASSERT_TRUE(malla.CreateDesdeDatos(v, 4, ind, 2, &sub, 1, C3DPoint()));
+    malla.Escala(C3DPoint(0.01f, 0.01f, 0.01f), C3DPoint(100, 100, 100));
+    malla.Posicion(C3DPoint(5, 0, 0));
+    malla.Deforma();
+    m_Disp.Estados().material.difuso = SColor3D{1, 1, 0};
+    malla.m_bOculto = 1;
+    malla.Dibuja();
+    EXPECT_EQ(Pixel(80 + 30, 60), 0u);
+    malla.m_bOculto = 0;
+    malla.Dibuja();
+    EXPECT_EQ(Pixel(80 + 30, 60), 0xFFFF00u);
+}
+
+// ---- the renderer -------------------------------------------------------------------------
+
+namespace {
+class CRenderPruebaO3D : public CGFX3DRenderer {
+public:
+    std::string sOrden;
+    C3DPoint vDireccion;
+    int nAncho = 0;
+
+protected:
+    void DibujaPlano0(CGFX3DContexto& ctx) override
+    {
+        sOrden += "0";
+        vDireccion = ctx.Direccion();
+        nAncho = ctx.Width();
+        // A red square at the origin, through the scene classes (current device).
+        CGFX3DModelo m;
+        CuadradoO3D(m, 0, 0);
+        ctx.pDispositivo->Estados().material.difuso = SColor3D{1, 0, 0};
+        m.Draw();
+    }
+    void DibujaPlano1(CGFX3DContexto& ctx) override
+    {
+        sOrden += "1";
+        ctx.pDispositivo->DrawRect(0, 0, 10, 10, 0xFF00FF00u);
+    }
+};
+}  // namespace
+
+// The frame reaches the 2D picture at the render area; the rest of the picture is untouched.
+TEST(Render3D, SlotsRunInOrderAndTheFrameLandsInThePicture)
+{
+    CGFXSurface s;
+    ASSERT_TRUE(s.Create(200, 150, 32));
+    CGFXDrawContext dc(s);
+    dc.FillRect(CRectangulo(0, 0, 200, 150), CColor(50, 50, 50));
+    CGFX3DCamera camara;
+    camara.SetEye(C3DPoint(0, -10, 0));
+    camara.SetTarget(C3DPoint(0, 0, 0));
+    CRenderPruebaO3D r;
+    r.PonAreaRender(CRectangulo(20, 10, 180, 130));
+    r.PonColorFondo(0xFF0000FFu);
+    if (!r.Render(dc, camara))
+        GTEST_SKIP() << "no OpenGL context";
+    EXPECT_EQ(r.sOrden, "01");
+    EXPECT_EQ(r.nAncho, 160);
+    EXPECT_NEAR(r.vDireccion.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(r.vDireccion.y, 1.0f, 1e-5f);
+    EXPECT_NEAR(r.vDireccion.z, 0.0f, 1e-5f);
+    const auto px = [&](int x, int y) { return RgbO3D(s.GetPixel(x, y)); };
+    EXPECT_EQ(px(20 + 80, 10 + 60), 0xFF0000u) << "slot 0's square in the middle of the area";
+    EXPECT_EQ(px(20 + 150, 10 + 100), 0x0000FFu) << "the background";
+    EXPECT_EQ(px(20 + 5, 10 + 5), 0x00FF00u) << "slot 1's overlay at the area's corner";
+    EXPECT_EQ(px(10, 5), 0x323232u) << "outside the area";
+    EXPECT_EQ(px(190, 140), 0x323232u);
+}
+
+TEST(Render3D, ModesOfTheListOnlyAndNever8Bits)
+{
+    CGFX3DDevice d;
+    if (!d.Create(160, 120))
+        GTEST_SKIP() << "no OpenGL context";
+    struct SCaso {
+        int ancho, alto, bits;
+        bool valido;
+    };
+    const SCaso casos[] = {
+        {800, 600, 32, true}, {1024, 768, 32, true}, {640, 480, 16, true},
+        {640, 480, 8, false}, {1280, 1024, 32, false}, {320, 240, 32, false},
+    };
+    for (const SCaso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.ancho) + "x" + std::to_string(c.alto) + "x" + std::to_string(c.bits));
+        const int antes = d.Width();
+        EXPECT_EQ(d.CambiaModo(c.ancho, c.alto, c.bits), c.valido);
+        EXPECT_EQ(d.Width(), c.valido ? c.ancho : antes);
+        d.Clear(0xFF123456u);
+        EXPECT_EQ(RgbO3D(d.GetPixel(d.Width() - 1, d.Height() - 1)), 0x123456u) << "the frame buffer has the new size";
+    }
+}
