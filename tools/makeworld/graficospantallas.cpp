@@ -212,6 +212,13 @@ bool EscribirGraficosWidgets()
         ok = ok && GrabarGrafico(base + ".bmp", RampaGrafico(m.lado, m.lado, {60, 200, 60}, {30, 140, 30}, {20, 90, 20}));
         ok = ok && GrabarGrafico(base + "_alpha.bmp", MascaraGrafico(m.lado, m.lado, 255));
     }
+    // The tab strip: the whole strip with each tab selected, and its mask.
+    for (int t = 1; t <= 3; ++t) {
+        CImagenMundo pest = RampaGrafico(138, 13, {40, 70, 120}, {20, 40, 80}, {120, 150, 200});
+        pest.Rectangulo((t - 1) * 46, 0, t * 46, 13, pest.Color({200, 170, 60}));
+        ok = ok && GrabarGrafico("Graficos\\botones\\Otros\\pest_" + std::to_string(t) + ".bmp", pest);
+    }
+    ok = ok && GrabarGrafico("Graficos\\botones\\Otros\\pest_alpha.bmp", MascaraGrafico(138, 13, 255));
     // Masks of the team window's and match header's arrows.
     ok = ok && GrabarGrafico("Graficos\\Navegacion\\jugactivo_izq_alpha.bmp", MascaraGrafico(12, 10, 255));
     ok = ok && GrabarGrafico("Graficos\\Navegacion\\jugactivo_der_alpha.bmp", MascaraGrafico(12, 10, 255));

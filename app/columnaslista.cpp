@@ -1,0 +1,435 @@
+// The column sets of the eighteen list kinds: captions, tooltips, widths, header pictures, styles, ids and column types.
+#include <cstdint>
+
+#include "app/graficosglobales.h"
+#include "app/listamulticolumna.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klb8dlgordenacion.h"
+
+namespace {
+
+// Header designs other than a numbered bar.
+enum : int {
+    kColDisenoLista = -1,  // the list's own first-column pictures
+    kColDisenoTam = -2,
+    kColDisenoTro = -3,
+    kColDisenoH = -4,      // with its mask barr_h_alpha
+    kColDisenoH2 = -5,
+};
+constexpr uint32_t kColEstilo = 0x60000;
+constexpr uint32_t kColEstiloFinal = 0x60800;
+constexpr uint32_t kColEstiloPrimera = 0x70800;
+
+using ColTexto = const char* const*;
+
+struct CColumnaLista {
+    ColTexto caption;  // null: no caption
+    ColTexto tooltip;
+    int tipo;
+    uint32_t id;
+    int ancho;         // 0: the size of the design's selected picture
+    int diseno;
+    int mascara;       // bar number of the mask; 0 none
+    uint32_t estilo;
+};
+
+namespace M = tx_MIXED;
+namespace O = tx_klb8dlgordenacion;
+
+// The outer columns shared by kinds 0 to 2.
+const CColumnaLista kColNumero = {&M::TX_NUMERO, &O::TEXTO_DORSALJUGADOR, 0, 4001, 50, kColDisenoLista, 0, kColEstiloPrimera};
+const CColumnaLista kColJugador = {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 1, 4002, 95, 2, 0, kColEstilo};
+const CColumnaLista kColEnergia = {&M::TX_EN, &O::TX_TOOL_ENERGIAJUGADOR, 14, 4013, 21, 3, 0, kColEstilo};
+const CColumnaLista kColMedia = {&M::TX_ME, &O::TX_TOOL_MEDIAJUGADOR, 6, 4007, 21, 3, 0, kColEstilo};
+const CColumnaLista kColRol = {&M::TX_ROL, &O::TX_TOOL_ROLJUGADOR, 9, 4010, 26, 5, 0, kColEstilo};
+
+const CColumnaLista kColMedioGenerales[] = {
+    {&M::TX_VE, &O::TEXTO_VELOCIDADJUGADOR, 2, 4003, 21, 3, 0, kColEstilo},
+    {&M::TX_RE, &O::TEXTO_RESISTENCIAJUGADOR, 4, 4005, 21, 3, 0, kColEstilo},
+    {&M::TX_AG, &O::TEXTO_AGRESIVIDADJUGADOR, 3, 4004, 21, 3, 0, kColEstilo},
+    {&M::TX_CA, &O::TEXTO_CALIDADJUGADOR, 5, 4006, 21, 3, 0, kColEstilo},
+    {&M::TX_EF, &O::TX_TOOL_EFORMAJUGADOR, 15, 4014, 21, 3, 0, kColEstilo},
+    {&M::TX_MO, &O::TX_TOOL_MORALJUGADOR, 7, 4008, 23, 4, 0, kColEstilo},
+};
+const CColumnaLista kColMedioEspecificas[] = {
+    {&M::TX_PO, &O::TX_TOOL_PORTEROJUGADOR, 18, 4020, 21, 3, 0, kColEstilo},
+    {&M::TX_ENT, &O::TX_TOOL_ENTRADAJUGADOR, 17, 4021, 21, 3, 0, kColEstilo},
+    {&M::TX_PA, &O::TX_TOOL_PASEJUGADOR, 19, 4023, 21, 3, 0, kColEstilo},
+    {&M::TX_RG, &O::TX_TOOL_REGATEJUGADOR, 20, 4024, 21, 3, 0, kColEstilo},
+    {&M::TX_RM, &O::TX_TOOL_REMATEJUGADOR, 50, 4022, 23, 4, 0, kColEstilo},
+    {&M::TX_TI, &O::TX_TOOL_TIROJUGADOR, 13, 4049, 21, 3, 0, kColEstilo},
+};
+const CColumnaLista kColMedioTiro[] = {
+    {&M::TX_GOLESPENALTY, &O::TX_TOOL_PENEALTYJUGADOR, 33, 4015, 29, 7, 0, kColEstilo},
+    {&M::TX_FIZQ, &O::TX_TOOL_FIZQJUGADOR, 34, 4016, 22, 8, 0, kColEstilo},
+    {&M::TX_FDER, &O::TX_TOOL_FDERJUGADOR, 35, 4017, 26, 9, 0, kColEstilo},
+    {&M::TX_CIZQ, &O::TX_TOOL_CIZQJUGADOR, 37, 4018, 23, 4, 0, kColEstilo},
+    {&M::TX_CDER, &O::TX_TOOL_CDERJUGADOR, 36, 4019, 28, 10, 0, kColEstilo},
+};
+
+// The header pictures of a design: selected, normal and mask.
+void ColImagenes(CListaMultiColumna& lista, int diseno, int mascara, CGFXSurface*& on, CGFXSurface*& off,
+                 CGFXSurface*& alfa)
+{
+    on = off = alfa = nullptr;
+    switch (diseno) {
+    case kColDisenoLista:
+        on = &lista.m_SupCabeceraOn;
+        off = &lista.m_SupCabeceraOff;
+        alfa = &lista.m_SupCabeceraAlpha;
+        break;
+    case kColDisenoTam:
+        on = &g_BarraTamOn;
+        off = &g_BarraTamOff;
+        break;
+    case kColDisenoTro:
+        on = &g_BarraTroOn;
+        off = &g_BarraTroOff;
+        break;
+    case kColDisenoH:
+        on = &g_BarraHOn;
+        off = &g_BarraHOff;
+        alfa = &g_BarraHAlpha;
+        break;
+    case kColDisenoH2:
+        on = &g_BarraH2On;
+        off = &g_BarraH2Off;
+        break;
+    default:
+        if (diseno >= 1 && diseno <= kNumBarras) {
+            on = &g_aBarraOn[diseno - 1];
+            off = &g_aBarraOff[diseno - 1];
+        }
+        break;
+    }
+    if (mascara >= 1 && mascara <= kNumBarras)
+        alfa = &g_aBarraAlpha[mascara - 1];
+    auto vacia = [](CGFXSurface*& s) {
+        if (s && s->IsEmpty())
+            s = nullptr;
+    };
+    vacia(on);
+    vacia(off);
+    vacia(alfa);
+}
+
+}  // namespace
+
+// Builds a clickable set: the strip, the headers left to right, the rest closed.
+struct CConstructorColumnas {
+    static void Clicables(CListaMultiColumna& lista, int anchoTira, const CColumnaLista* const* cols, int n)
+    {
+        lista.Move(CRectangulo(lista.m_nX, lista.m_nY, lista.m_nX + anchoTira, lista.m_nY + CListaMultiColumna::kAltoCabecera),
+                   true);
+        int x = 0;
+        for (int k = 0; k < n && k < CListaMultiColumna::kNumCabeceras; ++k) {
+            const CColumnaLista& c = *cols[k];
+            CGFXSurface *on, *off, *alfa;
+            ColImagenes(lista, c.diseno, c.mascara, on, off, alfa);
+            int ancho = c.ancho;
+            int alto = CListaMultiColumna::kAltoCabecera;
+            if (ancho == 0) {
+                ancho = on ? on->Width() : 0;
+                alto = on ? on->Height() : 0;
+            }
+            CBotonCabecera& b = lista.m_aCabeceras[k];
+            b.Create(&lista, CRectangulo(x, 0, x + ancho, alto), c.caption ? *c.caption : "", c.estilo, c.id,
+                     CColor(255, 255, 255), CColor::Ninguno());
+            b.SetFont("helneb9", false);
+            b.SetToolTipText(c.tooltip ? *c.tooltip : "", false);
+            b.SetData(static_cast<uintptr_t>(c.tipo));
+            b.FreeImage();
+            if (on)
+                b.SetImage(on, alfa, 2, 0, 50, 0);
+            if (off)
+                b.SetImage(off, alfa, 0, 0, 50, 0);
+            x += ancho;
+        }
+        for (int k = n; k < CListaMultiColumna::kNumCabeceras; ++k)
+            lista.m_aCabeceras[k].Close();
+        for (CGFXStaticControl& f : lista.m_aCabecerasFijas)
+            f.Close();
+    }
+
+    struct Fija {
+        ColTexto caption;
+        ColTexto tooltip;
+        int x, ancho;
+    };
+
+    static void Fijas(CListaMultiColumna& lista, const Fija* cols, int n, bool encendida)
+    {
+        lista.Move(CRectangulo(lista.m_nX, lista.m_nY, lista.m_nX + 378, lista.m_nY + CListaMultiColumna::kAltoCabecera),
+                   true);
+        for (int k = 0; k < n && k < CListaMultiColumna::kNumCabeceras; ++k) {
+            CGFXStaticControl& f = lista.m_aCabecerasFijas[k];
+            f.Create(&lista, CRectangulo(cols[k].x, 0, cols[k].x + cols[k].ancho, CListaMultiColumna::kAltoCabecera),
+                     *cols[k].caption, 2048, 0, CColor(255, 255, 255), CColor::Ninguno());
+            f.SetFont("helneb9", false);
+            f.SetToolTipText(*cols[k].tooltip, false);
+        }
+        for (int k = n; k < CListaMultiColumna::kNumCabeceras; ++k)
+            lista.m_aCabecerasFijas[k].Close();
+        for (CBotonCabecera& b : lista.m_aCabeceras)
+            b.Close();
+        CGFXSurface& fondo = encendida ? lista.m_SupCabeceraOn : lista.m_SupCabeceraOff;
+        lista.FreeImage(0);
+        if (!fondo.IsEmpty())
+            lista.SetImage(&fondo, lista.m_SupCabeceraAlpha.IsEmpty() ? nullptr : &lista.m_SupCabeceraAlpha, 0, 0, 50,
+                           0);
+    }
+
+    // Kinds 0 to 2: the outer columns of the variant around the kind's middle block.
+    static void DeJugador(CListaMultiColumna& lista, const CColumnaLista* medio, int nMedio)
+    {
+        static const CColumnaLista kEdad = {&M::TX_EDAD, &O::TX_TOOL_EDAD, 46, 4045, 37, 18, 0, kColEstilo};
+        static const CColumnaLista kSueldo = {&M::TX_SUELDO, &O::TX_TOOL_SUELDO, 10, 4011, 56, 19, 0, kColEstilo};
+        static const CColumnaLista kSeguro = {&M::TX_SEGURO_CORTO, &O::TX_TOOL_SEGURO, 42, 4041, 57, 20, 0, kColEstilo};
+        static const CColumnaLista kCoste = {&M::TX_COSTE, &O::TX_TOOL_COSTE_SEG, 47, 4040, 70, 21, 21, kColEstiloFinal};
+        static const CColumnaLista kDem32 = {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 8, 4009, 32, 13, 0, kColEstilo};
+        static const CColumnaLista kDem37 = {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 8, 4009, 37, 6, 6, kColEstiloFinal};
+        static const CColumnaLista kFicha = {&M::TX_FICHA, &O::TEXTO_SUELDOANUALJUGADOR, 10, 4043, 55, 15, 0, kColEstilo};
+        static const CColumnaLista kAnos46 = {&M::TX_ANOS, &O::TX_TOOL_RESTODURACIONCONTRATO, 12, 4012, 46, 41, 41,
+                                              kColEstiloFinal};
+        static const CColumnaLista kAnos42 = {&M::TX_ANOS, &O::TX_TOOL_RESTODURACIONCONTRATO, 12, 4012, 42, 23, 23,
+                                              kColEstiloFinal};
+        static const CColumnaLista kJugador115 = {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 1, 4002, 115, 60, 60,
+                                                  kColEstiloFinal};
+        const CColumnaLista* cols[CListaMultiColumna::kNumCabeceras];
+        int n = 0;
+        auto poner = [&](const CColumnaLista& c) {
+            if (n < CListaMultiColumna::kNumCabeceras)
+                cols[n++] = &c;
+        };
+        auto medioBloque = [&] {
+            for (int i = 0; i < nMedio; ++i)
+                poner(medio[i]);
+        };
+        int ancho = 378;
+        switch (lista.GetVariante()) {
+        case 0:
+            ancho = 593;
+            poner(kColNumero), poner(kColJugador), poner(kColEnergia), medioBloque(), poner(kColMedia), poner(kColRol),
+                poner(kDem32), poner(kEdad), poner(kSueldo), poner(kSeguro), poner(kCoste);
+            break;
+        case 1:
+            ancho = 474;
+            poner(kColNumero), poner(kColJugador), poner(kColEnergia), medioBloque(), poner(kColMedia), poner(kColRol),
+                poner(kDem32), poner(kFicha), poner(kAnos46);
+            break;
+        case 2:
+            ancho = 387;
+            poner(kJugador115), medioBloque(), poner(kColMedia), poner(kColRol), poner(kFicha), poner(kAnos42);
+            break;
+        default:
+            poner(kColNumero), poner(kColJugador), poner(kColEnergia), medioBloque(), poner(kColMedia), poner(kColRol),
+                poner(kDem37);
+            break;
+        }
+        Clicables(lista, ancho, cols, n);
+    }
+
+    template <size_t N>
+    static void Tabla(CListaMultiColumna& lista, int ancho, const CColumnaLista (&tabla)[N])
+    {
+        const CColumnaLista* cols[N];
+        for (size_t i = 0; i < N; ++i)
+            cols[i] = &tabla[i];
+        Clicables(lista, ancho, cols, static_cast<int>(N));
+    }
+};
+
+void CListaMultiColumna::ColumnasGenerales() { CConstructorColumnas::DeJugador(*this, kColMedioGenerales, 6); }
+void CListaMultiColumna::ColumnasEspecificas() { CConstructorColumnas::DeJugador(*this, kColMedioEspecificas, 6); }
+void CListaMultiColumna::ColumnasTiro() { CConstructorColumnas::DeJugador(*this, kColMedioTiro, 5); }
+
+void CListaMultiColumna::ColumnasEstadisticas()
+{
+    static const CColumnaLista kTabla[] = {
+        kColNumero,
+        kColJugador,
+        {&O::TEXT_COLPJ, &O::TX_TOOL_PARTJUGADOS, 21, 4025, 21, 3, 0, kColEstilo},
+        {&O::TEXT_COLMJ, &O::TX_TOOL_MINJUGADOS, 22, 4026, 29, 7, 0, kColEstilo},
+        {&O::TEXT_COLPOSES, &O::TX_TOOL_POSESION, 23, 4027, 49, 24, 0, kColEstilo},
+        {&O::TEXT_COLJP, &O::TX_TOOL_JUGADORPART, 24, 4028, 21, 3, 0, kColEstilo},
+        {&O::TEXT_COLGOL, &O::TX_TOOL_GOLES, 25, 4035, 35, 25, 0, kColEstilo},
+        {&O::TEXT_COLTIROS, &O::TX_TOOL_TIROS, 26, 4031, 51, 14, 0, kColEstilo},
+        {&O::TEXT_COLPASES, &O::TX_TOOL_PASES, 27, 4032, 57, 20, 0, kColEstilo},
+        {&O::TEXT_COLENTR, &O::TX_TOOL_ENTRADAS, 16, 4033, 51, 14, 0, kColEstilo},
+        {&O::TEXT_COLPAR, &O::TX_TOOL_PARADAS, 28, 4034, 35, 12, 0, kColEstilo},
+        {nullptr, &O::TX_TOOL_TARJAMARILLAS, 29, 4029, 21, kColDisenoTam, 0, kColEstilo},
+        {nullptr, &O::TX_TOOL_TARJROJAS, 30, 4030, 21, kColDisenoTro, 0, kColEstilo},
+        {&O::TEXT_COLEXP, &O::TX_TOOL_EXPULSIONES, 31, 4036, 28, 10, 0, kColEstilo},
+        {nullptr, &O::TX_TOOL_LESIONES, 32, 4037, 39, kColDisenoH, 0, kColEstiloFinal},
+    };
+    CConstructorColumnas::Tabla(*this, 603, kTabla);
+}
+
+void CListaMultiColumna::ColumnasLesiones()
+{
+    static const CColumnaLista kTabla[] = {
+        {&O::TEXTO_S_MED, &O::TX_TOOL_FISIO, 39, 4038, 37, 43, 43, kColEstiloPrimera},
+        kColJugador,
+        {&M::TX_ROL, &O::TX_TOOL_ROLJUGADOR, 9, 4010, 26, 9, 0, kColEstilo},
+        {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 8, 4009, 34, 11, 6, kColEstiloFinal},
+        {&M::TX_TIPO_LESION, &O::TX_TOOL_TIPO_LESION, 40, 4044, 180, 45, 0, kColEstilo},
+        {&M::TX_SEM, &O::TX_TOOL_SEM, 41, 4042, 32, 13, 0, kColEstilo},
+        {nullptr, &O::TX_TOOL_HOSPITAL, 38, 4037, 22, kColDisenoH2, 0, kColEstilo},
+        {&M::TX_PRECIO, &O::TX_TOOL_PRECIO, 44, 4043, 51, 14, 0, kColEstilo},
+        {&M::TX_SEGURO_CORTO, &O::TX_TOOL_SEGURO, 43, 4041, 55, 15, 0, kColEstilo},
+        {&M::TX_COSTE, &O::TX_TOOL_COSTE_LESION, 45, 4040, 49, 44, 44, kColEstiloFinal},
+    };
+    CConstructorColumnas::Tabla(*this, 581, kTabla);
+}
+
+void CListaMultiColumna::ColumnasBasicas()
+{
+    static const CColumnaLista kTabla[] = {
+        kColNumero, kColJugador, kColMedia,
+        {&M::TX_ROL, &O::TX_TOOL_ROLJUGADOR, 9, 4010, 26, 5, 0, kColEstilo},
+        {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 8, 4009, 37, 6, 6, kColEstiloFinal},
+    };
+    CConstructorColumnas::Tabla(*this, 229, kTabla);
+}
+
+void CListaMultiColumna::ColumnasContrato()
+{
+    static const CColumnaLista kTabla[] = {
+        {&M::TX_NUMERO, &O::TEXTO_DORSALJUGADOR, 0, 4001, 0, 30, 30, kColEstiloPrimera},
+        {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 1, 4002, 0, 2, 0, kColEstilo},
+        {&M::TX_ME, &O::TX_TOOL_MEDIAJUGADOR, 6, 4007, 0, 3, 0, kColEstilo},
+        {&M::TX_MO, &O::TX_TOOL_MORALJUGADOR, 7, 4009, 0, 3, 0, kColEstilo},
+        {&M::TX_ROL, &O::TX_TOOL_ROLJUGADOR, 9, 4010, 0, 5, 0, kColEstilo},
+        {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 8, 4009, 0, 13, 0, kColEstilo},
+        {&M::TX_PRECIOJUGADOR, &O::TX_TOOL_COSTE, 11, 4048, 0, 15, 0, kColEstilo},
+        {&M::TX_FICHA, &O::TEXTO_SUELDOANUALJUGADOR, 10, 4043, 0, 15, 0, kColEstilo},
+        {&M::TX_ANOS, &O::TX_TOOL_RESTODURACIONCONTRATO, 12, 4012, 0, 41, 41, kColEstiloFinal},
+    };
+    CConstructorColumnas::Tabla(*this, 403, kTabla);
+}
+
+void CListaMultiColumna::ColumnasPosicion()
+{
+    static const CColumnaLista kTabla[] = {
+        {&M::TX_NUMERO, &O::TEXTO_DORSALJUGADOR, 0, 4001, 0, 30, 30, kColEstiloPrimera},
+        {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 1, 4002, 0, 2, 0, kColEstilo},
+        {&M::TX_ROL, &O::TX_TOOL_ROLJUGADOR, 9, 4010, 0, 5, 0, kColEstilo},
+        {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 8, 4009, 0, 52, 52, kColEstiloFinal},
+    };
+    CConstructorColumnas::Tabla(*this, 210, kTabla);
+}
+
+void CListaMultiColumna::ColumnasUltimosFichajes()
+{
+    static const CColumnaLista kTabla[] = {
+        {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 0, 4002, 100, 48, 48, kColEstiloPrimera},
+        {&O::TEXTO_FICHADOPOR, &O::TEXTO_FICHADOPOREQUIPO, 1, 4002, 122, 49, 0, kColEstilo},
+        {&O::TEXTO_PROCEDENCIA, &O::TEXTO_PROCEDENCIAEQUIPO, 2, 4010, 122, 49, 0, kColEstilo},
+        {&O::TEXTO_FECHA, &O::TEXTO_FECHACONTRATO, 3, 4009, 55, 15, 0, kColEstilo},
+        {&M::TX_ME, &M::TX_MEDIA, 4, 4044, 21, 3, 0, kColEstilo},
+        {&M::TX_ROL, &O::TEXTO_ROLJUGADOR, 5, 4042, 26, 5, 0, kColEstilo},
+        {&M::TX_DEM, &M::TX_DEMARCACION, 6, 4037, 32, 13, 0, kColEstilo},
+        {&M::TX_PRECIOJUGADOR, &O::TEXTO_FICHAJUGADOR, 7, 4043, 55, 15, 0, kColEstilo},
+        {&M::TX_ANOS, &O::TEXTO_DURACIONCONT, 8, 4040, 46, 41, 41, kColEstiloFinal},
+    };
+    CConstructorColumnas::Tabla(*this, 579, kTabla);
+}
+
+void CListaMultiColumna::ColumnasMercado()
+{
+    static const CColumnaLista kTabla[] = {
+        {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 1, 4002, 100, 48, 48, kColEstiloPrimera},
+        {&M::TX_EQUIPO, &O::TX_TOOL_EQUIPO_JUG, 48, 4047, 122, 49, 0, kColEstilo},
+        {&M::TX_NACIONALIDAD, &O::TX_TOOL_NACIONALIDAD, 49, 4046, 96, 50, 0, kColEstilo},
+        {&M::TX_ME, &M::TX_MEDIA, 6, 4044, 21, 4, 0, kColEstilo},
+        {&M::TX_ROL, &O::TEXTO_ROLJUGADOR, 9, 4042, 37, 6, 6, kColEstiloFinal},
+    };
+    CConstructorColumnas::Tabla(*this, 376, kTabla);
+}
+
+void CListaMultiColumna::ColumnasMinimas()
+{
+    static const CColumnaLista kTabla[] = {
+        {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 1, 4002, 100, 48, 48, kColEstiloFinal},
+        {&M::TX_ME, &M::TX_MEDIA, 6, 4044, 21, 4, 0, kColEstilo},
+        {&M::TX_ROL, &O::TEXTO_ROLJUGADOR, 9, 4042, 37, 6, 6, kColEstiloFinal},
+    };
+    CConstructorColumnas::Tabla(*this, 158, kTabla);
+}
+
+void CListaMultiColumna::ColumnasFicha()
+{
+    static const CColumnaLista kTabla[] = {
+        {&M::TX_NUMERO, &O::TEXTO_DORSALJUGADOR, 0, 4001, 0, 53, 53, kColEstiloPrimera},
+        {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 1, 4002, 0, 54, 0, kColEstilo},
+        {&M::TX_ME, &M::TX_MEDIA, 6, 4044, 0, 10, 0, kColEstilo},
+        {&M::TX_ROL, &O::TEXTO_ROLJUGADOR, 9, 4042, 0, 7, 0, kColEstilo},
+        {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 8, 4009, 0, 55, 0, kColEstilo},
+        {&M::TX_PRECIOJUGADOR, &O::TX_TOOL_COSTE, 11, 4048, 0, 56, 0, kColEstilo},
+        {&M::TX_FICHA, &O::TEXTO_SUELDOANUALJUGADOR, 10, 4043, 0, 57, 0, kColEstilo},
+        {&M::TX_ANOS, &O::TX_TOOL_RESTODURACIONCONTRATO, 12, 4012, 0, 58, 58, kColEstiloFinal},
+    };
+    CConstructorColumnas::Tabla(*this, 460, kTabla);
+}
+
+void CListaMultiColumna::ColumnasJuveniles()
+{
+    static const CColumnaLista kTabla[] = {
+        {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 1, 4002, 131, 59, 59, kColEstiloFinal},
+        kColMedia,
+        kColRol,
+        {&M::TX_FICHA, &O::TEXTO_SUELDOANUALJUGADOR, 10, 4043, 55, 15, 0, kColEstilo},
+        {&M::TX_EDAD, &O::TX_TOOL_EDAD, 46, 4045, 49, 44, 44, kColEstilo},
+    };
+    CConstructorColumnas::Tabla(*this, 282, kTabla);
+}
+
+void CListaMultiColumna::ColumnasReducidas()
+{
+    static const CColumnaLista kTabla[] = {
+        {&M::TX_NUMERO, &O::TEXTO_DORSALJUGADOR, 0, 4001, 0, 1, 1, kColEstiloPrimera},
+        {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 1, 4002, 0, 2, 0, kColEstiloFinal},
+        {&M::TX_ME, &O::TX_TOOL_MEDIAJUGADOR, 6, 4007, 0, 3, 0, kColEstilo},
+        {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 8, 4009, 0, 6, 6, kColEstilo},
+    };
+    CConstructorColumnas::Tabla(*this, 210, kTabla);
+}
+
+void CListaMultiColumna::ColumnasGeneralesFijas()
+{
+    static const CConstructorColumnas::Fija kTabla[] = {
+        {&M::TX_NUMERO, &O::TEXTO_DORSALJUGADOR, 0, 50},      {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 50, 95},
+        {&M::TX_EN, &O::TX_TOOL_ENERGIAJUGADOR, 144, 21},    {&M::TX_VE, &O::TEXTO_VELOCIDADJUGADOR, 165, 21},
+        {&M::TX_RE, &O::TEXTO_RESISTENCIAJUGADOR, 186, 21},  {&M::TX_AG, &O::TEXTO_AGRESIVIDADJUGADOR, 206, 21},
+        {&M::TX_CA, &O::TEXTO_CALIDADJUGADOR, 228, 21},      {&M::TX_EF, &O::TX_TOOL_EFORMAJUGADOR, 249, 21},
+        {&M::TX_MO, &O::TX_TOOL_MORALJUGADOR, 268, 23},      {&M::TX_ME, &O::TX_TOOL_MEDIAJUGADOR, 292, 21},
+        {&M::TX_ROL, &O::TX_TOOL_ROLJUGADOR, 315, 26},       {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 339, 37},
+    };
+    CConstructorColumnas::Fijas(*this, kTabla, 12, true);
+}
+
+void CListaMultiColumna::ColumnasEspecificasFijas()
+{
+    static const CConstructorColumnas::Fija kTabla[] = {
+        {&M::TX_NUMERO, &O::TEXTO_DORSALJUGADOR, 0, 50},   {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 50, 95},
+        {&M::TX_EN, &O::TX_TOOL_ENERGIAJUGADOR, 145, 21}, {&M::TX_PO, &O::TX_TOOL_PORTEROJUGADOR, 165, 21},
+        {&M::TX_ENT, &O::TX_TOOL_ENTRADAJUGADOR, 187, 21}, {&M::TX_PA, &O::TX_TOOL_PASEJUGADOR, 207, 21},
+        {&M::TX_RG, &O::TX_TOOL_REGATEJUGADOR, 228, 21},  {&M::TX_RM, &O::TX_TOOL_REMATEJUGADOR, 248, 23},
+        {&M::TX_TI, &O::TX_TOOL_TIROJUGADOR, 269, 21},    {&M::TX_ME, &O::TX_TOOL_MEDIAJUGADOR, 292, 21},
+        {&M::TX_ROL, &O::TX_TOOL_ROLJUGADOR, 315, 26},    {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 339, 37},
+    };
+    CConstructorColumnas::Fijas(*this, kTabla, 12, true);
+}
+
+void CListaMultiColumna::ColumnasTiroFijas()
+{
+    static const CConstructorColumnas::Fija kTabla[] = {
+        {&M::TX_NUMERO, &O::TEXTO_DORSALJUGADOR, 0, 50},         {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 50, 95},
+        {&M::TX_EN, &O::TX_TOOL_ENERGIAJUGADOR, 145, 21},       {&M::TX_GOLESPENALTY, &O::TX_TOOL_PENEALTYJUGADOR, 165, 29},
+        {&M::TX_FIZQ, &O::TX_TOOL_FIZQJUGADOR, 194, 22},        {&M::TX_FDER, &O::TX_TOOL_FDERJUGADOR, 216, 26},
+        {&M::TX_CIZQ, &O::TX_TOOL_CIZQJUGADOR, 242, 23},        {&M::TX_CDER, &O::TX_TOOL_CDERJUGADOR, 265, 28},
+        {&M::TX_ME, &O::TX_TOOL_MEDIAJUGADOR, 293, 21},         {&M::TX_ROL, &O::TX_TOOL_ROLJUGADOR, 315, 26},
+        {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 339, 37},
+    };
+    CConstructorColumnas::Fijas(*this, kTabla, 11, false);
+}

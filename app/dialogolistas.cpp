@@ -1,0 +1,240 @@
+// The list-screen base (lists and tab strips by index, header-click sort, row clicks) and the three-tab strip.
+#include "app/dialogolistas.h"
+
+#include <new>
+
+#include "app/ventanaprincipal.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "simulator/gestorsonido.h"
+#include "texts/tx_klb8dlgordenacion.h"
+
+namespace {
+
+void ListasSonido(int id)
+{
+    if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
+        s->EncolarSonido(id);
+}
+
+const GFXW_MSGMAP_ENTRY kMapaDialogoListas[] = {
+    {GFX_EV_CLICK, CKlbGFXDialogListas::kPrimeraCabecera, CKlbGFXDialogListas::kUltimaCabecera,
+     GFXW_HANDLER(CKlbGFXDialogListas::OrdenarPorColumna)},
+    {GFX_EV_CLICK, CKlbGFXDialogListas::kPrimeraFila, CKlbGFXDialogListas::kUltimaFila,
+     GFXW_HANDLER(CKlbGFXDialogListas::VerFichaJugador)},
+    {0, 0, 0, nullptr},
+};
+
+}  // namespace
+
+// ---- tab strip -------------------------------------------------------------------------------
+
+CPestanas::~CPestanas()
+{
+    m_SupPestanaAlpha.Destroy();
+    m_SupPestana1.Destroy();
+    m_SupPestana2.Destroy();
+    m_SupPestana3.Destroy();
+    m_aListas.clear();
+    Close();
+}
+
+int CPestanas::Crear(CRORIridow* padre, int x, int y)
+{
+    const int r = CGFXControl::Create(padre, CRectangulo(x, y, x + 1, y + 1), "", 2048, 0, CColor(0, 0, 0),
+                                      CColor::Ninguno());
+    if (!r)
+        return 0;
+    m_nPestana = 0;
+    SetFont("helner8", false);
+    const int prof = GFXGetDepth();
+    m_SupPestana1.Create("Graficos\\botones\\Otros\\pest_1.bmp", 0, -1, prof);
+    m_SupPestana2.Create("Graficos\\botones\\Otros\\pest_2.bmp", 0, -1, prof);
+    m_SupPestana3.Create("Graficos\\botones\\Otros\\pest_3.bmp", 0, -1, prof);
+    m_SupPestanaAlpha.CreateAlpha("Graficos\\botones\\Otros\\pest_alpha.bmp");
+    Move(CRectangulo(x, y, x + m_SupPestana1.Width(), y + m_SupPestana1.Height()), true);
+    m_aListas.clear();
+    return r;
+}
+
+void CPestanas::AnadirLista(CListaMultiColumna* lista)
+{
+    if (!lista)
+        return;
+    m_aListas.push_back(lista);
+    AplicarPestana(false);
+}
+
+void CPestanas::AplicarPestana(bool refrescar)
+{
+    if (m_nPestana < 0 || m_nPestana > 2)
+        return;
+    for (CListaMultiColumna* l : m_aListas) {
+        if (l->GetTipo() < 15)
+            l->PonerTipo(m_nPestana, refrescar);
+        else
+            l->PonerTipo(15 + m_nPestana, false);
+    }
+}
+
+void CPestanas::GFXEvMouseLDown(const CPunto& pt, uint32_t teclas)
+{
+    ListasSonido(kSonidoPestana);
+    const int tercio = m_SupPestana1.Width() / 3;
+    // A strip without its picture has no tabs to tell apart.
+    m_nPestana = tercio > 0 ? pt.x / tercio : 3;
+    AplicarPestana(true);
+    Invalidate();
+    CGFXButtonControl::GFXEvMouseLDown(pt, teclas);
+}
+
+void CPestanas::PaintWindow(CGFXDrawContext& dc)
+{
+    const CGFXSurface* img = m_nPestana == 0   ? &m_SupPestana1
+                             : m_nPestana == 1 ? &m_SupPestana2
+                             : m_nPestana == 2 ? &m_SupPestana3
+                                               : nullptr;
+    if (img && !img->IsEmpty()) {
+        if (!m_SupPestanaAlpha.IsEmpty())
+            dc.DrawMix(*img, m_SupPestanaAlpha, CliRect(), CPunto(0, 0));
+        else
+            dc.DrawBitmap(*img, 0, 0);
+    }
+    const int f = (dc.GetTextFlags() & ~(GFX_TXT_MEDIO | GFX_TXT_LLENO)) | GFX_TXT_LLENO;
+    dc.Text(CRectangulo(1, 1, 43, 11), tx_klb8dlgordenacion::TX_GENERALES, f);
+    dc.Text(CRectangulo(48, 1, 91, 11), tx_klb8dlgordenacion::TX_ESPECIFICOS, f);
+    dc.Text(CRectangulo(95, 1, 137, 12), tx_klb8dlgordenacion::TX_TIRO, f);
+}
+
+// ---- list screen --------------------------------------------------------------------------------
+
+const GFXW_MSGMAP CKlbGFXDialogListas::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaDialogoListas};
+
+void (*CKlbGFXDialogListas::s_pVerFichaJugador)(CKlbGFXDialogListas* pantalla, CJugador* jugador) = nullptr;
+
+CKlbGFXDialogListas::CKlbGFXDialogListas() = default;
+
+CKlbGFXDialogListas::~CKlbGFXDialogListas()
+{
+    for (CListaMultiColumna*& l : m_aListas) {
+        delete l;
+        l = nullptr;
+    }
+    for (CPestanas*& p : m_aPestanas) {
+        delete p;
+        p = nullptr;
+    }
+    m_aListas.clear();
+    m_aPestanas.clear();
+}
+
+int CKlbGFXDialogListas::CrearDialogo(CRORIridow* padre, int idPantalla, CEquipo* equipo)
+{
+    const int r = CKlbGFXDialog::CrearDialogo(padre, idPantalla, equipo);
+    if (!r)
+        return 0;
+    std::vector<CListaMultiColumna*>().swap(m_aListas);
+    std::vector<CPestanas*>().swap(m_aPestanas);
+    return r;
+}
+
+void CKlbGFXDialogListas::AnadirLista(int x, int y, int tipo, int variante, int sinUso)
+{
+    auto* lista = new (std::nothrow) CListaMultiColumna();
+    if (!lista)
+        CGFXException::SinMemoria();
+    lista->Crear(this, x, y, tipo, variante, sinUso);
+    try {
+        m_aListas.push_back(lista);
+    } catch (const std::bad_alloc&) {
+        delete lista;
+        CGFXException::SinMemoria();
+    }
+}
+
+void CKlbGFXDialogListas::AnadirPestanas(int x, int y)
+{
+    auto* p = new (std::nothrow) CPestanas();
+    if (!p)
+        CGFXException::SinMemoria();
+    p->Crear(this, x, y);
+    try {
+        m_aPestanas.push_back(p);
+    } catch (const std::bad_alloc&) {
+        delete p;
+        CGFXException::SinMemoria();
+    }
+}
+
+void CKlbGFXDialogListas::AnadirListaAPestanas(int lista, int pestanas)
+{
+    GetPestanas(pestanas)->AnadirLista(GetLista(lista));
+}
+
+void CKlbGFXDialogListas::AnadirColumna(CVentanaFila* ventana, int lista) { GetLista(lista)->AnadirVentanaFila(ventana); }
+
+void CKlbGFXDialogListas::AnadirVentanaColumna(CRORIridow* ventana, int lista)
+{
+    GetLista(lista)->AnadirVentanaAsociada(ventana);
+}
+
+void CKlbGFXDialogListas::AnadirFila(const void* registro, int lista) { GetLista(lista)->AnadirFila(registro); }
+
+void CKlbGFXDialogListas::AnadirFilas(const void* const* registros, int n, int lista)
+{
+    GetLista(lista)->AnadirFilas(registros, n);
+}
+
+void CKlbGFXDialogListas::QuitarFila(int lista, const void* registro) { GetLista(lista)->QuitarFila(registro); }
+
+void CKlbGFXDialogListas::VaciarLista(int lista) { GetLista(lista)->VaciarFilas(); }
+
+int CKlbGFXDialogListas::NumFilas(int lista) const { return GetLista(lista)->NumFilas(); }
+
+int CKlbGFXDialogListas::OrdenLista(int lista) const { return GetLista(lista)->GetColumnaOrden(); }
+
+int CKlbGFXDialogListas::BuscarInicial(char c, int lista) const { return GetLista(lista)->BuscarInicial(c); }
+
+void CKlbGFXDialogListas::RefrescarLista(int lista)
+{
+    GetLista(lista)->Refrescar(true);
+    ActualizarVista();
+}
+
+void CKlbGFXDialogListas::SeleccionarFila(int fila, int lista, bool ordenar)
+{
+    CListaMultiColumna* l = GetLista(lista);
+    if (fila < 0 || fila > l->NumFilas())
+        return;
+    l->PonerPrimeraFila(fila);
+    l->Refrescar(ordenar);
+    ActualizarVista();
+}
+
+void CKlbGFXDialogListas::CerrarLista(int lista) { GetLista(lista)->Close(); }
+
+void CKlbGFXDialogListas::OrdenarPorColumna(CRORIridow* cabecera)
+{
+    ListasSonido(74);
+    auto* lista = dynamic_cast<CListaMultiColumna*>(cabecera ? cabecera->GetParent() : nullptr);
+    if (lista) {
+        const int columna = static_cast<int>(cabecera->GetData());
+        if (columna == lista->GetColumnaOrden()) {
+            lista->InvertirOrden();
+        } else {
+            lista->PonerColumnaOrden(columna);
+            lista->PonerInvertido(1);
+            lista->Invalidate(false);
+        }
+        lista->Refrescar(true);
+        ActualizarVista();
+    }
+    ListasSonido(75);
+}
+
+void CKlbGFXDialogListas::VerFichaJugador(CRORIridow* control)
+{
+    CJugador* jugador = control ? control->GetDataPtr<CJugador>() : nullptr;
+    if (jugador && s_pVerFichaJugador)
+        s_pVerFichaJugador(this, jugador);
+}

@@ -1,0 +1,190 @@
+// CListaMultiColumna, the sortable multi-column list control: its header strip, its rows with
+// their column tests and sort, and the hand-over of rows to the screen's row windows; the header
+// button and the footedness legend.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/lienzo/gfx/boton.h"
+#include "platform/lienzo/gfx/control.h"
+
+class CJugador;
+
+// A window that shows one row of a list: an engine button whose data word
+// holds the row's record and that knows the list kind it shows. The list
+// writes the record, the kind, the enabled state, the tooltip and the check
+// state (set on the selected row).
+class CVentanaFila : public CGFXButtonControl {
+public:
+    int m_nTipoLista = 0;
+};
+
+// A row of the list: the record it shows and the list's sort column and
+// direction. Rows of every kind but statistics and injuries compare players.
+class CFilaLista {
+public:
+    CFilaLista() = default;
+    CFilaLista(const void* registro, uint8_t invertido, int columna)
+        : m_pRegistro(registro), m_bInvertido(invertido), m_nColumna(columna)
+    {
+    }
+    virtual ~CFilaLista() = default;
+    CFilaLista(const CFilaLista&) = default;
+    // Copies record, direction and column.
+    CFilaLista& operator=(const CFilaLista&) = default;
+
+    // Whether this row goes before `otra` in the list's order.
+    virtual bool Precede(const CFilaLista& otra) const;
+    // Whether the two rows differ in the sort column (the direction does not count).
+    virtual bool Distinta(const CFilaLista& otra) const;
+
+    const CJugador* Jugador() const { return static_cast<const CJugador*>(m_pRegistro); }
+
+    const void* m_pRegistro = nullptr;
+    uint8_t m_bInvertido = 0;
+    int m_nColumna = 0;
+
+protected:
+    // The player-column test without the direction: -1 unhandled, else 0/1.
+    int PrecedeJugador(const CFilaLista& otra) const;
+    int DistintaJugador(const CFilaLista& otra) const;
+};
+
+// A row of the statistics lists: season totals (kind 3) or the current match (kind 4).
+class CFilaEstadisticas : public CFilaLista {
+public:
+    CFilaEstadisticas() = default;
+    CFilaEstadisticas(const void* registro, uint8_t invertido, int columna, uint8_t temporada)
+        : CFilaLista(registro, invertido, columna), m_bTemporada(temporada)
+    {
+    }
+    bool PrecedeEstadistica(const CFilaEstadisticas& otra) const;
+    bool DistintaEstadistica(const CFilaEstadisticas& otra) const;
+
+    uint8_t m_bTemporada = 0;
+
+private:
+    // The player's 17 counters for this row, or null (a match without his entry).
+    const uint32_t* Contadores() const;
+};
+
+// A row of the injuries list.
+class CFilaLesion : public CFilaLista {
+public:
+    using CFilaLista::CFilaLista;
+    bool PrecedeLesion(const CFilaLesion& otra) const;
+    bool DistintaLesion(const CFilaLesion& otra) const;
+};
+
+class CListaMultiColumna;
+
+// A clickable column header: its data word holds its column type.
+class CBotonCabecera : public CGFXButtonControl {
+public:
+    void PaintWindow(CGFXDrawContext& dc) override;
+};
+
+class CListaMultiColumna : public CGFXControl {
+public:
+    static constexpr int kNumCabeceras = 16;
+    static constexpr int kNumTipos = 18;  // kinds 0..17; 18 = none
+    static constexpr int kAltoCabecera = 17;
+
+    CListaMultiColumna() = default;
+    ~CListaMultiColumna() override;
+
+    // Creates the control at (x, y) with an empty rectangle, loads the first
+    // column's header pictures and sets the kind without refresh. 0 (nothing
+    // else done) when the window cannot be created.
+    int Crear(CRORIridow* padre, int x, int y, int tipo, int variante, int sinUso);
+    // Builds the kind's column set and applies its default sort; with
+    // `refrescar`, refreshes the rows and tells the screen.
+    void PonerTipo(int tipo, bool refrescar);
+    int GetTipo() const { return m_nTipo; }
+    int GetVariante() const { return m_nVariante; }
+    int GetColumnaOrden() const { return m_nColumnaOrden; }
+    uint8_t GetInvertido() const { return m_bInvertido; }
+    void PonerColumnaOrden(int columna);
+    void PonerInvertido(uint8_t invertido);
+    void InvertirOrden() { PonerInvertido(m_bInvertido == 0 ? 1 : 0); }
+
+    void AnadirFila(const void* registro);
+    void AnadirFilas(const void* const* registros, int n);
+    void QuitarFila(const void* registro);
+    // Empties the active rows (no refresh).
+    void VaciarFilas();
+    int NumFilas() const;
+    // The record of row r of the active rows, or null.
+    const void* GetRegistro(int r) const;
+    void PonerPrimeraFila(int fila) { m_nPrimeraFila = fila; }
+    int GetPrimeraFila() const { return m_nPrimeraFila; }
+    // First-letter jump: the row to scroll to.
+    int BuscarInicial(char c) const;
+    // Optionally sorts, then hands the rows to the row windows.
+    void Refrescar(bool ordenar);
+    void AnadirVentanaFila(CVentanaFila* ventana);
+    void AnadirVentanaAsociada(CRORIridow* ventana);
+    int GetNumVentanasFila() const { return static_cast<int>(m_VentanasFila.size()); }
+
+    CBotonCabecera& Cabecera(int i) { return m_aCabeceras[i]; }
+    CGFXStaticControl& CabeceraFija(int i) { return m_aCabecerasFijas[i]; }
+    // Headers created now (clickable or fixed).
+    int NumCabecerasAbiertas() const;
+
+    // The column sets of the kinds.
+    void ColumnasGenerales();
+    void ColumnasEspecificas();
+    void ColumnasTiro();
+    void ColumnasEstadisticas();
+    void ColumnasLesiones();
+    void ColumnasBasicas();
+    void ColumnasContrato();
+    void ColumnasPosicion();
+    void ColumnasUltimosFichajes();
+    void ColumnasMercado();
+    void ColumnasMinimas();
+    void ColumnasFicha();
+    void ColumnasJuveniles();
+    void ColumnasReducidas();
+    void ColumnasGeneralesFijas();
+    void ColumnasEspecificasFijas();
+    void ColumnasTiroFijas();
+
+    int m_nX = 0;
+    int m_nY = 0;
+
+private:
+    friend struct CConstructorColumnas;
+    bool ActivasEstadisticas() const { return m_nTipo == 3 || m_nTipo == 4; }
+    bool ActivasLesiones() const { return m_nTipo == 5; }
+    void Ordenar();
+
+    int m_nPrimeraFila = 0;
+    int m_nColumnaOrden = 0;
+    uint8_t m_bInvertido = 0;
+    CBotonCabecera m_aCabeceras[kNumCabeceras];
+    CGFXStaticControl m_aCabecerasFijas[kNumCabeceras];
+
+public:
+    CGFXSurface m_SupCabeceraOn, m_SupCabeceraOff, m_SupCabeceraAlpha;
+
+private:
+    int m_nTipo = 0;
+    int m_nVariante = 0;
+    std::vector<CFilaLista> m_Filas;
+    std::vector<CFilaEstadisticas> m_FilasEstadisticas;
+    std::vector<CFilaLesion> m_FilasLesion;
+    std::vector<CVentanaFila*> m_VentanasFila;
+    std::vector<CRORIridow*> m_VentanasAsociadas;
+};
+
+// The legend of the footedness icons of the rows.
+class CLeyenda : public CGFXControl {
+public:
+    ~CLeyenda() override;
+    int Crear(CRORIridow* padre, const CPunto& pt);
+    void PaintWindow(CGFXDrawContext& dc) override;
+
+private:
+    CGFXSurface m_Imagen, m_Alfa;
+};

@@ -1,0 +1,467 @@
+// Tests of the multi-column list control (column tests, sort, rows handed to row windows, first-letter
+// jump), the column sets of the eighteen kinds, the list-screen base and the tab strip.
+#include "app_entorno.h"
+
+#include <memory>
+
+#include "app/dialogolistas.h"
+#include "app/graficosglobales.h"
+#include "app/listamulticolumna.h"
+#include "core/contexto.h"
+#include "core/jugador.h"
+#include "core/partido.h"
+#include "tools/makeworld/graficospantallas.h"
+
+namespace {
+
+// A list screen that counts its view updates.
+class CPantallaListas : public CKlbGFXDialogListas {
+public:
+    int Init(CRORIridow* padre, CEquipo* equipo, int) override { return CrearDialogo(padre, 927, equipo); }
+    void ActualizarVista() override { ++m_nVistas; }
+    int m_nVistas = 0;
+};
+
+struct CDatosJugador {
+    const char* nombre;
+    uint8_t dorsal;
+    uint8_t velocidad;  // a signed skill byte
+    uint8_t demarcacion;
+    float sueldo;
+    uint8_t energia;
+    uint8_t semanasLesion;
+};
+
+class Listas : public PruebaApp {
+protected:
+    void SetUp() override
+    {
+        PruebaApp::SetUp();
+        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        Ventana().Arrancar();
+        m_pPantalla = std::make_unique<CPantallaListas>();
+        ASSERT_NE(m_pPantalla->Init(&Ventana(), nullptr, 0), 0);
+    }
+    void TearDown() override
+    {
+        for (auto& v : m_aVentanas)
+            v->Close();
+        m_pPantalla.reset();
+        m_aVentanas.clear();
+        m_aJugadores.clear();
+        CContextoJuego::m_pPartidoActual = nullptr;
+        Ventana().Finalizar();
+        PruebaApp::TearDown();
+    }
+
+    CJugador* Jugador(const CDatosJugador& d)
+    {
+        auto j = std::make_unique<CJugador>();
+        j->AsignarNombres(d.nombre, d.nombre);
+        j->m_nId = static_cast<uint32_t>(m_aJugadores.size() + 100);
+        j->m_nDorsal = d.dorsal;
+        j->m_nVelocidad = d.velocidad;
+        j->m_nDemarcacion = d.demarcacion;
+        j->m_Contrato.m_fSueldo = d.sueldo;
+        j->m_nForma2 = d.energia;
+        j->m_Lesion.m_nSemanas = d.semanasLesion;
+        j->m_Lesion.m_nTotal = d.semanasLesion;
+        m_aJugadores.push_back(std::move(j));
+        return m_aJugadores.back().get();
+    }
+    // Row windows of the screen, handed to list i.
+    void Ventanas(int n, int lista = 0)
+    {
+        for (int k = 0; k < n; ++k) {
+            auto v = std::make_unique<CVentanaFila>();
+            v->Create(m_pPantalla.get(), CRectangulo(20, 100 + 20 * k, 400, 118 + 20 * k), "", 0, 4500 + k);
+            m_pPantalla->AnadirColumna(v.get(), lista);
+            m_aVentanas.push_back(std::move(v));
+        }
+    }
+    // The names of the rows of list 0 in order.
+    std::vector<std::string> Orden(int lista = 0)
+    {
+        std::vector<std::string> r;
+        CListaMultiColumna* l = m_pPantalla->GetLista(lista);
+        for (int i = 0; i < l->NumFilas(); ++i)
+            r.push_back(static_cast<const CJugador*>(l->GetRegistro(i))->GetNombre());
+        return r;
+    }
+    const CJugador* EnVentana(int k) { return m_aVentanas[static_cast<size_t>(k)]->GetDataPtr<const CJugador>(); }
+
+    std::unique_ptr<CPantallaListas> m_pPantalla;
+    std::vector<std::unique_ptr<CVentanaFila>> m_aVentanas;
+    std::vector<std::unique_ptr<CJugador>> m_aJugadores;
+};
+
+const CDatosJugador kPlantilla[] = {
+    {"Diaz", 9, 70, 3, 5e6f, 99, 0},
+    {"Alba", 1, 50, 0, 9e6f, 80, 0},
+    {"Cano", 5, static_cast<uint8_t>(-5), 2, 1e6f, 70, 2},  // injured
+    {"Bravo", 3, 90, 1, 3e6f, 60, 0},
+};
+
+using Nombres = std::vector<std::string>;
+
+TEST_F(Listas, OrdenaPorCadaTipoDeColumnaYSentido)
+{
+    m_pPantalla->AnadirLista(20, 80, 0, 3, 1);
+    for (const CDatosJugador& d : kPlantilla)
+        m_pPantalla->AnadirFila(Jugador(d), 0);
+    CListaMultiColumna* l = m_pPantalla->GetLista(0);
+    const struct {
+        int columna;
+        uint8_t invertido;
+        Nombres esperado;
+    } casos[] = {
+        // shirt number: ascending, then from the highest
+        {0, 0, {"Alba", "Bravo", "Cano", "Diaz"}},
+        {0, 1, {"Diaz", "Cano", "Bravo", "Alba"}},
+        // name: a greater-than, so the flag 1 gives A to Z
+        {1, 1, {"Alba", "Bravo", "Cano", "Diaz"}},
+        {1, 0, {"Diaz", "Cano", "Bravo", "Alba"}},
+        // speed compares as a signed byte: -5 is the lowest
+        {2, 0, {"Cano", "Alba", "Diaz", "Bravo"}},
+        {2, 1, {"Bravo", "Diaz", "Alba", "Cano"}},
+        // demarcation: goalkeeper forward with the flag 1
+        {8, 1, {"Alba", "Bravo", "Cano", "Diaz"}},
+        // yearly wage (float)
+        {10, 1, {"Alba", "Diaz", "Bravo", "Cano"}},
+        // energy: players with a state (the injured) first, then by energy
+        {14, 0, {"Cano", "Bravo", "Alba", "Diaz"}},
+        {14, 1, {"Diaz", "Alba", "Bravo", "Cano"}},
+    };
+    for (const auto& c : casos) {
+        l->PonerColumnaOrden(c.columna);
+        l->PonerInvertido(c.invertido);
+        l->Refrescar(true);
+        EXPECT_EQ(Orden(), c.esperado) << "column " << c.columna << " inverted " << int(c.invertido);
+    }
+}
+
+TEST_F(Listas, FilasIgualesSiguenLosPasosDeLaBusqueda)
+{
+    // Shirt numbers 2, 1, 1 inserted in that order, ascending: the second 1
+    // meets the first in the halving search and goes in front of it.
+    m_pPantalla->AnadirLista(20, 80, 0, 3, 1);
+    for (const CDatosJugador& d : {CDatosJugador{"X", 2, 0, 0, 0, 0, 0}, CDatosJugador{"Y", 1, 0, 0, 0, 0, 0},
+                                   CDatosJugador{"Z", 1, 0, 0, 0, 0, 0}})
+        m_pPantalla->AnadirFila(Jugador(d), 0);
+    m_pPantalla->RefrescarLista(0);
+    EXPECT_EQ(Orden(), (Nombres{"Z", "Y", "X"}));
+}
+
+TEST_F(Listas, EstadisticasDelPartidoYProporciones)
+{
+    m_pPantalla->AnadirLista(20, 80, 4, 0, 1);
+    CListaMultiColumna* l = m_pPantalla->GetLista(0);
+    EXPECT_EQ(l->GetColumnaOrden(), 22);
+    EXPECT_EQ(l->GetInvertido(), 1);
+    CJugador* sin = Jugador({"SinEntrada", 1, 0, 0, 0, 0, 0});
+    CJugador* a = Jugador({"TresDeCuatro", 2, 0, 0, 0, 0, 0});
+    CJugador* b = Jugador({"SeisDeOcho", 3, 0, 0, 0, 0, 0});
+    CJugador* c = Jugador({"SinMinutos", 4, 0, 0, 0, 0, 0});
+    CPartido partido;
+    auto entrada = [&](CJugador* j, uint32_t minutos, uint32_t posesion, uint32_t pasesBien, uint32_t pasesMal) {
+        CEstadisticasPartidoJugador e;
+        e.m_nIdJugador = static_cast<uint16_t>(j->m_nId);
+        e.m_Estadisticas.m_anContador[0] = 1;
+        e.m_Estadisticas.m_anContador[1] = minutos;
+        e.m_Estadisticas.m_anContador[2] = posesion;
+        e.m_Estadisticas.m_anContador[7] = pasesBien;
+        e.m_Estadisticas.m_anContador[8] = pasesMal;
+        partido.m_aEstadisticasLocal.Anadir(e);
+    };
+    entrada(a, 90, 5, 3, 1);
+    entrada(b, 45, 9, 6, 2);
+    entrada(c, 0, 30, 0, 0);
+    CContextoJuego::m_pPartidoActual = &partido;
+    for (CJugador* j : {a, sin, b, c})
+        m_pPantalla->AnadirFila(j, 0);
+    const struct {
+        int columna;
+        uint8_t invertido;
+        Nombres esperado;
+    } casos[] = {
+        // minutes ascending: the player without an entry is the smallest
+        {22, 0, {"SinEntrada", "SinMinutos", "SeisDeOcho", "TresDeCuatro"}},
+        // passes 3 of 4 and 6 of 8: equal ratios, the larger total is larger
+        {27, 0, {"SinEntrada", "SinMinutos", "TresDeCuatro", "SeisDeOcho"}},
+        // possession: no minutes comes before any minutes, whatever the counter
+        {23, 0, {"SinEntrada", "SinMinutos", "TresDeCuatro", "SeisDeOcho"}},
+    };
+    for (const auto& cs : casos) {
+        l->PonerColumnaOrden(cs.columna);
+        l->PonerInvertido(cs.invertido);
+        l->Refrescar(true);
+        EXPECT_EQ(Orden(), cs.esperado) << cs.columna;
+    }
+}
+
+TEST_F(Listas, LesionadosEmpiezanPorNombreDeAaZ)
+{
+    m_pPantalla->AnadirLista(20, 80, 5, 0, 1);
+    for (const CDatosJugador& d : kPlantilla)
+        m_pPantalla->AnadirFila(Jugador(d), 0);
+    m_pPantalla->RefrescarLista(0);
+    EXPECT_EQ(Orden(), (Nombres{"Alba", "Bravo", "Cano", "Diaz"}));
+    // Weeks left: only Cano is injured; with the flag 1 the injured come first.
+    CListaMultiColumna* l = m_pPantalla->GetLista(0);
+    l->PonerColumnaOrden(41);
+    l->PonerInvertido(1);
+    l->Refrescar(true);
+    EXPECT_EQ(Orden().front(), "Cano");
+}
+
+TEST_F(Listas, ContratoDeLasVentanasDeFila)
+{
+    m_pPantalla->AnadirLista(20, 80, 0, 3, 1);
+    Ventanas(3);
+    CRORIridow asociada[3];
+    for (CRORIridow& a : asociada) {
+        a.Create(m_pPantalla.get(), CRectangulo(0, 0, 5, 5), "", 0, 0);
+        m_pPantalla->AnadirVentanaColumna(&a, 0);
+    }
+    for (const CDatosJugador& d : kPlantilla)
+        m_pPantalla->AnadirFila(Jugador(d), 0);
+    m_pPantalla->AnadirFila(nullptr, 0);  // ignored
+    EXPECT_EQ(m_pPantalla->NumFilas(0), 4);
+    const int vistas = m_pPantalla->m_nVistas;
+    m_pPantalla->RefrescarLista(0);  // by shirt number: Alba, Bravo, Cano, Diaz
+    EXPECT_EQ(m_pPantalla->m_nVistas, vistas + 1);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(m_aVentanas[static_cast<size_t>(k)]->m_nTipoLista, 0);
+    EXPECT_STREQ(EnVentana(0)->GetNombre(), "Alba");
+    EXPECT_STREQ(EnVentana(2)->GetNombre(), "Cano");
+    EXPECT_TRUE(m_aVentanas[2]->IsEnabled());
+    char estado[256];
+    EXPECT_STREQ(m_aVentanas[2]->GetToolTipText(), EnVentana(2)->TextoEstado(estado)) << "an injured player's state";
+    EXPECT_STREQ(m_aVentanas[0]->GetToolTipText(), "");
+    EXPECT_EQ(asociada[1].GetDataPtr<const CJugador>(), EnVentana(1));
+
+    // Select Bravo, then re-sort from the highest number: the check follows him.
+    m_aVentanas[1]->SetCheck(1);
+    const CJugador* bravo = EnVentana(1);
+    CListaMultiColumna* l = m_pPantalla->GetLista(0);
+    l->PonerInvertido(1);
+    m_pPantalla->RefrescarLista(0);  // Diaz, Cano, Bravo, Alba
+    EXPECT_EQ(EnVentana(2), bravo);
+    EXPECT_TRUE(m_aVentanas[2]->GetCheck());
+    EXPECT_FALSE(m_aVentanas[1]->GetCheck());
+
+    // Scrolled to the last row: the first window shows it, the others are empty and disabled.
+    m_pPantalla->SeleccionarFila(3, 0, false);
+    EXPECT_STREQ(EnVentana(0)->GetNombre(), "Alba");
+    for (int k : {1, 2}) {
+        EXPECT_EQ(EnVentana(k), nullptr);
+        EXPECT_FALSE(m_aVentanas[static_cast<size_t>(k)]->IsEnabled());
+        EXPECT_FALSE(m_aVentanas[static_cast<size_t>(k)]->GetCheck()) << "the selected player scrolled out of view";
+    }
+    EXPECT_FALSE(asociada[1].IsEnabled());
+
+    // Rows beyond the count are refused; the count itself empties every window.
+    const int antes = m_pPantalla->m_nVistas;
+    m_pPantalla->SeleccionarFila(-1, 0, false);
+    m_pPantalla->SeleccionarFila(5, 0, false);
+    EXPECT_EQ(m_pPantalla->m_nVistas, antes);
+    EXPECT_EQ(l->GetPrimeraFila(), 3);
+    m_pPantalla->SeleccionarFila(4, 0, false);
+    EXPECT_EQ(EnVentana(0), nullptr);
+
+    // Removing a record and emptying the list.
+    m_pPantalla->QuitarFila(0, bravo);
+    EXPECT_EQ(m_pPantalla->NumFilas(0), 3);
+    m_pPantalla->VaciarLista(0);
+    EXPECT_EQ(m_pPantalla->NumFilas(0), 0);
+    m_pPantalla->SeleccionarFila(0, 0, true);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(EnVentana(k), nullptr);
+        EXPECT_FALSE(m_aVentanas[static_cast<size_t>(k)]->IsEnabled());
+    }
+    EXPECT_EQ(m_pPantalla->BuscarInicial('A', 0), 0);
+}
+
+TEST_F(Listas, SaltoPorInicial)
+{
+    m_pPantalla->AnadirLista(20, 80, 0, 3, 1);
+    Ventanas(12);
+    // 25 names before M and 5 from M on.
+    static char nombres[30][8];
+    for (int i = 0; i < 30; ++i) {
+        std::snprintf(nombres[i], sizeof nombres[i], "%c%02d", i < 25 ? 'A' + i % 12 : 'M' + i % 3, i);
+        m_pPantalla->AnadirFila(Jugador({nombres[i], static_cast<uint8_t>(i), 0, 0, 0, 0, 0}), 0);
+    }
+    CListaMultiColumna* l = m_pPantalla->GetLista(0);
+    EXPECT_EQ(m_pPantalla->BuscarInicial('M', 0), 0) << "sorted by shirt number: no jump";
+    l->PonerColumnaOrden(1);
+    l->PonerInvertido(1);
+    m_pPantalla->RefrescarLista(0);
+    ASSERT_EQ(Orden()[25].front(), 'M');
+    // Row 25 would leave 5 rows under 12 windows: lowered to 30 - 12.
+    EXPECT_EQ(m_pPantalla->BuscarInicial('M', 0), 18);
+    // A00, A12, A24, B01, B13, then C02.
+    EXPECT_EQ(m_pPantalla->BuscarInicial('C', 0), 5);
+    EXPECT_EQ(m_pPantalla->BuscarInicial('Z', 0), 0) << "no name at or after Z";
+}
+
+// ---- column sets -----------------------------------------------------------------------------------
+
+TEST_F(Listas, CadaTipoConstruyeSusCabeceras)
+{
+    const struct {
+        int tipo, variante;
+        int cabeceras;      // headers created
+        int ancho;          // strip width
+        uint32_t primerId;  // 0 for fixed headers
+        int primerTipo;     // column type of the first header (-1 fixed)
+        int columnaOrden;   // after PonerTipo
+        uint8_t invertido;
+    } casos[] = {
+        {0, 0, 16, 593, 4001, 0, 0, 0},  {0, 1, 14, 474, 4001, 0, 0, 0}, {0, 2, 11, 387, 4002, 1, 1, 0},
+        {0, 3, 12, 378, 4001, 0, 0, 0},  {1, 0, 16, 593, 4001, 0, 0, 0}, {1, 2, 11, 387, 4002, 1, 1, 0},
+        {2, 0, 15, 593, 4001, 0, 0, 0},  {2, 1, 13, 474, 4001, 0, 0, 0}, {2, 2, 10, 387, 4002, 1, 1, 0},
+        {2, 3, 11, 378, 4001, 0, 0, 0},  {3, 0, 15, 603, 4001, 0, 0, 0}, {4, 0, 15, 603, 4001, 0, 22, 1},
+        {5, 0, 10, 581, 4038, 39, 1, 1}, {6, 0, 5, 229, 4001, 0, 0, 0},  {7, 0, 9, 403, 4001, 0, 0, 0},
+        {8, 0, 4, 210, 4001, 0, 0, 0},   {9, 0, 9, 579, 4002, 0, 3, 0},  {10, 0, 5, 376, 4002, 1, 1, 1},
+        {11, 0, 3, 158, 4002, 1, 1, 1},  {12, 0, 8, 460, 4001, 0, 1, 1}, {13, 0, 5, 282, 4002, 1, 1, 1},
+        {14, 0, 4, 210, 4001, 0, 1, 1},  {15, 0, 12, 378, 0, -1, 0, 0},  {16, 0, 12, 378, 0, -1, 0, 0},
+        {17, 0, 11, 378, 0, -1, 0, 0},
+    };
+    for (const auto& c : casos) {
+        CListaMultiColumna l;
+        ASSERT_NE(l.Crear(m_pPantalla.get(), 30, 60, c.tipo, c.variante, 1), 0);
+        const std::string caso = "kind " + std::to_string(c.tipo) + " variant " + std::to_string(c.variante);
+        EXPECT_EQ(l.NumCabecerasAbiertas(), c.cabeceras) << caso;
+        EXPECT_EQ(l.GetRect(), CRectangulo(30, 60, 30 + c.ancho, 77)) << caso;
+        EXPECT_EQ(l.GetColumnaOrden(), c.columnaOrden) << caso;
+        EXPECT_EQ(l.GetInvertido(), c.invertido) << caso;
+        if (c.primerTipo >= 0) {
+            EXPECT_EQ(l.Cabecera(0).GetId(), c.primerId) << caso;
+            EXPECT_EQ(static_cast<int>(l.Cabecera(0).GetData()), c.primerTipo) << caso;
+            EXPECT_EQ(l.Cabecera(0).GetRect().left, 0) << caso;
+            EXPECT_STREQ(l.Cabecera(0).GetFont()->GetName(), "helneb9") << caso;
+            EXPECT_NE(l.Cabecera(0).GetImage(2), nullptr) << caso;
+            // Every header id lies in the range the screen routes to its sort handler.
+            for (int k = 0; k < c.cabeceras; ++k) {
+                EXPECT_GE(l.Cabecera(k).GetId(), 4001u) << caso;
+                EXPECT_LE(l.Cabecera(k).GetId(), 4049u) << caso;
+            }
+            const bool anchosDeImagen = c.tipo == 7 || c.tipo == 8 || c.tipo == 12 || c.tipo == 14;
+            if (!anchosDeImagen)
+                EXPECT_EQ(l.Cabecera(c.cabeceras - 1).GetRect().right, c.ancho) << caso << ": the last column ends the strip";
+        } else {
+            EXPECT_FALSE(l.Cabecera(0).IsCreated()) << caso;
+            EXPECT_TRUE(l.CabeceraFija(0).IsCreated()) << caso;
+            EXPECT_EQ(l.CabeceraFija(0).GetId(), 0u) << caso;
+            EXPECT_NE(l.GetImage(0), nullptr) << caso << ": the strip's background";
+        }
+    }
+}
+
+TEST_F(Listas, DetallesDeLasColumnas)
+{
+    CListaMultiColumna l;
+    ASSERT_NE(l.Crear(m_pPantalla.get(), 0, 0, 0, 2, 1), 0);
+    // Variant 2: no number or energy column; the name starts at 0, 115 wide.
+    EXPECT_EQ(l.Cabecera(0).GetRect(), CRectangulo(0, 0, 115, 17));
+    EXPECT_EQ(l.Cabecera(1).GetRect().left, 115) << "the middle block starts after the name";
+    EXPECT_EQ(l.Cabecera(7).GetRect().left, 243) << "and is 128 pixels wide";
+
+    // Kind 3: the minutes header sorts by column type 22; the card headers have no caption.
+    l.PonerTipo(3, false);
+    EXPECT_EQ(static_cast<int>(l.Cabecera(3).GetData()), 22);
+    EXPECT_EQ(l.Cabecera(3).GetId(), 4026u);
+    EXPECT_STREQ(l.Cabecera(11).GetText(), "");
+    EXPECT_EQ(l.Cabecera(14).GetStyle(), 0x60800u);
+    EXPECT_EQ(l.Cabecera(0).GetStyle(), 0x70800u);
+
+    // Kind 15: fixed headers at their explicit places (energy at 144, overlapping the name).
+    l.PonerTipo(15, false);
+    EXPECT_EQ(l.CabeceraFija(1).GetRect(), CRectangulo(50, 0, 145, 17));
+    EXPECT_EQ(l.CabeceraFija(2).GetRect(), CRectangulo(144, 0, 165, 17));
+    EXPECT_EQ(l.CabeceraFija(11).GetRect(), CRectangulo(339, 0, 376, 17));
+    EXPECT_FALSE(l.CabeceraFija(12).IsCreated());
+
+    // Kind 7: widths from the pictures, laid side by side.
+    l.PonerTipo(7, false);
+    EXPECT_EQ(l.Cabecera(1).GetRect().left, g_aBarraOn[29].Width());
+    EXPECT_EQ(l.Cabecera(0).GetRect().Height(), g_aBarraOn[29].Height());
+
+    // Kind 9: the player header hands the column type 0 to the list.
+    l.PonerTipo(9, false);
+    EXPECT_EQ(static_cast<int>(l.Cabecera(0).GetData()), 0);
+
+    // A variant 1 list from kind 0 (14 columns) to kind 2 (13) closes header 13.
+    CListaMultiColumna v1;
+    ASSERT_NE(v1.Crear(m_pPantalla.get(), 0, 0, 0, 1, 1), 0);
+    EXPECT_TRUE(v1.Cabecera(13).IsCreated());
+    v1.PonerTipo(2, false);
+    EXPECT_FALSE(v1.Cabecera(13).IsCreated());
+    EXPECT_FALSE(v1.Cabecera(14).IsCreated());
+    EXPECT_EQ(v1.Cabecera(12).GetRect().right, 474);
+
+    // A kind outside 0..17: no columns, kind 18.
+    v1.PonerTipo(40, false);
+    EXPECT_EQ(v1.GetTipo(), 18);
+    EXPECT_EQ(v1.NumCabecerasAbiertas(), 0);
+}
+
+// ---- list screen and tabs --------------------------------------------------------------------------
+
+TEST_F(Listas, ClicEnCabeceraOrdenaEInvierte)
+{
+    m_pPantalla->AnadirLista(20, 80, 0, 3, 1);
+    for (const CDatosJugador& d : kPlantilla)
+        m_pPantalla->AnadirFila(Jugador(d), 0);
+    m_pPantalla->RefrescarLista(0);
+    CListaMultiColumna* l = m_pPantalla->GetLista(0);
+    const int vistas = m_pPantalla->m_nVistas;
+    GFXPostClick(&l->Cabecera(1));  // the name header
+    GFXProcesarMensajes();
+    EXPECT_EQ(m_pPantalla->OrdenLista(0), 1);
+    EXPECT_EQ(l->GetInvertido(), 1);
+    EXPECT_EQ(Orden(), (Nombres{"Alba", "Bravo", "Cano", "Diaz"}));
+    EXPECT_EQ(m_pPantalla->m_nVistas, vistas + 1);
+    GFXPostClick(&l->Cabecera(1));
+    GFXProcesarMensajes();
+    EXPECT_EQ(l->GetInvertido(), 0);
+    EXPECT_EQ(Orden(), (Nombres{"Diaz", "Cano", "Bravo", "Alba"}));
+    // A numeric column shows the highest first at its first click.
+    GFXPostClick(&l->Cabecera(3));  // speed
+    GFXProcesarMensajes();
+    EXPECT_EQ(m_pPantalla->OrdenLista(0), 2);
+    EXPECT_EQ(Orden().front(), "Bravo");
+}
+
+TEST_F(Listas, PestanasCambianLasListas)
+{
+    m_pPantalla->AnadirPestanas(400, 60);
+    m_pPantalla->AnadirLista(20, 80, 0, 3, 1);
+    m_pPantalla->AnadirLista(20, 300, 15, 3, 1);
+    m_pPantalla->AnadirLista(420, 300, 6, 0, 1);
+    CPestanas* p = m_pPantalla->GetPestanas(0);
+    ASSERT_EQ(p->Width(), 138);
+    for (int i = 0; i < 3; ++i)
+        m_pPantalla->AnadirListaAPestanas(i, 0);
+    EXPECT_EQ(m_pPantalla->GetLista(2)->GetTipo(), 0) << "a kind 6 list attached on tab 0 becomes kind 0";
+    Ventanas(2, 1);
+    const struct {
+        int x;
+        int pestana;
+        int tipoClicable, tipoFijo;
+    } casos[] = {{60, 1, 1, 16}, {92, 2, 2, 17}, {45, 0, 0, 15}, {91, 1, 1, 16}, {137, 2, 2, 17}};
+    for (const auto& c : casos) {
+        const int vistas = m_pPantalla->m_nVistas;
+        GFXPostClick(p, CPunto(c.x, 5));
+        GFXProcesarMensajes();
+        EXPECT_EQ(p->GetPestana(), c.pestana) << c.x;
+        EXPECT_EQ(m_pPantalla->GetLista(0)->GetTipo(), c.tipoClicable) << c.x;
+        EXPECT_EQ(m_pPantalla->GetLista(1)->GetTipo(), c.tipoFijo) << c.x;
+        EXPECT_EQ(m_aVentanas[0]->m_nTipoLista, c.tipoFijo - 15) << c.x;
+        // The two clickable lists are refreshed with notice; the fixed one is not.
+        EXPECT_EQ(m_pPantalla->m_nVistas, vistas + 2) << c.x;
+    }
+}
+
+}  // namespace
