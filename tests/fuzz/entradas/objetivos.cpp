@@ -22,6 +22,7 @@ const std::vector<SObjetivoFuzz>& Objetivos()
         {"red_tramas", ProbarTramasRed, SemillasTramasRed},
         {"directorio_respuestas", ProbarRespuestasDirectorio, SemillasRespuestasDirectorio},
         {"directorio_peticiones", ProbarPeticionesDirectorio, SemillasPeticionesDirectorio},
+        {"canal_mensajes", ProbarMensajesCanal, SemillasMensajesCanal},
     };
     return tabla;
 }

@@ -49,5 +49,7 @@ void ProbarRespuestasDirectorio(const uint8_t* datos, size_t tamano);
 void SemillasRespuestasDirectorio(CSemillas& semillas);
 void ProbarPeticionesDirectorio(const uint8_t* datos, size_t tamano);
 void SemillasPeticionesDirectorio(CSemillas& semillas);
+void ProbarMensajesCanal(const uint8_t* datos, size_t tamano);
+void SemillasMensajesCanal(CSemillas& semillas);
 
 }  // namespace fuzzklb

@@ -1,10 +1,14 @@
-// Fuzz entry points of the online readers: the TCP provider's frames, the directory's answers and the stand-in directory's requests.
+// Fuzz entry points of the online readers: the TCP provider's frames, the directory's answers, the stand-in directory's requests and the channel's messages.
 #include <cstring>
 
 #include "comun.h"
 #include "objetivos.h"
+#include "core/flujomemoria.h"
+#include "online/canal.h"
+#include "online/data/sesion.h"
 #include "online/red/directorio.h"
 #include "online/red/nettcp.h"
+#include "tests/online/red_memoria.h"
 #include "tools/directorio/directorio.h"
 
 namespace fuzzklb {
@@ -29,6 +33,17 @@ std::vector<uint8_t> PeticionFuzzRed(uint8_t tipo)
     std::memcpy(&t[2], kCadenaControlTCP, 32);
     std::memcpy(&t[34], "Jugador", 7);
     return t;
+}
+
+std::vector<FabricaVTDA> FabricasSesionFuzzRed()
+{
+    return {FabricaDe<CVTDAPing>(), FabricaDe<CVTDAAuth>(), FabricaDe<CVTDAClientDataChanged>(),
+            FabricaDe<CVTDAServerData>(), FabricaDe<CVTDAUserConnect>(), FabricaDe<CVTDAChatUsers>(),
+            FabricaDe<CVTDAChatMsg>(), FabricaDe<CVTDATimeRemaining>(), FabricaDe<CVTDAEntrarEnTemporada>(),
+            FabricaDe<CVTDASeleccionEquipoInfo>(), FabricaDe<CVTDASelectEquipo>(), FabricaDe<CVTDABorrarJugador>(),
+            FabricaDe<CVTDACambiarNombreJugador>(), FabricaDe<CVTDACampeonCompeticion>(),
+            FabricaDe<CVTDAPremiosManager>(), FabricaDe<CVTDASorteoCompeticion>(), FabricaDe<CVTDADespedirJugador>(),
+            FabricaDe<CVTDAElegirNuevoEquipo>()};
 }
 
 }  // namespace
@@ -200,6 +215,74 @@ void SemillasPeticionesDirectorio(CSemillas& semillas)
     std::memcpy(&consulta[1], "semilla", 7);
     s.insert(s.end(), consulta.begin(), consulta.end());
     semillas.push_back(s);
+}
+
+
+// One message through the channel, every session class registered: a message
+// read whole is written back and read again alike; a bad one costs its sender the link.
+void ProbarMensajesCanal(const uint8_t* datos, size_t tamano)
+{
+    const int lado = Elegir(datos, tamano, 2);
+    pruebared::CRedMemoria red;
+    red.m_bHost = lado == 0;
+    CCanalMensajes canal(&red);
+    for (FabricaVTDA f : FabricasSesionFuzzRed())
+        canal.RegistrarClase(f);
+    red.Llega(5, std::vector<uint8_t>(datos, datos + tamano));
+    uint32_t de = 0;
+    struct SBorrarFuzzRed {
+        void operator()(CVTDABase* x) const { x->Destruir(); }
+    };
+    std::unique_ptr<CVTDABase, SBorrarFuzzRed> m(canal.Recibir(de, 0, nullptr, 0));
+    FUZZ_EXIGIR(red.m_aEntrantes.empty());
+    if (!m)
+        return;
+    FUZZ_EXIGIR(de == 5 && red.m_aExpulsados.empty() && !red.m_bSesionCerrada);
+    // Written as the server writes and read as a client reads (the server's
+    // data travels only that way).
+    pruebared::CRedMemoria redServidor, redCliente;
+    redCliente.m_bHost = false;
+    CCanalMensajes canalServidor(&redServidor), canalCliente(&redCliente);
+    CFlujoMemoria f;
+    m->m_pCanal = &canalServidor;
+    FUZZ_EXIGIR(m->EscribirDatos(f));
+    std::unique_ptr<CVTDABase, SBorrarFuzzRed> otro(m->GetFabrica()(false));
+    otro->m_pCanal = &canalCliente;
+    CLectorExacto lector(f.Bytes().data(), f.Bytes().size());
+    FUZZ_EXIGIR(otro->LeerDatos(lector.Flujo()) && !lector.Flujo().HasError());
+    CFlujoMemoria g;
+    otro->m_pCanal = &canalServidor;
+    FUZZ_EXIGIR(otro->EscribirDatos(g));
+    FUZZ_EXIGIR(g.Bytes() == f.Bytes());
+}
+
+void SemillasMensajesCanal(CSemillas& semillas)
+{
+    pruebared::CRedMemoria red;
+    CCanalMensajes canal(&red);
+    CVTDAChatMsg chat;
+    std::strcpy(chat.m_szTexto, "hola");
+    CVTDASorteoCompeticion sorteo;
+    sorteo.m_aPartidos = {{1, 2, 1}};
+    sorteo.m_aIdsEquipos = {1, 2};
+    CVTDAPremiosManager premios;
+    premios.m_Premios.m_aEntradas = {{1, {{2, {{3, {{4, 5}}}}}}}};
+    CVTDAServerData datos;
+    datos.m_Opciones.m_sNombre = "Liga";
+    CVTDAUserConnect conexion;
+    conexion.m_sTexto = "x";
+    CVTDAChatUsers usuarios;
+    usuarios.m_aLineas.resize(2);
+    CVTDASeleccionEquipoInfo seleccion;
+    seleccion.m_aCompeticiones.push_back({1, 22, {{{3, true}}}});
+    const uint32_t a = 2;
+    for (CVTDABase* m : std::initializer_list<CVTDABase*>{&chat, &sorteo, &premios, &datos, &conexion, &usuarios, &seleccion})
+        canal.Enviar(m, &a);
+    for (const auto& e : red.m_aEnviados) {
+        std::vector<uint8_t> s = {1};  // a client reads the server's data
+        s.insert(s.end(), e.m_aBytes.begin(), e.m_aBytes.end());
+        semillas.push_back(s);
+    }
 }
 
 }  // namespace fuzzklb

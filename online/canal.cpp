@@ -1,0 +1,244 @@
+// The message channel: registering classes, sending an object as one provider message, receiving, filtering and queuing.
+#include "online/canal.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "online/red/registrored.h"
+
+namespace {
+
+uint32_t g_nValorAuthCanal = CVTDAAuth::kValorPorDefecto;
+
+struct SDestruirCanal {
+    void operator()(CVTDABase* m) const
+    {
+        if (m)
+            m->Destruir();
+    }
+};
+using PtrVTDACanal = std::unique_ptr<CVTDABase, SDestruirCanal>;
+
+bool MismoNombreCanal(const char* a, const char* b)
+{
+    if (!a || !b)
+        return a == b;
+    return std::strcmp(a, b) == 0;
+}
+
+}  // namespace
+
+void CVTDAAuth::PonerValorPrograma(uint32_t valor)
+{
+    g_nValorAuthCanal = valor;
+}
+
+uint32_t CVTDAAuth::ValorPrograma()
+{
+    return g_nValorAuthCanal;
+}
+
+template <class T, int32_t kTipo>
+bool CVTDAAvisoJugador<T, kTipo>::Leer(CNXNetFileWrite& f)
+{
+    if (f.GetTipo() != kTipo || !this->m_pCanal || !this->m_pCanal->GetRed())
+        return false;
+    const SJugadorRed& r = this->m_pCanal->GetRed()->GetUltimoRemitente();
+    std::memcpy(m_szNombre, r.m_szNombre, sizeof m_szNombre);
+    m_szNombre[sizeof m_szNombre - 1] = 0;
+    m_nId = r.m_nId;
+    return true;
+}
+
+template class CVTDAAvisoJugador<CVTDANewPlayer, kVTDAJugadorEntra>;
+template class CVTDAAvisoJugador<CVTDAKillPlayer, kVTDAJugadorSale>;
+
+bool MismaClase(const CVTDABase* a, const CVTDABase* b)
+{
+    return a && b && a->GetNombre() == b->GetNombre();
+}
+
+CCanalMensajes::CCanalMensajes(CNet* red) : m_pRed(red)
+{
+    RegistrarClase(FabricaDe<CVTDANewPlayer>());
+    RegistrarClase(FabricaDe<CVTDAKillPlayer>());
+}
+
+CCanalMensajes::~CCanalMensajes()
+{
+    for (auto& [remitente, m] : m_aPendientes)
+        m->Destruir();
+    for (FabricaVTDA f : m_aRegistro) {
+        PtrVTDACanal r(f(false));
+        r->LiberarInstancia();
+    }
+}
+
+bool CCanalMensajes::RegistrarClase(FabricaVTDA fabrica)
+{
+    if (!fabrica)
+        return false;
+    PtrVTDACanal r(fabrica(false));
+    if (!r)
+        return false;
+    for (FabricaVTDA f : m_aRegistro) {
+        PtrVTDACanal otra(f(false));
+        if (otra->m_nCategoria == r->m_nCategoria && MismoNombreCanal(otra->GetNombre(), r->GetNombre()))
+            return false;
+    }
+    r->AdquirirInstancia();
+    m_aRegistro.push_back(fabrica);
+    return true;
+}
+
+CVTDABase* CCanalMensajes::BuscarClase(uint32_t categoria, const char* nombre, int32_t tipo) const
+{
+    for (FabricaVTDA f : m_aRegistro) {
+        PtrVTDACanal m(f(false));
+        if ((categoria == 0 || m->m_nCategoria == categoria) && MismoNombreCanal(m->GetNombre(), nombre) &&
+            m->GetTipoMensaje() == tipo)
+            return m.release();
+    }
+    return nullptr;
+}
+
+CVTDABase* CCanalMensajes::Instancia(FabricaVTDA fabrica, bool argumento) const
+{
+    for (FabricaVTDA f : m_aRegistro)
+        if (f == fabrica)
+            return f(argumento);
+    return nullptr;
+}
+
+bool CCanalMensajes::Enviar(CVTDABase* mensaje, const uint32_t* destino)
+{
+    if (!mensaje || !destino || !m_pRed || mensaje->GetTipoMensaje() != kVTDADatos)
+        return false;
+    const char* nombre = mensaje->GetNombre();
+    const size_t largo = nombre ? std::strlen(nombre) : 0;
+    CNXNetFileWrite f;
+    f.Open(m_pRed, *destino, false);
+    f.Clear();
+    f.WriteByte(static_cast<uint8_t>(mensaje->m_nCategoria));
+    f.WriteWord(static_cast<uint16_t>(largo > 65535 ? 65535 : largo));
+    if (largo)
+        f.Write(nombre, static_cast<int>(largo > 65535 ? 65535 : largo));
+    CCanalMensajes* anterior = mensaje->m_pCanal;
+    mensaje->m_pCanal = this;
+    mensaje->m_pBD = m_pBD;
+    mensaje->m_nIdPeer = *destino;
+    const bool ok = mensaje->Escribir(f);
+    mensaje->m_pCanal = anterior;
+    f.Flush();
+    m_nEnviados += f.GetContador();
+    f.Close();
+    return ok;
+}
+
+bool CCanalMensajes::Coincide(const CVTDABase& m, uint32_t mascara, const char* nombre, uint32_t clave) const
+{
+    return MascaraAcepta(mascara, m.m_nCategoria) && (!nombre || MismoNombreCanal(nombre, m.GetNombre())) &&
+           (clave == 0 || clave == m.GetClave());
+}
+
+bool CCanalMensajes::Vacio()
+{
+    return m_aPendientes.empty() && (!m_pRed || (!m_pRed->HayMensajes() && m_pRed->TamanoSiguiente() == 0));
+}
+
+void CCanalMensajes::SoltarRemitente(uint32_t remitente)
+{
+    if (!m_pRed)
+        return;
+    if (m_pRed->EsHost(nullptr))
+        m_pRed->Expulsar(remitente);
+    else
+        m_pRed->CerrarSesion();  // a client's only peer is the host
+}
+
+CVTDABase* CCanalMensajes::Recibir(uint32_t& remitente, uint32_t mascara, const char* nombre, uint32_t clave)
+{
+    remitente = 0;
+    if (Vacio())
+        return nullptr;
+    for (auto it = m_aPendientes.begin(); it != m_aPendientes.end(); ++it)
+        if (Coincide(*it->second, mascara, nombre, clave)) {
+            CVTDABase* m = it->second;
+            remitente = it->first;
+            m_aPendientes.erase(it);
+            return m;
+        }
+    while (m_pRed && m_pRed->HayMensajes()) {
+        CNXNetFileWrite f;
+        f.Open(m_pRed, 0, true);
+        if (!f.MessageReadyRead())
+            break;
+        const uint32_t de = f.GetRemitente();
+        std::string nombreClase;
+        bool malo = false;
+        if (f.GetTipo() == kVTDADatos) {
+            f.ReadByte();
+            const uint16_t largo = f.ReadWord();
+            if (f.HasError() || largo > kMaxNombreClase || largo > f.BytesRestantes()) {
+                malo = true;
+            } else {
+                nombreClase.resize(largo);
+                if (largo)
+                    f.Read(nombreClase.data(), largo);
+            }
+        } else if (f.GetTipo() == kVTDAJugadorEntra) {
+            nombreClase = CVTDANewPlayer::kNombreClase;
+        } else if (f.GetTipo() == kVTDAJugadorSale) {
+            nombreClase = CVTDAKillPlayer::kNombreClase;
+        } else {
+            nombreClase = "Unhandled system message";
+        }
+        PtrVTDACanal m(malo ? nullptr : BuscarClase(0, nombreClase.c_str(), f.GetTipo()));
+        m_nRecibidos += f.GetContador();
+        if (!m) {
+            if (f.GetTipo() == kVTDADatos) {
+                RegistrarRed("canal: mensaje de %u con clase desconocida o cabecera mala: fuera", de);
+                SoltarRemitente(de);
+            }
+            continue;
+        }
+        m->m_pCanal = this;
+        m->m_pBD = m_pBD;
+        m->m_nIdPeer = de;
+        const bool ok = m->Leer(f);
+        m->m_pCanal = nullptr;
+        if (!ok || f.HasError()) {
+            if (f.HasError()) {
+                RegistrarRed("canal: mensaje %s de %u corto o con longitudes falsas: fuera", nombreClase.c_str(), de);
+                SoltarRemitente(de);
+            }
+            continue;
+        }
+        if (Coincide(*m, mascara, nombre, clave)) {
+            remitente = de;
+            return m.release();
+        }
+        if (m_aPendientes.size() >= kMaxPendientes) {
+            RegistrarRed("canal: cola de mensajes llena; %s de %u descartado", nombreClase.c_str(), de);
+            continue;
+        }
+        m_aPendientes.emplace_back(de, m.release());
+    }
+    return nullptr;
+}
+
+bool CCanalMensajes::Expulsar(const uint32_t* id)
+{
+    if (!id)
+        return false;
+    for (auto it = m_aPendientes.begin(); it != m_aPendientes.end();) {
+        if (it->first == *id) {
+            it->second->Destruir();
+            it = m_aPendientes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return m_pRed && m_pRed->Expulsar(*id);
+}

@@ -1,0 +1,121 @@
+// CCanalMensajes: online data objects over a network provider as category, class name and body; the class registry, the pending queue and the system message classes.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <utility>
+#include <vector>
+
+#include "online/data/base.h"
+#include "platform/lienzo/net.h"
+
+class CCanalMensajes {
+public:
+    // Messages waiting for a receiver that asks for them; beyond this the new one is dropped.
+    static constexpr size_t kMaxPendientes = 4096;
+    // The longest class name taken from a message.
+    static constexpr uint16_t kMaxNombreClase = 255;
+
+    explicit CCanalMensajes(CNet* red);
+    ~CCanalMensajes();
+    CCanalMensajes(const CCanalMensajes&) = delete;
+    CCanalMensajes& operator=(const CCanalMensajes&) = delete;
+
+    void PonerBD(CVTDADB* bd) { m_pBD = bd; }
+    CVTDADB* GetBD() const { return m_pBD; }
+    CNet* GetRed() const { return m_pRed; }
+
+    bool RegistrarClase(FabricaVTDA fabrica);
+    // A new object of the first registered class with that category (0 any),
+    // name (null: a class without a name) and kind; null when none.
+    CVTDABase* BuscarClase(uint32_t categoria, const char* nombre, int32_t tipo) const;
+    CVTDABase* Instancia(FabricaVTDA fabrica, bool argumento) const;
+    bool Enviar(CVTDABase* mensaje, const uint32_t* destino);
+    // The first message that matches; the caller owns it. Null when none.
+    CVTDABase* Recibir(uint32_t& remitente, uint32_t mascara, const char* nombre, uint32_t clave);
+    bool Vacio();
+    bool Expulsar(const uint32_t* id);
+    uint32_t GetIdPropio() const { return m_pRed ? m_pRed->GetIdPropio() : 0; }
+    uint32_t GetIdServidor() const { return m_pRed ? m_pRed->GetIdServidor() : 0; }
+
+    size_t NumRegistradas() const { return m_aRegistro.size(); }
+    size_t NumPendientes() const { return m_aPendientes.size(); }
+    uint32_t BytesEnviados() const { return m_nEnviados; }
+    uint32_t BytesRecibidos() const { return m_nRecibidos; }
+
+    // Whether a category mask accepts a category.
+    static bool MascaraAcepta(uint32_t mascara, uint32_t categoria)
+    {
+        return mascara == 0 || (mascara & categoria) != 0;
+    }
+
+private:
+    bool Coincide(const CVTDABase& m, uint32_t mascara, const char* nombre, uint32_t clave) const;
+    void SoltarRemitente(uint32_t remitente);
+
+    CNet* m_pRed;
+    CVTDADB* m_pBD = nullptr;
+    std::vector<FabricaVTDA> m_aRegistro;
+    std::deque<std::pair<uint32_t, CVTDABase*>> m_aPendientes;
+    uint32_t m_nEnviados = 0;
+    uint32_t m_nRecibidos = 0;
+};
+
+bool MismaClase(const CVTDABase* a, const CVTDABase* b);
+
+// The server tells a client that data it holds has changed.
+class CVTDAClientDataChanged : public CVTDAClase<CVTDAClientDataChanged, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAClientDataChanged";
+    CVTDAClientDataChanged() : CVTDAClase(1) {}
+    bool LeerDatos(CNXInputStream& f) override { return f.Read(m_nValor) == 4; }
+    bool EscribirDatos(CNXOutputStream& f) override { return f.WriteDWord(m_nValor) == 4; }
+    uint32_t m_nValor = 0;
+};
+
+// A ping and its answer; the value is the key.
+class CVTDAPing : public CVTDAClase<CVTDAPing, CVTDAConClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAPing";
+    CVTDAPing() : CVTDAClase(1) {}
+    bool LeerDatos(CNXInputStream& f) override { return f.Read(m_nClave) == 4; }
+    bool EscribirDatos(CNXOutputStream& f) override { return f.WriteDWord(m_nClave) == 4; }
+};
+
+// A client's authentication: the program value, which the server compares with its own.
+class CVTDAAuth : public CVTDAClase<CVTDAAuth, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAAuth";
+    // The built-in program value; the settings may replace it (the same on client and server).
+    static constexpr uint32_t kValorPorDefecto = 0x4B4C4201u;
+    static void PonerValorPrograma(uint32_t valor);
+    static uint32_t ValorPrograma();
+
+    CVTDAAuth() : CVTDAClase(1), m_nValor(ValorPrograma()) {}
+    bool LeerDatos(CNXInputStream& f) override { return f.Read(m_nValor) == 4; }
+    bool EscribirDatos(CNXOutputStream& f) override { return f.WriteDWord(m_nValor) == 4; }
+    uint32_t m_nValor;
+};
+
+// The provider's notice that a player joined (kind 2) or left (kind 3); filled
+// from the provider's last sender, never sent.
+template <class T, int32_t kTipo>
+class CVTDAAvisoJugador : public CVTDAClase<T, CVTDASinClave> {
+public:
+    CVTDAAvisoJugador() : CVTDAClase<T, CVTDASinClave>(1) {}
+    int32_t GetTipoMensaje() const override { return kTipo; }
+    bool Leer(CNXNetFileWrite& f) override;
+    bool LeerDatos(CNXInputStream&) override { return false; }
+    bool EscribirDatos(CNXOutputStream&) override { return false; }
+    char m_szNombre[256] = {};
+    uint32_t m_nId = 0;
+};
+
+class CVTDANewPlayer : public CVTDAAvisoJugador<CVTDANewPlayer, kVTDAJugadorEntra> {
+public:
+    static constexpr char kNombreClase[] = "CVTDANewPlayer";
+};
+
+class CVTDAKillPlayer : public CVTDAAvisoJugador<CVTDAKillPlayer, kVTDAJugadorSale> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAKillPlayer";
+};

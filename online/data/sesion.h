@@ -1,0 +1,231 @@
+// The session message classes and the server events whose bodies the session reads and writes field by field.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "online/data/base.h"
+#include "online/data/lectura.h"
+#include "online/opcionesservidor.h"
+
+// Texts taken from the network never grow past these.
+inline constexpr size_t kMaxTextoServidorVTDA = 1024;
+
+// The game options; written only by the server, read only by a client.
+class CVTDAServerData : public CVTDAClase<CVTDAServerData, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAServerData";
+    CVTDAServerData() : CVTDAClase(1) {}
+    bool LeerDatos(CNXInputStream& f) override;
+    bool EscribirDatos(CNXOutputStream& f) override;
+    COpcionesServidor m_Opciones;
+    // The server test: the provider's own id is the host's.
+    bool EsServidor() const;
+};
+
+// A user's connection request and the server's answer.
+class CVTDAUserConnect : public CVTDAClase<CVTDAUserConnect, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAUserConnect";
+    CVTDAUserConnect() : CVTDAClase(1) {}
+    bool LeerDatos(CNXInputStream& f) override;
+    bool EscribirDatos(CNXOutputStream& f) override;
+    char m_szNombre[40] = {};
+    bool m_bAceptado = false;
+    bool m_bRechazado = false;
+    std::string m_sTexto;  // at most 255 characters
+    uint8_t m_aGuid[16] = {};
+    uint16_t m_nValor = 0;
+};
+
+// The chat user list of one group of teams.
+class CVTDAChatUsers : public CVTDAClase<CVTDAChatUsers, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAChatUsers";
+    struct SLinea {
+        uint16_t m_nEquipo = 0;
+        char m_szNombre[256] = {};  // the team's name
+        bool m_bHumano = false;
+        uint32_t m_nValor = 0;
+        char m_szPartido[256] = {};
+        uint32_t m_nLlegada = 0;    // not sent: the clock at arrival
+    };
+    CVTDAChatUsers() : CVTDAClase(1) {}
+    bool LeerDatos(CNXInputStream& f) override;
+    bool EscribirDatos(CNXOutputStream& f) override;
+    std::vector<SLinea> m_aLineas;
+};
+
+class CVTDAChatMsg : public CVTDAClase<CVTDAChatMsg, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAChatMsg";
+    CVTDAChatMsg() : CVTDAClase(1) {}
+    bool LeerDatos(CNXInputStream& f) override;
+    bool EscribirDatos(CNXOutputStream& f) override;
+    char m_szTexto[256] = {};
+    uint16_t m_nEquipo = 0;
+};
+
+// The time left; the value is also the key.
+class CVTDATimeRemaining : public CVTDAClase<CVTDATimeRemaining, CVTDAConClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDATimeRemaining";
+    CVTDATimeRemaining() : CVTDAClase(1) {}
+    bool LeerDatos(CNXInputStream& f) override;
+    bool EscribirDatos(CNXOutputStream& f) override;
+    bool m_bPartido = false;
+    uint16_t m_nPrimero = 0;
+    uint16_t m_nSegundo = 0;
+    uint32_t m_nSecuencia = 0;
+};
+
+class CVTDAEntrarEnTemporada : public CVTDAClase<CVTDAEntrarEnTemporada, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAEntrarEnTemporada";
+    CVTDAEntrarEnTemporada() : CVTDAClase(1) {}
+    bool LeerDatos(CNXInputStream&) override { return true; }
+    bool EscribirDatos(CNXOutputStream&) override { return true; }
+};
+
+// The team-selection information: a request (a single 0) or the answer.
+class CVTDASeleccionEquipoInfo : public CVTDAClase<CVTDASeleccionEquipoInfo, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDASeleccionEquipoInfo";
+    static constexpr uint32_t kPaises[5] = {22, 24, 36, 30, 2};
+    struct SEquipo {
+        uint16_t m_nEquipo = 0;
+        bool m_bOcupado = false;
+    };
+    struct SCompeticion {
+        uint32_t m_nId = 0;
+        uint32_t m_nPais = 0;
+        std::vector<std::vector<SEquipo>> m_aListas;
+    };
+    CVTDASeleccionEquipoInfo() : CVTDAClase(2) {}
+    bool LeerDatos(CNXInputStream& f) override;
+    bool EscribirDatos(CNXOutputStream& f) override;
+    bool m_bPeticion = false;
+    std::vector<SCompeticion> m_aCompeticiones;
+};
+
+class CVTDASelectEquipo : public CVTDAClase<CVTDASelectEquipo, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDASelectEquipo";
+    CVTDASelectEquipo() : CVTDAClase(5) {}
+    bool LeerDatos(CNXInputStream& f) override;
+    bool EscribirDatos(CNXOutputStream& f) override;
+    bool m_bEquipoUsado = false;
+    bool m_bNombreUsado = false;
+    bool m_bRechazado = false;
+    uint16_t m_nEquipo = 0;
+    char m_szManager[256] = {};
+    uint16_t m_nCuenta = 0;
+};
+
+class CVTDABorrarJugador : public CVTDAClase<CVTDABorrarJugador, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDABorrarJugador";
+    CVTDABorrarJugador() : CVTDAClase(5) {}
+    bool LeerDatos(CNXInputStream& f) override;
+    bool EscribirDatos(CNXOutputStream& f) override;
+    bool m_bRechazado = false;
+    uint16_t m_nEquipo = 0;
+};
+
+class CVTDACambiarNombreJugador : public CVTDAClase<CVTDACambiarNombreJugador, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDACambiarNombreJugador";
+    CVTDACambiarNombreJugador() : CVTDAClase(5) {}
+    bool LeerDatos(CNXInputStream& f) override;
+    bool EscribirDatos(CNXOutputStream& f) override;
+    bool m_bNombreUsado = false;
+    bool m_bRechazado = false;
+    uint16_t m_nEquipo = 0;
+    char m_szNombre[256] = {};
+};
+
+class CVTDACampeonCompeticion : public CVTDAClase<CVTDACampeonCompeticion, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDACampeonCompeticion";
+    CVTDACampeonCompeticion() : CVTDAClase(1) {}
+    bool LeerDatos(CNXInputStream& f) override;
+    bool EscribirDatos(CNXOutputStream& f) override;
+    uint32_t m_nCompeticion = 65535;
+    SFechaVTDA m_Fecha;
+    uint16_t m_nEquipo = 0;
+};
+
+// An award list in four levels: entries, sub-entries, leaves and items of two words.
+struct SListaPremiosVTDA {
+    struct SHoja {
+        uint32_t m_nId = 0;
+        std::vector<std::pair<uint32_t, uint32_t>> m_aItems;
+    };
+    struct SSub {
+        uint32_t m_nId = 0;
+        std::vector<SHoja> m_aHojas;
+    };
+    struct SEntrada {
+        uint32_t m_nId = 0;
+        std::vector<SSub> m_aSubs;
+    };
+    std::vector<SEntrada> m_aEntradas;
+    bool Leer(CNXInputStream& f);
+    void Escribir(CNXOutputStream& f) const;
+};
+
+class CVTDAPremiosManager : public CVTDAClase<CVTDAPremiosManager, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAPremiosManager";
+    CVTDAPremiosManager() : CVTDAClase(1) {}
+    bool LeerDatos(CNXInputStream& f) override;
+    bool EscribirDatos(CNXOutputStream& f) override;
+    SFechaVTDA m_Fecha;
+    SListaPremiosVTDA m_Premios;
+};
+
+class CVTDASorteoCompeticion : public CVTDAClase<CVTDASorteoCompeticion, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDASorteoCompeticion";
+    struct SPartidoSorteo {
+        uint16_t m_nLocal = 0;
+        uint16_t m_nVisitante = 0;
+        uint16_t m_nCampo = 0;
+    };
+    CVTDASorteoCompeticion() : CVTDAClase(1) {}
+    bool LeerDatos(CNXInputStream& f) override;
+    bool EscribirDatos(CNXOutputStream& f) override;
+    SFechaVTDA m_Fecha;
+    uint32_t m_nCompeticion = 0;
+    uint32_t m_nEquipos = 0;
+    uint32_t m_nPalabra = 0xFFFFFFFFu;
+    uint8_t m_nSorteo1 = 0;
+    uint8_t m_nSorteo2 = 0;
+    char m_szTitulo[256] = {};
+    char m_szSubtitulo[256] = {};
+    std::vector<SPartidoSorteo> m_aPartidos;
+    std::vector<uint16_t> m_aIdsEquipos;
+};
+
+class CVTDADespedirJugador : public CVTDAClase<CVTDADespedirJugador, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDADespedirJugador";
+    CVTDADespedirJugador() : CVTDAClase(1) {}
+    bool LeerDatos(CNXInputStream& f) override;
+    bool EscribirDatos(CNXOutputStream& f) override;
+    char m_szTexto[512] = {};
+    SFechaVTDA m_Fecha;
+    uint16_t m_nEquipo = 0;
+};
+
+class CVTDAElegirNuevoEquipo : public CVTDAClase<CVTDAElegirNuevoEquipo, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAElegirNuevoEquipo";
+    CVTDAElegirNuevoEquipo() : CVTDAClase(1) {}
+    bool LeerDatos(CNXInputStream& f) override;
+    bool EscribirDatos(CNXOutputStream& f) override;
+    char m_szNombre[14] = {};
+    SFechaVTDA m_Fecha;
+    uint16_t m_nValor = 0;
+    bool m_bBandera = false;
+};

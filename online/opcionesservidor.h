@@ -1,0 +1,22 @@
+// COpcionesServidor: a game server's options as the online session keeps them.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct COpcionesServidor {
+    std::string m_sNombre;
+    uint32_t m_nMaxJugadores = 0;           // per game, 0 no limit
+    uint32_t m_nMaxJugadoresCliente = 0;
+    uint32_t m_nTiempoPreparacion = 0;
+    uint32_t m_nTiempoJuego = 0;
+    uint32_t m_nDuracion = 0;               // seasons
+    uint32_t m_nFormaAviso = 0;             // 0 e-mail, 1 mobile messages, 2 both
+    // 0 matches in summary, highlights or simulator mode; 1 players may be away
+    // a while; 2 champion screens; 3 awards; 4 international competitions;
+    // 5 a start time; 6 editor check box; 7 the two texts are used; 8 unused;
+    // 9 player statistics; 10 coach mode (9 and 10 do not travel).
+    uint8_t m_aBanderas[11] = {};
+    std::string m_sTexto1;
+    std::string m_sTexto2;
+    uint32_t m_nInicio = 0;                 // start, seconds since 1970 (local time)
+};

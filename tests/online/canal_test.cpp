@@ -1,0 +1,195 @@
+// The message channel: the wire layout, the filters and the pending queue, registration and the system messages, bad messages.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "online/canal.h"
+#include "online/data/sesion.h"
+#include "red_memoria.h"
+
+namespace {
+
+using namespace pruebared;
+
+// A class with a 30-character name, for the name's length on the wire.
+class CVTDAPruebaNombreTreintaLetras : public CVTDAClase<CVTDAPruebaNombreTreintaLetras, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAPruebaNombreTreintaLetras";
+    CVTDAPruebaNombreTreintaLetras() : CVTDAClase(2) {}
+    bool LeerDatos(CNXInputStream&) override { return true; }
+    bool EscribirDatos(CNXOutputStream& f) override { return f.WriteByte(0xAB) == 1; }
+};
+
+struct SBorrar {
+    void operator()(CVTDABase* m) const
+    {
+        if (m)
+            m->Destruir();
+    }
+};
+using Ptr = std::unique_ptr<CVTDABase, SBorrar>;
+
+class Canal : public ::testing::Test {
+protected:
+    CRedMemoria m_Red;
+    std::unique_ptr<CCanalMensajes> m_pCanal;
+    void SetUp() override
+    {
+        m_pCanal = std::make_unique<CCanalMensajes>(&m_Red);
+        for (FabricaVTDA f : {FabricaDe<CVTDAPing>(), FabricaDe<CVTDAAuth>(), FabricaDe<CVTDAChatMsg>(),
+                              FabricaDe<CVTDASelectEquipo>(), FabricaDe<CVTDASeleccionEquipoInfo>()})
+            m_pCanal->RegistrarClase(f);
+    }
+    std::vector<uint8_t> Ping(uint32_t v) { return Mensaje(1, "CVTDAPing", {uint8_t(v), 0, 0, 0}); }
+};
+
+TEST_F(Canal, TablaDeFiltrosPorMascaraYCategoria)
+{
+    // mask, category, accepted
+    const uint32_t casos[][3] = {{0, 1, 1}, {0, 6, 1}, {1, 1, 1}, {1, 5, 1}, {1, 2, 0}, {1, 6, 0}, {2, 2, 1},
+                                 {2, 6, 1}, {2, 1, 0}, {2, 5, 0}, {4, 5, 1}, {4, 6, 1}, {4, 1, 0}, {4, 2, 0}};
+    for (const auto& c : casos)
+        EXPECT_EQ(CCanalMensajes::MascaraAcepta(c[0], c[1]), c[2] != 0) << c[0] << " " << c[1];
+
+    // Through the queue: a mask 2 receive leaves a category-1 message waiting.
+    m_Red.Llega(7, Ping(5));
+    uint32_t de = 99;
+    EXPECT_EQ(m_pCanal->Recibir(de, 2, nullptr, 0), nullptr);
+    EXPECT_EQ(de, 0u);
+    EXPECT_EQ(m_pCanal->NumPendientes(), 1u);
+    Ptr p(m_pCanal->Recibir(de, 1, nullptr, 0));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(de, 7u);
+    EXPECT_EQ(p->GetClave(), 5u);
+}
+
+TEST_F(Canal, LosNoPedidosEsperanYSalenEnOrdenDeLlegada)
+{
+    CVTDAChatMsg a;
+    m_Red.Llega(3, Mensaje(1, "CVTDAChatMsg", {1, 0, 'x', 1, 0}));
+    m_Red.Llega(4, Ping(9));
+    m_Red.Llega(5, Mensaje(1, "CVTDAChatMsg", {1, 0, 'y', 2, 0}));
+    uint32_t de = 0;
+    // Asking for a ping with another key queues everything.
+    EXPECT_EQ(m_pCanal->Recibir(de, 0, "CVTDAPing", 8), nullptr);
+    EXPECT_EQ(m_pCanal->NumPendientes(), 3u);
+    Ptr ping(m_pCanal->Recibir(de, 0, "CVTDAPing", 9));
+    ASSERT_TRUE(ping);
+    EXPECT_EQ(de, 4u);
+    Ptr x(m_pCanal->Recibir(de, 0, a.GetNombre(), 0));
+    ASSERT_TRUE(x);
+    EXPECT_STREQ(static_cast<CVTDAChatMsg*>(x.get())->m_szTexto, "x");
+    EXPECT_EQ(de, 3u);
+    Ptr y(m_pCanal->Recibir(de, 0, a.GetNombre(), 0));
+    ASSERT_TRUE(y);
+    EXPECT_EQ(static_cast<CVTDAChatMsg*>(y.get())->m_nEquipo, 2u);
+    EXPECT_TRUE(m_pCanal->Vacio());
+}
+
+TEST_F(Canal, RegistrarDosVecesDejaUnaEntradaYUnaReferencia)
+{
+    const size_t antes = m_pCanal->NumRegistradas();
+    CVTDAPing p;
+    EXPECT_EQ(p.GetNumReferencias(), 1);
+    EXPECT_FALSE(m_pCanal->RegistrarClase(FabricaDe<CVTDAPing>()));
+    EXPECT_EQ(m_pCanal->NumRegistradas(), antes);
+    EXPECT_EQ(p.GetNumReferencias(), 1);
+    EXPECT_NE(CVTDAPing::Crear(true), nullptr);
+    m_pCanal.reset();
+    EXPECT_EQ(p.GetNumReferencias(), 0) << "the channel gives its reference back";
+    EXPECT_EQ(CVTDAPing::Crear(true), nullptr);
+}
+
+TEST_F(Canal, FormaEnElCableYLoQueNoSeEnvia)
+{
+    CVTDAPruebaNombreTreintaLetras t;
+    ASSERT_EQ(std::strlen(t.GetNombre()), 30u);
+    const uint32_t a = 6;
+    ASSERT_TRUE(m_pCanal->Enviar(&t, &a));
+    ASSERT_EQ(m_Red.m_aEnviados.size(), 1u);
+    const std::vector<uint8_t>& b = m_Red.m_aEnviados[0].m_aBytes;
+    ASSERT_EQ(b.size(), 1u + 2u + 30u + 1u);
+    EXPECT_EQ(b[0], 2);
+    EXPECT_EQ(b[1], 30);
+    EXPECT_EQ(b[2], 0);
+    EXPECT_EQ(std::string(b.begin() + 3, b.begin() + 33), t.GetNombre());
+    EXPECT_EQ(b[33], 0xAB);
+    EXPECT_EQ(m_Red.m_aEnviados[0].m_nId, 6u);
+    EXPECT_EQ(m_pCanal->BytesEnviados(), 34u);
+
+    CVTDANewPlayer n;
+    EXPECT_FALSE(m_pCanal->Enviar(&n, &a));
+    EXPECT_EQ(m_Red.m_aEnviados.size(), 1u);
+}
+
+TEST_F(Canal, AvisosDelProveedorSonNewPlayerYKillPlayer)
+{
+    m_Red.Llega(3, {}, 2, "Ana");
+    m_Red.Llega(3, {}, 3, "");
+    m_Red.Llega(4, {}, 9, "");  // a kind no class has: dropped
+    uint32_t de = 0;
+    Ptr n(m_pCanal->Recibir(de, 0, CVTDANewPlayer::kNombreClase, 0));
+    ASSERT_TRUE(n);
+    EXPECT_EQ(static_cast<CVTDANewPlayer*>(n.get())->m_nId, 3u);
+    EXPECT_STREQ(static_cast<CVTDANewPlayer*>(n.get())->m_szNombre, "Ana");
+    Ptr k(m_pCanal->Recibir(de, 0, nullptr, 0));
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->GetTipoMensaje(), 3);
+    EXPECT_EQ(m_pCanal->Recibir(de, 0, nullptr, 0), nullptr);
+    EXPECT_TRUE(m_Red.m_aExpulsados.empty());
+}
+
+TEST_F(Canal, MensajesMalosSeTiranYSuRemitenteCae)
+{
+    struct {
+        std::vector<uint8_t> bytes;
+        bool cae;
+    } casos[] = {
+        {Mensaje(1, "CVTDAChatMsg", {10, 0, 'a', 'b', 'c'}), true},      // a text longer than the message
+        {Mensaje(1, "CVTDAChatMsg", {1, 0, 'a', 7}), true},               // cut in its last field
+        {{1, 0xFF, 0xFF, 'C'}, true},                                      // a name longer than the message
+        {Mensaje(1, "CVTDANadie", {}), true},                              // no such class
+        {Mensaje(2, "CVTDASeleccionEquipoInfo", {0xFF, 0xFF, 0xFF, 0x7F}), true},  // a count beyond the bytes
+        {Mensaje(1, "CVTDAPing", {1, 0, 0, 0}), false},
+    };
+    uint32_t id = 10;
+    for (const auto& c : casos) {
+        m_Red.m_aExpulsados.clear();
+        m_Red.Llega(id, c.bytes);
+        uint32_t de = 0;
+        Ptr m(m_pCanal->Recibir(de, 0, nullptr, 0));
+        EXPECT_EQ(m == nullptr, c.cae) << id;
+        EXPECT_EQ(m_Red.m_aExpulsados, c.cae ? std::vector<uint32_t>{id} : std::vector<uint32_t>{}) << id;
+        ++id;
+    }
+    // A client loses its link instead.
+    m_Red.m_bHost = false;
+    m_Red.Llega(1, {1, 0xFF, 0xFF});
+    uint32_t de = 0;
+    EXPECT_EQ(m_pCanal->Recibir(de, 0, nullptr, 0), nullptr);
+    EXPECT_TRUE(m_Red.m_bSesionCerrada);
+}
+
+TEST(BaseVTDA, InstanciaCompartidaPorHiloYMismaClase)
+{
+    CVTDAChatMsg a, b;
+    CVTDAChatUsers c;
+    EXPECT_TRUE(a.MismaClase(b));
+    EXPECT_FALSE(a.MismaClase(c));
+    EXPECT_EQ(CVTDAChatMsg::Crear(true), nullptr);
+    a.LiberarInstancia();
+    EXPECT_EQ(a.GetNumReferencias(), 0);
+    a.AdquirirInstancia();
+    a.AdquirirInstancia();
+    CVTDABase* primera = a.GetInstancia();
+    EXPECT_EQ(CVTDAChatMsg::Crear(true), primera);
+    EXPECT_EQ(a.GetNumReferencias(), 2);
+    a.LiberarInstancia();
+    a.LiberarInstancia();
+    EXPECT_EQ(CVTDAChatMsg::Crear(true), nullptr);
+    a.AdquirirInstancia();
+    EXPECT_NE(a.GetInstancia(), nullptr) << "a fresh one after the count fell to 0";
+    a.LiberarInstancia();
+}
+
+}  // namespace

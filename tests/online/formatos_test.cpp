@@ -1,0 +1,313 @@
+// The session and server-event bodies: golden byte vectors, reading them back, cut and oversized input refused, long texts cut to their field.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <functional>
+#include <memory>
+
+#include "core/flujomemoria.h"
+#include "online/canal.h"
+#include "online/data/sesion.h"
+#include "platform/lienzo/lectorbinario.h"
+#include "red_memoria.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes Escribir(CVTDABase& m)
+{
+    CFlujoMemoria f;
+    EXPECT_TRUE(m.EscribirDatos(f));
+    return f.Bytes();
+}
+
+// Reads the bytes into m; answers whether it read and used every byte.
+bool Leer(CVTDABase& m, const Bytes& b, bool* todo = nullptr)
+{
+    std::vector<uint8_t> copia(b);
+    CNXReadBinaryFile f;
+    f.OpenMemory(copia.data(), static_cast<int32_t>(copia.size()));
+    const bool ok = m.LeerDatos(f) && !f.HasError();
+    if (todo)
+        *todo = f.GetPosition() == f.GetSize();
+    return ok;
+}
+
+struct SCaso {
+    const char* nombre;
+    std::function<std::unique_ptr<CVTDABase>()> crear;
+    Bytes esperado;
+};
+
+std::vector<SCaso> Casos()
+{
+    std::vector<SCaso> c;
+    c.push_back({"chat", [] {
+                     auto m = std::make_unique<CVTDAChatMsg>();
+                     std::strcpy(m->m_szTexto, "abc");
+                     m->m_nEquipo = 7;
+                     return m;
+                 },
+                 {0x03, 0x00, 0x61, 0x62, 0x63, 0x07, 0x00}});
+    c.push_back({"tiempo sin partido", [] {
+                     auto m = std::make_unique<CVTDATimeRemaining>();
+                     m->SetClave(300);
+                     m->m_nSecuencia = 2;
+                     return m;
+                 },
+                 {0x2C, 0x01, 0, 0, 0, 2, 0, 0, 0}});
+    c.push_back({"tiempo con partido", [] {
+                     auto m = std::make_unique<CVTDATimeRemaining>();
+                     m->SetClave(0x01020304);
+                     m->m_bPartido = true;
+                     m->m_nPrimero = 5;
+                     m->m_nSegundo = 6;
+                     m->m_nSecuencia = 7;
+                     return m;
+                 },
+                 {4, 3, 2, 1, 1, 5, 0, 6, 0, 7, 0, 0, 0}});
+    c.push_back({"premios vacios", [] {
+                     auto m = std::make_unique<CVTDAPremiosManager>();
+                     m->m_Fecha = {14, 12, 2026};
+                     return m;
+                 },
+                 {14, 12, 0xEA, 0x07, 0, 0, 0, 0}});
+    c.push_back({"premios", [] {
+                     auto m = std::make_unique<CVTDAPremiosManager>();
+                     m->m_Fecha = {1, 6, 2027};
+                     m->m_Premios.m_aEntradas = {{9, {{8, {{7, {{5, 6}}}}}}}};
+                     return m;
+                 },
+                 {1, 6, 0xEB, 0x07, 1, 0, 0, 0, 9, 0, 0, 0, 1, 0, 0, 0, 8, 0, 0, 0, 1, 0, 0, 0,
+                  7, 0, 0, 0, 1, 0, 0, 0, 5, 0, 0, 0, 6, 0, 0, 0}});
+    c.push_back({"seleccionar equipo", [] {
+                     auto m = std::make_unique<CVTDASelectEquipo>();
+                     m->m_bNombreUsado = true;
+                     m->m_nEquipo = 0x0102;
+                     std::strcpy(m->m_szManager, "Jo");
+                     m->m_nCuenta = 3;
+                     return m;
+                 },
+                 {0, 1, 0, 2, 1, 2, 0, 'J', 'o', 3, 0}});
+    c.push_back({"borrar", [] {
+                     auto m = std::make_unique<CVTDABorrarJugador>();
+                     m->m_bRechazado = true;
+                     m->m_nEquipo = 40;
+                     return m;
+                 },
+                 {1, 40, 0}});
+    c.push_back({"renombrar", [] {
+                     auto m = std::make_unique<CVTDACambiarNombreJugador>();
+                     m->m_bRechazado = true;
+                     m->m_nEquipo = 40;
+                     std::strcpy(m->m_szNombre, "Ze");
+                     return m;
+                 },
+                 {0, 1, 40, 0, 2, 0, 'Z', 'e'}});
+    c.push_back({"campeon", [] {
+                     auto m = std::make_unique<CVTDACampeonCompeticion>();
+                     m->m_nCompeticion = 12;
+                     m->m_Fecha = {30, 5, 2027};
+                     m->m_nEquipo = 260;
+                     return m;
+                 },
+                 {12, 0, 0, 0, 30, 5, 0xEB, 0x07, 4, 1}});
+    c.push_back({"sorteo", [] {
+                     auto m = std::make_unique<CVTDASorteoCompeticion>();
+                     m->m_Fecha = {2, 9, 2026};
+                     m->m_nCompeticion = 3;
+                     m->m_nEquipos = 2;
+                     m->m_nSorteo2 = 1;
+                     std::strcpy(m->m_szTitulo, "T");
+                     m->m_aPartidos = {{10, 11, 10}};
+                     m->m_aIdsEquipos = {10, 11};
+                     return m;
+                 },
+                 {2, 9, 0xEA, 0x07, 3, 0, 0, 0, 2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 1, 1, 0, 'T', 0, 0,
+                  1, 0, 0, 0, 10, 0, 11, 0, 10, 0, 2, 0, 0, 0, 10, 0, 11, 0}});
+    c.push_back({"despedida", [] {
+                     auto m = std::make_unique<CVTDADespedirJugador>();
+                     std::strcpy(m->m_szTexto, "Fuera");
+                     m->m_Fecha = {1, 1, 2027};
+                     m->m_nEquipo = 9;
+                     return m;
+                 },
+                 {5, 0, 'F', 'u', 'e', 'r', 'a', 1, 1, 0xEB, 0x07, 9, 0}});
+    c.push_back({"nuevo equipo", [] {
+                     auto m = std::make_unique<CVTDAElegirNuevoEquipo>();
+                     std::strcpy(m->m_szNombre, "Oviedo");
+                     m->m_Fecha = {1, 1, 2027};
+                     m->m_nValor = 77;
+                     m->m_bBandera = true;
+                     return m;
+                 },
+                 {6, 0, 'O', 'v', 'i', 'e', 'd', 'o', 1, 1, 0xEB, 0x07, 77, 0, 1}});
+    c.push_back({"usuarios del chat", [] {
+                     auto m = std::make_unique<CVTDAChatUsers>();
+                     CVTDAChatUsers::SLinea l;
+                     l.m_nEquipo = 5;
+                     std::strcpy(l.m_szNombre, "Eq");
+                     l.m_bHumano = true;
+                     l.m_nValor = 60;
+                     std::strcpy(l.m_szPartido, "vs");
+                     m->m_aLineas.push_back(l);
+                     return m;
+                 },
+                 {1, 0, 0, 0, 5, 0, 2, 0, 'E', 'q', 1, 60, 0, 0, 0, 2, 0, 'v', 's'}});
+    return c;
+}
+
+TEST(FormatosSesion, VectoresDeOroIdaYVueltaYCortes)
+{
+    for (const SCaso& c : Casos()) {
+        auto m = c.crear();
+        const Bytes b = Escribir(*m);
+        EXPECT_EQ(b, c.esperado) << c.nombre;
+        auto otro = c.crear();
+        auto leido = std::unique_ptr<CVTDABase>(m->GetFabrica()(false));
+        bool todo = false;
+        EXPECT_TRUE(Leer(*leido, b, &todo)) << c.nombre;
+        EXPECT_TRUE(todo) << c.nombre;
+        EXPECT_EQ(Escribir(*leido), b) << c.nombre << ": read back the same";
+        // Every cut is refused.
+        for (size_t n = 0; n < b.size(); ++n) {
+            auto corto = std::unique_ptr<CVTDABase>(m->GetFabrica()(false));
+            EXPECT_FALSE(Leer(*corto, Bytes(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(n)))) << c.nombre << " cut at " << n;
+        }
+    }
+}
+
+TEST(FormatosSesion, PeticionDeSeleccionYConexionSinTexto)
+{
+    CVTDASeleccionEquipoInfo p;
+    p.m_bPeticion = true;
+    EXPECT_EQ(Escribir(p), (Bytes{0, 0, 0, 0}));
+    CVTDASeleccionEquipoInfo r;
+    EXPECT_FALSE(r.m_bPeticion);
+    EXPECT_TRUE(Leer(r, {0, 0, 0, 0}));
+    EXPECT_TRUE(r.m_bPeticion);
+
+    CVTDAUserConnect u;
+    std::strcpy(u.m_szNombre, "KLB");
+    EXPECT_EQ(Escribir(u).size(), 61u);
+    u.m_bRechazado = true;
+    u.m_sTexto = "no";
+    u.m_aGuid[15] = 0xEE;
+    u.m_nValor = 513;
+    const Bytes b = Escribir(u);
+    ASSERT_EQ(b.size(), 63u);
+    EXPECT_EQ(b[40], 0);
+    EXPECT_EQ(b[41], 1);
+    EXPECT_EQ(b[42], 2);
+    EXPECT_EQ(b[60], 0xEE);
+    EXPECT_EQ(b[61], 1);
+    EXPECT_EQ(b[62], 2);
+    CVTDAUserConnect v;
+    ASSERT_TRUE(Leer(v, b));
+    EXPECT_EQ(v.m_sTexto, "no");
+    EXPECT_TRUE(v.m_bRechazado);
+}
+
+TEST(FormatosSesion, RespuestaDeSeleccionPorPaisesEnSuOrden)
+{
+    CVTDASeleccionEquipoInfo s;
+    s.m_aCompeticiones.push_back({70, 2, {{{1, false}}}});
+    s.m_aCompeticiones.push_back({71, 22, {{{300, true}, {301, false}}}});
+    const Bytes b = Escribir(s);
+    // 5 countries: 22 first with competition 71, then 24, 36, 30 empty, then 2 with 70.
+    const Bytes esperado = {5, 0, 0, 0, 22, 0, 0, 0, 1, 0, 0, 0, 71, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0,
+                            0x2C, 1, 0, 0, 1, 0x2D, 1, 0, 0, 0, 24, 0, 0, 0, 0, 0, 0, 0, 36, 0, 0, 0, 0, 0, 0, 0,
+                            30, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 70, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,
+                            1, 0, 0, 0, 0};
+    EXPECT_EQ(b, esperado);
+    CVTDASeleccionEquipoInfo r;
+    ASSERT_TRUE(Leer(r, b));
+    ASSERT_EQ(r.m_aCompeticiones.size(), 2u);
+    EXPECT_EQ(r.m_aCompeticiones[0].m_nPais, 22u);
+    EXPECT_TRUE(r.m_aCompeticiones[0].m_aListas[0][0].m_bOcupado);
+    EXPECT_EQ(r.m_aCompeticiones[1].m_aListas[0][0].m_nEquipo, 1u);
+}
+
+TEST(FormatosSesion, TextosLargosSeCortanASuCampoYSeConsumen)
+{
+    struct {
+        size_t largo;
+        size_t guardado;
+    } casos[] = {{255, 255}, {256, 255}, {300, 255}};
+    for (const auto& c : casos) {
+        Bytes b = {static_cast<uint8_t>(c.largo), static_cast<uint8_t>(c.largo >> 8)};
+        b.insert(b.end(), c.largo, 'a');
+        b.insert(b.end(), {9, 0});
+        CVTDAChatMsg m;
+        bool todo = false;
+        ASSERT_TRUE(Leer(m, b, &todo));
+        EXPECT_TRUE(todo);
+        EXPECT_EQ(std::strlen(m.m_szTexto), c.guardado);
+        EXPECT_EQ(m.m_nEquipo, 9u) << "the field after the text is read in its place";
+    }
+    Bytes b = {20, 0};
+    b.insert(b.end(), 20, 'b');
+    b.insert(b.end(), {1, 1, 0xEB, 0x07, 0, 0, 1});
+    CVTDAElegirNuevoEquipo e;
+    ASSERT_TRUE(Leer(e, b));
+    EXPECT_EQ(std::strlen(e.m_szNombre), 13u);
+}
+
+TEST(FormatosSesion, DatosDelServidorSoloDelHostAlCliente)
+{
+    pruebared::CRedMemoria host, cliente;
+    cliente.m_bHost = false;
+    CCanalMensajes canalHost(&host), canalCliente(&cliente);
+    CVTDAServerData d;
+    d.m_Opciones.m_sNombre = "Liga";
+    d.m_Opciones.m_nMaxJugadores = 10;
+    d.m_Opciones.m_nMaxJugadoresCliente = 2;
+    d.m_Opciones.m_nTiempoPreparacion = 30;
+    d.m_Opciones.m_nTiempoJuego = 45;
+    d.m_Opciones.m_nDuracion = 3;
+    d.m_Opciones.m_nFormaAviso = 1;
+    d.m_Opciones.m_aBanderas[0] = 1;
+    d.m_Opciones.m_aBanderas[8] = 1;
+    d.m_Opciones.m_aBanderas[9] = 1;  // does not travel
+    d.m_Opciones.m_sTexto2 = "x";
+    std::tm t{};
+    t.tm_year = 2026 - 1900;
+    t.tm_mon = 11;
+    t.tm_mday = 14;
+    t.tm_hour = 18;
+    t.tm_min = 30;
+    t.tm_sec = 5;
+    t.tm_isdst = -1;
+    d.m_Opciones.m_nInicio = static_cast<uint32_t>(std::mktime(&t));
+
+    d.m_pCanal = &canalCliente;
+    EXPECT_TRUE(Escribir(d).empty()) << "a client's request is empty";
+    d.m_pCanal = &canalHost;
+    const Bytes b = Escribir(d);
+    const Bytes esperado = {4, 0, 0, 0, 'L', 'i', 'g', 'a', 10, 0, 0, 0, 2, 0, 0, 0, 30, 0, 0, 0, 45, 0, 0, 0,
+                            3, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 'x',
+                            5, 30, 18, 14, 12, 0xEA, 0x07};
+    EXPECT_EQ(b, esperado);
+
+    CVTDAServerData leido;
+    leido.m_pCanal = &canalCliente;
+    ASSERT_TRUE(Leer(leido, b));
+    EXPECT_EQ(leido.m_Opciones.m_sNombre, "Liga");
+    EXPECT_EQ(leido.m_Opciones.m_nInicio, d.m_Opciones.m_nInicio);
+    EXPECT_EQ(leido.m_Opciones.m_aBanderas[8], 1);
+    EXPECT_EQ(leido.m_Opciones.m_aBanderas[9], 0);
+    EXPECT_EQ(leido.m_Opciones.m_sTexto2, "x");
+    for (size_t n = 0; n < b.size(); ++n) {
+        CVTDAServerData corto;
+        corto.m_pCanal = &canalCliente;
+        EXPECT_FALSE(Leer(corto, Bytes(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(n)))) << n;
+    }
+    CVTDAServerData enServidor;
+    enServidor.m_pCanal = &canalHost;
+    bool todo = true;
+    EXPECT_TRUE(Leer(enServidor, b, &todo));
+    EXPECT_FALSE(todo) << "the server reads nothing";
+}
+
+}  // namespace
