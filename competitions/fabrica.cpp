@@ -9,6 +9,7 @@
 #include "competitions/espana/liga1.h"
 #include "competitions/espana/liga2.h"
 #include "competitions/espana/supercopa.h"
+#include "competitions/inglaterra/charity.h"
 #include "competitions/inglaterra/divisionesing.h"
 #include "competitions/inglaterra/premierleague.h"
 #include "competitions/premios.h"
@@ -40,6 +41,11 @@ CCompeticion* CrearDivisionIng()
     if (division)
         division->Iniciar();
     return division;
+}
+
+CCompeticion* CrearCharity()
+{
+    return new (std::nothrow) CSupercopaInglesa();
 }
 
 CCompeticion* CrearCopaRey()
@@ -96,7 +102,7 @@ CEntrada g_aTabla[] = {
     {3009, 27, T::kCopaDePais, "CHOLAND", nullptr},
     {3010, 12, T::kCopaDePais, "CBELGIC", nullptr},
     {4000, 0, T::kSinPais, "SCESP", &CrearSupercopaEspana},
-    {4001, 30, T::kCopaDePais, "CHARITY", nullptr},
+    {4001, 30, T::kCopaDePais, "CHARITY", &CrearCharity},
     {4002, 36, T::kCopaDePais, "SCITA", nullptr},
     {4003, 24, T::kCopaDePais, "TFRAN", nullptr},
     {4004, 2, T::kCopaDePais, "CLIGA", nullptr},

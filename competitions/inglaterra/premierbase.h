@@ -21,6 +21,17 @@ struct CCambioDivision {
     uint16_t m_anIds[14] = {};
 };
 
+// The English per-player hooks of the match day, shared by the leagues and the cups: the states
+// recorded for the competition being processed (`propia` outside the match day) and the
+// disciplinary points kept per competition.
+namespace JugadoresIng {
+int32_t CompeticionActual(int32_t propia);
+void Amonestado(CJugador* pJugador, int32_t propia);
+void Expulsado(CJugador* pJugador, int32_t propia);
+void Lesionado(CJugador* pJugador, int32_t propia);
+void Tarjetas(CJugador* pJugador, int amarillas, int rojas, int32_t competicion);
+}  // namespace JugadoresIng
+
 class CPremierBase : public CCompeticion {
 public:
     CPremierBase(const int32_t& id, const CEntradaCalendario* tabla, int numTabla);

@@ -389,36 +389,62 @@ uint16_t CPremierBase::GetJugadorTemporadaEquipo(int, uint32_t equipo) { return 
 uint16_t CPremierBase::GetMejorGoleador(int, int& cuenta) { return MaximoGoleador(cuenta); }
 uint16_t CPremierBase::GetMejorPortero(int, int& valor) { return PorteroMenosGoleado(valor); }
 
-int32_t CPremierBase::IdCompeticionActual() const
+namespace JugadoresIng {
+
+int32_t CompeticionActual(int32_t propia)
 {
     CCompeticion* c = CContextoJuego::m_pCompeticionActual;
-    return c ? c->GetId() : GetId();
+    return c ? c->GetId() : propia;
 }
 
-void CPremierBase::AlAmonestar(CJugador* pJugador)
+void Amonestado(CJugador* pJugador, int32_t propia)
 {
     if (pJugador)
-        pJugador->PonerEstadoCompeticion(kPremierEstadoAmonestado, 1, static_cast<uint32_t>(IdCompeticionActual()));
+        pJugador->PonerEstadoCompeticion(kPremierEstadoAmonestado, 1, static_cast<uint32_t>(CompeticionActual(propia)));
 }
 
-void CPremierBase::AlExpulsar(CJugador* pJugador)
+void Expulsado(CJugador* pJugador, int32_t propia)
 {
     if (pJugador)
-        pJugador->PonerEstadoCompeticion(kPremierEstadoExpulsado, 2, static_cast<uint32_t>(IdCompeticionActual()));
+        pJugador->PonerEstadoCompeticion(kPremierEstadoExpulsado, 2, static_cast<uint32_t>(CompeticionActual(propia)));
 }
 
-void CPremierBase::AlLesionar(CJugador* pJugador)
+void Lesionado(CJugador* pJugador, int32_t propia)
 {
     if (!pJugador)
         return;
-    const int s = pJugador->m_nAgresividad;
+    const uint32_t s = pJugador->m_nAgresividad;
     CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
     const CEquipo* e = equipos ? equipos->GetEquipo(pJugador->m_nEquipo) : nullptr;
-    const int t = e ? e->m_aEstilo[3] : 0;
-    const int r = Entorno::Rand() * ((s * (t + 1)) / 2) / 32768;
+    const uint32_t t = e ? e->m_aEstilo[3] : 0;
+    const uint32_t r = (static_cast<uint32_t>(Entorno::Rand()) * ((s * (t + 1)) >> 1)) >> 15;
     const int estado = r < 33 ? 2 : (r < 66 ? 9 : 10);
-    pJugador->PonerEstadoCompeticion(estado, 2, static_cast<uint32_t>(IdCompeticionActual()));
+    pJugador->PonerEstadoCompeticion(estado, 2, static_cast<uint32_t>(CompeticionActual(propia)));
 }
+
+void Tarjetas(CJugador* pJugador, int amarillas, int rojas, int32_t competicion)
+{
+    if (!pJugador || (amarillas <= 0 && rojas <= 0))
+        return;
+    const uint32_t id = static_cast<uint32_t>(competicion);
+    const int antes = pJugador->GetPuntosDisciplina(id);
+    const int despues = CPremierBase::PuntosDisciplinaTras(antes, amarillas, rojas);
+    pJugador->SetPuntosDisciplina(despues, id);
+    const int partidos = CPremierBase::PartidosSancion(antes, despues);
+    if (partidos > 0)
+        pJugador->PonerEstadoCompeticion(kPremierEstadoSancion, partidos, id);
+}
+
+}  // namespace JugadoresIng
+
+int32_t CPremierBase::IdCompeticionActual() const
+{
+    return JugadoresIng::CompeticionActual(GetId());
+}
+
+void CPremierBase::AlAmonestar(CJugador* pJugador) { JugadoresIng::Amonestado(pJugador, GetId()); }
+void CPremierBase::AlExpulsar(CJugador* pJugador) { JugadoresIng::Expulsado(pJugador, GetId()); }
+void CPremierBase::AlLesionar(CJugador* pJugador) { JugadoresIng::Lesionado(pJugador, GetId()); }
 
 int CPremierBase::PuntosDisciplinaTras(int antes, int amarillas, int rojas)
 {
@@ -435,15 +461,7 @@ int CPremierBase::PartidosSancion(int antes, int despues)
 
 void CPremierBase::AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t rojas)
 {
-    if (!pJugador || (amonestaciones <= 0 && rojas <= 0))
-        return;
-    const uint32_t id = static_cast<uint32_t>(GetId());
-    const int antes = pJugador->GetPuntosDisciplina(id);
-    const int despues = PuntosDisciplinaTras(antes, amonestaciones, rojas);
-    pJugador->SetPuntosDisciplina(despues, id);
-    const int partidos = PartidosSancion(antes, despues);
-    if (partidos > 0)
-        pJugador->PonerEstadoCompeticion(kPremierEstadoSancion, partidos, id);
+    JugadoresIng::Tarjetas(pJugador, amonestaciones, rojas, GetId());
 }
 
 void CPremierBase::AnadirJornada(char* texto) const

@@ -11,6 +11,7 @@
 #include "core/cargabasedatos.h"
 #include "core/contexto.h"
 #include "core/listaequipos.h"
+#include "competitions/inglaterra/charity.h"
 #include "inglaterra_comun.h"
 #include "platform/win/crt.h"
 #include "tools/makeworld/mundo.h"
@@ -60,7 +61,7 @@ protected:
                 // The weekly table follows every Sunday's completed week.
                 for (int32_t id : {1003, 1004, 1005, 1006}) {
                     auto* l = dynamic_cast<CPremierBase*>(Lista().Buscar(id));
-                    const int semana = l->UltimaSemanaCompleta();
+                    const int semana = l ? l->UltimaSemanaCompleta() : -1;
                     if (semana < 0)
                         continue;
                     CLista<uint16_t> esperada(l->GetNumEquipos());
@@ -186,6 +187,36 @@ TEST_F(TemporadasIng, TresTemporadasDeLasCuatroDivisiones)
         EXPECT_EQ(siguiente, AvanzarFechaTemporadas(CNXDate(12, 8, 2000), temporada + 1));
         fecha = siguiente;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The Charity Shield's match through the quick simulation: always a winner, at the neutral ground.
+TEST_F(TemporadasIng, CharityJugadaConGanador)
+{
+    klb_srand(4001);
+    ASSERT_TRUE(CargarBaseDatos());
+    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
+    SetOpcion(8, true);
+    ASSERT_TRUE(Lista().AnadirPorId(4001));
+    Lista().Inicializar();
+    Lista().CargarTodas();
+    auto* charity = dynamic_cast<CSupercopaInglesa*>(Lista().Buscar(4001));
+    ASSERT_NE(charity, nullptr);
+    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+    Lista().PrimeraFecha(fecha);
+    ASSERT_EQ(fecha, CNXDate(13, 8, 2000));
+    JugarTemporada(fecha);
+    EXPECT_TRUE(charity->Partido().m_bJugado);
+    EXPECT_EQ(charity->Partido().m_nEstadio, 9956);
+    EXPECT_NE(charity->Partido().Ganador(), 0) << "decided on the day";
+    EXPECT_TRUE(charity->GetCampeon() == 303 || charity->GetCampeon() == 312);
+    EXPECT_EQ(charity->GetCampeon() + charity->GetSubcampeon(), 303 + 312);
+    EXPECT_EQ(charity->GetPartidosGanados(charity->GetCampeon()), 1);
+    EXPECT_EQ(charity->GetPartidosPerdidos(charity->GetSubcampeon()), 1);
+    EXPECT_EQ(fecha, CNXDate(14, 8, 2000)) << "finished the day after";
 }
 
 }  // namespace

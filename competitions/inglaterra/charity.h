@@ -1,0 +1,109 @@
+// CSupercopaInglesa: the Charity Shield, one match on a neutral ground at the start of the season
+// between the league champion (its runner-up when the champion also won the FA Cup) and the FA
+// Cup winner, decided on the day.
+#pragma once
+#include <cstdint>
+
+#include "competitions/competicion.h"
+#include "core/fecha.h"
+#include "core/partido.h"
+
+class CSupercopaInglesa : public CCompeticion {
+public:
+    static constexpr int32_t kId = 4001;
+    static constexpr uint16_t kEstadio = 9956;
+    static constexpr uint16_t kLocalDefecto = 303;
+    static constexpr uint16_t kVisitanteDefecto = 312;
+
+    // The hand-over record of the season change.
+    struct CCambioCharity {
+        uint16_t m_nPrimero = 0, m_nSegundo = 0;  // the league's first two
+        uint16_t m_nCampeonCopa = 0;
+    };
+
+    CSupercopaInglesa();
+    ~CSupercopaInglesa() override;
+    void Reiniciar(uint16_t numeroFichero);
+    // Releases the match; without the release flag creates a fresh one.
+    bool PrepararPartidos(bool liberar);
+    bool HayPartido() const { return m_bPartido; }
+    CPartido& Partido() { return m_Partido; }
+    const CNXDate& Fecha() const { return m_Fecha; }
+    // The league side: the champion, or the runner-up when the champion won the cup too.
+    static uint16_t EquipoLiga(uint16_t primero, uint16_t segundo, uint16_t campeonCopa);
+
+    bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
+    const CDescriptorCompeticion& GetDescriptor() const override;
+    char* GetNombre(char* buffer, int tam) override;
+    const char* GetTextoNombre() override;
+    char* GetNombreCorto(char* buffer, int tam) override;
+    const char* GetTextoNombreCorto() override;
+    char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
+    char* DescribirFecha(int32_t indice, const CNXDate& fecha, char* buffer, int tam) override;
+    bool EscribirActualizacion() override;
+    bool Guardar(CNXOutputStream& fichero) override;
+    bool Cargar(CNXInputStream& fichero) override;
+    uint16_t SetNumeroFichero(uint16_t numero) override;
+    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
+    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    int GetNumEquipos() override;
+    uint16_t GetEquipo(int indice) override;
+    bool EsParticipante(uint32_t equipo) override;
+    int GetNumGrupos() override;
+    int GetNumEquiposGrupo(int grupo) override;
+    uint16_t GetEquipoGrupo(int grupo, int indice) override;
+    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
+    bool JuegaEnCalendario(uint32_t equipo) override;
+    int GetNumFechas() override;
+    const CNXDate* GetFecha(int indice) override;
+    int GetLimiteExtranjerosPlantilla() override;
+    const char* GetTextoLimitePlantilla() override;
+    const char* GetTextoLimiteAlineacion() override;
+    const char* GetTextoNivelObjetivo(int nivel) override;
+    bool EsPaisExtranjero(uint32_t pais) override;
+    bool LeerActualizacion() override;
+    uint16_t GetCampeon() override { return m_nCampeon; }
+    uint16_t GetSubcampeon() override { return m_nSubcampeon; }
+    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
+    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
+    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
+    int GetPuestoActual(uint32_t equipo) override;
+    // 0 for the winner once the match is played, 1 otherwise.
+    int GetNivelObjetivo(uint32_t equipo) override;
+    const char* GetTextoNivel(int nivel) override;
+    int GetPartidosJugados(uint32_t equipo) override;
+    int GetPartidosGanados(uint32_t equipo) override;
+    int GetPartidosEmpatados(uint32_t equipo) override;
+    int GetPartidosPerdidos(uint32_t equipo) override;
+    int GetGolesFavor(uint32_t equipo) override;
+    int GetGolesContra(uint32_t equipo) override;
+    void AlAmonestar(CJugador* pJugador) override;
+    void AlExpulsar(CJugador* pJugador) override;
+    void AlLesionar(CJugador* pJugador) override;
+    void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t rojas) override;
+    CPaginaBase* CrearPaginaPrincipal(int grupo) override;
+    const char* GetImagenTrofeoMedia(int grupo) override;
+    const char* GetImagenTrofeoMini(int grupo) override;
+    const char* GetImagenTrofeoGrande(int grupo) override;
+    const char* GetImagenSorteo(int grupo) override;
+    const char* GetImagenCalendarioMini(int grupo) override;
+    const char* GetImagenCalendarioGrande(int grupo) override;
+    const char* GetImagenResultados(int grupo) override;
+    const char* GetImagenCampeon(int grupo) override;
+    CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
+
+    uint16_t m_nNumeroFichero = 0;
+    uint16_t m_nEquipoLocal = 0;      // the league side
+    uint16_t m_nEquipoVisitante = 0;  // the FA Cup winner
+
+private:
+    void PonerPartido();
+    // The match's result for the team: 1 won, 0 drawn, -1 lost; -2 when not counted.
+    int ResultadoDe(uint32_t equipo) const;
+
+    bool m_bPartido = false;
+    CPartido m_Partido;
+    CNXDate m_Fecha;
+    uint16_t m_nCampeon = 0;
+    uint16_t m_nSubcampeon = 0;
+};
