@@ -12,11 +12,12 @@ static void BM_PartidoDibujado800x600(benchmark::State& state)
         return;
     }
     CEscenaPrueba3D escena;
-    escena.Prepara(d);
+    escena.Prepara(d, static_cast<int>(state.range(0)));
     int paso = 0;
     for (auto _ : state) {
         escena.Dibuja(d, paso++);
         d.Finish();
     }
 }
-BENCHMARK(BM_PartidoDibujado800x600)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The argument is the texture filter mode: 2 mip-mapping, 3 trilinear.
+BENCHMARK(BM_PartidoDibujado800x600)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -36,7 +36,8 @@ void main()
 }
 )";
 
-const char* const kFragmentosDispositivo3D = R"(#version 330 core
+// Compiled after a line defining ALFA_TEST as 0 or 1.
+const char* const kFragmentosDispositivo3D = R"(
 in vec3 vNormal;
 in vec2 vUV;
 in vec3 vOjo;
@@ -62,8 +63,10 @@ void main()
         c *= texture(uTex, vUV);
     else if (uModoTex == 2)
         c.a *= texture(uTex, vUV).r;
+#if ALFA_TEST
     if (uAlfaTest && c.a < uAlfaRef)
         discard;
+#endif
     if (uLuz) {
         vec3 n = normalize(vNormal);
         float d = max(dot(n, -normalize(uDirLuz)), 0.0);
@@ -193,29 +196,44 @@ bool CGFX3DDevice::IniciaRecursos()
 {
     if (m_nPrograma)
         return true;
-    GLuint vs = CompilaShader3D(GL_VERTEX_SHADER, kVerticesDispositivo3D, m_sError);
-    GLuint fs = vs ? CompilaShader3D(GL_FRAGMENT_SHADER, kFragmentosDispositivo3D, m_sError) : 0;
-    if (!vs || !fs) {
-        if (vs)
-            glDeleteShader(vs);
-        return false;
-    }
-    m_nPrograma = glCreateProgram();
-    glAttachShader(m_nPrograma, vs);
-    glAttachShader(m_nPrograma, fs);
-    glLinkProgram(m_nPrograma);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(m_nPrograma, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        m_sError = "shader program does not link";
-        glDeleteProgram(m_nPrograma);
+    // Two programs: one that never discards (the rasterizer may then test depth
+    // before shading) and one with the alpha test.
+    const auto programa = [this](bool alfa, int* uniformes) -> GLuint {
+        const std::string fuente = std::string("#version 330 core\n#define ALFA_TEST ") + (alfa ? "1" : "0") + "\n" +
+                                   kFragmentosDispositivo3D;
+        GLuint vs = CompilaShader3D(GL_VERTEX_SHADER, kVerticesDispositivo3D, m_sError);
+        GLuint fs = vs ? CompilaShader3D(GL_FRAGMENT_SHADER, fuente.c_str(), m_sError) : 0;
+        if (!vs || !fs) {
+            if (vs)
+                glDeleteShader(vs);
+            return 0;
+        }
+        GLuint p = glCreateProgram();
+        glAttachShader(p, vs);
+        glAttachShader(p, fs);
+        glLinkProgram(p);
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        GLint ok = 0;
+        glGetProgramiv(p, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            m_sError = "shader program does not link";
+            glDeleteProgram(p);
+            return 0;
+        }
+        for (int i = 0; i < kUNumUniformes; ++i)
+            uniformes[i] = glGetUniformLocation(p, kNombresUniformes3D[i]);
+        return p;
+    };
+    m_nPrograma = programa(false, m_aUniformesBase);
+    m_nProgramaAlfa = m_nPrograma ? programa(true, m_aUniformesAlfa) : 0;
+    if (!m_nProgramaAlfa) {
+        if (m_nPrograma)
+            glDeleteProgram(m_nPrograma);
         m_nPrograma = 0;
         return false;
     }
-    for (int i = 0; i < kUNumUniformes; ++i)
-        m_aUniformes[i] = glGetUniformLocation(m_nPrograma, kNombresUniformes3D[i]);
+    m_aUniformes = m_aUniformesBase;
     glGenVertexArrays(1, &m_nVao);
     glBindVertexArray(m_nVao);
     glGenBuffers(1, &m_nVbo);
@@ -256,11 +274,13 @@ void CGFX3DDevice::Destroy()
             glDeleteVertexArrays(1, &m_nVao);
         if (m_nPrograma)
             glDeleteProgram(m_nPrograma);
+        if (m_nProgramaAlfa)
+            glDeleteProgram(m_nProgramaAlfa);
     }
     m_mTexturas.clear();
     if (gDeviceActual == this)
         gDeviceActual = nullptr;
-    m_nFbo = m_nColor = m_nProfundidad = m_nPrograma = m_nVao = m_nVbo = m_nEbo = m_nTexTexto = 0;
+    m_nFbo = m_nColor = m_nProfundidad = m_nPrograma = m_nProgramaAlfa = m_nVao = m_nVbo = m_nEbo = m_nTexTexto = 0;
     m_nAncho = m_nAlto = 0;
 }
 
@@ -455,10 +475,12 @@ void CGFX3DDevice::Clear(uint32_t argb)
 void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, bool enPixeles)
 {
     const SEstados3D& e = m_Estados;
+    const bool alfa = !enPixeles && e.bTransparente;
+    m_aUniformes = alfa ? m_aUniformesAlfa : m_aUniformesBase;
     const GLint* u = m_aUniformes;
     glBindFramebuffer(GL_FRAMEBUFFER, m_nFbo);
     glViewport(0, 0, m_nAncho, m_nAlto);
-    glUseProgram(m_nPrograma);
+    glUseProgram(alfa ? m_nProgramaAlfa : m_nPrograma);
     glBindVertexArray(m_nVao);
     if (enPixeles) {
         // Pixels, origin top left: x' = 2x/w - 1, y' = 1 - 2y/h.
@@ -525,6 +547,7 @@ void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, 
         switch (e.nFiltro) {
         case kFiltroPunto: minimo = maximo = GL_NEAREST; break;
         case kFiltroBilineal: break;
+        case kFiltroMipmap: minimo = GL_LINEAR_MIPMAP_NEAREST; break;
         default: minimo = GL_LINEAR_MIPMAP_LINEAR; break;
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minimo);

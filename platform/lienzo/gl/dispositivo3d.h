@@ -38,8 +38,9 @@ struct SLuz3D {
     SColor3D color{1, 1, 1};
 };
 
-// Texture filters.
-enum : int { kFiltroPunto = 0, kFiltroBilineal = 1, kFiltroTrilineal = 2, kFiltroAnisotropo = 3 };
+// Texture filter modes: none (nearest texel), bilinear, mip-mapping (bilinear
+// in the nearest mipmap level) and trilinear (between the two nearest levels).
+enum : int { kFiltroPunto = 0, kFiltroBilineal = 1, kFiltroMipmap = 2, kFiltroTrilineal = 3 };
 
 // Every state of the device, by name. A state block is a copy of this.
 struct SEstados3D {
@@ -203,7 +204,7 @@ private:
     std::string m_sError;
     int m_nAncho = 0, m_nAlto = 0;
     unsigned m_nFbo = 0, m_nColor = 0, m_nProfundidad = 0;
-    unsigned m_nPrograma = 0, m_nVao = 0, m_nVbo = 0, m_nEbo = 0, m_nTexTexto = 0;
+    unsigned m_nPrograma = 0, m_nProgramaAlfa = 0, m_nVao = 0, m_nVbo = 0, m_nEbo = 0, m_nTexTexto = 0;
     C3DPoint m_vOjo{0, -10, 5}, m_vObjetivo{0, 0, 0};
     C3DMatrix m_mVista;
     bool m_bSombras = false;
@@ -213,7 +214,8 @@ private:
         kUMVP, kUMV, kUMundo, kUTex, kUModoTex, kUColor, kULuz, kUDirLuz, kUColorLuz, kUAmbiente, kUEmisivo,
         kUAlfaTest, kUAlfaRef, kUNiebla, kUNieblaIni, kUNieblaFin, kUNieblaColor, kUNumUniformes
     };
-    int m_aUniformes[kUNumUniformes] = {};
+    int m_aUniformesBase[kUNumUniformes] = {}, m_aUniformesAlfa[kUNumUniformes] = {};
+    int* m_aUniformes = m_aUniformesBase;  // those of the program in use
 };
 
 // The device the scene classes draw on (null when none).

@@ -141,13 +141,13 @@ CEscenaPrueba3D::CEscenaPrueba3D()
     }
 }
 
-void CEscenaPrueba3D::Prepara(CGFX3DDevice& d) const
+void CEscenaPrueba3D::Prepara(CGFX3DDevice& d, int filtro) const
 {
     SEstados3D& e = d.Estados();
     e.fCampo = 0.6f;
     e.bIluminacion = true;
     d.SetLuz(0, C3DPoint(0.3f, 0.4f, -1), SColor3D{0.8f, 0.8f, 0.8f});
-    d.SetFiltro(kFiltroTrilineal);
+    d.SetFiltro(filtro);
 }
 
 void CEscenaPrueba3D::Dibuja(CGFX3DDevice& d, int paso)

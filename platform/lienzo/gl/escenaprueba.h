@@ -16,8 +16,8 @@ public:
     CEscenaPrueba3D();
     CEscenaPrueba3D(const CEscenaPrueba3D&) = delete;
     CEscenaPrueba3D& operator=(const CEscenaPrueba3D&) = delete;
-    // Sets the device's light and filter for the scene.
-    void Prepara(CGFX3DDevice& d) const;
+    // Sets the device's light and texture filter mode (0..3) for the scene.
+    void Prepara(CGFX3DDevice& d, int filtro = 3) const;
     // Draws one frame; `paso` sways the camera.
     void Dibuja(CGFX3DDevice& d, int paso);
 
