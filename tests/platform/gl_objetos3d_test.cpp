@@ -13,6 +13,8 @@
 #include "platform/lienzo/3d/modelo.h"
 #include "platform/lienzo/3d/texturas.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/pantalla.h"
+#include "platform/lienzo/gl/contextogl.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/lienzo/gl/render3d.h"
@@ -303,4 +305,24 @@ TEST(Render3D, ModesOfTheListOnlyAndNever8Bits)
         d.Clear(0xFF123456u);
         EXPECT_EQ(RgbO3D(d.GetPixel(d.Width() - 1, d.Height() - 1)), 0x123456u) << "the frame buffer has the new size";
     }
+}
+
+// Without a window the 3D mode cannot start: the device keeps its context
+// without a surface and draws as before.
+TEST(Render3D, WindowModeNeedsAWindow)
+{
+    ASSERT_FALSE(CGFXPantalla::Abierta());
+    EXPECT_FALSE(CGFXPantalla::Modo3D(true));
+    EXPECT_FALSE(CGFXPantalla::EnModo3D());
+    EXPECT_FALSE(CContextoGL::Instancia().EnVentana());
+    EXPECT_FALSE(CContextoGL::Instancia().UsaVentana(nullptr));
+    const uint32_t p = 0xFF102030u;
+    EXPECT_FALSE(CContextoGL::Instancia().PresentaEnVentana(reinterpret_cast<const uint8_t*>(&p), 4, 1, 1));
+    const unsigned generacion = CContextoGL::Instancia().Generacion();
+    CGFX3DDevice d;
+    if (!d.Create(16, 16))
+        GTEST_SKIP() << "no OpenGL context";
+    d.Clear(0xFF102030u);
+    EXPECT_EQ(RgbO3D(d.GetPixel(3, 3)), 0x102030u);
+    EXPECT_EQ(CContextoGL::Instancia().Generacion(), generacion);
 }

@@ -89,6 +89,8 @@ bool CGFXPantalla::Abrir(int ancho, int alto, const char* titulo)
             return true;
         }
     }
+    // The window's OpenGL contexts through EGL, as the 3D device's own.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (!HaySesionGrafica() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
     // Scaled by a whole factor when the desktop has room for it.
@@ -97,11 +99,14 @@ bool CGFXPantalla::Abrir(int ancho, int alto, const char* titulo)
     if (SDL_GetDesktopDisplayMode(0, &modo) == 0)
         while ((escala + 1) * ancho <= modo.w * 9 / 10 && (escala + 1) * alto <= modo.h * 9 / 10 && escala < 4)
             ++escala;
-    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL;
     if (CRORIridow::startFull)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     g_pVentana = SDL_CreateWindow(GFXAnsiAUtf8(titulo ? titulo : "").c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   ancho * escala, alto * escala, flags);
+    if (!g_pVentana)  // a display without OpenGL still shows the 2D screens
+        g_pVentana = SDL_CreateWindow(GFXAnsiAUtf8(titulo ? titulo : "").c_str(), SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, ancho * escala, alto * escala, flags & ~SDL_WINDOW_OPENGL);
     if (g_pVentana)
         g_pRender = SDL_CreateRenderer(g_pVentana, -1, 0);
     if (g_pRender) {
@@ -122,6 +127,7 @@ bool CGFXPantalla::Abrir(int ancho, int alto, const char* titulo)
 
 void CGFXPantalla::Cerrar()
 {
+    CContextoGL::Instancia().DejaVentana();
     if (g_pTextura)
         SDL_DestroyTexture(g_pTextura);
     if (g_pRender)
@@ -144,13 +150,46 @@ void CGFXPantalla::Cerrar()
 
 bool CGFXPantalla::Abierta() { return g_pVentana != nullptr; }
 
+bool CGFXPantalla::EnModo3D() { return g_pVentana && CContextoGL::Instancia().EnVentana(); }
+
+bool CGFXPantalla::Modo3D(bool activar)
+{
+    if (!g_pVentana)
+        return false;
+    CContextoGL& gl = CContextoGL::Instancia();
+    if (activar == gl.EnVentana())
+        return true;
+    if (activar) {
+        // The 2D renderer and its context give way to the window's own.
+        if (g_pTextura)
+            SDL_DestroyTexture(g_pTextura);
+        if (g_pRender)
+            SDL_DestroyRenderer(g_pRender);
+        g_pTextura = nullptr;
+        g_pRender = nullptr;
+        if (gl.UsaVentana(g_pVentana))
+            return true;
+    } else {
+        gl.DejaVentana();
+    }
+    // The 2D renderer again.
+    g_pRender = SDL_CreateRenderer(g_pVentana, -1, 0);
+    if (g_pRender) {
+        SDL_RenderSetLogicalSize(g_pRender, g_nAncho, g_nAlto);
+        g_pTextura = SDL_CreateTexture(g_pRender, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, g_nAncho, g_nAlto);
+    }
+    return !activar && g_pTextura != nullptr;
+}
+
 void CGFXPantalla::Presentar(const CGFXSurface& pantalla, int brillo)
 {
-    if (!g_pTextura || pantalla.Width() != g_nAncho || pantalla.Height() != g_nAlto)
+    const bool gl = CContextoGL::Instancia().EnVentana();
+    if ((!g_pTextura && !gl) || pantalla.Width() != g_nAncho || pantalla.Height() != g_nAlto)
         return;
     // The window's renderer may draw through its own OpenGL context: the 3D
     // device's context leaves the thread first (it comes back at its next use).
-    CContextoGL::Instancia().Suelta();
+    if (!gl)
+        CContextoGL::Instancia().Suelta();
     const uint8_t* bits = pantalla.Bits();
     int paso = pantalla.Pitch();
     if (brillo < 256) {
@@ -165,6 +204,10 @@ void CGFXPantalla::Presentar(const CGFXSurface& pantalla, int brillo)
             }
         bits = reinterpret_cast<const uint8_t*>(g_aBrillo.data());
         paso = g_nAncho * 4;
+    }
+    if (gl) {
+        CContextoGL::Instancia().PresentaEnVentana(bits, paso, g_nAncho, g_nAlto);
+        return;
     }
     SDL_UpdateTexture(g_pTextura, nullptr, bits, paso);
     SDL_SetRenderDrawColor(g_pRender, 0, 0, 0, 255);

@@ -18,6 +18,12 @@ public:
     static bool Abierta();
     // Shows the picture at a brightness of 0..256.
     static void Presentar(const CGFXSurface& pantalla, int brillo);
+    // While the 3D mode is on, the window's own OpenGL context is the 3D
+    // device's, and the picture is shown as a texture in it (one window
+    // throughout). False when there is no window or it gives no OpenGL 3.3
+    // context (the 3D device then keeps its context without a surface).
+    static bool Modo3D(bool activar);
+    static bool EnModo3D();
     // Moves the display library's pending events into the pump's queue.
     static void LeerEventos();
     // Waits at most `ms` for an event of the display.

@@ -61,6 +61,12 @@ CContextoGL& CContextoGL::Instancia()
 
 bool CContextoGL::Activa()
 {
+    if (m_pVentanaGL) {
+        if (SDL_GL_GetCurrentContext() != m_pVentanaGL &&
+            SDL_GL_MakeCurrent(static_cast<SDL_Window*>(m_pVentana), m_pVentanaGL) != 0)
+            return false;
+        return true;
+    }
     if (!m_bIntentado) {
         m_bIntentado = true;
         m_bValido = Crea();
@@ -79,6 +85,8 @@ bool CContextoGL::Activa()
 
 void CContextoGL::Suelta()
 {
+    if (m_pVentanaGL)
+        return;  // the window's context is the only one in use
     if (m_bValido && eglGetCurrentContext() == static_cast<EGLContext>(m_pContexto))
         eglMakeCurrent(static_cast<EGLDisplay>(m_pDisplay), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
 }
@@ -127,4 +135,151 @@ bool CContextoGL::Crea()
     }
     m_sError = "no EGL display gives an OpenGL 3.3 core context without a surface";
     return false;
+}
+
+// ---- the display window's context ---------------------------------------------------------
+
+namespace {
+const char* const kVerticesVentanaGL = R"(#version 330 core
+out vec2 vUV;
+void main()
+{
+    // Two triangles over the viewport, v = 0 at the top.
+    vec2 p = vec2((gl_VertexID == 1 || gl_VertexID == 4 || gl_VertexID == 5) ? 1.0 : 0.0,
+                  (gl_VertexID == 2 || gl_VertexID == 3 || gl_VertexID == 5) ? 1.0 : 0.0);
+    vUV = vec2(p.x, p.y);
+    gl_Position = vec4(p.x * 2.0 - 1.0, 1.0 - p.y * 2.0, 0.0, 1.0);
+}
+)";
+const char* const kFragmentosVentanaGL = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D uImagen;
+out vec4 fColor;
+void main() { fColor = vec4(texture(uImagen, vUV).rgb, 1.0); }
+)";
+
+GLuint ShaderVentanaGL(GLenum tipo, const char* fuente)
+{
+    GLuint s = glCreateShader(tipo);
+    glShaderSource(s, 1, &fuente, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+}  // namespace
+
+bool CContextoGL::UsaVentana(void* ventanaSDL)
+{
+    if (!ventanaSDL)
+        return false;
+    if (m_pVentanaGL && m_pVentana == ventanaSDL)
+        return true;
+    DejaVentana();
+    SDL_Window* v = static_cast<SDL_Window*>(ventanaSDL);
+    if (!(SDL_GetWindowFlags(v) & SDL_WINDOW_OPENGL))
+        return false;
+    Suelta();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GLContext c = SDL_GL_CreateContext(v);
+    if (!c) {
+        m_sError = std::string("window context: ") + SDL_GetError();
+        return false;
+    }
+    if (SDL_GL_MakeCurrent(v, c) != 0 || epoxy_gl_version() < 33) {
+        SDL_GL_DeleteContext(c);
+        m_sError = "the window gives no OpenGL 3.3 core context";
+        return false;
+    }
+    m_pVentana = v;
+    m_pVentanaGL = c;
+    ++m_nGeneracion;
+    SDL_GL_SetSwapInterval(0);
+    const GLubyte* r = glGetString(GL_RENDERER);
+    m_sRenderer = r ? reinterpret_cast<const char*>(r) : "";
+    return true;
+}
+
+void CContextoGL::DejaVentana()
+{
+    if (!m_pVentanaGL)
+        return;
+    SDL_Window* v = static_cast<SDL_Window*>(m_pVentana);
+    if (SDL_GL_MakeCurrent(v, m_pVentanaGL) == 0) {
+        if (m_nTextura)
+            glDeleteTextures(1, &m_nTextura);
+        if (m_nVao)
+            glDeleteVertexArrays(1, &m_nVao);
+        if (m_nPrograma)
+            glDeleteProgram(m_nPrograma);
+    }
+    m_nTextura = m_nVao = m_nPrograma = 0;
+    SDL_GL_MakeCurrent(v, nullptr);
+    SDL_GL_DeleteContext(m_pVentanaGL);
+    m_pVentanaGL = nullptr;
+    m_pVentana = nullptr;
+    ++m_nGeneracion;
+}
+
+bool CContextoGL::PresentaEnVentana(const uint8_t* bits, int paso, int ancho, int alto)
+{
+    if (!m_pVentanaGL || !bits || ancho < 1 || alto < 1 || paso < ancho * 4 || !Activa())
+        return false;
+    if (!m_nPrograma) {
+        GLuint vs = ShaderVentanaGL(GL_VERTEX_SHADER, kVerticesVentanaGL);
+        GLuint fs = vs ? ShaderVentanaGL(GL_FRAGMENT_SHADER, kFragmentosVentanaGL) : 0;
+        if (!fs) {
+            if (vs)
+                glDeleteShader(vs);
+            return false;
+        }
+        m_nPrograma = glCreateProgram();
+        glAttachShader(m_nPrograma, vs);
+        glAttachShader(m_nPrograma, fs);
+        glLinkProgram(m_nPrograma);
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        glGenVertexArrays(1, &m_nVao);
+        glGenTextures(1, &m_nTextura);
+    }
+    SDL_Window* v = static_cast<SDL_Window*>(m_pVentana);
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(v, &w, &h);
+    // The largest area of the picture's proportions, centred.
+    int vw = w, vh = static_cast<int>(static_cast<int64_t>(w) * alto / ancho);
+    if (vh > h) {
+        vh = h;
+        vw = static_cast<int>(static_cast<int64_t>(h) * ancho / alto);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glViewport(0, 0, w, h);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glViewport((w - vw) / 2, (h - vh) / 2, vw, vh);
+    glUseProgram(m_nPrograma);
+    glBindVertexArray(m_nVao);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_nTextura);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, paso / 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, ancho, alto, 0, GL_BGRA, GL_UNSIGNED_BYTE, bits);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glUniform1i(glGetUniformLocation(m_nPrograma, "uImagen"), 0);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    SDL_GL_SwapWindow(v);
+    return true;
 }

@@ -1,5 +1,6 @@
-// CContextoGL: the OpenGL 3.3 core context the 3D device draws in (EGL surfaceless when there is no display).
+// CContextoGL: the OpenGL 3.3 core context the 3D device draws in: the display window's own, or EGL without a surface.
 #pragma once
+#include <cstdint>
 #include <string>
 
 class CContextoGL {
@@ -14,7 +15,24 @@ public:
     bool Activa();
     // Leaves the context on no thread (before another library makes its own current).
     void Suelta();
-    bool Valido() const { return m_bValido; }
+    bool Valido() const { return m_bValido || m_pVentanaGL; }
+
+    // ---- the display window's context -----------------------------------------------
+    // Makes a 3.3 core context for an SDL window made for OpenGL and draws in
+    // it from now on (one window for the 2D screens and the 3D scene). False,
+    // the EGL context kept, when the window gives none.
+    bool UsaVentana(void* ventanaSDL);
+    // Deletes the window's context (before the window goes); the EGL context
+    // serves again.
+    void DejaVentana();
+    bool EnVentana() const { return m_pVentanaGL != nullptr; }
+    // Changes whenever the context in use changes; objects made in an older
+    // one are gone, and their owners make them again.
+    unsigned Generacion() const { return m_nGeneracion; }
+    // Shows a 32-bit picture (0xAARRGGBB rows, top first) over the window's
+    // drawable area, keeping its proportions (black bands), and swaps. False
+    // without the window's context.
+    bool PresentaEnVentana(const uint8_t* bits, int paso, int ancho, int alto);
     const std::string& Error() const { return m_sError; }
     // The renderer's name as the driver reports it ("llvmpipe ..." in software).
     const std::string& Renderer() const { return m_sRenderer; }
@@ -29,4 +47,8 @@ private:
     std::string m_sRenderer;
     void* m_pDisplay = nullptr;
     void* m_pContexto = nullptr;
+    void* m_pVentana = nullptr;    // SDL_Window
+    void* m_pVentanaGL = nullptr;  // SDL_GLContext
+    unsigned m_nGeneracion = 1;
+    unsigned m_nPrograma = 0, m_nVao = 0, m_nTextura = 0;  // the window's picture, in its context
 };

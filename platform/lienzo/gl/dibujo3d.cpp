@@ -143,7 +143,7 @@ void CGFX3DDevice::DrawMapa(const Bsp_Map& mapa)
 
 void CGFX3DDevice::IniciaSombras()
 {
-    if (!Creado() || !CContextoGL::Instancia().Activa())
+    if (!Listo())
         return;
     glBindFramebuffer(GL_FRAMEBUFFER, m_nFbo);
     glStencilMask(0xFF);
@@ -154,7 +154,7 @@ void CGFX3DDevice::IniciaSombras()
 
 void CGFX3DDevice::DrawSombra(const SVertice3D* v, int nv, const uint32_t* indices, int ni, float opacidad)
 {
-    if (!Creado() || !CContextoGL::Instancia().Activa() || nv <= 0)
+    if (!Listo() || nv <= 0)
         return;
     if (indices)
         for (int i = 0; i < ni; ++i)
@@ -215,7 +215,7 @@ void ColorSuperpuesto3D(GLint lugar, uint32_t argb)
 
 void CGFX3DDevice::DrawRect(int x, int y, int ancho, int alto, uint32_t argb)
 {
-    if (!Creado() || !CContextoGL::Instancia().Activa() || ancho <= 0 || alto <= 0)
+    if (!Listo() || ancho <= 0 || alto <= 0)
         return;
     AplicaEstados(C3DMatrix(), nullptr, true);
     ColorSuperpuesto3D(m_aUniformes[kUColor], argb);
@@ -225,7 +225,7 @@ void CGFX3DDevice::DrawRect(int x, int y, int ancho, int alto, uint32_t argb)
 
 void CGFX3DDevice::DrawLine(int x0, int y0, int x1, int y1, uint32_t argb)
 {
-    if (!Creado() || !CContextoGL::Instancia().Activa())
+    if (!Listo())
         return;
     AplicaEstados(C3DMatrix(), nullptr, true);
     ColorSuperpuesto3D(m_aUniformes[kUColor], argb);
@@ -246,7 +246,7 @@ void CGFX3DDevice::DrawSprite(int x, int y, int ancho, int alto, CGFX3DTexture* 
 void CGFX3DDevice::DrawCuadroTextura(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
                                      CGFX3DTexture* textura, uint32_t argb)
 {
-    if (!Creado() || !CContextoGL::Instancia().Activa() || !(x1 > x0) || !(y1 > y0))
+    if (!Listo() || !(x1 > x0) || !(y1 > y0))
         return;
     const STexturaGL* t = Sube(textura);
     const SEstados3D guardados = m_Estados;
@@ -266,7 +266,7 @@ int CGFX3DDevice::DrawText(int x, int y, const char* texto, const char* fuente, 
         return 0;
     CGFXFontInfo* f = GFXGetFontInfo(fuente);
     const int ancho = f->TextWidth(texto);
-    if (!Creado() || !CContextoGL::Instancia().Activa())
+    if (!Listo())
         return ancho;
     const CGFXSurface* cobertura = f->Cobertura(texto);
     if (!cobertura || cobertura->IsEmpty() || cobertura->Depth() != 8)
@@ -292,7 +292,7 @@ int CGFX3DDevice::DrawText(int x, int y, const char* texto, const char* fuente, 
 
 void CGFX3DDevice::DrawSurface(const CGFXSurface& superficie)
 {
-    if (!Creado() || !CContextoGL::Instancia().Activa() || superficie.IsEmpty() || superficie.Depth() != 32)
+    if (!Listo() || superficie.IsEmpty() || superficie.Depth() != 32)
         return;
     AplicaEstados(C3DMatrix(), nullptr, true);
     glDisable(GL_BLEND);

@@ -154,6 +154,33 @@ CGFX3DDevice::~CGFX3DDevice()
 
 void CGFX3DDevice::PonActual() { gDeviceActual = this; }
 
+bool CGFX3DDevice::Listo() const
+{
+    if (!Creado())
+        return false;
+    CContextoGL& ctx = CContextoGL::Instancia();
+    if (!ctx.Activa())
+        return false;
+    return ctx.Generacion() == m_nGeneracion || const_cast<CGFX3DDevice*>(this)->Recrea();
+}
+
+bool CGFX3DDevice::Recrea()
+{
+    const int ancho = m_nAncho, alto = m_nAlto;
+    const SEstados3D estados = m_Estados;
+    const C3DPoint ojo = m_vOjo, objetivo = m_vObjetivo;
+    const bool actual = gDeviceActual == this;
+    // The old context's objects went with it.
+    m_mTexturas.clear();
+    m_nFbo = m_nColor = m_nProfundidad = m_nPrograma = m_nProgramaAlfa = m_nVao = m_nVbo = m_nEbo = m_nTexTexto = 0;
+    const bool ok = Create(ancho, alto);
+    m_Estados = estados;
+    SetView(ojo, objetivo);
+    if (actual && ok)
+        gDeviceActual = this;
+    return ok;
+}
+
 bool CGFX3DDevice::Create(int ancho, int alto)
 {
     Destroy();
@@ -166,6 +193,7 @@ bool CGFX3DDevice::Create(int ancho, int alto)
         m_sError = ctx.Error();
         return false;
     }
+    m_nGeneracion = ctx.Generacion();
     if (!IniciaRecursos())
         return false;
     glGenFramebuffers(1, &m_nFbo);
@@ -255,7 +283,9 @@ void CGFX3DDevice::Destroy()
 {
     if (!m_nFbo && !m_nPrograma)
         return;
-    if (CContextoGL::Instancia().Activa()) {
+    // Objects of a context that is gone are only forgotten.
+    CContextoGL& ctx = CContextoGL::Instancia();
+    if (ctx.Generacion() == m_nGeneracion && ctx.Activa()) {
         for (auto& [t, gl] : m_mTexturas)
             glDeleteTextures(1, &gl.nId);
         if (m_nTexTexto)
@@ -450,7 +480,7 @@ void CGFX3DDevice::OlvidaTextura(const CGFX3DTexture* textura)
     auto it = m_mTexturas.find(textura);
     if (it == m_mTexturas.end())
         return;
-    if (CContextoGL::Instancia().Activa())
+    if (CContextoGL::Instancia().Generacion() == m_nGeneracion && CContextoGL::Instancia().Activa())
         glDeleteTextures(1, &it->second.nId);
     m_mTexturas.erase(it);
 }
@@ -459,7 +489,7 @@ void CGFX3DDevice::OlvidaTextura(const CGFX3DTexture* textura)
 
 void CGFX3DDevice::Clear(uint32_t argb)
 {
-    if (!Creado() || !CContextoGL::Instancia().Activa())
+    if (!Listo())
         return;
     glBindFramebuffer(GL_FRAMEBUFFER, m_nFbo);
     glViewport(0, 0, m_nAncho, m_nAlto);
@@ -579,7 +609,7 @@ void CGFX3DDevice::Envia(const SVertice3D* v, int nv, const uint32_t* indices, i
 void CGFX3DDevice::DrawTriangulos(const SVertice3D* v, int nv, const uint32_t* indices, int ni,
                                   CGFX3DTexture* textura, const C3DMatrix& mundo)
 {
-    if (!Creado() || !CContextoGL::Instancia().Activa() || nv <= 0)
+    if (!Listo() || nv <= 0)
         return;
     // Indices beyond the vertices are not sent.
     if (indices)
@@ -595,7 +625,7 @@ void CGFX3DDevice::DrawTriangulos(const SVertice3D* v, int nv, const uint32_t* i
 void CGFX3DDevice::LeePixeles(std::vector<uint32_t>& argb) const
 {
     argb.assign(static_cast<std::size_t>(m_nAncho) * m_nAlto, 0);
-    if (!Creado() || !CContextoGL::Instancia().Activa())
+    if (!Listo())
         return;
     std::vector<uint32_t> filas(argb.size());
     glBindFramebuffer(GL_FRAMEBUFFER, m_nFbo);
@@ -623,7 +653,7 @@ void CGFX3DDevice::LeePixeles(std::vector<uint32_t>& argb) const
 
 void CGFX3DDevice::Finish() const
 {
-    if (Creado() && CContextoGL::Instancia().Activa())
+    if (Listo())
         glFinish();
 }
 

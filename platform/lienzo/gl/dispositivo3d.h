@@ -194,6 +194,10 @@ private:
         bool bMezcla = false;   // some texel is neither clear nor opaque
     };
     bool IniciaRecursos();
+    // Created, its context current, and its frame buffer made in that context
+    // (made again, states kept, after the context changed).
+    bool Listo() const;
+    bool Recrea();
     const STexturaGL* Sube(CGFX3DTexture* textura);
     void AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, bool enPixeles);
     void Envia(const SVertice3D* v, int nv, const uint32_t* indices, int ni, unsigned modo = 0x0004);
@@ -203,6 +207,7 @@ private:
     SEstados3D m_Estados;
     std::string m_sError;
     int m_nAncho = 0, m_nAlto = 0;
+    unsigned m_nGeneracion = 0;  // the context's generation its GL objects belong to
     unsigned m_nFbo = 0, m_nColor = 0, m_nProfundidad = 0;
     unsigned m_nPrograma = 0, m_nProgramaAlfa = 0, m_nVao = 0, m_nVbo = 0, m_nEbo = 0, m_nTexTexto = 0;
     C3DPoint m_vOjo{0, -10, 5}, m_vObjetivo{0, 0, 0};
