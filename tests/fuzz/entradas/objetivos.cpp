@@ -23,6 +23,8 @@ const std::vector<SObjetivoFuzz>& Objetivos()
         {"directorio_respuestas", ProbarRespuestasDirectorio, SemillasRespuestasDirectorio},
         {"directorio_peticiones", ProbarPeticionesDirectorio, SemillasPeticionesDirectorio},
         {"canal_mensajes", ProbarMensajesCanal, SemillasMensajesCanal},
+        {"grupos_datos", ProbarGruposDatos, SemillasGruposDatos},
+        {"estado_bd", ProbarEstadoBD, SemillasEstadoBD},
     };
     return tabla;
 }

@@ -51,5 +51,9 @@ void ProbarPeticionesDirectorio(const uint8_t* datos, size_t tamano);
 void SemillasPeticionesDirectorio(CSemillas& semillas);
 void ProbarMensajesCanal(const uint8_t* datos, size_t tamano);
 void SemillasMensajesCanal(CSemillas& semillas);
+void ProbarGruposDatos(const uint8_t* datos, size_t tamano);
+void SemillasGruposDatos(CSemillas& semillas);
+void ProbarEstadoBD(const uint8_t* datos, size_t tamano);
+void SemillasEstadoBD(CSemillas& semillas);
 
 }  // namespace fuzzklb

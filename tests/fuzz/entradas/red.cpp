@@ -1,10 +1,12 @@
-// Fuzz entry points of the online readers: the TCP provider's frames, the directory's answers, the stand-in directory's requests and the channel's messages.
+// Fuzz entry points of the online readers: the TCP provider's frames, the directory's answers, the stand-in directory's requests, the channel's messages, data groups and the database state record.
 #include <cstring>
 
 #include "comun.h"
 #include "objetivos.h"
 #include "core/flujomemoria.h"
+#include "online/bd/grupos.h"
 #include "online/canal.h"
+#include "online/data/clasesdatos.h"
 #include "online/data/sesion.h"
 #include "online/red/directorio.h"
 #include "online/red/nettcp.h"
@@ -283,6 +285,128 @@ void SemillasMensajesCanal(CSemillas& semillas)
         s.insert(s.end(), e.m_aBytes.begin(), e.m_aBytes.end());
         semillas.push_back(s);
     }
+}
+
+
+namespace {
+
+// The two engines the database readers are tried on: a client with an
+// outstanding request 7 and a server whose user 2 holds every class for writing.
+struct SMotoresFuzzRed {
+    pruebared::CRedMemoria redCliente, redServidor;
+    CCanalMensajes canalCliente{&redCliente}, canalServidor{&redServidor};
+    CVTDADB cliente, servidor;
+    SMotoresFuzzRed()
+    {
+        redCliente.m_bHost = false;
+        cliente.m_bCliente = 1;
+        servidor.m_bServidor = 1;
+        cliente.Inicializar(&canalCliente, 0);
+        servidor.Inicializar(&canalServidor, 0);
+        cliente.RegistrarClasesDatos();
+        servidor.RegistrarClasesDatos();
+        cliente.m_aPeticionesPendientes = {7};
+        servidor.AnadirUsuario(2);
+        for (size_t i = 0; i < servidor.NumClases(); ++i)
+            servidor.MarcarEscritura(servidor.Clase(i).m_pClase, 0, 2);
+    }
+};
+
+SMotoresFuzzRed& MotoresFuzzRed()
+{
+    static SMotoresFuzzRed* m = new SMotoresFuzzRed();
+    return *m;
+}
+
+}  // namespace
+
+// Data-group requests and groups, on the client and on the server (the first byte chooses).
+void ProbarGruposDatos(const uint8_t* datos, size_t tamano)
+{
+    SMotoresFuzzRed& m = MotoresFuzzRed();
+    const int caso = Elegir(datos, tamano, 3);
+    CLectorExacto lector(datos, tamano);
+    std::unique_ptr<CGrupoDatosBase> g;
+    if (caso == 0)
+        g = std::make_unique<CVTDADataGroupReq>();
+    else
+        g = std::make_unique<CVTDADataGroup>();
+    const bool enCliente = caso == 1;
+    g->m_pCanal = enCliente ? &m.canalCliente : &m.canalServidor;
+    g->m_pBD = enCliente ? &m.cliente : &m.servidor;
+    g->m_nIdPeer = enCliente ? 1 : 2;
+    const bool ok = g->LeerDatos(lector.Flujo());
+    FUZZ_EXIGIR(lector.Flujo().GetPosition() <= lector.Tamano());
+    FUZZ_EXIGIR(g->m_aItems.size() <= tamano / 6 + 1);
+    if (ok) {
+        FUZZ_EXIGIR(!lector.Flujo().HasError());
+        for (const CClaveGrupo& it : g->m_aItems)
+            FUZZ_EXIGIR(it.m_pClase != nullptr);
+    }
+}
+
+void SemillasGruposDatos(CSemillas& semillas)
+{
+    SMotoresFuzzRed& m = MotoresFuzzRed();
+    CVTDADataGroupReq p;
+    p.m_pCanal = &m.canalCliente;
+    p.m_pBD = &m.cliente;
+    p.AnadirItem(FabricaDe<CVTDAEquipo>(), 5, true);
+    p.AnadirItem(FabricaDe<CVTDAListaCompeticiones>(), 0, false);
+    p.m_nPeticion = 7;
+    CFlujoMemoria f;
+    p.EscribirDatos(f);
+    std::vector<uint8_t> s = {0};
+    s.insert(s.end(), f.Bytes().begin(), f.Bytes().end());
+    semillas.push_back(s);
+    CVTDADataGroup g;
+    g.m_pCanal = &m.canalServidor;
+    g.m_pBD = &m.servidor;
+    g.m_aItems = p.m_aItems;
+    g.m_nPeticion = 7;
+    CFlujoMemoria h;
+    g.EscribirDatos(h);
+    for (uint8_t lado : {1, 2}) {
+        std::vector<uint8_t> t = {lado};
+        t.insert(t.end(), h.Bytes().begin(), h.Bytes().end());
+        semillas.push_back(t);
+    }
+}
+
+// The database state record as a client reads it.
+void ProbarEstadoBD(const uint8_t* datos, size_t tamano)
+{
+    SMotoresFuzzRed& m = MotoresFuzzRed();
+    CLectorExacto lector(datos, tamano);
+    CVTDADB recibido;
+    recibido.m_pCanal = &m.canalCliente;
+    recibido.m_pBD = &m.cliente;
+    const bool ok = recibido.LeerEstado(lector.Flujo());
+    FUZZ_EXIGIR(lector.Flujo().GetPosition() <= lector.Tamano());
+    if (!ok) {
+        FUZZ_EXIGIR(recibido.Usuarios().empty());
+        return;
+    }
+    FUZZ_EXIGIR(recibido.Usuarios().size() <= 1);
+    size_t bloqueos = 0;
+    for (const CUsuarioBD& u : recibido.Usuarios()) {
+        FUZZ_EXIGIR(u.m_aClases.size() == m.cliente.NumClases());
+        for (const CEntradaClase& e : u.m_aClases)
+            bloqueos += e.m_aBloqueos.size();
+    }
+    FUZZ_EXIGIR(bloqueos * 3 <= tamano);
+}
+
+void SemillasEstadoBD(CSemillas& semillas)
+{
+    SMotoresFuzzRed& m = MotoresFuzzRed();
+    CVTDADB& s = m.servidor;
+    s.MarcarLectura(FabricaDe<CVTDAJugador>(), 70000, 2);
+    s.m_nIdPeer = 2;
+    CFlujoMemoria f;
+    s.EscribirEstado(f);
+    semillas.push_back(f.Bytes());
+    semillas.push_back({1, 0, 0, 0, 0});
 }
 
 }  // namespace fuzzklb

@@ -1,0 +1,162 @@
+// CVTDADB: the replicated database engine's bookkeeping: class table, users and their read and write marks, dependencies, versions and the state record.
+#pragma once
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "online/data/base.h"
+
+class CCanalMensajes;
+class CVTDADataGroup;
+
+// A data-group item: a class, a key (0 every key of the class) and whether it is wanted for writing.
+struct CClaveGrupo {
+    FabricaVTDA m_pClase = nullptr;
+    uint32_t m_nClave = 0;
+    uint8_t m_bEscritura = 0;
+    bool operator==(const CClaveGrupo&) const = default;
+};
+
+struct CBloqueo {
+    uint8_t m_bEscritura = 0;
+    uint32_t m_nSello = 0;
+    uint32_t m_nClave = 0;  // 0 every key of the class
+};
+
+// A user's entry for one class.
+struct CEntradaClase {
+    FabricaVTDA m_pClase = nullptr;
+    uint8_t m_bSoloLectura = 0;
+    std::vector<CBloqueo> m_aBloqueos;
+
+    bool TieneEscritura(uint32_t clave) const;
+    bool TieneLectura(uint32_t clave) const;
+    void MarcarEscritura(uint32_t clave, uint32_t sello);
+    void MarcarLectura(uint32_t clave, uint32_t sello);
+};
+
+struct SVersionClave {
+    uint32_t m_nVersion = 0;
+    uint32_t m_nClave = 0;
+};
+struct SVersionesClase {
+    FabricaVTDA m_pClase = nullptr;
+    std::vector<SVersionClave> m_aClaves;
+};
+
+struct CUsuarioBD {
+    uint32_t m_nId = 0;
+    std::vector<CEntradaClase> m_aClases;
+    std::vector<SVersionesClase> m_aVersiones;
+    uint8_t m_bServible = 1;
+    uint8_t m_bEsperando = 0;
+    CVTDADataGroup* m_pGrupoPendiente = nullptr;  // owned
+    std::vector<uint32_t> m_aEspera;
+    uint8_t m_bVivo = 0;
+    uint32_t m_nSelloPing = 0;
+
+    CUsuarioBD() = default;
+    CUsuarioBD(const CUsuarioBD& o);             // the pending group is not copied
+    CUsuarioBD& operator=(const CUsuarioBD& o);
+    ~CUsuarioBD();
+    CEntradaClase* Entrada(FabricaVTDA clase);
+    const CEntradaClase* Entrada(FabricaVTDA clase) const;
+};
+
+class CVTDADB : public CVTDAClase<CVTDADB, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDADB";
+    static constexpr size_t kMaxLineasLog = 4096;
+
+    CVTDADB() : CVTDAClase(2) {}
+    ~CVTDADB() override;
+
+    bool LeerDatos(CNXInputStream& f) override { return LeerEstado(f); }
+    bool EscribirDatos(CNXOutputStream& f) override { return EscribirEstado(f); }
+
+    // Start: links the channel and registers the engine's own message classes.
+    bool Inicializar(CCanalMensajes* canal, uint32_t ahora);
+    CCanalMensajes* GetCanal() const { return m_pCanalSesion; }
+
+    // Class table and dependencies.
+    bool RegistrarClase(FabricaVTDA clase, bool soloLectura);
+    void AnadirDependencia(FabricaVTDA a, FabricaVTDA b, bool ambas);
+    bool ExisteDependencia(FabricaVTDA a, FabricaVTDA b) const;
+    bool RegistrarClasesDatos();
+    // Position of a class in the table, -1 when absent.
+    int IndiceClase(FabricaVTDA clase) const;
+    size_t NumClases() const { return m_aClases.size(); }
+    const CEntradaClase& Clase(size_t i) const { return m_aClases[i]; }
+    const std::vector<std::pair<FabricaVTDA, FabricaVTDA>>& Pares() const { return m_aPares; }
+
+    // Users.
+    void AnadirUsuario(uint32_t id);
+    void QuitarUsuario(uint32_t id);
+    CUsuarioBD* BuscarUsuario(uint32_t id);
+    bool EsUsuario(uint32_t id) { return BuscarUsuario(id) != nullptr; }
+    void PermitirServir(uint32_t id, bool valor);
+    void PonerEsperando(uint32_t id, bool valor);
+    std::vector<CUsuarioBD>& Usuarios() { return m_aUsuarios; }
+    std::vector<uint32_t>& EsperaServidor() { return m_aEsperaServidor; }
+
+    // Marks and lock queries.
+    void MarcarEscritura(FabricaVTDA clase, uint32_t clave, uint32_t id);
+    void MarcarLectura(FabricaVTDA clase, uint32_t clave, uint32_t id);
+    void LiberarUsuario(uint32_t id);
+    bool BloqueadoEscritura(FabricaVTDA clase, uint32_t clave) const;
+    bool BloqueadoPorOtro(FabricaVTDA clase, uint32_t clave) const;
+    bool BloqueadoPorUsuario(FabricaVTDA clase, uint32_t clave, uint32_t id) const;
+    uint32_t UsuarioQueBloquea(FabricaVTDA clase, uint32_t clave) const;
+    bool ClaseBloqueada(FabricaVTDA clase) const;
+    bool UsuariosConClase(FabricaVTDA clase, std::vector<uint32_t>& ids, std::vector<uint32_t>& claves) const;
+    bool EsClaseSoloLectura(FabricaVTDA clase) const;
+    bool TieneGrupo(const std::vector<CClaveGrupo>& items) const;
+
+    // Versions.
+    uint32_t VersionServidor(FabricaVTDA clase, uint32_t clave) const;
+    uint32_t VersionUsuario(uint32_t id, FabricaVTDA clase, uint32_t clave);
+    void PonerVersionUsuario(uint32_t id, FabricaVTDA clase, uint32_t clave, uint32_t version);
+    void PonerVersion(FabricaVTDA clase, uint32_t clave, uint32_t version, bool propagar, std::set<FabricaVTDA>& visitadas);
+    void IncrementarVersion(FabricaVTDA clase, uint32_t clave, std::set<FabricaVTDA>& visitadas);
+    void IncrementarVersionesClase(FabricaVTDA clase, std::set<FabricaVTDA>& visitadas);
+
+    // Closures: every item reachable by depends-on edges, in discovery order.
+    void Dependientes(FabricaVTDA clase, uint32_t clave, std::vector<CClaveGrupo>& resultado) const;
+    void Componentes(FabricaVTDA clase, uint32_t clave, std::vector<CClaveGrupo>& resultado) const;
+
+    // State record.
+    bool EscribirEstado(CNXOutputStream& f);
+    bool LeerEstado(CNXInputStream& f);
+    bool AplicarEstado(CVTDABase* recibido, uint32_t ahora);
+
+    void Log(const char* linea);
+    const std::vector<std::string>& GetLog() const { return m_aLog; }
+
+    uint8_t m_bCliente = 0;
+    uint8_t m_bServidor = 0;
+    uint32_t m_nEstado = 0;
+    uint32_t m_nPeticion = 0;
+    uint32_t m_nUltimaActividad = 0;
+    CUsuarioBD m_Servidor;
+    uint8_t m_bBloqueoEnCurso = 0;
+    uint8_t m_bAceptaPeticiones = 1;
+    std::vector<uint32_t> m_aPeticionesPendientes;  // client: sent and not answered
+    std::vector<CClaveGrupo> m_aRetenidos;          // client: requested since the last release
+    uint8_t m_bEstadoRecibido = 0;
+    uint8_t m_bDatosCambiados = 0;
+    uint8_t m_bLiberando = 0;
+    uint8_t m_bIncompleto = 0;
+
+private:
+    void Cierre(FabricaVTDA clase, uint32_t clave, bool inverso, std::vector<CClaveGrupo>& resultado) const;
+    static SVersionClave* BuscarVersion(std::vector<SVersionesClase>& tabla, FabricaVTDA clase, uint32_t clave, bool crear);
+
+    CCanalMensajes* m_pCanalSesion = nullptr;
+    std::vector<CUsuarioBD> m_aUsuarios;
+    std::vector<CEntradaClase> m_aClases;
+    std::vector<SVersionesClase> m_aVersiones;
+    std::vector<std::pair<FabricaVTDA, FabricaVTDA>> m_aPares;
+    std::vector<uint32_t> m_aEsperaServidor;
+    std::vector<std::string> m_aLog;
+};
