@@ -10,6 +10,7 @@
 #include "competitions/espana/liga2.h"
 #include "competitions/espana/supercopa.h"
 #include "competitions/inglaterra/charity.h"
+#include "competitions/inglaterra/copaliga.h"
 #include "competitions/inglaterra/divisionesing.h"
 #include "competitions/inglaterra/premierleague.h"
 #include "competitions/premios.h"
@@ -41,6 +42,11 @@ CCompeticion* CrearDivisionIng()
     if (division)
         division->Iniciar();
     return division;
+}
+
+CCompeticion* CrearCopaLigaInglesa()
+{
+    return new (std::nothrow) CCopaLigaInglesa();
 }
 
 CCompeticion* CrearCharity()
@@ -92,7 +98,7 @@ CEntrada g_aTabla[] = {
     {1025, 12, T::kLiga, "BELGIC2", nullptr},
     {3000, 0, T::kSinPais, "CREY", &CrearCopaRey},
     {3001, 30, T::kCopaDePais, "FACUP", nullptr},
-    {3002, 30, T::kCopaDePais, "CCCUP", nullptr},
+    {3002, 30, T::kCopaDePais, "CCCUP", &CrearCopaLigaInglesa},
     {3003, 36, T::kCopaDePais, "CITALIA", nullptr},
     {3004, 24, T::kCopaDePais, "CFRANCE", nullptr},
     {3005, 2, T::kCopaDePais, "CBUNDES", nullptr},

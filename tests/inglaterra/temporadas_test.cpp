@@ -12,6 +12,7 @@
 #include "core/contexto.h"
 #include "core/listaequipos.h"
 #include "competitions/inglaterra/charity.h"
+#include "competitions/inglaterra/copaliga.h"
 #include "inglaterra_comun.h"
 #include "platform/win/crt.h"
 #include "tools/makeworld/mundo.h"
@@ -82,6 +83,51 @@ protected:
     CEnlacePartido m_Partido;
 };
 
+// A League Cup played to the end: every round full, each tie decided by its last match, level
+// single matches replayed at the other ground with the sides swapped, the seeded pools entering
+// rounds 2 and 3, the final at the neutral ground.
+void ComprobarCopaLiga(CCopaLigaInglesa& c)
+{
+    EXPECT_EQ(c.m_nFase, CCopaLigaInglesa::kFaseTerminada);
+    EXPECT_NE(c.GetCampeon(), 0);
+    EXPECT_NE(c.GetSubcampeon(), 0);
+    for (int r = 0; r < CCopaLigaInglesa::kNumRondas; ++r) {
+        SCOPED_TRACE(r);
+        std::set<uint16_t> lista(c.Equipos(r).begin(), c.Equipos(r).end());
+        EXPECT_EQ(static_cast<int>(lista.size()), CCopaLigaInglesa::kEquiposRonda[r]) << "distinct clubs";
+        EXPECT_FALSE(lista.count(0));
+        for (int i = 0; i < c.Partidos(r).GetNum(); ++i) {
+            const CPartido& ida = c.Partidos(r)[i];
+            const CPartido& vuelta = c.PartidosVuelta(r)[i];
+            ASSERT_TRUE(ida.m_bJugado) << i;
+            const CPartido* decide = &ida;
+            if (CCopaLigaInglesa::IdaYVuelta(r)) {
+                ASSERT_TRUE(vuelta.m_bJugado) << i;
+                EXPECT_EQ(vuelta.m_nLocal, ida.m_nVisitante);
+                decide = &vuelta;
+            } else if (ida.Ganador() == 0) {
+                ASSERT_TRUE(vuelta.m_bJugado) << "a level match is replayed " << i;
+                EXPECT_EQ(vuelta.m_nLocal, ida.m_nVisitante);
+                EXPECT_EQ(vuelta.m_nEstadio, r == 6 ? 9956 : vuelta.m_nLocal);
+                decide = &vuelta;
+            } else {
+                EXPECT_EQ(vuelta.m_nLocal, 0) << "no replay after a decided match";
+            }
+            EXPECT_NE(decide->Ganador(), 0) << i;
+            const uint16_t ganador = decide->Ganador() == 1 ? decide->m_nLocal : decide->m_nVisitante;
+            if (r + 1 < CCopaLigaInglesa::kNumRondas)
+                EXPECT_GE(c.Equipos(r + 1).Buscar(ganador), 0) << "the winner goes through";
+            else
+                EXPECT_EQ(ganador, c.GetCampeon());
+        }
+    }
+    EXPECT_EQ(c.Partidos(6)[0].m_nEstadio, 9956);
+    for (int i = 0; i < 13; ++i)
+        EXPECT_EQ(c.Equipos(1)[i], c.Bombo(0).GetId(i)) << "pool 1 first in round 2, then pool 3";
+    for (int i = 0; i < 7; ++i)
+        EXPECT_GE(c.Equipos(2).Buscar(c.Bombo(5).GetId(i)), 0);
+}
+
 std::set<uint16_t> Conjunto(CPremierBase* l)
 {
     const CLista<uint16_t>& e = l->Entrantes();
@@ -94,7 +140,7 @@ TEST_F(TemporadasIng, TresTemporadasDeLasCuatroDivisiones)
     ASSERT_TRUE(CargarBaseDatos());
     ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
     SetOpcion(8, true);
-    for (int32_t id : {1003, 1006, 1004, 1005})
+    for (int32_t id : {1003, 1006, 1004, 1005, 3002})
         ASSERT_TRUE(Lista().AnadirPorId(id)) << id;
     Lista().Inicializar();
     Lista().CargarTodas();
@@ -102,12 +148,13 @@ TEST_F(TemporadasIng, TresTemporadasDeLasCuatroDivisiones)
     auto* first = dynamic_cast<CFirstDivision*>(Lista().Buscar(1004));
     auto* second = dynamic_cast<CSecondDivision*>(Lista().Buscar(1005));
     auto* third = dynamic_cast<CThirdDivision*>(Lista().Buscar(1006));
-    ASSERT_TRUE(premier && first && second && third);
+    auto* copaLiga = dynamic_cast<CCopaLigaInglesa*>(Lista().Buscar(3002));
+    ASSERT_TRUE(premier && first && second && third && copaLiga);
     CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
     equipos.IniciarTemporada();
     CNXDate& fecha = *CContextoJuego::m_pFechaActual;
     Lista().PrimeraFecha(fecha);
-    ASSERT_EQ(fecha, CNXDate(12, 8, 2000)) << "the Football League opens the season";
+    ASSERT_EQ(fecha, CNXDate(10, 8, 2000)) << "the League Cup opens the season";
 
     for (int temporada = 0; temporada < 3; ++temporada) {
         SCOPED_TRACE(temporada);
@@ -116,8 +163,12 @@ TEST_F(TemporadasIng, TresTemporadasDeLasCuatroDivisiones)
         for (int i = 0; i < 4; ++i)
             antes[i] = Conjunto(ligas[i]);
         EXPECT_EQ(premier->FechaPartido(0), AvanzarFechaTemporadas(CNXDate(19, 8, 2000), temporada));
+        // The League Cup's pool 6: the Premier League's first seven of the season before.
+        std::vector<uint16_t> bombo6(copaLiga->Bombo(5).GetIds().begin(), copaLiga->Bombo(5).GetIds().end());
 
         JugarTemporada(fecha);
+
+        ComprobarCopaLiga(*copaLiga);
 
         for (CPremierBase* l : ligas) {
             SCOPED_TRACE(l->GetId());
@@ -184,7 +235,13 @@ TEST_F(TemporadasIng, TresTemporadasDeLasCuatroDivisiones)
         EXPECT_EQ(todos.size(), 92u) << "every club in exactly one division";
         CNXDate siguiente;
         Lista().PrimeraFecha(siguiente);
-        EXPECT_EQ(siguiente, AvanzarFechaTemporadas(CNXDate(12, 8, 2000), temporada + 1));
+        EXPECT_EQ(siguiente, AvanzarFechaTemporadas(CNXDate(10, 8, 2000), temporada + 1));
+        std::vector<uint16_t> primeros(premier->Entrantes().begin(), premier->Entrantes().begin() + 7);
+        std::vector<uint16_t> nuevo6(copaLiga->Bombo(5).GetIds().begin(), copaLiga->Bombo(5).GetIds().end());
+        EXPECT_EQ(nuevo6, primeros) << "pool 6 from the final table's first seven";
+        EXPECT_EQ(copaLiga->m_nFase, CCopaLigaInglesa::kFaseNueva);
+        EXPECT_EQ(copaLiga->GetNumEquipos(), 92);
+        (void)bombo6;
         fecha = siguiente;
     }
 }

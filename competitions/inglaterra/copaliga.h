@@ -1,0 +1,122 @@
+// CCopaLigaInglesa: the League Cup, a knock-out cup of the 92 clubs of the four English divisions
+// over seven rounds: two-legged first, second rounds and semi-finals, single matches with a replay
+// in rounds 3 and 4 and the quarter-finals, and a final at the neutral ground replayed when level.
+#pragma once
+#include <cstdint>
+
+#include "competitions/arrayscompeticion.h"
+#include "competitions/bombo.h"
+#include "competitions/competicion.h"
+#include "core/fecha.h"
+
+class CCopaLigaInglesa : public CCompeticion {
+public:
+    static constexpr int32_t kId = 3002;
+    static constexpr int kNumRondas = 7;
+    static constexpr int kNumBombos = 6;
+    static constexpr int kFaseTerminada = 7;
+    static constexpr int kFaseNueva = 8;
+    static constexpr uint16_t kEstadioFinal = 9956;
+    static constexpr int kEquiposRonda[kNumRondas] = {70, 50, 32, 16, 8, 4, 2};
+    static constexpr int kTamBombo[kNumBombos] = {13, 22, 2, 24, 24, 7};
+    static const uint16_t* const kBombosDefecto[kNumBombos];
+    // Notices of a club knocked out and of one through to the next round or the final.
+    static constexpr uint32_t kAvisoEliminado = 1081;
+    static constexpr uint32_t kAvisoPasaRonda = 1082;
+
+    // Two legs (rounds 1, 2 and the semi-finals) or one match with a replay.
+    static bool IdaYVuelta(int ronda) { return ronda == 0 || ronda == 1 || ronda == 5; }
+
+    CCopaLigaInglesa();
+    ~CCopaLigaInglesa() override;
+    void Reiniciar(uint16_t numeroFichero);
+    // Fills the six pools from lists of 13, 22, 2, 24, 24 and 7 ids; false (every pool emptied) when
+    // a list repeats an id.
+    bool PonerBombos(const uint16_t* const listas[kNumBombos]);
+    // Releases the rounds (and with `liberar` the pools); otherwise sizes them empty.
+    bool PrepararRondas(bool liberar);
+    // The rounds' dates in the season under way.
+    void PonerFechas();
+
+    const CBombo& Bombo(int i) const { return m_aBombos[i]; }
+    CLista<uint16_t>& Equipos(int ronda) { return m_aEquipos[ronda]; }
+    CArrayPartidos& Partidos(int ronda) { return m_aPartidos[ronda]; }
+    CArrayPartidos& PartidosVuelta(int ronda) { return m_aPartidosVuelta[ronda]; }
+    const CNXDate& FechaIda(int ronda) const { return m_aFechaIda[ronda]; }
+    const CNXDate& FechaVuelta(int ronda) const { return m_aFechaVuelta[ronda]; }
+
+    bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
+    const CDescriptorCompeticion& GetDescriptor() const override;
+    char* GetNombre(char* buffer, int tam) override;
+    const char* GetTextoNombre() override;
+    char* GetNombreCorto(char* buffer, int tam) override;
+    const char* GetTextoNombreCorto() override;
+    char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
+    bool EscribirActualizacion() override;
+    bool Guardar(CNXOutputStream& fichero) override;
+    bool Cargar(CNXInputStream& fichero) override;
+    uint16_t SetNumeroFichero(uint16_t numero) override;
+    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
+    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    int GetNumEquipos() override;
+    uint16_t GetEquipo(int indice) override;
+    bool EsParticipante(uint32_t equipo) override;
+    int GetNumGrupos() override;
+    int GetNumEquiposGrupo(int grupo) override;
+    uint16_t GetEquipoGrupo(int grupo, int indice) override;
+    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
+    bool JuegaEnCalendario(uint32_t equipo) override;
+    int GetNumFechas() override;
+    const CNXDate* GetFecha(int indice) override;
+    const char* GetTextoNivelObjetivo(int nivel) override;
+    bool EsPaisExtranjero(uint32_t pais) override;
+    bool LeerActualizacion() override;
+    uint16_t GetCampeon() override { return m_idCampeon; }
+    uint16_t GetSubcampeon() override { return m_idSubcampeon; }
+    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
+    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
+    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
+    int GetPuestoActual(uint32_t equipo) override;
+    int GetNivelObjetivo(uint32_t equipo) override;
+    const char* GetTextoNivel(int nivel) override;
+    int GetPartidosJugados(uint32_t equipo) override;
+    int GetPartidosGanados(uint32_t equipo) override;
+    int GetPartidosEmpatados(uint32_t equipo) override;
+    int GetPartidosPerdidos(uint32_t equipo) override;
+    int GetGolesFavor(uint32_t equipo) override;
+    int GetGolesContra(uint32_t equipo) override;
+    int GetRondasSuperadas(uint32_t equipo) override;
+    void AlAmonestar(CJugador* pJugador) override;
+    void AlExpulsar(CJugador* pJugador) override;
+    void AlLesionar(CJugador* pJugador) override;
+    void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t rojas) override;
+    void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
+    CPaginaBase* CrearPaginaPrincipal(int grupo) override;
+    CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
+
+    uint16_t m_nFichero = 0;
+    int32_t m_nFase = kFaseNueva;
+    bool m_bEquiposValidos = false;
+    uint16_t m_idCampeon = 0;
+    uint16_t m_idSubcampeon = 0;
+
+private:
+    // Round 1's list from pools 4, 5 and 2.
+    void LlenarPrimeraRonda();
+    void Sortear(int ronda);
+    // The day's ties of the round in progress; false when a winner finds no place.
+    bool JugarRonda(const CNXDate& fecha, bool preparar, bool& jugado);
+    // A winner into the first empty place of the next round; false when there is none.
+    bool Colocar(int ronda, uint16_t equipo);
+    int Estadistica(uint32_t equipo, int tipo);
+    // The round name, with " - " and a leg word when given, into the buffer.
+    static char* TextoRonda(int ronda, const char* pierna, char* buffer, int tam);
+
+    CBombo m_aBombos[kNumBombos];
+    int32_t m_anValores[3] = {0, 70, 50};
+    CLista<uint16_t> m_aEquipos[kNumRondas];
+    CArrayPartidos m_aPartidos[kNumRondas];
+    CArrayPartidos m_aPartidosVuelta[kNumRondas];
+    CNXDate m_aFechaIda[kNumRondas];
+    CNXDate m_aFechaVuelta[kNumRondas];
+};

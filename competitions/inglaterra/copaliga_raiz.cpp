@@ -1,0 +1,369 @@
+// The League Cup's root answers: round texts, lookups, entrants, dates, objectives, statistics,
+// player hooks, the saved record and the update file.
+#include <cstring>
+
+#include "competitions/actualizacion.h"
+#include "competitions/enlacepantallascomp.h"
+#include "competitions/esquemacolores.h"
+#include "competitions/inglaterra/copaliga.h"
+#include "competitions/inglaterra/premierbase.h"
+#include "competitions/miembroscomunes.h"
+#include "core/partido.h"
+#include "core/registroflujo.h"
+#include "platform/lienzo/flujo.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_comp.h"
+#include "texts/tx_comp_uk.h"
+
+namespace {
+bool CopaLigaTieneEquipo(const CPartido& p, uint32_t equipo)
+{
+    return equipo && (p.m_nLocal == equipo || p.m_nVisitante == equipo);
+}
+
+bool CopaLigaEnLista(const CLista<uint16_t>& l, uint32_t equipo)
+{
+    return equipo && l.Buscar(static_cast<uint16_t>(equipo)) >= 0;
+}
+}  // namespace
+
+char* CCopaLigaInglesa::DescribirFecha(int32_t, const CNXDate& fecha, char* buffer, int tam)
+{
+    for (int r = 0; r < kNumRondas; ++r) {
+        if (fecha == m_aFechaIda[r] && m_aPartidos[r].GetNum() > 0)
+            return TextoRonda(r, IdaYVuelta(r) ? tx_MIXED::TX_IDA : nullptr, buffer, tam);
+        for (const CPartido& q : m_aPartidosVuelta[r])
+            if (fecha == m_aFechaVuelta[r] && q.m_nLocal && q.m_nVisitante)
+                return TextoRonda(r, IdaYVuelta(r) ? tx_MIXED::TX_VUELTA : tx_comp_uk::TEXTO_REP, buffer, tam);
+    }
+    return nullptr;
+}
+
+bool CCopaLigaInglesa::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
+{
+    if (!equipo)
+        return false;
+    for (int r = 0; r < kNumRondas; ++r) {
+        if (fecha == m_aFechaIda[r])
+            for (CPartido& p : m_aPartidos[r])
+                if (CopaLigaTieneEquipo(p, equipo)) {
+                    pPartido = &p;
+                    return !texto || TextoRonda(r, IdaYVuelta(r) ? tx_MIXED::TX_IDA : nullptr, texto, tam);
+                }
+        if (fecha == m_aFechaVuelta[r])
+            for (CPartido& q : m_aPartidosVuelta[r])
+                if (q.m_nLocal && q.m_nVisitante && CopaLigaTieneEquipo(q, equipo)) {
+                    pPartido = &q;
+                    return !texto ||
+                           TextoRonda(r, IdaYVuelta(r) ? tx_MIXED::TX_VUELTA : tx_comp_uk::TEXTO_REP, texto, tam);
+                }
+    }
+    // A club drawn in a later round, or seeded into one, on that round's first date: no match yet.
+    const int desde = m_nFase == kFaseNueva ? 0 : (m_nFase >= 0 && m_nFase < kNumRondas ? m_nFase + 1 : kNumRondas);
+    for (int r = desde; r < kNumRondas; ++r)
+        if (fecha == m_aFechaIda[r] && CopaLigaEnLista(m_aEquipos[r], equipo)) {
+            pPartido = nullptr;
+            return !texto || TextoRonda(r, nullptr, texto, tam);
+        }
+    if ((fecha == m_aFechaIda[1] && (m_aBombos[0].Contiene(static_cast<uint16_t>(equipo)) ||
+                                     m_aBombos[2].Contiene(static_cast<uint16_t>(equipo)))) ||
+        (fecha == m_aFechaIda[2] && m_aBombos[5].Contiene(static_cast<uint16_t>(equipo)))) {
+        pPartido = nullptr;
+        return !texto || TextoRonda(fecha == m_aFechaIda[1] ? 1 : 2, nullptr, texto, tam);
+    }
+    return false;
+}
+
+bool CCopaLigaInglesa::TienePartido(const CNXDate& fecha, uint32_t equipo)
+{
+    CPartido* p = nullptr;
+    return BuscarPartido(p, fecha, equipo, nullptr, 0);
+}
+
+int CCopaLigaInglesa::GetNumEquipos()
+{
+    int n = 0;
+    for (const CBombo& b : m_aBombos)
+        n += b.GetNum();
+    return n;
+}
+
+uint16_t CCopaLigaInglesa::GetEquipo(int indice)
+{
+    const int n = GetNumEquipos();
+    if (n == 0 || indice < 0)
+        return 0;
+    if (indice >= n)
+        indice = n - 1;
+    for (const CBombo& b : m_aBombos) {
+        if (indice < b.GetNum())
+            return b.GetId(indice);
+        indice -= b.GetNum();
+    }
+    return 0;
+}
+
+bool CCopaLigaInglesa::EsParticipante(uint32_t equipo)
+{
+    for (const CBombo& b : m_aBombos)
+        if (equipo && b.Contiene(static_cast<uint16_t>(equipo)))
+            return true;
+    return false;
+}
+
+int CCopaLigaInglesa::GetNumGrupos() { return 1; }
+int CCopaLigaInglesa::GetNumEquiposGrupo(int grupo) { return grupo == 0 ? GetNumEquipos() : 0; }
+uint16_t CCopaLigaInglesa::GetEquipoGrupo(int grupo, int indice) { return grupo == 0 ? GetEquipo(indice) : 0; }
+bool CCopaLigaInglesa::EsEquipoDeGrupo(int grupo, uint32_t equipo) { return grupo == 0 && EsParticipante(equipo); }
+bool CCopaLigaInglesa::JuegaEnCalendario(uint32_t equipo) { return EsParticipante(equipo); }
+int CCopaLigaInglesa::GetNumFechas() { return 2 * kNumRondas; }
+
+const CNXDate* CCopaLigaInglesa::GetFecha(int indice)
+{
+    if (indice < 0 || indice >= 2 * kNumRondas)
+        return nullptr;
+    return indice % 2 == 0 ? &m_aFechaIda[indice / 2] : &m_aFechaVuelta[indice / 2];
+}
+
+const char* CCopaLigaInglesa::GetTextoNivelObjetivo(int) { return nullptr; }
+bool CCopaLigaInglesa::EsPaisExtranjero(uint32_t pais) { return MiembrosComunes::PaisNoComunitario(pais); }
+
+CNXDate& CCopaLigaInglesa::GetPrimeraFecha(CNXDate& fecha)
+{
+    fecha = m_aFechaIda[0];
+    for (int r = 0; r < kNumRondas; ++r) {
+        if (m_aFechaIda[r] < fecha)
+            fecha = m_aFechaIda[r];
+        for (const CPartido& q : m_aPartidosVuelta[r])
+            if (q.m_nLocal && q.m_nVisitante && m_aFechaVuelta[r] < fecha)
+                fecha = m_aFechaVuelta[r];
+    }
+    return fecha;
+}
+
+CNXDate& CCopaLigaInglesa::GetUltimaFecha(CNXDate& fecha)
+{
+    fecha = m_aFechaIda[0];
+    for (int r = 0; r < kNumRondas; ++r) {
+        if (fecha < m_aFechaIda[r])
+            fecha = m_aFechaIda[r];
+        for (const CPartido& q : m_aPartidosVuelta[r])
+            if (q.m_nLocal && q.m_nVisitante && fecha < m_aFechaVuelta[r])
+                fecha = m_aFechaVuelta[r];
+    }
+    return fecha;
+}
+
+int CCopaLigaInglesa::GetNivelObjetivo(uint32_t equipo)
+{
+    if (!EsParticipante(equipo))
+        return -1;
+    if (m_nFase == kFaseTerminada && equipo == m_idCampeon)
+        return 0;
+    // Level k for the list of round 7 - k once that round is reached.
+    for (int k = 1; k <= 6; ++k) {
+        const int r = kNumRondas - k;
+        if (m_nFase != kFaseNueva && m_nFase >= r - 1 && CopaLigaEnLista(m_aEquipos[r], equipo))
+            return k;
+    }
+    return 7;
+}
+
+int CCopaLigaInglesa::GetPuestoActual(uint32_t equipo) { return GetNivelObjetivo(equipo); }
+
+const char* CCopaLigaInglesa::GetTextoNivel(int nivel)
+{
+    nivel = nivel < 0 ? 0 : (nivel > 7 ? 7 : nivel);
+    switch (nivel) {
+    case 0: return tx_comp::TX_OBJ0;
+    case 1: return tx_comp::TX_OBJ1;
+    case 2: return tx_comp::TX_OBJ2;
+    case 3: return tx_comp::TX_1_4;
+    case 4: return tx_comp_uk::TEXTO_OBJ5;
+    case 5: return tx_comp::TX_OBJ6;
+    case 6: return tx_comp::TX_OBJ7;
+    default: return tx_comp::TX_OBJ8;
+    }
+}
+
+int CCopaLigaInglesa::Estadistica(uint32_t equipo, int tipo)
+{
+    if (!EsParticipante(equipo))
+        return 0;
+    for (int r = 0; r < kNumRondas; ++r)
+        if (m_aPartidos[r].GetNum() != m_aPartidosVuelta[r].GetNum())
+            return 0;
+    int n = 0;
+    for (int r = 0; r < kNumRondas; ++r)
+        for (CArrayPartidos* l : {&m_aPartidos[r], &m_aPartidosVuelta[r]})
+            for (const CPartido& p : *l) {
+                if (!p.m_bJugado || !CopaLigaTieneEquipo(p, equipo))
+                    continue;
+                const bool local = p.m_nLocal == equipo;
+                const int g = p.Ganador();
+                switch (tipo) {
+                case 0: ++n; break;
+                case 1: n += (g == 1 && local) || (g == 2 && !local) ? 1 : 0; break;
+                case 2: n += g == 0 ? 1 : 0; break;
+                case 3: n += (g == 2 && local) || (g == 1 && !local) ? 1 : 0; break;
+                case 4: n += local ? p.m_nGolesLocal : p.m_nGolesVisitante; break;
+                default: n += local ? p.m_nGolesVisitante : p.m_nGolesLocal; break;
+                }
+            }
+    return n;
+}
+
+int CCopaLigaInglesa::GetPartidosJugados(uint32_t equipo) { return Estadistica(equipo, 0); }
+int CCopaLigaInglesa::GetPartidosGanados(uint32_t equipo) { return Estadistica(equipo, 1); }
+int CCopaLigaInglesa::GetPartidosEmpatados(uint32_t equipo) { return Estadistica(equipo, 2); }
+int CCopaLigaInglesa::GetPartidosPerdidos(uint32_t equipo) { return Estadistica(equipo, 3); }
+int CCopaLigaInglesa::GetGolesFavor(uint32_t equipo) { return Estadistica(equipo, 4); }
+int CCopaLigaInglesa::GetGolesContra(uint32_t equipo) { return Estadistica(equipo, 5); }
+
+int CCopaLigaInglesa::GetRondasSuperadas(uint32_t equipo)
+{
+    if (!EsParticipante(equipo))
+        return 0;
+    int n = 0;
+    for (int r = 1; r < kNumRondas; ++r)
+        n += CopaLigaEnLista(m_aEquipos[r], equipo) ? 1 : 0;
+    return n;
+}
+
+void CCopaLigaInglesa::AlAmonestar(CJugador* pJugador) { JugadoresIng::Amonestado(pJugador, GetId()); }
+void CCopaLigaInglesa::AlExpulsar(CJugador* pJugador) { JugadoresIng::Expulsado(pJugador, GetId()); }
+void CCopaLigaInglesa::AlLesionar(CJugador* pJugador) { JugadoresIng::Lesionado(pJugador, GetId()); }
+
+void CCopaLigaInglesa::AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t rojas)
+{
+    JugadoresIng::Tarjetas(pJugador, amonestaciones, rojas, GetId());
+}
+
+void CCopaLigaInglesa::AnadirEstado(char* texto, int32_t, int32_t)
+{
+    if (texto && m_nFase >= 0 && m_nFase <= 4)
+        AnadirValorTexto(texto, "RONDA", m_nFase + 1);
+}
+
+CPaginaBase* CCopaLigaInglesa::CrearPaginaPrincipal(int grupo)
+{
+    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kJornada, grupo);
+}
+
+CEsquemaColores& CCopaLigaInglesa::GetEsquemaColores(CEsquemaColores& esquema)
+{
+    esquema = EsquemasColores::CopaLigaInglesa();
+    return esquema;
+}
+
+const CDescriptorCompeticion& CCopaLigaInglesa::GetDescriptor() const
+{
+    static constexpr CDescriptorCompeticion kDescriptorCopaLiga(8, 16, 30, 0, 1, 2);
+    return kDescriptorCopaLiga;
+}
+
+char* CCopaLigaInglesa::GetNombre(char* buffer, int tam) { return CopiarNombre(GetTextoNombre(), buffer, tam); }
+const char* CCopaLigaInglesa::GetTextoNombre() { return tx_comp::TX_CCCUP_NAME; }
+char* CCopaLigaInglesa::GetNombreCorto(char* buffer, int tam) { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
+const char* CCopaLigaInglesa::GetTextoNombreCorto() { return tx_comp::TX_CCCUP_SHORTNAME; }
+
+uint16_t CCopaLigaInglesa::SetNumeroFichero(uint16_t numero)
+{
+    return MiembrosComunes::CambiarNumeroFichero(m_nFichero, numero);
+}
+
+// ---- Record and update file ----
+
+bool CCopaLigaInglesa::Guardar(CNXOutputStream& fichero)
+{
+    return IntentarRegistro(fichero, [&] {
+        EscribirEtiqueta(fichero, "CCCUP", 5);
+        fichero.WriteOrThrow(static_cast<uint8_t>(m_nFase == kFaseNueva ? 0 : m_nFase + 1));
+        fichero.WriteOrThrow(static_cast<uint8_t>(m_bEquiposValidos ? 1 : 0));
+        for (const CBombo& b : m_aBombos)
+            if (!b.Guardar(fichero))
+                throw 1;
+        for (int32_t v : m_anValores)
+            fichero.WriteOrThrow(v);
+        for (const CLista<uint16_t>& l : m_aEquipos) {
+            fichero.WriteOrThrow(static_cast<uint16_t>(l.GetNum()));
+            for (uint16_t t : l)
+                fichero.WriteOrThrow(t);
+        }
+        for (const CArrayPartidos* arrays : {m_aPartidos, m_aPartidosVuelta})
+            for (int r = 0; r < kNumRondas; ++r) {
+                fichero.WriteOrThrow(static_cast<uint16_t>(arrays[r].GetNum()));
+                for (const CPartido& p : arrays[r])
+                    p.Guardar(fichero);
+            }
+        for (const CNXDate& f : m_aFechaIda)
+            f.Escribir(fichero);
+        for (const CNXDate& f : m_aFechaVuelta)
+            f.Escribir(fichero);
+        fichero.WriteOrThrow(m_idCampeon);
+        fichero.WriteOrThrow(m_idSubcampeon);
+    });
+}
+
+bool CCopaLigaInglesa::Cargar(CNXInputStream& fichero)
+{
+    return IntentarRegistro(fichero, [&] {
+        LeerEtiqueta(fichero, "CCCUP", 5);
+        uint8_t fase = 0, validos = 0;
+        fichero.ReadOrThrow(fase);
+        if (fase >= 9)
+            throw 1;
+        fichero.ReadOrThrow(validos);
+        m_nFase = fase == 0 ? kFaseNueva : fase - 1;
+        m_bEquiposValidos = validos == 1;
+        for (CBombo& b : m_aBombos) {
+            b.Vaciar();
+            if (!b.Cargar(fichero))
+                throw 1;
+        }
+        for (int32_t& v : m_anValores)
+            fichero.ReadOrThrow(v);
+        // The rounds are sized from the pools just read; every count must match them.
+        if (!PrepararRondas(false))
+            throw 1;
+        for (CLista<uint16_t>& l : m_aEquipos) {
+            uint16_t n = 0;
+            fichero.ReadOrThrow(n);
+            if (n != l.GetNum())
+                throw 1;
+            for (uint16_t& t : l)
+                fichero.ReadOrThrow(t);
+        }
+        for (CArrayPartidos* arrays : {m_aPartidos, m_aPartidosVuelta})
+            for (int r = 0; r < kNumRondas; ++r) {
+                uint16_t n = 0;
+                fichero.ReadOrThrow(n);
+                if (n != arrays[r].GetNum())
+                    throw 1;
+                for (CPartido& p : arrays[r])
+                    p.Cargar(fichero);
+            }
+        for (CNXDate& f : m_aFechaIda)
+            f.Leer(fichero);
+        for (CNXDate& f : m_aFechaVuelta)
+            f.Leer(fichero);
+        fichero.ReadOrThrow(m_idCampeon);
+        fichero.ReadOrThrow(m_idSubcampeon);
+    });
+}
+
+bool CCopaLigaInglesa::LeerActualizacion()
+{
+    // Without a file the cup keeps its reset; a file that does not load is kept and answers false.
+    if (!::LeerActualizacion(*this, "CCCUP", m_nFichero))
+        return false;
+    return m_bEquiposValidos;
+}
+
+bool CCopaLigaInglesa::EscribirActualizacion()
+{
+    if (!::EscribirActualizacion(*this, "CCCUP", m_nFichero))
+        return false;
+    PrepararRondas(true);
+    return true;
+}

@@ -1,0 +1,147 @@
+// The League Cup: the reset's pools and first round, the round texts and dates, the draw of the
+// first round, the objective levels, and its record.
+#include <set>
+
+#include "competitions/flujos_prueba.h"
+#include "competitions/inglaterra/copaliga.h"
+#include "core/flujomemoria.h"
+#include "inglaterra_comun.h"
+#include "texts/tx_comp.h"
+
+namespace {
+
+class CopaLigaIng : public PruebaIng {};
+
+TEST_F(CopaLigaIng, ReinicioConLasListasFijas)
+{
+    CCopaLigaInglesa c;
+    EXPECT_TRUE(c.m_bEquiposValidos);
+    EXPECT_EQ(c.m_nFase, CCopaLigaInglesa::kFaseNueva);
+    EXPECT_EQ(c.GetNumEquipos(), 92);
+    EXPECT_EQ(c.GetEquipo(0), 302) << "pool 1 first";
+    EXPECT_EQ(c.GetEquipo(13), 301) << "then pool 2";
+    EXPECT_EQ(c.GetEquipo(91), 308) << "pool 6 last";
+    EXPECT_EQ(c.GetEquipo(500), 308) << "an index past the end is the last entrant";
+    const int tamanos[] = {70, 50, 32, 16, 8, 4, 2};
+    for (int r = 0; r < 7; ++r) {
+        EXPECT_EQ(c.Equipos(r).GetNum(), tamanos[r]) << r;
+        EXPECT_EQ(c.Partidos(r).GetNum(), tamanos[r] / 2) << r;
+        EXPECT_EQ(c.PartidosVuelta(r).GetNum(), tamanos[r] / 2) << r;
+    }
+    // Round 1: the Second Division, the Third Division, then First Division places 3 to 24.
+    EXPECT_EQ(c.Equipos(0)[0], 330);
+    EXPECT_EQ(c.Equipos(0)[24], 324);
+    EXPECT_EQ(c.Equipos(0)[48], 301);
+    EXPECT_EQ(c.Equipos(0)[69], 379);
+    EXPECT_EQ(c.Equipos(1)[0], 0) << "later rounds start empty";
+    EXPECT_EQ(c.FechaIda(0), CNXDate(10, 8, 2000));
+    EXPECT_EQ(c.FechaVuelta(6), CNXDate(28, 2, 2001));
+    EXPECT_EQ(*c.GetFecha(3), CNXDate(23, 9, 2000));
+    EXPECT_EQ(c.GetFecha(14), nullptr);
+    CNXDate f;
+    EXPECT_EQ(c.GetPrimeraFecha(f), CNXDate(10, 8, 2000));
+    EXPECT_EQ(c.GetUltimaFecha(f), CNXDate(27, 2, 2001)) << "no replay yet";
+    EXPECT_TRUE(c.EsParticipante(3311));
+    EXPECT_FALSE(c.EsParticipante(377));
+    EXPECT_EQ(c.GetNivelObjetivo(330), 7);
+    EXPECT_EQ(c.GetNivelObjetivo(377), -1);
+    EXPECT_STREQ(c.GetTextoNivel(-1), tx_comp::TX_OBJ0);
+    EXPECT_STREQ(c.GetTextoNivel(9), tx_comp::TX_OBJ8);
+}
+
+TEST_F(CopaLigaIng, ListaConRepetidosNoValida)
+{
+    CCopaLigaInglesa c;
+    uint16_t repetida[13];
+    for (int i = 0; i < 13; ++i)
+        repetida[i] = CCopaLigaInglesa::kBombosDefecto[0][i];
+    repetida[12] = repetida[0];
+    const uint16_t* listas[6] = {repetida,
+                                 CCopaLigaInglesa::kBombosDefecto[1],
+                                 CCopaLigaInglesa::kBombosDefecto[2],
+                                 CCopaLigaInglesa::kBombosDefecto[3],
+                                 CCopaLigaInglesa::kBombosDefecto[4],
+                                 CCopaLigaInglesa::kBombosDefecto[5]};
+    EXPECT_FALSE(c.PonerBombos(listas));
+    EXPECT_EQ(c.GetNumEquipos(), 0) << "every pool emptied";
+    EXPECT_FALSE(c.PrepararRondas(false)) << "no round can be sized without entrants";
+}
+
+TEST_F(CopaLigaIng, SorteoDeLaPrimeraRondaYTextos)
+{
+    CCopaLigaInglesa c;
+    EXPECT_FALSE(c.ProcesarFecha(CNXDate(9, 8, 2000), true));
+    EXPECT_EQ(c.m_nFase, CCopaLigaInglesa::kFaseNueva);
+    EXPECT_TRUE(c.ProcesarFecha(CNXDate(10, 8, 2000), true));
+    EXPECT_EQ(c.m_nFase, 0);
+    std::set<uint16_t> sorteados;
+    for (int i = 0; i < 35; ++i) {
+        const CPartido& ida = c.Partidos(0)[i];
+        const CPartido& vuelta = c.PartidosVuelta(0)[i];
+        sorteados.insert(ida.m_nLocal);
+        sorteados.insert(ida.m_nVisitante);
+        EXPECT_EQ(vuelta.m_nLocal, ida.m_nVisitante);
+        EXPECT_EQ(vuelta.m_nVisitante, ida.m_nLocal);
+        EXPECT_EQ(ida.m_nEstadio, ida.m_nLocal);
+    }
+    EXPECT_EQ(sorteados.size(), 70u);
+    EXPECT_EQ(sorteados, std::set<uint16_t>(c.Equipos(0).begin(), c.Equipos(0).end()));
+    char texto[64];
+    const uint16_t club = c.Partidos(0)[0].m_nLocal;
+    CPartido* p = nullptr;
+    ASSERT_TRUE(c.BuscarPartido(p, CNXDate(25, 8, 2000), club, texto, sizeof texto));
+    EXPECT_EQ(std::string(texto), "Ronda 1 - VUELTA");
+    EXPECT_EQ(p, &c.PartidosVuelta(0)[0]);
+    ASSERT_TRUE(c.BuscarPartido(p, CNXDate(10, 8, 2000), club, texto, sizeof texto));
+    EXPECT_EQ(std::string(texto), "Ronda 1 - IDA");
+    // A Premier League club of pool 1 has no match before round 2's first date.
+    EXPECT_FALSE(c.TienePartido(CNXDate(10, 8, 2000), 302));
+    EXPECT_TRUE(c.TienePartido(CNXDate(14, 9, 2000), 302));
+    EXPECT_TRUE(c.TienePartido(CNXDate(12, 10, 2000), 305)) << "pool 6 enters round 3";
+}
+
+TEST_F(CopaLigaIng, Registro)
+{
+    CCopaLigaInglesa c;
+    c.ProcesarFecha(CNXDate(10, 8, 2000), true);
+    CFlujoMemoria f;
+    ASSERT_TRUE(c.Guardar(f));
+    const std::vector<uint8_t> bytes = f.Bytes();
+    EXPECT_EQ(bytes[6], 1) << "phase 0 written as 1";
+    CCopaLigaInglesa copia;
+    {
+        CLectorBytes lector(bytes);
+        ASSERT_TRUE(copia.Cargar(lector));
+        CFlujoMemoria g;
+        ASSERT_TRUE(copia.Guardar(g));
+        EXPECT_EQ(g.Bytes(), bytes);
+        EXPECT_EQ(copia.m_nFase, 0);
+    }
+    auto con = [](std::vector<uint8_t> b, size_t i, uint8_t v) {
+        b[i] = v;
+        return b;
+    };
+    CFlujoMemoria nueva;
+    CCopaLigaInglesa fresca;
+    ASSERT_TRUE(fresca.Guardar(nueva));
+    EXPECT_EQ(nueva.Bytes()[6], 0) << "an idle cup's phase code";
+    struct {
+        const char* que;
+        std::vector<uint8_t> b;
+        size_t largo;
+    } casos[] = {
+        {"phase code 9", con(bytes, 6, 9), SIZE_MAX},
+        {"tag end byte", con(bytes, 5, 0), SIZE_MAX},
+        {"a pool with a repeated id", con(con(bytes, 10, bytes[12]), 11, bytes[13]), SIZE_MAX},
+        {"short", bytes, bytes.size() - 3},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        CCopaLigaInglesa otra;
+        CLectorBytes lector(caso.b, caso.largo);
+        EXPECT_FALSE(otra.Cargar(lector));
+        EXPECT_EQ(lector.GetPosition(), 0);
+    }
+}
+
+}  // namespace
