@@ -2,6 +2,7 @@
 #include "competitions/actualizacion.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "competitions/competicion.h"
 #include "competitions/entorno.h"
@@ -34,6 +35,52 @@ bool LeerActualizacion(CCompeticion& competicion, const char* prefijo, uint16_t 
     CNXReadBinaryFile fichero;
     if (!fichero.OpenEx(ruta))
         return true;
+    if (prepararTemporada)
+        prepararTemporada(competicion);
+    const bool leido = competicion.Cargar(fichero);
+    fichero.Close();
+    if (!leido)
+        return false;
+    Entorno::BorrarFichero(ruta);
+    return true;
+}
+
+bool LeerActualizacionEtiquetada(CCompeticion& competicion, const char* etiqueta, const char* prefijo,
+                                 uint16_t numero, void (*prepararTemporada)(CCompeticion&), CCompeticion* prueba)
+{
+    char ruta[260];
+    if (!etiqueta || !RutaActualizacion(prefijo, numero, ruta, sizeof ruta))
+        return true;
+    CNXReadBinaryFile fichero;
+    if (!fichero.OpenEx(ruta))
+        return true;
+    const int letras = static_cast<int>(std::strlen(etiqueta));
+    if (letras > 63) {
+        fichero.Close();
+        return false;
+    }
+    char leida[64];
+    const bool completa = fichero.Read(leida, letras + 1) == letras + 1;
+    if (!completa) {
+        // Shorter than any record: damaged, kept for a later look.
+        fichero.Close();
+        return false;
+    }
+    if (std::memcmp(leida, etiqueta, static_cast<size_t>(letras)) != 0 || leida[letras] != 0x1A) {
+        // Another competition's record under the same prefix: not ours to read or delete.
+        fichero.Close();
+        return true;
+    }
+    if (prueba) {
+        fichero.Seek(0);
+        if (prepararTemporada)
+            prepararTemporada(*prueba);
+        if (!prueba->Cargar(fichero)) {
+            fichero.Close();
+            return false;
+        }
+    }
+    fichero.Seek(0);
     if (prepararTemporada)
         prepararTemporada(competicion);
     const bool leido = competicion.Cargar(fichero);

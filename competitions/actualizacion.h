@@ -15,6 +15,15 @@ bool RutaActualizacion(const char* prefijo, uint16_t numero, char* ruta, int tam
 bool LeerActualizacion(CCompeticion& competicion, const char* prefijo, uint16_t numero,
                        void (*prepararTemporada)(CCompeticion&) = nullptr);
 
+// The same for a record that opens with a tag (its letters, then the byte 0x1A), which is checked
+// before anything is prepared: a file that holds another competition's record (another tag) stays
+// on disk and the answer is true with nothing changed. With a `prueba` competition of the same
+// kind the record is read into it first, so that a damaged record keeps the file and leaves the
+// competition as it was (false).
+bool LeerActualizacionEtiquetada(CCompeticion& competicion, const char* etiqueta, const char* prefijo,
+                                 uint16_t numero, void (*prepararTemporada)(CCompeticion&),
+                                 CCompeticion* prueba = nullptr);
+
 // Writes the competition's record (its Guardar) as its update file; false when the file cannot be
 // written.
 bool EscribirActualizacion(CCompeticion& competicion, const char* prefijo, uint16_t numero);

@@ -57,3 +57,24 @@ public:
 protected:
     ~CConArgentinos() = default;
 };
+
+// A continental cup that takes entrants from the national leagues at the season change: list 0 is
+// its main entrant list (the champions' cup's group stage, the UEFA cup's entrants, the Intertoto
+// cup's first list), list 1 the second one (the champions' cup's second qualifying round, the
+// Intertoto cup's second list).
+class CConEntrantesEuropa {
+public:
+    virtual void AnadirEntrante(int lista, uint16_t equipo) = 0;
+
+protected:
+    ~CConEntrantesEuropa() = default;
+};
+
+// A continental cup whose final the national leagues wait for before they give out their places.
+class CConFinalEuropa {
+public:
+    virtual bool FinalJugada() = 0;
+
+protected:
+    ~CConFinalEuropa() = default;
+};

@@ -9,6 +9,9 @@
 #include "competitions/espana/liga1.h"
 #include "competitions/espana/liga2.h"
 #include "competitions/espana/supercopa.h"
+#include "competitions/francia/copafrancia.h"
+#include "competitions/francia/france1.h"
+#include "competitions/francia/france2.h"
 #include "competitions/inglaterra/charity.h"
 #include "competitions/inglaterra/copaliga.h"
 #include "competitions/inglaterra/divisionesing.h"
@@ -59,6 +62,21 @@ CCompeticion* CrearCopaRey()
     return new (std::nothrow) CCopaRey();
 }
 
+CCompeticion* CrearFrance1()
+{
+    return new (std::nothrow) CFrance1();
+}
+
+CCompeticion* CrearFrance2()
+{
+    return new (std::nothrow) CFrance2();
+}
+
+CCompeticion* CrearCopaFrancia()
+{
+    return new (std::nothrow) CCopaFrancia();
+}
+
 CCompeticion* CrearSupercopaEspana()
 {
     return new (std::nothrow) CSupercopaEspana();
@@ -80,8 +98,8 @@ CEntrada g_aTabla[] = {
     {1007, 36, T::kLiga, "SERIEA", nullptr},
     {1008, 36, T::kLiga, "SERIEB", nullptr},
     {1009, 36, T::kLiga, "SERIEC1X", nullptr},
-    {1010, 24, T::kLiga, "FRANCE1", nullptr},
-    {1011, 24, T::kLiga, "FRANCE2", nullptr},
+    {1010, 24, T::kLiga, "FRANCE1", &CrearFrance1},
+    {1011, 24, T::kLiga, "FRANCE2", &CrearFrance2},
     {1012, 2, T::kLiga, "BUNDES1", nullptr},
     {1013, 2, T::kLiga, "BUNDES2", nullptr},
     {1016, 2, T::kLiga, "BUNDES3A", nullptr},
@@ -100,7 +118,7 @@ CEntrada g_aTabla[] = {
     {3001, 30, T::kCopaDePais, "FACUP", nullptr},
     {3002, 30, T::kCopaDePais, "CCCUP", &CrearCopaLigaInglesa},
     {3003, 36, T::kCopaDePais, "CITALIA", nullptr},
-    {3004, 24, T::kCopaDePais, "CFRANCE", nullptr},
+    {3004, 24, T::kCopaDePais, "CFRANCE", &CrearCopaFrancia},
     {3005, 2, T::kCopaDePais, "CBUNDES", nullptr},
     {3006, 3, T::kCopaDePais, "CASC", nullptr},
     {3007, 47, T::kCopaDePais, "CPORTUG", nullptr},

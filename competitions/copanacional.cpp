@@ -1,0 +1,772 @@
+// The national cup: entrants, draws, rounds, the European place and the queries.
+#include "competitions/copanacional.h"
+
+#include <cstring>
+
+#include "competitions/enlacepantallascomp.h"
+#include "competitions/entorno.h"
+#include "competitions/idscompeticion.h"
+#include "competitions/ligabase.h"
+#include "competitions/listacompeticiones.h"
+#include "competitions/miembroscomunes.h"
+#include "competitions/temporada.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+#include "core/listaequipos.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/win/cadenas.h"
+#include "texts/tx_comp.h"
+
+namespace {
+constexpr int kCopaNacFlujoMenu = 20030;
+constexpr int kCopaNacFlujoSalir = 20027;
+constexpr int kCopaNacPermutaciones = 1001;
+
+int CopaNacPorcentaje()
+{
+    return 100 * Entorno::Rand() / 32768;
+}
+
+bool CopaNacJuega(const CPartido& p, uint32_t equipo)
+{
+    return equipo != 0 && (p.m_nLocal == equipo || p.m_nVisitante == equipo);
+}
+
+CCompeticion* CopaNacBuscar(int32_t id)
+{
+    CListaCompeticiones* lista = Entorno::Competiciones();
+    return lista ? lista->Buscar(id) : nullptr;
+}
+
+// A pool from a zero-terminated list.
+void CopaNacLlenar(CBombo& bombo, const uint16_t* ids)
+{
+    bombo.Vaciar();
+    for (; ids && *ids; ++ids)
+        bombo.AnadirSinFiltro(*ids);
+}
+}  // namespace
+
+CCopaNacional::CCopaNacional(const int32_t& id) : CCompeticion(id)
+{
+    Reiniciar(0);
+}
+
+CCopaNacional::~CCopaNacional()
+{
+    delete m_pDesempate;
+}
+
+bool CCopaNacional::EsHumano(uint16_t equipo)
+{
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    const CEquipo* e = equipos && equipo ? equipos->GetEquipo(equipo) : nullptr;
+    return e && e->EsHumano();
+}
+
+void CCopaNacional::Reiniciar(uint16_t numeroFichero)
+{
+    m_nNumeroFichero = numeroFichero;
+    m_bValidos = false;
+    m_nFase = kFaseSinSortear;
+    m_nCampeon = m_nSubcampeon = m_nPlazaEuropa = 0;
+    delete m_pDesempate;
+    m_pDesempate = nullptr;
+}
+
+bool CCopaNacional::PrepararRondas(bool liberar)
+{
+    for (int r = 0; r < kNumRondas; ++r) {
+        m_aEquipos[r].RemoveAll();
+        m_aPartidos[r].RemoveAll();
+        m_aFechas[r].RemoveAll();
+    }
+    if (liberar) {
+        m_BomboPrimera.Vaciar();
+        m_BomboSegunda.Vaciar();
+        m_BomboOtros.Vaciar();
+        m_BomboEntrantes.Vaciar();
+        delete m_pDesempate;
+        m_pDesempate = nullptr;
+        return true;
+    }
+    for (int r = 0; r < kNumRondas; ++r) {
+        const int plazas = 64 >> r;
+        m_aEquipos[r].SetSize(plazas);
+        for (uint16_t& t : m_aEquipos[r])
+            t = 0;
+        m_aPartidos[r].SetSize(plazas / 2);
+        m_aFechas[r].SetSize(plazas / 2);
+        for (CNXDate& d : m_aFechas[r])
+            d.Clear();
+    }
+    return true;
+}
+
+bool CCopaNacional::ElegirParticipantes(const CBombo& primera, const CBombo& segunda, const CBombo& excluidos)
+{
+    PrepararRondas(false);
+    m_BomboPrimera = primera;
+    m_BomboSegunda = segunda;
+    CBombo exclusion = excluidos;
+    for (const CBombo* b : {&primera, &segunda})
+        for (uint16_t t : b->GetIds())
+            exclusion.Anadir(t);
+    // The country's other clubs, one single draw at a time; a draw adds nothing once none is left.
+    CBombo otros;
+    const int k = 64 - primera.GetNum() - segunda.GetNum();
+    CBombo paises;
+    paises.AnadirSinFiltro(static_cast<uint16_t>(Pais()));
+    for (int i = 0; i < k; ++i)
+        otros.Sortear(paises, 1, exclusion);
+    m_BomboOtros = otros;
+    m_bValidos = m_BomboPrimera.GetNum() == primera.GetNum() && segunda.GetNum() > 0 && m_BomboOtros.GetNum() > 0;
+    if (!m_bValidos)
+        return false;
+    const int pF = m_BomboPrimera.GetNum(), pS = m_BomboSegunda.GetNum(), pR = m_BomboOtros.GetNum();
+    int F = pF * (75 + 25 * Entorno::Rand() / 32768) / 100;
+    int S = pS * (50 + 25 * Entorno::Rand() / 32768) / 100;
+    int R = 32 - F - S;
+    R = R < 0 ? 0 : (R > pR ? pR : R);
+    while (F + S + R < kNumEntrantes && (F < pF || S < pS || R < pR)) {
+        const int p = CopaNacPorcentaje(), q = CopaNacPorcentaje();
+        if ((p < 75 && F < pF) || (S == pS && R == pR)) {
+            if (F < pF)
+                ++F;
+        } else if (q < 75 && S < pS) {
+            ++S;
+        } else if (R == pR) {
+            if (S < pS)
+                ++S;
+        } else {
+            ++R;
+        }
+    }
+    while (F + S + R > kNumEntrantes) {
+        const int p = CopaNacPorcentaje(), q = CopaNacPorcentaje();
+        if (p < 75 && R > 0)
+            --R;
+        else if (S == 0 && F == 0)
+            R -= R > 0 ? 1 : 0;
+        else if (q < 75 && S > 0)
+            --S;
+        else if (F == 0)
+            S -= S > 0 ? 1 : 0;
+        else
+            --F;
+    }
+    // Each club at a random place among those of its pool still to be drawn (never 0, never one
+    // that already entered): a pool short of such clubs ends its part early.
+    m_BomboEntrantes.Vaciar();
+    auto tomar = [&](const CBombo& bombo, int cuantos) {
+        for (int i = 0; i < cuantos; ++i) {
+            CLista<uint16_t> libres;
+            for (uint16_t t : bombo.GetIds())
+                if (t && !m_BomboEntrantes.Contiene(t))
+                    libres.Anadir(t);
+            if (libres.IsEmpty())
+                return;
+            m_BomboEntrantes.Anadir(libres[Entorno::Azar(libres.GetNum())]);
+        }
+    };
+    tomar(m_BomboPrimera, F);
+    tomar(m_BomboSegunda, S);
+    tomar(m_BomboOtros, R);
+    m_bValidos = m_BomboEntrantes.GetNum() == kNumEntrantes;
+    return m_bValidos;
+}
+
+void CCopaNacional::PonerFechasRondas()
+{
+    for (int r = 0; r < kNumRondas; ++r) {
+        const CNXDate fecha = FechaDeTemporada(FechaRondaBase(r));
+        for (CNXDate& d : m_aFechas[r])
+            d = fecha;
+    }
+}
+
+bool CCopaNacional::JuegaEnCasaPrimero(uint16_t a, uint16_t b) const
+{
+    return (m_BomboOtros.Contiene(a) && m_BomboPrimera.Contiene(b)) || m_BomboSegunda.Contiene(a) ||
+           m_BomboSegunda.Contiene(b);
+}
+
+void CCopaNacional::EmparejarRonda(int ronda, bool final)
+{
+    CLista<uint16_t>& l = m_aEquipos[ronda];
+    for (int j = 0; j < m_aPartidos[ronda].GetNum() && 2 * j + 1 < l.GetNum(); ++j) {
+        CPartido& p = m_aPartidos[ronda][j];
+        const uint16_t a = l[2 * j], b = l[2 * j + 1];
+        const bool primeroEnCasa = JuegaEnCasaPrimero(a, b);
+        p.m_nLocal = primeroEnCasa ? a : b;
+        p.m_nVisitante = primeroEnCasa ? b : a;
+        p.m_nEstadio = final ? EstadioFinal() : Entorno::EstadioDeEquipo(p.m_nLocal);
+    }
+}
+
+void CCopaNacional::MostrarSorteo(int ronda)
+{
+    char titulo[256], subtitulo[256];
+    std::snprintf(titulo, sizeof titulo, "%s", GetTextoNombre() ? GetTextoNombre() : "");
+    std::snprintf(subtitulo, sizeof subtitulo, "%s", NombreRonda(ronda) ? NombreRonda(ronda) : "");
+    CharUpperA(titulo);
+    CharUpperA(subtitulo);
+    CDatosSorteo datos;
+    datos.m_nCompeticion = GetId();
+    datos.m_szTitulo = titulo;
+    datos.m_szSubtitulo = subtitulo;
+    datos.m_nEquipos = m_aEquipos[ronda].GetNum();
+    datos.m_pIda = m_aPartidos[ronda].GetDatos();
+    datos.m_bSoloIda = true;
+    if (CContextoJuego::m_bPartidaOnline) {
+        const CNXDate* hoy = Entorno::FechaActual();
+        PantallasComp::EnviarSorteoOnline(hoy ? *hoy : CNXDate(), datos);
+        return;
+    }
+    const int resultado = PantallasComp::MostrarSorteo(datos);
+    if (resultado == kCopaNacFlujoMenu || resultado == kCopaNacFlujoSalir)
+        throw CGFXException(resultado, "");
+}
+
+void CCopaNacional::SortearPrimeraRonda(const CNXDate&)
+{
+    if (m_nFase != kFaseSinSortear || m_aPartidos[1].IsEmpty() || m_aPartidos[1][0].m_nLocal != 0)
+        return;
+    auto humanosFuera = [&](const CBombo& bombo, int base, int& h) {
+        for (uint16_t t : bombo.GetIds())
+            if (EsHumano(t) && !m_BomboEntrantes.Contiene(t) && base + h <= kNumEntrantes)
+                ++h;
+    };
+    int hF = 0, hS = 0;
+    humanosFuera(m_BomboPrimera, m_BomboEntrantes.GetNum(), hF);
+    humanosFuera(m_BomboSegunda, m_BomboEntrantes.GetNum() + hF, hS);
+    // Computer-managed entrants make room; with none left to remove the draw goes on as it is.
+    while (m_BomboEntrantes.GetNum() + hF + hS > kNumEntrantes) {
+        bool removible = false;
+        for (uint16_t t : m_BomboEntrantes.GetIds())
+            if (t && !EsHumano(t))
+                removible = true;
+        if (!removible)
+            break;
+        const uint16_t t = m_BomboEntrantes.GetId(Entorno::Azar(m_BomboEntrantes.GetNum()));
+        if (EsHumano(t) || t == 0)
+            continue;
+        bool queda;
+        if (m_BomboPrimera.Contiene(t))
+            queda = CopaNacPorcentaje() < 75;
+        else if (m_BomboSegunda.Contiene(t))
+            queda = CopaNacPorcentaje() < 50;
+        else
+            queda = CopaNacPorcentaje() < 75;
+        if (!queda)
+            m_BomboEntrantes.Quitar(t);
+    }
+    for (const CBombo* b : {&m_BomboPrimera, &m_BomboSegunda})
+        for (uint16_t t : b->GetIds())
+            if (EsHumano(t) && !m_BomboEntrantes.Contiene(t) && m_BomboEntrantes.GetNum() + 1 <= kNumEntrantes)
+                m_BomboEntrantes.Anadir(t);
+    CLista<uint16_t>& l = m_aEquipos[1];
+    for (int i = 0; i < l.GetNum(); ++i)
+        l[i] = m_BomboEntrantes.GetId(i);
+    EmparejarRonda(1, false);
+    MostrarSorteo(1);
+    m_nFase = 1;
+}
+
+void CCopaNacional::SortearRonda(int r, const CNXDate& fecha)
+{
+    if (r < 2 || r > 4 || m_nFase != r - 1 || m_aPartidos[r].IsEmpty() || m_aPartidos[r][0].m_nLocal != 0 ||
+        m_aFechas[r - 1].IsEmpty() || !(m_aFechas[r - 1][0] < fecha))
+        return;
+    CLista<uint16_t>& l = m_aEquipos[r];
+    for (int i = 0; i < kCopaNacPermutaciones && l.GetNum() > 0; ++i) {
+        const int a = Entorno::Azar(l.GetNum()), b = Entorno::Azar(l.GetNum());
+        const uint16_t t = l[a];
+        l[a] = l[b];
+        l[b] = t;
+    }
+    EmparejarRonda(r, false);
+    MostrarSorteo(r);
+    m_nFase = r;
+}
+
+void CCopaNacional::SortearFinal(const CNXDate& fecha)
+{
+    if (m_nFase != 4 || m_aPartidos[5].IsEmpty() || m_aPartidos[5][0].m_nLocal != 0 || m_aFechas[4].IsEmpty() ||
+        !(m_aFechas[4][0] < fecha))
+        return;
+    CLista<uint16_t>& l = m_aEquipos[5];
+    for (int i = 0; i < kCopaNacPermutaciones && l.GetNum() > 0; ++i) {
+        const int a = Entorno::Azar(l.GetNum()), b = Entorno::Azar(l.GetNum());
+        const uint16_t t = l[a];
+        l[a] = l[b];
+        l[b] = t;
+    }
+    EmparejarRonda(5, true);
+    m_nFase = 5;
+}
+
+bool CCopaNacional::DecidirPlazaEuropea(const CNXDate& fecha, bool preparar)
+{
+    auto* primera = dynamic_cast<CLigaBase*>(CopaNacBuscar(IdPrimera()));
+    if (!primera)
+        return false;
+    // The champions' cup, when it is played, must have its champion first.
+    uint16_t campeonEuropa = 0;
+    CListaCompeticiones* lista = Entorno::Competiciones();
+    CCompeticion* europa = CopaNacBuscar(IdComp::kCopaEuropa);
+    if (europa && !(lista && lista->CopaEuropaInactiva(europa))) {
+        campeonEuropa = europa->GetCampeon();
+        if (!campeonEuropa)
+            return false;
+    }
+    if (!primera->GetPlazaCampeones(0) || !primera->GetPlazaCampeones(1))
+        return false;
+    auto tienePlaza = [&](uint16_t t) {
+        return t && (t == campeonEuropa || t == primera->GetPlazaCampeones(0) || t == primera->GetPlazaCampeones(1) ||
+                     t == primera->GetPlazaCampeones(2));
+    };
+    if (!tienePlaza(m_nCampeon)) {
+        m_nPlazaEuropa = m_nCampeon;
+        return false;
+    }
+    if (!tienePlaza(m_nSubcampeon)) {
+        m_nPlazaEuropa = m_nSubcampeon;
+        return false;
+    }
+    if (preparar && !m_pDesempate) {
+        uint16_t semis[2] = {};
+        int n = 0;
+        for (uint16_t t : m_aEquipos[4])
+            if (t && m_aEquipos[5].Buscar(t) < 0 && n < 2)
+                semis[n++] = t;
+        m_pDesempate = CLigaBase::CrearDesempate(semis[0], semis[1], primera, kAforoDesempate, fecha, CNXDate(),
+                                                 m_FechaDesempate);
+    }
+    if (!m_pDesempate || !(m_FechaDesempate == fecha))
+        return false;
+    if (preparar) {
+        m_pDesempate->m_bProrroga = 1;
+        m_pDesempate->m_bPenaltis = 1;
+        m_pDesempate->m_anReglas[0] = 7;
+        CContextoJuego::m_nCambiosDia |= 0x8;
+    }
+    CPartido& p = *m_pDesempate;
+    if (p.m_nLocal && p.m_nVisitante)
+        p.Jugar(true, preparar, 3);
+    if (!preparar) {
+        // An empty side is a walkover.
+        const bool ganaLocal = p.m_nVisitante == 0 || (p.m_nLocal != 0 && p.Ganador() == 1);
+        m_nPlazaEuropa = ganaLocal ? p.m_nLocal : p.m_nVisitante;
+    }
+    return true;
+}
+
+bool CCopaNacional::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
+{
+    if (bSoloPreparar) {
+        SortearPrimeraRonda(fecha);
+        for (int r = 2; r <= 4; ++r)
+            SortearRonda(r, fecha);
+        SortearFinal(fecha);
+    }
+    bool hecho = false;
+    if (m_nFase >= 1 && m_nFase <= 5) {
+        const int r = m_nFase;
+        for (int j = 0; j < m_aPartidos[r].GetNum() && j < m_aFechas[r].GetNum(); ++j) {
+            CPartido& p = m_aPartidos[r][j];
+            if (!(m_aFechas[r][j] == fecha) || p.m_bJugado)
+                continue;
+            const bool vacio = p.m_nLocal == 0 || p.m_nVisitante == 0;
+            if (bSoloPreparar) {
+                if (r <= 3)
+                    p.CalcularTaquilla(0, -1, -1, -1);
+                else
+                    p.CalcularTaquilla(100, -1, -1, 100);
+                static constexpr uint32_t kBitsRonda[6] = {0, 0x280, 0, 0x800, 0x1000, 0x2000};
+                CContextoJuego::m_nCambiosDia |= kBitsRonda[r];
+                p.m_bProrroga = 1;
+                p.m_bPenaltis = 1;
+            }
+            // A tie with an empty side is a walkover; one with two empty sides sends no one on.
+            if (!vacio)
+                p.Jugar(true, bSoloPreparar, 3);
+            hecho = true;
+            if (bSoloPreparar)
+                continue;
+            if (vacio)
+                p.m_bJugado = 1;
+            const bool ganaLocal = p.m_nVisitante == 0 || (p.m_nLocal != 0 && p.Ganador() == 1);
+            const uint16_t ganador = ganaLocal ? p.m_nLocal : p.m_nVisitante;
+            const uint16_t perdedor = ganaLocal ? p.m_nVisitante : p.m_nLocal;
+            if (r == 5) {
+                m_nCampeon = ganador;
+                m_nSubcampeon = perdedor;
+                PantallasComp::MostrarPantallaCompeticion(IdCompeticionActual(), m_nCampeon);
+                m_nFase = kFaseTerminada;
+                break;
+            }
+            if (ganador) {
+                CLista<uint16_t>& siguiente = m_aEquipos[r + 1];
+                for (uint16_t& t : siguiente)
+                    if (t == 0) {
+                        t = ganador;
+                        break;
+                    }
+            }
+        }
+    }
+    if (m_nCampeon && m_nSubcampeon && m_nPlazaEuropa == 0)
+        hecho = DecidirPlazaEuropea(fecha, bSoloPreparar) || hecho;
+    if (m_nCampeon && m_nSubcampeon)
+        m_nFase = kFaseTerminada;
+    return hecho;
+}
+
+// ---- Season ----
+
+bool CCopaNacional::EstaLista()
+{
+    CBombo primera, segunda, vacio;
+    CopaNacLlenar(primera, PrimeraDefecto());
+    CopaNacLlenar(segunda, SegundaDefecto());
+    ElegirParticipantes(primera, segunda, vacio);
+    PonerFechasRondas();
+    return true;
+}
+
+bool CCopaNacional::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
+{
+    if (!ppTraspaso)
+        return false;
+    if (bPrimeraPasada) {
+        *ppTraspaso = nullptr;
+        auto* primera = dynamic_cast<CLigaBase*>(CopaNacBuscar(IdPrimera()));
+        if (!primera)
+            return false;
+        // The cup's place goes to the first division for the cups that are in the game.
+        primera->SetClasificadoEuropa(3, m_nPlazaEuropa);
+        *ppTraspaso = this;
+        return true;
+    }
+    const bool hay = *ppTraspaso != nullptr;
+    *ppTraspaso = nullptr;
+    if (!hay)
+        return false;
+    CListaCompeticiones* lista = Entorno::Competiciones();
+    auto* primera = dynamic_cast<CLigaBase*>(CopaNacBuscar(IdPrimera()));
+    auto* segunda = dynamic_cast<CLigaBase*>(CopaNacBuscar(IdSegunda()));
+    if (!lista || !primera || !segunda || !lista->EstaCargada(IdPrimera()) || !lista->EstaCargada(IdSegunda()))
+        return false;
+    // The divisions have already moved to the new season (they come first in the list): the
+    // entrants follow the new memberships.
+    CListaIdsEquipo orden;
+    CBombo bPrimera, bSegunda, vacio;
+    primera->GetOrdenJornada(orden, primera->GetNumJornadasLiga() - 1);
+    for (uint16_t t : orden)
+        bPrimera.AnadirSinFiltro(t);
+    segunda->GetOrdenJornada(orden, segunda->GetNumJornadasLiga() - 1);
+    for (uint16_t t : orden)
+        bSegunda.AnadirSinFiltro(t);
+    Reiniciar(m_nNumeroFichero);
+    ElegirParticipantes(bPrimera, bSegunda, vacio);
+    PonerFechasRondas();
+    return true;
+}
+
+// ---- Queries ----
+
+char* CCopaNacional::GetNombreGrupo(int grupo, char* buffer, int tam)
+{
+    return MiembrosComunes::NombreGrupo(*this, grupo, buffer, tam);
+}
+
+char* CCopaNacional::DescribirFecha(int32_t, const CNXDate& fecha, char* buffer, int tam)
+{
+    if (!buffer || tam <= 0)
+        return nullptr;
+    auto copiar = [&](const char* texto) -> char* {
+        if (!texto || std::strlen(texto) >= static_cast<size_t>(tam))
+            return nullptr;
+        std::memcpy(buffer, texto, std::strlen(texto) + 1);
+        return buffer;
+    };
+    for (int r = 1; r < kNumRondas; ++r)
+        if (m_aFechas[r].Buscar(fecha) >= 0)
+            if (char* hecho = copiar(NombreRonda(r)))
+                return hecho;
+    if (m_pDesempate && m_FechaDesempate == fecha)
+        return copiar(tx_comp::TX_DESEMPATE);
+    return nullptr;
+}
+
+uint16_t CCopaNacional::SetNumeroFichero(uint16_t numero)
+{
+    return MiembrosComunes::CambiarNumeroFichero(m_nNumeroFichero, numero);
+}
+
+bool CCopaNacional::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
+{
+    for (int r = 1; r < kNumRondas; ++r)
+        for (int j = 0; j < m_aPartidos[r].GetNum() && j < m_aFechas[r].GetNum(); ++j)
+            if (m_aFechas[r][j] == fecha && CopaNacJuega(m_aPartidos[r][j], equipo)) {
+                if (!DescribirFecha(0, fecha, texto, tam))
+                    return false;
+                pPartido = &m_aPartidos[r][j];
+                return true;
+            }
+    for (int r = 1; r < kNumRondas; ++r)
+        for (int j = 0; j < m_aEquipos[r].GetNum(); ++j)
+            if (equipo && m_aEquipos[r][j] == equipo && j / 2 < m_aFechas[r].GetNum() && m_aFechas[r][j / 2] == fecha) {
+                pPartido = nullptr;
+                return DescribirFecha(0, fecha, texto, tam) != nullptr;
+            }
+    if (m_pDesempate && m_FechaDesempate == fecha && CopaNacJuega(*m_pDesempate, equipo)) {
+        if (!DescribirFecha(0, fecha, texto, tam))
+            return false;
+        pPartido = m_pDesempate;
+        return true;
+    }
+    return false;
+}
+
+bool CCopaNacional::TienePartido(const CNXDate& fecha, uint32_t equipo)
+{
+    for (int r = 1; r < kNumRondas; ++r) {
+        for (int j = 0; j < m_aPartidos[r].GetNum() && j < m_aFechas[r].GetNum(); ++j)
+            if (m_aFechas[r][j] == fecha && CopaNacJuega(m_aPartidos[r][j], equipo))
+                return true;
+        for (int j = 0; j < m_aEquipos[r].GetNum(); ++j)
+            if (equipo && m_aEquipos[r][j] == equipo && j / 2 < m_aFechas[r].GetNum() && m_aFechas[r][j / 2] == fecha)
+                return true;
+    }
+    return m_pDesempate && m_FechaDesempate == fecha && CopaNacJuega(*m_pDesempate, equipo);
+}
+
+int CCopaNacional::GetNumEquipos()
+{
+    return m_BomboEntrantes.GetNum();
+}
+
+uint16_t CCopaNacional::GetEquipo(int indice)
+{
+    const int n = m_BomboEntrantes.GetNum();
+    if (indice < 0 || n == 0)
+        return 0;
+    return m_BomboEntrantes.GetId(indice >= n ? n - 1 : indice);
+}
+
+bool CCopaNacional::EsParticipante(uint32_t equipo)
+{
+    return equipo != 0 && equipo <= 0xFFFF && m_BomboEntrantes.Contiene(static_cast<uint16_t>(equipo));
+}
+
+int CCopaNacional::GetNumGrupos()
+{
+    return 1;
+}
+
+int CCopaNacional::GetNumEquiposGrupo(int grupo)
+{
+    return grupo == 0 ? GetNumEquipos() : 0;
+}
+
+uint16_t CCopaNacional::GetEquipoGrupo(int grupo, int indice)
+{
+    return grupo == 0 ? GetEquipo(indice) : 0;
+}
+
+bool CCopaNacional::EsEquipoDeGrupo(int grupo, uint32_t equipo)
+{
+    return grupo == 0 && EsParticipante(equipo);
+}
+
+bool CCopaNacional::JuegaEnCalendario(uint32_t equipo)
+{
+    return EsParticipante(equipo);
+}
+
+int CCopaNacional::GetNumFechas()
+{
+    int n = 0;
+    for (const CLista<CNXDate>& l : m_aFechas)
+        n += l.GetNum();
+    return n;
+}
+
+const CNXDate* CCopaNacional::GetFecha(int indice)
+{
+    if (indice < 0)
+        return nullptr;
+    for (CLista<CNXDate>& l : m_aFechas) {
+        if (indice < l.GetNum())
+            return &l[indice];
+        indice -= l.GetNum();
+    }
+    return nullptr;
+}
+
+const char* CCopaNacional::GetTextoNivelObjetivo(int)
+{
+    return nullptr;
+}
+
+bool CCopaNacional::EsPaisExtranjero(uint32_t pais)
+{
+    return MiembrosComunes::PaisNoComunitario(pais);
+}
+
+uint16_t CCopaNacional::GetCampeon()
+{
+    return m_nCampeon;
+}
+
+uint16_t CCopaNacional::GetSubcampeon()
+{
+    return m_nSubcampeon;
+}
+
+CNXDate& CCopaNacional::GetPrimeraFecha(CNXDate& fecha)
+{
+    fecha.Clear();
+    for (const CNXDate& d : m_aFechas[1])
+        if (fecha.GetYear() == 0 || d < fecha)
+            fecha = d;
+    if (m_pDesempate && m_FechaDesempate < fecha)
+        fecha = m_FechaDesempate;
+    return fecha;
+}
+
+CNXDate& CCopaNacional::GetUltimaFecha(CNXDate& fecha)
+{
+    fecha.Clear();
+    for (const CNXDate& d : m_aFechas[5])
+        if (fecha.GetYear() == 0 || d < fecha)
+            fecha = d;
+    if (m_pDesempate && fecha < m_FechaDesempate)
+        fecha = m_FechaDesempate;
+    return fecha;
+}
+
+int CCopaNacional::GetPuestoActual(uint32_t equipo)
+{
+    if (!EsParticipante(equipo))
+        return -1;
+    if (m_nFase == kFaseTerminada && equipo == m_nCampeon)
+        return 0;
+    const int desde = m_nFase == kFaseSinSortear ? 1 : (m_nFase == kFaseTerminada ? 5 : m_nFase);
+    for (int r = desde; r >= 1; --r)
+        if (m_aEquipos[r].Buscar(static_cast<uint16_t>(equipo)) >= 0)
+            return 6 - r;
+    return 5;
+}
+
+const char* CCopaNacional::GetTextoNivel(int nivel)
+{
+    static const char* const* const kNivelesCopaNac[] = {&tx_comp::TX_OBJ0,        &tx_comp::TX_OBJ1,
+                                                         &tx_comp::TX_OBJ2,        &tx_comp::TX_OBJCUARTOS,
+                                                         &tx_comp::TX_OBJOCTAVOS,  &tx_comp::TX_OBJDIECISEIS,
+                                                         &tx_comp::TX_OBJTREINTAYDOS};
+    return nivel >= 0 && nivel < 7 ? *kNivelesCopaNac[nivel] : nullptr;
+}
+
+int CCopaNacional::Estadistica(uint32_t equipo, int tipo)
+{
+    if (!EsParticipante(equipo))
+        return 0;
+    int n = 0;
+    for (int r = 1; r < kNumRondas; ++r) {
+        if (m_aPartidos[r].GetNum() != m_aFechas[r].GetNum())
+            return 0;
+        for (const CPartido& p : m_aPartidos[r]) {
+            if (!p.m_bJugado || !CopaNacJuega(p, equipo) || !p.m_nLocal || !p.m_nVisitante)
+                continue;
+            const bool local = p.m_nLocal == equipo;
+            const int g = p.Ganador();
+            switch (tipo) {
+            case 0: ++n; break;
+            case 1: n += g != 0 && (g == 1) == local ? 1 : 0; break;
+            case 2: n += g == 0 ? 1 : 0; break;
+            case 3: n += g != 0 && (g == 1) != local ? 1 : 0; break;
+            case 4: n += local ? p.m_nGolesLocal : p.m_nGolesVisitante; break;
+            default: n += local ? p.m_nGolesVisitante : p.m_nGolesLocal; break;
+            }
+        }
+    }
+    return n;
+}
+
+int CCopaNacional::GetPartidosJugados(uint32_t equipo)
+{
+    return Estadistica(equipo, 0);
+}
+
+int CCopaNacional::GetPartidosGanados(uint32_t equipo)
+{
+    return Estadistica(equipo, 1);
+}
+
+int CCopaNacional::GetPartidosEmpatados(uint32_t equipo)
+{
+    return Estadistica(equipo, 2);
+}
+
+int CCopaNacional::GetPartidosPerdidos(uint32_t equipo)
+{
+    return Estadistica(equipo, 3);
+}
+
+int CCopaNacional::GetGolesFavor(uint32_t equipo)
+{
+    return Estadistica(equipo, 4);
+}
+
+int CCopaNacional::GetGolesContra(uint32_t equipo)
+{
+    return Estadistica(equipo, 5);
+}
+
+int CCopaNacional::GetRondasSuperadas(uint32_t equipo)
+{
+    if (!EsParticipante(equipo))
+        return -1;
+    int n = 0;
+    for (int r = 2; r < kNumRondas; ++r)
+        n += m_aEquipos[r].Buscar(static_cast<uint16_t>(equipo)) >= 0 ? 1 : 0;
+    return n;
+}
+
+int32_t CCopaNacional::IdCompeticionActual() const
+{
+    CCompeticion* c = CContextoJuego::m_pCompeticionActual;
+    return c ? c->GetId() : GetId();
+}
+
+void CCopaNacional::AlAmonestar(CJugador* pJugador)
+{
+    if (pJugador)
+        pJugador->PonerEstadoCompeticion(6, 1, static_cast<uint32_t>(IdCompeticionActual()));
+}
+
+void CCopaNacional::AlExpulsar(CJugador* pJugador)
+{
+    // A sending-off carries the red-card ban.
+    if (!pJugador)
+        return;
+    const uint32_t id = static_cast<uint32_t>(IdCompeticionActual());
+    pJugador->PonerEstadoCompeticion(7, 2, id);
+    pJugador->PonerEstadoCompeticion(2, 2, id);
+}
+
+void CCopaNacional::AlLesionar(CJugador*)
+{
+    // An injury never becomes a ban.
+}
+
+void CCopaNacional::AlAmonestacionesPartido(CJugador*, int, int32_t) {}
+
+CPaginaBase* CCopaNacional::CrearPaginaPrincipal(int grupo)
+{
+    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kJornada, grupo);
+}

@@ -1,0 +1,140 @@
+// CCopaNacional: a national knock-out cup of 32 clubs of one country in five single-match rounds:
+// entrants chosen from the first division, the second division and the country's other clubs,
+// the home rule of its ties, the final at a fixed stadium, the cup's European place (with a
+// play-off of the beaten semi-finalists when the finalists already have one), its saved record and
+// its season change. A country's cup gives its own dates, lists, names and pictures.
+#pragma once
+#include <cstdint>
+
+#include "competitions/bombo.h"
+#include "competitions/competicion.h"
+#include "core/fecha.h"
+#include "core/partido.h"
+#include "platform/lienzo/lista.h"
+
+class CCopaNacional : public CCompeticion {
+public:
+    static constexpr int kNumRondas = 6;       // round 0 is kept but never played
+    static constexpr int kFaseSinSortear = 7;  // entrants chosen, round 1 not drawn
+    static constexpr int kFaseTerminada = 6;
+    static constexpr int kNumEntrantes = 32;
+    static constexpr int kIntentosSede = 10000;
+    static constexpr int32_t kAforoDesempate = 30000;
+
+    explicit CCopaNacional(const int32_t& id);
+    ~CCopaNacional() override;
+
+    // ---- What a country's cup gives ----
+    virtual const char* Etiqueta() const = 0;
+    virtual const char* Prefijo() const = 0;
+    virtual int32_t IdPrimera() const = 0;
+    virtual int32_t IdSegunda() const = 0;
+    virtual int Pais() const = 0;
+    virtual CNXDate FechaRondaBase(int ronda) const = 0;  // the season 2000/01
+    virtual uint16_t EstadioFinal() const = 0;
+    virtual const char* NombreRonda(int ronda) const = 0;
+    // The default division lists (zero-terminated arrays).
+    virtual const uint16_t* PrimeraDefecto() const = 0;
+    virtual const uint16_t* SegundaDefecto() const = 0;
+    // A new cup of the same kind (the update file is tried on it first).
+    virtual CCopaNacional* CrearVacia() const = 0;
+
+    // ---- Set-up and draws ----
+    void Reiniciar(uint16_t numeroFichero);
+    bool PrepararRondas(bool liberar);
+    bool ElegirParticipantes(const CBombo& primera, const CBombo& segunda, const CBombo& excluidos);
+    void SortearPrimeraRonda(const CNXDate& fecha);
+    void SortearRonda(int ronda, const CNXDate& fecha);
+    void SortearFinal(const CNXDate& fecha);
+    // The home rule: whether the club drawn first (a) plays at home against b.
+    bool JuegaEnCasaPrimero(uint16_t a, uint16_t b) const;
+    // Decides the cup's European place (see the class comment); true when the play-off was played.
+    bool DecidirPlazaEuropea(const CNXDate& fecha, bool preparar);
+    // Sets every round's date to its date of the season under way.
+    void PonerFechasRondas();
+
+    int GetFase() const { return m_nFase; }
+    bool EntrantesValidos() const { return m_bValidos; }
+    uint16_t GetPlazaEuropa() const { return m_nPlazaEuropa; }
+    const CBombo& BomboPrimera() const { return m_BomboPrimera; }
+    const CBombo& BomboSegunda() const { return m_BomboSegunda; }
+    const CBombo& BomboOtros() const { return m_BomboOtros; }
+    const CBombo& Entrantes() const { return m_BomboEntrantes; }
+    CLista<uint16_t>& EquiposRonda(int r) { return m_aEquipos[r]; }
+    CLista<CPartido>& PartidosRonda(int r) { return m_aPartidos[r]; }
+    CLista<CNXDate>& FechasRonda(int r) { return m_aFechas[r]; }
+    CPartido* GetDesempate() { return m_pDesempate; }
+    const CNXDate& GetFechaDesempate() const { return m_FechaDesempate; }
+    // Whether a club is human-managed (its team record has a club office).
+    static bool EsHumano(uint16_t equipo);
+
+    // ---- Root answers ----
+    bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
+    char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
+    char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
+    bool EscribirActualizacion() override;
+    bool Guardar(CNXOutputStream& fichero) override;
+    bool Cargar(CNXInputStream& fichero) override;
+    uint16_t SetNumeroFichero(uint16_t numero) override;
+    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
+    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    int GetNumEquipos() override;
+    uint16_t GetEquipo(int indice) override;
+    bool EsParticipante(uint32_t equipo) override;
+    int GetNumGrupos() override;
+    int GetNumEquiposGrupo(int grupo) override;
+    uint16_t GetEquipoGrupo(int grupo, int indice) override;
+    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
+    bool JuegaEnCalendario(uint32_t equipo) override;
+    int GetNumFechas() override;
+    const CNXDate* GetFecha(int indice) override;
+    const char* GetTextoNivelObjetivo(int nivel) override;
+    bool EsPaisExtranjero(uint32_t pais) override;
+    bool EstaLista() override;
+    bool LeerActualizacion() override;
+    uint16_t GetCampeon() override;
+    uint16_t GetSubcampeon() override;
+    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
+    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
+    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
+    int GetPuestoActual(uint32_t equipo) override;
+    const char* GetTextoNivel(int nivel) override;
+    int GetPartidosJugados(uint32_t equipo) override;
+    int GetPartidosGanados(uint32_t equipo) override;
+    int GetPartidosEmpatados(uint32_t equipo) override;
+    int GetPartidosPerdidos(uint32_t equipo) override;
+    int GetGolesFavor(uint32_t equipo) override;
+    int GetGolesContra(uint32_t equipo) override;
+    int GetRondasSuperadas(uint32_t equipo) override;
+    void AlAmonestar(CJugador* pJugador) override;
+    void AlExpulsar(CJugador* pJugador) override;
+    void AlLesionar(CJugador* pJugador) override;
+    void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
+    CPaginaBase* CrearPaginaPrincipal(int grupo) override;
+
+protected:
+    // Ties of a drawn round from its team list: home rule and the home club's ground (or the
+    // final's stadium).
+    void EmparejarRonda(int ronda, bool final);
+    // Shows the drawn round (or hands it to the online game); a flow result leaves the date.
+    void MostrarSorteo(int ronda);
+    int Estadistica(uint32_t equipo, int tipo);
+    int32_t IdCompeticionActual() const;
+
+    uint16_t m_nNumeroFichero = 0;
+    int m_nFase = kFaseSinSortear;
+    bool m_bValidos = false;
+    CBombo m_BomboPrimera;
+    CBombo m_BomboSegunda;
+    CBombo m_BomboOtros;
+    CBombo m_BomboEntrantes;
+    CLista<uint16_t> m_aEquipos[kNumRondas];
+    CLista<CPartido> m_aPartidos[kNumRondas];
+    CLista<CNXDate> m_aFechas[kNumRondas];
+    uint16_t m_nCampeon = 0;
+    uint16_t m_nSubcampeon = 0;
+    uint16_t m_nPlazaEuropa = 0;
+    CPartido* m_pDesempate = nullptr;
+    CNXDate m_FechaDesempate;
+    bool m_bLeyendoFichero = false;
+};

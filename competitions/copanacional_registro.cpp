@@ -1,0 +1,127 @@
+// The national cup's saved record and update file.
+#include <cstring>
+#include <memory>
+
+#include "competitions/actualizacion.h"
+#include "competitions/copanacional.h"
+#include "core/registroflujo.h"
+
+bool CCopaNacional::Guardar(CNXOutputStream& f)
+{
+    const char* etiqueta = Etiqueta();
+    return IntentarRegistro(f, [&] {
+        EscribirEtiqueta(f, etiqueta, static_cast<int>(std::strlen(etiqueta)));
+        f.WriteOrThrow(static_cast<uint8_t>(m_nFase == kFaseSinSortear ? 0 : m_nFase + 1));
+        f.WriteOrThrow(static_cast<uint8_t>(m_bValidos ? 1 : 0));
+        for (const CBombo* b : {&m_BomboPrimera, &m_BomboSegunda, &m_BomboOtros, &m_BomboEntrantes})
+            if (!b->Guardar(f))
+                throw 1;
+        for (const CLista<uint16_t>& l : m_aEquipos) {
+            f.WriteOrThrow(static_cast<uint16_t>(l.GetNum()));
+            for (uint16_t t : l)
+                f.WriteOrThrow(t);
+        }
+        for (const CLista<CPartido>& l : m_aPartidos) {
+            f.WriteOrThrow(static_cast<uint16_t>(l.GetNum()));
+            for (const CPartido& p : l)
+                p.Guardar(f);
+        }
+        for (const CLista<CNXDate>& l : m_aFechas) {
+            f.WriteOrThrow(static_cast<uint16_t>(l.GetNum()));
+            for (const CNXDate& d : l)
+                d.Escribir(f);
+        }
+        f.WriteOrThrow(m_nCampeon);
+        f.WriteOrThrow(m_nSubcampeon);
+        f.WriteOrThrow(m_nPlazaEuropa);
+        f.WriteOrThrow(static_cast<uint8_t>(m_pDesempate ? 1 : 0));
+        if (m_pDesempate)
+            m_pDesempate->Guardar(f);
+        m_FechaDesempate.Escribir(f);
+    });
+}
+
+bool CCopaNacional::Cargar(CNXInputStream& f)
+{
+    const char* etiqueta = Etiqueta();
+    return IntentarRegistro(f, [&] {
+        LeerEtiqueta(f, etiqueta, static_cast<int>(std::strlen(etiqueta)));
+        uint8_t fase = 0, validos = 0;
+        f.ReadOrThrow(fase);
+        f.ReadOrThrow(validos);
+        if (fase > 7)
+            throw 1;
+        for (CBombo* b : {&m_BomboPrimera, &m_BomboSegunda, &m_BomboOtros, &m_BomboEntrantes})
+            if (!b->Cargar(f))
+                throw 1;
+        if (!PrepararRondas(false))
+            throw 1;
+        auto contar = [&](int esperado) {
+            uint16_t n = 0;
+            f.ReadOrThrow(n);
+            if (n != esperado)
+                throw 1;
+        };
+        for (CLista<uint16_t>& l : m_aEquipos) {
+            contar(l.GetNum());
+            for (uint16_t& t : l)
+                f.ReadOrThrow(t);
+        }
+        for (CLista<CPartido>& l : m_aPartidos) {
+            contar(l.GetNum());
+            for (CPartido& p : l)
+                p.Cargar(f);
+        }
+        for (CLista<CNXDate>& l : m_aFechas) {
+            contar(l.GetNum());
+            for (CNXDate& d : l)
+                d.Leer(f);
+        }
+        f.ReadOrThrow(m_nCampeon);
+        f.ReadOrThrow(m_nSubcampeon);
+        f.ReadOrThrow(m_nPlazaEuropa);
+        uint8_t hay = 0;
+        f.ReadOrThrow(hay);
+        delete m_pDesempate;
+        m_pDesempate = nullptr;
+        if (hay == 1) {
+            auto p = std::make_unique<CPartido>();
+            p->Cargar(f);
+            m_pDesempate = p.release();
+        } else if (hay != 0) {
+            throw 1;
+        }
+        m_FechaDesempate.Leer(f);
+        m_nFase = fase == 0 ? kFaseSinSortear : fase - 1;
+        m_bValidos = validos == 1;
+    });
+}
+
+bool CCopaNacional::LeerActualizacion()
+{
+    std::unique_ptr<CCopaNacional> prueba(CrearVacia());
+    m_bLeyendoFichero = false;
+    const bool leido = LeerActualizacionEtiquetada(*this, Etiqueta(), Prefijo(), m_nNumeroFichero,
+                                                   [](CCompeticion& c) {
+                                                       auto& copa = static_cast<CCopaNacional&>(c);
+                                                       copa.m_bLeyendoFichero = true;
+                                                       copa.PrepararRondas(false);
+                                                   },
+                                                   prueba.get());
+    if (m_bLeyendoFichero || !leido) {
+        m_bLeyendoFichero = false;
+        return leido;
+    }
+    // No record of this cup: the entrants chosen at the start stand.
+    if (!m_bValidos)
+        return false;
+    m_nFase = kFaseSinSortear;
+    return true;
+}
+
+bool CCopaNacional::EscribirActualizacion()
+{
+    if (!::EscribirActualizacion(*this, Prefijo(), m_nNumeroFichero))
+        return false;
+    return PrepararRondas(true);
+}

@@ -1,0 +1,110 @@
+// The French national cup's own data: dates, lists, names and pictures.
+#include "competitions/francia/copafrancia.h"
+
+#include <new>
+
+#include "platform/lienzo/excepcion.h"
+#include "texts/tx_comp.h"
+#include "texts/tx_comp_fr.h"
+
+const uint16_t CCopaFrancia::kPrimeraDefecto[19] = {501, 502, 503, 504, 505, 506, 507, 508, 510, 512,
+                                                    513, 517, 518, 520, 523, 535, 538, 558, 0};
+const uint16_t CCopaFrancia::kSegundaDefecto[21] = {509, 511, 514, 515, 516, 519, 521, 522, 525, 526, 527,
+                                                    528, 529, 531, 533, 536, 540, 541, 543, 547, 0};
+const CNXDate CCopaFrancia::kFechasRondas[kNumRondas] = {{20, 1, 2001}, {10, 2, 2001}, {10, 3, 2001},
+                                                          {31, 3, 2001}, {21, 4, 2001}, {26, 5, 2001}};
+
+CCopaFrancia::CCopaFrancia() : CCopaNacional(kId) {}
+
+CNXDate CCopaFrancia::FechaRondaBase(int ronda) const
+{
+    return ronda >= 0 && ronda < kNumRondas ? kFechasRondas[ronda] : CNXDate();
+}
+
+const char* CCopaFrancia::NombreRonda(int ronda) const
+{
+    return ronda >= 0 && ronda < kNumRondas ? tx_comp_fr::ppcNomFaseCFRANCE[ronda] : nullptr;
+}
+
+CCopaNacional* CCopaFrancia::CrearVacia() const
+{
+    auto* p = new (std::nothrow) CCopaFrancia();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+const CDescriptorCompeticion& CCopaFrancia::GetDescriptor() const
+{
+    static const CDescriptorCompeticion kDescriptorCopaFrancia = {8, 16, 24, 0, 1, 0};
+    return kDescriptorCopaFrancia;
+}
+
+char* CCopaFrancia::GetNombre(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombre(), buffer, tam);
+}
+
+const char* CCopaFrancia::GetTextoNombre()
+{
+    return tx_comp::TX_CFRANCE_NAME;
+}
+
+char* CCopaFrancia::GetNombreCorto(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
+}
+
+const char* CCopaFrancia::GetTextoNombreCorto()
+{
+    return tx_comp::TX_CFRANCE_SHORTNAME;
+}
+
+const char* CCopaFrancia::GetImagenTrofeoMedia(int)
+{
+    return "Graficos\\copas\\med\\copa_francia med.bmp";
+}
+
+const char* CCopaFrancia::GetImagenTrofeoMini(int)
+{
+    return "Graficos\\copas\\mini\\copa_francia mini.bmp";
+}
+
+const char* CCopaFrancia::GetImagenTrofeoGrande(int)
+{
+    return "Graficos\\copas\\big\\copa_francia big.bmp";
+}
+
+const char* CCopaFrancia::GetImagenSorteo(int)
+{
+    return "Graficos\\comps\\sorteo\\copa_francia.jpg";
+}
+
+const char* CCopaFrancia::GetImagenCalendarioMini(int)
+{
+    return "Graficos\\copas\\calendario\\mini\\copa_francia calendario.bmp";
+}
+
+const char* CCopaFrancia::GetImagenCalendarioGrande(int)
+{
+    return "Graficos\\copas\\calendario\\big\\copa_francia calendario big.bmp";
+}
+
+const char* CCopaFrancia::GetImagenResultados(int)
+{
+    return "Graficos\\copas\\resultado_competiciones\\r_copa_francia.bmp";
+}
+
+const char* CCopaFrancia::GetImagenCampeon(int)
+{
+    return "graficos\\campeon\\copafra_es_fon.jpg";
+}
+
+CEsquemaColores& CCopaFrancia::GetEsquemaColores(CEsquemaColores& esquema)
+{
+    static constexpr uint32_t kColoresCopaFrancia[CEsquemaColores::kNumColores] = {
+        0xC0C0C0, 0, 0x505050, 0xFFFFFF, 0xC0C0C0, 0, 0x505050, 0, 0x505050, 0, 0xFFFFFF, 0xFFFFFF, 0xC0C0C0, 0x505050};
+    for (int i = 0; i < CEsquemaColores::kNumColores; ++i)
+        esquema.m_anColor[i] = kColoresCopaFrancia[i];
+    return esquema;
+}

@@ -1,0 +1,529 @@
+// The French first division: reset, season-end settlement, objectives, saved record and season
+// change.
+#include "competitions/francia/france1.h"
+
+#include <initializer_list>
+#include <memory>
+#include <new>
+
+#include "competitions/clasificadosporpais.h"
+#include "competitions/copanacional.h"
+#include "competitions/enlacepantallascomp.h"
+#include "competitions/entorno.h"
+#include "competitions/francia/calendariosfrancia.h"
+#include "competitions/francia/textosfrancia.h"
+#include "competitions/idscompeticion.h"
+#include "competitions/ligas.h"
+#include "competitions/listacompeticiones.h"
+#include "competitions/temporada.h"
+#include "core/registroflujo.h"
+#include "platform/lienzo/excepcion.h"
+#include "texts/tx_comp.h"
+
+const uint16_t CFrance1::kEquiposDefecto[CFrance1::kNumEquiposDefecto] = {
+    501, 502, 503, 504, 505, 506, 507, 508, 510, 512, 513, 517, 518, 520, 523, 535, 538, 558};
+const CNXDate CFrance1::kFechaReserva(26, 5, 2001);
+
+namespace {
+constexpr int kFrance1Titulo = 0;
+constexpr int kFrance1Descenso = 2;
+
+CCompeticion* France1Buscar(int32_t id)
+{
+    CListaCompeticiones* lista = Entorno::Competiciones();
+    return lista ? lista->Buscar(id) : nullptr;
+}
+
+uint16_t France1En(const CListaIdsEquipo& t, int i)
+{
+    return i >= 0 && i < t.GetNum() ? t[i] : 0;
+}
+}  // namespace
+
+CFrance1::CFrance1() : CFranceBase(kId)
+{
+    m_nNumDesempates = 3;
+    Iniciar(0);
+}
+
+CFranceBase* CFrance1::CrearVacia() const
+{
+    auto* p = new (std::nothrow) CFrance1();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+void CFrance1::LimpiarFinTemporada()
+{
+    m_anFinal[0] = m_anFinal[1] = 0;
+    m_nTercero = 0;
+    m_nPoseedor = 0;
+    m_nCampeon = m_nSubcampeon = 0;
+    for (int i = 0; i < 4; ++i)
+        m_anEuropa[i] = m_anMas[i] = 0;
+    for (uint16_t& t : m_anDescendidos)
+        t = 0;
+    m_bResuelta = false;
+    m_nFinTemporada = 0;
+    BorrarDesempates();
+}
+
+void CFrance1::Iniciar(uint16_t numeroFichero)
+{
+    Reiniciar(numeroFichero);
+    LimpiarFinTemporada();
+    PonerEquipos(kNumEquiposDefecto, kEquiposDefecto);
+    if (CalendarioCreado()) {
+        for (int k = 0; k < kNumCalendarioFrance1 && k < m_aPartidos.GetNum(); ++k) {
+            m_aPartidos[k].m_nLocal = kCalendarioFrance1[k].m_nLocal;
+            m_aPartidos[k].m_nVisitante = kCalendarioFrance1[k].m_nVisitante;
+            m_aPartidos[k].m_nEstadio = Entorno::EstadioDeEquipo(kCalendarioFrance1[k].m_nLocal);
+            m_aFechas[k] = kCalendarioFrance1[k].m_Fecha;
+        }
+    }
+    m_FechaReserva = kFechaReserva;
+}
+
+// ---- Season end ----
+
+bool CFrance1::TemporadaTerminada()
+{
+    return m_nCampeon && m_nSubcampeon && m_anFinal[0] && m_anFinal[1] && m_anEuropa[0] && m_anEuropa[1] &&
+           m_anEuropa[2] && m_anDescendidos[0] && m_anDescendidos[1] && m_anDescendidos[2];
+}
+
+bool CFrance1::ResolverCampeon(const CNXDate& fecha, bool preparar)
+{
+    if ((m_nCampeon && m_nSubcampeon) || !CalendarioTerminado() || m_nNumEquipos < 3)
+        return false;
+    CListaIdsEquipo t;
+    OrdenFinal(t);
+    m_nTercero = t[2];
+    bool jugado = false;
+    CDesempate& d = m_aDesempates[kFrance1Titulo];
+    if (!m_nCampeon) {
+        if (preparar && !d.m_pPartido) {
+            const int p0 = PuntosFinales(t[0]), p1 = PuntosFinales(t[1]), p2 = PuntosFinales(t[2]);
+            if (p0 != p1) {
+                m_nCampeon = t[0];
+                if (p1 != p2)
+                    m_nSubcampeon = t[1];
+            } else {
+                NuevoDesempate(kFrance1Titulo, t[0], t[1], kAforoDesempate, fecha);
+            }
+        }
+        uint16_t perdedor = 0;
+        const uint16_t ganador = JugarDesempateSiToca(kFrance1Titulo, fecha, preparar, jugado, perdedor);
+        if (ganador) {
+            m_nCampeon = ganador;
+            m_nSubcampeon = perdedor;
+        }
+    }
+    if (m_nCampeon && !m_nSubcampeon) {
+        if (preparar && !d.m_pPartido)
+            NuevoDesempate(kFrance1Titulo, t[1], t[2], kAforoDesempate, fecha);
+        bool jugadoSub = false;
+        uint16_t perdedor = 0;
+        const uint16_t ganador = JugarDesempateSiToca(kFrance1Titulo, fecha, preparar, jugadoSub, perdedor);
+        if (ganador)
+            m_nSubcampeon = ganador;
+        jugado = jugado || jugadoSub;
+    }
+    if (m_nCampeon && m_nSubcampeon && !m_bResuelta) {
+        m_bResuelta = true;
+        m_nFinTemporada = 4;
+        PantallasComp::MostrarPantallaCompeticion(IdCompeticionActual(), m_nCampeon);
+    }
+    return jugado;
+}
+
+void CFrance1::CopiarCampeonFinal()
+{
+    if (!(m_anFinal[0] && m_anFinal[1]) && m_nCampeon && m_nSubcampeon) {
+        m_anFinal[0] = m_nCampeon;
+        m_anFinal[1] = m_nSubcampeon;
+    }
+}
+
+bool CFrance1::ResolverPlazasEuropeas()
+{
+    if (!m_bResuelta || !m_nCampeon || !m_nSubcampeon || !m_anFinal[0] || !m_anFinal[1])
+        return false;
+    if (m_anEuropa[0] && m_anEuropa[1] && m_anEuropa[2])
+        return false;
+    const CNXDate* hoy = Entorno::FechaActual();
+    // The cup: finished with its champion and runner-up. A game without it gives its place to the
+    // table.
+    uint16_t campeonCopa = 0, subcampeonCopa = 0;
+    if (CCompeticion* copa = France1Buscar(IdComp::kCopaFrancia)) {
+        auto* nacional = dynamic_cast<CCopaNacional*>(copa);
+        if (nacional ? nacional->GetFase() != CCopaNacional::kFaseTerminada : (!hoy || !copa->TerminadaEn(*hoy)))
+            return false;
+        campeonCopa = copa->GetCampeon();
+        subcampeonCopa = copa->GetSubcampeon();
+        if (!campeonCopa || !subcampeonCopa)
+            return false;
+    }
+    // The champions' cup: its final played. Absent or idle, it has no champion to wait for.
+    uint16_t campeonEuropa = 0;
+    CListaCompeticiones* lista = Entorno::Competiciones();
+    CCompeticion* europa = France1Buscar(IdComp::kCopaEuropa);
+    if (europa && !(lista && lista->CopaEuropaInactiva(europa))) {
+        if (auto* conFinal = dynamic_cast<CConFinalEuropa*>(europa)) {
+            if (!conFinal->FinalJugada())
+                return false;
+        } else if (!hoy || !europa->TerminadaEn(*hoy)) {
+            return false;
+        }
+        campeonEuropa = europa->GetCampeon();
+    }
+    CListaIdsEquipo t;
+    OrdenFinal(t);
+    return AsignarPlazasEuropeas(campeonEuropa, campeonCopa, subcampeonCopa, t);
+}
+
+bool CFrance1::AsignarPlazasEuropeas(uint16_t cl, uint16_t cw, uint16_t cr, const CListaIdsEquipo& t)
+{
+    auto T = [&](int i) { return France1En(t, i); };
+    m_anFinal[0] = T(0);
+    m_anFinal[1] = T(1);
+    m_nTercero = T(2);
+    if (cl && cl != T(0) && cl != T(1) && cl != T(2) && Entorno::PaisDeEquipo(cl) == PaisComp::kFrancia)
+        m_nPoseedor = cl;
+    const uint16_t h = m_nPoseedor;
+    auto esH = [&](uint16_t x) { return h != 0 && x == h; };
+    int e = esH(T(3)) ? 1 : 0;
+    const uint16_t u = T(3 + e);
+    if (esH(T(4 + e)))
+        ++e;
+    const uint16_t v = T(4 + e);
+    const int k = esH(T(5 + e)) ? e + 1 : e;
+    const uint16_t s[] = {m_anFinal[0], m_anFinal[1], m_nTercero, h, u, v};
+    auto enS = [&](uint16_t x) { return x != 0 && EnLista(x, s, 6); };
+    uint16_t x;
+    int inicio;
+    if (cw && !enS(cw)) {
+        x = cw;
+        inicio = 5;
+    } else if (cr && !enS(cr)) {
+        x = cr;
+        inicio = 5;
+    } else {
+        x = T(5 + k);
+        inicio = k + 6;
+    }
+    m_anEuropa[0] = u;
+    m_anEuropa[1] = v;
+    m_anEuropa[2] = x;
+    // The further places: the next four clubs of the table from the start position, passing over
+    // the clubs that already hold a place (each club once).
+    int k2 = 0;
+    for (int i = inicio; k2 < 4 && i < t.GetNum(); ++i) {
+        const uint16_t y = T(i);
+        if (y == 0 || esH(y) || y == x || y == u || y == v || EnLista(y, m_anMas, k2))
+            continue;
+        m_anMas[k2++] = y;
+    }
+    for (; k2 < 4; ++k2)
+        m_anMas[k2] = 0;
+    return true;
+}
+
+bool CFrance1::ResolverDescenso(const CNXDate& fecha, bool preparar)
+{
+    if (!CalendarioTerminado() || (m_anDescendidos[0] && m_anDescendidos[1] && m_anDescendidos[2]) || m_nNumEquipos < 4)
+        return false;
+    const int n = m_nNumEquipos;
+    CListaIdsEquipo t;
+    OrdenFinal(t);
+    uint16_t tercero = m_anDescendidos[2];
+    CDesempate& d = m_aDesempates[kFrance1Descenso];
+    if (!tercero && preparar && !d.m_pPartido) {
+        if (PuntosFinales(t[n - 3]) == PuntosFinales(t[n - 4]))
+            NuevoDesempate(kFrance1Descenso, t[n - 3], t[n - 4], kAforoDesempate, fecha);
+        else
+            tercero = t[n - 3];
+    }
+    bool jugado = false;
+    uint16_t perdedor = 0;
+    if (JugarDesempateSiToca(kFrance1Descenso, fecha, preparar, jugado, perdedor))
+        tercero = perdedor;
+    if (tercero) {
+        m_anDescendidos[0] = t[n - 1];
+        m_anDescendidos[1] = t[n - 2];
+        m_anDescendidos[2] = tercero;
+    }
+    return jugado;
+}
+
+bool CFrance1::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
+{
+    m_nJornadaEnJuego = 0;
+    const bool base = CLigaBase::ProcesarFecha(fecha, bSoloPreparar);
+    m_nJornadaEnJuego = -1;
+    const bool campeon = ResolverCampeon(fecha, bSoloPreparar);
+    CopiarCampeonFinal();
+    const bool plazas = ResolverPlazasEuropeas();
+    const bool descenso = ResolverDescenso(fecha, bSoloPreparar);
+    return base || campeon || plazas || descenso;
+}
+
+// ---- Objectives ----
+
+bool CFrance1::EsDescendido(uint32_t equipo) const
+{
+    return equipo && EnLista(static_cast<uint16_t>(equipo), m_anDescendidos, 3);
+}
+
+bool CFrance1::EsPlazaUEFA(uint32_t equipo) const
+{
+    return equipo && EnLista(static_cast<uint16_t>(equipo), m_anEuropa, 3);
+}
+
+bool CFrance1::ObjetivoCumplido(uint32_t equipo)
+{
+    const int nivel = NivelDeEquipo(equipo);
+    if (!EsParticipante(equipo) || nivel < 0 || nivel > 3)
+        return false;
+    const int p = GetPosicion(equipo);
+    const bool fin = TemporadaTerminada();
+    bool ok = fin ? m_nCampeon == equipo : p == 0;
+    if (nivel >= 1)
+        ok = ok || (fin ? (EsPlazaUEFA(equipo) || p < 6) : p <= 6);
+    if (nivel >= 2)
+        ok = ok || p < 12;
+    if (nivel >= 3)
+        ok = ok || (fin ? !EsDescendido(equipo) : p < 16);
+    return ok;
+}
+
+bool CFrance1::ObjetivoAceptable(uint32_t equipo)
+{
+    const int nivel = NivelDeEquipo(equipo);
+    if (!EsParticipante(equipo) || nivel < 0 || nivel > 3)
+        return false;
+    const int p = GetPosicion(equipo);
+    if (!TemporadaTerminada()) {
+        switch (nivel) {
+        case 0: return p < 3;
+        case 1: return p < 7;
+        case 2: return p < 16;
+        default: return true;
+        }
+    }
+    switch (nivel) {
+    case 0: return m_nCampeon == equipo || EsPlazaUEFA(equipo) || p < 6;
+    case 1: return EsPlazaUEFA(equipo) || p <= 9;
+    case 2: return p < 13 || (equipo != m_anDescendidos[0] && equipo != m_anDescendidos[1]);
+    default: return !EsDescendido(equipo);
+    }
+}
+
+int CFrance1::GetNivelPorPorcentaje(int porcentaje)
+{
+    if (porcentaje > 75)
+        return 0;
+    if (porcentaje >= 72)
+        return 1;
+    if (porcentaje >= 68)
+        return 2;
+    return 3;
+}
+
+const char* CFrance1::GetTextoNivelObjetivo(int nivel)
+{
+    return tx_comp::TX_OBJETIVO_1[nivel < 0 ? 0 : (nivel > 3 ? 3 : nivel)];
+}
+
+const char* CFrance1::GetTextoNivel(int nivel)
+{
+    return TextosFrancia::Posicion(nivel, 17);
+}
+
+// ---- Places for the others ----
+
+uint16_t CFrance1::GetPlazaCampeones(int i)
+{
+    return i == 0 ? m_anFinal[0] : (i == 1 ? m_anFinal[1] : (i == 2 ? m_nTercero : 0));
+}
+
+void CFrance1::GetDescendidosLiga(uint16_t& a, uint16_t& b, uint16_t& c)
+{
+    a = m_anDescendidos[0];
+    b = m_anDescendidos[1];
+    c = m_anDescendidos[2];
+}
+
+void CFrance1::GetDescendidos(CListaIdsEquipo& lista)
+{
+    lista.RemoveAll();
+    for (uint16_t t : m_anDescendidos)
+        if (t)
+            lista.Anadir(t);
+}
+
+void CFrance1::GetPlazasContinentales(CListaIdsEquipo& lista)
+{
+    lista.RemoveAll();
+    for (int i = 0; i < 3; ++i)
+        if (m_anEuropa[i])
+            lista.Anadir(m_anEuropa[i]);
+}
+
+// ---- Names ----
+
+const CDescriptorCompeticion& CFrance1::GetDescriptor() const
+{
+    const CInfoLiga* info = InfoLiga(kId);
+    return info ? info->m_descriptor : CCompeticion::GetDescriptor();
+}
+
+char* CFrance1::GetNombre(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombre(), buffer, tam);
+}
+
+const char* CFrance1::GetTextoNombre()
+{
+    return tx_comp::TX_FRANCE1_NAME;
+}
+
+char* CFrance1::GetNombreCorto(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
+}
+
+const char* CFrance1::GetTextoNombreCorto()
+{
+    return tx_comp::TX_FRANCE1_SHORTNAME;
+}
+
+// ---- Saved record ----
+
+bool CFrance1::Guardar(CNXOutputStream& f)
+{
+    return IntentarRegistro(f, [&] {
+        EscribirEtiqueta(f, kEtiqueta, 7);
+        if (!CLigaBase::Guardar(f))
+            throw 1;
+        for (uint16_t v : {m_anFinal[0], m_anFinal[1], m_nTercero, m_nPoseedor})
+            f.WriteOrThrow(v);
+        for (uint16_t v : m_anMas)
+            f.WriteOrThrow(v);
+        for (uint16_t v : m_anEuropa)
+            f.WriteOrThrow(v);
+        for (uint16_t v : m_anDescendidos)
+            f.WriteOrThrow(v);
+        m_FechaReserva.Escribir(f);
+        f.WriteOrThrow(static_cast<uint8_t>(m_bResuelta ? 1 : 0));
+        f.WriteOrThrow(static_cast<uint16_t>(m_nFinTemporada));
+        for (int i = 0; i < 3; ++i)
+            EscribirDesempate(f, i);
+    });
+}
+
+bool CFrance1::Cargar(CNXInputStream& f)
+{
+    return IntentarRegistro(f, [&] {
+        LeerEtiqueta(f, kEtiqueta, 7);
+        if (!PrepararTemporada(false) || !CLigaBase::Cargar(f))
+            throw 1;
+        for (uint16_t* v : {&m_anFinal[0], &m_anFinal[1], &m_nTercero, &m_nPoseedor})
+            f.ReadOrThrow(*v);
+        for (uint16_t& v : m_anMas)
+            f.ReadOrThrow(v);
+        for (uint16_t& v : m_anEuropa)
+            f.ReadOrThrow(v);
+        for (uint16_t& v : m_anDescendidos)
+            f.ReadOrThrow(v);
+        m_FechaReserva.Leer(f);
+        uint8_t resuelta = 0;
+        uint16_t fin = 0;
+        f.ReadOrThrow(resuelta);
+        f.ReadOrThrow(fin);
+        m_bResuelta = resuelta == 1;
+        m_nFinTemporada = fin;
+        for (int i = 0; i < 3; ++i)
+            LeerDesempate(f, i);
+    });
+}
+
+// ---- Season change ----
+
+bool CFrance1::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
+{
+    if (!ppTraspaso)
+        return false;
+    if (bPrimeraPasada) {
+        *ppTraspaso = nullptr;
+        auto* segunda = dynamic_cast<CLigaBase*>(France1Buscar(IdComp::kFrance2));
+        if (!segunda)
+            return false;
+        auto r = std::make_unique<CCambioFrance1>();
+        GetOrdenJornada(r->m_aEquipos, m_nNumJornadas - 1);
+        for (int i = 0; i < 3; ++i)
+            r->m_anDescendidos[i] = m_anDescendidos[i];
+        segunda->GetAscendidosLiga(r->m_anAscendidos[0], r->m_anAscendidos[1], r->m_anAscendidos[2]);
+        // The places go to the cups that are in the game.
+        if (auto* cl = dynamic_cast<CConEntrantesEuropa*>(France1Buscar(IdComp::kCopaEuropa))) {
+            cl->AnadirEntrante(0, m_anFinal[0]);
+            cl->AnadirEntrante(0, m_anFinal[1]);
+            cl->AnadirEntrante(1, m_nTercero);
+        }
+        if (auto* uefa = dynamic_cast<CConEntrantesEuropa*>(France1Buscar(IdComp::kCopaUEFA)))
+            for (int i = 0; i < 3; ++i)
+                uefa->AnadirEntrante(0, m_anEuropa[i]);
+        if (auto* intertoto = dynamic_cast<CConEntrantesEuropa*>(France1Buscar(IdComp::kCopaIntertoto))) {
+            intertoto->AnadirEntrante(0, m_anMas[0]);
+            intertoto->AnadirEntrante(1, m_anMas[1]);
+        }
+        if (auto* receptor = dynamic_cast<CConClasificados*>(France1Buscar(IdComp::kCopaEuropa)))
+            if (CClasificadosPorPais* listas = receptor->GetClasificadosPorPais()) {
+                CListaIds clasificados;
+                for (uint16_t t : {m_anFinal[0], m_anFinal[1], m_nTercero, m_anEuropa[0], m_anEuropa[1], m_anEuropa[2],
+                                   m_anEuropa[3], m_anMas[0], m_anMas[1]})
+                    if (t)
+                        clasificados.Anadir(t);
+                listas->PonerClasificados(PaisComp::kFrancia, clasificados);
+            }
+        m_nPoseedor = 0;
+        *ppTraspaso = r.release();
+        return true;
+    }
+    std::unique_ptr<CCambioFrance1> r(static_cast<CCambioFrance1*>(*ppTraspaso));
+    *ppTraspaso = nullptr;
+    if (!r)
+        return false;
+    // The relegated clubs leave (their places move to the end), the others keep the final table's
+    // order; the promoted clubs take the last three places.
+    CListaIdsEquipo nuevo;
+    for (uint16_t t : r->m_aEquipos)
+        if (t == 0 || !EnLista(t, r->m_anDescendidos, 3))
+            nuevo.Anadir(t);
+    while (nuevo.GetNum() < r->m_aEquipos.GetNum())
+        nuevo.Anadir(0);
+    const int n = nuevo.GetNum();
+    for (int k = 0; k < 3 && n - 3 + k >= 0; ++k) {
+        const uint16_t baja = r->m_anDescendidos[k], sube = r->m_anAscendidos[k];
+        nuevo[n - 3 + k] = baja && sube ? sube : baja;
+    }
+    CListaIdsEquipo anteriores;
+    for (int i = 0; i < GetNumEquipos(); ++i)
+        anteriores.Anadir(GetEquipo(i));
+    // Every club checked before anything changes.
+    if (!CalendarioRepartible(nuevo, anteriores))
+        return false;
+    LimpiarFinTemporada();
+    m_bCalendario = false;
+    if (!PonerEquipos(nuevo.GetNum(), nuevo.GetDatos()) || !RepartirCalendario(nuevo, anteriores))
+        return false;
+    if (m_nNumEquipos == kNumEquiposDefecto) {
+        CLista<CNXDate> fechas(kNumCalendarioFrance1);
+        for (int k = 0; k < kNumCalendarioFrance1; ++k)
+            fechas[k] = kCalendarioFrance1[k].m_Fecha;
+        FechasDeTemporada(fechas.GetDatos(), fechas.GetNum());
+    }
+    m_FechaReserva = FechaDeTemporada(kFechaReserva);
+    return true;
+}

@@ -1,0 +1,324 @@
+// The French second division: reset, champion and promotion decisions, objectives, saved record and
+// season change.
+#include "competitions/francia/france2.h"
+
+#include <memory>
+#include <new>
+
+#include "competitions/entorno.h"
+#include "competitions/francia/calendariosfrancia.h"
+#include "competitions/francia/textosfrancia.h"
+#include "competitions/idscompeticion.h"
+#include "competitions/ligas.h"
+#include "competitions/listacompeticiones.h"
+#include "competitions/temporada.h"
+#include "core/registroflujo.h"
+#include "platform/lienzo/excepcion.h"
+#include "texts/tx_comp.h"
+
+const uint16_t CFrance2::kEquiposDefecto[CFrance2::kNumEquiposDefecto] = {
+    509, 511, 514, 515, 516, 519, 521, 522, 525, 526, 527, 528, 529, 531, 533, 536, 540, 541, 543, 547};
+const CNXDate CFrance2::kFechaReserva(25, 5, 2001);
+
+namespace {
+constexpr int kFrance2Titulo = 0;
+constexpr int kFrance2Ascenso = 1;
+}  // namespace
+
+CFrance2::CFrance2() : CFranceBase(kId)
+{
+    m_nNumDesempates = 2;
+    Iniciar(0);
+}
+
+CFranceBase* CFrance2::CrearVacia() const
+{
+    auto* p = new (std::nothrow) CFrance2();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+void CFrance2::Iniciar(uint16_t numeroFichero)
+{
+    Reiniciar(numeroFichero);
+    m_anAscendidos[0] = m_anAscendidos[1] = m_anAscendidos[2] = 0;
+    BorrarDesempates();
+    PonerEquipos(kNumEquiposDefecto, kEquiposDefecto);
+    if (!CalendarioCreado())
+        return;
+    for (int k = 0; k < kNumCalendarioFrance2 && k < m_aPartidos.GetNum(); ++k) {
+        m_aPartidos[k].m_nLocal = kCalendarioFrance2[k].m_nLocal;
+        m_aPartidos[k].m_nVisitante = kCalendarioFrance2[k].m_nVisitante;
+        m_aPartidos[k].m_nEstadio = Entorno::EstadioDeEquipo(kCalendarioFrance2[k].m_nLocal);
+        m_aFechas[k] = kCalendarioFrance2[k].m_Fecha;
+    }
+    m_FechaReserva = kFechaReserva;
+}
+
+bool CFrance2::TemporadaTerminada()
+{
+    return m_nCampeon && m_nSubcampeon && m_anAscendidos[0] && m_anAscendidos[1] && m_anAscendidos[2];
+}
+
+bool CFrance2::TablaFinal(CListaIdsEquipo& t)
+{
+    if (!CalendarioTerminado() || m_nNumEquipos < 4 || m_aEquipos.GetNum() != m_nNumEquipos ||
+        m_aAzar.GetNum() != m_nNumEquipos || m_aPartidos.GetNum() != m_nNumJornadas * m_nPorJornada)
+        return false;
+    OrdenFinal(t);
+    return t.GetNum() == m_nNumEquipos;
+}
+
+bool CFrance2::DecidirCampeon(const CNXDate& fecha, bool preparar)
+{
+    if (m_nCampeon && m_nSubcampeon)
+        return false;
+    CListaIdsEquipo t;
+    if (!TablaFinal(t))
+        return false;
+    if (preparar && !m_aDesempates[kFrance2Titulo].m_pPartido) {
+        if (PuntosFinales(t[0]) != PuntosFinales(t[1])) {
+            m_nCampeon = t[0];
+            m_nSubcampeon = t[1];
+        } else {
+            NuevoDesempate(kFrance2Titulo, t[0], t[1], kAforoDesempate, fecha);
+        }
+    }
+    bool jugado = false;
+    uint16_t perdedor = 0;
+    if (const uint16_t ganador = JugarDesempateSiToca(kFrance2Titulo, fecha, preparar, jugado, perdedor)) {
+        m_nCampeon = ganador;
+        m_nSubcampeon = perdedor;
+    }
+    return jugado;
+}
+
+bool CFrance2::DecidirAscensos(const CNXDate& fecha, bool preparar)
+{
+    if (m_anAscendidos[0] && m_anAscendidos[1] && m_anAscendidos[2])
+        return false;
+    CListaIdsEquipo t;
+    if (!TablaFinal(t))
+        return false;
+    uint16_t tercero = 0;
+    if (preparar && !m_aDesempates[kFrance2Ascenso].m_pPartido) {
+        if (PuntosFinales(t[2]) != PuntosFinales(t[3]))
+            tercero = t[2];
+        else
+            NuevoDesempate(kFrance2Ascenso, t[2], t[3], kAforoDesempate, fecha);
+    }
+    bool jugado = false;
+    uint16_t perdedor = 0;
+    if (const uint16_t ganador = JugarDesempateSiToca(kFrance2Ascenso, fecha, preparar, jugado, perdedor))
+        tercero = ganador;
+    if (tercero) {
+        m_anAscendidos[0] = t[0];
+        m_anAscendidos[1] = t[1];
+        m_anAscendidos[2] = tercero;
+    }
+    return jugado;
+}
+
+bool CFrance2::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
+{
+    m_nJornadaEnJuego = 0;
+    const bool base = CLigaBase::ProcesarFecha(fecha, bSoloPreparar);
+    m_nJornadaEnJuego = -1;
+    const bool campeon = DecidirCampeon(fecha, bSoloPreparar);
+    const bool ascensos = DecidirAscensos(fecha, bSoloPreparar);
+    return base || campeon || ascensos;
+}
+
+// ---- Objectives ----
+
+bool CFrance2::EsAscendido(uint32_t equipo) const
+{
+    return equipo && EnLista(static_cast<uint16_t>(equipo), m_anAscendidos, 3);
+}
+
+bool CFrance2::ObjetivoCumplido(uint32_t equipo)
+{
+    const int nivel = NivelDeEquipo(equipo);
+    if (!EsParticipante(equipo) || nivel < 4 || nivel > 6)
+        return false;
+    const int p = GetPosicion(equipo);
+    const bool fin = TemporadaTerminada();
+    switch (nivel) {
+    case 4: return fin ? EsAscendido(equipo) : p < 3;
+    case 5: return fin ? (p < 14 || EsAscendido(equipo)) : p < 15;
+    default: return true;
+    }
+}
+
+bool CFrance2::ObjetivoAceptable(uint32_t equipo)
+{
+    const int nivel = NivelDeEquipo(equipo);
+    if (!EsParticipante(equipo) || nivel < 4 || nivel > 6)
+        return false;
+    const int p = GetPosicion(equipo);
+    switch (nivel) {
+    case 4: return (TemporadaTerminada() && EsAscendido(equipo)) || p < 7;
+    case 5: return p < 18;
+    default: return true;
+    }
+}
+
+int CFrance2::GetNivelPorPorcentaje(int p)
+{
+    return p >= 64 ? 4 : (p >= 60 ? 5 : 6);
+}
+
+const char* CFrance2::GetTextoNivelObjetivo(int nivel)
+{
+    const int i = nivel < 4 ? 0 : (nivel > 6 ? 2 : nivel - 4);
+    return tx_comp::TX_OBJETIVO_2[i];
+}
+
+const char* CFrance2::GetTextoNivel(int nivel)
+{
+    return TextosFrancia::Posicion(nivel, 19);
+}
+
+void CFrance2::GetAscendidosLiga(uint16_t& a, uint16_t& b, uint16_t& c)
+{
+    a = m_anAscendidos[0];
+    b = m_anAscendidos[1];
+    c = m_anAscendidos[2];
+}
+
+void CFrance2::GetAscendidos(CListaIdsEquipo& lista)
+{
+    lista.RemoveAll();
+    for (uint16_t t : m_anAscendidos)
+        if (t)
+            lista.Anadir(t);
+}
+
+// ---- Names ----
+
+const CDescriptorCompeticion& CFrance2::GetDescriptor() const
+{
+    const CInfoLiga* info = InfoLiga(kId);
+    return info ? info->m_descriptor : CCompeticion::GetDescriptor();
+}
+
+char* CFrance2::GetNombre(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombre(), buffer, tam);
+}
+
+const char* CFrance2::GetTextoNombre()
+{
+    return tx_comp::TX_FRANCE2_NAME;
+}
+
+char* CFrance2::GetNombreCorto(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
+}
+
+const char* CFrance2::GetTextoNombreCorto()
+{
+    return tx_comp::TX_FRANCE2_SHORTNAME;
+}
+
+// ---- Saved record ----
+
+bool CFrance2::Guardar(CNXOutputStream& f)
+{
+    return IntentarRegistro(f, [&] {
+        EscribirEtiqueta(f, kEtiqueta, 7);
+        if (!CLigaBase::Guardar(f))
+            throw 1;
+        for (uint16_t v : m_anAscendidos)
+            f.WriteOrThrow(v);
+        m_FechaReserva.Escribir(f);
+        EscribirDesempate(f, kFrance2Titulo);
+        EscribirDesempate(f, kFrance2Ascenso);
+    });
+}
+
+bool CFrance2::Cargar(CNXInputStream& f)
+{
+    return IntentarRegistro(f, [&] {
+        LeerEtiqueta(f, kEtiqueta, 7);
+        if (!PrepararTemporada(false) || !CLigaBase::Cargar(f))
+            throw 1;
+        for (uint16_t& v : m_anAscendidos)
+            f.ReadOrThrow(v);
+        m_FechaReserva.Leer(f);
+        LeerDesempate(f, kFrance2Titulo);
+        LeerDesempate(f, kFrance2Ascenso);
+    });
+}
+
+// ---- Season change ----
+
+bool CFrance2::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
+{
+    if (!ppTraspaso)
+        return false;
+    if (bPrimeraPasada) {
+        *ppTraspaso = nullptr;
+        CListaCompeticiones* lista = Entorno::Competiciones();
+        auto* primera = dynamic_cast<CLigaBase*>(lista ? lista->Buscar(IdComp::kFrance1) : nullptr);
+        if (!primera)
+            return false;
+        auto r = std::make_unique<CCambioFrance2>();
+        GetOrdenJornada(r->m_aEquipos, m_nNumJornadas - 1);
+        primera->GetDescendidosLiga(r->m_anDescendidos[0], r->m_anDescendidos[1], r->m_anDescendidos[2]);
+        for (int i = 0; i < 3; ++i)
+            r->m_anAscendidos[i] = m_anAscendidos[i];
+        *ppTraspaso = r.release();
+        return true;
+    }
+    std::unique_ptr<CCambioFrance2> r(static_cast<CCambioFrance2*>(*ppTraspaso));
+    *ppTraspaso = nullptr;
+    if (!r)
+        return false;
+    // The promoted clubs leave; the others move down three places in the order of the finished
+    // season, and the clubs relegated from the first division take the first three: relegated 3, 2, 1.
+    CListaIdsEquipo nuevo;
+    int ceros = 0;
+    for (uint16_t t : r->m_aEquipos) {
+        if (t && EnLista(t, r->m_anAscendidos, 3))
+            ++ceros;
+        else
+            nuevo.Anadir(t);
+    }
+    CListaIdsEquipo lista;
+    for (int k = 0; k < ceros; ++k)
+        lista.Anadir(0);
+    for (uint16_t t : nuevo)
+        lista.Anadir(t);
+    for (int k = 0; k < 3 && k < lista.GetNum(); ++k)
+        lista[k] = r->m_anAscendidos[k];
+    for (int k = 0; k < 3; ++k) {
+        const uint16_t baja = r->m_anDescendidos[k], sube = r->m_anAscendidos[k];
+        if (!baja || !sube)
+            continue;
+        for (uint16_t& t : lista)
+            if (t == sube)
+                t = r->m_anDescendidos[2 - k];
+    }
+    CListaIdsEquipo anteriores;
+    for (int i = 0; i < GetNumEquipos(); ++i)
+        anteriores.Anadir(GetEquipo(i));
+    if (!CalendarioRepartible(lista, anteriores))
+        return false;
+    m_bCalendario = false;
+    m_nCampeon = m_nSubcampeon = 0;
+    m_anAscendidos[0] = m_anAscendidos[1] = m_anAscendidos[2] = 0;
+    BorrarDesempates();
+    if (!PonerEquipos(lista.GetNum(), lista.GetDatos()) || !RepartirCalendario(lista, anteriores))
+        return false;
+    if (m_nNumEquipos == kNumEquiposDefecto) {
+        CLista<CNXDate> fechas(kNumCalendarioFrance2);
+        for (int k = 0; k < kNumCalendarioFrance2; ++k)
+            fechas[k] = kCalendarioFrance2[k].m_Fecha;
+        FechasDeTemporada(fechas.GetDatos(), fechas.GetNum());
+    }
+    m_FechaReserva = FechaDeTemporada(kFechaReserva);
+    return true;
+}

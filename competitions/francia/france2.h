@@ -1,0 +1,59 @@
+// CFrance2: the French second division, 20 clubs on a fixed calendar of 38 matchdays, with its
+// champion, runner-up and three promoted clubs (deciding matches when the first two or the third
+// and fourth are level on points), objectives, saved record and season change.
+#pragma once
+#include <cstdint>
+
+#include "competitions/francia/francebase.h"
+
+class CFrance2 : public CFranceBase {
+public:
+    static constexpr int32_t kId = 1011;
+    static constexpr char kEtiqueta[] = "FRANCE2";
+    static constexpr int kNumEquiposDefecto = 20;
+    static const uint16_t kEquiposDefecto[kNumEquiposDefecto];
+    static const CNXDate kFechaReserva;
+    static constexpr int32_t kAforoDesempate = 25000;
+
+    struct CCambioFrance2 {
+        CListaIdsEquipo m_aEquipos;  // the order at the last matchday
+        uint16_t m_anDescendidos[3] = {};
+        uint16_t m_anAscendidos[3] = {};
+    };
+
+    CFrance2();
+    void Iniciar(uint16_t numeroFichero);
+
+    bool TemporadaTerminada() override;
+    bool DecidirCampeon(const CNXDate& fecha, bool preparar);
+    bool DecidirAscensos(const CNXDate& fecha, bool preparar);
+    bool ObjetivoAceptable(uint32_t equipo) override;
+    void GetAscendidosLiga(uint16_t& a, uint16_t& b, uint16_t& c) override;
+
+    bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
+    const CDescriptorCompeticion& GetDescriptor() const override;
+    char* GetNombre(char* buffer, int tam) override;
+    const char* GetTextoNombre() override;
+    char* GetNombreCorto(char* buffer, int tam) override;
+    const char* GetTextoNombreCorto() override;
+    bool Guardar(CNXOutputStream& fichero) override;
+    bool Cargar(CNXInputStream& fichero) override;
+    int GetNivelPorPorcentaje(int porcentaje) override;
+    const char* GetTextoNivelObjetivo(int nivel) override;
+    void GetAscendidos(CListaIdsEquipo& lista) override;
+    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
+    bool ObjetivoCumplido(uint32_t equipo) override;
+    const char* GetTextoNivel(int nivel) override;
+
+protected:
+    const char* Etiqueta() const override { return kEtiqueta; }
+    const char* Prefijo() const override { return "FRAN2"; }
+    CFranceBase* CrearVacia() const override;
+
+private:
+    bool EsAscendido(uint32_t equipo) const;
+    // The final table when the calendar is complete and every list holds every team.
+    bool TablaFinal(CListaIdsEquipo& t);
+
+    uint16_t m_anAscendidos[3] = {};
+};
