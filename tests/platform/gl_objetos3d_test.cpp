@@ -326,3 +326,37 @@ TEST(Render3D, WindowModeNeedsAWindow)
     EXPECT_EQ(RgbO3D(d.GetPixel(3, 3)), 0x102030u);
     EXPECT_EQ(CContextoGL::Instancia().Generacion(), generacion);
 }
+
+// The device keeps a map's triangles between frames: a polygon added later, or
+// a map made anew in the same place, is drawn as it is now.
+TEST_F(PruebaObjetosO3D, ChangedSceneMapIsDrawnAsItIsNow)
+{
+    CGFX3DTexture rojo, verde;
+    LisaO3D(rojo, 0xFFFF0000u);
+    LisaO3D(verde, 0xFF00FF00u);
+    Bsp_Map mapa;
+    mapa.Nuevo();
+    const int t = mapa.AnyadeTextura("rojo");
+    const C3DPoint izq[4] = {{-10, 0, 1}, {-6, 0, 1}, {-6, 0, -1}, {-10, 0, -1}};
+    const C3DPoint der[4] = {{6, 0, 1}, {10, 0, 1}, {10, 0, -1}, {6, 0, -1}};
+    ASSERT_TRUE(mapa.AnyadePoligono(izq, nullptr, 4, t, 0));
+    mapa.CambiarTextura("rojo", &rojo);
+    mapa.Draw();
+    EXPECT_EQ(Pixel(80 - 48, 60), 0xFF0000u);
+    EXPECT_EQ(Pixel(80 + 48, 60), 0u);
+
+    ASSERT_TRUE(mapa.AnyadePoligono(der, nullptr, 4, t, 0));
+    m_Disp.Clear(0xFF000000u);
+    mapa.Draw();
+    EXPECT_EQ(Pixel(80 - 48, 60), 0xFF0000u);
+    EXPECT_EQ(Pixel(80 + 48, 60), 0xFF0000u) << "the added polygon";
+
+    mapa.Nuevo();
+    const int v = mapa.AnyadeTextura("verde");
+    ASSERT_TRUE(mapa.AnyadePoligono(der, nullptr, 4, v, 0));
+    mapa.CambiarTextura("verde", &verde);
+    m_Disp.Clear(0xFF000000u);
+    mapa.Draw();
+    EXPECT_EQ(Pixel(80 - 48, 60), 0u) << "the old map's polygon is gone";
+    EXPECT_EQ(Pixel(80 + 48, 60), 0x00FF00u);
+}

@@ -1,6 +1,7 @@
 // Bsp_Map: a scene map (stadium, ground, lines) of textured polygons with reference points, shade and ball collision.
 #include "platform/lienzo/3d/mapa.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <strings.h>
@@ -13,6 +14,7 @@ constexpr uint32_t kMaxTexturasMapa = 4096;
 constexpr uint32_t kMaxPoligonosMapa = 1u << 20;
 constexpr uint32_t kMaxPuntosMapa = 4096;
 constexpr std::size_t kMaxVerticesMapa = 1u << 22;
+std::atomic<uint32_t> g_nSerieMapa3D{0};
 }  // namespace
 
 void Bsp_Map::Nuevo()
@@ -33,6 +35,7 @@ void Bsp_Map::Destroy()
     m_aPoligonos.clear();
     m_aPuntos.clear();
     m_Caja = C3DBox();
+    m_nSerie = ++g_nSerieMapa3D;
 }
 
 int Bsp_Map::AnyadeTextura(const char* nombre)
@@ -72,6 +75,7 @@ bool Bsp_Map::AnyadePoligono(const C3DPoint* puntos, const float* uv, int n, int
     }
     m_Caja.Union(p.caja);
     m_aPoligonos.push_back(p);
+    m_nSerie = ++g_nSerieMapa3D;
     return true;
 }
 

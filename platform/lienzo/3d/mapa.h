@@ -74,6 +74,9 @@ public:
     const std::string& CarpetaMascaras() const { return m_sMascaras; }
     int NivelPublico() const { return m_nNivelPublico; }
     int Modo() const { return m_nModo; }
+    // Changes with every change of the polygons (unique in the program), so
+    // that a copy made for drawing knows when it is old.
+    uint32_t Serie() const { return m_nSerie; }
 
     // The reference point of a type and number (benches, tunnel, camera
     // path...); false, and (0, 0, 0), when the map has none.
@@ -112,6 +115,7 @@ private:
     std::vector<SPoligono> m_aPoligonos;
     std::vector<SPuntoRef> m_aPuntos;
     C3DBox m_Caja;
+    uint32_t m_nSerie = 0;
 };
 
 // The stadium model of the program: a scene map.

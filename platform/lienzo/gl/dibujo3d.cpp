@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "platform/lienzo/3d/mapa.h"
 #include "platform/lienzo/3d/modelo.h"
@@ -19,6 +20,22 @@ C3DPoint NormalTrianguloDibujo3D(const C3DPoint& a, const C3DPoint& b, const C3D
     C3DPoint n(u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x);
     const float l = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
     return l > 1e-12f ? n / l : C3DPoint(0, 0, 1);
+}
+
+SVertice3D VerticeDibujo3D(const C3DPoint& p, const C3DPoint& n, float u, float v);
+
+// A convex polygon of a map as a fan of triangles with its flat normal.
+void AnyadePoligonoDibujo3D(const Bsp_Map& mapa, const Bsp_Map::SPoligono& pol, std::vector<SVertice3D>& destino)
+{
+    const Bsp_Map::SVerticeMapa& a = mapa.GetVertice(static_cast<int>(pol.nPrimero));
+    for (uint32_t k = 1; k + 1 < pol.nNum; ++k) {
+        const Bsp_Map::SVerticeMapa& b = mapa.GetVertice(static_cast<int>(pol.nPrimero + k));
+        const Bsp_Map::SVerticeMapa& c = mapa.GetVertice(static_cast<int>(pol.nPrimero + k + 1));
+        const C3DPoint n = NormalTrianguloDibujo3D(a.vPos, b.vPos, c.vPos);
+        destino.push_back(VerticeDibujo3D(a.vPos, n, a.u, a.v));
+        destino.push_back(VerticeDibujo3D(b.vPos, n, b.u, b.v));
+        destino.push_back(VerticeDibujo3D(c.vPos, n, c.u, c.v));
+    }
 }
 
 SVertice3D VerticeDibujo3D(const C3DPoint& p, const C3DPoint& n, float u, float v)
@@ -73,67 +90,113 @@ void CGFX3DDevice::DrawModelo(const CGFX3DModelo& modelo, CGFX3DTexture* textura
     DrawTriangulos(v.data(), static_cast<int>(v.size()), nullptr, 0, textura, modelo.MatrizMundo());
 }
 
-void CGFX3DDevice::DrawMapa(const Bsp_Map& mapa)
+void CGFX3DDevice::OlvidaMapas()
 {
-    if (!mapa.Creado() || !Creado())
-        return;
-    // Triangles by texture (fans of the convex polygons).
+    for (auto& [mapa, gl] : m_mMapas) {
+        glDeleteBuffers(1, &gl.nVbo);
+        glDeleteVertexArrays(1, &gl.nVao);
+    }
+    m_mMapas.clear();
+}
+
+const CGFX3DDevice::SMapaGL* CGFX3DDevice::MapaEnGL(const Bsp_Map& mapa)
+{
+    auto it = m_mMapas.find(&mapa);
+    if (it != m_mMapas.end() && it->second.nSerie == mapa.Serie())
+        return &it->second;
+    // A handful of maps are drawn at a time; the copies of others go.
+    if (it == m_mMapas.end() && m_mMapas.size() >= 8)
+        OlvidaMapas();
+    SMapaGL& m = m_mMapas[&mapa];
+    if (!m.nVao) {
+        glGenVertexArrays(1, &m.nVao);
+        glGenBuffers(1, &m.nVbo);
+        glBindVertexArray(m.nVao);
+        glBindBuffer(GL_ARRAY_BUFFER, m.nVbo);
+        const GLsizei paso = sizeof(SVertice3D);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, paso, reinterpret_cast<void*>(offsetof(SVertice3D, x)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, paso, reinterpret_cast<void*>(offsetof(SVertice3D, nx)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, paso, reinterpret_cast<void*>(offsetof(SVertice3D, u)));
+        glEnableVertexAttribArray(0);
+        glEnableVertexAttribArray(1);
+        glEnableVertexAttribArray(2);
+        glBindVertexArray(m_nVao);
+    }
+    // Triangles by texture (fans of the convex polygons), every polygon.
     const int nt = mapa.GetNumTexturas();
     std::vector<std::vector<SVertice3D>> lotes(static_cast<std::size_t>(nt) + 1);
+    for (int i = 0; i < mapa.GetNumPoligonos(); ++i) {
+        const Bsp_Map::SPoligono& pol = mapa.GetPoligono(i);
+        const int t = pol.nTextura >= 0 && pol.nTextura < nt ? pol.nTextura : nt;
+        AnyadePoligonoDibujo3D(mapa, pol, lotes[static_cast<std::size_t>(t)]);
+    }
+    std::vector<SVertice3D> todo;
+    m.aPrimero.assign(lotes.size(), 0);
+    m.aNum.assign(lotes.size(), 0);
+    for (std::size_t t = 0; t < lotes.size(); ++t) {
+        m.aPrimero[t] = static_cast<int>(todo.size());
+        m.aNum[t] = static_cast<int>(lotes[t].size());
+        todo.insert(todo.end(), lotes[t].begin(), lotes[t].end());
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, m.nVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(todo.size() * sizeof(SVertice3D)), todo.data(), GL_STATIC_DRAW);
+    m.nSerie = mapa.Serie();
+    return &m;
+}
+
+void CGFX3DDevice::DibujaLote(const SMapaGL& m, int lote, CGFX3DTexture* textura)
+{
+    const int n = m.aNum[static_cast<std::size_t>(lote)];
+    if (n <= 0)
+        return;
+    AplicaEstados(C3DMatrix(), Sube(textura), false);
+    glBindVertexArray(m.nVao);
+    glDrawArrays(GL_TRIANGLES, m.aPrimero[static_cast<std::size_t>(lote)], n);
+    glBindVertexArray(m_nVao);
+}
+
+void CGFX3DDevice::DrawMapa(const Bsp_Map& mapa)
+{
+    if (!mapa.Creado() || !Listo())
+        return;
+    const SMapaGL* gl = MapaEnGL(mapa);
+    const int nt = mapa.GetNumTexturas();
+    std::vector<int> clase(static_cast<std::size_t>(nt) + 1, 0);  // 0 opaque, 1 alpha-tested, 2 blended
+    for (int t = 0; t < nt; ++t)
+        if (const STexturaGL* tex = Sube(mapa.GetTextura(t)))
+            clase[static_cast<std::size_t>(t)] = tex->bMezcla ? 2 : (tex->bAlfa ? 1 : 0);
+    const SEstados3D guardados = m_Estados;
+    for (int pasada = 0; pasada < 2; ++pasada) {
+        m_Estados.bTranslucido = false;
+        m_Estados.bTransparente = pasada == 1;
+        for (int t = 0; t <= nt; ++t)
+            if (clase[static_cast<std::size_t>(t)] == pasada)
+                DibujaLote(*gl, t, t < nt ? mapa.GetTextura(t) : nullptr);
+    }
+    // Blended polygons, farthest first, without writing depth.
     struct SMezclado {
         float fDistancia;
         int nPoligono;
     };
     std::vector<SMezclado> mezclados;
-    std::vector<int> clase(static_cast<std::size_t>(nt) + 1, 0);  // 0 opaque, 1 alpha-tested, 2 blended
-    for (int t = 0; t < nt; ++t)
-        if (const STexturaGL* gl = Sube(mapa.GetTextura(t)))
-            clase[static_cast<std::size_t>(t)] = gl->bMezcla ? 2 : (gl->bAlfa ? 1 : 0);
-    const auto anyade = [&](const Bsp_Map::SPoligono& pol, std::vector<SVertice3D>& destino) {
-        const Bsp_Map::SVerticeMapa& a = mapa.GetVertice(static_cast<int>(pol.nPrimero));
-        for (uint32_t k = 1; k + 1 < pol.nNum; ++k) {
-            const Bsp_Map::SVerticeMapa& b = mapa.GetVertice(static_cast<int>(pol.nPrimero + k));
-            const Bsp_Map::SVerticeMapa& c = mapa.GetVertice(static_cast<int>(pol.nPrimero + k + 1));
-            const C3DPoint n = NormalTrianguloDibujo3D(a.vPos, b.vPos, c.vPos);
-            destino.push_back(VerticeDibujo3D(a.vPos, n, a.u, a.v));
-            destino.push_back(VerticeDibujo3D(b.vPos, n, b.u, b.v));
-            destino.push_back(VerticeDibujo3D(c.vPos, n, c.u, c.v));
-        }
-    };
     for (int i = 0; i < mapa.GetNumPoligonos(); ++i) {
         const Bsp_Map::SPoligono& pol = mapa.GetPoligono(i);
-        const int t = pol.nTextura >= 0 && pol.nTextura < nt ? pol.nTextura : nt;
-        if (clase[static_cast<std::size_t>(t)] == 2) {
-            const C3DPoint c = (pol.caja.vMin + pol.caja.vMax) * 0.5f, d = c - m_vOjo;
-            mezclados.push_back({d.x * d.x + d.y * d.y + d.z * d.z, i});
+        if (pol.nTextura < 0 || pol.nTextura >= nt || clase[static_cast<std::size_t>(pol.nTextura)] != 2)
             continue;
-        }
-        anyade(pol, lotes[static_cast<std::size_t>(t)]);
+        const C3DPoint c = (pol.caja.vMin + pol.caja.vMax) * 0.5f, d = c - m_vOjo;
+        mezclados.push_back({d.x * d.x + d.y * d.y + d.z * d.z, i});
     }
-    const SEstados3D guardados = m_Estados;
-    const C3DMatrix identidad;
-    for (int pasada = 0; pasada < 2; ++pasada) {
-        m_Estados.bTranslucido = false;
-        m_Estados.bTransparente = pasada == 1;
-        for (int t = 0; t <= nt; ++t) {
-            if (clase[static_cast<std::size_t>(t)] != pasada)
-                continue;
-            const std::vector<SVertice3D>& l = lotes[static_cast<std::size_t>(t)];
-            DrawTriangulos(l.data(), static_cast<int>(l.size()), nullptr, 0, t < nt ? mapa.GetTextura(t) : nullptr,
-                           identidad);
-        }
-    }
-    // Blended polygons, farthest first, without writing depth.
     std::sort(mezclados.begin(), mezclados.end(),
               [](const SMezclado& a, const SMezclado& b) { return a.fDistancia > b.fDistancia; });
     m_Estados.bTranslucido = true;
     m_Estados.bTransparente = false;
     m_Estados.bEscribeProfundidad = false;
     std::vector<SVertice3D> v;
+    const C3DMatrix identidad;
     for (const SMezclado& m : mezclados) {
         const Bsp_Map::SPoligono& pol = mapa.GetPoligono(m.nPoligono);
         v.clear();
-        anyade(pol, v);
+        AnyadePoligonoDibujo3D(mapa, pol, v);
         DrawTriangulos(v.data(), static_cast<int>(v.size()), nullptr, 0, mapa.GetTextura(pol.nTextura), identidad);
     }
     m_Estados = guardados;

@@ -172,6 +172,7 @@ bool CGFX3DDevice::Recrea()
     const bool actual = gDeviceActual == this;
     // The old context's objects went with it.
     m_mTexturas.clear();
+    m_mMapas.clear();
     m_nFbo = m_nColor = m_nProfundidad = m_nPrograma = m_nProgramaAlfa = m_nVao = m_nVbo = m_nEbo = m_nTexTexto = 0;
     const bool ok = Create(ancho, alto);
     m_Estados = estados;
@@ -286,6 +287,7 @@ void CGFX3DDevice::Destroy()
     // Objects of a context that is gone are only forgotten.
     CContextoGL& ctx = CContextoGL::Instancia();
     if (ctx.Generacion() == m_nGeneracion && ctx.Activa()) {
+        OlvidaMapas();
         for (auto& [t, gl] : m_mTexturas)
             glDeleteTextures(1, &gl.nId);
         if (m_nTexTexto)
@@ -308,6 +310,7 @@ void CGFX3DDevice::Destroy()
             glDeleteProgram(m_nProgramaAlfa);
     }
     m_mTexturas.clear();
+    m_mMapas.clear();
     if (gDeviceActual == this)
         gDeviceActual = nullptr;
     m_nFbo = m_nColor = m_nProfundidad = m_nPrograma = m_nProgramaAlfa = m_nVao = m_nVbo = m_nEbo = m_nTexTexto = 0;

@@ -198,6 +198,16 @@ private:
     // (made again, states kept, after the context changed).
     bool Listo() const;
     bool Recrea();
+    // A scene map's polygons as triangles grouped by texture, kept in a vertex
+    // buffer of their own until the map changes.
+    struct SMapaGL {
+        uint32_t nSerie = 0;
+        unsigned nVao = 0, nVbo = 0;
+        std::vector<int> aPrimero, aNum;  // per texture index (the last: none)
+    };
+    const SMapaGL* MapaEnGL(const Bsp_Map& mapa);
+    void OlvidaMapas();
+    void DibujaLote(const SMapaGL& m, int lote, CGFX3DTexture* textura);
     const STexturaGL* Sube(CGFX3DTexture* textura);
     void AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, bool enPixeles);
     void Envia(const SVertice3D* v, int nv, const uint32_t* indices, int ni, unsigned modo = 0x0004);
@@ -215,6 +225,7 @@ private:
     bool m_bSombras = false;
     bool m_bTextoAlfa = false;  // the bound texture is a one-channel coverage picture
     std::map<const CGFX3DTexture*, STexturaGL> m_mTexturas;
+    std::map<const Bsp_Map*, SMapaGL> m_mMapas;
     enum EUniforme : int {
         kUMVP, kUMV, kUMundo, kUTex, kUModoTex, kUColor, kULuz, kUDirLuz, kUColorLuz, kUAmbiente, kUEmisivo,
         kUAlfaTest, kUAlfaRef, kUNiebla, kUNieblaIni, kUNieblaFin, kUNieblaColor, kUNumUniformes
