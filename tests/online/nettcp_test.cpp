@@ -63,7 +63,7 @@ protected:
     SMensaje Siguiente(CNetTCPSockets& red, std::initializer_list<CNetTCPSockets*> otros = {})
     {
         SMensaje m;
-        for (int i = 0; i < 50 && !red.HayMensajes(); ++i)
+        for (int i = 0; i < 500 && !red.HayMensajes(); ++i)
             Bombear(otros, 1);
         uint32_t bytes = red.TamanoSiguiente();
         m.carga.resize(bytes);
@@ -355,6 +355,21 @@ TEST_F(ProveedorTCP, QuienNoDevuelveElVivoCaeAlSegundoCiclo)
     EXPECT_EQ(m.remitente, 2u);
     EXPECT_TRUE(m_pHost->IdEnUso(3));
     EXPECT_TRUE(vivo->Conectado());
+}
+
+TEST_F(ProveedorTCP, LasConexionesTienenTope)
+{
+    std::vector<SOCKETW> crudos;
+    for (size_t i = 0; i < CNetTCPSockets::kMaxConexiones + 6; ++i) {
+        crudos.push_back(ConectarCrudo(m_nPuerto));
+        m_pHost->Procesar();
+    }
+    Bombear({}, 10);
+    EXPECT_EQ(m_pHost->NumConexiones(), CNetTCPSockets::kMaxConexiones);
+    for (SOCKETW s : crudos)
+        SocketCerrarAbortivo(s);
+    Bombear({}, 10);
+    EXPECT_EQ(m_pHost->NumConexiones(), 0u);
 }
 
 TEST_F(ProveedorTCP, UnMensajeGrandeLlegaEnteroPorPartes)

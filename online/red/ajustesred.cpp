@@ -1,0 +1,46 @@
+// Reading the online identity settings from manager.ini.
+#include "online/red/ajustesred.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "online/canal.h"
+
+SAjustesRed::SAjustesRed() : m_nValorAuth(CVTDAAuth::kValorPorDefecto) {}
+
+bool LeerAjustesRed(SAjustesRed& ajustes, const char* ruta)
+{
+    std::ifstream f(ruta ? ruta : "manager.ini", std::ios::binary);
+    if (!f)
+        return false;
+    std::string linea;
+    while (std::getline(f, linea)) {
+        if (linea.size() > 255)
+            linea.resize(255);
+        while (!linea.empty() && (linea.back() == '\r' || linea.back() == ' '))
+            linea.pop_back();
+        const size_t dos = linea.find(':');
+        if (dos == std::string::npos)
+            continue;
+        const std::string nombre = linea.substr(0, dos);
+        std::string valor = linea.substr(dos + 1);
+        while (!valor.empty() && valor.front() == ' ')
+            valor.erase(valor.begin());
+        if (nombre == "NETCHECK") {
+            if (valor.size() >= 32)
+                ajustes.m_sCadenaControl = valor;
+        } else if (nombre == "NETAUTH") {
+            char* fin = nullptr;
+            const unsigned long long v = std::strtoull(valor.c_str(), &fin, 0);
+            if (!valor.empty() && *fin == 0 && v <= 0xFFFFFFFFull)
+                ajustes.m_nValorAuth = static_cast<uint32_t>(v);
+        }
+    }
+    return true;
+}
+
+void AplicarAjustesRed(const SAjustesRed& ajustes)
+{
+    CVTDAAuth::PonerValorPrograma(ajustes.m_nValorAuth);
+}

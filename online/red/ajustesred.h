@@ -1,0 +1,21 @@
+// The online links' two identity settings kept in manager.ini: the provider's check string and the authentication value.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "online/red/nettcp.h"
+
+struct SAjustesRed {
+    std::string m_sCadenaControl = kCadenaControlTCP;  // first 32 characters compared
+    uint32_t m_nValorAuth;                              // the authentication message's program value
+
+    SAjustesRed();
+};
+
+// Reads the lines "NETCHECK: <text>" and "NETAUTH: <number>" of a settings
+// file; a missing file or line keeps the built-in value, as does a check text
+// shorter than 32 characters or a number that does not read whole. True when
+// the file was read.
+bool LeerAjustesRed(SAjustesRed& ajustes, const char* ruta = "manager.ini");
+// Puts the authentication value in force for this process.
+void AplicarAjustesRed(const SAjustesRed& ajustes);
