@@ -13,6 +13,7 @@
 #include "competitions/francia/france1.h"
 #include "competitions/francia/france2.h"
 #include "competitions/inglaterra/charity.h"
+#include "competitions/inglaterra/copafa.h"
 #include "competitions/inglaterra/copaliga.h"
 #include "competitions/inglaterra/divisionesing.h"
 #include "competitions/inglaterra/premierleague.h"
@@ -50,6 +51,11 @@ CCompeticion* CrearDivisionIng()
 CCompeticion* CrearCopaLigaInglesa()
 {
     return new (std::nothrow) CCopaLigaInglesa();
+}
+
+CCompeticion* CrearCopaInglesa()
+{
+    return new (std::nothrow) CCopaInglesa();
 }
 
 CCompeticion* CrearCharity()
@@ -115,7 +121,7 @@ CEntrada g_aTabla[] = {
     {1024, 12, T::kLiga, "BELGIC1", nullptr},
     {1025, 12, T::kLiga, "BELGIC2", nullptr},
     {3000, 0, T::kSinPais, "CREY", &CrearCopaRey},
-    {3001, 30, T::kCopaDePais, "FACUP", nullptr},
+    {3001, 30, T::kCopaDePais, "FACUP", &CrearCopaInglesa},
     {3002, 30, T::kCopaDePais, "CCCUP", &CrearCopaLigaInglesa},
     {3003, 36, T::kCopaDePais, "CITALIA", nullptr},
     {3004, 24, T::kCopaDePais, "CFRANCE", &CrearCopaFrancia},

@@ -1,6 +1,6 @@
 // Benchmark of a headless English season: the small sample world with every English club loaded,
-// England's four divisions created as a new game does, and every day of the season (48 weeks and
-// the play-offs) run through the team steps, the call-ups and the competitions' day with the quick
+// England's four divisions, the two cups and the Charity Shield created as a new game does, and
+// every day of the season (48 weeks, the play-offs and the cups) run through the team steps, the call-ups and the competitions' day with the quick
 // simulation, up to the day the last division finishes; timed per season, the database load
 // included.
 #include <cstdlib>
@@ -86,7 +86,7 @@ void BM_TemporadaInglaterra(benchmark::State& estado)
         // England's competitions are played when the other countries' are.
         CContextoJuego::m_pOpciones->SetOpcion(8, 1);
         CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
-        for (int32_t id : {1003, 1006, 1004, 1005})
+        for (int32_t id : {1003, 1006, 1004, 1005, 3001, 3002, 4001})
             lista.AnadirPorId(id);
         lista.Inicializar();
         lista.CargarTodas();

@@ -7,6 +7,8 @@
 #include "competitions/entorno.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/inglaterra/calendariosing.h"
+#include "competitions/inglaterra/copafa.h"
+#include "competitions/inglaterra/copaliga.h"
 #include "competitions/ligas.h"
 #include "competitions/listacompeticiones.h"
 #include "core/contexto.h"
@@ -130,8 +132,17 @@ bool CPremierLeague::CopaTerminada(int32_t id, const CNXDate& fecha, uint16_t& c
     CCompeticion* c = PremierBuscar(id);
     if (!c)
         return true;
-    if (!c->TerminadaEn(fecha))
+    // The English cups are over by their phase (the FA Cup once its European place is settled);
+    // any other competition once its last date is past.
+    if (auto* fa = dynamic_cast<CCopaInglesa*>(c)) {
+        if (fa->m_nFase != CCopaInglesa::kFaseTerminada)
+            return false;
+    } else if (auto* liga = dynamic_cast<CCopaLigaInglesa*>(c)) {
+        if (liga->m_nFase != CCopaLigaInglesa::kFaseTerminada)
+            return false;
+    } else if (!c->TerminadaEn(fecha)) {
         return false;
+    }
     campeon = c->GetCampeon();
     subcampeon = c->GetSubcampeon();
     return campeon && subcampeon;
@@ -144,8 +155,9 @@ void CPremierLeague::AnotarPlazaCopa(const CNXDate& fecha)
     uint16_t campeon = 0, subcampeon = 0;
     if (!CopaTerminada(IdComp::kCopaInglesa, fecha, campeon, subcampeon))
         return;
-    // The cup's European entrant is its winner; a game without the cup has none to wait for.
-    m_nEntranteCopa = campeon;
+    // The cup's European entrant; a game without the cup has none to wait for.
+    auto* fa = dynamic_cast<CCopaInglesa*>(PremierBuscar(IdComp::kCopaInglesa));
+    m_nEntranteCopa = fa ? fa->m_idPlazaUEFA : campeon;
     m_bEntranteCopa = true;
 }
 

@@ -6,12 +6,14 @@
 #include "competitions/enlacecompeticionesequipojuego.h"
 #include "competitions/enlacecompeticionesjuego.h"
 #include "competitions/enlacepartidoequipo.h"
+#include "competitions/entorno.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/temporada.h"
 #include "core/cargabasedatos.h"
 #include "core/contexto.h"
 #include "core/listaequipos.h"
 #include "competitions/inglaterra/charity.h"
+#include "competitions/inglaterra/copafa.h"
 #include "competitions/inglaterra/copaliga.h"
 #include "inglaterra_comun.h"
 #include "platform/win/crt.h"
@@ -128,6 +130,47 @@ void ComprobarCopaLiga(CCopaLigaInglesa& c)
         EXPECT_GE(c.Equipos(2).Buscar(c.Bombo(5).GetId(i)), 0);
 }
 
+// An FA Cup played to the end: every round full, level matches replayed at the other ground with
+// the sides swapped, the league clubs entering round 3 first, the semi-finals away from the
+// semi-finalists' grounds, the final at its fixed ground and the European place settled.
+void ComprobarCopaFA(CCopaInglesa& c)
+{
+    EXPECT_EQ(c.m_nFase, CCopaInglesa::kFaseTerminada);
+    EXPECT_NE(c.GetCampeon(), 0);
+    EXPECT_NE(c.m_idPlazaUEFA, 0);
+    for (int r = 0; r < CCopaInglesa::kNumRondas; ++r) {
+        SCOPED_TRACE(r);
+        std::set<uint16_t> lista(c.Equipos(r).begin(), c.Equipos(r).end());
+        EXPECT_EQ(static_cast<int>(lista.size()), CCopaInglesa::kEquiposRonda[r]);
+        EXPECT_FALSE(lista.count(0));
+        for (int i = 0; i < c.Partidos(r).GetNum(); ++i) {
+            const CPartido& p = c.Partidos(r)[i];
+            const CPartido& rep = c.Repeticiones(r)[i];
+            ASSERT_TRUE(p.m_bJugado) << i;
+            const CPartido* decide = &p;
+            if (p.Ganador() == 0) {
+                ASSERT_TRUE(rep.m_bJugado) << "a level match is replayed " << i;
+                EXPECT_EQ(rep.m_nLocal, p.m_nVisitante);
+                if (r < 6)
+                    EXPECT_EQ(rep.m_nEstadio, rep.m_nLocal);
+                decide = &rep;
+            }
+            EXPECT_NE(decide->Ganador(), 0);
+            if (r == 6)
+                for (const CPartido* m : {&p, &rep})
+                    if (m->m_nLocal) {
+                        EXPECT_NE(m->m_nEstadio, Entorno::EstadioDeEquipo(p.m_nLocal));
+                        EXPECT_NE(m->m_nEstadio, Entorno::EstadioDeEquipo(p.m_nVisitante));
+                    }
+        }
+    }
+    EXPECT_EQ(c.Partidos(7)[0].m_nEstadio, 309);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(c.Equipos(2)[i], c.Bombo(3).m_aIds[i]) << "the Premier League first in round 3";
+    for (int i = 0; i < 24; ++i)
+        EXPECT_EQ(c.Equipos(2)[20 + i], c.Bombo(4).m_aIds[i]);
+}
+
 std::set<uint16_t> Conjunto(CPremierBase* l)
 {
     const CLista<uint16_t>& e = l->Entrantes();
@@ -140,7 +183,7 @@ TEST_F(TemporadasIng, TresTemporadasDeLasCuatroDivisiones)
     ASSERT_TRUE(CargarBaseDatos());
     ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
     SetOpcion(8, true);
-    for (int32_t id : {1003, 1006, 1004, 1005, 3002})
+    for (int32_t id : {1003, 1006, 1004, 1005, 3001, 3002, 4001})
         ASSERT_TRUE(Lista().AnadirPorId(id)) << id;
     Lista().Inicializar();
     Lista().CargarTodas();
@@ -149,7 +192,9 @@ TEST_F(TemporadasIng, TresTemporadasDeLasCuatroDivisiones)
     auto* second = dynamic_cast<CSecondDivision*>(Lista().Buscar(1005));
     auto* third = dynamic_cast<CThirdDivision*>(Lista().Buscar(1006));
     auto* copaLiga = dynamic_cast<CCopaLigaInglesa*>(Lista().Buscar(3002));
-    ASSERT_TRUE(premier && first && second && third && copaLiga);
+    auto* copaFA = dynamic_cast<CCopaInglesa*>(Lista().Buscar(3001));
+    auto* charity = dynamic_cast<CSupercopaInglesa*>(Lista().Buscar(4001));
+    ASSERT_TRUE(premier && first && second && third && copaLiga && copaFA && charity);
     CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
     equipos.IniciarTemporada();
     CNXDate& fecha = *CContextoJuego::m_pFechaActual;
@@ -169,6 +214,12 @@ TEST_F(TemporadasIng, TresTemporadasDeLasCuatroDivisiones)
         JugarTemporada(fecha);
 
         ComprobarCopaLiga(*copaLiga);
+        ComprobarCopaFA(*copaFA);
+        EXPECT_EQ(premier->GetEntranteCopa(), copaFA->m_idPlazaUEFA);
+        EXPECT_TRUE(charity->Partido().m_bJugado);
+        EXPECT_NE(charity->GetCampeon(), 0);
+        const uint16_t campeonFA = copaFA->GetCampeon();
+        const uint16_t primeroPremier = premier->GetPlazaCampeones(0), segundoPremier = premier->GetPlazaCampeones(1);
 
         for (CPremierBase* l : ligas) {
             SCOPED_TRACE(l->GetId());
@@ -241,6 +292,11 @@ TEST_F(TemporadasIng, TresTemporadasDeLasCuatroDivisiones)
         EXPECT_EQ(nuevo6, primeros) << "pool 6 from the final table's first seven";
         EXPECT_EQ(copaLiga->m_nFase, CCopaLigaInglesa::kFaseNueva);
         EXPECT_EQ(copaLiga->GetNumEquipos(), 92);
+        EXPECT_EQ(copaFA->GetNumEquipos(), 124);
+        EXPECT_EQ(copaFA->m_nFase, CCopaInglesa::kFaseNueva);
+        EXPECT_EQ(charity->GetEquipo(0), primeroPremier == campeonFA ? segundoPremier : primeroPremier);
+        EXPECT_EQ(charity->GetEquipo(1), campeonFA);
+        EXPECT_FALSE(charity->Partido().m_bJugado);
         (void)bombo6;
         fecha = siguiente;
     }

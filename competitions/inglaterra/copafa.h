@@ -1,0 +1,155 @@
+// CCopaInglesa: the FA Cup, eight single-match rounds for the 92 English league clubs and 32
+// non-league clubs, level matches replayed at the other ground, the semi-finals on neutral grounds,
+// the final at a fixed ground, and the European place that goes with it, settled by a play-off of
+// the losing semi-finalists when both finalists already play in Europe.
+#pragma once
+#include <cstdint>
+
+#include "competitions/arrayscompeticion.h"
+#include "competitions/competicion.h"
+#include "core/fecha.h"
+#include "core/partido.h"
+
+// An entrant pool with one distinct random number 0..10000 per club (saved, used by no draw).
+struct CBomboNumerado {
+    CLista<uint16_t> m_aIds;
+    CLista<uint16_t> m_aNumeros;
+    int GetNum() const { return m_aIds.GetNum(); }
+    bool Contiene(uint16_t id) const { return id && m_aIds.Buscar(id) >= 0; }
+    // Takes the ids and draws the numbers; false when the two lists do not come out alike.
+    bool Llenar(const uint16_t* ids, int n);
+    void Vaciar()
+    {
+        m_aIds.RemoveAll();
+        m_aNumeros.RemoveAll();
+    }
+    // Count, ids, numbers; throw the record failure when short (or, writing, when the lists disagree).
+    void Escribir(CNXOutputStream& f) const;
+    void Leer(CNXInputStream& f);
+};
+
+class CCopaInglesa : public CCompeticion {
+public:
+    static constexpr int32_t kId = 3001;
+    static constexpr int kNumRondas = 8;
+    static constexpr int kNumBombos = 5;
+    static constexpr int kFaseTerminada = 8;
+    static constexpr int kFaseNueva = 9;
+    static constexpr uint16_t kEstadioFinal = 309;
+    static constexpr uint16_t kEstadioPlayOff = 9956;
+    static constexpr int32_t kAforoSemifinal = 30000;
+    // Neutral grounds drawn for a semi-final before the best ground found is taken.
+    static constexpr int kIntentosEstadio = 1000;
+    static constexpr int kEquiposRonda[kNumRondas] = {80, 40, 64, 32, 16, 8, 4, 2};
+    static constexpr int kTamBombo[kNumBombos] = {24, 24, 32, 20, 24};
+    static const uint16_t* const kBombosDefecto[kNumBombos];
+    static constexpr uint32_t kAvisoEliminado = 1081;
+    static constexpr uint32_t kAvisoPasaRonda = 1082;
+
+    CCopaInglesa();
+    ~CCopaInglesa() override;
+    void Reiniciar(uint16_t numeroFichero);
+    bool PonerBombos(const uint16_t* const listas[kNumBombos]);
+    bool PrepararRondas(bool liberar);
+    // Every tie's match and replay dates in the season under way.
+    void PonerFechas();
+    // A neutral ground for a semi-final between the two clubs: a Premier League club's stadium
+    // other than theirs (and than `otro`) with room for kAforoSemifinal; after kIntentosEstadio
+    // draws, the largest such ground met, and without one the play-off ground.
+    static uint16_t EstadioSemifinal(CCompeticion& premier, uint16_t a, uint16_t b, uint16_t otro);
+
+    const CBomboNumerado& Bombo(int i) const { return m_aBombos[i]; }
+    CLista<uint16_t>& Equipos(int r) { return m_aEquipos[r]; }
+    CArrayPartidos& Partidos(int r) { return m_aPartidos[r]; }
+    CArrayPartidos& Repeticiones(int r) { return m_aRepeticiones[r]; }
+    const CNXDate& FechaPartido(int r, int i) const { return m_aFechasPartido[r][i]; }
+    const CNXDate& FechaRepeticion(int r, int i) const { return m_aFechasRepeticion[r][i]; }
+    bool HayPlayOff() const { return m_bPlayOff; }
+    CPartido& PlayOff() { return m_PlayOff; }
+    const CNXDate& FechaPlayOff() const { return m_FechaPlayOff; }
+
+    bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
+    const CDescriptorCompeticion& GetDescriptor() const override;
+    char* GetNombre(char* buffer, int tam) override;
+    const char* GetTextoNombre() override;
+    char* GetNombreCorto(char* buffer, int tam) override;
+    const char* GetTextoNombreCorto() override;
+    char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
+    bool EscribirActualizacion() override;
+    bool Guardar(CNXOutputStream& fichero) override;
+    bool Cargar(CNXInputStream& fichero) override;
+    uint16_t SetNumeroFichero(uint16_t numero) override;
+    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
+    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    int GetNumEquipos() override;
+    uint16_t GetEquipo(int indice) override;
+    bool EsParticipante(uint32_t equipo) override;
+    int GetNumGrupos() override;
+    int GetNumEquiposGrupo(int grupo) override;
+    uint16_t GetEquipoGrupo(int grupo, int indice) override;
+    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
+    bool JuegaEnCalendario(uint32_t equipo) override;
+    int GetNumFechas() override;
+    const CNXDate* GetFecha(int indice) override;
+    const char* GetTextoNivelObjetivo(int nivel) override;
+    bool EsPaisExtranjero(uint32_t pais) override;
+    bool LeerActualizacion() override;
+    uint16_t GetCampeon() override { return m_idCampeon; }
+    uint16_t GetSubcampeon() override { return m_idSubcampeon; }
+    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
+    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
+    // After its last date once the European place is settled (or with no entrants).
+    bool TerminadaEn(const CNXDate& fecha) override;
+    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
+    int GetPuestoActual(uint32_t equipo) override;
+    int GetNivelObjetivo(uint32_t equipo) override;
+    const char* GetTextoNivel(int nivel) override;
+    int GetPartidosJugados(uint32_t equipo) override;
+    int GetPartidosGanados(uint32_t equipo) override;
+    int GetPartidosEmpatados(uint32_t equipo) override;
+    int GetPartidosPerdidos(uint32_t equipo) override;
+    int GetGolesFavor(uint32_t equipo) override;
+    int GetGolesContra(uint32_t equipo) override;
+    int GetRondasSuperadas(uint32_t equipo) override;
+    void AlAmonestar(CJugador* pJugador) override;
+    void AlExpulsar(CJugador* pJugador) override;
+    void AlLesionar(CJugador* pJugador) override;
+    void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t rojas) override;
+    void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
+    CPaginaBase* CrearPaginaPrincipal(int grupo) override;
+    const char* GetImagenTrofeoMedia(int grupo) override;
+    const char* GetImagenTrofeoMini(int grupo) override;
+    const char* GetImagenTrofeoGrande(int grupo) override;
+    const char* GetImagenSorteo(int grupo) override;
+    const char* GetImagenCalendarioMini(int grupo) override;
+    const char* GetImagenCalendarioGrande(int grupo) override;
+    const char* GetImagenResultados(int grupo) override;
+    const char* GetImagenCampeon(int grupo) override;
+
+    uint16_t m_nFichero = 0;
+    int32_t m_nFase = kFaseNueva;
+    bool m_bEquiposValidos = false;
+    uint16_t m_idCampeon = 0;
+    uint16_t m_idSubcampeon = 0;
+    uint16_t m_idPlazaUEFA = 0;
+
+private:
+    void LlenarPrimeraRonda();
+    // False when the semi-finals cannot be given grounds (no Premier League).
+    bool Sortear(int ronda);
+    bool JugarRonda(const CNXDate& fecha, bool preparar, bool& jugado);
+    void PlazaEuropea(const CNXDate& fecha, bool preparar);
+    bool Colocar(int ronda, uint16_t equipo);
+    int Estadistica(uint32_t equipo, int tipo);
+    static char* TextoRonda(int ronda, bool repeticion, char* buffer, int tam);
+
+    CBomboNumerado m_aBombos[kNumBombos];
+    CLista<uint16_t> m_aEquipos[kNumRondas];
+    CArrayPartidos m_aPartidos[kNumRondas];
+    CArrayPartidos m_aRepeticiones[kNumRondas];
+    CLista<CNXDate> m_aFechasPartido[kNumRondas];
+    CLista<CNXDate> m_aFechasRepeticion[kNumRondas];
+    bool m_bPlayOff = false;
+    CPartido m_PlayOff;
+    CNXDate m_FechaPlayOff;
+};

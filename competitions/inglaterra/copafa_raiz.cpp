@@ -1,0 +1,479 @@
+// The FA Cup's root answers: round texts, lookups, entrants, dates, objectives, statistics, player
+// hooks, the saved record and the update file.
+#include <cstdio>
+
+#include "competitions/actualizacion.h"
+#include "competitions/enlacepantallascomp.h"
+#include "competitions/inglaterra/copafa.h"
+#include "competitions/inglaterra/premierbase.h"
+#include "competitions/miembroscomunes.h"
+#include "core/partido.h"
+#include "core/registroflujo.h"
+#include "platform/lienzo/flujo.h"
+#include "texts/tx_comp.h"
+#include "texts/tx_comp_uk.h"
+
+namespace {
+bool CopaFATieneEquipo(const CPartido& p, uint32_t equipo)
+{
+    return equipo && (p.m_nLocal == equipo || p.m_nVisitante == equipo);
+}
+
+bool CopaFAEnLista(const CLista<uint16_t>& l, uint32_t equipo)
+{
+    return equipo && l.Buscar(static_cast<uint16_t>(equipo)) >= 0;
+}
+
+// A record's count, then the items; the count read must be the sized one.
+void CopaFAEscribirFechas(CNXOutputStream& f, const CLista<CNXDate>& l)
+{
+    f.WriteOrThrow(static_cast<uint16_t>(l.GetNum()));
+    for (const CNXDate& d : l)
+        d.Escribir(f);
+}
+
+void CopaFALeerFechas(CNXInputStream& f, CLista<CNXDate>& l)
+{
+    uint16_t n = 0;
+    f.ReadOrThrow(n);
+    if (n != l.GetNum())
+        throw 1;
+    for (CNXDate& d : l)
+        d.Leer(f);
+}
+}  // namespace
+
+// ---- Pools' record ----
+
+void CBomboNumerado::Escribir(CNXOutputStream& f) const
+{
+    if (m_aIds.GetNum() != m_aNumeros.GetNum())
+        throw 1;
+    f.WriteOrThrow(static_cast<uint16_t>(m_aIds.GetNum()));
+    for (uint16_t t : m_aIds)
+        f.WriteOrThrow(t);
+    for (uint16_t v : m_aNumeros)
+        f.WriteOrThrow(v);
+}
+
+void CBomboNumerado::Leer(CNXInputStream& f)
+{
+    // No pool of the cup holds more clubs than there are English clubs.
+    constexpr uint16_t kCopaFAMaxBombo = 256;
+    uint16_t n = 0;
+    f.ReadOrThrow(n);
+    if (n > kCopaFAMaxBombo)
+        throw 1;
+    m_aIds.SetSize(n);
+    m_aNumeros.SetSize(n);
+    for (uint16_t& t : m_aIds)
+        f.ReadOrThrow(t);
+    for (uint16_t& v : m_aNumeros)
+        f.ReadOrThrow(v);
+}
+
+// ---- Texts and lookups ----
+
+char* CCopaInglesa::TextoRonda(int ronda, bool repeticion, char* buffer, int tam)
+{
+    if (!buffer || tam <= 0 || ronda < 0 || ronda >= kNumRondas)
+        return nullptr;
+    char texto[128];
+    if (repeticion)
+        std::snprintf(texto, sizeof texto, "%s - %s", tx_comp_uk::ppcNomFaseFACUP[ronda], tx_comp_uk::TEXTO_REP);
+    else
+        std::snprintf(texto, sizeof texto, "%s", tx_comp_uk::ppcNomFaseFACUP[ronda]);
+    return CopiarNombre(texto, buffer, tam);
+}
+
+char* CCopaInglesa::DescribirFecha(int32_t, const CNXDate& fecha, char* buffer, int tam)
+{
+    for (int r = 0; r < kNumRondas; ++r)
+        for (int i = 0; i < m_aPartidos[r].GetNum() && i < m_aFechasPartido[r].GetNum(); ++i) {
+            if (fecha == m_aFechasPartido[r][i])
+                if (char* t = TextoRonda(r, false, buffer, tam))
+                    return t;
+            const CPartido& q = m_aRepeticiones[r][i];
+            if (q.m_nLocal && q.m_nVisitante && fecha == m_aFechasRepeticion[r][i])
+                if (char* t = TextoRonda(r, true, buffer, tam))
+                    return t;
+        }
+    return nullptr;
+}
+
+bool CCopaInglesa::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
+{
+    if (!equipo)
+        return false;
+    for (int r = 0; r < kNumRondas; ++r)
+        for (int i = 0; i < m_aPartidos[r].GetNum() && i < m_aFechasPartido[r].GetNum(); ++i) {
+            CPartido& p = m_aPartidos[r][i];
+            if (fecha == m_aFechasPartido[r][i] && CopaFATieneEquipo(p, equipo)) {
+                pPartido = &p;
+                return !texto || TextoRonda(r, false, texto, tam);
+            }
+            CPartido& q = m_aRepeticiones[r][i];
+            if (q.m_nLocal && q.m_nVisitante && fecha == m_aFechasRepeticion[r][i] && CopaFATieneEquipo(q, equipo)) {
+                pPartido = &q;
+                return !texto || TextoRonda(r, true, texto, tam);
+            }
+        }
+    const int desde = m_nFase == kFaseNueva ? 0 : (m_nFase >= 0 && m_nFase < kNumRondas ? m_nFase + 1 : kNumRondas);
+    for (int r = desde; r < kNumRondas; ++r)
+        if (m_aFechasPartido[r].GetNum() > 0 && fecha == m_aFechasPartido[r][0] && CopaFAEnLista(m_aEquipos[r], equipo)) {
+            pPartido = nullptr;
+            return !texto || TextoRonda(r, false, texto, tam);
+        }
+    if (m_aFechasPartido[2].GetNum() > 0 && fecha == m_aFechasPartido[2][0] &&
+        (m_aBombos[3].Contiene(static_cast<uint16_t>(equipo)) || m_aBombos[4].Contiene(static_cast<uint16_t>(equipo)))) {
+        pPartido = nullptr;
+        return !texto || TextoRonda(2, false, texto, tam);
+    }
+    return false;
+}
+
+bool CCopaInglesa::TienePartido(const CNXDate& fecha, uint32_t equipo)
+{
+    CPartido* p = nullptr;
+    if (BuscarPartido(p, fecha, equipo, nullptr, 0))
+        return true;
+    return m_bPlayOff && fecha == m_FechaPlayOff && CopaFATieneEquipo(m_PlayOff, equipo);
+}
+
+int CCopaInglesa::GetNumEquipos()
+{
+    int n = 0;
+    for (const CBomboNumerado& b : m_aBombos)
+        n += b.GetNum();
+    return n;
+}
+
+uint16_t CCopaInglesa::GetEquipo(int indice)
+{
+    const int n = GetNumEquipos();
+    if (n == 0 || indice < 0)
+        return 0;
+    if (indice >= n)
+        indice = n - 1;
+    for (const CBomboNumerado& b : m_aBombos) {
+        if (indice < b.GetNum())
+            return b.m_aIds[indice];
+        indice -= b.GetNum();
+    }
+    return 0;
+}
+
+bool CCopaInglesa::EsParticipante(uint32_t equipo)
+{
+    for (const CBomboNumerado& b : m_aBombos)
+        if (b.Contiene(static_cast<uint16_t>(equipo)))
+            return true;
+    return false;
+}
+
+int CCopaInglesa::GetNumGrupos() { return 1; }
+int CCopaInglesa::GetNumEquiposGrupo(int grupo) { return grupo == 0 ? GetNumEquipos() : 0; }
+uint16_t CCopaInglesa::GetEquipoGrupo(int grupo, int indice) { return grupo == 0 ? GetEquipo(indice) : 0; }
+bool CCopaInglesa::EsEquipoDeGrupo(int grupo, uint32_t equipo) { return grupo == 0 && EsParticipante(equipo); }
+bool CCopaInglesa::JuegaEnCalendario(uint32_t equipo) { return EsParticipante(equipo); }
+
+int CCopaInglesa::GetNumFechas()
+{
+    int n = 0;
+    for (const CLista<CNXDate>& l : m_aFechasPartido)
+        n += l.GetNum();
+    return 2 * n;
+}
+
+const CNXDate* CCopaInglesa::GetFecha(int indice)
+{
+    if (indice < 0)
+        return nullptr;
+    int k = indice / 2;
+    for (int r = 0; r < kNumRondas; ++r) {
+        if (k < m_aFechasPartido[r].GetNum())
+            return indice % 2 == 0 ? &m_aFechasPartido[r][k] : &m_aFechasRepeticion[r][k];
+        k -= m_aFechasPartido[r].GetNum();
+    }
+    return nullptr;
+}
+
+const char* CCopaInglesa::GetTextoNivelObjetivo(int) { return nullptr; }
+bool CCopaInglesa::EsPaisExtranjero(uint32_t pais) { return MiembrosComunes::PaisNoComunitario(pais); }
+
+CNXDate& CCopaInglesa::GetPrimeraFecha(CNXDate& fecha)
+{
+    bool hay = false;
+    for (int r = 0; r < kNumRondas; ++r)
+        for (int i = 0; i < m_aFechasPartido[r].GetNum(); ++i) {
+            if (!hay || m_aFechasPartido[r][i] < fecha)
+                fecha = m_aFechasPartido[r][i];
+            hay = true;
+            const CPartido& q = m_aRepeticiones[r][i];
+            if (q.m_nLocal && q.m_nVisitante && m_aFechasRepeticion[r][i] < fecha)
+                fecha = m_aFechasRepeticion[r][i];
+        }
+    if (!hay)
+        fecha.Clear();
+    return fecha;
+}
+
+CNXDate& CCopaInglesa::GetUltimaFecha(CNXDate& fecha)
+{
+    bool hay = false;
+    for (int r = 0; r < kNumRondas; ++r)
+        for (int i = 0; i < m_aFechasPartido[r].GetNum(); ++i) {
+            if (!hay || fecha < m_aFechasPartido[r][i])
+                fecha = m_aFechasPartido[r][i];
+            hay = true;
+            const CPartido& q = m_aRepeticiones[r][i];
+            if (q.m_nLocal && q.m_nVisitante && fecha < m_aFechasRepeticion[r][i])
+                fecha = m_aFechasRepeticion[r][i];
+        }
+    if (!hay)
+        fecha.Clear();
+    return fecha;
+}
+
+bool CCopaInglesa::TerminadaEn(const CNXDate& fecha)
+{
+    if (m_bEquiposValidos && m_nFase != kFaseTerminada)
+        return false;
+    CNXDate ultima;
+    GetUltimaFecha(ultima);
+    if (m_bPlayOff && ultima < m_FechaPlayOff)
+        ultima = m_FechaPlayOff;
+    return ultima < fecha;
+}
+
+int CCopaInglesa::GetNivelObjetivo(uint32_t equipo)
+{
+    if (!EsParticipante(equipo))
+        return -1;
+    if (m_nFase == kFaseTerminada && equipo == m_idCampeon)
+        return 0;
+    // Level k for round 9 - k's list once that round is reached.
+    for (int k = 1; k <= 7; ++k) {
+        const int r = kNumRondas - k;
+        if (m_nFase != kFaseNueva && m_nFase >= r - 1 && CopaFAEnLista(m_aEquipos[r], equipo))
+            return k;
+    }
+    return 8;
+}
+
+int CCopaInglesa::GetPuestoActual(uint32_t equipo) { return GetNivelObjetivo(equipo); }
+
+const char* CCopaInglesa::GetTextoNivel(int nivel)
+{
+    nivel = nivel < 0 ? 0 : (nivel > 8 ? 8 : nivel);
+    switch (nivel) {
+    case 0: return tx_comp::TX_OBJ0;
+    case 1: return tx_comp::TX_OBJ1;
+    case 2: return tx_comp::TX_OBJ2;
+    case 3: return tx_comp::TX_1_4;
+    case 4: return tx_comp::TX_OBJ4;
+    case 5: return tx_comp_uk::TEXTO_OBJ5;
+    case 6: return tx_comp::TX_OBJ6;
+    case 7: return tx_comp::TX_OBJ7;
+    default: return tx_comp::TX_OBJ8;
+    }
+}
+
+int CCopaInglesa::Estadistica(uint32_t equipo, int tipo)
+{
+    if (!EsParticipante(equipo))
+        return 0;
+    for (int r = 0; r < kNumRondas; ++r)
+        if (m_aPartidos[r].GetNum() != m_aRepeticiones[r].GetNum())
+            return 0;
+    int n = 0;
+    for (int r = 0; r < kNumRondas; ++r)
+        for (CArrayPartidos* l : {&m_aPartidos[r], &m_aRepeticiones[r]})
+            for (const CPartido& p : *l) {
+                if (!p.m_bJugado || !CopaFATieneEquipo(p, equipo))
+                    continue;
+                const bool local = p.m_nLocal == equipo;
+                const int g = p.Ganador();
+                switch (tipo) {
+                case 0: ++n; break;
+                case 1: n += (g == 1 && local) || (g == 2 && !local) ? 1 : 0; break;
+                case 2: n += g == 0 ? 1 : 0; break;
+                case 3: n += (g == 2 && local) || (g == 1 && !local) ? 1 : 0; break;
+                case 4: n += local ? p.m_nGolesLocal : p.m_nGolesVisitante; break;
+                default: n += local ? p.m_nGolesVisitante : p.m_nGolesLocal; break;
+                }
+            }
+    return n;
+}
+
+int CCopaInglesa::GetPartidosJugados(uint32_t equipo) { return Estadistica(equipo, 0); }
+int CCopaInglesa::GetPartidosGanados(uint32_t equipo) { return Estadistica(equipo, 1); }
+int CCopaInglesa::GetPartidosEmpatados(uint32_t equipo) { return Estadistica(equipo, 2); }
+int CCopaInglesa::GetPartidosPerdidos(uint32_t equipo) { return Estadistica(equipo, 3); }
+int CCopaInglesa::GetGolesFavor(uint32_t equipo) { return Estadistica(equipo, 4); }
+int CCopaInglesa::GetGolesContra(uint32_t equipo) { return Estadistica(equipo, 5); }
+
+int CCopaInglesa::GetRondasSuperadas(uint32_t equipo)
+{
+    if (!EsParticipante(equipo))
+        return 0;
+    int n = 0;
+    for (int r = 1; r < kNumRondas; ++r)
+        n += CopaFAEnLista(m_aEquipos[r], equipo) ? 1 : 0;
+    return n;
+}
+
+void CCopaInglesa::AlAmonestar(CJugador* pJugador) { JugadoresIng::Amonestado(pJugador, GetId()); }
+void CCopaInglesa::AlExpulsar(CJugador* pJugador) { JugadoresIng::Expulsado(pJugador, GetId()); }
+
+void CCopaInglesa::AlLesionar(CJugador* pJugador)
+{
+    // An injury here first counts as one match in the cup, then as the league's.
+    if (pJugador)
+        pJugador->PonerEstadoCompeticion(2, 1, static_cast<uint32_t>(JugadoresIng::CompeticionActual(GetId())));
+    JugadoresIng::Lesionado(pJugador, GetId());
+}
+
+void CCopaInglesa::AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t rojas)
+{
+    JugadoresIng::Tarjetas(pJugador, amonestaciones, rojas, GetId());
+}
+
+void CCopaInglesa::AnadirEstado(char* texto, int32_t, int32_t)
+{
+    if (texto && m_nFase >= 0 && m_nFase <= 5)
+        AnadirValorTexto(texto, "RONDA", m_nFase + 1);
+}
+
+CPaginaBase* CCopaInglesa::CrearPaginaPrincipal(int grupo)
+{
+    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kJornada, grupo);
+}
+
+const char* CCopaInglesa::GetImagenTrofeoMedia(int) { return "Graficos\\copas\\med\\facup med.bmp"; }
+const char* CCopaInglesa::GetImagenTrofeoMini(int) { return "Graficos\\copas\\mini\\facup mini.bmp"; }
+const char* CCopaInglesa::GetImagenTrofeoGrande(int) { return "Graficos\\copas\\big\\facup big.bmp"; }
+const char* CCopaInglesa::GetImagenSorteo(int) { return "Graficos\\comps\\sorteo\\copa_fa.jpg"; }
+const char* CCopaInglesa::GetImagenCalendarioMini(int) { return "Graficos\\copas\\calendario\\mini\\facup calendario.bmp"; }
+const char* CCopaInglesa::GetImagenCalendarioGrande(int)
+{
+    return "Graficos\\copas\\calendario\\big\\facup calendario big.bmp";
+}
+const char* CCopaInglesa::GetImagenResultados(int) { return "Graficos\\copas\\resultado_competiciones\\r_facup.bmp"; }
+const char* CCopaInglesa::GetImagenCampeon(int) { return "graficos\\campeon\\facup_es_fon.jpg"; }
+
+const CDescriptorCompeticion& CCopaInglesa::GetDescriptor() const
+{
+    static constexpr CDescriptorCompeticion kDescriptorCopaFA(8, 16, 30, 0, 1, 1);
+    return kDescriptorCopaFA;
+}
+
+char* CCopaInglesa::GetNombre(char* buffer, int tam) { return CopiarNombre(GetTextoNombre(), buffer, tam); }
+const char* CCopaInglesa::GetTextoNombre() { return tx_comp::TX_FACUP_NAME; }
+char* CCopaInglesa::GetNombreCorto(char* buffer, int tam) { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
+const char* CCopaInglesa::GetTextoNombreCorto() { return tx_comp::TX_FACUP_SHORTNAME; }
+
+uint16_t CCopaInglesa::SetNumeroFichero(uint16_t numero)
+{
+    return MiembrosComunes::CambiarNumeroFichero(m_nFichero, numero);
+}
+
+// ---- Record and update file ----
+
+bool CCopaInglesa::Guardar(CNXOutputStream& fichero)
+{
+    return IntentarRegistro(fichero, [&] {
+        EscribirEtiqueta(fichero, "FACUP", 5);
+        fichero.WriteOrThrow(static_cast<uint8_t>(m_nFase == kFaseNueva ? 0 : m_nFase + 1));
+        fichero.WriteOrThrow(static_cast<uint8_t>(m_bEquiposValidos ? 1 : 0));
+        for (const CBomboNumerado& b : m_aBombos)
+            b.Escribir(fichero);
+        for (const CLista<uint16_t>& l : m_aEquipos) {
+            fichero.WriteOrThrow(static_cast<uint16_t>(l.GetNum()));
+            for (uint16_t t : l)
+                fichero.WriteOrThrow(t);
+        }
+        for (const CArrayPartidos* arrays : {m_aPartidos, m_aRepeticiones})
+            for (int r = 0; r < kNumRondas; ++r) {
+                fichero.WriteOrThrow(static_cast<uint16_t>(arrays[r].GetNum()));
+                for (const CPartido& p : arrays[r])
+                    p.Guardar(fichero);
+            }
+        for (const CLista<CNXDate>& l : m_aFechasPartido)
+            CopaFAEscribirFechas(fichero, l);
+        for (const CLista<CNXDate>& l : m_aFechasRepeticion)
+            CopaFAEscribirFechas(fichero, l);
+        fichero.WriteOrThrow(m_idCampeon);
+        fichero.WriteOrThrow(m_idSubcampeon);
+        fichero.WriteOrThrow(m_idPlazaUEFA);
+        fichero.WriteOrThrow(static_cast<uint8_t>(m_bPlayOff ? 1 : 0));
+        if (m_bPlayOff)
+            m_PlayOff.Guardar(fichero);
+        m_FechaPlayOff.Escribir(fichero);
+    });
+}
+
+bool CCopaInglesa::Cargar(CNXInputStream& fichero)
+{
+    return IntentarRegistro(fichero, [&] {
+        LeerEtiqueta(fichero, "FACUP", 5);
+        uint8_t fase = 0, validos = 0;
+        fichero.ReadOrThrow(fase);
+        if (fase >= 10)
+            throw 1;
+        fichero.ReadOrThrow(validos);
+        m_nFase = fase == 0 ? kFaseNueva : fase - 1;
+        m_bEquiposValidos = validos == 1;
+        for (CBomboNumerado& b : m_aBombos)
+            b.Leer(fichero);
+        if (!PrepararRondas(false))
+            throw 1;
+        for (CLista<uint16_t>& l : m_aEquipos) {
+            uint16_t n = 0;
+            fichero.ReadOrThrow(n);
+            if (n != l.GetNum())
+                throw 1;
+            for (uint16_t& t : l)
+                fichero.ReadOrThrow(t);
+        }
+        for (CArrayPartidos* arrays : {m_aPartidos, m_aRepeticiones})
+            for (int r = 0; r < kNumRondas; ++r) {
+                uint16_t n = 0;
+                fichero.ReadOrThrow(n);
+                if (n != arrays[r].GetNum())
+                    throw 1;
+                for (CPartido& p : arrays[r])
+                    p.Cargar(fichero);
+            }
+        for (CLista<CNXDate>& l : m_aFechasPartido)
+            CopaFALeerFechas(fichero, l);
+        for (CLista<CNXDate>& l : m_aFechasRepeticion)
+            CopaFALeerFechas(fichero, l);
+        fichero.ReadOrThrow(m_idCampeon);
+        fichero.ReadOrThrow(m_idSubcampeon);
+        fichero.ReadOrThrow(m_idPlazaUEFA);
+        uint8_t playOff = 0;
+        fichero.ReadOrThrow(playOff);
+        m_bPlayOff = playOff == 1;
+        m_PlayOff = CPartido();
+        if (m_bPlayOff)
+            m_PlayOff.Cargar(fichero);
+        m_FechaPlayOff.Leer(fichero);
+    });
+}
+
+bool CCopaInglesa::LeerActualizacion()
+{
+    // Without a file the cup keeps its reset; a file that does not load is kept and answers false.
+    if (!::LeerActualizacion(*this, "FACUP", m_nFichero))
+        return false;
+    return m_bEquiposValidos;
+}
+
+bool CCopaInglesa::EscribirActualizacion()
+{
+    if (!::EscribirActualizacion(*this, "FACUP", m_nFichero))
+        return false;
+    PrepararRondas(true);
+    return true;
+}
