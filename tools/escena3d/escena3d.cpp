@@ -1,4 +1,6 @@
 // escena3d: draws the hand-built match scene and a 3D menu through the renderer and shows them in the game's window for some seconds.
+//
+//     escena3d [seconds [width height]]   (with a size, the display mode changes to it halfway)
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -77,8 +79,23 @@ int main(int argc, char** argv)
     CGFXDrawContext dc(pantalla);
     CGFX3DCamera camara;
     CRenderEscena3D render(escena);
-    const uint32_t fin = timeGetTime() + static_cast<uint32_t>(segundos < 0 ? 0 : segundos) * 1000u;
+    const uint32_t duracion = static_cast<uint32_t>(segundos < 0 ? 0 : segundos) * 1000u;
+    const uint32_t fin = timeGetTime() + duracion;
+    const int anchoModo = argc > 3 ? std::atoi(argv[2]) : 0, altoModo = argc > 3 ? std::atoi(argv[3]) : 0;
+    bool cambiado = false;
     do {
+        if (anchoModo > 0 && !cambiado && static_cast<int32_t>(fin - timeGetTime()) < static_cast<int32_t>(duracion / 2)) {
+            // A display mode change: the device and the window take the new size.
+            cambiado = true;
+            if (d.CambiaModo(anchoModo, altoModo, 32) && pantalla.Create(anchoModo, altoModo, 32)) {
+                dc = CGFXDrawContext(pantalla);
+                if (ventana)
+                    CGFXPantalla::Abrir(anchoModo, altoModo, "escena3d");
+                std::printf("escena3d: display mode %d x %d\n", anchoModo, altoModo);
+            } else {
+                std::printf("escena3d: display mode %d x %d refused\n", anchoModo, altoModo);
+            }
+        }
         ++render.nPaso;
         render.Render(dc, camara);
         if (ventana) {

@@ -80,6 +80,19 @@ void CGFXPantalla::ForzarSinPantalla(bool forzar)
 
 bool CGFXPantalla::Abrir(int ancho, int alto, const char* titulo)
 {
+    if (g_pVentana && EnModo3D() && ancho > 0 && alto > 0 && (ancho != g_nAncho || alto != g_nAlto)) {
+        // A display mode change during a match: the same window at the new
+        // size, its context (and the 3D device's objects) kept.
+        int w = 0, h = 0;
+        SDL_GetWindowSize(g_pVentana, &w, &h);
+        const int escala = g_nAncho > 0 && w >= g_nAncho ? w / g_nAncho : 1;
+        SDL_SetWindowSize(g_pVentana, ancho * escala, alto * escala);
+        SDL_SetWindowPosition(g_pVentana, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        g_nAncho = ancho;
+        g_nAlto = alto;
+        PonerTitulo(titulo);
+        return true;
+    }
     CContextoGL::Instancia().Suelta();  // the renderer made below may make its own context current
     if (g_pVentana) {
         if (ancho != g_nAncho || alto != g_nAlto) {
