@@ -1,11 +1,8 @@
 // CVTDABase: the default relation answers, the description and the reading of a received body.
 #include "online/data/base.h"
 
+#include "core/contexto.h"
 #include "platform/lienzo/net.h"
-
-namespace {
-thread_local FabricaVTDA g_pClaseOnlineActualBase = nullptr;
-}
 
 bool CVTDABase::ClaveRelacionada(FabricaVTDA, uint32_t, uint32_t& salida)
 {
@@ -30,13 +27,14 @@ bool CVTDABase::Leer(CNXNetFileWrite& flujo)
     return LeerDatos(flujo);
 }
 
+// The game context of the thread keeps it, where the record streamers look.
 FabricaVTDA SetClaseOnlineActual(FabricaVTDA clase)
 {
-    g_pClaseOnlineActualBase = clase;
+    CContextoJuego::m_pClaseOnlineActual = reinterpret_cast<const void*>(clase);
     return clase;
 }
 
 FabricaVTDA GetClaseOnlineActual()
 {
-    return g_pClaseOnlineActualBase;
+    return reinterpret_cast<FabricaVTDA>(const_cast<void*>(CContextoJuego::m_pClaseOnlineActual));
 }

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "core/contexto.h"
 #include "online/canal.h"
 #include "online/data/sesion.h"
 #include "red_memoria.h"
@@ -168,6 +169,18 @@ TEST_F(Canal, MensajesMalosSeTiranYSuRemitenteCae)
     uint32_t de = 0;
     EXPECT_EQ(m_pCanal->Recibir(de, 0, nullptr, 0), nullptr);
     EXPECT_TRUE(m_Red.m_bSesionCerrada);
+}
+
+TEST(BaseVTDA, LaClaseEnCursoEstaEnElContextoDelHilo)
+{
+    EXPECT_EQ(GetClaseOnlineActual(), nullptr);
+    EXPECT_EQ(SetClaseOnlineActual(FabricaDe<CVTDAChatMsg>()), FabricaDe<CVTDAChatMsg>());
+    EXPECT_EQ(CContextoJuego::m_pClaseOnlineActual, reinterpret_cast<const void*>(FabricaDe<CVTDAChatMsg>()))
+        << "the record streamers read it there";
+    EXPECT_TRUE(Iguales(GetClaseOnlineActual(), FabricaDe<CVTDAChatMsg>()));
+    EXPECT_FALSE(Iguales(GetClaseOnlineActual(), FabricaDe<CVTDAPing>()));
+    SetClaseOnlineActual(nullptr);
+    EXPECT_EQ(CContextoJuego::m_pClaseOnlineActual, nullptr);
 }
 
 TEST(BaseVTDA, InstanciaCompartidaPorHiloYMismaClase)

@@ -7,6 +7,7 @@
 
 #include "core/flujomemoria.h"
 #include "online/canal.h"
+#include "online/data/eventos.h"
 #include "online/data/sesion.h"
 #include "platform/lienzo/lectorbinario.h"
 #include "red_memoria.h"
@@ -176,6 +177,47 @@ TEST(FormatosSesion, VectoresDeOroIdaYVueltaYCortes)
             EXPECT_FALSE(Leer(*corto, Bytes(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(n)))) << c.nombre << " cut at " << n;
         }
     }
+}
+
+TEST(FormatosSesion, EventosConPartidoIdaYVueltaYCortes)
+{
+    CVTDAJugarPartePartido j;
+    j.m_nCompeticion = 0x01020304;
+    j.m_Partido.m_nLocal = 7;
+    j.m_Partido.m_nVisitante = 9;
+    j.m_nParte = 3;
+    j.m_Fecha = {5, 4, 2027};
+    j.m_nEquipo = 9;
+    j.m_nValor = 0xAABBCCDD;
+    const Bytes b = Escribir(j);
+    ASSERT_GT(b.size(), 4u + 1u + 4u + 2u + 4u);
+    EXPECT_EQ(Bytes(b.begin(), b.begin() + 4), (Bytes{4, 3, 2, 1}));
+    EXPECT_EQ(Bytes(b.end() - 11, b.end()), (Bytes{3, 5, 4, 0xEB, 0x07, 9, 0, 0xDD, 0xCC, 0xBB, 0xAA}));
+    EXPECT_EQ(GetClaseOnlineActual(), nullptr) << "the current online class is put back";
+    CVTDAJugarPartePartido r;
+    ASSERT_TRUE(Leer(r, b));
+    EXPECT_EQ(r.m_Partido.m_nLocal, 7u);
+    EXPECT_EQ(r.m_Partido.m_nVisitante, 9u);
+    EXPECT_EQ(r.m_nValor, 0xAABBCCDDu);
+    for (size_t n = 0; n < b.size(); n += 7) {
+        CVTDAJugarPartePartido corto;
+        EXPECT_FALSE(Leer(corto, Bytes(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(n)))) << n;
+    }
+
+    CVTDADateReady d;
+    d.m_nCompeticion = 0xFFFF;
+    d.m_Fecha = {6, 4, 2027};
+    d.m_nEquipo = 12;
+    d.m_bBandera = true;
+    d.m_nSemana = 14;
+    const Bytes db = Escribir(d);
+    EXPECT_EQ(Bytes(db.begin(), db.begin() + 14), (Bytes{0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 6, 4, 0xEB, 0x07, 12, 0}));
+    EXPECT_EQ(Bytes(db.end() - 13, db.end()), (Bytes{0, 0, 0, 0, 1, 0, 0, 0, 0, 14, 0, 0, 0}));
+    CVTDADateReady dr;
+    ASSERT_TRUE(Leer(dr, db));
+    EXPECT_EQ(dr.m_nSemana, 14u);
+    EXPECT_TRUE(dr.m_bBandera);
+    EXPECT_EQ(Escribir(dr), db);
 }
 
 TEST(FormatosSesion, PeticionDeSeleccionYConexionSinTexto)

@@ -7,6 +7,7 @@
 #include "online/bd/grupos.h"
 #include "online/canal.h"
 #include "online/data/clasesdatos.h"
+#include "online/data/eventos.h"
 #include "online/data/sesion.h"
 #include "online/red/directorio.h"
 #include "online/red/nettcp.h"
@@ -45,7 +46,7 @@ std::vector<FabricaVTDA> FabricasSesionFuzzRed()
             FabricaDe<CVTDASeleccionEquipoInfo>(), FabricaDe<CVTDASelectEquipo>(), FabricaDe<CVTDABorrarJugador>(),
             FabricaDe<CVTDACambiarNombreJugador>(), FabricaDe<CVTDACampeonCompeticion>(),
             FabricaDe<CVTDAPremiosManager>(), FabricaDe<CVTDASorteoCompeticion>(), FabricaDe<CVTDADespedirJugador>(),
-            FabricaDe<CVTDAElegirNuevoEquipo>()};
+            FabricaDe<CVTDAElegirNuevoEquipo>(), FabricaDe<CVTDADateReady>(), FabricaDe<CVTDAJugarPartePartido>()};
 }
 
 }  // namespace
@@ -277,8 +278,11 @@ void SemillasMensajesCanal(CSemillas& semillas)
     usuarios.m_aLineas.resize(2);
     CVTDASeleccionEquipoInfo seleccion;
     seleccion.m_aCompeticiones.push_back({1, 22, {{{3, true}}}});
+    CVTDAJugarPartePartido parte;
+    parte.m_Partido.m_nLocal = 4;
+    parte.m_Partido.m_nVisitante = 5;
     const uint32_t a = 2;
-    for (CVTDABase* m : std::initializer_list<CVTDABase*>{&chat, &sorteo, &premios, &datos, &conexion, &usuarios, &seleccion})
+    for (CVTDABase* m : std::initializer_list<CVTDABase*>{&chat, &sorteo, &premios, &datos, &conexion, &usuarios, &seleccion, &parte})
         canal.Enviar(m, &a);
     for (const auto& e : red.m_aEnviados) {
         std::vector<uint8_t> s = {1};  // a client reads the server's data
