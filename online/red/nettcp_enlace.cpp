@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "online/red/nettcp.h"
+#include "online/red/registrored.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/win/guid.h"
 
@@ -334,9 +335,11 @@ void CNetTCPSockets::ConsumirEntradaHost(SConexion& c)
             break;
         }
     }
-    if (c.m_bSoltar)
+    if (c.m_bSoltar) {
+        if (!c.m_aEntrada.empty() && c.m_nEstado == 2)
+            RegistrarRed("red: trama no valida o salida del jugador %u: conexion cerrada", c.m_nId);
         c.m_aEntrada.clear();
-    else
+    } else
         c.m_aEntrada.erase(c.m_aEntrada.begin(), c.m_aEntrada.begin() + static_cast<std::ptrdiff_t>(pos));
 }
 
@@ -464,6 +467,7 @@ void CNetTCPSockets::ConsumirEntradaCliente()
         }
     }
     if (cortar) {
+        RegistrarRed("red: trama no valida del host: enlace cerrado");
         m_aEntradaCliente.clear();
         m_Enlace.Apagar();
     } else {
