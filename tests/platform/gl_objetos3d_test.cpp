@@ -360,3 +360,47 @@ TEST_F(PruebaObjetosO3D, ChangedSceneMapIsDrawnAsItIsNow)
     EXPECT_EQ(Pixel(80 - 48, 60), 0u) << "the old map's polygon is gone";
     EXPECT_EQ(Pixel(80 + 48, 60), 0x00FF00u);
 }
+
+// Seen from 10 m above with a 90 degree field: a metre is 6 pixels, the world's
+// x to the right and y up the picture. A green ground, then white markings at
+// half opacity: (255 + 0) / 2 red and blue, green stays 255.
+TEST_F(PruebaObjetosO3D, GroundMarkingsAreBandsOfTheirWidthAtTheirOpacity)
+{
+    m_Disp.SetView(C3DPoint(0, 0, 10), C3DPoint(0, 0, 0));
+    CGFX3DTexture verde;
+    LisaO3D(verde, 0xFF00FF00u);
+    const C3DPoint g[4] = {{-20, -20, 0}, {20, -20, 0}, {20, 20, 0}, {-20, 20, 0}};
+    const uint32_t gi[6] = {0, 1, 2, 0, 2, 3};
+    CGFX3DModelo suelo;
+    ASSERT_TRUE(suelo.CreateDesdeDatos(1, 4, g, gi, 2));
+    suelo.PonTextura(&verde);
+    suelo.Draw();
+    // A line 2 m wide from (-5, 4) along +x for 10 m: rows of y 3 to 5.
+    m_Disp.Draw3DLine(C3DPoint(-5, 4, 0), 10.0f, 2.0f, 0.0f, 0.5f);
+    // An arc of radius 4 and width 1 about the origin over the lower half (angles -pi to 0).
+    m_Disp.Draw3DArc(C3DPoint(0, 0, 0), 4.0f, 1.0f, static_cast<float>(-M_PI), 0.0f, 0.5f);
+    const uint32_t marca = 0x80FF80;
+    EXPECT_TRUE(CercaO3D(Pixel(80, 60 - 24), marca)) << std::hex << Pixel(80, 60 - 24);   // (0, 4): on the line
+    EXPECT_TRUE(CercaO3D(Pixel(80 + 24, 60 - 24), marca));                                 // (4, 4)
+    EXPECT_EQ(Pixel(80, 60 - 33), 0x00FF00u) << "1.5 m beyond the line's middle";         // (0, 5.5)
+    EXPECT_EQ(Pixel(80 + 36, 60 - 24), 0x00FF00u) << "past its end";                      // (6, 4)
+    EXPECT_TRUE(CercaO3D(Pixel(80, 60 + 24), marca)) << std::hex << Pixel(80, 60 + 24);   // (0, -4): on the arc
+    EXPECT_TRUE(CercaO3D(Pixel(80 - 24, 60 + 1), marca)) << std::hex << Pixel(80 - 24, 61);  // (-4, ~0)
+    EXPECT_EQ(Pixel(80, 60), 0x00FF00u) << "the arc's centre";
+    EXPECT_EQ(Pixel(80 + 24, 60 + 24), 0x00FF00u) << "inside the circle, off the band";   // (4, -4): r 5.7
+}
+
+// A texture made current for the callers' screen rectangles; forgotten with the texture.
+TEST_F(PruebaObjetosO3D, TextureSetToTheDeviceIsItsCurrentOne)
+{
+    CGFX3DTexture t;
+    LisaO3D(t, 0xFF0000FFu);
+    EXPECT_EQ(m_Disp.TexturaActual(), nullptr);
+    t.SetTo();
+    ASSERT_EQ(m_Disp.TexturaActual(), &t);
+    m_Disp.DrawCuadroTextura(10, 10, 30, 30, 0.75f, 0.75f, 0.75f, 0.75f, m_Disp.TexturaActual(), 0xC0FFFFFFu);
+    // Blue at alpha 192 over black.
+    EXPECT_TRUE(CercaO3D(Pixel(20, 20), 0x0000C0)) << std::hex << Pixel(20, 20);
+    m_Disp.OlvidaTextura(&t);
+    EXPECT_EQ(m_Disp.TexturaActual(), nullptr);
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CGFXSurface;
+class CGFX3DDevice;
 
 class CGFX3DTexture {
 public:
@@ -42,6 +43,9 @@ public:
     // difference of the mean red, green and blue, 0..441), counting only the
     // pixels whose alpha is `alfaMinimo` or more; -1 when either has none.
     int ComparaColorMedio(const CGFX3DTexture& otra, int alfaMinimo) const;
+
+    // Makes this the texture of the device's screen rectangles (the current device when none is given).
+    void SetTo(CGFX3DDevice* dispositivo = nullptr);
 
     void SetMipmaps(int n) { m_nMipmaps = n < 1 ? 1 : n; }
     int GetMipmaps() const { return m_nMipmaps; }

@@ -257,6 +257,62 @@ void CGFX3DDevice::DrawSombraMalla(const CGFX3DMallaElastica& malla)
 
 void CGFX3DDevice::TerminaSombras() { m_bSombras = false; }
 
+// ---- markings on the ground -----------------------------------------------------------------
+
+void CGFX3DDevice::DrawMarca(const std::vector<SVertice3D>& v, float nivel)
+{
+    if (v.empty() || !Listo())
+        return;
+    const SEstados3D guardados = m_Estados;
+    m_Estados.bTranslucido = true;
+    m_Estados.bTransparente = false;
+    m_Estados.bIluminacion = false;
+    m_Estados.bEscribeProfundidad = false;
+    m_Estados.bCaras = false;
+    m_Estados.material.difuso = SColor3D{1, 1, 1};
+    m_Estados.material.fAlfa = nivel >= 0.0f ? (nivel <= 1.0f ? nivel : 1.0f) : 0.0f;
+    AplicaEstados(C3DMatrix(), nullptr, false);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
+    Envia(v.data(), static_cast<int>(v.size()), nullptr, 0);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    m_Estados = guardados;
+}
+
+void CGFX3DDevice::Draw3DLine(const C3DPoint& inicio, float longitud, float ancho, float angulo, float nivel)
+{
+    if (!(longitud > 0.0f) || !(ancho > 0.0f))
+        return;
+    const C3DPoint d(std::cos(angulo), std::sin(angulo), 0), n(-d.y * ancho * 0.5f, d.x * ancho * 0.5f, 0);
+    const C3DPoint a(inicio.x, inicio.y, inicio.z + 0.001f), b = a + d * longitud, arriba(0, 0, 1);
+    const std::vector<SVertice3D> v = {VerticeDibujo3D(a - n, arriba, 0, 0), VerticeDibujo3D(b - n, arriba, 1, 0),
+                                       VerticeDibujo3D(b + n, arriba, 1, 1), VerticeDibujo3D(a - n, arriba, 0, 0),
+                                       VerticeDibujo3D(b + n, arriba, 1, 1), VerticeDibujo3D(a + n, arriba, 0, 1)};
+    DrawMarca(v, nivel);
+}
+
+void CGFX3DDevice::Draw3DArc(const C3DPoint& centro, float radio, float ancho, float desde, float hasta, float nivel)
+{
+    if (!(radio > 0.0f) || !(ancho > 0.0f) || !(hasta > desde) || hasta - desde > 7.0f)
+        return;
+    // Segments of at most a 64th of a turn.
+    const int partes = std::max(1, static_cast<int>(std::ceil((hasta - desde) / 0.0981748f)));
+    const float r0 = std::max(radio - ancho * 0.5f, 0.0f), r1 = radio + ancho * 0.5f, z = centro.z + 0.001f;
+    const C3DPoint arriba(0, 0, 1);
+    std::vector<SVertice3D> v;
+    v.reserve(static_cast<std::size_t>(partes) * 6);
+    const auto punto = [&](float r, float a) {
+        return C3DPoint(centro.x + r * std::cos(a), centro.y + r * std::sin(a), z);
+    };
+    for (int i = 0; i < partes; ++i) {
+        const float a0 = desde + (hasta - desde) * i / partes, a1 = desde + (hasta - desde) * (i + 1) / partes;
+        const C3DPoint p00 = punto(r0, a0), p01 = punto(r1, a0), p10 = punto(r0, a1), p11 = punto(r1, a1);
+        for (const C3DPoint* p : {&p00, &p10, &p11, &p00, &p11, &p01})
+            v.push_back(VerticeDibujo3D(*p, arriba, 0, 0));
+    }
+    DrawMarca(v, nivel);
+}
+
 // ---- overlays ---------------------------------------------------------------------------
 
 void CGFX3DDevice::Cuadro(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1)

@@ -480,6 +480,8 @@ const CGFX3DDevice::STexturaGL* CGFX3DDevice::Sube(CGFX3DTexture* textura)
 
 void CGFX3DDevice::OlvidaTextura(const CGFX3DTexture* textura)
 {
+    if (m_pTexturaActual == textura)
+        m_pTexturaActual = nullptr;
     auto it = m_mTexturas.find(textura);
     if (it == m_mTexturas.end())
         return;

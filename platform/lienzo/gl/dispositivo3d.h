@@ -158,6 +158,18 @@ public:
     void DrawSombraMalla(const CGFX3DMallaElastica& malla);
     void TerminaSombras();
 
+    // Flat markings on the ground plane of their point (lifted a millimetre),
+    // white at an opacity of `nivel` (0..1), blended, depth-tested: a band of
+    // `ancho` metres centred on the line from `inicio` along `angulo` (radians
+    // from +x) for `longitud` metres, or on the arc of `radio` about `centro`
+    // from angle `desde` to `hasta`.
+    void Draw3DLine(const C3DPoint& inicio, float longitud, float ancho, float angulo, float nivel);
+    void Draw3DArc(const C3DPoint& centro, float radio, float ancho, float desde, float hasta, float nivel);
+
+    // The texture that the callers' screen rectangles use (CGFX3DTexture::SetTo).
+    void PonTexturaActual(CGFX3DTexture* t) { m_pTexturaActual = t; }
+    CGFX3DTexture* TexturaActual() const { return m_pTexturaActual; }
+
     // ---- overlays (pixels, origin top left) --------------------------------------------
     void DrawRect(int x, int y, int ancho, int alto, uint32_t argb);
     void DrawLine(int x0, int y0, int x1, int y1, uint32_t argb);
@@ -226,6 +238,8 @@ private:
     bool m_bTextoAlfa = false;  // the bound texture is a one-channel coverage picture
     std::map<const CGFX3DTexture*, STexturaGL> m_mTexturas;
     std::map<const Bsp_Map*, SMapaGL> m_mMapas;
+    CGFX3DTexture* m_pTexturaActual = nullptr;
+    void DrawMarca(const std::vector<SVertice3D>& v, float nivel);
     enum EUniforme : int {
         kUMVP, kUMV, kUMundo, kUTex, kUModoTex, kUColor, kULuz, kUDirLuz, kUColorLuz, kUAmbiente, kUEmisivo,
         kUAlfaTest, kUAlfaRef, kUNiebla, kUNieblaIni, kUNieblaFin, kUNieblaColor, kUNumUniformes

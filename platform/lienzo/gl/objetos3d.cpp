@@ -95,6 +95,12 @@ void CGFX3DModelo::DrawShadow(int valor, CGFX3DDevice* dispositivo) const
     d->DrawSombra(m_aSombra.data(), static_cast<int>(m_aSombra.size()), nullptr, 0, valor / 255.0f);
 }
 
+void CGFX3DTexture::SetTo(CGFX3DDevice* dispositivo)
+{
+    if (CGFX3DDevice* d = DispositivoObjetos3D(dispositivo))
+        d->PonTexturaActual(this);
+}
+
 void Bsp_Map::Draw()
 {
     if (CGFX3DDevice* d = DispositivoObjetos3D(nullptr))
