@@ -55,18 +55,35 @@ SVertice3D VerticeDibujo3D(const C3DPoint& p, const C3DPoint& n, float u, float 
 
 void CGFX3DDevice::DrawMalla(const CGFX3DMallaElastica& malla)
 {
-    if (!malla.Creada() || malla.m_bOculto)
+    if (!malla.Creada() || malla.m_bOculto || !Listo())
         return;
     const std::vector<SVertice3D>& v = malla.GetVertices();
     const std::vector<uint32_t>& ind = malla.GetIndices();
+    if (v.empty() || ind.empty())
+        return;
     const C3DMatrix mundo = malla.MatrizMundo();
+    // The vertices and indices go once; each submodel draws its range with its texture.
+    bool enviados = false;
     for (int s = 0; s < malla.GetNumSubmodelos(); ++s) {
         const SSubmodelo& sub = malla.GetSubmodelo(s);
         const std::size_t primero = static_cast<std::size_t>(sub.nPrimero) * 3, num = static_cast<std::size_t>(sub.nNum) * 3;
-        if (primero + num > ind.size())
+        if (num == 0 || primero + num > ind.size())
             continue;
-        DrawTriangulos(v.data(), static_cast<int>(v.size()), ind.data() + primero, static_cast<int>(num),
-                       malla.TexturaSubmodelo(s), mundo);
+        bool bien = true;
+        for (std::size_t i = primero; i < primero + num && bien; ++i)
+            bien = ind[i] < v.size();
+        if (!bien)
+            continue;
+        AplicaEstados(mundo, Sube(malla.TexturaSubmodelo(s)), false);
+        if (!enviados) {
+            glBindBuffer(GL_ARRAY_BUFFER, m_nVbo);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(SVertice3D)), v.data(), GL_STREAM_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ind.size() * sizeof(uint32_t)), ind.data(),
+                         GL_STREAM_DRAW);
+            enviados = true;
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(num), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(primero * sizeof(uint32_t)));
     }
 }
 
