@@ -194,6 +194,14 @@ void CGFXKlbMainWnd::JugarAmistoso()
     BucleAmistoso();
 }
 
+void CGFXKlbMainWnd::CambiarSonido(CGestorSonido* sonido)
+{
+    if (sonido == m_pSonido)
+        return;
+    delete m_pSonido;
+    m_pSonido = sonido;
+}
+
 void CGFXKlbMainWnd::Arrancar()
 {
     m_bArrancado = true;

@@ -80,6 +80,9 @@ public:
 
     // ---- members ----------------------------------------------------------------------------------
     CGestorSonido* ObtenerSonido() const { return m_pSonido; }
+    // Puts another sound manager (made with new) in place of the one held,
+    // which is deleted.
+    void CambiarSonido(CGestorSonido* sonido);
     COpcionesPartido* GetOpcionesPartido() const { return m_pOpcionesPartido; }
     CVentanaAnalisis& GetVentanaAnalisis() { return m_VentanaAnalisis; }
     // The main window's sound manager, null without a main window of the game.

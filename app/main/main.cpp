@@ -1,11 +1,13 @@
-// Program entry point: the game's application object runs the main window. Until the start menu
-// is part of the program, a plain screen stands in its place: it shows the product name, quits on
-// Escape (or at once when there is no display and no input) and opens a sample framed screen on
-// Enter (or at once when KLB_PANTALLA names a screen id), to look at the screen framework.
+// Program entry point: the game's application object runs the main window from its start menu.
+// When KLB_PANTALLA names a screen id other than the start menu's, a plain screen stands in the
+// start menu's place to look at the screen framework: it shows the product name, opens the sample
+// framed screen of that id at once (or of 924 on Enter) and quits on Escape (or at once when there
+// is no display and no input).
 #include "app/fabricapantallas.h"
 #include "app/flujos.h"
 #include "app/klbgfxdialog.h"
 #include "app/managerapp.h"
+#include "app/menuinicio.h"
 #include "app/ventanaprincipal.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/teclas.h"
@@ -127,7 +129,9 @@ CManagerApp g_aplicacion;
 
 int main(int argc, char** argv)
 {
-    if (!FabricaPantallas::Buscar(kPantallaMenuInicio)->m_pfnCrear)
+    InstalarPantallasInicio();
+    const char* muestra = std::getenv("KLB_PANTALLA");
+    if (muestra && *muestra && std::atoi(muestra) != kPantallaMenuInicio)
         FabricaPantallas::SetCreadorPantalla(kPantallaMenuInicio, &CrearMenuProvisional);
     // Closing the display, or having none, quits the program.
     CGFXSistema::PonerSinEntrada([](CRORIridow* modal) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tools/makeworld/graficosinicio.h"
 #include "tools/makeworld/imagenmundo.h"
 
 namespace {
@@ -326,10 +327,12 @@ bool EscribirGraficosPantallasMundo()
     // The chat button of an online screen.
     ok = ok && GrabarGrafico("e.bmp", BotonGrafico(22, {32, 32, 255}, false, 2));
     ok = ok && EscribirGraficosWidgets();
+    // The start menu, help and credits.
+    ok = ok && EscribirGraficosInicioMundo();
     return ok;
 }
 
 int NumGraficosPantallasMundo()
 {
-    return g_nGraficosEscritos;
+    return g_nGraficosEscritos + NumGraficosInicioMundo();
 }

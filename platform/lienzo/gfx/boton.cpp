@@ -20,6 +20,11 @@ void CGFXButtonControl::Close()
     CGFXControl::Close();
 }
 
+bool CGFXButtonControl::AceptaPunto(const CPunto& pt) const
+{
+    return m_rcInterior.IsEmpty() || m_rcInterior.Contiene(pt);
+}
+
 bool CGFXButtonControl::DentroInterior(const CPunto& pt) const
 {
     return CliRect().Contiene(pt) && (m_rcInterior.IsEmpty() || m_rcInterior.Contiene(pt));

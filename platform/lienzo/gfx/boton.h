@@ -33,6 +33,8 @@ public:
     virtual void Clicked();
 
     void Close() override;
+    // A button with a non-empty inner rectangle is under the pointer only there.
+    bool AceptaPunto(const CPunto& pt) const override;
     void GFXEvMouseLDown(const CPunto& pt, uint32_t teclas) override;
     void GFXEvMouseLUp(const CPunto& pt, uint32_t teclas) override;
     void GFXEvMouseLDblClick(const CPunto& pt, uint32_t teclas) override;

@@ -32,6 +32,7 @@ std::vector<CRORIridow*> g_aRaices;  // windows without a parent when there is n
 CRORIridow* g_pFoco = nullptr;
 CRORIridow* g_pEncima = nullptr;
 CRORIridow* g_pCaptura = nullptr;
+CPunto g_ptRaton;  // the pointer's last position
 CRORIridow* g_pToolTip = nullptr;
 std::string g_sCursor;
 CGFXSurface g_Pantalla;
@@ -351,7 +352,7 @@ CRORIridow* CGFXSistema::BuscarVentana(const CPunto& pt)
             if (!v->m_bCreada || !v->m_bVisible || !v->IsEnabled())
                 return nullptr;
             const CRectangulo abs = v->m_rc.Desplazado(origenPadre.x, origenPadre.y);
-            if (!abs.Contiene(pt))
+            if (!abs.Contiene(pt) || !v->AceptaPunto(CPunto(pt.x - abs.left, pt.y - abs.top)))
                 return nullptr;
             for (auto it = v->m_aHijos.rbegin(); it != v->m_aHijos.rend(); ++it)
                 if (CRORIridow* h = En(*it, abs.TopLeft()))
@@ -397,8 +398,14 @@ void CGFXSistema::ActualizarEncima(CRORIridow* nueva, const CPunto& pt, uint32_t
         nueva->GFXEvMouseIn(nueva->AbsToCli(pt), teclas);
 }
 
+CPunto CGFXSistema::PosicionRaton()
+{
+    return g_ptRaton;
+}
+
 void CGFXSistema::DespacharRaton(GFXMensaje& m)
 {
+    g_ptRaton = m.pt;
     ActualizarEncima(BuscarVentana(m.pt), m.pt, m.teclas);
     const bool sigueCaptura = m.tipo == GFXMensaje::RatonMover || m.tipo == GFXMensaje::RatonIzqArriba;
     CRORIridow* destino = g_pCaptura && sigueCaptura ? g_pCaptura : BuscarVentana(m.pt);

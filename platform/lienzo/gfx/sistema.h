@@ -77,6 +77,8 @@ public:
     static CRORIridow* Foco();
     static void PonerFoco(CRORIridow* v);
     static CRORIridow* Encima();  // the window under the pointer
+    // The pointer's last position, in screen coordinates.
+    static CPunto PosicionRaton();
     static CRORIridow* ToolTipFijo();
     static void PonerToolTipFijo(CRORIridow* v);
     static const char* Cursor();

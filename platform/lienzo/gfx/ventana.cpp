@@ -431,6 +431,11 @@ bool CRORIridow::GFXEvChar(unsigned char c, int repeticion)
     return m_pPadre && this != modalWindow && m_pPadre->GFXEvChar(c, repeticion);
 }
 
+bool CRORIridow::AceptaPunto(const CPunto&) const
+{
+    return true;
+}
+
 bool CRORIridow::Notify(int evento, CRORIridow* control)
 {
     return m_pPadre && m_pPadre->Notify(evento, control);

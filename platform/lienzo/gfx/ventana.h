@@ -119,6 +119,10 @@ public:
     // the parent; a dialog looks it up in its message map first. True when a
     // handler took it.
     virtual bool Notify(int evento, CRORIridow* control);
+    // Whether the pointer at a point of the window (its coordinates) is over
+    // it; a window that answers false lets the pointer reach what lies below.
+    // The base answers true.
+    virtual bool AceptaPunto(const CPunto& pt) const;
 
     // ---- tree and geometry ------------------------------------------------
     bool IsCreated() const { return m_bCreada; }

@@ -5,6 +5,8 @@
 
 #include "platform/lienzo/gfx/ventana.h"
 
+class CGFX_API;
+
 // ---- display settings ------------------------------------------------------
 // Size (pixels) and colour-depth code that the main window is made with. The
 // depth code is kept and handed back (pictures loaded at any code but 8 are
@@ -38,6 +40,9 @@ public:
     int Reset(int ancho, int alto, int profundidad);
     // Whether the display devices can be used; always true here.
     bool ValidDevices() { return true; }
+    // The 3D interface i (gfx/api3d.h), or null; whether 3D can be used.
+    static CGFX_API* GetAPI(int i);
+    static bool Is3DOK();
     // Repaints what waits to be repainted and shows it now.
     void DoUpdate();
     // True when the display window is shown (false headless).

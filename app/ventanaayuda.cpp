@@ -1,0 +1,106 @@
+// The help viewer popup and the lookup of help pages in the game folder and the alternative folder.
+#include "app/ventanaayuda.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/ventanaprincipal.h"
+#include "core/archivofdi.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "platform/win/rutas.h"
+#include "texts/tx_MIXED.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaAyuda[] = {
+    {GFX_EV_CLICK, CVentanaAyuda::kComandoOk, CVentanaAyuda::kComandoOk, GFXW_HANDLER(CVentanaAyuda::Aceptar)},
+    {0, 0, 0, nullptr},
+};
+
+bool EsFicheroAyuda(const std::string& real)
+{
+    std::error_code ec;
+    return !real.empty() && std::filesystem::is_regular_file(real, ec);
+}
+
+}  // namespace
+
+const GFXW_MSGMAP CVentanaAyuda::gfxwMsgMap = {&CKlbGFXPopup::gfxwMsgMap, kMapaAyuda};
+
+std::string BuscarPaginaAyuda(const char* pagina)
+{
+    if (!pagina || !*pagina)
+        return "";
+    std::string real;
+    if (ResolverRuta(pagina, real) && EsFicheroAyuda(real))
+        return real;
+    if (const char* alternativa = CarpetaDatosAlternativa())
+        if (ResolverRutaEn(alternativa, pagina, real) && EsFicheroAyuda(real))
+            return real;
+    return "";
+}
+
+CVentanaAyuda::CVentanaAyuda() = default;
+
+CVentanaAyuda::~CVentanaAyuda()
+{
+    m_Explorador.Close();
+    m_Ok.Close();
+    Close();
+}
+
+int CVentanaAyuda::Crear(CRORIridow* padre, const char* pagina, int)
+{
+    const std::string real = BuscarPaginaAyuda(pagina);
+    if (real.empty())
+        return 0;
+    if (!Create(padre, CRectangulo(80, 60, 720, 540), "", 0, 0, CColor(0, 0, 0), CColor(255, 255, 255)))
+        return 0;
+    SetFont("helncb12");
+    SetImage("graficos\\ayuda\\ventana_ayuda.jpg");
+
+    m_OkOn.Create("graficos\\ayuda\\boton_ok_on.bmp", 0, -1, GFXGetDepth());
+    m_OkOff.Create("graficos\\ayuda\\boton_ok_off.bmp", 0, -1, GFXGetDepth());
+    m_OkOnAlfa.CreateAlpha("graficos\\ayuda\\boton_ok_on_alpha.bmp");
+    m_OkAlfa.CreateAlpha("graficos\\ayuda\\boton_ok_alpha.bmp");
+    const int ancho = m_OkOn.IsEmpty() ? 80 : m_OkOn.Width();
+    const int alto = m_OkOn.IsEmpty() ? 28 : m_OkOn.Height();
+    m_Ok.Create(this, CRectangulo(550, 440, 550 + ancho, 440 + alto), tx_MIXED::TX_OK, 0x800, kComandoOk,
+                CColor(255, 255, 255));
+    m_Ok.SetFont("helcb11");
+    m_Ok.SetImage(&m_OkOff, m_OkAlfa.IsEmpty() ? nullptr : &m_OkAlfa, 0);
+    m_Ok.SetImage(&m_OkOn, m_OkOnAlfa.IsEmpty() ? nullptr : &m_OkOnAlfa, 2);
+
+    if (CGFXMainWindow::pMainWnd)
+        CGFXMainWindow::pMainWnd->DoUpdate();
+    ChangeCursor("Wait");
+    m_Explorador.Create(this, CRectangulo(13, 13, 627, 438), "", 0, 0, CColor(0, 0, 0), CColor(255, 255, 255));
+    m_Explorador.SetFontSize(2);
+    std::ifstream f(real, std::ios::binary);
+    const std::string html((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::string carpeta = pagina;
+    const size_t barra = carpeta.find_last_of("\\/");
+    carpeta = barra == std::string::npos ? "" : carpeta.substr(0, barra + 1);
+    m_Explorador.SetHtmlTexto(html.c_str(), carpeta.c_str());
+    ChangeCursor("");
+    return 1;
+}
+
+void CVentanaAyuda::Aceptar(CRORIridow*)
+{
+    EndModal(1);
+}
+
+int EjecutarAyuda(CKlbGFXPopup* dueno, const char* pagina)
+{
+    auto* v = new (std::nothrow) CVentanaAyuda();
+    if (!v)
+        throw CGFXException(-65534, "");
+    if (!v->Crear(dueno, pagina)) {
+        delete v;
+        return 0;
+    }
+    return CKlbGFXPopup::EjecutarPopup(v, dueno);
+}

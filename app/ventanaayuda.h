@@ -1,0 +1,40 @@
+// The help viewer: a modal popup that shows one page of the help folder in the engine's HTML
+// view, with an OK button; and the lookup of a help page.
+#pragma once
+#include <string>
+
+#include "app/klbgfxdialog.h"
+#include "platform/lienzo/gfx/explorador.h"
+
+// The file of a help page (a program path such as "ayuda\guia.htm"): the page
+// in the game folder, else the page in the engine's alternative data folder;
+// "" when neither exists. The answer is a real path.
+std::string BuscarPaginaAyuda(const char* pagina);
+
+class CVentanaAyuda : public CKlbGFXPopup {
+public:
+    static constexpr uint32_t kComandoOk = 900;
+
+    CVentanaAyuda();
+    ~CVentanaAyuda() override;
+    // Builds the window on a page; 0 when the page cannot be found or the
+    // window cannot be created (nothing is created then).
+    int Crear(CRORIridow* padre, const char* pagina, int sinUso = 0);
+    void Aceptar(CRORIridow* control);
+
+    CGFXExplorer& Explorador() { return m_Explorador; }
+    CGFXButtonControl& BotonOk() { return m_Ok; }
+
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+private:
+    CGFXSurface m_OkOn, m_OkOff, m_OkOnAlfa, m_OkAlfa;
+    CGFXButtonControl m_Ok;
+    CGFXExplorer m_Explorador;
+};
+
+// Runs the help window modally on a page inside `dueno` and deletes it;
+// nothing when the page is missing. Gives the window's result (0 when it was
+// not shown).
+int EjecutarAyuda(CKlbGFXPopup* dueno, const char* pagina);

@@ -1,0 +1,63 @@
+// The start menu's version label and the "update.ini" version line.
+#include "app/versioninicio.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/lienzo/escritorbinario.h"
+#include "platform/lienzo/lectorbinario.h"
+
+std::string TextoVersion(uint32_t versionBaja)
+{
+    char texto[32];
+    std::snprintf(texto, sizeof(texto), "V%u.%u", versionBaja >> 16, versionBaja & 0xFFFFu);
+    return texto;
+}
+
+std::string TextoVersionPrograma()
+{
+    return TextoVersion(kVersionFicheroBaja);
+}
+
+int NumeroVersion(const char* texto)
+{
+    if (!texto || !texto[0] || !texto[1])
+        return 0;
+    char digitos[3] = {texto[1], '\0', '\0'};
+    if (texto[2])
+        digitos[1] = texto[3];
+    return std::atoi(digitos);
+}
+
+std::string LeerLineaVersion(const char* ruta)
+{
+    CNXReadBinaryFile f;
+    if (!f.OpenEx(ruta))
+        return "";
+    char linea[256] = "";
+    if (f.GetSize() > 0)
+        f.ReadString(linea, sizeof(linea));
+    f.Close();
+    std::string r;
+    for (const char* p = linea; *p; ++p) {
+        if (static_cast<signed char>(*p) <= 31)
+            break;
+        r += *p;
+    }
+    return r;
+}
+
+std::string EtiquetaVersion(const std::string& programa, const char* ruta)
+{
+    const std::string linea = LeerLineaVersion(ruta);
+    if (NumeroVersion(programa.c_str()) > NumeroVersion(linea.c_str())) {
+        CNXWriteBinaryFile f;
+        if (f.OpenEx(ruta)) {
+            f.WriteString(programa.c_str());
+            f.WriteString("\r\n");
+            f.Close();
+        }
+        return programa;
+    }
+    return linea;
+}

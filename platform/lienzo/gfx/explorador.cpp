@@ -1,0 +1,369 @@
+// CGFXExplorer: the HTML view on litehtml, its document container (fonts by the engine's names,
+// texts, backgrounds, borders, list markers and pictures drawn into the engine's surfaces).
+#include "platform/lienzo/gfx/explorador.h"
+
+#include <litehtml/litehtml.h>
+
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/teclas.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "platform/lienzo/lectorbinario.h"
+
+namespace {
+
+// The page's default look: what a browser's own style sheet gives the tags
+// that the help pages use.
+const char* const kHojaBaseExplorador =
+    "html,address,blockquote,body,dd,div,dl,dt,fieldset,form,h1,h2,h3,h4,h5,h6,ol,p,ul,center,dir,hr,menu,pre"
+    "{display:block}"
+    "li{display:list-item}"
+    "head,script,style,title,meta,link{display:none}"
+    "body{margin:8px;color:#000000;background-color:#ffffff}"
+    "h1{font-size:2em;margin:.67em 0;font-weight:bold}"
+    "h2{font-size:1.5em;margin:.75em 0;font-weight:bold}"
+    "h3{font-size:1.17em;margin:.83em 0;font-weight:bold}"
+    "h4,h5,h6{margin:1em 0;font-weight:bold}"
+    "p,blockquote,ul,ol,dl{margin:1em 0}"
+    "ul,ol{padding-left:40px}"
+    "ul{list-style-type:disc}"
+    "ol{list-style-type:decimal}"
+    "b,strong,th{font-weight:bold}"
+    "i,em{font-style:italic}"
+    "u{text-decoration:underline}"
+    "a{color:#0000ee;text-decoration:underline}"
+    "center{text-align:center}"
+    "pre{white-space:pre}"
+    "hr{border-style:inset;border-width:1px;margin:.5em 0}"
+    "table{display:table;border-spacing:2px}"
+    "thead{display:table-header-group}"
+    "tbody{display:table-row-group}"
+    "tfoot{display:table-footer-group}"
+    "tr{display:table-row}"
+    "td,th{display:table-cell;padding:1px}"
+    "img{display:inline-block}";
+
+// Pixel sizes of the HTML font sizes 1 to 7.
+const int kTamanosExplorador[8] = {0, 10, 13, 16, 18, 24, 32, 48};
+
+// True when the bytes are well-formed UTF-8.
+bool EsUtf8Explorador(const std::string& s)
+{
+    size_t i = 0;
+    while (i < s.size()) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (n < 0 || i + static_cast<size_t>(n) >= s.size() + (n == 0 ? 1 : 0))
+            return false;
+        for (int k = 1; k <= n; ++k)
+            if ((static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0xC0) != 0x80)
+                return false;
+        i += static_cast<size_t>(n) + 1;
+    }
+    return true;
+}
+
+CColor ColorExplorador(const litehtml::web_color& c)
+{
+    return CColor(c.red, c.green, c.blue);
+}
+
+}  // namespace
+
+// The document container: litehtml asks it to measure and draw.
+class CGFXExplorer::CContenedor : public litehtml::document_container {
+public:
+    CContenedor(CGFXExplorer& vista) : m_Vista(vista) { m_Contexto.load_master_stylesheet(kHojaBaseExplorador); }
+    ~CContenedor() = default;
+
+    litehtml::context m_Contexto;
+    litehtml::document::ptr m_pDocumento;
+    int m_nTamanoBase = 16;
+    std::string m_sTitulo;
+    std::string m_sTexto;  // visible texts gathered while drawing, for checks
+
+    litehtml::uint_ptr create_font(const litehtml::tchar_t*, int size, int weight, litehtml::font_style italic,
+                                   unsigned int, litehtml::font_metrics* fm) override
+    {
+        // The engine's names: "helv<size>", "helvb<size>" for bold.
+        char nombre[32];
+        std::snprintf(nombre, sizeof(nombre), "helv%s%d", weight >= 600 ? "b" : "", size < 6 ? 6 : size);
+        (void)italic;
+        CGFXFontInfo* f = GFXGetFontInfo(nombre);
+        if (fm) {
+            fm->height = f->GetLineSkip();
+            fm->ascent = f->GetHeight() * 4 / 5;
+            fm->descent = f->GetLineSkip() - fm->ascent;
+            fm->x_height = f->GetHeight() / 2;
+            fm->draw_spaces = false;
+        }
+        return reinterpret_cast<litehtml::uint_ptr>(f);
+    }
+    void delete_font(litehtml::uint_ptr) override {}
+    int text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) override
+    {
+        const std::string t = GFXUtf8AAnsi(text);
+        return reinterpret_cast<CGFXFontInfo*>(hFont)->TextWidth(t.c_str());
+    }
+    void draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* text, litehtml::uint_ptr hFont,
+                   litehtml::web_color color, const litehtml::position& pos) override
+    {
+        const std::string t = GFXUtf8AAnsi(text);
+        if (!m_sTexto.empty() && m_sTexto.back() != ' ')
+            m_sTexto += ' ';
+        m_sTexto += t;
+        auto* dc = reinterpret_cast<CGFXDrawContext*>(hdc);
+        dc->SetFont(reinterpret_cast<CGFXFontInfo*>(hFont));
+        dc->SetColorFG(ColorExplorador(color));
+        dc->Text(pos.x, pos.y, t.c_str());
+    }
+    int pt_to_px(int pt) const override { return pt * 96 / 72; }
+    int get_default_font_size() const override { return m_nTamanoBase; }
+    const litehtml::tchar_t* get_default_font_name() const override { return "helv"; }
+    void draw_list_marker(litehtml::uint_ptr hdc, const litehtml::list_marker& marker) override
+    {
+        auto* dc = reinterpret_cast<CGFXDrawContext*>(hdc);
+        const litehtml::position& p = marker.pos;
+        const int lado = p.width < p.height ? p.width : p.height;
+        dc->FillRect(CRectangulo(p.x, p.y, p.x + (lado > 2 ? lado : 2), p.y + (lado > 2 ? lado : 2)),
+                     ColorExplorador(marker.color));
+    }
+    void load_image(const litehtml::tchar_t* src, const litehtml::tchar_t*, bool) override { Imagen(src); }
+    void get_image_size(const litehtml::tchar_t* src, const litehtml::tchar_t*, litehtml::size& sz) override
+    {
+        const CGFXSurface* s = Imagen(src);
+        sz.width = s ? s->Width() : 0;
+        sz.height = s ? s->Height() : 0;
+    }
+    void draw_background(litehtml::uint_ptr hdc, const litehtml::background_paint& bg) override
+    {
+        auto* dc = reinterpret_cast<CGFXDrawContext*>(hdc);
+        const litehtml::position& c = bg.clip_box;
+        if (bg.color.alpha > 0)
+            dc->FillRect(CRectangulo(c.x, c.y, c.x + c.width, c.y + c.height), ColorExplorador(bg.color));
+        if (!bg.image.empty())
+            if (const CGFXSurface* s = Imagen(bg.image.c_str()))
+                dc->DrawStretch(*s, CRectangulo(bg.position_x, bg.position_y, bg.position_x + bg.image_size.width,
+                                                bg.position_y + bg.image_size.height));
+    }
+    void draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& b, const litehtml::position& p, bool) override
+    {
+        auto* dc = reinterpret_cast<CGFXDrawContext*>(hdc);
+        auto lado = [&](const litehtml::border& borde, const CRectangulo& rc) {
+            if (borde.width > 0 && borde.style != litehtml::border_style_none &&
+                borde.style != litehtml::border_style_hidden)
+                dc->FillRect(rc, ColorExplorador(borde.color));
+        };
+        lado(b.top, CRectangulo(p.x, p.y, p.x + p.width, p.y + b.top.width));
+        lado(b.bottom, CRectangulo(p.x, p.y + p.height - b.bottom.width, p.x + p.width, p.y + p.height));
+        lado(b.left, CRectangulo(p.x, p.y, p.x + b.left.width, p.y + p.height));
+        lado(b.right, CRectangulo(p.x + p.width - b.right.width, p.y, p.x + p.width, p.y + p.height));
+    }
+    void set_caption(const litehtml::tchar_t* caption) override { m_sTitulo = GFXUtf8AAnsi(caption); }
+    void set_base_url(const litehtml::tchar_t*) override {}
+    void link(const std::shared_ptr<litehtml::document>&, const litehtml::element::ptr&) override {}
+    void on_anchor_click(const litehtml::tchar_t*, const litehtml::element::ptr&) override {}
+    void set_cursor(const litehtml::tchar_t*) override {}
+    void transform_text(litehtml::tstring& text, litehtml::text_transform tt) override
+    {
+        for (char& c : text) {
+            if (tt == litehtml::text_transform_uppercase && c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 32);
+            else if (tt == litehtml::text_transform_lowercase && c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c + 32);
+        }
+    }
+    // Style sheets are never fetched: a page keeps to its own styles.
+    void import_css(litehtml::tstring&, const litehtml::tstring&, litehtml::tstring&) override {}
+    void set_clip(const litehtml::position&, const litehtml::border_radiuses&, bool, bool) override {}
+    void del_clip() override {}
+    void get_client_rect(litehtml::position& client) const override
+    {
+        client.x = 0;
+        client.y = 0;
+        client.width = m_Vista.Width();
+        client.height = m_Vista.Height();
+    }
+    std::shared_ptr<litehtml::element> create_element(const litehtml::tchar_t*, const litehtml::string_map&,
+                                                      const std::shared_ptr<litehtml::document>&) override
+    {
+        return nullptr;
+    }
+    void get_media_features(litehtml::media_features& media) const override
+    {
+        media.type = litehtml::media_type_screen;
+        media.width = media.device_width = m_Vista.Width();
+        media.height = media.device_height = m_Vista.Height();
+        media.color = 8;
+        media.monochrome = 0;
+        media.color_index = 256;
+        media.resolution = 96;
+    }
+    void get_language(litehtml::tstring& language, litehtml::tstring& culture) const override
+    {
+        language = "es";
+        culture = "";
+    }
+
+    // A picture of the page's folder, loaded once; null when it cannot be read.
+    // Only names inside the page's folder are accepted.
+    const CGFXSurface* Imagen(const char* src)
+    {
+        if (!src || !*src || std::strstr(src, "..") || std::strchr(src, ':') || src[0] == '/' || src[0] == '\\')
+            return nullptr;
+        auto it = m_mImagenes.find(src);
+        if (it == m_mImagenes.end()) {
+            auto s = std::make_unique<CGFXSurface>();
+            std::string ruta = m_Vista.m_sCarpeta + src;
+            for (char& c : ruta)
+                if (c == '/')
+                    c = '\\';
+            if (!s->Create(ruta.c_str(), 0, -1, GFXGetDepth()))
+                s.reset();
+            it = m_mImagenes.emplace(src, std::move(s)).first;
+        }
+        return it->second.get();
+    }
+
+private:
+    CGFXExplorer& m_Vista;
+    std::map<std::string, std::unique_ptr<CGFXSurface>> m_mImagenes;
+};
+
+CGFXExplorer::CGFXExplorer() : m_pContenedor(std::make_unique<CContenedor>(*this)) {}
+
+CGFXExplorer::~CGFXExplorer()
+{
+    if (m_pContenedor)
+        m_pContenedor->m_pDocumento.reset();
+}
+
+bool CGFXExplorer::SetHtml(const char* ruta)
+{
+    m_sHtml.clear();
+    m_pContenedor = std::make_unique<CContenedor>(*this);
+    CNXReadBinaryFile f;
+    if (!IsCreated() || !ruta || !f.OpenEx(ruta)) {
+        Invalidate();
+        return false;
+    }
+    std::string bytes(static_cast<size_t>(f.GetSize()), '\0');
+    if (!bytes.empty() && f.Read(bytes.data(), static_cast<int>(bytes.size())) != static_cast<int>(bytes.size())) {
+        Invalidate();
+        return false;
+    }
+    std::string carpeta = ruta;
+    const size_t barra = carpeta.find_last_of("\\/");
+    carpeta = barra == std::string::npos ? "" : carpeta.substr(0, barra + 1);
+    return SetHtmlTexto(bytes.c_str(), carpeta.c_str());
+}
+
+bool CGFXExplorer::SetHtmlTexto(const char* html, const char* carpeta)
+{
+    m_sCarpeta = carpeta ? carpeta : "";
+    if (!m_sCarpeta.empty() && m_sCarpeta.back() != '\\' && m_sCarpeta.back() != '/')
+        m_sCarpeta += '\\';
+    const std::string bytes = html ? html : "";
+    m_sHtml = EsUtf8Explorador(bytes) ? bytes : GFXAnsiAUtf8(bytes.c_str());
+    Maquetar();
+    return true;
+}
+
+void CGFXExplorer::SetFontSize(int tamano)
+{
+    m_nTamanoFuente = tamano < 1 ? 1 : (tamano > 7 ? 7 : tamano);
+    if (!m_sHtml.empty())
+        Maquetar();
+}
+
+void CGFXExplorer::Maquetar()
+{
+    m_pContenedor = std::make_unique<CContenedor>(*this);
+    m_pContenedor->m_nTamanoBase = kTamanosExplorador[m_nTamanoFuente];
+    m_nDesplazamiento = 0;
+    m_sTitulo.clear();
+    if (!m_sHtml.empty() && IsCreated()) {
+        m_pContenedor->m_pDocumento =
+            litehtml::document::createFromUTF8(m_sHtml.c_str(), m_pContenedor.get(), &m_pContenedor->m_Contexto);
+        if (m_pContenedor->m_pDocumento)
+            m_pContenedor->m_pDocumento->render(Width() > 0 ? Width() : 1);
+        m_sTitulo = m_pContenedor->m_sTitulo;
+    }
+    Invalidate();
+}
+
+int CGFXExplorer::GetAltoPagina() const
+{
+    return m_pContenedor && m_pContenedor->m_pDocumento ? m_pContenedor->m_pDocumento->height() : 0;
+}
+
+void CGFXExplorer::Desplazar(int filas)
+{
+    int d = m_nDesplazamiento + filas;
+    const int maximo = GetAltoPagina() - Height();
+    if (d > maximo)
+        d = maximo;
+    if (d < 0)
+        d = 0;
+    if (d != m_nDesplazamiento) {
+        m_nDesplazamiento = d;
+        Invalidate();
+    }
+}
+
+std::string CGFXExplorer::GetTextoPlano() const
+{
+    if (!m_pContenedor || !m_pContenedor->m_pDocumento)
+        return "";
+    // Draw the whole page into a scratch picture to gather its texts.
+    CGFXSurface hoja;
+    const int alto = GetAltoPagina();
+    if (!hoja.Create(Width() > 0 ? Width() : 1, alto > 0 ? alto : 1, 32))
+        return "";
+    CGFXDrawContext dc(hoja);
+    m_pContenedor->m_sTexto.clear();
+    litehtml::position clip(0, 0, hoja.Width(), hoja.Height());
+    m_pContenedor->m_pDocumento->draw(reinterpret_cast<litehtml::uint_ptr>(&dc), 0, 0, &clip);
+    return m_pContenedor->m_sTexto;
+}
+
+void CGFXExplorer::PaintWindow(CGFXDrawContext& dc)
+{
+    CGFXControl::PaintWindow(dc);
+    if (!m_pContenedor || !m_pContenedor->m_pDocumento)
+        return;
+    litehtml::position clip(0, m_nDesplazamiento, Width(), Height());
+    m_pContenedor->m_pDocumento->draw(reinterpret_cast<litehtml::uint_ptr>(&dc), 0, -m_nDesplazamiento, &clip);
+}
+
+void CGFXExplorer::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)
+{
+    const int linea = 16;
+    switch (tecla) {
+    case GFX_TECLA_ARRIBA: Desplazar(-linea); break;
+    case GFX_TECLA_ABAJO: Desplazar(linea); break;
+    case GFX_TECLA_REPAG: Desplazar(-(Height() - linea)); break;
+    case GFX_TECLA_AVPAG: Desplazar(Height() - linea); break;
+    default: CGFXControl::GFXEvKeyDown(tecla, repeticion, flags); break;
+    }
+}
+
+void CGFXExplorer::GFXEvMouseLDown(const CPunto& pt, uint32_t teclas)
+{
+    // A press in the lower half scrolls a page down, in the upper half up.
+    SetKeyboardFocus();
+    Desplazar(pt.y >= Height() / 2 ? Height() / 2 : -Height() / 2);
+    CGFXControl::GFXEvMouseLDown(pt, teclas);
+}
+
+void CGFXExplorer::Move(const CRectangulo& rc, bool repintar)
+{
+    const bool otroAncho = rc.Width() != Width();
+    CGFXControl::Move(rc, repintar);
+    if (otroAncho && !m_sHtml.empty())
+        Maquetar();
+}

@@ -1,0 +1,461 @@
+// Tests of the start menu: the version line of "update.ini", the options
+// circle's regions from its 8-bit map, the option buttons' animations, the
+// option table driven through the start-menu loop, the help-page lookup and
+// the help window, and the credits' scrolling rows and typed word.
+#include "app_entorno.h"
+
+#include <cstdlib>
+
+#include "app/menuinicio.h"
+#include "app/pantallacreditos.h"
+#include "app/ventanaayuda.h"
+#include "app/versioninicio.h"
+#include "core/opciones.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/teclas.h"
+#include "simulator/gestorsonido.h"
+#include "tools/makeworld/graficospantallas.h"
+
+namespace {
+
+class CSonidoMenu : public CGestorSonido {
+public:
+    bool EncolarSonido(int sonido) override
+    {
+        m_aSonidos.push_back(sonido);
+        return true;
+    }
+    std::vector<int> m_aSonidos;
+};
+
+class MenuInicio : public PruebaApp {
+protected:
+    void SetUp() override
+    {
+        PruebaApp::SetUp();
+        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        Ventana().Arrancar();
+        m_pSonido = new CSonidoMenu();
+        Ventana().CambiarSonido(m_pSonido);
+        InstalarPantallasInicio();
+    }
+    void TearDown() override
+    {
+        delete m_pMenu;
+        m_pMenu = nullptr;
+        unsetenv("KLB_ALTPATH");
+        CKlbGFXDialog::s_pMostrarAyuda = nullptr;
+        Ventana().Finalizar();
+        PruebaApp::TearDown();
+    }
+    CMenuInicio& Menu()
+    {
+        if (!m_pMenu) {
+            m_pMenu = new CMenuInicio();
+            EXPECT_NE(m_pMenu->Init(&Ventana(), nullptr, 0), 0);
+        }
+        return *m_pMenu;
+    }
+    void Escribir(const std::string& nombre, const std::string& bytes)
+    {
+        std::filesystem::create_directories(std::filesystem::path(Real(nombre)).parent_path());
+        std::ofstream(Real(nombre), std::ios::binary) << bytes;
+    }
+    // A plain picture of a size, one frame of a sequence.
+    static void Frames(CGFXSurfaceList& l, int n, int ancho, int alto)
+    {
+        for (int i = 0; i < n; ++i) {
+            CGFXSurface s;
+            s.Create(ancho, alto, 32);
+            l.Add(s);
+        }
+    }
+
+    CMenuInicio* m_pMenu = nullptr;
+    CSonidoMenu* m_pSonido = nullptr;
+};
+
+}  // namespace
+
+TEST(VersionInicio, NumeroDeUnTexto)
+{
+    struct Caso {
+        const char* texto;
+        int numero;
+    };
+    const Caso casos[] = {{"V3.5", 35}, {"V3.10", 31}, {"V4.0", 40}, {"", 0}, {"V", 0}, {"V7", 7}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(NumeroVersion(c.texto), c.numero) << c.texto;
+    EXPECT_EQ(TextoVersion((3u << 16) | 5u), "V3.5");
+    EXPECT_EQ(TextoVersion((12u << 16) | 0u), "V12.0");
+}
+
+TEST_F(MenuInicio, FicheroDeVersion)
+{
+    struct Caso {
+        const char* que;
+        const char* fichero;  // null: no file
+        const char* etiqueta;
+        const char* queda;    // what the file holds afterwards
+    };
+    const Caso casos[] = {
+        {"equal version kept", "V3.5\r\n", "V3.5", "V3.5\r\n"},
+        {"older rewritten (V3.10 reads 31)", "V3.10\r\n", "V3.5", "V3.5\r\n"},
+        {"newer kept", "V4.0\r\n", "V4.0", "V4.0\r\n"},
+        {"cut at an accented letter", "V4.0\xE9xyz\r\n", "V4.0", "V4.0\xE9xyz\r\n"},
+        {"cut at a control byte", "V4.1\x01zz", "V4.1", "V4.1\x01zz"},
+        {"missing file", nullptr, "V3.5", "V3.5\r\n"},
+        {"empty file", "", "V3.5", "V3.5\r\n"},
+    };
+    for (const Caso& c : casos) {
+        std::filesystem::remove(Real("update.ini"));
+        if (c.fichero)
+            Escribir("update.ini", c.fichero);
+        EXPECT_EQ(EtiquetaVersion("V3.5"), c.etiqueta) << c.que;
+        EXPECT_EQ(Contenido("update.ini"), c.queda) << c.que;
+    }
+    // The screen shows the label: the program's own version written to a missing file.
+    std::filesystem::remove(Real("update.ini"));
+    EXPECT_STREQ(Menu().Version().GetText(), TextoVersionPrograma().c_str());
+    EXPECT_EQ(Contenido("update.ini"), TextoVersionPrograma() + "\r\n");
+}
+
+TEST_F(MenuInicio, RegionesDelCirculo)
+{
+    CCirculoOpciones& c = Menu().Circulo();
+    ASSERT_FALSE(c.MapaRegiones().IsEmpty());
+    const int ancho = c.MapaRegiones().Width(), alto = c.MapaRegiones().Height();
+    // The map is an 8-bit picture whose value is the region: the sample
+    // circle has five sectors clockwise from the top, hub and corners 0.
+    struct Caso {
+        CPunto pt;
+        int region;
+    };
+    const Caso casos[] = {
+        {CPunto(ancho / 2, 15), 1},           // top
+        {CPunto(ancho - 15, alto / 2 - 10), 2},  // right
+        {CPunto(ancho / 2, alto - 12), 3},       // bottom: half a turn
+        {CPunto(15, alto / 2 - 10), 4},          // left
+        {CPunto(ancho / 2 - 55, alto / 2 - 55), 5},  // upper left
+        {CPunto(ancho / 2, alto / 2), 0},        // hub
+        {CPunto(1, 1), 0},                       // corner
+        {CPunto(ancho / 2, alto), 0},            // one row below the picture
+        {CPunto(-1, 50), 0},
+    };
+    for (const Caso& k : casos)
+        EXPECT_EQ(c.RegionEn(k.pt), k.region) << k.pt.x << "," << k.pt.y;
+    // The hit test sets the hand cursor over a region only.
+    EXPECT_TRUE(c.EnZona(CPunto(ancho / 2, 15)));
+    EXPECT_STREQ(CRORIridow::GetCursorName(), "curbot1");
+    EXPECT_FALSE(c.EnZona(CPunto(ancho / 2, alto / 2)));
+    EXPECT_STREQ(CRORIridow::GetCursorName(), "");
+    // The first hover over a region loads its highlight picture.
+    GFXPostMouseMove(&c, CPunto(ancho / 2, 15));
+    GFXProcesarMensajes();
+    GFXRepintarTodo();
+    ASSERT_NE(c.Resalte(1), nullptr);
+    EXPECT_FALSE(c.Resalte(1)->IsEmpty());
+    EXPECT_EQ(c.Resalte(2), nullptr);
+}
+
+TEST_F(MenuInicio, ClicsEnElCirculo)
+{
+    CCirculoOpciones& c = Menu().Circulo();
+    const int ancho = c.MapaRegiones().Width(), alto = c.MapaRegiones().Height();
+    // Outside every region: nothing reaches the screen.
+    GFXPostClick(&c, CPunto(ancho / 2, alto / 2));
+    GFXProcesarMensajes();
+    EXPECT_FALSE(Menu().IsRunningModal());
+    // Region 4 quits with sound 50; region 5 opens the credits; region 3
+    // shows the splash window until a key is pressed.
+    const int r4 = CGFXGuion().Click(&c, CPunto(15, alto / 2 - 10)).EjecutarModal(Menu());
+    EXPECT_EQ(r4, kFlujoSalir);
+    EXPECT_EQ(m_pSonido->m_aSonidos.back(), 50);
+    const int r5 = CGFXGuion().Click(&c, CPunto(ancho / 2 - 55, alto / 2 - 55)).EjecutarModal(Menu());
+    EXPECT_EQ(r5, kMenuCreditos);
+    bool presentacion = false;
+    const int r3 = CGFXGuion()
+                       .Click(&c, CPunto(ancho / 2, alto - 12))
+                       .Accion([&presentacion]() {
+                           presentacion = dynamic_cast<CVentanaPresentacion*>(CRORIridow::modalWindow) != nullptr;
+                       })
+                       .Tecla(GFX_TECLA_ESPACIO)
+                       .Terminar(900)
+                       .EjecutarModal(Menu());
+    EXPECT_TRUE(presentacion);
+    EXPECT_EQ(r3, 900);
+}
+
+TEST_F(MenuInicio, AnimacionDeUnBoton)
+{
+    CMenuInicio& m = Menu();
+    CGFXSurfaceList figura, etiqueta;
+    Frames(figura, 3, 40, 60);
+    Frames(etiqueta, 5, 100, 20);
+    CBotonMenuInicio b;
+    ASSERT_TRUE(b.Crear(&m, 777, &figura, &etiqueta, CRectangulo(400, 300, 500, 320), CPunto(63, 112)));
+    // The button covers the label and the figure; sounds 74 and 75 only.
+    EXPECT_EQ(b.GetRect(), CRectangulo(63, 112, 500, 320));
+    EXPECT_EQ(b.RectFigura(), CRectangulo(0, 0, 40, 60));
+    EXPECT_EQ(b.RectEtiqueta(), CRectangulo(337, 188, 437, 208));
+    EXPECT_EQ(b.GetSonido(CBotonSonido::kEntra), 74);
+    EXPECT_EQ(b.GetSonido(CBotonSonido::kIzqAbajo), 75);
+    EXPECT_EQ(b.GetSonido(CBotonSonido::kSale), -1);
+
+    b.GFXEvMouseIn(CPunto(350, 195), 0);
+    EXPECT_TRUE(b.Animando());
+    EXPECT_EQ(m_pSonido->m_aSonidos.back(), 74);
+    EXPECT_TRUE(b.HasTimer(CBotonMenuInicio::kTimerFigura));
+    // Timer 169 moves the figure only; the shorter figure (3 frames) ends the
+    // animation for both sequences.
+    b.GFXEvTimer(CBotonMenuInicio::kTimerFigura, 1);
+    b.GFXEvTimer(CBotonMenuInicio::kTimerEtiqueta, 1);
+    EXPECT_EQ(b.GetFrameFigura(), 1);
+    EXPECT_EQ(b.GetFrameEtiqueta(), 1);
+    b.GFXEvTimer(CBotonMenuInicio::kTimerFigura, 1);
+    b.GFXEvTimer(CBotonMenuInicio::kTimerFigura, 1);
+    EXPECT_FALSE(b.Animando());
+    EXPECT_EQ(b.GetFrameFigura(), 2) << "the last frame stays";
+    EXPECT_FALSE(b.HasTimer(CBotonMenuInicio::kTimerFigura));
+    b.GFXEvTimer(CBotonMenuInicio::kTimerEtiqueta, 1);
+    EXPECT_EQ(b.GetFrameEtiqueta(), 4) << "the label jumps to its last frame";
+    EXPECT_FALSE(b.HasTimer(CBotonMenuInicio::kTimerEtiqueta));
+
+    // Leaving in the middle of an animation: both to their last frames.
+    b.GFXEvMouseIn(CPunto(350, 195), 0);
+    b.GFXEvTimer(CBotonMenuInicio::kTimerEtiqueta, 1);
+    EXPECT_EQ(b.GetFrameEtiqueta(), 1);
+    b.GFXEvMouseOut(CPunto(0, 0), 0);
+    EXPECT_FALSE(b.Animando());
+    EXPECT_EQ(b.GetFrameFigura(), 2);
+    EXPECT_EQ(b.GetFrameEtiqueta(), 4);
+    EXPECT_FALSE(b.HasTimer(CBotonMenuInicio::kTimerEtiqueta));
+    b.Close();
+}
+
+TEST_F(MenuInicio, BotonesSoloSobreSuEtiqueta)
+{
+    CMenuInicio& m = Menu();
+    // The buttons overlap over the figure; the pointer there reaches the circle below.
+    const CRectangulo circulo = m.Circulo().GetAbsRect();
+    GFXPostMouseMove(&Ventana(), CPunto(circulo.left + circulo.Width() / 2, circulo.top + 15));
+    GFXProcesarMensajes();
+    EXPECT_EQ(CGFXSistema::Encima(), &m.Circulo());
+    // Over a label the button takes the pointer and animates.
+    CBotonMenuInicio& jugar = m.Boton(7);
+    ASSERT_EQ(jugar.GetId(), 20022u);
+    GFXPostMouseMove(&Ventana(), CPunto(530, 415));
+    GFXProcesarMensajes();
+    EXPECT_EQ(CGFXSistema::Encima(), &jugar);
+    EXPECT_TRUE(jugar.Animando());
+}
+
+TEST_F(MenuInicio, TablaDeOpcionesPorElBucle)
+{
+    // Each button's result as the start-menu loop gets it; option 6 as the
+    // table says.
+    struct Caso {
+        int boton;
+        int resultado;
+        int amistoso;
+    };
+    const Caso casos[] = {
+        {7, kMenuJugar, 0},       // selvane
+        {5, kMenuJugar, 1},       // simulador: a friendly match
+        {3, kMenuJugar, 0},       // futbol
+        {4, kMenuOnline, -1},     // comp
+        {6, kMenuEditor, -1},     // editor
+        {1, kMenuEditor, -1},     // base
+    };
+    for (const Caso& c : casos) {
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_AMISTOSO, 7);
+        CGFXSistema::AnadirPasoGuion([&c]() {
+            auto* menu = dynamic_cast<CMenuInicio*>(CRORIridow::modalWindow);
+            ASSERT_NE(menu, nullptr);
+            GFXPostClick(&menu->Boton(c.boton), menu->Boton(c.boton).GetInnerRect().TopLeft() + CPunto(2, 2));
+        });
+        EXPECT_EQ(Ventana().MenuInicio(), c.resultado) << c.boton;
+        EXPECT_EQ(CContextoJuego::m_pOpciones->GetOpcion(OPCION_AMISTOSO), c.amistoso < 0 ? 7 : c.amistoso)
+            << c.boton;
+    }
+    // Region 4 of the circle quits: the loop throws 20027.
+    CGFXSistema::AnadirPasoGuion([]() {
+        auto* menu = dynamic_cast<CMenuInicio*>(CRORIridow::modalWindow);
+        menu->Ejecutar(kComandoRegionCirculo + 4);
+    });
+    try {
+        Ventana().MenuInicio();
+        ADD_FAILURE() << "quitting throws";
+    } catch (const CGFXException& e) {
+        EXPECT_EQ(e.GetCode(), kFlujoSalir);
+    }
+    int cuenta = 0;
+    const COpcionMenuInicio* t = TablaMenuInicio(cuenta);
+    for (int i = 0; i < cuenta; ++i)
+        EXPECT_TRUE(t[i].nResultado != 0 || t[i].nAccion != 0) << t[i].szQue;
+}
+
+TEST_F(MenuInicio, BuscarPaginaDeAyuda)
+{
+    Escribir("ayuda/guia.htm", "<p>aqui</p>");
+    const std::string alternativa = Real("otra");
+    Escribir("otra/ayuda/solo_alli.htm", "<p>alli</p>");
+    Escribir("otra/ayuda/guia.htm", "<p>tambien alli</p>");
+    setenv("KLB_ALTPATH", alternativa.c_str(), 1);
+    EXPECT_EQ(BuscarPaginaAyuda("ayuda\\guia.htm"), Real("ayuda/guia.htm")) << "the current folder first";
+    EXPECT_EQ(BuscarPaginaAyuda("ayuda\\solo_alli.htm"), Real("otra/ayuda/solo_alli.htm"));
+    EXPECT_EQ(BuscarPaginaAyuda("ayuda\\ninguna.htm"), "");
+    unsetenv("KLB_ALTPATH");
+    EXPECT_EQ(BuscarPaginaAyuda("ayuda\\solo_alli.htm"), "");
+
+    // The window shows a page from the alternative folder, ends with 1 on OK,
+    // and is not made for a missing page.
+    setenv("KLB_ALTPATH", alternativa.c_str(), 1);
+    CVentanaAyuda v;
+    ASSERT_NE(v.Crear(&Ventana(), "ayuda\\solo_alli.htm"), 0);
+    EXPECT_EQ(v.GetRect(), CRectangulo(80, 60, 720, 540));
+    EXPECT_NE(v.Explorador().GetTextoPlano().find("alli"), std::string::npos);
+    EXPECT_EQ(CGFXGuion().Click(&v.BotonOk()).EjecutarModal(v), 1);
+    CVentanaAyuda falta;
+    EXPECT_EQ(falta.Crear(&Ventana(), "ayuda\\ninguna.htm"), 0);
+    EXPECT_FALSE(falta.IsCreated());
+}
+
+TEST_F(MenuInicio, GuiaDesdeElMenu)
+{
+    // The sample world's guide page opens from the menu (F1) and closes on OK.
+    CMenuInicio& m = Menu();
+    bool vista = false;
+    const int r = CGFXGuion()
+                      .Tecla(GFX_TECLA_F1)
+                      .Accion([&vista]() {
+                          auto* v = dynamic_cast<CVentanaAyuda*>(CRORIridow::modalWindow);
+                          ASSERT_NE(v, nullptr);
+                          vista = v->Explorador().GetTextoPlano().find("Guía") != std::string::npos;
+                          GFXPostClick(&v->BotonOk());
+                      })
+                      .Terminar(900)
+                      .EjecutarModal(m);
+    EXPECT_TRUE(vista);
+    EXPECT_EQ(r, 900);
+}
+
+TEST(Creditos, AspectoDeLasFilas)
+{
+    // Centre 332: B = 1 - |y - 332| / 332.
+    struct Caso {
+        int tipo, y;
+        double escala;
+        uint32_t color;
+        bool titulo;
+    };
+    const Caso casos[] = {
+        {0, 332, 1.5, 0xFFFFFF, false},          // on the line: 1.5
+        {1, 332, 1.5, 56019, true},              // a title
+        {2, 166, 0.375, 56019, true},            // B = 0.5: 1.5 x 0.25
+        {5, 332, 1.0, 0xFFFFFF, false},          // small rows: B x B
+        {7, 166, 0.25, 0xFFFFFF, false},
+        {4, 498, 0.375, 0xFFFFFF, false},
+        {3, 332, 1.5, 0x123456, true},           // like the row before
+        {9, 332, 1.5, 0x123456, true},
+    };
+    for (const Caso& c : casos) {
+        const CAspectoFilaCreditos a = AspectoFilaCreditos(c.tipo, c.y, 332, 0x123456, true);
+        EXPECT_NEAR(a.fEscala, c.escala, 1e-9) << c.tipo << " " << c.y;
+        EXPECT_EQ(a.nColor, c.color) << c.tipo;
+        EXPECT_EQ(a.bTitulo, c.titulo) << c.tipo;
+    }
+    // 0.1835 of the centre away the scale falls to 1 or below.
+    EXPECT_LE(AspectoFilaCreditos(0, 332 + static_cast<int>(0.1835 * 332) + 1, 332, 0, false).fEscala, 1.0);
+    EXPECT_GT(AspectoFilaCreditos(0, 332 + static_cast<int>(0.1835 * 332) - 1, 332, 0, false).fEscala, 1.0);
+    EXPECT_EQ(EspacioFilaCreditos(5), 1);
+    EXPECT_EQ(EspacioFilaCreditos(7), 1);
+    EXPECT_EQ(EspacioFilaCreditos(0), 3);
+    EXPECT_EQ(EspacioFilaCreditos(1), 3);
+}
+
+TEST(Creditos, Tabla)
+{
+    int cuenta = 0;
+    const FilaCreditos* t = TablaCreditos(cuenta);
+    ASSERT_EQ(cuenta, 192);
+    int tipos[8] = {}, imagenes = 0, alternativos = 0;
+    for (int i = 0; i < cuenta; ++i) {
+        ASSERT_GE(t[i].nTipo, 0);
+        ASSERT_LT(t[i].nTipo, 8);
+        ++tipos[t[i].nTipo];
+        imagenes += t[i].szImagen[0] ? 1 : 0;
+        alternativos += t[i].szAlternativo[0] ? 1 : 0;
+    }
+    EXPECT_EQ(tipos[0], 143);
+    EXPECT_EQ(tipos[1], 23);
+    EXPECT_EQ(tipos[2], 23);
+    EXPECT_EQ(tipos[4], 3);
+    EXPECT_EQ(imagenes, 44);
+    EXPECT_EQ(alternativos, 57);
+}
+
+TEST_F(MenuInicio, CreditosSuben)
+{
+    CPantallaCreditos p;
+    ASSERT_NE(p.Init(&Ventana(), nullptr, 0), 0);
+    p.Show();
+    const int h = p.Height();
+    const int linea = p.GetAltoLinea();
+    EXPECT_EQ(p.GetCentro(), h / 2 + 32);
+    // The table starts below the bottom edge, rows three lines apart.
+    EXPECT_EQ(p.GetY(0), h);
+    EXPECT_EQ(p.GetY(1), h + 3 * linea);
+    EXPECT_EQ(p.GetY(2), h + 6 * linea);
+    // Each paint moves a row 4 pixels up below the centre line, 8 above it.
+    GFXRepintarTodo();
+    EXPECT_EQ(p.GetY(0), h - 4);
+    for (int i = 0; i < 1000 && p.GetY(0) >= p.GetCentro(); ++i)
+        GFXRepintarTodo();
+    ASSERT_LT(p.GetY(0), p.GetCentro());
+    const int antes = p.GetY(0);
+    GFXRepintarTodo();
+    EXPECT_EQ(p.GetY(0), antes - 8);
+    // A row above minus one line wraps to 576 lines down.
+    int anterior = p.GetY(0);
+    for (int i = 0; i < 1000 && p.GetY(0) <= anterior; ++i) {
+        anterior = p.GetY(0);
+        GFXRepintarTodo();
+    }
+    EXPECT_LT(anterior - 8, -linea) << "it wrapped on the paint that took it past minus one line";
+    EXPECT_EQ(p.GetY(0), 576 * linea);
+    // Crossing the centre line, a row with a picture loads it and draws it
+    // at (scale - 1) x 510.
+    EXPECT_FALSE(p.ImagenCargada().empty());
+    EXPECT_GT(p.UltimaFuerzaImagen(), 0);
+    EXPECT_LE(p.UltimaFuerzaImagen(), 255);
+    p.Close();
+}
+
+TEST_F(MenuInicio, CreditosPalabra)
+{
+    CPantallaCreditos p;
+    ASSERT_NE(p.Init(&Ventana(), nullptr, 0), 0);
+    int con = -1;
+    for (int i = 0; i < p.GetNumFilas() && con < 0; ++i) {
+        int cuenta = 0;
+        if (TablaCreditos(cuenta)[i].szAlternativo[0])
+            con = i;
+    }
+    ASSERT_GE(con, 0);
+    const std::string normal = p.TextoFila(con);
+    // The word in lower case flips the rows to their alternative texts; twice
+    // flips them back.
+    for (char ch : std::string("vorp"))
+        p.GFXEvChar(static_cast<unsigned char>(ch), 1);
+    EXPECT_TRUE(p.Alternativo());
+    EXPECT_NE(p.TextoFila(con), normal);
+    for (char ch : std::string("VORP"))
+        p.GFXEvChar(static_cast<unsigned char>(ch), 1);
+    EXPECT_FALSE(p.Alternativo());
+    EXPECT_EQ(p.TextoFila(con), normal);
+    // A wrong letter in the middle ends the screen with 0.
+    const int r = CGFXGuion().Texto("VOX").EjecutarModal(p);
+    EXPECT_EQ(r, 0);
+    p.Close();
+}

@@ -1,0 +1,219 @@
+// The sample world's stand-ins for the start menu, help, credits and options pictures: the menu
+// background, its option labels and figures, the options circle with its region map, the splash
+// picture, the help window and pages, and the credits' mask and pictures.
+#include "tools/makeworld/graficosinicio.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "platform/lienzo/gfx/superficie.h"
+#include "tools/makeworld/imagenmundo.h"
+
+namespace {
+
+int g_nGraficosInicio = 0;
+
+bool GrabarImagenInicio(const std::string& ruta, const CImagenMundo& img)
+{
+    const size_t barra = ruta.rfind('\\');
+    if (barra != std::string::npos && !CrearCarpetasMundo(ruta.substr(0, barra).c_str()))
+        return false;
+    if (!GrabarFicheroMundo(ruta.c_str(), img.Bmp()))
+        return false;
+    ++g_nGraficosInicio;
+    return true;
+}
+
+bool GrabarTextoInicio(const std::string& ruta, const std::string& texto)
+{
+    const size_t barra = ruta.rfind('\\');
+    if (barra != std::string::npos && !CrearCarpetasMundo(ruta.substr(0, barra).c_str()))
+        return false;
+    if (!GrabarFicheroMundo(ruta.c_str(), std::vector<uint8_t>(texto.begin(), texto.end())))
+        return false;
+    ++g_nGraficosInicio;
+    return true;
+}
+
+// A vertical ramp between two colours, with a border.
+CImagenMundo RampaInicio(int ancho, int alto, SColorMundo arriba, SColorMundo abajo, SColorMundo borde)
+{
+    CImagenMundo img(ancho, alto, 0);
+    uint8_t indices[32];
+    for (int i = 0; i < 32; ++i)
+        indices[i] = img.Color({static_cast<uint8_t>(arriba.r + (abajo.r - arriba.r) * i / 31),
+                                static_cast<uint8_t>(arriba.g + (abajo.g - arriba.g) * i / 31),
+                                static_cast<uint8_t>(arriba.b + (abajo.b - arriba.b) * i / 31)});
+    for (int y = 0; y < alto; ++y)
+        img.Rectangulo(0, y, ancho, y + 1, indices[alto > 1 ? y * 31 / (alto - 1) : 0]);
+    const uint8_t b = img.Color(borde);
+    img.Rectangulo(0, 0, ancho, 1, b);
+    img.Rectangulo(0, alto - 1, ancho, alto, b);
+    img.Rectangulo(0, 0, 1, alto, b);
+    img.Rectangulo(ancho - 1, 0, ancho, alto, b);
+    return img;
+}
+
+CImagenMundo MascaraInicio(int ancho, int alto, uint8_t valor)
+{
+    CImagenMundo img(ancho, alto, 0);
+    img.Rectangulo(0, 0, ancho, alto, img.Color({valor, valor, valor}));
+    return img;
+}
+
+// A text on a plain ground as an 8-bit GIF: the ground at index 0, the ink
+// blended towards `tinta` by the text's coverage.
+bool GrabarRotuloInicio(const std::string& ruta, int ancho, int alto, const char* fuente, const char* texto,
+                        CColor fondo, CColor tinta, int flags)
+{
+    const size_t barra = ruta.rfind('\\');
+    if (barra != std::string::npos && !CrearCarpetasMundo(ruta.substr(0, barra).c_str()))
+        return false;
+    CGFXSurface s;
+    if (!s.Create(ancho, alto, 8))
+        return false;
+    CColor paleta[256];
+    for (int i = 0; i < 256; ++i)
+        paleta[i] = CColor(fondo.R() + (tinta.R() - fondo.R()) * i / 255, fondo.G() + (tinta.G() - fondo.G()) * i / 255,
+                           fondo.B() + (tinta.B() - fondo.B()) * i / 255);
+    s.SetPalette(paleta, 256);
+    s.Text(fuente, s.Rect(), texto, CColor(255, 255, 255), flags);
+    if (!s.SaveGIF(ruta.c_str()))
+        return false;
+    ++g_nGraficosInicio;
+    return true;
+}
+
+// The options circle (196 x 203): five sectors around a hub. `regiones`
+// gives the region map instead: palette index = region number (0 outside).
+CImagenMundo CirculoInicio(bool regiones, int resaltada)
+{
+    constexpr int kAncho = 196, kAlto = 203;
+    CImagenMundo img(kAncho, kAlto, 0);
+    static const SColorMundo kColores[6] = {
+        {10, 20, 40}, {40, 110, 190}, {40, 160, 90}, {190, 150, 40}, {180, 50, 50}, {130, 70, 170},
+    };
+    uint8_t indices[6];
+    for (int r = 0; r < 6; ++r) {
+        SColorMundo c = regiones ? SColorMundo{static_cast<uint8_t>(r), static_cast<uint8_t>(r), static_cast<uint8_t>(r)}
+                                 : kColores[r];
+        if (!regiones && r == resaltada)
+            c = {static_cast<uint8_t>(std::min(255, c.r + 70)), static_cast<uint8_t>(std::min(255, c.g + 70)),
+                 static_cast<uint8_t>(std::min(255, c.b + 70))};
+        indices[r] = img.Color(c);
+    }
+    const double cx = kAncho / 2.0, cy = kAlto / 2.0, radio = 95.0;
+    for (int y = 0; y < kAlto; ++y)
+        for (int x = 0; x < kAncho; ++x) {
+            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+            const double d = std::sqrt(dx * dx + dy * dy);
+            if (d > radio || d < 22.0)
+                continue;
+            double a = std::atan2(dy, dx) + M_PI / 2;  // 0 at the top, clockwise
+            if (a < 0)
+                a += 2 * M_PI;
+            const int sector = 1 + static_cast<int>(a / (2 * M_PI / 5)) % 5;
+            img.Poner(x, y, indices[sector]);
+        }
+    return img;
+}
+
+CImagenMundo MascaraCirculoInicio()
+{
+    constexpr int kAncho = 196, kAlto = 203;
+    CImagenMundo img(kAncho, kAlto, 0);
+    img.Elipse(kAncho / 2.0, kAlto / 2.0, 95.0, 95.0, img.Color({255, 255, 255}));
+    return img;
+}
+
+// A figure: a simple player shape on a transparent-looking dark ground.
+CImagenMundo FiguraInicio(int n)
+{
+    CImagenMundo img(150, 220, 0);
+    img.Color({0, 0, 0});
+    const uint8_t c = img.Color({static_cast<uint8_t>(80 + 20 * n), 140, static_cast<uint8_t>(220 - 20 * n)});
+    img.Elipse(75, 30, 18, 20, c);
+    img.Rectangulo(50, 52, 100, 140, c);
+    img.Rectangulo(52, 140, 70, 215, c);
+    img.Rectangulo(80, 140, 98, 215, c);
+    return img;
+}
+
+const char* const kEtiquetasInicio[8][2] = {
+    {"historia.gif", "HISTORIA"},        {"base.gif", "BASE DE DATOS"}, {"seguimiento.gif", "GUÍ" "A"},
+    {"comp.gif", "JUEGO EN RED"},        {"futbol.gif", "TEMPORADA"},   {"selvane.gif", "NUEVA PARTIDA"},
+    {"simulador.gif", "PARTIDO AMISTOSO"}, {"editor.gif", "EDITOR"},
+};
+const char* const kFigurasInicio[7] = {"h.gif", "b.gif", "s.gif", "c.gif", "f.gif", "e.gif", "3.gif"};
+
+const char* const kPaginasAyudaInicio[][2] = {
+    {"ayuda\\guia.htm",
+     "<html><head><title>Guía</title></head><body><h1>Guía del juego</h1>"
+     "<p>Desde el menú de inicio se empieza una partida nueva, se juega un partido amistoso, se abre el "
+     "juego en red o el editor de equipos.</p><ul><li>El círculo de opciones abre las opciones, esta guía, "
+     "la presentación, la salida y los créditos.</li><li>F1 abre la guía y F2 la presentación.</li></ul>"
+     "<h2>La temporada</h2><p>Cada semana se preparan los entrenamientos, la alineación y la táctica; "
+     "los partidos se juegan día a día.</p></body></html>"},
+    {"ayuda\\menu_manager.htm",
+     "<html><body><h1>Menú de inicio</h1><p>Elige una opción para empezar.</p></body></html>"},
+    {"ayuda\\selecciona_tipo_de_partido.htm",
+     "<html><body><h1>Tipo de partido</h1><p>Interactivo, visionado, resumen o solo el resultado.</p>"
+     "</body></html>"},
+    {"ayuda\\selecciona_tipo_de_partido.competicion.virtual.htm",
+     "<html><body><h1>Tipo de partido</h1><p>El partido de la competición virtual.</p></body></html>"},
+};
+
+}  // namespace
+
+bool EscribirGraficosInicioMundo()
+{
+    bool ok = true;
+    // Start menu.
+    {
+        CImagenMundo fondo = RampaInicio(800, 600, {12, 30, 70}, {4, 8, 20}, {60, 100, 160});
+        ok = ok && GrabarImagenInicio("graficos\\inicio\\22_menu_principal_fondo.jpg", fondo);
+    }
+    ok = ok && GrabarImagenInicio("graficos\\inicio\\circulo_opciones.bmp", CirculoInicio(false, 0));
+    ok = ok && GrabarImagenInicio("graficos\\inicio\\circulo_opciones_alpha.bmp", MascaraCirculoInicio());
+    ok = ok && GrabarImagenInicio("graficos\\inicio\\circulo_opciones_colores.bmp", CirculoInicio(true, 0));
+    for (int r = 1; r <= 5; ++r)
+        ok = ok && GrabarImagenInicio("graficos\\inicio\\circulo_opciones_" + std::to_string(r) + ".bmp",
+                                      CirculoInicio(false, r));
+    for (const auto& e : kEtiquetasInicio)
+        ok = ok && GrabarRotuloInicio(std::string("graficos\\inicio\\animaciones\\") + e[0], 242, 22, "helneb14",
+                                      e[1], CColor(8, 20, 48), CColor(255, 220, 90), 0x20);
+    for (int i = 0; i < 7; ++i)
+        ok = ok && GrabarImagenInicio(std::string("graficos\\inicio\\animaciones\\") + kFigurasInicio[i],
+                                      FiguraInicio(i));
+    ok = ok && GrabarRotuloInicio("recursos\\fondo29.bmp", 640, 480, "helneb28", "KLB MANAGER", CColor(10, 30, 80),
+                                  CColor(255, 255, 255), 0);
+    // Help window and pages.
+    ok = ok && GrabarImagenInicio("graficos\\ayuda\\ventana_ayuda.jpg",
+                                  RampaInicio(640, 480, {230, 235, 245}, {180, 190, 210}, {60, 80, 120}));
+    ok = ok && GrabarImagenInicio("graficos\\ayuda\\boton_ok_on.bmp", RampaInicio(80, 28, {90, 140, 210}, {50, 90, 150}, {220, 230, 255}));
+    ok = ok && GrabarImagenInicio("graficos\\ayuda\\boton_ok_off.bmp", RampaInicio(80, 28, {50, 80, 140}, {30, 50, 90}, {150, 170, 210}));
+    ok = ok && GrabarImagenInicio("graficos\\ayuda\\boton_ok_on_alpha.bmp", MascaraInicio(80, 28, 255));
+    ok = ok && GrabarImagenInicio("graficos\\ayuda\\boton_ok_alpha.bmp", MascaraInicio(80, 28, 255));
+    for (const auto& p : kPaginasAyudaInicio)
+        ok = ok && GrabarTextoInicio(p[0], p[1]);
+    // Credits: the picture mask and the pictures of the rows.
+    {
+        CImagenMundo mascara(200, 150, 0);
+        mascara.Elipse(100, 75, 99, 74, mascara.Color({255, 255, 255}));
+        ok = ok && GrabarImagenInicio("graficos\\creditos\\mask.gif", mascara);
+    }
+    for (int n = 1; n <= 44; ++n) {
+        char ruta[64];
+        std::snprintf(ruta, sizeof(ruta), "graficos\\creditos\\credito%02d.jpg", n);
+        const uint8_t t = static_cast<uint8_t>(40 + (n * 37) % 160);
+        ok = ok && GrabarImagenInicio(ruta, RampaInicio(200, 150, {t, 60, static_cast<uint8_t>(200 - t / 2)},
+                                                        {10, 10, 30}, {200, 200, 220}));
+    }
+    return ok;
+}
+
+int NumGraficosInicioMundo()
+{
+    return g_nGraficosInicio;
+}
