@@ -6,6 +6,7 @@
 
 #include "app/pantallacreditos.h"
 
+#include "app/botones.h"
 #include "app/fabricapantallas.h"
 #include "app/flujos.h"
 #include "app/versioninicio.h"
@@ -474,6 +475,10 @@ void InstalarPantallasInicio()
 {
     FabricaPantallas::SetCreadorPantalla(kPantallaMenuInicio, &CrearPantallaMenuInicio);
     FabricaPantallas::SetCreadorPantalla(kPantallaCreditos, &CrearPantallaCreditos);
+    CBotonKlb::s_pPosicionPuntero = [](CPunto& pt) {
+        pt = CGFXSistema::PosicionRaton();
+        return true;
+    };
     CKlbGFXDialog::s_pMostrarAyuda = [](const char* pagina, const char*) {
         if (auto* dueno = dynamic_cast<CKlbGFXPopup*>(CRORIridow::modalWindow))
             EjecutarAyuda(dueno, pagina);

@@ -49,7 +49,7 @@ bool HayPartidoActualPanel()
 }
 
 // One menu entry before it is made.
-struct COpcionMenu {
+struct COpcionMenuPanel {
     const char* texto;
     int id;
     bool negrita;
@@ -209,7 +209,7 @@ void CKlbGFXDialog::ConstruirSeccion(int seccion)
 namespace {
 
 // Makes the entries of a menu on the screen, then the hub entry that ends it.
-void HacerMenuPanel(CKlbGFXDialog& d, const COpcionMenu* opciones, int n)
+void HacerMenuPanel(CKlbGFXDialog& d, const COpcionMenuPanel* opciones, int n)
 {
     int fila = 4;
     for (int i = 0; i < n; ++i, ++fila)
@@ -221,7 +221,7 @@ void HacerMenuPanel(CKlbGFXDialog& d, const COpcionMenu* opciones, int n)
 
 void CKlbGFXDialog::PanelManager()
 {
-    COpcionMenu m[16];
+    COpcionMenuPanel m[16];
     int n = 0;
     if (HayPartidoActualPanel())
         m[n++] = {tx_MIXED::TX_ALINEACION, 923, true};
@@ -251,7 +251,7 @@ void CKlbGFXDialog::PanelFinanzas()
         BorrarOpcionesPanel();
         return;
     }
-    COpcionMenu m[12];
+    COpcionMenuPanel m[12];
     int n = 0;
     m[n++] = {tx_MIXED::TX_CAJA, 929, true};
     m[n++] = {tx_MIXED::TX_SEGURO, 934, false};
@@ -274,7 +274,7 @@ void CKlbGFXDialog::PanelMercado()
         BorrarOpcionesPanel();
         return;
     }
-    COpcionMenu m[12];
+    COpcionMenuPanel m[12];
     int n = 0;
     m[n++] = {tx_klbgfx_dialog::TEXTO_FICHAR, 926, true};
     m[n++] = {tx_klbgfx_dialog::TEXTO_CARTERA, 959, false};
@@ -298,7 +298,7 @@ void CKlbGFXDialog::PanelSeguimiento()
         BorrarOpcionesPanel();
         return;
     }
-    COpcionMenu m[12];
+    COpcionMenuPanel m[12];
     int n = 0;
     if (s_bPantallaCompeticion) {
         CCompeticion* c = CContextoJuego::m_pCompeticionActual
@@ -337,7 +337,7 @@ void CKlbGFXDialog::PanelSeguimiento()
 
 void CKlbGFXDialog::PanelEntrenador()
 {
-    COpcionMenu m[4];
+    COpcionMenuPanel m[4];
     int n = 0;
     m[n++] = {tx_MIXED::TX_HISTORIAL, 935, true};
     m[n++] = {tx_klbgfx_dialog::TEXTO_RECORDMANAGER, 985, false};

@@ -67,8 +67,8 @@ int CVentanaAyuda::Crear(CRORIridow* padre, const char* pagina, int)
     m_OkAlfa.CreateAlpha("graficos\\ayuda\\boton_ok_alpha.bmp");
     const int ancho = m_OkOn.IsEmpty() ? 80 : m_OkOn.Width();
     const int alto = m_OkOn.IsEmpty() ? 28 : m_OkOn.Height();
-    m_Ok.Create(this, CRectangulo(550, 440, 550 + ancho, 440 + alto), tx_MIXED::TX_OK, 0x800, kComandoOk,
-                CColor(255, 255, 255));
+    m_Ok.Crear(this, CRectangulo(550, 440, 550 + ancho, 440 + alto), tx_MIXED::TX_OK, 0x800, kComandoOk,
+               CColor(255, 255, 255));
     m_Ok.SetFont("helcb11");
     m_Ok.SetImage(&m_OkOff, m_OkAlfa.IsEmpty() ? nullptr : &m_OkAlfa, 0);
     m_Ok.SetImage(&m_OkOn, m_OkOnAlfa.IsEmpty() ? nullptr : &m_OkOnAlfa, 2);

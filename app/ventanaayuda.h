@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "app/botones.h"
 #include "app/klbgfxdialog.h"
 #include "platform/lienzo/gfx/explorador.h"
 
@@ -23,14 +24,14 @@ public:
     void Aceptar(CRORIridow* control);
 
     CGFXExplorer& Explorador() { return m_Explorador; }
-    CGFXButtonControl& BotonOk() { return m_Ok; }
+    CBotonOpcion& BotonOk() { return m_Ok; }
 
     const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
     static const GFXW_MSGMAP gfxwMsgMap;
 
 private:
     CGFXSurface m_OkOn, m_OkOff, m_OkOnAlfa, m_OkAlfa;
-    CGFXButtonControl m_Ok;
+    CBotonOpcion m_Ok;
     CGFXExplorer m_Explorador;
 };
 
