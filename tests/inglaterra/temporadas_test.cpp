@@ -11,6 +11,7 @@
 #include "competitions/temporada.h"
 #include "core/cargabasedatos.h"
 #include "core/contexto.h"
+#include "core/equipo.h"
 #include "core/listaequipos.h"
 #include "competitions/inglaterra/charity.h"
 #include "competitions/inglaterra/copafa.h"
@@ -330,6 +331,67 @@ TEST_F(TemporadasIng, CharityJugadaConGanador)
     EXPECT_EQ(charity->GetPartidosGanados(charity->GetCampeon()), 1);
     EXPECT_EQ(charity->GetPartidosPerdidos(charity->GetSubcampeon()), 1);
     EXPECT_EQ(fecha, CNXDate(14, 8, 2000)) << "finished the day after";
+}
+
+}  // namespace
+
+namespace {
+
+struct CasoObjetivo {
+    int nivel, posicion;  // the club at that place of the table
+    bool cumplido, aceptable;
+};
+
+// The board objectives by level and weekly place, while the season runs and once it is settled;
+// the table is the entrant order, which results by that order keep.
+TEST_F(TemporadasIng, ObjetivosDeLasDivisiones)
+{
+    ASSERT_TRUE(CargarBaseDatos());
+    SetOpcion(8, true);
+    for (int32_t id : {1004, 1005})
+        ASSERT_TRUE(Lista().AnadirPorId(id));
+    auto* first = dynamic_cast<CFirstDivision*>(Lista().Buscar(1004));
+    auto* second = dynamic_cast<CSecondDivision*>(Lista().Buscar(1005));
+    ASSERT_TRUE(first && second);
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    auto comprobar = [&](CDivisionIng& d, const CasoObjetivo& c) {
+        const uint16_t club = d.Entrantes()[c.posicion];
+        CEquipo* e = equipos.GetEquipo(club);
+        ASSERT_NE(e, nullptr);
+        e->m_nNivel = static_cast<uint32_t>(c.nivel);
+        EXPECT_EQ(d.PosicionSemanal(club), c.posicion);
+        EXPECT_EQ(d.ObjetivoCumplido(club), c.cumplido) << "level " << c.nivel << " place " << c.posicion;
+        EXPECT_EQ(d.ObjetivoFallado(club), !c.aceptable) << "level " << c.nivel << " place " << c.posicion;
+    };
+    const CasoObjetivo enCurso[] = {
+        {4, 2, true, true},   {4, 3, false, true},   {4, 8, false, false},  {5, 14, true, true},
+        {5, 15, false, true}, {5, 18, false, false}, {6, 17, true, true},   {6, 18, false, true},
+        {6, 20, false, false}, {3, 0, false, false},
+    };
+    for (const CasoObjetivo& c : enCurso)
+        comprobar(*first, c);
+    // The season settled: promotion, play-offs and relegation decided by the table.
+    JugarPorOrden(*first);
+    JugarPorOrden(*second);
+    CNXDate fecha(6, 5, 2001);
+    for (int dia = 0; dia < 30 && !(first->TemporadaCerrada() && second->TemporadaCerrada()); ++dia, fecha.SumarDias(1))
+        for (CDivisionIng* d : {static_cast<CDivisionIng*>(first), static_cast<CDivisionIng*>(second)})
+            DiaConPlayOffAMano(*d, &d->PlayOff(), fecha);
+    ASSERT_TRUE(first->TemporadaCerrada());
+    const int perdedorPlayOff = first->GetAscendido(2) == first->Entrantes()[2] ? 3 : 2;
+    const CasoObjetivo cerrada[] = {
+        {4, 0, true, true},    {4, perdedorPlayOff, false, true}, {4, 9, false, false},
+        {5, 13, true, true},   {5, 14, false, true},              {5, 18, false, false},
+        {6, 20, true, true},   {6, 21, false, false},
+    };
+    for (const CasoObjetivo& c : cerrada)
+        comprobar(*first, c);
+    // A relegated Second Division club with the stay-up level never meets it through the
+    // fall-back rules; one placed 13th does.
+    const CasoObjetivo segunda[] = {{9, 20, false, false}, {9, 12, true, true}, {8, 13, true, true},
+                                    {7, 1, true, true},    {7, 9, false, false}};
+    for (const CasoObjetivo& c : segunda)
+        comprobar(*second, c);
 }
 
 }  // namespace
