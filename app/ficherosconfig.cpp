@@ -19,6 +19,9 @@ const char kNetManager[] = "NETMANAGER";
 const char kNetSim[] = "NETSIM";
 const char kIpServer[] = "IPSERVER";
 const char kNPortServer[] = "NPORTSERVER";
+// Lines of the online transport's settings, which the game keeps as they are
+// when it writes the file anew.
+const char* const kLineasRedConservadas[] = {"NETCHECK", "NETAUTH"};
 
 enum LineaManager { kMTransiciones, kMPantalla, kMPosicion, kMRedManager, kMRedSim, kMServidor, kMPuerto };
 enum LineaRuv { kRNivel, kRHablados, kRVolumen, kRAnimados };
@@ -179,6 +182,41 @@ bool GrabarFichero(const char* ruta, const std::string& texto)
     return f.Close();
 }
 
+// The lines of kLineasRedConservadas found in the file at `ruta`, each ended
+// in "\r\n"; empty when there is no such file.
+std::string LineasRedConservadas(const char* ruta)
+{
+    std::string conservadas;
+    CNXReadBinaryFile f;
+    if (!f.OpenEx(ruta, CNXReadBinaryFile::kModoTexto))
+        return conservadas;
+    std::string linea;
+    bool fin = false;
+    while (!fin) {
+        linea.clear();
+        uint8_t c = 0;
+        fin = true;
+        while (f.Read(c) == 1) {
+            if (c == '\n') {
+                fin = false;
+                break;
+            }
+            if (c != '\r' && linea.size() < static_cast<std::size_t>(kLongitudLineaIni))
+                linea += static_cast<char>(c);
+        }
+        const std::size_t dosPuntos = linea.find(':');
+        if (dosPuntos == std::string::npos)
+            continue;
+        std::size_t largo = dosPuntos;
+        while (largo > 0 && linea[largo - 1] == ' ')
+            --largo;
+        for (const char* nombre : kLineasRedConservadas)
+            if (largo == std::strlen(nombre) && lstrcmpiA(linea.substr(0, largo).c_str(), nombre) == 0)
+                conservadas += linea + "\r\n";
+    }
+    return conservadas;
+}
+
 void Linea(std::string& texto, const char* clave, const char* formato, ...) __attribute__((format(printf, 3, 4)));
 
 // Appends one line: the name, then the formatted ": value\r\n".
@@ -316,6 +354,7 @@ bool GrabarManagerIni(const CAjustesManager& a, const CClavesIni& claves, const 
     Linea(t, claves.manager[kMRedSim], ": %s\r\n", Proveedor(a.nRedSimulador));
     Linea(t, claves.manager[kMServidor], ": %s\r\n", servidor);
     Linea(t, claves.manager[kMPuerto], ": %d\r\n", static_cast<int>(a.nPuertoServidor));
+    t += LineasRedConservadas(ruta);
     return GrabarFichero(ruta, t);
 }
 

@@ -93,7 +93,8 @@ bool LeerSonidoIni(CAjustesSonido& ajustes, const CClavesIni& claves, uint32_t n
 
 // Write the files anew, lines in table order ending in "\r\n". The file is
 // written under a temporary name and then renamed over the old one; false
-// (and the old file kept) when it cannot be written.
+// (and the old file kept) when it cannot be written. manager.ini keeps the
+// online transport's own lines ("NETCHECK", "NETAUTH") of the old file.
 bool GrabarManagerIni(const CAjustesManager& ajustes, const CClavesIni& claves, const char* ruta = "manager.ini");
 bool GrabarRuvIni(const CAjustesRuv& ajustes, const CClavesIni& claves, const char* ruta = "ruv.ini");
 // The music line says "ON" only when both music and the master switch are on.

@@ -313,6 +313,24 @@ TEST_F(FicherosConfig, WrittenFilesHaveTheirLinesInOrder)
     EXPECT_FALSE(s2.bMusica);
 }
 
+TEST_F(FicherosConfig, RewritingManagerIniKeepsTheOnlineLinesOnly)
+{
+    Escribir("manager.ini", "TRANSICIONES: OFF\r\nNETCHECK: clave-de-prueba\r\nOTRA: 1\r\nnetauth : 77\r\n"
+                            "NETCHECKX: no\r\nNPORTSERVER: 1\r\n");
+    CAjustesManager a = Previos();
+    a.nPosX = 10;
+    a.nPosY = 20;
+    a.nRedManager = 0;
+    ASSERT_TRUE(GrabarManagerIni(a, m_Claves));
+    const std::string fijas =
+        "TRANSICIONES: ON\r\nPANTALLA COMPLETA: OFF\r\nPOSICION PANTALLA: 10, 20\r\nNETMANAGER: DPLAY\r\n"
+        "NETSIM: SOCKETS\r\nIPSERVER: login.example\r\nNPORTSERVER: 3600\r\n";
+    EXPECT_EQ(Leer("manager.ini"), fijas + "NETCHECK: clave-de-prueba\r\nnetauth : 77\r\n");
+    // Written again, the kept lines are there once.
+    ASSERT_TRUE(GrabarManagerIni(a, m_Claves));
+    EXPECT_EQ(Leer("manager.ini"), fijas + "NETCHECK: clave-de-prueba\r\nnetauth : 77\r\n");
+}
+
 TEST_F(FicherosConfig, AFileOfAnotherLanguageKeepsOnlyTheFixedNames)
 {
     CAjustesManager a = Previos();
