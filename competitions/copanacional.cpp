@@ -376,7 +376,9 @@ bool CCopaNacional::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
         const int r = m_nFase;
         for (int j = 0; j < m_aPartidos[r].GetNum() && j < m_aFechas[r].GetNum(); ++j) {
             CPartido& p = m_aPartidos[r][j];
-            if (!(m_aFechas[r][j] == fecha) || p.m_bJugado)
+            // The play pass takes every result of the date (a match may have been settled in the
+            // prepare pass); a winner already sent on is not sent twice.
+            if (!(m_aFechas[r][j] == fecha) || (bSoloPreparar && p.m_bJugado))
                 continue;
             const bool vacio = p.m_nLocal == 0 || p.m_nVisitante == 0;
             if (bSoloPreparar) {
@@ -390,7 +392,7 @@ bool CCopaNacional::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
                 p.m_bPenaltis = 1;
             }
             // A tie with an empty side is a walkover; one with two empty sides sends no one on.
-            if (!vacio)
+            if (!vacio && !(p.m_bJugado && !bSoloPreparar))
                 p.Jugar(true, bSoloPreparar, 3);
             hecho = true;
             if (bSoloPreparar)
@@ -407,7 +409,7 @@ bool CCopaNacional::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
                 m_nFase = kFaseTerminada;
                 break;
             }
-            if (ganador) {
+            if (ganador && m_aEquipos[r + 1].Buscar(ganador) < 0) {
                 CLista<uint16_t>& siguiente = m_aEquipos[r + 1];
                 for (uint16_t& t : siguiente)
                     if (t == 0) {

@@ -17,6 +17,9 @@ struct COpcionesMundo {
     // With the small world: every English club too (the four divisions and the clubs outside
     // the leagues), for the English competitions' tests and benchmarks.
     bool m_bInglaterra = false;
+    // With the small world: every French club too (both divisions and the clubs outside them), for
+    // the French competitions' tests.
+    bool m_bFrancia = false;
 };
 
 struct CResumenMundo {

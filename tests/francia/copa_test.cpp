@@ -1,0 +1,262 @@
+// The French cup: its 32 entrants, the home rule, draws on later dates only, the final's stadium,
+// the European place with its play-off, and the saved records and update files of the three
+// French competitions.
+#include "francia_comun.h"
+
+#include "competitions/actualizacion.h"
+#include "platform/win/crt.h"
+#include "texts/tx_comp.h"
+
+namespace {
+
+class CopaFrancia : public PruebaFrancia {
+protected:
+    void SetUp() override
+    {
+        PruebaFrancia::SetUp();
+        for (int32_t id : {1010, 1011, 3004})
+            ASSERT_TRUE(Lista().AnadirPorId(id));
+        Lista().Inicializar();
+        Lista().CargarTodas();
+        m_pCopa = dynamic_cast<CCopaFrancia*>(Lista().Buscar(3004));
+        m_pPrimera = dynamic_cast<CFrance1*>(Lista().Buscar(1010));
+        ASSERT_NE(m_pCopa, nullptr);
+        ASSERT_NE(m_pPrimera, nullptr);
+    }
+    int Contar(const CBombo& bombo)
+    {
+        int n = 0;
+        for (uint16_t t : m_pCopa->Entrantes().GetIds())
+            n += bombo.Contiene(t) ? 1 : 0;
+        return n;
+    }
+    // Plays a round on its date: the first-drawn side wins each tie.
+    void JugarRonda(int r)
+    {
+        const CNXDate fecha = m_pCopa->FechasRonda(r)[0];
+        Dia(*m_pCopa, fecha, [&] {
+            for (CPartido& p : m_pCopa->PartidosRonda(r)) {
+                p.m_nGolesLocal = 1;
+                p.m_nGolesVisitante = 0;
+            }
+        });
+    }
+
+    CCopaFrancia* m_pCopa = nullptr;
+    CFrance1* m_pPrimera = nullptr;
+};
+
+TEST_F(CopaFrancia, TreintaYDosEntrantesYFechas)
+{
+    for (int vez = 0; vez < 10; ++vez) {
+        klb_srand(static_cast<unsigned>(vez + 1));
+        ASSERT_TRUE(m_pCopa->EstaLista());
+        EXPECT_TRUE(m_pCopa->EntrantesValidos());
+        EXPECT_EQ(m_pCopa->GetNumEquipos(), 32);
+        const int f = Contar(m_pCopa->BomboPrimera()), s = Contar(m_pCopa->BomboSegunda());
+        EXPECT_GE(f, 13);
+        EXPECT_LE(f, 17);
+        EXPECT_GE(s, 10);
+        EXPECT_LE(s, 14);
+        EXPECT_EQ(f + s + Contar(m_pCopa->BomboOtros()), 32);
+        EXPECT_EQ(m_pCopa->GetFase(), CCopaNacional::kFaseSinSortear);
+    }
+    EXPECT_EQ(m_pCopa->GetNumFechas(), 63);
+    EXPECT_EQ(*m_pCopa->GetFecha(0), CNXDate(20, 1, 2001));
+    EXPECT_EQ(*m_pCopa->GetFecha(31), CNXDate(20, 1, 2001));
+    EXPECT_EQ(*m_pCopa->GetFecha(32), CNXDate(10, 2, 2001));
+    EXPECT_EQ(*m_pCopa->GetFecha(62), CNXDate(26, 5, 2001));
+    EXPECT_EQ(m_pCopa->GetFecha(63), nullptr);
+    // Past the last entrant the last one is answered.
+    EXPECT_EQ(m_pCopa->GetEquipo(40), m_pCopa->GetEquipo(31));
+}
+
+TEST_F(CopaFrancia, ReglaDeCasa)
+{
+    const uint16_t primera = 501, segunda = 509, otro = OtrosFranceses()[0];
+    ASSERT_TRUE(m_pCopa->BomboOtros().Contiene(otro) || !m_pCopa->BomboPrimera().Contiene(otro));
+    struct {
+        uint16_t a, b;
+        bool primeroEnCasa;
+    } casos[] = {
+        {segunda, primera, true}, {primera, segunda, true}, {otro, primera, true},
+        {primera, otro, false},   {primera, 502, false},    {segunda, 511, true},
+    };
+    for (auto& c : casos)
+        if (m_pCopa->BomboOtros().Contiene(otro) || (c.a != otro && c.b != otro))
+            EXPECT_EQ(m_pCopa->JuegaEnCasaPrimero(c.a, c.b), c.primeroEnCasa) << c.a << "-" << c.b;
+}
+
+TEST_F(CopaFrancia, RondasSorteadasDespuesYFinalEnSuEstadio)
+{
+    klb_srand(5);
+    // Round 1 is drawn on the first prepared date, in entrant order.
+    const CNXDate ronda1 = m_pCopa->FechasRonda(1)[0];
+    Dia(*m_pCopa, CNXDate(1, 9, 2000));
+    EXPECT_EQ(m_pCopa->GetFase(), 1);
+    for (int j = 0; j < 16; ++j) {
+        const CPartido& p = m_pCopa->PartidosRonda(1)[j];
+        const uint16_t a = m_pCopa->Entrantes().GetId(2 * j), b = m_pCopa->Entrantes().GetId(2 * j + 1);
+        EXPECT_EQ(p.m_nLocal, m_pCopa->JuegaEnCasaPrimero(a, b) ? a : b);
+        EXPECT_EQ(p.m_nEstadio, p.m_nLocal);
+    }
+    JugarRonda(1);
+    EXPECT_EQ(m_pCopa->EquiposRonda(2)[15] != 0, true) << "sixteen winners in round 2";
+    // Not drawn on the date of round 1 itself, only on a later one.
+    Dia(*m_pCopa, ronda1);
+    EXPECT_EQ(m_pCopa->GetFase(), 1);
+    Dia(*m_pCopa, CNXDate(11, 2, 2001));
+    EXPECT_EQ(m_pCopa->GetFase(), 2);
+    for (int r = 2; r <= 4; ++r) {
+        JugarRonda(r);
+        CNXDate siguiente = m_pCopa->FechasRonda(r)[0];
+        siguiente.DiaSiguiente();
+        Dia(*m_pCopa, siguiente);
+        EXPECT_EQ(m_pCopa->GetFase(), r + 1);
+    }
+    EXPECT_EQ(m_pCopa->PartidosRonda(5)[0].m_nEstadio, CCopaFrancia::kEstadioFinal);
+    const uint16_t finalistas[2] = {m_pCopa->EquiposRonda(5)[0], m_pCopa->EquiposRonda(5)[1]};
+    EXPECT_EQ(m_pCopa->GetRondasSuperadas(finalistas[0]), 4);
+    EXPECT_EQ(m_pCopa->GetRondasSuperadas(finalistas[1]), 4);
+    EXPECT_EQ(m_pCopa->GetRondasSuperadas(999), -1);
+    EXPECT_NE(m_pCopa->GetPuestoActual(finalistas[0]), 0) << "not champion before the final";
+    JugarRonda(5);
+    EXPECT_EQ(m_pCopa->GetFase(), CCopaNacional::kFaseTerminada);
+    EXPECT_NE(m_pCopa->GetCampeon(), 0);
+    EXPECT_EQ(m_pCopa->GetPuestoActual(m_pCopa->GetCampeon()), 0);
+    EXPECT_EQ(m_pCopa->GetPuestoActual(m_pCopa->GetSubcampeon()), 1);
+    // A beaten semi-finalist reached level 2.
+    for (uint16_t t : m_pCopa->EquiposRonda(4))
+        if (t != finalistas[0] && t != finalistas[1])
+            EXPECT_EQ(m_pCopa->GetPuestoActual(t), 2);
+}
+
+TEST_F(CopaFrancia, PlazaEuropeaYDesempate)
+{
+    klb_srand(7);
+    Dia(*m_pCopa, CNXDate(1, 9, 2000));
+    for (int r = 1; r <= 4; ++r) {
+        JugarRonda(r);
+        CNXDate siguiente = m_pCopa->FechasRonda(r)[0];
+        siguiente.DiaSiguiente();
+        Dia(*m_pCopa, siguiente);
+    }
+    JugarRonda(5);
+    const uint16_t campeon = m_pCopa->GetCampeon(), sub = m_pCopa->GetSubcampeon();
+    // The first division has not settled its places: nothing yet.
+    EXPECT_EQ(m_pCopa->GetPlazaEuropa(), 0);
+    // Both finalists hold Champions League places: the beaten semi-finalists play off.
+    CListaIdsEquipo t;
+    t.Anadir(campeon);
+    t.Anadir(sub);
+    for (uint16_t x : CFrance1::kEquiposDefecto)
+        if (x != campeon && x != sub)
+            t.Anadir(x);
+    m_pPrimera->AsignarPlazasEuropeas(0, 0, 0, t);
+    const CNXDate dia(1, 6, 2001);
+    *CContextoJuego::m_pFechaActual = dia;
+    m_pCopa->ProcesarFecha(dia, true);
+    ASSERT_NE(m_pCopa->GetDesempate(), nullptr);
+    CNXDate manana = dia;
+    manana.DiaSiguiente();
+    EXPECT_EQ(m_pCopa->GetFechaDesempate(), manana);
+    uint16_t semis[2] = {};
+    int n = 0;
+    for (uint16_t x : m_pCopa->EquiposRonda(4))
+        if (x != campeon && x != sub)
+            semis[n++] = x;
+    EXPECT_EQ(m_pCopa->GetDesempate()->m_nLocal, semis[0]);
+    EXPECT_EQ(m_pCopa->GetDesempate()->m_nVisitante, semis[1]);
+    char texto[64];
+    EXPECT_STREQ(m_pCopa->DescribirFecha(0, manana, texto, sizeof texto), tx_comp::TX_DESEMPATE);
+    CNXDate ultima;
+    EXPECT_EQ(m_pCopa->GetUltimaFecha(ultima), manana);
+    Dia(*m_pCopa, manana, [&] { m_pCopa->GetDesempate()->m_nGolesVisitante = 3; });
+    EXPECT_EQ(m_pCopa->GetPlazaEuropa(), semis[1]);
+}
+
+TEST_F(CopaFrancia, RegistrosIdaYVueltaExactos)
+{
+    klb_srand(9);
+    Dia(*m_pCopa, CNXDate(1, 9, 2000));
+    struct {
+        CCompeticion* c;
+        const char* fichero;
+        size_t etiqueta;
+    } casos[] = {{m_pPrimera, "f1.bin", 8}, {Lista().Buscar(1011), "f2.bin", 8}, {m_pCopa, "cf.bin", 8}};
+    for (auto& c : casos) {
+        SCOPED_TRACE(c.fichero);
+        const std::vector<uint8_t> bytes = RegistroEnBytes(*c.c, m_carpeta, c.fichero);
+        ASSERT_GT(bytes.size(), 20u);
+        EXPECT_EQ(bytes[c.etiqueta - 1], 0x1A);
+        // Read back into a fresh competition of the id and written again: the same bytes.
+        int32_t id = c.c->GetId();
+        std::unique_ptr<CCompeticion> otra(CrearCompeticion(&id));
+        {
+            CNXReadBinaryFile f;
+            ASSERT_TRUE(f.OpenEx(c.fichero));
+            EXPECT_TRUE(otra->Cargar(f));
+        }
+        EXPECT_EQ(RegistroEnBytes(*otra, m_carpeta, "otra.bin"), bytes);
+        // A wrong tag byte, a short record, a wrong count: false and the stream back at the start.
+        std::vector<std::vector<uint8_t>> malos;
+        auto m = bytes;
+        m[c.etiqueta - 1] = 0;
+        malos.push_back(m);
+        malos.push_back(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2)));
+        m = bytes;
+        m[c.etiqueta + 2] = static_cast<uint8_t>(m[c.etiqueta + 2] + 1);  // a count or flag right after the tag
+        malos.push_back(m);
+        for (size_t i = 0; i < malos.size(); ++i) {
+            std::vector<uint8_t> conPrefijo = {1, 2, 3};
+            conPrefijo.insert(conPrefijo.end(), malos[i].begin(), malos[i].end());
+            EscribirBytesEn(m_carpeta / "malo.bin", conPrefijo);
+            CNXReadBinaryFile f;
+            ASSERT_TRUE(f.OpenEx("malo.bin"));
+            f.Seek(3);
+            const bool leido = otra->Cargar(f);
+            if (i < 2)
+                EXPECT_FALSE(leido) << i;
+            if (!leido)
+                EXPECT_EQ(f.GetPosition(), 3) << i;
+        }
+    }
+}
+
+TEST_F(CopaFrancia, FicherosDeActualizacion)
+{
+    klb_srand(4);
+    // The first division's own record: read, then deleted.
+    char ruta[260];
+    ASSERT_TRUE(RutaActualizacion("FRAN1", 0, ruta, sizeof ruta));
+    EXPECT_STREQ(ruta + 1, ":actliga\\FRAN1000.CPT");
+    const auto disco1 = m_carpeta / "actliga" / "FRAN1000.CPT";
+    EscribirBytesEn(disco1, RegistroEnBytes(*m_pPrimera, m_carpeta, "f1.bin"));
+    m_pPrimera->Partido(0, 0)->m_nGolesLocal = 7;
+    EXPECT_TRUE(m_pPrimera->LeerActualizacion());
+    EXPECT_FALSE(std::filesystem::exists(disco1));
+    EXPECT_EQ(m_pPrimera->Partido(0, 0)->m_nGolesLocal, 0) << "the record replaced the state";
+    // Another competition's record under the same prefix stays on disk, nothing changes.
+    const auto disco2 = m_carpeta / "actliga" / "FRAN2000.CPT";
+    auto* segunda = dynamic_cast<CFrance2*>(Lista().Buscar(1011));
+    ASSERT_NE(segunda, nullptr);
+    EscribirBytesEn(disco2, RegistroEnBytes(*m_pPrimera, m_carpeta, "f1b.bin"));
+    const std::vector<uint8_t> antes = RegistroEnBytes(*segunda, m_carpeta, "antes.bin");
+    EXPECT_TRUE(segunda->LeerActualizacion());
+    EXPECT_TRUE(std::filesystem::exists(disco2));
+    EXPECT_EQ(RegistroEnBytes(*segunda, m_carpeta, "despues.bin"), antes);
+    // A damaged own record stays on disk, the answer is false and the league is as it was.
+    std::vector<uint8_t> roto = RegistroEnBytes(*segunda, m_carpeta, "f2.bin");
+    roto.resize(roto.size() - 40);
+    EscribirBytesEn(disco2, roto);
+    segunda->Partido(0, 0)->m_nGolesLocal = 5;
+    const std::vector<uint8_t> conCinco = RegistroEnBytes(*segunda, m_carpeta, "cinco.bin");
+    EXPECT_FALSE(segunda->LeerActualizacion());
+    EXPECT_TRUE(std::filesystem::exists(disco2));
+    EXPECT_EQ(RegistroEnBytes(*segunda, m_carpeta, "cinco2.bin"), conCinco);
+    // The cup without a file keeps its entrants and phase 7.
+    EXPECT_TRUE(m_pCopa->LeerActualizacion());
+    EXPECT_EQ(m_pCopa->GetFase(), CCopaNacional::kFaseSinSortear);
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// Three headless seasons with France played on the small sample world, every club computer-managed:
+// the quick simulation plays every French match, both divisions settle their places, the cup is
+// played to its final each season, and the season change exchanges the promoted and relegated
+// clubs and chooses the cup's next entrants from the new divisions.
+#include <set>
+
+#include "competitions/enlacecompeticionesequipojuego.h"
+#include "competitions/enlacecompeticionesjuego.h"
+#include "competitions/enlacepartidoequipo.h"
+#include "competitions/temporada.h"
+#include "core/cargabasedatos.h"
+#include "francia_comun.h"
+#include "platform/win/crt.h"
+#include "tools/makeworld/mundo.h"
+
+namespace {
+
+class TemporadasFrancia : public PruebaConContexto {
+protected:
+    void SetUp() override
+    {
+        PruebaConContexto::SetUp();
+        COpcionesMundo opciones;
+        opciones.m_bPequeno = true;
+        opciones.m_bFrancia = true;
+        ASSERT_TRUE(GenerarMundo(opciones));
+        m_Competiciones = EnlaceCompeticiones();
+        m_Equipos = EnlaceCompeticionesEquipo();
+        m_Partido = EnlacePartido();
+        InstalarEnlaceCompeticiones();
+        InstalarEnlaceCompeticionesEquipo();
+        InstalarPasosEquipoPartido();
+    }
+    void TearDown() override
+    {
+        EnlaceCompeticiones() = m_Competiciones;
+        EnlaceCompeticionesEquipo() = m_Equipos;
+        EnlacePartido() = m_Partido;
+        PruebaConContexto::TearDown();
+    }
+    int JugarTemporada(CNXDate& fecha)
+    {
+        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+        equipos.NuevaTemporada();
+        int dias = 0;
+        equipos.m_bTemporadaEnCurso = 1;
+        for (bool sigue = true; sigue && dias < 400; ++dias) {
+            if (fecha.EsLunes())
+                equipos.PasoLunes();
+            equipos.ProcesarConvocatorias();
+            Lista().PrepararFecha(fecha);
+            Lista().JugarFecha(fecha);
+            CContextoJuego::m_pPartidoActual = nullptr;
+            CContextoJuego::m_pCompeticionActual = nullptr;
+            if (fecha.EsDomingo())
+                equipos.PasoSemanal();
+            sigue = !Lista().TodasTerminadas(fecha);
+            if (sigue)
+                fecha.SumarDias(1);
+        }
+        return dias;
+    }
+    static std::set<uint16_t> Equipos(CCompeticion* c)
+    {
+        std::set<uint16_t> ids;
+        for (int i = 0; i < c->GetNumEquipos(); ++i)
+            ids.insert(c->GetEquipo(i));
+        return ids;
+    }
+
+    CEnlaceCompeticiones m_Competiciones;
+    CEnlaceCompeticionesEquipo m_Equipos;
+    CEnlacePartido m_Partido;
+};
+
+TEST_F(TemporadasFrancia, TresTemporadasConIntercambioYCopa)
+{
+    klb_srand(17);
+    SetOpcion(8, true);
+    ASSERT_TRUE(CargarBaseDatos());
+    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
+    // Only the French competitions: the others are not what this run looks at.
+    for (int32_t id : {1010, 1011, 3004})
+        ASSERT_TRUE(Lista().AnadirPorId(id));
+    Lista().Inicializar();
+    Lista().CargarTodas();
+    auto* primera = dynamic_cast<CFrance1*>(Lista().Buscar(1010));
+    auto* segunda = dynamic_cast<CFrance2*>(Lista().Buscar(1011));
+    auto* copa = dynamic_cast<CCopaFrancia*>(Lista().Buscar(3004));
+    ASSERT_TRUE(primera && segunda && copa);
+    ASSERT_EQ(copa->GetNumEquipos(), 32);
+    CContextoJuego::m_pListaEquipos->IniciarTemporada();
+    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+    Lista().PrimeraFecha(fecha);
+    ASSERT_EQ(fecha, CNXDate(29, 7, 2000));
+
+    for (int temporada = 0; temporada < 3; ++temporada) {
+        SCOPED_TRACE(temporada);
+        const std::set<uint16_t> p1 = Equipos(primera), p2 = Equipos(segunda);
+        ASSERT_EQ(p1.size(), 18u);
+        ASSERT_EQ(p2.size(), 20u);
+        CNXDate f;
+        EXPECT_EQ(primera->GetPrimeraFecha(f), AvanzarFechaTemporadas(CNXDate(29, 7, 2000), temporada));
+        EXPECT_EQ(*copa->GetFecha(62), AvanzarFechaTemporadas(CNXDate(26, 5, 2001), temporada));
+
+        JugarTemporada(fecha);
+
+        EXPECT_TRUE(primera->TemporadaTerminada());
+        EXPECT_TRUE(segunda->TemporadaTerminada());
+        EXPECT_EQ(copa->GetFase(), CCopaNacional::kFaseTerminada);
+        EXPECT_TRUE(copa->PartidosRonda(5)[0].m_bJugado);
+        EXPECT_EQ(copa->PartidosRonda(5)[0].m_nEstadio, CCopaFrancia::kEstadioFinal);
+        EXPECT_NE(copa->GetCampeon(), 0);
+        for (int j = 0; j < primera->GetNumJornadasLiga(); ++j)
+            for (int i = 0; i < primera->GetPartidosPorJornada(); ++i)
+                ASSERT_TRUE(primera->Partido(j, i)->m_bJugado) << j << " " << i;
+
+        CListaIdsEquipo suben, bajan;
+        segunda->GetAscendidos(suben);
+        primera->GetDescendidos(bajan);
+        ASSERT_EQ(suben.GetNum(), 3);
+        ASSERT_EQ(bajan.GetNum(), 3);
+
+        ASSERT_TRUE(Lista().CambioTemporada(fecha));
+        fecha.SumarDias(1);
+        std::set<uint16_t> esperadaPrimera = p1, esperadaSegunda = p2;
+        for (uint16_t t : bajan) {
+            esperadaPrimera.erase(t);
+            esperadaSegunda.insert(t);
+        }
+        for (uint16_t t : suben) {
+            esperadaPrimera.insert(t);
+            esperadaSegunda.erase(t);
+        }
+        EXPECT_EQ(Equipos(primera), esperadaPrimera);
+        EXPECT_EQ(Equipos(segunda), esperadaSegunda);
+        EXPECT_FALSE(primera->TemporadaTerminada());
+        EXPECT_EQ(primera->GetCampeon(), 0);
+        // The cup's new entrants come from the new divisions.
+        EXPECT_EQ(copa->GetFase(), CCopaNacional::kFaseSinSortear);
+        EXPECT_EQ(copa->GetNumEquipos(), 32);
+        for (uint16_t t : copa->BomboPrimera().GetIds())
+            EXPECT_TRUE(esperadaPrimera.count(t)) << t;
+        Lista().PrimeraFecha(fecha);
+    }
+}
+
+}  // namespace
