@@ -1,4 +1,5 @@
 // The scene classes drawing themselves on the current device, model shadows, the renderer's two slots into a 2D picture, and display modes.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -403,4 +404,57 @@ TEST_F(PruebaObjetosO3D, TextureSetToTheDeviceIsItsCurrentOne)
     EXPECT_TRUE(CercaO3D(Pixel(20, 20), 0x0000C0)) << std::hex << Pixel(20, 20);
     m_Disp.OlvidaTextura(&t);
     EXPECT_EQ(m_Disp.TexturaActual(), nullptr);
+}
+
+// A 64 x 64 checker of single black and white texels: its mipmap levels from
+// 1 on are all mid grey. Squeezed 2.5 times (level 1.3) the bilinear mode
+// still shows black and white, while mip-mapping and trilinear show grey;
+// squeezed 1.23 times (level 0.3) mip-mapping reads level 0 exactly as the
+// bilinear mode does, while trilinear mixes in the grey of level 1.
+TEST_F(PruebaObjetosO3D, FilterModesTwoAndThreeAreNearestAndLinearMipmaps)
+{
+    CGFX3DTexture damero;
+    ASSERT_TRUE(damero.Create(64, 64));
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            damero.SetPixel(x, y, (x + y) % 2 ? 0xFFFFFFFFu : 0xFF000000u);
+    // The square's side in metres for a squeeze: 64 texels over 6 pixels a metre.
+    const auto dibuja = [&](int filtro, float apretado) {
+        const float lado = 64.0f / (6.0f * apretado);
+        const C3DPoint p[4] = {{-lado / 2, 0, lado / 2}, {lado / 2, 0, lado / 2}, {lado / 2, 0, -lado / 2}, {-lado / 2, 0, -lado / 2}};
+        const uint32_t i[6] = {0, 1, 2, 0, 2, 3};
+        std::vector<SVertice3D> v(4);
+        const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int k = 0; k < 4; ++k) {
+            v[k].x = p[k].x;
+            v[k].y = p[k].y;
+            v[k].z = p[k].z;
+            v[k].u = uv[k][0];
+            v[k].v = uv[k][1];
+        }
+        m_Disp.Clear(0xFF000000u);
+        m_Disp.SetFiltro(filtro);
+        m_Disp.DrawTriangulos(v.data(), 4, i, 6, &damero, C3DMatrix());
+        std::vector<uint32_t> pix;
+        m_Disp.LeePixeles(pix);
+        // The green channel of the middle 8 x 8 pixels.
+        std::vector<int> r;
+        for (int y = 56; y < 64; ++y)
+            for (int x = 76; x < 84; ++x)
+                r.push_back(static_cast<int>((pix[static_cast<std::size_t>(y) * 160 + x] >> 8) & 0xFF));
+        return r;
+    };
+    const auto extension = [](const std::vector<int>& r) {
+        return *std::max_element(r.begin(), r.end()) - *std::min_element(r.begin(), r.end());
+    };
+    EXPECT_GT(extension(dibuja(kFiltroBilineal, 2.5f)), 60);
+    for (int filtro : {kFiltroMipmap, kFiltroTrilineal}) {
+        const std::vector<int> gris = dibuja(filtro, 2.5f);
+        EXPECT_LE(extension(gris), 8) << filtro;
+        EXPECT_NEAR(gris[0], 128, 10) << filtro;
+    }
+    const std::vector<int> bilineal = dibuja(kFiltroBilineal, 1.23f), mipmap = dibuja(kFiltroMipmap, 1.23f),
+                           trilineal = dibuja(kFiltroTrilineal, 1.23f);
+    EXPECT_EQ(mipmap, bilineal);
+    EXPECT_LT(extension(trilineal), extension(bilineal));
 }
