@@ -15,6 +15,7 @@
 #include "platform/lienzo/3d/texturas.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/pantalla.h"
+#include "platform/lienzo/gl/apis3d.h"
 #include "platform/lienzo/gl/contextogl.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
@@ -457,4 +458,39 @@ TEST_F(PruebaObjetosO3D, FilterModesTwoAndThreeAreNearestAndLinearMipmaps)
                            trilineal = dibuja(kFiltroTrilineal, 1.23f);
     EXPECT_EQ(mipmap, bilineal);
     EXPECT_LT(extension(trilineal), extension(bilineal));
+}
+
+// The OpenGL list answers the configuration's questions: interface 2, one
+// device with the modes up to 1024 x 768 and filter levels 1 to 3.
+TEST(Render3D, TheOpenGLInterfaceListOffersOneDeviceOnInterface2)
+{
+    GFXInstalaAPIsGL();
+    CGFXListaAPIs& l = GFXListaAPIs();
+    for (int i : {0, 1, 3})
+        EXPECT_EQ(l.GetAPI(i), nullptr) << i;
+    CGFX_API* api = l.GetAPI(2);
+    ASSERT_NE(api, nullptr);
+    ASSERT_EQ(api->GetNumDevices(), 1);
+    EXPECT_STREQ(api->GetDescDevice(0), "OpenGL HAL T&L");
+    EXPECT_STREQ(api->GetDescDevice(1), "");
+    EXPECT_EQ(api->GetDevice(1), nullptr);
+    CGFXDevice3D* d = api->GetDevice(0);
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->SupportsFilter(0));
+    EXPECT_TRUE(d->SupportsFilter(1));
+    EXPECT_TRUE(d->SupportsFilter(3));
+    EXPECT_FALSE(d->SupportsFilter(4));
+    EXPECT_GE(d->GetTextureMemory(), 5u * 1024 * 1024) << "above the configuration's texture limit";
+    ASSERT_EQ(d->GetNumModes(), 6);
+    const CGFXModoPantalla ultimo = d->GetMode(5);
+    EXPECT_EQ(ultimo.ancho, 1024);
+    EXPECT_EQ(ultimo.alto, 768);
+    EXPECT_EQ(ultimo.profundidad, 32);
+    EXPECT_EQ(d->GetMode(6).ancho, 0);
+    for (int i = 0; i < d->GetNumModes(); ++i)
+        EXPECT_NE(d->GetMode(i).profundidad, 8);
+    EXPECT_EQ(l.Is3DOK(), CContextoGL::Instancia().Activa());
+    GFXPonerListaAPIs(nullptr);
+    EXPECT_FALSE(GFXListaAPIs().Is3DOK()) << "the engine's own list again";
+    EXPECT_EQ(GFXListaAPIs().GetAPI(2), nullptr);
 }
