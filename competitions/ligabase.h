@@ -29,6 +29,8 @@ public:
     // then fills the fixtures. False with no ids or fewer than 2 teams.
     bool PonerEquipos(int n, const uint16_t* ids);
     bool CalendarioCreado() const { return m_bCalendario; }
+    // Entry i of the entry order (0 outside it).
+    uint16_t GetEquipoEntrada(int i) const { return i >= 0 && i < m_aEquipos.GetNum() ? m_aEquipos[i] : 0; }
 
     // ---- Calendar ----
     int GetNumJornadasLiga() const { return m_nNumJornadas; }

@@ -82,9 +82,11 @@ TEST_F(CopaFrancia, ReglaDeCasa)
         {segunda, primera, true}, {primera, segunda, true}, {otro, primera, true},
         {primera, otro, false},   {primera, 502, false},    {segunda, 511, true},
     };
-    for (auto& c : casos)
-        if (m_pCopa->BomboOtros().Contiene(otro) || (c.a != otro && c.b != otro))
+    for (auto& c : casos) {
+        if (m_pCopa->BomboOtros().Contiene(otro) || (c.a != otro && c.b != otro)) {
             EXPECT_EQ(m_pCopa->JuegaEnCasaPrimero(c.a, c.b), c.primeroEnCasa) << c.a << "-" << c.b;
+        }
+    }
 }
 
 TEST_F(CopaFrancia, RondasSorteadasDespuesYFinalEnSuEstadio)
@@ -126,9 +128,11 @@ TEST_F(CopaFrancia, RondasSorteadasDespuesYFinalEnSuEstadio)
     EXPECT_EQ(m_pCopa->GetPuestoActual(m_pCopa->GetCampeon()), 0);
     EXPECT_EQ(m_pCopa->GetPuestoActual(m_pCopa->GetSubcampeon()), 1);
     // A beaten semi-finalist reached level 2.
-    for (uint16_t t : m_pCopa->EquiposRonda(4))
-        if (t != finalistas[0] && t != finalistas[1])
+    for (uint16_t t : m_pCopa->EquiposRonda(4)) {
+        if (t != finalistas[0] && t != finalistas[1]) {
             EXPECT_EQ(m_pCopa->GetPuestoActual(t), 2);
+        }
+    }
 }
 
 TEST_F(CopaFrancia, PlazaEuropeaYDesempate)
@@ -215,10 +219,12 @@ TEST_F(CopaFrancia, RegistrosIdaYVueltaExactos)
             ASSERT_TRUE(f.OpenEx("malo.bin"));
             f.Seek(3);
             const bool leido = otra->Cargar(f);
-            if (i < 2)
+            if (i < 2) {
                 EXPECT_FALSE(leido) << i;
-            if (!leido)
+            }
+            if (!leido) {
                 EXPECT_EQ(f.GetPosition(), 3) << i;
+            }
         }
     }
 }

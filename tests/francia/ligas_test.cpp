@@ -147,7 +147,7 @@ TEST_F(LigasFrancia, OrdenDeLaTabla)
         std::vector<int> esperado;
     } casos[] = {
         {"points: a beats everyone once",
-         [&](uint16_t h, uint16_t v) { return h == a ? std::make_pair(1, 0) : std::make_pair(0, 0); }, {0, -1, -1}},
+         [&](uint16_t h, uint16_t) { return h == a ? std::make_pair(1, 0) : std::make_pair(0, 0); }, {0, -1, -1}},
         {"goals for: a and b win their home matches 1-0 and 2-1",
          [&](uint16_t h, uint16_t) {
              return h == a ? std::make_pair(1, 0) : (h == b ? std::make_pair(2, 1) : std::make_pair(0, 0));
@@ -158,9 +158,11 @@ TEST_F(LigasFrancia, OrdenDeLaTabla)
         SCOPED_TRACE(k.que);
         JugarLiga(l, k.resultado);
         const auto p = posiciones();
-        for (int i = 0; i < 3; ++i)
-            if (k.esperado[static_cast<size_t>(i)] >= 0)
+        for (int i = 0; i < 3; ++i) {
+            if (k.esperado[static_cast<size_t>(i)] >= 0) {
                 EXPECT_EQ(p[static_cast<size_t>(i)], k.esperado[static_cast<size_t>(i)]) << i;
+            }
+        }
     }
     // All level: every match 0-0.
     JugarLiga(l, [](uint16_t, uint16_t) { return std::make_pair(0, 0); });
@@ -179,17 +181,6 @@ TEST_F(LigasFrancia, OrdenDeLaTabla)
     };
     for (int i = 1; i < t.GetNum(); ++i)
         EXPECT_GT(clave(t[i - 1]), clave(t[i])) << i;
-}
-
-TEST_F(LigasFrancia, SancionesPorAmonestaciones)
-{
-    struct {
-        int antes;
-        bool sancion;
-    } casos[] = {{0, false}, {2, false}, {3, true}, {4, false}, {6, false}, {7, true}, {9, false}, {10, true},
-                 {11, false}, {12, true}, {13, false}, {14, true}, {15, true}, {20, true}};
-    for (auto& c : casos)
-        EXPECT_EQ(CLigaBase::SancionPorAmonestaciones(c.antes + 1), c.sancion) << c.antes;
 }
 
 TEST_F(LigasFrancia, DesempatesDeTituloYDescenso)

@@ -1,0 +1,235 @@
+// The French season change between the divisions and the cup, the human-managed club in the cup's
+// draw, the draws and deciders of a world short of clubs, and the bans of the caution counts.
+#include "francia_comun.h"
+
+#include "competitions/enlacecompeticionesjuego.h"
+#include "core/humanoequipo.h"
+#include "core/jugador.h"
+#include "platform/win/crt.h"
+
+namespace {
+
+class CambioFrancia : public PruebaFrancia {
+protected:
+    void Crear()
+    {
+        for (int32_t id : {1010, 1011, 3004})
+            ASSERT_TRUE(Lista().AnadirPorId(id));
+        Lista().Inicializar();
+        Lista().CargarTodas();
+        m_pPrimera = dynamic_cast<CFrance1*>(Lista().Buscar(1010));
+        m_pSegunda = dynamic_cast<CFrance2*>(Lista().Buscar(1011));
+        m_pCopa = dynamic_cast<CCopaFrancia*>(Lista().Buscar(3004));
+        ASSERT_TRUE(m_pPrimera && m_pSegunda && m_pCopa);
+    }
+    // Every match: the club earlier in the entry order wins 1-0, so the table is the entry order.
+    static void PorOrden(CLigaBase& l)
+    {
+        auto indice = [&](uint16_t t) {
+            for (int i = 0; i < l.GetNumEquipos(); ++i)
+                if (l.GetEquipoEntrada(i) == t)
+                    return i;
+            return -1;
+        };
+        for (int j = 0; j < l.GetNumJornadasLiga(); ++j)
+            for (int i = 0; i < l.GetPartidosPorJornada(); ++i) {
+                CPartido* p = l.Partido(j, i);
+                const bool gana = indice(p->m_nLocal) < indice(p->m_nVisitante);
+                p->m_nGolesLocal = gana ? 1 : 0;
+                p->m_nGolesVisitante = gana ? 0 : 1;
+                p->m_bJugado = 1;
+            }
+    }
+
+    CFrance1* m_pPrimera = nullptr;
+    CFrance2* m_pSegunda = nullptr;
+    CCopaFrancia* m_pCopa = nullptr;
+};
+
+TEST_F(CambioFrancia, IntercambioDeClubesYCalendarioPorOrdenDeNombres)
+{
+    Crear();
+    PorOrden(*m_pPrimera);
+    PorOrden(*m_pSegunda);
+    Dia(*m_pPrimera, CNXDate(20, 5, 2001));
+    Dia(*m_pSegunda, CNXDate(20, 5, 2001));
+    const uint16_t* p = CFrance1::kEquiposDefecto;
+    const uint16_t* s = CFrance2::kEquiposDefecto;
+    uint16_t d1, d2, d3, a1, a2, a3;
+    m_pPrimera->GetDescendidosLiga(d1, d2, d3);
+    m_pSegunda->GetAscendidosLiga(a1, a2, a3);
+    ASSERT_EQ(d1, p[17]);
+    ASSERT_EQ(d2, p[16]);
+    ASSERT_EQ(d3, p[15]);
+    ASSERT_EQ(a1, s[0]);
+    ASSERT_EQ(a2, s[1]);
+    ASSERT_EQ(a3, s[2]);
+    EXPECT_EQ(m_pSegunda->GetCampeon(), s[0]);
+    // The old name orders and calendars.
+    auto nombres = [](CLigaBase& l) {
+        std::vector<uint16_t> v;
+        for (int i = 0; i < l.GetNumEquipos(); ++i)
+            v.push_back(l.GetEquipo(i));
+        return v;
+    };
+    auto calendario = [](CLigaBase& l) {
+        std::vector<std::pair<uint16_t, uint16_t>> v;
+        for (int j = 0; j < l.GetNumJornadasLiga(); ++j)
+            for (int i = 0; i < l.GetPartidosPorJornada(); ++i)
+                v.push_back({l.Partido(j, i)->m_nLocal, l.Partido(j, i)->m_nVisitante});
+        return v;
+    };
+    const auto nombres1 = nombres(*m_pPrimera), nombres2 = nombres(*m_pSegunda);
+    const auto cal1 = calendario(*m_pPrimera), cal2 = calendario(*m_pSegunda);
+    const CNXDate fecha1 = *m_pPrimera->FechaPartido(33, 8);
+
+    // Both passes in list order on the two divisions.
+    void* t1 = nullptr;
+    void* t2 = nullptr;
+    ASSERT_TRUE(m_pPrimera->CambioTemporada(0, true, &t1));
+    ASSERT_TRUE(m_pSegunda->CambioTemporada(0, true, &t2));
+    ASSERT_TRUE(m_pPrimera->CambioTemporada(0, false, &t1));
+    ASSERT_TRUE(m_pSegunda->CambioTemporada(0, false, &t2));
+    EXPECT_EQ(t1, nullptr);
+    EXPECT_EQ(t2, nullptr);
+
+    // First division: the survivors in final order, then the promoted 1, 2, 3.
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(m_pPrimera->GetEquipoEntrada(i), p[i]) << i;
+    EXPECT_EQ(m_pPrimera->GetEquipoEntrada(15), a1);
+    EXPECT_EQ(m_pPrimera->GetEquipoEntrada(16), a2);
+    EXPECT_EQ(m_pPrimera->GetEquipoEntrada(17), a3);
+    // Second division: relegated 3, 2, 1 first, then the others in the finished order.
+    EXPECT_EQ(m_pSegunda->GetEquipoEntrada(0), d3);
+    EXPECT_EQ(m_pSegunda->GetEquipoEntrada(1), d2);
+    EXPECT_EQ(m_pSegunda->GetEquipoEntrada(2), d1);
+    for (int i = 3; i < 20; ++i)
+        EXPECT_EQ(m_pSegunda->GetEquipoEntrada(i), s[i]) << i;
+    // Each new club takes the fixtures of the club at its index in the old name order; the dates stay.
+    auto comprobar = [&](CLigaBase& l, const std::vector<uint16_t>& viejos,
+                         const std::vector<std::pair<uint16_t, uint16_t>>& cal) {
+        int k = 0;
+        for (int j = 0; j < l.GetNumJornadasLiga(); ++j)
+            for (int i = 0; i < l.GetPartidosPorJornada(); ++i, ++k) {
+                const auto a = std::find(viejos.begin(), viejos.end(), cal[static_cast<size_t>(k)].first) - viejos.begin();
+                const auto b = std::find(viejos.begin(), viejos.end(), cal[static_cast<size_t>(k)].second) - viejos.begin();
+                const CPartido* m = l.Partido(j, i);
+                EXPECT_EQ(m->m_nLocal, l.GetEquipoEntrada(static_cast<int>(a)));
+                EXPECT_EQ(m->m_nVisitante, l.GetEquipoEntrada(static_cast<int>(b)));
+                EXPECT_FALSE(m->m_bJugado);
+                EXPECT_EQ(m->m_nEstadio, m->m_nLocal);
+            }
+    };
+    comprobar(*m_pPrimera, nombres1, cal1);
+    comprobar(*m_pSegunda, nombres2, cal2);
+    EXPECT_EQ(*m_pPrimera->FechaPartido(33, 8), fecha1);
+    EXPECT_EQ(m_pPrimera->GetCampeon(), 0);
+    EXPECT_FALSE(m_pSegunda->TemporadaTerminada());
+}
+
+TEST_F(CambioFrancia, SinSegundaDivisionNadaCambia)
+{
+    ASSERT_TRUE(Lista().AnadirPorId(1010));
+    auto* primera = dynamic_cast<CFrance1*>(Lista().Buscar(1010));
+    ASSERT_NE(primera, nullptr);
+    void* t = reinterpret_cast<void*>(1);
+    EXPECT_FALSE(primera->CambioTemporada(0, true, &t));
+    EXPECT_EQ(t, nullptr);
+    EXPECT_FALSE(primera->CambioTemporada(0, false, &t));
+    EXPECT_EQ(primera->GetEquipoEntrada(0), CFrance1::kEquiposDefecto[0]);
+}
+
+TEST_F(CambioFrancia, ElClubHumanoEntraSiempre)
+{
+    const uint16_t humano = CFrance2::kEquiposDefecto[19];
+    std::vector<std::pair<uint16_t, int>> niveles;
+    for (uint16_t t : m_franceses)
+        niveles.push_back({t, 4});
+    Registros(niveles);
+    CContextoJuego::m_pListaEquipos->GetEquipo(humano)->m_pOficina = new CHumanoEquipo();
+    Crear();
+    int fuera = 0;
+    for (int vez = 0; vez < 12; ++vez) {
+        SCOPED_TRACE(vez);
+        klb_srand(static_cast<unsigned>(100 + vez));
+        m_pCopa->Reiniciar(0);
+        ASSERT_TRUE(m_pCopa->EstaLista());
+        fuera += m_pCopa->EsParticipante(humano) ? 0 : 1;
+        *CContextoJuego::m_pFechaActual = CNXDate(1, 9, 2000);
+        m_pCopa->ProcesarFecha(CNXDate(1, 9, 2000), true);
+        EXPECT_EQ(m_pCopa->GetFase(), 1);
+        EXPECT_EQ(m_pCopa->GetNumEquipos(), 32);
+        EXPECT_TRUE(m_pCopa->EsParticipante(humano));
+        EXPECT_GE(m_pCopa->EquiposRonda(1).Buscar(humano), 0);
+        std::set<uint16_t> distintos(m_pCopa->EquiposRonda(1).begin(), m_pCopa->EquiposRonda(1).end());
+        EXPECT_EQ(distintos.size(), 32u);
+    }
+    EXPECT_GT(fuera, 0) << "some draws left the club out before the first round";
+}
+
+TEST_F(CambioFrancia, MundoCortoDeClubesTerminaClaro)
+{
+    // France with its two divisions only: no other club for the cup, no ground big enough.
+    m_paises.m_clubes[24].clear();
+    for (uint16_t t : CFrance1::kEquiposDefecto)
+        m_paises.m_clubes[24].push_back(t);
+    for (uint16_t t : CFrance2::kEquiposDefecto)
+        m_paises.m_clubes[24].push_back(t);
+    Crear();
+    EXPECT_FALSE(m_pCopa->EntrantesValidos());
+    EXPECT_EQ(m_pCopa->GetNumEquipos(), 0);
+    EXPECT_FALSE(m_pCopa->LeerActualizacion()) << "no valid entrants and no file";
+    // The round-1 draw with no entrants ends and leaves empty places.
+    Dia(*m_pCopa, CNXDate(1, 9, 2000));
+    EXPECT_EQ(m_pCopa->GetFase(), 1);
+    EXPECT_EQ(m_pCopa->EquiposRonda(1)[0], 0);
+    // Deciders: no ground of 40,000 seats, the last draw is taken; a club without a ground stops
+    // the search and leaves the venue unset.
+    klb_srand(2);
+    CNXDate fecha;
+    std::unique_ptr<CPartido> p(CLigaBase::CrearDesempate(501, 502, m_pPrimera, 40000, CNXDate(1, 6, 2001),
+                                                          CNXDate(26, 5, 2001), fecha));
+    EXPECT_NE(p->m_nEstadio, 0);
+    EXPECT_EQ(fecha, CNXDate(2, 6, 2001));
+    for (uint16_t t : CFrance1::kEquiposDefecto)
+        m_paises.m_equipos.m_equipos[t].estadio = 0;
+    std::unique_ptr<CPartido> q(CLigaBase::CrearDesempate(501, 502, m_pPrimera, 40000, CNXDate(1, 5, 2001),
+                                                          CNXDate(26, 5, 2001), fecha));
+    EXPECT_EQ(q->m_nEstadio, 0);
+    EXPECT_EQ(fecha, CNXDate(26, 5, 2001));
+    EXPECT_TRUE(q->m_bProrroga && q->m_bPenaltis);
+}
+
+TEST_F(CambioFrancia, SancionesDeLasAmonestaciones)
+{
+    Crear();
+    // The player's competition states find the league through the game's competition hooks.
+    const CEnlaceCompeticiones anterior = EnlaceCompeticiones();
+    InstalarEnlaceCompeticiones();
+    CJugador j;
+    j.m_nId = 4242;
+    auto sancionado = [&] {
+        for (const CEstadoCompeticion& e : j.m_aEstados)
+            if (e.m_nCompeticion == 1010 && e.m_nEstado == 4)
+                return true;
+        return false;
+    };
+    std::vector<int> sanciones;
+    for (int cuenta = 1; cuenta <= 16; ++cuenta) {
+        j.m_aEstados.RemoveAll();
+        m_pPrimera->AlAmonestacionesPartido(&j, 1, 0);
+        EXPECT_EQ(j.GetAmonestaciones(1010), cuenta);
+        if (sancionado())
+            sanciones.push_back(cuenta);
+    }
+    EXPECT_EQ(sanciones, (std::vector<int>{4, 8, 11, 13, 15, 16}));
+    // A match without a booking counts nothing; an injury never becomes a ban.
+    j.m_aEstados.RemoveAll();
+    m_pPrimera->AlAmonestacionesPartido(&j, 0, 1);
+    m_pPrimera->AlLesionar(&j);
+    EXPECT_EQ(j.GetAmonestaciones(1010), 16);
+    EXPECT_EQ(j.m_aEstados.GetNum(), 0);
+    EnlaceCompeticiones() = anterior;
+}
+
+}  // namespace
