@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "tools/makeworld/graficosinicio.h"
@@ -220,6 +221,22 @@ bool EscribirGraficosWidgets()
         ok = ok && GrabarGrafico("Graficos\\botones\\Otros\\pest_" + std::to_string(t) + ".bmp", pest);
     }
     ok = ok && GrabarGrafico("Graficos\\botones\\Otros\\pest_alpha.bmp", MascaraGrafico(138, 13, 255));
+    // The country and division selector: background, the ten league flags, the bar.
+    ok = ok && GrabarGrafico("graficos\\CtlPaisDiv\\fondo.bmp", RampaGrafico(136, 192, {40, 60, 100}, {15, 25, 45}, {140, 170, 220}));
+    ok = ok && GrabarGrafico("graficos\\CtlPaisDiv\\fondo_alpha.bmp", MascaraGrafico(136, 192, 255));
+    for (const char* b : {"espa", "ital", "ingla", "alem", "franc", "argen", "portu", "esco", "holan", "belgi"})
+        ok = ok && GrabarGrafico(std::string("graficos\\seleccioneuro\\") + b + "_on.bmp",
+                                 RampaGrafico(86, 83, {static_cast<uint8_t>(b[0] * 2), 90, static_cast<uint8_t>(b[1])}, {30, 30, 30}, {220, 220, 220}));
+    ok = ok && GrabarGrafico("graficos\\seleccioneuro\\bandera_alpha.bmp", MascaraGrafico(86, 83, 255));
+    ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\bar00_Off.bmp", RampaGrafico(16, 16, {40, 80, 140}, {20, 40, 80}, {120, 150, 200}));
+    ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\bar00_On.bmp", RampaGrafico(16, 16, {200, 170, 60}, {140, 110, 30}, {255, 230, 140}));
+    ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\bar00_alpha.bmp", MascaraGrafico(16, 16, 255));
+    // The mini-pitch's markers.
+    for (const char* m : {"flecha_med_on", "flecha_med_off", "bola_med2_on", "bola_med2_off", "bola_med1_off"})
+        ok = ok && GrabarGrafico(std::string("Graficos\\botones\\Flechas2\\") + m + ".bmp",
+                                 BotonGrafico(20, {60, 120, 200}, m[std::strlen(m) - 1] == 'n', m[0] == 'b' ? 2 : 1));
+    ok = ok && GrabarGrafico("Graficos\\botones\\Flechas2\\flecha_med_alpha.bmp", MascaraGrafico(20, 20, 255));
+    ok = ok && GrabarGrafico("Graficos\\botones\\Flechas2\\bola_med_alpha.bmp", MascaraGrafico(20, 20, 255));
     // Masks of the team window's and match header's arrows.
     ok = ok && GrabarGrafico("Graficos\\Navegacion\\jugactivo_izq_alpha.bmp", MascaraGrafico(12, 10, 255));
     ok = ok && GrabarGrafico("Graficos\\Navegacion\\jugactivo_der_alpha.bmp", MascaraGrafico(12, 10, 255));
