@@ -4,7 +4,9 @@
 
 #include <memory>
 
+#include "app/enlacejuego.h"
 #include "app/pantallacreditos.h"
+#include "app/ventanaopciones.h"
 
 #include "app/botones.h"
 #include "app/fabricapantallas.h"
@@ -475,6 +477,9 @@ void InstalarPantallasInicio()
 {
     FabricaPantallas::SetCreadorPantalla(kPantallaMenuInicio, &CrearPantallaMenuInicio);
     FabricaPantallas::SetCreadorPantalla(kPantallaCreditos, &CrearPantallaCreditos);
+    EnlaceJuego().m_pOpcionesPartido = [](CGFXKlbMainWnd* ventana, COpcionesPartido* opciones) {
+        return EjecutarOpcionesPartido(ventana, opciones);
+    };
     CBotonKlb::s_pPosicionPuntero = [](CPunto& pt) {
         pt = CGFXSistema::PosicionRaton();
         return true;

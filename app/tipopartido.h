@@ -1,0 +1,101 @@
+// The match-type page (screen 998) of the match options: how the match is resolved, its length,
+// which human players take part with which side and control device, and the tactic keys.
+#pragma once
+#include <cstdint>
+
+#include "app/klbgfxdialog.h"
+#include "core/opcionespartido.h"
+
+class CEquipo;
+
+class KLBWinTipoPartido : public CKlbGFXDialog {
+public:
+    static constexpr int kIdPagina = 998;
+    static constexpr uint32_t kTimerParpadeo = 1;
+
+    KLBWinTipoPartido();
+    ~KLBWinTipoPartido() override;
+
+    void PonerOpciones(COpcionesPartido* opciones) { m_pOpciones = opciones; }
+    // Builds the page on a working copy of the record; false without a record
+    // or when the base screen cannot be made.
+    bool Crear(CRORIridow* padre);
+    void Actualizar();
+
+    // Commands.
+    void OnSalir(CRORIridow* control);
+    void OnTipoPartido(CRORIridow* control);
+    void OnNada(CRORIridow*) {}
+    void OnTeclaTactica(CRORIridow* control);
+    void OnJugador(CRORIridow* control);
+    void CambiarLado(CRORIridow* control);
+    void OnTipoControl(CRORIridow* control);
+    void OnRedefinir(CRORIridow* control);
+
+    void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
+    void GFXEvKeyDown(int tecla, int repeticion, uint32_t flags) override;
+    void GFXEvKeyboardFocus() override;
+    bool GFXEvLooseKeyboardFocus() override;
+
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+    // The key assignment window of a player (index 0..3) on the working copy;
+    // null: the "Redefinir" button does nothing.
+    static void (*s_pRedefinirTeclas)(CRORIridow* padre, int jugador, COpcionesPartido* opciones);
+
+    uint8_t m_bEnCurso = 0;  // a match is being played: the type buttons are disabled
+
+    // ---- for the program's checks ------------------------------------------------------
+    const COpcionesPartido& Copia() const { return m_Copia; }
+    CGFXButtonControl& BotonTipo(int id) { return m_aTipo[id - 1]; }
+    CGFXButtonControl& BotonDuracion(int i) { return m_aDuracion[i]; }
+    CGFXButtonControl& BotonTecla(int lado, int fila) { return m_aTecla[lado][fila]; }
+    CGFXButtonControl& Participa(int j) { return m_aParticipa[j]; }
+    CGFXButtonControl& Lado(int j) { return m_aLado[j]; }
+    CGFXStaticControl& Club(int j) { return m_aClub[j]; }
+    CGFXButtonControl& Dispositivo(int j) { return m_aDispositivo[j]; }
+    CGFXButtonControl& Redefinir(int j) { return m_aRedefinir[j]; }
+    CGFXButtonControl& Configuracion() { return m_Configuracion; }
+    int FilaCaptura() const { return m_nFila; }
+    int LadoCaptura() const { return m_nLado; }
+    uint8_t Parpadeo() const { return m_bParpadeo; }
+
+private:
+    bool Humano(int lado) const;
+    CEquipo* Equipo(int lado) const;
+    void ActivarJugadores();
+    void DesactivarJugadores();
+    void Jugador(int j);
+    void MostrarDispositivo(int j);
+    void MostrarTeclasTacticas();
+    void CrearPanelDuracion();
+
+    COpcionesPartido* m_pOpciones = nullptr;   // the working copy once built
+    COpcionesPartido* m_pOriginal = nullptr;   // the caller's record
+    COpcionesPartido m_Copia;
+    int m_nLado = 0;
+    int m_nFila = -1;
+    uint8_t m_bParpadeo = 0;
+
+    CGFXButtonControl m_aTipo[5];
+    CGFXStaticControl m_aEtiquetasTipo[4];
+    CGFXStaticControl m_aTituloDuracion[3];
+    CRORIridow m_ImagenDuracion;
+    CGFXButtonControl m_aDuracion[4];
+    CGFXStaticControl m_TituloTeclas;
+    CGFXStaticControl m_aManager[2];
+    CGFXStaticControl m_aNombreTactica[2][4];
+    CGFXButtonControl m_aTecla[2][4];
+    CGFXButtonControl m_Configuracion;
+    CGFXButtonControl m_aParticipa[4];
+    CGFXButtonControl m_aLado[4];
+    CGFXStaticControl m_aClub[4];
+    CGFXButtonControl m_aDispositivo[4];
+    CRORIridow m_aImagenDispositivo[4];
+    CGFXButtonControl m_aRedefinir[4];
+    CGFXSurface m_aIconos[4][2];      // the four type icons and their masks
+    CGFXSurface m_aControl[3][2];     // device pictures 1 keyboard, 2 gamepad, 3 joystick, with masks
+    CGFXSurface m_Bot02[2], m_Bot02Alfa[2], m_Bot[2], m_BotAlfa[2], m_Bot12[2], m_Bot12Alfa, m_Crunom, m_CrunomAlfa,
+        m_Casilla, m_CasillaAlfa;
+};

@@ -1,0 +1,75 @@
+// The match options runner: the two pages in turn on a copy kept for restoring.
+#include "app/ventanaopciones.h"
+
+#include <cstring>
+#include <memory>
+#include <new>
+#include <type_traits>
+
+#include "app/flujos.h"
+#include "app/opcionesconfig.h"
+#include "app/tipopartido.h"
+#include "core/opcionespartido.h"
+#include "platform/lienzo/excepcion.h"
+
+uint8_t OpcionesMostradas = 0;
+uint8_t PartidoEnCurso = 0;
+
+uint8_t* GetOpcionesMostradas()
+{
+    return &OpcionesMostradas;
+}
+
+namespace {
+
+constexpr int kPaginaTipoPartido = 998;
+constexpr int kPaginaConfiguracion = 999;
+
+// Makes, builds, shows and runs one page and deletes it; the result is the
+// page's, or the caught code by the catch rule.
+template <class Pagina>
+int EjecutarPaginaOpciones(CRORIridow* padre, COpcionesPartido* opciones)
+{
+    std::unique_ptr<Pagina> pagina;
+    try {
+        pagina.reset(new (std::nothrow) Pagina());
+        if (!pagina)
+            throw CGFXException(CGFXException::kSinMemoria, "");
+        pagina->m_bEnCurso = PartidoEnCurso;
+        pagina->PonerOpciones(opciones);
+        pagina->Crear(padre);
+        pagina->Show();
+        return pagina->RunModal();
+    } catch (const CGFXException& e) {
+        return CodigoCapturado(e.GetCode());
+    }
+}
+
+}  // namespace
+
+int EjecutarOpcionesPartido(CRORIridow* padre, COpcionesPartido* opciones)
+{
+    if (!opciones)
+        return 902;
+    static_assert(std::is_trivially_copyable_v<COpcionesPartido>, "the record is kept byte for byte");
+    COpcionesPartido copia;
+    std::memcpy(&copia, opciones, sizeof(copia));
+    int siguiente = kPaginaTipoPartido;
+    int resultado = kPaginaTipoPartido;
+    for (;;) {
+        if (siguiente == kPaginaTipoPartido) {
+            resultado = EjecutarPaginaOpciones<KLBWinTipoPartido>(padre, opciones);
+        } else if (siguiente == kPaginaConfiguracion) {
+            resultado = EjecutarPaginaOpciones<KLBWinOpcionesConfig>(padre, opciones);
+            if (resultado == kResultadoAtras)
+                resultado = kPaginaTipoPartido;
+        } else {
+            break;
+        }
+        siguiente = resultado;
+    }
+    if (resultado != kResultadoContinuar)
+        std::memcpy(opciones, &copia, sizeof(copia));
+    OpcionesMostradas = 1;
+    return resultado;
+}

@@ -1,0 +1,21 @@
+// The match options runner: shows the match-type page and the configuration page in turn on a
+// match configuration record, keeps the record's state from before the visit unless the user
+// accepts, and notes that the options were shown.
+#pragma once
+#include <cstdint>
+
+class COpcionesPartido;
+class CRORIridow;
+
+// Set to 1 at the end of every visit that had a record; the start of a 3D
+// match clears it.
+extern uint8_t OpcionesMostradas;
+uint8_t* GetOpcionesMostradas();
+// Nonzero while the live match is being played; the pages read it.
+extern uint8_t PartidoEnCurso;
+
+// The visit: 902 for a null record (nothing shown); 915 when accepted (the
+// record keeps the pages' changes); otherwise the code that ended it (900, or
+// a flow code, 20030 for any code a page threw other than 915 and 5001 to
+// 5003), with the record put back byte for byte as it was.
+int EjecutarOpcionesPartido(CRORIridow* padre, COpcionesPartido* opciones);

@@ -1,0 +1,317 @@
+// Tests of the match options: the runner's restore of the record on every
+// end but acceptance, the flag it raises and the catch rule for pages; the
+// match-type page's rules without 3D; the configuration page's cameras,
+// cycling rows, stadium type, and the friendly match's weather and time of day.
+#include "app_entorno.h"
+
+#include <cstring>
+
+#include "app/opcionesconfig.h"
+#include "app/tipopartido.h"
+#include "app/ventanaopciones.h"
+#include "core/opciones.h"
+#include "core/opcionespartido.h"
+#include "core/partido.h"
+#include "platform/lienzo/gfx/api3d.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "tools/makeworld/graficospantallas.h"
+
+namespace {
+
+class OpcionesPartido : public PruebaApp {
+protected:
+    void SetUp() override
+    {
+        PruebaApp::SetUp();
+        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        Ventana().Arrancar();
+        m_Opciones.PorDefecto();
+        m_Opciones.m_nModo = 0;
+        m_Opciones.m_nCamara = 8;
+        OpcionesMostradas = 0;
+        PartidoEnCurso = 0;
+    }
+    void TearDown() override
+    {
+        CContextoJuego::m_pPartidoActual = nullptr;
+        Ventana().Finalizar();
+        PruebaApp::TearDown();
+    }
+    // A step run inside the page that is modal now.
+    template <class Pagina>
+    static void EnPagina(std::function<void(Pagina&)> fn)
+    {
+        CGFXSistema::AnadirPasoGuion([fn]() {
+            auto* p = dynamic_cast<Pagina*>(CRORIridow::modalWindow);
+            ASSERT_NE(p, nullptr);
+            fn(*p);
+        });
+    }
+    // Ends the modal page as its control with that id would.
+    template <class Pagina>
+    static void Salir(int id)
+    {
+        EnPagina<Pagina>([id](Pagina& p) {
+            CGFXButtonControl b;
+            b.SetId(static_cast<uint32_t>(id));
+            p.OnSalir(&b);
+        });
+    }
+    bool IgualQueAntes(const COpcionesPartido& antes) const
+    {
+        return std::memcmp(&antes, &m_Opciones, sizeof(COpcionesPartido)) == 0;
+    }
+
+    COpcionesPartido m_Opciones;
+};
+
+}  // namespace
+
+TEST_F(OpcionesPartido, SinRegistro)
+{
+    EXPECT_EQ(EjecutarOpcionesPartido(&Ventana(), nullptr), 902);
+    EXPECT_EQ(OpcionesMostradas, 0);
+}
+
+TEST_F(OpcionesPartido, AceptarEnLaPrimeraPagina)
+{
+    EnPagina<KLBWinTipoPartido>([](KLBWinTipoPartido& p) { p.OnTipoPartido(&p.BotonTipo(5)); });
+    Salir<KLBWinTipoPartido>(915);
+    EXPECT_EQ(EjecutarOpcionesPartido(&Ventana(), &m_Opciones), 915);
+    EXPECT_EQ(m_Opciones.m_nModo, 4);
+    EXPECT_EQ(OpcionesMostradas, 1);
+    EXPECT_EQ(*GetOpcionesMostradas(), 1);
+}
+
+TEST_F(OpcionesPartido, CambiarCamaraYVolverDejaElRegistro)
+{
+    const COpcionesPartido antes = m_Opciones;
+    Salir<KLBWinTipoPartido>(999);
+    EnPagina<KLBWinOpcionesConfig>([](KLBWinOpcionesConfig& p) {
+        // "Cámara fija 5" (row 6) is camera 2; its left arrow appears.
+        GFXPostClick(&p.Camara(6));
+    });
+    EnPagina<KLBWinOpcionesConfig>([](KLBWinOpcionesConfig& p) {
+        EXPECT_EQ(p.Copia().m_nCamara, 2);
+        EXPECT_TRUE(p.Camara(6).GetCheck());
+        EXPECT_FALSE(p.Camara(0).GetCheck()) << "one camera box at a time";
+        EXPECT_TRUE(p.Flecha(2).IsCreated());
+        EXPECT_EQ(p.Flecha(2).GetRect(), CRectangulo(468, 381, 483, 390));
+        p.OnSombras(nullptr);
+    });
+    Salir<KLBWinOpcionesConfig>(900);
+    EnPagina<KLBWinTipoPartido>([](KLBWinTipoPartido& p) {
+        EXPECT_EQ(p.Copia().m_nCamara, 2) << "the first page sees the second page's change";
+    });
+    Salir<KLBWinTipoPartido>(900);
+    EXPECT_EQ(EjecutarOpcionesPartido(&Ventana(), &m_Opciones), 900);
+    EXPECT_TRUE(IgualQueAntes(antes)) << "byte for byte as on entry";
+    EXPECT_EQ(OpcionesMostradas, 1);
+}
+
+TEST_F(OpcionesPartido, CambiarCamaraYAceptar)
+{
+    Salir<KLBWinTipoPartido>(999);
+    EnPagina<KLBWinOpcionesConfig>([](KLBWinOpcionesConfig& p) { p.OnCamara(&p.Camara(6)); });
+    Salir<KLBWinOpcionesConfig>(900);
+    Salir<KLBWinTipoPartido>(915);
+    EXPECT_EQ(EjecutarOpcionesPartido(&Ventana(), &m_Opciones), 915);
+    EXPECT_EQ(m_Opciones.m_nCamara, 2);
+    // A second visit starts from what the first left.
+    Salir<KLBWinTipoPartido>(999);
+    EnPagina<KLBWinOpcionesConfig>([](KLBWinOpcionesConfig& p) {
+        EXPECT_TRUE(p.Camara(6).GetCheck());
+        EXPECT_FALSE(p.Flecha(2).IsCreated()) << "no arrow until a camera is clicked";
+    });
+    Salir<KLBWinOpcionesConfig>(902);
+    EXPECT_EQ(EjecutarOpcionesPartido(&Ventana(), &m_Opciones), 902);
+    EXPECT_EQ(m_Opciones.m_nCamara, 2);
+}
+
+TEST_F(OpcionesPartido, TresMilNovecientosDosYExcepciones)
+{
+    const COpcionesPartido antes = m_Opciones;
+    EnPagina<KLBWinTipoPartido>([](KLBWinTipoPartido& p) { p.OnTipoPartido(&p.BotonTipo(5)); });
+    Salir<KLBWinTipoPartido>(902);
+    EXPECT_EQ(EjecutarOpcionesPartido(&Ventana(), &m_Opciones), 902);
+    EXPECT_TRUE(IgualQueAntes(antes));
+    // 20027 thrown inside a page ends the visit with 20030, record restored;
+    // an online code keeps its value.
+    Salir<KLBWinTipoPartido>(999);
+    EnPagina<KLBWinOpcionesConfig>([](KLBWinOpcionesConfig& p) {
+        p.OnCamara(&p.Camara(6));
+        throw CGFXException(kFlujoSalir, "");
+    });
+    EXPECT_EQ(EjecutarOpcionesPartido(&Ventana(), &m_Opciones), kFlujoMenuInicio);
+    EXPECT_TRUE(IgualQueAntes(antes));
+    EnPagina<KLBWinTipoPartido>([](KLBWinTipoPartido&) { throw CGFXException(kFlujoOnlineEvento, ""); });
+    EXPECT_EQ(EjecutarOpcionesPartido(&Ventana(), &m_Opciones), kFlujoOnlineEvento);
+}
+
+TEST_F(OpcionesPartido, TiposSin3D)
+{
+    // Without 3D every type gives mode 4 but the summary, which stays 2.
+    struct Caso {
+        int boton, modo;
+        bool configuracion;
+    };
+    const Caso casos[] = {{1, 4, false}, {2, 4, false}, {4, 2, false}, {5, 4, false}};
+    for (const Caso& c : casos) {
+        m_Opciones.m_nModo = 0;
+        EnPagina<KLBWinTipoPartido>([&c](KLBWinTipoPartido& p) {
+            p.OnTipoPartido(&p.BotonTipo(c.boton));
+            EXPECT_EQ(p.Copia().m_nModo, c.modo) << c.boton;
+            EXPECT_EQ(p.Configuracion().IsEnabled(), c.configuracion) << c.boton;
+            EXPECT_TRUE(p.BotonTipo(c.modo == 2 ? 4 : 5).GetCheck()) << c.boton;
+        });
+        Salir<KLBWinTipoPartido>(915);
+        EXPECT_EQ(EjecutarOpcionesPartido(&Ventana(), &m_Opciones), 915);
+        EXPECT_EQ(m_Opciones.m_nModo, c.modo);
+    }
+}
+
+TEST_F(OpcionesPartido, VisionadoDesdeResumenVuelveALosValoresPorDefecto)
+{
+    m_Opciones.m_nModo = 2;
+    m_Opciones.m_nCamara = 13;
+    m_Opciones.m_nSombras = 2;
+    COpcionesPartido defecto;
+    defecto.PorDefecto();
+    EnPagina<KLBWinTipoPartido>([&defecto](KLBWinTipoPartido& p) {
+        EXPECT_EQ(p.Copia().m_nModo, 2) << "the summary stays without 3D";
+        p.OnTipoPartido(&p.BotonTipo(2));
+        EXPECT_EQ(p.Copia().m_nCamara, defecto.m_nCamara);
+        EXPECT_EQ(p.Copia().m_nSombras, defecto.m_nSombras);
+    });
+    Salir<KLBWinTipoPartido>(902);
+    EjecutarOpcionesPartido(&Ventana(), &m_Opciones);
+}
+
+TEST_F(OpcionesPartido, ConTresDe)
+{
+    // A 3D list that says 3D can be used.
+    struct CListaCon3D : CGFXListaAPIs {
+        bool Is3DOK() const override { return true; }
+    } lista;
+    GFXPonerListaAPIs(&lista);
+    struct Caso {
+        int boton, modo;
+        bool configuracion;
+    };
+    const Caso casos[] = {{1, 0, true}, {2, 3, true}, {4, 2, false}, {5, 4, false}};
+    for (const Caso& c : casos) {
+        m_Opciones.m_nModo = 4;
+        EnPagina<KLBWinTipoPartido>([&c](KLBWinTipoPartido& p) {
+            p.OnTipoPartido(&p.BotonTipo(c.boton));
+            EXPECT_EQ(p.Copia().m_nModo, c.modo) << c.boton;
+            EXPECT_EQ(p.Configuracion().IsEnabled(), c.configuracion) << c.boton;
+        });
+        Salir<KLBWinTipoPartido>(902);
+        EjecutarOpcionesPartido(&Ventana(), &m_Opciones);
+    }
+    // Mode 0 or 3 shows the length panel: the stored length 2 becomes 0,
+    // "4" alone is enabled and checked.
+    m_Opciones.m_nModo = 3;
+    m_Opciones.m_nDuracion = 2;
+    EnPagina<KLBWinTipoPartido>([](KLBWinTipoPartido& p) {
+        EXPECT_EQ(p.Copia().m_nDuracion, 0);
+        EXPECT_TRUE(p.BotonDuracion(0).GetCheck());
+        EXPECT_TRUE(p.BotonDuracion(0).IsEnabled());
+        for (int i = 1; i < 4; ++i) {
+            EXPECT_FALSE(p.BotonDuracion(i).IsEnabled()) << i;
+            EXPECT_FALSE(p.BotonDuracion(i).GetCheck()) << i;
+        }
+        // Result only closes the panel.
+        p.OnTipoPartido(&p.BotonTipo(5));
+        EXPECT_FALSE(p.BotonDuracion(0).IsCreated());
+    });
+    Salir<KLBWinTipoPartido>(902);
+    EjecutarOpcionesPartido(&Ventana(), &m_Opciones);
+    // While a match is played the type buttons are disabled.
+    PartidoEnCurso = 1;
+    EnPagina<KLBWinTipoPartido>([](KLBWinTipoPartido& p) { EXPECT_FALSE(p.BotonTipo(1).IsEnabled()); });
+    Salir<KLBWinTipoPartido>(902);
+    EjecutarOpcionesPartido(&Ventana(), &m_Opciones);
+    PartidoEnCurso = 0;
+    GFXPonerListaAPIs(nullptr);
+}
+
+TEST_F(OpcionesPartido, FilasQueCambianEnCiclo)
+{
+    m_Opciones.m_nDetalleEstadio = 0;
+    m_Opciones.m_nSombras = 0;
+    m_Opciones.m_nFiltroTexturas = 0;
+    Salir<KLBWinTipoPartido>(999);
+    EnPagina<KLBWinOpcionesConfig>([](KLBWinOpcionesConfig& p) {
+        std::vector<std::string> calidad, sombras;
+        for (int i = 0; i < 3; ++i) {
+            calidad.push_back(p.Valor(29).GetText());
+            p.OnCalidadEstadio(nullptr);
+            sombras.push_back(p.Valor(30).GetText());
+            p.OnSombras(nullptr);
+        }
+        EXPECT_EQ(calidad, (std::vector<std::string>{"ALTA", "OFF", "BAJA"}));
+        EXPECT_EQ(sombras, (std::vector<std::string>{"OFF", "BAJA", "ALTA"}));
+        EXPECT_EQ(p.Copia().m_nDetalleEstadio, 0);
+        std::vector<int> filtros;
+        for (int i = 0; i < 4; ++i) {
+            p.OnFiltro(nullptr);
+            filtros.push_back(p.Copia().m_nFiltroTexturas);
+        }
+        EXPECT_EQ(filtros, (std::vector<int>{3, 2, 1, 0}));
+        // A software engine keeps the hardware rows off.
+        EXPECT_FALSE(p.Valor(353).IsEnabled());
+        EXPECT_EQ(p.Copia().m_bInterpolaciones, 0);
+    });
+    Salir<KLBWinOpcionesConfig>(902);
+    Salir<KLBWinTipoPartido>(902);
+    EjecutarOpcionesPartido(&Ventana(), &m_Opciones);
+}
+
+TEST_F(OpcionesPartido, EstadioModularApagado)
+{
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_ESTADIO_MODULAR, 0);
+    m_Opciones.m_nTipoEstadio = 0;
+    Salir<KLBWinTipoPartido>(999);
+    EnPagina<KLBWinOpcionesConfig>([](KLBWinOpcionesConfig& p) {
+        EXPECT_STREQ(p.Valor(3552).GetText(), "REAL");
+        EXPECT_FALSE(p.Valor(3552).IsEnabled());
+    });
+    Salir<KLBWinOpcionesConfig>(902);
+    Salir<KLBWinTipoPartido>(902);
+    EjecutarOpcionesPartido(&Ventana(), &m_Opciones);
+}
+
+TEST_F(OpcionesPartido, TiempoDelAmistoso)
+{
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_AMISTOSO, 1);
+    CPartido partido;
+    partido.m_nTerreno = 1;
+    partido.m_bNoche = 0;
+    CContextoJuego::m_pPartidoActual = &partido;
+    // "NIEVE" and back: the match gets snow.
+    Salir<KLBWinTipoPartido>(999);
+    EnPagina<KLBWinOpcionesConfig>([](KLBWinOpcionesConfig& p) {
+        EXPECT_EQ(p.Clima(), 1);
+        for (int i = 0; i < 3; ++i)
+            p.OnClima(nullptr);
+        EXPECT_STREQ(p.Valor(8701).GetText(), "NIEVE");
+    });
+    Salir<KLBWinOpcionesConfig>(900);
+    Salir<KLBWinTipoPartido>(902);
+    EjecutarOpcionesPartido(&Ventana(), &m_Opciones);
+    EXPECT_EQ(partido.m_nTerreno, 4);
+    EXPECT_EQ(partido.m_nNieve, 100);
+    EXPECT_EQ(partido.m_nLluvia, 0);
+    // Leaving with 902 changes nothing, but the time of day changes at once.
+    Salir<KLBWinTipoPartido>(999);
+    EnPagina<KLBWinOpcionesConfig>([](KLBWinOpcionesConfig& p) {
+        p.OnClima(nullptr);
+        p.OnPartidoDe(nullptr);
+    });
+    Salir<KLBWinOpcionesConfig>(902);
+    EXPECT_EQ(EjecutarOpcionesPartido(&Ventana(), &m_Opciones), 902);
+    EXPECT_EQ(partido.m_nTerreno, 4);
+    EXPECT_EQ(partido.m_bNoche, 1);
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_AMISTOSO, 0);
+}
