@@ -123,6 +123,7 @@ CImagenMundo MascaraCirculoInicio()
 {
     constexpr int kAncho = 196, kAlto = 203;
     CImagenMundo img(kAncho, kAlto, 0);
+    img.Color({0, 0, 0});  // index 0, the ground: transparent
     img.Elipse(kAncho / 2.0, kAlto / 2.0, 95.0, 95.0, img.Color({255, 255, 255}));
     return img;
 }
@@ -200,6 +201,7 @@ bool EscribirGraficosInicioMundo()
     // Credits: the picture mask and the pictures of the rows.
     {
         CImagenMundo mascara(200, 150, 0);
+        mascara.Color({0, 0, 0});
         mascara.Elipse(100, 75, 99, 74, mascara.Color({255, 255, 255}));
         ok = ok && GrabarImagenInicio("graficos\\creditos\\mask.gif", mascara);
     }
