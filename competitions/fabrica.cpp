@@ -18,6 +18,7 @@
 #include "competitions/inglaterra/divisionesing.h"
 #include "competitions/inglaterra/premierleague.h"
 #include "competitions/premios.h"
+#include "competitions/verano/torneoverano.h"
 #include "platform/lienzo/excepcion.h"
 
 namespace FabricaCompeticiones {
@@ -88,6 +89,13 @@ CCompeticion* CrearSupercopaEspana()
     return new (std::nothrow) CSupercopaEspana();
 }
 
+// A summer tournament of that id.
+template <int32_t kIdVerano>
+CCompeticion* CrearVerano()
+{
+    return CrearTorneoVerano(kIdVerano);
+}
+
 using T = Tipo;
 // Every id the game knows. The classes of the countries, the cups and the other competitions are
 // added to this table as they become part of the game; until then a league is played as its
@@ -146,18 +154,18 @@ CEntrada g_aTabla[] = {
     {6005, 0, T::kSinPais, "SIMUMUNDIRONDAS", nullptr},
     {7000, 0, T::kSinPais, "PREMIOS", &CrearPremios},
     {8000, 0, T::kSinPais, "PRET", nullptr},
-    {8001, 0, T::kSinPais, "TORVEL", nullptr},
-    {8002, 0, T::kSinPais, "SOLVANTE", nullptr},
+    {8001, 0, T::kSinPais, "TORVEL", &CrearVerano<8001>},
+    {8002, 0, T::kSinPais, "SOLVANTE", &CrearVerano<8002>},
     {8003, 0, T::kSinPais, "TNARANJA", nullptr},
     {8004, 0, T::kSinPais, "TMORVELA", nullptr},
     {8005, 0, T::kSinPais, "TVALDERNO", nullptr},
     {8006, 0, T::kSinPais, "TSALINEROS", nullptr},
     {8007, 0, T::kSinPais, "TCPALMA", nullptr},
     {8008, 0, T::kSinPais, "LINEA___", nullptr},
-    {8009, 0, T::kSinPais, "BARCELON", nullptr},
-    {8010, 0, T::kSinPais, "VIGO____", nullptr},
-    {8011, 0, T::kSinPais, "VMADRID_", nullptr},
-    {8012, 0, T::kSinPais, "GIJON___", nullptr},
+    {8009, 0, T::kSinPais, "BARCELON", &CrearVerano<8009>},
+    {8010, 0, T::kSinPais, "VIGO____", &CrearVerano<8010>},
+    {8011, 0, T::kSinPais, "VMADRID_", &CrearVerano<8011>},
+    {8012, 0, T::kSinPais, "GIJON___", &CrearVerano<8012>},
 };
 
 CEntrada* BuscarEntrada(int32_t id)

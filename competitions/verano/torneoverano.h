@@ -1,0 +1,163 @@
+// The summer tournaments of the Spanish pre-season: the family base (ids, tags, update files,
+// names, pictures, record frame, season change) and the one-match trophies.
+#pragma once
+#include <cstdint>
+
+#include "competitions/competicion.h"
+#include "core/fecha.h"
+#include "core/partido.h"
+
+// The constants of one member of the family.
+struct CMiembroVerano {
+    int32_t m_nId;
+    const char* m_szEtiqueta;  // record tag letters (the byte 0x1A follows)
+    const char* m_szPrefijo;   // update-file prefix, shared by several members
+    uint8_t m_nNivel;          // last byte of the descriptor
+    const char* const* m_ppNombre;
+    const char* const* m_ppNombreCorto;
+    const char* m_aszImagenes[7];  // medium, small, large trophy, small and large calendar, banner, champion
+    uint16_t m_nAnfitrion;
+    uint16_t m_anInvitados[3];  // 0 = none
+    uint8_t m_anFechas[3][2];   // day, month (year 2000); unused dates 0
+    bool m_bCambios6;           // six substitutes and substitutions per side (one-match trophies)
+    bool m_bTextoSubcampeon;    // level 1 reads the runner-up text
+};
+
+namespace MiembrosVerano {
+// The member of that id (8001..8012); null for any other.
+const CMiembroVerano* Buscar(int32_t id);
+// The member's date of that index in the season under way.
+CNXDate Fecha(const CMiembroVerano& m, int indice);
+}  // namespace MiembrosVerano
+
+class CTorneoVerano : public CCompeticion {
+public:
+    explicit CTorneoVerano(const CMiembroVerano& miembro);
+    const CMiembroVerano& Miembro() const { return m_miembro; }
+    uint16_t Anfitrion() const { return m_miembro.m_nAnfitrion; }
+    uint16_t NumeroFichero() const { return m_nNumeroFichero; }
+
+    // Drops the matches and, unless only releasing, makes fresh ones with the record defaults.
+    virtual void RenovarPartidos(bool soloLiberar) = 0;
+    virtual void Reiniciar(uint16_t numeroFichero) = 0;
+
+    bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
+    const CDescriptorCompeticion& GetDescriptor() const override;
+    char* GetNombre(char* buffer, int tam) override;
+    const char* GetTextoNombre() override;
+    char* GetNombreCorto(char* buffer, int tam) override;
+    const char* GetTextoNombreCorto() override;
+    char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
+    bool EscribirActualizacion() override;
+    bool Guardar(CNXOutputStream& fichero) override;
+    bool Cargar(CNXInputStream& fichero) override;
+    bool LeerActualizacion() override;
+    uint16_t SetNumeroFichero(uint16_t numero) override;
+    int GetNumGrupos() override { return 1; }
+    int GetNumEquiposGrupo(int grupo) override;
+    uint16_t GetEquipoGrupo(int grupo, int indice) override;
+    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
+    bool JuegaEnCalendario(uint32_t equipo) override { return EsParticipante(equipo); }
+    const char* GetTextoNivelObjetivo(int nivel) override;
+    bool EsPaisExtranjero(uint32_t pais) override;
+    void AlAmonestar(CJugador* pJugador) override;
+    void AlExpulsar(CJugador* pJugador) override;
+    void AlLesionar(CJugador* pJugador) override;
+    void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t rojas) override;
+    CPaginaBase* CrearPaginaPrincipal(int grupo) override;
+    const char* GetImagenTrofeoMedia(int grupo) override;
+    const char* GetImagenTrofeoMini(int grupo) override;
+    const char* GetImagenTrofeoGrande(int grupo) override;
+    const char* GetImagenCalendarioMini(int grupo) override;
+    const char* GetImagenCalendarioGrande(int grupo) override;
+    const char* GetImagenResultados(int grupo) override;
+    const char* GetImagenCampeon(int grupo) override;
+    CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
+
+protected:
+    // The shape's record body after the tag: written, or read and installed only when whole.
+    virtual void GuardarCuerpo(CNXOutputStream& f) = 0;
+    virtual void CargarCuerpo(CNXInputStream& f) = 0;
+    virtual bool TienePartidos() const = 0;
+    // What the shape clears at the season change once the matches are renewed.
+    virtual void NuevaTemporada() = 0;
+    // The id of the competition being processed (this one when none is set).
+    int32_t IdActual() const;
+    // Prepares (with both clubs present) or plays a match.
+    static void JugarPartido(CPartido& p, bool preparar);
+
+    const CMiembroVerano& m_miembro;
+    uint16_t m_nNumeroFichero = 0;
+};
+
+// A host and one invited club, one match at the host's ground, decided on the day.
+class CTorneoPartidoUnico : public CTorneoVerano {
+public:
+    explicit CTorneoPartidoUnico(const CMiembroVerano& miembro);
+    ~CTorneoPartidoUnico() override;
+    void RenovarPartidos(bool soloLiberar) override;
+    void Reiniciar(uint16_t numeroFichero) override;
+    bool HayPartido() const { return m_bPartido; }
+    CPartido& Partido() { return m_Partido; }
+    const CNXDate& Fecha() const { return m_Fecha; }
+
+    bool EstaLista() override;
+    char* DescribirFecha(int32_t indice, const CNXDate& fecha, char* buffer, int tam) override;
+    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
+    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    int GetNumEquipos() override;
+    uint16_t GetEquipo(int indice) override;
+    bool EsParticipante(uint32_t equipo) override;
+    int GetNumFechas() override { return 1; }
+    const CNXDate* GetFecha(int indice) override;
+    uint16_t GetCampeon() override { return m_nCampeon; }
+    uint16_t GetSubcampeon() override { return m_nSubcampeon; }
+    CNXDate& GetPrimeraFecha(CNXDate& fecha) override { return fecha = m_Fecha; }
+    CNXDate& GetUltimaFecha(CNXDate& fecha) override { return fecha = m_Fecha; }
+    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
+    int GetPuestoActual(uint32_t equipo) override;
+    int GetNivelObjetivo(uint32_t equipo) override { return GetPuestoActual(equipo); }
+    const char* GetTextoNivel(int nivel) override;
+    int GetPartidosJugados(uint32_t equipo) override;
+    int GetPartidosGanados(uint32_t equipo) override;
+    int GetPartidosEmpatados(uint32_t equipo) override;
+    int GetPartidosPerdidos(uint32_t equipo) override;
+    int GetGolesFavor(uint32_t equipo) override;
+    int GetGolesContra(uint32_t equipo) override;
+
+    uint16_t m_nInvitado = 0;
+
+protected:
+    void GuardarCuerpo(CNXOutputStream& f) override;
+    void CargarCuerpo(CNXInputStream& f) override;
+    bool TienePartidos() const override { return m_bPartido; }
+    void NuevaTemporada() override;
+
+private:
+    // The club's goals for and against in the played match; false when it did not play it.
+    bool Goles(uint32_t equipo, int& favor, int& contra) const;
+
+    bool m_bPartido = false;
+    CPartido m_Partido;
+    CNXDate m_Fecha;
+    uint16_t m_nCampeon = 0;
+    uint16_t m_nSubcampeon = 0;
+};
+
+#define KLB_MIEMBRO_VERANO(Clase, Forma, id)                                          \
+    class Clase : public Forma {                                                      \
+    public:                                                                           \
+        static constexpr int32_t kId = id;                                            \
+        Clase() : Forma(*MiembrosVerano::Buscar(id)) {}                               \
+    };
+
+KLB_MIEMBRO_VERANO(CTrofeoTorvel, CTorneoPartidoUnico, 8001)
+KLB_MIEMBRO_VERANO(CTrofeoSolvante, CTorneoPartidoUnico, 8002)
+KLB_MIEMBRO_VERANO(CTrofeoBarcelona, CTorneoPartidoUnico, 8009)
+KLB_MIEMBRO_VERANO(CTrofeoVigo, CTorneoPartidoUnico, 8010)
+KLB_MIEMBRO_VERANO(CTrofeoVillaMadrid, CTorneoPartidoUnico, 8011)
+KLB_MIEMBRO_VERANO(CTrofeoGijon, CTorneoPartidoUnico, 8012)
+
+// A new member of that id (8001..8012) as the factory builds it; null for another id or a shape
+// not yet in the game.
+CCompeticion* CrearTorneoVerano(int32_t id);

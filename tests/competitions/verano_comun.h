@@ -1,0 +1,50 @@
+// Shared pieces of the summer tournament tests: a context without club records (so that the match
+// day keeps a score written into a prepared match), the competition screen's calls, and results.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "competitions/enlacepantallascomp.h"
+#include "core/partido.h"
+#include "prueba_comun.h"
+
+// The competition screens opened by the tournaments, as (competition, club).
+inline std::vector<std::pair<int32_t, uint32_t>>& PantallasVerano()
+{
+    static std::vector<std::pair<int32_t, uint32_t>> pantallas;
+    return pantallas;
+}
+
+class PruebaVerano : public PruebaConContexto {
+protected:
+    void SetUp() override
+    {
+        PruebaConContexto::SetUp();
+        PantallasVerano().clear();
+        m_anterior = EnlacePantallasComp().m_pMostrarPantallaCompeticion;
+        EnlacePantallasComp().m_pMostrarPantallaCompeticion = [](int32_t c, uint32_t e) {
+            PantallasVerano().emplace_back(c, e);
+        };
+        CContextoJuego::m_nCambiosDia = 0;
+    }
+    void TearDown() override
+    {
+        EnlacePantallasComp().m_pMostrarPantallaCompeticion = m_anterior;
+        PruebaConContexto::TearDown();
+    }
+    void (*m_anterior)(int32_t, uint32_t) = nullptr;
+};
+
+// Writes a score (and a shoot-out, when given) into a match before its play pass.
+inline void Marcador(CPartido& p, int gl, int gv, int pl = -1, int pv = -1)
+{
+    p.m_nGolesLocal = static_cast<uint8_t>(gl);
+    p.m_nGolesVisitante = static_cast<uint8_t>(gv);
+    if (pl >= 0) {
+        p.m_bPenaltisJugados = 1;
+        p.m_nPenaltisLocal = static_cast<uint8_t>(pl);
+        p.m_nPenaltisVisitante = static_cast<uint8_t>(pv);
+    }
+}
