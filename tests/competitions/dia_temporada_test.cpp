@@ -49,23 +49,26 @@ std::vector<uint16_t> Plantilla(CCompeticion* p)
     return v;
 }
 
-// While it lives, the factory makes none of Spain's own competitions (their leagues become stubs).
+// While it lives, the factory makes none of Spain's own competitions (their leagues become stubs)
+// nor the summer tournaments.
 class CSinCompeticionesEspana {
 public:
     CSinCompeticionesEspana()
     {
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < kNumIds; ++i)
             m_apfn[i] = FabricaCompeticiones::SetCreador(kIds[i], nullptr);
     }
     ~CSinCompeticionesEspana()
     {
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < kNumIds; ++i)
             FabricaCompeticiones::SetCreador(kIds[i], m_apfn[i]);
     }
 
 private:
-    static constexpr int32_t kIds[4] = {1000, 1001, 3000, 4000};
-    FabricaCompeticiones::FnCrear m_apfn[4] = {};
+    static constexpr int kNumIds = 16;
+    static constexpr int32_t kIds[kNumIds] = {1000, 1001, 3000, 4000, 8001, 8002, 8003, 8004,
+                                              8005, 8006, 8007, 8008, 8009, 8010, 8011, 8012};
+    FabricaCompeticiones::FnCrear m_apfn[kNumIds] = {};
 };
 
 class TemporadaSinLigas : public PruebaConContexto {};

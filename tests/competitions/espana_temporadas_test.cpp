@@ -8,6 +8,7 @@
 
 #include "competitions/calendario.h"
 #include "competitions/fabrica.h"
+#include "competitions/verano/torneoverano.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/temporada.h"
 #include "core/cargabasedatos.h"
@@ -101,7 +102,7 @@ TEST_F(TemporadasEsp, TresTemporadasConAscensosYDescensos)
     equipos.IniciarTemporada();
     CNXDate& fecha = *CContextoJuego::m_pFechaActual;
     Lista().PrimeraFecha(fecha);
-    ASSERT_EQ(fecha, CNXDate(20, 8, 2000)) << "the super cup's first leg opens the season";
+    ASSERT_EQ(fecha, CNXDate(13, 8, 2000)) << "a summer trophy opens the season";
 
     for (int temporada = 0; temporada < 3; ++temporada) {
         SCOPED_TRACE(temporada);
@@ -132,6 +133,23 @@ TEST_F(TemporadasEsp, TresTemporadasConAscensosYDescensos)
         EXPECT_TRUE(supercopa->Ida().m_bJugado);
         EXPECT_TRUE(supercopa->Vuelta().m_bJugado);
         EXPECT_NE(supercopa->GetCampeon(), 0);
+        // Every summer tournament of the game was played and named its champion.
+        int torneos = 0;
+        for (int32_t id = 8001; id <= 8012; ++id) {
+            auto* torneo = dynamic_cast<CTorneoVerano*>(Lista().Buscar(id));
+            if (!torneo)
+                continue;
+            ++torneos;
+            EXPECT_TRUE(torneo->TerminadaEn(fecha)) << id;
+            if (auto* unico = dynamic_cast<CTorneoPartidoUnico*>(torneo)) {
+                EXPECT_TRUE(unico->Partido().m_bJugado) << id;
+                EXPECT_EQ(unico->GetCampeon(), unico->Partido().Ganador() == 1 ? unico->Partido().m_nLocal
+                                                                                 : unico->Partido().m_nVisitante)
+                    << id;
+                EXPECT_NE(unico->GetCampeon(), 0) << id;
+            }
+        }
+        EXPECT_GE(torneos, 6);
         // All four finished, the leagues' places settled.
         for (CCompeticion* c : {static_cast<CCompeticion*>(liga1), static_cast<CCompeticion*>(liga2),
                                 static_cast<CCompeticion*>(copa), static_cast<CCompeticion*>(supercopa)})

@@ -302,6 +302,10 @@ TEST_F(ListaCompeticiones, IdsDeUnaPartidaNueva)
     // The cups of the single-country game that are part of it, in their order.
     for (int32_t id : {3000, 4000, 7000})
         esperado.push_back(id);
+    // Then the summer tournaments in the game, in their own order.
+    for (int32_t id : {8002, 8001, 8003, 8004, 8005, 8006, 8007, 8008, 8010, 8009, 8012, 8011})
+        if (FabricaCompeticiones::Buscar(id)->m_pfnCrear)
+            esperado.push_back(id);
     Lista().CrearCompeticionesPartida();
     EXPECT_EQ(ids(), esperado);
 
