@@ -193,15 +193,16 @@ protected:
         // not part of the game yet: it would keep every season from ending.
         m_pfnPremios = FabricaCompeticiones::SetCreador(7000, nullptr);
         // The loop is tried with the test league alone: the second division is its stub, and the
-        // cup and the super cup, whose dates would frame the season, are left out.
-        for (int i = 0; i < 3; ++i)
+        // cup, the super cup and the summer tournaments, whose dates would frame the season, are
+        // left out.
+        for (int i = 0; i < kNumIdsEspana; ++i)
             m_apfnEspana[i] = FabricaCompeticiones::SetCreador(kIdsEspana[i], nullptr);
     }
     void TearDown() override
     {
         FabricaCompeticiones::SetCreador(CLigaPrueba::kId, m_pfnLiga);
         FabricaCompeticiones::SetCreador(7000, m_pfnPremios);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < kNumIdsEspana; ++i)
             FabricaCompeticiones::SetCreador(kIdsEspana[i], m_apfnEspana[i]);
         PruebaApp::TearDown();
     }
@@ -228,8 +229,10 @@ protected:
 
     FabricaCompeticiones::FnCrear m_pfnLiga = nullptr;
     FabricaCompeticiones::FnCrear m_pfnPremios = nullptr;
-    static constexpr int32_t kIdsEspana[3] = {1001, 3000, 4000};
-    FabricaCompeticiones::FnCrear m_apfnEspana[3] = {};
+    static constexpr int kNumIdsEspana = 15;
+    static constexpr int32_t kIdsEspana[kNumIdsEspana] = {1001, 3000, 4000, 8001, 8002, 8003, 8004, 8005,
+                                                          8006, 8007, 8008, 8009, 8010, 8011, 8012};
+    FabricaCompeticiones::FnCrear m_apfnEspana[kNumIdsEspana] = {};
 };
 
 TEST_F(Temporada, DiezTemporadasSeguidas)
