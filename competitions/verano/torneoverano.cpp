@@ -309,6 +309,25 @@ CEsquemaColores& CTorneoVerano::GetEsquemaColores(CEsquemaColores& esquema)
     return esquema;
 }
 
+CTotalesVerano CTotalesVerano::De(const CPartido* partidos, int n, uint32_t equipo)
+{
+    CTotalesVerano t;
+    for (int i = 0; equipo && i < n; ++i) {
+        const CPartido& p = partidos[i];
+        if (!p.m_bJugado || (p.m_nLocal != equipo && p.m_nVisitante != equipo))
+            continue;
+        const int lado = p.m_nLocal == equipo ? 1 : 2;
+        const int g = p.Ganador();
+        ++t.m_nJugados;
+        t.m_nGanados += g == lado ? 1 : 0;
+        t.m_nEmpatados += g == 0 ? 1 : 0;
+        t.m_nPerdidos += g != 0 && g != lado ? 1 : 0;
+        t.m_nFavor += lado == 1 ? p.m_nGolesLocal : p.m_nGolesVisitante;
+        t.m_nContra += lado == 1 ? p.m_nGolesVisitante : p.m_nGolesLocal;
+    }
+    return t;
+}
+
 CCompeticion* CrearTorneoVerano(int32_t id)
 {
     switch (id) {
@@ -318,6 +337,12 @@ CCompeticion* CrearTorneoVerano(int32_t id)
     case CTrofeoVigo::kId: return new (std::nothrow) CTrofeoVigo();
     case CTrofeoVillaMadrid::kId: return new (std::nothrow) CTrofeoVillaMadrid();
     case CTrofeoGijon::kId: return new (std::nothrow) CTrofeoGijon();
+    case CTrofeoMorvela::kId: return new (std::nothrow) CTrofeoMorvela();
+    case CTrofeoValderno::kId: return new (std::nothrow) CTrofeoValderno();
+    case CTrofeoSalineros::kId: return new (std::nothrow) CTrofeoSalineros();
+    case CTrofeoPalma::kId: return new (std::nothrow) CTrofeoPalma();
+    case CTrofeoNaranja::kId: return new (std::nothrow) CTrofeoNaranja();
+    case CTrofeoLinea::kId: return new (std::nothrow) CTrofeoLinea();
     default: return nullptr;
     }
 }

@@ -144,6 +144,124 @@ private:
     uint16_t m_nSubcampeon = 0;
 };
 
+// Per-club totals over a tournament's matches, played matches only, by the winner of each match
+// (so a match settled on penalties is won by one club and lost by the other).
+struct CTotalesVerano {
+    int m_nJugados = 0, m_nGanados = 0, m_nEmpatados = 0, m_nPerdidos = 0, m_nFavor = 0, m_nContra = 0;
+    static CTotalesVerano De(const CPartido* partidos, int n, uint32_t equipo);
+};
+
+// The host and three invited clubs: two drawn semi-finals, the third place and the final.
+class CTorneoCuatro : public CTorneoVerano {
+public:
+    static constexpr int kNumPartidos = 4;  // first, second semi-final, third place, final
+    explicit CTorneoCuatro(const CMiembroVerano& miembro);
+    ~CTorneoCuatro() override;
+    void RenovarPartidos(bool soloLiberar) override;
+    void Reiniciar(uint16_t numeroFichero) override;
+    CPartido& Partido(int i) { return m_aPartidos[i]; }
+    const CNXDate& FechaIndice(int i) const { return m_aFechas[i < 2 ? i : 2]; }
+    // Pairs the semi-finals by two random bits (each 0 or 1), the venue at the host's.
+    void Emparejar(int primerBit, int segundoBit);
+
+    bool EstaLista() override;
+    char* DescribirFecha(int32_t indice, const CNXDate& fecha, char* buffer, int tam) override;
+    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
+    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    int GetNumEquipos() override;
+    uint16_t GetEquipo(int indice) override;
+    bool EsParticipante(uint32_t equipo) override;
+    int GetNumFechas() override { return 3; }
+    const CNXDate* GetFecha(int indice) override;
+    // The champion serves the objective levels only.
+    uint16_t GetCampeon() override { return 0; }
+    uint16_t GetSubcampeon() override { return 0; }
+    uint16_t Campeon() const { return m_nCampeon; }
+    uint16_t Subcampeon() const { return m_nSubcampeon; }
+    CNXDate& GetPrimeraFecha(CNXDate& fecha) override { return fecha = m_aFechas[0]; }
+    CNXDate& GetUltimaFecha(CNXDate& fecha) override { return fecha = m_aFechas[2]; }
+    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
+    int GetPuestoActual(uint32_t equipo) override { return GetNivelObjetivo(equipo); }
+    int GetNivelObjetivo(uint32_t equipo) override;
+    const char* GetTextoNivel(int nivel) override;
+    int GetPartidosJugados(uint32_t equipo) override;
+    int GetPartidosGanados(uint32_t equipo) override;
+    int GetPartidosEmpatados(uint32_t equipo) override;
+    int GetPartidosPerdidos(uint32_t equipo) override;
+    int GetGolesFavor(uint32_t equipo) override;
+    int GetGolesContra(uint32_t equipo) override;
+
+    uint16_t m_anInvitados[3] = {};
+
+protected:
+    void GuardarCuerpo(CNXOutputStream& f) override;
+    void CargarCuerpo(CNXInputStream& f) override;
+    bool TienePartidos() const override { return m_bPartidos; }
+    void NuevaTemporada() override;
+
+private:
+    bool m_bPartidos = false;
+    CPartido m_aPartidos[kNumPartidos];
+    CNXDate m_aFechas[3];
+    uint16_t m_nCampeon = 0;
+    uint16_t m_nSubcampeon = 0;
+};
+
+// The host and two invited clubs, each meeting the others once; a small table names the champion.
+class CTorneoTres : public CTorneoVerano {
+public:
+    static constexpr int kNumPartidos = 3;
+    explicit CTorneoTres(const CMiembroVerano& miembro);
+    ~CTorneoTres() override;
+    void RenovarPartidos(bool soloLiberar) override;
+    void Reiniciar(uint16_t numeroFichero) override;
+    CPartido& Partido(int i) { return m_aPartidos[i]; }
+    const CNXDate& FechaIndice(int i) const { return m_aFechas[i]; }
+    // The leader of the table over the three matches of these entrants (host first): wins, goal
+    // difference, goals for, shoot-out goals; the earlier entrant keeps the lead on a tie.
+    static uint16_t Lider(const CPartido* partidos, int nPartidos, const uint16_t* entrantes, int nEntrantes);
+
+    bool EstaLista() override;
+    char* DescribirFecha(int32_t indice, const CNXDate& fecha, char* buffer, int tam) override;
+    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
+    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    int GetNumEquipos() override;
+    uint16_t GetEquipo(int indice) override;
+    bool EsParticipante(uint32_t equipo) override;
+    int GetNumFechas() override { return 3; }
+    const CNXDate* GetFecha(int indice) override;
+    uint16_t GetCampeon() override { return m_nCampeon; }
+    uint16_t GetSubcampeon() override { return 0; }
+    CNXDate& GetPrimeraFecha(CNXDate& fecha) override { return fecha = m_aFechas[0]; }
+    CNXDate& GetUltimaFecha(CNXDate& fecha) override { return fecha = m_aFechas[2]; }
+    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
+    int GetPuestoActual(uint32_t) override { return 0; }
+    int GetNivelObjetivo(uint32_t) override { return 0; }
+    const char* GetTextoNivel(int nivel) override;
+    int GetPartidosJugados(uint32_t equipo) override;
+    int GetPartidosGanados(uint32_t equipo) override;
+    int GetPartidosEmpatados(uint32_t equipo) override;
+    int GetPartidosPerdidos(uint32_t equipo) override;
+    int GetGolesFavor(uint32_t equipo) override;
+    int GetGolesContra(uint32_t equipo) override;
+
+    uint16_t m_anInvitados[2] = {};
+
+protected:
+    void GuardarCuerpo(CNXOutputStream& f) override;
+    void CargarCuerpo(CNXInputStream& f) override;
+    bool TienePartidos() const override { return m_bPartidos; }
+    void NuevaTemporada() override;
+
+private:
+    void PonerFixtures();
+
+    bool m_bPartidos = false;
+    CPartido m_aPartidos[kNumPartidos];
+    CNXDate m_aFechas[3];
+    uint16_t m_nCampeon = 0;
+};
+
 #define KLB_MIEMBRO_VERANO(Clase, Forma, id)                                          \
     class Clase : public Forma {                                                      \
     public:                                                                           \
@@ -157,7 +275,12 @@ KLB_MIEMBRO_VERANO(CTrofeoBarcelona, CTorneoPartidoUnico, 8009)
 KLB_MIEMBRO_VERANO(CTrofeoVigo, CTorneoPartidoUnico, 8010)
 KLB_MIEMBRO_VERANO(CTrofeoVillaMadrid, CTorneoPartidoUnico, 8011)
 KLB_MIEMBRO_VERANO(CTrofeoGijon, CTorneoPartidoUnico, 8012)
+KLB_MIEMBRO_VERANO(CTrofeoMorvela, CTorneoCuatro, 8004)
+KLB_MIEMBRO_VERANO(CTrofeoValderno, CTorneoCuatro, 8005)
+KLB_MIEMBRO_VERANO(CTrofeoSalineros, CTorneoCuatro, 8006)
+KLB_MIEMBRO_VERANO(CTrofeoPalma, CTorneoCuatro, 8007)
+KLB_MIEMBRO_VERANO(CTrofeoNaranja, CTorneoTres, 8003)
+KLB_MIEMBRO_VERANO(CTrofeoLinea, CTorneoTres, 8008)
 
-// A new member of that id (8001..8012) as the factory builds it; null for another id or a shape
-// not yet in the game.
+// A new member of that id (8001..8012) as the factory builds it; null for another id.
 CCompeticion* CrearTorneoVerano(int32_t id);

@@ -102,7 +102,7 @@ TEST_F(TemporadasEsp, TresTemporadasConAscensosYDescensos)
     equipos.IniciarTemporada();
     CNXDate& fecha = *CContextoJuego::m_pFechaActual;
     Lista().PrimeraFecha(fecha);
-    ASSERT_EQ(fecha, CNXDate(13, 8, 2000)) << "a summer trophy opens the season";
+    ASSERT_EQ(fecha, CNXDate(3, 8, 2000)) << "the first summer tournament opens the season";
 
     for (int temporada = 0; temporada < 3; ++temporada) {
         SCOPED_TRACE(temporada);
@@ -148,8 +148,19 @@ TEST_F(TemporadasEsp, TresTemporadasConAscensosYDescensos)
                     << id;
                 EXPECT_NE(unico->GetCampeon(), 0) << id;
             }
+            if (auto* cuatro = dynamic_cast<CTorneoCuatro*>(torneo)) {
+                for (int i = 0; i < CTorneoCuatro::kNumPartidos; ++i)
+                    EXPECT_TRUE(cuatro->Partido(i).m_bJugado) << id << " " << i;
+                EXPECT_TRUE(cuatro->EsParticipante(cuatro->Campeon())) << id;
+                EXPECT_EQ(cuatro->GetNivelObjetivo(cuatro->Campeon()), 0) << id;
+            }
+            if (auto* tres = dynamic_cast<CTorneoTres*>(torneo)) {
+                for (int i = 0; i < CTorneoTres::kNumPartidos; ++i)
+                    EXPECT_TRUE(tres->Partido(i).m_bJugado) << id << " " << i;
+                EXPECT_TRUE(tres->EsParticipante(tres->GetCampeon())) << id;
+            }
         }
-        EXPECT_GE(torneos, 6);
+        EXPECT_EQ(torneos, 12);
         // All four finished, the leagues' places settled.
         for (CCompeticion* c : {static_cast<CCompeticion*>(liga1), static_cast<CCompeticion*>(liga2),
                                 static_cast<CCompeticion*>(copa), static_cast<CCompeticion*>(supercopa)})
