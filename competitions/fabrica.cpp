@@ -8,6 +8,8 @@
 #include "competitions/espana/coparey.h"
 #include "competitions/espana/liga1.h"
 #include "competitions/espana/liga2.h"
+#include "competitions/espana/liga2b.h"
+#include "competitions/espana/liga3a.h"
 #include "competitions/espana/supercopa.h"
 #include "competitions/francia/copafrancia.h"
 #include "competitions/francia/france1.h"
@@ -64,6 +66,16 @@ CCompeticion* CrearCharity()
     return new (std::nothrow) CSupercopaInglesa();
 }
 
+CCompeticion* CrearLiga2B()
+{
+    return new (std::nothrow) CLiga2B();
+}
+
+CCompeticion* CrearLiga3A()
+{
+    return new (std::nothrow) CLiga3A();
+}
+
 CCompeticion* CrearCopaRey()
 {
     return new (std::nothrow) CCopaRey();
@@ -103,8 +115,8 @@ using T = Tipo;
 CEntrada g_aTabla[] = {
     {1000, 22, T::kLiga, "LIGA1", &CrearLiga1},
     {1001, 22, T::kLiga, "LIGA2", &CrearLiga2},
-    {1002, 22, T::kLiga, "LIGA2B", nullptr},
-    {1026, 22, T::kLiga, "LIGA3A", nullptr},
+    {1002, 22, T::kLiga, "LIGA2B", &CrearLiga2B},
+    {1026, 22, T::kLiga, "LIGA3A", &CrearLiga3A},
     {1003, 30, T::kLiga, "PREMIERLEAGUE", &CrearDivisionIng<CPremierLeague>},
     {1004, 30, T::kLiga, "FIRSTDIVISION", &CrearDivisionIng<CFirstDivision>},
     {1005, 30, T::kLiga, "SECONDDIVISION", &CrearDivisionIng<CSecondDivision>},

@@ -10,6 +10,7 @@
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
 #include "competitions/espana/liga1.h"
+#include "competitions/espana/ligagrupos.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/ligas.h"
 #include "competitions/listacompeticiones.h"
@@ -596,8 +597,22 @@ bool CLiga2::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
                         if (t == suben[k])
                             t = bajan[k];
         }
-        // The relegated clubs change places with the leader of each group below.
-        auto* inferior = dynamic_cast<CStubEnGrupos*>(lista ? lista->Buscar(IdComp::kLiga2B) : nullptr);
+        // The relegated clubs change places with the clubs the division below promotes (its
+        // light stub: with the leader of each group).
+        CCompeticion* abajo = lista ? lista->Buscar(IdComp::kLiga2B) : nullptr;
+        if (auto* segundaB = dynamic_cast<CLigaGruposEsp*>(abajo)) {
+            CListaIdsEquipo bajanAqui, subenAbajo;
+            GetDescendidos(bajanAqui);
+            segundaB->GetAscendidos(subenAbajo);
+            uint16_t s[4], e[4];
+            const int n = CLigaGruposEsp::ParesIntercambio(bajanAqui, subenAbajo, s, e, 4);
+            for (int k = 0; k < n; ++k) {
+                const int pos = Liga2Indice(r->m_anEquipos, kNumEquiposDefecto, s[k]);
+                if (pos >= 0)
+                    r->m_anEquipos[pos] = e[k];
+            }
+        }
+        auto* inferior = dynamic_cast<CStubEnGrupos*>(abajo);
         for (int k = 0; inferior && k < 4; ++k) {
             const uint16_t baja = m_anDescendidos[k];
             CListaIds* grupo = inferior->GetGrupo(k % inferior->GetNumGrupos());

@@ -16,14 +16,6 @@
 #include "platform/lienzo/flujo.h"
 #include "texts/tx_comp.h"
 
-namespace {
-// Player states of the match day.
-constexpr int kLigaEspEstadoLesion = 2;
-constexpr int kLigaEspEstadoCiclo = 4;
-constexpr int kLigaEspEstadoAmonestado = 6;
-constexpr int kLigaEspEstadoExpulsado = 7;
-constexpr int kLigaEspAmonestacionesCiclo = 4;  // the fifth booking ends a cycle
-}  // namespace
 
 CLigaEsp::CLigaEsp(const int32_t& id, const CNXDate* fechas, int numFechas, const char* prefijoFichero)
     : CLigaCalendario(id, fechas, numFechas), m_szPrefijo(prefijoFichero)
@@ -174,39 +166,24 @@ int32_t CLigaEsp::IdCompeticionActual() const
 
 void CLigaEsp::AlAmonestar(CJugador* pJugador)
 {
-    if (pJugador)
-        pJugador->PonerEstadoCompeticion(kLigaEspEstadoAmonestado, 1, static_cast<uint32_t>(IdCompeticionActual()));
+    ValoresLigaEsp::AnotarAmonestacion(pJugador, static_cast<uint32_t>(IdCompeticionActual()));
 }
 
 void CLigaEsp::AlExpulsar(CJugador* pJugador)
 {
-    if (pJugador)
-        pJugador->PonerEstadoCompeticion(kLigaEspEstadoExpulsado, 2, static_cast<uint32_t>(IdCompeticionActual()));
+    ValoresLigaEsp::AnotarExpulsion(pJugador, static_cast<uint32_t>(IdCompeticionActual()));
 }
 
 void CLigaEsp::AlLesionar(CJugador* pJugador)
 {
-    if (!pJugador)
-        return;
-    pJugador->PonerEstadoCompeticion(kLigaEspEstadoLesion, 2, static_cast<uint32_t>(IdCompeticionActual()));
     int n = 0;
     const int32_t* otras = OtrasLesion(n);
-    for (int i = 0; i < n; ++i)
-        pJugador->PonerEstadoCompeticion(kLigaEspEstadoLesion, 1, static_cast<uint32_t>(otras[i]));
+    ValoresLigaEsp::AnotarLesion(pJugador, static_cast<uint32_t>(IdCompeticionActual()), otras, n);
 }
 
 void CLigaEsp::AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t)
 {
-    if (!pJugador || amonestaciones != 1)
-        return;
-    const uint32_t id = static_cast<uint32_t>(GetId());
-    const int cuenta = pJugador->GetAmonestaciones(id);
-    if (cuenta >= kLigaEspAmonestacionesCiclo) {
-        pJugador->PonerEstadoCompeticion(kLigaEspEstadoCiclo, 2, id);
-        pJugador->SetAmonestaciones(0, id);
-    } else {
-        pJugador->SetAmonestaciones(cuenta + 1, id);
-    }
+    ValoresLigaEsp::AnotarTarjetas(pJugador, amonestaciones, static_cast<uint32_t>(GetId()));
 }
 
 void CLigaEsp::AnadirEstado(char* texto, int32_t, int32_t)

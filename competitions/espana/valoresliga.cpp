@@ -1,6 +1,7 @@
 // Result values and board confidence of the Spanish leagues, as tables by objective level.
 #include "competitions/espana/valoresliga.h"
 
+#include "core/jugador.h"
 #include "core/partido.h"
 
 namespace {
@@ -106,6 +107,52 @@ int ConfianzaObjetivo(int p, int nivel, bool antesDelInicio)
         return p <= 3 ? 99 : (p <= 6 ? 70 : (p <= 11 ? 50 : (p <= 15 ? 30 : 10)));
     default:  // 6 and 9
         return p <= 16 ? 99 : 50;
+    }
+}
+
+}  // namespace ValoresLigaEsp
+
+namespace {
+constexpr int kValoresEspEstadoLesion = 2;
+constexpr int kValoresEspEstadoCiclo = 4;
+constexpr int kValoresEspEstadoAmonestado = 6;
+constexpr int kValoresEspEstadoExpulsado = 7;
+constexpr int kValoresEspAmonestacionesCiclo = 4;  // the fifth booking ends a cycle
+}  // namespace
+
+namespace ValoresLigaEsp {
+
+void AnotarAmonestacion(CJugador* pJugador, uint32_t competicion)
+{
+    if (pJugador)
+        pJugador->PonerEstadoCompeticion(kValoresEspEstadoAmonestado, 1, competicion);
+}
+
+void AnotarExpulsion(CJugador* pJugador, uint32_t competicion)
+{
+    if (pJugador)
+        pJugador->PonerEstadoCompeticion(kValoresEspEstadoExpulsado, 2, competicion);
+}
+
+void AnotarLesion(CJugador* pJugador, uint32_t competicion, const int32_t* otras, int n)
+{
+    if (!pJugador)
+        return;
+    pJugador->PonerEstadoCompeticion(kValoresEspEstadoLesion, 2, competicion);
+    for (int i = 0; otras && i < n; ++i)
+        pJugador->PonerEstadoCompeticion(kValoresEspEstadoLesion, 1, static_cast<uint32_t>(otras[i]));
+}
+
+void AnotarTarjetas(CJugador* pJugador, int amarillas, uint32_t competicion)
+{
+    if (!pJugador || amarillas != 1)
+        return;
+    const int cuenta = pJugador->GetAmonestaciones(competicion);
+    if (cuenta >= kValoresEspAmonestacionesCiclo) {
+        pJugador->PonerEstadoCompeticion(kValoresEspEstadoCiclo, 2, competicion);
+        pJugador->SetAmonestaciones(0, competicion);
+    } else {
+        pJugador->SetAmonestaciones(cuenta + 1, competicion);
     }
 }
 

@@ -91,8 +91,13 @@ TEST_F(TemporadasEsp, TresTemporadasConAscensosYDescensos)
     ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
     // The awards record finishes only through steps that are not part of the game yet.
     const auto premios = FabricaCompeticiones::SetCreador(7000, nullptr);
+    // The small world has no clubs for the divisions below: they are played as their stubs.
+    const auto segundaB = FabricaCompeticiones::SetCreador(1002, nullptr);
+    const auto tercera = FabricaCompeticiones::SetCreador(1026, nullptr);
     Lista().CrearCompeticionesPartida();
     FabricaCompeticiones::SetCreador(7000, premios);
+    FabricaCompeticiones::SetCreador(1002, segundaB);
+    FabricaCompeticiones::SetCreador(1026, tercera);
     auto* liga1 = dynamic_cast<CLiga1*>(Lista().Buscar(1000));
     auto* liga2 = dynamic_cast<CLiga2*>(Lista().Buscar(1001));
     auto* copa = dynamic_cast<CCopaRey*>(Lista().Buscar(3000));

@@ -1,0 +1,721 @@
+// The Spanish divisions in groups: groups and dates, the promotion groups, objectives, values,
+// hooks, pictures, pages and the record pieces they share.
+#include "competitions/espana/ligagrupos.h"
+
+#include <new>
+
+#include "competitions/calendario.h"
+#include "competitions/clasificacion.h"
+#include "competitions/enlacepantallascomp.h"
+#include "competitions/entorno.h"
+#include "competitions/espana/valoresliga.h"
+#include "competitions/esquemacolores.h"
+#include "competitions/idscompeticion.h"
+#include "competitions/miembroscomunes.h"
+#include "competitions/temporada.h"
+#include "competitions/textoscomp.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
+#include "core/partido.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/flujo.h"
+#include "texts/tx_comp.h"
+
+namespace {
+constexpr int32_t kLigaGruposValorAscenso = 100;
+constexpr uint32_t kLigaGruposBitsAscenso = 0x5C;
+constexpr int kLigaGruposDomingo = 6;
+constexpr int kLigaGruposMiercoles = 2;
+
+int LigaGruposAcotar(int v, int minimo, int maximo)
+{
+    return v < minimo ? minimo : (v > maximo ? maximo : v);
+}
+}  // namespace
+
+CLigaGruposEsp::CLigaGruposEsp(const int32_t& id, const CNXDate* fechas, int numFechas, int grupos,
+                               int gruposAscenso, int nivelBase)
+    : CCompeticionGrupos(id),
+      m_pFechasBase(fechas),
+      m_nFechasBase(numFechas),
+      m_nNumGrupos(grupos),
+      m_nGruposAscenso(gruposAscenso),
+      m_nNivelBase(nivelBase)
+{
+    for (int g = 0; g < grupos; ++g) {
+        auto* grupo = new (std::nothrow) CGrupoLigaEsp(id, fechas, numFechas, numFechas - 1);
+        if (!grupo)
+            CGFXException::SinMemoria();
+        m_apGrupos.Anadir(grupo);
+        AnadirMiembro(grupo);
+    }
+    m_aFechas.SetSize(numFechas);
+    for (int j = 0; j < numFechas; ++j)
+        m_aFechas[j] = fechas[j];
+    PrepararAscenso();
+}
+
+CLigaGruposEsp::~CLigaGruposEsp()
+{
+    m_apGrupos.RemoveAll();
+    BorrarMiembros();
+}
+
+// ---- Groups and dates ----
+
+const CNXDate& CLigaGruposEsp::FechaLiga(int i) const
+{
+    static const CNXDate kNinguna;
+    return i >= 0 && i < m_aFechas.GetNum() ? m_aFechas[i] : kNinguna;
+}
+
+int CLigaGruposEsp::IndiceFechaLiga(const CNXDate& fecha) const
+{
+    for (int i = 0; i < m_aFechas.GetNum(); ++i)
+        if (m_aFechas[i] == fecha)
+            return i;
+    return -1;
+}
+
+void CLigaGruposEsp::PonerFechasTemporada()
+{
+    m_aFechas.SetSize(m_nFechasBase);
+    for (int j = 0; j < m_nFechasBase; ++j)
+        m_aFechas[j] = FechaDeTemporada(m_pFechasBase[j]);
+    for (CGrupoLigaEsp* g : m_apGrupos)
+        g->PonerFechas(m_aFechas.GetDatos(), m_aFechas.GetNum());
+}
+
+bool CLigaGruposEsp::PonerEquiposDeGrupo(int g, uint16_t n, const uint16_t* ids)
+{
+    CGrupoLigaEsp* grupo = Grupo(g);
+    if (!grupo || !grupo->PonerEquiposGrupo(n, ids))
+        return false;
+    grupo->PonerFechas(m_aFechas.GetDatos(), m_aFechas.GetNum());
+    return true;
+}
+
+void CLigaGruposEsp::ClasificacionGrupo(uint16_t* salida, int jornada, int grupo)
+{
+    if (CGrupoLigaEsp* g = Grupo(grupo))
+        g->ClasificacionEnJornada(salida, jornada);
+}
+
+int CLigaGruposEsp::GrupoDe(uint32_t equipo) const
+{
+    for (int g = 0; g < m_apGrupos.GetNum(); ++g)
+        if (m_apGrupos[g]->EsParticipante(equipo))
+            return g;
+    return -1;
+}
+
+uint16_t CLigaGruposEsp::DesempateDe(uint32_t equipo) const
+{
+    const int g = GrupoDe(equipo);
+    if (g < 0)
+        return 0;
+    CGrupoLigaEsp* grupo = m_apGrupos[g];
+    for (int i = 0; i < grupo->GetNumEquipos(); ++i)
+        if (grupo->GetEquipoFijo(i) == equipo)
+            return grupo->GetDesempate(i);
+    return 0;
+}
+
+int CLigaGruposEsp::PosicionActual(uint32_t equipo) const
+{
+    const int g = GrupoDe(equipo);
+    return g < 0 ? -1 : m_apGrupos[g]->PosicionActual(equipo);
+}
+
+bool CLigaGruposEsp::GenerarCalendarios()
+{
+    if (!m_bEquiposPuestos)
+        return false;
+    for (CGrupoLigaEsp* g : m_apGrupos) {
+        g->PonerFechas(m_aFechas.GetDatos(), m_aFechas.GetNum());
+        if (!g->GenerarCalendarioGrupo())
+            return false;
+    }
+    CalcularFechasAscenso();
+    return true;
+}
+
+void CLigaGruposEsp::CalcularFechasAscenso()
+{
+    CNXDate dia = FechaLiga(m_aFechas.GetNum() - 1);
+    for (CNXDate& f : m_aFechasAscenso) {
+        dia.SumarDias(1);
+        if (dia.DiaSemana() != kLigaGruposDomingo && dia.DiaSemana() != kLigaGruposMiercoles)
+            while (dia.DiaSemana() != kLigaGruposDomingo)
+                dia.SumarDias(1);
+        f = dia;
+    }
+}
+
+void CLigaGruposEsp::LimpiarUltimaJornada()
+{
+    m_nGrupoEnJuego = -1;
+    for (CGrupoLigaEsp* g : m_apGrupos)
+        g->LimpiarJornadaEnJuego();
+}
+
+uint32_t CLigaGruposEsp::UltimaJornada() const
+{
+    const CGrupoLigaEsp* g = Grupo(m_nGrupoEnJuego);
+    return g ? g->JornadaEnJuego() : 0xFFFF;
+}
+
+bool CLigaGruposEsp::ProcesarLiga(const CNXDate& fecha, bool preparar)
+{
+    const int i = IndiceFechaLiga(fecha);
+    if (i < 0)
+        return false;
+    for (int g = 0; g < m_apGrupos.GetNum(); ++g) {
+        CGrupoLigaEsp* grupo = m_apGrupos[g];
+        if (grupo->NumJornadas() <= i)
+            continue;
+        if (!preparar)
+            m_nGrupoEnJuego = g;
+        grupo->Jornada(fecha, preparar);
+    }
+    return true;
+}
+
+void CLigaGruposEsp::LiberarTemporada()
+{
+    for (CGrupoLigaEsp* g : m_apGrupos) {
+        g->PrepararTemporada(true);
+        g->MarcarEquiposPuestos(false);
+    }
+    m_bEquiposPuestos = false;
+    m_bAscensoFormado = false;
+    m_aPartidosAscenso.RemoveAll();
+    m_aGruposAscenso.RemoveAll();
+    m_aAscendidos.RemoveAll();
+    for (CNXDate& f : m_aFechasAscenso)
+        f.Clear();
+}
+
+void CLigaGruposEsp::PrepararAscenso()
+{
+    m_aPartidosAscenso.RemoveAll();
+    m_aPartidosAscenso.SetSize(m_nGruposAscenso * kPartidosAscenso);
+    m_aGruposAscenso.SetSize(m_nGruposAscenso * 4);
+    for (uint16_t& t : m_aGruposAscenso)
+        t = 0;
+    m_aAscendidos.SetSize(m_nGruposAscenso);
+    for (uint16_t& t : m_aAscendidos)
+        t = 0;
+}
+
+// ---- Promotion groups ----
+
+uint16_t CLigaGruposEsp::EquipoAscenso(int grupo, int puesto) const
+{
+    if (grupo < 0 || grupo >= m_nGruposAscenso || puesto < 0 || puesto > 3 || m_aGruposAscenso.GetNum() < 4 * m_nGruposAscenso)
+        return 0;
+    return m_aGruposAscenso[grupo * 4 + puesto];
+}
+
+CPartido* CLigaGruposEsp::PartidoAscenso(int grupo, int jornada, int indice)
+{
+    if (grupo < 0 || grupo >= m_nGruposAscenso || jornada < 0 || jornada >= kJornadasAscenso || indice < 0 ||
+        indice >= kPartidosJornadaAscenso || m_aPartidosAscenso.GetNum() < m_nGruposAscenso * kPartidosAscenso)
+        return nullptr;
+    return &m_aPartidosAscenso[grupo * kPartidosAscenso + jornada * kPartidosJornadaAscenso + indice];
+}
+
+uint16_t CLigaGruposEsp::Ascendido(int grupo) const
+{
+    return grupo >= 0 && grupo < m_aAscendidos.GetNum() ? m_aAscendidos[grupo] : 0;
+}
+
+bool CLigaGruposEsp::TodosAscendidosDecididos() const
+{
+    if (m_aAscendidos.GetNum() < m_nGruposAscenso)
+        return false;
+    for (uint16_t t : m_aAscendidos)
+        if (!t)
+            return false;
+    return true;
+}
+
+bool CLigaGruposEsp::EsAscendido(uint32_t equipo) const
+{
+    if (!equipo)
+        return false;
+    for (uint16_t t : m_aAscendidos)
+        if (t == equipo)
+            return true;
+    return false;
+}
+
+void CLigaGruposEsp::PonerGrupoAscenso(int grupo, const uint16_t ids[4])
+{
+    if (grupo < 0 || grupo >= m_nGruposAscenso)
+        return;
+    for (int k = 0; k < 4; ++k)
+        m_aGruposAscenso[grupo * 4 + k] = ids[k];
+}
+
+void CLigaGruposEsp::GenerarCalendariosAscenso()
+{
+    for (int p = 0; p < m_nGruposAscenso; ++p) {
+        uint16_t parejas[4];
+        for (int k = 0; k < 4; ++k)
+            parejas[k] = m_aGruposAscenso[p * 4 + k];
+        CPartido* jornadas[kJornadasAscenso];
+        for (int j = 0; j < kJornadasAscenso; ++j)
+            jornadas[j] = PartidoAscenso(p, j, 0);
+        GenerarCalendario(4, parejas, jornadas, nullptr, false);
+    }
+}
+
+bool CLigaGruposEsp::ProcesarAscenso(const CNXDate& fecha, bool preparar)
+{
+    int j = -1;
+    for (int k = 0; k < kJornadasAscenso && j < 0; ++k)
+        if (m_aFechasAscenso[k] == fecha)
+            j = k;
+    if (j < 0)
+        return false;
+    for (int p = 0; p < m_nGruposAscenso; ++p)
+        for (int i = 0; i < kPartidosJornadaAscenso; ++i) {
+            CPartido* partido = PartidoAscenso(p, j, i);
+            if (!partido || partido->m_bJugado || !partido->m_nLocal)
+                continue;
+            if (preparar) {
+                partido->CalcularTaquilla(kLigaGruposValorAscenso, -1, -1, -1);
+                CContextoJuego::m_nCambiosDia |= kLigaGruposBitsAscenso;
+            }
+            partido->Jugar(true, preparar, 3);
+        }
+    return true;
+}
+
+void CLigaGruposEsp::ClasificacionAscenso(int grupo, uint16_t salida[4])
+{
+    uint16_t ids[4], desempate[4];
+    for (int k = 0; k < 4; ++k) {
+        ids[k] = salida[k] = EquipoAscenso(grupo, k);
+        desempate[k] = DesempateDe(ids[k]);
+    }
+    CPartido* partidos[kPartidosAscenso];
+    for (int j = 0; j < kJornadasAscenso; ++j)
+        for (int i = 0; i < kPartidosJornadaAscenso; ++i)
+            partidos[j * kPartidosJornadaAscenso + i] = PartidoAscenso(grupo, j, i);
+    if (!partidos[0])
+        return;
+    CClasificacionEsp tabla(4, kPartidosAscenso);
+    tabla.SetDatos(ids, desempate, partidos);
+    tabla.Ordenar(salida);
+}
+
+// ---- Objectives ----
+
+namespace {
+int LigaGruposNivelEquipo(uint32_t equipo)
+{
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    const CEquipo* e = equipos ? equipos->GetEquipo(equipo) : nullptr;
+    return e ? static_cast<int>(e->m_nNivel) : -1;
+}
+}  // namespace
+
+bool CLigaGruposEsp::ObjetivoCumplido(uint32_t equipo)
+{
+    if (!EsParticipante(equipo))
+        return false;
+    const int nivel = LigaGruposNivelEquipo(equipo) - m_nNivelBase;
+    const int p = PosicionActual(equipo);
+    if (TemporadaDecidida()) {
+        switch (nivel) {
+        case 0: return EsAscendido(equipo);
+        case 1: return p < 14 || EsAscendido(equipo);
+        case 2: return !EsDescendidoPropio(equipo);
+        default: return false;
+        }
+    }
+    switch (nivel) {
+    case 0: return p < 4;
+    case 1: return p < 14;
+    case 2: return p < 16;
+    default: return false;
+    }
+}
+
+bool CLigaGruposEsp::ObjetivoAceptable(uint32_t equipo)
+{
+    if (!EsParticipante(equipo))
+        return false;
+    const int nivel = LigaGruposNivelEquipo(equipo) - m_nNivelBase;
+    const int p = PosicionActual(equipo);
+    switch (nivel) {
+    case 0: return p < 8 || (TemporadaDecidida() && EsAscendido(equipo));
+    case 1: return p < 16;
+    case 2: return true;
+    default: return false;
+    }
+}
+
+bool CLigaGruposEsp::ObjetivoFallado(uint32_t equipo)
+{
+    if (!EsParticipante(equipo))
+        return false;
+    const int nivel = LigaGruposNivelEquipo(equipo) - m_nNivelBase;
+    if (nivel < 0 || nivel > 2)
+        return false;
+    return !ObjetivoAceptable(equipo);
+}
+
+int CLigaGruposEsp::NivelPorPosicion(int p) const
+{
+    if (p <= 8)
+        return m_nNivelBase;
+    if (p <= 15)
+        return m_nNivelBase + 1;
+    return m_nNivelBase + 2;
+}
+
+// ---- Root answers ----
+
+int CLigaGruposEsp::GetNumFechas()
+{
+    return m_aFechas.GetNum();
+}
+
+const CNXDate* CLigaGruposEsp::GetFecha(int indice)
+{
+    if (indice < 0 || indice >= m_aFechas.GetNum())
+        return nullptr;
+    return &m_aFechas[indice];
+}
+
+int CLigaGruposEsp::GetLimiteExtranjerosPlantilla()
+{
+    return 0;
+}
+
+int CLigaGruposEsp::GetLimiteExtranjerosAlineacion()
+{
+    return 3;
+}
+
+const char* CLigaGruposEsp::GetTextoLimiteAlineacion()
+{
+    return TextosComp::ErrorExtrAli3();
+}
+
+bool CLigaGruposEsp::EsPaisExtranjero(uint32_t pais)
+{
+    return MiembrosComunes::PaisNoComunitario(pais);
+}
+
+const char* CLigaGruposEsp::GetTextoNivelObjetivo(int nivel)
+{
+    const int n = LigaGruposAcotar(nivel, m_nNivelBase, m_nNivelBase + 2);
+    return tx_comp::TX_OBJETIVO_2[n - m_nNivelBase];
+}
+
+int CLigaGruposEsp::GetNivelObjetivo(uint32_t equipo)
+{
+    return NivelPorPosicion(PosicionActual(equipo));
+}
+
+int CLigaGruposEsp::GetPosicion(uint32_t equipo)
+{
+    return PosicionActual(equipo);
+}
+
+int CLigaGruposEsp::GetPuestoActual(uint32_t equipo)
+{
+    return PosicionActual(equipo);
+}
+
+CNXDate& CLigaGruposEsp::GetPrimeraFecha(CNXDate& fecha)
+{
+    fecha = FechaLiga(0);
+    return fecha;
+}
+
+CNXDate& CLigaGruposEsp::GetUltimaFecha(CNXDate& fecha)
+{
+    fecha = m_aFechasAscenso[kJornadasAscenso - 1];
+    return fecha;
+}
+
+bool CLigaGruposEsp::TerminadaEn(const CNXDate& fecha)
+{
+    if (!CCompeticion::TerminadaEn(fecha))
+        return false;
+    // A season without dates (none built) is over at once; otherwise it waits for its places.
+    return TemporadaDecidida() || m_aFechasAscenso[kJornadasAscenso - 1] == CNXDate();
+}
+
+int CLigaGruposEsp::ValorResultado(int nivelLocal, int nivelVisitante, uint32_t equipo)
+{
+    return ValoresLigaEsp::ValorResultado(nivelLocal, nivelVisitante, equipo, CContextoJuego::m_pPartidoActual);
+}
+
+int CLigaGruposEsp::GetExpectativa(uint32_t equipo, int nivel)
+{
+    const CNXDate* hoy = Entorno::FechaActual();
+    const bool antes = hoy && *hoy < FechaLiga(0);
+    return ValoresLigaEsp::ConfianzaObjetivo(PosicionActual(equipo), nivel, antes);
+}
+
+const char* CLigaGruposEsp::GetTextoIntervalo(int32_t)
+{
+    return tx_comp::TX_INTERVALO;
+}
+
+const char* CLigaGruposEsp::GetTextoIntervaloPlural(int32_t)
+{
+    return tx_comp::TX_INTERVALO_PLURAL;
+}
+
+const char* CLigaGruposEsp::GetTextoIntervaloArticulo(int32_t)
+{
+    return TextosComp::IntervaloArtLa();
+}
+
+const char* CLigaGruposEsp::GetTextoIntervaloArticuloPlural(int32_t)
+{
+    return TextosComp::IntervaloArtLa();
+}
+
+uint16_t CLigaGruposEsp::GetCampeon()
+{
+    return 0;
+}
+
+uint16_t CLigaGruposEsp::GetSubcampeon()
+{
+    return 0;
+}
+
+uint16_t CLigaGruposEsp::GetCampeonGrupo(int grupo)
+{
+    CGrupoLigaEsp* g = Grupo(grupo);
+    return g ? g->GetCampeon() : 0;
+}
+
+uint16_t CLigaGruposEsp::GetSubcampeonGrupo(int grupo)
+{
+    CGrupoLigaEsp* g = Grupo(grupo);
+    return g ? g->GetSubcampeon() : 0;
+}
+
+namespace {
+uint32_t LigaGruposCompeticionActual(const CCompeticion& propia)
+{
+    CCompeticion* c = CContextoJuego::m_pCompeticionActual;
+    return static_cast<uint32_t>(c ? c->GetId() : propia.GetId());
+}
+}  // namespace
+
+void CLigaGruposEsp::AlAmonestar(CJugador* pJugador)
+{
+    ValoresLigaEsp::AnotarAmonestacion(pJugador, LigaGruposCompeticionActual(*this));
+}
+
+void CLigaGruposEsp::AlExpulsar(CJugador* pJugador)
+{
+    ValoresLigaEsp::AnotarExpulsion(pJugador, LigaGruposCompeticionActual(*this));
+}
+
+void CLigaGruposEsp::AlLesionar(CJugador* pJugador)
+{
+    static constexpr int32_t kOtras[] = {IdComp::kLiga1, IdComp::kLiga2, IdComp::kCopaRey, IdComp::kSupercopaEspana};
+    ValoresLigaEsp::AnotarLesion(pJugador, LigaGruposCompeticionActual(*this), kOtras, 4);
+}
+
+void CLigaGruposEsp::AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t)
+{
+    ValoresLigaEsp::AnotarTarjetas(pJugador, amonestaciones, LigaGruposCompeticionActual(*this));
+}
+
+void CLigaGruposEsp::AnadirEstado(char* texto, int32_t, int32_t)
+{
+    const CGrupoLigaEsp* g = Grupo(m_nGrupoEnJuego);
+    if (!texto || !g)
+        return;
+    MiembrosComunes::EstadoJornada(texto, static_cast<int>(g->JornadaEnJuego()), g->NumJornadas());
+}
+
+CPaginaBase* CLigaGruposEsp::CrearPaginaPrincipal(int grupo)
+{
+    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kJornada, LigaGruposAcotar(grupo, 0, m_nNumGrupos - 1));
+}
+
+CPaginaBase* CLigaGruposEsp::CrearPaginaClasificacion(int grupo)
+{
+    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kClasificacion,
+                                      LigaGruposAcotar(grupo, 0, m_nNumGrupos - 1));
+}
+
+CPaginaBase* CLigaGruposEsp::CrearPaginaFinTemporada(int grupo)
+{
+    if (!TemporadaDecidida())
+        return nullptr;
+    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kFinTemporada, grupo);
+}
+
+bool CLigaGruposEsp::EsLiga(int)
+{
+    return true;
+}
+
+const char* CLigaGruposEsp::GetImagenTrofeoMedia(int)
+{
+    return "Graficos\\copas\\med\\liga med.bmp";
+}
+
+const char* CLigaGruposEsp::GetImagenTrofeoMini(int)
+{
+    return "Graficos\\copas\\mini\\liga mini.bmp";
+}
+
+const char* CLigaGruposEsp::GetImagenExtra1(int) { return ""; }
+const char* CLigaGruposEsp::GetImagenExtra2(int) { return ""; }
+const char* CLigaGruposEsp::GetImagenExtra3(int) { return ""; }
+const char* CLigaGruposEsp::GetImagenSorteo(int) { return ""; }
+const char* CLigaGruposEsp::GetImagenExtra4(int) { return ""; }
+
+const char* CLigaGruposEsp::GetImagenTrofeoGrande(int)
+{
+    return "Graficos\\copas\\big\\liga big.bmp";
+}
+
+const char* CLigaGruposEsp::GetImagenCalendarioIndice(int indice)
+{
+    return GetImagenCalendarioMini(indice);
+}
+
+const char* CLigaGruposEsp::GetImagenCalendarioMini(int)
+{
+    return "Graficos\\copas\\calendario\\mini\\liga calendario.bmp";
+}
+
+const char* CLigaGruposEsp::GetImagenCalendarioGrande(int)
+{
+    return "Graficos\\copas\\calendario\\big\\liga calendario big.bmp";
+}
+
+const char* CLigaGruposEsp::GetImagenResultados(int)
+{
+    return "Graficos\\copas\\resultado_competiciones\\r_liga.bmp";
+}
+
+const char* CLigaGruposEsp::GetImagenCampeon(int)
+{
+    return "graficos\\campeon\\ligaesp_es_fon.jpg";
+}
+
+CEsquemaColores& CLigaGruposEsp::GetEsquemaColores(CEsquemaColores& esquema)
+{
+    esquema = EsquemasColores::PorDefecto();
+    return esquema;
+}
+
+uint16_t CLigaGruposEsp::SetNumeroFichero(uint16_t numero)
+{
+    return MiembrosComunes::CambiarNumeroFichero(m_nNumeroFichero, numero);
+}
+
+int CLigaGruposEsp::ParesIntercambio(const CListaIdsEquipo& salen, const CListaIdsEquipo& entran, uint16_t* s,
+                                     uint16_t* e, int maximo)
+{
+    int ns = 0, ne = 0;
+    for (uint16_t t : salen)
+        if (t && ns < maximo)
+            s[ns++] = t;
+    for (uint16_t t : entran)
+        if (t && ne < maximo)
+            e[ne++] = t;
+    return ns < ne ? ns : ne;
+}
+
+// ---- Record pieces ----
+
+void CLigaGruposEsp::EscribirGruposEnOrden(CNXOutputStream& f) const
+{
+    for (CGrupoLigaEsp* g : m_apGrupos)
+        for (int i = 0; i < g->GetNumEquipos(); ++i)
+            f.WriteOrThrow(g->GetEquipoFijo(i));
+    for (CGrupoLigaEsp* g : m_apGrupos)
+        for (uint16_t v : g->Orden())
+            f.WriteOrThrow(v);
+    for (CGrupoLigaEsp* g : m_apGrupos)
+        for (int i = 0; i < g->GetNumEquipos(); ++i)
+            f.WriteOrThrow(g->GetDesempate(i));
+}
+
+void CLigaGruposEsp::LeerGruposEnOrden(CNXInputStream& f)
+{
+    for (CGrupoLigaEsp* g : m_apGrupos)
+        for (uint16_t& v : g->EquiposEditables())
+            f.ReadOrThrow(v);
+    for (CGrupoLigaEsp* g : m_apGrupos)
+        for (uint16_t& v : g->OrdenEditable())
+            f.ReadOrThrow(v);
+    for (CGrupoLigaEsp* g : m_apGrupos)
+        for (uint16_t& v : g->DesempateEditable())
+            f.ReadOrThrow(v);
+}
+
+void CLigaGruposEsp::EscribirPartidosGrupos(CNXOutputStream& f) const
+{
+    for (CGrupoLigaEsp* g : m_apGrupos)
+        for (const CPartido& p : g->PartidosEditables())
+            p.Guardar(f);
+}
+
+void CLigaGruposEsp::LeerPartidosGrupos(CNXInputStream& f)
+{
+    for (CGrupoLigaEsp* g : m_apGrupos)
+        for (CPartido& p : g->PartidosEditables())
+            p.Cargar(f);
+}
+
+void CLigaGruposEsp::EscribirFechas(CNXOutputStream& f) const
+{
+    for (const CNXDate& d : m_aFechas)
+        d.Escribir(f);
+}
+
+void CLigaGruposEsp::LeerFechas(CNXInputStream& f)
+{
+    for (CNXDate& d : m_aFechas)
+        d.Leer(f);
+    for (CGrupoLigaEsp* g : m_apGrupos)
+        g->PonerFechas(m_aFechas.GetDatos(), m_aFechas.GetNum());
+}
+
+void CLigaGruposEsp::EscribirTablasAscenso(CNXOutputStream& f, int jornadas, int partidos) const
+{
+    static const CPartido kVacio;
+    for (int p = 0; p < m_nGruposAscenso; ++p)
+        for (int j = 0; j < jornadas; ++j)
+            for (int i = 0; i < partidos; ++i) {
+                const bool usado = j < kJornadasAscenso && i < kPartidosJornadaAscenso;
+                const CPartido& r =
+                    usado ? m_aPartidosAscenso[p * kPartidosAscenso + j * kPartidosJornadaAscenso + i] : kVacio;
+                r.Guardar(f);
+            }
+}
+
+void CLigaGruposEsp::LeerTablasAscenso(CNXInputStream& f, int jornadas, int partidos)
+{
+    for (int p = 0; p < m_nGruposAscenso; ++p)
+        for (int j = 0; j < jornadas; ++j)
+            for (int i = 0; i < partidos; ++i) {
+                if (j < kJornadasAscenso && i < kPartidosJornadaAscenso) {
+                    m_aPartidosAscenso[p * kPartidosAscenso + j * kPartidosJornadaAscenso + i].Cargar(f);
+                } else {
+                    CPartido descartado;
+                    descartado.Cargar(f);
+                }
+            }
+}

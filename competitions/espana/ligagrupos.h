@@ -1,0 +1,193 @@
+// CLigaGruposEsp: what the Spanish divisions played in groups share: the groups on one list of
+// matchday dates, the promotion groups of four with their six matchdays, the board objectives of
+// the division's three levels, the result values and confidence, the per-player hooks, the
+// pictures and the pages. The second division B and the third division derive from it.
+#pragma once
+#include <cstdint>
+
+#include "competitions/arrayscompeticion.h"
+#include "competitions/competiciongrupos.h"
+#include "competitions/espana/grupoliga.h"
+#include "core/fecha.h"
+
+class CNXInputStream;
+class CNXOutputStream;
+
+class CLigaGruposEsp : public CCompeticionGrupos {
+public:
+    static constexpr int kJornadasAscenso = 6;
+    static constexpr int kPartidosJornadaAscenso = 2;
+    static constexpr int kPartidosAscenso = kJornadasAscenso * kPartidosJornadaAscenso;
+
+    // The division's id, its built-in dates, its group count, its promotion-group count and the
+    // first of its three objective levels.
+    CLigaGruposEsp(const int32_t& id, const CNXDate* fechas, int numFechas, int grupos, int gruposAscenso,
+                   int nivelBase);
+    ~CLigaGruposEsp() override;
+
+    // ---- Groups and dates ----
+    CGrupoLigaEsp* Grupo(int g) const { return g >= 0 && g < m_apGrupos.GetNum() ? m_apGrupos[g] : nullptr; }
+    int NumGruposLiga() const { return m_nNumGrupos; }
+    int NumFechasLiga() const { return m_aFechas.GetNum(); }
+    const CNXDate& FechaLiga(int i) const;
+    // 0-based league date of a date; -1 none.
+    int IndiceFechaLiga(const CNXDate& fecha) const;
+    // Sets the built-in dates of the season under way into the division and its groups.
+    void PonerFechasTemporada();
+    bool EquiposPuestos() const { return m_bEquiposPuestos; }
+    // The group's table at a 0-based matchday (its stored order while nothing is played).
+    void ClasificacionGrupo(uint16_t* salida, int jornada, int grupo);
+    // The club's group (-1 none) and its tie-break number there.
+    int GrupoDe(uint32_t equipo) const;
+    uint16_t DesempateDe(uint32_t equipo) const;
+    // 0-based place in its group's current order; -1 when in no group.
+    int PosicionActual(uint32_t equipo) const;
+
+    // ---- Promotion groups ----
+    int NumGruposAscenso() const { return m_nGruposAscenso; }
+    bool AscensoFormado() const { return m_bAscensoFormado; }
+    uint16_t EquipoAscenso(int grupo, int puesto) const;
+    CPartido* PartidoAscenso(int grupo, int jornada, int indice);
+    const CNXDate& FechaAscenso(int j) const { return m_aFechasAscenso[j < 0 ? 0 : (j > 5 ? 5 : j)]; }
+    uint16_t Ascendido(int grupo) const;
+    bool TodosAscendidosDecididos() const;
+    bool EsAscendido(uint32_t equipo) const;
+    // The promotion group's table over its twelve matches (Spanish standings, each club's
+    // tie-break number from its league group).
+    void ClasificacionAscenso(int grupo, uint16_t salida[4]);
+
+    // ---- Objectives ----
+    // The board objective is met / within the looser margin (levels base, base+1, base+2).
+    bool ObjetivoCumplido(uint32_t equipo) override;
+    bool ObjetivoAceptable(uint32_t equipo);
+    bool ObjetivoFallado(uint32_t equipo) override;
+    // The season's promoted and relegated clubs are all known.
+    virtual bool TemporadaDecidida() const = 0;
+
+    // ---- Root answers ----
+    int GetNumFechas() override;
+    const CNXDate* GetFecha(int indice) override;
+    int GetLimiteExtranjerosPlantilla() override;
+    int GetLimiteExtranjerosAlineacion() override;
+    const char* GetTextoLimiteAlineacion() override;
+    bool EsPaisExtranjero(uint32_t pais) override;
+    const char* GetTextoNivelObjetivo(int nivel) override;
+    int GetNivelObjetivo(uint32_t equipo) override;
+    int GetPosicion(uint32_t equipo) override;
+    int GetPuestoActual(uint32_t equipo) override;
+    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
+    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
+    // After the last date, once the season is decided.
+    bool TerminadaEn(const CNXDate& fecha) override;
+    int ValorResultado(int categoria, int categoriaRival, uint32_t equipo) override;
+    int GetExpectativa(uint32_t equipo, int nivel) override;
+    const char* GetTextoIntervalo(int32_t nIgnorado) override;
+    const char* GetTextoIntervaloPlural(int32_t nIgnorado) override;
+    const char* GetTextoIntervaloArticulo(int32_t nIgnorado) override;
+    const char* GetTextoIntervaloArticuloPlural(int32_t nIgnorado) override;
+    uint16_t GetCampeon() override;
+    uint16_t GetSubcampeon() override;
+    uint16_t GetCampeonGrupo(int grupo) override;
+    uint16_t GetSubcampeonGrupo(int grupo) override;
+    void AlAmonestar(CJugador* pJugador) override;
+    void AlExpulsar(CJugador* pJugador) override;
+    void AlLesionar(CJugador* pJugador) override;
+    void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
+    void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
+    CPaginaBase* CrearPaginaPrincipal(int grupo) override;
+    CPaginaBase* CrearPaginaClasificacion(int grupo) override;
+    CPaginaBase* CrearPaginaFinTemporada(int grupo) override;
+    bool EsLiga(int grupo) override;
+    const char* GetImagenTrofeoMedia(int grupo) override;
+    const char* GetImagenTrofeoMini(int grupo) override;
+    const char* GetImagenExtra1(int grupo) override;
+    const char* GetImagenExtra2(int grupo) override;
+    const char* GetImagenExtra3(int grupo) override;
+    const char* GetImagenTrofeoGrande(int grupo) override;
+    const char* GetImagenSorteo(int grupo) override;
+    const char* GetImagenCalendarioIndice(int indice) override;
+    const char* GetImagenCalendarioMini(int grupo) override;
+    const char* GetImagenCalendarioGrande(int grupo) override;
+    const char* GetImagenExtra4(int grupo) override;
+    const char* GetImagenResultados(int grupo) override;
+    const char* GetImagenCampeon(int grupo) override;
+    CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
+    uint16_t SetNumeroFichero(uint16_t numero) override;
+
+    // The exchange between two divisions: the non-zero clubs that leave one division paired in
+    // order with the non-zero clubs that come into it (as many pairs as the shorter list holds,
+    // at most `maximo`), so that both divisions make the same exchange. Answers the pair count.
+    static int ParesIntercambio(const CListaIdsEquipo& salen, const CListaIdsEquipo& entran, uint16_t* s,
+                                uint16_t* e, int maximo);
+
+    // The last league match processed on the day: home, away, 1-based matchday (0xFFFF none)
+    // and its group.
+    uint32_t UltimaJornada() const;
+    int UltimoGrupo() const { return m_nGrupoEnJuego; }
+
+protected:
+    // Sets a group's clubs; false when refused.
+    bool PonerEquiposDeGrupo(int g, uint16_t n, const uint16_t* ids);
+    // Builds every group's calendar and the promotion dates from the last league date.
+    bool GenerarCalendarios();
+    // Promotion dates: from the last league date, each one day on and then on to the next
+    // Sunday unless that day is a Sunday or a Wednesday.
+    void CalcularFechasAscenso();
+    // The league part of a date: matchday i of every group that has one. True on a league date.
+    bool ProcesarLiga(const CNXDate& fecha, bool preparar);
+    // Clears and fills the promotion groups (four places each) and builds their calendars.
+    void PonerGrupoAscenso(int grupo, const uint16_t ids[4]);
+    void GenerarCalendariosAscenso();
+    // Prepares or plays promotion matchday j; true when the date is a promotion date.
+    bool ProcesarAscenso(const CNXDate& fecha, bool preparar);
+    // The promoted club of a promotion group: the first of its table that `rechazado` does not
+    // refuse; the fourth when the first three are refused.
+    template <class Rechazo>
+    uint16_t ElegirAscendido(int grupo, Rechazo rechazado)
+    {
+        uint16_t orden[4] = {};
+        ClasificacionAscenso(grupo, orden);
+        for (int k = 0; k < 3; ++k)
+            if (!rechazado(orden[k]))
+                return orden[k];
+        return orden[3];
+    }
+    // Frees the season data of the groups and the promotion phase; clears the flags.
+    void LiberarTemporada();
+    // Allocates the promotion tables and clears the promoted clubs.
+    void PrepararAscenso();
+    // The group whose matchday is being processed starts over (no last match).
+    void LimpiarUltimaJornada();
+    // A club relegated at the end of the season (the third division relegates nobody).
+    virtual bool EsDescendidoPropio(uint32_t) const { return false; }
+    // The objective level from a place (base for the first nine places, base+1 to the 16th).
+    int NivelPorPosicion(int posicion) const;
+
+    // Record pieces.
+    void EscribirGruposEnOrden(CNXOutputStream& f) const;  // ids, orders, tie-breaks per group
+    void LeerGruposEnOrden(CNXInputStream& f);
+    void EscribirPartidosGrupos(CNXOutputStream& f) const;
+    void LeerPartidosGrupos(CNXInputStream& f);
+    void EscribirFechas(CNXOutputStream& f) const;
+    void LeerFechas(CNXInputStream& f);
+    // The promotion tables, each written as `jornadas` x `partidos` records (the unused ones as
+    // new records, skipped when read).
+    void EscribirTablasAscenso(CNXOutputStream& f, int jornadas, int partidos) const;
+    void LeerTablasAscenso(CNXInputStream& f, int jornadas, int partidos);
+
+    const CNXDate* m_pFechasBase;
+    int m_nFechasBase;
+    int m_nNumGrupos;
+    int m_nGruposAscenso;
+    int m_nNivelBase;
+    CLista<CGrupoLigaEsp*> m_apGrupos;     // the groups (also the members)
+    CLista<CNXDate> m_aFechas;             // the league dates
+    CLista<uint16_t> m_aGruposAscenso;     // four places per promotion group
+    CArrayPartidos m_aPartidosAscenso;     // per promotion group six matchdays of two records
+    CNXDate m_aFechasAscenso[kJornadasAscenso];
+    CLista<uint16_t> m_aAscendidos;        // per promotion group; 0 while undecided
+    uint16_t m_nNumeroFichero = 0;
+    bool m_bAscensoFormado = false;
+    bool m_bEquiposPuestos = false;
+    int m_nGrupoEnJuego = -1;              // group of the last league match processed
+};
