@@ -1,0 +1,214 @@
+// Three headless seasons of every Spanish competition on a world with all four divisions, every
+// club computer-managed: the first and second divisions, the second division B in four groups
+// with its promotion groups and relegation play-off, the third division in seventeen groups with
+// its promotion groups, the cup and the super cup. After each season the promoted and relegated
+// clubs change places between every pair of neighbouring divisions, no club is lost or doubled and
+// every division keeps its size.
+#include <algorithm>
+#include <set>
+
+#include "../competitions/espana_comun.h"
+#include "competitions/enlacecompeticionesequipojuego.h"
+#include "competitions/enlacecompeticionesjuego.h"
+#include "competitions/enlacepartidoequipo.h"
+#include "competitions/espana/liga2b.h"
+#include "competitions/espana/liga3a.h"
+#include "competitions/fabrica.h"
+#include "competitions/listacompeticiones.h"
+#include "competitions/temporada.h"
+#include "core/cargabasedatos.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
+#include "platform/win/crt.h"
+#include "tools/makeworld/mundo.h"
+
+namespace {
+
+using Conjunto = std::set<uint16_t>;
+
+class CuatroDivisiones : public PruebaConContexto {
+protected:
+    void SetUp() override
+    {
+        PruebaConContexto::SetUp();
+        COpcionesMundo opciones;
+        opciones.m_bPequeno = true;
+        opciones.m_bEspanaCompleta = true;
+        ASSERT_TRUE(GenerarMundo(opciones));
+        m_Competiciones = EnlaceCompeticiones();
+        m_Equipos = EnlaceCompeticionesEquipo();
+        m_Partido = EnlacePartido();
+        InstalarEnlaceCompeticiones();
+        InstalarEnlaceCompeticionesEquipo();
+        InstalarPasosEquipoPartido();
+    }
+    void TearDown() override
+    {
+        EnlaceCompeticiones() = m_Competiciones;
+        EnlaceCompeticionesEquipo() = m_Equipos;
+        EnlacePartido() = m_Partido;
+        PruebaConContexto::TearDown();
+    }
+
+    // The days of one season from its first match date to the day its last competition finishes.
+    int JugarTemporada(CNXDate& fecha)
+    {
+        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+        equipos.NuevaTemporada();
+        int dias = 0;
+        equipos.m_bTemporadaEnCurso = 1;
+        for (bool sigue = true; sigue && dias < 400; ++dias) {
+            if (fecha.EsLunes())
+                equipos.PasoLunes();
+            equipos.ProcesarConvocatorias();
+            Lista().PrepararFecha(fecha);
+            Lista().JugarFecha(fecha);
+            CContextoJuego::m_pPartidoActual = nullptr;
+            CContextoJuego::m_pCompeticionActual = nullptr;
+            if (fecha.EsDomingo())
+                equipos.PasoSemanal();
+            sigue = !Lista().TodasTerminadas(fecha);
+            if (sigue)
+                fecha.SumarDias(1);
+        }
+        return dias;
+    }
+
+    static Conjunto Equipos(CCompeticion* c)
+    {
+        Conjunto ids;
+        for (int i = 0; i < c->GetNumEquipos(); ++i)
+            ids.insert(c->GetEquipo(i));
+        return ids;
+    }
+    static Conjunto Lista_(void (CCompeticion::*fn)(CListaIdsEquipo&), CCompeticion* c)
+    {
+        CListaIdsEquipo l;
+        (c->*fn)(l);
+        Conjunto s;
+        for (uint16_t t : l)
+            if (t)
+                s.insert(t);
+        return s;
+    }
+    static Conjunto Cambiar(Conjunto base, const Conjunto& salen, const Conjunto& entran)
+    {
+        for (uint16_t t : salen)
+            base.erase(t);
+        base.insert(entran.begin(), entran.end());
+        return base;
+    }
+    static bool TodosJugados(CLigaGruposEsp* liga)
+    {
+        for (int g = 0; g < liga->NumGruposLiga(); ++g)
+            if (!liga->Grupo(g)->TodosJugados())
+                return false;
+        for (int p = 0; p < liga->NumGruposAscenso(); ++p)
+            for (int j = 0; j < 6; ++j)
+                for (int i = 0; i < 2; ++i)
+                    if (!liga->PartidoAscenso(p, j, i)->m_bJugado)
+                        return false;
+        return true;
+    }
+
+    CEnlaceCompeticiones m_Competiciones;
+    CEnlaceCompeticionesEquipo m_Equipos;
+    CEnlacePartido m_Partido;
+};
+
+TEST_F(CuatroDivisiones, TresTemporadasConAscensosYDescensosEntreTodas)
+{
+    klb_srand(17);
+    ASSERT_TRUE(CargarBaseDatos());
+    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
+    const auto premios = FabricaCompeticiones::SetCreador(7000, nullptr);
+    Lista().CrearCompeticionesPartida();
+    FabricaCompeticiones::SetCreador(7000, premios);
+    auto* liga1 = dynamic_cast<CLiga1*>(Lista().Buscar(1000));
+    auto* liga2 = dynamic_cast<CLiga2*>(Lista().Buscar(1001));
+    auto* liga2B = dynamic_cast<CLiga2B*>(Lista().Buscar(1002));
+    auto* liga3 = dynamic_cast<CLiga3A*>(Lista().Buscar(1026));
+    auto* copa = dynamic_cast<CCopaRey*>(Lista().Buscar(3000));
+    auto* supercopa = dynamic_cast<CSupercopaEspana*>(Lista().Buscar(4000));
+    ASSERT_TRUE(liga1 && liga2 && liga2B && liga3 && copa && supercopa);
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    for (CCompeticion* c : {static_cast<CCompeticion*>(liga2B), static_cast<CCompeticion*>(liga3)})
+        for (int i = 0; i < c->GetNumEquipos(); ++i)
+            ASSERT_NE(equipos.GetEquipo(c->GetEquipo(i)), nullptr) << "the world holds club " << c->GetEquipo(i);
+    equipos.IniciarTemporada();
+    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+    Lista().PrimeraFecha(fecha);
+
+    for (int temporada = 0; temporada < 3; ++temporada) {
+        SCOPED_TRACE(temporada);
+        const Conjunto primera = Equipos(liga1), segunda = Equipos(liga2), segundaB = Equipos(liga2B),
+                       tercera = Equipos(liga3);
+        ASSERT_EQ(primera.size(), 20u);
+        ASSERT_EQ(segunda.size(), 22u);
+        ASSERT_EQ(segundaB.size(), 80u);
+        ASSERT_EQ(tercera.size(), 342u);
+        Conjunto todos = primera;
+        for (const Conjunto* c : {&segunda, &segundaB, &tercera})
+            todos.insert(c->begin(), c->end());
+        ASSERT_EQ(todos.size(), 464u) << "no club in two divisions";
+        EXPECT_EQ(liga2B->FechaLiga(0), AvanzarFechaTemporadas(CLiga2B::kFechas[0], temporada));
+        EXPECT_EQ(liga3->FechaLiga(41), AvanzarFechaTemporadas(CLiga3A::kFechas[41], temporada));
+        for (int g = 0; g < 4; ++g)
+            EXPECT_EQ(liga2B->GetNumEquiposGrupo(g), 20);
+
+        JugarTemporada(fecha);
+
+        EXPECT_TRUE(liga1->TodosJugados());
+        EXPECT_TRUE(liga2->TodosJugados());
+        EXPECT_TRUE(TodosJugados(liga2B));
+        EXPECT_TRUE(TodosJugados(liga3));
+        EXPECT_TRUE(copa->Final().m_bJugado);
+        EXPECT_NE(copa->GetCampeon(), 0);
+        EXPECT_TRUE(supercopa->Vuelta().m_bJugado);
+        EXPECT_TRUE(liga1->TemporadaResuelta());
+        EXPECT_TRUE(liga2->PlazasDecididas());
+        ASSERT_TRUE(liga2B->TemporadaDecidida());
+        ASSERT_TRUE(liga3->TemporadaDecidida());
+        for (CArrayPartidos* r : {&liga2B->PlayOff1(), &liga2B->PlayOff2()})
+            for (const CPartido& p : *r)
+                EXPECT_TRUE(p.m_bJugado);
+
+        const Conjunto bajan1 = Lista_(&CCompeticion::GetDescendidos, liga1);
+        const Conjunto suben2 = Lista_(&CCompeticion::GetAscendidos, liga2);
+        const Conjunto bajan2 = Lista_(&CCompeticion::GetDescendidos, liga2);
+        const Conjunto suben2B = Lista_(&CCompeticion::GetAscendidos, liga2B);
+        const Conjunto bajan2B = Lista_(&CCompeticion::GetDescendidos, liga2B);
+        const Conjunto suben3 = Lista_(&CCompeticion::GetAscendidos, liga3);
+        EXPECT_EQ(bajan1.size(), 3u);
+        EXPECT_EQ(suben2.size(), 3u);
+        EXPECT_EQ(bajan2.size(), 4u);
+        EXPECT_EQ(suben2B.size(), 4u);
+        EXPECT_EQ(bajan2B.size(), 17u) << "the play-off loser and four of each group";
+        EXPECT_EQ(suben3.size(), 17u);
+        // The play-off loser heads the list: one of the four 16th-placed clubs.
+        ASSERT_GE(liga2B->Descendidos().GetNum(), 1);
+        EXPECT_GE(liga2B->Decimosextos().Buscar(liga2B->Descendidos()[0]), 0);
+        // No promoted club is tied to a club that stays in (or comes down to) the division above.
+        for (uint16_t t : suben2B)
+            for (uint16_t s : Cambiar(segunda, suben2, bajan1))
+                EXPECT_FALSE(equipos.SonAfiliados(t, s)) << t << " and " << s;
+        for (uint16_t t : suben3)
+            for (uint16_t s : bajan2)
+                EXPECT_FALSE(equipos.SonAfiliados(t, s)) << t << " and " << s;
+
+        ASSERT_TRUE(Lista().CambioTemporada(fecha));
+        fecha.SumarDias(1);
+        EXPECT_EQ(Equipos(liga1), Cambiar(primera, bajan1, suben2));
+        EXPECT_EQ(Equipos(liga2), Cambiar(Cambiar(segunda, suben2, bajan1), bajan2, suben2B));
+        EXPECT_EQ(Equipos(liga2B), Cambiar(Cambiar(segundaB, suben2B, bajan2), bajan2B, suben3));
+        EXPECT_EQ(Equipos(liga3), Cambiar(tercera, suben3, bajan2B));
+        // Fresh calendars: nothing played, nothing decided.
+        EXPECT_FALSE(liga2B->AscensoFormado());
+        EXPECT_FALSE(liga2B->TemporadaDecidida());
+        EXPECT_FALSE(liga3->TemporadaDecidida());
+        EXPECT_FALSE(liga3->Grupo(12)->Partido(0, 0)->m_bJugado);
+        Lista().PrimeraFecha(fecha);
+    }
+}
+
+}  // namespace
