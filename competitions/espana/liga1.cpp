@@ -85,7 +85,11 @@ bool Liga1En(uint16_t t, const uint16_t* lista, int n)
 }
 }  // namespace
 
-CLiga1::CLiga1() : CLigaEsp(kId, kFechas, kNumFechas, "LIGA1")
+namespace {
+const CLigaEsp::CConstantes kCLiga1Constantes = {&tx_comp::TX_LIGA1_NAME, &tx_comp::TX_LIGA1_SHORTNAME, tx_comp::TX_OBJETIVO_1, 0, 3, {80, 76, 72}, 20};
+}  // namespace
+
+CLiga1::CLiga1() : CLigaEsp(kId, kFechas, kNumFechas, "LIGA1", kCLiga1Constantes)
 {
     m_nNumExtras = 2;
     PonerEquipos(kNumEquiposDefecto, kEquiposDefecto, 4, kExtrasDefecto);
@@ -369,62 +373,9 @@ bool CLiga1::ObjetivoFallado(uint32_t equipo)
 
 // ---- Root answers ----
 
-const CDescriptorCompeticion& CLiga1::GetDescriptor() const
-{
-    const CInfoLiga* info = InfoLiga(kId);
-    return info ? info->m_descriptor : CCompeticion::GetDescriptor();
-}
-
-char* CLiga1::GetNombre(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombre(), buffer, tam);
-}
-
-const char* CLiga1::GetTextoNombre()
-{
-    return tx_comp::TX_LIGA1_NAME;
-}
-
-char* CLiga1::GetNombreCorto(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
-}
-
-const char* CLiga1::GetTextoNombreCorto()
-{
-    return tx_comp::TX_LIGA1_SHORTNAME;
-}
-
-char* CLiga1::GetNombreGrupo(int grupo, char* buffer, int tam)
-{
-    return MiembrosComunes::NombreGrupo(*this, grupo, buffer, tam);
-}
-
-int CLiga1::GetNivelPorPorcentaje(int porcentaje)
-{
-    if (porcentaje >= 80)
-        return 0;
-    if (porcentaje >= 76)
-        return 1;
-    if (porcentaje >= 72)
-        return 2;
-    return 3;
-}
-
-const char* CLiga1::GetTextoNivelObjetivo(int nivel)
-{
-    const int i = nivel < 0 ? 0 : (nivel > 3 ? 3 : nivel);
-    return tx_comp::TX_OBJETIVO_1[i];
-}
-
 int CLiga1::GetNivelObjetivo(uint32_t equipo)
 {
     return NivelPorPosicion(PosicionActual(equipo));
-}
-
-const char* CLiga1::GetTextoNivel(int nivel)
-{
-    return nivel >= 0 && nivel < 20 ? TextoPosicion(nivel) : nullptr;
 }
 
 void CLiga1::GetAscendidos(CListaIdsEquipo& lista)

@@ -60,16 +60,8 @@ public:
 
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
-    const CDescriptorCompeticion& GetDescriptor() const override;
-    char* GetNombre(char* buffer, int tam) override;
-    const char* GetTextoNombre() override;
-    char* GetNombreCorto(char* buffer, int tam) override;
-    const char* GetTextoNombreCorto() override;
-    char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
-    int GetNivelPorPorcentaje(int porcentaje) override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
     int GetNivelObjetivo(uint32_t equipo) override;
     void GetAscendidos(CListaIdsEquipo& lista) override;
     void GetDescendidos(CListaIdsEquipo& lista) override;
@@ -82,7 +74,6 @@ public:
     bool TerminadaEn(const CNXDate& fecha) override;
     bool ObjetivoCumplido(uint32_t equipo) override;
     bool ObjetivoFallado(uint32_t equipo) override;
-    const char* GetTextoNivel(int nivel) override;
     CPaginaBase* CrearPaginaFinTemporada(int grupo) override;
 
 protected:

@@ -71,7 +71,11 @@ int Liga2Indice(const uint16_t* o, int n, uint16_t t)
 }
 }  // namespace
 
-CLiga2::CLiga2() : CLigaEsp(kId, kFechas, kNumFechas, "LIGA2")
+namespace {
+const CLigaEsp::CConstantes kCLiga2Constantes = {&tx_comp::TX_LIGA2_NAME, &tx_comp::TX_LIGA2_SHORTNAME, tx_comp::TX_OBJETIVO_2, 4, 6, {64, 60, 0}, 22};
+}  // namespace
+
+CLiga2::CLiga2() : CLigaEsp(kId, kFechas, kNumFechas, "LIGA2", kCLiga2Constantes)
 {
     m_nNumExtras = 1;
     PonerEquipos(kNumEquiposDefecto, kEquiposDefecto);
@@ -377,37 +381,6 @@ bool CLiga2::ObjetivoFallado(uint32_t equipo)
 
 // ---- Root answers ----
 
-const CDescriptorCompeticion& CLiga2::GetDescriptor() const
-{
-    const CInfoLiga* info = InfoLiga(kId);
-    return info ? info->m_descriptor : CCompeticion::GetDescriptor();
-}
-
-char* CLiga2::GetNombre(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombre(), buffer, tam);
-}
-
-const char* CLiga2::GetTextoNombre()
-{
-    return tx_comp::TX_LIGA2_NAME;
-}
-
-char* CLiga2::GetNombreCorto(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
-}
-
-const char* CLiga2::GetTextoNombreCorto()
-{
-    return tx_comp::TX_LIGA2_SHORTNAME;
-}
-
-char* CLiga2::GetNombreGrupo(int grupo, char* buffer, int tam)
-{
-    return MiembrosComunes::NombreGrupo(*this, grupo, buffer, tam);
-}
-
 char* CLiga2::DescribirFecha(int32_t indice, const CNXDate& fecha, char* buffer, int tam)
 {
     if (indice != 0)
@@ -434,29 +407,9 @@ bool CLiga2::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t e
     return false;
 }
 
-int CLiga2::GetNivelPorPorcentaje(int porcentaje)
-{
-    if (porcentaje >= 64)
-        return 4;
-    if (porcentaje >= 60)
-        return 5;
-    return 6;
-}
-
-const char* CLiga2::GetTextoNivelObjetivo(int nivel)
-{
-    const int n = nivel < 4 ? 4 : (nivel > 6 ? 6 : nivel);
-    return tx_comp::TX_OBJETIVO_2[n - 4];
-}
-
 int CLiga2::GetNivelObjetivo(uint32_t equipo)
 {
     return NivelPorPosicion(PosicionActual(equipo));
-}
-
-const char* CLiga2::GetTextoNivel(int nivel)
-{
-    return TextoPosicion(nivel);
 }
 
 void CLiga2::GetAscendidos(CListaIdsEquipo& lista)

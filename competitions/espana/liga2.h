@@ -41,19 +41,11 @@ public:
     static int NivelPorPosicion(int posicion);
 
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
-    const CDescriptorCompeticion& GetDescriptor() const override;
-    char* GetNombre(char* buffer, int tam) override;
-    const char* GetTextoNombre() override;
-    char* GetNombreCorto(char* buffer, int tam) override;
-    const char* GetTextoNombreCorto() override;
-    char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool LeerActualizacion() override;
-    int GetNivelPorPorcentaje(int porcentaje) override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
     int GetNivelObjetivo(uint32_t equipo) override;
     void GetAscendidos(CListaIdsEquipo& lista) override;
     void GetDescendidos(CListaIdsEquipo& lista) override;
@@ -64,7 +56,6 @@ public:
     bool TerminadaEn(const CNXDate& fecha) override;
     bool ObjetivoCumplido(uint32_t equipo) override;
     bool ObjetivoFallado(uint32_t equipo) override;
-    const char* GetTextoNivel(int nivel) override;
     CPaginaBase* CrearPaginaFinTemporada(int grupo) override;
 
 protected:

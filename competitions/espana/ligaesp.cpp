@@ -9,6 +9,7 @@
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/espana/valoresliga.h"
 #include "competitions/esquemacolores.h"
+#include "competitions/ligas.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/textoscomp.h"
 #include "core/contexto.h"
@@ -17,9 +18,62 @@
 #include "texts/tx_comp.h"
 
 
-CLigaEsp::CLigaEsp(const int32_t& id, const CNXDate* fechas, int numFechas, const char* prefijoFichero)
-    : CLigaCalendario(id, fechas, numFechas), m_szPrefijo(prefijoFichero)
+CLigaEsp::CLigaEsp(const int32_t& id, const CNXDate* fechas, int numFechas, const char* prefijoFichero,
+                   const CConstantes& constantes)
+    : CLigaCalendario(id, fechas, numFechas), m_szPrefijo(prefijoFichero), m_Constantes(constantes)
 {
+}
+
+const CDescriptorCompeticion& CLigaEsp::GetDescriptor() const
+{
+    const CInfoLiga* info = InfoLiga(GetId());
+    return info ? info->m_descriptor : CCompeticion::GetDescriptor();
+}
+
+char* CLigaEsp::GetNombre(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombre(), buffer, tam);
+}
+
+const char* CLigaEsp::GetTextoNombre()
+{
+    return *m_Constantes.m_ppNombre;
+}
+
+char* CLigaEsp::GetNombreCorto(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
+}
+
+const char* CLigaEsp::GetTextoNombreCorto()
+{
+    return *m_Constantes.m_ppNombreCorto;
+}
+
+char* CLigaEsp::GetNombreGrupo(int grupo, char* buffer, int tam)
+{
+    return MiembrosComunes::NombreGrupo(*this, grupo, buffer, tam);
+}
+
+int CLigaEsp::GetNivelPorPorcentaje(int porcentaje)
+{
+    const int niveles = m_Constantes.m_nNivelMax - m_Constantes.m_nNivelMin;
+    for (int k = 0; k < niveles && k < 3; ++k)
+        if (porcentaje >= m_Constantes.m_anUmbrales[k])
+            return m_Constantes.m_nNivelMin + k;
+    return m_Constantes.m_nNivelMax;
+}
+
+const char* CLigaEsp::GetTextoNivelObjetivo(int nivel)
+{
+    const int n = nivel < m_Constantes.m_nNivelMin ? m_Constantes.m_nNivelMin
+                                                   : (nivel > m_Constantes.m_nNivelMax ? m_Constantes.m_nNivelMax : nivel);
+    return m_Constantes.m_ppObjetivos[n - m_Constantes.m_nNivelMin];
+}
+
+const char* CLigaEsp::GetTextoNivel(int nivel)
+{
+    return nivel >= 0 && nivel < m_Constantes.m_nPosiciones ? TextoPosicion(nivel) : nullptr;
 }
 
 bool CLigaEsp::LeerActualizacion()

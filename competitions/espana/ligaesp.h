@@ -10,6 +10,16 @@
 
 class CLigaEsp : public CLigaCalendario {
 public:
+    // What tells one Spanish league from the other in its names and objectives.
+    struct CConstantes {
+        const char* const* m_ppNombre;       // the long and short name texts
+        const char* const* m_ppNombreCorto;
+        const char* const* m_ppObjetivos;    // objective texts, one per level from m_nNivelMin
+        int m_nNivelMin, m_nNivelMax;        // the league's board objective levels
+        int m_anUmbrales[3];                 // percentage from which each level but the last is set
+        int m_nPosiciones;                   // places with a "POS n" text
+    };
+
     // An extra match (a decider) that only a saved record or an update file can bring: kept,
     // reported on its date and saved again; never played.
     struct CPartidoExtra {
@@ -18,13 +28,25 @@ public:
         CNXDate m_Fecha;
     };
 
-    CLigaEsp(const int32_t& id, const CNXDate* fechas, int numFechas, const char* prefijoFichero);
+    CLigaEsp(const int32_t& id, const CNXDate* fechas, int numFechas, const char* prefijoFichero,
+             const CConstantes& constantes);
 
     // Reads the update file once (a new game): with a file, the season data are prepared and the
     // record read (the file is deleted when it loads, kept and false when not); without one the
     // calendar is generated from the entrant order on the built-in dates (false when no teams).
     bool LeerActualizacion() override;
     bool EscribirActualizacion() override;
+    const CDescriptorCompeticion& GetDescriptor() const override;
+    char* GetNombre(char* buffer, int tam) override;
+    const char* GetTextoNombre() override;
+    char* GetNombreCorto(char* buffer, int tam) override;
+    const char* GetTextoNombreCorto() override;
+    char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
+    // The highest level whose threshold the percentage reaches; the last level below them all.
+    int GetNivelPorPorcentaje(int porcentaje) override;
+    // The text of a level, clamped to the league's levels.
+    const char* GetTextoNivelObjetivo(int nivel) override;
+    const char* GetTextoNivel(int nivel) override;
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
@@ -73,6 +95,7 @@ protected:
     void LeerExtra(CNXInputStream& f, int i);
 
     const char* m_szPrefijo;
+    const CConstantes& m_Constantes;
     CPartidoExtra m_aExtras[2];
     int m_nNumExtras = 0;
     bool m_bLeyendoFichero = false;  // an update file was opened
