@@ -380,6 +380,24 @@ int CLigaGruposEsp::NivelPorPosicion(int p) const
 
 // ---- Root answers ----
 
+int CLigaGruposEsp::GetNumEquiposGrupo(int grupo)
+{
+    CGrupoLigaEsp* g = Grupo(grupo);
+    return g ? g->GetNumEquipos() : 0;
+}
+
+uint16_t CLigaGruposEsp::GetEquipoGrupo(int grupo, int indice)
+{
+    CGrupoLigaEsp* g = Grupo(grupo);
+    return g ? g->GetEquipo(indice) : 0;
+}
+
+bool CLigaGruposEsp::EsEquipoDeGrupo(int grupo, uint32_t equipo)
+{
+    CGrupoLigaEsp* g = Grupo(grupo);
+    return g && g->EsParticipante(equipo);
+}
+
 int CLigaGruposEsp::GetNumFechas()
 {
     return m_aFechas.GetNum();

@@ -65,6 +65,10 @@ public:
     virtual bool TemporadaDecidida() const = 0;
 
     // ---- Root answers ----
+    // A group out of range holds nobody.
+    int GetNumEquiposGrupo(int grupo) override;
+    uint16_t GetEquipoGrupo(int grupo, int indice) override;
+    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
     int GetNumFechas() override;
     const CNXDate* GetFecha(int indice) override;
     int GetLimiteExtranjerosPlantilla() override;

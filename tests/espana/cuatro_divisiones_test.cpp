@@ -211,4 +211,78 @@ TEST_F(CuatroDivisiones, TresTemporadasConAscensosYDescensosEntreTodas)
     }
 }
 
+// The board objectives of the second division B, judged by the club's place in its group while
+// the season runs and by the promoted and relegated lists once it is decided.
+TEST_F(CuatroDivisiones, ObjetivosDeSegundaB)
+{
+    klb_srand(5);
+    ASSERT_TRUE(CargarBaseDatos());
+    for (int32_t id : {1000, 1001, 1002, 3000})
+        ASSERT_TRUE(Lista().AnadirPorId(id));
+    Lista().CargarTodas();
+    auto* liga1 = dynamic_cast<CLiga1*>(Lista().Buscar(1000));
+    auto* liga2 = dynamic_cast<CLiga2*>(Lista().Buscar(1001));
+    auto* liga2B = dynamic_cast<CLiga2B*>(Lista().Buscar(1002));
+    auto* copa = dynamic_cast<CCopaRey*>(Lista().Buscar(3000));
+    ASSERT_TRUE(liga1 && liga2 && liga2B && copa);
+    copa->m_nFase = CCopaRey::kFaseDecidida;
+    copa->m_nCampeon = liga1->GetEquipo(0);
+    copa->Final().m_nLocal = liga1->GetEquipo(0);
+    copa->Final().m_nVisitante = liga1->GetEquipo(1);
+    JugarPorOrden(*liga1);
+    JugarPorOrden(*liga2);
+    for (int g = 0; g < 4; ++g)
+        JugarPorOrden(*liga2B->Grupo(g));
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    const auto& grupoIII = CLiga2B::kEquiposDefecto[2];  // its final table is its stored order
+    auto juzgar = [&](int puesto, uint32_t nivel) {
+        const uint16_t t = grupoIII[puesto];
+        equipos.GetEquipo(t)->m_nNivel = nivel;
+        return std::pair{liga2B->ObjetivoCumplido(t), liga2B->ObjetivoFallado(t)};
+    };
+    struct Caso {
+        int puesto;  // 0-based place in group III
+        uint32_t nivel;
+        bool cumplido, fallado;
+    };
+    for (Caso c : {Caso{3, 7, true, false}, Caso{4, 7, false, false}, Caso{7, 7, false, false}, Caso{8, 7, false, true},
+                   Caso{13, 8, true, false}, Caso{14, 8, false, false}, Caso{16, 8, false, true},
+                   Caso{15, 9, true, false}, Caso{16, 9, false, false}, Caso{19, 9, false, false},
+                   Caso{0, 10, false, false}, Caso{0, 6, false, false}}) {
+        EXPECT_EQ(juzgar(c.puesto, c.nivel), (std::pair{c.cumplido, c.fallado}))
+            << "place " << c.puesto + 1 << " level " << c.nivel << " while the season runs";
+    }
+    EXPECT_FALSE(liga2B->ObjetivoCumplido(liga1->GetEquipo(0))) << "no entrant";
+
+    CNXDate fecha(14, 5, 2001);
+    for (; fecha < CNXDate(27, 6, 2001); fecha.SumarDias(1)) {
+        *CContextoJuego::m_pFechaActual = fecha;
+        Lista().PrepararFecha(fecha);
+        Lista().JugarFecha(fecha);
+        CContextoJuego::m_pPartidoActual = nullptr;
+        CContextoJuego::m_pCompeticionActual = nullptr;
+    }
+    ASSERT_TRUE(liga2B->TemporadaDecidida());
+    // Once decided: level 7 is met only by promotion, level 9 by staying up.
+    auto juzgarEquipo = [&](uint16_t t, uint32_t nivel) {
+        equipos.GetEquipo(t)->m_nNivel = nivel;
+        return std::pair{liga2B->ObjetivoCumplido(t), liga2B->ObjetivoFallado(t)};
+    };
+    for (int p = 0; p < 4; ++p)
+        EXPECT_EQ(juzgarEquipo(liga2B->Ascendido(p), 7), (std::pair{true, false})) << p;
+    int sinAscenso = 0;
+    for (int g = 0; g < 4; ++g)
+        for (int k = 0; k < 4; ++k) {
+            const uint16_t t = CLiga2B::kEquiposDefecto[g][k];
+            if (liga2B->EsAscendido(t))
+                continue;
+            ++sinAscenso;
+            EXPECT_EQ(juzgarEquipo(t, 7), (std::pair{false, false})) << "not promoted, but in the first eight: " << t;
+        }
+    EXPECT_EQ(sinAscenso, 12);
+    EXPECT_EQ(juzgar(19, 9), (std::pair{false, false})) << "relegated";
+    EXPECT_EQ(juzgar(14, 9), (std::pair{true, false}));
+    EXPECT_EQ(juzgar(13, 8), (std::pair{true, false}));
+}
+
 }  // namespace

@@ -318,6 +318,21 @@ TEST_F(SegundaB, TextosDeFechasYGrupos)
     EXPECT_EQ(m_p2B->DescribirFecha(0, CNXDate(3, 9, 2000), corto, sizeof corto), nullptr);
     EXPECT_STREQ(corto, "xy") << "a text that does not fit leaves the buffer";
     EXPECT_STREQ(m_p2B->GetNombreGrupo(3, b, sizeof b), "2ªB IV");
+    EXPECT_EQ(m_p2B->GetNumEquiposGrupo(4), 0);
+    EXPECT_EQ(m_p2B->GetEquipoGrupo(-1, 0), 0);
+    // The pages of a group out of range show group I or IV.
+    static std::vector<int> s_grupos;
+    s_grupos.clear();
+    EnlacePantallasComp().m_pCrearPagina = [](CCompeticion*, ETipoPaginaComp, int g) -> CPaginaBase* {
+        s_grupos.push_back(g);
+        return nullptr;
+    };
+    m_p2B->CrearPaginaPrincipal(-1);
+    m_p2B->CrearPaginaPrincipal(7);
+    m_p2B->CrearPaginaClasificacion(9);
+    m_p2B->CrearPaginaFinTemporada(0);  // nothing before the season is decided
+    EnlacePantallasComp().m_pCrearPagina = nullptr;
+    EXPECT_EQ(s_grupos, (std::vector<int>{0, 3, 3}));
     EXPECT_EQ(m_p2B->GetNombreGrupo(4, b, sizeof b), nullptr);
     CPartido* p = nullptr;
     ASSERT_TRUE(m_p2B->BuscarPartido(p, CNXDate(10, 9, 2000), 174, b, sizeof b));
