@@ -164,9 +164,10 @@ bool CLiga2B::TerminadaEn(const CNXDate& fecha)
 {
     if (!CCompeticion::TerminadaEn(fecha))
         return false;
-    // Without both divisions above nothing can be settled: the season ends with its dates.
-    return TemporadaDecidida() || !Liga2BBuscar(IdComp::kLiga1) || !Liga2BBuscar(IdComp::kLiga2) ||
-           FechaAscenso(kJornadasAscenso - 1) == CNXDate();
+    // Without both divisions above (or with only their stubs) nothing can be settled: the season
+    // ends with its dates.
+    return TemporadaDecidida() || !dynamic_cast<CLiga1*>(Liga2BBuscar(IdComp::kLiga1)) ||
+           !dynamic_cast<CLiga2*>(Liga2BBuscar(IdComp::kLiga2)) || FechaAscenso(kJornadasAscenso - 1) == CNXDate();
 }
 
 // ---- The day ----

@@ -222,8 +222,9 @@ bool CLiga3A::TerminadaEn(const CNXDate& fecha)
 {
     if (!CCompeticion::TerminadaEn(fecha))
         return false;
-    return TemporadaDecidida() || !Liga3ABuscar(IdComp::kLiga2) || !Liga3ABuscar(IdComp::kLiga2B) ||
-           FechaAscenso(kJornadasAscenso - 1) == CNXDate();
+    // Without the divisions above as full classes nothing can be settled.
+    return TemporadaDecidida() || !dynamic_cast<CLiga2*>(Liga3ABuscar(IdComp::kLiga2)) ||
+           !dynamic_cast<CLigaGruposEsp*>(Liga3ABuscar(IdComp::kLiga2B)) || FechaAscenso(kJornadasAscenso - 1) == CNXDate();
 }
 
 void CLiga3A::GetAscendidos(CListaIdsEquipo& lista)
