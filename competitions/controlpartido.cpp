@@ -341,8 +341,9 @@ void CControlPartido::CargarJugadores(bool completo)
         for (int hueco = 1; hueco <= CEquipoControl::kNumJugadores; ++hueco) {
             CJugadorControl& e = bloque.m_aJugadores[hueco - 1];
             const CJugador* j = club ? club->BuscarJugadorPorDorsal(hueco) : nullptr;
-            // A slot whose player cannot play is empty: the quick simulation never picks it.
-            if (!j || (j->m_nEstado != 0 && j->m_nEstado != 6) || j->m_nId == 0 || j->m_nId > 0xFFFF) {
+            // A slot whose player cannot play (injured, away with his national team or
+            // suspended) is empty: the quick simulation never picks it.
+            if (!j || !CJugador::EstadoPermiteJugar(j->GetEstado()) || j->m_nId == 0 || j->m_nId > 0xFFFF) {
                 e.Vaciar();
                 continue;
             }

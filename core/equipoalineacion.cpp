@@ -230,7 +230,7 @@ void RellenarBanquillo(CEquipo& equipo, bool guardada)
             continue;
         const int demarcacion = DemarcacionBanquillo(s, guardada);
         while (CJugador* j = equipo.MejorSuplentePorDemarcacion(demarcacion)) {
-            if (j->GetEstado() != 0) {
+            if (!CJugador::EstadoPermiteJugar(j->GetEstado())) {
                 j->m_nHueco = kDescartado;
                 continue;
             }
@@ -344,7 +344,7 @@ void CEquipo::AlineacionGuardada()
     CJugador* portero = nullptr;
     for (CJugador* j : m_aPlantilla) {
         j->m_nHueco = kSinHueco;
-        if (j->m_nDemarcacion == 0 && j->GetEstado() == 0 &&
+        if (j->m_nDemarcacion == 0 && CJugador::EstadoPermiteJugar(j->GetEstado()) &&
             (!portero || j->m_nHuecoGuardado < portero->m_nHuecoGuardado))
             portero = j;
     }
@@ -366,7 +366,8 @@ void CEquipo::AlineacionGuardada()
     const int ultimo = 11 + SuplentesPartidoActual();
     for (CJugador* j : m_aPlantilla) {
         const int s = j->m_nHuecoGuardado;
-        if (EnOnce(j) || s < 12 || s > ultimo || BuscarJugadorPorDorsal(s) || j->GetEstado() != 0)
+        if (EnOnce(j) || s < 12 || s > ultimo || BuscarJugadorPorDorsal(s) ||
+            !CJugador::EstadoPermiteJugar(j->GetEstado()))
             continue;
         j->m_nHueco = static_cast<uint8_t>(s);
     }
@@ -424,12 +425,10 @@ void CEquipo::SustitucionesAutomaticas()
         --n;
     }
     CJugador* titular = BuscarJugadorPorDorsal(1);
-    const int estadoTitular = titular ? titular->GetEstado() : 0;
-    if (!titular || (estadoTitular != 0 && estadoTitular != 6)) {
+    if (!titular || !CJugador::EstadoPermiteJugar(titular->GetEstado())) {
         CJugador* portero = nullptr;
         for (CJugador* j : m_aPlantilla) {
-            const int estado = j->GetEstado();
-            if (!EnOnce(j) || j == titular || (estado != 0 && estado != 6))
+            if (!EnOnce(j) || j == titular || !CJugador::EstadoPermiteJugar(j->GetEstado()))
                 continue;
             if (!portero || j->m_nPortero > portero->m_nPortero ||
                 (j->m_nPortero == portero->m_nPortero && j->SumaBasicas() < portero->SumaBasicas()))
@@ -450,7 +449,8 @@ CJugador* CEquipo::ElegirSustituto(int posicion) const
     const bool limiteAlcanzado = static_cast<uint32_t>(GetNumExtranjerosAlineados()) >= limite;
     CJugador* mejor = nullptr;
     for (CJugador* j : m_aPlantilla) {
-        if (j->m_nHueco < 12 || j->GetEstado() != 0 || j->PenalizacionPosicion(posicion + 1) != 0)
+        if (j->m_nHueco < 12 || !CJugador::EstadoPermiteJugar(j->GetEstado()) ||
+            j->PenalizacionPosicion(posicion + 1) != 0)
             continue;
         if (limiteAlcanzado && j->EsExtranjeroActual())
             continue;

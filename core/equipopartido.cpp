@@ -355,8 +355,8 @@ void CEquipo::ComprobarAlineacion(int nivelRival)
         } else if (s == 11) {
             ++convocados;
             convocado = j;
-        } else if (s != 0 && s != 6) {
-            // A booked player (6) still plays: only suspensions count as absences.
+        } else if (!CJugador::EstadoPermiteJugar(s)) {
+            // A booked player still plays: only suspensions count as absences.
             ++ausentes;
             ausente = j;
         }

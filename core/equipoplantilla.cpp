@@ -16,7 +16,7 @@ bool EnOncePlantilla(const CJugador* j)
 
 bool Disponible(const CJugador* j)
 {
-    return j->m_nEstado == 0 || j->m_nEstado == 6;
+    return CJugador::EstadoPermiteJugar(j->m_nEstado);
 }
 
 }  // namespace

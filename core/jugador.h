@@ -155,7 +155,8 @@ public:
     uint8_t m_nAltura = 0;             // cm
     uint8_t m_nPeso = 0;               // kg
     uint8_t m_nPie = 0;                // 0 right, 1 left, 2 both
-    uint8_t m_nPenaltis = 0;           // set-piece skills 0..99
+    uint8_t m_nPenaltis = 0;           // set-piece skills 0..99 (training raises penalties and
+                                       // the free kick of his side, `FaltaDeSuLado`)
     uint8_t m_nCornerIzq = 0;
     uint8_t m_nCornerDer = 0;
     uint8_t m_nFaltaIzq = 0;
@@ -263,9 +264,20 @@ public:
     // His state as text into a 256-byte buffer (upper case for an injury or
     // a call-up); returns the buffer.
     char* TextoEstado(char* buffer) const;
+    static constexpr uint8_t kPieIzquierdo = 1;
+    // Left-footed: the flag that the manager's best eleven keeps for him.
+    bool EsZurdo() const { return m_nPie == kPieIzquierdo; }
+    // The free kick he takes from his own side: the left one when he is
+    // left-footed, the right one otherwise (right-footed or both).
+    uint8_t& FaltaDeSuLado() { return EsZurdo() ? m_nFaltaIzq : m_nFaltaDer; }
+    // Booked in the current competition: the entry only marks the card and
+    // ends with his next match there, so he still plays.
+    static constexpr int kEstadoAmonestado = 6;
+    // Whether a state code (`GetEstado`) lets him play: available, or booked.
+    static bool EstadoPermiteJugar(int estado) { return estado == 0 || estado == kEstadoAmonestado; }
     // Eligible for a line-up with L foreigners allowed and F already placed:
-    // available (state 0) and not a foreigner in the current competition
-    // while F has reached L.
+    // his state lets him play and he is not a foreigner in the current
+    // competition while F has reached L.
     bool PuedeAlinearse(uint32_t limite, uint32_t colocados) const;
     // 35 for goalkeepers, 33 for every other player.
     int GetEdadRetirada() const { return m_nDemarcacion == 0 ? 35 : 33; }

@@ -135,7 +135,7 @@ char* CJugador::TextoEstado(char* buffer) const
 
 bool CJugador::PuedeAlinearse(uint32_t limite, uint32_t colocados) const
 {
-    if (GetEstado() != 0)
+    if (!EstadoPermiteJugar(GetEstado()))
         return false;
     return colocados < limite || !EsExtranjeroActual();
 }

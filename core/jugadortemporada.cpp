@@ -17,7 +17,6 @@ namespace {
 
 constexpr uint32_t kAmistososTemporadaJugador = 8000;
 constexpr uint16_t kSinPais = 65535;
-constexpr int kEstadoReservado = 6;  // booked: still plays, the entry ends with the next match
 constexpr int kEstadoRojaTemporada = 2;
 constexpr uint32_t kSancionesEspana[] = {1000, 1001, 1002, 1026, 3000, 4000};
 constexpr uint32_t kIdSegundaBolsa = 9955;
@@ -99,7 +98,7 @@ void CJugador::ProcesarPartido(CEquipo* equipo, const CEstadisticasPartidoJugado
     bool servido = false;
     while (i < m_aEstados.GetNum() && m_aEstados[i].m_nCompeticion == actual) {
         CEstadoCompeticion& e = m_aEstados[i];
-        if (e.m_nEstado == kEstadoReservado) {
+        if (e.m_nEstado == kEstadoAmonestado) {
             m_aEstados.RemoveAt(i);
             continue;
         }
@@ -132,7 +131,7 @@ void CJugador::ActualizarForma()
 {
     const int estado = GetEstado();
     int delta;
-    if (estado == 0 || estado == kEstadoReservado) {
+    if (EstadoPermiteJugar(estado)) {
         if (m_nHueco >= 1 && m_nHueco <= 11)
             delta = 3;
         else if (m_nHueco >= 12 && m_nHueco <= 16)

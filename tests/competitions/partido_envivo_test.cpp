@@ -217,3 +217,36 @@ TEST_F(PartidoEnVivo, AHumanManagerHearsOfAWeakLine)
 }
 
 }  // namespace
+
+namespace {
+
+// The set-up leaves a slot empty when its player cannot play: his combined
+// state counts, so an injury or a call-up empties the slot even while his
+// competition state is still 0; a booking does not.
+TEST_F(PartidoEnVivo, TheSetUpEmptiesTheSlotOfAPlayerWhoCannotPlay)
+{
+    CPartido p = NuevoPartido();
+    CContextoJuego::m_pPartidoActual = &p;
+    CJugador& reservado = Jugador(10102);
+    reservado.m_nEstado = 6;
+    CJugador& sancionado = Jugador(10103);
+    sancionado.m_nEstado = 2;
+    CJugador& lesionado = Jugador(10104);
+    lesionado.m_Lesion.m_nSemanas = lesionado.m_Lesion.m_nTotal = 3;
+    CJugador& convocado = Jugador(10105);
+    auto* incidencia = new CIncidencia();
+    incidencia->m_Fecha = *CContextoJuego::m_pFechaActual;
+    convocado.SetIncidencia(incidencia);
+
+    CControlPartido c;
+    c.CopiarOpciones();
+    c.Actualizar(true);
+    const struct {
+        int hueco;
+        uint16_t id;  // 0: the slot is empty
+    } casos[] = {{1, 10101}, {2, 10102}, {3, 0}, {4, 0}, {5, 0}, {6, 10106}};
+    for (const auto& k : casos)
+        EXPECT_EQ(c.m_aEquipos[0].m_aJugadores[k.hueco - 1].m_nId, k.id) << "slot " << k.hueco;
+}
+
+}  // namespace

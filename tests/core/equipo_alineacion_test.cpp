@@ -2,6 +2,7 @@
 // the goalkeeper's fallback, the foreign limit, the bench by the match's
 // size, the bench goalkeeper's slot, a human manager's own line-up and the
 // substitutes of an injured player.
+#include "core/contextopasos.h"
 #include "core/opciones.h"
 #include "temporada_comun.h"
 
@@ -233,4 +234,39 @@ TEST_F(Alineacion, SustitucionSinRepetir)
     E(10).m_nSustituciones = 0;
     E(10).SustitucionesAutomaticas();
     EXPECT_EQ(otro->m_nHueco, 6);
+}
+
+// The automatic line-up fields the stronger goalkeeper when his state lets
+// him play (available or only booked) and the other one when he is injured,
+// away with his national team or suspended.
+TEST_F(Alineacion, EstadosQuePermitenJugar)
+{
+    Plantilla({1, 2, 3, 1, 2});
+    struct Caso {
+        const char* nombre;
+        int estado;       // his state code in the current competition
+        bool lesionado;   // weeks of injury left
+        bool convocado;   // a call-up active today
+        bool juega;
+    };
+    const Caso casos[] = {
+        {"available", 0, false, false, true},  {"booked", 6, false, false, true},
+        {"red card", 2, false, false, false},  {"accumulated cards", 4, false, false, false},
+        {"injured", 0, true, false, false},    {"called up", 0, false, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        m_pPortero->m_nEstado = static_cast<uint8_t>(c.estado);
+        m_pPortero->m_Lesion.Limpiar();
+        if (c.lesionado)
+            m_pPortero->m_Lesion.m_nSemanas = m_pPortero->m_Lesion.m_nTotal = 2;
+        CIncidencia* incidencia = nullptr;
+        if (c.convocado) {
+            incidencia = new CIncidencia();
+            incidencia->m_Fecha = FechaHoy();
+        }
+        m_pPortero->SetIncidencia(incidencia);
+        E(10).AlineacionAutomatica();
+        EXPECT_EQ(EnHueco(1), c.juega ? m_pPortero : m_pPortero2);
+    }
 }

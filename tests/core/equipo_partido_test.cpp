@@ -374,3 +374,52 @@ TEST_F(DiaDePartido, EliminatoriaGanadaEnLasNoticias)
     }
     EnlaceEquipo().m_pNoticia = nullptr;
 }
+
+// Illness before a match needs fewer injured players than half the squad and
+// a squad larger than the injured plus sixteen, so that a full match-day
+// squad of sixteen stays fit after one more falls ill. Each squad is run
+// through the pre-match step on many seeds: where the rule allows it, about
+// one step in six makes a player ill; where it forbids it, none ever does.
+TEST_F(DiaDePartido, EnfermedadAntesDelPartido)
+{
+    struct Caso {
+        int plantilla, lesionados;
+        bool posible;
+    };
+    const Caso casos[] = {
+        {16, 0, false}, {17, 0, true},   // 0 + 16 below 16 fails, below 17 holds
+        {18, 2, false}, {19, 2, true},   // two injured: 18 below 18 fails
+        {20, 3, true},  {20, 4, false},  // 19 below 20 holds, 20 below 20 fails
+        {34, 16, true}, {34, 17, false}, // 2 x 17 = 34 is not below 34
+    };
+    Actual(1000);
+    Partido(10, 20, 0, 0);
+    CEquipo& e = E(20);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.plantilla << " players, " << c.lesionados << " injured");
+        while (e.GetNumJugadores() < c.plantilla)
+            Jugador(20, 2, 9, 60);
+        while (e.GetNumJugadores() > c.plantilla)
+            e.m_aPlantilla.RemoveAt(e.GetNumJugadores() - 1);
+        int enfermos = 0;
+        for (uint32_t semilla = 1; semilla <= 120; ++semilla) {
+            // The injured are the last players of the squad.
+            for (int i = 0; i < c.plantilla; ++i) {
+                CJugador* j = e.m_aPlantilla[i];
+                j->m_nHueco = j->m_nHuecoGuardado = static_cast<uint8_t>(i + 1);
+                j->m_Lesion.Limpiar();
+                if (i >= c.plantilla - c.lesionados)
+                    j->m_Lesion.m_nSemanas = j->m_Lesion.m_nTotal = 3;
+            }
+            klb_srand(semilla);
+            e.PrepararPartido();
+            for (int i = 0; i < c.plantilla - c.lesionados; ++i)
+                if (e.m_aPlantilla[i]->EstaLesionado())
+                    ++enfermos;
+        }
+        if (c.posible)
+            EXPECT_GT(enfermos, 5);
+        else
+            EXPECT_EQ(enfermos, 0);
+    }
+}

@@ -1,6 +1,7 @@
 // Tests of the player's competition states, suspensions served per
 // competition, the contentment after a match, the weekly step, the lists and
 // next season's team.
+#include "core/contextopasos.h"
 #include "core/listatransferibles.h"
 #include "platform/win/crt.h"
 #include "temporada_comun.h"
@@ -156,6 +157,31 @@ TEST_F(EstadoJugador, FormaPorHuecoAntesDelPartido)
         j->m_nForma = 70;
         j->ActualizarForma();
         EXPECT_EQ(j->m_nForma, 70 + c[1]) << "slot " << c[0];
+    }
+    // In the eleven by state: booked still plays (+3), suspended or injured
+    // -2, away with his national team unchanged.
+    struct PorEstado {
+        int estado;
+        bool lesionado, convocado;
+        int delta;
+    };
+    const PorEstado estados[] = {{6, false, false, 3}, {2, false, false, -2}, {7, false, false, -2},
+                                 {0, true, false, -2}, {0, false, true, 0}};
+    for (const PorEstado& c : estados) {
+        CJugador* j = Jugador(10, 2, 9, 70);
+        j->m_nHueco = 5;
+        j->m_nForma = 70;
+        j->m_nEstado = static_cast<uint8_t>(c.estado);
+        if (c.lesionado)
+            j->m_Lesion.m_nSemanas = j->m_Lesion.m_nTotal = 2;
+        if (c.convocado) {
+            auto* incidencia = new CIncidencia();
+            incidencia->m_Fecha = FechaHoy();
+            j->SetIncidencia(incidencia);
+        }
+        j->ActualizarForma();
+        EXPECT_EQ(j->m_nForma, 70 + c.delta) << "state " << c.estado << (c.lesionado ? " injured" : "")
+                                             << (c.convocado ? " called up" : "");
     }
 }
 
