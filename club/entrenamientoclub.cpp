@@ -94,14 +94,17 @@ int Acotar(int v, int minimo, int maximo)
 
 void CProgresoEntrenamiento::Aplicar(CJugador& jugador, uint32_t idEquipo)
 {
-    // Counter -> attribute: skill number (1..10), or 0 for Y, -1 for Z, -2
-    // for the extended values (the record keeps none of them).
+    // Counter -> attribute: skill number (1..10), or 0 for Y (form), -1 for
+    // Z (match condition), -2 for the free kick of the player's side (the
+    // left one for a left-footed player), -3 for penalties.
     struct CDestino {
         int m_nCualidad, m_nSube, m_nBaja;
     };
+    static constexpr int kFaltaDeSuLado = -2;
+    static constexpr int kPenaltis = -3;
     static constexpr CDestino kDestinos[kNumContadores] = {
         {4, 3, 10}, {0, 0, 0},  {-1, 0, 0}, {8, 3, 8},  {6, 3, 8},  {1, 3, 8},  {2, 5, 15},
-        {7, 3, 8},  {10, 3, 8}, {9, 3, 8},  {-2, 0, 0}, {-2, 0, 0}, {3, 7, 25}, {5, 3, 6},
+        {7, 3, 8},  {10, 3, 8}, {9, 3, 8},  {kFaltaDeSuLado, 0, 0}, {kPenaltis, 0, 0}, {3, 7, 25}, {5, 3, 6},
     };
     for (int c = 0; c < kNumContadores; ++c) {
         int32_t& v = m_anContadores[c];
@@ -129,6 +132,9 @@ void CProgresoEntrenamiento::Aplicar(CJugador& jugador, uint32_t idEquipo)
                 valor = t < valor ? valor : 55 + klb_rand() % 20;
             }
             jugador.m_nForma2 = static_cast<uint8_t>(valor);
+        } else {
+            uint8_t& valor = d.m_nCualidad == kPenaltis ? jugador.m_nPenaltis : jugador.FaltaDeSuLado();
+            valor = static_cast<uint8_t>(mover(valor, 99, 1));
         }
     }
 }
@@ -339,9 +345,8 @@ uint8_t CEntrenamientoClub::RevisionSemanal(CEquipo& equipo)
     m_pEquipo = &equipo;
     ActualizarEmpleados();
     const int n = equipo.GetNumJugadores();
-    if (n == 0)
-        return 0;
-    const int b = 192 / n;
+    // An empty squad scores nothing and counts as wholly idle, notices included.
+    const int b = n > 0 ? 192 / n : 0;
     int activos = 0, inactivos = 0;
     int puntos = 0;
     CLista<CJugador*> sobrecargados;
@@ -374,7 +379,7 @@ uint8_t CEntrenamientoClub::RevisionSemanal(CEquipo& equipo)
             sobrecargados.Anadir(j);
         }
     }
-    int total = (64 / n) * activos + puntos;
+    const int total = n > 0 ? (64 / n) * activos + puntos : 0;
     // A full mark would wrap the byte to nothing.
     const uint8_t nota = static_cast<uint8_t>(total > 255 ? 255 : total);
     const COpciones* opciones = CContextoJuego::m_pOpciones;

@@ -69,7 +69,7 @@ void Guardar(COnceManager& o, const CJugador& j)
     o.m_nValoracion = static_cast<uint32_t>(j.MediaBasicas());
     o.m_nDemarcacion = j.m_nDemarcacion;
     o.m_nNacionalidad = j.m_nNacionalidad;
-    o.m_nExtendido = 0;  // the player record keeps no extended values
+    o.m_nExtendido = j.EsZurdo() ? 1 : 0;
 }
 
 bool Nombrado(const COnceManager (&once)[CEstadisticasManager::kNumOnce], const CJugador& j)

@@ -161,7 +161,11 @@ void CHumanoEquipoClub::PartidoEnCasa(CEquipo& equipo, int espectadores)
     ++m_nPartidosCasa;
     if (espectadores > 0)
         BalanceActual().m_nAsistencia += static_cast<uint32_t>(espectadores);
-    // The shop sells nothing on match days; the call keeps the shop's step in place.
+    // The shop sells nothing on match days; the call keeps the shop's step in
+    // place. The week's sales are booked once, by Sunday's finances: the
+    // sales of the week index are the same money whenever they are read, and
+    // before Sunday that index still holds last season's figures, so booking
+    // them here as well would count the week twice or book a year-old week.
     if (const auto* estadio = dynamic_cast<const CEstadioEquipoClub*>(equipo.m_pEstadioEquipo))
         CCajaEquipo(equipo).AnotarComprasTienda(
             m_Merchandising.Vender(equipo, static_cast<int>(estadio->GetNumTiendas()), true));

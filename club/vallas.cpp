@@ -40,6 +40,9 @@ void CContratoValla::Generar(int lado, const CEquipo& equipo, int posicion, uint
     const uint32_t L = equipo.m_nNivel < 13 ? equipo.m_nNivel : 12;
     const uint32_t e = NivelObjetivoVallas(equipo);
     uint32_t f = (48000u - 2000u * e) / (13 - L) + 5000u * (13 - L);
+    // The long sides 1 and 3 are the ones the cameras show: they pay two and
+    // a half times as much, and the same raise again when the club has a TV
+    // contract. The short sides 0 and 2 keep their price with or without one.
     if (lado == 1 || lado == 3) {
         f = 3 * f - f / 2;
         if (conTV)

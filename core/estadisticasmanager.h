@@ -33,7 +33,7 @@ struct COnceManager {
     uint32_t m_nValoracion = 0;        // average of his four basic skills
     uint32_t m_nDemarcacion = 0;       // 0 goalkeeper .. 3 forward
     uint32_t m_nNacionalidad = 0;      // country code
-    uint32_t m_nExtendido = 0;         // the player's extended-values flag
+    uint32_t m_nExtendido = 0;         // 1 when the player is left-footed
 };
 
 class CEstadisticasManager {

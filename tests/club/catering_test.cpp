@@ -8,6 +8,8 @@
 #include "club/estadioequipoclub.h"
 #include "club/merchandising.h"
 #include "comun.h"
+#include "competicion_prueba.h"
+#include "competitions/enlacecompeticionesjuego.h"
 
 namespace {
 
@@ -209,6 +211,62 @@ TEST_F(CPruebaClub, PedidosAutomaticosSeCobran)
     EXPECT_GT(vendidas, 0u);
     EXPECT_LE(vendidas, antes);  // never more than the stock there was
     EXPECT_GT(o.m_aBalances[1].m_fVentasCafeterias, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The shop's Sunday sales with the club placed in its league: the demand of
+// a product with w = category term + position x 0.05 x 9 x 7 + price term,
+// truncated, then (100 - w) x shops x base units / 100, capped by the stock.
+TEST_F(CPruebaClub, VentasDeLaTiendaPorPuestoPrecioYCategoria)
+{
+    const CEnlaceCompeticiones enlaceAnterior = EnlaceCompeticiones();
+    InstalarEnlaceCompeticiones();
+    CCompeticionClub liga(1001, true);
+    C::m_pListaCompeticiones->m_aCompeticiones.Anadir(&liga);
+    C::m_pListaCompeticiones->m_aCargadas.Anadir(1);
+    struct Caso {
+        const char* nombre;
+        int categoria, puesto, tiendas, producto;
+        uint32_t precio, existencias, vendidas;
+    };
+    const Caso casos[] = {
+        // Shirts (base 3000, maximum 14000, 140 a week), category 2, 11th:
+        // w = 2/3 x 36 + 10 x 3.15 + 5500/11000 x 54 = 24 + 31.5 + 27 = 82.5 -> 82;
+        // 18 x 2 x 140 / 100 = 50.
+        {"shirts, 11th", 2, 10, 2, 4, 8500, 1000, 50},
+        // The stock caps the sale.
+        {"shirts, 11th, little stock", 2, 10, 2, 4, 8500, 30, 30},
+        // Category 5 halves cost and maximum (1500, 7000): w = 1/2 x 36 + 0 +
+        // 2750/5500 x 54 = 18 + 27 = 45; 55 x 1 x 140 / 100 = 77.
+        {"shirts, category 5, leader", 5, 0, 1, 4, 4250, 1000, 77},
+        // Pins (50 to 500, 500 a week), category 0, 4th, at the base cost:
+        // w = 0 + 3 x 3.15 + 0 = 9.45 -> 9; 91 x 3 x 500 / 100 = 1365.
+        {"pins, 4th", 0, 3, 3, 0, 50, 5000, 1365},
+        // 20th: w = 24 + 59.85 + 27 = 110.85, held at 95: 5 x 1 x 500 / 100 = 25.
+        {"pins, last", 2, 19, 1, 0, 275, 5000, 25},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Equipo().m_nNivel = static_cast<uint32_t>(c.categoria);
+        Equipo().m_nCompeticion = 1001;
+        Equipo().m_bLiga = 1;
+        liga.m_posiciones[kIdEquipo] = c.puesto;
+        CMerchandising m(c.categoria);
+        CProductoMerchandising& pr = m.m_aProductos[c.producto];
+        pr.m_nPrecio = c.precio;
+        pr.m_nStock = c.existencias;
+        C::m_nSemana = 7;
+        EXPECT_EQ(m.Vender(Equipo(), c.tiendas, false), 0.0f);  // nothing ordered
+        EXPECT_EQ(pr.m_anVendidas[7], c.vendidas);
+        EXPECT_EQ(pr.m_anPrecios[7], c.precio);
+        EXPECT_EQ(pr.m_nStock, c.existencias - c.vendidas);
+        EXPECT_EQ(m.IngresosSemana(7), static_cast<double>(c.vendidas) * c.precio);
+    }
+    C::m_pListaCompeticiones->LiberarListas();
+    EnlaceCompeticiones() = enlaceAnterior;
 }
 
 }  // namespace

@@ -2,10 +2,51 @@
 #include "club/entrenamientoclub.h"
 #include "comun.h"
 #include "core/jugador.h"
+#include "platform/win/crt.h"
+
+#include <functional>
+#include <vector>
 
 namespace {
 
 using C = CContextoJuego;
+
+// A test on one draw of the run-time generator.
+using PruebaTirada = std::function<bool(int)>;
+PruebaTirada Cualquiera()
+{
+    return [](int) { return true; };
+}
+PruebaTirada Modulo(int n, int v)
+{
+    return [n, v](int r) { return r % n == v; };
+}
+
+// A seed whose first draws of the run-time generator pass the tests in order.
+uint32_t SemillaEntrenamiento(const std::vector<PruebaTirada>& pruebas)
+{
+    for (uint32_t s = 1; s < 5000000; ++s) {
+        klb_srand(s);
+        bool vale = true;
+        for (const PruebaTirada& p : pruebas)
+            if (!p(klb_rand())) {
+                vale = false;
+                break;
+            }
+        if (vale)
+            return s;
+    }
+    return 0;
+}
+
+// A coach of the group of an exercise code, of a level, given to the office.
+void ContratarEntrenador(CHumanoEquipoClub& oficina, int tipo, int nivel)
+{
+    auto* e = new CEmpleado;
+    e->m_nTipo = static_cast<uint8_t>(tipo);
+    e->SetNombreNivel("T", nivel);
+    oficina.SetEmpleado(tipo, e);
+}
 
 TEST_F(CPruebaClub, ContadoresDeProgreso)
 {
@@ -54,6 +95,36 @@ TEST_F(CPruebaClub, ContadoresDeProgreso)
     p.Contador(6) = 1005;
     p.Aplicar(j, 100);
     EXPECT_EQ(j.GetCualidad(0), 63);
+
+    // Counter 12 is the penalties; counter 11 the free kick of his side: the
+    // left one for a left-footed player, the right one for the others. Both
+    // range over 1..99 whatever their value at load.
+    struct Balon {
+        int contador;
+        uint8_t pie;
+        int antes, despues;
+        uint8_t CJugador::*valor;
+    };
+    const Balon balones[] = {
+        {12, 0, 60, 62, &CJugador::m_nPenaltis},  {12, 1, 98, 99, &CJugador::m_nPenaltis},
+        {11, 1, 60, 62, &CJugador::m_nFaltaIzq},  {11, 0, 60, 62, &CJugador::m_nFaltaDer},
+        {11, 2, 60, 62, &CJugador::m_nFaltaDer},  {11, 0, 0, 1, &CJugador::m_nFaltaDer},
+    };
+    for (const Balon& b : balones) {
+        CJugador k;
+        k.m_nPie = b.pie;
+        k.m_nPenaltis = k.m_nFaltaIzq = k.m_nFaltaDer = k.m_nCornerIzq = k.m_nCornerDer = 30;
+        k.*b.valor = static_cast<uint8_t>(b.antes);
+        CProgresoEntrenamiento e;
+        e.Contador(b.contador) = b.antes == 0 ? 1000 : 1000 + 12 * 2 + (b.antes == 98 ? 12 * 3 : 0);
+        e.Aplicar(k, 100);
+        EXPECT_EQ(k.*b.valor, b.despues) << "counter " << b.contador << " foot " << int(b.pie);
+        // Nothing else of the set pieces moves.
+        for (uint8_t CJugador::*otro : {&CJugador::m_nPenaltis, &CJugador::m_nFaltaIzq, &CJugador::m_nFaltaDer,
+                                        &CJugador::m_nCornerIzq, &CJugador::m_nCornerDer})
+            if (otro != b.valor)
+                EXPECT_EQ(k.*otro, 30) << "counter " << b.contador << " foot " << int(b.pie);
+    }
 }
 
 TEST_F(CPruebaClub, SesionesYGrupos)
@@ -145,6 +216,157 @@ TEST_F(CPruebaClub, RevisionSemanal)
         for (int s = 0; s < 7; ++s)
             e.AsignarJugador(id, s, 7);
     EXPECT_EQ(e.RevisionSemanal(Equipo()), 255);
+}
+
+}  // namespace
+
+namespace {
+
+// One player's daily step on seeded draws, worked through the rules: the wear
+// (4 points while idle days are few; a second draw once 4 idle days a step
+// make the first one reach 4; 2 to 9 points when injured) and the gain of
+// the exercise (a + 1 for the exercise's own counter).
+TEST_F(CPruebaClub, PasoDiarioCuentaPorCuenta)
+{
+    DarOficina();
+    CJugador* j = AnadirJugador(1, 1.0f);
+    // Effect 5: one player in a session trains with the cap 4.
+    ContratarEntrenador(Oficina(), EMPLEADO_ENTRENADOR_TACTICO, 10);
+    ContratarEntrenador(Oficina(), EMPLEADO_ENTRENADOR_TECNICO, 10);
+    struct Caso {
+        const char* nombre;
+        uint32_t inactivos;  // idle days before the step
+        bool lesionado;
+        uint32_t codigo;     // Monday's first session, 0 none
+        std::vector<PruebaTirada> tiradas;
+        std::vector<std::pair<int, int32_t>> contadores;  // counter, value; the rest stay 1000
+        uint32_t inactivosDespues;
+    };
+    const Caso casos[] = {
+        // n = 1: the first draw is 0, so 4 points; kind 1 wears counter 4;
+        // exercise 9 with a = 2: counter 10 +3, Y +2, Z -8.
+        {"exercise 9", 0, false, 9, {Cualquiera(), Modulo(35, 1), Modulo(4, 2)},
+         {{4, 996}, {10, 1003}, {2, 1002}, {3, 992}}, 0},
+        // Kind 25 wears nothing; exercise 11 with a = 1: penalties' counter 12
+        // +2, counters 9, 1 and Y +1, Z -4.
+        {"exercise 11", 0, false, 11, {Cualquiera(), Modulo(35, 25), Modulo(4, 1)},
+         {{12, 1002}, {9, 1001}, {1, 1001}, {2, 1001}, {3, 996}}, 0},
+        // Exercise 10 with a = 3: the free kick's counter 11 +4, counters 9, 1
+        // and Y +3, Z -12.
+        {"exercise 10", 0, false, 10, {Cualquiera(), Modulo(35, 30), Modulo(4, 3)},
+         {{11, 1004}, {9, 1003}, {1, 1003}, {2, 1003}, {3, 988}}, 0},
+        // 12 idle days: n = 4, a first draw of 3 stays below 4, so 4 points;
+        // kind 16 wears counter 1.
+        {"twelve idle days", 11, false, 0, {Modulo(4, 3), Modulo(35, 16)}, {{1, 996}}, 12},
+        // 24 idle days: n = 7; a first draw of 6 calls a second one, 5.
+        {"twenty-four idle days", 23, false, 0, {Modulo(7, 6), Modulo(7, 5), Modulo(35, 0)}, {{1, 995}}, 24},
+        // Injured: 7 + 2 points of kind 18 (Y); his exercise gains nothing,
+        // yet it was carried out.
+        {"injured", 5, true, 9, {Modulo(8, 7), Modulo(22, 18)}, {{2, 991}}, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        j->m_Lesion.Limpiar();
+        if (c.lesionado)
+            j->m_Lesion.m_nSemanas = j->m_Lesion.m_nTotal = 3;
+        CEntrenamientoClub e(&Equipo());
+        e.m_nDiasInactivo = c.inactivos;
+        if (c.codigo != 0)
+            e.AsignarJugador(j->m_nId, 0, c.codigo);
+        const uint32_t semilla = SemillaEntrenamiento(c.tiradas);
+        ASSERT_NE(semilla, 0u);
+        klb_srand(semilla);
+        e.PasoDiario(0, &Equipo());
+        CProgresoEntrenamiento* p = e.BuscarProgreso(j->m_nId, false);
+        ASSERT_NE(p, nullptr);
+        for (int n = 1; n <= CProgresoEntrenamiento::kNumContadores; ++n) {
+            int32_t esperado = 1000;
+            for (const auto& [contador, valor] : c.contadores)
+                if (contador == n)
+                    esperado = valor;
+            EXPECT_EQ(p->Contador(n), esperado) << "counter " << n;
+        }
+        EXPECT_EQ(e.m_nDiasInactivo, c.inactivosDespues);
+    }
+}
+
+// A coach of effect 1 with more players in a session than his effect trains
+// each one less: the cap is 3 up to three players beyond his effect, 2 up to
+// six beyond, then 1. The first player's draw is chosen so that his gain
+// shows the cap: a draw whose remainder is the cap's largest value, and one
+// more than that for the next larger cap.
+TEST_F(CPruebaClub, PasoDiarioConElEntrenadorSobrecargado)
+{
+    DarOficina();
+    ContratarEntrenador(Oficina(), EMPLEADO_ENTRENADOR_TECNICO, 1);
+    const struct {
+        int jugadores, tope;
+    } casos[] = {{1, 4}, {2, 3}, {4, 3}, {5, 2}, {7, 2}, {8, 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.jugadores << " players");
+        while (Equipo().GetNumJugadores() < c.jugadores)
+            AnadirJugador(static_cast<uint32_t>(Equipo().GetNumJugadores() + 1), 1.0f);
+        CEntrenamientoClub e(&Equipo());
+        for (int i = 1; i <= c.jugadores; ++i)
+            e.AsignarJugador(static_cast<uint32_t>(i), 0, 9);
+        // The wear of every player (the first one's of a kind that wears
+        // nothing), then the first entry's gain.
+        std::vector<PruebaTirada> tiradas = {Cualquiera(), [](int r) { return r % 35 >= 21; }};
+        for (int i = 1; i < c.jugadores; ++i) {
+            tiradas.push_back(Cualquiera());
+            tiradas.push_back(Cualquiera());
+        }
+        const int h = c.tope;
+        tiradas.push_back([h](int r) { return r % h == h - 1 && (h == 4 || r % (h + 1) == h); });
+        const uint32_t semilla = SemillaEntrenamiento(tiradas);
+        ASSERT_NE(semilla, 0u);
+        klb_srand(semilla);
+        e.PasoDiario(0, &Equipo());
+        const CProgresoEntrenamiento* p = e.BuscarProgreso(1, false);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->m_anContadores[10 - 1], 1000 + h);             // a + 1 with a = h - 1
+        EXPECT_EQ(p->m_anContadores[3 - 1], 1000 - 4 * (h - 1));  // Z loses 4 a
+    }
+}
+
+// Training raises the set pieces before the match: a left-footed player's
+// week of exercise 10 lifts his left free kick and nothing of the right one.
+TEST_F(CPruebaClub, ElEntrenamientoLlegaALasJugadasABalonParado)
+{
+    DarOficina();
+    CJugador* j = AnadirJugador(1, 1.0f);
+    j->m_nPie = CJugador::kPieIzquierdo;
+    j->m_nFaltaIzq = j->m_nFaltaDer = j->m_nPenaltis = 50;
+    ContratarEntrenador(Oficina(), EMPLEADO_ENTRENADOR_TACTICO, 10);
+    CEntrenamientoClub& e = *Oficina().GetEntrenamiento();
+    CProgresoEntrenamiento* p = e.BuscarProgreso(j->m_nId, true);
+    p->Contador(11) = 1000 + 12 * 3;
+    p->Contador(12) = 1000 - 12;
+    e.AplicarProgreso(*j);
+    EXPECT_EQ(j->m_nFaltaIzq, 53);
+    EXPECT_EQ(j->m_nFaltaDer, 50);
+    EXPECT_EQ(j->m_nPenaltis, 49);
+}
+
+// The weekly review of an empty squad counts it as wholly idle: in a week
+// that is a multiple of 12 above 10 the manager hears that nobody trains.
+TEST_F(CPruebaClub, RevisionDeUnaPlantillaVacia)
+{
+    DarOficina();
+    ASSERT_EQ(Equipo().GetNumJugadores(), 0);
+    const struct {
+        uint32_t semana;
+        bool aviso;
+    } casos[] = {{24, true}, {12, true}, {25, false}, {0, false}};
+    for (const auto& c : casos) {
+        Oficina().VaciarColasAvisos();
+        C::m_nSemana = c.semana;
+        EXPECT_EQ(Oficina().GetEntrenamiento()->RevisionSemanal(Equipo()), 0) << c.semana;
+        bool aviso = false;
+        for (int q = 0; q < CColasAvisos::kNumColas; ++q)
+            aviso = aviso || Oficina().m_Colas[q].BuscarPrimero(1514) >= 0;
+        EXPECT_EQ(aviso, c.aviso) << "week " << c.semana;
+    }
 }
 
 }  // namespace

@@ -253,6 +253,21 @@ TEST_F(CPruebaClub, OfertaDeVallas)
     c.Activar(true);
     EXPECT_EQ(c.m_nPrecioPartido, 272000u);
     EXPECT_EQ(c.m_nQuedan, 5u);
+    // By side and TV contract: the long sides 1 and 3 raise 64,000 to 160,000
+    // and, with a TV contract, again to 3 x 160,000 - 80,000 = 400,000; the
+    // short sides 0 and 2 keep 64,000 either way.
+    const struct {
+        int lado;
+        bool tv;
+        uint32_t f;
+    } lados[] = {{0, false, 64000}, {0, true, 64000},  {1, true, 400000},
+                 {2, true, 64000},  {3, false, 160000}, {3, true, 400000}};
+    for (const auto& l : lados) {
+        CContratoValla v;
+        v.Generar(l.lado, Equipo(), 0, 100, l.tv);
+        EXPECT_EQ(v.m_nPrecioTotal, (l.f - l.f * v.m_nDuracion * 3 / 100) * v.m_nPlazas * v.m_nDuracion)
+            << "side " << l.lado << (l.tv ? " with TV" : "");
+    }
     // The cap on the duration.
     for (int i = 0; i < 20; ++i) {
         CContratoValla d;

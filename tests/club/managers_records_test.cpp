@@ -278,6 +278,7 @@ TEST_F(CPruebaRecords, OnceIdeal)
             p->m_nVelocidad = p->m_nResistencia = p->m_nAgresividad = p->m_nCalidad = static_cast<uint8_t>(j.media);
             p->m_nDemarcacion = 2;
             p->m_nNacionalidad = 22;
+            p->m_nPie = static_cast<uint8_t>(j.media % 3);  // 70 left-footed, 50, 65 and 80 both, 60 right
             Equipo(0).m_aPlantilla.Anadir(p.get());
             jugadores.push_back(std::move(p));
         }
@@ -294,6 +295,7 @@ TEST_F(CPruebaRecords, OnceIdeal)
                     EXPECT_EQ(o.m_nValoracion, static_cast<uint32_t>(j.media));
                     EXPECT_EQ(o.m_nDemarcacion, 2u);
                     EXPECT_EQ(o.m_nNacionalidad, 22u);
+                    EXPECT_EQ(o.m_nExtendido, j.media % 3 == 1 ? 1u : 0u);  // left-footed only
                 }
         }
         for (auto& p : jugadores)

@@ -1,7 +1,9 @@
 // TV offers made to a club without a contract, and the TV money of a match through the club office.
+#include "club/contratosponsor.h"
 #include "club/contratotv.h"
 #include "competicion_prueba.h"
 #include "comun.h"
+#include "core/enlacecompeticiones.h"
 #include "core/enlacecompeticionesequipo.h"
 #include "core/formato.h"
 #include "core/plantillasavisos.h"
@@ -213,6 +215,43 @@ TEST_F(PruebaTV, ElDineroDelContratoSoloEnCasaYLaOfertaElegidaSeFirma)
     // With a contract in force no more offers come.
     o.IngresosTelevisionSponsor(Equipo(), 1000, 1000, 4, true);
     EXPECT_EQ(o.m_aOfertasTV.GetNum(), 0);
+}
+
+// Sponsor offers before a league match are their own amounts scaled to
+// (102 - 2 x matchday) percent: 100 % on matchday 1, 82 % on matchday 10 and
+// 66 % on matchday 18. With a TV contract in force no TV offer draws come
+// first, so the same seed gives the same offers on every matchday.
+TEST_F(PruebaTV, LasOfertasDeSponsorSeEscalanPorJornada)
+{
+    CHumanoEquipoClub& o = Oficina();
+    o.m_pContratoTV = new CContratoTV;
+    const bool europa = JuegaCopaEuropea(kIdEquipo);
+    const bool inferior = EsDivisionInferior(BuscarCompeticionPorId(1000));
+    constexpr uint32_t kSemilla = 4321;
+    // The offers' own amounts, drawn in the step's order: the brand, then
+    // each of the eight offers of a level-2 club.
+    klb_srand(kSemilla);
+    Azar(8);
+    double propias[8];
+    for (double& f : propias) {
+        CContratoSponsor c;
+        c.GenerarOferta(2, Equipo().m_nPaisLiga, europa, inferior);
+        f = c.m_fLiga;
+        ASSERT_GT(f, 0.0);
+    }
+    const struct {
+        int jornada;
+        double escala;
+    } casos[] = {{1, 1.00}, {10, 0.82}, {18, 0.66}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.jornada);
+        o.VaciarSponsors();
+        klb_srand(kSemilla);
+        o.IngresosTelevisionSponsor(Equipo(), 1000, 1000, c.jornada, false);
+        ASSERT_EQ(o.m_aSponsors.GetNum(), 8);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_NEAR(o.m_aSponsors[i]->m_fLiga, propias[i] * c.escala, propias[i] * 1e-6) << i;
+    }
 }
 
 }  // namespace
