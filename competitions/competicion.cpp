@@ -7,6 +7,7 @@
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
 #include "core/partido.h"
+#include "competitions/paginacompeticion.h"
 #include "competitions/textoscomp.h"
 
 namespace {
@@ -553,19 +554,19 @@ void CCompeticion::AnadirValorTexto(char* texto, const char* caption, int numero
 
 void CCompeticion::NotificarValor(int32_t) {}
 
-CPaginaBase* CCompeticion::CrearPaginaPrincipal(int)
+CPaginaCompeticion* CCompeticion::CrearPaginaPrincipal(int grupo)
 {
-    return nullptr;
+    return FabricaPaginas::CrearResultados(*this, grupo);
 }
 
-CPaginaBase* CCompeticion::CrearPaginaClasificacion(int)
+CPaginaBase* CCompeticion::CrearPaginaClasificacion(int grupo)
 {
-    return nullptr;
+    return FabricaPaginas::CrearBase(*this, ETipoPaginaComp::kClasificacion, grupo);
 }
 
-CPaginaBase* CCompeticion::CrearPaginaFinTemporada(int)
+CPaginaBase* CCompeticion::CrearPaginaFinTemporada(int grupo)
 {
-    return nullptr;
+    return FabricaPaginas::CrearBase(*this, ETipoPaginaComp::kFinTemporada, grupo);
 }
 
 bool CCompeticion::EsLiga(int)

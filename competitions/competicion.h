@@ -12,6 +12,7 @@
 class CJugador;
 class CPartido;
 class CPaginaBase;
+class CPaginaCompeticion;
 class CNXInputStream;
 class CNXOutputStream;
 
@@ -159,7 +160,9 @@ public:
     // Appends the competition's status (a blank, a caption, " = " and a number) to a text of 256.
     virtual void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2);
     virtual void NotificarValor(int32_t valor);
-    virtual CPaginaBase* CrearPaginaPrincipal(int grupo);
+    // The pages of the competition screens for sub-competition `grupo`, owned by the caller: the root
+    // asks the table of page makers for its id (competitions/paginacompeticion.h); null without one.
+    virtual CPaginaCompeticion* CrearPaginaPrincipal(int grupo);
     virtual CPaginaBase* CrearPaginaClasificacion(int grupo);
     virtual CPaginaBase* CrearPaginaFinTemporada(int grupo);
     virtual bool EsLiga(int grupo);

@@ -325,7 +325,7 @@ uint16_t CCompeticionGrupos::GetMejorEquipoAnual(int grupo, int ano)
     return p ? p->GetMejorEquipoAnual(g, ano) : 0;
 }
 
-CPaginaBase* CCompeticionGrupos::CrearPaginaPrincipal(int grupo)
+CPaginaCompeticion* CCompeticionGrupos::CrearPaginaPrincipal(int grupo)
 {
     int g;
     CCompeticion* p = MiembroDeGrupo(grupo, g);

@@ -93,7 +93,7 @@ public:
     void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t n) override;
     void AnadirEstado(char* texto, int32_t n1, int32_t n2) override;
     void NotificarValor(int32_t valor) override;
-    CPaginaBase* CrearPaginaPrincipal(int grupo) override;
+    CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
     CPaginaBase* CrearPaginaClasificacion(int grupo) override;
     CPaginaBase* CrearPaginaFinTemporada(int grupo) override;
     bool EsLiga(int grupo) override;

@@ -768,7 +768,7 @@ void CCopaNacional::AlLesionar(CJugador*)
 
 void CCopaNacional::AlAmonestacionesPartido(CJugador*, int, int32_t) {}
 
-CPaginaBase* CCopaNacional::CrearPaginaPrincipal(int grupo)
+CPaginaCompeticion* CCopaNacional::CrearPaginaPrincipal(int grupo)
 {
-    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kJornada, grupo);
+    return PantallasComp::CrearPaginaResultados(this, grupo);
 }

@@ -110,7 +110,7 @@ public:
     void AlExpulsar(CJugador* pJugador) override;
     void AlLesionar(CJugador* pJugador) override;
     void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
-    CPaginaBase* CrearPaginaPrincipal(int grupo) override;
+    CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
 
 protected:
     // Ties of a drawn round from its team list: home rule and the home club's ground (or the

@@ -40,8 +40,17 @@ void MensajePersonaje(const char* nombre, const char* texto)
 
 CPaginaBase* CrearPagina(CCompeticion* competicion, ETipoPaginaComp tipo, int grupo)
 {
+    if (!competicion || tipo == ETipoPaginaComp::kJornada)
+        return nullptr;
+    if (CPaginaBase* p = FabricaPaginas::CrearBase(*competicion, tipo, grupo))
+        return p;
     return EnlacePantallasComp().m_pCrearPagina ? EnlacePantallasComp().m_pCrearPagina(competicion, tipo, grupo)
                                                 : nullptr;
+}
+
+CPaginaCompeticion* CrearPaginaResultados(CCompeticion* competicion, int grupo)
+{
+    return competicion ? FabricaPaginas::CrearResultados(*competicion, grupo) : nullptr;
 }
 
 void DespedirManager(int indice)

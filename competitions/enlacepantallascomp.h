@@ -6,9 +6,10 @@
 #pragma once
 #include <cstdint>
 
+#include "competitions/paginacompeticion.h"
+
 class CCompeticion;
 class CNXDate;
-class CPaginaBase;
 class CPartido;
 
 // A drawn round as the draw screen and the online game receive it.
@@ -22,13 +23,6 @@ struct CDatosSorteo {
     bool m_bSoloIda = false;         // single matches
 };
 
-// Kinds of page a competition creates for the screens.
-enum class ETipoPaginaComp {
-    kJornada,        // the matchday or round results page
-    kClasificacion,  // the standings page
-    kFinTemporada,   // the end-of-season window of a settled league
-};
-
 struct CEnlacePantallasComp {
     // Opens the competition screen of that competition for that club.
     void (*m_pMostrarPantallaCompeticion)(int32_t competicion, uint32_t equipo) = nullptr;
@@ -39,7 +33,8 @@ struct CEnlacePantallasComp {
     void (*m_pEnviarSorteoOnline)(const CNXDate& fecha, const CDatosSorteo& sorteo) = nullptr;
     // The staff message window over the main window (a name and a text).
     void (*m_pMensajePersonaje)(const char* nombre, const char* texto) = nullptr;
-    // A new page of that kind for the competition, owned by the caller; null without screens.
+    // A new standings or end-of-season page for the competition, owned by the caller, when the table of
+    // page makers has none for it; null without screens.
     CPaginaBase* (*m_pCrearPagina)(CCompeticion* competicion, ETipoPaginaComp tipo, int grupo) = nullptr;
     // The club model: the manager of that index loses his club (the career keeps his entry); not
     // installed, his entry is removed.
@@ -55,7 +50,11 @@ void MostrarPantallaCompeticion(int32_t competicion, uint32_t equipo);
 int MostrarSorteo(const CDatosSorteo& sorteo);
 void EnviarSorteoOnline(const CNXDate& fecha, const CDatosSorteo& sorteo);
 void MensajePersonaje(const char* nombre, const char* texto);
+// A standings or end-of-season page: the table of page makers first, then the installed operation.
+// Null for kJornada (results pages come from CrearPaginaResultados).
 CPaginaBase* CrearPagina(CCompeticion* competicion, ETipoPaginaComp tipo, int grupo);
+// A results page from the table of page makers; null without a maker.
+CPaginaCompeticion* CrearPaginaResultados(CCompeticion* competicion, int grupo);
 void DespedirManager(int indice);
 // The result of a screen that was not shown.
 constexpr int kResultadoSinPantalla = 915;

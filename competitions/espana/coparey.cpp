@@ -758,9 +758,9 @@ void CCopaRey::AnadirEstado(char* texto, int32_t, int32_t)
         AnadirValorTexto(texto, "RONDA", m_nValorRonda + 1);
 }
 
-CPaginaBase* CCopaRey::CrearPaginaPrincipal(int grupo)
+CPaginaCompeticion* CCopaRey::CrearPaginaPrincipal(int grupo)
 {
-    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kJornada, grupo);
+    return PantallasComp::CrearPaginaResultados(this, grupo);
 }
 
 const char* CCopaRey::GetImagenTrofeoMedia(int) { return "Graficos\\copas\\med\\coparey med.bmp"; }

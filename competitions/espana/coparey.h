@@ -111,7 +111,7 @@ public:
     void AlLesionar(CJugador* pJugador) override;
     void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
-    CPaginaBase* CrearPaginaPrincipal(int grupo) override;
+    CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
     const char* GetImagenTrofeoMedia(int grupo) override;
     const char* GetImagenTrofeoMini(int grupo) override;
     const char* GetImagenTrofeoGrande(int grupo) override;

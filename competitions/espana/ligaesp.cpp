@@ -247,9 +247,9 @@ void CLigaEsp::AnadirEstado(char* texto, int32_t, int32_t)
     MiembrosComunes::EstadoJornada(texto, static_cast<int>(m_nJornadaEnJuego), m_nNumJornadas);
 }
 
-CPaginaBase* CLigaEsp::CrearPaginaPrincipal(int grupo)
+CPaginaCompeticion* CLigaEsp::CrearPaginaPrincipal(int grupo)
 {
-    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kJornada, grupo);
+    return PantallasComp::CrearPaginaResultados(this, grupo);
 }
 
 CPaginaBase* CLigaEsp::CrearPaginaClasificacion(int grupo)

@@ -354,9 +354,9 @@ void CSupercopaEspana::AlLesionar(CJugador* j)
 
 void CSupercopaEspana::AlAmonestacionesPartido(CJugador*, int, int32_t) {}
 
-CPaginaBase* CSupercopaEspana::CrearPaginaPrincipal(int grupo)
+CPaginaCompeticion* CSupercopaEspana::CrearPaginaPrincipal(int grupo)
 {
-    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kJornada, grupo);
+    return PantallasComp::CrearPaginaResultados(this, grupo);
 }
 
 const char* CSupercopaEspana::GetImagenTrofeoMedia(int) { return "Graficos\\copas\\med\\super_copa spana med.bmp"; }

@@ -195,9 +195,9 @@ bool CFranceBase::EscribirActualizacion()
     return PrepararTemporada(true);
 }
 
-CPaginaBase* CFranceBase::CrearPaginaPrincipal(int grupo)
+CPaginaCompeticion* CFranceBase::CrearPaginaPrincipal(int grupo)
 {
-    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kJornada, grupo);
+    return PantallasComp::CrearPaginaResultados(this, grupo);
 }
 
 CPaginaBase* CFranceBase::CrearPaginaClasificacion(int grupo)

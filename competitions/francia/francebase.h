@@ -32,7 +32,7 @@ public:
     bool LeerActualizacion() override;
     bool EscribirActualizacion() override;
     bool PrepararTemporada(bool liberar) override;
-    CPaginaBase* CrearPaginaPrincipal(int grupo) override;
+    CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
     CPaginaBase* CrearPaginaClasificacion(int grupo) override;
     CPaginaBase* CrearPaginaFinTemporada(int grupo) override;
     const char* GetImagenTrofeoMedia(int grupo) override;

@@ -332,9 +332,9 @@ void CSupercopaInglesa::AlAmonestacionesPartido(CJugador* pJugador, int amonesta
     JugadoresIng::Tarjetas(pJugador, amonestaciones, rojas, GetId());
 }
 
-CPaginaBase* CSupercopaInglesa::CrearPaginaPrincipal(int grupo)
+CPaginaCompeticion* CSupercopaInglesa::CrearPaginaPrincipal(int grupo)
 {
-    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kJornada, grupo);
+    return PantallasComp::CrearPaginaResultados(this, grupo);
 }
 
 const char* CSupercopaInglesa::GetImagenTrofeoMedia(int) { return "Graficos\\copas\\med\\charity med.bmp"; }

@@ -345,9 +345,9 @@ void CCopaInglesa::AnadirEstado(char* texto, int32_t, int32_t)
         AnadirValorTexto(texto, "RONDA", m_nFase + 1);
 }
 
-CPaginaBase* CCopaInglesa::CrearPaginaPrincipal(int grupo)
+CPaginaCompeticion* CCopaInglesa::CrearPaginaPrincipal(int grupo)
 {
-    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kJornada, grupo);
+    return PantallasComp::CrearPaginaResultados(this, grupo);
 }
 
 const char* CCopaInglesa::GetImagenTrofeoMedia(int) { return "Graficos\\copas\\med\\facup med.bmp"; }

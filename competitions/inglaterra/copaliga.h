@@ -91,7 +91,7 @@ public:
     void AlLesionar(CJugador* pJugador) override;
     void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t rojas) override;
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
-    CPaginaBase* CrearPaginaPrincipal(int grupo) override;
+    CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 
     uint16_t m_nFichero = 0;

@@ -245,9 +245,9 @@ void CCopaLigaInglesa::AnadirEstado(char* texto, int32_t, int32_t)
         AnadirValorTexto(texto, "RONDA", m_nFase + 1);
 }
 
-CPaginaBase* CCopaLigaInglesa::CrearPaginaPrincipal(int grupo)
+CPaginaCompeticion* CCopaLigaInglesa::CrearPaginaPrincipal(int grupo)
 {
-    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kJornada, grupo);
+    return PantallasComp::CrearPaginaResultados(this, grupo);
 }
 
 CEsquemaColores& CCopaLigaInglesa::GetEsquemaColores(CEsquemaColores& esquema)

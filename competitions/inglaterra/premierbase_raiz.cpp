@@ -475,9 +475,9 @@ void CPremierBase::AnadirEstado(char* texto, int32_t, int32_t)
     AnadirJornada(texto);
 }
 
-CPaginaBase* CPremierBase::CrearPaginaPrincipal(int grupo)
+CPaginaCompeticion* CPremierBase::CrearPaginaPrincipal(int grupo)
 {
-    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kJornada, grupo);
+    return PantallasComp::CrearPaginaResultados(this, grupo);
 }
 
 CPaginaBase* CPremierBase::CrearPaginaClasificacion(int grupo)

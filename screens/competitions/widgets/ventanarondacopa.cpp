@@ -1,0 +1,76 @@
+// The cup round caption bar.
+#include "screens/competitions/widgets/ventanarondacopa.h"
+
+#include <cstring>
+
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "platform/win/cadenas.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_gfxcompeticionutil.h"
+
+namespace {
+
+struct CDisposicionRondaCopa {
+    int xPrimera, anchoPrimera;
+    const char* const* segundo;
+    int xSegunda;
+    const char* const* tercero;
+    int xTercera;
+    int xCuarta;
+};
+
+const CDisposicionRondaCopa& DisposicionRondaCopa(int i)
+{
+    static const CDisposicionRondaCopa tabla[] = {
+        {0, 262, &tx_MIXED::TX_IDA, 255, &tx_MIXED::TX_VUELTA, 324, 388},
+        {0, 250, &tx_gfxcompeticionutil::TEXTO_RES, 285, &tx_MIXED::TX_PRORR, 329, 388},
+        {0, 270, &tx_MIXED::TX_RESU_ABRE, 253, &tx_MIXED::TX_REPLAY, 319, 384},
+        {15, 262, &tx_MIXED::TX_IDA, 285, &tx_MIXED::TX_VUELTA, 332, 388},
+        {0, 250, &tx_gfxcompeticionutil::TEXTO_RES, 255, &tx_MIXED::TX_PRORR, 321, 391},
+        {0, 262, &tx_MIXED::TX_IDA, 255, &tx_MIXED::TX_VUELTA, 318, 388},
+        {0, 270, &tx_MIXED::TX_RESU_ABRE, 290, &tx_MIXED::TX_REPLAY, 331, 392},
+    };
+    return tabla[i];
+}
+
+}  // namespace
+
+bool CVentanaRondaCopa::Crear(CRORIridow* padre, const CRectangulo& rc, int disposicion)
+{
+    if (!Create(padre, rc, "", 0x800, 0))
+        return false;
+    m_imagen.Create("Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\barra_partidos_r1.bmp", 0, -1,
+                    GFXGetDepth());
+    m_mascara.CreateAlpha("Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\barra_partidos_r1_alpha.bmp");
+    SetImage(&m_imagen, m_mascara.IsEmpty() ? nullptr : &m_mascara, 0, 0, 50, 0);
+    SetFont("Helcb11");
+
+    if (disposicion >= 0 && disposicion <= 6) {
+        const CDisposicionRondaCopa& d = DisposicionRondaCopa(disposicion);
+        char partidos[256];
+        std::strncpy(partidos, tx_MIXED::TX_PARTIDOS, sizeof(partidos) - 1);
+        partidos[sizeof(partidos) - 1] = '\0';
+        CharUpperA(partidos);
+        const CColor color(200, 220, 240);
+        const struct {
+            const char* texto;
+            int x, ancho;
+        } etiquetas[kEtiquetas] = {
+            {partidos, d.xPrimera, d.anchoPrimera},
+            {*d.segundo, d.xSegunda, 55},
+            {*d.tercero, d.xTercera, 55},
+            {tx_MIXED::TX_GLOBAL, d.xCuarta, 57},
+        };
+        int creadas = 0;
+        for (const auto& e : etiquetas) {
+            if (!m_aEtiquetas[creadas].Create(this, CRectangulo(e.x, 2, e.x + e.ancho, 14), e.texto, 0x800, 0, color))
+                break;
+            ++creadas;
+        }
+        if (creadas == kEtiquetas)
+            for (int i = 1; i < kEtiquetas; ++i)
+                m_aEtiquetas[i].SetImageBytes(0, m_aEtiquetas[i].GetImageByte(1));
+    }
+    Invalidate(false);
+    return true;
+}
