@@ -19,7 +19,9 @@ class CCompeticionFalsa : public CCompeticionStub {
 public:
     explicit CCompeticionFalsa(int32_t id = 1000) : CCompeticionStub(id) {}
     int GetNumGrupos() override { return m_nGrupos; }
+    const CDescriptorCompeticion& GetDescriptor() const override { return m_descriptor; }
     int m_nGrupos = 1;
+    CDescriptorCompeticion m_descriptor;
 };
 
 class PruebaPantallas : public ::testing::Test {

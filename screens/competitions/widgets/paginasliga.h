@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "competitions/paginacompeticion.h"
+#include "core/fecha.h"
 #include "platform/lienzo/gfx/ventana.h"
 #include "screens/competitions/widgets/ventanagrafico.h"
 
@@ -53,6 +54,8 @@ public:
     // otherwise shows the new one and tells its strip.
     virtual void PonerJornada(uint32_t jornada) { m_nJornada = jornada; }
     virtual uint32_t GetJornada() { return m_nJornada; }
+    // The date of a matchday, for the pages that step by date; the zero date here.
+    virtual CNXDate FechaJornada(uint32_t) { return CNXDate(); }
 
 protected:
     uint32_t m_nJornada = 1;
@@ -67,6 +70,7 @@ public:
     CCompeticion* GetCompeticion() override { return m_pCompeticion; }
     virtual void PonerJornada(uint32_t jornada) { m_nJornada = jornada; }
     virtual uint32_t GetJornada() { return m_nJornada; }
+    virtual CNXDate FechaJornada(uint32_t) { return CNXDate(); }
     // A click on a club's number in column 0 played, 1 won, 2 drawn, 3 lost, 4 goals for, 5 against:
     // the leagues open their statistics popup; nothing here.
     virtual void Estadisticas(uint16_t equipo, int columna);

@@ -1,0 +1,142 @@
+// The match box and the team card of the cup pages.
+#include "screens/competitions/widgets/cajapartido.h"
+
+#include <cstdio>
+
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
+#include "core/partido.h"
+
+namespace {
+
+CEquipo* CajaPartidoEquipo(uint16_t id)
+{
+    if (id == 0 || !CContextoJuego::m_pListaEquipos)
+        return nullptr;
+    return CContextoJuego::m_pListaEquipos->GetEquipo(id);
+}
+
+}  // namespace
+
+// ---- the match box ----------------------------------------------------------------------
+
+bool CCajaPartido::Crear(CRORIridow* padre, const CPunto& pos)
+{
+    if (!Create(padre, CRectangulo(pos, CTamano(207, 121)), "", 0x800, 0))
+        return false;
+    SetFont("helneb9", false);
+    m_titulo.Create(this, CRectangulo(CPunto(23, 0), CTamano(137, 15)), "", 0x820, 0);
+    m_subtitulo.Create(this, CRectangulo(CPunto(40, 32), CTamano(154, 15)), "", 0x840, 0);
+    m_aNombres[0].Create(this, CRectangulo(CPunto(36, 67), CTamano(143, 20)), "", 0x820, 0);
+    m_aNombres[1].Create(this, CRectangulo(CPunto(36, 88), CTamano(143, 20)), "", 0x820, 0);
+    m_aGoles[0].Create(this, CRectangulo(CPunto(160, 66), CTamano(25, 20)), "", 0x800, 0);
+    m_aGoles[1].Create(this, CRectangulo(CPunto(160, 86), CTamano(25, 20)), "", 0x800, 0);
+    m_subtitulo.SetColorFG(CColor(0), false);
+    m_aGoles[0].SetFont("helneb9", false);
+    m_aGoles[1].SetFont("helneb9", false);
+    return true;
+}
+
+void CCajaPartido::PonerLado(int lado, uint16_t equipo, unsigned goles, bool mostrarGoles)
+{
+    if (equipo == 0)
+        return;
+    CEquipo* e = CajaPartidoEquipo(equipo);
+    m_aEscudos[lado].Close();
+    if (!e) {
+        m_aNombres[lado].SetText("", false);
+        return;
+    }
+    if (CGFXSurface* escudo = e->GetEscudoRidi(); escudo && !escudo->IsEmpty()) {
+        const int w = escudo->Width();
+        const int h = escudo->Height();
+        const int cy = lado == 0 ? 74 : 97;
+        m_aEscudos[lado].Create(this, CRectangulo(23 - w / 2, cy - h / 2, 23 - w / 2 + w, cy - h / 2 + h), "", 0x800, 0);
+        m_aEscudos[lado].SetImage(escudo, 0, 32, 50, 0);
+    }
+    m_aNombres[lado].SetText(e->GetNombreCorto(), false);
+    if (e->EsHumano())
+        m_aNombres[lado].SetColorFG(CColor(kColorHumano), false);
+    if (mostrarGoles) {
+        char texto[8];
+        std::snprintf(texto, sizeof(texto), "%u", goles);
+        m_aGoles[lado].SetText(texto, false);
+    }
+}
+
+void CCajaPartido::PonerPartido(const CPartido* partido, const char* titulo, const char* subtitulo, bool mostrarGoles)
+{
+    if (!partido) {
+        for (int lado = 0; lado < 2; ++lado) {
+            m_aEscudos[lado].Close();
+            m_aNombres[lado].SetText("", false);
+            m_aGoles[lado].SetText("", false);
+        }
+    } else {
+        PonerLado(0, partido->m_nLocal, partido->m_nGolesLocal, mostrarGoles);
+        PonerLado(1, partido->m_nVisitante, partido->m_nGolesVisitante, mostrarGoles);
+    }
+    m_titulo.SetText(titulo ? titulo : "", false);
+    m_subtitulo.SetText(subtitulo ? subtitulo : "", false);
+    Invalidate(false);
+}
+
+void CCajaPartido::PonerColores(CColor fondoTitulo, CColor textoTitulo, CColor fondoGoles, CColor textoGoles,
+                                CColor fondoNombres, CColor textoNombres)
+{
+    m_titulo.SetColorBG(fondoTitulo, false);
+    m_titulo.SetColorFG(textoTitulo, false);
+    for (int lado = 0; lado < 2; ++lado) {
+        m_aGoles[lado].SetColorBG(fondoGoles, false);
+        m_aGoles[lado].SetColorFG(textoGoles, false);
+        m_aNombres[lado].SetColorBG(fondoNombres, false);
+        m_aNombres[lado].SetColorFG(textoNombres, false);
+    }
+    m_subtitulo.SetColorFG(CColor(0), false);
+    Invalidate(false);
+}
+
+void CCajaPartido::Close()
+{
+    m_titulo.Close();
+    m_subtitulo.Close();
+    for (int lado = 0; lado < 2; ++lado) {
+        m_aNombres[lado].Close();
+        m_aGoles[lado].Close();
+        m_aEscudos[lado].Close();
+    }
+    CRORIridow::Close();
+}
+
+// ---- the team card ------------------------------------------------------------------------
+
+bool CFichaEquipo::Crear(CRORIridow* padre, const CPunto& pos, CColor colorExtra)
+{
+    if (!Create(padre, CRectangulo(pos, CTamano(251, 66)), "", 0x800, 0))
+        return false;
+    SetFont("helneb11", false);
+    m_titulo.Create(this, CRectangulo(CPunto(51, 7), CTamano(187, 20)), "", 0x800, 0);
+    m_nombre.Create(this, CRectangulo(CPunto(51, 36), CTamano(161, 15)), "", 0x800, 0);
+    m_nombre.SetColorFG(CColor(0), false);
+    m_extra.Create(this, CRectangulo(CPunto(39, 30), CTamano(161, 15)), "", 0x820, 0, colorExtra);
+    return true;
+}
+
+void CFichaEquipo::PonerEquipo(const char* titulo, uint16_t equipo, const char* extra)
+{
+    m_titulo.SetText(titulo ? titulo : "", false);
+    if (equipo != 0) {
+        CEquipo* e = CajaPartidoEquipo(equipo);
+        m_escudo.Close();
+        m_nombre.SetText(e ? e->GetNombreCorto() : "", false);
+        CGFXSurface* escudo = e ? e->GetEscudoNano() : nullptr;
+        if (escudo && !escudo->IsEmpty()) {
+            m_escudo.Create(this, CRectangulo(CPunto(10, 6), CTamano(escudo->Width(), escudo->Height())), "", 0x800, 0);
+            m_escudo.SetImage(escudo, 0, 16, 50, 0);
+            m_escudo.SetImageBytes(32, 128);
+        }
+    }
+    m_extra.SetText(extra ? extra : "", false);
+    Invalidate(false);
+}

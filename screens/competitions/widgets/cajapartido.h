@@ -1,0 +1,57 @@
+// CCajaPartido, the box of one match, and CFichaEquipo, the card of one team: the fixed windows the cup
+// pages place for the last rounds of a cup.
+#pragma once
+#include <cstdint>
+
+#include "platform/lienzo/gfx/control.h"
+
+class CPartido;
+
+class CCajaPartido : public CRORIridow {
+public:
+    static constexpr uint32_t kColorHumano = 0xFFB400;
+    // The 207 x 121 box at `pos` of the parent; false only when the box cannot be created.
+    bool Crear(CRORIridow* padre, const CPunto& pos);
+    // Fills the box from the match (null: no teams); a side whose team id is 0 keeps what it showed.
+    // The goals are written only with `mostrarGoles`.
+    void PonerPartido(const CPartido* partido, const char* titulo, const char* subtitulo, bool mostrarGoles);
+    void PonerColores(CColor fondoTitulo, CColor textoTitulo, CColor fondoGoles, CColor textoGoles, CColor fondoNombres,
+                      CColor textoNombres);
+    void Close() override;
+
+    CGFXStaticControl& Titulo() { return m_titulo; }
+    CGFXStaticControl& Subtitulo() { return m_subtitulo; }
+    CGFXStaticControl& Nombre(int lado) { return m_aNombres[lado & 1]; }
+    CGFXStaticControl& Goles(int lado) { return m_aGoles[lado & 1]; }
+    CRORIridow& Escudo(int lado) { return m_aEscudos[lado & 1]; }
+
+private:
+    void PonerLado(int lado, uint16_t equipo, unsigned goles, bool mostrarGoles);
+
+    CGFXStaticControl m_titulo;
+    CGFXStaticControl m_subtitulo;
+    CGFXStaticControl m_aNombres[2];  // home, away
+    CGFXStaticControl m_aGoles[2];
+    CRORIridow m_aEscudos[2];
+};
+
+class CFichaEquipo : public CRORIridow {
+public:
+    // The 251 x 66 card at `pos`; the extra line in `colorExtra`. False only when the card cannot be
+    // created.
+    bool Crear(CRORIridow* padre, const CPunto& pos, CColor colorExtra);
+    // The caption; with a team id not 0 the team's name and small badge (an unknown id shows neither);
+    // then the extra line.
+    void PonerEquipo(const char* titulo, uint16_t equipo, const char* extra);
+
+    CGFXStaticControl& Titulo() { return m_titulo; }
+    CGFXStaticControl& Nombre() { return m_nombre; }
+    CGFXStaticControl& Extra() { return m_extra; }
+    CRORIridow& Escudo() { return m_escudo; }
+
+private:
+    CGFXStaticControl m_titulo;
+    CGFXStaticControl m_nombre;
+    CGFXStaticControl m_extra;
+    CRORIridow m_escudo;
+};

@@ -1,0 +1,281 @@
+// The selector strips and their exchange with the owner page.
+#include "screens/competitions/widgets/selectores.h"
+
+#include <cstdio>
+
+#include "competitions/competicion.h"
+#include "core/fecha.h"
+#include "core/formato.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/competitions/widgets/paginasliga.h"
+#include "texts/tx_MIXED.h"
+
+namespace {
+
+constexpr const char* kSelectorCarpetaFlechas = "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\";
+constexpr int kSelectorPaisDesplazado = 36;
+const CColor kSelectorColorTitulo(200, 220, 240);
+const CColor kSelectorColorBlanco(255, 255, 255);
+
+void SelectorCargar(CGFXSurface& imagen, CGFXSurface& mascara, const char* carpeta, const char* nombre)
+{
+    char ruta[256];
+    std::snprintf(ruta, sizeof(ruta), "%s%s.bmp", carpeta, nombre);
+    imagen.Create(ruta, 0, -1, GFXGetDepth());
+    std::snprintf(ruta, sizeof(ruta), "%s%s_alpha.bmp", carpeta, nombre);
+    mascara.CreateAlpha(ruta);
+}
+
+CGFXSurface* SelectorMascara(CGFXSurface& m)
+{
+    return m.IsEmpty() ? nullptr : &m;
+}
+
+const GFXW_MSGMAP_ENTRY kSelectorEntradas[] = {
+    {GFX_EV_CLICK, CSelectorBase::kIdAnterior, CSelectorBase::kIdAnterior, GFXW_HANDLER(CSelectorBase::Anterior)},
+    {GFX_EV_CLICK, CSelectorBase::kIdSiguiente, CSelectorBase::kIdSiguiente, GFXW_HANDLER(CSelectorBase::Siguiente)},
+    {0, 0, 0, nullptr},
+};
+
+}  // namespace
+
+const GFXW_MSGMAP CSelectorBase::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kSelectorEntradas};
+
+// ---- the shared part ----------------------------------------------------------------------
+
+void CSelectorBase::Mostrar(uint32_t v)
+{
+    m_nActual = v;
+    char texto[256] = {};
+    TextoValor(v, texto, sizeof(texto));
+    m_valor.SetText(texto, false);
+    AvisarPagina(v);
+    ActualizarFlechas();
+}
+
+void CSelectorBase::ActualizarFlechas()
+{
+    const bool anterior = m_nActual != 1;
+    const bool siguiente = m_nActual != m_nMaximo;
+    if (m_anterior.IsEnabled() != anterior)
+        m_anterior.Enable(anterior, true);
+    if (m_siguiente.IsEnabled() != siguiente)
+        m_siguiente.Enable(siguiente, true);
+}
+
+void CSelectorBase::Anterior(CRORIridow*)
+{
+    if (m_nActual <= 1)
+        return;
+    MostrarPaso(m_nActual - 1);
+    if (CGFXMainWindow::pMainWnd)
+        CGFXMainWindow::pMainWnd->SetOpenMode(4);
+}
+
+void CSelectorBase::Siguiente(CRORIridow*)
+{
+    if (m_nActual >= m_nMaximo)
+        return;
+    MostrarPaso(m_nActual + 1);
+    if (CGFXMainWindow::pMainWnd)
+        CGFXMainWindow::pMainWnd->SetOpenMode(4);
+}
+
+void CSelectorBase::Limitar(uint32_t m)
+{
+    if (m_nActual > m)
+        MostrarPaso(m);
+    m_nMaximo = m;
+    ActualizarFlechas();
+}
+
+bool CSelectorBase::CrearEtiqueta(CGFXStaticControl& e, const CRectangulo& rc, const char* texto, uint32_t estilo,
+                                  const char* fuente, CColor color, bool atributoCero)
+{
+    if (!e.Create(this, rc, texto, estilo, 0, color))
+        return false;
+    e.SetFont(fuente, false);
+    if (atributoCero)
+        e.SetImageBytes(0, e.GetImageByte(1));
+    return true;
+}
+
+bool CSelectorBase::CrearFlechas(const CRectangulo& rcAnterior, const CRectangulo& rcSiguiente)
+{
+    SelectorCargar(m_anteriorOff, m_anteriorOffMascara, kSelectorCarpetaFlechas, "fle_izq_off");
+    SelectorCargar(m_anteriorOn, m_anteriorOnMascara, kSelectorCarpetaFlechas, "fle_izq_on");
+    SelectorCargar(m_siguienteOff, m_siguienteOffMascara, kSelectorCarpetaFlechas, "fle_der_off");
+    SelectorCargar(m_siguienteOn, m_siguienteOnMascara, kSelectorCarpetaFlechas, "fle_der_on");
+    if (!m_anterior.Create(this, rcAnterior, "", 0x800, kIdAnterior))
+        return false;
+    if (!m_siguiente.Create(this, rcSiguiente, "", 0x800, kIdSiguiente))
+        return false;
+    m_anterior.SetImage(&m_anteriorOff, SelectorMascara(m_anteriorOffMascara), 0, 0, 50, 0);
+    m_anterior.SetImage(&m_anteriorOn, SelectorMascara(m_anteriorOnMascara), 1, 0, 50, 0);
+    m_siguiente.SetImage(&m_siguienteOff, SelectorMascara(m_siguienteOffMascara), 0, 0, 50, 0);
+    m_siguiente.SetImage(&m_siguienteOn, SelectorMascara(m_siguienteOnMascara), 1, 0, 50, 0);
+    m_anterior.SetImageBytes(128, m_anterior.GetImageByte(1));
+    m_siguiente.SetImageBytes(128, m_siguiente.GetImageByte(1));
+    return true;
+}
+
+void CSelectorBase::FechaTexto(const CNXDate& fecha, char* texto, int tam)
+{
+    std::snprintf(texto, static_cast<size_t>(tam), "%u/%u/%u", static_cast<unsigned>(fecha.GetDay()),
+                  static_cast<unsigned>(fecha.GetMonth()), static_cast<unsigned>(fecha.GetYear()));
+}
+
+// ---- the 592-pixel strips ------------------------------------------------------------------
+
+bool CSelectorResultadosBase::CrearTira(CRORIridow* padre, int x, int y, CPaginaJornada* pagina, uint32_t primero,
+                                        uint32_t maximo, const char* titulo, bool conJornada)
+{
+    if (!Create(padre, CRectangulo(x - 10, y - 14, x - 10 + 592, y - 14 + 19), "", 0x800, 0))
+        return false;
+    if (!CrearEtiqueta(m_titulo, CRectangulo(0, 3, 226, 16), titulo, 0x800, "helneb11", kSelectorColorTitulo, false))
+        return false;
+    if (conJornada) {
+        if (!CrearEtiqueta(m_segunda, CRectangulo(274, 3, 369, 16), tx_MIXED::TX_JORNADA, 0x800, "helcb11",
+                           CColor::Ninguno(), true))
+            return false;
+        if (!CrearEtiqueta(m_valor, CRectangulo(336, 3, 369, 16), "", 0x820, "helneb11", CColor::Ninguno(), false))
+            return false;
+    } else if (!CrearEtiqueta(m_valor, CRectangulo(286, 3, 376, 16), "", 0x800, "helcb11", CColor::Ninguno(), true)) {
+        return false;
+    }
+    m_titulo.SetStyle(m_titulo.GetStyle() | 8);
+    m_valor.SetStyle(m_valor.GetStyle() | 8);
+    SelectorCargar(m_fondo, m_fondoMascara, kSelectorCarpetaFlechas, "barra_arriba");
+    const bool flechas = conJornada ? CrearFlechas(CRectangulo(282, 0, 301, 19), CRectangulo(365, 0, 384, 19))
+                                    : CrearFlechas(CRectangulo(289, 0, 308, 18), CRectangulo(356, 0, 375, 18));
+    if (!flechas)
+        return false;
+    CCompeticion* competicion = pagina ? pagina->GetCompeticion() : nullptr;
+    const char* emblema = competicion ? competicion->GetImagenResultados(0) : "";
+    m_emblema.CrearCentrada(padre, x, y - 10, emblema ? emblema : "");
+    m_siguiente.MoveToTop(true);
+    m_anterior.MoveToTop(true);
+    SetImage(&m_fondo, SelectorMascara(m_fondoMascara), 0, 0, 50, 0);
+    m_nMaximo = maximo;
+    m_pPagina = pagina;
+    Mostrar(primero);
+    return true;
+}
+
+bool CSelectorJornada::Crear(CRORIridow* padre, int x, int y, CPaginaJornada* pagina, uint32_t primero,
+                             uint32_t maximo, const char* titulo)
+{
+    return CrearTira(padre, x, y, pagina, primero, maximo, titulo, true);
+}
+
+void CSelectorJornada::TextoValor(uint32_t v, char* texto, int tam)
+{
+    std::snprintf(texto, static_cast<size_t>(tam), "%u", v);
+}
+
+void CSelectorJornada::AvisarPagina(uint32_t v)
+{
+    if (m_pPagina)
+        m_pPagina->PonerJornada(v);
+}
+
+bool CSelectorFecha::Crear(CRORIridow* padre, int x, int y, CPaginaJornada* pagina, uint32_t primero,
+                           uint32_t maximo, const char* titulo)
+{
+    return CrearTira(padre, x, y, pagina, primero, maximo, titulo, false);
+}
+
+void CSelectorFecha::TextoValor(uint32_t v, char* texto, int tam)
+{
+    FechaTexto(m_pPagina ? m_pPagina->FechaJornada(v) : CNXDate(), texto, tam);
+}
+
+void CSelectorFecha::AvisarPagina(uint32_t v)
+{
+    if (m_pPagina)
+        m_pPagina->PonerJornada(v);
+}
+
+// ---- the 333-pixel bars ------------------------------------------------------------------------
+
+bool CBarraBase::CrearBarra(CRORIridow* padre, int x, int y, const char* titulo, CPaginaClasificacion* pagina,
+                            uint32_t primero, uint32_t maximo, bool dia)
+{
+    CCompeticion* competicion = pagina ? pagina->GetCompeticion() : nullptr;
+    if (competicion && competicion->GetDescriptor().m_nPais == kSelectorPaisDesplazado)
+        x += 8;
+    if (!Create(padre, CRectangulo(x, y, x + 333, y + 19), "", 0x800, 0))
+        return false;
+    if (dia)
+        SelectorCargar(m_fondo, m_fondoMascara, "Graficos\\barras_arriba\\", "barra_arriba10");
+    else
+        SelectorCargar(m_fondo, m_fondoMascara, "Graficos\\comps\\clasificacion primera division\\", "barra_arriba04");
+    SetImage(&m_fondo, SelectorMascara(m_fondoMascara), 0, 0, 50, 0);
+    if (dia) {
+        char diaTexto[kTamTexto];
+        Capitalizar(diaTexto, tx_MIXED::TX_DIA);
+        if (!CrearEtiqueta(m_titulo, CRectangulo(8, 1, 155, 18), titulo, 0x820, "helneb11", kSelectorColorTitulo,
+                           false) ||
+            !CrearEtiqueta(m_segunda, CRectangulo(130, 1, 206, 18), diaTexto, 0x800, "helneb11",
+                           kSelectorColorTitulo, false) ||
+            !CrearEtiqueta(m_valor, CRectangulo(212, 1, 278, 18), "", 0x800, "helncb10", kSelectorColorBlanco, false))
+            return false;
+    } else if (!CrearEtiqueta(m_titulo, CRectangulo(8, 1, 178, 18), titulo, 0x820, "helneb11", kSelectorColorTitulo,
+                              false) ||
+               !CrearEtiqueta(m_segunda, CRectangulo(156, 0, 232, 17), tx_MIXED::TX_JORNADA, 0x840, "helneb11",
+                              kSelectorColorTitulo, false) ||
+               !CrearEtiqueta(m_valor, CRectangulo(252, 0, 275, 17), "", 0x800, "helneb11", kSelectorColorBlanco,
+                              true)) {
+        return false;
+    }
+    m_titulo.SetStyle(m_titulo.GetStyle() | 8);
+    m_valor.SetStyle(m_valor.GetStyle() | 8);
+    const bool flechas = dia ? CrearFlechas(CRectangulo(197, 0, 218, 19), CRectangulo(273, 0, 294, 19))
+                             : CrearFlechas(CRectangulo(233, 0, 254, 19), CRectangulo(275, 0, 296, 19));
+    if (!flechas)
+        return false;
+    m_pPagina = pagina;
+    m_nMaximo = maximo;
+    MostrarPaso(primero);
+    return true;
+}
+
+bool CBarraJornada::Crear(CRORIridow* padre, int x, int y, const char* titulo, CPaginaClasificacion* pagina,
+                          uint32_t primero, uint32_t maximo)
+{
+    return CrearBarra(padre, x, y, titulo, pagina, primero, maximo, false);
+}
+
+void CBarraJornada::PonerJornada(uint32_t n, bool mediaTemporada)
+{
+    m_bMediaTemporada = mediaTemporada;
+    Mostrar(n);
+}
+
+void CBarraJornada::TextoValor(uint32_t v, char* texto, int tam)
+{
+    std::snprintf(texto, static_cast<size_t>(tam), "%u", m_bMediaTemporada && v >= 20 ? v - 19 : v);
+}
+
+void CBarraJornada::AvisarPagina(uint32_t v)
+{
+    if (m_pPagina)
+        m_pPagina->PonerJornada(v);
+}
+
+bool CSelectorDia::Crear(CRORIridow* padre, int x, int y, const char* titulo, CPaginaClasificacion* pagina,
+                         uint32_t primero, uint32_t maximo)
+{
+    return CrearBarra(padre, x, y, titulo, pagina, primero, maximo, true);
+}
+
+void CSelectorDia::TextoValor(uint32_t v, char* texto, int tam)
+{
+    FechaTexto(m_pPagina ? m_pPagina->FechaJornada(v) : CNXDate(), texto, tam);
+}
+
+void CSelectorDia::AvisarPagina(uint32_t v)
+{
+    if (m_pPagina)
+        m_pPagina->PonerJornada(v);
+}

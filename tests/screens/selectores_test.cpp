@@ -1,0 +1,215 @@
+// The selector strips: which arrows are enabled for a value and a maximum, limiting the bars, the
+// half-season display, the date texts, and one click making exactly one nested call each way.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/competitions/widgets/paginasliga.h"
+#include "screens/competitions/widgets/selectores.h"
+
+namespace {
+
+// What the page was told: each value, how deep inside another call, and the main window's open mode
+// at that moment.
+struct CAvisoPagina {
+    uint32_t valor;
+    int profundidad;
+    int modoApertura;
+};
+
+// A matchday page that shows what its strip tells it and calls the strip back only for a new value.
+class CPaginaJornadaTira : public CPaginaJornada {
+public:
+    bool Abrir(CGFXDialog*, CCompeticion*, uint16_t, uint16_t) override { return true; }
+    void PonerJornada(uint32_t n) override
+    {
+        m_aAvisos.push_back({n, m_nProfundidad, CGFXMainWindow::pMainWnd ? CGFXMainWindow::pMainWnd->GetOpenMode() : -1});
+        if (n == m_nJornada)
+            return;
+        m_nJornada = n;
+        ++m_nProfundidad;
+        if (m_pTira)
+            m_pTira->PonerJornada(n);
+        if (m_pFecha)
+            m_pFecha->PonerIndice(n);
+        --m_nProfundidad;
+    }
+    CNXDate FechaJornada(uint32_t n) override { return n == 0 ? CNXDate() : CNXDate(static_cast<int>(n), 8, 2000); }
+
+    CSelectorJornada* m_pTira = nullptr;
+    CSelectorFecha* m_pFecha = nullptr;
+    std::vector<CAvisoPagina> m_aAvisos;
+    int m_nProfundidad = 0;
+};
+
+class CPaginaTablaTira : public CPaginaClasificacion {
+public:
+    explicit CPaginaTablaTira(CCompeticion* c) { m_pCompeticion = c; }
+    bool Crear(CGFXDialog*, CCompeticion*, uint16_t, uint16_t) override { return true; }
+    void PonerJornada(uint32_t n) override
+    {
+        m_aValores.push_back(n);
+        m_nJornada = n;
+    }
+    CNXDate FechaJornada(uint32_t n) override { return CNXDate(static_cast<int>(n), 1, 2001); }
+    std::vector<uint32_t> m_aValores;
+};
+
+class Selectores : public PruebaPantallas {
+protected:
+    void SetUp() override
+    {
+        PruebaPantallas::SetUp();
+        m_pPrincipal = std::make_unique<CGFXMainWindow>();
+    }
+    void TearDown() override
+    {
+        m_pPrincipal.reset();
+        PruebaPantallas::TearDown();
+    }
+    void Pulsar(CRORIridow& flecha)
+    {
+        GFXPostClick(&flecha);
+        GFXProcesarMensajes();
+    }
+    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
+};
+
+TEST_F(Selectores, TheArrowsFollowTheValueAndTheMaximum)
+{
+    const struct {
+        uint32_t valor;
+        uint32_t maximo;
+        bool anterior;
+        bool siguiente;
+        uint32_t trasAnterior;   // the value after a click on the previous arrow
+        uint32_t trasSiguiente;  // after a click on the next arrow (from the starting value)
+    } casos[] = {
+        {1, 10, false, true, 1, 2},
+        {10, 10, true, false, 9, 10},
+        {1, 1, false, false, 1, 1},
+        {0, 10, true, true, 0, 1},
+        {12, 10, true, true, 11, 12},
+        {1, 0, false, true, 1, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.valor << " of " << c.maximo);
+        for (bool siguiente : {false, true}) {
+            CPaginaJornadaTira pagina;
+            CSelectorJornada tira;
+            ASSERT_TRUE(tira.Crear(&m_Pantalla, 14, 125, &pagina, 1, c.maximo, "LIGA"));
+            pagina.m_pTira = &tira;
+            tira.PonerJornada(c.valor);
+            EXPECT_EQ(tira.FlechaAnterior().IsEnabled(), c.anterior);
+            EXPECT_EQ(tira.FlechaSiguiente().IsEnabled(), c.siguiente);
+            if (siguiente) {
+                tira.Siguiente(nullptr);
+                EXPECT_EQ(tira.GetActual(), c.trasSiguiente);
+            } else {
+                tira.Anterior(nullptr);
+                EXPECT_EQ(tira.GetActual(), c.trasAnterior);
+            }
+            pagina.m_pTira = nullptr;
+        }
+    }
+}
+
+TEST_F(Selectores, OneClickCallsThePageTwiceNestedAndSetsTheOpenModeOnceAfter)
+{
+    CPaginaJornadaTira pagina;
+    CSelectorJornada tira;
+    ASSERT_TRUE(tira.Crear(&m_Pantalla, 14, 125, &pagina, 1, 38, "LIGA"));
+    pagina.m_pTira = &tira;
+    EXPECT_EQ(tira.GetRect(), CRectangulo(4, 111, 596, 130));
+    EXPECT_STREQ(tira.EtiquetaValor().GetText(), "1");
+    ASSERT_EQ(pagina.m_aAvisos.size(), 1u) << "Crear shows the first value and tells the page";
+    EXPECT_EQ(m_pPrincipal->GetOpenMode(), 0) << "only a click sets the open mode";
+
+    pagina.m_aAvisos.clear();
+    Pulsar(tira.FlechaSiguiente());
+    ASSERT_EQ(pagina.m_aAvisos.size(), 2u);
+    EXPECT_EQ(pagina.m_aAvisos[0].valor, 2u);
+    EXPECT_EQ(pagina.m_aAvisos[0].profundidad, 0);
+    EXPECT_EQ(pagina.m_aAvisos[1].valor, 2u);
+    EXPECT_EQ(pagina.m_aAvisos[1].profundidad, 1) << "the second call comes from inside the first";
+    EXPECT_EQ(pagina.m_aAvisos[0].modoApertura, 0);
+    EXPECT_EQ(pagina.m_aAvisos[1].modoApertura, 0);
+    EXPECT_EQ(m_pPrincipal->GetOpenMode(), 4);
+    EXPECT_STREQ(tira.EtiquetaValor().GetText(), "2");
+    EXPECT_EQ(pagina.GetJornada(), 2u);
+    pagina.m_pTira = nullptr;
+}
+
+TEST_F(Selectores, TheDateStripWritesTheDayMonthAndYearOfThePagesDate)
+{
+    CPaginaJornadaTira pagina;
+    CSelectorFecha tira;
+    ASSERT_TRUE(tira.Crear(&m_Pantalla, 14, 125, &pagina, 5, 38, "PREMIER"));
+    pagina.m_pFecha = &tira;
+    EXPECT_STREQ(tira.EtiquetaValor().GetText(), "5/8/2000");
+    tira.PonerIndice(0);
+    EXPECT_STREQ(tira.EtiquetaValor().GetText(), "0/0/0");
+    pagina.m_pFecha = nullptr;
+}
+
+TEST_F(Selectores, TheBarShowsTheSecondHalfOfTheSeasonFromOneOnRequest)
+{
+    CCompeticionFalsa liga(1000);
+    CPaginaTablaTira pagina(&liga);
+    CBarraJornada barra;
+    ASSERT_TRUE(barra.Crear(&m_Pantalla, 98, 118, "LIGA", &pagina, 1, 40));
+    const struct {
+        uint32_t valor;
+        bool mitad;
+        const char* texto;
+    } casos[] = {{19, true, "19"}, {20, true, "1"}, {38, true, "19"}, {39, true, "20"}, {20, false, "20"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        pagina.m_aValores.clear();
+        barra.PonerJornada(c.valor, c.mitad);
+        EXPECT_STREQ(barra.EtiquetaValor().GetText(), c.texto);
+        ASSERT_EQ(pagina.m_aValores.size(), 1u);
+        EXPECT_EQ(pagina.m_aValores[0], c.valor) << "the page gets the full matchday";
+    }
+}
+
+TEST_F(Selectores, AMaximumBelowTheValueMovesTheBarToIt)
+{
+    CCompeticionFalsa liga(1000);
+    CPaginaTablaTira pagina(&liga);
+    CBarraJornada barra;
+    ASSERT_TRUE(barra.Crear(&m_Pantalla, 98, 118, "LIGA", &pagina, 1, 38));
+    barra.PonerJornada(30);
+    pagina.m_aValores.clear();
+    barra.PonerMaximo(25);
+    EXPECT_EQ(barra.GetActual(), 25u);
+    EXPECT_EQ(pagina.m_aValores, std::vector<uint32_t>{25});
+    EXPECT_FALSE(barra.FlechaSiguiente().IsEnabled());
+    pagina.m_aValores.clear();
+    barra.PonerMaximo(30);
+    EXPECT_EQ(barra.GetActual(), 25u);
+    EXPECT_TRUE(pagina.m_aValores.empty()) << "a maximum at or above the value only changes the arrows";
+    EXPECT_TRUE(barra.FlechaSiguiente().IsEnabled());
+}
+
+TEST_F(Selectores, TheBarsOfCountry36StandEightPixelsFurtherRight)
+{
+    CCompeticionFalsa liga(1000);
+    for (uint16_t pais : {uint16_t{34}, uint16_t{36}}) {
+        SCOPED_TRACE(pais);
+        liga.m_descriptor.m_nPais = pais;
+        CPaginaTablaTira pagina(&liga);
+        CBarraJornada barra;
+        ASSERT_TRUE(barra.Crear(&m_Pantalla, 98, 118, "LIGA", &pagina, 1, 38));
+        const int x = pais == 36 ? 106 : 98;
+        EXPECT_EQ(barra.GetRect(), CRectangulo(x, 118, x + 333, 137));
+        CSelectorDia dia;
+        ASSERT_TRUE(dia.Crear(&m_Pantalla, 98, 118, "PREMIER", &pagina, 3, 38));
+        EXPECT_EQ(dia.GetRect().left, x);
+        EXPECT_STREQ(dia.EtiquetaValor().GetText(), "3/1/2001");
+    }
+}
+
+}  // namespace
