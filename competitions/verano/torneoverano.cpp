@@ -286,9 +286,9 @@ void CTorneoVerano::AlLesionar(CJugador* j)
 
 void CTorneoVerano::AlAmonestacionesPartido(CJugador*, int, int32_t) {}
 
-CPaginaBase* CTorneoVerano::CrearPaginaPrincipal(int grupo)
+CPaginaCompeticion* CTorneoVerano::CrearPaginaPrincipal(int grupo)
 {
-    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kJornada, grupo);
+    return PantallasComp::CrearPaginaResultados(this, grupo);
 }
 
 const char* CTorneoVerano::GetImagenTrofeoMedia(int) { return m_miembro.m_aszImagenes[0]; }

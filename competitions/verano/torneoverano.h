@@ -64,7 +64,7 @@ public:
     void AlExpulsar(CJugador* pJugador) override;
     void AlLesionar(CJugador* pJugador) override;
     void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t rojas) override;
-    CPaginaBase* CrearPaginaPrincipal(int grupo) override;
+    CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
     const char* GetImagenTrofeoMedia(int grupo) override;
     const char* GetImagenTrofeoMini(int grupo) override;
     const char* GetImagenTrofeoGrande(int grupo) override;
