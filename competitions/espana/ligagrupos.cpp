@@ -562,9 +562,9 @@ void CLigaGruposEsp::AnadirEstado(char* texto, int32_t, int32_t)
     MiembrosComunes::EstadoJornada(texto, static_cast<int>(g->JornadaEnJuego()), g->NumJornadas());
 }
 
-CPaginaBase* CLigaGruposEsp::CrearPaginaPrincipal(int grupo)
+CPaginaCompeticion* CLigaGruposEsp::CrearPaginaPrincipal(int grupo)
 {
-    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kJornada, LigaGruposAcotar(grupo, 0, m_nNumGrupos - 1));
+    return PantallasComp::CrearPaginaResultados(this, LigaGruposAcotar(grupo, 0, m_nNumGrupos - 1));
 }
 
 CPaginaBase* CLigaGruposEsp::CrearPaginaClasificacion(int grupo)
