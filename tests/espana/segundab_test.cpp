@@ -11,6 +11,7 @@
 #include "competitions/espana/liga3a.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/enlacecompeticionesjuego.h"
+#include "competitions/paginacompeticion.h"
 #include "core/contexto.h"
 #include "core/enlacecompeticiones.h"
 #include "core/jugador.h"
@@ -327,11 +328,17 @@ TEST_F(SegundaB, TextosDeFechasYGrupos)
         s_grupos.push_back(g);
         return nullptr;
     };
+    const FnCrearPaginaResultados anterior =
+        FabricaPaginas::SetCreadorResultados(1002, [](CCompeticion&, int g) -> CPaginaCompeticion* {
+            s_grupos.push_back(g);
+            return nullptr;
+        });
     m_p2B->CrearPaginaPrincipal(-1);
     m_p2B->CrearPaginaPrincipal(7);
     m_p2B->CrearPaginaClasificacion(9);
     m_p2B->CrearPaginaFinTemporada(0);  // nothing before the season is decided
     EnlacePantallasComp().m_pCrearPagina = nullptr;
+    FabricaPaginas::SetCreadorResultados(1002, anterior);
     EXPECT_EQ(s_grupos, (std::vector<int>{0, 3, 3}));
     EXPECT_EQ(m_p2B->GetNombreGrupo(4, b, sizeof b), nullptr);
     CPartido* p = nullptr;
