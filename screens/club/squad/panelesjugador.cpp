@@ -1,0 +1,438 @@
+// The player panels of the cards: the skills panel, the player-data panel and its positions drop-down.
+#include "screens/club/squad/panelesjugador.h"
+
+#include <cstdio>
+
+#include "app/graficosglobales.h"
+#include "app/ventanaprincipal.h"
+#include "competitions/competicion.h"
+#include "core/contexto.h"
+#include "core/dinero.h"
+#include "core/entrenamiento.h"
+#include "core/equipo.h"
+#include "core/formateadores.h"
+#include "core/formato.h"
+#include "core/humanoequipo.h"
+#include "core/jugador.h"
+#include "core/listacompeticiones.h"
+#include "core/listaequipos.h"
+#include "core/paises.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/paleta.h"
+#include "simulator/gestorsonido.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwinfichaj_datosp.h"
+
+namespace {
+
+// Rows of the data panel, top to bottom, and the column of the values.
+constexpr int kAltoFilaPanel = 16;
+constexpr int kXValorPanel = 84;
+constexpr int kYFilaRol = 74;
+
+void SonidoPanelJugador(int id)
+{
+    if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
+        s->EncolarSonido(id);
+}
+
+CEquipo* EquipoPanelJugador(uint32_t id)
+{
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    return equipos && id ? equipos->GetEquipo(id) : nullptr;
+}
+
+const char* NombrePosicionPanel(int codigo)
+{
+    return tx_MIXED::TX_ROLES2[codigo >= 0 && codigo < 18 ? codigo : 0];
+}
+
+}  // namespace
+
+// ---- skills panel ------------------------------------------------------------------------------
+
+CPanelDatosJugador::~CPanelDatosJugador()
+{
+    Close();
+}
+
+int CPanelDatosJugador::Crear(CRORIridow* padre, const CRectangulo& rc, CJugador* jugador)
+{
+    const int r = Create(padre, rc, "", 0, 0, CColor(24, 52, 99), CColor(255, 255, 255));
+    if (!r)
+        return 0;
+    SetFont("helcb11", false);
+    m_pJugador = jugador;
+    return r;
+}
+
+int CPanelDatosJugador::Media(const CJugador& j)
+{
+    return j.SumaBasicas() / 4;
+}
+
+int CPanelDatosJugador::ValorFila(const CJugador& j, int fila)
+{
+    switch (fila) {
+    case 0: return j.m_nVelocidad;
+    case 1: return j.m_nResistencia;
+    case 2: return j.m_nAgresividad;
+    case 3: return j.m_nCalidad;
+    case 4: return j.m_nForma;
+    case 5: return j.GetMedia();
+    case 6: return j.m_nPortero;
+    case 7: return j.m_nEntrada;
+    case 8: return j.m_nPase;
+    case 9: return j.m_nRegate;
+    case 10: return j.m_nRemate;
+    case 11: return j.m_nTiro;
+    case 12: return j.m_nPenaltis;
+    case 13: return j.m_nFaltaIzq;
+    case 14: return j.m_nFaltaDer;
+    case 15: return j.m_nCornerIzq;
+    case 16: return j.m_nCornerDer;
+    default: return 0;
+    }
+}
+
+const char* CPanelDatosJugador::TituloFila(int fila)
+{
+    switch (fila) {
+    case 0: return tx_klbwinfichaj_datosp::TEXTO_VELOCIDAD;
+    case 1: return tx_klbwinfichaj_datosp::TEXTO_RESISTENCIA;
+    case 2: return tx_klbwinfichaj_datosp::TEXTO_AGRESIVIDAD;
+    case 3: return tx_MIXED::TX_CALIDAD;
+    case 4: return tx_klbwinfichaj_datosp::TEXTO_EDEFORMA;
+    case 5: return tx_klbwinfichaj_datosp::TEXTO_MORAL;
+    case 6: return tx_klbwinfichaj_datosp::TEXTO_PORTERO;
+    case 7: return tx_klbwinfichaj_datosp::TEXTO_ENTRADA2;
+    case 8: return tx_klbwinfichaj_datosp::TEXTO_PASE;
+    case 9: return tx_klbwinfichaj_datosp::TEXTO_REGATE2;
+    case 10: return tx_klbwinfichaj_datosp::TEXTO_REMATE;
+    case 11: return tx_klbwinfichaj_datosp::TEXTO_TIRO2;
+    default: return fila >= 12 && fila < kNumFilas ? tx_MIXED::TX_MODO[fila - 12] : "";
+    }
+}
+
+void CPanelDatosJugador::PaintWindow(CGFXDrawContext& dc)
+{
+    if (!m_pJugador)
+        return;
+    const CJugador& j = *m_pJugador;
+    const int ancho = Width();
+    char texto[32];
+    dc.SetFont(GetFont());
+    dc.SetColorFG(CColor(255, 255, 255));
+    dc.Text(CRectangulo(6, 2, ancho / 2, 18), tx_MIXED::TX_MEDIA, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    std::snprintf(texto, sizeof texto, "%d%%", Media(j));
+    dc.Text(CRectangulo(ancho / 2, 2, ancho - 6, 18), texto, GFX_TXT_LLENO | GFX_TXT_DERECHA);
+    const int paso = (Height() - 24) / kNumFilas;
+    for (int f = 0; f < kNumFilas; ++f) {
+        const int y = 22 + f * paso;
+        dc.SetColorFG(CColor(190, 210, 240));
+        dc.Text(CRectangulo(6, y, ancho - 30, y + paso), TituloFila(f), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+        std::snprintf(texto, sizeof texto, "%d", ValorFila(j, f));
+        dc.SetColorFG(CColor(255, 255, 255));
+        dc.Text(CRectangulo(ancho - 40, y, ancho - 6, y + paso), texto, GFX_TXT_LLENO | GFX_TXT_DERECHA);
+    }
+}
+
+// ---- positions drop-down -----------------------------------------------------------------------
+
+CFilaBarrasJugador::~CFilaBarrasJugador()
+{
+    Close();
+}
+
+void CFilaBarrasJugador::PaintWindow(CGFXDrawContext& dc)
+{
+    const CRectangulo rc = CliRect();
+    dc.FillRect(rc, CRORIridow::Palette ? CRORIridow::Palette->Get(72) : CColor(60, 90, 140));
+    dc.Frame(rc, CColor(0, 0, 0));
+    const CGFXSurface& icono = g_aRolCampo[m_nPosicion >= 0 && m_nPosicion < 18 ? m_nPosicion : 0];
+    if (!icono.IsEmpty())
+        dc.DrawBitmap(icono, rc.Width() - 2 - icono.Width(), 1);
+    dc.SetFont(GetFont());
+    dc.SetColorFG(CColor(255, 255, 255));
+    dc.Text(CRectangulo(3, 1, rc.Width() - 2, rc.Height()), GetText(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+}
+
+CBarrasJugador::~CBarrasJugador()
+{
+    CerrarFilas();
+    m_aPosiciones.clear();
+    Close();
+}
+
+int CBarrasJugador::GetNumFilasAbiertas() const
+{
+    int n = 0;
+    for (const CFilaBarrasJugador& f : m_aFilas)
+        n += f.IsCreated() ? 1 : 0;
+    return n;
+}
+
+void CBarrasJugador::CerrarFilas()
+{
+    for (CFilaBarrasJugador& f : m_aFilas)
+        if (f.IsCreated())
+            f.Close();
+}
+
+void CBarrasJugador::Close()
+{
+    CerrarFilas();
+    m_bAbierta = 0;
+    CGFXButtonControl::Close();
+}
+
+void CBarrasJugador::GFXEvMouseLDown(const CPunto& pt, uint32_t teclas)
+{
+    CGFXButtonControl::GFXEvMouseLDown(pt, teclas);
+    if (m_bAbierta || m_aPosiciones.empty())
+        return;
+    CRORIridow* padre = GetParent();
+    if (!padre)
+        return;
+    SonidoPanelJugador(kSonidoAbrir);
+    m_bAbierta = 1;
+    const int alto = m_rcLista.Height() > 0 ? m_rcLista.Height() : 16;
+    const int n = GetNumPosiciones() < kMaxFilas ? GetNumPosiciones() : kMaxFilas;
+    for (int i = 0; i < n; ++i) {
+        CFilaBarrasJugador& fila = m_aFilas[i];
+        const int y = m_rcLista.top + i * alto;
+        fila.m_nPosicion = m_aPosiciones[static_cast<size_t>(i)];
+        if (fila.Create(padre, CRectangulo(m_rcLista.left, y, m_rcLista.right, y + alto),
+                        NombrePosicionPanel(fila.m_nPosicion), 0, 0)) {
+            fila.SetFont(padre->GetFont(), false);
+            fila.MoveToTop(false);
+        }
+    }
+}
+
+void CBarrasJugador::GFXEvMouseLUp(const CPunto& pt, uint32_t teclas)
+{
+    CGFXButtonControl::GFXEvMouseLUp(pt, teclas);
+    if (!m_bAbierta)
+        return;
+    SonidoPanelJugador(kSonidoCerrar);
+    m_bAbierta = 0;
+    CerrarFilas();
+}
+
+void CBarrasJugador::GFXEvMouseOut(const CPunto& pt, uint32_t teclas)
+{
+    CGFXButtonControl::GFXEvMouseOut(pt, teclas);
+    if (!m_bAbierta)
+        return;
+    SonidoPanelJugador(kSonidoCerrar);
+    m_bAbierta = 0;
+    CerrarFilas();
+}
+
+// ---- player-data panel -------------------------------------------------------------------------
+
+CPanelJugadores::~CPanelJugadores()
+{
+    m_BarOn.Destroy();
+    m_BarOff.Destroy();
+    m_BarAlfa.Destroy();
+    m_Barras.Close();
+    Close();
+}
+
+int CPanelJugadores::Crear(CRORIridow* padre, const CRectangulo& rc, CJugador* jugador)
+{
+    const int r = Create(padre, rc, "", 0, 0);
+    if (!r)
+        return 0;
+    SetFont("helcb11", false);
+    m_pJugador = jugador;
+    const int prof = GFXGetDepth();
+    m_BarOn.Create("Graficos\\botones\\Barras\\bar00_on.bmp", 0, -1, prof);
+    m_BarOff.Create("Graficos\\botones\\Barras\\bar00_off.bmp", 0, -1, prof);
+    m_BarAlfa.CreateAlpha("Graficos\\botones\\Barras\\bar00_alpha.bmp");
+    const int ancho = m_BarOff.IsEmpty() ? 16 : m_BarOff.Width();
+    const int alto = m_BarOff.IsEmpty() ? 16 : m_BarOff.Height();
+    if (m_Barras.Create(this, CRectangulo(168, kYFilaRol, 168 + ancho, kYFilaRol + alto), "", 0, 0)) {
+        CGFXSurface* alfa = m_BarAlfa.IsEmpty() ? nullptr : &m_BarAlfa;
+        if (!m_BarOn.IsEmpty())
+            m_Barras.SetImage(&m_BarOn, alfa, 2);
+        if (!m_BarOff.IsEmpty())
+            m_Barras.SetImage(&m_BarOff, alfa, 0);
+    }
+    const int arriba = kYFilaRol + alto;
+    m_Barras.PonerAreaLista(CRectangulo(60, arriba, 190, arriba + 16));
+    m_Barras.VaciarPosiciones();
+    if (jugador)
+        for (uint8_t p : jugador->m_aPosiciones)
+            if (p < 18)
+                m_Barras.AnadirPosicion(p);
+    return r;
+}
+
+const char* CPanelJugadores::TextoClub(const CJugador& j, char* buffer)
+{
+    buffer[0] = '\0';
+    if (j.m_nEquipo == kCodigoJuvenil) {
+        std::snprintf(buffer, kTamTexto, "%s", tx_klbwinfichaj_datosp::TEXTO_JUVENIL);
+        return buffer;
+    }
+    if (j.m_nEquipo == kCodigoSinEquipo) {
+        std::snprintf(buffer, kTamTexto, "%s", tx_klbwinfichaj_datosp::TEXTO_SINEQUIPO);
+        return buffer;
+    }
+    const CEquipo* club = EquipoPanelJugador(j.m_nEquipo);
+    if (!club)
+        return buffer;
+    const uint16_t contrato = j.m_Contrato.m_nEquipo;
+    const bool cedido = contrato != j.m_nEquipo && contrato != club->m_nMatriz;
+    if (cedido)
+        std::snprintf(buffer, kTamTexto, "%s %s", club->GetNombreCorto(), tx_klbwinfichaj_datosp::TEXTO_CESION);
+    else
+        std::snprintf(buffer, kTamTexto, "%s", club->GetNombreCorto());
+    return buffer;
+}
+
+const char* CPanelJugadores::TextoEntrenamiento(const CJugador& j)
+{
+    const CEquipo* club = EquipoPanelJugador(j.m_nEquipo);
+    bool entrena = true;
+    if (club && club->m_pOficina) {
+        // A human club's players train when a plan has them; the record keeps
+        // no separate youth-training flag, so youth players follow the same rule.
+        const CEntrenamiento* plan = club->m_pOficina->m_pEntrenamiento;
+        entrena = plan && plan->ContarAsignaciones(j.m_nId, 21);
+    }
+    return entrena ? tx_klbwinfichaj_datosp::TEXTO_ENTRENANDO : tx_klbwinfichaj_datosp::TEXTO_NOENTRENANDO;
+}
+
+const char* CPanelJugadores::TextoPlaza(const CJugador& j)
+{
+    if (!CContextoJuego::m_pCompeticionActual)
+        return "";
+    return j.EsExtranjeroActual() ? tx_klbwinfichaj_datosp::TEXTO_EXTRANJERO : tx_klbwinfichaj_datosp::TEXTO_NACIONAL;
+}
+
+const char* CPanelJugadores::TextoPie(const CJugador& j)
+{
+    switch (j.m_nPie) {
+    case 0: return tx_klbwinfichaj_datosp::TEXTO_DIESTROM;
+    case 1: return tx_klbwinfichaj_datosp::TEXTO_ZURDOM;
+    default: return tx_klbwinfichaj_datosp::TEXTO_AMBIDIESTROM;
+    }
+}
+
+bool CPanelJugadores::MuestraNacionalizacion(const CJugador& j)
+{
+    const CEquipo* club = EquipoPanelJugador(j.m_nEquipo);
+    CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
+    if (!club || !lista || club->m_nCompeticion == CEquipo::kSinCompeticion)
+        return false;
+    CCompeticion* c = lista->Buscar(static_cast<int32_t>(club->m_nCompeticion));
+    return c && c->EsPaisExtranjero(j.m_nNacionalidad);
+}
+
+void CPanelJugadores::PaintWindow(CGFXDrawContext& dc)
+{
+    static const char* const* const kTitulos[] = {
+        &tx_MIXED::TX_EDAD,
+        &tx_klbwinfichaj_datosp::TEXTO_PESO,
+        &tx_klbwinfichaj_datosp::TEXTO_ALTURA,
+        &tx_MIXED::TX_NACIONALIDAD,
+        &tx_klbwinfichaj_datosp::TEXTO_PLAZA,
+        &tx_klbwinfichaj_datosp::TEXTO_ESTADO,
+        &tx_MIXED::TX_SEGURO_CORTO,
+        &tx_klbwinfichaj_datosp::TEXTO_COSTENACIONAL,
+        &tx_klbwinfichaj_datosp::TEXTO_ANYOSENELPAIS,
+        &tx_MIXED::TX_ROL,
+    };
+    // Row of each caption above: age, weight, height, nationality, place,
+    // state, insurance, nationalisation cost, years, role.
+    static const int kFilas[] = {0, 1, 2, 3, 5, 6, 7, 13, 12, 4};
+    const int ancho = Width();
+    auto fila = [](int f) { return f == 4 ? kYFilaRol : 2 + f * kAltoFilaPanel + (f > 4 ? 6 : 0); };
+    dc.SetFont(GetFont());
+    dc.SetColorFG(CColor(160, 190, 230));
+    for (size_t i = 0; i < sizeof(kTitulos) / sizeof(kTitulos[0]); ++i) {
+        const int y = fila(kFilas[i]);
+        dc.Text(CRectangulo(4, y, kXValorPanel - 2, y + kAltoFilaPanel), *kTitulos[i],
+                GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    }
+    if (!m_pJugador)
+        return;
+    const CJugador& j = *m_pJugador;
+    const int flags = GFX_TXT_LLENO | GFX_TXT_IZQUIERDA;
+    auto valor = [&](int f, const char* texto, int x = kXValorPanel) {
+        const int y = fila(f);
+        dc.Text(CRectangulo(x, y, ancho - 2, y + kAltoFilaPanel), texto, flags);
+    };
+    char texto[kTamTexto];
+    dc.SetColorFG(CColor(255, 255, 255));
+    // Age, weight, height.
+    valor(0, FormatoAnos ? FormatoAnos(texto, j.GetEdad()) : NumeroATexto(texto, static_cast<uint32_t>(j.GetEdad())));
+    valor(1, FormatoPeso(texto, j.m_nPeso));
+    valor(2, FormatoAltura(texto, j.m_nAltura));
+    // Nationality.
+    if (CListaPaises* paises = CContextoJuego::m_pListaPaises) {
+        int x = kXValorPanel;
+        if (CGFXSurface* bandera = paises->GetBanderaMini(j.m_nNacionalidad)) {
+            if (!bandera->IsEmpty()) {
+                dc.DrawBitmap(*bandera, x, fila(3) + 3);
+                x += bandera->Width() + 3;
+            }
+        }
+        valor(3, paises->GetNombre(j.m_nNacionalidad), x);
+    }
+    // Role, beside the drop-down.
+    {
+        const int rol = j.m_nPosicion < 18 ? j.m_nPosicion : 0;
+        int x = kXValorPanel;
+        if (!g_aRolCampo[rol].IsEmpty()) {
+            dc.DrawBitmap(g_aRolCampo[rol], x - 22, fila(4));
+        }
+        const int y = fila(4);
+        dc.Text(CRectangulo(x, y, 166, y + kAltoFilaPanel), tx_MIXED::TX_ROLES2[rol], flags);
+    }
+    valor(5, TextoPlaza(j));
+    if (j.EstaLesionado())
+        valor(6, FormatoLesionado ? FormatoLesionado(texto, j.GetValorEstado2())
+                                  : NumeroATexto(texto, static_cast<uint32_t>(j.GetValorEstado2())));
+    else
+        valor(6, tx_klbwinfichaj_datosp::TEXTO_NOLESIONADO);
+    if (j.m_nNivelSeguro >= 1 && j.m_nNivelSeguro <= 3)
+        valor(7, FormatoGrupo ? FormatoGrupo(texto, j.m_nNivelSeguro) : NumeroATexto(texto, j.m_nNivelSeguro));
+    else
+        valor(7, tx_MIXED::TX_NOSEGURO);
+    // Club with its badge.
+    {
+        int x = 4;
+        if (CEquipo* club = EquipoPanelJugador(j.m_nEquipo)) {
+            if (j.m_nEquipo != kCodigoJuvenil && j.m_nEquipo != kCodigoSinEquipo) {
+                if (CGFXSurface* escudo = club->GetEscudoRidi()) {
+                    if (!escudo->IsEmpty()) {
+                        dc.DrawBitmap(*escudo, x, fila(8));
+                        x += escudo->Width() + 3;
+                    }
+                }
+            }
+        }
+        valor(8, TextoClub(j, texto), x);
+    }
+    valor(9, TextoPie(j), 4);
+    valor(10, TextoEntrenamiento(j), 4);
+    if (MuestraNacionalizacion(j)) {
+        const uint8_t n = j.m_nNacionalizacion;
+        if (n == 127) {
+            valor(11, tx_klbwinfichaj_datosp::TEXTO_YANACIONALIZADO, 4);
+        } else {
+            valor(11, (n & 0x80) ? tx_klbwinfichaj_datosp::TEXTO_CONOFERTANACIONALIZAR
+                                 : tx_klbwinfichaj_datosp::TEXTO_SINNACIONALIZAR,
+                  4);
+            std::snprintf(texto, sizeof texto, "%u %s", static_cast<unsigned>(n & 0x7F), tx_MIXED::TX_ANOS);
+            valor(12, texto);
+        }
+        valor(13, FormatoDineroLargo(texto, kCosteNacionalizacion));
+    }
+}

@@ -1,0 +1,205 @@
+// Fixture of the club screen tests: the engine in its test state over a screen dialog, a game context
+// with three clubs (10 "Norte" human-managed, 20 "Sur", 30 "Este"), squads the test fills, a current
+// competition whose foreign-player rules the test sets, and an optional current match.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "competitions/competicionstub.h"
+#include "competitions/enlacecompeticionesequipojuego.h"
+#include "competitions/enlacecompeticionesjuego.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/humanoequipo.h"
+#include "core/jugador.h"
+#include "core/listacompeticiones.h"
+#include "core/listaequipos.h"
+#include "core/partido.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/dialogo.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "platform/win/rutas.h"
+
+// A league whose foreign-player rules the test sets: a player is foreign
+// when his nationality is not 1.
+class CLigaClubPrueba : public CCompeticionStub {
+public:
+    explicit CLigaClubPrueba(int32_t id = 1000) : CCompeticionStub(id) {}
+    bool EsPaisExtranjero(uint32_t pais) override { return pais != 1; }
+    int GetLimiteExtranjerosAlineacion() override { return m_nLimite; }
+    const char* GetTextoLimiteAlineacion() override { return "Demasiados extranjeros."; }
+    int m_nLimite = 0xFFFF;
+};
+
+class PruebaClub : public ::testing::Test {
+protected:
+    static constexpr uint32_t kClub = 10;
+    static constexpr uint32_t kRival = 20;
+    static constexpr uint32_t kOtro = 30;
+
+    void SetUp() override
+    {
+        GFXIniciarPruebas();
+        InstalarEnlaceCompeticiones();
+        InstalarEnlaceCompeticionesEquipo();
+        m_sCarpetaAntes = GetCarpetaJuego();
+        m_Carpeta = std::filesystem::path(::testing::TempDir()) /
+                    (std::string("pantallas_club_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_Carpeta);
+        std::filesystem::create_directories(m_Carpeta);
+        SetCarpetaJuego(m_Carpeta.string());
+        CrearContextoJuego();
+        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+        static const char* const nombres[] = {"Norte", "Sur", "Este"};
+        equipos.m_aEquipos.SetSize(3);
+        for (int i = 0; i < 3; ++i) {
+            equipos.m_aEquipos[i].m_nId = static_cast<uint16_t>(10 * (i + 1));
+            equipos.m_aEquipos[i].SetNombreCorto(nombres[i]);
+            equipos.m_aEquipos[i].SetNombre(nombres[i]);
+            equipos.m_aEquipos[i].m_nCompeticion = 1000;
+        }
+        Club().m_pOficina = new CHumanoEquipo();
+        m_pLiga = new CLigaClubPrueba(1000);
+        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(m_pLiga);
+        CContextoJuego::m_pListaCompeticiones->m_aCargadas.Anadir(1);
+        CContextoJuego::m_pCompeticionActual = m_pLiga;
+        ASSERT_NE(m_Pantalla.Create(nullptr, CRectangulo(0, 0, 800, 600), "", 0, 1), 0);
+    }
+    void TearDown() override
+    {
+        m_Pantalla.Close();
+        CContextoJuego::m_pPartidoActual = nullptr;
+        CContextoJuego::m_pCompeticionActual = nullptr;
+        for (int i = 0; i < 3; ++i)
+            CContextoJuego::m_pListaEquipos->m_aEquipos[i].m_aPlantilla.RemoveAll();
+        CContextoJuego::m_pListaCompeticiones->LiberarListas();
+        delete m_pLiga;
+        DestruirContextoJuego();
+        m_aJugadores.clear();
+        SetCarpetaJuego(m_sCarpetaAntes);
+        std::filesystem::remove_all(m_Carpeta);
+    }
+
+    static CEquipo& Equipo(uint32_t id) { return *CContextoJuego::m_pListaEquipos->GetEquipo(id); }
+    static CEquipo& Club() { return Equipo(kClub); }
+
+    // A player of a team's squad in a line-up slot, Spanish (nationality 1),
+    // available, with every skill at `nivel`.
+    CJugador& NuevoJugador(uint32_t equipo, int hueco, const char* nombre, int nivel = 60)
+    {
+        m_aJugadores.push_back(std::make_unique<CJugador>());
+        CJugador& j = *m_aJugadores.back();
+        j.m_nId = static_cast<uint32_t>(m_aJugadores.size() + 100);
+        j.AsignarNombres(nombre, nombre);
+        j.m_nEquipo = static_cast<uint16_t>(equipo);
+        j.m_Contrato.m_nEquipo = static_cast<uint16_t>(equipo);
+        j.m_nHueco = static_cast<uint8_t>(hueco);
+        j.m_nHuecoGuardado = static_cast<uint8_t>(hueco);
+        j.m_nNacionalidad = 1;
+        j.m_nDorsal = static_cast<uint8_t>(hueco);
+        for (int c = 0; c < NUM_CUALIDADES; ++c)
+            j.SetCualidad(c, static_cast<uint8_t>(nivel));
+        j.m_nForma = static_cast<uint8_t>(nivel);
+        j.m_aPosiciones[0] = 0;
+        for (int p = 1; p < CJugador::kNumPosiciones; ++p)
+            j.m_aPosiciones[p] = CJugador::kPosicionVacia;
+        Equipo(equipo).m_aPlantilla.Anadir(&j);
+        return j;
+    }
+    // A squad of n players in slots 1..n.
+    void Plantilla(uint32_t equipo, int n)
+    {
+        for (int i = 1; i <= n; ++i)
+            NuevoJugador(equipo, i, ("J" + std::to_string(equipo) + "_" + std::to_string(i)).c_str());
+    }
+    // The player of a slot in the club's squad.
+    static CJugador* EnHueco(int hueco, uint32_t equipo = kClub) { return Equipo(equipo).BuscarJugadorPorDorsal(hueco); }
+
+    // A current match of the club at home (or away) with a bench of `suplentes`.
+    void PartidoActual(bool enCasa = true, int suplentes = 5)
+    {
+        m_Partido.m_nLocal = static_cast<uint16_t>(enCasa ? kClub : kRival);
+        m_Partido.m_nVisitante = static_cast<uint16_t>(enCasa ? kRival : kClub);
+        m_Partido.m_nSuplentes = suplentes;
+        CContextoJuego::m_pPartidoActual = &m_Partido;
+    }
+
+    // A plain 24-bit BMP of one colour at a program path ("Graficos\\x.bmp")
+    // of the test's game folder.
+    void EscribirBmp(const std::string& ruta, int ancho, int alto, uint8_t r = 200, uint8_t g = 200, uint8_t b = 200)
+    {
+        std::filesystem::path p = m_Carpeta;
+        size_t inicio = 0;
+        for (size_t i = 0; i <= ruta.size(); ++i)
+            if (i == ruta.size() || ruta[i] == '\\') {
+                p /= ruta.substr(inicio, i - inicio);
+                inicio = i + 1;
+            }
+        std::filesystem::create_directories(p.parent_path());
+        const int fila = (ancho * 3 + 3) / 4 * 4;
+        const uint32_t tam = 54u + static_cast<uint32_t>(fila * alto);
+        std::vector<uint8_t> d(tam, 0);
+        auto u32 = [&](size_t o, uint32_t v) {
+            for (int k = 0; k < 4; ++k)
+                d[o + k] = static_cast<uint8_t>(v >> (8 * k));
+        };
+        d[0] = 'B';
+        d[1] = 'M';
+        u32(2, tam);
+        u32(10, 54);
+        u32(14, 40);
+        u32(18, static_cast<uint32_t>(ancho));
+        u32(22, static_cast<uint32_t>(alto));
+        d[26] = 1;
+        d[28] = 24;
+        for (int y = 0; y < alto; ++y)
+            for (int x = 0; x < ancho; ++x) {
+                const size_t o = 54 + static_cast<size_t>(y * fila + x * 3);
+                d[o] = b;
+                d[o + 1] = g;
+                d[o + 2] = r;
+            }
+        FILE* f = std::fopen(p.string().c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(d.data(), 1, d.size(), f);
+        std::fclose(f);
+    }
+
+    // The texts drawn while the whole screen repaints.
+    static std::vector<GFXLlamadaDibujo> Dibujar()
+    {
+        GFXBorrarLlamadasDibujo();
+        GFXGrabarDibujo(true);
+        GFXRepintarTodo();
+        GFXGrabarDibujo(false);
+        return GFXLlamadasDibujo();
+    }
+    // The texts a window drew, in order.
+    static std::vector<std::string> Textos(const std::vector<GFXLlamadaDibujo>& l, const CRORIridow* ventana)
+    {
+        std::vector<std::string> t;
+        for (const GFXLlamadaDibujo& d : l)
+            if (d.operacion == "Text" && d.ventana == ventana)
+                t.push_back(d.texto);
+        return t;
+    }
+    static bool Contiene(const std::vector<std::string>& t, const std::string& s)
+    {
+        for (const std::string& x : t)
+            if (x == s)
+                return true;
+        return false;
+    }
+
+    CGFXDialog m_Pantalla;
+    CLigaClubPrueba* m_pLiga = nullptr;
+    CPartido m_Partido;
+    std::vector<std::unique_ptr<CJugador>> m_aJugadores;
+    std::string m_sCarpetaAntes;
+    std::filesystem::path m_Carpeta;
+};

@@ -1,0 +1,189 @@
+// The player panels: the skills rows and average, the club, training, place and nationalisation lines
+// of the data panel, and the positions drop-down opening one row per valid position.
+#include <cstring>
+
+#include "core/dinero.h"
+#include "core/entrenamiento.h"
+#include "entorno_club.h"
+#include "screens/club/squad/panelesjugador.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwinfichaj_datosp.h"
+
+namespace {
+
+// Training plans that hold exactly one player.
+class CPlanUnJugador : public CEntrenamiento {
+public:
+    explicit CPlanUnJugador(uint32_t id) : m_nId(id) {}
+    bool ContarAsignaciones(uint32_t jugador, int sesion) const override { return sesion == 21 && jugador == m_nId; }
+    uint32_t m_nId;
+};
+
+class PanelesJugador : public PruebaClub {};
+
+TEST_F(PanelesJugador, ElPanelDeCualidadesMuestraLaMediaYLasDiecisieteFilasEnOrden)
+{
+    CJugador& j = NuevoJugador(kClub, 1, "Ramos");
+    j.m_nVelocidad = 80;
+    j.m_nResistencia = 71;
+    j.m_nAgresividad = 50;
+    j.m_nCalidad = 66;  // 267 / 4 = 66
+    j.m_nForma = 77;
+    j.m_nPortero = 11;
+    j.m_nEntrada = 12;
+    j.m_nPase = 13;
+    j.m_nRegate = 14;
+    j.m_nRemate = 15;
+    j.m_nTiro = 16;
+    j.m_nPenaltis = 21;
+    j.m_nFaltaIzq = 22;
+    j.m_nFaltaDer = 23;
+    j.m_nCornerIzq = 24;
+    j.m_nCornerDer = 25;
+    CPanelDatosJugador panel;
+    ASSERT_NE(panel.Crear(&m_Pantalla, CRectangulo(204, 63, 344, 301), &j), 0);
+    EXPECT_EQ(panel.GetColorBG(), CColor(255, 255, 255));
+    const std::vector<std::string> t = Textos(Dibujar(), &panel);
+    const std::string moral = std::to_string(j.GetMedia());
+    const std::vector<std::string> esperado = {
+        tx_MIXED::TX_MEDIA, "66%",
+        "VELOCIDAD", "80", "RESISTENCIA", "71", "AGRESIVIDAD", "50", "CALIDAD", "66", "E. DE FORMA", "77",
+        tx_klbwinfichaj_datosp::TEXTO_MORAL, moral,
+        "PORTERO", "11", "ENTRADAS", "12", "PASE", "13", "REGATE", "14", "REMATE", "15", "TIRO", "16",
+        "PENALTIES", "21", "FALTA IZQ.", "22", "FALTA DER.", "23", "CORNER IZQ.", "24", "CORNER DER.", "25"};
+    EXPECT_EQ(t, esperado);
+
+    // Without a player nothing is drawn.
+    CPanelDatosJugador vacio;
+    ASSERT_NE(vacio.Crear(&m_Pantalla, CRectangulo(400, 63, 540, 301), nullptr), 0);
+    EXPECT_TRUE(Textos(Dibujar(), &vacio).empty());
+}
+
+TEST_F(PanelesJugador, LaLineaDelClubNombraBolsasYCesiones)
+{
+    Equipo(kOtro).m_nMatriz = kRival;  // club 30 is club 20's affiliate
+    struct Caso {
+        uint16_t equipo, contrato;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {kClub, kClub, "Norte"},
+        {kClub, kRival, "Norte - CEDIDO"},       // on loan from another club
+        {kOtro, kRival, "Este"},                  // the parent club's contract is no loan
+        {kOtro, kClub, "Este - CEDIDO"},
+        {9950, 0, "SIN EQUIPO"},
+        {9955, 0, "JUVENIL"},
+    };
+    CJugador& j = NuevoJugador(kClub, 1, "Lopez");
+    for (const Caso& c : casos) {
+        j.m_nEquipo = c.equipo;
+        j.m_Contrato.m_nEquipo = c.contrato;
+        char buffer[256];
+        EXPECT_STREQ(CPanelJugadores::TextoClub(j, buffer), c.texto) << c.equipo << "/" << c.contrato;
+    }
+}
+
+TEST_F(PanelesJugador, EntrenamientoPlazaYNacionalizacion)
+{
+    CJugador& propio = NuevoJugador(kClub, 1, "Propio");
+    CJugador& otro = NuevoJugador(kClub, 2, "Otro");
+    CJugador& rival = NuevoJugador(kRival, 1, "Rival");
+    // A human club without plans trains nobody; a computer club always trains.
+    EXPECT_STREQ(CPanelJugadores::TextoEntrenamiento(propio), "NO ENTRENANDO");
+    EXPECT_STREQ(CPanelJugadores::TextoEntrenamiento(rival), "ENTRENANDO");
+    CPlanUnJugador plan(propio.m_nId);
+    Club().m_pOficina->m_pEntrenamiento = &plan;
+    EXPECT_STREQ(CPanelJugadores::TextoEntrenamiento(propio), "ENTRENANDO");
+    EXPECT_STREQ(CPanelJugadores::TextoEntrenamiento(otro), "NO ENTRENANDO");
+    Club().m_pOficina->m_pEntrenamiento = nullptr;
+
+    otro.m_nNacionalidad = 7;
+    EXPECT_STREQ(CPanelJugadores::TextoPlaza(propio), "NACIONAL");
+    EXPECT_STREQ(CPanelJugadores::TextoPlaza(otro), "EXTRANJERO");
+    EXPECT_TRUE(CPanelJugadores::MuestraNacionalizacion(otro));
+    EXPECT_FALSE(CPanelJugadores::MuestraNacionalizacion(propio));
+    CContextoJuego::m_pCompeticionActual = nullptr;
+    EXPECT_STREQ(CPanelJugadores::TextoPlaza(otro), "");
+    // Still shown outside a competition: it asks the club's own league.
+    EXPECT_TRUE(CPanelJugadores::MuestraNacionalizacion(otro));
+
+    struct Caso {
+        uint8_t byte;
+        const char* estado;
+        const char* anos;  // null: no years line
+    };
+    const Caso casos[] = {
+        {3, "SIN NACIONALIZAR", "3 AÑOS"},
+        {0x85, "CON OFERTA DE NACIONALIZACIÓN", "5 AÑOS"},
+        {127, "NACIONALIZADO", nullptr},
+    };
+    char coste[256];
+    FormatoDineroLargo(coste, 10000000.0);
+    for (const Caso& c : casos) {
+        otro.m_nNacionalizacion = c.byte;
+        CPanelJugadores panel;
+        ASSERT_NE(panel.Crear(&m_Pantalla, CRectangulo(10, 63, 202, 301), &otro), 0);
+        const std::vector<std::string> t = Textos(Dibujar(), &panel);
+        EXPECT_TRUE(Contiene(t, c.estado)) << int(c.byte);
+        if (c.anos) {
+            EXPECT_TRUE(Contiene(t, c.anos)) << int(c.byte);
+        }
+        EXPECT_TRUE(Contiene(t, coste)) << int(c.byte);
+        panel.Close();
+    }
+    // A national player shows none of the nationalisation lines.
+    CPanelJugadores panel;
+    ASSERT_NE(panel.Crear(&m_Pantalla, CRectangulo(10, 63, 202, 301), &propio), 0);
+    const std::vector<std::string> t = Textos(Dibujar(), &panel);
+    EXPECT_TRUE(Contiene(t, "EDAD"));
+    EXPECT_TRUE(Contiene(t, "Norte"));
+    EXPECT_TRUE(Contiene(t, "DIESTRO"));
+    EXPECT_TRUE(Contiene(t, "NO LESIONADO"));
+    EXPECT_TRUE(Contiene(t, "NINGUNO"));
+    EXPECT_FALSE(Contiene(t, "SIN NACIONALIZAR"));
+    EXPECT_FALSE(Contiene(t, coste));
+}
+
+TEST_F(PanelesJugador, ElDesplegableAbreUnaFilaPorPosicionValida)
+{
+    struct Caso {
+        uint8_t posiciones[6];
+        std::vector<int> filas;
+    };
+    const Caso casos[] = {
+        {{3, 98, 7, 20, 18, 0}, {3, 7, 0}},
+        {{17, 16, 15, 14, 13, 12}, {17, 16, 15, 14, 13, 12}},
+        {{98, 98, 98, 98, 98, 18}, {}},
+    };
+    for (const Caso& c : casos) {
+        CJugador& j = NuevoJugador(kClub, 1, "Pos");
+        std::memcpy(j.m_aPosiciones, c.posiciones, 6);
+        CPanelJugadores panel;
+        ASSERT_NE(panel.Crear(&m_Pantalla, CRectangulo(10, 63, 202, 301), &j), 0);
+        CBarrasJugador& barras = panel.Barras();
+        ASSERT_TRUE(barras.IsCreated());
+        EXPECT_EQ(barras.GetRect().left, 168);
+        EXPECT_EQ(barras.GetRect().top, 74);
+        ASSERT_EQ(barras.GetNumPosiciones(), static_cast<int>(c.filas.size()));
+        GFXPostMouseDown(&barras);
+        GFXProcesarMensajes();
+        EXPECT_EQ(barras.EstaAbierta(), !c.filas.empty());
+        ASSERT_EQ(barras.GetNumFilasAbiertas(), static_cast<int>(c.filas.size()));
+        for (size_t i = 0; i < c.filas.size(); ++i) {
+            CFilaBarrasJugador& fila = barras.Fila(static_cast<int>(i));
+            EXPECT_STREQ(fila.GetText(), tx_MIXED::TX_ROLES2[c.filas[i]]);
+            // Stacked downward from the list's top, 16 pixels each, x 60 to 190.
+            EXPECT_EQ(fila.GetRect().left, 60);
+            EXPECT_EQ(fila.GetRect().right, 190);
+            EXPECT_EQ(fila.GetRect().top, barras.GetAreaLista().top + 16 * static_cast<int>(i));
+            EXPECT_EQ(fila.GetRect().Height(), 16);
+        }
+        GFXPostMouseUp(&barras);
+        GFXProcesarMensajes();
+        EXPECT_FALSE(barras.EstaAbierta());
+        EXPECT_EQ(barras.GetNumFilasAbiertas(), 0);
+        panel.Close();
+    }
+}
+
+}  // namespace
