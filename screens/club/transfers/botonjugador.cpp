@@ -1,0 +1,154 @@
+// The standard player row: its picture by state and the player's number, name, state, skills and position.
+#include "screens/club/transfers/botonjugador.h"
+
+#include <cstdio>
+
+#include "app/filatactica.h"
+#include "app/graficosglobales.h"
+#include "core/contexto.h"
+#include "core/jugador.h"
+#include "core/opciones.h"
+#include "core/paises.h"
+#include "core/partido.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "texts/tx_MIXED.h"
+
+CGFXButtonJugador::~CGFXButtonJugador()
+{
+    Close();
+}
+
+int CGFXButtonJugador::ModoActual() const
+{
+    if (!m_pLista)
+        return m_nModo;
+    const int tipo = m_pLista->GetTipo();
+    if (tipo >= 0 && tipo <= 2)
+        return tipo;
+    if (tipo >= 15 && tipo <= 17)
+        return tipo - 15;
+    return m_nModo;
+}
+
+int CGFXButtonJugador::EstadoImagen() const
+{
+    if (!IsEnabled())
+        return 4;
+    return (IsPressed() || GetCheck()) ? 2 : 0;
+}
+
+CColor CGFXButtonJugador::ColorNombre(const CJugador& j)
+{
+    if (j.EstaLesionado())
+        return CColor(0x6A1429);
+    if (j.m_nEstado != 0)
+        return CColor(0);
+    if (j.m_nHueco <= 11)
+        return CColor(0x121D4E);
+    const CPartido* p = CContextoJuego::m_pPartidoActual;
+    if (p && j.m_nHueco <= 11 + p->m_nSuplentes)
+        return CColor(0x004413);
+    return CColor(0x6B3E04);
+}
+
+int CGFXButtonJugador::ValorModo(const CJugador& j, int modo)
+{
+    switch (modo) {
+    case kEspecificas:
+        return (j.m_nPortero + j.m_nEntrada + j.m_nPase + j.m_nRegate + j.m_nRemate + j.m_nTiro) / 6;
+    case kBalonParado:
+        return (j.m_nPenaltis + j.m_nFaltaIzq + j.m_nFaltaDer + j.m_nCornerIzq + j.m_nCornerDer) / 5;
+    default: return j.SumaBasicas() / 4;
+    }
+}
+
+void CGFXButtonJugador::GFXEvMouseRDown(const CPunto& pt, uint32_t teclas)
+{
+    CVentanaFila::GFXEvMouseRDown(pt, teclas);
+    if (IsEnabled() && GetJugador())
+        NotificarPadre(kEvFichaJugador);
+}
+
+void CGFXButtonJugador::PaintWindow(CGFXDrawContext& dc)
+{
+    const int estado = EstadoImagen();
+    if (const CGFXSurface* img = GetImage(estado)) {
+        if (const CGFXSurface* m = GetImageMask(estado))
+            dc.DrawMix(*img, *m, 0, 0);
+        else if (estado == 0)
+            dc.DrawBitmapEx(*img, 0, 0, 0, 0, 0, 192);
+        else if (estado == 4 && m_bAtenuar)
+            dc.DrawBitmapEx(*img, 0, 0, 0, 0, 0, 100);
+        else
+            dc.DrawBitmap(*img, 0, 0);
+    }
+    const CJugador* j = GetJugador();
+    if (!j)
+        return;
+    char texto[32];
+    auto numero = [&](int valor, CColor color, int x0, int x1) {
+        std::snprintf(texto, sizeof texto, "%d", valor);
+        dc.SetColorFG(color);
+        dc.Text(CRectangulo(x0, 1, x1, 17), texto, GFX_TXT_LLENO);
+    };
+    const int pie = CBotonJugadorCampo::IconoPie(j->m_nPie);
+    if (pie >= 0 && !g_aPie[pie].IsEmpty()) {
+        if (!g_aPieAlpha[pie].IsEmpty())
+            dc.DrawMix(g_aPie[pie], g_aPieAlpha[pie], 2, 1);
+        else
+            dc.DrawBitmap(g_aPie[pie], 2, 1);
+    }
+    dc.SetFont("helneb10");
+    numero(j->m_nDorsal, CColor(0x003470), 4, 29);
+    if (j->EsExtranjeroActual()) {
+        CListaPaises* paises = CContextoJuego::m_pListaPaises;
+        if (CGFXSurface* bandera = paises ? paises->GetBanderaMini(j->m_nNacionalidad) : nullptr)
+            if (!bandera->IsEmpty())
+                dc.DrawBitmap(*bandera, 33, 4);
+    }
+    dc.SetFont("helncb12");
+    dc.SetColorFG(m_bColores ? ColorNombre(*j) : CColor(0));
+    dc.Text(CRectangulo(50, 1, 144, 17), j->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.SetFont("helneb10");
+    const int estadoJugador = j->GetEstado();
+    if (estadoJugador == 0) {
+        numero(j->m_nForma2, CColor(0x6E0000), 145, 165);
+    } else if (estadoJugador >= 1 && estadoJugador <= 11) {
+        const CGFXSurface& incidencia = g_aIncidencia[estadoJugador - 1];
+        if (!incidencia.IsEmpty())
+            dc.DrawBitmap(incidencia, 143, 0);
+    }
+    const int modo = ModoActual();
+    const bool numeros = CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_VISTA) != 0;
+    if (numeros) {
+        if (modo == kEspecificas) {
+            const int v[6] = {j->m_nPortero, j->m_nEntrada, j->m_nPase, j->m_nRegate, j->m_nRemate, j->m_nTiro};
+            const int xs[6] = {164, 185, 206, 228, 249, 271};
+            for (int k = 0; k < 6; ++k)
+                numero(v[k], CColor(0), xs[k], xs[k] + 24);
+        } else if (modo == kBalonParado) {
+            const int v[5] = {j->m_nPenaltis, j->m_nCornerIzq, j->m_nCornerDer, j->m_nFaltaIzq, j->m_nFaltaDer};
+            const int xs[5] = {167, 194, 218, 242, 266};
+            for (int k = 0; k < 5; ++k)
+                numero(v[k], CColor(0), xs[k], xs[k] + 24);
+        } else {
+            const int v[6] = {j->m_nVelocidad, j->m_nResistencia, j->m_nAgresividad, j->m_nCalidad, j->m_nForma,
+                              j->GetMedia()};
+            const int xs[6] = {164, 185, 206, 227, 249, 270};
+            for (int k = 0; k < 6; ++k)
+                numero(v[k], CColor(0), xs[k], xs[k] + 24);
+        }
+    } else {
+        const CGFXSurface& llena = g_EstrellaMiniNegra[0];
+        DibujarBarraSegmentos(dc, CRectangulo(170, 3, 170 + llena.Width(), 3 + llena.Height()), CPunto(14, 0), &llena,
+                              &g_EstrellaMiniNegraAlpha[0], &g_EstrellaMiniNegra[1], &g_EstrellaMiniNegraAlpha[1],
+                              CRectangulo(), ValorModo(*j, modo));
+    }
+    numero(j->SumaBasicas() / 4, CColor(0, 27, 132), 292, 312);
+    const int pos = j->m_aPosiciones[0] < 18 ? j->m_aPosiciones[0] : 0;
+    if (!g_aRolCampo[pos].IsEmpty())
+        dc.DrawBitmap(g_aRolCampo[pos], 315, 1);
+    dc.SetColorFG(CColor(0));
+    dc.Text(CRectangulo(340, 1, 374, 17), tx_MIXED::TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0],
+            GFX_TXT_LLENO);
+}
