@@ -10,11 +10,9 @@
 #include "competitions/fabrica.h"
 #include "competitions/verano/torneoverano.h"
 #include "competitions/listacompeticiones.h"
+#include "comun/temporadas_mundo.h"
 #include "competitions/temporada.h"
 #include "core/cargabasedatos.h"
-#include "competitions/enlacecompeticionesequipojuego.h"
-#include "competitions/enlacecompeticionesjuego.h"
-#include "competitions/enlacepartidoequipo.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
 #include "espana_comun.h"
@@ -23,65 +21,9 @@
 
 namespace {
 
-class TemporadasEsp : public PruebaConContexto {
+class TemporadasEsp : public PruebaTemporadasMundo {
 protected:
-    void SetUp() override
-    {
-        PruebaConContexto::SetUp();
-        COpcionesMundo opciones;
-        opciones.m_bPequeno = true;
-        ASSERT_TRUE(GenerarMundo(opciones));
-        m_Competiciones = EnlaceCompeticiones();
-        m_Equipos = EnlaceCompeticionesEquipo();
-        m_Partido = EnlacePartido();
-        InstalarEnlaceCompeticiones();
-        InstalarEnlaceCompeticionesEquipo();
-        InstalarPasosEquipoPartido();
-    }
-    void TearDown() override
-    {
-        EnlaceCompeticiones() = m_Competiciones;
-        EnlaceCompeticionesEquipo() = m_Equipos;
-        EnlacePartido() = m_Partido;
-        PruebaConContexto::TearDown();
-    }
-
-    // The days of one season, from its first match date to the day its last competition
-    // finishes; answers the number of days.
-    int JugarTemporada(CNXDate& fecha)
-    {
-        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-        equipos.NuevaTemporada();
-        int dias = 0;
-        equipos.m_bTemporadaEnCurso = 1;
-        for (bool sigue = true; sigue && dias < 400; ++dias) {
-            if (fecha.EsLunes())
-                equipos.PasoLunes();
-            equipos.ProcesarConvocatorias();
-            Lista().PrepararFecha(fecha);
-            Lista().JugarFecha(fecha);
-            CContextoJuego::m_pPartidoActual = nullptr;
-            CContextoJuego::m_pCompeticionActual = nullptr;
-            if (fecha.EsDomingo())
-                equipos.PasoSemanal();
-            sigue = !Lista().TodasTerminadas(fecha);
-            if (sigue)
-                fecha.SumarDias(1);
-        }
-        return dias;
-    }
-
-    static std::set<uint16_t> Equipos(CCompeticion* c)
-    {
-        std::set<uint16_t> ids;
-        for (int i = 0; i < c->GetNumEquipos(); ++i)
-            ids.insert(c->GetEquipo(i));
-        return ids;
-    }
-
-    CEnlaceCompeticiones m_Competiciones;
-    CEnlaceCompeticionesEquipo m_Equipos;
-    CEnlacePartido m_Partido;
+    void ElegirMundo(COpcionesMundo& opciones) override { (void)opciones; }  // Spain alone
 };
 
 TEST_F(TemporadasEsp, TresTemporadasConAscensosYDescensos)
@@ -111,7 +53,7 @@ TEST_F(TemporadasEsp, TresTemporadasConAscensosYDescensos)
 
     for (int temporada = 0; temporada < 3; ++temporada) {
         SCOPED_TRACE(temporada);
-        const std::set<uint16_t> primera = Equipos(liga1), segunda = Equipos(liga2);
+        const std::set<uint16_t> primera = EquiposDe(liga1), segunda = EquiposDe(liga2);
         ASSERT_EQ(primera.size(), 20u);
         ASSERT_EQ(segunda.size(), 22u);
         for (uint16_t t : primera)
@@ -194,8 +136,8 @@ TEST_F(TemporadasEsp, TresTemporadasConAscensosYDescensos)
             esperadaPrimera.erase(t);
         for (uint16_t t : suben)
             esperadaPrimera.insert(t);
-        EXPECT_EQ(Equipos(liga1), esperadaPrimera);
-        const std::set<uint16_t> nuevaSegunda = Equipos(liga2);
+        EXPECT_EQ(EquiposDe(liga1), esperadaPrimera);
+        const std::set<uint16_t> nuevaSegunda = EquiposDe(liga2);
         EXPECT_EQ(nuevaSegunda.size(), 22u);
         for (uint16_t t : bajan)
             EXPECT_TRUE(nuevaSegunda.count(t)) << "relegated from the first division: " << t;

@@ -8,9 +8,7 @@
 #include <set>
 
 #include "../competitions/espana_comun.h"
-#include "competitions/enlacecompeticionesequipojuego.h"
-#include "competitions/enlacecompeticionesjuego.h"
-#include "competitions/enlacepartidoequipo.h"
+#include "comun/temporadas_mundo.h"
 #include "competitions/espana/liga2b.h"
 #include "competitions/espana/liga3a.h"
 #include "competitions/fabrica.h"
@@ -26,61 +24,10 @@ namespace {
 
 using Conjunto = std::set<uint16_t>;
 
-class CuatroDivisiones : public PruebaConContexto {
+class CuatroDivisiones : public PruebaTemporadasMundo {
 protected:
-    void SetUp() override
-    {
-        PruebaConContexto::SetUp();
-        COpcionesMundo opciones;
-        opciones.m_bPequeno = true;
-        opciones.m_bEspanaCompleta = true;
-        ASSERT_TRUE(GenerarMundo(opciones));
-        m_Competiciones = EnlaceCompeticiones();
-        m_Equipos = EnlaceCompeticionesEquipo();
-        m_Partido = EnlacePartido();
-        InstalarEnlaceCompeticiones();
-        InstalarEnlaceCompeticionesEquipo();
-        InstalarPasosEquipoPartido();
-    }
-    void TearDown() override
-    {
-        EnlaceCompeticiones() = m_Competiciones;
-        EnlaceCompeticionesEquipo() = m_Equipos;
-        EnlacePartido() = m_Partido;
-        PruebaConContexto::TearDown();
-    }
+    void ElegirMundo(COpcionesMundo& opciones) override { opciones.m_bEspanaCompleta = true; }
 
-    // The days of one season from its first match date to the day its last competition finishes.
-    int JugarTemporada(CNXDate& fecha)
-    {
-        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-        equipos.NuevaTemporada();
-        int dias = 0;
-        equipos.m_bTemporadaEnCurso = 1;
-        for (bool sigue = true; sigue && dias < 400; ++dias) {
-            if (fecha.EsLunes())
-                equipos.PasoLunes();
-            equipos.ProcesarConvocatorias();
-            Lista().PrepararFecha(fecha);
-            Lista().JugarFecha(fecha);
-            CContextoJuego::m_pPartidoActual = nullptr;
-            CContextoJuego::m_pCompeticionActual = nullptr;
-            if (fecha.EsDomingo())
-                equipos.PasoSemanal();
-            sigue = !Lista().TodasTerminadas(fecha);
-            if (sigue)
-                fecha.SumarDias(1);
-        }
-        return dias;
-    }
-
-    static Conjunto Equipos(CCompeticion* c)
-    {
-        Conjunto ids;
-        for (int i = 0; i < c->GetNumEquipos(); ++i)
-            ids.insert(c->GetEquipo(i));
-        return ids;
-    }
     static Conjunto Lista_(void (CCompeticion::*fn)(CListaIdsEquipo&), CCompeticion* c)
     {
         CListaIdsEquipo l;
@@ -110,10 +57,6 @@ protected:
                         return false;
         return true;
     }
-
-    CEnlaceCompeticiones m_Competiciones;
-    CEnlaceCompeticionesEquipo m_Equipos;
-    CEnlacePartido m_Partido;
 };
 
 TEST_F(CuatroDivisiones, TresTemporadasConAscensosYDescensosEntreTodas)
@@ -141,8 +84,8 @@ TEST_F(CuatroDivisiones, TresTemporadasConAscensosYDescensosEntreTodas)
 
     for (int temporada = 0; temporada < 3; ++temporada) {
         SCOPED_TRACE(temporada);
-        const Conjunto primera = Equipos(liga1), segunda = Equipos(liga2), segundaB = Equipos(liga2B),
-                       tercera = Equipos(liga3);
+        const Conjunto primera = EquiposDe(liga1), segunda = EquiposDe(liga2), segundaB = EquiposDe(liga2B),
+                       tercera = EquiposDe(liga3);
         ASSERT_EQ(primera.size(), 20u);
         ASSERT_EQ(segunda.size(), 22u);
         ASSERT_EQ(segundaB.size(), 80u);
@@ -198,10 +141,10 @@ TEST_F(CuatroDivisiones, TresTemporadasConAscensosYDescensosEntreTodas)
 
         ASSERT_TRUE(Lista().CambioTemporada(fecha));
         fecha.SumarDias(1);
-        EXPECT_EQ(Equipos(liga1), Cambiar(primera, bajan1, suben2));
-        EXPECT_EQ(Equipos(liga2), Cambiar(Cambiar(segunda, suben2, bajan1), bajan2, suben2B));
-        EXPECT_EQ(Equipos(liga2B), Cambiar(Cambiar(segundaB, suben2B, bajan2), bajan2B, suben3));
-        EXPECT_EQ(Equipos(liga3), Cambiar(tercera, suben3, bajan2B));
+        EXPECT_EQ(EquiposDe(liga1), Cambiar(primera, bajan1, suben2));
+        EXPECT_EQ(EquiposDe(liga2), Cambiar(Cambiar(segunda, suben2, bajan1), bajan2, suben2B));
+        EXPECT_EQ(EquiposDe(liga2B), Cambiar(Cambiar(segundaB, suben2B, bajan2), bajan2B, suben3));
+        EXPECT_EQ(EquiposDe(liga3), Cambiar(tercera, suben3, bajan2B));
         // Fresh calendars: nothing played, nothing decided.
         EXPECT_FALSE(liga2B->AscensoFormado());
         EXPECT_FALSE(liga2B->TemporadaDecidida());

@@ -4,9 +4,7 @@
 // clubs and chooses the cup's next entrants from the new divisions.
 #include <set>
 
-#include "competitions/enlacecompeticionesequipojuego.h"
-#include "competitions/enlacecompeticionesjuego.h"
-#include "competitions/enlacepartidoequipo.h"
+#include "comun/temporadas_mundo.h"
 #include "competitions/temporada.h"
 #include "core/cargabasedatos.h"
 #include "francia_comun.h"
@@ -15,62 +13,9 @@
 
 namespace {
 
-class TemporadasFrancia : public PruebaConContexto {
+class TemporadasFrancia : public PruebaTemporadasMundo {
 protected:
-    void SetUp() override
-    {
-        PruebaConContexto::SetUp();
-        COpcionesMundo opciones;
-        opciones.m_bPequeno = true;
-        opciones.m_bFrancia = true;
-        ASSERT_TRUE(GenerarMundo(opciones));
-        m_Competiciones = EnlaceCompeticiones();
-        m_Equipos = EnlaceCompeticionesEquipo();
-        m_Partido = EnlacePartido();
-        InstalarEnlaceCompeticiones();
-        InstalarEnlaceCompeticionesEquipo();
-        InstalarPasosEquipoPartido();
-    }
-    void TearDown() override
-    {
-        EnlaceCompeticiones() = m_Competiciones;
-        EnlaceCompeticionesEquipo() = m_Equipos;
-        EnlacePartido() = m_Partido;
-        PruebaConContexto::TearDown();
-    }
-    int JugarTemporada(CNXDate& fecha)
-    {
-        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-        equipos.NuevaTemporada();
-        int dias = 0;
-        equipos.m_bTemporadaEnCurso = 1;
-        for (bool sigue = true; sigue && dias < 400; ++dias) {
-            if (fecha.EsLunes())
-                equipos.PasoLunes();
-            equipos.ProcesarConvocatorias();
-            Lista().PrepararFecha(fecha);
-            Lista().JugarFecha(fecha);
-            CContextoJuego::m_pPartidoActual = nullptr;
-            CContextoJuego::m_pCompeticionActual = nullptr;
-            if (fecha.EsDomingo())
-                equipos.PasoSemanal();
-            sigue = !Lista().TodasTerminadas(fecha);
-            if (sigue)
-                fecha.SumarDias(1);
-        }
-        return dias;
-    }
-    static std::set<uint16_t> Equipos(CCompeticion* c)
-    {
-        std::set<uint16_t> ids;
-        for (int i = 0; i < c->GetNumEquipos(); ++i)
-            ids.insert(c->GetEquipo(i));
-        return ids;
-    }
-
-    CEnlaceCompeticiones m_Competiciones;
-    CEnlaceCompeticionesEquipo m_Equipos;
-    CEnlacePartido m_Partido;
+    void ElegirMundo(COpcionesMundo& opciones) override { opciones.m_bFrancia = true; }
 };
 
 TEST_F(TemporadasFrancia, TresTemporadasConIntercambioYCopa)
@@ -96,7 +41,7 @@ TEST_F(TemporadasFrancia, TresTemporadasConIntercambioYCopa)
 
     for (int temporada = 0; temporada < 3; ++temporada) {
         SCOPED_TRACE(temporada);
-        const std::set<uint16_t> p1 = Equipos(primera), p2 = Equipos(segunda);
+        const std::set<uint16_t> p1 = EquiposDe(primera), p2 = EquiposDe(segunda);
         ASSERT_EQ(p1.size(), 18u);
         ASSERT_EQ(p2.size(), 20u);
         CNXDate f;
@@ -132,8 +77,8 @@ TEST_F(TemporadasFrancia, TresTemporadasConIntercambioYCopa)
             esperadaPrimera.insert(t);
             esperadaSegunda.erase(t);
         }
-        EXPECT_EQ(Equipos(primera), esperadaPrimera);
-        EXPECT_EQ(Equipos(segunda), esperadaSegunda);
+        EXPECT_EQ(EquiposDe(primera), esperadaPrimera);
+        EXPECT_EQ(EquiposDe(segunda), esperadaSegunda);
         EXPECT_FALSE(primera->TemporadaTerminada());
         EXPECT_EQ(primera->GetCampeon(), 0);
         // The cup's new entrants come from the new divisions.

@@ -3,9 +3,6 @@
 // simulation from the first match date until every division is finished, then the season change.
 #include <set>
 
-#include "competitions/enlacecompeticionesequipojuego.h"
-#include "competitions/enlacecompeticionesjuego.h"
-#include "competitions/enlacepartidoequipo.h"
 #include "competitions/entorno.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/temporada.h"
@@ -16,74 +13,31 @@
 #include "competitions/inglaterra/charity.h"
 #include "competitions/inglaterra/copafa.h"
 #include "competitions/inglaterra/copaliga.h"
+#include "comun/temporadas_mundo.h"
 #include "inglaterra_comun.h"
 #include "platform/win/crt.h"
 #include "tools/makeworld/mundo.h"
 
 namespace {
 
-class TemporadasIng : public PruebaConContexto {
+class TemporadasIng : public PruebaTemporadasMundo {
 protected:
-    void SetUp() override
-    {
-        PruebaConContexto::SetUp();
-        COpcionesMundo opciones;
-        opciones.m_bPequeno = true;
-        opciones.m_bInglaterra = true;
-        ASSERT_TRUE(GenerarMundo(opciones));
-        m_Competiciones = EnlaceCompeticiones();
-        m_Equipos = EnlaceCompeticionesEquipo();
-        m_Partido = EnlacePartido();
-        InstalarEnlaceCompeticiones();
-        InstalarEnlaceCompeticionesEquipo();
-        InstalarPasosEquipoPartido();
-    }
-    void TearDown() override
-    {
-        EnlaceCompeticiones() = m_Competiciones;
-        EnlaceCompeticionesEquipo() = m_Equipos;
-        EnlacePartido() = m_Partido;
-        PruebaConContexto::TearDown();
-    }
+    void ElegirMundo(COpcionesMundo& opciones) override { opciones.m_bInglaterra = true; }
 
-    int JugarTemporada(CNXDate& fecha)
+    // The weekly table follows every Sunday's completed week.
+    void AlDomingo(const CNXDate&) override
     {
-        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-        equipos.NuevaTemporada();
-        equipos.m_bTemporadaEnCurso = 1;
-        int dias = 0;
-        for (bool sigue = true; sigue && dias < 400; ++dias) {
-            if (fecha.EsLunes())
-                equipos.PasoLunes();
-            equipos.ProcesarConvocatorias();
-            Lista().PrepararFecha(fecha);
-            Lista().JugarFecha(fecha);
-            CContextoJuego::m_pPartidoActual = nullptr;
-            CContextoJuego::m_pCompeticionActual = nullptr;
-            if (fecha.EsDomingo()) {
-                equipos.PasoSemanal();
-                // The weekly table follows every Sunday's completed week.
-                for (int32_t id : {1003, 1004, 1005, 1006}) {
-                    auto* l = dynamic_cast<CPremierBase*>(Lista().Buscar(id));
-                    const int semana = l ? l->UltimaSemanaCompleta() : -1;
-                    if (semana < 0)
-                        continue;
-                    CLista<uint16_t> esperada(l->GetNumEquipos());
-                    l->ClasificacionEnSemana(esperada.GetDatos(), semana);
-                    for (int i = 0; i < esperada.GetNum(); ++i)
-                        EXPECT_EQ(l->TablaSemanal()[i], esperada[i]) << id << " week " << semana;
-                }
-            }
-            sigue = !Lista().TodasTerminadas(fecha);
-            if (sigue)
-                fecha.SumarDias(1);
+        for (int32_t id : {1003, 1004, 1005, 1006}) {
+            auto* l = dynamic_cast<CPremierBase*>(Lista().Buscar(id));
+            const int semana = l ? l->UltimaSemanaCompleta() : -1;
+            if (semana < 0)
+                continue;
+            CLista<uint16_t> esperada(l->GetNumEquipos());
+            l->ClasificacionEnSemana(esperada.GetDatos(), semana);
+            for (int i = 0; i < esperada.GetNum(); ++i)
+                EXPECT_EQ(l->TablaSemanal()[i], esperada[i]) << id << " week " << semana;
         }
-        return dias;
     }
-
-    CEnlaceCompeticiones m_Competiciones;
-    CEnlaceCompeticionesEquipo m_Equipos;
-    CEnlacePartido m_Partido;
 };
 
 // A League Cup played to the end: every round full, each tie decided by its last match, level

@@ -1,0 +1,87 @@
+// Headless seasons on a generated sample world: the world written into the test's game folder, the
+// game's competition, team and match hooks installed for the test's lifetime, and the days of a
+// season played the way the game plays them, every match by the quick simulation.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "competitions/enlacecompeticionesequipojuego.h"
+#include "competitions/enlacecompeticionesjuego.h"
+#include "competitions/enlacepartidoequipo.h"
+#include "competitions/listacompeticiones.h"
+#include "competitions/prueba_comun.h"
+#include "core/contexto.h"
+#include "core/listaequipos.h"
+#include "tools/makeworld/mundo.h"
+
+class PruebaTemporadasMundo : public PruebaConContexto {
+protected:
+    // The countries of the world to generate; the small world is always used.
+    virtual void ElegirMundo(COpcionesMundo& opciones) = 0;
+    // Called after every Sunday's weekly step.
+    virtual void AlDomingo(const CNXDate&) {}
+
+    void SetUp() override
+    {
+        PruebaConContexto::SetUp();
+        COpcionesMundo opciones;
+        opciones.m_bPequeno = true;
+        ElegirMundo(opciones);
+        ASSERT_TRUE(GenerarMundo(opciones));
+        m_Competiciones = EnlaceCompeticiones();
+        m_Equipos = EnlaceCompeticionesEquipo();
+        m_Partido = EnlacePartido();
+        InstalarEnlaceCompeticiones();
+        InstalarEnlaceCompeticionesEquipo();
+        InstalarPasosEquipoPartido();
+    }
+    void TearDown() override
+    {
+        EnlaceCompeticiones() = m_Competiciones;
+        EnlaceCompeticionesEquipo() = m_Equipos;
+        EnlacePartido() = m_Partido;
+        PruebaConContexto::TearDown();
+    }
+
+    // The days of one season, from the given date (its first match date) to the day its last
+    // competition finishes, where `fecha` is left; answers the number of days played. Gives up
+    // after 400 days, which no season lasts.
+    int JugarTemporada(CNXDate& fecha)
+    {
+        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+        equipos.NuevaTemporada();
+        equipos.m_bTemporadaEnCurso = 1;
+        int dias = 0;
+        for (bool sigue = true; sigue && dias < 400; ++dias) {
+            if (fecha.EsLunes())
+                equipos.PasoLunes();
+            equipos.ProcesarConvocatorias();
+            Lista().PrepararFecha(fecha);
+            Lista().JugarFecha(fecha);
+            CContextoJuego::m_pPartidoActual = nullptr;
+            CContextoJuego::m_pCompeticionActual = nullptr;
+            if (fecha.EsDomingo()) {
+                equipos.PasoSemanal();
+                AlDomingo(fecha);
+            }
+            sigue = !Lista().TodasTerminadas(fecha);
+            if (sigue)
+                fecha.SumarDias(1);
+        }
+        return dias;
+    }
+
+    // The clubs a competition holds now.
+    static std::set<uint16_t> EquiposDe(CCompeticion* c)
+    {
+        std::set<uint16_t> ids;
+        for (int i = 0; i < c->GetNumEquipos(); ++i)
+            ids.insert(c->GetEquipo(i));
+        return ids;
+    }
+
+    CEnlaceCompeticiones m_Competiciones;
+    CEnlaceCompeticionesEquipo m_Equipos;
+    CEnlacePartido m_Partido;
+};
