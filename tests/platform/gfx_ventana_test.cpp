@@ -89,6 +89,103 @@ TEST_F(PruebaVentana, TreeCreateCloseAndCreateAgain)
     EXPECT_EQ(raiz.GetChildCount(), 1);
 }
 
+TEST_F(PruebaVentana, CallsOnWindowsNeverCreatedAreHarmless)
+{
+    CGFXStaticControl v;
+    v.SetText("antes", true);
+    v.SetColorFG(CColor(1, 2, 3), true);
+    v.SetColorBG(CColor(4, 5, 6), true);
+    v.SetFont("HELNEB11", true);
+    v.Enable(false, true);
+    v.Enable(true, true);
+    v.ShowWindow(false);
+    v.ShowWindow(true);
+    v.Move(CRectangulo(1, 2, 3, 4), true);
+    v.MoveToTop(true);
+    v.MoveToBottom(true);
+    v.MoveWndUp(true);
+    v.Invalidate(true);
+    v.Invalidate(false);
+    EXPECT_FALSE(v.SetImage("no\\existe.bmp", 0));
+    v.FreeImage(-1);
+    v.SetTimer(7, 10);
+    v.SetKeyboardFocus();
+    v.EndModal(3);
+    v.Close();
+    v.Close();
+    GFXAvanzarReloj(100);
+    GFXProcesarMensajes();
+    EXPECT_FALSE(v.IsCreated());
+    EXPECT_EQ(v.GetParent(), nullptr);
+    EXPECT_FALSE(v.HasTimer(7));
+    EXPECT_NE(CRORIridow::GetKeyboardFocus(), &v);
+    EXPECT_EQ(v.GetFont(), GFXGetFontInfo("helneb11"));
+
+    CGFXDialog d;
+    d.CloseCtrlGroup(2);
+    EXPECT_EQ(d.ControlById(1), nullptr);
+    d.Close();
+    CGFXScrollBarControl barra;
+    barra.SetRangeStep(10, 4, 1, 3, true);
+    barra.SetPos(3, true);
+    barra.Close();
+    EXPECT_FALSE(barra.IsCreated());
+
+    // Each can be made afterwards, and again after Close.
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        ASSERT_NE(d.Create(nullptr, CRectangulo(0, 0, 200, 100), "", 0, 1), 0);
+        ASSERT_NE(v.Create(&d, CRectangulo(5, 5, 50, 20), "texto", 0x820, 2), 0);
+        ASSERT_NE(barra.Create(&d, CRectangulo(180, 0, 192, 100), "", 0, 3), 0);
+        EXPECT_STREQ(v.GetText(), "texto");
+        EXPECT_EQ(d.GetChildCount(), 2);
+        EXPECT_EQ(d.ControlById(3), &barra);
+        d.Close();
+        EXPECT_FALSE(v.IsCreated());
+        EXPECT_FALSE(barra.IsCreated());
+    }
+}
+
+TEST_F(PruebaVentana, WindowKindsAndTheNearestDialogOrMainWindowAbove)
+{
+    CRORIridow ventana;
+    CGFXStaticControl texto;
+    CGFXButtonControl boton;
+    CGFXScrollBarControl barra;
+    CGFXDialog dialogo;
+    const struct {
+        const CRORIridow* v;
+        int tipo;
+    } casos[] = {{&ventana, GFX_WK_VENTANA}, {&texto, GFX_WK_CONTROL}, {&boton, GFX_WK_CONTROL},
+                 {&barra, GFX_WK_CONTROL},   {&dialogo, GFX_WK_DIALOGO}};
+    for (const auto& c : casos)
+        EXPECT_EQ(c.v->GetWindowKind(), c.tipo);
+
+    // A control in a plain window in a dialog in another dialog: the inner dialog is the nearest.
+    CGFXDialog exterior;
+    ASSERT_NE(exterior.Create(nullptr, CRectangulo(0, 0, 400, 300), "", 0, 0), 0);
+    ASSERT_NE(dialogo.Create(&exterior, CRectangulo(10, 10, 300, 200), "", 0, 0), 0);
+    ASSERT_NE(ventana.Create(&dialogo, CRectangulo(0, 0, 100, 100), "", 0, 0), 0);
+    ASSERT_NE(texto.Create(&ventana, CRectangulo(0, 0, 50, 20), "", 0, 0), 0);
+    EXPECT_EQ(texto.GetAncestorOfKind(GFX_WK_DIALOGO, GFX_WK_PRINCIPAL), &dialogo);
+    EXPECT_EQ(dialogo.GetAncestorOfKind(GFX_WK_DIALOGO, GFX_WK_PRINCIPAL), &exterior);  // never itself
+    EXPECT_EQ(exterior.GetAncestorOfKind(GFX_WK_DIALOGO, GFX_WK_PRINCIPAL), nullptr);
+    EXPECT_EQ(texto.GetAncestorOfKind(GFX_WK_VENTANA), &ventana);
+    EXPECT_EQ(texto.GetAncestorOfKind(GFX_WK_PRINCIPAL), nullptr);
+    exterior.Close();
+
+    // Under the main window with no dialog between, the main window is found.
+    {
+        CGFXMainWindow principal;
+        EXPECT_EQ(principal.GetWindowKind(), GFX_WK_PRINCIPAL);
+        ASSERT_NE(principal.Create(nullptr, CRectangulo(0, 0, 800, 600), "", 0, 0), 0);
+        ASSERT_NE(ventana.Create(&principal, CRectangulo(0, 0, 100, 100), "", 0, 0), 0);
+        ASSERT_NE(texto.Create(&ventana, CRectangulo(0, 0, 50, 20), "", 0, 0), 0);
+        EXPECT_EQ(texto.GetAncestorOfKind(GFX_WK_DIALOGO, GFX_WK_PRINCIPAL), &principal);
+        ventana.Close();
+    }
+}
+
 TEST_F(PruebaVentana, DataWordHoldsValuesAndPointers)
 {
     CRORIridow v;

@@ -12,8 +12,13 @@
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/win/rutas.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "core/humanoequipo.h"
+#include "platform/lienzo/gfx/contexto.h"
 
 class CCompeticionFalsa : public CCompeticionStub {
 public:
@@ -54,6 +59,90 @@ protected:
         std::filesystem::remove_all(m_Carpeta);
     }
 
+    // Makes the club a human-managed one.
+    static void HacerHumano(uint16_t id)
+    {
+        CEquipo* e = CContextoJuego::m_pListaEquipos->GetEquipo(id);
+        ASSERT_NE(e, nullptr);
+        if (!e->m_pOficina)
+            e->m_pOficina = new CHumanoEquipo();
+    }
+    // A plain 24-bit picture at a game path ("dbdat\\ridiesc\\eq980010.bmp") of the test's folder.
+    void EscribirBmp(const char* ruta, int ancho, int alto, uint32_t color)
+    {
+        std::string r = ruta;
+        for (char& c : r)
+            if (c == '\\')
+                c = '/';
+        const std::filesystem::path p = m_Carpeta / r;
+        std::filesystem::create_directories(p.parent_path());
+        const int fila = (ancho * 3 + 3) & ~3;
+        const uint32_t datos = static_cast<uint32_t>(fila * alto);
+        std::vector<uint8_t> b(54 + datos, 0);
+        auto u32 = [&b](size_t o, uint32_t v) {
+            for (int i = 0; i < 4; ++i)
+                b[o + i] = static_cast<uint8_t>(v >> (8 * i));
+        };
+        b[0] = 'B';
+        b[1] = 'M';
+        u32(2, 54 + datos);
+        u32(10, 54);
+        u32(14, 40);
+        u32(18, static_cast<uint32_t>(ancho));
+        u32(22, static_cast<uint32_t>(alto));
+        b[26] = 1;
+        b[28] = 24;
+        u32(34, datos);
+        for (int y = 0; y < alto; ++y)
+            for (int x = 0; x < ancho; ++x) {
+                uint8_t* px = &b[54 + static_cast<size_t>(y * fila + x * 3)];
+                px[0] = static_cast<uint8_t>(color);
+                px[1] = static_cast<uint8_t>(color >> 8);
+                px[2] = static_cast<uint8_t>(color >> 16);
+            }
+        FILE* f = std::fopen(p.string().c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(b.data(), 1, b.size(), f);
+        std::fclose(f);
+    }
+
+public:
+    // A text a window drew, in the window's own coordinates.
+    struct SDibujoTexto {
+        std::string texto;
+        CRectangulo rc;
+        uint32_t color;
+    };
+    // What the window drew when it was last repainted whole: its texts, and the other drawing calls.
+    std::vector<SDibujoTexto> TextosDe(CRORIridow& v, std::vector<GFXLlamadaDibujo>* otras = nullptr)
+    {
+        GFXBorrarLlamadasDibujo();
+        GFXGrabarDibujo(true);
+        v.Invalidate(true);
+        GFXGrabarDibujo(false);
+        std::vector<SDibujoTexto> textos;
+        const CRectangulo abs = v.GetAbsRect();
+        for (const auto& l : GFXLlamadasDibujo()) {
+            if (l.ventana != &v)
+                continue;
+            if (l.operacion == "Text")
+                textos.push_back({l.texto, l.rc.Desplazado(-abs.left, -abs.top), l.color.Valor()});
+            else if (otras)
+                otras->push_back(GFXLlamadaDibujo{l.operacion, l.ventana, l.rc.Desplazado(-abs.left, -abs.top),
+                                                  l.color, l.texto});
+        }
+        return textos;
+    }
+    // The first text drawn in exactly that rectangle, or null.
+    static const SDibujoTexto* TextoEn(const std::vector<SDibujoTexto>& textos, const CRectangulo& rc)
+    {
+        for (const auto& t : textos)
+            if (t.rc == rc)
+                return &t;
+        return nullptr;
+    }
+
+protected:
     CGFXDialog m_Pantalla;
     std::string m_sCarpetaAntes;
     std::filesystem::path m_Carpeta;  // the game folder of the test

@@ -9,6 +9,7 @@ public:
     // As the window's Create; 0 without a created parent.
     int Create(CRORIridow* padre, const CRectangulo& rc, const char* texto, uint32_t estilo, uint32_t id,
                CColor frente = CColor::Ninguno(), CColor fondo = CColor::Ninguno()) override;
+    int GetWindowKind() const override { return GFX_WK_CONTROL; }
 
 protected:
     // Writes the window's text into the client rectangle less the margin,

@@ -37,6 +37,7 @@ public:
 
     // Closes the dialog; the controls of its groups are closed and deleted.
     void Close() override;
+    int GetWindowKind() const override { return GFX_WK_DIALOGO; }
 
     // The dialog's message map. A class with a map of its own overrides this
     // and gives a map whose base is its base class's map, down to

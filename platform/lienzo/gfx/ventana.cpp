@@ -108,6 +108,16 @@ bool CRORIridow::IsDescendantOf(const CRORIridow* antecesor) const
     return false;
 }
 
+CRORIridow* CRORIridow::GetAncestorOfKind(int tipo, int otroTipo) const
+{
+    for (CRORIridow* v = m_pPadre; v; v = v->m_pPadre) {
+        const int k = v->GetWindowKind();
+        if (k == tipo || k == otroTipo)
+            return v;
+    }
+    return nullptr;
+}
+
 CRectangulo CRORIridow::GetAbsRect() const
 {
     CRectangulo r = m_rc;

@@ -50,6 +50,14 @@ enum : int {
     GFX_EV_ARRASTRE_FIN = 18,      // the thumb was let go
 };
 
+// Kinds of windows, as GetWindowKind answers them.
+enum : int {
+    GFX_WK_VENTANA = 0,    // a plain window
+    GFX_WK_CONTROL = 1,    // a control (CGFXControl and the classes made from it)
+    GFX_WK_DIALOGO = 2,    // a dialog (CGFXDialog and the classes made from it)
+    GFX_WK_PRINCIPAL = 3,  // the main window (CGFXMainWindow)
+};
+
 // A window. Windows form a tree: a child lies inside its parent (coordinates
 // are relative to the parent's top-left corner) and above it; siblings are
 // kept bottom to top. A window without a parent is shown when it is the main
@@ -124,7 +132,14 @@ public:
     // The base answers true.
     virtual bool AceptaPunto(const CPunto& pt) const;
 
+    // The kind of window (GFX_WK_...): what a window far below asks of its
+    // ancestors, e.g. to end the modal run of the screen it lies in.
+    virtual int GetWindowKind() const { return GFX_WK_VENTANA; }
+
     // ---- tree and geometry ------------------------------------------------
+    // The nearest ancestor (not the window itself) of one of the two kinds,
+    // or null.
+    CRORIridow* GetAncestorOfKind(int tipo, int otroTipo = -1) const;
     bool IsCreated() const { return m_bCreada; }
     CRORIridow* GetParent() const { return m_pPadre; }
     int GetChildCount() const { return static_cast<int>(m_aHijos.size()); }

@@ -25,6 +25,7 @@ class CGFXMainWindow : public CRORIridow {
 public:
     CGFXMainWindow();
     ~CGFXMainWindow() override;
+    int GetWindowKind() const override { return GFX_WK_PRINCIPAL; }
 
     // The main window (null before one is made and after it is deleted).
     static CGFXMainWindow* pMainWnd;

@@ -256,12 +256,8 @@ void CFilaClasificacion::ClicNombre(CEquipo* equipo)
     peticion.m_bTraspaso = 0;
     peticion.m_bTercero = 0;
     // The loop to end is the screen's: the first dialog or main window above the row.
-    for (CRORIridow* v = GetParent(); v; v = v->GetParent()) {
-        if (dynamic_cast<CGFXDialog*>(v) || dynamic_cast<CGFXMainWindow*>(v)) {
-            v->EndModal(kResultadoFichaJugador);
-            return;
-        }
-    }
+    if (CRORIridow* pantalla = GetAncestorOfKind(GFX_WK_DIALOGO, GFX_WK_PRINCIPAL))
+        pantalla->EndModal(kResultadoFichaJugador);
 }
 
 // ---- painting ------------------------------------------------------------------------------
