@@ -11,6 +11,7 @@
 #include "app/ventanaprincipal.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/teclas.h"
+#include "screens/competitions/instalarpaginas.h"
 #include "texts/sin_contexto.h"
 
 #include <cstdlib>
@@ -130,6 +131,7 @@ CManagerApp g_aplicacion;
 int main(int argc, char** argv)
 {
     InstalarPantallasInicio();
+    InstalarPaginasCompeticion();
     const char* muestra = std::getenv("KLB_PANTALLA");
     if (muestra && *muestra && std::atoi(muestra) != kPantallaMenuInicio)
         FabricaPantallas::SetCreadorPantalla(kPantallaMenuInicio, &CrearMenuProvisional);

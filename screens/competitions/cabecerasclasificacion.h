@@ -1,0 +1,44 @@
+// What the English and template standings pages share of their layout: the column header bars, the
+// zone icons and the markers' look.
+#pragma once
+#include <cstdint>
+
+#include "platform/lienzo/gfx/control.h"
+#include "platform/lienzo/gfx/superficie.h"
+
+// Zone icons of the standings pages.
+enum EIconoZona : int { kIconoCEuropa, kIconoUEFA, kIconoDesciende, kIconoAscenso, kNumIconosZona };
+
+// Text colours of the zone markers: promotion and European places, play-off and relegation places.
+constexpr uint32_t kColorMarcadorAscenso = 0xFFE6E0;
+constexpr uint32_t kColorMarcadorOtros = 0xFFC479;
+
+namespace CabecerasClasificacion {
+// The standings pictures' folder.
+constexpr const char* kCarpeta = "Graficos\\comps\\clasificacion primera division\\";
+
+// Loads "<nombre>_off.bmp" of the folder, and "<nombre>_alpha.bmp" into the mask when one is given;
+// a missing file leaves the picture empty.
+void Cargar(CGFXSurface& imagen, CGFXSurface* mascara, const char* nombre);
+// A column header at (x, 0) in the page window, as large as its picture (17 pixels high and 22 wide
+// while the picture is missing), white text, the picture with its mask; text margin 0 when asked.
+bool Crear(CGFXStaticControl& cabecera, CRORIridow* ventana, int x, const char* texto, CGFXSurface& imagen,
+           CGFXSurface* mascara, bool margenCero);
+// The four zone icons with their masks (the Champions League, UEFA, relegation and promotion ones).
+void CargarIconos(CGFXSurface iconos[kNumIconosZona], CGFXSurface mascaras[kNumIconosZona]);
+// The marker of a table place (counted from 1) beside its row: 81 by 18 pixels at (5, 17 x place), the
+// icon with its mask, font "helcb11", text margin 0 when asked.
+template <class Control>
+bool CrearMarcador(Control& m, CRORIridow* ventana, int puesto, const char* texto, CGFXSurface& icono,
+                   CGFXSurface& mascara, uint32_t color, bool margenCero)
+{
+    if (!m.Create(ventana, CRectangulo(5, 17 * puesto, 5 + 81, 17 * puesto + 18), texto, 0x920, 0, CColor(color),
+                  CColor::Ninguno()))
+        return false;
+    m.SetImage(&icono, mascara.IsEmpty() ? nullptr : &mascara, 0, 0, 50, 0);
+    m.SetFont("helcb11", false);
+    if (margenCero)
+        m.SetImageBytes(0, m.GetImageByte(1));
+    return true;
+}
+}  // namespace CabecerasClasificacion

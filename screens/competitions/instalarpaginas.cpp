@@ -1,0 +1,47 @@
+// The makers of the league standings pages and their installation.
+#include "screens/competitions/instalarpaginas.h"
+
+#include <new>
+
+#include "competitions/competicion.h"
+#include "competitions/paginacompeticion.h"
+#include "platform/lienzo/excepcion.h"
+#include "screens/competitions/clasificacioning.h"
+#include "screens/competitions/clasificacionplantilla.h"
+
+namespace {
+
+CPaginaBase* InstalarPaginasMaker(CCompeticion& competicion, ETipoPaginaComp tipo, int)
+{
+    if (tipo != ETipoPaginaComp::kClasificacion)
+        return nullptr;
+    return PaginasClasificacion::Crear(competicion);
+}
+
+}  // namespace
+
+namespace PaginasClasificacion {
+
+CPaginaBase* Crear(CCompeticion& competicion)
+{
+    CPaginaBase* pagina = nullptr;
+    if (const CMiembrosPaginaIng* m = CPaginaClasificacionInglesa::Miembros(competicion.GetId()))
+        pagina = new (std::nothrow) CPaginaClasificacionInglesa(*m);
+    else if (const CMiembrosPlantilla* m = CPaginaClasificacionPlantilla::Miembros(competicion.GetId()))
+        pagina = new (std::nothrow) CPaginaClasificacionPlantilla(*m);
+    else
+        return nullptr;
+    if (!pagina)
+        CGFXException::SinMemoria();
+    return pagina;
+}
+
+}  // namespace PaginasClasificacion
+
+void InstalarPaginasCompeticion()
+{
+    for (const CMiembrosPaginaIng& m : CPaginaClasificacionInglesa::kLigas)
+        FabricaPaginas::SetCreadorBase(m.idCompeticion, ETipoPaginaComp::kClasificacion, &InstalarPaginasMaker);
+    for (const CMiembrosPlantilla& m : CPaginaClasificacionPlantilla::kLigas)
+        FabricaPaginas::SetCreadorBase(m.idCompeticion, ETipoPaginaComp::kClasificacion, &InstalarPaginasMaker);
+}

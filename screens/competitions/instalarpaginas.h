@@ -1,0 +1,15 @@
+// Puts the makers of the league standings pages into the table of page makers, so that the English,
+// Italian, French and German leagues hand out their standings pages.
+#pragma once
+
+class CCompeticion;
+class CPaginaBase;
+
+// Installs the makers of the four English and the nine league-base standings pages (once at start-up).
+void InstalarPaginasCompeticion();
+
+namespace PaginasClasificacion {
+// A new standings page for the competition, not yet created on screen; null for a competition without
+// one of these pages. Throws CGFXException -65534 when the page cannot be allocated.
+CPaginaBase* Crear(CCompeticion& competicion);
+}  // namespace PaginasClasificacion

@@ -1,0 +1,263 @@
+// The team statistics popup: its windows, list, scrolling and run, and the kinds of figure it lists.
+#include "screens/competitions/ventanaclasificacion.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
+#include "core/partido.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/dialogo.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_comp.h"
+#include "texts/tx_ventanaclasificacion.h"
+
+namespace {
+
+constexpr const char* kVentanaClasifFondo = "Graficos\\comps\\clasificacion primera division\\fondo_goles_a_favor.jpg";
+constexpr const char* kVentanaClasifBotones = "Graficos\\alineacion\\";
+const CColor kVentanaClasifColorTitulo(166, 202, 240);
+const CColor kVentanaClasifBlanco(255, 255, 255);
+const CColor kVentanaClasifColorPie(254, 254, 254);
+
+const CEquipo* VentanaClasifEquipo(uint16_t id)
+{
+    if (id == 0 || !CContextoJuego::m_pListaEquipos)
+        return nullptr;
+    return CContextoJuego::m_pListaEquipos->GetEquipo(id);
+}
+
+bool VentanaClasifTexto(CGFXStaticControl& c, CRORIridow* padre, int x, int y, int ancho, int alto,
+                        const char* texto, CColor color, const char* fuente)
+{
+    if (!c.Create(padre, CRectangulo(x, y, x + ancho, y + alto), texto, 0x800, 0, color))
+        return false;
+    c.SetFont(fuente, false);
+    return true;
+}
+
+const GFXW_MSGMAP_ENTRY kVentanaClasifEntradas[] = {
+    {GFX_EV_CLICK, CVentanaClasificacion::kComandoVolver, CVentanaClasificacion::kComandoVolver,
+     GFXW_HANDLER(CVentanaClasificacion::Volver)},
+    {GFX_EV_SCROLL_LINEA_ARRIBA, CVentanaClasificacion::kIdScroll, CVentanaClasificacion::kIdScroll,
+     GFXW_HANDLER(CVentanaClasificacion::Desplazar)},
+    {GFX_EV_SCROLL_LINEA_ABAJO, CVentanaClasificacion::kIdScroll, CVentanaClasificacion::kIdScroll,
+     GFXW_HANDLER(CVentanaClasificacion::Desplazar)},
+    {GFX_EV_SCROLL_PAGINA_ARRIBA, CVentanaClasificacion::kIdScroll, CVentanaClasificacion::kIdScroll,
+     GFXW_HANDLER(CVentanaClasificacion::Desplazar)},
+    {GFX_EV_SCROLL_PAGINA_ABAJO, CVentanaClasificacion::kIdScroll, CVentanaClasificacion::kIdScroll,
+     GFXW_HANDLER(CVentanaClasificacion::Desplazar)},
+    {GFX_EV_SCROLL_POSICION, CVentanaClasificacion::kIdScroll, CVentanaClasificacion::kIdScroll,
+     GFXW_HANDLER(CVentanaClasificacion::Desplazar)},
+    {0, 0, 0, nullptr},
+};
+
+}  // namespace
+
+const GFXW_MSGMAP CVentanaClasificacion::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kVentanaClasifEntradas};
+
+// ---- a line of the list ----------------------------------------------------------------------
+
+void CFilaPartido::Poner(const CPartido* partido, int32_t jornada)
+{
+    m_pPartido = partido;
+    m_nNumJornada = partido ? jornada : 0;
+    Invalidate(false);
+}
+
+void CFilaPartido::PaintWindow(CGFXDrawContext& dc)
+{
+    if (!m_pPartido)
+        return;
+    dc.SetFont("helcb11");
+    dc.SetColorFG(CColor(0, 0, 0));
+    char texto[32];
+    std::snprintf(texto, sizeof(texto), "%ld", static_cast<long>(m_nNumJornada));
+    dc.Text(CRectangulo(5, 1, 37, 13), texto);
+    if (const CEquipo* local = VentanaClasifEquipo(m_pPartido->m_nLocal))
+        dc.Text(CRectangulo(50, 1, 176, 13), local->GetNombreCorto(), GFX_TXT_IZQUIERDA);
+    if (const CEquipo* visitante = VentanaClasifEquipo(m_pPartido->m_nVisitante))
+        dc.Text(CRectangulo(195, 1, 331, 13), visitante->GetNombreCorto(), GFX_TXT_IZQUIERDA);
+    std::snprintf(texto, sizeof(texto), "%u-%u", static_cast<unsigned>(m_pPartido->m_nGolesLocal),
+                  static_cast<unsigned>(m_pPartido->m_nGolesVisitante));
+    dc.Text(CRectangulo(325, 1, 381, 13), texto);
+}
+
+// ---- the popup --------------------------------------------------------------------------------
+
+CVentanaClasificacion::CVentanaClasificacion()
+{
+    m_Fecha.Clear();
+}
+
+CVentanaClasificacion::~CVentanaClasificacion()
+{
+    m_Scroll.Close();
+    for (CFilaPartido& f : m_FilasLista)
+        f.Close();
+    m_BotonVolver.Close();
+    Close();
+}
+
+bool CVentanaClasificacion::Crear(CRORIridow* padre, uint16_t equipo, const char* titulo, int32_t jornada,
+                                  const CNXDate& fecha)
+{
+    m_Fecha = fecha;
+    if (equipo == 0)
+        return false;
+    if (!Create(padre, CRectangulo(114, 103, 114 + 440, 103 + 318), "", 0x800, 0))
+        return false;
+    SetImage(kVentanaClasifFondo, 0);
+
+    char nombre[256] = {};
+    if (const CEquipo* e = VentanaClasifEquipo(equipo))
+        std::snprintf(nombre, sizeof(nombre), "%s", e->GetNombre());
+    for (char* c = nombre; *c; ++c)
+        *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+    if (!VentanaClasifTexto(m_TextoEquipo, this, 2, 7, 408, 23, nombre, kVentanaClasifBlanco, "helneb11"))
+        return false;
+    if (!m_VentanaLista.Create(this, CRectangulo(2, 25, 2 + 436, 25 + 313), "", 0x800, 0))
+        return false;
+    if (!m_VentanaEncabezado.Create(&m_VentanaLista, CRectangulo(89, 12, 89 + 300, 12 + 21), "", 0x800, 0))
+        return false;
+    if (!VentanaClasifTexto(m_TextoEncabezado, &m_VentanaEncabezado, 1, 1, 271, 21, titulo ? titulo : "",
+                            kVentanaClasifColorTitulo, "helneb11"))
+        return false;
+    if (!VentanaClasifTexto(m_CabeceraJornada, &m_VentanaLista, 18, 35, 42, 16, tx_MIXED::TX_JOR,
+                            kVentanaClasifBlanco, "helneb11") ||
+        !VentanaClasifTexto(m_CabeceraPartido, &m_VentanaLista, 55, 35, 282, 16, tx_MIXED::TX_PARTIDO,
+                            kVentanaClasifBlanco, "helneb11") ||
+        !VentanaClasifTexto(m_CabeceraResultado, &m_VentanaLista, 336, 35, 59, 16, tx_ventanaclasificacion::TX_RES,
+                            kVentanaClasifBlanco, "helneb11"))
+        return false;
+    for (int r = 0; r < kFilas; ++r)
+        if (!m_FilasLista[r].Create(&m_VentanaLista, CRectangulo(16, 54 + 18 * r, 16 + 375, 54 + 18 * r + 14), "",
+                                    0x800, 0))
+            return false;
+    if (!m_Scroll.Crear(&m_VentanaLista, CRectangulo(408, 52, 424, 252), kIdScroll))
+        return false;
+    if (!m_VentanaPie.Create(&m_VentanaLista, CRectangulo(0, 261, 240, 281), "", 0x800, 0))
+        return false;
+    char pie[256];
+    if (fecha == CNXDate())
+        std::snprintf(pie, sizeof(pie), "%s %ld", tx_MIXED::TX_DATJOR, static_cast<long>(jornada));
+    else
+        std::snprintf(pie, sizeof(pie), "%s %ld/%ld/%ld", tx_ventanaclasificacion::TX_DATDATE,
+                      static_cast<long>(fecha.GetDay()), static_cast<long>(fecha.GetMonth()),
+                      static_cast<long>(fecha.GetYear()));
+    if (!VentanaClasifTexto(m_TextoPie, &m_VentanaPie, 1, 1, 238, 18, pie, kVentanaClasifColorPie, "helcb11"))
+        return false;
+
+    char ruta[128];
+    std::snprintf(ruta, sizeof(ruta), "%sbot_off.bmp", kVentanaClasifBotones);
+    m_VolverOff.Create(ruta, 0, -1, GFXGetDepth());
+    std::snprintf(ruta, sizeof(ruta), "%sbot_on.bmp", kVentanaClasifBotones);
+    m_VolverOn.Create(ruta, 0, -1, GFXGetDepth());
+    std::snprintf(ruta, sizeof(ruta), "%sbot_off_alpha.bmp", kVentanaClasifBotones);
+    m_VolverOffAlfa.CreateAlpha(ruta);
+    std::snprintf(ruta, sizeof(ruta), "%sbot_on_alpha.bmp", kVentanaClasifBotones);
+    m_VolverOnAlfa.CreateAlpha(ruta);
+    const int ancho = m_VolverOff.IsEmpty() ? 80 : m_VolverOff.Width();
+    const int alto = m_VolverOff.IsEmpty() ? 24 : m_VolverOff.Height();
+    if (!m_BotonVolver.Create(&m_VentanaLista, CRectangulo(319, 254, 319 + ancho, 254 + alto), tx_MIXED::TX_VOLVER,
+                              0x800, kComandoVolver, kVentanaClasifBlanco))
+        return false;
+    auto mascara = [](CGFXSurface& m) { return m.IsEmpty() ? nullptr : &m; };
+    m_BotonVolver.SetImage(&m_VolverOff, mascara(m_VolverOffAlfa), 0, 0, 50, 0);
+    m_BotonVolver.SetImage(&m_VolverOn, mascara(m_VolverOnAlfa), 1, 0, 50, 0);
+    m_BotonVolver.SetFont("helcb11", false);
+    return true;
+}
+
+void CVentanaClasificacion::PonerDatos(const CPartido* const* partidos, const int32_t* jornadas, int32_t n)
+{
+    m_aPartidos = partidos;
+    m_aJornadas = jornadas;
+    m_nPartidos = n < 0 ? 0 : n;
+    m_Scroll.SetRangeStep(m_nPartidos, kFilas, 1, 10);
+    MostrarDesde(0);
+}
+
+void CVentanaClasificacion::MostrarDesde(int desde)
+{
+    for (int r = 0; r < kFilas; ++r) {
+        const int i = desde + r;
+        if (m_aPartidos && m_aJornadas && i >= 0 && i < m_nPartidos)
+            m_FilasLista[r].Poner(m_aPartidos[i], m_aJornadas[i]);
+        else
+            m_FilasLista[r].Poner(nullptr, 0);
+    }
+}
+
+void CVentanaClasificacion::Volver(CRORIridow*)
+{
+    EndModal(0);
+}
+
+void CVentanaClasificacion::Desplazar(CRORIridow*)
+{
+    MostrarDesde(m_Scroll.GetPos());
+}
+
+// ---- the kinds and the run -----------------------------------------------------------------------
+
+namespace EstadisticasClasificacion {
+
+bool TipoValido(int tipo)
+{
+    return tipo >= kJugados && tipo <= kGolesContra;
+}
+
+const char* Titulo(int tipo)
+{
+    switch (tipo) {
+    case kJugados: return tx_comp::TX_PARTJUGADOS;
+    case kGanados: return tx_comp::TX_PARTIDOSGANADOS;
+    case kEmpatados: return tx_comp::TX_PARTIDOSEMPATADOS;
+    case kPerdidos: return tx_comp::TX_PARTIDOSPERDIDOS;
+    case kGolesFavor: return tx_comp::TX_GOLESFAVOR;
+    case kGolesContra: return tx_comp::TX_GOLESCONTRA;
+    default: return "";
+    }
+}
+
+bool Cuenta(const CPartido& p, uint16_t equipo, int tipo)
+{
+    const bool local = p.m_nLocal == equipo;
+    if (!local && p.m_nVisitante != equipo)
+        return false;
+    const uint8_t propios = local ? p.m_nGolesLocal : p.m_nGolesVisitante;
+    const uint8_t ajenos = local ? p.m_nGolesVisitante : p.m_nGolesLocal;
+    switch (tipo) {
+    case kJugados: return true;
+    case kGanados: return propios > ajenos;
+    case kEmpatados: return propios == ajenos;
+    case kPerdidos: return propios < ajenos;
+    case kGolesFavor: return propios > 0;
+    case kGolesContra: return ajenos > 0;
+    default: return false;
+    }
+}
+
+int Mostrar(CRORIridow* padre, uint16_t equipo, int tipo, int32_t jornada, const CNXDate& fecha,
+            const CSeleccion& seleccion)
+{
+    const int n = seleccion.m_aPartidos.GetNum();
+    if (!TipoValido(tipo) || n == 0 || seleccion.m_aJornadas.GetNum() != n)
+        return 0;
+    auto* popup = new CVentanaClasificacion();
+    if (!popup->Crear(padre, equipo, Titulo(tipo), jornada, fecha)) {
+        delete popup;
+        return 0;
+    }
+    popup->PonerDatos(seleccion.m_aPartidos.GetDatos(), seleccion.m_aJornadas.GetDatos(), n);
+    popup->SetOpenMode(11);
+    // The page below cannot take new online data in place, so the popup has no owner to refresh.
+    return CKlbGFXPopup::EjecutarPopup(popup, nullptr);
+}
+
+}  // namespace EstadisticasClasificacion

@@ -1,0 +1,95 @@
+// The team statistics popup of the standings pages: the list of one club's matches behind a figure of
+// its row (played, won, drawn, lost, goals for, goals against), and the run that shows it.
+#pragma once
+#include <cstdint>
+
+#include "app/botones.h"
+#include "app/klbgfxdialog.h"
+#include "core/fecha.h"
+#include "platform/lienzo/gfx/boton.h"
+#include "platform/lienzo/gfx/control.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "platform/lienzo/lista.h"
+
+class CPartido;
+
+// One line of the list: the matchday number, the two clubs and the score. Empty: draws nothing.
+class CFilaPartido : public CRORIridow {
+public:
+    void PaintWindow(CGFXDrawContext& dc) override;
+    void Poner(const CPartido* partido, int32_t jornada);
+    const CPartido* m_pPartido = nullptr;
+    int32_t m_nNumJornada = 0;
+};
+
+class CVentanaClasificacion : public CKlbGFXPopup {
+public:
+    static constexpr int kFilas = 11;
+    static constexpr uint32_t kIdScroll = 1;
+    static constexpr uint32_t kComandoVolver = 900;
+
+    CVentanaClasificacion();
+    ~CVentanaClasificacion() override;
+
+    // Builds the popup over `padre` for the club: its name, the caption, the column headings, 11 empty
+    // rows, the scroll bar, the footer and the back button. The footer names the date the data reach
+    // (`fecha`) or, for the zero date, the matchday. False for club 0 or when a window cannot be made.
+    bool Crear(CRORIridow* padre, uint16_t equipo, const char* titulo, int32_t jornada, const CNXDate& fecha);
+    // Points the popup at the lists (kept, never released here) and shows them from the first entry.
+    void PonerDatos(const CPartido* const* partidos, const int32_t* jornadas, int32_t n);
+    // Row r shows entry desde + r, or nothing past the end.
+    void MostrarDesde(int desde);
+
+    void Volver(CRORIridow* control);
+    void Desplazar(CRORIridow* control);
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+    // What the popup shows, for whoever looks at it while it runs.
+    int32_t NumPartidos() const { return m_nPartidos; }
+    const CPartido* Partido(int i) const { return m_aPartidos && i >= 0 && i < m_nPartidos ? m_aPartidos[i] : nullptr; }
+    int32_t Jornada(int i) const { return m_aJornadas && i >= 0 && i < m_nPartidos ? m_aJornadas[i] : 0; }
+    const CFilaPartido& Fila(int r) const { return m_FilasLista[r]; }
+    const CGFXStaticControl& TextoEquipo() const { return m_TextoEquipo; }
+    const CGFXStaticControl& TextoEncabezado() const { return m_TextoEncabezado; }
+    const CGFXStaticControl& TextoPie() const { return m_TextoPie; }
+    CScrollBarKlb& Scroll() { return m_Scroll; }
+    CGFXButtonControl& BotonVolver() { return m_BotonVolver; }
+    const CNXDate& Fecha() const { return m_Fecha; }
+
+private:
+    CRORIridow m_VentanaLista, m_VentanaEncabezado, m_VentanaPie;
+    CGFXStaticControl m_TextoEquipo, m_TextoEncabezado, m_CabeceraJornada, m_CabeceraPartido, m_CabeceraResultado,
+        m_TextoPie;
+    CGFXSurface m_VolverOff, m_VolverOn, m_VolverOffAlfa, m_VolverOnAlfa;
+    CGFXButtonControl m_BotonVolver;
+    CFilaPartido m_FilasLista[kFilas];
+    CScrollBarKlb m_Scroll;
+    const CPartido* const* m_aPartidos = nullptr;
+    const int32_t* m_aJornadas = nullptr;
+    int32_t m_nPartidos = 0;
+    CNXDate m_Fecha;
+};
+
+namespace EstadisticasClasificacion {
+// Kinds of figure, as the rows send them.
+constexpr int kJugados = 0, kGanados = 1, kEmpatados = 2, kPerdidos = 3, kGolesFavor = 4, kGolesContra = 5;
+bool TipoValido(int tipo);
+// The caption of a kind ("" outside 0 to 5).
+const char* Titulo(int tipo);
+// Whether a played match of the club counts for the kind (the club plays in it; goals as unsigned bytes).
+bool Cuenta(const CPartido& p, uint16_t equipo, int tipo);
+
+// The matches of a figure, as the page collected them: the records and their matchday numbers, in the
+// order of the league's list.
+struct CSeleccion {
+    CLista<const CPartido*> m_aPartidos;
+    CLista<int32_t> m_aJornadas;
+};
+
+// Builds the popup over `padre` with the selection and runs it through the screens' popup protocol: a
+// flow code that ends it (915, 5001 to 5003) also ends the screen below with that code. Nothing runs for
+// an empty selection or when the popup cannot be built. Gives the run's result (0 when nothing ran).
+int Mostrar(CRORIridow* padre, uint16_t equipo, int tipo, int32_t jornada, const CNXDate& fecha,
+            const CSeleccion& seleccion);
+}  // namespace EstadisticasClasificacion
