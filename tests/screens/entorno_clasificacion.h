@@ -127,18 +127,6 @@ public:
     }
 };
 
-// The French first division standing in for an Italian league on the league base (same operations and
-// calendar members), with Italy's country code.
-class CLigaItaliaPrueba : public CLigaAbierta<CFrance1> {
-public:
-    CLigaItaliaPrueba() { m_desc = CFrance1::GetDescriptor(); m_desc.m_nPais = 36; }
-    const CDescriptorCompeticion& GetDescriptor() const override { return m_desc; }
-    const char* GetTextoNombre() override { return "GIRONE A"; }
-
-private:
-    CDescriptorCompeticion m_desc;
-};
-
 // The champions' cup as far as the pages look at it: its champion and whether its final is decided.
 class CCopaEuropaPrueba : public CCompeticionFalsa, public CConFinalEuropa {
 public:
