@@ -57,6 +57,26 @@ void EstadoJornada(char* texto, int jornada, int numJornadas)
     CCompeticion::AnadirValorTexto(texto, jornada < numJornadas ? "JORNADA" : "JORFIN", jornada);
 }
 
+int EstadisticaPartidos(const CArrayPartidos& partidos, uint32_t equipo, int tipo)
+{
+    int n = 0;
+    for (const CPartido& p : partidos) {
+        if (!p.m_bJugado || !equipo || (p.m_nLocal != equipo && p.m_nVisitante != equipo))
+            continue;
+        const bool local = p.m_nLocal == equipo;
+        const int g = p.Ganador();
+        switch (tipo) {
+        case 0: ++n; break;
+        case 1: n += (g == 1 && local) || (g == 2 && !local) ? 1 : 0; break;
+        case 2: n += g == 0 ? 1 : 0; break;
+        case 3: n += (g == 2 && local) || (g == 1 && !local) ? 1 : 0; break;
+        case 4: n += local ? p.m_nGolesLocal : p.m_nGolesVisitante; break;
+        default: n += local ? p.m_nGolesVisitante : p.m_nGolesLocal; break;
+        }
+    }
+    return n;
+}
+
 uint16_t CambiarNumeroFichero(uint16_t& numero, uint16_t nuevo)
 {
     const uint16_t anterior = numero;

@@ -1,9 +1,10 @@
 // Operation bodies that many competition classes share: the name of group 0, the foreign-country
-// tests, the matchday views of the league bases, their status text and the update-file number of
-// the cups.
+// tests, the matchday views of the league bases, their status text, a club's match figures and the
+// update-file number of the cups.
 #pragma once
 #include <cstdint>
 
+#include "competitions/arrayscompeticion.h"
 #include "competitions/competicion.h"
 
 namespace MiembrosComunes {
@@ -27,6 +28,11 @@ CNXDate& FechaJornada(CNXDate& fecha, const CNXDate* fechas, int numJornadas, in
 // A league's status: " JORNADA = n" while the current matchday n is below the number of matchdays,
 // else " JORFIN = n".
 void EstadoJornada(char* texto, int jornada, int numJornadas);
+
+// A club's figure over the played matches of a match array: 0 matches played, 1 won, 2 drawn,
+// 3 lost, 4 goals for, 5 (and any other kind) goals against; a match without the club (or a club
+// id of 0) adds nothing.
+int EstadisticaPartidos(const CArrayPartidos& partidos, uint32_t equipo, int tipo);
 
 // The cups' update-file number: stores the new number and answers the previous one.
 uint16_t CambiarNumeroFichero(uint16_t& numero, uint16_t nuevo);

@@ -195,21 +195,8 @@ int CCopaLigaInglesa::Estadistica(uint32_t equipo, int tipo)
             return 0;
     int n = 0;
     for (int r = 0; r < kNumRondas; ++r)
-        for (CArrayPartidos* l : {&m_aPartidos[r], &m_aPartidosVuelta[r]})
-            for (const CPartido& p : *l) {
-                if (!p.m_bJugado || !CopaLigaTieneEquipo(p, equipo))
-                    continue;
-                const bool local = p.m_nLocal == equipo;
-                const int g = p.Ganador();
-                switch (tipo) {
-                case 0: ++n; break;
-                case 1: n += (g == 1 && local) || (g == 2 && !local) ? 1 : 0; break;
-                case 2: n += g == 0 ? 1 : 0; break;
-                case 3: n += (g == 2 && local) || (g == 1 && !local) ? 1 : 0; break;
-                case 4: n += local ? p.m_nGolesLocal : p.m_nGolesVisitante; break;
-                default: n += local ? p.m_nGolesVisitante : p.m_nGolesLocal; break;
-                }
-            }
+        n += MiembrosComunes::EstadisticaPartidos(m_aPartidos[r], equipo, tipo) +
+             MiembrosComunes::EstadisticaPartidos(m_aPartidosVuelta[r], equipo, tipo);
     return n;
 }
 

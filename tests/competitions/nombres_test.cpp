@@ -181,3 +181,39 @@ TEST_F(Comunes, ExtranjerosJornadasYEstado)
 }
 
 }  // namespace
+
+namespace {
+
+// A club's figures over a match array: only its played matches count, from its own side.
+TEST(EstadisticaPartidos, CuentaSoloLosPartidosJugadosDelClub)
+{
+    CArrayPartidos partidos;
+    const auto anadir = [&](uint16_t local, uint16_t visitante, int gl, int gv, bool jugado) {
+        CPartido p;
+        p.m_nLocal = local;
+        p.m_nVisitante = visitante;
+        p.m_nGolesLocal = static_cast<uint8_t>(gl);
+        p.m_nGolesVisitante = static_cast<uint8_t>(gv);
+        p.m_bJugado = jugado ? 1 : 0;
+        partidos.Anadir(p);
+    };
+    anadir(7, 8, 2, 1, true);   // 7 wins at home
+    anadir(9, 7, 0, 0, true);   // 7 draws away
+    anadir(7, 10, 1, 3, true);  // 7 loses at home
+    anadir(11, 7, 0, 4, true);  // 7 wins away
+    anadir(8, 7, 5, 0, false);  // not played: nothing
+    anadir(8, 9, 3, 3, true);   // without 7
+    struct {
+        uint32_t equipo;
+        int tipo, esperado;
+    } casos[] = {
+        {7, 0, 4}, {7, 1, 2}, {7, 2, 1}, {7, 3, 1}, {7, 4, 7}, {7, 5, 4},
+        {8, 0, 2}, {8, 1, 0}, {8, 2, 1}, {8, 3, 1}, {8, 4, 4}, {8, 5, 5},
+        {0, 0, 0}, {12, 0, 0},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(MiembrosComunes::EstadisticaPartidos(partidos, c.equipo, c.tipo), c.esperado)
+            << "club " << c.equipo << " kind " << c.tipo;
+}
+
+}  // namespace
