@@ -19,6 +19,7 @@
 #include "competitions/inglaterra/copaliga.h"
 #include "competitions/inglaterra/divisionesing.h"
 #include "competitions/inglaterra/premierleague.h"
+#include "competitions/italia/seriea.h"
 #include "competitions/premios.h"
 #include "competitions/verano/torneoverano.h"
 #include "platform/lienzo/excepcion.h"
@@ -96,6 +97,11 @@ CCompeticion* CrearCopaFrancia()
     return new (std::nothrow) CCopaFrancia();
 }
 
+CCompeticion* CrearSerieA()
+{
+    return new (std::nothrow) CSerieA();
+}
+
 CCompeticion* CrearSupercopaEspana()
 {
     return new (std::nothrow) CSupercopaEspana();
@@ -121,7 +127,7 @@ CEntrada g_aTabla[] = {
     {1004, 30, T::kLiga, "FIRSTDIVISION", &CrearDivisionIng<CFirstDivision>},
     {1005, 30, T::kLiga, "SECONDDIVISION", &CrearDivisionIng<CSecondDivision>},
     {1006, 30, T::kLiga, "THIRDDIVISION", &CrearDivisionIng<CThirdDivision>},
-    {1007, 36, T::kLiga, "SERIEA", nullptr},
+    {1007, 36, T::kLiga, "SERIEA", &CrearSerieA},
     {1008, 36, T::kLiga, "SERIEB", nullptr},
     {1009, 36, T::kLiga, "SERIEC1X", nullptr},
     {1010, 24, T::kLiga, "FRANCE1", &CrearFrance1},

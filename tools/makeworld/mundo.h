@@ -20,6 +20,9 @@ struct COpcionesMundo {
     // With the small world: every French club too (both divisions and the clubs outside them), for
     // the French competitions' tests.
     bool m_bFrancia = false;
+    // With the small world: every Italian club too (Serie A, Serie B, both Serie C1 groups and the
+    // clubs outside them), for the Italian competitions' tests.
+    bool m_bItalia = false;
     // With the small world, every Spanish division: also the second division B and the third
     // division in groups.
     bool m_bEspanaCompleta = false;

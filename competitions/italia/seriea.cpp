@@ -1,0 +1,579 @@
+// The Italian first division: reset, title, relegation and European places, objectives, saved
+// record and season change.
+#include "competitions/italia/seriea.h"
+
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <new>
+
+#include "competitions/clasificadosporpais.h"
+#include "competitions/enlacepantallascomp.h"
+#include "competitions/entorno.h"
+#include "competitions/idscompeticion.h"
+#include "competitions/italia/calendariositalia.h"
+#include "competitions/italia/enlaceitalia.h"
+#include "competitions/ligas.h"
+#include "competitions/listacompeticiones.h"
+#include "competitions/temporada.h"
+#include "core/registroflujo.h"
+#include "platform/lienzo/excepcion.h"
+#include "texts/tx_comp.h"
+
+const uint16_t CSerieA::kEquiposDefecto[CSerieA::kNumEquiposDefecto] = {
+    201, 202, 204, 205, 206, 207, 213, 215, 216, 217, 220, 221, 222, 225, 228, 236, 238, 246};
+const CNXDate CSerieA::kFechaReservaBase(24, 6, 2001);
+
+namespace {
+constexpr int kSerieAPaisItalia = 36;
+
+CCompeticion* SerieABuscar(int32_t id)
+{
+    CListaCompeticiones* lista = Entorno::Competiciones();
+    return lista ? lista->Buscar(id) : nullptr;
+}
+
+uint16_t SerieAEn(const CListaIdsEquipo& t, int i)
+{
+    return i >= 0 && i < t.GetNum() ? t[i] : 0;
+}
+
+void SerieAAnadir(char* texto, const char* palabra)
+{
+    if (!texto || !palabra)
+        return;
+    const size_t largo = std::strlen(texto);
+    // The status text is a buffer of 256 bytes.
+    if (largo + 1 + std::strlen(palabra) < 256) {
+        texto[largo] = ' ';
+        std::strcpy(texto + largo + 1, palabra);
+    }
+}
+}  // namespace
+
+CSerieA::CSerieA() : CSerieXBase(kId)
+{
+    m_nNumDesempates = 3;
+    Iniciar(0);
+}
+
+CSerieA::~CSerieA()
+{
+    PrepararTemporada(true);
+}
+
+CSerieXBase* CSerieA::CrearVacia() const
+{
+    auto* p = new (std::nothrow) CSerieA();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+void CSerieA::LimpiarFinTemporada()
+{
+    for (int i = 0; i < 4; ++i)
+        m_anChampions[i] = m_anUEFA[i] = m_anIntertoto[i] = m_anDescendidos[i] = 0;
+    m_nPlazaCampeonEuropa = 0;
+    m_nCampeon = m_nSubcampeon = 0;
+    m_bCampeonDecidido = false;
+    m_nFaseFinal = 0;
+    BorrarDesempates();
+}
+
+void CSerieA::FechasBase(CLista<CNXDate>& fechas)
+{
+    const int porJornada = kNumCalendarioSerieA / kNumVueltaSerieA;
+    fechas.RemoveAll();
+    for (int k = 0; k < kNumCalendarioSerieA; ++k)
+        fechas.Anadir(kCalendarioSerieA[k].m_Fecha);
+    for (int k = 0; k < kNumCalendarioSerieA; ++k)
+        fechas.Anadir(kVueltaSerieA[k / porJornada]);
+}
+
+void CSerieA::Iniciar(uint16_t numeroFichero)
+{
+    Reiniciar(numeroFichero);
+    LimpiarFinTemporada();
+    PonerEquipos(kNumEquiposDefecto, kEquiposDefecto);
+    if (CalendarioCreado() && m_aPartidos.GetNum() == 2 * kNumCalendarioSerieA) {
+        const int porJornada = kNumCalendarioSerieA / kNumVueltaSerieA;
+        for (int k = 0; k < kNumCalendarioSerieA; ++k) {
+            const CPartidoFijoIt& e = kCalendarioSerieA[k];
+            CPartido& ida = m_aPartidos[k];
+            ida.m_nLocal = e.m_nLocal;
+            ida.m_nVisitante = e.m_nVisitante;
+            ida.m_nEstadio = Entorno::EstadioDeEquipo(e.m_nLocal);
+            m_aFechas[k] = e.m_Fecha;
+            // The second half replays the first with home and away exchanged.
+            CPartido& vuelta = m_aPartidos[kNumCalendarioSerieA + k];
+            vuelta.m_nLocal = e.m_nVisitante;
+            vuelta.m_nVisitante = e.m_nLocal;
+            vuelta.m_nEstadio = Entorno::EstadioDeEquipo(e.m_nVisitante);
+            m_aFechas[kNumCalendarioSerieA + k] = kVueltaSerieA[k / porJornada];
+        }
+    }
+    m_FechaReserva = kFechaReservaBase;
+}
+
+// ---- Season end ----
+
+bool CSerieA::TemporadaTerminada()
+{
+    return m_nCampeon && m_nSubcampeon && m_anChampions[0] && m_anChampions[1] && m_anUEFA[0] && m_anUEFA[1] &&
+           m_anUEFA[2] && m_anDescendidos[0] && m_anDescendidos[1] && m_anDescendidos[2] && m_anDescendidos[3];
+}
+
+bool CSerieA::ResolverCampeon(const CNXDate& fecha, bool preparar)
+{
+    if (m_nCampeon && m_nSubcampeon)
+        return false;
+    CListaIdsEquipo t;
+    if (m_nNumEquipos < 4 || !TablaFinal(t))
+        return false;
+    m_anChampions[2] = t[2];
+    m_anChampions[3] = t[3];
+    bool jugado = false;
+    CDesempate& d = m_aDesempates[kDesempateCampeon];
+    if (!m_nCampeon) {
+        if (preparar && !d.m_pPartido) {
+            const int p0 = PuntosFinales(t[0]), p1 = PuntosFinales(t[1]), p2 = PuntosFinales(t[2]);
+            if (p0 != p1) {
+                m_nCampeon = t[0];
+                if (p1 != p2)
+                    m_nSubcampeon = t[1];
+            } else {
+                NuevoDesempate(kDesempateCampeon, t[0], t[1], kAforoDesempate, fecha);
+            }
+        }
+        uint16_t perdedor = 0;
+        const uint16_t ganador = JugarDesempateSiToca(kDesempateCampeon, fecha, preparar, jugado, perdedor);
+        if (jugado && !preparar)
+            m_nEstadoDesempate = 1;
+        if (ganador) {
+            m_nCampeon = ganador;
+            m_nSubcampeon = perdedor;
+        }
+    }
+    if (m_nCampeon && !m_nSubcampeon) {
+        // Second place: the second and third are level on points.
+        if (preparar && !d.m_pPartido)
+            NuevoDesempate(kDesempateCampeon, t[1], t[2], kAforoDesempate, fecha);
+        bool jugadoSub = false;
+        uint16_t perdedor = 0;
+        const uint16_t ganador = JugarDesempateSiToca(kDesempateCampeon, fecha, preparar, jugadoSub, perdedor);
+        if (jugadoSub && !preparar)
+            m_nEstadoDesempate = 1;
+        if (ganador)
+            m_nSubcampeon = ganador;
+        jugado = jugado || jugadoSub;
+    }
+    if (m_nCampeon && m_nSubcampeon && !m_bCampeonDecidido) {
+        m_bCampeonDecidido = true;
+        m_nFaseFinal = 4;
+        PantallasComp::MostrarPantallaCompeticion(IdCompeticionActual(), m_nCampeon);
+    }
+    return jugado;
+}
+
+bool CSerieA::ResolverPlazasEuropeas()
+{
+    if (!m_bCampeonDecidido || !m_nCampeon || !m_nSubcampeon || !m_anChampions[0] || !m_anChampions[1])
+        return false;
+    if (m_anUEFA[0] && m_anUEFA[1] && m_anUEFA[2])
+        return false;
+    const CNXDate* hoy = Entorno::FechaActual();
+    // The cup: finished, with its champion and runner-up. A game without it gives its place to the
+    // table.
+    uint16_t campeonCopa = 0, subcampeonCopa = 0;
+    if (CCompeticion* copa = SerieABuscar(IdComp::kCoppaItalia)) {
+        auto* terminada = dynamic_cast<CConCopaTerminada*>(copa);
+        if (terminada ? !terminada->CopaTerminada() : (!hoy || !copa->TerminadaEn(*hoy)))
+            return false;
+        campeonCopa = copa->GetCampeon();
+        subcampeonCopa = copa->GetSubcampeon();
+        if (!campeonCopa || !subcampeonCopa)
+            return false;
+    }
+    // The champions' cup: its final played. Absent or idle, it has no champion to wait for.
+    uint16_t campeonEuropa = 0;
+    CListaCompeticiones* lista = Entorno::Competiciones();
+    CCompeticion* europa = SerieABuscar(IdComp::kCopaEuropa);
+    if (europa && !(lista && lista->CopaEuropaInactiva(europa))) {
+        if (auto* conFinal = dynamic_cast<CConFinalEuropa*>(europa)) {
+            if (!conFinal->FinalJugada())
+                return false;
+        } else if (!hoy || !europa->TerminadaEn(*hoy)) {
+            return false;
+        }
+        campeonEuropa = europa->GetCampeon();
+    }
+    CListaIdsEquipo t;
+    if (!TablaFinal(t))
+        return false;
+    AsignarPlazasEuropeas(campeonEuropa, campeonCopa, subcampeonCopa, t);
+    return false;
+}
+
+void CSerieA::AsignarPlazasEuropeas(uint16_t cl, uint16_t cw, uint16_t cr, const CListaIdsEquipo& t)
+{
+    auto T = [&](int i) { return SerieAEn(t, i); };
+    for (int i = 0; i < 4; ++i)
+        m_anChampions[i] = T(i);
+    m_nPlazaCampeonEuropa = 0;
+    if (cl && !EnLista(cl, m_anChampions, 4) && Entorno::PaisDeEquipo(cl) == kSerieAPaisItalia)
+        m_nPlazaCampeonEuropa = cl;
+    const uint16_t x = m_nPlazaCampeonEuropa;
+    auto champions = [&](uint16_t e) { return e != 0 && (EnLista(e, m_anChampions, 4) || e == x); };
+    // UEFA places 1 and 2: the next two of the table after the fourth, passing over the holder.
+    int i = 4;
+    for (int k = 0; k < 2; ++k) {
+        while (i < t.GetNum() && T(i) == x && x != 0)
+            ++i;
+        m_anUEFA[k] = T(i++);
+    }
+    auto enUEFA = [&](uint16_t e) { return e != 0 && (e == m_anUEFA[0] || e == m_anUEFA[1]); };
+    // UEFA place 3: the cup's winner, else its runner-up, else the next of the table.
+    int inicio;
+    if (cw && !champions(cw) && !enUEFA(cw)) {
+        m_anUEFA[2] = cw;
+        inicio = 6;
+    } else if (cr && !champions(cr) && !enUEFA(cr)) {
+        m_anUEFA[2] = cr;
+        inicio = 6;
+    } else {
+        while (i < t.GetNum() && T(i) == x && x != 0)
+            ++i;
+        m_anUEFA[2] = T(i);
+        inicio = i + 1;
+    }
+    m_anUEFA[3] = 0;
+    // Intertoto places and the two reserve entries: the next clubs of the table with no place.
+    int k = 0;
+    for (int j = inicio; k < 4 && j < t.GetNum(); ++j) {
+        const uint16_t e = T(j);
+        if (e == 0 || champions(e) || EnLista(e, m_anUEFA, 3))
+            continue;
+        m_anIntertoto[k++] = e;
+    }
+    for (; k < 4; ++k)
+        m_anIntertoto[k] = 0;
+}
+
+bool CSerieA::ResolverDescenso(const CNXDate& fecha, bool preparar)
+{
+    if (m_anDescendidos[0] && m_anDescendidos[1] && m_anDescendidos[2] && m_anDescendidos[3])
+        return false;
+    CListaIdsEquipo t;
+    if (m_nNumEquipos < 5 || !TablaFinal(t))
+        return false;
+    const int n = t.GetNum();
+    uint16_t cuarto = 0;
+    CDesempate& d = m_aDesempates[kDesempateDescenso];
+    if (preparar && !d.m_pPartido) {
+        if (PuntosFinales(t[n - 4]) == PuntosFinales(t[n - 5]))
+            NuevoDesempate(kDesempateDescenso, t[n - 4], t[n - 5], kAforoDesempate, fecha);
+        else
+            cuarto = t[n - 4];
+    }
+    bool jugado = false;
+    uint16_t perdedor = 0;
+    JugarDesempateSiToca(kDesempateDescenso, fecha, preparar, jugado, perdedor);
+    if (jugado && !preparar) {
+        m_nEstadoDesempate = 3;
+        cuarto = perdedor;
+    }
+    if (cuarto) {
+        m_anDescendidos[0] = t[n - 1];
+        m_anDescendidos[1] = t[n - 2];
+        m_anDescendidos[2] = t[n - 3];
+        m_anDescendidos[3] = cuarto;
+    }
+    return jugado;
+}
+
+bool CSerieA::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
+{
+    m_nEstadoDesempate = 0;
+    const bool base = CSerieXBase::ProcesarFecha(fecha, bSoloPreparar);
+    const bool campeon = ResolverCampeon(fecha, bSoloPreparar);
+    if (!bSoloPreparar && !(m_anChampions[0] && m_anChampions[1]) && (m_nCampeon || m_nSubcampeon)) {
+        m_anChampions[0] = m_nCampeon;
+        m_anChampions[1] = m_nSubcampeon;
+    }
+    ResolverPlazasEuropeas();
+    const bool descenso = ResolverDescenso(fecha, bSoloPreparar);
+    return base || campeon || descenso;
+}
+
+// ---- Objectives ----
+
+bool CSerieA::EsDescendido(uint32_t equipo) const
+{
+    return equipo && EnLista(static_cast<uint16_t>(equipo), m_anDescendidos, 4);
+}
+
+bool CSerieA::EsPlazaUEFA(uint32_t equipo) const
+{
+    return equipo && EnLista(static_cast<uint16_t>(equipo), m_anUEFA, 4);
+}
+
+bool CSerieA::ObjetivoCumplido(uint32_t equipo)
+{
+    const int nivel = NivelDeEquipo(equipo);
+    if (!EsParticipante(equipo) || nivel < 0 || nivel > 3)
+        return false;
+    const int p = GetPosicion(equipo);
+    const bool campeon = m_nCampeon == equipo, europa = EsPlazaUEFA(equipo);
+    if (!TemporadaTerminada()) {
+        static constexpr int kHastaCumplidoSerieA[4] = {0, 7, 11, 15};
+        return p >= 0 && p <= kHastaCumplidoSerieA[nivel];
+    }
+    switch (nivel) {
+    case 0: return campeon;
+    case 1: return campeon || europa || p <= 6;
+    case 2: return campeon || europa || p <= 11;
+    default: return !EsDescendido(equipo) || campeon || europa || p <= 11;
+    }
+}
+
+bool CSerieA::ObjetivoAceptable(uint32_t equipo)
+{
+    const int nivel = NivelDeEquipo(equipo);
+    if (!EsParticipante(equipo) || nivel < 0 || nivel > 3)
+        return false;
+    const int p = GetPosicion(equipo);
+    const bool campeon = m_nCampeon == equipo, europa = EsPlazaUEFA(equipo);
+    if (!TemporadaTerminada()) {
+        switch (nivel) {
+        case 0: return p <= 3;
+        case 1: return p <= 10;
+        case 2: return p <= 15;
+        default: return true;
+        }
+    }
+    switch (nivel) {
+    case 0: return campeon || europa || p <= 6;
+    case 1: return campeon || europa || p <= 10;
+    case 2: return p <= 11 || !EsDescendido(equipo);
+    default: return !EsDescendido(equipo);
+    }
+}
+
+int CSerieA::GetNivelPorPorcentaje(int porcentaje)
+{
+    if (porcentaje >= 80)
+        return 0;
+    if (porcentaje >= 76)
+        return 1;
+    if (porcentaje >= 72)
+        return 2;
+    return 3;
+}
+
+const char* CSerieA::GetTextoNivelObjetivo(int nivel)
+{
+    return tx_comp::TX_OBJETIVO_1[nivel < 0 ? 0 : (nivel > 3 ? 3 : nivel)];
+}
+
+const char* CSerieA::GetTextoNivel(int nivel)
+{
+    return TextoPosicion(nivel, 17);
+}
+
+void CSerieA::AnadirEstado(char* texto, int32_t n1, int32_t n2)
+{
+    switch (m_nEstadoDesempate) {
+    case 0: CSerieXBase::AnadirEstado(texto, n1, n2); break;
+    case 1: SerieAAnadir(texto, "DESEMPATE_CAMP"); break;
+    case 2: SerieAAnadir(texto, "DESEMPATE_UEFA"); break;
+    default: SerieAAnadir(texto, "DESEMPATE_DESCENSO"); break;
+    }
+}
+
+bool CSerieA::EsLiga(int)
+{
+    return true;
+}
+
+// ---- Places for the others ----
+
+void CSerieA::GetDescendidosSerie(uint16_t (&equipos)[4])
+{
+    for (int i = 0; i < 4; ++i)
+        equipos[i] = m_anDescendidos[i];
+}
+
+void CSerieA::GetDescendidos(CListaIdsEquipo& lista)
+{
+    lista.RemoveAll();
+    for (uint16_t t : m_anDescendidos)
+        if (t)
+            lista.Anadir(t);
+}
+
+void CSerieA::GetPlazasContinentales(CListaIdsEquipo& lista)
+{
+    lista.RemoveAll();
+    for (int i = 0; i < 3; ++i)
+        if (m_anUEFA[i])
+            lista.Anadir(m_anUEFA[i]);
+}
+
+// ---- Names ----
+
+const CDescriptorCompeticion& CSerieA::GetDescriptor() const
+{
+    const CInfoLiga* info = InfoLiga(kId);
+    return info ? info->m_descriptor : CCompeticion::GetDescriptor();
+}
+
+char* CSerieA::GetNombre(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombre(), buffer, tam);
+}
+
+const char* CSerieA::GetTextoNombre()
+{
+    return tx_comp::TX_SERIEA_NAME;
+}
+
+char* CSerieA::GetNombreCorto(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
+}
+
+const char* CSerieA::GetTextoNombreCorto()
+{
+    return tx_comp::TX_SERIEA_SHORTNAME;
+}
+
+// ---- Saved record ----
+
+bool CSerieA::Guardar(CNXOutputStream& f)
+{
+    return IntentarRegistro(f, [&] {
+        EscribirEtiqueta(f, kEtiqueta, 6);
+        if (!CSerieXBase::Guardar(f))
+            throw 1;
+        for (uint16_t v : m_anChampions)
+            f.WriteOrThrow(v);
+        f.WriteOrThrow(m_nPlazaCampeonEuropa);
+        for (uint16_t v : m_anUEFA)
+            f.WriteOrThrow(v);
+        for (uint16_t v : m_anDescendidos)
+            f.WriteOrThrow(v);
+        for (uint16_t v : m_anIntertoto)
+            f.WriteOrThrow(v);
+        m_FechaReserva.Escribir(f);
+        f.WriteOrThrow(static_cast<uint8_t>(m_bCampeonDecidido ? 1 : 0));
+        f.WriteOrThrow(static_cast<uint16_t>(m_nFaseFinal));
+        for (int i = 0; i < 3; ++i)
+            EscribirDesempate(f, i);
+    });
+}
+
+bool CSerieA::Cargar(CNXInputStream& f)
+{
+    return IntentarRegistro(f, [&] {
+        LeerEtiqueta(f, kEtiqueta, 6);
+        if (!PrepararTemporada(false) || !CSerieXBase::Cargar(f))
+            throw 1;
+        for (uint16_t& v : m_anChampions)
+            f.ReadOrThrow(v);
+        f.ReadOrThrow(m_nPlazaCampeonEuropa);
+        for (uint16_t& v : m_anUEFA)
+            f.ReadOrThrow(v);
+        for (uint16_t& v : m_anDescendidos)
+            f.ReadOrThrow(v);
+        for (uint16_t& v : m_anIntertoto)
+            f.ReadOrThrow(v);
+        m_FechaReserva.Leer(f);
+        uint8_t decidido = 0;
+        uint16_t fase = 0;
+        f.ReadOrThrow(decidido);
+        f.ReadOrThrow(fase);
+        m_bCampeonDecidido = decidido == 1;
+        m_nFaseFinal = fase;
+        for (int i = 0; i < 3; ++i)
+            LeerDesempate(f, i);
+    });
+}
+
+// ---- Season change ----
+
+bool CSerieA::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
+{
+    if (!ppTraspaso)
+        return false;
+    if (bPrimeraPasada) {
+        *ppTraspaso = nullptr;
+        auto* serieB = dynamic_cast<CSerieXBase*>(SerieABuscar(IdComp::kSerieB));
+        if (!serieB)
+            return false;
+        auto r = std::make_unique<CCambioSerieA>();
+        GetOrdenJornada(r->m_aEquipos, m_nNumJornadas - 1);
+        for (int i = 0; i < 4; ++i)
+            r->m_anDescendidos[i] = m_anDescendidos[i];
+        serieB->GetAscendidosSerie(r->m_anAscendidos);
+        // The places go to the cups that are in the game.
+        if (auto* cl = dynamic_cast<CConEntrantesEuropa*>(SerieABuscar(IdComp::kCopaEuropa))) {
+            cl->AnadirEntrante(0, m_anChampions[0]);
+            cl->AnadirEntrante(0, m_anChampions[1]);
+            cl->AnadirEntrante(1, m_anChampions[2]);
+            cl->AnadirEntrante(1, m_anChampions[3]);
+        }
+        if (auto* uefa = dynamic_cast<CConEntrantesEuropa*>(SerieABuscar(IdComp::kCopaUEFA)))
+            for (int i = 0; i < 3; ++i)
+                uefa->AnadirEntrante(0, m_anUEFA[i]);
+        if (auto* intertoto = dynamic_cast<CConEntrantesEuropa*>(SerieABuscar(IdComp::kCopaIntertoto))) {
+            intertoto->AnadirEntrante(0, m_anIntertoto[0]);
+            intertoto->AnadirEntrante(1, m_anIntertoto[1]);
+        }
+        if (auto* receptor = dynamic_cast<CConClasificados*>(SerieABuscar(IdComp::kCopaEuropa)))
+            if (CClasificadosPorPais* listas = receptor->GetClasificadosPorPais()) {
+                CListaIds clasificados;
+                for (uint16_t t : {m_anChampions[0], m_anChampions[1], m_anChampions[2], m_anChampions[3], m_anUEFA[0],
+                                   m_anUEFA[1], m_anUEFA[2], m_anIntertoto[0], m_anIntertoto[1]})
+                    if (t)
+                        clasificados.Anadir(t);
+                listas->PonerClasificados(kSerieAPaisItalia, clasificados);
+            }
+        m_nPlazaCampeonEuropa = 0;
+        *ppTraspaso = r.release();
+        return true;
+    }
+    std::unique_ptr<CCambioSerieA> r(static_cast<CCambioSerieA*>(*ppTraspaso));
+    *ppTraspaso = nullptr;
+    if (!r)
+        return false;
+    // The relegated clubs leave and the others close up in the final table's order; the relegated
+    // take the last four places and are replaced there by the promoted clubs.
+    CListaIdsEquipo nuevo;
+    for (uint16_t t : r->m_aEquipos)
+        if (t == 0 || !EnLista(t, r->m_anDescendidos, 4))
+            nuevo.Anadir(t);
+    const int n = r->m_aEquipos.GetNum();
+    while (nuevo.GetNum() < n)
+        nuevo.Anadir(0);
+    for (int k = 0; k < 4 && n - 4 + k >= 0; ++k) {
+        const uint16_t baja = r->m_anDescendidos[k], sube = r->m_anAscendidos[k];
+        nuevo[n - 4 + k] = baja && sube ? sube : baja;
+    }
+    CListaIdsEquipo anteriores;
+    NombresActuales(anteriores);
+    // Every club checked before anything changes.
+    if (!CalendarioRepartible(nuevo, anteriores))
+        return false;
+    LimpiarFinTemporada();
+    m_bCalendario = false;
+    if (!PonerEquipos(nuevo.GetNum(), nuevo.GetDatos()) || !RepartirCalendario(nuevo, anteriores))
+        return false;
+    if (m_aFechas.GetNum() == 2 * kNumCalendarioSerieA) {
+        CLista<CNXDate> fechas;
+        FechasBase(fechas);
+        FechasDeTemporada(fechas);
+    }
+    m_FechaReserva = FechaDeTemporada(kFechaReservaBase);
+    return true;
+}

@@ -1,0 +1,92 @@
+// CSerieA: the Italian first division, 18 clubs on a fixed calendar of 34 matchdays, with its
+// season's settlement (title and second place, relegation, deciding matches when places are level
+// on points, the European places), objectives, saved record and season change.
+#pragma once
+#include <cstdint>
+
+#include "competitions/italia/seriexbase.h"
+
+class CSerieA : public CSerieXBase {
+public:
+    static constexpr int32_t kId = 1007;
+    static constexpr char kEtiqueta[] = "SERIEA";
+    static constexpr int kNumEquiposDefecto = 18;
+    static const uint16_t kEquiposDefecto[kNumEquiposDefecto];
+    static const CNXDate kFechaReservaBase;
+    static constexpr int32_t kAforoDesempate = 40000;
+    static constexpr int kDesempateCampeon = 0;
+    static constexpr int kDesempateUEFA = 1;
+    static constexpr int kDesempateDescenso = 2;
+
+    // The hand-over record of the season change.
+    struct CCambioSerieA {
+        CListaIdsEquipo m_aEquipos;  // the final table
+        uint16_t m_anDescendidos[4] = {};
+        uint16_t m_anAscendidos[4] = {};
+    };
+
+    CSerieA();
+    ~CSerieA() override;
+    // The reset: teams and fixtures of the season 2000/01, every season-end field cleared.
+    void Iniciar(uint16_t numeroFichero);
+
+    // ---- Season end ----
+    bool TemporadaTerminada() override;
+    bool ResolverCampeon(const CNXDate& fecha, bool preparar);
+    bool ResolverPlazasEuropeas();
+    bool ResolverDescenso(const CNXDate& fecha, bool preparar);
+    // The European places from the final table t, the Champions League winner and the cup's
+    // champion and runner-up (0 for none).
+    void AsignarPlazasEuropeas(uint16_t campeonEuropa, uint16_t campeonCopa, uint16_t subcampeonCopa,
+                               const CListaIdsEquipo& t);
+    bool ObjetivoAceptable(uint32_t equipo) override;
+
+    uint16_t GetPlazaChampions(int i) const { return i >= 0 && i < 4 ? m_anChampions[i] : 0; }
+    uint16_t GetPlazaCampeonEuropa() const { return m_nPlazaCampeonEuropa; }
+    uint16_t GetPlazaUEFA(int i) const { return i >= 0 && i < 4 ? m_anUEFA[i] : 0; }
+    uint16_t GetPlazaIntertoto(int i) const { return i >= 0 && i < 4 ? m_anIntertoto[i] : 0; }
+    uint16_t GetDescendido(int i) const { return i >= 0 && i < 4 ? m_anDescendidos[i] : 0; }
+    bool CampeonDecidido() const { return m_bCampeonDecidido; }
+    int GetEstadoDesempate() const { return m_nEstadoDesempate; }
+    void GetDescendidosSerie(uint16_t (&equipos)[4]) override;
+
+    // ---- Root answers ----
+    bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
+    const CDescriptorCompeticion& GetDescriptor() const override;
+    char* GetNombre(char* buffer, int tam) override;
+    const char* GetTextoNombre() override;
+    char* GetNombreCorto(char* buffer, int tam) override;
+    const char* GetTextoNombreCorto() override;
+    bool Guardar(CNXOutputStream& fichero) override;
+    bool Cargar(CNXInputStream& fichero) override;
+    int GetNivelPorPorcentaje(int porcentaje) override;
+    const char* GetTextoNivelObjetivo(int nivel) override;
+    void GetDescendidos(CListaIdsEquipo& lista) override;
+    void GetPlazasContinentales(CListaIdsEquipo& lista) override;
+    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
+    bool ObjetivoCumplido(uint32_t equipo) override;
+    const char* GetTextoNivel(int nivel) override;
+    void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
+    bool EsLiga(int grupo) override;
+
+protected:
+    const char* Etiqueta() const override { return kEtiqueta; }
+    const char* Prefijo() const override { return "SERIA"; }
+    CSerieXBase* CrearVacia() const override;
+
+private:
+    void LimpiarFinTemporada();
+    bool EsDescendido(uint32_t equipo) const;
+    bool EsPlazaUEFA(uint32_t equipo) const;
+    // The dates of the season 2000/01, one per match record.
+    static void FechasBase(CLista<CNXDate>& fechas);
+
+    uint16_t m_anChampions[4] = {};    // [0], [1] group stage; [2], [3] second qualifying round
+    uint16_t m_nPlazaCampeonEuropa = 0;  // an Italian holder outside the first four
+    uint16_t m_anUEFA[4] = {};         // [0]..[2] filled, [3] stays 0
+    uint16_t m_anIntertoto[4] = {};    // [0], [1] handed on, [2], [3] reserve entries
+    uint16_t m_anDescendidos[4] = {};  // last, second last, third last, the fourth relegated
+    bool m_bCampeonDecidido = false;
+    int32_t m_nFaseFinal = 0;          // 4 once the title is settled
+    int32_t m_nEstadoDesempate = 0;    // 0 league, 1 title, 2 UEFA, 3 relegation play-off (not saved)
+};

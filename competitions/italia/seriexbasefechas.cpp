@@ -1,0 +1,388 @@
+// The Italian league base's dates and deciders: the deciding matches a division keeps, the first and
+// last dates, the captions of a date, the update file, the pictures and the colours.
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "competitions/actualizacion.h"
+#include "competitions/entorno.h"
+#include "competitions/italia/enlaceitalia.h"
+#include "competitions/italia/seriexbase.h"
+#include "competitions/temporada.h"
+#include "core/contexto.h"
+#include "core/registroflujo.h"
+#include "platform/lienzo/excepcion.h"
+#include "texts/tx_comp.h"
+
+namespace {
+constexpr int kSerieXFechasIntentosSede = 10000;
+
+bool SerieXFechasJuega(const CPartido& p, uint32_t equipo)
+{
+    return equipo != 0 && (p.m_nLocal == equipo || p.m_nVisitante == equipo);
+}
+
+char* SerieXFechasCopiar(const char* texto, char* buffer, int tam)
+{
+    if (!buffer || tam <= 0 || !texto)
+        return nullptr;
+    const size_t largo = std::strlen(texto);
+    if (largo >= static_cast<size_t>(tam))
+        return nullptr;
+    std::memcpy(buffer, texto, largo + 1);
+    return buffer;
+}
+}  // namespace
+
+// ---- Deciders ----
+
+void CSerieXBase::BorrarDesempates()
+{
+    for (CDesempate& d : m_aDesempates) {
+        delete d.m_pPartido;
+        d.m_pPartido = nullptr;
+    }
+}
+
+CPartido* CSerieXBase::NuevoDesempate(int i, uint16_t local, uint16_t visitante, int32_t aforoMinimo, const CNXDate& fecha)
+{
+    CDesempate& d = m_aDesempates[i];
+    delete d.m_pPartido;
+    d.m_pPartido = nullptr;
+    auto* p = new (std::nothrow) CPartido();
+    if (!p)
+        CGFXException::SinMemoria();
+    p->m_nLocal = local;
+    p->m_nVisitante = visitante;
+    const uint16_t propioL = Entorno::EstadioDeEquipo(local), propioV = Entorno::EstadioDeEquipo(visitante);
+    const int n = GetNumEquipos();
+    // A bounded search: the last draw is taken whatever it is, and a club without a ground stops it.
+    for (int intento = 1; n > 0 && intento <= kSerieXFechasIntentosSede; ++intento) {
+        const uint16_t t = GetEquipo(Entorno::Azar(n));
+        const uint16_t estadio = t ? Entorno::EstadioDeEquipo(t) : 0;
+        if (!estadio)
+            break;
+        p->m_nEstadio = estadio;
+        if (intento == kSerieXFechasIntentosSede)
+            break;
+        if (Entorno::AforoUtilEquipo(t) >= aforoMinimo && estadio != propioL && estadio != propioV)
+            break;
+    }
+    p->m_bProrroga = 1;
+    p->m_bPenaltis = 1;
+    if (fecha < m_FechaReserva) {
+        d.m_Fecha = m_FechaReserva;
+    } else {
+        d.m_Fecha = fecha;
+        d.m_Fecha.DiaSiguiente();
+    }
+    d.m_pPartido = p;
+    return p;
+}
+
+uint16_t CSerieXBase::JugarDesempateSiToca(int i, const CNXDate& fecha, bool preparar, bool& jugado, uint16_t& perdedor)
+{
+    CDesempate& d = m_aDesempates[i];
+    jugado = false;
+    perdedor = 0;
+    if (!d.m_pPartido || !(d.m_Fecha == fecha))
+        return 0;
+    CPartido& p = *d.m_pPartido;
+    if (preparar) {
+        p.CalcularTaquilla(100, -1, -1, 100);
+        p.m_anReglas[0] = 7;
+        CContextoJuego::m_nCambiosDia |= 0x48;
+    }
+    p.Jugar(true, preparar, 3);
+    jugado = true;
+    if (preparar)
+        return 0;
+    const bool ganaLocal = p.Ganador() == 1;
+    const uint16_t ganador = ganaLocal ? p.m_nLocal : p.m_nVisitante;
+    perdedor = ganaLocal ? p.m_nVisitante : p.m_nLocal;
+    delete d.m_pPartido;
+    d.m_pPartido = nullptr;
+    return ganador;
+}
+
+void CSerieXBase::EscribirDesempate(CNXOutputStream& f, int i) const
+{
+    const CDesempate& d = m_aDesempates[i];
+    f.WriteOrThrow(static_cast<uint8_t>(d.m_pPartido ? 1 : 0));
+    if (d.m_pPartido)
+        d.m_pPartido->Guardar(f);
+    d.m_Fecha.Escribir(f);
+}
+
+void CSerieXBase::LeerDesempate(CNXInputStream& f, int i)
+{
+    CDesempate& d = m_aDesempates[i];
+    uint8_t hay = 0;
+    f.ReadOrThrow(hay);
+    delete d.m_pPartido;
+    d.m_pPartido = nullptr;
+    if (hay == 1) {
+        auto p = std::make_unique<CPartido>();
+        p->Cargar(f);
+        d.m_pPartido = p.release();
+    } else if (hay != 0) {
+        throw 1;
+    }
+    d.m_Fecha.Leer(f);
+}
+
+bool CSerieXBase::DesempateEnFecha(const CNXDate& fecha, uint32_t equipo, CPartido** ppPartido) const
+{
+    for (int i = 0; i < m_nNumDesempates; ++i) {
+        const CDesempate& d = m_aDesempates[i];
+        if (d.m_pPartido && d.m_Fecha == fecha && (equipo == 0 || SerieXFechasJuega(*d.m_pPartido, equipo))) {
+            if (ppPartido)
+                *ppPartido = d.m_pPartido;
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- Season change helpers ----
+
+bool CSerieXBase::RepartirCalendario(const CListaIdsEquipo& nuevo, const CListaIdsEquipo& nombresAnteriores)
+{
+    for (int k = 0; k < m_aPartidos.GetNum(); ++k) {
+        CPartido& p = m_aPartidos[k];
+        const int a = nombresAnteriores.Buscar(p.m_nLocal);
+        const int b = nombresAnteriores.Buscar(p.m_nVisitante);
+        if (a < 0 || b < 0 || a >= nuevo.GetNum() || b >= nuevo.GetNum())
+            return false;
+        p.Copiar(CPartido());
+        p.m_nLocal = nuevo[a];
+        p.m_nVisitante = nuevo[b];
+        p.m_nEstadio = Entorno::EstadioDeEquipo(p.m_nLocal);
+    }
+    return true;
+}
+
+bool CSerieXBase::CalendarioRepartible(const CListaIdsEquipo& nuevo, const CListaIdsEquipo& nombresAnteriores) const
+{
+    if (nuevo.GetNum() != nombresAnteriores.GetNum() || nuevo.GetNum() < 2)
+        return false;
+    for (int i = 0; i < nuevo.GetNum(); ++i) {
+        if (nuevo[i] == 0)
+            return false;
+        for (int j = 0; j < i; ++j)
+            if (nuevo[j] == nuevo[i])
+                return false;
+    }
+    for (const CPartido& p : m_aPartidos)
+        if (nombresAnteriores.Buscar(p.m_nLocal) < 0 || nombresAnteriores.Buscar(p.m_nVisitante) < 0)
+            return false;
+    return true;
+}
+
+void CSerieXBase::NombresActuales(CListaIdsEquipo& lista)
+{
+    lista.RemoveAll();
+    for (int i = 0; i < GetNumEquipos(); ++i)
+        lista.Anadir(GetEquipo(i));
+}
+
+void CSerieXBase::FechasDeTemporada(const CLista<CNXDate>& fechasBase)
+{
+    for (int k = 0; k < fechasBase.GetNum() && k < m_aFechas.GetNum(); ++k)
+        m_aFechas[k] = ::FechaDeTemporada(fechasBase[k]);
+}
+
+// ---- Dates and captions ----
+
+char* CSerieXBase::DescribirFecha(int32_t, const CNXDate& fecha, char* buffer, int tam)
+{
+    if (!buffer || tam <= 0)
+        return nullptr;
+    bool hay = false;
+    for (const CNXDate& d : m_aFechas)
+        if (d == fecha) {
+            hay = true;
+            break;
+        }
+    if (hay) {
+        char texto[256];
+        const int n = std::snprintf(texto, sizeof texto, tx_comp::TX_JORN, static_cast<unsigned>(GetJornadaDeFechaLiga(fecha) + 1));
+        if (n < 0 || n >= tam)
+            return nullptr;
+        std::memcpy(buffer, texto, static_cast<size_t>(n) + 1);
+        return buffer;
+    }
+    if (DesempateEnFecha(fecha, 0, nullptr))
+        return SerieXFechasCopiar(tx_comp::TX_DESEMPATE, buffer, tam);
+    return nullptr;
+}
+
+bool CSerieXBase::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
+{
+    for (int k = 0; k < m_aPartidos.GetNum() && k < m_aFechas.GetNum(); ++k) {
+        if (!(m_aFechas[k] == fecha) || !SerieXFechasJuega(m_aPartidos[k], equipo))
+            continue;
+        const bool escrito = DescribirFecha(0, fecha, texto, tam) != nullptr;
+        pPartido = escrito ? &m_aPartidos[k] : nullptr;
+        return escrito;
+    }
+    CPartido* p = nullptr;
+    if (!DesempateEnFecha(fecha, equipo, &p))
+        return false;
+    const bool escrito = DescribirFecha(0, fecha, texto, tam) != nullptr;
+    pPartido = escrito ? p : nullptr;
+    return escrito;
+}
+
+bool CSerieXBase::TienePartido(const CNXDate& fecha, uint32_t equipo)
+{
+    for (int k = 0; k < m_aPartidos.GetNum() && k < m_aFechas.GetNum(); ++k)
+        if (m_aFechas[k] == fecha && SerieXFechasJuega(m_aPartidos[k], equipo))
+            return true;
+    return DesempateEnFecha(fecha, equipo, nullptr);
+}
+
+int CSerieXBase::GetNumFechas()
+{
+    // A division that keeps deciders lists their reserve date last.
+    return m_nNumJornadas * m_nPorJornada + (m_nNumDesempates > 0 ? 1 : 0);
+}
+
+const CNXDate* CSerieXBase::GetFecha(int indice)
+{
+    const int base = m_nNumJornadas * m_nPorJornada;
+    if (m_nNumDesempates > 0 && indice == base)
+        return &m_FechaReserva;
+    if (indice < 0 || indice >= base || indice >= m_aFechas.GetNum())
+        return nullptr;
+    return &m_aFechas[indice];
+}
+
+CNXDate& CSerieXBase::GetPrimeraFecha(CNXDate& fecha)
+{
+    fecha.Clear();
+    for (int j = 0; j < m_nPorJornada && j < m_aFechas.GetNum(); ++j)
+        if (j == 0 || m_aFechas[j] < fecha)
+            fecha = m_aFechas[j];
+    for (int i = 0; i < m_nNumDesempates; ++i)
+        if (m_aDesempates[i].m_pPartido && m_aDesempates[i].m_Fecha < fecha)
+            fecha = m_aDesempates[i].m_Fecha;
+    return fecha;
+}
+
+CNXDate& CSerieXBase::GetUltimaFecha(CNXDate& fecha)
+{
+    fecha.Clear();
+    for (int j = 0; j < m_nPorJornada; ++j)
+        if (const CNXDate* d = FechaPartido(m_nNumJornadas - 1, j))
+            if (fecha < *d)
+                fecha = *d;
+    for (int i = 0; i < m_nNumDesempates; ++i)
+        if (m_aDesempates[i].m_pPartido && fecha < m_aDesempates[i].m_Fecha)
+            fecha = m_aDesempates[i].m_Fecha;
+    return fecha;
+}
+
+bool CSerieXBase::TerminadaEn(const CNXDate& fecha)
+{
+    return TemporadaTerminada() && CCompeticion::TerminadaEn(fecha);
+}
+
+// ---- Update file ----
+
+bool CSerieXBase::LeerActualizacion()
+{
+    std::unique_ptr<CSerieXBase> prueba(CrearVacia());
+    return LeerActualizacionEtiquetada(*this, Etiqueta(), Prefijo(), m_nNumeroFichero,
+                                       [](CCompeticion& c) { static_cast<CSerieXBase&>(c).PrepararTemporada(false); },
+                                       prueba.get());
+}
+
+bool CSerieXBase::EscribirActualizacion()
+{
+    if (!::EscribirActualizacion(*this, Prefijo(), m_nNumeroFichero))
+        return false;
+    return PrepararTemporada(true);
+}
+
+// ---- Pictures and colours ----
+
+const char* CSerieXBase::GetImagenTrofeoMedia(int)
+{
+    return "Graficos\\copas\\med\\escudetto med.bmp";
+}
+
+const char* CSerieXBase::GetImagenTrofeoMini(int)
+{
+    return "Graficos\\copas\\mini\\escudetto mini.bmp";
+}
+
+const char* CSerieXBase::GetImagenTrofeoGrande(int)
+{
+    return "Graficos\\copas\\big\\escudetto big.bmp";
+}
+
+const char* CSerieXBase::GetImagenCalendarioMini(int)
+{
+    return "Graficos\\copas\\calendario\\mini\\liga_italia calendario.bmp";
+}
+
+const char* CSerieXBase::GetImagenCalendarioGrande(int)
+{
+    return "Graficos\\copas\\calendario\\big\\escudetto calendario big.bmp";
+}
+
+const char* CSerieXBase::GetImagenResultados(int)
+{
+    return "Graficos\\copas\\resultado_competiciones\\r_escudetto.bmp";
+}
+
+const char* CSerieXBase::GetImagenCampeon(int)
+{
+    return "graficos\\campeon\\scudetto_es_fon.jpg";
+}
+
+const char* CSerieXBase::TextoPosicion(int posicion, int maximo)
+{
+    static const char* const* const kPosicionesIt[] = {
+        &tx_comp::TX_OBJPOS0,  &tx_comp::TX_OBJPOS1,  &tx_comp::TX_OBJPOS2,  &tx_comp::TX_OBJPOS3,
+        &tx_comp::TX_OBJPOS4,  &tx_comp::TX_OBJPOS5,  &tx_comp::TX_OBJPOS6,  &tx_comp::TX_OBJPOS7,
+        &tx_comp::TX_OBJPOS8,  &tx_comp::TX_OBJPOS9,  &tx_comp::TX_OBJPOS10, &tx_comp::TX_OBJPOS11,
+        &tx_comp::TX_OBJPOS12, &tx_comp::TX_OBJPOS13, &tx_comp::TX_OBJPOS14, &tx_comp::TX_OBJPOS15,
+        &tx_comp::TX_OBJPOS16, &tx_comp::TX_OBJPOS17, &tx_comp::TX_OBJPOS18, &tx_comp::TX_OBJPOS19,
+    };
+    constexpr int kUltimaIt = static_cast<int>(sizeof kPosicionesIt / sizeof kPosicionesIt[0]) - 1;
+    if (maximo > kUltimaIt)
+        maximo = kUltimaIt;
+    const int i = posicion < 0 ? 0 : (posicion > maximo ? maximo : posicion);
+    return *kPosicionesIt[i];
+}
+
+// ---- Round notices ----
+
+CEnlaceAvisosItalia& EnlaceAvisosItalia()
+{
+    static CEnlaceAvisosItalia enlace;
+    return enlace;
+}
+
+namespace AvisosItalia {
+void EnviarAvisoPaseRonda(CCompeticion* competicion, uint16_t equipo)
+{
+    if (EnlaceAvisosItalia().m_pPaseRonda && equipo)
+        EnlaceAvisosItalia().m_pPaseRonda(competicion, equipo);
+}
+
+void EnviarAvisoEliminacion(CCompeticion* competicion, uint16_t equipo)
+{
+    if (EnlaceAvisosItalia().m_pEliminacion && equipo)
+        EnlaceAvisosItalia().m_pEliminacion(competicion, equipo);
+}
+
+void EnviarAvisoFinal(CCompeticion* competicion, uint16_t equipo)
+{
+    if (EnlaceAvisosItalia().m_pFinal && equipo)
+        EnlaceAvisosItalia().m_pFinal(competicion, equipo);
+}
+}  // namespace AvisosItalia

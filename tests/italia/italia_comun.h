@@ -1,0 +1,175 @@
+// Shared pieces of the Italian competition tests: a game with Italy played, the Italian clubs as
+// hand-made teams, classes that open the leagues' protected state, results written into a league.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "../competitions/paises_prueba.h"
+#include "../competitions/prueba_comun.h"
+#include "competitions/fabrica.h"
+#include "competitions/italia/seriea.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
+#include "platform/lienzo/escritorbinario.h"
+#include "platform/lienzo/lectorbinario.h"
+
+class CSerieAAbierta : public CSerieA {
+public:
+    using CSerieA::m_aAzar;
+    using CSerieA::m_aEquipos;
+    using CSerieA::m_aFechas;
+    using CSerieA::m_aOrden;
+    using CSerieA::m_aPartidos;
+    using CSerieA::m_nCampeon;
+    using CSerieA::m_nSubcampeon;
+};
+
+// The Serie C1 groups' clubs and the other Italian clubs of the sample world.
+inline const std::vector<uint16_t>& OtrosItalianos()
+{
+    static const std::vector<uint16_t> otros = {
+        203, 208, 211, 212, 219, 223, 224, 227, 229, 231, 234, 237, 247, 250, 251, 262, 265, 281, 283, 286,
+        214, 226, 233, 239, 242, 252, 253, 254, 256, 257, 263, 264, 278, 279, 280, 284, 287, 288,
+        230, 232, 235, 245, 249, 268, 269, 270, 273, 274, 275, 290, 291, 292, 293, 294, 295, 296,
+        210, 218, 244, 272};
+    return otros;
+}
+
+class PruebaItalia : public PruebaConContexto {
+protected:
+    void SetUp() override
+    {
+        PruebaConContexto::SetUp();
+        SetOpcion(8, true);
+        for (uint16_t t : CSerieA::kEquiposDefecto)
+            Club(t);
+        for (uint16_t t : OtrosItalianos())
+            Club(t);
+        m_paises.m_nNumPaises = 60;
+    }
+    // An Italian club with a name that sorts by id ("CLUB 201" ...).
+    CFuenteEquiposPrueba::CDatos& Club(uint16_t id, int32_t aforo = 20000)
+    {
+        auto& d = m_paises.m_equipos.Anadir(id, aforo, "CLUB " + std::to_string(id));
+        d.pais = 36;
+        m_italianos.push_back(id);
+        m_paises.m_clubes[36] = m_italianos;
+        return d;
+    }
+    // Team records with board-objective levels, for the objective tests (ids ascending).
+    void Registros(const std::vector<std::pair<uint16_t, int>>& niveles)
+    {
+        std::vector<std::pair<uint16_t, int>> v = niveles;
+        std::sort(v.begin(), v.end());
+        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+        equipos.m_aEquipos.SetSize(static_cast<int>(v.size()));
+        for (size_t i = 0; i < v.size(); ++i) {
+            equipos.m_aEquipos[static_cast<int>(i)].m_nId = v[i].first;
+            equipos.m_aEquipos[static_cast<int>(i)].m_nNivel = static_cast<uint32_t>(v[i].second);
+        }
+    }
+    // Prepares then plays a date on a competition; `antesDeJugar` runs between the passes.
+    template <class Fn>
+    bool Dia(CCompeticion& c, const CNXDate& fecha, Fn antesDeJugar)
+    {
+        *CContextoJuego::m_pFechaActual = fecha;
+        const bool a = c.ProcesarFecha(fecha, true);
+        antesDeJugar();
+        const bool b = c.ProcesarFecha(fecha, false);
+        return a || b;
+    }
+    bool Dia(CCompeticion& c, const CNXDate& fecha)
+    {
+        return Dia(c, fecha, [] {});
+    }
+
+    CPaisesPrueba m_paises;
+    std::vector<uint16_t> m_italianos;
+};
+
+// Every match of a league played with the result `resultado`(home, away) -> {home goals, away goals}.
+template <class Liga, class Fn>
+void JugarLiga(Liga& liga, Fn resultado)
+{
+    for (int j = 0; j < liga.GetNumJornadasLiga(); ++j)
+        for (int i = 0; i < liga.GetPartidosPorJornada(); ++i) {
+            CPartido* p = liga.Partido(j, i);
+            const auto g = resultado(p->m_nLocal, p->m_nVisitante);
+            p->m_nGolesLocal = static_cast<uint8_t>(g.first);
+            p->m_nGolesVisitante = static_cast<uint8_t>(g.second);
+            p->m_bJugado = 1;
+        }
+}
+
+// Every match won 1-0 by the club that comes earlier in `fuerza` (the strongest first).
+template <class Liga>
+void JugarPorFuerza(Liga& liga, const std::vector<uint16_t>& fuerza)
+{
+    auto rango = [&](uint16_t t) { return std::find(fuerza.begin(), fuerza.end(), t) - fuerza.begin(); };
+    JugarLiga(liga, [&](uint16_t h, uint16_t v) { return rango(h) < rango(v) ? std::make_pair(1, 0) : std::make_pair(0, 1); });
+}
+
+inline std::vector<uint8_t> BytesDe(const std::filesystem::path& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+inline void EscribirBytesEn(const std::filesystem::path& ruta, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream f(ruta, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The record of a competition as bytes, through a file of the game folder.
+inline std::vector<uint8_t> RegistroEnBytes(CCompeticion& c, const std::filesystem::path& carpeta, const char* nombre)
+{
+    CNXWriteBinaryFile f;
+    EXPECT_TRUE(f.Open(nombre));
+    EXPECT_TRUE(c.Guardar(f));
+    EXPECT_TRUE(f.Close());
+    return BytesDe(carpeta / nombre);
+}
+
+// A record read back into a fresh competition of its id gives the same bytes; a wrong tag byte or
+// a short record is refused with the stream back where the record began.
+inline void ComprobarRegistro(CCompeticion& c, const std::filesystem::path& carpeta, size_t etiqueta)
+{
+    const std::vector<uint8_t> bytes = RegistroEnBytes(c, carpeta, "reg.bin");
+    ASSERT_GT(bytes.size(), etiqueta + 4);
+    EXPECT_EQ(bytes[etiqueta - 1], 0x1A);
+    int32_t id = c.GetId();
+    std::unique_ptr<CCompeticion> otra(CrearCompeticion(&id));
+    ASSERT_NE(otra, nullptr);
+    {
+        CNXReadBinaryFile f;
+        ASSERT_TRUE(f.OpenEx("reg.bin"));
+        EXPECT_TRUE(otra->Cargar(f));
+    }
+    EXPECT_EQ(RegistroEnBytes(*otra, carpeta, "otra.bin"), bytes);
+    std::vector<std::vector<uint8_t>> malos;
+    auto m = bytes;
+    m[etiqueta - 1] = 0;
+    malos.push_back(m);
+    m = bytes;
+    m[0] = static_cast<uint8_t>(m[0] + 1);
+    malos.push_back(m);
+    malos.push_back(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2)));
+    malos.push_back(std::vector<uint8_t>(bytes.begin(), bytes.end() - 1));
+    for (size_t i = 0; i < malos.size(); ++i) {
+        std::vector<uint8_t> conPrefijo = {1, 2, 3};
+        conPrefijo.insert(conPrefijo.end(), malos[i].begin(), malos[i].end());
+        EscribirBytesEn(carpeta / "malo.bin", conPrefijo);
+        CNXReadBinaryFile f;
+        ASSERT_TRUE(f.OpenEx("malo.bin"));
+        f.Seek(3);
+        EXPECT_FALSE(otra->Cargar(f)) << i;
+        EXPECT_EQ(f.GetPosition(), 3) << i;
+    }
+}
