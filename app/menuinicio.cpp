@@ -7,6 +7,7 @@
 #include "app/enlacejuego.h"
 #include "app/pantallacreditos.h"
 #include "app/ventanaopciones.h"
+#include "app/winopciones.h"
 
 #include "app/botones.h"
 #include "app/fabricapantallas.h"
@@ -475,6 +476,7 @@ CKlbGFXDialog* CrearPantallaMenuInicio()
 
 void InstalarPantallasInicio()
 {
+    InstalarVentanaOpciones();
     FabricaPantallas::SetCreadorPantalla(kPantallaMenuInicio, &CrearPantallaMenuInicio);
     FabricaPantallas::SetCreadorPantalla(kPantallaCreditos, &CrearPantallaCreditos);
     EnlaceJuego().m_pOpcionesPartido = [](CGFXKlbMainWnd* ventana, COpcionesPartido* opciones) {

@@ -65,6 +65,21 @@ int CGestorSonido::NumDispositivosMidi() const
     return 0;
 }
 
+const char* CGestorSonido::DescripcionDispositivo(int) const
+{
+    return "";
+}
+
+const char* CGestorSonido::DescripcionDispositivoMidi(int) const
+{
+    return "";
+}
+
+bool CGestorSonido::EntradaDispositivo(int, CEntradaDispositivoSonido&) const
+{
+    return false;
+}
+
 void CGestorSonido::PonerDispositivo(int indice)
 {
     if (indice != m_nDispositivo)

@@ -14,6 +14,15 @@
 
 class CRORIridow;
 
+// One entry of the manager's sound device table: what the device offers for
+// the match's 3D sound.
+struct CEntradaDispositivoSonido {
+    uint8_t bEAX = 0;              // environment effects
+    uint8_t bCalidad3D = 0;        // the 3D sound quality can be chosen
+    int32_t nCanalesHardware = 0;  // hardware mixing channels
+    int32_t nCanales3DHardware = 0;
+};
+
 class CGestorSonido {
 public:
     static constexpr int kNinguno = -1;        // no sound / no device chosen
@@ -45,6 +54,12 @@ public:
     // Devices that the sound library offers (0 while none is open).
     virtual int NumDispositivos() const;
     virtual int NumDispositivosMidi() const;
+    // The sound library's description of a device ("" outside the list).
+    virtual const char* DescripcionDispositivo(int indice) const;
+    virtual const char* DescripcionDispositivoMidi(int indice) const;
+    // The device table's entry of a sound device; false (and the entry left
+    // as it is) for an index outside the table.
+    virtual bool EntradaDispositivo(int indice, CEntradaDispositivoSonido& entrada) const;
 
     bool Iniciado() const { return m_bIniciado; }
     // A sound device runs (never with this manager).
@@ -75,6 +90,10 @@ public:
     // music with the transitions).
     void PonerTransiciones(bool transiciones) { m_bTransiciones = transiciones; }
     bool ObtenerTransiciones() const { return m_bTransiciones; }
+    // Interface sound effects: 1 none, 2 some, 3 all (other values are
+    // brought into the range).
+    void PonerModoEfectos(int modo) { m_nModoEfectos = modo < 1 ? 1 : (modo > 3 ? 3 : modo); }
+    int ObtenerModoEfectos() const { return m_nModoEfectos; }
     // The sound library's global volume 0..100, read and set under the
     // manager's mutex.
     int ObtenerVolumenGlobal() const;
@@ -99,6 +118,7 @@ protected:
     bool m_bSonidoActivo = true;
     bool m_bFondoActivo = true;
     bool m_bTransiciones = false;
+    int m_nModoEfectos = 3;
     int m_nVolumenVoz = 50;
     int m_nVolumenMusica = 100;
     int m_nVolumenEfectos = 60;
