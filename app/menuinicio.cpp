@@ -8,6 +8,7 @@
 #include "app/pantallacreditos.h"
 #include "app/ventanaopciones.h"
 #include "app/winopciones.h"
+#include "app/opcionesprincipales.h"
 
 #include "app/botones.h"
 #include "app/fabricapantallas.h"
@@ -41,6 +42,9 @@ const COpcionMenuInicio kTablaMenuInicio[] = {
     {kComandoRegionCirculo + 3, "circle 3: the splash picture", 0, -1, CMenuInicio::kComandoPresentacion},
     {kComandoRegionCirculo + 4, "circle 4: quit", kFlujoSalir, -1, 0},
     {kComandoRegionCirculo + 5, "circle 5: the credits", kMenuCreditos, -1, 0},
+    {CMenuInicio::kComandoOpcionesGenerales, "F3: the general options", 0, -1, CMenuInicio::kComandoOpcionesGenerales},
+    {CMenuInicio::kComandoOpcionesPersonalizadas, "F4: the personal options", 0, -1,
+     CMenuInicio::kComandoOpcionesPersonalizadas},
     {986, "the goal gallery", kMenuGaleriaGoles, -1, 0},
     {20003, "hand over to the launcher (1)", kMenuLanzadorPrimero, -1, 0},
     {20004, "hand over to the launcher (2)", kMenuLanzadorPrimero + 1, -1, 0},
@@ -404,6 +408,12 @@ void CMenuInicio::Ejecutar(uint32_t comando)
         MostrarPresentacion();
     } else if (o->nAccion == 10000) {
         AbrirOpciones(this);
+    } else if (o->nAccion == kComandoOpcionesGenerales) {
+        EjecutarMainOption(this, KLBWinMainOption::kGenerales);
+        SetKeyboardFocus();
+    } else if (o->nAccion == kComandoOpcionesPersonalizadas) {
+        EjecutarMainOption(this, KLBWinMainOption::kPersonalizadas);
+        SetKeyboardFocus();
     } else if (o->nResultado != 0) {
         if (o->nAmistoso >= 0 && CContextoJuego::m_pOpciones)
             CContextoJuego::m_pOpciones->SetOpcion(OPCION_AMISTOSO, static_cast<uint32_t>(o->nAmistoso));
@@ -461,6 +471,8 @@ void CMenuInicio::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)
     switch (tecla) {
     case GFX_TECLA_F1: MostrarGuia(); break;
     case GFX_TECLA_F1 + 1: MostrarPresentacion(); break;
+    case GFX_TECLA_F1 + 2: Ejecutar(kComandoOpcionesGenerales); break;
+    case GFX_TECLA_F1 + 3: Ejecutar(kComandoOpcionesPersonalizadas); break;
     case GFX_TECLA_ESC: ConfirmarSalirWindows(this); break;
     default: CKlbGFXDialog::GFXEvKeyDown(tecla, repeticion, flags); break;
     }

@@ -19,7 +19,8 @@ struct COpcionMenuInicio {
     const char* szQue;     // what the user sees
     int nResultado;        // value the menu ends with; 0: the menu stays
     int nAmistoso;         // option 6 (friendly match) set to this before ending; -1 left as it is
-    uint32_t nAccion;      // a command run inside the menu instead (options 10000, guide 20000, splash 200); 0 none
+    uint32_t nAccion;      // a command run inside the menu instead (options 10000, guide 20000, splash 200,
+                           // general options 20041, personal options 20042); 0 none
 };
 // Command ids of the circle's regions 1 to 5 in the table.
 constexpr uint32_t kComandoRegionCirculo = 1000;
@@ -119,6 +120,9 @@ public:
     static constexpr uint32_t kComandoCirculo = 501;
     static constexpr uint32_t kComandoPresentacion = 200;
     static constexpr uint32_t kComandoGuia = 20000;
+    // Commands of the keys F3 and F4: the general and the personal options.
+    static constexpr uint32_t kComandoOpcionesGenerales = 20041;
+    static constexpr uint32_t kComandoOpcionesPersonalizadas = 20042;
 
     CMenuInicio();
     ~CMenuInicio() override;
@@ -134,7 +138,8 @@ public:
     // Acts on one entry of the option table.
     void Ejecutar(uint32_t comando);
 
-    // F1 opens the guide, F2 the splash window; Escape asks to quit.
+    // F1 opens the guide, F2 the splash window, F3 the general options, F4
+    // the personal options; Escape asks to quit.
     void GFXEvKeyDown(int tecla, int repeticion, uint32_t flags) override;
 
     const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
