@@ -34,6 +34,32 @@ const GFXW_MSGMAP_ENTRY kMapaConfig[] = {
     {GFX_EV_CLICK, 8703, 8703, GFXW_HANDLER(KLBWinOpcionesConfig::OnRepeticiones)},
     {GFX_EV_CLICK, 8701, 8701, GFXW_HANDLER(KLBWinOpcionesConfig::OnClima)},
     {GFX_EV_CLICK, 8702, 8702, GFXW_HANDLER(KLBWinOpcionesConfig::OnPartidoDe)},
+    {GFX_EV_CLICK, 6, 11, GFXW_HANDLER(KLBWinOpcionesConfig::OnMotor)},
+    {GFX_EV_CLICK, 360, 360, GFXW_HANDLER(KLBWinOpcionesConfig::OnDirect3D)},
+    {GFX_EV_CLICK, 25, 25, GFXW_HANDLER(KLBWinOpcionesConfig::OnResolucion)},
+    {GFX_EV_SCROLL_LINEA_ARRIBA, 33, 33, GFXW_HANDLER(KLBWinOpcionesConfig::OnScrollResolucion)},
+    {GFX_EV_SCROLL_LINEA_ABAJO, 33, 33, GFXW_HANDLER(KLBWinOpcionesConfig::OnScrollResolucion)},
+    {GFX_EV_SCROLL_PAGINA_ARRIBA, 33, 33, GFXW_HANDLER(KLBWinOpcionesConfig::OnScrollResolucion)},
+    {GFX_EV_SCROLL_PAGINA_ABAJO, 33, 33, GFXW_HANDLER(KLBWinOpcionesConfig::OnScrollResolucion)},
+    {GFX_EV_SCROLL_POSICION, 33, 33, GFXW_HANDLER(KLBWinOpcionesConfig::OnScrollResolucion)},
+    {GFX_EV_CLICK, 40, 45, GFXW_HANDLER(KLBWinOpcionesConfig::OnDispositivoSonido)},
+    {GFX_EV_CLICK, 352, 352, GFXW_HANDLER(KLBWinOpcionesConfig::OnSonidoGlobal)},
+    {GFX_EV_CLICK, 20, 20, GFXW_HANDLER(KLBWinOpcionesConfig::OnSonidoFX)},
+    {GFX_EV_CLICK, 21, 21, GFXW_HANDLER(KLBWinOpcionesConfig::OnSonidoAmbiente)},
+    {GFX_EV_CLICK, 22, 22, GFXW_HANDLER(KLBWinOpcionesConfig::OnComentarios)},
+    {GFX_EV_CLICK, 250, 250, GFXW_HANDLER(KLBWinOpcionesConfig::OnHardwareSonido)},
+    {GFX_EV_CLICK, 251, 251, GFXW_HANDLER(KLBWinOpcionesConfig::OnEAX)},
+    {GFX_EV_CLICK, 351, 351, GFXW_HANDLER(KLBWinOpcionesConfig::OnCalidadSonido3D)},
+    {GFX_EV_ARRASTRE_INICIO, 41, 41, GFXW_HANDLER(KLBWinOpcionesConfig::OnMandoGlobal)},
+    {GFX_EV_ARRASTRE_FIN, 41, 41, GFXW_HANDLER(KLBWinOpcionesConfig::OnMandoGlobal)},
+    {GFX_EV_ARRASTRE_INICIO, 42, 42, GFXW_HANDLER(KLBWinOpcionesConfig::OnMandoFX)},
+    {GFX_EV_ARRASTRE_FIN, 42, 42, GFXW_HANDLER(KLBWinOpcionesConfig::OnMandoFX)},
+    {GFX_EV_ARRASTRE_INICIO, 43, 43, GFXW_HANDLER(KLBWinOpcionesConfig::OnMandoAmbiente)},
+    {GFX_EV_ARRASTRE_FIN, 43, 43, GFXW_HANDLER(KLBWinOpcionesConfig::OnMandoAmbiente)},
+    {GFX_EV_ARRASTRE_INICIO, 44, 44, GFXW_HANDLER(KLBWinOpcionesConfig::OnMandoComentarios)},
+    {GFX_EV_ARRASTRE_FIN, 44, 44, GFXW_HANDLER(KLBWinOpcionesConfig::OnMandoComentarios)},
+    {GFX_EV_ARRASTRE_INICIO, 355, 355, GFXW_HANDLER(KLBWinOpcionesConfig::OnMandoGamma)},
+    {GFX_EV_ARRASTRE_FIN, 355, 355, GFXW_HANDLER(KLBWinOpcionesConfig::OnMandoGamma)},
     {0, 0, 0, nullptr},
 };
 
@@ -181,7 +207,7 @@ bool KLBWinOpcionesConfig::Crear(CRORIridow* padre)
     const CColor cabecera(185, 255, 233);
     int e = 0;
     auto etiqueta = [&](const CRectangulo& rc, const char* texto, uint32_t estilo, CColor color, const char* fuente) {
-        if (e >= 16)
+        if (e >= 32)
             return;
         m_aEtiquetas[e].Create(this, rc, texto, estilo, 0, color);
         m_aEtiquetas[e].SetFont(fuente);
@@ -255,6 +281,7 @@ bool KLBWinOpcionesConfig::Crear(CRORIridow* padre)
         Valor(8701).Crear(this, CRectangulo(475, 543, 571, 554), "", 0x800, 8701, CColor(0, 0, 0));
         Valor(8702).Crear(this, CRectangulo(475, 514, 571, 525), "", 0x800, 8702, CColor(0, 0, 0));
     }
+    CrearFilasMotorSonido();
     Actualizar();
     return true;
 }
@@ -310,6 +337,7 @@ void KLBWinOpcionesConfig::Actualizar()
     if (o.m_nSombras >= 0 && o.m_nSombras <= 2)
         Valor(30).SetText(*kSombras[o.m_nSombras]);
     Valor(31).SetText(OnOffConfig(o.m_bCesped));
+    ActualizarMotorSonido();
 }
 
 void KLBWinOpcionesConfig::OnCamara(CRORIridow* control)

@@ -68,18 +68,21 @@ void SonarWinOpciones(CGestorSonido* sonido, int id)
 
 // ---- CMandoVolumen ----------------------------------------------------------------------------------
 
-int CMandoVolumen::Crear(CRORIridow* pista, uint32_t id, CGFXSurface* imagen, CGFXSurface* alfa)
+int CMandoVolumen::Crear(CRORIridow* pista, uint32_t id, CGFXSurface* imagen, CGFXSurface* alfa, int recorrido)
 {
     m_pImagen = imagen && !imagen->IsEmpty() ? imagen : nullptr;
     m_pAlfa = alfa && !alfa->IsEmpty() ? alfa : nullptr;
     m_nAgarre = -1;
-    return Create(pista, CRectangulo(0, 0, kLado, kLado), "", 0xC00, id);
+    if (!pista)
+        return 0;
+    m_nRecorrido = recorrido > 0 && recorrido < pista->Width() ? recorrido : 0;
+    const int ancho = pista->Width() - m_nRecorrido;
+    return Create(pista, CRectangulo(0, 0, ancho, pista->Height()), "", 0xC00, id);
 }
 
 int CMandoVolumen::Maximo() const
 {
-    const CRORIridow* pista = GetParent();
-    return pista ? pista->Width() - kLado : 0;
+    return m_nRecorrido;
 }
 
 void CMandoVolumen::Poner(int x)
@@ -92,7 +95,7 @@ void CMandoVolumen::Poner(int x)
         return;
     if (CRORIridow* pista = GetParent())
         pista->Invalidate();
-    Move(CRectangulo(x, 0, x + kLado, kLado));
+    Move(CRectangulo(x, 0, x + Width(), Height()));
 }
 
 void CMandoVolumen::GFXEvMouseLDown(const CPunto& pt, uint32_t)
@@ -127,7 +130,8 @@ void CMandoVolumen::PaintWindow(CGFXDrawContext& dc)
     else if (m_pImagen)
         dc.DrawBitmapEx(*m_pImagen, 0, 0, 0, 0, 0, nivel);
     else
-        dc.FillRect(CRectangulo(2, 1, kLado - 2, kLado - 1), CColor(230, 230, 240), nivel);
+        dc.FillRect(CRectangulo(Width() > 4 ? 2 : 0, 1, Width() > 4 ? Width() - 2 : Width(), Height() - 1),
+                    CColor(230, 230, 240), nivel);
 }
 
 // ---- CInterruptorOpciones --------------------------------------------------------------------------
@@ -243,7 +247,7 @@ void KLBWinOpciones::Crear3Secciones()
             continue;
         const CPunto p = kPistasWinOpciones[i];
         m_aPistas[i].Create(this, CRectangulo(p.x, p.y, p.x + 174, p.y + 16), "", 0, 0, CColor::Ninguno(), pista);
-        m_aMandos[i].Crear(&m_aPistas[i], static_cast<uint32_t>(108 + i), &m_Mando, &m_MandoAlfa);
+        m_aMandos[i].Crear(&m_aPistas[i], static_cast<uint32_t>(108 + i), &m_Mando, &m_MandoAlfa, kRecorrido);
     }
     CInterruptorOpciones& musica = m_aInterruptores[0];
     CMandoVolumen& mandoMusica = Mando(108);

@@ -9,14 +9,15 @@
 
 class CGestorSonido;
 
-// A volume knob: a 16 by 16 window inside its track that the pointer drags
-// sideways. While it moves it tells its dialog 17 (dragged), and 18 when it
-// is let go; its position is its left edge inside the track.
+// A volume knob: a window inside its track that the pointer drags sideways
+// over `recorrido` positions (its width is what the track leaves). While it
+// moves it tells its dialog 17 (dragged), and 18 when it is let go; its
+// position is its left edge inside the track.
 class CMandoVolumen : public CRORIridow {
 public:
     static constexpr int kLado = 16;
 
-    int Crear(CRORIridow* pista, uint32_t id, CGFXSurface* imagen, CGFXSurface* alfa);
+    int Crear(CRORIridow* pista, uint32_t id, CGFXSurface* imagen, CGFXSurface* alfa, int recorrido);
     // Moves the knob to `x`, kept inside the track.
     void Poner(int x);
     int Posicion() const { return GetRect().left; }
@@ -30,6 +31,7 @@ public:
 private:
     CGFXSurface* m_pImagen = nullptr;
     CGFXSurface* m_pAlfa = nullptr;
+    int m_nRecorrido = 0;
     int m_nAgarre = -1;  // where the knob was taken; -1 while not dragged
 };
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/filatactica.h"
+#include "app/graficosglobales.h"
 #include "app/selectores.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
