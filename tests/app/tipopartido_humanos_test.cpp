@@ -1,0 +1,188 @@
+// Tests of the match-type page with human clubs: the player rows forced in for one or two human
+// clubs, the tactic rows of a computer club, the capture of tactic keys from the keyboard, and the
+// away club's keys carried in the first slot.
+#include "app_entorno.h"
+
+#include "app/tipopartido.h"
+#include "app/ventanaopciones.h"
+#include "core/humanoequipo.h"
+#include "core/listaequipos.h"
+#include "core/listamanagers.h"
+#include "core/opcionespartido.h"
+#include "core/partido.h"
+#include "platform/lienzo/gfx/api3d.h"
+#include "tools/makeworld/graficospantallas.h"
+
+namespace {
+
+// A 3D list that says 3D can be used (mode 0 stays).
+struct CListaCon3DTipo : CGFXListaAPIs {
+    bool Is3DOK() const override { return true; }
+};
+
+class TipoPartidoHumanos : public PruebaApp {
+protected:
+    void SetUp() override
+    {
+        PruebaApp::SetUp();
+        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        Ventana().Arrancar();
+        GFXPonerListaAPIs(&m_Lista3D);
+        m_Opciones.PorDefecto();
+        m_Opciones.m_nModo = 0;
+        m_Partido.m_nLocal = 40;
+        m_Partido.m_nVisitante = 50;
+        CContextoJuego::m_pPartidoActual = &m_Partido;
+        PartidoEnCurso = 0;
+    }
+    void TearDown() override
+    {
+        m_pPagina.reset();
+        CContextoJuego::m_pPartidoActual = nullptr;
+        if (CContextoJuego::m_pListaManagers)
+            CContextoJuego::m_pListaManagers->SetSize(0);
+        if (CContextoJuego::m_pListaEquipos)
+            CContextoJuego::m_pListaEquipos->m_aEquipos.SetSize(0);
+        GFXPonerListaAPIs(nullptr);
+        Ventana().Finalizar();
+        PruebaApp::TearDown();
+    }
+    // Clubs 40 (home) and 50 (away); each human one gets a manager and an office.
+    void Clubes(bool localHumano, bool visitanteHumano)
+    {
+        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+        equipos.m_aEquipos.SetSize(2);
+        equipos.m_aEquipos[0].m_nId = 40;
+        equipos.m_aEquipos[1].m_nId = 50;
+        CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+        const bool humanos[2] = {localHumano, visitanteHumano};
+        int n = 0;
+        for (int i = 0; i < 2; ++i)
+            if (humanos[i]) {
+                managers.SetSize(static_cast<uint32_t>(n + 1));
+                managers[static_cast<uint32_t>(n)].m_nEquipo = i == 0 ? 40u : 50u;
+                equipos.m_aEquipos[i].m_pOficina = new CHumanoEquipo();
+                equipos.m_aEquipos[i].m_pOficina->m_nIndiceManager = static_cast<uint32_t>(n);
+                ++n;
+            }
+    }
+    KLBWinTipoPartido& Abrir()
+    {
+        m_pPagina = std::make_unique<KLBWinTipoPartido>();
+        m_pPagina->PonerOpciones(&m_Opciones);
+        EXPECT_TRUE(m_pPagina->Crear(&Ventana()));
+        return *m_pPagina;
+    }
+    void Salir(int id)
+    {
+        CGFXButtonControl b;
+        b.SetId(static_cast<uint32_t>(id));
+        m_pPagina->OnSalir(&b);
+    }
+
+    CListaCon3DTipo m_Lista3D;
+    COpcionesPartido m_Opciones;
+    CPartido m_Partido;
+    std::unique_ptr<KLBWinTipoPartido> m_pPagina;
+};
+
+}  // namespace
+
+TEST_F(TipoPartidoHumanos, DosClubesHumanos)
+{
+    Clubes(true, true);
+    KLBWinTipoPartido& p = Abrir();
+    // Players 1 and 2 play, home and away; neither can be taken out or moved.
+    for (int j = 0; j < 2; ++j) {
+        EXPECT_TRUE(p.Participa(j).GetCheck()) << j;
+        EXPECT_FALSE(p.Participa(j).IsEnabled()) << j;
+        EXPECT_FALSE(p.Lado(j).IsEnabled()) << j;
+        EXPECT_TRUE(p.Dispositivo(j).IsCreated()) << j;
+        EXPECT_EQ(p.Copia().m_abLadoMando[j], j) << j;
+    }
+    EXPECT_FALSE(p.Participa(2).GetCheck());
+    EXPECT_EQ(p.Copia().m_abLadoMando[2], COpcionesPartido::kSinLado);
+    // Both sides have four enabled tactic keys.
+    for (int s = 0; s < 2; ++s)
+        for (int r = 0; r < 4; ++r)
+            EXPECT_TRUE(p.BotonTecla(s, r).IsEnabled()) << s << "/" << r;
+}
+
+TEST_F(TipoPartidoHumanos, SoloElLocalHumano)
+{
+    Clubes(true, false);
+    KLBWinTipoPartido& p = Abrir();
+    EXPECT_TRUE(p.Participa(0).GetCheck());
+    EXPECT_FALSE(p.Participa(0).IsEnabled());
+    EXPECT_FALSE(p.Lado(0).IsEnabled());
+    EXPECT_EQ(p.Copia().m_abLadoMando[0], 0);
+    EXPECT_FALSE(p.Participa(1).GetCheck());
+    // The computer club shows one tactic row, its key button disabled.
+    EXPECT_TRUE(p.BotonTecla(1, 0).IsCreated());
+    EXPECT_FALSE(p.BotonTecla(1, 0).IsEnabled());
+    EXPECT_FALSE(p.BotonTecla(1, 1).IsCreated());
+    for (int r = 0; r < 4; ++r)
+        EXPECT_TRUE(p.BotonTecla(0, r).IsEnabled()) << r;
+    // A second player joining takes the home side too.
+    p.Participa(2).Clicked();
+    EXPECT_TRUE(p.Participa(2).GetCheck());
+    EXPECT_EQ(p.Copia().m_abLadoMando[2], 0);
+}
+
+TEST_F(TipoPartidoHumanos, CapturaDeTeclasTacticas)
+{
+    Clubes(true, false);
+    KLBWinTipoPartido& p = Abrir();
+    EXPECT_EQ(p.FilaCaptura(), -1);
+    p.BotonTecla(0, 1).Clicked();
+    EXPECT_EQ(p.FilaCaptura(), 1);
+    EXPECT_EQ(p.LadoCaptura(), 0);
+    const COpcionesPartido antes = p.Copia();
+    // Escape, Alt, F1 to F10 and the keypad's navigation keys are refused.
+    for (int tecla : {1, 56, 59, 63, 68, 71, 73, 79, 81, 82, 83}) {
+        p.GFXEvKeyDown(tecla, 0, 0);
+        EXPECT_EQ(p.FilaCaptura(), 1) << tecla;
+        EXPECT_EQ(p.Copia().m_anAtajosTactica[1], antes.m_anAtajosTactica[1]) << tecla;
+    }
+    // Q (16) goes to row 1, then W (17) twice to rows 2 and 3; the capture
+    // ends after row 3; row 0 keeps its key.
+    p.GFXEvKeyDown(16, 0, 0);
+    EXPECT_EQ(p.Copia().m_anAtajosTactica[1], 16);
+    EXPECT_EQ(p.FilaCaptura(), 2);
+    p.GFXEvKeyDown(17, 0, 0);
+    p.GFXEvKeyDown(17, 0, 0);
+    EXPECT_EQ(p.FilaCaptura(), -1);
+    EXPECT_EQ(p.Copia().m_anAtajosTactica[2], 17);
+    EXPECT_EQ(p.Copia().m_anAtajosTactica[3], 17) << "one key may serve several tactics";
+    EXPECT_EQ(p.Copia().m_anAtajosTactica[0], antes.m_anAtajosTactica[0]);
+    for (int r = 4; r < 8; ++r)
+        EXPECT_EQ(p.Copia().m_anAtajosTactica[r], antes.m_anAtajosTactica[r]) << "the away slot is untouched";
+    // With no row waiting a key changes nothing.
+    p.GFXEvKeyDown(18, 0, 0);
+    EXPECT_EQ(p.Copia().m_anAtajosTactica[0], antes.m_anAtajosTactica[0]);
+    EXPECT_STREQ(p.BotonTecla(0, 1).GetText(), NombreTecla(16));
+}
+
+TEST_F(TipoPartidoHumanos, SoloElVisitanteHumanoUsaElPrimerHueco)
+{
+    Clubes(false, true);
+    const uint16_t primero[4] = {2, 3, 4, 5}, segundo[4] = {8, 9, 10, 11};
+    for (int r = 0; r < 4; ++r) {
+        m_Opciones.m_anAtajosTactica[r] = primero[r];
+        m_Opciones.m_anAtajosTactica[4 + r] = segundo[r];
+    }
+    KLBWinTipoPartido& p = Abrir();
+    EXPECT_EQ(p.Copia().m_abLadoMando[0], 1) << "player 1 plays the away club";
+    // The away rows show the first slot's keys.
+    for (int r = 0; r < 4; ++r)
+        EXPECT_STREQ(p.BotonTecla(1, r).GetText(), NombreTecla(primero[r])) << r;
+    p.BotonTecla(1, 0).Clicked();
+    EXPECT_EQ(p.LadoCaptura(), 1);
+    p.GFXEvKeyDown(30, 0, 0);  // A
+    Salir(915);
+    EXPECT_EQ(m_Opciones.m_anAtajosTactica[0], 30) << "the edited away keys go to the first slot";
+    for (int r = 1; r < 4; ++r)
+        EXPECT_EQ(m_Opciones.m_anAtajosTactica[r], primero[r]) << r;
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(m_Opciones.m_anAtajosTactica[4 + r], segundo[r]) << "the caller's second slot stays";
+}
