@@ -212,6 +212,48 @@ bool EscribirGraficosInicioMundo()
         ok = ok && GrabarImagenInicio(ruta, RampaInicio(200, 150, {t, 60, static_cast<uint8_t>(200 - t / 2)},
                                                         {10, 10, 30}, {200, 200, 220}));
     }
+    // Options window: the two backgrounds, the switch cross, the volume knob,
+    // the device drop-down button and the four notice-level figures.
+    ok = ok && GrabarImagenInicio("Graficos\\vent_opciones\\fondo_mini.jpg",
+                                  RampaInicio(383, 366, {30, 50, 100}, {8, 14, 34}, {120, 160, 220}));
+    ok = ok && GrabarImagenInicio("Graficos\\vent_opciones\\fondo.jpg",
+                                  RampaInicio(383, 571, {30, 50, 100}, {8, 14, 34}, {120, 160, 220}));
+    {
+        CImagenMundo cruz(14, 14, 0), alfa(14, 14, 0);
+        cruz.Color({0, 0, 0});
+        alfa.Color({0, 0, 0});
+        const uint8_t tinta = cruz.Color({255, 230, 120});
+        const uint8_t lleno = alfa.Color({255, 255, 255});
+        for (int i = 1; i < 13; ++i)
+            for (int g = -1; g <= 0; ++g) {
+                cruz.Poner(i, i + g < 0 ? 0 : i + g, tinta);
+                cruz.Poner(13 - i, i + g < 0 ? 0 : i + g, tinta);
+                alfa.Poner(i, i + g < 0 ? 0 : i + g, lleno);
+                alfa.Poner(13 - i, i + g < 0 ? 0 : i + g, lleno);
+            }
+        ok = ok && GrabarImagenInicio("Graficos\\vent_opciones\\crunom.bmp", cruz);
+        ok = ok && GrabarImagenInicio("Graficos\\vent_opciones\\crunom_alpha.bmp", alfa);
+    }
+    {
+        CImagenMundo alfa(16, 16, 0);
+        alfa.Color({0, 0, 0});
+        alfa.Elipse(7.5, 7.5, 7.5, 7.5, alfa.Color({255, 255, 255}));
+        ok = ok && GrabarImagenInicio("Graficos\\vent_opciones\\mando_volu.bmp",
+                                      RampaInicio(16, 16, {240, 240, 250}, {150, 160, 190}, {90, 100, 130}));
+        ok = ok && GrabarImagenInicio("Graficos\\vent_opciones\\mando_volu_alpha.bmp", alfa);
+    }
+    ok = ok && GrabarImagenInicio("Graficos\\botones\\General\\bot20_off.bmp",
+                                  RampaInicio(20, 20, {60, 90, 150}, {30, 45, 80}, {150, 180, 230}));
+    ok = ok && GrabarImagenInicio("Graficos\\botones\\General\\bot20_on.bmp",
+                                  RampaInicio(20, 20, {110, 150, 210}, {60, 90, 150}, {220, 235, 255}));
+    ok = ok && GrabarImagenInicio("Graficos\\botones\\General\\bot20_alpha.bmp", MascaraInicio(20, 20, 255));
+    const int iconos[4][2] = {{33, 39}, {21, 39}, {11, 33}, {8, 25}};
+    for (int i = 0; i < 4; ++i) {
+        char ruta[64];
+        std::snprintf(ruta, sizeof(ruta), "Graficos\\vent_opciones\\ico%d.bmp", i + 1);
+        ok = ok && GrabarImagenInicio(ruta, RampaInicio(iconos[i][0], iconos[i][1], {230, 200, 90}, {150, 110, 40},
+                                                        {255, 240, 180}));
+    }
     return ok;
 }
 
