@@ -119,6 +119,14 @@ FnCrearPantalla FabricaPantallas::SetCreadorPantalla(int id, FnCrearPantalla fn)
     return anterior;
 }
 
+bool FabricaPantallas::g_bDesactivarSinPantalla = false;
+
+bool FabricaPantallas::PuedeCrear(int id)
+{
+    const CEntrada* e = BuscarEntrada(IdEfectivo(id));
+    return e && e->m_pfnCrear;
+}
+
 int FabricaPantallas::IdEfectivo(int id)
 {
     const COpciones* opciones = CContextoJuego::m_pOpciones;

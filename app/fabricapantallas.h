@@ -32,6 +32,15 @@ const CEntrada* Buscar(int id);
 // the previous one. An id outside the table is refused: nothing changes and
 // the answer is null.
 FnCrearPantalla SetCreadorPantalla(int id, FnCrearPantalla fn);
+// Whether the factory can make a screen for the id now (through the id it
+// looks up): false for an id outside the table or whose screen is not part
+// of the program yet.
+bool PuedeCrear(int id);
+// While set, the entries and buttons of the standard layout that lead to a
+// screen the factory cannot make are disabled: the navigation loop would take
+// such a result for "continue" and start the match. The game sets it when it
+// installs its club screens.
+extern bool g_bDesactivarSinPantalla;
 // In coach mode (option 24) the club-economy screens are replaced by the hub:
 // the id the factory looks up for `id`.
 int IdEfectivo(int id);

@@ -2,6 +2,7 @@
 // section as entries over a composed picture, its roll-in and its painting.
 #include <new>
 
+#include "app/fabricapantallas.h"
 #include "app/flujos.h"
 #include "app/graficosnavegacion.h"
 #include "app/klbgfxdialog.h"
@@ -410,7 +411,8 @@ void CKlbGFXDialog::AnadirOpcionPanel(int indice, int fila, const char* texto, i
     o.SetImage(&g.botonOpciones, 0, 0, 50, 0);
     o.SetFont(negrita ? "Helneb11" : "Helneb9");
     o.SetMargin(0);
-    if (id == GetIdPantalla())
+    if (id == GetIdPantalla() || (FabricaPantallas::g_bDesactivarSinPantalla && FabricaPantallas::Buscar(id) &&
+                                     !FabricaPantallas::PuedeCrear(id)))
         o.Enable(false, false);
     o.SetNivelTexto(256);
     m_nNumOpciones = indice + 1;

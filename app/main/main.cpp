@@ -11,6 +11,7 @@
 #include "app/ventanaprincipal.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/teclas.h"
+#include "screens/club/pantallasclub.h"
 #include "screens/competitions/instalarpaginas.h"
 #include "texts/sin_contexto.h"
 
@@ -132,9 +133,13 @@ int main(int argc, char** argv)
 {
     InstalarPantallasInicio();
     InstalarPaginasCompeticion();
+    InstalarPantallasClub();
     const char* muestra = std::getenv("KLB_PANTALLA");
-    if (muestra && *muestra && std::atoi(muestra) != kPantallaMenuInicio)
+    if (muestra && *muestra && std::atoi(muestra) != kPantallaMenuInicio) {
         FabricaPantallas::SetCreadorPantalla(kPantallaMenuInicio, &CrearMenuProvisional);
+        // The sample screens lead everywhere.
+        FabricaPantallas::g_bDesactivarSinPantalla = false;
+    }
     // Closing the display, or having none, quits the program.
     CGFXSistema::PonerSinEntrada([](CRORIridow* modal) {
         if (modal)

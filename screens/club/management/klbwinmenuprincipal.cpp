@@ -1,0 +1,560 @@
+// The manager's hub: building it from the club and the current match, the news bar, the board's entry
+// checks, and the commands that continue to the match or open the other club screens.
+#include "screens/club/management/klbwinmenuprincipal.h"
+
+#include <algorithm>
+#include <cctype>
+#include <new>
+
+#include "app/fabricapantallas.h"
+#include "app/flujos.h"
+#include "app/ventanamensaje.h"
+#include "app/ventanaprincipal.h"
+#include "club/humanoequipoclub.h"
+#include "club/listaavisos.h"
+#include "club/noticias.h"
+#include "competitions/competicion.h"
+#include "core/aviso.h"
+#include "core/contexto.h"
+#include "core/entrenador.h"
+#include "core/equipo.h"
+#include "core/listacompeticiones.h"
+#include "core/listaentrenadores.h"
+#include "core/listaequipos.h"
+#include "core/listamanagers.h"
+#include "core/opciones.h"
+#include "core/partido.h"
+#include "core/plantillasavisos.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "screens/competitions/widgets/filaclasificacion.h"
+#include "simulator/gestorsonido.h"
+#include "texts/sin_contexto.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_PRODUCTO.h"
+#include "texts/tx_klbwinmenuprincipal.h"
+#include "texts/tx_klbwinopciones.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaHub[] = {
+    {GFX_EV_SCROLL_LINEA_ARRIBA, 500, 500, GFXW_HANDLER(KLBWinMenuPrincipal::OnScroll)},
+    {GFX_EV_SCROLL_LINEA_ABAJO, 500, 500, GFXW_HANDLER(KLBWinMenuPrincipal::OnScroll)},
+    {GFX_EV_SCROLL_PAGINA_ARRIBA, 500, 500, GFXW_HANDLER(KLBWinMenuPrincipal::OnScroll)},
+    {GFX_EV_SCROLL_PAGINA_ABAJO, 500, 500, GFXW_HANDLER(KLBWinMenuPrincipal::OnScroll)},
+    {GFX_EV_SCROLL_POSICION, 500, 500, GFXW_HANDLER(KLBWinMenuPrincipal::OnScroll)},
+    {GFX_EV_CLICK, 500, 518, GFXW_HANDLER(KLBWinMenuPrincipal::OnTitular)},
+    {GFX_EV_CLICK, 912, 912, GFXW_HANDLER(KLBWinMenuPrincipal::OnGrabar)},
+    {GFX_EV_CLICK, 310373, 310373, GFXW_HANDLER(KLBWinMenuPrincipal::OnOpcionesHub)},
+    {GFX_EV_CLICK, 914, 914, GFXW_HANDLER(KLBWinMenuPrincipal::OnNoticias)},
+    {GFX_EV_CLICK, 915, 915, GFXW_HANDLER(KLBWinMenuPrincipal::OnSeguir)},
+    {GFX_EV_CLICK, 920, 1000, GFXW_HANDLER(KLBWinMenuPrincipal::OnIrA)},
+    {0, 0, 0, nullptr},
+};
+
+struct CImagenCopa {
+    uint32_t id;
+    const char* fichero;
+};
+
+const CImagenCopa kImagenesHub[] = {
+    {1000, "pmenu_manager_liga.jpg"},
+    {1003, "pmenu_manager_liga_inglesa.jpg"},
+    {1007, "pmenu_manager_liga_italiana.jpg"},
+    {1010, "pmenu_manager_liga_francia.jpg"},
+    {1012, "pmenu_manager_liga_alemana.jpg"},
+    {1014, "pmenu_manager_clausura.jpg"},
+    {1018, "pmenu_manager_liga_portugal.jpg"},
+    {1020, "pmenu_manager_liga_escocesa.jpg"},
+    {1022, "pmenu_manager_liga_holandesa.jpg"},
+    {1024, "pmenu_manager_liga_belgica.jpg"},
+    {3000, "pmenu_manager_coparey.jpg"},
+    {3001, "pmenu_manager_fa_cup.jpg"},
+    {3002, "pmenu_manager_copa_liga_inglesa.jpg"},
+    {3003, "pmenu_manager_copa_italia.jpg"},
+    {3004, "pmenu_manager_copa_francia.jpg"},
+    {3005, "pmenu_manager_copa_alemana.jpg"},
+    {3007, "pmenu_manager_copa_portugal.jpg"},
+    {3008, "pmenu_manager_copa_escocia.jpg"},
+    {3009, "pmenu_manager_copa_holandesa.jpg"},
+    {3010, "pmenu_manager_copa_belgica.jpg"},
+    {4000, "pmenu_manager_supercopa.jpg"},
+    {4001, "pmenu_manager_charity.jpg"},
+    {4002, "pmenu_manager_supercopa_italia.jpg"},
+    {4003, "pmenu_manager_supercopa_francia.jpg"},
+    {4004, "pmenu_manager_supercopa_alemana.jpg"},
+    {5000, "pmenu_manager_uefa.jpg"},
+    {5001, "pmenu_manager_sincopa.jpg"},
+    {5002, "pmenu_manager_liga_campeones.jpg"},
+    {5003, "pmenu_manager_supercopa_europea.jpg"},
+    {5004, "pmenu_manager_copa_libertadores.jpg"},
+    {6001, "pmenu_manager_copa_intercontinental.jpg"},
+    {6004, "pmenu_manager_competicion_virtual.jpg"},
+    {6005, "pmenu_manager_competicion_virtual.jpg"},
+    {8001, "pmenu_manager_torvel.jpg"},
+    {8002, "pmenu_manager_solvante.jpg"},
+    {8003, "pmenu_manager_trofeo_naranja.jpg"},
+    {8004, "pmenu_manager_morvela.jpg"},
+    {8005, "pmenu_manager_valderno.jpg"},
+    {8006, "pmenu_manager_salineros.jpg"},
+    {8007, "pmenu_manager_ciudad_mallorca.jpg"},
+    {8008, "pmenu_manager_lineaconcepcion.jpg"},
+    {8009, "pmenu_manager_ciutatbarcelona.jpg"},
+    {8010, "pmenu_manager_ciudadvigo.jpg"},
+    {8011, "pmenu_manager_villa_madrid.jpg"},
+    {8012, "pmenu_manager_villa_gijon.jpg"},
+};
+constexpr const char* kImagenHubGeneral = "pmenu_manager_general.jpg";
+
+bool OpcionHub(int n)
+{
+    return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(n) != 0;
+}
+
+CEquipo* EquipoHub(uint32_t id)
+{
+    return CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(id) : nullptr;
+}
+
+// The manager whose turn it is and his index, or null.
+CManager* ManagerActualHub(int* indice = nullptr)
+{
+    CListaManagers* managers = CContextoJuego::m_pListaManagers;
+    const COpciones* opciones = CContextoJuego::m_pOpciones;
+    if (!managers || !opciones)
+        return nullptr;
+    const int i = static_cast<int>(opciones->m_nManagerActual);
+    if (i < 0 || i >= managers->GetNum())
+        return nullptr;
+    if (indice)
+        *indice = i;
+    return &(*managers)[i];
+}
+
+bool TipoSoloPasado(uint32_t tipo)
+{
+    return tipo == 2 || tipo == 6 || tipo == 7 || tipo == 13;
+}
+
+}  // namespace
+
+const GFXW_MSGMAP KLBWinMenuPrincipal::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaHub};
+
+CKlbGFXDialog* CrearPantallaHub()
+{
+    auto* p = new (std::nothrow) KLBWinMenuPrincipal();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+// ---- headline button ---------------------------------------------------------------------------
+
+void CBotonTitular::PaintWindow(CGFXDrawContext& dc)
+{
+    const int estado = !IsEnabled() ? 4 : ((IsPressed() || GetCheck()) ? 2 : 0);
+    const CGFXSurface* img = GetImage(estado);
+    if (img && !img->IsEmpty()) {
+        if (const CGFXSurface* m = GetImageMask(estado))
+            dc.DrawMix(*img, *m, 0, 0);
+        else
+            dc.DrawBitmap(*img, 0, 0);
+    }
+    dc.SetFont(GetFont());
+    dc.SetColorFG(GetColorFG().EsNinguno() ? CColor(255, 255, 255) : GetColorFG());
+    dc.Text(CRectangulo(5, 2, 5 + 286, 2 + 16), GetText(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+}
+
+// ---- the hub -----------------------------------------------------------------------------------
+
+KLBWinMenuPrincipal::~KLBWinMenuPrincipal()
+{
+    for (CBotonTitular& b : m_aTitulares)
+        b.Close();
+    for (CTiraEmpleado& t : m_aTiras)
+        t.Close();
+    m_BarOn.Destroy();
+    m_BarOff.Destroy();
+    m_BarAlfa.Destroy();
+    CTiraEmpleado::s_Insignia.Destroy();
+    CTiraEmpleado::s_InsigniaAlfa.Destroy();
+    Close();
+}
+
+const char* KLBWinMenuPrincipal::ImagenCompeticion(uint32_t competicion)
+{
+    for (const CImagenCopa& c : kImagenesHub)
+        if (c.id == competicion)
+            return c.fichero;
+    return kImagenHubGeneral;
+}
+
+void KLBWinMenuPrincipal::Mensaje(const char* texto)
+{
+    m_sUltimoMensaje = texto ? texto : "";
+    MensajePersonaje(TEXTO_NOMBREPRODUCTO, m_sUltimoMensaje.c_str(), 1, 0, 0);
+}
+
+int KLBWinMenuPrincipal::Init(CRORIridow* padre, CEquipo* equipo, int)
+{
+    if (!CrearDialogo(padre, kPantallaHubEconomia, equipo))
+        return 0;
+    // The two sides of the current match.
+    CPartido* partido = CContextoJuego::m_pPartidoActual;
+    if (!partido || !equipo) {
+        m_pLocal = equipo;
+        m_pVisitante = nullptr;
+    } else if (equipo->m_nId == partido->m_nLocal) {
+        m_pLocal = equipo;
+        m_pVisitante = EquipoHub(partido->m_nVisitante);
+    } else {
+        m_pLocal = EquipoHub(partido->m_nLocal);
+        m_pVisitante = equipo;
+    }
+
+    // The pictures the hub cannot do without.
+    const int prof = GFXGetDepth();
+    CTiraEmpleado::s_Insignia.Create("graficos\\MenuManager2\\mensa_on.bmp", 0, -1, prof);
+    CTiraEmpleado::s_InsigniaAlfa.CreateAlpha("graficos\\MenuManager2\\mensa_on_alpha.bmp");
+    m_BarOn.Create("graficos\\MenuManager2\\barr_not_on.bmp", 0, -1, prof);
+    m_BarOff.Create("graficos\\MenuManager2\\barr_not_off.bmp", 0, -1, prof);
+    m_BarAlfa.CreateAlpha("graficos\\MenuManager2\\barr_not_alpha.bmp");
+    if (CTiraEmpleado::s_Insignia.IsEmpty() || CTiraEmpleado::s_InsigniaAlfa.IsEmpty() || m_BarOn.IsEmpty() ||
+        m_BarOff.IsEmpty() || m_BarAlfa.IsEmpty())
+        return 0;
+
+    // The club's warnings before the match, against the rival's level.
+    if (partido && equipo && !OpcionHub(OPCION_AMISTOSO)) {
+        CEquipo* rival = m_pLocal == equipo ? m_pVisitante : m_pLocal;
+        equipo->ComprobarAlineacion(rival ? static_cast<int>(rival->m_nNivel) : 0);
+    }
+
+    // The news of the current manager's club.
+    CManager* manager = ManagerActualHub();
+    CEquipo* club = manager ? manager->GetEquipo() : nullptr;
+    m_TituloNoticia.Create(this, CRectangulo(333, 415, 333 + 220, 415 + 25), "", 0x800, 0, CColor(255, 255, 255));
+    m_TituloNoticia.SetFont("helcb11", false);
+    m_Cuerpo.Create(this, CRectangulo(333, 445, 333 + 220, 445 + 115), "helcb11", 0, 0, CColor(255, 255, 255));
+    SetFont("helneb14", false);
+    RellenarNoticias(club ? club : equipo);
+
+    m_pszAyuda = OpcionHub(OPCION_AMISTOSO) ? "ayuda\\menu_manager_competicion_virtual.htm" : "ayuda\\menu_manager.htm";
+
+    if (!CContextoJuego::m_bPartidaOnline) {
+        static const char* const kNavegacion[6] = {"boton1_on.bmp", "boton1_off.bmp", "boton2_on.bmp",
+                                                   "boton2_off.bmp", "boton3_on.bmp", "boton3_off.bmp"};
+        for (int i = 0; i < 6; ++i)
+            m_aNavegacion[i].Create((std::string("Graficos\\Navegacion\\") + kNavegacion[i]).c_str(), 0, -1, prof);
+        m_Mascara.CreateAlpha("Graficos\\Navegacion\\mascara.bmp");
+        CGFXSurface* mascara = m_Mascara.IsEmpty() ? nullptr : &m_Mascara;
+        auto crear = [&](CGFXButtonControl& b, const CRectangulo& rc, uint32_t id, int on, const char* tooltip) {
+            b.Create(this, rc, "", 0x800, id);
+            if (!m_aNavegacion[on].IsEmpty())
+                b.SetImage(&m_aNavegacion[on], mascara, 2);
+            if (!m_aNavegacion[on + 1].IsEmpty())
+                b.SetImage(&m_aNavegacion[on + 1], mascara, 0);
+            b.SetToolTipText(tooltip, false);
+        };
+        crear(m_Grabar, CRectangulo(646, 468, 676, 499), kIdGrabar, 2, tx_MIXED::TX_GRABAR);
+        crear(m_Opciones, CRectangulo(655, 437, 685, 468), kIdOpciones, 4, tx_klbwinopciones::TX_OPCIONES);
+        // Saving the game has no window yet.
+        m_Grabar.Enable(false, false);
+    }
+    m_NoticiasOn.Create("graficos\\MenuManager\\noticias_on.bmp", 0, -1, prof);
+    m_Noticias.Create(this, CRectangulo(603, 411, 647, 440), "", 0x800, kIdNoticias);
+    if (!m_NoticiasOn.IsEmpty())
+        m_Noticias.SetImage(&m_NoticiasOn, nullptr, 2);
+    m_Noticias.SetToolTipText(tx_klbwinmenuprincipal::TX_NOTICIAS, false);
+    if (FabricaPantallas::g_bDesactivarSinPantalla && !FabricaPantallas::PuedeCrear(kIdNoticias))
+        m_Noticias.Enable(false, false);
+    m_EtiquetaNoticias.Create(this, CRectangulo(595, 443, 643, 454), tx_klbwinmenuprincipal::TX_NOTICIAS, 0x800, 0,
+                              CColor(255, 255, 255));
+    m_EtiquetaNoticias.SetFont("helcb11", false);
+
+    // Headers.
+    if (!m_Cabecera.Crear(this, equipo))
+        m_CabeceraEquipo.Crear(this, equipo ? equipo->m_nId : 0);
+    CrearCabeceraFecha(&m_Fecha, this);
+    CrearTituloCompeticion(m_TituloCompeticion, this, equipo ? equipo->m_nId : 0);
+
+    // The staff tabs.
+    if (equipo)
+        for (int k = 0; k < CTiraEmpleado::kNumTiras; ++k)
+            m_aTiras[k].Preparar(this, *equipo, k, NombreRemitenteAviso(k), CTiraEmpleado::HayMiembro(*equipo, k));
+
+    // The competition's picture and the strips, into the background.
+    const uint32_t competicion = partido && CContextoJuego::m_pCompeticionActual
+                                     ? static_cast<uint32_t>(CContextoJuego::m_pCompeticionActual->GetId())
+                                     : 0;
+    m_sImagenFondo = partido ? ImagenCompeticion(competicion) : kImagenHubGeneral;
+    if (!Fondo().IsEmpty()) {
+        const int dy = -kAltoBarraArriba;
+        CGFXSurface copa;
+        if (copa.Create((std::string("Graficos\\MenuManager2\\Copas\\") + m_sImagenFondo).c_str(), 0, -1, prof))
+            Fondo().DrawBitmap(copa, 131, 2 + dy);
+        CGFXSurface tira, tiraAlfa, cerrar, cerrarAlfa;
+        tira.Create("Graficos\\MenuManager2\\tira_bolas.bmp", 0, -1, prof);
+        tiraAlfa.CreateAlpha("Graficos\\MenuManager2\\tira_general_alpha.bmp");
+        cerrar.Create("Graficos\\MenuManager2\\x_off.bmp", 0, -1, prof);
+        cerrarAlfa.CreateAlpha("Graficos\\MenuManager2\\x_alpha.bmp");
+        if (!tira.IsEmpty() && !tiraAlfa.IsEmpty())
+            Fondo().DrawMix(tira, tiraAlfa, CRectangulo(453, 215 + dy, 523, 260 + dy), CPunto(85, 0));
+        if (!cerrar.IsEmpty() && !cerrarAlfa.IsEmpty())
+            Fondo().DrawMix(cerrar, cerrarAlfa, 496, 244 + dy);
+    }
+    return 1;
+}
+
+void KLBWinMenuPrincipal::TextoTitular(CBotonTitular& boton, const CEventoNoticia* evento)
+{
+    char texto[512] = "";
+    if (evento && CContextoJuego::m_pNoticias)
+        CContextoJuego::m_pNoticias->TextoTitular(texto, sizeof texto, *evento);
+    const CGFXFontInfo* f = GFXGetFontInfo("helncb10");
+    const bool ancho = f && f->TextWidth(texto) > boton.Width() - 10;
+    boton.SetFont(ancho ? "micro8" : "helncb10", false);
+    boton.SetText(texto, false);
+}
+
+void KLBWinMenuPrincipal::PonerTitulo(const char* texto)
+{
+    const CGFXFontInfo* f = GFXGetFontInfo("helcb11");
+    const bool ancho = texto && f && f->TextWidth(texto) > m_TituloNoticia.Width() - 10;
+    m_TituloNoticia.SetFont(ancho ? "micro8" : "helcb11", false);
+    m_TituloNoticia.SetText(texto ? texto : "");
+}
+
+void KLBWinMenuPrincipal::RellenarNoticias(CEquipo* equipo)
+{
+    m_Cuerpo.Vaciar();
+    m_aNoticias.clear();
+    for (CBotonTitular& b : m_aTitulares)
+        b.Close();
+    m_Scroll.Close();
+    m_nTitularesCreados = 0;
+    CNoticias* noticias = CContextoJuego::m_pNoticias;
+    const CNXDate* hoy = CContextoJuego::m_pFechaActual;
+    if (equipo && noticias) {
+        const uint32_t competicion = equipo->m_nCompeticion;
+        int grupo = -1;
+        if (CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones)
+            if (CCompeticion* c = lista->Buscar(static_cast<int32_t>(competicion)))
+                grupo = c->GetGrupoDeEquipo(equipo->m_nId);
+        // The news store files a club outside any group under group 0.
+        grupo = std::max(grupo, 0);
+        const int n = noticias->GetNumEventos(competicion, grupo);
+        for (int i = 0; i < n; ++i) {
+            const CEventoNoticia* e = noticias->GetEvento(competicion, grupo, i);
+            if (!e || (TipoSoloPasado(e->m_nTipo) && !(hoy && e->m_Fecha < *hoy)))
+                continue;
+            m_aNoticias.push_back(e);
+        }
+    }
+    const int ancho = m_BarOn.IsEmpty() ? 296 : m_BarOn.Width();
+    const int alto = m_BarOn.IsEmpty() ? 18 : m_BarOn.Height();
+    CGFXSurface* alfa = m_BarAlfa.IsEmpty() ? nullptr : &m_BarAlfa;
+    for (int k = 0; k < kNumTitulares; ++k) {
+        CBotonTitular& b = m_aTitulares[k];
+        const int y = 415 + 19 * k;
+        b.Create(this, CRectangulo(10, y, 10 + ancho, y + alto), "", 0x800, static_cast<uint32_t>(500 + k),
+                 CColor(255, 255, 255));
+        b.SetImage(&m_BarOn, alfa, 2);
+        b.SetImage(&m_BarOff, alfa, 0);
+        b.SetImage(&m_BarOff, alfa, 4);
+        if (k < static_cast<int>(m_aNoticias.size())) {
+            TextoTitular(b, m_aNoticias[static_cast<size_t>(k)]);
+            ++m_nTitularesCreados;
+        } else {
+            b.SetFont("helncb10", false);
+            b.Enable(false, false);
+        }
+    }
+    if (m_aNoticias.size() > static_cast<size_t>(kNumTitulares)) {
+        m_Scroll.Crear(this, CRectangulo(305, 412, 323, 568), kIdScroll);
+        m_Scroll.SetRangeStep(static_cast<int>(m_aNoticias.size()), kNumTitulares, 1, kNumTitulares, false);
+        m_Scroll.SetPos(0, false);
+    }
+}
+
+void KLBWinMenuPrincipal::OnTitular(CRORIridow* control)
+{
+    const int k = static_cast<int>(control->GetId()) - 500;
+    if (k < 0 || k >= kNumTitulares)
+        return;
+    CBotonTitular& b = m_aTitulares[k];
+    // One checked headline at most.
+    const bool marcar = !b.GetCheck();
+    for (CBotonTitular& otro : m_aTitulares)
+        if (otro.IsCreated() && otro.GetCheck())
+            otro.SetCheck(0);
+    b.SetCheck(marcar ? 1 : 0);
+    const int pos = m_Scroll.IsCreated() ? m_Scroll.GetPos() : 0;
+    const int i = k + pos;
+    if (!marcar || i >= static_cast<int>(m_aNoticias.size())) {
+        PonerTitulo("");
+        m_Cuerpo.Vaciar();
+        m_Cuerpo.Invalidate();
+        return;
+    }
+    const CEventoNoticia* e = m_aNoticias[static_cast<size_t>(i)];
+    char texto[1024] = "";
+    if (CContextoJuego::m_pNoticias)
+        CContextoJuego::m_pNoticias->TextoTitular(texto, sizeof texto, *e);
+    PonerTitulo(texto);
+    texto[0] = '\0';
+    if (CContextoJuego::m_pNoticias)
+        CContextoJuego::m_pNoticias->TextoCuerpo(texto, sizeof texto, *e);
+    m_Cuerpo.PonerTexto(texto);
+    m_Cuerpo.Invalidate();
+}
+
+void KLBWinMenuPrincipal::OnScroll(CRORIridow*)
+{
+    PonerTitulo("");
+    m_Cuerpo.Vaciar();
+    m_Cuerpo.Invalidate();
+    const int p = m_Scroll.IsCreated() ? m_Scroll.GetPos() : 0;
+    for (int k = 0; k < kNumTitulares; ++k) {
+        const int i = p + k;
+        CBotonTitular& b = m_aTitulares[k];
+        b.SetCheck(0, false);
+        TextoTitular(b, i < static_cast<int>(m_aNoticias.size()) ? m_aNoticias[static_cast<size_t>(i)] : nullptr);
+        b.Invalidate();
+    }
+}
+
+void KLBWinMenuPrincipal::BorrarAvisos1090()
+{
+    if (CEquipo* e = GetEquipo())
+        if (e->m_pOficina)
+            e->m_pOficina->QuitarAvisosTipo(kTipoAvisoBorrado);
+}
+
+void KLBWinMenuPrincipal::OnNoticias(CRORIridow*)
+{
+    if (OpcionHub(OPCION_AMISTOSO)) {
+        Mensaje(tx_PRODUCTO::TEXTO_OPCIONNODISPONIBLEAMISTOSO);
+        return;
+    }
+    BorrarAvisos1090();
+    EndModal(kIdNoticias);
+}
+
+void KLBWinMenuPrincipal::OnIrA(CRORIridow* control)
+{
+    const int id = static_cast<int>(control->GetId());
+    if (id == GetIdPantalla() || id == kPantallaHub)
+        return;
+    BorrarAvisos1090();
+    EndModal(id);
+}
+
+void KLBWinMenuPrincipal::OnOpcionesHub(CRORIridow* control)
+{
+    AbrirOpciones(control);
+}
+
+void KLBWinMenuPrincipal::OnSeguir(CRORIridow*)
+{
+    CEquipo* equipo = GetEquipo();
+    if (CContextoJuego::m_pPartidoActual && equipo) {
+        CCompeticion* c = CContextoJuego::m_pCompeticionActual;
+        const int limite = c ? c->GetLimiteExtranjerosAlineacion() : 0xFFFF;
+        if (limite != 0xFFFF && equipo->GetNumExtranjerosAlineados() > limite) {
+            Mensaje(c->GetTextoLimiteAlineacion());
+            return;
+        }
+        if (equipo->HayAlineadoNoDisponible() && equipo->HayReservaDisponible()) {
+            Mensaje(tx_klbwinmenuprincipal::TX_TITULARNOVALIDO);
+            return;
+        }
+    }
+    EndModal(kResultadoContinuar);
+    if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
+        s->EncolarSonido(73);
+}
+
+void KLBWinMenuPrincipal::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)
+{
+    CKlbGFXDialog::GFXEvKeyDown(tecla, repeticion, flags);
+}
+
+bool KLBWinMenuPrincipal::GFXEvChar(unsigned char c, int repeticion)
+{
+    const char* seguir = tx_MIXED::TX_SEGUIR;
+    if (seguir && *seguir && std::toupper(c) == std::toupper(static_cast<unsigned char>(*seguir))) {
+        OnSeguir(this);
+        return true;
+    }
+    return CKlbGFXDialog::GFXEvChar(c, repeticion);
+}
+
+// ---- the board's entry checks ------------------------------------------------------------------
+
+int KLBWinMenuPrincipal::MotivoDespido() const
+{
+    if (OpcionHub(OPCION_AMISTOSO))
+        return 0;
+    CEquipo* equipo = GetEquipo();
+    if (!equipo)
+        return 0;
+    if (OpcionHub(OPCION_MODO_ENTRENADOR))
+        return equipo->m_pEntrenador && equipo->m_pEntrenador->m_bDespedido ? 1 : 0;
+    const auto* oficina = dynamic_cast<const CHumanoEquipoClub*>(equipo->m_pOficina);
+    if (oficina && oficina->m_nSemanasNegativo >= 4)
+        return 1012;
+    if (equipo->GetNumJugadores() < 16)
+        return 1015;
+    if (OpcionHub(OPCION_CARRERA) && equipo->m_pOficina && equipo->m_pOficina->m_nObjetivosFallados >= 6)
+        return 1014;
+    const CManager* manager = equipo->GetManager();
+    if (manager && manager->m_nConfianzaPublico < 2)
+        return 1014;
+    if (manager && manager->m_nConfianzaDirectiva < 2)
+        return 1012;
+    return 0;
+}
+
+void KLBWinMenuPrincipal::MostrarNoticiaAviso(uint32_t tipo)
+{
+    CNXAviso aviso;
+    aviso.Iniciar(tipo);
+    char texto[1024] = "";
+    if (CContextoJuego::m_pPlantillasAvisos)
+        CContextoJuego::m_pPlantillasAvisos->GetTexto(texto, sizeof texto, aviso);
+    Mensaje(texto);
+}
+
+void KLBWinMenuPrincipal::Show()
+{
+    CKlbGFXDialog::Show();
+    ComprobacionesEntrada();
+}
+
+void KLBWinMenuPrincipal::ComprobacionesEntrada()
+{
+    CEquipo* equipo = GetEquipo();
+    if (CContextoJuego::m_bPartidaOnline || !equipo)
+        return;
+    const int motivo = MotivoDespido();
+    if (motivo != 0) {
+        if (motivo != 1)
+            MostrarNoticiaAviso(static_cast<uint32_t>(motivo));
+        CListaManagers* managers = CContextoJuego::m_pListaManagers;
+        const int indice = static_cast<int>(equipo->GetIndiceManager());
+        if (managers && indice >= 0 && indice < managers->GetNum())
+            managers->DespedirManager(indice);
+        if (OpcionHub(OPCION_MODO_ENTRENADOR) && CContextoJuego::m_pListaEntrenadores)
+            CContextoJuego::m_pListaEntrenadores->ContratarAleatorio(equipo);
+        return;
+    }
+    const CManager* manager = equipo->GetManager();
+    if (!manager || CContextoJuego::m_nSemana % 3 != 0)
+        return;
+    if (manager->m_nConfianzaPublico < 10)
+        equipo->EnviarAviso(CNXAviso(1521));
+    if (manager->m_nConfianzaDirectiva < 10)
+        equipo->EnviarAviso(CNXAviso(1522));
+}

@@ -1,0 +1,118 @@
+// KLBWinMenuPrincipal, the manager's hub (screens 900 and 911): the club's situation before a match,
+// the news bar, the staff tabs, the save and options buttons, the board's entry checks and the way
+// on to the match.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/botones.h"
+#include "app/graficosglobales.h"
+#include "app/klbgfxdialog.h"
+#include "app/textoenlaces.h"
+#include "screens/club/management/tiraempleado.h"
+
+class CEquipo;
+struct CEventoNoticia;
+
+// A headline button of the news bar: its picture by state, then its text.
+class CBotonTitular : public CGFXButtonControl {
+public:
+    void PaintWindow(CGFXDrawContext& dc) override;
+};
+
+class KLBWinMenuPrincipal : public CKlbGFXDialog {
+public:
+    static constexpr int kNumTitulares = 8;
+    static constexpr uint32_t kIdScroll = 500;
+    static constexpr uint32_t kIdGrabar = 912;
+    static constexpr uint32_t kIdOpciones = 310373;
+    static constexpr uint32_t kIdNoticias = 914;
+    static constexpr uint32_t kTipoAvisoBorrado = 1090;
+
+    KLBWinMenuPrincipal() = default;
+    ~KLBWinMenuPrincipal() override;
+
+    // The hub for the human manager's club; the value is not used. Always
+    // built with the layout of 911. False when the base creation or a picture
+    // of the news bar or the notice badge cannot be loaded.
+    int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
+    // The base behaviour, then the board's entry checks.
+    void Show() override;
+    bool PuedeRefrescar() override { return true; }
+    void Refrescar() override {}
+
+    // The picture of the background for a competition id (file name only).
+    static const char* ImagenCompeticion(uint32_t competicion);
+    // The background picture chosen now.
+    const std::string& GetImagenFondo() const { return m_sImagenFondo; }
+    CEquipo* GetLocal() const { return m_pLocal; }
+    CEquipo* GetVisitante() const { return m_pVisitante; }
+
+    // The news bar, filled for a club.
+    void RellenarNoticias(CEquipo* equipo);
+    int GetNumNoticias() const { return static_cast<int>(m_aNoticias.size()); }
+    const CEventoNoticia* GetNoticia(int i) const { return m_aNoticias[static_cast<size_t>(i)]; }
+    CBotonTitular& Titular(int i) { return m_aTitulares[i]; }
+    CScrollBarKlb& Scroll() { return m_Scroll; }
+    CGFXStaticControl& TituloNoticia() { return m_TituloNoticia; }
+    CTextoEnlaces& CuerpoNoticia() { return m_Cuerpo; }
+    CTiraEmpleado& Tira(int tipo) { return m_aTiras[tipo]; }
+    CGFXButtonControl& BotonGrabar() { return m_Grabar; }
+    CGFXButtonControl& BotonOpcionesHub() { return m_Opciones; }
+    CGFXButtonControl& BotonNoticias() { return m_Noticias; }
+    bool TieneCabeceraPartido() const { return m_Cabecera.IsCreated(); }
+    // The last message or notice text shown.
+    const std::string& UltimoMensaje() const { return m_sUltimoMensaje; }
+
+    // The board's decision on entry: 0 none, else the notice type shown
+    // (1012, 1014 or 1015), or 1 for a dismissal by the coach's mark.
+    int MotivoDespido() const;
+    void ComprobacionesEntrada();
+
+    // ---- message handlers ----
+    void OnTitular(CRORIridow* control);
+    void OnScroll(CRORIridow* control);
+    void OnNoticias(CRORIridow* control);
+    void OnIrA(CRORIridow* control);
+    void OnSeguir(CRORIridow* control);
+    void OnOpcionesHub(CRORIridow* control);
+    void OnGrabar(CRORIridow*) {}
+
+    void GFXEvKeyDown(int tecla, int repeticion, uint32_t flags) override;
+    bool GFXEvChar(unsigned char c, int repeticion) override;
+
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+private:
+    void Mensaje(const char* texto);
+    void TextoTitular(CBotonTitular& boton, const CEventoNoticia* evento);
+    void PonerTitulo(const char* texto);
+    void MostrarNoticiaAviso(uint32_t tipo);
+    void BorrarAvisos1090();
+
+    CEquipo* m_pLocal = nullptr;
+    CEquipo* m_pVisitante = nullptr;
+    std::vector<const CEventoNoticia*> m_aNoticias;  // into the news store; valid while the hub is open
+    int m_nTitularesCreados = 0;
+    CBotonTitular m_aTitulares[kNumTitulares];
+    CScrollBarKlb m_Scroll;
+    CGFXStaticControl m_TituloNoticia;
+    CTextoEnlaces m_Cuerpo;
+    CGFXButtonControl m_Noticias;
+    CGFXStaticControl m_EtiquetaNoticias;
+    CGFXButtonControl m_Grabar, m_Opciones;
+    CTiraEmpleado m_aTiras[CTiraEmpleado::kNumTiras];
+    CCabeceraPlantilla m_Cabecera;
+    CVentanaEscudo m_CabeceraEquipo;
+    CRORIridow m_Fecha;
+    CVentanaTexto m_TituloCompeticion;
+    CGFXSurface m_BarOn, m_BarOff, m_BarAlfa;
+    CGFXSurface m_aNavegacion[6], m_Mascara, m_NoticiasOn;
+    std::string m_sImagenFondo;
+    std::string m_sUltimoMensaje;
+};
+
+// The hub's constructor for the screen factory (ids 900 and 911).
+CKlbGFXDialog* CrearPantallaHub();

@@ -1,0 +1,334 @@
+// The manager's hub: continuing to the match under the foreign-player and availability rules, the news
+// bar's buttons and scrolling, the navigation commands, the background picture and the board's entry
+// checks with the confidence notices of every third week.
+#include "club/humanoequipoclub.h"
+#include "club/noticias.h"
+#include "core/aviso.h"
+#include "core/entrenador.h"
+#include "core/flujomemoria.h"
+#include "core/listamanagers.h"
+#include "core/opciones.h"
+#include "entorno_club.h"
+#include "platform/lienzo/lectorbinario.h"
+#include "screens/club/management/klbwinmenuprincipal.h"
+#include "texts/tx_klbwinmenuprincipal.h"
+
+namespace {
+
+// A club office that keeps the types of the notices it receives.
+class COficinaPrueba : public CHumanoEquipoClub {
+public:
+    void RecibirAviso(const CNXAviso& aviso) override { m_aRecibidos.push_back(aviso.m_nTipo); }
+    void QuitarAvisosTipo(uint32_t tipo) override { m_aQuitados.push_back(tipo); }
+    std::vector<uint32_t> m_aRecibidos;
+    std::vector<uint32_t> m_aQuitados;
+};
+
+class CLectorHub : public CNXReadBinaryFile {
+public:
+    explicit CLectorHub(const std::vector<uint8_t>& bytes) : m_aBytes(bytes)
+    {
+        OpenMemory(m_aBytes.data(), static_cast<int32_t>(m_aBytes.size()));
+    }
+
+private:
+    std::vector<uint8_t> m_aBytes;
+};
+
+class Hub : public PruebaClub {
+protected:
+    void SetUp() override
+    {
+        PruebaClub::SetUp();
+        CContextoJuego::m_bSinMensajes = 1;
+        for (const char* f : {"mensa_on.bmp", "mensa_on_alpha.bmp", "barr_not_on.bmp", "barr_not_off.bmp",
+                              "barr_not_alpha.bmp"})
+            EscribirBmp(std::string("graficos\\MenuManager2\\") + f, 296, 18);
+        delete Club().m_pOficina;
+        m_pOficina = new COficinaPrueba();
+        Club().m_pOficina = m_pOficina;
+        CManager m;
+        m.m_nEquipo = kClub;
+        CContextoJuego::m_pListaManagers->Anadir(m);
+        m_pOficina->m_nIndiceManager = 0;
+        CContextoJuego::m_pOpciones->m_nManagerActual = 0;
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+        CContextoJuego::m_pNoticias = new CNoticias();
+        *CContextoJuego::m_pFechaActual = CNXDate(10, 10, 2001);
+        Plantilla(kClub, 18);
+        Plantilla(kRival, 18);
+    }
+    void TearDown() override
+    {
+        for (auto& b : m_aBotones)
+            b->Close();
+        m_pHub.reset();
+        m_aBotones.clear();
+        delete CContextoJuego::m_pNoticias;
+        CContextoJuego::m_pNoticias = nullptr;
+        CContextoJuego::m_bSinMensajes = 0;
+        CContextoJuego::m_nSemana = 0;
+        PruebaClub::TearDown();
+    }
+    KLBWinMenuPrincipal& Abrir()
+    {
+        m_pHub = std::make_unique<KLBWinMenuPrincipal>();
+        EXPECT_NE(m_pHub->Init(&m_Pantalla, &Club(), 0), 0);
+        return *m_pHub;
+    }
+    // A command on the hub; gives its result (0: it stays).
+    int Orden(int id)
+    {
+        m_aBotones.push_back(std::make_unique<CGFXButtonControl>());
+        m_aBotones.back()->Create(&m_Pantalla, CRectangulo(0, 0, 10, 10), "", 0, static_cast<uint32_t>(id));
+        m_pHub->EndModal(0);
+        if (id == 915)
+            m_pHub->OnSeguir(m_aBotones.back().get());
+        else if (id == 914)
+            m_pHub->OnNoticias(m_aBotones.back().get());
+        else
+            m_pHub->OnIrA(m_aBotones.back().get());
+        return m_pHub->GetModalResult();
+    }
+    // News events of the club's league (group 0): type and days before today
+    // (negative: in the future).
+    void Noticias(const std::vector<std::pair<uint32_t, int>>& eventos)
+    {
+        CFlujoMemoria f;
+        f.Write(static_cast<uint8_t>(1));
+        f.Write(static_cast<uint16_t>(1000));
+        f.Write(static_cast<uint16_t>(0));
+        f.Write(static_cast<uint8_t>(eventos.size()));
+        for (size_t i = 0; i < eventos.size(); ++i) {
+            CEventoNoticia e;
+            e.m_nTipo = eventos[i].first;
+            e.m_nCompeticion = 1000;
+            e.m_Fecha = CNXDate(10 - eventos[i].second, 10, 2001);
+            e.m_nEquipoA = kClub;
+            e.m_nEquipoB = kRival;
+            e.m_nE = static_cast<uint16_t>(i);  // tells the events apart
+            e.Escribir(f);
+        }
+        CLectorHub l(f.Bytes());
+        ASSERT_TRUE(CContextoJuego::m_pNoticias->Leer(l));
+    }
+
+    COficinaPrueba* m_pOficina = nullptr;
+    std::unique_ptr<KLBWinMenuPrincipal> m_pHub;
+    std::vector<std::unique_ptr<CGFXButtonControl>> m_aBotones;
+};
+
+TEST_F(Hub, SeguirCompruebaExtranjerosYDisponibles)
+{
+    struct Caso {
+        bool partido;
+        int limite;
+        int extranjeros;       // in the eleven
+        bool titularSancionado;
+        bool reservasSancionadas;
+        int resultado;
+    };
+    const Caso casos[] = {
+        {false, 1, 3, true, false, 915},       // no match: no check at all
+        {true, 2, 2, false, false, 915},       // exactly L
+        {true, 2, 3, false, false, 0},         // L + 1
+        {true, 0xFFFF, 11, false, false, 915}, // no limit
+        {true, 0xFFFF, 0, true, false, 0},     // a suspended starter with a fit reserve
+        {true, 0xFFFF, 0, true, true, 915},    // ... and every reserve unavailable too
+    };
+    for (const Caso& c : casos) {
+        CContextoJuego::m_pPartidoActual = nullptr;
+        if (c.partido)
+            PartidoActual(true, 5);
+        m_pLiga->m_nLimite = c.limite;
+        for (int h = 1; h <= 18; ++h) {
+            CJugador* j = EnHueco(h);
+            j->m_nNacionalidad = h <= c.extranjeros ? 9 : 1;
+            j->m_nEstado = 0;
+            if (h == 8 && c.titularSancionado)
+                j->m_nEstado = 2;
+            if (h >= 12 && c.reservasSancionadas)
+                j->m_nEstado = 3;
+        }
+        Abrir();
+        EXPECT_EQ(Orden(915), c.resultado) << c.limite << "/" << c.extranjeros;
+        if (c.resultado == 0) {
+            EXPECT_EQ(m_pHub->UltimoMensaje(), c.titularSancionado ? std::string(tx_klbwinmenuprincipal::TX_TITULARNOVALIDO)
+                                                                   : std::string("Demasiados extranjeros."));
+        }
+        m_pHub.reset();
+    }
+}
+
+TEST_F(Hub, BarraDeNoticias)
+{
+    // Nine shown events (and a future result, which is left out): eight buttons and a scroll bar.
+    Noticias({{3, 1}, {2, -2}, {3, 2}, {5, 0}, {6, 3}, {10, 1}, {12, 1}, {14, 0}, {13, 4}, {7, 1}});
+    KLBWinMenuPrincipal& p = Abrir();
+    ASSERT_EQ(p.GetNumNoticias(), 9);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_NE(p.GetNoticia(i)->m_nTipo == 2 && p.GetNoticia(i)->m_nE == 1, true) << i;
+    for (int k = 0; k < 8; ++k)
+        EXPECT_TRUE(p.Titular(k).IsEnabled()) << k;
+    ASSERT_TRUE(p.Scroll().IsCreated());
+    EXPECT_EQ(p.Scroll().GetRange(), 9);
+    EXPECT_EQ(p.Scroll().GetPage(), 8);
+    // Scrolled to 1, the buttons show events 1 to 8.
+    p.Scroll().SetPos(1);
+    p.OnScroll(&p.Scroll());
+    for (int k = 0; k < 8; ++k) {
+        char texto[512] = "";
+        CContextoJuego::m_pNoticias->TextoTitular(texto, sizeof texto, *p.GetNoticia(k + 1));
+        EXPECT_STREQ(p.Titular(k).GetText(), texto) << k;
+        EXPECT_FALSE(p.Titular(k).GetCheck());
+    }
+    // A headline pressed shows its title; pressed again it clears it.
+    p.OnTitular(&p.Titular(2));
+    EXPECT_TRUE(p.Titular(2).GetCheck());
+    char titulo[512] = "";
+    CContextoJuego::m_pNoticias->TextoTitular(titulo, sizeof titulo, *p.GetNoticia(3));
+    EXPECT_STREQ(p.TituloNoticia().GetText(), titulo);
+    p.OnTitular(&p.Titular(5));
+    EXPECT_FALSE(p.Titular(2).GetCheck());
+    EXPECT_TRUE(p.Titular(5).GetCheck());
+    p.OnTitular(&p.Titular(5));
+    EXPECT_FALSE(p.Titular(5).GetCheck());
+    EXPECT_STREQ(p.TituloNoticia().GetText(), "");
+}
+
+TEST_F(Hub, SieteNoticiasDejanElOctavoBotonDesactivado)
+{
+    Noticias({{3, 1}, {3, 2}, {5, 0}, {10, 1}, {12, 1}, {14, 0}, {2, 1}});
+    KLBWinMenuPrincipal& p = Abrir();
+    EXPECT_EQ(p.GetNumNoticias(), 7);
+    for (int k = 0; k < 7; ++k)
+        EXPECT_TRUE(p.Titular(k).IsEnabled()) << k;
+    EXPECT_FALSE(p.Titular(7).IsEnabled());
+    EXPECT_FALSE(p.Scroll().IsCreated());
+}
+
+TEST_F(Hub, OrdenesDeNavegacionYFondo)
+{
+    Abrir();
+    EXPECT_EQ(m_pHub->GetImagenFondo(), "pmenu_manager_general.jpg");
+    EXPECT_FALSE(m_pHub->TieneCabeceraPartido());
+    EXPECT_EQ(m_pHub->GetLocal(), &Club());
+    EXPECT_EQ(m_pHub->GetVisitante(), nullptr);
+    EXPECT_FALSE(m_pHub->BotonGrabar().IsEnabled());
+    EXPECT_TRUE(m_pHub->BotonOpcionesHub().IsCreated());
+    // Another screen: the 1090 notices go and the hub ends with its id.
+    EXPECT_EQ(Orden(923), 923);
+    EXPECT_EQ(m_pOficina->m_aQuitados, std::vector<uint32_t>{1090});
+    // The hub's own id does nothing.
+    EXPECT_EQ(Orden(911), 0);
+    EXPECT_EQ(Orden(914), 914);
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_AMISTOSO, 1);
+    EXPECT_EQ(Orden(914), 0);
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_AMISTOSO, 0);
+    m_pHub.reset();
+
+    // Away at the rival's, in the league: its picture and the match header.
+    PartidoActual(false, 5);
+    Abrir();
+    EXPECT_EQ(m_pHub->GetImagenFondo(), "pmenu_manager_liga.jpg");
+    EXPECT_TRUE(m_pHub->TieneCabeceraPartido());
+    EXPECT_EQ(m_pHub->GetLocal(), &Equipo(kRival));
+    EXPECT_EQ(m_pHub->GetVisitante(), &Club());
+    struct Caso {
+        uint32_t id;
+        const char* fichero;
+    };
+    const Caso casos[] = {{1003, "pmenu_manager_liga_inglesa.jpg"}, {3000, "pmenu_manager_coparey.jpg"},
+                          {6005, "pmenu_manager_competicion_virtual.jpg"}, {8012, "pmenu_manager_villa_gijon.jpg"},
+                          {1001, "pmenu_manager_general.jpg"}, {0, "pmenu_manager_general.jpg"}};
+    for (const Caso& c : casos)
+        EXPECT_STREQ(KLBWinMenuPrincipal::ImagenCompeticion(c.id), c.fichero) << c.id;
+}
+
+TEST_F(Hub, LaDirectivaDespideSoloPorElPrimerMotivo)
+{
+    CManager& m = (*CContextoJuego::m_pListaManagers)[0];
+    struct Caso {
+        uint32_t negativo;
+        int quitar;  // players removed from the squad of 18
+        bool carrera;
+        uint8_t fallados;
+        int publico, directiva;
+        int motivo;
+    };
+    const Caso casos[] = {
+        {4, 3, false, 0, 1, 1, 1012},   // every reason: the first
+        {3, 3, false, 0, 1, 1, 1015},
+        {0, 2, true, 6, 1, 1, 1014},    // 16 players are enough; career and six failures
+        {0, 0, false, 6, 50, 50, 0},    // failures count only in career mode
+        {0, 0, false, 0, 1, 50, 1014},
+        {0, 0, false, 0, 50, 1, 1012},
+        {0, 0, false, 0, 2, 2, 0},
+    };
+    for (const Caso& c : casos) {
+        m_pOficina->m_nSemanasNegativo = c.negativo;
+        m_pOficina->m_nObjetivosFallados = c.fallados;
+        Club().m_aPlantilla.SetSize(18 - c.quitar);
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_CARRERA, c.carrera ? 1 : 0);
+        m.m_nConfianzaPublico = c.publico;
+        m.m_nConfianzaDirectiva = c.directiva;
+        Abrir();
+        EXPECT_EQ(m_pHub->MotivoDespido(), c.motivo) << c.negativo << "/" << c.quitar;
+        // Friendly matches never dismiss.
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_AMISTOSO, 1);
+        EXPECT_EQ(m_pHub->MotivoDespido(), 0);
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_AMISTOSO, 0);
+        m_pHub.reset();
+        Club().m_aPlantilla.RemoveAll();
+        for (auto& j : m_aJugadores)
+            if (j->m_nEquipo == kClub)
+                Club().m_aPlantilla.Anadir(j.get());
+    }
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_CARRERA, 0);
+
+    // In coach mode only the coach's dismissal mark counts, and shows no notice.
+    m.m_nConfianzaPublico = 1;
+    CEntrenador entrenador;
+    Club().m_pEntrenador = &entrenador;
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 1);
+    Abrir();
+    EXPECT_EQ(m_pHub->MotivoDespido(), 0);
+    entrenador.m_bDespedido = 1;
+    EXPECT_EQ(m_pHub->MotivoDespido(), 1);
+    m_pHub.reset();
+    Club().m_pEntrenador = nullptr;
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+
+    // A dismissal outside the career mode removes the manager and the club becomes a computer club.
+    m.m_nConfianzaPublico = 1;
+    Abrir();
+    m_pHub->ComprobacionesEntrada();
+    EXPECT_EQ(CContextoJuego::m_pListaManagers->GetNum(), 0);
+    EXPECT_EQ(Club().m_pOficina, nullptr);
+}
+
+TEST_F(Hub, AvisosDeConfianzaCadaTresSemanas)
+{
+    CManager& m = (*CContextoJuego::m_pListaManagers)[0];
+    struct Caso {
+        uint32_t semana;
+        int publico, directiva;
+        std::vector<uint32_t> avisos;
+    };
+    const Caso casos[] = {
+        {0, 9, 9, {1521, 1522}}, {3, 9, 50, {1521}}, {6, 10, 5, {1522}},
+        {1, 5, 5, {}},           {4, 5, 5, {}},      {9, 10, 10, {}},
+    };
+    for (const Caso& c : casos) {
+        m.m_nConfianzaPublico = c.publico;
+        m.m_nConfianzaDirectiva = c.directiva;
+        CContextoJuego::m_nSemana = c.semana;
+        m_pOficina->m_aRecibidos.clear();
+        Abrir();
+        m_pHub->ComprobacionesEntrada();
+        EXPECT_EQ(m_pOficina->m_aRecibidos, c.avisos) << c.semana;
+        m_pHub.reset();
+    }
+}
+
+}  // namespace
