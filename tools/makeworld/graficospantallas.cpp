@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "tools/makeworld/graficosclub.h"
 #include "tools/makeworld/graficosinicio.h"
 #include "tools/makeworld/imagenmundo.h"
 
@@ -346,10 +347,12 @@ bool EscribirGraficosPantallasMundo()
     ok = ok && EscribirGraficosWidgets();
     // The start menu, help and credits.
     ok = ok && EscribirGraficosInicioMundo();
+    // The club screens.
+    ok = ok && EscribirGraficosClubMundo();
     return ok;
 }
 
 int NumGraficosPantallasMundo()
 {
-    return g_nGraficosEscritos + NumGraficosInicioMundo();
+    return g_nGraficosEscritos + NumGraficosInicioMundo() + NumGraficosClubMundo();
 }

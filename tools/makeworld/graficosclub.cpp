@@ -1,0 +1,160 @@
+// The club screens' stand-in pictures: each one plain, of the size the screens expect.
+#include "tools/makeworld/graficosclub.h"
+
+#include <string>
+
+#include "tools/makeworld/imagenmundo.h"
+
+namespace {
+
+int g_nGraficosClub = 0;
+
+bool GrabarGraficoClub(const std::string& ruta, const CImagenMundo& img)
+{
+    const size_t barra = ruta.rfind('\\');
+    if (barra != std::string::npos && !CrearCarpetasMundo(ruta.substr(0, barra).c_str()))
+        return false;
+    if (!GrabarFicheroMundo(ruta.c_str(), img.Bmp()))
+        return false;
+    ++g_nGraficosClub;
+    return true;
+}
+
+// A vertical ramp between two colours with a thin border.
+CImagenMundo RampaClub(int ancho, int alto, SColorMundo arriba, SColorMundo abajo, SColorMundo borde)
+{
+    CImagenMundo img(ancho, alto, 0);
+    for (int y = 0; y < alto; ++y) {
+        const int i = alto > 1 ? y * 31 / (alto - 1) : 0;
+        const SColorMundo c{static_cast<uint8_t>(arriba.r + (abajo.r - arriba.r) * i / 31),
+                            static_cast<uint8_t>(arriba.g + (abajo.g - arriba.g) * i / 31),
+                            static_cast<uint8_t>(arriba.b + (abajo.b - arriba.b) * i / 31)};
+        img.Rectangulo(0, y, ancho, y + 1, img.Color(c));
+    }
+    const uint8_t b = img.Color(borde);
+    img.Rectangulo(0, 0, ancho, 1, b);
+    img.Rectangulo(0, alto - 1, ancho, alto, b);
+    img.Rectangulo(0, 0, 1, alto, b);
+    img.Rectangulo(ancho - 1, 0, ancho, alto, b);
+    return img;
+}
+
+CImagenMundo MascaraClub(int ancho, int alto, uint8_t valor)
+{
+    CImagenMundo img(ancho, alto, 0);
+    img.Rectangulo(0, 0, ancho, alto, img.Color({valor, valor, valor}));
+    return img;
+}
+
+// A disc (a marker or a badge) of one colour on a black ground, and its mask.
+CImagenMundo DiscoClub(int ancho, int alto, SColorMundo color, bool mascara)
+{
+    CImagenMundo img(ancho, alto, 0);
+    img.Color({0, 0, 0});
+    img.Elipse((ancho - 1) / 2.0, (alto - 1) / 2.0, ancho / 2.0 - 0.5, alto / 2.0 - 0.5,
+               img.Color(mascara ? SColorMundo{255, 255, 255} : color));
+    return img;
+}
+
+// A competition picture of the hub: a lighter band in the middle, its colour
+// taken from the file name, so that the pictures tell the competitions apart.
+CImagenMundo CopaClub(const std::string& nombre)
+{
+    unsigned h = 0;
+    for (char c : nombre)
+        h = h * 31 + static_cast<unsigned char>(c);
+    const SColorMundo base{static_cast<uint8_t>(30 + h % 60), static_cast<uint8_t>(40 + (h / 60) % 70),
+                           static_cast<uint8_t>(80 + (h / 4200) % 100)};
+    CImagenMundo img = RampaClub(540, 400, base, {10, 15, 30}, {90, 120, 170});
+    const SColorMundo claro{static_cast<uint8_t>(base.r + 60), static_cast<uint8_t>(base.g + 60),
+                            static_cast<uint8_t>(base.b + 60)};
+    img.Elipse(270, 160, 110, 110, img.Color(claro));
+    img.Elipse(270, 160, 80, 80, img.Color(base));
+    return img;
+}
+
+}  // namespace
+
+bool EscribirGraficosClubMundo()
+{
+    g_nGraficosClub = 0;
+    bool ok = true;
+    // ---- the hub ----
+    const std::string mm2 = "graficos\\MenuManager2\\";
+    ok = ok && GrabarGraficoClub(mm2 + "barr_not_on.bmp", RampaClub(296, 18, {70, 110, 170}, {40, 70, 120}, {200, 220, 255}));
+    ok = ok && GrabarGraficoClub(mm2 + "barr_not_off.bmp", RampaClub(296, 18, {35, 55, 95}, {20, 35, 65}, {90, 120, 170}));
+    ok = ok && GrabarGraficoClub(mm2 + "barr_not_alpha.bmp", MascaraClub(296, 18, 255));
+    ok = ok && GrabarGraficoClub(mm2 + "mensa_on.bmp", DiscoClub(18, 14, {230, 60, 40}, false));
+    ok = ok && GrabarGraficoClub(mm2 + "mensa_on_alpha.bmp", DiscoClub(18, 14, {}, true));
+    ok = ok && GrabarGraficoClub(mm2 + "tira_bolas.bmp", RampaClub(155, 45, {60, 90, 140}, {30, 45, 70}, {150, 180, 230}));
+    ok = ok && GrabarGraficoClub(mm2 + "tira_general_alpha.bmp", MascaraClub(155, 45, 255));
+    ok = ok && GrabarGraficoClub(mm2 + "tira_general_alpha2.bmp", MascaraClub(155, 45, 255));
+    ok = ok && GrabarGraficoClub(mm2 + "x_off.bmp", DiscoClub(20, 20, {160, 40, 40}, false));
+    ok = ok && GrabarGraficoClub(mm2 + "x_on.bmp", DiscoClub(20, 20, {230, 70, 70}, false));
+    ok = ok && GrabarGraficoClub(mm2 + "x_alpha.bmp", DiscoClub(20, 20, {}, true));
+    // The staff tabs: present in the member's colour, absent grey.
+    const char* const kRaices[] = {"entrena", "medico", "psico", "direc", "secre", "entre_juv", "ojeador", "jardinero", "vuv"};
+    for (int k = 0; k < 9; ++k) {
+        const uint8_t t = static_cast<uint8_t>(60 + k * 18);
+        const std::string base = mm2 + "tira_" + kRaices[k];
+        ok = ok && GrabarGraficoClub(base + ".bmp", RampaClub(155, 45, {t, 90, static_cast<uint8_t>(200 - t)}, {20, 30, 50}, {200, 220, 255}));
+        ok = ok && GrabarGraficoClub(base + "_alpha.bmp", MascaraClub(155, 45, 255));
+        ok = ok && GrabarGraficoClub(base + "_off.bmp", RampaClub(155, 45, {70, 70, 70}, {35, 35, 35}, {120, 120, 120}));
+    }
+    const char* const kCopas[] = {
+        "pmenu_manager_general.jpg", "pmenu_manager_liga.jpg", "pmenu_manager_liga_inglesa.jpg",
+        "pmenu_manager_liga_italiana.jpg", "pmenu_manager_liga_francia.jpg", "pmenu_manager_liga_alemana.jpg",
+        "pmenu_manager_clausura.jpg", "pmenu_manager_liga_portugal.jpg", "pmenu_manager_liga_escocesa.jpg",
+        "pmenu_manager_liga_holandesa.jpg", "pmenu_manager_liga_belgica.jpg", "pmenu_manager_coparey.jpg",
+        "pmenu_manager_fa_cup.jpg", "pmenu_manager_copa_liga_inglesa.jpg", "pmenu_manager_copa_italia.jpg",
+        "pmenu_manager_copa_francia.jpg", "pmenu_manager_copa_alemana.jpg", "pmenu_manager_copa_portugal.jpg",
+        "pmenu_manager_copa_escocia.jpg", "pmenu_manager_copa_holandesa.jpg", "pmenu_manager_copa_belgica.jpg",
+        "pmenu_manager_supercopa.jpg", "pmenu_manager_charity.jpg", "pmenu_manager_supercopa_italia.jpg",
+        "pmenu_manager_supercopa_francia.jpg", "pmenu_manager_supercopa_alemana.jpg", "pmenu_manager_uefa.jpg",
+        "pmenu_manager_sincopa.jpg", "pmenu_manager_liga_campeones.jpg", "pmenu_manager_supercopa_europea.jpg",
+        "pmenu_manager_copa_libertadores.jpg", "pmenu_manager_copa_intercontinental.jpg",
+        "pmenu_manager_competicion_virtual.jpg", "pmenu_manager_torvel.jpg", "pmenu_manager_solvante.jpg",
+        "pmenu_manager_trofeo_naranja.jpg", "pmenu_manager_morvela.jpg", "pmenu_manager_valderno.jpg",
+        "pmenu_manager_salineros.jpg", "pmenu_manager_ciudad_mallorca.jpg", "pmenu_manager_lineaconcepcion.jpg",
+        "pmenu_manager_ciutatbarcelona.jpg", "pmenu_manager_ciudadvigo.jpg", "pmenu_manager_villa_madrid.jpg",
+        "pmenu_manager_villa_gijon.jpg"};
+    for (const char* c : kCopas)
+        ok = ok && GrabarGraficoClub(std::string("Graficos\\MenuManager2\\Copas\\") + c, CopaClub(c));
+    const std::string nav = "Graficos\\Navegacion\\";
+    for (int b = 1; b <= 3; ++b) {
+        const std::string n = "boton" + std::to_string(b);
+        ok = ok && GrabarGraficoClub(nav + n + "_on.bmp", DiscoClub(30, 31, {220, 190, 80}, false));
+        ok = ok && GrabarGraficoClub(nav + n + "_off.bmp", DiscoClub(30, 31, {static_cast<uint8_t>(60 + 40 * b), 110, 170}, false));
+    }
+    ok = ok && GrabarGraficoClub(nav + "mascara.bmp", DiscoClub(30, 31, {}, true));
+    ok = ok && GrabarGraficoClub("graficos\\MenuManager\\noticias_on.bmp", RampaClub(44, 29, {220, 190, 80}, {150, 120, 40}, {255, 240, 180}));
+
+    // ---- the line-up ----
+    for (const char* m : {"linea_up", "linea_center", "linea_down"}) {
+        const std::string base = std::string("Graficos\\alineacion\\") + m;
+        ok = ok && GrabarGraficoClub(base + "_a_on.bmp", RampaClub(378, 18, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
+        ok = ok && GrabarGraficoClub(base + "_a_off.bmp", RampaClub(378, 18, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
+        ok = ok && GrabarGraficoClub(base + "_a_alpha.bmp", MascaraClub(378, 18, 235));
+        ok = ok && GrabarGraficoClub(std::string("graficos\\tiradores\\") + m + "_gris.bmp",
+                                     RampaClub(378, 18, {150, 150, 150}, {120, 120, 120}, {180, 180, 180}));
+    }
+    ok = ok && GrabarGraficoClub("Graficos\\alineacion\\bot_on.bmp", RampaClub(73, 22, {90, 140, 210}, {50, 90, 150}, {210, 230, 255}));
+    ok = ok && GrabarGraficoClub("Graficos\\alineacion\\bot_off.bmp", RampaClub(73, 22, {45, 70, 115}, {25, 40, 70}, {110, 140, 190}));
+    ok = ok && GrabarGraficoClub("Graficos\\alineacion\\bot_on_alpha.bmp", MascaraClub(73, 22, 255));
+    ok = ok && GrabarGraficoClub("Graficos\\alineacion\\bot_off_alpha.bmp", MascaraClub(73, 22, 255));
+    const std::string flechas = "Graficos\\botones\\Flechas2\\";
+    ok = ok && GrabarGraficoClub(flechas + "flecha_peq.bmp", DiscoClub(12, 10, {240, 200, 40}, false));
+    ok = ok && GrabarGraficoClub(flechas + "flecha_peq_alpha.bmp", DiscoClub(12, 10, {}, true));
+    ok = ok && GrabarGraficoClub(flechas + "bola_peq_1.bmp", DiscoClub(12, 10, {250, 250, 250}, false));
+    ok = ok && GrabarGraficoClub(flechas + "bola_peq_alpha.bmp", DiscoClub(12, 10, {}, true));
+
+    // ---- the roles popup ----
+    ok = ok && GrabarGraficoClub("Graficos\\tacticas\\fondo_roles.jpg", RampaClub(242, 389, {40, 70, 120}, {15, 25, 50}, {140, 170, 220}));
+    ok = ok && GrabarGraficoClub("Graficos\\tacticas\\seleccion.bmp", RampaClub(213, 17, {230, 200, 90}, {190, 160, 60}, {255, 240, 170}));
+    return ok;
+}
+
+int NumGraficosClubMundo()
+{
+    return g_nGraficosClub;
+}
