@@ -1,14 +1,22 @@
 // The club screens' constructors handed to the screen factory.
 #include "screens/club/pantallasclub.h"
 
+#include "app/dialogolistas.h"
+#include "app/enlacewidgets.h"
 #include "app/fabricapantallas.h"
 #include "screens/club/management/klbwinmenuprincipal.h"
+#include "screens/club/playercard/fichajugadorrival.h"
+#include "screens/club/playercard/klbwinfichaj.h"
 #include "screens/club/squad/klbwinalineacion.h"
+#include "screens/club/transfers/verfichajugador.h"
 
 void InstalarPantallasClub()
 {
     FabricaPantallas::SetCreadorPantalla(900, &CrearPantallaHub);
     FabricaPantallas::SetCreadorPantalla(911, &CrearPantallaHub);
     FabricaPantallas::SetCreadorPantalla(KLBWinAlineacion::kIdPantalla, &CrearPantallaAlineacion);
+    FabricaPantallas::SetCreadorPantalla(KLBWinFichaj::kIdPantalla, &CrearPantallaFichaJugador);
+    EnlaceWidgets().m_pFichaJugadorRival = &EjecutarFichaJugadorRival;
+    CKlbGFXDialogListas::s_pVerFichaJugador = &VerFichaJugadorLista;
     FabricaPantallas::g_bDesactivarSinPantalla = true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -49,7 +50,8 @@ protected:
         InstalarEnlaceCompeticionesEquipo();
         m_sCarpetaAntes = GetCarpetaJuego();
         m_Carpeta = std::filesystem::path(::testing::TempDir()) /
-                    (std::string("pantallas_club_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                    (std::string("pantallas_club_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                     "_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
         std::filesystem::remove_all(m_Carpeta);
         std::filesystem::create_directories(m_Carpeta);
         SetCarpetaJuego(m_Carpeta.string());

@@ -1,0 +1,92 @@
+// The quick player card: building its name, panels and OK button, and running it over a screen.
+#include "screens/club/playercard/fichajugadorrival.h"
+
+#include <new>
+
+#include "core/jugador.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "texts/tx_MIXED.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaFichaRival[] = {
+    {GFX_EV_CLICK, 900, 900, GFXW_HANDLER(CFichaJugadorRival::OnOk)},
+    {0, 0, 0, nullptr},
+};
+
+}  // namespace
+
+const GFXW_MSGMAP CFichaJugadorRival::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaFichaRival};
+
+CFichaJugadorRival::~CFichaJugadorRival()
+{
+    m_BotOffAlfa.Destroy();
+    m_BotOnAlfa.Destroy();
+    m_BotOff.Destroy();
+    m_BotOn.Destroy();
+    m_Fondo.Destroy();
+    m_Nombre.Close();
+    m_Ok.Close();
+    m_Jugador.Close();
+    m_Datos.Close();
+    Close();
+}
+
+int CFichaJugadorRival::Crear(CRORIridow* padre, CJugador* jugador, CEquipo*)
+{
+    if (!jugador)
+        return 0;
+    if (!Create(padre, CRectangulo(kX, kY, kX + kAncho, kY + kAlto), "", 0, 0))
+        return 0;
+    SetFont("helcb11", false);
+    m_Nombre.Create(this, CRectangulo(22, 8, 22 + 312, 8 + 20), jugador->GetNombreCompleto(), 0x800, 0,
+                    CColor(255, 255, 255));
+    m_Nombre.SetFont("helneb11", false);
+    m_Jugador.Crear(this, CRectangulo(10, 63, 202, 301), jugador);
+    m_Datos.Crear(this, CRectangulo(204, 63, 344, 301), jugador);
+    const int prof = GFXGetDepth();
+    m_Fondo.Create("Graficos\\FICHAJ\\fondoRival.jpg", 0, -1, prof);
+    m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
+    m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
+    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
+    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+    const int ancho = m_BotOn.IsEmpty() ? 80 : m_BotOn.Width();
+    const int alto = m_BotOn.IsEmpty() ? 24 : m_BotOn.Height();
+    const int fondo = m_Fondo.IsEmpty() ? kAncho : m_Fondo.Width();
+    const int x = (fondo - ancho) / 2;
+    m_Ok.Create(this, CRectangulo(x, 306, x + ancho, 306 + alto), tx_MIXED::TX_OK, 0x800, 900, CColor(255, 255, 255));
+    if (!m_BotOff.IsEmpty())
+        m_Ok.SetImage(&m_BotOff, m_BotOffAlfa.IsEmpty() ? nullptr : &m_BotOffAlfa, 0);
+    if (!m_BotOn.IsEmpty()) {
+        m_Ok.SetImage(&m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 2);
+        m_Ok.SetImage(&m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 3);
+    }
+    return 1;
+}
+
+void CFichaJugadorRival::OnOk(CRORIridow*)
+{
+    EndModal(900);
+}
+
+void CFichaJugadorRival::PaintWindow(CGFXDrawContext& dc)
+{
+    if (!m_Fondo.IsEmpty())
+        dc.DrawBitmap(m_Fondo, 0, 0);
+    else
+        dc.FillRect(CliRect(), CColor(20, 40, 80));
+}
+
+int EjecutarFichaJugadorRival(CRORIridow* padre, CJugador* jugador, CEquipo* equipo)
+{
+    auto* ficha = new (std::nothrow) CFichaJugadorRival();
+    if (!ficha)
+        CGFXException::SinMemoria();
+    if (!ficha->Crear(padre, jugador, equipo)) {
+        delete ficha;
+        return 0;
+    }
+    return CKlbGFXPopup::EjecutarPopup(ficha, dynamic_cast<CKlbGFXPopup*>(padre));
+}

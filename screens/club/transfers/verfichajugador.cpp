@@ -1,0 +1,41 @@
+// The player-card command of the list screens.
+#include "screens/club/transfers/verfichajugador.h"
+
+#include "app/dialogolistas.h"
+#include "app/enlacewidgets.h"
+#include "app/flujos.h"
+#include "app/ventanaprincipal.h"
+#include "core/contexto.h"
+#include "core/opciones.h"
+#include "screens/club/playercard/fichajugadorrival.h"
+#include "simulator/gestorsonido.h"
+
+namespace {
+
+void SonidoFichaLista(int id)
+{
+    if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
+        s->EncolarSonido(id);
+}
+
+}  // namespace
+
+void VerFichaJugadorLista(CKlbGFXDialogListas* pantalla, CJugador* jugador)
+{
+    SonidoFichaLista(74);
+    if (jugador && pantalla) {
+        const bool rapida = CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_AMISTOSO);
+        if (!rapida) {
+            CPeticionFichaJugador& p = PeticionFichaJugador();
+            p.m_pJugador = jugador;
+            p.m_bOtroClub = 1;
+            p.m_bTraspaso = 1;
+            p.m_bTercero = 0;
+            pantalla->EndModal(kPantallaFichaJugador);
+        } else {
+            // The popup runner passes 915 and the online codes on to the screen.
+            EjecutarFichaJugadorRival(pantalla, jugador, pantalla->GetEquipo());
+        }
+    }
+    SonidoFichaLista(75);
+}
