@@ -20,6 +20,8 @@
 #include "competitions/inglaterra/divisionesing.h"
 #include "competitions/inglaterra/premierleague.h"
 #include "competitions/italia/seriea.h"
+#include "competitions/italia/serieb.h"
+#include "competitions/italia/seriec1.h"
 #include "competitions/premios.h"
 #include "competitions/verano/torneoverano.h"
 #include "platform/lienzo/excepcion.h"
@@ -102,6 +104,16 @@ CCompeticion* CrearSerieA()
     return new (std::nothrow) CSerieA();
 }
 
+CCompeticion* CrearSerieB()
+{
+    return new (std::nothrow) CSerieB();
+}
+
+CCompeticion* CrearSerieC1()
+{
+    return new (std::nothrow) CSerieC1();
+}
+
 CCompeticion* CrearSupercopaEspana()
 {
     return new (std::nothrow) CSupercopaEspana();
@@ -128,8 +140,8 @@ CEntrada g_aTabla[] = {
     {1005, 30, T::kLiga, "SECONDDIVISION", &CrearDivisionIng<CSecondDivision>},
     {1006, 30, T::kLiga, "THIRDDIVISION", &CrearDivisionIng<CThirdDivision>},
     {1007, 36, T::kLiga, "SERIEA", &CrearSerieA},
-    {1008, 36, T::kLiga, "SERIEB", nullptr},
-    {1009, 36, T::kLiga, "SERIEC1X", nullptr},
+    {1008, 36, T::kLiga, "SERIEB", &CrearSerieB},
+    {1009, 36, T::kLiga, "SERIEC1X", &CrearSerieC1},
     {1010, 24, T::kLiga, "FRANCE1", &CrearFrance1},
     {1011, 24, T::kLiga, "FRANCE2", &CrearFrance2},
     {1012, 2, T::kLiga, "BUNDES1", nullptr},

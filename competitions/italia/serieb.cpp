@@ -1,0 +1,505 @@
+// The Italian second division: reset, the three deciders, objectives, saved record and the season
+// change with Serie A and Serie C1.
+#include "competitions/italia/serieb.h"
+
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "competitions/entorno.h"
+#include "competitions/idscompeticion.h"
+#include "competitions/italia/calendariositalia.h"
+#include "competitions/italia/seriec1.h"
+#include "competitions/ligas.h"
+#include "competitions/listacompeticiones.h"
+#include "competitions/temporada.h"
+#include "core/registroflujo.h"
+#include "platform/lienzo/excepcion.h"
+#include "texts/tx_comp.h"
+
+const uint16_t CSerieB::kEquiposDefecto[CSerieB::kNumEquiposDefecto] = {
+    203, 208, 211, 212, 219, 223, 224, 227, 229, 231, 234, 237, 247, 250, 251, 262, 265, 281, 283, 286};
+const CNXDate CSerieB::kFechaReservaBase(17, 6, 2001);
+
+namespace {
+CCompeticion* SerieBBuscar(int32_t id)
+{
+    CListaCompeticiones* lista = Entorno::Competiciones();
+    return lista ? lista->Buscar(id) : nullptr;
+}
+}  // namespace
+
+CSerieB::CSerieB() : CSerieXBase(kId)
+{
+    m_nNumDesempates = 3;
+    Iniciar(0);
+}
+
+CSerieB::~CSerieB()
+{
+    PrepararTemporada(true);
+}
+
+CSerieXBase* CSerieB::CrearVacia() const
+{
+    auto* p = new (std::nothrow) CSerieB();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+void CSerieB::LimpiarFinTemporada()
+{
+    for (int i = 0; i < 4; ++i)
+        m_anAscendidos[i] = m_anDescendidos[i] = 0;
+    m_nCampeon = m_nSubcampeon = 0;
+    BorrarDesempates();
+}
+
+void CSerieB::FechasBase(CLista<CNXDate>& fechas)
+{
+    const int porJornada = kNumCalendarioSerieB / kNumVueltaSerieB;
+    fechas.RemoveAll();
+    for (int k = 0; k < kNumCalendarioSerieB; ++k)
+        fechas.Anadir(kCalendarioSerieB[k].m_Fecha);
+    for (int k = 0; k < kNumCalendarioSerieB; ++k)
+        fechas.Anadir(kVueltaSerieB[k / porJornada]);
+}
+
+void CSerieB::Iniciar(uint16_t numeroFichero)
+{
+    Reiniciar(numeroFichero);
+    LimpiarFinTemporada();
+    PonerEquipos(kNumEquiposDefecto, kEquiposDefecto);
+    if (CalendarioCreado() && m_aPartidos.GetNum() == 2 * kNumCalendarioSerieB) {
+        const int porJornada = kNumCalendarioSerieB / kNumVueltaSerieB;
+        for (int k = 0; k < kNumCalendarioSerieB; ++k) {
+            const CPartidoFijoIt& e = kCalendarioSerieB[k];
+            CPartido& ida = m_aPartidos[k];
+            ida.m_nLocal = e.m_nLocal;
+            ida.m_nVisitante = e.m_nVisitante;
+            ida.m_nEstadio = Entorno::EstadioDeEquipo(e.m_nLocal);
+            m_aFechas[k] = e.m_Fecha;
+            CPartido& vuelta = m_aPartidos[kNumCalendarioSerieB + k];
+            vuelta.m_nLocal = e.m_nVisitante;
+            vuelta.m_nVisitante = e.m_nLocal;
+            vuelta.m_nEstadio = Entorno::EstadioDeEquipo(e.m_nVisitante);
+            m_aFechas[kNumCalendarioSerieB + k] = kVueltaSerieB[k / porJornada];
+        }
+    }
+    m_FechaReserva = kFechaReservaBase;
+}
+
+bool CSerieB::ConSerieC1()
+{
+    return SerieBBuscar(IdComp::kSerieC1) != nullptr;
+}
+
+// ---- Season end ----
+
+bool CSerieB::TemporadaTerminada()
+{
+    if (!m_nCampeon || !m_nSubcampeon || !m_anAscendidos[0] || !m_anAscendidos[1] || !m_anAscendidos[2] ||
+        !m_anAscendidos[3])
+        return false;
+    if (!ConSerieC1())
+        return true;
+    return m_anDescendidos[0] && m_anDescendidos[1] && m_anDescendidos[2] && m_anDescendidos[3];
+}
+
+bool CSerieB::DecidirCampeon(const CNXDate& fecha, bool preparar)
+{
+    if (m_nCampeon && m_nSubcampeon)
+        return false;
+    CListaIdsEquipo t;
+    if (m_nNumEquipos < 2 || !TablaFinal(t))
+        return false;
+    if (preparar && !m_aDesempates[kDesempateCampeon].m_pPartido) {
+        if (PuntosFinales(t[0]) != PuntosFinales(t[1])) {
+            m_nCampeon = t[0];
+            m_nSubcampeon = t[1];
+        } else {
+            NuevoDesempate(kDesempateCampeon, t[0], t[1], kAforoDesempate, fecha);
+        }
+    }
+    bool jugado = false;
+    uint16_t perdedor = 0;
+    const uint16_t ganador = JugarDesempateSiToca(kDesempateCampeon, fecha, preparar, jugado, perdedor);
+    if (jugado && !preparar)
+        m_nEstadoDesempate = 3;
+    if (ganador) {
+        m_nCampeon = ganador;
+        m_nSubcampeon = perdedor;
+    }
+    return jugado;
+}
+
+bool CSerieB::DecidirAscenso(const CNXDate& fecha, bool preparar)
+{
+    if (m_anAscendidos[0] && m_anAscendidos[1] && m_anAscendidos[2] && m_anAscendidos[3])
+        return false;
+    CListaIdsEquipo t;
+    if (m_nNumEquipos < 5 || !TablaFinal(t))
+        return false;
+    uint16_t cuarto = 0;
+    if (preparar && !m_aDesempates[kDesempateAscenso].m_pPartido) {
+        if (PuntosFinales(t[3]) != PuntosFinales(t[4]))
+            cuarto = t[3];
+        else
+            NuevoDesempate(kDesempateAscenso, t[3], t[4], kAforoDesempate, fecha);
+    }
+    bool jugado = false;
+    uint16_t perdedor = 0;
+    const uint16_t ganador = JugarDesempateSiToca(kDesempateAscenso, fecha, preparar, jugado, perdedor);
+    if (jugado && !preparar)
+        m_nEstadoDesempate = 1;
+    if (ganador)
+        cuarto = ganador;
+    if (cuarto) {
+        m_anAscendidos[0] = t[0];
+        m_anAscendidos[1] = t[1];
+        m_anAscendidos[2] = t[2];
+        m_anAscendidos[3] = cuarto;
+    }
+    return jugado;
+}
+
+bool CSerieB::DecidirDescenso(const CNXDate& fecha, bool preparar)
+{
+    if (!ConSerieC1() || (m_anDescendidos[0] && m_anDescendidos[1] && m_anDescendidos[2] && m_anDescendidos[3]))
+        return false;
+    CListaIdsEquipo t;
+    if (m_nNumEquipos < 9 || !TablaFinal(t))
+        return false;
+    const int n = t.GetNum();
+    uint16_t cuarto = 0;
+    if (preparar && !m_aDesempates[kDesempateDescenso].m_pPartido) {
+        if (PuntosFinales(t[n - 4]) != PuntosFinales(t[n - 5]))
+            cuarto = t[n - 4];
+        else
+            NuevoDesempate(kDesempateDescenso, t[n - 4], t[n - 5], kAforoDesempate, fecha);
+    }
+    bool jugado = false;
+    uint16_t perdedor = 0;
+    JugarDesempateSiToca(kDesempateDescenso, fecha, preparar, jugado, perdedor);
+    if (jugado && !preparar) {
+        m_nEstadoDesempate = 3;
+        cuarto = perdedor;
+    }
+    if (cuarto) {
+        m_anDescendidos[0] = t[n - 1];
+        m_anDescendidos[1] = t[n - 2];
+        m_anDescendidos[2] = t[n - 3];
+        m_anDescendidos[3] = cuarto;
+    }
+    return jugado;
+}
+
+bool CSerieB::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
+{
+    m_nEstadoDesempate = 0;
+    const bool base = CSerieXBase::ProcesarFecha(fecha, bSoloPreparar);
+    const bool campeon = DecidirCampeon(fecha, bSoloPreparar);
+    const bool ascenso = DecidirAscenso(fecha, bSoloPreparar);
+    const bool descenso = DecidirDescenso(fecha, bSoloPreparar);
+    return base || campeon || ascenso || descenso;
+}
+
+// ---- Objectives ----
+
+bool CSerieB::EsAscendido(uint32_t equipo) const
+{
+    return equipo && EnLista(static_cast<uint16_t>(equipo), m_anAscendidos, 4);
+}
+
+bool CSerieB::EsDescendido(uint32_t equipo) const
+{
+    return equipo && EnLista(static_cast<uint16_t>(equipo), m_anDescendidos, 4);
+}
+
+bool CSerieB::ObjetivoCumplido(uint32_t equipo)
+{
+    const int nivel = NivelDeEquipo(equipo);
+    if (!EsParticipante(equipo) || nivel < 4 || nivel > 6)
+        return false;
+    const int p = GetPosicion(equipo);
+    const bool sube = EsAscendido(equipo);
+    if (!TemporadaTerminada()) {
+        static constexpr int kBajoCumplidoSerieB[3] = {4, 14, 18};
+        return p >= 0 && p < kBajoCumplidoSerieB[nivel - 4];
+    }
+    switch (nivel) {
+    case 4: return sube;
+    case 5: return p < 14 || sube;
+    default: return !EsDescendido(equipo) || p < 14 || sube;
+    }
+}
+
+bool CSerieB::ObjetivoAceptable(uint32_t equipo)
+{
+    const int nivel = NivelDeEquipo(equipo);
+    if (!EsParticipante(equipo) || nivel < 4 || nivel > 6)
+        return false;
+    const int p = GetPosicion(equipo);
+    if (!TemporadaTerminada()) {
+        static constexpr int kBajoAceptableSerieB[3] = {8, 18, 20};
+        return p >= 0 && p < kBajoAceptableSerieB[nivel - 4];
+    }
+    switch (nivel) {
+    case 4: return EsAscendido(equipo) || p < 8;
+    case 5: return p < 18;
+    default: return !EsDescendido(equipo) || p < 16;
+    }
+}
+
+int CSerieB::GetNivelPorPorcentaje(int p)
+{
+    return p >= 64 ? 4 : (p >= 60 ? 5 : 6);
+}
+
+const char* CSerieB::GetTextoNivelObjetivo(int nivel)
+{
+    const int i = nivel < 4 ? 0 : (nivel > 6 ? 2 : nivel - 4);
+    return tx_comp::TX_OBJETIVO_2[i];
+}
+
+const char* CSerieB::GetTextoNivel(int nivel)
+{
+    return TextoPosicion(nivel, 19);
+}
+
+void CSerieB::AnadirEstado(char* texto, int32_t n1, int32_t n2)
+{
+    if (m_nEstadoDesempate == 0) {
+        CSerieXBase::AnadirEstado(texto, n1, n2);
+    } else if (m_nEstadoDesempate == 1 && texto) {
+        const size_t largo = std::strlen(texto);
+        static constexpr char kAscensoSerieB[] = " DESEMPATE_ASCENSO";
+        if (largo + sizeof kAscensoSerieB <= 256)
+            std::memcpy(texto + largo, kAscensoSerieB, sizeof kAscensoSerieB);
+    }
+}
+
+bool CSerieB::EsLiga(int)
+{
+    return true;
+}
+
+// ---- Places for the others ----
+
+void CSerieB::GetAscendidosSerie(uint16_t (&equipos)[4])
+{
+    for (int i = 0; i < 4; ++i)
+        equipos[i] = m_anAscendidos[i];
+}
+
+void CSerieB::GetDescendidosSerie(uint16_t (&equipos)[4])
+{
+    for (int i = 0; i < 4; ++i)
+        equipos[i] = m_anDescendidos[i];
+}
+
+void CSerieB::GetAscendidos(CListaIdsEquipo& lista)
+{
+    lista.RemoveAll();
+    for (uint16_t t : m_anAscendidos)
+        if (t)
+            lista.Anadir(t);
+}
+
+void CSerieB::GetDescendidos(CListaIdsEquipo& lista)
+{
+    lista.RemoveAll();
+    for (uint16_t t : m_anDescendidos)
+        if (t)
+            lista.Anadir(t);
+}
+
+// ---- Names ----
+
+const CDescriptorCompeticion& CSerieB::GetDescriptor() const
+{
+    const CInfoLiga* info = InfoLiga(kId);
+    return info ? info->m_descriptor : CCompeticion::GetDescriptor();
+}
+
+char* CSerieB::GetNombre(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombre(), buffer, tam);
+}
+
+const char* CSerieB::GetTextoNombre()
+{
+    return tx_comp::TX_SERIEB_NAME;
+}
+
+char* CSerieB::GetNombreCorto(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
+}
+
+const char* CSerieB::GetTextoNombreCorto()
+{
+    return tx_comp::TX_SERIEB_SHORTNAME;
+}
+
+// ---- Saved record ----
+
+bool CSerieB::Guardar(CNXOutputStream& f)
+{
+    return IntentarRegistro(f, [&] {
+        EscribirEtiqueta(f, kEtiqueta, 6);
+        if (!CSerieXBase::Guardar(f))
+            throw 1;
+        for (uint16_t v : m_anAscendidos)
+            f.WriteOrThrow(v);
+        for (uint16_t v : m_anDescendidos)
+            f.WriteOrThrow(v);
+        m_FechaReserva.Escribir(f);
+        for (int i = 0; i < 3; ++i)
+            EscribirDesempate(f, i);
+    });
+}
+
+bool CSerieB::Cargar(CNXInputStream& f)
+{
+    return IntentarRegistro(f, [&] {
+        LeerEtiqueta(f, kEtiqueta, 6);
+        if (!PrepararTemporada(false) || !CSerieXBase::Cargar(f))
+            throw 1;
+        for (uint16_t& v : m_anAscendidos)
+            f.ReadOrThrow(v);
+        for (uint16_t& v : m_anDescendidos)
+            f.ReadOrThrow(v);
+        m_FechaReserva.Leer(f);
+        for (int i = 0; i < 3; ++i)
+            LeerDesempate(f, i);
+    });
+}
+
+// ---- Season change ----
+
+bool CSerieB::ListaNueva(const CIntercambioDivisiones& r, CListaIdsEquipo& lista)
+{
+    lista = r.m_aEquipos;
+    const int n = lista.GetNum();
+    if (r.m_bConSerieA) {
+        if (n < 4)
+            return false;
+        // The promoted clubs leave: their places move to the front, the others keep their order.
+        for (uint16_t& t : lista)
+            if (t && EnLista(t, r.m_anAscendidos, 4))
+                t = 0;
+        for (int i = n - 1; i >= 4;) {
+            if (lista[i] != 0) {
+                --i;
+                continue;
+            }
+            for (int k = i; k > 0; --k)
+                lista[k] = lista[k - 1];
+            lista[0] = 0;
+            // The same index again: the entry moved into it may be a zero too, unless all the
+            // entries before it were zeros already.
+            bool quedan = false;
+            for (int k = 0; k < i; ++k)
+                quedan = quedan || lista[k] != 0;
+            if (!quedan)
+                break;
+        }
+        for (int i = 0; i < 4; ++i)
+            lista[i] = r.m_anAscendidos[i];
+        // The clubs relegated from Serie A take the promoted clubs' places: its fourth first.
+        for (int i = 0; i < 4; ++i) {
+            const uint16_t sube = r.m_anAscendidos[i], baja = r.m_anDescendidosA[3 - i];
+            if (!sube || !r.m_anDescendidosA[i])
+                continue;
+            for (uint16_t& t : lista)
+                if (t == sube)
+                    t = baja;
+        }
+    }
+    if (r.m_bConSerieC1) {
+        if (n < 4)
+            return false;
+        // The relegated clubs leave: their places move to the end, then Serie C1's promoted clubs
+        // take them, group A's first last.
+        for (uint16_t& t : lista)
+            if (t && EnLista(t, r.m_anDescendidos, 4))
+                t = 0;
+        for (int i = 0; i <= n - 5;) {
+            if (lista[i] != 0) {
+                ++i;
+                continue;
+            }
+            bool quedan = false;
+            for (int k = i + 1; k < n; ++k)
+                quedan = quedan || lista[k] != 0;
+            if (!quedan)
+                break;
+            for (int k = i; k < n - 1; ++k)
+                lista[k] = lista[k + 1];
+            lista[n - 1] = 0;
+        }
+        for (int i = 0; i < 4; ++i)
+            lista[n - 1 - i] = r.m_anDescendidos[i];
+        for (int i = 0; i < 4; ++i) {
+            const uint16_t baja = r.m_anDescendidos[i], sube = r.m_anAscendidosC1[i];
+            if (!baja || !sube)
+                continue;
+            for (uint16_t& t : lista)
+                if (t == baja)
+                    t = sube;
+        }
+    }
+    return lista.GetNum() == n;
+}
+
+bool CSerieB::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
+{
+    if (!ppTraspaso)
+        return false;
+    if (bPrimeraPasada) {
+        *ppTraspaso = nullptr;
+        auto r = std::make_unique<CIntercambioDivisiones>();
+        // The final order is the list to edit whichever neighbours are in the game.
+        GetOrdenJornada(r->m_aEquipos, m_nNumJornadas - 1);
+        if (auto* c1 = dynamic_cast<CSerieC1*>(SerieBBuscar(IdComp::kSerieC1))) {
+            r->m_bConSerieC1 = true;
+            for (int i = 0; i < 4; ++i)
+                r->m_anDescendidos[i] = m_anDescendidos[i];
+            for (int g = 0; g < 2; ++g)
+                for (int i = 0; i < 2; ++i)
+                    r->m_anAscendidosC1[2 * g + i] = c1->GetAscendidoGrupo(g, i);
+        }
+        if (auto* serieA = dynamic_cast<CSerieXBase*>(SerieBBuscar(IdComp::kSerieA))) {
+            r->m_bConSerieA = true;
+            serieA->GetDescendidosSerie(r->m_anDescendidosA);
+            for (int i = 0; i < 4; ++i)
+                r->m_anAscendidos[i] = m_anAscendidos[i];
+        }
+        *ppTraspaso = r.release();
+        return true;
+    }
+    std::unique_ptr<CIntercambioDivisiones> r(static_cast<CIntercambioDivisiones*>(*ppTraspaso));
+    *ppTraspaso = nullptr;
+    if (!r)
+        return false;
+    CListaIdsEquipo nuevo, anteriores;
+    NombresActuales(anteriores);
+    // Every club checked before anything changes: a failed exchange keeps the season and the record.
+    if (!ListaNueva(*r, nuevo) || !CalendarioRepartible(nuevo, anteriores)) {
+        *ppTraspaso = r.release();
+        return false;
+    }
+    LimpiarFinTemporada();
+    m_bCalendario = false;
+    if (!PonerEquipos(nuevo.GetNum(), nuevo.GetDatos()) || !RepartirCalendario(nuevo, anteriores))
+        return false;
+    if (m_aFechas.GetNum() == 2 * kNumCalendarioSerieB) {
+        CLista<CNXDate> fechas;
+        FechasBase(fechas);
+        FechasDeTemporada(fechas);
+    }
+    m_FechaReserva = FechaDeTemporada(kFechaReservaBase);
+    return true;
+}

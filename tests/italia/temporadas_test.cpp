@@ -1,0 +1,119 @@
+// Three headless seasons with Italy played on the small sample world, every club computer-managed:
+// the quick simulation plays every Italian match, Serie A, Serie B and both Serie C1 groups settle
+// their places and play-offs, and the season change exchanges the clubs between the divisions.
+#include <set>
+
+#include "comun/temporadas_mundo.h"
+#include "competitions/italia/serieb.h"
+#include "competitions/italia/seriec1.h"
+#include "competitions/temporada.h"
+#include "core/cargabasedatos.h"
+#include "italia_comun.h"
+#include "platform/win/crt.h"
+#include "tools/makeworld/mundo.h"
+
+namespace {
+
+class TemporadasItalia : public PruebaTemporadasMundo {
+protected:
+    void ElegirMundo(COpcionesMundo& opciones) override { opciones.m_bItalia = true; }
+    static std::set<uint16_t> Conjunto(const uint16_t* ids, int n)
+    {
+        std::set<uint16_t> s;
+        for (int i = 0; i < n; ++i)
+            s.insert(ids[i]);
+        return s;
+    }
+};
+
+TEST_F(TemporadasItalia, TresTemporadasConIntercambioEntreDivisiones)
+{
+    klb_srand(23);
+    SetOpcion(8, true);
+    ASSERT_TRUE(CargarBaseDatos());
+    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
+    for (int32_t id : {1008, 1007, 1009})
+        ASSERT_TRUE(Lista().AnadirPorId(id));
+    Lista().Inicializar();
+    Lista().CargarTodas();
+    auto* a = dynamic_cast<CSerieA*>(Lista().Buscar(1007));
+    auto* b = dynamic_cast<CSerieB*>(Lista().Buscar(1008));
+    auto* c1 = dynamic_cast<CSerieC1*>(Lista().Buscar(1009));
+    ASSERT_TRUE(a && b && c1);
+    CContextoJuego::m_pListaEquipos->IniciarTemporada();
+    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+    Lista().PrimeraFecha(fecha);
+    ASSERT_EQ(fecha, CNXDate(3, 9, 2000));
+
+    for (int temporada = 0; temporada < 3; ++temporada) {
+        SCOPED_TRACE(temporada);
+        const std::set<uint16_t> pa = EquiposDe(a), pb = EquiposDe(b);
+        const std::set<uint16_t> g0 = EquiposDe(c1->Grupo(0)), g1 = EquiposDe(c1->Grupo(1));
+        ASSERT_EQ(pa.size(), 18u);
+        ASSERT_EQ(pb.size(), 20u);
+        ASSERT_EQ(g0.size(), 18u);
+        ASSERT_EQ(g1.size(), 18u);
+        CNXDate f;
+        EXPECT_EQ(a->GetPrimeraFecha(f), AvanzarFechaTemporadas(CNXDate(1, 10, 2000), temporada));
+        EXPECT_EQ(b->GetPrimeraFecha(f), AvanzarFechaTemporadas(CNXDate(3, 9, 2000), temporada));
+        EXPECT_EQ(*a->GetFecha(306), AvanzarFechaTemporadas(CNXDate(24, 6, 2001), temporada));
+
+        JugarTemporada(fecha);
+
+        EXPECT_TRUE(a->TemporadaTerminada());
+        EXPECT_TRUE(b->TemporadaTerminada());
+        for (int g = 0; g < 2; ++g) {
+            CGrupoSerieC1* grupo = c1->Grupo(g);
+            EXPECT_TRUE(grupo->TemporadaTerminada()) << g;
+            EXPECT_EQ(grupo->EstadoPlayOff(), 3) << g;
+            EXPECT_NE(grupo->Promocion(CGrupoSerieC1::kFinal).m_nEstadio, 0) << g;
+        }
+        for (int j = 0; j < a->GetNumJornadasLiga(); ++j)
+            for (int i = 0; i < a->GetPartidosPorJornada(); ++i)
+                ASSERT_TRUE(a->Partido(j, i)->m_bJugado) << j << " " << i;
+        uint16_t bajanA[4], subenB[4], bajanB[4];
+        a->GetDescendidosSerie(bajanA);
+        b->GetAscendidosSerie(subenB);
+        b->GetDescendidosSerie(bajanB);
+        uint16_t subenC[4];
+        for (int g = 0; g < 2; ++g)
+            for (int i = 0; i < 2; ++i)
+                subenC[2 * g + i] = c1->GetAscendidoGrupo(g, i);
+        EXPECT_EQ(c1->Grupo(0)->GetEntrante(0), bajanB[0]);
+        EXPECT_EQ(c1->Grupo(1)->GetEntrante(1), bajanB[3]);
+
+        ASSERT_TRUE(Lista().CambioTemporada(fecha));
+        fecha.SumarDias(1);
+        std::set<uint16_t> ea = pa, eb = pb, e0 = g0, e1 = g1;
+        for (uint16_t t : Conjunto(bajanA, 4)) {
+            ea.erase(t);
+            eb.insert(t);
+        }
+        for (uint16_t t : Conjunto(subenB, 4)) {
+            ea.insert(t);
+            eb.erase(t);
+        }
+        for (uint16_t t : Conjunto(bajanB, 4))
+            eb.erase(t);
+        for (uint16_t t : Conjunto(subenC, 4))
+            eb.insert(t);
+        e0.erase(subenC[0]);
+        e0.erase(subenC[1]);
+        e0.insert(bajanB[0]);
+        e0.insert(bajanB[1]);
+        e1.erase(subenC[2]);
+        e1.erase(subenC[3]);
+        e1.insert(bajanB[2]);
+        e1.insert(bajanB[3]);
+        EXPECT_EQ(EquiposDe(a), ea);
+        EXPECT_EQ(EquiposDe(b), eb);
+        EXPECT_EQ(EquiposDe(c1->Grupo(0)), e0);
+        EXPECT_EQ(EquiposDe(c1->Grupo(1)), e1);
+        EXPECT_FALSE(a->TemporadaTerminada());
+        EXPECT_EQ(a->GetCampeon(), 0);
+        EXPECT_EQ(c1->Grupo(0)->EstadoPlayOff(), 0);
+        Lista().PrimeraFecha(fecha);
+    }
+}
+
+}  // namespace
