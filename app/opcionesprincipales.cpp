@@ -190,15 +190,15 @@ int KLBWinMainOption::Crear(CRORIridow* padre)
         const int c = 119 + n;
         const int x = 40 + 140 * n;
         const uint32_t estilo = kEstiloConjunto | (n == 0 ? kEstiloPrimeroConjunto : 0u);
-        m_aCasillas[c - kPrimerComando].Crear(this, CPunto(x + 40, 320), static_cast<uint32_t>(c), estilo, &m_Cruz,
+        m_aCasillas[c - kPrimerComando].Crear(this, CPunto(x + 40, 324), static_cast<uint32_t>(c), estilo, &m_Cruz,
                                               &m_CruzAlfa);
-        m_aRotulos[c - kPrimerComando].Create(this, CRectangulo(x, 342, x + 100, 390), avisos[n], 0, 0,
+        m_aRotulos[c - kPrimerComando].Create(this, CRectangulo(x, 346, x + 100, 394), avisos[n], 0, 0,
                                               CColor(255, 255, 255));
         m_aRotulos[c - kPrimerComando].SetFont("helncb12");
         if (m_nNivelAvisos == static_cast<uint32_t>(4 - n))
             MarcarEnConjunto(m_aCasillas[c - kPrimerComando]);
     }
-    m_Ayuda.Create(this, CRectangulo(30, 400, 570, 444), "", 0, 0, CColor(255, 255, 160));
+    m_Ayuda.Create(this, CRectangulo(30, 402, 570, 446), "", 0, 0, CColor(255, 255, 160));
     m_Ayuda.SetFont("helncb12");
     m_Aceptar.Crear(this, CRectangulo(360, 456, 460, 484), tx_MIXED::TX_ACEPTAR, 0, kAceptar, CColor(255, 255, 255));
     m_Cancelar.Crear(this, CRectangulo(470, 456, 570, 484), tx_MIXED::TX_CANCELAR, 0, kCancelar,
@@ -212,7 +212,7 @@ int KLBWinMainOption::Crear(CRORIridow* padre)
 
 void KLBWinMainOption::PaintWindow(CGFXDrawContext& dc)
 {
-    CKlbGFXDialog::PaintWindow(dc);
+    dc.FillRect(CliRect(), CColor(24, 38, 70));
     dc.Frame(CliRect(), CColor(150, 170, 210));
     dc.SetColorFG(CColor(185, 255, 233));
     dc.SetFont("helneb15");
@@ -221,7 +221,7 @@ void KLBWinMainOption::PaintWindow(CGFXDrawContext& dc)
                                   : tx_KLBWinMainOption::TX_OPCIONESPERSONALIZADAS,
             0);
     dc.SetFont("helneb11");
-    dc.Text(CRectangulo(30, 292, 570, 308), tx_MIXED::TX_RUV, GFX_TXT_IZQUIERDA);
+    dc.Text(CRectangulo(30, 288, 570, 318), tx_MIXED::TX_RUV, GFX_TXT_IZQUIERDA);
     char cifra[48];
     std::snprintf(cifra, sizeof(cifra), "%s: %d", tx_KLBWinMainOption::TX_DIFICULTAD, m_nDificultad);
     dc.SetColorFG(CColor(255, 255, 255));

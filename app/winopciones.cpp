@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <new>
+#include <string>
 #include <thread>
 
 #include "app/conjuntobotones.h"
@@ -12,6 +13,7 @@
 #include "core/contexto.h"
 #include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "simulator/gestorsonido.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinopciones.h"
@@ -57,6 +59,46 @@ int VolumenInversoWinOpciones(int x)
 
 // Track positions of the knobs 108 .. 111 (110 full layout only).
 const CPunto kPistasWinOpciones[4] = {{76, 157}, {134, 223}, {76, 289}, {134, 91}};
+
+// Draws a text in a rectangle in the font given; a text wider than its
+// rectangle widens it about its centre, kept inside the window's width.
+void TextoWinOpciones(CGFXDrawContext& dc, const char* fuente, CRectangulo rc, const char* texto, int anchoVentana)
+{
+    dc.SetFont(fuente);
+    const CGFXFontInfo* f = GFXGetFontInfo(fuente);
+    int ancho = 0;
+    if (f) {
+        // The widest line of the text.
+        std::string linea;
+        for (const char* p = texto;; ++p) {
+            if (*p == '\n' || *p == 0) {
+                const int w = f->TextWidth(linea.c_str());
+                ancho = w > ancho ? w : ancho;
+                linea.clear();
+                if (*p == 0)
+                    break;
+            } else {
+                linea.push_back(*p);
+            }
+        }
+    }
+    if (ancho + 2 > rc.Width()) {
+        const int extra = (ancho + 2 - rc.Width() + 1) / 2;
+        rc.left -= extra;
+        rc.right += extra;
+        if (rc.left < 2) {
+            rc.right += 2 - rc.left;
+            rc.left = 2;
+        }
+        if (rc.right > anchoVentana - 2) {
+            rc.left -= rc.right - (anchoVentana - 2);
+            rc.right = anchoVentana - 2;
+            if (rc.left < 2)
+                rc.left = 2;
+        }
+    }
+    dc.Text(rc, texto, -1);
+}
 
 void SonarWinOpciones(CGestorSonido* sonido, int id)
 {
@@ -326,7 +368,11 @@ void KLBWinOpciones::CrearNotificaciones()
             m_aAvisos[i].SetImage(&m_aIconos[i], 0);
             m_aAvisos[i].SetImage(&m_aIconos[i], 2);
         }
-        m_aRotulosAvisos[i].Create(this, rotulos[i], textos[i], 0, 0, CColor(255, 255, 255));
+        // The captions may run a little over their slot's width.
+        CRectangulo rc = rotulos[i];
+        rc.left -= 8;
+        rc.right += 8;
+        m_aRotulosAvisos[i].Create(this, rc, textos[i], 0, 0, CColor(255, 255, 255));
         m_aRotulosAvisos[i].SetFont("helncb12");
         if (nivel == static_cast<uint32_t>(4 - i))
             MarcarEnConjunto(m_aAvisos[i]);
@@ -415,14 +461,12 @@ void KLBWinOpciones::PaintWindow(CGFXDrawContext& dc)
         {CRectangulo(30, yDisp, 30 + 126, yDisp + 15), tx_klbwinopciones::TX_DISP_SON, false},
         {CRectangulo(260, 262, 260 + 39, 262 + 15), tx_MIXED::TX_OFF, true},
     };
-    dc.SetFont("helncb12");
     for (const Rotulo& r : rotulos)
         if (!r.soloCompleta || !m_bPequena)
-            dc.Text(r.rc, r.texto, -1);
-    if (!m_bPequena) {
-        dc.SetFont("helneb11");
-        dc.Text(CRectangulo(16, h - 187, 363, h - 172), tx_MIXED::TX_RUV, -1);
-    }
+            TextoWinOpciones(dc, "helncb12", r.rc, r.texto, kAncho);
+    if (!m_bPequena)
+        // Two lines: the rectangle grows upwards to hold the second one.
+        TextoWinOpciones(dc, "helneb11", CRectangulo(16, h - 201, 363, h - 172), tx_MIXED::TX_RUV, kAncho);
 }
 
 void KLBWinOpciones::Aceptar(CRORIridow*)
