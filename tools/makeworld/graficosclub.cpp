@@ -149,7 +149,7 @@ bool EscribirGraficosClubMundo()
     ok = ok && GrabarGraficoClub(flechas + "bola_peq_alpha.bmp", DiscoClub(12, 10, {}, true));
 
     // ---- the roles popup ----
-    ok = ok && GrabarGraficoClub("Graficos\\tacticas\\fondo_roles.jpg", RampaClub(242, 389, {40, 70, 120}, {15, 25, 50}, {140, 170, 220}));
+    ok = ok && GrabarGraficoClub("Graficos\\tacticas\\fondo_roles.jpg", RampaClub(242, 389, {205, 215, 235}, {150, 165, 195}, {90, 110, 150}));
     ok = ok && GrabarGraficoClub("Graficos\\tacticas\\seleccion.bmp", RampaClub(213, 17, {230, 200, 90}, {190, 160, 60}, {255, 240, 170}));
     return ok;
 }

@@ -198,7 +198,7 @@ int KLBWinAlineacion::Init(CRORIridow* padre, CEquipo* equipo, int modo)
         m_CabeceraEquipo.Crear(this, equipo ? equipo->m_nId : 0);
     CrearCabeceraFecha(&m_Fecha, this);
     CrearTituloCompeticion(m_TituloCompeticion, this, equipo ? equipo->m_nId : 0);
-    m_Indicador.Crear(this, CRectangulo(453, 92, 605, 140), equipo);
+    m_Indicador.Crear(this, CRectangulo(453, 92, 660, 140), equipo);
     AnadirPestanas(240, kYTituloTitulares - 4);
     AnadirLista(kXFilasAlineacion, kYListasOcultas, 0, 0, 0);
     AnadirLista(kXFilasAlineacion, kYListasOcultas, 0, 0, 0);
@@ -259,9 +259,17 @@ int KLBWinAlineacion::Init(CRORIridow* padre, CEquipo* equipo, int modo)
 
     MostrarFilas();
 
-    // The block headings in the background.
+    // The block headings and the small pitch in the background.
     if (!Fondo().IsEmpty()) {
         const int dy = -kAltoBarraArriba;
+        {
+            CGFXDrawContext dc(Fondo());
+            const CRectangulo campo(kCampoX, kCampoY + dy, kCampoX + kCampoAncho, kCampoY + kCampoAlto + dy);
+            dc.FillRect(campo, CColor(40, 110, 50));
+            dc.Frame(campo, CColor(220, 235, 220));
+            const int medio = kCampoX + kCampoAncho / 2;
+            dc.Line(medio, campo.top, medio, campo.bottom - 1, CColor(220, 235, 220));
+        }
         Fondo().Text("helncb12", CRectangulo(kXFilasAlineacion, kYTituloTitulares + dy, 238, kYTituloTitulares + 14 + dy),
                      tx_klbwinalineacion::TEXTO_JTIT, CColor(255, 255, 255), 0);
         if (m_nB > 0)

@@ -34,7 +34,8 @@ void CBotonRol::PaintWindow(CGFXDrawContext& dc)
     const int ancho = Width();
     dc.SetFont(GetFont());
     dc.SetColorFG(GetColorFG().EsNinguno() ? CColor(0) : GetColorFG());
-    dc.Text(CRectangulo(31, 1, ancho, Height() - 1), GetText(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    // The name stops short of the percentage.
+    dc.Text(CRectangulo(31, 1, ancho - 40, Height() - 1), GetText(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     char texto[16];
     std::snprintf(texto, sizeof texto, "%u%%", static_cast<unsigned>(m_nAdecuacion));
     dc.Text(CRectangulo(31, 1, ancho - 5, Height() - 1), texto, GFX_TXT_LLENO | GFX_TXT_DERECHA);
