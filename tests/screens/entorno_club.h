@@ -55,7 +55,7 @@ protected:
         std::filesystem::remove_all(m_Carpeta);
         std::filesystem::create_directories(m_Carpeta);
         SetCarpetaJuego(m_Carpeta.string());
-        CrearContextoJuego();
+        CrearContexto();
         CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
         static const char* const nombres[] = {"Norte", "Sur", "Este"};
         equipos.m_aEquipos.SetSize(3);
@@ -81,11 +81,16 @@ protected:
             CContextoJuego::m_pListaEquipos->m_aEquipos[i].m_aPlantilla.RemoveAll();
         CContextoJuego::m_pListaCompeticiones->LiberarListas();
         delete m_pLiga;
+        DestruirContexto();
         DestruirContextoJuego();
         m_aJugadores.clear();
         SetCarpetaJuego(m_sCarpetaAntes);
         std::filesystem::remove_all(m_Carpeta);
     }
+
+    // The game context; a fixture with a main window lets the window make it.
+    virtual void CrearContexto() { CrearContextoJuego(); }
+    virtual void DestruirContexto() {}
 
     static CEquipo& Equipo(uint32_t id) { return *CContextoJuego::m_pListaEquipos->GetEquipo(id); }
     static CEquipo& Club() { return Equipo(kClub); }

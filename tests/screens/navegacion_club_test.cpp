@@ -1,0 +1,91 @@
+// The hub in the navigation loop that the club's pre-match step runs: hub, line-up with a swap, back
+// to the hub and on to the match, with the screens the club screens' installation puts in the factory.
+#include "app/enlacewidgets.h"
+#include "app/fabricapantallas.h"
+#include "app/ventanaprincipal.h"
+#include "core/enlaceclub.h"
+#include "entorno_club.h"
+#include "screens/club/management/klbwinmenuprincipal.h"
+#include "screens/club/pantallasclub.h"
+#include "screens/club/squad/klbwinalineacion.h"
+
+namespace {
+
+class NavegacionClub : public PruebaClub {
+protected:
+    void CrearContexto() override
+    {
+        m_pVentana = new CGFXKlbMainWnd();
+        ASSERT_NE(m_pVentana->Initialize(), 0);
+    }
+    void DestruirContexto() override
+    {
+        for (auto& b : m_aBotones)
+            b->Close();
+        m_aBotones.clear();
+        delete m_pVentana;
+        m_pVentana = nullptr;
+        for (int id : {900, 911, 923, 955})
+            FabricaPantallas::SetCreadorPantalla(id, nullptr);
+        FabricaPantallas::g_bDesactivarSinPantalla = false;
+        EnlaceWidgets().m_pFichaJugadorRival = nullptr;
+        CKlbGFXDialogListas::s_pVerFichaJugador = nullptr;
+        CGFXKlbMainWnd::s_bBucleNavegacion = false;
+        CContextoJuego::m_bSinMensajes = 0;
+    }
+    CGFXButtonControl* Boton(int id)
+    {
+        m_aBotones.push_back(std::make_unique<CGFXButtonControl>());
+        m_aBotones.back()->Create(m_pVentana, CRectangulo(0, 0, 4, 4), "", 0, static_cast<uint32_t>(id));
+        return m_aBotones.back().get();
+    }
+
+    CGFXKlbMainWnd* m_pVentana = nullptr;
+    std::vector<std::unique_ptr<CGFXButtonControl>> m_aBotones;
+};
+
+TEST_F(NavegacionClub, HubAlineacionVueltaYPartido)
+{
+    for (const char* f : {"mensa_on.bmp", "mensa_on_alpha.bmp", "barr_not_on.bmp", "barr_not_off.bmp",
+                          "barr_not_alpha.bmp"})
+        EscribirBmp(std::string("graficos\\MenuManager2\\") + f, 296, 18);
+    InstalarPantallasClub();
+    CContextoJuego::m_bSinMensajes = 1;
+    Plantilla(kClub, 18);
+    Plantilla(kRival, 18);
+    PartidoActual(true, 5);
+    CJugador* titular = EnHueco(4);
+    CJugador* reserva = EnHueco(13);
+    std::vector<std::string> vistas;
+    CGFXGuion()
+        .Accion([&] {
+            auto* hub = dynamic_cast<KLBWinMenuPrincipal*>(CRORIridow::modalWindow);
+            vistas.push_back(hub ? "hub" : "?");
+            if (hub)
+                hub->OnIrA(Boton(923));
+        })
+        .Accion([&] {
+            auto* alineacion = dynamic_cast<KLBWinAlineacion*>(CRORIridow::modalWindow);
+            vistas.push_back(alineacion ? "alineacion" : "?");
+            if (!alineacion)
+                return;
+            EXPECT_EQ(alineacion->GetModo(), 0);
+            alineacion->OnFila(&alineacion->FilaTitular(3));
+            alineacion->OnFila(&alineacion->FilaReserva(1));
+            alineacion->OnSalir(Boton(900));
+        })
+        .Accion([&] {
+            auto* hub = dynamic_cast<KLBWinMenuPrincipal*>(CRORIridow::modalWindow);
+            vistas.push_back(hub ? "hub" : "?");
+            if (hub)
+                hub->OnSeguir(Boton(915));
+        })
+        .Encolar();
+    EXPECT_EQ(m_pVentana->NavegarPantallas(&Club(), 911, 0), 915);
+    EXPECT_EQ(vistas, (std::vector<std::string>{"hub", "alineacion", "hub"}));
+    EXPECT_EQ(titular->m_nHueco, 13);
+    EXPECT_EQ(reserva->m_nHueco, 4);
+    EXPECT_EQ(reserva->m_nHuecoGuardado, 4);
+}
+
+}  // namespace
