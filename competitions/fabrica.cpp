@@ -19,6 +19,7 @@
 #include "competitions/inglaterra/copaliga.h"
 #include "competitions/inglaterra/divisionesing.h"
 #include "competitions/inglaterra/premierleague.h"
+#include "competitions/italia/coppaitalia.h"
 #include "competitions/italia/seriea.h"
 #include "competitions/italia/serieb.h"
 #include "competitions/italia/seriec1.h"
@@ -114,6 +115,11 @@ CCompeticion* CrearSerieC1()
     return new (std::nothrow) CSerieC1();
 }
 
+CCompeticion* CrearCoppaItalia()
+{
+    return new (std::nothrow) CCoppaItalia();
+}
+
 CCompeticion* CrearSupercopaEspana()
 {
     return new (std::nothrow) CSupercopaEspana();
@@ -161,7 +167,7 @@ CEntrada g_aTabla[] = {
     {3000, 0, T::kSinPais, "CREY", &CrearCopaRey},
     {3001, 30, T::kCopaDePais, "FACUP", &CrearCopaInglesa},
     {3002, 30, T::kCopaDePais, "CCCUP", &CrearCopaLigaInglesa},
-    {3003, 36, T::kCopaDePais, "CITALIA", nullptr},
+    {3003, 36, T::kCopaDePais, "CITALIA", &CrearCoppaItalia},
     {3004, 24, T::kCopaDePais, "CFRANCE", &CrearCopaFrancia},
     {3005, 2, T::kCopaDePais, "CBUNDES", nullptr},
     {3006, 3, T::kCopaDePais, "CASC", nullptr},

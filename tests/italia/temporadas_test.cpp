@@ -4,6 +4,7 @@
 #include <set>
 
 #include "comun/temporadas_mundo.h"
+#include "competitions/italia/coppaitalia.h"
 #include "competitions/italia/serieb.h"
 #include "competitions/italia/seriec1.h"
 #include "competitions/temporada.h"
@@ -32,18 +33,19 @@ TEST_F(TemporadasItalia, TresTemporadasConIntercambioEntreDivisiones)
     SetOpcion(8, true);
     ASSERT_TRUE(CargarBaseDatos());
     ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
-    for (int32_t id : {1008, 1007, 1009})
+    for (int32_t id : {1008, 1007, 1009, 3003})
         ASSERT_TRUE(Lista().AnadirPorId(id));
     Lista().Inicializar();
     Lista().CargarTodas();
     auto* a = dynamic_cast<CSerieA*>(Lista().Buscar(1007));
     auto* b = dynamic_cast<CSerieB*>(Lista().Buscar(1008));
     auto* c1 = dynamic_cast<CSerieC1*>(Lista().Buscar(1009));
-    ASSERT_TRUE(a && b && c1);
+    auto* copa = dynamic_cast<CCoppaItalia*>(Lista().Buscar(3003));
+    ASSERT_TRUE(a && b && c1 && copa);
     CContextoJuego::m_pListaEquipos->IniciarTemporada();
     CNXDate& fecha = *CContextoJuego::m_pFechaActual;
     Lista().PrimeraFecha(fecha);
-    ASSERT_EQ(fecha, CNXDate(3, 9, 2000));
+    ASSERT_EQ(fecha, CNXDate(13, 8, 2000)) << "the cup's first group date";
 
     for (int temporada = 0; temporada < 3; ++temporada) {
         SCOPED_TRACE(temporada);
@@ -57,6 +59,9 @@ TEST_F(TemporadasItalia, TresTemporadasConIntercambioEntreDivisiones)
         EXPECT_EQ(a->GetPrimeraFecha(f), AvanzarFechaTemporadas(CNXDate(1, 10, 2000), temporada));
         EXPECT_EQ(b->GetPrimeraFecha(f), AvanzarFechaTemporadas(CNXDate(3, 9, 2000), temporada));
         EXPECT_EQ(*a->GetFecha(306), AvanzarFechaTemporadas(CNXDate(24, 6, 2001), temporada));
+        EXPECT_EQ(copa->GetPrimeraFecha(f), AvanzarFechaTemporadas(CNXDate(13, 8, 2000), temporada));
+        EXPECT_EQ(*copa->GetFecha(48), AvanzarFechaTemporadas(CNXDate(13, 6, 2001), temporada));
+        EXPECT_EQ(copa->GetFase(), CCoppaItalia::kFaseSinGrupos);
 
         JugarTemporada(fecha);
 
@@ -68,6 +73,12 @@ TEST_F(TemporadasItalia, TresTemporadasConIntercambioEntreDivisiones)
             EXPECT_EQ(grupo->EstadoPlayOff(), 3) << g;
             EXPECT_NE(grupo->Promocion(CGrupoSerieC1::kFinal).m_nEstadio, 0) << g;
         }
+        EXPECT_EQ(copa->GetFase(), CCoppaItalia::kFaseTerminada);
+        EXPECT_TRUE(copa->Vuelta(5)[0].m_bJugado);
+        EXPECT_NE(copa->GetCampeon(), 0);
+        EXPECT_NE(copa->GetClasificado(), 0);
+        // The cup's place in Europe: its winner, else its runner-up, unless both hold one already.
+        EXPECT_NE(a->GetPlazaUEFA(2), 0);
         for (int j = 0; j < a->GetNumJornadasLiga(); ++j)
             for (int i = 0; i < a->GetPartidosPorJornada(); ++i)
                 ASSERT_TRUE(a->Partido(j, i)->m_bJugado) << j << " " << i;
@@ -112,6 +123,12 @@ TEST_F(TemporadasItalia, TresTemporadasConIntercambioEntreDivisiones)
         EXPECT_FALSE(a->TemporadaTerminada());
         EXPECT_EQ(a->GetCampeon(), 0);
         EXPECT_EQ(c1->Grupo(0)->EstadoPlayOff(), 0);
+        // The cup's next entrants: Serie B's twenty first, then the groups' first five each.
+        EXPECT_EQ(copa->GetFase(), CCoppaItalia::kFaseSinGrupos);
+        for (int i = 0; i < 20; ++i)
+            EXPECT_TRUE(eb.count(copa->Entrantes(0)[i]) || ea.count(copa->Entrantes(0)[i])) << i;
+        for (int i = 0; i < 8; ++i)
+            EXPECT_TRUE(ea.count(copa->Entrantes(2)[2 * i])) << i;
         Lista().PrimeraFecha(fecha);
     }
 }

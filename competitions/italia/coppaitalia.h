@@ -1,0 +1,169 @@
+// CCoppaItalia: the Italian national cup (id 3003): 32 clubs in eight groups of four, then five
+// two-legged knock-out rounds in which the Serie A clubs enter by their league place, and the
+// European qualifier (winner, runner-up or a play-off of the losing semi-finalists).
+#pragma once
+#include <cstdint>
+
+#include "competitions/competicion.h"
+#include "competitions/italia/enlaceitalia.h"
+#include "competitions/liguilla.h"
+#include "core/fecha.h"
+#include "core/partido.h"
+#include "platform/lienzo/lista.h"
+
+class CClasificacion;
+
+class CCoppaItalia : public CCompeticion, public CConCopaTerminada {
+public:
+    static constexpr int32_t kId = 3003;
+    static constexpr char kEtiqueta[] = "CITALIA";
+    static constexpr int kNumRondas = 6;  // 0 the groups, 1..5 the knock-out rounds
+    static constexpr int kFaseTerminada = 6;
+    static constexpr int kFaseSinGrupos = 7;
+    static constexpr int kNumGrupos = 8;
+    static constexpr int32_t kAforoDesempate = 30000;
+    static constexpr int kTamEntrantes[kNumRondas] = {32, 16, 16, 8, 4, 2};
+    static constexpr int kTamIda[kNumRondas] = {48, 8, 8, 4, 2, 1};
+    static const uint16_t kGruposDefecto[32];
+    static const uint16_t kSemillas1Defecto[8];
+    static const uint16_t kSemillas2Defecto[8];
+    static const CNXDate kFechasGrupoBase[3];
+    static const CNXDate kFechasIdaBase[kNumRondas];     // rounds 1..5
+    static const CNXDate kFechasVueltaBase[kNumRondas];  // rounds 1..5
+
+    // One group of the entrant catalogue that a loaded record may carry.
+    struct CCatalogo {
+        CLista<uint16_t> m_aIds;
+        CLista<uint16_t> m_aValores;
+    };
+
+    CCoppaItalia();
+    ~CCoppaItalia() override;
+    // The reset: lists created again, the dates of the season under way, the default entrants.
+    void Reiniciar(uint16_t numeroFichero);
+    // The 32 group clubs in group order, the eight round-1 and the eight round-2 seeds.
+    void PonerEntrantes(const uint16_t* grupos, const uint16_t* semillas1, const uint16_t* semillas2);
+
+    int GetFase() const { return m_nFase; }
+    bool CopaTerminada() override { return m_nFase == kFaseTerminada; }
+    // The stage the page shows: a round whose first legs have no teams yet shows the one before.
+    int RondaVisible() const;
+    uint16_t GetClasificado() const { return m_nClasificado; }
+    CListaIdsEquipo& Entrantes(int ronda) { return m_aEntrantes[ronda]; }
+    CLista<CPartido>& Ida(int ronda) { return m_aIda[ronda]; }
+    CLista<CPartido>& Vuelta(int ronda) { return m_aVuelta[ronda]; }
+    CLista<CNXDate>& FechasIda(int ronda) { return m_aFechasIda[ronda]; }
+    CLista<CNXDate>& FechasVuelta(int ronda) { return m_aFechasVuelta[ronda]; }
+    const CNXDate& FechaGrupo(int k) const { return m_aFechasGrupo[k]; }
+    CLiguilla& Grupos() { return m_Grupos; }
+    CPartido* Desempate() { return m_pDesempate; }
+    const CNXDate& FechaDesempate() const { return m_FechaDesempate; }
+    // Draw values a loaded record may fix per team (the home order of a tie).
+    void PonerValorSorteo(uint16_t equipo, int32_t valor);
+
+    // ---- The steps of a date ----
+    void SortearGrupos();
+    bool JornadaGrupos(const CNXDate& fecha, bool preparar);
+    // Ranks each group (points, points between the two, goals, difference, away goals between the
+    // two, seeding value); the winners enter round 1.
+    void ClasificarGrupos();
+    // The group's order of its four clubs.
+    void OrdenGrupo(int g, uint16_t (&orden)[4]);
+    bool RondaEliminatoria(int ronda, const CNXDate& fecha, bool preparar);
+    bool PasoClasificado(const CNXDate& fecha, bool preparar);
+    // The home order of tie i of a round by the draw values.
+    void OrdenarCruce(int ronda, int i);
+
+    // ---- Root answers ----
+    bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
+    const CDescriptorCompeticion& GetDescriptor() const override;
+    char* GetNombre(char* buffer, int tam) override;
+    const char* GetTextoNombre() override;
+    char* GetNombreCorto(char* buffer, int tam) override;
+    const char* GetTextoNombreCorto() override;
+    char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
+    char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
+    bool EscribirActualizacion() override;
+    bool Guardar(CNXOutputStream& fichero) override;
+    bool Cargar(CNXInputStream& fichero) override;
+    uint16_t SetNumeroFichero(uint16_t numero) override;
+    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
+    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    int GetNumEquipos() override;
+    uint16_t GetEquipo(int indice) override;
+    bool EsParticipante(uint32_t equipo) override;
+    int GetNumGrupos() override;
+    int GetNumEquiposGrupo(int grupo) override;
+    uint16_t GetEquipoGrupo(int grupo, int indice) override;
+    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
+    bool JuegaEnCalendario(uint32_t equipo) override;
+    int GetNumFechas() override;
+    const CNXDate* GetFecha(int indice) override;
+    const char* GetTextoNivelObjetivo(int nivel) override;
+    int GetNivelObjetivo(uint32_t equipo) override;
+    bool EsPaisExtranjero(uint32_t pais) override;
+    bool LeerActualizacion() override;
+    uint16_t GetCampeon() override;
+    uint16_t GetSubcampeon() override;
+    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
+    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
+    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
+    int GetPuestoActual(uint32_t equipo) override;
+    const char* GetTextoNivel(int nivel) override;
+    int GetPartidosJugados(uint32_t equipo) override;
+    int GetPartidosGanados(uint32_t equipo) override;
+    int GetPartidosEmpatados(uint32_t equipo) override;
+    int GetPartidosPerdidos(uint32_t equipo) override;
+    int GetGolesFavor(uint32_t equipo) override;
+    int GetGolesContra(uint32_t equipo) override;
+    int GetRondasSuperadas(uint32_t equipo) override;
+    void AlAmonestar(CJugador* pJugador) override;
+    void AlExpulsar(CJugador* pJugador) override;
+    void AlLesionar(CJugador* pJugador) override;
+    void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
+    void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
+    const char* GetImagenTrofeoMedia(int grupo) override;
+    const char* GetImagenTrofeoMini(int grupo) override;
+    const char* GetImagenTrofeoGrande(int grupo) override;
+    const char* GetImagenSorteo(int grupo) override;
+    const char* GetImagenCalendarioMini(int grupo) override;
+    const char* GetImagenCalendarioGrande(int grupo) override;
+    const char* GetImagenResultados(int grupo) override;
+    const char* GetImagenCampeon(int grupo) override;
+    CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
+
+protected:
+    // Creates every list again at its size (entrants zero, fresh matches, zero dates).
+    void CrearListas();
+    void PonerFechas();
+    void BorrarDesempate();
+    // The play-off's ground: a Serie A club's with 30,000 usable seats, neither team's.
+    void ElegirSedeDesempate();
+    // Sums of a statistic over the team's played matches (0 count, 1 won, 2 drawn, 3 lost, 4 for,
+    // 5 against).
+    int Estadistica(uint32_t equipo, int tipo);
+    int32_t ValorSorteo(uint16_t equipo) const;
+
+    CLiguilla m_Grupos;
+    CLista<uint16_t> m_aSemillasGrupo;  // one seeding value per group club (all 0)
+    uint16_t m_nNumeroFichero = 0;
+    int32_t m_nFase = kFaseSinGrupos;
+    bool m_bEntrantes = false;
+    CCatalogo m_aCatalogo[5];
+    uint16_t m_anSueltos[2] = {};
+    CListaIdsEquipo m_aEntrantes[kNumRondas];
+    CLista<uint16_t> m_aSorteoIds;
+    CLista<int32_t> m_aSorteoValores;
+    CLista<CPartido> m_aIda[kNumRondas];
+    CLista<CPartido> m_aVuelta[kNumRondas];  // rounds 1..5
+    CLista<CNXDate> m_aFechasIda[kNumRondas];
+    CLista<CNXDate> m_aFechasVuelta[kNumRondas];
+    CNXDate m_aFechasGrupo[3];
+    uint16_t m_nCampeon = 0;
+    uint16_t m_nSubcampeon = 0;
+    uint16_t m_nClasificado = 0;
+    CPartido* m_pDesempate = nullptr;
+    CNXDate m_FechaDesempate;
+    int32_t m_nEstadoFase = 0;
+    int32_t m_nEstadoJornada = 0;
+};

@@ -1,0 +1,730 @@
+// The Italian national cup's answers to the screens and the season loop (names, dates, captions,
+// entrants, levels, statistics, pictures), its saved record, update file and season change.
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "competitions/actualizacion.h"
+#include "competitions/entorno.h"
+#include "competitions/idscompeticion.h"
+#include "competitions/italia/coppaitalia.h"
+#include "competitions/italia/seriec1.h"
+#include "competitions/italia/seriexbase.h"
+#include "competitions/listacompeticiones.h"
+#include "competitions/miembroscomunes.h"
+#include "core/contexto.h"
+#include "core/jugador.h"
+#include "core/registroflujo.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/lectorbinario.h"
+#include "texts/tx_comp.h"
+#include "texts/tx_comp_it.h"
+#include "texts/tx_MIXED.h"
+
+namespace {
+constexpr CDescriptorCompeticion kDescriptorCoppa(8, 16, 36, 0, 1, 0);
+constexpr int kCoppaMaxLista = 4096;  // a stored catalogue or draw table longer than this is refused
+
+char* CoppaCopiar(const char* texto, char* buffer, int tam)
+{
+    if (!buffer || tam <= 0 || !texto)
+        return nullptr;
+    const size_t largo = std::strlen(texto);
+    if (largo >= static_cast<size_t>(tam))
+        return nullptr;
+    std::memcpy(buffer, texto, largo + 1);
+    return buffer;
+}
+
+bool CoppaJuega(const CPartido& p, uint32_t equipo)
+{
+    return equipo != 0 && (p.m_nLocal == equipo || p.m_nVisitante == equipo);
+}
+
+// A stored count followed by that many items of `bytes` bytes each must fit in what is left.
+uint16_t CoppaLeerCuenta(CNXInputStream& f, int bytes)
+{
+    uint16_t n = 0;
+    f.ReadOrThrow(n);
+    if (n > kCoppaMaxLista || f.GetSize() - f.GetPosition() < static_cast<int32_t>(n) * bytes)
+        throw 1;
+    return n;
+}
+}  // namespace
+
+// ---- Names, pictures, colours ----
+
+const CDescriptorCompeticion& CCoppaItalia::GetDescriptor() const
+{
+    return kDescriptorCoppa;
+}
+
+char* CCoppaItalia::GetNombre(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombre(), buffer, tam);
+}
+
+const char* CCoppaItalia::GetTextoNombre()
+{
+    return tx_comp::TX_CITALIA_NAME;
+}
+
+char* CCoppaItalia::GetNombreCorto(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
+}
+
+const char* CCoppaItalia::GetTextoNombreCorto()
+{
+    return tx_comp::TX_CITALIA_SHORTNAME;
+}
+
+char* CCoppaItalia::GetNombreGrupo(int grupo, char* buffer, int tam)
+{
+    return MiembrosComunes::NombreGrupo(*this, grupo, buffer, tam);
+}
+
+const char* CCoppaItalia::GetImagenTrofeoMedia(int)
+{
+    return "Graficos\\copas\\med\\copa_italia med.bmp";
+}
+
+const char* CCoppaItalia::GetImagenTrofeoMini(int)
+{
+    return "Graficos\\copas\\mini\\copa_italia mini.bmp";
+}
+
+const char* CCoppaItalia::GetImagenTrofeoGrande(int)
+{
+    return "Graficos\\copas\\big\\copa_italia big.bmp";
+}
+
+const char* CCoppaItalia::GetImagenSorteo(int)
+{
+    return "Graficos\\comps\\sorteo\\copa_italia.jpg";
+}
+
+const char* CCoppaItalia::GetImagenCalendarioMini(int)
+{
+    return "Graficos\\copas\\calendario\\mini\\copa_italia calendario.bmp";
+}
+
+const char* CCoppaItalia::GetImagenCalendarioGrande(int)
+{
+    return "Graficos\\copas\\calendario\\big\\copa_italia calendario big.bmp";
+}
+
+const char* CCoppaItalia::GetImagenResultados(int)
+{
+    return "Graficos\\copas\\resultado_competiciones\\r_copa_italia.bmp";
+}
+
+const char* CCoppaItalia::GetImagenCampeon(int)
+{
+    return "graficos\\campeon\\copaita_es_fon.jpg";
+}
+
+CEsquemaColores& CCoppaItalia::GetEsquemaColores(CEsquemaColores& esquema)
+{
+    static constexpr uint32_t kColoresCoppa[CEsquemaColores::kNumColores] = {
+        0xFFFFAA, 0, 0x808000, 0xFFFFFF, 0xFFFFAA, 0, 0xD4BF00, 0x555F00, 0xFFDF55, 0x808000, 0xFFFFFF, 0xFFFFFF, 0xFFFF55, 0x808000};
+    for (int i = 0; i < CEsquemaColores::kNumColores; ++i)
+        esquema.m_anColor[i] = kColoresCoppa[i];
+    return esquema;
+}
+
+// ---- Entrants and levels ----
+
+int CCoppaItalia::GetNumEquipos()
+{
+    return kTamEntrantes[0] + 16;
+}
+
+uint16_t CCoppaItalia::GetEquipo(int indice)
+{
+    const int n = GetNumEquipos();
+    const int i = indice < 0 ? 0 : (indice >= n ? n - 1 : indice);
+    if (i < kTamEntrantes[0])
+        return i < m_aEntrantes[0].GetNum() ? m_aEntrantes[0][i] : 0;
+    const int s = i - kTamEntrantes[0];
+    const CListaIdsEquipo& l = m_aEntrantes[s < 8 ? 1 : 2];
+    const int k = 2 * (s % 8);
+    return k < l.GetNum() ? l[k] : 0;
+}
+
+bool CCoppaItalia::EsParticipante(uint32_t equipo)
+{
+    if (equipo == 0 || equipo > 0xFFFF)
+        return false;
+    for (int r = 0; r < 3; ++r)
+        if (m_aEntrantes[r].Buscar(static_cast<uint16_t>(equipo)) >= 0)
+            return true;
+    return false;
+}
+
+int CCoppaItalia::GetNumGrupos()
+{
+    return 1;
+}
+
+int CCoppaItalia::GetNumEquiposGrupo(int grupo)
+{
+    return grupo == 0 ? GetNumEquipos() : 0;
+}
+
+uint16_t CCoppaItalia::GetEquipoGrupo(int grupo, int indice)
+{
+    return grupo == 0 ? GetEquipo(indice) : 0;
+}
+
+bool CCoppaItalia::EsEquipoDeGrupo(int grupo, uint32_t equipo)
+{
+    return grupo == 0 && EsParticipante(equipo);
+}
+
+bool CCoppaItalia::JuegaEnCalendario(uint32_t equipo)
+{
+    return EsParticipante(equipo);
+}
+
+int CCoppaItalia::GetPuestoActual(uint32_t equipo)
+{
+    if (!EsParticipante(equipo))
+        return -1;
+    if (m_nFase == kFaseTerminada && equipo == m_nCampeon)
+        return 0;
+    const int n = m_nFase == kFaseSinGrupos ? 1 : (m_nFase >= 5 ? 5 : m_nFase);
+    for (int r = n; r >= 0; --r)
+        if (m_aEntrantes[r].Buscar(static_cast<uint16_t>(equipo)) >= 0)
+            return 6 - r;
+    // A seed that has not entered yet: the level of the round it enters in.
+    for (int r = n + 1; r < kNumRondas; ++r)
+        if (m_aEntrantes[r].Buscar(static_cast<uint16_t>(equipo)) >= 0)
+            return 6 - r;
+    return 0;
+}
+
+const char* CCoppaItalia::GetTextoNivel(int nivel)
+{
+    const int i = 6 - (nivel < 0 ? 0 : (nivel > 6 ? 6 : nivel));
+    return tx_comp_it::ppcNomObjCITALIA[i];
+}
+
+const char* CCoppaItalia::GetTextoNivelObjetivo(int)
+{
+    return nullptr;
+}
+
+int CCoppaItalia::GetNivelObjetivo(uint32_t)
+{
+    return 0;
+}
+
+int CCoppaItalia::GetRondasSuperadas(uint32_t equipo)
+{
+    if (!EsParticipante(equipo))
+        return -1;
+    int n = 0;
+    for (int r = 2; r < kNumRondas; ++r)
+        if (m_aEntrantes[r].Buscar(static_cast<uint16_t>(equipo)) >= 0)
+            ++n;
+    return n;
+}
+
+bool CCoppaItalia::EsPaisExtranjero(uint32_t pais)
+{
+    return MiembrosComunes::PaisNoComunitario(pais);
+}
+
+uint16_t CCoppaItalia::GetCampeon()
+{
+    return m_nCampeon;
+}
+
+uint16_t CCoppaItalia::GetSubcampeon()
+{
+    return m_nSubcampeon;
+}
+
+uint16_t CCoppaItalia::SetNumeroFichero(uint16_t numero)
+{
+    return MiembrosComunes::CambiarNumeroFichero(m_nNumeroFichero, numero);
+}
+
+// ---- Statistics ----
+
+int CCoppaItalia::Estadistica(uint32_t equipo, int tipo)
+{
+    if (!EsParticipante(equipo))
+        return 0;
+    int n = 0;
+    auto contar = [&](const CPartido& p) {
+        if (!p.m_bJugado || !CoppaJuega(p, equipo))
+            return;
+        const bool local = p.m_nLocal == equipo;
+        const int g = p.Ganador();
+        switch (tipo) {
+        case 0: ++n; break;
+        case 1: n += g != 0 && (g == 1) == local ? 1 : 0; break;
+        case 2: n += g == 0 ? 1 : 0; break;
+        case 3: n += g != 0 && (g == 1) != local ? 1 : 0; break;
+        case 4: n += local ? p.m_nGolesLocal : p.m_nGolesVisitante; break;
+        default: n += local ? p.m_nGolesVisitante : p.m_nGolesLocal; break;
+        }
+    };
+    for (const CPartido& p : m_aIda[0])
+        contar(p);
+    for (int r = 1; r < kNumRondas; ++r) {
+        if (m_aIda[r].GetNum() != m_aVuelta[r].GetNum())
+            return 0;
+        for (const CPartido& p : m_aIda[r])
+            contar(p);
+        for (const CPartido& p : m_aVuelta[r])
+            contar(p);
+    }
+    return n;
+}
+
+int CCoppaItalia::GetPartidosJugados(uint32_t equipo)
+{
+    return Estadistica(equipo, 0);
+}
+
+int CCoppaItalia::GetPartidosGanados(uint32_t equipo)
+{
+    return Estadistica(equipo, 1);
+}
+
+int CCoppaItalia::GetPartidosEmpatados(uint32_t equipo)
+{
+    return Estadistica(equipo, 2);
+}
+
+int CCoppaItalia::GetPartidosPerdidos(uint32_t equipo)
+{
+    return Estadistica(equipo, 3);
+}
+
+int CCoppaItalia::GetGolesFavor(uint32_t equipo)
+{
+    return Estadistica(equipo, 4);
+}
+
+int CCoppaItalia::GetGolesContra(uint32_t equipo)
+{
+    return Estadistica(equipo, 5);
+}
+
+// ---- Per-player hooks and status ----
+
+namespace {
+uint32_t CoppaIdActual(const CCompeticion& c)
+{
+    CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
+    return static_cast<uint32_t>(actual ? actual->GetId() : c.GetId());
+}
+}  // namespace
+
+void CCoppaItalia::AlAmonestar(CJugador* pJugador)
+{
+    if (pJugador)
+        pJugador->PonerEstadoCompeticion(6, 1, CoppaIdActual(*this));
+}
+
+void CCoppaItalia::AlExpulsar(CJugador* pJugador)
+{
+    if (pJugador)
+        pJugador->PonerEstadoCompeticion(7, 2, CoppaIdActual(*this));
+}
+
+void CCoppaItalia::AlLesionar(CJugador* pJugador)
+{
+    if (pJugador)
+        pJugador->PonerEstadoCompeticion(2, 2, CoppaIdActual(*this));
+}
+
+void CCoppaItalia::AlAmonestacionesPartido(CJugador*, int, int32_t)
+{
+    // The cup keeps no booking count of its own.
+}
+
+void CCoppaItalia::AnadirEstado(char* texto, int32_t, int32_t)
+{
+    if (!texto)
+        return;
+    if (m_nFase == 0 || m_nEstadoFase == 0) {
+        if (m_nFase != 0)
+            return;
+        AnadirValorTexto(texto, "LIGUILLA", 1);
+        AnadirValorTexto(texto, "JORNADA", m_nEstadoJornada);
+    } else if (m_nEstadoFase == 1 || m_nEstadoFase == 2) {
+        AnadirValorTexto(texto, "RONDA", m_nEstadoFase);
+    }
+}
+
+// ---- Dates and captions ----
+
+int CCoppaItalia::GetNumFechas()
+{
+    int n = 3;
+    for (int r = 1; r < kNumRondas; ++r)
+        n += m_aFechasIda[r].GetNum() + m_aFechasVuelta[r].GetNum();
+    return n;
+}
+
+const CNXDate* CCoppaItalia::GetFecha(int indice)
+{
+    if (indice < 0)
+        return nullptr;
+    if (indice < 3)
+        return &m_aFechasGrupo[indice];
+    int k = indice - 3;
+    for (int r = 1; r < kNumRondas; ++r) {
+        const int n = m_aFechasIda[r].GetNum();
+        if (k < 2 * n && m_aFechasVuelta[r].GetNum() == n)
+            return k % 2 == 0 ? &m_aFechasIda[r][k / 2] : &m_aFechasVuelta[r][k / 2];
+        k -= 2 * n;
+    }
+    return nullptr;
+}
+
+CNXDate& CCoppaItalia::GetPrimeraFecha(CNXDate& fecha)
+{
+    fecha = m_aFechasGrupo[0];
+    return fecha;
+}
+
+CNXDate& CCoppaItalia::GetUltimaFecha(CNXDate& fecha)
+{
+    fecha.Clear();
+    if (m_aFechasVuelta[5].GetNum() > 0)
+        fecha = m_aFechasVuelta[5][0];
+    if (m_pDesempate && fecha < m_FechaDesempate)
+        fecha = m_FechaDesempate;
+    return fecha;
+}
+
+char* CCoppaItalia::DescribirFecha(int32_t, const CNXDate& fecha, char* buffer, int tam)
+{
+    if (!buffer || tam <= 0 || fecha.GetYear() == 0)
+        return nullptr;
+    for (const CNXDate& d : m_aFechasGrupo)
+        if (d == fecha)
+            return CoppaCopiar(tx_comp_it::ppcNomFaseCITALIA[0], buffer, tam);
+    for (int r = 1; r < kNumRondas; ++r)
+        for (int pierna = 0; pierna < 2; ++pierna)
+            for (const CNXDate& d : pierna == 0 ? m_aFechasIda[r] : m_aFechasVuelta[r])
+                if (d == fecha) {
+                    char texto[512];
+                    const int n = std::snprintf(texto, sizeof texto, "%s - %s", tx_comp_it::ppcNomFaseCITALIA[r],
+                                                pierna == 0 ? tx_MIXED::TX_IDA : tx_MIXED::TX_VUELTA);
+                    if (n < 0 || n >= static_cast<int>(sizeof texto))
+                        return nullptr;
+                    return CoppaCopiar(texto, buffer, tam);
+                }
+    if (m_pDesempate && m_FechaDesempate == fecha)
+        return CoppaCopiar(tx_comp::TX_DESEMPATE, buffer, tam);
+    return nullptr;
+}
+
+bool CCoppaItalia::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
+{
+    pPartido = nullptr;
+    if (equipo == 0 || fecha.GetYear() == 0)
+        return false;
+    CPartido* hallado = nullptr;
+    bool hay = false;
+    // A group match of that matchday.
+    for (int k = 0; k < 3 && !hay; ++k)
+        if (m_aFechasGrupo[k] == fecha && m_nFase != kFaseSinGrupos)
+            for (int g = 0; g < kNumGrupos && !hay; ++g)
+                for (int j = 2 * k; j <= 2 * k + 1; ++j) {
+                    CPartido& p = m_aIda[0][6 * g + j];
+                    if (CoppaJuega(p, equipo)) {
+                        hallado = &p;
+                        hay = true;
+                        break;
+                    }
+                }
+    // A leg on its date, or a tie whose clubs are listed but not yet placed in its matches.
+    for (int r = 1; r < kNumRondas && !hay; ++r)
+        for (int i = 0; i < m_aIda[r].GetNum() && i < m_aVuelta[r].GetNum() && !hay; ++i) {
+            const bool esIda = i < m_aFechasIda[r].GetNum() && m_aFechasIda[r][i] == fecha;
+            const bool esVuelta = i < m_aFechasVuelta[r].GetNum() && m_aFechasVuelta[r][i] == fecha;
+            if (!esIda && !esVuelta)
+                continue;
+            CPartido& p = esIda ? m_aIda[r][i] : m_aVuelta[r][i];
+            if (CoppaJuega(p, equipo)) {
+                hallado = &p;
+                hay = true;
+            } else if (p.m_nLocal == 0 && 2 * i + 1 < m_aEntrantes[r].GetNum() &&
+                       (m_aEntrantes[r][2 * i] == equipo || m_aEntrantes[r][2 * i + 1] == equipo)) {
+                hay = true;
+            }
+        }
+    if (!hay && m_pDesempate && m_FechaDesempate == fecha && CoppaJuega(*m_pDesempate, equipo)) {
+        hallado = m_pDesempate;
+        hay = true;
+    }
+    if (!hay)
+        return false;
+    if (!DescribirFecha(0, fecha, texto, tam))
+        return false;
+    pPartido = hallado;
+    return true;
+}
+
+bool CCoppaItalia::TienePartido(const CNXDate& fecha, uint32_t equipo)
+{
+    char texto[512];
+    CPartido* p = nullptr;
+    return BuscarPartido(p, fecha, equipo, texto, sizeof texto);
+}
+
+// ---- Saved record ----
+
+bool CCoppaItalia::Guardar(CNXOutputStream& f)
+{
+    return IntentarRegistro(f, [&] {
+        if (m_nFase < 0 || m_nFase > kFaseSinGrupos)
+            throw 1;
+        EscribirEtiqueta(f, kEtiqueta, 7);
+        f.WriteOrThrow(static_cast<uint8_t>(m_nFase == kFaseSinGrupos ? 0 : m_nFase + 1));
+        f.WriteOrThrow(static_cast<uint8_t>(m_bEntrantes ? 1 : 0));
+        auto catalogo = [&](const CCatalogo& c) {
+            if (c.m_aIds.GetNum() != c.m_aValores.GetNum() || c.m_aIds.GetNum() > kCoppaMaxLista)
+                throw 1;
+            f.WriteOrThrow(static_cast<uint16_t>(c.m_aIds.GetNum()));
+            for (uint16_t v : c.m_aIds)
+                f.WriteOrThrow(v);
+            for (uint16_t v : c.m_aValores)
+                f.WriteOrThrow(v);
+        };
+        catalogo(m_aCatalogo[0]);
+        f.WriteOrThrow(m_anSueltos[0]);
+        f.WriteOrThrow(m_anSueltos[1]);
+        for (int i = 1; i < 5; ++i)
+            catalogo(m_aCatalogo[i]);
+        if (m_aSorteoIds.GetNum() != m_aSorteoValores.GetNum() || m_aSorteoIds.GetNum() > kCoppaMaxLista)
+            throw 1;
+        f.WriteOrThrow(static_cast<uint16_t>(m_aSorteoIds.GetNum()));
+        for (uint16_t v : m_aSorteoIds)
+            f.WriteOrThrow(v);
+        for (int32_t v : m_aSorteoValores)
+            f.WriteOrThrow(v);
+        for (int r = 0; r < kNumRondas; ++r) {
+            f.WriteOrThrow(static_cast<uint16_t>(m_aEntrantes[r].GetNum()));
+            for (uint16_t v : m_aEntrantes[r])
+                f.WriteOrThrow(v);
+        }
+        for (int r = 0; r < kNumRondas; ++r) {
+            f.WriteOrThrow(static_cast<uint16_t>(m_aIda[r].GetNum()));
+            for (const CPartido& p : m_aIda[r])
+                p.Guardar(f);
+        }
+        for (int r = 1; r < kNumRondas; ++r) {
+            f.WriteOrThrow(static_cast<uint16_t>(m_aVuelta[r].GetNum()));
+            for (const CPartido& p : m_aVuelta[r])
+                p.Guardar(f);
+        }
+        if (!m_Grupos.Guardar(f))
+            throw 1;
+        for (const CNXDate& d : m_aFechasGrupo)
+            d.Escribir(f);
+        for (int pierna = 0; pierna < 2; ++pierna)
+            for (int r = 1; r < kNumRondas; ++r) {
+                const CLista<CNXDate>& l = pierna == 0 ? m_aFechasIda[r] : m_aFechasVuelta[r];
+                f.WriteOrThrow(static_cast<uint16_t>(l.GetNum()));
+                for (const CNXDate& d : l)
+                    d.Escribir(f);
+            }
+        f.WriteOrThrow(m_nCampeon);
+        f.WriteOrThrow(m_nSubcampeon);
+        f.WriteOrThrow(m_nClasificado);
+        f.WriteOrThrow(static_cast<uint8_t>(m_pDesempate ? 1 : 0));
+        if (m_pDesempate)
+            m_pDesempate->Guardar(f);
+        m_FechaDesempate.Escribir(f);
+    });
+}
+
+bool CCoppaItalia::Cargar(CNXInputStream& f)
+{
+    return IntentarRegistro(f, [&] {
+        LeerEtiqueta(f, kEtiqueta, 7);
+        uint8_t fase = 0, entrantes = 0;
+        f.ReadOrThrow(fase);
+        f.ReadOrThrow(entrantes);
+        if (fase > 7)
+            throw 1;
+        m_nFase = fase == 0 ? kFaseSinGrupos : fase - 1;
+        m_bEntrantes = entrantes == 1;
+        auto catalogo = [&](CCatalogo& c) {
+            const uint16_t n = CoppaLeerCuenta(f, 4);
+            c.m_aIds.SetSize(n);
+            c.m_aValores.SetSize(n);
+            for (uint16_t& v : c.m_aIds)
+                f.ReadOrThrow(v);
+            for (uint16_t& v : c.m_aValores)
+                f.ReadOrThrow(v);
+        };
+        catalogo(m_aCatalogo[0]);
+        f.ReadOrThrow(m_anSueltos[0]);
+        f.ReadOrThrow(m_anSueltos[1]);
+        for (int i = 1; i < 5; ++i)
+            catalogo(m_aCatalogo[i]);
+        const uint16_t sorteo = CoppaLeerCuenta(f, 6);
+        m_aSorteoIds.SetSize(sorteo);
+        m_aSorteoValores.SetSize(sorteo);
+        for (uint16_t& v : m_aSorteoIds)
+            f.ReadOrThrow(v);
+        for (int32_t& v : m_aSorteoValores)
+            f.ReadOrThrow(v);
+        CrearListas();
+        for (int r = 0; r < kNumRondas; ++r) {
+            uint16_t n = 0;
+            f.ReadOrThrow(n);
+            if (n != kTamEntrantes[r])
+                throw 1;
+            for (uint16_t& v : m_aEntrantes[r])
+                f.ReadOrThrow(v);
+        }
+        for (int r = 0; r < kNumRondas; ++r) {
+            uint16_t n = 0;
+            f.ReadOrThrow(n);
+            if (n != kTamIda[r])
+                throw 1;
+            for (CPartido& p : m_aIda[r])
+                p.Cargar(f);
+        }
+        for (int r = 1; r < kNumRondas; ++r) {
+            uint16_t n = 0;
+            f.ReadOrThrow(n);
+            if (n != kTamIda[r])
+                throw 1;
+            for (CPartido& p : m_aVuelta[r])
+                p.Cargar(f);
+        }
+        if (!m_Grupos.Cargar(f))
+            throw 1;
+        for (CNXDate& d : m_aFechasGrupo)
+            d.Leer(f);
+        for (int pierna = 0; pierna < 2; ++pierna)
+            for (int r = 1; r < kNumRondas; ++r) {
+                CLista<CNXDate>& l = pierna == 0 ? m_aFechasIda[r] : m_aFechasVuelta[r];
+                uint16_t n = 0;
+                f.ReadOrThrow(n);
+                if (n != kTamIda[r])
+                    throw 1;
+                for (CNXDate& d : l)
+                    d.Leer(f);
+            }
+        f.ReadOrThrow(m_nCampeon);
+        f.ReadOrThrow(m_nSubcampeon);
+        f.ReadOrThrow(m_nClasificado);
+        uint8_t hay = 0;
+        f.ReadOrThrow(hay);
+        if (hay > 1)
+            throw -1;
+        if (hay == 1) {
+            auto p = std::make_unique<CPartido>();
+            p->Cargar(f);
+            BorrarDesempate();
+            m_pDesempate = p.release();
+        } else {
+            BorrarDesempate();
+        }
+        m_FechaDesempate.Leer(f);
+    });
+}
+
+bool CCoppaItalia::LeerActualizacion()
+{
+    char ruta[260];
+    bool existe = false;
+    if (RutaActualizacion("CITAL", m_nNumeroFichero, ruta, sizeof ruta)) {
+        CNXReadBinaryFile prueba;
+        existe = prueba.OpenEx(ruta);
+    }
+    if (!existe) {
+        if (!m_bEntrantes)
+            return false;
+        m_nFase = kFaseSinGrupos;
+        return true;
+    }
+    std::unique_ptr<CCoppaItalia> prueba(new (std::nothrow) CCoppaItalia());
+    if (!prueba)
+        CGFXException::SinMemoria();
+    return LeerActualizacionEtiquetada(*this, kEtiqueta, "CITAL", m_nNumeroFichero, nullptr, prueba.get());
+}
+
+bool CCoppaItalia::EscribirActualizacion()
+{
+    if (!::EscribirActualizacion(*this, "CITAL", m_nNumeroFichero))
+        return false;
+    for (int r = 0; r < kNumRondas; ++r) {
+        m_aEntrantes[r].RemoveAll();
+        m_aIda[r].RemoveAll();
+        m_aVuelta[r].RemoveAll();
+        m_aFechasIda[r].RemoveAll();
+        m_aFechasVuelta[r].RemoveAll();
+    }
+    m_Grupos.Vaciar();
+    BorrarDesempate();
+    return true;
+}
+
+// ---- Season change ----
+
+bool CCoppaItalia::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
+{
+    if (!ppTraspaso)
+        return false;
+    CListaCompeticiones* lista = Entorno::Competiciones();
+    if (bPrimeraPasada) {
+        *ppTraspaso = nullptr;
+        // A marker that the second pass may build the next edition.
+        static uint8_t s_marcaCoppa = 1;
+        *ppTraspaso = &s_marcaCoppa;
+        return true;
+    }
+    if (!*ppTraspaso)
+        return false;
+    auto* serieA = dynamic_cast<CSerieXBase*>(lista ? lista->Buscar(IdComp::kSerieA) : nullptr);
+    auto* serieB = dynamic_cast<CSerieXBase*>(lista ? lista->Buscar(IdComp::kSerieB) : nullptr);
+    auto* serieC1 = dynamic_cast<CSerieC1*>(lista ? lista->Buscar(IdComp::kSerieC1) : nullptr);
+    if (!serieA || !serieB || !serieC1 || !lista->EstaCargada(IdComp::kSerieA) || !serieC1->Grupo(0) || !serieC1->Grupo(1))
+        return false;
+    CListaIdsEquipo a, b, c0, c1;
+    serieA->GetOrdenJornada(a, serieA->GetNumJornadasLiga() - 1);
+    serieB->GetOrdenJornada(b, serieB->GetNumJornadasLiga() - 1);
+    serieC1->Grupo(0)->GetOrdenJornada(c0, serieC1->Grupo(0)->GetNumJornadasLiga() - 1);
+    serieC1->Grupo(1)->GetOrdenJornada(c1, serieC1->Grupo(1)->GetNumJornadasLiga() - 1);
+    if (a.GetNum() < 18 || b.GetNum() < 20 || c0.GetNum() < 5 || c1.GetNum() < 5)
+        return false;
+    uint16_t grupos[32], semillas1[8], semillas2[8];
+    int k = 0;
+    for (int i = 0; i < 20; ++i)
+        grupos[k++] = b[i];
+    for (int i = 0; i < 5; ++i)
+        grupos[k++] = c0[i];
+    for (int i = 0; i < 5; ++i)
+        grupos[k++] = c1[i];
+    grupos[k++] = a[17];
+    grupos[k++] = a[16];
+    for (int i = 0; i < 8; ++i) {
+        semillas1[i] = a[8 + i];
+        semillas2[i] = a[i];
+    }
+    m_bEntrantes = false;
+    m_nFase = kFaseSinGrupos;
+    m_nCampeon = m_nSubcampeon = m_nClasificado = 0;
+    BorrarDesempate();
+    m_FechaDesempate.Clear();
+    CrearListas();
+    PonerFechas();
+    PonerEntrantes(grupos, semillas1, semillas2);
+    *ppTraspaso = nullptr;
+    return true;
+}
