@@ -9,6 +9,7 @@
 #include "app/managerapp.h"
 #include "app/menuinicio.h"
 #include "app/ventanaprincipal.h"
+#include "app/widgetsseleccion.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/teclas.h"
 #include "screens/club/pantallasclub.h"
@@ -134,6 +135,7 @@ int main(int argc, char** argv)
     InstalarPantallasInicio();
     InstalarPaginasCompeticion();
     InstalarPantallasClub();
+    InstalarPantallasNuevaPartida();
     const char* muestra = std::getenv("KLB_PANTALLA");
     if (muestra && *muestra && std::atoi(muestra) != kPantallaMenuInicio) {
         FabricaPantallas::SetCreadorPantalla(kPantallaMenuInicio, &CrearMenuProvisional);
