@@ -280,6 +280,30 @@ int CBotonRango::CrearConArea(CRORIridow* padre, const CRectangulo& rc, const ch
     return r;
 }
 
+int CBotonRango::ImagenEstadoRango() const
+{
+    if (!IsEnabled())
+        return 4;
+    if (IsPressed() || GetCheck() || EstaAbierta())
+        return 2;
+    return IsPointerOver() ? 1 : 0;
+}
+
+void CBotonRango::PaintWindow(CGFXDrawContext& dc)
+{
+    const int estado = ImagenEstadoRango();
+    CGFXSurface* imagen = GetImage(estado);
+    if (!imagen || imagen->IsEmpty())
+        return;
+    const int x = (Width() - imagen->Width()) / 2;
+    const int y = (Height() - imagen->Height()) / 2;
+    CGFXSurface* mascara = GetImageMask(estado);
+    if (mascara && !mascara->IsEmpty())
+        dc.DrawMix(*imagen, *mascara, x, y);
+    else
+        dc.DrawBitmap(*imagen, x, y);
+}
+
 int CBotonMenu::CrearConArea(CRORIridow* padre, const CRectangulo& rc, const char* texto, const CRectangulo& area)
 {
     const int r = Create(padre, rc, texto, 0x210000, 0, CColor::Ninguno());

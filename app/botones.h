@@ -145,6 +145,12 @@ protected:
 class CBotonRango : public CBotonKlb {
 public:
     int CrearConArea(CRORIridow* padre, const CRectangulo& rc, const char* texto, const CRectangulo& area) override;
+    // One picture centred in the button, through its mask when it has one:
+    // 4 disabled, 2 pressed or checked (its list open), 1 under the pointer,
+    // else 0; nothing without that picture.
+    void PaintWindow(CGFXDrawContext& dc) override;
+    // The picture that paint draws now.
+    int ImagenEstadoRango() const;
 };
 
 // A drop-down whose choices are menu entries and whose face is its image by state.

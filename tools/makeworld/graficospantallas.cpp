@@ -8,6 +8,7 @@
 
 #include "tools/makeworld/graficosclub.h"
 #include "tools/makeworld/graficosinicio.h"
+#include "tools/makeworld/graficosseleccion.h"
 #include "tools/makeworld/imagenmundo.h"
 
 namespace {
@@ -347,6 +348,8 @@ bool EscribirGraficosPantallasMundo()
     ok = ok && EscribirGraficosWidgets();
     // The start menu, help and credits.
     ok = ok && EscribirGraficosInicioMundo();
+    // The new-game screens.
+    ok = ok && EscribirGraficosSeleccionMundo();
     // The club screens.
     ok = ok && EscribirGraficosClubMundo();
     return ok;
@@ -354,5 +357,5 @@ bool EscribirGraficosPantallasMundo()
 
 int NumGraficosPantallasMundo()
 {
-    return g_nGraficosEscritos + NumGraficosInicioMundo() + NumGraficosClubMundo();
+    return g_nGraficosEscritos + NumGraficosInicioMundo() + NumGraficosClubMundo() + NumGraficosSeleccionMundo();
 }
