@@ -9,6 +9,7 @@
 
 #include "app/fabricapantallas.h"
 #include "app/flujos.h"
+#include "app/seleccionpro.h"
 #include "competitions/competicion.h"
 #include "competitions/descriptor.h"
 #include "core/contexto.h"
@@ -593,4 +594,5 @@ void KLBWinSeleccion::GFXEvTimer(uint32_t id, uint32_t cuenta)
 void InstalarPantallasNuevaPartida()
 {
     FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, &CrearPantallaSeleccion);
+    FabricaPantallas::SetCreadorPantalla(kPantallaOfertasCarrera, &CrearPantallaSeleccionPro);
 }

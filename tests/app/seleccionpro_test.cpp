@@ -1,0 +1,427 @@
+// The career job offers (the draw of ten offers, its end when the pool runs short, the first
+// season, the coach contract of the coach mode, later seasons) and the manager history window.
+#include <algorithm>
+#include <memory>
+#include <set>
+
+#include "app_entorno.h"
+#include "app_mundo.h"
+#include "app/historialmanager.h"
+#include "app/seleccionpro.h"
+#include "core/entrenador.h"
+#include "core/equipo.h"
+#include "core/listacompeticiones.h"
+#include "core/listaentrenadores.h"
+#include "core/listaequipos.h"
+#include "core/listamanagers.h"
+#include "core/opciones.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/win/crt.h"
+
+namespace {
+
+class SeleccionPro : public PruebaApp {
+protected:
+    void SetUp() override
+    {
+        PruebaApp::SetUp();
+        CopiarMundoPequeno(m_sCarpeta);
+        InstalarPantallasNuevaPartida();
+        Ventana().Arrancar();
+        Ventana().PrepararJuego();
+        CContextoJuego::m_pListaManagers->SetSize(0);
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_CARRERA, 1);
+        s_nContratos = 0;
+        s_nFirma = 1;
+        EnlaceSeleccion().m_pContratoEntrenador = [](CKlbGFXPopup*, CEquipo*, CEntrenador* e, int modo) {
+            ++s_nContratos;
+            s_nModo = modo;
+            s_pEntrenador = e;
+            return s_nFirma;
+        };
+    }
+    void TearDown() override
+    {
+        m_pPantalla.reset();
+        EnlaceSeleccion() = CEnlaceSeleccion();
+        Ventana().TerminarPartida();
+        Ventana().Finalizar();
+        PruebaApp::TearDown();
+    }
+
+    // Puts the clubs of the offer pool into the team table (the small world
+    // leaves them out), each in the first Spanish division's competition.
+    void PonerPool()
+    {
+        CLista<CEquipo>& tabla = CContextoJuego::m_pListaEquipos->m_aEquipos;
+        for (uint32_t id : KLBWinSeleccionPro::kPoolOfertas) {
+            if (CContextoJuego::m_pListaEquipos->GetEquipo(id))
+                continue;
+            int i = 0;
+            while (i < tabla.GetNum() && tabla[i].m_nId < id)
+                ++i;
+            tabla.SetSize(tabla.GetNum() + 1);
+            for (int k = tabla.GetNum() - 1; k > i; --k)
+                tabla[k] = std::move(tabla[k - 1]);
+            tabla[i] = CEquipo();
+            tabla[i].m_nId = id;
+            const std::string nombre = "Club " + std::to_string(id);
+            tabla[i].AsignarNombres(nombre.c_str(), nombre.c_str());
+            tabla[i].m_nCompeticion = 1001;
+            tabla[i].m_nPais = 22;
+        }
+    }
+    // Gives the first `n` clubs of the pool a club office (human-managed).
+    void Humanos(int n)
+    {
+        for (int k = 0; k < n; ++k)
+            Equipo(KLBWinSeleccionPro::kPoolOfertas[k])->SetIndiceManager(static_cast<uint32_t>(50 + k));
+    }
+    KLBWinSeleccionPro& Abrir()
+    {
+        m_pPantalla.reset(
+            dynamic_cast<KLBWinSeleccionPro*>(CrearPantalla(&Ventana(), kPantallaOfertasCarrera, nullptr, 0)));
+        EXPECT_NE(m_pPantalla, nullptr);
+        return *m_pPantalla;
+    }
+    std::vector<uint32_t> Ofertas(KLBWinSeleccionPro& s)
+    {
+        std::vector<uint32_t> v;
+        for (int j = 0; j < KLBWinSeleccionPro::kNumOfertas; ++j)
+            v.push_back(s.Oferta(j).GetEquipo());
+        return v;
+    }
+    CListaManagers& Managers() { return *CContextoJuego::m_pListaManagers; }
+    CEquipo* Equipo(uint32_t id) { return CContextoJuego::m_pListaEquipos->GetEquipo(id); }
+    void Fecha(int ano) { *CContextoJuego::m_pFechaActual = CNXDate(1, 8, ano); }
+
+    std::unique_ptr<KLBWinSeleccionPro> m_pPantalla;
+    static int s_nContratos, s_nFirma, s_nModo;
+    static CEntrenador* s_pEntrenador;
+};
+int SeleccionPro::s_nContratos = 0;
+int SeleccionPro::s_nFirma = 1;
+int SeleccionPro::s_nModo = 0;
+CEntrenador* SeleccionPro::s_pEntrenador = nullptr;
+
+TEST_F(SeleccionPro, DiezOfertasDistintasSinHumanos)
+{
+    PonerPool();
+    Humanos(3);
+    const std::set<uint32_t> pool(std::begin(KLBWinSeleccionPro::kPoolOfertas),
+                                  std::end(KLBWinSeleccionPro::kPoolOfertas));
+    klb_srand(12345);
+    KLBWinSeleccionPro& s = Abrir();
+    const std::vector<uint32_t> primeras = Ofertas(s);
+    std::set<uint32_t> distintas;
+    for (int j = 0; j < KLBWinSeleccionPro::kNumOfertas; ++j) {
+        const uint32_t id = primeras[static_cast<size_t>(j)];
+        ASSERT_NE(id, 0u) << "row " << j << " has an offer";
+        EXPECT_TRUE(pool.count(id)) << id << " is not a club of the pool";
+        EXPECT_EQ(Equipo(id)->m_pOficina, nullptr) << id << " is managed by a human";
+        EXPECT_TRUE(s.Oferta(j).IsEnabled());
+        distintas.insert(id);
+    }
+    EXPECT_EQ(distintas.size(), 10u);
+
+    // The same seed draws the same offers in the same order.
+    m_pPantalla.reset();
+    Managers().SetSize(0);
+    klb_srand(12345);
+    EXPECT_EQ(Ofertas(Abrir()), primeras);
+}
+
+TEST_F(SeleccionPro, PocasOfertasTerminanElSorteo)
+{
+    PonerPool();
+    // 17 clubs in the pool, 9 of them human: only 8 can offer.
+    Humanos(9);
+    KLBWinSeleccionPro& s = Abrir();
+    std::set<uint32_t> distintas;
+    int vacias = 0;
+    for (int j = 0; j < KLBWinSeleccionPro::kNumOfertas; ++j) {
+        const uint32_t id = s.Oferta(j).GetEquipo();
+        if (!id) {
+            ++vacias;
+            EXPECT_FALSE(s.Oferta(j).IsEnabled()) << "an empty row cannot be clicked";
+            continue;
+        }
+        EXPECT_EQ(Equipo(id)->m_pOficina, nullptr);
+        distintas.insert(id);
+    }
+    EXPECT_EQ(distintas.size(), 8u);
+    EXPECT_EQ(vacias, 2);
+    // An empty row does nothing.
+    s.CampoNombre().SetText("ANA");
+    for (int j = 0; j < KLBWinSeleccionPro::kNumOfertas; ++j)
+        if (!s.Oferta(j).GetEquipo())
+            s.PulsarOferta(&s.Oferta(j));
+    EXPECT_EQ(s.GetTomados(), 0);
+    EXPECT_NE(s.GetModalResult(), kResultadoContinuar);
+
+    // With none of the pool in the team table no offer is made at all.
+    m_pPantalla.reset();
+    Managers().SetSize(0);
+    Humanos(17);
+    KLBWinSeleccionPro& t = Abrir();
+    for (uint32_t id : Ofertas(t))
+        EXPECT_EQ(id, 0u);
+}
+
+TEST_F(SeleccionPro, PrimeraTemporada)
+{
+    PonerPool();
+    static std::vector<uint32_t> s_vistos;
+    s_vistos.clear();
+    EnlaceSeleccion().m_pMuestraEquipo = [](CKlbGFXPopup*, CEquipo* e) {
+        s_vistos.push_back(e->m_nId);
+        return 0;
+    };
+    KLBWinSeleccionPro& s = Abrir();
+    EXPECT_FALSE(s.TemporadaPosterior());
+    EXPECT_TRUE(s.Nombrando());
+    EXPECT_EQ(Managers().GetNum(), 8) << "eight rows of new managers";
+    EXPECT_FALSE(s.BotonNavegacion(CKlbGFXDialog::kBotonSeguir).IsEnabled());
+    EXPECT_TRUE(s.BotonBorrar().IsCreated());
+    EXPECT_FALSE(s.BotonNuevoJugador().IsCreated());
+
+    // Without a name an offer shows the club.
+    CFilaOferta& fila = s.Oferta(3);
+    const uint32_t club = fila.GetEquipo();
+    s.PulsarOferta(&fila);
+    ASSERT_EQ(s_vistos.size(), 1u);
+    EXPECT_EQ(s_vistos[0], club);
+    EXPECT_EQ(s.GetTomados(), 0);
+    EXPECT_EQ(Equipo(club)->m_pOficina, nullptr);
+
+    // Hovering shows the club's name, stadium, capacity and budget; leaving clears them.
+    s.EntrarOferta(&fila);
+    EXPECT_STREQ(s.NombreClub().GetText(), Equipo(club)->GetNombre());
+    EXPECT_STRNE(s.Presupuesto().GetText(), "");
+    s.SalirOferta(&fila);
+    EXPECT_STREQ(s.NombreClub().GetText(), "");
+    EXPECT_STREQ(s.Presupuesto().GetText(), "");
+
+    // A name and an offer: the club is his and the screen is accepted.
+    s.CampoNombre().SetText("GUILLERMO");
+    s.PulsarOferta(&fila);
+    EXPECT_EQ(s.GetModalResult(), kResultadoContinuar);
+    ASSERT_EQ(Managers().GetNum(), 1);
+    EXPECT_STREQ(Managers()[0].m_szNombre, "GUILLERMO");
+    EXPECT_EQ(Managers()[0].m_nEquipo, club);
+    ASSERT_NE(Equipo(club)->m_pOficina, nullptr);
+    EXPECT_EQ(Equipo(club)->GetIndiceManager(), 0u);
+    EXPECT_EQ(s_nContratos, 0) << "no contract outside the coach mode";
+}
+
+TEST_F(SeleccionPro, ModoEntrenadorContrato)
+{
+    PonerPool();
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 1);
+    KLBWinSeleccionPro& s = Abrir();
+    const std::vector<uint32_t> ofertas = Ofertas(s);
+    CFilaOferta& fila = s.Oferta(0);
+    const uint32_t club = fila.GetEquipo();
+    CEntrenador* previo = Equipo(club)->m_pEntrenador;
+    const int creados = CContextoJuego::m_pListaEntrenadores->m_aCreados.GetNum();
+
+    // Declined: the offers stay, the club keeps no manager, the entry no name.
+    s_nFirma = 0;
+    s.CampoNombre().SetText("ROSA");
+    s.PulsarOferta(&fila);
+    EXPECT_EQ(s_nContratos, 1);
+    EXPECT_EQ(s_nModo, 4);
+    EXPECT_NE(s.GetModalResult(), kResultadoContinuar);
+    EXPECT_EQ(Ofertas(s), ofertas) << "the offer list stays in place";
+    EXPECT_EQ(Equipo(club)->m_pOficina, nullptr);
+    EXPECT_EQ(Equipo(club)->m_pEntrenador, previo);
+    EXPECT_STREQ(Managers()[0].m_szNombre, "");
+    EXPECT_EQ(Managers()[0].m_pEntrenador, nullptr);
+    EXPECT_STREQ(s.CampoNombre().GetText(), "");
+    EXPECT_EQ(CContextoJuego::m_pListaEntrenadores->m_aCreados.GetNum(), creados);
+
+    // Signed: his coach record is filed and bound, rated at the club's level.
+    s_nFirma = 1;
+    s.CampoNombre().SetText("ROSA");
+    s.PulsarOferta(&fila);
+    EXPECT_EQ(s_nContratos, 2);
+    EXPECT_EQ(s.GetModalResult(), kResultadoContinuar);
+    ASSERT_EQ(Managers().GetNum(), 1);
+    CEntrenador* e = Managers()[0].m_pEntrenador;
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e, s_pEntrenador);
+    EXPECT_STREQ(e->GetNombre(), "ROSA");
+    const float nivel = static_cast<float>(Equipo(club)->CalcularNivel() & 0xFF);
+    EXPECT_EQ(e->m_fValoracion, nivel);
+    EXPECT_EQ(e->m_fPuntuacion, nivel);
+    EXPECT_EQ(CContextoJuego::m_pListaEntrenadores->m_aCreados.GetNum(), creados + 1);
+    EXPECT_TRUE(s.Vinculado(0));
+    EXPECT_EQ(Managers()[0].m_nEquipo, club);
+    ASSERT_NE(Equipo(club)->m_pOficina, nullptr);
+    EXPECT_EQ(Equipo(club)->GetIndiceManager(), 0u);
+}
+
+TEST_F(SeleccionPro, TemporadaPosterior)
+{
+    PonerPool();
+    Fecha(2003);
+    // Manager 0 has a club and has just signed (bound); manager 1 has none.
+    CEntrenador* firmado = new CEntrenador();
+    firmado->m_Contrato.m_nAnos = 3;
+    firmado->m_Contrato.m_nAnosRestantes = 3;
+    CContextoJuego::m_pListaEntrenadores->AnadirCreado(firmado);
+    Managers().SetSize(2);
+    const uint32_t suyo = KLBWinSeleccionPro::kPoolOfertas[16];
+    std::snprintf(Managers()[0].m_szNombre, sizeof Managers()[0].m_szNombre, "PRIMERO");
+    Managers()[0].m_nEquipo = suyo;
+    Managers()[0].m_pEntrenador = firmado;
+    Equipo(suyo)->SetIndiceManager(0);
+    std::snprintf(Managers()[1].m_szNombre, sizeof Managers()[1].m_szNombre, "SEGUNDO");
+
+    KLBWinSeleccionPro& s = Abrir();
+    EXPECT_TRUE(s.TemporadaPosterior());
+    EXPECT_FALSE(s.BotonBorrar().IsCreated());
+    ASSERT_TRUE(s.BotonNuevoJugador().IsCreated());
+    EXPECT_FALSE(s.BotonNuevoJugador().IsEnabled()) << "a manager still needs a club";
+    EXPECT_TRUE(s.Vinculado(0));
+    EXPECT_FALSE(s.Vinculado(1));
+    EXPECT_EQ(s.GetSeleccionado(), 1u) << "the manager without a club is served";
+    EXPECT_EQ(s.GetTomados(), 2);
+    EXPECT_STREQ(s.CampoNombre().GetText(), "SEGUNDO");
+    EXPECT_FALSE(s.CampoNombre().IsEnabled());
+    for (uint32_t id : Ofertas(s)) {
+        EXPECT_NE(id, 0u);
+        EXPECT_NE(id, suyo) << "a human club is never offered";
+    }
+
+    // The bound manager's row cannot be clicked.
+    s.PulsarFilaManager(&s.Fila(0));
+    EXPECT_EQ(s.GetSeleccionado(), 1u);
+    EXPECT_EQ(Equipo(suyo)->GetIndiceManager(), 0u);
+
+    // Manager 1 takes an offer; the list keeps both.
+    const uint32_t club = s.Oferta(5).GetEquipo();
+    s.PulsarOferta(&s.Oferta(5));
+    EXPECT_EQ(s.GetModalResult(), kResultadoContinuar);
+    ASSERT_EQ(Managers().GetNum(), 2);
+    EXPECT_EQ(Managers()[1].m_nEquipo, club);
+    EXPECT_STREQ(Managers()[1].m_szNombre, "SEGUNDO");
+    EXPECT_EQ(Equipo(club)->GetIndiceManager(), 1u);
+    EXPECT_EQ(Managers()[0].m_nEquipo, suyo);
+
+    // Next visit: everybody has a club and manager 0 is bound, so no offers.
+    m_pPantalla.reset();
+    KLBWinSeleccionPro& t = Abrir();
+    EXPECT_EQ(t.GetSeleccionado(), 0u);
+    for (uint32_t id : Ofertas(t))
+        EXPECT_EQ(id, 0u);
+    EXPECT_TRUE(t.BotonNuevoJugador().IsEnabled());
+    EXPECT_TRUE(t.BotonNavegacion(CKlbGFXDialog::kBotonSeguir).IsEnabled());
+
+    // Manager 1 is free to move: a click on his row releases his club, which
+    // takes a coach from the market.
+    CContextoJuego::m_pListaEntrenadores->ActualizarMercado();
+    ASSERT_GT(CContextoJuego::m_pListaEntrenadores->GetNumMercado(), 0);
+    Equipo(club)->m_pEntrenador = nullptr;
+    t.PulsarFilaManager(&t.Fila(1));
+    EXPECT_EQ(t.GetSeleccionado(), 1u);
+    EXPECT_EQ(Managers()[1].m_nEquipo, CManager::kSinEquipo);
+    EXPECT_EQ(Equipo(club)->m_pOficina, nullptr);
+    EXPECT_NE(Equipo(club)->m_pEntrenador, nullptr);
+    EXPECT_FALSE(t.BotonNavegacion(CKlbGFXDialog::kBotonSeguir).IsEnabled());
+    EXPECT_NE(Ofertas(t)[0], 0u);
+}
+
+// ---- the history window ------------------------------------------------------------------
+
+class HistorialManager : public SeleccionPro {};
+
+TEST_F(HistorialManager, VeinteTemporadasMuestranLasUltimas16)
+{
+    CManager m;
+    std::snprintf(m.m_szNombre, sizeof m.m_szNombre, "VETERANO");
+    for (int i = 0; i < 20; ++i) {
+        auto* t = new CTemporadaManager();
+        t->m_nAno = static_cast<uint16_t>(1980 + i);
+        m.m_aTemporadas.Anadir(t);
+    }
+    CVentanaHistorialManager v;
+    ASSERT_TRUE(v.Construir(&Ventana(), m, true));
+    CListaHistorialManager& l = v.Lista();
+    EXPECT_EQ(l.GetNumEntradas(), 20) << "no club: the season in progress is not added";
+    ASSERT_EQ(l.GetNumVisibles(), 16);
+    for (int j = 0; j < 16; ++j) {
+        ASSERT_NE(l.Fila(j).GetTemporada(), nullptr);
+        EXPECT_EQ(l.Fila(j).GetTemporada()->m_nAno, 1984 + j);
+        EXPECT_FALSE(l.Fila(j).IsEnabled());
+    }
+    ASSERT_TRUE(l.TieneScroll());
+    EXPECT_EQ(l.Scroll().GetPos(), 4);
+    EXPECT_EQ(l.Scroll().GetRange(), 20);
+    EXPECT_EQ(l.Scroll().GetPage(), 16);
+    // Scrolled to the top: the first 16.
+    l.Scroll().SetPos(0);
+    v.MoverLista(&l.Scroll());
+    for (int j = 0; j < 16; ++j)
+        EXPECT_EQ(l.Fila(j).GetTemporada()->m_nAno, 1980 + j);
+}
+
+TEST_F(HistorialManager, SinTemporadasNiClub)
+{
+    CManager m;
+    CVentanaHistorialManager v;
+    ASSERT_TRUE(v.Construir(&Ventana(), m, true));
+    EXPECT_EQ(v.Lista().GetNumEntradas(), 0);
+    EXPECT_FALSE(v.Lista().TieneScroll());
+    for (int j = 0; j < 16; ++j)
+        EXPECT_EQ(v.Lista().Fila(j).GetTemporada(), nullptr);
+}
+
+TEST_F(HistorialManager, TemporadaEnCursoYPosiciones)
+{
+    CLista<int32_t> ids;
+    CContextoJuego::m_pListaCompeticiones->GetIdsPorTipo(ids, CFiltroCompeticion(0xFFFF, 0xFFFF, 22, 1, 0, 0));
+    ASSERT_GT(ids.GetNum(), 0);
+    CCompeticion* liga = CContextoJuego::m_pListaCompeticiones->Buscar(ids[0]);
+    const uint32_t club = liga->GetEquipo(0);
+    Managers().SetSize(1);
+    CManager& m = Managers()[0];
+    m.m_nEquipo = club;
+    Equipo(club)->SetIndiceManager(0);
+    // Two past seasons: standing 3 (shown 4º) and 254 (shown "-").
+    for (uint8_t puesto : {3, 254}) {
+        auto* t = new CTemporadaManager();
+        t->m_nEquipo = static_cast<uint16_t>(club);
+        t->m_nCompeticion = static_cast<uint16_t>(ids[0]);
+        t->SetNumCompeticiones(1);
+        t->m_aCompeticiones[0].m_nCompeticion = static_cast<uint16_t>(ids[0]);
+        t->m_aCompeticiones[0].m_nNivelObjetivo = puesto;
+        m.m_aTemporadas.Anadir(t);
+    }
+    {
+        CVentanaHistorialManager v;
+        ASSERT_TRUE(v.Construir(&Ventana(), m, true));
+        ASSERT_EQ(v.Lista().GetNumEntradas(), 3) << "the season in progress is the last row";
+        EXPECT_EQ(v.Lista().Entrada(2).m_nEquipo, club);
+        EXPECT_EQ(v.Lista().Fila(2).GetTemporada(), &v.Lista().Entrada(2));
+
+        GFXBorrarLlamadasDibujo();
+        GFXGrabarDibujo(true);
+        GFXRepintarTodo();
+        GFXGrabarDibujo(false);
+        std::vector<std::string> posiciones[2];
+        for (const GFXLlamadaDibujo& d : GFXLlamadasDibujo())
+            for (int j = 0; j < 2; ++j)
+                if (d.ventana == &v.Lista().Fila(j) && d.operacion == "Text")
+                    posiciones[j].push_back(d.texto);
+        EXPECT_NE(std::find(posiciones[0].begin(), posiciones[0].end(), "4\xBA"), posiciones[0].end());
+        EXPECT_NE(std::find(posiciones[1].begin(), posiciones[1].end(), "-"), posiciones[1].end());
+    }
+    // In a later season the season in progress is not added.
+    CVentanaHistorialManager v;
+    ASSERT_TRUE(v.Construir(&Ventana(), m, false));
+    EXPECT_EQ(v.Lista().GetNumEntradas(), 2);
+}
+
+}  // namespace
