@@ -315,6 +315,20 @@ TEST_F(SerieA, RegistroYActualizacion)
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 6), "SERIEA");
     EXPECT_EQ(std::string(bytes.begin() + 7, bytes.begin() + 17), "SERIEXBASE");
     EXPECT_EQ(bytes[17], 0x1A);
+    // The stored matchday count must be the one of the stored team count (34 for 18 clubs): tag 7,
+    // base tag 11, calendar flag, team count, five lists of 18 ids, then the matchdays.
+    ASSERT_EQ(bytes[201] | (bytes[202] << 8), 34);
+    ASSERT_EQ(bytes[203] | (bytes[204] << 8), 9);
+    for (int campo : {201, 203}) {
+        auto malo = bytes;
+        malo[static_cast<size_t>(campo)] = static_cast<uint8_t>(malo[static_cast<size_t>(campo)] + 1);
+        EscribirBytesEn(m_carpeta / "malo.bin", malo);
+        CSerieAAbierta x;
+        CNXReadBinaryFile f;
+        ASSERT_TRUE(f.OpenEx("malo.bin"));
+        EXPECT_FALSE(x.Cargar(f)) << campo;
+        EXPECT_EQ(f.GetPosition(), 0) << campo;
+    }
     // The update file: read, then deleted; a damaged one stays and changes nothing.
     char ruta[260];
     ASSERT_TRUE(RutaActualizacion("SERIA", 0, ruta, sizeof ruta));

@@ -160,6 +160,17 @@ TEST_F(SerieB, ListaDeLaTemporadaSiguiente)
         ASSERT_TRUE(CSerieB::ListaNueva(c.r, lista));
         EXPECT_EQ(std::vector<uint16_t>(lista.begin(), lista.end()), c.esperada);
     }
+    // A list of holes (no club anywhere) ends the moves to the front and the back instead of going
+    // round for ever; such a list is then refused before any season change.
+    CSerieB::CIntercambioDivisiones huecos = registro(true, true, {1, 2, 3, 4}, {20, 19, 18, 17});
+    for (uint16_t& t : huecos.m_aEquipos)
+        t = 0;
+    CListaIdsEquipo conHuecos;
+    EXPECT_TRUE(CSerieB::ListaNueva(huecos, conHuecos));
+    EXPECT_EQ(conHuecos.GetNum(), 20);
+    EXPECT_EQ(conHuecos[0], 104);
+    EXPECT_EQ(conHuecos[19], 201);
+    EXPECT_EQ(conHuecos[10], 0);
     // A record without a list is refused instead of writing past it.
     CSerieB::CIntercambioDivisiones vacio;
     vacio.m_bConSerieA = vacio.m_bConSerieC1 = true;
