@@ -2,6 +2,8 @@
 // bar's buttons and scrolling, the navigation commands, the background picture and the board's entry
 // checks with the confidence notices of every third week.
 #include "club/humanoequipoclub.h"
+#include "club/listaavisos.h"
+#include "core/empleados.h"
 #include "club/noticias.h"
 #include "core/aviso.h"
 #include "core/entrenador.h"
@@ -329,6 +331,43 @@ TEST_F(Hub, AvisosDeConfianzaCadaTresSemanas)
         EXPECT_EQ(m_pOficina->m_aRecibidos, c.avisos) << c.semana;
         m_pHub.reset();
     }
+}
+
+TEST_F(Hub, LasTirasDelPersonalSegunLaOficinaYLasOpciones)
+{
+    // Owned by the office: a doctor and a youth scout.
+    m_pOficina->m_apEmpleados[EMPLEADO_MEDICO] = new CEmpleado();
+    m_pOficina->m_apEmpleados[EMPLEADO_OJEADOR] = new CEmpleado();
+    struct Caso {
+        bool entrenador, finanzas;
+        bool directivaActiva, jardineroActivo;
+    };
+    const Caso casos[] = {{false, false, true, false}, {true, false, false, false}, {false, true, false, false}};
+    for (const Caso& c : casos) {
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, c.entrenador ? 1 : 0);
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_FINANZAS_AUTOMATICAS, c.finanzas ? 1 : 0);
+        KLBWinMenuPrincipal& p = Abrir();
+        // Members present: the doctor (1), the scout (6), and always the board (3) and the assistant (8).
+        const bool presentes[9] = {false, true, false, true, false, false, true, false, true};
+        for (int k = 0; k < 9; ++k) {
+            EXPECT_EQ(p.Tira(k).Presente(), presentes[k]) << k;
+            EXPECT_EQ(p.Tira(k).GetRect().TopLeft(), CTiraEmpleado::Rectangulo(k).TopLeft()) << k;
+            EXPECT_STREQ(p.Tira(k).GetToolTipText(), NombreRemitenteAviso(k)) << k;
+            EXPECT_EQ(p.Tira(k).GetEstado(), 0) << k;
+        }
+        EXPECT_FALSE(p.Tira(6).ConAvisos());
+        EXPECT_TRUE(p.Tira(1).IsEnabled());
+        EXPECT_FALSE(p.Tira(2).IsEnabled());  // no psychologist
+        EXPECT_EQ(p.Tira(3).IsEnabled(), c.directivaActiva) << c.entrenador << c.finanzas;
+        EXPECT_EQ(p.Tira(7).IsEnabled(), c.jardineroActivo);
+        EXPECT_TRUE(p.Tira(8).IsEnabled());
+        m_pHub.reset();
+    }
+    EXPECT_STREQ(CTiraEmpleado::FuenteCuenta(9), "helneb10");
+    EXPECT_STREQ(CTiraEmpleado::FuenteCuenta(10), "helner8");
+    EXPECT_STREQ(CTiraEmpleado::Raiz(6), "ojeador");
+    EXPECT_FALSE(CTiraEmpleado::ColumnaIzquierda(3));
+    EXPECT_TRUE(CTiraEmpleado::ColumnaIzquierda(5));
 }
 
 }  // namespace
