@@ -7,6 +7,8 @@
 
 #include "competitions/listaids.h"
 
+class CPlazasEuropeas;
+
 class CClasificadosPorPais {
 public:
     static constexpr int kNumPaises = 10;
@@ -77,4 +79,18 @@ public:
 
 protected:
     ~CConFinalEuropa() = default;
+};
+
+// The UEFA and Intertoto cups as the champions' cup hands them what they take from it: at every
+// season change its places table (the UEFA cup only; null for the Intertoto cup) and its qualifier
+// lists, which they keep by pointer; during the season (the UEFA cup) the losers of its second
+// qualifying round and the third-placed clubs of its first group stage.
+class CReceptorCopaEuropa {
+public:
+    virtual void RecibirTablasCopaEuropa(CPlazasEuropeas* pPlazas, CClasificadosPorPais* pClasificados) = 0;
+    virtual void RecibirEliminadosPrevia(const CListaIds& equipos) = 0;
+    virtual void RecibirTercerosLiguilla(const CListaIds& equipos) = 0;
+
+protected:
+    ~CReceptorCopaEuropa() = default;
 };

@@ -21,6 +21,7 @@ struct CDatosSorteo {
     const CPartido* m_pIda = nullptr;     // first matches (equipos / 2 records)
     const CPartido* m_pVuelta = nullptr;  // second legs (the records from the middle on)
     bool m_bSoloIda = false;         // single matches
+    const uint16_t* m_pGrupos = nullptr;  // a group draw: the m_nEquipos clubs group by group (no matches)
 };
 
 struct CEnlacePantallasComp {

@@ -59,3 +59,9 @@ void EnviarAvisoEquipo(CEquipo* equipo, uint32_t tipo)
     else
         equipo->EnviarAviso(CNXAviso(tipo));
 }
+
+void AnotarIngresoEquipo(CEquipo* equipo, uint32_t competicion, float importe)
+{
+    if (equipo && EnlacePartido().m_pAnotarIngreso)
+        EnlacePartido().m_pAnotarIngreso(equipo, competicion, importe);
+}

@@ -48,6 +48,9 @@ struct CEnlacePartido {
     // Files a notice of that type for the club; not installed, the team
     // record's own filing (CEquipo::EnviarAviso) takes it.
     void (*m_pEnviarAviso)(CEquipo* equipo, uint32_t tipo) = nullptr;
+    // Books prize money of a competition (the key) on a human-managed club's weekly statement; not
+    // installed, nothing is booked.
+    void (*m_pAnotarIngreso)(CEquipo* equipo, uint32_t competicion, float importe) = nullptr;
     // The host's manager entry asks for the stadium model whatever the options say.
     bool (*m_pModeloPorManager)(CEquipo* equipo) = nullptr;
     // The ticketing figures of a modular stadium; false when it has none.
@@ -88,3 +91,5 @@ void LesionarJugadorPartido(CJugador* jugador);
 void CambioTacticaEquipo(CEquipo* equipo, int tipo, int indiceHueco, int minuto);
 // A notice of that type to a club.
 void EnviarAvisoEquipo(CEquipo* equipo, uint32_t tipo);
+// Prize money of a competition for a club, through the installed operation.
+void AnotarIngresoEquipo(CEquipo* equipo, uint32_t competicion, float importe);

@@ -11,6 +11,7 @@
 #include "competitions/espana/liga2b.h"
 #include "competitions/espana/liga3a.h"
 #include "competitions/espana/supercopa.h"
+#include "competitions/europa/copaeuropa.h"
 #include "competitions/francia/copafrancia.h"
 #include "competitions/francia/france1.h"
 #include "competitions/francia/france2.h"
@@ -125,6 +126,11 @@ CCompeticion* CrearSupercopaEspana()
     return new (std::nothrow) CSupercopaEspana();
 }
 
+CCompeticion* CrearCopaEuropa()
+{
+    return new (std::nothrow) CCopaEuropa();
+}
+
 // A summer tournament of that id.
 template <int32_t kIdVerano>
 CCompeticion* CrearVerano()
@@ -182,7 +188,7 @@ CEntrada g_aTabla[] = {
     {4004, 2, T::kCopaDePais, "CLIGA", nullptr},
     {5000, 0, T::kSinPais, "CUEFA", nullptr},
     {5001, 0, T::kSinPais, "CITOT", nullptr},
-    {5002, 0, T::kSinPais, "CEUROPA", nullptr},
+    {5002, 0, T::kSinPais, "CEUROPA", &CrearCopaEuropa},
     {5003, 0, T::kSinPais, "SCEUR", nullptr},
     {5004, 0, T::kSinPais, "CLIBERTADORES", nullptr},
     {6001, 0, T::kSinPais, "INTER", nullptr},

@@ -1,0 +1,352 @@
+// The champions' cup through the season: the date operation with its draws, the two-leg rounds, the
+// group matchdays in two halves, the final, the prize money and the ends of the group stages.
+#include <new>
+
+#include "competitions/clasificacion.h"
+#include "competitions/enlacepantallascomp.h"
+#include "competitions/enlacepartido.h"
+#include "competitions/entorno.h"
+#include "competitions/europa/copaeuropa.h"
+#include "competitions/idscompeticion.h"
+#include "competitions/listacompeticiones.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
+#include "platform/lienzo/excepcion.h"
+
+namespace {
+constexpr float kPremioInicioLiguilla = 106000000.0f;
+constexpr float kPremioVictoriaLiguilla = 106000000.0f;
+constexpr float kPremioEmpateLiguilla = 79000000.0f;
+constexpr float kPremioDerrotaLiguilla = 53000000.0f;
+constexpr float kPremioCuartos = 424000000.0f;
+constexpr float kPremioSemifinal = 530000000.0f;
+constexpr float kPremioCampeon = 1060000000.0f;
+constexpr float kPremioFinalista = 848000000.0f;
+constexpr uint32_t kBitsPreviaEuropa = 0x80;
+constexpr uint32_t kBitsCuartosEuropa = 0x800;
+constexpr uint32_t kBitsSemisEuropa = 0x1000;
+constexpr uint32_t kBitsIdaEuropa = 0x1;
+constexpr uint32_t kBitsVueltaEuropa = 0x2;
+constexpr uint32_t kBitsEliminatoriaEuropa = 0x80000;
+constexpr uint32_t kBitsLiguillaEuropa = 0x80010;
+constexpr uint32_t kBitsFinalEuropa = 0x82000;
+constexpr int32_t kReglaPartidoEuropa = 7;
+
+CEquipo* EquipoEuropa(uint16_t id)
+{
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    return equipos && id ? equipos->GetEquipo(id) : nullptr;
+}
+
+// A side that no club takes: an empty place or a club without a record.
+bool LadoVacioEuropa(uint16_t id)
+{
+    return id == 0 || !Entorno::ExisteEquipo(id);
+}
+
+bool HumanoEuropa(uint16_t id)
+{
+    CEquipo* e = EquipoEuropa(id);
+    return e && e->EsHumano();
+}
+
+void AvisoEuropa(uint16_t equipo, uint32_t tipo)
+{
+    if (CEquipo* e = EquipoEuropa(equipo))
+        EnviarAvisoEquipo(e, tipo);
+}
+
+// The winner of a decided match or tie: a side without a club loses to one with it; otherwise the
+// home side when the match answers 1, else the away side.
+uint16_t GanadorEuropa(const CPartido& p)
+{
+    const bool local = !LadoVacioEuropa(p.m_nLocal), visitante = !LadoVacioEuropa(p.m_nVisitante);
+    if (local != visitante)
+        return local ? p.m_nLocal : p.m_nVisitante;
+    if (!local)
+        return 0;
+    return p.Ganador() == 1 ? p.m_nLocal : p.m_nVisitante;
+}
+}  // namespace
+
+uint32_t CCopaEuropa::IdActual() const
+{
+    CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
+    return static_cast<uint32_t>(actual ? actual->GetId() : GetId());
+}
+
+void CCopaEuropa::AnotarPremio(uint16_t equipo, float importe, uint32_t aviso)
+{
+    CEquipo* e = EquipoEuropa(equipo);
+    if (!e || !e->EsHumano())
+        return;
+    if (aviso)
+        EnviarAvisoEquipo(e, aviso);
+    AnotarIngresoEquipo(e, IdActual(), importe);
+}
+
+bool CCopaEuropa::ProcesarFecha(const CNXDate& fecha, bool preparar)
+{
+    if (m_nFase == kFaseTerminada || !m_bPreparada)
+        return false;
+    if (preparar) {
+        SortearRondaPrevia(fecha);
+        SortearSegundaRonda(fecha);
+        SortearLiguilla(fecha);
+        SortearSegundaLiguilla(fecha);
+        SortearCuartos(fecha);
+        SortearSemifinales(fecha);
+        PrepararFinal(fecha);
+    }
+    switch (m_nFase) {
+    case kRondaPrevia:
+    case kSegundaRonda:
+    case kCuartos:
+    case kSemifinales:
+        return ProcesarEliminatoria(m_nFase, fecha, preparar);
+    case kLiguilla1:
+    case kLiguilla2:
+        return ProcesarLiguilla(m_nFase, fecha, preparar);
+    case kFinal:
+        return ProcesarFinal(fecha, preparar);
+    default:
+        return false;
+    }
+}
+
+bool CCopaEuropa::ProcesarEliminatoria(int r, const CNXDate& fecha, bool preparar)
+{
+    const bool ida = fecha == m_FechasIda[r];
+    const bool vuelta = !ida && fecha == m_FechasVuelta[r];
+    if (!ida && !vuelta)
+        return false;
+    CLista<CPartido>& partidos = m_PartidosRonda[r];
+    const int mitad = partidos.GetNum() / 2;
+    const int desde = ida ? 0 : mitad;
+    bool hecho = false;
+    for (int k = desde; k < desde + mitad; ++k) {
+        CPartido& p = partidos[k];
+        const bool vacio = LadoVacioEuropa(p.m_nLocal) || LadoVacioEuropa(p.m_nVisitante);
+        hecho = true;
+        if (preparar) {
+            if (vuelta) {
+                const CPartido& primera = partidos[k - mitad];
+                p.m_bProrroga = 1;
+                p.m_bPenaltis = 1;
+                p.m_nIdaLocal = primera.m_nGolesVisitante;
+                p.m_nIdaVisitante = primera.m_nGolesLocal;
+            }
+            if (vacio)
+                continue;
+            p.CalcularTaquilla(75, -1, -1, -1);
+            p.m_anReglas[0] = kReglaPartidoEuropa;
+            const uint32_t ronda = r <= kSegundaRonda ? kBitsPreviaEuropa : (r == kCuartos ? kBitsCuartosEuropa : kBitsSemisEuropa);
+            CContextoJuego::m_nCambiosDia |= ronda | (ida ? kBitsIdaEuropa : kBitsVueltaEuropa) | kBitsEliminatoriaEuropa;
+            p.Jugar(true, true, 3);
+            continue;
+        }
+        m_nEstadoEtapa = r;
+        m_nEstadoJornada = 0;
+        // A tie with an empty side is a walkover: nothing is played.
+        if (vacio)
+            p.m_bJugado = 1;
+        else if (!p.m_bJugado)
+            p.Jugar(true, false, 3);
+        if (!vuelta)
+            continue;
+        const uint16_t ganador = GanadorEuropa(p);
+        const uint16_t perdedor = ganador == p.m_nLocal ? p.m_nVisitante : p.m_nLocal;
+        if (ganador)
+            AvisoEuropa(ganador, kAvisoPaseRonda);
+        if (perdedor)
+            AvisoEuropa(perdedor, kAvisoEliminado);
+        if (r == kCuartos)
+            AnotarPremio(ganador, kPremioCuartos, kAvisoCuartos);
+        else if (r == kSemifinales)
+            AnotarPremio(ganador, kPremioSemifinal, kAvisoSemifinal);
+        // The winner of tie i takes place i of the next round (the first free place in tie order).
+        CListaIds& siguiente = m_EntrantesRonda[r + 1];
+        const int i = k - mitad;
+        if (ganador && i < siguiente.GetNum() && siguiente[i] == 0 && !siguiente.Contiene(ganador))
+            siguiente[i] = ganador;
+        if (r == kSegundaRonda && k == partidos.GetNum() - 1) {
+            // The losers of the second qualifying round go on in the UEFA cup.
+            CListaIds eliminados;
+            for (uint16_t t : m_EntrantesRonda[kSegundaRonda])
+                if (t && !m_EntrantesRonda[kLiguilla1].Contiene(t)) {
+                    eliminados.Anadir(t);
+                    if (CEquipo* e = EquipoEuropa(t))
+                        if (e->m_nCompeticion == static_cast<uint32_t>(kId))
+                            e->m_nCompeticion = static_cast<uint32_t>(IdComp::kCopaUEFA);
+                }
+            CListaCompeticiones* lista = Entorno::Competiciones();
+            if (auto* uefa = dynamic_cast<CReceptorCopaEuropa*>(lista ? lista->Buscar(IdComp::kCopaUEFA) : nullptr))
+                uefa->RecibirEliminadosPrevia(eliminados);
+        }
+    }
+    return hecho;
+}
+
+bool CCopaEuropa::ProcesarLiguilla(int etapa, const CNXDate& fecha, bool preparar)
+{
+    const CNXDate* fechas = etapa == kLiguilla1 ? m_FechasLiguilla1 : m_FechasLiguilla2;
+    int jornada = -1;
+    bool segundaMitad = false;
+    for (int j = 0; j < kNumJornadas && jornada < 0; ++j) {
+        CNXDate siguiente = fechas[j];
+        if (fecha == fechas[j]) {
+            jornada = j;
+        } else if (fechas[j].EsValida() && siguiente.DiaSiguiente() == fecha) {
+            jornada = j;
+            segundaMitad = true;
+        }
+    }
+    if (jornada < 0)
+        return false;
+    const int grupos = etapa == kLiguilla1 ? 8 : 4;
+    const int desde = segundaMitad ? grupos / 2 : 0;
+    CLista<CPartido>& partidos = m_PartidosRonda[etapa];
+    bool hecho = false;
+    for (int g = desde; g < desde + grupos / 2; ++g)
+        for (int m = 2 * jornada; m <= 2 * jornada + 1; ++m) {
+            const int k = 12 * g + m;
+            if (k >= partidos.GetNum())
+                continue;
+            CPartido& p = partidos[k];
+            // A group plays without an empty place.
+            if (LadoVacioEuropa(p.m_nLocal) || LadoVacioEuropa(p.m_nVisitante))
+                continue;
+            hecho = true;
+            if (preparar) {
+                if (etapa == kLiguilla1 && jornada == 0) {
+                    AnotarPremio(p.m_nLocal, kPremioInicioLiguilla, kAvisoInicioLiguilla);
+                    AnotarPremio(p.m_nVisitante, kPremioInicioLiguilla, kAvisoInicioLiguilla);
+                }
+                p.CalcularTaquilla(75, -1, -1, -1);
+                CContextoJuego::m_nCambiosDia |= kBitsLiguillaEuropa;
+                p.m_anReglas[0] = kReglaPartidoEuropa;
+                p.Jugar(true, true, 3);
+                continue;
+            }
+            m_nEstadoEtapa = etapa;
+            m_nEstadoJornada = jornada + 1;
+            if (!p.m_bJugado)
+                p.Jugar(true, false, 3);
+            auto premio = [](int propios, int ajenos) {
+                return propios > ajenos ? kPremioVictoriaLiguilla
+                                        : (propios == ajenos ? kPremioEmpateLiguilla : kPremioDerrotaLiguilla);
+            };
+            AnotarPremio(p.m_nLocal, premio(p.m_nGolesLocal, p.m_nGolesVisitante), 0);
+            AnotarPremio(p.m_nVisitante, premio(p.m_nGolesVisitante, p.m_nGolesLocal), 0);
+        }
+    if (!preparar && segundaMitad && jornada == kNumJornadas - 1) {
+        if (etapa == kLiguilla1)
+            TerminarPrimeraLiguilla();
+        else
+            TerminarSegundaLiguilla();
+    }
+    return hecho;
+}
+
+bool CCopaEuropa::ProcesarFinal(const CNXDate& fecha, bool preparar)
+{
+    if (!(fecha == m_FechasIda[kFinal]) || m_PartidosRonda[kFinal].IsEmpty())
+        return false;
+    CPartido& p = m_PartidosRonda[kFinal][0];
+    const bool vacio = LadoVacioEuropa(p.m_nLocal) || LadoVacioEuropa(p.m_nVisitante);
+    if (preparar) {
+        p.m_bProrroga = 1;
+        p.m_bPenaltis = 1;
+        if (!vacio) {
+            p.CalcularTaquilla(100, -1, -1, 100);
+            CContextoJuego::m_nCambiosDia |= kBitsFinalEuropa;
+            p.m_anReglas[0] = kReglaPartidoEuropa;
+            p.Jugar(true, true, 3);
+        }
+        return true;
+    }
+    m_nEstadoEtapa = kFinal;
+    m_nEstadoJornada = 0;
+    if (vacio)
+        p.m_bJugado = 1;
+    else if (!p.m_bJugado)
+        p.Jugar(true, false, 3);
+    const uint16_t ganador = GanadorEuropa(p);
+    m_nCampeon = ganador;
+    m_nSubcampeon = ganador == p.m_nLocal ? p.m_nVisitante : p.m_nLocal;
+    if (!ganador)
+        m_nSubcampeon = 0;
+    for (uint16_t t : {p.m_nLocal, p.m_nVisitante})
+        if (t && HumanoEuropa(t))
+            AnotarPremio(t, t == ganador ? kPremioCampeon : kPremioFinalista, 0);
+    PantallasComp::MostrarPantallaCompeticion(static_cast<int32_t>(IdActual()), m_nCampeon);
+    m_nFase = kFaseTerminada;
+    // The next edition's qualifiers are appended at the next season change.
+    m_IdsPrevia.RemoveAll();
+    m_IdsLiguilla.RemoveAll();
+    m_IdsSegundaRonda.RemoveAll();
+    return true;
+}
+
+void CCopaEuropa::TerminarPrimeraLiguilla()
+{
+    TerminarLiguilla(kLiguilla1);
+}
+
+void CCopaEuropa::TerminarSegundaLiguilla()
+{
+    TerminarLiguilla(kLiguilla2);
+}
+
+void CCopaEuropa::TerminarLiguilla(int etapa)
+{
+    const int grupos = etapa == kLiguilla1 ? 8 : 4;
+    CLiguilla& liguilla = etapa == kLiguilla1 ? m_Liguilla1 : m_Liguilla2;
+    CListaIds& entrantes = m_EntrantesRonda[etapa];
+    CListaIds& siguiente = m_EntrantesRonda[etapa + 1];
+    CListaIds terceros;
+    for (int g = 0; g < grupos; ++g) {
+        uint16_t equipos[4] = {}, valores[4] = {};
+        const CListaEntradas* grupo = liguilla.GetGrupo(g);
+        for (int i = 0; i < 4 && grupo && i < grupo->GetNum(); ++i) {
+            equipos[i] = (*grupo)[i].m_nEquipo;
+            const int plaza = equipos[i] ? entrantes.Buscar(equipos[i]) : -1;
+            valores[i] = plaza >= 0 && plaza < m_ValoresLiguilla.GetNum() ? m_ValoresLiguilla[plaza] : 0;
+        }
+        CPartido* partidos[12] = {};
+        for (int m = 0; m < 12 && 12 * g + m < m_PartidosRonda[etapa].GetNum(); ++m)
+            partidos[m] = &m_PartidosRonda[etapa][12 * g + m];
+        auto* tabla = new (std::nothrow) CClasificacion(4, 12);
+        if (!tabla)
+            CGFXException::SinMemoria();
+        tabla->SetDatos(equipos, valores, partidos);
+        uint16_t orden[4] = {};
+        tabla->Ordenar(orden);
+        delete tabla;
+        // An empty place never goes through.
+        uint16_t clubes[4] = {};
+        int n = 0;
+        for (uint16_t t : orden)
+            if (t)
+                clubes[n++] = t;
+        if (g < siguiente.GetNum())
+            siguiente[g] = clubes[0];
+        if (grupos + g < siguiente.GetNum())
+            siguiente[grupos + g] = clubes[1];
+        if (etapa == kLiguilla1 && clubes[2])
+            terceros.Anadir(clubes[2]);
+    }
+    if (etapa == kLiguilla1) {
+        for (uint16_t t : terceros)
+            m_indice.SetValor(t, 0);
+        CListaCompeticiones* lista = Entorno::Competiciones();
+        if (auto* uefa = dynamic_cast<CReceptorCopaEuropa*>(lista ? lista->Buscar(IdComp::kCopaUEFA) : nullptr))
+            uefa->RecibirTercerosLiguilla(terceros);
+    }
+    for (int g = 0; g < grupos; ++g)
+        if (const CListaEntradas* grupo = liguilla.GetGrupo(g))
+            for (const CEntradaLiguilla& e : *grupo)
+                if (e.m_nEquipo)
+                    AvisoEuropa(e.m_nEquipo, siguiente.Contiene(e.m_nEquipo) ? kAvisoPaseRonda : kAvisoEliminado);
+}

@@ -1,0 +1,193 @@
+// Shared pieces of the continental cup tests: hand-made clubs for the league countries' qualifier
+// lists, the default entrants and the countries of the places table; fakes of the UEFA cup, of the
+// prize and notice hooks; a day driver that forces the results between the two passes.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "../competitions/paises_prueba.h"
+#include "../competitions/prueba_comun.h"
+#include "competitions/enlacepartido.h"
+#include "competitions/europa/copaeuropa.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/humanoequipo.h"
+#include "core/listaequipos.h"
+#include "platform/lienzo/escritorbinario.h"
+#include "platform/lienzo/lectorbinario.h"
+
+// What the prize and notice hooks received.
+struct CRegistroEuropa {
+    std::vector<std::tuple<uint16_t, uint32_t, float>> ingresos;  // club, key, amount
+    std::vector<std::pair<uint16_t, uint32_t>> avisos;            // club, notice type
+    static CRegistroEuropa*& Actual()
+    {
+        static CRegistroEuropa* p = nullptr;
+        return p;
+    }
+    float Total(uint16_t equipo) const
+    {
+        float t = 0;
+        for (const auto& i : ingresos)
+            if (std::get<0>(i) == equipo)
+                t += std::get<2>(i);
+        return t;
+    }
+    int Avisos(uint16_t equipo, uint32_t tipo) const
+    {
+        int n = 0;
+        for (const auto& a : avisos)
+            n += a.first == equipo && a.second == tipo ? 1 : 0;
+        return n;
+    }
+};
+
+// A UEFA cup that only records what the champions' cup hands it.
+class CUEFAPrueba : public CCompeticionPrueba, public CReceptorCopaEuropa {
+public:
+    explicit CUEFAPrueba(int32_t id = 5000) : CCompeticionPrueba(id) {}
+    void RecibirTablasCopaEuropa(CPlazasEuropeas* pPlazas, CClasificadosPorPais* pClasificados) override
+    {
+        m_pPlazas = pPlazas;
+        m_pClasificados = pClasificados;
+        ++m_nTablas;
+    }
+    void RecibirEliminadosPrevia(const CListaIds& equipos) override { m_Eliminados.Copiar(equipos); }
+    void RecibirTercerosLiguilla(const CListaIds& equipos) override { m_Terceros.Copiar(equipos); }
+
+    CPlazasEuropeas* m_pPlazas = nullptr;
+    CClasificadosPorPais* m_pClasificados = nullptr;
+    int m_nTablas = 0;
+    CListaIds m_Eliminados, m_Terceros;
+};
+
+class PruebaEuropa : public PruebaConContexto {
+protected:
+    // Clubs of the places table's countries: 20000 + 20 x country + k.
+    static uint16_t ClubPais(int pais, int k) { return static_cast<uint16_t>(20000 + 20 * pais + k); }
+
+    void SetUp() override
+    {
+        PruebaConContexto::SetUp();
+        CRegistroEuropa::Actual() = &m_registro;
+        m_enlace = EnlacePartido();
+        EnlacePartido().m_pAnotarIngreso = [](CEquipo* e, uint32_t c, float x) {
+            CRegistroEuropa::Actual()->ingresos.emplace_back(static_cast<uint16_t>(e->m_nId), c, x);
+        };
+        EnlacePartido().m_pEnviarAviso = [](CEquipo* e, uint32_t tipo) {
+            CRegistroEuropa::Actual()->avisos.emplace_back(static_cast<uint16_t>(e->m_nId), tipo);
+        };
+        // The qualifier lists' clubs with their countries.
+        CClasificadosPorPais listas;
+        for (uint16_t pais : CClasificadosPorPais::kPaises) {
+            std::vector<uint16_t> ids;
+            for (int i = 0; listas.GetClasificado(pais, i); ++i)
+                ids.push_back(listas.GetClasificado(pais, i));
+            m_paises.Pais(pais, ids);
+        }
+        // The default entrants that are not in those lists: country 99.
+        for (const uint16_t* l : {CCopaEuropa::kPreviaDefecto, CCopaEuropa::kSegundaRondaDefecto, CCopaEuropa::kLiguillaDefecto}) {
+            const int n = l == CCopaEuropa::kPreviaDefecto ? 28 : (l == CCopaEuropa::kSegundaRondaDefecto ? 18 : 16);
+            for (int i = 0; i < n; ++i)
+                if (!m_paises.m_equipos.ExisteEquipo(l[i]))
+                    m_paises.m_equipos.Anadir(l[i]).pais = 99;
+        }
+        // Eight clubs for each country of the places table.
+        CPlazasEuropeas plazas;
+        for (const CPlazaPais& p : plazas.GetTabla(CPlazasEuropeas::kCopaEuropa)) {
+            std::vector<uint16_t> ids;
+            for (int k = 0; k < 8; ++k)
+                ids.push_back(ClubPais(p.m_nPais, k));
+            m_paises.Pais(p.m_nPais, ids);
+        }
+        m_paises.m_nNumPaises = 120;
+    }
+    void TearDown() override
+    {
+        EnlacePartido() = m_enlace;
+        CRegistroEuropa::Actual() = nullptr;
+        PruebaConContexto::TearDown();
+    }
+
+    // Team records (ids ascending) for the clubs that need one; those in `humanos` get an office.
+    void Registros(std::vector<uint16_t> ids, const std::set<uint16_t>& humanos)
+    {
+        std::sort(ids.begin(), ids.end());
+        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+        equipos.m_aEquipos.SetSize(static_cast<int>(ids.size()));
+        for (size_t i = 0; i < ids.size(); ++i) {
+            CEquipo& e = equipos.m_aEquipos[static_cast<int>(i)];
+            e.m_nId = ids[i];
+            e.m_nCompeticion = CCopaEuropa::kId;
+            if (humanos.count(ids[i]))
+                e.m_pOficina = new CHumanoEquipo();
+        }
+    }
+
+    // One day of the cup: the prepare pass, then every match it prepared gets its result from
+    // `resultado`(home, away) -> {home goals, away goals}, then the play pass.
+    template <class Fn>
+    bool Dia(CCopaEuropa& c, const CNXDate& fecha, Fn resultado)
+    {
+        *CContextoJuego::m_pFechaActual = fecha;
+        CContextoJuego::m_pCompeticionActual = &c;
+        const bool a = c.ProcesarFecha(fecha, true);
+        for (int r = 0; r < CCopaEuropa::kNumRondas; ++r)
+            for (CPartido& p : c.m_PartidosRonda[r])
+                if (p.m_anTaquilla[0] != -1 && !m_forzados.count(&p)) {
+                    m_forzados.insert(&p);
+                    const auto g = resultado(p.m_nLocal, p.m_nVisitante);
+                    p.m_nGolesLocal = static_cast<uint8_t>(g.first);
+                    p.m_nGolesVisitante = static_cast<uint8_t>(g.second);
+                    p.m_bJugado = 1;
+                }
+        const bool b = c.ProcesarFecha(fecha, false);
+        CContextoJuego::m_pCompeticionActual = nullptr;
+        return a || b;
+    }
+    // The lower id wins every match, 2-0 at home or 0-1 away.
+    static std::pair<int, int> GanaMenor(uint16_t local, uint16_t visitante)
+    {
+        return local < visitante ? std::make_pair(2, 0) : std::make_pair(0, 1);
+    }
+    // Every day from `desde` to `hasta` (both included).
+    template <class Fn>
+    void Dias(CCopaEuropa& c, CNXDate desde, const CNXDate& hasta, Fn resultado)
+    {
+        for (; !(hasta < desde); desde.SumarDias(1))
+            Dia(c, desde, resultado);
+    }
+
+    CPaisesPrueba m_paises;
+    CRegistroEuropa m_registro;
+    CEnlacePartido m_enlace;
+    std::set<const CPartido*> m_forzados;
+};
+
+inline std::vector<uint8_t> BytesEuropa(const std::filesystem::path& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+inline void EscribirBytesEuropa(const std::filesystem::path& ruta, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream f(ruta, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The record of a competition as bytes, through a file of the game folder.
+inline std::vector<uint8_t> RegistroEuropa(CCompeticion& c, const std::filesystem::path& carpeta, const char* nombre)
+{
+    CNXWriteBinaryFile f;
+    EXPECT_TRUE(f.Open(nombre));
+    EXPECT_TRUE(c.Guardar(f));
+    EXPECT_TRUE(f.Close());
+    return BytesEuropa(carpeta / nombre);
+}
