@@ -12,6 +12,7 @@
 #include "competitions/espana/liga3a.h"
 #include "competitions/espana/supercopa.h"
 #include "competitions/europa/copaeuropa.h"
+#include "competitions/europa/partidounico.h"
 #include "competitions/francia/copafrancia.h"
 #include "competitions/francia/france1.h"
 #include "competitions/francia/france2.h"
@@ -131,6 +132,12 @@ CCompeticion* CrearCopaEuropa()
     return new (std::nothrow) CCopaEuropa();
 }
 
+template <class T>
+CCompeticion* CrearPartidoUnico()
+{
+    return new (std::nothrow) T();
+}
+
 // A summer tournament of that id.
 template <int32_t kIdVerano>
 CCompeticion* CrearVerano()
@@ -183,15 +190,15 @@ CEntrada g_aTabla[] = {
     {3010, 12, T::kCopaDePais, "CBELGIC", nullptr},
     {4000, 0, T::kSinPais, "SCESP", &CrearSupercopaEspana},
     {4001, 30, T::kCopaDePais, "CHARITY", &CrearCharity},
-    {4002, 36, T::kCopaDePais, "SCITA", nullptr},
-    {4003, 24, T::kCopaDePais, "TFRAN", nullptr},
+    {4002, 36, T::kCopaDePais, "SCITA", &CrearPartidoUnico<CSupercopaItalia>},
+    {4003, 24, T::kCopaDePais, "TFRAN", &CrearPartidoUnico<CSupercopaFrancia>},
     {4004, 2, T::kCopaDePais, "CLIGA", nullptr},
     {5000, 0, T::kSinPais, "CUEFA", nullptr},
     {5001, 0, T::kSinPais, "CITOT", nullptr},
     {5002, 0, T::kSinPais, "CEUROPA", &CrearCopaEuropa},
     {5003, 0, T::kSinPais, "SCEUR", nullptr},
     {5004, 0, T::kSinPais, "CLIBERTADORES", nullptr},
-    {6001, 0, T::kSinPais, "INTER", nullptr},
+    {6001, 0, T::kSinPais, "INTER", &CrearPartidoUnico<CCopaIntercontinental>},
     {6004, 0, T::kSinPais, "SIMUMUNDILIGA", nullptr},
     {6005, 0, T::kSinPais, "SIMUMUNDIRONDAS", nullptr},
     {7000, 0, T::kSinPais, "PREMIOS", &CrearPremios},

@@ -193,6 +193,9 @@ bool CCopaEuropa::ElegirParticipantes(bool porDefecto)
     if (porDefecto) {
         if (!PrepararRondas(false))
             return false;
+        // A start-up asked twice starts from empty lists.
+        m_IdsSegundaRonda.RemoveAll();
+        m_IdsLiguilla.RemoveAll();
         for (int i = 0; i < kTamEntrantes[kRondaPrevia]; ++i) {
             m_EntrantesRonda[kRondaPrevia][i] = kPreviaDefecto[i];
             m_indice.SetValor(kPreviaDefecto[i], 1);

@@ -1,0 +1,115 @@
+// Three headless seasons of Spain, England and France with the champions' cup, the French super
+// cup and the Intercontinental cup on one sample world, every club computer-managed and every match
+// quick-simulated: the champions' cup plays from its qualifying rounds to its final with the
+// leagues' qualifiers and the other countries' stubs, the leagues settle their European places after
+// its final, and the one-match cups are played by the new title holders.
+#include <set>
+
+#include "comun/temporadas_mundo.h"
+#include "competitions/europa/copaeuropa.h"
+#include "competitions/europa/partidounico.h"
+#include "competitions/fabrica.h"
+#include "competitions/francia/copafrancia.h"
+#include "competitions/francia/france1.h"
+#include "competitions/espana/liga1.h"
+#include "core/cargabasedatos.h"
+#include "platform/win/crt.h"
+
+namespace {
+
+class TemporadasEuropa : public PruebaTemporadasMundo {
+protected:
+    void ElegirMundo(COpcionesMundo& opciones) override
+    {
+        opciones.m_bInglaterra = true;
+        opciones.m_bFrancia = true;
+    }
+};
+
+TEST_F(TemporadasEuropa, TresTemporadasConLigaDeCampeonesSupercopaEIntercontinental)
+{
+    klb_srand(23);
+    ASSERT_TRUE(CargarBaseDatos());
+    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
+    SetOpcion(8, true);
+    const auto segundaB = FabricaCompeticiones::SetCreador(1002, nullptr);
+    const auto tercera = FabricaCompeticiones::SetCreador(1026, nullptr);
+    // The leagues of the countries without their classes are played as stubs, which hand their
+    // qualifiers to the champions' cup.
+    const std::vector<int32_t> ids = {1000, 1001, 1002, 1026, 1003, 1004, 1005, 1006, 1010, 1011, 1007, 1012,
+                                      1018, 1020, 1022, 1024, 3000, 3001, 3002, 3004, 4000, 4001, 4003, 5002, 6001};
+    for (int32_t id : ids)
+        ASSERT_TRUE(Lista().AnadirPorId(id)) << id;
+    FabricaCompeticiones::SetCreador(1002, segundaB);
+    FabricaCompeticiones::SetCreador(1026, tercera);
+    Lista().Inicializar();
+    Lista().CargarTodas();
+    auto* europa = dynamic_cast<CCopaEuropa*>(Lista().Buscar(5002));
+    auto* inter = dynamic_cast<CCopaIntercontinental*>(Lista().Buscar(6001));
+    auto* supercopa = dynamic_cast<CSupercopaFrancia*>(Lista().Buscar(4003));
+    auto* primera = dynamic_cast<CFrance1*>(Lista().Buscar(1010));
+    auto* copa = dynamic_cast<CCopaFrancia*>(Lista().Buscar(3004));
+    auto* liga1 = dynamic_cast<CLiga1*>(Lista().Buscar(1000));
+    ASSERT_TRUE(europa && inter && supercopa && primera && copa && liga1);
+
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    equipos.IniciarTemporada();
+    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+    Lista().PrimeraFecha(fecha);
+
+    for (int temporada = 0; temporada < 3; ++temporada) {
+        SCOPED_TRACE(temporada);
+        const auto franceses = EquiposDe(primera);
+        const int dias = JugarTemporada(fecha);
+        ASSERT_LT(dias, 400) << "the season ends";
+
+        // The champions' cup reached its final and its champion is a club of the world.
+        EXPECT_EQ(europa->GetFase(), CCopaEuropa::kFaseTerminada);
+        EXPECT_TRUE(europa->m_PartidosRonda[6][0].m_bJugado);
+        EXPECT_EQ(europa->m_PartidosRonda[6][0].m_nEstadio, CCopaEuropa::kEstadioFinal);
+        const uint16_t campeon = europa->GetCampeon();
+        EXPECT_NE(campeon, 0);
+        EXPECT_NE(equipos.GetEquipo(campeon), nullptr) << campeon;
+        int jugados = 0;
+        for (int r = 0; r < CCopaEuropa::kNumRondas; ++r)
+            for (const CPartido& p : europa->m_PartidosRonda[r])
+                jugados += p.m_bJugado && p.m_nLocal && p.m_nVisitante ? 1 : 0;
+        EXPECT_GT(jugados, 150) << "the group stages were played";
+        // The leagues gave out their places once it was over.
+        EXPECT_NE(primera->GetPlazaCampeones(0), 0);
+        EXPECT_NE(primera->GetPlazaCampeones(1), 0);
+
+        // The one-match cups were played.
+        EXPECT_NE(supercopa->GetCampeon(), 0);
+        EXPECT_NE(inter->GetCampeon(), 0);
+        EXPECT_TRUE(inter->GetPartido()->m_bJugado);
+        EXPECT_EQ(inter->GetPartido()->m_nEstadio, 9900);
+        if (temporada > 0) {
+            // The French super cup between last season's French champion and cup team.
+            EXPECT_TRUE(franceses.count(supercopa->GetEquipo(0))) << supercopa->GetEquipo(0);
+            EXPECT_EQ(supercopa->GetPartido()->m_nEstadio, 502);
+        }
+        const uint16_t campeonLiga = primera->GetCampeon();
+        const uint16_t plazaFrancia1 = primera->GetPlazaCampeones(0);
+        const uint16_t campeonCopa = copa->GetCampeon();
+        const uint16_t subcampeonCopa = copa->GetSubcampeon();
+
+        ASSERT_TRUE(Lista().CambioTemporada(fecha));
+        fecha.SumarDias(1);
+
+        // The next edition: the French places handed by the league, the holder, 32 group places.
+        EXPECT_EQ(europa->GetFase(), CCopaEuropa::kFaseEspera);
+        EXPECT_TRUE(europa->m_IdsLiguilla.Contiene(plazaFrancia1)) << plazaFrancia1;
+        EXPECT_TRUE(europa->EsParticipante(campeon) || europa->m_IdsLiguilla.Contiene(campeon));
+        EXPECT_EQ(europa->m_IdsSegundaRonda.GetNum(), 18);
+        EXPECT_EQ(inter->GetEquipo(0), campeon);
+        EXPECT_EQ(inter->GetCampeon(), 0);
+        EXPECT_EQ(supercopa->GetEquipo(0), campeonLiga);
+        EXPECT_EQ(supercopa->GetEquipo(1), EquipoCopaSupercopa(campeonLiga, campeonCopa, subcampeonCopa));
+        CNXDate siguiente;
+        Lista().PrimeraFecha(siguiente);
+        fecha = siguiente;
+    }
+}
+
+}  // namespace
