@@ -154,7 +154,8 @@ protected:
 };
 
 // The Intercontinental cup: the champions' cup winner against the South American champion, at
-// stadium 9900; a finalist who is not known is drawn from a fixed list of existing clubs.
+// stadium 9900; a finalist who is not known is drawn from a fixed list of existing clubs (none
+// when no club of the list exists: the other side wins by walkover).
 class CCopaIntercontinental : public CCopaPartidoUnico {
 public:
     static constexpr int32_t kId = 6001;

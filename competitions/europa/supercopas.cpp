@@ -109,5 +109,7 @@ bool CCopaIntercontinental::BuscarFinalistas(uint16_t& europeo, uint16_t& sudame
         europeo = SortearExistente(kEuropeos, 10);
     if (!sudamericano)
         sudamericano = SortearExistente(kSudamericanos, 23);
-    return europeo && sudamericano;
+    // A side that stays empty (no listed club exists) loses by walkover; the new edition still
+    // takes the place of the old one, so that its date moves on with the season.
+    return true;
 }

@@ -50,7 +50,7 @@ std::vector<uint16_t> Plantilla(CCompeticion* p)
 }
 
 // While it lives, the factory makes none of Spain's own competitions (their leagues become stubs)
-// nor the summer tournaments.
+// nor the continental cups and the summer tournaments.
 class CSinCompeticionesEspana {
 public:
     CSinCompeticionesEspana()
@@ -65,9 +65,9 @@ public:
     }
 
 private:
-    static constexpr int kNumIds = 18;
-    static constexpr int32_t kIds[kNumIds] = {1000, 1001, 1002, 1026, 3000, 4000, 8001, 8002, 8003,
-                                              8004, 8005, 8006, 8007, 8008, 8009, 8010, 8011, 8012};
+    static constexpr int kNumIds = 20;
+    static constexpr int32_t kIds[kNumIds] = {1000, 1001, 1002, 1026, 3000, 4000, 5002, 6001, 8001, 8002,
+                                              8003, 8004, 8005, 8006, 8007, 8008, 8009, 8010, 8011, 8012};
     FabricaCompeticiones::FnCrear m_apfn[kNumIds] = {};
 };
 

@@ -33,11 +33,16 @@ TEST_F(TemporadasEsp, TresTemporadasConAscensosYDescensos)
     ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
     // The awards record finishes only through steps that are not part of the game yet.
     const auto premios = FabricaCompeticiones::SetCreador(7000, nullptr);
+    // The continental cups are played with the other countries in their own tests.
+    const auto europa = FabricaCompeticiones::SetCreador(5002, nullptr);
+    const auto intercontinental = FabricaCompeticiones::SetCreador(6001, nullptr);
     // The small world has no clubs for the divisions below: they are played as their stubs.
     const auto segundaB = FabricaCompeticiones::SetCreador(1002, nullptr);
     const auto tercera = FabricaCompeticiones::SetCreador(1026, nullptr);
     Lista().CrearCompeticionesPartida();
     FabricaCompeticiones::SetCreador(7000, premios);
+    FabricaCompeticiones::SetCreador(5002, europa);
+    FabricaCompeticiones::SetCreador(6001, intercontinental);
     FabricaCompeticiones::SetCreador(1002, segundaB);
     FabricaCompeticiones::SetCreador(1026, tercera);
     auto* liga1 = dynamic_cast<CLiga1*>(Lista().Buscar(1000));

@@ -27,6 +27,7 @@ protected:
                 const uint16_t t = static_cast<uint16_t>(g == 0 ? 801 + i : 2001 + 4 * g + i);
                 grupo->Anadir()->Poner(t, static_cast<uint16_t>(Entorno::PaisDeEquipo(t)), CEntradaLiguilla::kSinClave, 0);
                 m_c.m_EntrantesRonda[2][4 * g + i] = t;
+                m_c.GetIndice().SetValor(t, 1);
             }
         }
         for (int g = 0; g < 8; ++g)

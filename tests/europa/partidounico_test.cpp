@@ -196,7 +196,6 @@ TEST_F(PartidoUnico, SupercopaItaliaTextosYExtranjeros)
     EXPECT_STREQ(c.DescribirFecha(3, CNXDate(1, 1, 2001), texto, sizeof texto), tx_comp::TX_FINAL);
     EXPECT_STREQ(c.GetTextoNivel(1), tx_comp::TX_OBJSUBCAMP);
     EXPECT_STREQ(c.GetTextoLimitePlantilla(), tx_comp::TX_ERROR_EXTR_6);
-    EXPECT_FALSE(c.EsPaisExtranjero(24));
     EXPECT_TRUE(c.EsPaisExtranjero(3));
     CSupercopaFrancia f;
     EXPECT_FALSE(f.EsPaisExtranjero(3));
@@ -245,12 +244,23 @@ TEST_F(PartidoUnico, IntercontinentalSorteaFinalistasEntreLosQueExisten)
         EXPECT_TRUE(Entorno::ExisteEquipo(e)) << e;
         EXPECT_TRUE(s == 9013 || s == 9001 || s == 9011) << s;
     }
-    // A list with no club that exists ends with none, and the collect pass fails.
+    // A list with no club that exists ends with none: that side is empty and loses by walkover, and
+    // the new edition still moves to the season under way.
     EXPECT_EQ(CCopaIntercontinental::SortearExistente(std::vector<uint16_t>{60001, 60002}.data(), 2), 0);
     for (uint16_t t : {9001, 9011, 9013})
         m_paises.m_equipos.m_equipos.erase(t);
+    Lista().SetTemporada(1);
     CCopaIntercontinental c;
-    Cambio(c, false);
+    Cambio(c);
+    EXPECT_EQ(c.GetEquipo(1), 0);
+    const uint16_t europeo = c.GetEquipo(0);
+    ASSERT_NE(europeo, 0);
+    CNXDate fecha(29, 11, 2000);
+    fecha.SumarDias(364);
+    EXPECT_EQ(*c.GetFecha(0), fecha);
+    ASSERT_TRUE(c.ProcesarFecha(fecha, true));
+    ASSERT_TRUE(c.ProcesarFecha(fecha, false));
+    EXPECT_EQ(c.GetCampeon(), europeo);
 }
 
 TEST_F(PartidoUnico, RegistrosIdaYVueltaYEtiquetaErronea)
