@@ -41,11 +41,13 @@ TEST_F(CopaEuropaJuego, TemporadaCompletaConFasesSorteosYPremios)
         Dias(c, dia, antes, GanaMenor);
         const bool cierre = fecha == CNXDate(8, 11, 2000);
         // The first group stage closes on the day after its last matchday, not before.
-        if (cierre)
+        if (cierre) {
             EXPECT_EQ(c.m_EntrantesRonda[3][0], 0);
+        }
         Dia(c, fecha, GanaMenor);
-        if (cierre)
+        if (cierre) {
             EXPECT_NE(c.m_EntrantesRonda[3][0], 0);
+        }
         EXPECT_EQ(c.GetFase(), fase) << fecha.GetDay() << "-" << fecha.GetMonth();
         dia = fecha;
         dia.SumarDias(1);

@@ -54,8 +54,9 @@ protected:
     {
         void* t = nullptr;
         ASSERT_EQ(c.CambioTemporada(0, true, &t), esperado);
-        if (esperado)
+        if (esperado) {
             ASSERT_TRUE(c.CambioTemporada(0, false, &t));
+        }
         EXPECT_EQ(t, nullptr);
     }
 };
@@ -73,8 +74,9 @@ TEST_F(PartidoUnico, LaFabricaLasCreaSegunLosPaisesActivos)
         SetOpcion(8, caso.varios);
         std::unique_ptr<CCompeticion> c(CrearCompeticion(&caso.id));
         EXPECT_EQ(c != nullptr, caso.existe) << caso.id << " " << caso.varios;
-        if (c)
+        if (c) {
             EXPECT_EQ(c->GetId(), caso.id);
+        }
     }
 }
 
