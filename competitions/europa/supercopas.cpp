@@ -3,6 +3,7 @@
 #include "competitions/entorno.h"
 #include "competitions/europa/partidounico.h"
 #include "competitions/idscompeticion.h"
+#include "competitions/italia/seriea.h"
 #include "competitions/listacompeticiones.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_fr.h"
@@ -75,8 +76,17 @@ bool CSupercopaFrancia::BuscarFinalistas(uint16_t& campeonLiga, uint16_t& equipo
 
 bool CSupercopaItalia::BuscarFinalistas(uint16_t& campeonLiga, uint16_t& equipoCopa)
 {
-    // Serie A's champion is also its first Champions League place.
-    return FinalistasSupercopa(IdComp::kSerieA, IdComp::kCoppaItalia, campeonLiga, equipoCopa);
+    if (!FinalistasSupercopa(IdComp::kSerieA, IdComp::kCoppaItalia, campeonLiga, equipoCopa))
+        return false;
+    // Serie A names its champion as its first Champions League place.
+    CListaCompeticiones* lista = Entorno::Competiciones();
+    if (auto* serieA = dynamic_cast<CSerieA*>(lista->Buscar(IdComp::kSerieA)))
+        if (serieA->GetPlazaChampions(0)) {
+            CCompeticion* copa = lista->Buscar(IdComp::kCoppaItalia);
+            campeonLiga = serieA->GetPlazaChampions(0);
+            equipoCopa = EquipoCopaSupercopa(campeonLiga, copa->GetCampeon(), copa->GetSubcampeon());
+        }
+    return true;
 }
 
 uint16_t CCopaIntercontinental::SortearExistente(const uint16_t* lista, int n)

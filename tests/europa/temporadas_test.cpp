@@ -34,6 +34,8 @@ TEST_F(TemporadasEuropa, TresTemporadasConLigaDeCampeonesSupercopaEIntercontinen
     SetOpcion(8, true);
     const auto segundaB = FabricaCompeticiones::SetCreador(1002, nullptr);
     const auto tercera = FabricaCompeticiones::SetCreador(1026, nullptr);
+    // Italy's first division needs its second, which is not part of the game yet: a stub here.
+    const auto serieA = FabricaCompeticiones::SetCreador(1007, nullptr);
     // The leagues of the countries without their classes are played as stubs, which hand their
     // qualifiers to the champions' cup.
     const std::vector<int32_t> ids = {1000, 1001, 1002, 1026, 1003, 1004, 1005, 1006, 1010, 1011, 1007, 1012,
@@ -42,6 +44,7 @@ TEST_F(TemporadasEuropa, TresTemporadasConLigaDeCampeonesSupercopaEIntercontinen
         ASSERT_TRUE(Lista().AnadirPorId(id)) << id;
     FabricaCompeticiones::SetCreador(1002, segundaB);
     FabricaCompeticiones::SetCreador(1026, tercera);
+    FabricaCompeticiones::SetCreador(1007, serieA);
     Lista().Inicializar();
     Lista().CargarTodas();
     auto* europa = dynamic_cast<CCopaEuropa*>(Lista().Buscar(5002));
