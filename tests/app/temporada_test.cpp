@@ -193,8 +193,8 @@ protected:
         // not part of the game yet: it would keep every season from ending.
         m_pfnPremios = FabricaCompeticiones::SetCreador(7000, nullptr);
         // The loop is tried with the test league alone: the divisions below are their stubs, and
-        // the cup, the super cup and the summer tournaments, whose dates would frame the season, are
-        // left out.
+        // the cup, the super cup, the continental cups and the summer tournaments, whose dates would
+        // frame the season, are left out.
         for (int i = 0; i < kNumIdsEspana; ++i)
             m_apfnEspana[i] = FabricaCompeticiones::SetCreador(kIdsEspana[i], nullptr);
     }
@@ -229,9 +229,9 @@ protected:
 
     FabricaCompeticiones::FnCrear m_pfnLiga = nullptr;
     FabricaCompeticiones::FnCrear m_pfnPremios = nullptr;
-    static constexpr int kNumIdsEspana = 17;
-    static constexpr int32_t kIdsEspana[kNumIdsEspana] = {1001, 1002, 1026, 3000, 4000, 8001, 8002, 8003, 8004,
-                                                          8005, 8006, 8007, 8008, 8009, 8010, 8011, 8012};
+    static constexpr int kNumIdsEspana = 19;
+    static constexpr int32_t kIdsEspana[kNumIdsEspana] = {1001, 1002, 1026, 3000, 4000, 5002, 6001, 8001, 8002, 8003,
+                                                          8004, 8005, 8006, 8007, 8008, 8009, 8010, 8011, 8012};
     FabricaCompeticiones::FnCrear m_apfnEspana[kNumIdsEspana] = {};
 };
 
