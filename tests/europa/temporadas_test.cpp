@@ -1,5 +1,5 @@
-// Three headless seasons of Spain, England and France with the champions' cup, the French super
-// cup and the Intercontinental cup on one sample world, every club computer-managed and every match
+// Three headless seasons of Spain, England, France and Italy with the champions' cup, the French and
+// Italian super cups and the Intercontinental cup on one sample world, every club computer-managed and every match
 // quick-simulated: the champions' cup plays from its qualifying rounds to its final with the
 // leagues' qualifiers and the other countries' stubs, the leagues settle their European places after
 // its final, and the one-match cups are played by the new title holders.
@@ -11,7 +11,9 @@
 #include "competitions/fabrica.h"
 #include "competitions/francia/copafrancia.h"
 #include "competitions/francia/france1.h"
+#include "competitions/entorno.h"
 #include "competitions/espana/liga1.h"
+#include "competitions/italia/seriea.h"
 #include "core/cargabasedatos.h"
 #include "platform/win/crt.h"
 
@@ -23,6 +25,7 @@ protected:
     {
         opciones.m_bInglaterra = true;
         opciones.m_bFrancia = true;
+        opciones.m_bItalia = true;
     }
 };
 
@@ -34,17 +37,15 @@ TEST_F(TemporadasEuropa, TresTemporadasConLigaDeCampeonesSupercopaEIntercontinen
     SetOpcion(8, true);
     const auto segundaB = FabricaCompeticiones::SetCreador(1002, nullptr);
     const auto tercera = FabricaCompeticiones::SetCreador(1026, nullptr);
-    // Italy's first division needs its second, which is not part of the game yet: a stub here.
-    const auto serieA = FabricaCompeticiones::SetCreador(1007, nullptr);
     // The leagues of the countries without their classes are played as stubs, which hand their
     // qualifiers to the champions' cup.
-    const std::vector<int32_t> ids = {1000, 1001, 1002, 1026, 1003, 1004, 1005, 1006, 1010, 1011, 1007, 1012,
-                                      1018, 1020, 1022, 1024, 3000, 3001, 3002, 3004, 4000, 4001, 4003, 5002, 6001};
+    const std::vector<int32_t> ids = {1000, 1001, 1002, 1026, 1003, 1004, 1005, 1006, 1010, 1011, 1008, 1007,
+                                      1009, 1012, 1018, 1020, 1022, 1024, 3000, 3001, 3002, 3003, 3004, 4000,
+                                      4001, 4002, 4003, 5002, 6001};
     for (int32_t id : ids)
         ASSERT_TRUE(Lista().AnadirPorId(id)) << id;
     FabricaCompeticiones::SetCreador(1002, segundaB);
     FabricaCompeticiones::SetCreador(1026, tercera);
-    FabricaCompeticiones::SetCreador(1007, serieA);
     Lista().Inicializar();
     Lista().CargarTodas();
     auto* europa = dynamic_cast<CCopaEuropa*>(Lista().Buscar(5002));
@@ -53,7 +54,10 @@ TEST_F(TemporadasEuropa, TresTemporadasConLigaDeCampeonesSupercopaEIntercontinen
     auto* primera = dynamic_cast<CFrance1*>(Lista().Buscar(1010));
     auto* copa = dynamic_cast<CCopaFrancia*>(Lista().Buscar(3004));
     auto* liga1 = dynamic_cast<CLiga1*>(Lista().Buscar(1000));
-    ASSERT_TRUE(europa && inter && supercopa && primera && copa && liga1);
+    auto* serieA = dynamic_cast<CSerieA*>(Lista().Buscar(1007));
+    auto* coppa = Lista().Buscar(3003);
+    auto* supercopaItalia = dynamic_cast<CSupercopaItalia*>(Lista().Buscar(4002));
+    ASSERT_TRUE(europa && inter && supercopa && primera && copa && liga1 && serieA && coppa && supercopaItalia);
 
     CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
     equipos.IniciarTemporada();
@@ -88,6 +92,8 @@ TEST_F(TemporadasEuropa, TresTemporadasConLigaDeCampeonesSupercopaEIntercontinen
 
         // The one-match cups were played.
         EXPECT_NE(supercopa->GetCampeon(), 0);
+        EXPECT_NE(supercopaItalia->GetCampeon(), 0);
+        EXPECT_TRUE(supercopaItalia->GetPartido()->m_bJugado);
         EXPECT_NE(inter->GetCampeon(), 0);
         EXPECT_TRUE(inter->GetPartido()->m_bJugado);
         EXPECT_EQ(inter->GetPartido()->m_nEstadio, 9900);
@@ -100,6 +106,9 @@ TEST_F(TemporadasEuropa, TresTemporadasConLigaDeCampeonesSupercopaEIntercontinen
         const uint16_t plazaFrancia1 = primera->GetPlazaCampeones(0);
         const uint16_t campeonCopa = copa->GetCampeon();
         const uint16_t subcampeonCopa = copa->GetSubcampeon();
+        const uint16_t campeonItalia = serieA->GetPlazaChampions(0);
+        const uint16_t campeonCoppa = coppa->GetCampeon(), subcampeonCoppa = coppa->GetSubcampeon();
+        EXPECT_NE(campeonItalia, 0);
 
         ASSERT_TRUE(Lista().CambioTemporada(fecha));
         fecha.SumarDias(1);
@@ -113,6 +122,10 @@ TEST_F(TemporadasEuropa, TresTemporadasConLigaDeCampeonesSupercopaEIntercontinen
         EXPECT_EQ(inter->GetCampeon(), 0);
         EXPECT_EQ(supercopa->GetEquipo(0), campeonLiga);
         EXPECT_EQ(supercopa->GetEquipo(1), EquipoCopaSupercopa(campeonLiga, campeonCopa, subcampeonCopa));
+        // The Italian super cup at the league champion's ground.
+        EXPECT_EQ(supercopaItalia->GetEquipo(0), campeonItalia);
+        EXPECT_EQ(supercopaItalia->GetEquipo(1), EquipoCopaSupercopa(campeonItalia, campeonCoppa, subcampeonCoppa));
+        EXPECT_EQ(supercopaItalia->GetPartido()->m_nEstadio, Entorno::EstadioDeEquipo(campeonItalia));
         CNXDate siguiente;
         Lista().PrimeraFecha(siguiente);
         fecha = siguiente;
