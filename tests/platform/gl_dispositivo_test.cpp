@@ -346,6 +346,86 @@ TEST_F(PruebaDispositivoGL, SkinnedFigureDrawsItsSubmodelsWithTheirTextures)
     EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kFondoGL));
 }
 
+TEST_F(PruebaDispositivoGL, SubmodelsAreLitInTheirNumberedMaterials)
+{
+    // Two squares 2 m wide, each its own submodel, untextured, at x -1..1 and 1..3.
+    const C3DPoint p[8] = {{-2, 0, 1}, {0, 0, 1}, {0, 0, -1}, {-2, 0, -1}, {0, 0, 1}, {2, 0, 1}, {2, 0, -1}, {0, 0, -1}};
+    std::vector<SVerticePiel> v(8);
+    for (int i = 0; i < 8; ++i) {
+        v[static_cast<std::size_t>(i)].vPos = p[i];
+        v[static_cast<std::size_t>(i)].vNormal = C3DPoint(0, -1, 0);
+    }
+    const uint32_t ind[12] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    SSubmodelo sub[2];
+    std::snprintf(sub[0].szNombre, sizeof sub[0].szNombre, "piel");
+    sub[0].nNum = 2;
+    std::snprintf(sub[1].szNombre, sizeof sub[1].szNombre, "ropa");
+    sub[1].nPrimero = 2;
+    sub[1].nNum = 2;
+    CGFX3DMallaElastica malla;
+    ASSERT_TRUE(malla.CreateDesdeDatos(v.data(), 8, ind, 4, sub, 2, C3DPoint()));
+    malla.Posicion(C3DPoint(1, 0, 0));
+    malla.Deforma();
+
+    // Ambient 0.2 and a white light straight onto the faces (full diffuse).
+    m_Disp.SetEstado(kEstIluminacion, true);
+    m_Disp.Estados().ambiente = SColor3D{0.2f, 0.2f, 0.2f};
+    m_Disp.SetLuz(0, C3DPoint(0, 1, 0), SColor3D{1, 1, 1});
+    SMaterial3D actual;
+    actual.difuso = SColor3D{0, 0, 1};
+    actual.ambiente = SColor3D{0, 0, 0};
+    m_Disp.SetMaterial(actual);
+
+    // Diffuse 0.5 red + ambient 1 green x 0.2 + emissive 0.25 blue = (0.5, 0.2, 0.25).
+    SMaterial3D a;
+    a.difuso = SColor3D{0.5f, 0, 0};
+    a.ambiente = SColor3D{0, 1, 0};
+    a.emisivo = SColor3D{0, 0, 0.25f};
+    // Only a highlight of 0.6 at power 1: the eye sees the faces almost head on,
+    // the half-way vectors' cosines run from 0.9885 (corner at x 3) to 0.9975
+    // (corners at x 1): about 0.596 in the middle.
+    SMaterial3D b;
+    b.difuso = b.ambiente = SColor3D{0, 0, 0};
+    b.especular = SColor3D{0.6f, 0.6f, 0.6f};
+    b.fPotencia = 1.0f;
+    const int na = m_Disp.CreaMaterial(a), nb = m_Disp.CreaMaterial(b);
+    ASSERT_GT(na, 0);
+    ASSERT_GT(nb, 0);
+    ASSERT_NE(na, nb);
+    ASSERT_TRUE(malla.PonTexturaSubmodelo("piel", nullptr, na));
+    ASSERT_TRUE(malla.PonTexturaSubmodelo("ropa", nullptr, nb));
+
+    struct SCaso {
+        const char* que;
+        int cambio;  // 0 none, 1 power 0, 2 material b removed
+        uint32_t izquierda, derecha;
+    } casos[] = {
+        {"both materials", 0, 0xFF803340u, 0xFF989898u},
+        {"power 0: no highlight", 1, 0xFF803340u, kFondoGL},
+        {"removed: the device's material", 2, 0xFF803340u, kAzulGL},
+    };
+    for (const SCaso& c : casos) {
+        if (c.cambio == 1) {
+            b.fPotencia = 0.0f;
+            ASSERT_TRUE(m_Disp.CambiaMaterial(nb, b));
+        } else if (c.cambio == 2) {
+            m_Disp.BorraMaterial(nb);
+            EXPECT_EQ(m_Disp.GetMaterial(nb), nullptr);
+        }
+        m_Disp.Clear(kFondoGL);
+        m_Disp.DrawMalla(malla);
+        EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), c.izquierda)) << c.que;
+        EXPECT_TRUE(ColorCercaGL(Pixel(92, 60), c.derecha)) << c.que;
+        // The device's own material is as it was.
+        EXPECT_FLOAT_EQ(m_Disp.Estados().material.difuso.b, 1.0f) << c.que;
+        EXPECT_FLOAT_EQ(m_Disp.Estados().material.fPotencia, 0.0f) << c.que;
+    }
+    EXPECT_FALSE(m_Disp.CambiaMaterial(nb, b));
+    EXPECT_EQ(m_Disp.GetMaterial(0), nullptr);
+    // A removed number is given again.
+    EXPECT_EQ(m_Disp.CreaMaterial(b), nb);
+}
+
 TEST_F(PruebaDispositivoGL, RigidModelDrawsItsCurrentFrameWhereItIsPlaced)
 {
     // Frame 0: a square at x -1..1; frame 1: the same square moved to x 3..5.

@@ -62,7 +62,9 @@ void CGFX3DDevice::DrawMalla(const CGFX3DMallaElastica& malla)
     if (v.empty() || ind.empty())
         return;
     const C3DMatrix mundo = malla.MatrizMundo();
-    // The vertices and indices go once; each submodel draws its range with its texture.
+    // The vertices and indices go once; each submodel draws its range with its
+    // texture, in its numbered material when it has one.
+    const SMaterial3D material = m_Estados.material;
     bool enviados = false;
     for (int s = 0; s < malla.GetNumSubmodelos(); ++s) {
         const SSubmodelo& sub = malla.GetSubmodelo(s);
@@ -74,6 +76,8 @@ void CGFX3DDevice::DrawMalla(const CGFX3DMallaElastica& malla)
             bien = ind[i] < v.size();
         if (!bien)
             continue;
+        const SMaterial3D* propio = GetMaterial(malla.MaterialSubmodelo(s));
+        m_Estados.material = propio ? *propio : material;
         AplicaEstados(mundo, Sube(malla.TexturaSubmodelo(s)), false);
         if (!enviados) {
             glBindBuffer(GL_ARRAY_BUFFER, m_nVbo);
@@ -85,6 +89,7 @@ void CGFX3DDevice::DrawMalla(const CGFX3DMallaElastica& malla)
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(num), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(primero * sizeof(uint32_t)));
     }
+    m_Estados.material = material;
 }
 
 void CGFX3DDevice::DrawModelo(const CGFX3DModelo& modelo, CGFX3DTexture* textura)
@@ -407,7 +412,7 @@ int CGFX3DDevice::DrawText(int x, int y, const char* texto, const char* fuente, 
     const CGFXSurface* cobertura = f->Cobertura(texto);
     if (!cobertura || cobertura->IsEmpty() || cobertura->Depth() != 8)
         return ancho;
-    AplicaEstados(C3DMatrix(), nullptr, true);
+    AplicaEstados(C3DMatrix(), nullptr, true, 2);
     glBindTexture(GL_TEXTURE_2D, m_nTexTexto);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, cobertura->Pitch());
@@ -419,7 +424,6 @@ int CGFX3DDevice::DrawText(int x, int y, const char* texto, const char* fuente, 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glUniform1i(m_aUniformes[kUModoTex], 2);
     ColorSuperpuesto3D(m_aUniformes[kUColor], argb);
     Cuadro(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + cobertura->Width()),
            static_cast<float>(y + cobertura->Height()), 0, 0, 1, 1);
@@ -430,7 +434,7 @@ void CGFX3DDevice::DrawSurface(const CGFXSurface& superficie)
 {
     if (!Listo() || superficie.IsEmpty() || superficie.Depth() != 32)
         return;
-    AplicaEstados(C3DMatrix(), nullptr, true);
+    AplicaEstados(C3DMatrix(), nullptr, true, 1);
     glDisable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, m_nTexTexto);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -442,7 +446,6 @@ void CGFX3DDevice::DrawSurface(const CGFXSurface& superficie)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glUniform1i(m_aUniformes[kUModoTex], 1);
     glUniform4f(m_aUniformes[kUColor], 1, 1, 1, 1);
     Cuadro(0, 0, static_cast<float>(m_nAncho), static_cast<float>(m_nAlto), 0, 0, 1, 1);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 
 #include "platform/lienzo/3d/camara.h"
 #include "platform/lienzo/3d/texturas.h"
@@ -17,73 +18,89 @@ const CGFX3DDevice::SModo kModosDispositivo3D[] = {
     {640, 480, 16}, {640, 480, 32}, {800, 600, 16}, {800, 600, 32}, {1024, 768, 16}, {1024, 768, 32},
 };
 
-const char* const kVerticesDispositivo3D = R"(#version 330 core
+// The programs are compiled on demand for each combination of texture mode
+// (MODO_TEX 0 none, 1 colour, 2 coverage: alpha from red), lighting (LUZ),
+// fog (NIEBLA) and alpha test (ALFA_TEST), defined in lines before these
+// sources: the rasterizer then runs no branches on states. Lighting is
+// computed per vertex, as the fixed pipelines the scenes were made for do.
+const char* const kVerticesDispositivo3D = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 uniform mat4 uMVP;
 uniform mat4 uMV;
 uniform mat4 uMundo;
-out vec3 vNormal;
+uniform vec4 uColor;
+#if LUZ
+uniform vec3 uDirLuz;
+uniform vec3 uColorLuz;    // light x material diffuse
+uniform vec3 uAmbiente;    // ambient x material ambient + material emissive
+uniform vec3 uEspecular;   // light x material specular
+uniform float uPotencia;
+uniform vec3 uPosOjo;      // the eye (world)
+#endif
+out vec4 vColor;
+out vec3 vBrillo;
 out vec2 vUV;
 out vec3 vOjo;
 void main()
 {
     gl_Position = uMVP * vec4(aPos, 1.0);
-    vNormal = mat3(uMundo) * aNormal;
     vUV = aUV;
     vOjo = (uMV * vec4(aPos, 1.0)).xyz;
+    vBrillo = vec3(0.0);
+#if LUZ
+    vec3 n = normalize(mat3(uMundo) * aNormal);
+    vec3 l = -normalize(uDirLuz);
+    float d = max(dot(n, l), 0.0);
+    vColor = vec4(clamp(uAmbiente + d * uColorLuz, 0.0, 1.0), uColor.a);
+    if (uPotencia > 0.0 && d > 0.0) {
+        vec3 h = normalize(l + normalize(uPosOjo - (uMundo * vec4(aPos, 1.0)).xyz));
+        vBrillo = uEspecular * pow(max(dot(n, h), 0.0), uPotencia);
+    }
+#else
+    vColor = uColor;
+#endif
 }
 )";
 
-// Compiled after a line defining ALFA_TEST as 0 or 1.
 const char* const kFragmentosDispositivo3D = R"(
-in vec3 vNormal;
+in vec4 vColor;
+in vec3 vBrillo;
 in vec2 vUV;
 in vec3 vOjo;
 uniform sampler2D uTex;
-uniform int uModoTex;        // 0 none, 1 colour, 2 coverage (alpha from red)
-uniform vec4 uColor;
-uniform bool uLuz;
-uniform vec3 uDirLuz;
-uniform vec3 uColorLuz;
-uniform vec3 uAmbiente;
-uniform vec3 uEmisivo;
-uniform bool uAlfaTest;
 uniform float uAlfaRef;
-uniform bool uNiebla;
 uniform float uNieblaIni;
 uniform float uNieblaFin;
 uniform vec3 uNieblaColor;
 out vec4 fColor;
 void main()
 {
-    vec4 c = uColor;
-    if (uModoTex == 1)
-        c *= texture(uTex, vUV);
-    else if (uModoTex == 2)
-        c.a *= texture(uTex, vUV).r;
+    vec4 c = vColor;
+#if MODO_TEX == 1
+    c *= texture(uTex, vUV);
+#elif MODO_TEX == 2
+    c.a *= texture(uTex, vUV).r;
+#endif
 #if ALFA_TEST
-    if (uAlfaTest && c.a < uAlfaRef)
+    if (c.a < uAlfaRef)
         discard;
 #endif
-    if (uLuz) {
-        vec3 n = normalize(vNormal);
-        float d = max(dot(n, -normalize(uDirLuz)), 0.0);
-        c.rgb *= clamp(uAmbiente + d * uColorLuz, 0.0, 1.0);
-        c.rgb = clamp(c.rgb + uEmisivo, 0.0, 1.0);
-    }
-    if (uNiebla) {
-        float f = clamp((uNieblaFin - length(vOjo)) / max(uNieblaFin - uNieblaIni, 0.001), 0.0, 1.0);
-        c.rgb = mix(uNieblaColor, c.rgb, f);
-    }
+#if LUZ
+    c.rgb = min(c.rgb + vBrillo, 1.0);
+#endif
+#if NIEBLA
+    float f = clamp((uNieblaFin - length(vOjo)) / max(uNieblaFin - uNieblaIni, 0.001), 0.0, 1.0);
+    c.rgb = mix(uNieblaColor, c.rgb, f);
+#endif
     fColor = c;
 }
 )";
 
 const char* const kNombresUniformes3D[] = {
-    "uMVP", "uMV", "uMundo", "uTex", "uModoTex", "uColor", "uLuz", "uDirLuz", "uColorLuz",
-    "uAmbiente", "uEmisivo", "uAlfaTest", "uAlfaRef", "uNiebla", "uNieblaIni", "uNieblaFin", "uNieblaColor"};
+    "uMVP", "uMV", "uMundo", "uTex", "uColor", "uDirLuz", "uColorLuz", "uAmbiente", "uEspecular", "uPotencia",
+    "uPosOjo", "uAlfaRef", "uNieblaIni", "uNieblaFin", "uNieblaColor"};
 
 GLuint CompilaShader3D(GLenum tipo, const char* fuente, std::string& error)
 {
@@ -173,7 +190,9 @@ bool CGFX3DDevice::Recrea()
     // The old context's objects went with it.
     m_mTexturas.clear();
     m_mMapas.clear();
-    m_nFbo = m_nColor = m_nProfundidad = m_nPrograma = m_nProgramaAlfa = m_nVao = m_nVbo = m_nEbo = m_nTexTexto = 0;
+    m_nFbo = m_nColor = m_nProfundidad = m_nVao = m_nVbo = m_nEbo = m_nTexTexto = 0;
+    for (SPrograma& p : m_aProgramas)
+        p = SPrograma();
     const bool ok = Create(ancho, alto);
     m_Estados = estados;
     SetView(ojo, objetivo);
@@ -221,48 +240,63 @@ bool CGFX3DDevice::Create(int ancho, int alto)
     return true;
 }
 
+const CGFX3DDevice::SPrograma* CGFX3DDevice::Programa(int clave)
+{
+    if (clave < 0 || clave >= kNumProgramas3D)
+        return nullptr;
+    SPrograma& p = m_aProgramas[clave];
+    if (p.nId)
+        return &p;
+    char defs[128];
+    std::snprintf(defs, sizeof defs, "#version 330 core\n#define MODO_TEX %d\n#define LUZ %d\n#define NIEBLA %d\n#define ALFA_TEST %d\n",
+                  clave % 3, (clave / 3) % 2, (clave / 6) % 2, (clave / 12) % 2);
+    const std::string vertices = std::string(defs) + kVerticesDispositivo3D,
+                      fragmentos = std::string(defs) + kFragmentosDispositivo3D;
+    GLuint vs = CompilaShader3D(GL_VERTEX_SHADER, vertices.c_str(), m_sError);
+    GLuint fs = vs ? CompilaShader3D(GL_FRAGMENT_SHADER, fragmentos.c_str(), m_sError) : 0;
+    if (!vs || !fs) {
+        if (vs)
+            glDeleteShader(vs);
+        return nullptr;
+    }
+    GLuint id = glCreateProgram();
+    glAttachShader(id, vs);
+    glAttachShader(id, fs);
+    glLinkProgram(id);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        m_sError = "shader program does not link";
+        glDeleteProgram(id);
+        return nullptr;
+    }
+    for (int i = 0; i < kUNumUniformes; ++i)
+        p.aUniformes[i] = glGetUniformLocation(id, kNombresUniformes3D[i]);
+    p.nId = id;
+    return &p;
+}
+
+void CGFX3DDevice::BorraProgramas()
+{
+    for (SPrograma& p : m_aProgramas) {
+        if (p.nId)
+            glDeleteProgram(p.nId);
+        p = SPrograma();
+    }
+}
+
 bool CGFX3DDevice::IniciaRecursos()
 {
-    if (m_nPrograma)
+    if (m_nVao)
         return true;
-    // Two programs: one that never discards (the rasterizer may then test depth
-    // before shading) and one with the alpha test.
-    const auto programa = [this](bool alfa, int* uniformes) -> GLuint {
-        const std::string fuente = std::string("#version 330 core\n#define ALFA_TEST ") + (alfa ? "1" : "0") + "\n" +
-                                   kFragmentosDispositivo3D;
-        GLuint vs = CompilaShader3D(GL_VERTEX_SHADER, kVerticesDispositivo3D, m_sError);
-        GLuint fs = vs ? CompilaShader3D(GL_FRAGMENT_SHADER, fuente.c_str(), m_sError) : 0;
-        if (!vs || !fs) {
-            if (vs)
-                glDeleteShader(vs);
-            return 0;
-        }
-        GLuint p = glCreateProgram();
-        glAttachShader(p, vs);
-        glAttachShader(p, fs);
-        glLinkProgram(p);
-        glDeleteShader(vs);
-        glDeleteShader(fs);
-        GLint ok = 0;
-        glGetProgramiv(p, GL_LINK_STATUS, &ok);
-        if (!ok) {
-            m_sError = "shader program does not link";
-            glDeleteProgram(p);
-            return 0;
-        }
-        for (int i = 0; i < kUNumUniformes; ++i)
-            uniformes[i] = glGetUniformLocation(p, kNombresUniformes3D[i]);
-        return p;
-    };
-    m_nPrograma = programa(false, m_aUniformesBase);
-    m_nProgramaAlfa = m_nPrograma ? programa(true, m_aUniformesAlfa) : 0;
-    if (!m_nProgramaAlfa) {
-        if (m_nPrograma)
-            glDeleteProgram(m_nPrograma);
-        m_nPrograma = 0;
+    // The plainest and the richest programs, to know the context compiles them.
+    if (!Programa(0) || !Programa(kNumProgramas3D - 1)) {
+        BorraProgramas();
         return false;
     }
-    m_aUniformes = m_aUniformesBase;
+    m_aUniformes = m_aProgramas[0].aUniformes;
     glGenVertexArrays(1, &m_nVao);
     glBindVertexArray(m_nVao);
     glGenBuffers(1, &m_nVbo);
@@ -282,7 +316,7 @@ bool CGFX3DDevice::IniciaRecursos()
 
 void CGFX3DDevice::Destroy()
 {
-    if (!m_nFbo && !m_nPrograma)
+    if (!m_nFbo && !m_nVao)
         return;
     // Objects of a context that is gone are only forgotten.
     CContextoGL& ctx = CContextoGL::Instancia();
@@ -304,16 +338,15 @@ void CGFX3DDevice::Destroy()
             glDeleteBuffers(1, &m_nEbo);
         if (m_nVao)
             glDeleteVertexArrays(1, &m_nVao);
-        if (m_nPrograma)
-            glDeleteProgram(m_nPrograma);
-        if (m_nProgramaAlfa)
-            glDeleteProgram(m_nProgramaAlfa);
+        BorraProgramas();
     }
+    for (SPrograma& p : m_aProgramas)
+        p = SPrograma();
     m_mTexturas.clear();
     m_mMapas.clear();
     if (gDeviceActual == this)
         gDeviceActual = nullptr;
-    m_nFbo = m_nColor = m_nProfundidad = m_nPrograma = m_nProgramaAlfa = m_nVao = m_nVbo = m_nEbo = m_nTexTexto = 0;
+    m_nFbo = m_nColor = m_nProfundidad = m_nVao = m_nVbo = m_nEbo = m_nTexTexto = 0;
     m_nAncho = m_nAlto = 0;
 }
 
@@ -507,15 +540,21 @@ void CGFX3DDevice::Clear(uint32_t argb)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, bool enPixeles)
+void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, bool enPixeles, int modoTex)
 {
     const SEstados3D& e = m_Estados;
     const bool alfa = !enPixeles && e.bTransparente;
-    m_aUniformes = alfa ? m_aUniformesAlfa : m_aUniformesBase;
+    const bool luz = !enPixeles && e.bIluminacion && e.luz.bEncendida;
+    const bool niebla = !enPixeles && e.bNiebla;
+    const int modo = modoTex >= 0 ? (modoTex > 2 ? 2 : modoTex) : (tex ? 1 : 0);
+    const SPrograma* prog = Programa(modo + 3 * luz + 6 * niebla + 12 * alfa);
+    if (!prog)
+        prog = &m_aProgramas[0];
+    m_aUniformes = prog->aUniformes;
     const GLint* u = m_aUniformes;
     glBindFramebuffer(GL_FRAMEBUFFER, m_nFbo);
     glViewport(0, 0, m_nAncho, m_nAlto);
-    glUseProgram(alfa ? m_nProgramaAlfa : m_nPrograma);
+    glUseProgram(prog->nId);
     glBindVertexArray(m_nVao);
     if (enPixeles) {
         // Pixels, origin top left: x' = 2x/w - 1, y' = 1 - 2y/h.
@@ -532,9 +571,6 @@ void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, 
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glUniform1i(u[kULuz], 0);
-        glUniform1i(u[kUNiebla], 0);
-        glUniform1i(u[kUAlfaTest], 0);
     } else {
         const C3DMatrix mv = mundo * m_mVista;
         SubeMatriz3D(u[kUMVP], mv * Proyeccion());
@@ -558,24 +594,31 @@ void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, 
         } else {
             glDisable(GL_BLEND);
         }
-        glUniform1i(u[kULuz], e.bIluminacion && e.luz.bEncendida);
-        glUniform3f(u[kUDirLuz], e.luz.vDireccion.x, e.luz.vDireccion.y, e.luz.vDireccion.z);
-        glUniform3f(u[kUColorLuz], e.luz.color.r * e.material.difuso.r, e.luz.color.g * e.material.difuso.g,
-                    e.luz.color.b * e.material.difuso.b);
-        glUniform3f(u[kUAmbiente], e.ambiente.r * e.material.ambiente.r, e.ambiente.g * e.material.ambiente.g,
-                    e.ambiente.b * e.material.ambiente.b);
-        glUniform3f(u[kUEmisivo], e.material.emisivo.r, e.material.emisivo.g, e.material.emisivo.b);
-        glUniform1i(u[kUAlfaTest], e.bTransparente);
-        glUniform1f(u[kUAlfaRef], e.fReferenciaAlfa);
-        glUniform1i(u[kUNiebla], e.bNiebla);
-        glUniform1f(u[kUNieblaIni], e.fNieblaInicio);
-        glUniform1f(u[kUNieblaFin], e.fNieblaFin);
-        glUniform3f(u[kUNieblaColor], e.nieblaColor.r, e.nieblaColor.g, e.nieblaColor.b);
+        if (luz) {
+            const SMaterial3D& m = e.material;
+            glUniform3f(u[kUDirLuz], e.luz.vDireccion.x, e.luz.vDireccion.y, e.luz.vDireccion.z);
+            glUniform3f(u[kUColorLuz], e.luz.color.r * m.difuso.r, e.luz.color.g * m.difuso.g, e.luz.color.b * m.difuso.b);
+            glUniform3f(u[kUAmbiente], e.ambiente.r * m.ambiente.r + m.emisivo.r, e.ambiente.g * m.ambiente.g + m.emisivo.g,
+                        e.ambiente.b * m.ambiente.b + m.emisivo.b);
+            glUniform3f(u[kUEspecular], e.luz.color.r * m.especular.r, e.luz.color.g * m.especular.g,
+                        e.luz.color.b * m.especular.b);
+            glUniform1f(u[kUPotencia], m.fPotencia);
+            glUniform3f(u[kUPosOjo], m_vOjo.x, m_vOjo.y, m_vOjo.z);
+        }
+        if (alfa)
+            glUniform1f(u[kUAlfaRef], e.fReferenciaAlfa);
+        if (niebla) {
+            glUniform1f(u[kUNieblaIni], e.fNieblaInicio);
+            glUniform1f(u[kUNieblaFin], e.fNieblaFin);
+            glUniform3f(u[kUNieblaColor], e.nieblaColor.r, e.nieblaColor.g, e.nieblaColor.b);
+        }
     }
     glDisable(GL_STENCIL_TEST);
     glUniform4f(u[kUColor], 1.0f, 1.0f, 1.0f, e.material.fAlfa);
     glUniform1i(u[kUTex], 0);
     glActiveTexture(GL_TEXTURE0);
+    if (modoTex >= 0)
+        return;
     if (tex) {
         glBindTexture(GL_TEXTURE_2D, tex->nId);
         GLint minimo = GL_LINEAR, maximo = GL_LINEAR;
@@ -589,12 +632,47 @@ void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, 
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, maximo);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-        glUniform1i(u[kUModoTex], 1);
     } else {
-        glUniform1i(u[kUModoTex], 0);
         // No texture: the material's diffuse colour.
         glUniform4f(u[kUColor], e.material.difuso.r, e.material.difuso.g, e.material.difuso.b, e.material.fAlfa);
     }
+}
+
+// ---- numbered materials -----------------------------------------------------------------
+
+int CGFX3DDevice::CreaMaterial(const SMaterial3D& m)
+{
+    for (std::size_t i = 0; i < m_aMaterialUsado.size(); ++i)
+        if (!m_aMaterialUsado[i]) {
+            m_aMaterialUsado[i] = true;
+            m_aMateriales[i] = m;
+            return static_cast<int>(i) + 1;
+        }
+    m_aMateriales.push_back(m);
+    m_aMaterialUsado.push_back(true);
+    return static_cast<int>(m_aMateriales.size());
+}
+
+bool CGFX3DDevice::CambiaMaterial(int numero, const SMaterial3D& m)
+{
+    if (!GetMaterial(numero))
+        return false;
+    m_aMateriales[static_cast<std::size_t>(numero - 1)] = m;
+    return true;
+}
+
+void CGFX3DDevice::BorraMaterial(int numero)
+{
+    if (GetMaterial(numero))
+        m_aMaterialUsado[static_cast<std::size_t>(numero - 1)] = false;
+}
+
+const SMaterial3D* CGFX3DDevice::GetMaterial(int numero) const
+{
+    if (numero < 1 || static_cast<std::size_t>(numero) > m_aMateriales.size() ||
+        !m_aMaterialUsado[static_cast<std::size_t>(numero - 1)])
+        return nullptr;
+    return &m_aMateriales[static_cast<std::size_t>(numero - 1)];
 }
 
 void CGFX3DDevice::Envia(const SVertice3D* v, int nv, const uint32_t* indices, int ni, unsigned modo)

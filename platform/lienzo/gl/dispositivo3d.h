@@ -23,7 +23,11 @@ struct SColor3D {
     float r = 0.0f, g = 0.0f, b = 0.0f;
 };
 
-// A material: four colour triples and the specular power.
+// A material: four colour triples and the specular power. In this order the
+// triples feed, per vertex: diffuse x the light, ambient x the ambient
+// colour, specular x the light (a highlight of `fPotencia`; none at 0 or
+// less) and emissive, added whatever the light. Textures multiply all but the
+// highlight; without a texture the lit colour is the picture's.
 struct SMaterial3D {
     SColor3D difuso{1, 1, 1}, ambiente{1, 1, 1}, especular{0, 0, 0}, emisivo{0, 0, 0};
     float fPotencia = 0.0f;
@@ -126,6 +130,13 @@ public:
     void SetNiebla(bool activa, float inicio, float fin, const SColor3D& color);
     void SetLuz(int handle, const C3DPoint& direccion, const SColor3D& color, bool encendida = true);
     void SetMaterial(const SMaterial3D& m) { m_Estados.material = m; }
+    // Numbered materials, which the figures' submodels carry: a submodel of
+    // number n > 0 is drawn in material n (0, or a number not held: the
+    // device's current material). CreaMaterial returns the new number.
+    int CreaMaterial(const SMaterial3D& m);
+    bool CambiaMaterial(int numero, const SMaterial3D& m);
+    void BorraMaterial(int numero);
+    const SMaterial3D* GetMaterial(int numero) const;
     void SetFiltro(int filtro) { m_Estados.nFiltro = filtro < 0 ? 0 : (filtro > 3 ? 3 : filtro); }
     void PonModoCine(bool activo) { m_Estados.bModoCine = activo; }
     void SetBrillo(int brillo) { m_Estados.nBrillo = brillo < -100 ? -100 : (brillo > 100 ? 100 : brillo); }
@@ -221,7 +232,9 @@ private:
     void OlvidaMapas();
     void DibujaLote(const SMapaGL& m, int lote, CGFX3DTexture* textura);
     const STexturaGL* Sube(CGFX3DTexture* textura);
-    void AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, bool enPixeles);
+    // Sets the program and uniforms for the states; `modoTex` >= 0 makes the
+    // caller bind its own texture (1 colour, 2 coverage) instead of `tex`.
+    void AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, bool enPixeles, int modoTex = -1);
     void Envia(const SVertice3D* v, int nv, const uint32_t* indices, int ni, unsigned modo = 0x0004);
     C3DMatrix Proyeccion() const;
     void Cuadro(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1);
@@ -231,7 +244,7 @@ private:
     int m_nAncho = 0, m_nAlto = 0;
     unsigned m_nGeneracion = 0;  // the context's generation its GL objects belong to
     unsigned m_nFbo = 0, m_nColor = 0, m_nProfundidad = 0;
-    unsigned m_nPrograma = 0, m_nProgramaAlfa = 0, m_nVao = 0, m_nVbo = 0, m_nEbo = 0, m_nTexTexto = 0;
+    unsigned m_nVao = 0, m_nVbo = 0, m_nEbo = 0, m_nTexTexto = 0;
     C3DPoint m_vOjo{0, -10, 5}, m_vObjetivo{0, 0, 0};
     C3DMatrix m_mVista;
     bool m_bSombras = false;
@@ -240,12 +253,22 @@ private:
     std::map<const Bsp_Map*, SMapaGL> m_mMapas;
     CGFX3DTexture* m_pTexturaActual = nullptr;
     void DrawMarca(const std::vector<SVertice3D>& v, float nivel);
+    std::vector<SMaterial3D> m_aMateriales;  // number - 1
+    std::vector<bool> m_aMaterialUsado;
     enum EUniforme : int {
-        kUMVP, kUMV, kUMundo, kUTex, kUModoTex, kUColor, kULuz, kUDirLuz, kUColorLuz, kUAmbiente, kUEmisivo,
-        kUAlfaTest, kUAlfaRef, kUNiebla, kUNieblaIni, kUNieblaFin, kUNieblaColor, kUNumUniformes
+        kUMVP, kUMV, kUMundo, kUTex, kUColor, kUDirLuz, kUColorLuz, kUAmbiente, kUEspecular, kUPotencia, kUPosOjo,
+        kUAlfaRef, kUNieblaIni, kUNieblaFin, kUNieblaColor, kUNumUniformes
     };
-    int m_aUniformesBase[kUNumUniformes] = {}, m_aUniformesAlfa[kUNumUniformes] = {};
-    int* m_aUniformes = m_aUniformesBase;  // those of the program in use
+    // The programs by combination: texture mode (0..2) + 3 x lighting + 6 x fog + 12 x alpha test.
+    static constexpr int kNumProgramas3D = 24;
+    struct SPrograma {
+        unsigned nId = 0;
+        int aUniformes[kUNumUniformes] = {};
+    };
+    SPrograma m_aProgramas[kNumProgramas3D];
+    const SPrograma* Programa(int clave);  // compiled on first use; null if it fails
+    void BorraProgramas();
+    const int* m_aUniformes = m_aProgramas[0].aUniformes;  // those of the program in use
 };
 
 // The device the scene classes draw on (null when none).
