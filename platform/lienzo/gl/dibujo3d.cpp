@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <map>
+#include <utility>
 
 #include "platform/lienzo/3d/mapa.h"
 #include "platform/lienzo/3d/modelo.h"
@@ -144,36 +146,85 @@ const CGFX3DDevice::SMapaGL* CGFX3DDevice::MapaEnGL(const Bsp_Map& mapa)
         glEnableVertexAttribArray(2);
         glBindVertexArray(m_nVao);
     }
-    // Triangles by texture (fans of the convex polygons), every polygon.
+    // Triangles by texture (fans of the convex polygons), every polygon, in
+    // pieces of the polygons whose middles share a square of the ground.
     const int nt = mapa.GetNumTexturas();
-    std::vector<std::vector<SVertice3D>> lotes(static_cast<std::size_t>(nt) + 1);
+    constexpr float kLadoTrozoMapa = 20.0f;
+    std::vector<std::map<std::pair<int, int>, std::vector<int>>> celdas(static_cast<std::size_t>(nt) + 1);
     for (int i = 0; i < mapa.GetNumPoligonos(); ++i) {
         const Bsp_Map::SPoligono& pol = mapa.GetPoligono(i);
         const int t = pol.nTextura >= 0 && pol.nTextura < nt ? pol.nTextura : nt;
-        AnyadePoligonoDibujo3D(mapa, pol, lotes[static_cast<std::size_t>(t)]);
+        const C3DPoint c = (pol.caja.vMin + pol.caja.vMax) * 0.5f;
+        const std::pair<int, int> celda(static_cast<int>(std::floor(c.x / kLadoTrozoMapa)),
+                                        static_cast<int>(std::floor(c.y / kLadoTrozoMapa)));
+        celdas[static_cast<std::size_t>(t)][celda].push_back(i);
     }
     std::vector<SVertice3D> todo;
-    m.aPrimero.assign(lotes.size(), 0);
-    m.aNum.assign(lotes.size(), 0);
-    for (std::size_t t = 0; t < lotes.size(); ++t) {
-        m.aPrimero[t] = static_cast<int>(todo.size());
-        m.aNum[t] = static_cast<int>(lotes[t].size());
-        todo.insert(todo.end(), lotes[t].begin(), lotes[t].end());
-    }
+    m.aTrozos.assign(celdas.size(), {});
+    for (std::size_t t = 0; t < celdas.size(); ++t)
+        for (const auto& [celda, poligonos] : celdas[t]) {
+            STrozoMapa trozo;
+            trozo.nPrimero = static_cast<int>(todo.size());
+            for (int i : poligonos) {
+                const Bsp_Map::SPoligono& pol = mapa.GetPoligono(i);
+                AnyadePoligonoDibujo3D(mapa, pol, todo);
+                for (uint32_t k = 0; k < pol.nNum; ++k)
+                    trozo.caja.Union(mapa.GetVertice(static_cast<int>(pol.nPrimero + k)).vPos);
+            }
+            trozo.nNum = static_cast<int>(todo.size()) - trozo.nPrimero;
+            if (trozo.nNum > 0)
+                m.aTrozos[t].push_back(trozo);
+        }
     glBindBuffer(GL_ARRAY_BUFFER, m.nVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(todo.size() * sizeof(SVertice3D)), todo.data(), GL_STATIC_DRAW);
     m.nSerie = mapa.Serie();
     return &m;
 }
 
+bool CGFX3DDevice::CajaVisible(const C3DBox& caja, const C3DMatrix& vp) const
+{
+    // (A flat box, as of a piece of ground, is not empty here.)
+    if (caja.vMin.x > caja.vMax.x || caja.vMin.y > caja.vMax.y || caja.vMin.z > caja.vMax.z)
+        return false;
+    // Clip coordinates of the eight corners; out when all lie beyond one plane.
+    int fuera[6] = {};
+    for (int k = 0; k < 8; ++k) {
+        const float p[3] = {k & 1 ? caja.vMax.x : caja.vMin.x, k & 2 ? caja.vMax.y : caja.vMin.y,
+                            k & 4 ? caja.vMax.z : caja.vMin.z};
+        float c[4];
+        for (int j = 0; j < 4; ++j)
+            c[j] = p[0] * vp.e[0][j] + p[1] * vp.e[1][j] + p[2] * vp.e[2][j] + vp.e[3][j];
+        fuera[0] += c[0] < -c[3];
+        fuera[1] += c[0] > c[3];
+        fuera[2] += c[1] < -c[3];
+        fuera[3] += c[1] > c[3];
+        fuera[4] += c[2] < -c[3];
+        fuera[5] += c[2] > c[3];
+    }
+    for (int f : fuera)
+        if (f == 8)
+            return false;
+    return true;
+}
+
 void CGFX3DDevice::DibujaLote(const SMapaGL& m, int lote, CGFX3DTexture* textura)
 {
-    const int n = m.aNum[static_cast<std::size_t>(lote)];
-    if (n <= 0)
+    const std::vector<STrozoMapa>& trozos = m.aTrozos[static_cast<std::size_t>(lote)];
+    if (trozos.empty())
+        return;
+    const C3DMatrix vp = m_mVista * Proyeccion();
+    m_aPrimerosLote.clear();
+    m_aNumsLote.clear();
+    for (const STrozoMapa& t : trozos)
+        if (CajaVisible(t.caja, vp)) {
+            m_aPrimerosLote.push_back(t.nPrimero);
+            m_aNumsLote.push_back(t.nNum);
+        }
+    if (m_aPrimerosLote.empty())
         return;
     AplicaEstados(C3DMatrix(), Sube(textura), false);
     glBindVertexArray(m.nVao);
-    glDrawArrays(GL_TRIANGLES, m.aPrimero[static_cast<std::size_t>(lote)], n);
+    glMultiDrawArrays(GL_TRIANGLES, m_aPrimerosLote.data(), m_aNumsLote.data(), static_cast<GLsizei>(m_aPrimerosLote.size()));
     glBindVertexArray(m_nVao);
 }
 
@@ -230,6 +281,7 @@ void CGFX3DDevice::IniciaSombras()
 {
     if (!Listo())
         return;
+    VuelcaSombras();
     glBindFramebuffer(GL_FRAMEBUFFER, m_nFbo);
     glStencilMask(0xFF);
     glClearStencil(0);
@@ -239,12 +291,38 @@ void CGFX3DDevice::IniciaSombras()
 
 void CGFX3DDevice::DrawSombra(const SVertice3D* v, int nv, const uint32_t* indices, int ni, float opacidad)
 {
-    if (!Listo() || nv <= 0)
+    if (!Listo() || nv <= 0 || !v)
         return;
     if (indices)
         for (int i = 0; i < ni; ++i)
             if (indices[i] >= static_cast<uint32_t>(nv))
                 return;
+    opacidad = opacidad < 0 ? 0 : (opacidad > 1 ? 1 : opacidad);
+    if (!m_aSombraV.empty() && opacidad != m_fSombraOpacidad)
+        VuelcaSombras();
+    const uint32_t base = static_cast<uint32_t>(m_aSombraV.size());
+    m_aSombraV.insert(m_aSombraV.end(), v, v + nv);
+    if (indices && ni > 0)
+        for (int i = 0; i < ni; ++i)
+            m_aSombraI.push_back(base + indices[i]);
+    else
+        for (int i = 0; i < nv; ++i)
+            m_aSombraI.push_back(base + static_cast<uint32_t>(i));
+    m_fSombraOpacidad = opacidad;
+    if (!m_bSombras)
+        VuelcaSombras();
+}
+
+void CGFX3DDevice::VuelcaSombras()
+{
+    if (m_aSombraV.empty() || m_bVolcandoSombras)
+        return;
+    if (!Listo()) {
+        m_aSombraV.clear();
+        m_aSombraI.clear();
+        return;
+    }
+    m_bVolcandoSombras = true;
     const SEstados3D guardados = m_Estados;
     m_Estados.bTranslucido = true;
     m_Estados.bTransparente = false;
@@ -252,7 +330,7 @@ void CGFX3DDevice::DrawSombra(const SVertice3D* v, int nv, const uint32_t* indic
     m_Estados.bEscribeProfundidad = false;
     m_Estados.bCaras = false;
     m_Estados.material.difuso = SColor3D{0, 0, 0};
-    m_Estados.material.fAlfa = opacidad < 0 ? 0 : (opacidad > 1 ? 1 : opacidad);
+    m_Estados.material.fAlfa = m_fSombraOpacidad;
     AplicaEstados(C3DMatrix(), nullptr, false);
     // A pixel takes a shadow only while its stencil is 0; the first shadow sets it.
     glEnable(GL_STENCIL_TEST);
@@ -262,10 +340,13 @@ void CGFX3DDevice::DrawSombra(const SVertice3D* v, int nv, const uint32_t* indic
     // Shadows lie on the ground: pulled slightly towards the eye so they win over it.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
-    Envia(v, nv, indices, ni);
+    Envia(m_aSombraV.data(), static_cast<int>(m_aSombraV.size()), m_aSombraI.data(), static_cast<int>(m_aSombraI.size()));
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_STENCIL_TEST);
     m_Estados = guardados;
+    m_aSombraV.clear();
+    m_aSombraI.clear();
+    m_bVolcandoSombras = false;
 }
 
 void CGFX3DDevice::DrawSombraMalla(const CGFX3DMallaElastica& malla)
@@ -277,7 +358,11 @@ void CGFX3DDevice::DrawSombraMalla(const CGFX3DMallaElastica& malla)
     DrawSombra(v.data(), static_cast<int>(v.size()), ind.data(), static_cast<int>(ind.size()), malla.OpacidadSombra());
 }
 
-void CGFX3DDevice::TerminaSombras() { m_bSombras = false; }
+void CGFX3DDevice::TerminaSombras()
+{
+    VuelcaSombras();
+    m_bSombras = false;
+}
 
 // ---- markings on the ground -----------------------------------------------------------------
 

@@ -344,6 +344,8 @@ void CGFX3DDevice::Destroy()
         p = SPrograma();
     m_mTexturas.clear();
     m_mMapas.clear();
+    m_aSombraV.clear();
+    m_aSombraI.clear();
     if (gDeviceActual == this)
         gDeviceActual = nullptr;
     m_nFbo = m_nColor = m_nProfundidad = m_nVao = m_nVbo = m_nEbo = m_nTexTexto = 0;
@@ -529,6 +531,9 @@ void CGFX3DDevice::Clear(uint32_t argb)
 {
     if (!Listo())
         return;
+    // Shadows not yet sent belonged to the picture being cleared.
+    m_aSombraV.clear();
+    m_aSombraI.clear();
     glBindFramebuffer(GL_FRAMEBUFFER, m_nFbo);
     glViewport(0, 0, m_nAncho, m_nAlto);
     glDepthMask(GL_TRUE);
@@ -542,6 +547,9 @@ void CGFX3DDevice::Clear(uint32_t argb)
 
 void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, bool enPixeles, int modoTex)
 {
+    // Gathered shadows go first, under whatever follows them.
+    if (!m_aSombraV.empty() && !m_bVolcandoSombras)
+        VuelcaSombras();
     const SEstados3D& e = m_Estados;
     const bool alfa = !enPixeles && e.bTransparente;
     const bool luz = !enPixeles && e.bIluminacion && e.luz.bEncendida;
@@ -710,6 +718,7 @@ void CGFX3DDevice::LeePixeles(std::vector<uint32_t>& argb) const
     argb.assign(static_cast<std::size_t>(m_nAncho) * m_nAlto, 0);
     if (!Listo())
         return;
+    const_cast<CGFX3DDevice*>(this)->VuelcaSombras();
     std::vector<uint32_t> filas(argb.size());
     glBindFramebuffer(GL_FRAMEBUFFER, m_nFbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
@@ -736,8 +745,10 @@ void CGFX3DDevice::LeePixeles(std::vector<uint32_t>& argb) const
 
 void CGFX3DDevice::Finish() const
 {
-    if (Listo())
-        glFinish();
+    if (!Listo())
+        return;
+    const_cast<CGFX3DDevice*>(this)->VuelcaSombras();
+    glFinish();
 }
 
 uint32_t CGFX3DDevice::GetPixel(int x, int y) const

@@ -223,11 +223,19 @@ private:
     bool Recrea();
     // A scene map's polygons as triangles grouped by texture, kept in a vertex
     // buffer of their own until the map changes.
+    // Each texture's triangles go in pieces of nearby polygons with their box,
+    // so that the pieces out of the view are not sent.
+    struct STrozoMapa {
+        int nPrimero = 0, nNum = 0;
+        C3DBox caja;
+    };
     struct SMapaGL {
         uint32_t nSerie = 0;
         unsigned nVao = 0, nVbo = 0;
-        std::vector<int> aPrimero, aNum;  // per texture index (the last: none)
+        std::vector<std::vector<STrozoMapa>> aTrozos;  // per texture index (the last: none)
     };
+    // False when the box lies wholly outside the view volume.
+    bool CajaVisible(const C3DBox& caja, const C3DMatrix& vistaProyeccion) const;
     const SMapaGL* MapaEnGL(const Bsp_Map& mapa);
     void OlvidaMapas();
     void DibujaLote(const SMapaGL& m, int lote, CGFX3DTexture* textura);
@@ -248,9 +256,17 @@ private:
     C3DPoint m_vOjo{0, -10, 5}, m_vObjetivo{0, 0, 0};
     C3DMatrix m_mVista;
     bool m_bSombras = false;
+    // Shadows of one opacity gathered from IniciaSombras on and sent as one
+    // draw: at TerminaSombras, before anything else is drawn, or on read-back.
+    std::vector<SVertice3D> m_aSombraV;
+    std::vector<uint32_t> m_aSombraI;
+    float m_fSombraOpacidad = 0.0f;
+    bool m_bVolcandoSombras = false;
+    void VuelcaSombras();
     bool m_bTextoAlfa = false;  // the bound texture is a one-channel coverage picture
     std::map<const CGFX3DTexture*, STexturaGL> m_mTexturas;
     std::map<const Bsp_Map*, SMapaGL> m_mMapas;
+    std::vector<int> m_aPrimerosLote, m_aNumsLote;  // the visible pieces of a batch (kept to spare allocations)
     CGFX3DTexture* m_pTexturaActual = nullptr;
     void DrawMarca(const std::vector<SVertice3D>& v, float nivel);
     std::vector<SMaterial3D> m_aMateriales;  // number - 1
