@@ -12,6 +12,7 @@
 #include "app/widgetsseleccion.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/teclas.h"
+#include "platform/lienzo/gl/apis3d.h"
 #include "screens/club/pantallasclub.h"
 #include "screens/competitions/instalarpaginas.h"
 #include "texts/sin_contexto.h"
@@ -132,6 +133,8 @@ CManagerApp g_aplicacion;
 
 int main(int argc, char** argv)
 {
+    // The 3D interfaces the options and the match set-up list: the OpenGL device.
+    GFXInstalaAPIsGL();
     InstalarPantallasInicio();
     InstalarPaginasCompeticion();
     InstalarPantallasClub();

@@ -32,7 +32,8 @@ CApiGL g_ApiGL;
 CListaAPIsGL g_ListaAPIsGL;
 }  // namespace
 
-CGFX_API* CListaAPIsGL::GetAPI(int i) { return i == 2 ? &g_ApiGL : nullptr; }
+// The device is offered only where a context can be made.
+CGFX_API* CListaAPIsGL::GetAPI(int i) { return i == 2 && Is3DOK() ? &g_ApiGL : nullptr; }
 
 bool CListaAPIsGL::Is3DOK() const { return CContextoGL::Instancia().Activa(); }
 
