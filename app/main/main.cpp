@@ -10,6 +10,8 @@
 #include "app/menuinicio.h"
 #include "app/ventanaprincipal.h"
 #include "app/widgetsseleccion.h"
+#include "screens/club/management/klbwindlgmuestraequipo.h"
+#include "screens/club/transfers/dlgcontratoentrenador.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/teclas.h"
 #include "platform/lienzo/gl/apis3d.h"
@@ -139,6 +141,8 @@ int main(int argc, char** argv)
     InstalarPaginasCompeticion();
     InstalarPantallasClub();
     InstalarPantallasNuevaPartida();
+    InstalarMuestraEquipo();
+    InstalarContratoEntrenador();
     const char* muestra = std::getenv("KLB_PANTALLA");
     if (muestra && *muestra && std::atoi(muestra) != kPantallaMenuInicio) {
         FabricaPantallas::SetCreadorPantalla(kPantallaMenuInicio, &CrearMenuProvisional);

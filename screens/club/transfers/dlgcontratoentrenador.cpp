@@ -1,0 +1,227 @@
+// The coach contract dialog: terms, renegotiation in up to two steps, acceptance and refusal.
+#include "screens/club/transfers/dlgcontratoentrenador.h"
+
+#include <cstdio>
+#include <new>
+
+#include "app/widgetsseleccion.h"
+#include "core/contexto.h"
+#include "core/dinero.h"
+#include "core/equipo.h"
+#include "core/listaentrenadores.h"
+#include "core/opciones.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "platform/win/crt.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_entrenad.h"
+
+namespace {
+
+// The clubs whose competition has no national cup row, and those with an
+// international cup row.
+bool SinCopaNacionalContrato(uint32_t competicion)
+{
+    return competicion == 1006 || competicion == 1026;
+}
+
+bool ConCopaInternacionalContrato(uint32_t competicion)
+{
+    for (uint32_t c : {1000u, 1003u, 1007u, 1010u, 1012u, 1014u})
+        if (c == competicion)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+const GFXW_MSGMAP_ENTRY kMapaContratoEntrenador[] = {
+    {GFX_EV_CLICK, CDlgContratoEntrenador::kIdAceptar, CDlgContratoEntrenador::kIdAceptar,
+     GFXW_HANDLER(CDlgContratoEntrenador::Aceptar)},
+    {GFX_EV_CLICK, CDlgContratoEntrenador::kIdCancelar, CDlgContratoEntrenador::kIdCancelar,
+     GFXW_HANDLER(CDlgContratoEntrenador::Cancelar)},
+    {GFX_EV_CLICK, CDlgContratoEntrenador::kIdRenegociar, CDlgContratoEntrenador::kIdRenegociar,
+     GFXW_HANDLER(CDlgContratoEntrenador::Renegociar)},
+    {0, 0, 0, nullptr},
+};
+const GFXW_MSGMAP CDlgContratoEntrenador::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaContratoEntrenador};
+
+CDlgContratoEntrenador::~CDlgContratoEntrenador()
+{
+    Close();
+}
+
+CGFXButtonControl& CDlgContratoEntrenador::Boton(uint32_t id)
+{
+    if (id == kIdAceptar)
+        return m_Aceptar;
+    if (id == kIdCancelar)
+        return m_Cancelar;
+    return m_Renegociar;
+}
+
+int CDlgContratoEntrenador::Crear(CRORIridow* padre, CEquipo* equipo, CEntrenador* entrenador, int flags)
+{
+    const int prof = GFXGetDepth();
+    m_Fondo.Create("Graficos\\ofertaentrenador\\contrato_entrenador_fondo.jpg", 0, -1, prof);
+    const int ancho = m_Fondo.IsEmpty() ? 408 : m_Fondo.Width();
+    const int alto = m_Fondo.IsEmpty() ? 290 : m_Fondo.Height();
+    const int x = (800 - ancho) / 2, y = (600 - alto) / 2;
+    if (!Create(padre, CRectangulo(x, y, x + ancho, y + alto), "", 0, 0, CColor::Ninguno()))
+        return 0;
+    m_pEquipo = equipo;
+    m_pEntrenador = entrenador;
+    m_nFlags = flags;
+    m_BotonOn.Create("Graficos\\botones\\General\\BOT02_ON.BMP", 0, -1, prof);
+    m_BotonOff.Create("Graficos\\botones\\General\\BOT02_OFF.BMP", 0, -1, prof);
+    m_BotonOnAlfa.CreateAlpha("Graficos\\botones\\General\\BOT02_ON_ALPHA.BMP");
+    m_BotonOffAlfa.CreateAlpha("Graficos\\botones\\General\\BOT02_OFF_ALPHA.BMP");
+    const CTamano tam = m_BotonOff.IsEmpty() ? CTamano(95, 34) : m_BotonOff.Size();
+    struct Def {
+        CBotonImagen* boton;
+        bool crear;
+        int x;
+        const char* texto;
+        uint32_t id;
+    } botones[] = {
+        {&m_Aceptar, !(flags & kSinAceptar), 304, tx_MIXED::TX_ACEPTAR, kIdAceptar},
+        {&m_Renegociar, !(flags & kSinRenegociar), 164, tx_entrenad::TX_RENEGOCIAR, kIdRenegociar},
+        {&m_Cancelar, !(flags & kSoloMostrar), 22, tx_MIXED::TX_CANCELAR, kIdCancelar},
+    };
+    for (const Def& b : botones) {
+        if (!b.crear)
+            continue;
+        b.boton->Crear(this, CRectangulo(CPunto(b.x, 248), tam), b.texto, 0x800, b.id, CColor(255, 255, 255));
+        b.boton->SetImage(&m_BotonOff, m_BotonOffAlfa.IsEmpty() ? nullptr : &m_BotonOffAlfa, 0);
+        b.boton->SetImage(&m_BotonOn, m_BotonOnAlfa.IsEmpty() ? nullptr : &m_BotonOnAlfa, 2);
+        b.boton->SetImage(&m_BotonOn, m_BotonOnAlfa.IsEmpty() ? nullptr : &m_BotonOnAlfa, 3);
+    }
+    const uint32_t competicion = equipo ? equipo->m_nCompeticion : 0;
+    const char* titulos[kNumFilas] = {tx_entrenad::TX_SALARIO_ANUAL, tx_entrenad::TX_DURACION_CONTRATO,
+                                      tx_entrenad::TX_BOBJ, tx_entrenad::TX_BNAC, tx_entrenad::TX_BINTER};
+    const bool filas[kNumFilas] = {true, true, true, !SinCopaNacionalContrato(competicion),
+                                   ConCopaInternacionalContrato(competicion)};
+    const int ys[kNumFilas] = {116, 141, 166, 191, 216};
+    for (int i = 0; i < kNumFilas; ++i) {
+        if (!filas[i])
+            continue;
+        m_aTitulos[i].Create(this, CRectangulo(8, ys[i], 208, ys[i] + 20), titulos[i], 0x800, 0, CColor(165, 203, 247));
+        m_aValores[i].Create(this, CRectangulo(216, ys[i], 356, ys[i] + 20), "", 0x800, 0, CColor(255, 255, 255));
+    }
+    if (entrenador)
+        m_Terminos = entrenador->m_Contrato;
+    if (entrenador && (m_Terminos.m_fSalario == 0.0f || (flags & kTerminosNuevos) || !entrenador->TieneEquipo()))
+        m_Terminos.Generar(entrenador->m_fValoracion, equipo ? equipo->CalcularNivel() : 0);
+    m_Terminos.m_nAnosRestantes = m_Terminos.m_nAnos;
+    m_nEtapa = 0;
+    MostrarTerminos();
+    return 1;
+}
+
+void CDlgContratoEntrenador::MostrarTerminos()
+{
+    char texto[64];
+    if (m_aValores[0].IsCreated())
+        m_aValores[0].SetText(FormatoDineroPesetas(texto, m_Terminos.m_fSalario));
+    if (m_aValores[1].IsCreated()) {
+        std::snprintf(texto, sizeof texto, "%d %s", static_cast<int>(m_Terminos.m_nAnos), tx_MIXED::TX_ANOS);
+        m_aValores[1].SetText(texto);
+    }
+    const float primas[3] = {m_Terminos.m_fPrimaObjetivo, m_Terminos.m_fPrimaNacional, m_Terminos.m_fPrimaInternacional};
+    for (int k = 0; k < 3; ++k)
+        if (m_aValores[2 + k].IsCreated())
+            m_aValores[2 + k].SetText(FormatoDineroLargo(texto, primas[k]));
+}
+
+void CDlgContratoEntrenador::Renegociar(CRORIridow*)
+{
+    if (m_nEtapa == 0) {
+        if ((klb_rand() % 50) % 2 == 1) {
+            m_Terminos.m_fSalario *= 1.05f;
+            m_nEtapa = 1;
+        } else {
+            m_nEtapa = 2;
+            m_Renegociar.Enable(false);
+        }
+    } else if (m_nEtapa == 1) {
+        switch (klb_rand() % 3) {
+        case 0:
+            m_Terminos.m_fSalario *= 1.05f;
+            m_nEtapa = 4;
+            break;
+        case 1:
+            m_nEtapa = 5;
+            break;
+        default:
+            m_Terminos.m_fSalario -= m_Terminos.m_fSalario * 0.07f;
+            m_nEtapa = 6;
+            break;
+        }
+        m_Renegociar.Enable(false);
+    }
+    MostrarTerminos();
+    Invalidate();
+}
+
+void CDlgContratoEntrenador::Aceptar(CRORIridow*)
+{
+    if (m_nFlags & kSoloMostrar) {
+        EndModal(1);
+        return;
+    }
+    if (m_pEntrenador && m_pEquipo && m_pEntrenador->GetIdEquipo() != m_pEquipo->m_nId) {
+        CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+        if (m_pEntrenador->TieneEquipo() && equipos && CContextoJuego::m_pListaEntrenadores)
+            if (CEquipo* antes = equipos->GetEquipo(m_pEntrenador->GetIdEquipo()))
+                CContextoJuego::m_pListaEntrenadores->ContratarAleatorio(antes);
+        if (m_pEquipo->m_pEntrenador && m_pEquipo->m_pEntrenador != m_pEntrenador)
+            m_pEquipo->m_pEntrenador->Dejar();
+        const uint32_t indice = CContextoJuego::m_pOpciones ? CContextoJuego::m_pOpciones->m_nManagerActual : 0;
+        m_pEntrenador->IncorporarManager(m_pEquipo, indice);
+    }
+    if (m_pEntrenador)
+        m_pEntrenador->m_Contrato.Copiar(m_Terminos);
+    EndModal(1);
+}
+
+void CDlgContratoEntrenador::Cancelar(CRORIridow*)
+{
+    if (!(m_nFlags & kSinRenegociar) && m_pEquipo && m_pEntrenador && m_pEquipo->m_pEntrenador == m_pEntrenador &&
+        CContextoJuego::m_pListaEntrenadores)
+        CContextoJuego::m_pListaEntrenadores->ContratarAleatorio(m_pEquipo);
+    EndModal(0);
+}
+
+void CDlgContratoEntrenador::PaintWindow(CGFXDrawContext& dc)
+{
+    if (!m_Fondo.IsEmpty())
+        dc.DrawBitmap(m_Fondo, 0, 0);
+    else
+        dc.FillRect(CliRect(), CColor(30, 50, 90));
+    dc.SetFont("helneb15");
+    dc.SetColorFG(CColor(255, 255, 255));
+    dc.Text(CRectangulo(55, 13, 353, 27), tx_entrenad::TX_CONTRATOMANAGER);
+    if (!m_pEquipo)
+        return;
+    if (CGFXSurface* escudo = m_pEquipo->GetEscudoMini())
+        dc.DrawBitmap(*escudo, 29, 43);
+    dc.SetColorFG(CColor(13033414));
+    dc.Text(CRectangulo(104, 82, 376, 98), m_pEquipo->GetNombre(), GFX_TXT_IZQUIERDA);
+}
+
+void InstalarContratoEntrenador()
+{
+    EnlaceSeleccion().m_pContratoEntrenador = [](CKlbGFXPopup* padre, CEquipo* equipo, CEntrenador* entrenador,
+                                                 int modo) {
+        auto* dlg = new (std::nothrow) CDlgContratoEntrenador();
+        if (!dlg)
+            CGFXException::SinMemoria();
+        if (!dlg->Crear(padre, equipo, entrenador, modo)) {
+            delete dlg;
+            return 0;
+        }
+        // The popup runner deletes the dialog and gives its result.
+        return CKlbGFXPopup::EjecutarPopup(dlg, padre);
+    };
+}

@@ -1,0 +1,143 @@
+// The coach contract dialog (rows by competition, renegotiation, accept and cancel by the flags)
+// and the show-team dialog as the new-game screens open it.
+#include "entorno_club.h"
+
+#include "core/entrenador.h"
+#include "core/listaentrenadores.h"
+#include "screens/club/management/klbwindlgmuestraequipo.h"
+#include "screens/club/transfers/dlgcontratoentrenador.h"
+#include "platform/win/crt.h"
+
+namespace {
+
+class ContratoEntrenador : public PruebaClub {
+protected:
+    void SetUp() override
+    {
+        PruebaClub::SetUp();
+        m_Entrenador.m_nEquipo = CEntrenador::kSinEquipo;
+        m_Entrenador.m_fValoracion = 50.0f;
+        m_Entrenador.m_Contrato.m_fSalario = 100000000.0f;
+        m_Entrenador.m_Contrato.m_nAnos = 3;
+    }
+    void TearDown() override
+    {
+        m_Entrenador.Limpiar();
+        PruebaClub::TearDown();
+    }
+    CEntrenador m_Entrenador;
+};
+
+TEST_F(ContratoEntrenador, FilasPorCompeticion)
+{
+    struct Caso {
+        uint32_t competicion;
+        bool nacional, internacional;
+    } casos[] = {{1006, false, false}, {1026, false, false}, {1000, true, true},
+                 {1014, true, true},   {1001, true, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.competicion);
+        Equipo(kRival).m_nCompeticion = c.competicion;
+        CDlgContratoEntrenador d;
+        ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), &m_Entrenador, 4), 1);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(d.TieneFila(i));
+        EXPECT_EQ(d.TieneFila(3), c.nacional);
+        EXPECT_EQ(d.TieneFila(4), c.internacional);
+        EXPECT_FALSE(d.Boton(CDlgContratoEntrenador::kIdRenegociar).IsCreated()) << "flag 4: no renegotiation";
+        EXPECT_TRUE(d.Boton(CDlgContratoEntrenador::kIdAceptar).IsCreated());
+        EXPECT_TRUE(d.Boton(CDlgContratoEntrenador::kIdCancelar).IsCreated());
+        EXPECT_STRNE(d.ValorFila(0), "");
+    }
+}
+
+TEST_F(ContratoEntrenador, Renegociar)
+{
+    // A coach with a club keeps his own terms.
+    m_Entrenador.m_nEquipo = static_cast<int16_t>(kOtro);
+    const float base = m_Entrenador.m_Contrato.m_fSalario;
+    // The test reads the generator first to know what each press will draw.
+    for (uint32_t semilla = 1; semilla < 60; ++semilla) {
+        klb_srand(semilla);
+        const int r1 = klb_rand();
+        const int r2 = klb_rand();
+        klb_srand(semilla);
+        CDlgContratoEntrenador d;
+        ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), &m_Entrenador, 0), 1);
+        ASSERT_EQ(d.Terminos().m_fSalario, base);
+        d.Renegociar(nullptr);
+        if ((r1 % 50) % 2 == 0) {
+            EXPECT_EQ(d.Terminos().m_fSalario, base) << "a failed first request changes nothing";
+            EXPECT_EQ(d.GetEtapa(), 2);
+            EXPECT_FALSE(d.Boton(CDlgContratoEntrenador::kIdRenegociar).IsEnabled());
+            continue;
+        }
+        EXPECT_FLOAT_EQ(d.Terminos().m_fSalario, base * 1.05f);
+        d.Renegociar(nullptr);
+        const float esperado[3] = {base * 1.05f * 1.05f, base * 1.05f, base * 1.05f * 0.93f};
+        EXPECT_NEAR(d.Terminos().m_fSalario, esperado[r2 % 3], base * 1e-5f) << "seed " << semilla;
+        EXPECT_EQ(d.GetEtapa(), 4 + r2 % 3);
+        EXPECT_FALSE(d.Boton(CDlgContratoEntrenador::kIdRenegociar).IsEnabled());
+        // Later presses change nothing.
+        const float antes = d.Terminos().m_fSalario;
+        d.Renegociar(nullptr);
+        EXPECT_EQ(d.Terminos().m_fSalario, antes);
+    }
+}
+
+TEST_F(ContratoEntrenador, AceptarYCancelar)
+{
+    // Flags 6: ACCEPT only closes with 1 and changes nothing.
+    {
+        CDlgContratoEntrenador d;
+        ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), &m_Entrenador, 6), 1);
+        EXPECT_FALSE(d.Boton(CDlgContratoEntrenador::kIdCancelar).IsCreated());
+        d.Aceptar(nullptr);
+        EXPECT_EQ(d.GetModalResult(), 1);
+        EXPECT_EQ(m_Entrenador.m_nEquipo, CEntrenador::kSinEquipo);
+        EXPECT_EQ(m_Entrenador.m_Contrato.m_nAnos, 3u);
+    }
+    // Flags 4: CANCEL closes with 0, nothing changes.
+    {
+        CDlgContratoEntrenador d;
+        ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), &m_Entrenador, 4), 1);
+        d.Cancelar(nullptr);
+        EXPECT_EQ(d.GetModalResult(), 0);
+        EXPECT_EQ(m_Entrenador.m_nEquipo, CEntrenador::kSinEquipo);
+    }
+    // Flags 4, ACCEPT: the coach takes the club as the current manager and keeps the terms shown.
+    CContextoJuego::m_pListaManagers->SetSize(1);
+    CContextoJuego::m_pOpciones->m_nManagerActual = 0;
+    m_Entrenador.SetNombre("ROSA");
+    CDlgContratoEntrenador d;
+    ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), &m_Entrenador, 4), 1);
+    const CContratoEntrenador terminos = d.Terminos();
+    d.Aceptar(nullptr);
+    EXPECT_EQ(d.GetModalResult(), 1);
+    EXPECT_EQ(m_Entrenador.GetIdEquipo(), kRival);
+    EXPECT_EQ(Equipo(kRival).m_pEntrenador, &m_Entrenador);
+    ASSERT_NE(Equipo(kRival).m_pOficina, nullptr);
+    EXPECT_EQ(Equipo(kRival).GetIndiceManager(), 0u);
+    EXPECT_EQ(m_Entrenador.m_Contrato.m_fSalario, terminos.m_fSalario);
+    EXPECT_EQ((*CContextoJuego::m_pListaManagers)[0].m_nEquipo, kRival);
+    Equipo(kRival).AsignarManager(CEquipo::kSinManager);
+    Equipo(kRival).m_pEntrenador = nullptr;
+    CContextoJuego::m_pListaManagers->SetSize(0);
+}
+
+TEST_F(ContratoEntrenador, MuestraEquipoSeCierraConVolver)
+{
+    Plantilla(kRival, 9);
+    KLBWinDlgMuestraEquipo sin;
+    EXPECT_EQ(sin.Crear(&m_Pantalla, &Equipo(kRival), 0), 0) << "no background picture";
+    EscribirBmp("graficos\\MenuManager2\\ventana_mostrar_equipo.jpg", 439, 318, 30, 60, 90);
+    KLBWinDlgMuestraEquipo d;
+    ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), 0), 1);
+    EXPECT_EQ(d.GetRect(), CRectangulo(181, 142, 620, 460));
+    EXPECT_EQ(d.GetEquipo(), &Equipo(kRival));
+    CGFXGuion guion;
+    guion.Accion([&] { d.Volver(nullptr); });
+    EXPECT_EQ(guion.EjecutarModal(d), 0);
+}
+
+}  // namespace
