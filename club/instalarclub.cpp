@@ -49,6 +49,14 @@ void AvisoDeEquipo(CEquipo* equipo, uint32_t tipo)
         EnviarAvisoEquipo(*equipo, tipo);
 }
 
+// Prize money of a competition: income of that competition on a human-managed club's weekly
+// statement; a computer-managed club keeps no accounts of it.
+void IngresoCompeticion(CEquipo* equipo, uint32_t competicion, float importe)
+{
+    if (equipo && equipo->EsHumano())
+        CCajaEquipo(*equipo).AnotarIngreso(competicion, importe);
+}
+
 bool DatosTaquilla(const CEstadioEquipo* estadio, CDatosTaquillaEstadio& datos)
 {
     const CEstadioEquipoClub* e = Modular(estadio);
@@ -176,6 +184,7 @@ void InstalarClub()
     enlace.m_pMercadoEmpleadosSemanal = MercadoSemanal;
     CEnlacePartido& partido = EnlacePartido();
     partido.m_pEnviarAviso = AvisoDeEquipo;
+    partido.m_pAnotarIngreso = IngresoCompeticion;
     partido.m_pDatosTaquilla = DatosTaquilla;
     partido.m_pPlazasExtra = PlazasExtra;
     partido.m_pOcupacionSectores = OcupacionSectores;

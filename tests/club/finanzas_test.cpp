@@ -5,6 +5,7 @@
 #include "club/balancesemanal.h"
 #include "club/cajaequipo.h"
 #include "comun.h"
+#include "competitions/enlacepartido.h"
 #include "core/ajustespaises.h"
 #include "core/evaluacionmanager.h"
 #include "core/jugador.h"
@@ -42,6 +43,24 @@ TEST_F(CPruebaClub, PrestamoDeUnMillonEnDiezSemanas)
     EXPECT_EQ(caja.GetSemanasPrestamo(2, 0), 0);
     EXPECT_EQ(caja.GetPlazoPrestamo(0), 0u);
     EXPECT_FLOAT_EQ(caja.GetPrestamoActual(0), 0.0f);
+}
+
+// A competition's prize money reaches the club's accounts as that competition's income, only for a
+// club with an office.
+TEST_F(CPruebaClub, PremioDeCompeticionEnLasCuentas)
+{
+    const double sinOficina = Equipo().m_dPresupuesto;
+    AnotarIngresoEquipo(&Equipo(), 5000, 2500000.0f);
+    EXPECT_DOUBLE_EQ(Equipo().m_dPresupuesto, sinOficina) << "a computer-managed club books nothing";
+    DarOficina();
+    CCajaEquipo caja(Equipo());
+    const double antes = caja.GetSaldoSemana(0);
+    AnotarIngresoEquipo(&Equipo(), 5000, 2500000.0f);
+    AnotarIngresoEquipo(&Equipo(), 5000, 500000.0f);
+    EXPECT_DOUBLE_EQ(caja.GetSaldoSemana(0), antes + 3000000.0);
+    CBalanceSemanal& b = *caja.GetBalanceSemana(0);
+    EXPECT_FLOAT_EQ(b.GetEntradaCompeticion(5000).m_fTelevision, 3000000.0f);
+    EXPECT_FLOAT_EQ(b.GetEntradaCompeticion(1000).m_fTelevision, 0.0f);
 }
 
 TEST_F(CPruebaClub, CancelarPrestamo)
