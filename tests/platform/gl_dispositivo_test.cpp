@@ -346,6 +346,36 @@ TEST_F(PruebaDispositivoGL, SkinnedFigureDrawsItsSubmodelsWithTheirTextures)
     EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kFondoGL));
 }
 
+TEST_F(PruebaDispositivoGL, GatheredShadowsKeepTheirPlaceInTheDrawingOrder)
+{
+    // White ground, a half shadow over its middle; then, before TerminaSombras,
+    // a half-white rectangle over the whole view. Drawn in that order the
+    // middle is 0.5 + 0.5 x 0.5 = 0.75 (0xBF); the shadow over the rectangle
+    // would leave 0.5 (0x80).
+    const SCuadroGL suelo(-10, 10, -8, 8, 0), sombra(-2, 2, -2, 2, -0.01f);
+    Color(kBlancoGL);
+    Cuadro(suelo);
+    m_Disp.IniciaSombras();
+    m_Disp.DrawSombra(sombra.v, 4, sombra.i, 6, 0.5f);
+    m_Disp.DrawRect(0, 0, 160, 120, 0x80FFFFFFu);
+    m_Disp.TerminaSombras();
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), 0xFFBFBFBFu));
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 20), kBlancoGL));
+    // Read back before TerminaSombras: the gathered shadow is in the picture.
+    m_Disp.Clear(kFondoGL);
+    Cuadro(suelo);
+    m_Disp.IniciaSombras();
+    m_Disp.DrawSombra(sombra.v, 4, sombra.i, 6, 0.5f);
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), 0xFF808080u));
+    m_Disp.TerminaSombras();
+    // Shadows of another frame do not survive a Clear.
+    m_Disp.IniciaSombras();
+    m_Disp.DrawSombra(sombra.v, 4, sombra.i, 6, 0.5f);
+    m_Disp.Clear(0xFF00FF00u);
+    m_Disp.TerminaSombras();
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), 0xFF00FF00u));
+}
+
 TEST_F(PruebaDispositivoGL, SubmodelsAreLitInTheirNumberedMaterials)
 {
     // Two squares 2 m wide, each its own submodel, untextured, at x -1..1 and 1..3.
