@@ -1,0 +1,231 @@
+// The German first division: reset with the fixed fixtures, identity, the order of a processed
+// date and the saved record.
+#include "competitions/alemania/bundes1.h"
+
+#include <new>
+
+#include "competitions/alemania/calendariosalemania.h"
+#include "competitions/entorno.h"
+#include "competitions/francia/textosfrancia.h"
+#include "competitions/ligas.h"
+#include "core/registroflujo.h"
+#include "platform/lienzo/excepcion.h"
+#include "texts/tx_comp.h"
+
+const uint16_t CBundes1::kEquiposDefecto[CBundes1::kNumEquiposDefecto] = {
+    401, 403, 404, 405, 406, 408, 409, 410, 411, 412, 413, 415, 417, 420, 421, 422, 426, 429};
+const CNXDate CBundes1::kFechaReserva(26, 5, 2001);
+
+namespace {
+// The division's names (the same in every language).
+constexpr char kBundes1Nombre[] = "Bundesliga 1";
+constexpr char kBundes1NombreCorto[] = "Bundes. 1";
+}  // namespace
+
+CBundes1::CBundes1() : CBundesBase(kId)
+{
+    m_nNumDesempates = kMaxDesempates;
+    Iniciar(0);
+}
+
+CBundesBase* CBundes1::CrearVacia() const
+{
+    auto* p = new (std::nothrow) CBundes1();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+void CBundes1::LimpiarFinTemporada()
+{
+    m_nCampeon = m_nSubcampeon = 0;
+    m_nCampeonEuropa = 0;
+    for (uint16_t& t : m_anCampeones)
+        t = 0;
+    for (uint16_t& t : m_anUEFA)
+        t = 0;
+    for (uint16_t& t : m_anDescendidos)
+        t = 0;
+    for (uint16_t& t : m_anSupercopa)
+        t = 0;
+    m_bDecidida = false;
+    m_nEtapaFinal = 0;
+    BorrarDesempates();
+}
+
+void CBundes1::Iniciar(uint16_t numeroFichero)
+{
+    Reiniciar(numeroFichero);
+    LimpiarFinTemporada();
+    PonerEquipos(kNumEquiposDefecto, kEquiposDefecto);
+    if (!CalendarioCreado())
+        return;
+    const int porJornada = m_nPorJornada;
+    for (int k = 0; k < kNumPrimeraVueltaBundes1; ++k) {
+        const CPartidoFijoAle& e = kPrimeraVueltaBundes1[k];
+        const int jornada = k / porJornada, j = k % porJornada;
+        CPartido* ida = Partido(jornada, j);
+        CPartido* vuelta = Partido(jornada + kJornadasVueltaBundes1, j);
+        if (!ida || !vuelta)
+            break;
+        ida->m_nLocal = e.m_nLocal;
+        ida->m_nVisitante = e.m_nVisitante;
+        ida->m_nEstadio = Entorno::EstadioDeEquipo(e.m_nLocal);
+        *FechaPartido(jornada, j) = e.m_Fecha;
+        vuelta->m_nLocal = e.m_nVisitante;
+        vuelta->m_nVisitante = e.m_nLocal;
+        vuelta->m_nEstadio = Entorno::EstadioDeEquipo(e.m_nVisitante);
+        *FechaPartido(jornada + kJornadasVueltaBundes1, j) = kSegundaVueltaBundes1[jornada];
+    }
+    m_FechaReserva = kFechaReserva;
+}
+
+bool CBundes1::TemporadaTerminada()
+{
+    if (!m_nCampeon || !m_nSubcampeon || !m_anCampeones[0] || !m_anCampeones[1])
+        return false;
+    for (uint16_t t : m_anUEFA)
+        if (!t)
+            return false;
+    for (uint16_t t : m_anDescendidos)
+        if (!t)
+            return false;
+    for (uint16_t t : m_anSupercopa)
+        if (!t)
+            return false;
+    return true;
+}
+
+bool CBundes1::ObjetivoAceptable(uint32_t equipo)
+{
+    return !ObjetivoFallado(equipo);
+}
+
+void CBundes1::GetDescendidosLiga(uint16_t& a, uint16_t& b, uint16_t& c)
+{
+    a = m_anDescendidos[0];
+    b = m_anDescendidos[1];
+    c = m_anDescendidos[2];
+}
+
+bool CBundes1::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
+{
+    // The calendar's matches; the season-end decisions follow once the table is final.
+    return CLigaBase::ProcesarFecha(fecha, bSoloPreparar);
+}
+
+bool CBundes1::CambioTemporada(int32_t, bool bPrimeraPasada, void**)
+{
+    if (bPrimeraPasada)
+        return true;
+    PrepararTemporada(true);
+    Iniciar(m_nNumeroFichero);
+    return CalendarioCreado();
+}
+
+const char* CBundes1::GetTextoNivelObjetivo(int nivel)
+{
+    return tx_comp::TX_OBJETIVO_1[nivel < 0 ? 0 : (nivel > 3 ? 3 : nivel)];
+}
+
+const char* CBundes1::GetTextoNivel(int nivel)
+{
+    return TextosFrancia::Posicion(nivel, kNumEquiposDefecto - 1);
+}
+
+// ---- Identity ----
+
+const CDescriptorCompeticion& CBundes1::GetDescriptor() const
+{
+    const CInfoLiga* info = InfoLiga(kId);
+    return info ? info->m_descriptor : CCompeticion::GetDescriptor();
+}
+
+char* CBundes1::GetNombre(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombre(), buffer, tam);
+}
+
+const char* CBundes1::GetTextoNombre()
+{
+    return kBundes1Nombre;
+}
+
+char* CBundes1::GetNombreCorto(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
+}
+
+const char* CBundes1::GetTextoNombreCorto()
+{
+    return kBundes1NombreCorto;
+}
+
+const char* CBundes1::GetTextoLimitePlantilla()
+{
+    return tx_comp::TX_ERROR_EXTR_4;
+}
+
+const char* CBundes1::GetTextoLimiteAlineacion()
+{
+    return tx_comp::TX_ERROR_EXTR_ALI6;
+}
+
+// ---- Saved record ----
+
+bool CBundes1::Guardar(CNXOutputStream& f)
+{
+    return IntentarRegistro(f, [&] {
+        EscribirEtiqueta(f, kEtiqueta, 7);
+        if (!CLigaBase::Guardar(f))
+            throw 1;
+        for (uint16_t v : m_anCampeones)
+            f.WriteOrThrow(v);
+        f.WriteOrThrow(m_nCampeonEuropa);
+        for (uint16_t v : m_anIntertoto)
+            f.WriteOrThrow(v);
+        for (uint16_t v : m_anUEFA)
+            f.WriteOrThrow(v);
+        for (uint16_t v : m_anDescendidos)
+            f.WriteOrThrow(v);
+        for (uint16_t v : m_anSupercopa)
+            f.WriteOrThrow(v);
+        m_FechaReserva.Escribir(f);
+        f.WriteOrThrow(static_cast<uint8_t>(m_bDecidida ? 1 : 0));
+        f.WriteOrThrow(static_cast<uint16_t>(m_nEtapaFinal));
+        for (int i = 0; i < kMaxDesempates; ++i) {
+            if (!f.IsOpen())
+                throw 1;
+            EscribirDesempate(f, i);
+        }
+    });
+}
+
+bool CBundes1::Cargar(CNXInputStream& f)
+{
+    return IntentarRegistro(f, [&] {
+        LeerEtiqueta(f, kEtiqueta, 7);
+        if (!PrepararTemporada(false) || !CLigaBase::Cargar(f))
+            throw 1;
+        for (uint16_t& v : m_anCampeones)
+            f.ReadOrThrow(v);
+        f.ReadOrThrow(m_nCampeonEuropa);
+        for (uint16_t& v : m_anIntertoto)
+            f.ReadOrThrow(v);
+        for (uint16_t& v : m_anUEFA)
+            f.ReadOrThrow(v);
+        for (uint16_t& v : m_anDescendidos)
+            f.ReadOrThrow(v);
+        for (uint16_t& v : m_anSupercopa)
+            f.ReadOrThrow(v);
+        m_FechaReserva.Leer(f);
+        uint8_t decidida = 0;
+        uint16_t etapa = 0;
+        f.ReadOrThrow(decidida);
+        f.ReadOrThrow(etapa);
+        m_bDecidida = decidida == 1;
+        m_nEtapaFinal = etapa;
+        for (int i = 0; i < kMaxDesempates; ++i)
+            LeerDesempate(f, i);
+    });
+}

@@ -1,0 +1,259 @@
+// The German first division: its fixed calendar and the rules of its fixtures, the league part of a
+// processed date, the evaluation tables and bans it shares with the league base, and its record.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "../competitions/paises_prueba.h"
+#include "../competitions/prueba_comun.h"
+#include "competitions/alemania/bundes1.h"
+#include "core/contexto.h"
+#include "platform/lienzo/escritorbinario.h"
+#include "platform/lienzo/lectorbinario.h"
+
+namespace {
+
+class CBundes1Abierta : public CBundes1 {
+public:
+    using CBundes1::m_aPartidos;
+    using CBundes1::m_anDescendidos;
+    using CBundes1::m_anSupercopa;
+    using CBundes1::m_aAzar;
+    using CBundes1::m_nCampeon;
+};
+
+class Bundes1 : public PruebaConContexto {
+protected:
+    void SetUp() override
+    {
+        PruebaConContexto::SetUp();
+        for (uint16_t t : CBundes1::kEquiposDefecto) {
+            auto& d = m_paises.m_equipos.Anadir(t, 30000 + t, "CLUB " + std::to_string(t));
+            d.pais = 2;
+            m_alemanes.push_back(t);
+        }
+        m_paises.m_clubes[2] = m_alemanes;
+        m_paises.m_nNumPaises = 60;
+    }
+    std::vector<uint8_t> Bytes(CCompeticion& c, const char* nombre)
+    {
+        CNXWriteBinaryFile f;
+        EXPECT_TRUE(f.Open(nombre));
+        EXPECT_TRUE(c.Guardar(f));
+        EXPECT_TRUE(f.Close());
+        std::ifstream in(m_carpeta / nombre, std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    void Escribir(const char* nombre, const std::vector<uint8_t>& b)
+    {
+        std::ofstream out(m_carpeta / nombre, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    }
+
+    CPaisesPrueba m_paises;
+    std::vector<uint16_t> m_alemanes;
+};
+
+TEST_F(Bundes1, CalendarioDeLaTemporada)
+{
+    CBundes1Abierta l;
+    ASSERT_EQ(l.GetNumJornadasLiga(), 34);
+    ASSERT_EQ(l.GetPartidosPorJornada(), 9);
+    EXPECT_EQ(l.m_aPartidos.GetNum(), 306);
+    EXPECT_EQ(l.GetNumFechas(), 307);
+    EXPECT_EQ(*l.GetFecha(306), CNXDate(26, 5, 2001));
+    // Rows of the first and second half, worked out from the first-half table.
+    struct {
+        int jornada, j;
+        uint16_t local, visitante;
+        CNXDate fecha;
+    } casos[] = {
+        {0, 0, 401, 410, {11, 8, 2000}},  {0, 8, 408, 413, {11, 8, 2000}},  {1, 0, 426, 401, {18, 8, 2000}},
+        {16, 0, 406, 409, {12, 12, 2000}}, {16, 8, 426, 411, {12, 12, 2000}}, {17, 0, 410, 401, {16, 12, 2000}},
+        {17, 8, 413, 408, {16, 12, 2000}}, {18, 0, 401, 426, {27, 1, 2001}},  {33, 0, 409, 406, {19, 5, 2001}},
+    };
+    for (const auto& c : casos) {
+        const CPartido* p = l.Partido(c.jornada, c.j);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->m_nLocal, c.local) << c.jornada << "/" << c.j;
+        EXPECT_EQ(p->m_nVisitante, c.visitante) << c.jornada << "/" << c.j;
+        EXPECT_EQ(*l.FechaPartido(c.jornada, c.j), c.fecha) << c.jornada << "/" << c.j;
+    }
+    // Matchday 18 mirrors matchday 1; every venue is the home club's ground.
+    for (int j = 0; j < 9; ++j) {
+        EXPECT_EQ(l.Partido(17, j)->m_nLocal, l.Partido(0, j)->m_nVisitante);
+        EXPECT_EQ(l.Partido(17, j)->m_nVisitante, l.Partido(0, j)->m_nLocal);
+    }
+    for (int jd = 0; jd < 34; ++jd)
+        for (int j = 0; j < 9; ++j) {
+            const CPartido* p = l.Partido(jd, j);
+            EXPECT_EQ(p->m_nEstadio, Entorno::EstadioDeEquipo(p->m_nLocal));
+            EXPECT_NE(p->m_nEstadio, 0u);
+        }
+}
+
+TEST_F(Bundes1, PrimeraVueltaEsUnaLigaConUnaRupturaComoMucho)
+{
+    CBundes1Abierta l;
+    const std::set<uint16_t> nueve = {404, 406, 412, 413, 417, 420, 421, 426, 429};
+    std::set<std::pair<uint16_t, uint16_t>> parejas;
+    std::map<uint16_t, std::string> secuencia;
+    for (int jd = 0; jd < 17; ++jd) {
+        std::set<uint16_t> juegan;
+        for (int j = 0; j < 9; ++j) {
+            const CPartido* p = l.Partido(jd, j);
+            EXPECT_TRUE(juegan.insert(p->m_nLocal).second);
+            EXPECT_TRUE(juegan.insert(p->m_nVisitante).second);
+            parejas.insert({std::min(p->m_nLocal, p->m_nVisitante), std::max(p->m_nLocal, p->m_nVisitante)});
+            secuencia[p->m_nLocal] += 'H';
+            secuencia[p->m_nVisitante] += 'A';
+            EXPECT_EQ(*l.FechaPartido(jd, j), *l.FechaPartido(jd, 0));
+        }
+        EXPECT_EQ(juegan.size(), 18u) << jd;
+    }
+    EXPECT_EQ(parejas.size(), 153u);
+    for (const auto& [equipo, s] : secuencia) {
+        int rupturas = 0;
+        for (size_t i = 1; i < s.size(); ++i)
+            rupturas += s[i] == s[i - 1];
+        EXPECT_LE(rupturas, 1) << equipo << " " << s;
+        const int casa = static_cast<int>(std::count(s.begin(), s.end(), 'H'));
+        EXPECT_EQ(casa, nueve.count(equipo) ? 9 : 8) << equipo;
+    }
+}
+
+TEST_F(Bundes1, InteresYJornadaJugada)
+{
+    CBundes1Abierta l;
+    EXPECT_EQ(l.GetPrimeraJornadaPendiente(), -1);
+    struct {
+        int jornada;
+        int32_t interes;
+    } casos[] = {{0, 75}, {21, 75}, {22, 85}, {32, 85}, {33, 95}};
+    for (const auto& c : casos) {
+        const CNXDate fecha = *l.FechaPartido(c.jornada, 0);
+        *CContextoJuego::m_pFechaActual = fecha;
+        CContextoJuego::m_nCambiosDia = 0;
+        EXPECT_TRUE(l.ProcesarFecha(fecha, true));
+        EXPECT_EQ(l.Partido(c.jornada, 0)->m_anTaquilla[0], c.interes) << c.jornada;
+        EXPECT_EQ(CContextoJuego::m_nCambiosDia & 0x50u, 0x50u);
+    }
+    // Every match played but one of matchday 5: the last played matchday is 4.
+    for (CPartido& p : l.m_aPartidos)
+        p.m_bJugado = 1;
+    EXPECT_EQ(l.GetPrimeraJornadaPendiente(), 33);
+    l.Partido(5, 3)->m_bJugado = 0;
+    EXPECT_EQ(l.GetPrimeraJornadaPendiente(), 4);
+    // No date without a match is described.
+    char texto[64];
+    EXPECT_EQ(l.DescribirFecha(0, CNXDate(12, 8, 2000), texto, sizeof texto), nullptr);
+    EXPECT_NE(l.DescribirFecha(0, CNXDate(11, 8, 2000), texto, sizeof texto), nullptr);
+}
+
+TEST_F(Bundes1, SancionesPorAmonestaciones)
+{
+    for (int c = 1; c <= 20; ++c) {
+        const bool esperado = c == 4 || c == 8 || c == 11 || c == 13 || c >= 15;
+        EXPECT_EQ(CLigaBase::SancionPorAmonestaciones(c), esperado) << c;
+    }
+}
+
+TEST_F(Bundes1, IdentidadYExtranjeros)
+{
+    CBundes1 l;
+    EXPECT_EQ(l.GetId(), 1012);
+    EXPECT_EQ(l.GetLimiteExtranjerosPlantilla(), 0xFFFF);
+    EXPECT_EQ(l.GetLimiteExtranjerosAlineacion(), 6);
+    EXPECT_STREQ(l.GetTextoNombre(), "Bundesliga 1");
+    EXPECT_STREQ(l.GetTextoNombreCorto(), "Bundes. 1");
+    EXPECT_STREQ(l.GetImagenCampeon(0), "graficos\\campeon\\ligaale_es_fon.jpg");
+    // Distinct draw numbers within 0..10000.
+    CBundes1Abierta a;
+    std::set<uint16_t> azar;
+    for (int i = 0; i < a.m_aAzar.GetNum(); ++i) {
+        EXPECT_LE(a.m_aAzar[i], 10000);
+        azar.insert(a.m_aAzar[i]);
+    }
+    EXPECT_EQ(azar.size(), 18u);
+}
+
+TEST_F(Bundes1, RegistroIdaYVuelta)
+{
+    CBundes1Abierta l;
+    l.Partido(0, 0)->m_nGolesLocal = 3;
+    l.Partido(0, 0)->m_bJugado = 1;
+    l.m_anDescendidos[1] = 421;
+    l.m_anSupercopa[5] = 404;
+    const std::vector<uint8_t> b = Bytes(l, "b1.bin");
+    ASSERT_GT(b.size(), 30u);
+    // Tag with 0x1A, then the base tag with 0x1A.
+    EXPECT_EQ(std::string(b.begin(), b.begin() + 7), "BUNDES1");
+    EXPECT_EQ(b[7], 0x1A);
+    EXPECT_EQ(std::string(b.begin() + 8, b.begin() + 18), "BUNDESBASE");
+    EXPECT_EQ(b[18], 0x1A);
+    // Without deciders the record ends with four absent flags, each followed by a 4-byte date.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(b[b.size() - 20 + 5 * i], 0) << i;
+
+    CBundes1Abierta r;
+    {
+        CNXReadBinaryFile f;
+        ASSERT_TRUE(f.OpenEx("b1.bin"));
+        ASSERT_TRUE(r.Cargar(f));
+    }
+    EXPECT_EQ(r.Partido(0, 0)->m_nGolesLocal, 3);
+    EXPECT_EQ(r.m_anDescendidos[1], 421);
+    EXPECT_EQ(Bytes(r, "b2.bin"), b);
+
+    // A wrong tag byte and a short record: false and the stream back where it began.
+    struct {
+        const char* nombre;
+        size_t corte;  // bytes kept (0: all)
+        size_t cambio; // byte set to 0 (npos: none)
+    } casos[] = {{"mal1.bin", 0, 7}, {"mal2.bin", 0, 18}, {"mal3.bin", b.size() - 3, std::string::npos},
+                 {"mal4.bin", 12, std::string::npos}};
+    for (const auto& c : casos) {
+        std::vector<uint8_t> m = b;
+        if (c.cambio != std::string::npos)
+            m[c.cambio] = 0;
+        if (c.corte)
+            m.resize(c.corte);
+        Escribir(c.nombre, m);
+        CBundes1 x;
+        CNXReadBinaryFile f;
+        ASSERT_TRUE(f.OpenEx(c.nombre));
+        EXPECT_FALSE(x.Cargar(f)) << c.nombre;
+        EXPECT_EQ(f.GetPosition(), 0) << c.nombre;
+    }
+}
+
+TEST_F(Bundes1, FicheroDeActualizacion)
+{
+    CBundes1Abierta l;
+    l.Partido(2, 4)->m_nGolesVisitante = 5;
+    l.Partido(2, 4)->m_bJugado = 1;
+    const std::vector<uint8_t> b = Bytes(l, "actliga/FRAN1000.CPT");
+    CBundes1Abierta r;
+    EXPECT_TRUE(r.LeerActualizacion());
+    EXPECT_EQ(r.Partido(2, 4)->m_nGolesVisitante, 5);
+    EXPECT_FALSE(std::filesystem::exists(m_carpeta / "actliga" / "FRAN1000.CPT"));
+    // A corrupt one is kept and changes nothing.
+    std::vector<uint8_t> m = b;
+    m.resize(m.size() / 2);
+    Escribir("actliga/FRAN1000.CPT", m);
+    CBundes1Abierta x;
+    EXPECT_FALSE(x.LeerActualizacion());
+    EXPECT_TRUE(std::filesystem::exists(m_carpeta / "actliga" / "FRAN1000.CPT"));
+    EXPECT_EQ(x.Partido(2, 4)->m_bJugado, 0);
+    // No file: nothing to read, no error.
+    std::filesystem::remove(m_carpeta / "actliga" / "FRAN1000.CPT");
+    EXPECT_TRUE(x.LeerActualizacion());
+}
+
+}  // namespace
