@@ -156,6 +156,36 @@ TEST_F(Bundes1, InteresYJornadaJugada)
     EXPECT_NE(l.DescribirFecha(0, CNXDate(11, 8, 2000), texto, sizeof texto), nullptr);
 }
 
+TEST_F(Bundes1, OrdenPorGolesMarcadosAntesQueDiferencia)
+{
+    CBundes1Abierta l;
+    // Matchday 1: 401-410 3-2, 403-426 2-0, 409-411 4-0, every other match 0-0.
+    struct {
+        int j, gl, gv;
+    } resultados[] = {{0, 3, 2}, {1, 2, 0}, {2, 4, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0}, {7, 0, 0}, {8, 0, 0}};
+    for (const auto& r : resultados) {
+        CPartido* p = l.Partido(0, r.j);
+        p->m_nGolesLocal = static_cast<uint8_t>(r.gl);
+        p->m_nGolesVisitante = static_cast<uint8_t>(r.gv);
+        p->m_bJugado = 1;
+    }
+    EXPECT_EQ(l.GetPrimeraJornadaPendiente(), 0);
+    CListaIdsEquipo orden;
+    l.GetOrdenJornada(orden, 0);
+    ASSERT_EQ(orden.GetNum(), 18);
+    // 401 (3 scored, +1) stays ahead of 403 (2 scored, +2); 410 leads the beaten clubs.
+    EXPECT_EQ(orden[0], 409);
+    EXPECT_EQ(orden[1], 401);
+    EXPECT_EQ(orden[2], 403);
+    EXPECT_EQ(orden[15], 410);
+    struct {
+        uint16_t equipo;
+        int puntos;
+    } puntos[] = {{409, 3}, {401, 3}, {404, 1}, {413, 1}, {410, 0}, {426, 0}};
+    for (const auto& c : puntos)
+        EXPECT_EQ(l.GetPuntosEnJornada(0, c.equipo, 0), c.puntos) << c.equipo;
+}
+
 TEST_F(Bundes1, SancionesPorAmonestaciones)
 {
     for (int c = 1; c <= 20; ++c) {
