@@ -26,6 +26,8 @@ public:
     using CBundes1::m_anSupercopa;
     using CBundes1::m_aAzar;
     using CBundes1::m_nCampeon;
+    using CBundes1::Desempate;
+    using CBundes1::NuevoDesempate;
 };
 
 class Bundes1 : public PruebaConContexto {
@@ -184,6 +186,38 @@ TEST_F(Bundes1, OrdenPorGolesMarcadosAntesQueDiferencia)
     } puntos[] = {{409, 3}, {401, 3}, {404, 1}, {413, 1}, {410, 0}, {426, 0}};
     for (const auto& c : puntos)
         EXPECT_EQ(l.GetPuntosEnJornada(0, c.equipo, 0), c.puntos) << c.equipo;
+}
+
+TEST_F(Bundes1, ElCuartoDesempateNoCuentaEnLasFechasYSobreviveALaPreparacion)
+{
+    CBundes1Abierta l;
+    const CNXDate reserva(26, 5, 2001);
+    ASSERT_NE(l.NuevoDesempate(3, 401, 403, CBundes1::kAforoDesempate, CNXDate(20, 5, 2001)), nullptr);
+    EXPECT_EQ(l.Desempate(3).m_Fecha, reserva);
+    CNXDate f;
+    EXPECT_EQ(l.GetUltimaFecha(f), CNXDate(19, 5, 2001));
+    EXPECT_FALSE(l.TienePartido(reserva, 401));
+    ASSERT_NE(l.NuevoDesempate(0, 404, 406, CBundes1::kAforoDesempate, CNXDate(20, 5, 2001)), nullptr);
+    EXPECT_EQ(l.GetUltimaFecha(f), reserva);
+    EXPECT_TRUE(l.TienePartido(reserva, 406));
+    char texto[64];
+    EXPECT_NE(l.DescribirFecha(0, reserva, texto, sizeof texto), nullptr);
+    // Both present in the record, read back as they were.
+    const std::vector<uint8_t> b = Bytes(l, "d.bin");
+    CBundes1Abierta r;
+    {
+        CNXReadBinaryFile fr;
+        ASSERT_TRUE(fr.OpenEx("d.bin"));
+        ASSERT_TRUE(r.Cargar(fr));
+    }
+    ASSERT_NE(r.Desempate(0).m_pPartido, nullptr);
+    ASSERT_NE(r.Desempate(3).m_pPartido, nullptr);
+    EXPECT_EQ(r.Desempate(3).m_pPartido->m_nLocal, 401);
+    EXPECT_EQ(Bytes(r, "d2.bin"), b);
+    // Preparing the season drops the first three and keeps the fourth.
+    EXPECT_TRUE(r.PrepararTemporada(false));
+    EXPECT_EQ(r.Desempate(0).m_pPartido, nullptr);
+    EXPECT_NE(r.Desempate(3).m_pPartido, nullptr);
 }
 
 TEST_F(Bundes1, SancionesPorAmonestaciones)
