@@ -27,7 +27,7 @@ bool Crear(CGFXStaticControl& cabecera, CRORIridow* ventana, int x, const char* 
                          CColor::Ninguno()))
         return false;
     if (margenCero)
-        cabecera.SetImageBytes(0, cabecera.GetImageByte(1));
+        cabecera.SetMargin(0);
     if (!imagen.IsEmpty())
         cabecera.SetImage(&imagen, mascara && !mascara->IsEmpty() ? mascara : nullptr, 0, 0, 50, 0);
     return true;

@@ -38,7 +38,7 @@ bool CrearMarcador(Control& m, CRORIridow* ventana, int puesto, const char* text
     m.SetImage(&icono, mascara.IsEmpty() ? nullptr : &mascara, 0, 0, 50, 0);
     m.SetFont("helcb11", false);
     if (margenCero)
-        m.SetImageBytes(0, m.GetImageByte(1));
+        m.SetMargin(0);
     return true;
 }
 }  // namespace CabecerasClasificacion

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "tools/makeworld/graficosclasificacion.h"
 #include "tools/makeworld/graficosclub.h"
 #include "tools/makeworld/graficosinicio.h"
 #include "tools/makeworld/graficosseleccion.h"
@@ -346,6 +347,8 @@ bool EscribirGraficosPantallasMundo()
     // The chat button of an online screen.
     ok = ok && GrabarGrafico("e.bmp", BotonGrafico(22, {32, 32, 255}, false, 2));
     ok = ok && EscribirGraficosWidgets();
+    // The league standings pages and their popup.
+    ok = ok && EscribirGraficosClasificacionMundo();
     // The start menu, help and credits.
     ok = ok && EscribirGraficosInicioMundo();
     // The new-game screens.
@@ -357,5 +360,6 @@ bool EscribirGraficosPantallasMundo()
 
 int NumGraficosPantallasMundo()
 {
-    return g_nGraficosEscritos + NumGraficosInicioMundo() + NumGraficosClubMundo() + NumGraficosSeleccionMundo();
+    return g_nGraficosEscritos + NumGraficosClasificacionMundo() + NumGraficosInicioMundo() + NumGraficosClubMundo() +
+           NumGraficosSeleccionMundo();
 }

@@ -1,0 +1,181 @@
+// paginaclasif: writes the small sample world with England and France into a fresh folder, plays the
+// season with the quick simulation until the Premier League and the French first division have played
+// their twelfth matchday, and shows the standings page of one of them at that matchday on an 800 x 600
+// screen; the screen picture is also written as a binary PPM.
+//
+//     paginaclasif <1003|1010> <picture.ppm> [seconds]
+//
+// Once the page is shown the file "<picture.ppm>.listo" appears; the program ends after the seconds
+// (default 20) or when its window is closed.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "competitions/enlacecompeticionesequipojuego.h"
+#include "competitions/enlacecompeticionesjuego.h"
+#include "competitions/enlacepartidoequipo.h"
+#include "competitions/francia/france1.h"
+#include "competitions/inglaterra/premierleague.h"
+#include "competitions/listacompeticiones.h"
+#include "competitions/paginacompeticion.h"
+#include "core/cargabasedatos.h"
+#include "core/contexto.h"
+#include "core/fechasconvocatoria.h"
+#include "core/listaequipos.h"
+#include "core/opciones.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/dialogo.h"
+#include "platform/lienzo/gfx/pantalla.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/win/crt.h"
+#include "platform/win/reloj.h"
+#include "platform/win/rutas.h"
+#include "screens/competitions/instalarpaginas.h"
+#include "screens/competitions/widgets/paginasliga.h"
+#include "tools/makeworld/graficospantallas.h"
+#include "tools/makeworld/mundo.h"
+
+namespace {
+
+constexpr int kJornadaMostrada = 12;
+
+// The day the matchday of both leagues is over: the Premier League's twelfth match date played and
+// past, the French twelfth matchday complete and its last day past.
+bool JornadaTerminada(CPremierLeague& premier, CFrance1& francia, const CNXDate& hoy)
+{
+    const bool inglesa = premier.UltimaFechaJugada() >= kJornadaMostrada - 1 &&
+                         premier.GetFechaLiga(kJornadaMostrada - 1) < hoy;
+    const CNXDate fin = francia.GetFechaJornadaLiga(kJornadaMostrada - 1);
+    const bool francesa = francia.GetPrimeraJornadaPendiente() >= kJornadaMostrada - 1 && (fin < hoy || fin == hoy);
+    return inglesa && francesa;
+}
+
+// The screen picture as a binary PPM.
+bool GrabarPPM(const CGFXSurface& s, const std::string& ruta)
+{
+    std::ofstream f(ruta, std::ios::binary);
+    f << "P6\n" << s.Width() << " " << s.Height() << "\n255\n";
+    for (int y = 0; y < s.Height(); ++y)
+        for (int x = 0; x < s.Width(); ++x) {
+            const uint32_t c = s.GetPixel(x, y);
+            const char rgb[3] = {static_cast<char>((c >> 16) & 0xFF), static_cast<char>((c >> 8) & 0xFF),
+                                 static_cast<char>(c & 0xFF)};
+            f.write(rgb, 3);
+        }
+    return static_cast<bool>(f);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: paginaclasif <1003|1010> <picture.ppm> [seconds]\n");
+        return 2;
+    }
+    const int32_t id = std::atoi(argv[1]);
+    const std::string salida = argv[2];
+    const int segundos = argc > 3 ? std::atoi(argv[3]) : 20;
+
+    std::string carpeta = (std::filesystem::temp_directory_path() / "klb-paginaclasif-XXXXXX").string();
+    if (!::mkdtemp(carpeta.data())) {
+        std::fprintf(stderr, "paginaclasif: no temporary folder\n");
+        return 1;
+    }
+    SetCarpetaJuego(carpeta);
+    COpcionesMundo opciones;
+    opciones.m_bPequeno = true;
+    opciones.m_bInglaterra = true;
+    opciones.m_bFrancia = true;
+    if (!GenerarMundo(opciones) || !EscribirGraficosPantallasMundo()) {
+        std::fprintf(stderr, "paginaclasif: the sample world could not be written\n");
+        return 1;
+    }
+
+    klb_srand(17);
+    CrearContextoJuego();
+    CContextoJuego::m_pOpciones->SetOpcion(8, 1);
+    InstalarEnlaceCompeticiones();
+    InstalarEnlaceCompeticionesEquipo();
+    InstalarPasosEquipoPartido();
+    if (!CargarBaseDatos() || !CContextoJuego::m_pFechasConvocatoria->Cargar()) {
+        std::fprintf(stderr, "paginaclasif: the database could not be read\n");
+        return 1;
+    }
+    CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
+    for (int32_t c : {1003, 1010})
+        if (!lista.AnadirPorId(c)) {
+            std::fprintf(stderr, "paginaclasif: competition %d missing\n", c);
+            return 1;
+        }
+    lista.Inicializar();
+    lista.CargarTodas();
+    auto* premier = dynamic_cast<CPremierLeague*>(lista.Buscar(1003));
+    auto* francia = dynamic_cast<CFrance1*>(lista.Buscar(1010));
+    if (!premier || !francia)
+        return 1;
+
+    // The days as the game plays them, every match by the quick simulation.
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    equipos.IniciarTemporada();
+    equipos.NuevaTemporada();
+    equipos.m_bTemporadaEnCurso = 1;
+    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+    lista.PrimeraFecha(fecha);
+    for (int dias = 0; dias < 400 && !JornadaTerminada(*premier, *francia, fecha); ++dias) {
+        if (fecha.EsLunes())
+            equipos.PasoLunes();
+        equipos.ProcesarConvocatorias();
+        lista.PrepararFecha(fecha);
+        lista.JugarFecha(fecha);
+        CContextoJuego::m_pPartidoActual = nullptr;
+        CContextoJuego::m_pCompeticionActual = nullptr;
+        if (fecha.EsDomingo())
+            equipos.PasoSemanal();
+        fecha.SumarDias(1);
+    }
+    std::printf("paginaclasif: %d/%d/%d\n", fecha.GetDay(), fecha.GetMonth(), fecha.GetYear());
+
+    InstalarPaginasCompeticion();
+    CGFXPantalla::Abrir(800, 600, "paginaclasif");
+    CCompeticion* competicion = lista.Buscar(id);
+    int resultado = 1;
+    {
+        CGFXDialog pantalla;
+        pantalla.Create(nullptr, CRectangulo(0, 0, 800, 600), "", 0, 1, CColor(255, 255, 255), CColor(24, 48, 92));
+        CPaginaBase* pagina = competicion ? competicion->CrearPaginaClasificacion(0) : nullptr;
+        if (pagina && pagina->Crear(&pantalla, competicion, 0, 0)) {
+            if (auto* p = dynamic_cast<CPaginaClasificacion*>(pagina))
+                p->PonerJornada(kJornadaMostrada);
+            CGFXSistema::ProcesarPendientes();
+            CGFXSistema::RepintarYa(CRectangulo(0, 0, 800, 600));
+            if (GrabarPPM(CGFXSistema::Pantalla(), salida)) {
+                std::ofstream(salida + ".listo") << "listo\n";
+                resultado = 0;
+            }
+            const uint32_t fin = timeGetTime() + static_cast<uint32_t>(segundos < 0 ? 0 : segundos) * 1000u;
+            try {
+                while (CGFXPantalla::Abierta() && static_cast<int32_t>(fin - timeGetTime()) > 0) {
+                    CGFXPantalla::LeerEventos();
+                    CGFXSistema::ProcesarPendientes();
+                    CGFXSistema::RepintarYa(CRectangulo(0, 0, 800, 600));
+                    CGFXPantalla::Esperar(50);
+                }
+            } catch (const CGFXException& e) {
+                std::fprintf(stderr, "paginaclasif: %d %s\n", e.GetCode(), e.GetText());
+            }
+        } else {
+            std::fprintf(stderr, "paginaclasif: no standings page for %d\n", id);
+        }
+        LiberarPagina(pagina);
+        pantalla.Close();
+    }
+    CGFXPantalla::Cerrar();
+    lista.BorrarTodas();
+    DestruirContextoJuego();
+    std::error_code ec;
+    std::filesystem::remove_all(carpeta, ec);
+    return resultado;
+}
