@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the league standings pages under a virtual X display: starts Xvfb, runs
-# tools/paginaclasif (the small sample world with England and France, its season quick-simulated to
-# the twelfth matchday) once for the Premier League and once for the French first division, captures
-# the display of each into a PNG and stops both.
+# tools/paginaclasif (the small sample world with England, Italy and France, its season quick-simulated
+# to the twelfth matchday) for the Premier League, Serie A and the French first division in turn,
+# captures the display of each into a PNG and stops both.
 #
 #     tools/screenshot_clasificacion.sh [output folder]
 #
@@ -33,7 +33,7 @@ terminar() {
 trap terminar EXIT
 sleep 1
 
-for liga in 1003:premier 1010:france1; do
+for liga in 1003:premier 1007:seriea 1010:france1; do
   id=${liga%%:*}
   nombre=${liga#*:}
   dibujo="$salida/clasificacion_$nombre.ppm"

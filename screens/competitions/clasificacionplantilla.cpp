@@ -5,6 +5,7 @@
 #include "competitions/clasificacion.h"
 #include "competitions/clasificadosporpais.h"
 #include "competitions/idscompeticion.h"
+#include "competitions/italia/seriexbase.h"
 #include "competitions/ligabase.h"
 #include "competitions/listaids.h"
 #include "core/contexto.h"
@@ -120,10 +121,41 @@ CPaginaClasificacionPlantilla::~CPaginaClasificacionPlantilla()
     CerrarGrupo();
 }
 
-CLigaBase* CPaginaClasificacionPlantilla::Liga() const
+// ---- the league read ------------------------------------------------------------------------
+
+bool CLigaPlantilla::Poner(CCompeticion* competicion)
 {
-    return dynamic_cast<CLigaBase*>(m_pCompeticion);
+    m_pLiga = dynamic_cast<CLigaBase*>(competicion);
+    m_pSerie = m_pLiga ? nullptr : dynamic_cast<CSerieXBase*>(competicion);
+    return !Vacia();
 }
+
+#define PLANTILLA_LIGA(llamada) (m_pLiga ? m_pLiga->llamada : m_pSerie->llamada)
+
+int CLigaPlantilla::GetNumEquipos() const { return PLANTILLA_LIGA(GetNumEquipos()); }
+int CLigaPlantilla::GetNumEquiposTotal() const { return PLANTILLA_LIGA(GetNumEquiposTotal()); }
+uint16_t CLigaPlantilla::GetEquipoEntrada(int i) const { return PLANTILLA_LIGA(GetEquipoEntrada(i)); }
+int CLigaPlantilla::GetNumJornadasLiga() const { return PLANTILLA_LIGA(GetNumJornadasLiga()); }
+int CLigaPlantilla::GetPartidosPorJornada() const { return PLANTILLA_LIGA(GetPartidosPorJornada()); }
+CNXDate CLigaPlantilla::GetFechaJornadaLiga(int j) const { return PLANTILLA_LIGA(GetFechaJornadaLiga(j)); }
+int CLigaPlantilla::GetJornadaDeFechaLiga(const CNXDate& f) const { return PLANTILLA_LIGA(GetJornadaDeFechaLiga(f)); }
+int CLigaPlantilla::GetPrimeraJornadaPendiente() const { return PLANTILLA_LIGA(GetPrimeraJornadaPendiente()); }
+void CLigaPlantilla::CalcularClasificacion(CListaIdsEquipo& l, const CNXDate& f) const
+{
+    PLANTILLA_LIGA(CalcularClasificacion(l, f));
+}
+void CLigaPlantilla::GetOrdenJornada(CListaIdsEquipo& l, int j) const { PLANTILLA_LIGA(GetOrdenJornada(l, j)); }
+CPartido* CLigaPlantilla::Partido(int j, int i) const { return PLANTILLA_LIGA(Partido(j, i)); }
+CNXDate* CLigaPlantilla::FechaPartido(int j, int i) const { return PLANTILLA_LIGA(FechaPartido(j, i)); }
+
+#undef PLANTILLA_LIGA
+
+uint16_t CLigaPlantilla::GetClasificadoEuropa(int i) const
+{
+    return m_pLiga ? m_pLiga->GetClasificadoEuropa(i) : 0;
+}
+
+// ---- the page --------------------------------------------------------------------------------
 
 CFilaClasificacion& CPaginaClasificacionPlantilla::Fila(int i)
 {
@@ -135,9 +167,9 @@ CFilaClasificacion& CPaginaClasificacionPlantilla::Fila(int i)
 bool CPaginaClasificacionPlantilla::Crear(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo)
 {
     m_pCompeticion = competicion;
-    CLigaBase* liga = Liga();
-    if (!liga)
+    if (!m_liga.Poner(competicion))
         return false;
+    CLigaPlantilla* liga = Liga();
     m_nEquipo = equipo;
     const int derecha = m_miembros.italia ? 442 : 422;
     if (!m_Ventana.Create(padre, CRectangulo(8, 147, derecha, 536), "", 0x800, 0, CColor::Ninguno(), CColor::Ninguno()))
@@ -210,7 +242,7 @@ bool CPaginaClasificacionPlantilla::Crear(CGFXDialog* padre, CCompeticion* compe
 
 void CPaginaClasificacionPlantilla::PonerJornada(uint32_t jornada)
 {
-    CLigaBase* liga = Liga();
+    CLigaPlantilla* liga = Liga();
     if (!liga || jornada == 0 || jornada > static_cast<uint32_t>(liga->GetNumJornadasLiga()))
         return;
     const uint32_t antes = GetJornada();
@@ -351,7 +383,7 @@ void CPaginaClasificacionPlantilla::ColocarMarcadores(const uint16_t* orden, int
         CContextoJuego::m_pCompeticiones ? CContextoJuego::m_pCompeticiones->Buscar(IdComp::kCopaEuropa) : nullptr;
     if (auto* final = dynamic_cast<CConFinalEuropa*>(europa); final && final->FinalJugada())
         poseedor = europa->GetCampeon();
-    CLigaBase* liga = Liga();
+    CLigaPlantilla* liga = Liga();
     uint16_t europeos[3] = {};
     if (m_miembros.uefaRestringida && liga)
         for (int i = 0; i < 3; ++i)
@@ -380,7 +412,7 @@ void CPaginaClasificacionPlantilla::ColocarMarcadores(const uint16_t* orden, int
 
 void CPaginaClasificacionPlantilla::Estadisticas(uint16_t equipo, int tipo)
 {
-    CLigaBase* liga = Liga();
+    CLigaPlantilla* liga = Liga();
     if (!liga)
         return;
     const int32_t n = static_cast<int32_t>(GetJornada());

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "competitions/competicion.h"
+#include "core/fecha.h"
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
@@ -12,7 +14,37 @@
 #include "screens/competitions/widgets/paginasliga.h"
 #include "screens/competitions/widgets/selectores.h"
 
+class CCompeticion;
 class CLigaBase;
+class CSerieXBase;
+
+// The league a page reads: one on the league base or on the Italian league base, whose league
+// operations bear the same names and give the same answers.
+class CLigaPlantilla {
+public:
+    // False (and no league) for a competition on neither base.
+    bool Poner(CCompeticion* competicion);
+    bool Vacia() const { return !m_pLiga && !m_pSerie; }
+
+    int GetNumEquipos() const;
+    int GetNumEquiposTotal() const;
+    uint16_t GetEquipoEntrada(int i) const;
+    int GetNumJornadasLiga() const;
+    int GetPartidosPorJornada() const;
+    CNXDate GetFechaJornadaLiga(int j) const;
+    int GetJornadaDeFechaLiga(const CNXDate& fecha) const;
+    int GetPrimeraJornadaPendiente() const;
+    void CalcularClasificacion(CListaIdsEquipo& lista, const CNXDate& fecha) const;
+    void GetOrdenJornada(CListaIdsEquipo& lista, int j) const;
+    CPartido* Partido(int j, int i) const;
+    CNXDate* FechaPartido(int j, int i) const;
+    // The league's European-place teams of the season's end (none on the Italian base).
+    uint16_t GetClasificadoEuropa(int i) const;
+
+private:
+    CLigaBase* m_pLiga = nullptr;
+    CSerieXBase* m_pSerie = nullptr;
+};
 
 // A marker that a page places once, when it is built.
 struct CMarcadorFijo {
@@ -72,11 +104,12 @@ public:
     const CGFXSurface* Icono(EIconoZona z) const { return &m_Iconos[z]; }
 
 private:
-    CLigaBase* Liga() const;
+    CLigaPlantilla* Liga() { return m_liga.Vacia() ? nullptr : &m_liga; }
     // The first divisions' markers beside the order shown (one entry per team).
     void ColocarMarcadores(const uint16_t* orden, int n);
 
     const CMiembrosPlantilla& m_miembros;
+    CLigaPlantilla m_liga;
     CBarraJornada m_BarraJornada;
     CRORIridow m_Ventana;
     CGFXButtonControl m_Botones[kNumBotones];

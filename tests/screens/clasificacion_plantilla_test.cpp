@@ -2,7 +2,8 @@
 // opening matchday, the table of a matchday with its clamps, the Italian and French-model orders, the
 // first divisions' rebuilt markers and the statistics popup over the matchday lists. The Italian and
 // German leagues are not part of the game yet: the French divisions stand in for them (the same league
-// operations and calendar members), with Italy's country code where the page looks at it.
+// operations and calendar members), with Italy's country code where the page looks at it; Serie A is
+// the game's own.
 #include <algorithm>
 #include <string>
 
@@ -33,7 +34,7 @@ const CNXDate kMuchoDespues(1, 1, 2003);
 
 class ClasificacionPlantilla : public PruebaClasificacion {
 protected:
-    CPaginaClasificacionPlantilla* Pagina(CLigaBase& liga, int32_t id)
+    CPaginaClasificacionPlantilla* Pagina(CCompeticion& liga, int32_t id)
     {
         const CMiembrosPlantilla* m = CPaginaClasificacionPlantilla::Miembros(id);
         if (!m)
@@ -56,7 +57,8 @@ protected:
         return -1;
     }
     // The last match date of matchday j (the day before its end).
-    static CNXDate UltimoDia(CLigaBase& liga, int j)
+    template <class Liga>
+    static CNXDate UltimoDia(Liga& liga, int j)
     {
         CNXDate ultimo;
         for (int i = 0; i < liga.GetPartidosPorJornada(); ++i)
@@ -71,18 +73,24 @@ protected:
 
 TEST_F(ClasificacionPlantilla, CadaLigaSegunSuFilaDeLaTabla)
 {
+    CSerieA serieA;
     CLigaItalia<CFrance1> italia18;
     CLigaItalia<CFrance2> italia20;
     CFrance1 liga18;
     CFrance2 liga20;
+    auto entrada = [&](CCompeticion* c, int i) -> uint16_t {
+        if (auto* l = dynamic_cast<CLigaBase*>(c))
+            return l->GetEquipoEntrada(i);
+        return dynamic_cast<CSerieXBase*>(c)->GetEquipoEntrada(i);
+    };
     const struct {
         int32_t id;
-        CLigaBase* liga;
+        CCompeticion* liga;
         int derecha, cabeceras, filas, xBarra, xPosicion;
         const char* titulo;
         const char* marcadores;  // before any matchday is complete
     } casos[] = {
-        {IdComp::kSerieA, &italia18, 442, 10, 18, 106, 95, tx_comp_it::TEXTO_LIGA_SERIEA, "CCCCUU........DDDD"},
+        {IdComp::kSerieA, &serieA, 442, 10, 18, 106, 95, tx_comp_it::TEXTO_LIGA_SERIEA, "CCCCUU........DDDD"},
         {IdComp::kSerieB, &italia20, 442, 10, 20, 106, 95, tx_comp_it::TEXTO_LIGA_SERIEB, "ASSS............DDDD"},
         {IdComp::kSerieC1, &italia18, 442, 10, 18, 106, 95, "GIRONE A", "APPPP............."},
         {IdComp::kFrance1, &liga18, 422, 9, 18, 98, 92, tx_comp_fr::TEXTO_LIGA_FRANCE_1, "CCCUU..........DDD"},
@@ -113,7 +121,7 @@ TEST_F(ClasificacionPlantilla, CadaLigaSegunSuFilaDeLaTabla)
         EXPECT_EQ(MarcadoresDe(*p, c.filas), c.marcadores);
         // Nothing complete: the league's own order, every figure 0, every trend "same".
         for (int r = 0; r < c.filas; ++r) {
-            EXPECT_EQ(p->Fila(r).Fila().m_nEquipo, c.liga->GetEquipoEntrada(r)) << r;
+            EXPECT_EQ(p->Fila(r).Fila().m_nEquipo, entrada(c.liga, r)) << r;
             EXPECT_EQ(p->Fila(r).Fila().m_nTendencia, 1u) << r;
             EXPECT_EQ(p->Fila(r).Fila().m_nJugados, 0) << r;
         }
@@ -122,11 +130,12 @@ TEST_F(ClasificacionPlantilla, CadaLigaSegunSuFilaDeLaTabla)
     }
 }
 
-TEST_F(ClasificacionPlantilla, LasLigasFrancesasDanSuPaginaPorSuFabrica)
+TEST_F(ClasificacionPlantilla, LasLigasDanSuPaginaPorSuFabrica)
 {
     CFrance1 primera;
     CFrance2 segunda;
-    for (CCompeticion* c : std::initializer_list<CCompeticion*>{&primera, &segunda}) {
+    CSerieA serieA;
+    for (CCompeticion* c : std::initializer_list<CCompeticion*>{&primera, &segunda, &serieA}) {
         CPaginaBase* p = c->CrearPaginaClasificacion(0);
         auto* pl = dynamic_cast<CPaginaClasificacionPlantilla*>(p);
         ASSERT_NE(pl, nullptr);
@@ -173,11 +182,8 @@ TEST_F(ClasificacionPlantilla, TablaDeDosJornadasConSusTendencias)
 {
     // Matchday 1: H beats A 2-1 at home, every other match 0-0; matchday 2: A beats O 3-0 on neutral
     // ground, H draws on neutral ground, every other match 0-0. By hand: H 4 points, A 3, O 1, the rest 2.
-    for (bool italiana : {false, true}) {
+    auto probar = [&](auto& liga, bool italiana) {
         SCOPED_TRACE(italiana);
-        CLigaItalia<CFrance1> italia;
-        CLigaAbierta<CFrance1> francia;
-        CLigaAbierta<CFrance1>& liga = italiana ? italia : francia;
         liga.SorteoPorEntrada();
         liga.EmpatesHasta(2);
         CPartido* primero = liga.Partido(0, 0);
@@ -186,6 +192,7 @@ TEST_F(ClasificacionPlantilla, TablaDeDosJornadasConSusTendencias)
         primero->m_nGolesVisitante = 1;
         const uint16_t O = liga.Rival(1, A);
         ASSERT_NE(O, H);
+        ASSERT_NE(O, 0);
         liga.Resultado(1, A, 3, 0, 9999);
         liga.Resultado(1, H, 0, 0, 9999);
         Hoy(kMuchoDespues);
@@ -234,7 +241,11 @@ TEST_F(ClasificacionPlantilla, TablaDeDosJornadasConSusTendencias)
             if (!italiana)
                 EXPECT_NE(p->Fila(r).Fila().m_nTendencia, 0u) << r;
         }
-    }
+    };
+    CLigaAbierta<CFrance1> francia;
+    probar(francia, false);
+    CLigaAbierta<CSerieA> serieA;
+    probar(serieA, true);
 }
 
 TEST_F(ClasificacionPlantilla, JornadaPedidaMasAllaDeLaUltimaCompleta)
@@ -299,11 +310,8 @@ TEST_F(ClasificacionPlantilla, OrdenItalianoYOrdenFrances)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
-        for (bool italiana : {false, true}) {
+        auto probar = [&](auto& liga, bool italiana) {
             SCOPED_TRACE(italiana);
-            CLigaItalia<CFrance1> italia;
-            CLigaAbierta<CFrance1> francia;
-            CLigaAbierta<CFrance1>& liga = italiana ? italia : francia;
             liga.SorteoPorEntrada();
             liga.EmpatesHasta(2);
             const uint16_t X = liga.GetEquipoEntrada(0);
@@ -337,7 +345,11 @@ TEST_F(ClasificacionPlantilla, OrdenItalianoYOrdenFrances)
             EXPECT_EQ(p->Fila(py).Fila().m_nPuntos, 3);
             EXPECT_EQ(px < py, italiana ? c.xDelanteItaliano : c.xDelanteFrances);
             m_Fuente.m_equipos[Y].nombre = nombreAntes;
-        }
+        };
+        CLigaAbierta<CFrance1> francia;
+        probar(francia, false);
+        CLigaAbierta<CSerieA> serieA;
+        probar(serieA, true);
     }
 }
 
@@ -364,16 +376,10 @@ TEST_F(ClasificacionPlantilla, MarcadoresDeLasPrimerasDivisiones)
         {"Germany, 5th 16th 17th", IdComp::kBundes1, 0, {5, 16, 17}, "CCCCU..........UDD"},
     };
     CCopaEuropaPrueba& copa = CopaEuropa();
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        CLigaItalia<CFrance1> italia;
-        CLigaAbierta<CFrance1> otra;
-        CLigaAbierta<CFrance1>& liga = c.id == IdComp::kSerieA ? italia : otra;
+    auto probar = [&](auto& liga, const auto& c) {
         liga.JugarPorEntrada();
         copa.m_bFinal = c.campeon != 0;
         copa.m_nCampeonCopa = c.campeon ? liga.GetEquipoEntrada(c.campeon - 1) : 0;
-        for (int i = 0; i < 3; ++i)
-            liga.SetClasificadoEuropa(i, c.europeos[i] ? liga.GetEquipoEntrada(c.europeos[i] - 1) : 0);
         Hoy(kMuchoDespues);
         CPaginaClasificacionPlantilla* p = Pagina(liga, c.id);
         ASSERT_NE(p, nullptr);
@@ -384,6 +390,18 @@ TEST_F(ClasificacionPlantilla, MarcadoresDeLasPrimerasDivisiones)
         // Another matchday rebuilds them beside its own table, without doubling any.
         p->PonerJornada(33);
         EXPECT_EQ(MarcadoresDe(*p, 18), c.marcadores);
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        if (c.id == IdComp::kSerieA) {
+            CLigaAbierta<CSerieA> liga;
+            probar(liga, c);
+            continue;
+        }
+        CLigaAbierta<CFrance1> liga;
+        for (int i = 0; i < 3; ++i)
+            liga.SetClasificadoEuropa(i, c.europeos[i] ? liga.GetEquipoEntrada(c.europeos[i] - 1) : 0);
+        probar(liga, c);
     }
 }
 

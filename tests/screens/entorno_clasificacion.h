@@ -15,6 +15,7 @@
 #include "competitions/idscompeticion.h"
 #include "competitions/inglaterra/divisionesing.h"
 #include "competitions/inglaterra/premierleague.h"
+#include "competitions/italia/seriea.h"
 #include "core/listacompeticiones.h"
 #include "core/partido.h"
 #include "entorno_pantallas.h"
@@ -58,7 +59,7 @@ public:
     }
 };
 
-// A French division with its calendar and draw numbers open.
+// A division on the league base or the Italian league base with its calendar and draw numbers open.
 template <class Liga>
 class CLigaAbierta : public Liga {
 public:
@@ -152,6 +153,8 @@ protected:
             m_Fuente.Anadir(t, 20000, "CLUB " + std::to_string(t)).pais = 24;
         for (uint16_t t : CFrance2::kEquiposDefecto)
             m_Fuente.Anadir(t, 20000, "CLUB " + std::to_string(t)).pais = 24;
+        for (uint16_t t : CSerieA::kEquiposDefecto)
+            m_Fuente.Anadir(t, 20000, "CLUB " + std::to_string(t)).pais = 36;
         InstalarPaginasCompeticion();
     }
     void TearDown() override

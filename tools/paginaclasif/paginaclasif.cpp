@@ -1,9 +1,9 @@
-// paginaclasif: writes the small sample world with England and France into a fresh folder, plays the
-// season with the quick simulation until the Premier League and the French first division have played
-// their twelfth matchday, and shows the standings page of one of them at that matchday on an 800 x 600
-// screen; the screen picture is also written as a binary PPM.
+// paginaclasif: writes the small sample world with England, Italy and France into a fresh folder, plays
+// the season with the quick simulation until the Premier League, Serie A and the French first division
+// have played their twelfth matchday, and shows the standings page of one of them at that matchday on an
+// 800 x 600 screen; the screen picture is also written as a binary PPM.
 //
-//     paginaclasif <1003|1010> <picture.ppm> [seconds]
+//     paginaclasif <1003|1007|1010> <picture.ppm> [seconds]
 //
 // Once the page is shown the file "<picture.ppm>.listo" appears; the program ends after the seconds
 // (default 20) or when its window is closed.
@@ -18,6 +18,7 @@
 #include "competitions/enlacepartidoequipo.h"
 #include "competitions/francia/france1.h"
 #include "competitions/inglaterra/premierleague.h"
+#include "competitions/italia/seriea.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/paginacompeticion.h"
 #include "core/cargabasedatos.h"
@@ -41,15 +42,21 @@ namespace {
 
 constexpr int kJornadaMostrada = 12;
 
-// The day the matchday of both leagues is over: the Premier League's twelfth match date played and
-// past, the French twelfth matchday complete and its last day past.
-bool JornadaTerminada(CPremierLeague& premier, CFrance1& francia, const CNXDate& hoy)
+// A league's twelfth matchday complete and its last day past.
+template <class Liga>
+bool JornadaTerminadaLiga(Liga& liga, const CNXDate& hoy)
+{
+    const CNXDate fin = liga.GetFechaJornadaLiga(kJornadaMostrada - 1);
+    return liga.GetPrimeraJornadaPendiente() >= kJornadaMostrada - 1 && (fin < hoy || fin == hoy);
+}
+
+// The day the matchday of the three leagues is over (the Premier League's twelfth match date played
+// and past).
+bool JornadaTerminada(CPremierLeague& premier, CSerieA& italia, CFrance1& francia, const CNXDate& hoy)
 {
     const bool inglesa = premier.UltimaFechaJugada() >= kJornadaMostrada - 1 &&
                          premier.GetFechaLiga(kJornadaMostrada - 1) < hoy;
-    const CNXDate fin = francia.GetFechaJornadaLiga(kJornadaMostrada - 1);
-    const bool francesa = francia.GetPrimeraJornadaPendiente() >= kJornadaMostrada - 1 && (fin < hoy || fin == hoy);
-    return inglesa && francesa;
+    return inglesa && JornadaTerminadaLiga(italia, hoy) && JornadaTerminadaLiga(francia, hoy);
 }
 
 // The screen picture as a binary PPM.
@@ -72,7 +79,7 @@ bool GrabarPPM(const CGFXSurface& s, const std::string& ruta)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: paginaclasif <1003|1010> <picture.ppm> [seconds]\n");
+        std::fprintf(stderr, "usage: paginaclasif <1003|1007|1010> <picture.ppm> [seconds]\n");
         return 2;
     }
     const int32_t id = std::atoi(argv[1]);
@@ -88,6 +95,7 @@ int main(int argc, char** argv)
     COpcionesMundo opciones;
     opciones.m_bPequeno = true;
     opciones.m_bInglaterra = true;
+    opciones.m_bItalia = true;
     opciones.m_bFrancia = true;
     if (!GenerarMundo(opciones) || !EscribirGraficosPantallasMundo()) {
         std::fprintf(stderr, "paginaclasif: the sample world could not be written\n");
@@ -105,7 +113,7 @@ int main(int argc, char** argv)
         return 1;
     }
     CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
-    for (int32_t c : {1003, 1010})
+    for (int32_t c : {1003, 1007, 1010})
         if (!lista.AnadirPorId(c)) {
             std::fprintf(stderr, "paginaclasif: competition %d missing\n", c);
             return 1;
@@ -113,8 +121,9 @@ int main(int argc, char** argv)
     lista.Inicializar();
     lista.CargarTodas();
     auto* premier = dynamic_cast<CPremierLeague*>(lista.Buscar(1003));
+    auto* italia = dynamic_cast<CSerieA*>(lista.Buscar(1007));
     auto* francia = dynamic_cast<CFrance1*>(lista.Buscar(1010));
-    if (!premier || !francia)
+    if (!premier || !italia || !francia)
         return 1;
 
     // The days as the game plays them, every match by the quick simulation.
@@ -124,7 +133,7 @@ int main(int argc, char** argv)
     equipos.m_bTemporadaEnCurso = 1;
     CNXDate& fecha = *CContextoJuego::m_pFechaActual;
     lista.PrimeraFecha(fecha);
-    for (int dias = 0; dias < 400 && !JornadaTerminada(*premier, *francia, fecha); ++dias) {
+    for (int dias = 0; dias < 400 && !JornadaTerminada(*premier, *italia, *francia, fecha); ++dias) {
         if (fecha.EsLunes())
             equipos.PasoLunes();
         equipos.ProcesarConvocatorias();
