@@ -130,25 +130,65 @@ bool CLigaPlantilla::Poner(CCompeticion* competicion)
     return !Vacia();
 }
 
-#define PLANTILLA_LIGA(llamada) (m_pLiga ? m_pLiga->llamada : m_pSerie->llamada)
+namespace {
 
-int CLigaPlantilla::GetNumEquipos() const { return PLANTILLA_LIGA(GetNumEquipos()); }
-int CLigaPlantilla::GetNumEquiposTotal() const { return PLANTILLA_LIGA(GetNumEquiposTotal()); }
-uint16_t CLigaPlantilla::GetEquipoEntrada(int i) const { return PLANTILLA_LIGA(GetEquipoEntrada(i)); }
-int CLigaPlantilla::GetNumJornadasLiga() const { return PLANTILLA_LIGA(GetNumJornadasLiga()); }
-int CLigaPlantilla::GetPartidosPorJornada() const { return PLANTILLA_LIGA(GetPartidosPorJornada()); }
-CNXDate CLigaPlantilla::GetFechaJornadaLiga(int j) const { return PLANTILLA_LIGA(GetFechaJornadaLiga(j)); }
-int CLigaPlantilla::GetJornadaDeFechaLiga(const CNXDate& f) const { return PLANTILLA_LIGA(GetJornadaDeFechaLiga(f)); }
-int CLigaPlantilla::GetPrimeraJornadaPendiente() const { return PLANTILLA_LIGA(GetPrimeraJornadaPendiente()); }
-void CLigaPlantilla::CalcularClasificacion(CListaIdsEquipo& l, const CNXDate& f) const
+// The same operation on whichever base the league is built.
+template <class Fn>
+decltype(auto) PlantillaEnLiga(CLigaBase* liga, CSerieXBase* serie, Fn&& fn)
 {
-    PLANTILLA_LIGA(CalcularClasificacion(l, f));
+    return liga ? fn(*liga) : fn(*serie);
 }
-void CLigaPlantilla::GetOrdenJornada(CListaIdsEquipo& l, int j) const { PLANTILLA_LIGA(GetOrdenJornada(l, j)); }
-CPartido* CLigaPlantilla::Partido(int j, int i) const { return PLANTILLA_LIGA(Partido(j, i)); }
-CNXDate* CLigaPlantilla::FechaPartido(int j, int i) const { return PLANTILLA_LIGA(FechaPartido(j, i)); }
 
-#undef PLANTILLA_LIGA
+}  // namespace
+
+int CLigaPlantilla::GetNumEquipos() const
+{
+    return PlantillaEnLiga(m_pLiga, m_pSerie, [](auto& l) { return l.GetNumEquipos(); });
+}
+int CLigaPlantilla::GetNumEquiposTotal() const
+{
+    return PlantillaEnLiga(m_pLiga, m_pSerie, [](auto& l) { return l.GetNumEquiposTotal(); });
+}
+uint16_t CLigaPlantilla::GetEquipoEntrada(int i) const
+{
+    return PlantillaEnLiga(m_pLiga, m_pSerie, [i](auto& l) { return l.GetEquipoEntrada(i); });
+}
+int CLigaPlantilla::GetNumJornadasLiga() const
+{
+    return PlantillaEnLiga(m_pLiga, m_pSerie, [](auto& l) { return l.GetNumJornadasLiga(); });
+}
+int CLigaPlantilla::GetPartidosPorJornada() const
+{
+    return PlantillaEnLiga(m_pLiga, m_pSerie, [](auto& l) { return l.GetPartidosPorJornada(); });
+}
+CNXDate CLigaPlantilla::GetFechaJornadaLiga(int j) const
+{
+    return PlantillaEnLiga(m_pLiga, m_pSerie, [j](auto& l) { return l.GetFechaJornadaLiga(j); });
+}
+int CLigaPlantilla::GetJornadaDeFechaLiga(const CNXDate& f) const
+{
+    return PlantillaEnLiga(m_pLiga, m_pSerie, [&f](auto& l) { return l.GetJornadaDeFechaLiga(f); });
+}
+int CLigaPlantilla::GetPrimeraJornadaPendiente() const
+{
+    return PlantillaEnLiga(m_pLiga, m_pSerie, [](auto& l) { return l.GetPrimeraJornadaPendiente(); });
+}
+void CLigaPlantilla::CalcularClasificacion(CListaIdsEquipo& lista, const CNXDate& f) const
+{
+    PlantillaEnLiga(m_pLiga, m_pSerie, [&](auto& l) { l.CalcularClasificacion(lista, f); });
+}
+void CLigaPlantilla::GetOrdenJornada(CListaIdsEquipo& lista, int j) const
+{
+    PlantillaEnLiga(m_pLiga, m_pSerie, [&](auto& l) { l.GetOrdenJornada(lista, j); });
+}
+CPartido* CLigaPlantilla::Partido(int j, int i) const
+{
+    return PlantillaEnLiga(m_pLiga, m_pSerie, [j, i](auto& l) { return l.Partido(j, i); });
+}
+CNXDate* CLigaPlantilla::FechaPartido(int j, int i) const
+{
+    return PlantillaEnLiga(m_pLiga, m_pSerie, [j, i](auto& l) { return l.FechaPartido(j, i); });
+}
 
 uint16_t CLigaPlantilla::GetClasificadoEuropa(int i) const
 {
