@@ -190,6 +190,13 @@ CNXDate* CLigaPlantilla::FechaPartido(int j, int i) const
     return PlantillaEnLiga(m_pLiga, m_pSerie, [j, i](auto& l) { return l.FechaPartido(j, i); });
 }
 
+CCompeticion* CLigaPlantilla::Competicion() const
+{
+    if (m_pLiga)
+        return m_pLiga;
+    return m_pSerie;
+}
+
 uint16_t CLigaPlantilla::GetClasificadoEuropa(int i) const
 {
     return m_pLiga ? m_pLiga->GetClasificadoEuropa(i) : 0;
@@ -207,7 +214,9 @@ CFilaClasificacion& CPaginaClasificacionPlantilla::Fila(int i)
 bool CPaginaClasificacionPlantilla::Crear(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo)
 {
     m_pCompeticion = competicion;
-    if (!m_liga.Poner(competicion))
+    if (!competicion)
+        return false;
+    if (!m_liga.Poner(competicion) && !(m_pLigaCreadora && m_liga.Poner(m_pLigaCreadora)))
         return false;
     CLigaPlantilla* liga = Liga();
     m_nEquipo = equipo;
@@ -257,7 +266,7 @@ bool CPaginaClasificacionPlantilla::Crear(CGFXDialog* padre, CCompeticion* compe
     }
     if (m < 1)
         m = 1;
-    const char* titulo = m_miembros.titulo ? *m_miembros.titulo : competicion->GetTextoNombre();
+    const char* titulo = m_miembros.titulo ? *m_miembros.titulo : m_liga.Competicion()->GetTextoNombre();
     if (!m_BarraJornada.Crear(padre, 98, 118, titulo ? titulo : "", this, 1, static_cast<uint32_t>(m)))
         return false;
     m_BarraJornada.PonerMaximo(static_cast<uint32_t>(m));

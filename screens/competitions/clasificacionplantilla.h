@@ -25,6 +25,8 @@ public:
     // False (and no league) for a competition on neither base.
     bool Poner(CCompeticion* competicion);
     bool Vacia() const { return !m_pLiga && !m_pSerie; }
+    // The league itself (null without one).
+    CCompeticion* Competicion() const;
 
     int GetNumEquipos() const;
     int GetNumEquiposTotal() const;
@@ -84,6 +86,10 @@ public:
     explicit CPaginaClasificacionPlantilla(const CMiembrosPlantilla& miembros);
     ~CPaginaClasificacionPlantilla() override;
 
+    // The league that made the page. A division in groups hands the request on to the group the index
+    // names, and the screen then creates the page with the division: the page reads the group.
+    void PonerLigaCreadora(CCompeticion* liga) { m_pLigaCreadora = liga; }
+
     bool Crear(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo) override;
     void PonerJornada(uint32_t jornada) override;
     void Estadisticas(uint16_t equipo, int tipo) override;
@@ -109,6 +115,7 @@ private:
     void ColocarMarcadores(const uint16_t* orden, int n);
 
     const CMiembrosPlantilla& m_miembros;
+    CCompeticion* m_pLigaCreadora = nullptr;  // not owned
     CLigaPlantilla m_liga;
     CBarraJornada m_BarraJornada;
     CRORIridow m_Ventana;

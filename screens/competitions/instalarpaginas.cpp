@@ -27,10 +27,14 @@ CPaginaBase* Crear(CCompeticion& competicion)
     CPaginaBase* pagina = nullptr;
     if (const CMiembrosPaginaIng* m = CPaginaClasificacionInglesa::Miembros(competicion.GetId()))
         pagina = new (std::nothrow) CPaginaClasificacionInglesa(*m);
-    else if (const CMiembrosPlantilla* m = CPaginaClasificacionPlantilla::Miembros(competicion.GetId()))
-        pagina = new (std::nothrow) CPaginaClasificacionPlantilla(*m);
-    else
+    else if (const CMiembrosPlantilla* m = CPaginaClasificacionPlantilla::Miembros(competicion.GetId())) {
+        auto* plantilla = new (std::nothrow) CPaginaClasificacionPlantilla(*m);
+        if (plantilla)
+            plantilla->PonerLigaCreadora(&competicion);
+        pagina = plantilla;
+    } else {
         return nullptr;
+    }
     if (!pagina)
         CGFXException::SinMemoria();
     return pagina;

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <string>
 
+#include "competitions/italia/serieb.h"
+#include "competitions/italia/seriec1.h"
 #include "entorno_clasificacion.h"
+#include "screens/competitions/widgets/paginaspantalla.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp_de.h"
 #include "texts/tx_comp_fr.h"
@@ -145,6 +148,49 @@ TEST_F(ClasificacionPlantilla, LasLigasDanSuPaginaPorSuFabrica)
         EXPECT_FALSE(pl->Ventana().IsCreated());
         LiberarPagina(p);
     }
+}
+
+// Serie C1's page is made by the group the index names and created by the screen with Serie C1 itself:
+// it reads that group, and its bar carries the group's own name.
+TEST_F(ClasificacionPlantilla, LaSerieC1MuestraElGrupoElegido)
+{
+    for (uint16_t t : CSerieC1::kEquiposGrupoA)
+        m_Fuente.Anadir(t, 20000, "CLUB " + std::to_string(t)).pais = 36;
+    for (uint16_t t : CSerieC1::kEquiposGrupoB)
+        m_Fuente.Anadir(t, 20000, "CLUB " + std::to_string(t)).pais = 36;
+    CSerieC1 c1;
+    ASSERT_EQ(c1.GetNumGrupos(), 2);
+    for (int g = 0; g < 2; ++g) {
+        SCOPED_TRACE(g);
+        EXPECT_TRUE(PaginasPantalla::TienePaginaClasificacion(&c1, g));
+        CPaginaClasificacionMostrada mostrada;
+        ASSERT_TRUE(mostrada.Mostrar(m_Pantalla, &c1, g, 0));
+        auto* p = dynamic_cast<CPaginaClasificacionPlantilla*>(mostrada.Pagina());
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->GetCompeticion(), &c1);
+        CGrupoSerieC1* grupo = c1.Grupo(g);
+        ASSERT_NE(grupo, nullptr);
+        EXPECT_STREQ(p->Barra().EtiquetaTitulo().GetText(), grupo->GetTextoNombre());
+        ASSERT_EQ(p->NumFilas(), 18);
+        for (int r = 0; r < 18; ++r)
+            EXPECT_EQ(p->Fila(r).Fila().m_nEquipo, grupo->GetEquipoEntrada(r)) << r;
+        EXPECT_EQ(MarcadoresDe(*p, 18), "APPPP.............");
+    }
+}
+
+TEST_F(ClasificacionPlantilla, LaSerieBPorSuFabrica)
+{
+    CSerieB serieB;
+    for (int i = 0; i < serieB.GetNumEquipos(); ++i)
+        m_Fuente.Anadir(serieB.GetEquipoEntrada(i), 20000, "CLUB").pais = 36;
+    CPaginaBase* base = serieB.CrearPaginaClasificacion(0);
+    m_aPaginas.push_back(base);
+    auto* p = dynamic_cast<CPaginaClasificacionPlantilla*>(base);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->Crear(&m_Pantalla, &serieB, 0, 0));
+    EXPECT_EQ(p->Barra().GetRect().left, 106);
+    EXPECT_EQ(p->NumFilas(), serieB.GetNumEquipos());
+    EXPECT_EQ(MarcadoresDe(*p, 20), "ASSS............DDDD");
 }
 
 // ---- the opening matchday --------------------------------------------------------------------
