@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,9 @@ protected:
     {
         GFXIniciarPruebas();
         m_sCarpetaAntes = GetCarpetaJuego();
-        m_Carpeta = std::filesystem::path(::testing::TempDir()) / "pantallas_comp";
+        // A folder of this run's own: test programs of several working copies may run at once.
+        static const std::string sufijo = std::to_string(std::random_device{}());
+        m_Carpeta = std::filesystem::path(::testing::TempDir()) / ("pantallas_comp_" + sufijo);
         std::filesystem::remove_all(m_Carpeta);
         std::filesystem::create_directories(m_Carpeta);
         SetCarpetaJuego(m_Carpeta.string());
