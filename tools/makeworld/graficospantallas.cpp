@@ -8,6 +8,7 @@
 
 #include "tools/makeworld/graficosclasificacion.h"
 #include "tools/makeworld/graficosclub.h"
+#include "tools/makeworld/graficoscompeticiones.h"
 #include "tools/makeworld/graficosinicio.h"
 #include "tools/makeworld/graficosseleccion.h"
 #include "tools/makeworld/imagenmundo.h"
@@ -355,11 +356,13 @@ bool EscribirGraficosPantallasMundo()
     ok = ok && EscribirGraficosSeleccionMundo();
     // The club screens.
     ok = ok && EscribirGraficosClubMundo();
+    // The competition widgets.
+    ok = ok && EscribirGraficosCompeticionesMundo();
     return ok;
 }
 
 int NumGraficosPantallasMundo()
 {
     return g_nGraficosEscritos + NumGraficosClasificacionMundo() + NumGraficosInicioMundo() + NumGraficosClubMundo() +
-           NumGraficosSeleccionMundo();
+           NumGraficosSeleccionMundo() + NumGraficosCompeticionesMundo();
 }

@@ -1,0 +1,206 @@
+// The competition widgets' stand-in pictures: each one plain, of the size the widgets place it at.
+#include "tools/makeworld/graficoscompeticiones.h"
+
+#include <string>
+#include <tuple>
+
+#include "tools/makeworld/imagenmundo.h"
+
+namespace {
+
+int g_nGraficosCompeticiones = 0;
+
+constexpr const char* kCompClasif = "Graficos\\comps\\clasificacion primera division\\";
+constexpr const char* kCompResultados = "Graficos\\comps\\resultados primera division\\";
+constexpr const char* kCompRonda = "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\";
+
+bool GrabarGraficoComp(const std::string& ruta, const CImagenMundo& img)
+{
+    const size_t barra = ruta.rfind('\\');
+    if (barra != std::string::npos && !CrearCarpetasMundo(ruta.substr(0, barra).c_str()))
+        return false;
+    if (!GrabarFicheroMundo(ruta.c_str(), img.Bmp()))
+        return false;
+    ++g_nGraficosCompeticiones;
+    return true;
+}
+
+SColorMundo MezclaComp(SColorMundo a, SColorMundo b, int i, int n)
+{
+    return {static_cast<uint8_t>(a.r + (b.r - a.r) * i / n), static_cast<uint8_t>(a.g + (b.g - a.g) * i / n),
+            static_cast<uint8_t>(a.b + (b.b - a.b) * i / n)};
+}
+
+// A vertical ramp between two colours, with a one-pixel border.
+CImagenMundo RampaComp(int ancho, int alto, SColorMundo arriba, SColorMundo abajo, SColorMundo borde)
+{
+    CImagenMundo img(ancho, alto, 0);
+    for (int y = 0; y < alto; ++y)
+        img.Rectangulo(0, y, ancho, y + 1, img.Color(MezclaComp(arriba, abajo, y, alto > 1 ? alto - 1 : 1)));
+    const uint8_t b = img.Color(borde);
+    img.Rectangulo(0, 0, ancho, 1, b);
+    img.Rectangulo(0, alto - 1, ancho, alto, b);
+    img.Rectangulo(0, 0, 1, alto, b);
+    img.Rectangulo(ancho - 1, 0, ancho, alto, b);
+    return img;
+}
+
+// A grey mask: `valor` everywhere (255 opaque).
+CImagenMundo MascaraComp(int ancho, int alto, uint8_t valor)
+{
+    CImagenMundo img(ancho, alto, 0);
+    img.Rectangulo(0, 0, ancho, alto, img.Color({valor, valor, valor}));
+    return img;
+}
+
+bool ParComp(const std::string& base, const CImagenMundo& img, uint8_t alfa, const char* sufijoAlfa = "_alpha")
+{
+    return GrabarGraficoComp(base + ".bmp", img) &&
+           GrabarGraficoComp(base + sufijoAlfa + ".bmp", MascaraComp(img.Ancho(), img.Alto(), alfa));
+}
+
+// A row frame: a dark ramp (lighter when lit) with a brighter edge on the side that closes the table.
+CImagenMundo MarcoFilaComp(int ancho, int alto, const char* parte, bool encendida, SColorMundo color)
+{
+    const SColorMundo claro = MezclaComp(color, {255, 255, 255}, 1, 4);
+    const SColorMundo oscuro = MezclaComp(color, {0, 0, 0}, 1, 3);
+    CImagenMundo img = RampaComp(ancho, alto, encendida ? claro : color, oscuro, {70, 100, 150});
+    const uint8_t borde = img.Color({170, 200, 240});
+    if (parte[0] == 'u')
+        img.Rectangulo(0, 0, ancho, 2, borde);
+    else if (parte[0] == 'd')
+        img.Rectangulo(0, alto - 2, ancho, alto, borde);
+    return img;
+}
+
+// A trend icon: an arrow up (green), a bar (grey) or an arrow down (red), with the mask of its shape.
+CImagenMundo IconoTendenciaComp(int tipo, bool mascara)
+{
+    constexpr int kLado = 11;
+    CImagenMundo img(kLado, kLado, 0);
+    img.Color({0, 0, 0});
+    const SColorMundo colores[3] = {{40, 200, 60}, {110, 110, 120}, {220, 50, 40}};
+    const uint8_t c = img.Color(mascara ? SColorMundo{255, 255, 255} : colores[tipo]);
+    if (tipo == 1) {
+        img.Rectangulo(1, 4, kLado - 1, 7, c);
+        return img;
+    }
+    for (int y = 1; y < kLado - 1; ++y) {
+        const int fila = tipo == 0 ? y : kLado - 1 - y;  // the arrow's width grows away from its tip
+        img.Rectangulo(kLado / 2 - fila / 2, y, kLado / 2 + fila / 2 + 1, y + 1, c);
+    }
+    return img;
+}
+
+// An arrow button of the strips, pointing left or right.
+CImagenMundo FlechaComp(bool derecha, bool encendida, bool mascara)
+{
+    constexpr int kLado = 19;
+    CImagenMundo img(kLado, kLado, 0);
+    img.Color({0, 0, 0});
+    const uint8_t fondo = img.Color(mascara ? SColorMundo{255, 255, 255}
+                                            : encendida ? SColorMundo{90, 140, 210} : SColorMundo{40, 70, 120});
+    img.Elipse(kLado / 2.0, kLado / 2.0, kLado / 2.0 - 0.5, kLado / 2.0 - 0.5, fondo);
+    if (mascara)
+        return img;
+    const uint8_t punta = img.Color({240, 240, 255});
+    for (int x = 0; x < 7; ++x) {
+        const int px = derecha ? 6 + x : 12 - x;
+        img.Rectangulo(px, 9 - (6 - x), px + 1, 10 + (6 - x), punta);
+    }
+    return img;
+}
+
+// A piece of the round list's bracket: the row's band and the bracket line at its right side, which
+// turns down in the first row, runs through in the middle ones and comes up in the last.
+CImagenMundo LineaRondaComp(const char* parte, bool mascara)
+{
+    constexpr int kAncho = 470, kAlto = 16;
+    if (mascara) {
+        CImagenMundo m(kAncho, kAlto, 0);
+        m.Rectangulo(0, 0, kAncho, kAlto, m.Color({200, 200, 200}));
+        const uint8_t lleno = m.Color({255, 255, 255});
+        m.Rectangulo(kAncho - 8, 0, kAncho - 6, kAlto, lleno);
+        m.Rectangulo(0, kAlto - 1, kAncho - 6, kAlto, lleno);
+        return m;
+    }
+    CImagenMundo img = RampaComp(kAncho, kAlto, {225, 230, 240}, {190, 200, 220}, {200, 210, 225});
+    const uint8_t linea = img.Color({40, 60, 110});
+    img.Rectangulo(0, kAlto - 1, kAncho - 6, kAlto, linea);
+    const int y0 = parte[0] == 'u' ? kAlto / 2 : 0;
+    const int y1 = parte[0] == 'd' ? kAlto / 2 + 1 : kAlto;
+    img.Rectangulo(kAncho - 8, y0, kAncho - 6, y1, linea);
+    return img;
+}
+
+}  // namespace
+
+bool EscribirGraficosCompeticionesMundo()
+{
+    g_nGraficosCompeticiones = 0;
+    bool ok = true;
+    const char* const partes[3] = {"up", "center", "down"};
+
+    // Standings rows (the Spanish frames and the Italian ones), lit and not, with one mask each.
+    for (const char* parte : partes) {
+        for (const auto& [carpeta, prefijo, color] :
+             {std::tuple<std::string, std::string, SColorMundo>{kCompClasif, "linea2_", {205, 214, 232}},
+              std::tuple<std::string, std::string, SColorMundo>{"Graficos\\lineas\\", "linea08_", {200, 228, 212}}}) {
+            const std::string base = carpeta + prefijo + parte;
+            ok = ok && GrabarGraficoComp(base + "_off.bmp", MarcoFilaComp(440, 20, parte, false, color));
+            ok = ok && GrabarGraficoComp(base + "_on.bmp", MarcoFilaComp(440, 20, parte, true, color));
+            ok = ok && GrabarGraficoComp(base + "_Alpha.bmp", MascaraComp(440, 20, 235));
+        }
+    }
+    const char* const iconos[3] = {"ico_sube", "ico_igual", "ico_baja"};
+    for (int t = 0; t < 3; ++t) {
+        ok = ok && GrabarGraficoComp(std::string(kCompClasif) + iconos[t] + ".bmp", IconoTendenciaComp(t, false));
+        ok = ok && GrabarGraficoComp(std::string(kCompClasif) + iconos[t] + "_alpha.bmp", IconoTendenciaComp(t, true));
+    }
+
+    // The matchday results panel: its title bar and its rows.
+    ok = ok && ParComp(std::string(kCompResultados) + "barra_arriba07",
+                       RampaComp(390, 19, {60, 90, 150}, {25, 40, 80}, {120, 160, 220}), 240);
+    for (const char* parte : partes)
+        ok = ok && GrabarGraficoComp(std::string(kCompResultados) + "linea5_" + parte + "_off.bmp",
+                                     MarcoFilaComp(389, 33, parte, false, {215, 222, 235})) &&
+             GrabarGraficoComp(std::string(kCompResultados) + "linea5_" + parte + "_alpha.bmp", MascaraComp(389, 33, 235));
+
+    // Strips: arrows, the strips' bars, the matchday and day bars.
+    for (const char* lado : {"izq", "der"})
+        for (const char* estado : {"off", "on"}) {
+            const std::string base = std::string(kCompRonda) + "fle_" + lado + "_" + estado;
+            const bool derecha = lado[0] == 'd';
+            const bool on = estado[1] == 'n';
+            ok = ok && GrabarGraficoComp(base + ".bmp", FlechaComp(derecha, on, false)) &&
+                 GrabarGraficoComp(base + "_alpha.bmp", FlechaComp(derecha, on, true));
+        }
+    ok = ok && ParComp(std::string(kCompRonda) + "barra_arriba",
+                       RampaComp(592, 19, {50, 80, 140}, {20, 35, 70}, {110, 150, 210}), 230);
+    ok = ok && ParComp(std::string(kCompClasif) + "barra_arriba04",
+                       RampaComp(333, 19, {50, 80, 140}, {20, 35, 70}, {110, 150, 210}), 230);
+    ok = ok && ParComp("Graficos\\barras_arriba\\barra_arriba10",
+                       RampaComp(333, 19, {70, 60, 130}, {30, 25, 65}, {140, 130, 210}), 230);
+
+    // The cup round caption bar and the round list's bracket pieces.
+    ok = ok && ParComp(std::string(kCompRonda) + "barra_partidos_r1",
+                       RampaComp(488, 19, {40, 70, 130}, {15, 30, 60}, {110, 150, 210}), 235);
+    for (const char* parte : partes) {
+        const std::string base = std::string(kCompRonda) + "linea_" + parte;
+        ok = ok && GrabarGraficoComp(base + "_off.bmp", LineaRondaComp(parte, false)) &&
+             GrabarGraficoComp(base + "_alpha.bmp", LineaRondaComp(parte, true));
+    }
+
+    // The first background of the cup pages (below the top bar).
+    CImagenMundo fondo = RampaComp(800, 548, {30, 70, 60}, {10, 30, 30}, {60, 120, 100});
+    const uint8_t linea = fondo.Color({45, 95, 80});
+    for (int x = 0; x < 800; x += 40)
+        fondo.Rectangulo(x, 0, x + 1, 548, linea);
+    ok = ok && GrabarGraficoComp("Graficos\\comps\\fondo_001.jpg", fondo);
+    return ok;
+}
+
+int NumGraficosCompeticionesMundo()
+{
+    return g_nGraficosCompeticiones;
+}
