@@ -73,44 +73,6 @@ CImagenMundo MarcoFilaComp(int ancho, int alto, const char* parte, bool encendid
     return img;
 }
 
-// A trend icon: an arrow up (green), a bar (grey) or an arrow down (red), with the mask of its shape.
-CImagenMundo IconoTendenciaComp(int tipo, bool mascara)
-{
-    constexpr int kLado = 11;
-    CImagenMundo img(kLado, kLado, 0);
-    img.Color({0, 0, 0});
-    const SColorMundo colores[3] = {{40, 200, 60}, {110, 110, 120}, {220, 50, 40}};
-    const uint8_t c = img.Color(mascara ? SColorMundo{255, 255, 255} : colores[tipo]);
-    if (tipo == 1) {
-        img.Rectangulo(1, 4, kLado - 1, 7, c);
-        return img;
-    }
-    for (int y = 1; y < kLado - 1; ++y) {
-        const int fila = tipo == 0 ? y : kLado - 1 - y;  // the arrow's width grows away from its tip
-        img.Rectangulo(kLado / 2 - fila / 2, y, kLado / 2 + fila / 2 + 1, y + 1, c);
-    }
-    return img;
-}
-
-// An arrow button of the strips, pointing left or right.
-CImagenMundo FlechaComp(bool derecha, bool encendida, bool mascara)
-{
-    constexpr int kLado = 19;
-    CImagenMundo img(kLado, kLado, 0);
-    img.Color({0, 0, 0});
-    const uint8_t fondo = img.Color(mascara ? SColorMundo{255, 255, 255}
-                                            : encendida ? SColorMundo{90, 140, 210} : SColorMundo{40, 70, 120});
-    img.Elipse(kLado / 2.0, kLado / 2.0, kLado / 2.0 - 0.5, kLado / 2.0 - 0.5, fondo);
-    if (mascara)
-        return img;
-    const uint8_t punta = img.Color({240, 240, 255});
-    for (int x = 0; x < 7; ++x) {
-        const int px = derecha ? 6 + x : 12 - x;
-        img.Rectangulo(px, 9 - (6 - x), px + 1, 10 + (6 - x), punta);
-    }
-    return img;
-}
-
 // A piece of the round list's bracket: the row's band and the bracket line at its right side, which
 // turns down in the first row, runs through in the middle ones and comes up in the last.
 CImagenMundo LineaRondaComp(const char* parte, bool mascara)
@@ -141,22 +103,7 @@ bool EscribirGraficosCompeticionesMundo()
     bool ok = true;
     const char* const partes[3] = {"up", "center", "down"};
 
-    // Standings rows (the Spanish frames and the Italian ones), lit and not, with one mask each.
-    for (const char* parte : partes) {
-        for (const auto& [carpeta, prefijo, color] :
-             {std::tuple<std::string, std::string, SColorMundo>{kCompClasif, "linea2_", {205, 214, 232}},
-              std::tuple<std::string, std::string, SColorMundo>{"Graficos\\lineas\\", "linea08_", {200, 228, 212}}}) {
-            const std::string base = carpeta + prefijo + parte;
-            ok = ok && GrabarGraficoComp(base + "_off.bmp", MarcoFilaComp(440, 20, parte, false, color));
-            ok = ok && GrabarGraficoComp(base + "_on.bmp", MarcoFilaComp(440, 20, parte, true, color));
-            ok = ok && GrabarGraficoComp(base + "_Alpha.bmp", MascaraComp(440, 20, 235));
-        }
-    }
-    const char* const iconos[3] = {"ico_sube", "ico_igual", "ico_baja"};
-    for (int t = 0; t < 3; ++t) {
-        ok = ok && GrabarGraficoComp(std::string(kCompClasif) + iconos[t] + ".bmp", IconoTendenciaComp(t, false));
-        ok = ok && GrabarGraficoComp(std::string(kCompClasif) + iconos[t] + "_alpha.bmp", IconoTendenciaComp(t, true));
-    }
+    // The standings rows, trend icons, arrows and standings bars come with the standings pages' pictures.
 
     // The matchday results panel: its title bar and its rows.
     ok = ok && ParComp(std::string(kCompResultados) + "barra_arriba07",
@@ -166,21 +113,9 @@ bool EscribirGraficosCompeticionesMundo()
                                      MarcoFilaComp(389, 33, parte, false, {215, 222, 235})) &&
              GrabarGraficoComp(std::string(kCompResultados) + "linea5_" + parte + "_alpha.bmp", MascaraComp(389, 33, 235));
 
-    // Strips: arrows, the strips' bars, the matchday and day bars.
-    for (const char* lado : {"izq", "der"})
-        for (const char* estado : {"off", "on"}) {
-            const std::string base = std::string(kCompRonda) + "fle_" + lado + "_" + estado;
-            const bool derecha = lado[0] == 'd';
-            const bool on = estado[1] == 'n';
-            ok = ok && GrabarGraficoComp(base + ".bmp", FlechaComp(derecha, on, false)) &&
-                 GrabarGraficoComp(base + "_alpha.bmp", FlechaComp(derecha, on, true));
-        }
+    // The strips' bar.
     ok = ok && ParComp(std::string(kCompRonda) + "barra_arriba",
                        RampaComp(592, 19, {50, 80, 140}, {20, 35, 70}, {110, 150, 210}), 230);
-    ok = ok && ParComp(std::string(kCompClasif) + "barra_arriba04",
-                       RampaComp(333, 19, {50, 80, 140}, {20, 35, 70}, {110, 150, 210}), 230);
-    ok = ok && ParComp("Graficos\\barras_arriba\\barra_arriba10",
-                       RampaComp(333, 19, {70, 60, 130}, {30, 25, 65}, {140, 130, 210}), 230);
 
     // The cup round caption bar and the round list's bracket pieces.
     ok = ok && ParComp(std::string(kCompRonda) + "barra_partidos_r1",
