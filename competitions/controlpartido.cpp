@@ -272,7 +272,9 @@ void CControlPartido::Jugar()
         m_bEnJuego = 0;
         s_bSimulacionRapida = 0;
         s_pOpcionesEnUso = nullptr;
-        principal.m_nModo = CapacidadesPartido().Hay3D() ? modo : COpcionesPartido::kModoSinSimulador;
+        // The summary presentation needs no 3D: it stays chosen on a machine without it.
+        const bool sin3D = modo == COpcionesPartido::kModoRapido && EnlacePartido().m_pJugar3D;
+        principal.m_nModo = CapacidadesPartido().Hay3D() || sin3D ? modo : COpcionesPartido::kModoSinSimulador;
     };
     try {
         const CPartido* p = Partido();

@@ -16,6 +16,7 @@
 #include "platform/lienzo/gfx/teclas.h"
 #include "platform/lienzo/gl/apis3d.h"
 #include "screens/club/pantallasclub.h"
+#include "screens/club/squad/pantallasplantilla.h"
 #include "screens/competitions/instalarpaginas.h"
 #include "texts/sin_contexto.h"
 
@@ -143,6 +144,7 @@ int main(int argc, char** argv)
     InstalarPantallasNuevaPartida();
     InstalarMuestraEquipo();
     InstalarContratoEntrenador();
+    InstalarPantallasPlantilla();
     const char* muestra = std::getenv("KLB_PANTALLA");
     if (muestra && *muestra && std::atoi(muestra) != kPantallaMenuInicio) {
         FabricaPantallas::SetCreadorPantalla(kPantallaMenuInicio, &CrearMenuProvisional);

@@ -1,0 +1,849 @@
+// KLBWinHighlights: building the live-match screen, its state operations (minute, score, possession,
+// incidents, play button and team buttons), the incidents list and the message map.
+#include "screens/club/squad/klbwinhighlights.h"
+
+#include <cstdio>
+#include <new>
+
+#include "app/fabricapantallas.h"
+#include "app/graficosglobales.h"
+#include "app/ventanamensaje.h"
+#include "app/ventanaprincipal.h"
+#include "competitions/controlpartido.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+#include "core/listaequipos.h"
+#include "core/listajugadores.h"
+#include "core/opciones.h"
+#include "core/opcionespartido.h"
+#include "core/partido.h"
+#include "platform/lienzo/excepcion.h"
+#include "screens/club/squad/simulador.h"
+#include "screens/competitions/widgets/filaclasificacion.h"
+#include "texts/sin_contexto.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwingaleriagoles.h"
+#include "texts/tx_klbwinhighlights.h"
+
+namespace {
+
+// Where windows go when they are moved out of sight.
+const CRectangulo kFueraHighlights(-1000, -1000, -990, -990);
+
+// Effects of an incident on the screen state.
+enum : uint8_t {
+    kSucesoSinFila = 0x01,      // no row
+    kSucesoSinMinuto = 0x02,    // the row shows no minute
+    kSucesoQuitaParada = 0x04,  // stoppage pending := false
+    kSucesoSinRepeticion = 0x08,
+    kSucesoReconstruir = 0x10,  // rebuild the discs at the next incident
+    kSucesoGol = 0x20,
+};
+
+// What a row prints: the format with player and team, the player alone, the team alone, the fixed text.
+enum ETextoSuceso : uint8_t { kConAmbos, kSoloJugador, kSoloEquipo, kFijo };
+
+struct CEfectoSuceso {
+    const char* const* texto;  // the text key, null for none
+    uint8_t efectos;
+    int8_t fase;               // the phase it sets, -1 none
+    ETextoSuceso forma;
+};
+
+// Incidents -1 .. 33.
+const CEfectoSuceso* EfectoSucesoHighlights(int tipo)
+{
+    using namespace tx_klbwinhighlights;
+    static const CEfectoSuceso kTabla[] = {
+        {&TX_EVENTOKICKOFF, 0, -1, kFijo},                                              // -1
+        {nullptr, kSucesoSinFila | kSucesoQuitaParada, -1, kFijo},                     // 0
+        {&TX_FALTA, 0, -1, kConAmbos},                                                  // 1
+        {&TX_SAQUEFALTA, kSucesoSinMinuto, -1, kSoloJugador},                           // 2
+        {&TX_AMARILLA, 0, -1, kConAmbos},                                               // 3
+        {&TX_ROJA, kSucesoSinRepeticion | kSucesoReconstruir, -1, kConAmbos},           // 4
+        {&TX_2AMARILLAS, kSucesoSinRepeticion | kSucesoReconstruir, -1, kConAmbos},     // 5
+        {&TX_LESION, kSucesoSinRepeticion | kSucesoReconstruir, -1, kConAmbos},         // 6
+        {&TX_GOL, kSucesoGol, -1, kConAmbos},                                           // 7
+        {&TX_GOLPP, kSucesoGol, -1, kConAmbos},                                         // 8
+        {&TX_PENALTY, 0, -1, kConAmbos},                                                // 9
+        {&TX_SAQUEPENALTY, kSucesoQuitaParada | kSucesoSinMinuto, -1, kSoloJugador},    // 10
+        {&TX_FUERAJUEGO, kSucesoQuitaParada, -1, kConAmbos},                            // 11
+        {&TX_CORNER, 0, -1, kSoloEquipo},                                               // 12
+        {&TX_SAQUECORNER, kSucesoQuitaParada | kSucesoSinMinuto, -1, kSoloJugador},     // 13
+        {&TX_DESPEJE, kSucesoQuitaParada | kSucesoSinMinuto, -1, kConAmbos},            // 14
+        {&TX_PARADA, kSucesoQuitaParada | kSucesoSinMinuto, -1, kConAmbos},             // 15
+        {&TX_CENTRO, kSucesoQuitaParada, -1, kConAmbos},                                // 16
+        {&TX_CARRERA, kSucesoQuitaParada, -1, kConAmbos},                               // 17
+        {&TX_REGATE, kSucesoQuitaParada, -1, kConAmbos},                                // 18
+        {&TX_ROBO, kSucesoQuitaParada, -1, kConAmbos},                                  // 19
+        {&TX_ENTRADA, kSucesoQuitaParada, -1, kConAmbos},                               // 20
+        {&TX_DISPARO, kSucesoQuitaParada, -1, kConAmbos},                               // 21
+        {&TX_CABEZAZO, kSucesoQuitaParada, -1, kConAmbos},                              // 22
+        {&TX_DISPLEJOS, kSucesoSinMinuto, -1, kFijo},                                   // 23
+        {&TX_DISPFUERA, kSucesoSinMinuto, -1, kFijo},                                   // 24
+        {&TX_DISPALTO, kSucesoSinMinuto, -1, kFijo},                                    // 25
+        {&TX_DISPLARGUERO, kSucesoQuitaParada | kSucesoSinMinuto, -1, kFijo},           // 26
+        {&TX_DISPPOSTE, kSucesoQuitaParada | kSucesoSinMinuto, -1, kFijo},              // 27
+        {&TX_FINMITAD1, kSucesoSinRepeticion, 2, kFijo},                                // 28
+        {&TX_FINMITAD2, kSucesoSinRepeticion, 3, kFijo},                                // 29
+        {&TX_FINPRORROGA1, kSucesoSinRepeticion, 4, kFijo},                             // 30
+        {&TX_FINPRORROGA2, kSucesoSinRepeticion, 5, kFijo},                             // 31
+        {&TX_FINPARTIDO, kSucesoSinRepeticion | kSucesoQuitaParada, 6, kFijo},         // 32
+        {nullptr, kSucesoSinFila | kSucesoQuitaParada, -1, kFijo},                     // 33
+    };
+    return tipo >= -1 && tipo <= 33 ? &kTabla[tipo + 1] : nullptr;
+}
+
+const char* const* TextosFaseHighlights()
+{
+    using namespace tx_klbwinhighlights;
+    static const char* const* const kFases[KLBWinHighlights::kNumFases] = {
+        &TX_INICIO, &TX_MITAD1, &TX_MITAD2, &TX_PRORROGA1, &TX_PRORROGA2, &TX_PENALTIS, &TX_FIN};
+    static const char* aTextos[KLBWinHighlights::kNumFases];
+    for (int i = 0; i < KLBWinHighlights::kNumFases; ++i)
+        aTextos[i] = *kFases[i];
+    return aTextos;
+}
+
+const CColor kTextoBotonHighlights(200, 220, 240);
+
+void CargarArteHighlights(CGFXSurface& s, const char* ruta)
+{
+    s.Create(ruta);
+}
+
+// The picture by state of a button: normal, highlighted and pressed.
+void ArteBotonHighlights(CGFXButtonControl& b, CGFXSurface* off, CGFXSurface* on, CGFXSurface* alfaOff,
+                         CGFXSurface* alfaOn)
+{
+    b.SetImage(off, alfaOff, 0);
+    b.SetImage(on, alfaOn, 1);
+    b.SetImage(on, alfaOn, 2);
+}
+
+int ModoPartidoHighlights(const KLBWinHighlights& p)
+{
+    return p.m_nModoPartido >= 0 ? p.m_nModoPartido : OpcionesPartidoPrincipal().m_nModo;
+}
+
+}  // namespace
+
+// ---- CListaSucesos ----
+
+static const GFXW_MSGMAP_ENTRY kMapaListaSucesos[] = {
+    {GFX_EV_SCROLL_LINEA_ARRIBA, CListaSucesos::kIdBarra, CListaSucesos::kIdBarra, GFXW_HANDLER(CListaSucesos::OnBarra)},
+    {GFX_EV_SCROLL_LINEA_ABAJO, CListaSucesos::kIdBarra, CListaSucesos::kIdBarra, GFXW_HANDLER(CListaSucesos::OnBarra)},
+    {GFX_EV_SCROLL_PAGINA_ARRIBA, CListaSucesos::kIdBarra, CListaSucesos::kIdBarra, GFXW_HANDLER(CListaSucesos::OnBarra)},
+    {GFX_EV_SCROLL_PAGINA_ABAJO, CListaSucesos::kIdBarra, CListaSucesos::kIdBarra, GFXW_HANDLER(CListaSucesos::OnBarra)},
+    {GFX_EV_SCROLL_POSICION, CListaSucesos::kIdBarra, CListaSucesos::kIdBarra, GFXW_HANDLER(CListaSucesos::OnBarra)},
+    {0, 0, 0, nullptr},
+};
+const GFXW_MSGMAP CListaSucesos::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaListaSucesos};
+
+int CListaSucesos::Crear(CRORIridow* padre, const CRectangulo& rc)
+{
+    if (!Create(padre, rc, "", 0, 0))
+        return 0;
+    SetFont("helncb12");
+    m_Barra.Crear(this, CRectangulo(392, 0, 408, 81), kIdBarra);
+    AjustarBarra();
+    return 1;
+}
+
+void CListaSucesos::AjustarBarra()
+{
+    if (!m_Barra.IsCreated())
+        return;
+    m_Barra.SetRangeStep(GetNum(), kFilasVisibles, 1, kFilasVisibles, false);
+    m_Barra.SetPos(GetNum(), false);
+}
+
+int CListaSucesos::GetPosicion() const
+{
+    return m_Barra.IsCreated() ? m_Barra.GetPos() : 0;
+}
+
+void CListaSucesos::Anadir(const CFilaSuceso& fila)
+{
+    m_aFilas.Anadir(fila);
+    if (IsCreated() && GetParent() && GetParent()->IsCreated()) {
+        AjustarBarra();
+        Invalidate();
+    }
+}
+
+void CListaSucesos::OnBarra(CRORIridow*)
+{
+    Invalidate();
+}
+
+std::string CListaSucesos::TextoFila(const CFilaSuceso& fila, const CEquipo* local, const CEquipo* visitante)
+{
+    const CEfectoSuceso* e = EfectoSucesoHighlights(fila.m_nTipo);
+    if (!e || !e->texto)
+        return std::string();
+    const char* jugador = "";
+    const char* equipo = "";
+    if (fila.m_nJugador != 0) {
+        const CJugador* j = CContextoJuego::m_pListaJugadores
+                                ? CContextoJuego::m_pListaJugadores->GetJugador(static_cast<uint32_t>(fila.m_nJugador))
+                                : nullptr;
+        if (j)
+            jugador = j->GetNombre();
+        const CEquipo* club = fila.m_nLado == 0 ? local : visitante;
+        if (club)
+            equipo = club->GetNombre();
+    }
+    char buffer[256];
+    switch (e->forma) {
+    case kConAmbos:
+        std::snprintf(buffer, sizeof buffer, *e->texto, jugador, equipo);
+        break;
+    case kSoloJugador:
+        std::snprintf(buffer, sizeof buffer, *e->texto, jugador);
+        break;
+    case kSoloEquipo:
+        std::snprintf(buffer, sizeof buffer, *e->texto, equipo);
+        break;
+    case kFijo:
+        std::snprintf(buffer, sizeof buffer, "%s", *e->texto);
+        break;
+    }
+    return buffer;
+}
+
+void CListaSucesos::PaintWindow(CGFXDrawContext& dc)
+{
+    CGFXDialog::PaintWindow(dc);
+    const int desde = GetPosicion() > GetNum() - kFilasVisibles ? GetNum() - kFilasVisibles : GetPosicion();
+    dc.SetFont(GetFont());
+    dc.SetColorFG(CColor(0, 0, 0));
+    for (int i = 0; i < kFilasVisibles; ++i) {
+        const int k = (desde < 0 ? 0 : desde) + i;
+        if (k >= GetNum())
+            break;
+        const CFilaSuceso& f = m_aFilas[k];
+        const int y = 2 + 14 * i;
+        if (f.m_nMinuto != 0) {
+            char m[16];
+            std::snprintf(m, sizeof m, "%d", f.m_nMinuto);
+            dc.Text(CRectangulo(2, y, 38, y + 10), m, GFX_WS_TEXTO_DERECHA);
+        }
+        dc.Text(CRectangulo(48, y, 440, y + 10), TextoFila(f, m_pLocal, m_pVisitante).c_str(), GFX_WS_TEXTO_IZQUIERDA);
+    }
+}
+
+// ---- KLBWinHighlights: life ----
+
+KLBWinHighlights::KLBWinHighlights() = default;
+
+KLBWinHighlights::~KLBWinHighlights()
+{
+    Close();
+}
+
+void KLBWinHighlights::BuscarEquipos()
+{
+    const CPartido* p = CContextoJuego::m_pPartidoActual;
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    m_apEquipos[0] = p && equipos ? equipos->GetEquipo(p->m_nLocal) : nullptr;
+    m_apEquipos[1] = p && equipos ? equipos->GetEquipo(p->m_nVisitante) : nullptr;
+}
+
+bool KLBWinHighlights::Humano(int lado) const
+{
+    return m_apEquipos[lado] && m_apEquipos[lado]->EsHumano();
+}
+
+int KLBWinHighlights::Init(CRORIridow* padre, CEquipo*, int)
+{
+    BuscarEquipos();
+    if (!CrearDialogo(padre, kIdPantalla, m_apEquipos[0]))
+        return 0;
+    CrearCabeceraFecha(&m_Fecha, this);
+    m_pTituloComp = new CVentanaTexto();
+    AddCtrlToGroup(m_pTituloComp, 1);
+    if (!CrearTituloCompeticion(*m_pTituloComp, this, m_apEquipos[0] ? m_apEquipos[0]->m_nId : 0))
+        m_pTituloComp->Close();
+
+    // Labels and the possession bar.
+    m_Velocidad.Create(this, CRectangulo(318, 557, 353, 572), "", 0, 0, CColor(255, 255, 255));
+    m_Velocidad.SetFont("helneb11");
+    m_Fase.Create(this, CRectangulo(225, 162, 400, 177), "", 0, 0, CColor(255, 255, 255));
+    m_Fase.SetFont("helneb11");
+    m_Minuto.Create(this, CRectangulo(281, 176, 338, 188), "", 0, 0, CColor(255, 255, 255));
+    m_Minuto.SetFont("helneb11");
+    m_aGoles[0].Create(this, CRectangulo(279, 107, 310, 138), "", 0, 0, CColor(0, 0, 0));
+    m_aGoles[1].Create(this, CRectangulo(315, 107, 346, 138), "", 0, 0, CColor(0, 0, 0));
+    m_aPosesion[0].Create(this, CRectangulo(108, 143, 159, 156), "", 0, 0, CColor(255, 255, 255));
+    m_aPosesion[1].Create(this, CRectangulo(465, 143, 516, 156), "", 0, 0, CColor(255, 255, 255));
+    for (int i = 0; i < 2; ++i) {
+        m_aGoles[i].SetFont("helneb15");
+        m_aPosesion[i].SetFont("helneb11");
+    }
+    m_aBarra[0].Create(this, kFueraHighlights, "", 0, 0, CColor::Ninguno(), CColor(200, 40, 40));
+    m_aBarra[1].Create(this, kFueraHighlights, "", 0, 0, CColor::Ninguno(), CColor(40, 70, 200));
+    m_aBarra[2].Create(this, kFueraHighlights, "", 0, 0, CColor::Ninguno(), CColor(255, 255, 255));
+
+    // Buttons along the bottom.
+    static const char* const kArte[4] = {"bot13", "bot10", "bot11", "bot12"};  // 100..103
+    for (int k = 0; k < 4; ++k) {
+        char ruta[96];
+        std::snprintf(ruta, sizeof ruta, "Graficos\\botones\\General\\%s_off.bmp", kArte[k]);
+        CargarArteHighlights(m_aArte[3 * k], ruta);
+        std::snprintf(ruta, sizeof ruta, "Graficos\\botones\\General\\%s_on.bmp", kArte[k]);
+        CargarArteHighlights(m_aArte[3 * k + 1], ruta);
+        std::snprintf(ruta, sizeof ruta, "Graficos\\botones\\General\\%s_alpha.bmp", kArte[k]);
+        CargarArteHighlights(m_aArte[3 * k + 2], ruta);
+    }
+    m_Repeticion.Crear(this, CRectangulo(234, 556, 262, 573), "", 0, 100);
+    m_Pausa.Crear(this, CRectangulo(255, 556, 283, 573), "", 0, 101);
+    m_Lento.Crear(this, CRectangulo(293, 556, 318, 573), "", 0, 102);
+    m_Rapido.Crear(this, CRectangulo(353, 556, 378, 573), "", 0, 103);
+    CGFXButtonControl* abajo[4] = {&m_Repeticion, &m_Pausa, &m_Lento, &m_Rapido};
+    for (int k = 0; k < 4; ++k)
+        ArteBotonHighlights(*abajo[k], &m_aArte[3 * k], &m_aArte[3 * k + 1], &m_aArte[3 * k + 2], &m_aArte[3 * k + 2]);
+    m_Pausa.SetCheck(m_bPausa ? 1 : 0, false);
+    m_Lento.Enable(!m_bPausa, false);
+    m_Rapido.Enable(!m_bPausa, false);
+
+    // The team buttons of the human-managed sides.
+    CargarArteHighlights(m_BotOff, "Graficos\\botones\\General\\bot_off.bmp");
+    CargarArteHighlights(m_BotOn, "Graficos\\botones\\General\\bot_on.bmp");
+    CargarArteHighlights(m_BotOffAlfa, "Graficos\\botones\\General\\bot_off_alpha.bmp");
+    CargarArteHighlights(m_BotOnAlfa, "Graficos\\botones\\General\\bot_on_alpha.bmp");
+    static const uint32_t kIdsEquipo[4] = {923, 924, 967, 940};
+    static const int kYEquipo[4] = {159, 192, 225, 258};
+    const char* textos[4] = {tx_MIXED::TX_ALINEACION, tx_MIXED::TX_TACTICAS, tx_klbwinhighlights::TX_AVANZADAS,
+                             tx_klbwinhighlights::TX_MARCAJES};
+    for (int lado = 0; lado < 2; ++lado) {
+        if (!Humano(lado))
+            continue;
+        const int x = lado == 0 ? 0 : 528;
+        for (int k = 0; k < 4; ++k) {
+            CBotonOpcion& b = m_aBotonesEquipo[lado][k];
+            b.Crear(this, CRectangulo(x, kYEquipo[k], x + 95, kYEquipo[k] + 34), textos[k], 0, kIdsEquipo[k],
+                    kTextoBotonHighlights);
+            ArteBotonHighlights(b, &m_BotOff, &m_BotOn, &m_BotOffAlfa, &m_BotOnAlfa);
+            b.SetData(static_cast<uintptr_t>(lado));
+        }
+    }
+
+    // Names toggles, incidents list, pitch view.
+    CargarArteHighlights(m_Crunom, "graficos\\highlights\\crunom.bmp");
+    m_aNombres[0].Crear(this, CRectangulo(110, 112, 130, 131), "", 0, 208);
+    m_aNombres[1].Crear(this, CRectangulo(492, 112, 512, 131), "", 0, 209);
+    for (int lado = 0; lado < 2; ++lado) {
+        m_aNombres[lado].SetImage(&m_Crunom, 0);
+        m_aNombres[lado].SetImage(&m_Crunom, 2);
+        m_aNombres[lado].SetCheck(m_abNombres[lado] ? 1 : 0, false);
+    }
+    m_Sucesos.m_pLocal = m_apEquipos[0];
+    m_Sucesos.m_pVisitante = m_apEquipos[1];
+    m_Sucesos.Crear(this, CRectangulo(120, 470, 527, 551));
+
+    // The stored state.
+    m_aGoles[0].SetText("", false);
+    m_aGoles[1].SetText("", false);
+    const int minuto = m_nMinuto, parte = m_nMinutoParte;
+    m_Minuto.SetText("", false);
+    PonerMinuto(minuto, parte, false);
+    const int goles[2] = {m_anGoles[0], m_anGoles[1]};
+    PonerMarcador(goles[0], goles[1], true);
+    m_aPosesion[0].SetText("", false);
+    PonerPosesion(m_nPosesion, false);
+    m_Fase.SetText(TextoFase(), false);
+
+    // The pitch view's pictures and the ball.
+    CargarArteHighlights(m_DiscoLocal[0], "graficos\\highlights\\bola2_off.bmp");
+    CargarArteHighlights(m_DiscoLocal[1], "graficos\\highlights\\bola2_on.bmp");
+    CargarArteHighlights(m_DiscoVisitante[0], "graficos\\highlights\\bola_off.bmp");
+    CargarArteHighlights(m_DiscoVisitante[1], "graficos\\highlights\\bola_on.bmp");
+    CargarArteHighlights(m_DiscoAlfa, "graficos\\highlights\\bola_alpha.bmp");
+    CargarArteHighlights(m_EstelaLocal, "graficos\\highlights\\bola_estela.bmp");
+    CargarArteHighlights(m_EstelaVisitante, "graficos\\highlights\\bola_estela_azul.bmp");
+    for (int lado = 0; lado < 2; ++lado)
+        for (int k = 0; k < 3; ++k) {
+            static const char* const kSufijo[3] = {"off", "on", "alpha"};
+            char ruta[96];
+            std::snprintf(ruta, sizeof ruta, "Graficos\\botones\\General\\bot%02d_%s.bmp", lado == 0 ? 8 : 9, kSufijo[k]);
+            CargarArteHighlights(m_ListaArte[lado][k], ruta);
+        }
+    m_Balon.Create(this, kFueraHighlights, "", 0, 0);
+    m_Balon.SetData(static_cast<uintptr_t>(-1));
+    m_Balon.CargarFrames();
+
+    ActualizarEstado(m_bMostrarJugar);
+
+    const int modo = ModoPartidoHighlights(*this);
+    const COpciones* opciones = CContextoJuego::m_pOpciones;
+    if (modo == COpcionesPartido::kModo3D)
+        m_pszAyuda = "ayuda\\como_usar_el_simulador.htm";
+    else if (modo == COpcionesPartido::kModoResumen || modo == COpcionesPartido::kModoRapido)
+        m_pszAyuda = "ayuda\\tipo_de_partido_resumen.htm";
+    else if (modo == COpcionesPartido::kModoVer3D)
+        m_pszAyuda = "ayuda\\tipo_de_partido_visionado.htm";
+    else if (opciones && opciones->GetOpcion(OPCION_AMISTOSO))
+        m_pszAyuda = "ayuda\\comienzo_de_partido.competicion.virtual.htm";
+    else
+        m_pszAyuda = "ayuda\\comienzo_de_partido.htm";
+    PintarFondo();
+    if (m_pSimulador) {
+        m_pSimulador->m_aEquipos[0].ReiniciarJugadores();
+        m_pSimulador->m_aEquipos[1].ReiniciarJugadores();
+    }
+    return 1;
+}
+
+void KLBWinHighlights::PintarFondo()
+{
+    CGFXSurface& fondo = Fondo();
+    if (fondo.IsEmpty())
+        return;
+    // The pitch: 426 by 257 pixels around the centre spot (312, 329).
+    const CRectangulo campo(99, 201, 525, 458);
+    fondo.FillRect(campo, CColor(40, 120, 50));
+    const CColor linea(230, 240, 230);
+    fondo.FillRect(CRectangulo(99, 201, 525, 202), linea);
+    fondo.FillRect(CRectangulo(99, 457, 525, 458), linea);
+    fondo.FillRect(CRectangulo(99, 201, 100, 458), linea);
+    fondo.FillRect(CRectangulo(524, 201, 525, 458), linea);
+    fondo.FillRect(CRectangulo(311, 201, 313, 458), linea);
+    fondo.FillRect(CRectangulo(99, 282, 150, 283), linea);
+    fondo.FillRect(CRectangulo(99, 376, 150, 377), linea);
+    fondo.FillRect(CRectangulo(149, 282, 150, 377), linea);
+    fondo.FillRect(CRectangulo(474, 282, 525, 283), linea);
+    fondo.FillRect(CRectangulo(474, 376, 525, 377), linea);
+    fondo.FillRect(CRectangulo(474, 282, 475, 377), linea);
+
+    for (int lado = 0; lado < 2; ++lado) {
+        CEquipo* e = m_apEquipos[lado];
+        if (!e)
+            continue;
+        if (CGFXSurface* escudo = e->GetEscudoMini(); escudo && !escudo->IsEmpty()) {
+            const int cx = lado == 0 ? 49 : 570;
+            fondo.DrawBitmap(*escudo, cx - escudo->Width() / 2, 50 - escudo->Height() / 2);
+        }
+        std::string nombre = e->GetNombre();
+        for (char& c : nombre)
+            c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+        fondo.Text("helneb15", lado == 0 ? CRectangulo(79, 35, 312, 52) : CRectangulo(313, 35, 539, 52), nombre.c_str(),
+                   CColor(255, 255, 255), lado == 0 ? 0x20 : 0x40);
+    }
+    fondo.Text("helncb12", CRectangulo(135, 60, 240, 79), tx_MIXED::TX_MOSTRARNOMBRES, CColor(255, 255, 255));
+    fondo.Text("helncb12", CRectangulo(381, 60, 486, 79), tx_MIXED::TX_MOSTRARNOMBRES, CColor(255, 255, 255));
+    if (ModoPartidoHighlights(*this) == COpcionesPartido::kModoRapido)
+        fondo.Text("helcb11", CRectangulo(10, 509, 200, 520), tx_klbwinhighlights::TX_CAMBIOF1, CColor(255, 255, 255));
+    CargarArteHighlights(m_Cartel, "graficos\\highlights\\cartel.bmp");
+    CargarArteHighlights(m_CartelAlfa, "graficos\\highlights\\cartel_alpha.bmp");
+    for (int lado = 0; lado < 2; ++lado) {
+        if (!Humano(lado))
+            continue;
+        const int x = lado == 0 ? 0 : 528;
+        if (!m_Cartel.IsEmpty() && !m_CartelAlfa.IsEmpty())
+            fondo.DrawMix(m_Cartel, m_CartelAlfa, x + 6, 248);
+        else if (!m_Cartel.IsEmpty())
+            fondo.DrawBitmap(m_Cartel, x + 6, 248);
+        fondo.Text("helneb11", CRectangulo(x + 6, 248, x + 91, 271), tx_MIXED::TX_TACTICAS, CColor(0, 0, 0));
+    }
+}
+
+// ---- state operations ----
+
+const char* KLBWinHighlights::TextoFase() const
+{
+    return m_nFase >= 0 && m_nFase < kNumFases ? TextosFaseHighlights()[m_nFase] : "";
+}
+
+void KLBWinHighlights::PonerPartido(CSimuladorRef* ref)
+{
+    if (!ref) {
+        m_pSimulador = nullptr;
+        return;
+    }
+    m_pSimulador = ref->m_pSimulador;
+    if (!m_pSimulador)
+        return;
+    if (m_pControl) {
+        m_nLargo = m_pControl->m_Datos.m_nLargo > 0 ? m_pControl->m_Datos.m_nLargo : 105;
+        m_nAncho = m_pControl->m_Datos.m_nAncho > 0 ? m_pControl->m_Datos.m_nAncho : 70;
+    } else {
+        m_nLargo = 105;
+        m_nAncho = 70;
+    }
+    CrearMarcadores();
+}
+
+void KLBWinHighlights::PonerVelocidad()
+{
+    if (!m_pSimulador)
+        return;
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "x%u", static_cast<unsigned>(m_nVelocidad));
+    m_Velocidad.SetText(texto);
+    m_pSimulador->m_nVelocidad = static_cast<uint32_t>(4 * m_nVelocidad);
+}
+
+void KLBWinHighlights::PonerMinuto(int minuto, int minutoParte, bool repintar)
+{
+    if (minuto == m_nMinuto && *m_Minuto.GetText())
+        return;
+    if (minuto >= 100)
+        m_Minuto.SetStyle(m_Minuto.GetStyle() | 0x40);
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%02u:00", static_cast<unsigned>(minuto));
+    m_Minuto.SetText(texto, repintar);
+    m_nMinuto = minuto;
+    m_nMinutoParte = minutoParte;
+}
+
+void KLBWinHighlights::PonerMarcador(int local, int visitante, bool repintar)
+{
+    const int goles[2] = {local, visitante};
+    for (int lado = 0; lado < 2; ++lado) {
+        if (goles[lado] == m_anGoles[lado] && *m_aGoles[lado].GetText())
+            continue;
+        char texto[16];
+        std::snprintf(texto, sizeof texto, "%d", goles[lado]);
+        m_aGoles[lado].SetText(texto, repintar);
+        m_anGoles[lado] = goles[lado];
+    }
+}
+
+void KLBWinHighlights::PonerPosesion(int p, bool repintar)
+{
+    if (p == m_nPosesion && *m_aPosesion[0].GetText())
+        return;
+    const int w = static_cast<int>(306u * static_cast<unsigned>(p) / 100u);
+    m_aBarra[0].Move(CRectangulo(159, 144, 158 + w, 155), false);
+    m_aBarra[1].Move(CRectangulo(160 + w, 144, 465, 155), false);
+    m_aBarra[2].Move(CRectangulo(158 + w, 144, 161 + w, 155), false);
+    if (repintar)
+        Invalidate(CRectangulo(159, 144, 465, 155));
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%u %%", static_cast<unsigned>(p));
+    m_aPosesion[0].SetText(texto, repintar);
+    std::snprintf(texto, sizeof texto, "%u %%", static_cast<unsigned>(100 - p));
+    m_aPosesion[1].SetText(texto, repintar);
+    m_nPosesion = p;
+}
+
+void KLBWinHighlights::CrearBotonesTacticas(int lado)
+{
+    CEquipo* e = m_apEquipos[lado];
+    const int x = lado == 0 ? 0 : 528;
+    for (int n = 0; n < 4; ++n) {
+        CBotonOpcion& b = m_aTacticas[lado][n];
+        char nombre[64] = {};
+        if (e && n < e->m_aTacticas.GetNum())
+            std::snprintf(nombre, sizeof nombre, "%s", e->m_aTacticas[n].m_szNombre);
+        const int y = 318 + 33 * n;
+        b.Crear(this, CRectangulo(x, y, x + 95, y + 34), nombre, 0, static_cast<uint32_t>(104 + n), kTextoBotonHighlights);
+        ArteBotonHighlights(b, &m_BotOff, &m_BotOn, &m_BotOffAlfa, &m_BotOnAlfa);
+        b.SetData(static_cast<uintptr_t>(lado));
+        b.SetCheck(e && static_cast<int>(e->m_nTactica) == n ? 1 : 0, false);
+    }
+}
+
+void KLBWinHighlights::ActualizarEstado(bool mostrarJugar)
+{
+    if (!IsCreated())
+        return;
+    if (m_pSimulador)
+        CrearMarcadores();
+    m_bMostrarJugar = mostrarJugar;
+    bool continuar = false, jugar = false;
+    if (mostrarJugar) {
+        m_bSustituciones = m_bParadaPendiente || (m_pSimulador && m_pSimulador->m_bParado);
+        if (m_nFase == 6) {
+            ClearAccelerators();
+            continuar = true;
+        } else {
+            jugar = true;
+        }
+    } else {
+        m_bSustituciones = false;
+    }
+
+    if (mostrarJugar && m_pSimulador && m_pSimulador->m_pRepeticion && m_pSimulador->m_pRepeticion->m_nGrabaciones &&
+        m_bRepeticion && ModoPartidoHighlights(*this) == COpcionesPartido::kModoResumen)
+        m_Repeticion.Move(CRectangulo(255, 451, 271, 467));
+    else
+        m_Repeticion.Move(kFueraHighlights);
+
+    const uint32_t id = continuar ? 915u : (jugar ? 910u : 0u);
+    if (!id) {
+        m_Jugar.Close();
+    } else if (!m_Jugar.IsCreated() || m_Jugar.GetId() != id) {
+        m_Jugar.Crear(this, CRectangulo(735, 536, 774, 577), "", 0, id);
+        ArteBotonHighlights(m_Jugar, &m_aArte[3], &m_aArte[4], &m_aArte[5], &m_aArte[5]);
+        m_Jugar.SetToolTipText(continuar || !m_bParadaPendiente ? tx_MIXED::TX_SEGUIR : tx_klbwinhighlights::TX_KICKOFF);
+    }
+
+    for (int lado = 0; lado < 2; ++lado) {
+        if (Humano(lado)) {
+            m_aBotonesEquipo[lado][0].Enable(m_bSustituciones && m_nFase != 5);
+            CrearBotonesTacticas(lado);
+        }
+        const int x = lado == 0 ? 0 : 528;
+        const bool abierta = m_aListas[lado].EstaAbierta();
+        if (abierta)
+            m_aListas[lado].CerrarLista();
+        m_aListas[lado].Crear(this, CRectangulo(x + 10, 460, x + 87, 477), tx_klbwingaleriagoles::TX_LISTA, 0, 0);
+        ArteBotonHighlights(m_aListas[lado], &m_ListaArte[lado][0], &m_ListaArte[lado][1], &m_ListaArte[lado][2],
+                            &m_ListaArte[lado][2]);
+    }
+    if (m_pSimulador)
+        for (int lado = 0; lado < 2; ++lado)
+            if (Humano(lado))
+                for (int n = 0; n < 4; ++n)
+                    m_aTacticas[lado][n].SetCheck(m_pSimulador->m_aEquipos[lado].m_nTactica == n ? 1 : 0);
+    for (auto& puntos : m_aPuntos)
+        for (CPunto& p : puntos)
+            p = CPunto(0, 0);
+    RefrescarMarcadores();
+}
+
+void KLBWinHighlights::AnadirEvento(int tipo, int lado, int jugador)
+{
+    m_bParadaPendiente = true;
+    m_bGol = false;
+    m_bRepeticion = true;
+    if (m_bReconstruir) {
+        m_bReconstruir = false;
+        CrearMarcadores();
+    }
+    const CEfectoSuceso* e = EfectoSucesoHighlights(tipo);
+    const uint8_t efectos = e ? e->efectos : 0;
+    if (efectos & kSucesoQuitaParada)
+        m_bParadaPendiente = false;
+    if (efectos & kSucesoSinRepeticion)
+        m_bRepeticion = false;
+    if (efectos & kSucesoReconstruir)
+        m_bReconstruir = true;
+    if (efectos & kSucesoGol)
+        m_bGol = true;
+    if (e && e->fase >= 0 && e->fase != m_nFase) {
+        m_nFase = e->fase;
+        m_Fase.SetText(TextoFase());
+    }
+    if (!(efectos & kSucesoSinFila)) {
+        CFilaSuceso fila;
+        fila.m_nMinuto = (efectos & kSucesoSinMinuto) ? 0 : m_nMinuto;
+        fila.m_nTipo = tipo;
+        fila.m_nLado = lado;
+        fila.m_nJugador = jugador;
+        m_Sucesos.Anadir(fila);
+    }
+    for (int l = 0; l < 2; ++l)
+        if (m_anSeguido[l]) {
+            VaciarEstela(l);
+            EsconderEstela(l);
+        }
+}
+
+void KLBWinHighlights::Mostrar()
+{
+    Init(CGFXKlbMainWnd::Principal(), nullptr, 0);
+    SetOpenMode(2);
+    SetOpenMode(13);
+    Invalidate();
+    for (auto& puntos : m_aPuntos)
+        for (CPunto& p : puntos)
+            p = CPunto(0, 0);
+}
+
+void KLBWinHighlights::Cerrar()
+{
+    SetOpenMode(2);
+    Close();
+}
+
+int KLBWinHighlights::Ejecutar(bool sinEspera)
+{
+    m_bSinEspera = sinEspera;
+    int r = 0;
+    try {
+        r = RunModal();
+    } catch (...) {
+        m_bSinEspera = false;
+        throw;
+    }
+    m_bSinEspera = false;
+    return r;
+}
+
+bool KLBWinHighlights::ModalIdle()
+{
+    if (m_bSinEspera && IsRunningModal()) {
+        // Nothing waits: the run ends here, before anything else is taken in.
+        EndModal(kResultadoJugar);
+        return true;
+    }
+    return false;
+}
+
+// ---- message map ----
+
+static const GFXW_MSGMAP_ENTRY kMapaHighlights[] = {
+    {GFX_EV_CLICK, 910, 910, GFXW_HANDLER(KLBWinHighlights::OnJugar)},
+    {GFX_EV_CLICK, 915, 915, GFXW_HANDLER(KLBWinHighlights::OnContinuar)},
+    {GFX_EV_CLICK, 923, 923, GFXW_HANDLER(KLBWinHighlights::OnAbrirAlineacion)},
+    {GFX_EV_CLICK, 924, 924, GFXW_HANDLER(KLBWinHighlights::OnAbrirPantallaEquipo)},
+    {GFX_EV_CLICK, 967, 967, GFXW_HANDLER(KLBWinHighlights::OnAbrirPantallaEquipo)},
+    {GFX_EV_CLICK, 940, 940, GFXW_HANDLER(KLBWinHighlights::OnAbrirPantallaEquipo)},
+    {GFX_EV_CLICK, 943, 943, GFXW_HANDLER(KLBWinHighlights::OnAbrirPantallaEquipo)},
+    {GFX_EV_CLICK, 100, 100, GFXW_HANDLER(KLBWinHighlights::OnRepeticion)},
+    {GFX_EV_CLICK, 101, 101, GFXW_HANDLER(KLBWinHighlights::OnPausa)},
+    {GFX_EV_CLICK, 102, 102, GFXW_HANDLER(KLBWinHighlights::OnMasLento)},
+    {GFX_EV_CLICK, 103, 103, GFXW_HANDLER(KLBWinHighlights::OnMasRapido)},
+    {GFX_EV_CLICK, 104, 107, GFXW_HANDLER(KLBWinHighlights::OnElegirTactica)},
+    {GFX_EV_CLICK, 208, 209, GFXW_HANDLER(KLBWinHighlights::OnMostrarNombres)},
+    {GFX_EV_CLICK, 300, 301, GFXW_HANDLER(KLBWinHighlights::OnSeguirJugador)},
+    {GFX_EV_CLICK, 20030, 20030, GFXW_HANDLER(KLBWinHighlights::OnAbandonar)},
+    {0, 0, 0, nullptr},
+};
+const GFXW_MSGMAP KLBWinHighlights::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaHighlights};
+
+void KLBWinHighlights::OnJugar(CRORIridow*)
+{
+    for (int lado = 0; lado < 2; ++lado) {
+        const CJugador* portero = m_apEquipos[lado] ? m_apEquipos[lado]->BuscarJugadorPorDorsal(1) : nullptr;
+        const int estado = portero ? portero->GetEstado() : -1;
+        if (!portero || (estado != 0 && estado != 6)) {
+            MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_MIXED::TX_NECESITASPORTERO, 1, 0, 0);
+            return;
+        }
+    }
+    m_bGol = false;
+    if (m_nFase == 0) {
+        m_nFase = 1;
+        m_Fase.SetText(TextoFase());
+        CFilaSuceso saque;
+        saque.m_nTipo = -1;
+        m_Sucesos.Anadir(saque);
+    }
+    ActualizarEstado(false);
+    m_bRepeticion = true;
+    m_bParadaPendiente = false;
+    Invalidate();
+    EndModal(kResultadoJugar);
+    LlenarListasJugadores();
+    m_bIniciado = true;
+}
+
+void KLBWinHighlights::OnContinuar(CRORIridow*)
+{
+    m_bGol = false;
+    EndModal(915);
+}
+
+void KLBWinHighlights::OnAbrirAlineacion(CRORIridow* control)
+{
+    SetData(control ? control->GetData() : 0);
+    EndModal(923);
+}
+
+void KLBWinHighlights::OnAbrirPantallaEquipo(CRORIridow* control)
+{
+    ActualizarEstado(true);
+    SetData(control ? control->GetData() : 0);
+    EndModal(control ? static_cast<int>(control->GetId()) : 0);
+}
+
+void KLBWinHighlights::OnRepeticion(CRORIridow*)
+{
+    EndModal(kResultadoRepeticion);
+}
+
+void KLBWinHighlights::OnPausa(CRORIridow*)
+{
+    if (!m_pSimulador)
+        return;
+    m_Pausa.SetCheck(m_Pausa.GetCheck() ? 0 : 1);
+    if (m_Pausa.GetCheck()) {
+        m_pSimulador->m_nVelocidad = 0;
+        m_Lento.Enable(false);
+        m_Rapido.Enable(false);
+    } else {
+        m_pSimulador->m_nVelocidad = static_cast<uint32_t>(4 * m_nVelocidad);
+        m_Lento.Enable(true);
+        m_Rapido.Enable(true);
+    }
+    m_bPausa = !m_bPausa;
+}
+
+void KLBWinHighlights::OnMasLento(CRORIridow*)
+{
+    if (!m_pSimulador)
+        return;
+    if (m_nVelocidad > 1)
+        --m_nVelocidad;
+    PonerVelocidad();
+}
+
+void KLBWinHighlights::OnMasRapido(CRORIridow*)
+{
+    if (!m_pSimulador)
+        return;
+    if (m_nVelocidad < 16)
+        ++m_nVelocidad;
+    PonerVelocidad();
+}
+
+void KLBWinHighlights::OnElegirTactica(CRORIridow* control)
+{
+    if (!m_pSimulador || !control)
+        return;
+    const int lado = static_cast<int>(control->GetData());
+    if (lado < 0 || lado > 1)
+        return;
+    const int n = static_cast<int>(control->GetId()) - 104;
+    m_pSimulador->m_aEquipos[lado].SeleccionarTactica(n);
+    if (m_apEquipos[lado])
+        m_apEquipos[lado]->m_nTactica = static_cast<uint32_t>(n);
+    for (int k = 0; k < 4; ++k)
+        m_aTacticas[lado][k].SetCheck(k == n ? 1 : 0);
+}
+
+void KLBWinHighlights::OnAbandonar(CRORIridow*)
+{
+    if (MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_MIXED::TX_ABANDONAR_LIGA, 6, 0, 0) == 2)
+        EndModal(20030);
+}
+
+CGFXButtonControl& KLBWinHighlights::Boton(uint32_t id)
+{
+    switch (id) {
+    case 100:
+        return m_Repeticion;
+    case 101:
+        return m_Pausa;
+    case 102:
+        return m_Lento;
+    case 103:
+        return m_Rapido;
+    default:
+        return m_Jugar;
+    }
+}
+
+// ---- factory ----
+
+namespace {
+
+CKlbGFXDialog* CrearPantallaHighlights()
+{
+    auto* p = new (std::nothrow) KLBWinHighlights();
+    if (!p)
+        throw CGFXException(-65534, "");
+    return p;
+}
+
+}  // namespace
+
+void InstalarPantallaHighlights()
+{
+    FabricaPantallas::SetCreadorPantalla(KLBWinHighlights::kIdPantalla, &CrearPantallaHighlights);
+}

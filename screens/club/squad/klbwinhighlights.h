@@ -1,0 +1,246 @@
+// KLBWinHighlights, the live-match screen (954) from which a human manager follows and directs his
+// club's match: pitch view with discs and ball, minute, phase, score, possession, the incidents list
+// and the buttons to the team screens; CListaSucesos, its incidents list, and the pitch view's windows.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "app/botones.h"
+#include "app/graficosglobales.h"
+#include "app/klbgfxdialog.h"
+#include "platform/lienzo/gfx/control.h"
+#include "platform/lienzo/lista.h"
+
+class CControlPartido;
+class CEquipo;
+class CSimulador;
+struct CSimuladorRef;
+
+// One row of the incidents list.
+struct CFilaSuceso {
+    int32_t m_nMinuto = 0;   // 0: the row shows no minute
+    int32_t m_nTipo = 0;
+    int32_t m_nLado = 0;
+    int32_t m_nJugador = 0;
+};
+
+// The incidents list: four rows from the scroll position and a scroll bar.
+// The rows belong to the object, so closing and re-creating the window keeps them.
+class CListaSucesos : public CGFXDialog {
+public:
+    static constexpr int kFilasVisibles = 4;
+    static constexpr uint32_t kIdBarra = 200;
+
+    int Crear(CRORIridow* padre, const CRectangulo& rc);
+    void Anadir(const CFilaSuceso& fila);
+    int GetNum() const { return m_aFilas.GetNum(); }
+    const CFilaSuceso& GetFila(int i) const { return m_aFilas[i]; }
+    // The text of a row (the two teams of the match given for the names).
+    static std::string TextoFila(const CFilaSuceso& fila, const CEquipo* local, const CEquipo* visitante);
+    int GetPosicion() const;
+    CScrollBarKlb& Barra() { return m_Barra; }
+
+    void OnBarra(CRORIridow* control);
+    void PaintWindow(CGFXDrawContext& dc) override;
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+    const CEquipo* m_pLocal = nullptr;
+    const CEquipo* m_pVisitante = nullptr;
+
+private:
+    void AjustarBarra();
+    CLista<CFilaSuceso> m_aFilas;
+    CScrollBarKlb m_Barra;
+};
+
+// A player's disc: its picture by its value (checked state), the shirt number over it.
+class CMarcadorJugador : public CRORIridow {
+public:
+    void PaintWindow(CGFXDrawContext& dc) override;
+};
+
+// A label that draws only its text.
+class CEtiquetaNombre : public CRORIridow {
+public:
+    void PaintWindow(CGFXDrawContext& dc) override;
+};
+
+// The ball: ten frames by height; its value is the frame painted (other values paint nothing).
+class CMarcadorBalon : public CRORIridow {
+public:
+    static constexpr int kNumFrames = 10;
+    static constexpr int kAncho = 28;
+    static constexpr int kAlto = 26;
+    void CargarFrames();
+    void PaintWindow(CGFXDrawContext& dc) override;
+
+private:
+    CGFXSurface m_aFrame[kNumFrames], m_aMascara[kNumFrames];
+};
+
+// One entry of a player list: number and name.
+class COpcionListaJugador : public COpcionBoton {
+public:
+    using COpcionBoton::COpcionBoton;
+    void PaintWindow(CGFXDrawContext& dc) override;
+};
+
+// The "LISTA" drop-down of one side: its click refills both lists first.
+class CBotonListaJugadores : public CBotonKlb {
+public:
+    void Clicked() override;
+
+protected:
+    COpcionBoton* NuevaOpcion(int id, const char* texto, uintptr_t valor, uint8_t extra) override;
+};
+
+class KLBWinHighlights : public CKlbGFXDialog {
+public:
+    static constexpr int kIdPantalla = 954;
+    static constexpr int kNumFases = 7;
+    static constexpr int kNumEstela = 40;
+    static constexpr int kNumDiscos = 11;
+    // Results of the modal run the match control acts on.
+    static constexpr int kResultadoJugar = 0;
+    static constexpr int kResultadoRepeticion = 1;
+
+    KLBWinHighlights();
+    ~KLBWinHighlights() override;
+
+    int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
+
+    // ---- operations of the match control and the simulator ----
+    void PonerPartido(CSimuladorRef* ref);
+    void RefrescarMarcadores();
+    void PonerVelocidad();
+    void ActualizarEstado(bool mostrarJugar);
+    void PonerMinuto(int minuto, int minutoParte, bool repintar);
+    void PonerMarcador(int local, int visitante, bool repintar);
+    void PonerPosesion(int porcentaje, bool repintar);
+    void AnadirEvento(int tipo, int lado, int jugador);
+    void Mostrar();
+    void Cerrar();
+    // Runs the screen modally; with `sinEspera` the run ends with 0 as soon as
+    // no command waits (the match goes on), otherwise it waits for a command.
+    int Ejecutar(bool sinEspera);
+
+    // ---- the pitch view ----
+    void CrearMarcadores();
+    void LlenarListasJugadores();
+    CPunto CoordenadasRadar(float x, float y) const;
+    // The ball frame of a height in metres: 0 below 0.5, then one per half
+    // metre, 9 from 4.5 on.
+    static int FrameBalon(float altura);
+
+    // ---- message map ----
+    void OnJugar(CRORIridow* control);
+    void OnContinuar(CRORIridow* control);
+    void OnAbrirAlineacion(CRORIridow* control);
+    void OnAbrirPantallaEquipo(CRORIridow* control);
+    void OnRepeticion(CRORIridow* control);
+    void OnPausa(CRORIridow* control);
+    void OnMasLento(CRORIridow* control);
+    void OnMasRapido(CRORIridow* control);
+    void OnElegirTactica(CRORIridow* control);
+    void OnMostrarNombres(CRORIridow* control);
+    void OnSeguirJugador(CRORIridow* control);
+    void OnAbandonar(CRORIridow* control);
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+    void GFXEvKeyDown(int tecla, int repeticion, uint32_t flags) override;
+    bool ModalIdle() override;
+
+    // ---- state (read by the match control and the tests) ----
+    CControlPartido* m_pControl = nullptr;
+    int m_nModoPartido = -1;  // presentation mode of the match; -1: the user's configuration
+    CSimulador* m_pSimulador = nullptr;
+    int m_nVelocidad = 5;
+    int m_nMinuto = 0;
+    int m_nMinutoParte = 0;
+    int m_nPosesion = 50;
+    int m_anGoles[2] = {0, 0};
+    int m_nFase = 0;
+    bool m_bIniciado = false;
+    bool m_bPausa = false;
+    bool m_bRepeticion = false;
+    bool m_bParadaPendiente = true;
+    bool m_bGol = false;
+    bool m_bReconstruir = false;
+    bool m_bMostrarJugar = true;
+    bool m_bSustituciones = false;
+    int m_nLargo = 0;   // pitch, metres
+    int m_nAncho = 0;
+    // Per side: names shown, followed shirt number, track shown, the track
+    // ring and its next index, the discs' last points.
+    bool m_abNombres[2] = {false, false};
+    int m_anSeguido[2] = {0, 0};
+    bool m_abEstela[2] = {false, false};
+    CPunto m_aEstela[2][kNumEstela];
+    int m_anEstela[2] = {0, 0};
+    CPunto m_aPuntos[2][kNumDiscos];
+    bool m_bEtiquetaA = false;
+
+    CEquipo* Equipo(int lado) const { return m_apEquipos[lado]; }
+    CListaSucesos& Sucesos() { return m_Sucesos; }
+    CGFXStaticControl& EtiquetaVelocidad() { return m_Velocidad; }
+    CGFXStaticControl& EtiquetaFase() { return m_Fase; }
+    CGFXStaticControl& EtiquetaMinuto() { return m_Minuto; }
+    CGFXStaticControl& EtiquetaGoles(int lado) { return m_aGoles[lado]; }
+    CGFXStaticControl& EtiquetaPosesion(int lado) { return m_aPosesion[lado]; }
+    CRORIridow& BarraPosesion(int parte) { return m_aBarra[parte]; }
+    CGFXButtonControl& BotonJugar() { return m_Jugar; }
+    CGFXButtonControl& Boton(uint32_t id);
+    CGFXButtonControl& BotonEquipo(int lado, int k) { return m_aBotonesEquipo[lado][k]; }
+    CGFXButtonControl& BotonTactica(int lado, int n) { return m_aTacticas[lado][n]; }
+    CGFXButtonControl& BotonNombres(int lado) { return m_aNombres[lado]; }
+    CBotonListaJugadores& Lista(int lado) { return m_aListas[lado]; }
+    CMarcadorJugador& Disco(int lado, int i) { return m_aDiscos[lado][i]; }
+    CEtiquetaNombre& Nombre(int lado, int i) { return m_aEtiquetas[lado][i]; }
+    CRORIridow& Marca(int lado, int i) { return m_aMarcas[lado][i]; }
+    CMarcadorBalon& Balon() { return m_Balon; }
+    CGFXStaticControl& EtiquetaA() { return m_EtiquetaA; }
+    const char* TextoFase() const;
+
+private:
+    void BuscarEquipos();
+    bool Humano(int lado) const;
+    void RefrescarLado(int lado);
+    void RefrescarBalon();
+    void CrearEstela(int lado);
+    void VaciarEstela(int lado);
+    void EsconderEstela(int lado);
+    void CrearBotonesTacticas(int lado);
+    void PintarFondo();
+
+    CEquipo* m_apEquipos[2] = {nullptr, nullptr};
+    bool m_bSinEspera = false;
+    CListaSucesos m_Sucesos;
+    CGFXStaticControl m_Velocidad, m_Fase, m_Minuto;
+    CGFXStaticControl m_aGoles[2], m_aPosesion[2];
+    CRORIridow m_aBarra[3];  // home part, away part, divider
+    CBotonImagen m_Repeticion, m_Lento, m_Rapido;
+    CBotonCasilla m_Pausa;
+    CBotonImagen m_Jugar;
+    CBotonOpcion m_aBotonesEquipo[2][4];  // 923, 924, 967, 940
+    CBotonOpcion m_aTacticas[2][4];       // 104..107
+    CBotonCasilla m_aNombres[2];          // 208, 209
+    CBotonListaJugadores m_aListas[2];
+    CMarcadorJugador m_aDiscos[2][kNumDiscos];
+    CEtiquetaNombre m_aEtiquetas[2][kNumDiscos];
+    CRORIridow m_aMarcas[2][kNumEstela];
+    CMarcadorBalon m_Balon;
+    CGFXStaticControl m_EtiquetaA;
+    CVentanaTexto* m_pTituloComp = nullptr;
+    CRORIridow m_Fecha;
+    CGFXSurface m_aArte[12];  // bot10..13 off/on/alpha
+    CGFXSurface m_BotOff, m_BotOn, m_BotOffAlfa, m_BotOnAlfa;
+    CGFXSurface m_Cartel, m_CartelAlfa, m_Crunom;
+    CGFXSurface m_DiscoLocal[2], m_DiscoVisitante[2], m_DiscoAlfa;
+    CGFXSurface m_EstelaLocal, m_EstelaVisitante;
+    CGFXSurface m_ListaArte[2][3];
+};
+
+// Registers the screen with the factory (954).
+void InstalarPantallaHighlights();

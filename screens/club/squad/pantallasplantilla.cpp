@@ -1,0 +1,11 @@
+// Start-up of the squad and match screens.
+#include "screens/club/squad/pantallasplantilla.h"
+
+#include "screens/club/squad/klbwinhighlights.h"
+#include "screens/club/squad/partidovivo.h"
+
+void InstalarPantallasPlantilla()
+{
+    InstalarPantallaHighlights();
+    InstalarPartidoVivo();
+}

@@ -1,0 +1,296 @@
+// The live-match loop: the highlights screen driven through a watched match, the team screens it
+// opens between the steps, and the hand-over of each period the quick simulation draws to the summary
+// simulator, with a stop at half time and at the end.
+#include "screens/club/squad/partidovivo.h"
+
+#include <algorithm>
+
+#include "app/fabricapantallas.h"
+#include "app/ventanaprincipal.h"
+#include "competitions/controlpartido.h"
+#include "competitions/enlacepartido.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/opcionespartido.h"
+#include "platform/lienzo/excepcion.h"
+#include "screens/club/squad/klbwinhighlights.h"
+#include "screens/club/squad/simulador.h"
+
+namespace {
+
+// Incident kinds the loop hands in.
+constexpr int kVivoAmarilla = 3;
+constexpr int kVivoSegundaAmarilla = 5;
+constexpr int kVivoLesion = 6;
+constexpr int kVivoGol = 7;
+constexpr int kVivoGolPropia = 8;
+constexpr int kVivoPenaltiTirado = 10;
+constexpr int kVivoFinMitad1 = 28;
+constexpr int kVivoFinMitad2 = 29;
+constexpr int kVivoFinProrroga1 = 30;
+constexpr int kVivoFinProrroga2 = 31;
+constexpr int kVivoFinPartido = 32;
+
+// The loop of the match being watched, while the quick simulation runs.
+CBuclePartidoVivo* g_pBucleVivo = nullptr;
+int (*g_pPantallasAnteriores)(CControlPartido&, int) = nullptr;
+
+CRORIridow* VentanaPrincipalVivo()
+{
+    return CGFXKlbMainWnd::Principal();
+}
+
+bool EsFlujoSalidaVivo(int r)
+{
+    return r == 915 || r == 20027 || r == 20030;
+}
+
+// The screen loop at an end of period while a watched match runs: at half
+// time the highlights show the first half and wait for the manager; other
+// ends go to the usual screens.
+int PantallasPartidoVivo(CControlPartido& control, int tipo)
+{
+    CBuclePartidoVivo* bucle = g_pBucleVivo;
+    if (bucle && tipo == 1 && !bucle->Terminado()) {
+        bucle->MarcarMediaParte();
+        bucle->AnadirTramo(false);
+        const int r = bucle->Ejecutar();
+        if (r == 20027 || r == 20030)
+            throw CGFXException(r, "");
+        return 915;
+    }
+    if (bucle)
+        return 915;
+    return g_pPantallasAnteriores ? g_pPantallasAnteriores(control, tipo) : 0;
+}
+
+}  // namespace
+
+CSimulador* (*CBuclePartidoVivo::s_pCrearSimulador)(CControlPartido& control) = nullptr;
+
+CBuclePartidoVivo::CBuclePartidoVivo(CControlPartido& control, int modo) : m_Control(control), m_nModo(modo)
+{
+    // 1. The screen, the live match, an empty simulator, the view and the speed.
+    m_pPantalla = new KLBWinHighlights();
+    m_pPantalla->m_pControl = &m_Control;
+    m_pPantalla->m_nModoPartido = m_nModo;
+    CSimuladorRef vacio;
+    m_pPantalla->PonerPartido(&vacio);
+    m_pPantalla->RefrescarMarcadores();
+    m_pPantalla->PonerVelocidad();
+}
+
+CBuclePartidoVivo::~CBuclePartidoVivo()
+{
+    if (m_pPantalla)
+        m_pPantalla->PonerPartido(nullptr);
+    delete m_pPantalla;
+    delete m_pSimulador;
+}
+
+void CBuclePartidoVivo::CrearSimulador()
+{
+    m_pSimulador = s_pCrearSimulador ? s_pCrearSimulador(m_Control) : new CSimuladorResumen(m_Control);
+    m_pSimulador->m_nVelocidad = static_cast<uint32_t>(4 * m_pPantalla->m_nVelocidad);
+    for (int lado = 0; lado < 2; ++lado)
+        if (const CEquipo* club = m_Control.Club(lado))
+            m_pSimulador->m_aEquipos[lado].SeleccionarTactica(static_cast<int>(club->m_nTactica));
+    CSimuladorRef ref{m_pSimulador};
+    m_pPantalla->PonerPartido(&ref);
+}
+
+void CBuclePartidoVivo::AbrirPantallaEquipo(int id)
+{
+    const int lado = static_cast<int>(m_pPantalla->GetData()) == 1 ? 1 : 0;
+    CEquipo* club = m_Control.Club(lado);
+    m_pPantalla->Close();
+    CKlbGFXDialog* pantalla = CrearPantalla(VentanaPrincipalVivo(), id, club, id == 943 ? lado + 1 : 1);
+    if (pantalla) {
+        int r = 0;
+        try {
+            r = pantalla->RunModal();
+        } catch (...) {
+            delete pantalla;
+            throw;
+        }
+        delete pantalla;
+        if (r == 20027 || r == 20030)
+            throw CGFXException(r, "");
+    }
+    if (m_pSimulador && club) {
+        if (auto* resumen = dynamic_cast<CSimuladorResumen*>(m_pSimulador))
+            resumen->CargarEquipos();
+        m_pSimulador->m_aEquipos[lado].SeleccionarTactica(static_cast<int>(club->m_nTactica));
+    }
+}
+
+int CBuclePartidoVivo::Ejecutar()
+{
+    if (m_bTerminado)
+        return 915;
+    for (;;) {
+        int r = 0;
+        if (m_bReanudar) {
+            // The manager pressed play before this stretch was drawn.
+            m_bReanudar = false;
+        } else {
+            // 2. Run the screen: waiting for a command unless the match goes on.
+            if (!m_pPantalla->IsCreated() && !m_pPantalla->Init(VentanaPrincipalVivo(), nullptr, 0)) {
+                m_bTerminado = true;
+                return 915;
+            }
+            if (!m_bSigue)
+                m_pPantalla->Show();
+            r = m_pPantalla->Ejecutar(m_bSigue);
+        }
+
+        if (r == KLBWinHighlights::kResultadoJugar) {
+            // 3. One step of the simulation.
+            if (!m_pSimulador)
+                CrearSimulador();
+            if (m_pSimulador->TramoAgotado()) {
+                // The next period must be drawn first: play goes on at once once it is.
+                m_bReanudar = true;
+                m_bSigue = false;
+                return 0;
+            }
+            m_bSigue = m_pSimulador->Paso(*m_pPantalla);
+            m_pPantalla->RefrescarMarcadores();
+            if (!m_bSigue) {
+                if (m_nModo == COpcionesPartido::kModoResumen && m_pPantalla->m_bGol) {
+                    m_pSimulador->Paso(*m_pPantalla);
+                    m_bSigue = true;
+                } else {
+                    m_pPantalla->ActualizarEstado(true);
+                    for (int lado = 0; lado < 2; ++lado)
+                        if (CEquipo* club = m_Control.Club(lado))
+                            club->m_nTactica = static_cast<uint32_t>(m_pSimulador->m_aEquipos[lado].m_nTactica);
+                }
+            }
+            continue;
+        }
+        if (r == 923 || r == 924 || r == 940 || r == 967 || r == 979) {
+            // 4. A team screen for the selected side.
+            m_bSigue = false;
+            AbrirPantallaEquipo(r);
+            continue;
+        }
+        if (r == 943 || r == 955) {
+            if (!m_bSigue)
+                AbrirPantallaEquipo(r);
+            continue;
+        }
+        if (EsFlujoSalidaVivo(r)) {
+            // 5. The end of the loop.
+            m_bTerminado = true;
+            m_pPantalla->Close();
+            return r;
+        }
+        // Any other result (the replay button among them): the screen again.
+    }
+}
+
+std::vector<CSucesoResumen> CBuclePartidoVivo::SucesosNuevos()
+{
+    std::vector<CSucesoResumen> sucesos;
+    const uint16_t local = m_Control.m_aEquipos[0].m_nId;
+    const int n = m_Control.m_aEventos.GetNum();
+    for (int i = m_nEventosVistos; i < n; ++i) {
+        const CEventoControl& e = m_Control.m_aEventos[i];
+        CSucesoResumen s;
+        s.m_nLado = e.m_nEquipo == local ? 0 : 1;
+        s.m_nJugador = e.m_nGoleador;
+        if (e.m_nTipo == CEventoControl::kPenalti) {
+            s.m_nMinuto = m_Control.m_bProrrogaJugada ? 120 : 90;
+            s.m_nTipo = kVivoPenaltiTirado;
+        } else {
+            s.m_nMinuto = e.m_nMinuto;
+            s.m_nTipo = e.m_bPropia ? kVivoGolPropia : kVivoGol;
+        }
+        sucesos.push_back(s);
+    }
+    m_nEventosVistos = n;
+    auto visto = [this](unsigned id, int tipo) {
+        const std::pair<unsigned, int> clave(id, tipo);
+        if (std::find(m_aVistos.begin(), m_aVistos.end(), clave) != m_aVistos.end())
+            return true;
+        m_aVistos.push_back(clave);
+        return false;
+    };
+    for (int lado = 0; lado < 2; ++lado)
+        for (const CJugadorControl& j : m_Control.m_aEquipos[lado].m_aJugadores) {
+            if (!j.Presente())
+                continue;
+            if (j.m_bAmonestado && !visto(j.m_nId, kVivoAmarilla))
+                sucesos.push_back({j.m_nMinutoAmonestacion, kVivoAmarilla, lado, j.m_nId});
+            if (j.m_bExpulsado && !visto(j.m_nId, kVivoSegundaAmarilla))
+                sucesos.push_back({j.m_nMinutoExpulsion, kVivoSegundaAmarilla, lado, j.m_nId});
+            if (j.m_bLesionado && !visto(j.m_nId, kVivoLesion))
+                sucesos.push_back({j.m_nMinutoLesion, kVivoLesion, lado, j.m_nId});
+        }
+    return sucesos;
+}
+
+void CBuclePartidoVivo::AnadirTramo(bool final)
+{
+    std::vector<CSucesoResumen> sucesos = SucesosNuevos();
+    int fin = 45;
+    if (!final) {
+        sucesos.push_back({45, kVivoFinMitad1, 0, 0});
+    } else {
+        if (!m_bMediaParte)
+            sucesos.push_back({45, kVivoFinMitad1, 0, 0});
+        fin = 90;
+        if (m_Control.m_bProrrogaJugada) {
+            sucesos.push_back({90, kVivoFinMitad2, 0, 0});
+            sucesos.push_back({105, kVivoFinProrroga1, 0, 0});
+            sucesos.push_back({120, kVivoFinProrroga2, 0, 0});
+            fin = 120;
+        } else if (m_Control.m_bPenaltisJugados) {
+            sucesos.push_back({90, kVivoFinMitad2, 0, 0});
+        }
+        // The end comes after every shoot-out kick of the same minute.
+        sucesos.push_back({fin + 1, kVivoFinPartido, 0, 0});
+    }
+    if (!m_pSimulador)
+        CrearSimulador();
+    if (auto* resumen = dynamic_cast<CSimuladorResumen*>(m_pSimulador))
+        resumen->AnadirTramo(std::move(sucesos), fin, true);
+}
+
+void JugarConPantalla(CControlPartido& control)
+{
+    CBuclePartidoVivo bucle(control, control.m_Opciones.m_nModo);
+    struct CInstalacion {
+        CBuclePartidoVivo* anterior;
+        int (*pantallas)(CControlPartido&, int);
+        explicit CInstalacion(CBuclePartidoVivo* b)
+            : anterior(g_pBucleVivo), pantallas(EnlacePartido().m_pEjecutarPantallas)
+        {
+            g_pBucleVivo = b;
+            g_pPantallasAnteriores = pantallas;
+            EnlacePartido().m_pEjecutarPantallas = &PantallasPartidoVivo;
+        }
+        ~CInstalacion()
+        {
+            g_pBucleVivo = anterior;
+            EnlacePartido().m_pEjecutarPantallas = pantallas;
+        }
+    } instalacion(&bucle);
+
+    int r = bucle.Ejecutar();  // up to the kick-off
+    if (r == 20027 || r == 20030)
+        throw CGFXException(r, "");
+    control.SimularRapido();
+    if (!bucle.Terminado()) {
+        bucle.AnadirTramo(true);
+        r = bucle.Ejecutar();
+    }
+    if (r == 20027 || r == 20030)
+        throw CGFXException(r, "");
+}
+
+void InstalarPartidoVivo()
+{
+    EnlacePartido().m_pJugar3D = &JugarConPantalla;
+}

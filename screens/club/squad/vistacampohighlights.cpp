@@ -1,0 +1,350 @@
+// The pitch view of the live-match screen: the players' discs and name labels, the followed
+// players' tracks, the ball by height, the Ctrl+A label and the two "LISTA" player lists.
+#include <cmath>
+#include <cstdio>
+#include <new>
+
+#include "core/equipo.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/teclas.h"
+#include "screens/club/squad/klbwinhighlights.h"
+#include "screens/club/squad/simulador.h"
+
+namespace {
+
+const CRectangulo kFueraVista(-1000, -1000, -974, -976);
+
+}  // namespace
+
+// ---- windows of the view ----
+
+void CMarcadorJugador::PaintWindow(CGFXDrawContext& dc)
+{
+    const int estado = GetData() ? 2 : 0;
+    const CGFXSurface* imagen = GetImage(estado);
+    const CGFXSurface* mascara = GetImageMask(estado);
+    if (imagen && !imagen->IsEmpty()) {
+        if (mascara && !mascara->IsEmpty())
+            dc.DrawMix(*imagen, *mascara, 0, 0);
+        else
+            dc.DrawBitmap(*imagen, 0, 0);
+    } else {
+        // No picture: a plain disc colour, so the view still shows the players.
+        dc.FillRect(CliRect(), GetColorBG().EsNinguno() ? CColor(255, 255, 255) : GetColorBG());
+    }
+    dc.SetFont(GetFont());
+    dc.SetColorFG(GetColorFG().EsNinguno() ? CColor(0, 0, 0) : GetColorFG());
+    dc.Text(CliRect(), GetText(), 0);
+}
+
+void CEtiquetaNombre::PaintWindow(CGFXDrawContext& dc)
+{
+    dc.SetFont(GetFont());
+    dc.SetColorFG(GetColorFG().EsNinguno() ? CColor(255, 255, 255) : GetColorFG());
+    dc.Text(CliRect(), GetText(), 0);
+}
+
+void CMarcadorBalon::CargarFrames()
+{
+    for (int i = 0; i < kNumFrames; ++i) {
+        char ruta[64];
+        std::snprintf(ruta, sizeof ruta, "graficos\\highlights\\bal%02d.bmp", i + 1);
+        m_aFrame[i].Create(ruta);
+        std::snprintf(ruta, sizeof ruta, "graficos\\highlights\\bal%02d_alpha.bmp", i + 1);
+        m_aMascara[i].Create(ruta);
+    }
+}
+
+void CMarcadorBalon::PaintWindow(CGFXDrawContext& dc)
+{
+    const auto frame = static_cast<intptr_t>(GetData());
+    if (frame < 0 || frame >= kNumFrames)
+        return;
+    const CGFXSurface& f = m_aFrame[frame];
+    if (f.IsEmpty()) {
+        dc.FillRect(CRectangulo(9, 8, 19, 18), CColor(255, 255, 255));
+        return;
+    }
+    if (!m_aMascara[frame].IsEmpty())
+        dc.DrawMix(f, m_aMascara[frame], 0, 0);
+    else
+        dc.DrawBitmap(f, 0, 0);
+}
+
+void COpcionListaJugador::PaintWindow(CGFXDrawContext& dc)
+{
+    const bool pulsada = IsPressed();
+    const bool marcada = GetExtra() != 0;
+    dc.FillRect(CliRect(), pulsada ? CColor(0, 0, 0) : (marcada ? CColor(222, 222, 222) : CColor(255, 255, 255)));
+    dc.Frame(CliRect(), CColor(0, 0, 0));
+    dc.SetFont(GetFont());
+    dc.SetColorFG(pulsada ? CColor(255, 255, 255) : CColor(0, 0, 0));
+    dc.Text(CRectangulo(3, 0, Width() - 2, Height()), GetTexto(), GFX_WS_TEXTO_IZQUIERDA);
+}
+
+COpcionBoton* CBotonListaJugadores::NuevaOpcion(int id, const char* texto, uintptr_t valor, uint8_t extra)
+{
+    auto* o = new (std::nothrow) COpcionListaJugador(id, texto, valor, extra);
+    if (!o)
+        throw CGFXException(-65534, "");
+    return o;
+}
+
+void CBotonListaJugadores::Clicked()
+{
+    if (auto* pantalla = dynamic_cast<KLBWinHighlights*>(GetParent()))
+        pantalla->LlenarListasJugadores();
+    CBotonKlb::Clicked();
+}
+
+// ---- the view's operations ----
+
+CPunto KLBWinHighlights::CoordenadasRadar(float x, float y) const
+{
+    const int largo = m_nLargo > 0 ? m_nLargo : 105;
+    const int ancho = m_nAncho > 0 ? m_nAncho : 70;
+    const int px = 312 + static_cast<int>(426.0f * x / static_cast<float>(largo));
+    const int py = static_cast<int>(257.0f * y / static_cast<float>(ancho)) - 329;
+    return CPunto(std::abs(px), std::abs(py));
+}
+
+int KLBWinHighlights::FrameBalon(float altura)
+{
+    if (altura < 0.5f)
+        return 0;
+    if (altura >= 4.5f)
+        return 9;
+    return static_cast<int>(std::floor(altura / 0.5f));
+}
+
+void KLBWinHighlights::VaciarEstela(int lado)
+{
+    for (CPunto& p : m_aEstela[lado])
+        p = CPunto(0, 0);
+}
+
+void KLBWinHighlights::EsconderEstela(int lado)
+{
+    for (CRORIridow& m : m_aMarcas[lado])
+        if (m.IsCreated())
+            m.Move(kFueraVista, false);
+}
+
+void KLBWinHighlights::CrearEstela(int lado)
+{
+    CGFXSurface& arte = lado == 0 ? m_EstelaLocal : m_EstelaVisitante;
+    for (int i = 0; i < kNumEstela; ++i) {
+        CRORIridow& m = m_aMarcas[lado][i];
+        if (m.IsCreated()) {
+            m.Move(kFueraVista, false);
+            continue;
+        }
+        m.Create(this, CRectangulo(-1000, -1000, -989, -989), "", 0, 0);
+        m.SetImage(&arte, 0, 0, 256 * i / kNumEstela);
+        m.MoveToBottom(false);
+    }
+    VaciarEstela(lado);
+}
+
+void KLBWinHighlights::CrearMarcadores()
+{
+    if (!IsCreated())
+        return;
+    for (int lado = 0; lado < 2; ++lado)
+        if (m_anSeguido[lado])
+            CrearEstela(lado);
+    for (int lado = 0; lado < 2; ++lado) {
+        const CEquipoSim* equipo = m_pSimulador ? &m_pSimulador->m_aEquipos[lado] : nullptr;
+        const int n = equipo ? (equipo->m_nNumJugadores < kNumDiscos ? equipo->m_nNumJugadores : kNumDiscos) : 0;
+        for (int i = 0; i < kNumDiscos; ++i) {
+            const CJugadorSim* j = i < n ? &equipo->m_aJugadores[i] : nullptr;
+            char numero[8] = {};
+            if (j)
+                std::snprintf(numero, sizeof numero, "%u", static_cast<unsigned>(j->m_Entrada.m_nCamiseta));
+            CMarcadorJugador& d = m_aDiscos[lado][i];
+            d.Create(this, kFueraVista, numero, 0, 0);
+            d.SetFont("Micro8");
+            d.SetData(0);
+            d.SetImage(lado == 0 ? &m_DiscoLocal[0] : &m_DiscoVisitante[0], &m_DiscoAlfa, 0);
+            d.SetImage(lado == 0 ? &m_DiscoLocal[1] : &m_DiscoVisitante[1], &m_DiscoAlfa, 2);
+            d.SetColorBG(lado == 0 ? CColor(230, 60, 60) : CColor(60, 90, 230), false);
+            CEtiquetaNombre& e = m_aEtiquetas[lado][i];
+            if (m_abNombres[lado]) {
+                e.Create(this, kFueraVista, j ? j->m_Entrada.m_szNombre : "", 0, 0);
+                e.SetFont("Micro8");
+            } else {
+                e.Close();
+            }
+        }
+    }
+    for (auto& puntos : m_aPuntos)
+        for (CPunto& p : puntos)
+            p = CPunto(0, 0);
+}
+
+void KLBWinHighlights::RefrescarLado(int lado)
+{
+    if (m_nFase == 6) {
+        for (int i = 0; i < kNumDiscos; ++i) {
+            m_aDiscos[lado][i].Move(kFueraVista, false);
+            m_aEtiquetas[lado][i].Move(kFueraVista, false);
+        }
+        return;
+    }
+    const CEquipoSim& equipo = m_pSimulador->m_aEquipos[lado];
+    const int n = equipo.m_nNumJugadores < kNumDiscos ? equipo.m_nNumJugadores : kNumDiscos;
+    for (int i = 0; i < n; ++i) {
+        const CJugadorSim& j = equipo.m_aJugadores[i];
+        CMarcadorJugador& disco = m_aDiscos[lado][i];
+        CEtiquetaNombre& etiqueta = m_aEtiquetas[lado][i];
+        if (j.m_Entrada.m_nCamiseta == 0 || !j.m_bEnCampo) {
+            disco.Move(kFueraVista, false);
+            etiqueta.Move(kFueraVista, false);
+            continue;
+        }
+        const CPunto p = CoordenadasRadar(j.m_fX, j.m_fY);
+        if (p.x != m_aPuntos[lado][i].x || p.y != m_aPuntos[lado][i].y) {
+            m_aPuntos[lado][i] = p;
+            if (m_abNombres[lado])
+                etiqueta.Move(CRectangulo(p.x - 35, p.y - 17, p.x + 35, p.y - 7), false);
+            if (m_anSeguido[lado] && j.m_Entrada.m_nCamiseta == m_anSeguido[lado]) {
+                if (m_anEstela[lado] >= kNumEstela)
+                    m_anEstela[lado] = 0;
+                m_aEstela[lado][m_anEstela[lado]] = CPunto(p.x - 6, p.y - 6);
+                ++m_anEstela[lado];
+                for (int k = 0; k < m_anEstela[lado]; ++k) {
+                    const CPunto& q = m_aEstela[lado][k];
+                    if (q.x > 92 && q.x < 547 && q.y > 83 && q.y < 359 && m_aMarcas[lado][k].IsCreated())
+                        m_aMarcas[lado][k].Move(CRectangulo(q.x, q.y, q.x + 11, q.y + 11), false);
+                }
+            }
+            disco.Move(CRectangulo(p.x - 13, p.y - 12, p.x + 13, p.y + 12), false);
+        }
+        char numero[8];
+        std::snprintf(numero, sizeof numero, "%u", static_cast<unsigned>(j.m_Entrada.m_nCamiseta));
+        if (std::string(numero) != disco.GetText()) {
+            disco.SetText(numero, false);
+            if (m_abNombres[lado])
+                etiqueta.SetText(j.m_Entrada.m_szNombre, false);
+        }
+        const bool actual = m_pSimulador->m_pJugadorActual == &j;
+        if (actual && !disco.GetData())
+            disco.MoveToTop(false);
+        disco.SetData(actual ? 1 : 0);
+    }
+    for (int i = n; i < kNumDiscos; ++i) {
+        m_aDiscos[lado][i].Move(kFueraVista, false);
+        m_aEtiquetas[lado][i].Move(kFueraVista, false);
+    }
+}
+
+void KLBWinHighlights::RefrescarBalon()
+{
+    if (m_nFase == 6) {
+        m_Balon.Move(kFueraVista, false);
+        return;
+    }
+    m_Balon.SetData(static_cast<uintptr_t>(FrameBalon(m_pSimulador->m_fBalonAltura)));
+    m_Balon.MoveToTop(false);
+    const CPunto p = CoordenadasRadar(m_pSimulador->m_fBalonX, m_pSimulador->m_fBalonY);
+    m_Balon.Move(CRectangulo(p.x - 13, p.y - 12, p.x + 15, p.y + 14), false);
+}
+
+void KLBWinHighlights::RefrescarMarcadores()
+{
+    if (!m_pSimulador || !IsCreated())
+        return;
+    if (m_bIniciado) {
+        RefrescarLado(0);
+        RefrescarLado(1);
+        RefrescarBalon();
+    }
+    if (m_bEtiquetaA && m_EtiquetaA.IsCreated()) {
+        const CPunto p = CoordenadasRadar(m_pSimulador->m_fReferenciaX, m_pSimulador->m_fReferenciaY);
+        m_EtiquetaA.Move(CRectangulo(p.x, p.y, p.x + 16, p.y + 16), false);
+    }
+    Invalidate();
+}
+
+void KLBWinHighlights::LlenarListasJugadores()
+{
+    for (int lado = 0; lado < 2; ++lado) {
+        m_aListas[lado].BorrarOpciones();
+        if (!m_pSimulador)
+            continue;
+        const CEquipoSim& equipo = m_pSimulador->m_aEquipos[lado];
+        const int n = equipo.m_nNumJugadores < kNumDiscos ? equipo.m_nNumJugadores : kNumDiscos;
+        for (int i = 0; i < n; ++i) {
+            const CEntradaJugadorSim& e = equipo.m_aJugadores[i].m_Entrada;
+            if (e.m_nCamiseta == 0)
+                continue;
+            char texto[64];
+            std::snprintf(texto, sizeof texto, "%u %s", static_cast<unsigned>(e.m_nCamiseta), e.m_szNombre);
+            m_aListas[lado].AnadirOpcion(300 + lado, texto, e.m_nCamiseta, e.m_nCamiseta == m_anSeguido[lado] ? 1 : 0);
+        }
+    }
+}
+
+void KLBWinHighlights::OnMostrarNombres(CRORIridow* control)
+{
+    if (!control)
+        return;
+    const int lado = control->GetId() == 208 ? 0 : 1;
+    CGFXButtonControl& toggle = m_aNombres[lado];
+    toggle.SetCheck(toggle.GetCheck() ? 0 : 1);
+    m_abNombres[lado] = toggle.GetCheck() != 0;
+    if (!m_pSimulador)
+        return;
+    const CEquipoSim& equipo = m_pSimulador->m_aEquipos[lado];
+    for (int i = 0; i < kNumDiscos; ++i) {
+        CEtiquetaNombre& e = m_aEtiquetas[lado][i];
+        if (m_abNombres[lado]) {
+            e.Create(this, kFueraVista, i < equipo.m_nNumJugadores ? equipo.m_aJugadores[i].m_Entrada.m_szNombre : "", 0, 0);
+            e.SetFont("Micro8");
+        } else {
+            e.Close();
+        }
+    }
+    for (CPunto& p : m_aPuntos[lado])
+        p = CPunto(0, 0);
+    RefrescarMarcadores();
+}
+
+void KLBWinHighlights::OnSeguirJugador(CRORIridow* control)
+{
+    if (!control)
+        return;
+    // A choice of a list carries its command in the choice (its window exists only while the list is open).
+    const auto* opcion = dynamic_cast<const COpcionBoton*>(control);
+    const int id = opcion ? opcion->GetIdOpcion() : static_cast<int>(control->GetId());
+    const int lado = id == 300 ? 0 : 1;
+    const int n = static_cast<int>(control->GetData());
+    if (n == m_anSeguido[lado]) {
+        m_anSeguido[lado] = 0;
+        m_abEstela[lado] = false;
+    } else {
+        m_anSeguido[lado] = n;
+        m_abEstela[lado] = true;
+    }
+    if (m_abEstela[lado]) {
+        CrearEstela(lado);
+    } else {
+        for (CRORIridow& m : m_aMarcas[lado])
+            m.Close();
+        VaciarEstela(lado);
+    }
+}
+
+void KLBWinHighlights::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)
+{
+    if (tecla == 30 && CRORIridow::keyboardMap[GFX_TECLA_CTRL]) {
+        m_bEtiquetaA = !m_bEtiquetaA;
+        if (m_bEtiquetaA) {
+            m_EtiquetaA.Create(this, kFueraVista, "A", 0, 0, CColor(255, 255, 255));
+            m_EtiquetaA.SetFont("Micro8");
+        } else {
+            m_EtiquetaA.Close();
+        }
+    }
+    CKlbGFXDialog::GFXEvKeyDown(tecla, repeticion, flags);
+}

@@ -1,0 +1,683 @@
+// The live-match screen: incident rows and their effects, the minute, score and possession
+// widgets, speed and pause, the play button, the pitch view's mapping, ball frames and tracks, and
+// whole watched matches of a human club run through the screen on the quick simulation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../competitions/partido_comun.h"
+#include "app/fabricapantallas.h"
+#include "competitions/controlpartido.h"
+#include "competitions/enlacepartido.h"
+#include "core/opcionespartido.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/club/squad/klbwinhighlights.h"
+#include "screens/club/squad/partidovivo.h"
+#include "screens/club/squad/simulador.h"
+
+using partido::kLocal;
+using partido::kVisitante;
+
+namespace {
+
+// A simulator that only holds what the screen reads.
+class CSimuladorQuieto : public CSimulador {
+public:
+    bool Paso(KLBWinHighlights&) override { return true; }
+};
+
+class Highlights : public PruebaPartido {
+protected:
+    void SetUp() override
+    {
+        PruebaPartido::SetUp();
+        GFXIniciarPruebas();
+        // The message window stands over the main window.
+        m_pPrincipal = std::make_unique<CGFXMainWindow>();
+        m_pPrincipal->Initialize();
+        InstalarOpcionesPartidoPrincipal(&m_principal);
+        m_principal.m_nModo = COpcionesPartido::kModoRapido;
+        HacerHumano(kLocal);
+        m_partido = NuevoPartido();
+        CContextoJuego::m_pPartidoActual = &m_partido;
+        CContextoJuego::m_bSinMensajes = 0;
+    }
+    void TearDown() override
+    {
+        delete m_pPantalla;
+        m_pPrincipal.reset();
+        CContextoJuego::m_pPartidoActual = nullptr;
+        CContextoJuego::m_bSinMensajes = 0;
+        InstalarOpcionesPartidoPrincipal(nullptr);
+        EnlacePartido() = CEnlacePartido();
+        CBuclePartidoVivo::s_pCrearSimulador = nullptr;
+        GFXIniciarPruebas();
+        PruebaPartido::TearDown();
+    }
+
+    KLBWinHighlights& Pantalla()
+    {
+        if (!m_pPantalla) {
+            m_pPantalla = new KLBWinHighlights();
+            EXPECT_NE(m_pPantalla->Init(nullptr, nullptr, 0), 0);
+        }
+        return *m_pPantalla;
+    }
+    // The screen with a still simulator attached, pitch 105 x 70.
+    KLBWinHighlights& ConSimulador()
+    {
+        KLBWinHighlights& p = Pantalla();
+        m_ref.m_pSimulador = &m_sim;
+        p.PonerPartido(&m_ref);
+        return p;
+    }
+    void Pulsar(uint32_t id)
+    {
+        CRORIridow* c = Pantalla().ControlById(id);
+        ASSERT_NE(c, nullptr) << id;
+        Pantalla().Notify(GFX_EV_CLICK, c);
+    }
+    static bool FueraDeVista(const CRORIridow& v)
+    {
+        const CRectangulo& r = v.GetRect();
+        return r.right <= 0 || r.bottom <= 0 || r.left >= 800 || r.top >= 600;
+    }
+
+    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
+    COpcionesPartido m_principal;
+    CPartido m_partido;
+    KLBWinHighlights* m_pPantalla = nullptr;
+    CSimuladorQuieto m_sim;
+    CSimuladorRef m_ref;
+};
+
+TEST_F(Highlights, IncidentRowsAndTheirEffects)
+{
+    struct Caso {
+        int tipo;
+        uint32_t jugador;
+        int lado;
+        const char* texto;  // expected row text; null: no row
+        int minuto;         // expected minute of the row
+        bool parada, repeticion, gol;
+        int fase;
+    };
+    // Minute 30 is shown; each case starts from a fresh state in phase 1.
+    const Caso casos[] = {
+        {7, 10101, 0, "Gol de JUGADOR (LOCAL CF)", 30, true, true, true, 1},
+        {8, 20202, 1, "Gol de JUGADOR (VISITANTE CF) (p.p.)", 30, true, true, true, 1},
+        {3, 10103, 0, "Amarilla para JUGADOR (LOCAL CF)", 30, true, true, false, 1},
+        {12, 0, 0, "Córner para el ", 30, true, true, false, 1},
+        {12, 10105, 0, "Córner para el LOCAL CF", 30, true, true, false, 1},
+        {1, 999999, 0, "Falta de  (LOCAL CF)", 30, true, true, false, 1},
+        {13, 10107, 0, "Saque córner de JUGADOR", 0, false, true, false, 1},
+        {2, 10107, 0, "Saque de falta por JUGADOR", 0, true, true, false, 1},
+        {10, 20210, 1, "Penalty tirado por JUGADOR", 0, false, true, false, 1},
+        {21, 10110, 0, "Disparo de JUGADOR (LOCAL CF)", 30, false, true, false, 1},
+        {24, 10110, 0, "   Balón fuera", 0, true, true, false, 1},
+        {26, 0, 0, "   Balón al larguero", 0, false, true, false, 1},
+        {4, 20203, 1, "Roja para JUGADOR (VISITANTE CF)", 30, true, false, false, 1},
+        {28, 0, 0, "Fin de la primera mitad", 30, true, false, false, 2},
+        {29, 0, 0, "Fin de la segunda mitad", 30, true, false, false, 3},
+        {31, 0, 0, "Fin de la segunda parte de la prórroga", 30, true, false, false, 5},
+        {32, 0, 0, "Fin del partido", 30, false, false, false, 6},
+        {0, 0, 0, nullptr, 0, false, true, false, 1},
+        {33, 0, 0, nullptr, 0, false, true, false, 1},
+        {40, 10101, 0, "", 30, true, true, false, 1},
+    };
+    KLBWinHighlights& p = Pantalla();
+    p.PonerMinuto(30, 30, false);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        p.m_nFase = 1;
+        p.m_bGol = true;
+        p.m_bRepeticion = false;
+        p.m_bParadaPendiente = false;
+        const int antes = p.Sucesos().GetNum();
+        p.AnadirEvento(c.tipo, c.lado, static_cast<int>(c.jugador));
+        if (!c.texto) {
+            EXPECT_EQ(p.Sucesos().GetNum(), antes);
+        } else {
+            ASSERT_EQ(p.Sucesos().GetNum(), antes + 1);
+            const CFilaSuceso& f = p.Sucesos().GetFila(antes);
+            EXPECT_EQ(f.m_nTipo, c.tipo);
+            EXPECT_EQ(f.m_nMinuto, c.minuto);
+            EXPECT_EQ(CListaSucesos::TextoFila(f, p.Equipo(0), p.Equipo(1)), c.texto);
+        }
+        EXPECT_EQ(p.m_bParadaPendiente, c.parada);
+        EXPECT_EQ(p.m_bRepeticion, c.repeticion);
+        EXPECT_EQ(p.m_bGol, c.gol);
+        EXPECT_EQ(p.m_nFase, c.fase);
+    }
+    // The list scrolls to its last rows.
+    EXPECT_EQ(p.Sucesos().GetPosicion(), p.Sucesos().Barra().GetMaxPos());
+}
+
+TEST_F(Highlights, ASendingOffRebuildsTheDiscsAtTheNextIncident)
+{
+    KLBWinHighlights& p = ConSimulador();
+    m_sim.m_aEquipos[0].m_nNumJugadores = 2;
+    m_sim.m_aEquipos[0].m_aJugadores[0].m_Entrada.m_nCamiseta = 9;
+    p.AnadirEvento(5, 0, 10101);
+    EXPECT_TRUE(p.m_bReconstruir);
+    EXPECT_STREQ(p.Disco(0, 0).GetText(), "") << "not rebuilt yet";
+    p.AnadirEvento(1, 0, 10101);
+    EXPECT_FALSE(p.m_bReconstruir);
+    EXPECT_STREQ(p.Disco(0, 0).GetText(), "9");
+}
+
+TEST_F(Highlights, PhaseTextFollowsTheEndOfPeriodIncidents)
+{
+    KLBWinHighlights& p = Pantalla();
+    EXPECT_STREQ(p.EtiquetaFase().GetText(), "COMIENZO DEL PARTIDO");
+    const std::pair<int, const char*> fases[] = {
+        {28, "SEGUNDA PARTE"}, {30, "PRORROGA 2ª PARTE"}, {29, "PRORROGA 1ª PARTE"}, {31, "PENALTYS"},
+        {32, "FIN DEL PARTIDO"}};
+    for (const auto& [tipo, texto] : fases) {
+        p.AnadirEvento(tipo, 0, 0);
+        EXPECT_STREQ(p.EtiquetaFase().GetText(), texto) << tipo;
+    }
+}
+
+TEST_F(Highlights, PossessionBarMinuteAndScore)
+{
+    KLBWinHighlights& p = Pantalla();
+    struct Caso {
+        int p;
+        CRectangulo local, visitante, divisor;
+        const char* textoLocal;
+        const char* textoVisitante;
+    };
+    const Caso casos[] = {
+        {0, CRectangulo(159, 144, 158, 155), CRectangulo(160, 144, 465, 155), CRectangulo(158, 144, 161, 155), "0 %",
+         "100 %"},
+        {100, CRectangulo(159, 144, 464, 155), CRectangulo(466, 144, 466, 155), CRectangulo(464, 144, 467, 155),
+         "100 %", "0 %"},
+        {33, CRectangulo(159, 144, 258, 155), CRectangulo(260, 144, 465, 155), CRectangulo(258, 144, 261, 155), "33 %",
+         "67 %"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.p);
+        p.PonerPosesion(c.p, true);
+        // An empty part keeps its left edge and no width.
+        auto igual = [](const CRectangulo& r, const CRectangulo& e) {
+            EXPECT_EQ(r.left, e.left);
+            EXPECT_EQ(r.top, e.top);
+            EXPECT_EQ(r.bottom, e.bottom);
+            EXPECT_EQ(r.right, e.right > e.left ? e.right : e.left);
+        };
+        igual(p.BarraPosesion(0).GetRect(), c.local);
+        igual(p.BarraPosesion(1).GetRect(), c.visitante);
+        igual(p.BarraPosesion(2).GetRect(), c.divisor);
+        EXPECT_STREQ(p.EtiquetaPosesion(0).GetText(), c.textoLocal);
+        EXPECT_STREQ(p.EtiquetaPosesion(1).GetText(), c.textoVisitante);
+        EXPECT_EQ(p.m_nPosesion, c.p);
+    }
+
+    EXPECT_STREQ(p.EtiquetaMinuto().GetText(), "00:00");
+    p.PonerMinuto(7, 7, true);
+    EXPECT_STREQ(p.EtiquetaMinuto().GetText(), "07:00");
+    EXPECT_EQ(p.EtiquetaMinuto().GetStyle() & 0x40u, 0u);
+    p.PonerMinuto(100, 10, true);
+    EXPECT_STREQ(p.EtiquetaMinuto().GetText(), "100:00");
+    EXPECT_EQ(p.EtiquetaMinuto().GetStyle() & 0x40u, 0x40u);
+    EXPECT_EQ(p.m_nMinutoParte, 10);
+
+    EXPECT_STREQ(p.EtiquetaGoles(0).GetText(), "0");
+    p.PonerMarcador(2, 11, true);
+    EXPECT_STREQ(p.EtiquetaGoles(0).GetText(), "2");
+    EXPECT_STREQ(p.EtiquetaGoles(1).GetText(), "11");
+}
+
+TEST_F(Highlights, SpeedStopsAtOneAndSixteenAndPauseHoldsTheSimulator)
+{
+    KLBWinHighlights& p = Pantalla();
+    // Without a simulator the speed buttons do nothing.
+    Pulsar(103);
+    EXPECT_EQ(p.m_nVelocidad, 5);
+
+    ConSimulador();
+    for (int i = 0; i < 20; ++i)
+        Pulsar(102);
+    EXPECT_EQ(p.m_nVelocidad, 1);
+    EXPECT_EQ(m_sim.m_nVelocidad, 4u);
+    EXPECT_STREQ(p.EtiquetaVelocidad().GetText(), "x1");
+    for (int i = 0; i < 20; ++i)
+        Pulsar(103);
+    EXPECT_EQ(p.m_nVelocidad, 16);
+    EXPECT_EQ(m_sim.m_nVelocidad, 64u);
+    EXPECT_STREQ(p.EtiquetaVelocidad().GetText(), "x16");
+    Pulsar(102);
+    EXPECT_EQ(m_sim.m_nVelocidad, 60u);
+
+    Pulsar(101);
+    EXPECT_TRUE(p.m_bPausa);
+    EXPECT_EQ(m_sim.m_nVelocidad, 0u);
+    EXPECT_FALSE(p.Boton(102).IsEnabled());
+    EXPECT_FALSE(p.Boton(103).IsEnabled());
+    Pulsar(101);
+    EXPECT_FALSE(p.m_bPausa);
+    EXPECT_EQ(m_sim.m_nVelocidad, 60u);
+    EXPECT_TRUE(p.Boton(103).IsEnabled());
+}
+
+TEST_F(Highlights, PlayStartsOnceAndNeedsAGoalkeeper)
+{
+    KLBWinHighlights& p = Pantalla();
+    ASSERT_EQ(p.BotonJugar().GetId(), 910u);
+    int r = CGFXGuion().Click(&p.BotonJugar()).EjecutarModal(p);
+    EXPECT_EQ(r, KLBWinHighlights::kResultadoJugar);
+    EXPECT_EQ(p.m_nFase, 1);
+    EXPECT_STREQ(p.EtiquetaFase().GetText(), "PRIMERA PARTE");
+    ASSERT_EQ(p.Sucesos().GetNum(), 1);
+    EXPECT_EQ(p.Sucesos().GetFila(0).m_nTipo, -1);
+    EXPECT_EQ(p.Sucesos().GetFila(0).m_nMinuto, 0);
+    EXPECT_EQ(CListaSucesos::TextoFila(p.Sucesos().GetFila(0), nullptr, nullptr), "Saque");
+    EXPECT_FALSE(p.BotonJugar().IsCreated()) << "no play button while the match runs";
+    EXPECT_TRUE(p.m_bIniciado);
+
+    // A second press in phase 1 appends nothing.
+    p.ActualizarEstado(true);
+    r = CGFXGuion().Click(&p.BotonJugar()).EjecutarModal(p);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(p.Sucesos().GetNum(), 1);
+
+    // The away goalkeeper injured: the message, and the screen stays as it was.
+    Jugador(20201).m_Lesion.m_nSemanas = 3;
+    ASSERT_NE(Jugador(20201).GetEstado(), 0);
+    p.ActualizarEstado(true);
+    bool mensaje = false;
+    r = CGFXGuion()
+            .Click(&p.BotonJugar())
+            .Accion([&] {
+                mensaje = CRORIridow::modalWindow != &p;
+                CRORIridow::modalWindow->EndModal(1);
+            })
+            .Terminar(77)
+            .EjecutarModal(p);
+    EXPECT_TRUE(mensaje);
+    EXPECT_EQ(r, 77);
+    EXPECT_TRUE(p.BotonJugar().IsCreated());
+}
+
+TEST_F(Highlights, AfterTheEndThePlayButtonContinuesAndLeavingAsks)
+{
+    KLBWinHighlights& p = Pantalla();
+    p.AnadirEvento(32, 0, 0);
+    p.ActualizarEstado(true);
+    EXPECT_EQ(p.BotonJugar().GetId(), 915u);
+    EXPECT_EQ(CGFXGuion().Click(&p.BotonJugar()).EjecutarModal(p), 915);
+
+    // Leaving asks first: no keeps the screen, yes ends it with 20030.
+    CContextoJuego::m_bSinMensajes = 0;
+    int r = CGFXGuion()
+                .Accion([&] { p.Notify(GFX_EV_CLICK, &p.BotonJugar()); })
+                .Accion([&] { p.OnAbandonar(nullptr); })
+                .Accion([] { CRORIridow::modalWindow->EndModal(4); })
+                .Terminar(5)
+                .EjecutarModal(p);
+    EXPECT_EQ(r, 915) << "the continue button ended the run first";
+    r = CGFXGuion()
+            .Accion([&] { p.OnAbandonar(nullptr); })
+            .Accion([] { CRORIridow::modalWindow->EndModal(2); })
+            .EjecutarModal(p);
+    EXPECT_EQ(r, 20030);
+}
+
+TEST_F(Highlights, TeamButtonsOnlyForTheHumanSideAndLineUpOnlyAtAStoppage)
+{
+    KLBWinHighlights& p = Pantalla();
+    EXPECT_TRUE(p.BotonEquipo(0, 0).IsCreated());
+    EXPECT_FALSE(p.BotonEquipo(1, 0).IsCreated()) << "the away club is computer-managed";
+    EXPECT_STREQ(p.BotonTactica(0, 0).GetText(), "4-4-2");
+    EXPECT_EQ(p.BotonTactica(0, 0).GetCheck(), 1);
+    // Before the kick-off a stoppage is pending: substitutions allowed.
+    EXPECT_TRUE(p.BotonEquipo(0, 0).IsEnabled());
+    p.m_bParadaPendiente = false;
+    p.ActualizarEstado(true);
+    EXPECT_FALSE(p.BotonEquipo(0, 0).IsEnabled());
+    m_sim.m_bParado = 1;
+    ConSimulador();
+    p.ActualizarEstado(true);
+    EXPECT_TRUE(p.BotonEquipo(0, 0).IsEnabled());
+    p.m_nFase = 5;
+    p.ActualizarEstado(true);
+    EXPECT_FALSE(p.BotonEquipo(0, 0).IsEnabled()) << "no substitution during the shoot-out";
+
+    // The side buttons end the run with their id and leave the side in the screen's value.
+    EXPECT_EQ(CGFXGuion().Click(&p.BotonEquipo(0, 1)).EjecutarModal(p), 924);
+    EXPECT_EQ(p.GetData(), 0u);
+}
+
+TEST_F(Highlights, PitchPointsAndBallFrames)
+{
+    KLBWinHighlights& p = ConSimulador();
+    ASSERT_EQ(p.m_nLargo, 105);
+    ASSERT_EQ(p.m_nAncho, 70);
+    struct Punto {
+        float x, y;
+        int px, py;
+    };
+    // x: |312 + trunc(426 x / 105)|, y: |trunc(257 y / 70) - 329|.
+    const Punto puntos[] = {
+        {0.0f, 0.0f, 312, 329},  {52.5f, 0.0f, 525, 329},  {-52.5f, 0.0f, 99, 329}, {0.0f, 35.0f, 312, 201},
+        {0.0f, -35.0f, 312, 457}, {10.0f, 7.0f, 352, 304}, {-1.0f, -1.0f, 308, 332},
+    };
+    for (const Punto& q : puntos) {
+        const CPunto r = p.CoordenadasRadar(q.x, q.y);
+        EXPECT_EQ(r.x, q.px) << q.x << "," << q.y;
+        EXPECT_EQ(r.y, q.py) << q.x << "," << q.y;
+    }
+    const std::pair<float, int> frames[] = {{0.0f, 0}, {0.49f, 0}, {0.5f, 1}, {1.2f, 2},
+                                            {4.49f, 8}, {4.5f, 9}, {12.0f, 9}};
+    for (const auto& [altura, frame] : frames)
+        EXPECT_EQ(KLBWinHighlights::FrameBalon(altura), frame) << altura;
+
+    // Once started, the ball goes to (P - (13, 12)) .. (P + (15, 14)) with its frame.
+    m_sim.m_fBalonX = 52.5f;
+    m_sim.m_fBalonAltura = 2.0f;
+    p.m_bIniciado = true;
+    p.RefrescarMarcadores();
+    EXPECT_EQ(p.Balon().GetRect(), CRectangulo(512, 317, 540, 343));
+    EXPECT_EQ(p.Balon().GetData(), 4u);
+}
+
+TEST_F(Highlights, DiscsFollowThePlayersAndHideInTheLastPhase)
+{
+    KLBWinHighlights& p = ConSimulador();
+    CEquipoSim& local = m_sim.m_aEquipos[0];
+    local.m_nNumJugadores = 3;
+    local.m_aJugadores[0].m_Entrada.m_nCamiseta = 1;
+    local.m_aJugadores[0].m_bEnCampo = 1;
+    local.m_aJugadores[0].m_fX = -52.5f;
+    local.m_aJugadores[1].m_Entrada.m_nCamiseta = 0;  // no player: no disc
+    local.m_aJugadores[1].m_bEnCampo = 1;
+    local.m_aJugadores[2].m_Entrada.m_nCamiseta = 7;
+    local.m_aJugadores[2].m_bEnCampo = 0;  // off the pitch
+    p.m_bIniciado = true;
+    m_sim.m_pJugadorActual = &local.m_aJugadores[0];
+    p.RefrescarMarcadores();
+    EXPECT_EQ(p.Disco(0, 0).GetRect(), CRectangulo(86, 317, 112, 341));
+    EXPECT_EQ(p.Disco(0, 0).GetData(), 1u) << "the current player's disc is checked";
+    EXPECT_TRUE(FueraDeVista(p.Disco(0, 1)));
+    EXPECT_TRUE(FueraDeVista(p.Disco(0, 2)));
+    EXPECT_TRUE(FueraDeVista(p.Disco(0, 5)));
+    // A changed shirt number changes the disc's text.
+    local.m_aJugadores[0].m_Entrada.m_nCamiseta = 13;
+    p.RefrescarMarcadores();
+    EXPECT_STREQ(p.Disco(0, 0).GetText(), "13");
+
+    // The player lists hold the players with a number.
+    p.LlenarListasJugadores();
+    ASSERT_EQ(p.Lista(0).GetNumOpciones(), 2);
+    EXPECT_EQ(p.Lista(0).GetOpcion(0)->GetData(), 13u);
+    EXPECT_EQ(p.Lista(0).GetOpcion(0)->GetIdOpcion(), 300);
+
+    p.AnadirEvento(32, 0, 0);
+    p.RefrescarMarcadores();
+    EXPECT_TRUE(FueraDeVista(p.Disco(0, 0)));
+    EXPECT_TRUE(FueraDeVista(p.Balon()));
+}
+
+TEST_F(Highlights, TrackOfTheFollowedPlayer)
+{
+    KLBWinHighlights& p = ConSimulador();
+    CEquipoSim& local = m_sim.m_aEquipos[0];
+    local.m_nNumJugadores = 1;
+    CJugadorSim& j = local.m_aJugadores[0];
+    j.m_Entrada.m_nCamiseta = 9;
+    j.m_bEnCampo = 1;
+    p.m_bIniciado = true;
+    p.Lista(0).Clicked();  // refills the lists and opens this one
+    ASSERT_EQ(p.Lista(0).GetNumOpciones(), 1);
+    ASSERT_EQ(p.Lista(0).GetOpcion(0)->GetId(), 300u);
+    p.Notify(GFX_EV_CLICK, p.Lista(0).GetOpcion(0));
+    ASSERT_EQ(p.m_anSeguido[0], 9);
+    ASSERT_TRUE(p.Marca(0, 0).IsCreated());
+
+    // Each new point goes into the ring at the next index, the mark at (P - 6).
+    j.m_fX = 0.0f;
+    p.RefrescarMarcadores();
+    EXPECT_EQ(p.m_anEstela[0], 1);
+    EXPECT_EQ(p.Marca(0, 0).GetRect(), CRectangulo(306, 323, 317, 334));
+    // A point whose corner lies on y = 359 keeps no mark where it was.
+    j.m_fY = -8.5f;  // trunc(257 x -8.5 / 70) = -31: y 360, corner 354
+    p.RefrescarMarcadores();
+    EXPECT_EQ(p.Marca(0, 1).GetRect(), CRectangulo(306, 354, 317, 365));
+    j.m_fY = -9.0f;  // y 362, corner 356: still inside
+    p.RefrescarMarcadores();
+    j.m_fY = -11.0f;  // y 369, corner 363: outside the box
+    const CRectangulo antes = p.Marca(0, 3).GetRect();
+    p.RefrescarMarcadores();
+    EXPECT_EQ(p.m_anEstela[0], 4);
+    EXPECT_EQ(p.Marca(0, 3).GetRect(), antes);
+
+    // An incident empties the ring but keeps its index.
+    p.AnadirEvento(1, 0, 0);
+    EXPECT_EQ(p.m_anEstela[0], 4);
+    EXPECT_EQ(p.m_aEstela[0][0], CPunto(0, 0));
+    EXPECT_TRUE(FueraDeVista(p.Marca(0, 0)));
+
+    // After 40 points the ring starts again at 0.
+    for (int k = 0; k < 40; ++k) {
+        j.m_fX = static_cast<float>(k % 2 ? 1 : 2);
+        p.RefrescarMarcadores();
+    }
+    EXPECT_EQ(p.m_anEstela[0], 4);
+
+    // Choosing the same player again switches the track off.
+    p.Lista(0).CerrarLista();
+    p.Lista(0).Clicked();
+    EXPECT_EQ(p.Lista(0).GetOpcion(0)->GetExtra(), 1) << "the followed player is checked";
+    p.Notify(GFX_EV_CLICK, p.Lista(0).GetOpcion(0));
+    EXPECT_EQ(p.m_anSeguido[0], 0);
+    EXPECT_FALSE(p.Marca(0, 0).IsCreated());
+}
+
+// ---- the live-match loop on the quick simulation ----
+
+// The line-up screen of a test: brings the first bench player on for the player in slot 10.
+class CAlineacionPrueba : public CKlbGFXDialog {
+public:
+    static inline int s_nVisitas = 0;
+    static inline int s_nValor = -1;
+    int Init(CRORIridow* padre, CEquipo* equipo, int valor) override
+    {
+        if (!CrearDialogo(padre, 923, equipo))
+            return 0;
+        ++s_nVisitas;
+        s_nValor = valor;
+        CJugador* sale = equipo->BuscarJugadorPorDorsal(10);
+        CJugador* entra = equipo->BuscarJugadorPorDorsal(12);
+        if (sale && entra)
+            std::swap(sale->m_nHueco, entra->m_nHueco);
+        return 1;
+    }
+    bool ModalIdle() override
+    {
+        EndModal(900);
+        return true;
+    }
+};
+
+CKlbGFXDialog* CrearAlineacionPrueba()
+{
+    return new CAlineacionPrueba();
+}
+
+class PartidoConHighlights : public Highlights {
+protected:
+    void SetUp() override
+    {
+        Highlights::SetUp();
+        CContextoJuego::m_bMostrarPartidos = 1;
+        InstalarPartidoVivo();
+        m_pfnAlineacion = FabricaPantallas::SetCreadorPantalla(923, &CrearAlineacionPrueba);
+        CAlineacionPrueba::s_nVisitas = 0;
+    }
+    void TearDown() override
+    {
+        FabricaPantallas::SetCreadorPantalla(923, m_pfnAlineacion);
+        Highlights::TearDown();
+    }
+    // Presses the screen's big button whenever the screen waits.
+    static void PulsarJugar()
+    {
+        auto* p = dynamic_cast<KLBWinHighlights*>(CRORIridow::modalWindow);
+        ASSERT_NE(p, nullptr);
+        p->Notify(GFX_EV_CLICK, &p->BotonJugar());
+    }
+    static KLBWinHighlights* Modal() { return dynamic_cast<KLBWinHighlights*>(CRORIridow::modalWindow); }
+
+    FnCrearPantalla m_pfnAlineacion = nullptr;
+};
+
+std::vector<std::pair<int, int>> GolesDe(const CPartido& p)
+{
+    std::vector<std::pair<int, int>> v;
+    for (const CEventoPartido& e : p.m_aEventos)
+        v.emplace_back(e.m_nGoleador, e.m_nMinuto);
+    return v;
+}
+
+TEST_F(PartidoConHighlights, AWatchedMatchWithNoChangeEndsAsTheQuickOne)
+{
+    int golesVistos = 0;
+    for (unsigned semilla : {3u, 11u, 29u}) {
+        SCOPED_TRACE(semilla);
+        // The quick simulation alone.
+        m_principal.m_nModo = COpcionesPartido::kModoSinSimulador;
+        klb_srand(semilla);
+        CPartido rapido = NuevoPartido();
+        rapido.Jugar(true, false);
+        ASSERT_EQ(rapido.m_bJugado, 1);
+
+        // The same seed watched: play at the kick-off and at half time, continue at the end.
+        m_principal.m_nModo = COpcionesPartido::kModoRapido;
+        klb_srand(semilla);
+        CPartido visto = NuevoPartido();
+        std::vector<int> fases;
+        CGFXGuion guion;
+        guion.Accion([&] {
+                 Modal()->m_nVelocidad = 16;
+                 PulsarJugar();
+             })
+            .Accion([&] {
+                fases.push_back(Modal()->m_nFase);
+                PulsarJugar();
+            })
+            .Accion([&] {
+                fases.push_back(Modal()->m_nFase);
+                EXPECT_EQ(Modal()->BotonJugar().GetId(), 915u);
+                EXPECT_EQ(Modal()->m_anGoles[0], visto.m_nGolesLocal);
+                EXPECT_EQ(Modal()->m_anGoles[1], visto.m_nGolesVisitante);
+                PulsarJugar();
+            });
+        guion.Encolar();
+        visto.Jugar(true, false);
+        EXPECT_EQ(fases, (std::vector<int>{2, 6})) << "stops at half time and at the end";
+        EXPECT_EQ(visto.m_bJugado, 1);
+        EXPECT_EQ(visto.m_nGolesLocal, rapido.m_nGolesLocal);
+        EXPECT_EQ(visto.m_nGolesVisitante, rapido.m_nGolesVisitante);
+        EXPECT_EQ(GolesDe(visto), GolesDe(rapido));
+        golesVistos += static_cast<int>(GolesDe(visto).size());
+        EXPECT_EQ(m_principal.m_nModo, COpcionesPartido::kModoRapido) << "the summary stays chosen";
+        EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
+    }
+    EXPECT_GT(golesVistos, 0) << "the seeds must give goals to compare";
+}
+
+TEST_F(PartidoConHighlights, TheLineUpAtHalfTimeChangesTheSecondHalf)
+{
+    CPartido p = NuevoPartido();
+    CContextoJuego::m_pPartidoActual = &p;
+    std::vector<std::string> filas;
+    uint16_t idAntes = 0, idDespues = 0;
+    CGFXGuion guion;
+    guion.Accion([&] {
+             Modal()->m_nVelocidad = 16;
+             PulsarJugar();
+         })
+        .Accion([&] {
+            // Half time: the line-up screen for the home side.
+            ASSERT_EQ(Modal()->m_nFase, 2);
+            ASSERT_NE(Modal()->m_pControl, nullptr);
+            idAntes = Modal()->m_pControl->m_aEquipos[0].m_aJugadores[9].m_nId;
+            EXPECT_TRUE(Modal()->BotonEquipo(0, 0).IsEnabled());
+            Modal()->Notify(GFX_EV_CLICK, &Modal()->BotonEquipo(0, 0));
+        })
+        .Accion([&] { PulsarJugar(); })
+        .Accion([&] {
+            KLBWinHighlights* h = Modal();
+            idDespues = h->m_pControl->m_aEquipos[0].m_aJugadores[9].m_nId;
+            for (int i = 0; i < h->Sucesos().GetNum(); ++i)
+                filas.push_back(CListaSucesos::TextoFila(h->Sucesos().GetFila(i), h->Equipo(0), h->Equipo(1)));
+            PulsarJugar();
+        });
+    guion.Encolar();
+    p.Jugar(true, false);
+    EXPECT_EQ(CAlineacionPrueba::s_nVisitas, 1);
+    EXPECT_EQ(CAlineacionPrueba::s_nValor, 1);
+    EXPECT_EQ(p.m_bJugado, 1);
+    // The second half was drawn with the player brought on in slot 10.
+    EXPECT_EQ(idAntes, 10110);
+    EXPECT_EQ(idDespues, 10112);
+    EXPECT_EQ(Jugador(10112).m_nHueco, 10);
+    ASSERT_GE(filas.size(), 3u);
+    EXPECT_EQ(filas.front(), "Saque");
+    EXPECT_EQ(filas.back(), "Fin del partido");
+    EXPECT_NE(std::find(filas.begin(), filas.end(), "Fin de la primera mitad"), filas.end());
+    int goles = 0;
+    for (const std::string& f : filas)
+        goles += f.rfind("Gol de ", 0) == 0;
+    EXPECT_EQ(goles, p.m_nGolesLocal + p.m_nGolesVisitante);
+}
+
+TEST_F(PartidoConHighlights, LeavingTheCompetitionAtHalfTimeIsThrownOn)
+{
+    CPartido p = NuevoPartido();
+    CGFXGuion guion;
+    guion.Accion([&] {
+             Modal()->m_nVelocidad = 16;
+             PulsarJugar();
+         })
+        .Accion([&] { Modal()->OnAbandonar(nullptr); })
+        .Accion([] { CRORIridow::modalWindow->EndModal(2); });
+    guion.Encolar();
+    try {
+        p.Jugar(true, false);
+        ADD_FAILURE() << "no flow code";
+    } catch (const CGFXException& e) {
+        EXPECT_EQ(e.GetCode(), 20030);
+    }
+    EXPECT_EQ(p.m_bJugado, 0);
+}
+
+TEST_F(PartidoConHighlights, ContinuingBeforeTheKickOffPlaysTheMatchWithoutTheScreen)
+{
+    CPartido p = NuevoPartido();
+    CGFXGuion guion;
+    guion.Accion([] { Modal()->EndModal(915); });
+    guion.Encolar();
+    p.Jugar(true, false);
+    EXPECT_EQ(p.m_bJugado, 1);
+    EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
+}
+
+TEST(SimuladorResumen, ClockTicksAndPossession)
+{
+    const std::pair<uint32_t, int> ticks[] = {{0, 1}, {32, 1}, {33, 1}, {66, 2}, {528, 16}, {5000, 16}};
+    for (const auto& [ms, t] : ticks)
+        EXPECT_EQ(CSimuladorResumen::TicksPaso(ms), t) << ms;
+    EXPECT_EQ(CSimuladorResumen::Posesion(60, 40), 60);
+    EXPECT_EQ(CSimuladorResumen::Posesion(1, 2), 33);
+    EXPECT_EQ(CSimuladorResumen::Posesion(0, 0), 50);
+}
+
+}  // namespace
