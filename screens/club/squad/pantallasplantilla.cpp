@@ -2,10 +2,12 @@
 #include "screens/club/squad/pantallasplantilla.h"
 
 #include "screens/club/squad/klbwinhighlights.h"
+#include "screens/club/squad/klbwintacticas.h"
 #include "screens/club/squad/partidovivo.h"
 
 void InstalarPantallasPlantilla()
 {
     InstalarPantallaHighlights();
+    InstalarPantallaTacticas();
     InstalarPartidoVivo();
 }

@@ -1,0 +1,195 @@
+// KLBWinTacticas, the tactics screen (924): the club's four tactics, the eleven positions on the
+// tactic pitch, player swaps, the passing style, undo and cancel, and the predefined formations with
+// their chooser CDlgTacticasPredefinidas.
+#pragma once
+#include <cstdint>
+
+#include "app/botones.h"
+#include "app/dialogolistas.h"
+#include "app/filatactica.h"
+#include "app/graficosglobales.h"
+#include "app/klbgfxdialog.h"
+#include "app/listamulticolumna.h"
+#include "app/selectores.h"
+#include "core/tactica.h"
+
+class CEquipo;
+class CJugador;
+class KLBWinTacticas;
+
+// The heading bar over the eleven rows: fixed headings and those of the selected tab.
+class CBarraEncabezadosTactica : public CGFXControl {
+public:
+    int Crear(CRORIridow* padre, const CPunto& pt);
+    void PonerPestana(int pestana);
+    int GetPestana() const { return m_nPestana; }
+    void PaintWindow(CGFXDrawContext& dc) override;
+
+private:
+    CGFXSurface m_Normal, m_Resaltada, m_Alfa;
+    int m_nPestana = 0;
+};
+
+// The three-tab strip: a tab choice goes to the heading bar and the eleven rows.
+class CPestanasTactica : public CPestanas {
+public:
+    KLBWinTacticas* m_pPantalla = nullptr;
+    void AplicarPestana(bool refrescar) override;
+};
+
+// A transparent layer over the tactic pitch through which the markers are dragged.
+class CCapaArrastreTactica : public CRORIridow {
+public:
+    KLBWinTacticas* m_pPantalla = nullptr;
+    CCampoTactico* m_pCampo = nullptr;
+    void GFXEvMouseLDown(const CPunto& pt, uint32_t teclas) override;
+    void GFXEvMouseMove(const CPunto& pt, uint32_t teclas) override;
+    void GFXEvMouseLUp(const CPunto& pt, uint32_t teclas) override;
+    void GFXEvMouseRDown(const CPunto& pt, uint32_t teclas) override;
+    void PaintWindow(CGFXDrawContext&) override {}
+
+private:
+    CGFXButtonControl* m_pArrastrado = nullptr;
+    CPunto m_ptAgarre;
+};
+
+// The chooser of the ten predefined formations: ends with the index 0..9, or 902.
+class CDlgTacticasPredefinidas : public CKlbGFXPopup {
+public:
+    static constexpr int kNinguna = 10;
+    static constexpr int kCancelar = 902;
+
+    int Crear(CRORIridow* padre);
+    int GetResaltada() const { return m_nResaltada; }
+    CGFXButtonControl& Boton(int i) { return m_aBotones[i]; }
+    CGFXButtonControl& BotonCancelar() { return m_Cancelar; }
+
+    void OnElegir(CRORIridow* control);
+    void OnCancelar(CRORIridow* control);
+    void OnEntrar(CRORIridow* control);
+    void OnSalir(CRORIridow* control);
+    void PaintWindow(CGFXDrawContext& dc) override;
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+    // The caption rectangle of formation i in the chooser.
+    static CRectangulo RectanguloNombre(int i);
+
+private:
+    CGFXSurface m_Fondo, m_aCampos[kNumTacticasPredefinidas], m_BotOn, m_BotOff, m_BotOnAlfa;
+    class CBotonNombre : public CGFXButtonControl {
+    public:
+        void PaintWindow(CGFXDrawContext& dc) override;
+    } m_aBotones[kNumTacticasPredefinidas];
+    CBotonOpcion m_Cancelar;
+    int m_nResaltada = kNinguna;
+};
+
+// Reads predefined formation n (0..9) from its file into eleven entries. The
+// file is taken only when it holds exactly the eleven blocks and every point
+// and average lies on the 454 by 275 board; otherwise false and `entradas`
+// is left as it was.
+bool LeerTacticaPredefinida(int n, CEntradaTactica (&entradas)[CTactica::kNumEntradas]);
+
+class KLBWinTacticas : public CKlbGFXDialog {
+public:
+    static constexpr int kIdPantalla = 924;
+    static constexpr int kNumFilas = 11;
+    static constexpr uint32_t kPrimeraFila = 400;
+    static constexpr uint32_t kPrimerIndicador = 690;
+    static constexpr uint32_t kPrimeraTactica = 630;
+    // Row colours by the zone of the formation position.
+    static constexpr uint32_t kColorPortero = 0xFFFFAD;
+    static constexpr uint32_t kColorDefensa = 0xDEFBD6;
+    static constexpr uint32_t kColorMedio = 0xCECFFF;
+    static constexpr uint32_t kColorAtaque = 0xFFBEAD;
+
+    ~KLBWinTacticas() override;
+    int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
+
+    // ---- operations ----
+    void AplicarAlineacionAutomatica();
+    void ColorearFila(int j);
+    void MostrarTactica(const char* nombre, const CEntradaTactica* entradas);
+    void MarcarModificada(int k);
+    void CargarPredefinida();
+    // A marker of the pitch dropped with its top-left corner at `pt` (pitch coordinates).
+    void MoverMarcador(uint32_t id, const CPunto& pt);
+    void CancelarPendiente();
+    void PonerPestana(int pestana);
+    // The colour of row j for the current tactic.
+    uint32_t ColorFila(int j) const;
+
+    // ---- message map ----
+    void OnParametros(CRORIridow* control);
+    void OnCalificacion(CRORIridow* control);
+    void OnRealinear(CRORIridow* control);
+    void OnDeshacer(CRORIridow* control);
+    void OnCancelar(CRORIridow* control);
+    void OnGrabarCargar(CRORIridow* control);
+    void OnPredefinidas(CRORIridow* control);
+    void OnEstiloPase(CRORIridow* control);
+    void OnElegirTactica(CRORIridow* control);
+    void OnFila(CRORIridow* control);
+    void OnFicha(CRORIridow* control);
+    void OnRoles(CRORIridow* control);
+    void OnEntrarFila(CRORIridow* control);
+    void OnSalirFila(CRORIridow* control);
+    void GFXEvMouseRDown(const CPunto& pt, uint32_t teclas) override;
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+    // The roles popup of a player over the screen, run modally; null: the
+    // indicator does nothing. Installed by the roles popup's module.
+    static int (*s_pSelectorRoles)(CRORIridow* padre, CJugador* jugador);
+    // The passing style of a club (1 short passing, 0 long ball).
+    static int EstiloPase(const CEquipo* equipo);
+    static void PonerEstiloPase(const CEquipo* equipo, int estilo);
+
+    // ---- state (read by the program's checks) ----
+    int GetObjeto() const { return m_nObjeto; }
+    int GetPendiente() const { return m_nPendiente; }
+    bool Modificada(int t) const { return m_abModificada[t] != 0; }
+    int PosicionDeshacer(int t) const { return m_anPosicion[t]; }
+    const CTactica& Copia(int t) const { return m_aCopias[t]; }
+    CBotonJugadorCampo& Fila(int j) { return m_aFilas[j]; }
+    CCampoTactico& Campo() { return m_Campo; }
+    CGFXButtonControl& Boton(uint32_t id);
+    CBarraEncabezadosTactica& Encabezados() { return m_Encabezados; }
+
+private:
+    CTactica& Actual();
+    void CrearFilas();
+    void CrearCampo();
+
+    int m_nObjeto = 0;
+    CTactica m_aCopias[4] = {};
+    char m_aszNombres[4][CTactica::kTamNombre] = {};
+    uint8_t m_abModificada[4] = {};
+    int m_anPosicion[4] = {};
+    CEntradaTactica m_aDeshacer[4] = {};
+    int m_nPendiente = -1;
+
+    CBotonJugadorCampo m_aFilas[kNumFilas];
+    CRORIridow m_aFondosFila[kNumFilas];
+    CBarraEncabezadosTactica m_Encabezados;
+    CPestanasTactica m_Pestanas;
+    CCampoTactico m_Campo;
+    CCapaArrastreTactica m_Capa;
+    CLeyenda m_Leyenda;
+    CVentanaEscudo m_Escudo;
+    CCabeceraPlantilla m_Cabecera;
+    CRORIridow m_Fecha;
+    CVentanaTexto* m_pTituloComp = nullptr;
+    CBotonCasilla m_Parametros, m_Calificacion;
+    CBotonOpcion m_Realinear;
+    CBotonImagen m_Deshacer, m_Cancelar, m_Cargar, m_Grabar, m_Predefinidas;
+    CBotonCasilla m_EstiloPase;
+    CBotonCasilla m_aTacticas[4];
+    CGFXSurface m_aImagen[10], m_aImagenAlfa[10];
+    CGFXSurface m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa;
+    CGFXSurface m_aMarcoFila[8];
+};
+
+// Registers the screen with the factory (924).
+void InstalarPantallaTacticas();

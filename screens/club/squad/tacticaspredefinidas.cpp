@@ -1,0 +1,181 @@
+// The predefined formations of the tactics screen: the chooser with the ten formation names and
+// their pictures, the checked reading of a formation file and its loading into the current tactic.
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "core/equipo.h"
+#include "core/tactica.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/lectorbinario.h"
+#include "screens/club/squad/klbwintacticas.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwintacticas.h"
+
+namespace {
+
+constexpr int kBytesPredefinida = CTactica::kNumEntradas * CEntradaTactica::kTamStream;  // 1,848
+
+// Every point and average of an entry on the 454 by 275 board.
+bool EntradaEnTablero(const CEntradaTactica& e)
+{
+    auto enX = [](int v) { return v >= 0 && v <= CTactica::kAnchoTablero; };
+    auto enY = [](int v) { return v >= 0 && v <= CTactica::kAltoTablero; };
+    for (int k = 0; k < 4; ++k) {
+        const int16_t* a = CTactica::ArrayEntrada(e, k);
+        for (int i = 0; i < CTactica::kNumZonas; ++i)
+            if (!(k % 2 == 0 ? enX(a[i]) : enY(a[i])))
+                return false;
+    }
+    return enX(e.m_nAtaqueX) && enY(e.m_nAtaqueY) && enX(e.m_nDefensaX) && enY(e.m_nDefensaY);
+}
+
+}  // namespace
+
+bool LeerTacticaPredefinida(int n, CEntradaTactica (&entradas)[CTactica::kNumEntradas])
+{
+    if (n < 0 || n >= kNumTacticasPredefinidas)
+        return false;
+    char ruta[64];
+    CNXReadBinaryFile f;
+    if (!f.OpenEx(RutaTacticaPredefinida(ruta, sizeof ruta, n)))
+        return false;
+    if (f.GetSize() != kBytesPredefinida)
+        return false;
+    CEntradaTactica leidas[CTactica::kNumEntradas];
+    for (CEntradaTactica& e : leidas)
+        if (!e.Leer(f) || !EntradaEnTablero(e))
+            return false;
+    std::memcpy(entradas, leidas, sizeof leidas);
+    return true;
+}
+
+// ---- the chooser ----
+
+static const GFXW_MSGMAP_ENTRY kMapaPredefinidas[] = {
+    {GFX_EV_CLICK, 520, 530, GFXW_HANDLER(CDlgTacticasPredefinidas::OnElegir)},
+    {GFX_EV_CLICK, CDlgTacticasPredefinidas::kCancelar, CDlgTacticasPredefinidas::kCancelar,
+     GFXW_HANDLER(CDlgTacticasPredefinidas::OnCancelar)},
+    {GFX_EV_RATON_DENTRO, 520, 530, GFXW_HANDLER(CDlgTacticasPredefinidas::OnEntrar)},
+    {GFX_EV_RATON_FUERA, 520, 530, GFXW_HANDLER(CDlgTacticasPredefinidas::OnSalir)},
+    {0, 0, 0, nullptr},
+};
+const GFXW_MSGMAP CDlgTacticasPredefinidas::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaPredefinidas};
+
+CRectangulo CDlgTacticasPredefinidas::RectanguloNombre(int i)
+{
+    static const CRectangulo kRect[kNumTacticasPredefinidas] = {
+        CRectangulo(238, 65, 297, 77),  CRectangulo(299, 117, 358, 129), CRectangulo(328, 180, 387, 192),
+        CRectangulo(299, 245, 358, 257), CRectangulo(238, 301, 297, 313), CRectangulo(118, 65, 177, 77),
+        CRectangulo(57, 117, 116, 129),  CRectangulo(28, 180, 87, 192),   CRectangulo(57, 245, 116, 257),
+        CRectangulo(103, 301, 177, 313),
+    };
+    return i >= 0 && i < kNumTacticasPredefinidas ? kRect[i] : CRectangulo();
+}
+
+int CDlgTacticasPredefinidas::Crear(CRORIridow* padre)
+{
+    if (!Create(padre, CRectangulo(191, 103, 191 + 418, 103 + 394), "", 0, 0))
+        return 0;
+    SetFont("helneb14");
+    SetOpenMode(6);
+    m_Fondo.Create("Graficos\\tacticas\\predef\\fondo.jpg");
+    for (int i = 0; i < kNumTacticasPredefinidas; ++i) {
+        char ruta[64];
+        std::snprintf(ruta, sizeof ruta, "Graficos\\tacticas\\predef\\cam%.2u.bmp", static_cast<unsigned>(i));
+        m_aCampos[i].Create(ruta);
+    }
+    m_BotOn.Create("Graficos\\alineacion\\bot_on.bmp");
+    m_BotOff.Create("Graficos\\alineacion\\bot_off.bmp");
+    m_BotOnAlfa.Create("Graficos\\alineacion\\bot_on_alpha.bmp");
+    for (int i = 0; i < kNumTacticasPredefinidas; ++i) {
+        m_aBotones[i].Create(this, RectanguloNombre(i), NombreTacticaPredefinida(i), 0, static_cast<uint32_t>(520 + i));
+        m_aBotones[i].SetData(static_cast<uintptr_t>(i));
+        m_aBotones[i].SetFont("helneb15");
+    }
+    m_Cancelar.Crear(this, CRectangulo(160, 350, 255, 384), tx_MIXED::TX_CANCELAR, 0, kCancelar, CColor(255, 255, 255));
+    CGFXSurface* alfa = m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa;
+    m_Cancelar.SetImage(&m_BotOff, alfa, 0);
+    m_Cancelar.SetImage(&m_BotOn, alfa, 1);
+    m_Cancelar.SetImage(&m_BotOn, alfa, 2);
+    m_nResaltada = kNinguna;
+    return 1;
+}
+
+void CDlgTacticasPredefinidas::OnElegir(CRORIridow* control)
+{
+    EndModal(static_cast<int>(control->GetId()) - 520);
+}
+
+void CDlgTacticasPredefinidas::OnCancelar(CRORIridow*)
+{
+    EndModal(kCancelar);
+}
+
+void CDlgTacticasPredefinidas::OnEntrar(CRORIridow* control)
+{
+    const int i = static_cast<int>(control->GetId()) - 520;
+    if (i != m_nResaltada) {
+        m_nResaltada = i;
+        Invalidate();
+    }
+}
+
+void CDlgTacticasPredefinidas::OnSalir(CRORIridow*)
+{
+    if (m_nResaltada < kNinguna) {
+        m_nResaltada = kNinguna;
+        Invalidate();
+    }
+}
+
+void CDlgTacticasPredefinidas::PaintWindow(CGFXDrawContext& dc)
+{
+    if (!m_Fondo.IsEmpty())
+        dc.DrawBitmap(m_Fondo, 0, 0);
+    else
+        dc.FillRect(CliRect(), CColor(20, 60, 30));
+    if (m_nResaltada >= 0 && m_nResaltada < kNinguna && !m_aCampos[m_nResaltada].IsEmpty())
+        dc.DrawBitmap(m_aCampos[m_nResaltada], 130, 92);
+    dc.SetFont("helneb14");
+    dc.SetColorFG(CColor(255, 255, 255));
+    dc.Text(CRectangulo(82, 12, 332, 27), tx_klbwintacticas::TX_TACTICASPREDEFINIDAS, 0);
+}
+
+void CDlgTacticasPredefinidas::CBotonNombre::PaintWindow(CGFXDrawContext& dc)
+{
+    dc.SetFont(GetFont());
+    if (IsPressed() || GetCheck())
+        dc.SetColorFG(CColor(0xE6E905));
+    else if (IsPointerOver())
+        dc.SetColorFG(CColor(255, 255, 255));
+    else
+        dc.SetColorFG(CColor(0, 0, 0));
+    dc.Text(CliRect(), GetText(), 0);
+}
+
+// ---- loading into the tactics screen ----
+
+void KLBWinTacticas::CargarPredefinida()
+{
+    CancelarPendiente();
+    int r = CDlgTacticasPredefinidas::kCancelar;
+    auto* dlg = new (std::nothrow) CDlgTacticasPredefinidas();
+    if (!dlg)
+        throw CGFXException(-65534, "");
+    if (dlg->Crear(this))
+        r = CKlbGFXPopup::EjecutarPopup(dlg, this);
+    else
+        delete dlg;
+    if (r == CDlgTacticasPredefinidas::kCancelar || r == 915 || (r >= 5001 && r <= 5003) || r < 0 ||
+        r >= kNumTacticasPredefinidas)
+        return;
+    // A missing, short or out-of-board file leaves the tactic as it was.
+    CTactica& t = Actual();
+    if (!LeerTacticaPredefinida(r, t.m_aEntradas))
+        return;
+    CopiarNombre24(t.m_szNombre, NombreTacticaPredefinida(r));
+    m_aTacticas[GetEquipo()->m_nTactica].SetText(t.m_szNombre);
+    MostrarTactica(t.m_szNombre, t.m_aEntradas);
+    AplicarAlineacionAutomatica();
+}

@@ -1,0 +1,331 @@
+// The tactics screen: row colours by zone, swaps that move players and not markers, undo of the
+// last marker move, switching tactics, cancelling after a predefined formation, the passing style,
+// and the checked reading of the predefined formation files through the chooser.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "../competitions/partido_comun.h"
+#include "core/opciones.h"
+#include "core/tactica.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/club/squad/klbwintacticas.h"
+
+using partido::kLocal;
+
+namespace {
+
+// One predefined formation file: entry i holds x = base + 20 i, y = 100 in every point and average.
+void EscribirPredefinida(const std::filesystem::path& carpeta, int n, int base, int bytes = 1848, int16_t fuera = 0)
+{
+    std::vector<uint8_t> datos;
+    auto i16 = [&](int v) {
+        datos.push_back(static_cast<uint8_t>(v & 0xFF));
+        datos.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
+    };
+    for (int e = 0; e < 11; ++e) {
+        const int x = base + 20 * e;
+        for (int k = 0; k < 4; ++k)
+            for (int i = 0; i < 20; ++i)
+                i16(k % 2 == 0 ? x : 100);
+        i16(e == 10 && fuera ? fuera : x);
+        i16(100);
+        i16(x);
+        i16(100);
+    }
+    datos.resize(static_cast<size_t>(bytes), 0);
+    std::filesystem::create_directories(carpeta / "tactics");
+    char nombre[32];
+    std::snprintf(nombre, sizeof nombre, "predef.%.3d", n + 1);
+    std::ofstream f(carpeta / "tactics" / nombre, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(datos.data()), static_cast<std::streamsize>(datos.size()));
+}
+
+class Tacticas : public PruebaPartido {
+protected:
+    void SetUp() override
+    {
+        PruebaPartido::SetUp();
+        GFXIniciarPruebas();
+        m_pPrincipal = std::make_unique<CGFXMainWindow>();
+        m_pPrincipal->Initialize();
+        HacerHumano(kLocal);
+        CEquipo& e = Equipo(kLocal);
+        e.m_aTacticas.SetSize(4);
+        static const char* const nombres[4] = {"4-4-2", "DEFENSIVA", "ATAQUE", "OTRA"};
+        for (int t = 1; t < 4; ++t) {
+            e.m_aTacticas[t] = e.m_aTacticas[0];
+            for (CEntradaTactica& en : e.m_aTacticas[t].m_aEntradas)
+                en.m_nAtaqueX = static_cast<int16_t>(en.m_nAtaqueX / 2 + 10 * t);
+        }
+        for (int t = 0; t < 4; ++t)
+            e.m_aTacticas[t].SetNombre(nombres[t]);
+        e.m_nTactica = 0;
+        for (CJugador* j : e.m_aPlantilla) {
+            j->m_nHuecoGuardado = j->m_nHueco;
+            j->m_nDorsal = static_cast<uint8_t>(j->m_nHueco);
+        }
+    }
+    void TearDown() override
+    {
+        delete m_pPantalla;
+        m_pPrincipal.reset();
+        GFXIniciarPruebas();
+        PruebaPartido::TearDown();
+    }
+    KLBWinTacticas& Pantalla(int objeto = 0)
+    {
+        if (!m_pPantalla) {
+            m_pPantalla = new KLBWinTacticas();
+            EXPECT_NE(m_pPantalla->Init(nullptr, &Equipo(kLocal), objeto), 0);
+        }
+        return *m_pPantalla;
+    }
+    void Pulsar(uint32_t id)
+    {
+        CRORIridow* c = Pantalla().ControlById(id);
+        ASSERT_NE(c, nullptr) << id;
+        Pantalla().Notify(GFX_EV_CLICK, c);
+    }
+    CTactica& Tactica(int t) { return Equipo(kLocal).m_aTacticas[t]; }
+
+    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
+    KLBWinTacticas* m_pPantalla = nullptr;
+};
+
+TEST_F(Tacticas, RowColoursByZoneAndAMarkerMovedAcrossTheLine)
+{
+    KLBWinTacticas& p = Pantalla();
+    // The fixture's 4-4-2: defenders' ball x 70, midfielders' 190 with arrow x 300, forwards 290/380.
+    const uint32_t esperado[11] = {0xFFFFAD, 0xDEFBD6, 0xDEFBD6, 0xDEFBD6, 0xDEFBD6, 0xFFBEAD,
+                                   0xFFBEAD, 0xFFBEAD, 0xFFBEAD, 0xFFBEAD, 0xFFBEAD};
+    for (int j = 0; j < 11; ++j)
+        EXPECT_EQ(p.ColorFila(j), esperado[j]) << j;
+
+    struct Caso {
+        int16_t bolaX, flechaX;
+        uint32_t color;
+    };
+    const Caso casos[] = {{127, 500, 0xDEFBD6}, {128, 289, 0xCECFFF}, {128, 290, 0xFFBEAD}, {0, 0, 0xDEFBD6}};
+    for (const Caso& c : casos) {
+        Tactica(0).m_aEntradas[6].m_nDefensaX = c.bolaX;
+        Tactica(0).m_aEntradas[6].m_nAtaqueX = c.flechaX;
+        EXPECT_EQ(p.ColorFila(6), c.color) << c.bolaX << " " << c.flechaX;
+        Tactica(0).m_aEntradas[0].m_nDefensaX = c.bolaX;
+        EXPECT_EQ(p.ColorFila(0), 0xFFFFADu) << "the goalkeeper's row never changes";
+    }
+
+    // Dragging the ball marker of position 6 near the own goal makes it a defender's row at once.
+    Tactica(0).m_aEntradas[5].m_nDefensaX = 190;
+    p.ColorearFila(5);
+    EXPECT_EQ(p.Fila(5).GetColorBG(), CColor(0xFFBEAD));
+    p.MoverMarcador(CCampoTactico::kPrimeraBola + 5, CPunto(10, 40));
+    EXPECT_LT(Tactica(0).m_aEntradas[5].m_nDefensaX, 128);
+    EXPECT_EQ(p.Fila(5).GetColorBG(), CColor(0xDEFBD6));
+}
+
+TEST_F(Tacticas, SwapsMovePlayersNotMarkers)
+{
+    KLBWinTacticas& p = Pantalla();
+    CJugador& a = Jugador(10102);
+    CJugador& b = Jugador(10106);
+    const CRectangulo bola1 = p.Campo().Bola(1).GetRect();
+    const CRectangulo bola5 = p.Campo().Bola(5).GetRect();
+
+    // The same row twice: selected, then released, nothing changed.
+    Pulsar(401);
+    EXPECT_EQ(p.GetPendiente(), 1);
+    EXPECT_EQ(p.Fila(1).GetCheck(), 1);
+    Pulsar(401);
+    EXPECT_EQ(p.GetPendiente(), -1);
+    EXPECT_EQ(p.Fila(1).GetCheck(), 0);
+    EXPECT_EQ(a.m_nHueco, 2);
+
+    Pulsar(401);
+    Pulsar(405);
+    EXPECT_EQ(p.GetPendiente(), -1);
+    EXPECT_EQ(a.m_nHueco, 6);
+    EXPECT_EQ(b.m_nHueco, 2);
+    EXPECT_EQ(a.m_nHuecoGuardado, 6) << "outside a match the saved line-up follows";
+    EXPECT_EQ(b.m_nHuecoGuardado, 2);
+    EXPECT_EQ(p.Fila(1).GetJugador(), &b);
+    EXPECT_EQ(p.Fila(5).GetJugador(), &a);
+    EXPECT_STREQ(p.Campo().Bola(1).GetText(), "6");
+    EXPECT_STREQ(p.Campo().Flecha(5).GetText(), "2");
+    EXPECT_EQ(p.Campo().Bola(1).GetRect(), bola1);
+    EXPECT_EQ(p.Campo().Bola(5).GetRect(), bola5);
+    EXPECT_EQ(p.Fila(1).GetCheck(), 0);
+    EXPECT_EQ(p.Fila(5).GetCheck(), 0);
+
+    // A right click cancels a pending row.
+    Pulsar(403);
+    p.GFXEvMouseRDown(CPunto(700, 300), 0);
+    EXPECT_EQ(p.GetPendiente(), -1);
+    EXPECT_EQ(p.Fila(3).GetCheck(), 0);
+}
+
+TEST_F(Tacticas, FromTheMatchLoopNoRealignAndTheSavedLineUpStays)
+{
+    KLBWinTacticas& p = Pantalla(2);
+    EXPECT_EQ(p.GetData(), 2u);
+    EXPECT_EQ(p.ControlById(330), nullptr);
+    Pulsar(402);
+    Pulsar(409);
+    EXPECT_EQ(Jugador(10103).m_nHueco, 10);
+    EXPECT_EQ(Jugador(10103).m_nHuecoGuardado, 3);
+    EXPECT_EQ(Jugador(10110).m_nHuecoGuardado, 10);
+}
+
+TEST_F(Tacticas, UndoTakesBackOnlyTheLastMarkerMove)
+{
+    KLBWinTacticas& p = Pantalla();
+    EXPECT_FALSE(p.Boton(310).IsEnabled());
+    const CEntradaTactica antes3 = Tactica(0).m_aEntradas[3];
+    const CEntradaTactica antes7 = Tactica(0).m_aEntradas[7];
+    p.MoverMarcador(CCampoTactico::kPrimeraFlecha + 3, CPunto(200, 20));
+    EXPECT_TRUE(p.Boton(310).IsEnabled());
+    const CEntradaTactica movida3 = Tactica(0).m_aEntradas[3];
+    ASSERT_NE(movida3.m_nAtaqueX, antes3.m_nAtaqueX);
+    p.MoverMarcador(CCampoTactico::kPrimeraBola + 7, CPunto(5, 5));
+    ASSERT_NE(Tactica(0).m_aEntradas[7].m_nDefensaX, antes7.m_nDefensaX);
+    EXPECT_EQ(p.PosicionDeshacer(0), 7);
+
+    Pulsar(310);
+    EXPECT_EQ(std::memcmp(&Tactica(0).m_aEntradas[7], &antes7, sizeof antes7), 0);
+    EXPECT_EQ(std::memcmp(&Tactica(0).m_aEntradas[3], &movida3, sizeof movida3), 0) << "only the last move";
+    EXPECT_FALSE(p.Boton(310).IsEnabled());
+    EXPECT_FALSE(p.Modificada(0));
+    // A second undo does nothing.
+    Pulsar(310);
+    EXPECT_EQ(std::memcmp(&Tactica(0).m_aEntradas[3], &movida3, sizeof movida3), 0);
+}
+
+TEST_F(Tacticas, SwitchingTacticsShowsTheirMarkersAndTheirUndo)
+{
+    KLBWinTacticas& p = Pantalla();
+    p.MoverMarcador(CCampoTactico::kPrimeraFlecha + 4, CPunto(100, 50));
+    Pulsar(631);
+    EXPECT_EQ(Equipo(kLocal).m_nTactica, 1u);
+    EXPECT_FALSE(p.Boton(310).IsEnabled());
+    EXPECT_EQ(p.Boton(631).GetCheck(), 1);
+    EXPECT_EQ(p.Boton(630).GetCheck(), 0);
+    const CEntradaTactica& e = Tactica(1).m_aEntradas[4];
+    const CPunto esquina = p.Campo().APantalla(e.m_nAtaqueX, e.m_nAtaqueY);
+    EXPECT_EQ(p.Campo().Flecha(4).GetRect().TopLeft(), esquina);
+    Pulsar(630);
+    EXPECT_TRUE(p.Boton(310).IsEnabled()) << "tactic 0 keeps its undoable move";
+
+    // With the automatic line-up option a switch lines the players up again.
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_ALINEACION_AUTOMATICA, 1);
+    std::swap(Jugador(10102).m_nHueco, Jugador(10113).m_nHueco);  // a reserve into the eleven
+    Pulsar(631);
+    EXPECT_EQ(Jugador(10102).m_nHueco, 2) << "the automatic line-up put the defender back";
+    EXPECT_EQ(p.Fila(1).GetJugador(), &Jugador(10102));
+}
+
+TEST_F(Tacticas, PassingStyleButton)
+{
+    KLBWinTacticas& p = Pantalla();
+    EXPECT_STREQ(p.Boton(540).GetText(), "AL TOQUE");
+    EXPECT_EQ(p.Boton(540).GetCheck(), 1);
+    Pulsar(540);
+    EXPECT_STREQ(p.Boton(540).GetText(), "BALÓN LARGO");
+    EXPECT_EQ(KLBWinTacticas::EstiloPase(&Equipo(kLocal)), 0);
+    Pulsar(540);
+    EXPECT_EQ(KLBWinTacticas::EstiloPase(&Equipo(kLocal)), 1);
+}
+
+TEST_F(Tacticas, PredefinedFilesAreTakenOnlyWhenWhole)
+{
+    struct Caso {
+        const char* que;
+        int bytes;
+        int16_t fuera;
+        bool leida;
+    };
+    const Caso casos[] = {
+        {"whole", 1848, 0, true},
+        {"short", 1847, 0, false},
+        {"one block", 168, 0, false},
+        {"longer", 1849, 0, false},
+        {"average beyond the board", 1848, 455, false},
+        {"negative average", 1848, -1, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        EscribirPredefinida(m_carpeta, 2, 30, c.bytes, c.fuera);
+        CEntradaTactica e[11];
+        std::memset(e, 0x55, sizeof e);
+        EXPECT_EQ(LeerTacticaPredefinida(2, e), c.leida);
+        if (c.leida) {
+            EXPECT_EQ(e[0].m_nAtaqueX, 30);
+            EXPECT_EQ(e[10].m_nDefensaX, 230);
+            EXPECT_EQ(e[10].m_aValores[79], 100);
+        } else {
+            EXPECT_EQ(e[0].m_nAtaqueX, 0x5555) << "nothing taken";
+        }
+    }
+    std::filesystem::remove(m_carpeta / "tactics" / "predef.004");
+    CEntradaTactica e[11] = {};
+    EXPECT_FALSE(LeerTacticaPredefinida(3, e)) << "missing file";
+    EXPECT_FALSE(LeerTacticaPredefinida(10, e));
+}
+
+TEST_F(Tacticas, LoadingAFormationAndCancellingBack)
+{
+    EscribirPredefinida(m_carpeta, 9, 40);  // predef.010, "3-3-3-1"
+    EscribirPredefinida(m_carpeta, 0, 12);  // predef.001, "3-4-3"
+    KLBWinTacticas& p = Pantalla();
+    const CTactica original = Tactica(0);
+
+    auto elegir = [&](int respuesta) {
+        CGFXGuion g;
+        g.Accion([respuesta] {
+            auto* d = dynamic_cast<CDlgTacticasPredefinidas*>(CRORIridow::modalWindow);
+            ASSERT_NE(d, nullptr);
+            EXPECT_STREQ(d->Boton(9).GetText(), "3-3-3-1");
+            EXPECT_EQ(d->Boton(5).GetRect(), CDlgTacticasPredefinidas::RectanguloNombre(5));
+            d->Notify(GFX_EV_CLICK, respuesta == 902 ? &d->BotonCancelar() : &d->Boton(respuesta));
+        });
+        g.Encolar();
+        p.CargarPredefinida();
+        EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
+    };
+
+    // Cancelled: nothing changes but the pending row.
+    Pulsar(402);
+    elegir(902);
+    EXPECT_EQ(p.GetPendiente(), -1);
+    EXPECT_STREQ(Tactica(0).m_szNombre, "4-4-2");
+    EXPECT_EQ(std::memcmp(Tactica(0).m_aEntradas, original.m_aEntradas, sizeof original.m_aEntradas), 0);
+
+    elegir(9);
+    EXPECT_STREQ(Tactica(0).m_szNombre, "3-3-3-1");
+    EXPECT_STREQ(p.Boton(630).GetText(), "3-3-3-1");
+    EXPECT_EQ(Tactica(0).m_aEntradas[3].m_nAtaqueX, 100);  // 40 + 20 x 3
+    EXPECT_EQ(Equipo(kLocal).m_nTactica, 0u);
+    EXPECT_STREQ(Tactica(1).m_szNombre, "DEFENSIVA") << "only the current tactic changes";
+
+    elegir(0);
+    EXPECT_STREQ(Tactica(0).m_szNombre, "3-4-3");
+    EXPECT_EQ(Tactica(0).m_aEntradas[1].m_nAtaqueX, 32);
+
+    Pulsar(311);
+    EXPECT_STREQ(Tactica(0).m_szNombre, "4-4-2");
+    EXPECT_STREQ(p.Boton(630).GetText(), "4-4-2");
+    EXPECT_EQ(std::memcmp(Tactica(0).m_aEntradas, original.m_aEntradas, sizeof original.m_aEntradas), 0);
+
+    // A formation whose file is short leaves the tactic and its name alone.
+    EscribirPredefinida(m_carpeta, 4, 12, 1000);
+    elegir(4);
+    EXPECT_STREQ(Tactica(0).m_szNombre, "4-4-2");
+}
+
+}  // namespace
