@@ -1,6 +1,7 @@
 // Start-up of the squad and match screens.
 #include "screens/club/squad/pantallasplantilla.h"
 
+#include "screens/club/squad/klbwinemparejamientos.h"
 #include "screens/club/squad/klbwinhighlights.h"
 #include "screens/club/squad/klbwintacticas.h"
 #include "screens/club/squad/partidovivo.h"
@@ -9,5 +10,6 @@ void InstalarPantallasPlantilla()
 {
     InstalarPantallaHighlights();
     InstalarPantallaTacticas();
+    InstalarPantallaEmparejamientos();
     InstalarPartidoVivo();
 }
