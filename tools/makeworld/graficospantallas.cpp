@@ -10,6 +10,7 @@
 #include "tools/makeworld/graficosclub.h"
 #include "tools/makeworld/graficoscompeticiones.h"
 #include "tools/makeworld/graficosinicio.h"
+#include "tools/makeworld/graficosplantilla.h"
 #include "tools/makeworld/graficosseleccion.h"
 #include "tools/makeworld/imagenmundo.h"
 
@@ -350,6 +351,8 @@ bool EscribirGraficosPantallasMundo()
     ok = ok && EscribirGraficosWidgets();
     // The league standings pages and their popup.
     ok = ok && EscribirGraficosClasificacionMundo();
+    // The squad and match screens.
+    ok = ok && EscribirGraficosPlantillaMundo();
     // The start menu, help and credits.
     ok = ok && EscribirGraficosInicioMundo();
     // The new-game screens.
@@ -363,6 +366,6 @@ bool EscribirGraficosPantallasMundo()
 
 int NumGraficosPantallasMundo()
 {
-    return g_nGraficosEscritos + NumGraficosClasificacionMundo() + NumGraficosInicioMundo() + NumGraficosClubMundo() +
-           NumGraficosSeleccionMundo() + NumGraficosCompeticionesMundo();
+    return g_nGraficosEscritos + NumGraficosClasificacionMundo() + NumGraficosPlantillaMundo() + NumGraficosInicioMundo() +
+           NumGraficosClubMundo() + NumGraficosSeleccionMundo() + NumGraficosCompeticionesMundo();
 }

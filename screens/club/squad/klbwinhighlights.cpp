@@ -401,21 +401,23 @@ void KLBWinHighlights::PintarFondo()
     CGFXSurface& fondo = Fondo();
     if (fondo.IsEmpty())
         return;
+    // The background picture starts below the top bar: screen points move up by its height.
+    const int dy = TieneMarco() ? kAltoBarraArriba : 0;
+    auto R = [dy](int x0, int y0, int x1, int y1) { return CRectangulo(x0, y0 - dy, x1, y1 - dy); };
     // The pitch: 426 by 257 pixels around the centre spot (312, 329).
-    const CRectangulo campo(99, 201, 525, 458);
-    fondo.FillRect(campo, CColor(40, 120, 50));
+    fondo.FillRect(R(99, 201, 525, 458), CColor(40, 120, 50));
     const CColor linea(230, 240, 230);
-    fondo.FillRect(CRectangulo(99, 201, 525, 202), linea);
-    fondo.FillRect(CRectangulo(99, 457, 525, 458), linea);
-    fondo.FillRect(CRectangulo(99, 201, 100, 458), linea);
-    fondo.FillRect(CRectangulo(524, 201, 525, 458), linea);
-    fondo.FillRect(CRectangulo(311, 201, 313, 458), linea);
-    fondo.FillRect(CRectangulo(99, 282, 150, 283), linea);
-    fondo.FillRect(CRectangulo(99, 376, 150, 377), linea);
-    fondo.FillRect(CRectangulo(149, 282, 150, 377), linea);
-    fondo.FillRect(CRectangulo(474, 282, 525, 283), linea);
-    fondo.FillRect(CRectangulo(474, 376, 525, 377), linea);
-    fondo.FillRect(CRectangulo(474, 282, 475, 377), linea);
+    fondo.FillRect(R(99, 201, 525, 202), linea);
+    fondo.FillRect(R(99, 457, 525, 458), linea);
+    fondo.FillRect(R(99, 201, 100, 458), linea);
+    fondo.FillRect(R(524, 201, 525, 458), linea);
+    fondo.FillRect(R(311, 201, 313, 458), linea);
+    fondo.FillRect(R(99, 282, 150, 283), linea);
+    fondo.FillRect(R(99, 376, 150, 377), linea);
+    fondo.FillRect(R(149, 282, 150, 377), linea);
+    fondo.FillRect(R(474, 282, 525, 283), linea);
+    fondo.FillRect(R(474, 376, 525, 377), linea);
+    fondo.FillRect(R(474, 282, 475, 377), linea);
 
     for (int lado = 0; lado < 2; ++lado) {
         CEquipo* e = m_apEquipos[lado];
@@ -423,18 +425,18 @@ void KLBWinHighlights::PintarFondo()
             continue;
         if (CGFXSurface* escudo = e->GetEscudoMini(); escudo && !escudo->IsEmpty()) {
             const int cx = lado == 0 ? 49 : 570;
-            fondo.DrawBitmap(*escudo, cx - escudo->Width() / 2, 50 - escudo->Height() / 2);
+            fondo.DrawBitmap(*escudo, cx - escudo->Width() / 2, 50 - dy - escudo->Height() / 2);
         }
         std::string nombre = e->GetNombre();
         for (char& c : nombre)
             c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-        fondo.Text("helneb15", lado == 0 ? CRectangulo(79, 35, 312, 52) : CRectangulo(313, 35, 539, 52), nombre.c_str(),
+        fondo.Text("helneb15", lado == 0 ? R(79, 35, 312, 52) : R(313, 35, 539, 52), nombre.c_str(),
                    CColor(255, 255, 255), lado == 0 ? 0x20 : 0x40);
     }
-    fondo.Text("helncb12", CRectangulo(135, 60, 240, 79), tx_MIXED::TX_MOSTRARNOMBRES, CColor(255, 255, 255));
-    fondo.Text("helncb12", CRectangulo(381, 60, 486, 79), tx_MIXED::TX_MOSTRARNOMBRES, CColor(255, 255, 255));
+    fondo.Text("helncb12", R(135, 60, 240, 79), tx_MIXED::TX_MOSTRARNOMBRES, CColor(255, 255, 255));
+    fondo.Text("helncb12", R(381, 60, 486, 79), tx_MIXED::TX_MOSTRARNOMBRES, CColor(255, 255, 255));
     if (ModoPartidoHighlights(*this) == COpcionesPartido::kModoRapido)
-        fondo.Text("helcb11", CRectangulo(10, 509, 200, 520), tx_klbwinhighlights::TX_CAMBIOF1, CColor(255, 255, 255));
+        fondo.Text("helcb11", R(10, 509, 200, 520), tx_klbwinhighlights::TX_CAMBIOF1, CColor(255, 255, 255));
     CargarArteHighlights(m_Cartel, "graficos\\highlights\\cartel.bmp");
     CargarArteHighlights(m_CartelAlfa, "graficos\\highlights\\cartel_alpha.bmp");
     for (int lado = 0; lado < 2; ++lado) {
@@ -442,10 +444,10 @@ void KLBWinHighlights::PintarFondo()
             continue;
         const int x = lado == 0 ? 0 : 528;
         if (!m_Cartel.IsEmpty() && !m_CartelAlfa.IsEmpty())
-            fondo.DrawMix(m_Cartel, m_CartelAlfa, x + 6, 248);
+            fondo.DrawMix(m_Cartel, m_CartelAlfa, x + 6, 248 - dy);
         else if (!m_Cartel.IsEmpty())
-            fondo.DrawBitmap(m_Cartel, x + 6, 248);
-        fondo.Text("helneb11", CRectangulo(x + 6, 248, x + 91, 271), tx_MIXED::TX_TACTICAS, CColor(0, 0, 0));
+            fondo.DrawBitmap(m_Cartel, x + 6, 248 - dy);
+        fondo.Text("helneb11", R(x + 6, 248, x + 91, 271), tx_MIXED::TX_TACTICAS, CColor(0, 0, 0));
     }
 }
 
