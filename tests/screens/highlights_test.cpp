@@ -605,6 +605,11 @@ TEST_F(PartidoConHighlights, TheLineUpAtHalfTimeChangesTheSecondHalf)
              PulsarJugar();
          })
         .Accion([&] {
+            // The replay result only runs the screen again.
+            ASSERT_EQ(Modal()->m_nFase, 2);
+            Modal()->EndModal(KLBWinHighlights::kResultadoRepeticion);
+        })
+        .Accion([&] {
             // Half time: the line-up screen for the home side.
             ASSERT_EQ(Modal()->m_nFase, 2);
             ASSERT_NE(Modal()->m_pControl, nullptr);
