@@ -17,6 +17,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/squad/klbwintacticas.h"
+#include "screens/club/squad/selectorroles.h"
 
 using partido::kLocal;
 
@@ -228,6 +229,23 @@ TEST_F(Tacticas, SwitchingTacticsShowsTheirMarkersAndTheirUndo)
     Pulsar(631);
     EXPECT_EQ(Jugador(10102).m_nHueco, 2) << "the automatic line-up put the defender back";
     EXPECT_EQ(p.Fila(1).GetJugador(), &Jugador(10102));
+}
+
+TEST_F(Tacticas, TheFitIndicatorOpensTheRolesPopupForItsRow)
+{
+    KLBWinTacticas& p = Pantalla();
+    ASSERT_EQ(p.Fila(3).Indicador().GetId(), 693u);
+    CGFXGuion g;
+    g.Accion([] {
+        auto* selector = dynamic_cast<CSelectorRoles*>(CRORIridow::modalWindow);
+        ASSERT_NE(selector, nullptr);
+        EXPECT_EQ(selector->GetRect().TopLeft(), CPunto(220, 87));
+        selector->Notify(GFX_EV_CLICK, &selector->Rol(8));
+    });
+    g.Encolar();
+    p.Notify(GFX_EV_CLICK, &p.Fila(3).Indicador());
+    EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
+    EXPECT_EQ(Jugador(10104).m_nPosicion, 8);
 }
 
 TEST_F(Tacticas, PassingStyleButton)

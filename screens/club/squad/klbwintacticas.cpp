@@ -16,6 +16,7 @@
 #include "core/jugador.h"
 #include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
+#include "screens/club/squad/selectorroles.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwintacticas.h"
@@ -38,8 +39,6 @@ COpciones* OpcionesTacticas()
 }
 
 }  // namespace
-
-int (*KLBWinTacticas::s_pSelectorRoles)(CRORIridow* padre, CJugador* jugador) = nullptr;
 
 int KLBWinTacticas::EstiloPase(const CEquipo* equipo)
 {
@@ -611,9 +610,21 @@ void KLBWinTacticas::OnRoles(CRORIridow* control)
     if (j < 0 || j >= kNumFilas)
         return;
     CJugador* jugador = m_aFilas[j].GetJugador();
-    if (!jugador || !s_pSelectorRoles)
+    if (!jugador)
         return;
-    s_pSelectorRoles(this, jugador);
+    // The popup stores the chosen role itself; a flow code ends this screen too.
+    CSelectorRoles selector;
+    if (selector.Crear(this, CPunto(220, 87), jugador)) {
+        int codigo = 0;
+        try {
+            selector.RunModal();
+        } catch (const CGFXException& e) {
+            codigo = e.GetCode();
+        }
+        selector.Close();
+        if (codigo == 915 || (codigo >= 5001 && codigo <= 5003))
+            EndModal(codigo);
+    }
     m_aFilas[j].Invalidate();
 }
 

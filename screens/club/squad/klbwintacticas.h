@@ -139,9 +139,6 @@ public:
     const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
     static const GFXW_MSGMAP gfxwMsgMap;
 
-    // The roles popup of a player over the screen, run modally; null: the
-    // indicator does nothing. Installed by the roles popup's module.
-    static int (*s_pSelectorRoles)(CRORIridow* padre, CJugador* jugador);
     // The passing style of a club (1 short passing, 0 long ball).
     static int EstiloPase(const CEquipo* equipo);
     static void PonerEstiloPase(const CEquipo* equipo, int estilo);
