@@ -406,7 +406,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_KLBWinMultiJugador", 14, 14, 0, 0, 0, 14},
         {ETabla::Principal, "tx_KLBWinCrearPartida", 3, 3, 0, 0, 0, 3},
         {ETabla::Principal, "tx_KLBWinControlesMultijugador", 2, 2, 0, 0, 0, 2},
-        {ETabla::Principal, "tx_KLBWinMainOption", 2, 2, 0, 0, 0, 2},
+        {ETabla::Principal, "tx_KLBWinMainOption", 24, 24, 0, 0, 22, 2},
         {ETabla::Principal, "tx_KLBWinPartidaCreada", 4, 4, 0, 0, 0, 4},
         {ETabla::Principal, "tx_Online", 26, 27, 0, 0, 0, 27},
         {ETabla::Principal, "tx_editorequipacion", 26, 32, 0, 1, 16, 15},
