@@ -259,6 +259,26 @@ TEST_F(PruebaDispositivoGL, OverlappingShadowsAreNoDarkerThanOne)
     EXPECT_TRUE(ColorCercaGL(Pixel(80, 30), kBlancoGL));
 }
 
+// Each shadow pass starts from an empty stencil: a second pass in the same
+// picture darkens again where the first did, and after a Clear the next
+// picture's shadows are whole again.
+TEST_F(PruebaDispositivoGL, EveryShadowPassStartsFromAnEmptyStencil)
+{
+    const SCuadroGL suelo(-10, 10, -8, 8, 0), sombra(-4, 4, -2, 2, -0.01f);
+    for (int cuadro = 0; cuadro < 2; ++cuadro) {
+        m_Disp.Clear(kFondoGL);
+        Color(kBlancoGL);
+        Cuadro(suelo);
+        for (int pasada = 0; pasada < 2; ++pasada) {
+            m_Disp.IniciaSombras();
+            m_Disp.DrawSombra(sombra.v, 4, sombra.i, 6, 0.5f);
+            m_Disp.TerminaSombras();
+        }
+        // White halved twice.
+        EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), 0xFF404040u)) << "picture " << cuadro;
+    }
+}
+
 TEST_F(PruebaDispositivoGL, CorruptOrMissingTextureDrawsThePlainColour)
 {
     CGFX3DTexture ausente;

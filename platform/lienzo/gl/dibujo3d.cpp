@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <utility>
 
@@ -25,6 +26,33 @@ C3DPoint NormalTrianguloDibujo3D(const C3DPoint& a, const C3DPoint& b, const C3D
 }
 
 SVertice3D VerticeDibujo3D(const C3DPoint& p, const C3DPoint& n, float u, float v);
+
+// A convex polygon of a map once, each corner one vertex with the polygon's
+// flat normal (Newell's sum, sound for slightly bent polygons), and the fan
+// of triangles over them as indices.
+void AnyadePoligonoIndexado3D(const Bsp_Map& mapa, const Bsp_Map::SPoligono& pol, std::vector<SVertice3D>& vertices,
+                              std::vector<uint32_t>& indices)
+{
+    if (pol.nNum < 3)
+        return;
+    C3DPoint n(0, 0, 0);
+    for (uint32_t k = 0; k < pol.nNum; ++k) {
+        const C3DPoint& a = mapa.GetVertice(static_cast<int>(pol.nPrimero + k)).vPos;
+        const C3DPoint& b = mapa.GetVertice(static_cast<int>(pol.nPrimero + (k + 1) % pol.nNum)).vPos;
+        n.x += (a.y - b.y) * (a.z + b.z);
+        n.y += (a.z - b.z) * (a.x + b.x);
+        n.z += (a.x - b.x) * (a.y + b.y);
+    }
+    const float l = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    n = l > 1e-12f ? n / l : C3DPoint(0, 0, 1);
+    const uint32_t base = static_cast<uint32_t>(vertices.size());
+    for (uint32_t k = 0; k < pol.nNum; ++k) {
+        const Bsp_Map::SVerticeMapa& v = mapa.GetVertice(static_cast<int>(pol.nPrimero + k));
+        vertices.push_back(VerticeDibujo3D(v.vPos, n, v.u, v.v));
+    }
+    for (uint32_t k = 1; k + 1 < pol.nNum; ++k)
+        indices.insert(indices.end(), {base, base + k, base + k + 1});
+}
 
 // A convex polygon of a map as a fan of triangles with its flat normal.
 void AnyadePoligonoDibujo3D(const Bsp_Map& mapa, const Bsp_Map::SPoligono& pol, std::vector<SVertice3D>& destino)
@@ -118,6 +146,7 @@ void CGFX3DDevice::OlvidaMapas()
 {
     for (auto& [mapa, gl] : m_mMapas) {
         glDeleteBuffers(1, &gl.nVbo);
+        glDeleteBuffers(1, &gl.nEbo);
         glDeleteVertexArrays(1, &gl.nVao);
     }
     m_mMapas.clear();
@@ -135,8 +164,10 @@ const CGFX3DDevice::SMapaGL* CGFX3DDevice::MapaEnGL(const Bsp_Map& mapa)
     if (!m.nVao) {
         glGenVertexArrays(1, &m.nVao);
         glGenBuffers(1, &m.nVbo);
+        glGenBuffers(1, &m.nEbo);
         glBindVertexArray(m.nVao);
         glBindBuffer(GL_ARRAY_BUFFER, m.nVbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.nEbo);
         const GLsizei paso = sizeof(SVertice3D);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, paso, reinterpret_cast<void*>(offsetof(SVertice3D, x)));
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, paso, reinterpret_cast<void*>(offsetof(SVertice3D, nx)));
@@ -160,23 +191,28 @@ const CGFX3DDevice::SMapaGL* CGFX3DDevice::MapaEnGL(const Bsp_Map& mapa)
         celdas[static_cast<std::size_t>(t)][celda].push_back(i);
     }
     std::vector<SVertice3D> todo;
+    std::vector<uint32_t> indices;
     m.aTrozos.assign(celdas.size(), {});
     for (std::size_t t = 0; t < celdas.size(); ++t)
         for (const auto& [celda, poligonos] : celdas[t]) {
             STrozoMapa trozo;
-            trozo.nPrimero = static_cast<int>(todo.size());
+            trozo.nPrimero = static_cast<int>(indices.size());
             for (int i : poligonos) {
                 const Bsp_Map::SPoligono& pol = mapa.GetPoligono(i);
-                AnyadePoligonoDibujo3D(mapa, pol, todo);
+                AnyadePoligonoIndexado3D(mapa, pol, todo, indices);
                 for (uint32_t k = 0; k < pol.nNum; ++k)
                     trozo.caja.Union(mapa.GetVertice(static_cast<int>(pol.nPrimero + k)).vPos);
             }
-            trozo.nNum = static_cast<int>(todo.size()) - trozo.nPrimero;
+            trozo.nNum = static_cast<int>(indices.size()) - trozo.nPrimero;
             if (trozo.nNum > 0)
                 m.aTrozos[t].push_back(trozo);
         }
     glBindBuffer(GL_ARRAY_BUFFER, m.nVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(todo.size() * sizeof(SVertice3D)), todo.data(), GL_STATIC_DRAW);
+    glBindVertexArray(m.nVao);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    glBindVertexArray(m_nVao);
     m.nSerie = mapa.Serie();
     return &m;
 }
@@ -213,18 +249,29 @@ void CGFX3DDevice::DibujaLote(const SMapaGL& m, int lote, CGFX3DTexture* textura
     if (trozos.empty())
         return;
     const C3DMatrix vp = m_mVista * Proyeccion();
-    m_aPrimerosLote.clear();
-    m_aNumsLote.clear();
+    // The visible pieces nearest first: what is hidden behind them then fails
+    // the depth test before it is shaded.
+    m_aVisiblesLote.clear();
     for (const STrozoMapa& t : trozos)
         if (CajaVisible(t.caja, vp)) {
-            m_aPrimerosLote.push_back(t.nPrimero);
-            m_aNumsLote.push_back(t.nNum);
+            const C3DPoint c = (t.caja.vMin + t.caja.vMax) * 0.5f, d = c - m_vOjo;
+            m_aVisiblesLote.push_back({d.x * d.x + d.y * d.y + d.z * d.z, &t});
         }
-    if (m_aPrimerosLote.empty())
+    if (m_aVisiblesLote.empty())
         return;
+    std::sort(m_aVisiblesLote.begin(), m_aVisiblesLote.end(),
+              [](const SVisibleLote& a, const SVisibleLote& b) { return a.fDistancia < b.fDistancia; });
+    m_aPrimerosLote.clear();
+    m_aNumsLote.clear();
+    for (const SVisibleLote& v : m_aVisiblesLote) {
+        m_aPrimerosLote.push_back(
+            reinterpret_cast<const void*>(static_cast<std::uintptr_t>(v.pTrozo->nPrimero) * sizeof(uint32_t)));
+        m_aNumsLote.push_back(v.pTrozo->nNum);
+    }
     AplicaEstados(C3DMatrix(), Sube(textura), false);
     glBindVertexArray(m.nVao);
-    glMultiDrawArrays(GL_TRIANGLES, m_aPrimerosLote.data(), m_aNumsLote.data(), static_cast<GLsizei>(m_aPrimerosLote.size()));
+    glMultiDrawElements(GL_TRIANGLES, m_aNumsLote.data(), GL_UNSIGNED_INT, m_aPrimerosLote.data(),
+                        static_cast<GLsizei>(m_aPrimerosLote.size()));
     glBindVertexArray(m_nVao);
 }
 
@@ -282,10 +329,15 @@ void CGFX3DDevice::IniciaSombras()
     if (!Listo())
         return;
     VuelcaSombras();
-    glBindFramebuffer(GL_FRAMEBUFFER, m_nFbo);
-    glStencilMask(0xFF);
-    glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
+    // A stencil-only clear rewrites the whole depth buffer with it: skip it
+    // while no shadow has marked the stencil since the picture was cleared.
+    if (m_bStencilSucio) {
+        glBindFramebuffer(GL_FRAMEBUFFER, m_nFbo);
+        glStencilMask(0xFF);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        m_bStencilSucio = false;
+    }
     m_bSombras = true;
 }
 
@@ -337,6 +389,7 @@ void CGFX3DDevice::VuelcaSombras()
     glStencilMask(0xFF);
     glStencilFunc(GL_EQUAL, 0, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    m_bStencilSucio = true;
     // Shadows lie on the ground: pulled slightly towards the eye so they win over it.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);

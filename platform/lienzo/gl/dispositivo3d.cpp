@@ -226,6 +226,7 @@ bool CGFX3DDevice::Create(int ancho, int alto)
     glBindRenderbuffer(GL_RENDERBUFFER, m_nProfundidad);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, ancho, alto);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_nProfundidad);
+    m_bStencilSucio = true;  // a new buffer's contents are undefined
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         m_sError = "frame buffer incomplete";
         Destroy();
@@ -543,6 +544,7 @@ void CGFX3DDevice::Clear(uint32_t argb)
     glClearDepth(1.0);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    m_bStencilSucio = false;
 }
 
 void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, bool enPixeles, int modoTex)

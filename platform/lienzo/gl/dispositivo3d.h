@@ -226,12 +226,12 @@ private:
     // Each texture's triangles go in pieces of nearby polygons with their box,
     // so that the pieces out of the view are not sent.
     struct STrozoMapa {
-        int nPrimero = 0, nNum = 0;
+        int nPrimero = 0, nNum = 0;  // first index and index count
         C3DBox caja;
     };
     struct SMapaGL {
         uint32_t nSerie = 0;
-        unsigned nVao = 0, nVbo = 0;
+        unsigned nVao = 0, nVbo = 0, nEbo = 0;
         std::vector<std::vector<STrozoMapa>> aTrozos;  // per texture index (the last: none)
     };
     // False when the box lies wholly outside the view volume.
@@ -262,11 +262,19 @@ private:
     std::vector<uint32_t> m_aSombraI;
     float m_fSombraOpacidad = 0.0f;
     bool m_bVolcandoSombras = false;
+    bool m_bStencilSucio = true;  // shadows marked the stencil since the last Clear
     void VuelcaSombras();
     bool m_bTextoAlfa = false;  // the bound texture is a one-channel coverage picture
     std::map<const CGFX3DTexture*, STexturaGL> m_mTexturas;
     std::map<const Bsp_Map*, SMapaGL> m_mMapas;
-    std::vector<int> m_aPrimerosLote, m_aNumsLote;  // the visible pieces of a batch (kept to spare allocations)
+    // The visible pieces of a batch, nearest first (kept to spare allocations).
+    struct SVisibleLote {
+        float fDistancia;
+        const STrozoMapa* pTrozo;
+    };
+    std::vector<SVisibleLote> m_aVisiblesLote;
+    std::vector<const void*> m_aPrimerosLote;
+    std::vector<int> m_aNumsLote;
     CGFX3DTexture* m_pTexturaActual = nullptr;
     void DrawMarca(const std::vector<SVertice3D>& v, float nivel);
     std::vector<SMaterial3D> m_aMateriales;  // number - 1

@@ -23,12 +23,13 @@ void EstadioEscenaPrueba(Bsp_Map& mapa)
             const float x = -60 + i * 3.0f, y = -45 + j * 3.0f;
             quad({x, y, 0}, {x + 3, y, 0}, {x + 3, y + 3, 0}, {x, y + 3, 0}, cesped);
         }
-    // Stands: 4 sides x 20 steps x 35 segments x (tread + riser) quads.
+    // Stands: 4 sides x 20 steps x 18 segments x (tread + riser) quads; with
+    // the pitch's 2,400 that makes 8,160 triangles.
     for (int lado = 0; lado < 4; ++lado)
         for (int escalon = 0; escalon < 20; ++escalon)
-            for (int s = 0; s < 35; ++s) {
+            for (int s = 0; s < 18; ++s) {
                 const float d = 50 + escalon * 1.0f + (lado % 2 ? 15 : 0), z = escalon * 0.6f;
-                const float a0 = -70 + s * 4.0f, a1 = a0 + 4.0f;
+                const float a0 = -70 + s * (140.0f / 18), a1 = a0 + 140.0f / 18;
                 const auto p = [&](float a, float r, float h) {
                     switch (lado) {
                     case 0: return C3DPoint(a, r, h);
@@ -155,9 +156,12 @@ void CEscenaPrueba3D::Dibuja(CGFX3DDevice& d, int paso)
     d.SetView(C3DPoint(std::sin(paso * 0.01f) * 20, -75, 25), C3DPoint(0, 0, 0));
     d.Clear(0xFF6080C0u);
     d.DrawMapa(m_Estadio);
+    // The figures and the ball are closed: their far sides are never seen.
+    d.SetEstado(kEstCaras, true);
     for (auto& f : m_aFiguras)
         d.DrawMalla(f);
     d.DrawModelo(m_Bola, &m_Balon);
+    d.SetEstado(kEstCaras, false);
     d.SetEstado(kEstTransparente, true);
     d.DrawModelo(m_Red1, &m_Red);
     d.DrawModelo(m_Red2, &m_Red);
