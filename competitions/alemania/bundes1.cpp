@@ -96,31 +96,11 @@ bool CBundes1::TemporadaTerminada()
     return true;
 }
 
-bool CBundes1::ObjetivoAceptable(uint32_t equipo)
-{
-    return !ObjetivoFallado(equipo);
-}
-
 void CBundes1::GetDescendidosLiga(uint16_t& a, uint16_t& b, uint16_t& c)
 {
     a = m_anDescendidos[0];
     b = m_anDescendidos[1];
     c = m_anDescendidos[2];
-}
-
-bool CBundes1::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
-{
-    // The calendar's matches; the season-end decisions follow once the table is final.
-    return CLigaBase::ProcesarFecha(fecha, bSoloPreparar);
-}
-
-bool CBundes1::CambioTemporada(int32_t, bool bPrimeraPasada, void**)
-{
-    if (bPrimeraPasada)
-        return true;
-    PrepararTemporada(true);
-    Iniciar(m_nNumeroFichero);
-    return CalendarioCreado();
 }
 
 const char* CBundes1::GetTextoNivelObjetivo(int nivel)

@@ -1,0 +1,484 @@
+// The German first division's season end: title, places, relegation and super-cup places with
+// their deciders, the board objectives and the season change with the second division.
+#include <initializer_list>
+#include <memory>
+
+#include "competitions/alemania/bundes1.h"
+#include "competitions/alemania/calendariosalemania.h"
+#include "competitions/clasificadosporpais.h"
+#include "competitions/copanacional.h"
+#include "competitions/enlacepantallascomp.h"
+#include "competitions/entorno.h"
+#include "competitions/idscompeticion.h"
+#include "competitions/listacompeticiones.h"
+#include "competitions/temporada.h"
+#include "core/contexto.h"
+#include "core/partido.h"
+
+namespace {
+CCompeticion* Bundes1FinBuscar(int32_t id)
+{
+    CListaCompeticiones* lista = Entorno::Competiciones();
+    return lista ? lista->Buscar(id) : nullptr;
+}
+
+uint16_t Bundes1FinEn(const CListaIdsEquipo& t, int i)
+{
+    return i >= 0 && i < t.GetNum() ? t[i] : 0;
+}
+}  // namespace
+
+bool CBundes1::TablaFinal(CListaIdsEquipo& t)
+{
+    if (m_nNumEquipos < 18 || m_aEquipos.GetNum() != m_nNumEquipos || m_aAzar.GetNum() != m_nNumEquipos ||
+        m_aPartidos.GetNum() != m_nNumJornadas * m_nPorJornada)
+        return false;
+    OrdenFinal(t);
+    return t.GetNum() == m_nNumEquipos;
+}
+
+// ---- Title and runner-up ----
+
+bool CBundes1::DecidirCampeon(const CNXDate& fecha, bool preparar)
+{
+    if ((m_nCampeon && m_nSubcampeon) || !CalendarioTerminado())
+        return false;
+    CListaIdsEquipo t;
+    if (!TablaFinal(t))
+        return false;
+    m_anCampeones[2] = t[2];
+    m_anCampeones[3] = t[3];
+    bool jugado = false;
+    CDesempate& d = m_aDesempates[kDesempateTitulo];
+    if (!m_nCampeon) {
+        if (preparar && !d.m_pPartido) {
+            const int p0 = PuntosFinales(t[0]), p1 = PuntosFinales(t[1]), p2 = PuntosFinales(t[2]);
+            if (p0 != p1) {
+                m_nCampeon = t[0];
+                if (p1 != p2)
+                    m_nSubcampeon = t[1];
+            } else {
+                NuevoDesempate(kDesempateTitulo, t[0], t[1], kAforoDesempate, fecha);
+            }
+        }
+        uint16_t perdedor = 0;
+        const uint16_t ganador = JugarDesempateSiToca(kDesempateTitulo, fecha, preparar, jugado, perdedor);
+        if (ganador) {
+            m_nCampeon = ganador;
+            m_nSubcampeon = perdedor;
+        }
+    }
+    if (m_nCampeon && !m_nSubcampeon) {
+        // The runner-up decider follows the title in the same pass.
+        if (preparar && !d.m_pPartido)
+            NuevoDesempate(kDesempateTitulo, t[1], t[2], kAforoDesempate, fecha);
+        bool jugadoSub = false;
+        uint16_t perdedor = 0;
+        const uint16_t ganador = JugarDesempateSiToca(kDesempateTitulo, fecha, preparar, jugadoSub, perdedor);
+        if (ganador)
+            m_nSubcampeon = ganador;
+        jugado = jugado || jugadoSub;
+    }
+    if (m_nCampeon && m_nSubcampeon && !m_bDecidida) {
+        m_bDecidida = true;
+        m_nEtapaFinal = 3;
+        PantallasComp::MostrarPantallaCompeticion(IdCompeticionActual(), m_nCampeon);
+    }
+    return jugado;
+}
+
+bool CBundes1::PlazasCampeon()
+{
+    if (!(m_anCampeones[0] && m_anCampeones[1]) && m_nCampeon && m_nSubcampeon) {
+        m_anCampeones[0] = m_nCampeon;
+        m_anCampeones[1] = m_nSubcampeon;
+    }
+    return false;
+}
+
+// ---- European places ----
+
+bool CBundes1::FijarPlazasEuropeas()
+{
+    if (!m_bDecidida || !m_nCampeon || !m_nSubcampeon || !m_anCampeones[0] || !m_anCampeones[1])
+        return false;
+    if (m_anUEFA[0] && m_anUEFA[1] && m_anUEFA[2])
+        return false;
+    // The cup must have played its final; a game without it gives its place to the table.
+    uint16_t campeonCopa = 0, subcampeonCopa = 0;
+    if (CCompeticion* copa = Bundes1FinBuscar(IdComp::kCopaAlemania)) {
+        auto* nacional = dynamic_cast<CCopaNacional*>(copa);
+        const CNXDate* hoy = Entorno::FechaActual();
+        if (nacional ? nacional->GetFase() != CCopaNacional::kFaseTerminada : (!hoy || !copa->TerminadaEn(*hoy)))
+            return false;
+        campeonCopa = copa->GetCampeon();
+        subcampeonCopa = copa->GetSubcampeon();
+        if (!campeonCopa || !subcampeonCopa)
+            return false;
+    }
+    // The Champions League, when it is played, must be over: its winner may be German.
+    uint16_t campeonEuropa = 0;
+    CListaCompeticiones* lista = Entorno::Competiciones();
+    CCompeticion* europa = Bundes1FinBuscar(IdComp::kCopaEuropa);
+    if (europa && !(lista && lista->CopaEuropaInactiva(europa))) {
+        if (auto* conFinal = dynamic_cast<CConFinalEuropa*>(europa)) {
+            if (!conFinal->FinalJugada())
+                return false;
+        } else {
+            const CNXDate* hoy = Entorno::FechaActual();
+            if (!hoy || !europa->TerminadaEn(*hoy))
+                return false;
+        }
+        campeonEuropa = europa->GetCampeon();
+    }
+    CListaIdsEquipo t;
+    if (!TablaFinal(t))
+        return false;
+    return RepartirPlazasEuropeas(campeonEuropa, campeonCopa, subcampeonCopa, t);
+}
+
+bool CBundes1::RepartirPlazasEuropeas(uint16_t a, uint16_t b, uint16_t c, const CListaIdsEquipo& t)
+{
+    if (t.GetNum() < 18)
+        return false;
+    auto T = [&](int i) { return Bundes1FinEn(t, i); };
+    for (int i = 0; i < 4; ++i)
+        m_anCampeones[i] = T(i);
+    if (a && a != T(0) && a != T(1) && a != T(2) && a != T(3) && Entorno::PaisDeEquipo(a) == PaisComp::kAlemania)
+        m_nCampeonEuropa = a;
+    const uint16_t h = m_nCampeonEuropa;
+    auto esH = [&](uint16_t x) { return h != 0 && x == h; };
+    // UEFA places 1 and 2: the first two of the 5th, 6th and 7th that are not the holder.
+    int k = 0, ultima = 3;
+    for (int i = 4; i <= 6 && k < 2; ++i)
+        if (!esH(T(i))) {
+            m_anUEFA[k++] = T(i);
+            ultima = i;
+        }
+    auto tienePlaza = [&](uint16_t x) {
+        return x != 0 && (EnLista(x, m_anCampeones, 4) || esH(x) || x == m_anUEFA[0] || x == m_anUEFA[1]);
+    };
+    // UEFA place 3: the cup's winner, else its runner-up, else the next club of the table.
+    int inicioIntertoto = 6;
+    if (b && !tienePlaza(b)) {
+        m_anUEFA[2] = b;
+    } else if (c && !tienePlaza(c)) {
+        m_anUEFA[2] = c;
+    } else {
+        int i = ultima + 1;
+        while (i < t.GetNum() && esH(T(i)))
+            ++i;
+        m_anUEFA[2] = T(i);
+        inicioIntertoto = i + 1;
+    }
+    // Intertoto places: the next clubs of the table without a place.
+    int n = 0;
+    for (int i = inicioIntertoto; i < t.GetNum() && n < 4; ++i) {
+        const uint16_t x = T(i);
+        if (x == 0 || esH(x) || EnLista(x, m_anUEFA, 3) || EnLista(x, m_anCampeones, 4) || EnLista(x, m_anIntertoto, n))
+            continue;
+        m_anIntertoto[n++] = x;
+    }
+    for (; n < 4; ++n)
+        m_anIntertoto[n] = 0;
+    return true;
+}
+
+// ---- Relegation ----
+
+bool CBundes1::FijarDescendidos(const CNXDate& fecha, bool preparar)
+{
+    if (!CalendarioTerminado() || (m_anDescendidos[0] && m_anDescendidos[1] && m_anDescendidos[2]))
+        return false;
+    CListaIdsEquipo t;
+    if (!TablaFinal(t))
+        return false;
+    const int n = t.GetNum();
+    uint16_t tercero = m_anDescendidos[2];
+    CDesempate& d = m_aDesempates[kDesempateDescenso];
+    if (!tercero && preparar && !d.m_pPartido) {
+        if (PuntosFinales(t[n - 3]) != PuntosFinales(t[n - 4]))
+            tercero = t[n - 3];
+        else
+            NuevoDesempate(kDesempateDescenso, t[n - 3], t[n - 4], kAforoDesempate, fecha);
+    }
+    bool jugado = false;
+    uint16_t perdedor = 0;
+    if (JugarDesempateSiToca(kDesempateDescenso, fecha, preparar, jugado, perdedor))
+        tercero = perdedor;
+    if (tercero) {
+        m_anDescendidos[0] = t[n - 1];
+        m_anDescendidos[1] = t[n - 2];
+        m_anDescendidos[2] = tercero;
+    }
+    return jugado;
+}
+
+// ---- Super-cup places ----
+
+bool CBundes1::FijarPlazasSupercopa(const CNXDate& fecha, bool preparar)
+{
+    if (!m_anCampeones[0] || !m_anCampeones[1])
+        return false;
+    bool completas = true;
+    for (uint16_t x : m_anSupercopa)
+        completas = completas && x != 0;
+    if (completas)
+        return false;
+    CListaIdsEquipo t;
+    if (!TablaFinal(t))
+        return false;
+    CCompeticion* copa = Bundes1FinBuscar(IdComp::kCopaAlemania);
+    if (!copa) {
+        for (int i = 0; i < 6; ++i)
+            m_anSupercopa[i] = t[i];
+        return false;
+    }
+    auto* nacional = dynamic_cast<CCopaNacional*>(copa);
+    const uint16_t w = copa->GetCampeon(), f = copa->GetSubcampeon();
+    if ((nacional && nacional->GetFase() != CCopaNacional::kFaseTerminada) || !w || !f)
+        return false;
+    m_anSupercopa[0] = m_anCampeones[0];
+    m_anSupercopa[1] = m_anCampeones[1];
+    // A decider for the last place, kept after it is played: its winner takes the place.
+    CDesempate& d = m_aDesempates[kDesempateSupercopa];
+    bool jugado = false;
+    if (d.m_pPartido) {
+        int libre = 2;
+        while (libre < 5 && m_anSupercopa[libre])
+            ++libre;
+        CPartido& p = *d.m_pPartido;
+        if (d.m_Fecha == fecha) {
+            if (preparar) {
+                p.CalcularTaquilla(100, -1, -1, 100);
+                p.m_bProrroga = 1;
+                p.m_bPenaltis = 1;
+            }
+            p.Jugar(true, preparar, 3);
+            jugado = true;
+            m_nJornadaEnJuego = -1;
+        }
+        if (p.m_bJugado && !preparar)
+            m_anSupercopa[libre] = p.Ganador() == 1 ? p.m_nLocal : p.m_nVisitante;
+        return jugado;
+    }
+    int llenas = 0;
+    for (int i = 2; i < 6; ++i)
+        llenas += m_anSupercopa[i] ? 1 : 0;
+    const int n = t.GetNum();
+    for (int i = 0; i < n && llenas < 4; ++i) {
+        const uint16_t x = t[i];
+        if (TieneSupercopa(x))
+            continue;
+        int libre = 2;
+        while (libre < 6 && m_anSupercopa[libre])
+            ++libre;
+        if (4 - llenas >= 2) {
+            m_anSupercopa[libre] = x;
+            ++llenas;
+            continue;
+        }
+        if (!TieneSupercopa(w)) {
+            m_anSupercopa[libre] = w;
+        } else if (!TieneSupercopa(f)) {
+            m_anSupercopa[libre] = f;
+        } else {
+            const uint16_t y = Bundes1FinEn(t, i + 1);
+            const bool igualados = y && PuntosFinales(x) == PuntosFinales(y) &&
+                                   GetGolesFavor(x) - GetGolesContra(x) == GetGolesFavor(y) - GetGolesContra(y) &&
+                                   GetGolesFavor(x) == GetGolesFavor(y);
+            if (!igualados) {
+                m_anSupercopa[libre] = x;
+            } else if (preparar) {
+                // Same neutral-ground search as the other deciders, on the day after.
+                NuevoDesempate(kDesempateSupercopa, x, y, kAforoDesempate, fecha);
+                d.m_Fecha = fecha;
+                d.m_Fecha.DiaSiguiente();
+            }
+        }
+        break;
+    }
+    return jugado;
+}
+
+// ---- Date ----
+
+bool CBundes1::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
+{
+    m_nJornadaEnJuego = 0;
+    const bool base = CLigaBase::ProcesarFecha(fecha, bSoloPreparar);
+    m_nJornadaEnJuego = -1;
+    const bool campeon = DecidirCampeon(fecha, bSoloPreparar);
+    PlazasCampeon();
+    const bool europa = FijarPlazasEuropeas();
+    const bool descenso = FijarDescendidos(fecha, bSoloPreparar);
+    const bool supercopa = FijarPlazasSupercopa(fecha, bSoloPreparar);
+    return base || campeon || europa || descenso || supercopa;
+}
+
+// ---- Objectives ----
+
+int CBundes1::GetNivelPorPorcentaje(int porcentaje)
+{
+    if (porcentaje >= 80)
+        return 0;
+    if (porcentaje >= 76)
+        return 1;
+    if (porcentaje >= 72)
+        return 2;
+    return 3;
+}
+
+bool CBundes1::ObjetivoCumplido(uint32_t equipo)
+{
+    if (!EsParticipante(equipo))
+        return false;
+    const int nivel = NivelDeEquipo(equipo);
+    const int p = IndiceEquipo(equipo);
+    const uint16_t e = static_cast<uint16_t>(equipo);
+    const bool campeon = m_nCampeon == equipo;
+    if (!TemporadaTerminada()) {
+        switch (nivel) {
+        case 0: return p == 0;
+        case 1: return p <= 7;
+        case 2: return p < 12;
+        case 3: return p < 16;
+        default: return false;
+        }
+    }
+    switch (nivel) {
+    case 0: return campeon;
+    case 1: return EsPlazaUEFA(e) || p < 7 || campeon;
+    case 2: return p < 12 || EsPlazaUEFA(e) || campeon;
+    case 3: return !EsDescendido(e) || p < 12 || EsPlazaUEFA(e) || campeon;
+    default: return false;
+    }
+}
+
+bool CBundes1::ObjetivoAceptable(uint32_t equipo)
+{
+    if (!EsParticipante(equipo))
+        return false;
+    const int nivel = NivelDeEquipo(equipo);
+    const int p = IndiceEquipo(equipo);
+    const uint16_t e = static_cast<uint16_t>(equipo);
+    if (!TemporadaTerminada()) {
+        switch (nivel) {
+        case 0: return p < 3;
+        case 1: return p < 11;
+        case 2: return p < 16;
+        case 3: return true;
+        default: return false;
+        }
+    }
+    switch (nivel) {
+    case 0: return m_nCampeon == equipo || EsPlazaUEFA(e) || p < 7;
+    case 1: return EsPlazaUEFA(e) || p <= 10;
+    case 2: return p < 13 || (e != m_anDescendidos[0] && e != m_anDescendidos[1]);
+    case 3: return !EsDescendido(e);
+    default: return false;
+    }
+}
+
+// ---- Places for the others ----
+
+void CBundes1::GetDescendidos(CListaIdsEquipo& lista)
+{
+    lista.RemoveAll();
+    for (uint16_t x : m_anDescendidos)
+        if (x)
+            lista.Anadir(x);
+}
+
+void CBundes1::GetPlazasContinentales(CListaIdsEquipo& lista)
+{
+    lista.RemoveAll();
+    for (uint16_t x : m_anUEFA)
+        if (x)
+            lista.Anadir(x);
+}
+
+// ---- Season change ----
+
+bool CBundes1::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
+{
+    if (!ppTraspaso)
+        return false;
+    if (bPrimeraPasada) {
+        *ppTraspaso = nullptr;
+        // The exchange needs the second division; a European cup that is not in the game only
+        // misses its clubs.
+        auto* segunda = dynamic_cast<CLigaBase*>(Bundes1FinBuscar(IdComp::kBundes2));
+        if (!segunda)
+            return false;
+        auto r = std::make_unique<CIntercambioPrimera>();
+        GetOrdenJornada(r->m_aEquipos, m_nNumJornadas - 1);
+        for (int i = 0; i < 3; ++i)
+            r->m_anDescendidos[i] = m_anDescendidos[i];
+        segunda->GetAscendidosLiga(r->m_anAscendidos[0], r->m_anAscendidos[1], r->m_anAscendidos[2]);
+        if (auto* cl = dynamic_cast<CConEntrantesEuropa*>(Bundes1FinBuscar(IdComp::kCopaEuropa))) {
+            cl->AnadirEntrante(0, m_anCampeones[0]);
+            cl->AnadirEntrante(0, m_anCampeones[1]);
+            cl->AnadirEntrante(1, m_anCampeones[2]);
+            cl->AnadirEntrante(1, m_anCampeones[3]);
+        }
+        if (auto* uefa = dynamic_cast<CConEntrantesEuropa*>(Bundes1FinBuscar(IdComp::kCopaUEFA)))
+            for (uint16_t x : m_anUEFA)
+                uefa->AnadirEntrante(0, x);
+        if (auto* intertoto = dynamic_cast<CConEntrantesEuropa*>(Bundes1FinBuscar(IdComp::kCopaIntertoto))) {
+            intertoto->AnadirEntrante(0, m_anIntertoto[0]);
+            intertoto->AnadirEntrante(1, m_anIntertoto[1]);
+        }
+        if (auto* receptor = dynamic_cast<CConClasificados*>(Bundes1FinBuscar(IdComp::kCopaEuropa)))
+            if (CClasificadosPorPais* listas = receptor->GetClasificadosPorPais()) {
+                CListaIds clasificados;
+                for (uint16_t x : {m_anCampeones[0], m_anCampeones[1], m_anCampeones[2], m_anCampeones[3], m_anUEFA[0],
+                                   m_anUEFA[1], m_anUEFA[2], m_anIntertoto[0], m_anIntertoto[1]})
+                    if (x)
+                        clasificados.Anadir(x);
+                listas->PonerClasificados(PaisComp::kAlemania, clasificados);
+            }
+        m_nCampeonEuropa = 0;
+        *ppTraspaso = r.release();
+        return true;
+    }
+    std::unique_ptr<CIntercambioPrimera> r(static_cast<CIntercambioPrimera*>(*ppTraspaso));
+    *ppTraspaso = nullptr;
+    if (!r)
+        return false;
+    // The relegated clubs leave and the others keep the final table's order; the promoted clubs
+    // take the last three places in the second division's order.
+    CListaIdsEquipo nuevo;
+    for (uint16_t x : r->m_aEquipos)
+        if (x == 0 || !EnLista(x, r->m_anDescendidos, 3))
+            nuevo.Anadir(x);
+    const int n = r->m_aEquipos.GetNum();
+    while (nuevo.GetNum() < n)
+        nuevo.Anadir(0);
+    for (int k = 0; k < 3 && n - 3 + k >= 0; ++k) {
+        const uint16_t baja = r->m_anDescendidos[k], sube = r->m_anAscendidos[k];
+        nuevo[n - 3 + k] = baja && sube ? sube : baja;
+    }
+    CListaIdsEquipo anteriores;
+    for (int i = 0; i < GetNumEquipos(); ++i)
+        anteriores.Anadir(GetEquipo(i));
+    // Every club checked before anything changes.
+    if (!CalendarioRepartible(nuevo, anteriores))
+        return false;
+    LimpiarFinTemporada();
+    m_bCalendario = false;
+    if (!PonerEquipos(nuevo.GetNum(), nuevo.GetDatos()) || !RepartirCalendario(nuevo, anteriores))
+        return false;
+    if (m_nNumEquipos == kNumEquiposDefecto && m_nNumJornadas == 2 * kJornadasVueltaBundes1) {
+        CLista<CNXDate> fechas(m_aFechas.GetNum());
+        for (int k = 0; k < kNumPrimeraVueltaBundes1 && k < fechas.GetNum(); ++k) {
+            const int jornada = k / m_nPorJornada;
+            fechas[k] = kPrimeraVueltaBundes1[k].m_Fecha;
+            if (k + kNumPrimeraVueltaBundes1 < fechas.GetNum())
+                fechas[k + kNumPrimeraVueltaBundes1] = kSegundaVueltaBundes1[jornada];
+        }
+        FechasDeTemporada(fechas.GetDatos(), fechas.GetNum());
+    }
+    m_FechaReserva = FechaDeTemporada(kFechaReserva);
+    return true;
+}

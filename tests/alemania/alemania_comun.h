@@ -1,0 +1,251 @@
+// Shared pieces of the German season-end, cup and super-cup tests: a game with Germany played, the
+// German clubs as hand-made teams, a small second division that stands in for the real one, a
+// European cup that records its entrants, the factory entries the tests install, and the helpers
+// that write results and play dates.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../competitions/paises_prueba.h"
+#include "../competitions/prueba_comun.h"
+#include "competitions/alemania/bundes1.h"
+#include "competitions/clasificadosporpais.h"
+#include "competitions/fabrica.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/humanoequipo.h"
+#include "core/listaequipos.h"
+#include "platform/lienzo/escritorbinario.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/lectorbinario.h"
+
+class CPrimeraAbierta : public CBundes1 {
+public:
+    using CBundes1::Desempate;
+    using CBundes1::m_aEquipos;
+    using CBundes1::m_aFechas;
+    using CBundes1::m_aOrden;
+    using CBundes1::m_aPartidos;
+    using CBundes1::m_anCampeones;
+    using CBundes1::m_anDescendidos;
+    using CBundes1::m_anSupercopa;
+    using CBundes1::m_anUEFA;
+    using CBundes1::m_bDecidida;
+    using CBundes1::m_nCampeon;
+    using CBundes1::m_nSubcampeon;
+};
+
+// The second division's default clubs (the cup's list B) and further German clubs.
+inline const std::vector<uint16_t>& SegundaAlemana()
+{
+    static const std::vector<uint16_t> v = {402, 416, 418, 419, 423, 427, 428, 430, 434,
+                                            435, 436, 437, 438, 442, 451, 452, 465, 466};
+    return v;
+}
+inline const std::vector<uint16_t>& OtrosAlemanes()
+{
+    static const std::vector<uint16_t> v = {407, 414, 424, 425, 431, 432, 433, 439, 440, 441, 443, 444, 445, 446,
+                                            447, 448, 449, 450, 453, 454, 455, 456, 457, 458, 459, 460, 461, 462};
+    return v;
+}
+
+// A second division that stands in for the real one in the exchange: 18 clubs, its three promoted
+// clubs set by the test; its first pass reads the first division's relegated clubs, its second
+// pass puts them in place of the promoted ones.
+class CSegundaPrueba : public CBundesBase {
+public:
+    CSegundaPrueba() : CBundesBase(1013)
+    {
+        Reiniciar(0);
+        PonerEquipos(static_cast<int>(SegundaAlemana().size()), SegundaAlemana().data());
+    }
+    struct CTraspaso {
+        uint16_t m_anDescendidos[3] = {};
+    };
+    uint16_t m_anAscendidos[3] = {};
+    std::vector<std::string>* m_pRegistro = nullptr;
+
+    void GetAscendidosLiga(uint16_t& a, uint16_t& b, uint16_t& c) override
+    {
+        a = m_anAscendidos[0];
+        b = m_anAscendidos[1];
+        c = m_anAscendidos[2];
+    }
+    bool CambioTemporada(int32_t, bool primera, void** pp) override
+    {
+        if (m_pRegistro)
+            m_pRegistro->push_back(primera ? "1013:1" : "1013:2");
+        CListaCompeticiones* lista = Entorno::Competiciones();
+        auto* primeraDiv = dynamic_cast<CLigaBase*>(lista ? lista->Buscar(1012) : nullptr);
+        if (primera) {
+            if (!primeraDiv)
+                return false;
+            auto* t = new CTraspaso();
+            primeraDiv->GetDescendidosLiga(t->m_anDescendidos[0], t->m_anDescendidos[1], t->m_anDescendidos[2]);
+            *pp = t;
+            return true;
+        }
+        std::unique_ptr<CTraspaso> t(static_cast<CTraspaso*>(*pp));
+        *pp = nullptr;
+        if (!t)
+            return false;
+        std::vector<uint16_t> nuevo;
+        for (int k = 2; k >= 0; --k)
+            if (t->m_anDescendidos[k])
+                nuevo.push_back(t->m_anDescendidos[k]);
+        for (int i = 0; i < m_nNumEquipos; ++i) {
+            const uint16_t x = m_aEquipos[i];
+            if (!EnLista(x, m_anAscendidos, 3))
+                nuevo.push_back(x);
+        }
+        m_anAscendidos[0] = m_anAscendidos[1] = m_anAscendidos[2] = 0;
+        return PonerEquipos(static_cast<int>(nuevo.size()), nuevo.data());
+    }
+    bool TerminadaEn(const CNXDate&) override { return true; }
+    bool TemporadaTerminada() override { return true; }
+    bool ObjetivoAceptable(uint32_t) override { return true; }
+    const CDescriptorCompeticion& GetDescriptor() const override
+    {
+        static const CDescriptorCompeticion d = {8, 16, 2, 1, 0, 1};
+        return d;
+    }
+    const char* GetTextoNombre() override { return "SEGUNDA"; }
+    const char* GetTextoNivelObjetivo(int) override { return nullptr; }
+    const char* GetTextoNivel(int) override { return nullptr; }
+
+protected:
+    const char* Etiqueta() const override { return "BUNDES2"; }
+    const char* Prefijo() const override { return "FRAN2"; }
+    CBundesBase* CrearVacia() const override { return new CSegundaPrueba(); }
+};
+
+// A European cup that records the clubs the leagues hand it, list by list.
+class CCopaEuropeaPrueba : public CCompeticionPrueba, public CConEntrantesEuropa {
+public:
+    explicit CCopaEuropeaPrueba(int32_t id) : CCompeticionPrueba(id) {}
+    void AnadirEntrante(int lista, uint16_t equipo) override { m_entrantes[lista == 1 ? 1 : 0].push_back(equipo); }
+    bool TerminadaEn(const CNXDate&) override { return true; }
+    std::vector<uint16_t> m_entrantes[2];
+};
+
+class PruebaAlemania : public PruebaConContexto {
+protected:
+    void SetUp() override
+    {
+        PruebaConContexto::SetUp();
+        SetOpcion(8, true);
+        for (uint16_t t : CBundes1::kEquiposDefecto)
+            Club(t);
+        for (uint16_t t : SegundaAlemana())
+            Club(t);
+        for (uint16_t t : OtrosAlemanes())
+            Club(t);
+        m_paises.m_nNumPaises = 60;
+        for (int32_t id : {1012, 1013, 3005, 4004, 5000, 5001, 5002})
+            m_creadores.push_back({id, FabricaCompeticiones::SetCreador(id, nullptr)});
+        for (const auto& c : m_creadores)
+            FabricaCompeticiones::SetCreador(c.first, c.second);
+    }
+    void TearDown() override
+    {
+        PruebaConContexto::TearDown();
+        for (const auto& c : m_creadores)
+            FabricaCompeticiones::SetCreador(c.first, c.second);
+    }
+    // Installs a creator for an id for this test (the table is restored afterwards).
+    void Creador(int32_t id, FabricaCompeticiones::FnCrear fn) { FabricaCompeticiones::SetCreador(id, fn); }
+    // A German club with a name that sorts by id ("CLUB 401" ...).
+    CFuenteEquiposPrueba::CDatos& Club(uint16_t id, int32_t aforo = 20000)
+    {
+        auto& d = m_paises.m_equipos.Anadir(id, aforo, "CLUB " + std::to_string(id));
+        d.pais = 2;
+        m_alemanes.push_back(id);
+        m_paises.m_clubes[2] = m_alemanes;
+        return d;
+    }
+    // Team records with board-objective levels and, when asked, a club office (ids ascending).
+    void Registros(std::vector<std::pair<uint16_t, int>> niveles, const std::vector<uint16_t>& humanos = {})
+    {
+        std::sort(niveles.begin(), niveles.end());
+        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+        equipos.m_aEquipos.SetSize(static_cast<int>(niveles.size()));
+        for (size_t i = 0; i < niveles.size(); ++i) {
+            CEquipo& e = equipos.m_aEquipos[static_cast<int>(i)];
+            e.m_nId = niveles[i].first;
+            e.m_nNivel = static_cast<uint32_t>(niveles[i].second);
+            if (std::find(humanos.begin(), humanos.end(), niveles[i].first) != humanos.end())
+                HacerHumano(e);
+        }
+    }
+    static void HacerHumano(CEquipo& e) { e.m_pOficina = new CHumanoEquipo(); }
+    // Prepares then plays a date on a competition; `antesDeJugar` runs between the passes.
+    template <class Fn>
+    bool Dia(CCompeticion& c, const CNXDate& fecha, Fn antesDeJugar)
+    {
+        *CContextoJuego::m_pFechaActual = fecha;
+        const bool a = c.ProcesarFecha(fecha, true);
+        antesDeJugar();
+        const bool b = c.ProcesarFecha(fecha, false);
+        return a || b;
+    }
+    bool Dia(CCompeticion& c, const CNXDate& fecha)
+    {
+        return Dia(c, fecha, [] {});
+    }
+
+    CPaisesPrueba m_paises;
+    std::vector<uint16_t> m_alemanes;
+    std::vector<std::pair<int32_t, FabricaCompeticiones::FnCrear>> m_creadores;
+};
+
+// Every calendar match of a league with the result `resultado`(home, away) -> {home, away goals}.
+template <class Liga, class Fn>
+void JugarLiga(Liga& liga, Fn resultado)
+{
+    for (CPartido& p : liga.m_aPartidos) {
+        const auto g = resultado(p.m_nLocal, p.m_nVisitante);
+        p.m_nGolesLocal = static_cast<uint8_t>(g.first);
+        p.m_nGolesVisitante = static_cast<uint8_t>(g.second);
+        p.m_bJugado = 1;
+    }
+}
+
+// Every match: the club earlier in `orden` wins 1-0, so the final table is that order.
+template <class Liga>
+void JugarPorOrden(Liga& liga, const std::vector<uint16_t>& orden)
+{
+    JugarLiga(liga, [&](uint16_t h, uint16_t v) {
+        const auto ih = std::find(orden.begin(), orden.end(), h), iv = std::find(orden.begin(), orden.end(), v);
+        return ih < iv ? std::make_pair(1, 0) : std::make_pair(0, 1);
+    });
+}
+
+inline std::vector<uint8_t> BytesDe(const std::filesystem::path& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+inline void EscribirBytesEn(const std::filesystem::path& ruta, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream f(ruta, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The record of a competition as bytes, through a file of the game folder.
+inline std::vector<uint8_t> RegistroEnBytes(CCompeticion& c, const std::filesystem::path& carpeta, const char* nombre)
+{
+    CNXWriteBinaryFile f;
+    EXPECT_TRUE(f.Open(nombre));
+    EXPECT_TRUE(c.Guardar(f));
+    EXPECT_TRUE(f.Close());
+    return BytesDe(carpeta / nombre);
+}
