@@ -1,0 +1,399 @@
+// The German cup: entrants, the matches of a date, the European place, the season change and the
+// cup's own data (dates, lists, names, pictures).
+#include "competitions/alemania/copaalemana.h"
+
+#include <new>
+
+#include "competitions/enlacepantallascomp.h"
+#include "competitions/entorno.h"
+#include "competitions/idscompeticion.h"
+#include "competitions/ligabase.h"
+#include "competitions/listacompeticiones.h"
+#include "core/contexto.h"
+#include "platform/lienzo/excepcion.h"
+#include "texts/tx_comp.h"
+#include "texts/tx_comp_de.h"
+
+const uint16_t CCopaAlemana::kPrimeraDefecto[19] = {401, 403, 404, 405, 406, 408, 409, 410, 411, 412,
+                                                    413, 415, 417, 420, 421, 422, 426, 429, 0};
+const uint16_t CCopaAlemana::kSegundaDefecto[19] = {402, 416, 418, 419, 423, 427, 428, 430, 434, 435,
+                                                    436, 437, 438, 442, 451, 452, 465, 466, 0};
+const CNXDate CCopaAlemana::kFechasRondas[kNumRondas] = {{25, 8, 2000},  {31, 10, 2000}, {28, 11, 2000},
+                                                          {19, 12, 2000}, {7, 2, 2001},   {26, 5, 2001}};
+
+namespace {
+int CopaAlePorcentaje()
+{
+    return 100 * Entorno::Rand() / 32768;
+}
+
+CCompeticion* CopaAleBuscar(int32_t id)
+{
+    CListaCompeticiones* lista = Entorno::Competiciones();
+    return lista ? lista->Buscar(id) : nullptr;
+}
+
+void CopaAleLlenar(CBombo& bombo, const uint16_t* ids)
+{
+    bombo.Vaciar();
+    for (; ids && *ids; ++ids)
+        bombo.Anadir(*ids);
+}
+}  // namespace
+
+CCopaAlemana::CCopaAlemana() : CCopaNacional(kId) {}
+
+CNXDate CCopaAlemana::FechaRondaBase(int ronda) const
+{
+    return ronda >= 0 && ronda < kNumRondas ? kFechasRondas[ronda] : CNXDate();
+}
+
+const char* CCopaAlemana::NombreRonda(int ronda) const
+{
+    return ronda >= 0 && ronda < kNumRondas ? tx_comp_de::ppcNomFaseBUNDES[ronda] : nullptr;
+}
+
+CCopaNacional* CCopaAlemana::CrearVacia() const
+{
+    auto* p = new (std::nothrow) CCopaAlemana();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+// ---- Entrants ----
+
+bool CCopaAlemana::ElegirParticipantes(const CBombo& primera, const CBombo& segunda, const CBombo& excluidos)
+{
+    PrepararRondas(false);
+    m_BomboPrimera = primera;
+    m_BomboSegunda = segunda;
+    CBombo exclusion = excluidos;
+    for (const CBombo* b : {&primera, &segunda})
+        for (uint16_t t : b->GetIds())
+            exclusion.Anadir(t);
+    // The other German clubs, one single draw at a time (a draw adds nothing once none is left).
+    CBombo otros;
+    CBombo paises;
+    paises.AnadirSinFiltro(static_cast<uint16_t>(Pais()));
+    for (int i = 0; i < 64 - segunda.GetNum() - primera.GetNum(); ++i)
+        otros.Sortear(paises, 1, exclusion);
+    m_BomboOtros = otros;
+    const int pA = m_BomboPrimera.GetNum(), pB = m_BomboSegunda.GetNum(), pC = m_BomboOtros.GetNum();
+    const bool valido = pB > 0 && pA + pB + pC >= kMinimoClubes;
+    m_bValidos = valido;
+    if (!valido)
+        return false;
+    int nA = pA * (75 + Entorno::Rand() * 25 / 32768) / 100;
+    int nB = pB * (50 + Entorno::Rand() * 25 / 32768) / 100;
+    int nC = kNumEntrantes - nA - nB;
+    nC = nC < 0 ? 0 : (nC > pC ? pC : nC);
+    // The fill-up stops once every share is at its list's size (fewer than 32 clubs in all).
+    while (nA + nB + nC < kNumEntrantes && (nA < pA || nB < pB || nC < pC)) {
+        const int p = CopaAlePorcentaje(), q = CopaAlePorcentaje();
+        if (p < 75 && nA < pA)
+            ++nA;
+        else if (nB == pB && nC == pC)
+            nA += nA < pA ? 1 : 0;
+        else if (q < 75 && nB < pB)
+            ++nB;
+        else if (nC < pC)
+            ++nC;
+        else
+            nB += nB < pB ? 1 : 0;
+    }
+    while (nA + nB + nC > kNumEntrantes) {
+        const int p = CopaAlePorcentaje(), q = CopaAlePorcentaje();
+        if (p < 75 && nC >= 1)
+            --nC;
+        else if (nA == 0 && nB == 0)
+            nC -= nC > 0 ? 1 : 0;
+        else if (q < 75 && nB >= 1)
+            --nB;
+        else if (nA > 0)
+            --nA;
+        else
+            nB -= nB > 0 ? 1 : 0;
+    }
+    // Each entrant drawn at a random index of its list, again while the id is 0 or already in;
+    // a list without such a club left ends its part.
+    m_BomboEntrantes.Vaciar();
+    auto tomar = [&](const CBombo& bombo, int cuantos) {
+        for (int i = 0; i < cuantos; ++i) {
+            bool queda = false;
+            for (uint16_t t : bombo.GetIds())
+                queda = queda || (t && !m_BomboEntrantes.Contiene(t));
+            if (!queda)
+                return;
+            uint16_t t = 0;
+            do
+                t = bombo.GetId(Entorno::Azar(bombo.GetNum()));
+            while (t == 0 || m_BomboEntrantes.Contiene(t));
+            m_BomboEntrantes.Anadir(t);
+        }
+    };
+    tomar(m_BomboPrimera, nA);
+    tomar(m_BomboSegunda, nB);
+    tomar(m_BomboOtros, nC);
+    m_bValidos = m_BomboEntrantes.GetNum() == kNumEntrantes;
+    return m_bValidos;
+}
+
+bool CCopaAlemana::EstaLista()
+{
+    CBombo primera, segunda, vacio;
+    CopaAleLlenar(primera, kPrimeraDefecto);
+    CopaAleLlenar(segunda, kSegundaDefecto);
+    ElegirParticipantes(primera, segunda, vacio);
+    PonerFechasRondas();
+    return true;
+}
+
+// ---- A date ----
+
+bool CCopaAlemana::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
+{
+    if (bSoloPreparar) {
+        SortearPrimeraRonda(fecha);
+        for (int r = 2; r <= 4; ++r)
+            SortearRonda(r, fecha);
+        PrepararFinal(fecha);
+    }
+    bool hecho = false;
+    if (m_nFase >= 1 && m_nFase <= 5) {
+        const int r = m_nFase;
+        for (int j = 0; j < m_aPartidos[r].GetNum() && j < m_aFechas[r].GetNum(); ++j) {
+            CPartido& p = m_aPartidos[r][j];
+            if (!(m_aFechas[r][j] == fecha) || (bSoloPreparar && p.m_bJugado))
+                continue;
+            const bool vacio = p.m_nLocal == 0 || p.m_nVisitante == 0;
+            if (bSoloPreparar) {
+                if (r <= 3)
+                    p.CalcularTaquilla(0, -1, -1, -1);
+                else
+                    p.CalcularTaquilla(100, -1, -1, 100);
+                static constexpr uint32_t kBitsRondaAle[kNumRondas] = {0, 0x280, 0x400, 0x800, 0x1000, 0x2000};
+                CContextoJuego::m_nCambiosDia |= kBitsRondaAle[r];
+                p.m_bProrroga = 1;
+                p.m_bPenaltis = 1;
+            }
+            // A tie with an empty side (a cup short of clubs) is a walkover.
+            if (!vacio && !(p.m_bJugado && !bSoloPreparar))
+                p.Jugar(true, bSoloPreparar, 3);
+            hecho = true;
+            if (bSoloPreparar)
+                continue;
+            if (vacio)
+                p.m_bJugado = 1;
+            const bool ganaLocal = p.m_nVisitante == 0 || (p.m_nLocal != 0 && p.Ganador() == 1);
+            const uint16_t ganador = ganaLocal ? p.m_nLocal : p.m_nVisitante;
+            const uint16_t perdedor = ganaLocal ? p.m_nVisitante : p.m_nLocal;
+            if (r == 5) {
+                m_nCampeon = ganador;
+                m_nSubcampeon = perdedor;
+                PantallasComp::MostrarPantallaCompeticion(IdCompeticionActual(), m_nCampeon);
+                m_nFase = kFaseTerminada;
+                break;
+            }
+            if (ganador && m_aEquipos[r + 1].Buscar(ganador) < 0)
+                for (uint16_t& t : m_aEquipos[r + 1])
+                    if (t == 0) {
+                        t = ganador;
+                        break;
+                    }
+        }
+    }
+    if (m_nCampeon && m_nSubcampeon && m_nPlazaEuropa == 0)
+        hecho = DecidirPlazaEuropea(fecha, bSoloPreparar) || hecho;
+    if (m_nCampeon && m_nSubcampeon)
+        m_nFase = kFaseTerminada;
+    return hecho;
+}
+
+bool CCopaAlemana::DecidirPlazaEuropea(const CNXDate& fecha, bool preparar)
+{
+    // Without the first division no club holds a place: the winner takes it.
+    auto* primera = dynamic_cast<CLigaBase*>(CopaAleBuscar(IdPrimera()));
+    if (!primera) {
+        m_nPlazaEuropa = m_nCampeon;
+        return false;
+    }
+    // The Champions League, when it is played, must have its champion first.
+    uint16_t campeonEuropa = 0;
+    CListaCompeticiones* lista = Entorno::Competiciones();
+    CCompeticion* europa = CopaAleBuscar(IdComp::kCopaEuropa);
+    if (europa && !(lista && lista->CopaEuropaInactiva(europa))) {
+        campeonEuropa = europa->GetCampeon();
+        if (!campeonEuropa)
+            return false;
+    }
+    if (!primera->GetPlazaCampeones(0) || !primera->GetPlazaCampeones(1))
+        return false;
+    auto clasificado = [&](uint16_t t) {
+        if (!t)
+            return false;
+        if (t == campeonEuropa)
+            return true;
+        for (int i = 0; i < 4; ++i)
+            if (t == primera->GetPlazaCampeones(i))
+                return true;
+        return false;
+    };
+    if (!clasificado(m_nCampeon)) {
+        m_nPlazaEuropa = m_nCampeon;
+        return false;
+    }
+    if (!clasificado(m_nSubcampeon)) {
+        m_nPlazaEuropa = m_nSubcampeon;
+        return false;
+    }
+    // Both finalists placed: the beaten semi-finalists play for it the day after.
+    if (preparar && !m_pDesempate) {
+        uint16_t semis[2] = {};
+        int n = 0;
+        for (uint16_t t : m_aEquipos[4])
+            if (t && m_aEquipos[5].Buscar(t) < 0 && n < 2)
+                semis[n++] = t;
+        m_pDesempate = CLigaBase::CrearDesempate(semis[0], semis[1], primera, kAforoDesempate, fecha, CNXDate(),
+                                                 m_FechaDesempate);
+    }
+    if (!m_pDesempate || !(m_FechaDesempate == fecha))
+        return false;
+    CPartido& p = *m_pDesempate;
+    if (preparar) {
+        p.m_bProrroga = 1;
+        p.m_bPenaltis = 1;
+        p.m_anReglas[0] = 7;
+        CContextoJuego::m_nCambiosDia |= 0x8;
+    }
+    if (p.m_nLocal && p.m_nVisitante)
+        p.Jugar(true, preparar, 3);
+    if (!preparar) {
+        const bool ganaLocal = p.m_nVisitante == 0 || (p.m_nLocal != 0 && p.Ganador() == 1);
+        m_nPlazaEuropa = ganaLocal ? p.m_nLocal : p.m_nVisitante;
+    }
+    return true;
+}
+
+// ---- Season change ----
+
+bool CCopaAlemana::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
+{
+    if (!ppTraspaso)
+        return false;
+    if (bPrimeraPasada) {
+        // The cup starts anew whenever the first division is in the game.
+        *ppTraspaso = CopaAleBuscar(IdPrimera()) ? this : nullptr;
+        return *ppTraspaso != nullptr;
+    }
+    const bool hay = *ppTraspaso != nullptr;
+    *ppTraspaso = nullptr;
+    if (!hay)
+        return false;
+    CListaCompeticiones* lista = Entorno::Competiciones();
+    auto* primera = dynamic_cast<CLigaBase*>(CopaAleBuscar(IdPrimera()));
+    auto* segunda = dynamic_cast<CLigaBase*>(CopaAleBuscar(IdSegunda()));
+    if (!lista || !primera || !segunda || !lista->EstaCargada(IdPrimera()) || !lista->EstaCargada(IdSegunda()))
+        return false;
+    // The divisions come first in the list: they have already moved to the new season, so the
+    // lists are the new memberships.
+    CListaIdsEquipo orden;
+    CBombo bPrimera, bSegunda, vacio;
+    primera->GetOrdenJornada(orden, primera->GetNumJornadasLiga() - 1);
+    for (uint16_t t : orden)
+        bPrimera.Anadir(t);
+    segunda->GetOrdenJornada(orden, segunda->GetNumJornadasLiga() - 1);
+    for (uint16_t t : orden)
+        bSegunda.Anadir(t);
+    Reiniciar(m_nNumeroFichero);
+    ElegirParticipantes(bPrimera, bSegunda, vacio);
+    PonerFechasRondas();
+    return true;
+}
+
+// ---- Identity ----
+
+const CDescriptorCompeticion& CCopaAlemana::GetDescriptor() const
+{
+    static const CDescriptorCompeticion kDescriptorCopaAlemana = {8, 16, 2, 0, 1, 0};
+    return kDescriptorCopaAlemana;
+}
+
+char* CCopaAlemana::GetNombre(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombre(), buffer, tam);
+}
+
+const char* CCopaAlemana::GetTextoNombre()
+{
+    return tx_comp::TX_CBUNDES_NAME;
+}
+
+char* CCopaAlemana::GetNombreCorto(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
+}
+
+const char* CCopaAlemana::GetTextoNombreCorto()
+{
+    return tx_comp::TX_CBUNDES_SHORTNAME;
+}
+
+const char* CCopaAlemana::GetTextoLimitePlantilla()
+{
+    return tx_comp::TX_ERROR_EXTR_4;
+}
+
+const char* CCopaAlemana::GetTextoLimiteAlineacion()
+{
+    return tx_comp::TX_ERROR_EXTR_ALI6;
+}
+
+const char* CCopaAlemana::GetImagenTrofeoMedia(int)
+{
+    return "Graficos\\copas\\med\\copa alemana med.bmp";
+}
+
+const char* CCopaAlemana::GetImagenTrofeoMini(int)
+{
+    return "Graficos\\copas\\mini\\copa alemana mini.bmp";
+}
+
+const char* CCopaAlemana::GetImagenTrofeoGrande(int)
+{
+    return "Graficos\\copas\\big\\copa alemana big.bmp";
+}
+
+const char* CCopaAlemana::GetImagenSorteo(int)
+{
+    return "Graficos\\comps\\sorteo\\copa_alemana.jpg";
+}
+
+const char* CCopaAlemana::GetImagenCalendarioMini(int)
+{
+    return "Graficos\\copas\\calendario\\mini\\copa alemana calendario.bmp";
+}
+
+const char* CCopaAlemana::GetImagenCalendarioGrande(int)
+{
+    return "Graficos\\copas\\calendario\\big\\copa alemana calendario big.bmp";
+}
+
+const char* CCopaAlemana::GetImagenResultados(int)
+{
+    return "Graficos\\copas\\resultado_competiciones\\r_copa alemana.bmp";
+}
+
+const char* CCopaAlemana::GetImagenCampeon(int)
+{
+    return "graficos\\campeon\\copaale_es_fon.jpg";
+}
+
+CEsquemaColores& CCopaAlemana::GetEsquemaColores(CEsquemaColores& esquema)
+{
+    static constexpr uint32_t kColoresCopaAlemana[CEsquemaColores::kNumColores] = {
+        0xFFFFAA, 0, 0x808000, 0xFFFFFF, 0xFFFFAA, 0, 0xD4BF00, 0x555F00, 0xFFDF55, 0x808000, 0xFFFFFF, 0xFFFFFF, 0xFFFF55, 0x808000};
+    for (int i = 0; i < CEsquemaColores::kNumColores; ++i)
+        esquema.m_anColor[i] = kColoresCopaAlemana[i];
+    return esquema;
+}

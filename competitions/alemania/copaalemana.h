@@ -1,0 +1,77 @@
+// CCopaAlemana: the German national cup (id 3005): 32 clubs chosen from the first division, the
+// second division and the other German clubs, five single-match rounds (the first paired in the
+// order of choice, the others drawn with a random home side, the final at a fixed stadium), the
+// cup's European place with the beaten semi-finalists' decider, its dates, names and pictures.
+#pragma once
+#include <cstdint>
+
+#include "competitions/copanacional.h"
+
+class CCopaAlemana : public CCopaNacional {
+public:
+    static constexpr int32_t kId = 3005;
+    static constexpr char kEtiqueta[] = "CBUNDES";
+    static constexpr uint16_t kEstadioFinal = 421;
+    static constexpr int kMinimoClubes = 16;    // clubs of the three lists for a valid cup
+    static constexpr int kLimiteAlineacion = 6;
+    static const uint16_t kPrimeraDefecto[19];  // zero-terminated
+    static const uint16_t kSegundaDefecto[19];
+    static const CNXDate kFechasRondas[kNumRondas];
+
+    CCopaAlemana();
+
+    // ---- What the family asks of a country's cup ----
+    const char* Etiqueta() const override { return kEtiqueta; }
+    const char* Prefijo() const override { return "CFRAN"; }
+    int32_t IdPrimera() const override { return 1012; }
+    int32_t IdSegunda() const override { return 1013; }
+    int Pais() const override { return 2; }
+    CNXDate FechaRondaBase(int ronda) const override;
+    uint16_t EstadioFinal() const override { return kEstadioFinal; }
+    const char* NombreRonda(int ronda) const override;
+    const uint16_t* PrimeraDefecto() const override { return kPrimeraDefecto; }
+    const uint16_t* SegundaDefecto() const override { return kSegundaDefecto; }
+    CCopaNacional* CrearVacia() const override;
+
+    // ---- Entrants and draws ----
+    // Chooses the 32 entrants: shares of list A (13 to 17 of 18), list B (9 to 13 of 18) and German
+    // clubs of neither list nor `excluidos`; false (cup invalid) when B is empty, the three lists
+    // hold fewer than 16 clubs or fewer than 32 could be chosen.
+    bool ElegirParticipantes(const CBombo& primera, const CBombo& segunda, const CBombo& excluidos);
+    // The first round in the order of choice, a missing human-managed club of the two divisions
+    // brought in for a computer entrant.
+    void SortearPrimeraRonda(const CNXDate& fecha);
+    // The draws of rounds 2 to 4 (the day after the previous round at the earliest).
+    void SortearRonda(int ronda, const CNXDate& fecha);
+    // The final's pairing at the fixed stadium (no draw screen).
+    void PrepararFinal(const CNXDate& fecha);
+    // The cup's European place; true when the beaten semi-finalists' decider was played.
+    bool DecidirPlazaEuropea(const CNXDate& fecha, bool preparar);
+
+    // ---- Root answers ----
+    bool EstaLista() override;
+    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
+    bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
+    const CDescriptorCompeticion& GetDescriptor() const override;
+    char* GetNombre(char* buffer, int tam) override;
+    const char* GetTextoNombre() override;
+    char* GetNombreCorto(char* buffer, int tam) override;
+    const char* GetTextoNombreCorto() override;
+    int GetLimiteExtranjerosPlantilla() override { return 0xFFFF; }
+    const char* GetTextoLimitePlantilla() override;
+    int GetLimiteExtranjerosAlineacion() override { return kLimiteAlineacion; }
+    const char* GetTextoLimiteAlineacion() override;
+    const char* GetImagenTrofeoMedia(int grupo) override;
+    const char* GetImagenTrofeoMini(int grupo) override;
+    const char* GetImagenTrofeoGrande(int grupo) override;
+    const char* GetImagenSorteo(int grupo) override;
+    const char* GetImagenCalendarioMini(int grupo) override;
+    const char* GetImagenCalendarioGrande(int grupo) override;
+    const char* GetImagenResultados(int grupo) override;
+    const char* GetImagenCampeon(int grupo) override;
+    CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
+
+private:
+    // Shuffles a round's clubs (1,001 swaps) and pairs them with a random home side.
+    void BarajarYEmparejar(int ronda, bool final);
+};
