@@ -124,10 +124,11 @@ void ConmutarConfig(uint8_t& v)
 
 // ---- CBotonCruz / CBotonValor --------------------------------------------------------------------
 
-int CBotonCruz::Crear(CRORIridow* padre, const CRectangulo& rc, uint32_t estilo, uint32_t id, CColor color)
+int CBotonConMarca::CrearConMarca(const char* picture, const char* alfa, CRORIridow* padre, const CRectangulo& rc,
+                                  uint32_t estilo, uint32_t id, CColor color)
 {
-    m_Cruz.Create("Graficos\\botones\\otros\\cruz.bmp", 0, -1, GFXGetDepth());
-    m_Alfa.CreateAlpha("Graficos\\botones\\otros\\cruz_alpha.bmp");
+    m_Cruz.Create(picture, 0, -1, GFXGetDepth());
+    m_Alfa.CreateAlpha(alfa);
     CRectangulo r = rc;
     if (r.Width() < m_Cruz.Width())
         r.right = r.left + m_Cruz.Width();
@@ -136,22 +137,32 @@ int CBotonCruz::Crear(CRORIridow* padre, const CRectangulo& rc, uint32_t estilo,
     return Create(padre, r, "", estilo | 0x200800, id, color);
 }
 
+bool CBotonConMarca::PintaMarca(CGFXDrawContext& dc, int x, int y, int nivel)
+{
+    if (m_Cruz.IsEmpty())
+        return false;
+    if (m_Alfa.IsEmpty())
+        dc.DrawBitmapEx(m_Cruz, x, y, 0, 0, 0, nivel);
+    else
+        dc.DrawMix(m_Cruz, m_Alfa, x, y, nivel);
+    return true;
+}
+
+int CBotonCruz::Crear(CRORIridow* padre, const CRectangulo& rc, uint32_t estilo, uint32_t id, CColor color)
+{
+    return CrearConMarca("Graficos\\botones\\otros\\cruz.bmp", "Graficos\\botones\\otros\\cruz_alpha.bmp", padre, rc,
+                         estilo, id, color);
+}
+
 void CBotonCruz::PaintWindow(CGFXDrawContext& dc)
 {
     if (!GetCheck())
         return;
     const int nivel = IsEnabled() ? 256 : 128;
-    if (m_Cruz.IsEmpty()) {
-        // Without the picture a plain mark shows the state.
+    // Without the picture a plain mark shows the state.
+    if (!PintaMarca(dc, (Width() - m_Cruz.Width()) / 2, (Height() - m_Cruz.Height()) / 2, nivel))
         dc.FillRect(CRectangulo(2, 2, Width() - 2, Height() - 2), GetColorFG().EsNinguno() ? CColor(255, 255, 255) : GetColorFG(),
                     nivel);
-        return;
-    }
-    const int x = (Width() - m_Cruz.Width()) / 2, y = (Height() - m_Cruz.Height()) / 2;
-    if (m_Alfa.IsEmpty())
-        dc.DrawBitmapEx(m_Cruz, x, y, 0, 0, 0, nivel);
-    else
-        dc.DrawMix(m_Cruz, m_Alfa, x, y, nivel);
 }
 
 int CBotonValor::Crear(CRORIridow* padre, const CRectangulo& rc, const char* texto, uint32_t estilo, uint32_t id,

@@ -14,25 +14,32 @@
 class CGestorSonido;
 class CGFXDevice3D;
 
+// A toggle drawn with a mark picture and its alpha mask, at least as large
+// as the picture.
+class CBotonConMarca : public CGFXButtonControl {
+protected:
+    int CrearConMarca(const char* picture, const char* alfa, CRORIridow* padre, const CRectangulo& rc, uint32_t estilo,
+                      uint32_t id, CColor color);
+    // The mark with its top-left corner at (x, y), at the given level; false
+    // when the picture is missing (the caller draws a plain mark).
+    bool PintaMarca(CGFXDrawContext& dc, int x, int y, int nivel);
+
+    CGFXSurface m_Cruz, m_Alfa;
+};
+
 // A check box of the page: the cross picture while checked.
-class CBotonCruz : public CGFXButtonControl {
+class CBotonCruz : public CBotonConMarca {
 public:
     int Crear(CRORIridow* padre, const CRectangulo& rc, uint32_t estilo, uint32_t id, CColor color = CColor::Ninguno());
     void PaintWindow(CGFXDrawContext& dc) override;
-
-private:
-    CGFXSurface m_Cruz, m_Alfa;
 };
 
 // An on/off toggle: "OFF" in a band at the top and, while unchecked (off),
 // the cross picture below it.
-class CBotonApagado : public CGFXButtonControl {
+class CBotonApagado : public CBotonConMarca {
 public:
     int Crear(CRORIridow* padre, const CRectangulo& rc, uint32_t estilo, uint32_t id, CColor color = CColor::Ninguno());
     void PaintWindow(CGFXDrawContext& dc) override;
-
-private:
-    CGFXSurface m_Cruz, m_Alfa;
 };
 
 // A value button: its text is the setting's current value.

@@ -59,14 +59,8 @@ const char* TextoCalidadSonidoConfig(int calidad)
 
 int CBotonApagado::Crear(CRORIridow* padre, const CRectangulo& rc, uint32_t estilo, uint32_t id, CColor color)
 {
-    m_Cruz.Create("Graficos\\vent_opciones\\crunom.bmp", 0, -1, GFXGetDepth());
-    m_Alfa.CreateAlpha("Graficos\\vent_opciones\\crunom_alpha.bmp");
-    CRectangulo r = rc;
-    if (r.Width() < m_Cruz.Width())
-        r.right = r.left + m_Cruz.Width();
-    if (r.Height() < m_Cruz.Height())
-        r.top = r.bottom - m_Cruz.Height();
-    return Create(padre, r, "", estilo | 0x200800, id, color);
+    return CrearConMarca("Graficos\\vent_opciones\\crunom.bmp", "Graficos\\vent_opciones\\crunom_alpha.bmp", padre,
+                         rc, estilo, id, color);
 }
 
 void CBotonApagado::PaintWindow(CGFXDrawContext& dc)
@@ -78,15 +72,8 @@ void CBotonApagado::PaintWindow(CGFXDrawContext& dc)
     if (GetCheck())
         return;
     const int cx = Width() / 2, cy = Height() / 2 + 7;
-    if (m_Cruz.IsEmpty()) {
+    if (!PintaMarca(dc, cx - m_Cruz.Width() / 2, cy - m_Cruz.Height() / 2, nivel))
         dc.FillRect(CRectangulo(cx - 5, cy - 5, cx + 5, cy + 5), CColor(255, 255, 255), nivel);
-        return;
-    }
-    const int x = cx - m_Cruz.Width() / 2, y = cy - m_Cruz.Height() / 2;
-    if (m_Alfa.IsEmpty())
-        dc.DrawBitmapEx(m_Cruz, x, y, 0, 0, 0, nivel);
-    else
-        dc.DrawMix(m_Cruz, m_Alfa, x, y, nivel);
 }
 
 // ---- CBotonFila ------------------------------------------------------------------------------------

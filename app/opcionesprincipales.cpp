@@ -300,28 +300,26 @@ void KLBWinMainOption::RefrescarPersonalizadas(int comando)
     Invalidate();
 }
 
+void KLBWinMainOption::AplicarCajas(COpciones& o, const SCajaOpcion* cajas, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        o.SetOpcion(cajas[i].nOpcion, Marcada(cajas[i].nCaja) ? 1u : 0u);
+}
+
 void KLBWinMainOption::AceptarGenerales(CRORIridow*)
 {
     COpciones& o = OpcionesMainOpt();
-    auto caja = [this](int c) { return Marcada(c) ? 1u : 0u; };
-    o.SetOpcion(OPCION_MODO_ENTRENADOR, caja(118));
-    o.SetOpcion(OPCION_CARRERA, caja(118));
-    o.SetOpcion(OPCION_FILIAL, caja(107));
-    o.SetOpcion(OPCION_LIGAS_EXTRANJERAS, caja(115));
-    o.SetOpcion(OPCION_PANTALLA_CAMPEON, caja(109));
-    o.SetOpcion(OPCION_ESTADISTICAS, caja(112));
-    o.SetOpcion(OPCION_GRABAR_SEMANAL, caja(113));
-    o.SetOpcion(OPCION_PROGRESO, caja(117));
-    o.SetOpcion(OPCION_PREMIOS_MENSUALES, caja(108));
-    o.SetOpcion(OPCION_ENVEJECER, 1u - caja(103));
+    static const SCajaOpcion kCajas[] = {
+        {OPCION_MODO_ENTRENADOR, 118},     {OPCION_CARRERA, 118},          {OPCION_FILIAL, 107},
+        {OPCION_LIGAS_EXTRANJERAS, 115},   {OPCION_PANTALLA_CAMPEON, 109}, {OPCION_ESTADISTICAS, 112},
+        {OPCION_GRABAR_SEMANAL, 113},      {OPCION_PROGRESO, 117},         {OPCION_PREMIOS_MENSUALES, 108},
+        {OPCION_FINANZAS_AUTOMATICAS, 100}, {OPCION_CONVOCATORIAS, 104},   {OPCION_ENTRE_TEMPORADAS, 106},
+        {OPCION_EMPLEADOS_INICIALES, 105}, {OPCION_RENOVACIONES, 101},     {OPCION_ESTADIO_MODULAR, 116},
+        {OPCION_MENSAJES_HABLADOS, 123},
+    };
+    AplicarCajas(o, kCajas, sizeof kCajas / sizeof kCajas[0]);
+    o.SetOpcion(OPCION_ENVEJECER, Marcada(103) ? 0u : 1u);
     o.SetOpcion(OPCION_AMISTOSO, 0);
-    o.SetOpcion(OPCION_FINANZAS_AUTOMATICAS, caja(100));
-    o.SetOpcion(OPCION_CONVOCATORIAS, caja(104));
-    o.SetOpcion(OPCION_ENTRE_TEMPORADAS, caja(106));
-    o.SetOpcion(OPCION_EMPLEADOS_INICIALES, caja(105));
-    o.SetOpcion(OPCION_RENOVACIONES, caja(101));
-    o.SetOpcion(OPCION_ESTADIO_MODULAR, caja(116));
-    o.SetOpcion(OPCION_MENSAJES_HABLADOS, caja(123));
     o.m_nNivelAvisos = m_nNivelAvisos;
     // The file is written before the coach mode takes the economy away.
     o.GrabarMainOpt();
@@ -333,14 +331,12 @@ void KLBWinMainOption::AceptarGenerales(CRORIridow*)
 void KLBWinMainOption::AceptarPersonalizadas(CRORIridow*)
 {
     COpciones& o = OpcionesMainOpt();
-    auto caja = [this](int c) { return Marcada(c) ? 1u : 0u; };
-    o.SetOpcion(OPCION_PANTALLA_CAMPEON, caja(109));
-    o.SetOpcion(OPCION_GRABAR_SEMANAL, caja(113));
-    o.SetOpcion(OPCION_PROGRESO, caja(117));
-    o.SetOpcion(OPCION_PREMIOS_MENSUALES, caja(108));
-    o.SetOpcion(OPCION_MENSAJES_HABLADOS, caja(123));
-    o.SetOpcion(OPCION_ALINEACION_AUTOMATICA, caja(102));
-    o.SetOpcion(OPCION_EUROS, caja(110));
+    static const SCajaOpcion kCajas[] = {
+        {OPCION_PANTALLA_CAMPEON, 109},  {OPCION_GRABAR_SEMANAL, 113}, {OPCION_PROGRESO, 117},
+        {OPCION_PREMIOS_MENSUALES, 108}, {OPCION_MENSAJES_HABLADOS, 123}, {OPCION_ALINEACION_AUTOMATICA, 102},
+        {OPCION_EUROS, 110},
+    };
+    AplicarCajas(o, kCajas, sizeof kCajas / sizeof kCajas[0]);
     o.m_nNivelAvisos = m_nNivelAvisos;
     EndModal(1);
 }

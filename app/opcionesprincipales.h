@@ -2,6 +2,7 @@
 // written on acceptance) and the personal options a manager tailors, with their shared help texts,
 // notice level and difficulty figure.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "app/botones.h"
@@ -51,6 +52,12 @@ public:
     const char* Ayuda() const { return m_Ayuda.GetText(); }
 
 private:
+    // An option set from a box: 1 while the box is checked.
+    struct SCajaOpcion {
+        int nOpcion;
+        int nCaja;
+    };
+    void AplicarCajas(COpciones& o, const SCajaOpcion* cajas, std::size_t n);
     bool Marcada(int comando) const;
     void Marcar(int comando, bool marcada);
     void Activar(int comando, bool activa);
