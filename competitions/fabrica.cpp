@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "competitions/argentina/ligaargentina.h"
 #include "competitions/competicionstub.h"
 #include "competitions/entorno.h"
 #include "competitions/espana/coparey.h"
@@ -127,6 +128,11 @@ CCompeticion* CrearSupercopaEspana()
     return new (std::nothrow) CSupercopaEspana();
 }
 
+CCompeticion* CrearLigaArgentina()
+{
+    return new (std::nothrow) CLigaArgentina();
+}
+
 CCompeticion* CrearCopaEuropa()
 {
     return new (std::nothrow) CCopaEuropa();
@@ -167,7 +173,7 @@ CEntrada g_aTabla[] = {
     {1013, 2, T::kLiga, "BUNDES2", nullptr},
     {1016, 2, T::kLiga, "BUNDES3A", nullptr},
     {1017, 2, T::kLiga, "BUNDES3B", nullptr},
-    {1014, 3, T::kLiga, "LIGA1A", nullptr},
+    {1014, 3, T::kLiga, "LIGA1A", &CrearLigaArgentina},
     {1015, 3, T::kLiga, "LIGAARG_1B", nullptr},
     {1018, 47, T::kLiga, "PORTUG1", nullptr},
     {1019, 47, T::kLiga, "PORTUG2", nullptr},

@@ -1,0 +1,712 @@
+// The Argentine first division: set-up, the calendar of both halves, the tables of a half, the
+// relegation average and its history, positions, dates and texts.
+#include "competitions/argentina/ligaargentina.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "competitions/calendario.h"
+#include "competitions/competicion.h"
+#include "competitions/entorno.h"
+#include "competitions/idscompeticion.h"
+#include "competitions/listacompeticiones.h"
+#include "core/listacompeticiones.h"
+#include "platform/lienzo/excepcion.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_comp.h"
+#include "texts/tx_comp_ar.h"
+
+namespace {
+bool LigaArgJuega(const CPartido& p, uint32_t equipo)
+{
+    return equipo != 0 && (p.m_nLocal == equipo || p.m_nVisitante == equipo);
+}
+
+char* LigaArgCopiar(const char* texto, char* buffer, int tam)
+{
+    if (!texto || !buffer || tam <= 0 || std::strlen(texto) >= static_cast<size_t>(tam))
+        return nullptr;
+    std::memcpy(buffer, texto, std::strlen(texto) + 1);
+    return buffer;
+}
+}  // namespace
+
+// ---- Standings classes ----
+
+bool CClasificacionArg::Precede(uint32_t a, uint32_t b)
+{
+    const int pa = Puntos(a), pb = Puntos(b);
+    if (pa != pb)
+        return pa > pb;
+    const int da = DiferenciaGoles(a), db = DiferenciaGoles(b);
+    if (da != db)
+        return da > db;
+    const uint32_t ga = GolesFavor(a), gb = GolesFavor(b);
+    if (ga != gb)
+        return ga > gb;
+    return ValorOrden(a) > ValorOrden(b);
+}
+
+bool CClasificacionArgDesempate::Precede(uint32_t a, uint32_t b)
+{
+    const int pa = Puntos(a), pb = Puntos(b);
+    if (pa != pb)
+        return pa > pb;
+    const int da = DiferenciaGoles(a), db = DiferenciaGoles(b);
+    if (da != db)
+        return da > db;
+    const uint32_t ga = GolesFavor(a), gb = GolesFavor(b);
+    if (ga != gb)
+        return ga > gb;
+    if (m_pDiferencias) {
+        const int ma = m_pDiferencias[PosicionEquipo(a)], mb = m_pDiferencias[PosicionEquipo(b)];
+        if (ma != mb)
+            return ma > mb;
+    }
+    return ValorOrden(a) > ValorOrden(b);
+}
+
+// ---- Set-up ----
+
+CLigaArgentina::CLigaArgentina() : CLigaBase(kId)
+{
+    Reiniciar(0);
+}
+
+CLigaArgentina::~CLigaArgentina()
+{
+    LiberarTorneo(m_Apertura);
+    LiberarTorneo(m_Clausura);
+    delete m_pDesempate;
+}
+
+void CLigaArgentina::LiberarTorneo(CTorneo& t)
+{
+    t.m_aLiguilla.RemoveAll();
+    t.m_aFechasLiguilla.RemoveAll();
+    t.m_aEmpatados.RemoveAll();
+    delete t.m_pFinal;
+    t.m_pFinal = nullptr;
+}
+
+void CLigaArgentina::Reiniciar(uint16_t numeroFichero)
+{
+    m_bEquipos = false;
+    CLigaBase::Reiniciar(numeroFichero);
+    LiberarTorneo(m_Apertura);
+    LiberarTorneo(m_Clausura);
+    m_Apertura.m_FechaFinal.Clear();
+    m_Clausura.m_FechaFinal.Clear();
+    m_nLocalDesempate = m_nVisitanteDesempate = 0;
+    delete m_pDesempate;
+    m_pDesempate = nullptr;
+    m_ClasificadosA.Vaciar();
+    m_ClasificadosB.Vaciar();
+    m_Apertura.m_nCampeon = m_Apertura.m_nSegundo = m_Apertura.m_nTercero = 0;
+    m_Clausura.m_nCampeon = m_Clausura.m_nSegundo = m_Clausura.m_nTercero = 0;
+    m_nTerceroReservado = 0;
+    PonerEquiposArg(kNumEquiposDefecto, kEquiposDefecto, 0, 0);
+    for (int i = 0; i < kJornadas; ++i)
+        m_aFechasJornada[i] = kFechasDefecto[i];
+    m_FechaDesempate = kFechaDesempateDefecto;
+    if (m_nPorJornada == 10 && m_nNumJornadas == kJornadas)
+        for (int i = 0; i < kJornadasMitad; ++i)
+            for (int j = 0; j < 10; ++j) {
+                CPartido* ida = Partido(i, j);
+                CPartido* vuelta = Partido(i + kJornadasMitad, j);
+                ida->m_nLocal = kParejasDefecto[i][j][0];
+                ida->m_nVisitante = kParejasDefecto[i][j][1];
+                ida->m_nEstadio = Entorno::EstadioDeEquipo(ida->m_nLocal);
+                vuelta->m_nLocal = ida->m_nVisitante;
+                vuelta->m_nVisitante = ida->m_nLocal;
+                vuelta->m_nEstadio = Entorno::EstadioDeEquipo(vuelta->m_nLocal);
+            }
+    SincronizarFechas();
+    for (int i = 0; i < kNumHistorial; ++i)
+        m_aHistorial[i] = kHistorialDefecto[i];
+}
+
+bool CLigaArgentina::PonerEquiposArg(int n, const uint16_t* ids, uint16_t localDesempate, uint16_t visitanteDesempate)
+{
+    if (!ids || n <= 0 || n % 2 != 0 || n > 0xFFFF)
+        return false;
+    m_Apertura.m_nCampeon = m_Apertura.m_nSegundo = m_Apertura.m_nTercero = 0;
+    m_Clausura.m_nCampeon = m_Clausura.m_nSegundo = m_Clausura.m_nTercero = 0;
+    m_bAvisoApertura = m_bAvisoClausura = true;
+    m_bEquipos = false;
+    if (CLigaBase::PonerEquipos(n, ids)) {
+        m_bEquipos = true;
+        m_aOrden.SetSize(n);
+        for (int i = 0; i < n; ++i)
+            m_aOrden[i] = ids[i];
+    }
+    m_nLocalDesempate = localDesempate;
+    m_nVisitanteDesempate = visitanteDesempate;
+    delete m_pDesempate;
+    m_pDesempate = nullptr;
+    return m_bEquipos;
+}
+
+bool CLigaArgentina::PrepararTemporada(bool liberar)
+{
+    m_nJornadaActual = 1;
+    std::memset(m_anAscienden, 0, sizeof m_anAscienden);
+    std::memset(m_anDescienden, 0, sizeof m_anDescienden);
+    std::memset(m_anDescendidos, 0, sizeof m_anDescendidos);
+    LiberarTorneo(m_Apertura);
+    LiberarTorneo(m_Clausura);
+    delete m_pDesempate;
+    m_pDesempate = nullptr;
+    m_ClasificadosA.Vaciar();
+    m_ClasificadosB.Vaciar();
+    if (liberar) {
+        m_bEquipos = false;
+        return CLigaBase::PrepararTemporada(true);
+    }
+    const uint16_t n = m_nNumEquipos;
+    // A fresh season: every match record new, every date zero.
+    m_aPartidos.RemoveAll();
+    m_aFechas.RemoveAll();
+    if (!CLigaBase::PrepararTemporada(false)) {
+        m_bEquipos = false;
+        return false;
+    }
+    m_nNumEquipos = n;
+    for (CNXDate& d : m_aFechasJornada)
+        d.Clear();
+    return true;
+}
+
+void CLigaArgentina::SincronizarFechas()
+{
+    for (int i = 0; i < m_nNumJornadas && i < kJornadas; ++i)
+        for (int j = 0; j < m_nPorJornada; ++j)
+            if (CNXDate* d = FechaPartido(i, j))
+                *d = m_aFechasJornada[i];
+}
+
+bool CLigaArgentina::GenerarCalendarioDesdeEquipos()
+{
+    if (!m_bEquipos || m_nNumEquipos < 2 || m_aEquipos.GetNum() != m_nNumEquipos)
+        return false;
+    m_aOrden.SetSize(m_nNumEquipos);
+    for (int i = 0; i < m_nNumEquipos; ++i)
+        m_aOrden[i] = m_aEquipos[i];
+    CLista<CPartido*> jornadas(m_nNumJornadas);
+    for (int i = 0; i < m_nNumJornadas; ++i)
+        jornadas[i] = Partido(i, 0);
+    if (!GenerarCalendario(m_nNumEquipos, m_aEquipos.GetDatos(), jornadas.GetDatos(), nullptr, false))
+        return false;
+    SincronizarFechas();
+    return true;
+}
+
+// ---- Calendar ----
+
+CNXDate CLigaArgentina::GetFechaJornadaArg(int indice) const
+{
+    if (indice < 0 || indice >= m_nNumJornadas || indice >= kJornadas)
+        return CNXDate();
+    return m_aFechasJornada[indice];
+}
+
+bool CLigaArgentina::JornadaCompleta(int jornada) const
+{
+    if (jornada < 0 || jornada >= m_nNumJornadas)
+        return false;
+    for (int j = 0; j < m_nPorJornada; ++j)
+        if (!m_aPartidos[jornada * m_nPorJornada + j].m_bJugado)
+            return false;
+    return true;
+}
+
+int CLigaArgentina::UltimaJornadaJugada() const
+{
+    for (int i = 0; i < m_nNumJornadas; ++i)
+        if (!JornadaCompleta(i))
+            return i - 1;
+    return m_nNumJornadas - 1;
+}
+
+int CLigaArgentina::JornadaDeFecha(const CNXDate& fecha) const
+{
+    const int n = m_nNumJornadas < kJornadas ? m_nNumJornadas : kJornadas;
+    for (int i = 0; i < n; ++i)
+        if (fecha < m_aFechasJornada[i])
+            return i - 1;  // -1 before the first matchday
+    return -1;
+}
+
+int CLigaArgentina::ReunirPartidos(CLista<CPartido*>& lista, int desde, int hasta, bool soloCompletas)
+{
+    lista.RemoveAll();
+    for (int i = desde; i <= hasta && i < m_nNumJornadas; ++i) {
+        if (i < 0 || (soloCompletas && !JornadaCompleta(i)))
+            continue;
+        for (int j = 0; j < m_nPorJornada; ++j)
+            lista.Anadir(Partido(i, j));
+    }
+    return lista.GetNum();
+}
+
+void CLigaArgentina::OrdenClasificacion(CListaIdsEquipo& orden, int jornada)
+{
+    if (m_aPartidos.GetNum() == 0 || jornada < 0 || jornada >= m_nNumJornadas)
+        return;
+    const int s = jornada >= m_nNumJornadas / 2 ? m_nNumJornadas / 2 : 0;
+    CLista<CPartido*> partidos;
+    if (ReunirPartidos(partidos, s, jornada, true) == 0) {
+        if (s > 0) {
+            OrdenClasificacion(orden, s - 1);
+            return;
+        }
+        orden.SetSize(m_nNumEquipos);
+        for (int i = 0; i < m_nNumEquipos; ++i)
+            orden[i] = m_aEquipos[i];
+        return;
+    }
+    CClasificacionArg c(m_nNumEquipos, static_cast<uint16_t>(partidos.GetNum()));
+    c.SetDatos(m_aEquipos.GetDatos(), m_aAzar.GetDatos(), partidos.GetDatos());
+    orden.SetSize(m_nNumEquipos);
+    c.Ordenar(orden.GetDatos());
+}
+
+int CLigaArgentina::ClasificacionHastaJornada(uint32_t equipo, int jornada)
+{
+    if (m_aPartidos.GetNum() == 0 || jornada < 0 || jornada >= m_nNumJornadas)
+        return 0;
+    const int s = jornada >= m_nNumJornadas / 2 ? m_nNumJornadas / 2 : 0;
+    CLista<CPartido*> partidos;
+    // Nothing of the Clausura played yet: the points of every Apertura matchday.
+    if (ReunirPartidos(partidos, s, jornada - 1, true) == 0 && (s == 0 || ReunirPartidos(partidos, 0, s - 1, true) == 0))
+        return 0;
+    CClasificacionArg c(m_nNumEquipos, static_cast<uint16_t>(partidos.GetNum()));
+    c.SetDatos(m_aEquipos.GetDatos(), m_aAzar.GetDatos(), partidos.GetDatos());
+    return c.Puntos(equipo);
+}
+
+void CLigaArgentina::OrdenPromedios(CListaIdsEquipo& orden, int numJornadas)
+{
+    if (m_nNumEquipos == 0 || m_aEquipos.GetNum() != m_nNumEquipos)
+        return;
+    CLista<CPartido*> partidos;
+    ReunirPartidos(partidos, 0, numJornadas - 1, false);
+    CClasificacionEsp c(m_nNumEquipos, static_cast<uint16_t>(partidos.GetNum()));
+    c.SetHistorial(m_aHistorial, kNumHistorial);
+    c.SetDatos(m_aEquipos.GetDatos(), m_aAzar.GetDatos(), partidos.GetDatos());
+    orden.SetSize(m_nNumEquipos);
+    for (int i = 0; i < m_nNumEquipos; ++i)
+        orden[i] = m_aEquipos[i];
+    c.OrdenarPorPromedio(orden.GetDatos());
+}
+
+float CLigaArgentina::Promedio(uint32_t equipo)
+{
+    CLista<CPartido*> partidos;
+    ReunirPartidos(partidos, 0, m_nNumJornadas - 1, false);
+    CClasificacionEsp c(m_nNumEquipos, static_cast<uint16_t>(partidos.GetNum()));
+    c.SetHistorial(m_aHistorial, kNumHistorial);
+    c.SetDatos(m_aEquipos.GetDatos(), m_aAzar.GetDatos(), partidos.GetDatos());
+    return c.Promedio(equipo, true);
+}
+
+void CLigaArgentina::IntercambiarEquipos(uint16_t a, uint16_t b, uint16_t c, uint16_t d)
+{
+    CListaIdsEquipo orden;
+    OrdenPromedios(orden, m_nNumJornadas);
+    const int n = orden.GetNum();
+    if (n < 4 || n != m_aEquipos.GetNum())
+        return;
+    for (int i = 0; i < n; ++i)
+        m_aEquipos[i] = orden[i];
+    const uint16_t nuevos[4] = {a, b, c, d};
+    for (int k = 0; k < 4; ++k)
+        if (nuevos[k])
+            m_aEquipos[n - 4 + k] = nuevos[k];
+}
+
+void CLigaArgentina::ActualizarHistorial(CListaIdsEquipo& lista, int ultimaJornada)
+{
+    CLista<CPartido*> partidos;
+    if (ReunirPartidos(partidos, 0, ultimaJornada, true) == 0) {
+        lista.SetSize(m_nNumEquipos);
+        for (int i = 0; i < m_nNumEquipos; ++i)
+            lista[i] = m_aEquipos[i];
+        return;
+    }
+    CClasificacionEsp c(m_nNumEquipos, static_cast<uint16_t>(partidos.GetNum()));
+    c.SetDatos(m_aEquipos.GetDatos(), m_aAzar.GetDatos(), partidos.GetDatos());
+    const int n = lista.GetNum() < 20 ? lista.GetNum() : 20;
+    for (CHistorialPromedio& h : m_aHistorial) {
+        h.m_nPartidos1 = h.m_nPartidos2;
+        h.m_nPuntos1 = h.m_nPuntos2;
+        bool esta = false;
+        for (int i = 0; i < n; ++i)
+            esta = esta || lista[i] == h.m_nEquipo;
+        h.m_nPartidos2 = esta ? static_cast<uint16_t>(c.PartidosJugados(h.m_nEquipo)) : 0;
+        h.m_nPuntos2 = esta ? static_cast<uint16_t>(c.Puntos(h.m_nEquipo)) : 0;
+    }
+}
+
+// ---- Positions ----
+
+int CLigaArgentina::PosicionEquipo(uint32_t equipo)
+{
+    if (!EsParticipante(equipo))
+        return -1;
+    return m_aOrden.Buscar(static_cast<uint16_t>(equipo));
+}
+
+int CLigaArgentina::PosicionPromedio(uint32_t equipo)
+{
+    if (!EsParticipante(equipo))
+        return -1;
+    CListaIdsEquipo orden;
+    OrdenPromedios(orden, m_nNumJornadas);
+    return orden.Buscar(static_cast<uint16_t>(equipo));
+}
+
+int CLigaArgentina::GetPosicion(uint32_t equipo)
+{
+    return PosicionEquipo(equipo);
+}
+
+int CLigaArgentina::GetPosicionPromedio(uint32_t equipo)
+{
+    return PosicionPromedio(equipo);
+}
+
+int CLigaArgentina::GetPosicionEnJornada(uint32_t equipo, int jornada)
+{
+    CListaIdsEquipo orden;
+    OrdenClasificacion(orden, jornada);
+    return orden.Buscar(static_cast<uint16_t>(equipo));
+}
+
+void CLigaArgentina::GetOrdenEnJornada(int grupo, CListaIdsEquipo& lista, int jornada)
+{
+    if (grupo == 0)
+        OrdenClasificacion(lista, jornada);
+}
+
+int CLigaArgentina::GetPuntosEnJornada(int, uint32_t equipo, int jornada)
+{
+    return ClasificacionHastaJornada(equipo, jornada);
+}
+
+CNXDate& CLigaArgentina::GetFechaJornada(int, CNXDate& fecha, int jornada)
+{
+    const int i = jornada < 0 ? 0 : (jornada >= kJornadas ? kJornadas - 1 : jornada);
+    return fecha = m_aFechasJornada[i];
+}
+
+int CLigaArgentina::GetJornadaDeFecha(int, const CNXDate& fecha)
+{
+    return JornadaDeFecha(fecha);
+}
+
+int CLigaArgentina::GetNumJornadas(int)
+{
+    return kJornadas;
+}
+
+// ---- The promotion tournament's block ----
+
+void CLigaArgentina::PonerDescendidos(uint16_t a, uint16_t b, uint16_t c, uint16_t d)
+{
+    m_anDescendidos[0] = a;
+    m_anDescendidos[1] = b;
+    m_anDescendidos[2] = c;
+    m_anDescendidos[3] = d;
+}
+
+void CLigaArgentina::GetDescendidosEn(uint16_t out[4]) const
+{
+    for (int i = 0; i < 4; ++i)
+        out[i] = m_anDescendidos[i];
+}
+
+void CLigaArgentina::PonerAscienden(uint16_t a, uint16_t b, uint16_t c, uint16_t d)
+{
+    m_anAscienden[0] = a;
+    m_anAscienden[1] = b;
+    m_anAscienden[2] = c;
+    m_anAscienden[3] = d;
+}
+
+void CLigaArgentina::PonerDescienden(uint16_t a, uint16_t b, uint16_t c, uint16_t d)
+{
+    m_anDescienden[0] = a;
+    m_anDescienden[1] = b;
+    m_anDescienden[2] = c;
+    m_anDescienden[3] = d;
+}
+
+void CLigaArgentina::GetClasificados(CListaIdsEquipo& a, CListaIdsEquipo& b) const
+{
+    a = m_ClasificadosA.GetIds();
+    b = m_ClasificadosB.GetIds();
+}
+
+void CLigaArgentina::GetDescendidos(CListaIdsEquipo& lista)
+{
+    for (uint16_t t : m_anDescendidos)
+        if (t)
+            lista.Anadir(t);
+}
+
+void CLigaArgentina::GetPlazasContinentales(CListaIdsEquipo& lista)
+{
+    lista.RemoveAll();
+    for (uint16_t t : m_ClasificadosA.GetIds())
+        lista.Anadir(t);
+    for (uint16_t t : m_ClasificadosB.GetIds())
+        lista.Anadir(t);
+}
+
+// ---- Dates and teams ----
+
+bool CLigaArgentina::EsFechaTorneo(const CTorneo& t, const CNXDate& fecha) const
+{
+    if (t.m_pFinal && t.m_FechaFinal == fecha)
+        return true;
+    if (t.m_aEmpatados.GetNum() > 0)
+        for (const CNXDate& d : t.m_aFechasLiguilla)
+            if (d == fecha)
+                return true;
+    return false;
+}
+
+CPartido* CLigaArgentina::PartidoTorneoEn(CTorneo& t, const CNXDate& fecha, uint32_t equipo)
+{
+    if (t.m_pFinal && t.m_FechaFinal == fecha && LigaArgJuega(*t.m_pFinal, equipo))
+        return t.m_pFinal;
+    for (int k = 0; k < t.m_aLiguilla.GetNum() && k < t.m_aFechasLiguilla.GetNum(); ++k)
+        if (t.m_aFechasLiguilla[k] == fecha && LigaArgJuega(t.m_aLiguilla[k], equipo))
+            return &t.m_aLiguilla[k];
+    return nullptr;
+}
+
+CNXDate& CLigaArgentina::GetPrimeraFecha(CNXDate& fecha)
+{
+    fecha = m_aFechasJornada[0];
+    auto antes = [&](const CNXDate& d) {
+        if (d < fecha)
+            fecha = d;
+    };
+    for (const CTorneo* t : {&m_Apertura, &m_Clausura}) {
+        if (t->m_pFinal)
+            antes(t->m_FechaFinal);
+        if (t->m_aEmpatados.GetNum() > 0)
+            for (const CNXDate& d : t->m_aFechasLiguilla)
+                antes(d);
+    }
+    if (m_pDesempate)
+        antes(m_FechaDesempate);
+    return fecha;
+}
+
+CNXDate& CLigaArgentina::GetUltimaFecha(CNXDate& fecha)
+{
+    fecha = m_aFechasJornada[kJornadas - 1];
+    auto despues = [&](const CNXDate& d) {
+        if (fecha < d)
+            fecha = d;
+    };
+    for (const CTorneo* t : {&m_Apertura, &m_Clausura}) {
+        if (t->m_pFinal)
+            despues(t->m_FechaFinal);
+        if (t->m_aEmpatados.GetNum() > 0)
+            for (const CNXDate& d : t->m_aFechasLiguilla)
+                despues(d);
+    }
+    if (m_pDesempate)
+        despues(m_FechaDesempate);
+    return fecha;
+}
+
+int CLigaArgentina::GetNumFechas()
+{
+    return kJornadas + 1;
+}
+
+const CNXDate* CLigaArgentina::GetFecha(int indice)
+{
+    if (indice >= 0 && indice < kJornadas)
+        return &m_aFechasJornada[indice];
+    if (indice == kJornadas)
+        return &m_FechaDesempate;
+    return nullptr;
+}
+
+bool CLigaArgentina::TienePartido(const CNXDate& fecha, uint32_t equipo)
+{
+    if (!m_bEquipos)
+        return false;
+    for (int i = 0; i < kJornadas && i < m_nNumJornadas; ++i)
+        if (m_aFechasJornada[i] == fecha)
+            for (int j = 0; j < m_nPorJornada; ++j)
+                if (LigaArgJuega(*Partido(i, j), equipo))
+                    return true;
+    if (PartidoTorneoEn(m_Apertura, fecha, equipo) || PartidoTorneoEn(m_Clausura, fecha, equipo))
+        return true;
+    return m_pDesempate && m_FechaDesempate == fecha && LigaArgJuega(*m_pDesempate, equipo);
+}
+
+char* CLigaArgentina::DescribirFecha(int32_t bandera, const CNXDate& fecha, char* buffer, int tam)
+{
+    if (!m_bEquipos || bandera != 0)
+        return nullptr;
+    for (int i = 0; i < kJornadas && i < m_nNumJornadas; ++i)
+        if (m_aFechasJornada[i] == fecha) {
+            char texto[128];
+            const bool apertura = i < kJornadasMitad;
+            std::snprintf(texto, sizeof texto, "%s %u", apertura ? tx_comp_ar::TEXT_FECHAAPER : tx_comp_ar::TEXT_FECHACLAU,
+                          static_cast<unsigned>(apertura ? i + 1 : i + 1 - kJornadasMitad));
+            return LigaArgCopiar(texto, buffer, tam);
+        }
+    if (EsFechaTorneo(m_Apertura, fecha) || EsFechaTorneo(m_Clausura, fecha) || (m_pDesempate && m_FechaDesempate == fecha))
+        return LigaArgCopiar(tx_comp_ar::TEXT_DESEMPATE, buffer, tam);
+    return nullptr;
+}
+
+bool CLigaArgentina::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
+{
+    if (!m_bEquipos)
+        return false;
+    for (int i = 0; i < kJornadas && i < m_nNumJornadas; ++i)
+        if (m_aFechasJornada[i] == fecha)
+            for (int j = 0; j < m_nPorJornada; ++j)
+                if (LigaArgJuega(*Partido(i, j), equipo)) {
+                    if (!DescribirFecha(0, fecha, texto, tam))
+                        return false;
+                    pPartido = Partido(i, j);
+                    return true;
+                }
+    CPartido* p = PartidoTorneoEn(m_Apertura, fecha, equipo);
+    if (!p)
+        p = PartidoTorneoEn(m_Clausura, fecha, equipo);
+    if (!p && m_pDesempate && m_FechaDesempate == fecha && LigaArgJuega(*m_pDesempate, equipo))
+        p = m_pDesempate;
+    if (!p)
+        return false;
+    DescribirFecha(0, fecha, texto, tam);
+    pPartido = p;
+    return true;
+}
+
+// ---- Names, limits, pictures ----
+
+const CDescriptorCompeticion& CLigaArgentina::GetDescriptor() const
+{
+    static const CDescriptorCompeticion d{2, 4, 3, 1, 0, 1};
+    return d;
+}
+
+char* CLigaArgentina::GetNombre(char* buffer, int tam)
+{
+    return LigaArgCopiar(GetTextoNombre(), buffer, tam);
+}
+
+const char* CLigaArgentina::GetTextoNombre()
+{
+    return tx_MIXED::TX_LIGAARG_1A_NAME;
+}
+
+char* CLigaArgentina::GetNombreCorto(char* buffer, int tam)
+{
+    return LigaArgCopiar(GetTextoNombreCorto(), buffer, tam);
+}
+
+const char* CLigaArgentina::GetTextoNombreCorto()
+{
+    return tx_comp::TX_LIGAARG_1A_SHORTNAME;
+}
+
+char* CLigaArgentina::GetNombreGrupo(int grupo, char* buffer, int tam)
+{
+    return grupo == 0 ? GetNombre(buffer, tam) : nullptr;
+}
+
+const char* CLigaArgentina::GetTextoLimitePlantilla()
+{
+    return tx_comp::TX_ERROR_EXTRANJERO_4;
+}
+
+const char* CLigaArgentina::GetTextoLimiteAlineacion()
+{
+    return tx_comp::TX_ERROR_EXTRANJERO_ALI4;
+}
+
+bool CLigaArgentina::EsPaisExtranjero(uint32_t pais)
+{
+    return pais != PaisComp::kArgentina;
+}
+
+uint16_t CLigaArgentina::GetCampeon()
+{
+    return m_Apertura.m_nCampeon;
+}
+
+uint16_t CLigaArgentina::GetSubcampeon()
+{
+    return m_Clausura.m_nCampeon;
+}
+
+const char* CLigaArgentina::GetImagenTrofeoMedia(int)
+{
+    return "Graficos\\copas\\med\\clausura_med.bmp";
+}
+
+const char* CLigaArgentina::GetImagenTrofeoMini(int)
+{
+    return "Graficos\\copas\\mini\\clausura_mini.bmp";
+}
+
+const char* CLigaArgentina::GetImagenTrofeoGrande(int)
+{
+    return "Graficos\\copas\\big\\clausura_big.bmp";
+}
+
+const char* CLigaArgentina::GetImagenCalendarioMini(int)
+{
+    return "Graficos\\copas\\calendario\\mini\\clausura calendario.bmp";
+}
+
+const char* CLigaArgentina::GetImagenCalendarioGrande(int)
+{
+    return "Graficos\\copas\\calendario\\big\\clausura calendario big.bmp";
+}
+
+const char* CLigaArgentina::GetImagenResultados(int)
+{
+    return "Graficos\\copas\\resultado_competiciones\\r_clausura.bmp";
+}
+
+const char* CLigaArgentina::GetImagenCampeon(int)
+{
+    return TemporadaCerrada() ? "graficos\\campeon\\clausura_es_fon.jpg" : "graficos\\campeon\\apertura_es_fon.jpg";
+}
+
+CPaginaBase* CLigaArgentina::CrearPaginaFinTemporada(int grupo)
+{
+    if (!TemporadaCerrada())
+        return nullptr;
+    return CCompeticion::CrearPaginaFinTemporada(grupo);
+}
+
+void CLigaArgentina::AnadirEstado(char* texto, int32_t, int32_t)
+{
+    if (!texto)
+        return;
+    const int n = m_nJornadaActual;
+    char extra[96];
+    std::snprintf(extra, sizeof extra, " %s %s = %d", n < kJornadasMitad ? "APERTURA" : "CLAUSURA",
+                  n < kJornadas ? "JORNADA" : "JORFIN", n);
+    std::strncat(texto, extra, 255 - std::strlen(texto));
+    if (m_bDesempateActual) {
+        std::snprintf(extra, sizeof extra, " DESEMPATE_LIBERTADORES = %d", n);
+        std::strncat(texto, extra, 255 - std::strlen(texto));
+    }
+}

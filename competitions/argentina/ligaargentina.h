@@ -1,0 +1,208 @@
+// CLigaArgentina: the Argentine first division, 20 clubs playing two separate championships a
+// season (Apertura and Clausura, each with its table, champion and title play-off or mini-league),
+// the relegation average over three seasons, the choice of the South American cup's Argentine
+// entrants, the saved record and the update file.
+#pragma once
+#include <cstdint>
+
+#include "competitions/bombo.h"
+#include "competitions/clasificacion.h"
+#include "competitions/ligabase.h"
+
+class CLigaArgentina : public CLigaBase {
+public:
+    static constexpr int32_t kId = 1014;
+    static constexpr char kEtiqueta[] = "LIGA1A";
+    static constexpr int kNumEquiposDefecto = 20;
+    static constexpr int kJornadas = 38;
+    static constexpr int kJornadasMitad = 19;
+    static constexpr int kNumHistorial = 54;
+    static constexpr uint16_t kEstadioDesempate = 1014;
+    static const uint16_t kEquiposDefecto[kNumEquiposDefecto];
+    static const CNXDate kFechasDefecto[kJornadas];
+    static const CNXDate kFechaDesempateDefecto;
+    static const CHistorialPromedio kHistorialDefecto[kNumHistorial];
+    // The fixed fixtures of the first half before a game starts: 19 matchdays of 10 (home, away).
+    static const uint16_t kParejasDefecto[kJornadasMitad][10][2];
+
+    // One half (Apertura or Clausura): its placings and what settles a level top.
+    struct CTorneo {
+        uint16_t m_nCampeon = 0, m_nSegundo = 0, m_nTercero = 0;
+        CLista<CPartido> m_aLiguilla;   // title mini-league matches
+        CLista<CNXDate> m_aFechasLiguilla;
+        CLista<uint16_t> m_aEmpatados;  // mini-league teams
+        CPartido* m_pFinal = nullptr;   // title play-off (owned)
+        CNXDate m_FechaFinal;
+        bool Abierto() const { return !m_nCampeon || !m_nSegundo || !m_nTercero; }
+    };
+
+    CLigaArgentina();
+    ~CLigaArgentina() override;
+
+    // ---- Set-up ----
+    void Reiniciar(uint16_t numeroFichero);
+    // Sets the team list (n even, not 0) and the cup-place play-off's teams; false when refused.
+    bool PonerEquiposArg(int n, const uint16_t* ids, uint16_t localDesempate, uint16_t visitanteDesempate);
+    bool PrepararTemporada(bool liberar) override;
+    // The calendar of a new game: the team list paired in twos as the first matchday, the round
+    // robin from there, the second half mirrored.
+    bool GenerarCalendarioDesdeEquipos();
+    bool EquiposPuestos() const { return m_bEquipos; }
+
+    // ---- Calendar and tables ----
+    CNXDate GetFechaJornadaArg(int indice) const;
+    int UltimaJornadaJugada() const;
+    int JornadaDeFecha(const CNXDate& fecha) const;
+    bool JornadaCompleta(int jornada) const;
+    // The table of the half of matchday n, over its fully played matchdays up to n.
+    void OrdenClasificacion(CListaIdsEquipo& orden, int jornada);
+    // Points of a team in its half before matchday n.
+    int ClasificacionHastaJornada(uint32_t equipo, int jornada);
+    // The 20 teams by relegation average over the matches of matchdays 0..n-1, best first.
+    void OrdenPromedios(CListaIdsEquipo& orden, int numJornadas);
+    float Promedio(uint32_t equipo);
+    void IntercambiarEquipos(uint16_t a, uint16_t b, uint16_t c, uint16_t d);
+    // Shifts the history one season on: last season's counts from the fully played calendar.
+    void ActualizarHistorial(CListaIdsEquipo& lista, int ultimaJornada);
+    const CHistorialPromedio* Historial() const { return m_aHistorial; }
+    int PosicionEquipo(uint32_t equipo);
+    int PosicionPromedio(uint32_t equipo);
+
+    // ---- The promotion tournament's block ----
+    void PonerDescendidos(uint16_t a, uint16_t b, uint16_t c, uint16_t d);
+    void GetDescendidosEn(uint16_t out[4]) const;
+    void PonerAscienden(uint16_t a, uint16_t b, uint16_t c, uint16_t d);
+    void PonerDescienden(uint16_t a, uint16_t b, uint16_t c, uint16_t d);
+    const uint16_t* GetAscienden() const { return m_anAscienden; }
+    const uint16_t* GetDescienden() const { return m_anDescienden; }
+    void PonerCampeonB(uint16_t equipo) { m_nCampeonB = equipo; }
+    void GetClasificados(CListaIdsEquipo& a, CListaIdsEquipo& b) const;
+
+    // ---- Season ----
+    bool CerrarTorneo(const CNXDate& fecha, CTorneo& t, int s, int e, bool preparar);
+    bool TemporadaCerrada();
+    // The four entrants of the South American cup from both halves' placings.
+    void ElegirClasificados();
+    const CTorneo& Apertura() const { return m_Apertura; }
+    const CTorneo& Clausura() const { return m_Clausura; }
+    CTorneo& Apertura() { return m_Apertura; }
+    CTorneo& Clausura() { return m_Clausura; }
+    CPartido* GetDesempateCopa() { return m_pDesempate; }
+    // The first Wednesday or Sunday after the date.
+    static CNXDate MiercolesODomingo(const CNXDate& fecha);
+
+    // ---- Root answers ----
+    bool CambioTemporada(int32_t nFecha, bool bPrimeraPasada, void** ppTraspaso) override;
+    const CDescriptorCompeticion& GetDescriptor() const override;
+    char* GetNombre(char* buffer, int tam) override;
+    const char* GetTextoNombre() override;
+    char* GetNombreCorto(char* buffer, int tam) override;
+    const char* GetTextoNombreCorto() override;
+    char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
+    char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
+    bool EscribirActualizacion() override;
+    bool Guardar(CNXOutputStream& fichero) override;
+    bool Cargar(CNXInputStream& fichero) override;
+    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
+    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    int GetNumFechas() override;
+    const CNXDate* GetFecha(int indice) override;
+    int GetLimiteExtranjerosPlantilla() override { return 4; }
+    const char* GetTextoLimitePlantilla() override;
+    int GetLimiteExtranjerosAlineacion() override { return 4; }
+    const char* GetTextoLimiteAlineacion() override;
+    int GetNivelPorPorcentaje(int porcentaje) override;
+    const char* GetTextoNivelObjetivo(int nivel) override;
+    int GetPosicion(uint32_t equipo) override;
+    int GetPosicionPromedio(uint32_t equipo) override;
+    int GetPosicionEnJornada(uint32_t equipo, int jornada) override;
+    void GetDescendidos(CListaIdsEquipo& lista) override;
+    void GetPlazasContinentales(CListaIdsEquipo& lista) override;
+    bool EsPaisExtranjero(uint32_t pais) override;
+    bool LeerActualizacion() override;
+    uint16_t GetCampeon() override;
+    uint16_t GetSubcampeon() override;
+    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
+    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
+    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
+    bool ObjetivoCumplido(uint32_t equipo) override;
+    bool ObjetivoAceptable(uint32_t equipo) override;
+    const char* GetTextoNivel(int nivel) override;
+    int GetNumJornadas(int grupo) override;
+    void GetOrdenEnJornada(int grupo, CListaIdsEquipo& lista, int jornada) override;
+    int GetPuntosEnJornada(int grupo, uint32_t equipo, int jornada) override;
+    CNXDate& GetFechaJornada(int grupo, CNXDate& fecha, int jornada) override;
+    int GetJornadaDeFecha(int grupo, const CNXDate& fecha) override;
+    void AlAmonestar(CJugador* pJugador) override;
+    void AlExpulsar(CJugador* pJugador) override;
+    void AlLesionar(CJugador* pJugador) override;
+    void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
+    void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
+    // The end-of-season page exists only once the season is closed.
+    CPaginaBase* CrearPaginaFinTemporada(int grupo) override;
+    const char* GetImagenTrofeoMedia(int grupo) override;
+    const char* GetImagenTrofeoMini(int grupo) override;
+    const char* GetImagenTrofeoGrande(int grupo) override;
+    const char* GetImagenCalendarioMini(int grupo) override;
+    const char* GetImagenCalendarioGrande(int grupo) override;
+    const char* GetImagenResultados(int grupo) override;
+    const char* GetImagenCampeon(int grupo) override;
+
+    int32_t JornadaActual() const { return m_nJornadaActual; }
+
+protected:
+    const char* EtiquetaBase() const override { return kEtiqueta; }
+
+private:
+    // Copies the matchday dates onto every match record of their matchday.
+    void SincronizarFechas();
+    // The matches of the fully played matchdays among [desde, hasta]; all matches with `todos`.
+    int ReunirPartidos(CLista<CPartido*>& lista, int desde, int hasta, bool soloCompletas);
+    void Liguilla(CTorneo& t, const CListaIdsEquipo& tabla, const CClasificacion& c, const CNXDate& fecha);
+    void OrdenLiguilla(CTorneo& t, int s, int e, CListaIdsEquipo& orden);
+    void LiberarTorneo(CTorneo& t);
+    bool EsFechaTorneo(const CTorneo& t, const CNXDate& fecha) const;
+    CPartido* PartidoTorneoEn(CTorneo& t, const CNXDate& fecha, uint32_t equipo);
+    void EscribirTorneo(CNXOutputStream& f, const CTorneo& t) const;
+    void LeerTorneo(CNXInputStream& f, CTorneo& t);
+    bool EsCampeon(uint32_t equipo) const;
+    bool EsDescendido(uint32_t equipo) const;
+
+    bool m_bEquipos = false;
+    CNXDate m_aFechasJornada[kJornadas];
+    int32_t m_nJornadaActual = -1;
+    CTorneo m_Apertura, m_Clausura;
+    uint16_t m_nTerceroReservado = 0;
+    uint16_t m_nLocalDesempate = 0, m_nVisitanteDesempate = 0;
+    CPartido* m_pDesempate = nullptr;  // cup-place play-off (owned)
+    CNXDate m_FechaDesempate;
+    CNXDate m_FechaReservada;
+    uint16_t m_anAscienden[4] = {};
+    uint16_t m_anDescienden[4] = {};
+    uint16_t m_anDescendidos[4] = {};
+    uint16_t m_nCampeonB = 0;
+    CBombo m_ClasificadosA, m_ClasificadosB;
+    CHistorialPromedio m_aHistorial[kNumHistorial] = {};
+    bool m_bAvisoApertura = true, m_bAvisoClausura = true;
+    bool m_bDesempateActual = false;
+};
+
+// The Argentine standings: points, goal difference, goals scored, then the higher draw number.
+class CClasificacionArg : public CClasificacion {
+public:
+    using CClasificacion::CClasificacion;
+    bool Precede(uint32_t a, uint32_t b) override;
+};
+
+// The title mini-league's table: points, goal difference and goals over the mini-league, then the
+// goal difference over the whole half, then the draw number.
+class CClasificacionArgDesempate : public CClasificacion {
+public:
+    using CClasificacion::CClasificacion;
+    // The goal difference over the half of each team, in team order.
+    void SetDiferenciaMitad(const int* diferencias) { m_pDiferencias = diferencias; }
+    bool Precede(uint32_t a, uint32_t b) override;
+
+private:
+    const int* m_pDiferencias = nullptr;
+};
