@@ -7,6 +7,7 @@
 #include "competitions/inglaterra/copafa.h"
 #include "competitions/inglaterra/premierbase.h"
 #include "competitions/miembroscomunes.h"
+#include "core/jugador.h"
 #include "core/partido.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/flujo.h"
