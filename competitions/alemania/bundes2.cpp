@@ -1,0 +1,408 @@
+// The German second division: reset, champion, promotion and relegation, objectives, identity,
+// saved record and the exchange of clubs at the change of season.
+#include "competitions/alemania/bundes2.h"
+
+#include <memory>
+#include <new>
+
+#include "competitions/alemania/bundes3.h"
+#include "competitions/alemania/calendariosbundes23.h"
+#include "competitions/entorno.h"
+#include "competitions/francia/textosfrancia.h"
+#include "competitions/idscompeticion.h"
+#include "competitions/ligas.h"
+#include "competitions/listacompeticiones.h"
+#include "competitions/temporada.h"
+#include "core/registroflujo.h"
+#include "platform/lienzo/excepcion.h"
+#include "texts/tx_comp.h"
+
+const uint16_t CBundes2::kEquiposDefecto[CBundes2::kNumEquiposDefecto] = {
+    402, 416, 418, 419, 423, 427, 428, 430, 434, 435, 436, 437, 438, 442, 451, 452, 465, 466};
+const CNXDate CBundes2::kFechaReserva(27, 5, 2001);
+
+namespace {
+constexpr int kBundes2Titulo = 0;
+constexpr int kBundes2Ascenso = 1;
+// The division's names (the same in every language).
+constexpr char kBundes2Nombre[] = "Bundesliga 2";
+constexpr char kBundes2NombreCorto[] = "Bundes. 2";
+}  // namespace
+
+CBundes2::CBundes2() : CBundesInferior(kId)
+{
+    m_nNumDesempates = 2;
+    Iniciar(0);
+}
+
+CBundesBase* CBundes2::CrearVacia() const
+{
+    auto* p = new (std::nothrow) CBundes2();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+void CBundes2::Iniciar(uint16_t numeroFichero)
+{
+    Reiniciar(numeroFichero);
+    for (uint16_t& t : m_anAscendidos)
+        t = 0;
+    for (uint16_t& t : m_anDescendidos)
+        t = 0;
+    BorrarDesempates();
+    PonerEquipos(kNumEquiposDefecto, kEquiposDefecto);
+    if (!CalendarioCreado())
+        return;
+    const int porJornada = m_nPorJornada;
+    for (int k = 0; k < kNumPrimeraVueltaBundes2; ++k) {
+        const CPartidoFijoAle& e = kPrimeraVueltaBundes2[k];
+        const int jornada = k / porJornada, j = k % porJornada;
+        CPartido* ida = Partido(jornada, j);
+        CPartido* vuelta = Partido(jornada + kJornadasVueltaBundes2, j);
+        if (!ida || !vuelta)
+            break;
+        ida->m_nLocal = e.m_nLocal;
+        ida->m_nVisitante = e.m_nVisitante;
+        ida->m_nEstadio = Entorno::EstadioDeEquipo(e.m_nLocal);
+        *FechaPartido(jornada, j) = e.m_Fecha;
+        vuelta->m_nLocal = e.m_nVisitante;
+        vuelta->m_nVisitante = e.m_nLocal;
+        vuelta->m_nEstadio = Entorno::EstadioDeEquipo(e.m_nVisitante);
+        *FechaPartido(jornada + kJornadasVueltaBundes2, j) = kSegundaVueltaBundes2[jornada];
+    }
+    m_FechaReserva = kFechaReserva;
+}
+
+void CBundes2::FechasIniciales(CLista<CNXDate>& fechas) const
+{
+    fechas.SetSize(2 * kNumPrimeraVueltaBundes2);
+    for (int k = 0; k < kNumPrimeraVueltaBundes2; ++k) {
+        fechas[k] = kPrimeraVueltaBundes2[k].m_Fecha;
+        fechas[k + kNumPrimeraVueltaBundes2] = kSegundaVueltaBundes2[k / 9];
+    }
+}
+
+bool CBundes2::TemporadaTerminada()
+{
+    if (!m_nCampeon || !m_nSubcampeon)
+        return false;
+    for (uint16_t t : m_anAscendidos)
+        if (!t)
+            return false;
+    for (uint16_t t : m_anDescendidos)
+        if (!t)
+            return false;
+    return true;
+}
+
+bool CBundes2::TablaFinal(CListaIdsEquipo& t)
+{
+    if (!CalendarioTerminado() || m_nNumEquipos < 8 || m_aEquipos.GetNum() != m_nNumEquipos ||
+        m_aAzar.GetNum() != m_nNumEquipos || m_aPartidos.GetNum() != m_nNumJornadas * m_nPorJornada)
+        return false;
+    OrdenFinal(t);
+    return t.GetNum() == m_nNumEquipos;
+}
+
+bool CBundes2::DecidirCampeon(const CNXDate& fecha, bool preparar)
+{
+    if (m_nCampeon && m_nSubcampeon)
+        return false;
+    CListaIdsEquipo t;
+    if (!TablaFinal(t))
+        return false;
+    if (preparar && !m_aDesempates[kBundes2Titulo].m_pPartido) {
+        if (PuntosFinales(t[0]) != PuntosFinales(t[1])) {
+            m_nCampeon = t[0];
+            m_nSubcampeon = t[1];
+        } else {
+            NuevoDesempate(kBundes2Titulo, t[0], t[1], kAforoDesempate, fecha);
+        }
+    }
+    bool jugado = false;
+    uint16_t perdedor = 0;
+    if (const uint16_t ganador = JugarDesempateSiToca(kBundes2Titulo, fecha, preparar, jugado, perdedor)) {
+        m_nCampeon = ganador;
+        m_nSubcampeon = perdedor;
+    }
+    return jugado;
+}
+
+bool CBundes2::DecidirAscensos(const CNXDate& fecha, bool preparar)
+{
+    if (m_anAscendidos[0] && m_anAscendidos[1] && m_anAscendidos[2])
+        return false;
+    CListaIdsEquipo t;
+    if (!TablaFinal(t))
+        return false;
+    uint16_t tercero = 0;
+    if (preparar && !m_aDesempates[kBundes2Ascenso].m_pPartido) {
+        if (PuntosFinales(t[2]) != PuntosFinales(t[3]))
+            tercero = t[2];
+        else
+            NuevoDesempate(kBundes2Ascenso, t[2], t[3], kAforoDesempate, fecha);
+    }
+    bool jugado = false;
+    uint16_t perdedor = 0;
+    if (const uint16_t ganador = JugarDesempateSiToca(kBundes2Ascenso, fecha, preparar, jugado, perdedor))
+        tercero = ganador;
+    if (tercero) {
+        m_anAscendidos[0] = t[0];
+        m_anAscendidos[1] = t[1];
+        m_anAscendidos[2] = tercero;
+    }
+    return jugado;
+}
+
+bool CBundes2::FijarDescendidos()
+{
+    if (m_anDescendidos[0] && m_anDescendidos[1] && m_anDescendidos[2] && m_anDescendidos[3])
+        return false;
+    CListaIdsEquipo t;
+    if (!TablaFinal(t))
+        return false;
+    const int n = t.GetNum();
+    for (int i = 0; i < 4; ++i)
+        m_anDescendidos[i] = t[n - 1 - i];
+    return true;
+}
+
+bool CBundes2::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
+{
+    const bool base = CLigaBase::ProcesarFecha(fecha, bSoloPreparar);
+    const bool campeon = DecidirCampeon(fecha, bSoloPreparar);
+    const bool ascensos = DecidirAscensos(fecha, bSoloPreparar);
+    const bool descensos = FijarDescendidos();
+    return base || campeon || ascensos || descensos;
+}
+
+void CBundes2::GetAscendidosLiga(uint16_t& a, uint16_t& b, uint16_t& c)
+{
+    a = m_anAscendidos[0];
+    b = m_anAscendidos[1];
+    c = m_anAscendidos[2];
+}
+
+void CBundes2::GetDescendidosDivision(uint16_t& a, uint16_t& b, uint16_t& c, uint16_t& d) const
+{
+    a = m_anDescendidos[0];
+    b = m_anDescendidos[1];
+    c = m_anDescendidos[2];
+    d = m_anDescendidos[3];
+}
+
+void CBundes2::GetAscendidos(CListaIdsEquipo& lista)
+{
+    lista.RemoveAll();
+    for (uint16_t t : m_anAscendidos)
+        if (t)
+            lista.Anadir(t);
+}
+
+// ---- Objectives ----
+
+bool CBundes2::EsAscendido(uint32_t equipo) const
+{
+    return equipo && EnLista(static_cast<uint16_t>(equipo), m_anAscendidos, 3);
+}
+
+bool CBundes2::ObjetivoCumplido(uint32_t equipo)
+{
+    const int nivel = NivelDeEquipo(equipo);
+    if (!EsParticipante(equipo) || nivel < 4 || nivel > 6)
+        return false;
+    const int p = GetPosicion(equipo);
+    const bool fin = TemporadaTerminada();
+    switch (nivel) {
+    case 4: return fin ? EsAscendido(equipo) : p < 3;
+    case 5: return fin ? (p < 14 || EsAscendido(equipo)) : p < 15;
+    default: return true;
+    }
+}
+
+bool CBundes2::ObjetivoAceptable(uint32_t equipo)
+{
+    const int nivel = NivelDeEquipo(equipo);
+    if (!EsParticipante(equipo) || nivel < 4 || nivel > 6)
+        return false;
+    const int p = GetPosicion(equipo);
+    switch (nivel) {
+    case 4: return (TemporadaTerminada() && EsAscendido(equipo)) || p < 7;
+    case 5: return p < 18;
+    default: return true;
+    }
+}
+
+int CBundes2::GetNivelPorPorcentaje(int p)
+{
+    return p >= 64 ? 4 : (p >= 60 ? 5 : 6);
+}
+
+const char* CBundes2::GetTextoNivelObjetivo(int nivel)
+{
+    const int i = nivel < 4 ? 0 : (nivel > 6 ? 2 : nivel - 4);
+    return tx_comp::TX_OBJETIVO_2[i];
+}
+
+const char* CBundes2::GetTextoNivel(int nivel)
+{
+    return TextosFrancia::Posicion(nivel, 19);
+}
+
+// ---- Identity ----
+
+const CDescriptorCompeticion& CBundes2::GetDescriptor() const
+{
+    const CInfoLiga* info = InfoLiga(kId);
+    return info ? info->m_descriptor : CCompeticion::GetDescriptor();
+}
+
+char* CBundes2::GetNombre(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombre(), buffer, tam);
+}
+
+const char* CBundes2::GetTextoNombre()
+{
+    return kBundes2Nombre;
+}
+
+char* CBundes2::GetNombreCorto(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
+}
+
+const char* CBundes2::GetTextoNombreCorto()
+{
+    return kBundes2NombreCorto;
+}
+
+const char* CBundes2::GetTextoLimitePlantilla()
+{
+    return tx_comp::TX_ERROR_EXTR_4;
+}
+
+const char* CBundes2::GetTextoLimiteAlineacion()
+{
+    return tx_comp::TX_ERROR_EXTR_ALI6;
+}
+
+// ---- Saved record ----
+
+bool CBundes2::Guardar(CNXOutputStream& f)
+{
+    return IntentarRegistro(f, [&] {
+        EscribirEtiqueta(f, kEtiqueta, 7);
+        if (!CLigaBase::Guardar(f))
+            throw 1;
+        for (uint16_t v : m_anAscendidos)
+            f.WriteOrThrow(v);
+        for (uint16_t v : m_anDescendidos)
+            f.WriteOrThrow(v);
+        m_FechaReserva.Escribir(f);
+        if (!f.IsOpen())
+            throw 1;
+        EscribirDesempate(f, kBundes2Titulo);
+        if (!f.IsOpen())
+            throw 1;
+        EscribirDesempate(f, kBundes2Ascenso);
+    });
+}
+
+bool CBundes2::Cargar(CNXInputStream& f)
+{
+    return IntentarRegistro(f, [&] {
+        LeerEtiqueta(f, kEtiqueta, 7);
+        if (!PrepararTemporada(false) || !CLigaBase::Cargar(f))
+            throw 1;
+        for (uint16_t& v : m_anAscendidos)
+            f.ReadOrThrow(v);
+        for (uint16_t& v : m_anDescendidos)
+            f.ReadOrThrow(v);
+        m_FechaReserva.Leer(f);
+        LeerDesempate(f, kBundes2Titulo);
+        LeerDesempate(f, kBundes2Ascenso);
+    });
+}
+
+// ---- Season change ----
+
+void CBundes2::NuevaLista(const CIntercambioDivisiones& r, CListaIdsEquipo& lista)
+{
+    lista = r.m_aEquipos;
+    // The promoted clubs leave the top: the clubs relegated from the first division take the first
+    // three places (its third relegated, its 17th, its 18th), the others keep the finished order.
+    Vaciar(lista, r.m_anAscendidos, 3);
+    VaciosAlPrincipio(lista, 3);
+    for (int k = 0; k < 3 && k < lista.GetNum(); ++k)
+        lista[k] = r.m_anAscendidos[k];
+    bool completos = true;
+    for (int k = 0; k < 3; ++k)
+        completos = completos && r.m_anAscendidos[k] && r.m_anDeArriba[k];
+    if (completos)
+        for (int k = 0; k < 3; ++k)
+            Sustituir(lista, r.m_anAscendidos[k], r.m_anDeArriba[2 - k]);
+    if (!r.m_bGrupos)
+        return;
+    // The relegated clubs leave the bottom: the last four places go to the south group's second and
+    // first and the north group's second and first.
+    Vaciar(lista, r.m_anDescendidos, 4);
+    VaciosAlFinal(lista, 4);
+    const int n = lista.GetNum();
+    for (int k = 0; k < 4 && k < n; ++k)
+        lista[n - 1 - k] = r.m_anDescendidos[k];
+    const uint16_t entran[4] = {r.m_anNorte[0], r.m_anNorte[1], r.m_anSur[0], r.m_anSur[1]};
+    for (int k = 0; k < 4; ++k)
+        Sustituir(lista, r.m_anDescendidos[k], entran[k]);
+}
+
+bool CBundes2::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
+{
+    if (!ppTraspaso)
+        return false;
+    CListaCompeticiones* competiciones = Entorno::Competiciones();
+    if (bPrimeraPasada) {
+        *ppTraspaso = nullptr;
+        auto r = std::make_unique<CIntercambioDivisiones>();
+        auto* norte = dynamic_cast<CBundes3*>(competiciones ? competiciones->Buscar(IdComp::kBundes3A) : nullptr);
+        auto* sur = dynamic_cast<CBundes3*>(competiciones ? competiciones->Buscar(IdComp::kBundes3B) : nullptr);
+        if (norte && sur) {
+            r->m_bGrupos = true;
+            for (int i = 0; i < 2; ++i) {
+                r->m_anNorte[i] = norte->GetAscendidoGrupo(i);
+                r->m_anSur[i] = sur->GetAscendidoGrupo(i);
+            }
+            for (int i = 0; i < 4; ++i)
+                r->m_anDescendidos[i] = m_anDescendidos[i];
+        }
+        // Without the first division the record is not handed over: the division keeps its season.
+        auto* primera = dynamic_cast<CLigaBase*>(competiciones ? competiciones->Buscar(IdComp::kBundes1) : nullptr);
+        if (!primera)
+            return false;
+        GetOrdenJornada(r->m_aEquipos, m_nNumJornadas - 1);
+        primera->GetDescendidosLiga(r->m_anDeArriba[0], r->m_anDeArriba[1], r->m_anDeArriba[2]);
+        for (int i = 0; i < 3; ++i)
+            r->m_anAscendidos[i] = m_anAscendidos[i];
+        *ppTraspaso = r.release();
+        return true;
+    }
+    // The record is used up here whatever happens.
+    std::unique_ptr<CIntercambioDivisiones> r(static_cast<CIntercambioDivisiones*>(*ppTraspaso));
+    *ppTraspaso = nullptr;
+    if (!r)
+        return false;
+    CListaIdsEquipo lista;
+    NuevaLista(*r, lista);
+    CLista<CNXDate> fechas;
+    FechasIniciales(fechas);
+    const bool hecho = Instalar(lista, fechas, kNumEquiposDefecto, [this] {
+        for (uint16_t& t : m_anAscendidos)
+            t = 0;
+        for (uint16_t& t : m_anDescendidos)
+            t = 0;
+    });
+    if (hecho)
+        m_FechaReserva = FechaDeTemporada(kFechaReserva);
+    return hecho;
+}

@@ -1,0 +1,176 @@
+// Shared pieces of the tests of the German second division and third-division groups: a game with
+// Germany played, every German club of the four divisions as a hand-made team, the divisions'
+// protected state opened, results written into a league and the factory's makers of the divisions.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../competitions/paises_prueba.h"
+#include "../competitions/prueba_comun.h"
+#include "competitions/alemania/bundes1.h"
+#include "competitions/alemania/bundes2.h"
+#include "competitions/alemania/bundes3.h"
+#include "competitions/fabrica.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
+#include "platform/lienzo/escritorbinario.h"
+#include "platform/lienzo/lectorbinario.h"
+
+class CBundes2Abierta : public CBundes2 {
+public:
+    using CBundes2::m_aAzar;
+    using CBundes2::m_aOrden;
+    using CBundes2::m_aPartidos;
+    using CBundes2::m_anAscendidos;
+    using CBundes2::m_anDescendidos;
+    using CBundes2::m_nCampeon;
+    using CBundes2::m_nSubcampeon;
+};
+
+template <class Grupo>
+class CGrupoAbierto : public Grupo {
+public:
+    using Grupo::m_aPartidos;
+    using Grupo::m_anAscendidos;
+};
+
+// A first division whose relegated clubs a test sets (the German exchange reads only them).
+class CBundes1Prueba : public CBundes1 {
+public:
+    using CBundes1::m_anDescendidos;
+};
+
+class PruebaInferiores : public PruebaConContexto {
+protected:
+    void SetUp() override
+    {
+        PruebaConContexto::SetUp();
+        SetOpcion(8, true);
+        for (uint16_t t : CBundes1::kEquiposDefecto)
+            Club(t);
+        for (uint16_t t : CBundes2::kEquiposDefecto)
+            Club(t);
+        for (uint16_t t : CBundes3A::kEquiposDefecto)
+            Club(t);
+        for (uint16_t t : CBundes3B::kEquiposDefecto)
+            Club(t);
+        m_paises.m_nNumPaises = 60;
+        m_anteriores[0] = FabricaCompeticiones::SetCreador(1012, [] { return static_cast<CCompeticion*>(new CBundes1Prueba()); });
+        m_anteriores[1] = FabricaCompeticiones::SetCreador(1013, [] { return static_cast<CCompeticion*>(new CBundes2()); });
+        m_anteriores[2] = FabricaCompeticiones::SetCreador(1016, [] { return static_cast<CCompeticion*>(new CBundes3A()); });
+        m_anteriores[3] = FabricaCompeticiones::SetCreador(1017, [] { return static_cast<CCompeticion*>(new CBundes3B()); });
+    }
+    void TearDown() override
+    {
+        const int32_t ids[4] = {1012, 1013, 1016, 1017};
+        for (int i = 0; i < 4; ++i)
+            FabricaCompeticiones::SetCreador(ids[i], m_anteriores[i]);
+        PruebaConContexto::TearDown();
+    }
+    // A German club with a name that sorts by id ("CLUB 401" ...).
+    CFuenteEquiposPrueba::CDatos& Club(uint16_t id, int32_t aforo = 20000)
+    {
+        auto& d = m_paises.m_equipos.Anadir(id, aforo, "CLUB " + std::to_string(id));
+        d.pais = 2;
+        m_alemanes.push_back(id);
+        m_paises.m_clubes[2] = m_alemanes;
+        return d;
+    }
+    // Team records with board-objective levels (ids ascending).
+    void Registros(const std::vector<std::pair<uint16_t, int>>& niveles)
+    {
+        std::vector<std::pair<uint16_t, int>> v = niveles;
+        std::sort(v.begin(), v.end());
+        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+        equipos.m_aEquipos.SetSize(static_cast<int>(v.size()));
+        for (size_t i = 0; i < v.size(); ++i) {
+            equipos.m_aEquipos[static_cast<int>(i)].m_nId = v[i].first;
+            equipos.m_aEquipos[static_cast<int>(i)].m_nNivel = static_cast<uint32_t>(v[i].second);
+        }
+    }
+    // Prepares then plays a date; `antesDeJugar` runs between the passes.
+    template <class Fn>
+    bool Dia(CCompeticion& c, const CNXDate& fecha, Fn antesDeJugar)
+    {
+        *CContextoJuego::m_pFechaActual = fecha;
+        const bool a = c.ProcesarFecha(fecha, true);
+        antesDeJugar();
+        const bool b = c.ProcesarFecha(fecha, false);
+        return a || b;
+    }
+    bool Dia(CCompeticion& c, const CNXDate& fecha)
+    {
+        return Dia(c, fecha, [] {});
+    }
+    // The play pass of the last matchday's day (its results already written): its prepare pass
+    // finds the matchday unplayed and settles nothing.
+    bool DiaUltimaJornada(CLigaBase& l, const CNXDate& fecha)
+    {
+        *CContextoJuego::m_pFechaActual = fecha;
+        return l.ProcesarFecha(fecha, false);
+    }
+    // Every match: the club earlier in the entry order wins 1-0, so that the final table is the
+    // entry order with 6 points between neighbours (the north group's rest days change nothing).
+    static void PorOrden(CLigaBase& l)
+    {
+        auto indice = [&](uint16_t t) {
+            for (int i = 0; i < l.GetNumEquipos(); ++i)
+                if (l.GetEquipoEntrada(i) == t)
+                    return i;
+            return -1;
+        };
+        for (int j = 0; j < l.GetNumJornadasLiga(); ++j)
+            for (int i = 0; i < l.GetPartidosPorJornada(); ++i) {
+                CPartido* p = l.Partido(j, i);
+                const bool gana = indice(p->m_nLocal) < indice(p->m_nVisitante);
+                p->m_nGolesLocal = gana ? 1 : 0;
+                p->m_nGolesVisitante = gana ? 0 : 1;
+                p->m_bJugado = 1;
+            }
+    }
+    // The match of the calendar between two clubs with `local` at home.
+    static CPartido* Entre(CLigaBase& l, uint16_t local, uint16_t visitante)
+    {
+        for (int j = 0; j < l.GetNumJornadasLiga(); ++j)
+            for (int i = 0; i < l.GetPartidosPorJornada(); ++i) {
+                CPartido* p = l.Partido(j, i);
+                if (p->m_nLocal == local && p->m_nVisitante == visitante)
+                    return p;
+            }
+        return nullptr;
+    }
+    // The clubs of a league in entry order.
+    static std::vector<uint16_t> Entrada(CLigaBase& l)
+    {
+        std::vector<uint16_t> v;
+        for (int i = 0; i < l.GetNumEquipos(); ++i)
+            v.push_back(l.GetEquipoEntrada(i));
+        return v;
+    }
+    std::vector<uint8_t> Registro(CCompeticion& c, const char* nombre)
+    {
+        CNXWriteBinaryFile f;
+        EXPECT_TRUE(f.Open(nombre));
+        EXPECT_TRUE(c.Guardar(f));
+        EXPECT_TRUE(f.Close());
+        std::ifstream in(m_carpeta / nombre, std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    void Escribir(const std::string& nombre, const std::vector<uint8_t>& b)
+    {
+        std::ofstream out(m_carpeta / nombre, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    }
+
+    CPaisesPrueba m_paises;
+    std::vector<uint16_t> m_alemanes;
+    FabricaCompeticiones::FnCrear m_anteriores[4] = {};
+};
