@@ -40,6 +40,7 @@ class CGrupoAbierto : public Grupo {
 public:
     using Grupo::m_aPartidos;
     using Grupo::m_anAscendidos;
+    using Grupo::m_nCampeon;
 };
 
 // A first division whose relegated clubs a test sets (the German exchange reads only them).
@@ -64,9 +65,11 @@ protected:
             Club(t);
         m_paises.m_nNumPaises = 60;
         m_anteriores[0] = FabricaCompeticiones::SetCreador(1012, [] { return static_cast<CCompeticion*>(new CBundes1Prueba()); });
-        m_anteriores[1] = FabricaCompeticiones::SetCreador(1013, [] { return static_cast<CCompeticion*>(new CBundes2()); });
-        m_anteriores[2] = FabricaCompeticiones::SetCreador(1016, [] { return static_cast<CCompeticion*>(new CBundes3A()); });
-        m_anteriores[3] = FabricaCompeticiones::SetCreador(1017, [] { return static_cast<CCompeticion*>(new CBundes3B()); });
+        m_anteriores[1] = FabricaCompeticiones::SetCreador(1013, [] { return static_cast<CCompeticion*>(new CBundes2Abierta()); });
+        m_anteriores[2] =
+            FabricaCompeticiones::SetCreador(1016, [] { return static_cast<CCompeticion*>(new CGrupoAbierto<CBundes3A>()); });
+        m_anteriores[3] =
+            FabricaCompeticiones::SetCreador(1017, [] { return static_cast<CCompeticion*>(new CGrupoAbierto<CBundes3B>()); });
     }
     void TearDown() override
     {
