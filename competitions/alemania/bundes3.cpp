@@ -288,6 +288,10 @@ bool CBundes3::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
         auto* segunda = dynamic_cast<CBundes2*>(competiciones ? competiciones->Buscar(IdComp::kBundes2) : nullptr);
         if (!segunda)
             return false;
+        // The second division only exchanges clubs with a first division in the game; without one
+        // the group keeps its clubs too, or the clubs it took would play in two divisions.
+        if (!dynamic_cast<CLigaBase*>(competiciones->Buscar(IdComp::kBundes1)))
+            return false;
         auto r = std::make_unique<CIntercambioGrupo>();
         GetOrdenJornada(r->m_aEquipos, m_nNumJornadas - 1);
         segunda->GetDescendidosDivision(r->m_anDeArriba[0], r->m_anDeArriba[1], r->m_anDeArriba[2], r->m_anDeArriba[3]);
