@@ -4,6 +4,7 @@
 #include <new>
 
 #include "competitions/argentina/ligaargentina.h"
+#include "competitions/argentina/ligaargentinab.h"
 #include "competitions/competicionstub.h"
 #include "competitions/entorno.h"
 #include "competitions/espana/coparey.h"
@@ -133,6 +134,11 @@ CCompeticion* CrearLigaArgentina()
     return new (std::nothrow) CLigaArgentina();
 }
 
+CCompeticion* CrearLigaArgentinaB()
+{
+    return new (std::nothrow) CLigaArgentinaB();
+}
+
 CCompeticion* CrearCopaEuropa()
 {
     return new (std::nothrow) CCopaEuropa();
@@ -174,7 +180,7 @@ CEntrada g_aTabla[] = {
     {1016, 2, T::kLiga, "BUNDES3A", nullptr},
     {1017, 2, T::kLiga, "BUNDES3B", nullptr},
     {1014, 3, T::kLiga, "LIGA1A", &CrearLigaArgentina},
-    {1015, 3, T::kLiga, "LIGAARG_1B", nullptr},
+    {1015, 3, T::kLiga, "LIGAARG_1B", &CrearLigaArgentinaB},
     {1018, 47, T::kLiga, "PORTUG1", nullptr},
     {1019, 47, T::kLiga, "PORTUG2", nullptr},
     {1020, 19, T::kLiga, "ESCOCI1", nullptr},
