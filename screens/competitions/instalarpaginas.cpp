@@ -8,6 +8,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "screens/competitions/clasificacioning.h"
 #include "screens/competitions/clasificacionplantilla.h"
+#include "screens/competitions/finbundes1.h"
 
 namespace {
 
@@ -48,4 +49,5 @@ void InstalarPaginasCompeticion()
         FabricaPaginas::SetCreadorBase(m.idCompeticion, ETipoPaginaComp::kClasificacion, &InstalarPaginasMaker);
     for (const CMiembrosPlantilla& m : CPaginaClasificacionPlantilla::kLigas)
         FabricaPaginas::SetCreadorBase(m.idCompeticion, ETipoPaginaComp::kClasificacion, &InstalarPaginasMaker);
+    CVentanaFinBundes1::Instalar();
 }

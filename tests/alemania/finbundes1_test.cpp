@@ -1,0 +1,93 @@
+// The German first division's end-of-season window: none before the season is settled, then its
+// heading, champion, runner-up and three columns painted where they belong (headless).
+#include "alemania_comun.h"
+
+#include <map>
+
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "screens/competitions/finbundes1.h"
+#include "screens/competitions/instalarpaginas.h"
+#include "texts/tx_comp.h"
+
+namespace {
+
+class FinBundes1Ventana : public PruebaAlemania {
+protected:
+    void SetUp() override
+    {
+        PruebaAlemania::SetUp();
+        GFXIniciarPruebas();
+        FabricaPaginas::Vaciar();
+        InstalarPaginasCompeticion();
+    }
+    void TearDown() override
+    {
+        FabricaPaginas::Vaciar();
+        PruebaAlemania::TearDown();
+    }
+    // The texts painted by the window, by their rectangle's top-left corner.
+    static std::map<std::pair<int, int>, std::string> Pintar(CVentanaFinBundes1& v)
+    {
+        CGFXSurface lienzo;
+        lienzo.Create(CVentanaFinBundes1::kAncho, CVentanaFinBundes1::kAlto, 32);
+        CGFXDrawContext dc(lienzo);
+        GFXBorrarLlamadasDibujo();
+        GFXGrabarDibujo(true);
+        v.PaintWindow(dc);
+        GFXGrabarDibujo(false);
+        std::map<std::pair<int, int>, std::string> textos;
+        for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
+            if (l.operacion == "Text")
+                textos[{l.rc.left, l.rc.top}] = l.texto;
+        return textos;
+    }
+};
+
+const uint16_t* const kVentanaD = CBundes1::kEquiposDefecto;
+
+TEST_F(FinBundes1Ventana, NadaHastaElFinYLuegoSusColumnas)
+{
+    CPrimeraAbierta l;
+    JugarPorOrden(l, std::vector<uint16_t>(kVentanaD, kVentanaD + 18));
+    EXPECT_EQ(l.CrearPaginaFinTemporada(0), nullptr) << "not settled";
+    *CContextoJuego::m_pFechaActual = CNXDate(20, 5, 2001);
+    l.ProcesarFecha(CNXDate(20, 5, 2001), true);
+    ASSERT_TRUE(l.TemporadaTerminada());
+    CPaginaBase* pagina = l.CrearPaginaFinTemporada(0);
+    ASSERT_NE(pagina, nullptr);
+    auto* v = dynamic_cast<CVentanaFinBundes1*>(pagina);
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->CrearEn(nullptr, 30, 40, &l));
+    EXPECT_EQ(v->GetCompeticion(), &l);
+    EXPECT_EQ(v->GetRect().Width(), 570);
+    EXPECT_EQ(v->GetRect().Height(), 145);
+    auto textos = Pintar(*v);
+    auto nombre = [](uint16_t t) { return std::string("CLUB ") + std::to_string(t); };
+    EXPECT_EQ(textos[std::make_pair(102, 4)], "BUNDESLIGA 1");
+    EXPECT_EQ(textos[std::make_pair(7, 26)], tx_comp::TX_JUEGANEUROPA);
+    EXPECT_EQ(textos[std::make_pair(138, 26)], tx_comp::TX_JUEGANUEFA);
+    EXPECT_EQ(textos[std::make_pair(269, 26)], tx_comp::TX_DESCIENDEN);
+    EXPECT_EQ(textos[std::make_pair(408, 65)], tx_comp::TX_SUBCAMPEON);
+    EXPECT_EQ(textos[std::make_pair(415, 20)], nombre(kVentanaD[0]));
+    EXPECT_EQ(textos[std::make_pair(378, 83)], nombre(kVentanaD[1]));
+    // Rows 44 + 18 r: the first four, no holder in row 4; UEFA 5th to 7th; relegated 18th, 17th, 16th.
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(textos[std::make_pair(5, 44 + 18 * r)], nombre(kVentanaD[r])) << r;
+    EXPECT_EQ(textos.count(std::make_pair(5, 44 + 18 * 4)), 0u);
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(textos[std::make_pair(138, 44 + 18 * r)], nombre(kVentanaD[4 + r])) << r;
+        EXPECT_EQ(textos[std::make_pair(269, 44 + 18 * r)], nombre(kVentanaD[17 - r])) << r;
+    }
+    // A German Champions League winner 5th takes row 4.
+    CListaIdsEquipo t;
+    l.OrdenFinal(t);
+    l.m_anUEFA[0] = l.m_anUEFA[1] = l.m_anUEFA[2] = 0;
+    ASSERT_TRUE(l.RepartirPlazasEuropeas(kVentanaD[4], 0, 0, t));
+    textos = Pintar(*v);
+    EXPECT_EQ(textos[std::make_pair(5, 44 + 18 * 4)], nombre(kVentanaD[4]));
+    EXPECT_EQ(textos[std::make_pair(138, 44)], nombre(kVentanaD[5]));
+    pagina->Liberar();
+}
+
+}  // namespace
