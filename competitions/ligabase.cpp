@@ -7,6 +7,7 @@
 #include <new>
 
 #include "competitions/calendario.h"
+#include "competitions/cuentasliga.h"
 #include "competitions/clasificacion.h"
 #include "competitions/entorno.h"
 #include "competitions/espana/valoresliga.h"
@@ -28,29 +29,6 @@ constexpr int kLigaBaseEstadoCiclo = 4;
 constexpr int kLigaBaseEstadoAmonestado = 6;
 constexpr int kLigaBaseEstadoExpulsado = 7;
 constexpr int kLigaBaseIntentosSede = 10000;
-
-uint16_t LigaBasePorteroDorsal(uint32_t equipo)
-{
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-    CEquipo* e = equipos ? equipos->GetEquipo(equipo) : nullptr;
-    CJugador* j = e ? e->BuscarJugadorPorDorsal(1) : nullptr;
-    return j ? static_cast<uint16_t>(j->m_nId) : 0;
-}
-
-// Inserts a value at a place of a list, the later entries moving one place on.
-template <class T>
-void LigaBaseInsertar(CLista<T>& lista, int pos, const T& valor)
-{
-    lista.Anadir(valor);
-    for (int k = lista.GetNum() - 1; k > pos; --k)
-        lista[k] = lista[k - 1];
-    lista[pos] = valor;
-}
-
-bool LigaBaseJuega(const CPartido& p, uint32_t equipo)
-{
-    return equipo != 0 && (p.m_nLocal == equipo || p.m_nVisitante == equipo);
-}
 }  // namespace
 
 CLigaBase::CLigaBase(const int32_t& id) : CCompeticion(id)
@@ -153,7 +131,7 @@ bool CLigaBase::PonerEquipos(int n, const uint16_t* ids)
             else
                 lo = m + 1;
         }
-        LigaBaseInsertar(indices, lo, i);
+        InsertarEnListaLiga(indices, lo, i);
     }
     m_aNombres.SetSize(n);
     for (int i = 0; i < n; ++i)
@@ -364,8 +342,8 @@ bool CLigaBase::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
                 m_nJornadaEnJuego = i + 1;
             }
             p->Jugar(true, bSoloPreparar, 3);
-            p->m_nDato1 = LigaBasePorteroDorsal(p->m_nLocal);
-            p->m_nDato2 = LigaBasePorteroDorsal(p->m_nVisitante);
+            p->m_nDato1 = PorteroDorsalLiga(p->m_nLocal);
+            p->m_nDato2 = PorteroDorsalLiga(p->m_nVisitante);
             if (!bSoloPreparar && j == m_nPorJornada - 1)
                 GetOrdenJornada(m_aOrden, i);
             hecho = true;
@@ -377,138 +355,34 @@ bool CLigaBase::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
 
 uint16_t CLigaBase::GetDatoTemporada(int mes, int ano)
 {
-    uint16_t mejor = 0;
-    int mejorPuntos = 0;
-    for (int i = 0; i < m_aEquipos.GetNum(); ++i) {
-        const uint16_t t = m_aEquipos[i];
-        int puntos = 0;
-        for (int k = 0; k < m_aPartidos.GetNum() && k < m_aFechas.GetNum(); ++k) {
-            const CPartido& p = m_aPartidos[k];
-            if (!p.m_bJugado || !LigaBaseJuega(p, t) || m_aFechas[k].GetMonth() != mes || m_aFechas[k].GetYear() != ano)
-                continue;
-            const int g = p.Ganador();
-            puntos += g == 0 ? 1 : ((g == 1) == (p.m_nLocal == t) ? 3 : 0);
-        }
-        if (puntos < 1)
-            continue;
-        if (puntos > mejorPuntos || (puntos == mejorPuntos && GetPosicion(t) < GetPosicion(mejor))) {
-            mejor = t;
-            mejorPuntos = puntos;
-        }
-    }
-    return mejor;
+    return MejorEquipoDelMesLiga(m_aPartidos, m_aFechas, m_aEquipos, mes, ano, [this](uint16_t t) { return GetPosicion(t); });
 }
-
-namespace {
-// The most frequent of a team's side's best players over the chosen matches; the first found on
-// an equal count.
-template <class FnElegido>
-uint16_t LigaBaseMejorJugador(CLista<CPartido>& partidos, uint32_t equipo, FnElegido elegido)
-{
-    CLista<uint16_t> ids;
-    CLista<int> cuentas;
-    for (int k = 0; k < partidos.GetNum(); ++k) {
-        const CPartido& p = partidos[k];
-        if (!p.m_bJugado || !p.m_nMejorJugador || !LigaBaseJuega(p, equipo) || !elegido(k))
-            continue;
-        const uint16_t j = p.m_nLocal == equipo ? p.m_nMejorLocal : p.m_nMejorVisitante;
-        if (!j)
-            continue;
-        const int i = ids.Buscar(j);
-        if (i >= 0) {
-            ++cuentas[i];
-        } else {
-            ids.Anadir(j);
-            cuentas.Anadir(1);
-        }
-    }
-    uint16_t mejor = 0;
-    int cuenta = 0;
-    for (int i = 0; i < ids.GetNum(); ++i)
-        if (cuentas[i] > cuenta) {
-            mejor = ids[i];
-            cuenta = cuentas[i];
-        }
-    return mejor;
-}
-
-struct CCuentaJugadorLiga {
-    uint16_t id;
-    int goles;
-    int partidos;
-};
-
-// Binary insertion as the leagues order their scorer lists: an entry moves only when `antes`
-// says it goes before the entry above it.
-template <class FnAntes>
-void LigaBaseOrdenarCuentas(CLista<CCuentaJugadorLiga>& l, FnAntes antes)
-{
-    for (int j = 1; j < l.GetNum(); ++j) {
-        const CCuentaJugadorLiga e = l[j];
-        if (!antes(e, l[j - 1]))
-            continue;
-        int lo = 0, hi = j - 1, m = j / 2;
-        while (hi >= lo) {
-            if (l[m].goles == e.goles)
-                break;
-            if (antes(l[m], e))
-                lo = m + 1;
-            else
-                hi = m - 1;
-            m = (lo + hi + 1) / 2;
-        }
-        l.RemoveAt(j);
-        LigaBaseInsertar(l, m, e);
-    }
-}
-}  // namespace
 
 uint16_t CLigaBase::GetDatoEquipo(uint32_t equipo, int mes, int ano)
 {
-    return LigaBaseMejorJugador(m_aPartidos, equipo, [&](int k) {
+    return MejorJugadorPartidosLiga(m_aPartidos, equipo, [&](int k) {
         return k < m_aFechas.GetNum() && m_aFechas[k].GetMonth() == mes && m_aFechas[k].GetYear() == ano;
     });
 }
 
 uint16_t CLigaBase::GetDatoTemporadaEquipo(uint32_t equipo)
 {
-    return LigaBaseMejorJugador(m_aPartidos, equipo, [](int) { return true; });
+    return MejorJugadorPartidosLiga(m_aPartidos, equipo, [](int) { return true; });
 }
 
 uint16_t CLigaBase::GetMaximoGoleadorLiga(int& goles)
 {
-    CLista<CCuentaJugadorLiga> l;
-    for (const CPartido& p : m_aPartidos)
-        for (const CEventoPartido& e : p.m_aEventos) {
-            if (e.m_nTipo == CEventoPartido::kPenalti || e.m_bPropia)
-                continue;
-            int i = 0;
-            while (i < l.GetNum() && l[i].id != e.m_nGoleador)
-                ++i;
-            if (i == l.GetNum())
-                l.Anadir({e.m_nGoleador, 0, 0});
-            ++l[i].goles;
-        }
-    LigaBaseOrdenarCuentas(l, [](const CCuentaJugadorLiga& a, const CCuentaJugadorLiga& b) { return a.goles > b.goles; });
+    CLista<CCuentaJugadorLiga> l = ContarGoleadoresLiga(m_aPartidos);
+    OrdenarCuentasLiga(l, [](const CCuentaJugadorLiga& a, const CCuentaJugadorLiga& b) { return a.goles > b.goles; });
     goles = l.IsEmpty() ? 0 : l[0].goles;
     return l.IsEmpty() ? 0 : l[0].id;
 }
 
 uint16_t CLigaBase::GetMejorPorteroLiga(int& goles)
 {
-    CLista<CCuentaJugadorLiga> l;
-    for (const CPartido& p : m_aPartidos)
-        for (const CEventoPartido& e : p.m_aEventos) {
-            if (e.m_nTipo == CEventoPartido::kPenalti || e.m_bPropia || !e.m_nPortero)
-                continue;
-            int i = 0;
-            while (i < l.GetNum() && l[i].id != e.m_nPortero)
-                ++i;
-            if (i == l.GetNum())
-                l.Anadir({e.m_nPortero, 0, PartidosDeEquipo(e.m_nPortero)});
-            ++l[i].goles;
-        }
-    LigaBaseOrdenarCuentas(l, [](const CCuentaJugadorLiga& a, const CCuentaJugadorLiga& b) {
+    CLista<CCuentaJugadorLiga> l =
+        ContarPorterosLiga(m_aPartidos, [this](uint16_t portero) { return PartidosDeEquipo(portero); });
+    OrdenarCuentasLiga(l, [](const CCuentaJugadorLiga& a, const CCuentaJugadorLiga& b) {
         return a.goles < b.goles && a.partidos > 19;
     });
     goles = l.IsEmpty() ? 0 : l[0].goles;
@@ -668,7 +542,7 @@ uint16_t CLigaBase::SetNumeroFichero(uint16_t numero)
 bool CLigaBase::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
 {
     for (int k = 0; k < m_aPartidos.GetNum() && k < m_aFechas.GetNum(); ++k) {
-        if (!(m_aFechas[k] == fecha) || !LigaBaseJuega(m_aPartidos[k], equipo))
+        if (!(m_aFechas[k] == fecha) || !JuegaPartidoLiga(m_aPartidos[k], equipo))
             continue;
         const bool escrito = DescribirFecha(0, fecha, texto, tam) != nullptr;
         pPartido = escrito ? &m_aPartidos[k] : nullptr;
@@ -680,7 +554,7 @@ bool CLigaBase::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_
 bool CLigaBase::TienePartido(const CNXDate& fecha, uint32_t equipo)
 {
     for (int k = 0; k < m_aPartidos.GetNum() && k < m_aFechas.GetNum(); ++k)
-        if (m_aFechas[k] == fecha && LigaBaseJuega(m_aPartidos[k], equipo))
+        if (m_aFechas[k] == fecha && JuegaPartidoLiga(m_aPartidos[k], equipo))
             return true;
     return false;
 }
@@ -890,7 +764,7 @@ int CLigaBase::Estadistica(uint32_t equipo, int tipo)
 {
     int n = 0;
     for (const CPartido& p : m_aPartidos) {
-        if (!p.m_bJugado || !LigaBaseJuega(p, equipo))
+        if (!p.m_bJugado || !JuegaPartidoLiga(p, equipo))
             continue;
         const bool local = p.m_nLocal == equipo;
         const int g = p.Ganador();
@@ -1003,19 +877,6 @@ bool CLigaBase::EsLiga(int)
 
 namespace {
 constexpr uint16_t kLigaBaseMaxEquipos = 64;  // a record with more teams is refused
-
-void LigaBaseEscribirIds(CNXOutputStream& f, const CLista<uint16_t>& l, int n)
-{
-    for (int i = 0; i < n; ++i)
-        f.WriteOrThrow(static_cast<uint16_t>(i < l.GetNum() ? l[i] : 0));
-}
-
-void LigaBaseLeerIds(CNXInputStream& f, CLista<uint16_t>& l, int n)
-{
-    l.SetSize(n);
-    for (uint16_t& v : l)
-        f.ReadOrThrow(v);
-}
 }  // namespace
 
 bool CLigaBase::Guardar(CNXOutputStream& f)
@@ -1026,11 +887,11 @@ bool CLigaBase::Guardar(CNXOutputStream& f)
         f.WriteOrThrow(static_cast<uint8_t>(m_bCalendario ? 1 : 0));
         f.WriteOrThrow(m_nNumEquipos);
         const int n = m_nNumEquipos;
-        LigaBaseEscribirIds(f, m_aEquipos, n);
-        LigaBaseEscribirIds(f, m_aNombres, n);
-        LigaBaseEscribirIds(f, m_aAzar, n);
-        LigaBaseEscribirIds(f, m_aReservado, n);
-        LigaBaseEscribirIds(f, m_aOrden, n);
+        EscribirIdsLiga(f, m_aEquipos, n);
+        EscribirIdsLiga(f, m_aNombres, n);
+        EscribirIdsLiga(f, m_aAzar, n);
+        EscribirIdsLiga(f, m_aReservado, n);
+        EscribirIdsLiga(f, m_aOrden, n);
         f.WriteOrThrow(static_cast<uint16_t>(m_nNumJornadas));
         f.WriteOrThrow(static_cast<uint16_t>(m_nPorJornada));
         const int total = m_nNumJornadas * m_nPorJornada;
@@ -1060,11 +921,11 @@ bool CLigaBase::Cargar(CNXInputStream& f)
         m_nNumEquipos = n;
         if (!PrepararTemporada(false))
             throw 1;
-        LigaBaseLeerIds(f, m_aEquipos, n);
-        LigaBaseLeerIds(f, m_aNombres, n);
-        LigaBaseLeerIds(f, m_aAzar, n);
-        LigaBaseLeerIds(f, m_aReservado, n);
-        LigaBaseLeerIds(f, m_aOrden, n);
+        LeerIdsLiga(f, m_aEquipos, n);
+        LeerIdsLiga(f, m_aNombres, n);
+        LeerIdsLiga(f, m_aAzar, n);
+        LeerIdsLiga(f, m_aReservado, n);
+        LeerIdsLiga(f, m_aOrden, n);
         uint16_t jornadas = 0, porJornada = 0;
         f.ReadOrThrow(jornadas);
         f.ReadOrThrow(porJornada);

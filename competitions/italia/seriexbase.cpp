@@ -10,6 +10,7 @@
 
 #include "competitions/actualizacion.h"
 #include "competitions/calendario.h"
+#include "competitions/cuentasliga.h"
 #include "competitions/clasificacion.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
@@ -32,29 +33,6 @@ constexpr int kSerieXBaseEstadoCiclo = 4;
 constexpr int kSerieXBaseEstadoAmonestado = 6;
 constexpr int kSerieXBaseEstadoExpulsado = 7;
 constexpr int kSerieXBasePartidosPortero = 15;
-
-uint16_t SerieXBasePorteroDorsal(uint32_t equipo)
-{
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-    CEquipo* e = equipos ? equipos->GetEquipo(equipo) : nullptr;
-    CJugador* j = e ? e->BuscarJugadorPorDorsal(1) : nullptr;
-    return j ? static_cast<uint16_t>(j->m_nId) : 0;
-}
-
-// Inserts a value at a place of a list, the later entries moving one place on.
-template <class T>
-void SerieXBaseInsertar(CLista<T>& lista, int pos, const T& valor)
-{
-    lista.Anadir(valor);
-    for (int k = lista.GetNum() - 1; k > pos; --k)
-        lista[k] = lista[k - 1];
-    lista[pos] = valor;
-}
-
-bool SerieXBaseJuega(const CPartido& p, uint32_t equipo)
-{
-    return equipo != 0 && (p.m_nLocal == equipo || p.m_nVisitante == equipo);
-}
 }  // namespace
 
 CSerieXBase::CSerieXBase(const int32_t& id) : CCompeticion(id)
@@ -164,7 +142,7 @@ bool CSerieXBase::PonerEquipos(int n, const uint16_t* ids)
             else
                 lo = m + 1;
         }
-        SerieXBaseInsertar(indices, lo, i);
+        InsertarEnListaLiga(indices, lo, i);
     }
     m_aNombres.SetSize(n);
     for (int i = 0; i < n; ++i)
@@ -406,8 +384,8 @@ bool CSerieXBase::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
                 m_nEstadoJornada = i + 1;
             }
             p->Jugar(true, bSoloPreparar, 3);
-            p->m_nDato1 = SerieXBasePorteroDorsal(p->m_nLocal);
-            p->m_nDato2 = SerieXBasePorteroDorsal(p->m_nVisitante);
+            p->m_nDato1 = PorteroDorsalLiga(p->m_nLocal);
+            p->m_nDato2 = PorteroDorsalLiga(p->m_nVisitante);
             if (!bSoloPreparar && j == m_nPorJornada - 1)
                 GetOrdenJornada(m_aOrden, i);
             hecho = true;
@@ -419,140 +397,36 @@ bool CSerieXBase::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
 
 uint16_t CSerieXBase::GetDatoTemporada(int mes, int ano)
 {
-    uint16_t mejor = 0;
-    int mejorPuntos = 0;
-    for (int i = 0; i < m_aEquipos.GetNum(); ++i) {
-        const uint16_t t = m_aEquipos[i];
-        int puntos = 0;
-        for (int k = 0; k < m_aPartidos.GetNum() && k < m_aFechas.GetNum(); ++k) {
-            const CPartido& p = m_aPartidos[k];
-            if (!p.m_bJugado || !SerieXBaseJuega(p, t) || m_aFechas[k].GetMonth() != mes || m_aFechas[k].GetYear() != ano)
-                continue;
-            const int g = p.Ganador();
-            puntos += g == 0 ? 1 : ((g == 1) == (p.m_nLocal == t) ? 3 : 0);
-        }
-        if (puntos < 1)
-            continue;
-        if (puntos > mejorPuntos || (puntos == mejorPuntos && GetPosicion(t) < GetPosicion(mejor))) {
-            mejor = t;
-            mejorPuntos = puntos;
-        }
-    }
-    return mejor;
+    return MejorEquipoDelMesLiga(m_aPartidos, m_aFechas, m_aEquipos, mes, ano, [this](uint16_t t) { return GetPosicion(t); });
 }
-
-namespace {
-// The most frequent of a team's side's best players over the chosen matches; the first found on
-// an equal count.
-template <class FnElegido>
-uint16_t SerieXBaseMejorJugador(CLista<CPartido>& partidos, uint32_t equipo, FnElegido elegido)
-{
-    CLista<uint16_t> ids;
-    CLista<int> cuentas;
-    for (int k = 0; k < partidos.GetNum(); ++k) {
-        const CPartido& p = partidos[k];
-        if (!p.m_bJugado || !p.m_nMejorJugador || !SerieXBaseJuega(p, equipo) || !elegido(k))
-            continue;
-        const uint16_t j = p.m_nLocal == equipo ? p.m_nMejorLocal : p.m_nMejorVisitante;
-        if (!j)
-            continue;
-        const int i = ids.Buscar(j);
-        if (i >= 0) {
-            ++cuentas[i];
-        } else {
-            ids.Anadir(j);
-            cuentas.Anadir(1);
-        }
-    }
-    uint16_t mejor = 0;
-    int cuenta = 0;
-    for (int i = 0; i < ids.GetNum(); ++i)
-        if (cuentas[i] > cuenta) {
-            mejor = ids[i];
-            cuenta = cuentas[i];
-        }
-    return mejor;
-}
-
-struct CCuentaJugadorSerie {
-    uint16_t id;
-    int goles;
-    int partidos;
-};
-
-// Binary insertion as the leagues order their scorer lists: an entry moves only when `antes`
-// says it goes before the entry above it.
-template <class FnAntes>
-void SerieXBaseOrdenarCuentas(CLista<CCuentaJugadorSerie>& l, FnAntes antes)
-{
-    for (int j = 1; j < l.GetNum(); ++j) {
-        const CCuentaJugadorSerie e = l[j];
-        if (!antes(e, l[j - 1]))
-            continue;
-        int lo = 0, hi = j - 1, m = j / 2;
-        while (hi >= lo) {
-            if (l[m].goles == e.goles)
-                break;
-            if (antes(l[m], e))
-                lo = m + 1;
-            else
-                hi = m - 1;
-            m = (lo + hi + 1) / 2;
-        }
-        l.RemoveAt(j);
-        SerieXBaseInsertar(l, m, e);
-    }
-}
-}  // namespace
 
 uint16_t CSerieXBase::GetDatoEquipo(uint32_t equipo, int mes, int ano)
 {
-    return SerieXBaseMejorJugador(m_aPartidos, equipo, [&](int k) {
+    return MejorJugadorPartidosLiga(m_aPartidos, equipo, [&](int k) {
         return k < m_aFechas.GetNum() && m_aFechas[k].GetMonth() == mes && m_aFechas[k].GetYear() == ano;
     });
 }
 
 uint16_t CSerieXBase::GetDatoTemporadaEquipo(uint32_t equipo)
 {
-    return SerieXBaseMejorJugador(m_aPartidos, equipo, [](int) { return true; });
+    return MejorJugadorPartidosLiga(m_aPartidos, equipo, [](int) { return true; });
 }
 
 uint16_t CSerieXBase::GetMaximoGoleadorLiga(int& goles)
 {
-    CLista<CCuentaJugadorSerie> l;
-    for (const CPartido& p : m_aPartidos)
-        for (const CEventoPartido& e : p.m_aEventos) {
-            if (e.m_nTipo == CEventoPartido::kPenalti || e.m_bPropia)
-                continue;
-            int i = 0;
-            while (i < l.GetNum() && l[i].id != e.m_nGoleador)
-                ++i;
-            if (i == l.GetNum())
-                l.Anadir({e.m_nGoleador, 0, 0});
-            ++l[i].goles;
-        }
-    SerieXBaseOrdenarCuentas(l, [](const CCuentaJugadorSerie& a, const CCuentaJugadorSerie& b) { return a.goles > b.goles; });
+    CLista<CCuentaJugadorLiga> l = ContarGoleadoresLiga(m_aPartidos);
+    OrdenarCuentasLiga(l, [](const CCuentaJugadorLiga& a, const CCuentaJugadorLiga& b) { return a.goles > b.goles; });
     goles = l.IsEmpty() ? 0 : l[0].goles;
     return l.IsEmpty() ? 0 : l[0].id;
 }
 
 uint16_t CSerieXBase::GetMejorPorteroLiga(int& goles)
 {
-    CLista<CCuentaJugadorSerie> l;
-    for (const CPartido& p : m_aPartidos)
-        for (const CEventoPartido& e : p.m_aEventos) {
-            if (e.m_nTipo == CEventoPartido::kPenalti || e.m_bPropia || !e.m_nPortero)
-                continue;
-            int i = 0;
-            while (i < l.GetNum() && l[i].id != e.m_nPortero)
-                ++i;
-            if (i == l.GetNum())
-                l.Anadir({e.m_nPortero, 0, PartidosDeEquipo(e.m_nPortero)});
-            ++l[i].goles;
-        }
+    CLista<CCuentaJugadorLiga> l =
+        ContarPorterosLiga(m_aPartidos, [this](uint16_t portero) { return PartidosDeEquipo(portero); });
     // Fewest goals against first among the goalkeepers with 15 matches or more; one with fewer
     // matches never goes ahead of them.
-    std::stable_sort(l.begin(), l.end(), [](const CCuentaJugadorSerie& a, const CCuentaJugadorSerie& b) {
+    std::stable_sort(l.begin(), l.end(), [](const CCuentaJugadorLiga& a, const CCuentaJugadorLiga& b) {
         const bool fa = a.partidos >= kSerieXBasePartidosPortero, fb = b.partidos >= kSerieXBasePartidosPortero;
         if (fa != fb)
             return fa;
@@ -785,7 +659,7 @@ int CSerieXBase::Estadistica(uint32_t equipo, int tipo)
 {
     int n = 0;
     for (const CPartido& p : m_aPartidos) {
-        if (!p.m_bJugado || !SerieXBaseJuega(p, equipo))
+        if (!p.m_bJugado || !JuegaPartidoLiga(p, equipo))
             continue;
         const bool local = p.m_nLocal == equipo;
         const int g = p.Ganador();
@@ -890,19 +764,6 @@ void CSerieXBase::AnadirEstado(char* texto, int32_t, int32_t)
 
 namespace {
 constexpr uint16_t kSerieXBaseMaxEquipos = 64;  // a record with more teams is refused
-
-void SerieXBaseEscribirIds(CNXOutputStream& f, const CLista<uint16_t>& l, int n)
-{
-    for (int i = 0; i < n; ++i)
-        f.WriteOrThrow(static_cast<uint16_t>(i < l.GetNum() ? l[i] : 0));
-}
-
-void SerieXBaseLeerIds(CNXInputStream& f, CLista<uint16_t>& l, int n)
-{
-    l.SetSize(n);
-    for (uint16_t& v : l)
-        f.ReadOrThrow(v);
-}
 }  // namespace
 
 bool CSerieXBase::Guardar(CNXOutputStream& f)
@@ -913,11 +774,11 @@ bool CSerieXBase::Guardar(CNXOutputStream& f)
         f.WriteOrThrow(static_cast<uint8_t>(m_bCalendario ? 1 : 0));
         f.WriteOrThrow(m_nNumEquipos);
         const int n = m_nNumEquipos;
-        SerieXBaseEscribirIds(f, m_aEquipos, n);
-        SerieXBaseEscribirIds(f, m_aNombres, n);
-        SerieXBaseEscribirIds(f, m_aAzar, n);
-        SerieXBaseEscribirIds(f, m_aReservado, n);
-        SerieXBaseEscribirIds(f, m_aOrden, n);
+        EscribirIdsLiga(f, m_aEquipos, n);
+        EscribirIdsLiga(f, m_aNombres, n);
+        EscribirIdsLiga(f, m_aAzar, n);
+        EscribirIdsLiga(f, m_aReservado, n);
+        EscribirIdsLiga(f, m_aOrden, n);
         f.WriteOrThrow(static_cast<uint16_t>(m_nNumJornadas));
         f.WriteOrThrow(static_cast<uint16_t>(m_nPorJornada));
         const int total = m_nNumJornadas * m_nPorJornada;
@@ -947,11 +808,11 @@ bool CSerieXBase::Cargar(CNXInputStream& f)
         m_nNumEquipos = n;
         if (!PrepararTemporada(false))
             throw 1;
-        SerieXBaseLeerIds(f, m_aEquipos, n);
-        SerieXBaseLeerIds(f, m_aNombres, n);
-        SerieXBaseLeerIds(f, m_aAzar, n);
-        SerieXBaseLeerIds(f, m_aReservado, n);
-        SerieXBaseLeerIds(f, m_aOrden, n);
+        LeerIdsLiga(f, m_aEquipos, n);
+        LeerIdsLiga(f, m_aNombres, n);
+        LeerIdsLiga(f, m_aAzar, n);
+        LeerIdsLiga(f, m_aReservado, n);
+        LeerIdsLiga(f, m_aOrden, n);
         uint16_t jornadas = 0, porJornada = 0;
         f.ReadOrThrow(jornadas);
         f.ReadOrThrow(porJornada);
