@@ -113,7 +113,8 @@ bool CBundes1::FijarPlazasEuropeas()
             return false;
         campeonCopa = copa->GetCampeon();
         subcampeonCopa = copa->GetSubcampeon();
-        if (!campeonCopa || !subcampeonCopa)
+        // A cup over without finalists (a world short of clubs) leaves its place to the table.
+        if (!nacional && (!campeonCopa || !subcampeonCopa))
             return false;
     }
     // The Champions League, when it is played, must be over: its winner may be German.
@@ -229,14 +230,17 @@ bool CBundes1::FijarPlazasSupercopa(const CNXDate& fecha, bool preparar)
     if (!TablaFinal(t))
         return false;
     CCompeticion* copa = Bundes1FinBuscar(IdComp::kCopaAlemania);
-    if (!copa) {
+    auto* nacional = dynamic_cast<CCopaNacional*>(copa);
+    if (nacional && nacional->GetFase() != CCopaNacional::kFaseTerminada)
+        return false;
+    const uint16_t w = copa ? copa->GetCampeon() : 0, f = copa ? copa->GetSubcampeon() : 0;
+    // No cup, or a cup over without finalists (a world short of clubs): the first six.
+    if (!copa || (nacional && (!w || !f))) {
         for (int i = 0; i < 6; ++i)
             m_anSupercopa[i] = t[i];
         return false;
     }
-    auto* nacional = dynamic_cast<CCopaNacional*>(copa);
-    const uint16_t w = copa->GetCampeon(), f = copa->GetSubcampeon();
-    if ((nacional && nacional->GetFase() != CCopaNacional::kFaseTerminada) || !w || !f)
+    if (!w || !f)
         return false;
     m_anSupercopa[0] = m_anCampeones[0];
     m_anSupercopa[1] = m_anCampeones[1];

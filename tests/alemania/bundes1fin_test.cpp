@@ -3,6 +3,8 @@
 // exchanges clubs with the second division and hands the places to the European cups.
 #include "alemania_comun.h"
 
+#include "competitions/alemania/copaalemana.h"
+
 #include "competitions/temporada.h"
 #include "platform/win/crt.h"
 #include "texts/tx_comp.h"
@@ -196,6 +198,30 @@ TEST_F(FinBundes1, PlazasDeSupercopa)
             EXPECT_EQ(l.GetPlazaSupercopa(i), c.plazas[i]) << i;
         EXPECT_EQ(l.Desempate(CBundes1::kDesempateSupercopa).m_pPartido, nullptr);
     }
+}
+
+// A German cup over without finalists: the cup of a world short of German clubs.
+class CCopaVacia : public CCopaAlemana {
+public:
+    CCopaVacia() { m_nFase = kFaseTerminada; }
+};
+
+CCompeticion* CrearCopaVacia()
+{
+    return new CCopaVacia();
+}
+
+TEST_F(FinBundes1, UnaCopaSinFinalistasDejaSusPlazasALaTabla)
+{
+    Creador(3005, &CrearCopaVacia);
+    ASSERT_TRUE(Lista().AnadirPorId(3005));
+    CPrimeraAbierta l;
+    JugarPorOrden(l, Defecto());
+    Dia(l, CNXDate(20, 5, 2001));
+    ASSERT_TRUE(l.TemporadaTerminada()) << "the season settles without the cup's finalists";
+    EXPECT_EQ(l.GetClasificadoEuropa(2), D[6]);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(l.GetPlazaSupercopa(i), D[i]) << i;
 }
 
 TEST_F(FinBundes1, DesempateDeLaUltimaPlazaDeSupercopa)
