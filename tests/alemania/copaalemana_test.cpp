@@ -384,6 +384,15 @@ TEST_F(CopaAlemana, FicheroDeActualizacion)
     EXPECT_TRUE(otra.LeerActualizacion());
     EXPECT_FALSE(std::filesystem::exists(disco));
     EXPECT_EQ(RegistroEnBytes(otra, m_carpeta, "c2.bin"), registro);
+    // The French cup's record under the shared name: left on disk for its own cup, nothing read.
+    std::vector<uint8_t> francesa = registro;
+    const char kOtra[] = "CFRANCE";
+    std::copy(kOtra, kOtra + 7, francesa.begin());
+    EscribirBytesEn(disco, francesa);
+    m_pCopa->m_nFase = 2;
+    EXPECT_TRUE(m_pCopa->LeerActualizacion());
+    EXPECT_TRUE(std::filesystem::exists(disco));
+    EXPECT_EQ(m_pCopa->GetFase(), 7) << "no record of its own: the chosen entrants stand";
     // A damaged one is kept and changes nothing.
     std::vector<uint8_t> roto = registro;
     roto.resize(roto.size() - 30);
