@@ -10,6 +10,7 @@
 #include "competitions/ligabase.h"
 #include "competitions/listacompeticiones.h"
 #include "core/contexto.h"
+#include "core/jugador.h"
 #include "platform/lienzo/excepcion.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_de.h"
@@ -309,6 +310,20 @@ bool CCopaAlemana::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspa
     ElegirParticipantes(bPrimera, bSegunda, vacio);
     PonerFechasRondas();
     return true;
+}
+
+// ---- Player states ----
+
+void CCopaAlemana::AlExpulsar(CJugador* pJugador)
+{
+    if (pJugador)
+        pJugador->PonerEstadoCompeticion(7, 2, static_cast<uint32_t>(IdCompeticionActual()));
+}
+
+void CCopaAlemana::AlLesionar(CJugador* pJugador)
+{
+    if (pJugador)
+        pJugador->PonerEstadoCompeticion(2, 2, static_cast<uint32_t>(IdCompeticionActual()));
 }
 
 // ---- Identity ----

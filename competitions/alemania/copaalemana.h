@@ -61,6 +61,9 @@ public:
     const char* GetTextoLimitePlantilla() override;
     int GetLimiteExtranjerosAlineacion() override { return kLimiteAlineacion; }
     const char* GetTextoLimiteAlineacion() override;
+    // A sending-off records code 7 (value 2), an injury code 2 (value 2) in the cup.
+    void AlExpulsar(CJugador* pJugador) override;
+    void AlLesionar(CJugador* pJugador) override;
     const char* GetImagenTrofeoMedia(int grupo) override;
     const char* GetImagenTrofeoMini(int grupo) override;
     const char* GetImagenTrofeoGrande(int grupo) override;

@@ -8,6 +8,8 @@
 
 #include "competitions/actualizacion.h"
 #include "competitions/alemania/copaalemana.h"
+#include "competitions/enlacecompeticionesjuego.h"
+#include "core/jugador.h"
 #include "platform/win/crt.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_de.h"
@@ -480,6 +482,35 @@ TEST_F(CopaAlemana, CambioDeTemporadaTrasLasDivisiones)
     EXPECT_EQ(m_pCopa->FechasRonda(5)[0], CNXDate(25, 5, 2002));
     for (void* t : traspasos)
         EXPECT_EQ(t, nullptr);
+}
+
+TEST_F(CopaAlemana, EstadosDeLosJugadoresEnLaCopa)
+{
+    Crear();
+    const CEnlaceCompeticiones anterior = EnlaceCompeticiones();
+    InstalarEnlaceCompeticiones();
+    struct {
+        const char* que;
+        void (CCompeticion::*hook)(CJugador*);
+        std::vector<std::pair<int, int>> estados;  // code, value
+    } casos[] = {
+        {"booking", &CCompeticion::AlAmonestar, {{6, 1}}},
+        {"sending-off", &CCompeticion::AlExpulsar, {{7, 2}}},
+        {"injury", &CCompeticion::AlLesionar, {{2, 2}}},
+    };
+    for (auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        CJugador j;
+        j.m_nId = 4343;
+        (m_pCopa->*c.hook)(&j);
+        std::vector<std::pair<int, int>> vistos;
+        for (const CEstadoCompeticion& e : j.m_aEstados) {
+            EXPECT_EQ(e.m_nCompeticion, 3005);
+            vistos.push_back({e.m_nEstado, e.m_nValor});
+        }
+        EXPECT_EQ(vistos, c.estados);
+    }
+    EnlaceCompeticiones() = anterior;
 }
 
 }  // namespace
