@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "competitions/argentina/ascensoargentina.h"
 #include "competitions/argentina/ligaargentina.h"
 #include "competitions/argentina/ligaargentinab.h"
 #include "competitions/competicionstub.h"
@@ -139,6 +140,11 @@ CCompeticion* CrearLigaArgentinaB()
     return new (std::nothrow) CLigaArgentinaB();
 }
 
+CCompeticion* CrearAscensoArgentina()
+{
+    return new (std::nothrow) CAscensoArgentina();
+}
+
 CCompeticion* CrearCopaEuropa()
 {
     return new (std::nothrow) CCopaEuropa();
@@ -195,7 +201,7 @@ CEntrada g_aTabla[] = {
     {3003, 36, T::kCopaDePais, "CITALIA", &CrearCoppaItalia},
     {3004, 24, T::kCopaDePais, "CFRANCE", &CrearCopaFrancia},
     {3005, 2, T::kCopaDePais, "CBUNDES", nullptr},
-    {3006, 3, T::kCopaDePais, "CASC", nullptr},
+    {3006, 3, T::kCopaDePais, "CASC", &CrearAscensoArgentina},
     {3007, 47, T::kCopaDePais, "CPORTUG", nullptr},
     {3008, 19, T::kCopaDePais, "CESCOCI", nullptr},
     {3009, 27, T::kCopaDePais, "CHOLAND", nullptr},
