@@ -164,6 +164,16 @@ TEST_F(AscensoArgentina, RondasReglasDeEliminatoriaEIntercambio)
     EXPECT_FALSE(m_pAscenso->Ronda(0).m_bIdaJugada);
 }
 
+TEST_F(AscensoArgentina, LaListaDeUnaPartidaPoneElTorneoAntesDeLasLigas)
+{
+    Lista().CrearCompeticionesPartida();
+    ASSERT_GE(Lista().BuscarId(3006), 0);
+    EXPECT_LT(Lista().BuscarId(3006), Lista().BuscarId(1014));
+    EXPECT_LT(Lista().BuscarId(3006), Lista().BuscarId(1015));
+    EXPECT_NE(dynamic_cast<CLigaArgentina*>(Lista().Buscar(1014)), nullptr);
+    EXPECT_NE(dynamic_cast<CLigaArgentinaB*>(Lista().Buscar(1015)), nullptr);
+}
+
 TEST_F(AscensoArgentina, RegistroYFaseNoValida)
 {
     Crear();

@@ -128,7 +128,8 @@ class CGeneradorMundo {
 public:
     explicit CGeneradorMundo(const COpcionesMundo& o)
         : m_Azar(o.m_nSemilla * 0x2545F4914F6CDD1Dull + 1), m_nSemilla(o.m_nSemilla), m_bPequeno(o.m_bPequeno),
-          m_bInglaterra(o.m_bInglaterra), m_bFrancia(o.m_bFrancia), m_bItalia(o.m_bItalia), m_bEspanaCompleta(o.m_bEspanaCompleta)
+          m_bInglaterra(o.m_bInglaterra), m_bFrancia(o.m_bFrancia), m_bItalia(o.m_bItalia), m_bEspanaCompleta(o.m_bEspanaCompleta),
+          m_bArgentina(o.m_bArgentina)
     {
     }
 
@@ -152,6 +153,7 @@ private:
     bool m_bFrancia;
     bool m_bItalia;
     bool m_bEspanaCompleta;
+    bool m_bArgentina;
     CNombresMundo m_Nombres;
     std::vector<EquipoMundo> m_aEquipos;
     std::map<uint16_t, int> m_aIndice;  // team id -> index
@@ -180,7 +182,8 @@ void CGeneradorMundo::ReunirEquipos()
         const SDivisionMundo& div = kDivisionesMundo[d];
         const bool pequena = (div.pais == 22 && div.nivel <= (m_bEspanaCompleta ? 3 : 1)) ||
                              (div.pais == 30 && div.nivel == 0) || (m_bInglaterra && div.pais == 30) ||
-                             (m_bFrancia && div.pais == 24) || (m_bItalia && div.pais == 36);
+                             (m_bFrancia && div.pais == 24) || (m_bItalia && div.pais == 36) ||
+                             (m_bArgentina && div.pais == 3);
         for (int i = 0; i < div.num; ++i) {
             const uint16_t id = div.ids[i];
             // The small world keeps the reserve sides of its Spanish clubs.

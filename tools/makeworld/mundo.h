@@ -26,6 +26,9 @@ struct COpcionesMundo {
     // With the small world, every Spanish division: also the second division B and the third
     // division in groups.
     bool m_bEspanaCompleta = false;
+    // With the small world: every Argentine club too (both divisions and the clubs outside them),
+    // for the Argentine competitions' tests.
+    bool m_bArgentina = false;
 };
 
 struct CResumenMundo {

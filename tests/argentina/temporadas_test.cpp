@@ -1,0 +1,103 @@
+// Three headless seasons of the Argentine competitions on one sample world, every club
+// computer-managed and every match quick-simulated: both halves of the first division settled, the
+// second division's groups, the promotion tournament's eight rounds and the exchange of clubs
+// between the divisions at each season change after 23 July.
+#include <set>
+
+#include "comun/temporadas_mundo.h"
+#include "competitions/argentina/ascensoargentina.h"
+#include "competitions/argentina/ligaargentina.h"
+#include "competitions/argentina/ligaargentinab.h"
+#include "core/cargabasedatos.h"
+#include "platform/win/crt.h"
+
+namespace {
+
+class TemporadasArgentina : public PruebaTemporadasMundo {
+protected:
+    void ElegirMundo(COpcionesMundo& opciones) override { opciones.m_bArgentina = true; }
+};
+
+TEST_F(TemporadasArgentina, TresTemporadasConAscensosYDescensos)
+{
+    klb_srand(31);
+    ASSERT_TRUE(CargarBaseDatos());
+    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
+    SetOpcion(8, true);
+    // The Argentine competitions alone, in the order of a new game's list.
+    for (int32_t id : {3006, 1014, 1015})
+        ASSERT_TRUE(Lista().AnadirPorId(id));
+    Lista().Inicializar();
+    Lista().CargarTodas();
+    auto* primera = dynamic_cast<CLigaArgentina*>(Lista().Buscar(1014));
+    auto* segunda = dynamic_cast<CLigaArgentinaB*>(Lista().Buscar(1015));
+    auto* ascenso = dynamic_cast<CAscensoArgentina*>(Lista().Buscar(3006));
+    ASSERT_TRUE(primera && segunda && ascenso);
+
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    equipos.IniciarTemporada();
+    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+    Lista().PrimeraFecha(fecha);
+    std::set<uint16_t> todos = EquiposDe(primera);
+    for (uint16_t t : EquiposDe(segunda))
+        todos.insert(t);
+    ASSERT_EQ(todos.size(), 54u);
+
+    for (int temporada = 0; temporada < 3; ++temporada) {
+        SCOPED_TRACE(temporada);
+        const int dias = JugarTemporada(fecha);
+        EXPECT_LT(dias, 400);
+        // Both halves settled, every league match played, the cup entrants chosen.
+        for (const auto* t : {&primera->Apertura(), &primera->Clausura()}) {
+            EXPECT_NE(t->m_nCampeon, 0);
+            EXPECT_NE(t->m_nSegundo, 0);
+            EXPECT_NE(t->m_nTercero, 0);
+        }
+        EXPECT_EQ(primera->UltimaJornadaJugada(), 37);
+        CListaIdsEquipo a, b;
+        primera->GetClasificados(a, b);
+        EXPECT_EQ(a.GetNum() + b.GetNum(), 4);
+        EXPECT_EQ(segunda->UltimaJornadaJugada(0), 29);
+        EXPECT_EQ(segunda->UltimaJornadaJugada(1), 33);
+        // The tournament reached its play-off and named the clubs going up and down.
+        EXPECT_EQ(ascenso->GetFase(), 8);
+        const uint16_t* suben = segunda->GetAscendidosEn();
+        EXPECT_NE(suben[0], 0);
+        EXPECT_NE(suben[1], 0);
+        EXPECT_TRUE(primera->TemporadaCerrada());
+        const std::vector<uint16_t> ascendidos = {suben[0], suben[1], suben[2], suben[3]};
+        uint16_t bajan[4];
+        primera->GetDescendidosEn(bajan);
+        EXPECT_LT(CNXDate(23, 7, 2000 + temporada), fecha);
+
+        ASSERT_TRUE(Lista().CambioTemporada(fecha));
+        fecha.SumarDias(1);
+
+        // The clubs going up play in the first division, those going down in the second.
+        for (uint16_t t : ascendidos)
+            if (t) {
+                EXPECT_TRUE(primera->EsParticipante(t)) << t;
+                EXPECT_FALSE(segunda->EsParticipante(t)) << t;
+            }
+        for (uint16_t t : bajan)
+            if (t) {
+                EXPECT_FALSE(primera->EsParticipante(t)) << t;
+                EXPECT_TRUE(segunda->EsParticipante(t)) << t;
+            }
+        std::set<uint16_t> ahora = EquiposDe(primera);
+        EXPECT_EQ(ahora.size(), 20u);
+        for (uint16_t t : EquiposDe(segunda))
+            ahora.insert(t);
+        EXPECT_EQ(ahora, todos) << "no club lost or repeated";
+        EXPECT_EQ(ascenso->GetFase(), 0);
+        // The next season's calendars: paired and dated after the change.
+        EXPECT_NE(primera->Partido(0, 0)->m_nLocal, 0);
+        EXPECT_LT(fecha, primera->GetFechaJornadaArg(0));
+        EXPECT_LT(fecha, segunda->GetFechaGrupo(0, 0));
+        CNXDate siguiente;
+        Lista().PrimeraFecha(siguiente);
+        fecha = siguiente;
+    }
+}
+
+}  // namespace
