@@ -117,18 +117,20 @@ bool CBundes1::FijarPlazasEuropeas()
         if (!nacional && (!campeonCopa || !subcampeonCopa))
             return false;
     }
-    // The Champions League, when it is played, must be over: its winner may be German.
+    // The Champions League, when it is played, must be over (its edition done or its final
+    // played): its winner may be German.
     uint16_t campeonEuropa = 0;
     CListaCompeticiones* lista = Entorno::Competiciones();
-    CCompeticion* europa = Bundes1FinBuscar(IdComp::kCopaEuropa);
-    if (europa && !(lista && lista->CopaEuropaInactiva(europa))) {
-        if (auto* conFinal = dynamic_cast<CConFinalEuropa*>(europa)) {
-            if (!conFinal->FinalJugada())
-                return false;
-        } else {
-            const CNXDate* hoy = Entorno::FechaActual();
-            if (!hoy || !europa->TerminadaEn(*hoy))
-                return false;
+    if (CCompeticion* europa = Bundes1FinBuscar(IdComp::kCopaEuropa)) {
+        if (!(lista && lista->CopaEuropaInactiva(europa))) {
+            if (auto* conFinal = dynamic_cast<CConFinalEuropa*>(europa)) {
+                if (!conFinal->FinalJugada())
+                    return false;
+            } else {
+                const CNXDate* hoy = Entorno::FechaActual();
+                if (!hoy || !europa->TerminadaEn(*hoy))
+                    return false;
+            }
         }
         campeonEuropa = europa->GetCampeon();
     }

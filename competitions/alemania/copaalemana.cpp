@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "competitions/clasificadosporpais.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
 #include "competitions/idscompeticion.h"
@@ -219,13 +220,17 @@ bool CCopaAlemana::DecidirPlazaEuropea(const CNXDate& fecha, bool preparar)
         m_nPlazaEuropa = m_nCampeon;
         return false;
     }
-    // The Champions League, when it is played, must have its champion first.
+    // The Champions League, when it is played, must have this season's champion first (its
+    // edition done or its final played).
     uint16_t campeonEuropa = 0;
     CListaCompeticiones* lista = Entorno::Competiciones();
-    CCompeticion* europa = CopaAleBuscar(IdComp::kCopaEuropa);
-    if (europa && !(lista && lista->CopaEuropaInactiva(europa))) {
+    if (CCompeticion* europa = CopaAleBuscar(IdComp::kCopaEuropa)) {
+        const bool terminada = lista && lista->CopaEuropaInactiva(europa);
+        auto* conFinal = dynamic_cast<CConFinalEuropa*>(europa);
+        if (!terminada && conFinal && !conFinal->FinalJugada())
+            return false;
         campeonEuropa = europa->GetCampeon();
-        if (!campeonEuropa)
+        if (!campeonEuropa && !terminada)
             return false;
     }
     if (!primera->GetPlazaCampeones(0) || !primera->GetPlazaCampeones(1))

@@ -4,6 +4,8 @@
 #include "alemania_comun.h"
 
 #include "competitions/alemania/copaalemana.h"
+#include "competitions/europa/copaeuropa.h"
+#include "competitions/idscompeticion.h"
 
 #include "competitions/temporada.h"
 #include "platform/win/crt.h"
@@ -222,6 +224,29 @@ TEST_F(FinBundes1, UnaCopaSinFinalistasDejaSusPlazasALaTabla)
     EXPECT_EQ(l.GetClasificadoEuropa(2), D[6]);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(l.GetPlazaSupercopa(i), D[i]) << i;
+}
+
+TEST_F(FinBundes1, LaCopaDeEuropaTerminaAntesDeLasPlazas)
+{
+    ASSERT_TRUE(Lista().AnadirPorId(IdComp::kCopaEuropa));
+    auto* europa = dynamic_cast<CCopaEuropa*>(Lista().Buscar(IdComp::kCopaEuropa));
+    ASSERT_NE(europa, nullptr);
+    europa->m_nCampeon = D[4];
+    CPrimeraAbierta l;
+    JugarPorOrden(l, Defecto());
+    // The final not played yet: the places wait.
+    europa->m_nFase = CCopaEuropa::kFaseTerminada - 1;
+    Dia(l, CNXDate(20, 5, 2001));
+    EXPECT_EQ(l.GetCampeon(), D[0]);
+    EXPECT_EQ(l.GetClasificadoEuropa(0), 0);
+    EXPECT_FALSE(l.TemporadaTerminada());
+    // Over, won by the 5th: the holder's place, UEFA for the 6th to the 8th.
+    europa->m_nFase = CCopaEuropa::kFaseTerminada;
+    Dia(l, CNXDate(30, 5, 2001));
+    EXPECT_EQ(l.GetCampeonEuropa(), D[4]);
+    EXPECT_EQ(l.GetClasificadoEuropa(0), D[5]);
+    EXPECT_EQ(l.GetClasificadoEuropa(2), D[7]);
+    EXPECT_TRUE(l.TemporadaTerminada());
 }
 
 TEST_F(FinBundes1, DesempateDeLaUltimaPlazaDeSupercopa)
