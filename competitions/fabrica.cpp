@@ -28,6 +28,8 @@
 #include "competitions/italia/seriea.h"
 #include "competitions/italia/serieb.h"
 #include "competitions/italia/seriec1.h"
+#include "competitions/pequenos/copaspequenas.h"
+#include "competitions/pequenos/divisionespequenas.h"
 #include "competitions/premios.h"
 #include "competitions/verano/torneoverano.h"
 #include "platform/lienzo/excepcion.h"
@@ -103,6 +105,13 @@ CCompeticion* CrearFrance2()
 CCompeticion* CrearCopaFrancia()
 {
     return new (std::nothrow) CCopaFrancia();
+}
+
+// A Portuguese, Scottish, Dutch or Belgian division or cup.
+template <class T>
+CCompeticion* CrearDivisionPequena()
+{
+    return new (std::nothrow) T();
 }
 
 CCompeticion* CrearSerieA()
@@ -187,14 +196,14 @@ CEntrada g_aTabla[] = {
     {1017, 2, T::kLiga, "BUNDES3B", nullptr},
     {1014, 3, T::kLiga, "LIGA1A", &CrearLigaArgentina},
     {1015, 3, T::kLiga, "LIGAARG_1B", &CrearLigaArgentinaB},
-    {1018, 47, T::kLiga, "PORTUG1", nullptr},
-    {1019, 47, T::kLiga, "PORTUG2", nullptr},
-    {1020, 19, T::kLiga, "ESCOCI1", nullptr},
-    {1021, 19, T::kLiga, "ESCOCI2", nullptr},
-    {1022, 27, T::kLiga, "HOLAND1", nullptr},
-    {1023, 27, T::kLiga, "HOLAND2", nullptr},
-    {1024, 12, T::kLiga, "BELGIC1", nullptr},
-    {1025, 12, T::kLiga, "BELGIC2", nullptr},
+    {1018, 47, T::kLiga, "PORTUG1", &CrearDivisionPequena<CPortug1>},
+    {1019, 47, T::kLiga, "PORTUG2", &CrearDivisionPequena<CPortug2>},
+    {1020, 19, T::kLiga, "ESCOCI1", &CrearDivisionPequena<CEscoci1>},
+    {1021, 19, T::kLiga, "ESCOCI2", &CrearDivisionPequena<CEscoci2>},
+    {1022, 27, T::kLiga, "HOLAND1", &CrearDivisionPequena<CHoland1>},
+    {1023, 27, T::kLiga, "HOLAND2", &CrearDivisionPequena<CHoland2>},
+    {1024, 12, T::kLiga, "BELGIC1", &CrearDivisionPequena<CBelgic1>},
+    {1025, 12, T::kLiga, "BELGIC2", &CrearDivisionPequena<CBelgic2>},
     {3000, 0, T::kSinPais, "CREY", &CrearCopaRey},
     {3001, 30, T::kCopaDePais, "FACUP", &CrearCopaInglesa},
     {3002, 30, T::kCopaDePais, "CCCUP", &CrearCopaLigaInglesa},
@@ -202,10 +211,10 @@ CEntrada g_aTabla[] = {
     {3004, 24, T::kCopaDePais, "CFRANCE", &CrearCopaFrancia},
     {3005, 2, T::kCopaDePais, "CBUNDES", nullptr},
     {3006, 3, T::kCopaDePais, "CASC", &CrearAscensoArgentina},
-    {3007, 47, T::kCopaDePais, "CPORTUG", nullptr},
-    {3008, 19, T::kCopaDePais, "CESCOCI", nullptr},
-    {3009, 27, T::kCopaDePais, "CHOLAND", nullptr},
-    {3010, 12, T::kCopaDePais, "CBELGIC", nullptr},
+    {3007, 47, T::kCopaDePais, "CPORTUG", &CrearDivisionPequena<CCopaPortug>},
+    {3008, 19, T::kCopaDePais, "CESCOCI", &CrearDivisionPequena<CCopaEscoci>},
+    {3009, 27, T::kCopaDePais, "CHOLAND", &CrearDivisionPequena<CCopaHoland>},
+    {3010, 12, T::kCopaDePais, "CBELGIC", &CrearDivisionPequena<CCopaBelgic>},
     {4000, 0, T::kSinPais, "SCESP", &CrearSupercopaEspana},
     {4001, 30, T::kCopaDePais, "CHARITY", &CrearCharity},
     {4002, 36, T::kCopaDePais, "SCITA", &CrearPartidoUnico<CSupercopaItalia>},

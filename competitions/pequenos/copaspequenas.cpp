@@ -1,0 +1,586 @@
+// The Portuguese, Scottish, Dutch and Belgian national cups: entrant draw, round draws, the date
+// operation, the queries from the first played round, identity and season change.
+#include "competitions/pequenos/copaspequenas.h"
+
+#include <cstring>
+#include <new>
+
+#include "competitions/calendario.h"
+#include "competitions/entorno.h"
+#include "competitions/enlacepantallascomp.h"
+#include "competitions/imagenescompeticion.h"
+#include "competitions/ligabase.h"
+#include "competitions/listacompeticiones.h"
+#include "competitions/temporada.h"
+#include "core/contexto.h"
+#include "platform/lienzo/excepcion.h"
+#include "texts/tx_comp.h"
+
+namespace {
+constexpr int kCopaPaisPermutaciones = 1001;
+// The six rounds' dates of the season 2000/01, the same for the four cups.
+const CNXDate kFechasCopaPais[CCopaNacional::kNumRondas] = {{25, 8, 2000}, {31, 10, 2000}, {28, 11, 2000},
+                                                             {19, 12, 2000}, {7, 2, 2001},  {26, 5, 2001}};
+// The day's change bits of a prepared round.
+constexpr uint32_t kBitsCopaPais[CCopaNacional::kNumRondas] = {0, 0x280, 0x400, 0x800, 0x1000, 0x2000};
+
+int CopaPaisPorcentaje()
+{
+    return 100 * Entorno::Rand() / 32768;
+}
+
+bool CopaPaisJuega(const CPartido& p, uint32_t equipo)
+{
+    return equipo != 0 && (p.m_nLocal == equipo || p.m_nVisitante == equipo);
+}
+
+CCompeticion* CopaPaisBuscar(int32_t id)
+{
+    CListaCompeticiones* lista = Entorno::Competiciones();
+    return lista ? lista->Buscar(id) : nullptr;
+}
+
+void CopaPaisBarajar(CLista<uint16_t>& l)
+{
+    for (int i = 0; i < kCopaPaisPermutaciones && l.GetNum() > 0; ++i) {
+        const int a = Entorno::Azar(l.GetNum()), b = Entorno::Azar(l.GetNum());
+        const uint16_t t = l[a];
+        l[a] = l[b];
+        l[b] = t;
+    }
+}
+}  // namespace
+
+CCopaPais::CCopaPais(const int32_t& id, const CDatosCopa& datos) : CCopaNacional(id), m_datos(datos) {}
+
+CNXDate CCopaPais::FechaRondaBase(int ronda) const
+{
+    return ronda >= 0 && ronda < kNumRondas ? kFechasCopaPais[ronda] : CNXDate();
+}
+
+const char* CCopaPais::NombreRonda(int ronda) const
+{
+    return ronda >= 0 && ronda < kNumRondas ? m_datos.m_ppRondas[ronda] : nullptr;
+}
+
+// ---- Entrants ----
+
+bool CCopaPais::SortearParticipantes(const CBombo& primera, const CBombo& segunda, const CBombo& excluidos)
+{
+    PrepararRondas(false);
+    CBombo exclusion = excluidos;
+    m_BomboPrimera = primera;
+    m_BomboSegunda = segunda;
+    for (uint16_t t : m_BomboPrimera.GetIds())
+        exclusion.Anadir(t);
+    for (uint16_t t : m_BomboSegunda.GetIds())
+        exclusion.Anadir(t);
+    CBombo paises, otros;
+    paises.AnadirSinFiltro(static_cast<uint16_t>(m_datos.m_nPais));
+    const int k = 64 - m_BomboSegunda.GetNum() - m_BomboPrimera.GetNum();
+    for (int i = 0; i < k; ++i)
+        otros.Sortear(paises, 1, exclusion);
+    m_BomboOtros = otros;
+    const int pA = m_BomboPrimera.GetNum(), pB = m_BomboSegunda.GetNum(), pC = m_BomboOtros.GetNum();
+    const int N = m_datos.m_nEntrantes;
+    m_bValidos = pB > 0 && pA + pB + pC >= m_datos.m_nMinimoBombos;
+    if (!m_bValidos)
+        return false;
+    int nA = pA * (75 + 25 * Entorno::Rand() / 32768) / 100;
+    int nB = pB * (50 + 25 * Entorno::Rand() / 32768) / 100;
+    int nC = N - nB - nA;
+    nC = nC < 0 ? 0 : (nC > pC ? pC : nC);
+    while (nA + nB + nC < N) {
+        // Every pool taken whole: the country has too few clubs for the cup.
+        if (nA >= pA && nB >= pB && nC >= pC) {
+            m_bValidos = false;
+            return false;
+        }
+        const int x = CopaPaisPorcentaje(), y = CopaPaisPorcentaje();
+        if (x < 75 && nA < pA)
+            ++nA;
+        else if (nB == pB && nC == pC)
+            nA += nA < pA ? 1 : 0;
+        else if (y < 75 && nB < pB)
+            ++nB;
+        else if (nC < pC)
+            ++nC;
+        else
+            ++nB;
+    }
+    while (nA + nB + nC > N) {
+        const int x = CopaPaisPorcentaje(), y = CopaPaisPorcentaje();
+        if (x < 75 && nC > 0)
+            --nC;
+        else if (nA == 0 && nB == 0)
+            --nC;
+        else if (y < 75 && nB > 0)
+            --nB;
+        else if (nA > 0)
+            --nA;
+        else
+            --nB;
+    }
+    m_BomboEntrantes.Vaciar();
+    // Each entrant at a random index of its pool, drawn again on an empty place or a club already
+    // in; a pool without such a club left ends the draw as invalid.
+    auto tomar = [&](const CBombo& bombo, int cuantos) {
+        for (int i = 0; i < cuantos; ++i) {
+            bool queda = false;
+            for (uint16_t t : bombo.GetIds())
+                queda = queda || (t != 0 && !m_BomboEntrantes.Contiene(t));
+            if (!queda)
+                return false;
+            uint16_t t = 0;
+            do
+                t = bombo.GetId(Entorno::Azar(bombo.GetNum()));
+            while (t == 0 || m_BomboEntrantes.Contiene(t));
+            m_BomboEntrantes.Anadir(t);
+        }
+        return true;
+    };
+    m_bValidos = tomar(m_BomboPrimera, nA) && tomar(m_BomboSegunda, nB) && tomar(m_BomboOtros, nC) &&
+                 m_BomboEntrantes.GetNum() == N;
+    return m_bValidos;
+}
+
+bool CCopaPais::EstaLista()
+{
+    CBombo primera, segunda, vacio;
+    for (const uint16_t* t = m_datos.m_pPrimera; t && *t; ++t)
+        primera.Anadir(*t);
+    for (const uint16_t* t = m_datos.m_pSegunda; t && *t; ++t)
+        segunda.Anadir(*t);
+    SortearParticipantes(primera, segunda, vacio);
+    PonerFechasRondas();
+    return true;
+}
+
+bool CCopaPais::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
+{
+    if (!ppTraspaso)
+        return false;
+    if (bPrimeraPasada) {
+        // The second pass needs nothing from the first: the marker only asks for it.
+        *ppTraspaso = this;
+        return true;
+    }
+    const bool hay = *ppTraspaso != nullptr;
+    *ppTraspaso = nullptr;
+    if (!hay)
+        return false;
+    CListaCompeticiones* lista = Entorno::Competiciones();
+    auto* primera = dynamic_cast<CLigaBase*>(CopaPaisBuscar(m_datos.m_nPrimera));
+    auto* segunda = dynamic_cast<CLigaBase*>(CopaPaisBuscar(m_datos.m_nSegunda));
+    if (!lista || !primera || !segunda || !lista->EstaCargada(m_datos.m_nPrimera) ||
+        !lista->EstaCargada(m_datos.m_nSegunda))
+        return false;
+    // The divisions come before the cup in the list: their orders are the new memberships.
+    CListaIdsEquipo orden;
+    CBombo bPrimera, bSegunda, vacio;
+    primera->GetOrdenJornada(orden, primera->GetNumJornadasLiga() - 1);
+    for (uint16_t t : orden)
+        bPrimera.Anadir(t);
+    segunda->GetOrdenJornada(orden, segunda->GetNumJornadasLiga() - 1);
+    for (uint16_t t : orden)
+        bSegunda.Anadir(t);
+    Reiniciar(m_nNumeroFichero);
+    SortearParticipantes(bPrimera, bSegunda, vacio);
+    PonerFechasRondas();
+    return true;
+}
+
+// ---- Draws ----
+
+void CCopaPais::EmparejarAlAzar(int r)
+{
+    CLista<uint16_t>& l = m_aEquipos[r];
+    for (int j = 0; j < m_aPartidos[r].GetNum() && 2 * j + 1 < l.GetNum(); ++j) {
+        CPartido& p = m_aPartidos[r][j];
+        const uint16_t a = l[2 * j], b = l[2 * j + 1];
+        const bool cara = (Entorno::Rand() & 1) != 0;
+        p.m_nLocal = cara ? a : b;
+        p.m_nVisitante = cara ? b : a;
+        p.m_nEstadio = Entorno::EstadioDeEquipo(p.m_nLocal);
+    }
+}
+
+void CCopaPais::SortearPrimeraRonda(const CNXDate&)
+{
+    const int r0 = m_datos.m_nPrimeraRonda, N = m_datos.m_nEntrantes;
+    // Without a full set of entrants the cup is not played: no tie goes without a team.
+    if (m_nFase != kFaseSinSortear || m_aPartidos[r0].IsEmpty() || m_aPartidos[r0][0].m_nLocal != 0 ||
+        !m_bValidos || m_BomboEntrantes.GetNum() != N || m_aEquipos[r0].GetNum() != N)
+        return;
+    CBombo& P = m_BomboEntrantes;
+    int hA = 0, hB = 0;
+    for (uint16_t t : m_BomboPrimera.GetIds())
+        if (EsHumano(t) && !P.Contiene(t) && P.GetNum() + hA <= N)
+            ++hA;
+    for (uint16_t t : m_BomboSegunda.GetIds())
+        if (EsHumano(t) && !P.Contiene(t) && P.GetNum() + hA + hB <= N)
+            ++hB;
+    while (P.GetNum() + hA + hB > N) {
+        bool removible = false;
+        for (uint16_t t : P.GetIds())
+            removible = removible || (t != 0 && !EsHumano(t));
+        if (!removible)
+            break;
+        const uint16_t t = P.GetId(Entorno::Azar(P.GetNum()));
+        if (EsHumano(t))
+            continue;
+        if (m_BomboPrimera.Contiene(t) && CopaPaisPorcentaje() < 75)
+            continue;
+        if (m_BomboSegunda.Contiene(t) && CopaPaisPorcentaje() < 50)
+            continue;
+        if (m_BomboOtros.Contiene(t) && CopaPaisPorcentaje() < 75)
+            continue;
+        if (t)
+            P.Quitar(t);
+    }
+    for (uint16_t t : m_BomboPrimera.GetIds())
+        if (EsHumano(t) && !P.Contiene(t) && P.GetNum() + hA + hB <= N)
+            P.Anadir(t);
+    for (uint16_t t : m_BomboSegunda.GetIds())
+        if (EsHumano(t) && !P.Contiene(t) && P.GetNum() + hA + hB <= N)
+            P.Anadir(t);
+    CLista<uint16_t>& l = m_aEquipos[r0];
+    for (int i = 0; i < l.GetNum(); ++i)
+        l[i] = P.GetId(i);
+    if (m_datos.m_bLocalPorBombo) {
+        for (int j = 0; j < m_aPartidos[r0].GetNum() && 2 * j + 1 < l.GetNum(); ++j) {
+            CPartido& p = m_aPartidos[r0][j];
+            const uint16_t a = l[2 * j], b = l[2 * j + 1];
+            const bool aEnCasa = m_BomboOtros.Contiene(a);
+            p.m_nLocal = aEnCasa ? a : b;
+            p.m_nVisitante = aEnCasa ? b : a;
+            p.m_nEstadio = Entorno::EstadioDeEquipo(p.m_nLocal);
+        }
+    } else {
+        EmparejarAlAzar(r0);
+    }
+    MostrarSorteo(r0);
+    m_nFase = r0;
+}
+
+void CCopaPais::SortearRonda(int r, const CNXDate& fecha)
+{
+    if (r <= m_datos.m_nPrimeraRonda || r > 4 || m_nFase != r - 1 || m_aPartidos[r].IsEmpty() ||
+        m_aPartidos[r][0].m_nLocal != 0 || m_aFechas[r - 1].IsEmpty() || !(m_aFechas[r - 1][0] < fecha))
+        return;
+    CopaPaisBarajar(m_aEquipos[r]);
+    EmparejarAlAzar(r);
+    MostrarSorteo(r);
+    m_nFase = r;
+}
+
+void CCopaPais::SortearFinal(const CNXDate& fecha)
+{
+    if (m_nFase != 4 || m_aPartidos[5].IsEmpty() || m_aPartidos[5][0].m_nLocal != 0 || m_aFechas[4].IsEmpty() ||
+        !(m_aFechas[4][0] < fecha))
+        return;
+    CopaPaisBarajar(m_aEquipos[5]);
+    EmparejarAlAzar(5);
+    CPartido& final = m_aPartidos[5][0];
+    // A neutral ground among the first division's clubs; the home side's own when none qualifies.
+    CCompeticion* primera = CopaPaisBuscar(m_datos.m_nPrimera);
+    const uint16_t neutral = primera ? ElegirEstadioNeutralPartido(primera, m_datos.m_nAforoFinal, final) : 0;
+    if (neutral)
+        final.m_nEstadio = neutral;
+    m_nFase = 5;
+}
+
+// ---- The date ----
+
+bool CCopaPais::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
+{
+    const int r0 = m_datos.m_nPrimeraRonda;
+    if (bSoloPreparar) {
+        SortearPrimeraRonda(fecha);
+        for (int r = r0 + 1; r <= 4; ++r)
+            SortearRonda(r, fecha);
+        SortearFinal(fecha);
+    }
+    bool hecho = false;
+    if (m_nFase >= r0 && m_nFase <= 5) {
+        const int r = m_nFase;
+        for (int j = 0; j < m_aPartidos[r].GetNum() && j < m_aFechas[r].GetNum(); ++j) {
+            CPartido& p = m_aPartidos[r][j];
+            if (!(m_aFechas[r][j] == fecha) || (bSoloPreparar && p.m_bJugado))
+                continue;
+            const bool vacio = p.m_nLocal == 0 || p.m_nVisitante == 0;
+            if (bSoloPreparar) {
+                if (r <= 3)
+                    p.CalcularTaquilla(0, -1, -1, -1);
+                else
+                    p.CalcularTaquilla(100, -1, -1, 100);
+                CContextoJuego::m_nCambiosDia |= kBitsCopaPais[r];
+                p.m_bProrroga = 1;
+                p.m_bPenaltis = 1;
+            }
+            // A tie with an empty side is a walkover; one with two empty sides sends no one on.
+            if (!vacio && !(p.m_bJugado && !bSoloPreparar))
+                p.Jugar(true, bSoloPreparar, 3);
+            hecho = true;
+            if (bSoloPreparar)
+                continue;
+            if (vacio)
+                p.m_bJugado = 1;
+            const bool ganaLocal = p.m_nVisitante == 0 || (p.m_nLocal != 0 && p.Ganador() == 1);
+            const uint16_t ganador = ganaLocal ? p.m_nLocal : p.m_nVisitante;
+            const uint16_t perdedor = ganaLocal ? p.m_nVisitante : p.m_nLocal;
+            if (r == 5) {
+                m_nCampeon = ganador;
+                m_nSubcampeon = perdedor;
+                CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
+                PantallasComp::MostrarPantallaCompeticion(actual ? actual->GetId() : GetId(), m_nCampeon);
+                m_nFase = kFaseTerminada;
+                break;
+            }
+            if (ganador && m_aEquipos[r + 1].Buscar(ganador) < 0)
+                for (uint16_t& t : m_aEquipos[r + 1])
+                    if (t == 0) {
+                        t = ganador;
+                        break;
+                    }
+        }
+    }
+    if (m_nCampeon && m_nSubcampeon && m_nPlazaEuropa == 0)
+        hecho = DecidirPlazaEuropea(fecha, bSoloPreparar) || hecho;
+    if (m_nCampeon && m_nSubcampeon)
+        m_nFase = kFaseTerminada;
+    return hecho;
+}
+
+// ---- Queries from the first played round ----
+
+char* CCopaPais::DescribirFecha(int32_t, const CNXDate& fecha, char* buffer, int tam)
+{
+    if (!buffer || tam <= 0)
+        return nullptr;
+    for (int r = m_datos.m_nPrimeraRonda; r < kNumRondas; ++r)
+        if (m_aFechas[r].Buscar(fecha) >= 0)
+            if (char* hecho = CopiarNombre(NombreRonda(r), buffer, tam))
+                return hecho;
+    if (m_pDesempate && m_FechaDesempate == fecha)
+        return CopiarNombre(tx_comp::TX_DESEMPATE, buffer, tam);
+    return nullptr;
+}
+
+bool CCopaPais::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
+{
+    const int r0 = m_datos.m_nPrimeraRonda;
+    for (int r = r0; r < kNumRondas; ++r)
+        for (int j = 0; j < m_aPartidos[r].GetNum() && j < m_aFechas[r].GetNum(); ++j)
+            if (m_aFechas[r][j] == fecha && CopaPaisJuega(m_aPartidos[r][j], equipo)) {
+                if (!DescribirFecha(0, fecha, texto, tam))
+                    return false;
+                pPartido = &m_aPartidos[r][j];
+                return true;
+            }
+    for (int r = r0; r < kNumRondas; ++r)
+        for (int j = 0; j < m_aEquipos[r].GetNum(); ++j)
+            if (equipo && m_aEquipos[r][j] == equipo && j / 2 < m_aFechas[r].GetNum() && m_aFechas[r][j / 2] == fecha) {
+                pPartido = nullptr;
+                return DescribirFecha(0, fecha, texto, tam) != nullptr;
+            }
+    if (m_pDesempate && m_FechaDesempate == fecha && CopaPaisJuega(*m_pDesempate, equipo)) {
+        if (!DescribirFecha(0, fecha, texto, tam))
+            return false;
+        pPartido = m_pDesempate;
+        return true;
+    }
+    return false;
+}
+
+bool CCopaPais::TienePartido(const CNXDate& fecha, uint32_t equipo)
+{
+    for (int r = m_datos.m_nPrimeraRonda; r < kNumRondas; ++r) {
+        for (int j = 0; j < m_aPartidos[r].GetNum() && j < m_aFechas[r].GetNum(); ++j)
+            if (m_aFechas[r][j] == fecha && CopaPaisJuega(m_aPartidos[r][j], equipo))
+                return true;
+        for (int j = 0; j < m_aEquipos[r].GetNum(); ++j)
+            if (equipo && m_aEquipos[r][j] == equipo && j / 2 < m_aFechas[r].GetNum() && m_aFechas[r][j / 2] == fecha)
+                return true;
+    }
+    return m_pDesempate && m_FechaDesempate == fecha && CopaPaisJuega(*m_pDesempate, equipo);
+}
+
+CNXDate& CCopaPais::GetPrimeraFecha(CNXDate& fecha)
+{
+    fecha.Clear();
+    for (const CNXDate& d : m_aFechas[m_datos.m_nPrimeraRonda])
+        if (fecha.GetYear() == 0 || d < fecha)
+            fecha = d;
+    if (m_pDesempate && m_FechaDesempate < fecha)
+        fecha = m_FechaDesempate;
+    return fecha;
+}
+
+int CCopaPais::GetPuestoActual(uint32_t equipo)
+{
+    const int r0 = m_datos.m_nPrimeraRonda;
+    if (!EsParticipante(equipo))
+        return -1;
+    if (m_nFase == kFaseTerminada && equipo == m_nCampeon)
+        return 0;
+    const int desde = m_nFase == kFaseSinSortear ? r0 : (m_nFase == kFaseTerminada ? 5 : m_nFase);
+    for (int r = desde; r >= r0; --r)
+        if (m_aEquipos[r].Buscar(static_cast<uint16_t>(equipo)) >= 0)
+            return 6 - r;
+    return 6 - r0;
+}
+
+int CCopaPais::GetRondasSuperadas(uint32_t equipo)
+{
+    if (!EsParticipante(equipo))
+        return -1;
+    int n = 0;
+    for (int r = m_datos.m_nPrimeraRonda + 1; r < kNumRondas; ++r)
+        n += m_aEquipos[r].Buscar(static_cast<uint16_t>(equipo)) >= 0 ? 1 : 0;
+    return n;
+}
+
+// ---- Identity ----
+
+char* CCopaPais::GetNombre(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombre(), buffer, tam);
+}
+
+const char* CCopaPais::GetTextoNombre()
+{
+    return *m_datos.m_ppNombre;
+}
+
+char* CCopaPais::GetNombreCorto(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
+}
+
+const char* CCopaPais::GetTextoNombreCorto()
+{
+    return *m_datos.m_ppNombreCorto;
+}
+
+namespace {
+const char* CopaPaisImagen(int32_t id, const char* CImagenesCompeticion::*campo, const char* defecto)
+{
+    const CImagenesCompeticion* im = ImagenesCompeticion(id);
+    return im && im->*campo && *(im->*campo) ? im->*campo : defecto;
+}
+}  // namespace
+
+const char* CCopaPais::GetImagenTrofeoMedia(int g)
+{
+    return CopaPaisImagen(GetId(), &CImagenesCompeticion::m_szTrofeoMedia, CCompeticion::GetImagenTrofeoMedia(g));
+}
+
+const char* CCopaPais::GetImagenTrofeoMini(int g)
+{
+    return CopaPaisImagen(GetId(), &CImagenesCompeticion::m_szTrofeoMini, CCompeticion::GetImagenTrofeoMini(g));
+}
+
+const char* CCopaPais::GetImagenTrofeoGrande(int g)
+{
+    return CopaPaisImagen(GetId(), &CImagenesCompeticion::m_szTrofeoGrande, CCompeticion::GetImagenTrofeoGrande(g));
+}
+
+const char* CCopaPais::GetImagenSorteo(int g)
+{
+    return CopaPaisImagen(GetId(), &CImagenesCompeticion::m_szSorteo, CCompeticion::GetImagenSorteo(g));
+}
+
+const char* CCopaPais::GetImagenCalendarioMini(int g)
+{
+    return CopaPaisImagen(GetId(), &CImagenesCompeticion::m_szCalendarioMini, CCompeticion::GetImagenCalendarioMini(g));
+}
+
+const char* CCopaPais::GetImagenCalendarioGrande(int g)
+{
+    return CopaPaisImagen(GetId(), &CImagenesCompeticion::m_szCalendarioGrande,
+                          CCompeticion::GetImagenCalendarioGrande(g));
+}
+
+const char* CCopaPais::GetImagenResultados(int g)
+{
+    return CopaPaisImagen(GetId(), &CImagenesCompeticion::m_szResultados, CCompeticion::GetImagenResultados(g));
+}
+
+const char* CCopaPais::GetImagenCampeon(int g)
+{
+    return CopaPaisImagen(GetId(), &CImagenesCompeticion::m_szCampeon, CCompeticion::GetImagenCampeon(g));
+}
+
+CEsquemaColores& CCopaPais::GetEsquemaColores(CEsquemaColores& esquema)
+{
+    static constexpr uint32_t kColoresCopaPais[CEsquemaColores::kNumColores] = {
+        0xFFFFAA, 0, 0x808000, 0xFFFFFF, 0xFFFFAA, 0, 0xD4BF00, 0x555F00, 0xFFDF55, 0x808000, 0xFFFFFF, 0xFFFFFF, 0xFFFF55, 0x808000};
+    for (int i = 0; i < CEsquemaColores::kNumColores; ++i)
+        esquema.m_anColor[i] = kColoresCopaPais[i];
+    return esquema;
+}
+
+// ---- The four cups ----
+
+namespace {
+const uint16_t kCopaPortugPrimera[19] = {601, 602, 603, 604, 605, 606, 607, 608, 609, 610,
+                                         611, 612, 613, 621, 622, 623, 624, 625, 0};
+const uint16_t kCopaPortugSegunda[19] = {614, 615, 616, 617, 618, 619, 626, 627, 628, 629,
+                                         630, 631, 632, 633, 634, 635, 636, 637, 0};
+const uint16_t kCopaEscociPrimera[13] = {1251, 1252, 1253, 1254, 1255, 1256, 1258, 1259, 1260, 1261, 1262, 1263, 0};
+const uint16_t kCopaEscociSegunda[11] = {1257, 1264, 1265, 1266, 1267, 1268, 1269, 1270, 1271, 1272, 0};
+const uint16_t kCopaHolandPrimera[19] = {801, 802, 803, 804, 805, 806, 807, 808, 809, 810,
+                                         811, 812, 813, 814, 815, 817, 818, 822, 0};
+const uint16_t kCopaHolandSegunda[19] = {816, 820, 821, 823, 824, 825, 826, 827, 828, 829,
+                                         830, 831, 832, 833, 834, 835, 836, 837, 0};
+const uint16_t kCopaBelgicPrimera[19] = {851, 852, 853, 854, 856, 859, 861, 862, 863, 864,
+                                         865, 866, 867, 870, 871, 872, 873, 874, 0};
+const uint16_t kCopaBelgicSegunda[19] = {857, 858, 860, 868, 875, 876, 877, 878, 879, 880,
+                                         881, 882, 883, 884, 885, 886, 887, 888, 0};
+constexpr int kCopaPaisSinLimite = 0xFFFF;
+}  // namespace
+
+// Fields: id, tag, country, divisions, entrants, least pool total, first played round, the final's
+// least capacity, first-round home side by the pools, fixed lists, names, round names, foreign-player
+// limits and texts, descriptor.
+template <>
+const CDatosCopa CCopaPequena<3007>::kDatos = {
+    3007, "CPORTUG", 47, 1018, 1019, 32, 16, 1, 20000, true, kCopaPortugPrimera, kCopaPortugSegunda,
+    &tx_comp::TX_COPA_PORTUGAL_NAME, &tx_comp::TX_COPA_PORTUGAL_SHORTNAME, tx_comp::TX_NOMBRE_FASES_COPA_PORTUGAL,
+    6, &tx_comp::TX_ERROR_EXTR_6, 4, &tx_comp::TX_ERROR_EXTR_ALI4, CDescriptorCompeticion(8, 16, 47, 0, 1, 0)};
+
+template <>
+const CDatosCopa CCopaPequena<3008>::kDatos = {
+    3008, "CESCOCI", 19, 1020, 1021, 16, 8, 2, 10000, false, kCopaEscociPrimera, kCopaEscociSegunda,
+    &tx_comp::TX_COPA_ESCOCIA_NAME, &tx_comp::TX_COPA_ESCOCIA_SHORTNAME, tx_comp::TX_NOMBRE_FASES_COPA_ESCOCIA,
+    kCopaPaisSinLimite, &tx_comp::TX_ERROR_EXTR_4, kCopaPaisSinLimite, &tx_comp::TX_ERROR_EXTR_ALI6,
+    CDescriptorCompeticion(8, 16, 19, 0, 1, 0)};
+
+template <>
+const CDatosCopa CCopaPequena<3009>::kDatos = {
+    3009, "CHOLAND", 27, 1022, 1023, 32, 16, 1, 20000, true, kCopaHolandPrimera, kCopaHolandSegunda,
+    &tx_comp::TX_COPA_HOLANDA_NAME, &tx_comp::TX_COPA_HOLANDA_SHORTNAME, tx_comp::TX_NOMBRE_FASES_COPA_HOLANDA,
+    kCopaPaisSinLimite, &tx_comp::TX_ERROR_EXTR_4, kCopaPaisSinLimite, &tx_comp::TX_ERROR_EXTR_ALI6,
+    CDescriptorCompeticion(8, 16, 27, 0, 1, 0)};
+
+template <>
+const CDatosCopa CCopaPequena<3010>::kDatos = {
+    3010, "CBELGIC", 12, 1024, 1025, 32, 16, 1, 20000, true, kCopaBelgicPrimera, kCopaBelgicSegunda,
+    &tx_comp::TX_COPA_BELGICA_NAME, &tx_comp::TX_COPA_BELGICA_SHORTNAME, tx_comp::TX_NOMBRE_FASES_COPA_BELGICA,
+    kCopaPaisSinLimite, &tx_comp::TX_ERROR_EXTR_4, kCopaPaisSinLimite, &tx_comp::TX_ERROR_EXTR_ALI6,
+    CDescriptorCompeticion(8, 16, 12, 0, 1, 0)};
+
+template <int32_t Id>
+CCopaNacional* CCopaPequena<Id>::CrearVacia() const
+{
+    auto* p = new (std::nothrow) CCopaPequena<Id>();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+template class CCopaPequena<3007>;
+template class CCopaPequena<3008>;
+template class CCopaPequena<3009>;
+template class CCopaPequena<3010>;

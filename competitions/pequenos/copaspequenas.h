@@ -1,0 +1,121 @@
+// The Portuguese, Scottish, Dutch and Belgian national cups (ids 3007 to 3010) on the national cup:
+// their entrant draw from the country's divisions (32 entrants; Scotland 16 from the round of 16),
+// the first-round home rule, later rounds by coin toss, the final at a neutral ground, the queries
+// that start at the first played round, names, pictures and season change.
+#pragma once
+#include <cstdint>
+
+#include "competitions/copanacional.h"
+
+struct CDatosCopa {
+    int32_t m_nId;
+    const char* m_szEtiqueta;  // "CPORTUG" ...
+    int m_nPais;
+    int32_t m_nPrimera;
+    int32_t m_nSegunda;
+    int m_nEntrantes;          // 32; Scotland 16
+    int m_nMinimoBombos;       // least clubs of the three pools for a valid draw
+    int m_nPrimeraRonda;       // the first played round: 1; Scotland 2
+    int32_t m_nAforoFinal;     // the final's neutral ground has more usable seats than this
+    bool m_bLocalPorBombo;     // first-round home side by the pools (else a coin toss)
+    const uint16_t* m_pPrimera;  // the divisions' fixed lists, zero-terminated
+    const uint16_t* m_pSegunda;
+    const char* const* m_ppNombre;
+    const char* const* m_ppNombreCorto;
+    const char* const* m_ppRondas;  // six round names
+    int m_nLimitePlantilla;
+    const char* const* m_ppTextoPlantilla;
+    int m_nLimiteAlineacion;
+    const char* const* m_ppTextoAlineacion;
+    CDescriptorCompeticion m_Descriptor;
+};
+
+class CCopaPais : public CCopaNacional {
+public:
+    CCopaPais(const int32_t& id, const CDatosCopa& datos);
+
+    const CDatosCopa& Datos() const { return m_datos; }
+    // The entrant draw: the pools of the first division, the second division and (drawn here) the
+    // country's other clubs, then the entrants by the pools' shares. False (an invalid draw) when
+    // the second pool is empty, the pools hold too few clubs, or a pool runs out of clubs to take.
+    bool SortearParticipantes(const CBombo& primera, const CBombo& segunda, const CBombo& excluidos);
+    void SortearPrimeraRonda(const CNXDate& fecha);
+    void SortearRonda(int ronda, const CNXDate& fecha);
+    void SortearFinal(const CNXDate& fecha);
+
+    // ---- What the national cup asks of a country ----
+    const char* Etiqueta() const override { return m_datos.m_szEtiqueta; }
+    const char* Prefijo() const override { return "CFRAN"; }
+    int32_t IdPrimera() const override { return m_datos.m_nPrimera; }
+    int32_t IdSegunda() const override { return m_datos.m_nSegunda; }
+    int Pais() const override { return m_datos.m_nPais; }
+    CNXDate FechaRondaBase(int ronda) const override;
+    uint16_t EstadioFinal() const override { return 0; }
+    const char* NombreRonda(int ronda) const override;
+    const uint16_t* PrimeraDefecto() const override { return m_datos.m_pPrimera; }
+    const uint16_t* SegundaDefecto() const override { return m_datos.m_pSegunda; }
+
+    // ---- Root answers ----
+    bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
+    const CDescriptorCompeticion& GetDescriptor() const override { return m_datos.m_Descriptor; }
+    char* GetNombre(char* buffer, int tam) override;
+    const char* GetTextoNombre() override;
+    char* GetNombreCorto(char* buffer, int tam) override;
+    const char* GetTextoNombreCorto() override;
+    char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
+    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
+    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    int GetLimiteExtranjerosPlantilla() override { return m_datos.m_nLimitePlantilla; }
+    const char* GetTextoLimitePlantilla() override { return *m_datos.m_ppTextoPlantilla; }
+    int GetLimiteExtranjerosAlineacion() override { return m_datos.m_nLimiteAlineacion; }
+    const char* GetTextoLimiteAlineacion() override { return *m_datos.m_ppTextoAlineacion; }
+    bool EstaLista() override;
+    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
+    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
+    int GetPuestoActual(uint32_t equipo) override;
+    int GetRondasSuperadas(uint32_t equipo) override;
+    const char* GetImagenTrofeoMedia(int grupo) override;
+    const char* GetImagenTrofeoMini(int grupo) override;
+    const char* GetImagenTrofeoGrande(int grupo) override;
+    const char* GetImagenSorteo(int grupo) override;
+    const char* GetImagenCalendarioMini(int grupo) override;
+    const char* GetImagenCalendarioGrande(int grupo) override;
+    const char* GetImagenResultados(int grupo) override;
+    const char* GetImagenCampeon(int grupo) override;
+    CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
+
+protected:
+    // Home side and venue of each tie of a drawn round by a coin toss.
+    void EmparejarAlAzar(int ronda);
+
+    const CDatosCopa& m_datos;
+};
+
+// One cup class: its id, its data and a new cup of its kind.
+template <int32_t Id>
+class CCopaPequena : public CCopaPais {
+public:
+    static constexpr int32_t kId = Id;
+    static const CDatosCopa kDatos;
+    CCopaPequena() : CCopaPais(kId, kDatos) {}
+    CCopaNacional* CrearVacia() const override;
+};
+
+template <>
+const CDatosCopa CCopaPequena<3007>::kDatos;
+template <>
+const CDatosCopa CCopaPequena<3008>::kDatos;
+template <>
+const CDatosCopa CCopaPequena<3009>::kDatos;
+template <>
+const CDatosCopa CCopaPequena<3010>::kDatos;
+
+using CCopaPortug = CCopaPequena<3007>;
+using CCopaEscoci = CCopaPequena<3008>;
+using CCopaHoland = CCopaPequena<3009>;
+using CCopaBelgic = CCopaPequena<3010>;
+
+extern template class CCopaPequena<3007>;
+extern template class CCopaPequena<3008>;
+extern template class CCopaPequena<3009>;
+extern template class CCopaPequena<3010>;

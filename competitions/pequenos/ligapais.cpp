@@ -1,0 +1,756 @@
+// The shared division of the Portuguese, Scottish, Dutch and Belgian leagues: reset, calendar
+// queries with the deciders, the date operation and its season-end steps, objectives and places.
+#include "competitions/pequenos/ligapais.h"
+
+#include <cstring>
+
+#include "competitions/copanacional.h"
+#include "competitions/calendario.h"
+#include "competitions/clasificadosporpais.h"
+#include "competitions/enlacepantallascomp.h"
+#include "competitions/entorno.h"
+#include "competitions/francia/textosfrancia.h"
+#include "competitions/idscompeticion.h"
+#include "competitions/imagenescompeticion.h"
+#include "competitions/listacompeticiones.h"
+#include "core/contexto.h"
+#include "texts/tx_comp.h"
+
+namespace {
+constexpr int kLigaPaisTitulo = 0;
+constexpr int kLigaPaisDescenso = 2;
+constexpr int kLigaPaisAscenso = 1;
+
+bool LigaPaisJuega(const CPartido& p, uint32_t equipo)
+{
+    return equipo != 0 && (p.m_nLocal == equipo || p.m_nVisitante == equipo);
+}
+
+CCompeticion* LigaPaisBuscar(int32_t id)
+{
+    CListaCompeticiones* lista = Entorno::Competiciones();
+    return lista ? lista->Buscar(id) : nullptr;
+}
+
+uint16_t LigaPaisEn(const CListaIdsEquipo& t, int i)
+{
+    return i >= 0 && i < t.GetNum() ? t[i] : 0;
+}
+}  // namespace
+
+CLigaPais::CLigaPais(const int32_t& id, const CDatosDivision& datos) : CLigaBase(id), m_datos(datos)
+{
+    m_FechaDesempate = datos.m_FechaDesempate;
+}
+
+CLigaPais::~CLigaPais()
+{
+    BorrarDesempates(0, kDesempatesPrimera);
+}
+
+void CLigaPais::BorrarDesempates(int desde, int hasta)
+{
+    for (int i = desde; i < hasta && i < kDesempatesPrimera; ++i) {
+        delete m_aDesempates[i].m_pPartido;
+        m_aDesempates[i].m_pPartido = nullptr;
+    }
+}
+
+void CLigaPais::LimpiarFinTemporada()
+{
+    m_nCampeon = m_nSubcampeon = 0;
+    for (uint16_t& t : m_aPlazasCampeones)
+        t = 0;
+    for (uint16_t& t : m_aPlazasUEFA)
+        t = 0;
+    for (uint16_t& t : m_aDescendidos)
+        t = 0;
+    for (uint16_t& t : m_aReservaFinal)
+        t = 0;
+    for (uint16_t& t : m_aAscendidos)
+        t = 0;
+    m_bTituloDecidido = false;
+    m_nPlazasUEFA = 0;
+}
+
+int CLigaPais::JornadasDeTemporada(int numEquipos) const
+{
+    return ::NumJornadas(numEquipos);
+}
+
+void CLigaPais::FechasFijas(CLista<CNXDate>& fechas) const
+{
+    const int porJornada = m_datos.m_nNumEquipos / 2;
+    const int total = JornadasDeTemporada(m_datos.m_nNumEquipos) * porJornada;
+    fechas.SetSize(total);
+    for (int k = 0; k < total; ++k) {
+        if (k < m_datos.m_nNumCalendario)
+            fechas[k] = m_datos.m_pCalendario[k].m_Fecha;
+        else if (m_datos.m_pSegundaVuelta)
+            fechas[k] = m_datos.m_pSegundaVuelta[(k - m_datos.m_nNumCalendario) / porJornada];
+    }
+}
+
+void CLigaPais::ReiniciarDivision(uint16_t numeroFichero)
+{
+    Reiniciar(numeroFichero);
+    LimpiarFinTemporada();
+    BorrarDesempates(0, kDesempatesPrimera);
+    PonerEquipos(m_datos.m_nNumEquipos, m_datos.m_pEquipos);
+    if (!CalendarioCreado())
+        return;
+    const int M = m_nPorJornada;
+    const int total = m_aPartidos.GetNum();
+    CLista<CNXDate> fechas;
+    FechasFijas(fechas);
+    for (int k = 0; k < total && k < fechas.GetNum(); ++k) {
+        // The second half of an 18-club list mirrors the first with home and away exchanged.
+        const bool vuelta = k >= m_datos.m_nNumCalendario;
+        const CEntradaCalendario& e = m_datos.m_pCalendario[vuelta ? k - m_datos.m_nNumCalendario : k];
+        if (M <= 0 || (vuelta && !m_datos.m_pSegundaVuelta))
+            break;
+        CPartido& p = m_aPartidos[k];
+        p.m_nLocal = vuelta ? e.m_nVisitante : e.m_nLocal;
+        p.m_nVisitante = vuelta ? e.m_nLocal : e.m_nVisitante;
+        p.m_nEstadio = Entorno::EstadioDeEquipo(p.m_nLocal);
+        m_aFechas[k] = fechas[k];
+    }
+    m_FechaDesempate = m_datos.m_FechaDesempate;
+}
+
+// ---- Calendar ----
+
+bool CLigaPais::PrepararCalendarioPais(bool liberar)
+{
+    if (liberar) {
+        m_nNumEquipos = 0;
+        m_nNumJornadas = 0;
+        m_nPorJornada = 0;
+    } else if (m_nNumEquipos < 2) {
+        PrepararTemporada(true);
+        return false;
+    } else {
+        m_nNumJornadas = JornadasDeTemporada(m_nNumEquipos);
+        m_nPorJornada = ::PartidosPorJornada(m_nNumEquipos);
+    }
+    m_bCalendario = false;
+    m_aEquipos.SetSize(m_nNumEquipos);
+    m_aAzar.SetSize(m_nNumEquipos);
+    m_aReservado.SetSize(m_nNumEquipos);
+    const int total = m_nNumJornadas * m_nPorJornada;
+    if (m_aPartidos.GetNum() != total || m_aFechas.GetNum() != total) {
+        m_aPartidos.RemoveAll();
+        m_aFechas.RemoveAll();
+        m_aPartidos.SetSize(total);
+        m_aFechas.SetSize(total);
+    }
+    if (liberar) {
+        m_aNombres.RemoveAll();
+        m_aOrden.RemoveAll();
+    }
+    return true;
+}
+
+bool CLigaPais::PrepararTemporada(bool liberar)
+{
+    BorrarDesempates(0, EsPrimera() ? 3 : kDesempatesSegunda);
+    if (PrepararCalendarioPais(liberar))
+        return true;
+    PrepararTemporada(true);
+    return false;
+}
+
+int CLigaPais::GetNumFechas()
+{
+    return CLigaBase::GetNumFechas() + 1;
+}
+
+const CNXDate* CLigaPais::GetFecha(int indice)
+{
+    if (indice == CLigaBase::GetNumFechas())
+        return &m_FechaDesempate;
+    return CLigaBase::GetFecha(indice);
+}
+
+CNXDate& CLigaPais::GetPrimeraFecha(CNXDate& fecha)
+{
+    CLigaBase::GetPrimeraFecha(fecha);
+    for (int i = 0; i < m_datos.m_nDesempatesVistos; ++i)
+        if (m_aDesempates[i].m_pPartido && m_aDesempates[i].m_Fecha < fecha)
+            fecha = m_aDesempates[i].m_Fecha;
+    return fecha;
+}
+
+CNXDate& CLigaPais::GetUltimaFecha(CNXDate& fecha)
+{
+    CLigaBase::GetUltimaFecha(fecha);
+    for (int i = 0; i < m_datos.m_nDesempatesVistos; ++i)
+        if (m_aDesempates[i].m_pPartido && fecha < m_aDesempates[i].m_Fecha)
+            fecha = m_aDesempates[i].m_Fecha;
+    return fecha;
+}
+
+bool CLigaPais::TienePartido(const CNXDate& fecha, uint32_t equipo)
+{
+    if (CLigaBase::TienePartido(fecha, equipo))
+        return true;
+    for (int i = 0; i < m_datos.m_nDesempatesVistos; ++i) {
+        const CDesempate& d = m_aDesempates[i];
+        if (d.m_pPartido && d.m_Fecha == fecha && LigaPaisJuega(*d.m_pPartido, equipo))
+            return true;
+    }
+    return false;
+}
+
+char* CLigaPais::DescribirFecha(int32_t n, const CNXDate& fecha, char* buffer, int tam)
+{
+    if (char* r = CLigaBase::DescribirFecha(n, fecha, buffer, tam))
+        return r;
+    if (!buffer || tam <= 0)
+        return nullptr;
+    // The first decider dated that day gives the text; entry 3 of a first division never does.
+    const int vistos = EsPrimera() ? 3 : kDesempatesSegunda;
+    for (int i = 0; i < vistos; ++i)
+        if (m_aDesempates[i].m_pPartido && m_aDesempates[i].m_Fecha == fecha)
+            return CopiarNombre(tx_comp::TX_DESEMPATE, buffer, tam);
+    return nullptr;
+}
+
+bool CLigaPais::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
+{
+    for (int k = 0; k < m_aPartidos.GetNum() && k < m_aFechas.GetNum(); ++k)
+        if (m_aFechas[k] == fecha && LigaPaisJuega(m_aPartidos[k], equipo)) {
+            const bool escrito = DescribirFecha(0, fecha, texto, tam) != nullptr;
+            pPartido = escrito ? &m_aPartidos[k] : nullptr;
+            return escrito;
+        }
+    for (int i = 0; i < m_datos.m_nDesempatesVistos; ++i) {
+        CDesempate& d = m_aDesempates[i];
+        if (!d.m_pPartido || !(d.m_Fecha == fecha) || !LigaPaisJuega(*d.m_pPartido, equipo))
+            continue;
+        const bool escrito = DescribirFecha(0, fecha, texto, tam) != nullptr;
+        pPartido = escrito ? d.m_pPartido : nullptr;
+        return escrito;
+    }
+    return false;
+}
+
+// ---- Deciders ----
+
+CPartido* CLigaPais::NuevoDesempate(int i, uint16_t local, uint16_t visitante, const CNXDate& fecha)
+{
+    CDesempate& d = m_aDesempates[i];
+    delete d.m_pPartido;
+    d.m_pPartido = nullptr;
+    const int32_t aforo = EsPrimera() ? 40000 : 25000;
+    d.m_pPartido = CrearDesempate(local, visitante, this, aforo, fecha, m_FechaDesempate, d.m_Fecha);
+    return d.m_pPartido;
+}
+
+uint16_t CLigaPais::JugarDesempateSiToca(int i, const CNXDate& fecha, bool preparar, bool& jugado, uint16_t& perdedor)
+{
+    CDesempate& d = m_aDesempates[i];
+    jugado = false;
+    perdedor = 0;
+    if (!d.m_pPartido || !JugarDesempate(*d.m_pPartido, d.m_Fecha, fecha, preparar))
+        return 0;
+    jugado = true;
+    if (preparar)
+        return 0;
+    const CPartido& p = *d.m_pPartido;
+    const bool ganaLocal = p.Ganador() == 1;
+    const uint16_t ganador = ganaLocal ? p.m_nLocal : p.m_nVisitante;
+    perdedor = ganaLocal ? p.m_nVisitante : p.m_nLocal;
+    delete d.m_pPartido;
+    d.m_pPartido = nullptr;
+    return ganador;
+}
+
+// ---- Season end ----
+
+bool CLigaPais::TablaFinal(CListaIdsEquipo& t)
+{
+    const int n = GetNumEquipos();
+    if (!CalendarioTerminado() || n < 4 || m_aEquipos.GetNum() != n || m_aAzar.GetNum() != n ||
+        m_aPartidos.GetNum() != m_nNumJornadas * m_nPorJornada)
+        return false;
+    OrdenFinal(t);
+    return t.GetNum() == n;
+}
+
+bool CLigaPais::DecidirCampeon(const CNXDate& fecha, bool preparar)
+{
+    if (m_nCampeon && m_nSubcampeon)
+        return false;
+    CListaIdsEquipo t;
+    if (!TablaFinal(t))
+        return false;
+    const CDesempate& d = m_aDesempates[kLigaPaisTitulo];
+    bool jugado = false;
+    if (!m_nCampeon) {
+        if (preparar && !d.m_pPartido) {
+            const int p0 = PuntosFinales(t[0]), p1 = PuntosFinales(t[1]), p2 = PuntosFinales(t[2]);
+            if (p0 == p1) {
+                NuevoDesempate(kLigaPaisTitulo, t[0], t[1], fecha);
+            } else {
+                m_nCampeon = t[0];
+                // A second division takes its runner-up at once; a first division plays for it
+                // when the second and the third are level.
+                if (!EsPrimera() || p1 != p2)
+                    m_nSubcampeon = t[1];
+            }
+        }
+        if (!m_nCampeon) {
+            uint16_t perdedor = 0;
+            if (const uint16_t ganador = JugarDesempateSiToca(kLigaPaisTitulo, fecha, preparar, jugado, perdedor)) {
+                m_nCampeon = ganador;
+                m_nSubcampeon = perdedor;
+            }
+        }
+    }
+    if (EsPrimera() && m_nCampeon && !m_nSubcampeon) {
+        if (preparar && !d.m_pPartido)
+            NuevoDesempate(kLigaPaisTitulo, t[1], t[2], fecha);
+        bool jugadoSub = false;
+        uint16_t perdedor = 0;
+        if (const uint16_t ganador = JugarDesempateSiToca(kLigaPaisTitulo, fecha, preparar, jugadoSub, perdedor))
+            m_nSubcampeon = ganador;
+        jugado = jugado || jugadoSub;
+    }
+    if (EsPrimera() && m_nCampeon && m_nSubcampeon && !m_bTituloDecidido) {
+        m_bTituloDecidido = true;
+        m_nPlazasUEFA = m_datos.m_nUEFA;
+        CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
+        PantallasComp::MostrarPantallaCompeticion(actual ? actual->GetId() : GetId(), m_nCampeon);
+    }
+    return jugado;
+}
+
+bool CLigaPais::EsClasificadoCampeones(uint16_t equipo) const
+{
+    return equipo && EnLista(equipo, m_aPlazasCampeones, 5);
+}
+
+bool CLigaPais::EstaClasificado(uint16_t equipo) const
+{
+    return equipo && (EnLista(equipo, m_aPlazasCampeones, 5) || EnLista(equipo, m_aPlazasUEFA, m_datos.m_nUEFA));
+}
+
+bool CLigaPais::DecidirPlazasEuropa()
+{
+    if (!EsPrimera() || !m_bTituloDecidido || !m_nCampeon || !m_nSubcampeon || m_aPlazasCampeones[0] ||
+        m_aPlazasUEFA[0])
+        return false;
+    // The cup must have its champion; a game without the cup fills its place from the table.
+    uint16_t campeonCopa = 0, subcampeonCopa = 0;
+    CCompeticion* copa = LigaPaisBuscar(m_datos.m_nCopa);
+    // A cup whose entrant draw failed is not played this season: its place comes from the table.
+    if (auto* nacional = dynamic_cast<CCopaNacional*>(copa); nacional && !nacional->EntrantesValidos())
+        copa = nullptr;
+    if (copa) {
+        campeonCopa = copa->GetCampeon();
+        subcampeonCopa = copa->GetSubcampeon();
+        if (!campeonCopa)
+            return false;
+    }
+    // The champions' cup must be idle (its edition over); absent, it has no champion to wait for.
+    uint16_t campeonEuropa = 0;
+    CListaCompeticiones* lista = Entorno::Competiciones();
+    if (CCompeticion* europa = LigaPaisBuscar(IdComp::kCopaEuropa)) {
+        if (!(lista && lista->CopaEuropaInactiva(europa))) {
+            auto* conFinal = dynamic_cast<CConFinalEuropa*>(europa);
+            const CNXDate* hoy = Entorno::FechaActual();
+            if (conFinal ? !conFinal->FinalJugada() : (!hoy || !europa->TerminadaEn(*hoy)))
+                return false;
+        }
+        campeonEuropa = europa->GetCampeon();
+    }
+    CListaIdsEquipo t;
+    if (!TablaFinal(t))
+        return false;
+    return RepartirPlazasEuropa(campeonEuropa, campeonCopa, subcampeonCopa, t);
+}
+
+bool CLigaPais::RepartirPlazasEuropa(uint16_t cl, uint16_t cw, uint16_t cr, const CListaIdsEquipo& t)
+{
+    int p = 0;
+    auto siguienteLibre = [&]() -> uint16_t {
+        while (p < t.GetNum()) {
+            const uint16_t x = t[p++];
+            if (x && !EstaClasificado(x))
+                return x;
+        }
+        return 0;
+    };
+    for (uint16_t& x : m_aPlazasCampeones)
+        x = 0;
+    for (uint16_t& x : m_aPlazasUEFA)
+        x = 0;
+    if (cl && Entorno::PaisDeEquipo(cl) == m_datos.m_nPais) {
+        m_aPlazasCampeones[0] = cl;
+    } else {
+        m_aPlazasCampeones[0] = LigaPaisEn(t, 0);
+        p = 1;
+    }
+    for (int i = 1; i < m_datos.m_nCampeones; ++i)
+        m_aPlazasCampeones[i] = siguienteLibre();
+    for (int i = 0; i < m_datos.m_nUEFATabla; ++i)
+        m_aPlazasUEFA[i] = siguienteLibre();
+    uint16_t copa;
+    if (cw && !EstaClasificado(cw))
+        copa = cw;
+    else if (cr && !EstaClasificado(cr))
+        copa = cr;
+    else
+        copa = siguienteLibre();
+    m_aPlazasUEFA[m_datos.m_nUEFATabla] = copa;
+    for (int i = 0; i < m_datos.m_nIntertoto && i < 4; ++i)
+        m_aPlazasIntertoto[i] = siguienteLibre();
+    return true;
+}
+
+bool CLigaPais::DecidirDescenso(const CNXDate& fecha, bool preparar)
+{
+    if (!EsPrimera() || !CalendarioTerminado())
+        return false;
+    const int k = m_datos.m_nPlazasFin;
+    bool completos = true;
+    for (int i = 0; i < k; ++i)
+        completos = completos && m_aDescendidos[i] != 0;
+    if (completos)
+        return false;
+    CListaIdsEquipo t;
+    if (!TablaFinal(t))
+        return false;
+    const int n = t.GetNum();
+    if (!m_datos.m_bDesempateUltimo) {
+        m_aDescendidos[0] = t[n - 1];
+        m_aDescendidos[1] = t[n - 2];
+        return true;
+    }
+    uint16_t tercero = 0;
+    if (preparar && !m_aDesempates[kLigaPaisDescenso].m_pPartido) {
+        if (PuntosFinales(t[n - 3]) == PuntosFinales(t[n - 4]))
+            NuevoDesempate(kLigaPaisDescenso, t[n - 3], t[n - 4], fecha);
+        else
+            tercero = t[n - 3];
+    }
+    bool jugado = false;
+    uint16_t perdedor = 0;
+    if (JugarDesempateSiToca(kLigaPaisDescenso, fecha, preparar, jugado, perdedor))
+        tercero = perdedor;
+    if (tercero) {
+        m_aDescendidos[0] = t[n - 1];
+        m_aDescendidos[1] = t[n - 2];
+        m_aDescendidos[2] = tercero;
+    }
+    return jugado;
+}
+
+bool CLigaPais::DecidirAscenso(const CNXDate& fecha, bool preparar)
+{
+    if (EsPrimera() || !CalendarioTerminado())
+        return false;
+    const int k = m_datos.m_nPlazasFin;
+    bool completos = true;
+    for (int i = 0; i < k; ++i)
+        completos = completos && m_aAscendidos[i] != 0;
+    if (completos)
+        return false;
+    CListaIdsEquipo t;
+    if (!TablaFinal(t))
+        return false;
+    if (!m_datos.m_bDesempateUltimo) {
+        m_aAscendidos[0] = t[0];
+        m_aAscendidos[1] = t[1];
+        return true;
+    }
+    uint16_t tercero = 0;
+    if (preparar && !m_aDesempates[kLigaPaisAscenso].m_pPartido) {
+        if (PuntosFinales(t[2]) == PuntosFinales(t[3]))
+            NuevoDesempate(kLigaPaisAscenso, t[2], t[3], fecha);
+        else
+            tercero = t[2];
+    }
+    bool jugado = false;
+    uint16_t perdedor = 0;
+    if (const uint16_t ganador = JugarDesempateSiToca(kLigaPaisAscenso, fecha, preparar, jugado, perdedor))
+        tercero = ganador;
+    if (tercero) {
+        m_aAscendidos[0] = t[0];
+        m_aAscendidos[1] = t[1];
+        m_aAscendidos[2] = tercero;
+    }
+    return jugado;
+}
+
+bool CLigaPais::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
+{
+    const bool partidos = CLigaBase::ProcesarFecha(fecha, bSoloPreparar);
+    if (EsPrimera()) {
+        DecidirCampeon(fecha, bSoloPreparar);
+        DecidirPlazasEuropa();
+        DecidirDescenso(fecha, bSoloPreparar);
+        return true;
+    }
+    const bool campeon = DecidirCampeon(fecha, bSoloPreparar);
+    const bool ascenso = DecidirAscenso(fecha, bSoloPreparar);
+    return partidos || campeon || ascenso;
+}
+
+bool CLigaPais::TemporadaTerminada()
+{
+    if (!m_nCampeon || !m_nSubcampeon)
+        return false;
+    if (!EsPrimera()) {
+        for (int i = 0; i < m_datos.m_nPlazasFin; ++i)
+            if (!m_aAscendidos[i])
+                return false;
+        return true;
+    }
+    for (int i = 0; i < m_datos.m_nCampeones; ++i)
+        if (!m_aPlazasCampeones[i])
+            return false;
+    for (int i = 0; i < m_datos.m_nUEFA; ++i)
+        if (!m_aPlazasUEFA[i])
+            return false;
+    for (int i = 0; i < m_datos.m_nPlazasFin; ++i)
+        if (!m_aDescendidos[i])
+            return false;
+    return true;
+}
+
+bool CLigaPais::TerminadaEn(const CNXDate& fecha)
+{
+    return TemporadaTerminada() && CCompeticion::TerminadaEn(fecha);
+}
+
+// ---- Places for the others ----
+
+void CLigaPais::GetDescendidosLiga(uint16_t& a, uint16_t& b, uint16_t& c)
+{
+    a = m_aDescendidos[0];
+    b = m_aDescendidos[1];
+    c = m_aDescendidos[2];
+}
+
+void CLigaPais::GetAscendidosLiga(uint16_t& a, uint16_t& b, uint16_t& c)
+{
+    a = m_aAscendidos[0];
+    b = m_aAscendidos[1];
+    c = m_aAscendidos[2];
+}
+
+void CLigaPais::GetAscendidos(CListaIdsEquipo& lista)
+{
+    lista.RemoveAll();
+    if (EsPrimera())
+        return;
+    for (int i = 0; i < m_datos.m_nIntercambio; ++i)
+        if (m_aAscendidos[i])
+            lista.Anadir(m_aAscendidos[i]);
+}
+
+void CLigaPais::GetDescendidos(CListaIdsEquipo& lista)
+{
+    lista.RemoveAll();
+    if (!EsPrimera())
+        return;
+    for (int i = 0; i < m_datos.m_nIntercambio; ++i)
+        if (m_aDescendidos[i])
+            lista.Anadir(m_aDescendidos[i]);
+}
+
+void CLigaPais::GetPlazasContinentales(CListaIdsEquipo& lista)
+{
+    lista.RemoveAll();
+    if (!EsPrimera())
+        return;
+    for (int i = 0; i < m_datos.m_nUEFA; ++i)
+        if (m_aPlazasUEFA[i])
+            lista.Anadir(m_aPlazasUEFA[i]);
+}
+
+// ---- Objectives ----
+
+int CLigaPais::GetNivelPorPorcentaje(int p)
+{
+    if (EsPrimera())
+        return p >= 80 ? 0 : (p >= 76 ? 1 : (p >= 72 ? 2 : 3));
+    return p >= 64 ? 4 : (p >= 60 ? 5 : 6);
+}
+
+const char* CLigaPais::GetTextoNivelObjetivo(int nivel)
+{
+    if (EsPrimera())
+        return tx_comp::TX_OBJETIVO_1[nivel < 0 ? 0 : (nivel > 3 ? 3 : nivel)];
+    return tx_comp::TX_OBJETIVO_2[(nivel < 4 ? 4 : (nivel > 6 ? 6 : nivel)) - 4];
+}
+
+const char* CLigaPais::GetTextoNivel(int nivel)
+{
+    return TextosFrancia::Posicion(nivel, m_datos.m_nTextosPosicion - 1);
+}
+
+bool CLigaPais::ObjetivoCumplido(uint32_t equipo)
+{
+    if (!EsParticipante(equipo))
+        return false;
+    const int l = NivelDeEquipo(equipo);
+    const bool s = TemporadaTerminada();
+    const int pos = GetPosicion(equipo);
+    const uint16_t t = static_cast<uint16_t>(equipo);
+    if (!EsPrimera()) {
+        if (l < 4 || l > 6)
+            return false;
+        const bool ascendido = EnLista(t, m_aAscendidos, m_datos.m_nIntercambio);
+        if (l == 4)
+            return s ? ascendido : pos < 3;
+        if (l == 5)
+            return s ? (pos < 14 || ascendido) : pos < 15;
+        return true;
+    }
+    if (l < 0 || l > 3)
+        return false;
+    const int A = m_datos.m_anFiguras[0], B = m_datos.m_anFiguras[1], D = m_datos.m_anFiguras[2];
+    const bool descendido = EnLista(t, m_aDescendidos, m_datos.m_nIntercambio);
+    const bool uefa = EnLista(t, m_aPlazasUEFA, m_datos.m_nUEFA);
+    bool ok = s ? m_nCampeon == t : pos == 0;
+    if (l >= 1)
+        ok = ok || (s ? (uefa || pos < B) : pos <= B);
+    if (l >= 2)
+        ok = ok || pos < A;
+    if (l >= 3)
+        ok = ok || (s ? !descendido : pos < D);
+    return ok;
+}
+
+bool CLigaPais::ObjetivoAceptable(uint32_t equipo)
+{
+    if (!EsParticipante(equipo))
+        return false;
+    const int l = NivelDeEquipo(equipo);
+    const bool s = TemporadaTerminada();
+    const int pos = GetPosicion(equipo);
+    const uint16_t t = static_cast<uint16_t>(equipo);
+    if (!EsPrimera()) {
+        if (l < 4 || l > 6)
+            return false;
+        if (l == 4)
+            return (s && EnLista(t, m_aAscendidos, m_datos.m_nIntercambio)) || pos < 7;
+        if (l == 5)
+            return pos < 18;
+        return true;
+    }
+    if (l < 0 || l > 3)
+        return false;
+    const int B = m_datos.m_anFiguras[1], D = m_datos.m_anFiguras[2], E = m_datos.m_anFiguras[3],
+              F = m_datos.m_anFiguras[4];
+    const bool uefa = EnLista(t, m_aPlazasUEFA, m_datos.m_nUEFA);
+    switch (l) {
+    case 0:
+        return s ? (m_nCampeon == t || uefa || pos < B) : pos < 3;
+    case 1:
+        return s ? (uefa || pos <= E) : pos <= E;
+    case 2:
+        return s ? (pos < F || !EnLista(t, m_aDescendidos, 2)) : pos < D;
+    default:
+        return s ? !EnLista(t, m_aDescendidos, m_datos.m_nIntercambio) : true;
+    }
+}
+
+// ---- Identity ----
+
+const CDescriptorCompeticion& CLigaPais::GetDescriptor() const
+{
+    return m_datos.m_Descriptor;
+}
+
+char* CLigaPais::GetNombre(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombre(), buffer, tam);
+}
+
+const char* CLigaPais::GetTextoNombre()
+{
+    return *m_datos.m_ppNombre;
+}
+
+char* CLigaPais::GetNombreCorto(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
+}
+
+const char* CLigaPais::GetTextoNombreCorto()
+{
+    return *m_datos.m_ppNombreCorto;
+}
+
+CPaginaCompeticion* CLigaPais::CrearPaginaPrincipal(int)
+{
+    return nullptr;
+}
+
+CPaginaBase* CLigaPais::CrearPaginaClasificacion(int)
+{
+    return nullptr;
+}
+
+CPaginaBase* CLigaPais::CrearPaginaFinTemporada(int)
+{
+    return nullptr;
+}
+
+namespace {
+const char* LigaPaisImagen(int32_t id, const char* CImagenesCompeticion::*campo, const char* defecto)
+{
+    const CImagenesCompeticion* im = ImagenesCompeticion(id);
+    return im && im->*campo && *(im->*campo) ? im->*campo : defecto;
+}
+}  // namespace
+
+const char* CLigaPais::GetImagenTrofeoMedia(int g)
+{
+    return LigaPaisImagen(GetId(), &CImagenesCompeticion::m_szTrofeoMedia, CCompeticion::GetImagenTrofeoMedia(g));
+}
+
+const char* CLigaPais::GetImagenTrofeoMini(int g)
+{
+    return LigaPaisImagen(GetId(), &CImagenesCompeticion::m_szTrofeoMini, CCompeticion::GetImagenTrofeoMini(g));
+}
+
+const char* CLigaPais::GetImagenTrofeoGrande(int g)
+{
+    return LigaPaisImagen(GetId(), &CImagenesCompeticion::m_szTrofeoGrande, CCompeticion::GetImagenTrofeoGrande(g));
+}
+
+const char* CLigaPais::GetImagenCalendarioMini(int g)
+{
+    return LigaPaisImagen(GetId(), &CImagenesCompeticion::m_szCalendarioMini,
+                          CCompeticion::GetImagenCalendarioMini(g));
+}
+
+const char* CLigaPais::GetImagenCalendarioGrande(int g)
+{
+    return LigaPaisImagen(GetId(), &CImagenesCompeticion::m_szCalendarioGrande,
+                          CCompeticion::GetImagenCalendarioGrande(g));
+}
+
+const char* CLigaPais::GetImagenResultados(int g)
+{
+    return LigaPaisImagen(GetId(), &CImagenesCompeticion::m_szResultados, CCompeticion::GetImagenResultados(g));
+}
+
+const char* CLigaPais::GetImagenCampeon(int g)
+{
+    return LigaPaisImagen(GetId(), &CImagenesCompeticion::m_szCampeon, CCompeticion::GetImagenCampeon(g));
+}
+
+CEsquemaColores& CLigaPais::GetEsquemaColores(CEsquemaColores& esquema)
+{
+    static constexpr uint32_t kColoresLigaPais[CEsquemaColores::kNumColores] = {
+        0xA6CAF0, 0, 0x80, 0xFFFFFF, 0xC8DCF0, 0, 0x7593BB, 0x1E3462, 0xA0B4C8, 0x3B5582, 0xFFFFFF, 0xFFFFFF, 0x7593BB, 0x80};
+    for (int i = 0; i < CEsquemaColores::kNumColores; ++i)
+        esquema.m_anColor[i] = kColoresLigaPais[i];
+    return esquema;
+}

@@ -1,0 +1,179 @@
+// CLigaPais: what the Portuguese, Scottish, Dutch and Belgian divisions share on the league base:
+// the season-end fields of a first or a second division, the deciding matches, the fixed data
+// that a division describes itself with (CDatosDivision), the date operation, objectives, places,
+// saved record, update file and season change.
+#pragma once
+#include <cstdint>
+
+#include "competitions/ligabase.h"
+#include "competitions/pequenos/calendariospequenos.h"
+
+// The fixed description of one division.
+struct CDatosDivision {
+    int32_t m_nId;
+    const char* m_szEtiqueta;  // "PORTUG1" ...
+    int m_nPais;
+    int m_nNivel;              // 1 first division, 2 second division
+    int32_t m_nPareja;         // the other division of the country
+    int32_t m_nCopa;           // the country's cup
+    int m_nNumEquipos;
+    const uint16_t* m_pEquipos;
+    const CEntradaCalendario* m_pCalendario;
+    int m_nNumCalendario;
+    const CNXDate* m_pSegundaVuelta;  // null: the list holds the whole season
+    CNXDate m_FechaDesempate;
+    bool m_bAvanzaDesempate;   // the tie-break date follows the seasons (not the Dutch 1999 dates)
+    int m_nDesempatesVistos;   // deciders the date queries look at
+    int m_nIntercambio;        // clubs exchanged with the other division
+    // First divisions: places of the allocation.
+    int m_nCampeones;
+    int m_nCampeonesGrupos;    // of them, those that enter the group stage directly
+    int m_nUEFATabla;
+    int m_nIntertoto;
+    int m_nUEFA;               // UEFA entries held (table places plus the cup's)
+    // Whether the last relegated (first division) or promoted (second division) place has a decider.
+    bool m_bDesempateUltimo;
+    int m_nPlazasFin;          // relegated or promoted entries filled (2 or 3)
+    int m_anFiguras[5];        // objective figures A, B, D, E, F (first divisions)
+    int m_nTextosPosicion;
+    int m_nLimitePlantilla;
+    const char* const* m_ppTextoPlantilla;
+    int m_nLimiteAlineacion;
+    const char* const* m_ppTextoAlineacion;
+    const char* const* m_ppNombre;
+    const char* const* m_ppNombreCorto;
+    CDescriptorCompeticion m_Descriptor;
+};
+
+class CLigaPais : public CLigaBase {
+public:
+    struct CDesempate {
+        CPartido* m_pPartido = nullptr;
+        CNXDate m_Fecha;
+    };
+    // The hand-over record of the season change between the first pass and the second.
+    struct CIntercambioDivisiones {
+        CListaIdsEquipo m_aEquipos;
+        uint16_t m_aBajan[3] = {};
+        uint16_t m_aSuben[3] = {};
+    };
+    static constexpr int kDesempatesPrimera = 4;
+    static constexpr int kDesempatesSegunda = 2;
+
+    CLigaPais(const int32_t& id, const CDatosDivision& datos);
+    ~CLigaPais() override;
+
+    const CDatosDivision& Datos() const { return m_datos; }
+    bool EsPrimera() const { return m_datos.m_nNivel == 1; }
+    // The reset: update-file number, season-end fields, deciders, the fixed teams and fixtures.
+    void ReiniciarDivision(uint16_t numeroFichero);
+    int NumDesempates() const { return EsPrimera() ? kDesempatesPrimera : kDesempatesSegunda; }
+    CDesempate& Desempate(int i) { return m_aDesempates[i]; }
+    const CNXDate& GetFechaDesempate() const { return m_FechaDesempate; }
+    // The matchdays of a season for a team count (the Scottish divisions play more than twice).
+    virtual int JornadasDeTemporada(int numEquipos) const;
+
+    // ---- Season end ----
+    // The final table; false (nothing to use) while the calendar is not complete or the lists
+    // disagree.
+    bool TablaFinal(CListaIdsEquipo& t);
+    bool DecidirCampeon(const CNXDate& fecha, bool preparar);
+    bool DecidirPlazasEuropa();
+    // The allocation from the final order t (the Champions League winner, the cup's champion and
+    // runner-up given).
+    bool RepartirPlazasEuropa(uint16_t campeonEuropa, uint16_t campeonCopa, uint16_t subcampeonCopa,
+                              const CListaIdsEquipo& t);
+    bool DecidirDescenso(const CNXDate& fecha, bool preparar);
+    bool DecidirAscenso(const CNXDate& fecha, bool preparar);
+    // A club that already holds a Champions League or UEFA place of this division.
+    bool EstaClasificado(uint16_t equipo) const;
+    bool EsClasificadoCampeones(uint16_t equipo) const;
+    uint16_t GetPlazaIntertoto(int i) const { return i >= 0 && i < 4 ? m_aPlazasIntertoto[i] : 0; }
+    uint16_t GetDescendido(int i) const { return i >= 0 && i < 3 ? m_aDescendidos[i] : 0; }
+    uint16_t GetAscendido(int i) const { return i >= 0 && i < 3 ? m_aAscendidos[i] : 0; }
+    bool TituloDecidido() const { return m_bTituloDecidido; }
+    int32_t GetPlazasUEFA() const { return m_nPlazasUEFA; }
+
+    // ---- The league base's per-division answers ----
+    bool TemporadaTerminada() override;
+    bool PrepararTemporada(bool liberar) override;
+    bool ObjetivoAceptable(uint32_t equipo) override;
+    uint16_t GetClasificadoEuropa(int i) override { return i >= 0 && i < 4 ? m_aPlazasUEFA[i] : 0; }
+    uint16_t GetPlazaCampeones(int i) override { return i >= 0 && i < 5 ? m_aPlazasCampeones[i] : 0; }
+    void GetDescendidosLiga(uint16_t& a, uint16_t& b, uint16_t& c) override;
+    void GetAscendidosLiga(uint16_t& a, uint16_t& b, uint16_t& c) override;
+
+    // ---- Root answers ----
+    bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
+    const CDescriptorCompeticion& GetDescriptor() const override;
+    char* GetNombre(char* buffer, int tam) override;
+    const char* GetTextoNombre() override;
+    char* GetNombreCorto(char* buffer, int tam) override;
+    const char* GetTextoNombreCorto() override;
+    char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
+    bool EscribirActualizacion() override;
+    bool Guardar(CNXOutputStream& fichero) override;
+    bool Cargar(CNXInputStream& fichero) override;
+    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
+    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    int GetNumFechas() override;
+    const CNXDate* GetFecha(int indice) override;
+    int GetLimiteExtranjerosPlantilla() override { return m_datos.m_nLimitePlantilla; }
+    const char* GetTextoLimitePlantilla() override { return *m_datos.m_ppTextoPlantilla; }
+    int GetLimiteExtranjerosAlineacion() override { return m_datos.m_nLimiteAlineacion; }
+    const char* GetTextoLimiteAlineacion() override { return *m_datos.m_ppTextoAlineacion; }
+    int GetNivelPorPorcentaje(int porcentaje) override;
+    const char* GetTextoNivelObjetivo(int nivel) override;
+    void GetAscendidos(CListaIdsEquipo& lista) override;
+    void GetDescendidos(CListaIdsEquipo& lista) override;
+    void GetPlazasContinentales(CListaIdsEquipo& lista) override;
+    bool LeerActualizacion() override;
+    bool TerminadaEn(const CNXDate& fecha) override;
+    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
+    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
+    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
+    bool ObjetivoCumplido(uint32_t equipo) override;
+    const char* GetTextoNivel(int nivel) override;
+    // The league pages come with the league screens; until then there are none.
+    CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
+    CPaginaBase* CrearPaginaClasificacion(int grupo) override;
+    CPaginaBase* CrearPaginaFinTemporada(int grupo) override;
+    const char* GetImagenTrofeoMedia(int grupo) override;
+    const char* GetImagenTrofeoMini(int grupo) override;
+    const char* GetImagenTrofeoGrande(int grupo) override;
+    const char* GetImagenCalendarioMini(int grupo) override;
+    const char* GetImagenCalendarioGrande(int grupo) override;
+    const char* GetImagenResultados(int grupo) override;
+    const char* GetImagenCampeon(int grupo) override;
+    CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
+
+protected:
+    // A new division of the same kind: a record is tried on it first, so that a damaged one
+    // leaves this division as it was.
+    virtual CLigaPais* CrearVacia() const = 0;
+    // The calendar sized (or released) for the team count; what exists within the new sizes stays.
+    bool PrepararCalendarioPais(bool liberar);
+    void BorrarDesempates(int desde, int hasta);
+    void LimpiarFinTemporada();
+    CPartido* NuevoDesempate(int i, uint16_t local, uint16_t visitante, const CNXDate& fecha);
+    // Decider i on its date: scheduled and readied in the prepare pass, played in the play pass,
+    // which answers its winner (and loser) and deletes it. `jugado`: it was the decider's date.
+    uint16_t JugarDesempateSiToca(int i, const CNXDate& fecha, bool preparar, bool& jugado, uint16_t& perdedor);
+    // The record without the trial read.
+    void EscribirRegistro(CNXOutputStream& f);
+    void LeerRegistro(CNXInputStream& f);
+    // The fixtures of the fixed list with this season's dates.
+    void FechasFijas(CLista<CNXDate>& fechas) const;
+
+    const CDatosDivision& m_datos;
+    uint16_t m_aPlazasCampeones[5] = {};
+    uint16_t m_aPlazasUEFA[4] = {};
+    uint16_t m_aPlazasIntertoto[4] = {};
+    uint16_t m_aDescendidos[3] = {};
+    uint16_t m_aReservaFinal[6] = {};
+    uint16_t m_aAscendidos[3] = {};
+    CNXDate m_FechaDesempate;
+    bool m_bTituloDecidido = false;
+    int32_t m_nPlazasUEFA = 0;
+    CDesempate m_aDesempates[kDesempatesPrimera];
+};

@@ -1,0 +1,285 @@
+// The shared division's saved record, update file and season change.
+#include <memory>
+#include <new>
+
+#include "competitions/actualizacion.h"
+#include "competitions/clasificadosporpais.h"
+#include "competitions/entorno.h"
+#include "competitions/idscompeticion.h"
+#include "competitions/listacompeticiones.h"
+#include "competitions/pequenos/ligapais.h"
+#include "competitions/temporada.h"
+#include "core/registroflujo.h"
+#include "platform/lienzo/excepcion.h"
+
+namespace {
+CCompeticion* LigaPaisRegBuscar(int32_t id)
+{
+    CListaCompeticiones* lista = Entorno::Competiciones();
+    return lista ? lista->Buscar(id) : nullptr;
+}
+}  // namespace
+
+// ---- Saved record ----
+
+void CLigaPais::EscribirRegistro(CNXOutputStream& f)
+{
+    EscribirEtiqueta(f, m_datos.m_szEtiqueta, 7);
+    if (!CLigaBase::Guardar(f))
+        throw 1;
+    if (EsPrimera()) {
+        for (uint16_t v : m_aPlazasCampeones)
+            f.WriteOrThrow(v);
+        for (uint16_t v : m_aPlazasIntertoto)
+            f.WriteOrThrow(v);
+        for (int i = 0; i < (m_datos.m_nUEFA > 3 ? 4 : 3); ++i)
+            f.WriteOrThrow(m_aPlazasUEFA[i]);
+        for (uint16_t v : m_aDescendidos)
+            f.WriteOrThrow(v);
+        for (uint16_t v : m_aReservaFinal)
+            f.WriteOrThrow(v);
+        m_FechaDesempate.Escribir(f);
+        f.WriteOrThrow(static_cast<uint8_t>(m_bTituloDecidido ? 1 : 0));
+        f.WriteOrThrow(static_cast<uint16_t>(m_nPlazasUEFA));
+    } else {
+        for (uint16_t v : m_aAscendidos)
+            f.WriteOrThrow(v);
+        m_FechaDesempate.Escribir(f);
+    }
+    for (int i = 0; i < NumDesempates(); ++i) {
+        const CDesempate& d = m_aDesempates[i];
+        f.WriteOrThrow(static_cast<uint8_t>(d.m_pPartido ? 1 : 0));
+        if (d.m_pPartido)
+            d.m_pPartido->Guardar(f);
+        d.m_Fecha.Escribir(f);
+    }
+}
+
+void CLigaPais::LeerRegistro(CNXInputStream& f)
+{
+    LeerEtiqueta(f, m_datos.m_szEtiqueta, 7);
+    if (!PrepararTemporada(false) || !CLigaBase::Cargar(f))
+        throw 1;
+    // A record of another team count would not fit the division's lists.
+    if (m_nNumEquipos != m_datos.m_nNumEquipos)
+        throw 1;
+    if (EsPrimera()) {
+        for (uint16_t& v : m_aPlazasCampeones)
+            f.ReadOrThrow(v);
+        for (uint16_t& v : m_aPlazasIntertoto)
+            f.ReadOrThrow(v);
+        for (int i = 0; i < (m_datos.m_nUEFA > 3 ? 4 : 3); ++i)
+            f.ReadOrThrow(m_aPlazasUEFA[i]);
+        for (uint16_t& v : m_aDescendidos)
+            f.ReadOrThrow(v);
+        for (uint16_t& v : m_aReservaFinal)
+            f.ReadOrThrow(v);
+        m_FechaDesempate.Leer(f);
+        uint8_t titulo = 0;
+        uint16_t plazas = 0;
+        f.ReadOrThrow(titulo);
+        f.ReadOrThrow(plazas);
+        m_bTituloDecidido = titulo == 1;
+        m_nPlazasUEFA = plazas;
+    } else {
+        for (uint16_t& v : m_aAscendidos)
+            f.ReadOrThrow(v);
+        m_FechaDesempate.Leer(f);
+    }
+    for (int i = 0; i < NumDesempates(); ++i) {
+        CDesempate& d = m_aDesempates[i];
+        uint8_t hay = 0;
+        f.ReadOrThrow(hay);
+        delete d.m_pPartido;
+        d.m_pPartido = nullptr;
+        if (hay != 0) {
+            auto p = std::make_unique<CPartido>();
+            p->Cargar(f);
+            d.m_pPartido = p.release();
+        }
+        d.m_Fecha.Leer(f);
+    }
+}
+
+bool CLigaPais::Guardar(CNXOutputStream& f)
+{
+    return IntentarRegistro(f, [&] { EscribirRegistro(f); });
+}
+
+bool CLigaPais::Cargar(CNXInputStream& f)
+{
+    if (!f.IsOpen())
+        return false;
+    // The record is read into a fresh division first: a wrong tag, a short read or a wrong count
+    // leave this one as it was.
+    const int32_t inicio = f.GetPosition();
+    std::unique_ptr<CLigaPais> prueba(CrearVacia());
+    if (!IntentarRegistro(f, [&] { prueba->LeerRegistro(f); }))
+        return false;
+    f.Seek(inicio);
+    return IntentarRegistro(f, [&] { LeerRegistro(f); });
+}
+
+bool CLigaPais::LeerActualizacion()
+{
+    std::unique_ptr<CLigaPais> prueba(CrearVacia());
+    return LeerActualizacionEtiquetada(*this, m_datos.m_szEtiqueta, EsPrimera() ? "FRAN1" : "FRAN2",
+                                       m_nNumeroFichero,
+                                       [](CCompeticion& c) { static_cast<CLigaPais&>(c).PrepararTemporada(false); },
+                                       prueba.get());
+}
+
+bool CLigaPais::EscribirActualizacion()
+{
+    if (!::EscribirActualizacion(*this, EsPrimera() ? "FRAN1" : "FRAN2", m_nNumeroFichero))
+        return false;
+    return PrepararTemporada(true);
+}
+
+// ---- Season change ----
+
+bool CLigaPais::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
+{
+    if (!ppTraspaso)
+        return false;
+    const int k = m_datos.m_nIntercambio;
+    if (bPrimeraPasada) {
+        *ppTraspaso = nullptr;
+        // Without the other division in the game nobody is exchanged: the same clubs play again.
+        auto* pareja = dynamic_cast<CLigaPais*>(LigaPaisRegBuscar(m_datos.m_nPareja));
+        auto r = std::make_unique<CIntercambioDivisiones>();
+        GetOrdenJornada(r->m_aEquipos, m_nNumJornadas - 1);
+        if (pareja) {
+            CLigaPais& primera = EsPrimera() ? *this : *pareja;
+            CLigaPais& segunda = EsPrimera() ? *pareja : *this;
+            for (int i = 0; i < k; ++i) {
+                r->m_aBajan[i] = primera.m_aDescendidos[i];
+                r->m_aSuben[i] = segunda.m_aAscendidos[i];
+            }
+        }
+        if (EsPrimera()) {
+            // The places go to the continental cups that are in the game (an empty place is none).
+            auto dar = [](CCompeticion* c, int lista, uint16_t t) {
+                if (auto* e = dynamic_cast<CConEntrantesEuropa*>(c); e && t)
+                    e->AnadirEntrante(lista, t);
+            };
+            CCompeticion* cl = LigaPaisRegBuscar(IdComp::kCopaEuropa);
+            CCompeticion* uefa = LigaPaisRegBuscar(IdComp::kCopaUEFA);
+            CCompeticion* intertoto = LigaPaisRegBuscar(IdComp::kCopaIntertoto);
+            for (int i = 0; i < m_datos.m_nCampeones; ++i)
+                dar(cl, i < m_datos.m_nCampeonesGrupos ? 0 : 1, m_aPlazasCampeones[i]);
+            for (int i = 0; i < m_datos.m_nUEFA; ++i)
+                dar(uefa, 0, m_aPlazasUEFA[i]);
+            dar(intertoto, 0, m_aPlazasIntertoto[0]);
+            if (m_datos.m_nIntertoto > 1)
+                dar(intertoto, 1, m_aPlazasIntertoto[1]);
+            if (auto* receptor = dynamic_cast<CConClasificados*>(cl))
+                if (CClasificadosPorPais* listas = receptor->GetClasificadosPorPais()) {
+                    CListaIds clasificados;
+                    for (int i = 0; i < m_datos.m_nCampeones; ++i)
+                        if (m_aPlazasCampeones[i])
+                            clasificados.Anadir(m_aPlazasCampeones[i]);
+                    for (int i = 0; i < m_datos.m_nUEFA; ++i)
+                        if (m_aPlazasUEFA[i])
+                            clasificados.Anadir(m_aPlazasUEFA[i]);
+                    for (int i = 0; i < m_datos.m_nIntertoto; ++i)
+                        if (m_aPlazasIntertoto[i])
+                            clasificados.Anadir(m_aPlazasIntertoto[i]);
+                    listas->PonerClasificados(m_datos.m_nPais, clasificados);
+                }
+            m_aPlazasCampeones[4] = 0;
+        }
+        *ppTraspaso = r.release();
+        return true;
+    }
+    std::unique_ptr<CIntercambioDivisiones> r(static_cast<CIntercambioDivisiones*>(*ppTraspaso));
+    *ppTraspaso = nullptr;
+    if (!r)
+        return false;
+    CListaIdsEquipo nuevo = r->m_aEquipos;
+    const int n = nuevo.GetNum();
+    if (n < 2 * k)
+        return false;
+    bool intercambio = false;
+    for (int j = 0; j < k; ++j)
+        intercambio = intercambio || r->m_aBajan[j] || r->m_aSuben[j];
+    if (!intercambio) {
+        // The same clubs in their final order.
+    } else if (EsPrimera()) {
+        // Down: their places empty and move to the end; up: they take those places in order.
+        for (uint16_t& t : nuevo)
+            if (EnLista(t, r->m_aBajan, k))
+                t = 0;
+        for (int p = 0; p < n - k;) {
+            if (nuevo[p] != 0) {
+                ++p;
+                continue;
+            }
+            bool quedan = false;
+            for (int q = p + 1; q < n; ++q)
+                quedan = quedan || nuevo[q] != 0;
+            if (!quedan)
+                break;
+            for (int q = p; q < n - 1; ++q)
+                nuevo[q] = nuevo[q + 1];
+            nuevo[n - 1] = 0;
+        }
+        for (int j = 0; j < k; ++j)
+            nuevo[n - k + j] = r->m_aBajan[j];
+        for (int j = 0; j < k; ++j)
+            if (r->m_aBajan[j] && r->m_aSuben[j])
+                for (uint16_t& t : nuevo)
+                    if (t == r->m_aBajan[j])
+                        t = r->m_aSuben[j];
+    } else {
+        // Up: their places empty and move to the start; down: they take them, the last first.
+        for (uint16_t& t : nuevo)
+            if (EnLista(t, r->m_aSuben, k))
+                t = 0;
+        for (int p = n - 1; p >= k;) {
+            if (nuevo[p] != 0) {
+                --p;
+                continue;
+            }
+            bool quedan = false;
+            for (int q = 0; q < p; ++q)
+                quedan = quedan || nuevo[q] != 0;
+            if (!quedan)
+                break;
+            for (int q = p; q > 0; --q)
+                nuevo[q] = nuevo[q - 1];
+            nuevo[0] = 0;
+        }
+        for (int j = 0; j < k; ++j)
+            nuevo[j] = r->m_aSuben[j];
+        for (int j = 0; j < k; ++j)
+            if (r->m_aBajan[j] && r->m_aSuben[j])
+                for (uint16_t& t : nuevo)
+                    if (t == r->m_aSuben[j])
+                        t = r->m_aBajan[k - 1 - j];
+    }
+    CListaIdsEquipo anteriores;
+    for (int i = 0; i < GetNumEquipos(); ++i)
+        anteriores.Anadir(GetEquipo(i));
+    // Every club checked before anything changes: no empty place, no club twice, every fixture's
+    // club in the old order.
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            if (nuevo[i] == nuevo[j])
+                return false;
+    if (!CalendarioRepartible(nuevo, anteriores))
+        return false;
+    LimpiarFinTemporada();
+    BorrarDesempates(0, NumDesempates());
+    m_bCalendario = false;
+    if (!PonerEquipos(nuevo.GetNum(), nuevo.GetDatos()) || !RepartirCalendario(nuevo, anteriores))
+        return false;
+    if (m_nNumEquipos == m_datos.m_nNumEquipos) {
+        CLista<CNXDate> fechas;
+        FechasFijas(fechas);
+        FechasDeTemporada(fechas.GetDatos(), fechas.GetNum());
+    }
+    if (m_datos.m_bAvanzaDesempate)
+        m_FechaDesempate = FechaDeTemporada(m_datos.m_FechaDesempate);
+    return true;
+}
