@@ -158,9 +158,12 @@ bool CLigaPais::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
             }
         }
         if (EsPrimera()) {
-            // The places go to the continental cups that are in the game (an empty place is none).
-            auto dar = [](CCompeticion* c, int lista, uint16_t t) {
-                if (auto* e = dynamic_cast<CConEntrantesEuropa*>(c); e && t)
+            // The places go to the continental cups that are in the game (an empty place is none). A
+            // club the world does not know as one of this country's goes only through the qualifier
+            // lists below, which the champions' cup reads for a country that handed nobody.
+            const int pais = m_datos.m_nPais;
+            auto dar = [pais](CCompeticion* c, int lista, uint16_t t) {
+                if (auto* e = dynamic_cast<CConEntrantesEuropa*>(c); e && t && Entorno::PaisDeEquipo(t) == pais)
                     e->AnadirEntrante(lista, t);
             };
             CCompeticion* cl = LigaPaisRegBuscar(IdComp::kCopaEuropa);

@@ -128,8 +128,8 @@ class CGeneradorMundo {
 public:
     explicit CGeneradorMundo(const COpcionesMundo& o)
         : m_Azar(o.m_nSemilla * 0x2545F4914F6CDD1Dull + 1), m_nSemilla(o.m_nSemilla), m_bPequeno(o.m_bPequeno),
-          m_bInglaterra(o.m_bInglaterra), m_bFrancia(o.m_bFrancia), m_bItalia(o.m_bItalia), m_bEspanaCompleta(o.m_bEspanaCompleta),
-          m_bArgentina(o.m_bArgentina)
+          m_bInglaterra(o.m_bInglaterra), m_bFrancia(o.m_bFrancia), m_bItalia(o.m_bItalia), m_bPequenos(o.m_bPequenos),
+          m_bEspanaCompleta(o.m_bEspanaCompleta), m_bArgentina(o.m_bArgentina)
     {
     }
 
@@ -152,6 +152,7 @@ private:
     bool m_bInglaterra;
     bool m_bFrancia;
     bool m_bItalia;
+    bool m_bPequenos;
     bool m_bEspanaCompleta;
     bool m_bArgentina;
     CNombresMundo m_Nombres;
@@ -183,7 +184,8 @@ void CGeneradorMundo::ReunirEquipos()
         const bool pequena = (div.pais == 22 && div.nivel <= (m_bEspanaCompleta ? 3 : 1)) ||
                              (div.pais == 30 && div.nivel == 0) || (m_bInglaterra && div.pais == 30) ||
                              (m_bFrancia && div.pais == 24) || (m_bItalia && div.pais == 36) ||
-                             (m_bArgentina && div.pais == 3);
+                             (m_bArgentina && div.pais == 3) ||
+                             (m_bPequenos && (div.pais == 47 || div.pais == 19 || div.pais == 27 || div.pais == 12));
         for (int i = 0; i < div.num; ++i) {
             const uint16_t id = div.ids[i];
             // The small world keeps the reserve sides of its Spanish clubs.

@@ -23,6 +23,9 @@ struct COpcionesMundo {
     // With the small world: every Italian club too (Serie A, Serie B, both Serie C1 groups and the
     // clubs outside them), for the Italian competitions' tests.
     bool m_bItalia = false;
+    // With the small world: every Portuguese, Scottish, Dutch and Belgian club too (both divisions
+    // of each country and the clubs outside them), for those countries' competitions' tests.
+    bool m_bPequenos = false;
     // With the small world, every Spanish division: also the second division B and the third
     // division in groups.
     bool m_bEspanaCompleta = false;
