@@ -263,9 +263,10 @@ TEST_F(LigasPequenos, LasListasEscocesasSiguenSusPatrones)
         }
         for (const auto& [par, n] : pares)
             EXPECT_EQ(n, c.veces) << par.first << "-" << par.second;
-        if (c.veces == 4)
+        if (c.veces == 4) {
             for (const auto& [par, n] : sentido)
                 EXPECT_EQ(n, 2) << par.first << "-" << par.second;
+        }
         std::multiset<int> cuentas;
         for (const auto& [t, n] : casa)
             cuentas.insert(n);
@@ -391,8 +392,9 @@ TEST_F(LigasPequenos, OrdenDeLaTabla)
         JugarLiga(l, k.resultado);
         const auto p = posiciones();
         for (size_t i = 0; i < 3; ++i)
-            if (k.esperado[i] >= 0)
+            if (k.esperado[i] >= 0) {
                 EXPECT_EQ(p[i], k.esperado[i]) << i;
+            }
     }
     // All level: the higher drawn number first, and the numbers are all different.
     JugarLiga(l, [](uint16_t, uint16_t) { return std::make_pair(0, 0); });
@@ -779,6 +781,71 @@ TEST_F(LigasPequenos, TablasDeEvaluacionYSanciones)
     ASSERT_EQ(j.m_aEstados.GetNum(), 1);
     EXPECT_EQ(j.m_aEstados[0].m_nEstado, 6);
     EnlaceCompeticiones() = anterior;
+}
+
+}  // namespace
+
+namespace {
+
+class PremiosPequenos : public PruebaPequenos {
+protected:
+    void Gol(std::vector<CEventoPartido>& ev, uint16_t goleador, uint16_t portero, int tipo = 1, bool propia = false)
+    {
+        CEventoPartido e;
+        e.m_nGoleador = goleador;
+        e.m_nTipo = tipo;
+        e.m_bPropia = propia ? 1 : 0;
+        e.m_nPortero = portero;
+        ev.push_back(e);
+    }
+};
+
+TEST_F(PremiosPequenos, MaximoGoleadorYMejorPortero)
+{
+    CPortug1 l;
+    int goles = -1;
+    EXPECT_EQ(l.GetMejorGoleador(0, goles), 0);
+    EXPECT_EQ(goles, 0);
+    EXPECT_EQ(l.GetMejorPortero(0, goles), 0);
+    // Scorers in first-goal order: 1 with 3, 2 with 1, 3 with 3: the third is the answer; a
+    // shoot-out kick and an own goal are nobody's goals.
+    std::vector<CEventoPartido> ev;
+    for (int i = 0; i < 3; ++i)
+        Gol(ev, 9001, 0);
+    Gol(ev, 9002, 0);
+    for (int i = 0; i < 3; ++i)
+        Gol(ev, 9003, 0);
+    Gol(ev, 9002, 0, CEventoPartido::kPenalti);
+    Gol(ev, 9002, 0, 1, true);
+    ASSERT_TRUE(l.Partido(0, 0)->SetEventos(ev.data(), static_cast<int>(ev.size())));
+    EXPECT_EQ(l.GetMejorGoleador(0, goles), 9003);
+    EXPECT_EQ(goles, 3);
+    ev.clear();
+    for (uint16_t s : {9001, 9001, 9001, 9003, 9003, 9003})
+        Gol(ev, s, 0);
+    ASSERT_TRUE(l.Partido(0, 0)->SetEventos(ev.data(), static_cast<int>(ev.size())));
+    EXPECT_EQ(l.GetMejorGoleador(0, goles), 9001);
+    // Goalkeepers by goals conceded, those with 20 matches or more moved ahead.
+    struct {
+        int golesK1, partidosK1, golesK2, partidosK2;
+        uint16_t mejor;
+        int goles;
+    } casos[] = {{5, 25, 3, 22, 9102, 3}, {5, 25, 3, 10, 9101, 5}, {2, 10, 3, 25, 9101, 2}};
+    for (auto& c : casos) {
+        SCOPED_TRACE(c.golesK1 * 100 + c.golesK2);
+        ev.clear();
+        for (int i = 0; i < c.golesK1; ++i)
+            Gol(ev, 9001, 9101);
+        for (int i = 0; i < c.golesK2; ++i)
+            Gol(ev, 9002, 9102);
+        ASSERT_TRUE(l.Partido(0, 0)->SetEventos(ev.data(), static_cast<int>(ev.size())));
+        for (int j = 0; j < 34; ++j) {
+            l.Partido(j, 1)->m_nDato1 = j < c.partidosK1 ? 9101 : 0;
+            l.Partido(j, 2)->m_nDato2 = j < c.partidosK2 ? 9102 : 0;
+        }
+        EXPECT_EQ(l.GetMejorPortero(0, goles), c.mejor);
+        EXPECT_EQ(goles, c.goles);
+    }
 }
 
 }  // namespace
