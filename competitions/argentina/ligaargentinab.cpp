@@ -746,6 +746,16 @@ bool CLigaArgentinaB::JornadaJugada(int grupo, int jornada)
     return g && g->JornadaCompleta(jornada);
 }
 
+CPaginaCompeticion* CLigaArgentinaB::CrearPaginaPrincipal(int grupo)
+{
+    return CCompeticion::CrearPaginaPrincipal(GrupoPagina(grupo));
+}
+
+CPaginaBase* CLigaArgentinaB::CrearPaginaClasificacion(int grupo)
+{
+    return CCompeticion::CrearPaginaClasificacion(GrupoPagina(grupo));
+}
+
 CPaginaBase* CLigaArgentinaB::CrearPaginaFinTemporada(int grupo)
 {
     const CNXDate* hoy = Entorno::FechaActual();

@@ -132,7 +132,12 @@ public:
     bool JornadaJugada(int grupo, int jornada) override;
     bool TieneTablaJornadas() override { return true; }
     bool EsLiga(int) override { return true; }
+    // The matchday and standings pages of group 0 or 1 (other values clamped); the end-of-season
+    // page only once the season is over.
+    CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
+    CPaginaBase* CrearPaginaClasificacion(int grupo) override;
     CPaginaBase* CrearPaginaFinTemporada(int grupo) override;
+    static int GrupoPagina(int grupo) { return grupo < 0 ? 0 : (grupo >= kGrupos ? kGrupos - 1 : grupo); }
 
     // ---- Statistics and objectives ----
     int GetNivelPorPorcentaje(int porcentaje) override;

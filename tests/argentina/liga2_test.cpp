@@ -144,6 +144,18 @@ TEST_F(Liga2Argentina, OrdenPorPuntosPorPartido)
     EXPECT_EQ(m_pLiga->EquipoGrupoI(15), 9016);
 }
 
+TEST_F(Liga2Argentina, PaginasPorGrupoYVentanaSoloAlTerminar)
+{
+    const struct {
+        int pedido, grupo;
+    } casos[] = {{-1, 0}, {0, 0}, {1, 1}, {5, 1}};
+    for (const auto& c : casos)
+        EXPECT_EQ(CLigaArgentinaB::GrupoPagina(c.pedido), c.grupo) << c.pedido;
+    Crear();
+    *CContextoJuego::m_pFechaActual = CNXDate(8, 5, 2001);
+    EXPECT_EQ(m_pLiga->CrearPaginaFinTemporada(0), nullptr) << "not over on its last date";
+}
+
 TEST_F(Liga2Argentina, ValoresDeResultado)
 {
     // (home?, home level, away level, win / draw / loss)
