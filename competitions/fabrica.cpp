@@ -31,6 +31,7 @@
 #include "competitions/pequenos/copaspequenas.h"
 #include "competitions/pequenos/divisionespequenas.h"
 #include "competitions/premios.h"
+#include "competitions/pretemporada.h"
 #include "competitions/verano/torneoverano.h"
 #include "platform/lienzo/excepcion.h"
 
@@ -40,6 +41,11 @@ namespace {
 CCompeticion* CrearPremios()
 {
     return new (std::nothrow) CPremios();
+}
+
+CCompeticion* CrearPretemporada()
+{
+    return new (std::nothrow) CPretemporada();
 }
 
 CCompeticion* CrearLiga1()
@@ -229,7 +235,7 @@ CEntrada g_aTabla[] = {
     {6004, 0, T::kSinPais, "SIMUMUNDILIGA", nullptr},
     {6005, 0, T::kSinPais, "SIMUMUNDIRONDAS", nullptr},
     {7000, 0, T::kSinPais, "PREMIOS", &CrearPremios},
-    {8000, 0, T::kSinPais, "PRET", nullptr},
+    {8000, 0, T::kSinPais, "PRET", &CrearPretemporada},
     {8001, 0, T::kSinPais, "TORVEL", &CrearVerano<8001>},
     {8002, 0, T::kSinPais, "SOLVANTE", &CrearVerano<8002>},
     {8003, 0, T::kSinPais, "TNARANJA", &CrearVerano<8003>},
