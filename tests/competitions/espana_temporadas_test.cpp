@@ -39,12 +39,15 @@ TEST_F(TemporadasEsp, TresTemporadasConAscensosYDescensos)
     // The small world has no clubs for the divisions below: they are played as their stubs.
     const auto segundaB = FabricaCompeticiones::SetCreador(1002, nullptr);
     const auto tercera = FabricaCompeticiones::SetCreador(1026, nullptr);
+    // The friendlies of the human managers have their own tests; the season opens with the summer.
+    const auto amistosos = FabricaCompeticiones::SetCreador(8000, nullptr);
     Lista().CrearCompeticionesPartida();
     FabricaCompeticiones::SetCreador(7000, premios);
     FabricaCompeticiones::SetCreador(5002, europa);
     FabricaCompeticiones::SetCreador(6001, intercontinental);
     FabricaCompeticiones::SetCreador(1002, segundaB);
     FabricaCompeticiones::SetCreador(1026, tercera);
+    FabricaCompeticiones::SetCreador(8000, amistosos);
     auto* liga1 = dynamic_cast<CLiga1*>(Lista().Buscar(1000));
     auto* liga2 = dynamic_cast<CLiga2*>(Lista().Buscar(1001));
     auto* copa = dynamic_cast<CCopaRey*>(Lista().Buscar(3000));

@@ -303,8 +303,8 @@ TEST_F(ListaCompeticiones, IdsDeUnaPartidaNueva)
     // and the Intercontinental cup are in every game.
     for (int32_t id : {3000, 4000, 5002, 6001, 7000})
         esperado.push_back(id);
-    // Then the summer tournaments in the game, in their own order.
-    for (int32_t id : {8002, 8001, 8003, 8004, 8005, 8006, 8007, 8008, 8010, 8009, 8012, 8011})
+    // Then the pre-season friendlies and the summer tournaments in the game, in their own order.
+    for (int32_t id : {8000, 8002, 8001, 8003, 8004, 8005, 8006, 8007, 8008, 8010, 8009, 8012, 8011})
         if (FabricaCompeticiones::Buscar(id)->m_pfnCrear)
             esperado.push_back(id);
     Lista().CrearCompeticionesPartida();
