@@ -28,6 +28,7 @@
 #include "competitions/italia/seriea.h"
 #include "competitions/italia/serieb.h"
 #include "competitions/italia/seriec1.h"
+#include "competitions/mundial/simumundi.h"
 #include "competitions/pequenos/copaspequenas.h"
 #include "competitions/pequenos/divisionespequenas.h"
 #include "competitions/premios.h"
@@ -46,6 +47,16 @@ CCompeticion* CrearPremios()
 CCompeticion* CrearPretemporada()
 {
     return new (std::nothrow) CPretemporada();
+}
+
+CCompeticion* CrearSimuMundiLiga()
+{
+    return new (std::nothrow) CSimuMundiLiga();
+}
+
+CCompeticion* CrearSimuMundiRondas()
+{
+    return new (std::nothrow) CSimuMundiRondas();
 }
 
 CCompeticion* CrearLiga1()
@@ -232,8 +243,8 @@ CEntrada g_aTabla[] = {
     {5003, 0, T::kSinPais, "SCEUR", nullptr},
     {5004, 0, T::kSinPais, "CLIBERTADORES", nullptr},
     {6001, 0, T::kSinPais, "INTER", &CrearPartidoUnico<CCopaIntercontinental>},
-    {6004, 0, T::kSinPais, "SIMUMUNDILIGA", nullptr},
-    {6005, 0, T::kSinPais, "SIMUMUNDIRONDAS", nullptr},
+    {6004, 0, T::kSinPais, "SIMUMUNDILIGA", &CrearSimuMundiLiga},
+    {6005, 0, T::kSinPais, "SIMUMUNDIRONDAS", &CrearSimuMundiRondas},
     {7000, 0, T::kSinPais, "PREMIOS", &CrearPremios},
     {8000, 0, T::kSinPais, "PRET", &CrearPretemporada},
     {8001, 0, T::kSinPais, "TORVEL", &CrearVerano<8001>},

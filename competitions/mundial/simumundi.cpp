@@ -1,0 +1,107 @@
+// What the world simulator's league and cup share: names, pictures, colours, the file number, the
+// play of a match and the per-club figures.
+#include "competitions/mundial/simumundi.h"
+
+#include "core/contexto.h"
+#include "core/listacompeticiones.h"
+#include "core/listaequipos.h"
+#include "texts/tx_comp.h"
+
+char* CSimuMundiBase::GetNombre(char* buffer, int tam) { return CopiarNombre(GetTextoNombre(), buffer, tam); }
+const char* CSimuMundiBase::GetTextoNombre() { return tx_comp::TX_LIGA_SM; }
+char* CSimuMundiBase::GetNombreCorto(char* buffer, int tam) { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
+const char* CSimuMundiBase::GetTextoNombreCorto() { return tx_comp::TX_SIMULADORMUNDIAL; }
+
+uint16_t CSimuMundiBase::SetNumeroFichero(uint16_t numero)
+{
+    const uint16_t anterior = m_nNumeroFichero;
+    m_nNumeroFichero = numero;
+    return anterior;
+}
+
+const char* CSimuMundiBase::GetTextoIntervalo(int32_t) { return tx_comp::TX_INTERVALO; }
+const char* CSimuMundiBase::GetTextoIntervaloPlural(int32_t) { return tx_comp::TX_INTERVALO_PLURAL; }
+
+const char* CSimuMundiBase::GetImagenTrofeoMedia(int) { return "Graficos\\copas\\med\\virtual med.bmp"; }
+const char* CSimuMundiBase::GetImagenTrofeoMini(int) { return "Graficos\\copas\\mini\\virtual mini.bmp"; }
+const char* CSimuMundiBase::GetImagenTrofeoGrande(int) { return "Graficos\\copas\\big\\virtual big.bmp"; }
+const char* CSimuMundiBase::GetImagenCalendarioMini(int)
+{
+    return "Graficos\\copas\\calendario\\mini\\virtual calendario.bmp";
+}
+const char* CSimuMundiBase::GetImagenCalendarioGrande(int)
+{
+    return "Graficos\\copas\\calendario\\big\\virtual calendario big.bmp";
+}
+const char* CSimuMundiBase::GetImagenResultados(int) { return "Graficos\\copas\\resultado_competiciones\\r_virtual.bmp"; }
+const char* CSimuMundiBase::GetImagenCampeon(int) { return "graficos\\campeon\\competvirtual_es_fon.jpg"; }
+
+CEsquemaColores& CSimuMundiBase::GetEsquemaColores(CEsquemaColores& esquema)
+{
+    static constexpr uint32_t kColoresSimu[CEsquemaColores::kNumColores] = {
+        0xA0A0A4, 0, 0x2C2C2C, 0xFFFFFF, 0xA0A0A4, 0, 0x505050, 0x161616, 0x646464, 0x2C2C2C, 0xFFFFFF, 0xFFFFFF,
+        0x808080, 0x2C2C2C};
+    for (int i = 0; i < CEsquemaColores::kNumColores; ++i)
+        esquema.m_anColor[i] = kColoresSimu[i];
+    return esquema;
+}
+
+int32_t CSimuMundiBase::IdActual() const
+{
+    CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
+    return actual ? actual->GetId() : GetId();
+}
+
+void CSimuMundiBase::JugarPartidoSimu(CPartido& p, bool preparar)
+{
+    // The match day marks a match with a missing club as played at once: only the play pass may.
+    if (preparar) {
+        CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+        if (!equipos || !equipos->GetEquipo(p.m_nLocal) || !equipos->GetEquipo(p.m_nVisitante))
+            return;
+    }
+    p.Jugar(true, preparar, 3);
+}
+
+int CSimuMundiBase::EstadisticaSimu(const CPartido* partidos, int n, uint32_t equipo, int tipo)
+{
+    int total = 0;
+    for (int i = 0; equipo && i < n; ++i) {
+        const CPartido& p = partidos[i];
+        if (!p.m_bJugado || (p.m_nLocal != equipo && p.m_nVisitante != equipo))
+            continue;
+        const int lado = p.m_nLocal == equipo ? 1 : 2;
+        const int g = p.Ganador();
+        switch (tipo) {
+        case 0: ++total; break;
+        case 1: total += g == lado ? 1 : 0; break;
+        case 2: total += g == 0 ? 1 : 0; break;
+        case 3: total += g != 0 && g != lado ? 1 : 0; break;
+        case 4: total += lado == 1 ? p.m_nGolesLocal : p.m_nGolesVisitante; break;
+        default: total += lado == 1 ? p.m_nGolesVisitante : p.m_nGolesLocal; break;
+        }
+    }
+    return total;
+}
+
+namespace SimuMundi {
+bool AceptarConfiguracion(int tipo, int nEquipos, const uint16_t* ids)
+{
+    CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
+    if (!lista || tipo < kLigaUnaVuelta || tipo > kCopaIdaVuelta)
+        return false;
+    const bool liga = tipo == kLigaUnaVuelta || tipo == kLigaIdaVuelta;
+    const int32_t id = liga ? CSimuMundiLiga::kId : CSimuMundiRondas::kId;
+    lista->BorrarTodas();
+    if (!lista->AnadirPorId(id))
+        return false;
+    lista->Inicializar();
+    CCompeticion* c = lista->GetCompeticion(id);
+    if (liga) {
+        auto* l = dynamic_cast<CSimuMundiLiga*>(c);
+        return l && l->Configurar(nEquipos, ids, tipo == kLigaUnaVuelta);
+    }
+    auto* copa = dynamic_cast<CSimuMundiRondas*>(c);
+    return copa && copa->Configurar(nEquipos, ids, tipo == kCopaUnPartido);
+}
+}  // namespace SimuMundi
