@@ -3,6 +3,11 @@
 
 #include <new>
 
+#include "competitions/alemania/bundes1.h"
+#include "competitions/alemania/bundes2.h"
+#include "competitions/alemania/bundes3.h"
+#include "competitions/alemania/copaalemana.h"
+#include "competitions/alemania/supercopaalemana.h"
 #include "competitions/argentina/ascensoargentina.h"
 #include "competitions/argentina/ligaargentina.h"
 #include "competitions/argentina/ligaargentinab.h"
@@ -182,6 +187,13 @@ CCompeticion* CrearPartidoUnico()
     return new (std::nothrow) T();
 }
 
+// A German competition: the divisions, the cup and the super cup are built whole by their constructors.
+template <class T>
+CCompeticion* CrearAlemana()
+{
+    return new (std::nothrow) T();
+}
+
 // A summer tournament of that id.
 template <int32_t kIdVerano>
 CCompeticion* CrearVerano()
@@ -207,10 +219,10 @@ CEntrada g_aTabla[] = {
     {1009, 36, T::kLiga, "SERIEC1X", &CrearSerieC1},
     {1010, 24, T::kLiga, "FRANCE1", &CrearFrance1},
     {1011, 24, T::kLiga, "FRANCE2", &CrearFrance2},
-    {1012, 2, T::kLiga, "BUNDES1", nullptr},
-    {1013, 2, T::kLiga, "BUNDES2", nullptr},
-    {1016, 2, T::kLiga, "BUNDES3A", nullptr},
-    {1017, 2, T::kLiga, "BUNDES3B", nullptr},
+    {1012, 2, T::kLiga, "BUNDES1", &CrearAlemana<CBundes1>},
+    {1013, 2, T::kLiga, "BUNDES2", &CrearAlemana<CBundes2>},
+    {1016, 2, T::kLiga, "BUNDES3A", &CrearAlemana<CBundes3A>},
+    {1017, 2, T::kLiga, "BUNDES3B", &CrearAlemana<CBundes3B>},
     {1014, 3, T::kLiga, "LIGA1A", &CrearLigaArgentina},
     {1015, 3, T::kLiga, "LIGAARG_1B", &CrearLigaArgentinaB},
     {1018, 47, T::kLiga, "PORTUG1", &CrearDivisionPequena<CPortug1>},
@@ -226,7 +238,7 @@ CEntrada g_aTabla[] = {
     {3002, 30, T::kCopaDePais, "CCCUP", &CrearCopaLigaInglesa},
     {3003, 36, T::kCopaDePais, "CITALIA", &CrearCoppaItalia},
     {3004, 24, T::kCopaDePais, "CFRANCE", &CrearCopaFrancia},
-    {3005, 2, T::kCopaDePais, "CBUNDES", nullptr},
+    {3005, 2, T::kCopaDePais, "CBUNDES", &CrearAlemana<CCopaAlemana>},
     {3006, 3, T::kCopaDePais, "CASC", &CrearAscensoArgentina},
     {3007, 47, T::kCopaDePais, "CPORTUG", &CrearDivisionPequena<CCopaPortug>},
     {3008, 19, T::kCopaDePais, "CESCOCI", &CrearDivisionPequena<CCopaEscoci>},
@@ -236,7 +248,7 @@ CEntrada g_aTabla[] = {
     {4001, 30, T::kCopaDePais, "CHARITY", &CrearCharity},
     {4002, 36, T::kCopaDePais, "SCITA", &CrearPartidoUnico<CSupercopaItalia>},
     {4003, 24, T::kCopaDePais, "TFRAN", &CrearPartidoUnico<CSupercopaFrancia>},
-    {4004, 2, T::kCopaDePais, "CLIGA", nullptr},
+    {4004, 2, T::kCopaDePais, "CLIGA", &CrearAlemana<CSupercopaAlemana>},
     {5000, 0, T::kSinPais, "CUEFA", nullptr},
     {5001, 0, T::kSinPais, "CITOT", nullptr},
     {5002, 0, T::kSinPais, "CEUROPA", &CrearCopaEuropa},

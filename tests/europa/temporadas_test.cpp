@@ -37,6 +37,7 @@ TEST_F(TemporadasEuropa, TresTemporadasConLigaDeCampeonesSupercopaEIntercontinen
     SetOpcion(8, true);
     const auto segundaB = FabricaCompeticiones::SetCreador(1002, nullptr);
     const auto tercera = FabricaCompeticiones::SetCreador(1026, nullptr);
+    const auto alemania = FabricaCompeticiones::SetCreador(1012, nullptr);
     // The leagues of the countries without their classes are played as stubs, which hand their
     // qualifiers to the champions' cup.
     const std::vector<int32_t> ids = {1000, 1001, 1002, 1026, 1003, 1004, 1005, 1006, 1010, 1011, 1008, 1007,
@@ -46,6 +47,7 @@ TEST_F(TemporadasEuropa, TresTemporadasConLigaDeCampeonesSupercopaEIntercontinen
         ASSERT_TRUE(Lista().AnadirPorId(id)) << id;
     FabricaCompeticiones::SetCreador(1002, segundaB);
     FabricaCompeticiones::SetCreador(1026, tercera);
+    FabricaCompeticiones::SetCreador(1012, alemania);
     Lista().Inicializar();
     Lista().CargarTodas();
     auto* europa = dynamic_cast<CCopaEuropa*>(Lista().Buscar(5002));

@@ -129,6 +129,7 @@ public:
     explicit CGeneradorMundo(const COpcionesMundo& o)
         : m_Azar(o.m_nSemilla * 0x2545F4914F6CDD1Dull + 1), m_nSemilla(o.m_nSemilla), m_bPequeno(o.m_bPequeno),
           m_bInglaterra(o.m_bInglaterra), m_bFrancia(o.m_bFrancia), m_bItalia(o.m_bItalia), m_bPequenos(o.m_bPequenos),
+          m_bAlemania(o.m_bAlemania),
           m_bEspanaCompleta(o.m_bEspanaCompleta), m_bArgentina(o.m_bArgentina)
     {
     }
@@ -153,6 +154,7 @@ private:
     bool m_bFrancia;
     bool m_bItalia;
     bool m_bPequenos;
+    bool m_bAlemania;
     bool m_bEspanaCompleta;
     bool m_bArgentina;
     CNombresMundo m_Nombres;
@@ -184,7 +186,7 @@ void CGeneradorMundo::ReunirEquipos()
         const bool pequena = (div.pais == 22 && div.nivel <= (m_bEspanaCompleta ? 3 : 1)) ||
                              (div.pais == 30 && div.nivel == 0) || (m_bInglaterra && div.pais == 30) ||
                              (m_bFrancia && div.pais == 24) || (m_bItalia && div.pais == 36) ||
-                             (m_bArgentina && div.pais == 3) ||
+                             (m_bArgentina && div.pais == 3) || (m_bAlemania && div.pais == 2) ||
                              (m_bPequenos && (div.pais == 47 || div.pais == 19 || div.pais == 27 || div.pais == 12));
         for (int i = 0; i < div.num; ++i) {
             const uint16_t id = div.ids[i];
