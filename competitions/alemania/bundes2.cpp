@@ -24,9 +24,6 @@ const CNXDate CBundes2::kFechaReserva(27, 5, 2001);
 namespace {
 constexpr int kBundes2Titulo = 0;
 constexpr int kBundes2Ascenso = 1;
-// The division's names (the same in every language).
-constexpr char kBundes2Nombre[] = "Bundesliga 2";
-constexpr char kBundes2NombreCorto[] = "Bundes. 2";
 }  // namespace
 
 CBundes2::CBundes2() : CBundesInferior(kId)
@@ -265,7 +262,7 @@ char* CBundes2::GetNombre(char* buffer, int tam)
 
 const char* CBundes2::GetTextoNombre()
 {
-    return kBundes2Nombre;
+    return tx_comp::TX_BUNDES2_NAME;
 }
 
 char* CBundes2::GetNombreCorto(char* buffer, int tam)
@@ -275,7 +272,7 @@ char* CBundes2::GetNombreCorto(char* buffer, int tam)
 
 const char* CBundes2::GetTextoNombreCorto()
 {
-    return kBundes2NombreCorto;
+    return tx_comp::TX_BUNDES2_SHORTNAME;
 }
 
 const char* CBundes2::GetTextoLimitePlantilla()

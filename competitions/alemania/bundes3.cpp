@@ -26,10 +26,10 @@ const uint16_t CBundes3B::kEquiposDefecto[CBundes3B::kNumEquiposDefecto] = {
 
 // The north group takes the second division's 17th and 18th, the south group its 15th and 16th.
 const CBundes3::CDatosGrupo CBundes3A::kDatos = {
-    CBundes3A::kId, CBundes3A::kEtiqueta, "Regional Norte", "Reg. N.", CBundes3A::kNumEquiposDefecto,
+    CBundes3A::kId, CBundes3A::kEtiqueta, &tx_comp::TX_BUNDES3A_NAME, &tx_comp::TX_BUNDES3A_SHORTNAME, CBundes3A::kNumEquiposDefecto,
     CBundes3A::kEquiposDefecto, kCalendarioBundes3A, kNumCalendarioBundes3A, {1, 0}};
 const CBundes3::CDatosGrupo CBundes3B::kDatos = {
-    CBundes3B::kId, CBundes3B::kEtiqueta, "Regional Sur", "Reg. S.", CBundes3B::kNumEquiposDefecto,
+    CBundes3B::kId, CBundes3B::kEtiqueta, &tx_comp::TX_BUNDES3B_NAME, &tx_comp::TX_BUNDES3B_SHORTNAME, CBundes3B::kNumEquiposDefecto,
     CBundes3B::kEquiposDefecto, kCalendarioBundes3B, kNumCalendarioBundes3B, {3, 2}};
 
 namespace {
@@ -219,7 +219,7 @@ char* CBundes3::GetNombre(char* buffer, int tam)
 
 const char* CBundes3::GetTextoNombre()
 {
-    return m_Datos.m_szNombre;
+    return *m_Datos.m_ppNombre;
 }
 
 char* CBundes3::GetNombreCorto(char* buffer, int tam)
@@ -229,7 +229,7 @@ char* CBundes3::GetNombreCorto(char* buffer, int tam)
 
 const char* CBundes3::GetTextoNombreCorto()
 {
-    return m_Datos.m_szNombreCorto;
+    return *m_Datos.m_ppNombreCorto;
 }
 
 const char* CBundes3::GetTextoLimitePlantilla()

@@ -18,8 +18,8 @@ public:
     struct CDatosGrupo {
         int32_t m_nId;
         const char* m_szEtiqueta;   // 8 letters
-        const char* m_szNombre;
-        const char* m_szNombreCorto;
+        const char* const* m_ppNombre;       // the name texts of the language tables
+        const char* const* m_ppNombreCorto;
         int m_nEquipos;
         const uint16_t* m_pEquipos;
         const CPartidoFijoAle* m_pCalendario;  // m_nEquipos clubs' double round robin

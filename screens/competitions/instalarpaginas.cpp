@@ -9,6 +9,7 @@
 #include "screens/competitions/clasificacioning.h"
 #include "screens/competitions/clasificacionplantilla.h"
 #include "screens/competitions/finbundes1.h"
+#include "screens/competitions/finbundes23.h"
 
 namespace {
 
@@ -50,4 +51,5 @@ void InstalarPaginasCompeticion()
     for (const CMiembrosPlantilla& m : CPaginaClasificacionPlantilla::kLigas)
         FabricaPaginas::SetCreadorBase(m.idCompeticion, ETipoPaginaComp::kClasificacion, &InstalarPaginasMaker);
     CVentanaFinBundes1::Instalar();
+    CVentanaFinBundesInferior::Instalar();
 }

@@ -278,7 +278,7 @@ TEST_F(Bundes2, ObjetivosNivelesYTextos)
     EXPECT_STREQ(l.GetTextoNivel(-1), tx_comp::TX_OBJPOS0);
     EXPECT_STREQ(l.GetTextoNivel(25), tx_comp::TX_OBJPOS19);
     char nombre[64];
-    EXPECT_STREQ(l.GetNombre(nombre, sizeof nombre), "Bundesliga 2");
+    EXPECT_STREQ(l.GetNombre(nombre, sizeof nombre), "Bundesliga 2") << "the Spanish table";
     EXPECT_EQ(l.GetNombre(nombre, 12), nullptr) << "a buffer no longer than the text";
     EXPECT_STREQ(l.GetTextoNombreCorto(), "Bundes. 2");
     EXPECT_EQ(l.GetDescriptor().m_nNivel, 2);
