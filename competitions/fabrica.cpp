@@ -20,7 +20,10 @@
 #include "competitions/espana/liga3a.h"
 #include "competitions/espana/supercopa.h"
 #include "competitions/europa/copaeuropa.h"
+#include "competitions/europa/copauefa.h"
+#include "competitions/europa/intertoto.h"
 #include "competitions/europa/partidounico.h"
+#include "competitions/europa/supercopaeuropa.h"
 #include "competitions/francia/copafrancia.h"
 #include "competitions/francia/france1.h"
 #include "competitions/francia/france2.h"
@@ -182,6 +185,12 @@ CCompeticion* CrearCopaEuropa()
 }
 
 template <class T>
+CCompeticion* CrearCopaContinental()
+{
+    return new (std::nothrow) T();
+}
+
+template <class T>
 CCompeticion* CrearPartidoUnico()
 {
     return new (std::nothrow) T();
@@ -249,10 +258,10 @@ CEntrada g_aTabla[] = {
     {4002, 36, T::kCopaDePais, "SCITA", &CrearPartidoUnico<CSupercopaItalia>},
     {4003, 24, T::kCopaDePais, "TFRAN", &CrearPartidoUnico<CSupercopaFrancia>},
     {4004, 2, T::kCopaDePais, "CLIGA", &CrearAlemana<CSupercopaAlemana>},
-    {5000, 0, T::kSinPais, "CUEFA", nullptr},
-    {5001, 0, T::kSinPais, "CITOT", nullptr},
+    {5000, 0, T::kSinPais, "CUEFA", &CrearCopaContinental<CCopaUEFA>},
+    {5001, 0, T::kSinPais, "CITOT", &CrearCopaContinental<CCopaIntertoto>},
     {5002, 0, T::kSinPais, "CEUROPA", &CrearCopaEuropa},
-    {5003, 0, T::kSinPais, "SCEUR", nullptr},
+    {5003, 0, T::kSinPais, "SCEUR", &CrearPartidoUnico<CSupercopaEuropa>},
     {5004, 0, T::kSinPais, "CLIBERTADORES", nullptr},
     {6001, 0, T::kSinPais, "INTER", &CrearPartidoUnico<CCopaIntercontinental>},
     {6004, 0, T::kSinPais, "SIMUMUNDILIGA", &CrearSimuMundiLiga},

@@ -29,6 +29,46 @@ CNXDate FechaDeTemporada(const CNXDate& fechaBase)
     return AvanzarFechaTemporadas(fechaBase, pLista ? pLista->GetTemporada() : 0);
 }
 
+namespace {
+// The day of the change whose passes run in this thread.
+thread_local CNXDate g_FechaCambioTemporada;
+}  // namespace
+
+CNXDate FechaCambioTemporada()
+{
+    return g_FechaCambioTemporada;
+}
+
+void FijarFechaCambioTemporada(const CNXDate& fecha)
+{
+    g_FechaCambioTemporada = fecha;
+}
+
+int SemanasSolapeTemporada(const CNXDate& primera)
+{
+    const CNXDate cambio = g_FechaCambioTemporada;
+    if (!cambio.EsValida() || !primera.EsValida() || !(primera < cambio))
+        return 0;
+    const int dias = cambio.NumeroDia() - primera.NumeroDia();
+    return (dias + 6) / 7;
+}
+
+int AjustarSolapeTemporada(CNXDate* fechas, int n)
+{
+    if (!fechas || n <= 0)
+        return 0;
+    CNXDate primera;
+    for (int i = 0; i < n; ++i)
+        if (fechas[i].EsValida() && (!primera.EsValida() || fechas[i] < primera))
+            primera = fechas[i];
+    const int semanas = SemanasSolapeTemporada(primera);
+    if (semanas > 0)
+        for (int i = 0; i < n; ++i)
+            if (fechas[i].EsValida())
+                fechas[i].SumarDias(7 * semanas);
+    return semanas;
+}
+
 int TemporadaEnFecha(const CNXDate& fecha, int semana)
 {
     if (!fecha.EsValida())
@@ -57,6 +97,11 @@ bool CListaCompeticiones::CambioTemporada(const CNXDate& fecha)
     // puts there and releases it in its second pass.
     CLista<void*> traspasos(n);
     CLista<uint8_t> primeraHecha(n);
+    // The competitions that date their next season in these passes see the day of the change.
+    struct CDiaCambio {
+        explicit CDiaCambio(const CNXDate& dia) { FijarFechaCambioTemporada(dia); }
+        ~CDiaCambio() { FijarFechaCambioTemporada(CNXDate()); }
+    } diaCambio(fecha);
     for (int i = 0; i < n; ++i)
         primeraHecha[i] = m_aCompeticiones[i]->CambioTemporada(0, true, &traspasos[i]) ? 1 : 0;
     // A competition whose first pass did not complete keeps its season.

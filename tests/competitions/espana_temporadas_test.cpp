@@ -36,6 +36,9 @@ TEST_F(TemporadasEsp, TresTemporadasConAscensosYDescensos)
     // The continental cups are played with the other countries in their own tests.
     const auto europa = FabricaCompeticiones::SetCreador(5002, nullptr);
     const auto intercontinental = FabricaCompeticiones::SetCreador(6001, nullptr);
+    const auto uefa = FabricaCompeticiones::SetCreador(5000, nullptr);
+    const auto intertoto = FabricaCompeticiones::SetCreador(5001, nullptr);
+    const auto supercopaEuropa = FabricaCompeticiones::SetCreador(5003, nullptr);
     // The small world has no clubs for the divisions below: they are played as their stubs.
     const auto segundaB = FabricaCompeticiones::SetCreador(1002, nullptr);
     const auto tercera = FabricaCompeticiones::SetCreador(1026, nullptr);
@@ -45,6 +48,9 @@ TEST_F(TemporadasEsp, TresTemporadasConAscensosYDescensos)
     FabricaCompeticiones::SetCreador(7000, premios);
     FabricaCompeticiones::SetCreador(5002, europa);
     FabricaCompeticiones::SetCreador(6001, intercontinental);
+    FabricaCompeticiones::SetCreador(5000, uefa);
+    FabricaCompeticiones::SetCreador(5001, intertoto);
+    FabricaCompeticiones::SetCreador(5003, supercopaEuropa);
     FabricaCompeticiones::SetCreador(1002, segundaB);
     FabricaCompeticiones::SetCreador(1026, tercera);
     FabricaCompeticiones::SetCreador(8000, amistosos);

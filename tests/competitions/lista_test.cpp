@@ -299,9 +299,9 @@ TEST_F(ListaCompeticiones, IdsDeUnaPartidaNueva)
     const std::vector<int32_t> ligas = {1001, 1000, 1002, 1026, 1008, 1007, 1009, 1003, 1006, 1004, 1005, 1011, 1010, 1013,
                                         1012, 1016, 1017, 1014, 1015, 1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025};
     std::vector<int32_t> esperado = ligas;
-    // The cups of the single-country game that are part of it, in their order: the champions' cup
-    // and the Intercontinental cup are in every game.
-    for (int32_t id : {3000, 4000, 5002, 6001, 7000})
+    // The cups of the single-country game that are part of it, in their order: the four European
+    // club cups and the Intercontinental cup are in every game.
+    for (int32_t id : {3000, 4000, 5002, 5000, 5001, 5003, 6001, 7000})
         esperado.push_back(id);
     // Then the pre-season friendlies and the summer tournaments in the game, in their own order.
     for (int32_t id : {8000, 8002, 8001, 8003, 8004, 8005, 8006, 8007, 8008, 8010, 8009, 8012, 8011})

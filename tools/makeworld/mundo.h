@@ -26,8 +26,8 @@ struct COpcionesMundo {
     // With the small world: every Portuguese, Scottish, Dutch and Belgian club too (both divisions
     // of each country and the clubs outside them), for those countries' competitions' tests.
     bool m_bPequenos = false;
-    // With the small world: every German club too (the first and second divisions and both
-    // third-division groups), for the German competitions' tests.
+    // With the small world: every German club too (the four divisions), for the German
+    // competitions' tests and the European cups' runs.
     bool m_bAlemania = false;
     // With the small world, every Spanish division: also the second division B and the third
     // division in groups.

@@ -1,0 +1,320 @@
+// The UEFA cup's answers: names, the texts of its dates, a club's match on a date, the match dates,
+// how far a club got, per-club figures, the per-player hooks, the status text, pictures and colours.
+#include <cstdio>
+#include <cstring>
+
+#include "competitions/enlacepantallascomp.h"
+#include "competitions/entorno.h"
+#include "competitions/europa/copauefa.h"
+#include "core/contexto.h"
+#include "core/jugador.h"
+#include "texts/tx_comp.h"
+#include "texts/tx_comp_eu.h"
+
+namespace {
+constexpr int kEstadoUEFALesion = 2;
+constexpr int kEstadoUEFASancion = 4;
+constexpr int kEstadoUEFAAmonestado = 6;
+constexpr int kEstadoUEFAExpulsado = 7;
+
+// The texts of the cup's dates, by round: first leg, second leg (the final has one date).
+const char* const* const kTextoFechaUEFA[CCopaUEFA::kNumRondas][2] = {
+    {&tx_comp_eu::TEXTO_RONDA1_IDA, &tx_comp_eu::TEXTO_RONDA1_VUE},
+    {&tx_comp_eu::TEXTO_RONDA2_IDA, &tx_comp_eu::TEXTO_RONDA2_VUE},
+    {&tx_comp_eu::TEXTO_RONDA3_IDA, &tx_comp_eu::TEXTO_RONDA3_VUE},
+    {&tx_comp_eu::TEXTO_RONDA4_IDA, &tx_comp_eu::TEXTO_RONDA4_VUE},
+    {&tx_comp::TX_1_4_IDA, &tx_comp::TX_1_4_VUE},
+    {&tx_comp::TX_1_2_IDA, &tx_comp::TX_1_2_VUE},
+    {&tx_comp::TX_FINAL, nullptr},
+};
+}  // namespace
+
+// ---- Names ----
+
+const CDescriptorCompeticion& CCopaUEFA::GetDescriptor() const
+{
+    static constexpr CDescriptorCompeticion kDescriptorUEFA(8, 0xFFFF, 0xFFFF, 0, 1, 3);
+    return kDescriptorUEFA;
+}
+
+char* CCopaUEFA::GetNombre(char* buffer, int tam) { return CopiarNombre(GetTextoNombre(), buffer, tam); }
+const char* CCopaUEFA::GetTextoNombre() { return tx_comp_eu::CUEFA_NAME; }
+char* CCopaUEFA::GetNombreCorto(char* buffer, int tam) { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
+const char* CCopaUEFA::GetTextoNombreCorto() { return tx_comp::TX_CUEFA_SHORTNAME; }
+
+char* CCopaUEFA::GetNombreGrupo(int grupo, char* buffer, int tam)
+{
+    if (grupo != 0 || tam <= 0)
+        return nullptr;
+    return GetNombre(buffer, tam);
+}
+
+// ---- Dates ----
+
+int CCopaUEFA::GetNumFechas() { return kNumFechas; }
+
+const CNXDate* CCopaUEFA::GetFecha(int indice)
+{
+    if (indice < 0 || indice >= kNumFechas)
+        return nullptr;
+    if (indice == kNumFechas - 1)
+        return &m_FechasIda[kFinal];
+    return indice % 2 == 0 ? &m_FechasIda[indice / 2] : &m_FechasVuelta[indice / 2];
+}
+
+CNXDate& CCopaUEFA::GetPrimeraFecha(CNXDate& fecha) { return fecha = m_FechasIda[0]; }
+CNXDate& CCopaUEFA::GetUltimaFecha(CNXDate& fecha) { return fecha = m_FechasIda[kFinal]; }
+
+char* CCopaUEFA::DescribirFecha(int32_t grupo, const CNXDate& fecha, char* buffer, int tam)
+{
+    if (grupo != 0)
+        return nullptr;
+    const char* texto = nullptr;
+    for (int r = 0; r < kNumRondas; ++r)
+        if (fecha == m_FechasIda[r])
+            texto = *kTextoFechaUEFA[r][0];
+    if (!texto)
+        for (int r = 0; r < kNumRondas; ++r)
+            if (kTextoFechaUEFA[r][1] && m_FechasVuelta[r].EsValida() && fecha == m_FechasVuelta[r])
+                texto = *kTextoFechaUEFA[r][1];
+    // A date that is none of the cup's has no text.
+    if (!texto || !buffer || static_cast<int>(std::strlen(texto)) >= tam)
+        return nullptr;
+    std::memcpy(buffer, texto, std::strlen(texto) + 1);
+    return buffer;
+}
+
+bool CCopaUEFA::RondaCompleta(int r) const
+{
+    if (m_Equipos[r].IsEmpty())
+        return false;
+    for (uint16_t t : m_Equipos[r])
+        if (t == 0)
+            return false;
+    return true;
+}
+
+bool CCopaUEFA::TienePartido(const CNXDate& fecha, uint32_t equipo)
+{
+    const uint16_t t = static_cast<uint16_t>(equipo);
+    if (!t)
+        return false;
+    auto enFecha = [&](int r) {
+        return fecha == m_FechasIda[r] || (m_FechasVuelta[r].EsValida() && fecha == m_FechasVuelta[r]);
+    };
+    if (m_nFase == kFaseEspera)
+        return enFecha(0) && m_Equipos[0].Contiene(t);
+    for (int r = 0; r < kNumRondas; ++r)
+        if (RondaCompleta(r) && m_Equipos[r].Contiene(t) && enFecha(r))
+            return true;
+    return false;
+}
+
+bool CCopaUEFA::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
+{
+    pPartido = nullptr;
+    bool encontrado = false;
+    char leido[CEntradaIndiceUEFA::kTamTexto] = {};
+    m_PartidoConsulta = m_IndicePartidos.Buscar(CIndiceEquiposUEFA::Cubeta(fecha), static_cast<uint16_t>(equipo), leido,
+                                                sizeof leido, encontrado);
+    if (!encontrado)
+        return false;
+    if (texto && tam > 0)
+        std::snprintf(texto, static_cast<size_t>(tam), "%s", leido);
+    pPartido = &m_PartidoConsulta;
+    // A date gone by: the record as it was played.
+    const CNXDate* hoy = Entorno::FechaActual();
+    if (hoy && fecha < *hoy) {
+        const uint16_t t = static_cast<uint16_t>(equipo);
+        for (int r = 0; r < kNumRondas; ++r) {
+            const int n = m_Partidos[r].GetNum();
+            const int mitad = r == kFinal ? 1 : n / 2;
+            auto buscar = [&](int desde, int hasta) {
+                for (int k = desde; k < hasta && k < n; ++k)
+                    if (m_Partidos[r][k].m_nLocal == t || m_Partidos[r][k].m_nVisitante == t) {
+                        pPartido = &m_Partidos[r][k];
+                        return;
+                    }
+            };
+            if (fecha == m_FechasIda[r])
+                buscar(0, mitad);
+            if (r != kFinal && fecha == m_FechasVuelta[r])
+                buscar(mitad, n);
+        }
+    }
+    return true;
+}
+
+// ---- Entrants ----
+
+int CCopaUEFA::GetNumEquipos()
+{
+    CListaIds l;
+    GetEntrantes(l);
+    return l.GetNum();
+}
+
+uint16_t CCopaUEFA::GetEquipo(int indice)
+{
+    CListaIds l;
+    GetEntrantes(l);
+    return indice >= 0 && indice < l.GetNum() ? l[indice] : 0;
+}
+
+bool CCopaUEFA::EsParticipante(uint32_t equipo) { return m_indice.TieneValor(equipo); }
+int CCopaUEFA::GetNumGrupos() { return 1; }
+int CCopaUEFA::GetNumEquiposGrupo(int grupo) { return grupo == 0 ? GetNumEquipos() : 0; }
+uint16_t CCopaUEFA::GetEquipoGrupo(int grupo, int indice) { return grupo == 0 ? GetEquipo(indice) : 0; }
+bool CCopaUEFA::EsEquipoDeGrupo(int grupo, uint32_t equipo) { return grupo == 0 && EsParticipante(equipo); }
+bool CCopaUEFA::EsCopaInternacional() { return true; }
+bool CCopaUEFA::JuegaEnCalendario(uint32_t equipo) { return EsParticipante(equipo); }
+bool CCopaUEFA::EsPaisExtranjero(uint32_t) { return false; }
+uint16_t CCopaUEFA::GetCampeon() { return m_nCampeon; }
+uint16_t CCopaUEFA::GetSubcampeon() { return m_nSubcampeon; }
+
+// ---- Progress and figures ----
+
+int CCopaUEFA::GetPuestoActual(uint32_t equipo)
+{
+    if (m_nFase == kFaseTerminada && equipo && equipo == m_nCampeon)
+        return 0;
+    const int r = m_nFase == kFaseTerminada ? kFinal : m_nFase;
+    const int hasta = r + 1 < kNumRondas ? r + 1 : kNumRondas;
+    int k = -1;
+    for (int i = 0; i < hasta; ++i)
+        if (equipo && m_Equipos[i].Contiene(static_cast<uint16_t>(equipo)))
+            k = i;
+    if (k < 0)
+        k = r + 1;
+    // By the furthest round reached: the first round 6, rounds 2 to 4 level 5, then 3, 2, 1.
+    static constexpr int kNivelRondaUEFA[kNumRondas] = {6, 5, 5, 5, 3, 2, 1};
+    return k >= 0 && k < kNumRondas ? kNivelRondaUEFA[k] : 0;
+}
+
+const char* CCopaUEFA::GetTextoNivel(int nivel)
+{
+    static const char* const* const kNivelesUEFA[] = {&tx_comp::TX_OBJ0,        &tx_comp::TX_OBJ1,
+                                                      &tx_comp::TX_OBJ2,        &tx_comp::TX_1_4,
+                                                      &tx_comp::TX_OBJLIGUILLA, &tx_comp::TX_OBJRONDA1,
+                                                      &tx_comp::TX_OBJPRELIM};
+    if (nivel < 0 || nivel >= static_cast<int>(sizeof kNivelesUEFA / sizeof kNivelesUEFA[0]))
+        return nullptr;
+    return *kNivelesUEFA[nivel];
+}
+
+const char* CCopaUEFA::GetTextoNivelObjetivo(int nivel) { return GetTextoNivel(nivel); }
+
+int CCopaUEFA::Estadistica(uint32_t equipo, int tipo)
+{
+    if (m_nFase == kFaseEspera || !equipo)
+        return 0;
+    const int r = m_nFase == kFaseTerminada ? kFinal : m_nFase;
+    int n = 0;
+    for (int i = 0; i <= r && i < kNumRondas; ++i)
+        for (int k = 0; k < (i == kFinal ? 1 : m_Partidos[i].GetNum()); ++k) {
+            const CPartido& p = m_Partidos[i][k];
+            if (!p.m_bJugado || (p.m_nLocal != equipo && p.m_nVisitante != equipo) || !p.m_nLocal || !p.m_nVisitante)
+                continue;
+            const bool local = p.m_nLocal == equipo;
+            const int ganador = p.Ganador();
+            switch (tipo) {
+            case 0: ++n; break;
+            case 1: n += (ganador == 1 && local) || (ganador == 2 && !local) ? 1 : 0; break;
+            case 2: n += ganador == 0 ? 1 : 0; break;
+            case 3: n += (ganador == 2 && local) || (ganador == 1 && !local) ? 1 : 0; break;
+            case 4: n += local ? p.m_nGolesLocal : p.m_nGolesVisitante; break;
+            default: n += local ? p.m_nGolesVisitante : p.m_nGolesLocal; break;
+            }
+        }
+    return n;
+}
+
+int CCopaUEFA::GetPartidosJugados(uint32_t equipo) { return Estadistica(equipo, 0); }
+int CCopaUEFA::GetPartidosGanados(uint32_t equipo) { return Estadistica(equipo, 1); }
+int CCopaUEFA::GetPartidosEmpatados(uint32_t equipo) { return Estadistica(equipo, 2); }
+int CCopaUEFA::GetPartidosPerdidos(uint32_t equipo) { return Estadistica(equipo, 3); }
+int CCopaUEFA::GetGolesFavor(uint32_t equipo) { return Estadistica(equipo, 4); }
+int CCopaUEFA::GetGolesContra(uint32_t equipo) { return Estadistica(equipo, 5); }
+
+int CCopaUEFA::GetRondasSuperadas(uint32_t equipo)
+{
+    int n = 0;
+    for (int r = 1; r < kNumRondas; ++r)
+        n += equipo && m_Equipos[r].Contiene(static_cast<uint16_t>(equipo)) ? 1 : 0;
+    return n;
+}
+
+// ---- Per-player hooks ----
+
+void CCopaUEFA::AlAmonestar(CJugador* j)
+{
+    if (j)
+        j->PonerEstadoCompeticion(kEstadoUEFAAmonestado, 1, IdActual());
+}
+
+void CCopaUEFA::AlExpulsar(CJugador* j)
+{
+    if (j)
+        j->PonerEstadoCompeticion(kEstadoUEFAExpulsado, 2, IdActual());
+}
+
+void CCopaUEFA::AlLesionar(CJugador* j)
+{
+    if (j)
+        j->PonerEstadoCompeticion(kEstadoUEFALesion, 2, IdActual());
+}
+
+void CCopaUEFA::AlAmonestacionesPartido(CJugador* j, int tipo, int32_t)
+{
+    if (!j || tipo != 1)
+        return;
+    const uint32_t id = IdActual();
+    // A second booking in the cup brings a one-match ban and clears the count.
+    const int amonestaciones = j->GetAmonestaciones(id);
+    if (amonestaciones == 1) {
+        j->PonerEstadoCompeticion(kEstadoUEFASancion, 2, id);
+        j->SetAmonestaciones(0, id);
+    } else {
+        j->SetAmonestaciones(amonestaciones + 1, id);
+    }
+}
+
+void CCopaUEFA::AnadirEstado(char* texto, int32_t, int32_t)
+{
+    switch (m_nFaseTexto) {
+    case 64: AnadirValorTexto(texto, "RONDA", 1); break;
+    case 32: AnadirValorTexto(texto, "RONDA", 2); break;
+    case 16: AnadirValorTexto(texto, "RONDA", 3); break;
+    case 8: AnadirValorTexto(texto, "RONDA", 4); break;
+    default: break;
+    }
+}
+
+// ---- Pages and pictures ----
+
+CPaginaCompeticion* CCopaUEFA::CrearPaginaPrincipal(int grupo)
+{
+    return PantallasComp::CrearPaginaResultados(this, grupo);
+}
+
+const char* CCopaUEFA::GetImagenTrofeoMedia(int) { return "Graficos\\copas\\med\\uefa med.bmp"; }
+const char* CCopaUEFA::GetImagenTrofeoMini(int) { return "Graficos\\copas\\mini\\uefa mini.bmp"; }
+const char* CCopaUEFA::GetImagenTrofeoGrande(int) { return "Graficos\\copas\\big\\uefa big.bmp"; }
+const char* CCopaUEFA::GetImagenSorteo(int) { return "Graficos\\comps\\sorteo\\copa_uefa.jpg"; }
+const char* CCopaUEFA::GetImagenCalendarioMini(int) { return "Graficos\\copas\\calendario\\mini\\uefa calendario.bmp"; }
+const char* CCopaUEFA::GetImagenCalendarioGrande(int)
+{
+    return "Graficos\\copas\\calendario\\big\\uefa calendario big.bmp";
+}
+const char* CCopaUEFA::GetImagenResultados(int) { return "Graficos\\copas\\resultado_competiciones\\r_uefa.bmp"; }
+const char* CCopaUEFA::GetImagenCampeon(int) { return "graficos\\campeon\\uefa_es_fon.jpg"; }
+
+CEsquemaColores& CCopaUEFA::GetEsquemaColores(CEsquemaColores& esquema)
+{
+    static constexpr uint32_t kColoresUEFA[CEsquemaColores::kNumColores] = {
+        0xAAFFAA, 0, 0x115A22, 0xFFFFFF, 0xC0E3C0, 0, 0x7F9F55, 0x324600, 0x7FBF55, 0x3C5A00,
+        0xFFFFFF, 0xFFFFFF, 0xB4D232, 0x115A22};
+    for (int i = 0; i < CEsquemaColores::kNumColores; ++i)
+        esquema.m_anColor[i] = kColoresUEFA[i];
+    return esquema;
+}

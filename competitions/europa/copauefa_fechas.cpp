@@ -1,0 +1,434 @@
+// The UEFA cup through the season: the date operation, the rounds paired by place, the quarter-final
+// and semi-final draws with their draw screens, the final, the notices and the prize money.
+#include <cstdio>
+
+#include "competitions/enlacepantallascomp.h"
+#include "competitions/enlacepartido.h"
+#include "competitions/entorno.h"
+#include "competitions/europa/copauefa.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/win/cadenas.h"
+#include "texts/tx_comp.h"
+#include "texts/tx_comp_eu.h"
+
+namespace {
+constexpr uint32_t kBitsRondasUEFA = 0x80;
+constexpr uint32_t kBitsCuartosUEFA = 0x800;
+constexpr uint32_t kBitsSemisUEFA = 0x1000;
+constexpr uint32_t kBitsIdaUEFA = 0x1;
+constexpr uint32_t kBitsVueltaUEFA = 0x2;
+constexpr uint32_t kBitsEliminatoriaUEFA = 0x80000;
+constexpr uint32_t kBitsFinalUEFA = 0x82000;
+constexpr int32_t kReglaPartidoUEFA = 7;
+constexpr int kFlujoMenuUEFA = 20030;
+constexpr int kFlujoSalirUEFA = 20027;
+constexpr int kMaxSorteosUEFA = 10000;  // draws of a tie before the first suitable one is taken
+
+// The texts filed with each drawn match in the dated index, by round: first leg, second leg.
+const char* const* const kTextoIndiceUEFA[CCopaUEFA::kNumRondas][2] = {
+    {&tx_comp_eu::TEXTO_RONDA1_IDA, &tx_comp_eu::TEXTO_RONDA1_VUE},
+    {&tx_comp_eu::TEXTO_RONDA2_IDA, &tx_comp_eu::TEXTO_RONDA2_VUE},
+    {&tx_comp_eu::TEXTO_RONDA3_IDA, &tx_comp_eu::TEXTO_RONDA3_VUE},
+    {&tx_comp_eu::TEXTO_RONDA4_IDA, &tx_comp_eu::TEXTO_RONDA4_VUE},
+    {&tx_comp::TX_1_4_IDA, &tx_comp::TX_1_4_VUE},
+    {&tx_comp::TX_SEMI_MIN_IDA, &tx_comp::TX_SEMI_MIN_VUE},
+    {&tx_comp::TX_FINAL, &tx_comp::TX_FINAL},
+};
+
+CEquipo* EquipoUEFA(uint16_t id)
+{
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    return equipos && id ? equipos->GetEquipo(id) : nullptr;
+}
+
+// A side that no club takes: an empty place or a club without a record.
+bool LadoVacioUEFA(uint16_t id)
+{
+    return id == 0 || !Entorno::ExisteEquipo(id);
+}
+
+void AvisoUEFA(uint16_t equipo, uint32_t tipo)
+{
+    if (CEquipo* e = EquipoUEFA(equipo))
+        EnviarAvisoEquipo(e, tipo);
+}
+
+// The winner of a decided match or tie: a side without a club loses to one with it (a walkover);
+// two empty sides send no one; otherwise the home side when the match answers 1, else the away
+// side.
+uint16_t GanadorUEFA(const CPartido& p)
+{
+    const bool local = !LadoVacioUEFA(p.m_nLocal), visitante = !LadoVacioUEFA(p.m_nVisitante);
+    if (local != visitante)
+        return local ? p.m_nLocal : p.m_nVisitante;
+    if (!local)
+        return 0;
+    return p.Ganador() == 1 ? p.m_nLocal : p.m_nVisitante;
+}
+
+int AzarUEFA(int n)
+{
+    return static_cast<int>(static_cast<int64_t>(n) * Entorno::Rand() / 32768);
+}
+
+CNXDate DiasDespuesUEFA(const CNXDate& fecha, int dias)
+{
+    CNXDate d = fecha;
+    for (int i = 0; i < dias; ++i)
+        d.DiaSiguiente();
+    for (int i = 0; i > dias; --i)
+        d.DiaAnterior();
+    return d;
+}
+}  // namespace
+
+uint32_t CCopaUEFA::IdActual() const
+{
+    CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
+    return static_cast<uint32_t>(actual ? actual->GetId() : GetId());
+}
+
+void CCopaUEFA::AnotarPremio(uint16_t equipo, float importe, uint32_t aviso)
+{
+    CEquipo* e = EquipoUEFA(equipo);
+    if (!e || !e->EsHumano())
+        return;
+    EnviarAvisoEquipo(e, aviso);
+    AnotarIngresoEquipo(e, IdActual(), importe);
+}
+
+void CCopaUEFA::AnotarPartidoIndice(const CPartido& partido, const CNXDate& fecha, int ronda, int vuelta)
+{
+    if (ronda < 0 || ronda >= kNumRondas)
+        return;
+    const char* texto = *kTextoIndiceUEFA[ronda][vuelta ? 1 : 0];
+    m_IndicePartidos.Anadir(fecha, partido.m_nLocal, texto, partido);
+    m_IndicePartidos.Anadir(fecha, partido.m_nVisitante, texto, partido);
+}
+
+void CCopaUEFA::MostrarSorteo(const char* subtitulo, int ronda)
+{
+    char titulo[256], sub[256];
+    std::snprintf(titulo, sizeof titulo, "%s", GetTextoNombre() ? GetTextoNombre() : "");
+    std::snprintf(sub, sizeof sub, "%s", subtitulo ? subtitulo : "");
+    CharUpperA(titulo);
+    CharUpperA(sub);
+    CDatosSorteo datos;
+    datos.m_nCompeticion = kId;
+    datos.m_szTitulo = titulo;
+    datos.m_szSubtitulo = sub;
+    datos.m_nEquipos = kTamRonda[ronda];
+    datos.m_pIda = m_Partidos[ronda].GetDatos();
+    datos.m_pVuelta = m_Partidos[ronda].GetDatos() + m_Partidos[ronda].GetNum() / 2;
+    if (CContextoJuego::m_bPartidaOnline) {
+        const CNXDate* hoy = Entorno::FechaActual();
+        PantallasComp::EnviarSorteoOnline(hoy ? *hoy : CNXDate(), datos);
+        return;
+    }
+    const int resultado = PantallasComp::MostrarSorteo(datos);
+    if (resultado == kFlujoMenuUEFA || resultado == kFlujoSalirUEFA)
+        throw CGFXException(resultado, "");
+}
+
+// ---- A date ----
+
+bool CCopaUEFA::ProcesarFecha(const CNXDate& fecha, bool preparar)
+{
+    if (m_nFase == kFaseTerminada || !m_bPreparada)
+        return false;
+    if (preparar) {
+        SortearRondas(fecha);
+        SortearCuartos(fecha);
+        SortearSemifinales(fecha);
+        PrepararFinal(fecha);
+    }
+    if (m_nFase == kFaseEspera)
+        return false;
+    if (m_nFase == kFinal) {
+        ProcesarFinal(fecha, preparar);
+        return false;
+    }
+    return ProcesarRonda(m_nFase, fecha, preparar);
+}
+
+void CCopaUEFA::SortearRondas(const CNXDate& fecha)
+{
+    const CNXDate construir[4] = {DiasDespuesUEFA(m_FechasIda[0], -3), DiasDespuesUEFA(m_FechasVuelta[0], 2),
+                                  DiasDespuesUEFA(m_FechasVuelta[1], 2), DiasDespuesUEFA(m_FechasVuelta[2], 2)};
+    switch (m_nFase) {
+    case kFaseEspera:
+        if (fecha == construir[0]) {
+            ColocarParticipantes();
+            FormarEliminatorias();
+        }
+        break;
+    case 0:
+        m_EliminadosPrevia.RemoveAll();
+        m_ClasificadosLiga.RemoveAll();
+        if (fecha == construir[1])
+            FormarEliminatorias();
+        break;
+    case 1:
+        if (fecha == construir[2]) {
+            for (int i = 0; i < 8 && i < m_TercerosLiguilla.GetNum(); ++i)
+                m_Equipos[2][24 + i] = m_TercerosLiguilla[i];
+            FormarEliminatorias();
+        }
+        break;
+    case 2:
+        if (fecha == construir[3]) {
+            m_TercerosLiguilla.RemoveAll();
+            FormarEliminatorias();
+        }
+        break;
+    default: break;
+    }
+    for (int r = 0; r < 4; ++r)
+        if (fecha == m_FechasIda[r]) {
+            if (m_nFase == kFaseEspera && r == 0)
+                m_nFase = 0;
+            else if (m_nFase == r - 1)
+                m_nFase = r;
+        }
+}
+
+void CCopaUEFA::FormarEliminatorias()
+{
+    int r;
+    if (m_nFase == kFaseEspera)
+        r = 0;
+    else if (m_nFase >= 0 && m_nFase <= 3)
+        r = m_nFase + 1;
+    else
+        return;
+    const CListaIds& equipos = m_Equipos[r];
+    CLista<CPartido>& partidos = m_Partidos[r];
+    const int n = equipos.GetNum();
+    for (int i = 0; i < n / 2; ++i) {
+        CPartido& ida = partidos[i];
+        ida.m_nLocal = equipos[i];
+        ida.m_nVisitante = equipos[i + n / 2];
+        ida.m_nEstadio = static_cast<uint16_t>(Entorno::EstadioDeEquipo(ida.m_nLocal));
+        AnotarPartidoIndice(ida, m_FechasIda[r], r, 0);
+        CPartido& vuelta = partidos[i + n / 2];
+        vuelta.m_nLocal = equipos[i + n / 2];
+        vuelta.m_nVisitante = equipos[i];
+        vuelta.m_nEstadio = static_cast<uint16_t>(Entorno::EstadioDeEquipo(vuelta.m_nLocal));
+        AnotarPartidoIndice(vuelta, m_FechasVuelta[r], r, 1);
+    }
+}
+
+void CCopaUEFA::SortearCuartos(const CNXDate& fecha)
+{
+    CLista<CPartido>& partidos = m_Partidos[kCuartos];
+    if (m_nFase != 3 || partidos[0].m_nLocal != 0 || !(fecha == m_FechasIda[kCuartos]))
+        return;
+    const CListaIds& equipos = m_Equipos[kCuartos];
+    constexpr int kEliminatorias = 4;
+    const uint16_t protegidos[2] = {equipos[6], equipos[7]};
+    auto protegido = [&](uint16_t t) { return t != 0 && (t == protegidos[0] || t == protegidos[1]); };
+    for (int i = 0; i < kEliminatorias; ++i)
+        partidos[i].m_nLocal = partidos[i].m_nVisitante = 0;
+    // Draws a tie that passes the test; after many unlucky draws the first such tie is taken.
+    auto sortear = [&](auto valida) {
+        for (int k = 0; k < kMaxSorteosUEFA; ++k) {
+            const int t = AzarUEFA(kEliminatorias);
+            if (valida(partidos[t]))
+                return t;
+        }
+        for (int t = 0; t < kEliminatorias; ++t)
+            if (valida(partidos[t]))
+                return t;
+        return -1;
+    };
+    // The two protected clubs each get a tie of their own.
+    for (int i = 0; i < 8; ++i) {
+        if (!protegido(equipos[i]))
+            continue;
+        const int t = sortear([](const CPartido& p) { return p.m_nLocal == 0 && p.m_nVisitante == 0; });
+        if (t < 0)
+            continue;
+        (Entorno::Rand() % 2 ? partidos[t].m_nLocal : partidos[t].m_nVisitante) = equipos[i];
+    }
+    // The others: any tie with a free side, at home when that side is free.
+    for (int i = 0; i < 8; ++i) {
+        if (equipos[i] == 0 || protegido(equipos[i]))
+            continue;
+        const int t = sortear([](const CPartido& p) { return p.m_nLocal == 0 || p.m_nVisitante == 0; });
+        if (t < 0)
+            continue;
+        (partidos[t].m_nLocal == 0 ? partidos[t].m_nLocal : partidos[t].m_nVisitante) = equipos[i];
+    }
+    // The protected clubs play the first leg at home and never meet.
+    for (int t = 0; t < kEliminatorias; ++t)
+        if (protegido(partidos[t].m_nVisitante)) {
+            const uint16_t v = partidos[t].m_nVisitante;
+            partidos[t].m_nVisitante = partidos[t].m_nLocal;
+            partidos[t].m_nLocal = v;
+        }
+    for (int t = 0; t < kEliminatorias; ++t) {
+        CPartido& ida = partidos[t];
+        CPartido& vuelta = partidos[t + kEliminatorias];
+        vuelta.m_nLocal = ida.m_nVisitante;
+        vuelta.m_nVisitante = ida.m_nLocal;
+        ida.m_nEstadio = static_cast<uint16_t>(Entorno::EstadioDeEquipo(ida.m_nLocal));
+        vuelta.m_nEstadio = static_cast<uint16_t>(Entorno::EstadioDeEquipo(vuelta.m_nLocal));
+    }
+    for (int t = 0; t < kEliminatorias; ++t)
+        AnotarPartidoIndice(partidos[t], m_FechasIda[kCuartos], kCuartos, 0);
+    for (int t = 0; t < kEliminatorias; ++t)
+        AnotarPartidoIndice(partidos[t + kEliminatorias], m_FechasVuelta[kCuartos], kCuartos, 1);
+    MostrarSorteo(tx_comp::TX_1_4, kCuartos);
+    m_nFase = kCuartos;
+}
+
+void CCopaUEFA::SortearSemifinales(const CNXDate& fecha)
+{
+    CLista<CPartido>& partidos = m_Partidos[kSemifinales];
+    if (m_nFase != kCuartos || partidos[0].m_nLocal != 0 || !(fecha == m_FechasIda[kSemifinales]))
+        return;
+    const CListaIds& equipos = m_Equipos[kSemifinales];
+    auto colocado = [&](uint16_t t) {
+        return t == partidos[0].m_nLocal || t == partidos[0].m_nVisitante || t == partidos[1].m_nLocal ||
+               t == partidos[1].m_nVisitante;
+    };
+    for (int e = 0; e < 2; ++e) {
+        partidos[e].m_nLocal = partidos[e].m_nVisitante = 0;
+        for (uint16_t* lado : {&partidos[e].m_nLocal, &partidos[e].m_nVisitante}) {
+            // Only clubs are drawn: an empty place (a round with walkovers) leaves the side empty
+            // once no club is left to draw.
+            int libres = 0;
+            for (uint16_t t : equipos)
+                libres += t != 0 && !colocado(t) ? 1 : 0;
+            if (libres == 0)
+                break;
+            for (;;) {
+                const uint16_t t = equipos[AzarUEFA(equipos.GetNum())];
+                if (t != 0 && !colocado(t)) {
+                    *lado = t;
+                    break;
+                }
+            }
+        }
+    }
+    for (int e = 0; e < 2; ++e) {
+        CPartido& ida = partidos[e];
+        CPartido& vuelta = partidos[e + 2];
+        vuelta.m_nLocal = ida.m_nVisitante;
+        vuelta.m_nVisitante = ida.m_nLocal;
+        ida.m_nEstadio = static_cast<uint16_t>(Entorno::EstadioDeEquipo(ida.m_nLocal));
+        vuelta.m_nEstadio = static_cast<uint16_t>(Entorno::EstadioDeEquipo(vuelta.m_nLocal));
+    }
+    for (int e = 0; e < 2; ++e)
+        AnotarPartidoIndice(partidos[e], m_FechasIda[kSemifinales], kSemifinales, 0);
+    for (int e = 0; e < 2; ++e)
+        AnotarPartidoIndice(partidos[e + 2], m_FechasVuelta[kSemifinales], kSemifinales, 1);
+    MostrarSorteo(tx_comp::TX_SEMI_MIN, kSemifinales);
+    m_nFase = kSemifinales;
+}
+
+void CCopaUEFA::PrepararFinal(const CNXDate& fecha)
+{
+    CPartido& final = m_Partidos[kFinal][0];
+    if (m_nFase != kSemifinales || final.m_nLocal != 0 || !(m_FechasVuelta[kSemifinales] < fecha))
+        return;
+    final.m_nLocal = m_Equipos[kFinal][0];
+    final.m_nVisitante = m_Equipos[kFinal][1];
+    if (Entorno::Rand() % 2) {
+        final.m_nLocal = m_Equipos[kFinal][1];
+        final.m_nVisitante = m_Equipos[kFinal][0];
+    }
+    final.m_nEstadio = kEstadioFinal;
+    AnotarPartidoIndice(final, m_FechasIda[kFinal], kFinal, 0);
+    m_nFase = kFinal;
+}
+
+bool CCopaUEFA::ProcesarRonda(int r, const CNXDate& fecha, bool preparar)
+{
+    const bool ida = fecha == m_FechasIda[r];
+    const bool vuelta = !ida && fecha == m_FechasVuelta[r];
+    if (!ida && !vuelta)
+        return false;
+    CLista<CPartido>& partidos = m_Partidos[r];
+    const int mitad = partidos.GetNum() / 2;
+    const int desde = ida ? 0 : mitad;
+    for (int k = desde; k < desde + mitad; ++k) {
+        CPartido& p = partidos[k];
+        const bool vacio = LadoVacioUEFA(p.m_nLocal) || LadoVacioUEFA(p.m_nVisitante);
+        if (preparar) {
+            if (vuelta) {
+                const CPartido& primera = partidos[k - mitad];
+                p.m_bProrroga = 1;
+                p.m_bPenaltis = 1;
+                p.m_nIdaLocal = primera.m_nGolesVisitante;
+                p.m_nIdaVisitante = primera.m_nGolesLocal;
+            }
+            if (vacio)
+                continue;
+            p.CalcularTaquilla(75, -1, -1, -1);
+            p.m_anReglas[0] = kReglaPartidoUEFA;
+            const uint32_t ronda = r < kCuartos ? kBitsRondasUEFA : (r == kCuartos ? kBitsCuartosUEFA : kBitsSemisUEFA);
+            CContextoJuego::m_nCambiosDia |= ronda | (ida ? kBitsIdaUEFA : kBitsVueltaUEFA) | kBitsEliminatoriaUEFA;
+            p.Jugar(true, true, 3);
+            continue;
+        }
+        m_nFaseTexto = 64 >> r;
+        // A tie with an empty side is a walkover: nothing is played.
+        if (vacio)
+            p.m_bJugado = 1;
+        else if (!p.m_bJugado)
+            p.Jugar(true, false, 3);
+        if (!vuelta)
+            continue;
+        const uint16_t ganador = GanadorUEFA(p);
+        const uint16_t perdedor = ganador == p.m_nLocal ? p.m_nVisitante : p.m_nLocal;
+        if (ganador)
+            AvisoUEFA(ganador, kAvisoPaseRonda);
+        if (perdedor && ganador)
+            AvisoUEFA(perdedor, kAvisoEliminado);
+        if (r == kCuartos)
+            AnotarPremio(ganador, kPremioCuartos, kAvisoCuartos);
+        else if (r == kSemifinales)
+            AnotarPremio(ganador, kPremioSemifinal, kAvisoSemifinal);
+        // The winner takes the first empty place of the next round; an empty tie sends no one.
+        if (ganador)
+            for (uint16_t& t : m_Equipos[r + 1])
+                if (t == 0) {
+                    t = ganador;
+                    break;
+                }
+    }
+    return true;
+}
+
+bool CCopaUEFA::ProcesarFinal(const CNXDate& fecha, bool preparar)
+{
+    if (!(fecha == m_FechasIda[kFinal]))
+        return false;
+    CPartido& p = m_Partidos[kFinal][0];
+    const bool vacio = LadoVacioUEFA(p.m_nLocal) || LadoVacioUEFA(p.m_nVisitante);
+    if (preparar) {
+        p.m_bProrroga = 1;
+        p.m_bPenaltis = 1;
+        if (!vacio) {
+            p.CalcularTaquilla(100, -1, -1, 100);
+            CContextoJuego::m_nCambiosDia |= kBitsFinalUEFA;
+            p.m_anReglas[0] = kReglaPartidoUEFA;
+            p.Jugar(true, true, 3);
+        }
+        return true;
+    }
+    m_nFaseTexto = 1;
+    if (vacio)
+        p.m_bJugado = 1;
+    else if (!p.m_bJugado)
+        p.Jugar(true, false, 3);
+    m_nCampeon = GanadorUEFA(p);
+    m_nSubcampeon = m_nCampeon == 0 ? 0 : (m_nCampeon == p.m_nLocal ? p.m_nVisitante : p.m_nLocal);
+    PantallasComp::MostrarPantallaCompeticion(static_cast<int32_t>(IdActual()), m_nCampeon);
+    m_nFase = kFaseTerminada;
+    return true;
+}

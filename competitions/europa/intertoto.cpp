@@ -1,0 +1,832 @@
+// The Intertoto cup: its entrants (default list, the leagues' clubs and picks by country), its rounds
+// paired by place through the summer, its three finals feeding the UEFA cup, its answers, season
+// change, saved record and update file.
+#include "competitions/europa/intertoto.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "competitions/actualizacion.h"
+#include "competitions/enlacepantallascomp.h"
+#include "competitions/enlacepartido.h"
+#include "competitions/entorno.h"
+#include "competitions/europa/copauefa.h"
+#include "competitions/idscompeticion.h"
+#include "competitions/listacompeticiones.h"
+#include "competitions/miembroscomunes.h"
+#include "competitions/plazaseuropeas.h"
+#include "competitions/temporada.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+#include "core/listaequipos.h"
+#include "core/registroflujo.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/lectorbinario.h"
+#include "texts/tx_comp.h"
+#include "texts/tx_comp_eu.h"
+
+const uint16_t CCopaIntertoto::kDefectoRonda2[32] = {1151, 2556, 853,  225,  1955, 558,  1410, 25,   1154, 1656, 4076,
+                                                     1461, 907,  1054, 1711, 908,  4055, 963,  1508, 1454, 503,  1360,
+                                                     1201, 4003, 1604, 759,  332,  2256, 1462, 1157, 412,  1104};
+const uint16_t CCopaIntertoto::kDefectoRonda3[8] = {420, 1314, 504, 220, 308, 811, 758, 15};
+const uint16_t CCopaIntertoto::kPaisesRonda1[34] = {44, 55,  53, 18, 20, 17, 49, 48, 7,  21, 54, 11,
+                                                    112, 46, 39, 114, 38, 29, 31, 35, 6, 62, 9,  34,
+                                                    40, 33, 1,  23, 37, 42, 32, 45, 58, 90};
+const CNXDate CCopaIntertoto::kIdaBase[kNumRondas] = {CNXDate(17, 6, 2000), CNXDate(1, 7, 2000), CNXDate(15, 7, 2000),
+                                                      CNXDate(26, 7, 2000), CNXDate(8, 8, 2000)};
+const CNXDate CCopaIntertoto::kVueltaBase[kNumRondas] = {CNXDate(24, 6, 2000), CNXDate(8, 7, 2000),
+                                                         CNXDate(22, 7, 2000), CNXDate(2, 8, 2000),
+                                                         CNXDate(22, 8, 2000)};
+
+namespace {
+constexpr char kPrefijoIntertoto[] = "CEURO";
+constexpr int kLetrasIntertoto = 5;
+constexpr int kOpcionVariosPaisesIntertoto = 8;
+constexpr int kPrimeraDefectoRonda3 = 16;
+constexpr int kEstadoIntertotoLesion = 2;
+constexpr int kEstadoIntertotoSancion = 4;
+constexpr int kEstadoIntertotoAmonestado = 6;
+constexpr int kEstadoIntertotoExpulsado = 7;
+constexpr uint32_t kBitsIntertotoRonda12 = 0x80;
+constexpr uint32_t kBitsIntertotoRonda3 = 0x800;
+constexpr uint32_t kBitsIntertotoSemis = 0x1000;
+constexpr uint32_t kBitsIntertotoFinales = 0x2000;
+constexpr uint32_t kBitsIntertotoEliminatoria = 0x80000;
+constexpr int32_t kReglaPartidoIntertoto = 7;
+constexpr uint16_t kPaisesRonda2Intertoto[3] = {44, 50, 5};
+constexpr uint16_t kPaisRonda3Intertoto = 55;
+
+// The league positions (1-based) the cup takes itself for a big country: to round 2 and round 3,
+// in the order they are appended; 0 none. Without and with the multi-country option.
+struct CPosicionesIntertoto {
+    uint16_t pais;
+    uint8_t sinOpcion[2][2];  // {round (2 or 3), position} x 2
+    uint8_t conOpcion[2][2];
+};
+constexpr CPosicionesIntertoto kPosicionesIntertoto[] = {
+    {22, {{0, 0}, {0, 0}}, {{3, 7}, {2, 8}}}, {36, {{3, 7}, {2, 8}}, {{3, 7}, {2, 8}}},
+    {30, {{2, 6}, {3, 7}}, {{3, 6}, {2, 7}}}, {2, {{3, 8}, {2, 9}}, {{3, 8}, {2, 9}}},
+    {24, {{3, 6}, {2, 7}}, {{3, 6}, {2, 7}}}, {47, {{2, 4}, {0, 0}}, {{2, 4}, {0, 0}}},
+    {19, {{2, 4}, {0, 0}}, {{2, 4}, {0, 0}}}, {27, {{3, 6}, {2, 7}}, {{3, 6}, {2, 7}}},
+    {12, {{3, 5}, {2, 6}}, {{3, 5}, {2, 6}}},
+};
+constexpr uint16_t kOrdenSinOpcionIntertoto[] = {24, 47, 19, 27, 12, 2, 36, 30};
+
+// The texts of the dates and of a club's match, by round: first leg, second leg.
+const char* const* const kTextoFechaIntertoto[CCopaIntertoto::kNumRondas][2] = {
+    {&tx_comp_eu::TEXTO_RONDA1_IDA, &tx_comp_eu::TEXTO_RONDA1_VUE},
+    {&tx_comp_eu::TEXTO_R2_IDA, &tx_comp_eu::TEXTO_R2_VUE},
+    {&tx_comp_eu::TEXTO_RONDA2_IDA, &tx_comp_eu::TEXTO_RONDA2_VUE},
+    {&tx_comp_eu::TEXTO_RONDA3_IDA, &tx_comp_eu::TEXTO_RONDA3_VUE},
+    {&tx_comp::TX_FINAL, &tx_comp::TX_FINAL},
+};
+const char* const* const kTextoPartidoIntertoto[CCopaIntertoto::kNumRondas][2] = {
+    {&tx_comp_eu::TEXTO_RONDA1_IDA, &tx_comp_eu::TEXTO_RONDA1_VUE},
+    {&tx_comp_eu::TEXTO_RONDA2_IDA, &tx_comp_eu::TEXTO_RONDA2_VUE},
+    {&tx_comp_eu::TEXTO_RONDA2_IDA, &tx_comp_eu::TEXTO_RONDA2_VUE},
+    {&tx_comp_eu::TEXTO_RONDA3_IDA, &tx_comp_eu::TEXTO_RONDA3_VUE},
+    {&tx_comp::TX_FINAL, &tx_comp::TX_FINAL},
+};
+
+CEquipo* EquipoIntertoto(uint16_t id)
+{
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    return equipos && id ? equipos->GetEquipo(id) : nullptr;
+}
+
+bool LadoVacioIntertoto(uint16_t id)
+{
+    return id == 0 || !Entorno::ExisteEquipo(id);
+}
+
+void AvisoIntertoto(uint16_t equipo, uint32_t tipo)
+{
+    if (CEquipo* e = EquipoIntertoto(equipo))
+        EnviarAvisoEquipo(e, tipo);
+}
+
+// A side without a club loses to one with it; two empty sides send no one.
+uint16_t GanadorIntertoto(const CPartido& p)
+{
+    const bool local = !LadoVacioIntertoto(p.m_nLocal), visitante = !LadoVacioIntertoto(p.m_nVisitante);
+    if (local != visitante)
+        return local ? p.m_nLocal : p.m_nVisitante;
+    if (!local)
+        return 0;
+    return p.Ganador() == 1 ? p.m_nLocal : p.m_nVisitante;
+}
+
+CNXDate DosDiasDespuesIntertoto(const CNXDate& fecha)
+{
+    CNXDate d = fecha;
+    d.DiaSiguiente();
+    d.DiaSiguiente();
+    return d;
+}
+
+void CopiarAcotadoIntertoto(const char* texto, char* buffer, int tam)
+{
+    if (buffer && tam > 0)
+        std::snprintf(buffer, static_cast<size_t>(tam), "%s", texto ? texto : "");
+}
+}  // namespace
+
+// ---- Construction and storage ----
+
+CCopaIntertoto::CCopaIntertoto() : CCompeticion(kId)
+{
+    Reiniciar(0);
+}
+
+CCopaIntertoto::~CCopaIntertoto()
+{
+    CrearRondas(true);
+    m_EntradaRonda2.RemoveAll();
+    m_EntradaRonda3.RemoveAll();
+    m_indice.Vaciar();
+}
+
+void CCopaIntertoto::Reiniciar(uint16_t numeroFichero)
+{
+    m_nFase = kFaseEspera;
+    m_nArchivo = numeroFichero;
+    m_bPreparada = 0;
+    m_Ganadores[0] = m_Ganadores[1] = m_Ganadores[2] = 0;
+}
+
+bool CCopaIntertoto::CrearRondas(bool soloLiberar)
+{
+    m_bPreparada = 0;
+    for (int r = 0; r < kNumRondas; ++r) {
+        m_Equipos[r].RemoveAll();
+        m_Partidos[r].RemoveAll();
+    }
+    if (soloLiberar)
+        return true;
+    for (int r = 0; r < kNumRondas; ++r) {
+        m_Equipos[r].SetSize(kTamRonda[r]);
+        for (uint16_t& t : m_Equipos[r])
+            t = 0;
+        m_Partidos[r].SetSize(kTamRonda[r]);
+        if (m_Equipos[r].GetNum() != kTamRonda[r] || m_Partidos[r].GetNum() != kTamRonda[r]) {
+            CrearRondas(true);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CCopaIntertoto::PonerFechas()
+{
+    CNXDate todas[2 * kNumRondas];
+    for (int r = 0; r < kNumRondas; ++r) {
+        todas[2 * r] = FechaDeTemporada(kIdaBase[r]);
+        todas[2 * r + 1] = FechaDeTemporada(kVueltaBase[r]);
+    }
+    // The summer cup starts its next season before the season change: its whole calendar moves
+    // past the day of the change.
+    AjustarSolapeTemporada(todas, 2 * kNumRondas);
+    for (int r = 0; r < kNumRondas; ++r) {
+        m_FechasIda[r] = todas[2 * r];
+        m_FechasVuelta[r] = todas[2 * r + 1];
+    }
+}
+
+bool CCopaIntertoto::EstaLista()
+{
+    ElegirParticipantes();
+    PonerFechas();
+    m_nFase = kFaseEspera;
+    return m_bPreparada != 0;
+}
+
+// ---- Entrants ----
+
+void CCopaIntertoto::RecibirTablasCopaEuropa(CPlazasEuropeas*, CClasificadosPorPais* pClasificados)
+{
+    m_pClasificados = pClasificados;
+}
+
+void CCopaIntertoto::AnadirEntrante(int lista, uint16_t equipo)
+{
+    (lista == 1 ? m_EntradaRonda3 : m_EntradaRonda2).Anadir(equipo);
+    const int pais = Entorno::PaisDeEquipo(equipo);
+    if (pais > 0 && pais < static_cast<int>(sizeof m_abPaisesEntrantes))
+        m_abPaisesEntrantes[pais] = 1;
+}
+
+void CCopaIntertoto::AnadirPosicionesPais(int pais, bool variosPaises)
+{
+    if (!m_pClasificados)
+        return;
+    for (const CPosicionesIntertoto& c : kPosicionesIntertoto) {
+        if (c.pais != pais)
+            continue;
+        const uint8_t(*pasos)[2] = variosPaises || pais == 22 ? c.conOpcion : c.sinOpcion;
+        for (int k = 0; k < 2; ++k)
+            if (pasos[k][0])
+                (pasos[k][0] == 3 ? m_EntradaRonda3 : m_EntradaRonda2)
+                    .Anadir(m_pClasificados->GetClasificado(pais, pasos[k][1] - 1));
+    }
+}
+
+bool CCopaIntertoto::ElegirParticipantes()
+{
+    m_indice.Vaciar();
+    if (!CrearRondas(false))
+        return false;
+    // A played country whose league handed nothing over is taken from its qualifier list as well:
+    // the cup never waits for a league that gives nothing.
+    const bool variosPaises = Entorno::GetOpcion(kOpcionVariosPaisesIntertoto);
+    if (!m_EntradaRonda2.IsEmpty() || !m_EntradaRonda3.IsEmpty() || m_pClasificados)
+        for (const CPosicionesIntertoto& c : kPosicionesIntertoto)
+            if (Entorno::PaisActivo(c.pais) && !m_abPaisesEntrantes[c.pais])
+                AnadirPosicionesPais(c.pais, true);
+    if (m_EntradaRonda2.IsEmpty() || m_EntradaRonda3.IsEmpty())
+        m_bPorDefecto = 1;
+    auto poner = [&](int r, int i, uint16_t t) {
+        m_Equipos[r][i] = t;
+        if (t)
+            m_indice.SetValor(t, 1);
+    };
+    if (!m_bPorDefecto) {
+        // The cup's own positions of the big countries that are not played.
+        if (variosPaises) {
+            for (const CPosicionesIntertoto& c : kPosicionesIntertoto)
+                if (!Entorno::PaisActivo(c.pais))
+                    AnadirPosicionesPais(c.pais, true);
+        } else {
+            for (uint16_t pais : kOrdenSinOpcionIntertoto)
+                if (!Entorno::PaisActivo(pais))
+                    AnadirPosicionesPais(pais, false);
+        }
+        CListaCompeticiones* lista = Entorno::Competiciones();
+        if (auto* uefa = dynamic_cast<CCopaUEFA*>(lista ? lista->Buscar(IdComp::kCopaUEFA) : nullptr))
+            if (!m_pPlazas)
+                m_pPlazas = uefa->m_pPlazas;
+        uint16_t ronda1[40] = {}, ronda2[3] = {}, ronda3[1] = {};
+        if (m_pPlazas) {
+            m_pPlazas->RellenarIntertoto(40, 34, kPaisesRonda1, ronda1);
+            m_pPlazas->RellenarIntertoto(3, 3, kPaisesRonda2Intertoto, ronda2);
+            m_pPlazas->RellenarIntertoto(1, 1, &kPaisRonda3Intertoto, ronda3);
+        }
+        for (int i = 0; i < 40; ++i)
+            poner(0, i, ronda1[i]);
+        for (int i = 0; i < 3; ++i)
+            poner(1, i, ronda2[i]);
+        for (int i = 0; i < 9 && i < m_EntradaRonda2.GetNum(); ++i)
+            poner(1, 3 + i, m_EntradaRonda2[i]);
+        poner(2, 0, ronda3[0]);
+        for (int i = 0; i < 7 && i < m_EntradaRonda3.GetNum(); ++i)
+            poner(2, 1 + i, m_EntradaRonda3[i]);
+    } else {
+        for (int i = 0; i < 32; ++i)
+            poner(1, i, kDefectoRonda2[i]);
+        for (int i = 0; i < 8; ++i)
+            poner(2, kPrimeraDefectoRonda3 + i, kDefectoRonda3[i]);
+    }
+    std::memset(m_abPaisesEntrantes, 0, sizeof m_abPaisesEntrantes);
+    m_bPreparada = 1;
+    return true;
+}
+
+void CCopaIntertoto::Entrantes(CListaIds& lista)
+{
+    lista.RemoveAll();
+    for (const CListaIds& ronda : m_Equipos)
+        for (uint16_t t : ronda)
+            if (t && !lista.Contiene(t))
+                lista.Anadir(t);
+}
+
+// ---- A date ----
+
+uint32_t CCopaIntertoto::IdActual() const
+{
+    CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
+    return static_cast<uint32_t>(actual ? actual->GetId() : GetId());
+}
+
+void CCopaIntertoto::FormarEliminatorias()
+{
+    int r;
+    if (m_nFase == kFaseEspera)
+        r = m_bPorDefecto ? 1 : 0;
+    else if (m_nFase >= 0 && m_nFase <= 3)
+        r = m_nFase + 1;
+    else
+        return;
+    const CListaIds& equipos = m_Equipos[r];
+    CLista<CPartido>& partidos = m_Partidos[r];
+    const int n = equipos.GetNum();
+    for (int i = 0; i < n / 2; ++i) {
+        CPartido& ida = partidos[i];
+        ida.m_nLocal = equipos[i];
+        ida.m_nVisitante = equipos[i + n / 2];
+        ida.m_nEstadio = static_cast<uint16_t>(Entorno::EstadioDeEquipo(ida.m_nLocal));
+        CPartido& vuelta = partidos[i + n / 2];
+        vuelta.m_nLocal = equipos[i + n / 2];
+        vuelta.m_nVisitante = equipos[i];
+        vuelta.m_nEstadio = static_cast<uint16_t>(Entorno::EstadioDeEquipo(vuelta.m_nLocal));
+    }
+}
+
+void CCopaIntertoto::SortearRondas(const CNXDate& fecha)
+{
+    const CNXDate construir1 = DosDiasDespuesIntertoto(m_FechasVuelta[0]);
+    switch (m_nFase) {
+    case 0:
+        if (!m_bPorDefecto && fecha == construir1)
+            FormarEliminatorias();
+        break;
+    case 1:
+    case 2:
+        if (fecha == DosDiasDespuesIntertoto(m_FechasVuelta[m_nFase]))
+            FormarEliminatorias();
+        break;
+    case 3:
+        if (fecha == DosDiasDespuesIntertoto(m_FechasVuelta[3])) {
+            m_EntradaRonda2.RemoveAll();
+            m_EntradaRonda3.RemoveAll();
+            FormarEliminatorias();
+        }
+        break;
+    case kFaseEspera:
+        if (m_bPorDefecto ? fecha == construir1 : fecha == m_FechasIda[0])
+            FormarEliminatorias();
+        break;
+    default: break;
+    }
+    if (!m_bPorDefecto && m_nFase == kFaseEspera && fecha == m_FechasIda[0]) {
+        m_nFase = 0;
+        return;
+    }
+    for (int r = 1; r < kNumRondas; ++r)
+        if (fecha == m_FechasIda[r]) {
+            if (m_nFase == kFaseEspera && m_bPorDefecto && r == 1)
+                m_nFase = 1;
+            else if (m_nFase == r - 1)
+                m_nFase = r;
+        }
+}
+
+bool CCopaIntertoto::ProcesarFecha(const CNXDate& fecha, bool preparar)
+{
+    if (m_nFase == kFaseTerminada || !m_bPreparada)
+        return false;
+    if (preparar)
+        SortearRondas(fecha);
+    if (m_nFase == kFaseEspera)
+        return false;
+    return ProcesarRonda(m_nFase, fecha, preparar);
+}
+
+bool CCopaIntertoto::ProcesarRonda(int r, const CNXDate& fecha, bool preparar)
+{
+    const bool ida = fecha == m_FechasIda[r];
+    const bool vuelta = !ida && fecha == m_FechasVuelta[r];
+    if (!ida && !vuelta)
+        return false;
+    CLista<CPartido>& partidos = m_Partidos[r];
+    const int mitad = partidos.GetNum() / 2;
+    const int desde = ida ? 0 : mitad;
+    int final = 0;
+    for (int k = desde; k < desde + mitad; ++k) {
+        CPartido& p = partidos[k];
+        const bool vacio = LadoVacioIntertoto(p.m_nLocal) || LadoVacioIntertoto(p.m_nVisitante);
+        if (preparar) {
+            if (vuelta) {
+                const CPartido& primera = partidos[k - mitad];
+                p.m_bProrroga = 1;
+                p.m_bPenaltis = 1;
+                p.m_nIdaLocal = primera.m_nGolesVisitante;
+                p.m_nIdaVisitante = primera.m_nGolesLocal;
+            }
+            if (vacio)
+                continue;
+            p.CalcularTaquilla(75, -1, -1, -1);
+            p.m_anReglas[0] = kReglaPartidoIntertoto;
+            const uint32_t bits = r <= 1 ? kBitsIntertotoRonda12
+                                         : (r == 2 ? kBitsIntertotoRonda3 : (r == 3 ? kBitsIntertotoSemis : kBitsIntertotoFinales));
+            CContextoJuego::m_nCambiosDia |= bits | (ida ? 0x1u : 0x2u) | kBitsIntertotoEliminatoria;
+            p.Jugar(true, true, 3);
+            continue;
+        }
+        if (vacio)
+            p.m_bJugado = 1;
+        else if (!p.m_bJugado)
+            p.Jugar(true, false, 3);
+        if (!vuelta)
+            continue;
+        const uint16_t ganador = GanadorIntertoto(p);
+        const uint16_t perdedor = ganador == 0 ? 0 : (ganador == p.m_nLocal ? p.m_nVisitante : p.m_nLocal);
+        if (r < kFinales) {
+            if (ganador) {
+                AvisoIntertoto(ganador, kAvisoPaseRonda);
+                for (uint16_t& t : m_Equipos[r + 1])
+                    if (t == 0) {
+                        t = ganador;
+                        break;
+                    }
+            }
+        } else {
+            // Each final's winner goes on to the UEFA cup, in the order of the finals.
+            if (ganador) {
+                CListaCompeticiones* lista = Entorno::Competiciones();
+                if (auto* uefa = dynamic_cast<CCopaUEFA*>(lista ? lista->Buscar(IdComp::kCopaUEFA) : nullptr))
+                    uefa->AnadirGanadorIntertoto(ganador);
+                if (CEquipo* e = EquipoIntertoto(ganador))
+                    if (e->EsHumano())
+                        EnviarAvisoEquipo(e, kAvisoGanadorFinal);
+            }
+            if (final < 3)
+                m_Ganadores[final] = ganador;
+            ++final;
+        }
+        if (perdedor)
+            AvisoIntertoto(perdedor, kAvisoEliminado);
+    }
+    if (!preparar && vuelta && r == kFinales)
+        m_nFase = kFaseTerminada;
+    return true;
+}
+
+// ---- Season change ----
+
+bool CCopaIntertoto::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
+{
+    if (!ppTraspaso)
+        return false;
+    if (bPrimeraPasada) {
+        auto* r = new (std::nothrow) CCambioIntertoto();
+        if (!r)
+            CGFXException::SinMemoria();
+        *ppTraspaso = r;
+        return true;
+    }
+    auto* r = static_cast<CCambioIntertoto*>(*ppTraspaso);
+    if (!r)
+        return false;
+    m_bPorDefecto = 0;
+    m_Ganadores[0] = m_Ganadores[1] = m_Ganadores[2] = 0;
+    ElegirParticipantes();
+    PonerFechas();
+    m_nFase = kFaseEspera;
+    delete r;
+    *ppTraspaso = nullptr;
+    return true;
+}
+
+// ---- Answers ----
+
+const CDescriptorCompeticion& CCopaIntertoto::GetDescriptor() const
+{
+    static constexpr CDescriptorCompeticion kDescriptorIntertoto(8, 0xFFFF, 0xFFFF, 0, 1, 3);
+    return kDescriptorIntertoto;
+}
+
+char* CCopaIntertoto::GetNombre(char* buffer, int tam) { return CopiarNombre(GetTextoNombre(), buffer, tam); }
+const char* CCopaIntertoto::GetTextoNombre() { return tx_comp_eu::CINTERTOTO_NAME; }
+char* CCopaIntertoto::GetNombreCorto(char* buffer, int tam) { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
+const char* CCopaIntertoto::GetTextoNombreCorto() { return tx_comp_eu::CINTERTOTO_SHORTNAME; }
+
+char* CCopaIntertoto::GetNombreGrupo(int grupo, char* buffer, int tam)
+{
+    if (grupo != 0 || tam <= 0)
+        return nullptr;
+    return GetNombre(buffer, tam);
+}
+
+char* CCopaIntertoto::DescribirFecha(int32_t grupo, const CNXDate& fecha, char* buffer, int tam)
+{
+    if (grupo != 0)
+        return nullptr;
+    const char* texto = nullptr;
+    for (int r = 0; r < kNumRondas; ++r)
+        if (fecha == m_FechasIda[r])
+            texto = *kTextoFechaIntertoto[r][0];
+    if (!texto)
+        for (int r = 0; r < kNumRondas; ++r)
+            if (fecha == m_FechasVuelta[r])
+                texto = *kTextoFechaIntertoto[r][1];
+    if (!texto || !buffer || static_cast<int>(std::strlen(texto)) >= tam)
+        return nullptr;
+    std::memcpy(buffer, texto, std::strlen(texto) + 1);
+    return buffer;
+}
+
+int CCopaIntertoto::GetNumFechas() { return kNumFechas; }
+
+const CNXDate* CCopaIntertoto::GetFecha(int indice)
+{
+    if (indice < 0 || indice >= kNumFechas)
+        return nullptr;
+    return indice % 2 == 0 ? &m_FechasIda[indice / 2] : &m_FechasVuelta[indice / 2];
+}
+
+// With the default list the first round has no matches: the cup's first match date is round 2's.
+CNXDate& CCopaIntertoto::GetPrimeraFecha(CNXDate& fecha) { return fecha = m_FechasIda[m_bPorDefecto ? 1 : 0]; }
+CNXDate& CCopaIntertoto::GetUltimaFecha(CNXDate& fecha) { return fecha = m_FechasVuelta[kFinales]; }
+
+bool CCopaIntertoto::RondaCompleta(int r) const
+{
+    // A round counts once it is paired (its phase reached) or when every place is known.
+    if (m_nFase != kFaseEspera && m_nFase >= r && m_Partidos[r].GetNum() > 0 &&
+        (m_Partidos[r][0].m_nLocal || m_Partidos[r][0].m_nVisitante))
+        return true;
+    if (m_Equipos[r].IsEmpty())
+        return false;
+    for (uint16_t t : m_Equipos[r])
+        if (t == 0)
+            return false;
+    return true;
+}
+
+bool CCopaIntertoto::TienePartido(const CNXDate& fecha, uint32_t equipo)
+{
+    const uint16_t t = static_cast<uint16_t>(equipo);
+    if (!t)
+        return false;
+    auto enFecha = [&](int r) { return fecha == m_FechasIda[r] || fecha == m_FechasVuelta[r]; };
+    if (m_nFase == kFaseEspera)
+        return enFecha(1) && m_Equipos[1].Contiene(t);
+    for (int r = 0; r < kNumRondas; ++r)
+        if (RondaCompleta(r) && m_Equipos[r].Contiene(t) && enFecha(r))
+            return true;
+    return false;
+}
+
+bool CCopaIntertoto::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
+{
+    pPartido = nullptr;
+    const uint16_t t = static_cast<uint16_t>(equipo);
+    bool esFecha = false;
+    for (int r = 0; r < kNumRondas; ++r)
+        esFecha = esFecha || fecha == m_FechasIda[r] || fecha == m_FechasVuelta[r];
+    if (!EsParticipante(equipo) || !esFecha)
+        return false;
+    if (m_nFase == kFaseEspera) {
+        if ((fecha == m_FechasIda[1] || fecha == m_FechasVuelta[1]) &&
+            (m_Equipos[1].Contiene(t) || m_EntradaRonda2.Contiene(t))) {
+            CopiarAcotadoIntertoto(tx_comp_eu::TEXTO_R2_IDA, texto, tam);
+            return true;
+        }
+        return false;
+    }
+    for (int r = 0; r < kNumRondas; ++r) {
+        if (!RondaCompleta(r) || !m_Equipos[r].Contiene(t))
+            continue;
+        const int mitad = m_Partidos[r].GetNum() / 2;
+        int desde;
+        if (fecha == m_FechasIda[r])
+            desde = 0;
+        else if (fecha == m_FechasVuelta[r])
+            desde = mitad;
+        else
+            continue;
+        CopiarAcotadoIntertoto(*kTextoPartidoIntertoto[r][desde ? 1 : 0], texto, tam);
+        for (int k = desde; k < desde + mitad; ++k)
+            if (m_Partidos[r][k].m_nLocal == t || m_Partidos[r][k].m_nVisitante == t)
+                pPartido = &m_Partidos[r][k];
+        return true;
+    }
+    return false;
+}
+
+int CCopaIntertoto::GetNumEquipos()
+{
+    CListaIds l;
+    Entrantes(l);
+    return l.GetNum();
+}
+
+uint16_t CCopaIntertoto::GetEquipo(int indice)
+{
+    CListaIds l;
+    Entrantes(l);
+    return indice >= 0 && indice < l.GetNum() ? l[indice] : 0;
+}
+
+bool CCopaIntertoto::EsParticipante(uint32_t equipo) { return m_indice.TieneValor(equipo); }
+int CCopaIntertoto::GetNumGrupos() { return 1; }
+int CCopaIntertoto::GetNumEquiposGrupo(int grupo) { return grupo == 0 ? GetNumEquipos() : 0; }
+uint16_t CCopaIntertoto::GetEquipoGrupo(int grupo, int indice) { return grupo == 0 ? GetEquipo(indice) : 0; }
+bool CCopaIntertoto::EsEquipoDeGrupo(int grupo, uint32_t equipo) { return grupo == 0 && EsParticipante(equipo); }
+bool CCopaIntertoto::EsCopaInternacional() { return true; }
+bool CCopaIntertoto::JuegaEnCalendario(uint32_t equipo) { return EsParticipante(equipo); }
+bool CCopaIntertoto::EsPaisExtranjero(uint32_t) { return false; }
+uint16_t CCopaIntertoto::GetCampeon() { return m_nCampeon; }
+uint16_t CCopaIntertoto::GetSubcampeon() { return m_nSubcampeon; }
+
+int CCopaIntertoto::GetPuestoActual(uint32_t equipo)
+{
+    if (m_nFase == kFaseTerminada && equipo && equipo == m_nCampeon)
+        return 0;
+    const int r = m_nFase == kFaseTerminada ? kFinales : m_nFase;
+    const int hasta = r + 1 < kNumRondas ? r + 1 : kNumRondas;
+    int k = -1;
+    for (int i = 0; i < hasta; ++i)
+        if (equipo && m_Equipos[i].Contiene(static_cast<uint16_t>(equipo)))
+            k = i;
+    if (k < 0)
+        k = r + 1;
+    // Round 2 gives 5, round 3 gives 3, the semi-finals 2, the finals 1; anything else 0.
+    static constexpr int kNivelRondaIntertoto[kNumRondas] = {0, 5, 3, 2, 1};
+    return k >= 0 && k < kNumRondas ? kNivelRondaIntertoto[k] : 0;
+}
+
+const char* CCopaIntertoto::GetTextoNivel(int nivel)
+{
+    static const char* const* const kNivelesIntertoto[] = {&tx_comp::TX_OBJ0, &tx_comp::TX_OBJ1,
+                                                           &tx_comp::TX_OBJ2, &tx_comp::TX_1_4,
+                                                           &tx_comp::TX_OBJLIGUILLA, &tx_comp::TX_OBJRONDA1};
+    if (nivel < 0 || nivel >= static_cast<int>(sizeof kNivelesIntertoto / sizeof kNivelesIntertoto[0]))
+        return nullptr;
+    return *kNivelesIntertoto[nivel];
+}
+
+const char* CCopaIntertoto::GetTextoNivelObjetivo(int nivel) { return GetTextoNivel(nivel); }
+
+int CCopaIntertoto::Estadistica(uint32_t equipo, int tipo)
+{
+    if (m_nFase == kFaseEspera || !equipo)
+        return 0;
+    const int r = m_nFase == kFaseTerminada ? kFinales : m_nFase;
+    int n = 0;
+    for (int i = 0; i <= r && i < kNumRondas; ++i)
+        for (const CPartido& p : m_Partidos[i]) {
+            if (!p.m_bJugado || (p.m_nLocal != equipo && p.m_nVisitante != equipo) || !p.m_nLocal || !p.m_nVisitante)
+                continue;
+            const bool local = p.m_nLocal == equipo;
+            const int ganador = p.Ganador();
+            switch (tipo) {
+            case 0: ++n; break;
+            case 1: n += (ganador == 1 && local) || (ganador == 2 && !local) ? 1 : 0; break;
+            case 2: n += ganador == 0 ? 1 : 0; break;
+            case 3: n += (ganador == 2 && local) || (ganador == 1 && !local) ? 1 : 0; break;
+            case 4: n += local ? p.m_nGolesLocal : p.m_nGolesVisitante; break;
+            default: n += local ? p.m_nGolesVisitante : p.m_nGolesLocal; break;
+            }
+        }
+    return n;
+}
+
+int CCopaIntertoto::GetPartidosJugados(uint32_t equipo) { return Estadistica(equipo, 0); }
+int CCopaIntertoto::GetPartidosGanados(uint32_t equipo) { return Estadistica(equipo, 1); }
+int CCopaIntertoto::GetPartidosEmpatados(uint32_t equipo) { return Estadistica(equipo, 2); }
+int CCopaIntertoto::GetPartidosPerdidos(uint32_t equipo) { return Estadistica(equipo, 3); }
+int CCopaIntertoto::GetGolesFavor(uint32_t equipo) { return Estadistica(equipo, 4); }
+int CCopaIntertoto::GetGolesContra(uint32_t equipo) { return Estadistica(equipo, 5); }
+
+int CCopaIntertoto::GetRondasSuperadas(uint32_t equipo)
+{
+    int n = 0;
+    for (int r = 1; r < kNumRondas; ++r)
+        n += equipo && m_Equipos[r].Contiene(static_cast<uint16_t>(equipo)) ? 1 : 0;
+    return n;
+}
+
+void CCopaIntertoto::AlAmonestar(CJugador* j)
+{
+    if (j)
+        j->PonerEstadoCompeticion(kEstadoIntertotoAmonestado, 1, IdActual());
+}
+
+void CCopaIntertoto::AlExpulsar(CJugador* j)
+{
+    if (j)
+        j->PonerEstadoCompeticion(kEstadoIntertotoExpulsado, 2, IdActual());
+}
+
+void CCopaIntertoto::AlLesionar(CJugador* j)
+{
+    if (j)
+        j->PonerEstadoCompeticion(kEstadoIntertotoLesion, 2, IdActual());
+}
+
+void CCopaIntertoto::AlAmonestacionesPartido(CJugador* j, int tipo, int32_t)
+{
+    if (!j || tipo != 1)
+        return;
+    const uint32_t id = IdActual();
+    const int amonestaciones = j->GetAmonestaciones(id);
+    if (amonestaciones == 1) {
+        j->PonerEstadoCompeticion(kEstadoIntertotoSancion, 2, id);
+        j->SetAmonestaciones(0, id);
+    } else {
+        j->SetAmonestaciones(amonestaciones + 1, id);
+    }
+}
+
+CPaginaCompeticion* CCopaIntertoto::CrearPaginaPrincipal(int grupo)
+{
+    return PantallasComp::CrearPaginaResultados(this, grupo);
+}
+
+const char* CCopaIntertoto::GetImagenTrofeoMedia(int) { return "Graficos\\copas\\med\\uefa med.bmp"; }
+const char* CCopaIntertoto::GetImagenTrofeoMini(int) { return "Graficos\\copas\\mini\\uefa mini.bmp"; }
+const char* CCopaIntertoto::GetImagenTrofeoGrande(int) { return "Graficos\\copas\\big\\uefa big.bmp"; }
+const char* CCopaIntertoto::GetImagenSorteo(int) { return "Graficos\\comps\\sorteo\\copa_uefa.jpg"; }
+const char* CCopaIntertoto::GetImagenCalendarioMini(int)
+{
+    return "Graficos\\copas\\calendario\\mini\\uefa calendario.bmp";
+}
+const char* CCopaIntertoto::GetImagenCalendarioGrande(int)
+{
+    return "Graficos\\copas\\calendario\\big\\uefa calendario big.bmp";
+}
+const char* CCopaIntertoto::GetImagenResultados(int) { return "Graficos\\copas\\resultado_competiciones\\r_uefa.bmp"; }
+const char* CCopaIntertoto::GetImagenCampeon(int) { return "graficos\\campeon\\CUEFA.bmp"; }
+
+CEsquemaColores& CCopaIntertoto::GetEsquemaColores(CEsquemaColores& esquema)
+{
+    CCopaUEFA uefa;
+    return uefa.GetEsquemaColores(esquema);
+}
+
+// ---- Saved record and update file ----
+
+bool CCopaIntertoto::Guardar(CNXOutputStream& f)
+{
+    if (!m_bPreparada || m_nFase < 0 || m_nFase > kFaseTerminada)
+        return false;
+    return IntentarRegistro(f, [&] {
+        EscribirEtiqueta(f, kEtiqueta, kLetrasIntertoto);
+        f.WriteOrThrow(static_cast<uint8_t>(m_bPorDefecto ? 1 : 0));
+        f.WriteOrThrow(static_cast<uint8_t>(m_nFase));
+        f.WriteOrThrow(static_cast<uint8_t>(1));
+        if (!m_indice.Guardar(f))
+            throw CNXStream::kErrorCorto;
+        for (int r = 0; r < kNumRondas; ++r)
+            for (int i = 0; i < kTamRonda[r]; ++i)
+                f.WriteOrThrow(m_Equipos[r][i]);
+        for (int r = 0; r < kNumRondas; ++r)
+            for (int i = 0; i < kTamRonda[r]; ++i)
+                m_Partidos[r][i].Guardar(f);
+        for (int r = 0; r < kNumRondas; ++r) {
+            m_FechasIda[r].Escribir(f);
+            m_FechasVuelta[r].Escribir(f);
+        }
+        f.WriteOrThrow(m_nCampeon);
+        f.WriteOrThrow(m_nSubcampeon);
+    });
+}
+
+bool CCopaIntertoto::Cargar(CNXInputStream& f)
+{
+    return IntentarRegistro(f, [&] {
+        LeerEtiqueta(f, kEtiqueta, kLetrasIntertoto);
+        uint8_t defecto = 0, fase = 0, preparada = 0;
+        f.ReadOrThrow(defecto);
+        f.ReadOrThrow(fase);
+        if (fase > kFaseTerminada)
+            throw 1;
+        f.ReadOrThrow(preparada);
+        if (!m_indice.Cargar(f))
+            throw 1;
+        if (!CrearRondas(false))
+            throw 1;
+        m_bPorDefecto = defecto ? 1 : 0;
+        m_nFase = fase;
+        m_bPreparada = preparada == 1 ? 1 : 0;
+        for (int r = 0; r < kNumRondas; ++r)
+            for (int i = 0; i < kTamRonda[r]; ++i)
+                f.ReadOrThrow(m_Equipos[r][i]);
+        for (int r = 0; r < kNumRondas; ++r)
+            for (int i = 0; i < kTamRonda[r]; ++i)
+                m_Partidos[r][i].Cargar(f);
+        for (int r = 0; r < kNumRondas; ++r) {
+            m_FechasIda[r].Leer(f);
+            m_FechasVuelta[r].Leer(f);
+        }
+        f.ReadOrThrow(m_nCampeon);
+        f.ReadOrThrow(m_nSubcampeon);
+    });
+}
+
+uint16_t CCopaIntertoto::SetNumeroFichero(uint16_t numero)
+{
+    return MiembrosComunes::CambiarNumeroFichero(m_nArchivo, numero);
+}
+
+bool CCopaIntertoto::EscribirActualizacion()
+{
+    if (!::EscribirActualizacion(*this, kPrefijoIntertoto, m_nArchivo))
+        return false;
+    return CrearRondas(true);
+}
+
+bool CCopaIntertoto::LeerActualizacion()
+{
+    char ruta[260];
+    CNXReadBinaryFile prueba;
+    if (!RutaActualizacion(kPrefijoIntertoto, m_nArchivo, ruta, sizeof ruta) || !prueba.OpenEx(ruta))
+        return m_bPreparada != 0;
+    prueba.Close();
+    CCopaIntertoto copia;
+    const bool leido =
+        LeerActualizacionEtiquetada(*this, kEtiqueta, kPrefijoIntertoto, m_nArchivo, nullptr, &copia);
+    return leido && m_bPreparada != 0;
+}

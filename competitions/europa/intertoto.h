@@ -1,0 +1,141 @@
+// CCopaIntertoto: the Intertoto cup (id 5001), a summer cup of five two-leg rounds paired by place
+// (40 clubs in the first round, 12 more in the second, 8 more in the third, then the semi-finals and
+// three parallel finals) whose three winners enter the UEFA cup; its entrants and saved record.
+#pragma once
+#include <cstdint>
+
+#include "competitions/clasificadosporpais.h"
+#include "competitions/competicion.h"
+#include "competitions/listaids.h"
+#include "core/fecha.h"
+#include "core/partido.h"
+
+class CPlazasEuropeas;
+
+class CCopaIntertoto : public CCompeticion, public CReceptorCopaEuropa, public CConEntrantesEuropa {
+public:
+    static constexpr int32_t kId = 5001;
+    static constexpr char kEtiqueta[] = "CITOT";  // saved with the byte 0x1A after it
+    static constexpr int kNumRondas = 5;
+    static constexpr int kFinales = 4;
+    static constexpr int kFaseEspera = 5;     // not started
+    static constexpr int kFaseTerminada = 6;  // the finals played
+    static constexpr int kTamRonda[kNumRondas] = {40, 32, 24, 12, 6};
+    static constexpr int kNumFechas = 10;
+    static constexpr int kNumParticipantes = 110;
+    static constexpr uint32_t kAvisoPaseRonda = 1520;
+    static constexpr uint32_t kAvisoEliminado = 1081;
+    static constexpr uint32_t kAvisoGanadorFinal = 1192;
+
+    static const uint16_t kDefectoRonda2[32];
+    static const uint16_t kDefectoRonda3[8];
+    static const uint16_t kPaisesRonda1[34];
+    static const CNXDate kIdaBase[kNumRondas];
+    static const CNXDate kVueltaBase[kNumRondas];
+
+    CCopaIntertoto();
+    ~CCopaIntertoto() override;
+
+    void Reiniciar(uint16_t numeroFichero);
+    bool CrearRondas(bool soloLiberar);
+    bool ElegirParticipantes();
+    void SortearRondas(const CNXDate& fecha);
+    void FormarEliminatorias();
+    // The dates of the season under way (moved past the day of a season change under way).
+    void PonerFechas();
+    int GetFase() const { return m_nFase; }
+
+    // Framework interfaces: list 0 the clubs that enter in round 2, list 1 those of round 3.
+    void RecibirTablasCopaEuropa(CPlazasEuropeas* pPlazas, CClasificadosPorPais* pClasificados) override;
+    void RecibirEliminadosPrevia(const CListaIds&) override {}
+    void RecibirTercerosLiguilla(const CListaIds&) override {}
+    void AnadirEntrante(int lista, uint16_t equipo) override;
+
+    bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
+    const CDescriptorCompeticion& GetDescriptor() const override;
+    char* GetNombre(char* buffer, int tam) override;
+    const char* GetTextoNombre() override;
+    char* GetNombreCorto(char* buffer, int tam) override;
+    const char* GetTextoNombreCorto() override;
+    char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
+    char* DescribirFecha(int32_t grupo, const CNXDate& fecha, char* buffer, int tam) override;
+    bool EscribirActualizacion() override;
+    bool Guardar(CNXOutputStream& fichero) override;
+    bool Cargar(CNXInputStream& fichero) override;
+    uint16_t SetNumeroFichero(uint16_t numero) override;
+    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
+    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    int GetNumEquipos() override;
+    uint16_t GetEquipo(int indice) override;
+    bool EsParticipante(uint32_t equipo) override;
+    int GetNumGrupos() override;
+    int GetNumEquiposGrupo(int grupo) override;
+    uint16_t GetEquipoGrupo(int grupo, int indice) override;
+    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
+    bool EsCopaInternacional() override;
+    bool JuegaEnCalendario(uint32_t equipo) override;
+    int GetNumFechas() override;
+    const CNXDate* GetFecha(int indice) override;
+    const char* GetTextoNivelObjetivo(int nivel) override;
+    bool EsPaisExtranjero(uint32_t pais) override;
+    bool EstaLista() override;
+    bool LeerActualizacion() override;
+    uint16_t GetCampeon() override;
+    uint16_t GetSubcampeon() override;
+    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
+    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
+    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
+    int GetPuestoActual(uint32_t equipo) override;
+    const char* GetTextoNivel(int nivel) override;
+    int GetPartidosJugados(uint32_t equipo) override;
+    int GetPartidosGanados(uint32_t equipo) override;
+    int GetPartidosEmpatados(uint32_t equipo) override;
+    int GetPartidosPerdidos(uint32_t equipo) override;
+    int GetGolesFavor(uint32_t equipo) override;
+    int GetGolesContra(uint32_t equipo) override;
+    int GetRondasSuperadas(uint32_t equipo) override;
+    void AlAmonestar(CJugador* pJugador) override;
+    void AlExpulsar(CJugador* pJugador) override;
+    void AlLesionar(CJugador* pJugador) override;
+    void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
+    CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
+    const char* GetImagenTrofeoMedia(int grupo) override;
+    const char* GetImagenTrofeoMini(int grupo) override;
+    const char* GetImagenTrofeoGrande(int grupo) override;
+    const char* GetImagenSorteo(int grupo) override;
+    const char* GetImagenCalendarioMini(int grupo) override;
+    const char* GetImagenCalendarioGrande(int grupo) override;
+    const char* GetImagenResultados(int grupo) override;
+    const char* GetImagenCampeon(int grupo) override;
+    CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
+
+    uint8_t m_bPorDefecto = 0;  // the default list: the first round is not played
+    CListaIds m_EntradaRonda2;  // the big countries' clubs of round 2 (9 when complete)
+    CListaIds m_EntradaRonda3;  // those of round 3 (7 when complete)
+    uint16_t m_Ganadores[3] = {};
+    CClasificadosPorPais* m_pClasificados = nullptr;  // the champions' cup's; not owned
+    int32_t m_nFase = kFaseEspera;
+    uint16_t m_nArchivo = 0;
+    uint8_t m_bPreparada = 0;
+    CListaIds m_Equipos[kNumRondas];
+    CLista<CPartido> m_Partidos[kNumRondas];
+    CNXDate m_FechasIda[kNumRondas];
+    CNXDate m_FechasVuelta[kNumRondas];
+    CPlazasEuropeas* m_pPlazas = nullptr;  // the champions' cup's; not owned
+    uint16_t m_nCampeon = 0;
+    uint16_t m_nSubcampeon = 0;
+
+private:
+    struct CCambioIntertoto {
+        int m_nUsado = 1;
+    };
+
+    bool ProcesarRonda(int r, const CNXDate& fecha, bool preparar);
+    void AnadirPosicionesPais(int pais, bool variosPaises);
+    int Estadistica(uint32_t equipo, int tipo);
+    uint32_t IdActual() const;
+    bool RondaCompleta(int r) const;
+    void Entrantes(CListaIds& lista);
+
+    uint8_t m_abPaisesEntrantes[256] = {};  // countries whose league handed its own clubs this change
+};

@@ -1,0 +1,148 @@
+// Three headless seasons of Spain, England, France and Italy with the four European club cups on the
+// small sample world, every club computer-managed and every match quick-simulated: the UEFA cup takes
+// its clubs from the leagues, the stubs' qualifier lists, the places table and the champions' cup
+// and plays to its final; the Intertoto cup plays its summer rounds and hands its winners over; the
+// European super cup is played by the two cups' new champions.
+#include <set>
+
+#include "comun/temporadas_mundo.h"
+#include "competitions/entorno.h"
+#include "competitions/europa/copaeuropa.h"
+#include "competitions/europa/copauefa.h"
+#include "competitions/europa/intertoto.h"
+#include "competitions/europa/supercopaeuropa.h"
+#include "competitions/fabrica.h"
+#include "core/cargabasedatos.h"
+#include "platform/win/crt.h"
+
+namespace {
+
+class TemporadasCopasEuropeas : public PruebaTemporadasMundo {
+protected:
+    void ElegirMundo(COpcionesMundo& opciones) override
+    {
+        opciones.m_bInglaterra = true;
+        opciones.m_bFrancia = true;
+        opciones.m_bItalia = true;
+    }
+};
+
+TEST_F(TemporadasCopasEuropeas, TresTemporadasDeUEFAIntertotoYSupercopa)
+{
+    klb_srand(31);
+    ASSERT_TRUE(CargarBaseDatos());
+    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
+    SetOpcion(8, true);
+    const auto segundaB = FabricaCompeticiones::SetCreador(1002, nullptr);
+    const auto tercera = FabricaCompeticiones::SetCreador(1026, nullptr);
+    const std::vector<int32_t> ids = {1000, 1001, 1002, 1026, 1003, 1004, 1005, 1006, 1010, 1011, 1008,
+                                      1007, 1009, 1012, 1018, 1020, 1022, 1024, 3000, 3001, 3002, 3003,
+                                      3004, 4000, 4001, 4002, 4003, 5002, 5000, 5001, 5003, 6001};
+    for (int32_t id : ids)
+        ASSERT_TRUE(Lista().AnadirPorId(id)) << id;
+    FabricaCompeticiones::SetCreador(1002, segundaB);
+    FabricaCompeticiones::SetCreador(1026, tercera);
+    Lista().Inicializar();
+    Lista().CargarTodas();
+    auto* europa = dynamic_cast<CCopaEuropa*>(Lista().Buscar(5002));
+    auto* uefa = dynamic_cast<CCopaUEFA*>(Lista().Buscar(5000));
+    auto* intertoto = dynamic_cast<CCopaIntertoto*>(Lista().Buscar(5001));
+    auto* supercopa = dynamic_cast<CSupercopaEuropa*>(Lista().Buscar(5003));
+    ASSERT_TRUE(europa && uefa && intertoto && supercopa);
+
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    equipos.IniciarTemporada();
+    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+    Lista().PrimeraFecha(fecha);
+    EXPECT_TRUE(fecha == CNXDate(1, 7, 2000)) << "the Intertoto cup's default round 2 opens the calendar";
+
+    for (int temporada = 0; temporada < 3; ++temporada) {
+        SCOPED_TRACE(temporada);
+        std::set<uint16_t> ligas;  // the clubs the leagues and stubs handed over for this edition
+        for (uint16_t t : uefa->m_ClasificadosLiga)
+            ligas.insert(t);
+        const int dias = JugarTemporada(fecha);
+        EXPECT_LT(dias, 400);
+
+        // The UEFA cup played its rounds to its final at stadium 401, won by a club of the world.
+        EXPECT_EQ(uefa->GetFase(), CCopaUEFA::kFaseTerminada);
+        const CPartido& final = uefa->m_Partidos[CCopaUEFA::kFinal][0];
+        EXPECT_TRUE(final.m_bJugado);
+        EXPECT_EQ(final.m_nEstadio, CCopaUEFA::kEstadioFinal);
+        const uint16_t campeonUEFA = uefa->GetCampeon();
+        EXPECT_NE(campeonUEFA, 0);
+        EXPECT_NE(equipos.GetEquipo(campeonUEFA), nullptr) << campeonUEFA;
+        int jugados = 0;
+        for (int r = 0; r < CCopaUEFA::kNumRondas; ++r)
+            for (const CPartido& p : uefa->m_Partidos[r])
+                jugados += p.m_bJugado && p.m_nLocal && p.m_nVisitante && Entorno::ExisteEquipo(p.m_nLocal) &&
+                                   Entorno::ExisteEquipo(p.m_nVisitante)
+                               ? 1
+                               : 0;
+        EXPECT_GT(jugados, 20);
+        // The champions' cup's losers and third-placed clubs came over.
+        int deEuropa = 0;
+        for (int i = 80; i < 96; ++i)
+            deEuropa += uefa->m_Equipos[0][i] != 0 ? 1 : 0;
+        for (int i = 53; i < 69; ++i)
+            deEuropa += temporada > 0 && uefa->m_Equipos[0][i] != 0 ? 1 : 0;
+        EXPECT_GT(deEuropa, 0);
+        int terceros = 0;
+        for (int i = 24; i < 32; ++i)
+            terceros += uefa->m_Equipos[2][i] != 0 ? 1 : 0;
+        EXPECT_GT(terceros, 0);
+        if (temporada > 0) {
+            // The leagues' clubs stand at places 69 to 95.
+            EXPECT_GE(static_cast<int>(ligas.size()), 15);
+            int deLigas = 0;
+            for (int i = 69; i < 96; ++i)
+                deLigas += ligas.count(uefa->m_Equipos[0][i]) ? 1 : 0;
+            EXPECT_GE(deLigas, 15);
+        }
+
+        // The Intertoto cup's summer is over and its winners went to the UEFA cup's first round.
+        EXPECT_EQ(intertoto->GetFase(), CCopaIntertoto::kFaseTerminada);
+        // A summer cup moved late by the season change may finish after the UEFA cup has placed its
+        // clubs: the UEFA cup does not wait for it.
+        CNXDate finales, construccion = *uefa->GetFecha(0);
+        intertoto->GetUltimaFecha(finales);
+        construccion.SumarDias(-3);
+        const bool aTiempo = finales < construccion;
+        if (temporada == 0)
+            EXPECT_TRUE(aTiempo);
+        for (int k = 0; k < 3; ++k)
+            if (intertoto->m_Ganadores[k])
+                EXPECT_EQ(uefa->m_Equipos[0][k] == intertoto->m_Ganadores[k], aTiempo) << k;
+        EXPECT_EQ(uefa->m_GanadoresIntertoto.GetNum(),
+                  (intertoto->m_Ganadores[0] != 0) + (intertoto->m_Ganadores[1] != 0) + (intertoto->m_Ganadores[2] != 0));
+
+        // The super cup was played.
+        EXPECT_TRUE(supercopa->GetPartido()->m_bJugado);
+        EXPECT_NE(supercopa->GetCampeon(), 0);
+
+        const uint16_t campeonEuropa = europa->GetCampeon();
+        // The season loop changes the season at the start of the day after the last one.
+        fecha.SumarDias(1);
+        const CNXDate dia = fecha;
+        ASSERT_TRUE(Lista().CambioTemporada(dia));
+        // The next super cup between the two champions, at a ground with room for 60,000 when the
+        // world has one, else the largest; the small world has no European grounds: the UEFA cup
+        // winner's.
+        EXPECT_EQ(supercopa->GetCampeonUEFA(), campeonUEFA);
+        EXPECT_EQ(supercopa->GetCampeonCopaEuropa(), campeonEuropa);
+        EXPECT_NE(supercopa->GetEstadio(), 0);
+        EXPECT_EQ(supercopa->GetPartido()->m_nEstadio, supercopa->GetEstadio());
+        EXPECT_EQ(uefa->GetFase(), CCopaUEFA::kFaseEspera);
+        EXPECT_EQ(intertoto->GetFase(), CCopaIntertoto::kFaseEspera);
+        EXPECT_FALSE(intertoto->m_bPorDefecto) << "the leagues handed clubs to the Intertoto cup";
+        // Every new date on or after the day of the change.
+        CNXDate primera;
+        intertoto->GetPrimeraFecha(primera);
+        EXPECT_FALSE(primera < dia);
+        CNXDate siguiente;
+        Lista().PrimeraFecha(siguiente);
+        fecha = siguiente;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// Shared pieces of the UEFA, Intertoto and European super cup tests: the default entrants of the
+// two cups as clubs, a day driver that forces the results between the two passes, and the clubs the
+// other cups hand over.
+#pragma once
+#include "competitions/europa/copauefa.h"
+#include "competitions/europa/intertoto.h"
+#include "europa_comun.h"
+
+class PruebaCopasUEFA : public PruebaEuropa {
+protected:
+    void SetUp() override
+    {
+        PruebaEuropa::SetUp();
+        // The default entrants of both summer and autumn cups, where the lists have not made them.
+        for (const uint16_t t : CCopaUEFA::kDefecto)
+            if (!m_paises.m_equipos.ExisteEquipo(t))
+                m_paises.m_equipos.Anadir(t).pais = 99;
+        for (const uint16_t* l : {CCopaIntertoto::kDefectoRonda2, CCopaIntertoto::kDefectoRonda3}) {
+            const int n = l == CCopaIntertoto::kDefectoRonda2 ? 32 : 8;
+            for (int i = 0; i < n; ++i)
+                if (!m_paises.m_equipos.ExisteEquipo(l[i]))
+                    m_paises.m_equipos.Anadir(l[i]).pais = 99;
+        }
+    }
+
+    // One day of a cup: the prepare pass, then every match it prepared gets its result from
+    // `resultado`(home, away), then the play pass. Answers the two passes' answers.
+    template <class Copa, class Fn>
+    std::pair<bool, bool> DiaCopa(Copa& c, const CNXDate& fecha, Fn resultado)
+    {
+        *CContextoJuego::m_pFechaActual = fecha;
+        CContextoJuego::m_pCompeticionActual = &c;
+        const bool a = c.ProcesarFecha(fecha, true);
+        for (int r = 0; r < Copa::kNumRondas; ++r)
+            for (CPartido& p : c.m_Partidos[r])
+                if (p.m_anTaquilla[0] != -1 && !m_forzados.count(&p)) {
+                    m_forzados.insert(&p);
+                    const auto g = resultado(p.m_nLocal, p.m_nVisitante);
+                    p.m_nGolesLocal = static_cast<uint8_t>(g.first);
+                    p.m_nGolesVisitante = static_cast<uint8_t>(g.second);
+                    p.m_bJugado = 1;
+                }
+        const bool b = c.ProcesarFecha(fecha, false);
+        CContextoJuego::m_pCompeticionActual = nullptr;
+        return {a, b};
+    }
+    template <class Copa, class Fn>
+    void DiasCopa(Copa& c, CNXDate desde, const CNXDate& hasta, Fn resultado)
+    {
+        for (; !(hasta < desde); desde.SumarDias(1))
+            DiaCopa(c, desde, resultado);
+    }
+
+    // Sixteen losers of the champions' cup and three Intertoto winners, clubs of the places table.
+    using V = std::vector<uint16_t>;
+
+    static V Eliminados()
+    {
+        V v;
+        for (int k = 0; k < 8; ++k) {
+            v.push_back(ClubPais(44, k));
+            v.push_back(ClubPais(55, k));
+        }
+        return v;
+    }
+    static V Terceros()
+    {
+        V v;
+        for (int k = 0; k < 8; ++k)
+            v.push_back(ClubPais(17, k));
+        return v;
+    }
+    static V Intertoto() { return {ClubPais(18, 0), ClubPais(18, 1), ClubPais(18, 2)}; }
+    static CListaIds ListaIds(const V& v)
+    {
+        CListaIds l;
+        for (uint16_t t : v)
+            l.Anadir(t);
+        return l;
+    }
+    // A cup of the first season, with the losers, the third-placed clubs and the Intertoto winners
+    // handed over as the other cups do.
+    void Preparar(CCopaUEFA& c)
+    {
+        ASSERT_TRUE(c.EstaLista());
+        c.RecibirEliminadosPrevia(ListaIds(Eliminados()));
+        for (uint16_t t : Intertoto())
+            c.AnadirGanadorIntertoto(t);
+    }
+};
+
