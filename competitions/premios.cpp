@@ -4,10 +4,15 @@
 #include <cstring>
 #include <new>
 
+#include "competitions/enlacepantallascomp.h"
+#include "competitions/enlacepremios.h"
 #include "competitions/entorno.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/nombrescompeticion.h"
+#include "competitions/premiosganadores.h"
+#include "core/contexto.h"
+#include "core/listamanagers.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/flujo.h"
@@ -243,10 +248,169 @@ CNXDate& CPremios::GetUltimaFecha(CNXDate& fecha)
     return FechaLiga1(fecha, false);
 }
 
-bool CPremios::ProcesarFecha(const CNXDate&, bool)
+namespace {
+constexpr int kFlujoMenuPremios = 20030;  // leave the game for the start menu
+constexpr int kFlujoSalirPremios = 20027; // quit the program
+constexpr int kOpcionTodosPaisesPremios = 8;
+constexpr int kOpcionPremiosMensuales = 23;
+
+bool EsFlujoPremios(int resultado)
 {
-    // The award screens of each date are put on by the awards' own steps; the record itself plays
-    // nothing.
+    return resultado == kFlujoMenuPremios || resultado == kFlujoSalirPremios;
+}
+
+bool HayManagersPremios()
+{
+    return CContextoJuego::m_pListaManagers && CContextoJuego::m_pListaManagers->GetNum() > 0;
+}
+
+// The list that the serving thread sends for a step, built only when a send is installed.
+void EnviarPasoPremios(EPasoPremios paso, const CNXDate& fecha)
+{
+    if (!PantallasPremios::HayEnvio())
+        return;
+    namespace p = PremiosTemporada;
+    CEnvioPremios envio;
+    envio.m_ePaso = paso;
+    envio.m_Fecha = fecha;
+    CListaPremios premios;
+    CListaEquiposEnCompeticiones equipos;
+    CListaComienzoLiga comienzo;
+    CListaFinalesCopas finales;
+    switch (paso) {
+    case EPasoPremios::kEquiposEnCompeticiones:
+        equipos = p::ListaEquiposEnCompeticiones();
+        envio.m_pEquipos = &equipos;
+        break;
+    case EPasoPremios::kComienzoLiga:
+        comienzo = p::ListaComienzoLiga();
+        envio.m_pComienzo = &comienzo;
+        break;
+    case EPasoPremios::kManagersMes:
+    case EPasoPremios::kManagersAnio:
+        premios = p::ListaPremiosManagers(fecha);
+        envio.m_pPremios = &premios;
+        break;
+    case EPasoPremios::kJugadoresMes:
+        premios = p::ListaPremiosJugadores(fecha);
+        envio.m_pPremios = &premios;
+        break;
+    case EPasoPremios::kJugadoresAnio:
+        premios = p::ListaPremiosJugadores(CNXDate());
+        envio.m_pPremios = &premios;
+        break;
+    case EPasoPremios::kGoleadoresAnio:
+        premios = p::ListaPremiosGoleadores();
+        envio.m_pPremios = &premios;
+        break;
+    case EPasoPremios::kPorterosAnio:
+        premios = p::ListaPremiosPorteros();
+        envio.m_pPremios = &premios;
+        break;
+    case EPasoPremios::kCompeticiones:
+        finales = p::ListaFinalesCopas(fecha);
+        envio.m_pFinales = &finales;
+        break;
+    case EPasoPremios::kFinalesLiga:
+    case EPasoPremios::kClasificacionGlobal:
+        break;
+    }
+    // The yearly players and managers travel with the empty date.
+    if (paso == EPasoPremios::kJugadoresAnio || paso == EPasoPremios::kManagersAnio)
+        envio.m_Fecha = CNXDate();
+    PantallasPremios::Enviar(envio);
+}
+
+// One screen step. On the serving thread the step's list is sent instead; otherwise the screen is
+// put on only while the competitions show their screens. Answers the screen's result (915 when
+// nothing was shown).
+int EjecutarPasoPremios(EPasoPremios paso, const CNXDate& fecha, int mes, int ano)
+{
+    if (CContextoJuego::m_bSinMensajes) {
+        EnviarPasoPremios(paso, fecha);
+        return PantallasComp::kResultadoSinPantalla;
+    }
+    if (!CContextoJuego::m_bMostrarPartidos)
+        return PantallasComp::kResultadoSinPantalla;
+    return PantallasPremios::MostrarPaso(paso, mes, ano);
+}
+
+void LanzarFlujoPremios(int resultado)
+{
+    if (EsFlujoPremios(resultado))
+        throw CGFXException(resultado, "");
+}
+}  // namespace
+
+void CPremios::PasoInicioTemporada(uint8_t& indicador, EPasoPremios paso, const CNXDate& fecha)
+{
+    if (indicador)
+        return;
+    // Without a human manager nothing is shown, but the step counts as done: otherwise the
+    // season could never end.
+    int resultado = PantallasComp::kResultadoSinPantalla;
+    if (HayManagersPremios())
+        resultado = EjecutarPasoPremios(paso, fecha, 0, 0);
+    indicador = 1;
+    LanzarFlujoPremios(resultado);
+}
+
+void CPremios::PasoLunes(uint8_t& indicador, EPasoPremios paso, const CNXDate& fecha)
+{
+    const int resultado = EjecutarPasoPremios(paso, fecha, 0, 0);
+    // A step left for the start menu or the desktop runs again on the next Monday.
+    LanzarFlujoPremios(resultado);
+    indicador = 1;
+}
+
+bool CPremios::ProcesarFecha(const CNXDate& fecha, bool bPreparar)
+{
+    if (!bPreparar)
+        return false;
+    PasoInicioTemporada(m_bEquiposEnCompeticiones, EPasoPremios::kEquiposEnCompeticiones, fecha);
+    PasoInicioTemporada(m_bComienzoLiga, EPasoPremios::kComienzoLiga, fecha);
+
+    // The month's awards on the 1st, for the month before; none for June and July.
+    if (Entorno::GetOpcion(kOpcionPremiosMensuales) && fecha.GetDay() == 1 && fecha.GetMonth() != 7 &&
+        fecha.GetMonth() != 8) {
+        CNXDate anterior = fecha;
+        anterior.DiaAnterior();
+        const int mes = anterior.GetMonth();
+        const int ano = anterior.GetYear();
+        const bool servidor = CContextoJuego::m_bSinMensajes != 0;
+        if (CContextoJuego::m_bMostrarPartidos && !servidor) {
+            LanzarFlujoPremios(PantallasPremios::MostrarPaso(EPasoPremios::kManagersMes, mes, ano));
+            LanzarFlujoPremios(PantallasPremios::MostrarPaso(EPasoPremios::kJugadoresMes, mes, ano));
+        } else if (servidor) {
+            EnviarPasoPremios(EPasoPremios::kManagersMes, fecha);
+            // The August players are not sent.
+            if (fecha.GetMonth() != 9)
+                EnviarPasoPremios(EPasoPremios::kJugadoresMes, fecha);
+        }
+    }
+
+    const CNXDate* hoy = Entorno::FechaActual();
+    if (!hoy || !hoy->EsLunes())
+        return false;
+    const bool ligasTerminadas = PremiosTemporada::LigasTerminadas();
+    if (!m_bGoleadoresAnio && ligasTerminadas)
+        PasoLunes(m_bGoleadoresAnio, EPasoPremios::kGoleadoresAnio, fecha);
+    if (!m_bPorterosAnio && ligasTerminadas)
+        PasoLunes(m_bPorterosAnio, EPasoPremios::kPorterosAnio, fecha);
+    if (!m_bJugadoresAnio && ligasTerminadas)
+        PasoLunes(m_bJugadoresAnio, EPasoPremios::kJugadoresAnio, fecha);
+    if (!m_bManagersAnio && ligasTerminadas)
+        PasoLunes(m_bManagersAnio, EPasoPremios::kManagersAnio, fecha);
+    if (!m_bCompeticiones && PremiosTemporada::CopasNacionalesListas())
+        PasoLunes(m_bCompeticiones, EPasoPremios::kCompeticiones, fecha);
+    if (!m_bFinalesLiga && PremiosTemporada::MostrarFinalesLiga())
+        PasoLunes(m_bFinalesLiga, EPasoPremios::kFinalesLiga, fecha);
+    if (!m_bClasificacionGlobal) {
+        if (!Entorno::GetOpcion(kOpcionTodosPaisesPremios))
+            m_bClasificacionGlobal = 1;
+        else if (PremiosTemporada::LigasPrincipalesListas())
+            PasoLunes(m_bClasificacionGlobal, EPasoPremios::kClasificacionGlobal, fecha);
+    }
     return false;
 }
 

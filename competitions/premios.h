@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "competitions/competicion.h"
+#include "competitions/enlacepremios.h"
 
 class CPremios : public CCompeticion {
 public:
@@ -61,7 +62,9 @@ public:
     bool TerminadaEn(const CNXDate& fecha) override;
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
     CNXDate& GetUltimaFecha(CNXDate& fecha) override;
-    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
+    // The award calendar of the preparing pass: the season-start steps, the month's awards on the
+    // 1st and, on Mondays, the closing steps once their conditions hold; answers false.
+    bool ProcesarFecha(const CNXDate& fecha, bool bPreparar) override;
     int GetPuestoActual(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
     int GetPartidosJugados(uint32_t equipo) override;
@@ -76,6 +79,11 @@ public:
     void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
 
 private:
+    // A season-start step: done on the first prepared date (shown only with a human manager); its
+    // flag is set before a flow code goes on up.
+    void PasoInicioTemporada(uint8_t& indicador, EPasoPremios paso, const CNXDate& fecha);
+    // A Monday step: its flag is set only when the step did not end with a flow code.
+    void PasoLunes(uint8_t& indicador, EPasoPremios paso, const CNXDate& fecha);
     // The flags in the order of the saved record.
     uint8_t* Indicador(int i);
 };

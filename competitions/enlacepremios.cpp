@@ -1,0 +1,32 @@
+// The installed award screens and online sends, and their neutral answers.
+#include "competitions/enlacepremios.h"
+
+#include "competitions/enlacepantallascomp.h"
+
+CEnlacePremios& EnlacePremios()
+{
+    static CEnlacePremios enlace;
+    return enlace;
+}
+
+namespace PantallasPremios {
+
+int MostrarPaso(EPasoPremios paso, int mes, int ano)
+{
+    if (EnlacePremios().m_pMostrarPaso)
+        return EnlacePremios().m_pMostrarPaso(paso, mes, ano);
+    return PantallasComp::kResultadoSinPantalla;
+}
+
+bool HayEnvio()
+{
+    return EnlacePremios().m_pEnviarPaso != nullptr;
+}
+
+void Enviar(const CEnvioPremios& envio)
+{
+    if (EnlacePremios().m_pEnviarPaso)
+        EnlacePremios().m_pEnviarPaso(envio);
+}
+
+}  // namespace PantallasPremios

@@ -1,0 +1,66 @@
+// The season awards in headless seasons of every country's competitions on the sample world, with
+// no human manager: the awards finish every season (their season-start steps count as done, their
+// closing steps run once the leagues and cups are over), so the season changes and the next one
+// is played.
+#include "competitions/premios.h"
+#include "competitions/premiosganadores.h"
+#include "comun/temporadas_mundo.h"
+#include "core/cargabasedatos.h"
+#include "platform/win/crt.h"
+
+namespace {
+
+class PremiosSinManager : public PruebaTemporadasMundo {
+protected:
+    void ElegirMundo(COpcionesMundo& opciones) override
+    {
+        opciones.m_bInglaterra = true;
+        opciones.m_bFrancia = true;
+        opciones.m_bItalia = true;
+        opciones.m_bEspanaCompleta = true;
+    }
+};
+
+TEST_F(PremiosSinManager, LasTemporadasTerminanYCambian)
+{
+    klb_srand(7);
+    ASSERT_TRUE(CargarBaseDatos());
+    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
+    SetOpcion(8, true);
+    SetOpcion(23, true);
+    CContextoJuego::m_bMostrarPartidos = 0;
+    ASSERT_EQ(CContextoJuego::m_pListaManagers->GetNum(), 0);
+    Lista().CrearCompeticionesPartida();
+    auto* premios = dynamic_cast<CPremios*>(Lista().Buscar(7000));
+    ASSERT_NE(premios, nullptr);
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    equipos.IniciarTemporada();
+    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+    Lista().PrimeraFecha(fecha);
+
+    constexpr int kTemporadas = 2;
+    for (int temporada = 0; temporada < kTemporadas; ++temporada) {
+        SCOPED_TRACE(temporada);
+        const int anoInicio = fecha.GetYear();
+        const int dias = JugarTemporada(fecha);
+        ASSERT_LT(dias, 400) << "the season did not end";
+        // The season ended on a Monday, the first one on which the awards could close it, within
+        // the summer after the leagues.
+        EXPECT_TRUE(fecha.EsLunes());
+        EXPECT_EQ(fecha.GetYear(), anoInicio + 1);
+        EXPECT_TRUE(premios->TerminadaEn(fecha));
+        EXPECT_EQ(premios->m_bPorterosAnio, 1);
+        EXPECT_EQ(premios->m_bClasificacionGlobal, 1);
+        EXPECT_TRUE(PremiosTemporada::LigasTerminadas());
+        ASSERT_TRUE(Lista().CambioTemporada(fecha));
+        EXPECT_FALSE(premios->TerminadaEn(fecha)) << "the change cleared the flags";
+        EXPECT_EQ(premios->m_bPorterosAnio, 0);
+        fecha.SumarDias(1);
+        CNXDate siguiente;
+        Lista().PrimeraFecha(siguiente);
+        if (fecha < siguiente)
+            fecha = siguiente;
+    }
+}
+
+}  // namespace
