@@ -1,0 +1,137 @@
+// The project's season benchmark: a real headless game of ten seasons through the season loop on
+// the full sample world, every country's competitions played (option 8), one human-managed club,
+// every match by the quick simulation and the competition screens off; the season awards close
+// each season. Reports the time per season.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/fabricapantallas.h"
+#include "app/flujos.h"
+#include "app/klbgfxdialog.h"
+#include "app/managerapp.h"
+#include "app/ventanaprincipal.h"
+#include "competitions/fabrica.h"
+#include "competitions/listacompeticiones.h"
+#include "competitions/premios.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/opciones.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "platform/win/rutas.h"
+#include "tools/makeworld/mundo.h"
+
+namespace {
+
+constexpr int kTemporadasBanco = 10;
+int g_nCambiosBanco = 0;
+bool g_bTodasTerminadasBanco = true;
+
+// The awards as the game makes them; the game ends on the first day played after the tenth change.
+class CPremiosBanco : public CPremios {
+public:
+    bool CambioTemporada(int32_t n, bool primera, void** traspaso) override
+    {
+        if (primera) {
+            ++g_nCambiosBanco;
+            g_bTodasTerminadasBanco = g_bTodasTerminadasBanco && TerminadaEn(*CContextoJuego::m_pFechaActual);
+        }
+        return CPremios::CambioTemporada(n, primera, traspaso);
+    }
+    bool JugarFecha(const CNXDate& fecha) override
+    {
+        if (g_nCambiosBanco >= kTemporadasBanco)
+            throw CGFXException(kFlujoMenuInicio, "");
+        return CPremios::JugarFecha(fecha);
+    }
+};
+
+CCompeticion* CrearPremiosBanco()
+{
+    return new CPremiosBanco();
+}
+
+// The choice of club: the first club of the Spanish first division.
+class CSeleccionDiezTemporadas : public CKlbGFXDialog {
+public:
+    int Init(CRORIridow* padre, CEquipo* equipo, int) override { return CrearDialogo(padre, kPantallaSeleccion, equipo); }
+    bool ModalIdle() override
+    {
+        CCompeticion* liga = CContextoJuego::m_pListaCompeticiones->Buscar(1000);
+        const uint16_t id = liga ? liga->GetEquipo(0) : 0;
+        CEquipo* equipo = CContextoJuego::m_pListaEquipos->GetEquipo(id);
+        if (equipo) {
+            CManager* manager = CContextoJuego::m_pListaManagers->Add();
+            manager->m_nEquipo = id;
+            std::snprintf(manager->m_szNombre, sizeof manager->m_szNombre, "BANCO");
+            equipo->AsignarManager(0);
+        }
+        EndModal(equipo ? kResultadoContinuar : kResultadoAtras);
+        return true;
+    }
+};
+
+CKlbGFXDialog* CrearSeleccionDiezTemporadas()
+{
+    return new CSeleccionDiezTemporadas();
+}
+
+void BM_DiezTemporadas(benchmark::State& state)
+{
+    std::string carpeta = (std::filesystem::temp_directory_path() / "klb-bench-diez-XXXXXX").string();
+    if (!::mkdtemp(carpeta.data())) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string anterior = GetCarpetaJuego();
+    SetCarpetaJuego(carpeta);
+    COpcionesMundo opciones;
+    if (!GenerarMundo(opciones)) {
+        state.SkipWithError("the sample world could not be written");
+        return;
+    }
+    GFXIniciarPruebas();
+    InstalarEnlacesAplicacion();
+    const auto premios = FabricaCompeticiones::SetCreador(7000, &CrearPremiosBanco);
+    const auto seleccion = FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, &CrearSeleccionDiezTemporadas);
+    auto* ventana = new CGFXKlbMainWnd();
+    ventana->Initialize();
+    ventana->Arrancar();
+    COpciones& o = *CContextoJuego::m_pOpciones;
+    o.SetOpcion(OPCION_CARRERA, 0);
+    o.SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+    o.SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
+    o.SetOpcion(OPCION_PREMIOS_MENSUALES, 1);
+    CContextoJuego::m_bMostrarPartidos = 0;
+    double segundos = 0;
+    for (auto _ : state) {
+        g_nCambiosBanco = 0;
+        g_bTodasTerminadasBanco = true;
+        const auto inicio = std::chrono::steady_clock::now();
+        ventana->BucleTemporada();
+        segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        if (g_nCambiosBanco < kTemporadasBanco || !g_bTodasTerminadasBanco) {
+            state.SkipWithError("a season did not end with its awards");
+            break;
+        }
+    }
+    state.counters["temporadas"] = g_nCambiosBanco;
+    state.counters["segundos_por_temporada"] = g_nCambiosBanco ? segundos / g_nCambiosBanco : 0.0;
+    ventana->Finalizar();
+    DestruirContextoJuego();
+    delete ventana;
+    CContextoJuego::m_bMostrarPartidos = 1;
+    FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, seleccion);
+    FabricaCompeticiones::SetCreador(7000, premios);
+    SetCarpetaJuego(anterior);
+    std::error_code ec;
+    std::filesystem::remove_all(carpeta, ec);
+}
+BENCHMARK(BM_DiezTemporadas)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
