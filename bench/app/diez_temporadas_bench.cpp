@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kTemporadasBanco = 10;
 int g_nCambiosBanco = 0;
+int g_nDiasBanco = 0;  // days played since the last change
 bool g_bTodasTerminadasBanco = true;
 
 // The awards as the game makes them; the game ends on the first day played after the tenth change.
@@ -39,13 +40,15 @@ public:
     {
         if (primera) {
             ++g_nCambiosBanco;
+            g_nDiasBanco = 0;
             g_bTodasTerminadasBanco = g_bTodasTerminadasBanco && TerminadaEn(*CContextoJuego::m_pFechaActual);
         }
         return CPremios::CambioTemporada(n, primera, traspaso);
     }
     bool JugarFecha(const CNXDate& fecha) override
     {
-        if (g_nCambiosBanco >= kTemporadasBanco)
+        // A season that never ends would keep the game going for ever: no season lasts 450 days.
+        if (g_nCambiosBanco >= kTemporadasBanco || ++g_nDiasBanco > 450)
             throw CGFXException(kFlujoMenuInicio, "");
         return CPremios::JugarFecha(fecha);
     }

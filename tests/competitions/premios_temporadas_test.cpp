@@ -2,6 +2,9 @@
 // no human manager: the awards finish every season (their season-start steps count as done, their
 // closing steps run once the leagues and cups are over), so the season changes and the next one
 // is played.
+#include <string>
+
+#include "competitions/fabrica.h"
 #include "competitions/premios.h"
 #include "competitions/premiosganadores.h"
 #include "comun/temporadas_mundo.h"
@@ -30,7 +33,14 @@ TEST_F(PremiosSinManager, LasTemporadasTerminanYCambian)
     SetOpcion(23, true);
     CContextoJuego::m_bMostrarPartidos = 0;
     ASSERT_EQ(CContextoJuego::m_pListaManagers->GetNum(), 0);
-    Lista().CrearCompeticionesPartida();
+    {
+        // The sample world has no Argentine clubs: Argentina's leagues are played as their stubs.
+        const auto argentina = FabricaCompeticiones::SetCreador(1014, nullptr);
+        const auto argentinaB = FabricaCompeticiones::SetCreador(1015, nullptr);
+        Lista().CrearCompeticionesPartida();
+        FabricaCompeticiones::SetCreador(1014, argentina);
+        FabricaCompeticiones::SetCreador(1015, argentinaB);
+    }
     auto* premios = dynamic_cast<CPremios*>(Lista().Buscar(7000));
     ASSERT_NE(premios, nullptr);
     CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
@@ -43,7 +53,16 @@ TEST_F(PremiosSinManager, LasTemporadasTerminanYCambian)
         SCOPED_TRACE(temporada);
         const int anoInicio = fecha.GetYear();
         const int dias = JugarTemporada(fecha);
-        ASSERT_LT(dias, 400) << "the season did not end";
+        std::string pendientes;
+        for (CCompeticion* c : Lista().m_aCompeticiones)
+            if (!c->TerminadaEn(fecha))
+                pendientes += " " + std::to_string(c->GetId());
+        ASSERT_LT(dias, 400) << "the season did not end; unfinished:" << pendientes << "; awards flags "
+                             << int(premios->m_bGoleadoresAnio) << int(premios->m_bPorterosAnio)
+                             << int(premios->m_bJugadoresAnio) << int(premios->m_bManagersAnio)
+                             << int(premios->m_bFinalesLiga) << int(premios->m_bComienzoLiga)
+                             << int(premios->m_bClasificacionGlobal) << int(premios->m_bCompeticiones)
+                             << int(premios->m_bEquiposEnCompeticiones);
         // The season ended on a Monday, the first one on which the awards could close it, within
         // the summer after the leagues.
         EXPECT_TRUE(fecha.EsLunes());

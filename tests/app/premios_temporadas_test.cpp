@@ -1,0 +1,162 @@
+// A real headless game through the season loop: every country's competitions of the sample world
+// (option 8), one human-managed club, every match by the quick simulation and the competition
+// screens off. The season awards close every season (on the first Monday after the leagues and
+// cups are over), the season changes and the next one is played; the game ends with 20030 after
+// the last observed change.
+#include <cstdio>
+#include <vector>
+
+#include "app_entorno.h"
+#include "competitions/fabrica.h"
+#include "competitions/listacompeticiones.h"
+#include "competitions/premios.h"
+#include "core/equipo.h"
+#include "core/opciones.h"
+#include "tools/makeworld/mundo.h"
+
+namespace {
+
+// What the awards saw of the season loop at each change.
+struct CCambioPremios {
+    CNXDate fecha;
+    bool terminada = false;   // the awards reported the season as finished
+    bool todas = false;       // every competition had finished
+    int temporada = 0;
+};
+struct CRegistroPartidaPremios {
+    std::vector<CCambioPremios> cambios;
+    int temporadasHastaFin = 2;
+    uint16_t equipoHumano = 0;
+    int dias = 0;  // days played since the last change
+};
+CRegistroPartidaPremios g_partidaPremios;
+
+// The awards as the game makes them, watched at the season change; the game ends on the first
+// day played after the last change the test waits for.
+class CPremiosObservados : public CPremios {
+public:
+    bool CambioTemporada(int32_t n, bool primera, void** traspaso) override
+    {
+        if (primera) {
+            g_partidaPremios.dias = 0;
+            CCambioPremios c;
+            c.fecha = *CContextoJuego::m_pFechaActual;
+            c.terminada = TerminadaEn(c.fecha);
+            c.todas = CContextoJuego::m_pListaCompeticiones->TodasTerminadas(c.fecha);
+            c.temporada = CContextoJuego::m_pListaCompeticiones->GetTemporada();
+            g_partidaPremios.cambios.push_back(c);
+        }
+        return CPremios::CambioTemporada(n, primera, traspaso);
+    }
+    bool JugarFecha(const CNXDate& fecha) override
+    {
+        // A season that never ends would keep the game going for ever: no season lasts 450 days.
+        if (static_cast<int>(g_partidaPremios.cambios.size()) >= g_partidaPremios.temporadasHastaFin ||
+            ++g_partidaPremios.dias > 450)
+            throw CGFXException(kFlujoMenuInicio, "");
+        return CPremios::JugarFecha(fecha);
+    }
+};
+
+CCompeticion* CrearPremiosObservados()
+{
+    return new CPremiosObservados();
+}
+
+// The choice of club: the human manager takes the first club of the Spanish first division.
+class CSeleccionPremios : public CKlbGFXDialog {
+public:
+    int Init(CRORIridow* padre, CEquipo* equipo, int) override { return CrearDialogo(padre, kPantallaSeleccion, equipo); }
+    bool ModalIdle() override
+    {
+        CCompeticion* liga = CContextoJuego::m_pListaCompeticiones->Buscar(1000);
+        const uint16_t id = liga ? liga->GetEquipo(0) : 0;
+        CEquipo* equipo = CContextoJuego::m_pListaEquipos->GetEquipo(id);
+        if (!equipo) {
+            EndModal(kResultadoAtras);
+            return true;
+        }
+        CManager* manager = CContextoJuego::m_pListaManagers->Add();
+        manager->m_nEquipo = id;
+        std::snprintf(manager->m_szNombre, sizeof manager->m_szNombre, "PREMIOS");
+        equipo->AsignarManager(0);
+        g_partidaPremios.equipoHumano = id;
+        EndModal(kResultadoContinuar);
+        return true;
+    }
+};
+CKlbGFXDialog* CrearSeleccionPremios()
+{
+    return new CSeleccionPremios();
+}
+
+class PartidaConPremios : public PruebaApp {
+protected:
+    void SetUp() override
+    {
+        PruebaApp::SetUp();
+        g_partidaPremios = CRegistroPartidaPremios();
+        m_pfnPremios = FabricaCompeticiones::SetCreador(7000, &CrearPremiosObservados);
+        // The sample world has no Argentine clubs: Argentina's leagues are played as their stubs.
+        m_pfnArgentina = FabricaCompeticiones::SetCreador(1014, nullptr);
+        m_pfnArgentinaB = FabricaCompeticiones::SetCreador(1015, nullptr);
+        COpcionesMundo opciones;
+        opciones.m_bPequeno = true;
+        opciones.m_bInglaterra = true;
+        opciones.m_bFrancia = true;
+        opciones.m_bItalia = true;
+        opciones.m_bEspanaCompleta = true;
+        ASSERT_TRUE(GenerarMundo(opciones));
+    }
+    void TearDown() override
+    {
+        FabricaCompeticiones::SetCreador(7000, m_pfnPremios);
+        FabricaCompeticiones::SetCreador(1014, m_pfnArgentina);
+        FabricaCompeticiones::SetCreador(1015, m_pfnArgentinaB);
+        CContextoJuego::m_bMostrarPartidos = 1;
+        PruebaApp::TearDown();
+    }
+    FabricaCompeticiones::FnCrear m_pfnPremios = nullptr;
+    FabricaCompeticiones::FnCrear m_pfnArgentina = nullptr;
+    FabricaCompeticiones::FnCrear m_pfnArgentinaB = nullptr;
+};
+
+// Under the sanitizers a season of every country takes about fifteen seconds: the test plays four
+// seasons (the ten-season run is the benchmark's).
+TEST_F(PartidaConPremios, LasTemporadasTerminanConLosPremios)
+{
+    constexpr int kTemporadas = 4;
+    FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, &CrearSeleccionPremios);
+    CGFXKlbMainWnd& v = Ventana();
+    v.Arrancar();
+    COpciones& opciones = *CContextoJuego::m_pOpciones;
+    opciones.SetOpcion(OPCION_CARRERA, 0);
+    opciones.SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+    opciones.SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
+    opciones.SetOpcion(OPCION_PREMIOS_MENSUALES, 1);
+    CContextoJuego::m_bMostrarPartidos = 0;
+    g_partidaPremios.temporadasHastaFin = kTemporadas;
+
+    v.BucleTemporada();  // ends by the 20030 of the fifth season's first day
+
+    const CRegistroPartidaPremios& r = g_partidaPremios;
+    ASSERT_NE(r.equipoHumano, 0) << "no club was taken";
+    ASSERT_EQ(r.cambios.size(), static_cast<size_t>(kTemporadas)) << "the seasons reached their change";
+    for (size_t i = 0; i < r.cambios.size(); ++i) {
+        SCOPED_TRACE(i);
+        const CCambioPremios& c = r.cambios[i];
+        EXPECT_TRUE(c.terminada) << "the awards closed the season";
+        EXPECT_TRUE(c.todas);
+        EXPECT_EQ(c.temporada, static_cast<int>(i) + 1) << "the list is already on the next season";
+        // The change comes in the summer after the season's leagues, the day after a Monday's
+        // closing steps at the earliest.
+        EXPECT_EQ(c.fecha.GetYear(), 2001 + static_cast<int>(i));
+        EXPECT_GE(c.fecha.GetMonth(), 5);
+        EXPECT_LE(c.fecha.GetMonth(), 8);
+        EXPECT_EQ(c.fecha.DiaSemana(), 1) << "the closing Monday's steps end the season; the change is the next day";
+    }
+    EXPECT_EQ(CContextoJuego::m_pListaCompeticiones->GetNum(), 0) << "the game was torn down";
+    v.Finalizar();
+}
+
+}  // namespace
