@@ -18,6 +18,7 @@
 #include "screens/club/pantallasclub.h"
 #include "screens/club/squad/pantallasplantilla.h"
 #include "screens/competitions/instalarpaginas.h"
+#include "screens/competitions/premios/instalarpremios.h"
 #include "texts/sin_contexto.h"
 
 #include <cstdlib>
@@ -140,6 +141,7 @@ int main(int argc, char** argv)
     GFXInstalaAPIsGL();
     InstalarPantallasInicio();
     InstalarPaginasCompeticion();
+    InstalarPantallasPremios();
     InstalarPantallasClub();
     InstalarPantallasNuevaPartida();
     InstalarMuestraEquipo();

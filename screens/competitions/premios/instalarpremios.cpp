@@ -1,0 +1,81 @@
+// The award steps' screens on the main window.
+#include "screens/competitions/premios/instalarpremios.h"
+
+#include <new>
+
+#include "app/ventanaprincipal.h"
+#include "competitions/enlacepantallascomp.h"
+#include "platform/lienzo/excepcion.h"
+#include "screens/competitions/premios/paginajugadores.h"
+#include "screens/competitions/premios/paginapremios.h"
+
+namespace PantallasPremiosJuego {
+
+namespace {
+// The players page of a month (shown, then run) or of the year (run directly).
+int MostrarJugadoresPremios(bool anio, int mes, int ano)
+{
+    auto* pagina = new (std::nothrow) CPaginaJugadoresAnio();
+    if (!pagina)
+        CGFXException::SinMemoria();
+    int resultado = PantallasComp::kResultadoSinPantalla;
+    try {
+        if (anio) {
+            if (pagina->Init(CGFXKlbMainWnd::Principal(), nullptr, 0))
+                resultado = pagina->RunModal();
+        } else if (pagina->Crear(mes, ano, {})) {
+            pagina->Show();
+            resultado = pagina->RunModal();
+        }
+    } catch (...) {
+        delete pagina;
+        throw;
+    }
+    delete pagina;
+    return resultado;
+}
+}  // namespace
+
+int MostrarPaso(EPasoPremios paso, int mes, int ano)
+{
+    using E = EPasoPremios;
+    if (paso == E::kJugadoresMes || paso == E::kJugadoresAnio)
+        return MostrarJugadoresPremios(paso == E::kJugadoresAnio, mes, ano);
+    if (paso != E::kManagersMes && paso != E::kManagersAnio && paso != E::kGoleadoresAnio &&
+        paso != E::kPorterosAnio)
+        return PantallasComp::kResultadoSinPantalla;
+    auto* pagina = new (std::nothrow) CPaginaPremios();
+    if (!pagina)
+        CGFXException::SinMemoria();
+    CGFXKlbMainWnd* principal = CGFXKlbMainWnd::Principal();
+    CRORIridow* padre = principal;
+    bool creada = false;
+    if (paso == E::kGoleadoresAnio)
+        creada = pagina->CrearGoleadores(padre, 0, 0, 0, {});
+    else if (paso == E::kPorterosAnio)
+        creada = pagina->CrearPorteros(padre, 0, 0, 0, {});
+    else
+        creada = pagina->CrearManagers(padre, paso == E::kManagersAnio ? 0 : mes, paso == E::kManagersAnio ? 0 : ano,
+                                       0, {});
+    int resultado = PantallasComp::kResultadoSinPantalla;
+    try {
+        if (creada) {
+            resultado = pagina->RunModal();
+            pagina->Close();
+            if (principal)
+                principal->DoUpdate();
+        }
+    } catch (...) {
+        delete pagina;
+        throw;
+    }
+    delete pagina;
+    return resultado;
+}
+
+}  // namespace PantallasPremiosJuego
+
+void InstalarPantallasPremios()
+{
+    EnlacePremios().m_pMostrarPaso = &PantallasPremiosJuego::MostrarPaso;
+}

@@ -1,0 +1,212 @@
+// The award page of the managers, top scorers and goalkeepers, headless: which countries let it
+// open, its rows for the selected country, the scroll bar and the first row shown, and the rows of
+// an online client's award list.
+#include <map>
+
+#include "competitions/listacompeticiones.h"
+#include "core/listamanagers.h"
+#include "entorno_pantallas.h"
+#include "screens/competitions/premios/paginajugadores.h"
+#include "screens/competitions/premios/paginapremios.h"
+
+namespace {
+
+// A league of the test's country with as many parts as it likes and a top scorer per part.
+class CLigaPaginaPremios : public CCompeticionFalsa {
+public:
+    CLigaPaginaPremios(int32_t id, uint16_t pais, int partes) : CCompeticionFalsa(id)
+    {
+        m_descriptor = CDescriptorCompeticion(8, 16, pais, 1, 0, 1);
+        m_nGrupos = partes;
+    }
+    std::map<int, std::pair<uint16_t, int>> m_goleador;
+    uint16_t GetMejorGoleador(int g, int& cuenta) override
+    {
+        cuenta = m_goleador.count(g) ? m_goleador[g].second : 0;
+        return m_goleador.count(g) ? m_goleador[g].first : 0;
+    }
+};
+
+class PaginaPremios : public PruebaPantallas {
+protected:
+    void SetUp() override
+    {
+        PruebaPantallas::SetUp();
+        for (CEquipo& e : CContextoJuego::m_pListaEquipos->m_aEquipos)
+            e.m_nPais = e.m_nPaisLiga = 22;
+        m_pLiga = new CLigaPaginaPremios(1000, 22, 8);
+        for (int g = 0; g < 8; ++g)
+            m_pLiga->m_goleador[g] = {static_cast<uint16_t>(500 + g), 20 - g};
+        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(m_pLiga);
+    }
+    void TearDown() override
+    {
+        CContextoJuego::m_bPartidaOnline = 0;
+        CContextoJuego::m_pListaCompeticiones->BorrarTodas();
+        PruebaPantallas::TearDown();
+    }
+    void ConManager(uint16_t equipo)
+    {
+        HacerHumano(equipo);
+        CContextoJuego::m_pListaManagers->Add()->m_nEquipo = equipo;
+    }
+    CLigaPaginaPremios* m_pLiga = nullptr;
+};
+
+TEST_F(PaginaPremios, SinPaisQueCalifiqueNoSeAbre)
+{
+    CPaginaPremios sinManager;
+    EXPECT_FALSE(sinManager.CrearGoleadores(&m_Pantalla, 0, 0, 0, {})) << "no human manager";
+    ConManager(40);
+    m_pLiga->m_goleador.erase(3);
+    CPaginaPremios sinGoleador;
+    EXPECT_FALSE(sinGoleador.CrearGoleadores(&m_Pantalla, 0, 0, 0, {})) << "a part without a top scorer";
+    CPaginaPremios mesMalo;
+    EXPECT_FALSE(mesMalo.CrearManagers(&m_Pantalla, 13, 2001, 0, {}));
+    CPaginaPremios managers;
+    EXPECT_TRUE(managers.CrearManagers(&m_Pantalla, 3, 2001, 0, {})) << "the managers page needs a league only";
+    managers.Close();
+}
+
+TEST_F(PaginaPremios, FilasYDesplazamiento)
+{
+    ConManager(40);
+    CPaginaPremios pagina;
+    ASSERT_TRUE(pagina.CrearGoleadores(&m_Pantalla, 0, 0, 0, {}));
+    // The selector started on the user's country and the page took its eight parts.
+    EXPECT_EQ(pagina.GetPais(), 22);
+    ASSERT_EQ(pagina.GetNumFilas(), 8);
+    EXPECT_EQ(pagina.Filas()[5].m_nSub, 5);
+    EXPECT_EQ(pagina.Filas()[5].m_nJugador, 505);
+    EXPECT_EQ(pagina.Filas()[5].m_nCuenta, 15);
+    EXPECT_TRUE(pagina.Scroll().IsEnabled()) << "six rows or more";
+
+    // Eight rows and a scroll position of 5: the first row shown is 8 - 6 = 2, rows 2 to 7 drawn.
+    struct Caso {
+        int posicion, primera;
+    };
+    for (const Caso& c : {Caso{0, 0}, Caso{1, 1}, Caso{2, 2}, Caso{5, 2}, Caso{7, 2}}) {
+        pagina.Scroll().SetPos(c.posicion, false);
+        pagina.Desplazar();
+        EXPECT_EQ(pagina.GetPrimeraFila(), c.primera) << c.posicion;
+    }
+    pagina.Scroll().SetPos(5, false);
+    pagina.Desplazar();
+    const auto visibles = pagina.FilasVisibles();
+    ASSERT_EQ(visibles.size(), 6u);
+    EXPECT_EQ(visibles.front().m_nSub, 2);
+    EXPECT_EQ(visibles.back().m_nSub, 7);
+    // A new choice of country starts again from the first row.
+    pagina.CambiarPais();
+    EXPECT_EQ(pagina.GetPrimeraFila(), 0);
+    pagina.Close();
+
+    // Fewer than six rows: no scroll bar, every row from the first place.
+    m_pLiga->m_nGrupos = 3;
+    CPaginaPremios corta;
+    ASSERT_TRUE(corta.CrearGoleadores(&m_Pantalla, 0, 0, 0, {}));
+    EXPECT_EQ(corta.GetNumFilas(), 3);
+    EXPECT_FALSE(corta.Scroll().IsEnabled());
+    EXPECT_EQ(corta.FilasVisibles().size(), 3u);
+    corta.Close();
+}
+
+TEST_F(PaginaPremios, PrimeraFilaPorPosicion)
+{
+    struct Caso {
+        int posicion, filas, primera;
+    };
+    for (const Caso& c : {Caso{0, 3, 0}, Caso{2, 3, 2}, Caso{5, 8, 2}, Caso{1, 8, 1}, Caso{0, 6, 0}, Caso{3, 6, 0}})
+        EXPECT_EQ(CPaginaPremios::PrimeraFila(c.posicion, c.filas), c.primera) << c.posicion << " " << c.filas;
+}
+
+TEST_F(PaginaPremios, FilasDeLaListaDeUnClienteOnline)
+{
+    ConManager(40);
+    CContextoJuego::m_bPartidaOnline = 1;
+    // Country 22 with the league's two parts; country 30 is not the selected one.
+    CListaPremios lista = {
+        {22, {{1000, {{30, {{30, 700, 9}, {20, 700, 9}}}, {10, {{10, 0, 0}}}}}}},
+        {30, {{1003, {{40, {{40, 800, 3}}}}}}},
+    };
+    CPaginaPremios pagina;
+    ASSERT_TRUE(pagina.CrearGoleadores(&m_Pantalla, 0, 0, 0, lista)) << "the scorers come from the list";
+    ASSERT_EQ(pagina.GetNumFilas(), 2);
+    EXPECT_EQ(pagina.Filas()[0].m_nEquipo, 30);
+    EXPECT_EQ(pagina.Filas()[0].m_nJugador, 700);
+    EXPECT_EQ(pagina.Filas()[0].m_nCuenta, 9);
+    EXPECT_EQ(pagina.Filas()[1].m_nJugador, 0) << "a part without a top scorer shows its box and name only";
+    EXPECT_FALSE(pagina.Scroll().IsEnabled());
+    pagina.Close();
+}
+
+TEST_F(PaginaPremios, ImagenesDeLasFilasDeJugadores)
+{
+    struct Caso {
+        int i, n;
+        const char* imagen;
+        const char* mascara;
+    };
+    const Caso casos[] = {
+        {0, 1, "barra_top_clara.bmp", "barra_top_alpha.bmp"},  // a division of one club: the top picture
+        {0, 2, "barra_top_clara.bmp", "barra_top_alpha.bmp"},
+        {1, 2, "barra_down_oscura.bmp", "barra_down_alpha.bmp"},
+        {4, 5, "barra_down_clara.bmp", "barra_down_alpha.bmp"},
+        {1, 5, "barra_med_oscura.bmp", ""},
+        {2, 5, "barra_med_clara.bmp", ""},
+    };
+    const std::string carpeta = "Graficos\\comps\\jugadores_del_año\\";
+    for (const Caso& c : casos) {
+        EXPECT_EQ(CFilaJugadorPremio::ImagenFila(c.i, c.n), carpeta + c.imagen) << c.i << "/" << c.n;
+        EXPECT_EQ(CFilaJugadorPremio::MascaraFila(c.i, c.n), *c.mascara ? carpeta + c.mascara : "") << c.i;
+    }
+}
+
+// The clubs of a division and their players of the month or of the season.
+class CDivisionJugadoresPremio : public CLigaPaginaPremios {
+public:
+    CDivisionJugadoresPremio() : CLigaPaginaPremios(1000, 22, 1) {}
+    std::map<uint16_t, uint16_t> m_mes, m_temporada;
+    int GetNumEquiposGrupo(int) override { return 3; }
+    uint16_t GetEquipoGrupo(int, int i) override { return static_cast<uint16_t>(10 * (i + 1)); }
+    uint16_t GetJugadorDelMesEquipo(int, uint32_t e, int, int) override { return m_mes[static_cast<uint16_t>(e)]; }
+    uint16_t GetJugadorTemporadaEquipo(int, uint32_t e) override { return m_temporada[static_cast<uint16_t>(e)]; }
+};
+
+TEST_F(PaginaPremios, FilasDeUnaDivisionDeJugadores)
+{
+    auto* division = new CDivisionJugadoresPremio();
+    CContextoJuego::m_pListaCompeticiones->m_aCompeticiones[0] = division;
+    delete m_pLiga;
+    m_pLiga = division;
+    division->m_mes = {{10, 101}, {20, 201}, {30, 301}};
+    division->m_temporada = {{10, 111}};
+    ConManager(40);
+
+    CPaginaJugadoresAnio mes;
+    ASSERT_TRUE(mes.Crear(3, 2001, {}));
+    ASSERT_TRUE(mes.CambiarDivisionMes(1000, 0));
+    ASSERT_EQ(mes.GetNumFilas(), 3);
+    EXPECT_EQ(mes.Fila(0).m_nJugador, 101);
+    EXPECT_EQ(mes.Fila(2).m_nJugador, 301);
+    EXPECT_EQ(mes.Fila(1).GetRect().top, 131 + 18) << "rows 18 pixels apart from y 131";
+    EXPECT_FALSE(mes.CambiarDivisionMes(1099, 0)) << "a competition not in the list";
+    EXPECT_EQ(mes.GetNumFilas(), 0);
+    mes.Close();
+
+    // The year: the season's player, else none for a club without a squad.
+    CPaginaJugadoresAnio anio;
+    ASSERT_TRUE(anio.Init(&m_Pantalla, nullptr, 0));
+    ASSERT_TRUE(anio.CambiarDivisionAnio(1000, 0));
+    ASSERT_EQ(anio.GetNumFilas(), 3);
+    EXPECT_EQ(anio.Fila(0).m_nJugador, 111);
+    EXPECT_EQ(anio.Fila(1).m_nJugador, 0);
+    anio.Close();
+
+    // No club of the human manager's country with a player for every club: the month page does not open.
+    division->m_mes.erase(20);
+    CPaginaJugadoresAnio sinJugadores;
+    EXPECT_FALSE(sinJugadores.Crear(3, 2001, {}));
+}
+
+}  // namespace
