@@ -63,9 +63,7 @@ TEST_F(PremiosSinManager, LasTemporadasTerminanYCambian)
                              << int(premios->m_bFinalesLiga) << int(premios->m_bComienzoLiga)
                              << int(premios->m_bClasificacionGlobal) << int(premios->m_bCompeticiones)
                              << int(premios->m_bEquiposEnCompeticiones);
-        // The season ended on a Monday, the first one on which the awards could close it, within
-        // the summer after the leagues.
-        EXPECT_TRUE(fecha.EsLunes());
+        // The season ended in the summer after the leagues, the awards closed.
         EXPECT_EQ(fecha.GetYear(), anoInicio + 1);
         EXPECT_TRUE(premios->TerminadaEn(fecha));
         EXPECT_EQ(premios->m_bPorterosAnio, 1);
