@@ -121,10 +121,18 @@ bool EscribirGraficosClubMundo()
     for (const char* c : kCopas)
         ok = ok && GrabarGraficoClub(std::string("Graficos\\MenuManager2\\Copas\\") + c, CopaClub(c));
     const std::string nav = "Graficos\\Navegacion\\";
+    // The hub's round buttons: 2 saves the game, 3 opens the options.
+    static const char* const kRotulosBotones[3] = {"", "GRAB", "OPC"};
     for (int b = 1; b <= 3; ++b) {
         const std::string n = "boton" + std::to_string(b);
-        ok = ok && GrabarGraficoClub(nav + n + "_on.bmp", DiscoClub(30, 31, {220, 190, 80}, false));
-        ok = ok && GrabarGraficoClub(nav + n + "_off.bmp", DiscoClub(30, 31, {static_cast<uint8_t>(60 + 40 * b), 110, 170}, false));
+        CImagenMundo on = DiscoClub(30, 31, {220, 190, 80}, false);
+        CImagenMundo off = DiscoClub(30, 31, {static_cast<uint8_t>(60 + 40 * b), 110, 170}, false);
+        if (*kRotulosBotones[b - 1]) {
+            on.Rotulo("helncb9", 15, 15, kRotulosBotones[b - 1], on.Color({20, 30, 60}));
+            off.Rotulo("helncb9", 15, 15, kRotulosBotones[b - 1], off.Color({255, 255, 255}));
+        }
+        ok = ok && GrabarGraficoClub(nav + n + "_on.bmp", on);
+        ok = ok && GrabarGraficoClub(nav + n + "_off.bmp", off);
     }
     ok = ok && GrabarGraficoClub(nav + "mascara.bmp", DiscoClub(30, 31, {}, true));
     ok = ok && GrabarGraficoClub("graficos\\MenuManager\\noticias_on.bmp", RampaClub(44, 29, {220, 190, 80}, {150, 120, 40}, {255, 240, 180}));

@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
+#include "platform/lienzo/gfx/fuentes.h"
 #include "tools/makeworld/graficosclasificacion.h"
 #include "tools/makeworld/graficosclub.h"
 #include "tools/makeworld/graficoscompeticiones.h"
 #include "tools/makeworld/graficosinicio.h"
+#include "tools/makeworld/graficosopcionespartido.h"
 #include "tools/makeworld/graficosplantilla.h"
 #include "tools/makeworld/graficosseleccion.h"
 #include "tools/makeworld/imagenmundo.h"
@@ -64,9 +67,23 @@ CImagenMundo MascaraGrafico(int ancho, int alto, uint8_t valor)
     return img;
 }
 
-// A round button on a dark ground: darker when off, lighter when on, with a
-// mark in the middle that tells the buttons apart.
-CImagenMundo BotonGrafico(int lado, SColorMundo color, bool encendido, int marca)
+// Writes a button's label into the middle of a round picture of side
+// `lado`: the first of the texts that fits in the disc, in the largest of the
+// small fonts that holds it. False when none fits.
+bool RotuloBotonGrafico(CImagenMundo& img, int lado, std::initializer_list<const char*> textos, uint8_t tinta)
+{
+    static const char* const kFuentes[] = {"helncb9", "helncb8", "helncb7"};
+    for (const char* texto : textos)
+        for (const char* fuente : kFuentes)
+            if (GFXGetFontInfo(fuente)->TextWidth(texto) <= lado - 5)
+                return img.Rotulo(fuente, lado / 2, lado / 2, texto, tinta);
+    return false;
+}
+
+// A round button on a dark ground: darker when off, lighter when on, with its
+// label in the middle (or, without one, a mark that tells the buttons apart).
+CImagenMundo BotonGrafico(int lado, SColorMundo color, bool encendido, int marca,
+                          std::initializer_list<const char*> rotulo = {})
 {
     CImagenMundo img(lado, lado, 0);
     img.Color({8, 16, 32});
@@ -78,6 +95,8 @@ CImagenMundo BotonGrafico(int lado, SColorMundo color, bool encendido, int marca
     img.Elipse(r, r, r - 0.5, r - 0.5, img.Color({230, 230, 230}));
     img.Elipse(r, r, r - 2.0, r - 2.0, img.Color(c));
     const uint8_t blanco = img.Color({255, 255, 255});
+    if (rotulo.size() != 0 && RotuloBotonGrafico(img, lado, rotulo, encendido ? img.Color({10, 20, 40}) : blanco))
+        return img;
     const int m = lado / 2;
     const int t = std::max(2, lado / 8);
     switch (marca % 4) {
@@ -98,11 +117,11 @@ CImagenMundo BotonGrafico(int lado, SColorMundo color, bool encendido, int marca
     return img;
 }
 
-bool ParBotones(const char* raiz, int lado, SColorMundo color, int marca)
+bool ParBotones(const char* raiz, int lado, SColorMundo color, int marca, std::initializer_list<const char*> rotulo = {})
 {
     const std::string base = std::string("Graficos\\navegacion\\") + raiz;
-    return GrabarGrafico(base + "_off.bmp", BotonGrafico(lado, color, false, marca)) &&
-           GrabarGrafico(base + "_on.bmp", BotonGrafico(lado, color, true, marca));
+    return GrabarGrafico(base + "_off.bmp", BotonGrafico(lado, color, false, marca, rotulo)) &&
+           GrabarGrafico(base + "_on.bmp", BotonGrafico(lado, color, true, marca, rotulo));
 }
 
 
@@ -284,20 +303,20 @@ bool EscribirGraficosPantallasMundo()
     ok = ok && GrabarGrafico("Graficos\\navegacion\\abajo_alpha.bmp", MascaraGrafico(800, 40, 220));
 
     // Standard buttons (22 pixels), back and continue (26), the hub and the sections.
-    ok = ok && ParBotones("bot_salirmen", 22, {160, 40, 40}, 0);
-    ok = ok && ParBotones("bot_salir", 22, {120, 40, 90}, 1);
-    ok = ok && ParBotones("bot_salirwin", 22, {180, 60, 20}, 3);
-    ok = ok && ParBotones("bot_ayuda", 22, {40, 120, 60}, 2);
-    ok = ok && ParBotones("bot_config", 22, {60, 80, 160}, 1);
-    ok = ok && ParBotones("bot_partido", 22, {30, 130, 30}, 2);
-    ok = ok && ParBotones("bot_volver", 26, {150, 120, 20}, 0);
-    ok = ok && ParBotones("bot_avanzar", 26, {20, 140, 150}, 3);
-    ok = ok && GrabarGrafico("Graficos\\navegacion\\bot_menu_manager_on.bmp", BotonGrafico(30, {200, 160, 30}, true, 3));
-    ok = ok && ParBotones("bot_entrenamiento", 26, {40, 100, 170}, 0);
-    ok = ok && ParBotones("bot_finanzas", 26, {40, 150, 80}, 1);
-    ok = ok && ParBotones("bot_mercado_jugadores", 26, {170, 90, 40}, 2);
-    ok = ok && ParBotones("bot_seguimiento", 26, {130, 60, 160}, 3);
-    ok = ok && ParBotones("bot_mercado_entrenadores", 26, {160, 50, 90}, 0);
+    ok = ok && ParBotones("bot_salirmen", 22, {160, 40, 40}, 0, {"MEN\xDA", "MEN"});
+    ok = ok && ParBotones("bot_salir", 22, {120, 40, 90}, 1, {"DEJAR", "DEJA"});
+    ok = ok && ParBotones("bot_salirwin", 22, {180, 60, 20}, 3, {"SALIR", "SAL"});
+    ok = ok && ParBotones("bot_ayuda", 22, {40, 120, 60}, 2, {"AYUDA", "?"});
+    ok = ok && ParBotones("bot_config", 22, {60, 80, 160}, 1, {"OPC"});
+    ok = ok && ParBotones("bot_partido", 22, {30, 130, 30}, 2, {"PART", "PAR"});
+    ok = ok && ParBotones("bot_volver", 26, {150, 120, 20}, 0, {"ATR\xC1S", "VOLV"});
+    ok = ok && ParBotones("bot_avanzar", 26, {20, 140, 150}, 3, {"SEGUIR", "SEGUI", "SIG"});
+    ok = ok && GrabarGrafico("Graficos\\navegacion\\bot_menu_manager_on.bmp", BotonGrafico(30, {200, 160, 30}, true, 3, {"CLUB"}));
+    ok = ok && ParBotones("bot_entrenamiento", 26, {40, 100, 170}, 0, {"ENTR"});
+    ok = ok && ParBotones("bot_finanzas", 26, {40, 150, 80}, 1, {"FINAN", "FIN"});
+    ok = ok && ParBotones("bot_mercado_jugadores", 26, {170, 90, 40}, 2, {"FICHA", "FICH"});
+    ok = ok && ParBotones("bot_seguimiento", 26, {130, 60, 160}, 3, {"OJEO"});
+    ok = ok && ParBotones("bot_mercado_entrenadores", 26, {160, 50, 90}, 0, {"T\xC9" "CN", "TEC"});
 
     // The hub's three statements.
     for (int d = 1; d <= 3; ++d) {
@@ -359,6 +378,8 @@ bool EscribirGraficosPantallasMundo()
     ok = ok && EscribirGraficosSeleccionMundo();
     // The club screens.
     ok = ok && EscribirGraficosClubMundo();
+    // The match options pages.
+    ok = ok && EscribirGraficosOpcionesPartidoMundo();
     // The competition widgets.
     ok = ok && EscribirGraficosCompeticionesMundo();
     return ok;
@@ -367,5 +388,6 @@ bool EscribirGraficosPantallasMundo()
 int NumGraficosPantallasMundo()
 {
     return g_nGraficosEscritos + NumGraficosClasificacionMundo() + NumGraficosPlantillaMundo() + NumGraficosInicioMundo() +
-           NumGraficosClubMundo() + NumGraficosSeleccionMundo() + NumGraficosCompeticionesMundo();
+           NumGraficosClubMundo() + NumGraficosSeleccionMundo() + NumGraficosCompeticionesMundo() +
+           NumGraficosOpcionesPartidoMundo();
 }

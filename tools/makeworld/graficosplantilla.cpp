@@ -168,10 +168,29 @@ bool EscribirEmparejamientosPlantilla()
 
 }  // namespace
 
+// The live-match screen's background (below the top bar, 800 x 548): a
+// ramp with a light panel behind the incidents list (screen rectangle
+// (120, 470)-(527, 551)), whose rows are written in black.
+bool FondoHighlightsPlantilla()
+{
+    constexpr int kArriba = 52;
+    CImagenMundo img(800, 548, 0);
+    for (int y = 0; y < 548; ++y) {
+        const int i = y * 31 / 547;
+        img.Rectangulo(0, y, 800, y + 1,
+                       img.Color({static_cast<uint8_t>(20 - 10 * i / 31), static_cast<uint8_t>(76 - 46 * i / 31),
+                                  static_cast<uint8_t>(152 - 102 * i / 31)}));
+    }
+    img.Rectangulo(119, 469 - kArriba, 528, 552 - kArriba, img.Color({120, 150, 200}));
+    img.Rectangulo(120, 470 - kArriba, 527, 551 - kArriba, img.Color({205, 215, 232}));
+    return GrabarPlantilla("graficos\\fondos\\fondo16.jpg", img);
+}
+
 bool EscribirGraficosPlantillaMundo()
 {
     g_nGraficosPlantilla = 0;
-    return EscribirHighlightsPlantilla() && EscribirTacticasPlantilla() && EscribirEmparejamientosPlantilla();
+    return EscribirHighlightsPlantilla() && EscribirTacticasPlantilla() && EscribirEmparejamientosPlantilla() &&
+           FondoHighlightsPlantilla();
 }
 
 int NumGraficosPlantillaMundo()

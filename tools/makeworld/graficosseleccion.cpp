@@ -177,6 +177,25 @@ bool BotonesSeleccion()
 
 }  // namespace
 
+// The job offers screen's background (below the top bar, 800 x 548): the
+// screen's ramp with light panels where its rows and details stand (screen
+// rows 130 to 274, offers 301 to 481, details 512 to 572).
+CImagenMundo FondoOfertasSeleccion()
+{
+    constexpr int kArriba = 52;
+    CImagenMundo img = RampaSeleccion(800, 548, {20, 67, 135}, {10, 30, 50}, {60, 90, 120});
+    const uint8_t borde = img.Color({120, 150, 200});
+    const uint8_t claro = img.Color({200, 212, 232});
+    auto panel = [&](int x0, int y0, int x1, int y1) {
+        img.Rectangulo(x0 - 1, y0 - 1 - kArriba, x1 + 1, y1 + 1 - kArriba, borde);
+        img.Rectangulo(x0, y0 - kArriba, x1, y1 - kArriba, claro);
+    };
+    panel(102, 130, 558, 274);
+    panel(175, 301, 453, 481);
+    panel(56, 512, 318, 572);
+    return img;
+}
+
 bool EscribirGraficosSeleccionMundo()
 {
     g_nGraficosSeleccion = 0;
@@ -185,6 +204,9 @@ bool EscribirGraficosSeleccionMundo()
     // The name-and-club screen's manager rows and the job offers' rows.
     ok = ok && FilasSeleccion("graficos\\seleccioneuro\\linea_", 289, 17, true, "_on", "_alpha");
     ok = ok && FilasSeleccion("graficos\\seleccionpro\\linea_b_", 278, 18, false, "_on", "_on_alpha");
+    // The job offers' background: light panels behind the manager rows, the
+    // offers and the club's details, whose texts are dark.
+    ok = ok && GrabarSeleccion("graficos\\fondos\\fondo35.jpg", FondoOfertasSeleccion());
     // The history window and its rows.
     ok = ok && GrabarSeleccion("graficos\\seleccionpro\\ventana\\vent_elige_ofer_fondo.jpg",
                                RampaSeleccion(664, 340, {40, 60, 100}, {15, 25, 45}, {140, 170, 220}));

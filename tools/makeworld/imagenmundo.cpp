@@ -5,6 +5,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/superficie.h"
 #include "platform/win/ficheros.h"
 #include "platform/win/rutas.h"
 
@@ -40,6 +42,20 @@ uint8_t CImagenMundo::Color(SColorMundo c)
         return 255;
     m_aPaleta.push_back(c);
     return static_cast<uint8_t>(m_aPaleta.size() - 1);
+}
+
+bool CImagenMundo::Rotulo(const char* fuente, int cx, int cy, const char* texto, uint8_t indice)
+{
+    CGFXSurface cobertura;
+    if (!texto || !*texto || !GFXGetFontInfo(fuente)->Render(texto, cobertura) || cobertura.Depth() != 8)
+        return false;
+    const int x0 = cx - cobertura.Width() / 2;
+    const int y0 = cy - cobertura.Height() / 2;
+    for (int y = 0; y < cobertura.Height(); ++y)
+        for (int x = 0; x < cobertura.Width(); ++x)
+            if (cobertura.GetPixel(x, y) >= 128)
+                Poner(x0 + x, y0 + y, indice);
+    return true;
 }
 
 uint8_t CImagenMundo::Pixel(int x, int y) const

@@ -33,6 +33,10 @@ public:
     // The ellipse of centre (cx, cy) and half-axes (rx, ry), in pixels (the
     // centre may fall between pixels: a pixel is in when its centre is).
     void Elipse(double cx, double cy, double rx, double ry, uint8_t indice);
+    // A one-line text in a font of the engine ("helncb9" ...), centred on
+    // (cx, cy), in one colour: a pixel takes the colour where the glyphs
+    // cover at least half of it. False (nothing drawn) without a font face.
+    bool Rotulo(const char* fuente, int cx, int cy, const char* texto, uint8_t indice);
 
     // The 8-bit BMP bytes: file header, information header (40 bytes), the
     // palette's colours, then the rows bottom-up, each padded to 4 bytes.

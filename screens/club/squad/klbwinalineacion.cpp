@@ -269,6 +269,16 @@ int KLBWinAlineacion::Init(CRORIridow* padre, CEquipo* equipo, int modo)
             dc.Frame(campo, CColor(220, 235, 220));
             const int medio = kCampoX + kCampoAncho / 2;
             dc.Line(medio, campo.top, medio, campo.bottom - 1, CColor(220, 235, 220));
+            // The eleven's spots of the current tactic, faint under the
+            // pointed-at player's markers.
+            CEquipo* equipo = GetEquipo();
+            if (const CTactica* t = equipo ? equipo->GetTactica(static_cast<int>(equipo->m_nTactica)) : nullptr)
+                for (int i = 0; i < 11; ++i) {
+                    const CEntradaTactica& e = t->m_aEntradas[i];
+                    const CPunto p = PuntoMarcador(e.m_nDefensaX, e.m_nDefensaY, kLadoPuntoCampo, kLadoPuntoCampo);
+                    dc.FillRect(CRectangulo(p.x, p.y + dy, p.x + kLadoPuntoCampo, p.y + dy + kLadoPuntoCampo),
+                                CColor(170, 215, 170));
+                }
         }
         Fondo().Text("helncb12", CRectangulo(kXFilasAlineacion, kYTituloTitulares + dy, 238, kYTituloTitulares + 14 + dy),
                      tx_klbwinalineacion::TEXTO_JTIT, CColor(255, 255, 255), 0);

@@ -29,6 +29,7 @@ public:
     static constexpr int kCampoY = 214;
     static constexpr int kCampoAncho = 152;
     static constexpr int kCampoAlto = 94;
+    static constexpr int kLadoPuntoCampo = 4;  // the eleven's faint spots on it
 
     KLBWinAlineacion() = default;
     ~KLBWinAlineacion() override;

@@ -1,0 +1,185 @@
+// The match options pages' stand-in pictures: both backgrounds with their panels, the four
+// match-type icons with their names, the tactic key box, the game-length panel, the camera arrows,
+// the weather boxes, the check cross and the control devices; each plain, of the size its page uses.
+#include "tools/makeworld/graficosopcionespartido.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "tools/makeworld/imagenmundo.h"
+
+namespace {
+
+int g_nGraficosOpcionesPartido = 0;
+
+bool GrabarOpcionesPartido(const std::string& ruta, const CImagenMundo& img)
+{
+    const size_t barra = ruta.rfind('\\');
+    if (barra != std::string::npos && !CrearCarpetasMundo(ruta.substr(0, barra).c_str()))
+        return false;
+    if (!GrabarFicheroMundo(ruta.c_str(), img.Bmp()))
+        return false;
+    ++g_nGraficosOpcionesPartido;
+    return true;
+}
+
+SColorMundo MezclaOpcionesPartido(SColorMundo a, SColorMundo b, int i, int n)
+{
+    return {static_cast<uint8_t>(a.r + (b.r - a.r) * i / n), static_cast<uint8_t>(a.g + (b.g - a.g) * i / n),
+            static_cast<uint8_t>(a.b + (b.b - a.b) * i / n)};
+}
+
+// A flat panel with a lighter border.
+void PanelOpcionesPartido(CImagenMundo& img, int x0, int y0, int x1, int y1, SColorMundo color, SColorMundo borde)
+{
+    img.Rectangulo(x0, y0, x1, y1, img.Color(borde));
+    img.Rectangulo(x0 + 1, y0 + 1, x1 - 1, y1 - 1, img.Color(color));
+}
+
+// A page background below the top bar: a dark vertical ramp with a heading
+// band at each heading's place and panels behind the page's groups.
+CImagenMundo FondoOpcionesPartido(bool configuracion)
+{
+    CImagenMundo img(800, 548, 0);
+    for (int y = 0; y < 548; ++y)
+        img.Rectangulo(0, y, 800, y + 1, img.Color(MezclaOpcionesPartido({25, 55, 105}, {8, 18, 40}, y / 18, 30)));
+    const SColorMundo panel{20, 45, 85}, borde{90, 140, 200}, banda{40, 80, 140};
+    if (configuracion) {
+        PanelOpcionesPartido(img, 10, 30, 660, 320, panel, borde);
+        PanelOpcionesPartido(img, 10, 330, 660, 540, panel, borde);
+        return img;
+    }
+    // Page rows in picture rows (52 above the screen's): the types 33-140, the
+    // tactic keys 142-250 with their dark title on a light band, the control
+    // heading at 259, the players' rows 303-468.
+    PanelOpcionesPartido(img, 125, 2, 505, 26, banda, borde);
+    PanelOpcionesPartido(img, 125, 30, 505, 140, panel, borde);
+    PanelOpcionesPartido(img, 85, 142, 505, 250, panel, borde);
+    PanelOpcionesPartido(img, 133, 143, 491, 163, {190, 205, 230}, borde);
+    PanelOpcionesPartido(img, 137, 257, 517, 281, banda, borde);
+    PanelOpcionesPartido(img, 20, 300, 640, 470, panel, borde);
+    return img;
+}
+
+// A match-type icon: a framed tile with the type's name.
+CImagenMundo IconoOpcionesPartido(int ancho, int alto, SColorMundo color, const char* nombre)
+{
+    CImagenMundo img(ancho, alto, 0);
+    img.Color({0, 0, 0});
+    PanelOpcionesPartido(img, 0, 0, ancho, alto, color, {230, 240, 255});
+    img.Rotulo("helncb9", ancho / 2, alto / 2, nombre, img.Color({255, 255, 255}));
+    return img;
+}
+
+CImagenMundo LlenoOpcionesPartido(int ancho, int alto)
+{
+    CImagenMundo img(ancho, alto, 0);
+    img.Rectangulo(0, 0, ancho, alto, img.Color({255, 255, 255}));
+    return img;
+}
+
+// A triangle pointing left, right, down or up, on black (its mask: white on black).
+CImagenMundo FlechaOpcionesPartido(int lado, int sentido, SColorMundo color)
+{
+    CImagenMundo img(lado, lado, 0);
+    img.Color({0, 0, 0});
+    const uint8_t c = img.Color(color);
+    const int medio = lado / 2;
+    for (int i = 0; i < lado; ++i) {
+        // The row's length: the whole side at the middle row, nothing at the ends.
+        const int largo = std::min(lado, 2 * (medio - std::abs(i - medio)));
+        for (int j = 0; j < largo; ++j) {
+            switch (sentido) {
+            case 0: img.Poner(lado - largo + j, i, c); break;
+            case 1: img.Poner(j, i, c); break;
+            case 2: img.Poner(i, j, c); break;
+            default: img.Poner(i, lado - largo + j, c); break;
+            }
+        }
+    }
+    return img;
+}
+
+}  // namespace
+
+bool EscribirGraficosOpcionesPartidoMundo()
+{
+    g_nGraficosOpcionesPartido = 0;
+    bool ok = true;
+    const std::string op = "Graficos\\comps\\opciones_partido\\";
+    ok = ok && GrabarOpcionesPartido(op + "popciones_partido_fondo.jpg", FondoOpcionesPartido(false));
+    ok = ok && GrabarOpcionesPartido(op + "popciones_partido_fondo5.jpg", FondoOpcionesPartido(true));
+
+    // The match types, each the size of its button.
+    struct SIcono {
+        const char* nombre;
+        int ancho, alto;
+        SColorMundo color;
+        const char* rotulo;
+    };
+    const SIcono kIconos[] = {{"ico_inter_on", 70, 42, {40, 110, 60}, "JUGAR"},
+                              {"ico_visio_on", 71, 55, {40, 90, 160}, "VER 3D"},
+                              {"ico_resum_on", 56, 73, {170, 120, 30}, "RESUMEN"},
+                              {"ico_result_on", 59, 31, {140, 50, 50}, "R\xC1PIDO"}};
+    for (const SIcono& i : kIconos) {
+        ok = ok && GrabarOpcionesPartido(op + i.nombre + ".bmp", IconoOpcionesPartido(i.ancho, i.alto, i.color, i.rotulo));
+        ok = ok && GrabarOpcionesPartido(op + i.nombre + "_alpha.bmp", LlenoOpcionesPartido(i.ancho, i.alto));
+    }
+    {
+        CImagenMundo casilla(69, 13, 0);
+        PanelOpcionesPartido(casilla, 0, 0, 69, 13, {30, 60, 100}, {150, 200, 240});
+        ok = ok && GrabarOpcionesPartido(op + "casilla_on.bmp", casilla);
+        ok = ok && GrabarOpcionesPartido(op + "casilla_on_alpha.bmp", LlenoOpcionesPartido(69, 13));
+    }
+    {
+        CImagenMundo minutos(125, 169, 0);
+        PanelOpcionesPartido(minutos, 0, 0, 125, 169, {150, 190, 225}, {230, 240, 255});
+        ok = ok && GrabarOpcionesPartido(op + "minutos.bmp", minutos);
+    }
+    static const char* const kCamaras[4] = {"camara_izq", "camara_der", "camara_abajo", "camara_arriba"};
+    for (int i = 0; i < 4; ++i) {
+        ok = ok && GrabarOpcionesPartido(op + kCamaras[i] + ".bmp", FlechaOpcionesPartido(16, i, {230, 200, 60}));
+        ok = ok && GrabarOpcionesPartido(op + kCamaras[i] + "_alpha.bmp", FlechaOpcionesPartido(16, i, {255, 255, 255}));
+    }
+    for (int i = 1; i <= 2; ++i) {
+        CImagenMundo cuadro(96, 11, 0);
+        PanelOpcionesPartido(cuadro, 0, 0, 96, 11, {200, 215, 235}, {240, 245, 255});
+        ok = ok && GrabarOpcionesPartido(op + "cuadrado" + std::to_string(i) + ".bmp", cuadro);
+    }
+
+    // The check cross of the configuration page.
+    {
+        CImagenMundo cruz(14, 14, 0), alfa(14, 14, 0);
+        cruz.Color({0, 0, 0});
+        alfa.Color({0, 0, 0});
+        const uint8_t tinta = cruz.Color({255, 230, 120});
+        const uint8_t lleno = alfa.Color({255, 255, 255});
+        for (int i = 0; i < 14; ++i)
+            for (int g = 0; g < 2; ++g) {
+                cruz.Poner(i + g, i, tinta);
+                cruz.Poner(13 - i - g, i, tinta);
+                alfa.Poner(i + g, i, lleno);
+                alfa.Poner(13 - i - g, i, lleno);
+            }
+        ok = ok && GrabarOpcionesPartido("Graficos\\botones\\otros\\cruz.bmp", cruz);
+        ok = ok && GrabarOpcionesPartido("Graficos\\botones\\otros\\cruz_alpha.bmp", alfa);
+    }
+
+    // The control devices: keyboard, gamepad, joystick.
+    static const char* const kDispositivos[3] = {"TECLADO", "PAD", "JOYSTICK"};
+    for (int d = 1; d <= 3; ++d) {
+        CImagenMundo img(95, 87, 0);
+        PanelOpcionesPartido(img, 0, 0, 95, 87, {30, 60, 100}, {120, 170, 220});
+        img.Rotulo("helncb10", 47, 43, kDispositivos[d - 1], img.Color({220, 235, 255}));
+        ok = ok && GrabarOpcionesPartido("Graficos\\neomultijugador\\ico_control_izq" + std::to_string(d) + ".bmp", img);
+        ok = ok && GrabarOpcionesPartido("Graficos\\neomultijugador\\ico_control_izq_alpha" + std::to_string(d) + ".bmp",
+                                         LlenoOpcionesPartido(95, 87));
+    }
+    return ok;
+}
+
+int NumGraficosOpcionesPartidoMundo()
+{
+    return g_nGraficosOpcionesPartido;
+}

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Plays the first match of a new career game under a virtual X display as a user would and takes a
+# screenshot at each step: the start menu, the job offers, the contract, the manager hub before the
+# first match, the line-up (pointing at a player), the tactics, the match options with the summary
+# chosen and, after the hub's continue, the highlights screen at kick-off and again mid-match.
+#
+#     tools/screenshot_partido.sh [output folder]
+#
+# The clicks go through xdotool at the screens' own places; KLB_PASO_ESPERA (a whole number)
+# multiplies the waits.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/packages.sh
+klb_ensure_packages xvfb x11-apps imagemagick xdotool
+
+salida=${1:-build/capturas_partido}
+pantalla_x=:${KLB_XVFB_DISPLAY:-78}
+espera=${KLB_PASO_ESPERA:-1}
+mkdir -p "$salida"
+
+Xvfb "$pantalla_x" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+juego_pid=
+terminar() {
+  [ -n "$juego_pid" ] && kill "$juego_pid" 2>/dev/null || true
+  kill "$xvfb_pid" 2>/dev/null || true
+}
+trap terminar EXIT
+
+# The build and the game folder come first: ./run without a display makes them and ends at once.
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./run >/dev/null 2>&1 || true
+DISPLAY=$pantalla_x SDL_AUDIODRIVER=dummy ./run >/dev/null 2>&1 &
+juego_pid=$!
+for _ in $(seq 1 600); do
+  [ "$(ps -o comm= -p "$juego_pid" 2>/dev/null)" = klb ] && break
+  kill -0 "$juego_pid" 2>/dev/null || { echo "the game ended before the walk" >&2; exit 1; }
+  sleep 0.5
+done
+
+esperar() { sleep $(( $1 * espera )); }
+captura() {
+  kill -0 "$juego_pid" 2>/dev/null || { echo "the game ended before $1" >&2; exit 1; }
+  DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- "png:$salida/$1.png"
+  echo "screenshot: $salida/$1.png"
+}
+clic() { DISPLAY=$pantalla_x xdotool mousemove "$1" "$2" sleep 0.3 click 1; }
+
+esperar 6;  captura 01_menu_inicio
+clic 580 417                      # NUEVA PARTIDA
+esperar 4;  captura 02_ofertas
+clic 120 139                      # the first manager row takes the name
+esperar 1
+DISPLAY=$pantalla_x xdotool type --delay 80 "Ramiro"
+DISPLAY=$pantalla_x xdotool key Return
+esperar 1
+clic 210 310                      # the first offer
+esperar 3;  captura 03_contrato
+clic 547 420                      # ACEPTAR: the season runs to the first match day
+esperar 5;  captura 04_hub
+clic 735 304                      # the section panel's line-up
+esperar 3
+DISPLAY=$pantalla_x xdotool mousemove 110 136 sleep 0.3 mousemove 112 137
+esperar 1;  captura 05_alineacion
+clic 735 319                      # the tactics
+esperar 3;  captura 06_tacticas
+clic 768 238                      # back to the hub
+esperar 3
+clic 763 478                      # the match options
+esperar 3
+clic 367 126                      # RESUMEN
+esperar 1;  captura 07_opciones_partido
+clic 748 549                      # accept the options: back to the hub
+esperar 3
+clic 748 549                      # continue: the match is played, watched as a summary
+esperar 2;  captura 08_highlights_inicio
+clic 754 556                      # the play button: kick-off
+esperar 12; captura 09_highlights_partido
