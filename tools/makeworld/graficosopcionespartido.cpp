@@ -148,20 +148,21 @@ bool EscribirGraficosOpcionesPartidoMundo()
         ok = ok && GrabarOpcionesPartido(op + "cuadrado" + std::to_string(i) + ".bmp", cuadro);
     }
 
-    // The check cross of the configuration page.
+    // The check cross of the configuration page, no larger than its boxes
+    // (9 pixels), which it would otherwise widen.
     {
-        CImagenMundo cruz(14, 14, 0), alfa(14, 14, 0);
+        constexpr int kLadoCruz = 9;
+        CImagenMundo cruz(kLadoCruz, kLadoCruz, 0), alfa(kLadoCruz, kLadoCruz, 0);
         cruz.Color({0, 0, 0});
         alfa.Color({0, 0, 0});
         const uint8_t tinta = cruz.Color({255, 230, 120});
         const uint8_t lleno = alfa.Color({255, 255, 255});
-        for (int i = 0; i < 14; ++i)
-            for (int g = 0; g < 2; ++g) {
-                cruz.Poner(i + g, i, tinta);
-                cruz.Poner(13 - i - g, i, tinta);
-                alfa.Poner(i + g, i, lleno);
-                alfa.Poner(13 - i - g, i, lleno);
-            }
+        for (int i = 0; i < kLadoCruz; ++i) {
+            cruz.Poner(i, i, tinta);
+            cruz.Poner(kLadoCruz - 1 - i, i, tinta);
+            alfa.Poner(i, i, lleno);
+            alfa.Poner(kLadoCruz - 1 - i, i, lleno);
+        }
         ok = ok && GrabarOpcionesPartido("Graficos\\botones\\otros\\cruz.bmp", cruz);
         ok = ok && GrabarOpcionesPartido("Graficos\\botones\\otros\\cruz_alpha.bmp", alfa);
     }
