@@ -8,6 +8,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "screens/competitions/clasificacioning.h"
 #include "screens/competitions/clasificacionplantilla.h"
+#include "screens/competitions/finargentina.h"
 #include "screens/competitions/finbundes1.h"
 #include "screens/competitions/finbundes23.h"
 
@@ -52,4 +53,5 @@ void InstalarPaginasCompeticion()
         FabricaPaginas::SetCreadorBase(m.idCompeticion, ETipoPaginaComp::kClasificacion, &InstalarPaginasMaker);
     CVentanaFinBundes1::Instalar();
     CVentanaFinBundesInferior::Instalar();
+    CVentanaFinArgentina::Instalar();
 }

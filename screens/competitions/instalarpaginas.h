@@ -1,5 +1,6 @@
 // Puts the makers of the league standings pages into the table of page makers, so that the English,
-// Italian, French and German leagues hand out their standings pages.
+// Italian, French and German leagues hand out their standings pages (and the German and Argentine
+// divisions their end-of-season windows).
 #pragma once
 
 class CCompeticion;

@@ -1,21 +1,38 @@
 // Three headless seasons of the Argentine competitions on one sample world, every club
 // computer-managed and every match quick-simulated: both halves of the first division settled, the
 // second division's groups, the promotion tournament's eight rounds and the exchange of clubs
-// between the divisions at each season change after 23 July.
+// between the divisions at each season change after 23 July; both divisions' end-of-season windows
+// exist from the season's close to its change.
 #include <set>
 
 #include "comun/temporadas_mundo.h"
 #include "competitions/argentina/ascensoargentina.h"
 #include "competitions/argentina/ligaargentina.h"
 #include "competitions/argentina/ligaargentinab.h"
+#include "competitions/paginacompeticion.h"
+#include "competitions/premiosganadores.h"
 #include "core/cargabasedatos.h"
 #include "platform/win/crt.h"
+#include "screens/competitions/finargentina.h"
 
 namespace {
 
 class TemporadasArgentina : public PruebaTemporadasMundo {
 protected:
     void ElegirMundo(COpcionesMundo& opciones) override { opciones.m_bArgentina = true; }
+    void TearDown() override
+    {
+        FabricaPaginas::Vaciar();
+        PruebaTemporadasMundo::TearDown();
+    }
+    // Whether the competition hands out its end-of-season window now.
+    static bool TieneVentanaFin(CCompeticion& c)
+    {
+        CPaginaBase* v = c.CrearPaginaFinTemporada(0);
+        const bool hay = v != nullptr;
+        LiberarPagina(v);
+        return hay;
+    }
 };
 
 TEST_F(TemporadasArgentina, TresTemporadasConAscensosYDescensos)
@@ -33,6 +50,8 @@ TEST_F(TemporadasArgentina, TresTemporadasConAscensosYDescensos)
     auto* segunda = dynamic_cast<CLigaArgentinaB*>(Lista().Buscar(1015));
     auto* ascenso = dynamic_cast<CAscensoArgentina*>(Lista().Buscar(3006));
     ASSERT_TRUE(primera && segunda && ascenso);
+    FabricaPaginas::Vaciar();
+    CVentanaFinArgentina::Instalar();
 
     CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
     equipos.IniciarTemporada();
@@ -69,9 +88,13 @@ TEST_F(TemporadasArgentina, TresTemporadasConAscensosYDescensos)
         uint16_t bajan[4];
         primera->GetDescendidosEn(bajan);
         EXPECT_LT(CNXDate(23, 7, 2000 + temporada), fecha);
+        EXPECT_TRUE(TieneVentanaFin(*primera));
+        EXPECT_TRUE(TieneVentanaFin(*segunda));
+        EXPECT_TRUE(PremiosTemporada::MostrarFinalesLiga());
 
         ASSERT_TRUE(Lista().CambioTemporada(fecha));
         fecha.SumarDias(1);
+        EXPECT_FALSE(TieneVentanaFin(*primera)) << "a new season is open";
 
         // The clubs going up play in the first division, those going down in the second.
         for (uint16_t t : ascendidos)
