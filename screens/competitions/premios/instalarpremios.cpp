@@ -5,7 +5,10 @@
 
 #include "app/ventanaprincipal.h"
 #include "competitions/enlacepantallascomp.h"
+#include "core/equipo.h"
+#include "core/listamanagers.h"
 #include "platform/lienzo/excepcion.h"
+#include "screens/competitions/premios/pantallasinfo.h"
 #include "screens/competitions/premios/paginajugadores.h"
 #include "screens/competitions/premios/paginapremios.h"
 
@@ -34,11 +37,68 @@ int MostrarJugadoresPremios(bool anio, int mes, int ano)
     delete pagina;
     return resultado;
 }
+
+// An information screen: allocated, built by `crear`, shown and run when it was built, deleted.
+template <class TPantalla, class FnCrear>
+int MostrarInfoPremios(FnCrear crear)
+{
+    auto* pantalla = new (std::nothrow) TPantalla();
+    if (!pantalla)
+        CGFXException::SinMemoria();
+    int resultado = PantallasComp::kResultadoSinPantalla;
+    try {
+        if (crear(*pantalla)) {
+            pantalla->Show();
+            resultado = pantalla->RunModal();
+        }
+    } catch (...) {
+        delete pantalla;
+        throw;
+    }
+    delete pantalla;
+    return resultado;
+}
+
+// The steps of the information screens; false for an award step.
+bool MostrarPasoInfoPremios(EPasoPremios paso, int& resultado)
+{
+    using E = EPasoPremios;
+    using Info = CPantallasCompInfo;
+    CRORIridow* padre = CGFXKlbMainWnd::Principal();
+    switch (paso) {
+    case E::kEquiposEnCompeticiones:
+        resultado = MostrarInfoPremios<CPantallaEquiposEnCompeticiones>(
+            [&](auto& p) { return Info::CrearEquiposEnCompeticiones(p, padre, 0, 0, nullptr); });
+        return true;
+    case E::kComienzoLiga:
+        resultado = MostrarInfoPremios<CPantallaComienzoLiga>([&](auto& p) {
+            const CEquipo* equipo = GetEquipoUsuario();
+            return equipo && Info::CrearComienzoLiga(p, padre, equipo->m_nId, 0, nullptr);
+        });
+        return true;
+    case E::kCompeticiones:
+        resultado = MostrarInfoPremios<CPantallaCompeticiones>(
+            [&](auto& p) { return Info::CrearCompeticiones(p, padre, 0, 0, nullptr); });
+        return true;
+    case E::kFinalesLiga:
+        resultado = MostrarInfoPremios<CPantallaFinalesLiga>([&](auto& p) { return p.Init(padre, nullptr, 0) != 0; });
+        return true;
+    case E::kClasificacionGlobal:
+        resultado =
+            MostrarInfoPremios<CPantallaClasificacionGlobal>([&](auto& p) { return p.Init(padre, nullptr, 0) != 0; });
+        return true;
+    default:
+        return false;
+    }
+}
 }  // namespace
 
 int MostrarPaso(EPasoPremios paso, int mes, int ano)
 {
     using E = EPasoPremios;
+    int info = PantallasComp::kResultadoSinPantalla;
+    if (MostrarPasoInfoPremios(paso, info))
+        return info;
     if (paso == E::kJugadoresMes || paso == E::kJugadoresAnio)
         return MostrarJugadoresPremios(paso == E::kJugadoresAnio, mes, ano);
     if (paso != E::kManagersMes && paso != E::kManagersAnio && paso != E::kGoleadoresAnio &&

@@ -7,8 +7,8 @@
 void InstalarPantallasPremios();
 
 namespace PantallasPremiosJuego {
-// One award step on the main window: the award pages are built, run modally and deleted; the
-// information screens of the season's start and end show nothing yet. Answers the page's result, 915
-// when nothing was shown.
+// One award step on the main window: the award page or information screen is built, run modally
+// and deleted (an information screen is built only by the installed CPantallasCompInfo operations).
+// Answers the screen's result, 915 when nothing was shown.
 int MostrarPaso(EPasoPremios paso, int mes, int ano);
 }  // namespace PantallasPremiosJuego

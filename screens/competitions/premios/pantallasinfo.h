@@ -1,0 +1,128 @@
+// The five information screens that frame a season (the clubs of each country in the international
+// competitions, the start of the leagues, the cup finals, the end of the leagues and the overall
+// standings of the top leagues): their members, their shared end button and the creation
+// operations through which the awards put them on. What they show is built by the operations
+// installed in CPantallasCompInfo; without them a screen is not created and nothing is shown.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "app/botones.h"
+#include "app/klbgfxdialog.h"
+#include "app/selectores.h"
+#include "competitions/paginacompeticion.h"
+#include "competitions/premiosganadores.h"
+#include "platform/lienzo/gfx/control.h"
+#include "platform/lienzo/lista.h"
+#include "screens/competitions/premios/ventanaspremio.h"
+#include "screens/competitions/widgets/paginasliga.h"
+
+// What the five screens share: the end button (915) closes them with the result 0.
+class CPantallaInfoPremios : public CKlbGFXDialog {
+public:
+    static constexpr uint32_t kIdSeguir = 915;
+    void TerminarConCero(CRORIridow* control);
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+};
+
+// Screen 949: the clubs of each country in the international competitions.
+class CPantallaEquiposEnCompeticiones : public CPantallaInfoPremios {
+public:
+    static constexpr int kIdPantalla = 949;
+    static constexpr int kNumCompeticiones = 7;
+    CControlPaisDiv m_Selector;
+    CListaEquiposEnCompeticiones m_Lista;  // received from the server, or built locally
+    CGFXStaticControl m_aTextos[2];
+    CRORIridow m_aVentanas[kNumCompeticiones];
+    CVentanaListaEquipos m_aListas[kNumCompeticiones];
+};
+
+// Screen 945: the start of the leagues for the user's club.
+class CPantallaComienzoLiga : public CPantallaInfoPremios {
+public:
+    static constexpr int kIdPantalla = 945;
+    static constexpr uint16_t kNada = 0xFFFF;
+    CListaComienzoLiga m_Lista;
+    CVentanaDoble m_Doble;
+    CControlPaisDiv m_Selector;
+    uint32_t m_nValor = 0;
+    CRORIridow m_Ventana;
+    CGFXStaticControl m_aTextos[4];
+    uint16_t m_anElegido[2] = {kNada, kNada};  // nothing chosen yet
+
+    // An online client's screen from the server's list: the list is taken over, then the screen is
+    // built for the club; true when it is to be shown.
+    bool CrearDesdeLista(CRORIridow* padre, CEquipo* equipo, int valor, CListaComienzoLiga lista);
+};
+
+// Screen 947: the cup finals of the season, one box per final.
+class CPantallaCompeticiones : public CPantallaInfoPremios {
+public:
+    static constexpr int kIdPantalla = 947;
+    static constexpr int kNumCajas = 20;
+    CControlPaisDiv m_Selector;
+    CGFXStaticControl m_aTextos[2];
+    CVentanaPremio m_aCajas[kNumCajas];
+    CListaFinalesCopas m_Finales;
+};
+
+// Screen 946: the end-of-season windows of the leagues, country by country.
+class CPantallaFinalesLiga : public CPantallaInfoPremios {
+public:
+    static constexpr int kIdPantalla = 946;
+    static constexpr const char* kAyuda = "ayuda\\final_de_liga.htm";
+    ~CPantallaFinalesLiga() override;
+    CControlPaisDiv m_Selector;
+    CGFXSurface m_aImagenes[4];
+    std::vector<std::vector<CPaginaBase*>> m_aVentanasPais;  // owned, released with the screen
+    int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
+};
+
+// Screen 977: the overall standings of the top leagues.
+class CPantallaClasificacionGlobal : public CPantallaInfoPremios {
+public:
+    static constexpr int kIdPantalla = 977;
+    static constexpr const char* kAyuda = "ayuda\\clasificacion_global.htm";
+    static constexpr int kNumLigas = 10;
+    uint32_t m_anValores[4] = {};
+    CScrollBarKlb m_Scroll;
+    CLista<uint16_t> m_aOrdenes[kNumLigas];
+    CScrollBarKlb m_aScrolls[6];
+    CGFXSurface m_aImagenes6[6];
+    CGFXSurface m_aImagenes10[kNumLigas];
+    CGFXSurface m_Imagen;
+    CRORIridow m_aVentanas[kNumLigas];
+    CGFXSurface m_aFilas[2][kNumLigas];
+    CGFXSurface m_aImagenesFin[2];
+    int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
+    void PaintWindow(CGFXDrawContext& dc) override;
+};
+
+// The creation of the five screens, given by the information screens when they are installed. Each
+// answers true when the screen was built and is to be shown.
+class CPantallasCompInfo {
+public:
+    struct CEnlace {
+        bool (*m_pEquiposEnCompeticiones)(CPantallaEquiposEnCompeticiones& p, CRORIridow* padre, int a, int b,
+                                          CListaEquiposEnCompeticiones* recibida) = nullptr;
+        bool (*m_pComienzoLiga)(CPantallaComienzoLiga& p, CRORIridow* padre, uint32_t equipo, int valor,
+                                CListaComienzoLiga* recibida) = nullptr;
+        bool (*m_pCompeticiones)(CPantallaCompeticiones& p, CRORIridow* padre, int a, int b,
+                                 CListaFinalesCopas* recibida) = nullptr;
+        bool (*m_pFinalesLiga)(CPantallaFinalesLiga& p, CRORIridow* padre, int a, int b) = nullptr;
+        bool (*m_pClasificacionGlobal)(CPantallaClasificacionGlobal& p, CRORIridow* padre, int a, int b) = nullptr;
+        void (*m_pPintarClasificacionGlobal)(CPantallaClasificacionGlobal& p, CGFXDrawContext& dc) = nullptr;
+    };
+    static CEnlace& Enlace();
+
+    // The list given is an online client's, received from the server; null in a local game.
+    static bool CrearEquiposEnCompeticiones(CPantallaEquiposEnCompeticiones& p, CRORIridow* padre, int a, int b,
+                                            CListaEquiposEnCompeticiones* recibida);
+    static bool CrearComienzoLiga(CPantallaComienzoLiga& p, CRORIridow* padre, uint32_t equipo, int valor,
+                                  CListaComienzoLiga* recibida);
+    static bool CrearCompeticiones(CPantallaCompeticiones& p, CRORIridow* padre, int a, int b,
+                                   CListaFinalesCopas* recibida);
+    static bool CrearFinalesLiga(CPantallaFinalesLiga& p, CRORIridow* padre, int a, int b);
+    static bool CrearClasificacionGlobal(CPantallaClasificacionGlobal& p, CRORIridow* padre, int a, int b);
+};
