@@ -6,6 +6,8 @@
 #include "competitions/listacompeticiones.h"
 #include "core/listamanagers.h"
 #include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "screens/competitions/premios/instalarpremios.h"
 #include "screens/competitions/premios/paginajugadores.h"
 #include "screens/competitions/premios/paginapremios.h"
 
@@ -109,6 +111,46 @@ TEST_F(PaginaPremios, FilasYDesplazamiento)
     EXPECT_FALSE(corta.Scroll().IsEnabled());
     EXPECT_EQ(corta.FilasVisibles().size(), 3u);
     corta.Close();
+}
+
+TEST_F(PaginaPremios, LaFlechaDeLaBarraBajaUnaFilaHastaLasUltimasSeis)
+{
+    ConManager(40);
+    CPaginaPremios pagina;
+    ASSERT_TRUE(pagina.CrearGoleadores(&m_Pantalla, 0, 0, 0, {}));
+    ASSERT_EQ(pagina.GetNumFilas(), 8);
+    // Eight rows, six shown: two clicks reach the last first row (2), a third changes nothing.
+    const int primeras[] = {1, 2, 2};
+    for (int primera : primeras) {
+        GFXPostClick(pagina.Scroll().GetArrowDown());
+        GFXProcesarMensajes();
+        EXPECT_EQ(pagina.GetPrimeraFila(), primera);
+    }
+    GFXPostClick(pagina.Scroll().GetArrowUp());
+    GFXProcesarMensajes();
+    EXPECT_EQ(pagina.GetPrimeraFila(), 1);
+    pagina.Close();
+}
+
+TEST_F(PaginaPremios, ElPasoDelAnioEjecutaLaPaginaYDevuelveSuResultado)
+{
+    ConManager(40);
+    // The scorers of the year on the main window, ended by the leave-to-menu code.
+    int filas = -1;
+    CGFXGuion guion;
+    guion.Accion([&] {
+        auto* pagina = dynamic_cast<CPaginaPremios*>(CGFXSistema::VentanaModal());
+        ASSERT_NE(pagina, nullptr);
+        EXPECT_EQ(pagina->GetTipo(), CPaginaPremios::ETipo::kGoleadores);
+        filas = pagina->GetNumFilas();
+    });
+    guion.Terminar(20030);
+    guion.Encolar();
+    EXPECT_EQ(PantallasPremiosJuego::MostrarPaso(EPasoPremios::kGoleadoresAnio, 0, 0), 20030);
+    EXPECT_EQ(filas, 8);
+    // Without a qualifying country the page is not run: nothing shown.
+    m_pLiga->m_goleador.erase(0);
+    EXPECT_EQ(PantallasPremiosJuego::MostrarPaso(EPasoPremios::kGoleadoresAnio, 0, 0), 915);
 }
 
 TEST_F(PaginaPremios, PrimeraFilaPorPosicion)
