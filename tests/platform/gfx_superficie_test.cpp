@@ -163,6 +163,97 @@ TEST_F(PruebaSuperficie, AlphaPicturesAndMasks)
     EXPECT_EQ(d.GetPixel(1, 0), kAzul);
 }
 
+TEST_F(PruebaSuperficie, PalettePicturesHonourTheirColourKey)
+{
+    // A 4 x 1 badge of 8 bits: indices 0..3, black, red, black again, blue.
+    // Its black background is the key colour it is loaded with.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 1, 8, SDL_PIXELFORMAT_INDEX8);
+    ASSERT_NE(s, nullptr);
+    const SDL_Color colores[4] = {{0, 0, 0, 255}, {255, 0, 0, 255}, {0, 0, 0, 255}, {0, 0, 255, 255}};
+    ASSERT_EQ(SDL_SetPaletteColors(s->format->palette, colores, 0, 4), 0);
+    for (int x = 0; x < 4; ++x)
+        static_cast<uint8_t*>(s->pixels)[x] = static_cast<uint8_t>(x);
+    ASSERT_EQ(SDL_SaveBMP(s, Real("escudo.bmp").c_str()), 0);
+    SDL_FreeSurface(s);
+    // A GIF whose index 2 (green) is transparent in the file itself.
+    const uint32_t paleta[4] = {0x000000, kRojo, kVerde, kAzul};
+    EscribirGIF("escudo.gif", 4, 1, {{0, 1, 2, 3}}, paleta);
+    std::string gif = Leer("escudo.gif");
+    const size_t control = gif.find(std::string("\x21\xF9\x04\x00", 4));
+    ASSERT_NE(control, std::string::npos);
+    gif[control + 3] = 0x01;  // transparency on
+    gif[control + 6] = 0x02;  // index 2
+    CrearFichero("escudo.gif", gif);
+
+    struct Caso {
+        const char* ruta;
+        int clave;
+        int profundidad;
+        int indice;         // expected colour key (8 bits)
+        uint32_t vistos[4]; // on white
+    } casos[] = {
+        {"escudo.bmp", 0x000000, 8, 0, {kBlanco, kRojo, kBlanco, kAzul}},
+        {"escudo.bmp", -1, 8, -1, {0x000000, kRojo, 0x000000, kAzul}},
+        {"escudo.bmp", 0x00FF00, 8, -1, {0x000000, kRojo, 0x000000, kAzul}},
+        {"escudo.bmp", 0x000000, 32, -1, {kBlanco, kRojo, kBlanco, kAzul}},
+        {"escudo.gif", -1, 8, 2, {0x000000, kRojo, kBlanco, kAzul}},
+        {"escudo.gif", 0x0000FF, 8, 3, {0x000000, kRojo, kVerde, kBlanco}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.ruta) + " " + std::to_string(c.clave) + " " + std::to_string(c.profundidad));
+        CGFXSurface e;
+        ASSERT_TRUE(e.Create(c.ruta, 0, c.clave, c.profundidad));
+        EXPECT_EQ(e.Depth(), c.profundidad);
+        if (c.profundidad == 8) {
+            EXPECT_TRUE(e.HasPalette());
+            EXPECT_EQ(e.GetColorKeyIndex(), c.indice);
+            EXPECT_EQ(e.HasAlpha(), c.indice >= 0);
+        }
+        // Drawn, drawn through an opaque mask and turned into a mask.
+        CGFXSurface opaca;
+        opaca.Create(4, 1, 8);
+        opaca.FillRect(opaca.Rect(), CColor(kBlanco));
+        CGFXSurface mascara;
+        ASSERT_TRUE(mascara.CreateMask(e, 0x123456));
+        for (int modo = 0; modo < 2; ++modo) {
+            CGFXSurface d;
+            d.Create(4, 1, 32);
+            d.FillRect(d.Rect(), CColor(kBlanco));
+            if (modo == 0)
+                d.DrawBitmap(e, 0, 0);
+            else
+                d.DrawMix(e, opaca, 0, 0);
+            for (int x = 0; x < 4; ++x)
+                EXPECT_EQ(d.GetPixel(x, 0), c.vistos[x]) << "mode " << modo << " x " << x;
+        }
+        if (e.HasAlpha())
+            for (int x = 0; x < 4; ++x)
+                EXPECT_EQ(mascara.GetPixel(x, 0), c.vistos[x] == kBlanco ? 0u : 255u) << x;
+    }
+
+    // A copy keeps the key; an 8-bit copy into another palette picture leaves
+    // the key's pixels alone.
+    CGFXSurface e;
+    ASSERT_TRUE(e.Create("escudo.bmp", 0, 0x000000, 8));
+    CGFXSurface copia;
+    ASSERT_TRUE(copia.Create(e));
+    EXPECT_EQ(copia.GetColorKeyIndex(), 0);
+    CGFXSurface fondo;
+    ASSERT_TRUE(fondo.Create("escudo.bmp", 0, -1, 8));
+    fondo.FillRect(fondo.Rect(), CColor(3, 3, 3));  // grey level 3 on 8 bits: index 3
+    fondo.DrawBitmap(e, 0, 0);
+    EXPECT_EQ(fondo.GetPixel(0, 0), 3u);
+    EXPECT_EQ(fondo.GetPixel(1, 0), 1u);
+    EXPECT_EQ(fondo.GetPixel(2, 0), 3u);
+    // A key index needs a palette and a value of 0..255.
+    CGFXSurface gris;
+    gris.Create(2, 1, 8);
+    gris.SetColorKeyIndex(0);
+    EXPECT_EQ(gris.GetColorKeyIndex(), -1);
+    copia.SetColorKeyIndex(256);
+    EXPECT_EQ(copia.GetColorKeyIndex(), -1);
+}
+
 TEST_F(PruebaSuperficie, GifFramesInOrder)
 {
     const uint32_t paleta[4] = {0x000000, kRojo, kVerde, kAzul};

@@ -205,8 +205,43 @@ struct LiberarSDL {
 };
 using SuperficieSDL = std::unique_ptr<SDL_Surface, LiberarSDL>;
 
-// Fills `out` from an SDL picture: 8 bits with the file's palette when asked
-// and the file has one, otherwise 32-bit colour (with alpha) or, with
+// The colour key of a palette picture just copied into `out`: with a key
+// colour, the first palette entry of that colour (the pixels of any other
+// entry of the same colour are moved onto it, so that all of them are
+// transparent and still look the same); without one, the file's own
+// transparent index. -1 when there is none.
+int IndiceClaveLienzo(SDL_Surface* s, int claveColor, CGFXSurface& out)
+{
+    const SDL_Palette* p = s->format->palette;
+    const int colores = p->ncolors < 256 ? p->ncolors : 256;
+    if (claveColor == -1) {
+        Uint32 indice = 0;
+        return SDL_GetColorKey(s, &indice) == 0 && indice < static_cast<Uint32>(colores) ? static_cast<int>(indice) : -1;
+    }
+    const uint32_t clave = static_cast<uint32_t>(claveColor) & 0xFFFFFF;
+    bool iguales[256] = {};
+    int primero = -1;
+    for (int i = 0; i < colores; ++i)
+        if (out.GetPaletteEntry(i).Valor() == clave) {
+            iguales[i] = true;
+            if (primero < 0)
+                primero = i;
+        }
+    if (primero < 0)
+        return -1;
+    int paso = 0;
+    uint8_t* bits = out.Lock(&paso);
+    for (int y = 0; y < out.Height(); ++y)
+        for (int x = 0; x < out.Width(); ++x) {
+            uint8_t& v = bits[static_cast<size_t>(y) * paso + x];
+            if (iguales[v])
+                v = static_cast<uint8_t>(primero);
+        }
+    return primero;
+}
+
+// Fills `out` from an SDL picture: 8 bits with the file's palette (and its
+// colour key) when asked and the file has one, otherwise 32-bit colour (with alpha) or, with
 // `comoMascara`, an 8-bit mask (alpha when the file has transparency, else the
 // grey level). False when the picture cannot be converted or is too large.
 bool DesdeSDL(SDL_Surface* s, int profundidad, int claveColor, bool comoMascara, CGFXSurface& out)
@@ -226,9 +261,11 @@ bool DesdeSDL(SDL_Surface* s, int profundidad, int claveColor, bool comoMascara,
         SDL_UnlockSurface(s);
         CColor paleta[256];
         const SDL_Palette* p = s->format->palette;
-        for (int i = 0; i < p->ncolors && i < 256; ++i)
+        const int colores = p->ncolors < 256 ? p->ncolors : 256;
+        for (int i = 0; i < colores; ++i)
             paleta[i] = CColor(p->colors[i].r, p->colors[i].g, p->colors[i].b);
-        out.SetPalette(paleta, p->ncolors < 256 ? p->ncolors : 256);
+        out.SetPalette(paleta, colores);
+        out.SetColorKeyIndex(IndiceClaveLienzo(s, claveColor, out));
         return true;
     }
 

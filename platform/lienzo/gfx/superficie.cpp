@@ -25,6 +25,7 @@ bool CGFXSurface::Create(int ancho, int alto, int profundidad)
     m_nPaso = m_nBits == 8 ? (ancho + 3) / 4 * 4 : ancho * 4;
     m_aDatos.assign(static_cast<size_t>(m_nPaso / 4) * static_cast<size_t>(alto), m_nBits == 8 ? 0u : 0xFF000000u);
     m_bAlfa = false;
+    m_nIndiceClave = -1;
     m_rcRecorte = Rect();
     return true;
 }
@@ -42,6 +43,7 @@ bool CGFXSurface::Create(const CGFXSurface& origen, int /*modo*/)
     m_nBits = origen.m_nBits;
     m_nPaso = origen.m_nPaso;
     m_bAlfa = origen.m_bAlfa;
+    m_nIndiceClave = origen.m_nIndiceClave;
     m_aDatos = origen.m_aDatos;
     m_aPaleta = origen.m_aPaleta;
     m_aSombra = origen.m_aSombra;
@@ -53,6 +55,7 @@ void CGFXSurface::Destroy()
 {
     m_nAncho = m_nAlto = m_nBits = m_nPaso = 0;
     m_bAlfa = false;
+    m_nIndiceClave = -1;
     m_aDatos.clear();
     m_aDatos.shrink_to_fit();
     m_aPaleta.clear();
@@ -114,7 +117,7 @@ uint32_t CGFXSurface::ColorVisible(int x, int y) const
         return Fila32(y)[x];
     const uint8_t v = Fila8(y)[x];
     if (!m_aPaleta.empty())
-        return 0xFF000000u | m_aPaleta[v].Valor();
+        return (v == m_nIndiceClave ? 0u : 0xFF000000u) | m_aPaleta[v].Valor();
     return 0xFF000000u | (static_cast<uint32_t>(v) << 16) | (static_cast<uint32_t>(v) << 8) | v;
 }
 
@@ -130,6 +133,11 @@ void CGFXSurface::SetPalette(const CColor* entradas, int n)
     m_aPaleta.assign(256, CColor(0, 0, 0));
     for (int i = 0; i < n && i < 256 && entradas; ++i)
         m_aPaleta[static_cast<size_t>(i)] = entradas[i].EsNinguno() ? CColor(0, 0, 0) : entradas[i];
+}
+
+void CGFXSurface::SetColorKeyIndex(int indice)
+{
+    m_nIndiceClave = indice >= 0 && indice <= 255 && m_nBits == 8 && !m_aPaleta.empty() ? indice : -1;
 }
 
 void CGFXSurface::Mezclar(int x, int y, uint32_t color, int a)

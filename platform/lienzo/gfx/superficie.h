@@ -28,7 +28,9 @@ public:
     // Loads a picture file. `profundidad` 8 keeps 8-bit values (the file's
     // palette indices with its palette, or grey levels); any other depth code
     // (the display's, GFXGetDepth) gives a 32-bit picture. `claveColor`
-    // 0x00RRGGBB makes the pixels of that colour transparent; -1 none. `modo`
+    // 0x00RRGGBB makes the pixels of that colour transparent (with a palette:
+    // the entries of that colour become the colour key); -1 none, when a
+    // palette picture keeps the file's own transparent index, if any. `modo`
     // is accepted and has no effect. True when loaded; a missing or unreadable
     // file leaves the picture empty and gives false.
     bool Create(const char* ruta, int modo = 0, int claveColor = -1, int profundidad = 32);
@@ -51,7 +53,9 @@ public:
     CRectangulo Rect() const { return CRectangulo(0, 0, m_nAncho, m_nAlto); }
     int Depth() const { return m_nBits; }          // 8 or 32; 0 when empty
     bool IsEmpty() const { return m_aDatos.empty(); }
-    bool HasAlpha() const { return m_bAlfa; }      // 32 bits with transparent pixels
+    // Some pixel is transparent: by its alpha (32 bits) or by the colour key
+    // of a picture with a palette.
+    bool HasAlpha() const { return m_bAlfa || m_nIndiceClave >= 0; }
     bool HasPalette() const { return !m_aPaleta.empty(); }
 
     // Pixel access: the address of the first row and, in *pitch, the bytes
@@ -71,11 +75,17 @@ public:
     // Sets a pixel (the colour's grey level on an 8-bit picture); outside: nothing.
     void SetPixel(int x, int y, CColor color);
     // The colour a pixel shows when drawn into a 32-bit picture (palette or
-    // grey for 8 bits), with its alpha in bits 24..31.
+    // grey for 8 bits), with its alpha in bits 24..31 (0 for the colour key's
+    // pixels of a picture with a palette).
     uint32_t ColorVisible(int x, int y) const;
     // Palette entry i of an 8-bit picture (black when there is none).
     CColor GetPaletteEntry(int i) const;
     void SetPalette(const CColor* entradas, int n);
+    // The colour key of an 8-bit picture with a palette: the palette index
+    // whose pixels are transparent, -1 none (the default). Ignored without a
+    // palette; values outside 0..255 clear it.
+    void SetColorKeyIndex(int indice);
+    int GetColorKeyIndex() const { return m_nIndiceClave; }
 
     // ---- drawing (into this picture) -------------------------------------
     void FillRect(const CRectangulo& rc, CColor color, int alfa = 256);
@@ -187,6 +197,7 @@ private:
     int m_nBits = 0;             // 8 or 32; 0 empty
     int m_nPaso = 0;             // bytes per row
     bool m_bAlfa = false;        // 32 bits: some pixel is not opaque
+    int m_nIndiceClave = -1;     // 8 bits with a palette: the transparent index, -1 none
     std::vector<uint32_t> m_aDatos;  // rows of m_nPaso bytes
     std::vector<CColor> m_aPaleta;  // 8 bits: 256 entries, or none
     // A soft shadow made by CreateShadow: one byte per pixel (width x height,

@@ -78,7 +78,11 @@ void CGFXSurface::Copiar(const CGFXSurface& src, const CRectangulo& destino, con
             if (sx < 0 || sx >= src.m_nAncho)
                 continue;
             if (m_nBits == 8 && src.m_nBits == 8 && a == 256) {
-                Fila8(py)[px] = src.Fila8(sy)[sx];  // indices and mask values are copied as they are
+                // Indices and mask values are copied as they are, but for
+                // the source's colour key where its transparency counts.
+                const uint8_t v = src.Fila8(sy)[sx];
+                if (!(alfa && v == src.m_nIndiceClave))
+                    Fila8(py)[px] = v;
                 continue;
             }
             const uint32_t c = src.ColorVisible(sx, sy);
@@ -295,7 +299,8 @@ bool CGFXSurface::CreateMask(const CGFXSurface& src, int clave)
     m.Create(src.Width(), src.Height(), 8);
     for (int y = 0; y < src.Height(); ++y)
         for (int x = 0; x < src.Width(); ++x)
-            m.Fila8(y)[x] = porAlfa ? src.GetAlpha(x, y) : (src.GetPixel(x, y) == colorClave ? 0 : 255);
+            m.Fila8(y)[x] = porAlfa ? static_cast<uint8_t>(src.ColorVisible(x, y) >> 24)
+                                    : (src.GetPixel(x, y) == colorClave ? 0 : 255);
     *this = std::move(m);
     return true;
 }
