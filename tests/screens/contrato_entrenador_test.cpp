@@ -131,6 +131,10 @@ TEST_F(ContratoEntrenador, MuestraEquipoSeCierraConVolver)
     KLBWinDlgMuestraEquipo sin;
     EXPECT_EQ(sin.Crear(&m_Pantalla, &Equipo(kRival), 0), 0) << "no background picture";
     EscribirBmp("graficos\\MenuManager2\\ventana_mostrar_equipo.jpg", 439, 318, 30, 60, 90);
+    for (const char* parte : {"up", "center", "down"})
+        for (const char* estado : {"on", "off", "alpha"})
+            if (parte[0] != 'c' || estado[0] != 'a')
+                EscribirBmp(std::string("graficos\\tiradores\\linea_") + parte + "_a_" + estado + ".bmp", 378, 17);
     KLBWinDlgMuestraEquipo d;
     ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), 0), 1);
     EXPECT_EQ(d.GetRect(), CRectangulo(181, 142, 620, 460));

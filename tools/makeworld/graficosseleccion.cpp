@@ -180,6 +180,30 @@ bool BotonesSeleccion()
 // The job offers screen's background (below the top bar, 800 x 548): the
 // screen's ramp with light panels where its rows and details stand (screen
 // rows 130 to 274, offers 301 to 481, details 512 to 572).
+// The show-team window: light boxes under the dark values of the team's
+// record (foundation, stadium, capacity on the left; coach, league, position on
+// the right), a frame for the badge and a light well behind the squad rows.
+CImagenMundo FondoMuestraEquipoSeleccion()
+{
+    CImagenMundo img = RampaSeleccion(439, 318, {40, 70, 110}, {15, 30, 50}, {140, 170, 220});
+    const uint8_t borde = img.Color({120, 150, 200});
+    const uint8_t claro = img.Color({200, 212, 232});
+    const uint8_t pozo = img.Color({70, 95, 130});
+    auto panel = [&](int x0, int y0, int x1, int y1, uint8_t relleno) {
+        img.Rectangulo(x0 - 1, y0 - 1, x1 + 1, y1 + 1, borde);
+        img.Rectangulo(x0, y0, x1, y1, relleno);
+    };
+    panel(40, 46, 160, 61, claro);
+    panel(40, 76, 160, 91, claro);
+    panel(40, 106, 160, 121, claro);
+    panel(275, 46, 400, 61, claro);
+    panel(275, 76, 400, 91, claro);
+    panel(275, 106, 400, 121, claro);
+    panel(186, 38, 252, 118, pozo);
+    panel(21, 157, 401, 283, pozo);
+    return img;
+}
+
 CImagenMundo FondoOfertasSeleccion()
 {
     constexpr int kArriba = 52;
@@ -212,8 +236,7 @@ bool EscribirGraficosSeleccionMundo()
                                RampaSeleccion(664, 340, {40, 60, 100}, {15, 25, 45}, {140, 170, 220}));
     ok = ok && FilasSeleccion("graficos\\seleccionpro\\ventana\\linea_a_", 595, 14, false, "", "_alpha");
     // The show-team window and its rows.
-    ok = ok && GrabarSeleccion("graficos\\MenuManager2\\ventana_mostrar_equipo.jpg",
-                               RampaSeleccion(439, 318, {40, 70, 110}, {15, 30, 50}, {140, 170, 220}));
+    ok = ok && GrabarSeleccion("graficos\\MenuManager2\\ventana_mostrar_equipo.jpg", FondoMuestraEquipoSeleccion());
     for (const char* parte : {"up", "center", "down"}) {
         const std::string raiz = std::string("graficos\\tiradores\\linea_") + parte + "_a";
         ok = ok && GrabarSeleccion(raiz + "_on.bmp", RampaSeleccion(378, 17, {150, 190, 230}, {100, 140, 190}, {210, 230, 250}));

@@ -1,9 +1,12 @@
-// The show-team dialog: the team's record and the first rows of its squad, closed by VOLVER.
+// The show-team dialog: the team's record over its squad list (three tabs, seven framed rows, legend
+// and scroll bar), closed by VOLVER or, when the caller allows it, by picking a player.
 #include "screens/club/management/klbwindlgmuestraequipo.h"
 
 #include <cstdio>
 #include <new>
 
+#include "app/flujos.h"
+#include "app/enlacewidgets.h"
 #include "app/widgetsseleccion.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
@@ -21,15 +24,90 @@
 #include "texts/tx_klbwinestadioneo.h"
 #include "texts/tx_klbwinestadoofertas.h"
 
+namespace {
+
 const GFXW_MSGMAP_ENTRY kMapaMuestraEquipo[] = {
     {GFX_EV_CLICK, KLBWinDlgMuestraEquipo::kIdVolver, KLBWinDlgMuestraEquipo::kIdVolver,
      GFXW_HANDLER(KLBWinDlgMuestraEquipo::Volver)},
+    {GFX_EV_CLICK, KLBWinDlgMuestraEquipo::kIdPrimeraFila, KLBWinDlgMuestraEquipo::kIdUltimaFila,
+     GFXW_HANDLER(KLBWinDlgMuestraEquipo::ElegirJugador)},
+    {GFX_EV_SCROLL_LINEA_ARRIBA, KLBWinDlgMuestraEquipo::kIdScroll, KLBWinDlgMuestraEquipo::kIdScroll,
+     GFXW_HANDLER(KLBWinDlgMuestraEquipo::Desplazar)},
+    {GFX_EV_SCROLL_LINEA_ABAJO, KLBWinDlgMuestraEquipo::kIdScroll, KLBWinDlgMuestraEquipo::kIdScroll,
+     GFXW_HANDLER(KLBWinDlgMuestraEquipo::Desplazar)},
+    {GFX_EV_SCROLL_PAGINA_ARRIBA, KLBWinDlgMuestraEquipo::kIdScroll, KLBWinDlgMuestraEquipo::kIdScroll,
+     GFXW_HANDLER(KLBWinDlgMuestraEquipo::Desplazar)},
+    {GFX_EV_SCROLL_PAGINA_ABAJO, KLBWinDlgMuestraEquipo::kIdScroll, KLBWinDlgMuestraEquipo::kIdScroll,
+     GFXW_HANDLER(KLBWinDlgMuestraEquipo::Desplazar)},
+    {GFX_EV_SCROLL_POSICION, KLBWinDlgMuestraEquipo::kIdScroll, KLBWinDlgMuestraEquipo::kIdScroll,
+     GFXW_HANDLER(KLBWinDlgMuestraEquipo::Desplazar)},
     {0, 0, 0, nullptr},
 };
-const GFXW_MSGMAP KLBWinDlgMuestraEquipo::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaMuestraEquipo};
+
+// The row frame pictures, in the order they are loaded (the first failure
+// stops the dialog).
+constexpr const char* kMarcosMuestraEquipo[] = {
+    "graficos\\tiradores\\linea_up_a_on.bmp",     "graficos\\tiradores\\linea_up_a_off.bmp",
+    "graficos\\tiradores\\linea_up_a_alpha.bmp",  "graficos\\tiradores\\linea_center_a_on.bmp",
+    "graficos\\tiradores\\linea_center_a_off.bmp", "graficos\\tiradores\\linea_down_a_on.bmp",
+    "graficos\\tiradores\\linea_down_a_off.bmp",  "graficos\\tiradores\\linea_down_a_alpha.bmp",
+};
+
+// The rows' rectangle: 378 by 17 pixels from (22, 158), one every 18 pixels.
+constexpr int kXFilasMuestraEquipo = 22;
+constexpr int kYFilasMuestraEquipo = 158;
+constexpr int kAnchoFilaMuestraEquipo = 378;
+constexpr int kAltoFilaMuestraEquipo = 17;
+constexpr int kPasoFilaMuestraEquipo = 18;
+// The brightness of the upper and lower rows' masks (of 256).
+constexpr int kFactorAlfaMuestraEquipo = 192;
+
+// Whether a modal run's result is a flow code that the callers pass on.
+bool EsFlujoMuestraEquipo(int r)
+{
+    return r == kResultadoContinuar || (r >= kFlujoOnlineRepetir && r <= kFlujoOnlineDesconexion) ||
+           r == kFlujoMenuInicio || r == kFlujoSalir;
+}
+
+}  // namespace
+
+// ---- the row ---------------------------------------------------------------------------------
+
+CBarraJugadorEquipo::~CBarraJugadorEquipo()
+{
+    Close();
+}
+
+void CBarraJugadorEquipo::QuitarZonaActiva()
+{
+    // An inner rectangle outside the row: no point of the row lies in it.
+    SetInnerRect(CRectangulo(-2, -2, -1, -1));
+}
+
+bool CBarraJugadorEquipo::TieneZonaActiva() const
+{
+    const CRectangulo& r = GetInnerRect();
+    return r.IsEmpty() || !r.Interseccion(CliRect()).IsEmpty();
+}
+
+void CBarraJugadorEquipo::GFXEvMouseRDown(const CPunto& pt, uint32_t teclas)
+{
+    CVentanaFila::GFXEvMouseRDown(pt, teclas);
+}
+
+// ---- the dialog ------------------------------------------------------------------------------
+
+const GFXW_MSGMAP KLBWinDlgMuestraEquipo::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaMuestraEquipo};
 
 KLBWinDlgMuestraEquipo::~KLBWinDlgMuestraEquipo()
 {
+    m_Scroll.Close();
+    m_Leyenda.Close();
+    for (CBarraJugadorEquipo& f : m_aFilas)
+        f.Close();
+    m_Volver.Close();
+    for (CGFXSurface& s : m_aMarcos)
+        s.Destroy();
     Close();
 }
 
@@ -44,6 +122,15 @@ int KLBWinDlgMuestraEquipo::Crear(CRORIridow* padre, CEquipo* equipo, int clicka
     const int prof = GFXGetDepth();
     if (!m_Fondo.Create("graficos\\MenuManager2\\ventana_mostrar_equipo.jpg", 0, -1, prof))
         return 0;
+    for (int i = 0; i < kNumMarcos; ++i) {
+        const bool alfa = i == kArribaAlfa || i == kAbajoAlfa;
+        const bool bien = alfa ? m_aMarcos[i].CreateAlpha(kMarcosMuestraEquipo[i])
+                               : m_aMarcos[i].Create(kMarcosMuestraEquipo[i], 0, -1, prof);
+        if (!bien)
+            return 0;
+    }
+
+    // VOLVER, with its pictures when they are there.
     m_BotonOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
     m_BotonOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
     m_Volver.Crear(this, CRectangulo(300, 282, 395, 316), tx_klbwinestadoofertas::texto_Volver, 0x800, kIdVolver,
@@ -53,13 +140,90 @@ int KLBWinDlgMuestraEquipo::Crear(CRORIridow* padre, CEquipo* equipo, int clicka
         m_Volver.SetImage(&m_BotonOff, 0);
     if (!m_BotonOn.IsEmpty())
         m_Volver.SetImage(&m_BotonOn, 2);
+
+    m_aMarcos[kArribaAlfa].DoFactor(kFactorAlfaMuestraEquipo);
+    m_aMarcos[kAbajoAlfa].DoFactor(kFactorAlfaMuestraEquipo);
+    m_nFilasVisibles = kFilasVisibles;
+    AnadirPestanas(166, 130);
+    AnadirLista(21, 141, 0, 0, 0);
+    AnadirListaAPestanas(0, 0);
+    for (int i = 0; i < kFilasVisibles; ++i)
+        CrearFila(i);
+
+    m_Leyenda.Crear(this, CPunto(22, 298));
+    m_Scroll.Crear(this, CRectangulo(402, 155, 416, 281), kIdScroll);
+    const int n = equipo->GetNumJugadores();
+    for (int i = 0; i < n; ++i)
+        if (CJugador* j = equipo->GetJugador(i))
+            AnadirFila(j, 0);
+    const int filas = NumFilas(0);
+    if (filas <= kFilasVisibles) {
+        m_Scroll.Close();
+        RefrescarLista(0);
+    } else {
+        m_Scroll.SetRangeStep(filas, kFilasVisibles, 1, kFilasVisibles, false);
+        m_Scroll.SetPos(0, false);
+        SeleccionarFila(0, 0, true);
+    }
     Move(CRectangulo(181, 142, 620, 460));
     return 1;
 }
 
+void KLBWinDlgMuestraEquipo::CrearFila(int i)
+{
+    CBarraJugadorEquipo& fila = m_aFilas[i];
+    const int y = kYFilasMuestraEquipo + kPasoFilaMuestraEquipo * i;
+    if (!fila.Create(this,
+                     CRectangulo(kXFilasMuestraEquipo, y, kXFilasMuestraEquipo + kAnchoFilaMuestraEquipo,
+                                 y + kAltoFilaMuestraEquipo),
+                     "", 0x20800, kIdPrimeraFila + static_cast<uint32_t>(i)))
+        return;
+    fila.SetFont("helneb9", false);
+    CGFXSurface* on = &m_aMarcos[kCentroOn];
+    CGFXSurface* off = &m_aMarcos[kCentroOff];
+    CGFXSurface* alfa = nullptr;
+    if (i == 0) {
+        on = &m_aMarcos[kArribaOn];
+        off = &m_aMarcos[kArribaOff];
+        alfa = &m_aMarcos[kArribaAlfa];
+    } else if (i == kFilasVisibles - 1) {
+        on = &m_aMarcos[kAbajoOn];
+        off = &m_aMarcos[kAbajoOff];
+        alfa = &m_aMarcos[kAbajoAlfa];
+    }
+    fila.SetImage(on, alfa, 2);
+    fila.SetImage(off, alfa, 0);
+    fila.m_bColores = 1;
+    fila.PonerLista(GetLista(0));
+    AnadirColumna(&fila, 0);
+    if (!m_bClickable)
+        fila.QuitarZonaActiva();
+}
+
 void KLBWinDlgMuestraEquipo::Volver(CRORIridow*)
 {
+    m_nJugadorElegido = 0;
     EndModal(0);
+}
+
+void KLBWinDlgMuestraEquipo::ElegirJugador(CRORIridow* control)
+{
+    if (!m_bClickable)
+        return;
+    auto* fila = dynamic_cast<CBarraJugadorEquipo*>(control);
+    const CJugador* j = fila ? fila->GetJugador() : nullptr;
+    if (!j || j->m_nId == 0)
+        return;
+    m_nJugadorElegido = j->m_nId;
+    if (m_pDestinoEleccion)
+        *m_pDestinoEleccion = j->m_nId;
+    EndModal(kResultadoJugador);
+}
+
+void KLBWinDlgMuestraEquipo::Desplazar(CRORIridow*)
+{
+    if (m_Scroll.IsCreated() && NumListas() > 0)
+        SeleccionarFila(m_Scroll.GetPos(), 0, false);
 }
 
 void KLBWinDlgMuestraEquipo::PaintWindow(CGFXDrawContext& dc)
@@ -83,13 +247,15 @@ void KLBWinDlgMuestraEquipo::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(311, 93, 405, 104), tx_KLBWinDlgMuestraEquipo::TX_MUESTRAEQUIPO_PUESTO, GFX_TXT_DERECHA);
     dc.SetFont("helncb12");
     dc.SetColorFG(CColor(0, 0, 0));
+    // The team record of this world keeps no foundation year: its box stays empty.
     dc.Text(CRectangulo(44, 77, 155, 90), e->GetNombreEstadio(), GFX_TXT_IZQUIERDA);
     std::snprintf(texto, sizeof texto, "%d", static_cast<int>(e->GetAforoUtil()));
     dc.Text(CRectangulo(44, 107, 87, 120), texto, GFX_TXT_IZQUIERDA);
     dc.Text(CRectangulo(286, 47, 396, 60), e->m_pEntrenador ? e->m_pEntrenador->GetNombre() : "", GFX_TXT_DERECHA);
     CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
     CCompeticion* c = lista ? lista->Buscar(static_cast<int32_t>(e->m_nCompeticion)) : nullptr;
-    dc.Text(CRectangulo(279, 77, 396, 90), c ? c->GetTextoNombre() : "", GFX_TXT_DERECHA);
+    const char* competicion = c ? c->GetTextoNombre() : nullptr;
+    dc.Text(CRectangulo(279, 77, 396, 90), competicion ? competicion : "", GFX_TXT_DERECHA);
     if (m_bClickable) {
         std::snprintf(texto, sizeof texto, "%d", e->GetPosicionLiga() + 1);
         dc.Text(CRectangulo(279, 107, 396, 120), texto, GFX_TXT_DERECHA);
@@ -103,19 +269,27 @@ void KLBWinDlgMuestraEquipo::PaintWindow(CGFXDrawContext& dc)
     if (CContextoJuego::m_pListaPaises)
         if (CGFXSurface* bandera = CContextoJuego::m_pListaPaises->GetBandera(e->m_nPais))
             dc.DrawBitmap(*bandera, 24, 8);
-    // The first rows of the squad.
-    dc.SetFont("helncb12");
-    for (int i = 0; i < kFilasVisibles && i < e->GetNumJugadores(); ++i) {
-        CJugador* j = e->GetJugador(i);
-        if (!j)
-            continue;
-        const CRectangulo fila(22, 158 + 18 * i, 400, 175 + 18 * i);
-        dc.FillRect(fila, CColor(200, 210, 225));
-        dc.SetColorFG(CColor(0, 0, 0));
-        dc.Text(CRectangulo(30, fila.top, 300, fila.bottom), j->GetNombre(), GFX_TXT_IZQUIERDA);
-        std::snprintf(texto, sizeof texto, "%d", j->GetMedia());
-        dc.Text(CRectangulo(340, fila.top, 392, fila.bottom), texto, GFX_TXT_DERECHA);
+}
+
+// ---- running it ------------------------------------------------------------------------------
+
+int EjecutarMuestraEquipo(CRORIridow* padre, CEquipo* equipo, int clickable)
+{
+    auto* dlg = new (std::nothrow) KLBWinDlgMuestraEquipo();
+    if (!dlg)
+        CGFXException::SinMemoria();
+    if (!dlg->Crear(padre, equipo, clickable)) {
+        delete dlg;
+        return 0;
     }
+    uint32_t elegido = 0;
+    dlg->PonerDestinoEleccion(&elegido);
+    const int r = CKlbGFXPopup::EjecutarPopup(dlg, dynamic_cast<CKlbGFXPopup*>(padre));
+    // Closing a screen class leaves the waiting pointer; the screen below goes on.
+    CRORIridow::ChangeCursor("");
+    if (EsFlujoMuestraEquipo(r))
+        throw CGFXException(r, "");
+    return r == KLBWinDlgMuestraEquipo::kResultadoJugador ? static_cast<int>(elegido) : 0;
 }
 
 void InstalarMuestraEquipo()
@@ -128,6 +302,11 @@ void InstalarMuestraEquipo()
             delete dlg;
             return 0;
         }
-        return CKlbGFXPopup::EjecutarPopup(dlg, padre);
+        const int r = CKlbGFXPopup::EjecutarPopup(dlg, padre);
+        CRORIridow::ChangeCursor("");
+        return r;
+    };
+    EnlaceWidgets().m_pMuestraEquipo = [](CRORIridow* padre, CEquipo* equipo) {
+        return EjecutarMuestraEquipo(padre, equipo, 1);
     };
 }

@@ -1,0 +1,351 @@
+// The show-team dialog: its pictures, the header it paints, the squad list with its seven rows, tabs
+// and scroll bar, and the player pick that only a caller allowing it gets, apart from the flow codes.
+#include <string>
+#include <vector>
+
+#include "core/entrenador.h"
+#include "core/estadio.h"
+#include "app/enlacewidgets.h"
+#include "app/widgetsseleccion.h"
+#include "entorno_club.h"
+#include "platform/lienzo/excepcion.h"
+#include "screens/club/management/klbwindlgmuestraequipo.h"
+#include "texts/tx_KLBWinDlgMuestraEquipo.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_comp.h"
+
+namespace {
+
+constexpr const char* kFondoMuestra = "graficos\\MenuManager2\\ventana_mostrar_equipo.jpg";
+constexpr const char* kMarcosMuestra[] = {
+    "graficos\\tiradores\\linea_up_a_on.bmp",      "graficos\\tiradores\\linea_up_a_off.bmp",
+    "graficos\\tiradores\\linea_up_a_alpha.bmp",   "graficos\\tiradores\\linea_center_a_on.bmp",
+    "graficos\\tiradores\\linea_center_a_off.bmp", "graficos\\tiradores\\linea_down_a_on.bmp",
+    "graficos\\tiradores\\linea_down_a_off.bmp",   "graficos\\tiradores\\linea_down_a_alpha.bmp",
+};
+
+// Where the dialog ends up on its parent.
+const CRectangulo kSitioMuestra(181, 142, 620, 460);
+
+class MuestraEquipo : public PruebaClub {
+protected:
+    void TearDown() override
+    {
+        Equipo(kRival).m_pEntrenador = nullptr;
+        Equipo(kRival).m_pEstadio = nullptr;
+        PruebaClub::TearDown();
+    }
+
+    // The background and the eight row pictures, but the one of index
+    // `salvo` (0 background, 1..8 the rows' in load order).
+    void Graficos(int salvo = -1)
+    {
+        if (salvo != 0)
+            EscribirBmp(kFondoMuestra, 439, 318, 30, 60, 90);
+        for (int i = 0; i < 8; ++i)
+            if (salvo != i + 1)
+                EscribirBmp(kMarcosMuestra[i], 378, 17, 220, 220, 220);
+    }
+
+    // The screen point of a point of the dialog (the parent lies at 0,0).
+    static CPunto EnDialogo(int x, int y) { return CPunto(kSitioMuestra.left + x, kSitioMuestra.top + y); }
+    // The middle of row i, in the parent's points.
+    static CPunto CentroFila(int i) { return EnDialogo(22 + 189, 158 + 18 * i + 8); }
+
+    // The players the seven rows show, by name ("" for an empty row).
+    static std::vector<std::string> Filas(KLBWinDlgMuestraEquipo& d)
+    {
+        std::vector<std::string> v;
+        for (int i = 0; i < KLBWinDlgMuestraEquipo::kFilasVisibles; ++i) {
+            const CJugador* j = d.Fila(i).GetJugador();
+            v.push_back(j ? j->GetNombre() : "");
+        }
+        return v;
+    }
+    // The names of players first..last of the rival's squad as Plantilla names them.
+    static std::vector<std::string> Nombres(int primero, int ultimo)
+    {
+        std::vector<std::string> v;
+        for (int i = primero; i <= ultimo; ++i)
+            v.push_back(i > 0 ? "J20_" + std::to_string(i) : "");
+        return v;
+    }
+};
+
+TEST_F(MuestraEquipo, EveryPictureIsNeededAndNoTeamGivesTheBareDialog)
+{
+    Plantilla(kRival, 3);
+    for (int salvo = 0; salvo <= 8; ++salvo) {
+        SCOPED_TRACE(salvo);
+        std::filesystem::remove_all(m_Carpeta / "graficos");
+        Graficos(salvo);
+        KLBWinDlgMuestraEquipo d;
+        EXPECT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), 1), 0);
+        EXPECT_FALSE(d.Fila(0).IsCreated());
+    }
+    std::filesystem::remove_all(m_Carpeta / "graficos");
+    // Without a team no picture is asked for: the bare dialog, nothing in it.
+    KLBWinDlgMuestraEquipo sin;
+    ASSERT_EQ(sin.Crear(&m_Pantalla, nullptr, 1), 1);
+    EXPECT_TRUE(sin.IsCreated());
+    EXPECT_EQ(sin.GetEquipo(), nullptr);
+    EXPECT_EQ(sin.NumListas(), 0);
+    EXPECT_FALSE(sin.BotonVolver().IsCreated());
+    EXPECT_TRUE(Textos(Dibujar(), &sin).empty());
+}
+
+TEST_F(MuestraEquipo, SevenRowsTabsAndLegendOverAShortSquadWithoutScrollBar)
+{
+    Graficos();
+    Plantilla(kRival, 5);
+    KLBWinDlgMuestraEquipo d;
+    ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), 1), 1);
+    EXPECT_EQ(d.GetRect(), kSitioMuestra);
+    EXPECT_EQ(d.GetNumFilasVisibles(), 7);
+    ASSERT_EQ(d.NumListas(), 1);
+    ASSERT_EQ(d.NumPestanas(), 1);
+    EXPECT_EQ(d.GetPestanas(0)->NumListas(), 1);
+    EXPECT_EQ(d.GetLista(0)->GetNumVentanasFila(), 7);
+    EXPECT_EQ(d.NumFilas(0), 5);
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(d.Fila(i).GetRect(), CRectangulo(22, 158 + 18 * i, 400, 175 + 18 * i));
+        EXPECT_EQ(d.Fila(i).GetId(), 200u + static_cast<uint32_t>(i));
+        EXPECT_EQ(d.Fila(i).IsEnabled(), i < 5) << "a row without a player is disabled";
+    }
+    std::vector<std::string> esperado = Nombres(1, 5);
+    esperado.insert(esperado.end(), {"", ""});
+    EXPECT_EQ(Filas(d), esperado);
+    EXPECT_FALSE(d.Scroll().IsCreated()) << "five players fit";
+    EXPECT_TRUE(d.Leyenda().IsCreated());
+    EXPECT_EQ(d.Leyenda().GetRect().TopLeft(), CPunto(22, 298));
+    EXPECT_EQ(d.BotonVolver().GetRect(), CRectangulo(300, 282, 395, 316));
+}
+
+TEST_F(MuestraEquipo, TheScrollBarPagesThroughALargeSquadSevenAtATime)
+{
+    Graficos();
+    struct Caso {
+        int jugadores;
+        bool barra;
+    } casos[] = {{7, false}, {8, true}, {12, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.jugadores);
+        Equipo(kRival).m_aPlantilla.RemoveAll();
+        Plantilla(kRival, c.jugadores);
+        KLBWinDlgMuestraEquipo d;
+        ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), 1), 1);
+        ASSERT_EQ(d.Scroll().IsCreated(), c.barra);
+        EXPECT_EQ(Filas(d), Nombres(1, 7));
+        if (!c.barra)
+            continue;
+        EXPECT_EQ(d.Scroll().GetRect(), CRectangulo(402, 155, 416, 281));
+        EXPECT_EQ(d.Scroll().GetRange(), c.jugadores);
+        EXPECT_EQ(d.Scroll().GetPage(), 7);
+        // The lower arrow, pressed as the user does, once more than there are
+        // players below the page: the last press moves nothing.
+        const int abajo = c.jugadores - 7;
+        for (int k = 0; k <= abajo; ++k) {
+            GFXPostClick(d.Scroll().GetArrowDown());
+            GFXProcesarMensajes();
+        }
+        EXPECT_EQ(d.Scroll().GetPos(), abajo);
+        EXPECT_EQ(Filas(d), Nombres(abajo + 1, c.jugadores));
+        GFXPostClick(d.Scroll().GetArrowUp());
+        GFXProcesarMensajes();
+        EXPECT_EQ(Filas(d), Nombres(abajo, c.jugadores - 1));
+    }
+}
+
+TEST_F(MuestraEquipo, TheTabsSwitchTheRowsBetweenTheThreeColumnViews)
+{
+    Graficos();
+    // The strip's picture gives it its width: three tabs of 46 pixels.
+    EscribirBmp("Graficos\\botones\\Otros\\pest_1.bmp", 138, 13);
+    Plantilla(kRival, 3);
+    KLBWinDlgMuestraEquipo d;
+    ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), 1), 1);
+    CPestanas& p = *d.GetPestanas(0);
+    EXPECT_EQ(p.GetRect().TopLeft(), CPunto(166, 130));
+    EXPECT_EQ(d.Fila(0).ModoActual(), 0);
+    for (int tab : {2, 1, 0}) {
+        SCOPED_TRACE(tab);
+        GFXPostClick(&p, CPunto(46 * tab + 20, 6));
+        GFXProcesarMensajes();
+        EXPECT_EQ(d.GetLista(0)->GetTipo(), tab);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(d.Fila(i).ModoActual(), tab);
+    }
+}
+
+TEST_F(MuestraEquipo, TheHeaderShowsTheTeamAndThePositionOnlyToAPickingCaller)
+{
+    Graficos();
+    CJugador& a = NuevoJugador(kRival, 1, "Alto", 60);  // basic skills 4 x 60
+    CJugador& b = NuevoJugador(kRival, 2, "Bajo", 60);
+    b.m_nVelocidad = 71;
+    b.m_nResistencia = 71;
+    b.m_nAgresividad = 71;
+    b.m_nCalidad = 71;  // 284
+    (void)a;            // (240 + 284) / 8 = 65
+    CEstadio estadio{};
+    std::snprintf(estadio.m_szNombre, sizeof estadio.m_szNombre, "%s", "Campo Sur");
+    estadio.m_nAforo = 23456;
+    Equipo(kRival).m_pEstadio = &estadio;
+    CEntrenador entrenador;
+    entrenador.SetNombre("Mister Sur");
+    Equipo(kRival).m_pEntrenador = &entrenador;
+    const char* liga = m_pLiga->GetTextoNombre();
+    struct Caso {
+        int clickable;
+        bool puesto;
+    } casos[] = {{1, true}, {0, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.clickable);
+        KLBWinDlgMuestraEquipo d;
+        ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), c.clickable), 1);
+        // The texts the dialog itself paints, with where they go.
+        GFXBorrarLlamadasDibujo();
+        GFXGrabarDibujo(true);
+        GFXRepintarTodo();
+        GFXGrabarDibujo(false);
+        std::vector<std::pair<std::string, CRectangulo>> t;
+        for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
+            if (l.operacion == "Text" && l.ventana == &d)
+                t.emplace_back(l.texto, l.rc.Desplazado(-kSitioMuestra.left, -kSitioMuestra.top));
+        std::vector<std::pair<std::string, CRectangulo>> esperado = {
+            {"Sur", CRectangulo(93, 12, 342, 25)},
+            {tx_KLBWinDlgMuestraEquipo::TX_MUESTRAEQUIPO_FUNDACION, CRectangulo(35, 33, 116, 44)},
+            {tx_MIXED::TX_ESTADIO, CRectangulo(35, 64, 124, 74)},
+            {"AFORO", CRectangulo(35, 93, 124, 104)},
+            {tx_MIXED::TX_ENTRENADOR, CRectangulo(321, 33, 405, 44)},
+            {tx_comp::TX_LIGA, CRectangulo(311, 63, 405, 74)},
+            {"PUESTO", CRectangulo(311, 93, 405, 104)},
+            {"Campo Sur", CRectangulo(44, 77, 155, 90)},
+            {"23456", CRectangulo(44, 107, 87, 120)},
+            {"Mister Sur", CRectangulo(286, 47, 396, 60)},
+            {liga ? liga : "", CRectangulo(279, 77, 396, 90)},
+        };
+        // A club outside a league stands first.
+        if (c.puesto)
+            esperado.push_back({"1", CRectangulo(279, 107, 396, 120)});
+        esperado.push_back({"65%", CRectangulo(370, 10, 410, 24)});
+        EXPECT_EQ(t, esperado);
+    }
+    entrenador.Limpiar();
+}
+
+TEST_F(MuestraEquipo, APickingCallerGetsTheClickedPlayersIdAndVolverGivesZero)
+{
+    Graficos();
+    Plantilla(kRival, 10);
+    // Ids that the flow codes also use: the pick must still come back as the id.
+    Equipo(kRival).GetJugador(2)->m_nId = 915;
+    Equipo(kRival).GetJugador(3)->m_nId = 5002;
+    Equipo(kRival).GetJugador(4)->m_nId = 20030;
+    struct Caso {
+        int fila;
+        uint32_t id;
+    } casos[] = {{2, 915}, {3, 5002}, {4, 20030}, {0, Equipo(kRival).GetJugador(0)->m_nId}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        CGFXGuion guion;
+        guion.Click(&m_Pantalla, CentroFila(c.fila));
+        guion.Encolar();
+        int id = -1;
+        EXPECT_NO_THROW(id = EjecutarMuestraEquipo(&m_Pantalla, &Equipo(kRival), 1));
+        EXPECT_EQ(id, static_cast<int>(c.id));
+    }
+    // After scrolling, a row gives the player it shows then.
+    {
+        KLBWinDlgMuestraEquipo d;
+        ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), 1), 1);
+        CGFXGuion guion;
+        guion.Click(d.Scroll().GetArrowDown()).Click(d.Scroll().GetArrowDown()).Click(&d.Fila(6));
+        EXPECT_EQ(guion.EjecutarModal(d), KLBWinDlgMuestraEquipo::kResultadoJugador);
+        EXPECT_EQ(d.GetJugadorElegido(), Equipo(kRival).GetJugador(8)->m_nId);
+    }
+    // VOLVER.
+    CGFXGuion volver;
+    volver.Click(&m_Pantalla, EnDialogo(340, 300));
+    volver.Encolar();
+    EXPECT_EQ(EjecutarMuestraEquipo(&m_Pantalla, &Equipo(kRival), 1), 0);
+}
+
+TEST_F(MuestraEquipo, WithoutPickingTheRowsTakeNoClicks)
+{
+    Graficos();
+    Plantilla(kRival, 4);
+    KLBWinDlgMuestraEquipo d;
+    ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), 0), 1);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_FALSE(d.Fila(i).TieneZonaActiva()) << i;
+    // Clicks on every row with a player, then VOLVER: the run ends with 0.
+    CGFXGuion guion;
+    for (int i = 0; i < 4; ++i)
+        guion.Click(&d.Fila(i));
+    guion.Accion([&] { EXPECT_EQ(d.GetJugadorElegido(), 0u); }).Click(&d.BotonVolver());
+    EXPECT_EQ(guion.EjecutarModal(d), 0);
+    EXPECT_EQ(d.GetJugadorElegido(), 0u);
+
+    // A picking dialog's rows have their whole area.
+    KLBWinDlgMuestraEquipo e;
+    ASSERT_EQ(e.Crear(&m_Pantalla, &Equipo(kRival), 1), 1);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_TRUE(e.Fila(i).TieneZonaActiva()) << i;
+    // A click on a row without a player does nothing either.
+    CGFXGuion vacia;
+    vacia.Click(&e.Fila(5)).Terminar(7);
+    EXPECT_EQ(vacia.EjecutarModal(e), 7);
+    EXPECT_EQ(e.GetJugadorElegido(), 0u);
+}
+
+TEST_F(MuestraEquipo, FlowCodesRaisedInsideArePassedOnAndOthersLeaveTheGame)
+{
+    Graficos();
+    Plantilla(kRival, 3);
+    struct Caso {
+        int lanzado, esperado;
+    } casos[] = {{915, 915}, {5001, 5001}, {5002, 5002}, {5003, 5003}, {20027, 20030}, {123, 20030}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.lanzado);
+        CGFXGuion guion;
+        guion.Accion([&] { throw CGFXException(c.lanzado, ""); });
+        guion.Encolar();
+        int codigo = 0;
+        try {
+            EjecutarMuestraEquipo(&m_Pantalla, &Equipo(kRival), 1);
+        } catch (const CGFXException& e) {
+            codigo = e.GetCode();
+        }
+        EXPECT_EQ(codigo, c.esperado);
+    }
+}
+
+TEST_F(MuestraEquipo, TheInstalledLinksRunTheDialogWithAndWithoutPicking)
+{
+    Graficos();
+    Plantilla(kRival, 9);
+    EnlaceSeleccion() = CEnlaceSeleccion();
+    EnlaceWidgets() = CEnlaceWidgets();
+    InstalarMuestraEquipo();
+    ASSERT_NE(EnlaceSeleccion().m_pMuestraEquipo, nullptr);
+    ASSERT_NE(EnlaceWidgets().m_pMuestraEquipo, nullptr);
+    // The team links pick.
+    CGFXGuion elegir;
+    elegir.Click(&m_Pantalla, CentroFila(1));
+    elegir.Encolar();
+    EXPECT_EQ(EnlaceWidgets().m_pMuestraEquipo(&m_Pantalla, &Equipo(kRival)),
+              static_cast<int>(Equipo(kRival).GetJugador(1)->m_nId));
+    // The new game's club choice does not: the click is lost, VOLVER gives 0.
+    CKlbGFXPopup dueno;
+    ASSERT_NE(dueno.Create(&m_Pantalla, CRectangulo(0, 0, 800, 600), "", 0, 1), 0);
+    CGFXGuion mirar;
+    mirar.Click(&m_Pantalla, CentroFila(1)).Click(&m_Pantalla, EnDialogo(340, 300));
+    mirar.Encolar();
+    EXPECT_EQ(EnlaceSeleccion().m_pMuestraEquipo(&dueno, &Equipo(kRival)), 0);
+    EnlaceSeleccion() = CEnlaceSeleccion();
+    EnlaceWidgets() = CEnlaceWidgets();
+}
+
+}  // namespace
