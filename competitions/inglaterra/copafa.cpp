@@ -10,13 +10,11 @@
 #include "competitions/enlacepartido.h"
 #include "competitions/entorno.h"
 #include "competitions/idscompeticion.h"
+#include "competitions/inglaterra/copasing.h"
 #include "competitions/inglaterra/premierbase.h"
 #include "competitions/inglaterra/premierleague.h"
-#include "competitions/listacompeticiones.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
-#include "core/equipo.h"
-#include "core/listaequipos.h"
 #include "platform/lienzo/excepcion.h"
 #include "texts/tx_comp_uk.h"
 
@@ -38,49 +36,9 @@ const CNXDate kCopaFAFechaPartido[CCopaInglesa::kNumRondas] = {
 const CNXDate kCopaFAFechaRepeticion[CCopaInglesa::kNumRondas] = {
     {3, 11, 2000}, {22, 11, 2000}, {13, 12, 2000}, {17, 1, 2001}, {28, 2, 2001}, {14, 3, 2001}, {15, 4, 2001}, {19, 5, 2001}};
 
-constexpr int kCopaFAFlujoMenu = 20030;
-constexpr int kCopaFAFlujoSalir = 20027;
-
 struct CCambioCopaFA {
     CLista<uint16_t> m_aListas[CCopaInglesa::kNumBombos];
 };
-
-CCompeticion* CopaFABuscar(int32_t id)
-{
-    CListaCompeticiones* lista = Entorno::Competiciones();
-    return lista && lista->Existe(id) ? lista->Buscar(id) : nullptr;
-}
-
-bool CopaFAConEquipos(const CPartido& p)
-{
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-    return equipos && p.m_nLocal && p.m_nVisitante && equipos->GetEquipo(p.m_nLocal) && equipos->GetEquipo(p.m_nVisitante);
-}
-
-// Handed to the match day, or, with a side missing its club record, a walkover in the play pass.
-void CopaFAJugar(CPartido& p, bool preparar)
-{
-    p.m_nSuplentes = 5;
-    if (CopaFAConEquipos(p)) {
-        p.Jugar(true, preparar, 3);
-        return;
-    }
-    if (preparar)
-        return;
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-    const bool local = p.m_nLocal && equipos && equipos->GetEquipo(p.m_nLocal);
-    p.m_nGolesLocal = local ? 1 : 0;
-    p.m_nGolesVisitante = local ? 0 : 1;
-    p.m_bPenaltis = 0;
-    p.m_bJugado = 1;
-}
-
-void CopaFAAviso(uint32_t equipo, uint32_t tipo)
-{
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-    if (CEquipo* e = equipos && equipo ? equipos->GetEquipo(equipo) : nullptr)
-        EnviarAvisoEquipo(e, tipo);
-}
 }  // namespace
 
 const uint16_t* const CCopaInglesa::kBombosDefecto[kNumBombos] = {kCopaFABombo1, kCopaFABombo2, kCopaFABombo3,
@@ -211,14 +169,7 @@ void CCopaInglesa::LlenarPrimeraRonda()
 
 bool CCopaInglesa::Colocar(int ronda, uint16_t equipo)
 {
-    if (ronda < 0 || ronda >= kNumRondas)
-        return false;
-    for (uint16_t& t : m_aEquipos[ronda])
-        if (t == 0) {
-            t = equipo;
-            return true;
-        }
-    return false;
+    return ronda >= 0 && ronda < kNumRondas && CopasIng::Colocar(m_aEquipos[ronda], equipo);
 }
 
 // ---- The draw ----
@@ -253,7 +204,7 @@ bool CCopaInglesa::Sortear(int r)
     const int n = m_aEquipos[r].GetNum();
     CPartido* partidos = m_aPartidos[r].GetDatos();
     CPartido* repeticiones = m_aRepeticiones[r].GetDatos();
-    CCompeticion* premier = r == 6 ? CopaFABuscar(IdComp::kPremierLeague) : nullptr;
+    CCompeticion* premier = r == 6 ? CopasIng::Buscar(IdComp::kPremierLeague) : nullptr;
     if (r == 6 && !premier)
         return false;
     if (r < kNumRondas - 1 && !SortearEmparejamientosIda(n, m_aEquipos[r].GetDatos(), partidos)) {
@@ -299,18 +250,8 @@ bool CCopaInglesa::Sortear(int r)
     datos.m_pIda = partidos;
     datos.m_pVuelta = repeticiones;
     datos.m_bSoloIda = true;
-    if (CContextoJuego::m_bPartidaOnline) {
-        const CNXDate* hoy = Entorno::FechaActual();
-        PantallasComp::EnviarSorteoOnline(hoy ? *hoy : m_aFechasPartido[r][0], datos);
-        return true;
-    }
     // The screen shows the subtitle in capitals.
-    for (char* c = subtitulo; *c; ++c)
-        if (*c >= 'a' && *c <= 'z')
-            *c = static_cast<char>(*c - 'a' + 'A');
-    const int resultado = PantallasComp::MostrarSorteo(datos);
-    if (resultado == kCopaFAFlujoMenu || resultado == kCopaFAFlujoSalir)
-        throw CGFXException(resultado, "");
+    CopasIng::PresentarSorteo(datos, subtitulo, m_aFechasPartido[r][0], true);
     return true;
 }
 
@@ -362,7 +303,7 @@ bool CCopaInglesa::JugarRonda(const CNXDate& fecha, bool preparar, bool& jugado)
                 CContextoJuego::m_nCambiosDia |= bitRonda;
             }
             CContextoJuego::m_nCambiosDia |= 0x1u;
-            CopaFAJugar(p, preparar);
+            CopasIng::Jugar(p, preparar);
             jugado = true;
             if (!preparar && p.m_bJugado) {
                 if (p.Ganador() == 0) {
@@ -395,40 +336,29 @@ bool CCopaInglesa::JugarRonda(const CNXDate& fecha, bool preparar, bool& jugado)
                 q.CalcularTaquilla(valor, -1, -1, cuarto);
                 CContextoJuego::m_nCambiosDia |= bitRonda | 0x2u;
             }
-            CopaFAJugar(q, preparar);
+            CopasIng::Jugar(q, preparar);
             jugado = true;
             if (!preparar && q.m_bJugado)
                 candidato = &q;
         }
         if (preparar || !candidato)
             continue;
-        const uint16_t ganador = candidato->Ganador() == 1 ? candidato->m_nLocal : candidato->m_nVisitante;
-        const uint16_t perdedor = ganador == candidato->m_nLocal ? candidato->m_nVisitante : candidato->m_nLocal;
-        if (final) {
-            m_idCampeon = ganador;
-            m_idSubcampeon = perdedor;
-            PantallasComp::MostrarPantallaCompeticion(JugadoresIng::CompeticionActual(GetId()), ganador);
-            continue;
-        }
-        if (!ganador)
-            continue;
-        if (!Colocar(r + 1, ganador))
+        if (!CopasIng::PasarGanador(*candidato, GetId(), final ? nullptr : &m_aEquipos[r + 1], m_idCampeon,
+                                    m_idSubcampeon, kAvisoPasaRonda, kAvisoEliminado))
             return false;
-        CopaFAAviso(ganador, kAvisoPasaRonda);
-        CopaFAAviso(perdedor, kAvisoEliminado);
     }
     return true;
 }
 
 void CCopaInglesa::PlazaEuropea(const CNXDate& fecha, bool preparar)
 {
-    auto* premier = dynamic_cast<CPremierLeague*>(CopaFABuscar(IdComp::kPremierLeague));
+    auto* premier = dynamic_cast<CPremierLeague*>(CopasIng::Buscar(IdComp::kPremierLeague));
     if (!premier || !premier->GetCampeon() || !premier->GetSubcampeon() || !premier->GetPlazaCampeones(0) ||
         !premier->GetPlazaCampeones(1) || !m_idCampeon || !m_idSubcampeon)
         return;
     if (!m_idPlazaUEFA) {
         // A game without the Champions League has no holder to leave out.
-        CCompeticion* europa = CopaFABuscar(IdComp::kCopaEuropa);
+        CCompeticion* europa = CopasIng::Buscar(IdComp::kCopaEuropa);
         const uint16_t campeonEuropa = europa ? europa->GetCampeon() : 0;
         auto europeo = [&](uint16_t t) {
             return t == premier->GetPlazaCampeones(0) || t == premier->GetPlazaCampeones(1) ||
@@ -465,7 +395,7 @@ void CCopaInglesa::PlazaEuropea(const CNXDate& fecha, bool preparar)
                         m_PlayOff.m_bPenaltis = 1;
                         CContextoJuego::m_nCambiosDia |= 0x8u;
                     }
-                    CopaFAJugar(m_PlayOff, preparar);
+                    CopasIng::Jugar(m_PlayOff, preparar);
                 }
                 if (!preparar && m_PlayOff.m_bJugado)
                     m_idPlazaUEFA = m_PlayOff.Ganador() == 1 ? m_PlayOff.m_nLocal : m_PlayOff.m_nVisitante;
@@ -484,21 +414,12 @@ bool CCopaInglesa::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspa
         return false;
     if (bPrimeraPasada) {
         *ppTraspaso = nullptr;
-        // The four leagues' final tables, read before any of them starts its next season.
-        CPremierBase* ligas[4] = {};
-        for (int k = 0; k < 4; ++k) {
-            ligas[k] = dynamic_cast<CPremierBase*>(CopaFABuscar(IdComp::kPremierLeague + k));
-            if (!ligas[k] || ligas[k]->GetNumEquipos() < (k == 0 ? 20 : 24))
-                return false;
-        }
+        CLista<uint16_t> tablas[4];
+        if (!CopasIng::TablasFinales(tablas))
+            return false;
         auto* r = new (std::nothrow) CCambioCopaFA;
         if (!r)
             throw CGFXException(-65534, "");
-        CLista<uint16_t> tablas[4];
-        for (int k = 0; k < 4; ++k) {
-            tablas[k].SetSize(ligas[k]->GetNumEquipos());
-            ligas[k]->ClasificacionEnSemana(tablas[k].GetDatos(), ligas[k]->GetNumSemanas() - 1);
-        }
         r->m_aListas[0].Append(tablas[3].GetDatos(), 24);
         r->m_aListas[1].Append(tablas[2].GetDatos(), 24);
         r->m_aListas[2].Copiar(m_aBombos[2].m_aIds);

@@ -15,6 +15,7 @@ struct CBomboNumerado {
     CLista<uint16_t> m_aIds;
     CLista<uint16_t> m_aNumeros;
     int GetNum() const { return m_aIds.GetNum(); }
+    uint16_t GetId(int i) const { return m_aIds[i]; }
     bool Contiene(uint16_t id) const { return id && m_aIds.Buscar(id) >= 0; }
     // Takes the ids and draws the numbers; false when the two lists do not come out alike.
     bool Llenar(const uint16_t* ids, int n);

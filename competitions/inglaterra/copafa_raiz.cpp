@@ -5,6 +5,7 @@
 #include "competitions/actualizacion.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/inglaterra/copafa.h"
+#include "competitions/inglaterra/copasing.h"
 #include "competitions/inglaterra/premierbase.h"
 #include "competitions/miembroscomunes.h"
 #include "core/jugador.h"
@@ -15,16 +16,6 @@
 #include "texts/tx_comp_uk.h"
 
 namespace {
-bool CopaFATieneEquipo(const CPartido& p, uint32_t equipo)
-{
-    return equipo && (p.m_nLocal == equipo || p.m_nVisitante == equipo);
-}
-
-bool CopaFAEnLista(const CLista<uint16_t>& l, uint32_t equipo)
-{
-    return equipo && l.Buscar(static_cast<uint16_t>(equipo)) >= 0;
-}
-
 // A record's count, then the items; the count read must be the sized one.
 void CopaFAEscribirFechas(CNXOutputStream& f, const CLista<CNXDate>& l)
 {
@@ -109,19 +100,19 @@ bool CCopaInglesa::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint
     for (int r = 0; r < kNumRondas; ++r)
         for (int i = 0; i < m_aPartidos[r].GetNum() && i < m_aFechasPartido[r].GetNum(); ++i) {
             CPartido& p = m_aPartidos[r][i];
-            if (fecha == m_aFechasPartido[r][i] && CopaFATieneEquipo(p, equipo)) {
+            if (fecha == m_aFechasPartido[r][i] && CopasIng::TieneEquipo(p, equipo)) {
                 pPartido = &p;
                 return !texto || TextoRonda(r, false, texto, tam);
             }
             CPartido& q = m_aRepeticiones[r][i];
-            if (q.m_nLocal && q.m_nVisitante && fecha == m_aFechasRepeticion[r][i] && CopaFATieneEquipo(q, equipo)) {
+            if (q.m_nLocal && q.m_nVisitante && fecha == m_aFechasRepeticion[r][i] && CopasIng::TieneEquipo(q, equipo)) {
                 pPartido = &q;
                 return !texto || TextoRonda(r, true, texto, tam);
             }
         }
     const int desde = m_nFase == kFaseNueva ? 0 : (m_nFase >= 0 && m_nFase < kNumRondas ? m_nFase + 1 : kNumRondas);
     for (int r = desde; r < kNumRondas; ++r)
-        if (m_aFechasPartido[r].GetNum() > 0 && fecha == m_aFechasPartido[r][0] && CopaFAEnLista(m_aEquipos[r], equipo)) {
+        if (m_aFechasPartido[r].GetNum() > 0 && fecha == m_aFechasPartido[r][0] && CopasIng::EnLista(m_aEquipos[r], equipo)) {
             pPartido = nullptr;
             return !texto || TextoRonda(r, false, texto, tam);
         }
@@ -138,39 +129,12 @@ bool CCopaInglesa::TienePartido(const CNXDate& fecha, uint32_t equipo)
     CPartido* p = nullptr;
     if (BuscarPartido(p, fecha, equipo, nullptr, 0))
         return true;
-    return m_bPlayOff && fecha == m_FechaPlayOff && CopaFATieneEquipo(m_PlayOff, equipo);
+    return m_bPlayOff && fecha == m_FechaPlayOff && CopasIng::TieneEquipo(m_PlayOff, equipo);
 }
 
-int CCopaInglesa::GetNumEquipos()
-{
-    int n = 0;
-    for (const CBomboNumerado& b : m_aBombos)
-        n += b.GetNum();
-    return n;
-}
-
-uint16_t CCopaInglesa::GetEquipo(int indice)
-{
-    const int n = GetNumEquipos();
-    if (n == 0 || indice < 0)
-        return 0;
-    if (indice >= n)
-        indice = n - 1;
-    for (const CBomboNumerado& b : m_aBombos) {
-        if (indice < b.GetNum())
-            return b.m_aIds[indice];
-        indice -= b.GetNum();
-    }
-    return 0;
-}
-
-bool CCopaInglesa::EsParticipante(uint32_t equipo)
-{
-    for (const CBomboNumerado& b : m_aBombos)
-        if (b.Contiene(static_cast<uint16_t>(equipo)))
-            return true;
-    return false;
-}
+int CCopaInglesa::GetNumEquipos() { return CopasIng::NumEquipos(m_aBombos, kNumBombos); }
+uint16_t CCopaInglesa::GetEquipo(int indice) { return CopasIng::Equipo(m_aBombos, kNumBombos, indice); }
+bool CCopaInglesa::EsParticipante(uint32_t equipo) { return CopasIng::EsParticipante(m_aBombos, kNumBombos, equipo); }
 
 int CCopaInglesa::GetNumGrupos() { return 1; }
 int CCopaInglesa::GetNumEquiposGrupo(int grupo) { return grupo == 0 ? GetNumEquipos() : 0; }
@@ -251,15 +215,7 @@ int CCopaInglesa::GetNivelObjetivo(uint32_t equipo)
 {
     if (!EsParticipante(equipo))
         return -1;
-    if (m_nFase == kFaseTerminada && equipo == m_idCampeon)
-        return 0;
-    // Level k for round 9 - k's list once that round is reached.
-    for (int k = 1; k <= 7; ++k) {
-        const int r = kNumRondas - k;
-        if (m_nFase != kFaseNueva && m_nFase >= r - 1 && CopaFAEnLista(m_aEquipos[r], equipo))
-            return k;
-    }
-    return 8;
+    return CopasIng::NivelObjetivo(m_aEquipos, kNumRondas, m_nFase, kFaseNueva, kFaseTerminada, m_idCampeon, equipo);
 }
 
 int CCopaInglesa::GetPuestoActual(uint32_t equipo) { return GetNivelObjetivo(equipo); }
@@ -284,14 +240,7 @@ int CCopaInglesa::Estadistica(uint32_t equipo, int tipo)
 {
     if (!EsParticipante(equipo))
         return 0;
-    for (int r = 0; r < kNumRondas; ++r)
-        if (m_aPartidos[r].GetNum() != m_aRepeticiones[r].GetNum())
-            return 0;
-    int n = 0;
-    for (int r = 0; r < kNumRondas; ++r)
-        n += MiembrosComunes::EstadisticaPartidos(m_aPartidos[r], equipo, tipo) +
-             MiembrosComunes::EstadisticaPartidos(m_aRepeticiones[r], equipo, tipo);
-    return n;
+    return CopasIng::Estadistica(m_aPartidos, m_aRepeticiones, kNumRondas, equipo, tipo);
 }
 
 int CCopaInglesa::GetPartidosJugados(uint32_t equipo) { return Estadistica(equipo, 0); }
@@ -305,10 +254,7 @@ int CCopaInglesa::GetRondasSuperadas(uint32_t equipo)
 {
     if (!EsParticipante(equipo))
         return 0;
-    int n = 0;
-    for (int r = 1; r < kNumRondas; ++r)
-        n += CopaFAEnLista(m_aEquipos[r], equipo) ? 1 : 0;
-    return n;
+    return CopasIng::RondasSuperadas(m_aEquipos, kNumRondas, equipo);
 }
 
 void CCopaInglesa::AlAmonestar(CJugador* pJugador) { JugadoresIng::Amonestado(pJugador, GetId()); }
@@ -376,17 +322,8 @@ bool CCopaInglesa::Guardar(CNXOutputStream& fichero)
         fichero.WriteOrThrow(static_cast<uint8_t>(m_bEquiposValidos ? 1 : 0));
         for (const CBomboNumerado& b : m_aBombos)
             b.Escribir(fichero);
-        for (const CLista<uint16_t>& l : m_aEquipos) {
-            fichero.WriteOrThrow(static_cast<uint16_t>(l.GetNum()));
-            for (uint16_t t : l)
-                fichero.WriteOrThrow(t);
-        }
-        for (const CArrayPartidos* arrays : {m_aPartidos, m_aRepeticiones})
-            for (int r = 0; r < kNumRondas; ++r) {
-                fichero.WriteOrThrow(static_cast<uint16_t>(arrays[r].GetNum()));
-                for (const CPartido& p : arrays[r])
-                    p.Guardar(fichero);
-            }
+        CopasIng::EscribirListas(fichero, m_aEquipos, kNumRondas);
+        CopasIng::EscribirPartidos(fichero, m_aPartidos, m_aRepeticiones, kNumRondas);
         for (const CLista<CNXDate>& l : m_aFechasPartido)
             CopaFAEscribirFechas(fichero, l);
         for (const CLista<CNXDate>& l : m_aFechasRepeticion)
@@ -416,23 +353,8 @@ bool CCopaInglesa::Cargar(CNXInputStream& fichero)
             b.Leer(fichero);
         if (!PrepararRondas(false))
             throw 1;
-        for (CLista<uint16_t>& l : m_aEquipos) {
-            uint16_t n = 0;
-            fichero.ReadOrThrow(n);
-            if (n != l.GetNum())
-                throw 1;
-            for (uint16_t& t : l)
-                fichero.ReadOrThrow(t);
-        }
-        for (CArrayPartidos* arrays : {m_aPartidos, m_aRepeticiones})
-            for (int r = 0; r < kNumRondas; ++r) {
-                uint16_t n = 0;
-                fichero.ReadOrThrow(n);
-                if (n != arrays[r].GetNum())
-                    throw 1;
-                for (CPartido& p : arrays[r])
-                    p.Cargar(fichero);
-            }
+        CopasIng::LeerListas(fichero, m_aEquipos, kNumRondas);
+        CopasIng::LeerPartidos(fichero, m_aPartidos, m_aRepeticiones, kNumRondas);
         for (CLista<CNXDate>& l : m_aFechasPartido)
             CopaFALeerFechas(fichero, l);
         for (CLista<CNXDate>& l : m_aFechasRepeticion)

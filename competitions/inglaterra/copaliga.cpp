@@ -11,14 +11,10 @@
 #include "competitions/enlacepartido.h"
 #include "competitions/entorno.h"
 #include "competitions/esquemacolores.h"
-#include "competitions/idscompeticion.h"
-#include "competitions/inglaterra/premierbase.h"
-#include "competitions/listacompeticiones.h"
+#include "competitions/inglaterra/copasing.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
-#include "core/equipo.h"
-#include "core/listaequipos.h"
 #include "core/partido.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/excepcion.h"
@@ -44,56 +40,11 @@ const CNXDate kCopaLigaFechaVuelta[CCopaLigaInglesa::kNumRondas] = {
     {25, 8, 2000}, {23, 9, 2000}, {13, 10, 2000}, {1, 12, 2000}, {16, 12, 2000}, {27, 1, 2001}, {28, 2, 2001}};
 
 constexpr char kCopaLigaPrefijo[] = "CCCUP";
-constexpr int kCopaLigaFlujoMenu = 20030;
-constexpr int kCopaLigaFlujoSalir = 20027;
 
 // The season change's record: the six pools built from the leagues' final tables.
 struct CCambioCopaLiga {
     CLista<uint16_t> m_aListas[CCopaLigaInglesa::kNumBombos];
 };
-
-CCompeticion* CopaLigaBuscar(int32_t id)
-{
-    CListaCompeticiones* lista = Entorno::Competiciones();
-    return lista && lista->Existe(id) ? lista->Buscar(id) : nullptr;
-}
-
-bool CopaLigaConEquipos(const CPartido& p)
-{
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-    return equipos && p.m_nLocal && p.m_nVisitante && equipos->GetEquipo(p.m_nLocal) && equipos->GetEquipo(p.m_nVisitante);
-}
-
-void CopaLigaAviso(uint32_t equipo, uint32_t tipo)
-{
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-    if (CEquipo* e = equipos && equipo ? equipos->GetEquipo(equipo) : nullptr)
-        EnviarAvisoEquipo(e, tipo);
-}
-
-// The match handed to the match day, or, with a side missing a club record, settled as a walkover
-// for the other side in the play pass.
-void CopaLigaJugar(CPartido& p, bool preparar)
-{
-    p.m_nSuplentes = 5;
-    if (CopaLigaConEquipos(p)) {
-        p.Jugar(true, preparar, 3);
-        return;
-    }
-    if (preparar)
-        return;
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-    const bool local = p.m_nLocal && equipos && equipos->GetEquipo(p.m_nLocal);
-    p.m_nGolesLocal = local ? 1 : 0;
-    p.m_nGolesVisitante = local ? 0 : 1;
-    p.m_bPenaltis = 0;
-    p.m_bJugado = 1;
-}
-
-uint16_t CopaLigaGanador(const CPartido& p)
-{
-    return p.Ganador() == 1 ? p.m_nLocal : p.m_nVisitante;
-}
 }  // namespace
 
 const uint16_t* const CCopaLigaInglesa::kBombosDefecto[kNumBombos] = {kCopaLigaBombo1, kCopaLigaBombo2, kCopaLigaBombo3,
@@ -189,14 +140,7 @@ void CCopaLigaInglesa::LlenarPrimeraRonda()
 
 bool CCopaLigaInglesa::Colocar(int ronda, uint16_t equipo)
 {
-    if (ronda < 0 || ronda >= kNumRondas)
-        return false;
-    for (uint16_t& t : m_aEquipos[ronda])
-        if (t == 0) {
-            t = equipo;
-            return true;
-        }
-    return false;
+    return ronda >= 0 && ronda < kNumRondas && CopasIng::Colocar(m_aEquipos[ronda], equipo);
 }
 
 // ---- The draw ----
@@ -259,14 +203,7 @@ void CCopaLigaInglesa::Sortear(int r)
     datos.m_pIda = ida;
     datos.m_pVuelta = vuelta;
     datos.m_bSoloIda = !IdaYVuelta(r);
-    if (CContextoJuego::m_bPartidaOnline) {
-        const CNXDate* hoy = Entorno::FechaActual();
-        PantallasComp::EnviarSorteoOnline(hoy ? *hoy : m_aFechaIda[r], datos);
-        return;
-    }
-    const int resultado = PantallasComp::MostrarSorteo(datos);
-    if (resultado == kCopaLigaFlujoMenu || resultado == kCopaLigaFlujoSalir)
-        throw CGFXException(resultado, "");
+    CopasIng::PresentarSorteo(datos, subtitulo, m_aFechaIda[r], false);
 }
 
 // ---- The day ----
@@ -312,7 +249,7 @@ bool CCopaLigaInglesa::JugarRonda(const CNXDate& fecha, bool preparar, bool& jug
                 CContextoJuego::m_nCambiosDia |= dosPartidos ? 0x1u : 0x40000u;
             }
             CContextoJuego::m_nCambiosDia |= bitRonda;
-            CopaLigaJugar(p, preparar);
+            CopasIng::Jugar(p, preparar);
             jugado = true;
             if (!preparar && p.m_bJugado && !dosPartidos) {
                 if (p.Ganador() == 0) {
@@ -342,7 +279,7 @@ bool CCopaLigaInglesa::JugarRonda(const CNXDate& fecha, bool preparar, bool& jug
                 CContextoJuego::m_nCambiosDia |= dosPartidos ? 0x2u : 0x8u;
                 CContextoJuego::m_nCambiosDia |= bitRonda | 0x2u;
             }
-            CopaLigaJugar(q, preparar);
+            CopasIng::Jugar(q, preparar);
             jugado = true;
             if (!preparar && q.m_bJugado)
                 candidato = &q;
@@ -360,20 +297,9 @@ bool CCopaLigaInglesa::JugarRonda(const CNXDate& fecha, bool preparar, bool& jug
             for (int k = 0; k < m_aBombos[5].GetNum(); ++k)
                 if (!Colocar(2, m_aBombos[5].GetId(k)))
                     return false;
-        const uint16_t ganador = CopaLigaGanador(*candidato);
-        const uint16_t perdedor = ganador == candidato->m_nLocal ? candidato->m_nVisitante : candidato->m_nLocal;
-        if (final) {
-            m_idCampeon = ganador;
-            m_idSubcampeon = perdedor;
-            PantallasComp::MostrarPantallaCompeticion(JugadoresIng::CompeticionActual(GetId()), ganador);
-            continue;
-        }
-        if (!ganador)
-            continue;
-        if (!Colocar(r + 1, ganador))
+        if (!CopasIng::PasarGanador(*candidato, GetId(), final ? nullptr : &m_aEquipos[r + 1], m_idCampeon,
+                                    m_idSubcampeon, kAvisoPasaRonda, kAvisoEliminado))
             return false;
-        CopaLigaAviso(ganador, kAvisoPasaRonda);
-        CopaLigaAviso(perdedor, kAvisoEliminado);
     }
     return true;
 }
@@ -386,21 +312,12 @@ bool CCopaLigaInglesa::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTr
         return false;
     if (bPrimeraPasada) {
         *ppTraspaso = nullptr;
-        // The four leagues' final tables, read before any of them starts its next season.
-        CPremierBase* ligas[4] = {};
-        for (int k = 0; k < 4; ++k) {
-            ligas[k] = dynamic_cast<CPremierBase*>(CopaLigaBuscar(IdComp::kPremierLeague + k));
-            if (!ligas[k] || ligas[k]->GetNumEquipos() < (k == 0 ? 20 : 24))
-                return false;
-        }
+        CLista<uint16_t> tablas[4];
+        if (!CopasIng::TablasFinales(tablas))
+            return false;
         auto* r = new (std::nothrow) CCambioCopaLiga;
         if (!r)
             throw CGFXException(-65534, "");
-        CLista<uint16_t> tablas[4];
-        for (int k = 0; k < 4; ++k) {
-            tablas[k].SetSize(ligas[k]->GetNumEquipos());
-            ligas[k]->ClasificacionEnSemana(tablas[k].GetDatos(), ligas[k]->GetNumSemanas() - 1);
-        }
         auto tramo = [&](CLista<uint16_t>& l, int liga, int desde, int hasta) {
             for (int i = desde; i <= hasta; ++i)
                 l.Anadir(tablas[liga][i - 1]);

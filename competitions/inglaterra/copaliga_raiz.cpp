@@ -6,6 +6,7 @@
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/esquemacolores.h"
 #include "competitions/inglaterra/copaliga.h"
+#include "competitions/inglaterra/copasing.h"
 #include "competitions/inglaterra/premierbase.h"
 #include "competitions/miembroscomunes.h"
 #include "core/partido.h"
@@ -14,18 +15,6 @@
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_uk.h"
-
-namespace {
-bool CopaLigaTieneEquipo(const CPartido& p, uint32_t equipo)
-{
-    return equipo && (p.m_nLocal == equipo || p.m_nVisitante == equipo);
-}
-
-bool CopaLigaEnLista(const CLista<uint16_t>& l, uint32_t equipo)
-{
-    return equipo && l.Buscar(static_cast<uint16_t>(equipo)) >= 0;
-}
-}  // namespace
 
 char* CCopaLigaInglesa::DescribirFecha(int32_t, const CNXDate& fecha, char* buffer, int tam)
 {
@@ -46,13 +35,13 @@ bool CCopaLigaInglesa::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, 
     for (int r = 0; r < kNumRondas; ++r) {
         if (fecha == m_aFechaIda[r])
             for (CPartido& p : m_aPartidos[r])
-                if (CopaLigaTieneEquipo(p, equipo)) {
+                if (CopasIng::TieneEquipo(p, equipo)) {
                     pPartido = &p;
                     return !texto || TextoRonda(r, IdaYVuelta(r) ? tx_MIXED::TX_IDA : nullptr, texto, tam);
                 }
         if (fecha == m_aFechaVuelta[r])
             for (CPartido& q : m_aPartidosVuelta[r])
-                if (q.m_nLocal && q.m_nVisitante && CopaLigaTieneEquipo(q, equipo)) {
+                if (q.m_nLocal && q.m_nVisitante && CopasIng::TieneEquipo(q, equipo)) {
                     pPartido = &q;
                     return !texto ||
                            TextoRonda(r, IdaYVuelta(r) ? tx_MIXED::TX_VUELTA : tx_comp_uk::TEXTO_REP, texto, tam);
@@ -61,7 +50,7 @@ bool CCopaLigaInglesa::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, 
     // A club drawn in a later round, or seeded into one, on that round's first date: no match yet.
     const int desde = m_nFase == kFaseNueva ? 0 : (m_nFase >= 0 && m_nFase < kNumRondas ? m_nFase + 1 : kNumRondas);
     for (int r = desde; r < kNumRondas; ++r)
-        if (fecha == m_aFechaIda[r] && CopaLigaEnLista(m_aEquipos[r], equipo)) {
+        if (fecha == m_aFechaIda[r] && CopasIng::EnLista(m_aEquipos[r], equipo)) {
             pPartido = nullptr;
             return !texto || TextoRonda(r, nullptr, texto, tam);
         }
@@ -80,35 +69,12 @@ bool CCopaLigaInglesa::TienePartido(const CNXDate& fecha, uint32_t equipo)
     return BuscarPartido(p, fecha, equipo, nullptr, 0);
 }
 
-int CCopaLigaInglesa::GetNumEquipos()
-{
-    int n = 0;
-    for (const CBombo& b : m_aBombos)
-        n += b.GetNum();
-    return n;
-}
-
-uint16_t CCopaLigaInglesa::GetEquipo(int indice)
-{
-    const int n = GetNumEquipos();
-    if (n == 0 || indice < 0)
-        return 0;
-    if (indice >= n)
-        indice = n - 1;
-    for (const CBombo& b : m_aBombos) {
-        if (indice < b.GetNum())
-            return b.GetId(indice);
-        indice -= b.GetNum();
-    }
-    return 0;
-}
+int CCopaLigaInglesa::GetNumEquipos() { return CopasIng::NumEquipos(m_aBombos, kNumBombos); }
+uint16_t CCopaLigaInglesa::GetEquipo(int indice) { return CopasIng::Equipo(m_aBombos, kNumBombos, indice); }
 
 bool CCopaLigaInglesa::EsParticipante(uint32_t equipo)
 {
-    for (const CBombo& b : m_aBombos)
-        if (equipo && b.Contiene(static_cast<uint16_t>(equipo)))
-            return true;
-    return false;
+    return CopasIng::EsParticipante(m_aBombos, kNumBombos, equipo);
 }
 
 int CCopaLigaInglesa::GetNumGrupos() { return 1; }
@@ -158,15 +124,7 @@ int CCopaLigaInglesa::GetNivelObjetivo(uint32_t equipo)
 {
     if (!EsParticipante(equipo))
         return -1;
-    if (m_nFase == kFaseTerminada && equipo == m_idCampeon)
-        return 0;
-    // Level k for the list of round 7 - k once that round is reached.
-    for (int k = 1; k <= 6; ++k) {
-        const int r = kNumRondas - k;
-        if (m_nFase != kFaseNueva && m_nFase >= r - 1 && CopaLigaEnLista(m_aEquipos[r], equipo))
-            return k;
-    }
-    return 7;
+    return CopasIng::NivelObjetivo(m_aEquipos, kNumRondas, m_nFase, kFaseNueva, kFaseTerminada, m_idCampeon, equipo);
 }
 
 int CCopaLigaInglesa::GetPuestoActual(uint32_t equipo) { return GetNivelObjetivo(equipo); }
@@ -190,14 +148,7 @@ int CCopaLigaInglesa::Estadistica(uint32_t equipo, int tipo)
 {
     if (!EsParticipante(equipo))
         return 0;
-    for (int r = 0; r < kNumRondas; ++r)
-        if (m_aPartidos[r].GetNum() != m_aPartidosVuelta[r].GetNum())
-            return 0;
-    int n = 0;
-    for (int r = 0; r < kNumRondas; ++r)
-        n += MiembrosComunes::EstadisticaPartidos(m_aPartidos[r], equipo, tipo) +
-             MiembrosComunes::EstadisticaPartidos(m_aPartidosVuelta[r], equipo, tipo);
-    return n;
+    return CopasIng::Estadistica(m_aPartidos, m_aPartidosVuelta, kNumRondas, equipo, tipo);
 }
 
 int CCopaLigaInglesa::GetPartidosJugados(uint32_t equipo) { return Estadistica(equipo, 0); }
@@ -211,10 +162,7 @@ int CCopaLigaInglesa::GetRondasSuperadas(uint32_t equipo)
 {
     if (!EsParticipante(equipo))
         return 0;
-    int n = 0;
-    for (int r = 1; r < kNumRondas; ++r)
-        n += CopaLigaEnLista(m_aEquipos[r], equipo) ? 1 : 0;
-    return n;
+    return CopasIng::RondasSuperadas(m_aEquipos, kNumRondas, equipo);
 }
 
 void CCopaLigaInglesa::AlAmonestar(CJugador* pJugador) { JugadoresIng::Amonestado(pJugador, GetId()); }
@@ -272,17 +220,8 @@ bool CCopaLigaInglesa::Guardar(CNXOutputStream& fichero)
                 throw 1;
         for (int32_t v : m_anValores)
             fichero.WriteOrThrow(v);
-        for (const CLista<uint16_t>& l : m_aEquipos) {
-            fichero.WriteOrThrow(static_cast<uint16_t>(l.GetNum()));
-            for (uint16_t t : l)
-                fichero.WriteOrThrow(t);
-        }
-        for (const CArrayPartidos* arrays : {m_aPartidos, m_aPartidosVuelta})
-            for (int r = 0; r < kNumRondas; ++r) {
-                fichero.WriteOrThrow(static_cast<uint16_t>(arrays[r].GetNum()));
-                for (const CPartido& p : arrays[r])
-                    p.Guardar(fichero);
-            }
+        CopasIng::EscribirListas(fichero, m_aEquipos, kNumRondas);
+        CopasIng::EscribirPartidos(fichero, m_aPartidos, m_aPartidosVuelta, kNumRondas);
         for (const CNXDate& f : m_aFechaIda)
             f.Escribir(fichero);
         for (const CNXDate& f : m_aFechaVuelta)
@@ -313,23 +252,8 @@ bool CCopaLigaInglesa::Cargar(CNXInputStream& fichero)
         // The rounds are sized from the pools just read; every count must match them.
         if (!PrepararRondas(false))
             throw 1;
-        for (CLista<uint16_t>& l : m_aEquipos) {
-            uint16_t n = 0;
-            fichero.ReadOrThrow(n);
-            if (n != l.GetNum())
-                throw 1;
-            for (uint16_t& t : l)
-                fichero.ReadOrThrow(t);
-        }
-        for (CArrayPartidos* arrays : {m_aPartidos, m_aPartidosVuelta})
-            for (int r = 0; r < kNumRondas; ++r) {
-                uint16_t n = 0;
-                fichero.ReadOrThrow(n);
-                if (n != arrays[r].GetNum())
-                    throw 1;
-                for (CPartido& p : arrays[r])
-                    p.Cargar(fichero);
-            }
+        CopasIng::LeerListas(fichero, m_aEquipos, kNumRondas);
+        CopasIng::LeerPartidos(fichero, m_aPartidos, m_aPartidosVuelta, kNumRondas);
         for (CNXDate& f : m_aFechaIda)
             f.Leer(fichero);
         for (CNXDate& f : m_aFechaVuelta)

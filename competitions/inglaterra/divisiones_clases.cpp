@@ -9,18 +9,12 @@
 #include "texts/tx_comp.h"
 
 namespace {
-const CDescriptorCompeticion& DivisionIngDescriptor(int32_t id, const CDescriptorCompeticion& raiz)
-{
-    const CInfoLiga* info = InfoLiga(id);
-    return info ? info->m_descriptor : raiz;
-}
-
-const char* DivisionIngTextoObjetivo(int nivel, int primero)
-{
-    int i = nivel - primero;
-    i = i < 0 ? 0 : (i > 2 ? 2 : i);
-    return tx_comp::TX_OBJETIVO_2[i];
-}
+const CDivisionIng::CTextos kFirstDivisionTextos = {&tx_comp::TX_FIRSTDIVISION_NAME,
+                                                    &tx_comp::TX_FIRSTDIVISION_SHORTNAME, 4, {64, 60}};
+const CDivisionIng::CTextos kSecondDivisionTextos = {&tx_comp::TX_SECONDDIVISION_NAME,
+                                                     &tx_comp::TX_SECONDDIVISION_SHORTNAME, 7, {54, 52}};
+const CDivisionIng::CTextos kThirdDivisionTextos = {&tx_comp::TX_THIRDDIVISION_NAME,
+                                                    &tx_comp::TX_THIRDDIVISION_SHORTNAME, 10, {50, 48}};
 
 bool DivisionIngHay(int32_t id)
 {
@@ -28,6 +22,32 @@ bool DivisionIngHay(int32_t id)
     return lista && lista->Existe(id) && lista->Buscar(id);
 }
 }  // namespace
+
+// ---- What the three divisions answer from their texts ----
+
+const CDescriptorCompeticion& CDivisionIng::GetDescriptor() const
+{
+    const CInfoLiga* info = InfoLiga(GetId());
+    return info ? info->m_descriptor : CCompeticion::GetDescriptor();
+}
+
+const char* CDivisionIng::GetTextoNombre() { return *m_Textos.m_ppNombre; }
+char* CDivisionIng::GetNombre(char* buffer, int tam) { return CopiarNombre(GetTextoNombre(), buffer, tam); }
+const char* CDivisionIng::GetTextoNombreCorto() { return *m_Textos.m_ppNombreCorto; }
+char* CDivisionIng::GetNombreCorto(char* buffer, int tam) { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
+
+int CDivisionIng::GetNivelPorPorcentaje(int porcentaje)
+{
+    const int base = m_Textos.m_nNivelBase;
+    return porcentaje >= m_Textos.m_anUmbrales[0] ? base : (porcentaje >= m_Textos.m_anUmbrales[1] ? base + 1 : base + 2);
+}
+
+const char* CDivisionIng::GetTextoNivelObjetivo(int nivel)
+{
+    int i = nivel - m_Textos.m_nNivelBase;
+    i = i < 0 ? 0 : (i > 2 ? 2 : i);
+    return tx_comp::TX_OBJETIVO_2[i];
+}
 
 // ---- First Division ----
 
@@ -37,26 +57,9 @@ const uint16_t CFirstDivision::kEquiposIniciales[kNumEquipos] = {301, 304, 314, 
 
 CFirstDivision::CFirstDivision()
     : CDivisionIng(kId, CalendariosIng::kTablaFirstDivision, kEquiposIniciales, "FIRSTDIVISION", "FIRST", 2, 3, 2,
-                   false)
+                   false, kFirstDivisionTextos)
 {
 }
-
-const CDescriptorCompeticion& CFirstDivision::GetDescriptor() const
-{
-    return DivisionIngDescriptor(kId, CCompeticion::GetDescriptor());
-}
-
-const char* CFirstDivision::GetTextoNombre() { return tx_comp::TX_FIRSTDIVISION_NAME; }
-char* CFirstDivision::GetNombre(char* buffer, int tam) { return CopiarNombre(GetTextoNombre(), buffer, tam); }
-const char* CFirstDivision::GetTextoNombreCorto() { return tx_comp::TX_FIRSTDIVISION_SHORTNAME; }
-char* CFirstDivision::GetNombreCorto(char* buffer, int tam) { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
-
-int CFirstDivision::GetNivelPorPorcentaje(int porcentaje)
-{
-    return porcentaje >= 64 ? 4 : (porcentaje >= 60 ? 5 : 6);
-}
-
-const char* CFirstDivision::GetTextoNivelObjetivo(int nivel) { return DivisionIngTextoObjetivo(nivel, 4); }
 
 bool CFirstDivision::ObjetivoCumplido(uint32_t equipo)
 {
@@ -117,26 +120,9 @@ const uint16_t CSecondDivision::kEquiposIniciales[kNumEquipos] = {330, 335, 336,
 
 CSecondDivision::CSecondDivision()
     : CDivisionIng(kId, CalendariosIng::kTablaSecondDivision, kEquiposIniciales, "SECONDDIVISION", "SECON", 2, 4, 2,
-                   false)
+                   false, kSecondDivisionTextos)
 {
 }
-
-const CDescriptorCompeticion& CSecondDivision::GetDescriptor() const
-{
-    return DivisionIngDescriptor(kId, CCompeticion::GetDescriptor());
-}
-
-const char* CSecondDivision::GetTextoNombre() { return tx_comp::TX_SECONDDIVISION_NAME; }
-char* CSecondDivision::GetNombre(char* buffer, int tam) { return CopiarNombre(GetTextoNombre(), buffer, tam); }
-const char* CSecondDivision::GetTextoNombreCorto() { return tx_comp::TX_SECONDDIVISION_SHORTNAME; }
-char* CSecondDivision::GetNombreCorto(char* buffer, int tam) { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
-
-int CSecondDivision::GetNivelPorPorcentaje(int porcentaje)
-{
-    return porcentaje >= 54 ? 7 : (porcentaje >= 52 ? 8 : 9);
-}
-
-const char* CSecondDivision::GetTextoNivelObjetivo(int nivel) { return DivisionIngTextoObjetivo(nivel, 7); }
 
 bool CSecondDivision::ObjetivoCumplido(uint32_t equipo)
 {
@@ -200,26 +186,9 @@ const uint16_t CThirdDivision::kEquiposIniciales[kNumEquipos] = {324, 345, 352, 
 
 CThirdDivision::CThirdDivision()
     : CDivisionIng(kId, CalendariosIng::kTablaThirdDivision, kEquiposIniciales, "THIRDDIVISION", "THIRD", 3, 0, 1,
-                   true)
+                   true, kThirdDivisionTextos)
 {
 }
-
-const CDescriptorCompeticion& CThirdDivision::GetDescriptor() const
-{
-    return DivisionIngDescriptor(kId, CCompeticion::GetDescriptor());
-}
-
-const char* CThirdDivision::GetTextoNombre() { return tx_comp::TX_THIRDDIVISION_NAME; }
-char* CThirdDivision::GetNombre(char* buffer, int tam) { return CopiarNombre(GetTextoNombre(), buffer, tam); }
-const char* CThirdDivision::GetTextoNombreCorto() { return tx_comp::TX_THIRDDIVISION_SHORTNAME; }
-char* CThirdDivision::GetNombreCorto(char* buffer, int tam) { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
-
-int CThirdDivision::GetNivelPorPorcentaje(int porcentaje)
-{
-    return porcentaje >= 50 ? 10 : (porcentaje >= 48 ? 11 : 12);
-}
-
-const char* CThirdDivision::GetTextoNivelObjetivo(int nivel) { return DivisionIngTextoObjetivo(nivel, 10); }
 
 bool CThirdDivision::ObjetivoCumplido(uint32_t equipo)
 {

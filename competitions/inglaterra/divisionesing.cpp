@@ -16,10 +16,10 @@
 
 CDivisionIng::CDivisionIng(const int32_t& id, const CEntradaCalendario* tabla, const uint16_t* equipos,
                            const char* etiqueta, const char* prefijo, int directos, int descensos, int reservados,
-                           bool sinGolesFuera)
+                           bool sinGolesFuera, const CTextos& textos)
     : CPremierBase(id, tabla, kNumEquipos * (kNumEquipos - 1)), m_szEtiqueta(etiqueta), m_szPrefijo(prefijo),
       m_pEquiposIniciales(equipos), m_nDirectos(directos), m_nDescensos(descensos), m_nReservados(reservados),
-      m_bSinGolesFuera(sinGolesFuera)
+      m_bSinGolesFuera(sinGolesFuera), m_Textos(textos)
 {
 }
 

@@ -14,8 +14,17 @@ class CDivisionIng : public CPremierBase {
 public:
     static constexpr int kNumEquipos = 24;
 
+    // What tells one division from another in its names and board objectives.
+    struct CTextos {
+        const char* const* m_ppNombre;       // the long and short name texts
+        const char* const* m_ppNombreCorto;
+        int m_nNivelBase;                    // the first of the division's three objective levels
+        int m_anUmbrales[2];                 // percentage from which each level but the last is set
+    };
+
     CDivisionIng(const int32_t& id, const CEntradaCalendario* tabla, const uint16_t* equipos, const char* etiqueta,
-                 const char* prefijo, int directos, int descensos, int reservados, bool sinGolesFuera);
+                 const char* prefijo, int directos, int descensos, int reservados, bool sinGolesFuera,
+                 const CTextos& textos);
 
     // Second construction step: places cleared, the initial entrants, the fixed calendar, weeks.
     bool Iniciar();
@@ -49,6 +58,15 @@ public:
     bool ObjetivoFallado(uint32_t equipo) override;
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     const char* GetTextoNivel(int nivel) override;
+    const CDescriptorCompeticion& GetDescriptor() const override;
+    const char* GetTextoNombre() override;
+    char* GetNombre(char* buffer, int tam) override;
+    const char* GetTextoNombreCorto() override;
+    char* GetNombreCorto(char* buffer, int tam) override;
+    // The highest level whose threshold the percentage reaches; the last level below them both.
+    int GetNivelPorPorcentaje(int porcentaje) override;
+    // The objective text of a level, clamped to the division's three levels.
+    const char* GetTextoNivelObjetivo(int nivel) override;
 
     // Whether the objective of the club's board level is acceptable.
     virtual bool ObjetivoAceptable(uint32_t equipo) = 0;
@@ -77,6 +95,7 @@ protected:
     int m_nDescensos;    // clubs relegated (3, 4 or none)
     int m_nReservados;   // reserved bytes of the saved record
     bool m_bSinGolesFuera;
+    const CTextos& m_Textos;
     uint16_t m_anAscendidos[4] = {};
     uint16_t m_anPlayOff[4] = {};
     uint16_t m_anDescendidos[4] = {};
@@ -88,13 +107,6 @@ public:
     static constexpr int32_t kId = 1004;
     static const uint16_t kEquiposIniciales[kNumEquipos];
     CFirstDivision();
-    const CDescriptorCompeticion& GetDescriptor() const override;
-    const char* GetTextoNombre() override;
-    char* GetNombre(char* buffer, int tam) override;
-    const char* GetTextoNombreCorto() override;
-    char* GetNombreCorto(char* buffer, int tam) override;
-    int GetNivelPorPorcentaje(int porcentaje) override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
     bool ObjetivoCumplido(uint32_t equipo) override;
     bool ObjetivoAceptable(uint32_t equipo) override;
 
@@ -108,13 +120,6 @@ public:
     static constexpr int32_t kId = 1005;
     static const uint16_t kEquiposIniciales[kNumEquipos];
     CSecondDivision();
-    const CDescriptorCompeticion& GetDescriptor() const override;
-    const char* GetTextoNombre() override;
-    char* GetNombre(char* buffer, int tam) override;
-    const char* GetTextoNombreCorto() override;
-    char* GetNombreCorto(char* buffer, int tam) override;
-    int GetNivelPorPorcentaje(int porcentaje) override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
     bool ObjetivoCumplido(uint32_t equipo) override;
     bool ObjetivoAceptable(uint32_t equipo) override;
 
@@ -128,13 +133,6 @@ public:
     static constexpr int32_t kId = 1006;
     static const uint16_t kEquiposIniciales[kNumEquipos];
     CThirdDivision();
-    const CDescriptorCompeticion& GetDescriptor() const override;
-    const char* GetTextoNombre() override;
-    char* GetNombre(char* buffer, int tam) override;
-    const char* GetTextoNombreCorto() override;
-    char* GetNombreCorto(char* buffer, int tam) override;
-    int GetNivelPorPorcentaje(int porcentaje) override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
     bool ObjetivoCumplido(uint32_t equipo) override;
     bool ObjetivoAceptable(uint32_t equipo) override;
 
