@@ -437,19 +437,7 @@ bool CLiga1::Guardar(CNXOutputStream& f)
     if (!m_bDatos)
         return false;
     return IntentarRegistro(f, [&] {
-        EscribirEtiqueta(f, kEtiqueta, 5);
-        f.WriteOrThrow(static_cast<uint8_t>(m_bEquiposPuestos ? 1 : 0));
-        f.WriteOrThrow(m_nNumEquipos);
-        f.WriteOrThrow(static_cast<uint16_t>(m_aExtrasIds.GetNum()));
-        for (uint16_t v : m_aEquipos)
-            f.WriteOrThrow(v);
-        for (uint16_t v : m_aOrden)
-            f.WriteOrThrow(v);
-        for (uint16_t v : m_aExtrasIds)
-            f.WriteOrThrow(v);
-        for (uint16_t v : m_aDesempate)
-            f.WriteOrThrow(v);
-        EscribirPartidosYFechas(f);
+        EscribirCabecera(f, kEtiqueta, &m_aExtrasIds);
         f.WriteOrThrow(m_nReservado);
         for (uint16_t v : m_anCampeones)
             f.WriteOrThrow(v);
@@ -471,29 +459,7 @@ bool CLiga1::Cargar(CNXInputStream& f)
     if (!m_bDatos)
         return false;
     return IntentarRegistro(f, [&] {
-        LeerEtiqueta(f, kEtiqueta, 5);
-        uint8_t puestos = 0;
-        f.ReadOrThrow(puestos);
-        const uint16_t n = LeerNumEquipos(f, kMaxEquiposRegistro);
-        uint16_t m = 0;
-        f.ReadOrThrow(m);
-        if (m > kLiga1MaxExtras)
-            throw 1;
-        // The record must hold its arrays before anything is sized for them.
-        const int32_t partidos = static_cast<int32_t>(::NumJornadas(n)) * ::PartidosPorJornada(n);
-        if (f.GetSize() - f.GetPosition() < static_cast<int32_t>(n) * 6 + m * 2 + partidos)
-            throw 1;
-        AjustarNumEquipos(n);
-        m_aExtrasIds.SetSize(m);
-        for (uint16_t& v : m_aEquipos)
-            f.ReadOrThrow(v);
-        for (uint16_t& v : m_aOrden)
-            f.ReadOrThrow(v);
-        for (uint16_t& v : m_aExtrasIds)
-            f.ReadOrThrow(v);
-        for (uint16_t& v : m_aDesempate)
-            f.ReadOrThrow(v);
-        LeerPartidosYFechas(f);
+        const bool puestos = LeerCabecera(f, kEtiqueta, kMaxEquiposRegistro, &m_aExtrasIds, kLiga1MaxExtras);
         f.ReadOrThrow(m_nReservado);
         for (uint16_t& v : m_anCampeones)
             f.ReadOrThrow(v);
@@ -507,7 +473,7 @@ bool CLiga1::Cargar(CNXInputStream& f)
             f.ReadOrThrow(*v);
         LeerExtra(f, 0);
         LeerExtra(f, 1);
-        m_bEquiposPuestos = puestos == 1;
+        m_bEquiposPuestos = puestos;
     });
 }
 

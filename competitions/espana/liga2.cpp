@@ -459,16 +459,7 @@ bool CLiga2::Guardar(CNXOutputStream& f)
     if (!m_bDatos)
         return false;
     return IntentarRegistro(f, [&] {
-        EscribirEtiqueta(f, kEtiqueta, 5);
-        f.WriteOrThrow(static_cast<uint8_t>(m_bEquiposPuestos ? 1 : 0));
-        f.WriteOrThrow(m_nNumEquipos);
-        for (uint16_t v : m_aEquipos)
-            f.WriteOrThrow(v);
-        for (uint16_t v : m_aOrden)
-            f.WriteOrThrow(v);
-        for (uint16_t v : m_aDesempate)
-            f.WriteOrThrow(v);
-        EscribirPartidosYFechas(f);
+        EscribirCabecera(f, kEtiqueta, nullptr);
         for (uint16_t v : {m_nCampeon, m_nSubcampeon, m_anAscendidos[0], m_anAscendidos[1], m_anAscendidos[2],
                            m_nCuartoCandidato, m_anAscendidosPromocion[0], m_anAscendidosPromocion[1]})
             f.WriteOrThrow(v);
@@ -490,21 +481,7 @@ bool CLiga2::Cargar(CNXInputStream& f)
     if (!m_bDatos)
         return false;
     return IntentarRegistro(f, [&] {
-        LeerEtiqueta(f, kEtiqueta, 5);
-        uint8_t puestos = 0;
-        f.ReadOrThrow(puestos);
-        const uint16_t n = LeerNumEquipos(f, kMaxEquiposRegistro);
-        const int32_t partidos = static_cast<int32_t>(::NumJornadas(n)) * ::PartidosPorJornada(n);
-        if (f.GetSize() - f.GetPosition() < static_cast<int32_t>(n) * 6 + partidos)
-            throw 1;
-        AjustarNumEquipos(n);
-        for (uint16_t& v : m_aEquipos)
-            f.ReadOrThrow(v);
-        for (uint16_t& v : m_aOrden)
-            f.ReadOrThrow(v);
-        for (uint16_t& v : m_aDesempate)
-            f.ReadOrThrow(v);
-        LeerPartidosYFechas(f);
+        const bool puestos = LeerCabecera(f, kEtiqueta, kMaxEquiposRegistro, nullptr, 0);
         for (uint16_t* v : {&m_nCampeon, &m_nSubcampeon, &m_anAscendidos[0], &m_anAscendidos[1], &m_anAscendidos[2],
                             &m_nCuartoCandidato, &m_anAscendidosPromocion[0], &m_anAscendidosPromocion[1]})
             f.ReadOrThrow(*v);
@@ -520,7 +497,7 @@ bool CLiga2::Cargar(CNXInputStream& f)
             d.Leer(f);
         for (uint16_t& v : m_anReservados)
             f.ReadOrThrow(v);
-        m_bEquiposPuestos = puestos == 1;
+        m_bEquiposPuestos = puestos;
     });
 }
 

@@ -418,25 +418,9 @@ void CLiga2B::DescensosFinales()
 
 // ---- Names and texts ----
 
-const CDescriptorCompeticion& CLiga2B::GetDescriptor() const
-{
-    const CInfoLiga* info = InfoLiga(kId);
-    return info ? info->m_descriptor : CCompeticion::GetDescriptor();
-}
-
-char* CLiga2B::GetNombre(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombre(), buffer, tam);
-}
-
 const char* CLiga2B::GetTextoNombre()
 {
     return tx_comp::TX_LIGA2B_NAME;
-}
-
-char* CLiga2B::GetNombreCorto(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
 }
 
 const char* CLiga2B::GetTextoNombreCorto()
@@ -457,15 +441,8 @@ char* CLiga2B::DescribirFecha(int32_t grupo, const CNXDate& fecha, char* buffer,
 {
     if (grupo < 0 || grupo >= kNumGrupos || !buffer || tam <= 0 || NumFechasLiga() == 0)
         return nullptr;
-    const int i = IndiceFechaLiga(fecha);
-    if (i >= 0) {
-        char texto[64];
-        std::snprintf(texto, sizeof texto, tx_comp::TX_JORN, static_cast<unsigned>(i + 1));
-        return CopiarNombre(texto, buffer, tam);
-    }
-    for (int j = 0; j < kJornadasAscenso; ++j)
-        if (FechaAscenso(j) == fecha)
-            return CopiarNombre(tx_comp::TX_ASCENSO, buffer, tam);
+    if (char* texto = DescribirFechaLigaAscenso(fecha, buffer, tam))
+        return texto;
     for (const CNXDate& d : m_aFechasPlayOff)
         if (d == fecha)
             return CopiarNombre(tx_comp::TX_PLAYOFFS, buffer, tam);
@@ -486,16 +463,8 @@ bool CLiga2B::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t 
         pPartido = p;
         return true;
     };
-    for (int j = 0; j < kJornadasAscenso; ++j) {
-        if (FechaAscenso(j) != fecha)
-            continue;
-        for (int p = 0; p < m_nGruposAscenso; ++p)
-            for (int i = 0; i < kPartidosJornadaAscenso; ++i) {
-                CPartido* partido = PartidoAscenso(p, j, i);
-                if (partido && (partido->m_nLocal == equipo || partido->m_nVisitante == equipo))
-                    return encontrado(partido, tx_comp::TX_ASCENSO);
-            }
-    }
+    if (CPartido* partido = PartidoAscensoDe(fecha, equipo))
+        return encontrado(partido, tx_comp::TX_ASCENSO);
     for (int k = 0; k < m_aFechasPlayOff.GetNum(); ++k) {
         if (m_aFechasPlayOff[k] != fecha)
             continue;
@@ -507,12 +476,6 @@ bool CLiga2B::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t 
                 return encontrado(&lista[i], tx_comp::TX_DESCENSO);
     }
     return false;
-}
-
-bool CLiga2B::TienePartido(const CNXDate& fecha, uint32_t equipo)
-{
-    CPartido* p = nullptr;
-    return BuscarPartido(p, fecha, equipo, nullptr, 0);
 }
 
 const char* CLiga2B::GetTextoLimitePlantilla()
@@ -536,20 +499,11 @@ const char* CLiga2B::GetTextoNivel(int nivel)
 
 // ---- Update file and saved record ----
 
-namespace {
-bool g_bLiga2BLeyendo = false;
-}  // namespace
-
 bool CLiga2B::LeerActualizacion()
 {
-    g_bLiga2BLeyendo = false;
-    const bool leido = ::LeerActualizacion(*this, "LIG2B", m_nNumeroFichero, [](CCompeticion&) {
-        g_bLiga2BLeyendo = true;
-    });
-    if (g_bLiga2BLeyendo) {
-        g_bLiga2BLeyendo = false;
+    bool leido = false;
+    if (LeerFicheroActualizacion("LIG2B", leido))
         return leido;
-    }
     if (!m_bEquiposPuestos)
         return false;
     PonerFechasTemporada();
@@ -561,10 +515,7 @@ bool CLiga2B::LeerActualizacion()
 
 bool CLiga2B::EscribirActualizacion()
 {
-    if (!::EscribirActualizacion(*this, "LIG2B", m_nNumeroFichero))
-        return false;
-    LiberarTemporada();
-    return true;
+    return EscribirActualizacionGrupos("LIG2B");
 }
 
 namespace {
@@ -605,19 +556,8 @@ bool CLiga2B::Guardar(CNXOutputStream& f)
         EscribirEtiqueta(f, kEtiqueta, 6);
         f.WriteOrThrow(static_cast<uint8_t>(m_bEquiposPuestos ? 1 : 0));
         f.WriteOrThrow(m_nEquiposGrupo);
-        EscribirGruposEnOrden(f);
-        EscribirPartidosGrupos(f);
-        EscribirFechas(f);
-        for (int g = 0; g < kNumGrupos; ++g)
-            f.WriteOrThrow(static_cast<uint16_t>(0));
-        f.WriteOrThrow(static_cast<uint8_t>(m_bAscensoFormado ? 1 : 0));
-        for (uint16_t t : m_aGruposAscenso)
-            f.WriteOrThrow(t);
-        EscribirTablasAscenso(f, kJornadasAscenso, kPartidosJornadaAscenso);
-        for (const CNXDate& d : m_aFechasAscenso)
-            d.Escribir(f);
-        for (uint16_t t : m_aAscendidos)
-            f.WriteOrThrow(t);
+        EscribirLiga(f);
+        EscribirAscenso(f, kJornadasAscenso, kPartidosJornadaAscenso);
         f.WriteOrThrow(static_cast<uint8_t>(m_bPlayOffFormado ? 1 : 0));
         Liga2BEscribirIds(f, m_aDecimosextos);
         Liga2BEscribirPartidos(f, m_aPlayOff1);
@@ -652,23 +592,9 @@ bool CLiga2B::Cargar(CNXInputStream& f)
         m_aFechas.SetSize(jornadas);
         PrepararAscenso();
         PrepararListas();
-        LeerGruposEnOrden(f);
-        LeerPartidosGrupos(f);
-        LeerFechas(f);
-        for (int g = 0; g < kNumGrupos; ++g) {
-            uint16_t reservado = 0;
-            f.ReadOrThrow(reservado);
-        }
+        LeerLiga(f);
+        LeerAscenso(f, kJornadasAscenso, kPartidosJornadaAscenso);
         uint8_t formado = 0;
-        f.ReadOrThrow(formado);
-        m_bAscensoFormado = formado == 1;
-        for (uint16_t& t : m_aGruposAscenso)
-            f.ReadOrThrow(t);
-        LeerTablasAscenso(f, kJornadasAscenso, kPartidosJornadaAscenso);
-        for (CNXDate& d : m_aFechasAscenso)
-            d.Leer(f);
-        for (uint16_t& t : m_aAscendidos)
-            f.ReadOrThrow(t);
         f.ReadOrThrow(formado);
         m_bPlayOffFormado = formado == 1;
         uint16_t k = 0;

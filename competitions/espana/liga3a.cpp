@@ -236,25 +236,9 @@ void CLiga3A::GetAscendidos(CListaIdsEquipo& lista)
 
 // ---- Names and texts ----
 
-const CDescriptorCompeticion& CLiga3A::GetDescriptor() const
-{
-    const CInfoLiga* info = InfoLiga(kId);
-    return info ? info->m_descriptor : CCompeticion::GetDescriptor();
-}
-
-char* CLiga3A::GetNombre(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombre(), buffer, tam);
-}
-
 const char* CLiga3A::GetTextoNombre()
 {
     return tx_comp::TX_LIGA3_NAME;
-}
-
-char* CLiga3A::GetNombreCorto(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
 }
 
 const char* CLiga3A::GetTextoNombreCorto()
@@ -273,15 +257,8 @@ char* CLiga3A::DescribirFecha(int32_t grupo, const CNXDate& fecha, char* buffer,
 {
     if (grupo < 0 || grupo >= kNumGrupos || !buffer || tam <= 0)
         return nullptr;
-    const int i = IndiceFechaLiga(fecha);
-    if (i >= 0) {
-        char texto[64];
-        std::snprintf(texto, sizeof texto, tx_comp::TX_JORN, static_cast<unsigned>(i + 1));
-        return CopiarNombre(texto, buffer, tam);
-    }
-    for (int j = 0; j < kJornadasAscenso; ++j)
-        if (FechaAscenso(j) == fecha)
-            return CopiarNombre(tx_comp::TX_ASCENSO, buffer, tam);
+    if (char* texto = DescribirFechaLigaAscenso(fecha, buffer, tam))
+        return texto;
     return nullptr;
 }
 
@@ -291,29 +268,11 @@ bool CLiga3A::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t 
         return false;
     if (CCompeticionGrupos::BuscarPartido(pPartido, fecha, equipo, texto, tam))
         return true;
-    if (!m_bAscensoFormado)
+    CPartido* partido = PartidoAscensoDe(fecha, equipo);
+    if (!partido || (texto && tam > 0 && !CopiarNombre(tx_comp::TX_ASCENSO, texto, tam)))
         return false;
-    for (int j = 0; j < kJornadasAscenso; ++j) {
-        if (FechaAscenso(j) != fecha)
-            continue;
-        for (int p = 0; p < m_nGruposAscenso; ++p)
-            for (int i = 0; i < kPartidosJornadaAscenso; ++i) {
-                CPartido* partido = PartidoAscenso(p, j, i);
-                if (!partido || (partido->m_nLocal != equipo && partido->m_nVisitante != equipo))
-                    continue;
-                if (texto && tam > 0 && !CopiarNombre(tx_comp::TX_ASCENSO, texto, tam))
-                    return false;
-                pPartido = partido;
-                return true;
-            }
-    }
-    return false;
-}
-
-bool CLiga3A::TienePartido(const CNXDate& fecha, uint32_t equipo)
-{
-    CPartido* p = nullptr;
-    return BuscarPartido(p, fecha, equipo, nullptr, 0);
+    pPartido = partido;
+    return true;
 }
 
 const char* CLiga3A::GetTextoLimitePlantilla()
@@ -337,20 +296,11 @@ const char* CLiga3A::GetTextoNivel(int nivel)
 
 // ---- Update file and saved record ----
 
-namespace {
-bool g_bLiga3ALeyendo = false;
-}  // namespace
-
 bool CLiga3A::LeerActualizacion()
 {
-    g_bLiga3ALeyendo = false;
-    const bool leido = ::LeerActualizacion(*this, "LIG3", m_nNumeroFichero, [](CCompeticion&) {
-        g_bLiga3ALeyendo = true;
-    });
-    if (g_bLiga3ALeyendo) {
-        g_bLiga3ALeyendo = false;
+    bool leido = false;
+    if (LeerFicheroActualizacion("LIG3", leido))
         return leido;
-    }
     if (!m_bEquiposPuestos)
         return false;
     PonerFechasTemporada();
@@ -359,10 +309,7 @@ bool CLiga3A::LeerActualizacion()
 
 bool CLiga3A::EscribirActualizacion()
 {
-    if (!::EscribirActualizacion(*this, "LIG3", m_nNumeroFichero))
-        return false;
-    LiberarTemporada();
-    return true;
+    return EscribirActualizacionGrupos("LIG3");
 }
 
 bool CLiga3A::Guardar(CNXOutputStream& f)
@@ -382,21 +329,10 @@ bool CLiga3A::Guardar(CNXOutputStream& f)
             f.WriteOrThrow(static_cast<uint16_t>(Grupo(g)->PartidosPorJornadaLiga()));
         for (int g = 0; g < kNumGrupos; ++g)
             f.WriteOrThrow(static_cast<uint16_t>(Grupo(g)->NumJornadas()));
-        EscribirGruposEnOrden(f);
-        EscribirPartidosGrupos(f);
-        EscribirFechas(f);
-        for (int g = 0; g < kNumGrupos; ++g)
-            f.WriteOrThrow(static_cast<uint16_t>(0));
+        EscribirLiga(f);
         for (uint16_t t : m_anTamGrupos)
             f.WriteOrThrow(t);
-        f.WriteOrThrow(static_cast<uint8_t>(m_bAscensoFormado ? 1 : 0));
-        for (uint16_t t : m_aGruposAscenso)
-            f.WriteOrThrow(t);
-        EscribirTablasAscenso(f, kJornadasTablaAscenso, kPartidosTablaAscenso);
-        for (const CNXDate& d : m_aFechasAscenso)
-            d.Escribir(f);
-        for (uint16_t t : m_aAscendidos)
-            f.WriteOrThrow(t);
+        EscribirAscenso(f, kJornadasTablaAscenso, kPartidosTablaAscenso);
         for (uint16_t v : m_anValores)
             f.WriteOrThrow(v);
         for (uint16_t v : m_anCeros)
@@ -440,25 +376,10 @@ bool CLiga3A::Cargar(CNXInputStream& f)
             Grupo(g)->AjustarGrupo(cuentas[g]);
         m_aFechas.SetSize(fechas);
         PrepararAscenso();
-        LeerGruposEnOrden(f);
-        LeerPartidosGrupos(f);
-        LeerFechas(f);
-        for (int g = 0; g < kNumGrupos; ++g) {
-            uint16_t reservado = 0;
-            f.ReadOrThrow(reservado);
-        }
+        LeerLiga(f);
         for (uint16_t& t : m_anTamGrupos)
             f.ReadOrThrow(t);
-        uint8_t formado = 0;
-        f.ReadOrThrow(formado);
-        m_bAscensoFormado = formado == 1;
-        for (uint16_t& t : m_aGruposAscenso)
-            f.ReadOrThrow(t);
-        LeerTablasAscenso(f, kJornadasTablaAscenso, kPartidosTablaAscenso);
-        for (CNXDate& d : m_aFechasAscenso)
-            d.Leer(f);
-        for (uint16_t& t : m_aAscendidos)
-            f.ReadOrThrow(t);
+        LeerAscenso(f, kJornadasTablaAscenso, kPartidosTablaAscenso);
         for (uint16_t& v : m_anValores)
             f.ReadOrThrow(v);
         for (uint16_t& v : m_anCeros)

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "competitions/actualizacion.h"
+#include "competitions/calendario.h"
 #include "competitions/entorno.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/espana/valoresliga.h"
@@ -14,6 +15,7 @@
 #include "competitions/textoscomp.h"
 #include "core/contexto.h"
 #include "core/jugador.h"
+#include "core/registroflujo.h"
 #include "platform/lienzo/flujo.h"
 #include "texts/tx_comp.h"
 
@@ -321,6 +323,58 @@ void CLigaEsp::EscribirExtra(CNXOutputStream& f, int i) const
         x.m_Partido.Guardar(f);
         x.m_Fecha.Escribir(f);
     }
+}
+
+void CLigaEsp::EscribirCabecera(CNXOutputStream& f, const char* etiqueta, const CLista<uint16_t>* extras) const
+{
+    EscribirEtiqueta(f, etiqueta, 5);
+    f.WriteOrThrow(static_cast<uint8_t>(m_bEquiposPuestos ? 1 : 0));
+    f.WriteOrThrow(m_nNumEquipos);
+    if (extras)
+        f.WriteOrThrow(static_cast<uint16_t>(extras->GetNum()));
+    for (uint16_t v : m_aEquipos)
+        f.WriteOrThrow(v);
+    for (uint16_t v : m_aOrden)
+        f.WriteOrThrow(v);
+    if (extras)
+        for (uint16_t v : *extras)
+            f.WriteOrThrow(v);
+    for (uint16_t v : m_aDesempate)
+        f.WriteOrThrow(v);
+    EscribirPartidosYFechas(f);
+}
+
+bool CLigaEsp::LeerCabecera(CNXInputStream& f, const char* etiqueta, uint16_t maximo, CLista<uint16_t>* extras,
+                            uint16_t maxExtras)
+{
+    LeerEtiqueta(f, etiqueta, 5);
+    uint8_t puestos = 0;
+    f.ReadOrThrow(puestos);
+    const uint16_t n = LeerNumEquipos(f, maximo);
+    uint16_t m = 0;
+    if (extras) {
+        f.ReadOrThrow(m);
+        if (m > maxExtras)
+            throw 1;
+    }
+    // The record must hold its arrays before anything is sized for them.
+    const int32_t partidos = static_cast<int32_t>(::NumJornadas(n)) * ::PartidosPorJornada(n);
+    if (f.GetSize() - f.GetPosition() < static_cast<int32_t>(n) * 6 + m * 2 + partidos)
+        throw 1;
+    AjustarNumEquipos(n);
+    if (extras)
+        extras->SetSize(m);
+    for (uint16_t& v : m_aEquipos)
+        f.ReadOrThrow(v);
+    for (uint16_t& v : m_aOrden)
+        f.ReadOrThrow(v);
+    if (extras)
+        for (uint16_t& v : *extras)
+            f.ReadOrThrow(v);
+    for (uint16_t& v : m_aDesempate)
+        f.ReadOrThrow(v);
+    LeerPartidosYFechas(f);
+    return puestos == 1;
 }
 
 void CLigaEsp::LeerExtra(CNXInputStream& f, int i)

@@ -93,6 +93,15 @@ protected:
     // Writes and reads an extra-match slot (flag byte, then the match and the date when set).
     void EscribirExtra(CNXOutputStream& f, int i) const;
     void LeerExtra(CNXInputStream& f, int i);
+    // The record's head: the tag (five letters), the entrants-set flag, the team count, then the
+    // entrants, the order and the tie-break numbers, the matches and the dates. With `extras` its
+    // count follows the team count and its ids follow the order.
+    void EscribirCabecera(CNXOutputStream& f, const char* etiqueta, const CLista<uint16_t>* extras) const;
+    // Reads it, refusing (throws) a team count above `maximo`, more than `maxExtras` extra ids or
+    // arrays that do not fit in what is left, before anything is sized; answers the entrants-set
+    // flag, for the caller to set once its whole record is read.
+    bool LeerCabecera(CNXInputStream& f, const char* etiqueta, uint16_t maximo, CLista<uint16_t>* extras,
+                      uint16_t maxExtras);
 
     const char* m_szPrefijo;
     const CConstantes& m_Constantes;

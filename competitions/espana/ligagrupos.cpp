@@ -2,8 +2,10 @@
 // hooks, pictures, pages and the record pieces they share.
 #include "competitions/espana/ligagrupos.h"
 
+#include <cstdio>
 #include <new>
 
+#include "competitions/actualizacion.h"
 #include "competitions/calendario.h"
 #include "competitions/clasificacion.h"
 #include "competitions/enlacepantallascomp.h"
@@ -11,6 +13,7 @@
 #include "competitions/espana/valoresliga.h"
 #include "competitions/esquemacolores.h"
 #include "competitions/idscompeticion.h"
+#include "competitions/ligas.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/temporada.h"
 #include "competitions/textoscomp.h"
@@ -655,7 +658,131 @@ int CLigaGruposEsp::ParesIntercambio(const CListaIdsEquipo& salen, const CListaI
     return ns < ne ? ns : ne;
 }
 
+// ---- Names, dates and update file ----
+
+const CDescriptorCompeticion& CLigaGruposEsp::GetDescriptor() const
+{
+    const CInfoLiga* info = InfoLiga(GetId());
+    return info ? info->m_descriptor : CCompeticion::GetDescriptor();
+}
+
+char* CLigaGruposEsp::GetNombre(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombre(), buffer, tam);
+}
+
+char* CLigaGruposEsp::GetNombreCorto(char* buffer, int tam)
+{
+    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
+}
+
+bool CLigaGruposEsp::TienePartido(const CNXDate& fecha, uint32_t equipo)
+{
+    CPartido* p = nullptr;
+    return BuscarPartido(p, fecha, equipo, nullptr, 0);
+}
+
+char* CLigaGruposEsp::DescribirFechaLigaAscenso(const CNXDate& fecha, char* buffer, int tam)
+{
+    const int i = IndiceFechaLiga(fecha);
+    if (i >= 0) {
+        char texto[64];
+        std::snprintf(texto, sizeof texto, tx_comp::TX_JORN, static_cast<unsigned>(i + 1));
+        return CopiarNombre(texto, buffer, tam);
+    }
+    for (int j = 0; j < kJornadasAscenso; ++j)
+        if (FechaAscenso(j) == fecha)
+            return CopiarNombre(tx_comp::TX_ASCENSO, buffer, tam);
+    return nullptr;
+}
+
+CPartido* CLigaGruposEsp::PartidoAscensoDe(const CNXDate& fecha, uint32_t equipo)
+{
+    if (!m_bAscensoFormado)
+        return nullptr;
+    for (int j = 0; j < kJornadasAscenso; ++j) {
+        if (FechaAscenso(j) != fecha)
+            continue;
+        for (int p = 0; p < m_nGruposAscenso; ++p)
+            for (int i = 0; i < kPartidosJornadaAscenso; ++i) {
+                CPartido* partido = PartidoAscenso(p, j, i);
+                if (partido && (partido->m_nLocal == equipo || partido->m_nVisitante == equipo))
+                    return partido;
+            }
+    }
+    return nullptr;
+}
+
+namespace {
+bool g_bLigaGruposEspLeyendo = false;
+}  // namespace
+
+bool CLigaGruposEsp::LeerFicheroActualizacion(const char* prefijo, bool& leido)
+{
+    g_bLigaGruposEspLeyendo = false;
+    leido = ::LeerActualizacion(*this, prefijo, m_nNumeroFichero, [](CCompeticion&) {
+        g_bLigaGruposEspLeyendo = true;
+    });
+    const bool abierto = g_bLigaGruposEspLeyendo;
+    g_bLigaGruposEspLeyendo = false;
+    return abierto;
+}
+
+bool CLigaGruposEsp::EscribirActualizacionGrupos(const char* prefijo)
+{
+    if (!::EscribirActualizacion(*this, prefijo, m_nNumeroFichero))
+        return false;
+    LiberarTemporada();
+    return true;
+}
+
 // ---- Record pieces ----
+
+void CLigaGruposEsp::EscribirLiga(CNXOutputStream& f) const
+{
+    EscribirGruposEnOrden(f);
+    EscribirPartidosGrupos(f);
+    EscribirFechas(f);
+    for (int g = 0; g < m_nNumGrupos; ++g)
+        f.WriteOrThrow(static_cast<uint16_t>(0));
+}
+
+void CLigaGruposEsp::LeerLiga(CNXInputStream& f)
+{
+    LeerGruposEnOrden(f);
+    LeerPartidosGrupos(f);
+    LeerFechas(f);
+    for (int g = 0; g < m_nNumGrupos; ++g) {
+        uint16_t reservado = 0;
+        f.ReadOrThrow(reservado);
+    }
+}
+
+void CLigaGruposEsp::EscribirAscenso(CNXOutputStream& f, int jornadas, int partidos) const
+{
+    f.WriteOrThrow(static_cast<uint8_t>(m_bAscensoFormado ? 1 : 0));
+    for (uint16_t t : m_aGruposAscenso)
+        f.WriteOrThrow(t);
+    EscribirTablasAscenso(f, jornadas, partidos);
+    for (const CNXDate& d : m_aFechasAscenso)
+        d.Escribir(f);
+    for (uint16_t t : m_aAscendidos)
+        f.WriteOrThrow(t);
+}
+
+void CLigaGruposEsp::LeerAscenso(CNXInputStream& f, int jornadas, int partidos)
+{
+    uint8_t formado = 0;
+    f.ReadOrThrow(formado);
+    m_bAscensoFormado = formado == 1;
+    for (uint16_t& t : m_aGruposAscenso)
+        f.ReadOrThrow(t);
+    LeerTablasAscenso(f, jornadas, partidos);
+    for (CNXDate& d : m_aFechasAscenso)
+        d.Leer(f);
+    for (uint16_t& t : m_aAscendidos)
+        f.ReadOrThrow(t);
+}
 
 void CLigaGruposEsp::EscribirGruposEnOrden(CNXOutputStream& f) const
 {

@@ -65,6 +65,10 @@ public:
     virtual bool TemporadaDecidida() const = 0;
 
     // ---- Root answers ----
+    const CDescriptorCompeticion& GetDescriptor() const override;
+    char* GetNombre(char* buffer, int tam) override;
+    char* GetNombreCorto(char* buffer, int tam) override;
+    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
     // A group out of range holds nobody.
     int GetNumEquiposGrupo(int grupo) override;
     uint16_t GetEquipoGrupo(int grupo, int indice) override;
@@ -167,7 +171,24 @@ protected:
     // The objective level from a place (base for the first nine places, base+1 to the 16th).
     int NivelPorPosicion(int posicion) const;
 
+    // The text of a league matchday ("matchday n") or of a promotion date; null on other dates.
+    char* DescribirFechaLigaAscenso(const CNXDate& fecha, char* buffer, int tam);
+    // The club's promotion match on that date, once the promotion groups are formed; null without.
+    CPartido* PartidoAscensoDe(const CNXDate& fecha, uint32_t equipo);
+    // The update file with the division's prefix: true when one was opened, with `leido` whether
+    // its record loaded; false (nothing read) without a file.
+    bool LeerFicheroActualizacion(const char* prefijo, bool& leido);
+    // Writes the update file and frees the season data; false when it cannot be written.
+    bool EscribirActualizacionGrupos(const char* prefijo);
+
     // Record pieces.
+    // The league part: groups in order, their matches, the dates and a reserved word per group.
+    void EscribirLiga(CNXOutputStream& f) const;
+    void LeerLiga(CNXInputStream& f);
+    // The promotion part: formed flag, promotion groups, tables (see EscribirTablasAscenso), dates
+    // and promoted clubs.
+    void EscribirAscenso(CNXOutputStream& f, int jornadas, int partidos) const;
+    void LeerAscenso(CNXInputStream& f, int jornadas, int partidos);
     void EscribirGruposEnOrden(CNXOutputStream& f) const;  // ids, orders, tie-breaks per group
     void LeerGruposEnOrden(CNXInputStream& f);
     void EscribirPartidosGrupos(CNXOutputStream& f) const;
