@@ -1,0 +1,115 @@
+// The headless season benchmarks' shared pieces: the small sample world written once into a
+// temporary folder, and one season run day by day through the team steps, the call-ups and the
+// competitions' day with the quick simulation, up to the day the last competition finishes.
+#pragma once
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "club/instalarclub.h"
+#include "competitions/enlacecompeticionesequipojuego.h"
+#include "competitions/enlacecompeticionesjuego.h"
+#include "competitions/enlacepartidoequipo.h"
+#include "competitions/listacompeticiones.h"
+#include "core/archivofdi.h"
+#include "core/cargabasedatos.h"
+#include "core/contexto.h"
+#include "core/listaequipos.h"
+#include "platform/win/crt.h"
+#include "platform/win/rutas.h"
+#include "tools/makeworld/mundo.h"
+
+namespace BenchTemporada {
+
+// The small world (with every English club when asked), written once into a temporary folder that
+// is removed when the program ends; the game's links are installed with it.
+class CMundo {
+public:
+    CMundo(const char* nombre, bool inglaterra)
+    {
+        std::string plantilla =
+            (std::filesystem::temp_directory_path() / ("klb-bench-" + std::string(nombre) + "-XXXXXX")).string();
+        if (::mkdtemp(plantilla.data()))
+            m_sCarpeta = plantilla;
+        if (m_sCarpeta.empty())
+            return;
+        SetCarpetaJuego(m_sCarpeta);
+        std::filesystem::create_directories(std::filesystem::path(m_sCarpeta) / "actliga");
+        COpcionesMundo opciones;
+        opciones.m_bPequeno = true;
+        opciones.m_bInglaterra = inglaterra;
+        CrearContextoJuego();
+        m_bListo = GenerarMundo(opciones);
+        DestruirContextoJuego();
+        InstalarEnlaceCompeticiones();
+        InstalarEnlaceCompeticionesEquipo();
+        InstalarPasosEquipoPartido();
+        InstalarClub();
+    }
+    ~CMundo()
+    {
+        std::error_code ec;
+        if (!m_sCarpeta.empty())
+            std::filesystem::remove_all(m_sCarpeta, ec);
+    }
+    CMundo(const CMundo&) = delete;
+    CMundo& operator=(const CMundo&) = delete;
+    bool Listo() const { return m_bListo; }
+
+private:
+    std::string m_sCarpeta;
+    bool m_bListo = false;
+};
+
+// One season per iteration from a fresh game context with the database loaded: `crear(lista)`
+// makes the season's competitions, `contar(lista)` reads them once the season is over (before they
+// are deleted). `dias` adds the days run before the last one. Skips with an error when the world
+// or the database is missing.
+template <class FnCrear, class FnContar>
+void Correr(benchmark::State& estado, const CMundo& mundo, FnCrear crear, FnContar contar, int64_t& dias)
+{
+    if (!mundo.Listo()) {
+        estado.SkipWithError("the sample world could not be written");
+        return;
+    }
+    for (auto _ : estado) {
+        klb_srand(2001);
+        CrearContextoJuego();
+        if (!CargarBaseDatos() || !CContextoJuego::m_pFechasConvocatoria->Cargar()) {
+            DestruirContextoJuego();
+            estado.SkipWithError("the database could not be loaded");
+            return;
+        }
+        CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
+        crear(lista);
+        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+        equipos.IniciarTemporada();
+        CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+        lista.PrimeraFecha(fecha);
+        equipos.NuevaTemporada();
+        equipos.m_bTemporadaEnCurso = 1;
+        for (int dia = 0; dia < 400; ++dia, ++dias) {
+            if (fecha.EsLunes())
+                equipos.PasoLunes();
+            equipos.ProcesarConvocatorias();
+            lista.PrepararFecha(fecha);
+            lista.JugarFecha(fecha);
+            CContextoJuego::m_pPartidoActual = nullptr;
+            CContextoJuego::m_pCompeticionActual = nullptr;
+            if (fecha.EsDomingo())
+                equipos.PasoSemanal();
+            if (lista.TodasTerminadas(fecha))
+                break;
+            fecha.SumarDias(1);
+        }
+        contar(lista);
+        lista.BorrarTodas();
+        DestruirContextoJuego();
+        DestruirCacheArchivos();
+    }
+}
+
+}  // namespace BenchTemporada
