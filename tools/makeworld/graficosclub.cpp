@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "tools/makeworld/graficosbase.h"
 #include "tools/makeworld/imagenmundo.h"
 
 namespace {
@@ -11,39 +12,18 @@ int g_nGraficosClub = 0;
 
 bool GrabarGraficoClub(const std::string& ruta, const CImagenMundo& img)
 {
-    const size_t barra = ruta.rfind('\\');
-    if (barra != std::string::npos && !CrearCarpetasMundo(ruta.substr(0, barra).c_str()))
-        return false;
-    if (!GrabarFicheroMundo(ruta.c_str(), img.Bmp()))
-        return false;
-    ++g_nGraficosClub;
-    return true;
+    return GraficosMundo::Grabar(ruta, img, g_nGraficosClub);
 }
 
-// A vertical ramp between two colours with a thin border.
+// A vertical ramp between two colours in 31 steps with a thin border.
 CImagenMundo RampaClub(int ancho, int alto, SColorMundo arriba, SColorMundo abajo, SColorMundo borde)
 {
-    CImagenMundo img(ancho, alto, 0);
-    for (int y = 0; y < alto; ++y) {
-        const int i = alto > 1 ? y * 31 / (alto - 1) : 0;
-        const SColorMundo c{static_cast<uint8_t>(arriba.r + (abajo.r - arriba.r) * i / 31),
-                            static_cast<uint8_t>(arriba.g + (abajo.g - arriba.g) * i / 31),
-                            static_cast<uint8_t>(arriba.b + (abajo.b - arriba.b) * i / 31)};
-        img.Rectangulo(0, y, ancho, y + 1, img.Color(c));
-    }
-    const uint8_t b = img.Color(borde);
-    img.Rectangulo(0, 0, ancho, 1, b);
-    img.Rectangulo(0, alto - 1, ancho, alto, b);
-    img.Rectangulo(0, 0, 1, alto, b);
-    img.Rectangulo(ancho - 1, 0, ancho, alto, b);
-    return img;
+    return GraficosMundo::Rampa(ancho, alto, arriba, abajo, borde, 31);
 }
 
 CImagenMundo MascaraClub(int ancho, int alto, uint8_t valor)
 {
-    CImagenMundo img(ancho, alto, 0);
-    img.Rectangulo(0, 0, ancho, alto, img.Color({valor, valor, valor}));
-    return img;
+    return GraficosMundo::Mascara(ancho, alto, valor);
 }
 
 // A disc (a marker or a badge) of one colour on a black ground, and its mask.
