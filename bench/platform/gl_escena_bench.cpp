@@ -13,6 +13,9 @@ static void BM_PartidoDibujado800x600(benchmark::State& state)
     }
     CEscenaPrueba3D escena;
     escena.Prepara(d, static_cast<int>(state.range(0)));
+    // One frame before timing: the programs are compiled on their first use.
+    escena.Dibuja(d, 0);
+    d.Finish();
     int paso = 0;
     for (auto _ : state) {
         escena.Dibuja(d, paso++);

@@ -605,3 +605,140 @@ TEST_F(PruebaDispositivoGL, BrightnessIsAGammaTableOnReadBack)
     EXPECT_EQ(Pixel(5, 5), 0xFF000000u);   // inside the top band (15 rows)
     EXPECT_EQ(Pixel(5, 60), 0xFF404040u);
 }
+
+namespace {
+// A box of 2 x 2 x 2 m standing on the ground at the origin, its faces turned
+// out; without its lid it is open.
+void CajaFiguraGL(CGFX3DMallaElastica& malla, bool tapa)
+{
+    std::vector<SVerticePiel> v(8);
+    for (int i = 0; i < 8; ++i) {
+        v[static_cast<std::size_t>(i)].vPos = C3DPoint(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 2.0f : 0.0f);
+        v[static_cast<std::size_t>(i)].vNormal = C3DPoint(0, 0, 1);
+    }
+    std::vector<uint32_t> ind = {0, 2, 3, 0, 3, 1,   // bottom
+                                 0, 1, 5, 0, 5, 4,   // y = -1
+                                 1, 3, 7, 1, 7, 5,   // x = 1
+                                 3, 2, 6, 3, 6, 7,   // y = 1
+                                 2, 0, 4, 2, 4, 6};  // x = -1
+    if (tapa)
+        ind.insert(ind.end(), {4, 5, 7, 4, 7, 6});
+    SSubmodelo sub;
+    std::snprintf(sub.szNombre, sizeof sub.szNombre, "caja");
+    sub.nNum = static_cast<uint32_t>(ind.size() / 3);
+    ASSERT_TRUE(malla.CreateDesdeDatos(v.data(), 8, ind.data(), static_cast<int>(ind.size() / 3), &sub, 1, C3DPoint()));
+}
+}  // namespace
+
+// A figure's shadow darkens the same pixels as all its flattened triangles,
+// whether the figure is closed (then drawn from half of them) or open.
+TEST_F(PruebaDispositivoGL, FigureShadowCoversWhatAllItsTrianglesCover)
+{
+    // Looking straight down from 10 m: 6 pixels a metre on the ground.
+    m_Disp.SetView(C3DPoint(0, 0, 10), C3DPoint(0, 0, 0));
+    SVertice3D suelo[4] = {VGL(-20, -20, 0), VGL(20, -20, 0), VGL(20, 20, 0), VGL(-20, 20, 0)};
+    const uint32_t is[6] = {0, 1, 2, 0, 2, 3};
+    for (bool tapa : {true, false}) {
+        SCOPED_TRACE(tapa ? "closed box" : "open box");
+        CGFX3DMallaElastica malla;
+        CajaFiguraGL(malla, tapa);
+        EXPECT_EQ(malla.Cerrada(), tapa);
+        malla.ConfiguraSombra(0.001f, 0.5f);
+        malla.Deforma();
+        // The light above and aside: the lid's shadow falls beside the floor's.
+        malla.ModificaMallaSombra(C3DPoint(3, 1, 8), nullptr, 0.0f);
+        std::vector<uint32_t> imagenes[2];
+        for (int via = 0; via < 2; ++via) {
+            m_Disp.Clear(kFondoGL);
+            Color(kBlancoGL);
+            m_Disp.DrawTriangulos(suelo, 4, is, 6, nullptr, C3DMatrix());
+            m_Disp.IniciaSombras();
+            if (via == 0) {
+                m_Disp.DrawSombraMalla(malla);
+            } else {
+                const std::vector<SVertice3D>& s = malla.GetVerticesSombra();
+                const std::vector<uint32_t>& i = malla.GetIndices();
+                m_Disp.DrawSombra(s.data(), static_cast<int>(s.size()), i.data(), static_cast<int>(i.size()), 0.5f);
+            }
+            m_Disp.TerminaSombras();
+            m_Disp.LeePixeles(imagenes[via]);
+        }
+        int sombreados = 0, distintos = 0;
+        for (std::size_t p = 0; p < imagenes[0].size(); ++p) {
+            sombreados += ColorCercaGL(imagenes[0][p], 0xFF808080u, 2) ? 1 : 0;
+            distintos += imagenes[0][p] != imagenes[1][p];
+        }
+        // The floor alone covers 12 x 12 pixels; with the lid's shadow about 340.
+        EXPECT_GT(sombreados, 250);
+        EXPECT_EQ(distintos, 0);
+        // Screen right is +x, up +y. Half dark under the box and beside it under
+        // the lid's shadow alone (x -1.92, y -1.25: the lid's corners fall at
+        // x -2.33..0.33, y -1.67..1); white 5 m aside.
+        const std::size_t centro = 60 * 160 + 80, lado = 67 * 160 + 68;
+        EXPECT_TRUE(ColorCercaGL(imagenes[0][centro], 0xFF808080u));
+        EXPECT_TRUE(ColorCercaGL(imagenes[0][lado], 0xFF808080u));
+        EXPECT_TRUE(ColorCercaGL(imagenes[0][static_cast<std::size_t>(60) * 160 + 80 - 30], kBlancoGL));
+    }
+}
+
+// Figures and models whose box lies out of the view are not sent; one at the
+// view's edge, or whose vertices lie far from its origin but are placed or
+// turned into the view, is drawn.
+TEST_F(PruebaDispositivoGL, FiguresAndModelsAtTheViewsEdgesAreDrawn)
+{
+    struct SCaso {
+        const char* que;
+        float fDesplazamiento;  // of the square's vertices along x, model space
+        C3DPoint vPosicion;
+        float fGiro;  // about z
+        int x, y;     // a pixel the square covers (-1: none, nothing drawn)
+    } casos[] = {
+        {"in the middle", 0, {0, 0, 0}, 0, 80, 60},
+        {"across the right edge", 0, {13.2f, 0, 0}, 0, 158, 60},
+        {"across the top edge", 0, {0, 0, 9.6f}, 0, 80, 1},
+        {"vertices far aside, placed back", 100, {-100, 0, 0}, 0, 80, 60},
+        {"vertices far aside, turned back", 50, {50, 0, 0}, static_cast<float>(M_PI), 80, 60},
+        {"out of the view", 0, {30, 0, 0}, 0, -1, -1},
+    };
+    for (const SCaso& c : casos) {
+        const float d = c.fDesplazamiento;
+        const C3DPoint p[4] = {{d - 1, 0, 1}, {d + 1, 0, 1}, {d + 1, 0, -1}, {d - 1, 0, -1}};
+        const uint32_t ind[6] = {0, 1, 2, 0, 2, 3};
+        std::vector<SVerticePiel> v(4);
+        for (int i = 0; i < 4; ++i) {
+            v[static_cast<std::size_t>(i)].vPos = p[i];
+            v[static_cast<std::size_t>(i)].vNormal = C3DPoint(0, -1, 0);
+        }
+        SSubmodelo sub;
+        std::snprintf(sub.szNombre, sizeof sub.szNombre, "cuadro");
+        sub.nNum = 2;
+        CGFX3DMallaElastica malla;
+        ASSERT_TRUE(malla.CreateDesdeDatos(v.data(), 4, ind, 2, &sub, 1, C3DPoint())) << c.que;
+        malla.Posicion(c.vPosicion);
+        malla.Orientacion(0, 0, c.fGiro);
+        malla.Deforma();
+        CGFX3DModelo modelo;
+        ASSERT_TRUE(modelo.CreateDesdeDatos(1, 4, p, ind, 2)) << c.que;
+        modelo.SetPosition(c.vPosicion);
+        modelo.SetDirection(0, 0, c.fGiro);
+        for (int que = 0; que < 2; ++que) {
+            m_Disp.Clear(kFondoGL);
+            Color(kVerdeGL);
+            if (que == 0)
+                m_Disp.DrawMalla(malla);
+            else
+                m_Disp.DrawModelo(modelo);
+            std::vector<uint32_t> pix;
+            m_Disp.LeePixeles(pix);
+            int verdes = 0;
+            for (uint32_t q : pix)
+                verdes += ColorCercaGL(q, kVerdeGL) ? 1 : 0;
+            if (c.x < 0) {
+                EXPECT_EQ(verdes, 0) << c.que << (que ? " (model)" : " (figure)");
+            } else {
+                EXPECT_TRUE(ColorCercaGL(pix[static_cast<std::size_t>(c.y) * 160 + c.x], kVerdeGL))
+                    << c.que << (que ? " (model)" : " (figure)");
+            }
+        }
+    }
+}

@@ -4,6 +4,7 @@
 // the ripple, and both assets' round trips with damaged files refused.
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -184,6 +185,58 @@ TEST(Malla3D, MundoModeloSombraYVisibilidad)
     m.Posicion(C3DPoint(5, 5, 0));
     m.m_bOculto = 1;
     EXPECT_FALSE(m.Visible(vista));
+}
+
+// A mesh is closed when every edge is crossed as often one way as the other;
+// copies of a vertex (same rest point, bones and weight) count as one corner.
+TEST(Malla3D, MallaCerradaPorSusAristas)
+{
+    // A tetrahedron, its four faces turned out.
+    const SVerticePiel base[4] = {VerticePielPrueba(0, 0, 0, 0, 0, 1.0f), VerticePielPrueba(100, 0, 0, 0, 0, 1.0f),
+                                  VerticePielPrueba(0, 100, 0, 0, 0, 1.0f), VerticePielPrueba(0, 0, 100, 0, 0, 1.0f)};
+    const std::vector<uint32_t> caras = {0, 2, 1, 0, 1, 3, 1, 2, 3, 0, 3, 2};
+    struct SCaso {
+        const char* que;
+        std::vector<SVerticePiel> vertices;
+        std::vector<uint32_t> indices;
+        bool cerrada;
+    };
+    std::vector<SVerticePiel> tetra(base, base + 4);
+    // A fifth vertex copying corner 3 with another uv: the last face uses it.
+    std::vector<SVerticePiel> costura = tetra;
+    costura.push_back(base[3]);
+    costura.back().u = 0.5f;
+    std::vector<SVerticePiel> otroHueso = costura;
+    otroHueso.back().nHueso[1] = 1;
+    otroHueso.back().fPeso = 0.5f;
+    std::vector<uint32_t> conCostura = caras;
+    conCostura[10] = 4;  // face 0 3 2 through the copy of 3
+    std::vector<uint32_t> volteada = caras;
+    std::swap(volteada[1], volteada[2]);
+    std::vector<uint32_t> degenerada = caras;
+    degenerada.insert(degenerada.end(), {1, 1, 2});
+    const SCaso casos[] = {
+        {"closed tetrahedron", tetra, caras, true},
+        {"a face missing", tetra, std::vector<uint32_t>(caras.begin(), caras.begin() + 9), false},
+        {"a face turned in", tetra, volteada, false},
+        {"a copy of a corner with another uv", costura, conCostura, true},
+        {"a copy following other bones is another corner", otroHueso, conCostura, false},
+        {"a triangle with two equal corners covers nothing", tetra, degenerada, true},
+        {"one triangle both ways", tetra, {0, 1, 2, 2, 1, 0}, true},
+        {"no triangles", tetra, {}, false},
+    };
+    for (const SCaso& c : casos) {
+        CGFX3DMallaElastica m;
+        ASSERT_TRUE(m.CreateDesdeDatos(c.vertices.data(), static_cast<int>(c.vertices.size()), c.indices.data(),
+                                       static_cast<int>(c.indices.size() / 3), nullptr, 0, C3DPoint()))
+            << c.que;
+        EXPECT_EQ(m.Cerrada(), c.cerrada) << c.que;
+        // Copies share the answer.
+        CGFX3DMallaElastica copia;
+        ASSERT_TRUE(copia.Create(m)) << c.que;
+        EXPECT_EQ(copia.Cerrada(), c.cerrada) << c.que;
+    }
+    EXPECT_FALSE(CGFX3DMallaElastica().Cerrada());
 }
 
 TEST(Modelo3D, CheckCrashContraPosteYRed)

@@ -1,8 +1,11 @@
 // CGFX3DMallaElastica: the skinned mesh of a figure, deformed on the CPU; CGFX3DAnimacionPieza: face gestures.
 #include "platform/lienzo/3d/malla.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 #include <strings.h>
 
 #include "platform/lienzo/3d/contenedor.h"
@@ -118,6 +121,42 @@ C3DPoint CGFX3DAnimacionPieza::Offset(int vertice) const
 
 // ---- mesh: creation ------------------------------------------------------------------------
 
+bool CGFX3DMallaElastica::MallaCerrada(const SDatos& d)
+{
+    if (d.aIndices.empty())
+        return false;
+    // Vertices that share their rest point, bones and weight deform alike:
+    // one corner (copies of a vertex differ only in uv or normal).
+    std::unordered_map<std::string, uint32_t> puntos;
+    std::vector<uint32_t> esquina(d.aVertices.size());
+    for (std::size_t i = 0; i < d.aVertices.size(); ++i) {
+        const SVerticePiel& v = d.aVertices[i];
+        char clave[18];
+        std::memcpy(clave, &v.vPos.x, 4);
+        std::memcpy(clave + 4, &v.vPos.y, 4);
+        std::memcpy(clave + 8, &v.vPos.z, 4);
+        std::memcpy(clave + 12, &v.fPeso, 4);
+        clave[16] = static_cast<char>(v.nHueso[0]);
+        clave[17] = static_cast<char>(v.nHueso[1]);
+        esquina[i] = puntos.emplace(std::string(clave, sizeof clave), static_cast<uint32_t>(i)).first->second;
+    }
+    // Each edge counted +1 from the lower corner to the higher, -1 back.
+    std::unordered_map<uint64_t, int> aristas;
+    for (std::size_t t = 0; t + 2 < d.aIndices.size(); t += 3) {
+        const uint32_t c[3] = {esquina[d.aIndices[t]], esquina[d.aIndices[t + 1]], esquina[d.aIndices[t + 2]]};
+        if (c[0] == c[1] || c[1] == c[2] || c[0] == c[2])
+            continue;  // covers nothing
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t a = c[k], b = c[(k + 1) % 3];
+            aristas[(static_cast<uint64_t>(std::min(a, b)) << 32) | std::max(a, b)] += a < b ? 1 : -1;
+        }
+    }
+    for (const auto& [arista, cuenta] : aristas)
+        if (cuenta != 0)
+            return false;
+    return !aristas.empty();
+}
+
 bool CGFX3DMallaElastica::Inicia(std::shared_ptr<SDatos> datos)
 {
     const SDatos& d = *datos;
@@ -136,6 +175,7 @@ bool CGFX3DMallaElastica::Inicia(std::shared_ptr<SDatos> datos)
     for (const SSubmodelo& s : d.aSubmodelos)
         if (static_cast<uint64_t>(s.nPrimero) + s.nNum > triangulos)
             return false;
+    datos->bCerrada = MallaCerrada(*datos);
     m_pDatos = std::move(datos);
     m_aTexturas.assign(m_pDatos->aSubmodelos.size(), nullptr);
     m_aMateriales.assign(m_pDatos->aSubmodelos.size(), 0);

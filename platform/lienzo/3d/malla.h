@@ -181,6 +181,11 @@ public:
     // The device is the renderer's and is not used here.
     void ModificaMallaSombra(const C3DPoint& luz, void* dispositivo, float altura);
     const std::vector<SVertice3D>& GetVerticesSombra() const { return m_aSombra; }
+    // True when the triangles close the mesh: every edge is crossed as often
+    // one way as the other (vertices at one rest point following the same
+    // bones counted as one). The faces of a closed mesh turned towards a light
+    // then cover its whole shadow, and the renderer draws only those.
+    bool Cerrada() const { return m_pDatos && m_pDatos->bCerrada; }
 
     // ---- drawing (on the device given, or the current one) ----------------------------
     // The deformed mesh, one texture per submodel; nothing while hidden.
@@ -200,8 +205,10 @@ private:
         std::vector<std::vector<SVertice3D>> aCache;
         bool bCacheCerrada = false;
         int nCacheFrames = 0;
+        bool bCerrada = false;
     };
     bool Inicia(std::shared_ptr<SDatos> datos);
+    static bool MallaCerrada(const SDatos& d);
     void PoseReposo();
 
     std::shared_ptr<SDatos> m_pDatos;

@@ -92,6 +92,12 @@ void CGFX3DDevice::DrawMalla(const CGFX3DMallaElastica& malla)
     if (v.empty() || ind.empty())
         return;
     const C3DMatrix mundo = malla.MatrizMundo();
+    // A figure wholly out of the view is not sent.
+    C3DBox caja;
+    for (const SVertice3D& p : v)
+        caja.Union(C3DPoint(p.x, p.y, p.z));
+    if (!CajaVisible(caja, mundo * m_mVista * Proyeccion()))
+        return;
     // The vertices and indices go once; each submodel draws its range with its
     // texture, in its numbered material when it has one.
     const SMaterial3D material = m_Estados.material;
@@ -124,7 +130,10 @@ void CGFX3DDevice::DrawMalla(const CGFX3DMallaElastica& malla)
 
 void CGFX3DDevice::DrawModelo(const CGFX3DModelo& modelo, CGFX3DTexture* textura)
 {
-    if (!modelo.Creado())
+    if (!modelo.Creado() || !Listo())
+        return;
+    // A model wholly out of the view is not sent.
+    if (!CajaVisible(modelo.GetActualBoundBox(), m_mVista * Proyeccion()))
         return;
     // Flat normals: each triangle gets its own three vertices; uv from the
     // model's x and z (posts and nets are upright).
@@ -320,6 +329,9 @@ void CGFX3DDevice::DrawMapa(const Bsp_Map& mapa)
         DrawTriangulos(v.data(), static_cast<int>(v.size()), nullptr, 0, mapa.GetTextura(pol.nTextura), identidad);
     }
     m_Estados = guardados;
+    // The map is most of the picture: the rasterizer's threads start on it
+    // while the figures and the rest are still being prepared.
+    glFlush();
 }
 
 // ---- shadows ----------------------------------------------------------------------------
@@ -343,6 +355,12 @@ void CGFX3DDevice::IniciaSombras()
 
 void CGFX3DDevice::DrawSombra(const SVertice3D* v, int nv, const uint32_t* indices, int ni, float opacidad)
 {
+    AnyadeSombra(v, nv, indices, ni, opacidad, false);
+}
+
+void CGFX3DDevice::AnyadeSombra(const SVertice3D* v, int nv, const uint32_t* indices, int ni, float opacidad,
+                                bool cerrada)
+{
     if (!Listo() || nv <= 0 || !v)
         return;
     if (indices)
@@ -354,12 +372,22 @@ void CGFX3DDevice::DrawSombra(const SVertice3D* v, int nv, const uint32_t* indic
         VuelcaSombras();
     const uint32_t base = static_cast<uint32_t>(m_aSombraV.size());
     m_aSombraV.insert(m_aSombraV.end(), v, v + nv);
-    if (indices && ni > 0)
+    if (indices && ni > 0 && cerrada) {
+        // A closed mesh flattened onto the ground covers its shadow twice over:
+        // once with the triangles that turn one way seen from above, once with
+        // the others. Only the first go.
+        for (int i = 0; i + 2 < ni; i += 3) {
+            const SVertice3D &a = v[indices[i]], &b = v[indices[i + 1]], &c = v[indices[i + 2]];
+            if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0.0f)
+                m_aSombraI.insert(m_aSombraI.end(), {base + indices[i], base + indices[i + 1], base + indices[i + 2]});
+        }
+    } else if (indices && ni > 0) {
         for (int i = 0; i < ni; ++i)
             m_aSombraI.push_back(base + indices[i]);
-    else
+    } else {
         for (int i = 0; i < nv; ++i)
             m_aSombraI.push_back(base + static_cast<uint32_t>(i));
+    }
     m_fSombraOpacidad = opacidad;
     if (!m_bSombras)
         VuelcaSombras();
@@ -408,7 +436,8 @@ void CGFX3DDevice::DrawSombraMalla(const CGFX3DMallaElastica& malla)
         return;
     const std::vector<SVertice3D>& v = malla.GetVerticesSombra();
     const std::vector<uint32_t>& ind = malla.GetIndices();
-    DrawSombra(v.data(), static_cast<int>(v.size()), ind.data(), static_cast<int>(ind.size()), malla.OpacidadSombra());
+    AnyadeSombra(v.data(), static_cast<int>(v.size()), ind.data(), static_cast<int>(ind.size()), malla.OpacidadSombra(),
+                 malla.Cerrada());
 }
 
 void CGFX3DDevice::TerminaSombras()

@@ -19,10 +19,12 @@ const CGFX3DDevice::SModo kModosDispositivo3D[] = {
 };
 
 // The programs are compiled on demand for each combination of texture mode
-// (MODO_TEX 0 none, 1 colour, 2 coverage: alpha from red), lighting (LUZ),
-// fog (NIEBLA) and alpha test (ALFA_TEST), defined in lines before these
-// sources: the rasterizer then runs no branches on states. Lighting is
-// computed per vertex, as the fixed pipelines the scenes were made for do.
+// (MODO_TEX 0 none, 1 colour, 2 coverage: alpha from red), lighting (LUZ 0
+// none, 1 diffuse, 2 diffuse with the highlight), fog (NIEBLA) and alpha test
+// (ALFA_TEST), defined in lines before these sources: the rasterizer then
+// runs no branches on states, and each program passes on only the values its
+// fragments use. Lighting is computed per vertex, as the fixed pipelines the
+// scenes were made for do.
 const char* const kVerticesDispositivo3D = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -30,45 +32,63 @@ layout(location = 2) in vec2 aUV;
 uniform mat4 uMVP;
 uniform mat4 uMV;
 uniform mat4 uMundo;
-uniform vec4 uColor;
 #if LUZ
 uniform vec3 uDirLuz;
 uniform vec3 uColorLuz;    // light x material diffuse
 uniform vec3 uAmbiente;    // ambient x material ambient + material emissive
+out vec3 vLuz;
+#endif
+#if LUZ == 2
 uniform vec3 uEspecular;   // light x material specular
 uniform float uPotencia;
 uniform vec3 uPosOjo;      // the eye (world)
-#endif
-out vec4 vColor;
 out vec3 vBrillo;
+#endif
+#if MODO_TEX
 out vec2 vUV;
+#endif
+#if NIEBLA
 out vec3 vOjo;
+#endif
 void main()
 {
     gl_Position = uMVP * vec4(aPos, 1.0);
+#if MODO_TEX
     vUV = aUV;
+#endif
+#if NIEBLA
     vOjo = (uMV * vec4(aPos, 1.0)).xyz;
-    vBrillo = vec3(0.0);
+#endif
 #if LUZ
     vec3 n = normalize(mat3(uMundo) * aNormal);
     vec3 l = -normalize(uDirLuz);
     float d = max(dot(n, l), 0.0);
-    vColor = vec4(clamp(uAmbiente + d * uColorLuz, 0.0, 1.0), uColor.a);
-    if (uPotencia > 0.0 && d > 0.0) {
+    vLuz = clamp(uAmbiente + d * uColorLuz, 0.0, 1.0);
+#endif
+#if LUZ == 2
+    vBrillo = vec3(0.0);
+    if (d > 0.0) {
         vec3 h = normalize(l + normalize(uPosOjo - (uMundo * vec4(aPos, 1.0)).xyz));
         vBrillo = uEspecular * pow(max(dot(n, h), 0.0), uPotencia);
     }
-#else
-    vColor = uColor;
 #endif
 }
 )";
 
 const char* const kFragmentosDispositivo3D = R"(
-in vec4 vColor;
+#if LUZ
+in vec3 vLuz;
+#endif
+#if LUZ == 2
 in vec3 vBrillo;
+#endif
+#if MODO_TEX
 in vec2 vUV;
+#endif
+#if NIEBLA
 in vec3 vOjo;
+#endif
+uniform vec4 uColor;
 uniform sampler2D uTex;
 uniform float uAlfaRef;
 uniform float uNieblaIni;
@@ -77,7 +97,11 @@ uniform vec3 uNieblaColor;
 out vec4 fColor;
 void main()
 {
-    vec4 c = vColor;
+#if LUZ
+    vec4 c = vec4(vLuz, uColor.a);
+#else
+    vec4 c = uColor;
+#endif
 #if MODO_TEX == 1
     c *= texture(uTex, vUV);
 #elif MODO_TEX == 2
@@ -87,7 +111,7 @@ void main()
     if (c.a < uAlfaRef)
         discard;
 #endif
-#if LUZ
+#if LUZ == 2
     c.rgb = min(c.rgb + vBrillo, 1.0);
 #endif
 #if NIEBLA
@@ -250,7 +274,7 @@ const CGFX3DDevice::SPrograma* CGFX3DDevice::Programa(int clave)
         return &p;
     char defs[128];
     std::snprintf(defs, sizeof defs, "#version 330 core\n#define MODO_TEX %d\n#define LUZ %d\n#define NIEBLA %d\n#define ALFA_TEST %d\n",
-                  clave % 3, (clave / 3) % 2, (clave / 6) % 2, (clave / 12) % 2);
+                  clave % 3, (clave / 3) % 3, (clave / 9) % 2, (clave / 18) % 2);
     const std::string vertices = std::string(defs) + kVerticesDispositivo3D,
                       fragmentos = std::string(defs) + kFragmentosDispositivo3D;
     GLuint vs = CompilaShader3D(GL_VERTEX_SHADER, vertices.c_str(), m_sError);
@@ -557,7 +581,12 @@ void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, 
     const bool luz = !enPixeles && e.bIluminacion && e.luz.bEncendida;
     const bool niebla = !enPixeles && e.bNiebla;
     const int modo = modoTex >= 0 ? (modoTex > 2 ? 2 : modoTex) : (tex ? 1 : 0);
-    const SPrograma* prog = Programa(modo + 3 * luz + 6 * niebla + 12 * alfa);
+    // The highlight's program only where the material and the light make one.
+    const SMaterial3D& mat = e.material;
+    const bool brillo = luz && mat.fPotencia > 0.0f &&
+                        (e.luz.color.r * mat.especular.r != 0.0f || e.luz.color.g * mat.especular.g != 0.0f ||
+                         e.luz.color.b * mat.especular.b != 0.0f);
+    const SPrograma* prog = Programa(modo + 3 * (luz ? (brillo ? 2 : 1) : 0) + 9 * niebla + 18 * alfa);
     if (!prog)
         prog = &m_aProgramas[0];
     m_aUniformes = prog->aUniformes;

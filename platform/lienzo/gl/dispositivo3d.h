@@ -264,6 +264,8 @@ private:
     bool m_bVolcandoSombras = false;
     bool m_bStencilSucio = true;  // shadows marked the stencil since the last Clear
     void VuelcaSombras();
+    // Gathers a shadow; of a closed mesh's only the triangles turned one way.
+    void AnyadeSombra(const SVertice3D* v, int nv, const uint32_t* indices, int ni, float opacidad, bool cerrada);
     bool m_bTextoAlfa = false;  // the bound texture is a one-channel coverage picture
     std::map<const CGFX3DTexture*, STexturaGL> m_mTexturas;
     std::map<const Bsp_Map*, SMapaGL> m_mMapas;
@@ -283,8 +285,9 @@ private:
         kUMVP, kUMV, kUMundo, kUTex, kUColor, kUDirLuz, kUColorLuz, kUAmbiente, kUEspecular, kUPotencia, kUPosOjo,
         kUAlfaRef, kUNieblaIni, kUNieblaFin, kUNieblaColor, kUNumUniformes
     };
-    // The programs by combination: texture mode (0..2) + 3 x lighting + 6 x fog + 12 x alpha test.
-    static constexpr int kNumProgramas3D = 24;
+    // The programs by combination: texture mode (0..2) + 3 x lighting (0 none,
+    // 1 diffuse, 2 with the highlight) + 9 x fog + 18 x alpha test.
+    static constexpr int kNumProgramas3D = 36;
     struct SPrograma {
         unsigned nId = 0;
         int aUniformes[kUNumUniformes] = {};

@@ -44,7 +44,8 @@ void EstadioEscenaPrueba(Bsp_Map& mapa)
             }
 }
 
-// A figure of 700 triangles: a closed tube of 35 rings of 10 around, 1.8 m tall.
+// A figure of 716 triangles: a tube of 36 rings of 10 around, 1.8 m tall,
+// closed by a fan at each end.
 void FiguraEscenaPrueba(CGFX3DMallaElastica& malla)
 {
     std::vector<SVerticePiel> v;
@@ -65,6 +66,20 @@ void FiguraEscenaPrueba(CGFX3DMallaElastica& malla)
             const uint32_t i0 = a * lados + l, i1 = a * lados + (l + 1) % lados, i2 = i0 + lados, i3 = i1 + lados;
             ind.insert(ind.end(), {i0, i1, i3, i0, i3, i2});
         }
+    // The end caps, their faces turned out (down and up).
+    const uint32_t abajo = static_cast<uint32_t>(v.size()), arriba = abajo + 1, ultimo = (anillos - 1) * lados;
+    SVerticePiel centro;
+    centro.vPos = C3DPoint(0, 0, 0);
+    centro.vNormal = C3DPoint(0, 0, -1);
+    centro.u = centro.v = 0.5f;
+    v.push_back(centro);
+    centro.vPos = C3DPoint(0, 0, 1.8f);
+    centro.vNormal = C3DPoint(0, 0, 1);
+    v.push_back(centro);
+    for (uint32_t l = 0; l < lados; ++l) {
+        const uint32_t siguiente = (l + 1) % lados;
+        ind.insert(ind.end(), {abajo, siguiente, l, arriba, ultimo + l, ultimo + siguiente});
+    }
     SSubmodelo sub;
     std::snprintf(sub.szNombre, sizeof sub.szNombre, "cuerpo");
     sub.nNum = static_cast<uint32_t>(ind.size() / 3);

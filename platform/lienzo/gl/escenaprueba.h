@@ -11,8 +11,8 @@ class CGFX3DDevice;
 
 class CEscenaPrueba3D {
 public:
-    // Builds the scene: a stadium of about 8,000 triangles, 25 figures of 700
-    // triangles, two goals with nets of 480 triangles and the ball.
+    // Builds the scene: a stadium of about 8,000 triangles, 25 closed figures
+    // of about 700 triangles, two goals with nets of 480 triangles and the ball.
     CEscenaPrueba3D();
     CEscenaPrueba3D(const CEscenaPrueba3D&) = delete;
     CEscenaPrueba3D& operator=(const CEscenaPrueba3D&) = delete;
