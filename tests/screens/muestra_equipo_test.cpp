@@ -6,10 +6,12 @@
 #include "core/entrenador.h"
 #include "core/estadio.h"
 #include "app/enlacewidgets.h"
+#include "app/ventanaprincipal.h"
 #include "app/widgetsseleccion.h"
 #include "entorno_club.h"
 #include "platform/lienzo/excepcion.h"
 #include "screens/club/management/klbwindlgmuestraequipo.h"
+#include "simulator/gestorsonido.h"
 #include "texts/tx_KLBWinDlgMuestraEquipo.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
@@ -346,6 +348,43 @@ TEST_F(MuestraEquipo, TheInstalledLinksRunTheDialogWithAndWithoutPicking)
     EXPECT_EQ(EnlaceSeleccion().m_pMuestraEquipo(&dueno, &Equipo(kRival)), 0);
     EnlaceSeleccion() = CEnlaceSeleccion();
     EnlaceWidgets() = CEnlaceWidgets();
+}
+
+// Over the program's main window, whose sound manager plays each screen's music.
+class MuestraEquipoVentana : public MuestraEquipo {
+protected:
+    void CrearContexto() override
+    {
+        m_pVentana = new CGFXKlbMainWnd();
+        ASSERT_NE(m_pVentana->Initialize(), 0);
+        m_pVentana->CambiarSonido(new CGestorSonido());  // no device: only the music chosen
+    }
+    void DestruirContexto() override
+    {
+        delete m_pVentana;
+        m_pVentana = nullptr;
+    }
+    CGFXKlbMainWnd* m_pVentana = nullptr;
+};
+
+TEST_F(MuestraEquipoVentana, TheScreenBelowKeepsItsMusic)
+{
+    Graficos();
+    Plantilla(kRival, 3);
+    CGestorSonido* sonido = CGFXKlbMainWnd::ObtenerSonidoJuego();
+    ASSERT_NE(sonido, nullptr);
+    // The new game's club choice (975) and a club screen (927) have music of
+    // their own, which differ.
+    for (int pantalla : {975, 927}) {
+        SCOPED_TRACE(pantalla);
+        sonido->MusicaPantalla(pantalla);
+        const int fondo = sonido->GetFondo();
+        CGFXGuion volver;
+        volver.Click(&m_Pantalla, EnDialogo(340, 300));
+        volver.Encolar();
+        EXPECT_EQ(EjecutarMuestraEquipo(&m_Pantalla, &Equipo(kRival), 1), 0);
+        EXPECT_EQ(sonido->GetFondo(), fondo);
+    }
 }
 
 }  // namespace

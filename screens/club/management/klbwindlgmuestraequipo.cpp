@@ -226,6 +226,13 @@ void KLBWinDlgMuestraEquipo::Desplazar(CRORIridow*)
         SeleccionarFila(m_Scroll.GetPos(), 0, false);
 }
 
+void KLBWinDlgMuestraEquipo::Show()
+{
+    CKlbGFXPopup::Show();
+    if (!CRORIridow::GetKeyboardFocus() && CGFXMainWindow::pMainWnd)
+        CGFXMainWindow::pMainWnd->SetKeyboardFocus();
+}
+
 void KLBWinDlgMuestraEquipo::PaintWindow(CGFXDrawContext& dc)
 {
     if (!m_Fondo.IsEmpty())

@@ -63,6 +63,9 @@ public:
     CBotonImagen& BotonVolver() { return m_Volver; }
     CLeyenda& Leyenda() { return m_Leyenda; }
 
+    // Shown over a screen, the window leaves the screen's music playing (a
+    // screen's Show would start the music of screen id 0).
+    void Show() override;
     void PaintWindow(CGFXDrawContext& dc) override;
     const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
     static const GFXW_MSGMAP gfxwMsgMap;
