@@ -77,7 +77,7 @@ bool Liga2BContiene(const CLista<uint16_t>& lista, uint16_t t)
 }
 }  // namespace
 
-CLiga2B::CLiga2B() : CLigaGruposEsp(kId, kFechas, kNumFechas, kNumGrupos, kNumGrupos, 7)
+CLiga2B::CLiga2B() : CLigaGruposEsp(kId, kFechas, kNumFechas, kNumGrupos, kNumGrupos, 7, 54, 52)
 {
     PonerEquipos(kEquiposGrupo, kEquiposDefecto[0], kEquiposDefecto[1], kEquiposDefecto[2], kEquiposDefecto[3]);
 }
@@ -481,15 +481,6 @@ bool CLiga2B::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t 
 const char* CLiga2B::GetTextoLimitePlantilla()
 {
     return tx_comp_es::TEXTO_ERROR_EXTRANJERO_2D_B;
-}
-
-int CLiga2B::GetNivelPorPorcentaje(int porcentaje)
-{
-    if (porcentaje >= 54)
-        return 7;
-    if (porcentaje >= 52)
-        return 8;
-    return 9;
 }
 
 const char* CLiga2B::GetTextoNivel(int nivel)

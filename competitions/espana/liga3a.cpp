@@ -101,7 +101,7 @@ const uint16_t (*CLiga3A::EquiposDefecto())[CLiga3A::kMaxEquiposGrupo]
     return kTablaLiga3A.m_an;
 }
 
-CLiga3A::CLiga3A() : CLigaGruposEsp(kId, kFechas, kNumFechas, kNumGrupos, kNumGrupos, 10)
+CLiga3A::CLiga3A() : CLigaGruposEsp(kId, kFechas, kNumFechas, kNumGrupos, kNumGrupos, 10, 50, 48)
 {
     Iniciar(0);
 }
@@ -278,15 +278,6 @@ bool CLiga3A::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t 
 const char* CLiga3A::GetTextoLimitePlantilla()
 {
     return tx_comp_es::TEXTO_ERROR_EXTRANJERO_3D;
-}
-
-int CLiga3A::GetNivelPorPorcentaje(int porcentaje)
-{
-    if (porcentaje >= 50)
-        return 10;
-    if (porcentaje >= 48)
-        return 11;
-    return 12;
 }
 
 const char* CLiga3A::GetTextoNivel(int nivel)

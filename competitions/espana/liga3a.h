@@ -52,7 +52,6 @@ public:
     bool Cargar(CNXInputStream& fichero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     const char* GetTextoLimitePlantilla() override;
-    int GetNivelPorPorcentaje(int porcentaje) override;
     const char* GetTextoNivel(int nivel) override;
     void GetAscendidos(CListaIdsEquipo& lista) override;
     bool LeerActualizacion() override;

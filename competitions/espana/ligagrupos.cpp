@@ -38,13 +38,14 @@ int LigaGruposAcotar(int v, int minimo, int maximo)
 }  // namespace
 
 CLigaGruposEsp::CLigaGruposEsp(const int32_t& id, const CNXDate* fechas, int numFechas, int grupos,
-                               int gruposAscenso, int nivelBase)
+                               int gruposAscenso, int nivelBase, int umbral1, int umbral2)
     : CCompeticionGrupos(id),
       m_pFechasBase(fechas),
       m_nFechasBase(numFechas),
       m_nNumGrupos(grupos),
       m_nGruposAscenso(gruposAscenso),
-      m_nNivelBase(nivelBase)
+      m_nNivelBase(nivelBase),
+      m_anUmbrales{umbral1, umbral2}
 {
     for (int g = 0; g < grupos; ++g) {
         auto* grupo = new (std::nothrow) CGrupoLigaEsp(id, fechas, numFechas, numFechas - 1);
@@ -674,6 +675,15 @@ char* CLigaGruposEsp::GetNombre(char* buffer, int tam)
 char* CLigaGruposEsp::GetNombreCorto(char* buffer, int tam)
 {
     return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
+}
+
+int CLigaGruposEsp::GetNivelPorPorcentaje(int porcentaje)
+{
+    if (porcentaje >= m_anUmbrales[0])
+        return m_nNivelBase;
+    if (porcentaje >= m_anUmbrales[1])
+        return m_nNivelBase + 1;
+    return m_nNivelBase + 2;
 }
 
 bool CLigaGruposEsp::TienePartido(const CNXDate& fecha, uint32_t equipo)

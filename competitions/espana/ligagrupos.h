@@ -19,10 +19,10 @@ public:
     static constexpr int kPartidosJornadaAscenso = 2;
     static constexpr int kPartidosAscenso = kJornadasAscenso * kPartidosJornadaAscenso;
 
-    // The division's id, its built-in dates, its group count, its promotion-group count and the
-    // first of its three objective levels.
+    // The division's id, its built-in dates, its group count, its promotion-group count, the
+    // first of its three objective levels and the percentages from which the first two are set.
     CLigaGruposEsp(const int32_t& id, const CNXDate* fechas, int numFechas, int grupos, int gruposAscenso,
-                   int nivelBase);
+                   int nivelBase, int umbral1, int umbral2);
     ~CLigaGruposEsp() override;
 
     // ---- Groups and dates ----
@@ -69,6 +69,8 @@ public:
     char* GetNombre(char* buffer, int tam) override;
     char* GetNombreCorto(char* buffer, int tam) override;
     bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    // The highest level whose threshold the percentage reaches; the last level below them both.
+    int GetNivelPorPorcentaje(int porcentaje) override;
     // A group out of range holds nobody.
     int GetNumEquiposGrupo(int grupo) override;
     uint16_t GetEquipoGrupo(int grupo, int indice) override;
@@ -205,6 +207,7 @@ protected:
     int m_nNumGrupos;
     int m_nGruposAscenso;
     int m_nNivelBase;
+    int m_anUmbrales[2];
     CLista<CGrupoLigaEsp*> m_apGrupos;     // the groups (also the members)
     CLista<CNXDate> m_aFechas;             // the league dates
     CLista<uint16_t> m_aGruposAscenso;     // four places per promotion group
