@@ -7,9 +7,9 @@
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
 #include "competitions/idscompeticion.h"
+#include "competitions/inglaterra/copasing.h"
 #include "competitions/inglaterra/premierbase.h"
 #include "competitions/inglaterra/premierleague.h"
-#include "competitions/listacompeticiones.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/temporada.h"
 #include "competitions/textoscomp.h"
@@ -25,12 +25,6 @@ namespace {
 const CNXDate kFechaCharity(13, 8, 2000);
 constexpr char kPrefijoCharity[] = "CHARI";
 constexpr uint32_t kBitsCharity = 0x22000;
-
-CCompeticion* CharityBuscar(int32_t id)
-{
-    CListaCompeticiones* lista = Entorno::Competiciones();
-    return lista && lista->Existe(id) ? lista->Buscar(id) : nullptr;
-}
 
 // Both sides have a club record: a match with a missing side is not handed to the match day.
 bool CharityConEquipos(const CPartido& p)
@@ -151,8 +145,8 @@ bool CSupercopaInglesa::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppT
         return false;
     if (bPrimeraPasada) {
         *ppTraspaso = nullptr;
-        auto* premier = dynamic_cast<CPremierLeague*>(CharityBuscar(IdComp::kPremierLeague));
-        CCompeticion* copa = CharityBuscar(IdComp::kCopaInglesa);
+        auto* premier = dynamic_cast<CPremierLeague*>(CopasIng::Buscar(IdComp::kPremierLeague));
+        CCompeticion* copa = CopasIng::Buscar(IdComp::kCopaInglesa);
         if (!premier || !copa)
             return false;
         auto* r = new (std::nothrow) CCambioCharity;
