@@ -149,27 +149,12 @@ TEST_F(CopaFAIng, Registro)
         ASSERT_TRUE(copia.Guardar(g));
         EXPECT_EQ(g.Bytes(), bytes);
     }
-    auto con = [](std::vector<uint8_t> b, size_t i, uint8_t v) {
-        b[i] = v;
-        return b;
-    };
-    struct {
-        const char* que;
-        std::vector<uint8_t> b;
-        size_t largo;
-    } casos[] = {
-        {"phase code 10", con(bytes, 6, 10), SIZE_MAX},
-        {"tag", con(bytes, 0, 'X'), SIZE_MAX},
-        {"pool count", con(bytes, 8, 25), SIZE_MAX},
+    EsperarRegistrosRechazados<CCopaInglesa>({
+        {"phase code 10", ConByte(bytes, 6, 10), SIZE_MAX},
+        {"tag", ConByte(bytes, 0, 'X'), SIZE_MAX},
+        {"pool count", ConByte(bytes, 8, 25), SIZE_MAX},
         {"short", bytes, bytes.size() - 1},
-    };
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.que);
-        CCopaInglesa otra;
-        CLectorBytes lector(caso.b, caso.largo);
-        EXPECT_FALSE(otra.Cargar(lector));
-        EXPECT_EQ(lector.GetPosition(), 0);
-    }
+    });
 }
 
 }  // namespace

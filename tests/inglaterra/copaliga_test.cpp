@@ -117,31 +117,16 @@ TEST_F(CopaLigaIng, Registro)
         EXPECT_EQ(g.Bytes(), bytes);
         EXPECT_EQ(copia.m_nFase, 0);
     }
-    auto con = [](std::vector<uint8_t> b, size_t i, uint8_t v) {
-        b[i] = v;
-        return b;
-    };
     CFlujoMemoria nueva;
     CCopaLigaInglesa fresca;
     ASSERT_TRUE(fresca.Guardar(nueva));
     EXPECT_EQ(nueva.Bytes()[6], 0) << "an idle cup's phase code";
-    struct {
-        const char* que;
-        std::vector<uint8_t> b;
-        size_t largo;
-    } casos[] = {
-        {"phase code 9", con(bytes, 6, 9), SIZE_MAX},
-        {"tag end byte", con(bytes, 5, 0), SIZE_MAX},
-        {"a pool with a repeated id", con(con(bytes, 10, bytes[12]), 11, bytes[13]), SIZE_MAX},
+    EsperarRegistrosRechazados<CCopaLigaInglesa>({
+        {"phase code 9", ConByte(bytes, 6, 9), SIZE_MAX},
+        {"tag end byte", ConByte(bytes, 5, 0), SIZE_MAX},
+        {"a pool with a repeated id", ConByte(ConByte(bytes, 10, bytes[12]), 11, bytes[13]), SIZE_MAX},
         {"short", bytes, bytes.size() - 3},
-    };
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.que);
-        CCopaLigaInglesa otra;
-        CLectorBytes lector(caso.b, caso.largo);
-        EXPECT_FALSE(otra.Cargar(lector));
-        EXPECT_EQ(lector.GetPosition(), 0);
-    }
+    });
 }
 
 }  // namespace

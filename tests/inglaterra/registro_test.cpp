@@ -68,32 +68,16 @@ TEST_F(RegistroIng, RegistroMaloSeRechaza)
     EXPECT_EQ(p[13], 0x1A);
     EXPECT_EQ(p[14 + 11], 0x1A);
     EXPECT_EQ(p[269] | (p[270] << 8), 380);
-    struct Caso {
-        const char* que;
-        std::vector<uint8_t> bytes;
-        size_t largo;
-    };
-    auto con = [](std::vector<uint8_t> b, size_t i, uint8_t v) {
-        b[i] = v;
-        return b;
-    };
-    std::vector<Caso> casos = {
-        {"another tag", con(p, 0, 'Q'), SIZE_MAX},
-        {"tag without its end byte", con(p, 13, 0), SIZE_MAX},
-        {"base tag changed", con(p, 14 + 3, 'X'), SIZE_MAX},
-        {"wrong match count", con(p, 269, 0x7D), SIZE_MAX},
-        {"too many clubs", con(p, 27, 0xFF), SIZE_MAX},
+    EsperarRegistrosRechazados<CPremierLeague>({
+        {"another tag", ConByte(p, 0, 'Q'), SIZE_MAX},
+        {"tag without its end byte", ConByte(p, 13, 0), SIZE_MAX},
+        {"base tag changed", ConByte(p, 14 + 3, 'X'), SIZE_MAX},
+        {"wrong match count", ConByte(p, 269, 0x7D), SIZE_MAX},
+        {"too many clubs", ConByte(p, 27, 0xFF), SIZE_MAX},
         {"short by one byte", p, p.size() - 1},
         {"cut in the matches", p, 400},
-        {"reserved byte set", con(p, p.size() - 1, 1), SIZE_MAX},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.que);
-        CPremierLeague copia;
-        CLectorBytes lector(c.bytes, c.largo);
-        EXPECT_FALSE(copia.Cargar(lector));
-        EXPECT_EQ(lector.GetPosition(), 0) << "the stream goes back to the record's start";
-    }
+        {"reserved byte set", ConByte(p, p.size() - 1, 1), SIZE_MAX},
+    });
     // The Third Division: its reserved byte, then the play-off block, flag set with lists.
     ASSERT_EQ(third->EstadoPlayOff(), 1);
     {
