@@ -9,6 +9,7 @@
 #include "competitions/alemania/copaalemana.h"
 #include "competitions/alemania/supercopaalemana.h"
 #include "competitions/argentina/ascensoargentina.h"
+#include "competitions/argentina/copalibertadores.h"
 #include "competitions/argentina/ligaargentina.h"
 #include "competitions/argentina/ligaargentinab.h"
 #include "competitions/competicionstub.h"
@@ -262,7 +263,7 @@ CEntrada g_aTabla[] = {
     {5001, 0, T::kSinPais, "CITOT", &CrearCopaContinental<CCopaIntertoto>},
     {5002, 0, T::kSinPais, "CEUROPA", &CrearCopaEuropa},
     {5003, 0, T::kSinPais, "SCEUR", &CrearPartidoUnico<CSupercopaEuropa>},
-    {5004, 0, T::kSinPais, "CLIBERTADORES", nullptr},
+    {5004, 0, T::kSinPais, "CLIBERTADORES", &CrearCopaContinental<CCopaLibertadores>},
     {6001, 0, T::kSinPais, "INTER", &CrearPartidoUnico<CCopaIntercontinental>},
     {6004, 0, T::kSinPais, "SIMUMUNDILIGA", &CrearSimuMundiLiga},
     {6005, 0, T::kSinPais, "SIMUMUNDIRONDAS", &CrearSimuMundiRondas},

@@ -7,20 +7,20 @@
 
 #include "core/fecha.h"
 
-struct CEntradaCalendario {
+struct CEntradaCalendarioPequeno {
     uint16_t m_nLocal;
     uint16_t m_nVisitante;
     CNXDate m_Fecha;
 };
 
-extern const CEntradaCalendario kCalendarioPortug1[153];
-extern const CEntradaCalendario kCalendarioPortug2[153];
-extern const CEntradaCalendario kCalendarioHoland1[153];
-extern const CEntradaCalendario kCalendarioHoland2[153];
-extern const CEntradaCalendario kCalendarioBelgic1[153];
-extern const CEntradaCalendario kCalendarioBelgic2[153];
-extern const CEntradaCalendario kCalendarioEscoci1[198];  // 33 matchdays of 6
-extern const CEntradaCalendario kCalendarioEscoci2[180];  // 36 matchdays of 5
+extern const CEntradaCalendarioPequeno kCalendarioPortug1[153];
+extern const CEntradaCalendarioPequeno kCalendarioPortug2[153];
+extern const CEntradaCalendarioPequeno kCalendarioHoland1[153];
+extern const CEntradaCalendarioPequeno kCalendarioHoland2[153];
+extern const CEntradaCalendarioPequeno kCalendarioBelgic1[153];
+extern const CEntradaCalendarioPequeno kCalendarioBelgic2[153];
+extern const CEntradaCalendarioPequeno kCalendarioEscoci1[198];  // 33 matchdays of 6
+extern const CEntradaCalendarioPequeno kCalendarioEscoci2[180];  // 36 matchdays of 5
 // The dates of matchdays 18 to 34 of the 18-club divisions.
 extern const CNXDate kSegundaVueltaPortug1[17];
 extern const CNXDate kSegundaVueltaPortug2[17];

@@ -106,7 +106,7 @@ void CLigaPais::ReiniciarDivision(uint16_t numeroFichero)
     for (int k = 0; k < total && k < fechas.GetNum(); ++k) {
         // The second half of an 18-club list mirrors the first with home and away exchanged.
         const bool vuelta = k >= m_datos.m_nNumCalendario;
-        const CEntradaCalendario& e = m_datos.m_pCalendario[vuelta ? k - m_datos.m_nNumCalendario : k];
+        const CEntradaCalendarioPequeno& e = m_datos.m_pCalendario[vuelta ? k - m_datos.m_nNumCalendario : k];
         if (M <= 0 || (vuelta && !m_datos.m_pSegundaVuelta))
             break;
         CPartido& p = m_aPartidos[k];

@@ -18,7 +18,7 @@ struct CDatosDivision {
     int32_t m_nCopa;           // the country's cup
     int m_nNumEquipos;
     const uint16_t* m_pEquipos;
-    const CEntradaCalendario* m_pCalendario;
+    const CEntradaCalendarioPequeno* m_pCalendario;
     int m_nNumCalendario;
     const CNXDate* m_pSegundaVuelta;  // null: the list holds the whole season
     CNXDate m_FechaDesempate;

@@ -1,0 +1,381 @@
+// The South American club cup: its data, its dates, its entrants (the first season's fixed list,
+// later ones by country with Argentina's four and the holder), its season change, its saved record
+// and its update file.
+#include "competitions/argentina/copalibertadores.h"
+
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "competitions/actualizacion.h"
+#include "competitions/entorno.h"
+#include "competitions/equipospais.h"
+#include "competitions/miembroscomunes.h"
+#include "competitions/temporada.h"
+#include "core/registroflujo.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/lectorbinario.h"
+
+const uint16_t CCopaLibertadores::kEntrantesDefecto[kNumEntrantes] = {
+    5005, 5008, 9009, 9013, 9001, 9002, 2752, 2751, 2753, 3200, 3201, 3203, 2806, 2812, 2802, 2810,
+    2811, 3000, 3001, 3003, 3101, 3100, 3107, 2652, 2654, 2651, 2901, 2900, 2904, 2604, 2602, 2601};
+
+const CCopaLibertadores::CCupoPais CCopaLibertadores::kCupos[9] = {
+    {83, 0, 2}, {59, 6, 3}, {64, 9, 3}, {10, 12, 5}, {14, 17, 3}, {16, 20, 3}, {89, 23, 3}, {57, 26, 3}, {8, 29, 3},
+};
+
+namespace {
+constexpr char kPrefijoLibertadores[] = "CEURO";
+constexpr int kLetrasLibertadores = 13;
+constexpr uint8_t kFinEtiquetaLibertadores = 0x1A;
+// Random draws of one club of a country before the country's list is walked in order.
+constexpr int kIntentosPaisLibertadores = 200;
+
+// The season 2000/01's dates: first legs and second legs of rounds 1 to 4, the group matchdays.
+const CNXDate kIdaBaseLibertadores[CCopaLibertadores::kNumRondas] = {
+    CNXDate(), CNXDate(3, 5, 2001), CNXDate(17, 5, 2001), CNXDate(31, 5, 2001), CNXDate(14, 6, 2001)};
+const CNXDate kVueltaBaseLibertadores[CCopaLibertadores::kNumRondas] = {
+    CNXDate(), CNXDate(10, 5, 2001), CNXDate(24, 5, 2001), CNXDate(7, 6, 2001), CNXDate(21, 6, 2001)};
+const CNXDate kLiguillaBaseLibertadores[CCopaLibertadores::kNumJornadas] = {
+    CNXDate(23, 2, 2001), CNXDate(1, 3, 2001), CNXDate(8, 3, 2001),
+    CNXDate(15, 3, 2001), CNXDate(6, 4, 2001), CNXDate(20, 4, 2001)};
+
+// Phase and its code in the saved record.
+uint8_t CodigoFaseLibertadores(int fase)
+{
+    switch (fase) {
+    case CCopaLibertadores::kFaseEspera: return 0;
+    case CCopaLibertadores::kFaseTerminada: return 8;
+    default: return static_cast<uint8_t>(fase + 3);
+    }
+}
+
+// The phase of a record code; -1 for an invalid code (1, 2 and above 8).
+int FaseDeCodigoLibertadores(uint8_t codigo)
+{
+    if (codigo == 0)
+        return CCopaLibertadores::kFaseEspera;
+    if (codigo == 8)
+        return CCopaLibertadores::kFaseTerminada;
+    if (codigo >= 3 && codigo <= 7)
+        return codigo - 3;
+    return -1;
+}
+}  // namespace
+
+// ---- Construction and storage ----
+
+CCopaLibertadores::CCopaLibertadores() : CCompeticion(kId)
+{
+    Reiniciar(0);
+}
+
+CCopaLibertadores::~CCopaLibertadores()
+{
+    CrearRondas(true);
+    m_Participantes.RemoveAll();
+    m_Liguilla.Vaciar();
+    m_Liguilla2.Vaciar();
+    m_indice.Vaciar();
+}
+
+void CCopaLibertadores::Reiniciar(uint16_t numeroFichero)
+{
+    m_bPreparada = 0;
+    m_nArchivo = numeroFichero;
+    m_nFase = kFaseEspera;
+}
+
+bool CCopaLibertadores::CrearRondas(bool soloLiberar)
+{
+    m_bPreparada = 0;
+    for (int r = 0; r < kNumRondas; ++r) {
+        m_Equipos[r].RemoveAll();
+        m_Partidos[r].RemoveAll();
+    }
+    m_ValoresDesempate.RemoveAll();
+    if (soloLiberar)
+        return true;
+    m_ValoresDesempate.SetSize(kNumEntrantes);
+    for (uint16_t& v : m_ValoresDesempate)
+        v = 0;
+    bool completas = m_ValoresDesempate.GetNum() == kNumEntrantes;
+    for (int r = 0; r < kNumRondas; ++r) {
+        m_Equipos[r].SetSize(kTamEquipos[r]);
+        for (uint16_t& t : m_Equipos[r])
+            t = 0;
+        m_Partidos[r].SetSize(kTamPartidos[r]);
+        completas = completas && m_Equipos[r].GetNum() == kTamEquipos[r] && m_Partidos[r].GetNum() == kTamPartidos[r];
+    }
+    if (!completas) {
+        CrearRondas(true);
+        return false;
+    }
+    return true;
+}
+
+void CCopaLibertadores::PonerFechas()
+{
+    for (int r = 0; r < kNumRondas; ++r) {
+        m_FechasIda[r] = kIdaBaseLibertadores[r].EsValida() ? FechaDeTemporada(kIdaBaseLibertadores[r]) : CNXDate();
+        m_FechasVuelta[r] =
+            kVueltaBaseLibertadores[r].EsValida() ? FechaDeTemporada(kVueltaBaseLibertadores[r]) : CNXDate();
+    }
+    for (int j = 0; j < kNumJornadas; ++j)
+        m_FechasLiguilla[j] = FechaDeTemporada(kLiguillaBaseLibertadores[j]);
+}
+
+bool CCopaLibertadores::EstaLista()
+{
+    m_nCampeon = kCampeonInicial;
+    m_bPreparada = ElegirParticipantes(true) ? 1 : 0;
+    PonerFechas();
+    m_nFase = kFaseEspera;
+    return m_bPreparada != 0;
+}
+
+// ---- Entrants ----
+
+void CCopaLibertadores::PonerEntrantesArgentinos(const uint16_t ids[4])
+{
+    for (int i = 0; i < 4; ++i)
+        m_EntrantesArgentinos[i] = ids ? ids[i] : 0;
+}
+
+void CCopaLibertadores::PonerArgentinos(const CListaIds& lista)
+{
+    uint16_t ids[4] = {};
+    for (int i = 0; i < 4 && i < lista.GetNum(); ++i)
+        ids[i] = lista[i];
+    PonerEntrantesArgentinos(ids);
+}
+
+uint16_t CCopaLibertadores::ElegirDePais(int pais)
+{
+    const int n = EquiposPais::NumEquipos(pais);
+    if (n <= 0)
+        return 0;
+    // Random clubs first; a country whose clubs are all taken (a small world) is walked in order
+    // and, with none left, leaves its place empty rather than drawing for ever.
+    for (int intento = 0; intento < kIntentosPaisLibertadores; ++intento) {
+        const uint16_t id = EquiposPais::Equipo(pais, Entorno::Azar(n));
+        if (id && !m_Participantes.Contiene(id))
+            return id;
+    }
+    for (int j = 0; j < n; ++j) {
+        const uint16_t id = EquiposPais::Equipo(pais, j);
+        if (id && !m_Participantes.Contiene(id))
+            return id;
+    }
+    return 0;
+}
+
+bool CCopaLibertadores::ElegirParticipantes(bool porDefecto)
+{
+    m_Participantes.RemoveAll();
+    if (porDefecto) {
+        for (uint16_t t : kEntrantesDefecto)
+            m_Participantes.Anadir(t);
+    } else {
+        m_Liguilla.Vaciar();
+        for (int pos = 0; pos < kNumEntrantes; ++pos) {
+            if (pos >= 2 && pos <= 5) {
+                // Argentina's four as handed over; a place nobody handed over takes a random
+                // Argentine club like the other countries' places.
+                const uint16_t t = m_EntrantesArgentinos[pos - 2];
+                m_Participantes.Anadir(t && !m_Participantes.Contiene(t) ? t : ElegirDePais(kPaisArgentina));
+                continue;
+            }
+            int pais = 0;
+            for (const CCupoPais& c : kCupos)
+                if (pos >= c.desde && pos < c.desde + c.num)
+                    pais = c.pais;
+            m_Participantes.Anadir(ElegirDePais(pais));
+        }
+        if (m_nCampeon && !m_Participantes.Contiene(m_nCampeon))
+            m_Participantes[kNumEntrantes - 1] = m_nCampeon;
+    }
+    const bool rondas = CrearRondas(false);
+    for (int i = 0; i < kNumEntrantes && i < m_Participantes.GetNum(); ++i) {
+        if (rondas)
+            m_Equipos[kLiguilla][i] = m_Participantes[i];
+        if (m_Participantes[i])
+            m_indice.SetValor(m_Participantes[i], 1);
+    }
+    return true;
+}
+
+// ---- Season change ----
+
+bool CCopaLibertadores::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
+{
+    if (!ppTraspaso)
+        return false;
+    if (bPrimeraPasada) {
+        auto* r = new (std::nothrow) CCambioLibertadores();
+        if (!r)
+            CGFXException::SinMemoria();
+        *ppTraspaso = r;
+        return true;
+    }
+    auto* r = static_cast<CCambioLibertadores*>(*ppTraspaso);
+    if (!r)
+        return false;
+    m_indice.Vaciar();
+    CrearRondas(true);
+    m_bPreparada = ElegirParticipantes(false) ? 1 : 0;
+    // The next edition on the built-in dates of the new season.
+    PonerFechas();
+    m_nFase = kFaseEspera;
+    m_nFaseTexto = m_nJornadaTexto = 0;
+    m_bIdaTexto = 0;
+    delete r;
+    *ppTraspaso = nullptr;
+    return true;
+}
+
+// ---- Saved record ----
+
+bool CCopaLibertadores::Guardar(CNXOutputStream& f)
+{
+    if (!m_bPreparada)
+        return false;
+    return IntentarRegistro(f, [&] {
+        char etiqueta[kLetrasLibertadores + 1];
+        std::memcpy(etiqueta, kEtiqueta, kLetrasLibertadores);
+        etiqueta[kLetrasLibertadores] = static_cast<char>(kFinEtiquetaLibertadores);
+        f.WriteOrThrow(etiqueta, kLetrasLibertadores + 1);
+        f.WriteOrThrow(CodigoFaseLibertadores(m_nFase));
+        f.WriteOrThrow(m_nReservado);
+        m_indice.Guardar(f);
+        f.WriteOrThrow(static_cast<uint8_t>(m_bPreparada ? 1 : 0));
+        if (!m_Participantes.Guardar(f))
+            throw CNXStream::kErrorCorto;
+        for (int i = 0; i < kNumEntrantes; ++i)
+            f.WriteOrThrow(static_cast<uint16_t>(i < m_ValoresDesempate.GetNum() ? m_ValoresDesempate[i] : 0));
+        for (int r = 0; r < kNumRondas; ++r)
+            for (int i = 0; i < kTamEquipos[r]; ++i)
+                f.WriteOrThrow(static_cast<uint16_t>(i < m_Equipos[r].GetNum() ? m_Equipos[r][i] : 0));
+        m_Liguilla.Guardar(f);
+        m_Liguilla2.Guardar(f);
+        for (int r = 0; r < kNumRondas; ++r)
+            for (int i = 0; i < kTamPartidos[r]; ++i) {
+                if (i < m_Partidos[r].GetNum())
+                    m_Partidos[r][i].Guardar(f);
+                else
+                    CPartido().Guardar(f);
+            }
+        for (int r = 0; r < kNumRondas; ++r) {
+            m_FechasIda[r].Escribir(f);
+            m_FechasVuelta[r].Escribir(f);
+        }
+        for (const CNXDate& d : m_FechasLiguilla)
+            d.Escribir(f);
+        f.WriteOrThrow(m_nCampeon);
+        f.WriteOrThrow(m_nSubcampeon);
+    });
+}
+
+bool CCopaLibertadores::Cargar(CNXInputStream& f)
+{
+    return IntentarRegistro(f, [&] {
+        char etiqueta[kLetrasLibertadores + 1];
+        f.ReadOrThrow(etiqueta, kLetrasLibertadores + 1);
+        if (std::memcmp(etiqueta, kEtiqueta, kLetrasLibertadores) != 0 ||
+            static_cast<uint8_t>(etiqueta[kLetrasLibertadores]) != kFinEtiquetaLibertadores)
+            throw 1;
+        uint8_t codigo = 0;
+        f.ReadOrThrow(codigo);
+        const int fase = FaseDeCodigoLibertadores(codigo);
+        if (fase < 0)
+            throw 1;
+        m_nFase = fase;
+        f.ReadOrThrow(m_nReservado);
+        CrearRondas(false);
+        m_indice.Cargar(f);
+        uint8_t preparada = 0;
+        f.ReadOrThrow(preparada);
+        m_bPreparada = preparada == 1 ? 1 : 0;
+        // The entrant list, at most the 32 places of the cup.
+        uint16_t n = 0;
+        f.ReadOrThrow(n);
+        if (n > kNumEntrantes)
+            throw 1;
+        m_Participantes.RemoveAll();
+        for (int i = 0; i < n; ++i) {
+            uint16_t t = 0;
+            f.ReadOrThrow(t);
+            m_Participantes.Anadir(t);
+        }
+        if (m_ValoresDesempate.GetNum() != kNumEntrantes)
+            throw 1;  // no round storage to read into
+        for (uint16_t& v : m_ValoresDesempate)
+            f.ReadOrThrow(v);
+        for (int r = 0; r < kNumRondas; ++r)
+            for (uint16_t& t : m_Equipos[r])
+                f.ReadOrThrow(t);
+        m_Liguilla.Cargar(f);
+        m_Liguilla2.Cargar(f);
+        for (int r = 0; r < kNumRondas; ++r)
+            for (CPartido& p : m_Partidos[r])
+                p.Cargar(f);
+        for (int r = 0; r < kNumRondas; ++r) {
+            m_FechasIda[r].Leer(f);
+            m_FechasVuelta[r].Leer(f);
+        }
+        for (CNXDate& d : m_FechasLiguilla)
+            d.Leer(f);
+        f.ReadOrThrow(m_nCampeon);
+        f.ReadOrThrow(m_nSubcampeon);
+    });
+}
+
+// ---- Update file ----
+
+uint16_t CCopaLibertadores::SetNumeroFichero(uint16_t numero)
+{
+    return MiembrosComunes::CambiarNumeroFichero(m_nArchivo, numero);
+}
+
+bool CCopaLibertadores::EscribirActualizacion()
+{
+    if (!::EscribirActualizacion(*this, kPrefijoLibertadores, m_nArchivo))
+        return false;
+    return CrearRondas(true);
+}
+
+bool CCopaLibertadores::LeerActualizacion()
+{
+    char ruta[260];
+    if (!RutaActualizacion(kPrefijoLibertadores, m_nArchivo, ruta, sizeof ruta))
+        return m_bPreparada != 0;
+    CNXReadBinaryFile fichero;
+    if (!fichero.OpenEx(ruta))
+        return m_bPreparada != 0;
+    // The prefix is shared with the European cups: a record with another tag is theirs, left on
+    // disk, and this cup stays as its start-up made it.
+    char etiqueta[kLetrasLibertadores + 1];
+    const bool completa = fichero.Read(etiqueta, kLetrasLibertadores + 1) == kLetrasLibertadores + 1;
+    if (completa && (std::memcmp(etiqueta, kEtiqueta, kLetrasLibertadores) != 0 ||
+                     static_cast<uint8_t>(etiqueta[kLetrasLibertadores]) != kFinEtiquetaLibertadores)) {
+        fichero.Close();
+        return m_bPreparada != 0;
+    }
+    // A damaged record stays on disk and leaves the cup as it was: read first into a scratch cup.
+    bool leido = completa;
+    if (leido) {
+        auto prueba = std::make_unique<CCopaLibertadores>();
+        fichero.Seek(0);
+        leido = prueba->Cargar(fichero);
+    }
+    if (leido) {
+        fichero.Seek(0);
+        CrearRondas(false);
+        leido = Cargar(fichero);
+    }
+    fichero.Close();
+    if (!leido)
+        return false;
+    Entorno::BorrarFichero(ruta);
+    return true;
+}

@@ -1,0 +1,172 @@
+// Shared pieces of the South American club cup tests: the cup with its state open, hand-made clubs
+// of the cup's countries (the first season's entrants among them), fakes of the prize and notice
+// hooks, and a day driver that writes the results between the two passes.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "../competitions/paises_prueba.h"
+#include "../competitions/prueba_comun.h"
+#include "competitions/argentina/copalibertadores.h"
+#include "competitions/enlacepartido.h"
+#include "competitions/italia/enlaceitalia.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/humanoequipo.h"
+#include "core/listaequipos.h"
+
+class CCopaLibertadoresAbierta : public CCopaLibertadores {
+public:
+    using CCopaLibertadores::m_bIdaTexto;
+    using CCopaLibertadores::m_Equipos;
+    using CCopaLibertadores::m_FechasIda;
+    using CCopaLibertadores::m_FechasLiguilla;
+    using CCopaLibertadores::m_FechasVuelta;
+    using CCopaLibertadores::m_nCampeon;
+    using CCopaLibertadores::m_nFase;
+    using CCopaLibertadores::m_nFaseTexto;
+    using CCopaLibertadores::m_nJornadaTexto;
+    using CCopaLibertadores::m_nSubcampeon;
+    using CCopaLibertadores::m_Partidos;
+    using CCopaLibertadores::m_Participantes;
+};
+
+// What the prize and notice hooks received.
+struct CRegistroLibertadores {
+    std::vector<std::tuple<uint16_t, uint32_t, float>> ingresos;  // club, key, amount
+    std::vector<std::pair<uint16_t, bool>> avisos;                // club, through (true) or out
+    static CRegistroLibertadores*& Actual()
+    {
+        static CRegistroLibertadores* p = nullptr;
+        return p;
+    }
+    double Total(uint16_t equipo) const
+    {
+        double t = 0;
+        for (const auto& i : ingresos)
+            if (std::get<0>(i) == equipo)
+                t += std::get<2>(i);
+        return t;
+    }
+    int Avisos(uint16_t equipo, bool pase) const
+    {
+        int n = 0;
+        for (const auto& a : avisos)
+            n += a.first == equipo && a.second == pase ? 1 : 0;
+        return n;
+    }
+};
+
+class PruebaLibertadores : public PruebaConContexto {
+protected:
+    // Extra clubs of a country: 20000 + 20 x country + k.
+    static uint16_t ClubPais(int pais, int k) { return static_cast<uint16_t>(20000 + 20 * pais + k); }
+    // The country of each entry position after the first season (2 to 5: Argentina).
+    static int PaisDePosicion(int pos)
+    {
+        if (pos >= 2 && pos <= 5)
+            return CCopaLibertadores::kPaisArgentina;
+        for (const auto& c : CCopaLibertadores::kCupos)
+            if (pos >= c.desde && pos < c.desde + c.num)
+                return c.pais;
+        return -1;
+    }
+
+    void SetUp() override
+    {
+        PruebaConContexto::SetUp();
+        CRegistroLibertadores::Actual() = &m_registro;
+        m_enlace = EnlacePartido();
+        m_avisos = EnlaceAvisosItalia();
+        EnlacePartido().m_pAnotarIngreso = [](CEquipo* e, uint32_t c, float x) {
+            CRegistroLibertadores::Actual()->ingresos.emplace_back(static_cast<uint16_t>(e->m_nId), c, x);
+        };
+        EnlaceAvisosItalia().m_pPaseRonda = [](CCompeticion*, uint16_t t) {
+            CRegistroLibertadores::Actual()->avisos.emplace_back(t, true);
+        };
+        EnlaceAvisosItalia().m_pEliminacion = [](CCompeticion*, uint16_t t) {
+            CRegistroLibertadores::Actual()->avisos.emplace_back(t, false);
+        };
+        // The first season's entrants by their position's country, then extra clubs so that every
+        // country has more than it gives.
+        std::map<int, std::vector<uint16_t>> clubes;
+        for (int i = 0; i < CCopaLibertadores::kNumEntrantes; ++i)
+            clubes[PaisDePosicion(i)].push_back(CCopaLibertadores::kEntrantesDefecto[i]);
+        for (auto& [pais, ids] : clubes)
+            for (int k = 0; k < 4; ++k)
+                ids.push_back(ClubPais(pais, k));
+        for (const auto& [pais, ids] : clubes)
+            m_paises.Pais(pais, ids, false);
+        m_paises.Pais(30, {CCopaLibertadores::kCampeonInicial});
+        m_paises.m_nNumPaises = 100;
+    }
+    void TearDown() override
+    {
+        EnlacePartido() = m_enlace;
+        EnlaceAvisosItalia() = m_avisos;
+        CRegistroLibertadores::Actual() = nullptr;
+        PruebaConContexto::TearDown();
+    }
+
+    // Team records (ids ascending) for every club of the countries; those in `humanos` get an office.
+    void Registros(const std::set<uint16_t>& humanos)
+    {
+        std::vector<uint16_t> ids;
+        for (const auto& [pais, l] : m_paises.m_clubes)
+            ids.insert(ids.end(), l.begin(), l.end());
+        std::sort(ids.begin(), ids.end());
+        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+        equipos.m_aEquipos.SetSize(static_cast<int>(ids.size()));
+        for (size_t i = 0; i < ids.size(); ++i) {
+            CEquipo& e = equipos.m_aEquipos[static_cast<int>(i)];
+            e.m_nId = ids[i];
+            if (humanos.count(ids[i]))
+                e.m_pOficina = new CHumanoEquipo();
+        }
+    }
+
+    // One day of the cup: the prepare pass, then every match it prepared gets its result from
+    // `resultado`(home, away) -> {home goals, away goals}, then the play pass.
+    template <class Fn>
+    bool Dia(CCopaLibertadoresAbierta& c, const CNXDate& fecha, Fn resultado)
+    {
+        *CContextoJuego::m_pFechaActual = fecha;
+        CContextoJuego::m_pCompeticionActual = &c;
+        const bool a = c.ProcesarFecha(fecha, true);
+        for (int r = 0; r < CCopaLibertadores::kNumRondas; ++r)
+            for (CPartido& p : c.m_Partidos[r])
+                if (p.m_anTaquilla[0] != -1 && !m_forzados.count(&p)) {
+                    m_forzados.insert(&p);
+                    const auto g = resultado(p.m_nLocal, p.m_nVisitante);
+                    p.m_nGolesLocal = static_cast<uint8_t>(g.first);
+                    p.m_nGolesVisitante = static_cast<uint8_t>(g.second);
+                    p.m_bJugado = 1;
+                }
+        const bool b = c.ProcesarFecha(fecha, false);
+        CContextoJuego::m_pCompeticionActual = nullptr;
+        return a || b;
+    }
+    // The lower id wins every match, 2-0 at home or 0-1 away.
+    static std::pair<int, int> GanaMenor(uint16_t local, uint16_t visitante)
+    {
+        return local < visitante ? std::make_pair(2, 0) : std::make_pair(0, 1);
+    }
+    // Every day from `desde` to `hasta` (both included).
+    template <class Fn>
+    void Dias(CCopaLibertadoresAbierta& c, CNXDate desde, const CNXDate& hasta, Fn resultado)
+    {
+        for (; !(hasta < desde); desde.SumarDias(1))
+            Dia(c, desde, resultado);
+    }
+
+    CPaisesPrueba m_paises;
+    CRegistroLibertadores m_registro;
+    CEnlacePartido m_enlace;
+    CEnlaceAvisosItalia m_avisos;
+    std::set<const CPartido*> m_forzados;
+};
