@@ -287,11 +287,11 @@ void CCopaLibertadores::CerrarLiguilla()
         tabla->SetDatos(equipos, valores, partidos);
         uint16_t orden[4] = {};
         tabla->Ordenar(orden);
-        // An empty place never goes through.
+        // An empty place (or a club the world lacks) never goes through.
         uint16_t clubes[2] = {};
         int n = 0;
         for (uint16_t t : orden)
-            if (t && n < 2)
+            if (!LadoVacioLibertadores(t) && n < 2)
                 clubes[n++] = t;
         if (g < siguiente.GetNum())
             siguiente[g] = clubes[0];

@@ -11,6 +11,7 @@
 #include "screens/competitions/finargentina.h"
 #include "screens/competitions/finbundes1.h"
 #include "screens/competitions/finbundes23.h"
+#include "screens/competitions/resultadoslibertadores.h"
 
 namespace {
 
@@ -54,4 +55,5 @@ void InstalarPaginasCompeticion()
     CVentanaFinBundes1::Instalar();
     CVentanaFinBundesInferior::Instalar();
     CVentanaFinArgentina::Instalar();
+    CVentanaResultadosLibertadores::Instalar();
 }

@@ -2,13 +2,16 @@
 // computer-managed and every match quick-simulated: both halves of the first division settled, the
 // second division's groups, the promotion tournament's eight rounds and the exchange of clubs
 // between the divisions at each season change after 23 July; both divisions' end-of-season windows
-// exist from the season's close to its change.
+// exist from the season's close to its change; the South American club cup played with the first
+// division's four entrants and its champion sent to the Intercontinental cup.
 #include <set>
 
 #include "comun/temporadas_mundo.h"
 #include "competitions/argentina/ascensoargentina.h"
+#include "competitions/argentina/copalibertadores.h"
 #include "competitions/argentina/ligaargentina.h"
 #include "competitions/argentina/ligaargentinab.h"
+#include "competitions/europa/partidounico.h"
 #include "competitions/paginacompeticion.h"
 #include "competitions/premiosganadores.h"
 #include "core/cargabasedatos.h"
@@ -41,15 +44,22 @@ TEST_F(TemporadasArgentina, TresTemporadasConAscensosYDescensos)
     ASSERT_TRUE(CargarBaseDatos());
     ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
     SetOpcion(8, true);
-    // The Argentine competitions alone, in the order of a new game's list.
-    for (int32_t id : {3006, 1014, 1015})
+    // The Argentine competitions with the continental cup and the Intercontinental cup, in the
+    // order of a new game's list.
+    for (int32_t id : {3006, 1014, 1015, 5004, 6001})
         ASSERT_TRUE(Lista().AnadirPorId(id));
     Lista().Inicializar();
     Lista().CargarTodas();
     auto* primera = dynamic_cast<CLigaArgentina*>(Lista().Buscar(1014));
     auto* segunda = dynamic_cast<CLigaArgentinaB*>(Lista().Buscar(1015));
     auto* ascenso = dynamic_cast<CAscensoArgentina*>(Lista().Buscar(3006));
-    ASSERT_TRUE(primera && segunda && ascenso);
+    auto* copa = dynamic_cast<CCopaLibertadores*>(Lista().Buscar(5004));
+    auto* inter = dynamic_cast<CCopaIntercontinental*>(Lista().Buscar(6001));
+    ASSERT_TRUE(primera && segunda && ascenso && copa && inter);
+    // The first edition: the fixed list, every club of it in the world.
+    ASSERT_EQ(copa->GetNumEquipos(), 32);
+    for (uint16_t t : CCopaLibertadores::kEntrantesDefecto)
+        EXPECT_TRUE(Entorno::ExisteEquipo(t)) << t;
     FabricaPaginas::Vaciar();
     CVentanaFinArgentina::Instalar();
 
@@ -64,6 +74,10 @@ TEST_F(TemporadasArgentina, TresTemporadasConAscensosYDescensos)
 
     for (int temporada = 0; temporada < 3; ++temporada) {
         SCOPED_TRACE(temporada);
+        std::set<uint16_t> entrantesCopa;
+        for (int i = 0; i < copa->GetNumEquipos(); ++i)
+            entrantesCopa.insert(copa->GetEquipo(i));
+        EXPECT_EQ(entrantesCopa.size(), 32u);
         const int dias = JugarTemporada(fecha);
         EXPECT_LT(dias, 400);
         // Both halves settled, every league match played, the cup entrants chosen.
@@ -91,6 +105,19 @@ TEST_F(TemporadasArgentina, TresTemporadasConAscensosYDescensos)
         EXPECT_TRUE(TieneVentanaFin(*primera));
         EXPECT_TRUE(TieneVentanaFin(*segunda));
         EXPECT_TRUE(PremiosTemporada::MostrarFinalesLiga());
+        // The cup played to its final; its champion one of this season's entrants.
+        EXPECT_EQ(copa->GetFase(), CCopaLibertadores::kFaseTerminada);
+        const uint16_t campeonCopa = copa->GetCampeon();
+        EXPECT_TRUE(entrantesCopa.count(campeonCopa)) << campeonCopa;
+        EXPECT_NE(copa->GetSubcampeon(), 0);
+        for (int r = 1; r < CCopaLibertadores::kNumRondas; ++r)
+            for (uint16_t t : copa->EquiposRonda(r))
+                EXPECT_TRUE(entrantesCopa.count(t)) << "round " << r << " club " << t;
+        std::vector<uint16_t> clasificados;
+        for (int i = 0; i < a.GetNum(); ++i)
+            clasificados.push_back(a[i]);
+        for (int i = 0; i < b.GetNum(); ++i)
+            clasificados.push_back(b[i]);
 
         ASSERT_TRUE(Lista().CambioTemporada(fecha));
         fecha.SumarDias(1);
@@ -113,6 +140,25 @@ TEST_F(TemporadasArgentina, TresTemporadasConAscensosYDescensos)
             ahora.insert(t);
         EXPECT_EQ(ahora, todos) << "no club lost or repeated";
         EXPECT_EQ(ascenso->GetFase(), 0);
+        // The next edition of the cup: Argentina's four at entries 2 to 5, the holder in, no club
+        // twice; the Intercontinental cup takes the cup's champion.
+        ASSERT_EQ(copa->GetNumEquipos(), 32);
+        EXPECT_EQ(copa->GetFase(), CCopaLibertadores::kFaseEspera);
+        std::set<uint16_t> nuevos;
+        for (int i = 0; i < 32; ++i)
+            nuevos.insert(copa->GetEquipo(i));
+        EXPECT_EQ(nuevos.size(), 32u);
+        EXPECT_TRUE(nuevos.count(campeonCopa));
+        std::set<uint16_t> antes;
+        for (int i = 2; i <= 5; ++i) {
+            const uint16_t t = clasificados[static_cast<size_t>(i - 2)];
+            // A club handed over twice keeps its first place; the second goes to another Argentine.
+            if (antes.insert(t).second)
+                EXPECT_EQ(copa->GetEquipo(i), t) << i;
+            else
+                EXPECT_EQ(Entorno::PaisDeEquipo(copa->GetEquipo(i)), 3) << i;
+        }
+        EXPECT_TRUE(inter->EsParticipante(campeonCopa)) << campeonCopa;
         // The next season's calendars: paired and dated after the change.
         EXPECT_NE(primera->Partido(0, 0)->m_nLocal, 0);
         EXPECT_LT(fecha, primera->GetFechaJornadaArg(0));

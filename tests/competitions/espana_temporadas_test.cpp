@@ -39,6 +39,7 @@ TEST_F(TemporadasEsp, TresTemporadasConAscensosYDescensos)
     const auto uefa = FabricaCompeticiones::SetCreador(5000, nullptr);
     const auto intertoto = FabricaCompeticiones::SetCreador(5001, nullptr);
     const auto supercopaEuropa = FabricaCompeticiones::SetCreador(5003, nullptr);
+    const auto libertadores = FabricaCompeticiones::SetCreador(5004, nullptr);
     // The small world has no clubs for the divisions below: they are played as their stubs.
     const auto segundaB = FabricaCompeticiones::SetCreador(1002, nullptr);
     const auto tercera = FabricaCompeticiones::SetCreador(1026, nullptr);
@@ -51,6 +52,7 @@ TEST_F(TemporadasEsp, TresTemporadasConAscensosYDescensos)
     FabricaCompeticiones::SetCreador(5000, uefa);
     FabricaCompeticiones::SetCreador(5001, intertoto);
     FabricaCompeticiones::SetCreador(5003, supercopaEuropa);
+    FabricaCompeticiones::SetCreador(5004, libertadores);
     FabricaCompeticiones::SetCreador(1002, segundaB);
     FabricaCompeticiones::SetCreador(1026, tercera);
     FabricaCompeticiones::SetCreador(8000, amistosos);

@@ -297,7 +297,7 @@ TEST_F(ListaCompeticiones, IdsDeUnaPartidaNueva)
         return v;
     };
     const std::vector<int32_t> ligas = {1001, 1000, 1002, 1026, 1008, 1007, 1009, 1003, 1006, 1004, 1005, 1011, 1010, 1013,
-                                        1012, 1016, 1017, 1014, 1015, 1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025};
+                                        1012, 1016, 1017, 1014, 1015, 5004, 1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025};
     std::vector<int32_t> esperado = ligas;
     // The cups of the single-country game that are part of it, in their order: the four European
     // club cups and the Intercontinental cup are in every game.
@@ -310,7 +310,7 @@ TEST_F(ListaCompeticiones, IdsDeUnaPartidaNueva)
     Lista().CrearCompeticionesPartida();
     EXPECT_EQ(ids(), esperado);
 
-    // With option 6 only the leagues (and the South American club cup, once it is part of the game).
+    // With option 6 only the leagues and the South American club cup.
     Lista().BorrarTodas();
     SetOpcion(6, true);
     Lista().CrearCompeticionesPartida();

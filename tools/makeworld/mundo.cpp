@@ -231,10 +231,13 @@ void CGeneradorMundo::ReunirEquipos()
                 m_aEquipos.back().plazasPais = p->plazas;
             }
         }
+    }
+    // The South American clubs; a small world keeps them when Argentina is played, for the
+    // continental cup of its first division.
+    if (!m_bPequeno || m_bArgentina)
         for (int i = 0; i < kNumSudamericaMundo; ++i)
             for (int k = 0; k < kSudamericaMundo[i].num; ++k)
                 AnadirEquipo(kSudamericaMundo[i].ids[k], kSudamericaMundo[i].pais, 0, 0, CLASE_SUDAMERICA);
-    }
     // All-star sides, team 9900 and the two pools.
     AnadirEquipo(8800, 0, 0, 0, CLASE_ESPECIAL);
     AnadirEquipo(8801, 0, 0, 0, CLASE_ESPECIAL);
