@@ -229,9 +229,9 @@ protected:
 
     FabricaCompeticiones::FnCrear m_pfnLiga = nullptr;
     FabricaCompeticiones::FnCrear m_pfnPremios = nullptr;
-    static constexpr int kNumIdsEspana = 23;
-    static constexpr int32_t kIdsEspana[kNumIdsEspana] = {1001, 1002, 1026, 3000, 4000, 5002, 5000, 5001, 5003, 6001, 8000, 8001,
-                                                          8002, 8003, 8004, 8005, 8006, 8007, 8008, 8009, 8010, 8011, 8012};
+    static constexpr int kNumIdsEspana = 24;
+    static constexpr int32_t kIdsEspana[kNumIdsEspana] = {1001, 1002, 1026, 3000, 4000, 5002, 5000, 5001, 5003, 5004, 6001, 8000,
+                                                          8001, 8002, 8003, 8004, 8005, 8006, 8007, 8008, 8009, 8010, 8011, 8012};
     FabricaCompeticiones::FnCrear m_apfnEspana[kNumIdsEspana] = {};
 };
 

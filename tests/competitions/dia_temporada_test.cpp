@@ -65,9 +65,9 @@ public:
     }
 
 private:
-    static constexpr int kNumIds = 24;
-    static constexpr int32_t kIds[kNumIds] = {1000, 1001, 1002, 1026, 3000, 4000, 5002, 5000, 5001, 5003, 6001, 8000, 8001,
-                                              8002, 8003, 8004, 8005, 8006, 8007, 8008, 8009, 8010, 8011, 8012};
+    static constexpr int kNumIds = 25;
+    static constexpr int32_t kIds[kNumIds] = {1000, 1001, 1002, 1026, 3000, 4000, 5002, 5000, 5001, 5003, 5004, 6001, 8000,
+                                              8001, 8002, 8003, 8004, 8005, 8006, 8007, 8008, 8009, 8010, 8011, 8012};
     FabricaCompeticiones::FnCrear m_apfn[kNumIds] = {};
 };
 
