@@ -155,6 +155,27 @@ void CCopaEuropa::PonerFechas()
         m_FechasLiguilla1[j] = FechaDeTemporada(kLiguilla1BaseEuropa[j]);
         m_FechasLiguilla2[j] = FechaDeTemporada(kLiguilla2BaseEuropa[j]);
     }
+    // The qualifying rounds start in late July: when the season changes after their first date,
+    // the whole calendar moves past the day of the change, group matchdays and final with it.
+    CNXDate todas[2 * kNumRondas + 2 * kNumJornadas];
+    for (int r = 0; r < kNumRondas; ++r) {
+        todas[2 * r] = m_FechasIda[r];
+        todas[2 * r + 1] = m_FechasVuelta[r];
+    }
+    for (int j = 0; j < kNumJornadas; ++j) {
+        todas[2 * kNumRondas + j] = m_FechasLiguilla1[j];
+        todas[2 * kNumRondas + kNumJornadas + j] = m_FechasLiguilla2[j];
+    }
+    if (AjustarSolapeTemporada(todas, 2 * kNumRondas + 2 * kNumJornadas) == 0)
+        return;
+    for (int r = 0; r < kNumRondas; ++r) {
+        m_FechasIda[r] = todas[2 * r];
+        m_FechasVuelta[r] = todas[2 * r + 1];
+    }
+    for (int j = 0; j < kNumJornadas; ++j) {
+        m_FechasLiguilla1[j] = todas[2 * kNumRondas + j];
+        m_FechasLiguilla2[j] = todas[2 * kNumRondas + kNumJornadas + j];
+    }
 }
 
 bool CCopaEuropa::EstaLista()

@@ -57,7 +57,7 @@ public:
     bool ElegirParticipantes(bool porDefecto);
     bool CompletarParticipantes();
     int GetFase() const { return m_nFase; }
-    // The built-in dates of the season under way.
+    // The built-in dates of the season under way (moved past the day of a season change under way).
     void PonerFechas();
 
     // Phases and play.
