@@ -3,17 +3,15 @@
 #include "competitions/europa/copaeuropa.h"
 
 #include <cstring>
-#include <new>
 
 #include "competitions/actualizacion.h"
 #include "competitions/entorno.h"
+#include "competitions/europa/eliminatoriaseuropa.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/miembroscomunes.h"
-#include "competitions/temporada.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/escritorbinario.h"
-#include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/lectorbinario.h"
 
 const uint16_t CCopaEuropa::kPreviaDefecto[28] = {2004, 1552, 701,  2505, 956,  4078, 1404, 1062, 1853, 1351,
@@ -147,35 +145,16 @@ bool CCopaEuropa::PrepararRondas(bool soloLiberar)
 
 void CCopaEuropa::PonerFechas()
 {
-    for (int r = 0; r < kNumRondas; ++r) {
-        m_FechasIda[r] = kIdaBaseEuropa[r].EsValida() ? FechaDeTemporada(kIdaBaseEuropa[r]) : CNXDate();
-        m_FechasVuelta[r] = kVueltaBaseEuropa[r].EsValida() ? FechaDeTemporada(kVueltaBaseEuropa[r]) : CNXDate();
-    }
-    for (int j = 0; j < kNumJornadas; ++j) {
-        m_FechasLiguilla1[j] = FechaDeTemporada(kLiguilla1BaseEuropa[j]);
-        m_FechasLiguilla2[j] = FechaDeTemporada(kLiguilla2BaseEuropa[j]);
-    }
+    EliminatoriasEuropa::FechasDeTemporada(kIdaBaseEuropa, m_FechasIda, kNumRondas);
+    EliminatoriasEuropa::FechasDeTemporada(kVueltaBaseEuropa, m_FechasVuelta, kNumRondas);
+    EliminatoriasEuropa::FechasDeTemporada(kLiguilla1BaseEuropa, m_FechasLiguilla1, kNumJornadas);
+    EliminatoriasEuropa::FechasDeTemporada(kLiguilla2BaseEuropa, m_FechasLiguilla2, kNumJornadas);
     // The qualifying rounds start in late July: when the season changes after their first date,
     // the whole calendar moves past the day of the change, group matchdays and final with it.
-    CNXDate todas[2 * kNumRondas + 2 * kNumJornadas];
-    for (int r = 0; r < kNumRondas; ++r) {
-        todas[2 * r] = m_FechasIda[r];
-        todas[2 * r + 1] = m_FechasVuelta[r];
-    }
-    for (int j = 0; j < kNumJornadas; ++j) {
-        todas[2 * kNumRondas + j] = m_FechasLiguilla1[j];
-        todas[2 * kNumRondas + kNumJornadas + j] = m_FechasLiguilla2[j];
-    }
-    if (AjustarSolapeTemporada(todas, 2 * kNumRondas + 2 * kNumJornadas) == 0)
-        return;
-    for (int r = 0; r < kNumRondas; ++r) {
-        m_FechasIda[r] = todas[2 * r];
-        m_FechasVuelta[r] = todas[2 * r + 1];
-    }
-    for (int j = 0; j < kNumJornadas; ++j) {
-        m_FechasLiguilla1[j] = todas[2 * kNumRondas + j];
-        m_FechasLiguilla2[j] = todas[2 * kNumRondas + kNumJornadas + j];
-    }
+    EliminatoriasEuropa::AjustarSolape({{m_FechasIda, kNumRondas},
+                                        {m_FechasVuelta, kNumRondas},
+                                        {m_FechasLiguilla1, kNumJornadas},
+                                        {m_FechasLiguilla2, kNumJornadas}});
 }
 
 bool CCopaEuropa::EstaLista()
@@ -323,17 +302,9 @@ bool CCopaEuropa::CompletarParticipantes()
 
 bool CCopaEuropa::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
 {
-    if (!ppTraspaso)
-        return false;
-    if (bPrimeraPasada) {
-        auto* r = new (std::nothrow) CCambioCopaEuropa();
-        if (!r)
-            CGFXException::SinMemoria();
-        *ppTraspaso = r;
-        return true;
-    }
-    auto* r = static_cast<CCambioCopaEuropa*>(*ppTraspaso);
-    if (!r)
+    if (bPrimeraPasada)
+        return EliminatoriasEuropa::CambioPrimeraPasada(ppTraspaso);
+    if (!EliminatoriasEuropa::CambioSegundaPasada(ppTraspaso))
         return false;
     m_indice.Vaciar();
     m_Plazas.Vaciar();
@@ -353,8 +324,6 @@ bool CCopaEuropa::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspas
     m_nFase = kFaseEspera;
     m_nEstadoEtapa = 0;
     m_nEstadoJornada = 0;
-    delete r;
-    *ppTraspaso = nullptr;
     return true;
 }
 

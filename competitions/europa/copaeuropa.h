@@ -181,10 +181,6 @@ public:
     int32_t m_nEstadoJornada = 0;  // its group matchday 1..6, 0 otherwise
 
 private:
-    struct CCambioCopaEuropa {
-        int m_nUsado = 1;
-    };
-
     bool ProcesarEliminatoria(int r, const CNXDate& fecha, bool preparar);
     bool ProcesarLiguilla(int etapa, const CNXDate& fecha, bool preparar);
     bool ProcesarFinal(const CNXDate& fecha, bool preparar);

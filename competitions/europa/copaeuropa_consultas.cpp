@@ -6,16 +6,13 @@
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
 #include "competitions/europa/copaeuropa.h"
+#include "competitions/europa/eliminatoriaseuropa.h"
 #include "core/contexto.h"
 #include "core/jugador.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_eu.h"
 
 namespace {
-constexpr int kEstadoEuropaLesion = 2;
-constexpr int kEstadoEuropaSancion = 4;
-constexpr int kEstadoEuropaAmonestado = 6;
-constexpr int kEstadoEuropaExpulsado = 7;
 
 // The round texts by round, first leg then second leg (the same text for both where there is one).
 struct CTextosRondaEuropa {
@@ -367,22 +364,8 @@ int CCopaEuropa::Estadistica(uint32_t equipo, int tipo)
     const int hasta = m_nFase == kFaseTerminada ? kFinal : m_nFase;
     int n = 0;
     for (int r = 0; r <= hasta; ++r)
-        for (const CPartido& p : m_PartidosRonda[r]) {
-            if (!p.m_bJugado || (p.m_nLocal != equipo && p.m_nVisitante != equipo) || !p.m_nLocal || !p.m_nVisitante)
-                continue;
-            const bool local = p.m_nLocal == equipo;
-            const int propios = local ? p.m_nGolesLocal : p.m_nGolesVisitante;
-            const int ajenos = local ? p.m_nGolesVisitante : p.m_nGolesLocal;
-            const int ganador = p.Ganador();
-            switch (tipo) {
-            case 0: ++n; break;
-            case 1: n += (ganador == 1 && local) || (ganador == 2 && !local) ? 1 : 0; break;
-            case 2: n += ganador == 0 ? 1 : 0; break;
-            case 3: n += (ganador == 2 && local) || (ganador == 1 && !local) ? 1 : 0; break;
-            case 4: n += propios; break;
-            default: n += ajenos; break;
-            }
-        }
+        for (const CPartido& p : m_PartidosRonda[r])
+            n += EliminatoriasEuropa::CifraPartido(p, equipo, tipo);
     return n;
 }
 
@@ -395,37 +378,14 @@ int CCopaEuropa::GetGolesContra(uint32_t equipo) { return Estadistica(equipo, 5)
 
 // ---- Per-player hooks ----
 
-void CCopaEuropa::AlAmonestar(CJugador* j)
-{
-    if (j)
-        j->PonerEstadoCompeticion(kEstadoEuropaAmonestado, 1, IdActual());
-}
-
-void CCopaEuropa::AlExpulsar(CJugador* j)
-{
-    if (j)
-        j->PonerEstadoCompeticion(kEstadoEuropaExpulsado, 2, IdActual());
-}
-
-void CCopaEuropa::AlLesionar(CJugador* j)
-{
-    if (j)
-        j->PonerEstadoCompeticion(kEstadoEuropaLesion, 2, IdActual());
-}
+void CCopaEuropa::AlAmonestar(CJugador* j) { EliminatoriasEuropa::Amonestar(j, IdActual()); }
+void CCopaEuropa::AlExpulsar(CJugador* j) { EliminatoriasEuropa::Expulsar(j, IdActual()); }
+void CCopaEuropa::AlLesionar(CJugador* j) { EliminatoriasEuropa::Lesionar(j, IdActual()); }
 
 void CCopaEuropa::AlAmonestacionesPartido(CJugador* j, int tipo, int32_t)
 {
-    if (!j || tipo != 1)
-        return;
-    const uint32_t id = IdActual();
-    // A second booking in the competition brings a one-match ban and clears the count.
-    const int amonestaciones = j->GetAmonestaciones(id);
-    if (amonestaciones == 1) {
-        j->PonerEstadoCompeticion(kEstadoEuropaSancion, 2, id);
-        j->SetAmonestaciones(0, id);
-    } else {
-        j->SetAmonestaciones(amonestaciones + 1, id);
-    }
+    if (j && tipo == 1)
+        EliminatoriasEuropa::AmonestacionesPartido(j, tipo, IdActual());
 }
 
 void CCopaEuropa::AnadirEstado(char* texto, int32_t, int32_t)

@@ -7,6 +7,7 @@
 #include "competitions/enlacepartido.h"
 #include "competitions/entorno.h"
 #include "competitions/europa/copaeuropa.h"
+#include "competitions/europa/eliminatoriaseuropa.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
 #include "core/contexto.h"
@@ -33,52 +34,21 @@ constexpr uint32_t kBitsLiguillaEuropa = 0x80010;
 constexpr uint32_t kBitsFinalEuropa = 0x82000;
 constexpr int32_t kReglaPartidoEuropa = 7;
 
-CEquipo* EquipoEuropa(uint16_t id)
-{
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-    return equipos && id ? equipos->GetEquipo(id) : nullptr;
-}
-
-// A side that no club takes: an empty place or a club without a record.
-bool LadoVacioEuropa(uint16_t id)
-{
-    return id == 0 || !Entorno::ExisteEquipo(id);
-}
-
 bool HumanoEuropa(uint16_t id)
 {
-    CEquipo* e = EquipoEuropa(id);
+    CEquipo* e = EliminatoriasEuropa::Equipo(id);
     return e && e->EsHumano();
-}
-
-void AvisoEuropa(uint16_t equipo, uint32_t tipo)
-{
-    if (CEquipo* e = EquipoEuropa(equipo))
-        EnviarAvisoEquipo(e, tipo);
-}
-
-// The winner of a decided match or tie: a side without a club loses to one with it; otherwise the
-// home side when the match answers 1, else the away side.
-uint16_t GanadorEuropa(const CPartido& p)
-{
-    const bool local = !LadoVacioEuropa(p.m_nLocal), visitante = !LadoVacioEuropa(p.m_nVisitante);
-    if (local != visitante)
-        return local ? p.m_nLocal : p.m_nVisitante;
-    if (!local)
-        return 0;
-    return p.Ganador() == 1 ? p.m_nLocal : p.m_nVisitante;
 }
 }  // namespace
 
 uint32_t CCopaEuropa::IdActual() const
 {
-    CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
-    return static_cast<uint32_t>(actual ? actual->GetId() : GetId());
+    return EliminatoriasEuropa::IdActual(*this);
 }
 
 void CCopaEuropa::AnotarPremio(uint16_t equipo, float importe, uint32_t aviso)
 {
-    CEquipo* e = EquipoEuropa(equipo);
+    CEquipo* e = EliminatoriasEuropa::Equipo(equipo);
     if (!e || !e->EsHumano())
         return;
     if (aviso)
@@ -127,40 +97,25 @@ bool CCopaEuropa::ProcesarEliminatoria(int r, const CNXDate& fecha, bool prepara
     bool hecho = false;
     for (int k = desde; k < desde + mitad; ++k) {
         CPartido& p = partidos[k];
-        const bool vacio = LadoVacioEuropa(p.m_nLocal) || LadoVacioEuropa(p.m_nVisitante);
         hecho = true;
         if (preparar) {
-            if (vuelta) {
-                const CPartido& primera = partidos[k - mitad];
-                p.m_bProrroga = 1;
-                p.m_bPenaltis = 1;
-                p.m_nIdaLocal = primera.m_nGolesVisitante;
-                p.m_nIdaVisitante = primera.m_nGolesLocal;
-            }
-            if (vacio)
-                continue;
-            p.CalcularTaquilla(75, -1, -1, -1);
-            p.m_anReglas[0] = kReglaPartidoEuropa;
             const uint32_t ronda = r <= kSegundaRonda ? kBitsPreviaEuropa : (r == kCuartos ? kBitsCuartosEuropa : kBitsSemisEuropa);
-            CContextoJuego::m_nCambiosDia |= ronda | (ida ? kBitsIdaEuropa : kBitsVueltaEuropa) | kBitsEliminatoriaEuropa;
-            p.Jugar(true, true, 3);
+            EliminatoriasEuropa::PrepararPartidoEliminatoria(
+                p, vuelta ? &partidos[k - mitad] : nullptr,
+                ronda | (ida ? kBitsIdaEuropa : kBitsVueltaEuropa) | kBitsEliminatoriaEuropa);
             continue;
         }
         m_nEstadoEtapa = r;
         m_nEstadoJornada = 0;
-        // A tie with an empty side is a walkover: nothing is played.
-        if (vacio)
-            p.m_bJugado = 1;
-        else if (!p.m_bJugado)
-            p.Jugar(true, false, 3);
+        EliminatoriasEuropa::JugarPartidoEliminatoria(p);
         if (!vuelta)
             continue;
-        const uint16_t ganador = GanadorEuropa(p);
+        const uint16_t ganador = EliminatoriasEuropa::Ganador(p);
         const uint16_t perdedor = ganador == p.m_nLocal ? p.m_nVisitante : p.m_nLocal;
         if (ganador)
-            AvisoEuropa(ganador, kAvisoPaseRonda);
+            EliminatoriasEuropa::Aviso(ganador, kAvisoPaseRonda);
         if (perdedor)
-            AvisoEuropa(perdedor, kAvisoEliminado);
+            EliminatoriasEuropa::Aviso(perdedor, kAvisoEliminado);
         if (r == kCuartos)
             AnotarPremio(ganador, kPremioCuartos, kAvisoCuartos);
         else if (r == kSemifinales)
@@ -176,7 +131,7 @@ bool CCopaEuropa::ProcesarEliminatoria(int r, const CNXDate& fecha, bool prepara
             for (uint16_t t : m_EntrantesRonda[kSegundaRonda])
                 if (t && !m_EntrantesRonda[kLiguilla1].Contiene(t)) {
                     eliminados.Anadir(t);
-                    if (CEquipo* e = EquipoEuropa(t))
+                    if (CEquipo* e = EliminatoriasEuropa::Equipo(t))
                         if (e->m_nCompeticion == static_cast<uint32_t>(kId))
                             e->m_nCompeticion = static_cast<uint32_t>(IdComp::kCopaUEFA);
                 }
@@ -215,7 +170,7 @@ bool CCopaEuropa::ProcesarLiguilla(int etapa, const CNXDate& fecha, bool prepara
                 continue;
             CPartido& p = partidos[k];
             // A group plays without an empty place.
-            if (LadoVacioEuropa(p.m_nLocal) || LadoVacioEuropa(p.m_nVisitante))
+            if (EliminatoriasEuropa::LadoVacio(p.m_nLocal) || EliminatoriasEuropa::LadoVacio(p.m_nVisitante))
                 continue;
             hecho = true;
             if (preparar) {
@@ -254,7 +209,7 @@ bool CCopaEuropa::ProcesarFinal(const CNXDate& fecha, bool preparar)
     if (!(fecha == m_FechasIda[kFinal]) || m_PartidosRonda[kFinal].IsEmpty())
         return false;
     CPartido& p = m_PartidosRonda[kFinal][0];
-    const bool vacio = LadoVacioEuropa(p.m_nLocal) || LadoVacioEuropa(p.m_nVisitante);
+    const bool vacio = EliminatoriasEuropa::LadoVacio(p.m_nLocal) || EliminatoriasEuropa::LadoVacio(p.m_nVisitante);
     if (preparar) {
         p.m_bProrroga = 1;
         p.m_bPenaltis = 1;
@@ -272,7 +227,7 @@ bool CCopaEuropa::ProcesarFinal(const CNXDate& fecha, bool preparar)
         p.m_bJugado = 1;
     else if (!p.m_bJugado)
         p.Jugar(true, false, 3);
-    const uint16_t ganador = GanadorEuropa(p);
+    const uint16_t ganador = EliminatoriasEuropa::Ganador(p);
     m_nCampeon = ganador;
     m_nSubcampeon = ganador == p.m_nLocal ? p.m_nVisitante : p.m_nLocal;
     if (!ganador)
@@ -348,5 +303,5 @@ void CCopaEuropa::TerminarLiguilla(int etapa)
         if (const CListaEntradas* grupo = liguilla.GetGrupo(g))
             for (const CEntradaLiguilla& e : *grupo)
                 if (e.m_nEquipo)
-                    AvisoEuropa(e.m_nEquipo, siguiente.Contiene(e.m_nEquipo) ? kAvisoPaseRonda : kAvisoEliminado);
+                    EliminatoriasEuropa::Aviso(e.m_nEquipo, siguiente.Contiene(e.m_nEquipo) ? kAvisoPaseRonda : kAvisoEliminado);
 }

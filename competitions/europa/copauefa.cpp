@@ -3,17 +3,15 @@
 #include "competitions/europa/copauefa.h"
 
 #include <cstring>
-#include <new>
 
 #include "competitions/actualizacion.h"
 #include "competitions/entorno.h"
+#include "competitions/europa/eliminatoriaseuropa.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/plazaseuropeas.h"
-#include "competitions/temporada.h"
 #include "core/registroflujo.h"
-#include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/lectorbinario.h"
 
 const uint16_t CCopaUEFA::kDefecto[kNumDefecto] = {
@@ -86,42 +84,15 @@ void CCopaUEFA::Reiniciar(uint16_t numeroFichero)
 bool CCopaUEFA::CrearRondas(bool soloLiberar)
 {
     m_bPreparada = 0;
-    for (int r = 0; r < kNumRondas; ++r) {
-        m_Equipos[r].RemoveAll();
-        m_Partidos[r].RemoveAll();
-    }
-    if (soloLiberar)
-        return true;
-    for (int r = 0; r < kNumRondas; ++r) {
-        m_Equipos[r].SetSize(kTamRonda[r]);
-        for (uint16_t& t : m_Equipos[r])
-            t = 0;
-        m_Partidos[r].SetSize(kTamRonda[r]);
-        if (m_Equipos[r].GetNum() != kTamRonda[r] || m_Partidos[r].GetNum() != kTamRonda[r]) {
-            CrearRondas(true);
-            return false;
-        }
-    }
-    return true;
+    return EliminatoriasEuropa::CrearRondas(m_Equipos, m_Partidos, kTamRonda, kNumRondas, soloLiberar);
 }
 
 void CCopaUEFA::PonerFechas()
 {
-    for (int r = 0; r < kNumRondas; ++r) {
-        m_FechasIda[r] = FechaDeTemporada(kIdaBase[r]);
-        m_FechasVuelta[r] = kVueltaBase[r].EsValida() ? FechaDeTemporada(kVueltaBase[r]) : CNXDate();
-    }
+    EliminatoriasEuropa::FechasDeTemporada(kIdaBase, m_FechasIda, kNumRondas);
+    EliminatoriasEuropa::FechasDeTemporada(kVueltaBase, m_FechasVuelta, kNumRondas);
     // A calendar that would start before the day of a season change under way moves past it.
-    CNXDate todas[2 * kNumRondas];
-    for (int r = 0; r < kNumRondas; ++r) {
-        todas[2 * r] = m_FechasIda[r];
-        todas[2 * r + 1] = m_FechasVuelta[r];
-    }
-    AjustarSolapeTemporada(todas, 2 * kNumRondas);
-    for (int r = 0; r < kNumRondas; ++r) {
-        m_FechasIda[r] = todas[2 * r];
-        m_FechasVuelta[r] = todas[2 * r + 1];
-    }
+    EliminatoriasEuropa::AjustarSolape({{m_FechasIda, kNumRondas}, {m_FechasVuelta, kNumRondas}});
 }
 
 bool CCopaUEFA::EstaLista()
@@ -303,17 +274,9 @@ void CCopaUEFA::ReconstruirIndice()
 
 bool CCopaUEFA::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
 {
-    if (!ppTraspaso)
-        return false;
-    if (bPrimeraPasada) {
-        auto* r = new (std::nothrow) CCambioCopaUEFA();
-        if (!r)
-            CGFXException::SinMemoria();
-        *ppTraspaso = r;
-        return true;
-    }
-    auto* r = static_cast<CCambioCopaUEFA*>(*ppTraspaso);
-    if (!r)
+    if (bPrimeraPasada)
+        return EliminatoriasEuropa::CambioPrimeraPasada(ppTraspaso);
+    if (!EliminatoriasEuropa::CambioSegundaPasada(ppTraspaso))
         return false;
     m_indice.Vaciar();
     m_GanadoresIntertoto.RemoveAll();
@@ -324,8 +287,6 @@ bool CCopaUEFA::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
     PonerFechas();
     m_nFase = kFaseEspera;
     m_nFaseTexto = 0;
-    delete r;
-    *ppTraspaso = nullptr;
     return true;
 }
 

@@ -165,10 +165,6 @@ public:
     int32_t m_nFaseTexto = 0;  // 64, 32, 16, 8, 4, 2 for rounds 1 to 6, 1 for the final
 
 private:
-    struct CCambioCopaUEFA {
-        int m_nUsado = 1;
-    };
-
     bool ProcesarRonda(int r, const CNXDate& fecha, bool preparar);
     bool ProcesarFinal(const CNXDate& fecha, bool preparar);
     void AnotarPremio(uint16_t equipo, float importe, uint32_t aviso);

@@ -6,17 +6,13 @@
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
 #include "competitions/europa/copauefa.h"
+#include "competitions/europa/eliminatoriaseuropa.h"
 #include "core/contexto.h"
 #include "core/jugador.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_eu.h"
 
 namespace {
-constexpr int kEstadoUEFALesion = 2;
-constexpr int kEstadoUEFASancion = 4;
-constexpr int kEstadoUEFAAmonestado = 6;
-constexpr int kEstadoUEFAExpulsado = 7;
-
 // The texts of the cup's dates, by round: first leg, second leg (the final has one date).
 const char* const* const kTextoFechaUEFA[CCopaUEFA::kNumRondas][2] = {
     {&tx_comp_eu::TEXTO_RONDA1_IDA, &tx_comp_eu::TEXTO_RONDA1_VUE},
@@ -69,19 +65,10 @@ char* CCopaUEFA::DescribirFecha(int32_t grupo, const CNXDate& fecha, char* buffe
 {
     if (grupo != 0)
         return nullptr;
-    const char* texto = nullptr;
-    for (int r = 0; r < kNumRondas; ++r)
-        if (fecha == m_FechasIda[r])
-            texto = *kTextoFechaUEFA[r][0];
-    if (!texto)
-        for (int r = 0; r < kNumRondas; ++r)
-            if (kTextoFechaUEFA[r][1] && m_FechasVuelta[r].EsValida() && fecha == m_FechasVuelta[r])
-                texto = *kTextoFechaUEFA[r][1];
     // A date that is none of the cup's has no text.
-    if (!texto || !buffer || static_cast<int>(std::strlen(texto)) >= tam)
-        return nullptr;
-    std::memcpy(buffer, texto, std::strlen(texto) + 1);
-    return buffer;
+    const char* texto =
+        EliminatoriasEuropa::TextoFechaRondas(fecha, m_FechasIda, m_FechasVuelta, kTextoFechaUEFA, kNumRondas);
+    return EliminatoriasEuropa::CopiarTextoFecha(texto, buffer, tam);
 }
 
 bool CCopaUEFA::RondaCompleta(int r) const
@@ -176,19 +163,10 @@ uint16_t CCopaUEFA::GetSubcampeon() { return m_nSubcampeon; }
 
 int CCopaUEFA::GetPuestoActual(uint32_t equipo)
 {
-    if (m_nFase == kFaseTerminada && equipo && equipo == m_nCampeon)
-        return 0;
-    const int r = m_nFase == kFaseTerminada ? kFinal : m_nFase;
-    const int hasta = r + 1 < kNumRondas ? r + 1 : kNumRondas;
-    int k = -1;
-    for (int i = 0; i < hasta; ++i)
-        if (equipo && m_Equipos[i].Contiene(static_cast<uint16_t>(equipo)))
-            k = i;
-    if (k < 0)
-        k = r + 1;
     // By the furthest round reached: the first round 6, rounds 2 to 4 level 5, then 3, 2, 1.
     static constexpr int kNivelRondaUEFA[kNumRondas] = {6, 5, 5, 5, 3, 2, 1};
-    return k >= 0 && k < kNumRondas ? kNivelRondaUEFA[k] : 0;
+    return EliminatoriasEuropa::NivelRondaAlcanzada(m_Equipos, kNumRondas, kNivelRondaUEFA, m_nFase,
+                                                    m_nFase == kFaseTerminada, kFinal, m_nCampeon, equipo);
 }
 
 const char* CCopaUEFA::GetTextoNivel(int nivel)
@@ -211,21 +189,8 @@ int CCopaUEFA::Estadistica(uint32_t equipo, int tipo)
     const int r = m_nFase == kFaseTerminada ? kFinal : m_nFase;
     int n = 0;
     for (int i = 0; i <= r && i < kNumRondas; ++i)
-        for (int k = 0; k < (i == kFinal ? 1 : m_Partidos[i].GetNum()); ++k) {
-            const CPartido& p = m_Partidos[i][k];
-            if (!p.m_bJugado || (p.m_nLocal != equipo && p.m_nVisitante != equipo) || !p.m_nLocal || !p.m_nVisitante)
-                continue;
-            const bool local = p.m_nLocal == equipo;
-            const int ganador = p.Ganador();
-            switch (tipo) {
-            case 0: ++n; break;
-            case 1: n += (ganador == 1 && local) || (ganador == 2 && !local) ? 1 : 0; break;
-            case 2: n += ganador == 0 ? 1 : 0; break;
-            case 3: n += (ganador == 2 && local) || (ganador == 1 && !local) ? 1 : 0; break;
-            case 4: n += local ? p.m_nGolesLocal : p.m_nGolesVisitante; break;
-            default: n += local ? p.m_nGolesVisitante : p.m_nGolesLocal; break;
-            }
-        }
+        for (int k = 0; k < (i == kFinal ? 1 : m_Partidos[i].GetNum()); ++k)
+            n += EliminatoriasEuropa::CifraPartido(m_Partidos[i][k], equipo, tipo);
     return n;
 }
 
@@ -238,45 +203,19 @@ int CCopaUEFA::GetGolesContra(uint32_t equipo) { return Estadistica(equipo, 5); 
 
 int CCopaUEFA::GetRondasSuperadas(uint32_t equipo)
 {
-    int n = 0;
-    for (int r = 1; r < kNumRondas; ++r)
-        n += equipo && m_Equipos[r].Contiene(static_cast<uint16_t>(equipo)) ? 1 : 0;
-    return n;
+    return EliminatoriasEuropa::RondasSuperadas(m_Equipos, kNumRondas, equipo);
 }
 
 // ---- Per-player hooks ----
 
-void CCopaUEFA::AlAmonestar(CJugador* j)
-{
-    if (j)
-        j->PonerEstadoCompeticion(kEstadoUEFAAmonestado, 1, IdActual());
-}
-
-void CCopaUEFA::AlExpulsar(CJugador* j)
-{
-    if (j)
-        j->PonerEstadoCompeticion(kEstadoUEFAExpulsado, 2, IdActual());
-}
-
-void CCopaUEFA::AlLesionar(CJugador* j)
-{
-    if (j)
-        j->PonerEstadoCompeticion(kEstadoUEFALesion, 2, IdActual());
-}
+void CCopaUEFA::AlAmonestar(CJugador* j) { EliminatoriasEuropa::Amonestar(j, IdActual()); }
+void CCopaUEFA::AlExpulsar(CJugador* j) { EliminatoriasEuropa::Expulsar(j, IdActual()); }
+void CCopaUEFA::AlLesionar(CJugador* j) { EliminatoriasEuropa::Lesionar(j, IdActual()); }
 
 void CCopaUEFA::AlAmonestacionesPartido(CJugador* j, int tipo, int32_t)
 {
-    if (!j || tipo != 1)
-        return;
-    const uint32_t id = IdActual();
-    // A second booking in the cup brings a one-match ban and clears the count.
-    const int amonestaciones = j->GetAmonestaciones(id);
-    if (amonestaciones == 1) {
-        j->PonerEstadoCompeticion(kEstadoUEFASancion, 2, id);
-        j->SetAmonestaciones(0, id);
-    } else {
-        j->SetAmonestaciones(amonestaciones + 1, id);
-    }
+    if (j && tipo == 1)
+        EliminatoriasEuropa::AmonestacionesPartido(j, tipo, IdActual());
 }
 
 void CCopaUEFA::AnadirEstado(char* texto, int32_t, int32_t)

@@ -6,6 +6,7 @@
 #include "competitions/enlacepartido.h"
 #include "competitions/entorno.h"
 #include "competitions/europa/copauefa.h"
+#include "competitions/europa/eliminatoriaseuropa.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
@@ -38,62 +39,20 @@ const char* const* const kTextoIndiceUEFA[CCopaUEFA::kNumRondas][2] = {
     {&tx_comp::TX_FINAL, &tx_comp::TX_FINAL},
 };
 
-CEquipo* EquipoUEFA(uint16_t id)
-{
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-    return equipos && id ? equipos->GetEquipo(id) : nullptr;
-}
-
-// A side that no club takes: an empty place or a club without a record.
-bool LadoVacioUEFA(uint16_t id)
-{
-    return id == 0 || !Entorno::ExisteEquipo(id);
-}
-
-void AvisoUEFA(uint16_t equipo, uint32_t tipo)
-{
-    if (CEquipo* e = EquipoUEFA(equipo))
-        EnviarAvisoEquipo(e, tipo);
-}
-
-// The winner of a decided match or tie: a side without a club loses to one with it (a walkover);
-// two empty sides send no one; otherwise the home side when the match answers 1, else the away
-// side.
-uint16_t GanadorUEFA(const CPartido& p)
-{
-    const bool local = !LadoVacioUEFA(p.m_nLocal), visitante = !LadoVacioUEFA(p.m_nVisitante);
-    if (local != visitante)
-        return local ? p.m_nLocal : p.m_nVisitante;
-    if (!local)
-        return 0;
-    return p.Ganador() == 1 ? p.m_nLocal : p.m_nVisitante;
-}
-
 int AzarUEFA(int n)
 {
     return static_cast<int>(static_cast<int64_t>(n) * Entorno::Rand() / 32768);
-}
-
-CNXDate DiasDespuesUEFA(const CNXDate& fecha, int dias)
-{
-    CNXDate d = fecha;
-    for (int i = 0; i < dias; ++i)
-        d.DiaSiguiente();
-    for (int i = 0; i > dias; --i)
-        d.DiaAnterior();
-    return d;
 }
 }  // namespace
 
 uint32_t CCopaUEFA::IdActual() const
 {
-    CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
-    return static_cast<uint32_t>(actual ? actual->GetId() : GetId());
+    return EliminatoriasEuropa::IdActual(*this);
 }
 
 void CCopaUEFA::AnotarPremio(uint16_t equipo, float importe, uint32_t aviso)
 {
-    CEquipo* e = EquipoUEFA(equipo);
+    CEquipo* e = EliminatoriasEuropa::Equipo(equipo);
     if (!e || !e->EsHumano())
         return;
     EnviarAvisoEquipo(e, aviso);
@@ -156,8 +115,10 @@ bool CCopaUEFA::ProcesarFecha(const CNXDate& fecha, bool preparar)
 
 void CCopaUEFA::SortearRondas(const CNXDate& fecha)
 {
-    const CNXDate construir[4] = {DiasDespuesUEFA(m_FechasIda[0], -3), DiasDespuesUEFA(m_FechasVuelta[0], 2),
-                                  DiasDespuesUEFA(m_FechasVuelta[1], 2), DiasDespuesUEFA(m_FechasVuelta[2], 2)};
+    const CNXDate construir[4] = {EliminatoriasEuropa::DiasDespues(m_FechasIda[0], -3),
+                                  EliminatoriasEuropa::DiasDespues(m_FechasVuelta[0], 2),
+                                  EliminatoriasEuropa::DiasDespues(m_FechasVuelta[1], 2),
+                                  EliminatoriasEuropa::DiasDespues(m_FechasVuelta[2], 2)};
     switch (m_nFase) {
     case kFaseEspera:
         if (fecha == construir[0]) {
@@ -357,49 +318,28 @@ bool CCopaUEFA::ProcesarRonda(int r, const CNXDate& fecha, bool preparar)
     const int desde = ida ? 0 : mitad;
     for (int k = desde; k < desde + mitad; ++k) {
         CPartido& p = partidos[k];
-        const bool vacio = LadoVacioUEFA(p.m_nLocal) || LadoVacioUEFA(p.m_nVisitante);
         if (preparar) {
-            if (vuelta) {
-                const CPartido& primera = partidos[k - mitad];
-                p.m_bProrroga = 1;
-                p.m_bPenaltis = 1;
-                p.m_nIdaLocal = primera.m_nGolesVisitante;
-                p.m_nIdaVisitante = primera.m_nGolesLocal;
-            }
-            if (vacio)
-                continue;
-            p.CalcularTaquilla(75, -1, -1, -1);
-            p.m_anReglas[0] = kReglaPartidoUEFA;
             const uint32_t ronda = r < kCuartos ? kBitsRondasUEFA : (r == kCuartos ? kBitsCuartosUEFA : kBitsSemisUEFA);
-            CContextoJuego::m_nCambiosDia |= ronda | (ida ? kBitsIdaUEFA : kBitsVueltaUEFA) | kBitsEliminatoriaUEFA;
-            p.Jugar(true, true, 3);
+            EliminatoriasEuropa::PrepararPartidoEliminatoria(
+                p, vuelta ? &partidos[k - mitad] : nullptr,
+                ronda | (ida ? kBitsIdaUEFA : kBitsVueltaUEFA) | kBitsEliminatoriaUEFA);
             continue;
         }
         m_nFaseTexto = 64 >> r;
-        // A tie with an empty side is a walkover: nothing is played.
-        if (vacio)
-            p.m_bJugado = 1;
-        else if (!p.m_bJugado)
-            p.Jugar(true, false, 3);
+        EliminatoriasEuropa::JugarPartidoEliminatoria(p);
         if (!vuelta)
             continue;
-        const uint16_t ganador = GanadorUEFA(p);
+        const uint16_t ganador = EliminatoriasEuropa::Ganador(p);
         const uint16_t perdedor = ganador == p.m_nLocal ? p.m_nVisitante : p.m_nLocal;
         if (ganador)
-            AvisoUEFA(ganador, kAvisoPaseRonda);
+            EliminatoriasEuropa::Aviso(ganador, kAvisoPaseRonda);
         if (perdedor && ganador)
-            AvisoUEFA(perdedor, kAvisoEliminado);
+            EliminatoriasEuropa::Aviso(perdedor, kAvisoEliminado);
         if (r == kCuartos)
             AnotarPremio(ganador, kPremioCuartos, kAvisoCuartos);
         else if (r == kSemifinales)
             AnotarPremio(ganador, kPremioSemifinal, kAvisoSemifinal);
-        // The winner takes the first empty place of the next round; an empty tie sends no one.
-        if (ganador)
-            for (uint16_t& t : m_Equipos[r + 1])
-                if (t == 0) {
-                    t = ganador;
-                    break;
-                }
+        EliminatoriasEuropa::PasarRonda(m_Equipos[r + 1], ganador);
     }
     return true;
 }
@@ -409,7 +349,7 @@ bool CCopaUEFA::ProcesarFinal(const CNXDate& fecha, bool preparar)
     if (!(fecha == m_FechasIda[kFinal]))
         return false;
     CPartido& p = m_Partidos[kFinal][0];
-    const bool vacio = LadoVacioUEFA(p.m_nLocal) || LadoVacioUEFA(p.m_nVisitante);
+    const bool vacio = EliminatoriasEuropa::LadoVacio(p.m_nLocal) || EliminatoriasEuropa::LadoVacio(p.m_nVisitante);
     if (preparar) {
         p.m_bProrroga = 1;
         p.m_bPenaltis = 1;
@@ -426,7 +366,7 @@ bool CCopaUEFA::ProcesarFinal(const CNXDate& fecha, bool preparar)
         p.m_bJugado = 1;
     else if (!p.m_bJugado)
         p.Jugar(true, false, 3);
-    m_nCampeon = GanadorUEFA(p);
+    m_nCampeon = EliminatoriasEuropa::Ganador(p);
     m_nSubcampeon = m_nCampeon == 0 ? 0 : (m_nCampeon == p.m_nLocal ? p.m_nVisitante : p.m_nLocal);
     PantallasComp::MostrarPantallaCompeticion(static_cast<int32_t>(IdActual()), m_nCampeon);
     m_nFase = kFaseTerminada;

@@ -5,24 +5,22 @@
 
 #include <cstdio>
 #include <cstring>
-#include <new>
 
 #include "competitions/actualizacion.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/enlacepartido.h"
 #include "competitions/entorno.h"
+#include "competitions/europa/eliminatoriaseuropa.h"
 #include "competitions/europa/copauefa.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/plazaseuropeas.h"
-#include "competitions/temporada.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/jugador.h"
 #include "core/listaequipos.h"
 #include "core/registroflujo.h"
-#include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/lectorbinario.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_eu.h"
@@ -45,16 +43,11 @@ constexpr char kPrefijoIntertoto[] = "CEURO";
 constexpr int kLetrasIntertoto = 5;
 constexpr int kOpcionVariosPaisesIntertoto = 8;
 constexpr int kPrimeraDefectoRonda3 = 16;
-constexpr int kEstadoIntertotoLesion = 2;
-constexpr int kEstadoIntertotoSancion = 4;
-constexpr int kEstadoIntertotoAmonestado = 6;
-constexpr int kEstadoIntertotoExpulsado = 7;
 constexpr uint32_t kBitsIntertotoRonda12 = 0x80;
 constexpr uint32_t kBitsIntertotoRonda3 = 0x800;
 constexpr uint32_t kBitsIntertotoSemis = 0x1000;
 constexpr uint32_t kBitsIntertotoFinales = 0x2000;
 constexpr uint32_t kBitsIntertotoEliminatoria = 0x80000;
-constexpr int32_t kReglaPartidoIntertoto = 7;
 constexpr uint16_t kPaisesRonda2Intertoto[3] = {44, 50, 5};
 constexpr uint16_t kPaisRonda3Intertoto = 55;
 
@@ -90,42 +83,6 @@ const char* const* const kTextoPartidoIntertoto[CCopaIntertoto::kNumRondas][2] =
     {&tx_comp::TX_FINAL, &tx_comp::TX_FINAL},
 };
 
-CEquipo* EquipoIntertoto(uint16_t id)
-{
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-    return equipos && id ? equipos->GetEquipo(id) : nullptr;
-}
-
-bool LadoVacioIntertoto(uint16_t id)
-{
-    return id == 0 || !Entorno::ExisteEquipo(id);
-}
-
-void AvisoIntertoto(uint16_t equipo, uint32_t tipo)
-{
-    if (CEquipo* e = EquipoIntertoto(equipo))
-        EnviarAvisoEquipo(e, tipo);
-}
-
-// A side without a club loses to one with it; two empty sides send no one.
-uint16_t GanadorIntertoto(const CPartido& p)
-{
-    const bool local = !LadoVacioIntertoto(p.m_nLocal), visitante = !LadoVacioIntertoto(p.m_nVisitante);
-    if (local != visitante)
-        return local ? p.m_nLocal : p.m_nVisitante;
-    if (!local)
-        return 0;
-    return p.Ganador() == 1 ? p.m_nLocal : p.m_nVisitante;
-}
-
-CNXDate DosDiasDespuesIntertoto(const CNXDate& fecha)
-{
-    CNXDate d = fecha;
-    d.DiaSiguiente();
-    d.DiaSiguiente();
-    return d;
-}
-
 void CopiarAcotadoIntertoto(const char* texto, char* buffer, int tam)
 {
     if (buffer && tam > 0)
@@ -159,39 +116,16 @@ void CCopaIntertoto::Reiniciar(uint16_t numeroFichero)
 bool CCopaIntertoto::CrearRondas(bool soloLiberar)
 {
     m_bPreparada = 0;
-    for (int r = 0; r < kNumRondas; ++r) {
-        m_Equipos[r].RemoveAll();
-        m_Partidos[r].RemoveAll();
-    }
-    if (soloLiberar)
-        return true;
-    for (int r = 0; r < kNumRondas; ++r) {
-        m_Equipos[r].SetSize(kTamRonda[r]);
-        for (uint16_t& t : m_Equipos[r])
-            t = 0;
-        m_Partidos[r].SetSize(kTamRonda[r]);
-        if (m_Equipos[r].GetNum() != kTamRonda[r] || m_Partidos[r].GetNum() != kTamRonda[r]) {
-            CrearRondas(true);
-            return false;
-        }
-    }
-    return true;
+    return EliminatoriasEuropa::CrearRondas(m_Equipos, m_Partidos, kTamRonda, kNumRondas, soloLiberar);
 }
 
 void CCopaIntertoto::PonerFechas()
 {
-    CNXDate todas[2 * kNumRondas];
-    for (int r = 0; r < kNumRondas; ++r) {
-        todas[2 * r] = FechaDeTemporada(kIdaBase[r]);
-        todas[2 * r + 1] = FechaDeTemporada(kVueltaBase[r]);
-    }
+    EliminatoriasEuropa::FechasDeTemporada(kIdaBase, m_FechasIda, kNumRondas);
+    EliminatoriasEuropa::FechasDeTemporada(kVueltaBase, m_FechasVuelta, kNumRondas);
     // The summer cup starts its next season before the season change: its whole calendar moves
     // past the day of the change.
-    AjustarSolapeTemporada(todas, 2 * kNumRondas);
-    for (int r = 0; r < kNumRondas; ++r) {
-        m_FechasIda[r] = todas[2 * r];
-        m_FechasVuelta[r] = todas[2 * r + 1];
-    }
+    EliminatoriasEuropa::AjustarSolape({{m_FechasIda, kNumRondas}, {m_FechasVuelta, kNumRondas}});
 }
 
 bool CCopaIntertoto::EstaLista()
@@ -305,8 +239,7 @@ void CCopaIntertoto::Entrantes(CListaIds& lista)
 
 uint32_t CCopaIntertoto::IdActual() const
 {
-    CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
-    return static_cast<uint32_t>(actual ? actual->GetId() : GetId());
+    return EliminatoriasEuropa::IdActual(*this);
 }
 
 void CCopaIntertoto::FormarEliminatorias()
@@ -335,7 +268,7 @@ void CCopaIntertoto::FormarEliminatorias()
 
 void CCopaIntertoto::SortearRondas(const CNXDate& fecha)
 {
-    const CNXDate construir1 = DosDiasDespuesIntertoto(m_FechasVuelta[0]);
+    const CNXDate construir1 = EliminatoriasEuropa::DiasDespues(m_FechasVuelta[0], 2);
     switch (m_nFase) {
     case 0:
         if (!m_bPorDefecto && fecha == construir1)
@@ -343,11 +276,11 @@ void CCopaIntertoto::SortearRondas(const CNXDate& fecha)
         break;
     case 1:
     case 2:
-        if (fecha == DosDiasDespuesIntertoto(m_FechasVuelta[m_nFase]))
+        if (fecha == EliminatoriasEuropa::DiasDespues(m_FechasVuelta[m_nFase], 2))
             FormarEliminatorias();
         break;
     case 3:
-        if (fecha == DosDiasDespuesIntertoto(m_FechasVuelta[3])) {
+        if (fecha == EliminatoriasEuropa::DiasDespues(m_FechasVuelta[3], 2)) {
             m_EntradaRonda2.RemoveAll();
             m_EntradaRonda3.RemoveAll();
             FormarEliminatorias();
@@ -395,49 +328,29 @@ bool CCopaIntertoto::ProcesarRonda(int r, const CNXDate& fecha, bool preparar)
     int final = 0;
     for (int k = desde; k < desde + mitad; ++k) {
         CPartido& p = partidos[k];
-        const bool vacio = LadoVacioIntertoto(p.m_nLocal) || LadoVacioIntertoto(p.m_nVisitante);
         if (preparar) {
-            if (vuelta) {
-                const CPartido& primera = partidos[k - mitad];
-                p.m_bProrroga = 1;
-                p.m_bPenaltis = 1;
-                p.m_nIdaLocal = primera.m_nGolesVisitante;
-                p.m_nIdaVisitante = primera.m_nGolesLocal;
-            }
-            if (vacio)
-                continue;
-            p.CalcularTaquilla(75, -1, -1, -1);
-            p.m_anReglas[0] = kReglaPartidoIntertoto;
             const uint32_t bits = r <= 1 ? kBitsIntertotoRonda12
                                          : (r == 2 ? kBitsIntertotoRonda3 : (r == 3 ? kBitsIntertotoSemis : kBitsIntertotoFinales));
-            CContextoJuego::m_nCambiosDia |= bits | (ida ? 0x1u : 0x2u) | kBitsIntertotoEliminatoria;
-            p.Jugar(true, true, 3);
+            EliminatoriasEuropa::PrepararPartidoEliminatoria(p, vuelta ? &partidos[k - mitad] : nullptr,
+                                                             bits | (ida ? 0x1u : 0x2u) | kBitsIntertotoEliminatoria);
             continue;
         }
-        if (vacio)
-            p.m_bJugado = 1;
-        else if (!p.m_bJugado)
-            p.Jugar(true, false, 3);
+        EliminatoriasEuropa::JugarPartidoEliminatoria(p);
         if (!vuelta)
             continue;
-        const uint16_t ganador = GanadorIntertoto(p);
+        const uint16_t ganador = EliminatoriasEuropa::Ganador(p);
         const uint16_t perdedor = ganador == 0 ? 0 : (ganador == p.m_nLocal ? p.m_nVisitante : p.m_nLocal);
         if (r < kFinales) {
-            if (ganador) {
-                AvisoIntertoto(ganador, kAvisoPaseRonda);
-                for (uint16_t& t : m_Equipos[r + 1])
-                    if (t == 0) {
-                        t = ganador;
-                        break;
-                    }
-            }
+            if (ganador)
+                EliminatoriasEuropa::Aviso(ganador, kAvisoPaseRonda);
+            EliminatoriasEuropa::PasarRonda(m_Equipos[r + 1], ganador);
         } else {
             // Each final's winner goes on to the UEFA cup, in the order of the finals.
             if (ganador) {
                 CListaCompeticiones* lista = Entorno::Competiciones();
                 if (auto* uefa = dynamic_cast<CCopaUEFA*>(lista ? lista->Buscar(IdComp::kCopaUEFA) : nullptr))
                     uefa->AnadirGanadorIntertoto(ganador);
-                if (CEquipo* e = EquipoIntertoto(ganador))
+                if (CEquipo* e = EliminatoriasEuropa::Equipo(ganador))
                     if (e->EsHumano())
                         EnviarAvisoEquipo(e, kAvisoGanadorFinal);
             }
@@ -446,7 +359,7 @@ bool CCopaIntertoto::ProcesarRonda(int r, const CNXDate& fecha, bool preparar)
             ++final;
         }
         if (perdedor)
-            AvisoIntertoto(perdedor, kAvisoEliminado);
+            EliminatoriasEuropa::Aviso(perdedor, kAvisoEliminado);
     }
     if (!preparar && vuelta && r == kFinales)
         m_nFase = kFaseTerminada;
@@ -457,25 +370,15 @@ bool CCopaIntertoto::ProcesarRonda(int r, const CNXDate& fecha, bool preparar)
 
 bool CCopaIntertoto::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
 {
-    if (!ppTraspaso)
-        return false;
-    if (bPrimeraPasada) {
-        auto* r = new (std::nothrow) CCambioIntertoto();
-        if (!r)
-            CGFXException::SinMemoria();
-        *ppTraspaso = r;
-        return true;
-    }
-    auto* r = static_cast<CCambioIntertoto*>(*ppTraspaso);
-    if (!r)
+    if (bPrimeraPasada)
+        return EliminatoriasEuropa::CambioPrimeraPasada(ppTraspaso);
+    if (!EliminatoriasEuropa::CambioSegundaPasada(ppTraspaso))
         return false;
     m_bPorDefecto = 0;
     m_Ganadores[0] = m_Ganadores[1] = m_Ganadores[2] = 0;
     ElegirParticipantes();
     PonerFechas();
     m_nFase = kFaseEspera;
-    delete r;
-    *ppTraspaso = nullptr;
     return true;
 }
 
@@ -503,18 +406,9 @@ char* CCopaIntertoto::DescribirFecha(int32_t grupo, const CNXDate& fecha, char* 
 {
     if (grupo != 0)
         return nullptr;
-    const char* texto = nullptr;
-    for (int r = 0; r < kNumRondas; ++r)
-        if (fecha == m_FechasIda[r])
-            texto = *kTextoFechaIntertoto[r][0];
-    if (!texto)
-        for (int r = 0; r < kNumRondas; ++r)
-            if (fecha == m_FechasVuelta[r])
-                texto = *kTextoFechaIntertoto[r][1];
-    if (!texto || !buffer || static_cast<int>(std::strlen(texto)) >= tam)
-        return nullptr;
-    std::memcpy(buffer, texto, std::strlen(texto) + 1);
-    return buffer;
+    const char* texto =
+        EliminatoriasEuropa::TextoFechaRondas(fecha, m_FechasIda, m_FechasVuelta, kTextoFechaIntertoto, kNumRondas);
+    return EliminatoriasEuropa::CopiarTextoFecha(texto, buffer, tam);
 }
 
 int CCopaIntertoto::GetNumFechas() { return kNumFechas; }
@@ -622,19 +516,10 @@ uint16_t CCopaIntertoto::GetSubcampeon() { return m_nSubcampeon; }
 
 int CCopaIntertoto::GetPuestoActual(uint32_t equipo)
 {
-    if (m_nFase == kFaseTerminada && equipo && equipo == m_nCampeon)
-        return 0;
-    const int r = m_nFase == kFaseTerminada ? kFinales : m_nFase;
-    const int hasta = r + 1 < kNumRondas ? r + 1 : kNumRondas;
-    int k = -1;
-    for (int i = 0; i < hasta; ++i)
-        if (equipo && m_Equipos[i].Contiene(static_cast<uint16_t>(equipo)))
-            k = i;
-    if (k < 0)
-        k = r + 1;
     // Round 2 gives 5, round 3 gives 3, the semi-finals 2, the finals 1; anything else 0.
     static constexpr int kNivelRondaIntertoto[kNumRondas] = {0, 5, 3, 2, 1};
-    return k >= 0 && k < kNumRondas ? kNivelRondaIntertoto[k] : 0;
+    return EliminatoriasEuropa::NivelRondaAlcanzada(m_Equipos, kNumRondas, kNivelRondaIntertoto, m_nFase,
+                                                    m_nFase == kFaseTerminada, kFinales, m_nCampeon, equipo);
 }
 
 const char* CCopaIntertoto::GetTextoNivel(int nivel)
@@ -656,20 +541,8 @@ int CCopaIntertoto::Estadistica(uint32_t equipo, int tipo)
     const int r = m_nFase == kFaseTerminada ? kFinales : m_nFase;
     int n = 0;
     for (int i = 0; i <= r && i < kNumRondas; ++i)
-        for (const CPartido& p : m_Partidos[i]) {
-            if (!p.m_bJugado || (p.m_nLocal != equipo && p.m_nVisitante != equipo) || !p.m_nLocal || !p.m_nVisitante)
-                continue;
-            const bool local = p.m_nLocal == equipo;
-            const int ganador = p.Ganador();
-            switch (tipo) {
-            case 0: ++n; break;
-            case 1: n += (ganador == 1 && local) || (ganador == 2 && !local) ? 1 : 0; break;
-            case 2: n += ganador == 0 ? 1 : 0; break;
-            case 3: n += (ganador == 2 && local) || (ganador == 1 && !local) ? 1 : 0; break;
-            case 4: n += local ? p.m_nGolesLocal : p.m_nGolesVisitante; break;
-            default: n += local ? p.m_nGolesVisitante : p.m_nGolesLocal; break;
-            }
-        }
+        for (const CPartido& p : m_Partidos[i])
+            n += EliminatoriasEuropa::CifraPartido(p, equipo, tipo);
     return n;
 }
 
@@ -682,42 +555,17 @@ int CCopaIntertoto::GetGolesContra(uint32_t equipo) { return Estadistica(equipo,
 
 int CCopaIntertoto::GetRondasSuperadas(uint32_t equipo)
 {
-    int n = 0;
-    for (int r = 1; r < kNumRondas; ++r)
-        n += equipo && m_Equipos[r].Contiene(static_cast<uint16_t>(equipo)) ? 1 : 0;
-    return n;
+    return EliminatoriasEuropa::RondasSuperadas(m_Equipos, kNumRondas, equipo);
 }
 
-void CCopaIntertoto::AlAmonestar(CJugador* j)
-{
-    if (j)
-        j->PonerEstadoCompeticion(kEstadoIntertotoAmonestado, 1, IdActual());
-}
-
-void CCopaIntertoto::AlExpulsar(CJugador* j)
-{
-    if (j)
-        j->PonerEstadoCompeticion(kEstadoIntertotoExpulsado, 2, IdActual());
-}
-
-void CCopaIntertoto::AlLesionar(CJugador* j)
-{
-    if (j)
-        j->PonerEstadoCompeticion(kEstadoIntertotoLesion, 2, IdActual());
-}
+void CCopaIntertoto::AlAmonestar(CJugador* j) { EliminatoriasEuropa::Amonestar(j, IdActual()); }
+void CCopaIntertoto::AlExpulsar(CJugador* j) { EliminatoriasEuropa::Expulsar(j, IdActual()); }
+void CCopaIntertoto::AlLesionar(CJugador* j) { EliminatoriasEuropa::Lesionar(j, IdActual()); }
 
 void CCopaIntertoto::AlAmonestacionesPartido(CJugador* j, int tipo, int32_t)
 {
-    if (!j || tipo != 1)
-        return;
-    const uint32_t id = IdActual();
-    const int amonestaciones = j->GetAmonestaciones(id);
-    if (amonestaciones == 1) {
-        j->PonerEstadoCompeticion(kEstadoIntertotoSancion, 2, id);
-        j->SetAmonestaciones(0, id);
-    } else {
-        j->SetAmonestaciones(amonestaciones + 1, id);
-    }
+    if (j && tipo == 1)
+        EliminatoriasEuropa::AmonestacionesPartido(j, tipo, IdActual());
 }
 
 CPaginaCompeticion* CCopaIntertoto::CrearPaginaPrincipal(int grupo)

@@ -126,10 +126,6 @@ public:
     uint16_t m_nSubcampeon = 0;
 
 private:
-    struct CCambioIntertoto {
-        int m_nUsado = 1;
-    };
-
     bool ProcesarRonda(int r, const CNXDate& fecha, bool preparar);
     void AnadirPosicionesPais(int pais, bool variosPaises);
     int Estadistica(uint32_t equipo, int tipo);

@@ -1,0 +1,276 @@
+// Pieces shared by the continental knock-out cups: clubs, winners, figures, booking hooks, round
+// storage, dates of the season and their texts, and the season change's first pass.
+#include "competitions/europa/eliminatoriaseuropa.h"
+
+#include <cstring>
+#include <new>
+
+#include "competitions/competicion.h"
+#include "competitions/enlacepartido.h"
+#include "competitions/entorno.h"
+#include "competitions/temporada.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+#include "core/listaequipos.h"
+#include "platform/lienzo/excepcion.h"
+
+namespace {
+constexpr int kEstadoEliminatoriaLesion = 2;
+constexpr int kEstadoEliminatoriaSancion = 4;
+constexpr int kEstadoEliminatoriaAmonestado = 6;
+constexpr int kEstadoEliminatoriaExpulsado = 7;
+constexpr int32_t kReglaPartidoEliminatoria = 7;
+
+// What the first pass of a season change hands to the second.
+struct CCambioEliminatorias {
+    int m_nUsado = 1;
+};
+}  // namespace
+
+namespace EliminatoriasEuropa {
+
+CEquipo* Equipo(uint16_t id)
+{
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    return equipos && id ? equipos->GetEquipo(id) : nullptr;
+}
+
+bool LadoVacio(uint16_t id)
+{
+    return id == 0 || !Entorno::ExisteEquipo(id);
+}
+
+void Aviso(uint16_t equipo, uint32_t tipo)
+{
+    if (CEquipo* e = Equipo(equipo))
+        EnviarAvisoEquipo(e, tipo);
+}
+
+uint16_t Ganador(const CPartido& p)
+{
+    const bool local = !LadoVacio(p.m_nLocal), visitante = !LadoVacio(p.m_nVisitante);
+    if (local != visitante)
+        return local ? p.m_nLocal : p.m_nVisitante;
+    if (!local)
+        return 0;
+    return p.Ganador() == 1 ? p.m_nLocal : p.m_nVisitante;
+}
+
+uint32_t IdActual(const CCompeticion& copa)
+{
+    CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
+    return static_cast<uint32_t>(actual ? actual->GetId() : copa.GetId());
+}
+
+CNXDate DiasDespues(const CNXDate& fecha, int dias)
+{
+    CNXDate d = fecha;
+    for (int i = 0; i < dias; ++i)
+        d.DiaSiguiente();
+    for (int i = 0; i > dias; --i)
+        d.DiaAnterior();
+    return d;
+}
+
+void PrepararPartidoEliminatoria(CPartido& p, const CPartido* ida, uint32_t bitsDia)
+{
+    if (ida) {
+        p.m_bProrroga = 1;
+        p.m_bPenaltis = 1;
+        p.m_nIdaLocal = ida->m_nGolesVisitante;
+        p.m_nIdaVisitante = ida->m_nGolesLocal;
+    }
+    if (LadoVacio(p.m_nLocal) || LadoVacio(p.m_nVisitante))
+        return;
+    p.CalcularTaquilla(75, -1, -1, -1);
+    p.m_anReglas[0] = kReglaPartidoEliminatoria;
+    CContextoJuego::m_nCambiosDia |= bitsDia;
+    p.Jugar(true, true, 3);
+}
+
+void JugarPartidoEliminatoria(CPartido& p)
+{
+    if (LadoVacio(p.m_nLocal) || LadoVacio(p.m_nVisitante))
+        p.m_bJugado = 1;
+    else if (!p.m_bJugado)
+        p.Jugar(true, false, 3);
+}
+
+void PasarRonda(CListaIds& siguiente, uint16_t ganador)
+{
+    if (!ganador)
+        return;
+    for (uint16_t& t : siguiente)
+        if (t == 0) {
+            t = ganador;
+            return;
+        }
+}
+
+int CifraPartido(const CPartido& p, uint32_t equipo, int tipo)
+{
+    if (!p.m_bJugado || (p.m_nLocal != equipo && p.m_nVisitante != equipo) || !p.m_nLocal || !p.m_nVisitante)
+        return 0;
+    const bool local = p.m_nLocal == equipo;
+    const int ganador = p.Ganador();
+    switch (tipo) {
+    case 0: return 1;
+    case 1: return (ganador == 1 && local) || (ganador == 2 && !local) ? 1 : 0;
+    case 2: return ganador == 0 ? 1 : 0;
+    case 3: return (ganador == 2 && local) || (ganador == 1 && !local) ? 1 : 0;
+    case 4: return local ? p.m_nGolesLocal : p.m_nGolesVisitante;
+    default: return local ? p.m_nGolesVisitante : p.m_nGolesLocal;
+    }
+}
+
+void Amonestar(CJugador* j, uint32_t id)
+{
+    if (j)
+        j->PonerEstadoCompeticion(kEstadoEliminatoriaAmonestado, 1, id);
+}
+
+void Expulsar(CJugador* j, uint32_t id)
+{
+    if (j)
+        j->PonerEstadoCompeticion(kEstadoEliminatoriaExpulsado, 2, id);
+}
+
+void Lesionar(CJugador* j, uint32_t id)
+{
+    if (j)
+        j->PonerEstadoCompeticion(kEstadoEliminatoriaLesion, 2, id);
+}
+
+void AmonestacionesPartido(CJugador* j, int tipo, uint32_t id)
+{
+    if (!j || tipo != 1)
+        return;
+    const int amonestaciones = j->GetAmonestaciones(id);
+    if (amonestaciones == 1) {
+        j->PonerEstadoCompeticion(kEstadoEliminatoriaSancion, 2, id);
+        j->SetAmonestaciones(0, id);
+    } else {
+        j->SetAmonestaciones(amonestaciones + 1, id);
+    }
+}
+
+bool CrearRondas(CListaIds* equipos, CLista<CPartido>* partidos, const int* tam, int numRondas, bool soloLiberar)
+{
+    for (int r = 0; r < numRondas; ++r) {
+        equipos[r].RemoveAll();
+        partidos[r].RemoveAll();
+    }
+    if (soloLiberar)
+        return true;
+    for (int r = 0; r < numRondas; ++r) {
+        equipos[r].SetSize(tam[r]);
+        for (uint16_t& t : equipos[r])
+            t = 0;
+        partidos[r].SetSize(tam[r]);
+        if (equipos[r].GetNum() != tam[r] || partidos[r].GetNum() != tam[r]) {
+            CrearRondas(equipos, partidos, tam, numRondas, true);
+            return false;
+        }
+    }
+    return true;
+}
+
+int RondasSuperadas(const CListaIds* equipos, int numRondas, uint32_t equipo)
+{
+    int n = 0;
+    for (int r = 1; r < numRondas; ++r)
+        n += equipo && equipos[r].Contiene(static_cast<uint16_t>(equipo)) ? 1 : 0;
+    return n;
+}
+
+int NivelRondaAlcanzada(const CListaIds* equipos, int numRondas, const int* nivelRonda, int fase, bool terminada,
+                        int rondaFinal, uint16_t campeon, uint32_t equipo)
+{
+    if (terminada && equipo && equipo == campeon)
+        return 0;
+    const int r = terminada ? rondaFinal : fase;
+    const int hasta = r + 1 < numRondas ? r + 1 : numRondas;
+    int k = -1;
+    for (int i = 0; i < hasta; ++i)
+        if (equipo && equipos[i].Contiene(static_cast<uint16_t>(equipo)))
+            k = i;
+    if (k < 0)
+        k = r + 1;
+    return k >= 0 && k < numRondas ? nivelRonda[k] : 0;
+}
+
+void FechasDeTemporada(const CNXDate* base, CNXDate* fechas, int n)
+{
+    for (int i = 0; i < n; ++i)
+        fechas[i] = base[i].EsValida() ? FechaDeTemporada(base[i]) : CNXDate();
+}
+
+int AjustarSolape(std::initializer_list<std::pair<CNXDate*, int>> tramos)
+{
+    int total = 0;
+    for (const auto& t : tramos)
+        total += t.second;
+    CLista<CNXDate> todas(total);
+    if (todas.GetNum() != total)
+        CGFXException::SinMemoria();
+    int k = 0;
+    for (const auto& t : tramos)
+        for (int i = 0; i < t.second; ++i)
+            todas[k++] = t.first[i];
+    const int semanas = AjustarSolapeTemporada(todas.GetDatos(), total);
+    if (semanas == 0)
+        return 0;
+    k = 0;
+    for (const auto& t : tramos)
+        for (int i = 0; i < t.second; ++i)
+            t.first[i] = todas[k++];
+    return semanas;
+}
+
+const char* TextoFechaRondas(const CNXDate& fecha, const CNXDate* ida, const CNXDate* vuelta,
+                             const char* const* const (*textos)[2], int numRondas)
+{
+    const char* texto = nullptr;
+    for (int r = 0; r < numRondas; ++r)
+        if (fecha == ida[r])
+            texto = *textos[r][0];
+    if (!texto)
+        for (int r = 0; r < numRondas; ++r)
+            if (textos[r][1] && vuelta[r].EsValida() && fecha == vuelta[r])
+                texto = *textos[r][1];
+    return texto;
+}
+
+char* CopiarTextoFecha(const char* texto, char* buffer, int tam)
+{
+    if (!texto || !buffer || static_cast<int>(std::strlen(texto)) >= tam)
+        return nullptr;
+    std::memcpy(buffer, texto, std::strlen(texto) + 1);
+    return buffer;
+}
+
+bool CambioPrimeraPasada(void** ppTraspaso)
+{
+    if (!ppTraspaso)
+        return false;
+    auto* r = new (std::nothrow) CCambioEliminatorias();
+    if (!r)
+        CGFXException::SinMemoria();
+    *ppTraspaso = r;
+    return true;
+}
+
+bool CambioSegundaPasada(void** ppTraspaso)
+{
+    if (!ppTraspaso)
+        return false;
+    auto* r = static_cast<CCambioEliminatorias*>(*ppTraspaso);
+    if (!r)
+        return false;
+    delete r;
+    *ppTraspaso = nullptr;
+    return true;
+}
+
+}  // namespace EliminatoriasEuropa

@@ -1,0 +1,86 @@
+// Pieces shared by the continental knock-out cups (champions' cup, UEFA cup, Intertoto cup): the
+// clubs' records and notices, walkovers and tie winners, the competition a hook acts for, a club's
+// figures from the match records, the per-player booking hooks, the two-leg rounds' storage, their
+// dates of the season and the texts of those dates, and the season change's first pass.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+#include "competitions/listaids.h"
+#include "core/fecha.h"
+#include "core/partido.h"
+#include "platform/lienzo/lista.h"
+
+class CCompeticion;
+class CEquipo;
+class CJugador;
+
+namespace EliminatoriasEuropa {
+
+// The game's record of a club (null for 0 or a club without one).
+CEquipo* Equipo(uint16_t id);
+// A side that no club takes: an empty place or a club without a record.
+bool LadoVacio(uint16_t id);
+// Sends a notice to a club's office, if the club has a record.
+void Aviso(uint16_t equipo, uint32_t tipo);
+// The winner of a decided match or tie: a side without a club loses to one with it (a walkover);
+// two empty sides send no one; otherwise the home side when the match answers 1, else the away side.
+uint16_t Ganador(const CPartido& p);
+// The id the hooks record under: the competition whose match is being played, else the cup's own.
+uint32_t IdActual(const CCompeticion& copa);
+// The date `dias` days on (back for a negative count).
+CNXDate DiasDespues(const CNXDate& fecha, int dias);
+
+// The prepare pass of a match of a two-leg round: a second leg (its first leg given) goes to extra
+// time and penalties with the first leg's score; a match between two clubs gets its gate, the cups'
+// match rule and the day's bits, and is prepared. A match with an empty side is left alone.
+void PrepararPartidoEliminatoria(CPartido& p, const CPartido* ida, uint32_t bitsDia);
+// The play pass of such a match: one with an empty side is a walkover (marked played, nothing
+// played); one between two clubs is played unless already done.
+void JugarPartidoEliminatoria(CPartido& p);
+// A tie's winner takes the first empty place of the next round; an empty tie sends no one.
+void PasarRonda(CListaIds& siguiente, uint16_t ganador);
+
+// What one match adds to a club's figure: 0 played, 1 won, 2 drawn, 3 lost, 4 goals for, any other
+// kind goals against. Nothing for a match not played, one without the club, or one with an empty side.
+int CifraPartido(const CPartido& p, uint32_t equipo, int tipo);
+
+// The per-player hooks of the cups: booking, sending-off and injury state codes, and a second
+// booking in the cup bringing a one-match ban (the count cleared).
+void Amonestar(CJugador* j, uint32_t id);
+void Expulsar(CJugador* j, uint32_t id);
+void Lesionar(CJugador* j, uint32_t id);
+void AmonestacionesPartido(CJugador* j, int tipo, uint32_t id);
+
+// Frees the rounds' club places and match records; unless `soloLiberar`, creates them again with
+// `tam[r]` places of 0 and `tam[r]` new records per round (false, everything freed, when short).
+bool CrearRondas(CListaIds* equipos, CLista<CPartido>* partidos, const int* tam, int numRondas, bool soloLiberar);
+// The rounds after the first whose places hold the club.
+int RondasSuperadas(const CListaIds* equipos, int numRondas, uint32_t equipo);
+// The level of the furthest round a club reached, from `nivelRonda` (0 for the champion once the
+// cup is over); rounds after the phase under way are not looked at, and a club in none of them
+// counts as in the round after it.
+int NivelRondaAlcanzada(const CListaIds* equipos, int numRondas, const int* nivelRonda, int fase, bool terminada,
+                        int rondaFinal, uint16_t campeon, uint32_t equipo);
+
+// The dates of the season under way of built-in dates of the season 2000/01 (a zero date stays zero).
+void FechasDeTemporada(const CNXDate* base, CNXDate* fechas, int n);
+// Moves several calendars of one competition as one past the day of a season change under way
+// (gaps, weekdays and zero dates kept); answers the weeks.
+int AjustarSolape(std::initializer_list<std::pair<CNXDate*, int>> tramos);
+
+// The text of a cup's date from its rounds' texts (first leg, second leg; a missing second-leg
+// text or zero date never matches): a first leg of any round before any second leg. Null for a
+// date that is none of the cup's.
+const char* TextoFechaRondas(const CNXDate& fecha, const CNXDate* ida, const CNXDate* vuelta,
+                             const char* const* const (*textos)[2], int numRondas);
+// Copies a date's text into the caller's buffer: null for no text or a buffer too small for it.
+char* CopiarTextoFecha(const char* texto, char* buffer, int tam);
+
+// The season change's first pass of a cup: a hand-over marker for the second pass.
+bool CambioPrimeraPasada(void** ppTraspaso);
+// The second pass: whether the first one handed its marker over (released here).
+bool CambioSegundaPasada(void** ppTraspaso);
+
+}  // namespace EliminatoriasEuropa
