@@ -371,8 +371,15 @@ bool CCopaNacional::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
             SortearRonda(r, fecha);
         SortearFinal(fecha);
     }
+    static constexpr uint32_t kBitsRonda[kNumRondas] = {0, 0x280, 0, 0x800, 0x1000, 0x2000};
+    return CerrarFecha(fecha, bSoloPreparar, JugarRondaFecha(fecha, bSoloPreparar, 1, kBitsRonda));
+}
+
+bool CCopaNacional::JugarRondaFecha(const CNXDate& fecha, bool bSoloPreparar, int primeraRonda,
+                                    const uint32_t* bitsRonda)
+{
     bool hecho = false;
-    if (m_nFase >= 1 && m_nFase <= 5) {
+    if (m_nFase >= primeraRonda && m_nFase <= 5) {
         const int r = m_nFase;
         for (int j = 0; j < m_aPartidos[r].GetNum() && j < m_aFechas[r].GetNum(); ++j) {
             CPartido& p = m_aPartidos[r][j];
@@ -386,8 +393,7 @@ bool CCopaNacional::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
                     p.CalcularTaquilla(0, -1, -1, -1);
                 else
                     p.CalcularTaquilla(100, -1, -1, 100);
-                static constexpr uint32_t kBitsRonda[6] = {0, 0x280, 0, 0x800, 0x1000, 0x2000};
-                CContextoJuego::m_nCambiosDia |= kBitsRonda[r];
+                CContextoJuego::m_nCambiosDia |= bitsRonda[r];
                 p.m_bProrroga = 1;
                 p.m_bPenaltis = 1;
             }
@@ -419,6 +425,11 @@ bool CCopaNacional::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
             }
         }
     }
+    return hecho;
+}
+
+bool CCopaNacional::CerrarFecha(const CNXDate& fecha, bool bSoloPreparar, bool hecho)
+{
     if (m_nCampeon && m_nSubcampeon && m_nPlazaEuropa == 0)
         hecho = DecidirPlazaEuropea(fecha, bSoloPreparar) || hecho;
     if (m_nCampeon && m_nSubcampeon)

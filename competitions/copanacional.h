@@ -49,7 +49,8 @@ public:
     // The home rule: whether the club drawn first (a) plays at home against b.
     bool JuegaEnCasaPrimero(uint16_t a, uint16_t b) const;
     // Decides the cup's European place (see the class comment); true when the play-off was played.
-    bool DecidirPlazaEuropea(const CNXDate& fecha, bool preparar);
+    // A country with its own rule for the place gives it.
+    virtual bool DecidirPlazaEuropea(const CNXDate& fecha, bool preparar);
     // Sets every round's date to its date of the season under way.
     void PonerFechasRondas();
 
@@ -118,6 +119,14 @@ protected:
     void EmparejarRonda(int ronda, bool final);
     // Shows the drawn round (or hands it to the online game); a flow result leaves the date.
     void MostrarSorteo(int ronda);
+    // The current round's matches on the date, from round `primeraRonda` to the final: the
+    // prepare pass sets the gate, the day's bits of the round (`bitsRonda[r]`), extra time and
+    // penalties; the play pass sends each winner to the next round (a tie with an empty side is a
+    // walkover) and the final's winner is the champion. Whether a match of the date was handled.
+    bool JugarRondaFecha(const CNXDate& fecha, bool bSoloPreparar, int primeraRonda, const uint32_t* bitsRonda);
+    // The end of a date once both finalists are known: the European place decided, the cup over.
+    // Answers `hecho`, or true when the place's play-off was handled.
+    bool CerrarFecha(const CNXDate& fecha, bool bSoloPreparar, bool hecho);
     int Estadistica(uint32_t equipo, int tipo);
     int32_t IdCompeticionActual() const;
 

@@ -5,7 +5,6 @@
 #include <new>
 
 #include "competitions/clasificadosporpais.h"
-#include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/ligabase.h"
@@ -161,55 +160,8 @@ bool CCopaAlemana::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
             SortearRonda(r, fecha);
         PrepararFinal(fecha);
     }
-    bool hecho = false;
-    if (m_nFase >= 1 && m_nFase <= 5) {
-        const int r = m_nFase;
-        for (int j = 0; j < m_aPartidos[r].GetNum() && j < m_aFechas[r].GetNum(); ++j) {
-            CPartido& p = m_aPartidos[r][j];
-            if (!(m_aFechas[r][j] == fecha) || (bSoloPreparar && p.m_bJugado))
-                continue;
-            const bool vacio = p.m_nLocal == 0 || p.m_nVisitante == 0;
-            if (bSoloPreparar) {
-                if (r <= 3)
-                    p.CalcularTaquilla(0, -1, -1, -1);
-                else
-                    p.CalcularTaquilla(100, -1, -1, 100);
-                static constexpr uint32_t kBitsRondaAle[kNumRondas] = {0, 0x280, 0x400, 0x800, 0x1000, 0x2000};
-                CContextoJuego::m_nCambiosDia |= kBitsRondaAle[r];
-                p.m_bProrroga = 1;
-                p.m_bPenaltis = 1;
-            }
-            // A tie with an empty side (a cup short of clubs) is a walkover.
-            if (!vacio && !(p.m_bJugado && !bSoloPreparar))
-                p.Jugar(true, bSoloPreparar, 3);
-            hecho = true;
-            if (bSoloPreparar)
-                continue;
-            if (vacio)
-                p.m_bJugado = 1;
-            const bool ganaLocal = p.m_nVisitante == 0 || (p.m_nLocal != 0 && p.Ganador() == 1);
-            const uint16_t ganador = ganaLocal ? p.m_nLocal : p.m_nVisitante;
-            const uint16_t perdedor = ganaLocal ? p.m_nVisitante : p.m_nLocal;
-            if (r == 5) {
-                m_nCampeon = ganador;
-                m_nSubcampeon = perdedor;
-                PantallasComp::MostrarPantallaCompeticion(IdCompeticionActual(), m_nCampeon);
-                m_nFase = kFaseTerminada;
-                break;
-            }
-            if (ganador && m_aEquipos[r + 1].Buscar(ganador) < 0)
-                for (uint16_t& t : m_aEquipos[r + 1])
-                    if (t == 0) {
-                        t = ganador;
-                        break;
-                    }
-        }
-    }
-    if (m_nCampeon && m_nSubcampeon && m_nPlazaEuropa == 0)
-        hecho = DecidirPlazaEuropea(fecha, bSoloPreparar) || hecho;
-    if (m_nCampeon && m_nSubcampeon)
-        m_nFase = kFaseTerminada;
-    return hecho;
+    static constexpr uint32_t kBitsRondaAle[kNumRondas] = {0, 0x280, 0x400, 0x800, 0x1000, 0x2000};
+    return CerrarFecha(fecha, bSoloPreparar, JugarRondaFecha(fecha, bSoloPreparar, 1, kBitsRondaAle));
 }
 
 bool CCopaAlemana::DecidirPlazaEuropea(const CNXDate& fecha, bool preparar)

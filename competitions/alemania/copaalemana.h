@@ -46,7 +46,7 @@ public:
     // The final's pairing at the fixed stadium (no draw screen).
     void PrepararFinal(const CNXDate& fecha);
     // The cup's European place; true when the beaten semi-finalists' decider was played.
-    bool DecidirPlazaEuropea(const CNXDate& fecha, bool preparar);
+    bool DecidirPlazaEuropea(const CNXDate& fecha, bool preparar) override;
 
     // ---- Root answers ----
     bool EstaLista() override;
