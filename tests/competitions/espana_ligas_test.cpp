@@ -27,8 +27,9 @@ protected:
     {
         for (int32_t id : {1001, 1000})
             ASSERT_TRUE(Lista().AnadirPorId(id));
-        if (conCopa)
+        if (conCopa) {
             ASSERT_TRUE(Lista().AnadirPorId(3000));
+        }
         Lista().CargarTodas();
         m_pLiga1 = dynamic_cast<CLiga1*>(Lista().Buscar(1000));
         m_pLiga2 = dynamic_cast<CLiga2*>(Lista().Buscar(1001));

@@ -56,7 +56,7 @@ int MostrarPasoPrueba(EPasoPremios paso, int mes, int ano)
 
 void EnviarPasoPrueba(const CEnvioPremios& envio)
 {
-    CRegistroPremios::CEnvio e{envio.m_ePaso, envio.m_Fecha};
+    CRegistroPremios::CEnvio e{envio.m_ePaso, envio.m_Fecha, false, false, {}};
     e.premios = envio.m_pPremios != nullptr;
     e.finales = envio.m_pFinales != nullptr;
     if (envio.m_pComienzo)

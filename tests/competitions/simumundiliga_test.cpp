@@ -192,8 +192,9 @@ TEST_F(SimuLiga, TemporadaCompletaYCampeon)
             Dia(fechas[5], liga, 2, 2);
         EXPECT_EQ(liga.UltimaJornadaJugada(), j);
         EXPECT_EQ(liga.GetJornadaActual(), j + 1);
-        if (j < 5)
+        if (j < 5) {
             EXPECT_EQ(liga.GetCampeon(), 0);
+        }
     }
     // Points by hand from the calendar's home sides.
     std::map<uint16_t, int> puntos;

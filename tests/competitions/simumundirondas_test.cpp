@@ -176,8 +176,9 @@ TEST_F(SimuRondas, DieciseisADosPartidos)
             EXPECT_EQ(vuelta.m_bPenaltis, 1);
             EXPECT_EQ(vuelta.m_nIdaLocal, 1) << "the first leg's goals in this leg's order";
             EXPECT_EQ(vuelta.m_nIdaVisitante, 2);
-            if (r < 5)
+            if (r < 5) {
                 EXPECT_EQ(copa.EquiposRonda(r + 1)[e], vuelta.Ganador() == 2 ? vuelta.m_nVisitante : vuelta.m_nLocal);
+            }
         }
     }
     const CPartido& final = copa.PartidosRonda(5)[1];

@@ -89,8 +89,9 @@ TEST_F(StubCambio, ClasesYPlantillasIniciales)
         const int32_t id = c.id;
         CCompeticion* pFabrica = CrearCompeticion(&id);
         // Spain's divisions are played with their own classes in a Spanish game.
-        if (id != 1000 && id != 1001 && id != 1002 && id != 1026)
+        if (id != 1000 && id != 1001 && id != 1002 && id != 1026) {
             EXPECT_NE(dynamic_cast<CCompeticionStub*>(pFabrica), nullptr) << id;
+        }
         delete pFabrica;
         CCompeticionStub* p = CCompeticionStub::Crear(id);
         ASSERT_NE(p, nullptr);

@@ -560,8 +560,9 @@ TEST_F(PruebaDispositivoGL, TextIsAsWideAsTheFlatLayerMeasuresIt)
                 const bool escrito = m_aPix[static_cast<std::size_t>(y) * 160 + x] != kFondoGL;
                 (dentro ? tinta : fuera) += escrito;
             }
-        if (!f->GetFace().empty())
+        if (!f->GetFace().empty()) {
             EXPECT_GT(tinta, 10) << fuente;
+        }
         EXPECT_EQ(fuera, 0) << fuente;
     }
 }

@@ -225,8 +225,9 @@ TEST(Esqueleto3D, FundidoLlegaAlObjetivoEnSusFotogramas)
         EXPECT_NEAR(e.GetPosPelvis().x, 10.0f * paso, kTolEsq) << paso;
         EXPECT_NEAR(e.GetQuaternion(1).Rumbo(), 0.26179939f * paso, kTolEsq) << paso;
         EXPECT_EQ(e.GetContadorFundido(), paso);
-        if (paso < 6)
+        if (paso < 6) {
             EXPECT_NE(e.GetQuaternion(1), objetivo);
+        }
     }
     EXPECT_EQ(e.GetQuaternion(1), objetivo);  // exactly the target at the sixth frame
     EXPECT_EQ(e.GetPosPelvis(), C3DPoint(60, 0, 0));
