@@ -12,6 +12,7 @@
 #include "core/listaequipos.h"
 #include "core/paises.h"
 #include "core/partido.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
 
@@ -254,7 +255,11 @@ CEquipo* GlobalesEquipo(uint32_t id)
     return lista && id ? lista->GetEquipo(id) : nullptr;
 }
 
-// The badge of a club, the big flag of a national team.
+// The room the headers leave for a club's picture, between its name and the other side's.
+constexpr int kAnchoImagenCabecera = 29;
+
+// The badge of a club, the big flag of a national team. A mini badge wider than the headers'
+// room would cover the names: the nano badge, made for these headers, stands in.
 CGFXSurface* GlobalesImagenEquipo(CEquipo* e, uint32_t id)
 {
     if (!e)
@@ -263,7 +268,25 @@ CGFXSurface* GlobalesImagenEquipo(CEquipo* e, uint32_t id)
         CListaPaises* paises = CContextoJuego::m_pListaPaises;
         return paises ? paises->GetBandera(e->m_nPais) : nullptr;
     }
-    return e->GetEscudoMini();
+    CGFXSurface* mini = e->GetEscudoMini();
+    if (mini && mini->Width() > kAnchoImagenCabecera)
+        if (CGFXSurface* nano = e->GetEscudoNano(); nano && !nano->IsEmpty())
+            return nano;
+    return mini;
+}
+
+// A club's name in the draw context's font when it fits its box; otherwise in the condensed
+// bold face one size smaller at a time, down to 8, so that a long name is not cut.
+void GlobalesNombreAjustado(CGFXDrawContext& dc, const CRectangulo& rc, const char* nombre, int flags)
+{
+    CGFXFontInfo* fuente = dc.GetFont();
+    for (int tam = 10; tam >= 8 && fuente->TextWidth(nombre) > rc.Width(); --tam) {
+        char cara[24];  // room for any int
+        std::snprintf(cara, sizeof(cara), "helncb%d", tam);
+        fuente = GFXGetFontInfo(cara);
+    }
+    dc.SetFont(fuente);
+    dc.Text(rc, nombre, flags);
 }
 
 void GlobalesNombreMayusculas(const CEquipo* e, char* buffer, size_t tam)
@@ -303,7 +326,7 @@ void CVentanaEscudo::PaintWindow(CGFXDrawContext& dc)
         dc.DrawMask(m_Flecha, 31, 6, CColor(0, 0, 0));
     char nombre[256];
     GlobalesNombreMayusculas(e, nombre, sizeof(nombre));
-    dc.Text(CRectangulo(16, 19, 137, 30), nombre, GFX_TXT_LLENO | GFX_TXT_DERECHA);
+    GlobalesNombreAjustado(dc, CRectangulo(16, 19, 137, 30), nombre, GFX_TXT_LLENO | GFX_TXT_DERECHA);
     dc.SetFont("Micro8");
     dc.Text(CRectangulo(68, 6, 137, 17), e->GetNombreManager(), GFX_TXT_LLENO | GFX_TXT_DERECHA);
 }
@@ -386,7 +409,7 @@ void CCabeceraPlantilla::PaintWindow(CGFXDrawContext& dc)
         char nombre[256];
         GlobalesNombreMayusculas(e, nombre, sizeof(nombre));
         dc.SetFont(fuente);
-        dc.Text(l.nombre, nombre, GFX_TXT_LLENO | alineacion);
+        GlobalesNombreAjustado(dc, l.nombre, nombre, GFX_TXT_LLENO | alineacion);
         dc.SetFont("Micro8");
         dc.Text(l.manager, e->GetNombreManager(), GFX_TXT_LLENO | alineacion);
     }

@@ -731,7 +731,8 @@ CLeyenda::~CLeyenda()
 
 int CLeyenda::Crear(CRORIridow* padre, const CPunto& pt)
 {
-    const int r = Create(padre, CRectangulo(pt.x, pt.y, pt.x + 190, pt.y + 14), "", 0x820, 0, CColor(255, 255, 255),
+    // Wide enough for the third word, which runs to x 209: a 190-point window cut it.
+    const int r = Create(padre, CRectangulo(pt.x, pt.y, pt.x + 210, pt.y + 15), "", 0x820, 0, CColor(255, 255, 255),
                          CColor::Ninguno());
     if (!r)
         return 0;

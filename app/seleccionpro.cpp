@@ -35,6 +35,9 @@
 
 namespace {
 
+// The right edge of the club labels under the offers, two points short of their values.
+constexpr int kFinEtiquetaClub = 160;
+
 CListaManagers* ManagersPro()
 {
     return CContextoJuego::m_pListaManagers;
@@ -312,7 +315,7 @@ int KLBWinSeleccionPro::Init(CRORIridow* padre, CEquipo* equipo, int)
         f.Create(this, CRectangulo(102, 130 + 18 * i, 558, 148 + 18 * i), "", 0x800, kIdFila + static_cast<uint32_t>(i),
                  CColor(kColorFila));
         f.SetFont("helncb10", false);
-        char numero[8];
+        char numero[12];  // room for any int
         std::snprintf(numero, sizeof numero, "%d", i + 1);
         CBotonNumeroManager& b = m_aNumeros[i];
         b.Crear(this, CRectangulo(69, 130 + 18 * i, 102, 148 + 18 * i), numero, 0x800, kIdNumero + static_cast<uint32_t>(i),
@@ -858,8 +861,9 @@ void KLBWinSeleccionPro::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(216, 111, 358, 128), tx_MIXED::TX_EQUIPO, GFX_TXT_IZQUIERDA);
     dc.Text(CRectangulo(358, 111, 456, 128), tx_MIXED::TX_DIVISION, GFX_TXT_IZQUIERDA);
     dc.Text(CRectangulo(456, 111, 557, 128), tx_klbwinseleccionpro::TX_SELEC_TEXTO_11, GFX_TXT_IZQUIERDA);
+    // The club labels reach up to their values at x 162, so that the longest one is not cut.
     dc.SetColorFG(CColor(0, 0, 0));
-    dc.Text(CRectangulo(60, 515, 142, 528), tx_MIXED::TX_ESTADIO, GFX_TXT_IZQUIERDA);
-    dc.Text(CRectangulo(60, 535, 142, 548), tx_klbwinseleccionpro::TX_AFOROESTADIO, GFX_TXT_IZQUIERDA);
-    dc.Text(CRectangulo(60, 555, 142, 568), tx_klbwinseleccionpro::TX_PRESUPUESTOINICIAL, GFX_TXT_IZQUIERDA);
+    dc.Text(CRectangulo(60, 515, kFinEtiquetaClub, 528), tx_MIXED::TX_ESTADIO, GFX_TXT_IZQUIERDA);
+    dc.Text(CRectangulo(60, 535, kFinEtiquetaClub, 548), tx_klbwinseleccionpro::TX_AFOROESTADIO, GFX_TXT_IZQUIERDA);
+    dc.Text(CRectangulo(60, 555, kFinEtiquetaClub, 568), tx_klbwinseleccionpro::TX_PRESUPUESTOINICIAL, GFX_TXT_IZQUIERDA);
 }

@@ -1,7 +1,11 @@
 // The match header: created only with a current match, both sides' names in upper case, the marked
-// club's side in white with its arrow and the other side grey, whether the club plays at home or away.
+// club's side in white with its arrow and the other side grey, whether the club plays at home or away;
+// a badge too wide for the header and a name too long for its box.
+#include <algorithm>
+
 #include "app/graficosglobales.h"
 #include "entorno_club.h"
+#include "platform/lienzo/gfx/fuentes.h"
 
 namespace {
 
@@ -72,6 +76,66 @@ TEST_F(CabeceraPartido, SinClubMarcadoAmbosLadosVanEnGris)
             ++grises;
         }
     EXPECT_EQ(grises, 2);
+}
+
+// The header leaves 29 points for a club's picture between the names: a wider mini badge gives way
+// to the nano badge when there is one; a narrow one is drawn itself.
+TEST_F(CabeceraPartido, UnEscudoMiniAnchoCedeElSitioAlNano)
+{
+    struct Caso {
+        int anchoMini;
+        bool hayNano;       // a 22-point nano badge on disk
+        int anchoDibujado;  // width of the home picture drawn
+    };
+    const Caso casos[] = {{48, true, 22}, {30, true, 22}, {29, true, 29}, {24, true, 24}, {48, false, 48}};
+    for (const Caso& c : casos) {
+        std::filesystem::remove_all(m_Carpeta / "dbdat");
+        EscribirBmp("dbdat\\miniesc\\eq980010.bmp", c.anchoMini, 30);
+        if (c.hayNano)
+            EscribirBmp("dbdat\\nanoesc\\eq980010.bmp", 22, 28);
+        Club().LiberarEscudos();
+        PartidoActual(true);
+        CCabeceraPlantilla cabecera;
+        ASSERT_NE(cabecera.Crear(&m_Pantalla, &Club()), 0);
+        int dibujadas = 0;
+        for (const GFXLlamadaDibujo& d : Dibujar())
+            if (d.ventana == &cabecera && d.operacion == "DrawBitmapEx" && d.rc.left == 256 + 125) {
+                EXPECT_EQ(d.rc.Width(), c.anchoDibujado) << c.anchoMini << " " << c.hayNano;
+                ++dibujadas;
+            }
+        EXPECT_EQ(dibujadas, 1) << c.anchoMini << " " << c.hayNano;
+        cabecera.Close();
+        Club().LiberarEscudos();
+    }
+}
+
+// A club name wider than its box in the header's font is drawn whole in a smaller face: the
+// home name leans right against the badge, so a cut one would run into the header's left edge.
+TEST_F(CabeceraPartido, UnNombreLargoSeDibujaEnteroEnSuCaja)
+{
+    const char* const kNombre = "DEPORTIVO LINOLZARES";
+    if (GFXGetFontInfo("helcb11")->GetFace().empty())
+        GTEST_SKIP() << "no font faces: texts draw no ink";
+    ASSERT_GT(GFXGetFontInfo("helcb11")->TextWidth(kNombre), 121) << "the name must overflow the box at the header's font";
+    Club().SetNombre("Deportivo Linolzares");
+    PartidoActual(true);
+    CCabeceraPlantilla cabecera;
+    ASSERT_NE(cabecera.Crear(&m_Pantalla, &Club()), 0);
+    Dibujar();
+    // Ink of the white name in its rows (21 + 16 to 21 + 27): the leftmost and rightmost columns.
+    int izquierda = 800, derecha = -1;
+    for (int y = 21 + 16; y < 21 + 27; ++y)
+        for (int x = 256; x < 256 + 121; ++x) {
+            const uint32_t c = GFXPixel(x, y);
+            if (((c >> 16) & 0xFF) > 150 && ((c >> 8) & 0xFF) > 150 && (c & 0xFF) > 150) {
+                izquierda = std::min(izquierda, x);
+                derecha = std::max(derecha, x);
+            }
+        }
+    ASSERT_GE(derecha, 0) << "the name drew no ink";
+    EXPECT_GT(izquierda, 256 + 2) << "the name runs into the header's edge: cut";
+    EXPECT_GT(derecha, 256 + 100) << "the home name leans on the right of its box";
+    cabecera.Close();
 }
 
 }  // namespace

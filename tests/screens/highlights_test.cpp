@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "competitions/enlacepartido.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
@@ -31,6 +34,50 @@ class CSimuladorQuieto : public CSimulador {
 public:
     bool Paso(KLBWinHighlights&) override { return true; }
 };
+
+// A plain dark 24-bit BMP of the screen's background (800 by 548, below the top bar) at its
+// program path in the test's game folder.
+void EscribirFondoHighlights(const std::filesystem::path& carpeta)
+{
+    const std::filesystem::path p = carpeta / "graficos" / "fondos" / "fondo16.jpg";
+    std::filesystem::create_directories(p.parent_path());
+    const int ancho = 800, alto = 548, fila = ancho * 3;
+    std::vector<uint8_t> d(54 + static_cast<size_t>(fila) * alto, 0);
+    auto u32 = [&](size_t o, uint32_t v) {
+        for (int k = 0; k < 4; ++k)
+            d[o + k] = static_cast<uint8_t>(v >> (8 * k));
+    };
+    d[0] = 'B';
+    d[1] = 'M';
+    u32(2, static_cast<uint32_t>(d.size()));
+    u32(10, 54);
+    u32(14, 40);
+    u32(18, ancho);
+    u32(22, alto);
+    d[26] = 1;
+    d[28] = 24;
+    for (size_t o = 54; o + 2 < d.size(); o += 3) {
+        d[o] = 60;  // blue, green, red
+        d[o + 1] = 30;
+        d[o + 2] = 15;
+    }
+    FILE* f = std::fopen(p.string().c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(d.data(), 1, d.size(), f);
+    std::fclose(f);
+}
+
+// Light pixels (white text on the dark background) of a screen rectangle.
+int TintaClaraHighlights(const CRectangulo& rc)
+{
+    int n = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x) {
+            const uint32_t c = GFXPixel(x, y);
+            n += ((c >> 16) & 0xFF) > 150 && ((c >> 8) & 0xFF) > 150 && (c & 0xFF) > 150;
+        }
+    return n;
+}
 
 class Highlights : public PruebaPartido {
 protected:
@@ -96,6 +143,41 @@ protected:
     CSimuladorQuieto m_sim;
     CSimuladorRef m_ref;
 };
+
+// The score board's texts are painted in the background's own points, which start below the top
+// bar: the club names stand above the scores, each names toggle's caption level with its toggle
+// and right of it, and none of them hides under the top bar.
+TEST_F(Highlights, ScoreBoardTextsStandBesideTheirWidgets)
+{
+    if (GFXGetFontInfo("helncb12")->GetFace().empty())
+        GTEST_SKIP() << "no font faces: texts draw no ink";
+    EscribirFondoHighlights(m_carpeta);
+    // The screen on the main window, so that the whole screen repaints.
+    m_pPantalla = new KLBWinHighlights();
+    ASSERT_NE(m_pPantalla->Init(m_pPrincipal.get(), nullptr, 0), 0);
+    KLBWinHighlights& p = *m_pPantalla;
+    GFXRepintarTodo();
+    CRORIridow* conmutadores[2] = {p.ControlById(208), p.ControlById(209)};
+    ASSERT_NE(conmutadores[0], nullptr);
+    ASSERT_NE(conmutadores[1], nullptr);
+    struct Caso {
+        const char* que;
+        CRectangulo rc;  // screen points where the text's ink must be
+    };
+    const Caso casos[] = {
+        {"home name", CRectangulo(79, 87, 312, 104)},
+        {"away name", CRectangulo(313, 87, 539, 104)},
+        {"home toggle's caption", CRectangulo(135, 112, 240, 131)},
+        {"away toggle's caption", CRectangulo(381, 112, 486, 131)},
+    };
+    for (const Caso& c : casos)
+        EXPECT_GT(TintaClaraHighlights(c.rc), 20) << c.que;
+    // Each caption shares its toggle's rows.
+    EXPECT_EQ(conmutadores[0]->GetAbsRect().top, 112);
+    EXPECT_EQ(conmutadores[1]->GetAbsRect().top, 112);
+    // Nothing of the captions 52 points higher, where they stood over the scores' row.
+    EXPECT_EQ(TintaClaraHighlights(CRectangulo(135, 60, 240, 79)), 0);
+}
 
 TEST_F(Highlights, IncidentRowsAndTheirEffects)
 {

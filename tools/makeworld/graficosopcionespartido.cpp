@@ -37,6 +37,19 @@ void PanelOpcionesPartido(CImagenMundo& img, int x0, int y0, int x1, int y1, SCo
     img.Rectangulo(x0 + 1, y0 + 1, x1 - 1, y1 - 1, img.Color(color));
 }
 
+// The four match types: the picture's name, the button's place on the screen and size, the
+// tile's colour and the word on it.
+struct STipoOpcionesPartido {
+    const char* nombre;
+    int x, y, ancho, alto;
+    SColorMundo color;
+    const char* rotulo;
+};
+const STipoOpcionesPartido kTiposOpcionesPartido[4] = {{"ico_inter_on", 151, 108, 70, 42, {40, 110, 60}, "JUGAR"},
+                                                       {"ico_visio_on", 248, 98, 71, 55, {40, 90, 160}, "VER 3D"},
+                                                       {"ico_resum_on", 339, 90, 56, 73, {170, 120, 30}, "RESUMEN"},
+                                                       {"ico_result_on", 420, 112, 59, 31, {140, 50, 50}, "R\xC1PIDO"}};
+
 // A page background below the top bar: a dark vertical ramp with a heading
 // band at each heading's place and panels behind the page's groups.
 CImagenMundo FondoOpcionesPartido(bool configuracion)
@@ -59,6 +72,17 @@ CImagenMundo FondoOpcionesPartido(bool configuracion)
     PanelOpcionesPartido(img, 133, 143, 491, 163, {190, 205, 230}, borde);
     PanelOpcionesPartido(img, 137, 257, 517, 281, banda, borde);
     PanelOpcionesPartido(img, 20, 300, 640, 470, panel, borde);
+    // The match types' buttons show their picture only when pointed at or chosen: the
+    // background holds each one's dimmed tile in its place, so that all four can be seen.
+    for (const STipoOpcionesPartido& t : kTiposOpcionesPartido) {
+        const SColorMundo apagado{static_cast<uint8_t>(t.color.r / 2), static_cast<uint8_t>(t.color.g / 2),
+                                  static_cast<uint8_t>(t.color.b / 2)};
+        PanelOpcionesPartido(img, t.x, t.y - 52, t.x + t.ancho, t.y - 52 + t.alto, apagado, {120, 140, 170});
+        img.Rotulo("helncb9", t.x + t.ancho / 2, t.y - 52 + t.alto / 2, t.rotulo, img.Color({170, 180, 200}));
+    }
+    // The players' check boxes (their cross is drawn only when checked).
+    for (int x : {30, 179, 328, 477})
+        PanelOpcionesPartido(img, x, 387 - 52, x + 20, 406 - 52, {10, 25, 50}, {150, 190, 235});
     return img;
 }
 
@@ -112,17 +136,7 @@ bool EscribirGraficosOpcionesPartidoMundo()
     ok = ok && GrabarOpcionesPartido(op + "popciones_partido_fondo5.jpg", FondoOpcionesPartido(true));
 
     // The match types, each the size of its button.
-    struct SIcono {
-        const char* nombre;
-        int ancho, alto;
-        SColorMundo color;
-        const char* rotulo;
-    };
-    const SIcono kIconos[] = {{"ico_inter_on", 70, 42, {40, 110, 60}, "JUGAR"},
-                              {"ico_visio_on", 71, 55, {40, 90, 160}, "VER 3D"},
-                              {"ico_resum_on", 56, 73, {170, 120, 30}, "RESUMEN"},
-                              {"ico_result_on", 59, 31, {140, 50, 50}, "R\xC1PIDO"}};
-    for (const SIcono& i : kIconos) {
+    for (const STipoOpcionesPartido& i : kTiposOpcionesPartido) {
         ok = ok && GrabarOpcionesPartido(op + i.nombre + ".bmp", IconoOpcionesPartido(i.ancho, i.alto, i.color, i.rotulo));
         ok = ok && GrabarOpcionesPartido(op + i.nombre + "_alpha.bmp", LlenoOpcionesPartido(i.ancho, i.alto));
     }

@@ -2,6 +2,7 @@
 #include "tools/makeworld/graficospantallas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -26,6 +27,29 @@ constexpr unsigned kFondosPantallas[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
 constexpr int kAltoFondoMarco = 548;  // 600 less the top bar
 
 int g_nGraficosEscritos = 0;
+
+// The tactics screen's background. Its buttons (undo, cancel, load, save, the passing style, the
+// preset tactics and the four tactics) show their picture only when pointed at or checked; the
+// background holds a light plate under each, so that their black captions read as buttons.
+constexpr unsigned kFondoTacticas = 6;
+struct SPlacaTacticas {
+    int x, y, ancho;  // the button's top left on the screen and its picture's width
+};
+constexpr SPlacaTacticas kPlacasTacticas[] = {{295, 319, 121}, {338, 339, 98},  {365, 359, 88},  {383, 379, 79},
+                                              {397, 461, 140}, {403, 439, 120}, {385, 483, 98},  {367, 503, 107},
+                                              {341, 523, 116}, {300, 543, 137}};
+constexpr int kAltoPlacaTacticas = 17;
+
+void PlacasTacticasGrafico(CImagenMundo& fondo)
+{
+    const uint8_t borde = fondo.Color({120, 115, 90});
+    const uint8_t placa = fondo.Color({185, 182, 165});
+    for (const SPlacaTacticas& p : kPlacasTacticas) {
+        const int y = p.y - 52;  // the background starts below the top bar
+        fondo.Rectangulo(p.x, y, p.x + p.ancho, y + kAltoPlacaTacticas, borde);
+        fondo.Rectangulo(p.x + 1, y + 1, p.x + p.ancho - 1, y + kAltoPlacaTacticas - 1, placa);
+    }
+}
 
 bool GrabarGrafico(const std::string& ruta, const CImagenMundo& img)
 {
@@ -64,6 +88,24 @@ CImagenMundo MascaraGrafico(int ancho, int alto, uint8_t valor)
 {
     CImagenMundo img(ancho, alto, 0);
     img.Rectangulo(0, 0, ancho, alto, img.Color({valor, valor, valor}));
+    return img;
+}
+
+// The mask of an arrow head filling a picture's height, its tip on the left or on the right
+// edge: a full square would show as a block where the arrow belongs.
+CImagenMundo FlechaGrafico(int ancho, int alto, bool aLaDerecha)
+{
+    CImagenMundo img(ancho, alto, 0);
+    const uint8_t tinta = img.Color({255, 255, 255});
+    const double medio = (alto - 1) / 2.0;
+    for (int y = 0; y < alto; ++y) {
+        // The row's length grows from the top to the middle row and shrinks again; the rows
+        // stand on the edge opposite the tip.
+        const double lejos = std::abs(y - medio) / (medio + 0.5);
+        const int largo = std::max(1, static_cast<int>(ancho * (1.0 - lejos) + 0.5));
+        for (int i = 0; i < largo; ++i)
+            img.Poner(aLaDerecha ? i : ancho - 1 - i, y, tinta);
+    }
     return img;
 }
 
@@ -262,8 +304,8 @@ bool EscribirGraficosWidgets()
     ok = ok && GrabarGrafico("Graficos\\botones\\Flechas2\\flecha_med_alpha.bmp", MascaraGrafico(20, 20, 255));
     ok = ok && GrabarGrafico("Graficos\\botones\\Flechas2\\bola_med_alpha.bmp", MascaraGrafico(20, 20, 255));
     // Masks of the team window's and match header's arrows.
-    ok = ok && GrabarGrafico("Graficos\\Navegacion\\jugactivo_izq_alpha.bmp", MascaraGrafico(12, 10, 255));
-    ok = ok && GrabarGrafico("Graficos\\Navegacion\\jugactivo_der_alpha.bmp", MascaraGrafico(12, 10, 255));
+    ok = ok && GrabarGrafico("Graficos\\Navegacion\\jugactivo_izq_alpha.bmp", FlechaGrafico(12, 10, false));
+    ok = ok && GrabarGrafico("Graficos\\Navegacion\\jugactivo_der_alpha.bmp", FlechaGrafico(12, 10, true));
     return ok;
 }
 
@@ -279,8 +321,10 @@ bool EscribirGraficosPantallasMundo()
         // The credits (50) fill the whole screen; the others start below the top bar.
         const int alto = n == 50 ? 600 : kAltoFondoMarco;
         const uint8_t tono = static_cast<uint8_t>(40 + (n * 37) % 120);
-        ok = ok && GrabarGrafico(ruta, RampaGrafico(800, alto, {20, static_cast<uint8_t>(tono / 2), tono},
-                                                    {10, 30, 50}, {60, 90, 120}));
+        CImagenMundo fondo = RampaGrafico(800, alto, {20, static_cast<uint8_t>(tono / 2), tono}, {10, 30, 50}, {60, 90, 120});
+        if (n == kFondoTacticas)
+            PlacasTacticasGrafico(fondo);
+        ok = ok && GrabarGrafico(ruta, fondo);
     }
     ok = ok && GrabarGrafico("graficos\\editor_equipos\\editor_equipos_fondo.jpg",
                              RampaGrafico(800, kAltoFondoMarco, {40, 60, 40}, {10, 20, 10}, {80, 120, 80}));

@@ -224,13 +224,15 @@ void CListaSucesos::PaintWindow(CGFXDrawContext& dc)
         if (k >= GetNum())
             break;
         const CFilaSuceso& f = m_aFilas[k];
-        const int y = 2 + 14 * i;
+        // Rows as tall as the list's font, so that no line is cut; the four fill the 81-point list.
+        const int y = 1 + kAltoFilaSucesos * i;
         if (f.m_nMinuto != 0) {
             char m[16];
             std::snprintf(m, sizeof m, "%d", f.m_nMinuto);
-            dc.Text(CRectangulo(2, y, 38, y + 10), m, GFX_WS_TEXTO_DERECHA);
+            dc.Text(CRectangulo(2, y, 38, y + kAltoFilaSucesos), m, GFX_TXT_DERECHA);
         }
-        dc.Text(CRectangulo(48, y, 440, y + 10), TextoFila(f, m_pLocal, m_pVisitante).c_str(), GFX_WS_TEXTO_IZQUIERDA);
+        dc.Text(CRectangulo(48, y, 390, y + kAltoFilaSucesos), TextoFila(f, m_pLocal, m_pVisitante).c_str(),
+                GFX_TXT_IZQUIERDA);
     }
 }
 
@@ -419,24 +421,26 @@ void KLBWinHighlights::PintarFondo()
     fondo.FillRect(R(474, 376, 525, 377), linea);
     fondo.FillRect(R(474, 282, 475, 377), linea);
 
+    // The score board, the toggles' captions and the boards are placed in the background's own
+    // points: it starts below the top bar, so they stand beside the widgets made for them.
     for (int lado = 0; lado < 2; ++lado) {
         CEquipo* e = m_apEquipos[lado];
         if (!e)
             continue;
         if (CGFXSurface* escudo = e->GetEscudoMini(); escudo && !escudo->IsEmpty()) {
             const int cx = lado == 0 ? 49 : 570;
-            fondo.DrawBitmap(*escudo, cx - escudo->Width() / 2, 50 - dy - escudo->Height() / 2);
+            fondo.DrawBitmap(*escudo, cx - escudo->Width() / 2, 50 - escudo->Height() / 2);
         }
         std::string nombre = e->GetNombre();
         for (char& c : nombre)
             c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-        fondo.Text("helneb15", lado == 0 ? R(79, 35, 312, 52) : R(313, 35, 539, 52), nombre.c_str(),
+        fondo.Text("helneb15", lado == 0 ? CRectangulo(79, 35, 312, 52) : CRectangulo(313, 35, 539, 52), nombre.c_str(),
                    CColor(255, 255, 255), lado == 0 ? 0x20 : 0x40);
     }
-    fondo.Text("helncb12", R(135, 60, 240, 79), tx_MIXED::TX_MOSTRARNOMBRES, CColor(255, 255, 255));
-    fondo.Text("helncb12", R(381, 60, 486, 79), tx_MIXED::TX_MOSTRARNOMBRES, CColor(255, 255, 255));
+    fondo.Text("helncb12", CRectangulo(135, 60, 240, 79), tx_MIXED::TX_MOSTRARNOMBRES, CColor(255, 255, 255));
+    fondo.Text("helncb12", CRectangulo(381, 60, 486, 79), tx_MIXED::TX_MOSTRARNOMBRES, CColor(255, 255, 255));
     if (ModoPartidoHighlights(*this) == COpcionesPartido::kModoRapido)
-        fondo.Text("helcb11", R(10, 509, 200, 520), tx_klbwinhighlights::TX_CAMBIOF1, CColor(255, 255, 255));
+        fondo.Text("helcb11", CRectangulo(10, 509, 200, 520), tx_klbwinhighlights::TX_CAMBIOF1, CColor(255, 255, 255));
     CargarArteHighlights(m_Cartel, "graficos\\highlights\\cartel.bmp");
     CargarArteHighlights(m_CartelAlfa, "graficos\\highlights\\cartel_alpha.bmp");
     for (int lado = 0; lado < 2; ++lado) {
@@ -444,10 +448,10 @@ void KLBWinHighlights::PintarFondo()
             continue;
         const int x = lado == 0 ? 0 : 528;
         if (!m_Cartel.IsEmpty() && !m_CartelAlfa.IsEmpty())
-            fondo.DrawMix(m_Cartel, m_CartelAlfa, x + 6, 248 - dy);
+            fondo.DrawMix(m_Cartel, m_CartelAlfa, x + 6, 248);
         else if (!m_Cartel.IsEmpty())
-            fondo.DrawBitmap(m_Cartel, x + 6, 248 - dy);
-        fondo.Text("helneb11", R(x + 6, 248, x + 91, 271), tx_MIXED::TX_TACTICAS, CColor(0, 0, 0));
+            fondo.DrawBitmap(m_Cartel, x + 6, 248);
+        fondo.Text("helneb11", CRectangulo(x + 6, 248, x + 91, 271), tx_MIXED::TX_TACTICAS, CColor(0, 0, 0));
     }
 }
 

@@ -29,6 +29,7 @@ struct CFilaSuceso {
 class CListaSucesos : public CGFXDialog {
 public:
     static constexpr int kFilasVisibles = 4;
+    static constexpr int kAltoFilaSucesos = 20;  // a row of the list, in points
     static constexpr uint32_t kIdBarra = 200;
 
     int Crear(CRORIridow* padre, const CRectangulo& rc);
