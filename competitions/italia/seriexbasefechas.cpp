@@ -16,8 +16,6 @@
 #include "texts/tx_comp.h"
 
 namespace {
-constexpr int kSerieXFechasIntentosSede = 10000;
-
 bool SerieXFechasJuega(const CPartido& p, uint32_t equipo)
 {
     return equipo != 0 && (p.m_nLocal == equipo || p.m_nVisitante == equipo);
@@ -50,35 +48,8 @@ CPartido* CSerieXBase::NuevoDesempate(int i, uint16_t local, uint16_t visitante,
     CDesempate& d = m_aDesempates[i];
     delete d.m_pPartido;
     d.m_pPartido = nullptr;
-    auto* p = new (std::nothrow) CPartido();
-    if (!p)
-        CGFXException::SinMemoria();
-    p->m_nLocal = local;
-    p->m_nVisitante = visitante;
-    const uint16_t propioL = Entorno::EstadioDeEquipo(local), propioV = Entorno::EstadioDeEquipo(visitante);
-    const int n = GetNumEquipos();
-    // A bounded search: the last draw is taken whatever it is, and a club without a ground stops it.
-    for (int intento = 1; n > 0 && intento <= kSerieXFechasIntentosSede; ++intento) {
-        const uint16_t t = GetEquipo(Entorno::Azar(n));
-        const uint16_t estadio = t ? Entorno::EstadioDeEquipo(t) : 0;
-        if (!estadio)
-            break;
-        p->m_nEstadio = estadio;
-        if (intento == kSerieXFechasIntentosSede)
-            break;
-        if (Entorno::AforoUtilEquipo(t) >= aforoMinimo && estadio != propioL && estadio != propioV)
-            break;
-    }
-    p->m_bProrroga = 1;
-    p->m_bPenaltis = 1;
-    if (fecha < m_FechaReserva) {
-        d.m_Fecha = m_FechaReserva;
-    } else {
-        d.m_Fecha = fecha;
-        d.m_Fecha.DiaSiguiente();
-    }
-    d.m_pPartido = p;
-    return p;
+    d.m_pPartido = CrearDesempate(local, visitante, this, aforoMinimo, fecha, m_FechaReserva, d.m_Fecha);
+    return d.m_pPartido;
 }
 
 uint16_t CSerieXBase::JugarDesempateSiToca(int i, const CNXDate& fecha, bool preparar, bool& jugado, uint16_t& perdedor)
@@ -86,15 +57,9 @@ uint16_t CSerieXBase::JugarDesempateSiToca(int i, const CNXDate& fecha, bool pre
     CDesempate& d = m_aDesempates[i];
     jugado = false;
     perdedor = 0;
-    if (!d.m_pPartido || !(d.m_Fecha == fecha))
+    if (!d.m_pPartido || !JugarDesempate(*d.m_pPartido, d.m_Fecha, fecha, preparar))
         return 0;
     CPartido& p = *d.m_pPartido;
-    if (preparar) {
-        p.CalcularTaquilla(100, -1, -1, 100);
-        p.m_anReglas[0] = 7;
-        CContextoJuego::m_nCambiosDia |= 0x48;
-    }
-    p.Jugar(true, preparar, 3);
     jugado = true;
     if (preparar)
         return 0;
@@ -147,37 +112,13 @@ bool CSerieXBase::DesempateEnFecha(const CNXDate& fecha, uint32_t equipo, CParti
 
 // ---- Season change helpers ----
 
-bool CSerieXBase::RepartirCalendario(const CListaIdsEquipo& nuevo, const CListaIdsEquipo& nombresAnteriores)
-{
-    for (int k = 0; k < m_aPartidos.GetNum(); ++k) {
-        CPartido& p = m_aPartidos[k];
-        const int a = nombresAnteriores.Buscar(p.m_nLocal);
-        const int b = nombresAnteriores.Buscar(p.m_nVisitante);
-        if (a < 0 || b < 0 || a >= nuevo.GetNum() || b >= nuevo.GetNum())
-            return false;
-        p.Copiar(CPartido());
-        p.m_nLocal = nuevo[a];
-        p.m_nVisitante = nuevo[b];
-        p.m_nEstadio = Entorno::EstadioDeEquipo(p.m_nLocal);
-    }
-    return true;
-}
-
 bool CSerieXBase::CalendarioRepartible(const CListaIdsEquipo& nuevo, const CListaIdsEquipo& nombresAnteriores) const
 {
-    if (nuevo.GetNum() != nombresAnteriores.GetNum() || nuevo.GetNum() < 2)
-        return false;
-    for (int i = 0; i < nuevo.GetNum(); ++i) {
-        if (nuevo[i] == 0)
-            return false;
+    for (int i = 0; i < nuevo.GetNum(); ++i)
         for (int j = 0; j < i; ++j)
             if (nuevo[j] == nuevo[i])
                 return false;
-    }
-    for (const CPartido& p : m_aPartidos)
-        if (nombresAnteriores.Buscar(p.m_nLocal) < 0 || nombresAnteriores.Buscar(p.m_nVisitante) < 0)
-            return false;
-    return true;
+    return CLigaDobleVuelta::CalendarioRepartible(nuevo, nombresAnteriores);
 }
 
 void CSerieXBase::NombresActuales(CListaIdsEquipo& lista)
@@ -189,44 +130,23 @@ void CSerieXBase::NombresActuales(CListaIdsEquipo& lista)
 
 void CSerieXBase::FechasDeTemporada(const CLista<CNXDate>& fechasBase)
 {
-    for (int k = 0; k < fechasBase.GetNum() && k < m_aFechas.GetNum(); ++k)
-        m_aFechas[k] = ::FechaDeTemporada(fechasBase[k]);
+    CLigaDobleVuelta::FechasDeTemporada(fechasBase.GetDatos(), fechasBase.GetNum());
 }
 
 // ---- Dates and captions ----
 
-char* CSerieXBase::DescribirFecha(int32_t, const CNXDate& fecha, char* buffer, int tam)
+char* CSerieXBase::DescribirFecha(int32_t n, const CNXDate& fecha, char* buffer, int tam)
 {
-    if (!buffer || tam <= 0)
-        return nullptr;
-    bool hay = false;
-    for (const CNXDate& d : m_aFechas)
-        if (d == fecha) {
-            hay = true;
-            break;
-        }
-    if (hay) {
-        char texto[256];
-        const int n = std::snprintf(texto, sizeof texto, tx_comp::TX_JORN, static_cast<unsigned>(GetJornadaDeFechaLiga(fecha) + 1));
-        if (n < 0 || n >= tam)
-            return nullptr;
-        std::memcpy(buffer, texto, static_cast<size_t>(n) + 1);
-        return buffer;
-    }
-    if (DesempateEnFecha(fecha, 0, nullptr))
+    // A decider's date names the decider unless a league match falls on it as well.
+    if (!EsFechaDeLiga(fecha) && DesempateEnFecha(fecha, 0, nullptr))
         return SerieXFechasCopiar(tx_comp::TX_DESEMPATE, buffer, tam);
-    return nullptr;
+    return CLigaDobleVuelta::DescribirFecha(n, fecha, buffer, tam);
 }
 
 bool CSerieXBase::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
 {
-    for (int k = 0; k < m_aPartidos.GetNum() && k < m_aFechas.GetNum(); ++k) {
-        if (!(m_aFechas[k] == fecha) || !SerieXFechasJuega(m_aPartidos[k], equipo))
-            continue;
-        const bool escrito = DescribirFecha(0, fecha, texto, tam) != nullptr;
-        pPartido = escrito ? &m_aPartidos[k] : nullptr;
-        return escrito;
-    }
+    if (IndicePartidoEnFecha(fecha, equipo) >= 0)
+        return CLigaDobleVuelta::BuscarPartido(pPartido, fecha, equipo, texto, tam);
     CPartido* p = nullptr;
     if (!DesempateEnFecha(fecha, equipo, &p))
         return false;
@@ -237,10 +157,7 @@ bool CSerieXBase::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint3
 
 bool CSerieXBase::TienePartido(const CNXDate& fecha, uint32_t equipo)
 {
-    for (int k = 0; k < m_aPartidos.GetNum() && k < m_aFechas.GetNum(); ++k)
-        if (m_aFechas[k] == fecha && SerieXFechasJuega(m_aPartidos[k], equipo))
-            return true;
-    return DesempateEnFecha(fecha, equipo, nullptr);
+    return CLigaDobleVuelta::TienePartido(fecha, equipo) || DesempateEnFecha(fecha, equipo, nullptr);
 }
 
 int CSerieXBase::GetNumFechas()
@@ -254,17 +171,12 @@ const CNXDate* CSerieXBase::GetFecha(int indice)
     const int base = m_nNumJornadas * m_nPorJornada;
     if (m_nNumDesempates > 0 && indice == base)
         return &m_FechaReserva;
-    if (indice < 0 || indice >= base || indice >= m_aFechas.GetNum())
-        return nullptr;
-    return &m_aFechas[indice];
+    return CLigaDobleVuelta::GetFecha(indice);
 }
 
 CNXDate& CSerieXBase::GetPrimeraFecha(CNXDate& fecha)
 {
-    fecha.Clear();
-    for (int j = 0; j < m_nPorJornada && j < m_aFechas.GetNum(); ++j)
-        if (j == 0 || m_aFechas[j] < fecha)
-            fecha = m_aFechas[j];
+    CLigaDobleVuelta::GetPrimeraFecha(fecha);
     for (int i = 0; i < m_nNumDesempates; ++i)
         if (m_aDesempates[i].m_pPartido && m_aDesempates[i].m_Fecha < fecha)
             fecha = m_aDesempates[i].m_Fecha;
@@ -273,11 +185,7 @@ CNXDate& CSerieXBase::GetPrimeraFecha(CNXDate& fecha)
 
 CNXDate& CSerieXBase::GetUltimaFecha(CNXDate& fecha)
 {
-    fecha.Clear();
-    for (int j = 0; j < m_nPorJornada; ++j)
-        if (const CNXDate* d = FechaPartido(m_nNumJornadas - 1, j))
-            if (fecha < *d)
-                fecha = *d;
+    CLigaDobleVuelta::GetUltimaFecha(fecha);
     for (int i = 0; i < m_nNumDesempates; ++i)
         if (m_aDesempates[i].m_pPartido && fecha < m_aDesempates[i].m_Fecha)
             fecha = m_aDesempates[i].m_Fecha;

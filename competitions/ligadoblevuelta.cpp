@@ -1,0 +1,877 @@
+// The shared double round-robin league: teams and calendar, standings, per-date play, awards,
+// evaluation tables, deciders' venue and date, root answers and the saved lists.
+#include "competitions/ligadoblevuelta.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "competitions/calendario.h"
+#include "competitions/cuentasliga.h"
+#include "competitions/clasificacion.h"
+#include "competitions/entorno.h"
+#include "competitions/espana/valoresliga.h"
+#include "competitions/listacompeticiones.h"
+#include "competitions/miembroscomunes.h"
+#include "competitions/temporada.h"
+#include "core/registroflujo.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+#include "core/listaequipos.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/win/cadenas.h"
+#include "texts/tx_comp.h"
+
+namespace {
+constexpr int kLigaDobleVueltaEstadoAmonestado = 6;
+constexpr int kLigaDobleVueltaIntentosSede = 10000;
+}  // namespace
+
+CLigaDobleVuelta::CLigaDobleVuelta(const int32_t& id) : CCompeticion(id)
+{
+    Reiniciar(0);
+}
+
+CLigaDobleVuelta::~CLigaDobleVuelta() = default;
+
+// ---- Set-up ----
+
+void CLigaDobleVuelta::Reiniciar(uint16_t numeroFichero)
+{
+    m_nNumeroFichero = numeroFichero;
+    m_nNumEquipos = 0;
+    m_nNumJornadas = 0;
+    m_nPorJornada = 0;
+    m_bCalendario = false;
+    m_nCampeon = 0;
+    m_nSubcampeon = 0;
+}
+
+bool CLigaDobleVuelta::PrepararCalendario(bool liberar)
+{
+    if (liberar) {
+        m_nNumEquipos = 0;
+        m_nNumJornadas = 0;
+        m_nPorJornada = 0;
+    } else if (m_nNumEquipos < 2) {
+        PrepararTemporada(true);
+        return false;
+    } else {
+        m_nNumJornadas = ::NumJornadas(m_nNumEquipos);
+        m_nPorJornada = ::PartidosPorJornada(m_nNumEquipos);
+    }
+    m_bCalendario = false;
+    m_aEquipos.SetSize(m_nNumEquipos);
+    m_aAzar.SetSize(m_nNumEquipos);
+    m_aReservado.SetSize(m_nNumEquipos);
+    const int total = m_nNumJornadas * m_nPorJornada;
+    // Same counts: every record and date stays as it is (the season change relies on it).
+    if (m_aPartidos.GetNum() != total || m_aFechas.GetNum() != total) {
+        m_aPartidos.RemoveAll();
+        m_aFechas.RemoveAll();
+        m_aPartidos.SetSize(total);
+        m_aFechas.SetSize(total);
+    }
+    if (liberar) {
+        m_aNombres.RemoveAll();
+        m_aOrden.RemoveAll();
+    }
+    return true;
+}
+
+bool CLigaDobleVuelta::PrepararTemporada(bool liberar)
+{
+    return PrepararCalendario(liberar);
+}
+
+bool CLigaDobleVuelta::PonerEquipos(int n, const uint16_t* ids)
+{
+    if (!ids || n < 2 || n > 0xFFFF)
+        return false;
+    m_nNumEquipos = static_cast<uint16_t>(n);
+    if (!PrepararTemporada(false))
+        return m_bCalendario;
+    if (m_aEquipos.GetNum() != n || m_aAzar.GetNum() != n) {
+        PrepararTemporada(true);
+        return false;
+    }
+    for (int i = 0; i < n; ++i)
+        m_aEquipos[i] = ids[i];
+    for (int i = 0; i < n; ++i) {
+        // At most 10,001 different keys: a league of more teams keeps the repeats.
+        uint16_t v = 0;
+        for (int intento = 0; intento < 100000; ++intento) {
+            v = static_cast<uint16_t>(Entorno::Rand() * 10001 / 32768);
+            if (!EnLista(v, m_aAzar.GetDatos(), i) || i > 10000)
+                break;
+        }
+        m_aAzar[i] = v;
+    }
+    // Name order: binary insertion of the upper-cased short names.
+    CLista<uint16_t> orden;
+    struct CNombreLiga {
+        char texto[256];
+    };
+    CLista<CNombreLiga> nombres(n);
+    for (int i = 0; i < n; ++i) {
+        std::snprintf(nombres[i].texto, sizeof nombres[i].texto, "%s", Entorno::NombreDeEquipo(m_aEquipos[i]));
+        CharUpperA(nombres[i].texto);
+    }
+    CLista<int> indices;
+    for (int i = 0; i < n; ++i) {
+        int lo = 0, hi = indices.GetNum();
+        while (lo < hi) {
+            const int m = (lo + hi) / 2;
+            if (lstrcmpA(nombres[i].texto, nombres[indices[m]].texto) < 0)
+                hi = m;
+            else
+                lo = m + 1;
+        }
+        InsertarEnListaLiga(indices, lo, i);
+    }
+    m_aNombres.SetSize(n);
+    for (int i = 0; i < n; ++i)
+        m_aNombres[i] = m_aEquipos[indices[i]];
+    m_aOrden = m_aEquipos;
+    m_bCalendario = true;
+    return true;
+}
+
+// ---- Calendar ----
+
+CPartido* CLigaDobleVuelta::Partido(int jornada, int j)
+{
+    if (jornada < 0 || jornada >= m_nNumJornadas || j < 0 || j >= m_nPorJornada)
+        return nullptr;
+    const int k = jornada * m_nPorJornada + j;
+    return k < m_aPartidos.GetNum() ? &m_aPartidos[k] : nullptr;
+}
+
+CNXDate* CLigaDobleVuelta::FechaPartido(int jornada, int j)
+{
+    if (jornada < 0 || jornada >= m_nNumJornadas || j < 0 || j >= m_nPorJornada)
+        return nullptr;
+    const int k = jornada * m_nPorJornada + j;
+    return k < m_aFechas.GetNum() ? &m_aFechas[k] : nullptr;
+}
+
+CNXDate CLigaDobleVuelta::GetFechaJornadaLiga(int jornada) const
+{
+    CNXDate ultima;
+    if (jornada < 0 || jornada >= m_nNumJornadas)
+        return ultima;
+    for (int j = 0; j < m_nPorJornada; ++j) {
+        const int k = jornada * m_nPorJornada + j;
+        if (k < m_aFechas.GetNum() && m_aFechas[k].GetYear() != 0 && ultima < m_aFechas[k])
+            ultima = m_aFechas[k];
+    }
+    if (ultima.GetYear() != 0)
+        ultima.DiaSiguiente();
+    return ultima;
+}
+
+int CLigaDobleVuelta::GetJornadaDeFechaLiga(const CNXDate& fecha) const
+{
+    for (int i = 0; i < m_nNumJornadas; ++i)
+        if (fecha < GetFechaJornadaLiga(i))
+            return i;
+    return m_nNumJornadas - 1;
+}
+
+int CLigaDobleVuelta::GetPrimeraJornadaPendiente() const
+{
+    for (int i = 0; i < m_nNumJornadas; ++i)
+        for (int j = 0; j < m_nPorJornada; ++j) {
+            const int k = i * m_nPorJornada + j;
+            if (k < m_aPartidos.GetNum() && !m_aPartidos[k].m_bJugado)
+                return i - 1;
+        }
+    return m_nNumJornadas - 1;
+}
+
+bool CLigaDobleVuelta::CalendarioTerminado() const
+{
+    if (m_nNumJornadas <= 0)
+        return true;
+    for (int j = 0; j < m_nPorJornada; ++j) {
+        const int k = (m_nNumJornadas - 1) * m_nPorJornada + j;
+        if (k < m_aPartidos.GetNum() && !m_aPartidos[k].m_bJugado)
+            return false;
+    }
+    return true;
+}
+
+bool CLigaDobleVuelta::TemporadaTerminada()
+{
+    return CalendarioTerminado();
+}
+
+// ---- Standings ----
+
+int CLigaDobleVuelta::PartidosHasta(CLista<CPartido*>& lista, const CNXDate* antes, bool tambienSinJugar)
+{
+    lista.RemoveAll();
+    for (int k = 0; k < m_aPartidos.GetNum(); ++k) {
+        CPartido& p = m_aPartidos[k];
+        if (!p.m_bJugado && (antes || !tambienSinJugar))
+            continue;
+        if (antes && (k >= m_aFechas.GetNum() || !(m_aFechas[k] < *antes)))
+            continue;
+        lista.Anadir(&p);
+    }
+    return lista.GetNum();
+}
+
+int CLigaDobleVuelta::PuntosEnPartidos(uint32_t equipo, CLista<CPartido*>& partidos)
+{
+    if (partidos.IsEmpty() || m_nNumEquipos == 0)
+        return 0;
+    // Points are counted alike whatever order a league keeps.
+    CClasificacionLiga tabla(m_nNumEquipos, static_cast<uint16_t>(partidos.GetNum()));
+    tabla.SetDatos(m_aEquipos.GetDatos(), m_aAzar.GetDatos(), partidos.GetDatos());
+    return tabla.Puntos(equipo);
+}
+
+void CLigaDobleVuelta::OrdenarTabla(CListaIdsEquipo& lista, CLista<CPartido*>& partidos, bool)
+{
+    lista = m_aEquipos;
+    if (partidos.IsEmpty() || m_nNumEquipos == 0 || m_aAzar.GetNum() != m_nNumEquipos)
+        return;
+    CClasificacionLiga tabla(m_nNumEquipos, static_cast<uint16_t>(partidos.GetNum()));
+    tabla.SetDatos(m_aEquipos.GetDatos(), m_aAzar.GetDatos(), partidos.GetDatos());
+    tabla.Ordenar(lista.GetDatos());
+}
+
+void CLigaDobleVuelta::CalcularClasificacion(CListaIdsEquipo& lista, const CNXDate& fecha)
+{
+    CLista<CPartido*> partidos;
+    const int n = PartidosHasta(partidos, &fecha);
+    OrdenarTabla(lista, partidos, n == m_nNumJornadas * m_nPorJornada);
+}
+
+void CLigaDobleVuelta::GetOrdenJornada(CListaIdsEquipo& lista, int jornada)
+{
+    const int pendiente = GetPrimeraJornadaPendiente();
+    const int k = jornada < pendiente ? jornada : pendiente;
+    lista = m_aEquipos;
+    if (k < 0)
+        return;
+    CalcularClasificacion(lista, GetFechaJornadaLiga(k));
+}
+
+int CLigaDobleVuelta::IndiceEquipo(uint32_t equipo) const
+{
+    for (int i = 0; i < m_aOrden.GetNum(); ++i)
+        if (m_aOrden[i] == equipo)
+            return i;
+    return -1;
+}
+
+int CLigaDobleVuelta::GetPosicionJornada(uint32_t equipo, int jornada)
+{
+    if (!EsParticipante(equipo) || m_nNumJornadas <= 0)
+        return 0;
+    int k = jornada < 0 ? 0 : (jornada >= m_nNumJornadas ? m_nNumJornadas - 1 : jornada);
+    const int pendiente = GetPrimeraJornadaPendiente();
+    if (k > pendiente)
+        k = pendiente;
+    if (k < 0)
+        return 0;
+    CLista<CPartido*> partidos;
+    const CNXDate cierre = GetFechaJornadaLiga(k);
+    PartidosHasta(partidos, &cierre);
+    return PuntosEnPartidos(equipo, partidos);
+}
+
+void CLigaDobleVuelta::GetOrdenTabla(CListaIdsEquipo& lista)
+{
+    lista.SetSize(m_nNumEquipos);
+    for (uint16_t& v : lista)
+        v = 0;
+    const int k = GetPrimeraJornadaPendiente();
+    if (k < 0)
+        return;
+    for (int i = 0; i < m_nNumEquipos && i < m_aNombres.GetNum(); ++i)
+        lista[i] = static_cast<uint16_t>(GetPosicionJornada(m_aNombres[i], k));
+}
+
+int CLigaDobleVuelta::GetPosicionEquipoEnJornada(uint32_t equipo, int jornada)
+{
+    if (!EsParticipante(equipo) || jornada < 0 || jornada >= m_nNumJornadas)
+        return -1;
+    CListaIdsEquipo orden;
+    GetOrdenJornada(orden, jornada);
+    return orden.Buscar(static_cast<uint16_t>(equipo));
+}
+
+// ---- Play ----
+
+bool CLigaDobleVuelta::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
+{
+    bool hecho = false;
+    for (int i = 0; i < m_nNumJornadas; ++i)
+        for (int j = 0; j < m_nPorJornada; ++j) {
+            CPartido* p = Partido(i, j);
+            CNXDate* d = FechaPartido(i, j);
+            if (!p || !d || !(*d == fecha) || p->m_bJugado)
+                continue;
+            if (bSoloPreparar) {
+                const int k = GetJornadaDeFechaLiga(fecha);
+                const int n = m_nNumJornadas;
+                const int32_t interes = k < (2 * n) / 3 ? 75 : (k < n - 1 ? 85 : 95);
+                p->CalcularTaquilla(interes, -1, -1, -1);
+                PrepararPartidoLiga(*p);
+                CContextoJuego::m_nCambiosDia |= 0x50;
+            } else {
+                m_nUltimoLocal = p->m_nLocal;
+                m_nUltimoVisitante = p->m_nVisitante;
+                m_nJornadaEnJuego = i + 1;
+            }
+            p->Jugar(true, bSoloPreparar, 3);
+            p->m_nDato1 = PorteroDorsalLiga(p->m_nLocal);
+            p->m_nDato2 = PorteroDorsalLiga(p->m_nVisitante);
+            if (!bSoloPreparar && j == m_nPorJornada - 1)
+                GetOrdenJornada(m_aOrden, i);
+            hecho = true;
+        }
+    return hecho;
+}
+
+// ---- Awards ----
+
+uint16_t CLigaDobleVuelta::GetDatoTemporada(int mes, int ano)
+{
+    return MejorEquipoDelMesLiga(m_aPartidos, m_aFechas, m_aEquipos, mes, ano, [this](uint16_t t) { return GetPosicion(t); });
+}
+
+uint16_t CLigaDobleVuelta::GetDatoEquipo(uint32_t equipo, int mes, int ano)
+{
+    return MejorJugadorPartidosLiga(m_aPartidos, equipo, [&](int k) {
+        return k < m_aFechas.GetNum() && m_aFechas[k].GetMonth() == mes && m_aFechas[k].GetYear() == ano;
+    });
+}
+
+uint16_t CLigaDobleVuelta::GetDatoTemporadaEquipo(uint32_t equipo)
+{
+    return MejorJugadorPartidosLiga(m_aPartidos, equipo, [](int) { return true; });
+}
+
+uint16_t CLigaDobleVuelta::GetMaximoGoleadorLiga(int& goles)
+{
+    CLista<CCuentaJugadorLiga> l = ContarGoleadoresLiga(m_aPartidos);
+    OrdenarCuentasLiga(l, [](const CCuentaJugadorLiga& a, const CCuentaJugadorLiga& b) { return a.goles > b.goles; });
+    goles = l.IsEmpty() ? 0 : l[0].goles;
+    return l.IsEmpty() ? 0 : l[0].id;
+}
+
+int CLigaDobleVuelta::PartidosDeEquipo(uint32_t jugador) const
+{
+    int n = 0;
+    for (const CPartido& p : m_aPartidos)
+        if (jugador && (p.m_nDato1 == jugador || p.m_nDato2 == jugador))
+            ++n;
+    return n;
+}
+
+// ---- Helpers for the divisions ----
+
+bool CLigaDobleVuelta::EnLista(uint16_t t, const uint16_t* lista, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (lista[i] == t)
+            return true;
+    return false;
+}
+
+int CLigaDobleVuelta::NivelDeEquipo(uint32_t equipo)
+{
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    const CEquipo* e = equipos ? equipos->GetEquipo(equipo) : nullptr;
+    return e ? static_cast<int>(e->m_nNivel) : -1;
+}
+
+int32_t CLigaDobleVuelta::IdCompeticionActual() const
+{
+    CCompeticion* c = CContextoJuego::m_pCompeticionActual;
+    return c ? c->GetId() : GetId();
+}
+
+CPartido* CLigaDobleVuelta::CrearDesempate(uint16_t local, uint16_t visitante, CCompeticion* sede, int32_t aforoMinimo,
+                                    const CNXDate& fecha, const CNXDate& reserva, CNXDate& fechaPartido)
+{
+    auto* p = new (std::nothrow) CPartido();
+    if (!p)
+        CGFXException::SinMemoria();
+    p->m_nLocal = local;
+    p->m_nVisitante = visitante;
+    const uint16_t propioL = Entorno::EstadioDeEquipo(local), propioV = Entorno::EstadioDeEquipo(visitante);
+    const int n = sede ? sede->GetNumEquipos() : 0;
+    // A bounded search: the last draw is taken whatever it is, and a club without a ground stops it.
+    for (int intento = 1; n > 0 && intento <= kLigaDobleVueltaIntentosSede; ++intento) {
+        const uint16_t t = sede->GetEquipo(Entorno::Azar(n));
+        const uint16_t estadio = t ? Entorno::EstadioDeEquipo(t) : 0;
+        if (!estadio)
+            break;
+        p->m_nEstadio = estadio;
+        if (intento == kLigaDobleVueltaIntentosSede)
+            break;
+        if (Entorno::AforoUtilEquipo(t) >= aforoMinimo && estadio != propioL && estadio != propioV)
+            break;
+    }
+    p->m_bProrroga = 1;
+    p->m_bPenaltis = 1;
+    if (fecha < reserva) {
+        fechaPartido = reserva;
+    } else {
+        fechaPartido = fecha;
+        fechaPartido.DiaSiguiente();
+    }
+    return p;
+}
+
+bool CLigaDobleVuelta::JugarDesempate(CPartido& p, const CNXDate& fechaPartido, const CNXDate& fecha, bool preparar)
+{
+    if (!(fechaPartido == fecha))
+        return false;
+    if (preparar) {
+        p.CalcularTaquilla(100, -1, -1, 100);
+        p.m_anReglas[0] = 7;
+        CContextoJuego::m_nCambiosDia |= 0x48;
+    }
+    p.Jugar(true, preparar, 3);
+    return true;
+}
+
+bool CLigaDobleVuelta::RepartirCalendario(const CListaIdsEquipo& nuevo, const CListaIdsEquipo& nombresAnteriores)
+{
+    for (int k = 0; k < m_aPartidos.GetNum(); ++k) {
+        CPartido& p = m_aPartidos[k];
+        const int a = nombresAnteriores.Buscar(p.m_nLocal);
+        const int b = nombresAnteriores.Buscar(p.m_nVisitante);
+        if (a < 0 || b < 0 || a >= nuevo.GetNum() || b >= nuevo.GetNum())
+            return false;
+        p.Copiar(CPartido());
+        p.m_nLocal = nuevo[a];
+        p.m_nVisitante = nuevo[b];
+        p.m_nEstadio = Entorno::EstadioDeEquipo(p.m_nLocal);
+    }
+    return true;
+}
+
+bool CLigaDobleVuelta::CalendarioRepartible(const CListaIdsEquipo& nuevo, const CListaIdsEquipo& nombresAnteriores) const
+{
+    if (nuevo.GetNum() != nombresAnteriores.GetNum() || nuevo.GetNum() < 2)
+        return false;
+    for (uint16_t t : nuevo)
+        if (t == 0)
+            return false;
+    for (const CPartido& p : m_aPartidos)
+        if (nombresAnteriores.Buscar(p.m_nLocal) < 0 || nombresAnteriores.Buscar(p.m_nVisitante) < 0)
+            return false;
+    return true;
+}
+
+void CLigaDobleVuelta::FechasDeTemporada(const CNXDate* fechasBase, int n)
+{
+    for (int k = 0; k < n && k < m_aFechas.GetNum(); ++k)
+        m_aFechas[k] = FechaDeTemporada(fechasBase[k]);
+}
+
+// ---- Root answers ----
+
+char* CLigaDobleVuelta::GetNombreGrupo(int grupo, char* buffer, int tam)
+{
+    return MiembrosComunes::NombreGrupo(*this, grupo, buffer, tam);
+}
+
+bool CLigaDobleVuelta::EsFechaDeLiga(const CNXDate& fecha) const
+{
+    for (const CNXDate& d : m_aFechas)
+        if (d == fecha)
+            return true;
+    return false;
+}
+
+int CLigaDobleVuelta::IndicePartidoEnFecha(const CNXDate& fecha, uint32_t equipo) const
+{
+    for (int k = 0; k < m_aPartidos.GetNum() && k < m_aFechas.GetNum(); ++k)
+        if (m_aFechas[k] == fecha && JuegaPartidoLiga(m_aPartidos[k], equipo))
+            return k;
+    return -1;
+}
+
+char* CLigaDobleVuelta::DescribirFecha(int32_t, const CNXDate& fecha, char* buffer, int tam)
+{
+    if (!buffer || tam <= 0 || !EsFechaDeLiga(fecha))
+        return nullptr;
+    char texto[256];
+    const int n = std::snprintf(texto, sizeof texto, tx_comp::TX_JORN, static_cast<unsigned>(GetJornadaDeFechaLiga(fecha) + 1));
+    if (n < 0 || n >= tam)
+        return nullptr;
+    std::memcpy(buffer, texto, static_cast<size_t>(n) + 1);
+    return buffer;
+}
+
+uint16_t CLigaDobleVuelta::SetNumeroFichero(uint16_t numero)
+{
+    return MiembrosComunes::CambiarNumeroFichero(m_nNumeroFichero, numero);
+}
+
+bool CLigaDobleVuelta::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
+{
+    const int k = IndicePartidoEnFecha(fecha, equipo);
+    if (k < 0)
+        return false;
+    const bool escrito = DescribirFecha(0, fecha, texto, tam) != nullptr;
+    pPartido = escrito ? &m_aPartidos[k] : nullptr;
+    return escrito;
+}
+
+bool CLigaDobleVuelta::TienePartido(const CNXDate& fecha, uint32_t equipo)
+{
+    return IndicePartidoEnFecha(fecha, equipo) >= 0;
+}
+
+int CLigaDobleVuelta::GetNumEquipos()
+{
+    return m_nNumEquipos;
+}
+
+uint16_t CLigaDobleVuelta::GetEquipo(int indice)
+{
+    return indice >= 0 && indice < m_aNombres.GetNum() ? m_aNombres[indice] : 0;
+}
+
+bool CLigaDobleVuelta::EsParticipante(uint32_t equipo)
+{
+    return equipo != 0 && equipo <= 0xFFFF && m_aEquipos.Buscar(static_cast<uint16_t>(equipo)) >= 0;
+}
+
+int CLigaDobleVuelta::GetNumGrupos()
+{
+    return 1;
+}
+
+int CLigaDobleVuelta::GetNumEquiposGrupo(int grupo)
+{
+    return grupo == 0 ? GetNumEquipos() : 0;
+}
+
+uint16_t CLigaDobleVuelta::GetEquipoGrupo(int grupo, int indice)
+{
+    return grupo == 0 ? GetEquipo(indice) : 0;
+}
+
+bool CLigaDobleVuelta::EsEquipoDeGrupo(int grupo, uint32_t equipo)
+{
+    return grupo == 0 && EsParticipante(equipo);
+}
+
+uint16_t CLigaDobleVuelta::GetJugadorDelMesEquipo(int, uint32_t equipo, int mes, int ano)
+{
+    return GetDatoEquipo(equipo, mes, ano);
+}
+
+bool CLigaDobleVuelta::JuegaEnCalendario(uint32_t equipo)
+{
+    return EsParticipante(equipo);
+}
+
+int CLigaDobleVuelta::GetNumFechas()
+{
+    return m_nNumJornadas * m_nPorJornada;
+}
+
+const CNXDate* CLigaDobleVuelta::GetFecha(int indice)
+{
+    if (indice < 0 || indice >= m_nNumJornadas * m_nPorJornada || indice >= m_aFechas.GetNum())
+        return nullptr;
+    return &m_aFechas[indice];
+}
+
+int CLigaDobleVuelta::GetPosicion(uint32_t equipo)
+{
+    return IndiceEquipo(equipo);
+}
+
+int CLigaDobleVuelta::GetPosicionEnJornada(uint32_t equipo, int jornada)
+{
+    return GetPosicionEquipoEnJornada(equipo, jornada);
+}
+
+bool CLigaDobleVuelta::EsPaisExtranjero(uint32_t pais)
+{
+    return MiembrosComunes::PaisNoComunitario(pais);
+}
+
+bool CLigaDobleVuelta::EstaLista()
+{
+    return true;
+}
+
+uint16_t CLigaDobleVuelta::GetCampeon()
+{
+    return m_nCampeon;
+}
+
+uint16_t CLigaDobleVuelta::GetSubcampeon()
+{
+    return m_nSubcampeon;
+}
+
+CNXDate& CLigaDobleVuelta::GetPrimeraFecha(CNXDate& fecha)
+{
+    fecha.Clear();
+    for (int j = 0; j < m_nPorJornada && j < m_aFechas.GetNum(); ++j)
+        if (j == 0 || m_aFechas[j] < fecha)
+            fecha = m_aFechas[j];
+    return fecha;
+}
+
+CNXDate& CLigaDobleVuelta::GetUltimaFecha(CNXDate& fecha)
+{
+    fecha.Clear();
+    for (int j = 0; j < m_nPorJornada; ++j)
+        if (const CNXDate* d = FechaPartido(m_nNumJornadas - 1, j))
+            if (fecha < *d)
+                fecha = *d;
+    return fecha;
+}
+
+bool CLigaDobleVuelta::ObjetivoFallado(uint32_t equipo)
+{
+    // Nothing to fail for a club that does not play here.
+    if (!EsParticipante(equipo))
+        return false;
+    return !ObjetivoAceptable(equipo);
+}
+
+int CLigaDobleVuelta::GetPuestoActual(uint32_t equipo)
+{
+    return GetPosicion(equipo);
+}
+
+int CLigaDobleVuelta::ValorResultado(int nivelLocal, int nivelVisitante, uint32_t equipo)
+{
+    return ValoresLigaEsp::ValorResultado(nivelLocal, nivelVisitante, equipo, CContextoJuego::m_pPartidoActual);
+}
+
+int CLigaDobleVuelta::GetExpectativa(uint32_t equipo, int nivel)
+{
+    const CNXDate* hoy = Entorno::FechaActual();
+    CNXDate primera;
+    GetPrimeraFecha(primera);
+    const bool antes = !hoy || *hoy < primera;
+    return ValoresLigaEsp::ConfianzaObjetivo(GetPosicion(equipo), nivel, antes);
+}
+
+const char* CLigaDobleVuelta::GetTextoIntervalo(int32_t)
+{
+    return tx_comp::TX_INTERVALO;
+}
+
+const char* CLigaDobleVuelta::GetTextoIntervaloPlural(int32_t)
+{
+    return tx_comp::TX_INTERVALO_PLURAL;
+}
+
+int CLigaDobleVuelta::GetNumJornadas(int)
+{
+    return m_nNumJornadas;
+}
+
+int CLigaDobleVuelta::GetPosicionGrupo(int grupo, uint32_t equipo)
+{
+    return grupo != 0 ? 0 : IndiceEquipo(equipo);
+}
+
+int CLigaDobleVuelta::GetPosicionGrupoEnJornada(int grupo, uint32_t equipo, int jornada)
+{
+    if (grupo != 0 || jornada < 0 || jornada >= m_nNumJornadas)
+        return 0;
+    return GetPosicionEquipoEnJornada(equipo, jornada);
+}
+
+void CLigaDobleVuelta::GetEquiposGrupoLista(int grupo, CListaIdsEquipo& lista)
+{
+    if (grupo != 0)
+        return;
+    lista = m_aOrden;
+}
+
+void CLigaDobleVuelta::GetOrdenEnJornada(int grupo, CListaIdsEquipo& lista, int jornada)
+{
+    if (grupo != 0)
+        return;
+    GetOrdenJornada(lista, jornada);
+}
+
+int CLigaDobleVuelta::GetPuntosEnJornada(int, uint32_t equipo, int jornada)
+{
+    return GetPosicionJornada(equipo, jornada);
+}
+
+void CLigaDobleVuelta::GetPartidosJornada(int, CListaPunterosPartido& lista, int jornada)
+{
+    lista.RemoveAll();
+    if (m_nNumJornadas <= 0)
+        return;
+    const int k = jornada < 0 ? 0 : (jornada >= m_nNumJornadas ? m_nNumJornadas - 1 : jornada);
+    for (int j = 0; j < m_nPorJornada; ++j)
+        if (CPartido* p = Partido(k, j))
+            lista.Anadir(p);
+}
+
+CNXDate& CLigaDobleVuelta::GetFechaJornada(int, CNXDate& fecha, int jornada)
+{
+    if (m_nNumJornadas <= 0) {
+        fecha.Clear();
+        return fecha;
+    }
+    const int k = jornada < 0 ? 0 : (jornada >= m_nNumJornadas ? m_nNumJornadas - 1 : jornada);
+    fecha = GetFechaJornadaLiga(k);
+    return fecha;
+}
+
+int CLigaDobleVuelta::Estadistica(uint32_t equipo, int tipo)
+{
+    int n = 0;
+    for (const CPartido& p : m_aPartidos) {
+        if (!p.m_bJugado || !JuegaPartidoLiga(p, equipo))
+            continue;
+        const bool local = p.m_nLocal == equipo;
+        const int g = p.Ganador();
+        switch (tipo) {
+        case 0: ++n; break;
+        case 1: n += g != 0 && (g == 1) == local ? 1 : 0; break;
+        case 2: n += g == 0 ? 1 : 0; break;
+        case 3: n += g != 0 && (g == 1) != local ? 1 : 0; break;
+        case 4: n += local ? p.m_nGolesLocal : p.m_nGolesVisitante; break;
+        default: n += local ? p.m_nGolesVisitante : p.m_nGolesLocal; break;
+        }
+    }
+    return n;
+}
+
+int CLigaDobleVuelta::GetPartidosJugados(uint32_t equipo)
+{
+    return Estadistica(equipo, 0);
+}
+
+int CLigaDobleVuelta::GetPartidosGanados(uint32_t equipo)
+{
+    return Estadistica(equipo, 1);
+}
+
+int CLigaDobleVuelta::GetPartidosEmpatados(uint32_t equipo)
+{
+    return Estadistica(equipo, 2);
+}
+
+int CLigaDobleVuelta::GetPartidosPerdidos(uint32_t equipo)
+{
+    return Estadistica(equipo, 3);
+}
+
+int CLigaDobleVuelta::GetGolesFavor(uint32_t equipo)
+{
+    return Estadistica(equipo, 4);
+}
+
+int CLigaDobleVuelta::GetGolesContra(uint32_t equipo)
+{
+    return Estadistica(equipo, 5);
+}
+
+uint16_t CLigaDobleVuelta::GetEquipoDelMes(int, int mes, int ano)
+{
+    return GetDatoTemporada(mes, ano);
+}
+
+uint16_t CLigaDobleVuelta::GetJugadorTemporadaEquipo(int, uint32_t equipo)
+{
+    return GetDatoTemporadaEquipo(equipo);
+}
+
+uint16_t CLigaDobleVuelta::GetMejorGoleador(int, int& cuenta)
+{
+    return GetMaximoGoleadorLiga(cuenta);
+}
+
+uint16_t CLigaDobleVuelta::GetMejorPortero(int, int& valor)
+{
+    return GetMejorPorteroLiga(valor);
+}
+
+void CLigaDobleVuelta::AlAmonestar(CJugador* pJugador)
+{
+    if (pJugador)
+        pJugador->PonerEstadoCompeticion(kLigaDobleVueltaEstadoAmonestado, 1, static_cast<uint32_t>(IdCompeticionActual()));
+}
+
+// ---- Saved part ----
+
+namespace {
+constexpr uint16_t kLigaDobleVueltaMaxEquipos = 64;  // a record with more teams is refused
+}  // namespace
+
+bool CLigaDobleVuelta::GuardarLiga(CNXOutputStream& f, const char* etiqueta)
+{
+    return IntentarRegistro(f, [&] {
+        EscribirEtiqueta(f, etiqueta, static_cast<int>(std::strlen(etiqueta)));
+        f.WriteOrThrow(static_cast<uint8_t>(m_bCalendario ? 1 : 0));
+        f.WriteOrThrow(m_nNumEquipos);
+        const int n = m_nNumEquipos;
+        EscribirIdsLiga(f, m_aEquipos, n);
+        EscribirIdsLiga(f, m_aNombres, n);
+        EscribirIdsLiga(f, m_aAzar, n);
+        EscribirIdsLiga(f, m_aReservado, n);
+        EscribirIdsLiga(f, m_aOrden, n);
+        f.WriteOrThrow(static_cast<uint16_t>(m_nNumJornadas));
+        f.WriteOrThrow(static_cast<uint16_t>(m_nPorJornada));
+        const int total = m_nNumJornadas * m_nPorJornada;
+        if (m_aPartidos.GetNum() != total || m_aFechas.GetNum() != total)
+            throw 1;
+        for (const CPartido& p : m_aPartidos)
+            p.Guardar(f);
+        for (const CNXDate& d : m_aFechas)
+            d.Escribir(f);
+        f.WriteOrThrow(m_nCampeon);
+        f.WriteOrThrow(m_nSubcampeon);
+    });
+}
+
+bool CLigaDobleVuelta::CargarLiga(CNXInputStream& f, const char* etiqueta)
+{
+    return IntentarRegistro(f, [&] {
+        LeerEtiqueta(f, etiqueta, static_cast<int>(std::strlen(etiqueta)));
+        uint8_t calendario = 0;
+        uint16_t n = 0;
+        f.ReadOrThrow(calendario);
+        f.ReadOrThrow(n);
+        // The lists must be in the record before anything is sized for them.
+        if (n < 2 || n > kLigaDobleVueltaMaxEquipos || f.GetSize() - f.GetPosition() < static_cast<int32_t>(n) * 10 + 4)
+            throw 1;
+        m_nNumEquipos = n;
+        if (!PrepararTemporada(false))
+            throw 1;
+        LeerIdsLiga(f, m_aEquipos, n);
+        LeerIdsLiga(f, m_aNombres, n);
+        LeerIdsLiga(f, m_aAzar, n);
+        LeerIdsLiga(f, m_aReservado, n);
+        LeerIdsLiga(f, m_aOrden, n);
+        uint16_t jornadas = 0, porJornada = 0;
+        f.ReadOrThrow(jornadas);
+        f.ReadOrThrow(porJornada);
+        if (jornadas != m_nNumJornadas || porJornada != m_nPorJornada)
+            throw 1;
+        for (CPartido& p : m_aPartidos)
+            p.Cargar(f);
+        for (CNXDate& d : m_aFechas)
+            d.Leer(f);
+        f.ReadOrThrow(m_nCampeon);
+        f.ReadOrThrow(m_nSubcampeon);
+        m_bCalendario = calendario == 1;
+    });
+}

@@ -1,0 +1,195 @@
+// CLigaDobleVuelta: the part every double round-robin league of a fixed team list shares: the team
+// lists, the calendar with one date per match, the standings after each complete matchday, the
+// per-date play, the awards read from the calendar, the evaluation tables, the root answers and the
+// saved lists. A league base adds its table order, disciplinary counts, deciders and record tag.
+#pragma once
+#include <cstdint>
+
+#include "competitions/competicion.h"
+#include "core/fecha.h"
+#include "core/partido.h"
+#include "platform/lienzo/lista.h"
+
+class CLigaDobleVuelta : public CCompeticion {
+public:
+    explicit CLigaDobleVuelta(const int32_t& id);
+    ~CLigaDobleVuelta() override;
+
+    // ---- Set-up ----
+    // Sets the update-file number and clears the counts, the calendar flag, champion and runner-up.
+    void Reiniciar(uint16_t numeroFichero);
+    // Sizes (or, with the release flag, frees) the calendar for the team count; what exists within
+    // the new sizes is kept. False (calendar released) with fewer than 2 teams.
+    bool PrepararCalendario(bool liberar);
+    // The division's own preparation (its deciders go first); the base sizes the calendar.
+    virtual bool PrepararTemporada(bool liberar);
+    // Sets the teams in entry order, draws the random keys and builds the name order; the division
+    // then fills the fixtures. False with no ids or fewer than 2 teams.
+    bool PonerEquipos(int n, const uint16_t* ids);
+    bool CalendarioCreado() const { return m_bCalendario; }
+    // Entry i of the entry order (0 outside it).
+    uint16_t GetEquipoEntrada(int i) const { return i >= 0 && i < m_aEquipos.GetNum() ? m_aEquipos[i] : 0; }
+
+    // ---- Calendar ----
+    int GetNumJornadasLiga() const { return m_nNumJornadas; }
+    int GetPartidosPorJornada() const { return m_nPorJornada; }
+    CPartido* Partido(int jornada, int j);
+    CNXDate* FechaPartido(int jornada, int j);
+    // The day after the latest date among the matchday's matches; the zero date without one.
+    CNXDate GetFechaJornadaLiga(int jornada) const;
+    // The first matchday whose closing date lies after the date; the last one otherwise.
+    int GetJornadaDeFechaLiga(const CNXDate& fecha) const;
+    // The matchday before the first one holding an unplayed match (-1 .. last).
+    int GetPrimeraJornadaPendiente() const;
+    // Every match of the last matchday is played (true as well without matches).
+    bool CalendarioTerminado() const;
+    // Whether the division's season is settled; the base answers CalendarioTerminado.
+    virtual bool TemporadaTerminada();
+
+    // ---- Standings ----
+    // The entry order sorted over the played matches dated before the date (the league's table
+    // order, told whether every match of the season is in).
+    void CalcularClasificacion(CListaIdsEquipo& lista, const CNXDate& fecha);
+    // The standings after a matchday (at most the last complete one); entry order before any.
+    void GetOrdenJornada(CListaIdsEquipo& lista, int jornada);
+    // 0-based place in the standings after the latest complete matchday; -1 for none.
+    virtual int IndiceEquipo(uint32_t equipo) const;
+    void GetOrdenTabla(CListaIdsEquipo& lista);
+    // Points after a matchday (at most the last complete one); 0 for no entrant or none played.
+    int GetPosicionJornada(uint32_t equipo, int jornada);
+    // 0-based place in the standings after a matchday; -1 for no entrant or a matchday out of range.
+    virtual int GetPosicionEquipoEnJornada(uint32_t equipo, int jornada);
+
+    // ---- Awards ----
+    uint16_t GetDatoTemporada(int mes, int ano);
+    uint16_t GetDatoEquipo(uint32_t equipo, int mes, int ano);
+    uint16_t GetDatoTemporadaEquipo(uint32_t equipo);
+    uint16_t GetMaximoGoleadorLiga(int& goles);
+    // The league's goalkeeper award (each base sets how many matches count).
+    virtual uint16_t GetMejorPorteroLiga(int& goles) = 0;
+    int PartidosDeEquipo(uint32_t jugador) const;
+
+    // ---- Root answers ----
+    char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
+    char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
+    uint16_t SetNumeroFichero(uint16_t numero) override;
+    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
+    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    int GetNumEquipos() override;
+    uint16_t GetEquipo(int indice) override;
+    bool EsParticipante(uint32_t equipo) override;
+    int GetNumGrupos() override;
+    int GetNumEquiposGrupo(int grupo) override;
+    uint16_t GetEquipoGrupo(int grupo, int indice) override;
+    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
+    uint16_t GetJugadorDelMesEquipo(int grupo, uint32_t equipo, int mes, int ano) override;
+    bool JuegaEnCalendario(uint32_t equipo) override;
+    int GetNumFechas() override;
+    const CNXDate* GetFecha(int indice) override;
+    int GetPosicion(uint32_t equipo) override;
+    int GetPosicionEnJornada(uint32_t equipo, int jornada) override;
+    bool EsPaisExtranjero(uint32_t pais) override;
+    bool EstaLista() override;
+    uint16_t GetCampeon() override;
+    uint16_t GetSubcampeon() override;
+    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
+    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
+    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
+    bool ObjetivoFallado(uint32_t equipo) override;
+    int GetPuestoActual(uint32_t equipo) override;
+    int ValorResultado(int nivelLocal, int nivelVisitante, uint32_t equipo) override;
+    int GetExpectativa(uint32_t equipo, int nivel) override;
+    const char* GetTextoIntervalo(int32_t nIgnorado) override;
+    const char* GetTextoIntervaloPlural(int32_t nIgnorado) override;
+    int GetNumJornadas(int grupo) override;
+    int GetPosicionGrupo(int grupo, uint32_t equipo) override;
+    int GetPosicionGrupoEnJornada(int grupo, uint32_t equipo, int jornada) override;
+    void GetEquiposGrupoLista(int grupo, CListaIdsEquipo& lista) override;
+    void GetOrdenEnJornada(int grupo, CListaIdsEquipo& lista, int jornada) override;
+    int GetPuntosEnJornada(int grupo, uint32_t equipo, int jornada) override;
+    void GetPartidosJornada(int grupo, CListaPunterosPartido& lista, int jornada) override;
+    CNXDate& GetFechaJornada(int grupo, CNXDate& fecha, int jornada) override;
+    int GetPartidosJugados(uint32_t equipo) override;
+    int GetPartidosGanados(uint32_t equipo) override;
+    int GetPartidosEmpatados(uint32_t equipo) override;
+    int GetPartidosPerdidos(uint32_t equipo) override;
+    int GetGolesFavor(uint32_t equipo) override;
+    int GetGolesContra(uint32_t equipo) override;
+    uint16_t GetEquipoDelMes(int grupo, int mes, int ano) override;
+    uint16_t GetJugadorTemporadaEquipo(int grupo, uint32_t equipo) override;
+    uint16_t GetMejorGoleador(int grupo, int& cuenta) override;
+    uint16_t GetMejorPortero(int grupo, int& valor) override;
+    void AlAmonestar(CJugador* pJugador) override;
+
+    // The league's objective: still acceptable (the divisions give their tables).
+    virtual bool ObjetivoAceptable(uint32_t equipo) = 0;
+    // A new deciding match between two teams: both knock-out flags set, the venue drawn among the
+    // clubs of competition `sede` (a usable capacity of at least `aforoMinimo`, neither team's
+    // ground; the last of at most 10,000 draws taken whatever it is; a club without a ground ends
+    // the search), dated on `reserva` when the date lies before it, else the day after the date.
+    static CPartido* CrearDesempate(uint16_t local, uint16_t visitante, CCompeticion* sede, int32_t aforoMinimo,
+                                    const CNXDate& fecha, const CNXDate& reserva, CNXDate& fechaPartido);
+    // The team's board-objective level from its record; -1 without one.
+    static int NivelDeEquipo(uint32_t equipo);
+    // Whether a team is in a list of n ids.
+    static bool EnLista(uint16_t t, const uint16_t* lista, int n);
+
+protected:
+    // The id the per-player hooks record under: the competition being processed, else this one.
+    int32_t IdCompeticionActual() const;
+    // Schedules (prepare pass: importance 100, match kind 7, bits 0x48) and plays a decider on its
+    // date; true when it was that date.
+    static bool JugarDesempate(CPartido& p, const CNXDate& fechaPartido, const CNXDate& fecha, bool preparar);
+    // Re-pairs every match of the calendar for a new team list: each new team takes the fixtures of
+    // the team that held its index in the old name order; the records become fresh unplayed ones.
+    // False at the first match whose team is not in the old order.
+    bool RepartirCalendario(const CListaIdsEquipo& nuevo, const CListaIdsEquipo& nombresAnteriores);
+    // Whether every team of the calendar is in the old name order and the new list is as long:
+    // checked before a season change touches anything.
+    bool CalendarioRepartible(const CListaIdsEquipo& nuevo, const CListaIdsEquipo& nombresAnteriores) const;
+    // Moves every fixture date of the calendar to the season under way, from a table of dates of
+    // the season 2000/01 (one per match, matchday by matchday).
+    void FechasDeTemporada(const CNXDate* fechasBase, int n);
+
+    // Fills a table with the played matches dated before the date; without a date, every played
+    // record, or every record at all with `tambienSinJugar`. The answer is the number taken.
+    int PartidosHasta(CLista<CPartido*>& lista, const CNXDate* antes, bool tambienSinJugar = false);
+    // A team's points over a table of matches (0 with none).
+    int PuntosEnPartidos(uint32_t equipo, CLista<CPartido*>& partidos);
+    // The entry order sorted over a table of matches; `completa` when it holds the whole season.
+    // The base order: points, goals for, the goal difference among the teams level on both, fewer
+    // disciplinary points, then the random key.
+    virtual void OrdenarTabla(CListaIdsEquipo& lista, CLista<CPartido*>& partidos, bool completa);
+    // A league match being scheduled on its date (after its gate is worked out).
+    virtual void PrepararPartidoLiga(CPartido&) {}
+    // Whether a calendar match falls on the date; the record index of the team's match on the
+    // date (-1 without one).
+    bool EsFechaDeLiga(const CNXDate& fecha) const;
+    int IndicePartidoEnFecha(const CNXDate& fecha, uint32_t equipo) const;
+    // The saved lists and calendar behind a tag (its letters; the byte 0x1A follows on disk).
+    bool GuardarLiga(CNXOutputStream& fichero, const char* etiqueta);
+    bool CargarLiga(CNXInputStream& fichero, const char* etiqueta);
+
+    // The status shown while the base plays a date: the last matchday handed to play (the
+    // league base starts it at -1) and the last match's teams (not saved).
+    int32_t m_nJornadaEnJuego = -1;
+    uint16_t m_nUltimoLocal = 0, m_nUltimoVisitante = 0;
+
+    uint16_t m_nNumeroFichero = 0;
+    bool m_bCalendario = false;
+    uint16_t m_nNumEquipos = 0;
+    CLista<uint16_t> m_aEquipos;    // entry order
+    CLista<uint16_t> m_aNombres;    // name order
+    CLista<uint16_t> m_aAzar;       // random keys, one per entrant, all different
+    CLista<uint16_t> m_aReservado;  // sized with the teams, saved, never used
+    CLista<uint16_t> m_aOrden;      // standings order after the latest complete matchday
+    int32_t m_nNumJornadas = 0;
+    int32_t m_nPorJornada = 0;
+    CLista<CPartido> m_aPartidos;  // matchday by matchday, m_nPorJornada records each
+    CLista<CNXDate> m_aFechas;     // one date per match record
+    uint16_t m_nCampeon = 0;
+    uint16_t m_nSubcampeon = 0;
+
+private:
+    int Estadistica(uint32_t equipo, int tipo);
+};
