@@ -1,40 +1,15 @@
-// CFranceBase: the league base of the French divisions: the tag of the saved part, the pictures and
-// colours, the update file, the deciding matches a division keeps and what both divisions answer
-// alike about them.
+// CFranceBase: the league base of the French divisions: the tag of the saved part, the pictures and the
+// colours over the league base with deciders.
 #pragma once
 #include <cstdint>
 
-#include "competitions/ligabase.h"
+#include "competitions/ligadesempates.h"
 
-class CFranceBase : public CLigaBase {
+class CFranceBase : public CLigaDesempates {
 public:
-    // A deciding match the division may keep: the record (owned, null while there is none) and its
-    // date (saved whether the match exists or not).
-    struct CDesempate {
-        CPartido* m_pPartido = nullptr;
-        CNXDate m_Fecha;
-    };
-
     explicit CFranceBase(const int32_t& id);
     ~CFranceBase() override;
 
-    // ---- Root answers shared by the divisions ----
-    char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
-    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
-    int GetNumFechas() override;
-    const CNXDate* GetFecha(int indice) override;
-    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
-    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
-    bool TerminadaEn(const CNXDate& fecha) override;
-    // Reads the update file when there is one: another competition's record is left alone
-    // (true), a damaged one keeps the file and the league unchanged (false).
-    bool LeerActualizacion() override;
-    bool EscribirActualizacion() override;
-    bool PrepararTemporada(bool liberar) override;
-    CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
-    CPaginaBase* CrearPaginaClasificacion(int grupo) override;
-    CPaginaBase* CrearPaginaFinTemporada(int grupo) override;
     const char* GetImagenTrofeoMedia(int grupo) override;
     const char* GetImagenTrofeoMini(int grupo) override;
     const char* GetImagenTrofeoGrande(int grupo) override;
@@ -44,31 +19,7 @@ public:
     const char* GetImagenCampeon(int grupo) override;
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 
-    int NumDesempates() const { return m_nNumDesempates; }
-    CDesempate& Desempate(int i) { return m_aDesempates[i]; }
-    // The date a deciding match set up after the last matchday takes while it lies ahead.
-    const CNXDate& GetFechaReserva() const { return m_FechaReserva; }
-
 protected:
     const char* EtiquetaBase() const override { return "FRANCEBASE"; }
-    // The division's tag and update-file prefix, and a new division of its kind (the update file is
-    // tried on it first, so that a damaged file changes nothing).
-    virtual const char* Etiqueta() const = 0;
-    virtual const char* Prefijo() const = 0;
-    virtual CFranceBase* CrearVacia() const = 0;
-    void BorrarDesempates();
-    // Creates decider i (an old one is deleted) between two teams, its venue among the clubs of
-    // this division with at least `aforoMinimo` usable seats.
-    CPartido* NuevoDesempate(int i, uint16_t local, uint16_t visitante, int32_t aforoMinimo, const CNXDate& fecha);
-    // Plays decider i on its date; in the play pass the winner is returned (0 otherwise) and the
-    // record deleted. `jugado` tells whether it was the decider's date.
-    uint16_t JugarDesempateSiToca(int i, const CNXDate& fecha, bool preparar, bool& jugado, uint16_t& perdedor);
-    // Saved form of decider i: flag byte, the match when present, the date.
-    void EscribirDesempate(CNXOutputStream& f, int i) const;
-    void LeerDesempate(CNXInputStream& f, int i);
-
-    static constexpr int kMaxDesempates = 3;
-    CDesempate m_aDesempates[kMaxDesempates];
-    int m_nNumDesempates = 0;
-    CNXDate m_FechaReserva;
+    CFranceBase* CrearVacia() const override = 0;
 };

@@ -1,0 +1,221 @@
+// The league base with deciders: the deciders kept by the divisions, their dates and texts, the
+// update file and the pages.
+#include "competitions/ligadesempates.h"
+
+#include <cstring>
+#include <memory>
+
+#include "competitions/actualizacion.h"
+#include "competitions/enlacepantallascomp.h"
+#include "core/registroflujo.h"
+#include "texts/tx_comp.h"
+
+namespace {
+bool LigaDesempatesJuega(const CPartido& p, uint32_t equipo)
+{
+    return equipo != 0 && (p.m_nLocal == equipo || p.m_nVisitante == equipo);
+}
+}  // namespace
+
+CLigaDesempates::CLigaDesempates(const int32_t& id) : CLigaBase(id) {}
+
+CLigaDesempates::~CLigaDesempates()
+{
+    BorrarDesempates();
+}
+
+void CLigaDesempates::BorrarDesempates()
+{
+    for (CDesempate& d : m_aDesempates) {
+        delete d.m_pPartido;
+        d.m_pPartido = nullptr;
+    }
+}
+
+bool CLigaDesempates::PrepararTemporada(bool liberar)
+{
+    for (int i = 0; i < kMaxDesempates; ++i)
+        if (!ConservaDesempate(i)) {
+            delete m_aDesempates[i].m_pPartido;
+            m_aDesempates[i].m_pPartido = nullptr;
+        }
+    if (PrepararCalendario(liberar))
+        return true;
+    PrepararCalendario(true);
+    return false;
+}
+
+CPartido* CLigaDesempates::NuevoDesempate(int i, uint16_t local, uint16_t visitante, int32_t aforoMinimo,
+                                      const CNXDate& fecha)
+{
+    CDesempate& d = m_aDesempates[i];
+    delete d.m_pPartido;
+    d.m_pPartido = nullptr;
+    d.m_pPartido = CrearDesempate(local, visitante, this, aforoMinimo, fecha, m_FechaReserva, d.m_Fecha);
+    return d.m_pPartido;
+}
+
+uint16_t CLigaDesempates::JugarDesempateSiToca(int i, const CNXDate& fecha, bool preparar, bool& jugado, uint16_t& perdedor)
+{
+    CDesempate& d = m_aDesempates[i];
+    jugado = false;
+    perdedor = 0;
+    if (!d.m_pPartido || !JugarDesempate(*d.m_pPartido, d.m_Fecha, fecha, preparar))
+        return 0;
+    jugado = true;
+    m_nJornadaEnJuego = -1;
+    if (preparar)
+        return 0;
+    const CPartido& p = *d.m_pPartido;
+    const bool ganaLocal = p.Ganador() == 1;
+    const uint16_t ganador = ganaLocal ? p.m_nLocal : p.m_nVisitante;
+    perdedor = ganaLocal ? p.m_nVisitante : p.m_nLocal;
+    delete d.m_pPartido;
+    d.m_pPartido = nullptr;
+    return ganador;
+}
+
+void CLigaDesempates::EscribirDesempate(CNXOutputStream& f, int i) const
+{
+    const CDesempate& d = m_aDesempates[i];
+    f.WriteOrThrow(static_cast<uint8_t>(d.m_pPartido ? 1 : 0));
+    if (d.m_pPartido)
+        d.m_pPartido->Guardar(f);
+    d.m_Fecha.Escribir(f);
+}
+
+void CLigaDesempates::LeerDesempate(CNXInputStream& f, int i)
+{
+    CDesempate& d = m_aDesempates[i];
+    uint8_t hay = 0;
+    f.ReadOrThrow(hay);
+    delete d.m_pPartido;
+    d.m_pPartido = nullptr;
+    if (hay == 1) {
+        auto p = std::make_unique<CPartido>();
+        p->Cargar(f);
+        d.m_pPartido = p.release();
+    } else if (hay != 0) {
+        throw 1;
+    }
+    d.m_Fecha.Leer(f);
+}
+
+// ---- Root answers ----
+
+char* CLigaDesempates::DescribirFecha(int32_t n, const CNXDate& fecha, char* buffer, int tam)
+{
+    if (char* r = CLigaBase::DescribirFecha(n, fecha, buffer, tam))
+        return r;
+    if (!buffer || tam <= 0)
+        return nullptr;
+    for (int i = 0; i < m_nNumDesempates; ++i)
+        if (!ConservaDesempate(i) && m_aDesempates[i].m_pPartido && m_aDesempates[i].m_Fecha == fecha) {
+            const char* texto = tx_comp::TX_DESEMPATE;
+            const size_t largo = std::strlen(texto);
+            if (largo >= static_cast<size_t>(tam))
+                return nullptr;
+            std::memcpy(buffer, texto, largo + 1);
+            return buffer;
+        }
+    return nullptr;
+}
+
+bool CLigaDesempates::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
+{
+    if (CLigaBase::BuscarPartido(pPartido, fecha, equipo, texto, tam))
+        return true;
+    for (int i = 0; i < m_nNumDesempates; ++i) {
+        if (ConservaDesempate(i))
+            continue;
+        CDesempate& d = m_aDesempates[i];
+        if (!d.m_pPartido || !(d.m_Fecha == fecha) || !LigaDesempatesJuega(*d.m_pPartido, equipo))
+            continue;
+        const bool escrito = DescribirFecha(0, fecha, texto, tam) != nullptr;
+        pPartido = escrito ? d.m_pPartido : nullptr;
+        return escrito;
+    }
+    return false;
+}
+
+bool CLigaDesempates::TienePartido(const CNXDate& fecha, uint32_t equipo)
+{
+    if (CLigaBase::TienePartido(fecha, equipo))
+        return true;
+    for (int i = 0; i < m_nNumDesempates; ++i) {
+        if (ConservaDesempate(i))
+            continue;
+        const CDesempate& d = m_aDesempates[i];
+        if (d.m_pPartido && d.m_Fecha == fecha && LigaDesempatesJuega(*d.m_pPartido, equipo))
+            return true;
+    }
+    return false;
+}
+
+int CLigaDesempates::GetNumFechas()
+{
+    return CLigaBase::GetNumFechas() + 1;
+}
+
+const CNXDate* CLigaDesempates::GetFecha(int indice)
+{
+    const int base = CLigaBase::GetNumFechas();
+    if (indice == base)
+        return &m_FechaReserva;
+    return CLigaBase::GetFecha(indice);
+}
+
+CNXDate& CLigaDesempates::GetPrimeraFecha(CNXDate& fecha)
+{
+    CLigaBase::GetPrimeraFecha(fecha);
+    for (int i = 0; i < m_nNumDesempates; ++i)
+        if (!ConservaDesempate(i) && m_aDesempates[i].m_pPartido && m_aDesempates[i].m_Fecha < fecha)
+            fecha = m_aDesempates[i].m_Fecha;
+    return fecha;
+}
+
+CNXDate& CLigaDesempates::GetUltimaFecha(CNXDate& fecha)
+{
+    CLigaBase::GetUltimaFecha(fecha);
+    for (int i = 0; i < m_nNumDesempates; ++i)
+        if (!ConservaDesempate(i) && m_aDesempates[i].m_pPartido && fecha < m_aDesempates[i].m_Fecha)
+            fecha = m_aDesempates[i].m_Fecha;
+    return fecha;
+}
+
+bool CLigaDesempates::TerminadaEn(const CNXDate& fecha)
+{
+    return TemporadaTerminada() && CCompeticion::TerminadaEn(fecha);
+}
+
+bool CLigaDesempates::LeerActualizacion()
+{
+    std::unique_ptr<CLigaDesempates> prueba(CrearVacia());
+    return LeerActualizacionEtiquetada(*this, Etiqueta(), Prefijo(), m_nNumeroFichero,
+                                       [](CCompeticion& c) { static_cast<CLigaDesempates&>(c).PrepararTemporada(false); },
+                                       prueba.get());
+}
+
+bool CLigaDesempates::EscribirActualizacion()
+{
+    if (!::EscribirActualizacion(*this, Prefijo(), m_nNumeroFichero))
+        return false;
+    return PrepararTemporada(true);
+}
+
+CPaginaCompeticion* CLigaDesempates::CrearPaginaPrincipal(int grupo)
+{
+    return PantallasComp::CrearPaginaResultados(this, grupo);
+}
+
+CPaginaBase* CLigaDesempates::CrearPaginaClasificacion(int grupo)
+{
+    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kClasificacion, grupo);
+}
+
+CPaginaBase* CLigaDesempates::CrearPaginaFinTemporada(int grupo)
+{
+    if (!TemporadaTerminada())
+        return nullptr;
+    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kFinTemporada, grupo);
+}
