@@ -25,6 +25,12 @@ const uint16_t CSerieA::kEquiposDefecto[CSerieA::kNumEquiposDefecto] = {
 const CNXDate CSerieA::kFechaReservaBase(24, 6, 2001);
 
 namespace {
+// The division's fixed calendar of the season 2000/01.
+CSerieXBase::CCalendarioFijo SerieACalendario()
+{
+    return {kCalendarioSerieA, kNumCalendarioSerieA, kVueltaSerieA, kNumVueltaSerieA};
+}
+
 constexpr int kSerieAPaisItalia = 36;
 
 CCompeticion* SerieABuscar(int32_t id)
@@ -81,38 +87,12 @@ void CSerieA::LimpiarFinTemporada()
     BorrarDesempates();
 }
 
-void CSerieA::FechasBase(CLista<CNXDate>& fechas)
-{
-    const int porJornada = kNumCalendarioSerieA / kNumVueltaSerieA;
-    fechas.RemoveAll();
-    for (int k = 0; k < kNumCalendarioSerieA; ++k)
-        fechas.Anadir(kCalendarioSerieA[k].m_Fecha);
-    for (int k = 0; k < kNumCalendarioSerieA; ++k)
-        fechas.Anadir(kVueltaSerieA[k / porJornada]);
-}
-
 void CSerieA::Iniciar(uint16_t numeroFichero)
 {
     Reiniciar(numeroFichero);
     LimpiarFinTemporada();
     PonerEquipos(kNumEquiposDefecto, kEquiposDefecto);
-    if (CalendarioCreado() && m_aPartidos.GetNum() == 2 * kNumCalendarioSerieA) {
-        const int porJornada = kNumCalendarioSerieA / kNumVueltaSerieA;
-        for (int k = 0; k < kNumCalendarioSerieA; ++k) {
-            const CPartidoFijoIt& e = kCalendarioSerieA[k];
-            CPartido& ida = m_aPartidos[k];
-            ida.m_nLocal = e.m_nLocal;
-            ida.m_nVisitante = e.m_nVisitante;
-            ida.m_nEstadio = Entorno::EstadioDeEquipo(e.m_nLocal);
-            m_aFechas[k] = e.m_Fecha;
-            // The second half replays the first with home and away exchanged.
-            CPartido& vuelta = m_aPartidos[kNumCalendarioSerieA + k];
-            vuelta.m_nLocal = e.m_nVisitante;
-            vuelta.m_nVisitante = e.m_nLocal;
-            vuelta.m_nEstadio = Entorno::EstadioDeEquipo(e.m_nVisitante);
-            m_aFechas[kNumCalendarioSerieA + k] = kVueltaSerieA[k / porJornada];
-        }
-    }
+    PonerCalendarioFijo(SerieACalendario());
     m_FechaReserva = kFechaReservaBase;
 }
 
@@ -569,11 +549,7 @@ bool CSerieA::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
     m_bCalendario = false;
     if (!PonerEquipos(nuevo.GetNum(), nuevo.GetDatos()) || !RepartirCalendario(nuevo, anteriores))
         return false;
-    if (m_aFechas.GetNum() == 2 * kNumCalendarioSerieA) {
-        CLista<CNXDate> fechas;
-        FechasBase(fechas);
-        FechasDeTemporada(fechas);
-    }
+    FechasFijasDeTemporada(SerieACalendario());
     m_FechaReserva = FechaDeTemporada(kFechaReservaBase);
     return true;
 }

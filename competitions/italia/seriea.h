@@ -78,8 +78,6 @@ private:
     void LimpiarFinTemporada();
     bool EsDescendido(uint32_t equipo) const;
     bool EsPlazaUEFA(uint32_t equipo) const;
-    // The dates of the season 2000/01, one per match record.
-    static void FechasBase(CLista<CNXDate>& fechas);
 
     uint16_t m_anChampions[4] = {};    // [0], [1] group stage; [2], [3] second qualifying round
     uint16_t m_nPlazaCampeonEuropa = 0;  // an Italian holder outside the first four

@@ -22,6 +22,12 @@ const uint16_t CSerieB::kEquiposDefecto[CSerieB::kNumEquiposDefecto] = {
 const CNXDate CSerieB::kFechaReservaBase(17, 6, 2001);
 
 namespace {
+// The division's fixed calendar of the season 2000/01.
+CSerieXBase::CCalendarioFijo SerieBCalendario()
+{
+    return {kCalendarioSerieB, kNumCalendarioSerieB, kVueltaSerieB, kNumVueltaSerieB};
+}
+
 CCompeticion* SerieBBuscar(int32_t id)
 {
     CListaCompeticiones* lista = Entorno::Competiciones();
@@ -56,37 +62,12 @@ void CSerieB::LimpiarFinTemporada()
     BorrarDesempates();
 }
 
-void CSerieB::FechasBase(CLista<CNXDate>& fechas)
-{
-    const int porJornada = kNumCalendarioSerieB / kNumVueltaSerieB;
-    fechas.RemoveAll();
-    for (int k = 0; k < kNumCalendarioSerieB; ++k)
-        fechas.Anadir(kCalendarioSerieB[k].m_Fecha);
-    for (int k = 0; k < kNumCalendarioSerieB; ++k)
-        fechas.Anadir(kVueltaSerieB[k / porJornada]);
-}
-
 void CSerieB::Iniciar(uint16_t numeroFichero)
 {
     Reiniciar(numeroFichero);
     LimpiarFinTemporada();
     PonerEquipos(kNumEquiposDefecto, kEquiposDefecto);
-    if (CalendarioCreado() && m_aPartidos.GetNum() == 2 * kNumCalendarioSerieB) {
-        const int porJornada = kNumCalendarioSerieB / kNumVueltaSerieB;
-        for (int k = 0; k < kNumCalendarioSerieB; ++k) {
-            const CPartidoFijoIt& e = kCalendarioSerieB[k];
-            CPartido& ida = m_aPartidos[k];
-            ida.m_nLocal = e.m_nLocal;
-            ida.m_nVisitante = e.m_nVisitante;
-            ida.m_nEstadio = Entorno::EstadioDeEquipo(e.m_nLocal);
-            m_aFechas[k] = e.m_Fecha;
-            CPartido& vuelta = m_aPartidos[kNumCalendarioSerieB + k];
-            vuelta.m_nLocal = e.m_nVisitante;
-            vuelta.m_nVisitante = e.m_nLocal;
-            vuelta.m_nEstadio = Entorno::EstadioDeEquipo(e.m_nVisitante);
-            m_aFechas[kNumCalendarioSerieB + k] = kVueltaSerieB[k / porJornada];
-        }
-    }
+    PonerCalendarioFijo(SerieBCalendario());
     m_FechaReserva = kFechaReservaBase;
 }
 
@@ -495,11 +476,7 @@ bool CSerieB::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
     m_bCalendario = false;
     if (!PonerEquipos(nuevo.GetNum(), nuevo.GetDatos()) || !RepartirCalendario(nuevo, anteriores))
         return false;
-    if (m_aFechas.GetNum() == 2 * kNumCalendarioSerieB) {
-        CLista<CNXDate> fechas;
-        FechasBase(fechas);
-        FechasDeTemporada(fechas);
-    }
+    FechasFijasDeTemporada(SerieBCalendario());
     m_FechaReserva = FechaDeTemporada(kFechaReservaBase);
     return true;
 }

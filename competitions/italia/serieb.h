@@ -79,7 +79,6 @@ private:
     bool EsAscendido(uint32_t equipo) const;
     bool EsDescendido(uint32_t equipo) const;
     static bool ConSerieC1();
-    static void FechasBase(CLista<CNXDate>& fechas);
 
     uint16_t m_anAscendidos[4] = {};
     uint16_t m_anDescendidos[4] = {};  // last, second last, third last, the fourth relegated

@@ -6,6 +6,8 @@
 
 #include "competitions/ligadoblevuelta.h"
 
+struct CPartidoFijoIt;
+
 class CSerieXBase : public CLigaDobleVuelta {
 public:
     // A deciding match the division may keep: the record (owned, null while there is none) and its
@@ -13,6 +15,15 @@ public:
     struct CDesempate {
         CPartido* m_pPartido = nullptr;
         CNXDate m_Fecha;
+    };
+    // A division's fixed calendar of the season 2000/01: the first half's fixtures with their dates
+    // (matchday by matchday) and one date per matchday of the second half, which replays the first
+    // with home and away exchanged.
+    struct CCalendarioFijo {
+        const CPartidoFijoIt* m_pIda;
+        int m_nIda;
+        const CNXDate* m_pVuelta;
+        int m_nJornadasVuelta;
     };
 
     explicit CSerieXBase(const int32_t& id);
@@ -109,6 +120,14 @@ protected:
     void NombresActuales(CListaIdsEquipo& lista);
     // Moves every fixture date to the season under way from the same dates of the season 2000/01.
     void FechasDeTemporada(const CLista<CNXDate>& fechasBase);
+
+    // The dates of a fixed calendar, one per match record.
+    static void FechasFijas(CLista<CNXDate>& fechas, const CCalendarioFijo& calendario);
+    // Fills the fixtures and dates from a fixed calendar when the calendar is created at its size.
+    void PonerCalendarioFijo(const CCalendarioFijo& calendario);
+    // At a season change: the fixed calendar's dates moved to the season under way when the
+    // calendar has its size.
+    void FechasFijasDeTemporada(const CCalendarioFijo& calendario);
 
     static constexpr int kMaxDesempates = 3;
     CDesempate m_aDesempates[kMaxDesempates];

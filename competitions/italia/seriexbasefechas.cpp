@@ -7,6 +7,7 @@
 
 #include "competitions/actualizacion.h"
 #include "competitions/entorno.h"
+#include "competitions/italia/calendariositalia.h"
 #include "competitions/italia/enlaceitalia.h"
 #include "competitions/italia/seriexbase.h"
 #include "competitions/temporada.h"
@@ -131,6 +132,46 @@ void CSerieXBase::NombresActuales(CListaIdsEquipo& lista)
 void CSerieXBase::FechasDeTemporada(const CLista<CNXDate>& fechasBase)
 {
     CLigaDobleVuelta::FechasDeTemporada(fechasBase.GetDatos(), fechasBase.GetNum());
+}
+
+void CSerieXBase::FechasFijas(CLista<CNXDate>& fechas, const CCalendarioFijo& c)
+{
+    const int porJornada = c.m_nIda / c.m_nJornadasVuelta;
+    fechas.RemoveAll();
+    for (int k = 0; k < c.m_nIda; ++k)
+        fechas.Anadir(c.m_pIda[k].m_Fecha);
+    for (int k = 0; k < c.m_nIda; ++k)
+        fechas.Anadir(c.m_pVuelta[k / porJornada]);
+}
+
+void CSerieXBase::PonerCalendarioFijo(const CCalendarioFijo& c)
+{
+    if (!CalendarioCreado() || m_aPartidos.GetNum() != 2 * c.m_nIda)
+        return;
+    const int porJornada = c.m_nIda / c.m_nJornadasVuelta;
+    for (int k = 0; k < c.m_nIda; ++k) {
+        const CPartidoFijoIt& e = c.m_pIda[k];
+        CPartido& ida = m_aPartidos[k];
+        ida.m_nLocal = e.m_nLocal;
+        ida.m_nVisitante = e.m_nVisitante;
+        ida.m_nEstadio = Entorno::EstadioDeEquipo(e.m_nLocal);
+        m_aFechas[k] = e.m_Fecha;
+        // The second half replays the first with home and away exchanged.
+        CPartido& vuelta = m_aPartidos[c.m_nIda + k];
+        vuelta.m_nLocal = e.m_nVisitante;
+        vuelta.m_nVisitante = e.m_nLocal;
+        vuelta.m_nEstadio = Entorno::EstadioDeEquipo(e.m_nVisitante);
+        m_aFechas[c.m_nIda + k] = c.m_pVuelta[k / porJornada];
+    }
+}
+
+void CSerieXBase::FechasFijasDeTemporada(const CCalendarioFijo& c)
+{
+    if (m_aFechas.GetNum() != 2 * c.m_nIda)
+        return;
+    CLista<CNXDate> fechas;
+    FechasFijas(fechas, c);
+    FechasDeTemporada(fechas);
 }
 
 // ---- Dates and captions ----
