@@ -1,0 +1,82 @@
+// Shared pieces of the league tests of a country: a game with the country's clubs as hand-made
+// teams, team records with board-objective levels, a date prepared then played, results written
+// into a league and a competition's record as bytes.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../competitions/paises_prueba.h"
+#include "../competitions/prueba_comun.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
+#include "platform/lienzo/escritorbinario.h"
+
+class PruebaLigaPais : public PruebaConContexto {
+protected:
+    // A club of a country with a name that sorts by id ("CLUB 501" ...), listed among its clubs.
+    CFuenteEquiposPrueba::CDatos& ClubDePais(uint16_t id, int pais, int32_t aforo)
+    {
+        auto& d = m_paises.m_equipos.Anadir(id, aforo, "CLUB " + std::to_string(id));
+        d.pais = pais;
+        m_paises.m_clubes[pais].push_back(id);
+        return d;
+    }
+    // Team records with board-objective levels, for the objective tests (ids ascending).
+    void Registros(const std::vector<std::pair<uint16_t, int>>& niveles)
+    {
+        std::vector<std::pair<uint16_t, int>> v = niveles;
+        std::sort(v.begin(), v.end());
+        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+        equipos.m_aEquipos.SetSize(static_cast<int>(v.size()));
+        for (size_t i = 0; i < v.size(); ++i) {
+            equipos.m_aEquipos[static_cast<int>(i)].m_nId = v[i].first;
+            equipos.m_aEquipos[static_cast<int>(i)].m_nNivel = static_cast<uint32_t>(v[i].second);
+        }
+    }
+    // Prepares then plays a date on a competition; `antesDeJugar` runs between the passes.
+    template <class Fn>
+    bool Dia(CCompeticion& c, const CNXDate& fecha, Fn antesDeJugar)
+    {
+        *CContextoJuego::m_pFechaActual = fecha;
+        const bool a = c.ProcesarFecha(fecha, true);
+        antesDeJugar();
+        const bool b = c.ProcesarFecha(fecha, false);
+        return a || b;
+    }
+    bool Dia(CCompeticion& c, const CNXDate& fecha)
+    {
+        return Dia(c, fecha, [] {});
+    }
+
+    CPaisesPrueba m_paises;
+};
+
+inline std::vector<uint8_t> BytesDe(const std::filesystem::path& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+inline void EscribirBytesEn(const std::filesystem::path& ruta, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream f(ruta, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The record of a competition as bytes, through a file of the game folder.
+inline std::vector<uint8_t> RegistroEnBytes(CCompeticion& c, const std::filesystem::path& carpeta, const char* nombre)
+{
+    CNXWriteBinaryFile f;
+    EXPECT_TRUE(f.Open(nombre));
+    EXPECT_TRUE(c.Guardar(f));
+    EXPECT_TRUE(f.Close());
+    return BytesDe(carpeta / nombre);
+}
