@@ -55,6 +55,7 @@ public:
     void SortearLiguilla(const CNXDate& fecha);
     void SortearOctavos(const CNXDate& fecha);
     void SortearCuartos(const CNXDate& fecha);
+    void PonerSeparados(int ronda, int eliminatorias, int primeraSeparada);
     void SortearSemifinales(const CNXDate& fecha);
     void PrepararFinal(const CNXDate& fecha);
     void CerrarLiguilla();

@@ -396,40 +396,38 @@ void CCopaLibertadores::SortearLiguilla(const CNXDate& fecha)
     MostrarSorteo(tx_comp::TX_LIGUILLA1, kLiguilla, true);
 }
 
-void CCopaLibertadores::SortearOctavos(const CNXDate& fecha)
+// Pairs a knock-out round by places of its list: the places from `primeraSeparada` on each go to a
+// tie of their own (on a random side), then the others fill the free sides; a separated place plays
+// the first leg at home.
+void CCopaLibertadores::PonerSeparados(int ronda, int eliminatorias, int primeraSeparada)
 {
-    CLista<CPartido>& partidos = m_Partidos[kOctavos];
-    if (m_nFase != kLiguilla || partidos.IsEmpty() || partidos[0].m_nLocal != 0 || !(fecha == m_FechasIda[kOctavos]))
-        return;
-    // Places of round 1's list on each side of the eight ties; -1 free. Places 8 to 15 are the
-    // group runners-up, each in a tie of its own, then the winners fill the free sides.
     int local[8], visitante[8];
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < eliminatorias; ++i)
         local[i] = visitante[i] = -1;
-    for (int plaza = 8; plaza < 16; ++plaza) {
+    for (int plaza = primeraSeparada; plaza < 2 * eliminatorias; ++plaza) {
         int tie;
         do
-            tie = Entorno::Azar(8);
+            tie = Entorno::Azar(eliminatorias);
         while (local[tie] >= 0 || visitante[tie] >= 0);
         if (Entorno::Rand() % 2 == 1)
             local[tie] = plaza;
         else
             visitante[tie] = plaza;
     }
-    for (int plaza = 0; plaza < 8; ++plaza) {
+    for (int plaza = 0; plaza < primeraSeparada; ++plaza) {
         int tie;
         do
-            tie = Entorno::Azar(8);
+            tie = Entorno::Azar(eliminatorias);
         while (local[tie] >= 0 && visitante[tie] >= 0);
         if (local[tie] < 0)
             local[tie] = plaza;
         else
             visitante[tie] = plaza;
     }
-    const CListaIds& l = m_Equipos[kOctavos];
-    for (int i = 0; i < 8; ++i) {
-        // The runner-up plays the first leg at home.
-        if (visitante[i] >= 8) {
+    CLista<CPartido>& partidos = m_Partidos[ronda];
+    const CListaIds& l = m_Equipos[ronda];
+    for (int i = 0; i < eliminatorias; ++i) {
+        if (visitante[i] >= primeraSeparada) {
             const int t = local[i];
             local[i] = visitante[i];
             visitante[i] = t;
@@ -437,6 +435,16 @@ void CCopaLibertadores::SortearOctavos(const CNXDate& fecha)
         partidos[i].m_nLocal = l[local[i]];
         partidos[i].m_nVisitante = l[visitante[i]];
     }
+}
+
+void CCopaLibertadores::SortearOctavos(const CNXDate& fecha)
+{
+    CLista<CPartido>& partidos = m_Partidos[kOctavos];
+    if (m_nFase != kLiguilla || partidos.IsEmpty() || partidos[0].m_nLocal != 0 || !(fecha == m_FechasIda[kOctavos]))
+        return;
+    // Places 8 to 15 of the round's list are the group runners-up, each in a tie of its own, at home
+    // in the first leg; the winners fill the free sides.
+    PonerSeparados(kOctavos, 8, 8);
     ReflejarVueltas(kOctavos);
     MostrarSorteo(tx_comp::TX_1_8, kOctavos, false);
     m_nFase = kOctavos;
@@ -448,37 +456,7 @@ void CCopaLibertadores::SortearCuartos(const CNXDate& fecha)
     if (m_nFase != kOctavos || partidos.IsEmpty() || partidos[0].m_nLocal != 0 || !(fecha == m_FechasIda[kCuartos]))
         return;
     // The winners of ties 6 and 7 (places 6 and 7) in different ties, at home in the first leg.
-    int local[4] = {-1, -1, -1, -1}, visitante[4] = {-1, -1, -1, -1};
-    for (int plaza : {6, 7}) {
-        int tie;
-        do
-            tie = Entorno::Azar(4);
-        while (local[tie] >= 0 || visitante[tie] >= 0);
-        if (Entorno::Rand() % 2 == 1)
-            local[tie] = plaza;
-        else
-            visitante[tie] = plaza;
-    }
-    for (int plaza = 0; plaza < 6; ++plaza) {
-        int tie;
-        do
-            tie = Entorno::Azar(4);
-        while (local[tie] >= 0 && visitante[tie] >= 0);
-        if (local[tie] < 0)
-            local[tie] = plaza;
-        else
-            visitante[tie] = plaza;
-    }
-    const CListaIds& l = m_Equipos[kCuartos];
-    for (int i = 0; i < 4; ++i) {
-        if (visitante[i] >= 6) {
-            const int t = local[i];
-            local[i] = visitante[i];
-            visitante[i] = t;
-        }
-        partidos[i].m_nLocal = l[local[i]];
-        partidos[i].m_nVisitante = l[visitante[i]];
-    }
+    PonerSeparados(kCuartos, 4, 6);
     ReflejarVueltas(kCuartos);
     MostrarSorteo(tx_comp::TX_1_4, kCuartos, false);
     m_nFase = kCuartos;
