@@ -145,7 +145,8 @@ void ProbarRespuestasDirectorio(const uint8_t* datos, size_t tamano)
     if (c.CopiarListaServidores(lista)) {
         FUZZ_EXIGIR(lista.size() <= c.NumEntradasLista() * kMaxPartidasEntrada);
         for (const SServidorPartida& s : lista) {
-            FUZZ_EXIGIR(std::strlen(s.m_szHost) < 18 && std::strlen(s.m_szNombre) < 66);
+            // A text that fills its whole field is kept, with the terminator after it.
+            FUZZ_EXIGIR(std::strlen(s.m_szHost) <= 18 && std::strlen(s.m_szNombre) <= 66);
             FUZZ_EXIGIR(s.m_nPuerto <= 0xFFFF);
         }
     }
