@@ -2,6 +2,7 @@
 #include "competitions/clasificacion.h"
 
 #include <cstring>
+#include <new>
 
 #include "competitions/entorno.h"
 #include "core/partido.h"
@@ -59,6 +60,15 @@ int PuntosDe(const int16_t (&puntos)[3], const Marcador& m)
 {
     return m.propios > m.ajenos ? puntos[0] : (m.propios == m.ajenos ? puntos[1] : puntos[2]);
 }
+
+int ValorMediaInglesa(const CPartido& p, uint32_t equipo)
+{
+    const Marcador m = MarcadorDe(p, equipo);
+    // A match at a neutral venue counts as away for both teams.
+    if (p.m_nEstadio == Entorno::EstadioDeEquipo(equipo) && p.m_nEstadio != 0)
+        return m.propios > m.ajenos ? 0 : (m.propios == m.ajenos ? -2 : -3);
+    return m.propios > m.ajenos ? 2 : (m.propios == m.ajenos ? 0 : -1);
+}
 }  // namespace
 
 CClasificacion::CClasificacion(uint16_t nEquipos, uint16_t nPartidos) : m_nEquipos(nEquipos), m_nPartidos(nPartidos)
@@ -79,6 +89,70 @@ CClasificacion::~CClasificacion()
     MemFreeFun(m_apPartidos);
     MemFreeFun(m_anEquipos);
     MemFreeFun(m_anValoresOrden);
+    delete[] m_aTotales;
+}
+
+CClasificacion::CTotalesDuranteOrden::CTotalesDuranteOrden(CClasificacion& tabla) : m_Tabla(tabla)
+{
+    if (m_Tabla.m_nOrdenes++ == 0)
+        m_Tabla.ContarTotales();
+}
+
+CClasificacion::CTotalesDuranteOrden::~CTotalesDuranteOrden()
+{
+    if (--m_Tabla.m_nOrdenes == 0) {
+        delete[] m_Tabla.m_aTotales;
+        m_Tabla.m_aTotales = nullptr;
+    }
+}
+
+void CClasificacion::ContarTotales()
+{
+    delete[] m_aTotales;
+    m_aTotales = nullptr;
+    if (!EsValida() || m_nEquipos == 0)
+        return;
+    // Without the room the statistics count over the matches, as outside a sort.
+    m_aTotales = new (std::nothrow) CTotalesEquipo[m_nEquipos]();
+    if (!m_aTotales)
+        return;
+    auto indice = [this](uint32_t equipo) {
+        for (int i = 0; i < m_nEquipos; ++i)
+            if (m_anEquipos[i] == equipo)
+                return i;
+        return -1;
+    };
+    auto sumar = [this](CTotalesEquipo& t, const CPartido& p, uint32_t equipo) {
+        const Marcador m = MarcadorDe(p, equipo);
+        ++t.jugados;
+        t.ganados += m.propios > m.ajenos;
+        t.empatados += m.propios == m.ajenos;
+        t.perdidos += m.propios < m.ajenos;
+        t.puntos += PuntosDe(m_anPuntos, m);
+        t.mediaInglesa += ValorMediaInglesa(p, equipo);
+        t.favor += m.propios;
+        t.contra += m.ajenos;
+    };
+    for (int k = 0; k < m_nPartidos; ++k) {
+        const CPartido* p = m_apPartidos[k];
+        if (!p || !p->m_bJugado)
+            continue;
+        if (const int i = indice(p->m_nLocal); i >= 0)
+            sumar(m_aTotales[i], *p, p->m_nLocal);
+        // A match of a team against itself counts once, as its home side.
+        if (const int i = indice(p->m_nVisitante); i >= 0 && p->m_nVisitante != p->m_nLocal)
+            sumar(m_aTotales[i], *p, p->m_nVisitante);
+    }
+}
+
+const CClasificacion::CTotalesEquipo* CClasificacion::Totales(uint32_t equipo) const
+{
+    if (!m_aTotales)
+        return nullptr;
+    for (int i = 0; i < m_nEquipos; ++i)
+        if (m_anEquipos[i] == equipo)
+            return &m_aTotales[i];
+    return nullptr;
 }
 
 void CClasificacion::SetDatos(const uint16_t* equipos, const uint16_t* valoresOrden, CPartido* const* partidos)
@@ -126,6 +200,8 @@ int CClasificacion::ValorOrden(uint32_t equipo) const
 
 int CClasificacion::Puntos(uint32_t equipo) const
 {
+    if (const CTotalesEquipo* t = Totales(equipo))
+        return t->puntos;
     int total = 0;
     for (int i = 0; EsValida() && i < m_nPartidos; ++i)
         if (Juega(m_apPartidos[i], equipo))
@@ -135,6 +211,8 @@ int CClasificacion::Puntos(uint32_t equipo) const
 
 int CClasificacion::PartidosJugados(uint32_t equipo) const
 {
+    if (const CTotalesEquipo* t = Totales(equipo))
+        return t->jugados;
     int total = 0;
     for (int i = 0; EsValida() && i < m_nPartidos; ++i)
         if (Juega(m_apPartidos[i], equipo))
@@ -144,6 +222,8 @@ int CClasificacion::PartidosJugados(uint32_t equipo) const
 
 int CClasificacion::PartidosGanados(uint32_t equipo) const
 {
+    if (const CTotalesEquipo* t = Totales(equipo))
+        return t->ganados;
     int total = 0;
     for (int i = 0; EsValida() && i < m_nPartidos; ++i)
         if (Juega(m_apPartidos[i], equipo)) {
@@ -155,6 +235,8 @@ int CClasificacion::PartidosGanados(uint32_t equipo) const
 
 int CClasificacion::PartidosEmpatados(uint32_t equipo) const
 {
+    if (const CTotalesEquipo* t = Totales(equipo))
+        return t->empatados;
     int total = 0;
     for (int i = 0; EsValida() && i < m_nPartidos; ++i)
         if (Juega(m_apPartidos[i], equipo)) {
@@ -166,6 +248,8 @@ int CClasificacion::PartidosEmpatados(uint32_t equipo) const
 
 int CClasificacion::PartidosPerdidos(uint32_t equipo) const
 {
+    if (const CTotalesEquipo* t = Totales(equipo))
+        return t->perdidos;
     int total = 0;
     for (int i = 0; EsValida() && i < m_nPartidos; ++i)
         if (Juega(m_apPartidos[i], equipo)) {
@@ -177,6 +261,8 @@ int CClasificacion::PartidosPerdidos(uint32_t equipo) const
 
 uint32_t CClasificacion::GolesFavor(uint32_t equipo) const
 {
+    if (const CTotalesEquipo* t = Totales(equipo))
+        return t->favor;
     uint32_t total = 0;
     for (int i = 0; EsValida() && i < m_nPartidos; ++i)
         if (Juega(m_apPartidos[i], equipo))
@@ -186,6 +272,8 @@ uint32_t CClasificacion::GolesFavor(uint32_t equipo) const
 
 uint32_t CClasificacion::GolesContra(uint32_t equipo) const
 {
+    if (const CTotalesEquipo* t = Totales(equipo))
+        return t->contra;
     uint32_t total = 0;
     for (int i = 0; EsValida() && i < m_nPartidos; ++i)
         if (Juega(m_apPartidos[i], equipo))
@@ -268,19 +356,10 @@ int CClasificacion::NumPartidosEntre(uint32_t a, uint32_t b) const
     return total;
 }
 
-namespace {
-int ValorMediaInglesa(const CPartido& p, uint32_t equipo)
-{
-    const Marcador m = MarcadorDe(p, equipo);
-    // A match at a neutral venue counts as away for both teams.
-    if (p.m_nEstadio == Entorno::EstadioDeEquipo(equipo) && p.m_nEstadio != 0)
-        return m.propios > m.ajenos ? 0 : (m.propios == m.ajenos ? -2 : -3);
-    return m.propios > m.ajenos ? 2 : (m.propios == m.ajenos ? 0 : -1);
-}
-}  // namespace
-
 int CClasificacion::MediaInglesa(uint32_t equipo) const
 {
+    if (const CTotalesEquipo* t = Totales(equipo))
+        return t->mediaInglesa;
     int total = 0;
     for (int i = 0; EsValida() && i < m_nPartidos; ++i)
         if (Juega(m_apPartidos[i], equipo))
@@ -365,6 +444,7 @@ bool CClasificacion::Ordenar(uint16_t* orden)
 {
     if (!orden || !EsValida())
         return false;
+    const CTotalesDuranteOrden totales(*this);
     OrdenarPorInsercion(orden, [this](uint32_t a, uint32_t b) { return Precede(a, b); });
     return true;
 }

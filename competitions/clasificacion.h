@@ -1,7 +1,9 @@
 // CClasificacion: a league table computed from a list of team ids and a list of match records, and
-// its sort variants with each country's tie-break rules. Nothing is stored between calls: every
+// its sort variants with each country's tie-break rules. Between calls nothing is stored: every
 // statistic is recomputed from the played matches, and a sort writes the team order into an array
-// that the caller supplies.
+// that the caller supplies. While a sort runs, each team's totals (played, won, drawn, lost, goals,
+// points, home-and-away value) are counted once over the matches and read by its comparisons; the
+// tie-breaks over the tied teams' own matches are still counted when two teams are level.
 #pragma once
 #include <cstdint>
 
@@ -88,6 +90,26 @@ public:
     int16_t m_anPuntosDirectos[3] = {3, 1, 0};
 
 protected:
+    // One team's totals over the table's played matches.
+    struct CTotalesEquipo {
+        int jugados, ganados, empatados, perdidos, puntos, mediaInglesa;
+        uint32_t favor, contra;
+    };
+    // Counts every team's totals for the length of a sort (nested sorts share them); the
+    // statistics read them while they are held, and count over the matches otherwise.
+    class CTotalesDuranteOrden {
+    public:
+        explicit CTotalesDuranteOrden(CClasificacion& tabla);
+        ~CTotalesDuranteOrden();
+        CTotalesDuranteOrden(const CTotalesDuranteOrden&) = delete;
+        CTotalesDuranteOrden& operator=(const CTotalesDuranteOrden&) = delete;
+
+    private:
+        CClasificacion& m_Tabla;
+    };
+    // The totals of a team of the table while a sort holds them; null otherwise.
+    const CTotalesEquipo* Totales(uint32_t equipo) const;
+
     // Upper-case, letter by letter: negative when a's name goes first.
     static int CompararNombres(uint32_t a, uint32_t b);
     int ValorOrden(uint32_t equipo) const;
@@ -111,6 +133,11 @@ protected:
     int16_t m_anPesosTarjetas[2] = {1, 2};
     const CHistorialPromedio* m_pHistorial = nullptr;
     int m_nHistorial = 0;
+
+private:
+    void ContarTotales();
+    CTotalesEquipo* m_aTotales = nullptr;  // per team position, while m_nOrdenes > 0
+    int m_nOrdenes = 0;                   // sorts running on the table
 };
 
 // Head-to-head table of the Spanish and Argentine divisions; base of the English and Italian ones,

@@ -114,6 +114,7 @@ bool CClasificacionEsp::OrdenarPorClave(uint16_t* orden, FnClave clave)
 {
     if (!orden || !EsValida())
         return false;
+    const CTotalesDuranteOrden totales(*this);
     // The key of each team, computed once for the insertion and the runs.
     CLista<T> claves(m_nEquipos);
     for (int i = 0; i < m_nEquipos; ++i)
@@ -140,6 +141,7 @@ bool CClasificacionIng::Ordenar(uint16_t* orden)
 {
     if (!orden || !EsValida())
         return false;
+    const CTotalesDuranteOrden totales(*this);
     CLista<int> puntos(m_nEquipos);
     for (int i = 0; i < m_nEquipos; ++i)
         puntos[i] = Puntos(m_anEquipos[i]);
@@ -174,12 +176,14 @@ bool CClasificacionIta::Ordenar(uint16_t* orden)
 {
     if (!orden || !EsValida())
         return false;
+    const CTotalesDuranteOrden totales(*this);
     OrdenarPorInsercion(orden, [this](uint32_t a, uint32_t b) { return CompararItaliana(a, b); });
     return true;
 }
 
 bool CClasificacionIta::OrdenarMiniLiga(uint16_t* orden)
 {
+    const CTotalesDuranteOrden totales(*this);
     if (!Ordenar(orden))
         return false;
     RecorrerTramos(orden, [this](uint32_t equipo) { return Puntos(equipo); }, [this](uint16_t* t, int n) {

@@ -261,4 +261,38 @@ TEST_F(Clasificacion, BaseDeLigaDiferenciaEntreEmpatadosYDisciplina)
     EXPECT_EQ(v.Orden<CClasificacionLiga>(&CClasificacionLiga::Ordenar, {1, 2}), (std::vector<uint16_t>{5, 4}));
 }
 
+// A sort counts each team's totals once and forgets them afterwards: a table kept between results
+// sorts the new result in, and its statistics outside a sort count the matches as they are now.
+TEST_F(Clasificacion, UnaTablaGuardadaSigueLosResultadosNuevos)
+{
+    Tabla t({1, 2, 3}, {{1, 2, 1, 0}, {2, 3, 0, 0, false}, {3, 1, 0, 0, false}});
+    auto base = t.Crear<CClasificacion>();
+    auto esp = t.Crear<CClasificacionEsp>();
+    auto ing = t.Crear<CClasificacionIng>();
+    auto ita = t.Crear<CClasificacionIta>();
+    auto liga = t.Crear<CClasificacionLiga>();
+    const std::vector<CClasificacion*> tablas = {base.get(), esp.get(), ing.get(), ita.get(), liga.get()};
+    for (CClasificacion* c : tablas) {
+        std::vector<uint16_t> orden(3);
+        ASSERT_TRUE(c->Ordenar(orden.data()));
+        EXPECT_EQ(orden[0], 1);
+    }
+    // Team 3 wins both its matches by two goals: 6 points, then team 1 (3, goals 1-2), then 2 (0).
+    t.partidos[1].m_nGolesVisitante = 2;
+    t.partidos[1].m_bJugado = 1;
+    t.partidos[2].m_nGolesLocal = 2;
+    t.partidos[2].m_bJugado = 1;
+    for (CClasificacion* c : tablas) {
+        EXPECT_EQ(c->Puntos(3), 6);
+        EXPECT_EQ(c->GolesFavor(1), 1u);
+        EXPECT_EQ(c->GolesContra(1), 2u);
+        std::vector<uint16_t> orden(3);
+        ASSERT_TRUE(c->Ordenar(orden.data()));
+        EXPECT_EQ(orden, (std::vector<uint16_t>{3, 1, 2}));
+    }
+    std::vector<uint16_t> orden(3);
+    ASSERT_TRUE(ita->OrdenarMiniLiga(orden.data()));
+    EXPECT_EQ(orden, (std::vector<uint16_t>{3, 1, 2}));
+}
+
 }  // namespace
