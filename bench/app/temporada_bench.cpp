@@ -1,6 +1,8 @@
 // Benchmark of a headless season of the full sample world: the game prepared from the database
 // archives, one human-managed club, every day of a season of the Spanish first division's dates
-// through the season loop, and the tear-down.
+// through the season loop, and the tear-down. A season whose competitions cannot all finish (the
+// stub first division leaves those that need its clubs waiting) gives up after 450 days, naming
+// the competitions still unfinished.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -28,6 +30,8 @@
 namespace {
 
 int g_nDias = 0;
+constexpr int kDiasMaximosBanco = 450;  // no season lasts longer
+std::string g_sSinTerminar;             // the competitions unfinished when the season gave up
 
 // The first division with the dates of a season that plays no matches; the
 // game ends with 20030 on the first day after the season change.
@@ -42,11 +46,20 @@ public:
         CNXDate ultima;
         return !(f < GetUltimaFecha(ultima));
     }
-    bool JugarFecha(const CNXDate&) override
+    bool JugarFecha(const CNXDate& fecha) override
     {
         ++g_nDias;
         if (m_bCambiada)
             throw CGFXException(kFlujoMenuInicio, "");
+        if (g_nDias > kDiasMaximosBanco) {
+            g_sSinTerminar.clear();
+            for (CCompeticion* c : CContextoJuego::m_pListaCompeticiones->m_aCompeticiones)
+                if (!c->TerminadaEn(fecha))
+                    g_sSinTerminar += (g_sSinTerminar.empty() ? "" : " ") + std::to_string(c->GetId());
+            std::fprintf(stderr, "the season gave up after %d days; unfinished competitions: %s\n",
+                         kDiasMaximosBanco, g_sSinTerminar.c_str());
+            throw CGFXException(kFlujoMenuInicio, "");
+        }
         return true;
     }
     bool CambioTemporada(int32_t n, bool primera, void** traspaso) override
@@ -113,12 +126,15 @@ void BM_TemporadaMundo(benchmark::State& state)
     ventana->Arrancar();
     CContextoJuego::m_pOpciones->SetOpcion(OPCION_CARRERA, 0);
     CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+    g_sSinTerminar.clear();
     for (auto _ : state) {
         g_nDias = 0;
         ventana->BucleTemporada();
         benchmark::DoNotOptimize(g_nDias);
     }
     state.counters["dias"] = g_nDias;
+    if (!g_sSinTerminar.empty())
+        state.SetLabel("gave up after " + std::to_string(kDiasMaximosBanco) + " days; unfinished: " + g_sSinTerminar);
     ventana->Finalizar();
     DestruirContextoJuego();
     delete ventana;

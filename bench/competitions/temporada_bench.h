@@ -1,6 +1,6 @@
-// The headless season benchmarks' shared pieces: the small sample world written once into a
-// temporary folder, and one season run day by day through the team steps, the call-ups and the
-// competitions' day with the quick simulation, up to the day the last competition finishes.
+// The headless season benchmarks' shared pieces: the small or the full sample world written once
+// into a temporary folder, and one season run day by day through the team steps, the call-ups and
+// the competitions' day with the quick simulation, up to the day the last competition finishes.
 #pragma once
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +12,7 @@
 #include "club/instalarclub.h"
 #include "competitions/enlacecompeticionesequipojuego.h"
 #include "competitions/enlacecompeticionesjuego.h"
+#include "competitions/competicion.h"
 #include "competitions/enlacepartidoequipo.h"
 #include "competitions/listacompeticiones.h"
 #include "core/archivofdi.h"
@@ -24,11 +25,14 @@
 
 namespace BenchTemporada {
 
-// The small world (with every English club when asked), written once into a temporary folder that
-// is removed when the program ends; the game's links are installed with it.
+constexpr int kDiasMaximos = 450;  // no season lasts longer
+
+// The small world (with every English club when asked) or the full one, written once into a
+// temporary folder that is removed when the program ends; the game's links are installed with it.
 class CMundo {
 public:
-    CMundo(const char* nombre, bool inglaterra)
+    enum ETamano { kPequeno, kCompleto };
+    CMundo(const char* nombre, bool inglaterra, ETamano tamano = kPequeno)
     {
         std::string plantilla =
             (std::filesystem::temp_directory_path() / ("klb-bench-" + std::string(nombre) + "-XXXXXX")).string();
@@ -39,7 +43,7 @@ public:
         SetCarpetaJuego(m_sCarpeta);
         std::filesystem::create_directories(std::filesystem::path(m_sCarpeta) / "actliga");
         COpcionesMundo opciones;
-        opciones.m_bPequeno = true;
+        opciones.m_bPequeno = tamano == kPequeno;
         opciones.m_bInglaterra = inglaterra;
         CrearContextoJuego();
         m_bListo = GenerarMundo(opciones);
@@ -91,7 +95,7 @@ void Correr(benchmark::State& estado, const CMundo& mundo, FnCrear crear, FnCont
         lista.PrimeraFecha(fecha);
         equipos.NuevaTemporada();
         equipos.m_bTemporadaEnCurso = 1;
-        for (int dia = 0; dia < 400; ++dia, ++dias) {
+        for (int dia = 0; dia < kDiasMaximos; ++dia, ++dias) {
             if (fecha.EsLunes())
                 equipos.PasoLunes();
             equipos.ProcesarConvocatorias();
@@ -104,6 +108,13 @@ void Correr(benchmark::State& estado, const CMundo& mundo, FnCrear crear, FnCont
             if (lista.TodasTerminadas(fecha))
                 break;
             fecha.SumarDias(1);
+        }
+        if (!lista.TodasTerminadas(fecha)) {
+            std::string pendientes;
+            for (CCompeticion* c : lista.m_aCompeticiones)
+                if (!c->TerminadaEn(fecha))
+                    pendientes += " " + std::to_string(c->GetId());
+            estado.SetLabel("gave up after " + std::to_string(kDiasMaximos) + " days; unfinished:" + pendientes);
         }
         contar(lista);
         lista.BorrarTodas();

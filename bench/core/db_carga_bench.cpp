@@ -40,7 +40,7 @@ private:
     bool m_bListo = false;
 };
 
-CMundoTemporal& Mundo()
+CMundoTemporal& MundoCompleto()
 {
     static CMundoTemporal mundo;
     return mundo;
@@ -48,7 +48,7 @@ CMundoTemporal& Mundo()
 
 void BM_CargarBaseDatos(benchmark::State& estado)
 {
-    if (!Mundo().Listo()) {
+    if (!MundoCompleto().Listo()) {
         estado.SkipWithError("the sample world could not be written");
         return;
     }
@@ -67,7 +67,7 @@ BENCHMARK(BM_CargarBaseDatos)->Unit(benchmark::kMillisecond);
 
 void BM_CargarJugadores(benchmark::State& estado)
 {
-    if (!Mundo().Listo()) {
+    if (!MundoCompleto().Listo()) {
         estado.SkipWithError("the sample world could not be written");
         return;
     }
@@ -82,7 +82,7 @@ BENCHMARK(BM_CargarJugadores)->Unit(benchmark::kMillisecond);
 
 void BM_BuscarEquipo(benchmark::State& estado)
 {
-    if (!Mundo().Listo()) {
+    if (!MundoCompleto().Listo()) {
         estado.SkipWithError("the sample world could not be written");
         return;
     }
