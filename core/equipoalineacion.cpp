@@ -87,6 +87,60 @@ int CodigosAProbar(int codigo, int codigos[7])
     return n;
 }
 
+// The rank of each position value (a code less 1) in a list of codes to try: the first place
+// it holds in the list, or -1.
+struct CRangoPosiciones {
+    int8_t rango[256];
+    explicit CRangoPosiciones(int codigo)
+    {
+        for (int8_t& r : rango)
+            r = -1;
+        int codigos[7];
+        const int n = CodigosAProbar(codigo, codigos);
+        for (int c = n - 1; c >= 0; --c)
+            if (codigos[c] >= 1 && codigos[c] <= 256)
+                rango[codigos[c] - 1] = static_cast<int8_t>(c);
+    }
+    // The first (code, entry) pair, as code * entries + entry, in which the player's entries
+    // hold a code of the list; -1 when none does.
+    int Par(const CJugador* j, int entradas) const
+    {
+        int mejor = -1;
+        for (int e = 0; e < entradas; ++e) {
+            const int r = rango[j->m_aPosiciones[e]];
+            if (r >= 0 && (mejor < 0 || r * entradas + e < mejor))
+                mejor = r * entradas + e;
+        }
+        return mejor;
+    }
+};
+
+// The best player of a squad for a position code, as the line-up looks for him: the codes to try
+// in order (the code, then its replacements) and, for each, the player's first `entradas` listed
+// positions in order; the first (code, entry) pair that a player accepted by `vale` holds decides,
+// and among the players who hold it the highest `valor` wins (the later in squad order on equal
+// values). One pass over the squad.
+template <class FnValor, class FnVale>
+CJugador* MejorDePlantilla(const CLista<CJugador*>& plantilla, int codigo, int entradas, FnValor valor, FnVale vale)
+{
+    const CRangoPosiciones rangos(codigo);
+    CJugador* mejor = nullptr;
+    int parMejor = -1;
+    int valorMejor = 0;
+    for (CJugador* j : plantilla) {
+        const int par = rangos.Par(j, entradas);
+        if (par < 0 || (parMejor >= 0 && par > parMejor) || !vale(j))
+            continue;
+        const int v = valor(j);
+        if (par != parMejor || v >= valorMejor) {
+            mejor = j;
+            parMejor = par;
+            valorMejor = v;
+        }
+    }
+    return mejor;
+}
+
 }  // namespace
 
 int CEquipo::GetCodigoPuesto(int hueco) const
@@ -111,53 +165,24 @@ int CEquipo::GetCodigoPuesto(int hueco) const
 
 CJugador* CEquipo::MejorAlineablePorPuesto(int codigo, uint32_t limite, uint32_t colocados) const
 {
-    int codigos[7];
-    const int n = CodigosAProbar(codigo, codigos);
-    for (int c = 0; c < n; ++c)
-        for (int entrada = 0; entrada < CJugador::kNumPosiciones; ++entrada) {
-            CJugador* mejor = nullptr;
-            for (CJugador* j : m_aPlantilla)
-                if (j->m_nHueco == kSinHueco && j->m_aPosiciones[entrada] == codigos[c] - 1 &&
-                    j->PuedeAlinearse(limite, colocados) && (!mejor || Valor(j) >= Valor(mejor)))
-                    mejor = j;
-            if (mejor)
-                return mejor;
-        }
-    return nullptr;
+    return MejorDePlantilla(m_aPlantilla, codigo, CJugador::kNumPosiciones, Valor, [&](const CJugador* j) {
+        return j->m_nHueco == kSinHueco && j->PuedeAlinearse(limite, colocados);
+    });
 }
 
 CJugador* CEquipo::MejorLibrePorPuesto(int codigo) const
 {
-    int codigos[7];
-    const int n = CodigosAProbar(codigo, codigos);
-    for (int c = 0; c < n; ++c)
-        for (int entrada = 0; entrada < CJugador::kNumPosiciones; ++entrada) {
-            CJugador* mejor = nullptr;
-            for (CJugador* j : m_aPlantilla)
-                if (j->m_nHueco == kSinHueco && j->m_aPosiciones[entrada] == codigos[c] - 1 &&
-                    (!mejor || Valor(j) >= Valor(mejor)))
-                    mejor = j;
-            if (mejor)
-                return mejor;
-        }
-    return nullptr;
+    return MejorDePlantilla(m_aPlantilla, codigo, CJugador::kNumPosiciones, Valor,
+                            [](const CJugador* j) { return j->m_nHueco == kSinHueco; });
 }
 
 CJugador* CEquipo::MejorPorPuesto(int codigo) const
 {
     if (codigo < 1 || codigo > 18)
         return nullptr;
-    int codigos[7];
-    const int n = CodigosAProbar(codigo, codigos);
-    for (int c = 0; c < n; ++c) {
-        CJugador* mejor = nullptr;
-        for (CJugador* j : m_aPlantilla)
-            if (j->m_aPosiciones[0] == codigos[c] - 1 && (!mejor || j->SumaBasicas() >= mejor->SumaBasicas()))
-                mejor = j;
-        if (mejor)
-            return mejor;
-    }
-    return nullptr;
+    // Only the first listed position counts here, and the skills alone.
+    return MejorDePlantilla(m_aPlantilla, codigo, 1, [](const CJugador* j) { return j->SumaBasicas(); },
+                            [](const CJugador*) { return true; });
 }
 
 CJugador* CEquipo::MejorSuplentePorDemarcacion(int demarcacion) const

@@ -270,3 +270,42 @@ TEST_F(Alineacion, EstadosQuePermitenJugar)
         EXPECT_EQ(EnHueco(1), c.juega ? m_pPortero : m_pPortero2);
     }
 }
+
+// The best player for a position code: the code's list (2, then 3, 6, 7, 5, 4, 8) is tried code
+// by code, and for each code the six listed positions in order; among the players who fit the
+// first (code, position) pair that anyone fits, the highest value wins, the later in squad order
+// on equal values. The search for the transfers looks at the first listed position only and at
+// every player, in a line-up slot or not.
+TEST_F(Alineacion, MejorJugadorParaUnPuesto)
+{
+    auto conPosiciones = [](CJugador* j, std::initializer_list<uint8_t> posiciones) {
+        int e = 0;
+        for (uint8_t p : posiciones)
+            j->m_aPosiciones[e++] = p;
+        return j;
+    };
+    CEquipo& e = E(10);
+    conPosiciones(Jugador(10, 1, 5, 70), {5});              // code 6 first: fits the third code
+    conPosiciones(Jugador(10, 1, 9, 90), {9, 9, 9, 2});     // code 3 in his fourth position
+    Jugador(10, 1, 2, 50);                                  // code 3 first
+    Jugador(10, 1, 2, 60);
+    CJugador* ultimo = Jugador(10, 1, 2, 60);               // as good as the one before, later
+    EXPECT_EQ(e.MejorAlineablePorPuesto(2, 0xFFFF, 0), ultimo);
+    EXPECT_EQ(e.MejorLibrePorPuesto(2), ultimo);
+    EXPECT_EQ(e.MejorPorPuesto(2), ultimo);
+
+    // The code itself in his last listed position goes before the next code in anyone's first.
+    CJugador* propio = conPosiciones(Jugador(10, 1, 9, 40), {9, 9, 9, 9, 9, 1});
+    EXPECT_EQ(e.MejorAlineablePorPuesto(2, 0xFFFF, 0), propio);
+    EXPECT_EQ(e.MejorLibrePorPuesto(2), propio);
+    EXPECT_EQ(e.MejorPorPuesto(2), ultimo);
+
+    // A player already in a slot is passed over by the line-up, not by the transfers' search.
+    propio->m_nHueco = 3;
+    CJugador* colocado = Jugador(10, 1, 1, 30);
+    colocado->m_nHueco = 7;
+    EXPECT_EQ(e.MejorAlineablePorPuesto(2, 0xFFFF, 0), ultimo);
+    EXPECT_EQ(e.MejorLibrePorPuesto(2), ultimo);
+    EXPECT_EQ(e.MejorPorPuesto(2), colocado);
+    EXPECT_EQ(e.MejorPorPuesto(19), nullptr);
+}
