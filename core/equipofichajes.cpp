@@ -103,10 +103,11 @@ private:
     // whose owner this club may negotiate with; null otherwise.
     CEquipo* PropietarioDeListado(CJugador* j) const
     {
-        if (!j || !Candidato(j) || !CodigoCompatible(j, m_nObjetivo))
+        // The cheap tests first: most listed players play elsewhere or are of another level.
+        if (!j || !CodigoCompatible(j, m_nObjetivo))
             return nullptr;
         const int media = j->MediaBasicas();
-        if (media < m_nMedia - 2 || media > m_nMedia + 4)
+        if (media < m_nMedia - 2 || media > m_nMedia + 4 || !Candidato(j))
             return nullptr;
         CEquipo* propietario = EquipoPorId(j->m_Contrato.m_nEquipo);
         return m_Equipo.PuedeNegociarCon(propietario) ? propietario : nullptr;
