@@ -30,6 +30,9 @@ public:
     uint8_t m_bTemporadaEnCurso = 0;       // 1 while a competition has dates left
     uint32_t m_nTurnoManager = kSinTurno;  // index of the manager whose out-of-season turn runs
     CLista<CCacheCompeticion> m_aCache;    // per-competition matchday cache
+    // Per team id, the place in m_aEquipos where a search last found it (checked before use).
+    static constexpr uint32_t kNumIdsVistos = 65536;
+    mutable uint16_t m_aIndiceVisto[kNumIdsVistos] = {};
 
     CListaEquipos() = default;
     CListaEquipos(const CListaEquipos&) = delete;

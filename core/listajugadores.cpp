@@ -110,7 +110,16 @@ void CListaJugadores::AplicarEditor()
 int CListaJugadores::BuscarEnCubo(uint32_t id) const
 {
     const CLista<CParJugador>& cubo = m_aCubos[id % kNumCubos];
-    return BuscarOrdenado(cubo.GetNum(), id, [&cubo](int i) { return cubo[i].m_nId; });
+    // The place where the id was last found, when it still holds it; the bucket's search otherwise.
+    if (id < kNumIds) {
+        const int visto = m_aPosicionVista[id];
+        if (visto < cubo.GetNum() && cubo[visto].m_nId == id)
+            return visto;
+    }
+    const int i = BuscarOrdenado(cubo.GetNum(), id, [&cubo](int k) { return cubo[k].m_nId; });
+    if (i >= 0 && id < kNumIds && i <= UINT16_MAX)
+        m_aPosicionVista[id] = static_cast<uint16_t>(i);
+    return i;
 }
 
 CJugador* CListaJugadores::GetJugador(uint32_t id) const

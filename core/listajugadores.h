@@ -28,6 +28,9 @@ public:
     CLista<CParJugador> m_aCubos[kNumCubos];  // bucket b: ids with low byte b, ascending
     uint32_t m_nSiguienteId = kIdInicial;     // raised past every id inserted at or above it
     uint8_t m_aPresencia[kNumIds] = {};       // 1 for every id that is taken
+    // Per id, the place in its bucket where a search last found it (checked before use: buckets
+    // change as players are filed and removed).
+    mutable uint16_t m_aPosicionVista[kNumIds] = {};
 
     CListaJugadores() = default;
     CListaJugadores(const CListaJugadores&) = delete;
