@@ -1,6 +1,7 @@
 // CEquipo: the automatic and the stored line-up with the bench, the substitutes
 // for injured players during a match, and the weekly line-up of a computer
 // team without a league. The line-up lives in the players' slots.
+#include <bitset>
 #include <cmath>
 #include <new>
 
@@ -220,8 +221,25 @@ void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados)
     for (int s = 1; s <= CEquipo::kNumPuestos; ++s) {
         if (equipo.BuscarJugadorPorDorsal(s))
             continue;
+        // The positions listed by the players the slot may still take: a code whose list none of
+        // them holds finds nobody, and the squad is not searched for it.
+        std::bitset<256> listadas;
+        for (const CJugador* j : equipo.m_aPlantilla)
+            if (j->m_nHueco == kSinHueco && j->PuedeAlinearse(limite, colocados))
+                for (uint8_t p : j->m_aPosiciones)
+                    listadas.set(p);
+        auto alguien = [&listadas](int codigo) {
+            int codigos[7];
+            const int n = CodigosAProbar(codigo, codigos);
+            for (int c = 0; c < n; ++c)
+                if (codigos[c] >= 1 && codigos[c] <= 256 && listadas.test(static_cast<size_t>(codigos[c] - 1)))
+                    return true;
+            return false;
+        };
         for (int k = equipo.m_aRolPuesto[s - 1]; k >= 1; --k)
-            if (CJugador* j = equipo.MejorAlineablePorPuesto(k, limite, colocados)) {
+            if (!alguien(k))
+                continue;
+            else if (CJugador* j = equipo.MejorAlineablePorPuesto(k, limite, colocados)) {
                 j->m_nHueco = static_cast<uint8_t>(s);
                 if (j->EsExtranjeroActual())
                     ++colocados;
