@@ -25,6 +25,13 @@ const std::vector<SObjetivoFuzz>& Objetivos()
         {"canal_mensajes", ProbarMensajesCanal, SemillasMensajesCanal},
         {"grupos_datos", ProbarGruposDatos, SemillasGruposDatos},
         {"estado_bd", ProbarEstadoBD, SemillasEstadoBD},
+        {"activos_3d", ProbarActivos3D, SemillasActivos3D},
+        {"video_avi", ProbarVideoAvi, SemillasVideoAvi},
+        {"paletas", ProbarPaletas, SemillasPaletas},
+        {"ayuda_html", ProbarAyudaHtml, SemillasAyudaHtml},
+        {"ficheros_texto", ProbarFicherosTexto, SemillasFicherosTexto},
+        {"datos_juego", ProbarDatosJuego, SemillasDatosJuego},
+        {"actualizaciones", ProbarActualizaciones, SemillasActualizaciones},
     };
     return tabla;
 }

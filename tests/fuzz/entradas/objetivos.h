@@ -55,5 +55,19 @@ void ProbarGruposDatos(const uint8_t* datos, size_t tamano);
 void SemillasGruposDatos(CSemillas& semillas);
 void ProbarEstadoBD(const uint8_t* datos, size_t tamano);
 void SemillasEstadoBD(CSemillas& semillas);
+void ProbarActivos3D(const uint8_t* datos, size_t tamano);
+void SemillasActivos3D(CSemillas& semillas);
+void ProbarVideoAvi(const uint8_t* datos, size_t tamano);
+void SemillasVideoAvi(CSemillas& semillas);
+void ProbarPaletas(const uint8_t* datos, size_t tamano);
+void SemillasPaletas(CSemillas& semillas);
+void ProbarAyudaHtml(const uint8_t* datos, size_t tamano);
+void SemillasAyudaHtml(CSemillas& semillas);
+void ProbarFicherosTexto(const uint8_t* datos, size_t tamano);
+void SemillasFicherosTexto(CSemillas& semillas);
+void ProbarDatosJuego(const uint8_t* datos, size_t tamano);
+void SemillasDatosJuego(CSemillas& semillas);
+void ProbarActualizaciones(const uint8_t* datos, size_t tamano);
+void SemillasActualizaciones(CSemillas& semillas);
 
 }  // namespace fuzzklb

@@ -1,0 +1,338 @@
+// Fuzz entry points of the engine's own files: the 3D assets in their container
+// (skeletons, animations, skinned meshes, models, scene maps and head gestures),
+// the goal clips' AVI files, ".pal" palettes and the help pages' HTML.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "comun.h"
+#include "objetivos.h"
+
+#include "platform/lienzo/3d/animacion.h"
+#include "platform/lienzo/3d/contenedor.h"
+#include "platform/lienzo/3d/esqueleto.h"
+#include "platform/lienzo/3d/malla.h"
+#include "platform/lienzo/3d/mapa.h"
+#include "platform/lienzo/3d/modelo.h"
+#include "platform/lienzo/gfx/explorador.h"
+#include "platform/lienzo/gfx/paleta.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "platform/lienzo/gl/avi.h"
+
+namespace fuzzklb {
+
+namespace {
+
+enum ETipoActivoFuzz { kActEsqueleto, kActAnimacion, kActMalla, kActModelo, kActMapa, kActGestos, kNumActivosFuzz };
+
+// The skeleton every animation and mesh of the target is posed on.
+void EsqueletoActivosFuzz(CEsqHum& e)
+{
+    SHuesoDef h[CEsqHum::kNumHuesos];
+    CEsqHum::HuesosReferencia(h);
+    FUZZ_EXIGIR(e.CreateDesdeHuesos(h, CEsqHum::kNumHuesos, 30, 500, 6));
+}
+
+const CEsqHum& EsqueletoCompartidoFuzz()
+{
+    static CEsqHum* e = [] {
+        auto* x = new CEsqHum;
+        EsqueletoActivosFuzz(*x);
+        return x;
+    }();
+    return *e;
+}
+
+bool FinitoFuzz(const C3DPoint& p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+std::vector<uint8_t> ConTipoActivo(uint8_t tipo, const std::vector<uint8_t>& bytes)
+{
+    std::vector<uint8_t> v = {tipo};
+    v.insert(v.end(), bytes.begin(), bytes.end());
+    return v;
+}
+
+constexpr const char* kRutaAviFuzz = "fuzz\\clip.avi";
+constexpr const char* kRutaPaletaFuzz = "fuzz\\colores.pal";
+
+}  // namespace
+
+// An asset a reader accepts keeps what the engine relies on, and every use of
+// it stays in bounds.
+void ProbarActivos3D(const uint8_t* datos, size_t tamano)
+{
+    const int tipo = Elegir(datos, tamano, kNumActivosFuzz);
+    // An exact copy, so that a read past the asset shows.
+    std::vector<uint8_t> d(datos, datos + tamano);
+    d.shrink_to_fit();
+    switch (tipo) {
+    case kActEsqueleto: {
+        CEsqHum x;
+        if (!x.CreateMemoria(d.data(), d.size(), 30, 500, 6))
+            return;
+        // Every bone is posed once, parents first.
+        FUZZ_EXIGIR(x.Orden().size() == static_cast<std::size_t>(x.GetNumHuesos()));
+        for (int k = 1; k < x.GetNumHuesos(); ++k) {
+            const int i = x.Orden()[static_cast<std::size_t>(k)];
+            const int p = x.GetDefHueso(i).nPadre;
+            FUZZ_EXIGIR(p >= 0 && p < x.GetNumHuesos());
+        }
+        x.CalcVPosQuatAbs();
+        break;
+    }
+    case kActAnimacion: {
+        CAnimacion x;
+        x.SetNumHuesos(CEsqHum::kNumHuesos);
+        if (!x.LoadMemoria(d.data(), d.size()))
+            return;
+        FUZZ_EXIGIR(x.GetNumFrames() >= 1 && x.GetNumHuesos() == CEsqHum::kNumHuesos);
+        if (x.TieneVentana()) {
+            FUZZ_EXIGIR(x.GetUltimoContacto() <= x.GetNumFrames() - 1);
+            FUZZ_EXIGIR(x.GetNumHooks() == x.GetUltimoContacto() - x.GetPrimerContacto() + 1);
+        }
+        x.CentraHook();
+        x.OffSetCero();
+        x.CalcSpeed();
+        x.CalcDesp();
+        x.CentraTrayectoria();
+        x.AnguloCalibracion();
+        FUZZ_EXIGIR(std::isfinite(x.GetVelocidad()));
+        CEsqHum f;
+        f.Create(EsqueletoCompartidoFuzz());
+        f.PonPose(x, x.GetNumFrames() + 3);
+        f.CalcVPosQuatAbs();
+        break;
+    }
+    case kActMalla: {
+        CGFX3DMallaElastica x;
+        if (!x.CreateMemoria(d.data(), d.size()))
+            return;
+        for (uint32_t i : x.GetIndices())
+            FUZZ_EXIGIR(i < static_cast<uint32_t>(x.GetNumVertices()));
+        for (int k = 0; k < x.GetNumSubmodelos(); ++k)
+            FUZZ_EXIGIR(x.GetSubmodelo(k).nPrimero + x.GetSubmodelo(k).nNum <= x.GetIndices().size() / 3);
+        CEsqHum f;
+        f.Create(EsqueletoCompartidoFuzz());
+        f.CalcVPosQuatAbs();
+        x.SetEsqueleto(&f);
+        x.Deforma();
+        FUZZ_EXIGIR(x.GetVertices().size() == static_cast<std::size_t>(x.GetNumVertices()));
+        break;
+    }
+    case kActModelo: {
+        CGFX3DModelo x;
+        if (!x.CreateMemoria(d.data(), d.size()))
+            return;
+        for (uint32_t i : x.GetIndices())
+            FUZZ_EXIGIR(i < static_cast<uint32_t>(x.GetNumVertices()));
+        C3DPoint pos(-1, 0, 1), vel(2, 0, 0);
+        x.CheckCrash(pos, 0.12f, vel, 0.72f, 0);
+        x.SetFrame(5);
+        const std::vector<float> tabla(200, 0.1f);
+        x.AplicarFuncionOnda(0, tabla.data(), 10, 200, C3DPoint(1, 0, 0));
+        break;
+    }
+    case kActMapa: {
+        Bsp_Map x;
+        if (!x.CreateMemoria(d.data(), d.size()))
+            return;
+        for (int i = 0; i < x.GetNumPoligonos(); ++i) {
+            const Bsp_Map::SPoligono& pol = x.GetPoligono(i);
+            FUZZ_EXIGIR(pol.nNum >= 3u && pol.nTextura < x.GetNumTexturas());
+        }
+        C3DPoint pos(9, 0, 1), vel(2, 0, 0), ref;
+        x.Choca(pos, 0.12f, vel, 0.3f);
+        x.PuntoDentroPoligono(C3DPoint(10, 0, 0));
+        x.PtRef(1, 1, ref);
+        FUZZ_EXIGIR(FinitoFuzz(ref));
+        break;
+    }
+    default: {
+        CGFX3DAnimacionPieza x;
+        if (!x.AnyadeAnimacionMemoria(d.data(), d.size()))
+            return;
+        FUZZ_EXIGIR(x.GetNumGestos() == 1);
+        for (int b = -1; b <= 17; b += 6) {
+            x.SetEstado(b, 0, -7);
+            for (int i = 0; i < x.GetNumVertices(); ++i)
+                x.Offset(i);
+        }
+        break;
+    }
+    }
+}
+
+void SemillasActivos3D(CSemillas& semillas)
+{
+    CEsqHum e;
+    EsqueletoActivosFuzz(e);
+    CEscritorL3D we(kL3DEsqueleto);
+    e.Guardar(we);
+    semillas.push_back(ConTipoActivo(kActEsqueleto, we.Datos()));
+
+    std::vector<C3DPoint> pelvis(8, C3DPoint(0, 0, 100));
+    std::vector<Quat> rot(8 * CEsqHum::kNumHuesos);
+    CAnimacion a;
+    FUZZ_EXIGIR(a.CreateDesdeDatos(8, CEsqHum::kNumHuesos, pelvis.data(), rot.data(), -1, -1, nullptr));
+    FUZZ_EXIGIR(a.PonVentana(2, 5, e, CEsqHum::kPieA, C3DPoint(0, -11, 0)));
+    CEscritorL3D wa(kL3DAnimacion);
+    wa.NombreEsqueleto("esq.fsq");
+    a.Guardar(wa);
+    semillas.push_back(ConTipoActivo(kActAnimacion, wa.Datos()));
+
+    std::vector<SVerticePiel> v(6);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        v[i].vPos = C3DPoint(static_cast<float>(i), 0, 100);
+        v[i].nHueso[0] = static_cast<uint8_t>(i * 3);
+        v[i].nHueso[1] = static_cast<uint8_t>(i);
+        v[i].fPeso = 0.5f;
+    }
+    const uint32_t tris[6] = {0, 1, 2, 3, 4, 5};
+    SSubmodelo s;
+    s.nNum = 2;
+    CGFX3DMallaElastica m;
+    FUZZ_EXIGIR(m.CreateDesdeDatos(v.data(), 6, tris, 2, &s, 1, C3DPoint(0, 0, 100)));
+    CEscritorL3D wm(kL3DMalla);
+    m.Guardar(wm);
+    semillas.push_back(ConTipoActivo(kActMalla, wm.Datos()));
+
+    std::vector<C3DPoint> p = {{0, -1, 0}, {0, 1, 0}, {0, 1, 2}, {0, -1, 2}};
+    const uint32_t quad[6] = {0, 1, 2, 0, 2, 3};
+    CGFX3DModelo mod;
+    FUZZ_EXIGIR(mod.CreateDesdeDatos(1, 4, p.data(), quad, 2));
+    CEscritorL3D wo(kL3DModelo);
+    mod.Guardar(wo);
+    semillas.push_back(ConTipoActivo(kActModelo, wo.Datos()));
+
+    Bsp_Map mapa;
+    mapa.Nuevo();
+    const int t = mapa.AnyadeTextura("a101.gif");
+    const C3DPoint pared[4] = {{10, -5, 0}, {10, 5, 0}, {10, 5, 4}, {10, -5, 4}};
+    FUZZ_EXIGIR(mapa.AnyadePoligono(pared, nullptr, 4, t, Bsp_Map::kSolido | Bsp_Map::kSombra));
+    mapa.AnyadePtRef(1, 1, C3DPoint(0, 34, 0));
+    CEscritorL3D wb(kL3DMapa);
+    mapa.Guardar(wb);
+    semillas.push_back(ConTipoActivo(kActMapa, wb.Datos()));
+
+    CGFX3DAnimacionPieza pieza;
+    const std::vector<C3DPoint> off(2 * 3 * 4, C3DPoint(1, 2, 3));
+    FUZZ_EXIGIR(pieza.AnyadeAnimacionDesdeDatos(2, 3, 4, off.data()));
+    CEscritorL3D wg(kL3DGestos);
+    FUZZ_EXIGIR(pieza.GuardaGesto(0, wg));
+    semillas.push_back(ConTipoActivo(kActGestos, wg.Datos()));
+}
+
+// A clip the reader opens has a size it can decode and frames that decode
+// to exactly that many pixels.
+void ProbarVideoAvi(const uint8_t* datos, size_t tamano)
+{
+    EscribirFicheroJuego(kRutaAviFuzz, datos, tamano);
+    CAviLectura avi;
+    if (!avi.Abre(kRutaAviFuzz))
+        return;
+    FUZZ_EXIGIR(avi.Frames() >= 0);
+    FUZZ_EXIGIR(avi.Ancho() >= 1 && avi.Ancho() <= 4096 && avi.Alto() >= 1 && avi.Alto() <= 4096);
+    std::vector<uint32_t> argb;
+    for (int i = 0; i < avi.Frames() && i < 8; ++i)
+        if (avi.Frame(i, argb))
+            FUZZ_EXIGIR(argb.size() == static_cast<size_t>(avi.Ancho()) * static_cast<size_t>(avi.Alto()));
+    FUZZ_EXIGIR(!avi.Frame(-1, argb) && !avi.Frame(avi.Frames(), argb));
+}
+
+void SemillasVideoAvi(CSemillas& semillas)
+{
+    // Two frames of a small clip, in full frames and in pictures.
+    for (uint32_t compresor : {CAviOut::kDIB, CAviOut::kMJPG}) {
+        std::vector<uint32_t> argb(8 * 6);
+        {
+            CAviOut out;
+            FUZZ_EXIGIR(out.Init(8, 6, 32, "fuzz\\semilla.avi", compresor) == 0 && out.InitSave() == 0);
+            for (uint32_t k = 0; k < 2; ++k) {
+                for (size_t i = 0; i < argb.size(); ++i)
+                    argb[i] = 0xFF000000u | static_cast<uint32_t>(i * 5 + k * 40) << 8;
+                FUZZ_EXIGIR(out.CopyStreamData(argb.data(), 8) == 0);
+            }
+            FUZZ_EXIGIR(out.Close() == 0);
+        }
+        semillas.push_back(LeerFicheroJuego("fuzz\\semilla.avi"));
+        BorrarFicheroJuego("fuzz\\semilla.avi");
+    }
+}
+
+// A palette read or refused keeps 256 entries that fade and show in order.
+void ProbarPaletas(const uint8_t* datos, size_t tamano)
+{
+    EscribirFicheroJuego(kRutaPaletaFuzz, datos, tamano);
+    CGFXPalette p;
+    const bool leida = p.Load(kRutaPaletaFuzz);
+    // A palette needs a whole triple for every entry.
+    FUZZ_EXIGIR(leida == (tamano >= 768));
+    if (leida)
+        for (int i = 0; i < 256; ++i) {
+            const CColor c = p.Get(i);
+            FUZZ_EXIGIR(c == CColor(datos[3 * i], datos[3 * i + 1], datos[3 * i + 2]));
+        }
+    p.Darken(256);
+    FUZZ_EXIGIR(p.Get(7) == CColor(0, 0, 0));
+    p.Lighten(128);
+    p.Restore();
+    FUZZ_EXIGIR(p.Get(200) == p.GetBase(200));
+    CGFXSurface s;
+    if (s.Create(4, 4, 8))
+        p.Apply(s);
+}
+
+void SemillasPaletas(CSemillas& semillas)
+{
+    std::vector<uint8_t> rampa(768);
+    for (size_t i = 0; i < rampa.size(); ++i)
+        rampa[i] = static_cast<uint8_t>(i / 3);
+    semillas.push_back(rampa);
+}
+
+// A help page of any bytes lays out, draws, scrolls and gives its text.
+void ProbarAyudaHtml(const uint8_t* datos, size_t tamano)
+{
+    struct SVistaAyudaFuzz {
+        CRORIridow raiz;
+        CGFXExplorer vista;
+        SVistaAyudaFuzz()
+        {
+            GFXIniciarPruebas();
+            FUZZ_EXIGIR(raiz.Create(nullptr, CRectangulo(0, 0, 320, 240), "", 0, 1, CColor::Ninguno(),
+                                    CColor(255, 255, 255)));
+            FUZZ_EXIGIR(vista.Create(&raiz, CRectangulo(8, 8, 312, 232), "", 0, 2, CColor::Ninguno(),
+                                     CColor(255, 255, 255)));
+        }
+    };
+    static SVistaAyudaFuzz* v = new SVistaAyudaFuzz;
+    const std::string html(reinterpret_cast<const char*>(datos), tamano);
+    v->vista.SetFontSize(3);
+    FUZZ_EXIGIR(v->vista.SetHtmlTexto(html.c_str(), "fuzz\\"));
+    FUZZ_EXIGIR(v->vista.GetAltoPagina() >= 0);
+    v->vista.GetTextoPlano();
+    v->vista.Desplazar(1000000);
+    FUZZ_EXIGIR(v->vista.GetDesplazamiento() >= 0);
+    v->vista.Desplazar(-2000000);
+    FUZZ_EXIGIR(v->vista.GetDesplazamiento() == 0);
+    v->vista.SetFontSize(7);
+    GFXRepintarTodo();
+}
+
+void SemillasAyudaHtml(CSemillas& semillas)
+{
+    const std::string paginas[] = {
+        "<html><head><title>Ayuda</title><style>.x{color:#ff0000}</style></head><body><h1>T\xC3\x8DTULO</h1>"
+        "<p class=x>Uno <b>dos</b> <a href=\"b.htm\">tres</a></p><ul><li>cuatro</li></ul>"
+        "<table border=1><tr><td>5</td><td colspan=2>6</td></tr></table><img src=\"foto.gif\"></body></html>",
+        "<p>Espa\xF1" "a</p><ol><li>uno<li>dos</ol><pre>  x\n  y</pre>",
+    };
+    for (const std::string& p : paginas)
+        semillas.emplace_back(p.begin(), p.end());
+}
+
+}  // namespace fuzzklb

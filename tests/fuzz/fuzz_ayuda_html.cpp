@@ -1,0 +1,4 @@
+// Fuzz target: the help pages' HTML.
+#include "tests/fuzz/entradas/principal.h"
+
+KLB_OBJETIVO_FUZZ("ayuda_html")
