@@ -19,11 +19,15 @@ function(klb_library name)
   endif()
 endfunction()
 
-# klb_test(<program> <folder under tests/> DEPS <targets>...)
+# klb_test(<program> <folder under tests/> DEPS <targets>... [PARTS <n>] [COST <seconds>])
 # One GoogleTest program per subsystem or group of subsystems; CTest runs each
-# program as one test so that a program's shared fixtures are built once.
+# program as one test so that a program's shared fixtures are built once. A
+# long program runs as PARTS tests instead, each taking every n-th of its test
+# cases (GoogleTest's shards), so that CTest runs the parts side by side. COST,
+# the program's rough run time under the sanitizers, makes CTest start the long
+# ones first on a fresh build, which has no timings of its own yet.
 function(klb_test name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PARTS;COST" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT sources)
     return()
@@ -36,8 +40,24 @@ function(klb_test name dir)
   target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   # GoogleTest's headers are the heaviest part of every test source.
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;KLB_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    TIMEOUT 900)
+  set(entorno "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;KLB_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(NOT ARG_PARTS OR ARG_PARTS LESS 2)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${entorno}" TIMEOUT 900)
+    if(ARG_COST)
+      set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
+    endif()
+    return()
+  endif()
+  math(EXPR ultima "${ARG_PARTS} - 1")
+  foreach(i RANGE ${ultima})
+    add_test(NAME ${name}_${i} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name}_${i} PROPERTIES
+      ENVIRONMENT "${entorno};GTEST_TOTAL_SHARDS=${ARG_PARTS};GTEST_SHARD_INDEX=${i}"
+      TIMEOUT 900)
+    if(ARG_COST)
+      math(EXPR parte "${ARG_COST} / ${ARG_PARTS}")
+      set_tests_properties(${name}_${i} PROPERTIES COST ${parte})
+    endif()
+  endforeach()
 endfunction()
