@@ -162,16 +162,18 @@ TEST_F(LibertadoresDatos, EntrantesDeLasTemporadasSiguientesPorPais)
                 EXPECT_TRUE(vistos.insert(t).second) << "repeated " << t;
                 EXPECT_TRUE(c.EsParticipante(t)) << t;
                 EXPECT_EQ(c.EquiposRonda(0)[i], t);
-                if (i >= 2 && i <= 5)
+                if (i >= 2 && i <= 5) {
                     EXPECT_EQ(t, k.argentinos[static_cast<size_t>(i - 2)]) << i;
-                else if (!(i == 31 && k.posicionCampeon == 31))
+                } else if (!(i == 31 && k.posicionCampeon == 31)) {
                     EXPECT_EQ(Entorno::PaisDeEquipo(t), PaisDePosicion(i)) << "position " << i;
+                }
             }
             EXPECT_FALSE(vistos.count(9005));
             EXPECT_EQ(c.GetEquipo(k.posicionCampeon), k.campeon);
             // Last season's clubs no longer count as entrants unless picked again.
-            if (k.campeon != 303)
+            if (k.campeon != 303) {
                 EXPECT_FALSE(c.EsParticipante(303));
+            }
         }
 }
 

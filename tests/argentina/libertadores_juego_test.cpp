@@ -421,9 +421,11 @@ TEST_F(LibertadoresJuego, PlazasVaciasSeResuelvenSinPartido)
     Hasta(CNXDate(21, 6, 2001));
     EXPECT_EQ(m_c.GetFase(), 6);
     EXPECT_NE(m_c.GetCampeon(), 0);
-    for (const CPartido& p : m_c.m_Partidos[0])
-        if (!p.m_nLocal || !p.m_nVisitante)
+    for (const CPartido& p : m_c.m_Partidos[0]) {
+        if (!p.m_nLocal || !p.m_nVisitante) {
             EXPECT_EQ(p.m_anTaquilla[0], -1) << "a match with an empty place is never scheduled";
+        }
+    }
 }
 
 }  // namespace

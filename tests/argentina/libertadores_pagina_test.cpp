@@ -91,9 +91,10 @@ TEST_F(LibertadoresPagina, CadaFaseAbreSuVista)
         EXPECT_EQ(pagina.Tabla(0).IsCreated(), vista == CVentanaResultadosLibertadores::kVistaGrupos);
         EXPECT_EQ(pagina.Marcador().IsCreated(), vista == CVentanaResultadosLibertadores::kVistaOctavos);
         EXPECT_EQ(pagina.Panel(0).IsCreated(), vista == CVentanaResultadosLibertadores::kVistaCuartos);
-        if (vista == CVentanaResultadosLibertadores::kVistaOctavos)
+        if (vista == CVentanaResultadosLibertadores::kVistaOctavos) {
             for (int i = 0; i < 8; ++i)
                 EXPECT_EQ(pagina.Marcador().Ida(i), &m_c.m_Partidos[1][i]) << i;
+        }
         if (vista == CVentanaResultadosLibertadores::kVistaCuartos) {
             EXPECT_EQ(pagina.Panel(3).Primero().m_nLocal, m_c.m_Partidos[2][3].m_nLocal);
             EXPECT_EQ(pagina.Panel(3).Segundo().m_nLocal, m_c.m_Partidos[2][7].m_nLocal);
