@@ -75,6 +75,72 @@ uint16_t CLigaDesempates::JugarDesempateSiToca(int i, const CNXDate& fecha, bool
     return ganador;
 }
 
+bool CLigaDesempates::TablaFinalCompleta(CListaIdsEquipo& t, int minimo)
+{
+    if (!CalendarioTerminado() || m_nNumEquipos < minimo || m_aEquipos.GetNum() != m_nNumEquipos ||
+        m_aAzar.GetNum() != m_nNumEquipos || m_aPartidos.GetNum() != m_nNumJornadas * m_nPorJornada)
+        return false;
+    OrdenFinal(t);
+    return t.GetNum() == m_nNumEquipos;
+}
+
+bool CLigaDesempates::DecidirTituloDesempate(int i, int32_t aforo, const CListaIdsEquipo& t, const CNXDate& fecha,
+                                             bool preparar, bool segundoPorDesempate)
+{
+    bool jugado = false;
+    CDesempate& d = m_aDesempates[i];
+    if (!m_nCampeon) {
+        if (preparar && !d.m_pPartido) {
+            const int p0 = PuntosFinales(t[0]), p1 = PuntosFinales(t[1]);
+            if (p0 != p1) {
+                m_nCampeon = t[0];
+                if (!segundoPorDesempate || p1 != PuntosFinales(t[2]))
+                    m_nSubcampeon = t[1];
+            } else {
+                NuevoDesempate(i, t[0], t[1], aforo, fecha);
+            }
+        }
+        uint16_t perdedor = 0;
+        if (const uint16_t ganador = JugarDesempateSiToca(i, fecha, preparar, jugado, perdedor)) {
+            m_nCampeon = ganador;
+            m_nSubcampeon = perdedor;
+        }
+    }
+    if (segundoPorDesempate && m_nCampeon && !m_nSubcampeon) {
+        // The runner-up decider follows the title in the same pass.
+        if (preparar && !d.m_pPartido)
+            NuevoDesempate(i, t[1], t[2], aforo, fecha);
+        bool jugadoSegundo = false;
+        uint16_t perdedor = 0;
+        if (const uint16_t ganador = JugarDesempateSiToca(i, fecha, preparar, jugadoSegundo, perdedor))
+            m_nSubcampeon = ganador;
+        jugado = jugado || jugadoSegundo;
+    }
+    return jugado;
+}
+
+bool CLigaDesempates::DecidirTresAscensos(int i, int32_t aforo, const CListaIdsEquipo& t, const CNXDate& fecha,
+                                          bool preparar, uint16_t (&ascendidos)[3])
+{
+    uint16_t tercero = 0;
+    if (preparar && !m_aDesempates[i].m_pPartido) {
+        if (PuntosFinales(t[2]) != PuntosFinales(t[3]))
+            tercero = t[2];
+        else
+            NuevoDesempate(i, t[2], t[3], aforo, fecha);
+    }
+    bool jugado = false;
+    uint16_t perdedor = 0;
+    if (const uint16_t ganador = JugarDesempateSiToca(i, fecha, preparar, jugado, perdedor))
+        tercero = ganador;
+    if (tercero) {
+        ascendidos[0] = t[0];
+        ascendidos[1] = t[1];
+        ascendidos[2] = tercero;
+    }
+    return jugado;
+}
+
 void CLigaDesempates::EscribirDesempate(CNXOutputStream& f, int i) const
 {
     const CDesempate& d = m_aDesempates[i];

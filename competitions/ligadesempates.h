@@ -57,6 +57,21 @@ protected:
     // Plays decider i on its date; in the play pass the winner is returned (0 otherwise) and the
     // record deleted. `jugado` tells whether it was the decider's date.
     uint16_t JugarDesempateSiToca(int i, const CNXDate& fecha, bool preparar, bool& jugado, uint16_t& perdedor);
+    // The final table once the calendar is played whole by at least `minimo` teams; false before.
+    bool TablaFinalCompleta(CListaIdsEquipo& t, int minimo);
+    // The title from the final table `t`: the first is champion and the second runner-up, unless the
+    // first two are level on points, when decider i (a venue of `aforo` seats or more) gives the
+    // title to its winner and second place to its loser. With `segundoPorDesempate`, a second
+    // level on points with the third plays decider i against him for second place (in the same
+    // pass as the title decider when it follows it). Answers whether a decider was played on the
+    // date.
+    bool DecidirTituloDesempate(int i, int32_t aforo, const CListaIdsEquipo& t, const CNXDate& fecha, bool preparar,
+                                bool segundoPorDesempate);
+    // Three promoted from the final table `t`: the first two, and the third unless he is level on
+    // points with the fourth, when decider i (as above) gives the place to its winner. The places
+    // are filled together once the third is known. Answers whether a decider was played.
+    bool DecidirTresAscensos(int i, int32_t aforo, const CListaIdsEquipo& t, const CNXDate& fecha, bool preparar,
+                             uint16_t (&ascendidos)[3]);
     // Saved form of decider i: flag byte, the match when present, the date.
     void EscribirDesempate(CNXOutputStream& f, int i) const;
     void LeerDesempate(CNXInputStream& f, int i);

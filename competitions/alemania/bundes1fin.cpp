@@ -48,37 +48,7 @@ bool CBundes1::DecidirCampeon(const CNXDate& fecha, bool preparar)
         return false;
     m_anCampeones[2] = t[2];
     m_anCampeones[3] = t[3];
-    bool jugado = false;
-    CDesempate& d = m_aDesempates[kDesempateTitulo];
-    if (!m_nCampeon) {
-        if (preparar && !d.m_pPartido) {
-            const int p0 = PuntosFinales(t[0]), p1 = PuntosFinales(t[1]), p2 = PuntosFinales(t[2]);
-            if (p0 != p1) {
-                m_nCampeon = t[0];
-                if (p1 != p2)
-                    m_nSubcampeon = t[1];
-            } else {
-                NuevoDesempate(kDesempateTitulo, t[0], t[1], kAforoDesempate, fecha);
-            }
-        }
-        uint16_t perdedor = 0;
-        const uint16_t ganador = JugarDesempateSiToca(kDesempateTitulo, fecha, preparar, jugado, perdedor);
-        if (ganador) {
-            m_nCampeon = ganador;
-            m_nSubcampeon = perdedor;
-        }
-    }
-    if (m_nCampeon && !m_nSubcampeon) {
-        // The runner-up decider follows the title in the same pass.
-        if (preparar && !d.m_pPartido)
-            NuevoDesempate(kDesempateTitulo, t[1], t[2], kAforoDesempate, fecha);
-        bool jugadoSub = false;
-        uint16_t perdedor = 0;
-        const uint16_t ganador = JugarDesempateSiToca(kDesempateTitulo, fecha, preparar, jugadoSub, perdedor);
-        if (ganador)
-            m_nSubcampeon = ganador;
-        jugado = jugado || jugadoSub;
-    }
+    const bool jugado = DecidirTituloDesempate(kDesempateTitulo, kAforoDesempate, t, fecha, preparar, true);
     if (m_nCampeon && m_nSubcampeon && !m_bDecidida) {
         m_bDecidida = true;
         m_nEtapaFinal = 3;

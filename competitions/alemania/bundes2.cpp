@@ -95,11 +95,7 @@ bool CBundes2::TemporadaTerminada()
 
 bool CBundes2::TablaFinal(CListaIdsEquipo& t)
 {
-    if (!CalendarioTerminado() || m_nNumEquipos < 8 || m_aEquipos.GetNum() != m_nNumEquipos ||
-        m_aAzar.GetNum() != m_nNumEquipos || m_aPartidos.GetNum() != m_nNumJornadas * m_nPorJornada)
-        return false;
-    OrdenFinal(t);
-    return t.GetNum() == m_nNumEquipos;
+    return TablaFinalCompleta(t, 8);
 }
 
 bool CBundes2::DecidirCampeon(const CNXDate& fecha, bool preparar)
@@ -109,21 +105,7 @@ bool CBundes2::DecidirCampeon(const CNXDate& fecha, bool preparar)
     CListaIdsEquipo t;
     if (!TablaFinal(t))
         return false;
-    if (preparar && !m_aDesempates[kBundes2Titulo].m_pPartido) {
-        if (PuntosFinales(t[0]) != PuntosFinales(t[1])) {
-            m_nCampeon = t[0];
-            m_nSubcampeon = t[1];
-        } else {
-            NuevoDesempate(kBundes2Titulo, t[0], t[1], kAforoDesempate, fecha);
-        }
-    }
-    bool jugado = false;
-    uint16_t perdedor = 0;
-    if (const uint16_t ganador = JugarDesempateSiToca(kBundes2Titulo, fecha, preparar, jugado, perdedor)) {
-        m_nCampeon = ganador;
-        m_nSubcampeon = perdedor;
-    }
-    return jugado;
+    return DecidirTituloDesempate(kBundes2Titulo, kAforoDesempate, t, fecha, preparar, false);
 }
 
 bool CBundes2::DecidirAscensos(const CNXDate& fecha, bool preparar)
@@ -133,23 +115,7 @@ bool CBundes2::DecidirAscensos(const CNXDate& fecha, bool preparar)
     CListaIdsEquipo t;
     if (!TablaFinal(t))
         return false;
-    uint16_t tercero = 0;
-    if (preparar && !m_aDesempates[kBundes2Ascenso].m_pPartido) {
-        if (PuntosFinales(t[2]) != PuntosFinales(t[3]))
-            tercero = t[2];
-        else
-            NuevoDesempate(kBundes2Ascenso, t[2], t[3], kAforoDesempate, fecha);
-    }
-    bool jugado = false;
-    uint16_t perdedor = 0;
-    if (const uint16_t ganador = JugarDesempateSiToca(kBundes2Ascenso, fecha, preparar, jugado, perdedor))
-        tercero = ganador;
-    if (tercero) {
-        m_anAscendidos[0] = t[0];
-        m_anAscendidos[1] = t[1];
-        m_anAscendidos[2] = tercero;
-    }
-    return jugado;
+    return DecidirTresAscensos(kBundes2Ascenso, kAforoDesempate, t, fecha, preparar, m_anAscendidos);
 }
 
 bool CBundes2::FijarDescendidos()

@@ -95,11 +95,7 @@ bool CBundes3::TemporadaTerminada()
 
 bool CBundes3::TablaFinal(CListaIdsEquipo& t)
 {
-    if (!CalendarioTerminado() || m_nNumEquipos < 3 || m_aEquipos.GetNum() != m_nNumEquipos ||
-        m_aAzar.GetNum() != m_nNumEquipos || m_aPartidos.GetNum() != m_nNumJornadas * m_nPorJornada)
-        return false;
-    OrdenFinal(t);
-    return t.GetNum() == m_nNumEquipos;
+    return TablaFinalCompleta(t, 3);
 }
 
 bool CBundes3::DecidirCampeon(const CNXDate& fecha, bool preparar)
@@ -109,21 +105,7 @@ bool CBundes3::DecidirCampeon(const CNXDate& fecha, bool preparar)
     CListaIdsEquipo t;
     if (!TablaFinal(t))
         return false;
-    if (preparar && !m_aDesempates[kBundes3Titulo].m_pPartido) {
-        if (PuntosFinales(t[0]) != PuntosFinales(t[1])) {
-            m_nCampeon = t[0];
-            m_nSubcampeon = t[1];
-        } else {
-            NuevoDesempate(kBundes3Titulo, t[0], t[1], kAforoDesempate, fecha);
-        }
-    }
-    bool jugado = false;
-    uint16_t perdedor = 0;
-    if (const uint16_t ganador = JugarDesempateSiToca(kBundes3Titulo, fecha, preparar, jugado, perdedor)) {
-        m_nCampeon = ganador;
-        m_nSubcampeon = perdedor;
-    }
-    return jugado;
+    return DecidirTituloDesempate(kBundes3Titulo, kAforoDesempate, t, fecha, preparar, false);
 }
 
 bool CBundes3::FijarAscendidos()

@@ -100,36 +100,7 @@ bool CFrance1::ResolverCampeon(const CNXDate& fecha, bool preparar)
     CListaIdsEquipo t;
     OrdenFinal(t);
     m_nTercero = t[2];
-    bool jugado = false;
-    CDesempate& d = m_aDesempates[kFrance1Titulo];
-    if (!m_nCampeon) {
-        if (preparar && !d.m_pPartido) {
-            const int p0 = PuntosFinales(t[0]), p1 = PuntosFinales(t[1]), p2 = PuntosFinales(t[2]);
-            if (p0 != p1) {
-                m_nCampeon = t[0];
-                if (p1 != p2)
-                    m_nSubcampeon = t[1];
-            } else {
-                NuevoDesempate(kFrance1Titulo, t[0], t[1], kAforoDesempate, fecha);
-            }
-        }
-        uint16_t perdedor = 0;
-        const uint16_t ganador = JugarDesempateSiToca(kFrance1Titulo, fecha, preparar, jugado, perdedor);
-        if (ganador) {
-            m_nCampeon = ganador;
-            m_nSubcampeon = perdedor;
-        }
-    }
-    if (m_nCampeon && !m_nSubcampeon) {
-        if (preparar && !d.m_pPartido)
-            NuevoDesempate(kFrance1Titulo, t[1], t[2], kAforoDesempate, fecha);
-        bool jugadoSub = false;
-        uint16_t perdedor = 0;
-        const uint16_t ganador = JugarDesempateSiToca(kFrance1Titulo, fecha, preparar, jugadoSub, perdedor);
-        if (ganador)
-            m_nSubcampeon = ganador;
-        jugado = jugado || jugadoSub;
-    }
+    const bool jugado = DecidirTituloDesempate(kFrance1Titulo, kAforoDesempate, t, fecha, preparar, true);
     if (m_nCampeon && m_nSubcampeon && !m_bResuelta) {
         m_bResuelta = true;
         m_nFinTemporada = 4;

@@ -63,11 +63,7 @@ bool CFrance2::TemporadaTerminada()
 
 bool CFrance2::TablaFinal(CListaIdsEquipo& t)
 {
-    if (!CalendarioTerminado() || m_nNumEquipos < 4 || m_aEquipos.GetNum() != m_nNumEquipos ||
-        m_aAzar.GetNum() != m_nNumEquipos || m_aPartidos.GetNum() != m_nNumJornadas * m_nPorJornada)
-        return false;
-    OrdenFinal(t);
-    return t.GetNum() == m_nNumEquipos;
+    return TablaFinalCompleta(t, 4);
 }
 
 bool CFrance2::DecidirCampeon(const CNXDate& fecha, bool preparar)
@@ -77,21 +73,7 @@ bool CFrance2::DecidirCampeon(const CNXDate& fecha, bool preparar)
     CListaIdsEquipo t;
     if (!TablaFinal(t))
         return false;
-    if (preparar && !m_aDesempates[kFrance2Titulo].m_pPartido) {
-        if (PuntosFinales(t[0]) != PuntosFinales(t[1])) {
-            m_nCampeon = t[0];
-            m_nSubcampeon = t[1];
-        } else {
-            NuevoDesempate(kFrance2Titulo, t[0], t[1], kAforoDesempate, fecha);
-        }
-    }
-    bool jugado = false;
-    uint16_t perdedor = 0;
-    if (const uint16_t ganador = JugarDesempateSiToca(kFrance2Titulo, fecha, preparar, jugado, perdedor)) {
-        m_nCampeon = ganador;
-        m_nSubcampeon = perdedor;
-    }
-    return jugado;
+    return DecidirTituloDesempate(kFrance2Titulo, kAforoDesempate, t, fecha, preparar, false);
 }
 
 bool CFrance2::DecidirAscensos(const CNXDate& fecha, bool preparar)
@@ -101,23 +83,7 @@ bool CFrance2::DecidirAscensos(const CNXDate& fecha, bool preparar)
     CListaIdsEquipo t;
     if (!TablaFinal(t))
         return false;
-    uint16_t tercero = 0;
-    if (preparar && !m_aDesempates[kFrance2Ascenso].m_pPartido) {
-        if (PuntosFinales(t[2]) != PuntosFinales(t[3]))
-            tercero = t[2];
-        else
-            NuevoDesempate(kFrance2Ascenso, t[2], t[3], kAforoDesempate, fecha);
-    }
-    bool jugado = false;
-    uint16_t perdedor = 0;
-    if (const uint16_t ganador = JugarDesempateSiToca(kFrance2Ascenso, fecha, preparar, jugado, perdedor))
-        tercero = ganador;
-    if (tercero) {
-        m_anAscendidos[0] = t[0];
-        m_anAscendidos[1] = t[1];
-        m_anAscendidos[2] = tercero;
-    }
-    return jugado;
+    return DecidirTresAscensos(kFrance2Ascenso, kAforoDesempate, t, fecha, preparar, m_anAscendidos);
 }
 
 bool CFrance2::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
