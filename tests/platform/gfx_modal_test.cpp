@@ -155,6 +155,47 @@ TEST_F(PruebaModal, TimersRunDuringTheRunAndTheirExceptionsEndIt)
     EXPECT_GT(externo.ociosos, 0);  // the window was asked for idle work
 }
 
+// Every run shows its window before it takes input: a click that was queued before the run (the user
+// clicking while the screen opens) reaches a window that is already on the screen, for a nested run
+// too, run after run.
+TEST_F(PruebaModal, TheWindowIsDrawnBeforeTheRunTakesInput)
+{
+    auto pixel = [](int x, int y) { return CGFXSistema::Pantalla().GetPixel(x, y) & 0xFFFFFFu; };
+    externo.SetColorBG(CColor(0, 200, 0), false);
+    interno.SetColorBG(CColor(0, 0, 200), false);
+    interno.Move(CRectangulo(100, 100, 300, 200), false);
+    CGFXButtonControl* anidarExterno = externo.Boton(70, 0);
+    CGFXButtonControl* salirExterno = externo.Boton(61, 20);
+    CGFXButtonControl* anidarInterno = interno.Boton(70, 0);
+    std::vector<uint32_t> vistos;  // the screen inside each window when its first click arrives
+    externo.anidar = [&] {
+        vistos.push_back(pixel(350, 250));
+        interno.ShowWindow(true);
+        GFXPostClick(anidarInterno);
+        const int r = interno.RunModal();
+        interno.ShowWindow(false);
+        GFXPostClick(salirExterno);
+        return r;
+    };
+    interno.anidar = [&] {
+        vistos.push_back(pixel(150, 150));
+        interno.EndModal(62);
+        return 0;
+    };
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        vistos.clear();
+        interno.ShowWindow(false);
+        CGFXSistema::Pantalla().FillRect(CGFXSistema::Pantalla().Rect(), CColor(0, 0, 0));
+        GFXPostClick(anidarExterno);
+        EXPECT_EQ(externo.RunModal(), 61);
+        EXPECT_EQ(externo.resultadosInternos.back(), 62);
+        ASSERT_EQ(vistos.size(), 2u);
+        EXPECT_EQ(vistos[0], 0x00C800u) << "the outer window was not on the screen at its first click";
+        EXPECT_EQ(vistos[1], 0x0000C8u) << "the inner window was not on the screen at its first click";
+    }
+}
+
 TEST_F(PruebaModal, WithoutInputTheRunEndsByException)
 {
     int codigo = 0;

@@ -474,12 +474,14 @@ bool CGFXSistema::Paso()
         Despachar(m);
         return true;
     }
-    if (DispararTemporizador())
-        return true;
+    // Painting comes before timers, so that timers that keep falling due (a
+    // handler slower than its period) never keep the screen from being drawn.
     if (!g_rcSucio.IsEmpty()) {
         Repintar();
         return true;
     }
+    if (DispararTemporizador())
+        return true;
     return false;
 }
 
@@ -530,7 +532,11 @@ int CGFXSistema::EjecutarModal(CRORIridow* v)
         anterior->GFXEvMouseOut(CPunto(-1, -1), 0);
     }
     g_pCaptura = nullptr;
+    // The window is drawn before the run takes any input: a click already
+    // queued, or timers that keep falling due, would otherwise be handled
+    // while the screen below still shows, on buttons the user cannot see.
     Invalidar(v->GetAbsRect());
+    Repintar();
 
     auto terminar = [v]() {
         std::erase(g_aModales, v);
