@@ -6,6 +6,10 @@
 #
 #     tools/screenshot_partido.sh [output folder]
 #
+# The game is started in English as a user chooses it: with the digit 3 held down on the display's
+# keyboard while it starts (KLB_IDIOMA_TECLA names another digit; empty holds none, for Spanish). The
+# first screenshot is taken with the key still held and the language's name is printed.
+#
 # The clicks go through xdotool at the screens' own places; KLB_PASO_ESPERA (a whole number)
 # multiplies the waits.
 set -euo pipefail
@@ -29,7 +33,17 @@ trap terminar EXIT
 
 # The build and the game folder come first: ./run without a display makes them and ends at once.
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./run >/dev/null 2>&1 || true
-DISPLAY=$pantalla_x SDL_AUDIODRIVER=dummy ./run >/dev/null 2>&1 &
+# The language: the digit held while the game starts (the variable would win over the keyboard).
+tecla_idioma=${KLB_IDIOMA_TECLA-3}
+case "$tecla_idioma" in
+  0) idioma="0 (the texts' keys)" ;; 1) idioma="1 (Spanish)" ;; 2) idioma="2 (Argentine Spanish)" ;;
+  3) idioma="3 (English)" ;; 4) idioma="4 (Italian)" ;; 5) idioma="5 (French)" ;;
+  6) idioma="6 (Catalan)" ;; 7) idioma="7 (German)" ;; *) idioma="none held (Spanish)" ;;
+esac
+for _ in $(seq 1 50); do DISPLAY=$pantalla_x xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.2; done
+[ -n "$tecla_idioma" ] && DISPLAY=$pantalla_x xdotool keydown "$tecla_idioma"
+echo "language: key $idioma held at start-up"
+env -u KLB_KEYS DISPLAY=$pantalla_x SDL_AUDIODRIVER=dummy ./run >/dev/null 2>&1 &
 juego_pid=$!
 for _ in $(seq 1 600); do
   [ "$(ps -o comm= -p "$juego_pid" 2>/dev/null)" = klb ] && break
@@ -46,6 +60,7 @@ captura() {
 clic() { DISPLAY=$pantalla_x xdotool mousemove "$1" "$2" sleep 0.3 click 1; }
 
 esperar 6;  captura 01_menu_inicio
+[ -n "$tecla_idioma" ] && DISPLAY=$pantalla_x xdotool keyup "$tecla_idioma"
 clic 580 417                      # NUEVA PARTIDA
 esperar 4;  captura 02_ofertas
 clic 120 139                      # the first manager row takes the name

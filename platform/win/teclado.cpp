@@ -146,10 +146,19 @@ bool TeclaEntorno(int vk)
     return teclas && std::strchr(teclas, vk) != nullptr;
 }
 
+bool EsDigito(int vk)
+{
+    return vk >= '0' && vk <= '9';
+}
+
 }  // namespace
 
 int16_t GetAsyncKeyState(int vk)
 {
+    // The variable, when set, answers for the digits even with a display: a
+    // user who names the language that way gets it whatever the keyboard says.
+    if (EsDigito(vk) && std::getenv("KLB_KEYS"))
+        return TeclaEntorno(vk) ? kPulsada : 0;
     const char* pantalla = std::getenv("DISPLAY");
     if (pantalla && *pantalla) {
         const int r = TeclaX11(pantalla, vk);

@@ -12,10 +12,12 @@
 // Shift, Control and Alt (either side, or one side by its own code). The X11
 // library is loaded when first needed, so the program runs without it.
 //
-// Without a display the main-keyboard digits listed in the environment variable
-// KLB_KEYS (for example "3" or "37") count as held and every other key, the
-// keypad digits included, as up. This is how the language is chosen at
-// start-up when no keyboard can be asked.
+// When the environment variable KLB_KEYS is set, the main-keyboard digits it
+// lists (for example "3" or "37") count as held and the other digits as up,
+// with or without a display: the variable wins over the keyboard. Without a
+// display every other key, the keypad digits included, is up. This is how the
+// language is chosen at start-up: by the digit held on the X11 keyboard, or by
+// the variable when it is set or no keyboard can be asked.
 //
 // Safe to call from static initializers and from any thread.
 int16_t GetAsyncKeyState(int vk);

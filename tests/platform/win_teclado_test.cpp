@@ -1,10 +1,18 @@
-// Key state without a display: the digits listed in KLB_KEYS count as held.
+// Key state: the digits listed in KLB_KEYS count as held without a display, and
+// win over the keyboard of a display when the variable is set.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "platform/win/teclado.h"
+
+extern "C" char** environ;
 
 namespace {
 
@@ -34,7 +42,17 @@ protected:
         return 1;
     }
 
-private:
+    // The choice with KLB_KEYS set to `teclas` (null: unset).
+    static int IdiomaCon(const char* teclas)
+    {
+        if (teclas)
+            ::setenv("KLB_KEYS", teclas, 1);
+        else
+            ::unsetenv("KLB_KEYS");
+        return Idioma();
+    }
+
+protected:
     static void Guardar(const char* n, std::string& valor, bool& habia)
     {
         const char* v = std::getenv(n);
@@ -76,13 +94,8 @@ TEST_F(TecladoSinPantalla, LanguageChoiceTable)
         {nullptr, 1}, {"", 1}, {"0", 0}, {"07", 0}, {"53", 3}, {"7", 7},
         {"8", 1}, {"9", 1}, {"abc", 1}, {"x2y", 2},
     };
-    for (const Caso& c : casos) {
-        if (c.teclas)
-            ::setenv("KLB_KEYS", c.teclas, 1);
-        else
-            ::unsetenv("KLB_KEYS");
-        EXPECT_EQ(Idioma(), c.idioma) << (c.teclas ? c.teclas : "(unset)");
-    }
+    for (const Caso& c : casos)
+        EXPECT_EQ(IdiomaCon(c.teclas), c.idioma) << (c.teclas ? c.teclas : "(unset)");
 }
 
 TEST_F(TecladoSinPantalla, UnreachableDisplayFallsBackToKlbKeys)
@@ -91,6 +104,63 @@ TEST_F(TecladoSinPantalla, UnreachableDisplayFallsBackToKlbKeys)
     ::setenv("KLB_KEYS", "5", 1);
     EXPECT_TRUE(Pulsada('5'));
     EXPECT_FALSE(Pulsada('4'));
+}
+
+// A virtual display of its own (Xvfb picks a free number and tells it on a pipe);
+// skipped where Xvfb is not installed. Nothing presses a key on it.
+class TecladoConPantalla : public TecladoSinPantalla {
+protected:
+    void SetUp() override
+    {
+        TecladoSinPantalla::SetUp();
+        int tubo[2];
+        ASSERT_EQ(::pipe(tubo), 0);
+        posix_spawn_file_actions_t acciones;
+        posix_spawn_file_actions_init(&acciones);
+        posix_spawn_file_actions_addclose(&acciones, tubo[0]);
+        posix_spawn_file_actions_addopen(&acciones, 2, "/dev/null", O_WRONLY, 0);
+        const std::string fd = std::to_string(tubo[1]);
+        const char* argumentos[] = {"Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "320x200x24", nullptr};
+        const int r = ::posix_spawnp(&m_nXvfb, "Xvfb", &acciones, nullptr, const_cast<char* const*>(argumentos), environ);
+        posix_spawn_file_actions_destroy(&acciones);
+        ::close(tubo[1]);
+        if (r != 0) {
+            ::close(tubo[0]);
+            m_nXvfb = -1;
+            GTEST_SKIP() << "Xvfb is not installed";
+        }
+        std::string numero;
+        char c;
+        while (::read(tubo[0], &c, 1) == 1 && c != '\n')
+            numero += c;
+        ::close(tubo[0]);
+        ASSERT_FALSE(numero.empty()) << "Xvfb did not start";
+        ::setenv("DISPLAY", (":" + numero).c_str(), 1);
+    }
+    void TearDown() override
+    {
+        if (m_nXvfb > 0) {
+            ::kill(m_nXvfb, SIGTERM);
+            ::waitpid(m_nXvfb, nullptr, 0);
+        }
+        TecladoSinPantalla::TearDown();
+    }
+    pid_t m_nXvfb = -1;
+};
+
+TEST_F(TecladoConPantalla, KlbKeysWinsOverTheKeyboardWhenSet)
+{
+    struct Caso {
+        const char* teclas;  // null: variable unset, the display's keyboard answers
+        int idioma;
+    };
+    const Caso casos[] = {{"3", 3}, {"53", 3}, {"0", 0}, {"", 1}, {"x", 1}, {nullptr, 1}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(IdiomaCon(c.teclas), c.idioma) << (c.teclas ? c.teclas : "(unset)");
+    // The variable names digits only: the other keys are the display's (none held).
+    ::setenv("KLB_KEYS", "3", 1);
+    EXPECT_FALSE(Pulsada('A'));
+    EXPECT_FALSE(Pulsada(99));  // keypad 3
 }
 
 }  // namespace
