@@ -467,11 +467,10 @@ bool CSerieB::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
         return false;
     CListaIdsEquipo nuevo, anteriores;
     NombresActuales(anteriores);
-    // Every club checked before anything changes: a failed exchange keeps the season and the record.
-    if (!ListaNueva(*r, nuevo) || !CalendarioRepartible(nuevo, anteriores)) {
-        *ppTraspaso = r.release();
+    // Every club checked before anything changes: a failed exchange keeps the season. Nothing
+    // after this pass frees the record, so it goes with it either way.
+    if (!ListaNueva(*r, nuevo) || !CalendarioRepartible(nuevo, anteriores))
         return false;
-    }
     LimpiarFinTemporada();
     m_bCalendario = false;
     if (!PonerEquipos(nuevo.GetNum(), nuevo.GetDatos()) || !RepartirCalendario(nuevo, anteriores))

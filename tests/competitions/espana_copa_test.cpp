@@ -179,10 +179,14 @@ TEST_F(CopaEsp, CopaCompletaPorSusFechas)
     EXPECT_EQ(m_pCopa->Final().m_nLocal, m_pCopa->m_anFinalistas[0]);
     EXPECT_EQ(m_pCopa->Final().m_nVisitante, m_pCopa->m_anFinalistas[1]);
     EXPECT_EQ(m_pCopa->GetCampeon(), 0);
-    const uint16_t semifinalista = m_pCopa->Ronda(4).m_aEquipos[0] == m_pCopa->m_anFinalistas[0] ||
-                                           m_pCopa->Ronda(4).m_aEquipos[0] == m_pCopa->m_anFinalistas[1]
-                                       ? m_pCopa->Ronda(4).m_aEquipos[1]
-                                       : m_pCopa->Ronda(4).m_aEquipos[0];
+    // A semi-finalist who is no finalist, wherever the draw put him.
+    uint16_t semifinalista = 0;
+    for (int i = 0; i < m_pCopa->Ronda(4).m_nNumEquipos && !semifinalista; ++i) {
+        const uint16_t t = m_pCopa->Ronda(4).m_aEquipos[i];
+        if (t != m_pCopa->m_anFinalistas[0] && t != m_pCopa->m_anFinalistas[1])
+            semifinalista = t;
+    }
+    ASSERT_NE(semifinalista, 0);
     Dia(CNXDate(30, 6, 2001), [&] {
         EXPECT_EQ(m_pCopa->Final().m_nIdaLocal, CPartido::kSinIda);
         EXPECT_EQ(m_pCopa->Final().m_bPenaltis, 1);

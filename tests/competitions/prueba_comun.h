@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "competitions/competicion.h"
+#include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
 #include "competitions/listacompeticiones.h"
 #include "core/contexto.h"
 #include "core/fecha.h"
+#include "platform/win/crt.h"
 #include "platform/win/rutas.h"
 
 // Teams made by hand: stadium, usable capacity, country, ranking number and name per id.
@@ -196,11 +198,17 @@ public:
     }
 };
 
-// A game context for the test's thread, and a temporary game folder.
+// A game context for the test's thread, and a temporary game folder. Each test starts as the
+// first of its program would, whatever ran before it: the generator seeded as a new thread's, the
+// matches shown, and the screens' hooks put back as they were when it ends.
 class PruebaConContexto : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        klb_srand(1);
+        m_enlacePantallas = EnlacePantallasComp();
+        m_bMostrarPartidos = CContextoJuego::m_bMostrarPartidos;
+        CContextoJuego::m_bMostrarPartidos = 1;
         CrearContextoJuego();
         m_carpeta = std::filesystem::temp_directory_path() /
                     ("klb_comp_" + std::to_string(::getpid()) + "_" +
@@ -217,10 +225,14 @@ protected:
         DestruirContextoJuego();
         SetCarpetaJuego(m_carpetaAnterior);
         std::filesystem::remove_all(m_carpeta);
+        EnlacePantallasComp() = m_enlacePantallas;
+        CContextoJuego::m_bMostrarPartidos = m_bMostrarPartidos;
     }
     CListaCompeticiones& Lista() { return *CContextoJuego::m_pCompeticiones; }
     void SetOpcion(int n, bool valor) { CContextoJuego::m_pOpciones->SetOpcion(n, valor ? 1 : 0); }
 
     std::filesystem::path m_carpeta;
     std::string m_carpetaAnterior;
+    CEnlacePantallasComp m_enlacePantallas;
+    uint8_t m_bMostrarPartidos = 1;
 };

@@ -225,6 +225,24 @@ TEST_F(SerieB, CambioDeTemporadaConLasOtrasDivisiones)
     EXPECT_FALSE(enCalendario.count(fa[17]));
 }
 
+TEST_F(SerieB, UnCambioRechazadoLiberaElRegistroYGuardaLaTemporada)
+{
+    ASSERT_TRUE(Lista().AnadirPorId(CSerieB::kId));
+    auto* b = dynamic_cast<CSerieB*>(Lista().Buscar(CSerieB::kId));
+    ASSERT_NE(b, nullptr);
+    const uint16_t primero = b->GetEquipoEntrada(0);
+    // An exchange with Serie C1 but no list of clubs cannot be applied: the second pass refuses it,
+    // keeps the season and frees the record, since nothing after it would.
+    auto* registro = new CSerieB::CIntercambioDivisiones();
+    registro->m_bConSerieC1 = true;
+    void* traspaso = registro;
+    EXPECT_FALSE(b->CambioTemporada(0, false, &traspaso));
+    EXPECT_EQ(traspaso, nullptr);
+    if (traspaso)
+        delete static_cast<CSerieB::CIntercambioDivisiones*>(traspaso);
+    EXPECT_EQ(b->GetEquipoEntrada(0), primero);
+}
+
 TEST_F(SerieB, ObjetivosYRegistro)
 {
     CSerieBAbierta l;

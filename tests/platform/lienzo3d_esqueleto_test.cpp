@@ -129,6 +129,9 @@ TEST(Esqueleto3D, CinematicaDirectaDeUnaCadena)
     EXPECT_NEAR(hum.PuntoRelativoPelvis(a, 0, 2).y, 50.0f * std::sin(0.5f), kTolEsq);
     EXPECT_EQ(hum.FrameMasBajo(a, 2), 1);  // frames 1 and 3 tie at -100: the earlier wins
     EXPECT_EQ(hum.FrameMasBajo(a, 1), 0);  // the thigh stays at -50 on every frame
+    // A clip without frames gives the first frame, as the simulator's contact frames expect.
+    const CAnimacion vacia;
+    EXPECT_EQ(hum.FrameMasBajo(vacia, 2), 0);
 }
 
 TEST(Esqueleto3D, FiguraDeReferencia)

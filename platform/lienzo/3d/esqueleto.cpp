@@ -336,9 +336,10 @@ void CEsqueleto::CalcVectores()
 
 int CEsqHum::FrameMasBajo(const CAnimacion& anim, int hueso) const
 {
-    if (!anim.Cargada())
-        return -1;
+    // A clip without frames gives the first frame, as one whose feet never move does.
     int mejor = 0;
+    if (!anim.Cargada())
+        return mejor;
     float bajo = 1000.0f;
     for (int k = 0; k < anim.GetNumFrames(); ++k) {
         const float z = PuntoRelativoPelvis(anim, k, hueso).z;

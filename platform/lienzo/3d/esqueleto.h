@@ -308,6 +308,6 @@ public:
     static constexpr float kAlturaPelvis = 100.0f;
     static void HuesosReferencia(SHuesoDef* huesos);
     // The frame of a clip at which a bone (the end of a leg chain) is lowest
-    // relative to the pelvis; the earlier frame on a tie; -1 for an empty clip.
+    // relative to the pelvis; the earlier frame on a tie; 0 for an empty clip.
     int FrameMasBajo(const CAnimacion& anim, int hueso) const;
 };
