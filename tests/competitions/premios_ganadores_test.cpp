@@ -123,6 +123,14 @@ TEST_F(PremiosGanadores, ReglaDeLosManagers)
     // Without the cup the best score is club 1's 38 (club 3 equal on 36, club 2 on 34).
     m_pCopa->m_rondas.clear();
     EXPECT_EQ(p::MejorEquipoSubcompeticion(1000, 0), 1);
+    // Three cup rounds are worth six points, no more and no less: club 2 with 35 points and three
+    // rounds scores 35 - 2 + 6 = 39 against club 1's 40 - 2 = 38; with 33 points it scores 37.
+    m_pCopa->m_rondas = {{2, 3}};
+    m_pEspana->m_puntos = {{1, 40}, {2, 35}, {3, 10}};
+    EXPECT_EQ(p::MejorEquipoSubcompeticion(1000, 0), 2);
+    m_pEspana->m_puntos = {{1, 40}, {2, 33}, {3, 10}};
+    EXPECT_EQ(p::MejorEquipoSubcompeticion(1000, 0), 1);
+    m_pCopa->m_rondas.clear();
     // A tie goes to the club that comes first in its part: 1 and 3 on 40 - 2 = 38.
     m_pEspana->m_puntos = {{1, 40}, {2, 20}, {3, 40}};
     EXPECT_EQ(p::MejorEquipoSubcompeticion(1000, 0), 1);

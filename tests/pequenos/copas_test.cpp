@@ -119,6 +119,37 @@ TEST_F(CopasPequenas, CuotasDeEntrantesYFechas)
     EXPECT_STREQ(m_pEscoci->GetImagenSorteo(0), "Graficos\\comps\\sorteo\\copa_Escocia.jpg");
 }
 
+// The shares worked by hand from the generator's first values after seeding with 1 (41, 18467,
+// 6334, ...): no club is left for the third pool, so the first two values are the shares' draws.
+TEST_F(CopasPequenas, CuotasConLosPrimerosValoresDelGenerador)
+{
+    Crear();
+    ASSERT_TRUE(m_pPortug && m_pPortug->EstaLista());
+    const CBombo primera = m_pPortug->BomboPrimera();
+    CBombo segunda = m_pPortug->BomboSegunda();
+    ASSERT_EQ(primera.GetNum(), 18);
+    ASSERT_EQ(segunda.GetNum(), 18);
+    // Twelve of the other Portuguese clubs join the second pool (30); the other nineteen are
+    // excluded, so the country has no club left to draw.
+    CBombo excluidos;
+    for (uint16_t t : {638, 639, 640})
+        excluidos.AnadirSinFiltro(t);
+    for (int i = 0; i < 28; ++i) {
+        const uint16_t t = static_cast<uint16_t>(650 + i);
+        if (i < 12)
+            segunda.AnadirSinFiltro(t);
+        else
+            excluidos.AnadirSinFiltro(t);
+    }
+    klb_srand(1);
+    ASSERT_TRUE(m_pPortug->SortearParticipantes(primera, segunda, excluidos));
+    // First division: 18 x (75 + 41 x 25 / 32768 = 0) / 100 = 13.5, so 13. Second: 30 x (50 +
+    // 18467 x 25 / 32768 = 14) / 100 = 19.2, so 19. 13 + 19 = 32 places: nothing to adjust.
+    EXPECT_EQ(Contar(*m_pPortug, primera), 13);
+    EXPECT_EQ(Contar(*m_pPortug, segunda), 19);
+    EXPECT_EQ(m_pPortug->Entrantes().GetNum(), 32);
+}
+
 TEST_F(CopasPequenas, SorteosInvalidosTerminanClaros)
 {
     Crear({1018, 1019, 3007});
