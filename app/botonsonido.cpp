@@ -92,3 +92,17 @@ CGestorSonido* CBotonNavegacion::ObtenerSonido()
 {
     return CGFXKlbMainWnd::ObtenerSonidoJuego();
 }
+
+void CBotonNavegacion::PaintWindow(CGFXDrawContext& dc)
+{
+    const CGFXSurface* img = GetImage(0);
+    if (IsEnabled() || !img || img->IsEmpty()) {
+        CBotonSonido::PaintWindow(dc);
+        return;
+    }
+    const CGFXSurface* mascara = GetImageMask(0);
+    if (mascara && !mascara->IsEmpty())
+        dc.DrawMix(*img, *mascara, 0, 0, kNivelDesactivado);
+    else
+        dc.DrawBitmapEx(*img, 0, 0, 0, 0, 0, kNivelDesactivado);
+}

@@ -58,5 +58,9 @@ private:
 // window's sound manager.
 class CBotonNavegacion : public CBotonSonido {
 public:
+    static constexpr int kNivelDesactivado = 90;  // blend level (of 256) of a disabled button's picture
+
     CGestorSonido* ObtenerSonido() override;
+    // A disabled button (its screen is not part of the program) shows its picture faded.
+    void PaintWindow(CGFXDrawContext& dc) override;
 };

@@ -381,3 +381,19 @@ bool GrabarSonidoIni(const CAjustesSonido& a, const CClavesIni& claves, const ch
     Linea(t, claves.sonido[kSDispositivo], ": %u\r\n", a.nDispositivoSonido);
     return GrabarFichero(ruta, t);
 }
+
+bool LeerMainOpt(COpciones& opciones, const char* ruta)
+{
+    CNXReadBinaryFile fichero;
+    if (!fichero.OpenEx(ruta) || fichero.GetSize() != COpciones::kNumGlobales)
+        return false;
+    uint8_t leidos[COpciones::kNumGlobales];
+    for (uint8_t& b : leidos)
+        if (fichero.Read(b) != 1 || b > 1)
+            return false;
+    for (int i = 0; i < COpciones::kNumGlobales; ++i)
+        opciones.SetOpcion(COpciones::kPrimeraGlobal + i, leidos[i]);
+    if (opciones.GetOpcion(OPCION_MODO_ENTRENADOR))
+        opciones.SetOpcion(OPCION_FINANZAS_AUTOMATICAS, 0);
+    return true;
+}

@@ -99,3 +99,10 @@ bool GrabarManagerIni(const CAjustesManager& ajustes, const CClavesIni& claves, 
 bool GrabarRuvIni(const CAjustesRuv& ajustes, const CClavesIni& claves, const char* ruta = "ruv.ini");
 // The music line says "ON" only when both music and the master switch are on.
 bool GrabarSonidoIni(const CAjustesSonido& ajustes, const CClavesIni& claves, const char* ruta = "sound.ini");
+
+// Takes back the global options that the general-options dialog wrote to "MainOpt.dat" (the 22 bytes
+// of options 4 to 25), so that what the user chose there, the coach mode among them, outlives the
+// program; with the coach mode on, the club's finances are the manager's again, as on acceptance.
+// Only a file of exactly 22 bytes, each 0 or 1, is taken; any other leaves every option as it was
+// and answers false.
+bool LeerMainOpt(COpciones& opciones, const char* ruta = "MainOpt.dat");

@@ -277,21 +277,14 @@ CGFXSurface* GlobalesImagenEquipo(CEquipo* e, uint32_t id)
 
 // A club's name in the draw context's font when it fits its box; otherwise in the condensed
 // bold face one size smaller at a time, down to 8, so that a long name is not cut.
-void GlobalesNombreAjustado(CGFXDrawContext& dc, const CRectangulo& rc, const char* nombre, int flags)
-{
-    CGFXFontInfo* fuente = dc.GetFont();
-    for (int tam = 10; tam >= 8 && fuente->TextWidth(nombre) > rc.Width(); --tam) {
-        char cara[24];  // room for any int
-        std::snprintf(cara, sizeof(cara), "helncb%d", tam);
-        fuente = GFXGetFontInfo(cara);
-    }
-    dc.SetFont(fuente);
-    dc.Text(rc, nombre, flags);
-}
+// The arrow of the headers' marked club, in the marked club's text colour: black on the dark header
+// bar it read as a dark square.
+const CColor kColorFlechaCabecera(255, 255, 255);
 
+// The club's short name in capitals (its full name when it has no short one).
 void GlobalesNombreMayusculas(const CEquipo* e, char* buffer, size_t tam)
 {
-    std::snprintf(buffer, tam, "%s", e->GetNombre());
+    std::snprintf(buffer, tam, "%s", *e->GetNombreCorto() ? e->GetNombreCorto() : e->GetNombre());
     CharUpperA(buffer);
 }
 
@@ -323,10 +316,10 @@ void CVentanaEscudo::PaintWindow(CGFXDrawContext& dc)
     if (CGFXSurface* img = GlobalesImagenEquipo(e, id))
         dc.DrawBitmapEx(*img, 141, 19 - img->Height() / 2, 16, 64, 255, 256);
     if (!m_Flecha.IsEmpty())
-        dc.DrawMask(m_Flecha, 31, 6, CColor(0, 0, 0));
+        dc.DrawMask(m_Flecha, 31, 6, kColorFlechaCabecera);
     char nombre[256];
     GlobalesNombreMayusculas(e, nombre, sizeof(nombre));
-    GlobalesNombreAjustado(dc, CRectangulo(16, 19, 137, 30), nombre, GFX_TXT_LLENO | GFX_TXT_DERECHA);
+    DibujarNombreAjustado(dc, CRectangulo(16, 19, 137, 30), nombre, GFX_TXT_LLENO | GFX_TXT_DERECHA);
     dc.SetFont("Micro8");
     dc.Text(CRectangulo(68, 6, 137, 17), e->GetNombreManager(), GFX_TXT_LLENO | GFX_TXT_DERECHA);
 }
@@ -334,6 +327,34 @@ void CVentanaEscudo::PaintWindow(CGFXDrawContext& dc)
 void CEtiqueta::PaintWindow(CGFXDrawContext& dc)
 {
     dc.Text(CliRect(), GetText(), (dc.GetTextFlags() & ~(GFX_TXT_MEDIO | GFX_TXT_LLENO)) | GFX_TXT_LLENO);
+}
+
+CGFXFontInfo* FuenteNombreAjustado(CGFXFontInfo* fuente, const char* nombre, int ancho)
+{
+    if (!fuente || !nombre)
+        return fuente;
+    for (int tam = fuente->GetPixelSize() - 1; tam >= 8 && fuente->TextWidth(nombre) > ancho; --tam) {
+        char cara[24];  // room for any int
+        std::snprintf(cara, sizeof(cara), "helncb%d", tam);
+        if (CGFXFontInfo* menor = GFXGetFontInfo(cara))
+            fuente = menor;
+    }
+    return fuente;
+}
+
+void DibujarNombreAjustado(CGFXDrawContext& dc, const CRectangulo& rc, const char* nombre, int flags)
+{
+    if (CGFXFontInfo* fuente = FuenteNombreAjustado(dc.GetFont(), nombre, rc.Width()))
+        dc.SetFont(fuente);
+    dc.Text(rc, nombre, flags);
+}
+
+void AjustarFuenteNombre(CRORIridow& control)
+{
+    const int ancho = control.Width() - 2 * control.GetMargin();
+    CGFXFontInfo* fuente = FuenteNombreAjustado(control.GetFont(), control.GetText(), ancho);
+    if (fuente && fuente != control.GetFont())
+        control.SetFont(fuente, false);
 }
 
 int CrearCabeceraFecha(CRORIridow* ventana, CRORIridow* padre)
@@ -402,14 +423,14 @@ void CCabeceraPlantilla::PaintWindow(CGFXDrawContext& dc)
         if (marcado) {
             const CGFXSurface& flecha = lado == 0 ? m_FlechaIzq : m_FlechaDer;
             if (!flecha.IsEmpty())
-                dc.DrawMask(flecha, l.flecha.x, l.flecha.y, CColor(0, 0, 0));
+                dc.DrawMask(flecha, l.flecha.x, l.flecha.y, kColorFlechaCabecera);
         }
         dc.SetColorFG(marcado ? CColor(0xFFFFFF) : CColor(0x5C7777));
         const int alineacion = lado == 0 ? GFX_TXT_DERECHA : GFX_TXT_IZQUIERDA;
         char nombre[256];
         GlobalesNombreMayusculas(e, nombre, sizeof(nombre));
         dc.SetFont(fuente);
-        GlobalesNombreAjustado(dc, l.nombre, nombre, GFX_TXT_LLENO | alineacion);
+        DibujarNombreAjustado(dc, l.nombre, nombre, GFX_TXT_LLENO | alineacion);
         dc.SetFont("Micro8");
         dc.Text(l.manager, e->GetNombreManager(), GFX_TXT_LLENO | alineacion);
     }

@@ -91,6 +91,14 @@ private:
 // The date line of a screen ("weekday day month year"), fixed at creation.
 int CrearCabeceraFecha(CRORIridow* ventana, CRORIridow* padre);
 
+// The face a name takes to fit a width: the given one when the name fits, else the condensed bold
+// face one size smaller, and smaller again down to size 8 (the headers' names, the result rows).
+CGFXFontInfo* FuenteNombreAjustado(CGFXFontInfo* fuente, const char* nombre, int ancho);
+// A name drawn in a rectangle in the face that fits it; the context keeps the face used.
+void DibujarNombreAjustado(CGFXDrawContext& dc, const CRectangulo& rc, const char* nombre, int flags);
+// A label whose text (a name) is wider than the label takes the face that fits it.
+void AjustarFuenteNombre(CRORIridow& control);
+
 // A window with two texts of up to 255 characters.
 class CVentanaTexto : public CRORIridow {
 public:

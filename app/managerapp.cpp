@@ -3,12 +3,14 @@
 
 #include <new>
 
+#include "app/empleadosanimados.h"
 #include "app/enlacejuego.h"
 #include "app/lanzador.h"
 #include "app/graficosglobales.h"
 #include "app/graficosnavegacion.h"
 #include "app/managers.h"
 #include "app/pantallaspartido.h"
+#include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
 #include "club/camisetas.h"
 #include "club/instalarclub.h"
@@ -20,10 +22,12 @@
 #include "competitions/enlacepartidoequipo.h"
 #include "core/contexto.h"
 #include "core/enlaceclub.h"
+#include "core/fechasconvocatoria.h"
 #include "core/listamanagers.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/paquetes.h"
+#include "texts/sin_contexto.h"
 
 namespace {
 
@@ -86,6 +90,38 @@ void LiberarImagenesAplicacion()
     LiberarGraficosGlobales();
 }
 
+// Both sets of staff pictures: loaded for a game, released with or without their idle pictures.
+void CargarEmpleadosAplicacion()
+{
+    CargarEmpleadosMenu();
+    CargarEmpleadosMonitor();
+}
+
+void LiberarEmpleadosAplicacion(int conImagenes)
+{
+    LiberarEmpleadosMenu(conImagenes != 0);
+    LiberarEmpleadosMonitor(conImagenes != 0);
+}
+
+// A competition's staff message (a forced relegation): the name is the window's caption.
+void MensajePersonajeCompeticion(const char* nombre, const char* texto)
+{
+    MensajePersonaje(nombre, texto, 1, 0, 0);
+}
+
+// A message of the club model to the human manager (his coach's dismissal in coach mode).
+void MensajeClub(const char* texto)
+{
+    MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, 1, 0, 0);
+}
+
+// The national-team call-up dates of a new game, into the context's record.
+void LeerFechasConvocatoria()
+{
+    if (CFechasConvocatoria* fechas = CContextoJuego::m_pFechasConvocatoria)
+        fechas->Cargar();
+}
+
 }  // namespace
 
 void InstalarEnlacesAplicacion()
@@ -104,6 +140,11 @@ void InstalarEnlacesAplicacion()
     EnlacePartido().m_pProgresoAnalisis = &ProgresoAnalisisPrincipal;
     InstalarPantallasPartido();
     EnlacePantallasComp().m_pDespedirManager = &DespedirManagerCompeticion;
+    EnlacePantallasComp().m_pMensajePersonaje = &MensajePersonajeCompeticion;
+    EnlaceClub().m_pMensaje = &MensajeClub;
+    EnlaceJuego().m_pCargarEmpleados = &CargarEmpleadosAplicacion;
+    EnlaceJuego().m_pLiberarEmpleados = &LiberarEmpleadosAplicacion;
+    EnlaceJuego().m_pLeerFechasConvocatoria = &LeerFechasConvocatoria;
     KSV_FileManager::SetLiberar(&LiberarPaqueteApp);
 }
 

@@ -126,6 +126,17 @@ const COpcionMenuInicio* BuscarOpcionMenuInicio(uint32_t comando)
     return nullptr;
 }
 
+bool OpcionMenuInicioDisponible(const COpcionMenuInicio& opcion)
+{
+    switch (opcion.nResultado) {
+    case kMenuGaleriaGoles: return FabricaPantallas::PuedeCrear(kMenuGaleriaGoles);
+    case kMenuEditor: return FabricaPantallas::PuedeCrear(kPantallaEditor);
+    case kMenuOnline: return EnlaceJuego().m_pSeleccionOnline != nullptr;
+    case kMenuJugar: return opcion.nAmistoso != 1 || FabricaPantallas::PuedeCrear(kPantallaConfigVirtual);
+    default: return true;
+    }
+}
+
 // ---- CBotonMenuInicio ---------------------------------------------------------------------------
 
 CBotonMenuInicio::CBotonMenuInicio() : m_rcEtiqueta(kRectVacioMenu), m_rcFigura(kRectVacioMenu)
@@ -230,8 +241,13 @@ void CBotonMenuInicio::PaintWindow(CGFXDrawContext& dc)
             if (const CGFXSurface* s = m_pFigura->Get(m_nFrameFigura))
                 dc.DrawBitmap(*s, m_rcFigura.left, m_rcFigura.top);
     } else if (m_pEtiqueta && m_nFramesEtiqueta > 0) {
-        if (const CGFXSurface* s = m_pEtiqueta->Get(0))
-            dc.DrawBitmap(*s, m_rcEtiqueta.left, m_rcEtiqueta.top);
+        // A disabled option shows its label faded into the background.
+        if (const CGFXSurface* s = m_pEtiqueta->Get(0)) {
+            if (IsEnabled())
+                dc.DrawBitmap(*s, m_rcEtiqueta.left, m_rcEtiqueta.top);
+            else
+                dc.DrawBitmapEx(*s, m_rcEtiqueta.left, m_rcEtiqueta.top, 0, 0, 0, kNivelDesactivado);
+        }
     }
 }
 
@@ -381,6 +397,9 @@ int CMenuInicio::Init(CRORIridow* padre, CEquipo* equipo, int)
         const CBotonMenuDef& d = kBotonesMenuInicio[i];
         m_aBotones[i].Crear(this, d.id, &m_aSecuencias[d.figura], &m_aSecuencias[d.etiqueta], d.rc,
                             kEsquinaFiguraMenu);
+        const COpcionMenuInicio* o = BuscarOpcionMenuInicio(d.id);
+        if (FabricaPantallas::g_bDesactivarSinPantalla && o && !OpcionMenuInicioDisponible(*o))
+            m_aBotones[i].Enable(false, false);
     }
     SetKeyboardFocus();
     return 1;

@@ -27,6 +27,11 @@ constexpr uint32_t kComandoRegionCirculo = 1000;
 // The whole table, and the entry of a command (null: the command does nothing).
 const COpcionMenuInicio* TablaMenuInicio(int& cuenta);
 const COpcionMenuInicio* BuscarOpcionMenuInicio(uint32_t comando);
+// Whether what an option leads to is part of the program: the goal gallery, the team editor, the
+// online game and the friendly match's set-up exist only once their screens are installed. An
+// option that leads nowhere in the program is drawn disabled while the game disables the
+// entries of screens it cannot make (FabricaPantallas::g_bDesactivarSinPantalla).
+bool OpcionMenuInicioDisponible(const COpcionMenuInicio& opcion);
 
 // ---- an option button -------------------------------------------------------------------
 class CBotonMenuInicio : public CBotonSonido {
@@ -34,6 +39,7 @@ public:
     static constexpr uint32_t kTimerFigura = 169;
     static constexpr uint32_t kTimerEtiqueta = 170;
     static constexpr uint32_t kPeriodo_ms = 66;
+    static constexpr int kNivelDesactivado = 80;  // blend level (of 256) of a disabled option's label
 
     CBotonMenuInicio();
     // Covers the union of the label rectangle and the figure rectangle (whose

@@ -26,7 +26,8 @@
 
 namespace {
 
-constexpr int kSeccionesPanel[5][12] = {
+constexpr int kNumSeccionesPanel = 5;
+constexpr int kSeccionesPanel[kNumSeccionesPanel][12] = {
     {911, 923, 924, 925, 932, 933, 940, 943, 962, 967, 979, 992},
     {929, 931, 934, 944, 956, 957, 960, 965, 1003, 0, 0, 0},
     {926, 927, 928, 939, 941, 950, 958, 959, 987, 0, 0, 0},
@@ -42,6 +43,24 @@ bool OpcionPanel(int n)
 {
     const COpciones* o = CContextoJuego::m_pOpciones;
     return o && o->GetOpcion(n);
+}
+
+// An entry that leads to a screen the factory cannot make, while the game disables such entries.
+bool SinPantallaPanel(int id)
+{
+    return FabricaPantallas::g_bDesactivarSinPantalla && FabricaPantallas::Buscar(id) &&
+           !FabricaPantallas::PuedeCrear(id);
+}
+
+constexpr uint32_t kColorSinPantallaPanel = 0x707C90;
+
+// Whether any screen of a section can be made: a section with none leads nowhere.
+bool SeccionConPantallas(int seccion)
+{
+    for (int id : kSeccionesPanel[seccion])
+        if (id != 0 && FabricaPantallas::PuedeCrear(id))
+            return true;
+    return false;
 }
 
 bool HayPartidoActualPanel()
@@ -182,6 +201,11 @@ void CKlbGFXDialog::ConstruirPanel()
         estado.seccion = 0;
     ConstruirSeccion(estado.seccion);
     m_aBotones[kBotonSeccion0 + estado.seccion].SetCheck(1, false);
+    // A section none of whose screens is part of the program yet is drawn disabled.
+    if (FabricaPantallas::g_bDesactivarSinPantalla)
+        for (int i = 0; i < kNumSeccionesPanel; ++i)
+            if (i != estado.seccion && m_aBotones[kBotonSeccion0 + i].IsCreated() && !SeccionConPantallas(i))
+                m_aBotones[kBotonSeccion0 + i].Enable(false, false);
 }
 
 void CKlbGFXDialog::ConstruirSeccion(int seccion)
@@ -384,7 +408,9 @@ void CKlbGFXDialog::AnadirOpcionPanel(int indice, int fila, const char* texto, i
                 if (i >= 3 && i - 3 < m_nNumOpciones) {
                     COpcionPanel& o = m_pOpciones[i - 3];
                     dc.SetFont(o.GetFont());
-                    dc.SetColorFG(CColor(255, 255, 255));
+                    // An entry whose screen is not part of the program is written greyed.
+                    dc.SetColorFG(SinPantallaPanel(static_cast<int>(o.GetId())) ? CColor(kColorSinPantallaPanel)
+                                                                                : CColor(255, 255, 255));
                     const CRectangulo rc(0, i * altoFila, o.Width(), i * altoFila + o.Height());
                     dc.Text(rc, o.GetText(), o.GetNivelTexto() >= 256 ? GFX_TXT_LLENO : GFX_TXT_MEDIO);
                 }
@@ -411,8 +437,7 @@ void CKlbGFXDialog::AnadirOpcionPanel(int indice, int fila, const char* texto, i
     o.SetImage(&g.botonOpciones, 0, 0, 50, 0);
     o.SetFont(negrita ? "Helneb11" : "Helneb9");
     o.SetMargin(0);
-    if (id == GetIdPantalla() || (FabricaPantallas::g_bDesactivarSinPantalla && FabricaPantallas::Buscar(id) &&
-                                     !FabricaPantallas::PuedeCrear(id)))
+    if (id == GetIdPantalla() || SinPantallaPanel(id))
         o.Enable(false, false);
     o.SetNivelTexto(256);
     m_nNumOpciones = indice + 1;

@@ -267,9 +267,11 @@ int KLBWinSeleccion::Init(CRORIridow* padre, CEquipo* equipo, int)
                 ya = ya || listados[j] == pais;
             if (ya)
                 continue;
-            listados.Anadir(pais);
-            m_BotonPais.AnadirOpcion(static_cast<int>(kIdPrimerPais) + 1 + k, NombrePaisSeleccion(pais),
+            // Numbered by the country's place in the list, so that every item's id stays within the
+            // commands the screen answers (4500 to 4510) however many leagues come before it.
+            m_BotonPais.AnadirOpcion(static_cast<int>(kIdPrimerPais) + listados.GetNum(), NombrePaisSeleccion(pais),
                                      static_cast<uintptr_t>(pais), 0);
+            listados.Anadir(pais);
         }
     } else {
         m_BotonPais.Enable(false, false);

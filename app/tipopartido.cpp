@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/conjuntobotones.h"
+#include "app/graficosglobales.h"
 #include "app/ventanaprincipal.h"
 #include "core/listacompeticiones.h"
 #include "core/contexto.h"
@@ -193,6 +194,7 @@ bool KLBWinTipoPartido::Crear(CRORIridow* padre)
         m_aManager[s].Create(this, CRectangulo(95, 242 + 39 * s, 95 + 128, 255 + 39 * s),
                              e ? e->GetNombreManager() : "", 0, 0, CColor(255, 255, 255));
         m_aManager[s].SetFont("helncb12");
+        AjustarFuenteNombre(m_aManager[s]);
         if (!e)
             continue;
         const bool humano = e->EsHumano();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/flujos.h"
+#include "app/graficosglobales.h"
 #include "app/ventanaprincipal.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
@@ -274,10 +275,15 @@ void CVentanaAnalisis::PaintWindow(CGFXDrawContext& dc)
     for (int i = 0; i < m_nFilas; ++i) {
         const int y = 69 + 12 * i;
         const CFila& f = m_aFilas[i];
-        dc.Text(CRectangulo(0, y, 138, y + 12), NombreEquipoAnalisis(f.local), GFX_TXT_DERECHA);
+        // A long name takes a narrower face rather than running into the score.
+        dc.SetFont("Helneb9");
+        DibujarNombreAjustado(dc, CRectangulo(0, y, 138, y + 12), NombreEquipoAnalisis(f.local), GFX_TXT_DERECHA);
+        dc.SetFont("Helneb9");
         std::snprintf(buffer, sizeof buffer, "%u-%u", f.golesLocal, f.golesVisitante);
         dc.Text(CRectangulo(138, y, 185, y + 12), buffer, 0);
-        dc.Text(CRectangulo(185, y, ancho, y + 12), NombreEquipoAnalisis(f.visitante), GFX_TXT_IZQUIERDA);
+        DibujarNombreAjustado(dc, CRectangulo(185, y, ancho, y + 12), NombreEquipoAnalisis(f.visitante),
+                              GFX_TXT_IZQUIERDA);
+        dc.SetFont("Helneb9");
     }
     if (!FechaInicialAnalisis()) {
         TextoFechaAnalisis(buffer, sizeof buffer);

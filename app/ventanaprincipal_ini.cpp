@@ -58,6 +58,8 @@ void CGFXKlbMainWnd::LeerIni()
     m_nPuertoServidor = manager.nPuertoServidor;
 
     if (COpciones* opciones = CContextoJuego::m_pOpciones) {
+        // The general options as the user last accepted them, then ruv.ini's own.
+        LeerMainOpt(*opciones);
         CAjustesRuv ruv = CAjustesRuv::DeOpciones(*opciones);
         LeerRuvIni(ruv, claves, CapacidadesPartido().MemoriaFisica());
         ruv.AplicarA(*opciones);

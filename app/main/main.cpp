@@ -9,16 +9,9 @@
 #include "app/managerapp.h"
 #include "app/menuinicio.h"
 #include "app/ventanaprincipal.h"
-#include "app/widgetsseleccion.h"
-#include "screens/club/management/klbwindlgmuestraequipo.h"
-#include "screens/club/transfers/dlgcontratoentrenador.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/teclas.h"
-#include "platform/lienzo/gl/apis3d.h"
-#include "screens/club/pantallasclub.h"
-#include "screens/club/squad/pantallasplantilla.h"
-#include "screens/competitions/instalarpaginas.h"
-#include "screens/competitions/premios/instalarpremios.h"
+#include "screens/instalarprograma.h"
 #include "texts/sin_contexto.h"
 
 #include <cstdlib>
@@ -137,16 +130,7 @@ CManagerApp g_aplicacion;
 
 int main(int argc, char** argv)
 {
-    // The 3D interfaces the options and the match set-up list: the OpenGL device.
-    GFXInstalaAPIsGL();
-    InstalarPantallasInicio();
-    InstalarPaginasCompeticion();
-    InstalarPantallasPremios();
-    InstalarPantallasClub();
-    InstalarPantallasNuevaPartida();
-    InstalarMuestraEquipo();
-    InstalarContratoEntrenador();
-    InstalarPantallasPlantilla();
+    InstalarPrograma();
     const char* muestra = std::getenv("KLB_PANTALLA");
     if (muestra && *muestra && std::atoi(muestra) != kPantallaMenuInicio) {
         FabricaPantallas::SetCreadorPantalla(kPantallaMenuInicio, &CrearMenuProvisional);

@@ -385,4 +385,44 @@ TEST_F(FicherosConfig, RuvSettingsGoToAndFromTheOptions)
     EXPECT_EQ(opciones.GetOpcion(OPCION_EMPLEADOS_ANIMADOS), 0);
 }
 
+// What the general options wrote comes back at the next start (the coach mode unticked stays so);
+// a file of another length or with a byte other than 0 or 1 changes nothing.
+TEST_F(FicherosConfig, MainOptSeLeeAlArrancar)
+{
+    COpciones sinEntrenador;
+    sinEntrenador.SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+    sinEntrenador.SetOpcion(OPCION_FILIAL, 1);
+    ASSERT_TRUE(sinEntrenador.GrabarMainOpt());
+    COpciones leidas;
+    ASSERT_EQ(leidas.GetOpcion(OPCION_MODO_ENTRENADOR), 1);  // the default
+    EXPECT_TRUE(LeerMainOpt(leidas));
+    for (int n = COpciones::kPrimeraGlobal; n < COpciones::kPrimeraGlobal + COpciones::kNumGlobales; ++n)
+        EXPECT_EQ(leidas.GetOpcion(n), sinEntrenador.GetOpcion(n)) << n;
+    EXPECT_EQ(leidas.GetOpcion(OPCION_MODO_ENTRENADOR), 0);
+    EXPECT_EQ(leidas.GetOpcion(OPCION_FILIAL), 1);
+
+    // The coach mode written with the automatic finances on: the finances are the manager's again.
+    COpciones entrenador;
+    entrenador.SetOpcion(OPCION_MODO_ENTRENADOR, 1);
+    entrenador.SetOpcion(OPCION_FINANZAS_AUTOMATICAS, 1);
+    ASSERT_TRUE(entrenador.GrabarMainOpt());
+    COpciones otra;
+    EXPECT_TRUE(LeerMainOpt(otra));
+    EXPECT_EQ(otra.GetOpcion(OPCION_MODO_ENTRENADOR), 1);
+    EXPECT_EQ(otra.GetOpcion(OPCION_FINANZAS_AUTOMATICAS), 0);
+
+    std::string bueno(22, '\0');  // every option off, the coach mode too
+    std::string malo = bueno;
+    malo[3] = 7;  // a byte that is no switch
+    for (const std::string& bytes : {bueno.substr(0, 21), bueno + std::string(1, '\0'), malo}) {
+        std::ofstream(m_sRaiz + "/MainOpt.dat", std::ios::binary | std::ios::trunc) << bytes;
+        COpciones intacta;
+        EXPECT_FALSE(LeerMainOpt(intacta)) << bytes.size();
+        for (int n = COpciones::kPrimeraGlobal; n < COpciones::kPrimeraGlobal + COpciones::kNumGlobales; ++n)
+            EXPECT_EQ(intacta.GetOpcion(n), COpciones().GetOpcion(n)) << n;
+    }
+    std::filesystem::remove(m_sRaiz + "/MainOpt.dat");
+    EXPECT_FALSE(LeerMainOpt(leidas));
+}
+
 }  // namespace

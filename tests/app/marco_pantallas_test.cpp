@@ -5,6 +5,8 @@
 #include <set>
 
 #include "app/disenopantalla.h"
+#include "app/fabricapantallas.h"
+#include "app/graficosglobales.h"
 #include "app/graficosnavegacion.h"
 #include "app/klbgfxdialog.h"
 #include "app/ventanamensaje.h"
@@ -541,6 +543,88 @@ TEST_F(MarcoPantallas, ElegirUnaEntradaDelPanelAbreSuPantalla)
     guion.Click(entrada).Terminar(-1);
     EXPECT_EQ(guion.EjecutarModal(p), 943);
     CGFXKlbMainWnd::s_bBucleNavegacion = false;
+}
+
+// While the game disables what leads nowhere, an entry without its screen is written greyed, and a
+// section button none of whose screens exists is drawn disabled and takes no click; one screen of the
+// section is enough to bring it back.
+TEST_F(MarcoPantallas, SeccionSinPantallasDesactivada)
+{
+    CGFXKlbMainWnd::s_bBucleNavegacion = true;
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_FINANZAS_AUTOMATICAS, 0);
+    int n = 0;
+    const FabricaPantallas::CEntrada* tabla = FabricaPantallas::Tabla(n);
+    std::vector<std::pair<int, FnCrearPantalla>> antes;
+    for (int i = 0; i < n; ++i)
+        antes.emplace_back(tabla[i].m_nId, tabla[i].m_pfnCrear);
+    for (const auto& e : antes)
+        FabricaPantallas::SetCreadorPantalla(e.first, nullptr);
+    FnCrearPantalla crear = [] { return static_cast<CKlbGFXDialog*>(new CPantallaMarco(0)); };
+    FabricaPantallas::SetCreadorPantalla(911, crear);
+    FabricaPantallas::SetCreadorPantalla(924, crear);
+    FabricaPantallas::g_bDesactivarSinPantalla = true;
+
+    GFXBorrarLlamadasDibujo();
+    GFXGrabarDibujo(true);
+    CPantallaMarco& p = Pantalla(924);
+    GFXGrabarDibujo(false);
+    // The entries are written into the panel's picture: one without its screen greyed, one with it white.
+    auto colorEntrada = [&](uint32_t id) {
+        for (int i = 0; i < p.GetNumOpcionesPanel(); ++i)
+            if (p.GetOpcionPanel(i)->GetId() == id)
+                for (const GFXLlamadaDibujo& d : GFXLlamadasDibujo())
+                    if (d.operacion == "Text" && d.texto == p.GetOpcionPanel(i)->GetText())
+                        return d.color;
+        return CColor::Ninguno();
+    };
+    EXPECT_EQ(colorEntrada(943), CColor(0x707C90));
+    EXPECT_EQ(colorEntrada(924), CColor(255, 255, 255));
+    struct Caso {
+        uint32_t id;
+        bool activo;
+    };
+    // The manager's section is the screen's own; finances, market, follow-up and coaches have nothing.
+    for (const Caso& c : {Caso{10004, true}, Caso{10005, false}, Caso{10006, false}, Caso{10007, false},
+                          Caso{10008, false}}) {
+        CRORIridow* b = p.ControlById(c.id);
+        ASSERT_NE(b, nullptr) << c.id;
+        EXPECT_EQ(b->IsEnabled(), c.activo) << c.id;
+    }
+    EXPECT_FALSE(GFXPostClickControl(p.ControlById(10005)));
+    // The cash screen alone brings the finances back.
+    FabricaPantallas::SetCreadorPantalla(929, crear);
+    EXPECT_TRUE(Pantalla(924).ControlById(10005)->IsEnabled());
+    // Without the game's rule every section stays open.
+    FabricaPantallas::SetCreadorPantalla(929, nullptr);
+    FabricaPantallas::g_bDesactivarSinPantalla = false;
+    EXPECT_TRUE(Pantalla(924).ControlById(10007)->IsEnabled());
+
+    for (const auto& e : antes)
+        FabricaPantallas::SetCreadorPantalla(e.first, e.second);
+    CGFXKlbMainWnd::s_bBucleNavegacion = false;
+}
+
+// A name wider than its box takes the condensed bold face one size smaller, then smaller again down
+// to size 8; a name that fits keeps the face it had.
+TEST_F(MarcoPantallas, NombreLargoEnCaraCondensadaMenor)
+{
+    CGFXFontInfo* base = GFXGetFontInfo("helcb11");
+    ASSERT_NE(base, nullptr);
+    const char* largo = "REAL AROLLANO CLUB DE FUTBOL";
+    EXPECT_EQ(FuenteNombreAjustado(base, "NORTE", 121), base);
+    EXPECT_EQ(FuenteNombreAjustado(base, largo, base->TextWidth(largo)), base);
+    CGFXFontInfo* diez = GFXGetFontInfo("helncb10");
+    CGFXFontInfo* nueve = GFXGetFontInfo("helncb9");
+    CGFXFontInfo* ocho = GFXGetFontInfo("helncb8");
+    ASSERT_TRUE(diez && nueve && ocho);
+    ASSERT_LT(diez->TextWidth(largo), base->TextWidth(largo));
+    ASSERT_LT(nueve->TextWidth(largo), diez->TextWidth(largo));
+    ASSERT_LT(ocho->TextWidth(largo), nueve->TextWidth(largo));
+    EXPECT_EQ(FuenteNombreAjustado(base, largo, diez->TextWidth(largo)), diez);
+    EXPECT_EQ(FuenteNombreAjustado(base, largo, diez->TextWidth(largo) - 1), nueve);
+    EXPECT_EQ(FuenteNombreAjustado(base, largo, ocho->TextWidth(largo)), ocho);
+    EXPECT_EQ(FuenteNombreAjustado(base, largo, 10), ocho) << "no smaller than 8";
 }
 
 // ---- sound buttons ----------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "app/enlacejuego.h"
+#include "app/fabricapantallas.h"
 #include "app/menuinicio.h"
 #include "app/pantallacreditos.h"
 #include "app/ventanaayuda.h"
@@ -295,6 +297,54 @@ TEST_F(MenuInicio, TablaDeOpcionesPorElBucle)
         EXPECT_TRUE(t[i].nResultado != 0 || t[i].nAccion != 0) << t[i].szQue;
 }
 
+// While the game disables what leads nowhere, the options whose screens are not part of the program
+// (the goal gallery, the team editor twice, the online game, the friendly match's set-up) are drawn
+// disabled and take no click; the others stay, and an installed screen brings its option back.
+TEST_F(MenuInicio, OpcionesSinPantallaDesactivadas)
+{
+    const bool desactivar = FabricaPantallas::g_bDesactivarSinPantalla;
+    FabricaPantallas::g_bDesactivarSinPantalla = true;
+    struct Caso {
+        uint32_t id;
+        bool activo;
+    };
+    const Caso casos[] = {{20001, false}, {20002, false}, {20028, false}, {20020, false},
+                          {6012, false},  {20022, true},  {20008, true},  {500, true}};
+    CMenuInicio& m = Menu();
+    for (const Caso& c : casos) {
+        CRORIridow* b = GFXBuscarControl(&m, c.id);
+        ASSERT_NE(b, nullptr) << c.id;
+        EXPECT_EQ(b->IsEnabled(), c.activo) << c.id;
+        if (!c.activo)
+            EXPECT_FALSE(GFXPostClickControl(b)) << c.id;
+    }
+    // A disabled label is drawn faded: less light than the same label enabled.
+    auto luz = [&](uint32_t id) {
+        GFXRepintarTodo();
+        const CRectangulo rc = GFXBuscarControl(&m, id)->GetAbsRect();
+        long suma = 0;
+        for (int y = rc.top; y < rc.bottom; ++y)
+            for (int x = rc.left; x < rc.right; ++x) {
+                const uint32_t p = GFXPixel(x, y);
+                suma += ((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255);
+            }
+        return suma;
+    };
+    const long apagada = luz(20002);
+    delete m_pMenu;
+    m_pMenu = nullptr;
+
+    FnCrearPantalla editor = [] { return static_cast<CKlbGFXDialog*>(new CMenuInicio()); };
+    FabricaPantallas::SetCreadorPantalla(kPantallaEditor, editor);
+    CMenuInicio& otro = Menu();
+    EXPECT_TRUE(GFXBuscarControl(&otro, 20002)->IsEnabled());
+    EXPECT_TRUE(GFXBuscarControl(&otro, 20028)->IsEnabled());
+    EXPECT_FALSE(GFXBuscarControl(&otro, 20020)->IsEnabled());
+    EXPECT_LT(apagada, luz(20002));
+    FabricaPantallas::SetCreadorPantalla(kPantallaEditor, nullptr);
+    FabricaPantallas::g_bDesactivarSinPantalla = desactivar;
+}
+
 TEST_F(MenuInicio, BuscarPaginaDeAyuda)
 {
     Escribir("ayuda/guia.htm", "<p>aqui</p>");
@@ -319,6 +369,34 @@ TEST_F(MenuInicio, BuscarPaginaDeAyuda)
     CVentanaAyuda falta;
     EXPECT_EQ(falta.Crear(&Ventana(), "ayuda\\ninguna.htm"), 0);
     EXPECT_FALSE(falta.IsCreated());
+}
+
+// The hub's help pages of the generated world are the hub's own, not the start menu's.
+TEST_F(MenuInicio, PaginasDeAyudaDelHub)
+{
+    for (const char* pagina : {"ayuda\\menu_manager.htm", "ayuda\\menu_manager_competicion_virtual.htm"}) {
+        const std::string real = BuscarPaginaAyuda(pagina);
+        ASSERT_FALSE(real.empty()) << pagina;
+        std::ifstream f(real, std::ios::binary);
+        const std::string html((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        EXPECT_NE(html.find("<h1>Menú del manager</h1>"), std::string::npos) << pagina;
+        EXPECT_EQ(html.find("Menú de inicio"), std::string::npos) << pagina;
+    }
+}
+
+// The hub's headline text is written in black (its hypertext label): the generated hub background is
+// light under the label's box, while the rest of it stays dark.
+TEST_F(MenuInicio, FondoDelHubClaroBajoElTextoDeLaNoticia)
+{
+    CGFXSurface fondo;
+    ASSERT_TRUE(fondo.Create("graficos\\fondos\\fondo48.jpg"));
+    auto luz = [&](int x, int yPantalla) {
+        const uint32_t p = fondo.GetPixel(x, yPantalla - 52);  // the background starts below the top bar
+        return static_cast<int>(((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255)) / 3;
+    };
+    for (const CPunto& pt : {CPunto(341, 453), CPunto(443, 500), CPunto(545, 552)})
+        EXPECT_GT(luz(pt.x, pt.y), 170) << pt.x << "," << pt.y;
+    EXPECT_LT(luz(200, 300), 120);
 }
 
 TEST_F(MenuInicio, GuiaDesdeElMenu)

@@ -260,10 +260,14 @@ TEST_F(Seleccion, PaisesOfrecidos)
         EXPECT_EQ(std::count(paises.begin(), paises.end(), p), 0) << "country " << p << " listed twice";
         paises.push_back(p);
     }
-    // Choosing a country shows its name and its first division.
+    // Choosing a country by its item in the opened list shows its name and its first division.
     for (int i = 1; i < s.BotonPais().GetNumOpciones(); ++i) {
         COpcionBoton* o = s.BotonPais().GetOpcion(i);
-        s.PulsarPais(o);
+        EXPECT_EQ(o->GetIdOpcion(), 4500 + i);
+        ASSERT_TRUE(GFXPostClickControl(&s.BotonPais()));
+        GFXProcesarMensajes();
+        ASSERT_TRUE(GFXPostClickControl(o)) << "item " << i;
+        GFXProcesarMensajes();
         EXPECT_EQ(s.GetPais(), static_cast<int>(o->GetData()));
         EXPECT_STREQ(s.NombrePais().GetText(), CContextoJuego::m_pListaPaises->GetNombre(s.GetPais()));
         CCompeticion* c = CContextoJuego::m_pListaCompeticiones->Buscar(static_cast<int32_t>(s.GetCompeticion()));

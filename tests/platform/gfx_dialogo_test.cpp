@@ -151,6 +151,44 @@ TEST_F(PruebaDialogo, ButtonStatesAndClicks)
     EXPECT_EQ(std::count(dlg.log.begin(), dlg.log.end(), "propio:925"), 2);
 }
 
+// The click at a control's own place: found by id (nested too), delivered at its middle through the map;
+// refused, with nothing posted, for an unknown id, a hidden, disabled or covered control.
+TEST_F(PruebaDialogo, ClickAtAControlsOwnPlace)
+{
+    CGFXButtonControl* b = Boton(925, 100, 100);
+    CGFXDialog marco;
+    ASSERT_NE(marco.Create(&dlg, CRectangulo(300, 300, 400, 400), "", 0, 7), 0);
+    CGFXButtonControl interior;
+    ASSERT_NE(interior.Create(&marco, CRectangulo(10, 10, 30, 30), "", 0x4000, 920), 0);
+    EXPECT_EQ(GFXBuscarControl(&dlg, 920), &interior);
+
+    auto clicks = [&](const char* s) { return std::count(dlg.log.begin(), dlg.log.end(), std::string(s)); };
+    ASSERT_TRUE(GFXPostClickId(&dlg, 925));
+    ASSERT_TRUE(GFXPostClickId(&dlg, 920));  // the inner frame passes its click up to the map
+    GFXProcesarMensajes();
+    EXPECT_EQ(clicks("propio:925"), 1);
+    EXPECT_EQ(clicks("rango:920"), 1);
+
+    EXPECT_FALSE(GFXPostClickId(&dlg, 4242));
+    b->Enable(false);
+    EXPECT_FALSE(GFXPostClickId(&dlg, 925));
+    b->Enable(true);
+    b->ShowWindow(false);
+    EXPECT_FALSE(GFXPostClickId(&dlg, 925));
+    b->ShowWindow(true);
+    // A window raised over the button's middle takes the click: refused.
+    CGFXDialog encima;
+    ASSERT_NE(encima.Create(&dlg, CRectangulo(105, 105, 125, 125), "", 0, 8), 0);
+    EXPECT_FALSE(GFXPostClickId(&dlg, 925));
+    EXPECT_FALSE(CGFXSistema::HayMensajes());
+    encima.Close();
+    EXPECT_TRUE(GFXPostClickId(&dlg, 925));
+    GFXProcesarMensajes();
+    EXPECT_EQ(clicks("propio:925"), 2);
+    interior.Close();
+    marco.Close();
+}
+
 TEST_F(PruebaDialogo, ButtonImagesFollowTheState)
 {
     CGFXSurface img[5];

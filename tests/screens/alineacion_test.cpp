@@ -17,40 +17,39 @@ protected:
     {
         PruebaClub::SetUp();
         CContextoJuego::m_bSinMensajes = 1;
+        ImagenesNavegacion();
     }
     void TearDown() override
     {
-        for (auto& b : m_aBotones)
-            b->Close();
         m_pPantalla.reset();
-        m_aBotones.clear();
         CContextoJuego::m_bSinMensajes = 0;
         PruebaClub::TearDown();
     }
     KLBWinAlineacion& Abrir(int modo)
     {
+        // The match's own line-up (mode 1) opens outside the navigation loop, with no section panel.
+        CGFXKlbMainWnd::s_bBucleNavegacion = modo != 1;
         m_pPantalla = std::make_unique<KLBWinAlineacion>();
         EXPECT_NE(m_pPantalla->Init(&m_Pantalla, &Club(), modo), 0);
         return *m_pPantalla;
     }
-    // Leaves by a command id; gives the screen's result (0: it stays).
+    // Leaves by a click on the control of a command id (a section panel entry or the hub's button);
+    // gives the screen's result (0: it stays), or -1 when no such control can be clicked.
     int Salir(int id)
     {
-        m_aBotones.push_back(std::make_unique<CGFXButtonControl>());
-        m_aBotones.back()->Create(&m_Pantalla, CRectangulo(0, 0, 10, 10), "", 0, static_cast<uint32_t>(id));
         m_pPantalla->EndModal(0);
-        m_pPantalla->OnSalir(m_aBotones.back().get());
+        if (!PulsarId(m_pPantalla.get(), static_cast<uint32_t>(id)))
+            return -1;
         return m_pPantalla->GetModalResult();
     }
     // Two clicks: the pending row, then its partner.
-    static void Cambiar(KLBWinAlineacion& p, CGFXButtonJugador& a, CGFXButtonJugador& b)
+    static void Cambiar(KLBWinAlineacion&, CGFXButtonJugador& a, CGFXButtonJugador& b)
     {
-        p.OnFila(&a);
-        p.OnFila(&b);
+        EXPECT_TRUE(Pulsar(&a));
+        EXPECT_TRUE(Pulsar(&b));
     }
 
     std::unique_ptr<KLBWinAlineacion> m_pPantalla;
-    std::vector<std::unique_ptr<CGFXButtonControl>> m_aBotones;
 };
 
 TEST_F(Alineacion, TamanoDeLosBloques)
@@ -122,10 +121,10 @@ TEST_F(Alineacion, AntesDelPartidoLosCambiosSonLaAlineacionYLaGuardada)
     EXPECT_EQ(fuera->m_nHueco, 2);
     EXPECT_EQ(segundo->m_nHueco, 1);
     // The pending row clicked again is let go.
-    p.OnFila(&p.FilaTitular(4));
+    ASSERT_TRUE(Pulsar(&p.FilaTitular(4)));
     EXPECT_EQ(p.GetPendiente(), &p.FilaTitular(4));
     EXPECT_TRUE(p.FilaTitular(4).GetCheck());
-    p.OnFila(&p.FilaTitular(4));
+    ASSERT_TRUE(Pulsar(&p.FilaTitular(4)));
     EXPECT_EQ(p.GetPendiente(), nullptr);
     EXPECT_FALSE(p.FilaTitular(4).GetCheck());
     // Every slot stays distinct.
@@ -203,7 +202,7 @@ TEST_F(Alineacion, DuranteElPartidoCadaCambioEsUnaSustitucionQueSePuedeDeshacer)
 
     // Undo: the entry line-up and the substitution come back; the player who
     // left stays barred.
-    p.OnDeshacer(&p.BotonDeshacer());
+    ASSERT_TRUE(Pulsar(&p.BotonDeshacer()));
     EXPECT_EQ(p.GetCambiosRestantes(), 1);
     EXPECT_EQ(sale->m_nHueco, 9);
     EXPECT_EQ(entra->m_nHueco, 12);
@@ -286,7 +285,7 @@ TEST_F(Alineacion, LaFichaLlenaLaPeticionSinTocarLaPagina)
     PeticionFichaJugador() = CPeticionFichaJugador();
     PeticionFichaJugador().m_nPagina = 4;
     PeticionFichaJugador().m_bTercero = 1;
-    p.OnFicha(&p.FilaReserva(2));
+    ASSERT_TRUE(Pulsar(&p.FilaReserva(2), true));
     EXPECT_EQ(p.GetModalResult(), 955);
     EXPECT_EQ(PeticionFichaJugador().m_pJugador, EnHueco(14));
     EXPECT_EQ(PeticionFichaJugador().m_bOtroClub, 1);
@@ -301,11 +300,11 @@ TEST_F(Alineacion, LaFichaLlenaLaPeticionSinTocarLaPagina)
         return 900;
     };
     p.EndModal(0);
-    p.OnFicha(&p.FilaTitular(0));
+    ASSERT_TRUE(Pulsar(&p.FilaTitular(0), true));
     EXPECT_EQ(s_pVisto, EnHueco(1));
     EXPECT_EQ(p.GetModalResult(), 0);
     EnlaceWidgets().m_pFichaJugadorRival = [](CRORIridow*, CJugador*, CEquipo*) { return 915; };
-    p.OnFicha(&p.FilaTitular(0));
+    ASSERT_TRUE(Pulsar(&p.FilaTitular(0), true));
     EXPECT_EQ(p.GetModalResult(), 915);
     EnlaceWidgets().m_pFichaJugadorRival = nullptr;
     CContextoJuego::m_pOpciones->SetOpcion(OPCION_AMISTOSO, 0);
@@ -317,16 +316,16 @@ TEST_F(Alineacion, ReAlineacionYVistaDeLasFilas)
     PartidoActual(true, 5);
     KLBWinAlineacion& p = Abrir(0);
     CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, 0);
-    p.OnParametros(&p.BotonParametros());
+    ASSERT_TRUE(Pulsar(&p.BotonParametros()));
     EXPECT_EQ(CContextoJuego::m_pOpciones->GetOpcion(OPCION_VISTA), 1);
     EXPECT_TRUE(p.BotonParametros().GetCheck());
     EXPECT_FALSE(p.BotonCalificacion().GetCheck());
-    p.OnCalificacion(&p.BotonCalificacion());
+    ASSERT_TRUE(Pulsar(&p.BotonCalificacion()));
     EXPECT_EQ(CContextoJuego::m_pOpciones->GetOpcion(OPCION_VISTA), 0);
     EXPECT_TRUE(p.BotonCalificacion().GetCheck());
     // After the automatic line-up every row shows the player of its slot again.
-    p.OnFila(&p.FilaTitular(0));
-    p.OnRealinear(&p.BotonRealinear());
+    ASSERT_TRUE(Pulsar(&p.FilaTitular(0)));
+    ASSERT_TRUE(Pulsar(&p.BotonRealinear()));
     EXPECT_EQ(p.GetPendiente(), nullptr);
     for (int i = 0; i < 11; ++i)
         EXPECT_EQ(p.FilaTitular(i).GetJugador(), EnHueco(i + 1)) << i;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/graficosnavegacion.h"
+#include "app/ventanaprincipal.h"
 #include "competitions/competicionstub.h"
 #include "competitions/enlacecompeticionesequipojuego.h"
 #include "competitions/enlacecompeticionesjuego.h"
@@ -74,6 +76,9 @@ protected:
     }
     void TearDown() override
     {
+        if (m_bImagenesNavegacion)
+            LiberarGraficosNavegacion();
+        CGFXKlbMainWnd::s_bBucleNavegacion = false;
         m_Pantalla.Close();
         CContextoJuego::m_pPartidoActual = nullptr;
         CContextoJuego::m_pCompeticionActual = nullptr;
@@ -177,6 +182,36 @@ protected:
         std::fclose(f);
     }
 
+    // Plain pictures for the standard layout's buttons and the section panel, loaded as the game
+    // loads them, and a navigation loop under way: the screens then build their buttons and panel
+    // entries at their own places, where the user clicks them.
+    void ImagenesNavegacion()
+    {
+        for (const char* raiz : {"bot_salirmen", "bot_salir", "bot_salirwin", "bot_ayuda", "bot_config", "bot_partido",
+                                 "bot_volver", "bot_avanzar", "bot_seguimiento", "bot_entrenamiento",
+                                 "bot_mercado_jugadores", "bot_finanzas", "bot_mercado_entrenadores"})
+            for (const char* estado : {"_on.bmp", "_off.bmp"})
+                EscribirBmp(std::string("Graficos\\navegacion\\") + raiz + estado, 20, 20);
+        EscribirBmp("Graficos\\navegacion\\bot_menu_manager_on.bmp", 40, 12);
+        EscribirBmp("Graficos\\navegacion\\boton_opciones.bmp", 112, 15);
+        CargarGraficosNavegacion();
+        m_bImagenesNavegacion = true;
+        CGFXKlbMainWnd::s_bBucleNavegacion = true;
+    }
+    // A click at a control's own place, delivered through the screen's message map; false when
+    // the control is not there to be clicked (hidden, disabled or covered).
+    static bool Pulsar(CRORIridow* control, bool derecho = false)
+    {
+        if (!GFXPostClickControl(control, derecho))
+            return false;
+        GFXProcesarMensajes();
+        return true;
+    }
+    static bool PulsarId(CRORIridow* pantalla, uint32_t id, bool derecho = false)
+    {
+        return Pulsar(GFXBuscarControl(pantalla, id), derecho);
+    }
+
     // The texts drawn while the whole screen repaints.
     static std::vector<GFXLlamadaDibujo> Dibujar()
     {
@@ -204,6 +239,7 @@ protected:
     }
 
     CGFXDialog m_Pantalla;
+    bool m_bImagenesNavegacion = false;
     CLigaClubPrueba* m_pLiga = nullptr;
     CPartido m_Partido;
     std::vector<std::unique_ptr<CJugador>> m_aJugadores;

@@ -59,13 +59,11 @@ protected:
         *CContextoJuego::m_pFechaActual = CNXDate(10, 10, 2001);
         Plantilla(kClub, 18);
         Plantilla(kRival, 18);
+        ImagenesNavegacion();
     }
     void TearDown() override
     {
-        for (auto& b : m_aBotones)
-            b->Close();
         m_pHub.reset();
-        m_aBotones.clear();
         delete CContextoJuego::m_pNoticias;
         CContextoJuego::m_pNoticias = nullptr;
         CContextoJuego::m_bSinMensajes = 0;
@@ -78,18 +76,13 @@ protected:
         EXPECT_NE(m_pHub->Init(&m_Pantalla, &Club(), 0), 0);
         return *m_pHub;
     }
-    // A command on the hub; gives its result (0: it stays).
+    // A click on the hub's control of that command id; gives the hub's result (0: it stays), or -1
+    // when no such control can be clicked.
     int Orden(int id)
     {
-        m_aBotones.push_back(std::make_unique<CGFXButtonControl>());
-        m_aBotones.back()->Create(&m_Pantalla, CRectangulo(0, 0, 10, 10), "", 0, static_cast<uint32_t>(id));
         m_pHub->EndModal(0);
-        if (id == 915)
-            m_pHub->OnSeguir(m_aBotones.back().get());
-        else if (id == 914)
-            m_pHub->OnNoticias(m_aBotones.back().get());
-        else
-            m_pHub->OnIrA(m_aBotones.back().get());
+        if (!PulsarId(m_pHub.get(), static_cast<uint32_t>(id)))
+            return -1;
         return m_pHub->GetModalResult();
     }
     // News events of the club's league (group 0): type and days before today
@@ -117,7 +110,6 @@ protected:
 
     COficinaPrueba* m_pOficina = nullptr;
     std::unique_ptr<KLBWinMenuPrincipal> m_pHub;
-    std::vector<std::unique_ptr<CGFXButtonControl>> m_aBotones;
 };
 
 TEST_F(Hub, SeguirCompruebaExtranjerosYDisponibles)
@@ -176,8 +168,7 @@ TEST_F(Hub, BarraDeNoticias)
     EXPECT_EQ(p.Scroll().GetRange(), 9);
     EXPECT_EQ(p.Scroll().GetPage(), 8);
     // Scrolled to 1, the buttons show events 1 to 8.
-    p.Scroll().SetPos(1);
-    p.OnScroll(&p.Scroll());
+    ASSERT_TRUE(Pulsar(p.Scroll().GetArrowDown()));
     for (int k = 0; k < 8; ++k) {
         char texto[512] = "";
         CContextoJuego::m_pNoticias->TextoTitular(texto, sizeof texto, *p.GetNoticia(k + 1));
@@ -185,15 +176,15 @@ TEST_F(Hub, BarraDeNoticias)
         EXPECT_FALSE(p.Titular(k).GetCheck());
     }
     // A headline pressed shows its title; pressed again it clears it.
-    p.OnTitular(&p.Titular(2));
+    ASSERT_TRUE(Pulsar(&p.Titular(2)));
     EXPECT_TRUE(p.Titular(2).GetCheck());
     char titulo[512] = "";
     CContextoJuego::m_pNoticias->TextoTitular(titulo, sizeof titulo, *p.GetNoticia(3));
     EXPECT_STREQ(p.TituloNoticia().GetText(), titulo);
-    p.OnTitular(&p.Titular(5));
+    ASSERT_TRUE(Pulsar(&p.Titular(5)));
     EXPECT_FALSE(p.Titular(2).GetCheck());
     EXPECT_TRUE(p.Titular(5).GetCheck());
-    p.OnTitular(&p.Titular(5));
+    ASSERT_TRUE(Pulsar(&p.Titular(5)));
     EXPECT_FALSE(p.Titular(5).GetCheck());
     EXPECT_STREQ(p.TituloNoticia().GetText(), "");
 }
@@ -218,11 +209,11 @@ TEST_F(Hub, OrdenesDeNavegacionYFondo)
     EXPECT_EQ(m_pHub->GetVisitante(), nullptr);
     EXPECT_FALSE(m_pHub->BotonGrabar().IsEnabled());
     EXPECT_TRUE(m_pHub->BotonOpcionesHub().IsCreated());
-    // Another screen: the 1090 notices go and the hub ends with its id.
-    EXPECT_EQ(Orden(923), 923);
+    // Another screen (the section panel's tactics): the 1090 notices go and the hub ends with its id.
+    EXPECT_EQ(Orden(924), 924);
     EXPECT_EQ(m_pOficina->m_aQuitados, std::vector<uint32_t>{1090});
-    // The hub's own id does nothing.
-    EXPECT_EQ(Orden(911), 0);
+    // The hub's own id leads nowhere: nothing on the hub carries it.
+    EXPECT_EQ(Orden(911), -1);
     EXPECT_EQ(Orden(914), 914);
     CContextoJuego::m_pOpciones->SetOpcion(OPCION_AMISTOSO, 1);
     EXPECT_EQ(Orden(914), 0);
@@ -245,6 +236,35 @@ TEST_F(Hub, OrdenesDeNavegacionYFondo)
                           {1001, "pmenu_manager_general.jpg"}, {0, "pmenu_manager_general.jpg"}};
     for (const Caso& c : casos)
         EXPECT_STREQ(KLBWinMenuPrincipal::ImagenCompeticion(c.id), c.fichero) << c.id;
+}
+
+// The match header names both clubs by their short names in capitals, so that a long full name is not
+// cut at the header's edge, and marks the club with a light arrow.
+TEST_F(Hub, LaCabeceraDelPartidoUsaLosNombresCortos)
+{
+    Equipo(kRival).SetNombre("Real Arollano Club de Futbol");
+    Equipo(kRival).SetNombreCorto("R. Arollano");
+    EscribirBmp("Graficos\\Navegacion\\jugactivo_der_alpha.bmp", 12, 10, 255, 255, 255);
+    EscribirBmp("Graficos\\Navegacion\\jugactivo_izq_alpha.bmp", 12, 10, 255, 255, 255);
+    PartidoActual(false, 5);
+    Abrir();
+    ASSERT_TRUE(m_pHub->TieneCabeceraPartido());
+    std::vector<std::string> todos;
+    int flechas = 0;
+    for (const GFXLlamadaDibujo& d : Dibujar()) {
+        if (d.operacion == "Text")
+            todos.push_back(d.texto);
+        // The marked club's arrow is drawn in its light text colour, not as a dark patch.
+        if (d.operacion == "DrawMask" && d.rc.Width() == 12 && d.rc.Height() == 10) {
+            ++flechas;
+            EXPECT_EQ(d.color, CColor(255, 255, 255));
+        }
+    }
+    EXPECT_EQ(flechas, 1);
+    EXPECT_TRUE(Contiene(todos, "R. AROLLANO"));
+    EXPECT_TRUE(Contiene(todos, "NORTE"));
+    for (const std::string& t : todos)
+        EXPECT_EQ(t.find("CLUB DE"), std::string::npos) << t;
 }
 
 TEST_F(Hub, LaDirectivaDespideSoloPorElPrimerMotivo)

@@ -1,5 +1,6 @@
 // The hub in the navigation loop that the club's pre-match step runs: hub, line-up with a swap, back
-// to the hub and on to the match, with the screens the club screens' installation puts in the factory.
+// to the hub and on to the match, with the screens the club screens' installation puts in the factory,
+// each step a click at the control's own place.
 #include "app/enlacewidgets.h"
 #include "app/fabricapantallas.h"
 #include "app/ventanaprincipal.h"
@@ -20,9 +21,6 @@ protected:
     }
     void DestruirContexto() override
     {
-        for (auto& b : m_aBotones)
-            b->Close();
-        m_aBotones.clear();
         delete m_pVentana;
         m_pVentana = nullptr;
         for (int id : {900, 911, 923, 955})
@@ -33,15 +31,7 @@ protected:
         CGFXKlbMainWnd::s_bBucleNavegacion = false;
         CContextoJuego::m_bSinMensajes = 0;
     }
-    CGFXButtonControl* Boton(int id)
-    {
-        m_aBotones.push_back(std::make_unique<CGFXButtonControl>());
-        m_aBotones.back()->Create(m_pVentana, CRectangulo(0, 0, 4, 4), "", 0, static_cast<uint32_t>(id));
-        return m_aBotones.back().get();
-    }
-
     CGFXKlbMainWnd* m_pVentana = nullptr;
-    std::vector<std::unique_ptr<CGFXButtonControl>> m_aBotones;
 };
 
 TEST_F(NavegacionClub, HubAlineacionVueltaYPartido)
@@ -50,6 +40,7 @@ TEST_F(NavegacionClub, HubAlineacionVueltaYPartido)
                           "barr_not_alpha.bmp"})
         EscribirBmp(std::string("graficos\\MenuManager2\\") + f, 296, 18);
     InstalarPantallasClub();
+    ImagenesNavegacion();
     CContextoJuego::m_bSinMensajes = 1;
     Plantilla(kClub, 18);
     Plantilla(kRival, 18);
@@ -61,8 +52,8 @@ TEST_F(NavegacionClub, HubAlineacionVueltaYPartido)
         .Accion([&] {
             auto* hub = dynamic_cast<KLBWinMenuPrincipal*>(CRORIridow::modalWindow);
             vistas.push_back(hub ? "hub" : "?");
-            if (hub)
-                hub->OnIrA(Boton(923));
+            // The section panel's line-up entry.
+            EXPECT_TRUE(hub && GFXPostClickId(hub, 923));
         })
         .Accion([&] {
             auto* alineacion = dynamic_cast<KLBWinAlineacion*>(CRORIridow::modalWindow);
@@ -70,15 +61,16 @@ TEST_F(NavegacionClub, HubAlineacionVueltaYPartido)
             if (!alineacion)
                 return;
             EXPECT_EQ(alineacion->GetModo(), 0);
-            alineacion->OnFila(&alineacion->FilaTitular(3));
-            alineacion->OnFila(&alineacion->FilaReserva(1));
-            alineacion->OnSalir(Boton(900));
+            // Two rows swapped, then the panel's button back to the hub.
+            EXPECT_TRUE(GFXPostClickControl(&alineacion->FilaTitular(3)));
+            EXPECT_TRUE(GFXPostClickControl(&alineacion->FilaReserva(1)));
+            EXPECT_TRUE(GFXPostClickId(alineacion, 900));
         })
         .Accion([&] {
             auto* hub = dynamic_cast<KLBWinMenuPrincipal*>(CRORIridow::modalWindow);
             vistas.push_back(hub ? "hub" : "?");
-            if (hub)
-                hub->OnSeguir(Boton(915));
+            // The standard layout's continue button.
+            EXPECT_TRUE(hub && GFXPostClickId(hub, 915));
         })
         .Encolar();
     EXPECT_EQ(m_pVentana->NavegarPantallas(&Club(), 911, 0), 915);

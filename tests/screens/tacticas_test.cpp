@@ -132,6 +132,35 @@ TEST_F(Tacticas, RowColoursByZoneAndAMarkerMovedAcrossTheLine)
     EXPECT_EQ(p.Fila(5).GetColorBG(), CColor(0xDEFBD6));
 }
 
+// Every button of the screen takes a click anywhere on it: no other window lies over it, not even the
+// pitch, whose corner the third tactic's button reaches into.
+TEST_F(Tacticas, NingunaVentanaTapaUnBoton)
+{
+    KLBWinTacticas& p = Pantalla();
+    auto revisar = [&] {
+        for (uint32_t id : {300u, 301u, 330u, 310u, 311u, 903u, 904u, 302u, 540u, 630u, 631u, 632u, 633u}) {
+            CRORIridow* b = p.ControlById(id);
+            ASSERT_NE(b, nullptr) << id;
+            if (!b->IsEnabled())
+                continue;  // undo before any change: it takes no click anyway
+            const CRectangulo rc = b->GetAbsRect();
+            const CPunto puntos[] = {rc.TopLeft(), CPunto(rc.right - 1, rc.top), CPunto(rc.left, rc.bottom - 1),
+                                     CPunto(rc.right - 1, rc.bottom - 1), CPunto((rc.left + rc.right) / 2,
+                                                                                (rc.top + rc.bottom) / 2)};
+            for (const CPunto& pt : puntos) {
+                CRORIridow* alli = CGFXSistema::VentanaEnPunto(pt);
+                // Buttons the screen lays over each other by design (the radio pair and the realign
+                // button share a few rows) are not counted.
+                const bool boton =
+                    alli && alli != b && alli->GetParent() == &p && dynamic_cast<CGFXButtonControl*>(alli);
+                EXPECT_TRUE(alli == b || boton) << id << " at " << pt.x << "," << pt.y;
+            }
+        }
+    };
+    // As the user meets it: the screen's own modal run.
+    CGFXGuion().Accion(revisar).Terminar(0).EjecutarModal(p);
+}
+
 TEST_F(Tacticas, SwapsMovePlayersNotMarkers)
 {
     KLBWinTacticas& p = Pantalla();

@@ -157,7 +157,16 @@ const char* const kPaginasAyudaInicio[][2] = {
      "<h2>La temporada</h2><p>Cada semana se preparan los entrenamientos, la alineación y la táctica; "
      "los partidos se juegan día a día.</p></body></html>"},
     {"ayuda\\menu_manager.htm",
-     "<html><body><h1>Menú de inicio</h1><p>Elige una opción para empezar.</p></body></html>"},
+     "<html><head><title>Menú del manager</title></head><body><h1>Menú del manager</h1>"
+     "<p>Entre partido y partido el manager vuelve aquí: arriba, la fecha, la competición y el equipo; "
+     "en el centro, los titulares de las noticias de la competición y el texto del titular elegido.</p>"
+     "<ul><li>Las pestañas de los lados son el personal del club; se abren con un clic y muestran sus "
+     "avisos.</li><li>El panel de la derecha lleva a la alineación, las tácticas y las demás pantallas "
+     "del club.</li><li>SEGUIR lleva al partido cuando la alineación es correcta.</li></ul></body></html>"},
+    {"ayuda\\menu_manager_competicion_virtual.htm",
+     "<html><head><title>Menú del manager</title></head><body><h1>Menú del manager</h1>"
+     "<p>El partido amistoso: se preparan la alineación y las tácticas y SEGUIR lleva al partido.</p>"
+     "</body></html>"},
     {"ayuda\\selecciona_tipo_de_partido.htm",
      "<html><body><h1>Tipo de partido</h1><p>Interactivo, visionado, resumen o solo el resultado.</p>"
      "</body></html>"},

@@ -28,6 +28,20 @@ constexpr int kAltoFondoMarco = 548;  // 600 less the top bar
 
 int g_nGraficosEscritos = 0;
 
+// The hub's background: the text of the chosen headline is written in black, so it lies on a light
+// plate of the background (the body's box on the screen, moved up by the top bar).
+constexpr unsigned kFondoHub = 48;
+constexpr int kXPlacaNoticias = 333, kYPlacaNoticias = 445, kAnchoPlacaNoticias = 220, kAltoPlacaNoticias = 115;
+
+void PlacaNoticiasGrafico(CImagenMundo& fondo)
+{
+    const int y = kYPlacaNoticias - 52;
+    fondo.Rectangulo(kXPlacaNoticias - 2, y - 2, kXPlacaNoticias + kAnchoPlacaNoticias + 2,
+                     y + kAltoPlacaNoticias + 2, fondo.Color({120, 130, 150}));
+    fondo.Rectangulo(kXPlacaNoticias, y, kXPlacaNoticias + kAnchoPlacaNoticias, y + kAltoPlacaNoticias,
+                     fondo.Color({215, 222, 232}));
+}
+
 // The tactics screen's background. Its buttons (undo, cancel, load, save, the passing style, the
 // preset tactics and the four tactics) show their picture only when pointed at or checked; the
 // background holds a light plate under each, so that their black captions read as buttons.
@@ -96,6 +110,8 @@ CImagenMundo MascaraGrafico(int ancho, int alto, uint8_t valor)
 CImagenMundo FlechaGrafico(int ancho, int alto, bool aLaDerecha)
 {
     CImagenMundo img(ancho, alto, 0);
+    // Index 0 (the fill) is black, so that only the arrow itself is opaque.
+    img.Color({0, 0, 0});
     const uint8_t tinta = img.Color({255, 255, 255});
     const double medio = (alto - 1) / 2.0;
     for (int y = 0; y < alto; ++y) {
@@ -324,6 +340,8 @@ bool EscribirGraficosPantallasMundo()
         CImagenMundo fondo = RampaGrafico(800, alto, {20, static_cast<uint8_t>(tono / 2), tono}, {10, 30, 50}, {60, 90, 120});
         if (n == kFondoTacticas)
             PlacasTacticasGrafico(fondo);
+        if (n == kFondoHub)
+            PlacaNoticiasGrafico(fondo);
         ok = ok && GrabarGrafico(ruta, fondo);
     }
     ok = ok && GrabarGrafico("graficos\\editor_equipos\\editor_equipos_fondo.jpg",

@@ -65,6 +65,43 @@ void GFXPostMouseMove(CRORIridow* v, CPunto pt) { PostRaton(GFXMensaje::RatonMov
 void GFXPostMouseDown(CRORIridow* v, CPunto pt) { PostRaton(GFXMensaje::RatonIzqAbajo, PuntoPantalla(v, pt), GFX_MK_IZQUIERDO); }
 void GFXPostMouseUp(CRORIridow* v, CPunto pt) { PostRaton(GFXMensaje::RatonIzqArriba, PuntoPantalla(v, pt), 0); }
 
+CRORIridow* GFXBuscarControl(CRORIridow* pantalla, uint32_t id)
+{
+    CRORIridow* raiz = pantalla ? pantalla : CGFXSistema::VentanaModal();
+    if (!raiz || !raiz->IsCreated() || !raiz->IsVisible())
+        return nullptr;
+    for (int i = raiz->GetChildCount() - 1; i >= 0; --i) {
+        CRORIridow* h = raiz->GetChild(i);
+        if (!h || !h->IsCreated() || !h->IsVisible())
+            continue;
+        if (h->GetId() == id)
+            return h;
+        if (CRORIridow* n = GFXBuscarControl(h, id))
+            return n;
+    }
+    return nullptr;
+}
+
+bool GFXPostClickControl(CRORIridow* control, bool derecho)
+{
+    if (!control || !control->IsCreated() || !control->IsShown() || control->Width() <= 0 || control->Height() <= 0)
+        return false;
+    const CPunto medio = control->CliToAbs(CPunto(control->Width() / 2, control->Height() / 2));
+    CRORIridow* alli = CGFXSistema::VentanaEnPunto(medio);
+    if (!alli || !alli->IsDescendantOf(control))
+        return false;
+    if (derecho)
+        GFXPostRightClick(nullptr, medio);
+    else
+        GFXPostClick(nullptr, medio);
+    return true;
+}
+
+bool GFXPostClickId(CRORIridow* pantalla, uint32_t id, bool derecho)
+{
+    return GFXPostClickControl(GFXBuscarControl(pantalla, id), derecho);
+}
+
 void GFXPostKey(int tecla, unsigned char car)
 {
     PostTecla(GFXMensaje::TeclaAbajo, tecla, 0);

@@ -21,6 +21,19 @@ void GFXPostRightClick(CRORIridow* v, CPunto pt = CPunto(-1, -1));
 void GFXPostMouseMove(CRORIridow* v, CPunto pt = CPunto(-1, -1));
 void GFXPostMouseDown(CRORIridow* v, CPunto pt = CPunto(-1, -1));
 void GFXPostMouseUp(CRORIridow* v, CPunto pt = CPunto(-1, -1));
+// The control `id` among the shown descendants of `pantalla` (null: the
+// innermost modal window), the topmost when several share the id; or null.
+CRORIridow* GFXBuscarControl(CRORIridow* pantalla, uint32_t id);
+// A click at the middle of a control, posted as the user's would be: the pump
+// hands it to the window found there and the control's notification goes
+// through its screen's message map (`derecho`: the right button). Posts
+// nothing and answers false when the control is not shown, or when the window
+// under its middle is not the control or one of its children (it is disabled,
+// or another window covers it).
+bool GFXPostClickControl(CRORIridow* control, bool derecho = false);
+// The same for the control `id` of `pantalla` (null: the innermost modal
+// window); false when no shown control has the id.
+bool GFXPostClickId(CRORIridow* pantalla, uint32_t id, bool derecho = false);
 // A key press and release (engine key code); with `car` not 0 the typed
 // character follows the press.
 void GFXPostKey(int tecla, unsigned char car = 0);

@@ -77,6 +77,9 @@ public:
     static CRORIridow* Foco();
     static void PonerFoco(CRORIridow* v);
     static CRORIridow* Encima();  // the window under the pointer
+    // The window a mouse message at a screen point would reach (the modal
+    // run's tree first), or null.
+    static CRORIridow* VentanaEnPunto(const CPunto& pt) { return BuscarVentana(pt); }
     // The pointer's last position, in screen coordinates.
     static CPunto PosicionRaton();
     static CRORIridow* ToolTipFijo();

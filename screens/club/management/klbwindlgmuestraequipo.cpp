@@ -7,6 +7,7 @@
 
 #include "app/flujos.h"
 #include "app/enlacewidgets.h"
+#include "app/graficosglobales.h"
 #include "app/widgetsseleccion.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
@@ -243,7 +244,7 @@ void KLBWinDlgMuestraEquipo::PaintWindow(CGFXDrawContext& dc)
     char texto[64];
     dc.SetFont("helneb11");
     dc.SetColorFG(CColor(0xB4EFFF));
-    dc.Text(CRectangulo(93, 12, 342, 25), e->GetNombre());
+    DibujarNombreAjustado(dc, CRectangulo(93, 12, 342, 25), e->GetNombre(), -1);
     dc.SetFont("helneb10");
     dc.SetColorFG(CColor(255, 255, 255));
     dc.Text(CRectangulo(35, 33, 116, 44), tx_KLBWinDlgMuestraEquipo::TX_MUESTRAEQUIPO_FUNDACION, GFX_TXT_IZQUIERDA);
@@ -255,14 +256,19 @@ void KLBWinDlgMuestraEquipo::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont("helncb12");
     dc.SetColorFG(CColor(0, 0, 0));
     // The team record of this world keeps no foundation year: its box stays empty.
-    dc.Text(CRectangulo(44, 77, 155, 90), e->GetNombreEstadio(), GFX_TXT_IZQUIERDA);
+    // Long names take a narrower face instead of running past their boxes.
+    DibujarNombreAjustado(dc, CRectangulo(44, 77, 155, 90), e->GetNombreEstadio(), GFX_TXT_IZQUIERDA);
+    dc.SetFont("helncb12");
     std::snprintf(texto, sizeof texto, "%d", static_cast<int>(e->GetAforoUtil()));
     dc.Text(CRectangulo(44, 107, 87, 120), texto, GFX_TXT_IZQUIERDA);
-    dc.Text(CRectangulo(286, 47, 396, 60), e->m_pEntrenador ? e->m_pEntrenador->GetNombre() : "", GFX_TXT_DERECHA);
+    DibujarNombreAjustado(dc, CRectangulo(286, 47, 396, 60), e->m_pEntrenador ? e->m_pEntrenador->GetNombre() : "",
+                          GFX_TXT_DERECHA);
+    dc.SetFont("helncb12");
     CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
     CCompeticion* c = lista ? lista->Buscar(static_cast<int32_t>(e->m_nCompeticion)) : nullptr;
     const char* competicion = c ? c->GetTextoNombre() : nullptr;
-    dc.Text(CRectangulo(279, 77, 396, 90), competicion ? competicion : "", GFX_TXT_DERECHA);
+    DibujarNombreAjustado(dc, CRectangulo(279, 77, 396, 90), competicion ? competicion : "", GFX_TXT_DERECHA);
+    dc.SetFont("helncb12");
     if (m_bClickable) {
         std::snprintf(texto, sizeof texto, "%d", e->GetPosicionLiga() + 1);
         dc.Text(CRectangulo(279, 107, 396, 120), texto, GFX_TXT_DERECHA);

@@ -10,6 +10,7 @@
 
 #include "app/enlacewidgets.h"
 #include "app/fabricapantallas.h"
+#include "app/graficosglobales.h"
 #include "club/humanoequipoclub.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -188,6 +189,11 @@ void KLBWinTacticas::CrearCampo()
     m_Capa.m_pCampo = &m_Campo;
     m_Capa.Create(this, m_Campo.GetRect(), "", 0, 0);
     m_Capa.MoveToTop(false);
+    // The third tactic's button reaches a few points into the pitch's corner: it stays above the
+    // pitch, so that the whole button takes its clicks.
+    for (CBotonCasilla& b : m_aTacticas)
+        if (b.IsCreated())
+            b.MoveToTop(false);
 }
 
 void KLBWinTacticas::CrearFilas()
@@ -245,6 +251,13 @@ int KLBWinTacticas::Init(CRORIridow* padre, CEquipo* equipo, int valor)
         b.SetImage(&m_BotOff, m_BotOffAlfa.IsEmpty() ? nullptr : &m_BotOffAlfa, 0);
         b.SetImage(&m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 1);
         b.SetImage(&m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 2);
+        // The caption is centred on the button's picture and kept inside it ("ReAlineación" is
+        // wider than the picture in the button's own face).
+        if (!m_BotOff.IsEmpty()) {
+            const CRectangulo& rc = b.GetRect();
+            b.Move(CRectangulo(rc.left, rc.top, rc.left + m_BotOff.Width(), rc.top + m_BotOff.Height()), false);
+        }
+        AjustarFuenteNombre(b);
     };
     m_Parametros.Crear(this, CRectangulo(498, 293, 593, 327), tx_MIXED::TX_PARAM, 0, 300, kBlancoTacticas);
     m_Calificacion.Crear(this, CRectangulo(498, 321, 593, 355), tx_MIXED::TX_CALIF, 0, 301, kBlancoTacticas);
