@@ -319,9 +319,9 @@ TEST_F(MenuInicio, OpcionesSinPantallaDesactivadas)
             EXPECT_FALSE(GFXPostClickControl(b)) << c.id;
     }
     // A disabled label is drawn faded: less light than the same label enabled.
-    auto luz = [&](uint32_t id) {
+    auto luz = [](CMenuInicio& menu, uint32_t id) {
         GFXRepintarTodo();
-        const CRectangulo rc = GFXBuscarControl(&m, id)->GetAbsRect();
+        const CRectangulo rc = GFXBuscarControl(&menu, id)->GetAbsRect();
         long suma = 0;
         for (int y = rc.top; y < rc.bottom; ++y)
             for (int x = rc.left; x < rc.right; ++x) {
@@ -330,7 +330,7 @@ TEST_F(MenuInicio, OpcionesSinPantallaDesactivadas)
             }
         return suma;
     };
-    const long apagada = luz(20002);
+    const long apagada = luz(m, 20002);
     delete m_pMenu;
     m_pMenu = nullptr;
 
@@ -340,7 +340,7 @@ TEST_F(MenuInicio, OpcionesSinPantallaDesactivadas)
     EXPECT_TRUE(GFXBuscarControl(&otro, 20002)->IsEnabled());
     EXPECT_TRUE(GFXBuscarControl(&otro, 20028)->IsEnabled());
     EXPECT_FALSE(GFXBuscarControl(&otro, 20020)->IsEnabled());
-    EXPECT_LT(apagada, luz(20002));
+    EXPECT_LT(apagada, luz(otro, 20002));
     FabricaPantallas::SetCreadorPantalla(kPantallaEditor, nullptr);
     FabricaPantallas::g_bDesactivarSinPantalla = desactivar;
 }

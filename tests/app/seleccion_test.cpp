@@ -268,6 +268,8 @@ TEST_F(Seleccion, PaisesOfrecidos)
         GFXProcesarMensajes();
         ASSERT_TRUE(GFXPostClickControl(o)) << "item " << i;
         GFXProcesarMensajes();
+        GFXAvanzarReloj(2 * CBotonKlb::kPeriodoLista_ms);  // the chosen item closes the list
+        ASSERT_FALSE(o->IsCreated()) << "item " << i;
         EXPECT_EQ(s.GetPais(), static_cast<int>(o->GetData()));
         EXPECT_STREQ(s.NombrePais().GetText(), CContextoJuego::m_pListaPaises->GetNombre(s.GetPais()));
         CCompeticion* c = CContextoJuego::m_pListaCompeticiones->Buscar(static_cast<int32_t>(s.GetCompeticion()));
