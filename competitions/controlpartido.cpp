@@ -831,6 +831,32 @@ void CControlPartido::SancionLesion(int lado)
     Actualizar(false);
 }
 
+void CControlPartido::EventoPantalla(int tipo, int lado, uint16_t id)
+{
+    // Cards: a booking, a second booking and a straight sending-off (two cards in the record).
+    constexpr int kAmarilla = 3, kRoja = 4, kSegundaAmarilla = 5;
+    if ((tipo == kAmarilla || tipo == kRoja || tipo == kSegundaAmarilla) && id && (lado == 0 || lado == 1)) {
+        for (int i = 0; i < CEquipoControl::kNumJugadores; ++i) {
+            const CJugadorControl& e = m_aEquipos[lado].m_aJugadores[i];
+            if (e.m_nId != id)
+                continue;
+            if (tipo == kRoja && !e.m_bAmonestado)
+                AmonestarJugador(lado, i, m_nMinutoVivo);
+            AmonestarJugador(lado, i, m_nMinutoVivo);
+            break;
+        }
+    }
+    if (EnlacePartido().m_pEventoPantalla)
+        EnlacePartido().m_pEventoPantalla(*this, tipo, lado, id);
+}
+
+void CControlPartido::MarcadorPantalla(int minuto, int minutoPeriodo, int posesion)
+{
+    m_nMinutoVivo = minuto;
+    if (EnlacePartido().m_pMarcadorPantalla)
+        EnlacePartido().m_pMarcadorPantalla(*this, minuto, minutoPeriodo, posesion);
+}
+
 void CControlPartido::CambioTactica(int lado, int a, int b, int c)
 {
     if (CEquipo* club = Club(lado))

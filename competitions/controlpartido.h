@@ -228,6 +228,13 @@ public:
     void AcumularEstadisticas(int minutos, int golesLocal, int golesVisitante);
 
     // ---- Reports of the simulator ----
+    // An incident of the simulator (its reported kind, the player's side and id): cards reach
+    // the record as the quick simulation's do, at the minute of the last score report; the
+    // screen hears of every kind.
+    void EventoPantalla(int tipo, int lado, uint16_t id);
+    // The clock and possession of the simulator (minute of the match, of the period, home %).
+    void MarcadorPantalla(int minuto, int minutoPeriodo, int posesion);
+    int32_t m_nMinutoVivo = 0;         // minute of the last score report
     void SancionLesion(int lado);
     void CambioTactica(int lado, int a, int b, int c);
 

@@ -78,6 +78,9 @@ struct CEnlacePartido {
     // The match in the 3D simulator; without it a watched match is played by
     // the quick simulation.
     void (*m_pJugar3D)(CControlPartido& control) = nullptr;
+    // The simulator's incidents and score reports, for the screen that shows the match.
+    void (*m_pEventoPantalla)(CControlPartido& control, int tipo, int lado, uint16_t id) = nullptr;
+    void (*m_pMarcadorPantalla)(CControlPartido& control, int minuto, int minutoPeriodo, int posesion) = nullptr;
 };
 
 // The installed operations of this program.

@@ -17,3 +17,8 @@ void klb_srand(uint32_t semilla)
 {
     t_nEstado = semilla;
 }
+
+uint32_t klb_rand_estado()
+{
+    return t_nEstado;
+}

@@ -120,8 +120,7 @@ protected:
     KLBWinHighlights& ConSimulador()
     {
         KLBWinHighlights& p = Pantalla();
-        m_ref.m_pSimulador = &m_sim;
-        p.PonerPartido(&m_ref);
+        p.PonerPartido(&m_sim);
         return p;
     }
     void Pulsar(uint32_t id)
@@ -141,7 +140,6 @@ protected:
     CPartido m_partido;
     KLBWinHighlights* m_pPantalla = nullptr;
     CSimuladorQuieto m_sim;
-    CSimuladorRef m_ref;
 };
 
 // The score board's texts are painted in the background's own points, which start below the top
@@ -328,24 +326,24 @@ TEST_F(Highlights, SpeedStopsAtOneAndSixteenAndPauseHoldsTheSimulator)
     for (int i = 0; i < 20; ++i)
         Pulsar(102);
     EXPECT_EQ(p.m_nVelocidad, 1);
-    EXPECT_EQ(m_sim.m_nVelocidad, 4u);
+    EXPECT_EQ(m_sim.m_nVelocidadFondo, 4u);
     EXPECT_STREQ(p.EtiquetaVelocidad().GetText(), "x1");
     for (int i = 0; i < 20; ++i)
         Pulsar(103);
     EXPECT_EQ(p.m_nVelocidad, 16);
-    EXPECT_EQ(m_sim.m_nVelocidad, 64u);
+    EXPECT_EQ(m_sim.m_nVelocidadFondo, 64u);
     EXPECT_STREQ(p.EtiquetaVelocidad().GetText(), "x16");
     Pulsar(102);
-    EXPECT_EQ(m_sim.m_nVelocidad, 60u);
+    EXPECT_EQ(m_sim.m_nVelocidadFondo, 60u);
 
     Pulsar(101);
     EXPECT_TRUE(p.m_bPausa);
-    EXPECT_EQ(m_sim.m_nVelocidad, 0u);
+    EXPECT_EQ(m_sim.m_nVelocidadFondo, 0u);
     EXPECT_FALSE(p.Boton(102).IsEnabled());
     EXPECT_FALSE(p.Boton(103).IsEnabled());
     Pulsar(101);
     EXPECT_FALSE(p.m_bPausa);
-    EXPECT_EQ(m_sim.m_nVelocidad, 60u);
+    EXPECT_EQ(m_sim.m_nVelocidadFondo, 60u);
     EXPECT_TRUE(p.Boton(103).IsEnabled());
 }
 

@@ -462,13 +462,9 @@ const char* KLBWinHighlights::TextoFase() const
     return m_nFase >= 0 && m_nFase < kNumFases ? TextosFaseHighlights()[m_nFase] : "";
 }
 
-void KLBWinHighlights::PonerPartido(CSimuladorRef* ref)
+void KLBWinHighlights::PonerPartido(CSimulador* simulador)
 {
-    if (!ref) {
-        m_pSimulador = nullptr;
-        return;
-    }
-    m_pSimulador = ref->m_pSimulador;
+    m_pSimulador = simulador;
     if (!m_pSimulador)
         return;
     if (m_pControl) {
@@ -488,7 +484,7 @@ void KLBWinHighlights::PonerVelocidad()
     char texto[16];
     std::snprintf(texto, sizeof texto, "x%u", static_cast<unsigned>(m_nVelocidad));
     m_Velocidad.SetText(texto);
-    m_pSimulador->m_nVelocidad = static_cast<uint32_t>(4 * m_nVelocidad);
+    m_pSimulador->m_nVelocidadFondo = static_cast<uint32_t>(4 * m_nVelocidad);
 }
 
 void KLBWinHighlights::PonerMinuto(int minuto, int minutoParte, bool repintar)
@@ -572,7 +568,7 @@ void KLBWinHighlights::ActualizarEstado(bool mostrarJugar)
         m_bSustituciones = false;
     }
 
-    if (mostrarJugar && m_pSimulador && m_pSimulador->m_pRepeticion && m_pSimulador->m_pRepeticion->m_nGrabaciones &&
+    if (mostrarJugar && m_pSimulador && m_pSimulador->m_pRepeticionGol && m_pSimulador->m_pRepeticionGol->m_nGrabaciones &&
         m_bRepeticion && ModoPartidoHighlights(*this) == COpcionesPartido::kModoResumen)
         m_Repeticion.Move(CRectangulo(255, 451, 271, 467));
     else
@@ -769,11 +765,11 @@ void KLBWinHighlights::OnPausa(CRORIridow*)
         return;
     m_Pausa.SetCheck(m_Pausa.GetCheck() ? 0 : 1);
     if (m_Pausa.GetCheck()) {
-        m_pSimulador->m_nVelocidad = 0;
+        m_pSimulador->m_nVelocidadFondo = 0;
         m_Lento.Enable(false);
         m_Rapido.Enable(false);
     } else {
-        m_pSimulador->m_nVelocidad = static_cast<uint32_t>(4 * m_nVelocidad);
+        m_pSimulador->m_nVelocidadFondo = static_cast<uint32_t>(4 * m_nVelocidad);
         m_Lento.Enable(true);
         m_Rapido.Enable(true);
     }

@@ -14,7 +14,6 @@
 class CControlPartido;
 class CEquipo;
 class CSimulador;
-struct CSimuladorRef;
 
 // One row of the incidents list.
 struct CFilaSuceso {
@@ -112,7 +111,7 @@ public:
     int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
 
     // ---- operations of the match control and the simulator ----
-    void PonerPartido(CSimuladorRef* ref);
+    void PonerPartido(CSimulador* simulador);
     void RefrescarMarcadores();
     void PonerVelocidad();
     void ActualizarEstado(bool mostrarJugar);

@@ -74,8 +74,7 @@ CBuclePartidoVivo::CBuclePartidoVivo(CControlPartido& control, int modo) : m_Con
     m_pPantalla = new KLBWinHighlights();
     m_pPantalla->m_pControl = &m_Control;
     m_pPantalla->m_nModoPartido = m_nModo;
-    CSimuladorRef vacio;
-    m_pPantalla->PonerPartido(&vacio);
+    m_pPantalla->PonerPartido(nullptr);
     m_pPantalla->RefrescarMarcadores();
     m_pPantalla->PonerVelocidad();
 }
@@ -91,12 +90,11 @@ CBuclePartidoVivo::~CBuclePartidoVivo()
 void CBuclePartidoVivo::CrearSimulador()
 {
     m_pSimulador = s_pCrearSimulador ? s_pCrearSimulador(m_Control) : new CSimuladorResumen(m_Control);
-    m_pSimulador->m_nVelocidad = static_cast<uint32_t>(4 * m_pPantalla->m_nVelocidad);
+    m_pSimulador->m_nVelocidadFondo = static_cast<uint32_t>(4 * m_pPantalla->m_nVelocidad);
     for (int lado = 0; lado < 2; ++lado)
         if (const CEquipo* club = m_Control.Club(lado))
             m_pSimulador->m_aEquipos[lado].SeleccionarTactica(static_cast<int>(club->m_nTactica));
-    CSimuladorRef ref{m_pSimulador};
-    m_pPantalla->PonerPartido(&ref);
+    m_pPantalla->PonerPartido(m_pSimulador);
 }
 
 void CBuclePartidoVivo::AbrirPantallaEquipo(int id)

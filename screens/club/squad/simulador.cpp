@@ -1,5 +1,5 @@
-// The simulator teams' players and the summary simulator: the line-ups on their tactic spots and the
-// minute-by-minute reveal of the periods the quick simulation has drawn.
+// The summary simulator: the line-ups on their tactic spots and the minute-by-minute reveal of the
+// periods the quick simulation has drawn.
 #include "screens/club/squad/simulador.h"
 
 #include <algorithm>
@@ -12,26 +12,9 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "screens/club/squad/klbwinhighlights.h"
 
-void CJugadorSim::Reiniciar()
-{
-    m_fX = m_fXSitio;
-    m_fY = m_fYSitio;
-}
-
-void CEquipoSim::SeleccionarTactica(int n)
-{
-    m_nTactica = n < 0 ? 0 : (n > 3 ? 3 : n);
-}
-
-void CEquipoSim::ReiniciarJugadores()
-{
-    for (int i = 0; i < m_nNumJugadores && i < kMaxJugadores; ++i)
-        m_aJugadores[i].Reiniciar();
-}
-
 // ---- CSimuladorResumen ----
 
-CSimuladorResumen::CSimuladorResumen(CControlPartido& control) : m_Control(control)
+CSimuladorResumen::CSimuladorResumen(CControlPartido& control) : CSimulador(nullptr), m_Control(control)
 {
     CargarEquipos();
 }
@@ -145,7 +128,7 @@ bool CSimuladorResumen::Paso(KLBWinHighlights& pantalla)
     const int ticks = m_bReloj ? TicksPaso(ahora - m_nUltimo_ms) : 1;
     m_bReloj = true;
     m_nUltimo_ms = ahora;
-    m_nTicks += ticks * static_cast<int>(m_nVelocidad) / 4;
+    m_nTicks += ticks * static_cast<int>(m_nVelocidadFondo) / 4;
 
     auto revelar = [&](int hasta) {
         while (m_nSiguiente < m_aPendientes.size() && m_aPendientes[m_nSiguiente].m_nMinuto <= hasta) {

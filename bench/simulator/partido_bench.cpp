@@ -1,0 +1,73 @@
+// The simulator's cost: a headless match at the default length (8 minutes, 14,400 ticks), and per tick.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "competitions/controlpartido.h"
+#include "core/opcionespartido.h"
+#include "simulator/simulador.h"
+
+namespace {
+
+void LadoBench(CEquipoControl& b, uint16_t equipo, uint16_t primerId)
+{
+    b.m_nId = equipo;
+    for (int i = 0; i < CEquipoControl::kNumJugadores; ++i) {
+        CJugadorControl& e = b.m_aJugadores[i];
+        e.m_nId = static_cast<uint16_t>(primerId + i);
+        e.SetNombre("Jugador");
+        e.m_nDemarcacion = i == 0 ? 0 : (i < 5 ? 1 : (i < 9 ? 2 : 3));
+        e.m_nMedia = 70;
+        e.m_anCualidades[0] = 70;
+        e.m_anExtra[5] = 75;
+    }
+}
+
+struct SPartidoBench {
+    CControlPartido control;
+    std::unique_ptr<CSimulador> sim;
+    explicit SPartidoBench(uint32_t semilla)
+    {
+        control.m_Opciones.m_nModo = COpcionesPartido::kModoVer3D;
+        control.m_Opciones.m_nDuracion = 1;
+        LadoBench(control.m_aEquipos[0], 100, 1000);
+        LadoBench(control.m_aEquipos[1], 200, 2000);
+        sim = std::make_unique<CSimulador>(&control);
+        sim->m_bSinVentana = 1;
+        sim->m_nSemillaPartido = semilla;
+        sim->Cargar();
+    }
+};
+
+void PartidoSinVentana(benchmark::State& state)
+{
+    uint32_t semilla = 1;
+    int64_t ticks = 0;
+    for (auto _ : state) {
+        SPartidoBench p(semilla++);
+        for (int runs = 0; runs < 50 && !p.sim->m_bPartidoTerminado; ++runs)
+            p.sim->Jugar();
+        ticks += p.sim->m_nTickPartido;
+        benchmark::DoNotOptimize(p.sim->m_aEquipos[0].m_nGoles);
+    }
+    state.counters["ticks"] = benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(PartidoSinVentana)->Unit(benchmark::kMillisecond);
+
+void TickLocal(benchmark::State& state)
+{
+    uint32_t semilla = 3;
+    auto p = std::make_unique<SPartidoBench>(semilla);
+    for (auto _ : state) {
+        if (p->sim->m_bPartidoTerminado || p->sim->m_nCodigoFin == CSimulador::kCodigoSalir) {
+            state.PauseTiming();
+            p = std::make_unique<SPartidoBench>(++semilla);
+            state.ResumeTiming();
+        }
+        p->sim->PasoLocal();
+    }
+}
+BENCHMARK(TickLocal)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

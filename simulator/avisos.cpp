@@ -1,0 +1,380 @@
+// Incident notices and the reports to the live match object: captions, banner, scorer lines,
+// period ends and the match's end, line-up reviews, the substitution request, the shoot-out's
+// judging and its decision rule.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "competitions/controlpartido.h"
+#include "core/opcionespartido.h"
+#include "simulator/simulador.h"
+
+namespace {
+
+constexpr int kIdiomasAviso = 7;
+
+// Incident captions of codes 1 to 8 (Spanish, English, Italian, Catalan, Argentine Spanish, French, German).
+const char* const kCaptionIncidente[9][kIdiomasAviso] = {
+    {"", "", "", "", "", "", ""},
+    {"TIEMPO", "TIME", "TEMPO", "TEMPS", "TIEMPO", "TIEMPO", "ZEIT"},
+    {"FUERA", "THROW IN", "FALLO LATERALE", "FORA", "FUERA", "FUERA", "EINWURF"},
+    {"FUERA", "GOAL KICK", "RINVIO DAL FONDO", "FORA", "FUERA", "FUERA", "TORSCHUSS"},
+    {"CORNER", "CORNER KICK", "CALCIO D'ANGOLO", "CORNER", "SAQUE DE ESQUINA", "CORNER", "ECKBALL"},
+    {"FALTA", "FREE KICK", "PUNIZIONE", "FALTA", "FALTA", "FALTA", "FREISTOSS"},
+    {"GOL", "GOAL", "RETE", "GOL", "GOL", "GOL", "TOR"},
+    {"PENALTY", "PENALTY", "RIGORE", "PENALTI", "PENAL", "PENALTY", "ELFMETER"},
+    {"FUERA DE JUEGO", "OFF-SIDE", "FUORI GIOCO", "FORA DE JOC", "FUERA DE JUEGO", "FUERA DE JUEGO", "ABSEITS"},
+};
+
+const char* const kCaptionPeriodo[5][kIdiomasAviso] = {
+    {"TIEMPO", "HALF TIME", "FINE PRIMO TEMPO", "MITJA PART", "TIEMPO", "TIEMPO", "HALBZEIT"},
+    {"TIEMPO", "FULL TIME", "FINE DELLA PARTITA", "FINAL", "TIEMPO", "TIEMPO", "SPIELENDE"},
+    {"TIEMPO", "HALF TIME", "FINE 1º TEMPO SUPPL", "MITJA PART", "TIEMPO", "TIEMPO", "HALBZEIT/VERLÄNGERUNG"},
+    {"TIEMPO", "FULL TIME", "FINE 2º TEMPO SUPPL", "FINAL", "TIEMPO", "TIEMPO", "ENDE/VERLÄNGERUNG"},
+    {"", "", "", "", "", "", ""},
+};
+
+// Booking, sending-off, second booking.
+const char* const kCaptionTarjeta[3][kIdiomasAviso] = {
+    {"AMARILLA", "YELLOW CARD", "CARTELLINO GIALLO", "GROGA", "AMARILLA", "AMARILLA", "GELBE KARTE"},
+    {"ROJA", "RED CARD", "CARTELLINO ROSSO", "VERMELLA", "ROJA", "ROJA", "ROTE KARTE"},
+    {"2ª AMARILLA", "2nd YELLOW", "2º CARTELLINO GIALLO", "2a GROGA", "2ª AMARILLA", "2ª AMARILLA", "2. GELBE"},
+};
+
+const char* const kSufijoPropia[kIdiomasAviso] = {" (pp)", " (og)", " (pp)", "", "(pp)", "", " (Et)"};
+const char* const kLetraCambio[kIdiomasAviso] = {"C", "S", "C", "C", "C", "C", "A"};
+
+// Texture areas of the banner by notice style (style 5: no banner).
+constexpr float kAreaEstilo[5][4] = {
+    {0.546875f, 0.64453125f, 0.53125f, 0.625f},
+    {0.65625f, 0.75390625f, 0.63671875f, 0.73046875f},
+    {0.765625f, 0.86328125f, 0.63671875f, 0.73046875f},
+    {0.875f, 0.97265625f, 0.53125f, 0.625f},
+    {0.875f, 0.97265625f, 0.63671875f, 0.73046875f},
+};
+
+// Match minutes before each period.
+constexpr int kBaseMinutoAviso[5] = {0, 45, 90, 105, 0};
+
+// Reported kinds.
+enum : int {
+    kSucSaque = 0, kSucFalta = 1, kSucAmarilla = 3, kSucRoja = 4, kSucSegunda = 5, kSucLesion = 6, kSucGol = 7,
+    kSucGolPropia = 8, kSucPenalti = 9, kSucFueraJuego = 11, kSucCorner = 12, kSucFinMitad1 = 28,
+    kSucFinMitad2 = 29, kSucFinProrroga1 = 30, kSucTanda = 31, kSucFinPartido = 32,
+};
+
+}  // namespace
+
+int CSimulador::MinutoPeriodo() const
+{
+    const int p = m_nPeriodo >= 0 && m_nPeriodo < 4 ? m_nPeriodo : 0;
+    return (m_nTicksPeriodo * 180 / std::max(1, m_nTicksMitad) + 4 * kBaseMinutoAviso[p]) / 4;
+}
+
+int CSimulador::MostrarMenu(int c)
+{
+    const int idioma = m_nIdioma >= 0 && m_nIdioma < kIdiomasAviso ? m_nIdioma : 0;
+    const int modo = m_pControl ? m_pControl->m_Opciones.m_nModo : COpcionesPartido::kModoVer3D;
+    if (c >= 0 && c < 16)
+        ++m_anAvisos[c];
+    m_pJugadorAviso = m_Balon.m_pUltimoToque;
+    std::snprintf(m_szAviso, sizeof m_szAviso, "%s", c >= 1 && c <= 8 ? kCaptionIncidente[c][idioma] : "");
+    int estilo = 5;
+    switch (c) {
+    case 1: estilo = 5; break;
+    case 5:
+    case 7: estilo = 0; break;
+    case 6: estilo = 3; break;
+    case 2:
+    case 3:
+    case 4:
+    case 8: estilo = 4; break;
+    default: break;
+    }
+    const int minuto = MinutoPeriodo();
+    if (c == kIncGol && m_pGoleador) {
+        char linea[64];
+        std::snprintf(linea, sizeof linea, "%s %d '", m_pGoleador->m_Entrada.m_szNombre, minuto);
+        if (modo != COpcionesPartido::kModoRapido && m_nPeriodo != 4) {
+            CMarcadorPartido& marcador = ObtenerMarcador();
+            const bool propia = m_pGoleador->m_nEquipo == m_nLadoSaque;
+            char conSufijo[80];
+            std::snprintf(conSufijo, sizeof conSufijo, "%s%s", linea, kSufijoPropia[idioma]);
+            if (m_pGoleador->m_nEquipo == 0)
+                propia ? marcador.AniadirGoleadorVisitante(conSufijo) : marcador.AniadirGoleadorLocal(linea);
+            else
+                propia ? marcador.AniadirGoleadorLocal(conSufijo) : marcador.AniadirGoleadorVisitante(linea);
+        }
+    }
+    m_bAvisoActivo = 0;
+    if (m_pJugadorIncidencia)
+        InformarSuceso(kSucLesion, m_pJugadorIncidencia, 2);
+
+    auto finPartido = [&]() {
+        c = kIncFin;
+        PrepararDecisiones();
+        InformarSuceso(kSucFinPartido, nullptr, 2);
+        m_bPartidoTerminado = 1;
+    };
+    auto tarjeta = [&](CJugadorSim* j, bool caption) {
+        if (m_bExpulsion) {
+            const int k = m_bAmonestacion ? 2 : 1;
+            if (caption)
+                std::snprintf(m_szAviso, sizeof m_szAviso, "%s", kCaptionTarjeta[k][idioma]);
+            estilo = 2;
+            InformarSuceso(m_bAmonestacion ? kSucSegunda : kSucRoja, j, 2);
+            return true;
+        }
+        if (m_bAmonestacion) {
+            if (caption)
+                std::snprintf(m_szAviso, sizeof m_szAviso, "%s", kCaptionTarjeta[0][idioma]);
+            estilo = 1;
+            InformarSuceso(kSucAmarilla, j, 2);
+            return true;
+        }
+        return false;
+    };
+    const bool prorroga = m_pControl && m_pControl->m_bProrroga;
+    const bool ganadorRequerido = m_pControl && m_pControl->m_bPenaltis;
+    const bool hayGanador = m_pControl && m_pControl->Ganador() != 0;
+
+    switch (c) {
+    case kIncTiempo:
+        std::snprintf(m_szAviso, sizeof m_szAviso, "%s",
+                      kCaptionPeriodo[m_nPeriodo >= 0 && m_nPeriodo < 5 ? m_nPeriodo : 4][idioma]);
+        if (m_nPeriodo != 4)
+            m_bAvisoActivo = 1;
+        switch (m_nPeriodo) {
+        case 0: InformarSuceso(kSucFinMitad1, nullptr, 2); break;
+        case 1:
+            m_bCambioPedido = 0;
+            if (hayGanador)
+                finPartido();
+            else if (prorroga)
+                InformarSuceso(kSucFinMitad2, nullptr, 2);
+            else if (ganadorRequerido) {
+                InformarSuceso(kSucFinMitad2, nullptr, 2);
+                InformarSuceso(kSucTanda, nullptr, 2);
+            } else
+                finPartido();
+            break;
+        case 2: InformarSuceso(kSucFinProrroga1, nullptr, 2); break;
+        case 3:
+            if (hayGanador)
+                finPartido();
+            else if (ganadorRequerido)
+                InformarSuceso(kSucTanda, nullptr, 2);
+            else
+                finPartido();
+            break;
+        default: finPartido(); break;
+        }
+        break;
+    case kIncBanda:
+        if (m_pJugadorIncidencia)
+            break;
+        InformarSuceso(kSucSaque, nullptr, 0);
+        break;
+    case kIncPuerta:
+        if (m_nPeriodo == 4) {
+            m_szAviso[0] = 0;
+            m_bAvisoActivo = 1;
+        }
+        InformarSuceso(kSucSaque, nullptr, 0);
+        break;
+    case kIncCorner: {
+        CEquipoSim& e = m_aEquipos[m_nLadoSaque & 1];
+        m_Sonido.m_nCornerLado = (m_nLadoSaque & 1) + 1;
+        m_Sonido.m_nCornerCuenta = e.m_nCorners;
+        InformarSuceso(kSucCorner, e.m_nNumJugadores > 0 ? &e.m_aJugadores[0] : nullptr, 0);
+        break;
+    }
+    case kIncFalta:
+        m_pJugadorAviso = m_pImplicado;
+        if (m_nPeticionFueraJuego) {
+            m_nRetrasoFueraJuego = static_cast<uint8_t>(std::min(m_nPeticionFueraJuego, 255));
+            m_nPeticionFueraJuego = 0;
+        }
+        if (m_nRetrasoFueraJuego) {
+            std::snprintf(m_szAviso, sizeof m_szAviso, "%s", kCaptionIncidente[8][idioma]);
+            InformarSuceso(kSucFueraJuego, m_pImplicado, 0);
+        } else if (!tarjeta(m_pImplicado, true)) {
+            InformarSuceso(kSucFalta, m_pImplicado, 2);
+        }
+        break;
+    case kIncGol:
+        if (m_pGoleador)
+            InformarSuceso(m_pGoleador->m_nEquipo == m_nLadoSaque ? kSucGolPropia : kSucGol, m_pGoleador, 2);
+        m_bAvisoActivo = 1;
+        m_pJugadorAviso = m_pGoleador;
+        break;
+    case kIncPenalti:
+        m_pJugadorAviso = m_pImplicado;
+        InformarSuceso(kSucPenalti, m_pImplicado, 2);
+        tarjeta(m_pImplicado, false);
+        break;
+    case kIncFueraJuego:
+        m_pJugadorAviso = m_pImplicado;
+        std::snprintf(m_szAviso, sizeof m_szAviso, "%s", kCaptionIncidente[8][idioma]);
+        InformarSuceso(kSucFueraJuego, m_pImplicado, 0);
+        break;
+    case kIncFin: finPartido(); break;
+    default: break;
+    }
+
+    m_nCodigoFin = c;
+    if (c != kIncExpulsion)
+        m_nUltimoAviso = c;
+
+    // The banner.
+    if (m_szAviso[0] && m_pJugadorAviso && estilo != 5 && modo != COpcionesPartido::kModoRapido) {
+        char linea1[64];
+        std::snprintf(linea1, sizeof linea1, "%u %s", static_cast<unsigned>(m_pJugadorAviso->m_Entrada.m_nCamiseta),
+                      m_pJugadorAviso->m_Entrada.m_szNombre);
+        m_Banner.PonerAreaTextura(kAreaEstilo[estilo][0], kAreaEstilo[estilo][1], kAreaEstilo[estilo][2],
+                                  kAreaEstilo[estilo][3]);
+        m_Banner.PonerTextos(linea1, m_szAviso);
+        m_Banner.Mostrar(4000);
+        m_bBanner = 1;
+    }
+
+    // Computer-managed clubs review their line-ups.
+    const int pendiente = m_nCodigoFin;
+    int revision = 0;
+    if (m_nRolRed == 0 && m_pControl &&
+        (pendiente == kIncTiempo || (pendiente >= 2 && pendiente <= 4 && m_pJugadorIncidencia) ||
+         (pendiente == kIncTrasGol && m_pGoleador) || pendiente == kIncExpulsion)) {
+        for (int lado = 0; lado < 2; ++lado) {
+            CEquipoSim& e = m_aEquipos[lado];
+            if (e.m_bHumano)
+                continue;
+            int razon = -1;
+            const CJugadorSim* j = nullptr;
+            if (pendiente == kIncTiempo)
+                razon = 0;
+            else if (pendiente == kIncExpulsion && m_pImplicado && m_pImplicado->m_bFueraPartido &&
+                     m_pImplicado->m_nEquipo == lado) {
+                razon = 3;
+                j = m_pImplicado;
+            } else if (m_pJugadorIncidencia && m_pJugadorIncidencia->m_nEquipo == lado) {
+                razon = 2;
+                j = m_pJugadorIncidencia;
+            } else if (pendiente == kIncTrasGol && lado == m_nLadoSaque && m_pGoleador)
+                razon = 1;
+            if (razon < 0)
+                continue;
+            m_pControl->CambioTactica(lado, razon, j ? static_cast<int>(j->m_Entrada.m_nId) : 0, minuto);
+            ++revision;
+        }
+        AplicarCambiosAlineacion();
+    }
+
+    // A substitution asked for ends the run at this stoppage.
+    const bool paraCambio = m_bCambioPedido && ((pendiente >= 1 && pendiente <= 6) || pendiente == 8 ||
+                                                pendiente == kIncExpulsion);
+    if (paraCambio || (pendiente == kIncExpulsion && m_pImplicado && m_pImplicado->m_bFueraPartido)) {
+        m_nCodigoFin = kCodigoSalir;
+        PrepararDecisiones();
+        if (m_pControl) {
+            m_pControl->SancionLesion(0);
+            m_pControl->SancionLesion(1);
+        }
+    }
+    return m_nCodigoFin;
+}
+
+void CSimulador::InformarSuceso(int tipo, CJugadorSim* jugador, int pausa)
+{
+    if (m_bRepeticion || m_nCodigoFin != 0)
+        return;
+    const int lado = jugador ? jugador->m_nEquipo : 0;
+    const uint16_t id = jugador ? static_cast<uint16_t>(jugador->m_Entrada.m_nId) : 0;
+    InformarPosesion();
+    if (m_pControl) {
+        m_pControl->EventoPantalla(tipo, lado, id);
+        m_pControl->Liquidar();
+        const int modo = m_pControl->m_Opciones.m_nModo;
+        if (modo != COpcionesPartido::kModo3D && modo != COpcionesPartido::kModoVer3D)
+            m_nPausaPendiente = std::max(m_nPausaPendiente, pausa);
+    }
+}
+
+void CSimulador::InformarPosesion()
+{
+    const int a = m_aEquipos[0].m_nPosesion, b = m_aEquipos[1].m_nPosesion;
+    const int porcentaje = a + b ? a * 100 / (a + b) : 50;
+    if (!m_pControl)
+        return;
+    const int T = std::max(1, m_nTicksMitad);
+    m_pControl->MarcadorPantalla((m_nTicksPrevios + m_nTicksPeriodo) * 45 / T, m_nTicksPeriodo * 45 / T, porcentaje);
+}
+
+void CSimulador::PrepararDecisiones()
+{
+    m_aEquipos[0].PrepararDecisiones();
+    m_aEquipos[1].PrepararDecisiones();
+}
+
+bool CSimulador::TandaDecidida() const
+{
+    const int k = m_nTandaTiros;
+    if (k < 10 || (k > 10 && k % 2 == 1))
+        return false;
+    return m_aEquipos[0].m_nGolesTanda != m_aEquipos[1].m_nGolesTanda;
+}
+
+void CSimulador::JuzgarPenaltiTanda()
+{
+    const int modo = m_pControl ? m_pControl->m_Opciones.m_nModo : COpcionesPartido::kModoVer3D;
+    const int lado = m_nLadoSaque & 1;
+    bool gol;
+    if (DetectarGol()) {
+        gol = true;
+        if (modo != COpcionesPartido::kModoRapido)
+            ObtenerMarcador().m_bTanda = 1;
+        m_pGoleador = m_pTiradorTanda;
+        if (m_pControl && m_pTiradorTanda)
+            m_pControl->AnadirEvento(CEventoControl::kPenalti, m_nTicksPeriodo * 45 / std::max(1, m_nTicksMitad), 0,
+                                     m_pControl->m_aEquipos[lado].m_nId,
+                                     static_cast<uint16_t>(m_pTiradorTanda->m_Entrada.m_nId), 0);
+        ++m_aEquipos[lado].m_nGolesTanda;
+    } else {
+        const C3DPoint& p = m_Balon.m_vPos;
+        if (p == m_Balon.m_vPuntoSaque)
+            return;  // not kicked yet
+        const bool fallo = FueraPorBanda() || m_Balon.m_bEnManos || (m_Balon.Parado() && !m_Balon.m_pPoseedor) ||
+                           std::fabs(p.x) > m_fMitadLargo;
+        if (!fallo)
+            return;
+        gol = false;
+    }
+    ++m_nContadorTanda;
+    ++m_nTandaTiros;
+    m_abTanda[m_nTandaRanura % 10] = gol ? 1 : 0;
+    m_nTandaRanura = m_nTandaRanura % 10 + 1;
+    m_nLadoSaque = 1 - lado;
+    if (TandaDecidida()) {
+        if (m_pControl)
+            m_pControl->m_bPenaltisJugados = 1;
+    } else {
+        MostrarMenu(gol ? kIncGol : kIncPuerta);
+    }
+}
+
+void CSimulador::PedirCambio(int lado)
+{
+    const int modo = m_pControl ? m_pControl->m_Opciones.m_nModo : COpcionesPartido::kModoVer3D;
+    if (m_nPeriodo == 4 || m_bRepeticion || m_nRolRed != 0 ||
+        (modo != COpcionesPartido::kModo3D && modo != COpcionesPartido::kModoVer3D))
+        return;
+    const bool pedido = !m_bCambioPedido;
+    MostrarMenuCambio(pedido);
+    if (pedido)
+        m_Sonido.m_abCambio[lado == 0 ? 0 : 1] = 1;
+}
+
+void CSimulador::MostrarMenuCambio(bool pedido)
+{
+    m_bCambioPedido = pedido ? 1 : 0;
+    (void)kLetraCambio;
+}

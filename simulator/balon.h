@@ -1,0 +1,171 @@
+// CBalon: the ball of a watched match: carried, guided or free under the flight, bounce, roll and
+// rest model of the pitch condition, with its 240-tick prediction and the record of its touches.
+#pragma once
+#include <cstdint>
+
+#include "platform/lienzo/3d/objeto.h"
+
+class CCajaPlanos;
+class CJugadorSim;
+class CSimulador;
+
+// Ball radius, metres.
+constexpr float kRadioBalon = 0.12f;
+// Ticks of the prediction and of a guided path.
+constexpr int kTicksPrediccion = 240;
+// Catalogue record meaning "no animation".
+constexpr int kSinAnimacionBalon = 459;
+
+// Phases of the ball's motion.
+enum : int { kFaseVuelo = 0, kFaseRodando = 1, kFaseParado = 2 };
+
+// Contact kinds of the last collision (read by the commentary).
+enum : int {
+    kContactoNinguno = -1,
+    kContactoSobreLarguero = 0,
+    kContactoFueraLinea = 1,
+    kContactoFueraRaso = 2,
+    kContactoPosteFuera = 4,
+    kContactoLargueroFuera = 5,
+    kContactoPosteDentro = 6,
+    kContactoLargueroDentro = 7,
+};
+
+// The ground physics of one pitch condition, per tick.
+struct SFisicaCampo {
+    float kh;  // horizontal speed kept per bounce
+    float kv;  // vertical restitution (negative)
+    float g;   // gravity, metres per tick squared
+    float dr;  // rolling deceleration, metres per tick squared
+};
+
+// A predicted state.
+struct SEstadoBalon {
+    C3DPoint pos;
+    C3DPoint vel;
+    int fase = kFaseParado;
+};
+
+class CBalon : public CGFX3DMovingObject {
+public:
+    explicit CBalon(CSimulador* sim);
+    ~CBalon() override;
+    CBalon(const CBalon&) = delete;
+    CBalon& operator=(const CBalon&) = delete;
+
+    // The global ball of the running match (none between matches).
+    static CBalon* Global() { return s_pGlobal; }
+
+    // Sets the ground table by pitch condition (0 dry .. 4 snowy, 1 for any other value).
+    void Crear(int modo, int condicion);
+    static SFisicaCampo FisicaCampo(int condicion);
+    const SFisicaCampo& Fisica() const { return m_Fisica; }
+
+    // ---- motion ----
+    void Move() override;
+    // At a match state change: the ball put for the state.
+    void ResetPosition() override;
+    void Lanzar(const C3DPoint& vel, float curva);
+    // Aims a kick at a target and holds the ball for the strike (velocity kept as the last kick's).
+    void ChutarA(const C3DPoint& objetivo, float curva, float elevacion, float potencia, const C3DPoint& paso);
+    // The kick velocity from the ball to a target at an elevation from the vertical (radians).
+    C3DPoint CalcularVelocidadPase(const C3DPoint& objetivo, float elevacion) const;
+    void ColocarEn(const C3DPoint& p);
+    void PonerPosicion(float x, float y, float z) { m_vPos = C3DPoint(x, y, z); }
+    void CopiarPosicion(const C3DPoint& p) { m_vPos = p; }
+    void PonerAltura(float z) { m_vPos.z = z; }
+    void PonerBloqueo(int ticks);
+    void PonerSujeto(int n);
+    void GuiarHacia(int n, const C3DPoint& desfase);
+    // The ball against a box of planes (a player's body), s his speed, h the minimum height.
+    bool ChocarConPlanos(CCajaPlanos* caja, float s, float h);
+
+    // ---- holder and touches ----
+    void PonerPoseedor(CJugadorSim* j);
+    void SoltarPoseedor();
+    CJugadorSim* SoltarSiPoseedor(CJugadorSim* j);
+    void PonerUltimoToque(CJugadorSim* j);
+    void PonerUltimoJugador(CJugadorSim* j);
+    // Forgets the touch records (a line-up change).
+    void OlvidarToques();
+
+    // ---- queries ----
+    bool Parado() const { return m_nFase == kFaseParado; }
+    bool Raso();
+    float AlturaMaxima();
+    bool DentroDelCampo() const;
+    bool CercaDelBorde() const;
+    bool EnCampoDe(int equipo) const;
+    C3DPoint PosicionPrevista(int n);
+    SEstadoBalon EstadoPrevisto(int n);
+    C3DPoint PuntoDeBote(int i);
+    int TickMasCercano(const C3DPoint& p, C3DPoint& pos);
+    int Fase() const { return m_nFase; }
+    // Recomputes the prediction from the ball as it is now.
+    void Recalcular();
+    void AvanzarPrediccion();
+
+    // ---- fields read by the match ----
+    CJugadorSim* m_pPoseedor = nullptr;        // at his feet
+    CJugadorSim* m_pUltimoTomado = nullptr;    // holder when last taken
+    CJugadorSim* m_pUltimoJugador = nullptr;   // last credited (the keeper for a save)
+    CJugadorSim* m_pUltimoToque = nullptr;     // last to touch
+    int m_nEquipoJugador = -1;                 // team of the last credited
+    int m_nEquipoB = -2;
+    int m_nUltimoEquipo = -1;                  // team of the last touch
+    int m_nUltimoEquipoPrevio = -2;
+    C3DPoint m_vInicioChute;                   // start point of the current kick
+    int m_nTicksBloqueo = 0;                   // ticks during which nothing may kick it
+    CJugadorSim* m_pReceptorDesignado = nullptr;
+    CJugadorSim* m_pTirador = nullptr;         // shooter of the last shot
+    int m_nContacto = kContactoNinguno;
+    int m_bEnCampo = 1;                        // inside the pitch box
+    C3DPoint m_vPuntoSaque;                    // restart placement point
+    uint8_t m_bCabezazo = 0;
+    uint8_t m_bEnManos = 0;                    // held in a goalkeeper's hands
+    uint8_t m_bTiroA = 0, m_bTiroB = 0;        // the simulator's two shot flags
+    uint8_t m_bOculto = 0;
+    C3DPoint m_vPuntoGol;                      // where a goal was detected
+    C3DPoint m_vUltimoChute;                   // velocity of the last kick
+    C3DPoint m_vAntes;                         // position before the last Move
+    int m_nAnimacion = kSinAnimacionBalon;
+    float m_fGiro = 0.0f;                      // spin angle
+    int m_nTicksSinPoseedor = 0;
+    int m_nSujeto = 0;                         // held counter
+    int m_nCambiosPosesion = 0;
+
+private:
+    struct SSegmento {
+        C3DPoint p0, v0, u;
+        int fase = kFaseParado;
+        float t0 = 0.0f;       // start, in ticks after the prediction's origin
+        float curva = 0.0f;    // curl amplitude factor, 0 straight
+        C3DPoint lateral;      // curl's sideways unit vector
+        float duracion = 0.0f; // curl's duration, ticks
+    };
+    // The state at tick n of the prediction, stepping the cursor segment on.
+    void Extender(int hasta);
+    SEstadoBalon Evaluar(SSegmento& s, float t, bool& cambio);
+    SEstadoBalon& Previsto(int i) { return m_aPrevision[(m_nInicio + i) % kTicksPrediccion]; }
+    SSegmento Segmento(const C3DPoint& p, const C3DPoint& v, float t0, float curva) const;
+    void Libre();
+    void Llevado();
+
+    static CBalon* s_pGlobal;
+    CSimulador* m_pSim;
+    SFisicaCampo m_Fisica{};
+    int m_nFase = kFaseParado;
+    SEstadoBalon m_aPrevision[kTicksPrediccion];
+    int m_nInicio = 0;      // ring start
+    int m_nBase = 0;        // ticks since the prediction was last recomputed
+    int m_nPrevistos = 0;   // ticks predicted (tick 0 = now)
+    int m_anBotes[kTicksPrediccion] = {};
+    int m_nBotes = 0;       // bounces predicted
+    int m_nBotesPasados = 0;
+    int m_nTickRodar = -1;
+    int m_nTickParada = -1;
+    SSegmento m_Seg;        // the segment the prediction's cursor is in
+    C3DPoint m_aCamino[kTicksPrediccion];
+    int m_nCamino = 0, m_nCaminoTick = 0;
+    float m_fCurva = 0.0f;
+};

@@ -1,0 +1,54 @@
+// The standing officials: where they stand for each state, and the referee's readiness after a
+// stoppage sequence.
+#include "simulator/behaviour/arbitrosim.h"
+
+#include <cmath>
+
+#include "simulator/simulador.h"
+
+void CArbitroSim::ResetPosition(uint32_t)
+{
+    m_nTicksSecuencia = 0;
+    if (!m_pSim)
+        return;
+    const C3DPoint b = m_pSim->m_Balon.m_vPuntoSaque;
+    m_vPos = C3DPoint(b.x - 6.0f, b.y - 6.0f, 0.0f);
+}
+
+void CArbitroSim::Move()
+{
+    if (!m_pSim)
+        return;
+    const C3DPoint b = m_pSim->m_Balon.m_vPos;
+    const C3DPoint sitio(b.x - 8.0f, b.y - 8.0f, 0.0f);
+    const C3DPoint d = sitio - m_vPos;
+    const float dist = d.ModuloXY();
+    const float paso = 0.2f;
+    if (dist > paso)
+        m_vPos += d * (paso / dist);
+    // Ready for the restart once a stoppage sequence has run a while.
+    if (m_pSim->EnSecuencia() && m_pSim->m_nEstado != CSimulador::kFinPeriodo) {
+        if (++m_nTicksSecuencia >= kTicksSecuencia)
+            m_pSim->m_bParadaTerminada = 1;
+    } else {
+        m_nTicksSecuencia = 0;
+    }
+}
+
+void CLinierSim::ResetPosition(uint32_t)
+{
+    Move();
+}
+
+void CLinierSim::Move()
+{
+    if (!m_pSim)
+        return;
+    // Each linesman follows the last defender of one side along his touchline.
+    const int equipo = m_nNumero == 1 ? 0 : 1;
+    const float lado = m_nNumero == 1 ? -1.0f : 1.0f;
+    float x = 0.0f;
+    if (CJugadorSim* j = CSimuladorRef::Simulador() == m_pSim ? CSimuladorRef::JugadorMasRetrasado(equipo) : nullptr)
+        x = j->m_fX;
+    m_vPos = C3DPoint(x, lado * (m_pSim->m_fMitadAncho + 1.0f), 0.0f);
+}

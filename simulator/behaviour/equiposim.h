@@ -1,0 +1,65 @@
+// CEquipoSim: one side of a watched match: its players from the live match object's side block,
+// their spots, its restart takers and its counters.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "simulator/behaviour/jugadorsim.h"
+
+class CEquipoControl;
+class CSimulador;
+
+class CEquipoSim {
+public:
+    static constexpr int kMaxJugadores = 11;
+
+    int m_nNumJugadores = 0;  // at most 11
+    CJugadorSim m_aJugadores[kMaxJugadores];
+    int m_nTactica = 0;       // current tactic 0..3
+
+    CSimulador* m_pSim = nullptr;
+    int m_nLado = 0;                    // 0 home, 1 away
+    CEquipoControl* m_pBloque = nullptr;  // the side block of the live match object
+    uint8_t m_bHumano = 0;
+    int m_nGoles = 0;
+    int m_nGolesTanda = 0;
+    int m_nCorners = 0;
+    int m_nPosesion = 0;                // ticks with the ball
+    int m_nTicksSinMando = 0;
+    std::vector<CJugadorSim*> m_aTiradores;  // takers of the shoot-out and penalties
+    CJugadorSim* m_pPerseguidor = nullptr;   // the outfield player who goes for a loose ball
+
+    // Figures of the match for the statistics (counted by the players' code).
+    int m_nTiros = 0;
+    int m_nTirosPuerta = 0;
+    int m_nPases = 0;
+    int m_nPasesCompletos = 0;
+    int m_nParadas = 0;
+    int m_nEntradas = 0;
+    int m_nFaltas = 0;
+    uint8_t m_bPaseEnCurso = 0;
+
+    // Stores the tactic index (kept within 0..3).
+    void SeleccionarTactica(int n);
+    // Back to the kick-off state: every player in his spot, nobody on the ball.
+    void ReiniciarJugadores();
+
+    // One player per present slot of the side block (none without a block).
+    void CrearJugadores();
+    // Every player in place for the match state.
+    void ColocarJugadores();
+    void RecalcularTactica();
+    void ActualizarZonas() {}
+    void ReiniciarObjetivos();
+    void PrepararDecisiones() {}
+    // The taker of the current restart; never none while the team has players.
+    CJugadorSim* ElegirEjecutor();
+    void PonerEncargado(int /*mando*/, CJugadorSim* /*jugador*/) {}
+    void PrepararReanudacion() {}
+    // The team's tick: every player moves.
+    void Actualizar();
+    void RepartirFunciones(int) {}
+    void EnviarEstadoJugadores(bool) {}
+    // The player nearest a point (present players only; none without any).
+    CJugadorSim* MasCercano(const C3DPoint& p, bool conPortero) const;
+};

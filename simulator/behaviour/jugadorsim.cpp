@@ -1,0 +1,528 @@
+// The least behaviour of a player: spots by the tactic's shape, the nearest of each side to a loose
+// ball runs to it and kicks it towards the rival goal (a shot near it, else a pass or a long ball),
+// the goalkeeper keeps his line and catches what he can, the restart taker plays the planned kick.
+#include "simulator/behaviour/jugadorsim.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/lienzo/aleatorio.h"
+#include "simulator/behaviour/equiposim.h"
+#include "simulator/simulador.h"
+
+namespace {
+
+constexpr float kGradosJugador = 3.14159265358979f / 180.0f;
+constexpr float kDistanciaJuego = 0.9f;      // metres from the ball at which he can play it
+constexpr float kDistanciaTiro = 28.0f;      // a shot from nearer than this to the rival goal
+constexpr int kTicksEsperaSaque = 30;        // the taker's pause before a restart kick
+constexpr int kTicksTrasJugar = 18;          // before he may play the ball again
+
+// A draw in 0..n-1 from the match's generator.
+int AzarJugador(int n)
+{
+    return n > 0 ? Random() % n : 0;
+}
+
+float SignoJugador(float v)
+{
+    return v < 0.0f ? -1.0f : 1.0f;
+}
+
+}  // namespace
+
+void CJugadorSim::Reiniciar()
+{
+    m_fX = m_fXSitio;
+    m_fY = m_fYSitio;
+}
+
+void CJugadorSim::PonerPosicion(const C3DPoint& p)
+{
+    m_fX = p.x;
+    m_fY = p.y;
+    m_fZ = p.z;
+}
+
+C3DPoint CJugadorSim::PuntoContacto() const
+{
+    if (EsPortero() && m_nTipoAnimacion == 55)
+        return C3DPoint(m_fX + std::cos(m_fRumbo) * 0.3f, m_fY + std::sin(m_fRumbo) * 0.3f, 0.8f);
+    return C3DPoint(m_fX + std::cos(m_fRumbo) * 0.5f, m_fY + std::sin(m_fRumbo) * 0.5f, 0.0f);
+}
+
+CSimulador* CJugadorSim::Simulador() const
+{
+    return m_pEquipo ? m_pEquipo->m_pSim : nullptr;
+}
+
+// The direction of the rival goal along x in this period: +1 or -1.
+static float SentidoAtaqueJugador(const CJugadorSim& j)
+{
+    const CSimulador* s = j.Simulador();
+    const int periodo = s ? s->m_nPeriodo : 0;
+    return j.m_nEquipo == (periodo & 1) ? 1.0f : -1.0f;
+}
+
+C3DPoint CJugadorSim::PorteriaRival() const
+{
+    const CSimulador* s = Simulador();
+    return C3DPoint(SentidoAtaqueJugador(*this) * (s ? s->m_fMitadLargo : 52.5f), 0.0f, 0.0f);
+}
+
+C3DPoint CJugadorSim::PropiaPorteria() const
+{
+    return -PorteriaRival();
+}
+
+C3DPoint CJugadorSim::PuntoPenaltiRival() const
+{
+    const C3DPoint g = PorteriaRival();
+    return C3DPoint(g.x - SignoJugador(g.x) * 11.0f, 0.0f, 0.0f);
+}
+
+C3DPoint CJugadorSim::PropioPuntoPenalti() const
+{
+    const C3DPoint g = PropiaPorteria();
+    return C3DPoint(g.x - SignoJugador(g.x) * 11.0f, 0.0f, 0.0f);
+}
+
+CJugadorSim* CJugadorSim::CompaneroMasCercano(const C3DPoint& p) const
+{
+    if (!m_pEquipo)
+        return nullptr;
+    CJugadorSim* mejor = nullptr;
+    float d = 0.0f;
+    for (int i = 0; i < m_pEquipo->m_nNumJugadores; ++i) {
+        CJugadorSim& j = m_pEquipo->m_aJugadores[i];
+        if (&j == this || j.m_bFueraPartido)
+            continue;
+        const float dj = j.Posicion().Distancia(p);
+        if (!mejor || dj < d) {
+            mejor = &j;
+            d = dj;
+        }
+    }
+    return mejor;
+}
+
+CJugadorSim* CJugadorSim::BuscarReceptores(float angulo) const
+{
+    if (!m_pEquipo)
+        return nullptr;
+    CJugadorSim* mejor = nullptr;
+    float puntos = 0.0f;
+    for (int i = 1; i < m_pEquipo->m_nNumJugadores; ++i) {
+        CJugadorSim& j = m_pEquipo->m_aJugadores[i];
+        if (&j == this || j.m_bFueraPartido)
+            continue;
+        const C3DPoint d = j.Posicion() - Posicion();
+        const float dist = d.ModuloXY();
+        if (dist < 5.0f || dist > 40.0f)
+            continue;
+        const float desvio = std::fabs(ANGLE::Normalizar(AnguloDesdeVector(d.x, d.y) - angulo));
+        const float p = 1.0f / (1.0f + desvio) - dist / 200.0f;
+        if (!mejor || p > puntos) {
+            mejor = &j;
+            puntos = p;
+        }
+    }
+    return mejor;
+}
+
+bool CJugadorSim::EsEjecutor() const
+{
+    const CSimulador* s = Simulador();
+    return s && s->m_pEjecutor == this;
+}
+
+int CJugadorSim::JugadoresEnBarrera(float x, float y, float) const
+{
+    // A wall only within 30 m of the goal the kick attacks (the offender's own goal).
+    const C3DPoint g = PropiaPorteria();
+    const float d = C3DPoint(x - g.x, y - g.y, 0.0f).ModuloXY();
+    if (d > 30.0f)
+        return 0;
+    return d < 20.0f ? 4 : 3;
+}
+
+void CJugadorSim::TomarPosesion() {}
+
+void CJugadorSim::PerderPosesion()
+{
+    if (m_nTipoAnimacion == 55)
+        m_nTipoAnimacion = 0;
+}
+
+void CJugadorSim::CorrerHacia(const C3DPoint& p, float rapidez)
+{
+    const C3DPoint d(p.x - m_fX, p.y - m_fY, 0.0f);
+    const float dist = d.ModuloXY();
+    if (dist < 0.01f)
+        return;
+    const float paso = std::min(dist, rapidez);
+    m_fX += d.x / dist * paso;
+    m_fY += d.y / dist * paso;
+    m_fRumbo = AnguloDesdeVector(d.x, d.y);
+}
+
+void CJugadorSim::ResetPosition(uint32_t estado)
+{
+    (void)estado;
+    m_bObjetivo = estado == CSimulador::kSecGol ? m_bObjetivo : 0;
+    m_nEspera = 0;
+    if (m_nTipoAnimacion == 55)
+        m_nTipoAnimacion = 0;
+}
+
+void CJugadorSim::Portero()
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    const C3DPoint propia = PropiaPorteria();
+    const float sentido = -SignoJugador(propia.x);  // towards the pitch
+    // Holding the ball: the restart from the hands follows.
+    if (b.m_pPoseedor == this)
+        return;
+    const C3DPoint bp = b.m_vPos;
+    C3DPoint sitio(propia.x + sentido * 1.0f, std::clamp(bp.y * 0.12f, -2.8f, 2.8f), 0.0f);
+    // A slow ball in his area: he comes for it.
+    const bool enArea = std::fabs(bp.x - propia.x) < 16.0f && std::fabs(bp.y) < 20.0f;
+    if (enArea && b.m_vVel.ModuloXY() < 0.15f && !b.m_pPoseedor && m_pEquipo->MasCercano(bp, true) == this)
+        sitio = bp;
+    CorrerHacia(sitio, m_fVelocidadMax);
+    if (m_nEspera > 0 || b.m_pPoseedor || b.m_nTicksBloqueo > 0)
+        return;
+    const C3DPoint centro = bp + C3DPoint(0, 0, kRadioBalon);
+    const C3DPoint yo(m_fX, m_fY, 1.0f);
+    const float dxy = C3DPoint(centro.x - yo.x, centro.y - yo.y, 0.0f).ModuloXY();
+    const bool haciaMi = b.m_vVel.x * sentido < 0.0f || b.m_vVel.ModuloXY() < 0.15f;
+    if (dxy > 1.8f || centro.z > 2.5f || !haciaMi || !enArea)
+        return;
+    // A catch: harder the faster the ball comes.
+    const float rapidez = b.m_vVel.Modulo();
+    const int probabilidad = rapidez > 0.9f ? 45 : (rapidez > 0.6f ? 60 : 85);
+    const bool tiro = b.m_pTirador && b.m_pTirador->m_nEquipo != m_nEquipo;
+    if (AzarJugador(100) < probabilidad) {
+        if (tiro) {
+            ++m_pEquipo->m_nParadas;
+            b.m_pTirador = nullptr;
+        }
+        b.PonerPoseedor(this);
+        b.m_bEnManos = 1;
+        b.PonerUltimoJugador(this);
+        m_nTipoAnimacion = 55;
+    } else {
+        m_nEspera = 40;  // beaten: the ball goes past
+    }
+}
+
+void CJugadorSim::JugarBalon()
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    const C3DPoint bp = b.m_vPos;
+    const C3DPoint rival = PorteriaRival();
+    const float sentido = SignoJugador(rival.x);
+    CJugadorSim* anterior = b.m_pUltimoToque;
+    const bool deRival = anterior && anterior->m_nEquipo != m_nEquipo;
+    // A challenge on a rival who had the ball a moment ago can be a foul.
+    if (deRival && anterior->Posicion().DistanciaXY(bp) < 1.6f && AzarJugador(1000) < 45) {
+        s->m_pImplicado = this;
+        ++m_pEquipo->m_nFaltas;
+        s->m_bFaltaAmonestacion = AzarJugador(100) < 18 ? 1 : 0;
+        const C3DPoint propia = PropiaPorteria();
+        if (std::fabs(bp.x - propia.x) < 16.5f && std::fabs(bp.y) < 20.16f)
+            s->m_bFaltaPenalti = 1;
+        m_nEspera = kTicksTrasJugar;
+        return;
+    }
+    if (deRival)
+        ++m_pEquipo->m_nEntradas;
+    // Offside: a pass from a team-mate taken beyond the rivals' second-last man.
+    if (anterior && !deRival && anterior != this && m_pEquipo->m_bPaseEnCurso) {
+        const CEquipoSim& otro = s->m_aEquipos[1 - m_nEquipo];
+        float ultimo = -1e9f, penultimo = -1e9f;
+        for (int i = 0; i < otro.m_nNumJugadores; ++i) {
+            if (otro.m_aJugadores[i].m_bFueraPartido)
+                continue;
+            const float v = otro.m_aJugadores[i].m_fX * sentido;
+            if (v > ultimo) {
+                penultimo = ultimo;
+                ultimo = v;
+            } else if (v > penultimo) {
+                penultimo = v;
+            }
+        }
+        const float yo = m_fX * sentido;
+        if (yo > penultimo && yo > 0.0f && yo > b.m_vInicioChute.x * sentido + 1.0f && AzarJugador(100) < 60) {
+            b.PonerPoseedor(this);
+            s->m_nPeticionFueraJuego = 1;
+            m_pEquipo->m_bPaseEnCurso = 0;
+            return;
+        }
+    }
+    if (m_pEquipo->m_bPaseEnCurso) {
+        if (!deRival && anterior != this)
+            ++m_pEquipo->m_nPasesCompletos;
+        m_pEquipo->m_bPaseEnCurso = 0;
+    }
+    if (deRival)
+        s->m_aEquipos[1 - m_nEquipo].m_bPaseEnCurso = 0;
+    b.PonerUltimoJugador(this);
+
+    const float distancia = C3DPoint(rival.x - bp.x, rival.y - bp.y, 0.0f).ModuloXY();
+    // Room ahead: he takes the ball on.
+    if (distancia >= kDistanciaTiro && !b.m_pPoseedor && m_nEspera == 0 && RivalCerca(6.0f) == nullptr &&
+        AzarJugador(100) < 70) {
+        b.PonerPoseedor(this);
+        m_nConduccion = 0;
+        return;
+    }
+    Golpear(distancia);
+}
+
+CJugadorSim* CJugadorSim::RivalCerca(float radio) const
+{
+    const CSimulador* s = Simulador();
+    const CEquipoSim& otro = s->m_aEquipos[1 - m_nEquipo];
+    for (int i = 0; i < otro.m_nNumJugadores; ++i) {
+        const CJugadorSim& j = otro.m_aJugadores[i];
+        if (!j.m_bFueraPartido && C3DPoint(j.m_fX - m_fX, j.m_fY - m_fY, 0.0f).ModuloXY() < radio)
+            return const_cast<CJugadorSim*>(&j);
+    }
+    return nullptr;
+}
+
+void CJugadorSim::Conducir()
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    const C3DPoint rival = PorteriaRival();
+    const float distancia = C3DPoint(rival.x - m_fX, rival.y - m_fY, 0.0f).ModuloXY();
+    ++m_nConduccion;
+    if (distancia < kDistanciaTiro || RivalCerca(2.5f) || m_nConduccion > 90) {
+        b.SoltarPoseedor();
+        Golpear(distancia);
+        return;
+    }
+    const C3DPoint meta(rival.x, std::clamp(m_fY, -15.0f, 15.0f) * 0.8f, 0.0f);
+    CorrerHacia(meta, m_fVelocidadMax * 0.85f);
+}
+
+void CJugadorSim::Golpear(float distancia)
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    const C3DPoint bp = b.m_vPos;
+    const C3DPoint rival = PorteriaRival();
+    const float sentido = SignoJugador(rival.x);
+    C3DPoint objetivo;
+    float elevacion = 85.0f;
+    float potencia = static_cast<float>(m_nPotencia);
+    if (distancia < kDistanciaTiro) {
+        // A shot at the goal mouth.
+        objetivo = rival + C3DPoint(0.0f, static_cast<float>(AzarJugador(701) - 350) / 100.0f, 0.0f);
+        objetivo.x += sentido * 3.0f;
+        elevacion = static_cast<float>(82 + AzarJugador(6));
+        potencia = std::max(potencia, 85.0f);
+        b.m_pTirador = this;
+        ++m_pEquipo->m_nTiros;
+        if (std::fabs(objetivo.y) < 3.66f)
+            ++m_pEquipo->m_nTirosPuerta;
+        ++m_anEstadisticas[kEstTirosPuerta];
+    } else {
+        // A pass to a team-mate further forward, else a long ball towards the goal.
+        CJugadorSim* receptor = nullptr;
+        float mejor = 0.0f;
+        for (int i = 1; i < m_pEquipo->m_nNumJugadores; ++i) {
+            CJugadorSim& j = m_pEquipo->m_aJugadores[i];
+            if (&j == this || j.m_bFueraPartido)
+                continue;
+            const float avance = (j.m_fX - m_fX) * sentido;
+            const float d = j.Posicion().DistanciaXY(bp);
+            if (avance < -5.0f || d < 6.0f || d > 32.0f)
+                continue;
+            const float puntos = avance - d * 0.3f + static_cast<float>(AzarJugador(10));
+            if (!receptor || puntos > mejor) {
+                receptor = &j;
+                mejor = puntos;
+            }
+        }
+        if (receptor && AzarJugador(100) < 80) {
+            objetivo = receptor->Posicion() + C3DPoint(sentido * 2.0f, 0.0f, 0.0f);
+            elevacion = bp.DistanciaXY(objetivo) < 22.0f ? 85.0f : 60.0f;
+            ++m_pEquipo->m_nPases;
+            m_pEquipo->m_bPaseEnCurso = 1;
+            b.m_pReceptorDesignado = receptor;
+        } else {
+            objetivo = bp + C3DPoint(sentido * static_cast<float>(12 + AzarJugador(14)),
+                                     static_cast<float>(AzarJugador(21) - 10), 0.0f);
+            elevacion = static_cast<float>(60 + AzarJugador(26));
+        }
+        objetivo.z = 0.0f;
+    }
+    C3DPoint paso = objetivo - bp;
+    paso.z = 0.0f;
+    paso.Normaliza();
+    b.ChutarA(objetivo, 0.0f, elevacion * kGradosJugador, potencia, paso);
+    b.Lanzar(b.m_vUltimoChute, 0.0f);
+    m_nEspera = kTicksTrasJugar;
+}
+
+void CJugadorSim::Mover()
+{
+    CSimulador* s = Simulador();
+    if (!s)
+        return;
+    if (m_nEspera > 0)
+        --m_nEspera;
+    if (m_bFueraPartido) {
+        m_fX = 0.0f;
+        m_fY = (s->m_fMitadAncho + 4.0f) * (m_nEquipo ? 1.0f : -1.0f);
+        return;
+    }
+    CBalon& b = s->m_Balon;
+    const uint32_t estado = s->m_nEstado;
+    const float rapido = m_fVelocidadMax;
+    if (m_bObjetivo && estado == CSimulador::kSecGol) {
+        CorrerHacia(m_vObjetivo, rapido);
+        return;
+    }
+    if (estado == CSimulador::kJuego) {
+        if (EsPortero()) {
+            Portero();
+            return;
+        }
+        if (b.m_pPoseedor == this) {
+            Conducir();
+            return;
+        }
+        if (m_pEquipo->m_pPerseguidor == this && b.m_pPoseedor && b.m_pPoseedor->m_nEquipo != m_nEquipo) {
+            // A rival carries the ball: go at him and try to win it.
+            CJugadorSim* rival = b.m_pPoseedor;
+            CorrerHacia(rival->Posicion(), rapido);
+            if (rival->Posicion().DistanciaXY(Posicion()) < 1.0f && m_nEspera == 0) {
+                m_nEspera = 10;
+                const int r = AzarJugador(100);
+                if (r < 6) {
+                    s->m_pImplicado = this;
+                    ++m_pEquipo->m_nFaltas;
+                    s->m_bFaltaAmonestacion = AzarJugador(100) < 18 ? 1 : 0;
+                    const C3DPoint propia = PropiaPorteria();
+                    if (std::fabs(b.m_vPos.x - propia.x) < 16.5f && std::fabs(b.m_vPos.y) < 20.16f)
+                        s->m_bFaltaPenalti = 1;
+                } else if (r < 35) {
+                    ++m_pEquipo->m_nEntradas;
+                    b.SoltarPoseedor();
+                    rival->m_nEspera = 20;
+                    m_nEspera = 0;
+                    b.PonerPoseedor(this);
+                    b.PonerUltimoJugador(this);
+                    m_nConduccion = 0;
+                }
+            }
+            return;
+        }
+        if (m_pEquipo->m_pPerseguidor == this && !b.m_pPoseedor) {
+            const C3DPoint meta = b.PosicionPrevista(4);
+            CorrerHacia(meta, rapido);
+            const C3DPoint bp = b.m_vPos;
+            const float d = C3DPoint(bp.x - m_fX, bp.y - m_fY, 0.0f).ModuloXY();
+            if (d < kDistanciaJuego && bp.z < 1.2f && b.m_nTicksBloqueo == 0 && m_nEspera == 0 && !b.m_bEnManos &&
+                !b.m_pPoseedor)
+                JugarBalon();
+            return;
+        }
+        // Back to the spot, the shape shifted with the ball.
+        const float sentido = SentidoAtaqueJugador(*this);
+        C3DPoint sitio(m_fXSitio * sentido + b.m_vPos.x * 0.45f + sentido * 8.0f, m_fYSitio * sentido * 0.9f +
+                                                                                     b.m_vPos.y * 0.2f, 0.0f);
+        sitio.x = std::clamp(sitio.x, -s->m_fMitadLargo + 2.0f, s->m_fMitadLargo - 2.0f);
+        CorrerHacia(sitio, rapido * 0.6f);
+        return;
+    }
+    // Restarts: the taker plays the planned kick after a pause.
+    if (estado >= CSimulador::kSaqueCentro && estado <= CSimulador::kPenalti && s->m_pEjecutor == this) {
+        if (b.m_pPoseedor == this && b.m_bEnManos) {
+            // The goalkeeper's restart from his hands.
+            if (m_nEspera > 0)
+                return;
+            C3DPoint objetivo = PorteriaRival() * 0.6f + PropiaPorteria() * 0.4f;
+            objetivo.y += static_cast<float>(AzarJugador(41) - 20);
+            b.SoltarPoseedor();
+            b.ColocarEn(C3DPoint(m_fX - SignoJugador(PropiaPorteria().x) * 1.0f, m_fY, 0.0f));
+            C3DPoint paso = objetivo - b.m_vPos;
+            paso.z = 0.0f;
+            paso.Normaliza();
+            b.ChutarA(objetivo, 0.0f, 60.0f * kGradosJugador, static_cast<float>(m_nPotencia), paso);
+            b.Lanzar(b.m_vUltimoChute, 0.0f);
+            b.PonerUltimoJugador(this);
+            s->m_bSaquePortero = 0;
+            s->PonerEstado(CSimulador::kJuego);
+            m_nEspera = kTicksTrasJugar;
+            return;
+        }
+        const C3DPoint bola = b.m_vPos;
+        CorrerHacia(C3DPoint(bola.x, bola.y, 0.0f), rapido);
+        if (Posicion().DistanciaXY(bola) > 0.3f)
+            return;
+        if (m_nEspera == 0 && m_bObjetivo == 0) {
+            m_nEspera = kTicksEsperaSaque;
+            m_bObjetivo = 2;  // waiting at the ball
+            return;
+        }
+        if (m_nEspera > 0)
+            return;
+        m_bObjetivo = 0;
+        if (estado == CSimulador::kPenalti) {
+            // The penalty taker picks his own corner.
+            const C3DPoint rival = PorteriaRival();
+            const float lado = AzarJugador(2) ? 1.0f : -1.0f;
+            const C3DPoint objetivo(rival.x + SignoJugador(rival.x) * 2.0f,
+                                    lado * static_cast<float>(150 + AzarJugador(200)) / 100.0f, 0.0f);
+            C3DPoint paso = objetivo - bola;
+            paso.z = 0.0f;
+            paso.Normaliza();
+            b.ChutarA(objetivo, 0.0f, 84.0f * kGradosJugador, 95.0f, paso);
+            b.m_pTirador = this;
+            ++m_pEquipo->m_nTiros;
+            ++m_pEquipo->m_nTirosPuerta;
+        }
+        b.Lanzar(b.m_vUltimoChute, s->m_vGolpePlaneado.curva);
+        b.PonerUltimoJugador(this);
+        m_pEquipo->m_bPaseEnCurso = b.m_pReceptorDesignado ? 1 : 0;
+        if (m_pEquipo->m_bPaseEnCurso)
+            ++m_pEquipo->m_nPases;
+        if (estado != CSimulador::kPenalti)
+            s->PonerEstado(CSimulador::kJuego);
+        s->m_nTicksTrasReanudar = 90;
+        m_nEspera = kTicksTrasJugar;
+        return;
+    }
+    // Stoppages and waiting restarts: back to the spot.
+    if (EsPortero() && b.m_pPoseedor == this)
+        return;
+    const float sentido = SentidoAtaqueJugador(*this);
+    C3DPoint sitio(m_fXSitio * sentido, m_fYSitio * sentido, 0.0f);
+    if (estado != CSimulador::kSecInicio && estado != CSimulador::kSaqueCentro && estado != CSimulador::kSecGol &&
+        estado != CSimulador::kFinPeriodo && !EsPortero()) {
+        sitio.x = std::clamp(sitio.x + b.m_vPuntoSaque.x * 0.5f, -s->m_fMitadLargo + 2.0f, s->m_fMitadLargo - 2.0f);
+        // Rivals keep their distance from a set piece.
+        if (m_nEquipo != (s->m_nLadoSaque & 1)) {
+            C3DPoint d(sitio.x - b.m_vPuntoSaque.x, sitio.y - b.m_vPuntoSaque.y, 0.0f);
+            if (d.ModuloXY() < 9.15f) {
+                if (d.ModuloXY() < 0.01f)
+                    d = C3DPoint(-sentido, 0.0f, 0.0f);
+                d.Normaliza();
+                sitio = b.m_vPuntoSaque + d * 9.15f;
+            }
+        }
+    }
+    CorrerHacia(sitio, rapido * 0.7f);
+}
+
+bool EnAreaPenalti(const C3DPoint& p, float mitadLargo)
+{
+    return std::fabs(p.x) > mitadLargo - 16.5f && std::fabs(p.x) <= mitadLargo && std::fabs(p.y) < 20.16f;
+}

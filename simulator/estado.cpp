@@ -1,0 +1,129 @@
+// The match state: its one setter, the incident-to-state tables, the skip of a stoppage sequence
+// and the check that ends each sequence by the user's key or by itself.
+#include "platform/lienzo/gfx/ventana.h"
+#include "simulator/simulador.h"
+#include "texts/tablas.h"
+
+namespace {
+
+constexpr uint32_t kEstadoConSecuencias[11] = {0, 11, 3, 6, 5, 1, 7, 9, 8, 0, 11};
+constexpr uint32_t kEstadoSinSecuencias[11] = {0, 11, 12, 15, 13, 14, 11, 16, 14, 0, 11};
+constexpr int kTeclaSalto = 0x39;  // the space bar
+constexpr uint32_t kTicksFinPeriodo = 600;
+constexpr uint32_t kTicksFinProrroga1 = 90;
+constexpr uint32_t kTicksExpulsion = 450;
+
+}  // namespace
+
+int CSimulador::Idioma()
+{
+    switch (textos::principal::g_nIdioma) {
+    case textos::kIdiomaIngles: return 1;
+    case textos::kIdiomaItaliano: return 2;
+    case textos::kIdiomaCatalan: return 3;
+    case textos::kIdiomaArgentino: return 4;
+    case textos::kIdiomaFrances: return 5;
+    case textos::kIdiomaAleman: return 6;
+    default: return 0;
+    }
+}
+
+uint32_t CSimulador::EstadoDeIncidente(int codigo, bool sinSecuencias)
+{
+    if (codigo < 0 || codigo > 10)
+        return kJuego;
+    return sinSecuencias ? kEstadoSinSecuencias[codigo] : kEstadoConSecuencias[codigo];
+}
+
+void CSimulador::PonerEstado(uint32_t estado)
+{
+    if (estado == m_nEstado)
+        return;
+    m_nEstado = estado;
+    g_nMsTick = 33;
+}
+
+void CSimulador::SaltarSecuencia()
+{
+    const bool expulsado = m_pImplicado && m_pImplicado->m_bFueraPartido;
+    switch (m_nEstado) {
+    case kSecInicio:
+        m_nCuentaInicio = 0;
+        PonerEstado(kSaqueCentro);
+        break;
+    case kSecFalta:
+        if (expulsado)
+            MostrarMenu(kIncExpulsion);
+        m_nCuentaInicio = 0;
+        PonerEstado(kTiroLibre);
+        break;
+    case kSecPenalti:
+        if (expulsado)
+            MostrarMenu(kIncExpulsion);
+        m_nCuentaInicio = 0;
+        m_nTicksPenalti = 0;
+        PonerEstado(kPenalti);
+        break;
+    case kSecFueraJuego:
+        m_nCuentaInicio = 0;
+        PonerEstado(kTiroLibre);
+        break;
+    case kSecBanda: PonerEstado(kSaqueBanda); break;
+    case kFinPeriodo:
+        MostrarMenu(kIncTiempo);
+        break;
+    case kSecCorner: PonerEstado(kSaqueCorner); break;
+    case kSecPuerta: PonerEstado(kSaquePuerta); break;
+    case kSecGol:
+        MostrarMenu(kIncTrasGol);
+        PonerEstado(kSaqueCentro);
+        break;
+    default: return;
+    }
+    m_bVolverAPantalla = 1;
+}
+
+void CSimulador::ComprobarSalto()
+{
+    const bool abajo = m_pTeclaSalto ? m_pTeclaSalto() : CRORIridow::keyboardMap[kTeclaSalto] != 0;
+    if (abajo)
+        m_bSaltoVisto = 1;
+    const bool pedido = (m_bSaltoVisto && !abajo) || (m_nRolRed == 1 && m_bSaltoRed);
+    if (pedido && m_nEstado >= 1 && m_nEstado <= 9) {
+        m_bSaltoVisto = m_bSaltoRed = 0;
+        m_bReiniciarCamara = 1;
+        SaltarSecuencia();
+        return;
+    }
+    switch (m_nEstado) {
+    case kSecInicio:
+    case kSecBanda:
+    case kSecCorner:
+    case kSecPuerta:
+    case kSecGol:
+        if (m_bParadaTerminada)
+            SaltarSecuencia();
+        break;
+    case kFinPeriodo: {
+        const uint32_t limite = m_nPeriodo == 2 ? kTicksFinProrroga1 : kTicksFinPeriodo;
+        if (m_nTicksParada < limite)
+            ++m_nTicksParada;
+        else
+            SaltarSecuencia();
+        break;
+    }
+    case kSecFalta:
+    case kSecFueraJuego:
+    case kSecPenalti:
+        if (m_bParadaTerminada) {
+            SaltarSecuencia();
+        } else if (m_bExpulsion) {
+            if (m_nTicksParada >= kTicksExpulsion)
+                SaltarSecuencia();
+            else
+                ++m_nTicksParada;
+        }
+        break;
+    default: break;
+    }
+}

@@ -1,0 +1,309 @@
+// The match flow: the step that applies a pending incident and places everyone for the next state,
+// the computer taker's restart kick, and the penalty shoot-out's own tick.
+#include <algorithm>
+#include <cmath>
+
+#include "competitions/controlpartido.h"
+#include "core/opcionespartido.h"
+#include "platform/lienzo/aleatorio.h"
+#include "simulator/simulador.h"
+
+namespace {
+
+constexpr float kGradosFlujo = 3.14159265358979f / 180.0f;
+
+// The ball's restart spot kept inside a box shrunk by a margin.
+C3DPoint DentroDeCajaFlujo(C3DPoint p, float mitadLargo, float mitadAncho, float margen)
+{
+    p.x = std::clamp(p.x, -(mitadLargo - margen), mitadLargo - margen);
+    p.y = std::clamp(p.y, -(mitadAncho - margen), mitadAncho - margen);
+    return p;
+}
+
+// A draw in 0..1 in steps of 1/32000.
+float FraccionFlujo()
+{
+    return static_cast<float>(Random() % 32001) / 32000.0f;
+}
+
+}  // namespace
+
+void CSimulador::PasoFlujo()
+{
+    const int modo = m_pControl ? m_pControl->m_Opciones.m_nModo : COpcionesPartido::kModoVer3D;
+    // 2, 3.
+    if (m_nEstado == kPenalti)
+        for (CPorteriaSim& p : m_aPorterias)
+            p.ReiniciarRedes();
+    if (modo != COpcionesPartido::kModoRapido)
+        ObtenerMarcador().m_bVisible = 0;
+    // 4. Modes without sequences turn a substitution request into the incident again.
+    if ((modo == COpcionesPartido::kModoResumen || modo == COpcionesPartido::kModoRapido) && m_bCambioPedido) {
+        m_bCambioPedido = 0;
+        m_nCodigoFin = m_nUltimoAviso;
+        m_bSinSecuencias = 1;
+        if (m_nCodigoFin == kIncFalta)
+            AplicarCambiosAlineacion();
+    }
+    // 5.
+    m_nRetrasoFalta = modo == COpcionesPartido::kModoResumen || modo == COpcionesPartido::kModoRapido ? 0 : 45;
+    if (m_nEstado != kSaquePuerta)
+        m_bSaquePortero = 0;
+    // 6. The pending incident.
+    const int incidente = m_nCodigoFin;
+    if (incidente != 0 && !m_bRepeticion && incidente != kIncExpulsion && incidente != kCodigoSalir) {
+        m_nBitsIncidente &= static_cast<uint8_t>(~0x01u);
+        PonerEstado(EstadoDeIncidente(incidente, m_bSinSecuencias != 0));
+        m_aEquipos[0].PrepararDecisiones();
+        m_aEquipos[1].PrepararDecisiones();
+        if (incidente == kIncTiempo) {
+            m_bCambioPedido = 0;
+            m_nTicksPrevios += m_nTicksPeriodo;
+            m_nTicksPeriodo = 0;
+            if (m_pControl)
+                switch (m_nPeriodo) {
+                case 0: m_pControl->FinPrimeraParte(); break;
+                case 1: m_pControl->FinSegundaParte(); break;
+                case 2: m_pControl->FinProrroga1(); break;
+                case 3: m_pControl->FinProrroga2(); break;
+                default: break;
+                }
+            if (m_nPeriodo == 1 && !(m_pControl && m_pControl->m_bProrroga)) {
+                m_nPeriodo += 2;
+                m_nLadoSaque = 0;
+            }
+            if (m_nPeriodo == 3)
+                m_nLadoSaque = 0;
+            ++m_nPeriodo;
+        } else if (incidente >= 2 && incidente <= 8) {
+            if (m_bCambioPedido || (m_pImplicado && m_pImplicado->m_bFueraPartido) || m_pJugadorIncidencia)
+                AplicarCambiosAlineacion();
+        }
+    }
+    // 7. Each shoot-out kick from the penalty spot of the first half's attacked goal.
+    if (m_nPeriodo == 4 && !TandaDecidida()) {
+        PonerEstado(kPenalti);
+        float x = m_fMitadLargo - 11.0f;
+        if (m_nLadoSaque != (m_nPeriodo & 1))
+            x = -x;
+        m_Balon.m_vPuntoSaque = C3DPoint(x, 0.0f, 0.0f);
+    }
+    // 9.
+    if (m_nEstado != kSecFalta && m_nEstado != kSecFueraJuego && m_nEstado != kSecPenalti) {
+        m_bExpulsion = m_bAmonestacion = 0;
+        m_nBitsIncidente &= static_cast<uint8_t>(~0x01u);
+        m_nRetrasoFueraJuego = 0;
+        m_pImplicado = nullptr;
+    }
+    if (m_nEstado != kSecBanda)
+        m_nTiempoMenu = 0;
+    // 11.
+    m_pJugadorAviso = nullptr;
+    m_pJugadorIncidencia = nullptr;
+    if (EstadoEsUnoDe(kSaqueCentro, kSecPuerta, kSecCorner, kSecBanda) || EstadoEs(kTiroLibre, kPenalti))
+        m_pEjecutor = nullptr;
+    if (m_nEstado != kSecGol)
+        m_pGoleador = nullptr;
+    // 12.
+    m_nTiempoTick = m_pReloj ? m_pReloj() : m_nTiempoTick;
+    m_nCodigoFin = 0;
+    m_nBitsIncidente &= static_cast<uint8_t>(~0x06u);
+    m_bSaltoVisto = m_bSaltoRed = 0;
+    m_nTicksTrasReanudar = 0;
+    // 13. The ball.
+    if (m_nEstado == kFinPeriodo || m_nEstado == kSecGol)
+        m_Balon.SoltarPoseedor();
+    else
+        m_Balon.ResetPosition();
+    // 14. The taker.
+    if (!m_pEjecutor)
+        m_pEjecutor = m_aEquipos[m_nLadoSaque & 1].ElegirEjecutor();
+    if (m_pEjecutor)
+        m_Balon.PonerUltimoToque(m_pEjecutor);
+    // 15.
+    if (m_nPeriodo == 4 && !TandaDecidida()) {
+        m_pTiradorTanda = m_pEjecutor;
+        m_bTiradorTanda = 1;
+    }
+    // 16. Stamina back at the end of a period.
+    if (m_nEstado == kFinPeriodo)
+        for (CEquipoSim& e : m_aEquipos)
+            for (int i = 0; i < e.m_nNumJugadores; ++i)
+                e.m_aJugadores[i].m_nEstamina = e.m_aJugadores[i].m_nEstaminaInicial;
+    // 17. Everyone in place.
+    for (CEquipoSim& e : m_aEquipos) {
+        e.ColocarJugadores();
+        e.PrepararReanudacion();
+        e.RecalcularTactica();
+        e.ReiniciarObjetivos();
+    }
+    m_Arbitro.ResetPosition(m_nEstado);
+    m_aLinieres[0].ResetPosition(m_nEstado);
+    m_aLinieres[1].ResetPosition(m_nEstado);
+    // 18.
+    m_bSinSecuencias = 0;
+    m_nEventoFuera = m_nTicksFuera = 0;
+    m_nTicksParada = 0;
+    m_bParadaTerminada = 0;
+    m_bPoseedorComete = 0;
+    if (m_nPeriodo == 4)
+        m_nTicksPenalti = 0;
+    InformarSuceso(33, nullptr, 0);
+    // 20. Commentary cues at a restart.
+    if (EnContinuacion()) {
+        const int lado = m_nLadoSaque & 1;
+        int sorteo = -1;
+        if (m_nEstado == kSaqueCorner || m_nEstado == kSaquePuerta || m_nEstado == kSaqueCentro ||
+            m_nEstado == kSaqueBanda)
+            sorteo = Random() % 1000;
+        if (m_nEstado == kPenalti || m_nEstado == kTiroLibre) {
+            m_Sonido.m_anEstado[0] = 2 - lado;
+            m_Sonido.m_anEstado[1] = static_cast<int>(m_nEstado);
+            m_Sonido.m_anEstado[2] = m_Sonido.m_anEstado[3] = 1;
+        }
+        (void)sorteo;
+        // 21. The computer's restart kick.
+        ReanudacionOrdenador();
+    }
+    // 23. After a goal the instant replay would follow here.
+}
+
+void CSimulador::ReanudacionOrdenador()
+{
+    CJugadorSim* t = m_pEjecutor;
+    if (!t)
+        return;
+    const C3DPoint spot = m_Balon.m_vPuntoSaque;
+    const C3DPoint pos = spot;  // the taker stands at the ball when he kicks
+    const C3DPoint rival = t->PorteriaRival();
+    const C3DPoint propia = t->PropiaPorteria();
+    C3DPoint objetivo;
+    float elevacion = 85.0f, curva = 0.0f;
+    switch (m_nEstado) {
+    case kSaqueCentro: {
+        const float a = t->m_fRumbo + 3.14159265f / 2.0f;
+        objetivo = pos + C3DPoint(std::cos(a), std::sin(a), 0.0f) * 0.5f;
+        elevacion = 85.0f;
+        break;
+    }
+    case kSaqueBanda: {
+        CJugadorSim* mate = t->CompaneroMasCercano(pos);
+        C3DPoint dir = mate ? (mate->Posicion() - pos) : (rival - pos);
+        dir.z = 0.0f;
+        dir.Normaliza();
+        objetivo = DentroDeCajaFlujo(pos + dir * 15.0f, m_fMitadLargo, m_fMitadAncho, 3.0f);
+        m_Balon.m_pReceptorDesignado = mate;
+        elevacion = 50.0f;
+        break;
+    }
+    case kSaqueCorner: {
+        C3DPoint suma;
+        int n = 0;
+        const CEquipoSim& e = *t->m_pEquipo;
+        for (int i = 1; i < e.m_nNumJugadores; ++i) {
+            const CJugadorSim& j = e.m_aJugadores[i];
+            if (&j == t || j.m_bFueraPartido)
+                continue;
+            if (j.Posicion().DistanciaXY(rival) <= 15.0f) {
+                suma += j.Posicion();
+                ++n;
+            }
+        }
+        // Nobody near the goal: the rival penalty spot.
+        objetivo = n ? suma / static_cast<float>(n) : t->PuntoPenaltiRival();
+        objetivo.z = 0.0f;
+        const int amplitud = t->m_nCentro < 80 ? 6 : 2;
+        objetivo.y += static_cast<float>(AleatorioEntre(-amplitud, amplitud));
+        objetivo.x += static_cast<float>(AleatorioEntre(-amplitud, amplitud));
+        elevacion = 60.0f;
+        const bool mismoSigno = (spot.x > 0.0f) == (spot.y > 0.0f);
+        curva = mismoSigno ? 0.1f : -0.1f;
+        break;
+    }
+    case kTiroLibre: {
+        if (std::fabs(rival.x - pos.x) > 40.0f) {
+            CJugadorSim* r = t->BuscarReceptores(t->m_fRumbo + 3.14159265f / 4.0f);
+            objetivo = r ? pos + (r->Posicion() - pos) * 0.7f : pos;
+            elevacion = 82.0f;
+        } else if (std::fabs(pos.y) < 15.0f ||
+                   (std::fabs(pos.y) < 20.0f && Random() % 1000 < t->m_nPotencia / 2)) {
+            objetivo = pos + (rival - pos) * 2.0f;
+            objetivo.z = t->m_fZ + 0.5f;
+            elevacion = 80.0f;
+            const float d = C3DPoint(rival.x - pos.x, rival.y - pos.y, 0.25f).Modulo();
+            curva = (Random() % 2 ? 3.0f : -3.0f) / std::max(1.0f, d);
+        } else {
+            const float r = FraccionFlujo();
+            const float lado = pos.y >= 0.0f ? 1.0f : -1.0f;
+            objetivo = t->PuntoPenaltiRival();
+            objetivo.y -= lado * (3.5f + 11.5f * r);
+            m_Balon.m_pReceptorDesignado = t->CompaneroMasCercano(objetivo);
+            elevacion = 70.0f;
+            const float r2 = FraccionFlujo();
+            curva = -lado * (1.0f + r2) * 0.15f * (pos.x >= 0.0f ? 1.0f : -1.0f);
+        }
+        break;
+    }
+    case kSaquePuerta: {
+        objetivo = rival * 0.6f + propia * 0.4f;
+        objetivo.y += static_cast<float>(AleatorioEntre(-20, 20));
+        objetivo.z = 0.0f;
+        m_Balon.m_pReceptorDesignado = t->CompaneroMasCercano(objetivo);
+        elevacion = 60.0f;
+        break;
+    }
+    case kPenalti:
+    default:
+        objetivo = C3DPoint();
+        elevacion = 85.0f;
+        break;
+    }
+    C3DPoint paso = objetivo - pos;
+    paso.z = 0.0f;
+    paso.Normaliza();
+    if (m_nEstado != kPenalti)
+        m_Sonido.m_bBalonParado = 1;
+    m_Balon.ChutarA(objetivo, curva, elevacion * kGradosFlujo, static_cast<float>(t->m_nPotencia), paso);
+}
+
+void CSimulador::PasoTanda()
+{
+    if (m_bMenuAbierto)
+        return;
+    ++m_nTickPartido;
+    if (TandaDecidida()) {
+        if (m_nEstado != kFinPeriodo) {
+            PonerEstado(kFinPeriodo);
+            m_bVolverAPantalla = 1;
+            m_bTiradorTanda = 0;
+        } else {
+            ComprobarSalto();
+        }
+    } else if (m_nContadorTanda == 0) {
+        m_nContadorTanda = 1;
+    } else if (m_nContadorTanda == 1) {
+        const int tiros = m_nTandaTiros;
+        JuzgarPenaltiTanda();
+        if (m_nTandaTiros != tiros)
+            m_nContadorTanda = 2;
+        else
+            m_nContadorTanda = 1;
+    } else if (m_nContadorTanda < 60) {
+        ++m_nContadorTanda;
+    } else {
+        m_nContadorTanda = 0;
+        PonerEstado(kPenalti);
+        m_bVolverAPantalla = 1;
+    }
+    // The shorter form of the local step.
+    if (m_bRepeticion)
+        return;
+    if (m_bVolverAPantalla) {
+        m_bVolverAPantalla = 0;
+        PasoFlujo();
+        return;
+    }
+    if (m_bEsperaEleccion)
+        return;
+    PasoPartido();
+}

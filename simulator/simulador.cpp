@@ -1,0 +1,548 @@
+// CSimulador: construction, set-up from the live match object, the runs by presentation mode, the
+// line-up check, the match sound set-up and the holder of the running simulator.
+#include "simulator/simulador.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "competitions/controlpartido.h"
+#include "core/opcionespartido.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/win/crt.h"
+#include "platform/win/reloj.h"
+
+int g_nMsTick = 33;
+
+CSimulador* CSimuladorRef::s_pSimulador = nullptr;
+
+namespace {
+
+uint32_t RelojPlataformaSim()
+{
+    return timeGetTime();
+}
+
+constexpr int kTicksMitadPorDuracion[4] = {3600, 7200, 10800, 18000};
+
+}  // namespace
+
+// ---- the match's generator ----
+
+CSimulador::CAzarPartido::CAzarPartido(CSimulador& sim) : m_Sim(sim), m_bActivo(sim.m_nAzarActivo == 0)
+{
+    ++m_Sim.m_nAzarActivo;
+    if (m_bActivo) {
+        m_nJuego = klb_rand_estado();
+        klb_srand(m_Sim.m_nSemillaPartido);
+    }
+}
+
+CSimulador::CAzarPartido::~CAzarPartido()
+{
+    --m_Sim.m_nAzarActivo;
+    if (m_bActivo) {
+        m_Sim.m_nSemillaPartido = klb_rand_estado();
+        klb_srand(m_nJuego);
+    }
+}
+
+// ---- construction ----
+
+CSimulador::CSimulador(CControlPartido* control) : m_pControl(control)
+{
+    m_pReloj = &RelojPlataformaSim;
+    for (int i = 0; i < 2; ++i) {
+        m_aEquipos[i].m_pSim = this;
+        m_aEquipos[i].m_nLado = i;
+        for (CJugadorSim& j : m_aEquipos[i].m_aJugadores) {
+            j.m_pEquipo = &m_aEquipos[i];
+            j.m_nEquipo = i;
+        }
+    }
+    m_Arbitro.Enlazar(this);
+    m_aLinieres[0].Enlazar(this);
+    m_aLinieres[1].Enlazar(this);
+    m_Camara.Enlazar(this);
+    m_nIdioma = Idioma();
+}
+
+CSimulador::~CSimulador()
+{
+    Descargar();
+    if (CSimuladorRef::Simulador() == this)
+        CSimuladorRef::Poner(nullptr);
+}
+
+bool CSimulador::Cargar()
+{
+    if (!m_pControl)
+        return false;
+    CControlPartido& c = *m_pControl;
+    const int largo = c.m_Datos.m_nLargo > 0 ? c.m_Datos.m_nLargo : 105;
+    const int ancho = c.m_Datos.m_nAncho > 0 ? c.m_Datos.m_nAncho : 70;
+    m_fMitadLargo = static_cast<float>(largo) / 2.0f;
+    m_fMitadAncho = static_cast<float>(ancho) / 2.0f;
+    const int duracion = c.m_Opciones.m_nDuracion;
+    m_nTicksMitad = kTicksMitadPorDuracion[duracion >= 0 && duracion < 4 ? duracion : 1];
+    const int terreno = c.m_Datos.m_nTerreno;
+    m_Balon.Crear(1, terreno >= 0 && terreno <= 4 ? terreno : 1);
+    const int capacidad = 500;
+    m_aPorterias[0].CrearEstandar(m_fMitadLargo, -1, capacidad);
+    m_aPorterias[1].CrearEstandar(m_fMitadLargo, 1, capacidad);
+    for (int i = 0; i < 2; ++i) {
+        CEquipoSim& e = m_aEquipos[i];
+        e.m_pBloque = &c.m_aEquipos[i];
+        e.m_bHumano = c.m_aEquipos[i].m_bHumano;
+        e.SeleccionarTactica(0);
+        e.CrearJugadores();
+        for (int k = 0; k < 11; ++k)
+            m_anAlineacion[i][k] = c.m_aEquipos[i].m_aJugadores[k].m_nId;
+    }
+    m_Camara.Reiniciar(m_fMitadLargo, m_fMitadAncho);
+    m_nEstado = kSecInicio;
+    m_nPeriodo = 0;
+    m_nLadoSaque = m_nLadoPrimerSaque = 0;
+    m_bVolverAPantalla = 1;  // the first tick places everyone for the kick-off
+    m_nTiempoTick = m_pReloj();
+    if (c.m_Opciones.m_nModo != COpcionesPartido::kModoRepeticion)
+        PrepararSonido();
+    m_bCargado = true;
+    return true;
+}
+
+void CSimulador::Descargar()
+{
+    if (!m_bCargado)
+        return;
+    m_Sonido.Terminar();
+    m_aPorterias[0].Liberar();
+    m_aPorterias[1].Liberar();
+    m_bCargado = false;
+}
+
+uint8_t CSimulador::PrepararSonido()
+{
+    if (!m_pControl)
+        return 0;
+    const CControlPartido& c = *m_pControl;
+    SDatosSonidoPartido d;
+    d.nEstadio = c.m_Datos.m_nEstadio;
+    for (int i = 0; i < 2; ++i) {
+        d.anEquipos[i] = c.m_aEquipos[i].m_nId;
+        d.anPaises[i] = c.m_aEquipos[i].m_nPais;
+        d.abEnCasa[i] = c.m_aEquipos[i].m_bEnCasa;
+    }
+    d.afCampo[0] = 2.0f * m_fMitadLargo;
+    d.afCampo[1] = 2.0f * m_fMitadAncho;
+    d.nAforo = c.m_Datos.m_nAforo;
+    d.nAsistencia = c.m_Datos.m_nAsistencia * c.m_Datos.m_nAforo / 100;
+    d.anAficion[0] = c.m_Datos.m_nAficionLocal;
+    d.anAficion[1] = c.m_Datos.m_nAficionVisitante;
+    d.bLocalEnPositivo = m_aEquipos[0].m_aJugadores[0].PropiaPorteria().x >= 0.0f ? 1 : 0;
+    d.nTicksSegundo = 30;
+    if (m_nRolRed == 0 && c.m_pszClaves)
+        std::snprintf(d.szClaves, sizeof d.szClaves, "%s", c.m_pszClaves);
+    const COpcionesPartido& o = c.m_Opciones;
+    SAjustesSonidoPartido a;
+    a.anPalabras[0] = o.m_nDispositivoSonido;
+    a.anPalabras[1] = o.m_nVolumen;
+    a.anPalabras[2] = o.m_anSonido[0];
+    a.anPalabras[3] = o.m_anSonido[1];
+    a.anPalabras[4] = o.m_anSonido[2];
+    a.anPalabras[5] = static_cast<int32_t>(o.m_abSonido[3] | (o.m_abSonido[0] << 8) | (o.m_abSonido[1] << 16) |
+                                           (static_cast<uint32_t>(o.m_abSonido[2]) << 24));
+    a.anPalabras[6] = static_cast<int32_t>(o.m_bSonido3D | (o.m_bDispositivoSonido << 8));
+    a.anPalabras[7] = o.m_nCalidadSonido == 0 ? 2 : (o.m_nCalidadSonido == 1 ? 1 : 0);
+    m_Sonido.PonerDatos(d, a);
+    return m_Sonido.Iniciar();
+}
+
+// ---- runs ----
+
+uint8_t CSimulador::Jugar()
+{
+    const int modo = m_pControl ? m_pControl->m_Opciones.m_nModo : COpcionesPartido::kModoVer3D;
+    switch (modo) {
+    case COpcionesPartido::kModo3D:
+    case COpcionesPartido::kModoVer3D: return JugarEnVivo();
+    case COpcionesPartido::kModoRapido: return JugarFondo();
+    default: return 1;
+    }
+}
+
+uint8_t CSimulador::JugarEnVivo()
+{
+    ComprobarCambios();
+    m_bAvanceRapido = 0;
+    for (;;) {
+        EjecutarModal();
+        const int c = m_nCodigoFin;
+        if (m_nPausaPendiente != 0 && c != 3 && c != 4 && !(c == kIncFalta && !m_bAmonestacion && !m_bExpulsion))
+            break;
+        if (c == kCodigoSalir || m_bCambioPedido)
+            break;
+    }
+    m_anMarcadorVisto[0] = m_aEquipos[0].m_nGoles;
+    m_anMarcadorVisto[1] = m_aEquipos[1].m_nGoles;
+    return m_bVolverAPantalla || m_nCodigoFin == kCodigoSalir || m_nCodigoFin == kCodigoRepeticion ? 0 : 1;
+}
+
+void CSimulador::EjecutarModal()
+{
+    m_bAvanceRapido = 0;
+    m_bJuegoEnVivo = 1;
+    m_nCuentaFin = 0;
+    m_nCuentaInicio = 10000;
+    if (!m_bInterrumpido) {
+        ComprobarCambios();
+        m_bCambioPedido = 0;
+    } else {
+        m_bInterrumpido = 0;
+    }
+    MostrarMenuCambio(m_bCambioPedido != 0);
+    if (!m_bTrasRepeticion && !m_bRepeticion) {
+        m_nCodigoFin = m_nUltimoAviso;
+        m_bSinSecuencias = 1;
+    }
+    m_bTrasRepeticion = 0;
+    m_nCodigoModal = 0;
+    if (m_nRolRed < 2)
+        PasoLocal();
+
+    int r;
+    if (m_bSinVentana || !IsCreated()) {
+        // No window: idle calls on a clock of our own, a whole frame of ticks each.
+        m_bFinSinVentana = 0;
+        m_nResultadoSinVentana = 0;
+        uint32_t reloj = m_nTiempoTick;
+        for (int vueltas = 0; !m_bFinSinVentana && vueltas < 10000000; ++vueltas) {
+            reloj += static_cast<uint32_t>(kMaxTicksFrame * g_nMsTick);
+            PasoFrame(reloj);
+        }
+        r = m_nResultadoSinVentana;
+    } else {
+        r = RunModal();
+    }
+    if (r == -1)
+        r = kCodigoSalir;
+    m_nCodigoModal = r;
+    if (r == kCodigoSalir)
+        m_nCodigoFin = kCodigoSalir;
+    else if (r == kCodigoRepeticion || r == kCodigoRepeticionGol)
+        m_nCodigoFin = r;
+    else if (r != 0) {
+        int vueltas = 0;
+        while (PasoLocal() && ++vueltas < 100000) {
+        }
+        if (m_nCodigoFin)
+            m_bVolverAPantalla = 1;
+    }
+    // Replays come with the drawing: the request is answered at once.
+    if (m_nCodigoFin == kCodigoRepeticion || m_nCodigoFin == kCodigoRepeticionGol) {
+        m_nCodigoFin = 0;
+        m_bTrasRepeticion = 1;
+    }
+}
+
+void CSimulador::ComprobarCambios()
+{
+    if (m_nEstado == kSecFalta || m_nEstado == kSecFueraJuego || m_nEstado == kSecPenalti)
+        return;
+    if (m_pJugadorIncidencia)
+        return;
+    AplicarCambiosAlineacion();
+}
+
+void CSimulador::AplicarCambiosAlineacion()
+{
+    if (!m_pControl)
+        return;
+    bool cambio[2] = {false, false};
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < 11; ++k) {
+            const uint16_t id = m_pControl->m_aEquipos[i].m_aJugadores[k].m_nId;
+            if (id != m_anAlineacion[i][k]) {
+                cambio[i] = true;
+                m_nUltimoCambio = id;
+            }
+        }
+    if (!cambio[0] && !cambio[1])
+        return;
+    m_pJugadorAviso = m_pImplicado = m_pJugadorIncidencia = m_pEjecutor = nullptr;
+    m_pGoleador = nullptr;
+    m_Balon.SoltarPoseedor();
+    m_Balon.OlvidarToques();
+    for (int i = 0; i < 2; ++i) {
+        if (!cambio[i])
+            continue;
+        m_aEquipos[i].CrearJugadores();
+        if (m_nEstado != kJuego)
+            m_bVolverAPantalla = 1;
+        else
+            m_aEquipos[i].ColocarJugadores();
+    }
+    for (int i = 0; i < 2; ++i) {
+        m_aEquipos[i].RecalcularTactica();
+        for (int k = 0; k < 11; ++k)
+            m_anAlineacion[i][k] = m_pControl->m_aEquipos[i].m_aJugadores[k].m_nId;
+    }
+}
+
+// ---- the fixed-step loop ----
+
+bool CSimulador::ModalIdle()
+{
+    PasoFrame(m_pReloj());
+    return true;
+}
+
+void CSimulador::TicksDebidos(uint32_t ahora, int& ticks)
+{
+    const uint32_t ms = static_cast<uint32_t>(g_nMsTick);
+    const uint32_t debidos = (ahora - m_nTiempoTick) / ms;
+    m_nTiempoTick += debidos * ms;
+    ticks = debidos > static_cast<uint32_t>(kMaxTicksFrame) ? kMaxTicksFrame : static_cast<int>(debidos);
+}
+
+void CSimulador::PasoFrame(uint32_t ahora)
+{
+    CAzarPartido azar(*this);
+    // 1, 2. Frame counting.
+    if (m_nCuentaFin != 0)
+        m_bMenuAbierto = 0;
+    ++m_nFramesContados;
+    if (!m_bVentanaFrames) {
+        m_nVentanaFrames = ahora;
+        m_bVentanaFrames = 1;
+    }
+    if (ahora - m_nVentanaFrames >= 5000u)
+        m_nVentanaFrames = ahora;
+    if (ahora - m_nVentanaFrames >= 1000u) {
+        m_nFramesSegundo = std::min(m_nFramesContados, 50000);
+        m_nFramesContados = 0;
+        m_nVentanaFrames += 1000u;
+    }
+    // 3. Ticks due.
+    int ticks = 0;
+    TicksDebidos(ahora, ticks);
+    m_nMsFrame = ticks * g_nMsTick;
+    // 5. Menu-open flag (no in-match menus exist yet: only the pause).
+    m_bMenuAbierto = m_bPausa && !m_bRepeticion ? 1 : 0;
+    // 6. The ticks.
+    for (int m = 0; m < ticks && m_nCodigoFin != kCodigoSalir; ++m) {
+        if (!m_bEsperaEleccion) {
+            if (m_nRolRed == 0 && m_nPeriodo == 4)
+                PasoTanda();
+            else if (m_nRolRed < 2)
+                PasoLocal();
+        }
+        // The nets ripple once per tick, so that the ball meets them as the match left them.
+        if (!m_bMenuAbierto && !m_bRepeticion)
+            for (CPorteriaSim& p : m_aPorterias)
+                p.AnimarRedes(1);
+        if (m_nRolRed < 2)
+            PasoCamara(ticks);
+    }
+    // 8. Countdowns.
+    const int modo = m_pControl ? m_pControl->m_Opciones.m_nModo : COpcionesPartido::kModoVer3D;
+    if (!m_bRepeticion && m_nEstado == kJuego && m_nCuentaInicio == 0 && m_nCuentaFin == 0 &&
+        modo == COpcionesPartido::kModoResumen && std::fabs(m_Balon.m_vPos.x) < 20.0f)
+        m_nCuentaFin = 1000;
+    if (m_nCuentaInicio != 0 && (m_nCuentaInicio >= 5000 || !m_bEsperaEleccion)) {
+        m_nCuentaInicio = std::max(0, m_nCuentaInicio - m_nMsFrame);
+        if (m_nCuentaInicio < 5000 && !m_bAvisoActivo)
+            m_nCuentaInicio = 0;
+    }
+    if (m_nCuentaInicio == 0)
+        m_bAvisoActivo = 0;
+    if (m_nCodigoFin == kCodigoSalir) {
+        TerminarEjecucion(kCodigoSalir);
+        return;
+    }
+    if (m_nCuentaFin != 0 && !m_bRepeticion) {
+        m_nCuentaFin = std::max(0, m_nCuentaFin - m_nMsFrame);
+        if (!m_Camara.PlanoActivo() && m_nCuentaFin == 0) {
+            m_nCuentaFin = 1;
+            TerminarEjecucion(m_nCodigoModal != 0 ? m_nCodigoModal : m_nCodigoFin);
+        }
+    }
+    if ((m_bMenuAbierto || (m_bAvisoActivo && m_nCuentaInicio > 0 && m_nCuentaInicio < 5000)) &&
+        !m_bEsperaEleccion) {
+        m_nTiempoMenu += m_nMsFrame;
+        if (m_nTiempoMenu >= m_nUmbralMenu)
+            m_nCuentaInicio = std::min(m_nCuentaInicio, 2000);
+    } else {
+        if (m_nTiempoMenu >= 3 * m_nUmbralMenu)
+            m_nTiempoMenu = std::max(0, 6000 - m_nTiempoMenu);
+        else if (m_nTiempoMenu > m_nUmbralMenu)
+            m_nTiempoMenu = m_nUmbralMenu;
+        m_nTiempoMenu = std::max(0, m_nTiempoMenu - m_nMsFrame);
+    }
+    CopiarVistaBalon();
+    // 9. Repaint and pacing (only with a window).
+    if (m_bAvanceRapido || m_bSinVentana || !IsCreated())
+        return;
+    const bool sonido = m_pControl && m_pControl->m_Opciones.m_abSonido[3];
+    if (!sonido) {
+        Invalidate();
+        return;
+    }
+    if (ticks > 0)
+        Invalidate();
+    const int32_t espera = static_cast<int32_t>(static_cast<uint32_t>(g_nMsTick) + m_nFinFramePrevio - ahora) - 5;
+    if (espera > 0 && espera <= g_nMsTick)
+        Sleep(static_cast<uint32_t>(espera));
+    m_nFinFramePrevio = m_pReloj();
+}
+
+void CSimulador::TerminarEjecucion(int codigo)
+{
+    if (m_bSinVentana || !IsCreated()) {
+        m_bFinSinVentana = 1;
+        m_nResultadoSinVentana = codigo;
+    } else {
+        EndModal(codigo);
+    }
+}
+
+void CSimulador::PasoCamara(int ticks)
+{
+    if (m_bMenuAbierto && m_Camara.PlanoActivo())
+        return;
+    m_Camara.LeerControles();
+    m_Camara.Actualizar((m_bAvanceRapido ? 33 : m_nMsFrame) / std::max(1, ticks));
+}
+
+uint8_t CSimulador::JugarFondo()
+{
+    CAzarPartido azar(*this);
+    ComprobarCambios();
+    m_bAvanceRapido = 1;
+    m_bJuegoEnVivo = 0;
+    const uint32_t ahora = m_pReloj();
+    if (!m_bVentanaFondo || ahora - m_nVentanaFondo >= 5000u) {
+        m_nVentanaFondo = ahora;
+        m_bVentanaFondo = 1;
+    }
+    int ticks = 0;
+    TicksDebidos(ahora, ticks);
+    const int pasos = ticks * static_cast<int>(m_nVelocidadFondo) / 4;
+    for (int i = 0; i < pasos && m_nCodigoFin != kCodigoSalir; ++i) {
+        if (!PasoLocal())
+            m_bVolverAPantalla = 1;
+        PasoCamara(1);
+        if ((m_pJugadorIncidencia && m_pJugadorIncidencia->m_pEquipo && m_pJugadorIncidencia->m_pEquipo->m_bHumano))
+            m_bCambioPedido = 1;
+        if (m_bVolverAPantalla && m_bCambioPedido) {
+            m_nPausaPendiente = 0;
+            m_anMarcadorVisto[0] = m_aEquipos[0].m_nGoles;
+            m_anMarcadorVisto[1] = m_aEquipos[1].m_nGoles;
+            CopiarVistaBalon();
+            return 0;
+        }
+    }
+    CopiarVistaBalon();
+    return m_nCodigoFin != kCodigoSalir ? 1 : 0;
+}
+
+bool CSimulador::Paso(KLBWinHighlights&)
+{
+    const bool sigue = JugarFondo() != 0;
+    return sigue && !m_bPartidoTerminado;
+}
+
+void CSimulador::CopiarVistaBalon()
+{
+    m_fBalonX = m_Balon.m_vPos.x;
+    m_fBalonY = m_Balon.m_vPos.y;
+    m_fBalonAltura = m_Balon.m_vPos.z;
+    m_pJugadorActual = m_Balon.m_pPoseedor;
+    m_fReferenciaX = m_Balon.m_vPos.x;
+    m_fReferenciaY = m_Balon.m_vPos.y;
+}
+
+// ---- the holder ----
+
+uint8_t CSimuladorRef::IniciarPartido(CControlPartido* control, const char*, void*, uint8_t, uint32_t semilla)
+{
+    TerminarPartido();
+    CSimulador* sim = new (std::nothrow) CSimulador(control);
+    if (!sim)
+        throw CGFXException(-65534, "");
+    s_pSimulador = sim;
+    LimpiarTextosMarcador();
+    sim->m_nSemillaPartido = semilla ? semilla : static_cast<uint32_t>(klb_rand());
+    return sim->Cargar() ? 1 : 0;
+}
+
+uint8_t CSimuladorRef::JugarPartido()
+{
+    return s_pSimulador ? s_pSimulador->Jugar() : 0;
+}
+
+void CSimuladorRef::TerminarPartido()
+{
+    CSimulador* sim = s_pSimulador;
+    s_pSimulador = nullptr;
+    delete sim;
+}
+
+CControlPartido* CSimuladorRef::ObtenerPartido()
+{
+    return s_pSimulador ? s_pSimulador->Control() : nullptr;
+}
+
+CSimuladorRef::SMedidas CSimuladorRef::MedidasCampo()
+{
+    SMedidas m;
+    if (!s_pSimulador)
+        return m;
+    m.fMitadLargo = s_pSimulador->m_fMitadLargo;
+    m.fMitadAncho = s_pSimulador->m_fMitadAncho;
+    m.nMitadLargo16 = static_cast<int32_t>(m.fMitadLargo * 65536.0f);
+    m.nMitadAncho16 = static_cast<int32_t>(m.fMitadAncho * 65536.0f);
+    return m;
+}
+
+const C3DPoint* CSimuladorRef::PosicionBalon()
+{
+    return s_pSimulador ? &s_pSimulador->m_Balon.m_vPos : nullptr;
+}
+
+const C3DPoint* CSimuladorRef::GetVectorEstado()
+{
+    return s_pSimulador ? &s_pSimulador->m_Balon.m_vPuntoSaque : nullptr;
+}
+
+int CSimuladorRef::Periodo()
+{
+    return s_pSimulador ? s_pSimulador->m_nPeriodo : 0;
+}
+
+CBalon* CSimuladorRef::Balon()
+{
+    return s_pSimulador ? &s_pSimulador->m_Balon : nullptr;
+}
+
+CJugadorSim* CSimuladorRef::JugadorMasRetrasado(int equipo)
+{
+    if (!s_pSimulador || equipo < 0 || equipo > 1)
+        return nullptr;
+    CEquipoSim& e = s_pSimulador->m_aEquipos[equipo];
+    if (e.m_nNumJugadores < 2)
+        return nullptr;
+    const float L = s_pSimulador->m_fMitadLargo;
+    const float linea = equipo == (s_pSimulador->m_nPeriodo & 1) ? -L : L;
+    CJugadorSim* mejor = nullptr;
+    float distancia = 4.0f * L;
+    for (int i = 1; i < e.m_nNumJugadores; ++i) {
+        const float d = std::fabs(e.m_aJugadores[i].m_fX - linea);
+        if (d < distancia) {
+            distancia = d;
+            mejor = &e.m_aJugadores[i];
+        }
+    }
+    return mejor;
+}

@@ -1,0 +1,338 @@
+// CSimulador: the match simulator window: everything a watched match needs (state, teams, ball,
+// goals, officials, camera, sound record) and its runs; CSimuladorRef: the holder of the running one.
+#pragma once
+#include <cstdint>
+
+#include "platform/lienzo/gfx/dialogo.h"
+#include "simulator/balon.h"
+#include "simulator/behaviour/arbitrosim.h"
+#include "simulator/behaviour/equiposim.h"
+#include "simulator/porteria.h"
+#include "simulator/presentation/camarapartido.h"
+#include "simulator/presentation/marcador.h"
+#include "simulator/presentation/sonidopartido.h"
+
+class CControlPartido;
+class KLBWinHighlights;
+
+// The replay header the highlights screen checks: a recording count.
+struct CRepeticionGol {
+    uint32_t m_nGrabaciones = 0;
+};
+
+// The restart taker's planned kick.
+struct CGolpePlaneado {
+    C3DPoint objetivo;
+    float elevacion = 0.0f;  // radians from the vertical
+    float curva = 0.0f;
+    uint8_t valido = 0;
+};
+
+// Tick length, milliseconds (the state setter writes it back).
+extern int g_nMsTick;
+
+class CSimulador : public CGFXDialog {
+public:
+    // Match states.
+    enum : uint32_t {
+        kJuego = 0, kSecFalta = 1, kSecInicio = 2, kSecBanda = 3, kFinPeriodo = 4, kSecCorner = 5,
+        kSecPuerta = 6, kSecGol = 7, kSecFueraJuego = 8, kSecPenalti = 9,
+        kSaqueCentro = 11, kSaqueBanda = 12, kSaqueCorner = 13, kTiroLibre = 14, kSaquePuerta = 15, kPenalti = 16,
+    };
+    // Incident codes of the notice.
+    enum : int {
+        kIncTiempo = 1, kIncBanda = 2, kIncPuerta = 3, kIncCorner = 4, kIncFalta = 5, kIncGol = 6,
+        kIncPenalti = 7, kIncFueraJuego = 8, kIncFin = 9, kIncTrasGol = 10, kIncExpulsion = 13,
+    };
+    // Result codes of a run.
+    static constexpr int kCodigoSalir = 9;
+    static constexpr int kCodigoRepeticion = 11;
+    static constexpr int kCodigoRepeticionGol = 12;
+    // Most ticks simulated in one frame.
+    static constexpr int kMaxTicksFrame = 16;
+
+    // The simulator of a live match (none: an empty one for tests of its parts).
+    explicit CSimulador(CControlPartido* control = nullptr);
+    ~CSimulador() override;
+    CSimulador(const CSimulador&) = delete;
+    CSimulador& operator=(const CSimulador&) = delete;
+
+    // ---- lifecycle ----
+    // Sets the match up from the live match object; true when it is ready.
+    bool Cargar();
+    void Descargar();
+    uint8_t Jugar();
+    uint8_t JugarEnVivo();
+    uint8_t JugarFondo();
+    void EjecutarModal();
+    void ComprobarCambios();
+    void AplicarCambiosAlineacion();
+    bool EnSecuencia() const { return m_nEstado >= 1 && m_nEstado <= 10; }
+    bool EnContinuacion() const { return m_nEstado >= 11 && m_nEstado <= 16; }
+    uint8_t PrepararSonido();
+    CControlPartido* Control() const { return m_pControl; }
+    // The highlights screen's step: the background run (mode 2). True while the match goes on.
+    virtual bool Paso(KLBWinHighlights& pantalla);
+    virtual bool TramoAgotado() const { return false; }
+
+    // ---- the fixed-step loop ----
+    bool ModalIdle() override;
+    // One idle call at clock value `ahora` (the loop's body).
+    void PasoFrame(uint32_t ahora);
+    void PasoCamara(int ticks);
+    // The clock the loop reads (the platform's by default; tests give their own).
+    uint32_t (*m_pReloj)() = nullptr;
+    // Runs without a window: idle calls on a clock of its own, 16 ticks a call, until the run ends.
+    uint8_t m_bSinVentana = 0;
+
+    // ---- state ----
+    void PonerEstado(uint32_t estado);
+    void SaltarSecuencia();
+    void ComprobarSalto();
+    bool EstadoEs(uint32_t a, uint32_t b) const { return m_nEstado == a || m_nEstado == b; }
+    bool EstadoEsUnoDe(uint32_t a, uint32_t b, uint32_t c, uint32_t d) const
+    {
+        return m_nEstado == a || m_nEstado == b || m_nEstado == c || m_nEstado == d;
+    }
+    // The incident-to-state tables.
+    static uint32_t EstadoDeIncidente(int codigo, bool sinSecuencias);
+
+    // ---- flow ----
+    void PasoFlujo();
+    void PasoTanda();
+
+    // ---- local step ----
+    uint8_t PasoLocal();
+    bool DetectarGol();
+    bool FueraPorLineaPropia();
+    bool FueraPorLineaDeMeta();
+    bool FueraPorBanda();
+    void SaqueDeEsquina();
+    void SaqueDePuerta();
+    void SaqueDeBanda();
+    void SaqueDePortero();
+    void FaltaCometida();
+    void GolMarcado(int codigo);
+    void ComprobarFinPeriodo();
+    void ActualizarRadar() {}
+    // The goal-location code of a ball in the goal mouth (before the keeper's touch).
+    static int CodigoLugarGol(float y, float z);
+    // The scorer's celebration point for draws r1, r2 in 0..1.
+    C3DPoint PuntoCelebracion(const C3DPoint& goleador, float r1, float r2) const;
+
+    // ---- notices and reports ----
+    int MostrarMenu(int codigo);
+    void InformarSuceso(int tipo, CJugadorSim* jugador, int pausa);
+    void InformarPosesion();
+    void PrepararDecisiones();
+    bool TandaDecidida() const;
+    void JuzgarPenaltiTanda();
+    void PedirCambio(int lado);
+    void MostrarMenuCambio(bool pedido);
+    // The minute of a tick count within the period.
+    int MinutoPeriodo() const;
+    // The language of the texts (0 Spanish .. 6 German).
+    static int Idioma();
+
+    // ---- holder accessors' data ----
+    int m_nIdioma = 0;
+
+    // 1. incident players
+    CJugadorSim* m_pJugadorAviso = nullptr;
+    CJugadorSim* m_pEjecutor = nullptr;
+    CJugadorSim* m_pImplicado = nullptr;        // offender of the stoppage
+    CJugadorSim* m_pJugadorIncidencia = nullptr; // victim
+    CJugadorSim* m_pGoleador = nullptr;
+    CJugadorSim* m_pTiradorTanda = nullptr;
+    // 2. flow
+    uint32_t m_nEstado = kSecInicio;
+    int m_nTicksPeriodo = 0;
+    int m_nLadoSaque = 0;
+    uint8_t m_nRetrasoFueraJuego = 0;
+    uint8_t m_bAmonestacion = 0;
+    uint8_t m_bExpulsion = 0;
+    uint8_t m_nBitsIncidente = 0;
+    // 3, 5. sound, goals
+    CSonidoPartido m_Sonido;
+    CPorteriaSim m_aPorterias[2];   // at -x, at +x
+    // 8. network
+    int m_nRolRed = 0;
+    uint8_t m_nJugadoresRed = 0;
+    // 10. officials
+    CArbitroSim m_Arbitro{0};
+    CLinierSim m_aLinieres[2]{CLinierSim(1), CLinierSim(2)};
+    CArbitroSim* m_pArbitro = &m_Arbitro;
+    // 12. line-up snapshot
+    uint16_t m_anAlineacion[2][11] = {};
+    uint16_t m_nUltimoCambio = 0;
+    // 13, 14, 15
+    CControlPartido* m_pControl = nullptr;
+    CEquipoSim m_aEquipos[2];
+    CBalon m_Balon{this};
+    // 16. notices and display
+    uint8_t m_bAvisoActivo = 0;
+    uint8_t m_bJuegoEnVivo = 0;
+    float m_fMitadLargo = 52.5f;
+    float m_fMitadAncho = 34.0f;
+    char m_szAviso[256] = {};
+    // 17. timing and flow counters
+    int m_nCuentaInicio = 0;
+    int m_nCuentaFin = 0;
+    int m_nTiempoMenu = 0;
+    int m_nMsFrame = 0;
+    int m_nPeriodo = 0;
+    int m_nTicksPrevios = 0;   // ticks of the finished periods
+    int m_nTicksMitad = 7200;
+    int m_anMarcadorVisto[2] = {};
+    int m_nTandaTiros = 0;
+    int m_nTandaRanura = 0;
+    uint8_t m_abTanda[10] = {};
+    int m_nLadoPrimerSaque = 0;
+    int m_nAmonestaciones = 0;
+    // 18. run control
+    uint8_t m_bMenuAbierto = 0;
+    uint8_t m_bPausa = 0;
+    uint8_t m_bVolverAPantalla = 0;
+    uint8_t m_bCambioPedido = 0;
+    uint8_t m_bEsperaEleccion = 0;
+    int m_nPausaPendiente = 0;
+    uint32_t m_nTiempoTick = 0;
+    int m_nCodigoFin = 0;
+    int m_nCodigoModal = 0;
+    int m_nUltimoAviso = 0;
+    uint8_t m_bSinSecuencias = 0;
+    // 20. camera
+    CCamaraPartido m_Camara;
+    // 22, 23
+    CRepeticionGol* m_pRepeticionGol = nullptr;
+    uint8_t m_bRepeticion = 0;
+    uint8_t m_abTeclas[4][8] = {};
+    uint32_t m_nTickPartido = 0;
+    uint8_t m_bInterrumpido = 0;
+    uint8_t m_bIndicadores = 0;
+    int m_nFramesSegundo = 99;
+    int m_nFramesContados = 0;
+    int m_nUmbralMenu = 1500;
+    int m_nContadorTanda = 0;
+    int m_bAvanceRapido = 0;
+    uint32_t m_nVelocidadFondo = 20;  // 4 x the screen's speed, 0 while paused
+    uint8_t m_bTrasRepeticion = 0;
+    // Loop's clock windows (frame counting, background run, pacing).
+    uint32_t m_nVentanaFrames = 0;
+    uint8_t m_bVentanaFrames = 0;
+    uint32_t m_nVentanaFondo = 0;
+    uint8_t m_bVentanaFondo = 0;
+    uint32_t m_nFinFramePrevio = 0;
+
+    // ---- match state and skip ----
+    uint8_t m_bSaltoVisto = 0;
+    uint8_t m_bSaltoRed = 0;
+    uint8_t m_bParadaTerminada = 0;
+    uint32_t m_nTicksParada = 0;
+    uint8_t m_bReiniciarCamara = 0;
+    // A way for tests to hold the skip key (the keyboard map otherwise).
+    bool (*m_pTeclaSalto)() = nullptr;
+
+    // ---- flow and local step ----
+    int m_nEventoFuera = 0;     // 0 none, 3 throw-in, 5 corner, 6 goal kick, 7 goal
+    int m_nTicksFuera = 0;
+    int m_nRetrasoFalta = 0;
+    int m_nPorteriaGol = 0;     // 0 the goal at -x, 1 at +x
+    int m_nTamanoBarrera = 0;
+    uint8_t m_bSaquePortero = 0;
+    int m_nTicksPenalti = 0;
+    uint8_t m_bPenaltiEnCurso = 0;
+    int m_nTicksTrasReanudar = 0;
+    int m_nCodigoGol = 0;
+    uint8_t m_bTiradorTanda = 0;
+    uint8_t m_bPartidoTerminado = 0;  // the end of the match was reported
+    // Figures for the statistics: notices by incident code, and the ticks of open play.
+    int m_anAvisos[16] = {};
+    uint32_t m_nTicksEnJuego = 0;
+    // Foul inputs of the players' and referee's code.
+    int m_nPeticionFueraJuego = 0;
+    uint8_t m_bPoseedorComete = 0;
+    uint8_t m_bFaltaPenalti = 0;
+    uint8_t m_bFaltaLesion = 0;
+    uint8_t m_bFaltaAmonestacion = 0;
+    uint8_t m_bFaltaExpulsion = 0;
+    CGolpePlaneado m_vGolpePlaneado;
+    uint8_t m_bApuntando = 0;
+
+    // What the highlights screen reads.
+    float m_fBalonX = 0.0f;
+    float m_fBalonY = 0.0f;
+    float m_fBalonAltura = 0.0f;
+    uint8_t m_bParado = 0;
+    CJugadorSim* m_pJugadorActual = nullptr;
+    float m_fReferenciaX = 0.0f;
+    float m_fReferenciaY = 0.0f;
+
+    // The banner and the replay strip, as text.
+    CListaJugadoresHUD m_Banner;
+    uint8_t m_bBanner = 0;
+    CTiraRepeticion m_TiraRepeticion;
+
+    // The match's own random state, and the game's while a step runs.
+    uint32_t m_nSemillaPartido = 1;
+
+protected:
+    // Lends the match's generator to the thread while a step runs.
+    class CAzarPartido {
+    public:
+        explicit CAzarPartido(CSimulador& sim);
+        ~CAzarPartido();
+        CAzarPartido(const CAzarPartido&) = delete;
+        CAzarPartido& operator=(const CAzarPartido&) = delete;
+
+    private:
+        CSimulador& m_Sim;
+        bool m_bActivo;
+        uint32_t m_nJuego = 0;
+    };
+    int m_nAzarActivo = 0;
+
+private:
+    void TicksDebidos(uint32_t ahora, int& ticks);
+    // Ends the run with a code (the window's modal loop, or the run without a window).
+    void TerminarEjecucion(int codigo);
+    uint8_t m_bFinSinVentana = 0;
+    int m_nResultadoSinVentana = 0;
+    void ReanudacionOrdenador();
+    // Ball, teams and officials move one tick.
+    void PasoPartido();
+    void CopiarVistaBalon();
+    bool m_bCargado = false;
+};
+
+// The holder of the running simulator.
+class CSimuladorRef {
+public:
+    // Starts a match: an earlier simulator goes, a new one is made and set up.
+    // `semilla` seeds the match's generator (0: one draw of the game's generator).
+    static uint8_t IniciarPartido(CControlPartido* control, const char* repeticion = nullptr, void* red = nullptr,
+                                  uint8_t flags = 0, uint32_t semilla = 0);
+    static uint8_t JugarPartido();
+    static void TerminarPartido();
+
+    // The accessors answer none (or zero) without a running simulator.
+    static CSimulador* Simulador() { return s_pSimulador; }
+    static CControlPartido* ObtenerPartido();
+    struct SMedidas {
+        int32_t nMitadLargo16 = 0;
+        int32_t nMitadAncho16 = 0;
+        float fMitadLargo = 0.0f;
+        float fMitadAncho = 0.0f;
+    };
+    static SMedidas MedidasCampo();
+    static const C3DPoint* PosicionBalon();
+    static const C3DPoint* GetVectorEstado();
+    static int Periodo();
+    static CBalon* Balon();
+    static CJugadorSim* JugadorMasRetrasado(int equipo);
+
+    static void Poner(CSimulador* sim) { s_pSimulador = sim; }
+
+private:
+    static CSimulador* s_pSimulador;
+};

@@ -1,0 +1,128 @@
+// The ball's physics worked by hand: a rolling pass that stops on its target, the bounce and rest
+// thresholds, the speed cap and the pull-back of a kick beyond the kicker's reach.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "entorno_simulador.h"
+
+namespace {
+
+constexpr float kRaso = 1.4835299f;  // 85 degrees from the vertical
+
+// The ball of an empty simulator on a pitch condition.
+struct CBalonPrueba {
+    CSimulador sim;
+    explicit CBalonPrueba(int condicion) { sim.m_Balon.Crear(1, condicion); }
+    CBalon& b() { return sim.m_Balon; }
+};
+
+TEST(BalonSimulador, PaseRasoDeVeinteMetrosEnSeco)
+{
+    CBalonPrueba t(0);
+    t.b().ColocarEn(C3DPoint(0, 0, 0));
+    const C3DPoint v = t.b().CalcularVelocidadPase(C3DPoint(20, 0, 0), kRaso);
+    // sqrt(2 x 20 m x 10 m/s2) = 20 m/s, 0.667 m a tick.
+    EXPECT_NEAR(v.x, 20.0f / 30.0f, 1e-4f);
+    EXPECT_NEAR(v.y, 0.0f, 1e-6f);
+    EXPECT_EQ(v.z, 0.0f);
+    t.b().Lanzar(v, 0.0f);
+    for (int i = 0; i < 200 && !t.b().Parado(); ++i)
+        t.b().Move();
+    EXPECT_TRUE(t.b().Parado());
+    EXPECT_NEAR(t.b().m_vPos.x, 20.0f, 0.02f);
+}
+
+TEST(BalonSimulador, UmbralesDeBoteYReposo)
+{
+    struct Caso {
+        C3DPoint v;
+        int fase;  // phase a few ticks after landing
+    };
+    // Launched from the ground, the ball lands with the vertical speed it left with.
+    const Caso casos[] = {
+        {C3DPoint(0.3f, 0, 1.0f / 36.0f + 0.002f), kFaseVuelo},   // bounces
+        {C3DPoint(0.3f, 0, 1.0f / 36.0f - 0.002f), kFaseRodando}, // just under 1/36: rolls
+        {C3DPoint(0.0009f, 0, 0.02f), kFaseParado},               // too slow to roll: rests
+    };
+    for (const Caso& c : casos) {
+        CBalonPrueba t(1);
+        t.b().ColocarEn(C3DPoint(0, 0, 0));
+        t.b().Lanzar(c.v, 0.0f);
+        const float g = 9.8f / 900.0f;
+        const int aterriza = static_cast<int>(std::ceil(2.0f * c.v.z / g));
+        EXPECT_EQ(t.b().EstadoPrevisto(aterriza + 1).fase, c.fase) << c.v.z;
+    }
+}
+
+TEST(BalonSimulador, NingunChuteSuperaLaVelocidadMaxima)
+{
+    CBalonPrueba t(1);
+    t.b().ColocarEn(C3DPoint(0, 0, 0));
+    for (float grados : {20.0f, 45.0f, 70.0f, 86.0f}) {
+        const C3DPoint v = t.b().CalcularVelocidadPase(C3DPoint(100, 30, 0), grados * 3.14159265f / 180.0f);
+        EXPECT_LE(v.Modulo(), 1.3888888f + 1e-5f) << grados;
+    }
+}
+
+TEST(BalonSimulador, ElObjetivoFueraDeAlcanceSeAcerca)
+{
+    // Power 10: top speed max(10 x 0.012037, 0.9259) = 0.9259 m a tick. On a normal pitch
+    // (10.5 m/s2) a roll of 37 m needs 27.87 m/s (0.929 a tick): too fast; 36 m needs
+    // 27.50 m/s (0.9165): the target comes back from 60 m to 36 m in whole steps.
+    CBalonPrueba t(1);
+    t.b().ColocarEn(C3DPoint(0, 0, 0));
+    t.b().ChutarA(C3DPoint(60, 0, 0), 0.0f, kRaso, 10.0f, C3DPoint(1, 0, 0));
+    EXPECT_FLOAT_EQ(t.sim.m_vGolpePlaneado.objetivo.x, 36.0f);
+    EXPECT_NEAR(t.b().m_vUltimoChute.x, std::sqrt(2.0f * 36.0f * 10.5f) / 30.0f, 1e-4f);
+    // The ball is held for the strike.
+    EXPECT_EQ(t.b().m_vVel, C3DPoint());
+    EXPECT_GE(t.b().m_nTicksBloqueo, 12);
+}
+
+TEST(BalonSimulador, FisicaPorEstadoDelCampo)
+{
+    struct Caso {
+        int condicion;
+        float kh, kv, g, dr;
+    };
+    const Caso casos[] = {
+        {0, 0.72f, -0.6f, 9.8f, 10.0f},   {1, 0.693f, -0.55f, 9.8f, 10.5f}, {2, 0.693f, -0.45f, 10.0f, 10.5f},
+        {3, 0.54f, -0.4f, 10.0f, 12.5f},  {4, 0.54f, -0.4f, 10.0f, 12.5f},  {9, 0.693f, -0.55f, 9.8f, 10.5f},
+    };
+    for (const Caso& c : casos) {
+        const SFisicaCampo f = CBalon::FisicaCampo(c.condicion);
+        EXPECT_NEAR(f.kh, c.kh, 1e-6f) << c.condicion;
+        EXPECT_FLOAT_EQ(f.kv, c.kv) << c.condicion;
+        EXPECT_NEAR(f.g * 900.0f, c.g, 1e-4f) << c.condicion;
+        EXPECT_NEAR(f.dr * 900.0f, c.dr, 1e-4f) << c.condicion;
+    }
+}
+
+TEST(BalonSimulador, ElTickMasCercanoEsElPrimerMinimo)
+{
+    // A ground pass along x passes the point (10, 2) at x = 10: its nearest tick is the one
+    // whose x is closest to 10 before the distance grows again.
+    CBalonPrueba t(0);
+    t.b().ColocarEn(C3DPoint(0, 0, 0));
+    t.b().Lanzar(C3DPoint(0.5f, 0, 0), 0.0f);
+    C3DPoint pos;
+    const int n = t.b().TickMasCercano(C3DPoint(10, 2, 0), pos);
+    // x(n) = 0.5 n - dr n^2 / 2 with dr = 10/900: x(21) = 8.05, x(22) = 8.31 ... x(23) = 8.56,
+    // first past 10 at n = 28 (10.64); 27 gives 10.45, 26 gives 9.24... the closest is the first
+    // tick from which the distance stops falling.
+    float mejor = 1e9f;
+    int esperado = 0;
+    for (int k = 0; k < 100; ++k) {
+        const float x = 0.5f * k - (10.0f / 900.0f) * k * k / 2.0f;
+        const float d = std::hypot(x - 10.0f, 2.0f);
+        if (d >= mejor)
+            break;
+        mejor = d;
+        esperado = k;
+    }
+    EXPECT_EQ(n, esperado);
+    EXPECT_NEAR(pos.x, 0.5f * esperado - (10.0f / 900.0f) * esperado * esperado / 2.0f, 1e-3f);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// The fixed-step loop's tick accounting and the background run's steps.
+#include <gtest/gtest.h>
+
+#include "entorno_simulador.h"
+
+namespace {
+
+using simtest::CPartidoPrueba;
+
+// Ticks simulated by one idle call at `ahora`, counted by the match tick counter.
+int TicksDeFrame(CSimulador& s, uint32_t ahora)
+{
+    const uint32_t antes = s.m_nTickPartido;
+    s.PasoFrame(ahora);
+    return static_cast<int>(s.m_nTickPartido - antes);
+}
+
+TEST(BucleSimulador, TicksDebidosPorElReloj)
+{
+    struct Caso {
+        uint32_t base;
+        uint32_t transcurrido;
+        int ticks;
+        uint32_t baseDespues;  // the tick base after the call, relative to `base`
+    };
+    const Caso casos[] = {
+        {5000u, 100u, 3, 99u},            // 3 ticks, 1 ms carried over
+        {5000u, 32u, 0, 0u},              // not a whole tick yet
+        {5000u, 2000u, 16, 1980u},        // a 2 s stall: 16 ticks, the other 44 dropped
+        {0xFFFFFFF0u, 100u, 3, 99u},      // across the clock's wrap
+    };
+    for (const Caso& c : casos) {
+        CPartidoPrueba p;
+        p.sim->m_nTiempoTick = c.base;
+        EXPECT_EQ(TicksDeFrame(*p.sim, c.base + c.transcurrido), c.ticks) << c.transcurrido;
+        EXPECT_EQ(p.sim->m_nTiempoTick - c.base, c.baseDespues) << c.transcurrido;
+        EXPECT_EQ(p.sim->m_nMsFrame, c.ticks * 33);
+    }
+}
+
+TEST(BucleSimulador, ElRestoDeUnTickPasaAlSiguienteFrame)
+{
+    CPartidoPrueba p;
+    p.sim->m_nTiempoTick = 1000u;
+    EXPECT_EQ(TicksDeFrame(*p.sim, 1100u), 3);  // 99 ms used
+    EXPECT_EQ(TicksDeFrame(*p.sim, 1132u), 1);  // 1 + 32 = 33 ms: one more tick
+}
+
+TEST(BucleSimulador, ConPausaNoHayPasoDePartido)
+{
+    CPartidoPrueba p;
+    p.sim->m_bPausa = 1;
+    p.sim->m_nTiempoTick = 0u;
+    const uint32_t ticks = p.sim->m_nTickPartido;
+    p.sim->PasoFrame(330u);
+    EXPECT_EQ(p.sim->m_nTickPartido, ticks);
+    EXPECT_EQ(p.sim->m_Camara.m_nMsTotal, 330);  // the camera still steps
+}
+
+TEST(BucleSimulador, CodigoNueveTerminaLaEjecucionEnElMismoFrame)
+{
+    CPartidoPrueba p;
+    p.sim->m_nCodigoFin = CSimulador::kCodigoSalir;
+    p.sim->m_nTiempoTick = 0u;
+    const uint32_t ticks = p.sim->m_nTickPartido;
+    p.sim->PasoFrame(500u);
+    EXPECT_EQ(p.sim->m_nTickPartido, ticks);
+}
+
+TEST(BucleSimulador, LaEjecucionDeFondoDaTicksPorVelocidadEntreCuatro)
+{
+    struct Caso {
+        uint32_t velocidad;  // four times the screen's speed factor
+        uint32_t ms;
+        int pasos;
+    };
+    const Caso casos[] = {{4, 330, 10}, {20, 330, 50}, {6, 99, 4}, {0, 330, 0}, {4, 2000, 16}};
+    for (const Caso& c : casos) {
+        CPartidoPrueba p(COpcionesPartido::kModoRapido);
+        simtest::g_nReloj = 10000u;
+        p.sim->m_nTiempoTick = 10000u;
+        p.sim->m_nVelocidadFondo = c.velocidad;
+        simtest::g_nReloj += c.ms;
+        const uint32_t antes = p.sim->m_nTickPartido;
+        EXPECT_TRUE(p.sim->JugarFondo());
+        EXPECT_EQ(static_cast<int>(p.sim->m_nTickPartido - antes), c.pasos) << c.velocidad << " " << c.ms;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// A live match object of two made-up sides for the simulator's tests, and a headless simulator on it.
+#pragma once
+#include <cstdio>
+#include <memory>
+
+#include "competitions/controlpartido.h"
+#include "core/opcionespartido.h"
+#include "simulator/simulador.h"
+
+namespace simtest {
+
+// The clock the tests' simulators read.
+inline uint32_t g_nReloj = 0;
+inline uint32_t Reloj()
+{
+    return g_nReloj;
+}
+
+// Fills a side block: team id, eleven players with ids from `primerId`.
+inline void LlenarLado(CEquipoControl& b, uint16_t equipo, uint16_t primerId)
+{
+    b.m_nId = equipo;
+    for (int i = 0; i < CEquipoControl::kNumJugadores; ++i) {
+        CJugadorControl& e = b.m_aJugadores[i];
+        e.m_nId = static_cast<uint16_t>(primerId + i);
+        char nombre[32];
+        std::snprintf(nombre, sizeof nombre, "J%u", static_cast<unsigned>(e.m_nId));
+        e.SetNombre(nombre);
+        e.m_nDemarcacion = i == 0 ? 0 : (i < 5 ? 1 : (i < 9 ? 2 : 3));
+        e.m_nMedia = 70;
+        e.m_anCualidades[0] = 70;
+        e.m_anExtra[5] = 75;
+        e.m_anExtra[2] = 70;
+    }
+}
+
+// A live match in presentation mode 3, shortest length, on a 105 by 68 pitch.
+inline std::unique_ptr<CControlPartido> Control(int modo = COpcionesPartido::kModoVer3D, int duracion = 0)
+{
+    auto c = std::make_unique<CControlPartido>();
+    c->m_Opciones.m_nModo = modo;
+    c->m_Opciones.m_nDuracion = duracion;
+    c->m_Datos.m_nLargo = 105;
+    c->m_Datos.m_nAncho = 68;
+    c->m_Datos.m_nTerreno = 1;
+    LlenarLado(c->m_aEquipos[0], 100, 1000);
+    LlenarLado(c->m_aEquipos[1], 200, 2000);
+    return c;
+}
+
+// A loaded headless simulator on that match.
+struct CPartidoPrueba {
+    std::unique_ptr<CControlPartido> control;
+    std::unique_ptr<CSimulador> sim;
+
+    explicit CPartidoPrueba(int modo = COpcionesPartido::kModoVer3D, int duracion = 0, uint32_t semilla = 7)
+        : control(Control(modo, duracion)), sim(std::make_unique<CSimulador>(control.get()))
+    {
+        g_nReloj = 0;
+        sim->m_pReloj = &Reloj;
+        sim->m_bSinVentana = 1;
+        sim->m_nSemillaPartido = semilla;
+        sim->Cargar();
+        sim->PasoLocal();  // the kick-off placement the load asks for
+    }
+};
+
+}  // namespace simtest
