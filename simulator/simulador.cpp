@@ -11,6 +11,7 @@
 #include "core/opcionespartido.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/win/crt.h"
+#include "platform/win/crtestado.h"
 #include "platform/win/reloj.h"
 
 int g_nMsTick = 33;

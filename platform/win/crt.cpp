@@ -1,5 +1,6 @@
 // The run-time library's per-thread linear congruential random generator.
 #include "platform/win/crt.h"
+#include "platform/win/crtestado.h"
 
 namespace {
 

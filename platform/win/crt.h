@@ -22,7 +22,3 @@ int klb_rand();
 // Sets the calling thread's state; srand(1) restarts the sequence of a new
 // thread (41, 18467, 6334, 26500, 19169, ...).
 void klb_srand(uint32_t semilla);
-
-// The calling thread's state as it stands (klb_srand with it continues the
-// same sequence): lets a caller keep a sequence of its own beside the game's.
-uint32_t klb_rand_estado();

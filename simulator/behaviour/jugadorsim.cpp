@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kGradosJugador = 3.14159265358979f / 180.0f;
 constexpr float kDistanciaJuego = 0.9f;      // metres from the ball at which he can play it
-constexpr float kDistanciaTiro = 28.0f;      // a shot from nearer than this to the rival goal
+constexpr float kDistanciaTiro = 32.0f;      // a shot from nearer than this to the rival goal
 constexpr int kTicksEsperaSaque = 30;        // the taker's pause before a restart kick
 constexpr int kTicksTrasJugar = 18;          // before he may play the ball again
 
@@ -213,7 +213,16 @@ void CJugadorSim::Portero()
         b.PonerUltimoJugador(this);
         m_nTipoAnimacion = 55;
     } else {
-        m_nEspera = 40;  // beaten: the ball goes past
+        m_nEspera = 40;  // beaten: the ball goes past, or off his hands when he reaches it
+        if (AzarJugador(100) < 50) {
+            if (tiro)
+                ++m_pEquipo->m_nParadas;
+            const float lado = AzarJugador(2) ? 1.0f : -1.0f;
+            b.Lanzar(C3DPoint(b.m_vVel.x * -0.2f, lado * (0.15f + static_cast<float>(AzarJugador(30)) / 100.0f), 0.12f),
+                     0.0f);
+            b.PonerUltimoJugador(this);
+            b.m_nTicksBloqueo = 8;
+        }
     }
 }
 
@@ -405,14 +414,16 @@ void CJugadorSim::Mover()
             if (rival->Posicion().DistanciaXY(Posicion()) < 1.0f && m_nEspera == 0) {
                 m_nEspera = 10;
                 const int r = AzarJugador(100);
-                if (r < 6) {
+                if (r < 8) {
+                    // A foul: play stops with the ball where it was, no advantage to play.
+                    b.SoltarPoseedor();
                     s->m_pImplicado = this;
                     ++m_pEquipo->m_nFaltas;
                     s->m_bFaltaAmonestacion = AzarJugador(100) < 18 ? 1 : 0;
                     const C3DPoint propia = PropiaPorteria();
                     if (std::fabs(b.m_vPos.x - propia.x) < 16.5f && std::fabs(b.m_vPos.y) < 20.16f)
                         s->m_bFaltaPenalti = 1;
-                } else if (r < 35) {
+                } else if (r < 25) {
                     ++m_pEquipo->m_nEntradas;
                     b.SoltarPoseedor();
                     rival->m_nEspera = 20;

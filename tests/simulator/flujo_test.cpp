@@ -1,0 +1,195 @@
+// The flow and the local step's rules worked by hand: the computer's corner without team-mates
+// near the goal, the celebration point, the periods from 0 to the end, the reports of the period
+// ends and the own-goal scorer line, the ball out of play announced 30 ticks later, and the body
+// hit kinds picked by the ball's new velocity.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "competitions/enlacepartido.h"
+#include "entorno_simulador.h"
+
+namespace {
+
+using simtest::CPartidoPrueba;
+
+// Reports heard by the screen hook.
+std::vector<int> g_aTiposOidos;
+void OirEvento(CControlPartido&, int tipo, int, uint16_t)
+{
+    g_aTiposOidos.push_back(tipo);
+}
+
+struct CEscucha {
+    void (*anterior)(CControlPartido&, int, int, uint16_t);
+    CEscucha() : anterior(EnlacePartido().m_pEventoPantalla)
+    {
+        g_aTiposOidos.clear();
+        EnlacePartido().m_pEventoPantalla = &OirEvento;
+    }
+    ~CEscucha() { EnlacePartido().m_pEventoPantalla = anterior; }
+};
+
+TEST(FlujoSimulador, CornerSinCompanerosApuntaAlPuntoDePenalti)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    // Team 0 attacks +x in the first half; everyone of his far from the goal.
+    CEquipoSim& e = s.m_aEquipos[0];
+    for (int i = 0; i < e.m_nNumJugadores; ++i)
+        e.m_aJugadores[i].PonerPosicion(C3DPoint(-20.0f, 0.0f, 0.0f));
+    CJugadorSim& t = e.m_aJugadores[7];
+    t.m_nCentro = 90;  // draws in -2..2
+    s.m_Balon.m_vPuntoSaque = C3DPoint(s.m_fMitadLargo - 0.5f, s.m_fMitadAncho - 0.7f, 0.0f);
+    s.m_Balon.ColocarEn(s.m_Balon.m_vPuntoSaque);
+    s.m_pEjecutor = &t;
+    s.m_nLadoSaque = 0;
+    s.m_nEstado = CSimulador::kSaqueCorner;
+    s.PasoFlujo();
+    const C3DPoint o = s.m_vGolpePlaneado.objetivo;
+    // The rival penalty spot (41.5, 0), moved by at most 2 m on each axis.
+    EXPECT_LE(std::fabs(o.x - 41.5f), 2.0f + 1e-4f);
+    EXPECT_LE(std::fabs(o.y), 2.0f + 1e-4f);
+    EXPECT_FLOAT_EQ(s.m_vGolpePlaneado.curva, 0.1f);  // x and y of the spot have the same sign
+}
+
+TEST(FlujoSimulador, PuntoDeCelebracionEnElCuartoDelGoleador)
+{
+    CPartidoPrueba p;
+    const CSimulador& s = *p.sim;  // 105 by 68: L/2 52.5, W/2 34
+    struct Caso {
+        C3DPoint goleador;
+        float r1, r2;
+        C3DPoint punto;
+    };
+    const Caso casos[] = {
+        {C3DPoint(30, 10, 0), 0.0f, 0.0f, C3DPoint(42.5f, 24.0f, 0)},
+        {C3DPoint(-30, 10, 0), 1.0f, 0.0f, C3DPoint(-37.5f, 24.0f, 0)},
+        {C3DPoint(-30, -10, 0), 0.5f, 1.0f, C3DPoint(-40.0f, -19.0f, 0)},
+        {C3DPoint(0, 0, 0), 0.0f, 0.0f, C3DPoint(42.5f, 24.0f, 0)},  // zero counts as positive
+    };
+    for (const Caso& c : casos) {
+        const C3DPoint q = s.PuntoCelebracion(c.goleador, c.r1, c.r2);
+        EXPECT_NEAR(q.x, c.punto.x, 1e-4f) << c.goleador.x;
+        EXPECT_NEAR(q.y, c.punto.y, 1e-4f) << c.goleador.y;
+        EXPECT_LT(std::fabs(q.x), s.m_fMitadLargo);
+        EXPECT_LT(std::fabs(q.y), s.m_fMitadAncho);
+    }
+}
+
+// The end of period 1 with the tie's rules: the kinds reported.
+std::vector<int> FinDelSegundoTiempo(bool prorroga, bool ganador)
+{
+    CPartidoPrueba p;
+    p.control->m_bProrroga = prorroga ? 1 : 0;
+    p.control->m_bPenaltis = ganador ? 1 : 0;
+    p.sim->m_nPeriodo = 1;
+    CEscucha escucha;
+    p.sim->m_nCodigoFin = 0;
+    p.sim->MostrarMenu(CSimulador::kIncTiempo);
+    std::vector<int> r;
+    for (int t : g_aTiposOidos)
+        if (t >= 28)
+            r.push_back(t);
+    return r;
+}
+
+TEST(FlujoSimulador, FinDelSegundoTiempoSegunLasReglas)
+{
+    EXPECT_EQ(FinDelSegundoTiempo(true, false), (std::vector<int>{29}));
+    EXPECT_EQ(FinDelSegundoTiempo(false, true), (std::vector<int>{29, 31}));
+    EXPECT_EQ(FinDelSegundoTiempo(false, false), (std::vector<int>{32}));
+}
+
+TEST(FlujoSimulador, PeriodosHastaLaTanda)
+{
+    for (bool prorroga : {false, true}) {
+        CPartidoPrueba p;
+        p.control->m_bProrroga = prorroga ? 1 : 0;
+        p.control->m_bPenaltis = 1;
+        std::vector<int> periodos;
+        for (int k = 0; k < 4 && p.sim->m_nPeriodo < 4; ++k) {
+            p.sim->m_nCodigoFin = 0;
+            p.sim->MostrarMenu(CSimulador::kIncTiempo);
+            p.sim->PasoFlujo();
+            periodos.push_back(p.sim->m_nPeriodo);
+        }
+        EXPECT_EQ(periodos, prorroga ? (std::vector<int>{1, 2, 3, 4}) : (std::vector<int>{1, 4})) << prorroga;
+        EXPECT_EQ(p.sim->m_nEstado, CSimulador::kPenalti);  // the first kick
+        EXPECT_FLOAT_EQ(p.sim->m_Balon.m_vPuntoSaque.x, 41.5f);
+    }
+}
+
+TEST(FlujoSimulador, GolEnPropiaVaALaLineaContrariaConSufijo)
+{
+    struct Caso {
+        int idioma;
+        const char* linea;
+    };
+    const Caso casos[] = {{0, "J1004 10 ' (pp)"}, {1, "J1004 10 ' (og)"}, {3, "J1004 10 '"}, {5, "J1004 10 '"}};
+    for (const Caso& c : casos) {
+        CPartidoPrueba p;
+        LimpiarTextosMarcador();
+        CSimulador& s = *p.sim;
+        s.m_nIdioma = c.idioma;
+        s.m_nTicksPeriodo = s.m_nTicksMitad * 10 / 45 + 1;  // minute 10
+        CJugadorSim& g = s.m_aEquipos[0].m_aJugadores[4];  // a home defender
+        s.m_pGoleador = &g;
+        s.m_nLadoSaque = 0;  // the home side kicks off next: it conceded, an own goal
+        CEscucha escucha;
+        s.m_nCodigoFin = 0;
+        s.MostrarMenu(CSimulador::kIncGol);
+        ASSERT_EQ(ObtenerMarcador().m_aVisitante.size(), 1u);
+        EXPECT_EQ(ObtenerMarcador().m_aVisitante[0], c.linea);
+        EXPECT_TRUE(ObtenerMarcador().m_aLocal.empty());
+        EXPECT_NE(std::find(g_aTiposOidos.begin(), g_aTiposOidos.end(), 8), g_aTiposOidos.end());
+    }
+}
+
+TEST(FlujoSimulador, FueraDeBandaSeAnunciaTreintaTicksDespues)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    s.PonerEstado(CSimulador::kJuego);
+    CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[5];
+    s.m_Balon.ColocarEn(C3DPoint(0.0f, s.m_fMitadAncho - 1.0f, 0.0f));
+    s.m_Balon.PonerUltimoJugador(&j);
+    s.m_Balon.Lanzar(C3DPoint(0.0f, 0.6f, 0.0f), 0.0f);
+    int anuncio = -1;
+    for (int t = 0; t < 200 && anuncio < 0; ++t) {
+        s.PasoLocal();
+        if (s.m_nCodigoFin == CSimulador::kIncBanda)
+            anuncio = t;
+    }
+    ASSERT_GE(anuncio, 0);
+    EXPECT_EQ(s.m_nLadoSaque, 1);
+    EXPECT_FLOAT_EQ(std::fabs(s.m_Balon.m_vPuntoSaque.y), s.m_fMitadAncho + 1.1f);
+    EXPECT_GE(anuncio, 30);
+}
+
+TEST(FlujoSimulador, ElGolpeContraUnCuerpoSeClasificaPorLaVelocidad)
+{
+    struct Caso {
+        C3DPoint vel;  // the ball's velocity into the body's -x face
+        int tipo;
+    };
+    // The new speed is max(0.2, |v| x 0.2) along 2N + U: slow balls leave below 0.5 a tick on
+    // every axis (7); only balls over 6.5 m a tick could leave faster than 1.3 (4 or 5).
+    const Caso casos[] = {{C3DPoint(0.5f, 0, 0), 7}, {C3DPoint(2.0f, 0, 0), 7}, {C3DPoint(4.0f, 0, 0), 6}};
+    for (const Caso& c : casos) {
+        CSimulador s;
+        CCajaPlanos caja;
+        caja.DesdeCaja(C3DPoint(0, -1, 0), C3DPoint(1, 1, 2));
+        s.m_Balon.ColocarEn(C3DPoint(-0.5f, 0, 0.8f));
+        s.m_Balon.m_vAntes = C3DPoint(-0.5f, 0, 0.8f);
+        s.m_Balon.m_vPos = C3DPoint(0.5f, 0, 0.8f);
+        s.m_Balon.m_vVel = c.vel;
+        ASSERT_TRUE(s.m_Balon.ChocarConPlanos(&caja, 0.0f, 0.1f));
+        EXPECT_EQ(s.m_Sonido.m_nGolpeCuerpo, c.tipo) << c.vel.x;
+        EXPECT_LT(s.m_Balon.m_vVel.x, 0.0f);  // back out of the body
+    }
+}
+
+}  // namespace
