@@ -1,5 +1,6 @@
 // The tear-down of the kit textures: the kits edited during a game are deleted and the backups
-// copied back in their place.
+// copied back in their place. Only a kit that has a clean copy is deleted, so a folder without
+// backups keeps its kits.
 #include <string>
 
 #include "app/enlacejuego.h"
@@ -24,10 +25,11 @@ void LiberarPaquete()
 void BorrarCamisetasEditadas()
 {
     LiberarPaquete();
-    for (const char* carpeta : kCarpetasKits) {
-        const std::string base = carpeta;
+    for (int i = 0; i < 2; ++i) {
+        const std::string base = kCarpetasKits[i];
+        const std::string copia = kCarpetasCopia[i];
         for (const SFicheroEncontrado& f : BuscarFicheros((base + "\\*.gif").c_str()))
-            if (!f.carpeta)
+            if (!f.carpeta && ExisteRuta((copia + "\\" + f.nombre).c_str()))
                 DeleteFileA((base + "\\" + f.nombre).c_str());
     }
 }

@@ -223,7 +223,7 @@ protected:
         const std::string base = "simuldat/texturas/camisetas/";
         EXPECT_EQ(Contenido(base + "a/k1.gif"), "uno");
         EXPECT_EQ(Contenido(base + "b/k2.gif"), "dos");
-        EXPECT_FALSE(std::filesystem::exists(Real(base + "a/nuevo.gif")));
+        EXPECT_EQ(Contenido(base + "a/nuevo.gif"), "nuevo") << "a kit without a clean copy cannot be restored: it stays";
         EXPECT_TRUE(std::filesystem::exists(Real(base + "b/otro.txt"))) << "only the kit pictures are touched";
     }
 
@@ -367,6 +367,7 @@ TEST_F(Temporada, SinManagerAlFrenteTerminaLaPartida)
 
 TEST_F(Temporada, PantallaDePartidaNueva)
 {
+    CopiarMundoPequeno(m_sCarpeta);  // no game starts without a whole database
     FabricaPantallas::SetCreadorPantalla(kPantallaOfertasCarrera, &CrearPantallaPrueba<kPantallaOfertasCarrera>);
     FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, &CrearPantallaPrueba<kPantallaSeleccion>);
     CGFXKlbMainWnd& v = Ventana();
@@ -410,6 +411,7 @@ TEST_F(Temporada, PantallaDePartidaNueva)
 // ends the game is torn down; only a request to quit goes on up.
 TEST_F(Temporada, AmistosoQueNoEmpieza)
 {
+    CopiarMundoPequeno(m_sCarpeta);  // no game starts without a whole database
     FabricaPantallas::SetCreadorPantalla(kPantallaConfigVirtual, &CrearPantallaPrueba<kPantallaConfigVirtual>);
     CGFXKlbMainWnd& v = Ventana();
     auto& g = GuionPantallas();
@@ -447,6 +449,7 @@ TEST_F(Temporada, AmistosoQueNoEmpieza)
 // from inside it), the options it changed come back.
 TEST_F(Temporada, AmistosoDevuelveLasOpcionesComoQuieraQueTermine)
 {
+    CopiarMundoPequeno(m_sCarpeta);  // no game starts without a whole database
     FabricaPantallas::SetCreadorPantalla(kPantallaConfigVirtual, &CrearPantallaPrueba<kPantallaConfigVirtual>);
     CGFXKlbMainWnd& v = Ventana();
     auto& g = GuionPantallas();

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 
+#include "platform/win/ficheros.h"
 #include "tools/simgen/imagen.h"
 #include "tools/simgen/simgen.h"
 
@@ -464,9 +466,34 @@ bool PaletaSimgenImagenes(const char* ruta, int variante, CResumenSimgen& res)
 
 }  // namespace
 
+bool GeneraKitsSimgen(const COpcionesSimgen& opciones, bool soloQueFaltan, CResumenSimgen& resumen)
+{
+    for (const COpcionesSimgen::SKit& k : opciones.m_Kits) {
+        const std::vector<std::string> kits = RutasKitSimgen(k.nEquipo, false);
+        const std::vector<std::string> copias = RutasKitSimgen(k.nEquipo, true);
+        for (std::size_t i = 0; i < kits.size(); ++i) {
+            const bool faltaKit = !soloQueFaltan || !ExisteRuta(kits[i].c_str());
+            const bool faltaCopia = !soloQueFaltan || !ExisteRuta(copias[i].c_str());
+            if (!faltaKit && !faltaCopia)
+                continue;
+            const std::vector<uint8_t> datos = ImagenParaRutaImagenes(kits[i], opciones).Gif();
+            if (datos.empty() || (faltaKit && !EscribeFicheroSimgen(kits[i].c_str(), datos, resumen)) ||
+                (faltaCopia && !EscribeFicheroSimgen(copias[i].c_str(), datos, resumen)))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool GeneraImagenesSimgen(const COpcionesSimgen& opciones, CResumenSimgen& resumen)
 {
+    std::set<std::string> kits;
+    for (const COpcionesSimgen::SKit& k : opciones.m_Kits)
+        for (const std::string& p : RutasKitSimgen(k.nEquipo, false))
+            kits.insert(p);
     for (const SRutaSim& r : RutasSimgen(opciones)) {
+        if (kits.count(r.sRuta))
+            continue;  // written with their clean copies below
         if (r.eTipo == kRutaPaleta) {
             const std::string m = MinusculasImagenes(r.sRuta);
             const int variante = m.find("nieve") != std::string::npos ? 2
@@ -485,5 +512,5 @@ bool GeneraImagenesSimgen(const COpcionesSimgen& opciones, CResumenSimgen& resum
         if (datos.empty() || !EscribeFicheroSimgen(r.sRuta.c_str(), datos, resumen))
             return false;
     }
-    return true;
+    return GeneraKitsSimgen(opciones, false, resumen);
 }

@@ -188,13 +188,17 @@ std::vector<SRutaSim> RutasSimgen(const COpcionesSimgen& opciones)
         l.Pon(cam + FormatoRutaSim("arbitro%02d.gif", n), kRutaTextura);
         l.Pon(cam + FormatoRutaSim("Dorsal arbitro%02d.gif", n), kRutaTextura);
     }
-    for (const COpcionesSimgen::SKit& k : opciones.m_Kits) {
-        l.Pon(cam + FormatoRutaSim("a\\ca%04d.gif", k.nEquipo), kRutaTextura);
-        l.Pon(cam + FormatoRutaSim("a\\da%04d.gif", k.nEquipo), kRutaTextura);
-        l.Pon(cam + FormatoRutaSim("b\\cb%04d.gif", k.nEquipo), kRutaTextura);
-        l.Pon(cam + FormatoRutaSim("b\\db%04d.gif", k.nEquipo), kRutaTextura);
-    }
+    for (const COpcionesSimgen::SKit& k : opciones.m_Kits)
+        for (const std::string& p : RutasKitSimgen(k.nEquipo, false))
+            l.Pon(p, kRutaTextura);
     return rutas;
+}
+
+std::vector<std::string> RutasKitSimgen(int equipo, bool copia)
+{
+    const std::string cam = copia ? "simuldat\\texturas\\camisetas\\backup\\" : "simuldat\\texturas\\camisetas\\";
+    return {cam + FormatoRutaSim("a\\ca%04d.gif", equipo), cam + FormatoRutaSim("a\\da%04d.gif", equipo),
+            cam + FormatoRutaSim("b\\cb%04d.gif", equipo), cam + FormatoRutaSim("b\\db%04d.gif", equipo)};
 }
 
 bool CargaRutaSim(const SRutaSim& r)

@@ -85,6 +85,12 @@ int TriangulosFiguraSimgen(bool portero);
 // ---- the rest of the data ------------------------------------------------------------------
 bool GeneraModelosSimgen(const COpcionesSimgen& opciones, CResumenSimgen& resumen);
 bool GeneraImagenesSimgen(const COpcionesSimgen& opciones, CResumenSimgen& resumen);
+// The kit pictures of the teams: home shirt and back (a\ca, a\da), away shirt and back (b\cb,
+// b\db), each also as the clean copy under backup\a and backup\b that the end of a game copies
+// back over a kit a sponsor changed. With `soloQueFaltan` a file that exists is kept as it is.
+bool GeneraKitsSimgen(const COpcionesSimgen& opciones, bool soloQueFaltan, CResumenSimgen& resumen);
+// The program paths of a team's four kit pictures (a\ca, a\da, b\cb, b\db) and of their clean copies.
+std::vector<std::string> RutasKitSimgen(int equipo, bool copia);
 
 // Makes the whole data set into the game folder. False when a file cannot be written.
 bool GeneraSimgen(const COpcionesSimgen& opciones, CResumenSimgen* resumen = nullptr);

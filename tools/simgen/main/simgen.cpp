@@ -1,4 +1,5 @@
 // simgen: writes the simulator data into a game folder, checks it and prints the coverage of its records.
+// With --kits it writes only the teams' kit pictures and their clean copies that are missing.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     COpcionesSimgen opciones;
     const char* carpeta = nullptr;
     const char* hoja = nullptr;
+    bool soloKits = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc)
             opciones.m_nSemilla = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
@@ -29,7 +31,7 @@ int main(int argc, char** argv)
             carpeta = argv[i];
     }
     if (!carpeta) {
-        std::fprintf(stderr, "usage: simgen [--seed N] [--sheet contact.png] DIR\n");
+        std::fprintf(stderr, "usage: simgen [--seed N] [--sheet contact.png] [--kits] DIR\n");
         return 2;
     }
     // Kits for every team of the sample world's leagues, in its clubs' colours.
@@ -48,6 +50,15 @@ int main(int argc, char** argv)
                 opciones.m_Kits.push_back(kit);
         }
     SetCarpetaJuego(carpeta);
+    if (soloKits) {
+        CResumenSimgen r;
+        if (!GeneraKitsSimgen(opciones, true, r)) {
+            std::fprintf(stderr, "simgen: the kits cannot be written into %s\n", carpeta);
+            return 1;
+        }
+        std::printf("simgen: %d missing kit pictures written\n", r.m_nFicheros);
+        return 0;
+    }
     const auto inicio = std::chrono::steady_clock::now();
     CResumenSimgen r;
     if (!GeneraSimgen(opciones, &r)) {
