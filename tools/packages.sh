@@ -9,9 +9,14 @@ klb_packages=(cmake ninja-build g++ pkg-config ccache
   libgif-dev libpng-dev libsodium-dev liblitehtml-dev)
 
 klb_ensure_packages() {
-  local missing=() p
+  local missing=() p status
+  local -A installed=()
+  # One look at dpkg's own database for all of them; apt is asked only for what is missing.
+  while read -r p status; do
+    [ "$status" = "install ok installed" ] && installed[$p]=1
+  done < <(dpkg-query -W -f='${Package} ${Status}\n' "${klb_packages[@]}" "$@" 2>/dev/null || true)
   for p in "${klb_packages[@]}" "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    [ -n "${installed[$p]:-}" ] || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -eq 0 ]; then

@@ -1,38 +1,97 @@
 // makeworld: writes the fictional sample world into a game folder.
 //
-//     makeworld <game folder> [seed] [--small] [--pictures]
+//     makeworld <game folder> [seed] [--small] [--pictures | --missing]
 //
 // With --pictures only the screens' pictures are written again, leaving the database (and whatever
 // the team editor changed in it) as it is: the way a game folder catches up with a newer program.
+// With --missing the world is made in a folder of its own inside the game folder, and only the files
+// the game folder lacks are moved into it: no file that exists is written.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "platform/win/ficheros.h"
 #include "platform/win/rutas.h"
 #include "tools/makeworld/graficospantallas.h"
 #include "tools/makeworld/mundo.h"
 
+namespace {
+
+// Moves every file of `nuevo` that the game folder lacks into it (a file is looked up as the game
+// looks it up, whatever the case of its folders on disk) and prints each one. False when a file
+// cannot be moved.
+bool MoverLoQueFalta(const std::filesystem::path& nuevo, const std::string& juego)
+{
+    SetCarpetaJuego(juego);
+    std::vector<std::filesystem::path> ficheros;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(nuevo))
+        if (e.is_regular_file())
+            ficheros.push_back(std::filesystem::relative(e.path(), nuevo));
+    std::sort(ficheros.begin(), ficheros.end());
+    int movidos = 0;
+    for (const std::filesystem::path& rel : ficheros) {
+        std::string ruta = rel.generic_string();
+        std::replace(ruta.begin(), ruta.end(), '/', '\\');
+        std::string real;
+        if (ExisteRuta(ruta.c_str()) || !ResolverRuta(ruta.c_str(), real))
+            continue;
+        std::error_code error;
+        std::filesystem::create_directories(std::filesystem::path(real).parent_path(), error);
+        std::filesystem::rename(nuevo / rel, real, error);
+        if (error) {
+            std::fprintf(stderr, "makeworld: %s cannot be written: %s\n", real.c_str(), error.message().c_str());
+            return false;
+        }
+        if (++movidos <= 20)
+            std::printf("makeworld: wrote the missing %s\n", rel.generic_string().c_str());
+    }
+    if (movidos > 20)
+        std::printf("makeworld: ... %d missing files written in all\n", movidos);
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "use: makeworld <game folder> [seed] [--small] [--pictures]\n");
+        std::fprintf(stderr, "use: makeworld <game folder> [seed] [--small] [--pictures | --missing]\n");
         return 2;
     }
     COpcionesMundo opciones;
     bool soloGraficos = false;
+    bool soloQueFalta = false;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--small") == 0)
             opciones.m_bPequeno = true;
         else if (std::strcmp(argv[i], "--pictures") == 0)
             soloGraficos = true;
+        else if (std::strcmp(argv[i], "--missing") == 0)
+            soloQueFalta = true;
         else
             opciones.m_nSemilla = static_cast<uint32_t>(std::strtoul(argv[i], nullptr, 10));
     }
     std::error_code error;
     std::filesystem::create_directories(argv[1], error);
-    SetCarpetaJuego(std::filesystem::absolute(argv[1]).string());
+    const std::string juego = std::filesystem::absolute(argv[1]).string();
+    if (soloQueFalta) {
+        // A hidden folder of the game folder, so that the files move by a rename.
+        const std::filesystem::path nuevo = std::filesystem::path(juego) / ".makeworld-nuevo";
+        std::filesystem::remove_all(nuevo, error);
+        std::filesystem::create_directories(nuevo, error);
+        SetCarpetaJuego(nuevo.string());
+        const bool hecho = GenerarMundo(opciones) && EscribirGraficosPantallasMundo();
+        const bool movido = hecho && MoverLoQueFalta(nuevo, juego);
+        std::filesystem::remove_all(nuevo, error);
+        if (!hecho)
+            std::fprintf(stderr, "makeworld: the world could not be made for %s\n", argv[1]);
+        return movido ? 0 : 1;
+    }
+    SetCarpetaJuego(juego);
     CResumenMundo resumen;
     if (!soloGraficos && !GenerarMundo(opciones, &resumen)) {
         std::fprintf(stderr, "makeworld: the world could not be written into %s\n", argv[1]);

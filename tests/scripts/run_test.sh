@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# ./run with stand-ins for the build, the generators, the game and the package tools: what it runs
+# on a first launch, on a second one, with one archive of the world missing and with the kits gone.
+#
+#     run_test.sh <source folder>
+set -uo pipefail
+fuente=$1
+raiz=$(mktemp -d)
+trap 'rm -rf "$raiz"' EXIT
+fallos=0
+aprobadas=0
+
+repo=$raiz/repo
+mkdir -p "$repo/tools" "$raiz/bin"
+cp "$fuente/run" "$repo/run"
+cp "$fuente/tools/packages.sh" "$repo/tools/packages.sh"
+registro=$raiz/registro
+
+# A stand-in that writes its name and arguments into the log.
+suplente() {
+  mkdir -p "$(dirname "$1")"
+  printf '#!/usr/bin/env bash\necho "%s${*:+ $*}" >> "%s"\n%s\n' "$2" "$registro" "${3:-}" > "$1"
+  chmod +x "$1"
+}
+suplente "$raiz/bin/cmake" cmake
+suplente "$raiz/bin/apt-get" apt-get 'exit 1'
+# Every package asked for is installed.
+suplente "$raiz/bin/dpkg-query" dpkg-query 'for p; do case $p in -*) ;; *) echo "$p install ok installed";; esac; done'
+suplente "$repo/build/release/klb" klb
+suplente "$repo/build/release/tools/makeworld/makeworld" makeworld
+suplente "$repo/build/release/tools/simgen/simgen" simgen
+suplente "$repo/build/release/tools/notices/notices" notices
+suplente "$repo/build/release/tools/sfxgen/sfxgen" sfxgen
+export PATH=$raiz/bin:$PATH
+export KLB_GAME_DIR=$raiz/juego
+juego=$KLB_GAME_DIR
+
+lanzar() {
+  : > "$registro"
+  (cd "$repo" && ./run > "$raiz/salida" 2>&1) || { echo "./run failed:"; cat "$raiz/salida"; }
+}
+comprobar() {  # description, then a test command
+  local que=$1
+  shift
+  if "$@"; then
+    aprobadas=$((aprobadas + 1))
+  else
+    fallos=$((fallos + 1))
+    echo "FAILED: $que"
+    grep -v '^dpkg-query' "$registro" | sed 's/^/  ran: /'
+    echo "  ran dpkg-query $(grep -c '^dpkg-query' "$registro") times"
+  fi
+}
+en_registro() { grep -qx -- "$1" "$registro"; }
+no_en_registro() { ! grep -q -- "$1" "$registro"; }
+
+# A whole world, as the generators leave it.
+mundo_entero() {
+  mkdir -p "$juego/dbdat" "$juego/graficos/navegacion" "$juego/graficos/inicio" "$juego/simuldat/esquelanim"
+  for f in est00022 ent00022 jug00022 eq00022 jug99022; do echo "$f editado" > "$juego/dbdat/$f.fdi"; done
+  touch "$juego/graficos/navegacion/abajo.jpg" "$juego/graficos/inicio/22_menu_principal_fondo.jpg" \
+    "$juego/dbdat/aviso022.022" "$juego/SFX.dat" "$juego/simuldat/esquelanim/carrerabalon.asq"
+  for d in a b backup/a backup/b; do
+    mkdir -p "$juego/simuldat/texturas/camisetas/$d"
+    touch "$juego/simuldat/texturas/camisetas/$d/k0005.gif"
+  done
+  cksum < "$repo/build/release/tools/makeworld/makeworld" > "$juego/.makeworld"
+}
+
+# First launch: configure, build, the whole world, the game.
+lanzar
+comprobar "the first launch configures" grep -q -- "^cmake -S \. -B build/release" "$registro"
+comprobar "the first launch builds" en_registro "cmake --build build/release"
+comprobar "the first launch makes the world" en_registro "makeworld $juego --missing"
+comprobar "the first launch makes the simulator data" en_registro "simgen --seed 2000 $juego"
+comprobar "the game starts" en_registro "klb"
+
+# Second launch: only the build's check and the game; dpkg asked once, apt never.
+touch "$repo/build/release/build.ninja"
+mundo_entero
+lanzar
+comprobar "a second launch does not configure" no_en_registro "cmake -S"
+comprobar "a second launch does not ask apt" no_en_registro "apt-get"
+comprobar "a second launch asks dpkg once" test "$(grep -c '^dpkg-query' "$registro")" -eq 1
+comprobar "a second launch runs no generator" \
+  test "$(grep -v '^dpkg-query' "$registro")" = "$(printf 'cmake --build build/release\nklb')"
+
+# One archive missing: only what is missing is written; the edited archives stay.
+rm "$juego/dbdat/eq00022.fdi"
+lanzar
+comprobar "a missing archive is made alone" en_registro "makeworld $juego --missing"
+comprobar "the world is never written over" test "$(grep -c '^makeworld' "$registro")" -eq 1
+comprobar "the user is told what is missing" grep -q "dbdat/eq00022.fdi" "$raiz/salida"
+comprobar "the edited archives stay" test "$(cat "$juego/dbdat/jug00022.fdi")" = "jug00022 editado"
+
+# The kits deleted (as an old end of a game did): they are made again, alone.
+mundo_entero
+rm "$juego"/simuldat/texturas/camisetas/a/*.gif "$juego"/simuldat/texturas/camisetas/b/*.gif
+lanzar
+comprobar "missing kits are made again" en_registro "simgen --seed 2000 --kits $juego"
+comprobar "only the kits are made" no_en_registro "simgen --seed 2000 $juego"
+
+echo "run: $aprobadas passed, $fallos failed"
+[ "$fallos" -eq 0 ]
