@@ -82,6 +82,8 @@ const std::map<std::string, const char*> kSinInstalar = {
     {"EnlacePartido().m_pSumarMinutos", "the team record keeps no minutes counter"},
     {"EnlacePartido().m_pModeloPorManager", "the manager entry keeps no stadium-model mark"},
     {"EnlaceJuego().m_pLiberarPaqueteSimulador", "the simulator's data pack"},
+    {"EnlacePartido().m_pEventoPantalla", "the simulator's watched match is not yet run from the hub"},
+    {"EnlacePartido().m_pMarcadorPantalla", "the simulator's watched match is not yet run from the hub"},
     {"EnlaceJuego().m_pLiberarManager", "called by nothing"},
     // Where not installed, the lower layer's own pass is the game's (an online game replaces it).
     {"EnlaceClub().m_pUltimosFichajesSemanal", "the team table's own weekly pass"},
@@ -128,6 +130,7 @@ std::vector<CGanchoPrograma> Ganchos()
         KLB_GANCHO(EnlacePartido(), m_pModeloDesdeAforo), KLB_GANCHO(EnlacePartido(), m_pVallas),
         KLB_GANCHO(EnlacePartido(), m_pProgresoAnalisis), KLB_GANCHO(EnlacePartido(), m_pPanelPrevio),
         KLB_GANCHO(EnlacePartido(), m_pEjecutarPantallas), KLB_GANCHO(EnlacePartido(), m_pJugar3D),
+        KLB_GANCHO(EnlacePartido(), m_pEventoPantalla), KLB_GANCHO(EnlacePartido(), m_pMarcadorPantalla),
         KLB_GANCHO(EnlaceAvisosItalia(), m_pPaseRonda), KLB_GANCHO(EnlaceAvisosItalia(), m_pEliminacion),
         KLB_GANCHO(EnlaceAvisosItalia(), m_pFinal),
         KLB_GANCHO(EnlacePantallasComp(), m_pMostrarPantallaCompeticion),
