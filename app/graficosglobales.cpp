@@ -290,13 +290,13 @@ void GlobalesNombreMayusculas(const CEquipo* e, char* buffer, size_t tam)
 
 }  // namespace
 
-CVentanaEscudo::~CVentanaEscudo()
+CCabeceraJugador::~CCabeceraJugador()
 {
     m_Flecha.Destroy();
     Close();
 }
 
-int CVentanaEscudo::Crear(CRORIridow* padre, uint32_t idEquipo)
+int CCabeceraJugador::Crear(CRORIridow* padre, uint32_t idEquipo)
 {
     if (idEquipo == 0)
         return 0;
@@ -307,7 +307,7 @@ int CVentanaEscudo::Crear(CRORIridow* padre, uint32_t idEquipo)
     return r;
 }
 
-void CVentanaEscudo::PaintWindow(CGFXDrawContext& dc)
+void CCabeceraJugador::PaintWindow(CGFXDrawContext& dc)
 {
     const uint32_t id = static_cast<uint32_t>(GetData());
     CEquipo* e = GlobalesEquipo(id);

@@ -55,11 +55,11 @@ int DibujarBarraSegmentos(CGFXDrawContext& dc, const CRectangulo& rc, const CPun
 
 // ---- shared windows -------------------------------------------------------------------------------
 
-// Badge (or a national team's flag), name and manager of a team; the data
-// word holds the team id.
-class CVentanaEscudo : public CRORIridow {
+// The team header of the club and competition screens (164 x 34 at (256, 21)): badge (or a
+// national team's flag), name and manager of a team; the data word holds the team id.
+class CCabeceraJugador : public CRORIridow {
 public:
-    ~CVentanaEscudo() override;
+    ~CCabeceraJugador() override;
     // 0 without creating anything when the team id is 0.
     int Crear(CRORIridow* padre, uint32_t idEquipo);
     void PaintWindow(CGFXDrawContext& dc) override;

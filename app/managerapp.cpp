@@ -4,6 +4,7 @@
 #include <new>
 
 #include "app/empleadosanimados.h"
+#include "app/avisoscopa.h"
 #include "app/enlacejuego.h"
 #include "app/lanzador.h"
 #include "app/graficosglobales.h"
@@ -145,6 +146,7 @@ void InstalarEnlacesAplicacion()
     EnlaceJuego().m_pCargarEmpleados = &CargarEmpleadosAplicacion;
     EnlaceJuego().m_pLiberarEmpleados = &LiberarEmpleadosAplicacion;
     EnlaceJuego().m_pLeerFechasConvocatoria = &LeerFechasConvocatoria;
+    InstalarAvisosCopa();
     KSV_FileManager::SetLiberar(&LiberarPaqueteApp);
 }
 

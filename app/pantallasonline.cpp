@@ -9,11 +9,14 @@
 
 #include "app/flujos.h"
 #include "app/klbgfxdialog.h"
+#include "app/ventanamensaje.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/win/reloj.h"
+#include "texts/sin_contexto.h"
+#include "texts/tx_Online.h"
 
 namespace {
 
@@ -131,6 +134,33 @@ bool TiempoRestanteOnline(const CSesionPantallasOnline& sesion, int& restante, b
     const uint32_t transcurrido = g_pfnRelojOnline() - inicio;
     restante = permitido - static_cast<int>(transcurrido / 1000u);
     return true;
+}
+
+// ---- a screen's wait for a competition's data ------------------------------------------------
+
+bool EsperarDatosCompeticionOnline(const char* clase, uint32_t clave)
+{
+    CSesionPantallasOnline* sesion = SesionOnlineActual();
+    if (!CContextoJuego::m_bPartidaOnline || !sesion)
+        return true;
+    CPeticionDatoOnline peticion;
+    peticion.m_sClase = clase ? clase : "";
+    peticion.m_nClave = clave;
+    sesion->PedirGrupoDatos(CSesionPantallasOnline::kGrupoDatos, {peticion});
+    const uint32_t inicio = g_pfnRelojOnline();
+    for (;;) {
+        for (int i = 0; i < GetNumSesionesOnline(); ++i) {
+            CSesionPantallasOnline* s = GetSesionOnline(i);
+            CLockStub cerrojo(s->Mutex());
+            s->Procesar();
+        }
+        if (sesion->DatosListos())
+            return true;
+        if (g_pfnRelojOnline() - inicio > kEsperaDatosCompeticion_ms)
+            break;
+    }
+    MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_Online::TX_NO_CONECTA_SERVER, 1, 4000, 0);
+    return false;
 }
 
 // ---- the online pump ------------------------------------------------------------------------

@@ -80,6 +80,8 @@ public:
     virtual void EsperarEstadoBD() = 0;
     virtual bool LiberarGruposDatos() = 0;
     virtual void PedirGrupoDatos(int tipo, const std::vector<CPeticionDatoOnline>& items) = 0;
+    // No request or answer is pending and the database is ready (a session that cannot tell: true).
+    virtual bool DatosListos() const { return true; }
 
 private:
     CNXMutex m_Mutex;
@@ -95,6 +97,14 @@ CSesionPantallasOnline* GetSesionOnline(int i);
 
 // The system milliseconds the online timers read; tests may replace them.
 extern uint32_t (*g_pfnRelojOnline)();
+
+// The longest wait of a screen for the server's data of a competition.
+constexpr uint32_t kEsperaDatosCompeticion_ms = 30000;
+// Asks the server for one replicated object of a competition (its class and key, read-only) and waits
+// for it, stepping every online game (each under its own mutex) until the current session's data are
+// ready. Past the longest wait the staff message tells the user that the server cannot be reached
+// and the answer is false. True at once outside an online game.
+bool EsperarDatosCompeticionOnline(const char* clase, uint32_t clave);
 
 // "%02u:%02u:%02u" of a number of seconds, with its hours, minutes and seconds.
 const char* FormatearTiempo(uint32_t segundos, char* buffer, int tam, uint32_t* horas = nullptr,

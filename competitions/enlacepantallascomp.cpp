@@ -10,6 +10,34 @@ CEnlacePantallasComp& EnlacePantallasComp()
     return enlace;
 }
 
+CEnlaceAvisosCopa& EnlaceAvisosCopa()
+{
+    static CEnlaceAvisosCopa enlace;
+    return enlace;
+}
+
+namespace AvisosCopa {
+
+void EnviarAvisoEliminacion(CCompeticion* competicion, uint16_t equipo)
+{
+    if (EnlaceAvisosCopa().m_pEliminacion && equipo)
+        EnlaceAvisosCopa().m_pEliminacion(competicion, equipo);
+}
+
+void EnviarAvisoPaseRonda(CCompeticion* competicion, uint16_t equipo)
+{
+    if (EnlaceAvisosCopa().m_pPaseRonda && equipo)
+        EnlaceAvisosCopa().m_pPaseRonda(competicion, equipo);
+}
+
+void EnviarAvisoFinal(CCompeticion* competicion, uint16_t equipo)
+{
+    if (EnlaceAvisosCopa().m_pFinal && equipo)
+        EnlaceAvisosCopa().m_pFinal(competicion, equipo);
+}
+
+}  // namespace AvisosCopa
+
 namespace PantallasComp {
 
 void MostrarPantallaCompeticion(int32_t competicion, uint32_t equipo)

@@ -44,6 +44,24 @@ struct CEnlacePantallasComp {
 
 CEnlacePantallasComp& EnlacePantallasComp();
 
+// The notices a knock-out cup sends a club as it settles a round: out of the cup, through to the next
+// round, into the final. Each names the cup that sends it; the application installs the senders, and
+// without them no notice goes out.
+struct CEnlaceAvisosCopa {
+    void (*m_pEliminacion)(CCompeticion* competicion, uint16_t equipo) = nullptr;
+    void (*m_pPaseRonda)(CCompeticion* competicion, uint16_t equipo) = nullptr;
+    void (*m_pFinal)(CCompeticion* competicion, uint16_t equipo) = nullptr;
+};
+
+CEnlaceAvisosCopa& EnlaceAvisosCopa();
+
+namespace AvisosCopa {
+// The installed senders; nothing for team 0 or without a sender.
+void EnviarAvisoEliminacion(CCompeticion* competicion, uint16_t equipo);
+void EnviarAvisoPaseRonda(CCompeticion* competicion, uint16_t equipo);
+void EnviarAvisoFinal(CCompeticion* competicion, uint16_t equipo);
+}  // namespace AvisosCopa
+
 namespace PantallasComp {
 // The installed operations, or their neutral answers.
 void MostrarPantallaCompeticion(int32_t competicion, uint32_t equipo);

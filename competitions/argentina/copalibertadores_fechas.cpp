@@ -10,7 +10,6 @@
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/enlacepartido.h"
 #include "competitions/entorno.h"
-#include "competitions/italia/enlaceitalia.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
@@ -202,9 +201,9 @@ bool CCopaLibertadores::ProcesarEliminatoria(int r, const CNXDate& fecha, bool p
         const uint16_t ganador = GanadorLibertadores(p);
         const uint16_t perdedor = ganador == p.m_nLocal ? p.m_nVisitante : p.m_nLocal;
         if (ganador)
-            AvisosItalia::EnviarAvisoPaseRonda(this, ganador);
+            AvisosCopa::EnviarAvisoPaseRonda(this, ganador);
         if (perdedor)
-            AvisosItalia::EnviarAvisoEliminacion(this, perdedor);
+            AvisosCopa::EnviarAvisoEliminacion(this, perdedor);
         // The winner takes the next round's first free place: tie i's winner stands at place i.
         CListaIds& siguiente = m_Equipos[r + 1];
         for (uint16_t& t : siguiente)
@@ -304,9 +303,9 @@ void CCopaLibertadores::CerrarLiguilla()
                 if (!e.m_nEquipo)
                     continue;
                 if (siguiente.Contiene(e.m_nEquipo))
-                    AvisosItalia::EnviarAvisoPaseRonda(this, e.m_nEquipo);
+                    AvisosCopa::EnviarAvisoPaseRonda(this, e.m_nEquipo);
                 else
-                    AvisosItalia::EnviarAvisoEliminacion(this, e.m_nEquipo);
+                    AvisosCopa::EnviarAvisoEliminacion(this, e.m_nEquipo);
             }
 }
 

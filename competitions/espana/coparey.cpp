@@ -69,12 +69,6 @@ CEquipo* EquipoRey(uint32_t id)
     return equipos && id ? equipos->GetEquipo(id) : nullptr;
 }
 
-void AvisoRey(uint32_t equipo, uint32_t tipo)
-{
-    if (CEquipo* e = EquipoRey(equipo))
-        EnviarAvisoEquipo(e, tipo);
-}
-
 // The winner of a decided match or tie: a side without a club record loses to one with it (a
 // walkover); otherwise the home side when the match answers 1, the away side for any other answer.
 uint16_t GanadorRey(const CPartido& p)
@@ -340,15 +334,15 @@ void CCopaRey::JugarPartido(CPartido& p, int ronda, int tipo, bool preparar)
         CRondaCopaRey& siguiente = m_aRondas[ronda + 1];
         if (siguiente.m_nNumEquipos < siguiente.m_aEquipos.GetNum())
             siguiente.m_aEquipos[siguiente.m_nNumEquipos++] = ganador;
-        AvisoRey(ganador, kAvisoPasaRonda);
+        AvisosCopa::EnviarAvisoPaseRonda(this, ganador);
     } else {
         CRondaCopaRey& r = m_aRondas[4];
         const int i = static_cast<int>(&p - r.m_aPartidos.GetDatos()) - r.m_nNumEquipos / 2;
         if (i >= 0 && i < 2)
             m_anFinalistas[i] = ganador;
-        AvisoRey(ganador, kAvisoFinal);
+        AvisosCopa::EnviarAvisoFinal(this, ganador);
     }
-    AvisoRey(perdedor, kAvisoEliminado);
+    AvisosCopa::EnviarAvisoEliminacion(this, perdedor);
 }
 
 uint16_t CCopaRey::ElegirEstadioFinal() const

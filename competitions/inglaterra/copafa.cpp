@@ -343,8 +343,8 @@ bool CCopaInglesa::JugarRonda(const CNXDate& fecha, bool preparar, bool& jugado)
         }
         if (preparar || !candidato)
             continue;
-        if (!CopasIng::PasarGanador(*candidato, GetId(), final ? nullptr : &m_aEquipos[r + 1], m_idCampeon,
-                                    m_idSubcampeon, kAvisoPasaRonda, kAvisoEliminado))
+        if (!CopasIng::PasarGanador(*candidato, *this, final ? nullptr : &m_aEquipos[r + 1], m_idCampeon,
+                                    m_idSubcampeon))
             return false;
     }
     return true;

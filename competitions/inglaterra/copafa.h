@@ -63,6 +63,8 @@ public:
     CLista<uint16_t>& Equipos(int r) { return m_aEquipos[r]; }
     CArrayPartidos& Partidos(int r) { return m_aPartidos[r]; }
     CArrayPartidos& Repeticiones(int r) { return m_aRepeticiones[r]; }
+    // The round in progress, kFaseTerminada once the final is decided, kFaseNueva before the first round.
+    int GetFase() const { return m_nFase; }
     const CNXDate& FechaPartido(int r, int i) const { return m_aFechasPartido[r][i]; }
     const CNXDate& FechaRepeticion(int r, int i) const { return m_aFechasRepeticion[r][i]; }
     bool HayPlayOff() const { return m_bPlayOff; }

@@ -297,8 +297,8 @@ bool CCopaLigaInglesa::JugarRonda(const CNXDate& fecha, bool preparar, bool& jug
             for (int k = 0; k < m_aBombos[5].GetNum(); ++k)
                 if (!Colocar(2, m_aBombos[5].GetId(k)))
                     return false;
-        if (!CopasIng::PasarGanador(*candidato, GetId(), final ? nullptr : &m_aEquipos[r + 1], m_idCampeon,
-                                    m_idSubcampeon, kAvisoPasaRonda, kAvisoEliminado))
+        if (!CopasIng::PasarGanador(*candidato, *this, final ? nullptr : &m_aEquipos[r + 1], m_idCampeon,
+                                    m_idSubcampeon))
             return false;
     }
     return true;

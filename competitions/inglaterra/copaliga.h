@@ -42,6 +42,8 @@ public:
     CLista<uint16_t>& Equipos(int ronda) { return m_aEquipos[ronda]; }
     CArrayPartidos& Partidos(int ronda) { return m_aPartidos[ronda]; }
     CArrayPartidos& PartidosVuelta(int ronda) { return m_aPartidosVuelta[ronda]; }
+    // The round in progress, kFaseTerminada once the final is decided, kFaseNueva before the first round.
+    int GetFase() const { return m_nFase; }
     const CNXDate& FechaIda(int ronda) const { return m_aFechaIda[ronda]; }
     const CNXDate& FechaVuelta(int ronda) const { return m_aFechaVuelta[ronda]; }
 

@@ -86,9 +86,10 @@ bool Colocar(CLista<uint16_t>& ronda, uint16_t equipo)
     return false;
 }
 
-bool PasarGanador(const CPartido& decisivo, int32_t idCopa, CLista<uint16_t>* siguiente, uint16_t& campeon,
-                  uint16_t& subcampeon, uint32_t avisoPasa, uint32_t avisoEliminado)
+bool PasarGanador(const CPartido& decisivo, CCompeticion& copa, CLista<uint16_t>* siguiente, uint16_t& campeon,
+                  uint16_t& subcampeon)
 {
+    const int32_t idCopa = copa.GetId();
     const uint16_t ganador = Ganador(decisivo);
     const uint16_t perdedor = ganador == decisivo.m_nLocal ? decisivo.m_nVisitante : decisivo.m_nLocal;
     if (!siguiente) {
@@ -101,8 +102,8 @@ bool PasarGanador(const CPartido& decisivo, int32_t idCopa, CLista<uint16_t>* si
         return true;
     if (!Colocar(*siguiente, ganador))
         return false;
-    Aviso(ganador, avisoPasa);
-    Aviso(perdedor, avisoEliminado);
+    AvisosCopa::EnviarAvisoPaseRonda(&copa, ganador);
+    AvisosCopa::EnviarAvisoEliminacion(&copa, perdedor);
     return true;
 }
 

@@ -32,10 +32,10 @@ void Aviso(uint32_t equipo, uint32_t tipo);
 // A winner into the first empty place of the round's list; false when there is none.
 bool Colocar(CLista<uint16_t>& ronda, uint16_t equipo);
 // The decided tie's winner: without a next round (the final) champion and runner-up, shown on the
-// competition's screen; otherwise into the next round's list with both clubs' notices. False when
-// the next round has no empty place.
-bool PasarGanador(const CPartido& decisivo, int32_t idCopa, CLista<uint16_t>* siguiente, uint16_t& campeon,
-                  uint16_t& subcampeon, uint32_t avisoPasa, uint32_t avisoEliminado);
+// competition's screen; otherwise into the next round's list with both clubs' round notices from the
+// cup. False when the next round has no empty place.
+bool PasarGanador(const CPartido& decisivo, CCompeticion& copa, CLista<uint16_t>* siguiente, uint16_t& campeon,
+                  uint16_t& subcampeon);
 
 // Shows the draw (with the subtitle in capitals when asked) or, in an online game, sends it dated
 // today or else `fecha`; the menu and exit answers of the draw screen are thrown on.

@@ -252,9 +252,9 @@ void CCoppaItalia::ClasificarGrupos()
         uint16_t orden[4];
         OrdenGrupo(g, orden);
         m_aEntrantes[1][2 * g + 1] = orden[0];
-        AvisosItalia::EnviarAvisoPaseRonda(this, orden[0]);
+        AvisosCopa::EnviarAvisoPaseRonda(this, orden[0]);
         for (int k = 1; k < 4; ++k)
-            AvisosItalia::EnviarAvisoEliminacion(this, orden[k]);
+            AvisosCopa::EnviarAvisoEliminacion(this, orden[k]);
     }
     for (int i = 0; i < kTamIda[1]; ++i)
         OrdenarCruce(1, i);
@@ -350,10 +350,10 @@ bool CCoppaItalia::RondaEliminatoria(int r, const CNXDate& fecha, bool preparar)
         if (pos < m_aEntrantes[r + 1].GetNum())
             m_aEntrantes[r + 1][pos] = ganador;
         if (r == 4)
-            AvisosItalia::EnviarAvisoFinal(this, ganador);
+            AvisosCopa::EnviarAvisoFinal(this, ganador);
         else
-            AvisosItalia::EnviarAvisoPaseRonda(this, ganador);
-        AvisosItalia::EnviarAvisoEliminacion(this, perdedor);
+            AvisosCopa::EnviarAvisoPaseRonda(this, ganador);
+        AvisosCopa::EnviarAvisoEliminacion(this, perdedor);
     }
     if (!preparar && m_aFechasVuelta[r][0] == fecha && m_nFase == r)
         m_nFase = r + 1;

@@ -307,31 +307,3 @@ const char* CSerieXBase::TextoPosicion(int posicion, int maximo)
     const int i = posicion < 0 ? 0 : (posicion > maximo ? maximo : posicion);
     return *kPosicionesIt[i];
 }
-
-// ---- Round notices ----
-
-CEnlaceAvisosItalia& EnlaceAvisosItalia()
-{
-    static CEnlaceAvisosItalia enlace;
-    return enlace;
-}
-
-namespace AvisosItalia {
-void EnviarAvisoPaseRonda(CCompeticion* competicion, uint16_t equipo)
-{
-    if (EnlaceAvisosItalia().m_pPaseRonda && equipo)
-        EnlaceAvisosItalia().m_pPaseRonda(competicion, equipo);
-}
-
-void EnviarAvisoEliminacion(CCompeticion* competicion, uint16_t equipo)
-{
-    if (EnlaceAvisosItalia().m_pEliminacion && equipo)
-        EnlaceAvisosItalia().m_pEliminacion(competicion, equipo);
-}
-
-void EnviarAvisoFinal(CCompeticion* competicion, uint16_t equipo)
-{
-    if (EnlaceAvisosItalia().m_pFinal && equipo)
-        EnlaceAvisosItalia().m_pFinal(competicion, equipo);
-}
-}  // namespace AvisosItalia

@@ -12,6 +12,13 @@
 #include "screens/competitions/finbundes1.h"
 #include "screens/competitions/finbundes23.h"
 #include "screens/competitions/resultadoslibertadores.h"
+#include "screens/competitions/cups/copasinglesas.h"
+#include "screens/competitions/cups/copasnacionales.h"
+#include "app/fabricapantallas.h"
+#include "app/klbgfxdialog.h"
+#include "screens/competitions/info/pantallaclasificacion.h"
+#include "screens/competitions/info/pantallaresultados.h"
+#include "screens/competitions/widgets/paginaspantalla.h"
 
 namespace {
 
@@ -20,6 +27,16 @@ CPaginaBase* InstalarPaginasMaker(CCompeticion& competicion, ETipoPaginaComp tip
     if (tipo != ETipoPaginaComp::kClasificacion)
         return nullptr;
     return PaginasClasificacion::Crear(competicion);
+}
+
+// What the panel's competition menu offers: results and standings only where a page exists.
+bool InstalarPaginasTienePagina(CCompeticion* competicion, int grupo, int idPantalla)
+{
+    if (idPantalla == CPantallaResultados::kIdPantalla)
+        return PaginasPantalla::TienePaginaResultados(competicion, grupo);
+    if (idPantalla == CPantallaClasificacion::kIdPantalla)
+        return PaginasPantalla::TienePaginaClasificacion(competicion, grupo);
+    return true;
 }
 
 }  // namespace
@@ -56,4 +73,10 @@ void InstalarPaginasCompeticion()
     CVentanaFinBundesInferior::Instalar();
     CVentanaFinArgentina::Instalar();
     CVentanaResultadosLibertadores::Instalar();
+    CResultadosCopaNacional::Instalar();
+    CResultadosCopaInglesa::Instalar();
+    // The screens that show the pages.
+    FabricaPantallas::SetCreadorPantalla(CPantallaResultados::kIdPantalla, &CrearPantallaResultados);
+    FabricaPantallas::SetCreadorPantalla(CPantallaClasificacion::kIdPantalla, &CrearPantallaClasificacion);
+    CKlbGFXDialog::s_pTienePagina = &InstalarPaginasTienePagina;
 }

@@ -1,6 +1,7 @@
 // Puts the makers of the league standings pages into the table of page makers, so that the English,
 // Italian, French and German leagues hand out their standings pages (and the German and Argentine
-// divisions their end-of-season windows).
+// divisions their end-of-season windows), and the results (920) and standings (921) screens into the
+// screen factory.
 #pragma once
 
 class CCompeticion;

@@ -556,7 +556,7 @@ TEST(PintoresGlobales, BarraDeEstrellas)
 
 TEST_F(Botones, VentanasDeEquipoRechazanLoQueNoExiste)
 {
-    CVentanaEscudo escudo;
+    CCabeceraJugador escudo;
     EXPECT_EQ(escudo.Crear(&m_Dialogo, 0), 0);
     EXPECT_FALSE(escudo.IsCreated());
     EXPECT_NE(escudo.Crear(&m_Dialogo, 12), 0);

@@ -14,6 +14,7 @@
 #include "../competitions/prueba_comun.h"
 #include "competitions/argentina/copalibertadores.h"
 #include "competitions/enlacepartido.h"
+#include "competitions/enlacepantallascomp.h"
 #include "competitions/italia/enlaceitalia.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -82,14 +83,14 @@ protected:
         PruebaConContexto::SetUp();
         CRegistroLibertadores::Actual() = &m_registro;
         m_enlace = EnlacePartido();
-        m_avisos = EnlaceAvisosItalia();
+        m_avisos = EnlaceAvisosCopa();
         EnlacePartido().m_pAnotarIngreso = [](CEquipo* e, uint32_t c, float x) {
             CRegistroLibertadores::Actual()->ingresos.emplace_back(static_cast<uint16_t>(e->m_nId), c, x);
         };
-        EnlaceAvisosItalia().m_pPaseRonda = [](CCompeticion*, uint16_t t) {
+        EnlaceAvisosCopa().m_pPaseRonda = [](CCompeticion*, uint16_t t) {
             CRegistroLibertadores::Actual()->avisos.emplace_back(t, true);
         };
-        EnlaceAvisosItalia().m_pEliminacion = [](CCompeticion*, uint16_t t) {
+        EnlaceAvisosCopa().m_pEliminacion = [](CCompeticion*, uint16_t t) {
             CRegistroLibertadores::Actual()->avisos.emplace_back(t, false);
         };
         // The first season's entrants by their position's country, then extra clubs so that every
@@ -108,7 +109,7 @@ protected:
     void TearDown() override
     {
         EnlacePartido() = m_enlace;
-        EnlaceAvisosItalia() = m_avisos;
+        EnlaceAvisosCopa() = m_avisos;
         CRegistroLibertadores::Actual() = nullptr;
         PruebaConContexto::TearDown();
     }
@@ -167,6 +168,6 @@ protected:
     CPaisesPrueba m_paises;
     CRegistroLibertadores m_registro;
     CEnlacePartido m_enlace;
-    CEnlaceAvisosItalia m_avisos;
+    CEnlaceAvisosCopa m_avisos;
     std::set<const CPartido*> m_forzados;
 };

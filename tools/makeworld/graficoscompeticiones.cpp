@@ -132,6 +132,44 @@ bool EscribirGraficosCompeticionesMundo()
     for (int x = 0; x < 800; x += 40)
         fondo.Rectangulo(x, 0, x + 1, 548, linea);
     ok = ok && GrabarGraficoComp("Graficos\\comps\\fondo_001.jpg", fondo);
+
+    // The backgrounds of the cup pages' later rounds, each in a hue of its own.
+    struct SFondoRonda {
+        const char* ruta;
+        SColorMundo arriba, abajo;
+    };
+    const SFondoRonda fondosRonda[] = {
+        {"Graficos\\comps\\resultados copa del rey\\octavos\\fondo_octavos.jpg", {30, 60, 90}, {10, 20, 40}},
+        {"Graficos\\comps\\resultados copa del rey\\cuartos\\fondo_cuartos.jpg", {40, 50, 100}, {10, 15, 45}},
+        {"Graficos\\comps\\resultados copa del rey\\semifinal\\fondo_semifinal2.jpg", {60, 40, 90}, {20, 10, 40}},
+        {"Graficos\\comps\\resultados morvela\\semifinal\\fondo_semifinal2.jpg", {60, 40, 90}, {20, 10, 40}},
+        {"Graficos\\comps\\resultados copa intercontinental\\fondo_002.jpg", {80, 60, 20}, {30, 20, 5}},
+        {"Graficos\\comps\\resultados supercopa de españa\\fondo_supercopa españa.jpg", {90, 30, 30}, {35, 10, 10}},
+    };
+    for (const SFondoRonda& f : fondosRonda)
+        ok = ok && GrabarGraficoComp(f.ruta, RampaComp(800, 548, f.arriba, f.abajo, {120, 120, 140}));
+
+    // The results screen's trophy art, its cups button and the emblems and big trophies of the cups
+    // whose pages stand in the results screen.
+    ok = ok && GrabarGraficoComp("Graficos\\comps\\selec_trofeos_esp.bmp",
+                                 RampaComp(115, 160, {140, 110, 40}, {60, 45, 15}, {200, 170, 90}));
+    ok = ok && GrabarGraficoComp("Graficos\\comps\\selec_trofeos_arg.bmp",
+                                 RampaComp(115, 160, {90, 140, 190}, {30, 60, 90}, {170, 200, 230}));
+    ok = ok && GrabarGraficoComp("Graficos\\comps\\bot_off.bmp", RampaComp(42, 19, {60, 90, 140}, {30, 45, 80}, {120, 160, 220}));
+    ok = ok && GrabarGraficoComp("Graficos\\comps\\bot_on.bmp", RampaComp(42, 19, {110, 150, 210}, {60, 90, 140}, {200, 220, 250}));
+    ok = ok && GrabarGraficoComp("Graficos\\comps\\bot_alpha.bmp", MascaraComp(42, 19, 255));
+    const char* const copas[][2] = {
+        {"r_copa_francia", "copa_francia big"}, {"r_copa alemana", "copa alemana big"},
+        {"r_copa_Portugal", "copa_Portugal"},   {"r_copa_Escocia", "copa_Escocia"},
+        {"r_copa_Holandesa", "copa_Holandesa"}, {"r_copa_Belgica", "copa_Belgica"},
+        {"r_cccup", "cccup big"},               {"r_facup", "facup big"},
+    };
+    for (const auto& c : copas) {
+        ok = ok && GrabarGraficoComp(std::string("Graficos\\copas\\resultado_competiciones\\") + c[0] + ".bmp",
+                                     RampaComp(60, 60, {200, 170, 60}, {120, 90, 20}, {240, 220, 140}));
+        ok = ok && GrabarGraficoComp(std::string("Graficos\\copas\\big\\") + c[1] + ".bmp",
+                                     RampaComp(101, 151, {220, 190, 80}, {130, 100, 30}, {250, 230, 150}));
+    }
     return ok;
 }
 

@@ -105,7 +105,7 @@ private:
     CGFXButtonControl m_Grabar, m_Opciones;
     CTiraEmpleado m_aTiras[CTiraEmpleado::kNumTiras];
     CCabeceraPlantilla m_Cabecera;
-    CVentanaEscudo m_CabeceraEquipo;
+    CCabeceraJugador m_CabeceraEquipo;
     CRORIridow m_Fecha;
     CVentanaTexto m_TituloCompeticion;
     CGFXSurface m_BarOn, m_BarOff, m_BarAlfa;

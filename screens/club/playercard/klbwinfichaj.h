@@ -25,7 +25,7 @@ private:
     CPanelJugadores m_Jugador;
     CVentanaTexto m_TituloCompeticion;
     CRORIridow m_Fecha;
-    CVentanaEscudo m_Cabecera;
+    CCabeceraJugador m_Cabecera;
     CGFXStaticControl m_Nombre;
 };
 

@@ -117,7 +117,7 @@ private:
     CScrollBarKlb m_Scroll;
     CIndicadorMediaEquipo m_Indicador;
     CCabeceraPlantilla m_Cabecera;
-    CVentanaEscudo m_CabeceraEquipo;
+    CCabeceraJugador m_CabeceraEquipo;
     CRORIridow m_Fecha;
     CVentanaTexto m_TituloCompeticion;
     CRORIridow m_Flecha, m_Bola;

@@ -107,7 +107,7 @@ private:
     CBotonLineaMarcaje m_BotonDefensa, m_BotonMedio;
     CBotonOpcion m_Borrar, m_Auto;
     CRORIridow m_MarcaFlecha, m_MarcaBola;
-    CVentanaEscudo m_Escudo;
+    CCabeceraJugador m_Escudo;
     CRORIridow m_Fecha;
     CVentanaTexto* m_pTituloComp = nullptr;
     CGFXSurface m_Flecha, m_FlechaAlfa, m_FlechaRival, m_FlechaRivalAlfa, m_Bola, m_BolaAlfa;

@@ -175,7 +175,7 @@ private:
     CCampoTactico m_Campo;
     CCapaArrastreTactica m_Capa;
     CLeyenda m_Leyenda;
-    CVentanaEscudo m_Escudo;
+    CCabeceraJugador m_Escudo;
     CCabeceraPlantilla m_Cabecera;
     CRORIridow m_Fecha;
     CVentanaTexto* m_pTituloComp = nullptr;

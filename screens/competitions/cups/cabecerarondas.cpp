@@ -1,0 +1,153 @@
+// The round header of the cup pages: construction, the round shown, the two arrows and its moves.
+#include "screens/competitions/cups/cabecerarondas.h"
+
+#include <string>
+
+#include "competitions/competicion.h"
+#include "core/contexto.h"
+#include "core/listacompeticiones.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+
+namespace {
+
+const char* const kCarpetaCabeceraRondas = "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\";
+
+const GFXW_MSGMAP_ENTRY kMapaCabeceraRondas[] = {
+    {GFX_EV_CLICK, CCabeceraRondas::kIdAnterior, CCabeceraRondas::kIdAnterior,
+     GFXW_HANDLER(CCabeceraRondas::RondaAnterior)},
+    {GFX_EV_CLICK, CCabeceraRondas::kIdSiguiente, CCabeceraRondas::kIdSiguiente,
+     GFXW_HANDLER(CCabeceraRondas::RondaSiguiente)},
+    {0, 0, 0, nullptr},
+};
+
+std::string RutaCabeceraRondas(const char* nombre)
+{
+    return std::string(kCarpetaCabeceraRondas) + nombre;
+}
+
+void ModoAperturaCabeceraRondas()
+{
+    if (CGFXMainWindow* w = CGFXMainWindow::pMainWnd)
+        w->SetOpenMode(4);
+}
+
+}  // namespace
+
+const GFXW_MSGMAP CCabeceraRondas::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaCabeceraRondas};
+
+CCabeceraRondas::~CCabeceraRondas()
+{
+    m_pPagina = nullptr;
+    for (CRORIridow* v : {static_cast<CRORIridow*>(&m_siguiente), static_cast<CRORIridow*>(&m_anterior),
+                          static_cast<CRORIridow*>(&m_nombreRonda), static_cast<CRORIridow*>(&m_titulo),
+                          static_cast<CRORIridow*>(&m_emblema), static_cast<CRORIridow*>(this)})
+        if (v->IsCreated())
+            v->Close();
+}
+
+bool CCabeceraRondas::Crear(CRORIridow* pantalla, int x, int y, CPaginaRondas* pagina)
+{
+    if (!pantalla || !Create(pantalla, CRectangulo(x, y, x + kAncho, y + kAlto), "", 2048, 0))
+        return false;
+    if (!m_titulo.Create(this, CRectangulo(CPunto(0, 3), CTamano(236, 13)), *m_config.titulo, 2048, 0,
+                         CColor(200, 220, 240)))
+        return false;
+    if (!m_nombreRonda.Create(this, CRectangulo(CPunto(254, 3), CTamano(95, 13)), "", 2048, 0))
+        return false;
+    m_titulo.SetFont("helneb11", false);
+    m_nombreRonda.SetFont("helcb11", false);
+    m_titulo.SetStyle(m_titulo.GetStyle() | 8);
+    if (!m_anterior.Create(this, m_config.anterior, "", 2048, kIdAnterior) ||
+        !m_siguiente.Create(this, CRectangulo(329, -1, 348, 18), "", 2048, kIdSiguiente))
+        return false;
+    const int prof = GFXGetDepth();
+    static const char* const kFlechasCabecera[2] = {"fle_izq", "fle_der"};
+    CGFXSurface* flechas[2] = {m_aAnterior, m_aSiguiente};
+    for (int f = 0; f < 2; ++f) {
+        const std::string base = RutaCabeceraRondas(kFlechasCabecera[f]);
+        flechas[f][0].Create((base + "_off.bmp").c_str(), 0, -1, prof);
+        flechas[f][1].Create((base + "_on.bmp").c_str(), 0, -1, prof);
+        flechas[f][2].CreateAlpha((base + "_on_alpha.bmp").c_str());
+        flechas[f][3].CreateAlpha((base + "_off_alpha.bmp").c_str());
+    }
+    m_barra.Create(RutaCabeceraRondas("barra_arriba.bmp").c_str(), 0, -1, prof);
+    m_barraAlfa.CreateAlpha(RutaCabeceraRondas("barra_arriba_alpha.bmp").c_str());
+    if (!m_barra.IsEmpty())
+        SetImage(&m_barra, m_barraAlfa.IsEmpty() ? nullptr : &m_barraAlfa, 0, 0, 50, 0);
+    // The emblem of the cup, looked up by its own id; a cup missing from the list shows none.
+    const char* ruta = "";
+    if (CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones)
+        if (l->Existe(m_config.idCopa))
+            if (CCompeticion* copa = l->Buscar(m_config.idCopa))
+                ruta = copa->GetImagenResultados(0);
+    if (!m_emblema.CrearCentrada(pantalla, m_config.emblema.x, m_config.emblema.y, ruta ? ruta : ""))
+        return false;
+    CGFXButtonControl* botones[2] = {&m_anterior, &m_siguiente};
+    for (int f = 0; f < 2; ++f) {
+        CGFXSurface* s = flechas[f];
+        if (!s[0].IsEmpty())
+            botones[f]->SetImage(&s[0], s[3].IsEmpty() ? nullptr : &s[3], 0, 0, 50, 0);
+        if (!s[1].IsEmpty())
+            botones[f]->SetImage(&s[1], s[2].IsEmpty() ? nullptr : &s[2], 1, 0, 50, 0);
+    }
+    m_nRonda = RondaNinguna();
+    m_pPagina = pagina;
+    m_siguiente.MoveToTop(true);
+    m_anterior.MoveToTop(true);
+    return true;
+}
+
+void CCabeceraRondas::ActivarFlecha(CGFXButtonControl& flecha, bool activa)
+{
+    if (flecha.IsCreated() && flecha.IsEnabled() != activa)
+        flecha.Enable(activa, true);
+}
+
+void CCabeceraRondas::SetRonda(int r)
+{
+    ActivarFlecha(m_anterior, true);
+    ActivarFlecha(m_siguiente, true);
+    const int fase = m_pPagina ? m_pPagina->GetFaseCopa() : -1;
+    if (r == m_config.faseTerminada)
+        r = m_config.ultimaRonda;
+    m_nRonda = r;
+    if (r < 0 || r > m_config.ultimaRonda) {
+        m_nombreRonda.SetText(kTextoError);
+        return;
+    }
+    m_nombreRonda.SetText(m_config.nombreRonda ? m_config.nombreRonda(r) : "");
+    if (m_pPagina)
+        m_pPagina->MostrarRonda(r);
+    if (r < m_config.primeraConAnterior)
+        ActivarFlecha(m_anterior, false);
+    if ((fase >= 0 && fase <= r) || r == m_config.ultimaRonda)
+        ActivarFlecha(m_siguiente, false);
+}
+
+void CCabeceraRondas::RondaAnterior(CRORIridow*)
+{
+    if (m_nRonda >= 0 && m_nRonda < m_config.primeraConAnterior)
+        ActivarFlecha(m_anterior, false);
+    else if (m_nRonda >= m_config.primeraConAnterior && m_nRonda <= m_config.ultimaRonda)
+        SetRonda(m_nRonda - 1);
+    ModoAperturaCabeceraRondas();
+}
+
+void CCabeceraRondas::RondaSiguiente(CRORIridow*)
+{
+    if (m_nRonda >= 0 && m_nRonda < m_config.ultimaRonda)
+        SetRonda(m_nRonda + 1);
+    else if (m_nRonda == m_config.ultimaRonda)
+        ActivarFlecha(m_siguiente, false);
+    ModoAperturaCabeceraRondas();
+}
+
+void CCabeceraRondas::Mover(int x, int y)
+{
+    if (IsCreated())
+        Move(CRectangulo(CPunto(x, y), CTamano(kAncho, kAlto)));
+    if (m_emblema.IsCreated()) {
+        const CRectangulo& rc = m_emblema.GetRect();
+        m_emblema.Move(CRectangulo(CPunto(x - 10, y - 14), CTamano(rc.Width(), rc.Height())));
+    }
+}

@@ -1,0 +1,237 @@
+// The frame shared by the cup results pages: opening, the round change and the widgets of the round
+// views.
+#include "screens/competitions/cups/paginacopa.h"
+
+#include "app/klbgfxdialog.h"
+#include "competitions/competicion.h"
+#include "core/contexto.h"
+#include "core/listacompeticiones.h"
+#include "core/listaestadios.h"
+#include "core/partido.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+
+namespace {
+
+void CerrarSiCreadaCopa(CRORIridow& v)
+{
+    if (v.IsCreated())
+        v.Close();
+}
+
+// The panels of the four ties, from the top.
+constexpr int kYPanelesCopa[CVentanaResultadosCopa::kPaneles] = {159, 245, 332, 420};
+
+}  // namespace
+
+const CVentanaResultadosCopa::CColoresCaja CVentanaResultadosCopa::kCajaAzul = {
+    {CColor(42, 63, 170), CColor(127, 191, 255), CColor(255, 255, 255), CColor(255, 255, 255), CColor(0, 0, 0),
+     CColor(0, 0, 0)}};
+const CVentanaResultadosCopa::CColoresCaja CVentanaResultadosCopa::kCajaVerde = {
+    {CColor(80, 110, 5), CColor(180, 210, 50), CColor(255, 255, 255), CColor(255, 255, 255), CColor(0, 0, 0),
+     CColor(0, 0, 0)}};
+
+CVentanaResultadosCopa::CVentanaResultadosCopa(const CConfigCabeceraRondas& cabecera)
+    : m_nRonda(cabecera.ultimaRonda + 2), m_cabecera(cabecera)
+{
+}
+
+CVentanaResultadosCopa::~CVentanaResultadosCopa()
+{
+    // The screen's control group first, then the page's own windows.
+    CerrarGrupo();
+    CerrarWidgets();
+    CerrarSiCreadaCopa(m_cabecera);
+}
+
+bool CVentanaResultadosCopa::PuedeAbrir(CGFXDialog*, CCompeticion* competicion)
+{
+    CCompeticion* antes = m_pCompeticion;
+    const bool valida = TomarCopa(competicion);
+    const bool puede = valida && Fase() != FaseInactiva();
+    if (antes != competicion)
+        TomarCopa(antes);
+    return puede;
+}
+
+bool CVentanaResultadosCopa::Abrir(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo)
+{
+    m_nEquipo = equipo;
+    m_pPadre = padre;
+    if (padre)
+        m_pantalla.Guardar(padre, grupo);
+    if (!padre || !TomarCopa(competicion))
+        return false;
+    m_pCompeticion = competicion;
+    if (!m_cabecera.Crear(padre, kXCabecera, kYCabecera, this))
+        return false;
+    m_nRonda = m_cabecera.RondaNinguna();
+    m_cabecera.SetRonda(Fase());
+    return true;
+}
+
+int CVentanaResultadosCopa::GetFaseCopa() const
+{
+    return m_pCompeticion ? Fase() : -1;
+}
+
+void CVentanaResultadosCopa::MostrarRonda(int r)
+{
+    if (r == m_nRonda)
+        return;
+    CerrarWidgets();
+    m_nRonda = r;
+    if (r < 0 || r > m_cabecera.Config().ultimaRonda || !m_pPadre || !m_pCompeticion)
+        return;
+    const int fase = Fase();
+    if (fase < r || fase > FaseMaxima())
+        return;
+    ConstruirRonda(r);
+}
+
+int CVentanaResultadosCopa::WidgetsAbiertos() const
+{
+    int n = 0;
+    const CRORIridow* ventanas[] = {&m_listaRonda, &m_marcador, &m_ganador, &m_trofeo, &m_info, &m_ventanaRonda};
+    for (const CRORIridow* v : ventanas)
+        n += v->IsCreated() ? 1 : 0;
+    for (const CPanelEliminatoria& p : m_aPaneles)
+        n += p.IsCreated() ? 1 : 0;
+    for (const CCajaPartido& c : m_aCajas)
+        n += c.IsCreated() ? 1 : 0;
+    for (const CFichaEquipo& f : m_aFichas)
+        n += f.IsCreated() ? 1 : 0;
+    return n;
+}
+
+void CVentanaResultadosCopa::CerrarWidgets()
+{
+    CerrarSiCreadaCopa(m_ventanaRonda);
+    CerrarSiCreadaCopa(m_info);
+    CerrarSiCreadaCopa(m_trofeo);
+    m_imagenTrofeo.Destroy();
+    CerrarSiCreadaCopa(m_ganador);
+    for (int i = kFichas - 1; i >= 0; --i)
+        CerrarSiCreadaCopa(m_aFichas[i]);
+    for (int i = kCajas - 1; i >= 0; --i)
+        CerrarSiCreadaCopa(m_aCajas[i]);
+    for (int i = kPaneles - 1; i >= 0; --i)
+        CerrarSiCreadaCopa(m_aPaneles[i]);
+    CerrarSiCreadaCopa(m_marcador);
+    CerrarSiCreadaCopa(m_listaRonda);
+}
+
+void CVentanaResultadosCopa::CargarFondo(const char* ruta)
+{
+    auto* pantalla = dynamic_cast<CKlbGFXDialog*>(m_pPadre);
+    if (!pantalla || !ruta)
+        return;
+    pantalla->Fondo().Create(ruta, 0, -1, GFXGetDepth());
+    pantalla->Invalidate(false);
+}
+
+bool CVentanaResultadosCopa::VistaLista(const CRectangulo& rcVentana, int disposicion, const CRectangulo& rcLista,
+                                        int n, CPartido* const* idas, CPartido* const* vueltas, bool repetir,
+                                        bool soloIda)
+{
+    m_ventanaRonda.Crear(m_pPadre, rcVentana, disposicion);
+    if (!m_listaRonda.Crear(m_pPadre, rcLista, m_nEquipo, 16, n, repetir, soloIda))
+        return false;
+    m_listaRonda.PonerPartidos(idas, vueltas);
+    return true;
+}
+
+bool CVentanaResultadosCopa::VistaMarcador(const CRectangulo& rcVentana, int disposicion, const CPunto& pos,
+                                           CPartido* const* idas, CPartido* const* vueltas, bool repetir,
+                                           bool soloIda)
+{
+    m_ventanaRonda.Crear(m_pPadre, rcVentana, disposicion);
+    if (!m_marcador.Crear(m_pPadre, pos, m_nEquipo, repetir, soloIda))
+        return false;
+    if (idas)
+        m_marcador.PonerPartidos(idas, vueltas);
+    return true;
+}
+
+void CVentanaResultadosCopa::PanelRonda(int i, const CPartido* primero, const CPartido* segundo, bool mostrarPrimero,
+                                        bool mostrarSegundo, bool replay, bool soloPartido)
+{
+    if (i < 0 || i >= kPaneles)
+        return;
+    m_aPaneles[i].Crear(m_pPadre, CPunto(24, kYPanelesCopa[i]), primero, segundo, mostrarPrimero, mostrarSegundo,
+                        replay, soloPartido);
+}
+
+void CVentanaResultadosCopa::CajaRonda(int i, const CPunto& pos, const CPartido* partido, const char* titulo,
+                                       bool mostrarGoles, const CColoresCaja& colores, bool colorearDespues)
+{
+    if (i < 0 || i >= kCajas)
+        return;
+    CCajaPartido& caja = m_aCajas[i];
+    if (!caja.Crear(m_pPadre, pos))
+        return;
+    const CColor* c = colores.a;
+    if (!colorearDespues)
+        caja.PonerColores(c[0], c[1], c[2], c[3], c[4], c[5]);
+    caja.PonerPartido(partido, titulo, NombreEstadio(partido), mostrarGoles);
+    if (colorearDespues)
+        caja.PonerColores(c[0], c[1], c[2], c[3], c[4], c[5]);
+}
+
+bool CVentanaResultadosCopa::FichaRonda(int i, const CPunto& pos, CColor color, const char* titulo, uint16_t equipo)
+{
+    if (i < 0 || i >= kFichas || !m_aFichas[i].Crear(m_pPadre, pos, color))
+        return false;
+    m_aFichas[i].PonerEquipo(titulo, equipo, "");
+    return true;
+}
+
+void CVentanaResultadosCopa::GanadorYTrofeo(const CPunto& pos, uint16_t campeon, bool penaltis, int32_t idCopa,
+                                            bool bytesTrofeo)
+{
+    m_ganador.Crear(m_pPadre, pos, campeon, CColor(200, 220, 240), penaltis);
+    const char* ruta = "";
+    if (CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones)
+        if (l->Existe(idCopa))
+            if (CCompeticion* copa = l->Buscar(idCopa))
+                ruta = copa->GetImagenTrofeoGrande(0);
+    m_imagenTrofeo.Create(ruta ? ruta : "", 0, -1, GFXGetDepth());
+    const int w = m_imagenTrofeo.Width(), h = m_imagenTrofeo.Height();
+    if (!m_trofeo.Create(m_pPadre, CRectangulo(CPunto(188 - w / 2, 383 - h / 2), CTamano(w, h)), "", 2048, 0))
+        return;
+    if (!m_imagenTrofeo.IsEmpty())
+        m_trofeo.SetImage(&m_imagenTrofeo, 0, 64, 50, 0);
+    if (bytesTrofeo)
+        m_trofeo.SetImageBytes(16, 128);
+}
+
+void CVentanaResultadosCopa::InfoFinalRonda(const CPartido* final)
+{
+    if (!m_info.Crear(m_pPadre, CPunto(279, 156)))
+        return;
+    m_info.PonerPartido(final, NombreEstadio(final), final && final->m_bJugado);
+    const CColor negro(0, 0, 0), blanco(255, 255, 255);
+    m_info.PonerColores(negro, negro, negro, negro, blanco, blanco);
+}
+
+uint16_t CVentanaResultadosCopa::FinalistaDe(const CPartido* semi, uint16_t a, uint16_t b)
+{
+    return semi && a && (semi->m_nLocal == a || semi->m_nVisitante == a) ? a : b;
+}
+
+bool CVentanaResultadosCopa::LegJugada(CPartido* const* partidos, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        const CPartido* p = partidos[i];
+        if (p && p->m_nLocal && p->m_nVisitante && !p->m_bJugado)
+            return false;
+    }
+    return true;
+}
+
+const char* CVentanaResultadosCopa::NombreEstadio(const CPartido* partido)
+{
+    CListaEstadios* l = CContextoJuego::m_pListaEstadios;
+    if (!partido || !partido->m_nEstadio || !l)
+        return "";
+    return l->GetNombre(partido->m_nEstadio);
+}

@@ -1,0 +1,52 @@
+// CPantallaClasificacion: the standings screen (921), the standings page of any league division chosen
+// in the country and division selector, or the virtual league's at once when it exists.
+#pragma once
+#include <cstdint>
+
+#include "app/graficosglobales.h"
+#include "app/klbgfxdialog.h"
+#include "app/selectores.h"
+#include "screens/competitions/widgets/paginaspantalla.h"
+
+class CPantallaClasificacion : public CKlbGFXDialog {
+public:
+    static constexpr int kIdPantalla = 921;
+    static constexpr uint32_t kIdSelector = 40;
+    static constexpr int kLigaVirtual = 6004;
+
+    ~CPantallaClasificacion() override;
+    // Builds the screen for the team (which must not be null); the handed-on value is not read. The
+    // team's own standings open with the screen. Non-zero on success.
+    int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
+
+    // Opens the standings page of a competition's entry: in an online game after the server's data
+    // came. The page shown so far is replaced only when the new one was built; the result value
+    // then names the entry (competition << 16 | index).
+    bool AbrirPagina(uint16_t competicion, int indice);
+
+    // Commands: the selector's flags and divisions, its own notice, and the leaving ones.
+    void OnElegirPais(CRORIridow* control);
+    void OnElegirDivision(CRORIridow* control);
+    void OnSelector(CRORIridow* control);
+    void OnPasarCompeticion(CRORIridow* control);
+    void OnVolver(CRORIridow* control);
+
+    CControlPaisDiv& Selector() { return m_Selector; }
+    CPaginaClasificacionMostrada& Pagina() { return m_Pagina; }
+    uint16_t GetIdEquipo() const { return m_nEquipo; }
+
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+private:
+    CControlPaisDiv m_Selector;
+    CCabeceraJugador m_CabeceraEquipo;
+    CVentanaTexto m_TituloCompeticion;
+    CRORIridow m_Fecha;
+    CPaginaClasificacionMostrada m_Pagina;
+    uint16_t m_nEquipo = 0;
+    uint16_t m_nCompeticion = 0;  // the competition of the page shown
+};
+
+// The factory's constructor of screen 921.
+CKlbGFXDialog* CrearPantallaClasificacion();

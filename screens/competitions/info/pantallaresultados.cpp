@@ -1,0 +1,404 @@
+// The results screen (920): its construction, the page and trophies of the competition shown, and the
+// cups menu of the chosen country.
+#include "screens/competitions/info/pantallaresultados.h"
+
+#include <cstdio>
+#include <new>
+
+#include "app/flujos.h"
+#include "app/pantallasonline.h"
+#include "app/ventanaprincipal.h"
+#include "simulator/gestorsonido.h"
+#include "app/ventanamensaje.h"
+#include "competitions/competicion.h"
+#include "competitions/paginacompeticion.h"
+#include "core/contexto.h"
+#include "core/fecha.h"
+#include "core/listacompeticiones.h"
+#include "core/listaequipos.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "platform/lienzo/fichero.h"
+#include "screens/competitions/widgets/filaclasificacion.h"
+#include "texts/sin_contexto.h"
+#include "texts/tx_klb8dlgordenacion.h"
+#include "texts/tx_pantallaresultados.h"
+
+namespace {
+
+constexpr uint16_t kPaisNingunoRes = 0xFFFF;
+
+CCompeticion* CompeticionListadaRes(int32_t id)
+{
+    CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
+    return l && l->Existe(id) ? l->Buscar(id) : nullptr;
+}
+
+bool SinPaisRes(uint16_t v)
+{
+    return v == 0 || v == kPaisNingunoRes;
+}
+
+// A national league: a division of one country, whose page opens before its first matchday.
+bool EsLigaNacionalRes(CCompeticion& c)
+{
+    const CDescriptorCompeticion& d = c.GetDescriptor();
+    return d.m_bLiga != 0 && !SinPaisRes(d.m_nPais);
+}
+
+bool SinEmpezarRes(CCompeticion& c)
+{
+    const CNXDate* hoy = CContextoJuego::m_pFechaActual;
+    return hoy && c.AntesDeEmpezar(*hoy);
+}
+
+// The competition's name, or its entry's when it has several, into a buffer of `tam` characters.
+void NombreEntradaRes(CCompeticion& c, int indice, char* buffer, int tam)
+{
+    buffer[0] = '\0';
+    if (c.GetNumGrupos() == 1)
+        c.GetNombre(buffer, tam);
+    else
+        c.GetNombreGrupo(indice, buffer, tam);
+    buffer[tam - 1] = '\0';
+}
+
+std::vector<int32_t> IdsPorTipoRes(uint16_t area, uint16_t region, uint16_t pais, uint8_t liga, uint8_t eliminatoria)
+{
+    std::vector<int32_t> ids;
+    CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
+    if (!l)
+        return ids;
+    CLista<int32_t> lista;
+    CFiltroCompeticion filtro;
+    filtro.Set(area, region, pais, liga, eliminatoria, 0);
+    l->GetIdsPorTipo(lista, filtro);
+    for (int i = 0; i < lista.GetNum(); ++i)
+        ids.push_back(lista[i]);
+    return ids;
+}
+
+}  // namespace
+
+// ---- the cups menu ----
+
+void CMenuCopas::GFXEvTimer(uint32_t id, uint32_t cuenta)
+{
+    if (id != kTimer) {
+        CRORIridow::GFXEvTimer(id, cuenta);
+        return;
+    }
+    ++m_nTicks;
+    KillTimer(kTimer);
+    if (!GetAbsRect().Contiene(CGFXSistema::PosicionRaton())) {
+        if (auto* pantalla = dynamic_cast<CPantallaResultados*>(GetParent()))
+            pantalla->CerrarMenuCopas();
+        else
+            Close();
+        return;
+    }
+    SetTimer(kTimer, kEspera_ms);
+}
+
+// ---- the screen ----
+
+static const GFXW_MSGMAP_ENTRY kMapaPantallaResultados[] = {
+    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
+     GFXW_HANDLER(CPantallaResultados::OnElegirPais)},
+    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,
+     GFXW_HANDLER(CPantallaResultados::OnElegirDivision)},
+    {GFX_EV_CLICK, CPantallaResultados::kIdSelector, CPantallaResultados::kIdSelector,
+     GFXW_HANDLER(CPantallaResultados::OnSelector)},
+    {GFX_EV_CLICK, CPantallaResultados::kIdBotonCopas, CPantallaResultados::kIdBotonCopas,
+     GFXW_HANDLER(CPantallaResultados::OnBotonCopas)},
+    {GFX_EV_CLICK, CPantallaResultados::kIdOpcionMenu, CPantallaResultados::kIdOpcionMenu,
+     GFXW_HANDLER(CPantallaResultados::OnOpcionMenu)},
+    {GFX_EV_CLICK, 938, 938, GFXW_HANDLER(CPantallaResultados::OnGoleadores)},
+    {GFX_EV_CLICK, kResultadoAtras, kResultadoAtras, GFXW_HANDLER(CPantallaResultados::OnVolver)},
+    {0, 0, 0, nullptr},
+};
+const GFXW_MSGMAP CPantallaResultados::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaPantallaResultados};
+
+CKlbGFXDialog* CrearPantallaResultados()
+{
+    auto* p = new (std::nothrow) CPantallaResultados();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+CPantallaResultados::~CPantallaResultados()
+{
+    BorrarOpcionesMenu();
+    if (m_Menu.IsCreated())
+        m_Menu.Close();
+    m_Pagina.Liberar();
+}
+
+int CPantallaResultados::Init(CRORIridow* padre, CEquipo* equipo, int valor)
+{
+    if (!equipo)
+        return 0;
+    m_nEquipo = static_cast<uint16_t>(equipo->m_nId);
+    CEquipo* registro = m_nEquipo && CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(m_nEquipo)
+                                                                       : nullptr;
+    if (!CrearDialogo(padre, kIdPantalla, registro))
+        return 0;
+    m_pszAyuda = CompeticionListadaRes(kSimuladorLiga) ? "ayuda\\resultados.competicion.virtual.htm"
+                                                       : "ayuda\\resultados.htm";
+    SetFont("Dock8", false);
+    m_CabeceraEquipo.Crear(this, m_nEquipo);
+    CrearTituloCompeticion(m_TituloCompeticion, this, m_nEquipo);
+    CrearCabeceraFecha(&m_Fecha, this);
+    Titulo().PonerTexto(tx_pantallaresultados::TEXT_RESULTADOS);
+
+    const int virtualId = CompeticionListadaRes(kSimuladorCopa) ? kSimuladorCopa
+                          : CompeticionListadaRes(kSimuladorLiga) ? kSimuladorLiga
+                                                                  : 0;
+    if (virtualId) {
+        AbrirPagina(static_cast<uint16_t>(virtualId), 0);
+    } else {
+        const int prof = GFXGetDepth();
+        const bool argentina = registro && registro->m_nPaisLiga == 3;
+        m_ImagenArte.Create(argentina ? "Graficos\\comps\\selec_trofeos_arg.bmp" : "Graficos\\comps\\selec_trofeos_esp.bmp",
+                            0, -1, prof);
+        m_ArteTrofeos.Create(this, CRectangulo(516, 341, 631, 501), "", 2048, 0);
+        if (!m_ImagenArte.IsEmpty())
+            m_ArteTrofeos.SetImage(&m_ImagenArte, 0);
+        m_ArteTrofeos.Enable(false, false);
+        m_ArteTrofeos.MoveToBottom(false);
+        m_NombreArriba.Create(this, CRectangulo(529, 415, 643, 425), "", 2048, 0, CColor(255, 255, 255));
+        m_NombreAbajo.Create(this, CRectangulo(529, 511, 643, 521), "", 2048, 0, CColor(255, 255, 255));
+        m_NombreArriba.SetFont("Euro8", false);
+        m_NombreAbajo.SetFont("Euro8", false);
+        m_BotonOff.Create("Graficos\\comps\\bot_off.bmp", 0, -1, prof);
+        m_BotonOn.Create("Graficos\\comps\\bot_on.bmp", 0, -1, prof);
+        m_BotonAlfa.CreateAlpha("Graficos\\comps\\bot_alpha.bmp");
+        m_BotonCopas.Create(this, CRectangulo(503, 410, 545, 429), "", 2048, kIdBotonCopas);
+        CGFXSurface* mascara = m_BotonAlfa.IsEmpty() ? nullptr : &m_BotonAlfa;
+        if (!m_BotonOff.IsEmpty())
+            m_BotonCopas.SetImage(&m_BotonOff, mascara, 0);
+        if (!m_BotonOn.IsEmpty())
+            m_BotonCopas.SetImage(&m_BotonOn, mascara, 1);
+        m_BotonCopas.MoveToTop(false);
+        // The selector picks the team's country and division and tells this screen at once.
+        m_Selector.Crear(this, 500, 128, kIdSelector, registro);
+    }
+    Invalidate(false);
+    if (valor != 0 && CompeticionListadaRes(valor))
+        MostrarCompeticion(static_cast<uint16_t>(valor), 0);
+    return 1;
+}
+
+bool CPantallaResultados::AbrirPagina(uint16_t competicion, int indice)
+{
+    if (!EsperarDatosCompeticionOnline("CVTDACompeticionResultados", competicion))
+        return false;
+    m_Pagina.Liberar();
+    m_nCompeticion = 0;
+    CCompeticion* c = CompeticionListadaRes(competicion);
+    if (!c || !m_Pagina.Mostrar(*this, c, indice, m_nEquipo))
+        return false;
+    m_nCompeticion = competicion;
+    return true;
+}
+
+bool CPantallaResultados::MostrarCompeticion(uint16_t competicion, int indice)
+{
+    CCompeticion* c = CompeticionListadaRes(competicion);
+    if (!c)
+        return false;
+    const bool abierta = AbrirPagina(competicion, indice);
+    const char* ruta = c->GetImagenTrofeoMini(indice);
+    char nombre[128];
+    NombreEntradaRes(*c, indice, nombre, sizeof nombre);
+    m_ImagenTrofeo.Destroy();
+    const bool hayImagen = ruta && *ruta && CNXFile::ExisteFichero(ruta) &&
+                           m_ImagenTrofeo.Create(ruta, 0, -1, GFXGetDepth());
+    if (c->EsCopaInternacional()) {
+        if (m_TrofeoNacional.IsCreated())
+            m_TrofeoNacional.Close();
+        if (m_TrofeoInternacional.IsCreated())
+            m_TrofeoInternacional.Close();
+        if (hayImagen && m_TrofeoInternacional.Create(this, CRectangulo(552, 425, 616, 501), "", 2048, 0))
+            m_TrofeoInternacional.SetImage(&m_ImagenTrofeo, 0);
+        m_NombreAbajo.SetText(nombre);
+        m_NombreAbajo.MoveToBottom();
+        m_NombreArriba.SetText("");
+        m_NombreArriba.MoveToTop();
+    } else {
+        if (m_TrofeoInternacional.IsCreated())
+            m_TrofeoInternacional.Close();
+        if (m_TrofeoNacional.IsCreated())
+            m_TrofeoNacional.Close();
+        if (hayImagen && m_TrofeoNacional.Create(this, CRectangulo(552, 341, 616, 501), "", 2048, 0))
+            m_TrofeoNacional.SetImage(&m_ImagenTrofeo, 0);
+        m_NombreArriba.SetText(nombre);
+        m_NombreArriba.MoveToTop();
+        m_NombreAbajo.SetText("");
+        m_NombreAbajo.MoveToBottom();
+    }
+    return abierta;
+}
+
+std::vector<uint32_t> CPantallaResultados::OpcionesMenuCopas(int pais)
+{
+    std::vector<uint32_t> opciones;
+    const uint16_t p16 = static_cast<uint16_t>(pais);
+    const std::vector<int32_t> ligas = IdsPorTipoRes(0xFFFF, 0xFFFF, p16, 1, 0);
+    const std::vector<int32_t> copas = IdsPorTipoRes(0xFFFF, 0xFFFF, 0xFFFF, 0, 1);
+    const std::vector<int32_t> otras = IdsPorTipoRes(0xFFFF, 0xFFFF, 0xFFFF, 0, 0);
+    auto anadir = [&opciones](const std::vector<int32_t>& ids, auto acepta) {
+        for (int32_t id : ids) {
+            CCompeticion* c = CompeticionListadaRes(id);
+            if (!c || !acepta(c->GetDescriptor()))
+                continue;
+            for (int k = 0; k < c->GetNumGrupos(); ++k)
+                if (PaginasPantalla::TienePaginaResultados(c, k))
+                    opciones.push_back(static_cast<uint32_t>(id) << 16 | static_cast<uint32_t>(k));
+        }
+    };
+    auto delPais = [p16](const CDescriptorCompeticion& d) { return d.m_nPais == p16; };
+    // The continent's competitions: an area of their own (the world's, 0xFFFF, come last, once).
+    auto continental = [](const CDescriptorCompeticion& d) {
+        return !SinPaisRes(d.m_nArea) && SinPaisRes(d.m_nPais);
+    };
+    auto mundial = [](const CDescriptorCompeticion& d) { return SinPaisRes(d.m_nArea) && SinPaisRes(d.m_nPais); };
+    anadir(copas, delPais);
+    anadir(otras, delPais);
+    CCompeticion* primeraLiga = ligas.empty() ? nullptr : CompeticionListadaRes(ligas.front());
+    if (primeraLiga && primeraLiga->GetDescriptor().m_nArea != 0) {
+        anadir(copas, continental);
+        anadir(otras, continental);
+    }
+    anadir(copas, mundial);
+    anadir(otras, mundial);
+    return opciones;
+}
+
+CRectangulo CPantallaResultados::RectOpcionMenu(int i, int n)
+{
+    const int mitad = n / 2;
+    if (i < mitad)
+        return CRectangulo(CPunto(4, 3 + 12 * i), CTamano(90, 12));
+    return CRectangulo(CPunto(84, 3 + 12 * (i - mitad)), CTamano(85, 12));
+}
+
+void CPantallaResultados::BorrarOpcionesMenu()
+{
+    for (auto& o : m_apOpciones)
+        if (o->IsCreated())
+            o->Close();
+    m_apOpciones.clear();
+}
+
+void CPantallaResultados::CerrarMenuCopas()
+{
+    BorrarOpcionesMenu();
+    if (m_Menu.IsCreated())
+        m_Menu.Close();
+}
+
+void CPantallaResultados::AbrirMenuCopas()
+{
+    const std::vector<uint32_t> opciones = OpcionesMenuCopas(m_Selector.GetPais());
+    CerrarMenuCopas();
+    const int n = static_cast<int>(opciones.size());
+    if (!m_Menu.Create(this, CRectangulo(CPunto(336, 357), CTamano(172, (n / 2) * 12 + 22)), "", 2048, 0))
+        return;
+    for (int i = 0; i < n; ++i) {
+        const uint32_t v = opciones[static_cast<size_t>(i)];
+        CCompeticion* c = CompeticionListadaRes(static_cast<int32_t>(v >> 16));
+        if (!c)
+            continue;
+        char nombre[500];
+        NombreEntradaRes(*c, static_cast<int>(v & 0xFFFF), nombre, sizeof nombre);
+        const bool gris = SinEmpezarRes(*c) && !EsLigaNacionalRes(*c);
+        auto* boton = new (std::nothrow) CGFXButtonControl();
+        if (!boton)
+            CGFXException::SinMemoria();
+        m_apOpciones.emplace_back(boton);
+        boton->Create(&m_Menu, RectOpcionMenu(i, n), nombre, 2099232, kIdOpcionMenu,
+                      gris ? CColor(128, 128, 128) : CColor(255, 255, 255));
+        boton->SetFont("Helcb11", false);
+        boton->SetData(v);
+    }
+    m_Menu.SetTimer(CMenuCopas::kTimer, CMenuCopas::kPrimeraEspera_ms);
+}
+
+void CPantallaResultados::OnElegirPais(CRORIridow* control)
+{
+    m_Selector.ElegirPais(control);
+}
+
+void CPantallaResultados::OnElegirDivision(CRORIridow* control)
+{
+    m_Selector.ElegirDivision(control);
+}
+
+void CPantallaResultados::OnSelector(CRORIridow*)
+{
+    AbrirPagina(m_Selector.GetCompeticion(), m_Selector.GetGrupo());
+    const bool argentina = m_Selector.GetPais() == 3;
+    m_ImagenArte.Create(argentina ? "Graficos\\comps\\selec_trofeos_arg.bmp" : "Graficos\\comps\\selec_trofeos_esp.bmp", 0,
+                        -1, GFXGetDepth());
+    if (m_ArteTrofeos.IsCreated()) {
+        if (!m_ImagenArte.IsEmpty())
+            m_ArteTrofeos.SetImage(&m_ImagenArte, 0);
+        m_ArteTrofeos.Invalidate();
+    }
+    if (m_TrofeoNacional.IsCreated())
+        m_TrofeoNacional.Close();
+    if (m_TrofeoInternacional.IsCreated())
+        m_TrofeoInternacional.Close();
+    m_NombreArriba.SetText("");
+    m_NombreAbajo.SetText("");
+}
+
+void CPantallaResultados::OnBotonCopas(CRORIridow*)
+{
+    AbrirMenuCopas();
+}
+
+void CPantallaResultados::OnOpcionMenu(CRORIridow* control)
+{
+    if (!control)
+        return;
+    const uint32_t v = static_cast<uint32_t>(control->GetData());
+    const uint16_t id = static_cast<uint16_t>(v >> 16);
+    const int indice = static_cast<int>(v & 0xFFFF);
+    if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
+        s->EncolarSonido(kSonidoOpcion);
+    CCompeticion* c = CompeticionListadaRes(id);
+    // The control belongs to the menu: everything it needs is read before the menu goes.
+    if (c && (!SinEmpezarRes(*c) || EsLigaNacionalRes(*c))) {
+        CerrarMenuCopas();
+        MostrarCompeticion(id, indice);
+        return;
+    }
+    CerrarMenuCopas();
+    if (!c)
+        return;
+    CNXDate primera;
+    c->GetPrimeraFecha(primera);
+    char fecha[80];
+    primera.Formatear(fecha, sizeof fecha);
+    char texto[512];
+    std::snprintf(texto, sizeof texto, "%s \n%s : %s.", tx_pantallaresultados::TEXTO_NOSTART,
+                  tx_klb8dlgordenacion::TEXTO_FECHA, fecha);
+    MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, 1, 0, 0);
+}
+
+void CPantallaResultados::OnGoleadores(CRORIridow* control)
+{
+    // The competition shown goes on to the top scorers, as on the standings screen.
+    SetData(m_nCompeticion);
+    EndModal(static_cast<int>(control->GetId()));
+}
+
+void CPantallaResultados::OnVolver(CRORIridow*)
+{
+    SetData(0);
+    EndModal(kResultadoAtras);
+}

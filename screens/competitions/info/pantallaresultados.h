@@ -1,0 +1,112 @@
+// CPantallaResultados: the results screen (920), the results page of any competition: the leagues
+// through the country and division selector, the cups and other competitions through the cups menu
+// under the country's trophies; a world-simulator virtual competition is shown at once.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/graficosglobales.h"
+#include "app/klbgfxdialog.h"
+#include "app/selectores.h"
+#include "platform/lienzo/gfx/boton.h"
+#include "platform/lienzo/gfx/control.h"
+#include "screens/competitions/widgets/paginaspantalla.h"
+
+class CCompeticion;
+
+// The pop-up menu of the cups button: it closes itself once the pointer is outside it (tested 800 ms
+// after opening, then every 50 ms). Its items are the screen's children ids 2.
+class CMenuCopas : public CRORIridow {
+public:
+    static constexpr uint32_t kTimer = 1;
+    static constexpr uint32_t kPrimeraEspera_ms = 800;
+    static constexpr uint32_t kEspera_ms = 50;
+    void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
+    // Whether the last tick found the pointer inside (tests).
+    int GetTicks() const { return m_nTicks; }
+
+private:
+    int m_nTicks = 0;
+};
+
+class CPantallaResultados : public CKlbGFXDialog {
+public:
+    static constexpr int kIdPantalla = 920;
+    static constexpr uint32_t kIdSelector = 40;
+    static constexpr uint32_t kIdBotonCopas = 30;
+    static constexpr uint32_t kIdOpcionMenu = 2;
+    static constexpr int kSimuladorCopa = 6005;
+    static constexpr int kSimuladorLiga = 6004;
+    static constexpr int kSonidoOpcion = 76;
+
+    ~CPantallaResultados() override;
+    // Builds the screen for the team (which must not be null); a handed-on value naming a listed
+    // competition shows that competition's first entry once the screen is built. Non-zero on
+    // success; 0 only when the base screen cannot be built.
+    int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
+
+    // Replaces the page: the old page is released first, so a failed attempt leaves none. In an online
+    // game the server's data must come first (else the old page stays).
+    bool AbrirPagina(uint16_t competicion, int indice);
+    // The page plus the competition's trophy picture and name.
+    bool MostrarCompeticion(uint16_t competicion, int indice);
+    // Builds and opens the cups menu of the selector's country.
+    void AbrirMenuCopas();
+    void CerrarMenuCopas();
+
+    // Commands.
+    void OnElegirPais(CRORIridow* control);
+    void OnElegirDivision(CRORIridow* control);
+    void OnSelector(CRORIridow* control);
+    void OnBotonCopas(CRORIridow* control);
+    void OnOpcionMenu(CRORIridow* control);
+    void OnGoleadores(CRORIridow* control);
+    void OnVolver(CRORIridow* control);
+
+    // The competitions and entries the cups menu lists for a country, in menu order (each value:
+    // competition << 16 | index).
+    static std::vector<uint32_t> OpcionesMenuCopas(int pais);
+    // Where item i of n stands in the menu: the first n / 2 in the left column, the rest in the right.
+    static CRectangulo RectOpcionMenu(int i, int n);
+
+    CControlPaisDiv& Selector() { return m_Selector; }
+    CPaginaResultadosMostrada& Pagina() { return m_Pagina; }
+    CMenuCopas& Menu() { return m_Menu; }
+    int GetNumOpcionesMenu() const { return static_cast<int>(m_apOpciones.size()); }
+    CGFXButtonControl& OpcionMenu(int i) { return *m_apOpciones[static_cast<size_t>(i)]; }
+    CGFXStaticControl& NombreArriba() { return m_NombreArriba; }
+    CGFXStaticControl& NombreAbajo() { return m_NombreAbajo; }
+    CRORIridow& TrofeoNacional() { return m_TrofeoNacional; }
+    CRORIridow& TrofeoInternacional() { return m_TrofeoInternacional; }
+    CRORIridow& ArteTrofeos() { return m_ArteTrofeos; }
+    CGFXButtonControl& BotonCopas() { return m_BotonCopas; }
+    uint16_t GetIdEquipo() const { return m_nEquipo; }
+    uint16_t GetCompeticionMostrada() const { return m_nCompeticion; }
+
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+private:
+    void BorrarOpcionesMenu();
+
+    CControlPaisDiv m_Selector;
+    CPaginaResultadosMostrada m_Pagina;
+    CCabeceraJugador m_CabeceraEquipo;
+    CVentanaTexto m_TituloCompeticion;
+    CRORIridow m_Fecha;
+    CRORIridow m_ArteTrofeos;
+    CGFXSurface m_ImagenArte;
+    CGFXButtonControl m_BotonCopas;
+    CGFXSurface m_BotonOff, m_BotonOn, m_BotonAlfa;
+    CGFXStaticControl m_NombreArriba, m_NombreAbajo;
+    CRORIridow m_TrofeoNacional, m_TrofeoInternacional;
+    CGFXSurface m_ImagenTrofeo;
+    CMenuCopas m_Menu;
+    std::vector<std::unique_ptr<CGFXButtonControl>> m_apOpciones;
+    uint16_t m_nEquipo = 0;
+    uint16_t m_nCompeticion = 0;  // the competition of the page shown
+};
+
+// The factory's constructor of screen 920.
+CKlbGFXDialog* CrearPantallaResultados();

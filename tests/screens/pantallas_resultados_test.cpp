@@ -1,0 +1,357 @@
+// The results (920) and standings (921) screens, headless: opening on the team's division, a page that
+// cannot be built, the competition handed on, the cups menu's order and columns, a competition that
+// has not started and the online wait that runs out on a fake clock.
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/pantallasonline.h"
+#include "app/ventanamensaje.h"
+#include "core/listacompeticiones.h"
+#include "core/opciones.h"
+#include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/competitions/info/pantallaclasificacion.h"
+#include "screens/competitions/info/pantallaresultados.h"
+#include "texts/tx_Online.h"
+#include "texts/tx_pantallaresultados.h"
+
+namespace {
+
+// What the fake pages were asked.
+struct CRegistroPaginasInfo {
+    std::vector<std::pair<int32_t, int>> hechas;  // competition and entry of each page opened
+    int vivas = 0;                                // pages not yet released
+    bool fallar = false;                          // the next pages do not open
+};
+CRegistroPaginasInfo g_registroInfo;
+
+class CClasifInfoPrueba : public CPaginaBase {
+public:
+    explicit CClasifInfoPrueba(int g) : m_nGrupo(g) { ++g_registroInfo.vivas; }
+    ~CClasifInfoPrueba() override { --g_registroInfo.vivas; }
+    bool Crear(CGFXDialog*, CCompeticion* c, uint16_t, uint16_t) override
+    {
+        m_pCompeticion = c;
+        if (g_registroInfo.fallar)
+            return false;
+        g_registroInfo.hechas.push_back({c->GetId(), m_nGrupo});
+        return true;
+    }
+    CCompeticion* GetCompeticion() override { return m_pCompeticion; }
+    int m_nGrupo;
+    CCompeticion* m_pCompeticion = nullptr;
+};
+
+class CResInfoPrueba : public CPaginaCompeticion {
+public:
+    explicit CResInfoPrueba(int g) : m_nGrupo(g) { ++g_registroInfo.vivas; }
+    ~CResInfoPrueba() override { --g_registroInfo.vivas; }
+    bool Abrir(CGFXDialog*, CCompeticion* c, uint16_t, uint16_t) override
+    {
+        m_pCompeticion = c;
+        if (g_registroInfo.fallar)
+            return false;
+        g_registroInfo.hechas.push_back({c->GetId(), m_nGrupo});
+        return true;
+    }
+    CCompeticion* GetCompeticion() override { return m_pCompeticion; }
+    int m_nGrupo;
+    CCompeticion* m_pCompeticion = nullptr;
+};
+
+// A competition of the tests with its descriptor, entries, pages, name and first date.
+class CCompInfo : public CCompeticionFalsa {
+public:
+    CCompInfo(int32_t id, CDescriptorCompeticion d, int grupos, const char* nombre) : CCompeticionFalsa(id), m_sNombre(nombre)
+    {
+        m_descriptor = d;
+        m_nGrupos = grupos;
+    }
+    CPaginaBase* CrearPaginaClasificacion(int g) override { return m_descriptor.m_bLiga ? new CClasifInfoPrueba(g) : nullptr; }
+    CPaginaCompeticion* CrearPaginaPrincipal(int g) override { return new CResInfoPrueba(g); }
+    int GetGrupoDeEquipo(uint32_t equipo) override { return equipo == 10 ? m_nGrupos - 1 : -1; }
+    char* GetNombre(char* b, int tam) override
+    {
+        std::snprintf(b, static_cast<size_t>(tam), "%s", m_sNombre.c_str());
+        return b;
+    }
+    char* GetNombreGrupo(int g, char* b, int tam) override
+    {
+        std::snprintf(b, static_cast<size_t>(tam), "%s %d", m_sNombre.c_str(), g + 1);
+        return b;
+    }
+    CNXDate& GetPrimeraFecha(CNXDate& f) override
+    {
+        f = m_primera;
+        return f;
+    }
+    std::string m_sNombre;
+    CNXDate m_primera = CNXDate(1, 8, 2000);
+};
+
+// An online session whose data never come.
+class CSesionInfoPrueba : public CSesionPantallasOnline {
+public:
+    void Procesar() override { ++pasos; }
+    bool ActualizarColaEventos() override { return false; }
+    int GetNumEventos() const override { return 0; }
+    CEventoPantallaOnline CopiarPrimerEvento() const override { return {}; }
+    void PonerPantallaPrimerEvento(int, int) override {}
+    int IdJugadorLocal() const override { return 1; }
+    std::string NombreUsuario(int) const override { return ""; }
+    int IdPorNombre(const std::string&) const override { return kUsuarioNulo; }
+    bool ExisteNombre(const std::string&, uint32_t&) const override { return false; }
+    CProximoPartidoOnline ProximoPartido() const override { return {}; }
+    bool Completa() const override { return true; }
+    bool DatosCambiados() const override { return false; }
+    bool ConexionViva() const override { return true; }
+    void EsperarDatos() override {}
+    void EsperarEstadoBD() override {}
+    bool LiberarGruposDatos() override { return true; }
+    void PedirGrupoDatos(int, const std::vector<CPeticionDatoOnline>& items) override { pedidos.push_back(items); }
+    bool DatosListos() const override { return listos; }
+    int pasos = 0;
+    bool listos = false;
+    std::vector<std::vector<CPeticionDatoOnline>> pedidos;
+};
+
+uint32_t g_nRelojInfo = 0;
+uint32_t RelojInfo()
+{
+    g_nRelojInfo += 1000;
+    return g_nRelojInfo;
+}
+
+constexpr uint16_t kEspanaInfo = 22;
+
+class PantallasResultados : public PruebaPantallas {
+protected:
+    void SetUp() override
+    {
+        PruebaPantallas::SetUp();
+        m_pPrincipal = std::make_unique<CGFXMainWindow>();
+        m_pPrincipal->Initialize();
+        g_registroInfo = {};
+        for (CEquipo& e : CContextoJuego::m_pListaEquipos->m_aEquipos)
+            e.m_nPais = e.m_nPaisLiga = kEspanaInfo;
+        CContextoJuego::m_pListaEquipos->GetEquipo(10)->m_nCompeticion = 1000;
+        *CContextoJuego::m_pFechaActual = CNXDate(1, 9, 2000);
+        // Spain's first division in two parts (the club in the second) and its second division.
+        Anadir(1000, CDescriptorCompeticion(8, 16, kEspanaInfo, 1, 0, 1), 2, "Primera");
+        Anadir(1001, CDescriptorCompeticion(8, 16, kEspanaInfo, 1, 0, 2), 1, "Segunda");
+    }
+    void TearDown() override
+    {
+        delete m_pPantalla;
+        m_pPantalla = nullptr;
+        CContextoJuego::m_bPartidaOnline = 0;
+        PonerSesionOnlineActual(nullptr);
+        QuitarSesionOnline(&m_sesion);
+        CContextoJuego::m_pListaCompeticiones->LiberarListas();
+        m_aComps.clear();
+        m_pPrincipal.reset();
+        GFXIniciarPruebas();
+        PruebaPantallas::TearDown();
+    }
+    CCompInfo& Anadir(int32_t id, CDescriptorCompeticion d, int grupos, const char* nombre)
+    {
+        m_aComps.push_back(std::make_unique<CCompInfo>(id, d, grupos, nombre));
+        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(m_aComps.back().get());
+        return *m_aComps.back();
+    }
+    template <class T>
+    T& Pantalla()
+    {
+        auto* p = new T();
+        m_pPantalla = p;
+        EXPECT_NE(p->Init(&m_Pantalla, CContextoJuego::m_pListaEquipos->GetEquipo(10), 0), 0);
+        return *p;
+    }
+    // Runs `accion` and gives the text of the message window it opened ("" when none).
+    std::string Mensaje(const std::function<void()>& accion)
+    {
+        std::string texto;
+        CGFXGuion guion;
+        guion.Accion([&texto] {
+                 if (auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow))
+                     texto = m->Texto().GetText();
+             })
+            .Terminar(1);
+        guion.Encolar();
+        accion();
+        return texto;
+    }
+
+    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
+    std::vector<std::unique_ptr<CCompInfo>> m_aComps;
+    CKlbGFXDialog* m_pPantalla = nullptr;
+    CSesionInfoPrueba m_sesion;
+};
+
+using Par = std::pair<int32_t, int>;
+
+TEST_F(PantallasResultados, LaClasificacionAbreEnLaDivisionDelEquipoYGuardaLaAnteriorSiFalla)
+{
+    CPantallaClasificacion& p = Pantalla<CPantallaClasificacion>();
+    ASSERT_EQ(g_registroInfo.hechas, std::vector<Par>({{1000, 1}})) << "the club's own part of its division";
+    EXPECT_EQ(p.GetData(), (1000u << 16) | 1u);
+    EXPECT_STREQ(p.GetPaginaAyuda(), "ayuda\\clasificacion.htm");
+    // Another division through the selector's own command.
+    p.Selector().PonerDivision(1001, 0, "Segunda");
+    p.Notify(GFX_EV_CLICK, &p.Selector());
+    EXPECT_EQ(p.GetData(), (1001u << 16));
+    EXPECT_EQ(g_registroInfo.vivas, 1) << "the old page was released";
+    // A page that cannot be built keeps the one shown and the result value.
+    g_registroInfo.fallar = true;
+    EXPECT_FALSE(p.AbrirPagina(1000, 0));
+    EXPECT_EQ(p.GetData(), (1001u << 16));
+    ASSERT_NE(p.Pagina().Pagina(), nullptr);
+    EXPECT_EQ(p.Pagina().Pagina()->GetCompeticion()->GetId(), 1001);
+    // An entry out of range or a competition not listed changes nothing.
+    g_registroInfo.fallar = false;
+    EXPECT_FALSE(p.AbrirPagina(1000, 2));
+    EXPECT_FALSE(p.AbrirPagina(1777, 0));
+    EXPECT_EQ(p.GetData(), (1001u << 16));
+}
+
+TEST_F(PantallasResultados, LaClasificacionPasaLaCompeticionYVuelveConContinuar)
+{
+    struct Caso {
+        uint32_t comando;
+        int resultado;
+        uintptr_t valor;
+    };
+    const Caso casos[] = {{938, 938, 1000}, {968, 968, 1000}, {915, 900, 0}, {900, 900, 0}};
+    for (const Caso& c : casos) {
+        CPantallaClasificacion& p = Pantalla<CPantallaClasificacion>();
+        CGFXButtonControl boton;
+        ASSERT_TRUE(boton.Create(&p, CRectangulo(0, 0, 10, 10), "", 0, c.comando));
+        CGFXGuion guion;
+        guion.Accion([&] { p.Notify(GFX_EV_CLICK, &boton); });
+        EXPECT_EQ(guion.EjecutarModal(p), c.resultado) << c.comando;
+        EXPECT_EQ(p.GetData(), c.valor) << c.comando;
+        boton.Close();
+        delete m_pPantalla;
+        m_pPantalla = nullptr;
+    }
+}
+
+TEST_F(PantallasResultados, ConLaLigaVirtualNoHaySelector)
+{
+    Anadir(CPantallaClasificacion::kLigaVirtual, CDescriptorCompeticion(0xFFFF, 0xFFFF, 0xFFFF, 1, 0, 1), 1, "Virtual");
+    CPantallaClasificacion& p = Pantalla<CPantallaClasificacion>();
+    EXPECT_FALSE(p.Selector().IsCreated());
+    EXPECT_EQ(g_registroInfo.hechas, std::vector<Par>({{CPantallaClasificacion::kLigaVirtual, 0}}));
+    EXPECT_STREQ(p.GetPaginaAyuda(), "ayuda\\clasificacion.competicion.virtual.htm");
+}
+
+TEST_F(PantallasResultados, LosResultadosAbrenEnLaDivisionYSinPaginaSiFalla)
+{
+    CPantallaResultados& p = Pantalla<CPantallaResultados>();
+    EXPECT_EQ(g_registroInfo.hechas, std::vector<Par>({{1000, 1}}));
+    EXPECT_TRUE(p.BotonCopas().IsCreated());
+    g_registroInfo.fallar = true;
+    EXPECT_FALSE(p.AbrirPagina(1001, 0));
+    EXPECT_EQ(p.Pagina().Pagina(), nullptr) << "the old page went before the new one was tried";
+    EXPECT_EQ(g_registroInfo.vivas, 0);
+    // The competition shown goes on to the top scorers.
+    g_registroInfo.fallar = false;
+    ASSERT_TRUE(p.AbrirPagina(1001, 0));
+    CGFXButtonControl boton;
+    ASSERT_TRUE(boton.Create(&p, CRectangulo(0, 0, 10, 10), "", 0, 938));
+    CGFXGuion guion;
+    guion.Accion([&] { p.Notify(GFX_EV_CLICK, &boton); });
+    EXPECT_EQ(guion.EjecutarModal(p), 938);
+    EXPECT_EQ(p.GetData(), 1001u);
+    boton.Close();
+}
+
+TEST_F(PantallasResultados, ElMenuDeCopasEnSuOrdenYColumnas)
+{
+    const uint16_t n = 0xFFFF;
+    Anadir(5002, CDescriptorCompeticion(8, n, n, 0, 1, 1), 1, "Europa");
+    Anadir(3000, CDescriptorCompeticion(8, 16, kEspanaInfo, 0, 1, 0), 1, "Copa");
+    Anadir(6001, CDescriptorCompeticion(n, n, n, 0, 0, 0), 1, "Mundo");
+    Anadir(4000, CDescriptorCompeticion(8, 16, kEspanaInfo, 0, 0, 0), 2, "Supercopa");
+    Anadir(3001, CDescriptorCompeticion(8, 16, 36, 0, 1, 0), 1, "Italia");
+    Anadir(5003, CDescriptorCompeticion(n, n, n, 0, 1, 1), 1, "Inter");
+    const std::vector<uint32_t> esperadas = {3000u << 16, 4000u << 16, (4000u << 16) | 1u, 5002u << 16, 5003u << 16,
+                                             6001u << 16};
+    EXPECT_EQ(CPantallaResultados::OpcionesMenuCopas(kEspanaInfo), esperadas)
+        << "the country's cups, its other competitions, the continent's, then the world's";
+
+    CPantallaResultados& p = Pantalla<CPantallaResultados>();
+    p.Notify(GFX_EV_CLICK, &p.BotonCopas());
+    ASSERT_TRUE(p.Menu().IsCreated());
+    ASSERT_EQ(p.GetNumOpcionesMenu(), 6);
+    EXPECT_EQ(p.Menu().GetRect(), CRectangulo(336, 357, 508, 357 + 3 * 12 + 22));
+    EXPECT_EQ(p.OpcionMenu(0).GetRect(), CRectangulo(4, 3, 94, 15));
+    EXPECT_EQ(p.OpcionMenu(3).GetRect(), CRectangulo(84, 3, 169, 15));
+    EXPECT_STREQ(p.OpcionMenu(2).GetText(), "Supercopa 2");
+
+    // Columns: the second holds one more when the count is odd; one item stands alone there.
+    struct Caso {
+        int i, n;
+        CRectangulo rc;
+    };
+    const Caso casos[] = {{0, 1, CRectangulo(84, 3, 169, 15)}, {0, 5, CRectangulo(4, 3, 94, 15)},
+                          {1, 5, CRectangulo(4, 15, 94, 27)},  {2, 5, CRectangulo(84, 3, 169, 15)},
+                          {4, 5, CRectangulo(84, 27, 169, 39)}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(CPantallaResultados::RectOpcionMenu(c.i, c.n), c.rc) << c.i << " of " << c.n;
+}
+
+TEST_F(PantallasResultados, UnaCopaSinEmpezarDaSuFechaYUnaLigaAbreIgual)
+{
+    CCompInfo& copa = Anadir(3000, CDescriptorCompeticion(8, 16, kEspanaInfo, 0, 1, 0), 1, "Copa");
+    copa.m_primera = CNXDate(3, 10, 2000);
+    Anadir(3002, CDescriptorCompeticion(8, 16, kEspanaInfo, 0, 1, 0), 1, "Empezada");
+    CPantallaResultados& p = Pantalla<CPantallaResultados>();
+    g_registroInfo.hechas.clear();
+    p.AbrirMenuCopas();
+    ASSERT_EQ(p.GetNumOpcionesMenu(), 2);
+    EXPECT_EQ(p.OpcionMenu(0).GetColorFG(), CColor(128, 128, 128)) << "not started: grey";
+    EXPECT_EQ(p.OpcionMenu(1).GetColorFG(), CColor(255, 255, 255));
+    const std::string texto = Mensaje([&] { p.Notify(GFX_EV_CLICK, &p.OpcionMenu(0)); });
+    EXPECT_NE(texto.find(tx_pantallaresultados::TEXTO_NOSTART), std::string::npos) << texto;
+    char fecha[80];
+    copa.m_primera.Formatear(fecha, sizeof fecha);
+    EXPECT_NE(texto.find(fecha), std::string::npos) << texto;
+    EXPECT_TRUE(g_registroInfo.hechas.empty());
+    EXPECT_FALSE(p.Menu().IsCreated());
+    // A national league that has not started opens all the same.
+    m_aComps[0]->m_primera = CNXDate(1, 12, 2000);
+    p.MostrarCompeticion(1000, 0);
+    EXPECT_EQ(g_registroInfo.hechas, std::vector<Par>({{1000, 0}}));
+    EXPECT_STREQ(p.NombreArriba().GetText(), "Primera 1");
+    EXPECT_STREQ(p.NombreAbajo().GetText(), "");
+}
+
+TEST_F(PantallasResultados, LaEsperaOnlineSeAcabaEnTreintaSegundos)
+{
+    CPantallaClasificacion& p = Pantalla<CPantallaClasificacion>();
+    auto relojAntes = g_pfnRelojOnline;
+    g_pfnRelojOnline = &RelojInfo;
+    RegistrarSesionOnline(&m_sesion);
+    PonerSesionOnlineActual(&m_sesion);
+    CContextoJuego::m_bPartidaOnline = 1;
+    bool abierta = true;
+    const std::string texto = Mensaje([&] { abierta = p.AbrirPagina(1001, 0); });
+    g_pfnRelojOnline = relojAntes;
+    EXPECT_FALSE(abierta);
+    EXPECT_EQ(texto, tx_Online::TX_NO_CONECTA_SERVER);
+    // One clock reading at the request, then one per round of steps: the 31st second ends it.
+    EXPECT_EQ(m_sesion.pasos, 31);
+    ASSERT_EQ(m_sesion.pedidos.size(), 1u);
+    EXPECT_EQ(m_sesion.pedidos[0][0].m_sClase, "CVTDACompeticionClasificacion");
+    EXPECT_EQ(m_sesion.pedidos[0][0].m_nClave, 1001u);
+    EXPECT_EQ(p.GetData(), 1000u << 16 | 1u) << "the page shown stays";
+    // Data that come: the page opens.
+    m_sesion.listos = true;
+    EXPECT_TRUE(p.AbrirPagina(1001, 0));
+}
+
+}  // namespace
