@@ -59,6 +59,8 @@ public:
     uint16_t ElegirEstadioFinal() const;
     CRondaCopaRey& Ronda(int r) { return m_aRondas[r]; }
     CPartido& Final() { return m_Final; }
+    // The round in progress, kFaseDecidida once the final is played, kFaseNueva while not running.
+    int GetFase() const { return m_nFase; }
 
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;

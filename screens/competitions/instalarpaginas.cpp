@@ -14,6 +14,7 @@
 #include "screens/competitions/resultadoslibertadores.h"
 #include "screens/competitions/cups/copasinglesas.h"
 #include "screens/competitions/cups/copasnacionales.h"
+#include "screens/competitions/cups/copasrey.h"
 #include "app/fabricapantallas.h"
 #include "app/klbgfxdialog.h"
 #include "screens/competitions/info/pantallaclasificacion.h"
@@ -75,6 +76,7 @@ void InstalarPaginasCompeticion()
     CVentanaResultadosLibertadores::Instalar();
     CResultadosCopaNacional::Instalar();
     CResultadosCopaInglesa::Instalar();
+    CResultadosCopaRey::Instalar();
     // The screens that show the pages.
     FabricaPantallas::SetCreadorPantalla(CPantallaResultados::kIdPantalla, &CrearPantallaResultados);
     FabricaPantallas::SetCreadorPantalla(CPantallaClasificacion::kIdPantalla, &CrearPantallaClasificacion);

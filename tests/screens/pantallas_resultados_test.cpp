@@ -28,28 +28,18 @@ struct CRegistroPaginasInfo {
 };
 CRegistroPaginasInfo g_registroInfo;
 
-class CClasifInfoPrueba : public CPaginaBase {
+// A page of either kind that notes what it was asked and fails when the test says so.
+template <class BASE>
+class CPaginaInfoPrueba : public BASE {
 public:
-    explicit CClasifInfoPrueba(int g) : m_nGrupo(g) { ++g_registroInfo.vivas; }
-    ~CClasifInfoPrueba() override { --g_registroInfo.vivas; }
-    bool Crear(CGFXDialog*, CCompeticion* c, uint16_t, uint16_t) override
-    {
-        m_pCompeticion = c;
-        if (g_registroInfo.fallar)
-            return false;
-        g_registroInfo.hechas.push_back({c->GetId(), m_nGrupo});
-        return true;
-    }
+    explicit CPaginaInfoPrueba(int g) : m_nGrupo(g) { ++g_registroInfo.vivas; }
+    ~CPaginaInfoPrueba() override { --g_registroInfo.vivas; }
+    bool Abrir(CGFXDialog*, CCompeticion* c, uint16_t, uint16_t) { return Hacer(c); }
+    bool Crear(CGFXDialog*, CCompeticion* c, uint16_t, uint16_t) { return Hacer(c); }
     CCompeticion* GetCompeticion() override { return m_pCompeticion; }
-    int m_nGrupo;
-    CCompeticion* m_pCompeticion = nullptr;
-};
 
-class CResInfoPrueba : public CPaginaCompeticion {
-public:
-    explicit CResInfoPrueba(int g) : m_nGrupo(g) { ++g_registroInfo.vivas; }
-    ~CResInfoPrueba() override { --g_registroInfo.vivas; }
-    bool Abrir(CGFXDialog*, CCompeticion* c, uint16_t, uint16_t) override
+private:
+    bool Hacer(CCompeticion* c)
     {
         m_pCompeticion = c;
         if (g_registroInfo.fallar)
@@ -57,10 +47,11 @@ public:
         g_registroInfo.hechas.push_back({c->GetId(), m_nGrupo});
         return true;
     }
-    CCompeticion* GetCompeticion() override { return m_pCompeticion; }
     int m_nGrupo;
     CCompeticion* m_pCompeticion = nullptr;
 };
+using CClasifInfoPrueba = CPaginaInfoPrueba<CPaginaBase>;
+using CResInfoPrueba = CPaginaInfoPrueba<CPaginaCompeticion>;
 
 // A competition of the tests with its descriptor, entries, pages, name and first date.
 class CCompInfo : public CCompeticionFalsa {

@@ -10,10 +10,12 @@
 #include "core/listacompeticiones.h"
 #include "entorno_pantallas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "competitions/espana/coparey.h"
 #include "competitions/inglaterra/copafa.h"
 #include "competitions/inglaterra/copaliga.h"
 #include "screens/competitions/cups/copasinglesas.h"
 #include "screens/competitions/cups/copasnacionales.h"
+#include "screens/competitions/cups/copasrey.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 
@@ -92,7 +94,7 @@ protected:
         return *m_pPagina;
     }
     static bool Activa(CGFXButtonControl& b) { return b.IsCreated() && b.IsEnabled(); }
-    void Comando(CResultadosCopaNacional& p, uint32_t id)
+    void Comando(CVentanaResultadosCopa& p, uint32_t id)
     {
         m_pPrincipal->SetOpenMode(0);
         CGFXButtonControl& b = id == CCabeceraRondas::kIdAnterior ? p.Cabecera().Anterior() : p.Cabecera().Siguiente();
@@ -372,15 +374,6 @@ protected:
         EXPECT_TRUE(m_pIng->Abrir(&m_Pantalla, &copa, 1, 10));
         return *m_pIng;
     }
-    void ComandoIng(CResultadosCopaInglesa& p, uint32_t id)
-    {
-        m_pPrincipal->SetOpenMode(0);
-        CGFXButtonControl& b = id == CCabeceraRondas::kIdAnterior ? p.Cabecera().Anterior() : p.Cabecera().Siguiente();
-        const bool activa = b.IsEnabled();
-        GFXPostClick(&b);
-        GFXProcesarMensajes();
-        EXPECT_EQ(m_pPrincipal->GetOpenMode(), activa ? 4 : 0);
-    }
     std::unique_ptr<CResultadosCopaInglesa> m_pIng;
 };
 
@@ -424,11 +417,11 @@ TEST_F(ResultadosCopasIng, EnLaCopaDeLaLigaElAnteriorLlegaALaRondaCero)
     liga.PonerFase(2);
     CResultadosCopaInglesa& p = AbrirIng(liga);
     EXPECT_TRUE(p.ListaRonda().IsCreated());
-    ComandoIng(p, CCabeceraRondas::kIdAnterior);
-    ComandoIng(p, CCabeceraRondas::kIdAnterior);
+    Comando(p, CCabeceraRondas::kIdAnterior);
+    Comando(p, CCabeceraRondas::kIdAnterior);
     EXPECT_EQ(p.GetRonda(), 0);
     EXPECT_FALSE(Activa(p.Cabecera().Anterior()));
-    ComandoIng(p, CCabeceraRondas::kIdAnterior);
+    Comando(p, CCabeceraRondas::kIdAnterior);
     EXPECT_EQ(p.GetRonda(), 0) << "a disabled previous arrow changes nothing";
 }
 
@@ -470,6 +463,101 @@ TEST_F(ResultadosCopasIng, UnaFinalConReplayMuestraDosCajas)
     EXPECT_STREQ(p.Caja(4).Titulo().GetText(), tx_comp::TX_FINAL);
     EXPECT_STREQ(p.Caja(5).Titulo().GetText(), tx_MIXED::TX_REPLAY);
     EXPECT_TRUE(p.Ganador().IsCreated());
+}
+
+// The Spanish cup with the phase, rounds and final the test sets.
+class CCopaReyFalsa : public CCopaRey {
+public:
+    CCopaReyFalsa() { PrepararDatos(false); }
+    void PonerFase(int f) { m_nFase = f; }
+};
+
+class ResultadosCopaRey : public ResultadosCopas {
+protected:
+    void SetUp() override
+    {
+        ResultadosCopas::SetUp();
+        CResultadosCopaRey::Instalar();
+    }
+    void TearDown() override
+    {
+        m_pRey.reset();
+        CContextoJuego::m_pListaCompeticiones->LiberarListas();
+        ResultadosCopas::TearDown();
+    }
+    CResultadosCopaRey& AbrirRey(CCopaReyFalsa& copa)
+    {
+        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(&copa);
+        m_pRey.reset(dynamic_cast<CResultadosCopaRey*>(copa.CrearPaginaPrincipal(0)));
+        EXPECT_NE(m_pRey, nullptr);
+        EXPECT_TRUE(m_pRey->Abrir(&m_Pantalla, &copa, 1, 10));
+        return *m_pRey;
+    }
+    std::unique_ptr<CResultadosCopaRey> m_pRey;
+};
+
+TEST_F(ResultadosCopaRey, LasFlechasYLaCabeceraSegunLaFase)
+{
+    {
+        CCopaReyFalsa copa;
+        copa.PonerFase(0);
+        CResultadosCopaRey& p = AbrirRey(copa);
+        EXPECT_EQ(p.GetRonda(), 0);
+        EXPECT_FALSE(Activa(p.Cabecera().Anterior()));
+        EXPECT_FALSE(Activa(p.Cabecera().Siguiente()));
+        EXPECT_EQ(p.Cabecera().GetRect().left, 41) << "rounds 0 and 1 leave the header where it opened";
+        EXPECT_EQ(p.Cabecera().GetRect().top, 88);
+        m_pRey.reset();
+        CContextoJuego::m_pListaCompeticiones->LiberarListas();
+    }
+    {
+        // A played final: both arrows on; a click on next only turns it off.
+        CCopaReyFalsa copa;
+        copa.PonerFase(CCopaRey::kFaseDecidida);
+        CResultadosCopaRey& p = AbrirRey(copa);
+        EXPECT_EQ(p.GetRonda(), 5);
+        EXPECT_STREQ(p.Cabecera().NombreRonda().GetText(), tx_comp::TX_FINAL);
+        EXPECT_TRUE(Activa(p.Cabecera().Anterior()));
+        EXPECT_TRUE(Activa(p.Cabecera().Siguiente()));
+        Comando(p, CCabeceraRondas::kIdSiguiente);
+        EXPECT_EQ(p.GetRonda(), 5);
+        EXPECT_FALSE(Activa(p.Cabecera().Siguiente()));
+        m_pRey.reset();
+        CContextoJuego::m_pListaCompeticiones->LiberarListas();
+    }
+    {
+        // Back from the quarter-finals: round 1 keeps the header where round 2 put it.
+        CCopaReyFalsa copa;
+        copa.PonerFase(3);
+        CResultadosCopaRey& p = AbrirRey(copa);
+        Comando(p, CCabeceraRondas::kIdAnterior);
+        Comando(p, CCabeceraRondas::kIdAnterior);
+        EXPECT_EQ(p.GetRonda(), 1);
+        EXPECT_EQ(p.Cabecera().GetRect().left, 55);
+        EXPECT_EQ(p.Cabecera().GetRect().top, 105);
+        EXPECT_TRUE(p.ListaRonda().IsCreated());
+    }
+}
+
+TEST_F(ResultadosCopaRey, SemifinalesConUnaVueltaSinJugar)
+{
+    CCopaReyFalsa copa;
+    copa.PonerFase(4);
+    CRondaCopaRey& semis = copa.Ronda(4);
+    ASSERT_GE(semis.m_aPartidos.GetNum(), 4);
+    semis.m_nNumEquipos = 4;
+    const uint16_t clubes[4][2] = {{10, 20}, {30, 40}, {20, 10}, {40, 30}};
+    for (int i = 0; i < 4; ++i) {
+        semis.m_aPartidos[i].m_nLocal = clubes[i][0];
+        semis.m_aPartidos[i].m_nVisitante = clubes[i][1];
+        semis.m_aPartidos[i].m_bJugado = i < 3;
+    }
+    CResultadosCopaRey& p = AbrirRey(copa);
+    ASSERT_EQ(p.GetRonda(), 4);
+    EXPECT_STREQ(p.Caja(0).Titulo().GetText(), tx_MIXED::TX_IDA);
+    EXPECT_STREQ(p.Caja(2).Titulo().GetText(), tx_MIXED::TX_VUELTA);
+    EXPECT_STREQ(p.Ficha(0).Nombre().GetText(), "") << "the cards wait for all four matches";
+    EXPECT_STREQ(p.Ficha(1).Nombre().GetText(), "");
 }
 
 }  // namespace

@@ -25,12 +25,6 @@ std::string RutaCabeceraRondas(const char* nombre)
     return std::string(kCarpetaCabeceraRondas) + nombre;
 }
 
-void ModoAperturaCabeceraRondas()
-{
-    if (CGFXMainWindow* w = CGFXMainWindow::pMainWnd)
-        w->SetOpenMode(4);
-}
-
 }  // namespace
 
 const GFXW_MSGMAP CCabeceraRondas::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaCabeceraRondas};
@@ -97,6 +91,12 @@ bool CCabeceraRondas::Crear(CRORIridow* pantalla, int x, int y, CPaginaRondas* p
     return true;
 }
 
+void CCabeceraRondas::ModoApertura()
+{
+    if (CGFXMainWindow* w = CGFXMainWindow::pMainWnd)
+        w->SetOpenMode(4);
+}
+
 void CCabeceraRondas::ActivarFlecha(CGFXButtonControl& flecha, bool activa)
 {
     if (flecha.IsCreated() && flecha.IsEnabled() != activa)
@@ -130,7 +130,7 @@ void CCabeceraRondas::RondaAnterior(CRORIridow*)
         ActivarFlecha(m_anterior, false);
     else if (m_nRonda >= m_config.primeraConAnterior && m_nRonda <= m_config.ultimaRonda)
         SetRonda(m_nRonda - 1);
-    ModoAperturaCabeceraRondas();
+    ModoApertura();
 }
 
 void CCabeceraRondas::RondaSiguiente(CRORIridow*)
@@ -139,7 +139,7 @@ void CCabeceraRondas::RondaSiguiente(CRORIridow*)
         SetRonda(m_nRonda + 1);
     else if (m_nRonda == m_config.ultimaRonda)
         ActivarFlecha(m_siguiente, false);
-    ModoAperturaCabeceraRondas();
+    ModoApertura();
 }
 
 void CCabeceraRondas::Mover(int x, int y)

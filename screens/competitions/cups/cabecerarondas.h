@@ -30,6 +30,7 @@ struct CConfigCabeceraRondas {
     int ultimaRonda;             // the final's round
     int faseTerminada;           // the cup's phase once finished: shown as the final
     int primeraConAnterior;      // the rounds below it have no previous round to go to
+    CPunto posicion;             // where the page opens the header
     CPunto emblema;              // the point of the screen the emblem is centred on
     const char* (*nombreRonda)(int ronda);
 };
@@ -51,10 +52,10 @@ public:
     // Shows round r: its name, the page's view of it and the arrows (the previous one from the first
     // round that has one before it, the next one while the cup's phase has passed the round). The
     // finished phase shows the final; a round outside the cup shows "ERROR" and changes nothing else.
-    void SetRonda(int r);
+    virtual void SetRonda(int r);
     // Commands 3 and 4; both end with open mode 4 on the main window.
-    void RondaAnterior(CRORIridow* control = nullptr);
-    void RondaSiguiente(CRORIridow* control = nullptr);
+    virtual void RondaAnterior(CRORIridow* control = nullptr);
+    virtual void RondaSiguiente(CRORIridow* control = nullptr);
     // Moves the header (its size kept) to (x, y) and the emblem's top-left corner to (x - 10, y - 14).
     void Mover(int x, int y);
 
@@ -71,12 +72,15 @@ public:
     const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
     static const GFXW_MSGMAP gfxwMsgMap;
 
-private:
+protected:
     static void ActivarFlecha(CGFXButtonControl& flecha, bool activa);
+    static void ModoApertura();
 
     CConfigCabeceraRondas m_config;
     int m_nRonda = 0;
     CPaginaRondas* m_pPagina = nullptr;
+
+private:
     CVentanaGrafico m_emblema;
     CGFXStaticControl m_titulo;
     CGFXStaticControl m_nombreRonda;

@@ -65,7 +65,7 @@ const CResultadosCopaInglesa::CValores CResultadosCopaInglesa::kLiga = {
     6,
     &tx_MIXED::TX_VUELTA,
     {&tx_comp_uk::TEXTO_CCCUP, CRectangulo(259, -1, 278, 18), CCopaLigaInglesa::kId, 6, CCopaLigaInglesa::kFaseTerminada,
-     1, CPunto(kXCabecera, kYCabecera), &NombreRondaLigaIng},
+     1, CPunto(kXCabecera, kYCabecera), CPunto(kXCabecera, kYCabecera), &NombreRondaLigaIng},
 };
 
 const CResultadosCopaInglesa::CValores CResultadosCopaInglesa::kFA = {
@@ -78,7 +78,7 @@ const CResultadosCopaInglesa::CValores CResultadosCopaInglesa::kFA = {
     2,
     &tx_MIXED::TX_REPLAY,
     {&tx_comp_uk::TEXTO_FACUP, CRectangulo(259, -1, 278, 18), CCopaInglesa::kId, 7, CCopaInglesa::kFaseTerminada, 1,
-     CPunto(30, 90), &NombreRondaFAIng},
+     CPunto(kXCabecera, kYCabecera), CPunto(30, 90), &NombreRondaFAIng},
 };
 
 void CResultadosCopaInglesa::Instalar()
@@ -88,7 +88,7 @@ void CResultadosCopaInglesa::Instalar()
 }
 
 CResultadosCopaInglesa::CResultadosCopaInglesa(const CValores& valores)
-    : CVentanaResultadosCopa(valores.cabeceraRondas), m_valores(valores)
+    : CVentanaResultadosCopa(NuevaCabecera(valores.cabeceraRondas)), m_valores(valores)
 {
 }
 

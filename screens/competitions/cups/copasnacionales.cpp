@@ -58,7 +58,7 @@ constexpr CRectangulo kListaOtras(6, 157, 478, 414);
 
 constexpr CConfigCabeceraRondas CabeceraNac(const char* const* titulo, bool francia, int32_t id)
 {
-    return CConfigCabeceraRondas{titulo, francia ? kAnteriorFrancia : kAnteriorOtras, id, 5, 6, 2, CPunto(39, 80),
+    return CConfigCabeceraRondas{titulo, francia ? kAnteriorFrancia : kAnteriorOtras, id, 5, 6, 2, CPunto(65, 116), CPunto(39, 80),
                                  francia ? &NombreRondaNacFrancia : &NombreRondaNacOtras};
 }
 
@@ -129,7 +129,7 @@ void CResultadosCopaNacional::Instalar()
 }
 
 CResultadosCopaNacional::CResultadosCopaNacional(const CValores& valores)
-    : CVentanaResultadosCopa(valores.cabeceraRondas), m_valores(valores)
+    : CVentanaResultadosCopa(NuevaCabecera(valores.cabeceraRondas)), m_valores(valores)
 {
 }
 

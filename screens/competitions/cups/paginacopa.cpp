@@ -8,7 +8,10 @@
 #include "core/listacompeticiones.h"
 #include "core/listaestadios.h"
 #include "core/partido.h"
+#include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+
+#include <new>
 
 namespace {
 
@@ -30,9 +33,19 @@ const CVentanaResultadosCopa::CColoresCaja CVentanaResultadosCopa::kCajaVerde = 
     {CColor(80, 110, 5), CColor(180, 210, 50), CColor(255, 255, 255), CColor(255, 255, 255), CColor(0, 0, 0),
      CColor(0, 0, 0)}};
 
-CVentanaResultadosCopa::CVentanaResultadosCopa(const CConfigCabeceraRondas& cabecera)
-    : m_nRonda(cabecera.ultimaRonda + 2), m_cabecera(cabecera)
+CVentanaResultadosCopa::CVentanaResultadosCopa(CCabeceraRondas* cabecera)
+    : m_nRonda(cabecera ? cabecera->RondaNinguna() : 0), m_pCabecera(cabecera)
 {
+    if (!m_pCabecera)
+        CGFXException::SinMemoria();
+}
+
+CCabeceraRondas* CVentanaResultadosCopa::NuevaCabecera(const CConfigCabeceraRondas& config)
+{
+    auto* c = new (std::nothrow) CCabeceraRondas(config);
+    if (!c)
+        CGFXException::SinMemoria();
+    return c;
 }
 
 CVentanaResultadosCopa::~CVentanaResultadosCopa()
@@ -40,7 +53,7 @@ CVentanaResultadosCopa::~CVentanaResultadosCopa()
     // The screen's control group first, then the page's own windows.
     CerrarGrupo();
     CerrarWidgets();
-    CerrarSiCreadaCopa(m_cabecera);
+    CerrarSiCreadaCopa(*m_pCabecera);
 }
 
 bool CVentanaResultadosCopa::PuedeAbrir(CGFXDialog*, CCompeticion* competicion)
@@ -62,10 +75,11 @@ bool CVentanaResultadosCopa::Abrir(CGFXDialog* padre, CCompeticion* competicion,
     if (!padre || !TomarCopa(competicion))
         return false;
     m_pCompeticion = competicion;
-    if (!m_cabecera.Crear(padre, kXCabecera, kYCabecera, this))
+    const CPunto pos = m_pCabecera->Config().posicion;
+    if (!m_pCabecera->Crear(padre, pos.x, pos.y, this))
         return false;
-    m_nRonda = m_cabecera.RondaNinguna();
-    m_cabecera.SetRonda(Fase());
+    m_nRonda = m_pCabecera->RondaNinguna();
+    m_pCabecera->SetRonda(Fase());
     return true;
 }
 
@@ -80,7 +94,7 @@ void CVentanaResultadosCopa::MostrarRonda(int r)
         return;
     CerrarWidgets();
     m_nRonda = r;
-    if (r < 0 || r > m_cabecera.Config().ultimaRonda || !m_pPadre || !m_pCompeticion)
+    if (r < 0 || r > m_pCabecera->Config().ultimaRonda || !m_pPadre || !m_pCompeticion)
         return;
     const int fase = Fase();
     if (fase < r || fase > FaseMaxima())

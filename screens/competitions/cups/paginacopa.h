@@ -4,6 +4,7 @@
 // match-info box) and the frame of a round change; each cup's page says which round shows what.
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventana.h"
@@ -30,7 +31,10 @@ public:
     };
     static const CColoresCaja kCajaAzul, kCajaVerde;
 
-    explicit CVentanaResultadosCopa(const CConfigCabeceraRondas& cabecera);
+    // The page with its round header (owned; a header made with new, null when it could not be made).
+    explicit CVentanaResultadosCopa(CCabeceraRondas* cabecera);
+    // A new header of the plain kind; throws CGFXException -65534 when memory runs out.
+    static CCabeceraRondas* NuevaCabecera(const CConfigCabeceraRondas& config);
     ~CVentanaResultadosCopa() override;
 
     // True unless the cup is idle (not running).
@@ -47,7 +51,7 @@ public:
     int GetFaseCopa() const override;
 
     int GetRonda() const { return m_nRonda; }
-    CCabeceraRondas& Cabecera() { return m_cabecera; }
+    CCabeceraRondas& Cabecera() { return *m_pCabecera; }
     CListaRonda& ListaRonda() { return m_listaRonda; }
     CMarcadorEliminatoria& Marcador() { return m_marcador; }
     CVentanaRondaCopa& VentanaRonda() { return m_ventanaRonda; }
@@ -70,12 +74,12 @@ protected:
     // Builds round r (the cup's phase has reached it).
     virtual void ConstruirRonda(int r) = 0;
     // The highest phase at which the rounds are built (the finished one).
-    virtual int FaseMaxima() const { return m_cabecera.Config().faseTerminada; }
+    virtual int FaseMaxima() const { return m_pCabecera->Config().faseTerminada; }
 
     // ---- shared parts of the round views ----
     // Loads the screen's background picture and repaints the screen.
     void CargarFondo(const char* ruta);
-    void MoverCabecera(int x, int y) { m_cabecera.Mover(x, y); }
+    void MoverCabecera(int x, int y) { m_pCabecera->Mover(x, y); }
     // The cup-round strip and the round list of n ties; false when the list cannot be created.
     bool VistaLista(const CRectangulo& rcVentana, int disposicion, const CRectangulo& rcLista, int n,
                     CPartido* const* idas, CPartido* const* vueltas, bool repetir, bool soloIda);
@@ -108,7 +112,7 @@ protected:
 private:
     void CerrarWidgets();
 
-    CCabeceraRondas m_cabecera;
+    std::unique_ptr<CCabeceraRondas> m_pCabecera;
     CListaRonda m_listaRonda;
     CMarcadorEliminatoria m_marcador;
     CPanelEliminatoria m_aPaneles[kPaneles];

@@ -11,24 +11,9 @@
 #include "core/listaequipos.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
-#include "screens/competitions/widgets/filaclasificacion.h"
 #include "texts/tx_MIXED.h"
 
-namespace {
-
-CCompeticion* CompeticionListadaClasif(int32_t id)
-{
-    CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
-    return l && l->Existe(id) ? l->Buscar(id) : nullptr;
-}
-
-}  // namespace
-
 static const GFXW_MSGMAP_ENTRY kMapaPantallaClasificacion[] = {
-    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
-     GFXW_HANDLER(CPantallaClasificacion::OnElegirPais)},
-    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,
-     GFXW_HANDLER(CPantallaClasificacion::OnElegirDivision)},
     {GFX_EV_CLICK, CPantallaClasificacion::kIdSelector, CPantallaClasificacion::kIdSelector,
      GFXW_HANDLER(CPantallaClasificacion::OnSelector)},
     {GFX_EV_CLICK, 938, 938, GFXW_HANDLER(CPantallaClasificacion::OnPasarCompeticion)},
@@ -37,7 +22,8 @@ static const GFXW_MSGMAP_ENTRY kMapaPantallaClasificacion[] = {
     {GFX_EV_CLICK, kResultadoContinuar, kResultadoContinuar, GFXW_HANDLER(CPantallaClasificacion::OnVolver)},
     {0, 0, 0, nullptr},
 };
-const GFXW_MSGMAP CPantallaClasificacion::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaPantallaClasificacion};
+const GFXW_MSGMAP CPantallaClasificacion::gfxwMsgMap = {&CPantallaCompSelector::gfxwMsgMap,
+                                                          kMapaPantallaClasificacion};
 
 CKlbGFXDialog* CrearPantallaClasificacion()
 {
@@ -55,23 +41,13 @@ CPantallaClasificacion::~CPantallaClasificacion()
 
 int CPantallaClasificacion::Init(CRORIridow* padre, CEquipo* equipo, int)
 {
-    if (!equipo)
+    CEquipo* registro = nullptr;
+    if (!CrearPantallaComp(padre, equipo, kIdPantalla, "ayuda\\clasificacion.htm",
+                           "ayuda\\clasificacion.competicion.virtual.htm", tx_MIXED::TX_CLASIFICACION, registro))
         return 0;
-    m_nEquipo = static_cast<uint16_t>(equipo->m_nId);
-    CEquipo* registro = m_nEquipo && CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(m_nEquipo)
-                                                                       : nullptr;
-    if (!CrearDialogo(padre, kIdPantalla, registro))
-        return 0;
-    const bool virtual6004 = CompeticionListadaClasif(kLigaVirtual) != nullptr;
-    m_pszAyuda = virtual6004 ? "ayuda\\clasificacion.competicion.virtual.htm" : "ayuda\\clasificacion.htm";
-    SetFont("Dock8", false);
     Fondo().Create("Graficos\\comps\\fondo_001.jpg", 0, -1, GFXGetDepth());
     Invalidate(false);
-    m_CabeceraEquipo.Crear(this, m_nEquipo);
-    CrearTituloCompeticion(m_TituloCompeticion, this, m_nEquipo);
-    CrearCabeceraFecha(&m_Fecha, this);
-    Titulo().PonerTexto(tx_MIXED::TX_CLASIFICACION);
-    if (virtual6004)
+    if (CompeticionListada(kLigaVirtual))
         AbrirPagina(kLigaVirtual, 0);
     else
         m_Selector.Crear(this, 500, 128, kIdSelector, registro);
@@ -83,22 +59,12 @@ bool CPantallaClasificacion::AbrirPagina(uint16_t competicion, int indice)
 {
     if (!EsperarDatosCompeticionOnline("CVTDACompeticionClasificacion", competicion))
         return false;
-    CCompeticion* c = CompeticionListadaClasif(competicion);
+    CCompeticion* c = CompeticionListada(competicion);
     if (!c || !m_Pagina.Mostrar(*this, c, indice, m_nEquipo))
         return false;
     m_nCompeticion = competicion;
     SetData(static_cast<uintptr_t>(static_cast<uint32_t>(competicion) << 16 | static_cast<uint32_t>(indice & 0xFFFF)));
     return true;
-}
-
-void CPantallaClasificacion::OnElegirPais(CRORIridow* control)
-{
-    m_Selector.ElegirPais(control);
-}
-
-void CPantallaClasificacion::OnElegirDivision(CRORIridow* control)
-{
-    m_Selector.ElegirDivision(control);
 }
 
 void CPantallaClasificacion::OnSelector(CRORIridow*)

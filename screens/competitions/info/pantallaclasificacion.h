@@ -3,16 +3,12 @@
 #pragma once
 #include <cstdint>
 
-#include "app/graficosglobales.h"
-#include "app/klbgfxdialog.h"
-#include "app/selectores.h"
+#include "screens/competitions/info/pantallaselector.h"
 #include "screens/competitions/widgets/paginaspantalla.h"
 
-class CPantallaClasificacion : public CKlbGFXDialog {
+class CPantallaClasificacion : public CPantallaCompSelector {
 public:
     static constexpr int kIdPantalla = 921;
-    static constexpr uint32_t kIdSelector = 40;
-    static constexpr int kLigaVirtual = 6004;
 
     ~CPantallaClasificacion() override;
     // Builds the screen for the team (which must not be null); the handed-on value is not read. The
@@ -24,27 +20,18 @@ public:
     // then names the entry (competition << 16 | index).
     bool AbrirPagina(uint16_t competicion, int indice);
 
-    // Commands: the selector's flags and divisions, its own notice, and the leaving ones.
-    void OnElegirPais(CRORIridow* control);
-    void OnElegirDivision(CRORIridow* control);
+    // Commands: the selector's own notice and the leaving ones.
     void OnSelector(CRORIridow* control);
     void OnPasarCompeticion(CRORIridow* control);
     void OnVolver(CRORIridow* control);
 
-    CControlPaisDiv& Selector() { return m_Selector; }
     CPaginaClasificacionMostrada& Pagina() { return m_Pagina; }
-    uint16_t GetIdEquipo() const { return m_nEquipo; }
 
     const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
     static const GFXW_MSGMAP gfxwMsgMap;
 
 private:
-    CControlPaisDiv m_Selector;
-    CCabeceraJugador m_CabeceraEquipo;
-    CVentanaTexto m_TituloCompeticion;
-    CRORIridow m_Fecha;
     CPaginaClasificacionMostrada m_Pagina;
-    uint16_t m_nEquipo = 0;
     uint16_t m_nCompeticion = 0;  // the competition of the page shown
 };
 

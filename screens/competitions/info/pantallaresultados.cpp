@@ -20,7 +20,6 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/lienzo/fichero.h"
-#include "screens/competitions/widgets/filaclasificacion.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_klb8dlgordenacion.h"
 #include "texts/tx_pantallaresultados.h"
@@ -28,12 +27,6 @@
 namespace {
 
 constexpr uint16_t kPaisNingunoRes = 0xFFFF;
-
-CCompeticion* CompeticionListadaRes(int32_t id)
-{
-    CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
-    return l && l->Existe(id) ? l->Buscar(id) : nullptr;
-}
 
 bool SinPaisRes(uint16_t v)
 {
@@ -104,10 +97,6 @@ void CMenuCopas::GFXEvTimer(uint32_t id, uint32_t cuenta)
 // ---- the screen ----
 
 static const GFXW_MSGMAP_ENTRY kMapaPantallaResultados[] = {
-    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
-     GFXW_HANDLER(CPantallaResultados::OnElegirPais)},
-    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,
-     GFXW_HANDLER(CPantallaResultados::OnElegirDivision)},
     {GFX_EV_CLICK, CPantallaResultados::kIdSelector, CPantallaResultados::kIdSelector,
      GFXW_HANDLER(CPantallaResultados::OnSelector)},
     {GFX_EV_CLICK, CPantallaResultados::kIdBotonCopas, CPantallaResultados::kIdBotonCopas,
@@ -118,7 +107,7 @@ static const GFXW_MSGMAP_ENTRY kMapaPantallaResultados[] = {
     {GFX_EV_CLICK, kResultadoAtras, kResultadoAtras, GFXW_HANDLER(CPantallaResultados::OnVolver)},
     {0, 0, 0, nullptr},
 };
-const GFXW_MSGMAP CPantallaResultados::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaPantallaResultados};
+const GFXW_MSGMAP CPantallaResultados::gfxwMsgMap = {&CPantallaCompSelector::gfxwMsgMap, kMapaPantallaResultados};
 
 CKlbGFXDialog* CrearPantallaResultados()
 {
@@ -138,23 +127,12 @@ CPantallaResultados::~CPantallaResultados()
 
 int CPantallaResultados::Init(CRORIridow* padre, CEquipo* equipo, int valor)
 {
-    if (!equipo)
+    CEquipo* registro = nullptr;
+    if (!CrearPantallaComp(padre, equipo, kIdPantalla, "ayuda\\resultados.htm", "ayuda\\resultados.competicion.virtual.htm",
+                           tx_pantallaresultados::TEXT_RESULTADOS, registro))
         return 0;
-    m_nEquipo = static_cast<uint16_t>(equipo->m_nId);
-    CEquipo* registro = m_nEquipo && CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(m_nEquipo)
-                                                                       : nullptr;
-    if (!CrearDialogo(padre, kIdPantalla, registro))
-        return 0;
-    m_pszAyuda = CompeticionListadaRes(kSimuladorLiga) ? "ayuda\\resultados.competicion.virtual.htm"
-                                                       : "ayuda\\resultados.htm";
-    SetFont("Dock8", false);
-    m_CabeceraEquipo.Crear(this, m_nEquipo);
-    CrearTituloCompeticion(m_TituloCompeticion, this, m_nEquipo);
-    CrearCabeceraFecha(&m_Fecha, this);
-    Titulo().PonerTexto(tx_pantallaresultados::TEXT_RESULTADOS);
-
-    const int virtualId = CompeticionListadaRes(kSimuladorCopa) ? kSimuladorCopa
-                          : CompeticionListadaRes(kSimuladorLiga) ? kSimuladorLiga
+    const int virtualId = CPantallaCompSelector::CompeticionListada(kSimuladorCopa) ? kSimuladorCopa
+                          : CPantallaCompSelector::CompeticionListada(kLigaVirtual) ? kLigaVirtual
                                                                   : 0;
     if (virtualId) {
         AbrirPagina(static_cast<uint16_t>(virtualId), 0);
@@ -186,7 +164,7 @@ int CPantallaResultados::Init(CRORIridow* padre, CEquipo* equipo, int valor)
         m_Selector.Crear(this, 500, 128, kIdSelector, registro);
     }
     Invalidate(false);
-    if (valor != 0 && CompeticionListadaRes(valor))
+    if (valor != 0 && CPantallaCompSelector::CompeticionListada(valor))
         MostrarCompeticion(static_cast<uint16_t>(valor), 0);
     return 1;
 }
@@ -197,7 +175,7 @@ bool CPantallaResultados::AbrirPagina(uint16_t competicion, int indice)
         return false;
     m_Pagina.Liberar();
     m_nCompeticion = 0;
-    CCompeticion* c = CompeticionListadaRes(competicion);
+    CCompeticion* c = CPantallaCompSelector::CompeticionListada(competicion);
     if (!c || !m_Pagina.Mostrar(*this, c, indice, m_nEquipo))
         return false;
     m_nCompeticion = competicion;
@@ -206,7 +184,7 @@ bool CPantallaResultados::AbrirPagina(uint16_t competicion, int indice)
 
 bool CPantallaResultados::MostrarCompeticion(uint16_t competicion, int indice)
 {
-    CCompeticion* c = CompeticionListadaRes(competicion);
+    CCompeticion* c = CPantallaCompSelector::CompeticionListada(competicion);
     if (!c)
         return false;
     const bool abierta = AbrirPagina(competicion, indice);
@@ -251,7 +229,7 @@ std::vector<uint32_t> CPantallaResultados::OpcionesMenuCopas(int pais)
     const std::vector<int32_t> otras = IdsPorTipoRes(0xFFFF, 0xFFFF, 0xFFFF, 0, 0);
     auto anadir = [&opciones](const std::vector<int32_t>& ids, auto acepta) {
         for (int32_t id : ids) {
-            CCompeticion* c = CompeticionListadaRes(id);
+            CCompeticion* c = CPantallaCompSelector::CompeticionListada(id);
             if (!c || !acepta(c->GetDescriptor()))
                 continue;
             for (int k = 0; k < c->GetNumGrupos(); ++k)
@@ -267,7 +245,7 @@ std::vector<uint32_t> CPantallaResultados::OpcionesMenuCopas(int pais)
     auto mundial = [](const CDescriptorCompeticion& d) { return SinPaisRes(d.m_nArea) && SinPaisRes(d.m_nPais); };
     anadir(copas, delPais);
     anadir(otras, delPais);
-    CCompeticion* primeraLiga = ligas.empty() ? nullptr : CompeticionListadaRes(ligas.front());
+    CCompeticion* primeraLiga = ligas.empty() ? nullptr : CPantallaCompSelector::CompeticionListada(ligas.front());
     if (primeraLiga && primeraLiga->GetDescriptor().m_nArea != 0) {
         anadir(copas, continental);
         anadir(otras, continental);
@@ -309,7 +287,7 @@ void CPantallaResultados::AbrirMenuCopas()
         return;
     for (int i = 0; i < n; ++i) {
         const uint32_t v = opciones[static_cast<size_t>(i)];
-        CCompeticion* c = CompeticionListadaRes(static_cast<int32_t>(v >> 16));
+        CCompeticion* c = CPantallaCompSelector::CompeticionListada(static_cast<int32_t>(v >> 16));
         if (!c)
             continue;
         char nombre[500];
@@ -325,16 +303,6 @@ void CPantallaResultados::AbrirMenuCopas()
         boton->SetData(v);
     }
     m_Menu.SetTimer(CMenuCopas::kTimer, CMenuCopas::kPrimeraEspera_ms);
-}
-
-void CPantallaResultados::OnElegirPais(CRORIridow* control)
-{
-    m_Selector.ElegirPais(control);
-}
-
-void CPantallaResultados::OnElegirDivision(CRORIridow* control)
-{
-    m_Selector.ElegirDivision(control);
 }
 
 void CPantallaResultados::OnSelector(CRORIridow*)
@@ -370,7 +338,7 @@ void CPantallaResultados::OnOpcionMenu(CRORIridow* control)
     const int indice = static_cast<int>(v & 0xFFFF);
     if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
         s->EncolarSonido(kSonidoOpcion);
-    CCompeticion* c = CompeticionListadaRes(id);
+    CCompeticion* c = CPantallaCompSelector::CompeticionListada(id);
     // The control belongs to the menu: everything it needs is read before the menu goes.
     if (c && (!SinEmpezarRes(*c) || EsLigaNacionalRes(*c))) {
         CerrarMenuCopas();

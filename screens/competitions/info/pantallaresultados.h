@@ -6,11 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/graficosglobales.h"
-#include "app/klbgfxdialog.h"
-#include "app/selectores.h"
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/control.h"
+#include "screens/competitions/info/pantallaselector.h"
 #include "screens/competitions/widgets/paginaspantalla.h"
 
 class CCompeticion;
@@ -30,14 +28,12 @@ private:
     int m_nTicks = 0;
 };
 
-class CPantallaResultados : public CKlbGFXDialog {
+class CPantallaResultados : public CPantallaCompSelector {
 public:
     static constexpr int kIdPantalla = 920;
-    static constexpr uint32_t kIdSelector = 40;
     static constexpr uint32_t kIdBotonCopas = 30;
     static constexpr uint32_t kIdOpcionMenu = 2;
     static constexpr int kSimuladorCopa = 6005;
-    static constexpr int kSimuladorLiga = 6004;
     static constexpr int kSonidoOpcion = 76;
 
     ~CPantallaResultados() override;
@@ -56,8 +52,6 @@ public:
     void CerrarMenuCopas();
 
     // Commands.
-    void OnElegirPais(CRORIridow* control);
-    void OnElegirDivision(CRORIridow* control);
     void OnSelector(CRORIridow* control);
     void OnBotonCopas(CRORIridow* control);
     void OnOpcionMenu(CRORIridow* control);
@@ -70,7 +64,6 @@ public:
     // Where item i of n stands in the menu: the first n / 2 in the left column, the rest in the right.
     static CRectangulo RectOpcionMenu(int i, int n);
 
-    CControlPaisDiv& Selector() { return m_Selector; }
     CPaginaResultadosMostrada& Pagina() { return m_Pagina; }
     CMenuCopas& Menu() { return m_Menu; }
     int GetNumOpcionesMenu() const { return static_cast<int>(m_apOpciones.size()); }
@@ -81,7 +74,6 @@ public:
     CRORIridow& TrofeoInternacional() { return m_TrofeoInternacional; }
     CRORIridow& ArteTrofeos() { return m_ArteTrofeos; }
     CGFXButtonControl& BotonCopas() { return m_BotonCopas; }
-    uint16_t GetIdEquipo() const { return m_nEquipo; }
     uint16_t GetCompeticionMostrada() const { return m_nCompeticion; }
 
     const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
@@ -90,11 +82,7 @@ public:
 private:
     void BorrarOpcionesMenu();
 
-    CControlPaisDiv m_Selector;
     CPaginaResultadosMostrada m_Pagina;
-    CCabeceraJugador m_CabeceraEquipo;
-    CVentanaTexto m_TituloCompeticion;
-    CRORIridow m_Fecha;
     CRORIridow m_ArteTrofeos;
     CGFXSurface m_ImagenArte;
     CGFXButtonControl m_BotonCopas;
@@ -104,7 +92,6 @@ private:
     CGFXSurface m_ImagenTrofeo;
     CMenuCopas m_Menu;
     std::vector<std::unique_ptr<CGFXButtonControl>> m_apOpciones;
-    uint16_t m_nEquipo = 0;
     uint16_t m_nCompeticion = 0;  // the competition of the page shown
 };
 

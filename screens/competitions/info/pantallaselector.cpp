@@ -1,0 +1,53 @@
+// The part the results and standings screens share: their building and the selector's commands.
+#include "screens/competitions/info/pantallaselector.h"
+
+#include "competitions/competicion.h"
+#include "core/contexto.h"
+#include "core/listacompeticiones.h"
+#include "core/listaequipos.h"
+#include "screens/competitions/widgets/filaclasificacion.h"
+
+static const GFXW_MSGMAP_ENTRY kMapaPantallaCompSelector[] = {
+    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
+     GFXW_HANDLER(CPantallaCompSelector::OnElegirPais)},
+    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,
+     GFXW_HANDLER(CPantallaCompSelector::OnElegirDivision)},
+    {0, 0, 0, nullptr},
+};
+const GFXW_MSGMAP CPantallaCompSelector::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaPantallaCompSelector};
+
+CCompeticion* CPantallaCompSelector::CompeticionListada(int32_t id)
+{
+    CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
+    return l && l->Existe(id) ? l->Buscar(id) : nullptr;
+}
+
+bool CPantallaCompSelector::CrearPantallaComp(CRORIridow* padre, CEquipo* equipo, int idPantalla, const char* ayuda,
+                                              const char* ayudaVirtual, const char* titulo, CEquipo*& registro)
+{
+    registro = nullptr;
+    if (!equipo)
+        return false;
+    m_nEquipo = static_cast<uint16_t>(equipo->m_nId);
+    registro = m_nEquipo && CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(m_nEquipo)
+                                                            : nullptr;
+    if (!CrearDialogo(padre, idPantalla, registro))
+        return false;
+    m_pszAyuda = CompeticionListada(kLigaVirtual) ? ayudaVirtual : ayuda;
+    SetFont("Dock8", false);
+    m_CabeceraEquipo.Crear(this, m_nEquipo);
+    CrearTituloCompeticion(m_TituloCompeticion, this, m_nEquipo);
+    CrearCabeceraFecha(&m_Fecha, this);
+    Titulo().PonerTexto(titulo);
+    return true;
+}
+
+void CPantallaCompSelector::OnElegirPais(CRORIridow* control)
+{
+    m_Selector.ElegirPais(control);
+}
+
+void CPantallaCompSelector::OnElegirDivision(CRORIridow* control)
+{
+    m_Selector.ElegirDivision(control);
+}
