@@ -27,7 +27,6 @@
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/enlacepartido.h"
 #include "competitions/enlacepremios.h"
-#include "competitions/italia/enlaceitalia.h"
 #include "competitions/pretemporada.h"
 #include "core/enlaceclub.h"
 #include "core/enlacecompeticiones.h"
@@ -66,10 +65,6 @@ const std::map<std::string, const char*> kSinInstalar = {
     {"EnlacePantallasComp().m_pMostrarSorteo", "draw screen"},
     {"EnlacePantallasComp().m_pCrearPagina", "pages beyond the page makers' table"},
     {"EnlacePretemporada().m_pMostrarDialogo", "pre-season friendlies dialog"},
-    {"CKlbGFXDialog::s_pTienePagina", "results and standings screens (920, 921)"},
-    {"EnlaceAvisosItalia().m_pPaseRonda", "Italian and South American cups' notices"},
-    {"EnlaceAvisosItalia().m_pEliminacion", "Italian and South American cups' notices"},
-    {"EnlaceAvisosItalia().m_pFinal", "Italian and South American cups' notices"},
     {"CPantallasCompInfo::Enlace().m_pEquiposEnCompeticiones", "season information screens' content"},
     {"CPantallasCompInfo::Enlace().m_pComienzoLiga", "season information screens' content"},
     {"CPantallasCompInfo::Enlace().m_pCompeticiones", "season information screens' content"},
@@ -131,8 +126,8 @@ std::vector<CGanchoPrograma> Ganchos()
         KLB_GANCHO(EnlacePartido(), m_pProgresoAnalisis), KLB_GANCHO(EnlacePartido(), m_pPanelPrevio),
         KLB_GANCHO(EnlacePartido(), m_pEjecutarPantallas), KLB_GANCHO(EnlacePartido(), m_pJugar3D),
         KLB_GANCHO(EnlacePartido(), m_pEventoPantalla), KLB_GANCHO(EnlacePartido(), m_pMarcadorPantalla),
-        KLB_GANCHO(EnlaceAvisosItalia(), m_pPaseRonda), KLB_GANCHO(EnlaceAvisosItalia(), m_pEliminacion),
-        KLB_GANCHO(EnlaceAvisosItalia(), m_pFinal),
+        KLB_GANCHO(EnlaceAvisosCopa(), m_pPaseRonda), KLB_GANCHO(EnlaceAvisosCopa(), m_pEliminacion),
+        KLB_GANCHO(EnlaceAvisosCopa(), m_pFinal),
         KLB_GANCHO(EnlacePantallasComp(), m_pMostrarPantallaCompeticion),
         KLB_GANCHO(EnlacePantallasComp(), m_pMostrarSorteo), KLB_GANCHO(EnlacePantallasComp(), m_pEnviarSorteoOnline),
         KLB_GANCHO(EnlacePantallasComp(), m_pMensajePersonaje), KLB_GANCHO(EnlacePantallasComp(), m_pCrearPagina),
@@ -199,8 +194,8 @@ const CTablaGanchos kTablas[] = {
     {"competitions/enlacepremios.h", "EnlacePremios()"},
     {"competitions/pretemporada.h", "EnlacePretemporada()"},
     {"competitions/enlacepartido.h", "EnlacePartido()"},
-    {"competitions/italia/enlaceitalia.h", "EnlaceAvisosItalia()"},
     {"competitions/enlacepantallascomp.h", "EnlacePantallasComp()"},
+    {"competitions/enlacepantallascomp.h", "EnlaceAvisosCopa()"},
     {"core/enlacecompeticiones.h", "EnlaceCompeticiones()"},
     {"core/enlacecompeticionesequipo.h", "EnlaceCompeticionesEquipo()"},
     {"core/enlaceclub.h", "EnlaceClub()"},
@@ -242,7 +237,15 @@ std::set<std::string> GanchosDeclarados()
         for (size_t p = texto.find(marca); p != std::string::npos; p = texto.find(marca, p + 1)) {
             const std::string campo = IdentificadorEn(texto, p + 2);
             if (*t.acceso) {
-                nombres.insert(std::string(t.acceso) + "." + campo);
+                // A header may hold more than one table: a hook belongs to the struct opened before it.
+                const std::string acceso = t.acceso;
+                if (acceso.find("::") == std::string::npos) {
+                    const size_t tabla = texto.rfind("\nstruct ", p);
+                    const std::string duena = tabla == std::string::npos ? "" : IdentificadorEn(texto, tabla + 8);
+                    if (duena != "C" + acceso.substr(0, acceso.size() - 2))
+                        continue;
+                }
+                nombres.insert(acceso + "." + campo);
                 continue;
             }
             // A static hook belongs to the last class opened before it.
@@ -298,7 +301,7 @@ protected:
         EnlacePremios() = m_Premios;
         EnlacePretemporada() = m_Pretemporada;
         EnlacePartido() = m_Partido;
-        EnlaceAvisosItalia() = m_Italia;
+        EnlaceAvisosCopa() = m_Avisos;
         EnlacePantallasComp() = m_PantallasComp;
         EnlaceCompeticiones() = m_Competiciones;
         EnlaceCompeticionesEquipo() = m_CompeticionesEquipo;
@@ -323,7 +326,7 @@ protected:
     CEnlacePremios m_Premios = EnlacePremios();
     CEnlacePretemporada m_Pretemporada = EnlacePretemporada();
     CEnlacePartido m_Partido = EnlacePartido();
-    CEnlaceAvisosItalia m_Italia = EnlaceAvisosItalia();
+    CEnlaceAvisosCopa m_Avisos = EnlaceAvisosCopa();
     CEnlacePantallasComp m_PantallasComp = EnlacePantallasComp();
     CEnlaceCompeticiones m_Competiciones = EnlaceCompeticiones();
     CEnlaceCompeticionesEquipo m_CompeticionesEquipo = EnlaceCompeticionesEquipo();
