@@ -318,6 +318,7 @@ void CControlPartido::ReglasDesdePartido()
     m_bReglaReservada = p->m_bReglaReservada;
     m_nReservado = p->m_nReservado;
     m_bCampoNeutral = p->m_bCampoNeutral;
+    m_bGolesFueraTrasProrroga = p->m_bGolesFueraTrasProrroga;
     m_anIda[0] = p->m_nIdaLocal;
     m_anIda[1] = p->m_nIdaVisitante;
     m_anIda[2] = p->m_nIdaLocal2;
@@ -623,6 +624,7 @@ void CControlPartido::LiquidarRapido()
     p->m_aEventos.RemoveAll();
     int goles[2] = {}, prorroga[2] = {}, penaltis[2] = {};
     p->m_bCampoNeutral = m_bCampoNeutral;
+    p->m_bGolesFueraTrasProrroga = m_bGolesFueraTrasProrroga;
     p->m_nIdaLocal = static_cast<uint8_t>(m_anIda[0]);
     p->m_nIdaVisitante = static_cast<uint8_t>(m_anIda[1]);
     p->m_nIdaLocal2 = static_cast<uint8_t>(m_anIda[2]);
@@ -797,6 +799,8 @@ int CControlPartido::Ganador() const
     vivo.m_bPenaltisJugados = m_bPenaltisJugados;
     vivo.m_bPenaltis = m_bPenaltis;
     vivo.m_bCampoNeutral = m_bCampoNeutral;
+    vivo.m_bGolesFueraTrasProrroga = m_bGolesFueraTrasProrroga;
+    vivo.m_bProrrogaJugada = m_bProrrogaJugada;
     vivo.m_nIdaLocal = static_cast<uint8_t>(m_anIda[0]);
     vivo.m_nIdaVisitante = static_cast<uint8_t>(m_anIda[1]);
     return vivo.Ganador();

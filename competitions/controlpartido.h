@@ -168,6 +168,7 @@ public:
     uint8_t m_bProrrogaJugada = 0;
     uint8_t m_bPenaltisJugados = 0;
     uint8_t m_bCampoNeutral = 0;
+    uint8_t m_bGolesFueraTrasProrroga = 0;  // away goals decide a level tie only after extra time
     int32_t m_anIda[4] = {255, 255, 255, 255};  // first-leg home, away, and the second pair
     int32_t m_nNieve = 0;
     int32_t m_nLluvia = 0;

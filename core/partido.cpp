@@ -45,6 +45,7 @@ void CPartido::Copiar(const CPartido& o)
     m_nContadorVisitante = o.m_nContadorVisitante;
     m_nSuplentes = o.m_nSuplentes;
     m_bCampoNeutral = o.m_bCampoNeutral;
+    m_bGolesFueraTrasProrroga = o.m_bGolesFueraTrasProrroga;
     m_nIdaLocal = o.m_nIdaLocal;
     m_nIdaVisitante = o.m_nIdaVisitante;
     m_nIdaLocal2 = o.m_nIdaLocal2;
@@ -226,7 +227,10 @@ int CPartido::Ganador() const
     const int V = m_nIdaVisitante;
     if (L + h != V + a)
         return L + h > V + a ? 1 : 2;
-    if (!m_bCampoNeutral) {
+    // Away goals count unless the venue is neutral; in a tie that counts them only after extra
+    // time, a level aggregate at full time stays open for extra time.
+    const bool golesFuera = !m_bCampoNeutral && (!m_bGolesFueraTrasProrroga || m_bProrrogaJugada);
+    if (golesFuera) {
         // Away goals: the home side's were scored in the first leg, the away side's today.
         if (L != a)
             return L > a ? 1 : 2;

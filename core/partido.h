@@ -101,6 +101,9 @@ public:
     int32_t m_nSuplentes = 7;            // substitutes named; competitions set 5 before play
     int32_t m_anReglas[4] = {3, 1, 3, 1};  // match-rule values, carried
     uint8_t m_bCampoNeutral = 0;         // a two-legged tie is decided without away goals
+    // A two-legged tie level on aggregate at full time goes to extra time; away goals decide only
+    // once it has been played (stored with the neutral-venue flag, in its byte's second bit).
+    uint8_t m_bGolesFueraTrasProrroga = 0;
     uint8_t m_nIdaLocal = kSinIda;       // first-leg goals of today's home side; 255 no first leg
     uint8_t m_nIdaVisitante = kSinIda;   // first-leg goals of today's away side; 255 no first leg
     uint8_t m_nIdaLocal2 = kSinIda;      // a second first-leg pair, carried

@@ -2,7 +2,9 @@
 //
 // Full record (little-endian; a flag is a byte 0 or 1; n events, k incidents,
 // h and a statistics entries):
-//    0 u8 neutral venue          1 u8 watched             2 u32 day-change bits
+//    0 u8 tie rules: 1 neutral venue, 2 away goals only after extra time (records written
+//         before the second rule existed hold 0 or 1 there and read as they were)
+//                                1 u8 watched             2 u32 day-change bits
 //    6 u8 first-leg home         7 u8 first-leg away      8 u8, 9 u8 second first-leg pair
 //   10 u16 home id              12 u16 away id           14 u8, 15 u8 goals home, away
 //   16 u8 played                17 u16, 19 u16 the two carried numbers
@@ -159,6 +161,10 @@ struct CEscritura {
     }
     void Bandera(uint8_t valor) { f.WriteOrThrow(ByteBandera(valor)); }
     void BanderaAmplia(uint8_t valor) { Bandera(valor); }
+    void ReglasEliminatoria(uint8_t neutral, uint8_t fueraTrasProrroga)
+    {
+        f.WriteOrThrow(static_cast<uint8_t>(ByteBandera(neutral) | ByteBandera(fueraTrasProrroga) << 1));
+    }
     void Terreno(int32_t terreno) { f.WriteOrThrow(ByteTerreno(terreno)); }
     void Eventos(const CListaEventosPartido& eventos) { EscribirEventos(f, eventos); }
     void Incidencias(const CListaIncidenciasPartido& lista) { EscribirIncidencias(f, lista); }
@@ -183,6 +189,13 @@ struct CLectura {
     // A flag is set by the byte 1; the golden goal and the night by any non-zero byte.
     void Bandera(uint8_t& campo) { campo = Byte() == 1 ? 1 : 0; }
     void BanderaAmplia(uint8_t& campo) { campo = Byte() != 0 ? 1 : 0; }
+    // The tie rules' byte: the writer gives 0 to 3; any other value sets neither rule.
+    void ReglasEliminatoria(uint8_t& neutral, uint8_t& fueraTrasProrroga)
+    {
+        const uint8_t b = Byte();
+        neutral = b <= 3 ? (b & 1) : 0;
+        fueraTrasProrroga = b <= 3 ? (b >> 1) & 1 : 0;
+    }
     // The writer never gives another value; a damaged byte reads as a normal pitch.
     void Terreno(int32_t& terreno)
     {
@@ -212,7 +225,7 @@ void RecorrerCampos(Recorrido& r, Partido& p, EFormaPartido forma)
     const bool completa = forma == EFormaPartido::Completa;
     const bool clasificacion = forma == EFormaPartido::Clasificacion;
 
-    r.Bandera(p.m_bCampoNeutral);
+    r.ReglasEliminatoria(p.m_bCampoNeutral, p.m_bGolesFueraTrasProrroga);
     if (completa) {
         r.Bandera(p.m_bVer);
         r.Campo(p.m_nCambiosDia);

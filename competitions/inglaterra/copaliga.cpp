@@ -272,8 +272,8 @@ bool CCopaLigaInglesa::JugarRonda(const CNXDate& fecha, bool preparar, bool& jug
                     q.m_nIdaLocal = q.m_nIdaLocal2 = p.m_nGolesVisitante;
                     q.m_nIdaVisitante = q.m_nIdaVisitante2 = p.m_nGolesLocal;
                     // A level aggregate is never settled by away goals at full time: extra time,
-                    // then penalties.
-                    q.m_bCampoNeutral = 1;
+                    // then the goals scored away, then penalties.
+                    q.m_bGolesFueraTrasProrroga = 1;
                 }
                 q.CalcularTaquilla(valor, -1, -1, cuarto);
                 CContextoJuego::m_nCambiosDia |= dosPartidos ? 0x2u : 0x8u;

@@ -16,10 +16,10 @@
 
 CDivisionIng::CDivisionIng(const int32_t& id, const CEntradaCalendario* tabla, const uint16_t* equipos,
                            const char* etiqueta, const char* prefijo, int directos, int descensos, int reservados,
-                           bool sinGolesFuera, const CTextos& textos)
+                           bool fueraTrasProrroga, const CTextos& textos)
     : CPremierBase(id, tabla, kNumEquipos * (kNumEquipos - 1)), m_szEtiqueta(etiqueta), m_szPrefijo(prefijo),
       m_pEquiposIniciales(equipos), m_nDirectos(directos), m_nDescensos(descensos), m_nReservados(reservados),
-      m_bSinGolesFuera(sinGolesFuera), m_Textos(textos)
+      m_bFueraTrasProrroga(fueraTrasProrroga), m_Textos(textos)
 {
 }
 
@@ -136,7 +136,7 @@ bool CDivisionIng::DecidirAscensos(const CNXDate& fecha, bool preparar)
     if (m_anAscendidos[m_nDirectos] || !(m_anPlayOff[0] && m_anPlayOff[1] && m_anPlayOff[2] && m_anPlayOff[3]))
         return false;
     uint16_t ganador = 0;
-    const bool jugado = m_PlayOff.Jugar(fecha, preparar, m_anPlayOff, m_bSinGolesFuera, &ganador);
+    const bool jugado = m_PlayOff.Jugar(fecha, preparar, m_anPlayOff, m_bFueraTrasProrroga, &ganador);
     if (ganador)
         m_anAscendidos[m_nDirectos] = ganador;
     return jugado;

@@ -23,7 +23,7 @@ public:
     };
 
     CDivisionIng(const int32_t& id, const CEntradaCalendario* tabla, const uint16_t* equipos, const char* etiqueta,
-                 const char* prefijo, int directos, int descensos, int reservados, bool sinGolesFuera,
+                 const char* prefijo, int directos, int descensos, int reservados, bool fueraTrasProrroga,
                  const CTextos& textos);
 
     // Second construction step: places cleared, the initial entrants, the fixed calendar, weeks.
@@ -94,7 +94,7 @@ protected:
     int m_nDirectos;     // clubs promoted directly (2 or 3)
     int m_nDescensos;    // clubs relegated (3, 4 or none)
     int m_nReservados;   // reserved bytes of the saved record
-    bool m_bSinGolesFuera;
+    bool m_bFueraTrasProrroga;  // the play-offs count away goals only after extra time
     const CTextos& m_Textos;
     uint16_t m_anAscendidos[4] = {};
     uint16_t m_anPlayOff[4] = {};

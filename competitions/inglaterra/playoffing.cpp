@@ -73,7 +73,8 @@ int CPlayOffIng::Estado() const
     return f.m_nLocal && f.m_nVisitante ? 2 : 1;
 }
 
-bool CPlayOffIng::Jugar(const CNXDate& fecha, bool preparar, const uint16_t* plazas, bool sinGolesFuera, uint16_t* ganador)
+bool CPlayOffIng::Jugar(const CNXDate& fecha, bool preparar, const uint16_t* plazas, bool fueraTrasProrroga,
+                        uint16_t* ganador)
 {
     if (!Listas())
         return false;
@@ -86,7 +87,7 @@ bool CPlayOffIng::Jugar(const CNXDate& fecha, bool preparar, const uint16_t* pla
         for (int s = 0; s < 2; ++s) {
             for (CPartido* p : {&m_aIda[s], &m_aVuelta[s]}) {
                 p->Copiar(CPartido());
-                p->m_bCampoNeutral = sinGolesFuera ? 1 : 0;
+                p->m_bGolesFueraTrasProrroga = fueraTrasProrroga ? 1 : 0;
             }
             m_aIda[s].m_nLocal = casaIda[s];
             m_aIda[s].m_nVisitante = fueraIda[s];
@@ -96,7 +97,7 @@ bool CPlayOffIng::Jugar(const CNXDate& fecha, bool preparar, const uint16_t* pla
             m_aVuelta[s].m_nEstadio = Entorno::EstadioDeEquipo(fueraIda[s]);
         }
         m_aFinal[0].Copiar(CPartido());
-        m_aFinal[0].m_bCampoNeutral = sinGolesFuera ? 1 : 0;
+        m_aFinal[0].m_bGolesFueraTrasProrroga = fueraTrasProrroga ? 1 : 0;
         m_FechaIda = BuscarFecha(fecha, plazas, 4);
         CNXDate siguiente = m_FechaIda;
         siguiente.SumarDias(1);

@@ -26,10 +26,12 @@ public:
     bool Listas() const { return m_aIda.GetNum() == 2 && m_aFinal.GetNum() == 1 && m_aVuelta.GetNum() == 2; }
 
     // One date of the play-offs: `plazas` the four clubs in table order (the semi-finals are
-    // plazas[0] against plazas[3] and plazas[1] against plazas[2]); `sinGolesFuera` settles a
-    // level aggregate without away goals. The final's winner goes into *ganador in the play pass.
+    // plazas[0] against plazas[3] and plazas[1] against plazas[2]); with `fueraTrasProrroga` a
+    // level aggregate goes to extra time and only then to the goals scored away, else away goals
+    // decide it at full time. The final's winner goes into *ganador in the play pass.
     // True when a play-off match was prepared or played.
-    bool Jugar(const CNXDate& fecha, bool preparar, const uint16_t* plazas, bool sinGolesFuera, uint16_t* ganador);
+    bool Jugar(const CNXDate& fecha, bool preparar, const uint16_t* plazas, bool fueraTrasProrroga,
+               uint16_t* ganador);
     // 0 not set up, 1 set up, 2 both finalists known, 3 final played.
     int Estado() const;
 

@@ -243,6 +243,32 @@ TEST(PartidoFlujo, BytesMapAsTheFormatSays)
     EXPECT_EQ(q.m_bNoche, 1);
 }
 
+TEST(PartidoFlujo, TheTieRulesShareTheFirstByte)
+{
+    // Neutral venue in the first bit, away goals only after extra time in the second; a record
+    // saved before the second rule existed holds 0 or 1 and reads as it was written.
+    const struct {
+        uint8_t byte, neutral, fueraTrasProrroga;
+    } casos[] = {{0, 0, 0}, {1, 1, 0}, {2, 0, 1}, {3, 1, 1}, {4, 0, 0}, {0xFF, 0, 0}};
+    for (const auto& c : casos) {
+        std::vector<uint8_t> b = Bytes(CPartido());
+        b[0] = c.byte;
+        CPartido q = Lleno();
+        ASSERT_TRUE(Leer(b, q)) << int(c.byte);
+        EXPECT_EQ(q.m_bCampoNeutral, c.neutral) << int(c.byte);
+        EXPECT_EQ(q.m_bGolesFueraTrasProrroga, c.fueraTrasProrroga) << int(c.byte);
+        if (c.byte <= 3)
+            EXPECT_EQ(Bytes(q)[0], c.byte) << "written back as read";
+    }
+    // The rule travels with the record in the online forms too, and is copied with it.
+    CPartido p;
+    p.m_bGolesFueraTrasProrroga = 1;
+    EXPECT_EQ(Bytes(p)[0], 2);
+    EXPECT_EQ(Bytes(p, EFormaPartido::Clasificacion)[0], 2);
+    const CPartido copia(p);
+    EXPECT_EQ(copia.m_bGolesFueraTrasProrroga, 1);
+}
+
 TEST(PartidoFlujo, OnlineFormsCarryTheirGroupsOnly)
 {
     const CPartido p = Lleno();

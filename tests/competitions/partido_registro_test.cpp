@@ -129,6 +129,7 @@ struct CasoGanador {
     const char* que;
     uint8_t penaltis, neutral, idaL, idaV, h, a, jugados, pl, pv;
     int ganador;
+    uint8_t fueraTrasProrroga = 0, prorrogaJugada = 0;
 };
 
 TEST(PartidoRegistro, TheWinnerOfAMatchOrTie)
@@ -151,11 +152,23 @@ TEST(PartidoRegistro, TheWinnerOfAMatchOrTie)
         {"neutral venue: no away goals", 1, 1, 2, 3, 1, 0, 0, 0, 0, 0},
         {"neutral venue, 1-0 then 1-0: the shoot-out", 1, 1, 0, 1, 1, 0, 1, 3, 1, 1},
         {"neutral venue, aggregate", 1, 1, 2, 0, 0, 1, 0, 0, 0, 1},
+        // Away goals only after extra time. First leg 2-1 for today's away side, today 1-0: 2-2
+        // on aggregate, and the home side scored 1 away against none.
+        {"after extra time: level at full time goes to extra time", 1, 0, 1, 2, 1, 0, 0, 0, 0, 0, 1, 0},
+        {"after extra time: then the home side's away goal", 1, 0, 1, 2, 1, 0, 0, 0, 0, 1, 1, 1},
+        // First leg 1-1, today 2-2 after extra time: the away side scored 2 away, the home side 1.
+        {"after extra time: 1-1 then 2-2, the away side", 1, 0, 1, 1, 2, 2, 0, 0, 0, 2, 1, 1},
+        {"after extra time: 1-1 then 1-1, no shoot-out yet", 1, 0, 1, 1, 1, 1, 0, 0, 0, 0, 1, 1},
+        {"after extra time: 1-1 then 1-1, 3-4 shoot-out", 1, 0, 1, 1, 1, 1, 1, 3, 4, 2, 1, 1},
+        {"after extra time at a neutral venue: still no away goals", 1, 1, 1, 1, 2, 2, 0, 0, 0, 0, 1, 1},
+        {"extra time played, plain rule: the away goals as ever", 1, 0, 1, 2, 1, 0, 0, 0, 0, 1, 0, 1},
     };
     for (const CasoGanador& c : casos) {
         CPartido p;
         p.m_bPenaltis = c.penaltis;
         p.m_bCampoNeutral = c.neutral;
+        p.m_bGolesFueraTrasProrroga = c.fueraTrasProrroga;
+        p.m_bProrrogaJugada = c.prorrogaJugada;
         p.m_nIdaLocal = c.idaL;
         p.m_nIdaVisitante = c.idaV;
         p.m_nGolesLocal = c.h;

@@ -100,6 +100,35 @@ TEST_F(CopaLigaIng, SorteoDeLaPrimeraRondaYTextos)
     EXPECT_TRUE(c.TienePartido(CNXDate(12, 10, 2000), 305)) << "pool 6 enters round 3";
 }
 
+// A two-legged round: a level aggregate goes to extra time, then to the goals scored away, then
+// to penalties; never to the away goals at full time.
+TEST_F(CopaLigaIng, GolesFueraSoloTrasLaProrroga)
+{
+    CCopaLigaInglesa c;
+    ASSERT_TRUE(c.ProcesarFecha(CNXDate(10, 8, 2000), true));
+    for (CPartido& ida : c.Partidos(0))
+        Jugado(ida, 1, 1);
+    c.ProcesarFecha(CNXDate(25, 8, 2000), true);
+    CPartido vuelta = c.PartidosVuelta(0)[0];
+    EXPECT_EQ(vuelta.m_bGolesFueraTrasProrroga, 1);
+    EXPECT_EQ(vuelta.m_bCampoNeutral, 0);
+    EXPECT_EQ(vuelta.m_nIdaLocal, 1);
+    EXPECT_EQ(vuelta.m_nIdaVisitante, 1);
+    // 1-1, then 2-2 at full time: level, away goals 1 against 2 not counted yet.
+    Jugado(vuelta, 2, 2);
+    EXPECT_EQ(vuelta.Ganador(), 0);
+    // Still 2-2 after extra time: the away club scored two goals away, the home club one.
+    vuelta.m_bProrrogaJugada = 1;
+    EXPECT_EQ(vuelta.Ganador(), 2);
+    // 1-1 after extra time: one goal away each, and penalties decide.
+    Jugado(vuelta, 1, 1);
+    EXPECT_EQ(vuelta.Ganador(), 0);
+    vuelta.m_bPenaltisJugados = 1;
+    vuelta.m_nPenaltisLocal = 5;
+    vuelta.m_nPenaltisVisitante = 4;
+    EXPECT_EQ(vuelta.Ganador(), 1);
+}
+
 TEST_F(CopaLigaIng, Registro)
 {
     CCopaLigaInglesa c;

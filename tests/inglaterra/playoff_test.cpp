@@ -135,9 +135,9 @@ TEST_F(PlayOffIng, SegundaDivisionDePrincipioAFin)
     EXPECT_EQ(suben[2], 339);
 }
 
-// The same semi-final score in the Third Division is not settled by away goals: it goes on to
-// extra time and penalties.
-TEST_F(PlayOffIng, TerceraSinGolesFuera)
+// The same semi-final score in the Third Division is not settled by away goals at full time: it
+// goes on to extra time, and only then do the goals scored away count, then penalties.
+TEST_F(PlayOffIng, TerceraGolesFueraSoloTrasLaProrroga)
 {
     auto* third = Anadir<CThirdDivision>(1006);
     ASSERT_NE(third, nullptr);
@@ -157,13 +157,25 @@ TEST_F(PlayOffIng, TerceraSinGolesFuera)
     Jugado(po.m_aIda[1], 1, 1);
     third->ProcesarFecha(po.m_FechaIda, false);
     third->ProcesarFecha(po.m_FechaVuelta, true);
+    EXPECT_EQ(po.m_aVuelta[0].m_bGolesFueraTrasProrroga, 1);
+    EXPECT_EQ(po.m_aVuelta[0].m_bCampoNeutral, 0);
+    // 369 won the first leg 2-1 at home, where 359 scored one goal away; 359 wins the second 1-0.
     CPartido a = po.m_aVuelta[0];
     Jugado(a, 1, 0);
-    EXPECT_EQ(a.Ganador(), 0) << "2-2 on aggregate stays open despite the away goal";
-    a.m_bPenaltisJugados = 1;
-    a.m_nPenaltisLocal = 3;
-    a.m_nPenaltisVisitante = 4;
-    EXPECT_EQ(a.Ganador(), 2) << "the shoot-out decides";
+    EXPECT_EQ(a.Ganador(), 0) << "2-2 on aggregate at full time goes to extra time despite the away goal";
+    // Extra time without a goal: now 359's goal away against none sends it through.
+    CPartido b = a;
+    b.m_bProrrogaJugada = 1;
+    EXPECT_EQ(b.Ganador(), 1);
+    // A goal each in extra time: 3-3, one goal away each, and the shoot-out decides.
+    CPartido c = a;
+    Jugado(c, 2, 1);
+    c.m_bProrrogaJugada = 1;
+    EXPECT_EQ(c.Ganador(), 0);
+    c.m_bPenaltisJugados = 1;
+    c.m_nPenaltisLocal = 3;
+    c.m_nPenaltisVisitante = 4;
+    EXPECT_EQ(c.Ganador(), 2) << "the shoot-out decides";
     EXPECT_EQ(third->TemporadaCerrada(), false);
     CListaIdsEquipo bajan;
     third->GetDescendidos(bajan);
