@@ -81,6 +81,8 @@ void CPretemporada::PonerFechas()
 {
     for (int k = 0; k < kNumFechas; ++k)
         m_aFechas[k] = FechaDeTemporada(CNXDate(kPretFechasBase[k][0], kPretFechasBase[k][1], 2000));
+    // A season that changes late moves the five dates past the day of the change together.
+    AjustarSolapeTemporada(m_aFechas, kNumFechas);
 }
 
 bool CPretemporada::ReservarDatos(bool liberar)

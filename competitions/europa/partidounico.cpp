@@ -5,6 +5,7 @@
 #include <new>
 
 #include "competitions/actualizacion.h"
+#include "competitions/diaslibres.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/enlacepartido.h"
 #include "competitions/entorno.h"
@@ -95,6 +96,15 @@ bool CCopaPartidoUnico::ProcesarFecha(const CNXDate& fecha, bool preparar)
     if (!m_pPartido || !(fecha == m_Fecha) || (m_pPartido->m_bJugado && m_nCampeon))
         return false;
     CPartido& p = *m_pPartido;
+    // A finalist who plays another competition that day (a league that opens on the date the
+    // match moved to) sends the match to the next day both are free.
+    const uint16_t finalistas[2] = {p.m_nLocal, p.m_nVisitante};
+    if (preparar && !p.m_bJugado && JuegaOtraCompeticion(fecha, finalistas, 2, this)) {
+        CNXDate siguiente = fecha;
+        siguiente.SumarDias(1);
+        m_Fecha = PrimerDiaLibre(siguiente, finalistas, 2, this);
+        return false;
+    }
     // A side without a club (no finalist known, or a club without a record) loses to one with it.
     const bool local = p.m_nLocal && Entorno::ExisteEquipo(p.m_nLocal);
     const bool visitante = p.m_nVisitante && Entorno::ExisteEquipo(p.m_nVisitante);
@@ -158,10 +168,13 @@ bool CCopaPartidoUnico::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppT
         return false;
     PonerFinalistas(r->m_nCampeonLiga, r->m_nEquipoCopa);
     CrearPartido();
-    // The new edition: no champion yet, and the match on the built-in date of the season under way.
+    // The new edition: no champion yet, and the match on the built-in date of the season under way,
+    // moved past the day of a late change.
     m_nCampeon = 0;
     m_nSubcampeon = 0;
-    m_Fecha = FechaDeTemporada(CNXDate(m_Datos.m_nDia, m_Datos.m_nMes, m_Datos.m_nAno));
+    CNXDate fecha = FechaDeTemporada(CNXDate(m_Datos.m_nDia, m_Datos.m_nMes, m_Datos.m_nAno));
+    AjustarSolapeTemporada(&fecha, 1);
+    m_Fecha = fecha;
     delete r;
     *ppTraspaso = nullptr;
     return true;

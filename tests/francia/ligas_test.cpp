@@ -77,13 +77,17 @@ TEST_F(LigasFrancia, CalendariosEnSusFechas)
         }
         EXPECT_EQ(static_cast<int>(parejas.size()), c.equipos * (c.equipos - 1));
     }
-    // Second division: matchdays 33 and 34 both on 28 March 2001, twenty matches that day.
+    // Second division: matchday 33 on 28 March 2001 and matchday 34 the day after, so that no
+    // club plays twice on one day; ten matches each day.
     EXPECT_EQ(*segunda.FechaPartido(32, 0), CNXDate(28, 3, 2001));
-    EXPECT_EQ(*segunda.FechaPartido(33, 9), CNXDate(28, 3, 2001));
-    int ese = 0;
-    for (int i = 0; i < 380; ++i)
+    EXPECT_EQ(*segunda.FechaPartido(33, 9), CNXDate(29, 3, 2001));
+    int ese = 0, siguiente = 0;
+    for (int i = 0; i < 380; ++i) {
         ese += *segunda.GetFecha(i) == CNXDate(28, 3, 2001) ? 1 : 0;
-    EXPECT_EQ(ese, 20);
+        siguiente += *segunda.GetFecha(i) == CNXDate(29, 3, 2001) ? 1 : 0;
+    }
+    EXPECT_EQ(ese, 10);
+    EXPECT_EQ(siguiente, 10);
     // A matchday closes the day after its latest date; a date before it belongs to it.
     EXPECT_EQ(primera.GetFechaJornadaLiga(1), CNXDate(11, 8, 2000));
     EXPECT_EQ(primera.GetJornadaDeFechaLiga(CNXDate(10, 8, 2000)), 1);

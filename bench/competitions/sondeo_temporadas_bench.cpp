@@ -1,0 +1,104 @@
+// The whole-world probe: three headless seasons of every country's competitions on the full
+// sample world, as a new game makes them, played the way the season loop plays them. It reports
+// the time of the three seasons and fails (with what it saw, on the error output) when a
+// competition that named a champion names none in a later season, when a new calendar starts
+// before the day of its change, or when a club plays two matches on one day.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "club/instalarclub.h"
+#include "competitions/enlacecompeticionesequipojuego.h"
+#include "competitions/enlacecompeticionesjuego.h"
+#include "competitions/enlacepartidoequipo.h"
+#include "competitions/listacompeticiones.h"
+#include "core/archivofdi.h"
+#include "core/cargabasedatos.h"
+#include "core/contexto.h"
+#include "core/listaequipos.h"
+#include "core/opciones.h"
+#include "platform/win/crt.h"
+#include "platform/win/rutas.h"
+#include "tests/comun/sondeo_temporadas.h"
+#include "tools/makeworld/mundo.h"
+
+namespace {
+
+// The full sample world in a temporary folder, removed when the program ends.
+class CMundoSondeo {
+public:
+    CMundoSondeo()
+    {
+        std::string plantilla = (std::filesystem::temp_directory_path() / "klb-bench-sondeo-XXXXXX").string();
+        if (!::mkdtemp(plantilla.data()))
+            return;
+        m_sCarpeta = plantilla;
+        SetCarpetaJuego(m_sCarpeta);
+        std::filesystem::create_directories(std::filesystem::path(m_sCarpeta) / "actliga");
+        CrearContextoJuego();
+        m_bListo = GenerarMundo(COpcionesMundo());
+        DestruirContextoJuego();
+        InstalarEnlaceCompeticiones();
+        InstalarEnlaceCompeticionesEquipo();
+        InstalarPasosEquipoPartido();
+        InstalarClub();
+    }
+    ~CMundoSondeo()
+    {
+        std::error_code ec;
+        if (!m_sCarpeta.empty())
+            std::filesystem::remove_all(m_sCarpeta, ec);
+    }
+    CMundoSondeo(const CMundoSondeo&) = delete;
+    CMundoSondeo& operator=(const CMundoSondeo&) = delete;
+    bool Listo() const { return m_bListo; }
+
+private:
+    std::string m_sCarpeta;
+    bool m_bListo = false;
+};
+
+void BM_SondeoTresTemporadasMundo(benchmark::State& estado)
+{
+    static CMundoSondeo mundo;
+    if (!mundo.Listo()) {
+        estado.SkipWithError("the sample world could not be written");
+        return;
+    }
+    int fallos = 0, partidos = 0;
+    for (auto _ : estado) {
+        klb_srand(2003);
+        CrearContextoJuego();
+        if (!CargarBaseDatos() || !CContextoJuego::m_pFechasConvocatoria->Cargar()) {
+            DestruirContextoJuego();
+            estado.SkipWithError("the database could not be loaded");
+            return;
+        }
+        COpciones& opciones = *CContextoJuego::m_pOpciones;
+        opciones.SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
+        opciones.SetOpcion(OPCION_PREMIOS_MENSUALES, 1);
+        CContextoJuego::m_bMostrarPartidos = 0;
+        CListaCompeticiones& lista = *CContextoJuego::m_pListaCompeticiones;
+        lista.CrearCompeticionesPartida();
+        CContextoJuego::m_pListaEquipos->IniciarTemporada();
+        lista.PrimeraFecha(*CContextoJuego::m_pFechaActual);
+        CSondeoTemporadas sondeo;
+        sondeo.Jugar(3);
+        for (const std::string& f : sondeo.m_aFallos)
+            std::fprintf(stderr, "%s\n", f.c_str());
+        fallos += static_cast<int>(sondeo.m_aFallos.size());
+        partidos += sondeo.m_nPartidosVistos / 2;
+        lista.BorrarTodas();
+        DestruirContextoJuego();
+        DestruirCacheArchivos();
+    }
+    estado.counters["matches"] = benchmark::Counter(partidos);
+    estado.counters["faults"] = benchmark::Counter(fallos);
+    if (fallos > 0)
+        estado.SkipWithError("the seasons showed faults (listed above)");
+}
+BENCHMARK(BM_SondeoTresTemporadasMundo)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
