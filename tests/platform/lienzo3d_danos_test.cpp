@@ -13,6 +13,7 @@
 #include "platform/lienzo/3d/malla.h"
 #include "platform/lienzo/3d/mapa.h"
 #include "platform/lienzo/3d/modelo.h"
+#include "tests/comun/activos3d_muestra.h"
 
 namespace {
 // The seeded changes: 1 to 3 bytes of the asset replaced by others.
@@ -51,21 +52,13 @@ int ProbarDanosL3D(const std::vector<uint8_t>& bien, uint32_t semilla, const std
     return aceptados;
 }
 
-void EsqueletoDanos(CEsqHum& e)
-{
-    SHuesoDef h[CEsqHum::kNumHuesos];
-    CEsqHum::HuesosReferencia(h);
-    ASSERT_TRUE(e.CreateDesdeHuesos(h, CEsqHum::kNumHuesos, 30, 500, 6));
-}
 }  // namespace
 
 TEST(Danos3D, EsqueletoYAnimacionAceptadosSiguenSanos)
 {
     CEsqHum e;
-    EsqueletoDanos(e);
-    CEscritorL3D we(kL3DEsqueleto);
-    e.Guardar(we);
-    const int aceptados = ProbarDanosL3D(we.Datos(), 11, [](const std::vector<uint8_t>& d) {
+    ASSERT_TRUE(muestras3d::Esqueleto(e));
+    const int aceptados = ProbarDanosL3D(muestras3d::EsqueletoL3D(e), 11, [](const std::vector<uint8_t>& d) {
         CEsqHum x;
         if (!x.CreateMemoria(d.data(), d.size(), 30, 500, 6))
             return false;
@@ -82,15 +75,9 @@ TEST(Danos3D, EsqueletoYAnimacionAceptadosSiguenSanos)
     });
     EXPECT_LT(aceptados, kDanosPorActivo);  // the damage did reach the checks
 
-    std::vector<C3DPoint> pelvis(8, C3DPoint(0, 0, 100));
-    std::vector<Quat> rot(8 * CEsqHum::kNumHuesos);
-    CAnimacion a;
-    ASSERT_TRUE(a.CreateDesdeDatos(8, CEsqHum::kNumHuesos, pelvis.data(), rot.data(), -1, -1, nullptr));
-    ASSERT_TRUE(a.PonVentana(2, 5, e, CEsqHum::kPieA, C3DPoint(0, -11, 0)));
-    CEscritorL3D wa(kL3DAnimacion);
-    wa.NombreEsqueleto("esq.fsq");
-    a.Guardar(wa);
-    ProbarDanosL3D(wa.Datos(), 12, [&e](const std::vector<uint8_t>& d) {
+    const std::vector<uint8_t> animacion = muestras3d::AnimacionL3D(e);
+    ASSERT_FALSE(animacion.empty());
+    ProbarDanosL3D(animacion, 12, [&e](const std::vector<uint8_t>& d) {
         CAnimacion x;
         x.SetNumHuesos(CEsqHum::kNumHuesos);
         if (!x.LoadMemoria(d.data(), d.size()))
@@ -119,22 +106,10 @@ TEST(Danos3D, EsqueletoYAnimacionAceptadosSiguenSanos)
 TEST(Danos3D, MallaModeloYMapaAceptadosSiguenSanos)
 {
     CEsqHum e;
-    EsqueletoDanos(e);
-    std::vector<SVerticePiel> v(6);
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        v[i].vPos = C3DPoint(static_cast<float>(i), 0, 100);
-        v[i].nHueso[0] = static_cast<uint8_t>(i * 3);
-        v[i].nHueso[1] = static_cast<uint8_t>(i);
-        v[i].fPeso = 0.5f;
-    }
-    const uint32_t tris[6] = {0, 1, 2, 3, 4, 5};
-    SSubmodelo s;
-    s.nNum = 2;
-    CGFX3DMallaElastica m;
-    ASSERT_TRUE(m.CreateDesdeDatos(v.data(), 6, tris, 2, &s, 1, C3DPoint(0, 0, 100)));
-    CEscritorL3D wm(kL3DMalla);
-    m.Guardar(wm);
-    ProbarDanosL3D(wm.Datos(), 21, [&e](const std::vector<uint8_t>& d) {
+    ASSERT_TRUE(muestras3d::Esqueleto(e));
+    const std::vector<uint8_t> malla = muestras3d::MallaL3D();
+    ASSERT_FALSE(malla.empty());
+    ProbarDanosL3D(malla, 21, [&e](const std::vector<uint8_t>& d) {
         CGFX3DMallaElastica x;
         if (!x.CreateMemoria(d.data(), d.size()))
             return false;
@@ -151,13 +126,9 @@ TEST(Danos3D, MallaModeloYMapaAceptadosSiguenSanos)
         return true;
     });
 
-    std::vector<C3DPoint> p = {{0, -1, 0}, {0, 1, 0}, {0, 1, 2}, {0, -1, 2}};
-    const uint32_t quad[6] = {0, 1, 2, 0, 2, 3};
-    CGFX3DModelo mod;
-    ASSERT_TRUE(mod.CreateDesdeDatos(1, 4, p.data(), quad, 2));
-    CEscritorL3D wo(kL3DModelo);
-    mod.Guardar(wo);
-    ProbarDanosL3D(wo.Datos(), 22, [](const std::vector<uint8_t>& d) {
+    const std::vector<uint8_t> modelo = muestras3d::ModeloL3D();
+    ASSERT_FALSE(modelo.empty());
+    ProbarDanosL3D(modelo, 22, [](const std::vector<uint8_t>& d) {
         CGFX3DModelo x;
         if (!x.CreateMemoria(d.data(), d.size()))
             return false;
@@ -171,15 +142,9 @@ TEST(Danos3D, MallaModeloYMapaAceptadosSiguenSanos)
         return true;
     });
 
-    Bsp_Map mapa;
-    mapa.Nuevo();
-    const int t = mapa.AnyadeTextura("a101.gif");
-    const C3DPoint pared[4] = {{10, -5, 0}, {10, 5, 0}, {10, 5, 4}, {10, -5, 4}};
-    ASSERT_TRUE(mapa.AnyadePoligono(pared, nullptr, 4, t, Bsp_Map::kSolido | Bsp_Map::kSombra));
-    mapa.AnyadePtRef(1, 1, C3DPoint(0, 34, 0));
-    CEscritorL3D wb(kL3DMapa);
-    mapa.Guardar(wb);
-    ProbarDanosL3D(wb.Datos(), 23, [](const std::vector<uint8_t>& d) {
+    const std::vector<uint8_t> mapa = muestras3d::MapaL3D();
+    ASSERT_FALSE(mapa.empty());
+    ProbarDanosL3D(mapa, 23, [](const std::vector<uint8_t>& d) {
         Bsp_Map x;
         if (!x.CreateMemoria(d.data(), d.size()))
             return false;
@@ -196,12 +161,9 @@ TEST(Danos3D, MallaModeloYMapaAceptadosSiguenSanos)
         return true;
     });
 
-    CGFX3DAnimacionPieza pieza;
-    const std::vector<C3DPoint> off(2 * 3 * 4, C3DPoint(1, 2, 3));
-    ASSERT_TRUE(pieza.AnyadeAnimacionDesdeDatos(2, 3, 4, off.data()));
-    CEscritorL3D wg(kL3DGestos);
-    ASSERT_TRUE(pieza.GuardaGesto(0, wg));
-    ProbarDanosL3D(wg.Datos(), 24, [](const std::vector<uint8_t>& d) {
+    const std::vector<uint8_t> gestos = muestras3d::GestosL3D();
+    ASSERT_FALSE(gestos.empty());
+    ProbarDanosL3D(gestos, 24, [](const std::vector<uint8_t>& d) {
         CGFX3DAnimacionPieza x;
         if (!x.AnyadeAnimacionMemoria(d.data(), d.size()))
             return false;

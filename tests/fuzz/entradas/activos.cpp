@@ -19,6 +19,7 @@
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gl/avi.h"
+#include "tests/comun/activos3d_muestra.h"
 
 namespace fuzzklb {
 
@@ -27,18 +28,11 @@ namespace {
 enum ETipoActivoFuzz { kActEsqueleto, kActAnimacion, kActMalla, kActModelo, kActMapa, kActGestos, kNumActivosFuzz };
 
 // The skeleton every animation and mesh of the target is posed on.
-void EsqueletoActivosFuzz(CEsqHum& e)
-{
-    SHuesoDef h[CEsqHum::kNumHuesos];
-    CEsqHum::HuesosReferencia(h);
-    FUZZ_EXIGIR(e.CreateDesdeHuesos(h, CEsqHum::kNumHuesos, 30, 500, 6));
-}
-
 const CEsqHum& EsqueletoCompartidoFuzz()
 {
     static CEsqHum* e = [] {
         auto* x = new CEsqHum;
-        EsqueletoActivosFuzz(*x);
+        FUZZ_EXIGIR(muestras3d::Esqueleto(*x));
         return x;
     }();
     return *e;
@@ -169,61 +163,15 @@ void ProbarActivos3D(const uint8_t* datos, size_t tamano)
 void SemillasActivos3D(CSemillas& semillas)
 {
     CEsqHum e;
-    EsqueletoActivosFuzz(e);
-    CEscritorL3D we(kL3DEsqueleto);
-    e.Guardar(we);
-    semillas.push_back(ConTipoActivo(kActEsqueleto, we.Datos()));
-
-    std::vector<C3DPoint> pelvis(8, C3DPoint(0, 0, 100));
-    std::vector<Quat> rot(8 * CEsqHum::kNumHuesos);
-    CAnimacion a;
-    FUZZ_EXIGIR(a.CreateDesdeDatos(8, CEsqHum::kNumHuesos, pelvis.data(), rot.data(), -1, -1, nullptr));
-    FUZZ_EXIGIR(a.PonVentana(2, 5, e, CEsqHum::kPieA, C3DPoint(0, -11, 0)));
-    CEscritorL3D wa(kL3DAnimacion);
-    wa.NombreEsqueleto("esq.fsq");
-    a.Guardar(wa);
-    semillas.push_back(ConTipoActivo(kActAnimacion, wa.Datos()));
-
-    std::vector<SVerticePiel> v(6);
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        v[i].vPos = C3DPoint(static_cast<float>(i), 0, 100);
-        v[i].nHueso[0] = static_cast<uint8_t>(i * 3);
-        v[i].nHueso[1] = static_cast<uint8_t>(i);
-        v[i].fPeso = 0.5f;
+    FUZZ_EXIGIR(muestras3d::Esqueleto(e));
+    const std::vector<uint8_t> activos[kNumActivosFuzz] = {
+        muestras3d::EsqueletoL3D(e), muestras3d::AnimacionL3D(e), muestras3d::MallaL3D(),
+        muestras3d::ModeloL3D(),     muestras3d::MapaL3D(),       muestras3d::GestosL3D(),
+    };
+    for (int tipo = 0; tipo < kNumActivosFuzz; ++tipo) {
+        FUZZ_EXIGIR(!activos[tipo].empty());
+        semillas.push_back(ConTipoActivo(static_cast<uint8_t>(tipo), activos[tipo]));
     }
-    const uint32_t tris[6] = {0, 1, 2, 3, 4, 5};
-    SSubmodelo s;
-    s.nNum = 2;
-    CGFX3DMallaElastica m;
-    FUZZ_EXIGIR(m.CreateDesdeDatos(v.data(), 6, tris, 2, &s, 1, C3DPoint(0, 0, 100)));
-    CEscritorL3D wm(kL3DMalla);
-    m.Guardar(wm);
-    semillas.push_back(ConTipoActivo(kActMalla, wm.Datos()));
-
-    std::vector<C3DPoint> p = {{0, -1, 0}, {0, 1, 0}, {0, 1, 2}, {0, -1, 2}};
-    const uint32_t quad[6] = {0, 1, 2, 0, 2, 3};
-    CGFX3DModelo mod;
-    FUZZ_EXIGIR(mod.CreateDesdeDatos(1, 4, p.data(), quad, 2));
-    CEscritorL3D wo(kL3DModelo);
-    mod.Guardar(wo);
-    semillas.push_back(ConTipoActivo(kActModelo, wo.Datos()));
-
-    Bsp_Map mapa;
-    mapa.Nuevo();
-    const int t = mapa.AnyadeTextura("a101.gif");
-    const C3DPoint pared[4] = {{10, -5, 0}, {10, 5, 0}, {10, 5, 4}, {10, -5, 4}};
-    FUZZ_EXIGIR(mapa.AnyadePoligono(pared, nullptr, 4, t, Bsp_Map::kSolido | Bsp_Map::kSombra));
-    mapa.AnyadePtRef(1, 1, C3DPoint(0, 34, 0));
-    CEscritorL3D wb(kL3DMapa);
-    mapa.Guardar(wb);
-    semillas.push_back(ConTipoActivo(kActMapa, wb.Datos()));
-
-    CGFX3DAnimacionPieza pieza;
-    const std::vector<C3DPoint> off(2 * 3 * 4, C3DPoint(1, 2, 3));
-    FUZZ_EXIGIR(pieza.AnyadeAnimacionDesdeDatos(2, 3, 4, off.data()));
-    CEscritorL3D wg(kL3DGestos);
-    FUZZ_EXIGIR(pieza.GuardaGesto(0, wg));
-    semillas.push_back(ConTipoActivo(kActGestos, wg.Datos()));
 }
 
 // A clip the reader opens has a size it can decode and frames that decode
