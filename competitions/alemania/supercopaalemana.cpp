@@ -259,9 +259,11 @@ bool CSupercopaAlemana::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppT
     m_nCampeon = m_nSubcampeon = 0;
     for (int i = 0; i < kNumEntrantes; ++i)
         m_anEntrantes[i] = t->m_anEntrantes[i];
-    // The stages of the new season: the dates of 2000/01 moved to it.
+    // The stages of the new season: the dates of 2000/01 moved to it, and past the day of a late
+    // change together, so that the first round is not left on a day already gone.
     for (int e = 0; e < kNumEtapas; ++e)
         m_aFechas[e] = FechaDeTemporada(kFechasEtapas[e]);
+    AjustarSolapeTemporada(m_aFechas, kNumEtapas);
     m_nFase = kFaseSinEmpezar;
     return true;
 }

@@ -2,35 +2,15 @@
 // tournament or the Spanish third division still plays in July: the super cup and the pre-season
 // friendlies date their next edition past the day of the change, so the super cup names a
 // champion every season and no new calendar starts on a day the season loop has already left.
+#include "comun/division_tardia.h"
 #include "comun/sondeo_temporadas.h"
 #include "comun/temporadas_mundo.h"
-#include "competitions/competicionstub.h"
 #include "competitions/europa/partidounico.h"
-#include "competitions/fabrica.h"
 #include "competitions/pretemporada.h"
 #include "core/cargabasedatos.h"
 #include "platform/win/crt.h"
 
 namespace {
-
-// A division that plays no match here but finishes its season only on 24 July, so that every
-// change falls on 25 July.
-class CDivisionTardia : public CCompeticionStub {
-public:
-    CDivisionTardia() : CCompeticionStub(kIdTardia) {}
-    static constexpr int32_t kIdTardia = 1026;
-    bool TerminadaEn(const CNXDate& fecha) override
-    {
-        CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
-        const int ano = 2001 + (lista ? lista->GetTemporada() : 0);
-        return !(fecha < CNXDate(24, 7, ano));
-    }
-};
-
-CCompeticion* CrearDivisionTardia()
-{
-    return new CDivisionTardia();
-}
 
 class CambioTardioFrancia : public PruebaTemporadasMundo {
 protected:
@@ -43,10 +23,9 @@ TEST_F(CambioTardioFrancia, LaSupercopaYLaPretemporadaSiguenTrasUnCambioEnJulio)
     SetOpcion(8, true);
     ASSERT_TRUE(CargarBaseDatos());
     ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
-    const auto tardia = FabricaCompeticiones::SetCreador(CDivisionTardia::kIdTardia, &CrearDivisionTardia);
-    for (int32_t id : {1010, 1011, 3004, 4003, 8000, 1026})
+    for (int32_t id : {1010, 1011, 3004, 4003, 8000})
         ASSERT_TRUE(Lista().AnadirPorId(id)) << id;
-    FabricaCompeticiones::SetCreador(CDivisionTardia::kIdTardia, tardia);
+    ASSERT_TRUE(CDivisionTardia::Anadir(Lista()));
     Lista().Inicializar();
     Lista().CargarTodas();
     auto* supercopa = dynamic_cast<CSupercopaFrancia*>(Lista().Buscar(4003));

@@ -1,0 +1,57 @@
+// Three German seasons whose changes come late, on 25 July: the super cup dates its three stages
+// past the day of the change together, so each season plays its first round, semi-finals and final
+// instead of leaving the first round on a day the season loop has already left.
+#include "comun/division_tardia.h"
+#include "comun/sondeo_temporadas.h"
+#include "comun/temporadas_mundo.h"
+#include "competitions/alemania/supercopaalemana.h"
+#include "core/cargabasedatos.h"
+#include "platform/win/crt.h"
+
+namespace {
+
+class CambioTardioAlemania : public PruebaTemporadasMundo {
+protected:
+    void ElegirMundo(COpcionesMundo& opciones) override { opciones.m_bAlemania = true; }
+};
+
+TEST_F(CambioTardioAlemania, LaSupercopaJuegaSusTresEtapasTrasUnCambioEnJulio)
+{
+    klb_srand(31);
+    SetOpcion(8, true);
+    ASSERT_TRUE(CargarBaseDatos());
+    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
+    for (int32_t id : {1012, 1013, 1016, 1017, 3005, 4004})
+        ASSERT_TRUE(Lista().AnadirPorId(id)) << id;
+    ASSERT_TRUE(CDivisionTardia::Anadir(Lista()));
+    Lista().Inicializar();
+    Lista().CargarTodas();
+    auto* supercopa = dynamic_cast<CSupercopaAlemana*>(Lista().Buscar(4004));
+    ASSERT_TRUE(supercopa);
+    CContextoJuego::m_pListaEquipos->IniciarTemporada();
+    Lista().PrimeraFecha(*CContextoJuego::m_pFechaActual);
+
+    CSondeoTemporadas sondeo;
+    sondeo.Jugar(3);
+    EXPECT_TRUE(sondeo.m_aFallos.empty()) << sondeo.Resumen();
+    ASSERT_EQ(sondeo.m_aCambios.size(), 2u);
+    EXPECT_EQ(sondeo.m_aCambios[1], CNXDate(25, 7, 2002));
+
+    // The stages of Monday 24 July, Saturday 29 July and Tuesday 1 August 2000 fall on 22, 27 and
+    // 30 July 2002, the first three days before the change: one week on, gaps and weekdays kept.
+    const CNXDate etapas[CSupercopaAlemana::kNumEtapas] = {CNXDate(29, 7, 2002), CNXDate(3, 8, 2002),
+                                                           CNXDate(6, 8, 2002)};
+    for (int e = 0; e < CSupercopaAlemana::kNumEtapas; ++e) {
+        EXPECT_EQ(supercopa->FechaEtapa(e), etapas[e]) << e;
+        // Every stage was played between clubs: no side left empty by a round that never came.
+        for (CPartido& p : supercopa->PartidosEtapa(e)) {
+            EXPECT_TRUE(p.m_bJugado) << e;
+            EXPECT_NE(p.m_nLocal, 0) << e;
+            EXPECT_NE(p.m_nVisitante, 0) << e;
+        }
+    }
+    EXPECT_EQ(supercopa->GetFase(), CSupercopaAlemana::kFaseTerminada);
+    EXPECT_NE(supercopa->GetCampeon(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+// A stand-in for a competition that finishes its season late, as the Argentine promotion
+// tournament or the Spanish third division does: it plays no match but ends only on 24 July, so
+// that every season change falls on 25 July. Added to a test's list under the third division's id
+// (the factory's creator swapped for the duration of the additions).
+#pragma once
+#include <cstdint>
+
+#include "competitions/competicionstub.h"
+#include "competitions/fabrica.h"
+#include "competitions/listacompeticiones.h"
+#include "core/contexto.h"
+#include "core/fecha.h"
+
+class CDivisionTardia : public CCompeticionStub {
+public:
+    CDivisionTardia() : CCompeticionStub(kIdTardia) {}
+    static constexpr int32_t kIdTardia = 1026;
+    bool TerminadaEn(const CNXDate& fecha) override
+    {
+        CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
+        const int ano = 2001 + (lista ? lista->GetTemporada() : 0);
+        return !(fecha < CNXDate(24, 7, ano));
+    }
+
+    // Adds the stand-in to the list; false when the list refused it.
+    static bool Anadir(CListaCompeticiones& lista)
+    {
+        const auto anterior = FabricaCompeticiones::SetCreador(kIdTardia, &Crear);
+        const bool anadida = lista.AnadirPorId(kIdTardia);
+        FabricaCompeticiones::SetCreador(kIdTardia, anterior);
+        return anadida;
+    }
+
+private:
+    static CCompeticion* Crear() { return new CDivisionTardia(); }
+};
