@@ -13,6 +13,11 @@ constexpr int kFlujoOnlineRepetir = 5001;       // online: run the same screen a
 constexpr int kFlujoOnlineEvento = 5002;        // online: a server event arrived
 constexpr int kFlujoOnlineDesconexion = 5003;   // online: the connection is lost
 
+// ---- Exit status of the program when it ends before its start menu ----------------------
+// Started with no display to show a window on and no windowless run asked for (the normal quit
+// ends with 1, the launcher's hand-overs with 25 to 27).
+constexpr int kSalidaSinPantalla = 3;
+
 // ---- Start-menu results ------------------------------------------------------------
 constexpr int kMenuJugar = 20022;                // play a game (option 6: a friendly match or virtual competition)
 constexpr int kMenuLanzadorPrimero = 20023;      // 20023 to 20025 end the program and hand over to the launcher

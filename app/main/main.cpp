@@ -9,11 +9,13 @@
 #include "app/managerapp.h"
 #include "app/menuinicio.h"
 #include "app/ventanaprincipal.h"
+#include "platform/lienzo/gfx/pantalla.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/teclas.h"
 #include "screens/instalarprograma.h"
 #include "texts/sin_contexto.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -130,6 +132,11 @@ CManagerApp g_aplicacion;
 
 int main(int argc, char** argv)
 {
+    if (CGFXPantalla::SinPantallaNiDriver()) {
+        std::fprintf(stderr, "klb: no display to show the game on (DISPLAY is not set); run it on a desktop, or "
+                             "under a virtual one: xvfb-run -a -s '-screen 0 800x600x24' ./run\n");
+        return kSalidaSinPantalla;
+    }
     InstalarPrograma();
     const char* muestra = std::getenv("KLB_PANTALLA");
     if (muestra && *muestra && std::atoi(muestra) != kPantallaMenuInicio) {

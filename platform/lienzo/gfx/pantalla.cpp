@@ -71,6 +71,14 @@ bool CGFXPantalla::HaySesionGrafica()
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+bool CGFXPantalla::SinPantallaNiDriver()
+{
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return !(driver && *driver) && !(x11 && *x11) && !(wayland && *wayland);
+}
+
 void CGFXPantalla::ForzarSinPantalla(bool forzar)
 {
     g_bForzarSinPantalla = forzar;

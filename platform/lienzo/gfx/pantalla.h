@@ -34,4 +34,8 @@ public:
     static void ForzarSinPantalla(bool forzar);
     // Whether a window could be shown in this session.
     static bool HaySesionGrafica();
+    // Whether the session names no display (X11 or Wayland) and no display driver was chosen: a
+    // run that would show nothing and could not be played. A chosen driver ("dummy" in the tests)
+    // is a windowless run asked for.
+    static bool SinPantallaNiDriver();
 };
