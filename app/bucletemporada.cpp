@@ -1,20 +1,26 @@
 // CGFXKlbMainWnd: a single-player game: the database load, the preparation, a new game, the
 // season loop day by day, the variant for friendly matches and virtual competitions, and the
 // tear-down.
+#include <cstdio>
+
 #include "app/enlacejuego.h"
 #include "app/fabricapantallas.h"
 #include "app/flujos.h"
 #include "app/klbgfxdialog.h"
 #include "app/managers.h"
+#include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
 #include "competitions/competicion.h"
 #include "core/archivofdi.h"
+#include "core/comprobacionbasedatos.h"
 #include "core/contexto.h"
 #include "core/humanoequipo.h"
 #include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/win/crt.h"
 #include "platform/win/reloj.h"
+#include "texts/sin_contexto.h"
 #include "texts/tx_gfxklbmainwnd.h"
 
 namespace {
@@ -104,6 +110,19 @@ bool PasarDia(CListaEquipos& equipos, CListaCompeticiones& competiciones, CNXDat
     return equipos.m_bTemporadaEnCurso != 0;
 }
 
+// Says which database archive is missing or damaged and what to do: in a message window and in a
+// line on standard error.
+void AvisarBaseDatos(const SEstadoBaseDatos& estado)
+{
+    namespace t = tx_gfxklbmainwnd;
+    char texto[512];
+    std::snprintf(texto, sizeof texto,
+                  estado.eEstado == kBaseDatosFalta ? t::TEXTO_BASEDATOS_FALTA : t::TEXTO_BASEDATOS_DANADA,
+                  estado.pszArchivo);
+    std::fprintf(stderr, "klb: %s\n", GFXAnsiAUtf8(texto).c_str());
+    MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, 0, 0, 0);
+}
+
 }  // namespace
 
 void CGFXKlbMainWnd::TextoProgreso(const char* texto)
@@ -125,15 +144,22 @@ void CGFXKlbMainWnd::ProgresoAnalisis(uint32_t local, uint32_t visitante, uint32
 bool CGFXKlbMainWnd::CargarBaseDatos()
 {
     namespace t = tx_gfxklbmainwnd;
+    // A missing or short archive is said before anything is loaded.
+    SEstadoBaseDatos estado = ComprobarArchivosBaseDatos();
+    if (!estado.Bien()) {
+        AvisarBaseDatos(estado);
+        return false;
+    }
     SetCursor("Wait");
     CrearCacheArchivos();
+    bool estadios = true, entrenadores = true;
     try {
         TextoProgreso(t::TEXTO_CARGANDOESTADIOS);
         if (CContextoJuego::m_pListaEstadios)
-            CContextoJuego::m_pListaEstadios->Cargar();
+            estadios = CContextoJuego::m_pListaEstadios->Cargar();
         TextoProgreso(t::TEXTO_CARGANDOENTRENADORES);
         if (CContextoJuego::m_pListaEntrenadores)
-            CContextoJuego::m_pListaEntrenadores->Cargar();
+            entrenadores = CContextoJuego::m_pListaEntrenadores->Cargar();
         TextoProgreso(t::TEXTO_CARGANDOJUGADORES);
         if (CContextoJuego::m_pListaJugadores)
             CContextoJuego::m_pListaJugadores->Cargar();
@@ -147,6 +173,12 @@ bool CGFXKlbMainWnd::CargarBaseDatos()
     }
     DestruirCacheArchivos();
     SetCursor("");
+    // A record that did not read: the archive is damaged.
+    estado = ComprobarCargaBaseDatos(estadios, entrenadores);
+    if (!estado.Bien()) {
+        AvisarBaseDatos(estado);
+        return false;
+    }
     return true;
 }
 
@@ -157,7 +189,9 @@ void CGFXKlbMainWnd::PrepararJuego()
     if (CContextoJuego::m_pFechaActual)
         *CContextoJuego::m_pFechaActual = CNXDate(1, 1, 2000);
     CContextoJuego::m_nSemana = 0;
-    CargarBaseDatos();
+    // No game starts on part of a database: back to the start menu, the message said.
+    if (!CargarBaseDatos())
+        throw CGFXException(kFlujoMenuInicio, "");
     if (CContextoJuego::m_pListaJugadores)
         CContextoJuego::m_pListaJugadores->EliminarSinEquipo();
     TextoProgreso(tx_gfxklbmainwnd::TEXTO_PREPARANDOCOMPETICIONES);

@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/opciones.h"
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/lectorbinario.h"
 #include "platform/win/cadenas.h"
+#include "platform/win/ficheros.h"
 #include "texts/tx_gfxklbmainwnd.h"
 
 namespace {
@@ -48,29 +50,41 @@ int BuscarClave(const char* nombre, std::size_t largo, const char* const* claves
 
 // Reads the file line by line and hands every line whose name matches one of
 // `claves` to `tratar` (index, value from the ':' on). Lines are cut at
-// kLongitudLineaIni characters. False when the file cannot be opened.
+// kLongitudLineaIni characters. False when the file cannot be opened, and when
+// it is no settings file (a control character other than a tab or a line end,
+// or no "name: value" line at all): such a file is passed over whole, as a
+// missing one, rather than have its bytes match a shortened name.
 template <class F>
 bool RecorrerFichero(const char* ruta, const char* const* claves, int num, F tratar)
 {
     CNXReadBinaryFile f;
     if (!f.OpenEx(ruta, CNXReadBinaryFile::kModoTexto))
         return false;
-    char linea[kLongitudLineaIni + 1];
+    std::vector<std::string> lineas;
+    bool conDosPuntos = false;
     while (!f.IsEOF()) {
         // One line of at most kLongitudLineaIni bytes; what follows on a
         // longer line is dropped, so it cannot pass for a line of its own.
-        int largo = 0;
+        std::string linea;
         uint8_t c = 0;
-        while (f.Read(c) == 1 && c != '\n')
-            if (largo < kLongitudLineaIni)
-                linea[largo++] = static_cast<char>(c);
-        linea[largo] = '\0';
-        const char* dosPuntos = static_cast<const char*>(std::memchr(linea, ':', static_cast<std::size_t>(largo)));
-        if (dosPuntos) {
-            const int i = BuscarClave(linea, static_cast<std::size_t>(dosPuntos - linea), claves, num);
-            if (i >= 0)
-                tratar(i, dosPuntos);
+        while (f.Read(c) == 1 && c != '\n') {
+            if (c < 0x20 && c != '\t' && c != '\r')
+                return false;
+            if (linea.size() < static_cast<std::size_t>(kLongitudLineaIni))
+                linea += static_cast<char>(c);
         }
+        conDosPuntos = conDosPuntos || linea.find(':') != std::string::npos;
+        lineas.push_back(std::move(linea));
+    }
+    if (!conDosPuntos)
+        return false;
+    for (const std::string& linea : lineas) {
+        const std::size_t dosPuntos = linea.find(':');
+        if (dosPuntos == std::string::npos)
+            continue;
+        const int i = BuscarClave(linea.c_str(), dosPuntos, claves, num);
+        if (i >= 0)
+            tratar(i, linea.c_str() + dosPuntos);
     }
     return true;
 }
@@ -340,6 +354,17 @@ bool LeerSonidoIni(CAjustesSonido& a, const CClavesIni& claves, uint32_t numDisp
         a.nVolumenMusica = 100;
     }
     return leido;
+}
+
+bool CarpetaEscribible(const char* carpeta)
+{
+    const std::string prueba = *carpeta ? std::string(carpeta) + "\\.klb-escritura" : std::string(".klb-escritura");
+    CNXWriteBinaryFile f;
+    if (!f.OpenEx(prueba.c_str(), CNXWriteBinaryFile::kModoBinario))
+        return false;
+    const bool cerrado = f.Close();
+    DeleteFileA(prueba.c_str());
+    return cerrado;
 }
 
 bool GrabarManagerIni(const CAjustesManager& a, const CClavesIni& claves, const char* ruta)

@@ -77,7 +77,8 @@ constexpr int kLongitudLineaIni = 255;
 
 // Reads manager.ini ("manager.ini" in the game folder unless a path is given).
 // A missing file gives full screen on and transitions off and leaves the rest.
-// True when the file was read.
+// True when the file was read. A file that is no settings file (control
+// characters, or no "name: value" line) is not read: false, as if missing.
 bool LeerManagerIni(CAjustesManager& ajustes, const CClavesIni& claves, const char* ruta = "manager.ini");
 
 // Reads ruv.ini. A missing file switches animated staff off when the machine
@@ -90,6 +91,10 @@ bool LeerRuvIni(CAjustesRuv& ajustes, const CClavesIni& claves, uint64_t memoria
 // music volume 100.
 bool LeerSonidoIni(CAjustesSonido& ajustes, const CClavesIni& claves, uint32_t numDispositivos,
                    uint32_t numDispositivosMidi, const char* ruta = "sound.ini");
+
+// Whether a file can be made in a folder (a program path, "" for the game folder): a probe file is
+// created there and deleted again.
+bool CarpetaEscribible(const char* carpeta);
 
 // Write the files anew, lines in table order ending in "\r\n". The file is
 // written under a temporary name and then renamed over the old one; false

@@ -84,6 +84,9 @@ int CGFXKlbMainWnd::Run()
     try {
         ValidDevices();
         Arrancar();
+        // What could not be read or cannot be written is said once, before the start menu.
+        if (!m_sAvisosAjustes.empty())
+            MensajePersonaje(TEXTO_NOMBREPRODUCTO, m_sAvisosAjustes.c_str(), 0, 0, 0);
         for (;;) {
             resultado = MenuInicio();
             estado.m_nCodigoSalida = static_cast<uint32_t>(resultado);
@@ -254,7 +257,15 @@ void CGFXKlbMainWnd::Finalizar()
 
 void CGFXKlbMainWnd::EditorEquipos()
 {
-    PrepararJuego();
+    try {
+        PrepararJuego();
+    } catch (const CGFXException& e) {
+        // A database that cannot be loaded (its message said so) ends the editor before it opens.
+        TerminarPartida();
+        if (e.GetCode() == kFlujoMenuInicio)
+            return;
+        throw;
+    }
     const int profundidad = GFXGetDepth();
     GFXSetDepth(34);
     Reset(GFXGetWidth(), GFXGetHeight(), 34);

@@ -9,6 +9,7 @@
 // start menu, 20027 quits the program.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "app/ventanamensaje.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
@@ -52,6 +53,10 @@ public:
     void LeerSonidoIni();   // sound.ini into the sound manager
     void GrabarIni();       // manager.ini, ruv.ini, then "save\partido.dat" (the configuration is deleted)
     void GrabarSonidoIni(); // sound.ini
+    // What was said of the settings at start-up (a settings file that could not be read, a folder
+    // that cannot be written to), one text a line; empty when all was well. The main routine shows
+    // it once, in a message window, before the start menu.
+    const std::string& AvisosAjustes() const { return m_sAvisosAjustes; }
 
     // ---- screen loops -------------------------------------------------------------------------
     // Runs one screen (no team, value 0) and answers its result, 0 when the
@@ -118,6 +123,13 @@ private:
     CVentanaAnalisis m_VentanaAnalisis;              // progress and analysis window
     CGestorSonido* m_pSonido = nullptr;              // owned sound device manager
     bool m_bArrancado = false;                       // the start-up ran (the shut-down undoes it once)
+    std::string m_sAvisosAjustes;                    // see AvisosAjustes
+    bool m_bSinEscritura = false;                    // a folder was said to be read-only at start-up
+
+    // Says one thing about the settings: a line on standard error, and a line of AvisosAjustes.
+    void AvisarAjustes(const char* formato, const char* nombre);
+    void ComprobarLecturaIni(bool leido, const char* ruta);
+    void ComprobarGrabacionIni(bool grabado, const char* ruta);
 };
 
 // Tear-down of the kit textures: the edited kits deleted, then the backups

@@ -1,12 +1,18 @@
 // CGFXKlbMainWnd: the settings files read into and written from the main window, the engine's
 // display flags, the options and the sound manager.
+#include <cstdio>
+
 #include "app/ficherosconfig.h"
 #include "app/ventanaprincipal.h"
 #include "core/contexto.h"
 #include "core/opciones.h"
 #include "core/opcionespartido.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/win/cadenas.h"
+#include "platform/win/ficheros.h"
+#include "platform/win/rutas.h"
 #include "simulator/gestorsonido.h"
+#include "texts/tx_gfxklbmainwnd.h"
 
 namespace {
 
@@ -43,11 +49,38 @@ CAjustesSonido AjustesSonidoDe(const CGestorSonido& sonido)
 
 }  // namespace
 
+void CGFXKlbMainWnd::AvisarAjustes(const char* formato, const char* nombre)
+{
+    char texto[512];
+    std::snprintf(texto, sizeof texto, formato, nombre);
+    std::fprintf(stderr, "klb: %s\n", GFXAnsiAUtf8(texto).c_str());
+    if (!m_sAvisosAjustes.empty())
+        m_sAvisosAjustes += "\n";
+    m_sAvisosAjustes += texto;
+}
+
+void CGFXKlbMainWnd::ComprobarLecturaIni(bool leido, const char* ruta)
+{
+    // A missing file is a first run; one that is there and was not read is said.
+    if (!leido && ExisteRuta(ruta))
+        AvisarAjustes(tx_gfxklbmainwnd::TEXTO_INI_ILEGIBLE, ruta);
+}
+
+void CGFXKlbMainWnd::ComprobarGrabacionIni(bool grabado, const char* ruta)
+{
+    // Said at shut-down on standard error, unless the start-up already said its folder was read-only.
+    if (!grabado && !m_bSinEscritura) {
+        char texto[512];
+        std::snprintf(texto, sizeof texto, tx_gfxklbmainwnd::TEXTO_INI_NO_GRABADO, ruta);
+        std::fprintf(stderr, "klb: %s\n", GFXAnsiAUtf8(texto).c_str());
+    }
+}
+
 void CGFXKlbMainWnd::LeerIni()
 {
     const CClavesIni claves = CClavesIni::DelIdioma();
     CAjustesManager manager = AjustesManagerDe(*this, CRORIridow::startFull);
-    LeerManagerIni(manager, claves);
+    ComprobarLecturaIni(LeerManagerIni(manager, claves), "manager.ini");
     CRORIridow::openModesOn = manager.bTransiciones;
     CRORIridow::startFull = manager.bPantallaCompleta;
     m_nPosX = manager.nPosX;
@@ -61,9 +94,16 @@ void CGFXKlbMainWnd::LeerIni()
         // The general options as the user last accepted them, then ruv.ini's own.
         LeerMainOpt(*opciones);
         CAjustesRuv ruv = CAjustesRuv::DeOpciones(*opciones);
-        LeerRuvIni(ruv, claves, CapacidadesPartido().MemoriaFisica());
+        ComprobarLecturaIni(LeerRuvIni(ruv, claves, CapacidadesPartido().MemoriaFisica()), "ruv.ini");
         ruv.AplicarA(*opciones);
     }
+    // The settings and the game's own files are written into the game folder and save\ at
+    // shut-down: a folder that cannot take them is said now, while something can be done.
+    for (const char* carpeta : {"", "save"})
+        if ((!*carpeta || EsCarpeta(carpeta)) && !CarpetaEscribible(carpeta)) {
+            m_bSinEscritura = true;
+            AvisarAjustes(tx_gfxklbmainwnd::TEXTO_INI_SIN_ESCRITURA, *carpeta ? carpeta : GetCarpetaJuego().c_str());
+        }
 }
 
 void CGFXKlbMainWnd::LeerSonidoIni()
@@ -72,8 +112,9 @@ void CGFXKlbMainWnd::LeerSonidoIni()
     if (!sonido)
         return;
     CAjustesSonido ajustes = AjustesSonidoDe(*sonido);
-    ::LeerSonidoIni(ajustes, CClavesIni::DelIdioma(), static_cast<uint32_t>(sonido->NumDispositivos()),
-                    static_cast<uint32_t>(sonido->NumDispositivosMidi()));
+    ComprobarLecturaIni(::LeerSonidoIni(ajustes, CClavesIni::DelIdioma(), static_cast<uint32_t>(sonido->NumDispositivos()),
+                                        static_cast<uint32_t>(sonido->NumDispositivosMidi())),
+                        "sound.ini");
     sonido->PonerSonidoActivo(ajustes.bSonidoActivo);
     sonido->PonerVolumenGlobal(static_cast<int>(ajustes.nVolumenGlobal));
     sonido->PonerFondoActivo(ajustes.bMusica);
@@ -94,15 +135,15 @@ void CGFXKlbMainWnd::GrabarIni()
 {
     const CClavesIni claves = CClavesIni::DelIdioma();
     const CAjustesManager manager = AjustesManagerDe(*this, CRORIridow::fullScreen);
-    GrabarManagerIni(manager, claves);
+    ComprobarGrabacionIni(GrabarManagerIni(manager, claves), "manager.ini");
     if (const COpciones* opciones = CContextoJuego::m_pOpciones) {
         CAjustesRuv ruv = CAjustesRuv::DeOpciones(*opciones);
         if (m_pSonido)
             ruv.nVolumenMensajes = static_cast<uint32_t>(m_pSonido->ObtenerVolumen3());
-        GrabarRuvIni(ruv, claves);
+        ComprobarGrabacionIni(GrabarRuvIni(ruv, claves), "ruv.ini");
     }
     if (m_pOpcionesPartido) {
-        m_pOpcionesPartido->GuardarFichero();
+        ComprobarGrabacionIni(m_pOpcionesPartido->GuardarFichero(), "save\\partido.dat");
         InstalarOpcionesPartidoPrincipal(nullptr);
         delete m_pOpcionesPartido;
         m_pOpcionesPartido = nullptr;
@@ -114,5 +155,5 @@ void CGFXKlbMainWnd::GrabarSonidoIni()
     const CGestorSonido* sonido = m_pSonido;
     if (!sonido)
         return;
-    ::GrabarSonidoIni(AjustesSonidoDe(*sonido), CClavesIni::DelIdioma());
+    ComprobarGrabacionIni(::GrabarSonidoIni(AjustesSonidoDe(*sonido), CClavesIni::DelIdioma()), "sound.ini");
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app_entorno.h"
+#include "app_mundo.h"
 #include "core/opciones.h"
 
 namespace {
@@ -175,6 +176,7 @@ TEST_F(Arranque, OtroCodigoDaCeroYSigueAlMotor)
 
 TEST_F(Arranque, AmistosoDevuelveLasOpciones)
 {
+    CopiarMundoPequeno(m_sCarpeta);  // no game starts without a whole database
     // Option values before the friendly game, chosen unlike what the game sets.
     const std::vector<std::pair<int, int>> antes = {{10, 0}, {18, 0}, {0, 1}, {12, 1}, {13, 0}, {16, 1},
                                                     {11, 0}, {5, 1},  {17, 1}, {20, 1}, {24, 1}};
@@ -222,6 +224,7 @@ TEST_F(Arranque, AmistosoDevuelveLasOpciones)
 
 TEST_F(Arranque, AmistosoTerminadoPorSalirDevuelveLasOpciones)
 {
+    CopiarMundoPequeno(m_sCarpeta);  // no game starts without a whole database
     // A quit from inside the friendly game puts the options back before the settings files are
     // written: animated staff (option 16), on before the game and off during it, is saved on.
     auto& g = GuionPantallas();
@@ -243,6 +246,7 @@ TEST_F(Arranque, AmistosoTerminadoPorSalirDevuelveLasOpciones)
 
 TEST_F(Arranque, EditorDeEquipos)
 {
+    CopiarMundoPequeno(m_sCarpeta);  // no game starts without a whole database
     // The editor runs at the depth code 34 and the display's depth comes back
     // after it; 20030 from it ends the editor quietly, 20027 quits.
     FabricaPantallas::SetCreadorPantalla(kPantallaEditor, &CrearPantallaPrueba<kPantallaEditor>);

@@ -355,6 +355,33 @@ TEST_F(FicherosConfig, AFileOfAnotherLanguageKeepsOnlyTheFixedNames)
     EXPECT_EQ(r2.nNivelAvisos, 3u);
 }
 
+TEST_F(FicherosConfig, AFileThatIsNoSettingsFileIsPassedOverAsMissing)
+{
+    // Control characters (a picture, a cut download) or no "name: value" line at all: nothing of
+    // the file is taken, not even a line that would match a shortened name, and the defaults of a
+    // missing file hold.
+    const std::string basura[] = {std::string("\x89PNG\r\n\x1a\n: ON\r\nPANTALLA: OFF\r\n"),
+                                  std::string("\0\0\0\0: ON", 8), "hola\r\nmundo\r\n", ""};
+    for (const std::string& b : basura) {
+        SCOPED_TRACE(b.size());
+        Escribir("manager.ini", b);
+        CAjustesManager a = Previos();
+        EXPECT_FALSE(LeerManagerIni(a, m_Claves));
+        EXPECT_FALSE(a.bTransiciones);
+        EXPECT_TRUE(a.bPantallaCompleta);
+        Escribir("ruv.ini", b);
+        CAjustesRuv r;
+        r.nNivelAvisos = 2;
+        EXPECT_FALSE(LeerRuvIni(r, m_Claves, 8ull << 30));
+        EXPECT_EQ(r.nNivelAvisos, 2u);
+    }
+    // A file of "name: value" lines with a stray line among them is read.
+    Escribir("manager.ini", "suelta\r\nPANTALLA: OFF\r\n");
+    CAjustesManager a = Previos();
+    EXPECT_TRUE(LeerManagerIni(a, m_Claves));
+    EXPECT_FALSE(a.bPantallaCompleta);
+}
+
 TEST_F(FicherosConfig, AFileThatCannotBeWrittenIsSkipped)
 {
     CAjustesRuv r;

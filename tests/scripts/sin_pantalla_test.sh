@@ -4,16 +4,18 @@
 #
 #     sin_pantalla_test.sh <klb program>
 set -uo pipefail
-carpeta=$(mktemp -d)
-trap 'rm -rf "$carpeta"' EXIT
-cd "$carpeta"
-env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$1" > salida 2> errores
+programa=$(realpath "$1")
+raiz=$(mktemp -d)
+trap 'rm -rf "$raiz"' EXIT
+mkdir "$raiz/juego"
+cd "$raiz/juego"
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$programa" > ../salida 2> ../errores
 estado=$?
 fallos=0
 [ "$estado" -eq 3 ] || { echo "FAILED: exit status $estado, not 3"; fallos=$((fallos + 1)); }
-[ "$(wc -l < errores)" -eq 1 ] || { echo "FAILED: not one line:"; cat errores; fallos=$((fallos + 1)); }
-grep -q "no display" errores && grep -q "xvfb-run" errores || { echo "FAILED: the line names no display or Xvfb"; fallos=$((fallos + 1)); }
-[ ! -s salida ] || { echo "FAILED: it printed:"; cat salida; fallos=$((fallos + 1)); }
+[ "$(wc -l < ../errores)" -eq 1 ] || { echo "FAILED: not one line:"; cat ../errores; fallos=$((fallos + 1)); }
+grep -q "no display" ../errores && grep -q "xvfb-run" ../errores || { echo "FAILED: the line names no display or Xvfb"; fallos=$((fallos + 1)); }
+[ ! -s ../salida ] || { echo "FAILED: it printed:"; cat ../salida; fallos=$((fallos + 1)); }
 [ -z "$(ls -A)" ] || { echo "FAILED: it wrote files:"; ls -A; fallos=$((fallos + 1)); }
 echo "no display: $((5 - fallos)) passed, $fallos failed"
 [ "$fallos" -eq 0 ]
