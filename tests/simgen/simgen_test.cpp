@@ -122,6 +122,35 @@ TEST_F(SimgenCarpeta, LasFigurasLlevanLaCabezaDeLosGestosYLosKitsSusColores)
     EXPECT_EQ(mascara.GetPixel(32, 60) & 0xFFFFFF, 0u);
 }
 
+TEST_F(SimgenCarpeta, LosKitsTienenSuCopiaLimpiaYSoloSeRehaceLoQueFalta)
+{
+    const std::map<std::string, std::vector<uint8_t>> antes = LeeCarpeta(Real(""));
+    // A program path as a key of LeeCarpeta.
+    auto clave = [](std::string ruta) {
+        for (char& c : ruta)
+            c = c == '\\' ? '/' : c;
+        return ruta;
+    };
+    for (int equipo : {5, 1203}) {
+        const std::vector<std::string> kits = RutasKitSimgen(equipo, false), copias = RutasKitSimgen(equipo, true);
+        for (std::size_t i = 0; i < kits.size(); ++i) {
+            ASSERT_TRUE(antes.count(clave(kits[i]))) << kits[i];
+            ASSERT_TRUE(antes.count(clave(copias[i]))) << copias[i];
+            EXPECT_NE(copias[i].find("camisetas\\backup\\"), std::string::npos);
+            EXPECT_EQ(antes.at(clave(kits[i])), antes.at(clave(copias[i]))) << "the clean copy is the kit as made";
+        }
+    }
+    // The kits deleted, one clean copy edited: only what is missing is written again.
+    std::filesystem::remove_all(Real("simuldat/texturas/camisetas/a"));
+    std::ofstream(Real("simuldat/texturas/camisetas/backup/b/cb0005.gif"), std::ios::binary) << "editada";
+    CResumenSimgen r;
+    ASSERT_TRUE(GeneraKitsSimgen(OpcionesPrueba(7), true, r));
+    EXPECT_EQ(r.m_nFicheros, 4) << "ca and da of two teams";
+    const std::map<std::string, std::vector<uint8_t>> despues = LeeCarpeta(Real(""));
+    EXPECT_EQ(despues.at("simuldat/texturas/camisetas/a/ca0005.gif"), antes.at("simuldat/texturas/camisetas/a/ca0005.gif"));
+    EXPECT_EQ(despues.at("simuldat/texturas/camisetas/backup/b/cb0005.gif"), std::vector<uint8_t>({'e', 'd', 'i', 't', 'a', 'd', 'a'}));
+}
+
 TEST(Simgen, LaMismaSemillaDaLosMismosBytesYOtraCambiaLasAnimaciones)
 {
     int distintos = 0;
