@@ -6,10 +6,12 @@
 
 #include "core/archivofdi.h"
 #include "core/contexto.h"
+#include "core/equipo.h"
 #include "core/listaentrenadores.h"
 #include "core/listaequipos.h"
 #include "core/listaestadios.h"
 #include "core/listajugadores.h"
+#include "core/opciones.h"
 #include "platform/win/ficheros.h"
 #include "platform/win/rutas.h"
 
@@ -53,9 +55,30 @@ SEstadoBaseDatos ComprobarCargaBaseDatos(bool estadiosLeidos, bool entrenadoresL
         return {kBaseDatosDanada, CListaEstadios::kArchivo};
     if (!entrenadoresLeidos)
         return {kBaseDatosDanada, CListaEntrenadores::kArchivo};
-    if (CContextoJuego::m_pListaJugadores && CContextoJuego::m_pListaJugadores->m_nRechazados > 0)
-        return {kBaseDatosDanada, CListaJugadores::kArchivo};
-    if (CContextoJuego::m_pListaEquipos && CContextoJuego::m_pListaEquipos->m_nRechazados > 0)
-        return {kBaseDatosDanada, CListaEquipos::kArchivo};
+    // The player and team tables pass over an entry they cannot read: fewer records in a table
+    // than entries in its archive mean a damaged archive.
+    if (const CListaJugadores* jugadores = CContextoJuego::m_pListaJugadores) {
+        int leidos = 0;
+        for (const auto& cubo : jugadores->m_aCubos)
+            leidos += cubo.GetNum();
+        CArchivoFDI archivo;
+        if (!archivo.Abrir(CListaJugadores::kArchivo) || leidos < archivo.GetNumEntradas())
+            return {kBaseDatosDanada, CListaJugadores::kArchivo};
+    }
+    if (const CListaEquipos* equipos = CContextoJuego::m_pListaEquipos) {
+        CArchivoFDI archivo;
+        if (!archivo.Abrir(CListaEquipos::kArchivo))
+            return {kBaseDatosDanada, CListaEquipos::kArchivo};
+        // The special teams are loaded only with their option.
+        const bool especiales = CContextoJuego::m_pOpciones &&
+                                CContextoJuego::m_pOpciones->GetOpcion(OPCION_EQUIPOS_ESPECIALES);
+        int esperados = 0;
+        for (int i = 0; i < archivo.GetNumEntradas(); ++i) {
+            const uint32_t id = archivo.GetEntrada(i).m_nId;
+            esperados += especiales || (id != CEquipo::kIdEspecial1 && id != CEquipo::kIdEspecial2);
+        }
+        if (equipos->m_aEquipos.GetNum() < esperados)
+            return {kBaseDatosDanada, CListaEquipos::kArchivo};
+    }
     return {};
 }

@@ -35,7 +35,6 @@ void PrepararCarpetaTrabajo()
 void CListaEquipos::Cargar()
 {
     Liberar();
-    m_nRechazados = 0;
     CLista<uint32_t> paises[kNumPaises];
     CArchivoFDI* archivo = AbrirArchivoFDI(kArchivo);
     if (archivo) {
@@ -51,17 +50,13 @@ void CListaEquipos::Cargar()
                 continue;
             // The table is searched by halving: an entry out of order, or an
             // id beyond 16 bits, cannot be filed and is passed over.
-            if (entrada.m_nId > 0xFFFF || (leidos > 0 && entrada.m_nId <= m_aEquipos[leidos - 1].m_nId)) {
-                ++m_nRechazados;
+            if (entrada.m_nId > 0xFFFF || (leidos > 0 && entrada.m_nId <= m_aEquipos[leidos - 1].m_nId))
                 continue;
-            }
             CEquipo& equipo = m_aEquipos[leidos];
             equipo.Iniciar(entrada.m_nId);
             lector.OpenMemory(entrada.m_pDatos, static_cast<int32_t>(entrada.m_nTamano));
-            if (!equipo.Leer(lector)) {
-                ++m_nRechazados;
+            if (!equipo.Leer(lector))
                 continue;
-            }
             if (entrada.m_nId < CEquipo::kIdFinReales && !EsEspecial(entrada.m_nId))
                 paises[equipo.m_nPais].Anadir(entrada.m_nId);
             ++leidos;

@@ -48,7 +48,6 @@ void CListaJugadores::Liberar()
 void CListaJugadores::Cargar()
 {
     Liberar();
-    m_nRechazados = 0;
     for (uint8_t& p : m_aPresencia)
         p = 0;
     CArchivoFDI* archivo = AbrirArchivoFDI(kArchivo);
@@ -65,14 +64,10 @@ void CListaJugadores::Cargar()
         for (int i = 0; i < num; ++i) {
             const CEntradaFDI& entrada = archivo->GetEntrada(i);
             // Ids are 16-bit: an entry beyond them cannot be filed.
-            if (entrada.m_nId == 0 || entrada.m_nId >= kNumIds) {
-                ++m_nRechazados;
+            if (entrada.m_nId == 0 || entrada.m_nId >= kNumIds)
                 continue;
-            }
-            if (!lector.OpenMemory(entrada.m_pDatos, static_cast<int32_t>(entrada.m_nTamano)) || !jugador->Leer(lector)) {
-                ++m_nRechazados;
+            if (!lector.OpenMemory(entrada.m_pDatos, static_cast<int32_t>(entrada.m_nTamano)) || !jugador->Leer(lector))
                 continue;
-            }
             // The record's own id is the entry's.
             if (jugador->m_nId != entrada.m_nId) {
                 jugador->m_nId = entrada.m_nId;

@@ -8,7 +8,6 @@
 #include "app_mundo.h"
 #include "core/comprobacionbasedatos.h"
 #include "core/listaequipos.h"
-#include "core/listajugadores.h"
 
 namespace {
 
@@ -101,8 +100,7 @@ TEST_F(BaseDatosRota, CadaArchivoQueFaltaOEstaDanadoSeNombraYNoHayPartida)
     EXPECT_TRUE(v.CargarBaseDatos());
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_GT(CContextoJuego::m_pListaEquipos->GetNum(), 40);
-    EXPECT_EQ(CContextoJuego::m_pListaJugadores->m_nRechazados, 0);
-    EXPECT_EQ(CContextoJuego::m_pListaEquipos->m_nRechazados, 0);
+    EXPECT_TRUE(ComprobarCargaBaseDatos(true, true).Bien());
     v.TerminarPartida();
     v.Finalizar();
 }
