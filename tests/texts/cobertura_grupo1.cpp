@@ -33,11 +33,11 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_comp", 6, 40, 129, 63},
     {ETabla::Principal, "tx_comp", 7, 183, 27, 22},
     // Main window: database loading progress and settings-file line names.
-    {ETabla::Principal, "tx_gfxklbmainwnd", 3, 21, 0, 0},
-    {ETabla::Principal, "tx_gfxklbmainwnd", 4, 20, 1, 0},
-    {ETabla::Principal, "tx_gfxklbmainwnd", 5, 0, 0, 21},
-    {ETabla::Principal, "tx_gfxklbmainwnd", 6, 6, 6, 9},
-    {ETabla::Principal, "tx_gfxklbmainwnd", 7, 21, 0, 0},
+    {ETabla::Principal, "tx_gfxklbmainwnd", 3, 26, 0, 0},
+    {ETabla::Principal, "tx_gfxklbmainwnd", 4, 25, 1, 0},
+    {ETabla::Principal, "tx_gfxklbmainwnd", 5, 0, 5, 21},
+    {ETabla::Principal, "tx_gfxklbmainwnd", 6, 6, 11, 9},
+    {ETabla::Principal, "tx_gfxklbmainwnd", 7, 26, 0, 0},
     // Multiplayer and online screens: only Italian translates nearly all of them.
     {ETabla::Principal, "tx_KLBWinMultiJugador", 3, 0, 0, 14},
     {ETabla::Principal, "tx_KLBWinMultiJugador", 4, 13, 1, 0},
