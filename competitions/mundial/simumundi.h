@@ -246,6 +246,7 @@ private:
     const CNXDate& FechaPartido(int ronda, int i) const;
     int Estadistica(uint32_t equipo, int tipo) const;
 
+protected:
     int m_nFase = kFaseSinEmpezar;
     int m_nPrimeraRonda = 0;
     uint8_t m_bListo = 0;

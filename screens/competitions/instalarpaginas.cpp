@@ -12,7 +12,9 @@
 #include "screens/competitions/finbundes1.h"
 #include "screens/competitions/finbundes23.h"
 #include "screens/competitions/resultadoslibertadores.h"
+#include "screens/competitions/cups/copaseuropa.h"
 #include "screens/competitions/cups/copasinglesas.h"
+#include "screens/competitions/cups/copasmundi.h"
 #include "screens/competitions/cups/copasnacionales.h"
 #include "screens/competitions/cups/copasrey.h"
 #include "app/fabricapantallas.h"
@@ -77,6 +79,9 @@ void InstalarPaginasCompeticion()
     CResultadosCopaNacional::Instalar();
     CResultadosCopaInglesa::Instalar();
     CResultadosCopaRey::Instalar();
+    CResultadosSimuMundi::Instalar();
+    CResultadosIntertoto::Instalar();
+    CResultadosUEFA::Instalar();
     // The screens that show the pages.
     FabricaPantallas::SetCreadorPantalla(CPantallaResultados::kIdPantalla, &CrearPantallaResultados);
     FabricaPantallas::SetCreadorPantalla(CPantallaClasificacion::kIdPantalla, &CrearPantallaClasificacion);

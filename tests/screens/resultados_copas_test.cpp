@@ -13,6 +13,12 @@
 #include "competitions/espana/coparey.h"
 #include "competitions/inglaterra/copafa.h"
 #include "competitions/inglaterra/copaliga.h"
+#include "competitions/europa/copauefa.h"
+#include "competitions/europa/intertoto.h"
+#include "competitions/mundial/simumundi.h"
+#include "screens/competitions/cups/copaseuropa.h"
+#include "screens/competitions/cups/copasmundi.h"
+#include "texts/tx_comp_eu.h"
 #include "screens/competitions/cups/copasinglesas.h"
 #include "screens/competitions/cups/copasnacionales.h"
 #include "screens/competitions/cups/copasrey.h"
@@ -558,6 +564,375 @@ TEST_F(ResultadosCopaRey, SemifinalesConUnaVueltaSinJugar)
     EXPECT_STREQ(p.Caja(2).Titulo().GetText(), tx_MIXED::TX_VUELTA);
     EXPECT_STREQ(p.Ficha(0).Nombre().GetText(), "") << "the cards wait for all four matches";
     EXPECT_STREQ(p.Ficha(1).Nombre().GetText(), "");
+}
+
+// ---- The world simulator's cup, the Intertoto and the UEFA cups ----
+
+// The world simulator's cup of a chosen size, legs and phase.
+class CMundiFalsa : public CSimuMundiRondas {
+public:
+    CMundiFalsa(int equipos, bool soloIda, int fase)
+    {
+        uint16_t ids[64];
+        for (int i = 0; i < 64; ++i)
+            ids[i] = static_cast<uint16_t>(100 + i);
+        Configurar(equipos, ids, soloIda);
+        m_nFase = fase;
+    }
+    void PonerCampeon(uint16_t c) { m_nCampeon = c; }
+};
+
+class CIntertotoFalsa : public CCopaIntertoto {
+public:
+    explicit CIntertotoFalsa(int fase)
+    {
+        CrearRondas(false);
+        m_nFase = fase;
+    }
+    const char* GetImagenResultados(int) override { return "Graficos\\copas\\resultado_competiciones\\r_itoto.bmp"; }
+};
+
+class CUEFAFalsa : public CCopaUEFA {
+public:
+    explicit CUEFAFalsa(int fase)
+    {
+        CrearRondas(false);
+        m_nFase = fase;
+    }
+};
+
+class ResultadosCopasEuropa : public ResultadosCopas {
+protected:
+    void SetUp() override
+    {
+        ResultadosCopas::SetUp();
+        CResultadosSimuMundi::Instalar();
+        CResultadosIntertoto::Instalar();
+        CResultadosUEFA::Instalar();
+    }
+    void TearDown() override
+    {
+        m_pEur.reset();
+        CContextoJuego::m_pListaCompeticiones->LiberarListas();
+        ResultadosCopas::TearDown();
+    }
+    // The cup's page opened for club 10; the cup joins the competition list unless told otherwise.
+    CVentanaResultadosCopa& AbrirEur(CCompeticion& copa, bool enLista = true)
+    {
+        m_pEur.reset();
+        if (enLista)
+            CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(&copa);
+        m_pEur.reset(dynamic_cast<CVentanaResultadosCopa*>(copa.CrearPaginaPrincipal(0)));
+        EXPECT_NE(m_pEur, nullptr);
+        EXPECT_TRUE(m_pEur->Abrir(&m_Pantalla, &copa, 1, 10));
+        return *m_pEur;
+    }
+    void Cerrar()
+    {
+        m_pEur.reset();
+        CContextoJuego::m_pListaCompeticiones->LiberarListas();
+    }
+    std::unique_ptr<CVentanaResultadosCopa> m_pEur;
+};
+
+struct CAperturaCopa {
+    int fase, ronda;
+    bool anterior, siguiente;
+    const char* nombre;
+};
+
+TEST_F(ResultadosCopasEuropa, LaRondaDeAperturaDeLasTresCopas)
+{
+    const std::string cuartos = EnesimaCadena(tx_comp::TX_1_4, 1);
+    // Intertoto: rounds 0 and 1 share their name; finished (6) opens on the finals.
+    const CAperturaCopa intertoto[] = {
+        {0, 0, false, false, tx_comp::TX_RONDA1}, {1, 1, true, false, tx_comp::TX_RONDA1},
+        {2, 2, true, false, tx_comp::TX_RONDA2},  {3, 3, true, false, tx_comp::TX_RONDA3},
+        {6, 4, true, false, tx_comp::TX_FINAL},
+    };
+    for (const CAperturaCopa& c : intertoto) {
+        CIntertotoFalsa copa(c.fase);
+        copa.m_Equipos[0][0] = 10;
+        CVentanaResultadosCopa& p = AbrirEur(copa);
+        EXPECT_EQ(p.GetRonda(), c.ronda) << "Intertoto phase " << c.fase;
+        EXPECT_EQ(Activa(p.Cabecera().Anterior()), c.anterior) << "Intertoto phase " << c.fase;
+        EXPECT_EQ(Activa(p.Cabecera().Siguiente()), c.siguiente) << "Intertoto phase " << c.fase;
+        EXPECT_STREQ(p.Cabecera().NombreRonda().GetText(), c.nombre) << "Intertoto phase " << c.fase;
+        EXPECT_EQ(p.Cabecera().GetRect().left, 55) << "every round moves the header to (55, 85)";
+        EXPECT_EQ(p.Cabecera().GetRect().top, 85);
+        Cerrar();
+    }
+    // UEFA cup: finished (8) opens on the final.
+    const CAperturaCopa uefa[] = {
+        {0, 0, false, false, tx_comp::TX_RONDA1}, {3, 3, true, false, tx_comp::TX_RONDA4},
+        {4, 4, true, false, cuartos.c_str()},     {5, 5, true, false, tx_comp::TX_1_2},
+        {8, 6, true, false, tx_comp::TX_FINAL},
+    };
+    for (const CAperturaCopa& c : uefa) {
+        CUEFAFalsa copa(c.fase);
+        CVentanaResultadosCopa& p = AbrirEur(copa);
+        EXPECT_EQ(p.GetRonda(), c.ronda) << "UEFA phase " << c.fase;
+        EXPECT_EQ(Activa(p.Cabecera().Anterior()), c.anterior) << "UEFA phase " << c.fase;
+        EXPECT_EQ(Activa(p.Cabecera().Siguiente()), c.siguiente) << "UEFA phase " << c.fase;
+        EXPECT_STREQ(p.Cabecera().NombreRonda().GetText(), c.nombre) << "UEFA phase " << c.fase;
+        Cerrar();
+    }
+    // Idle cups do not open.
+    CIntertotoFalsa intertotoParada(CCopaIntertoto::kFaseEspera);
+    CUEFAFalsa uefaParada(CCopaUEFA::kFaseEspera);
+    CMundiFalsa mundiParada(8, false, CSimuMundiRondas::kFaseSinEmpezar);
+    for (CCompeticion* c : std::initializer_list<CCompeticion*>{&intertotoParada, &uefaParada, &mundiParada}) {
+        std::unique_ptr<CPaginaCompeticion> pagina(c->CrearPaginaPrincipal(0));
+        ASSERT_NE(pagina, nullptr) << c->GetId();
+        EXPECT_FALSE(pagina->PuedeAbrir(nullptr, c)) << c->GetId();
+    }
+}
+
+TEST_F(ResultadosCopasEuropa, ElMundialEmpiezaEnLaRondaDeSusEquipos)
+{
+    struct Caso {
+        int equipos;
+        bool soloIda;
+        int fase, ronda;
+        bool anterior, siguiente;
+        const char* nombre;
+    };
+    const Caso casos[] = {
+        // Two clubs: only a final, both arrows off.
+        {2, true, 5, 5, false, false, tx_comp::TX_FINAL},
+        {16, false, 3, 3, true, false, tx_comp::TX_1_4},
+        {16, false, 2, 2, false, false, tx_comp::TX_RONDA1},
+        {64, true, 0, 0, false, false, tx_comp::TX_RONDA1},
+        {8, false, CSimuMundiRondas::kFaseTerminada, 5, true, false, tx_comp::TX_FINAL},
+    };
+    for (const Caso& c : casos) {
+        CMundiFalsa copa(c.equipos, c.soloIda, c.fase);
+        CVentanaResultadosCopa& p = AbrirEur(copa);
+        EXPECT_EQ(p.GetRonda(), c.ronda) << c.equipos << " clubs, phase " << c.fase;
+        EXPECT_EQ(Activa(p.Cabecera().Anterior()), c.anterior) << c.equipos << " clubs, phase " << c.fase;
+        EXPECT_EQ(Activa(p.Cabecera().Siguiente()), c.siguiente) << c.equipos << " clubs, phase " << c.fase;
+        EXPECT_STREQ(p.Cabecera().NombreRonda().GetText(), c.nombre) << c.equipos << " clubs, phase " << c.fase;
+        Cerrar();
+    }
+    // Sixteen clubs in the quarter-finals: back to their first round, where the previous arrow goes out.
+    CMundiFalsa copa(16, false, 3);
+    CVentanaResultadosCopa& p = AbrirEur(copa);
+    Comando(p, CCabeceraRondas::kIdAnterior);
+    EXPECT_EQ(p.GetRonda(), 2);
+    EXPECT_TRUE(p.Marcador().IsCreated());
+    EXPECT_FALSE(Activa(p.Cabecera().Anterior()));
+    Comando(p, CCabeceraRondas::kIdAnterior);
+    EXPECT_EQ(p.GetRonda(), 2) << "the first round has no previous one";
+    Comando(p, CCabeceraRondas::kIdSiguiente);
+    EXPECT_EQ(p.GetRonda(), 3);
+    EXPECT_FALSE(Activa(p.Cabecera().Siguiente()));
+    Cerrar();
+    // Not started: the header says "ERROR", builds nothing, and both arrows stay on.
+    CMundiFalsa parada(8, false, CSimuMundiRondas::kFaseSinEmpezar);
+    CVentanaResultadosCopa& q = AbrirEur(parada);
+    EXPECT_STREQ(q.Cabecera().NombreRonda().GetText(), "ERROR");
+    EXPECT_EQ(q.WidgetsAbiertos(), 0);
+    EXPECT_TRUE(Activa(q.Cabecera().Anterior()));
+    EXPECT_TRUE(Activa(q.Cabecera().Siguiente()));
+}
+
+TEST_F(ResultadosCopasEuropa, LasListasLargasDesplazanYLasCortasNo)
+{
+    struct Caso {
+        bool uefa;
+        int fase, ties, filas;
+        bool barra;
+    };
+    const Caso casos[] = {
+        {true, 0, 48, 24, true}, {true, 1, 24, 24, false}, {true, 2, 16, 16, false},
+        {false, 0, 20, 20, false}, {false, 2, 12, 12, false},
+    };
+    for (const Caso& c : casos) {
+        CUEFAFalsa uefa(c.fase);
+        CIntertotoFalsa intertoto(c.fase);
+        CVentanaResultadosCopa& p = c.uefa ? AbrirEur(uefa) : AbrirEur(intertoto);
+        ASSERT_TRUE(p.ListaRonda().IsCreated()) << c.uefa << " " << c.fase;
+        EXPECT_EQ(p.ListaRonda().NumEliminatorias(), c.ties) << c.uefa << " " << c.fase;
+        EXPECT_EQ(p.ListaRonda().NumFilas(), c.filas) << c.uefa << " " << c.fase;
+        EXPECT_EQ(p.ListaRonda().TieneBarra(), c.barra) << c.uefa << " " << c.fase;
+        Cerrar();
+    }
+    // The world cup of 64 clubs: 32 ties in 16 rows.
+    CMundiFalsa mundi(64, false, 0);
+    CVentanaResultadosCopa& m = AbrirEur(mundi);
+    EXPECT_EQ(m.ListaRonda().NumEliminatorias(), 32);
+    EXPECT_EQ(m.ListaRonda().NumFilas(), 16);
+    EXPECT_TRUE(m.ListaRonda().TieneBarra());
+}
+
+TEST_F(ResultadosCopasEuropa, ElIntertotoSinRondaCeroNoVuelveAElla)
+{
+    // Round 0 without clubs: the previous arrow stays out in round 1.
+    CIntertotoFalsa vacia(1);
+    CVentanaResultadosCopa& p = AbrirEur(vacia);
+    EXPECT_EQ(p.GetRonda(), 1);
+    EXPECT_FALSE(Activa(p.Cabecera().Anterior()));
+    Cerrar();
+    // The six semi-finals on their board; from there back to the round lists, the board closes.
+    CIntertotoFalsa copa(3);
+    copa.m_Equipos[0][0] = 10;
+    auto& q = dynamic_cast<CResultadosIntertoto&>(AbrirEur(copa));
+    EXPECT_TRUE(q.MarcadorSeis().IsCreated());
+    EXPECT_EQ(q.WidgetsAbiertos(), 2) << "the strip and the six-tie board";
+    Comando(q, CCabeceraRondas::kIdAnterior);
+    Comando(q, CCabeceraRondas::kIdAnterior);
+    EXPECT_EQ(q.GetRonda(), 1);
+    EXPECT_FALSE(q.MarcadorSeis().IsCreated());
+    EXPECT_TRUE(Activa(q.Cabecera().Anterior())) << "round 0 has its clubs";
+    Comando(q, CCabeceraRondas::kIdAnterior);
+    EXPECT_EQ(q.GetRonda(), 0);
+    EXPECT_EQ(q.ListaRonda().NumEliminatorias(), 20);
+}
+
+TEST_F(ResultadosCopasEuropa, LasFinalesDelIntertotoCrecenConCadaVuelta)
+{
+    CIntertotoFalsa copa(CCopaIntertoto::kFaseTerminada);
+    copa.m_Equipos[0][0] = 10;
+    // Three finals' first legs played, only the second final's second leg.
+    const uint16_t clubes[3][2] = {{10, 20}, {30, 40}, {20, 30}};
+    for (int i = 0; i < 3; ++i) {
+        PonerPartidoIng(copa.m_Partidos[4][i], clubes[i][0], clubes[i][1], 1, 0);
+        PonerPartidoIng(copa.m_Partidos[4][3 + i], clubes[i][1], clubes[i][0]);
+    }
+    PonerPartidoIng(copa.m_Partidos[4][4], 40, 30, 3, 0);
+    auto& p = dynamic_cast<CResultadosIntertoto&>(AbrirEur(copa));
+    ASSERT_EQ(p.GetRonda(), 4);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(p.Caja(i).IsCreated(), i < 3 || i == 4) << "box " << i;
+    EXPECT_STREQ(p.Ficha(0).Titulo().GetText(), tx_comp_eu::TEXTO_CLASIF1);
+    EXPECT_STREQ(p.Ficha(0).Nombre().GetText(), "");
+    EXPECT_STREQ(p.Ficha(1).Nombre().GetText(), "Oeste") << "3-0 on the second leg after 1-0 away";
+    EXPECT_STREQ(p.Ficha(2).Nombre().GetText(), "");
+    EXPECT_STREQ(p.TituloFinales(0).GetText(), tx_comp_eu::TEXTO_FINALES1);
+    EXPECT_STREQ(p.TituloFinales(3).GetText(), tx_MIXED::TX_VUELTA);
+    // Club 40 is human-managed: a finals box is coloured after it is filled, so its name is black.
+    EXPECT_EQ(p.Caja(1).Nombre(1).GetColorFG(), CColor(0, 0, 0));
+    EXPECT_EQ(p.WidgetsAbiertos(), 4 + 3 + 1 + 3);
+    // Back to the semi-finals: every finals widget closes.
+    p.MostrarRonda(3);
+    EXPECT_EQ(p.WidgetsAbiertos(), 2);
+}
+
+TEST_F(ResultadosCopasEuropa, SinLaCopaUEFAElIntertotoMuestraSuEmblema)
+{
+    EscribirBmp("Graficos\\copas\\resultado_competiciones\\r_itoto.bmp", 20, 20, 0x404040);
+    EscribirBmp("Graficos\\copas\\resultado_competiciones\\r_uefa.bmp", 30, 30, 0x404040);
+    CIntertotoFalsa sola(2);
+    CVentanaResultadosCopa& p = AbrirEur(sola);
+    EXPECT_EQ(p.Cabecera().Emblema().GetImagen().Width(), 20) << "its own emblem stands in";
+    Cerrar();
+    CUEFAFalsa uefa(0);
+    CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(&uefa);
+    CIntertotoFalsa conUEFA(2);
+    CVentanaResultadosCopa& q = AbrirEur(conUEFA);
+    EXPECT_EQ(q.Cabecera().Emblema().GetImagen().Width(), 30) << "the UEFA cup's emblem";
+}
+
+TEST_F(ResultadosCopasEuropa, LasSemifinalesYLosFinalistas)
+{
+    // UEFA cup: finalists held in the other order; card 1 is still the first semi-final's.
+    CUEFAFalsa uefa(5);
+    const uint16_t clubes[4][2] = {{10, 20}, {30, 40}, {20, 10}, {40, 30}};
+    for (int i = 0; i < 4; ++i)
+        PonerPartidoIng(uefa.m_Partidos[5][i], clubes[i][0], clubes[i][1], i == 3 ? -1 : 1, 0);
+    uefa.m_Equipos[6][0] = 40;
+    uefa.m_Equipos[6][1] = 20;
+    HacerHumano(40);
+    CVentanaResultadosCopa& p = AbrirEur(uefa);
+    EXPECT_STREQ(p.Ficha(0).Nombre().GetText(), "") << "a second leg still to play";
+    EXPECT_EQ(p.Caja(3).Goles(0).GetText(), std::string()) << "no second-leg goals yet";
+    EXPECT_STREQ(p.Caja(0).Goles(0).GetText(), "1");
+    PonerPartidoIng(uefa.m_Partidos[5][3], 40, 30, 0, 0);
+    p.MostrarRonda(4);
+    p.MostrarRonda(5);
+    EXPECT_STREQ(p.Ficha(0).Nombre().GetText(), "Sur");
+    EXPECT_STREQ(p.Ficha(1).Nombre().GetText(), "Oeste");
+    EXPECT_EQ(p.Caja(1).Nombre(1).GetColorFG(), CColor(0xFFB400)) << "the human-managed club in orange";
+    Cerrar();
+
+    struct Caso {
+        bool soloIda;
+        bool jugadas[4];
+        const char* finalistas[2];
+    };
+    // The world cup's semi-finals: one match fills each card on its own; two legs wait for all four.
+    const Caso casos[] = {
+        {true, {true, false, false, false}, {"Norte", ""}},
+        {false, {true, true, true, false}, {"", ""}},
+        // Each card takes the side that went through on the second leg: 20 beat 10 and 40 beat 30, 2-1.
+        {false, {true, true, true, true}, {"Sur", "Oeste"}},
+    };
+    for (const Caso& c : casos) {
+        CMundiFalsa mundi(4, c.soloIda, 4);
+        // One match: the two semi-finals only; two legs: the first legs, then the second legs.
+        for (int i = 0; i < (c.soloIda ? 2 : 4); ++i) {
+            CPartido& m = mundi.PartidosRonda(4)[i];
+            PonerPartidoIng(m, clubes[i][0], clubes[i][1], c.jugadas[i] ? 2 : -1, 1);
+            m.m_bPenaltis = 0;
+        }
+        CVentanaResultadosCopa& q = AbrirEur(mundi);
+        EXPECT_STREQ(q.Ficha(0).Nombre().GetText(), c.finalistas[0]) << c.soloIda << c.jugadas[3];
+        EXPECT_STREQ(q.Ficha(1).Nombre().GetText(), c.finalistas[1]) << c.soloIda << c.jugadas[3];
+        Cerrar();
+    }
+}
+
+TEST_F(ResultadosCopasEuropa, LasFinalesDelMundialYDeLaUEFA)
+{
+    struct Caso {
+        bool soloIda;
+        bool penaltis;
+    };
+    for (const Caso& c : {Caso{true, true}, Caso{false, true}, Caso{false, false}}) {
+        CMundiFalsa mundi(2, c.soloIda, CSimuMundiRondas::kFaseTerminada);
+        PonerPartidoIng(mundi.PartidosRonda(5)[0], 10, 20, 1, 1);
+        CPartido& ultimo = c.soloIda ? mundi.PartidosRonda(5)[0] : mundi.PartidosRonda(5)[1];
+        if (!c.soloIda)
+            PonerPartidoIng(ultimo, 20, 10, 1, 1);
+        ultimo.m_bPenaltisJugados = c.penaltis;
+        mundi.PonerCampeon(20);
+        CVentanaResultadosCopa& p = AbrirEur(mundi);
+        ASSERT_EQ(p.GetRonda(), 5);
+        const std::string titulo = p.Ganador().Titulo().GetText();
+        EXPECT_EQ(titulo.find(tx_comp::TX_PORPENALTIES) != std::string::npos, c.penaltis) << c.soloIda << " " << titulo;
+        EXPECT_STREQ(p.Ganador().Nombre().GetText(), "Sur");
+        EXPECT_EQ(p.InfoFinal().IsCreated(), c.soloIda);
+        EXPECT_EQ(p.Caja(4).IsCreated(), !c.soloIda) << "two legs: a box for each";
+        EXPECT_EQ(p.Trofeo().GetImageByte(0), 16) << "both finals set the trophy alike";
+        EXPECT_EQ(p.Cabecera().GetRect().left, 55) << "both finals move the header";
+        EXPECT_EQ(p.Cabecera().GetRect().top, 105);
+        Cerrar();
+    }
+    // The UEFA cup's final not yet played: no winner, the match-info box without a result.
+    CUEFAFalsa uefa(6);
+    PonerPartidoIng(uefa.m_Partidos[6][0], 10, 40);
+    CVentanaResultadosCopa& q = AbrirEur(uefa);
+    EXPECT_STREQ(q.Ganador().Nombre().GetText(), "");
+    EXPECT_TRUE(q.InfoFinal().IsCreated());
+    EXPECT_FALSE(Activa(q.Cabecera().Siguiente()));
+}
+
+TEST_F(ResultadosCopasEuropa, UnaRondaCortaNoSeLeeMasAllaDeSusPartidos)
+{
+    // The cup holds fewer records than the round's ties: the page reads none past them.
+    CUEFAFalsa uefa(4);
+    uefa.m_Partidos[4].SetSize(3);
+    PonerPartidoIng(uefa.m_Partidos[4][0], 10, 20, 1, 0);
+    CVentanaResultadosCopa& p = AbrirEur(uefa);
+    EXPECT_TRUE(p.Panel(3).IsCreated());
+    EXPECT_EQ(p.Panel(3).Primero().m_nLocal, 0);
+    EXPECT_FALSE(p.Panel(0).Primero().m_bJugado) << "a missing record counts as unplayed";
+    Cerrar();
+    CIntertotoFalsa intertoto(0);
+    intertoto.m_Equipos[0][0] = 10;
+    intertoto.m_Partidos[0].SetSize(5);
+    CVentanaResultadosCopa& q = AbrirEur(intertoto);
+    EXPECT_EQ(q.ListaRonda().NumEliminatorias(), 20);
 }
 
 }  // namespace

@@ -43,16 +43,16 @@ bool CCabeceraRondas::Crear(CRORIridow* pantalla, int x, int y, CPaginaRondas* p
 {
     if (!pantalla || !Create(pantalla, CRectangulo(x, y, x + kAncho, y + kAlto), "", 2048, 0))
         return false;
-    if (!m_titulo.Create(this, CRectangulo(CPunto(0, 3), CTamano(236, 13)), *m_config.titulo, 2048, 0,
+    if (!m_titulo.Create(this, CRectangulo(CPunto(0, 3), CTamano(m_config.anchoTitulo, 13)), *m_config.titulo, 2048, 0,
                          CColor(200, 220, 240)))
         return false;
-    if (!m_nombreRonda.Create(this, CRectangulo(CPunto(254, 3), CTamano(95, 13)), "", 2048, 0))
+    if (!m_nombreRonda.Create(this, m_config.rcNombre, "", 2048, 0))
         return false;
     m_titulo.SetFont("helneb11", false);
     m_nombreRonda.SetFont("helcb11", false);
     m_titulo.SetStyle(m_titulo.GetStyle() | 8);
     if (!m_anterior.Create(this, m_config.anterior, "", 2048, kIdAnterior) ||
-        !m_siguiente.Create(this, CRectangulo(329, -1, 348, 18), "", 2048, kIdSiguiente))
+        !m_siguiente.Create(this, m_config.siguiente, "", 2048, kIdSiguiente))
         return false;
     const int prof = GFXGetDepth();
     static const char* const kFlechasCabecera[2] = {"fle_izq", "fle_der"};
@@ -68,12 +68,17 @@ bool CCabeceraRondas::Crear(CRORIridow* pantalla, int x, int y, CPaginaRondas* p
     m_barraAlfa.CreateAlpha(RutaCabeceraRondas("barra_arriba_alpha.bmp").c_str());
     if (!m_barra.IsEmpty())
         SetImage(&m_barra, m_barraAlfa.IsEmpty() ? nullptr : &m_barraAlfa, 0, 0, 50, 0);
-    // The emblem of the cup, looked up by its own id; a cup missing from the list shows none.
-    const char* ruta = "";
+    // The emblem of the cup, looked up by its own id. A cup missing from the list shows none, unless the
+    // header shows another cup's emblem than the page's: then the page's own cup stands in.
+    CCompeticion* copa = nullptr;
     if (CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones)
         if (l->Existe(m_config.idCopa))
-            if (CCompeticion* copa = l->Buscar(m_config.idCopa))
-                ruta = copa->GetImagenResultados(0);
+            copa = l->Buscar(m_config.idCopa);
+    if (!copa && pagina)
+        if (CCompeticion* propia = pagina->CopaRondas())
+            if (propia->GetId() != m_config.idCopa)
+                copa = propia;
+    const char* ruta = copa ? copa->GetImagenResultados(0) : "";
     if (!m_emblema.CrearCentrada(pantalla, m_config.emblema.x, m_config.emblema.y, ruta ? ruta : ""))
         return false;
     CGFXButtonControl* botones[2] = {&m_anterior, &m_siguiente};
@@ -86,8 +91,10 @@ bool CCabeceraRondas::Crear(CRORIridow* pantalla, int x, int y, CPaginaRondas* p
     }
     m_nRonda = RondaNinguna();
     m_pPagina = pagina;
-    m_siguiente.MoveToTop(true);
-    m_anterior.MoveToTop(true);
+    if (m_config.subirFlechas) {
+        m_siguiente.MoveToTop(true);
+        m_anterior.MoveToTop(true);
+    }
     return true;
 }
 
@@ -118,7 +125,7 @@ void CCabeceraRondas::SetRonda(int r)
     m_nombreRonda.SetText(m_config.nombreRonda ? m_config.nombreRonda(r) : "");
     if (m_pPagina)
         m_pPagina->MostrarRonda(r);
-    if (r < m_config.primeraConAnterior)
+    if (r < m_config.primeraConAnterior || (m_pPagina && r <= m_pPagina->PrimeraRondaCopa()))
         ActivarFlecha(m_anterior, false);
     if ((fase >= 0 && fase <= r) || r == m_config.ultimaRonda)
         ActivarFlecha(m_siguiente, false);

@@ -10,6 +10,8 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/competitions/widgets/ventanagrafico.h"
 
+class CCompeticion;
+
 // What the header asks of the page that owns it.
 class CPaginaRondas {
 public:
@@ -17,6 +19,10 @@ public:
     virtual int GetFaseCopa() const = 0;
     // Shows round r (closing what the page shows first).
     virtual void MostrarRonda(int r) = 0;
+    // The cup's first round that can be shown: no previous arrow leads below it.
+    virtual int PrimeraRondaCopa() const { return 0; }
+    // The page's own cup: its emblem stands in when the header's cup is not in the list.
+    virtual CCompeticion* CopaRondas() const { return nullptr; }
 
 protected:
     ~CPaginaRondas() = default;
@@ -33,6 +39,11 @@ struct CConfigCabeceraRondas {
     CPunto posicion;             // where the page opens the header
     CPunto emblema;              // the point of the screen the emblem is centred on
     const char* (*nombreRonda)(int ronda);
+    // Where the cups differ from the usual strip.
+    CRectangulo siguiente = CRectangulo(329, -1, 348, 18);          // the next arrow, in the header
+    CRectangulo rcNombre = CRectangulo(CPunto(254, 3), CTamano(95, 13));  // the round's name
+    int anchoTitulo = 236;
+    bool subirFlechas = true;  // the arrows raised above the header's other children
 };
 
 class CCabeceraRondas : public CGFXDialog {

@@ -97,7 +97,7 @@ void CVentanaResultadosCopa::MostrarRonda(int r)
     if (r < 0 || r > m_pCabecera->Config().ultimaRonda || !m_pPadre || !m_pCompeticion)
         return;
     const int fase = Fase();
-    if (fase < r || fase > FaseMaxima())
+    if (fase < r || fase > FaseMaxima() || fase == FaseInactiva())
         return;
     ConstruirRonda(r);
 }
@@ -114,11 +114,12 @@ int CVentanaResultadosCopa::WidgetsAbiertos() const
         n += c.IsCreated() ? 1 : 0;
     for (const CFichaEquipo& f : m_aFichas)
         n += f.IsCreated() ? 1 : 0;
-    return n;
+    return n + PropiosAbiertos();
 }
 
 void CVentanaResultadosCopa::CerrarWidgets()
 {
+    CerrarPropios();
     CerrarSiCreadaCopa(m_ventanaRonda);
     CerrarSiCreadaCopa(m_info);
     CerrarSiCreadaCopa(m_trofeo);
@@ -145,10 +146,10 @@ void CVentanaResultadosCopa::CargarFondo(const char* ruta)
 
 bool CVentanaResultadosCopa::VistaLista(const CRectangulo& rcVentana, int disposicion, const CRectangulo& rcLista,
                                         int n, CPartido* const* idas, CPartido* const* vueltas, bool repetir,
-                                        bool soloIda)
+                                        bool soloIda, int filas)
 {
     m_ventanaRonda.Crear(m_pPadre, rcVentana, disposicion);
-    if (!m_listaRonda.Crear(m_pPadre, rcLista, m_nEquipo, 16, n, repetir, soloIda))
+    if (!m_listaRonda.Crear(m_pPadre, rcLista, m_nEquipo, filas, n, repetir, soloIda))
         return false;
     m_listaRonda.PonerPartidos(idas, vueltas);
     return true;
@@ -227,6 +228,17 @@ void CVentanaResultadosCopa::InfoFinalRonda(const CPartido* final)
     m_info.PonerColores(negro, negro, negro, negro, blanco, blanco);
 }
 
+uint16_t CVentanaResultadosCopa::Clasificado(const CPartido* partido)
+{
+    if (!partido)
+        return 0;
+    switch (partido->Ganador()) {
+    case 1: return partido->m_nLocal;
+    case 2: return partido->m_nVisitante;
+    default: return 0;
+    }
+}
+
 uint16_t CVentanaResultadosCopa::FinalistaDe(const CPartido* semi, uint16_t a, uint16_t b)
 {
     return semi && a && (semi->m_nLocal == a || semi->m_nVisitante == a) ? a : b;
@@ -239,6 +251,22 @@ bool CVentanaResultadosCopa::LegJugada(CPartido* const* partidos, int n)
         if (p && p->m_nLocal && p->m_nVisitante && !p->m_bJugado)
             return false;
     }
+    return true;
+}
+
+int CVentanaResultadosCopa::Registros(CLista<CPartido>& lista, CPartido** p, int maximo)
+{
+    const int n = lista.GetNum() < maximo ? lista.GetNum() : maximo;
+    for (int i = 0; i < maximo; ++i)
+        p[i] = i < n ? &lista[i] : nullptr;
+    return n;
+}
+
+bool CVentanaResultadosCopa::TodosJugados(CPartido* const* p, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (!p[i] || !p[i]->m_bJugado)
+            return false;
     return true;
 }
 

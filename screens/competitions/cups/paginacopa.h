@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/lienzo/lista.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventana.h"
 #include "screens/competitions/cups/cabecerarondas.h"
@@ -24,7 +25,7 @@ public:
     static constexpr int kXCabecera = 65, kYCabecera = 116;
     static constexpr int kPaneles = 4;
     static constexpr int kCajas = 6;
-    static constexpr int kFichas = 2;
+    static constexpr int kFichas = 3;
     // The two colour sets of the match boxes: strip, strip text, goals, goals text, names, names text.
     struct CColoresCaja {
         CColor a[6];
@@ -49,6 +50,7 @@ public:
     // close first, and round r is built only while the cup's phase has reached it.
     void MostrarRonda(int r) override;
     int GetFaseCopa() const override;
+    CCompeticion* CopaRondas() const override { return m_pCompeticion; }
 
     int GetRonda() const { return m_nRonda; }
     CCabeceraRondas& Cabecera() { return *m_pCabecera; }
@@ -75,14 +77,18 @@ protected:
     virtual void ConstruirRonda(int r) = 0;
     // The highest phase at which the rounds are built (the finished one).
     virtual int FaseMaxima() const { return m_pCabecera->Config().faseTerminada; }
+    // A cup's widgets of its own beyond the shared ones: closed with them (first) and counted.
+    virtual void CerrarPropios() {}
+    virtual int PropiosAbiertos() const { return 0; }
 
     // ---- shared parts of the round views ----
     // Loads the screen's background picture and repaints the screen.
     void CargarFondo(const char* ruta);
     void MoverCabecera(int x, int y) { m_pCabecera->Mover(x, y); }
-    // The cup-round strip and the round list of n ties; false when the list cannot be created.
+    // The cup-round strip and the round list of n ties in `filas` visible rows; false when the list
+    // cannot be created.
     bool VistaLista(const CRectangulo& rcVentana, int disposicion, const CRectangulo& rcLista, int n,
-                    CPartido* const* idas, CPartido* const* vueltas, bool repetir, bool soloIda);
+                    CPartido* const* idas, CPartido* const* vueltas, bool repetir, bool soloIda, int filas = 16);
     // The strip and the eight-tie board; the ties go in only when there are 8 (idas non-null).
     bool VistaMarcador(const CRectangulo& rcVentana, int disposicion, const CPunto& pos, CPartido* const* idas,
                        CPartido* const* vueltas, bool repetir, bool soloIda);
@@ -98,11 +104,17 @@ protected:
     void GanadorYTrofeo(const CPunto& pos, uint16_t campeon, bool penaltis, int32_t idCopa, bool bytesTrofeo);
     // The final's match-info box at (279, 156), black texts and white goals.
     void InfoFinalRonda(const CPartido* final);
+    // The side that goes through a decided tie or match (its second leg): 0 while it is open.
+    static uint16_t Clasificado(const CPartido* partido);
     // The finalist of the semi-final: a when it played there, else b.
     static uint16_t FinalistaDe(const CPartido* semi, uint16_t a, uint16_t b);
     // Whether every match of the leg that has both teams is played.
     static bool LegJugada(CPartido* const* partidos, int n);
     static const char* NombreEstadio(const CPartido* partido);
+    // The records of a round's list as pointers (at most `maximo`; the rest of `p` is cleared).
+    static int Registros(CLista<CPartido>& lista, CPartido** p, int maximo);
+    // Whether the `n` records from p are all played (a missing one is not).
+    static bool TodosJugados(CPartido* const* p, int n);
 
     CCompeticion* m_pCompeticion = nullptr;
     CGFXDialog* m_pPadre = nullptr;
