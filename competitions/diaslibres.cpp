@@ -34,3 +34,14 @@ CNXDate PrimerDiaLibre(const CNXDate& fecha, const uint16_t* equipos, int n, con
             return d;
     return fecha;
 }
+
+int DiasHastaDiaLibre(const CNXDate& fecha, const uint16_t* equipos, int n, const CCompeticion* propia)
+{
+    if (!JuegaOtraCompeticion(fecha, equipos, n, propia))
+        return 0;
+    CNXDate d = fecha;
+    for (int k = 1; k <= kDiasBusquedaLibre; ++k)
+        if (!JuegaOtraCompeticion(d.SumarDias(1), equipos, n, propia))
+            return k;
+    return 0;
+}

@@ -295,6 +295,16 @@ bool CCopaInglesa::JugarRonda(const CNXDate& fecha, bool preparar, bool& jugado)
     for (int i = 0; i < partidos.GetNum(); ++i) {
         CPartido* candidato = nullptr;
         CPartido& p = partidos[i];
+        CPartido& q = repeticiones[i];
+        // A tie whose club plays another competition that day (a league date, or a club promoted
+        // into a division that plays then) moves to the first later day both clubs are free, its
+        // replay with it when that would no longer come after.
+        if (preparar && fecha == m_aFechasPartido[r][i] && !p.m_bJugado && p.m_nLocal && p.m_nVisitante &&
+            CopasIng::Aplazar(m_aFechasPartido[r][i], {p.m_nLocal, p.m_nVisitante}, *this, &m_aFechasRepeticion[r][i]))
+            continue;
+        if (preparar && fecha == m_aFechasRepeticion[r][i] && q.m_nLocal && q.m_nVisitante && !q.m_bJugado &&
+            CopasIng::Aplazar(m_aFechasRepeticion[r][i], {q.m_nLocal, q.m_nVisitante}, *this, nullptr))
+            continue;
         if (fecha == m_aFechasPartido[r][i] && !p.m_bJugado && (p.m_nLocal || p.m_nVisitante)) {
             if (preparar) {
                 if (final)
@@ -319,15 +329,14 @@ bool CCopaInglesa::JugarRonda(const CNXDate& fecha, bool preparar, bool& jugado)
                     candidato = &p;
                 }
                 // The Premier League and First Division clubs enter round 3 before round 2's
-                // first winner.
-                if (r == 1 && i == 0)
+                // first winner (the first tie played, which a moved tie 0 may not be).
+                if (r == 1 && m_aEquipos[2].GetNum() > 0 && m_aEquipos[2][0] == 0)
                     for (int b : {3, 4})
                         for (uint16_t t : m_aBombos[b].m_aIds)
                             if (!Colocar(2, t))
                                 return false;
             }
         }
-        CPartido& q = repeticiones[i];
         if (fecha == m_aFechasRepeticion[r][i] && q.m_nLocal && q.m_nVisitante && !q.m_bJugado) {
             if (preparar) {
                 q.m_bProrroga = 1;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <new>
+#include <vector>
 
 #include "competitions/actualizacion.h"
 #include "competitions/calendario.h"
@@ -238,6 +239,22 @@ bool CCopaLigaInglesa::JugarRonda(const CNXDate& fecha, bool preparar, bool& jug
     const int32_t cuarto = r >= 5 ? 100 : -1;
     const uint32_t bitRonda = r <= 4 ? 0x80 : (r == 5 ? 0x1000 : 0x2000);
     const int n = idas.GetNum();
+    // A day on which a club of the round's matches plays another competition (a league date)
+    // moves those matches to the first later day on which all their clubs are free; a round's
+    // second date moves as far when it would no longer come after its first.
+    if (preparar) {
+        auto clubes = [](const CArrayPartidos& partidos) {
+            std::vector<uint16_t> ids;
+            for (const CPartido& x : partidos)
+                if (x.m_nLocal && x.m_nVisitante && !x.m_bJugado)
+                    ids.insert(ids.end(), {x.m_nLocal, x.m_nVisitante});
+            return ids;
+        };
+        if (fecha == m_aFechaIda[r] && CopasIng::Aplazar(m_aFechaIda[r], clubes(idas), *this, &m_aFechaVuelta[r]))
+            return true;
+        if (fecha == m_aFechaVuelta[r] && CopasIng::Aplazar(m_aFechaVuelta[r], clubes(vueltas), *this, nullptr))
+            return true;
+    }
     for (int i = 0; i < n; ++i) {
         CPartido* candidato = nullptr;
         CPartido& p = idas[i];
