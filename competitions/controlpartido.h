@@ -222,6 +222,10 @@ public:
 
     // ---- Quick simulation ----
     void SimularRapido();
+    // One side's draw in extra time from its mean rating and the other side's: R x 3 / 32768 +
+    // (propia - otra) / 6 - 1 (truncated), and when that is negative R x (propia / 20) / 32768
+    // more. Ordinary extra time scores by it, golden goal compares both sides' draws.
+    static int SorteoProrroga(int propia, int otra);
     void CalcularGoles();
     void AnotarGol(int lado, int32_t tipo, int32_t minutoPeriodo);
     void AmonestarJugador(int lado, int indice, int32_t minuto);

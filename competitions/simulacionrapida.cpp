@@ -177,14 +177,20 @@ void CControlPartido::SorteoTarjeta(int amplitud, int primerMinuto, int limite)
     AmonestarJugador(lado, indice, minuto);
 }
 
+int CControlPartido::SorteoProrroga(int propia, int otra)
+{
+    int e = DivRapida(3) + (propia - otra) / 6 - 1;
+    if (e < 0)
+        e += DivRapida(propia / 20);
+    return e;
+}
+
 void CControlPartido::GolesProrroga(int32_t tipo)
 {
     for (int lado = 0; lado < 2; ++lado) {
         const int x = m_aEquipos[lado].MediaPresentes();
         const int y = m_aEquipos[1 - lado].MediaPresentes();
-        int e = DivRapida(3) + (x - y) / 6 - 1;
-        if (e < 0)
-            e += DivRapida(x / 20);
+        int e = SorteoProrroga(x, y);
         if (e > 2)
             e = 2;
         const int n = e / 2;
@@ -224,12 +230,8 @@ void CControlPartido::ProrrogaGolDeOro()
     const int v = m_aEquipos[1].MediaPresentes();
     int g = 0, f = 0;
     auto sortear = [&]() {
-        g = DivRapida(3) + (w - v) / 6 - 1;
-        if (g < 0)
-            g += DivRapida(w / 20);
-        f = DivRapida(3) + (v - w) / 6 - 1;
-        if (f < 0)
-            f += DivRapida(v / 20);
+        g = SorteoProrroga(w, v);
+        f = SorteoProrroga(v, w);
     };
     // One half of golden-goal extra time; true when a goal ended it.
     auto mitad = [&](int32_t tipo, int desfase) {

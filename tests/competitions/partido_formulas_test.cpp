@@ -277,6 +277,34 @@ TEST_F(FormulasPartido, WholeMatchesWithExtraTimeFollowTheirDraws)
     CContextoJuego::m_pPartidoActual = &m_partido;
 }
 
+// A side's extra-time draw, worked from the generator by hand: each value is the state times
+// 214013 plus 2531011 (modulo 2^32), bits 16 to 30. Seed 1 gives 41, 18467, 6334; seed 2 gives
+// 45, 29216, 24198; seed 5 gives 54, 28693.
+// - 99 against 99, seed 2: 45 x 3 / 32768 = 0, so 0 + 0 - 1 = -1, negative: plus
+//   29216 x (99 / 20 = 4) / 32768 = 3, so 2 (a draw of 99 / 10 = 9 would give 8 - 1 = 7).
+// - 40 against 45, seed 1: (40 - 45) / 6 truncates to 0, so 41 x 3 / 32768 - 1 = -1: plus
+//   18467 x (40 / 20 = 2) / 32768 = 1, so 0 (with 40 / 10 = 4 it would be 2 - 1 = 1).
+// - 70 against 40, seed 5: 54 x 3 / 32768 + 30 / 6 - 1 = 4, not negative: no second draw, so
+//   the next value is still 28693.
+TEST_F(FormulasPartido, ExtraTimeDrawOfASideFollowsItsRatings)
+{
+    const struct {
+        int propia, otra;
+        uint32_t semilla;
+        int esperado, siguiente;
+    } casos[] = {
+        {99, 99, 2, 2, 24198},
+        {40, 45, 1, 0, 6334},
+        {70, 40, 5, 4, 28693},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(::testing::Message() << c.propia << " v " << c.otra);
+        klb_srand(c.semilla);
+        EXPECT_EQ(CControlPartido::SorteoProrroga(c.propia, c.otra), c.esperado);
+        EXPECT_EQ(klb_rand(), c.siguiente);
+    }
+}
+
 // A home side of 95 against one of 35, whole matches through match play. Normal time levels
 // only on the draw chance; in extra time the home side's mean rating w is 95 and the away side's
 // v is 35: a golden goal's g = R x 3 / 32768 + 60 / 6 - 1 is at least 9 and f = R x 3 / 32768 -
