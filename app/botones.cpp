@@ -12,7 +12,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
-#include "simulator/gestorsonido.h"
+#include "simulator/sound/gestorsonido.h"
 
 namespace {
 
@@ -451,11 +451,11 @@ void CBotonKlb::Clicked()
     CGestorSonido* sonido = CGFXKlbMainWnd::ObtenerSonidoJuego();
     if (!m_bAbierta) {
         if (sonido)
-            sonido->EncolarSonido(kSonidoAbrir);
+            sonido->EncolarEvento(kSonidoAbrir);
         AbrirLista();
     } else {
         if (sonido)
-            sonido->EncolarSonido(kSonidoCerrar);
+            sonido->EncolarEvento(kSonidoCerrar);
         CerrarLista();
     }
 }

@@ -2,7 +2,7 @@
 #include "app/botonsonido.h"
 
 #include "app/ventanaprincipal.h"
-#include "simulator/gestorsonido.h"
+#include "simulator/sound/gestorsonido.h"
 
 CBotonSonido::CBotonSonido()
 {
@@ -37,7 +37,7 @@ int CBotonSonido::Crear(CRORIridow* padre, const CRectangulo& rc, const char* te
 void CBotonSonido::Sonar(int evento)
 {
     if (CGestorSonido* sonido = ObtenerSonido())
-        sonido->EncolarSonido(m_anSonidos[evento]);
+        sonido->EncolarEvento(m_anSonidos[evento]);
 }
 
 void CBotonSonido::GFXEvMouseLDown(const CPunto& pt, uint32_t teclas)

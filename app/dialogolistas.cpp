@@ -6,7 +6,7 @@
 #include "app/ventanaprincipal.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
-#include "simulator/gestorsonido.h"
+#include "simulator/sound/gestorsonido.h"
 #include "texts/tx_klb8dlgordenacion.h"
 
 namespace {
@@ -14,7 +14,7 @@ namespace {
 void ListasSonido(int id)
 {
     if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
-        s->EncolarSonido(id);
+        s->EncolarEvento(id);
 }
 
 const GFXW_MSGMAP_ENTRY kMapaDialogoListas[] = {

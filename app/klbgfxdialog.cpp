@@ -13,7 +13,7 @@
 #include "core/listamanagers.h"
 #include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
-#include "simulator/gestorsonido.h"
+#include "simulator/sound/gestorsonido.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbgfx_dialog.h"

@@ -22,7 +22,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/teclas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
-#include "simulator/gestorsonido.h"
+#include "simulator/sound/gestorsonido.h"
 
 namespace {
 
@@ -438,7 +438,7 @@ void CMenuInicio::Ejecutar(uint32_t comando)
             CContextoJuego::m_pOpciones->SetOpcion(OPCION_AMISTOSO, static_cast<uint32_t>(o->nAmistoso));
         if (o->nResultado == kFlujoSalir)
             if (CGestorSonido* sonido = CGFXKlbMainWnd::ObtenerSonidoJuego())
-                sonido->EncolarSonido(50);
+                sonido->EncolarEvento(50);
         EndModal(o->nResultado);
     }
 }

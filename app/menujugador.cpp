@@ -20,7 +20,7 @@
 #include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/sistema.h"
-#include "simulator/gestorsonido.h"
+#include "simulator/sound/gestorsonido.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_GFXButtonJugador.h"
 #include "texts/tx_MIXED.h"
@@ -36,7 +36,7 @@ constexpr uint32_t kMenuEstiloPregunta = 6;  // yes and no
 void MenuSonido(int id)
 {
     if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
-        s->EncolarSonido(id);
+        s->EncolarEvento(id);
 }
 
 bool MenuOpcion(int n) { return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(n) != 0; }

@@ -7,7 +7,7 @@
 #include "app/ventanaprincipal.h"
 #include "platform/lienzo/gfx/api3d.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
-#include "simulator/gestorsonido.h"
+#include "simulator/sound/gestorsonido.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_ventanaopciones.h"
 
@@ -441,7 +441,7 @@ void KLBWinOpcionesConfig::SeleccionarDispositivoSonido(int dispositivo)
     m_HardwareSonido.Enable(hardware);
     if (hardware)
         m_HardwareSonido.SetCheck(o.m_bDispositivoSonido);
-    m_CalidadSonido.Enable(listo && e.bCalidad3D);
+    m_CalidadSonido.Enable(listo && e.bMezclaSoftware);
     for (int i = 0; i < m_ListaSonido.GetNumOpciones(); ++i) {
         COpcionBoton* c = m_ListaSonido.GetOpcion(i);
         c->PonerValor(c->GetData(), c->GetIdOpcion() == static_cast<int>(kPrimeraEleccionSonidoConfig) + dispositivo);

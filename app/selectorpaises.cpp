@@ -20,7 +20,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
-#include "simulator/gestorsonido.h"
+#include "simulator/sound/gestorsonido.h"
 #include "texts/tx_klbwinseleccionpaises.h"
 #include "texts/tx_MIXED.h"
 
@@ -39,7 +39,7 @@ constexpr const char* kCarpetaRegionesMapa = "Graficos\\mapamundi\\region\\";
 void SonarMapa(int sonido)
 {
     if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
-        s->EncolarSonido(sonido);
+        s->EncolarEvento(sonido);
 }
 
 const char* NombrePaisMapa(int pais)

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/ventanaprincipal.h"
-#include "simulator/gestorsonido.h"
+#include "simulator/sound/gestorsonido.h"
 
 int CVentanaImagen::s_nBrillo = 0;
 
@@ -75,7 +75,7 @@ void CVentanaImagen::GFXEvTimer(uint32_t id, uint32_t cuenta)
         SetTimer(kTimerBrillo, kPeriodoBrillo_ms);
         s_nBrillo = 1;
         if (CGestorSonido* sonido = CGFXKlbMainWnd::ObtenerSonidoJuego())
-            sonido->EncolarSonido(kSonidoBrillo);
+            sonido->EncolarEvento(kSonidoBrillo);
     } else if (m_nNivel >= 20) {
         s_nBrillo = -1;
     } else if (m_nNivel <= 3) {

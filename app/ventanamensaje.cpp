@@ -17,7 +17,7 @@
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
-#include "simulator/gestorsonido.h"
+#include "simulator/sound/gestorsonido.h"
 #include "texts/tx_gfxklbmainwnd.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/win/crt.h"
 #include "platform/win/reloj.h"
 #include "platform/win/rutas.h"
-#include "simulator/gestorsonido.h"
+#include "simulator/sound/gestorsonido.h"
 #include "texts/sin_contexto.h"
 
 bool CGFXKlbMainWnd::s_bBucleNavegacion = false;
@@ -240,7 +240,7 @@ void CGFXKlbMainWnd::Finalizar()
     GrabarIni();
     GrabarSonidoIni();
     if (m_pSonido)
-        m_pSonido->Detener();
+        m_pSonido->Terminar();
     EntregarAlLanzador();
     m_VentanaAnalisis.Close();
     if (CContextoJuego::m_pListaPaises)

@@ -1,5 +1,6 @@
 // CGFXKlbMainWnd: the settings files read into and written from the main window, the engine's
 // display flags, the options and the sound manager.
+#include <algorithm>
 #include <cstdio>
 
 #include "app/ficherosconfig.h"
@@ -11,7 +12,7 @@
 #include "platform/win/cadenas.h"
 #include "platform/win/ficheros.h"
 #include "platform/win/rutas.h"
-#include "simulator/gestorsonido.h"
+#include "simulator/sound/gestorsonido.h"
 #include "texts/tx_gfxklbmainwnd.h"
 
 namespace {
@@ -42,8 +43,9 @@ CAjustesSonido AjustesSonidoDe(const CGestorSonido& sonido)
     ajustes.nVolumenMusica = static_cast<uint32_t>(sonido.ObtenerVolumen4());
     ajustes.nCalidad = static_cast<uint32_t>(sonido.ObtenerCalidad());
     ajustes.nVolumenSonido = static_cast<uint32_t>(sonido.ObtenerVolumen5());
-    ajustes.nDispositivoMidi = static_cast<uint32_t>(sonido.ObtenerDispositivoMidi());
-    ajustes.nDispositivoSonido = static_cast<uint32_t>(sonido.ObtenerDispositivo());
+    // The library's default device (-1) is kept as the first one.
+    ajustes.nDispositivoMidi = static_cast<uint32_t>(std::max(0, sonido.ObtenerDispositivoMidi()));
+    ajustes.nDispositivoSonido = static_cast<uint32_t>(std::max(0, sonido.ObtenerDispositivo()));
     return ajustes;
 }
 

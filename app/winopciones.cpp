@@ -14,7 +14,7 @@
 #include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/fuentes.h"
-#include "simulator/gestorsonido.h"
+#include "simulator/sound/gestorsonido.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinopciones.h"
 
@@ -103,7 +103,7 @@ void TextoWinOpciones(CGFXDrawContext& dc, const char* fuente, CRectangulo rc, c
 void SonarWinOpciones(CGestorSonido* sonido, int id)
 {
     if (sonido)
-        sonido->EncolarSonido(id);
+        sonido->EncolarEvento(id);
 }
 
 }  // namespace
@@ -485,7 +485,7 @@ void KLBWinOpciones::CambiarMusica(CRORIridow*)
     CGFXButtonControl& sw = m_aInterruptores[0];
     sw.SetCheck(sw.GetCheck() ? 0 : 1);
     const bool pulsado = sw.GetCheck() != 0;
-    s->EncolarSonido(pulsado ? 79 : 78);
+    s->EncolarEvento(pulsado ? 79 : 78);
     s->PonerFondoActivo(!pulsado);
     Mando(108).Poner(pulsado ? 0 : PosicionDirectaWinOpciones(s->ObtenerVolumen4()));
 }
@@ -513,10 +513,10 @@ void KLBWinOpciones::CambiarSonido(CRORIridow*)
     sw.SetCheck(sw.GetCheck() ? 0 : 1);
     const bool pulsado = sw.GetCheck() != 0;
     if (pulsado)
-        s->EncolarSonido(79);
+        s->EncolarEvento(79);
     s->PonerSonidoActivo(!pulsado);
     if (!pulsado)
-        s->EncolarSonido(78);
+        s->EncolarEvento(78);
     Mando(111).Poner(pulsado ? kRecorrido : PosicionInversaWinOpciones(s->ObtenerVolumenGlobal()));
 }
 

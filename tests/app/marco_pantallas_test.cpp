@@ -18,7 +18,7 @@
 #include "core/opciones.h"
 #include "core/partido.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
-#include "simulator/gestorsonido.h"
+#include "simulator/sound/gestorsonido.h"
 #include "tools/makeworld/graficospantallas.h"
 
 namespace {
@@ -63,7 +63,7 @@ private:
 // A sound manager that records what is queued, as if a device ran.
 class CSonidoGrabado : public CGestorSonido {
 public:
-    bool EncolarSonido(int sonido) override
+    bool EncolarEvento(int sonido) override
     {
         m_aSonidos.push_back(sonido);
         return true;

@@ -15,14 +15,14 @@
 #include "core/opciones.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/teclas.h"
-#include "simulator/gestorsonido.h"
+#include "simulator/sound/gestorsonido.h"
 #include "tools/makeworld/graficospantallas.h"
 
 namespace {
 
 class CSonidoMenu : public CGestorSonido {
 public:
-    bool EncolarSonido(int sonido) override
+    bool EncolarEvento(int sonido) override
     {
         m_aSonidos.push_back(sonido);
         return true;

@@ -11,7 +11,7 @@
 #include "app/ventanaopciones.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/gfx/api3d.h"
-#include "simulator/gestorsonido.h"
+#include "simulator/sound/gestorsonido.h"
 #include "tools/makeworld/graficospantallas.h"
 
 namespace {
@@ -91,10 +91,16 @@ public:
     bool m_bCuarta = false;
 };
 
-// A sound manager with three devices: 0 plain, 1 with EAX, 3D quality and
-// hardware channels, 2 with hardware 3D channels only.
+// A sound manager started on a made-up library with three devices: 0 plain,
+// 1 with EAX, software mixing advised and hardware channels, 2 with hardware
+// 3D channels only.
 class CSonidoConfig : public CGestorSonido {
 public:
+    bool Iniciar(CRORIridow*, int, int) override
+    {
+        m_bIniciado = true;
+        return true;
+    }
     int NumDispositivos() const override { return 3; }
     const char* DescripcionDispositivo(int i) const override
     {
@@ -108,7 +114,7 @@ public:
         e = CEntradaDispositivoSonido();
         if (i == 1) {
             e.bEAX = 1;
-            e.bCalidad3D = 1;
+            e.bMezclaSoftware = 1;
             e.nCanalesHardware = 32;
         } else if (i == 2) {
             e.nCanales3DHardware = 8;

@@ -1,8 +1,9 @@
-// The sound device manager without a device: background sound of each screen, refused queue,
-// settings; and sound.ini read into it and written from it by the main window.
+// The sound device manager in the program: the music chosen for each screen, nothing queued
+// without a sound bank, and sound.ini read into it and written from it by the main window.
 #include "app_entorno.h"
 #include "core/opciones.h"
-#include "simulator/gestorsonido.h"
+#include "simulator/sound/gestorsonido.h"
+#include "tq4/banco_prueba.h"
 
 namespace {
 
@@ -23,44 +24,37 @@ TEST(GestorSonido, MusicaDeCadaPantalla)
     }
 }
 
-TEST(GestorSonido, SinDispositivoNoEncolaNada)
-{
-    CGestorSonido sonido;
-    EXPECT_TRUE(sonido.Iniciar(nullptr, -1, -1));
-    EXPECT_TRUE(sonido.Iniciado());
-    EXPECT_FALSE(sonido.DispositivoAbierto());
-    for (int id : {25, 26, 74, -1})
-        EXPECT_FALSE(sonido.EncolarSonido(id)) << id;
-    EXPECT_EQ(sonido.GetNumEncolados(), 0);
-    EXPECT_EQ(sonido.NumDispositivos(), 0);
-    EXPECT_EQ(sonido.NumDispositivosMidi(), 0);
-    sonido.Detener();
-    EXPECT_FALSE(sonido.Iniciado());
-    sonido.Detener();  // harmless twice
+class SonidoVentana : public PruebaApp {};
 
-    // Volumes stay in 0..100, quality in 1..3; another device sets the changed flag.
-    sonido.PonerVolumen3(150);
+TEST_F(SonidoVentana, SinBancoNoSuenaNada)
+{
+    // No sound data file in the game folder: the library does not start.
+    CGestorSonido sonido;
+    EXPECT_EQ(sonido.ObtenerDispositivoMidi(), -1) << "the library's default MIDI device";
+    EXPECT_TRUE(sonido.DispositivosCambiados()) << "a first start always opens the devices";
+    EXPECT_FALSE(sonido.Iniciar(nullptr, -1, -1));
+    EXPECT_FALSE(sonido.Iniciado());
+    EXPECT_FALSE(sonido.EstaActivo());
+    for (int id : {25, 26, 74, 72})
+        EXPECT_FALSE(sonido.EncolarEvento(id)) << id;
+    EXPECT_EQ(sonido.GetNumEncolados(), 0);
+    // Volume setters do nothing and getters give 100; the quality is kept in 1..3.
+    sonido.PonerVolumen3(10);
     sonido.PonerVolumen4(-3);
     sonido.PonerVolumen5(77);
-    sonido.PonerVolumenGlobal(101);
     sonido.PonerCalidad(0);
     EXPECT_EQ(sonido.ObtenerVolumen3(), 100);
-    EXPECT_EQ(sonido.ObtenerVolumen4(), 0);
-    EXPECT_EQ(sonido.ObtenerVolumen5(), 77);
-    EXPECT_EQ(sonido.ObtenerVolumenGlobal(), 100);
+    EXPECT_EQ(sonido.ObtenerVolumen4(), 100);
+    EXPECT_EQ(sonido.ObtenerVolumen5(), 100);
     EXPECT_EQ(sonido.ObtenerCalidad(), 1);
-    sonido.PonerDispositivo(0);
-    EXPECT_FALSE(sonido.DispositivosCambiados());
-    sonido.PonerDispositivoMidi(2);
-    EXPECT_TRUE(sonido.DispositivosCambiados());
-    sonido.AplicarDispositivos();
-    EXPECT_FALSE(sonido.DispositivosCambiados());
+    EXPECT_TRUE(sonido.Terminar()) << "the library's manager was created, and is destroyed";
+    EXPECT_FALSE(sonido.Terminar()) << "harmless twice";
+    EXPECT_EQ(sonido.ObtenerVolumenGlobal(), 100);
 }
-
-class SonidoVentana : public PruebaApp {};
 
 TEST_F(SonidoVentana, SoundIniAlArrancarYAlTerminar)
 {
+    ASSERT_TRUE(banco_prueba::Escritor().Escribir(Real("SFX.dat").c_str()));
     std::ofstream(Real("sound.ini"), std::ios::binary) << "GLOBAL: OFF\r\nVOLUMEN GLOBAL: 40\r\nMUSICA: ON\r\n"
                                                            "VOLUMEN MUSICA: 30\r\nSONIDO: 1\r\nVOLUMEN SONIDO: 20\r\n";
     std::ofstream(Real("manager.ini"), std::ios::binary) << "TRANSICIONES: ON\r\n";

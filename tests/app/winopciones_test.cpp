@@ -7,17 +7,18 @@
 #include "app/menuinicio.h"
 #include "app/winopciones.h"
 #include "core/opciones.h"
-#include "simulator/gestorsonido.h"
+#include "simulator/sound/gestorsonido.h"
 #include "tools/makeworld/graficospantallas.h"
 
 namespace {
 
-// A sound manager with a running device, three sound devices and two MIDI
-// devices; it keeps the sounds queued and counts the restarts.
+// A sound manager that acts as if a device ran: three sound devices and two
+// MIDI devices, volumes kept as set, the sounds queued kept, the restarts
+// counted (each one takes the choice).
 class CSonidoOpciones : public CGestorSonido {
 public:
-    bool DispositivoAbierto() const override { return true; }
-    bool EncolarSonido(int sonido) override
+    bool EstaActivo() const override { return true; }
+    bool EncolarEvento(int sonido) override
     {
         m_aSonidos.push_back(sonido);
         return true;
@@ -37,10 +38,21 @@ public:
     void AplicarDispositivos() override
     {
         ++m_nReinicios;
-        CGestorSonido::AplicarDispositivos();
+        m_bCambioDispositivo = false;
     }
+    void PonerVolumen3(int v) override { m_nVolumen[3] = Recortar(v); }
+    int ObtenerVolumen3() const override { return m_nVolumen[3]; }
+    void PonerVolumen4(int v) override { m_nVolumen[4] = Recortar(v); }
+    int ObtenerVolumen4() const override { return m_nVolumen[4]; }
+    void PonerVolumen5(int v) override { m_nVolumen[5] = Recortar(v); }
+    int ObtenerVolumen5() const override { return m_nVolumen[5]; }
+    void PonerVolumenGlobal(int v) override { m_nVolumen[0] = Recortar(v); }
+    int ObtenerVolumenGlobal() const override { return m_nVolumen[0]; }
+    static int Recortar(int v) { return v < 0 ? 0 : (v > 100 ? 100 : v); }
+
     std::vector<int> m_aSonidos;
     int m_nReinicios = 0;
+    int m_nVolumen[6] = {100, 100, 100, 100, 100, 100};
 };
 
 class WinOpciones : public PruebaApp {

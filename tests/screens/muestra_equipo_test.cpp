@@ -11,7 +11,7 @@
 #include "entorno_club.h"
 #include "platform/lienzo/excepcion.h"
 #include "screens/club/management/klbwindlgmuestraequipo.h"
-#include "simulator/gestorsonido.h"
+#include "simulator/sound/gestorsonido.h"
 #include "texts/tx_KLBWinDlgMuestraEquipo.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"

@@ -30,7 +30,7 @@
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
-#include "simulator/gestorsonido.h"
+#include "simulator/sound/gestorsonido.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_PRODUCTO.h"
@@ -473,7 +473,7 @@ void KLBWinMenuPrincipal::OnSeguir(CRORIridow*)
     }
     EndModal(kResultadoContinuar);
     if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
-        s->EncolarSonido(73);
+        s->EncolarEvento(73);
 }
 
 void KLBWinMenuPrincipal::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)

@@ -20,7 +20,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
-#include "simulator/gestorsonido.h"
+#include "simulator/sound/gestorsonido.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_PRODUCTO.h"
@@ -65,7 +65,7 @@ constexpr int kYListasOcultas = 640;
 void SonidoAlineacion(int id)
 {
     if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
-        s->EncolarSonido(id);
+        s->EncolarEvento(id);
 }
 
 bool OpcionAlineacion(int n)

@@ -20,7 +20,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/paleta.h"
-#include "simulator/gestorsonido.h"
+#include "simulator/sound/gestorsonido.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj_datosp.h"
 
@@ -34,7 +34,7 @@ constexpr int kYFilaRol = 74;
 void SonidoPanelJugador(int id)
 {
     if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
-        s->EncolarSonido(id);
+        s->EncolarEvento(id);
 }
 
 CEquipo* EquipoPanelJugador(uint32_t id)

@@ -8,14 +8,14 @@
 #include "core/contexto.h"
 #include "core/opciones.h"
 #include "screens/club/playercard/fichajugadorrival.h"
-#include "simulator/gestorsonido.h"
+#include "simulator/sound/gestorsonido.h"
 
 namespace {
 
 void SonidoFichaLista(int id)
 {
     if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
-        s->EncolarSonido(id);
+        s->EncolarEvento(id);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "app/flujos.h"
 #include "app/pantallasonline.h"
 #include "app/ventanaprincipal.h"
-#include "simulator/gestorsonido.h"
+#include "simulator/sound/gestorsonido.h"
 #include "app/ventanamensaje.h"
 #include "competitions/competicion.h"
 #include "competitions/paginacompeticion.h"
@@ -337,7 +337,7 @@ void CPantallaResultados::OnOpcionMenu(CRORIridow* control)
     const uint16_t id = static_cast<uint16_t>(v >> 16);
     const int indice = static_cast<int>(v & 0xFFFF);
     if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
-        s->EncolarSonido(kSonidoOpcion);
+        s->EncolarEvento(kSonidoOpcion);
     CCompeticion* c = CPantallaCompSelector::CompeticionListada(id);
     // The control belongs to the menu: everything it needs is read before the menu goes.
     if (c && (!SinEmpezarRes(*c) || EsLigaNacionalRes(*c))) {

@@ -1,0 +1,76 @@
+// The base sound system: the sound library's manager created, opened and destroyed.
+#include "simulator/sound/sistemasonido.h"
+
+#include <new>
+
+#include "platform/lienzo/excepcion.h"
+
+TTQ4InfoAplicacion* CGestorTQ4::QueryAppInfo(TTQ4InfoAplicacion* info)
+{
+    if (info) {
+        info->szTexto[0] = 0;
+        info->nDato1 = 0;
+        info->nDato2 = 0;
+    }
+    return info;
+}
+
+void CGestorTQ4::OnMissingSource(const TSoundSource&) {}
+
+void CGestorTQ4::OnDeviceOpened(int) {}
+
+CTQ4SoundManager* CSistemaSonido::BibliotecaIniciada()
+{
+    CTQ4SoundManager* m = TQ4_Man();
+    if (!m)
+        return nullptr;
+    CLockStub cerrojo(m->GetMutex());
+    return m->m_bIniciado ? m : nullptr;
+}
+
+bool CSistemaSonido::Iniciar(CRORIridow* ventana, int dispositivo, int dispositivoMidi)
+{
+    m_bArrancado = true;
+    CTQ4SoundManager* m = TQ4_Man();
+    if (!m) {
+        m = new (std::nothrow) CGestorTQ4();
+        if (!m)
+            CGFXException::SinMemoria();
+        TQ4_Manager() = m;
+        m->Create();
+        CLockStub cerrojo(m->GetMutex());
+        m->m_nConfig[2] = m_nCalidad;
+    }
+    int calidad;
+    {
+        CLockStub cerrojo(m->GetMutex());
+        calidad = m->m_nConfig[2];
+    }
+    m->SetDefaultMIDIDevice(dispositivoMidi);
+    {
+        CLockStub cerrojo(m->GetMutex());
+        m->m_nConfig[0] = 0;
+        m->m_nConfig[1] = 2;
+        m->m_nConfig[2] = calidad;
+    }
+    m_bIniciado = m->Init(CTQ4File(FicheroSonidos()), ventana, dispositivo, calidad, 2, kIdAplicacion);
+    return BibliotecaIniciada() != nullptr;
+}
+
+bool CSistemaSonido::Terminar()
+{
+    m_bArrancado = false;
+    m_bIniciado = false;
+    CTQ4SoundManager* m = TQ4_Man();
+    if (!m)
+        return false;
+    m->Destroy();
+    TQ4_Manager() = nullptr;
+    delete m;
+    return true;
+}
+
+bool CSistemaSonido::EstaActivo() const
+{
+    return m_bIniciado && BibliotecaIniciada() != nullptr;
+}
