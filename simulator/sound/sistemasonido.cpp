@@ -5,20 +5,6 @@
 
 #include "platform/lienzo/excepcion.h"
 
-TTQ4InfoAplicacion* CGestorTQ4::QueryAppInfo(TTQ4InfoAplicacion* info)
-{
-    if (info) {
-        info->szTexto[0] = 0;
-        info->nDato1 = 0;
-        info->nDato2 = 0;
-    }
-    return info;
-}
-
-void CGestorTQ4::OnMissingSource(const TSoundSource&) {}
-
-void CGestorTQ4::OnDeviceOpened(int) {}
-
 CTQ4SoundManager* CSistemaSonido::BibliotecaIniciada()
 {
     CTQ4SoundManager* m = TQ4_Man();

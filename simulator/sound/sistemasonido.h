@@ -5,14 +5,10 @@
 
 class CRORIridow;
 
-// The sound library's manager as the program creates it: its application hook
-// names no application, the other two hooks do nothing.
-class CGestorTQ4 : public CTQ4SoundManager {
-public:
-    TTQ4InfoAplicacion* QueryAppInfo(TTQ4InfoAplicacion* info) override;
-    void OnMissingSource(const TSoundSource& fuente) override;
-    void OnDeviceOpened(int dispositivo) override;
-};
+// The sound library's manager as the program creates it. The library's own
+// hooks already do what the program wants of them: the application hook names
+// no application (an empty text and two 0 words), the other two do nothing.
+class CGestorTQ4 : public CTQ4SoundManager {};
 
 class CSistemaSonido {
 public:

@@ -183,11 +183,13 @@ protected:
         m_nAhora = ahora;
         return p.nVolumen;
     }
-    int Volumen(int canal)
+    // Sets a channel's volume at once, as a finished fade leaves it.
+    void PonerVolumenCanal(int canal, int volumen)
     {
         TSoundProperties p;
-        Lib().GetChannelProperties(&p, static_cast<uint32_t>(canal));
-        return p.nVolumen;
+        ASSERT_TRUE(Lib().GetChannelProperties(&p, static_cast<uint32_t>(canal)));
+        p.nVolumen = volumen;
+        Lib().SetChannelProperties(p, static_cast<uint32_t>(canal));
     }
 
     std::atomic<uint32_t> m_nAhora{1000};
@@ -339,10 +341,7 @@ TEST_F(GestorSonido, PistasDeMusica)
     m_nAhora += 1000;  // 535 has ended; channel 3 loops
     Evento(51);
     Olvidar();
-    TSoundProperties p;
-    ASSERT_TRUE(Lib().GetChannelProperties(&p, G().Canal(2)));
-    p.nVolumen = kVolumen552 - 1;
-    Lib().SetChannelProperties(p, G().Canal(2));
+    PonerVolumenCanal(C(2), kVolumen552 - 1);
     Evento(51);
     EXPECT_EQ(Paradas(C(2)), 1) << "channel 2 at 69, below 552's 70";
     EXPECT_EQ(Rampas(C(3)), std::vector<uint32_t>{2000});
@@ -407,10 +406,7 @@ TEST_F(GestorSonido, ComprobacionCadaCincoSegundos)
     Arrancar();
     Evento(52);  // channel 3 loops
     auto silenciar = [&] {
-        TSoundProperties p;
-        Lib().GetChannelProperties(&p, G().Canal(3));
-        p.nVolumen = 0;
-        Lib().SetChannelProperties(p, G().Canal(3));
+        PonerVolumenCanal(C(3), 0);
         Olvidar();
     };
     // Playing: the check comes every 100 cycles of 50 ms.
@@ -444,11 +440,8 @@ TEST_F(GestorSonido, PrimerCicloCompruebaEnSeguida)
     // The counter starts full: the very first cycle stops a silent channel.
     TSoundSource f;
     f.nId = 533;
-    Lib().Play(f, static_cast<int>(G().Canal(5)), true);
-    TSoundProperties p;
-    Lib().GetChannelProperties(&p, G().Canal(5));
-    p.nVolumen = 0;
-    Lib().SetChannelProperties(p, G().Canal(5));
+    Lib().Play(f, C(5), true);
+    PonerVolumenCanal(C(5), 0);
     Olvidar();
     G().CicloHilo();
     EXPECT_EQ(Paradas(C(5)), 1);
