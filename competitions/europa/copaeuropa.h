@@ -37,8 +37,6 @@ public:
     static constexpr uint32_t kAvisoInicioLiguilla = 1077;
     static constexpr uint32_t kAvisoCuartos = 1079;
     static constexpr uint32_t kAvisoSemifinal = 1080;
-    static constexpr uint32_t kAvisoPaseRonda = 1190;
-    static constexpr uint32_t kAvisoEliminado = 1081;
 
     static const uint16_t kPreviaDefecto[28];
     static const uint16_t kSegundaRondaDefecto[18];

@@ -113,9 +113,9 @@ bool CCopaEuropa::ProcesarEliminatoria(int r, const CNXDate& fecha, bool prepara
         const uint16_t ganador = EliminatoriasEuropa::Ganador(p);
         const uint16_t perdedor = ganador == p.m_nLocal ? p.m_nVisitante : p.m_nLocal;
         if (ganador)
-            EliminatoriasEuropa::Aviso(ganador, kAvisoPaseRonda);
+            AvisosCopa::EnviarAvisoPaseRonda(this, ganador);
         if (perdedor)
-            EliminatoriasEuropa::Aviso(perdedor, kAvisoEliminado);
+            AvisosCopa::EnviarAvisoEliminacion(this, perdedor);
         if (r == kCuartos)
             AnotarPremio(ganador, kPremioCuartos, kAvisoCuartos);
         else if (r == kSemifinales)
@@ -302,6 +302,10 @@ void CCopaEuropa::TerminarLiguilla(int etapa)
     for (int g = 0; g < grupos; ++g)
         if (const CListaEntradas* grupo = liguilla.GetGrupo(g))
             for (const CEntradaLiguilla& e : *grupo)
-                if (e.m_nEquipo)
-                    EliminatoriasEuropa::Aviso(e.m_nEquipo, siguiente.Contiene(e.m_nEquipo) ? kAvisoPaseRonda : kAvisoEliminado);
+                if (e.m_nEquipo) {
+                    if (siguiente.Contiene(e.m_nEquipo))
+                        AvisosCopa::EnviarAvisoPaseRonda(this, e.m_nEquipo);
+                    else
+                        AvisosCopa::EnviarAvisoEliminacion(this, e.m_nEquipo);
+                }
 }

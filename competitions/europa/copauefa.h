@@ -33,8 +33,6 @@ public:
     static constexpr int kNumMenores = 53;         // picks of the minor countries in later seasons
     static constexpr int kNumPaisesMenores = 31;
     // Notices.
-    static constexpr uint32_t kAvisoPaseRonda = 1192;
-    static constexpr uint32_t kAvisoEliminado = 1185;
     static constexpr uint32_t kAvisoCuartos = 1079;
     static constexpr uint32_t kAvisoSemifinal = 1080;
     static constexpr float kPremioCuartos = 325000000.0f;

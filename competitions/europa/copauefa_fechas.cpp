@@ -332,9 +332,9 @@ bool CCopaUEFA::ProcesarRonda(int r, const CNXDate& fecha, bool preparar)
         const uint16_t ganador = EliminatoriasEuropa::Ganador(p);
         const uint16_t perdedor = ganador == p.m_nLocal ? p.m_nVisitante : p.m_nLocal;
         if (ganador)
-            EliminatoriasEuropa::Aviso(ganador, kAvisoPaseRonda);
+            AvisosCopa::EnviarAvisoPaseRonda(this, ganador);
         if (perdedor && ganador)
-            EliminatoriasEuropa::Aviso(perdedor, kAvisoEliminado);
+            AvisosCopa::EnviarAvisoEliminacion(this, perdedor);
         if (r == kCuartos)
             AnotarPremio(ganador, kPremioCuartos, kAvisoCuartos);
         else if (r == kSemifinales)

@@ -41,12 +41,6 @@ bool LadoVacio(uint16_t id)
     return id == 0 || !Entorno::ExisteEquipo(id);
 }
 
-void Aviso(uint16_t equipo, uint32_t tipo)
-{
-    if (CEquipo* e = Equipo(equipo))
-        EnviarAvisoEquipo(e, tipo);
-}
-
 uint16_t Ganador(const CPartido& p)
 {
     const bool local = !LadoVacio(p.m_nLocal), visitante = !LadoVacio(p.m_nVisitante);

@@ -22,8 +22,6 @@ namespace EliminatoriasEuropa {
 CEquipo* Equipo(uint16_t id);
 // A side that no club takes: an empty place or a club without a record.
 bool LadoVacio(uint16_t id);
-// Sends a notice to a club's office, if the club has a record.
-void Aviso(uint16_t equipo, uint32_t tipo);
 // The winner of a decided match or tie: a side without a club loses to one with it (a walkover);
 // two empty sides send no one; otherwise the home side when the match answers 1, else the away side.
 uint16_t Ganador(const CPartido& p);

@@ -342,7 +342,7 @@ bool CCopaIntertoto::ProcesarRonda(int r, const CNXDate& fecha, bool preparar)
         const uint16_t perdedor = ganador == 0 ? 0 : (ganador == p.m_nLocal ? p.m_nVisitante : p.m_nLocal);
         if (r < kFinales) {
             if (ganador)
-                EliminatoriasEuropa::Aviso(ganador, kAvisoPaseRonda);
+                AvisosCopa::EnviarAvisoPaseRonda(this, ganador);
             EliminatoriasEuropa::PasarRonda(m_Equipos[r + 1], ganador);
         } else {
             // Each final's winner goes on to the UEFA cup, in the order of the finals.
@@ -359,7 +359,7 @@ bool CCopaIntertoto::ProcesarRonda(int r, const CNXDate& fecha, bool preparar)
             ++final;
         }
         if (perdedor)
-            EliminatoriasEuropa::Aviso(perdedor, kAvisoEliminado);
+            AvisosCopa::EnviarAvisoEliminacion(this, perdedor);
     }
     if (!preparar && vuelta && r == kFinales)
         m_nFase = kFaseTerminada;

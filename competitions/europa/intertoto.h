@@ -23,8 +23,6 @@ public:
     static constexpr int kTamRonda[kNumRondas] = {40, 32, 24, 12, 6};
     static constexpr int kNumFechas = 10;
     static constexpr int kNumParticipantes = 110;
-    static constexpr uint32_t kAvisoPaseRonda = 1520;
-    static constexpr uint32_t kAvisoEliminado = 1081;
     static constexpr uint32_t kAvisoGanadorFinal = 1192;
 
     static const uint16_t kDefectoRonda2[32];

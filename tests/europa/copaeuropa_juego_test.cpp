@@ -151,8 +151,8 @@ TEST_F(CopaEuropaJuego, TemporadaCompletaConFasesSorteosYPremios)
     EXPECT_EQ(m_registro.Avisos(1, 1079), 1);
     EXPECT_EQ(m_registro.Avisos(1, 1080), 1);
     // Through the two group stages, the quarter-final and the semi-final.
-    EXPECT_EQ(m_registro.Avisos(1, CCopaEuropa::kAvisoPaseRonda), 4);
-    EXPECT_EQ(m_registro.Avisos(1752, CCopaEuropa::kAvisoEliminado), 1);
+    EXPECT_EQ(m_registro.AvisosCopa(1, CCopaEuropa::kId, 'P'), 4);
+    EXPECT_EQ(m_registro.AvisosCopa(1752, CCopaEuropa::kId, 'E'), 1);
     // Statistics of the champion: 12 group matches, 2 x 2 legs and the final, all won.
     EXPECT_EQ(c.GetPartidosJugados(1), 17);
     EXPECT_EQ(c.GetPartidosGanados(1), 17);

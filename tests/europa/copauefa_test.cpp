@@ -194,9 +194,9 @@ TEST_F(CopaUEFA, UnaEdicionEnteraHastaLaFinalEnElEstadio401)
     const uint16_t semifinalista = c.m_Equipos[CCopaUEFA::kSemifinales][0] == menor ? c.m_Equipos[5][1] : c.m_Equipos[5][0];
     EXPECT_EQ(m_registro.Avisos(semifinalista, 1079), 0);
     // Pass and elimination notices of every tie.
-    EXPECT_EQ(m_registro.Avisos(menor, CCopaUEFA::kAvisoPaseRonda), 6);
-    EXPECT_EQ(m_registro.Avisos(otroHumano, CCopaUEFA::kAvisoEliminado) +
-                  m_registro.Avisos(otroHumano, CCopaUEFA::kAvisoPaseRonda) > 0,
+    EXPECT_EQ(m_registro.AvisosCopa(menor, CCopaUEFA::kId, 'P'), 6);
+    EXPECT_EQ(m_registro.AvisosCopa(otroHumano, CCopaUEFA::kId, 'E') +
+                  m_registro.AvisosCopa(otroHumano, CCopaUEFA::kId, 'P') > 0,
               true);
     // Over: nothing more on any date.
     EXPECT_FALSE(c.ProcesarFecha(CNXDate(16, 5, 2001), true));

@@ -13,6 +13,7 @@
 
 #include "../competitions/paises_prueba.h"
 #include "../competitions/prueba_comun.h"
+#include "competitions/enlacepantallascomp.h"
 #include "competitions/enlacepartido.h"
 #include "competitions/europa/copaeuropa.h"
 #include "core/contexto.h"
@@ -26,6 +27,8 @@
 struct CRegistroEuropa {
     std::vector<std::tuple<uint16_t, uint32_t, float>> ingresos;  // club, key, amount
     std::vector<std::pair<uint16_t, uint32_t>> avisos;            // club, notice type
+    // The cups' round notices: club, cup, 'E' out, 'P' through, 'F' into the final.
+    std::vector<std::tuple<uint16_t, int32_t, char>> avisosCopa;
     static CRegistroEuropa*& Actual()
     {
         static CRegistroEuropa* p = nullptr;
@@ -38,6 +41,17 @@ struct CRegistroEuropa {
             if (std::get<0>(i) == equipo)
                 t += std::get<2>(i);
         return t;
+    }
+    int AvisosCopa(uint16_t equipo, int32_t copa, char tipo) const
+    {
+        int n = 0;
+        for (const auto& a : avisosCopa)
+            n += std::get<0>(a) == equipo && std::get<1>(a) == copa && std::get<2>(a) == tipo ? 1 : 0;
+        return n;
+    }
+    static void AnotarAvisoCopa(CCompeticion* c, uint16_t equipo, char tipo)
+    {
+        Actual()->avisosCopa.emplace_back(equipo, c ? c->GetId() : 0, tipo);
     }
     int Avisos(uint16_t equipo, uint32_t tipo) const
     {
@@ -77,6 +91,10 @@ protected:
         PruebaConContexto::SetUp();
         CRegistroEuropa::Actual() = &m_registro;
         m_enlace = EnlacePartido();
+        m_enlaceAvisos = EnlaceAvisosCopa();
+        EnlaceAvisosCopa().m_pEliminacion = [](CCompeticion* c, uint16_t e) { CRegistroEuropa::AnotarAvisoCopa(c, e, 'E'); };
+        EnlaceAvisosCopa().m_pPaseRonda = [](CCompeticion* c, uint16_t e) { CRegistroEuropa::AnotarAvisoCopa(c, e, 'P'); };
+        EnlaceAvisosCopa().m_pFinal = [](CCompeticion* c, uint16_t e) { CRegistroEuropa::AnotarAvisoCopa(c, e, 'F'); };
         EnlacePartido().m_pAnotarIngreso = [](CEquipo* e, uint32_t c, float x) {
             CRegistroEuropa::Actual()->ingresos.emplace_back(static_cast<uint16_t>(e->m_nId), c, x);
         };
@@ -111,6 +129,7 @@ protected:
     void TearDown() override
     {
         EnlacePartido() = m_enlace;
+        EnlaceAvisosCopa() = m_enlaceAvisos;
         CRegistroEuropa::Actual() = nullptr;
         PruebaConContexto::TearDown();
     }
@@ -167,6 +186,7 @@ protected:
     CPaisesPrueba m_paises;
     CRegistroEuropa m_registro;
     CEnlacePartido m_enlace;
+    CEnlaceAvisosCopa m_enlaceAvisos;
     std::set<const CPartido*> m_forzados;
 };
 

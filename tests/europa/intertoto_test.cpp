@@ -93,7 +93,7 @@ TEST_F(Intertoto, UnVeranoHastaLasTresFinalesQueVanALaUEFA)
         EXPECT_EQ(c.m_Ganadores[k], ganador);
         EXPECT_EQ(uefa->m_GanadoresIntertoto[k], ganador);
         EXPECT_EQ(m_registro.Avisos(ganador, CCopaIntertoto::kAvisoGanadorFinal), 1);
-        EXPECT_EQ(m_registro.Avisos(perdedor, CCopaIntertoto::kAvisoEliminado), 1);
+        EXPECT_EQ(m_registro.AvisosCopa(perdedor, CCopaIntertoto::kId, 'E'), 1);
         // The finalist's figures count all its matches: three ties and the final, all won.
         EXPECT_EQ(c.GetPartidosJugados(ganador), c.m_Equipos[1].Contiene(ganador) ? 8 : 6);
         EXPECT_EQ(c.GetPartidosGanados(ganador), c.GetPartidosJugados(ganador));
@@ -104,7 +104,7 @@ TEST_F(Intertoto, UnVeranoHastaLasTresFinalesQueVanALaUEFA)
     const uint16_t menor = *std::min_element(todos.begin(), todos.end());
     ASSERT_EQ(menor, 15);
     EXPECT_EQ(c.GetRondasSuperadas(menor), 3);
-    EXPECT_EQ(m_registro.Avisos(menor, CCopaIntertoto::kAvisoPaseRonda), 2);
+    EXPECT_EQ(m_registro.AvisosCopa(menor, CCopaIntertoto::kId, 'P'), 2);
     // The finals' second legs: a query and the date's text.
     CPartido* p = nullptr;
     char texto[64] = {};
