@@ -95,6 +95,9 @@ public:
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
     CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
+    // The results page's emblem and big trophy, from the framework's table of pictures.
+    const char* GetImagenTrofeoGrande(int grupo) override;
+    const char* GetImagenResultados(int grupo) override;
 
     uint16_t m_nFichero = 0;
     int32_t m_nFase = kFaseNueva;

@@ -5,6 +5,7 @@
 #include "competitions/actualizacion.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/esquemacolores.h"
+#include "competitions/imagenescompeticion.h"
 #include "competitions/inglaterra/copaliga.h"
 #include "competitions/inglaterra/copasing.h"
 #include "competitions/inglaterra/premierbase.h"
@@ -278,3 +279,6 @@ bool CCopaLigaInglesa::EscribirActualizacion()
     PrepararRondas(true);
     return true;
 }
+
+const char* CCopaLigaInglesa::GetImagenTrofeoGrande(int) { return ImagenesCompeticion(kId)->m_szTrofeoGrande; }
+const char* CCopaLigaInglesa::GetImagenResultados(int) { return ImagenesCompeticion(kId)->m_szResultados; }

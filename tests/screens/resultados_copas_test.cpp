@@ -1,7 +1,9 @@
 // The cup results pages, headless: fake cups in chosen phases opened through Abrir and stepped with
 // the round header's commands 3 and 4: the round each phase opens on, the arrows, the views built and
 // closed, the scores kept back until a round is complete, the finalists and the final.
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "competitions/copanacional.h"
@@ -13,7 +15,12 @@
 #include "competitions/espana/coparey.h"
 #include "competitions/inglaterra/copafa.h"
 #include "competitions/inglaterra/copaliga.h"
+#include "app/klbgfxdialog.h"
+#include "competitions/alemania/copaalemana.h"
 #include "competitions/europa/copauefa.h"
+#include "competitions/francia/copafrancia.h"
+#include "platform/win/rutas.h"
+#include "tools/makeworld/graficospantallas.h"
 #include "competitions/europa/intertoto.h"
 #include "competitions/mundial/simumundi.h"
 #include "screens/competitions/cups/copaseuropa.h"
@@ -933,6 +940,92 @@ TEST_F(ResultadosCopasEuropa, UnaRondaCortaNoSeLeeMasAllaDeSusPartidos)
     intertoto.m_Partidos[0].SetSize(5);
     CVentanaResultadosCopa& q = AbrirEur(intertoto);
     EXPECT_EQ(q.ListaRonda().NumEliminatorias(), 20);
+}
+
+// Every picture the cup pages load by a fixed path is in the small world's pictures: each round's
+// background, the header's bar and arrows, and the cups' emblems and big trophies.
+class GraficosCopas : public ResultadosCopasEuropa {
+protected:
+    void SetUp() override
+    {
+        ResultadosCopasEuropa::SetUp();
+        CResultadosCopaInglesa::Instalar();
+        CResultadosCopaRey::Instalar();
+        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        ASSERT_NE(m_Resultados.Create(nullptr, CRectangulo(0, 0, 800, 600), "", 0, 2), 0);
+    }
+    void TearDown() override
+    {
+        m_pEur.reset();
+        m_Resultados.Close();
+        ResultadosCopasEuropa::TearDown();
+    }
+    static bool Existe(const char* ruta)
+    {
+        std::string real;
+        return ruta && ResolverRuta(ruta, real) && std::filesystem::is_regular_file(real);
+    }
+    // The finished cup's page on a results screen, every round shown in turn from a cleared background:
+    // each round but those that keep the background before them finds its own.
+    void Recorrer(CCompeticion& copa, int ultima, const std::set<int>& conservan)
+    {
+        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(&copa);
+        m_pEur.reset(dynamic_cast<CVentanaResultadosCopa*>(copa.CrearPaginaPrincipal(0)));
+        ASSERT_NE(m_pEur, nullptr) << copa.GetId();
+        ASSERT_TRUE(m_pEur->Abrir(&m_Resultados, &copa, 1, 10)) << copa.GetId();
+        EXPECT_TRUE(m_pEur->Cabecera().ImagenesCargadas()) << copa.GetId();
+        for (int r = ultima; r >= 0; --r) {
+            m_pEur->MostrarRonda(-1);
+            m_Resultados.Fondo().Destroy();
+            m_pEur->MostrarRonda(r);
+            EXPECT_EQ(m_Resultados.Fondo().IsEmpty(), conservan.count(r) > 0) << copa.GetId() << " round " << r;
+        }
+        Cerrar();
+    }
+    CKlbGFXDialog m_Resultados;
+};
+
+TEST_F(GraficosCopas, CadaRondaEncuentraSuFondoYLaCabeceraSusFlechas)
+{
+    Recorrer(Copa(IdComp::kCopaFrancia, 6), 5, {0});
+    Recorrer(Copa(IdComp::kCopaAlemania, 6), 5, {});
+    CLigaIngFalsa liga;
+    liga.PonerFase(CCopaLigaInglesa::kFaseTerminada);
+    Recorrer(liga, 6, {});
+    CFAFalsa fa;
+    fa.PonerFase(CCopaInglesa::kFaseTerminada);
+    Recorrer(fa, 7, {});
+    CCopaReyFalsa rey;
+    rey.PonerFase(CCopaRey::kFaseDecidida);
+    Recorrer(rey, 5, {});
+    CMundiFalsa ida(64, true, CSimuMundiRondas::kFaseTerminada), idaVuelta(64, false, CSimuMundiRondas::kFaseTerminada);
+    Recorrer(ida, 5, {});
+    Recorrer(idaVuelta, 5, {});
+    CIntertotoFalsa intertoto(CCopaIntertoto::kFaseTerminada);
+    intertoto.m_Equipos[0][0] = 10;
+    Recorrer(intertoto, 4, {1});
+    CUEFAFalsa uefa(CCopaUEFA::kFaseTerminada);
+    Recorrer(uefa, 6, {});
+    // The results screen's trophy art.
+    EXPECT_TRUE(Existe("Graficos\\comps\\selec_trofeos_esp.bmp"));
+    EXPECT_TRUE(Existe("Graficos\\comps\\selec_trofeos_arg.bmp"));
+}
+
+TEST_F(GraficosCopas, LosEmblemasYTrofeosDeLasCopas)
+{
+    CCopaFrancia francia;
+    CCopaAlemana alemana;
+    CCopaRey rey;
+    CCopaInglesa fa;
+    CCopaLigaInglesa liga;
+    CSimuMundiRondas mundi;
+    CCopaIntertoto intertoto;
+    CCopaUEFA uefa;
+    for (CCompeticion* c : std::initializer_list<CCompeticion*>{&francia, &alemana, &rey, &fa, &liga, &mundi,
+                                                                &intertoto, &uefa}) {
+        EXPECT_TRUE(Existe(c->GetImagenResultados(0))) << c->GetId() << " " << c->GetImagenResultados(0);
+        EXPECT_TRUE(Existe(c->GetImagenTrofeoGrande(0))) << c->GetId() << " " << c->GetImagenTrofeoGrande(0);
+    }
 }
 
 }  // namespace

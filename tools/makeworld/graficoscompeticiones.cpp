@@ -145,6 +145,8 @@ bool EscribirGraficosCompeticionesMundo()
         {"Graficos\\comps\\resultados morvela\\semifinal\\fondo_semifinal2.jpg", {60, 40, 90}, {20, 10, 40}},
         {"Graficos\\comps\\resultados copa intercontinental\\fondo_002.jpg", {80, 60, 20}, {30, 20, 5}},
         {"Graficos\\comps\\resultados supercopa de españa\\fondo_supercopa españa.jpg", {90, 30, 30}, {35, 10, 10}},
+        {"Graficos\\comps\\resultados intertoto\\fondo_semifinales.jpg", {30, 80, 70}, {10, 30, 25}},
+        {"Graficos\\comps\\resultados intertoto\\fondo_intertoto_finales.jpg", {40, 90, 50}, {15, 35, 20}},
     };
     for (const SFondoRonda& f : fondosRonda)
         ok = ok && GrabarGraficoComp(f.ruta, RampaComp(800, 548, f.arriba, f.abajo, {120, 120, 140}));
@@ -163,6 +165,8 @@ bool EscribirGraficosCompeticionesMundo()
         {"r_copa_Portugal", "copa_Portugal"},   {"r_copa_Escocia", "copa_Escocia"},
         {"r_copa_Holandesa", "copa_Holandesa"}, {"r_copa_Belgica", "copa_Belgica"},
         {"r_cccup", "cccup big"},               {"r_facup", "facup big"},
+        {"r_coparey", "coparey big"},           {"r_uefa", "uefa big"},
+        {"r_virtual", "virtual big"},
     };
     for (const auto& c : copas) {
         ok = ok && GrabarGraficoComp(std::string("Graficos\\copas\\resultado_competiciones\\") + c[0] + ".bmp",

@@ -98,6 +98,14 @@ bool CCabeceraRondas::Crear(CRORIridow* pantalla, int x, int y, CPaginaRondas* p
     return true;
 }
 
+bool CCabeceraRondas::ImagenesCargadas() const
+{
+    bool todas = !m_barra.IsEmpty() && !m_barraAlfa.IsEmpty();
+    for (int i = 0; i < 4; ++i)
+        todas = todas && !m_aAnterior[i].IsEmpty() && !m_aSiguiente[i].IsEmpty();
+    return todas;
+}
+
 void CCabeceraRondas::ModoApertura()
 {
     if (CGFXMainWindow* w = CGFXMainWindow::pMainWnd)

@@ -79,6 +79,8 @@ public:
     CGFXButtonControl& Anterior() { return m_anterior; }
     CGFXButtonControl& Siguiente() { return m_siguiente; }
     CVentanaGrafico& Emblema() { return m_emblema; }
+    // Whether the bar, the arrows and their masks were all found.
+    bool ImagenesCargadas() const;
 
     const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
     static const GFXW_MSGMAP gfxwMsgMap;
