@@ -187,8 +187,9 @@ TEST_F(FinBundes1, PlazasDeSupercopa)
         Lista().BorrarTodas();
         CCopaAlemanaPrueba::s_campeon = c.w;
         CCopaAlemanaPrueba::s_subcampeon = c.f;
-        if (c.copa)
+        if (c.copa) {
             ASSERT_TRUE(Lista().AnadirPorId(3005));
+        }
         CPrimeraAbierta l;
         JugarPorOrden(l, Defecto());
         l.m_anCampeones[0] = D[0];
@@ -385,8 +386,9 @@ protected:
         Creador(5001, &CrearEuropeaPrueba<5001>);
         Creador(5002, &CrearEuropeaPrueba<5002>);
         ASSERT_TRUE(Lista().AnadirPorId(1012));
-        if (conSegunda)
+        if (conSegunda) {
             ASSERT_TRUE(Lista().AnadirPorId(1013));
+        }
         for (int32_t id : {5000, 5001, 5002})
             ASSERT_TRUE(Lista().AnadirPorId(id));
         Lista().Inicializar();

@@ -12,8 +12,9 @@ protected:
     // The four divisions in the game's list, each season played in its entry order.
     void Crear(bool conPrimera = true)
     {
-        if (conPrimera)
+        if (conPrimera) {
             ASSERT_TRUE(Lista().AnadirPorId(1012));
+        }
         for (int32_t id : {1013, 1016, 1017})
             ASSERT_TRUE(Lista().AnadirPorId(id));
         m_pPrimera = dynamic_cast<CBundes1Prueba*>(Lista().Buscar(1012));

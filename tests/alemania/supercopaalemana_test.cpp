@@ -38,8 +38,9 @@ protected:
         Creador(1013, &CrearSegundaSC);
         Creador(4004, &CrearSuperSC);
         ASSERT_TRUE(Lista().AnadirPorId(1012));
-        if (conSegunda)
+        if (conSegunda) {
             ASSERT_TRUE(Lista().AnadirPorId(1013));
+        }
         ASSERT_TRUE(Lista().AnadirPorId(4004));
         m_pSuper = static_cast<CSuperAbierta*>(Lista().Buscar(4004));
     }

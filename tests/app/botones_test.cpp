@@ -260,10 +260,12 @@ TEST(BotonesImagen, AspectoEstandarEligeLaImagenPorEstado)
             EXPECT_EQ(p, c.color) << std::hex << c.estado;
         else
             EXPECT_NE(p & 0xFFFFFF, 0x00FF00u) << "a disabled button never shows the pointer-over image";
-        if (!c.activo && c.conImagen4)
+        if (!c.activo && c.conImagen4) {
             EXPECT_GT(p & 0xFF, 0x40u) << "image 4 (cyan) shows through at half strength";
-        if (!c.activo && !c.conImagen4)
+        }
+        if (!c.activo && !c.conImagen4) {
             EXPECT_GT((p >> 16) & 0xFF, 0x40u) << "image 0 (red) shows through at half strength";
+        }
     }
 }
 
@@ -548,8 +550,9 @@ TEST(PintoresGlobales, BarraDeEstrellas)
         const int llenas = c.figuras - c.medias;
         for (int i = 0; i < llenas; ++i)
             EXPECT_EQ(lienzo.GetPixel(i * 14 + 5, 5), 0xFF0000u) << c.valor << " star " << i;
-        if (c.medias)
+        if (c.medias) {
             EXPECT_EQ(lienzo.GetPixel(llenas * 14 + 5, 5), 0x00FF00u) << c.valor;
+        }
         EXPECT_EQ(lienzo.GetPixel(c.figuras * 14 + 5, 5), 0u) << c.valor << ": nothing after the last star";
     }
 }

@@ -348,8 +348,9 @@ TEST_F(Listas, CadaTipoConstruyeSusCabeceras)
                 EXPECT_LE(l.Cabecera(k).GetId(), 4049u) << caso;
             }
             const bool anchosDeImagen = c.tipo == 7 || c.tipo == 8 || c.tipo == 12 || c.tipo == 14;
-            if (!anchosDeImagen)
+            if (!anchosDeImagen) {
                 EXPECT_EQ(l.Cabecera(c.cabeceras - 1).GetRect().right, c.ancho) << caso << ": the last column ends the strip";
+            }
         } else {
             EXPECT_FALSE(l.Cabecera(0).IsCreated()) << caso;
             EXPECT_TRUE(l.CabeceraFija(0).IsCreated()) << caso;

@@ -315,8 +315,9 @@ TEST_F(MenuInicio, OpcionesSinPantallaDesactivadas)
         CRORIridow* b = GFXBuscarControl(&m, c.id);
         ASSERT_NE(b, nullptr) << c.id;
         EXPECT_EQ(b->IsEnabled(), c.activo) << c.id;
-        if (!c.activo)
+        if (!c.activo) {
             EXPECT_FALSE(GFXPostClickControl(b)) << c.id;
+        }
     }
     // A disabled label is drawn faded: less light than the same label enabled.
     auto luz = [](CMenuInicio& menu, uint32_t id) {

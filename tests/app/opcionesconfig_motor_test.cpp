@@ -439,10 +439,12 @@ TEST_F(ConfigMotor, DispositivoDeSonido)
         EXPECT_EQ(p.EAX().IsEnabled(), c.eax) << c.dispositivo;
         EXPECT_EQ(p.HardwareSonido().IsEnabled(), c.hardware) << c.dispositivo;
         EXPECT_EQ(p.CalidadSonido().IsEnabled(), c.calidad) << c.dispositivo;
-        if (c.eax)
+        if (c.eax) {
             EXPECT_TRUE(p.EAX().GetCheck());
-        if (c.hardware)
+        }
+        if (c.hardware) {
             EXPECT_TRUE(p.HardwareSonido().GetCheck());
+        }
     }
     // The boxes turn their fields over.
     p.HardwareSonido().Clicked();

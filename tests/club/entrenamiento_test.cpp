@@ -122,8 +122,9 @@ TEST_F(CPruebaClub, ContadoresDeProgreso)
         // Nothing else of the set pieces moves.
         for (uint8_t CJugador::*otro : {&CJugador::m_nPenaltis, &CJugador::m_nFaltaIzq, &CJugador::m_nFaltaDer,
                                         &CJugador::m_nCornerIzq, &CJugador::m_nCornerDer})
-            if (otro != b.valor)
+            if (otro != b.valor) {
                 EXPECT_EQ(k.*otro, 30) << "counter " << b.contador << " foot " << int(b.pie);
+            }
     }
 }
 

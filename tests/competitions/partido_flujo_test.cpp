@@ -257,8 +257,9 @@ TEST(PartidoFlujo, TheTieRulesShareTheFirstByte)
         ASSERT_TRUE(Leer(b, q)) << int(c.byte);
         EXPECT_EQ(q.m_bCampoNeutral, c.neutral) << int(c.byte);
         EXPECT_EQ(q.m_bGolesFueraTrasProrroga, c.fueraTrasProrroga) << int(c.byte);
-        if (c.byte <= 3)
+        if (c.byte <= 3) {
             EXPECT_EQ(Bytes(q)[0], c.byte) << "written back as read";
+        }
     }
     // The rule travels with the record in the online forms too, and is copied with it.
     CPartido p;

@@ -175,19 +175,22 @@ TEST_F(DineroEsp, UnaTemporadaDeUnClubHumano)
             const bool taquilla = i >= 0 && b.m_aEntradas[i].m_fTaquilla > 0.0f;
             // Every home match of any competition brings gate receipts (season tickets are booked
             // as receipts too, so a week without a home match may also hold some).
-            if (enCasaSemana)
+            if (enCasaSemana) {
                 EXPECT_GT(b.TotalTaquilla(), 0.0) << "week of " << LunesDe(fecha).GetDay() << "/"
                                                   << LunesDe(fecha).GetMonth();
+            }
             if (i >= 0)
                 sponsor += b.m_aEntradas[i].m_fSponsor;
-            if (enCasa)
+            if (enCasa) {
                 EXPECT_TRUE(taquilla);
+            }
             semanasConTaquilla += taquilla ? 1 : 0;
             if (enCasa && contratosAlEmpezar && i >= 0) {
                 // With a TV contract each home league match brings TV money.
                 ++semanasConContratos;
-                if (oficina->m_pContratoTV)
+                if (oficina->m_pContratoTV) {
                     EXPECT_GT(b.m_aEntradas[i].m_fTelevision, 0.0f) << "week of " << LunesDe(fecha).Palabra();
+                }
             }
             disponibleAnterior = b.m_fDisponible;
         }

@@ -112,11 +112,13 @@ TEST_F(TemporadasCopasEuropeas, TresTemporadasDeUEFAIntertotoYSupercopa)
         intertoto->GetUltimaFecha(finales);
         construccion.SumarDias(-3);
         const bool aTiempo = finales < construccion;
-        if (temporada == 0)
+        if (temporada == 0) {
             EXPECT_TRUE(aTiempo);
+        }
         for (int k = 0; k < 3; ++k)
-            if (intertoto->m_Ganadores[k])
+            if (intertoto->m_Ganadores[k]) {
                 EXPECT_EQ(uefa->m_Equipos[0][k] == intertoto->m_Ganadores[k], aTiempo) << k;
+            }
         EXPECT_EQ(uefa->m_GanadoresIntertoto.GetNum(),
                   (intertoto->m_Ganadores[0] != 0) + (intertoto->m_Ganadores[1] != 0) + (intertoto->m_Ganadores[2] != 0));
 

@@ -106,8 +106,9 @@ void ComprobarCopaFA(CCopaInglesa& c)
             if (p.Ganador() == 0) {
                 ASSERT_TRUE(rep.m_bJugado) << "a level match is replayed " << i;
                 EXPECT_EQ(rep.m_nLocal, p.m_nVisitante);
-                if (r < 6)
+                if (r < 6) {
                     EXPECT_EQ(rep.m_nEstadio, rep.m_nLocal);
+                }
                 decide = &rep;
             }
             EXPECT_NE(decide->Ganador(), 0);

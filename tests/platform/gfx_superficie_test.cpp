@@ -226,9 +226,10 @@ TEST_F(PruebaSuperficie, PalettePicturesHonourTheirColourKey)
             for (int x = 0; x < 4; ++x)
                 EXPECT_EQ(d.GetPixel(x, 0), c.vistos[x]) << "mode " << modo << " x " << x;
         }
-        if (e.HasAlpha())
+        if (e.HasAlpha()) {
             for (int x = 0; x < 4; ++x)
                 EXPECT_EQ(mascara.GetPixel(x, 0), c.vistos[x] == kBlanco ? 0u : 255u) << x;
+        }
     }
 
     // A copy keeps the key; an 8-bit copy into another palette picture leaves

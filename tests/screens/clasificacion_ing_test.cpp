@@ -271,8 +271,9 @@ TEST_F(ClasificacionIng, TablaTrasCadaFechaConSusTendencias)
         }
         for (int r = 4; r < 20; ++r) {
             EXPECT_EQ(p->Fila(r).Fila().m_nTendencia, c.tendenciaResto) << r;
-            if (c.n >= 2)
+            if (c.n >= 2) {
                 EXPECT_EQ(p->Fila(r).Fila().m_nJugados, 0) << r;
+            }
         }
     }
     // After date 1, D and B stand 19th and 20th.

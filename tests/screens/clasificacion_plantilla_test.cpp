@@ -276,16 +276,19 @@ TEST_F(ClasificacionPlantilla, TablaDeDosJornadasConSusTendencias)
             EXPECT_EQ(d.m_nPerdidos, f.perdidos);
             EXPECT_EQ(d.m_nGolesFavor, f.favor);
             EXPECT_EQ(d.m_nGolesContra, f.contra);
-            if (italiana && f.fila != 17)
+            if (italiana && f.fila != 17) {
                 EXPECT_EQ(d.m_nMedia, f.media);
-            if (!italiana)
+            }
+            if (!italiana) {
                 EXPECT_EQ(d.m_nMedia, 0) << "the French rows have no average";
+            }
         }
         for (int r = 2; r < 17; ++r) {
             EXPECT_EQ(p->Fila(r).Fila().m_nPuntos, 2) << r;
             // French order: the level clubs keep the draw order, so none of them climbs.
-            if (!italiana)
+            if (!italiana) {
                 EXPECT_NE(p->Fila(r).Fila().m_nTendencia, 0u) << r;
+            }
         }
     };
     CLigaAbierta<CFrance1> francia;

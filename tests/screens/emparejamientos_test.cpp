@@ -67,8 +67,9 @@ TEST_F(Emparejamientos, OpeningShowsTheStoredPairings)
     EXPECT_FALSE(p.FilaRival(3).IsEnabled());
     EXPECT_EQ(p.FilaMarcaje(8).GetJugador(), nullptr);
     for (int r = 0; r < 10; ++r)
-        if (r != 3)
+        if (r != 3) {
             EXPECT_TRUE(p.FilaRival(r).IsEnabled()) << r;
+        }
     EXPECT_EQ(p.FilaMarcador(0).GetJugador(), &Jugador(10102));
     EXPECT_EQ(p.FilaRival(9).GetJugador(), &Jugador(20211));
 }
@@ -147,8 +148,9 @@ TEST_F(Emparejamientos, AutomaticPairing)
             EXPECT_EQ(Byte(s), c.bytes[s - 2]) << "slot " << s;
             const bool marcado = c.bytes[s - 2] != 0;
             EXPECT_EQ(p.FilaMarcaje(s - 2).GetJugador() != nullptr, marcado) << s;
-            if (marcado)
+            if (marcado) {
                 EXPECT_FALSE(p.FilaRival(c.bytes[s - 2] - 2).IsEnabled());
+            }
         }
     }
 }

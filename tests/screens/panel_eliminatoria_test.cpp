@@ -321,8 +321,9 @@ TEST_F(InfoPartido, TheWinnerPanelNamesTheWinnerWithItsBadge)
         EXPECT_EQ(panel.Nombre().Desplazamiento(), 29);
         EXPECT_EQ(panel.Nombre().GetFont(), GFXGetFontInfo("helneb11"));
         EXPECT_EQ(panel.Escudo().IsCreated(), c.escudo);
-        if (c.escudo)
+        if (c.escudo) {
             EXPECT_EQ(panel.Escudo().GetRect(), CRectangulo(253, 13, 301, 73));
+        }
     }
     // The name is drawn from its offset, over a shadow in the name colour rather than a filled box.
     CPanelTexto panel;
