@@ -92,6 +92,15 @@ bool CTorneoCuatro::ProcesarFecha(const CNXDate& fecha, bool preparar)
         const int segundo = klb_rand() % 2;
         Emparejar(primero, segundo);
     }
+    if (preparar) {
+        // A club of the day's matches that plays another competition that day sends that day
+        // and the later ones on to the first day its clubs are free.
+        const CPartido* delDia[kNumPartidos] = {};
+        for (int i = 0; i < kNumPartidos; ++i)
+            delDia[i] = fecha == FechaIndice(i) ? &m_aPartidos[i] : nullptr;
+        if (AplazarDia(fecha, delDia, kNumPartidos, m_aFechas, 3))
+            return false;
+    }
     bool alguno = false;
     for (int i = 0; i < kNumPartidos; ++i) {
         CPartido& p = m_aPartidos[i];

@@ -135,6 +135,15 @@ bool CTorneoTres::ProcesarFecha(const CNXDate& fecha, bool preparar)
         return false;
     if (preparar && !m_aPartidos[0].m_nLocal)
         PonerFixtures();
+    if (preparar) {
+        // A club of the day's matches that plays another competition that day sends that day
+        // and the later ones on to the first day its clubs are free.
+        const CPartido* delDia[kNumPartidos] = {};
+        for (int i = 0; i < kNumPartidos; ++i)
+            delDia[i] = fecha == m_aFechas[i] ? &m_aPartidos[i] : nullptr;
+        if (AplazarDia(fecha, delDia, kNumPartidos, m_aFechas, 3))
+            return false;
+    }
     bool alguno = false;
     for (int i = 0; i < kNumPartidos; ++i) {
         CPartido& p = m_aPartidos[i];

@@ -66,6 +66,11 @@ bool CTorneoPartidoUnico::ProcesarFecha(const CNXDate& fecha, bool preparar)
     if (!(fecha == m_Fecha) || p.m_bJugado)
         return false;
     if (preparar) {
+        // A club that plays another competition that day sends the match to the next day both
+        // are free.
+        const CPartido* partidos[1] = {&p};
+        if (AplazarDia(fecha, partidos, 1, &m_Fecha, 1))
+            return false;
         p.m_nLocal = Anfitrion();
         p.m_nVisitante = m_nInvitado;
         p.m_nEstadio = Anfitrion();

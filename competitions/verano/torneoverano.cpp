@@ -3,8 +3,10 @@
 #include "competitions/verano/torneoverano.h"
 
 #include <new>
+#include <vector>
 
 #include "competitions/actualizacion.h"
+#include "competitions/diaslibres.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/temporada.h"
@@ -176,6 +178,22 @@ void CTorneoVerano::JugarPartido(CPartido& p, bool preparar)
             return;
     }
     p.Jugar(false, preparar, 3);
+}
+
+bool CTorneoVerano::AplazarDia(const CNXDate& fecha, const CPartido* const* partidos, int n, CNXDate* fechas,
+                               int numFechas) const
+{
+    std::vector<uint16_t> clubes;
+    for (int i = 0; i < n; ++i)
+        if (partidos[i] && partidos[i]->m_nLocal && partidos[i]->m_nVisitante && !partidos[i]->m_bJugado)
+            clubes.insert(clubes.end(), {partidos[i]->m_nLocal, partidos[i]->m_nVisitante});
+    const int dias = clubes.empty() ? 0 : DiasHastaDiaLibre(fecha, clubes.data(), static_cast<int>(clubes.size()), this);
+    if (dias == 0)
+        return false;
+    for (int e = 0; e < numFechas; ++e)
+        if (!(fechas[e] < fecha))
+            fechas[e].SumarDias(dias);
+    return true;
 }
 
 // ---- Season change ----

@@ -85,6 +85,11 @@ protected:
     int32_t IdActual() const;
     // Prepares (with both clubs present) or plays a match.
     static void JugarPartido(CPartido& p, bool preparar);
+    // The prepare pass of a day of the tournament: when a club of its matches on `fecha` (the n
+    // matches given, those of that day not yet played between two clubs) plays another
+    // competition that day, every one of the `numFechas` dates from `fecha` on moves to the first
+    // later day on which those clubs are free, gaps kept. True when they moved.
+    bool AplazarDia(const CNXDate& fecha, const CPartido* const* partidos, int n, CNXDate* fechas, int numFechas) const;
 
     const CMiembroVerano& m_miembro;
     uint16_t m_nNumeroFichero = 0;

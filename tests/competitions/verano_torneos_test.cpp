@@ -2,6 +2,9 @@
 // semi-finals share, the final and third place paired from the semi-finals, the objective levels,
 // the mini-table's tie-breaks, the first leg carried into the last match, the season change and
 // the records.
+#include <vector>
+
+#include "competitions/competicionstub.h"
 #include "competitions/verano/torneoverano.h"
 #include "core/contexto.h"
 #include "core/flujomemoria.h"
@@ -13,6 +16,54 @@ namespace {
 
 class CuatroVerano : public PruebaVerano {};
 class TresVerano : public PruebaVerano {};
+
+// Another competition of the game in which one club plays on the given days.
+class COcupacionVerano : public CCompeticionStub {
+public:
+    COcupacionVerano(uint16_t club, std::vector<CNXDate> dias) : CCompeticionStub(1026), m_nClub(club), m_aDias(dias) {}
+    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override
+    {
+        for (const CNXDate& d : m_aDias)
+            if (d == fecha && equipo == m_nClub)
+                return true;
+        return false;
+    }
+
+private:
+    uint16_t m_nClub;
+    std::vector<CNXDate> m_aDias;
+};
+
+// A club that plays another competition on a tournament's day sends that day, and the later ones
+// with their gaps, to the first day on which the day's clubs are all free; nothing is played on
+// the day left.
+TEST_F(CuatroVerano, UnDiaOcupadoSeAplazaHastaQueSusClubesEstanLibres)
+{
+    // The one-match trophy of Tuesday 22 August 2000 (host 1, guest 804): the guest plays on the
+    // 22nd and the 23rd, so the match goes to Thursday the 24th.
+    CTrofeoTorvel unico;
+    unico.EstaLista();
+    *Lista().m_aCompeticiones.Add() = new COcupacionVerano(804, {CNXDate(22, 8, 2000), CNXDate(23, 8, 2000)});
+    EXPECT_FALSE(unico.ProcesarFecha(CNXDate(22, 8, 2000), true));
+    EXPECT_FALSE(unico.ProcesarFecha(CNXDate(22, 8, 2000), false));
+    EXPECT_FALSE(unico.Partido().m_bJugado);
+    EXPECT_EQ(unico.Fecha(), CNXDate(24, 8, 2000));
+    EXPECT_TRUE(unico.ProcesarFecha(CNXDate(24, 8, 2000), true));
+
+    // The four-team tournament of 25 and 26 August 2000 (host 72, guests 19, 36 and 25): guest 25
+    // plays on the 25th, so both semi-finals go to the 26th and the final and third place to the
+    // 27th.
+    CTrofeoValderno cuatro;
+    cuatro.EstaLista();
+    *Lista().m_aCompeticiones.Add() = new COcupacionVerano(25, {CNXDate(25, 8, 2000)});
+    klb_srand(7);
+    EXPECT_FALSE(cuatro.ProcesarFecha(CNXDate(25, 8, 2000), true));
+    EXPECT_FALSE(cuatro.Partido(0).m_bJugado);
+    EXPECT_EQ(cuatro.FechaIndice(0), CNXDate(26, 8, 2000));
+    EXPECT_EQ(cuatro.FechaIndice(1), CNXDate(26, 8, 2000));
+    EXPECT_EQ(cuatro.FechaIndice(2), CNXDate(27, 8, 2000));
+    EXPECT_TRUE(cuatro.ProcesarFecha(CNXDate(26, 8, 2000), true));
+}
 
 TEST_F(CuatroVerano, SemifinalesPorLosDosBits)
 {
