@@ -5,7 +5,6 @@
 #include "comun/sondeo_temporadas.h"
 #include "comun/temporadas_mundo.h"
 #include "competitions/alemania/supercopaalemana.h"
-#include "core/cargabasedatos.h"
 #include "platform/win/crt.h"
 
 namespace {
@@ -19,17 +18,9 @@ TEST_F(CambioTardioAlemania, LaSupercopaJuegaSusTresEtapasTrasUnCambioEnJulio)
 {
     klb_srand(31);
     SetOpcion(8, true);
-    ASSERT_TRUE(CargarBaseDatos());
-    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
-    for (int32_t id : {1012, 1013, 1016, 1017, 3005, 4004})
-        ASSERT_TRUE(Lista().AnadirPorId(id)) << id;
-    ASSERT_TRUE(CDivisionTardia::Anadir(Lista()));
-    Lista().Inicializar();
-    Lista().CargarTodas();
+    ASSERT_TRUE(EmpezarTemporadasSondeo({1012, 1013, 1016, 1017, 3005, 4004}, &CDivisionTardia::Anadir));
     auto* supercopa = dynamic_cast<CSupercopaAlemana*>(Lista().Buscar(4004));
     ASSERT_TRUE(supercopa);
-    CContextoJuego::m_pListaEquipos->IniciarTemporada();
-    Lista().PrimeraFecha(*CContextoJuego::m_pFechaActual);
 
     CSondeoTemporadas sondeo;
     sondeo.Jugar(3);

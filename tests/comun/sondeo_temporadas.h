@@ -7,6 +7,7 @@
 // benchmarks on the whole world.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@
 #include "competitions/competicion.h"
 #include "competitions/enlacepartido.h"
 #include "competitions/listacompeticiones.h"
+#include "core/cargabasedatos.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
@@ -155,3 +157,24 @@ private:
     static inline CSondeoTemporadas* s_pActual = nullptr;
     static inline void (*s_pProcesarOriginal)(CEquipo*) = nullptr;
 };
+
+// The start of probed seasons on a game context whose world is written: the database and the
+// call-up dates loaded, the competitions of `ids` added in that order (and what `anadirMas` adds),
+// set up and read from their update files, the clubs' season begun and the game's date on the
+// first match day. False when a step fails.
+inline bool EmpezarTemporadasSondeo(std::initializer_list<int32_t> ids, bool (*anadirMas)(CListaCompeticiones&) = nullptr)
+{
+    CListaCompeticiones& lista = *CContextoJuego::m_pListaCompeticiones;
+    if (!CargarBaseDatos() || !CContextoJuego::m_pFechasConvocatoria->Cargar())
+        return false;
+    for (int32_t id : ids)
+        if (!lista.AnadirPorId(id))
+            return false;
+    if (anadirMas && !anadirMas(lista))
+        return false;
+    lista.Inicializar();
+    lista.CargarTodas();
+    CContextoJuego::m_pListaEquipos->IniciarTemporada();
+    lista.PrimeraFecha(*CContextoJuego::m_pFechaActual);
+    return true;
+}

@@ -7,7 +7,6 @@
 #include "comun/temporadas_mundo.h"
 #include "competitions/europa/partidounico.h"
 #include "competitions/pretemporada.h"
-#include "core/cargabasedatos.h"
 #include "platform/win/crt.h"
 
 namespace {
@@ -21,19 +20,10 @@ TEST_F(CambioTardioFrancia, LaSupercopaYLaPretemporadaSiguenTrasUnCambioEnJulio)
 {
     klb_srand(29);
     SetOpcion(8, true);
-    ASSERT_TRUE(CargarBaseDatos());
-    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
-    for (int32_t id : {1010, 1011, 3004, 4003, 8000})
-        ASSERT_TRUE(Lista().AnadirPorId(id)) << id;
-    ASSERT_TRUE(CDivisionTardia::Anadir(Lista()));
-    Lista().Inicializar();
-    Lista().CargarTodas();
+    ASSERT_TRUE(EmpezarTemporadasSondeo({1010, 1011, 3004, 4003, 8000}, &CDivisionTardia::Anadir));
     auto* supercopa = dynamic_cast<CSupercopaFrancia*>(Lista().Buscar(4003));
     auto* pretemporada = dynamic_cast<CPretemporada*>(Lista().Buscar(8000));
     ASSERT_TRUE(supercopa && pretemporada);
-    CContextoJuego::m_pListaEquipos->IniciarTemporada();
-    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
-    Lista().PrimeraFecha(fecha);
 
     CSondeoTemporadas sondeo;
     sondeo.Jugar(3);

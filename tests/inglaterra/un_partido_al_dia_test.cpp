@@ -9,7 +9,6 @@
 #include "competitions/inglaterra/copaliga.h"
 #include "comun/sondeo_temporadas.h"
 #include "comun/temporadas_mundo.h"
-#include "core/cargabasedatos.h"
 #include "platform/win/crt.h"
 
 namespace {
@@ -22,18 +21,11 @@ protected:
 TEST_F(UnPartidoAlDiaIng, LasCopasSeApartanDeLosDiasDeLiga)
 {
     klb_srand(41);
-    ASSERT_TRUE(CargarBaseDatos());
-    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
     SetOpcion(8, true);
-    for (int32_t id : {1003, 1006, 1004, 1005, 3001, 3002, 4001})
-        ASSERT_TRUE(Lista().AnadirPorId(id)) << id;
-    Lista().Inicializar();
-    Lista().CargarTodas();
+    ASSERT_TRUE(EmpezarTemporadasSondeo({1003, 1006, 1004, 1005, 3001, 3002, 4001}));
     auto* copaFA = dynamic_cast<CCopaInglesa*>(Lista().Buscar(3001));
     auto* copaLiga = dynamic_cast<CCopaLigaInglesa*>(Lista().Buscar(3002));
     ASSERT_TRUE(copaFA && copaLiga);
-    CContextoJuego::m_pListaEquipos->IniciarTemporada();
-    Lista().PrimeraFecha(*CContextoJuego::m_pFechaActual);
 
     CSondeoTemporadas sondeo;
     sondeo.Jugar(2);
