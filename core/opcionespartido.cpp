@@ -2,6 +2,8 @@
 // modes and the 149-byte file record.
 #include "core/opcionespartido.h"
 
+#include <cstdlib>
+
 #include "core/contexto.h"
 #include "core/opciones.h"
 #include "platform/lienzo/escritorbinario.h"
@@ -45,6 +47,12 @@ public:
     bool BuffersHardware(int) override { return false; }
     bool Sonido3D(int) override { return false; }
     bool EAX(int) override { return false; }
+    // Switched on by KLB_SIMULADOR=1 while the simulator is being built up.
+    bool SimuladorEnPartidos() override
+    {
+        const char* v = std::getenv("KLB_SIMULADOR");
+        return v && v[0] == '1';
+    }
 };
 
 CCapacidadesPlataforma g_Plataforma;

@@ -49,6 +49,9 @@ public:
     virtual bool BuffersHardware(int dispositivo) = 0;  // hardware sound buffers
     virtual bool Sonido3D(int dispositivo) = 0;
     virtual bool EAX(int dispositivo) = 0;
+    // Whether a watched match is played by the match simulator (else by the quick simulation's
+    // own steps on the highlights screen). Off unless the machine says so.
+    virtual bool SimuladorEnPartidos() { return false; }
 };
 
 // The capabilities in use: the installed ones, else the platform's.

@@ -77,8 +77,6 @@ const std::map<std::string, const char*> kSinInstalar = {
     {"EnlacePartido().m_pSumarMinutos", "the team record keeps no minutes counter"},
     {"EnlacePartido().m_pModeloPorManager", "the manager entry keeps no stadium-model mark"},
     {"EnlaceJuego().m_pLiberarPaqueteSimulador", "the simulator's data pack"},
-    {"EnlacePartido().m_pEventoPantalla", "the simulator's watched match is not yet run from the hub"},
-    {"EnlacePartido().m_pMarcadorPantalla", "the simulator's watched match is not yet run from the hub"},
     {"EnlaceJuego().m_pLiberarManager", "called by nothing"},
     // Where not installed, the lower layer's own pass is the game's (an online game replaces it).
     {"EnlaceClub().m_pUltimosFichajesSemanal", "the team table's own weekly pass"},
@@ -86,6 +84,7 @@ const std::map<std::string, const char*> kSinInstalar = {
     {"EnlaceClub().m_pConvocar", "the team table's own call-up pass"},
     // A seam for the tests' scripted simulators.
     {"CBuclePartidoVivo::s_pCrearSimulador", "the summary simulator is the default"},
+    {"CBuclePartidoVivo::s_pPrepararSimulador", "the match simulator keeps the platform's clock"},
 };
 
 struct CGanchoPrograma {
@@ -175,7 +174,7 @@ std::vector<CGanchoPrograma> Ganchos()
         KLB_ESTATICO(CKlbGFXDialog, s_pCrearOpciones), KLB_ESTATICO(CKlbGFXDialog, s_pTienePagina),
         KLB_ESTATICO(CKlbGFXDialog, s_pMostrarAyuda), KLB_ESTATICO(KLBWinTipoPartido, s_pRedefinirTeclas),
         KLB_ESTATICO(CBotonKlb, s_pPosicionPuntero), KLB_ESTATICO(CKlbGFXDialogListas, s_pVerFichaJugador),
-        KLB_ESTATICO(CBuclePartidoVivo, s_pCrearSimulador),
+        KLB_ESTATICO(CBuclePartidoVivo, s_pCrearSimulador), KLB_ESTATICO(CBuclePartidoVivo, s_pPrepararSimulador),
     };
 }
 
@@ -316,6 +315,7 @@ protected:
         CBotonKlb::s_pPosicionPuntero = m_pPosicionPuntero;
         CKlbGFXDialogListas::s_pVerFichaJugador = m_pVerFichaJugador;
         CBuclePartidoVivo::s_pCrearSimulador = m_pCrearSimulador;
+        CBuclePartidoVivo::s_pPrepararSimulador = m_pPrepararSimulador;
     }
 
     std::vector<std::pair<int, FnCrearPantalla>> m_aFabrica;
@@ -341,6 +341,7 @@ protected:
     decltype(CBotonKlb::s_pPosicionPuntero) m_pPosicionPuntero = CBotonKlb::s_pPosicionPuntero;
     decltype(CKlbGFXDialogListas::s_pVerFichaJugador) m_pVerFichaJugador = CKlbGFXDialogListas::s_pVerFichaJugador;
     decltype(CBuclePartidoVivo::s_pCrearSimulador) m_pCrearSimulador = CBuclePartidoVivo::s_pCrearSimulador;
+    decltype(CBuclePartidoVivo::s_pPrepararSimulador) m_pPrepararSimulador = CBuclePartidoVivo::s_pPrepararSimulador;
 };
 
 TEST_F(EnlacesPrograma, CadaGanchoEstaInstaladoOEnLaLista)

@@ -23,6 +23,7 @@
 #include "screens/club/squad/klbwinhighlights.h"
 #include "screens/club/squad/partidovivo.h"
 #include "screens/club/squad/simulador.h"
+#include "simulator/simulador.h"
 
 using partido::kLocal;
 using partido::kVisitante;
@@ -752,6 +753,162 @@ TEST_F(PartidoConHighlights, ContinuingBeforeTheKickOffPlaysTheMatchWithoutTheSc
     guion.Encolar();
     p.Jugar(true, false);
     EXPECT_EQ(p.m_bJugado, 1);
+    EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
+}
+
+// ---- the live-match loop on the match simulator ----
+
+// The platform's answers, with watched matches played by the match simulator.
+class CMaquinaConSimulador : public CCapacidadesPartido {
+public:
+    explicit CMaquinaConSimulador(CCapacidadesPartido& base) : b(base) {}
+    bool Hay3D() override { return b.Hay3D(); }
+    bool HayInterfaz(int i) override { return b.HayInterfaz(i); }
+    bool Puede3D(int i) override { return b.Puede3D(i); }
+    int NumDispositivos(int i) override { return b.NumDispositivos(i); }
+    bool HayDispositivo(int i, int d) override { return b.HayDispositivo(i, d); }
+    bool ModoValido(int i, int d, int an, int al, int p) override { return b.ModoValido(i, d, an, al, p); }
+    void PrimerModo(int i, int d, int& an, int& al, int& p) override { b.PrimerModo(i, d, an, al, p); }
+    uint64_t MemoriaTexturas(int i, int d) override { return b.MemoriaTexturas(i, d); }
+    bool FiltroSoportado(int i, int d, int n) override { return b.FiltroSoportado(i, d, n); }
+    uint64_t MemoriaFisica() override { return b.MemoriaFisica(); }
+    int FamiliaProcesador() override { return b.FamiliaProcesador(); }
+    int NumDispositivosSonido() override { return b.NumDispositivosSonido(); }
+    int DispositivoSonidoActual() override { return b.DispositivoSonidoActual(); }
+    bool BuffersHardware(int d) override { return b.BuffersHardware(d); }
+    bool Sonido3D(int d) override { return b.Sonido3D(d); }
+    bool EAX(int d) override { return b.EAX(d); }
+    bool SimuladorEnPartidos() override { return true; }
+
+private:
+    CCapacidadesPartido& b;
+};
+
+// A clock that moves 16 ticks at every reading, so that a background run plays at full speed.
+uint32_t g_nRelojVivo = 0;
+uint32_t RelojVivoRapido()
+{
+    return g_nRelojVivo += 16 * 33;
+}
+
+class PartidoConSimulador : public PartidoConHighlights {
+protected:
+    void SetUp() override
+    {
+        PartidoConHighlights::SetUp();
+        m_pCapacidades = std::make_unique<CMaquinaConSimulador>(CapacidadesPartido());
+        m_pAnteriores = InstalarCapacidadesPartido(m_pCapacidades.get());
+        CBuclePartidoVivo::s_pPrepararSimulador = [](CSimulador& s) {
+            s.m_pReloj = &RelojVivoRapido;
+            ++s_nSimuladores;
+        };
+        s_nSimuladores = 0;
+    }
+    void TearDown() override
+    {
+        CBuclePartidoVivo::s_pPrepararSimulador = nullptr;
+        InstalarCapacidadesPartido(m_pAnteriores);
+        PartidoConHighlights::TearDown();
+    }
+    // Plays the match pressing play at the kick-off and at every stop, and continue at the end;
+    // notes the phase of every stop and what the screen shows at the end.
+    void JugarViendo(CPartido& p)
+    {
+        CGFXGuion guion;
+        guion.Accion([&] {
+                 EXPECT_EQ(CSimuladorRef::Simulador(), nullptr) << "no simulator before the kick-off";
+                 Modal()->m_nVelocidad = 16;
+                 PulsarJugar();
+             })
+            .Accion([&] {
+                m_aFases.push_back(Modal()->m_nFase);
+                PulsarJugar();
+            })
+            .Accion([&] {
+                KLBWinHighlights* h = Modal();
+                m_aFases.push_back(h->m_nFase);
+                EXPECT_EQ(h->BotonJugar().GetId(), 915u);
+                m_anGolesPantalla[0] = h->m_anGoles[0];
+                m_anGolesPantalla[1] = h->m_anGoles[1];
+                for (int i = 0; i < h->Sucesos().GetNum(); ++i)
+                    m_aFilas.push_back(CListaSucesos::TextoFila(h->Sucesos().GetFila(i), h->Equipo(0), h->Equipo(1)));
+                PulsarJugar();
+            });
+        guion.Encolar();
+        p.Jugar(true, false);
+        EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
+    }
+
+    static inline int s_nSimuladores = 0;
+    std::unique_ptr<CMaquinaConSimulador> m_pCapacidades;
+    CCapacidadesPartido* m_pAnteriores = nullptr;
+    std::vector<int> m_aFases;
+    std::vector<std::string> m_aFilas;
+    int m_anGolesPantalla[2] = {-1, -1};
+};
+
+TEST_F(PartidoConSimulador, OnlyTheModesWithARunAndTheMachinesAnswerReachTheSimulator)
+{
+    const std::pair<int, bool> casos[] = {
+        {COpcionesPartido::kModo3D, true},           {COpcionesPartido::kModoResumen, false},
+        {COpcionesPartido::kModoRapido, true},       {COpcionesPartido::kModoVer3D, true},
+        {COpcionesPartido::kModoSinSimulador, false}, {COpcionesPartido::kModoRepeticion, false},
+    };
+    for (const auto& [modo, simulador] : casos)
+        EXPECT_EQ(CBuclePartidoVivo::SimuladorPuedeJugar(modo), simulador) << modo;
+    InstalarCapacidadesPartido(m_pAnteriores);
+    EXPECT_FALSE(CBuclePartidoVivo::SimuladorPuedeJugar(COpcionesPartido::kModoRapido)) << "off by default";
+    InstalarCapacidadesPartido(m_pCapacidades.get());
+}
+
+// Modes 2 (the background run) and 3 (the play run, no window yet): the simulator's reports reach
+// the screen, play stops at half time and at the end, and the record takes the simulator's match.
+TEST_F(PartidoConSimulador, AWatchedMatchIsPlayedByTheSimulatorAndFeedsTheScreen)
+{
+    for (int modo : {COpcionesPartido::kModoRapido, COpcionesPartido::kModoVer3D}) {
+        SCOPED_TRACE(modo);
+        m_aFases.clear();
+        m_aFilas.clear();
+        m_principal.m_nModo = modo;
+        m_principal.m_nDuracion = 2;
+        klb_srand(5);
+        CPartido p = NuevoPartido();
+        CContextoJuego::m_pPartidoActual = &p;
+        JugarViendo(p);
+        EXPECT_EQ(s_nSimuladores, 1);
+        EXPECT_EQ(CSimuladorRef::Simulador(), nullptr) << "the simulator ends with the match";
+        EXPECT_EQ(p.m_bJugado, 1);
+        EXPECT_EQ(m_aFases, (std::vector<int>{2, 6})) << "stops at half time and at the end";
+        EXPECT_EQ(m_anGolesPantalla[0], p.m_nGolesLocal);
+        EXPECT_EQ(m_anGolesPantalla[1], p.m_nGolesVisitante);
+        ASSERT_FALSE(m_aFilas.empty());
+        EXPECT_EQ(m_aFilas.back(), "Fin del partido");
+        EXPECT_NE(std::find(m_aFilas.begin(), m_aFilas.end(), "Fin de la primera mitad"), m_aFilas.end());
+        int filasGol = 0;
+        for (const std::string& f : m_aFilas)
+            filasGol += f.rfind("Gol de ", 0) == 0;
+        EXPECT_EQ(filasGol, p.m_nGolesLocal + p.m_nGolesVisitante);
+        EXPECT_EQ(static_cast<int>(p.m_aEventos.GetNum()), p.m_nGolesLocal + p.m_nGolesVisitante);
+        // Mode 3 stays chosen only where 3D can be shown (the match day's own rule).
+        if (modo == COpcionesPartido::kModoRapido)
+            EXPECT_EQ(m_principal.m_nModo, modo) << "the summary stays chosen";
+        EXPECT_EQ(m_principal.m_nDuracion, 2) << "the background run's length is not kept";
+        s_nSimuladores = 0;
+    }
+}
+
+TEST_F(PartidoConSimulador, ContinuingBeforeTheKickOffStillPlaysTheWholeMatch)
+{
+    m_principal.m_nModo = COpcionesPartido::kModoRapido;
+    CPartido p = NuevoPartido();
+    CContextoJuego::m_pPartidoActual = &p;
+    CGFXGuion guion;
+    guion.Accion([] { Modal()->EndModal(915); });
+    guion.Encolar();
+    p.Jugar(true, false);
+    EXPECT_EQ(p.m_bJugado, 1);
+    EXPECT_EQ(s_nSimuladores, 1);
+    EXPECT_EQ(CSimuladorRef::Simulador(), nullptr);
     EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
 }
 

@@ -1,6 +1,7 @@
 // The live-match loop: the highlights screen driven through a watched match, the team screens it
-// opens between the steps, and the hand-over of each period the quick simulation draws to the summary
-// simulator, with a stop at half time and at the end.
+// opens between the steps, and either the match simulator's runs with their reports to the screen,
+// or the hand-over of each period the quick simulation draws to the summary simulator; with a stop
+// at half time and at the end.
 #include "screens/club/squad/partidovivo.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "screens/club/squad/klbwinhighlights.h"
 #include "screens/club/squad/simulador.h"
+#include "simulator/simulador.h"
 
 namespace {
 
@@ -51,6 +53,10 @@ bool EsFlujoSalidaVivo(int r)
 int PantallasPartidoVivo(CControlPartido& control, int tipo)
 {
     CBuclePartidoVivo* bucle = g_pBucleVivo;
+    if (bucle && bucle->ConSimulador()) {
+        // The simulator's period ends stop play through its reports (below).
+        return 915;
+    }
     if (bucle && tipo == 1 && !bucle->Terminado()) {
         bucle->MarcarMediaParte();
         bucle->AnadirTramo(false);
@@ -64,11 +70,84 @@ int PantallasPartidoVivo(CControlPartido& control, int tipo)
     return g_pPantallasAnteriores ? g_pPantallasAnteriores(control, tipo) : 0;
 }
 
+// The simulator's incident reports: a line on the screen; a period end stops play for the manager.
+void EventoPantallaVivo(CControlPartido& control, int tipo, int lado, uint16_t id)
+{
+    CBuclePartidoVivo* bucle = g_pBucleVivo;
+    if (!bucle || !bucle->Pantalla())
+        return;
+    bucle->Pantalla()->AnadirEvento(tipo, lado, id);
+    if (tipo < kVivoFinMitad1 || tipo > kVivoFinPartido)
+        return;
+    // The play run (modes 0 and 3) goes on through a period end, so the screen waits here, at the
+    // whistle; the background run stops for the manager once its step is over.
+    const int modo = control.m_Opciones.m_nModo;
+    const bool enVivo = modo == COpcionesPartido::kModo3D || modo == COpcionesPartido::kModoVer3D;
+    if (bucle->ConSimulador() && enVivo && tipo != kVivoFinPartido)
+        bucle->EsperarEnParada();
+    else
+        bucle->PararTrasPaso();
+}
+
+// The simulator's minute, the live score and the ball-control share.
+void MarcadorPantallaVivo(CControlPartido& control, int minuto, int minutoPeriodo, int posesion)
+{
+    CBuclePartidoVivo* bucle = g_pBucleVivo;
+    if (!bucle || !bucle->Pantalla())
+        return;
+    KLBWinHighlights& pantalla = *bucle->Pantalla();
+    pantalla.PonerMinuto(minuto, minutoPeriodo, true);
+    pantalla.PonerMarcador(control.GolesLocal(), control.GolesVisitante(), true);
+    pantalla.PonerPosesion(posesion, true);
+}
+
+// Puts the loop in place of the match day's period-end screens for one match, and back.
+class CInstalacionBucleVivo {
+public:
+    explicit CInstalacionBucleVivo(CBuclePartidoVivo* bucle)
+        : m_pAnterior(g_pBucleVivo), m_pPantallas(EnlacePartido().m_pEjecutarPantallas),
+          m_pPantallasPrevias(g_pPantallasAnteriores)
+    {
+        g_pBucleVivo = bucle;
+        g_pPantallasAnteriores = m_pPantallas;
+        EnlacePartido().m_pEjecutarPantallas = &PantallasPartidoVivo;
+    }
+    ~CInstalacionBucleVivo()
+    {
+        g_pBucleVivo = m_pAnterior;
+        g_pPantallasAnteriores = m_pPantallasPrevias;
+        EnlacePartido().m_pEjecutarPantallas = m_pPantallas;
+    }
+    CInstalacionBucleVivo(const CInstalacionBucleVivo&) = delete;
+    CInstalacionBucleVivo& operator=(const CInstalacionBucleVivo&) = delete;
+
+private:
+    CBuclePartidoVivo* m_pAnterior;
+    int (*m_pPantallas)(CControlPartido&, int);
+    int (*m_pPantallasPrevias)(CControlPartido&, int);
+};
+
+void LanzarFlujoVivo(int r)
+{
+    if (r == 20027 || r == 20030)
+        throw CGFXException(r, "");
+}
+
 }  // namespace
 
 CSimulador* (*CBuclePartidoVivo::s_pCrearSimulador)(CControlPartido& control) = nullptr;
+void (*CBuclePartidoVivo::s_pPrepararSimulador)(CSimulador& simulador) = nullptr;
 
-CBuclePartidoVivo::CBuclePartidoVivo(CControlPartido& control, int modo) : m_Control(control), m_nModo(modo)
+bool CBuclePartidoVivo::SimuladorPuedeJugar(int modo)
+{
+    // Mode 1 (highlights) needs the replays, which the simulator does not record yet.
+    const bool conRun = modo == COpcionesPartido::kModo3D || modo == COpcionesPartido::kModoRapido ||
+                        modo == COpcionesPartido::kModoVer3D;
+    return conRun && CapacidadesPartido().SimuladorEnPartidos();
+}
+
+CBuclePartidoVivo::CBuclePartidoVivo(CControlPartido& control, int modo, bool simulador)
+    : m_Control(control), m_nModo(modo), m_bSimulador(simulador)
 {
     // 1. The screen, the live match, an empty simulator, the view and the speed.
     m_pPantalla = new KLBWinHighlights();
@@ -84,12 +163,25 @@ CBuclePartidoVivo::~CBuclePartidoVivo()
     if (m_pPantalla)
         m_pPantalla->PonerPartido(nullptr);
     delete m_pPantalla;
-    delete m_pSimulador;
+    if (m_bSimulador) {
+        // The holder owns the match simulator.
+        if (m_pSimulador && CSimuladorRef::Simulador() == m_pSimulador)
+            CSimuladorRef::TerminarPartido();
+    } else {
+        delete m_pSimulador;
+    }
 }
 
 void CBuclePartidoVivo::CrearSimulador()
 {
-    m_pSimulador = s_pCrearSimulador ? s_pCrearSimulador(m_Control) : new CSimuladorResumen(m_Control);
+    if (m_bSimulador) {
+        CSimuladorRef::IniciarPartido(&m_Control);
+        m_pSimulador = CSimuladorRef::Simulador();
+        if (s_pPrepararSimulador)
+            s_pPrepararSimulador(*m_pSimulador);
+    } else {
+        m_pSimulador = s_pCrearSimulador ? s_pCrearSimulador(m_Control) : new CSimuladorResumen(m_Control);
+    }
     m_pSimulador->m_nVelocidadFondo = static_cast<uint32_t>(4 * m_pPantalla->m_nVelocidad);
     for (int lado = 0; lado < 2; ++lado)
         if (const CEquipo* club = m_Control.Club(lado))
@@ -152,7 +244,7 @@ int CBuclePartidoVivo::Ejecutar()
                 m_bSigue = false;
                 return 0;
             }
-            m_bSigue = m_pSimulador->Paso(*m_pPantalla);
+            m_bSigue = PasoSimulacion();
             m_pPantalla->RefrescarMarcadores();
             if (!m_bSigue) {
                 if (m_nModo == COpcionesPartido::kModoResumen && m_pPantalla->m_bGol) {
@@ -186,6 +278,60 @@ int CBuclePartidoVivo::Ejecutar()
         }
         // Any other result (the replay button among them): the screen again.
     }
+}
+
+void CBuclePartidoVivo::EsperarEnParada()
+{
+    m_bParadaPeriodo = false;
+    if (m_bTerminado)
+        return;
+    m_pPantalla->ActualizarEstado(true);
+    for (;;) {
+        if (!m_pPantalla->IsCreated() && !m_pPantalla->Init(VentanaPrincipalVivo(), nullptr, 0))
+            return;
+        m_pPantalla->Show();
+        const int r = m_pPantalla->Ejecutar(false);
+        if (r == 923 || r == 924 || r == 940 || r == 967 || r == 979 || r == 943 || r == 955) {
+            AbrirPantallaEquipo(r);
+            continue;
+        }
+        LanzarFlujoVivo(r);
+        if (r == KLBWinHighlights::kResultadoJugar || r == 915)
+            return;
+        // Any other result (the replay button among them): the screen again.
+    }
+}
+
+void CBuclePartidoVivo::JugarHastaElFinal()
+{
+    if (!m_bSimulador)
+        return;
+    if (!m_pSimulador)
+        CrearSimulador();
+    // The play run without a window goes from stop to stop on a clock of its own; a match has far
+    // fewer stops than the bound.
+    const int32_t modo = m_Control.m_Opciones.m_nModo;
+    m_Control.m_Opciones.m_nModo = COpcionesPartido::kModoVer3D;
+    m_pSimulador->m_bSinVentana = 1;
+    for (int runs = 0; runs < 10000 && !m_pSimulador->m_bPartidoTerminado; ++runs)
+        m_pSimulador->Jugar();
+    m_Control.m_Opciones.m_nModo = modo;
+}
+
+bool CBuclePartidoVivo::PasoSimulacion()
+{
+    if (!m_bSimulador)
+        return m_pSimulador->Paso(*m_pPantalla);
+    // A match that has ended is not stepped again.
+    if (m_pSimulador->m_bPartidoTerminado)
+        return false;
+    m_bParadaPeriodo = false;
+    // The background run in mode 2, the play run in modes 0 and 3.
+    const bool sigue = m_nModo == COpcionesPartido::kModoRapido ? m_pSimulador->Paso(*m_pPantalla)
+                                                                : CSimuladorRef::JugarPartido() != 0;
+    const bool parada = m_bParadaPeriodo;
+    m_bParadaPeriodo = false;
+    return sigue && !parada && !m_pSimulador->m_bPartidoTerminado;
 }
 
 std::vector<CSucesoResumen> CBuclePartidoVivo::SucesosNuevos()
@@ -258,37 +404,68 @@ void CBuclePartidoVivo::AnadirTramo(bool final)
 
 void JugarConPantalla(CControlPartido& control)
 {
+    if (CBuclePartidoVivo::SimuladorPuedeJugar(control.m_Opciones.m_nModo)) {
+        EjecutarSimulador(control);
+        return;
+    }
     CBuclePartidoVivo bucle(control, control.m_Opciones.m_nModo);
-    struct CInstalacion {
-        CBuclePartidoVivo* anterior;
-        int (*pantallas)(CControlPartido&, int);
-        explicit CInstalacion(CBuclePartidoVivo* b)
-            : anterior(g_pBucleVivo), pantallas(EnlacePartido().m_pEjecutarPantallas)
-        {
-            g_pBucleVivo = b;
-            g_pPantallasAnteriores = pantallas;
-            EnlacePartido().m_pEjecutarPantallas = &PantallasPartidoVivo;
-        }
-        ~CInstalacion()
-        {
-            g_pBucleVivo = anterior;
-            EnlacePartido().m_pEjecutarPantallas = pantallas;
-        }
-    } instalacion(&bucle);
+    CInstalacionBucleVivo instalacion(&bucle);
 
     int r = bucle.Ejecutar();  // up to the kick-off
-    if (r == 20027 || r == 20030)
-        throw CGFXException(r, "");
+    LanzarFlujoVivo(r);
     control.SimularRapido();
     if (!bucle.Terminado()) {
         bucle.AnadirTramo(true);
         r = bucle.Ejecutar();
     }
-    if (r == 20027 || r == 20030)
-        throw CGFXException(r, "");
+    LanzarFlujoVivo(r);
+}
+
+void EjecutarSimulador(CControlPartido& control)
+{
+    CEquipo* clubes[2] = {control.Club(0), control.Club(1)};
+    for (CEquipo* club : clubes)
+        if (club)
+            club->GuardarTacticas();
+    const COpcionesPartido copia = control.m_Opciones;
+    bool restaurado = false;
+    auto despues = [&]() {
+        if (restaurado)
+            return;
+        restaurado = true;
+        for (CEquipo* club : clubes)
+            if (club)
+                club->LiberarCopiasTacticas();
+        // The user's configuration again (the match length of a background run among it).
+        control.m_Opciones = copia;
+    };
+    try {
+        control.Actualizar(true);
+        control.m_bEnJuego = 1;
+        const int modo = control.m_Opciones.m_nModo;
+        // The background run plays the shortest match.
+        if (modo == COpcionesPartido::kModoResumen || modo == COpcionesPartido::kModoRapido)
+            control.m_Opciones.m_nDuracion = 0;
+        int r = 0;
+        {
+            CBuclePartidoVivo bucle(control, modo, true);
+            CInstalacionBucleVivo instalacion(&bucle);
+            r = bucle.Ejecutar();  // from before the kick-off to the manager's continue after the end
+            if (r != 20027 && r != 20030)
+                bucle.JugarHastaElFinal();
+        }
+        despues();
+        LanzarFlujoVivo(r);
+    } catch (...) {
+        despues();
+        throw;
+    }
+    control.Liquidar();
 }
 
 void InstalarPartidoVivo()
 {
     EnlacePartido().m_pJugar3D = &JugarConPantalla;
+    EnlacePartido().m_pEventoPantalla = &EventoPantallaVivo;
+    EnlacePartido().m_pMarcadorPantalla = &MarcadorPantallaVivo;
 }
