@@ -276,6 +276,7 @@ int CSimulador::MostrarMenu(int c)
         m_nCodigoFin = kCodigoSalir;
         PrepararDecisiones();
         if (m_pControl) {
+            VolcarEstadisticas();
             m_pControl->SancionLesion(0);
             m_pControl->SancionLesion(1);
         }
@@ -292,6 +293,7 @@ void CSimulador::InformarSuceso(int tipo, CJugadorSim* jugador, int pausa)
     InformarPosesion();
     if (m_pControl) {
         m_pControl->EventoPantalla(tipo, lado, id);
+        VolcarEstadisticas();
         m_pControl->Liquidar();
         const int modo = m_pControl->m_Opciones.m_nModo;
         if (modo != COpcionesPartido::kModo3D && modo != COpcionesPartido::kModoVer3D)
@@ -307,6 +309,18 @@ void CSimulador::InformarPosesion()
         return;
     const int T = std::max(1, m_nTicksMitad);
     m_pControl->MarcadorPantalla((m_nTicksPrevios + m_nTicksPeriodo) * 45 / T, m_nTicksPeriodo * 45 / T, porcentaje);
+}
+
+void CSimulador::VolcarEstadisticas()
+{
+    // Minutes as the record counts them: added time does not count, so the clock stops at the
+    // period's nominal end (45, 90, 105, 120; 90 after a match without extra time).
+    int tope = m_nPeriodo == 0 ? 45 : (m_nPeriodo == 1 ? 90 : (m_nPeriodo == 2 ? 105 : 120));
+    if (m_nPeriodo >= 3 && !(m_pControl && m_pControl->m_bProrrogaJugada))
+        tope = 90;
+    const int minuto = std::min(tope, (m_nTicksPrevios + m_nTicksPeriodo) * 45 / std::max(1, m_nTicksMitad));
+    for (CEquipoSim& e : m_aEquipos)
+        e.DevolverEstadisticas(minuto);
 }
 
 void CSimulador::PrepararDecisiones()

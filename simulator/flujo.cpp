@@ -61,6 +61,8 @@ void CSimulador::PasoFlujo()
             m_nTicksPrevios += m_nTicksPeriodo;
             m_nTicksPeriodo = 0;
             if (m_pControl)
+                VolcarEstadisticas();
+            if (m_pControl)
                 switch (m_nPeriodo) {
                 case 0: m_pControl->FinPrimeraParte(); break;
                 case 1: m_pControl->FinSegundaParte(); break;

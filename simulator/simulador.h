@@ -124,6 +124,8 @@ public:
     int MostrarMenu(int codigo);
     void InformarSuceso(int tipo, CJugadorSim* jugador, int pausa);
     void InformarPosesion();
+    // The players' statistics so far into the live match object's line-ups (before it settles).
+    void VolcarEstadisticas();
     void PrepararDecisiones();
     bool TandaDecidida() const;
     void JuzgarPenaltiTanda();

@@ -2,9 +2,13 @@
 # Plays the first match of a new career game under a virtual X display as a user would and takes a
 # screenshot at each step: the start menu, the job offers, the contract, the manager hub before the
 # first match, the line-up (pointing at a player), the tactics, the match options with the summary
-# chosen and, after the hub's continue, the highlights screen at kick-off and again mid-match.
+# chosen and, after the hub's continue, the highlights screen at kick-off, mid-match, at half time
+# and at the final whistle, and what the game shows after the match.
 #
 #     tools/screenshot_partido.sh [output folder]
+#
+# KLB_SIMULADOR=1 has the match simulator play the watched match (the machine's answer, off by
+# default); without it the quick simulation plays it.
 #
 # The game is started in English as a user chooses it: with the digit 3 held down on the display's
 # keyboard while it starts (KLB_IDIOMA_TECLA names another digit; empty holds none, for Spanish). The
@@ -90,3 +94,8 @@ clic 748 549                      # continue: the match is played, watched as a 
 esperar 2;  captura 08_highlights_inicio
 clic 754 556                      # the play button: kick-off
 esperar 12; captura 09_highlights_partido
+esperar 25; captura 10_highlights_descanso
+clic 754 556                      # play the second half
+esperar 40; captura 11_highlights_final
+clic 754 556                      # continue after the final whistle
+esperar 5;  captura 12_tras_el_partido

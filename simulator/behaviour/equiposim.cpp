@@ -59,12 +59,19 @@ void CEquipoSim::CrearJugadores()
             continue;
         }
         j.m_Entrada.m_nId = e.m_nId;
+        // The counters so far (a rebuilt side keeps what its players did).
+        for (int c = 0; c < kNumEstadisticasSim; ++c)
+            j.m_anEstadisticas[c] = e.m_Estadisticas.m_anContador[c];
         std::snprintf(j.m_Entrada.m_szNombre, sizeof j.m_Entrada.m_szNombre, "%s",
                       e.m_pszNombre ? e.m_pszNombre : "");
         j.m_nDemarcacion = e.m_nDemarcacion;
         j.m_bFueraPartido = e.Disponible() ? 0 : 1;
         j.m_bEnCampo = j.m_bFueraPartido ? 0 : 1;
         j.m_nPotencia = std::clamp(e.m_anExtra[5] > 0 ? e.m_anExtra[5] : 70, 30, 100);
+        // A goalkeeper's shooting rating is low, but his goal kicks and throws carry: his power
+        // value is his kicking, at least 75.
+        if (k == 0)
+            j.m_nPotencia = std::max(j.m_nPotencia, 75);
         j.m_nCentro = std::clamp(e.m_anExtra[2] > 0 ? e.m_anExtra[2] : 70, 30, 100);
         j.m_nCalidad = std::clamp(e.m_nMedia > 0 ? e.m_nMedia : 70, 30, 100);
         // 5.5 to 8 m/s by the pace rating, per tick.
@@ -72,6 +79,27 @@ void CEquipoSim::CrearJugadores()
         j.m_fVelocidadMax = (5.5f + 2.5f * static_cast<float>(ritmo) / 100.0f) / 30.0f;
     }
     ColocarJugadores();
+}
+
+void CEquipoSim::DevolverEstadisticas(int minuto)
+{
+    const int jugados = std::max(0, minuto - m_nMinutoEstadisticas);
+    m_nMinutoEstadisticas = std::max(m_nMinutoEstadisticas, minuto);
+    if (!m_pBloque)
+        return;
+    for (int k = 0; k < m_nNumJugadores && k < CEquipoControl::kNumJugadores; ++k) {
+        CJugadorSim& j = m_aJugadores[k];
+        CJugadorControl& e = m_pBloque->m_aJugadores[k];
+        if (!e.Presente() || e.m_nId != j.m_Entrada.m_nId)
+            continue;
+        if (!j.m_bFueraPartido)
+            j.m_anEstadisticas[1] += static_cast<uint32_t>(jugados);
+        j.m_anEstadisticas[12] = static_cast<uint32_t>(e.m_bAmonestado + e.m_bExpulsado);
+        j.m_anEstadisticas[kEstLesionado] = e.m_bLesionado;
+        j.m_anEstadisticas[kEstRetirado] = static_cast<uint32_t>(e.m_bExpulsado + e.m_bLesionado);
+        for (int c = 1; c < kNumEstadisticasSim; ++c)
+            e.m_Estadisticas.m_anContador[c] = j.m_anEstadisticas[c];
+    }
 }
 
 void CEquipoSim::ColocarJugadores()
@@ -112,6 +140,7 @@ void CEquipoSim::ReiniciarObjetivos()
 {
     m_pPerseguidor = nullptr;
     m_bPaseEnCurso = 0;
+    m_pAdelantado = nullptr;
 }
 
 CJugadorSim* CEquipoSim::MasCercano(const C3DPoint& p, bool conPortero) const
@@ -160,7 +189,8 @@ CJugadorSim* CEquipoSim::ElegirEjecutor()
                     j->m_nOrdenTanda = 1;
                 return j;
             }
-    } else if (estado == CSimulador::kSaquePuerta) {
+    } else if (estado == CSimulador::kSaquePuerta || estado == CSimulador::kSecPuerta) {
+        // The goalkeeper takes the goal kick (chosen already in the stoppage before it).
         if (disponible(m_aJugadores[0]))
             return &m_aJugadores[0];
     } else if (estado == CSimulador::kSaqueCentro || estado == CSimulador::kSecInicio || estado == CSimulador::kSecGol) {

@@ -37,7 +37,9 @@ public:
     int m_nParadas = 0;
     int m_nEntradas = 0;
     int m_nFaltas = 0;
+    int m_nMinutoEstadisticas = 0;  // match minute of the last statistics write
     uint8_t m_bPaseEnCurso = 0;
+    CJugadorSim* m_pAdelantado = nullptr;  // the pass in flight went to him beyond the rivals' last line
 
     // Stores the tactic index (kept within 0..3).
     void SeleccionarTactica(int n);
@@ -46,6 +48,10 @@ public:
 
     // One player per present slot of the side block (none without a block).
     void CrearJugadores();
+    // Writes the players' match statistics back into the side block's entries at match minute
+    // `minuto`: the simulator's counters, the minutes on the pitch since the last write, cards,
+    // injury and leaving from the entry's flags.
+    void DevolverEstadisticas(int minuto);
     // Every player in place for the match state.
     void ColocarJugadores();
     void RecalcularTactica();

@@ -1,6 +1,9 @@
 // The least behaviour of a player: spots by the tactic's shape, the nearest of each side to a loose
 // ball runs to it and kicks it towards the rival goal (a shot near it, else a pass or a long ball),
-// the goalkeeper keeps his line and catches what he can, the restart taker plays the planned kick.
+// a defender under pressure near his goal clears it (some go behind or out), the forwards wait on
+// the rivals' last line and sometimes run beyond it, a carrier is challenged before he lets the
+// ball go, the goalkeeper keeps his line, catches what he can and pushes some shots round the post,
+// the restart taker plays the planned kick.
 #include "simulator/behaviour/jugadorsim.h"
 
 #include <algorithm>
@@ -17,6 +20,11 @@ constexpr float kDistanciaJuego = 0.9f;      // metres from the ball at which he
 constexpr float kDistanciaTiro = 32.0f;      // a shot from nearer than this to the rival goal
 constexpr int kTicksEsperaSaque = 30;        // the taker's pause before a restart kick
 constexpr int kTicksTrasJugar = 18;          // before he may play the ball again
+constexpr float kRadioEntrada = 2.0f;        // a chaser challenges a carrier from this near
+constexpr float kRadioPresion = 1.5f;        // a carrier lets the ball go with a rival this near
+constexpr float kZonaDespeje = 20.0f;        // a defender this near his goal line clears under pressure
+constexpr float kAlcancePortero = 2.8f;      // the goalkeeper reaches a ball this near (diving)
+constexpr int kDispersionTiro = 450;         // a shot aims up to this many cm either side of the goal's centre
 
 // A draw in 0..n-1 from the match's generator.
 int AzarJugador(int n)
@@ -27,6 +35,24 @@ int AzarJugador(int n)
 float SignoJugador(float v)
 {
     return v < 0.0f ? -1.0f : 1.0f;
+}
+
+// The rivals' second-last man along the attack `sentido` (x times sentido): the offside line.
+float PenultimoRival(const CEquipoSim& otro, float sentido)
+{
+    float ultimo = -1e9f, penultimo = -1e9f;
+    for (int i = 0; i < otro.m_nNumJugadores; ++i) {
+        if (otro.m_aJugadores[i].m_bFueraPartido)
+            continue;
+        const float v = otro.m_aJugadores[i].m_fX * sentido;
+        if (v > ultimo) {
+            penultimo = ultimo;
+            ultimo = v;
+        } else if (v > penultimo) {
+            penultimo = v;
+        }
+    }
+    return penultimo;
 }
 
 }  // namespace
@@ -197,7 +223,7 @@ void CJugadorSim::Portero()
     const C3DPoint yo(m_fX, m_fY, 1.0f);
     const float dxy = C3DPoint(centro.x - yo.x, centro.y - yo.y, 0.0f).ModuloXY();
     const bool haciaMi = b.m_vVel.x * sentido < 0.0f || b.m_vVel.ModuloXY() < 0.15f;
-    if (dxy > 1.8f || centro.z > 2.5f || !haciaMi || !enArea)
+    if (dxy > kAlcancePortero || centro.z > 2.5f || !haciaMi || !enArea)
         return;
     // A catch: harder the faster the ball comes.
     const float rapidez = b.m_vVel.Modulo();
@@ -217,9 +243,18 @@ void CJugadorSim::Portero()
         if (AzarJugador(100) < 50) {
             if (tiro)
                 ++m_pEquipo->m_nParadas;
-            const float lado = AzarJugador(2) ? 1.0f : -1.0f;
-            b.Lanzar(C3DPoint(b.m_vVel.x * -0.2f, lado * (0.15f + static_cast<float>(AzarJugador(30)) / 100.0f), 0.12f),
-                     0.0f);
+            if (AzarJugador(100) < 45) {
+                // Pushed round the post: wide of the goal, on over the line for a corner.
+                const float lado = bp.y < 0.0f ? -1.0f : 1.0f;
+                b.Lanzar(C3DPoint(-sentido * 0.12f, lado * (0.55f + static_cast<float>(AzarJugador(30)) / 100.0f),
+                                  0.08f),
+                         0.0f);
+            } else {
+                const float lado = AzarJugador(2) ? 1.0f : -1.0f;
+                b.Lanzar(
+                    C3DPoint(b.m_vVel.x * -0.2f, lado * (0.15f + static_cast<float>(AzarJugador(30)) / 100.0f), 0.12f),
+                    0.0f);
+            }
             b.PonerUltimoJugador(this);
             b.m_nTicksBloqueo = 8;
         }
@@ -250,21 +285,8 @@ void CJugadorSim::JugarBalon()
         ++m_pEquipo->m_nEntradas;
     // Offside: a pass from a team-mate taken beyond the rivals' second-last man.
     if (anterior && !deRival && anterior != this && m_pEquipo->m_bPaseEnCurso) {
-        const CEquipoSim& otro = s->m_aEquipos[1 - m_nEquipo];
-        float ultimo = -1e9f, penultimo = -1e9f;
-        for (int i = 0; i < otro.m_nNumJugadores; ++i) {
-            if (otro.m_aJugadores[i].m_bFueraPartido)
-                continue;
-            const float v = otro.m_aJugadores[i].m_fX * sentido;
-            if (v > ultimo) {
-                penultimo = ultimo;
-                ultimo = v;
-            } else if (v > penultimo) {
-                penultimo = v;
-            }
-        }
-        const float yo = m_fX * sentido;
-        if (yo > penultimo && yo > 0.0f && yo > b.m_vInicioChute.x * sentido + 1.0f && AzarJugador(100) < 60) {
+        // Judged where he stood when the ball was played to him.
+        if (m_pEquipo->m_pAdelantado == this && AzarJugador(100) < 85) {
             b.PonerPoseedor(this);
             s->m_nPeticionFueraJuego = 1;
             m_pEquipo->m_bPaseEnCurso = 0;
@@ -276,8 +298,11 @@ void CJugadorSim::JugarBalon()
             ++m_pEquipo->m_nPasesCompletos;
         m_pEquipo->m_bPaseEnCurso = 0;
     }
-    if (deRival)
+    m_pEquipo->m_pAdelantado = nullptr;
+    if (deRival) {
         s->m_aEquipos[1 - m_nEquipo].m_bPaseEnCurso = 0;
+        s->m_aEquipos[1 - m_nEquipo].m_pAdelantado = nullptr;
+    }
     b.PonerUltimoJugador(this);
 
     const float distancia = C3DPoint(rival.x - bp.x, rival.y - bp.y, 0.0f).ModuloXY();
@@ -288,7 +313,45 @@ void CJugadorSim::JugarBalon()
         m_nConduccion = 0;
         return;
     }
+    const C3DPoint propia = PropiaPorteria();
+    if (std::fabs(bp.x - propia.x) < kZonaDespeje && RivalCerca(4.0f)) {
+        Despejar();
+        return;
+    }
     Golpear(distancia);
+}
+
+void CJugadorSim::Despejar()
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    const C3DPoint bp = b.m_vPos;
+    const C3DPoint propia = PropiaPorteria();
+    const float sentido = -SignoJugador(propia.x);  // towards the rival goal
+    const float ladoY = bp.y < 0.0f ? -1.0f : 1.0f;
+    const int r = AzarJugador(100);
+    C3DPoint objetivo(bp.x + sentido * static_cast<float>(30 + AzarJugador(20)), static_cast<float>(AzarJugador(41) - 20),
+                      0.0f);
+    if (r < 25) {
+        // Sliced behind his own goal line, wide of the goal: where the ball crosses the line must
+        // lie well outside the posts, else he clears upfield.
+        const C3DPoint detras(propia.x - sentido * 4.0f, ladoY * (std::fabs(bp.y) + 6.0f + static_cast<float>(AzarJugador(10))),
+                              0.0f);
+        const float antes = std::fabs(bp.x - propia.x), despues = 4.0f;
+        const float yLinea = bp.y + (detras.y - bp.y) * antes / (antes + despues);
+        if (std::fabs(yLinea) > 5.0f && std::fabs(detras.y) < s->m_fMitadAncho - 1.0f)
+            objetivo = detras;
+    } else if (r < 50) {
+        // Out over the near touchline.
+        objetivo = C3DPoint(bp.x + sentido * static_cast<float>(10 + AzarJugador(20)), ladoY * (s->m_fMitadAncho + 6.0f),
+                            0.0f);
+    }
+    C3DPoint paso = objetivo - bp;
+    paso.z = 0.0f;
+    paso.Normaliza();
+    b.ChutarA(objetivo, 0.0f, 70.0f * kGradosJugador, static_cast<float>(std::max(m_nPotencia, 80)), paso);
+    b.Lanzar(b.m_vUltimoChute, 0.0f);
+    m_nEspera = kTicksTrasJugar;
 }
 
 CJugadorSim* CJugadorSim::RivalCerca(float radio) const
@@ -310,7 +373,7 @@ void CJugadorSim::Conducir()
     const C3DPoint rival = PorteriaRival();
     const float distancia = C3DPoint(rival.x - m_fX, rival.y - m_fY, 0.0f).ModuloXY();
     ++m_nConduccion;
-    if (distancia < kDistanciaTiro || RivalCerca(2.5f) || m_nConduccion > 90) {
+    if (distancia < kDistanciaTiro || RivalCerca(kRadioPresion) || m_nConduccion > 90) {
         b.SoltarPoseedor();
         Golpear(distancia);
         return;
@@ -331,7 +394,8 @@ void CJugadorSim::Golpear(float distancia)
     float potencia = static_cast<float>(m_nPotencia);
     if (distancia < kDistanciaTiro) {
         // A shot at the goal mouth.
-        objetivo = rival + C3DPoint(0.0f, static_cast<float>(AzarJugador(701) - 350) / 100.0f, 0.0f);
+        objetivo = rival + C3DPoint(0.0f, static_cast<float>(AzarJugador(2 * kDispersionTiro + 1) - kDispersionTiro) / 100.0f,
+                                    0.0f);
         objetivo.x += sentido * 3.0f;
         elevacion = static_cast<float>(82 + AzarJugador(6));
         potencia = std::max(potencia, 85.0f);
@@ -359,6 +423,12 @@ void CJugadorSim::Golpear(float distancia)
             }
         }
         if (receptor && AzarJugador(100) < 80) {
+            // Offside is judged now, where the receiver stands as the ball is played: in the
+            // rivals' half, beyond the ball and beyond their second-last man.
+            const float x = receptor->m_fX * sentido;
+            const bool adelantado = x > 0.0f && x > bp.x * sentido &&
+                                    x > PenultimoRival(s->m_aEquipos[1 - m_nEquipo], sentido);
+            m_pEquipo->m_pAdelantado = adelantado ? receptor : nullptr;
             objetivo = receptor->Posicion() + C3DPoint(sentido * 2.0f, 0.0f, 0.0f);
             elevacion = bp.DistanciaXY(objetivo) < 22.0f ? 85.0f : 60.0f;
             ++m_pEquipo->m_nPases;
@@ -411,19 +481,21 @@ void CJugadorSim::Mover()
             // A rival carries the ball: go at him and try to win it.
             CJugadorSim* rival = b.m_pPoseedor;
             CorrerHacia(rival->Posicion(), rapido);
-            if (rival->Posicion().DistanciaXY(Posicion()) < 1.0f && m_nEspera == 0) {
+            if (rival->Posicion().DistanciaXY(Posicion()) < kRadioEntrada && m_nEspera == 0) {
                 m_nEspera = 10;
                 const int r = AzarJugador(100);
-                if (r < 8) {
-                    // A foul: play stops with the ball where it was, no advantage to play.
+                if (r < 12) {
+                    // A foul: the carrier is brought down and loses the ball, which lies where it
+                    // was while the referee waits; he is up again once the whistle has gone.
                     b.SoltarPoseedor();
+                    rival->m_nEspera = 45;
                     s->m_pImplicado = this;
                     ++m_pEquipo->m_nFaltas;
                     s->m_bFaltaAmonestacion = AzarJugador(100) < 18 ? 1 : 0;
                     const C3DPoint propia = PropiaPorteria();
                     if (std::fabs(b.m_vPos.x - propia.x) < 16.5f && std::fabs(b.m_vPos.y) < 20.16f)
                         s->m_bFaltaPenalti = 1;
-                } else if (r < 25) {
+                } else if (r < 40) {
                     ++m_pEquipo->m_nEntradas;
                     b.SoltarPoseedor();
                     rival->m_nEspera = 20;
@@ -436,7 +508,10 @@ void CJugadorSim::Mover()
             return;
         }
         if (m_pEquipo->m_pPerseguidor == this && !b.m_pPoseedor) {
-            const C3DPoint meta = b.PosicionPrevista(4);
+            // He runs to where the ball will be when he can get there (a fast ball is met further on).
+            const float lejos = C3DPoint(b.m_vPos.x - m_fX, b.m_vPos.y - m_fY, 0.0f).ModuloXY();
+            const int adelanto = std::clamp(static_cast<int>(lejos / std::max(rapido, 0.05f)), 4, 45);
+            const C3DPoint meta = b.PosicionPrevista(adelanto);
             CorrerHacia(meta, rapido);
             const C3DPoint bp = b.m_vPos;
             const float d = C3DPoint(bp.x - m_fX, bp.y - m_fY, 0.0f).ModuloXY();
@@ -449,8 +524,17 @@ void CJugadorSim::Mover()
         const float sentido = SentidoAtaqueJugador(*this);
         C3DPoint sitio(m_fXSitio * sentido + b.m_vPos.x * 0.45f + sentido * 8.0f, m_fYSitio * sentido * 0.9f +
                                                                                      b.m_vPos.y * 0.2f, 0.0f);
+        float ritmo = 0.6f;
+        if (m_nDemarcacion == 3 && b.m_nUltimoEquipo == m_nEquipo) {
+            // A forward of the side with the ball waits on the rivals' last line, and now and then
+            // runs beyond it.
+            const float linea = PenultimoRival(s->m_aEquipos[1 - m_nEquipo], sentido);
+            const bool desmarque = (s->m_nTickPartido / 60 + static_cast<uint32_t>(m_nIndice)) % 5 == 0;
+            sitio.x = sentido * (linea + (desmarque ? 3.0f : -1.0f));
+            ritmo = desmarque ? 1.0f : 0.8f;
+        }
         sitio.x = std::clamp(sitio.x, -s->m_fMitadLargo + 2.0f, s->m_fMitadLargo - 2.0f);
-        CorrerHacia(sitio, rapido * 0.6f);
+        CorrerHacia(sitio, rapido * ritmo);
         return;
     }
     // Restarts: the taker plays the planned kick after a pause.

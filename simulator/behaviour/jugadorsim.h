@@ -94,6 +94,8 @@ private:
     void Conducir();
     // A shot, a pass or a long ball from where the ball lies.
     void Golpear(float distanciaPorteria);
+    // A hurried clearance near his own goal: upfield, over the touchline or behind his goal line.
+    void Despejar();
     CJugadorSim* RivalCerca(float radio) const;
     int m_nConduccion = 0;
     void Portero();

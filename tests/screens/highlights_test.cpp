@@ -912,6 +912,79 @@ TEST_F(PartidoConSimulador, ContinuingBeforeTheKickOffStillPlaysTheWholeMatch)
     EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
 }
 
+// What a played match leaves, whichever way it was played: the record's score and goal events, and
+// the statistics booked to the players of both squads (zeroed before the match): whether each is
+// filled and agrees with the rest.
+std::vector<std::string> FormaDelPartido(const CPartido& p, const std::vector<const CEquipo*>& equipos)
+{
+    std::vector<std::string> f;
+    auto nota = [&f](bool bien, const std::string& que) { f.push_back((bien ? "" : "NOT ") + que); };
+    nota(p.m_bJugado == 1, "played");
+    int golesEventos[2] = {};
+    bool minutosBien = true;
+    for (const CEventoPartido& e : p.m_aEventos) {
+        const int lado = e.m_nEquipo == p.m_nLocal ? 0 : 1;
+        ++golesEventos[e.m_bPropia ? 1 - lado : lado];
+        minutosBien = minutosBien && e.m_nMinuto <= 90 && e.m_nTipo >= 1 && e.m_nTipo <= 2;
+    }
+    nota(golesEventos[0] == p.m_nGolesLocal && golesEventos[1] == p.m_nGolesVisitante, "events make the score");
+    nota(minutosBien, "goal minutes in the two halves");
+    int golesJugadores = 0;
+    for (const CEquipo* equipo : equipos) {
+        int jugaron = 0, conMinutos = 0, noventa = 0;
+        for (const CJugador* j : equipo->m_aPlantilla) {
+            const uint32_t* c = j->m_Estadisticas.m_anContador;
+            jugaron += c[0] == 1;
+            conMinutos += c[1] > 0;
+            noventa += c[1] >= 89 && c[1] <= 90;
+            golesJugadores += static_cast<int>(c[4]);
+        }
+        nota(jugaron >= 11, "the eleven of each side booked as having played");
+        nota(conMinutos >= 11, "minutes for the eleven");
+        nota(noventa >= 9, "most of them on the pitch the whole match");
+    }
+    nota(golesJugadores == p.m_nGolesLocal + p.m_nGolesVisitante, "each goal in a player's goals");
+    nota(p.m_nMejorJugador != 0, "a best player");
+    return f;
+}
+
+TEST_F(PartidoConSimulador, TheSimulatorAndTheQuickSimulationFillTheSameRecord)
+{
+    const std::vector<const CEquipo*> equipos = {&Equipo(kLocal), &Equipo(kVisitante)};
+    auto ceros = [&] {
+        for (const CEquipo* e : equipos)
+            for (CJugador* j : e->m_aPlantilla)
+                j->m_Estadisticas = CEstadisticasJugador();
+    };
+    for (unsigned semilla : {5u, 17u}) {
+        SCOPED_TRACE(semilla);
+        m_principal.m_nModo = COpcionesPartido::kModoSinSimulador;
+        ceros();
+        klb_srand(semilla);
+        CPartido rapido = NuevoPartido();
+        CContextoJuego::m_pPartidoActual = &rapido;
+        rapido.Jugar(true, false);
+        const std::vector<std::string> forma = FormaDelPartido(rapido, equipos);
+
+        // Watched in mode 3, continued at the kick-off: the simulator plays the whole match.
+        m_principal.m_nModo = COpcionesPartido::kModoVer3D;
+        ceros();
+        klb_srand(semilla);
+        CPartido simulado = NuevoPartido();
+        CContextoJuego::m_pPartidoActual = &simulado;
+        CGFXGuion guion;
+        guion.Accion([] { Modal()->EndModal(915); });
+        guion.Encolar();
+        simulado.Jugar(true, false);
+        ASSERT_EQ(s_nSimuladores, 1);
+        s_nSimuladores = 0;
+
+        for (const std::string& linea : forma)
+            EXPECT_EQ(linea.rfind("NOT ", 0), std::string::npos) << "the quick simulation: " << linea;
+        EXPECT_EQ(FormaDelPartido(simulado, equipos), forma);
+    }
+}
+
 TEST(SimuladorResumen, ClockTicksAndPossession)
 {
     const std::pair<uint32_t, int> ticks[] = {{0, 1}, {32, 1}, {33, 1}, {66, 2}, {528, 16}, {5000, 16}};

@@ -1,15 +1,28 @@
-// simpartidos: plays headless matches of the simulator between a side and a copy of itself, one
-// seed each, and prints each match's figures and their rates per minute of play.
+// simpartidos: plays headless matches of the simulator, one seed each, and prints each match's
+// figures and their rates per minute of play: between two even made-up sides, or with -w between
+// two clubs of the generated sample world (the small world, made in a temporary folder), set up
+// from their squads and line-ups as a watched match is.
 //
-//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3]
+//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-w [-l HOME_ID] [-v AWAY_ID]]
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "competitions/controlpartido.h"
+#include "core/cargabasedatos.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
+#include "core/partido.h"
 #include "core/opcionespartido.h"
+#include "platform/win/crt.h"
+#include "platform/win/rutas.h"
 #include "simulator/simulador.h"
+#include "tools/makeworld/mundo.h"
 
 namespace {
 
@@ -31,6 +44,51 @@ void LadoSimPartidos(CEquipoControl& b, uint16_t equipo, uint16_t primerId)
     }
 }
 
+// A club of the world that can field its eleven (shirt numbers 1 to 11 in its squad).
+bool ClubCompleto(CEquipo& e)
+{
+    if (e.GetNumJugadores() < 11)
+        return false;
+    for (int d = 1; d <= 11; ++d)
+        if (!e.BuscarJugadorPorDorsal(d))
+            return false;
+    return true;
+}
+
+// The small sample world in a temporary folder, loaded; the two clubs chosen (the first two of the
+// Spanish top division's country that can field an eleven unless given). False with a message.
+bool PrepararMundo(uint16_t& local, uint16_t& visitante, std::filesystem::path& carpeta)
+{
+    carpeta = std::filesystem::temp_directory_path() / ("klb_simpartidos_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(carpeta);
+    std::filesystem::create_directories(carpeta / "actliga");
+    CrearContextoJuego();
+    SetCarpetaJuego(carpeta.string());
+    COpcionesMundo opciones;
+    opciones.m_bPequeno = true;
+    if (!GenerarMundo(opciones) || !CargarBaseDatos()) {
+        std::fprintf(stderr, "simpartidos: the sample world could not be made in %s\n", carpeta.string().c_str());
+        return false;
+    }
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    for (CEquipo& e : equipos.m_aEquipos) {
+        if (local && visitante)
+            break;
+        if (e.m_nPais != 22 || !ClubCompleto(e) || e.m_nId == local || e.m_nId == visitante)
+            continue;
+        (local ? visitante : local) = static_cast<uint16_t>(e.m_nId);
+    }
+    CEquipo* a = local ? equipos.GetEquipo(local) : nullptr;
+    CEquipo* b = visitante ? equipos.GetEquipo(visitante) : nullptr;
+    if (!a || !b || !ClubCompleto(*a) || !ClubCompleto(*b) || local == visitante) {
+        std::fprintf(stderr, "simpartidos: no two clubs of the world that can field their eleven\n");
+        return false;
+    }
+    std::printf("clubs of the sample world: %u %s (home) and %u %s (away)\n", local, a->m_pNombre ? a->m_pNombre : "", visitante,
+                b->m_pNombre ? b->m_pNombre : "");
+    return true;
+}
+
 struct SCifras {
     double goles = 0, tiros = 0, pases = 0, pasesBuenos = 0, paradas = 0, entradas = 0, faltas = 0, tarjetas = 0,
            corners = 0, bandas = 0, puertas = 0, fuerasJuego = 0, penaltis = 0, enJuego = 0, minutos = 0;
@@ -43,17 +101,42 @@ int main(int argc, char** argv)
     int partidos = 20;
     uint32_t semilla = 1;
     int duracion = 1;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "-n"))
-            partidos = std::atoi(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "-s"))
-            semilla = static_cast<uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
-        else if (!std::strcmp(argv[i], "-d"))
-            duracion = std::atoi(argv[i + 1]);
+    bool mundo = false;
+    bool mal = false;
+    uint16_t local = 0, visitante = 0;
+    for (int i = 1; i < argc; ++i) {
+        const bool valor = i + 1 < argc;
+        if (!std::strcmp(argv[i], "-w"))
+            mundo = true;
+        else if (!std::strcmp(argv[i], "-n") && valor)
+            partidos = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "-s") && valor)
+            semilla = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        else if (!std::strcmp(argv[i], "-d") && valor)
+            duracion = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "-l") && valor)
+            local = static_cast<uint16_t>(std::strtoul(argv[++i], nullptr, 10));
+        else if (!std::strcmp(argv[i], "-v") && valor)
+            visitante = static_cast<uint16_t>(std::strtoul(argv[++i], nullptr, 10));
+        else
+            mal = true;
     }
-    if (partidos < 1 || duracion < 0 || duracion > 3) {
-        std::fprintf(stderr, "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3]\n");
+    if (mal || partidos < 1 || duracion < 0 || duracion > 3) {
+        std::fprintf(stderr,
+                     "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-w [-l HOME_ID] [-v AWAY_ID]]\n");
         return 2;
+    }
+    std::filesystem::path carpeta;
+    COpcionesPartido principal;
+    if (mundo) {
+        if (!PrepararMundo(local, visitante, carpeta)) {
+            if (!carpeta.empty())
+                std::filesystem::remove_all(carpeta);
+            return 1;
+        }
+        principal.m_nModo = COpcionesPartido::kModoVer3D;
+        principal.m_nDuracion = duracion;
+        InstalarOpcionesPartidoPrincipal(&principal);
     }
     std::printf("seed  result  shots  passes(ok)  saves tackles fouls cards corners throw-ins goal-kicks offsides "
                 "penalties  in-play%%  periods\n");
@@ -62,13 +145,26 @@ int main(int argc, char** argv)
     int reanudaciones[17] = {};
     for (int m = 0; m < partidos; ++m) {
         CControlPartido control;
-        control.m_Opciones.m_nModo = COpcionesPartido::kModoVer3D;
-        control.m_Opciones.m_nDuracion = duracion;
-        control.m_Datos.m_nLargo = 105;
-        control.m_Datos.m_nAncho = 68;
-        control.m_Datos.m_nTerreno = 1;
-        LadoSimPartidos(control.m_aEquipos[0], 100, 1000);
-        LadoSimPartidos(control.m_aEquipos[1], 200, 2000);
+        CPartido partido;
+        if (mundo) {
+            // The record of a match between the two clubs at the home club's ground, as the match
+            // day sets a watched match up.
+            partido.m_nLocal = local;
+            partido.m_nVisitante = visitante;
+            partido.m_nEstadio = CContextoJuego::m_pListaEquipos->GetEquipo(local)->m_nIdEstadio;
+            partido.m_nSuplentes = 5;
+            CContextoJuego::m_pPartidoActual = &partido;
+            control.CopiarOpciones();
+            control.Actualizar(true);
+        } else {
+            control.m_Opciones.m_nModo = COpcionesPartido::kModoVer3D;
+            control.m_Opciones.m_nDuracion = duracion;
+            control.m_Datos.m_nLargo = 105;
+            control.m_Datos.m_nAncho = 68;
+            control.m_Datos.m_nTerreno = 1;
+            LadoSimPartidos(control.m_aEquipos[0], 100, 1000);
+            LadoSimPartidos(control.m_aEquipos[1], 200, 2000);
+        }
         auto sim = std::make_unique<CSimulador>(&control);
         sim->m_bSinVentana = 1;
         sim->m_nSemillaPartido = semilla + static_cast<uint32_t>(m);
@@ -109,6 +205,13 @@ int main(int argc, char** argv)
         total.minutos += total_ticks / 30.0 / 60.0;
         for (int k = 0; k < 16; ++k)
             reanudaciones[k] += a[k];
+        sim.reset();
+        CContextoJuego::m_pPartidoActual = nullptr;
+    }
+    if (mundo) {
+        InstalarOpcionesPartidoPrincipal(nullptr);
+        DestruirContextoJuego();
+        std::filesystem::remove_all(carpeta);
     }
     const double n = partidos;
     std::printf("\nper match: goals %.2f shots %.2f passes %.1f (%.0f%% completed) saves %.2f tackles %.1f fouls %.2f "
