@@ -8,19 +8,25 @@ namespace {
 
 using simtest::CPartidoPrueba;
 
-TEST(PasoLocalSimulador, ElPorteroConElBalonEnLasManosSacaDeSusManos)
+// The away keeper near his goal with the ball in his hands, in the catching pose (55) or another.
+CJugadorSim& PorteroConElBalon(CSimulador& s, int animacion)
 {
-    CPartidoPrueba p;
-    CSimulador& s = *p.sim;
     s.PonerEstado(CSimulador::kJuego);
-    // The away keeper holds the ball in his hands, in his catching pose, near his goal.
     CJugadorSim& portero = s.m_aEquipos[1].m_aJugadores[0];
     portero.PonerPosicion(C3DPoint(48.0f, 2.0f, 0.0f));
     s.m_Balon.ColocarEn(C3DPoint(48.3f, 2.0f, 0.0f));
     s.m_Balon.PonerPoseedor(&portero);
     s.m_Balon.PonerUltimoJugador(&portero);
     s.m_Balon.m_bEnManos = 1;
-    portero.m_nTipoAnimacion = 55;
+    portero.m_nTipoAnimacion = animacion;
+    return portero;
+}
+
+TEST(PasoLocalSimulador, ElPorteroConElBalonEnLasManosSacaDeSusManos)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    CJugadorSim& portero = PorteroConElBalon(s, 55);
     s.PasoLocal();
     EXPECT_EQ(s.m_nEstado, CSimulador::kSaquePuerta) << "the restart from the hands at once";
     EXPECT_EQ(s.m_nLadoSaque, 1);
@@ -28,7 +34,7 @@ TEST(PasoLocalSimulador, ElPorteroConElBalonEnLasManosSacaDeSusManos)
     EXPECT_EQ(s.m_bSaquePortero, 1);
     EXPECT_EQ(s.m_nEventoFuera, 0) << "no goal kick or corner is pending";
     // A keeper of the computer keeps the ball 3 s (90 ticks) before his kick; the restart spot is
-    // where he stood when he took it (he may have moved on since).
+    // where he stood when he took it.
     EXPECT_GE(portero.m_nEspera, 88);
     EXPECT_LE(portero.m_nEspera, 90);
     EXPECT_NEAR(s.m_Balon.m_vPuntoSaque.x, 48.0f, 0.5f);
@@ -36,16 +42,9 @@ TEST(PasoLocalSimulador, ElPorteroConElBalonEnLasManosSacaDeSusManos)
 
     // Without the catching pose the same ball is no restart.
     CPartidoPrueba q;
-    CSimulador& t = *q.sim;
-    t.PonerEstado(CSimulador::kJuego);
-    CJugadorSim& otro = t.m_aEquipos[1].m_aJugadores[0];
-    otro.PonerPosicion(C3DPoint(48.0f, 2.0f, 0.0f));
-    t.m_Balon.ColocarEn(C3DPoint(48.3f, 2.0f, 0.0f));
-    t.m_Balon.PonerPoseedor(&otro);
-    t.m_Balon.m_bEnManos = 1;
-    otro.m_nTipoAnimacion = 0;
-    t.PasoLocal();
-    EXPECT_EQ(t.m_nEstado, CSimulador::kJuego);
+    PorteroConElBalon(*q.sim, 0);
+    q.sim->PasoLocal();
+    EXPECT_EQ(q.sim->m_nEstado, CSimulador::kJuego);
 }
 
 // With T = 3,600 ticks a half (the shortest length) a half lasts 3,600 ticks, a half of extra time
