@@ -11,6 +11,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_ventanaopciones.h"
+#include "platform/win/cadenas.h"
 
 namespace {
 
@@ -97,17 +98,6 @@ const char* TextoCamaraConfig(int texto)
     case 5: return tx_ventanaopciones::TX_AEREA_HORIZONTAL;
     default: return tx_ventanaopciones::TX_TERCERA_PERSONA;
     }
-}
-
-std::string MayusculasConfig(const char* t)
-{
-    std::string s = t ? t : "";
-    for (char& c : s) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7))
-            c = static_cast<char>(u - 32);
-    }
-    return s;
 }
 
 const char* OnOffConfig(int v)
@@ -314,8 +304,8 @@ void KLBWinOpcionesConfig::Actualizar()
             &tx_ventanaopciones::TX_CONFIG_CLIMA_SECO, &tx_ventanaopciones::TX_CONFIG_CLIMA_NORMAL,
             &tx_ventanaopciones::TX_CONFIG_CLIMA_LLUVIA, &tx_ventanaopciones::TX_CONFIG_CLIMA_BARRO,
             &tx_ventanaopciones::TX_CONFIG_CLIMA_NIEVE};
-        Valor(8701).SetText(MayusculasConfig(*kClimas[m_nClima]).c_str());
-        Valor(8702).SetText(MayusculasConfig(o.m_bNocturno ? tx_ventanaopciones::TX_NOCHE : tx_MIXED::TX_DIA).c_str());
+        Valor(8701).SetText(MayusculasAnsi(*kClimas[m_nClima]).c_str());
+        Valor(8702).SetText(MayusculasAnsi(o.m_bNocturno ? tx_ventanaopciones::TX_NOCHE : tx_MIXED::TX_DIA).c_str());
     }
     // Without a hardware 3D engine the rows that need one are off.
     const bool hardware = o.m_nRenderizador == 2 || o.m_nRenderizador == 3;
@@ -457,7 +447,7 @@ void KLBWinOpcionesConfig::OnClima(CRORIridow*)
         &tx_ventanaopciones::TX_CONFIG_CLIMA_SECO, &tx_ventanaopciones::TX_CONFIG_CLIMA_NORMAL,
         &tx_ventanaopciones::TX_CONFIG_CLIMA_LLUVIA, &tx_ventanaopciones::TX_CONFIG_CLIMA_BARRO,
         &tx_ventanaopciones::TX_CONFIG_CLIMA_NIEVE};
-    Valor(8701).SetText(MayusculasConfig(*kClimas[m_nClima]).c_str());
+    Valor(8701).SetText(MayusculasAnsi(*kClimas[m_nClima]).c_str());
 }
 
 void KLBWinOpcionesConfig::OnPartidoDe(CRORIridow*)

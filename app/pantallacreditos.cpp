@@ -8,6 +8,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "platform/win/cadenas.h"
 
 CAspectoFilaCreditos AspectoFilaCreditos(int tipo, int y, int centro, uint32_t colorAnterior, bool tituloAnterior)
 {
@@ -80,8 +81,7 @@ const char* CPantallaCreditos::TextoFila(int fila) const
 
 bool CPantallaCreditos::GFXEvChar(unsigned char c, int)
 {
-    const int codigo = c > 96 ? c - 32 : c;
-    if (codigo != static_cast<unsigned char>(kPalabra[m_nPalabra])) {
+    if (MayusculaAnsi(c) != static_cast<unsigned char>(kPalabra[m_nPalabra])) {
         CGFXMainWindow::GFXShowCursor(true);
         EndModal(0);
         return true;

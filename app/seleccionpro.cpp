@@ -32,6 +32,7 @@
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinseleccion.h"
 #include "texts/tx_klbwinseleccionpro.h"
+#include "platform/win/cadenas.h"
 
 namespace {
 
@@ -64,13 +65,6 @@ CCompeticion* CompeticionDeEquipoPro(const CEquipo* e)
 {
     CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
     return e && l ? l->Buscar(static_cast<int32_t>(e->m_nCompeticion)) : nullptr;
-}
-
-std::string MayusculasPro(const char* texto)
-{
-    std::string s = texto ? texto : "";
-    CStrBase t(s.c_str());
-    return t.Upper();
 }
 
 void CopiarNombrePro(CManager& m, const char* nombre)
@@ -307,7 +301,7 @@ int KLBWinSeleccionPro::Init(CRORIridow* padre, CEquipo* equipo, int)
         mostrados = kNumFilas;
     } else {
         if (managers && managers->GetNum() > 0)
-            m_Caption.SetText(MayusculasPro((*managers)[0].m_szNombre).c_str());
+            m_Caption.SetText(MayusculasAnsi((*managers)[0].m_szNombre).c_str());
         mostrados = NumMostrados();
     }
     for (int i = 0; i < kNumFilas; ++i) {
@@ -647,7 +641,7 @@ void KLBWinSeleccionPro::MostrarManager(int i)
         return;
     m_nSeleccionado = static_cast<uint32_t>(i);
     m_CampoNombre.SetText((*managers)[i].m_szNombre);
-    m_Caption.SetText(MayusculasPro((*managers)[i].m_szNombre).c_str());
+    m_Caption.SetText(MayusculasAnsi((*managers)[i].m_szNombre).c_str());
     PonerEtiquetaJugador(i + 1);
     ManagerActualPro(static_cast<uint32_t>(i));
 }
@@ -677,7 +671,7 @@ void KLBWinSeleccionPro::PulsarFilaManager(CRORIridow* control)
     CManager& m = (*managers)[i];
     m_CampoNombre.SetText(m.m_szNombre);
     m_CampoNombre.Enable(false);
-    m_Caption.SetText(MayusculasPro(m.m_szNombre).c_str());
+    m_Caption.SetText(MayusculasAnsi(m.m_szNombre).c_str());
     PonerEtiquetaJugador(i + 1);
     if (CEquipo* e = EquipoPro(m.m_nEquipo))
         e->SetIndiceManager(CEquipo::kSinManager);

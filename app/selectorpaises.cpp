@@ -23,6 +23,7 @@
 #include "simulator/sound/gestorsonido.h"
 #include "texts/tx_klbwinseleccionpaises.h"
 #include "texts/tx_MIXED.h"
+#include "platform/win/cadenas.h"
 
 namespace {
 
@@ -52,12 +53,6 @@ const char* NombrePaisMapa(int pais)
 int NumPaisesMapa()
 {
     return CContextoJuego::m_pListaPaises ? CContextoJuego::m_pListaPaises->GetNumPaises() : 0;
-}
-
-void MayusculasMapa(char* texto)
-{
-    for (char* c = texto; *c; ++c)
-        *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
 }
 
 // The current human manager, when the remembered region and country apply.
@@ -341,7 +336,7 @@ void CSelectorPaises::PonerPais(int pais)
                 char nombre[256] = "";
                 c->GetNombreGrupo(j, nombre, sizeof nombre);
                 nombre[sizeof nombre - 1] = 0;
-                MayusculasMapa(nombre);
+                CharUpperA(nombre);
                 if (primera) {
                     m_aValores[2].SetText(nombre);
                     primera = false;
@@ -387,7 +382,7 @@ void CSelectorPaises::RefrescarEquipos()
             CGFXException::SinMemoria();
         char nombre[256];
         std::snprintf(nombre, sizeof nombre, "%s", ::NombreEquipo(id));
-        MayusculasMapa(nombre);
+        CharUpperA(nombre);
         boton->Crear(this, RectBotonEquipo(j, n, 10, 225, 392, 245, 277), nombre, 0x800, kIdEquipo, CColor(0, 0, 0),
                      CColor(0xFFFFFF));
         for (int e = 0; e < CBotonSonido::kNumEventos; ++e)

@@ -17,6 +17,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "texts/tx_KLBWinMultiJugador.h"
 #include "texts/tx_ventanaopciones.h"
+#include "platform/win/cadenas.h"
 
 namespace {
 
@@ -67,17 +68,6 @@ void CargarConAlfaTipo(CGFXSurface& imagen, CGFXSurface& alfa, const std::string
 void ImagenTipo(CRORIridow& v, CGFXSurface& imagen, CGFXSurface& alfa, int estado)
 {
     v.SetImage(imagen.IsEmpty() ? nullptr : &imagen, alfa.IsEmpty() ? nullptr : &alfa, estado);
-}
-
-std::string MayusculasTipo(const char* t)
-{
-    std::string s = t ? t : "";
-    for (char& c : s) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7))
-            c = static_cast<char>(u - 32);
-    }
-    return s;
 }
 
 }  // namespace
@@ -134,7 +124,7 @@ bool KLBWinTipoPartido::Crear(CRORIridow* padre)
                  CColor(255, 255, 255), 0);
     m_Fondo.Text("helneb14", CRectangulo(146, 259, 146 + 361, 279), tx_ventanaopciones::TX_CONTROL_TIPOCONTROL,
                  CColor(255, 255, 255), 0);
-    Titulo().PonerTexto(MayusculasTipo(tx_ventanaopciones::TX_CONFIG_TIPOPARTIDO).c_str());
+    Titulo().PonerTexto(MayusculasAnsi(tx_ventanaopciones::TX_CONFIG_TIPOPARTIDO).c_str());
 
     const std::string general = "Graficos\\botones\\general\\";
     CargarConAlfaTipo(m_Bot[0], m_BotAlfa[0], general + "bot_off.bmp");

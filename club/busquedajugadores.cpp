@@ -57,14 +57,6 @@ bool EnRangoPrecio(int banda, uint32_t millones)
     return banda == CBusquedaJugadores::kNumRangosPrecio - 1 || millones < kDesde[banda + 1];
 }
 
-std::string Mayusculas(const char* texto)
-{
-    std::string s = texto ? texto : "";
-    for (char& c : s)
-        c = static_cast<char>(MayusculaAnsi(static_cast<unsigned char>(c)));
-    return s;
-}
-
 CCompeticion* Competicion(uint32_t id)
 {
     CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
@@ -179,9 +171,9 @@ bool CBusquedaJugadores::CumpleNombre(const CJugador& j) const
 {
     if (!m_bFiltroNombre || m_szNombre[0] == '\0')
         return true;
-    const std::string buscado = Mayusculas(m_szNombre);
-    return Mayusculas(j.GetNombre()).find(buscado) != std::string::npos &&
-           Mayusculas(j.GetNombreCompleto()).find(buscado) != std::string::npos;
+    const std::string buscado = MayusculasAnsi(m_szNombre);
+    return MayusculasAnsi(j.GetNombre()).find(buscado) != std::string::npos &&
+           MayusculasAnsi(j.GetNombreCompleto()).find(buscado) != std::string::npos;
 }
 
 bool CBusquedaJugadores::CumpleCriterios(const CJugador* jugador) const

@@ -16,6 +16,7 @@
 #include "platform/lienzo/flujo.h"
 #include "platform/win/crt.h"
 #include "texts/tx_klbwincatering.h"
+#include "platform/win/cadenas.h"
 
 namespace {
 
@@ -548,8 +549,7 @@ public:
     int Cuenta() const { return m_nCuenta; }
     const char* Texto()
     {
-        if (m_szTexto[0] >= 'a' && m_szTexto[0] <= 'z')
-            m_szTexto[0] = static_cast<char>(m_szTexto[0] - 'a' + 'A');
+        m_szTexto[0] = static_cast<char>(MayusculaAnsi(static_cast<unsigned char>(m_szTexto[0])));
         return m_szTexto;
     }
 

@@ -8,6 +8,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/memoria.h"
+#include "platform/win/cadenas.h"
 
 namespace {
 // The cards counter of a player's match entry: booked plus sent off, so 2 for a player sent off
@@ -422,17 +423,11 @@ uint32_t CClasificacion::PuntosDisciplina(uint32_t equipo) const
 
 int CClasificacion::CompararNombres(uint32_t a, uint32_t b)
 {
-    auto mayuscula = [](unsigned char c) -> unsigned char {
-        // Windows-1252: a-z and the accented letters à..þ (but ÷) have their capitals 0x20 lower.
-        if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
-            return static_cast<unsigned char>(c - 0x20);
-        return c;
-    };
     const char* na = Entorno::NombreDeEquipo(a);
     const char* nb = Entorno::NombreDeEquipo(b);
     for (;; ++na, ++nb) {
-        const unsigned char ca = mayuscula(static_cast<unsigned char>(*na));
-        const unsigned char cb = mayuscula(static_cast<unsigned char>(*nb));
+        const unsigned char ca = MayusculaAnsi(static_cast<unsigned char>(*na));
+        const unsigned char cb = MayusculaAnsi(static_cast<unsigned char>(*nb));
         if (ca != cb)
             return ca < cb ? -1 : 1;
         if (ca == 0)

@@ -14,6 +14,7 @@
 #include "platform/lienzo/gfx/teclas.h"
 #include "screens/instalarprograma.h"
 #include "texts/sin_contexto.h"
+#include "platform/win/cadenas.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,10 +33,7 @@ public:
             return 0;
         const FabricaPantallas::CEntrada* e = FabricaPantallas::Buscar(m_nIdMuestra);
         m_sNombre = e ? e->m_szNombre : "";
-        std::string titulo = m_sNombre;
-        for (char& c : titulo)
-            c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-        Titulo().PonerTexto(titulo.c_str());
+        Titulo().PonerTexto(MayusculasAnsi(m_sNombre.c_str()).c_str());
         return 1;
     }
     void PaintWindow(CGFXDrawContext& dc) override

@@ -17,6 +17,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/flujo.h"
+#include "platform/win/cadenas.h"
 
 namespace {
 // The draw screen's answers that leave the game flow.
@@ -127,9 +128,7 @@ void PresentarSorteo(CDatosSorteo& datos, char* subtitulo, const CNXDate& fecha,
         return;
     }
     if (mayusculas)
-        for (char* c = subtitulo; c && *c; ++c)
-            if (*c >= 'a' && *c <= 'z')
-                *c = static_cast<char>(*c - 'a' + 'A');
+        CharUpperA(subtitulo);
     const int resultado = PantallasComp::MostrarSorteo(datos);
     if (resultado == kCopasIngFlujoMenu || resultado == kCopasIngFlujoSalir)
         throw CGFXException(resultado, "");

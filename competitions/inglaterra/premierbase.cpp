@@ -13,18 +13,11 @@
 #include "core/jugador.h"
 #include "core/listaequipos.h"
 #include "core/partido.h"
+#include "platform/win/cadenas.h"
 
 namespace {
 constexpr uint16_t kPremierSinDesempate = 10002;  // a tie-break number not yet drawn
 constexpr int kPremierDomingo = 6;
-
-// Windows-1252 upper case: a-z and the accented small letters but the division sign.
-unsigned char PremierMayuscula(unsigned char c)
-{
-    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
-        return static_cast<unsigned char>(c - 0x20);
-    return c;
-}
 
 // Upper-cased comparison of two clubs' names: negative when a's goes first.
 int PremierCompararNombres(uint32_t a, uint32_t b)
@@ -36,8 +29,8 @@ int PremierCompararNombres(uint32_t a, uint32_t b)
     if (!nb)
         nb = "";
     for (;; ++na, ++nb) {
-        const unsigned char ca = PremierMayuscula(static_cast<unsigned char>(*na));
-        const unsigned char cb = PremierMayuscula(static_cast<unsigned char>(*nb));
+        const unsigned char ca = MayusculaAnsi(static_cast<unsigned char>(*na));
+        const unsigned char cb = MayusculaAnsi(static_cast<unsigned char>(*nb));
         if (ca != cb)
             return ca < cb ? -1 : 1;
         if (ca == 0)

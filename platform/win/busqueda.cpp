@@ -98,10 +98,11 @@ std::vector<SFicheroEncontrado> BuscarFicheros(const char* patron)
     while (const dirent* e = ::readdir(dir)) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
             continue;
-        if (!CoincidePatron(patronNombre.c_str(), e->d_name))
+        std::string nombre = NombreEnPrograma(e->d_name);
+        if (!CoincidePatron(patronNombre.c_str(), nombre.c_str()))
             continue;
         SFicheroEncontrado f;
-        f.nombre = e->d_name;
+        f.nombre = std::move(nombre);
         struct stat st;
         const std::string ruta = (real == "/" ? "" : real) + "/" + e->d_name;
         if (::stat(ruta.c_str(), &st) == 0) {

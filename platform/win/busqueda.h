@@ -15,7 +15,7 @@
 
 // One entry found.
 struct SFicheroEncontrado {
-    std::string nombre;    // the name as it is on disk, without the folder
+    std::string nombre;    // the name without the folder, in Windows-1252 (see NombreEnPrograma)
     uint64_t tamano = 0;   // bytes; 0 for a folder
     bool carpeta = false;  // a sub-folder
 };

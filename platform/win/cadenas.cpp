@@ -51,6 +51,115 @@ char* CharLowerA(char* texto)
     return texto;
 }
 
+std::string MayusculasAnsi(const char* texto)
+{
+    std::string s = texto ? texto : "";
+    for (char& c : s)
+        c = static_cast<char>(MayusculaAnsi(static_cast<unsigned char>(c)));
+    return s;
+}
+
+namespace {
+
+// Code points of 0x80..0x9F in Windows-1252 (U+FFFD where the code page has none).
+constexpr unsigned kAlto1252Cadenas[32] = {
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
+};
+
+// Decodes UTF-8 into Windows-1252. With `exacto` the first malformed sequence
+// or character outside the code page fails; without, such bytes are dropped.
+bool DecodificarUtf8(const char* texto, std::string& r, bool exacto)
+{
+    r.clear();
+    if (!texto)
+        return true;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(texto);
+    while (*p) {
+        unsigned u = *p++;
+        int resto = 0;
+        unsigned minimo = 0;
+        if (u >= 0xF8) {
+            if (exacto)
+                return false;
+            continue;
+        } else if (u >= 0xF0) {
+            u &= 0x07, resto = 3, minimo = 0x10000;
+        } else if (u >= 0xE0) {
+            u &= 0x0F, resto = 2, minimo = 0x800;
+        } else if (u >= 0xC0) {
+            u &= 0x1F, resto = 1, minimo = 0x80;
+        } else if (u >= 0x80) {  // a stray continuation byte
+            if (exacto)
+                return false;
+            continue;
+        }
+        for (; resto > 0 && (*p & 0xC0) == 0x80; --resto, ++p)
+            u = (u << 6) | (*p & 0x3F);
+        const unsigned char c = resto == 0 && u >= minimo ? UnicodeAAnsi(u) : 0;
+        if (c)
+            r += static_cast<char>(c);
+        else if (exacto)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+unsigned AnsiAUnicode(unsigned char c)
+{
+    return c >= 0x80 && c < 0xA0 ? kAlto1252Cadenas[c - 0x80] : c;
+}
+
+unsigned char UnicodeAAnsi(unsigned u)
+{
+    if (u != 0 && (u < 0x80 || (u >= 0xA0 && u <= 0xFF)))
+        return static_cast<unsigned char>(u);
+    for (int i = 0; i < 32; ++i)
+        if (kAlto1252Cadenas[i] == u && u != 0xFFFD)
+            return static_cast<unsigned char>(0x80 + i);
+    return 0;
+}
+
+std::string AnsiAUtf8(const char* texto)
+{
+    std::string r;
+    if (!texto)
+        return r;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(texto); *p; ++p) {
+        const unsigned u = AnsiAUnicode(*p);
+        if (u < 0x80) {
+            r += static_cast<char>(u);
+        } else if (u < 0x800) {
+            r += static_cast<char>(0xC0 | (u >> 6));
+            r += static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            r += static_cast<char>(0xE0 | (u >> 12));
+            r += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            r += static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    return r;
+}
+
+std::string Utf8AAnsi(const char* texto)
+{
+    std::string r;
+    DecodificarUtf8(texto, r, false);
+    return r;
+}
+
+bool Utf8AAnsiExacto(const char* texto, std::string& ansi)
+{
+    std::string r;
+    if (!DecodificarUtf8(texto, r, true))
+        return false;
+    ansi = std::move(r);
+    return true;
+}
+
 int lstrlenA(const char* texto)
 {
     return texto ? static_cast<int>(std::strlen(texto)) : 0;

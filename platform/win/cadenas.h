@@ -8,6 +8,7 @@
 // beyond the destination array).
 #pragma once
 #include <cstddef>
+#include <string>
 
 // Upper and lower case of one Windows-1252 byte: a-z and the accented letters
 // à..þ (not ÷) map to A-Z and À..Þ (not ×); š œ ž ÿ map to Š Œ Ž Ÿ. Every other
@@ -19,6 +20,24 @@ unsigned char MinusculaAnsi(unsigned char c);
 // Null is accepted and returned.
 char* CharUpperA(char* texto);
 char* CharLowerA(char* texto);
+
+// The text upper-cased by MayusculaAnsi, as a new string; null gives "".
+// Every upper-casing of game text for display goes through it or CharUpperA.
+std::string MayusculasAnsi(const char* texto);
+
+// The Unicode code point of one Windows-1252 byte (U+FFFD for the five bytes
+// the code page leaves undefined).
+unsigned AnsiAUnicode(unsigned char c);
+// The Windows-1252 byte of a code point, 0 when the code page has none.
+unsigned char UnicodeAAnsi(unsigned u);
+// Windows-1252 text as UTF-8 ("Ñ" 0xD1 -> U+00D1, "€" 0x80 -> U+20AC).
+std::string AnsiAUtf8(const char* texto);
+// UTF-8 text as Windows-1252; characters the code page lacks and malformed
+// bytes are dropped.
+std::string Utf8AAnsi(const char* texto);
+// The same, strict: false (and `ansi` untouched) when the text is not
+// well-formed UTF-8 or holds a character the code page lacks.
+bool Utf8AAnsiExacto(const char* texto, std::string& ansi);
 
 // Length of a zero-terminated text; 0 for null.
 int lstrlenA(const char* texto);

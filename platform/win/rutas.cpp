@@ -52,9 +52,10 @@ bool IgualesSinCaso(const char* a, const char* b)
     return *a == *b;
 }
 
-// The entry of `carpeta` whose name equals `nombre` ignoring case; when several
-// do, the first in byte order, so that the answer does not depend on the order
-// of the folder listing. Empty when there is none.
+// The entry of `carpeta` whose name, read as the program reads it (NombreEnPrograma),
+// equals `nombre` ignoring case; when several do, the first in byte order, so
+// that the answer does not depend on the order of the folder listing. Empty
+// when there is none.
 std::string BuscarSinCaso(const std::string& carpeta, const std::string& nombre)
 {
     std::string mejor;
@@ -62,7 +63,7 @@ std::string BuscarSinCaso(const std::string& carpeta, const std::string& nombre)
     if (!dir)
         return mejor;
     while (const dirent* e = ::readdir(dir)) {
-        if (IgualesSinCaso(e->d_name, nombre.c_str()) && (mejor.empty() || mejor > e->d_name))
+        if (IgualesSinCaso(NombreEnPrograma(e->d_name).c_str(), nombre.c_str()) && (mejor.empty() || mejor > e->d_name))
             mejor = e->d_name;
     }
     ::closedir(dir);
@@ -146,7 +147,7 @@ bool ResolverRutaEn(const std::string& baseDada, const char* ruta, std::string& 
     std::string actual = base;
     bool enDisco = true;  // every component so far exists, so the folder can be searched
     for (const std::string& parte : partes) {
-        std::string siguiente = (actual == "/" ? "" : actual) + "/" + parte;
+        std::string siguiente = (actual == "/" ? "" : actual) + "/" + NombreEnDisco(parte.c_str());
         if (enDisco && !Existe(siguiente)) {
             const std::string encontrado = BuscarSinCaso(actual, parte);
             if (encontrado.empty())
@@ -163,6 +164,19 @@ bool ResolverRutaEn(const std::string& baseDada, const char* ruta, std::string& 
 bool ResolverRuta(const char* ruta, std::string& real)
 {
     return ResolverRutaEn(GetCarpetaJuego(), ruta, real);
+}
+
+std::string NombreEnDisco(const char* nombre)
+{
+    return AnsiAUtf8(nombre);
+}
+
+std::string NombreEnPrograma(const char* nombre)
+{
+    std::string ansi;
+    if (!Utf8AAnsiExacto(nombre, ansi))
+        ansi = nombre ? nombre : "";
+    return ansi;
 }
 
 char LetraUnidadActual()

@@ -6,6 +6,12 @@
 // on disk (a component not found keeps its spelling, so new files can be
 // created), a drive letter maps to the game folder, and nothing outside the
 // game folder is reached ("..", absolute paths).
+//
+// Names on disk are UTF-8: the program's Windows-1252 names ("jugadores_del_año"
+// with 0xF1) are written and looked for as their UTF-8 spelling, and names
+// read from a folder are handed to the program in Windows-1252. Whatever
+// writes or reads a file goes through these rules, so every writer and reader
+// agree on a name.
 #pragma once
 #include <string>
 
@@ -30,6 +36,15 @@ bool ResolverRuta(const char* ruta, std::string& real);
 // The same rules with another base folder in place of the game folder (the
 // alternative data folder, for instance). An empty base fails.
 bool ResolverRutaEn(const std::string& base, const char* ruta, std::string& real);
+
+// The name on disk of one component of the program's Windows-1252 name: its
+// UTF-8 spelling ("año" 61 F1 6F -> 61 C3 B1 6F); plain ASCII stays as it is.
+std::string NombreEnDisco(const char* nombre);
+// The program's name for a name read from a folder: its Windows-1252 spelling
+// when the name is UTF-8 that the code page can hold, otherwise its bytes
+// unchanged (so a name written in Windows-1252 by another program still
+// matches).
+std::string NombreEnPrograma(const char* nombre);
 
 // The drive letter the program runs from ('C'); the drive letters of paths all
 // map to the game folder.

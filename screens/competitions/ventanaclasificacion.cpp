@@ -15,6 +15,7 @@
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_ventanaclasificacion.h"
+#include "platform/win/cadenas.h"
 
 namespace {
 
@@ -116,8 +117,7 @@ bool CVentanaClasificacion::Crear(CRORIridow* padre, uint16_t equipo, const char
     char nombre[256] = {};
     if (const CEquipo* e = VentanaClasifEquipo(equipo))
         std::snprintf(nombre, sizeof(nombre), "%s", e->GetNombre());
-    for (char* c = nombre; *c; ++c)
-        *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+    CharUpperA(nombre);
     if (!VentanaClasifTexto(m_TextoEquipo, this, 2, 7, 408, 23, nombre, kVentanaClasifBlanco, "helneb11"))
         return false;
     if (!m_VentanaLista.Create(this, CRectangulo(2, 25, 2 + 436, 25 + 313), "", 0x800, 0))

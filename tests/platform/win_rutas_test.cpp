@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "platform/win/busqueda.h"
 #include "platform/win/rutas.h"
 #include "win_carpeta_temporal.h"
 
@@ -156,6 +158,41 @@ TEST_F(ResolverRutaTest, NoMixOfComponentsLeavesTheGameFolder)
         ASSERT_EQ(("/" + resto + "/").find("/./"), std::string::npos) << ruta << " -> " << real;
     }
     EXPECT_GT(aceptadas, 100);  // the mix does reach the accepting paths
+}
+
+// The program's names are Windows-1252 ("a\xF1o" is "año"); on disk they are UTF-8, whoever wrote
+// them through the resolver, and a folder's names come back to the program in Windows-1252.
+TEST_F(ResolverRutaTest, NamesBeyondAsciiAreUtf8OnDisk)
+{
+    struct Caso {
+        const char* ruta;      // Windows-1252
+        const char* esperada;  // UTF-8, below the game folder
+    };
+    const Caso casos[] = {
+        {"Graficos\\jugadores_del_a\xF1o\\fondo.jpg", "Graficos/jugadores_del_a\xC3\xB1o/fondo.jpg"},
+        {"save\\Espa\xF1" "a \x80 \x9Cuvre.dat", "save/Espa\xC3\xB1" "a \xE2\x82\xAC \xC5\x93uvre.dat"},
+        {"save\\plain.dat", "save/plain.dat"},
+    };
+    for (const Caso& c : casos) {
+        std::string real;
+        ASSERT_TRUE(ResolverRuta(c.ruta, real)) << c.ruta;
+        EXPECT_EQ(real, Real(c.esperada)) << c.ruta;
+        EXPECT_EQ(NombreEnPrograma(NombreEnDisco(c.ruta).c_str()), c.ruta) << "the two spellings map back";
+    }
+
+    // Written under its UTF-8 name, the file is found again in any case, and listed in Windows-1252.
+    CrearFichero("Graficos/jugadores_del_a\xC3\xB1o/fondo.jpg", "x");
+    std::string real;
+    ASSERT_TRUE(ResolverRuta("GRAFICOS\\JUGADORES_DEL_A\xD1O\\FONDO.JPG", real));
+    EXPECT_EQ(real, Real("Graficos/jugadores_del_a\xC3\xB1o/fondo.jpg"));
+    const std::vector<SFicheroEncontrado> lista = BuscarFicheros("graficos\\*_a\xF1o");
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0].nombre, "jugadores_del_a\xF1o");
+
+    // A name that another program wrote in Windows-1252 (not UTF-8) is still found.
+    CrearFichero("save/vi\xF1" "eta.dat", "y");
+    ASSERT_TRUE(ResolverRuta("save\\VI\xD1" "ETA.DAT", real));
+    EXPECT_EQ(real, Real("save/vi\xF1" "eta.dat"));
 }
 
 TEST(LetraUnidad, IsTheDriveThatMapsToTheGameFolder)

@@ -45,6 +45,25 @@ TEST_F(VentanaClasificacion, LugarPieYClubCero)
     }
 }
 
+// The club's name heads the window in capitals, accented letters and "ñ" included.
+TEST_F(VentanaClasificacion, NombreDelClubEnMayusculas)
+{
+    const struct {
+        const char* nombre;
+        const char* titulo;
+    } casos[] = {
+        {"Atlético Año", "ATLÉTICO AÑO"},
+        {"Fútbol Club Çàèìòù", "FÚTBOL CLUB ÇÀÈÌÒÙ"},
+        {"Žalgiris Šiauliai œ ÿ", "ŽALGIRIS ŠIAULIAI Œ Ÿ"},
+    };
+    for (const auto& c : casos) {
+        CContextoJuego::m_pListaEquipos->GetEquipo(10)->SetNombre(c.nombre);
+        CVentanaClasificacion v;
+        ASSERT_TRUE(v.Crear(&m_Pantalla, 10, "", 1, CNXDate()));
+        EXPECT_STREQ(v.TextoEquipo().GetText(), c.titulo) << c.nombre;
+    }
+}
+
 TEST_F(VentanaClasificacion, ListaDeTreceEntradasConDesplazamiento)
 {
     std::vector<CPartido> partidos(13);

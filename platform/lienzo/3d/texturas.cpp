@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/lienzo/gfx/superficie.h"
+#include "platform/win/cadenas.h"
 
 CGFX3DTextureList gfxTextureList;
 
@@ -136,7 +137,7 @@ std::string CGFX3DTextureList::Pliega(const char* nombre)
 {
     std::string s = nombre ? nombre : "";
     for (char& c : s)
-        c = c == '\\' ? '/' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        c = c == '\\' ? '/' : static_cast<char>(MayusculaAnsi(static_cast<unsigned char>(c)));
     return s;
 }
 

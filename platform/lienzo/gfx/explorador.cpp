@@ -13,6 +13,7 @@
 #include "platform/lienzo/gfx/teclas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/lienzo/lectorbinario.h"
+#include "platform/win/cadenas.h"
 
 namespace {
 
@@ -168,14 +169,22 @@ public:
     void link(const std::shared_ptr<litehtml::document>&, const litehtml::element::ptr&) override {}
     void on_anchor_click(const litehtml::tchar_t*, const litehtml::element::ptr&) override {}
     void set_cursor(const litehtml::tchar_t*) override {}
+    // The page is UTF-8: its letters change case as the code page's do (accented letters and
+    // "ñ" included); a character the code page lacks keeps its case.
     void transform_text(litehtml::tstring& text, litehtml::text_transform tt) override
     {
-        for (char& c : text) {
-            if (tt == litehtml::text_transform_uppercase && c >= 'a' && c <= 'z')
-                c = static_cast<char>(c - 32);
-            else if (tt == litehtml::text_transform_lowercase && c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c + 32);
+        if (tt != litehtml::text_transform_uppercase && tt != litehtml::text_transform_lowercase)
+            return;
+        const bool mayusculas = tt == litehtml::text_transform_uppercase;
+        std::string ansi;
+        if (Utf8AAnsiExacto(text.c_str(), ansi)) {
+            text = AnsiAUtf8(mayusculas ? MayusculasAnsi(ansi.c_str()).c_str() : CharLowerA(ansi.data()));
+            return;
         }
+        for (char& c : text)
+            if (static_cast<unsigned char>(c) < 0x80)
+                c = static_cast<char>(mayusculas ? MayusculaAnsi(static_cast<unsigned char>(c))
+                                                 : MinusculaAnsi(static_cast<unsigned char>(c)));
     }
     // Style sheets are never fetched: a page keeps to its own styles.
     void import_css(litehtml::tstring&, const litehtml::tstring&, litehtml::tstring&) override {}

@@ -12,6 +12,8 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/win/cadenas.h"
+
 namespace {
 
 // The faces of the fonts-dejavu-core package.
@@ -90,13 +92,6 @@ std::map<std::string, std::unique_ptr<CGFXFontInfo>>& Fuentes()
     return *fuentes;
 }
 
-// Code points of 0x80..0x9F in Windows-1252 (U+FFFD where the code page has none).
-constexpr unsigned kAlto1252[32] = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
-};
-
 // Without a face every character counts this many pixels per pixel of size.
 int AnchoSinCara(int tamano) { return std::max(1, tamano * 6 / 10); }
 
@@ -104,72 +99,22 @@ int AnchoSinCara(int tamano) { return std::max(1, tamano * 6 / 10); }
 
 unsigned GFXAnsiAUnicode(unsigned char c)
 {
-    return c >= 0x80 && c < 0xA0 ? kAlto1252[c - 0x80] : c;
+    return AnsiAUnicode(c);
 }
 
 unsigned char GFXUnicodeAAnsi(unsigned u)
 {
-    if (u != 0 && (u < 0x80 || (u >= 0xA0 && u <= 0xFF)))
-        return static_cast<unsigned char>(u);
-    for (int i = 0; i < 32; ++i)
-        if (kAlto1252[i] == u && u != 0xFFFD)
-            return static_cast<unsigned char>(0x80 + i);
-    return 0;
+    return UnicodeAAnsi(u);
 }
 
 std::string GFXUtf8AAnsi(const char* texto)
 {
-    std::string r;
-    if (!texto)
-        return r;
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(texto);
-    while (*p) {
-        unsigned u = *p;
-        int resto = 0;
-        if (u >= 0xF0) {
-            u &= 0x07;
-            resto = 3;
-        } else if (u >= 0xE0) {
-            u &= 0x0F;
-            resto = 2;
-        } else if (u >= 0xC0) {
-            u &= 0x1F;
-            resto = 1;
-        } else if (u >= 0x80) {
-            ++p;  // a stray continuation byte
-            continue;
-        }
-        ++p;
-        for (; resto > 0 && (*p & 0xC0) == 0x80; --resto, ++p)
-            u = (u << 6) | (*p & 0x3F);
-        if (resto == 0) {
-            const unsigned char c = GFXUnicodeAAnsi(u);
-            if (c)
-                r += static_cast<char>(c);
-        }
-    }
-    return r;
+    return Utf8AAnsi(texto);
 }
 
 std::string GFXAnsiAUtf8(const char* texto)
 {
-    std::string r;
-    if (!texto)
-        return r;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(texto); *p; ++p) {
-        const unsigned u = GFXAnsiAUnicode(*p);
-        if (u < 0x80) {
-            r += static_cast<char>(u);
-        } else if (u < 0x800) {
-            r += static_cast<char>(0xC0 | (u >> 6));
-            r += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            r += static_cast<char>(0xE0 | (u >> 12));
-            r += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            r += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
-    return r;
+    return AnsiAUtf8(texto);
 }
 
 CGFXFontInfo::CGFXFontInfo(const std::string& nombre) : m_sNombre(nombre)

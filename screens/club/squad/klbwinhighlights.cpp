@@ -25,6 +25,7 @@
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwingaleriagoles.h"
 #include "texts/tx_klbwinhighlights.h"
+#include "platform/win/cadenas.h"
 
 namespace {
 
@@ -431,9 +432,7 @@ void KLBWinHighlights::PintarFondo()
             const int cx = lado == 0 ? 49 : 570;
             fondo.DrawBitmap(*escudo, cx - escudo->Width() / 2, 50 - escudo->Height() / 2);
         }
-        std::string nombre = e->GetNombre();
-        for (char& c : nombre)
-            c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+        const std::string nombre = MayusculasAnsi(e->GetNombre());
         fondo.Text("helneb15", lado == 0 ? CRectangulo(79, 35, 312, 52) : CRectangulo(313, 35, 539, 52), nombre.c_str(),
                    CColor(255, 255, 255), lado == 0 ? 0x20 : 0x40);
     }

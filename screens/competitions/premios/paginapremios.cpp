@@ -16,18 +16,11 @@
 #include "core/listamanagers.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "texts/tx_comp_mundo.h"
+#include "platform/win/cadenas.h"
 
 namespace {
 
 constexpr const char* kFondoPaginaPremios = "Graficos\\comps\\goleadores_ano\\fondo_goleadores_ano.jpg";
-
-std::string MayusculasPaginaPremios(const char* texto)
-{
-    std::string s = texto ? texto : "";
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // The title of a page: the month's key formatted with the month's name in capitals, or the year's.
 std::string TituloPaginaPremios(CPaginaPremios::ETipo tipo, int mes, int ano)
@@ -39,7 +32,7 @@ std::string TituloPaginaPremios(CPaginaPremios::ETipo tipo, int mes, int ano)
                                     : (tipo == E::kGoleadores ? t::TEXTO_GOLEADORESANO : t::TEXTO_PORTEROSANO);
     const char* formato = tipo == E::kManagers ? t::TEXTO_MANAGERSMES : t::TEXTO_GOLEADORESMES;
     char titulo[256];
-    std::snprintf(titulo, sizeof titulo, formato, MayusculasPaginaPremios(CNXDate(1, mes, ano).NombreMes()).c_str());
+    std::snprintf(titulo, sizeof titulo, formato, MayusculasAnsi(CNXDate(1, mes, ano).NombreMes()).c_str());
     return titulo;
 }
 
@@ -266,7 +259,7 @@ void CPaginaPremios::PaintWindow(CGFXDrawContext& dc)
             nombre[0] = 0;
         dc.SetFont("helcb11");
         dc.SetColorFG(CColor(255, 255, 255));
-        dc.Text(CRectangulo(181, y + 7, 309, y + 21), MayusculasPaginaPremios(nombre).c_str());
+        dc.Text(CRectangulo(181, y + 7, 309, y + 21), MayusculasAnsi(nombre).c_str());
         dc.SetColorFG(CColor(0, 0, 0));
         CEquipo* equipo = EquipoPaginaPremios(f.m_nEquipo);
         if (m_eTipo == ETipo::kManagers) {
