@@ -15,6 +15,7 @@
 #include "tools/makeworld/graficosinicio.h"
 #include "tools/makeworld/graficosopcionespartido.h"
 #include "tools/makeworld/graficosplantilla.h"
+#include "tools/makeworld/graficospremios.h"
 #include "tools/makeworld/graficosseleccion.h"
 #include "tools/makeworld/imagenmundo.h"
 
@@ -427,6 +428,10 @@ bool EscribirGraficosPantallasMundo()
             ok = ok && GrabarGrafico(base + "_alpha.bmp", MascaraGrafico(ancho, 16, 230));
         }
     }
+    // The picture the main window shows while the game starts, and the mask of the country
+    // selector's flag (80 x 60).
+    ok = ok && GrabarGrafico("Graficos\\presentacion.jpg", RampaGrafico(800, 600, {30, 60, 110}, {5, 10, 25}, {80, 110, 160}));
+    ok = ok && GrabarGrafico("dbdat\\aniband\\alpha.gif", MascaraGrafico(80, 60, 255));
     // The chat button of an online screen.
     ok = ok && GrabarGrafico("e.bmp", BotonGrafico(22, {32, 32, 255}, false, 2));
     ok = ok && EscribirGraficosWidgets();
@@ -444,6 +449,8 @@ bool EscribirGraficosPantallasMundo()
     ok = ok && EscribirGraficosOpcionesPartidoMundo();
     // The competition widgets.
     ok = ok && EscribirGraficosCompeticionesMundo();
+    // The award pages, the end-of-season tables and the quick player card.
+    ok = ok && EscribirGraficosPremiosMundo();
     return ok;
 }
 
@@ -451,5 +458,5 @@ int NumGraficosPantallasMundo()
 {
     return g_nGraficosEscritos + NumGraficosClasificacionMundo() + NumGraficosPlantillaMundo() + NumGraficosInicioMundo() +
            NumGraficosClubMundo() + NumGraficosSeleccionMundo() + NumGraficosCompeticionesMundo() +
-           NumGraficosOpcionesPartidoMundo();
+           NumGraficosOpcionesPartidoMundo() + NumGraficosPremiosMundo();
 }

@@ -1,0 +1,100 @@
+// The season's closing pictures: each one plain, of the size its screen places it at.
+#include "tools/makeworld/graficospremios.h"
+
+#include <string>
+
+#include "tools/makeworld/graficosbase.h"
+#include "tools/makeworld/imagenmundo.h"
+
+namespace {
+
+int g_nGraficosPremios = 0;
+
+constexpr int kAltoFondoPremios = 548;  // 600 less the top bar
+constexpr const char* kCarpetaTablasFin = "Graficos\\comps\\final liga\\";
+// A folder with a letter beyond ASCII: written through the path resolver as every other picture, so
+// that it lands on disk under the name the screens look for.
+constexpr const char* kCarpetaJugadoresAno = "Graficos\\comps\\jugadores_del_año\\";
+
+bool GrabarGraficoPremios(const std::string& ruta, const CImagenMundo& img)
+{
+    return GraficosMundo::Grabar(ruta, img, g_nGraficosPremios);
+}
+
+CImagenMundo RampaPremios(int ancho, int alto, SColorMundo arriba, SColorMundo abajo, SColorMundo borde)
+{
+    return GraficosMundo::Rampa(ancho, alto, arriba, abajo, borde, 31);
+}
+
+// An end-of-season table: a dark title band over a light panel for the black club names.
+CImagenMundo TablaFinPremios(int ancho, int alto)
+{
+    CImagenMundo img = RampaPremios(ancho, alto, {215, 225, 238}, {180, 195, 215}, {60, 80, 120});
+    img.Rectangulo(1, 1, ancho - 1, 23, img.Color({25, 45, 85}));
+    return img;
+}
+
+// An award page's background: a dark ramp with a lighter column where the rows stand.
+CImagenMundo FondoPaginaPremios(SColorMundo tono)
+{
+    CImagenMundo img = RampaPremios(800, kAltoFondoPremios, tono, {10, 15, 30}, {70, 100, 150});
+    const SColorMundo columna{static_cast<uint8_t>(tono.r / 2), static_cast<uint8_t>(tono.g / 2),
+                              static_cast<uint8_t>(tono.b / 2)};
+    img.Rectangulo(50, 50, 470, kAltoFondoPremios - 20, img.Color(columna));
+    return img;
+}
+
+}  // namespace
+
+bool EscribirGraficosPremiosMundo()
+{
+    g_nGraficosPremios = 0;
+    bool ok = true;
+
+    // The end-of-season windows: the German and Argentine divisions' tables (the narrow ones for a
+    // division of one column, the "b" ones for the wider windows).
+    const struct {
+        const char* nombre;
+        int ancho, alto;
+    } tablas[] = {{"tabla2", 423, 144}, {"tabla2b", 570, 145}, {"tabla3", 423, 144},
+                  {"tabla3b", 543, 144}, {"tabla4", 570, 400}, {"tabla4b", 570, 145}};
+    for (const auto& t : tablas)
+        ok = ok && GrabarGraficoPremios(std::string(kCarpetaTablasFin) + t.nombre + ".bmp", TablaFinPremios(t.ancho, t.alto));
+
+    // The scorers', keepers' and managers' pages of the month and year: the background and the box
+    // of each row (346 x 60, drawn every 70 points).
+    ok = ok && GrabarGraficoPremios("Graficos\\comps\\goleadores_ano\\fondo_goleadores_ano.jpg",
+                                    FondoPaginaPremios({40, 70, 120}));
+    for (const char* caja : {"Graficos\\comps\\goleadores_ano\\caja_gol", "Graficos\\comps\\managers_ano\\caja_managers"}) {
+        ok = ok && GrabarGraficoPremios(std::string(caja) + ".bmp",
+                                        RampaPremios(346, 60, {225, 230, 240}, {185, 195, 215}, {60, 80, 120}));
+        ok = ok && GrabarGraficoPremios(std::string(caja) + "_alpha.bmp", GraficosMundo::Mascara(346, 60, 235));
+    }
+
+    // The players of the month and year: the background and the rows of the list (395 x 18), the first
+    // and last with masks, the middle ones in two shades.
+    ok = ok && GrabarGraficoPremios(std::string(kCarpetaJugadoresAno) + "fondo_jugadores.jpg",
+                                    FondoPaginaPremios({30, 80, 70}));
+    const struct {
+        const char* nombre;
+        SColorMundo color;
+    } filas[] = {{"barra_top_clara", {220, 230, 240}}, {"barra_med_clara", {220, 230, 240}},
+                 {"barra_down_clara", {220, 230, 240}}, {"barra_med_oscura", {190, 205, 225}},
+                 {"barra_down_oscura", {190, 205, 225}}};
+    for (const auto& f : filas)
+        ok = ok && GrabarGraficoPremios(std::string(kCarpetaJugadoresAno) + f.nombre + ".bmp",
+                                        RampaPremios(395, 18, f.color, f.color, {120, 140, 170}));
+    for (const char* mascara : {"barra_top_alpha", "barra_down_alpha"})
+        ok = ok && GrabarGraficoPremios(std::string(kCarpetaJugadoresAno) + mascara + ".bmp",
+                                        GraficosMundo::Mascara(395, 18, 240));
+
+    // The quick card of another club's player: a dark panel under its name, data and OK button.
+    ok = ok && GrabarGraficoPremios("Graficos\\FICHAJ\\fondoRival.jpg",
+                                    RampaPremios(356, 342, {45, 65, 110}, {15, 25, 50}, {110, 140, 200}));
+    return ok;
+}
+
+int NumGraficosPremiosMundo()
+{
+    return g_nGraficosPremios;
+}
