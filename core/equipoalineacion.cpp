@@ -214,8 +214,26 @@ void CEquipo::GuardarPosiciones()
 
 namespace {
 
+// The eligible outfield player (not of demarcation 0) outside the line-up with
+// the highest value, the last of equal ones as the position search takes them.
+CJugador* MejorDeCampoAlineable(const CEquipo& equipo, uint32_t limite, uint32_t colocados)
+{
+    CJugador* mejor = nullptr;
+    for (CJugador* j : equipo.m_aPlantilla)
+        if (j->m_nHueco == kSinHueco && j->m_nDemarcacion != 0 && j->PuedeAlinearse(limite, colocados) &&
+            (!mejor || Valor(j) >= Valor(mejor)))
+            mejor = j;
+    return mejor;
+}
+
 // Slot 1..11 filled by the best eligible player for the team's slot code,
 // lowering the code after each failure; then the keeper's fallback.
+//
+// An outfield slot lowers its code only down to the first outfield code:
+// lowering it to the goalkeeper's put a second goalkeeper into the eleven
+// whenever the outfield players of the lower codes could not play. Such a slot
+// takes any eligible outfield player next, and a goalkeeper only when no one
+// else can play.
 void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados)
 {
     for (int s = 1; s <= CEquipo::kNumPuestos; ++s) {
@@ -236,15 +254,20 @@ void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados)
                     return true;
             return false;
         };
-        for (int k = equipo.m_aRolPuesto[s - 1]; k >= 1; --k)
-            if (!alguien(k))
-                continue;
-            else if (CJugador* j = equipo.MejorAlineablePorPuesto(k, limite, colocados)) {
-                j->m_nHueco = static_cast<uint8_t>(s);
-                if (j->EsExtranjeroActual())
-                    ++colocados;
-                break;
-            }
+        const int ultimo = s == 1 ? kCodigoPortero : kCodigoPortero + 1;
+        CJugador* j = nullptr;
+        for (int k = equipo.m_aRolPuesto[s - 1]; k >= ultimo && !j; --k)
+            if (alguien(k))
+                j = equipo.MejorAlineablePorPuesto(k, limite, colocados);
+        if (!j && s > 1)
+            j = MejorDeCampoAlineable(equipo, limite, colocados);
+        if (!j && s > 1 && alguien(kCodigoPortero))
+            j = equipo.MejorAlineablePorPuesto(kCodigoPortero, limite, colocados);
+        if (j) {
+            j->m_nHueco = static_cast<uint8_t>(s);
+            if (j->EsExtranjeroActual())
+                ++colocados;
+        }
     }
     if (equipo.BuscarJugadorPorDorsal(1))
         return;

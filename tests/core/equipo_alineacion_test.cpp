@@ -2,6 +2,8 @@
 // the goalkeeper's fallback, the foreign limit, the bench by the match's
 // size, the bench goalkeeper's slot, a human manager's own line-up and the
 // substitutes of an injured player.
+#include <vector>
+
 #include "core/contextopasos.h"
 #include "core/opciones.h"
 #include "temporada_comun.h"
@@ -308,4 +310,43 @@ TEST_F(Alineacion, MejorJugadorParaUnPuesto)
     EXPECT_EQ(e.MejorLibrePorPuesto(2), ultimo);
     EXPECT_EQ(e.MejorPorPuesto(2), colocado);
     EXPECT_EQ(e.MejorPorPuesto(19), nullptr);
+}
+
+TEST_F(Alineacion, UnSoloPorteroMientrasJuegueOtro)
+{
+    // Starters of the formation sent off (squad places 2.. hold the slots 2..11 in order) and
+    // reserves outside the codes of their slots: an outfield slot that finds nobody of its codes
+    // takes an outfield reserve, never the second goalkeeper while one can play; the goalkeeper
+    // fills a slot only when no one else is left, so that eleven still play.
+    struct Caso {
+        const char* nombre;
+        std::vector<int> expulsados;  // squad places, 2 holds the player of slot 2
+        std::initializer_list<int> reservas;
+        int porteros;  // goalkeepers in the eleven
+    };
+    const Caso casos[] = {
+        {"a defender out, two forwards in reserve", {2}, {2, 2}, 1},
+        {"two defenders out, one forward in reserve", {2, 3}, {2}, 2},
+        {"a defender out, no reserve", {2}, {}, 2},
+        {"nobody out", {}, {2}, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        E(10).m_aPlantilla.RemoveAll();  // a new squad (the player table keeps the old one)
+        Plantilla(c.reservas);
+        for (int i : c.expulsados)
+            E(10).m_aPlantilla[i]->m_nEstado = 2;
+        E(10).AlineacionAutomatica();
+        ComprobarNumeracion();
+        EXPECT_EQ(EnHueco(1), m_pPortero);
+        int porteros = 0, enOnce = 0;
+        for (int s = 1; s <= 11; ++s) {
+            const CJugador* j = EnHueco(s);
+            ASSERT_NE(j, nullptr) << "slot " << s;
+            porteros += j->m_nDemarcacion == 0 ? 1 : 0;
+            enOnce += j->PuedeAlinearse(0xFFFF, 0) ? 1 : 0;
+        }
+        EXPECT_EQ(porteros, c.porteros);
+        EXPECT_EQ(enOnce, 11) << "every one of the eleven can play";
+    }
 }

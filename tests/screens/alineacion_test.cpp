@@ -1,6 +1,8 @@
 // The line-up screen: the sizes of its blocks, swaps before and during a match, the foreign-player and
 // sent-off refusals, substitutions with undo, leaving with its goalkeeper check and warnings, the player
 // card request, the gauge's figure and the markers' places, all worked out by hand.
+#include <string>
+
 #include "app/enlacewidgets.h"
 #include "app/flujos.h"
 #include "core/opciones.h"
@@ -133,6 +135,34 @@ TEST_F(Alineacion, AntesDelPartidoLosCambiosSonLaAlineacionYLaGuardada)
         huecos.push_back(Club().GetJugador(i)->m_nHueco);
     std::sort(huecos.begin(), huecos.end());
     EXPECT_EQ(std::unique(huecos.begin(), huecos.end()), huecos.end());
+}
+
+// Before a match the players of the eleven who cannot play are marked (the hub sends the user here
+// when it refuses such a line-up); a swap that brings in a fit reserve takes the mark away, and
+// neither a reserve who cannot play nor a line-up looked at with no match ahead is marked.
+TEST_F(Alineacion, AntesDelPartidoSeMarcanLosTitularesQueNoPuedenJugar)
+{
+    Plantilla(kClub, 20);
+    EnHueco(4)->m_nEstado = 2;   // sent off
+    EnHueco(9)->m_nEstado = 4;   // suspended for his cards
+    EnHueco(14)->m_nEstado = 2;  // a reserve
+    auto marcadas = [](KLBWinAlineacion& p) {
+        std::string s;
+        for (int i = 0; i < 11; ++i)
+            s += p.FilaTitular(i).m_bMarcada ? 'X' : '.';
+        s += '|';
+        for (int i = 0; i < p.GetNumReservas(); ++i)
+            s += p.FilaReserva(i).m_bMarcada ? 'X' : '.';
+        return s;
+    };
+    CContextoJuego::m_pPartidoActual = nullptr;
+    EXPECT_EQ(marcadas(Abrir(0)), "...........|") << "no match ahead";
+    m_pPantalla.reset();
+    PartidoActual(true, 5);
+    KLBWinAlineacion& p = Abrir(0);
+    EXPECT_EQ(marcadas(p), "...X....X..|.....");
+    Cambiar(p, p.FilaTitular(3), p.FilaReserva(0));
+    EXPECT_EQ(marcadas(p), "........X..|.....");
 }
 
 TEST_F(Alineacion, ElLimiteDeExtranjerosRechazaSoloAlQueLoSupera)

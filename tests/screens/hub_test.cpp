@@ -127,7 +127,7 @@ TEST_F(Hub, SeguirCompruebaExtranjerosYDisponibles)
         {true, 2, 2, false, false, 915},       // exactly L
         {true, 2, 3, false, false, 0},         // L + 1
         {true, 0xFFFF, 11, false, false, 915}, // no limit
-        {true, 0xFFFF, 0, true, false, 0},     // a suspended starter with a fit reserve
+        {true, 0xFFFF, 0, true, false, 923},   // a suspended starter with a fit reserve: the line-up opens
         {true, 0xFFFF, 0, true, true, 915},    // ... and every reserve unavailable too
     };
     for (const Caso& c : casos) {
@@ -146,7 +146,7 @@ TEST_F(Hub, SeguirCompruebaExtranjerosYDisponibles)
         }
         Abrir();
         EXPECT_EQ(Orden(915), c.resultado) << c.limite << "/" << c.extranjeros;
-        if (c.resultado == 0) {
+        if (c.resultado != 915) {
             EXPECT_EQ(m_pHub->UltimoMensaje(), c.titularSancionado ? std::string(tx_klbwinmenuprincipal::TX_TITULARNOVALIDO)
                                                                    : std::string("Demasiados extranjeros."));
         }

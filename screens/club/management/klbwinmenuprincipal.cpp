@@ -29,6 +29,8 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "platform/win/cadenas.h"
+#include "screens/club/squad/klbwinalineacion.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/sin_contexto.h"
@@ -467,7 +469,11 @@ void KLBWinMenuPrincipal::OnSeguir(CRORIridow*)
             return;
         }
         if (equipo->HayAlineadoNoDisponible() && equipo->HayReservaDisponible()) {
+            // The message alone says nothing of who: the line-up opens next, with the
+            // unavailable players of the eleven marked, and comes back here.
             Mensaje(tx_klbwinmenuprincipal::TX_TITULARNOVALIDO);
+            BorrarAvisos1090();
+            EndModal(KLBWinAlineacion::kIdPantalla);
             return;
         }
     }
@@ -484,7 +490,7 @@ void KLBWinMenuPrincipal::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags
 bool KLBWinMenuPrincipal::GFXEvChar(unsigned char c, int repeticion)
 {
     const char* seguir = tx_MIXED::TX_SEGUIR;
-    if (seguir && *seguir && std::toupper(c) == std::toupper(static_cast<unsigned char>(*seguir))) {
+    if (seguir && *seguir && MayusculaAnsi(c) == MayusculaAnsi(static_cast<unsigned char>(*seguir))) {
         OnSeguir(this);
         return true;
     }

@@ -334,8 +334,13 @@ void KLBWinAlineacion::MostrarFilas()
     auto mostrar = [&](CGFXButtonJugador& fila) {
         if (!fila.IsCreated())
             return;
-        CJugador* j = equipo ? equipo->BuscarJugadorPorDorsal(HuecoDeFila(&fila)) : nullptr;
+        const int hueco = HuecoDeFila(&fila);
+        CJugador* j = equipo ? equipo->BuscarJugadorPorDorsal(hueco) : nullptr;
         fila.SetJugador(j);
+        // Before a match, the players of the eleven who cannot play are marked (the hub's
+        // continue refuses such a line-up and sends the user here).
+        fila.m_bMarcada = m_nModo == 0 && CContextoJuego::m_pPartidoActual && j && hueco >= 1 && hueco <= 11 &&
+                          !CJugador::EstadoPermiteJugar(j->m_nEstado);
         char texto[256] = "";
         if (j && j->GetEstado() != 0)
             j->TextoEstado(texto);

@@ -85,6 +85,11 @@ void CGFXButtonJugador::PaintWindow(CGFXDrawContext& dc)
     const CJugador* j = GetJugador();
     if (!j)
         return;
+    if (m_bMarcada) {
+        const CRectangulo marco(0, 0, GetRect().Width(), GetRect().Height());
+        dc.Frame(marco, CColor(220, 30, 30));
+        dc.Frame(CRectangulo(1, 1, marco.right - 1, marco.bottom - 1), CColor(220, 30, 30));
+    }
     char texto[32];
     auto numero = [&](int valor, CColor color, int x0, int x1) {
         std::snprintf(texto, sizeof texto, "%d", valor);

@@ -38,6 +38,7 @@ public:
     int32_t m_nModo = kBasicas;
     int32_t m_bAtenuar = 0;  // the disabled image is drawn at blend level 100
     int32_t m_bColores = 0;  // the name takes its availability colour
+    int32_t m_bMarcada = 0;  // framed in red: a player of the eleven who cannot play
 
 private:
     const CListaMultiColumna* m_pLista = nullptr;
