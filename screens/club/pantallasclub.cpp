@@ -5,6 +5,7 @@
 #include "app/enlacewidgets.h"
 #include "app/fabricapantallas.h"
 #include "screens/club/management/klbwinmenuprincipal.h"
+#include "screens/club/playercard/dlgcesion.h"
 #include "screens/club/playercard/fichajugadorrival.h"
 #include "screens/club/playercard/klbwinfichaj.h"
 #include "screens/club/squad/klbwinalineacion.h"
@@ -17,6 +18,7 @@ void InstalarPantallasClub()
     FabricaPantallas::SetCreadorPantalla(KLBWinAlineacion::kIdPantalla, &CrearPantallaAlineacion);
     FabricaPantallas::SetCreadorPantalla(KLBWinFichaj::kIdPantalla, &CrearPantallaFichaJugador);
     EnlaceWidgets().m_pFichaJugadorRival = &EjecutarFichaJugadorRival;
+    EnlaceWidgets().m_pDialogoCesion = &EjecutarDialogoCesion;
     CKlbGFXDialogListas::s_pVerFichaJugador = &VerFichaJugadorLista;
     FabricaPantallas::g_bDesactivarSinPantalla = true;
 }

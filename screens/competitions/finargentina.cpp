@@ -14,6 +14,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/dialogo.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_ar.h"

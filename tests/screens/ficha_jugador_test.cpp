@@ -9,9 +9,14 @@
 #include "entorno_club.h"
 #include "platform/lienzo/excepcion.h"
 #include "screens/club/pantallasclub.h"
+#include "screens/club/playercard/dlgcesion.h"
 #include "screens/club/playercard/fichajugadorrival.h"
 #include "screens/club/playercard/klbwinfichaj.h"
 #include "screens/club/transfers/verfichajugador.h"
+#include "texts/tx_klbwinfichaj_ofertas.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -123,11 +128,92 @@ TEST_F(FichaJugador, LaInstalacionPoneLasPantallasDelClub)
     EXPECT_FALSE(FabricaPantallas::PuedeCrear(925));
     EXPECT_TRUE(FabricaPantallas::g_bDesactivarSinPantalla);
     EXPECT_NE(EnlaceWidgets().m_pFichaJugadorRival, nullptr);
+    EXPECT_EQ(EnlaceWidgets().m_pDialogoCesion, &EjecutarDialogoCesion);
     EXPECT_NE(CKlbGFXDialogListas::s_pVerFichaJugador, nullptr);
     for (int id : ids)
         FabricaPantallas::SetCreadorPantalla(id, nullptr);
     FabricaPantallas::g_bDesactivarSinPantalla = false;
     EnlaceWidgets().m_pFichaJugadorRival = nullptr;
+    EnlaceWidgets().m_pDialogoCesion = nullptr;
+    CKlbGFXDialogListas::s_pVerFichaJugador = nullptr;
+}
+
+// The loan window: centred on the screen, 4 weeks at opening, the arrows keep the weeks within
+// 4..12, OK ends with the weeks shown and CANCEL with 0; every press is a click at the control's
+// own place.
+TEST_F(FichaJugador, LaVentanaDeCesionEligeLasSemanas)
+{
+    EscribirBmp("Graficos\\FICHAJ\\ventana_cesion_fondo.jpg", 324, 136);
+    const struct {
+        const char* nombre;
+        int menos, mas;    // presses of the left arrow, then of the right one
+        uint32_t boton;    // OK or CANCEL
+        int resultado;
+    } casos[] = {
+        {"the left arrow at 4 leaves 4", 1, 0, CDlgCesion::kIdAceptar, 4},
+        {"eight presses reach 12", 0, 8, CDlgCesion::kIdAceptar, 12},
+        {"a ninth leaves 12", 0, 9, CDlgCesion::kIdAceptar, 12},
+        {"down again from 7", 2, 5, CDlgCesion::kIdAceptar, 7},
+        {"CANCEL gives 0", 0, 3, CDlgCesion::kIdCancelar, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CDlgCesion d;
+        ASSERT_EQ(d.Crear(&m_Pantalla), 1);
+        EXPECT_EQ(d.GetRect(), CRectangulo(238, 232, 562, 368));
+        EXPECT_STREQ(d.Valor().GetText(), "4");
+        CGFXGuion guion;
+        // The right arrow first, so that the left one then counts down from the top.
+        for (int i = 0; i < c.mas; ++i)
+            guion.Click(GFXBuscarControl(&d, CDlgCesion::kIdMasSemanas));
+        for (int i = 0; i < c.menos; ++i)
+            guion.Click(GFXBuscarControl(&d, CDlgCesion::kIdMenosSemanas));
+        guion.Accion([&] {
+            if (c.resultado)
+                EXPECT_EQ(std::to_string(d.Semanas()), d.Valor().GetText()) << "the value window shows the weeks";
+        });
+        guion.Click(GFXBuscarControl(&d, c.boton));
+        EXPECT_EQ(guion.EjecutarModal(d), c.resultado);
+    }
+
+    // Its title and caption, and the arrows and buttons at their places.
+    CDlgCesion d;
+    ASSERT_EQ(d.Crear(&m_Pantalla), 1);
+    d.Show();
+    const std::vector<std::string> textos = Textos(Dibujar(), &d);
+    EXPECT_TRUE(Contiene(textos, tx_klbwinfichaj_ofertas::TX_CEDER));
+    EXPECT_TRUE(Contiene(textos, tx_klbwinfichaj_ofertas::TX_NUMEROSEMANASCEDIDO));
+    const struct {
+        uint32_t id;
+        CPunto sitio;
+    } controles[] = {{CDlgCesion::kIdMenosSemanas, {100, 58}},
+                     {CDlgCesion::kIdMasSemanas, {200, 58}},
+                     {CDlgCesion::kIdAceptar, {180, 100}},
+                     {CDlgCesion::kIdCancelar, {60, 100}}};
+    for (const auto& c : controles) {
+        CRORIridow* control = GFXBuscarControl(&d, c.id);
+        ASSERT_NE(control, nullptr) << c.id;
+        EXPECT_EQ(control->GetRect().TopLeft(), c.sitio) << c.id;
+    }
+}
+
+// A loan request to an English club asks the installed loan window for the weeks: the window runs
+// over the screen and its answer is the caller's.
+TEST_F(FichaJugador, LaPeticionDeCesionAbreLaVentanaInstalada)
+{
+    InstalarPantallasClub();
+    ASSERT_NE(EnlaceWidgets().m_pDialogoCesion, nullptr);
+    CGFXGuion guion;
+    // The innermost modal window is the loan window.
+    guion.Accion([] { EXPECT_TRUE(GFXPostClickId(nullptr, CDlgCesion::kIdMasSemanas)); });
+    guion.Accion([] { EXPECT_TRUE(GFXPostClickId(nullptr, CDlgCesion::kIdAceptar)); });
+    guion.Encolar();
+    EXPECT_EQ(EnlaceWidgets().m_pDialogoCesion(&m_Pantalla), 5);
+    FabricaPantallas::g_bDesactivarSinPantalla = false;
+    for (int id : {900, 911, 923, 955})
+        FabricaPantallas::SetCreadorPantalla(id, nullptr);
+    EnlaceWidgets().m_pFichaJugadorRival = nullptr;
+    EnlaceWidgets().m_pDialogoCesion = nullptr;
     CKlbGFXDialogListas::s_pVerFichaJugador = nullptr;
 }
 

@@ -91,6 +91,9 @@ bool EscribirGraficosPremiosMundo()
     // The quick card of another club's player: a dark panel under its name, data and OK button.
     ok = ok && GrabarGraficoPremios("Graficos\\FICHAJ\\fondoRival.jpg",
                                     RampaPremios(356, 342, {45, 65, 110}, {15, 25, 50}, {110, 140, 200}));
+    // The loan window: its title, the weeks between two arrows, CANCEL and OK.
+    ok = ok && GrabarGraficoPremios("Graficos\\FICHAJ\\ventana_cesion_fondo.jpg",
+                                    RampaPremios(324, 136, {45, 65, 110}, {15, 25, 50}, {110, 140, 200}));
     return ok;
 }
 

@@ -1,0 +1,169 @@
+// The loan window: the weeks between 4 and 12 chosen with two arrows, OK and CANCEL.
+#include "screens/club/playercard/dlgcesion.h"
+
+#include <cstdio>
+#include <new>
+
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwinfichaj_ofertas.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaDlgCesion[] = {
+    {GFX_EV_CLICK, CDlgCesion::kIdMenosSemanas, CDlgCesion::kIdMenosSemanas, GFXW_HANDLER(CDlgCesion::OnMenosSemanas)},
+    {GFX_EV_CLICK, CDlgCesion::kIdMasSemanas, CDlgCesion::kIdMasSemanas, GFXW_HANDLER(CDlgCesion::OnMasSemanas)},
+    {GFX_EV_CLICK, CDlgCesion::kIdAceptar, CDlgCesion::kIdAceptar, GFXW_HANDLER(CDlgCesion::OnAceptar)},
+    {GFX_EV_CLICK, CDlgCesion::kIdCancelar, CDlgCesion::kIdCancelar, GFXW_HANDLER(CDlgCesion::OnCancelar)},
+    {0, 0, 0, nullptr},
+};
+
+// The window's size when its background cannot be read.
+constexpr int kAnchoDlgCesion = 324;
+constexpr int kAltoDlgCesion = 136;
+
+}  // namespace
+
+const GFXW_MSGMAP CDlgCesion::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaDlgCesion};
+
+CDlgCesion::~CDlgCesion()
+{
+    m_Aceptar.Close();
+    m_Cancelar.Close();
+    m_Mas.Close();
+    m_Menos.Close();
+    m_Valor.Close();
+    for (CGFXSurface* s : {&m_BotOffAlfa, &m_BotOnAlfa, &m_BotOff, &m_BotOn, &m_DerOffAlfa, &m_DerOnAlfa, &m_DerOff,
+                           &m_DerOn, &m_IzqOffAlfa, &m_IzqOnAlfa, &m_IzqOff, &m_IzqOn, &m_Fondo})
+        s->Destroy();
+    Close();
+}
+
+int CDlgCesion::Crear(CRORIridow* padre)
+{
+    const int prof = GFXGetDepth();
+    m_Fondo.Create("Graficos\\FICHAJ\\ventana_cesion_fondo.jpg", 0, -1, prof);
+    const int ancho = m_Fondo.IsEmpty() ? kAnchoDlgCesion : m_Fondo.Width();
+    const int alto = m_Fondo.IsEmpty() ? kAltoDlgCesion : m_Fondo.Height();
+    const CRectangulo marco = padre ? padre->CliRect() : CRectangulo(0, 0, 800, 600);
+    const int x = (marco.Width() - ancho) / 2, y = (marco.Height() - alto) / 2;
+    if (!Create(padre, CRectangulo(x, y, x + ancho, y + alto), "", 0, 0, CColor::Ninguno()))
+        return 0;
+
+    m_IzqOn.Create("Graficos\\botones\\Flechas\\fle_izq_on.bmp", 0, -1, prof);
+    m_IzqOff.Create("Graficos\\botones\\Flechas\\fle_izq_off.bmp", 0, -1, prof);
+    m_IzqOnAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_izq_on_alpha.bmp");
+    m_IzqOffAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_izq_off_alpha.bmp");
+    m_DerOn.Create("Graficos\\botones\\Flechas\\fle_der_on.bmp", 0, -1, prof);
+    m_DerOff.Create("Graficos\\botones\\Flechas\\fle_der_off.bmp", 0, -1, prof);
+    m_DerOnAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_der_on_alpha.bmp");
+    m_DerOffAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_der_off_alpha.bmp");
+    m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
+    m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
+    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
+    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+    auto mascara = [](CGFXSurface& s) { return s.IsEmpty() ? nullptr : &s; };
+
+    m_Valor.Create(this, CRectangulo(130, 62, 130 + 66, 62 + 14), "", 0x800, 0, CColor(255, 255, 255));
+    m_Valor.SetFont("helncb12", false);
+    PonerSemanas(kMinSemanas);
+
+    // The arrows: the pressed picture as image 2, the normal one as image 0, blended at level 50.
+    const struct {
+        CGFXButtonControl* boton;
+        int x;
+        uint32_t id;
+        CGFXSurface *on, *onAlfa, *off, *offAlfa;
+    } flechas[] = {
+        {&m_Menos, 100, kIdMenosSemanas, &m_IzqOn, &m_IzqOnAlfa, &m_IzqOff, &m_IzqOffAlfa},
+        {&m_Mas, 200, kIdMasSemanas, &m_DerOn, &m_DerOnAlfa, &m_DerOff, &m_DerOffAlfa},
+    };
+    for (const auto& f : flechas) {
+        const CTamano tam = f.off->IsEmpty() ? CTamano(23, 23) : f.off->Size();
+        f.boton->Create(this, CRectangulo(CPunto(f.x, 58), tam), "", 0x800, f.id);
+        if (!f.on->IsEmpty())
+            f.boton->SetImage(f.on, mascara(*f.onAlfa), 2, 0, 50);
+        if (!f.off->IsEmpty())
+            f.boton->SetImage(f.off, mascara(*f.offAlfa), 0, 0, 50);
+    }
+
+    const CTamano tamBoton = m_BotOff.IsEmpty() ? CTamano(80, 24) : m_BotOff.Size();
+    const struct {
+        CBotonImagen* boton;
+        int x;
+        const char* texto;
+        uint32_t id;
+    } botones[] = {
+        {&m_Cancelar, 60, tx_MIXED::TX_CANCELAR, kIdCancelar},
+        {&m_Aceptar, 180, tx_MIXED::TX_OK, kIdAceptar},
+    };
+    for (const auto& b : botones) {
+        b.boton->Crear(this, CRectangulo(CPunto(b.x, 100), tamBoton), b.texto, 0x800, b.id, CColor(255, 223, 0));
+        if (!m_BotOff.IsEmpty())
+            b.boton->SetImage(&m_BotOff, mascara(m_BotOffAlfa), 0);
+        if (!m_BotOn.IsEmpty()) {
+            b.boton->SetImage(&m_BotOn, mascara(m_BotOnAlfa), 2);
+            b.boton->SetImage(&m_BotOn, mascara(m_BotOnAlfa), 3);
+        }
+    }
+    return 1;
+}
+
+void CDlgCesion::PonerSemanas(uint32_t semanas)
+{
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%u", semanas);
+    m_Valor.SetData(semanas);
+    m_Valor.SetText(texto);
+}
+
+void CDlgCesion::OnMenosSemanas(CRORIridow*)
+{
+    if (Semanas() > kMinSemanas)
+        PonerSemanas(Semanas() - 1);
+}
+
+void CDlgCesion::OnMasSemanas(CRORIridow*)
+{
+    if (Semanas() < kMaxSemanas)
+        PonerSemanas(Semanas() + 1);
+}
+
+void CDlgCesion::OnAceptar(CRORIridow*)
+{
+    EndModal(static_cast<int>(Semanas()));
+}
+
+void CDlgCesion::OnCancelar(CRORIridow*)
+{
+    EndModal(0);
+}
+
+void CDlgCesion::PaintWindow(CGFXDrawContext& dc)
+{
+    if (!m_Fondo.IsEmpty())
+        dc.DrawBitmap(m_Fondo, 0, 0);
+    else
+        dc.FillRect(CliRect(), CColor(30, 50, 90));
+    dc.SetColorFG(CColor(255, 255, 255));
+    dc.SetFont("helneb15");
+    dc.Text(CRectangulo(34, 12, 290, 26), tx_klbwinfichaj_ofertas::TX_CEDER);
+    dc.SetFont("helncb12");
+    dc.Text(CRectangulo(53, 42, 269, 59), tx_klbwinfichaj_ofertas::TX_NUMEROSEMANASCEDIDO);
+}
+
+int EjecutarDialogoCesion(CRORIridow* padre)
+{
+    auto* dlg = new (std::nothrow) CDlgCesion();
+    if (!dlg)
+        CGFXException::SinMemoria();
+    if (!dlg->Crear(padre)) {
+        delete dlg;
+        return 0;
+    }
+    // The popup runner deletes the window and gives its result.
+    return CKlbGFXPopup::EjecutarPopup(dlg, dynamic_cast<CKlbGFXPopup*>(padre));
+}

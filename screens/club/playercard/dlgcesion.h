@@ -1,0 +1,50 @@
+// CDlgCesion, the loan window: the manager of an English club chooses for how many weeks he asks
+// another club for a player on loan. It only gives the weeks; the caller records the request.
+#pragma once
+#include <cstdint>
+
+#include "app/botones.h"
+#include "app/klbgfxdialog.h"
+#include "platform/lienzo/gfx/superficie.h"
+
+class CDlgCesion : public CKlbGFXPopup {
+public:
+    static constexpr uint32_t kIdMasSemanas = 1404;
+    static constexpr uint32_t kIdMenosSemanas = 1405;
+    static constexpr uint32_t kIdAceptar = 1422;
+    static constexpr uint32_t kIdCancelar = 902;
+    static constexpr uint32_t kMinSemanas = 4;
+    static constexpr uint32_t kMaxSemanas = 12;
+
+    ~CDlgCesion() override;
+    // Builds the window centred on the parent with the size of its background; 0 when the window
+    // cannot be created, else 1. Run modally it ends with the weeks, or 0 for CANCEL.
+    int Crear(CRORIridow* padre);
+
+    void OnMenosSemanas(CRORIridow* control);
+    void OnMasSemanas(CRORIridow* control);
+    void OnAceptar(CRORIridow* control);
+    void OnCancelar(CRORIridow* control);
+
+    uint32_t Semanas() const { return static_cast<uint32_t>(m_Valor.GetData()); }
+    CGFXStaticControl& Valor() { return m_Valor; }
+
+    void PaintWindow(CGFXDrawContext& dc) override;
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+private:
+    void PonerSemanas(uint32_t semanas);
+
+    CGFXSurface m_Fondo;
+    CGFXSurface m_IzqOn, m_IzqOff, m_IzqOnAlfa, m_IzqOffAlfa;
+    CGFXSurface m_DerOn, m_DerOff, m_DerOnAlfa, m_DerOffAlfa;
+    CGFXSurface m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa;
+    CGFXStaticControl m_Valor;
+    CGFXButtonControl m_Menos, m_Mas;
+    CBotonImagen m_Cancelar, m_Aceptar;
+};
+
+// Makes, runs over the parent and deletes the loan window: the weeks chosen, 0 when cancelled
+// or when it could not be made (a flow code thrown inside ends it with that code).
+int EjecutarDialogoCesion(CRORIridow* padre);
