@@ -29,8 +29,10 @@ mkdir -p "$salida"
 Xvfb "$pantalla_x" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 juego_pid=
+tecla_pid=
 terminar() {
   [ -n "$juego_pid" ] && kill "$juego_pid" 2>/dev/null || true
+  [ -n "$tecla_pid" ] && kill "$tecla_pid" 2>/dev/null || true
   kill "$xvfb_pid" 2>/dev/null || true
 }
 trap terminar EXIT
@@ -45,7 +47,12 @@ case "$tecla_idioma" in
   6) idioma="6 (Catalan)" ;; 7) idioma="7 (German)" ;; *) idioma="none held (Spanish)" ;;
 esac
 for _ in $(seq 1 50); do DISPLAY=$pantalla_x xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.2; done
-[ -n "$tecla_idioma" ] && DISPLAY=$pantalla_x xdotool keydown "$tecla_idioma"
+# The X server lets go of the keys a test client pressed when that client ends, so the key is held
+# by an xdotool that stays connected until the first screenshot.
+if [ -n "$tecla_idioma" ]; then
+  DISPLAY=$pantalla_x xdotool keydown "$tecla_idioma" sleep 600 keyup "$tecla_idioma" &
+  tecla_pid=$!
+fi
 echo "language: key $idioma held at start-up"
 env -u KLB_KEYS DISPLAY=$pantalla_x SDL_AUDIODRIVER=dummy ./run >/dev/null 2>&1 &
 juego_pid=$!
@@ -64,7 +71,10 @@ captura() {
 clic() { DISPLAY=$pantalla_x xdotool mousemove "$1" "$2" sleep 0.3 click 1; }
 
 esperar 6;  captura 01_menu_inicio
-[ -n "$tecla_idioma" ] && DISPLAY=$pantalla_x xdotool keyup "$tecla_idioma"
+if [ -n "$tecla_pid" ]; then
+  kill "$tecla_pid" 2>/dev/null || true
+  tecla_pid=
+fi
 clic 580 417                      # NUEVA PARTIDA
 esperar 4;  captura 02_ofertas
 clic 120 139                      # the first manager row takes the name
