@@ -12,10 +12,24 @@ void CargarNavegacion(CGFXSurface& s, const char* nombre)
     s.Create((std::string("Graficos\\navegacion\\") + nombre).c_str());
 }
 
+// A round button of the frame, drawn over the screen without a mask: the colour of its top-left
+// corner, round the disc, is transparent. A picture whose corner has the colour of its middle has no
+// surround and is kept whole.
+void CargarBotonNavegacion(CGFXSurface& s, const char* nombre)
+{
+    CargarNavegacion(s, nombre);
+    if (s.IsEmpty() || s.HasAlpha())
+        return;
+    const uint32_t clave = s.GetPixel(0, 0);
+    if (clave == s.GetPixel(s.Width() / 2, s.Height() / 2))
+        return;
+    s.Create((std::string("Graficos\\navegacion\\") + nombre).c_str(), 0, static_cast<int>(clave));
+}
+
 void CargarParNavegacion(CGFXSurface (&par)[2], const char* raiz)
 {
-    CargarNavegacion(par[0], (std::string(raiz) + "_off.bmp").c_str());
-    CargarNavegacion(par[1], (std::string(raiz) + "_on.bmp").c_str());
+    CargarBotonNavegacion(par[0], (std::string(raiz) + "_off.bmp").c_str());
+    CargarBotonNavegacion(par[1], (std::string(raiz) + "_on.bmp").c_str());
 }
 
 void CargarDeclaracion(CGFXSurface (&d)[3], const char* raiz)
@@ -45,8 +59,8 @@ void CargarGraficosNavegacion()
     CargarParNavegacion(g.partido, "bot_partido");
     CargarParNavegacion(g.volver, "bot_volver");
     CargarParNavegacion(g.avanzar, "bot_avanzar");
-    CargarNavegacion(g.menuManager[0], "bot_menu_manager_on.bmp");
-    CargarNavegacion(g.menuManager[1], "bot_menu_manager_on.bmp");
+    CargarBotonNavegacion(g.menuManager[0], "bot_menu_manager_on.bmp");
+    CargarBotonNavegacion(g.menuManager[1], "bot_menu_manager_on.bmp");
     CargarParNavegacion(g.seguimiento, "bot_seguimiento");
     CargarParNavegacion(g.entrenamiento, "bot_entrenamiento");
     CargarParNavegacion(g.mercadoJugadores, "bot_mercado_jugadores");

@@ -319,6 +319,33 @@ TEST_F(MarcoPantallas, BotonesYFondoPorPantalla)
     }
 }
 
+// The round standard buttons have no mask: round the disc their pictures are transparent, so that
+// they show the screen under them and not a dark square; the disc itself stays opaque.
+TEST_F(MarcoPantallas, LosBotonesRedondosDejanVerElFondo)
+{
+    const CGraficosNavegacion& g = GraficosNavegacion();
+    const bool yaCargados = !g.salirMenu[0].IsEmpty();
+    CargarGraficosNavegacion();
+    const struct {
+        const char* nombre;
+        const CGFXSurface* par;
+    } pares[] = {{"salirMenu", g.salirMenu}, {"salirWin", g.salirWin},       {"ayuda", g.ayuda},
+                 {"config", g.config},       {"partido", g.partido},         {"avanzar", g.avanzar},
+                 {"menuManager", g.menuManager}, {"seguimiento", g.seguimiento}, {"entrenamiento", g.entrenamiento}};
+    for (const auto& p : pares)
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(std::string(p.nombre) + (i ? " on" : " off"));
+            const CGFXSurface& s = p.par[i];
+            ASSERT_FALSE(s.IsEmpty());
+            EXPECT_EQ(s.GetAlpha(0, 0), 0) << "a corner";
+            EXPECT_EQ(s.GetAlpha(s.Width() - 1, s.Height() - 1), 0) << "the opposite corner";
+            EXPECT_EQ(s.GetAlpha(s.Width() / 2, s.Height() / 2), 255) << "the middle";
+            EXPECT_EQ(s.GetAlpha(1, s.Height() / 2), 255) << "the disc's rim";
+        }
+    if (!yaCargados)
+        LiberarGraficosNavegacion();
+}
+
 TEST_F(MarcoPantallas, TablaDeDisenoFilas)
 {
     const struct {
