@@ -289,6 +289,9 @@ public:
     CJugador* MejorAlineablePorPuesto(int codigo, uint32_t limite, uint32_t colocados) const;
     CJugador* MejorLibrePorPuesto(int codigo) const;
     CJugador* MejorPorPuesto(int codigo) const;
+    // The position codes 1..18 for which MejorPorPuesto finds a player, as bits 1..18; one pass
+    // over the squad.
+    uint32_t PuestosConJugador() const;
     CJugador* MejorSuplentePorDemarcacion(int demarcacion) const;
     // Every squad player's stored slot = his slot.
     void GuardarPosiciones();

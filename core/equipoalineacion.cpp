@@ -5,6 +5,7 @@
 #include <cmath>
 #include <new>
 
+#include "core/bufferpila.h"
 #include "core/contextopasos.h"
 #include "core/enlacecompeticiones.h"
 #include "core/enlacecompeticionesequipo.h"
@@ -86,6 +87,32 @@ int CodigosAProbar(int codigo, int codigos[7])
             codigos[n++] = c;
         }
     return n;
+}
+
+// The position values (codes less 1) that the codes to try for each position code 1..18 name.
+struct CCodigosAProbar {
+    std::bitset<256> valores[19];
+    CCodigosAProbar()
+    {
+        for (int codigo = 1; codigo <= 18; ++codigo) {
+            int codigos[7];
+            const int n = CodigosAProbar(codigo, codigos);
+            for (int c = 0; c < n; ++c)
+                if (codigos[c] >= 1 && codigos[c] <= 256)
+                    valores[codigo].set(static_cast<size_t>(codigos[c] - 1));
+        }
+    }
+};
+
+// Some code to try for a position code (the code or one of its replacements) is among the listed
+// position values (codes less 1).
+bool AlgunCodigoListado(const std::bitset<256>& listadas, int codigo)
+{
+    static const CCodigosAProbar kProbar;
+    if (codigo >= 1 && codigo <= 18)
+        return (listadas & kProbar.valores[codigo]).any();
+    // A code without replacements stands for itself.
+    return codigo >= 1 && codigo <= 256 && listadas.test(static_cast<size_t>(codigo - 1));
 }
 
 // The rank of each position value (a code less 1) in a list of codes to try: the first place
@@ -186,6 +213,19 @@ CJugador* CEquipo::MejorPorPuesto(int codigo) const
                             [](const CJugador*) { return true; });
 }
 
+uint32_t CEquipo::PuestosConJugador() const
+{
+    // MejorPorPuesto reads the first listed position alone and takes any player.
+    std::bitset<256> primeras;
+    for (const CJugador* j : m_aPlantilla)
+        primeras.set(j->m_aPosiciones[0]);
+    uint32_t puestos = 0;
+    for (int codigo = 1; codigo <= 18; ++codigo)
+        if (AlgunCodigoListado(primeras, codigo))
+            puestos |= 1u << codigo;
+    return puestos;
+}
+
 CJugador* CEquipo::MejorSuplentePorDemarcacion(int demarcacion) const
 {
     CJugador* mejor = nullptr;
@@ -236,37 +276,55 @@ CJugador* MejorDeCampoAlineable(const CEquipo& equipo, uint32_t limite, uint32_t
 // else can play.
 void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados)
 {
+    // Whether each player's state lets him play and whether he counts as foreign: neither changes
+    // while the slots are filled, so each is asked once (the second only when the limit is near).
+    enum : uint8_t { kPuedeJugar = 1, kExtranjeroSabido = 2, kExtranjero = 4 };
+    const int n = equipo.m_aPlantilla.GetNum();
+    CBufferPila<uint8_t, 64> marcas(n);
+    for (int i = 0; i < n; ++i)
+        marcas[i] = CJugador::EstadoPermiteJugar(equipo.m_aPlantilla[i]->GetEstado()) ? kPuedeJugar : 0;
+    // PuedeAlinearse from the marks.
+    auto puede = [&](int i) {
+        if (!(marcas[i] & kPuedeJugar))
+            return false;
+        if (colocados < limite)
+            return true;
+        if (!(marcas[i] & kExtranjeroSabido))
+            marcas[i] |= kExtranjeroSabido | (equipo.m_aPlantilla[i]->EsExtranjeroActual() ? kExtranjero : 0);
+        return !(marcas[i] & kExtranjero);
+    };
+    // The positions listed by the players a slot may still take: a code whose list none of them
+    // holds finds nobody, and the squad is not searched for it. They change only when a player is
+    // placed.
+    std::bitset<256> listadas;
+    bool vigentes = false;
     for (int s = 1; s <= CEquipo::kNumPuestos; ++s) {
         if (equipo.BuscarJugadorPorDorsal(s))
             continue;
-        // The positions listed by the players the slot may still take: a code whose list none of
-        // them holds finds nobody, and the squad is not searched for it.
-        std::bitset<256> listadas;
-        for (const CJugador* j : equipo.m_aPlantilla)
-            if (j->m_nHueco == kSinHueco && j->PuedeAlinearse(limite, colocados))
-                for (uint8_t p : j->m_aPosiciones)
-                    listadas.set(p);
-        auto alguien = [&listadas](int codigo) {
-            int codigos[7];
-            const int n = CodigosAProbar(codigo, codigos);
-            for (int c = 0; c < n; ++c)
-                if (codigos[c] >= 1 && codigos[c] <= 256 && listadas.test(static_cast<size_t>(codigos[c] - 1)))
-                    return true;
-            return false;
-        };
+        if (!vigentes) {
+            listadas.reset();
+            for (int i = 0; i < n; ++i) {
+                const CJugador* j = equipo.m_aPlantilla[i];
+                if (j->m_nHueco == kSinHueco && puede(i))
+                    for (uint8_t p : j->m_aPosiciones)
+                        listadas.set(p);
+            }
+            vigentes = true;
+        }
         const int ultimo = s == 1 ? kCodigoPortero : kCodigoPortero + 1;
         CJugador* j = nullptr;
         for (int k = equipo.m_aRolPuesto[s - 1]; k >= ultimo && !j; --k)
-            if (alguien(k))
+            if (AlgunCodigoListado(listadas, k))
                 j = equipo.MejorAlineablePorPuesto(k, limite, colocados);
         if (!j && s > 1)
             j = MejorDeCampoAlineable(equipo, limite, colocados);
-        if (!j && s > 1 && alguien(kCodigoPortero))
+        if (!j && s > 1 && AlgunCodigoListado(listadas, kCodigoPortero))
             j = equipo.MejorAlineablePorPuesto(kCodigoPortero, limite, colocados);
         if (j) {
             j->m_nHueco = static_cast<uint8_t>(s);
             if (j->EsExtranjeroActual())
                 ++colocados;
+            vigentes = false;
         }
     }
     if (equipo.BuscarJugadorPorDorsal(1))

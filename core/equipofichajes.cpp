@@ -149,17 +149,24 @@ private:
 
 int CBusquedaFichaje::PosicionObjetivo() const
 {
+    // The first of the eleven stored slots that nobody holds.
+    uint32_t guardados = 0;
+    for (const CJugador* j : m_Equipo.m_aPlantilla)
+        if (j->m_nHuecoGuardado >= 1 && j->m_nHuecoGuardado <= CEquipo::kNumPuestos)
+            guardados |= 1u << j->m_nHuecoGuardado;
     int hueco = 0;
     for (int s = 1; s <= CEquipo::kNumPuestos && hueco == 0; ++s)
-        if (!m_Equipo.BuscarJugadorPorDorsalGuardado(s))
+        if (!(guardados & (1u << s)))
             hueco = s;
+    const uint32_t cubiertos = m_Equipo.PuestosConJugador();
+    auto cubierto = [cubiertos](int codigo) { return codigo >= 1 && codigo <= 18 && (cubiertos & (1u << codigo)); };
     if (hueco != 0) {
         const int k = m_Equipo.m_aRolPuesto[hueco - 1];
-        if (k != 0 && !m_Equipo.MejorPorPuesto(k))
+        if (k != 0 && !cubierto(k))
             return k;
     }
     for (int codigo = 1; codigo <= 18; ++codigo)
-        if (!m_Equipo.MejorPorPuesto(codigo))
+        if (!cubierto(codigo))
             return codigo;
     return 1 + static_cast<int>(Azar(19));
 }
@@ -489,12 +496,8 @@ void CEquipo::GestionarListas()
     CListaTransferibles* cedibles = CContextoJuego::m_pListaCedibles;
     if (!transferibles || !cedibles)
         return;
-    int t = 0;
-    while (transferibles->GetJugadorDeEquipo(t, m_nId))
-        ++t;
-    int l = 0;
-    while (cedibles->GetJugadorDeEquipo(l, m_nId))
-        ++l;
+    const int t = transferibles->ContarDeEquipo(m_nId);
+    const int l = cedibles->ContarDeEquipo(m_nId);
     const int tamano = GetNumJugadores();
     const uint32_t dado = m_nPaisLiga == kPaisInglaterra ? 2500 : 3600;
     if (transferibles->GetNum() < 100 && cedibles->GetNum() < 100 && t + 17 < tamano && t < 2 && l < 2 &&

@@ -1,6 +1,9 @@
 // CEquipo: the squad queries, the stadium and the team's share of a player's contentment.
 #include "core/equipo.h"
 
+#include <algorithm>
+
+#include "core/bufferpila.h"
 #include "core/contexto.h"
 #include "core/empleados.h"
 #include "core/enlacecompeticiones.h"
@@ -181,15 +184,12 @@ int CEquipo::GetMediaPlantilla() const
         const int cuenta = 8 * n / 10;
         if (cuenta == 0)
             return 0;
-        CLista<int> sumas(n);
+        // The best `cuenta` sums are moved to the end, in any order.
+        CBufferPila<int, 64> buffer(n);
+        int* sumas = buffer.Datos();
         for (int i = 0; i < n; ++i)
             sumas[i] = m_aPlantilla[i]->SumaBasicas();
-        for (int i = 1; i < n; ++i)
-            for (int k = i; k > 0 && sumas[k - 1] > sumas[k]; --k) {
-                const int t = sumas[k];
-                sumas[k] = sumas[k - 1];
-                sumas[k - 1] = t;
-            }
+        std::nth_element(sumas, sumas + (n - cuenta), sumas + n);
         int total = 0;
         for (int i = n - cuenta; i < n; ++i)
             total += sumas[i];

@@ -94,7 +94,9 @@ void CEquipo::PasoSemanal()
     const int expectativa = m_bLiga && enCurso && jornada > 8
                                 ? ExpectativaEquipo(x, m_nId, static_cast<int>(m_nNivel))
                                 : 99;
-    const int media = GetMediaPlantilla();
+    // The squad's mean before the week's step: the manager's office and the league's balance
+    // below read it, a computer club without a league nothing.
+    const int media = m_pOficina || m_bLiga ? GetMediaPlantilla() : 0;
     const int w = static_cast<int>(CContextoJuego::m_nSemana);
 
     if (CHumanoEquipo* oficina = m_pOficina) {

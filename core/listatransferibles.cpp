@@ -64,6 +64,17 @@ CJugador* CListaTransferibles::GetJugadorDeEquipo(int n, uint32_t equipo) const
     return nullptr;
 }
 
+int CListaTransferibles::ContarDeEquipo(uint32_t equipo) const
+{
+    int n = 0;
+    for (uint32_t i = 0; i < m_nNum; ++i) {
+        const CJugador* jugador = m_aPares[static_cast<int>(i)].m_pJugador;
+        if (jugador && jugador->m_Contrato.m_nEquipo == equipo)
+            ++n;
+    }
+    return n;
+}
+
 bool CListaTransferibles::Escribir(CNXOutputStream& f) const
 {
     f.Write(static_cast<uint16_t>(m_nNum));

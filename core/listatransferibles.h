@@ -29,6 +29,8 @@ public:
     bool Contiene(uint32_t id) const;
     // The (n+1)-th listed player whose contract belongs to that team, or null.
     CJugador* GetJugadorDeEquipo(int n, uint32_t equipo) const;
+    // How many listed players' contracts belong to that team.
+    int ContarDeEquipo(uint32_t equipo) const;
     int GetNum() const { return static_cast<int>(m_nNum); }
     CJugador* GetJugador(int i) const;
     // Frees the pairs; the players stay in the player table.

@@ -268,6 +268,9 @@ TEST_F(ListaJugadores, ListasDeTransferiblesYCedibles)
     EXPECT_EQ(lista.GetJugadorDeEquipo(0, 3)->m_nId, 40u);
     EXPECT_EQ(lista.GetJugadorDeEquipo(1, 3)->m_nId, 99u);
     EXPECT_EQ(lista.GetJugadorDeEquipo(2, 3), nullptr);
+    EXPECT_EQ(lista.ContarDeEquipo(3), 2);
+    EXPECT_EQ(lista.ContarDeEquipo(0), 2);
+    EXPECT_EQ(lista.ContarDeEquipo(7), 0);
     lista.Quitar(js[1]);
     EXPECT_FALSE(lista.Contiene(12));
     EXPECT_EQ(lista.GetNum(), 3);
