@@ -41,8 +41,11 @@ char* CopiaTexto(const char* texto)
     return copia;
 }
 
+// An owned text replaced by a copy of another; the same text is kept as it is.
 void Reemplazar(char*& campo, const char* texto)
 {
+    if (campo && std::strcmp(campo, texto ? texto : "") == 0)
+        return;
     char* nuevo = CopiaTexto(texto);
     delete[] campo;
     campo = nuevo;
@@ -204,7 +207,7 @@ CControlPartido::CControlPartido()
 
 CControlPartido::~CControlPartido()
 {
-    LiberarDatos();
+    // The sides and the events free what they own themselves.
     delete[] m_pszClaves;
     if (s_pOpcionesEnUso == &m_Opciones)
         s_pOpcionesEnUso = nullptr;

@@ -15,6 +15,7 @@
 #include "core/opciones.h"
 #include "core/partido.h"
 #include "platform/win/crt.h"
+#include "platform/win/crtestado.h"
 
 namespace {
 
@@ -50,6 +51,23 @@ int Az(int n)
 {
     return static_cast<int>(Azar(n > 0 ? static_cast<uint32_t>(n) : 0u));
 }
+
+// The run-time generator's draws from a copy of the thread's state, written back when it goes: the
+// same sequence as AzarRapida without the thread-local access of every draw, for a stretch in
+// which nothing else draws.
+class CAzarLocal {
+public:
+    CAzarLocal() : m_nEstado(klb_rand_estado()) {}
+    ~CAzarLocal() { klb_srand(m_nEstado); }
+    CAzarLocal(const CAzarLocal&) = delete;
+    CAzarLocal& operator=(const CAzarLocal&) = delete;
+    int Azar() { return klb_rand_paso(m_nEstado); }
+    // A draw below n, as DivRapida.
+    int Div(int n) { return static_cast<int>(static_cast<int64_t>(Azar()) * n / 32768); }
+
+private:
+    uint32_t m_nEstado;
+};
 
 int PesoGoleador(const CJugadorControl& e)
 {
@@ -505,22 +523,35 @@ void CControlPartido::LesionarJugador(int lado, int indice, int32_t minuto)
 
 void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
 {
+    // Nothing else draws until the period's statistics are done.
+    CAzarLocal azar;
+    auto AzarRapida = [&azar]() { return azar.Azar(); };
+    auto DivRapida = [&azar](int k) { return azar.Div(k); };
+
     // The sides' match counters.
     for (CEquipoControl& b : m_aEquipos)
         b.m_nContador += n / 30 + DivRapida(n / 5);
 
-    // Involvement: points handed out by turns.
+    // Involvement: points handed out by turns, home and away in turn through the slots; an empty
+    // slot's turn passes without a draw.
+    constexpr int kCiclo = 2 * CEquipoControl::kNumJugadores;
+    struct CTurno {
+        bool presente;
+        int media;
+    } turnos[kCiclo];
+    for (int t = 0; t < kCiclo; ++t) {
+        const int hueco = t / 2;
+        const CJugadorControl& e = m_aEquipos[t % 2].m_aJugadores[hueco];
+        turnos[t].presente = e.Presente();
+        turnos[t].media = hueco == 0 ? e.m_nMedia / 2 : e.m_nMedia;
+    }
     int puntos[2][CEquipoControl::kNumJugadores] = {};
     int dados = 0;
-    for (int visita = 0; dados < n && visita < kVisitasParticipacion; ++visita) {
-        const int lado = visita % 2;
-        const int hueco = (visita / 2) % CEquipoControl::kNumJugadores;
-        const CJugadorControl& e = m_aEquipos[lado].m_aJugadores[hueco];
-        if (!e.Presente())
+    for (int visita = 0, t = 0; dados < n && visita < kVisitasParticipacion; ++visita, t = t + 1 == kCiclo ? 0 : t + 1) {
+        if (!turnos[t].presente)
             continue;
-        const int media = hueco == 0 ? e.m_nMedia / 2 : e.m_nMedia;
-        if (DivRapida(200) < media) {
-            ++puntos[lado][hueco];
+        if (DivRapida(200) < turnos[t].media) {
+            ++puntos[t % 2][t / 2];
             ++dados;
         }
     }

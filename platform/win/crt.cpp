@@ -10,8 +10,7 @@ thread_local uint32_t t_nEstado = 1;
 
 int klb_rand()
 {
-    t_nEstado = t_nEstado * 214013u + 2531011u;
-    return static_cast<int>((t_nEstado >> 16) & 0x7FFFu);
+    return klb_rand_paso(t_nEstado);
 }
 
 void klb_srand(uint32_t semilla)
