@@ -7,7 +7,8 @@
 
 namespace {
 struct alignas(std::max_align_t) Cabecera {
-    std::size_t bytes;
+    std::size_t bytes;      // the block's size as its owner sees it
+    std::size_t capacidad;  // bytes reserved after the header, at least `bytes`
 };
 
 Cabecera* CabeceraDe(const void* block)
@@ -24,6 +25,7 @@ void* MemAllocFun(std::size_t bytes)
     if (!c)
         return nullptr;
     c->bytes = bytes;
+    c->capacidad = bytes;
     return c + 1;
 }
 
@@ -44,9 +46,27 @@ bool ResizeMemFun(void** block, std::size_t bytes)
         return false;
     Cabecera* viejo = CabeceraDe(*block);
     const std::size_t antes = viejo->bytes;
-    auto* nuevo = static_cast<Cabecera*>(std::realloc(viejo, sizeof(Cabecera) + bytes));
+    // A list grown one element at a time would copy itself on every step: a growing block at
+    // least doubles its reserve, and a size within the reserve moves nothing. Shrinking below a
+    // quarter of the reserve gives the rest back.
+    const std::size_t reserva = viejo->capacidad;
+    if (bytes <= reserva && bytes >= reserva / 4) {
+        if (bytes > antes)
+            std::memset(reinterpret_cast<char*>(viejo + 1) + antes, 0, bytes - antes);
+        viejo->bytes = bytes;
+        return true;
+    }
+    std::size_t capacidad = bytes;
+    if (bytes > reserva && bytes < 2 * reserva && 2 * reserva <= static_cast<std::size_t>(-1) / 2)
+        capacidad = 2 * reserva;
+    auto* nuevo = static_cast<Cabecera*>(std::realloc(viejo, sizeof(Cabecera) + capacidad));
+    if (!nuevo && capacidad > bytes) {
+        capacidad = bytes;
+        nuevo = static_cast<Cabecera*>(std::realloc(viejo, sizeof(Cabecera) + capacidad));
+    }
     if (!nuevo)
         return false;
+    nuevo->capacidad = capacidad;
     if (bytes > antes)
         std::memset(reinterpret_cast<char*>(nuevo + 1) + antes, 0, bytes - antes);
     nuevo->bytes = bytes;

@@ -65,6 +65,33 @@ TEST(MemoriaMotor, ResizeKeepsContentsAndZeroesTheTail)
     MemFreeFun(nullptr);
 }
 
+TEST(MemoriaMotor, GrowingAgainWithinTheReserveStillZeroesTheTail)
+{
+    // A block grown step by step keeps room in reserve; bytes given up and taken back inside it
+    // read as zero again, and the size is always the one asked for.
+    void* b = MemAllocFun(1);
+    ASSERT_NE(b, nullptr);
+    for (std::size_t n = 2; n <= 200; ++n) {
+        ASSERT_TRUE(ResizeMemFun(&b, n));
+        ASSERT_EQ(MemSizeFun(b), n);
+        ASSERT_EQ(static_cast<unsigned char*>(b)[n - 1], 0) << n;
+        static_cast<unsigned char*>(b)[n - 1] = 0xCD;
+    }
+    ASSERT_TRUE(ResizeMemFun(&b, 120));
+    ASSERT_TRUE(ResizeMemFun(&b, 200));
+    const unsigned char* p = static_cast<unsigned char*>(b);
+    EXPECT_EQ(p[119], 0xCD);
+    for (int i = 120; i < 200; ++i)
+        ASSERT_EQ(p[i], 0) << i;
+    // Shrinking far below the reserve and growing again keeps the contents too.
+    ASSERT_TRUE(ResizeMemFun(&b, 3));
+    ASSERT_TRUE(ResizeMemFun(&b, 50));
+    EXPECT_EQ(static_cast<unsigned char*>(b)[2], 0xCD);
+    for (int i = 3; i < 50; ++i)
+        ASSERT_EQ(static_cast<unsigned char*>(b)[i], 0) << i;
+    MemFreeFun(b);
+}
+
 TEST(CLista, GrowthAndShrinkKeepContentsAndNewElementsAreZero)
 {
     // Sizes visited in turn; after each, the first min(old, new) values are
