@@ -14,6 +14,7 @@
 #include "core/humanoequipo.h"
 #include "core/jugador.h"
 #include "core/negociacion.h"
+#include "core/textoenlace.h"
 #include "platform/lienzo/flujo.h"
 #include "texts/tx_equipo.h"
 
@@ -149,20 +150,20 @@ void CEquipo::Iniciar(uint32_t id)
 
 void CEquipo::ConstruirEnlaces()
 {
-    std::snprintf(m_szEnlaceCorto, sizeof(m_szEnlaceCorto), "<E>%s|%d</>", GetNombreCorto(), static_cast<int>(m_nId));
-    std::snprintf(m_szEnlace, sizeof(m_szEnlace), "<E>%s|%d</>", GetNombre(), static_cast<int>(m_nId));
+    ComponerEnlace(m_szEnlaceCorto, sizeof(m_szEnlaceCorto), 'E', GetNombreCorto(), static_cast<int>(m_nId));
+    ComponerEnlace(m_szEnlace, sizeof(m_szEnlace), 'E', GetNombre(), static_cast<int>(m_nId));
 }
 
 void CEquipo::SetNombre(const char* texto)
 {
     m_pNombre = texto;
-    std::snprintf(m_szEnlace, sizeof(m_szEnlace), "<E>%s|%d</>", GetNombre(), static_cast<int>(m_nId));
+    ComponerEnlace(m_szEnlace, sizeof(m_szEnlace), 'E', GetNombre(), static_cast<int>(m_nId));
 }
 
 void CEquipo::SetNombreCorto(const char* texto)
 {
     m_pNombreCorto = texto;
-    std::snprintf(m_szEnlaceCorto, sizeof(m_szEnlaceCorto), "<E>%s|%d</>", GetNombreCorto(), static_cast<int>(m_nId));
+    ComponerEnlace(m_szEnlaceCorto, sizeof(m_szEnlaceCorto), 'E', GetNombreCorto(), static_cast<int>(m_nId));
 }
 
 void CEquipo::AsignarNombres(const char* nombre, const char* corto)

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/formato.h"
+#include "core/textoenlace.h"
 #include "platform/lienzo/flujo.h"
 
 namespace {
@@ -75,7 +76,7 @@ void CJugador::LiberarNombres()
 
 void CJugador::ConstruirEnlace()
 {
-    std::snprintf(m_szEnlace, sizeof(m_szEnlace), "<J>%s|%d</>", GetNombre(), static_cast<int>(m_nId));
+    ComponerEnlace(m_szEnlace, sizeof(m_szEnlace), 'J', GetNombre(), static_cast<int>(m_nId));
 }
 
 uint8_t CJugador::GetCualidad(int cualidad) const

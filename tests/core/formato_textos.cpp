@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/formato.h"
+#include "core/textoenlace.h"
 #include "paises_carpeta.h"
 #include "platform/win/crt.h"
 
@@ -71,6 +72,35 @@ TEST(FormatoTextos, CopiarCadena256KeepsTheStringsBehindTheTerminator)
     std::memset(lleno, 'a', sizeof lleno);
     CopiarCadena256(destino, lleno);
     EXPECT_EQ(std::memcmp(destino, lleno, kTamTexto), 0);
+}
+
+TEST(FormatoTextos, EnlacesJoinTheMarkTheNameAndTheIdAndAreCutToTheBuffer)
+{
+    struct Caso {
+        std::size_t tam;
+        char marca;
+        const char* nombre;
+        int id;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {64, 'J', "Ruiz", 412, "<J>Ruiz|412</>"},
+        {64, 'E', "", 0, "<E>|0</>"},
+        {64, 'E', "Club X", 65535, "<E>Club X|65535</>"},
+        {64, 'J', "Neg", -7, "<J>Neg|-7</>"},
+        {15, 'J', "Ruiz", 412, "<J>Ruiz|412</>"},  // exactly fits with its terminator
+        {14, 'J', "Ruiz", 412, "<J>Ruiz|412</"},   // one short: the last character goes
+        {6, 'J', "Ruiz", 412, "<J>Ru"},
+        {1, 'J', "Ruiz", 412, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.esperado);
+        char b[80];
+        std::memset(b, 'x', sizeof(b));
+        ComponerEnlace(b, c.tam, c.marca, c.nombre, c.id);
+        EXPECT_STREQ(b, c.esperado);
+        EXPECT_EQ(b[c.tam], 'x');  // nothing written past the buffer
+    }
 }
 
 TEST(FormatoTextos, CapitalizarUsesTheWesternCodePage)
