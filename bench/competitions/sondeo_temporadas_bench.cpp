@@ -21,48 +21,15 @@
 #include "core/opciones.h"
 #include "platform/win/crt.h"
 #include "platform/win/rutas.h"
+#include "bench/competitions/temporada_bench.h"
 #include "tests/comun/sondeo_temporadas.h"
 #include "tools/makeworld/mundo.h"
 
 namespace {
 
-// The full sample world in a temporary folder, removed when the program ends.
-class CMundoSondeo {
-public:
-    CMundoSondeo()
-    {
-        std::string plantilla = (std::filesystem::temp_directory_path() / "klb-bench-sondeo-XXXXXX").string();
-        if (!::mkdtemp(plantilla.data()))
-            return;
-        m_sCarpeta = plantilla;
-        SetCarpetaJuego(m_sCarpeta);
-        std::filesystem::create_directories(std::filesystem::path(m_sCarpeta) / "actliga");
-        CrearContextoJuego();
-        m_bListo = GenerarMundo(COpcionesMundo());
-        DestruirContextoJuego();
-        InstalarEnlaceCompeticiones();
-        InstalarEnlaceCompeticionesEquipo();
-        InstalarPasosEquipoPartido();
-        InstalarClub();
-    }
-    ~CMundoSondeo()
-    {
-        std::error_code ec;
-        if (!m_sCarpeta.empty())
-            std::filesystem::remove_all(m_sCarpeta, ec);
-    }
-    CMundoSondeo(const CMundoSondeo&) = delete;
-    CMundoSondeo& operator=(const CMundoSondeo&) = delete;
-    bool Listo() const { return m_bListo; }
-
-private:
-    std::string m_sCarpeta;
-    bool m_bListo = false;
-};
-
 void BM_SondeoTresTemporadasMundo(benchmark::State& estado)
 {
-    static CMundoSondeo mundo;
+    static BenchTemporada::CMundo mundo("sondeo", false, BenchTemporada::CMundo::kCompleto);
     if (!mundo.Listo()) {
         estado.SkipWithError("the sample world could not be written");
         return;
