@@ -72,6 +72,7 @@ CSimulador::CSimulador(CControlPartido* control) : m_pControl(control)
 CSimulador::~CSimulador()
 {
     Descargar();
+    LiberarAnimaciones();
     if (CSimuladorRef::Simulador() == this)
         CSimuladorRef::Poner(nullptr);
 }
@@ -120,6 +121,7 @@ void CSimulador::Descargar()
     m_Sonido.Terminar();
     m_aPorterias[0].Liberar();
     m_aPorterias[1].Liberar();
+    LiberarAnimaciones();
     m_bCargado = false;
 }
 

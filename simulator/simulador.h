@@ -2,8 +2,11 @@
 // goals, officials, camera, sound record) and its runs; CSimuladorRef: the holder of the running one.
 #pragma once
 #include <cstdint>
+#include <memory>
 
+#include "platform/lienzo/3d/malla.h"
 #include "platform/lienzo/gfx/dialogo.h"
+#include "simulator/animacionessim.h"
 #include "simulator/balon.h"
 #include "simulator/behaviour/arbitrosim.h"
 #include "simulator/behaviour/equiposim.h"
@@ -70,6 +73,14 @@ public:
     bool EnSecuencia() const { return m_nEstado >= 1 && m_nEstado <= 10; }
     bool EnContinuacion() const { return m_nEstado >= 11 && m_nEstado <= 16; }
     uint8_t PrepararSonido();
+    // The 3D interface is hardware (renderers 2 and 3).
+    bool ModoHardware() const;
+    // Interpolated animations on hardware.
+    bool ModoHardwareYOpcion() const;
+    // Builds the animation set from the catalogue (an earlier set goes) and loads the gestures.
+    void CargarAnimaciones();
+    // Releases the animation set and the gestures.
+    void LiberarAnimaciones();
     CControlPartido* Control() const { return m_pControl; }
     // The highlights screen's step: the background run (mode 2). True while the match goes on.
     virtual bool Paso(KLBWinHighlights& pantalla);
@@ -203,6 +214,10 @@ public:
     int m_nCodigoModal = 0;
     int m_nUltimoAviso = 0;
     uint8_t m_bSinSecuencias = 0;
+    // The animation set of the match (also published as CAnimacionesSim::s_pActual) and the
+    // head piece's face gestures.
+    std::unique_ptr<CAnimacionesSim> m_pAnimaciones;
+    CGFX3DAnimacionPieza m_PiezaGestos;
     // 20. camera
     CCamaraPartido m_Camara;
     // 22, 23
