@@ -12,10 +12,12 @@
 #include "simulator/behaviour/equiposim.h"
 #include "simulator/porteria.h"
 #include "simulator/presentation/camarapartido.h"
+#include "simulator/presentation/lineascampo.h"
 #include "simulator/presentation/marcador.h"
 #include "simulator/presentation/sonidopartido.h"
 
 class CControlPartido;
+class CGFX3DDevice;
 class KLBWinHighlights;
 
 // The replay header the highlights screen checks: a recording count.
@@ -220,6 +222,12 @@ public:
     CGFX3DAnimacionPieza m_PiezaGestos;
     // 20. camera
     CCamaraPartido m_Camara;
+    // The pitch markings, loaded with the stadium.
+    CLineasCampo m_LineasCampo;
+    // A straight marking and an arc marking on the device, at the markings' opacity.
+    static void DibujarLinea3D(CGFX3DDevice& d, const C3DPoint& inicio, float largo, float ancho, float angulo);
+    static void DibujarArco3D(CGFX3DDevice& d, const C3DPoint& centro, float radio, float ancho, float desde,
+                              float hasta);
     // 22, 23
     CRepeticionGol* m_pRepeticionGol = nullptr;
     uint8_t m_bRepeticion = 0;

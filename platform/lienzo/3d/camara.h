@@ -2,7 +2,8 @@
 //
 // Each Tick moves every value 1 - e^(-rate x ms / 1000) of the way to its
 // destination, so a glide slows as it arrives and never passes it. The
-// program reads the members directly, as it reads a record.
+// program reads the members directly, as it reads a record. The setters and
+// Tick are virtual so that a test can watch what a caller asks of a camera.
 #pragma once
 #include <cstdint>
 
@@ -20,6 +21,9 @@ public:
     static constexpr float kVelocidadVuelo = 12.0f;  // metres per second along the flight path
 
     CGFX3DCamera();
+    virtual ~CGFX3DCamera() = default;
+    CGFX3DCamera(const CGFX3DCamera&) = default;
+    CGFX3DCamera& operator=(const CGFX3DCamera&) = default;
 
     // The eye at a point at once (its destination too).
     void SetPosition(float x, float y, float z);
@@ -27,18 +31,18 @@ public:
     // The target at once, one metre from the eye along a heading and a pitch
     // (radians; roll is accepted and not used).
     void SetDirection(float rumbo, float cabeceo, float alabeo);
-    void SetEye(const C3DPoint& p);
-    void SetTarget(const C3DPoint& p);
-    void SetZoom(float zoom);
-    void SetEyeTo(const C3DPoint& p);
-    void SetTargetTo(const C3DPoint& p);
-    void SetZoomTo(float zoom);
+    virtual void SetEye(const C3DPoint& p);
+    virtual void SetTarget(const C3DPoint& p);
+    virtual void SetZoom(float zoom);
+    virtual void SetEyeTo(const C3DPoint& p);
+    virtual void SetTargetTo(const C3DPoint& p);
+    virtual void SetZoomTo(float zoom);
     // The glide rate (per second).
-    void SetAngular(float velocidad) { m_fAngular = velocidad; }
+    virtual void SetAngular(float velocidad) { m_fAngular = velocidad; }
     // Advances the glides by `ms` milliseconds (or the stadium flight, while
     // one runs), keeps eye and target inside their limit boxes and refreshes
     // the heading.
-    void Tick(int ms);
+    virtual void Tick(int ms);
 
     // A flight along a stadium's camera path: it starts at the next Tick and
     // ends by clearing m_pVuelo, m_nPuntoVuelo and m_nVuelo.

@@ -102,7 +102,7 @@ public:
     static const char* NombreDispositivo() { return "OpenGL HAL T&L"; }
 
     CGFX3DDevice() = default;
-    ~CGFX3DDevice();
+    virtual ~CGFX3DDevice();
     CGFX3DDevice(const CGFX3DDevice&) = delete;
     CGFX3DDevice& operator=(const CGFX3DDevice&) = delete;
 
@@ -161,7 +161,7 @@ public:
     // A rigid model's current frame with flat normals.
     void DrawModelo(const CGFX3DModelo& modelo, CGFX3DTexture* textura = nullptr);
     // A scene map by texture batches: opaque, then alpha-tested, then blended back to front.
-    void DrawMapa(const Bsp_Map& mapa);
+    virtual void DrawMapa(const Bsp_Map& mapa);
     // Shadows (world-space triangles) darkening each pixel once, however many
     // overlap, from one Clear (or IniciaSombras) to the next.
     void IniciaSombras();
@@ -173,9 +173,10 @@ public:
     // white at an opacity of `nivel` (0..1), blended, depth-tested: a band of
     // `ancho` metres centred on the line from `inicio` along `angulo` (radians
     // from +x) for `longitud` metres, or on the arc of `radio` about `centro`
-    // from angle `desde` to `hasta`.
-    void Draw3DLine(const C3DPoint& inicio, float longitud, float ancho, float angulo, float nivel);
-    void Draw3DArc(const C3DPoint& centro, float radio, float ancho, float desde, float hasta, float nivel);
+    // from angle `desde` to `hasta`. These and DrawMapa are virtual so that a
+    // test can record what a caller draws.
+    virtual void Draw3DLine(const C3DPoint& inicio, float longitud, float ancho, float angulo, float nivel);
+    virtual void Draw3DArc(const C3DPoint& centro, float radio, float ancho, float desde, float hasta, float nivel);
 
     // The texture that the callers' screen rectangles use (CGFX3DTexture::SetTo).
     void PonTexturaActual(CGFX3DTexture* t) { m_pTexturaActual = t; }

@@ -1,0 +1,196 @@
+// CLineasCampo: the pitch markings built from the pitch's size, the line model, and their drawing.
+#include "simulator/presentation/lineascampo.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "platform/lienzo/3d/texturas.h"
+#include "platform/lienzo/gl/dispositivo3d.h"
+#include "platform/lienzo/gl/render3d.h"
+#include "simulator/simulador.h"
+
+namespace {
+
+constexpr float kPiLineas = 3.14159265358979f;
+// The line model is drawn for a pitch of 105 by 70 m.
+constexpr float kEscalaLargoLineas = 0.01904762f;  // 1 / 52.5
+constexpr float kEscalaAnchoLineas = 0.028571429f; // 1 / 35
+constexpr float kAnchoLinea = 0.06f;
+constexpr float kMedioAnchoLinea = 0.03f;
+
+// A coordinate as the markings' table keeps it: through 16.16 fixed point.
+float FijoLineas(float v)
+{
+    return static_cast<float>(static_cast<int32_t>(v * 65536.0f)) / 65536.0f;
+}
+
+CGuiaLinea LineaCampo(float x, float y, float largo, float ancho, float angulo, bool espejo)
+{
+    CGuiaLinea l;
+    l.fX = FijoLineas(x);
+    l.fY = FijoLineas(y);
+    l.fLargo = largo;
+    l.fAncho = ancho;
+    l.fAngulo = angulo;
+    l.bEspejo = espejo ? 1 : 0;
+    return l;
+}
+
+CGuiaArco ArcoCampo(float x, float y, float radio, float desde, float hasta, bool espejo)
+{
+    CGuiaArco a;
+    a.fX = FijoLineas(x);
+    a.fY = FijoLineas(y);
+    a.fRadio = radio;
+    a.fAncho = kAnchoLinea;
+    a.fDesde = desde;
+    a.fHasta = hasta;
+    a.bEspejo = espejo ? 1 : 0;
+    return a;
+}
+
+// The model with every vertex scaled (a map keeps no transformation of its own).
+void EscalarModeloLineas(Bsp_Map& modelo, float sx, float sy, float sz)
+{
+    if (!modelo.Creado() || (sx == 1.0f && sy == 1.0f && sz == 1.0f))
+        return;
+    Bsp_Map escalado;
+    escalado.Nuevo();
+    for (int t = 0; t < modelo.GetNumTexturas(); ++t)
+        escalado.AnyadeTextura(modelo.GetNombreTextura(t));
+    C3DPoint puntos[Bsp_Map::kMaxVerticesPoligono];
+    float uv[2 * Bsp_Map::kMaxVerticesPoligono];
+    for (int i = 0; i < modelo.GetNumPoligonos(); ++i) {
+        const Bsp_Map::SPoligono& p = modelo.GetPoligono(i);
+        const int n = static_cast<int>(p.nNum);
+        for (int k = 0; k < n; ++k) {
+            const Bsp_Map::SVerticeMapa& v = modelo.GetVertice(static_cast<int>(p.nPrimero) + k);
+            puntos[k] = C3DPoint(v.vPos.x * sx, v.vPos.y * sy, v.vPos.z * sz);
+            uv[2 * k] = v.u;
+            uv[2 * k + 1] = v.v;
+        }
+        escalado.AnyadePoligono(puntos, uv, n, p.nTextura, p.nFlags);
+    }
+    modelo = escalado;
+}
+
+}  // namespace
+
+// ---- drawing ----
+
+void CSimulador::DibujarLinea3D(CGFX3DDevice& d, const C3DPoint& inicio, float largo, float ancho, float angulo)
+{
+    d.Draw3DLine(inicio, largo, ancho, angulo, CGuias3D::kNivelMarcas);
+}
+
+void CSimulador::DibujarArco3D(CGFX3DDevice& d, const C3DPoint& centro, float radio, float ancho, float desde,
+                               float hasta)
+{
+    d.Draw3DArc(centro, radio, ancho, desde, hasta, CGuias3D::kNivelMarcas);
+}
+
+CGuiaLinea CGuias3D::Espejo(const CGuiaLinea& l)
+{
+    CGuiaLinea e = l;
+    e.fX = -l.fX;
+    e.fY = -l.fY;
+    e.fAngulo = ANGLE::Normalizar(l.fAngulo + kPiLineas);
+    return e;
+}
+
+CGuiaArco CGuias3D::Espejo(const CGuiaArco& a)
+{
+    // The start turns by pi and the span stays, so that the arc never runs backwards when the
+    // end angle wraps past pi.
+    CGuiaArco e = a;
+    e.fX = -a.fX;
+    e.fY = -a.fY;
+    e.fDesde = ANGLE::Normalizar(a.fDesde + kPiLineas);
+    e.fHasta = e.fDesde + (a.fHasta - a.fDesde);
+    return e;
+}
+
+void CGuias3D::Dibujar(CGFX3DContexto& ctx, bool marcas) const
+{
+    CGFX3DDevice* d = ctx.pDispositivo;
+    if (!d)
+        return;
+    if (marcas) {
+        for (const CGuiaLinea& l : m_aLineas) {
+            CSimulador::DibujarLinea3D(*d, C3DPoint(l.fX, l.fY, l.fZ), l.fLargo, l.fAncho, l.fAngulo);
+            if (l.bEspejo) {
+                const CGuiaLinea e = Espejo(l);
+                CSimulador::DibujarLinea3D(*d, C3DPoint(e.fX, e.fY, e.fZ), e.fLargo, e.fAncho, e.fAngulo);
+            }
+        }
+        for (const CGuiaArco& a : m_aArcos) {
+            CSimulador::DibujarArco3D(*d, C3DPoint(a.fX, a.fY, a.fZ), a.fRadio, a.fAncho, a.fDesde, a.fHasta);
+            if (a.bEspejo) {
+                const CGuiaArco e = Espejo(a);
+                CSimulador::DibujarArco3D(*d, C3DPoint(e.fX, e.fY, e.fZ), e.fRadio, e.fAncho, e.fDesde, e.fHasta);
+            }
+        }
+    }
+    if (m_Modelo.Creado())
+        d->DrawMapa(m_Modelo);
+}
+
+// ---- loading ----
+
+CLineasCampo::~CLineasCampo()
+{
+    Liberar();
+}
+
+bool CLineasCampo::Cargar(float mitadLargo, float mitadAncho, bool hardware, bool noche)
+{
+    Liberar();
+    bool leido;
+    if (hardware) {
+        m_pTextura = gfxTextureList.GetTexture("linea.bmp", "simuldat\\cespedes\\linea.bmp");
+        if (m_pTextura)
+            m_pTextura->ConvertToAlpha(0);
+        leido = m_Modelo.Create("simuldat\\cespedes\\lineas.bsp");
+    } else {
+        leido = m_Modelo.Create(noche ? "simuldat\\estadios\\BspSoftWare\\noche\\lineas.bsp"
+                                      : "simuldat\\estadios\\BspSoftWare\\dia\\lineas.bsp");
+    }
+    EscalarModeloLineas(m_Modelo, mitadLargo * kEscalaLargoLineas, mitadAncho * kEscalaAnchoLineas, 1.0f);
+    if (leido && m_pTextura)
+        m_Modelo.CambiarTextura("linea.bmp", m_pTextura);
+    Construir(mitadLargo, mitadAncho);
+    return leido;
+}
+
+void CLineasCampo::Construir(float mitadLargo, float mitadAncho)
+{
+    const float L = mitadLargo, W = mitadAncho, medioPi = kPiLineas / 2.0f;
+    const float ancho = kAnchoLinea, m = kMedioAnchoLinea;
+    CGuiaLinea* l = m_aLineas;
+    l[0] = LineaCampo(0.0f, -W - m, 2.0f * W + ancho, ancho, medioPi, false);       // halfway line
+    l[1] = LineaCampo(-L, -W - m, 2.0f * W + ancho, ancho, medioPi, true);          // goal line
+    l[2] = LineaCampo(-L - m, -W, 2.0f * L + ancho, ancho, 0.0f, true);             // touchline
+    l[3] = LineaCampo(-L, 20.0f, 16.5f, ancho, 0.0f, true);                         // penalty area sides
+    l[4] = LineaCampo(-L, -20.0f, 16.5f, ancho, 0.0f, true);
+    l[5] = LineaCampo(-L + 16.5f, -20.0f - m, 40.06f, ancho, medioPi, true);        // penalty area front
+    l[6] = LineaCampo(-L, 9.0f, 5.53f, ancho, 0.0f, true);                          // goal area sides
+    l[7] = LineaCampo(-L, -9.0f, 5.53f, ancho, 0.0f, true);
+    l[8] = LineaCampo(-L + 5.6f, -9.0f - m, 18.06f, ancho, medioPi, true);          // goal area front
+    l[9] = LineaCampo(-0.12f, 0.0f, 0.24f, 0.12f, 0.0f, false);                      // centre spot
+    l[10] = LineaCampo(-L + 11.0f - 0.12f, 0.0f, 0.24f, 0.12f, 0.0f, true);         // penalty spot
+    l[11] = LineaCampo(-L, -W + 9.25f, 1.03f, ancho, kPiLineas, true);              // corner distance marks
+    l[12] = LineaCampo(-L, W - 9.25f, 1.03f, ancho, kPiLineas, true);
+    m_aArcos[0] = ArcoCampo(0.0f, 0.0f, 9.1f, 0.0f, 2.0f * kPiLineas, false);       // centre circle
+    m_aArcos[1] = ArcoCampo(-L + 11.0f, 0.0f, 9.1f, -0.92502f, 0.92502f, true);     // penalty arc
+    m_aArcos[2] = ArcoCampo(-L, -W, 1.0f, 0.0f, medioPi, true);                     // corner arcs
+    m_aArcos[3] = ArcoCampo(-L, W, 1.0f, -medioPi, 0.0f, true);
+}
+
+void CLineasCampo::Liberar()
+{
+    if (m_pTextura) {
+        gfxTextureList.Release(m_pTextura);
+        m_pTextura = nullptr;
+    }
+    m_Modelo.Destroy();
+}
