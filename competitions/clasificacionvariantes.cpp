@@ -4,8 +4,10 @@
 
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "competitions/entorno.h"
+#include "core/partido.h"
 #include "platform/lienzo/lista.h"
 
 // ---- Shared comparisons of the Spanish, English and Italian tables ----
@@ -85,23 +87,107 @@ bool CClasificacionEsp::MejorEnEmpate(uint32_t a, uint32_t b, const uint16_t* li
     return ka != kb ? ka > kb : CompararNombres(a, b) < 0;
 }
 
+namespace {
+// What the tie-break of a run reads of the matches among its teams, gathered in one pass over the
+// matches instead of one pass per comparison: how many times each pair met (played or not), the
+// goals each scored against each, and each team's points against the run.
+class CTablaTramo {
+public:
+    CTablaTramo(const uint16_t* tramo, int n, CPartido* const* partidos, int nPartidos, const int16_t (&puntos)[3])
+        : m_n(n), m_anEquipos(tramo, tramo + n),
+          m_anPartidos(static_cast<std::size_t>(n) * n), m_anGoles(static_cast<std::size_t>(n) * n),
+          m_anPuntos(static_cast<std::size_t>(n))
+    {
+        for (int i = 0; i < nPartidos; ++i) {
+            const CPartido* p = partidos[i];
+            if (!p)
+                continue;
+            const int l = Indice(p->m_nLocal), v = Indice(p->m_nVisitante);
+            if (l < 0 || v < 0)
+                continue;
+            ++m_anPartidos[Celda(l, v)];
+            if (!p->m_bJugado)
+                continue;
+            m_anGoles[Celda(l, v)] += p->m_nGolesLocal;
+            m_anPuntos[l] += PuntosPorMarcador(puntos, p->m_nGolesLocal, p->m_nGolesVisitante);
+            if (l == v)
+                continue;  // a match against itself counts once, from the home side
+            m_anGoles[Celda(v, l)] += p->m_nGolesVisitante;
+            m_anPuntos[v] += PuntosPorMarcador(puntos, p->m_nGolesVisitante, p->m_nGolesLocal);
+        }
+    }
+
+    // Matches between a and b, either way round.
+    int PartidosEntre(uint32_t a, uint32_t b) const
+    {
+        const int i = Indice(a), k = Indice(b);
+        return m_anPartidos[Celda(i, k)] + (i == k ? 0 : m_anPartidos[Celda(k, i)]);
+    }
+    // a's goal difference in its matches against b.
+    int DiferenciaDirecta(uint32_t a, uint32_t b) const
+    {
+        const int i = Indice(a), k = Indice(b);
+        return m_anGoles[Celda(i, k)] - m_anGoles[Celda(k, i)];
+    }
+    int PuntosContraTramo(uint32_t equipo) const { return m_anPuntos[static_cast<std::size_t>(Indice(equipo))]; }
+
+private:
+    static int PuntosPorMarcador(const int16_t (&puntos)[3], int propios, int ajenos)
+    {
+        return propios > ajenos ? puntos[0] : propios == ajenos ? puntos[1] : puntos[2];
+    }
+    // The team's place in the run as it was given (the run is reordered while the table is read).
+    int Indice(uint32_t equipo) const
+    {
+        for (int i = 0; i < m_n; ++i)
+            if (m_anEquipos[static_cast<std::size_t>(i)] == equipo)
+                return i;
+        return -1;
+    }
+    std::size_t Celda(int i, int k) const { return static_cast<std::size_t>(i) * m_n + k; }
+
+    int m_n;
+    std::vector<uint32_t> m_anEquipos;
+    std::vector<int> m_anPartidos, m_anGoles, m_anPuntos;
+};
+}  // namespace
+
 void CClasificacionEsp::OrdenarTramo(uint16_t* tramo, int n)
 {
     if (n < 2)
         return;
+    const CTablaTramo tabla(tramo, n, EsValida() ? m_apPartidos : nullptr, EsValida() ? m_nPartidos : 0, m_anPuntos);
+    // The same comparisons as MejorEnEmpate and CompararDirecto, read from the run's table.
+    auto mejorEnEmpate = [&](uint32_t a, uint32_t b) {
+        auto clave = [&](uint32_t t, uint32_t rival) {
+            return std::tuple(tabla.PuntosContraTramo(t), tabla.DiferenciaDirecta(t, rival), DiferenciaGoles(t),
+                              -Entorno::RankingDeEquipo(t));
+        };
+        const auto ka = clave(a, b), kb = clave(b, a);
+        return ka != kb ? ka > kb : CompararNombres(a, b) < 0;
+    };
+    auto directo = [&](uint32_t a, uint32_t b) {
+        const int pa = Puntos(a), pb = Puntos(b);
+        if (pa != pb)
+            return pa > pb;
+        const int da = tabla.DiferenciaDirecta(a, b), db = tabla.DiferenciaDirecta(b, a);
+        if (da != db)
+            return da > db;
+        return CompararGeneral(a, b, -1, -1);
+    };
     // Whether every pair of the run met at least twice (both directions, played or not).
     bool todosDosVeces = n >= 3;
     for (int i = 0; i < n && todosDosVeces; ++i)
         for (int k = i + 1; k < n && todosDosVeces; ++k)
-            todosDosVeces = NumPartidosEntre(tramo[i], tramo[k]) >= 2;
+            todosDosVeces = tabla.PartidosEntre(tramo[i], tramo[k]) >= 2;
     // Bubble passes walking from the run's end towards its start.
     for (int pasada = 0; pasada < n; ++pasada)
         for (int i = n - 1; i >= 1; --i) {
             bool antes;
             if (todosDosVeces)
-                antes = MejorEnEmpate(tramo[i], tramo[i - 1], tramo, n);
-            else if (NumPartidosEntre(tramo[i], tramo[i - 1]) > 1)
-                antes = CompararDirecto(tramo[i], tramo[i - 1]);
+                antes = mejorEnEmpate(tramo[i], tramo[i - 1]);
+            else if (tabla.PartidosEntre(tramo[i], tramo[i - 1]) > 1)
+                antes = directo(tramo[i], tramo[i - 1]);
             else
                 antes = CompararGeneral(tramo[i], tramo[i - 1], -1, -1);
             if (antes)

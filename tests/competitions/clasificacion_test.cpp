@@ -124,6 +124,10 @@ TEST_F(Clasificacion, EspanolaDosEquiposEmpatados)
     // Met once: the general comparison decides (goal difference), whoever won their match.
     Tabla una({1, 2, 3}, {{1, 2, 1, 0}, {2, 3, 4, 0}, {1, 3, 0, 0}, {2, 3, 0, 0}});
     EXPECT_EQ(una.Orden<CClasificacionEsp>(&CClasificacionEsp::Ordenar), (std::vector<uint16_t>{2, 1, 3}));
+    // The return match is fixed but not played: they count as having met twice, so 1's 1-0 decides
+    // against 2's better goal difference (+4 to 0), and the unplayed match gives nobody points.
+    Tabla pendiente({1, 2, 3, 4}, {{1, 2, 1, 0}, {2, 1, 0, 0, false}, {1, 3, 0, 0}, {2, 3, 0, 0}, {4, 1, 1, 0}, {2, 4, 5, 0}});
+    EXPECT_EQ(pendiente.Orden<CClasificacionEsp>(&CClasificacionEsp::Ordenar), (std::vector<uint16_t>{1, 2, 4, 3}));
 }
 
 TEST_F(Clasificacion, EspanolaTresEquiposQueSeEnfrentaronDosVeces)
