@@ -1,0 +1,275 @@
+// The stadium scenery: the modular stadium's pieces, the crowd textures and their rows, and the
+// hoarding cells.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../comun/carpeta_temporal.h"
+#include "platform/lienzo/3d/texturas.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "simulator/estadiosim.h"
+
+namespace {
+
+// A scene map of one triangle using the given texture names.
+void MapaEstTest(const std::string& ruta, const std::vector<std::string>& texturas)
+{
+    Bsp_Map m;
+    m.Nuevo();
+    int t = -1;
+    for (const std::string& n : texturas)
+        t = m.AnyadeTextura(n.c_str());
+    const C3DPoint p[3] = {C3DPoint(0, 0, 0), C3DPoint(1, 0, 0), C3DPoint(0, 1, 0)};
+    ASSERT_TRUE(m.AnyadePoligono(p, nullptr, 3, t, 0));
+    ASSERT_TRUE(m.GuardaFichero(ruta.c_str()));
+}
+
+// An 8-bit grey picture saved as GIF: one grey level over the whole of it.
+void GifGrisEstTest(const std::string& ruta, int ancho, int alto, int gris)
+{
+    CGFXSurface s;
+    ASSERT_TRUE(s.Create(ancho, alto, 8));
+    for (int y = 0; y < alto; ++y)
+        for (int x = 0; x < ancho; ++x)
+            s.SetPixel(x, y, CColor(gris, gris, gris));
+    ASSERT_TRUE(s.SaveGIF(ruta.c_str()));
+}
+
+class EstadioSim : public CarpetaJuegoTemporal {
+protected:
+    void SetUp() override
+    {
+        CarpetaJuegoTemporal::SetUp();
+        CrearCarpeta("gen");
+        CrearCarpeta("pub");
+    }
+    void TearDown() override
+    {
+        gfxTextureList.Vacia();
+        CarpetaJuegoTemporal::TearDown();
+    }
+};
+
+TEST_F(EstadioSim, PiezasDelEstadioModular)
+{
+    const std::string piezas[] = {"esquinaSO", "esquinaSE", "esquinaNO", "esquinaNE", "fondoS", "fondoN",
+                                  "largaE", "largaO"};
+    for (const char* noche : {"", "noche"}) {
+        MapaEstTest(std::string("gen\\exterior") + noche + ".bsp", {"x.gif"});
+        for (const std::string& p : piezas)
+            for (int i = 1; i <= 3; ++i)
+                MapaEstTest("gen\\" + p + "0" + std::to_string(i) + noche + ".bsp", {"x.gif"});
+        for (const char* g : {"gruaS", "gruaN", "gruaE", "gruaO"})
+            MapaEstTest(std::string("gen\\") + g + noche + ".bsp", {"x.gif"});
+    }
+    struct Caso {
+        int piezas[5];  // corners, north, south, east, west
+        bool noche;
+        std::vector<std::string> ficheros;
+    };
+    const Caso casos[] = {
+        // An end count of 5 at night: two numbered files and the crane; 0 loads nothing, 1 only the
+        // crane, 7 three numbered files and no crane.
+        {{2, 0, 5, 1, 7},
+         true,
+         {"esquinaSO01noche", "esquinaSE01noche", "esquinaNO01noche", "esquinaNE01noche", "fondoS01noche",
+          "fondoS02noche", "gruaSnoche", "gruaEnoche", "largaO01noche", "largaO02noche", "largaO03noche"}},
+        {{0, 3, 0, 0, 0}, false, {"fondoN01", "gruaN"}},
+        {{4, 0, 0, 0, 0}, false, {"esquinaSO01", "esquinaSO02", "esquinaSE01", "esquinaSE02", "esquinaNO01",
+                                  "esquinaNO02", "esquinaNE01", "esquinaNE02"}},
+    };
+    for (const Caso& k : casos) {
+        SBloqueModularSim b;
+        for (int i = 0; i < 5; ++i)
+            b.anPiezas[i] = k.piezas[i];
+        CEstadioSim e;
+        EXPECT_TRUE(e.CargarModular("gen", "pub", &b, 1, k.noche, 1));
+        EXPECT_TRUE(e.Creado());
+        std::vector<std::string> esperados;
+        for (const std::string& f : k.ficheros)
+            esperados.push_back("gen\\" + f + ".bsp");
+        EXPECT_EQ(e.FicherosPiezas(), esperados);
+        EXPECT_EQ(e.NumPiezas(), static_cast<int>(esperados.size()));
+    }
+}
+
+TEST_F(EstadioSim, UnaEsquinaQueFallaHundeElEstadioModularPeroUnaGruaNo)
+{
+    MapaEstTest("gen\\exterior.bsp", {"x.gif"});
+    for (const char* p : {"esquinaSO01", "esquinaSE01", "esquinaNO01", "fondoS01"})
+        MapaEstTest(std::string("gen\\") + p + ".bsp", {"x.gif"});
+    SBloqueModularSim b;
+    b.anPiezas[SBloqueModularSim::kEsquinas] = 2;
+    b.anPiezas[SBloqueModularSim::kSur] = 3;
+    CEstadioSim e;
+    EXPECT_FALSE(e.CargarModular("gen", "pub", &b, 1, 0, 1));
+    EXPECT_FALSE(e.Creado());
+    ASSERT_EQ(e.NumPiezas(), 4);  // the missing corner was the last file tried
+    EXPECT_EQ(e.FicherosPiezas().back(), "gen\\esquinaNE01.bsp");
+
+    // Without the corners, the south end's missing crane does not matter.
+    b.anPiezas[SBloqueModularSim::kEsquinas] = 0;
+    CEstadioSim e2;
+    EXPECT_TRUE(e2.CargarModular("gen", "pub", &b, 1, 0, 1));
+    EXPECT_EQ(e2.FicherosPiezas(), (std::vector<std::string>{"gen\\fondoS01.bsp", "gen\\gruaS.bsp"}));
+    // Without the outer model nothing is built.
+    CEstadioSim e3;
+    EXPECT_FALSE(e3.CargarModular("gen", "pub", &b, 1, 1, 1));
+    EXPECT_EQ(e3.NumPiezas(), 0);
+}
+
+TEST_F(EstadioSim, LetrasDelPublicoModularYNombresRegistradosUnaVez)
+{
+    MapaEstTest("gen\\exterior.bsp", {"a201.gif", "b202.gif", "d103.gif", "q101.gif"});
+    MapaEstTest("gen\\fondoS01.bsp", {"A201.GIF", "c201.gif"});
+    SBloqueModularSim b;
+    b.anPiezas[SBloqueModularSim::kSur] = 2;
+    b.aNiveles[0][SBloqueModularSim::kSur] = 4;    // "a20n" follows the south end: level 4 gives "c"
+    b.aNiveles[1][SBloqueModularSim::kEste] = 9;   // "b20n" the east side: 9 is past "d", so "a"
+    b.aNiveles[2][SBloqueModularSim::kEsquinas] = 6;  // "x10n" the corners: 6 gives "d"
+    b.aNiveles[0][SBloqueModularSim::kNorte] = 2;  // "c20n" the north end: 2 gives "b"
+    CEstadioSim e;
+    ASSERT_TRUE(e.CargarModular("gen", "pub", &b, 1, 0, 0));
+    const CPublicoSim& p = e.m_Publico;
+    ASSERT_EQ(p.NumEntradas(), 4);
+    struct Esperado {
+        const char* nombre;
+        char letra;
+    };
+    const Esperado esperados[] = {{"a201.gif", 'c'}, {"b202.gif", 'a'}, {"d103.gif", 'd'}, {"c201.gif", 'b'}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_STREQ(p.Entrada(i).szNombre, esperados[i].nombre) << i;
+        EXPECT_EQ(p.Entrada(i).cLetra, esperados[i].letra) << i;
+    }
+    EXPECT_EQ(p.Entrada(0).pModelo, static_cast<const Bsp_Map*>(&e));  // the first model keeps it
+    EXPECT_EQ(p.Entrada(3).pModelo, static_cast<const Bsp_Map*>(&e.Pieza(0)));
+    // Without the crowd nothing is registered.
+    CEstadioSim sin;
+    ASSERT_TRUE(sin.CargarModular("gen", "pub", &b, 1, 0, 1));
+    EXPECT_EQ(sin.m_Publico.NumEntradas(), 0);
+}
+
+TEST_F(EstadioSim, FilasDelPublicoCada250ms)
+{
+    MapaEstTest("propio.bsp", {"a101.gif", "b203.gif", "cesped.gif"});
+    // Frames of crowd set 2: a grey level per letter and row.
+    for (char c : {'A', 'B'})
+        for (int i = 1; i <= 5; ++i)
+            GifGrisEstTest(std::string("pub\\") + c + "20" + std::to_string(i) + ".gif", 4, 4,
+                           (c == 'A' ? 0 : 100) + 10 * i);
+    CGFXSurface fija;
+    ASSERT_TRUE(fija.Create(4, 4, 32));
+    gfxTextureList.Anyade("A101.GIF", fija);
+    gfxTextureList.Anyade("B203.GIF", fija);
+
+    CEstadioSim e;
+    e.CargarEstadio("propio.bsp", "pub", 2, 0);
+    ASSERT_TRUE(e.Creado());
+    CPublicoSim& p = e.m_Publico;
+    ASSERT_EQ(p.NumEntradas(), 2);
+    EXPECT_STREQ(p.Entrada(0).szNombre, "A101.GIF");
+    EXPECT_STREQ(p.Entrada(1).szNombre, "B203.GIF");
+    // The grey level the model shows now for an entry.
+    auto gris = [&](int entrada) {
+        const CGFX3DTexture* t = e.GetTextura(e.IndiceTextura(p.Entrada(entrada).szNombre));
+        return t ? static_cast<int>(t->GetPixel(0, 0) & 0xFF) : -1;
+    };
+    EXPECT_EQ(p.m_nFila, 0);
+    EXPECT_EQ(gris(0), 10);
+    EXPECT_EQ(gris(1), 110);
+
+    p.Animar(20000);
+    struct Paso {
+        int ms;
+        int fila;
+    };
+    const Paso pasos[] = {{100, 1}, {150, 2}, {249, 2}, {1, 3}, {250, 4}, {250, 1}, {500, 3}};
+    for (const Paso& s : pasos) {
+        p.Paso(s.ms);
+        EXPECT_EQ(p.m_nFila, s.fila) << p.m_nTranscurrido;
+        EXPECT_EQ(gris(0), 10 * (s.fila + 1)) << p.m_nTranscurrido;
+        EXPECT_EQ(gris(1), 100 + 10 * (s.fila + 1)) << p.m_nTranscurrido;
+    }
+    // The limit passed: back to row 0.
+    p.Animar(1000);
+    p.Paso(1000);
+    EXPECT_EQ(p.m_nFila, 1);
+    p.Paso(1);
+    EXPECT_EQ(p.m_nFila, 0);
+    EXPECT_EQ(p.m_bAnimando, 0);
+    // A stopped crowd stays on row 0; crowd set 0 never celebrates.
+    p.Animar(20000);
+    p.Parar();
+    p.Paso(300);
+    EXPECT_EQ(p.m_nFila, 0);
+    p.m_nConjunto = 0;
+    p.Animar(20000);
+    p.Paso(300);
+    EXPECT_EQ(p.m_nFila, 0);
+    EXPECT_EQ(gris(0), 10);
+}
+
+TEST_F(EstadioSim, CeldasDeLasVallas)
+{
+    // 32 boards of 128 x 31 in two columns, board k in grey 7 + 8 k.
+    CGFXSurface s;
+    ASSERT_TRUE(s.Create(256, 496, 8));
+    for (int k = 0; k < 32; ++k)
+        for (int y = 0; y < 31; ++y)
+            for (int x = 0; x < 128; ++x)
+                s.SetPixel((k % 2) * 128 + x, (k / 2) * 31 + y, CColor(7 + 8 * k, 7 + 8 * k, 7 + 8 * k));
+    CrearCarpeta("vallas");
+    ASSERT_TRUE(s.SaveGIF("vallas\\vallas.gif"));
+    uint8_t bytes[32];
+    for (int k = 0; k < 32; ++k)
+        bytes[k] = static_cast<uint8_t>(31 - k);
+    bytes[3] = 200;  // no such board: its cell stays black
+
+    // Nothing to compose while the list holds neither texture.
+    EXPECT_FALSE(ComponerVallas("vallas", bytes));
+
+    CGFXSurface pequena;
+    ASSERT_TRUE(pequena.Create(8, 8, 32));
+    gfxTextureList.Anyade("vallas01.gif", pequena);
+    gfxTextureList.Anyade("VALLAS02.GIF", pequena);
+    ASSERT_TRUE(ComponerVallas("vallas", bytes));
+    const CGFX3DTexture* t1 = gfxTextureList.Busca("vallas01.gif");
+    const CGFX3DTexture* t2 = gfxTextureList.Busca("vallas02.gif");
+    ASSERT_EQ(t1->Width(), 256);
+    ASSERT_EQ(t1->Height(), 256);
+    struct Celda {
+        const CGFX3DTexture* t;
+        int x, y;
+        int tablero;  // -1: black
+    };
+    const Celda celdas[] = {
+        {t1, 0, 0, 31},          // cell 0 takes byte 0
+        {t1, 128 + 5, 62, 26},   // cell 5 (right column, third row) takes byte 5
+        {t1, 127, 30, 31},       // the last pixel of cell 0
+        {t1, 128, 31, -1},       // cell 3: board 200
+        {t1, 128, 7 * 31 + 30, 16},  // cell 15
+        {t2, 0, 0, 15},          // the second texture starts at byte 16
+        {t2, 200, 100, 8},       // cell 7 takes byte 23
+        {t1, 10, 250, -1},       // below the 16 cells
+    };
+    for (const Celda& c : celdas) {
+        const uint32_t gris = c.tablero < 0 ? 0u : static_cast<uint32_t>(7 + 8 * c.tablero);
+        EXPECT_EQ(c.t->GetPixel(c.x, c.y), 0xFF000000u | gris << 16 | gris << 8 | gris) << c.x << "," << c.y;
+    }
+}
+
+TEST(EstadioSimPuntos, PuntoDeReferenciaONada)
+{
+    Bsp_Map m;
+    m.Nuevo();
+    m.AnyadePtRef(1, 2, C3DPoint(3, 4, 5));
+    C3DPoint p(9, 9, 9);
+    PuntoReferenciaBsp(m, p, 1, 2);
+    EXPECT_FLOAT_EQ(p.y, 4.0f);
+    PuntoReferenciaBsp(m, p, 1, 3);
+    EXPECT_FLOAT_EQ(p.x, 0.0f);
+    EXPECT_FLOAT_EQ(p.z, 0.0f);
+}
+
+}  // namespace
