@@ -324,6 +324,12 @@ void CEsqueleto::SetHueso(int hueso, const C3DPoint& p)
         m_aPosAbs[static_cast<std::size_t>(hueso)] = p;
 }
 
+void CEsqueleto::SetQuatAbs(int hueso, const Quat& q)
+{
+    if (hueso >= 0 && hueso < GetNumHuesos())
+        m_aRotAbs[static_cast<std::size_t>(hueso)] = q;
+}
+
 void CEsqueleto::CalcVectores()
 {
     const int n = GetNumHuesos();

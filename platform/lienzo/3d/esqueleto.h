@@ -258,6 +258,8 @@ public:
     // Bones placed by point (a trail, a rope): the absolute positions are set
     // directly, and CalcVectores gives each bone's vector to the next one.
     void SetHueso(int hueso, const C3DPoint& p);
+    // The absolute rotation of a bone placed by point (what a skinned mesh turns its vertices by).
+    void SetQuatAbs(int hueso, const Quat& q);
     void CalcVectores();
     const C3DPoint& GetVector(int hueso) const { return m_aVector[static_cast<std::size_t>(hueso)]; }
 

@@ -1,0 +1,105 @@
+// The shot trail laid on a ball path: its bones on the points and the ribbon turned along the path.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "../comun/carpeta_temporal.h"
+#include "platform/lienzo/3d/texturas.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "simulator/estelatiro.h"
+
+namespace {
+
+class EstelaTiro : public CarpetaJuegoTemporal {
+protected:
+    void SetUp() override
+    {
+        CarpetaJuegoTemporal::SetUp();
+        CrearCarpeta("simuldat/texturas/otros");
+        // Three bones 50 cm apart along -y, and a ribbon 40 cm wide skinned on them.
+        SHuesoDef h[3];
+        for (int i = 0; i < 3; ++i) {
+            h[i].nPadre = i - 1;
+            h[i].vOffset = i ? C3DPoint(0, -50, 0) : C3DPoint();
+            std::snprintf(h[i].szNombre, sizeof h[i].szNombre, "t%d", i);
+        }
+        CEsqueleto esq;
+        ASSERT_TRUE(esq.CreateDesdeHuesos(h, 3, 30, 0, 6));
+        ASSERT_TRUE(esq.GuardaFichero("simuldat\\rabo.fsq"));
+        std::vector<SVerticePiel> v;
+        for (int i = 0; i < 3; ++i)
+            for (int lado = 0; lado < 2; ++lado) {
+                SVerticePiel p;
+                p.vPos = C3DPoint(lado ? 20.0f : -20.0f, -50.0f * i, 0.0f);
+                p.vNormal = C3DPoint(0, 0, 1);
+                p.nHueso[0] = p.nHueso[1] = static_cast<uint8_t>(i);
+                v.push_back(p);
+            }
+        const uint32_t t[] = {0, 2, 1, 1, 2, 3, 2, 4, 3, 3, 4, 5};
+        SSubmodelo s;
+        std::snprintf(s.szNombre, sizeof s.szNombre, "TEXFLECHA");
+        s.nNum = 4;
+        CGFX3DMallaElastica m;
+        ASSERT_TRUE(m.CreateDesdeDatos(v.data(), 6, t, 4, &s, 1, C3DPoint()));
+        ASSERT_TRUE(m.GuardaFichero("simuldat\\flecha.mpp"));
+        CGFXSurface img;
+        ASSERT_TRUE(img.Create(4, 4, 8));
+        ASSERT_TRUE(img.SaveGIF("simuldat\\texturas\\otros\\flechatiro.gif"));
+    }
+    void TearDown() override
+    {
+        gfxTextureList.Vacia();
+        CarpetaJuegoTemporal::TearDown();
+    }
+};
+
+void CercaEstela(const C3DPoint& a, const C3DPoint& b, const char* que)
+{
+    EXPECT_NEAR(a.x, b.x, 1e-3f) << que;
+    EXPECT_NEAR(a.y, b.y, 1e-3f) << que;
+    EXPECT_NEAR(a.z, b.z, 1e-3f) << que;
+}
+
+TEST_F(EstelaTiro, SeTiendeSobreLaTrayectoria)
+{
+    CEstelaTiro e;
+    ASSERT_TRUE(e.Crear("simuldat\\flecha.mpp", "simuldat\\rabo.fsq", "simuldat\\texturas\\otros\\flechatiro.gif"));
+    ASSERT_TRUE(e.Malla().Creada());
+    EXPECT_FLOAT_EQ(e.Malla().Escala().x, 0.01f);
+    EXPECT_NE(e.Malla().TexturaSubmodelo(0), nullptr);
+
+    // Along +x, then rising at 45 degrees.
+    e.Mostrar({C3DPoint(0, 0, 0), C3DPoint(1, 0, 0), C3DPoint(2, 0, 1)});
+    CercaEstela(e.m_vPrimerTramo, C3DPoint(1, 0, 0), "first segment");
+    CercaEstela(e.GetHueso(1), C3DPoint(100, 0, 0), "bone 1 in cm");
+    CercaEstela(e.GetHueso(2), C3DPoint(200, 0, 100), "bone 2");
+    // Each bone turns the rest direction (-y) along its segment, its side (x) level with the ground.
+    const float r = std::sqrt(0.5f);
+    CercaEstela(e.GetQuatAbs(0).Rota(C3DPoint(0, -1, 0)), C3DPoint(1, 0, 0), "bone 0 along");
+    CercaEstela(e.GetQuatAbs(0).Rota(C3DPoint(1, 0, 0)), C3DPoint(0, 1, 0), "bone 0 side");
+    CercaEstela(e.GetQuatAbs(1).Rota(C3DPoint(0, -1, 0)), C3DPoint(r, 0, r), "bone 1 along");
+    CercaEstela(e.GetQuatAbs(1).Rota(C3DPoint(0, 0, 1)), C3DPoint(-r, 0, r), "bone 1 up");
+    // The ribbon's right edge at bone 1 (rest (20, -50, 0)) lies 20 cm to the path's side.
+    const std::vector<SVertice3D>& v = e.Malla().GetVertices();
+    ASSERT_EQ(v.size(), 6u);
+    CercaEstela(C3DPoint(v[3].x, v[3].y, v[3].z), C3DPoint(100, 20, 0), "ribbon edge");
+    EXPECT_EQ(e.GetFrameCnt(), 1);
+
+    // A path straight down still gives a whole turn.
+    e.Mostrar({C3DPoint(0, 0, 2), C3DPoint(0, 0, 1)});
+    EXPECT_NEAR(e.GetQuatAbs(0).Rota(C3DPoint(0, -1, 0)).z, -1.0f, 1e-3f);
+    EXPECT_EQ(e.GetFrameCnt(), 2);
+}
+
+TEST_F(EstelaTiro, SinFicherosNoHayEstela)
+{
+    CEstelaTiro e;
+    EXPECT_FALSE(e.Crear("simuldat\\no.mpp", "simuldat\\no.fsq", "simuldat\\no.gif"));
+    e.Mostrar({C3DPoint(0, 0, 0), C3DPoint(1, 0, 0)});
+    EXPECT_EQ(e.GetFrameCnt(), 0);
+    EXPECT_FALSE(e.Malla().Creada());
+}
+
+}  // namespace
