@@ -102,7 +102,12 @@ bool CSimulador::Cargar()
         for (int k = 0; k < 11; ++k)
             m_anAlineacion[i][k] = c.m_aEquipos[i].m_aJugadores[k].m_nId;
     }
-    m_Camara.Reiniciar(m_fMitadLargo, m_fMitadAncho);
+    // The plain pitch's camera frame and tunnel point, until a stadium gives its own.
+    m_vMarcoCamaras[0] = 25.0f;
+    m_vMarcoCamaras[1] = m_fMitadLargo + 35.0f;
+    m_vMarcoCamaras[2] = m_fMitadAncho + 35.0f;
+    m_vPuntoSalida = C3DPoint(0.0f, m_fMitadAncho, 0.0f);
+    m_Camara.Preparar();
     m_nEstado = kSecInicio;
     m_nPeriodo = 0;
     m_nLadoSaque = m_nLadoPrimerSaque = 0;
@@ -416,6 +421,7 @@ void CSimulador::PasoCamara(int ticks)
         return;
     m_Camara.LeerControles();
     m_Camara.Actualizar((m_bAvanceRapido ? 33 : m_nMsFrame) / std::max(1, ticks));
+    m_Camara.Rumbo(m_fRumboCamara);
 }
 
 uint8_t CSimulador::JugarFondo()

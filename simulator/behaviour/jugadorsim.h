@@ -68,6 +68,8 @@ public:
 
     CSimulador* Simulador() const;
     bool EsPortero() const { return m_nIndice == 0; }
+    // Whether he stands on the pitch as a body others (and the action camera) must reckon with.
+    bool EsObstaculoActivo() const { return m_bEnCampo && !m_bFueraPartido; }
     // The centre of the goal line his team attacks / defends this period.
     C3DPoint PorteriaRival() const;
     C3DPoint PropiaPorteria() const;

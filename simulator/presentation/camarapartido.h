@@ -1,35 +1,114 @@
-// CCamaraPartido: the match camera, one view that follows the ball; and two small helpers the
-// presentation shares.
+// CCamaraPartido: the camera of the 3D match: the user's fifteen camera types (fixed, pitch-side,
+// free, action, third person, overhead), the replay views, the camera keys; and the angle and
+// random helpers the behaviour code shares.
 #pragma once
 #include <cstdint>
 
+#include "platform/lienzo/3d/camara.h"
 #include "platform/lienzo/3d/geometria.h"
 
 class CSimulador;
+class CJugadorSim;
+class COpcionesPartido;
 
 class CCamaraPartido {
 public:
-    void Enlazar(CSimulador* sim) { m_pSim = sim; }
-    // Back to the view of the whole pitch of those half extents.
-    void Reiniciar(float mitadLargo, float mitadAncho);
-    void LeerControles() {}
-    // One update of `ms` milliseconds: the view eases towards the ball.
-    void Actualizar(int ms);
-    int TipoActual() const { return m_nTipo; }
-    // A set-piece shot is playing (never with this one view).
-    bool PlanoActivo() const { return false; }
-    void GuardarAjustes() {}
-    void RestaurarAjustes() {}
+    // Camera types (the match configuration's camera word).
+    enum : int {
+        kFija1 = 0, kFija8 = 7, kLateral1 = 8, kLateral2 = 9, kLibre = 10, kAccion = 11, kTerceraPersona = 12,
+        kCenital = 13, kCenitalVertical = 14, kNumTipos = 15,
+    };
+    // Engine key codes of the camera keys.
+    enum : int {
+        kTeclaF5 = 0x3F, kTeclaF6 = 0x40, kTeclaF7 = 0x41, kTeclaF8 = 0x42, kTeclaF9 = 0x43, kTeclaF11 = 0x57,
+        kTeclaF12 = 0x58, kTeclaO = 0x18, kTeclaL = 0x26, kTeclaInicio = 0x147, kTeclaRePag = 0x149,
+        kTeclaFin = 0x14F, kTeclaAvPag = 0x151, kTeclaInsertar = 0x152, kTeclaSuprimir = 0x153,
+    };
+    // Modifier mask bits.
+    enum : int { kAlt = 1, kCtrl = 2, kMayus = 4 };
+    // Steps the lead target stays put after the ball changes team (the change's own included).
+    static constexpr int kPasosRetencion = 50;
 
-    C3DPoint m_vObjetivo;   // the point looked at
-    C3DPoint m_vOjo;        // the eye
-    int m_nTipo = 0;
-    uint8_t m_bCorte = 0;   // camera-cut flag
-    int m_nMsTotal = 0;     // milliseconds stepped
+    CCamaraPartido();
+    virtual ~CCamaraPartido();
+    CCamaraPartido(const CCamaraPartido&) = delete;
+    CCamaraPartido& operator=(const CCamaraPartido&) = delete;
+
+    void Enlazar(CSimulador* sim) { m_pSim = sim; }
+    // The engine camera the steps drive (the own one unless a test gives another).
+    CGFX3DCamera& Motor() { return *m_pMotor; }
+    const CGFX3DCamera& Motor() const { return *m_pMotor; }
+    void PonerMotor(CGFX3DCamera* motor) { m_pMotor = motor ? motor : &m_Camara; }
+
+    // Once the stadium and the tunnel point are known: limit boxes, user settings, tunnel shot.
+    void Preparar();
+    // The step of `ms` milliseconds: replay, state or user camera by the match's state. Returns 0.
+    int Actualizar(int ms);
+    // A key press (engine key code, repeat count): the camera keys change the configuration.
+    void Pulsacion(int tecla, int repeticiones);
+    // The held keys of a step: free camera and zoom.
+    void LeerControles();
+    void GuardarAjustes();
+    void RestaurarAjustes();
+    // The engine camera's heading.
+    void Rumbo(float& angulo) const { angulo = m_pMotor->m_fRumbo; }
+    int PlanoActivo() const { return m_nPlanoActivo; }
+    int TipoActual() const { return m_nTipo; }
+
+    // ---- the cameras (1: the step is done) ----
+    void CamaraUsuario(int ms);
+    int CamaraAccion(int ms);
+    int CamaraTerceraPersona(int ms);
+    void CamaraRepeticion(int ms);
+    // Stoppages, restarts and the decided shoot-out. Until the set-piece shots exist it frames
+    // them as the user camera does.
+    void CamaraEstado(int ms);
+
+    // The modifier mask of the keys held now.
+    static int Modificadores();
+
+    // Fields, in their record's order.
+    CGFX3DCamera m_Camara;                  // the engine camera that renders the match
+    C3DPoint m_vDireccionEncuadre;          // action camera: framing side, x and y each -1, 0, +1
+    int m_bCorteRepeticion = 0;             // replay camera: the next placement is at once
+    int m_nTipo = 0;                        // user camera type 0..14, -1 after Preparar
+    int m_bCorte = 0;                       // the next user-camera placement is at once
+    CJugadorSim* m_pJugadorRecepcion = nullptr;  // restart taker of a networked camera message
+    C3DBox m_CajaEncuadre;                  // action camera: the previous step's framing box
+    int m_nPlanoActivo = 0;                 // a set-piece sequence is running
+    int m_nEstadoAnterior = 0;              // the match state whose sequence started last
+    C3DPoint m_vOjoLibre;                   // free camera: eye offset from the target destination
+    C3DPoint m_vObjetivoLibre;              // free camera: target offset from the ball
+    float m_fZoom = 22.0f;                  // user zoom, 2..140
+    float m_fVelocidadLibre = 1.0f;         // free camera's rate while a replay plays
+    int m_bZoomAutomatico = 1;              // zoom from the ball's speed
+    int m_bObjetivoAdelantado = 0;          // lead-target mode
+    struct SGuardado {
+        int nTipo = 0;
+        C3DPoint vOjoLibre;
+        int bZoomAutomatico = 1;
+        float fZoom = 22.0f;
+        int bObjetivoAdelantado = 0;
+    } m_Guardado;                           // the user settings kept over a replay
+    C3DPoint m_vOjoPresentacion;            // eye of the tunnel shot
+    C3DPoint m_vObjetivoPresentacion;       // target of the tunnel shot
 
 private:
+    // The match configuration the camera reads and writes (none without a match set-up).
+    COpcionesPartido* Opciones() const;
+    // The lead-target step; true when it placed the target.
+    void ObjetivoAdelantado();
+    // Whether a keyboard player has one of the camera keys among his own.
+    bool TeclasTomadas() const;
+
     CSimulador* m_pSim = nullptr;
+    CGFX3DCamera* m_pMotor = &m_Camara;
+    // The lead target's hold-off: the team last seen with the ball, and the steps left.
+    int m_nEquipoRetenido = -1;
+    int m_nRetencion = 0;
 };
 
-// A draw in a..b from the match's generator.
+// A draw in a..b from the generator in use (the match's while a step runs).
 int AleatorioEntre(int a, int b);
+// atan2(dy, dx) in [-pi, pi].
+float AnguloDesdeVector(float dx, float dy);

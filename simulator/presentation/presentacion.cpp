@@ -1,10 +1,9 @@
-// The presentation's least parts: the sound record's values, the one-view camera, and the texts
-// of the scoreboard, banner and replay strip.
+// The presentation's least parts: the sound record's values and the texts of the scoreboard, banner
+// and replay strip.
 #include <cmath>
 #include <cstdio>
 
 #include "platform/lienzo/aleatorio.h"
-#include "simulator/presentation/camarapartido.h"
 #include "simulator/presentation/marcador.h"
 #include "simulator/presentation/sonidopartido.h"
 #include "simulator/simulador.h"
@@ -29,39 +28,6 @@ int CSonidoPartido::AleatorioSonido(int a, int b)
     m_nSemilla = m_nSemilla * 1103515245u + 12345u;
     const int n = b - a + 1;
     return n > 0 ? a + static_cast<int>((m_nSemilla >> 16) % static_cast<uint32_t>(n)) : a;
-}
-
-// ---- camera ----
-
-void CCamaraPartido::Reiniciar(float mitadLargo, float mitadAncho)
-{
-    m_vObjetivo = C3DPoint();
-    m_vOjo = C3DPoint(0.0f, -(mitadAncho + 35.0f), 25.0f);
-    m_nTipo = 0;
-    (void)mitadLargo;
-}
-
-void CCamaraPartido::Actualizar(int ms)
-{
-    m_nMsTotal += ms;
-    if (!m_pSim)
-        return;
-    // Eases a tenth of the way to the ball every 33 ms.
-    const C3DPoint b = m_pSim->m_Balon.m_vPos;
-    const float k = std::fmin(1.0f, 0.1f * static_cast<float>(ms) / 33.0f);
-    m_vObjetivo += (b - m_vObjetivo) * k;
-    m_vOjo.x = m_vObjetivo.x;
-}
-
-int AleatorioEntre(int a, int b)
-{
-    const int n = b - a + 1;
-    return n > 0 ? a + Random() % n : a;
-}
-
-float AnguloDesdeVector(float dx, float dy)
-{
-    return ANGLE::Normalizar(std::atan2(dy, dx));
 }
 
 // ---- texts ----

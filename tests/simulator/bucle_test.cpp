@@ -1,6 +1,7 @@
 // The fixed-step loop's tick accounting and the background run's steps.
 #include <gtest/gtest.h>
 
+#include "camara_grabadora.h"
 #include "entorno_simulador.h"
 
 namespace {
@@ -49,12 +50,15 @@ TEST(BucleSimulador, ElRestoDeUnTickPasaAlSiguienteFrame)
 TEST(BucleSimulador, ConPausaNoHayPasoDePartido)
 {
     CPartidoPrueba p;
+    simtest::CCamaraGrabadora camara;
+    p.sim->m_Camara.PonerMotor(&camara);
     p.sim->m_bPausa = 1;
     p.sim->m_nTiempoTick = 0u;
     const uint32_t ticks = p.sim->m_nTickPartido;
     p.sim->PasoFrame(330u);
     EXPECT_EQ(p.sim->m_nTickPartido, ticks);
-    EXPECT_EQ(p.sim->m_Camara.m_nMsTotal, 330);  // the camera still steps
+    EXPECT_EQ(camara.Cuenta(simtest::CCamaraGrabadora::kTick), 10);  // the camera still steps, 33 ms a tick
+    EXPECT_EQ(camara.MsTotales(), 330.0f);
 }
 
 TEST(BucleSimulador, CodigoNueveTerminaLaEjecucionEnElMismoFrame)

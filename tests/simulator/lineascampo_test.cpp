@@ -105,8 +105,9 @@ TEST(LineasCampo, LineasRectasDelCampoEstandarYSusEspejos)
         for (const auto& l : d.disp.lineas) {
             const bool aqui = (l.inicio.DistanciaXY(c.a) < 0.01f || l.inicio.DistanciaXY(c.b) < 0.01f) &&
                               (l.Fin().DistanciaXY(c.a) < 0.01f || l.Fin().DistanciaXY(c.b) < 0.01f);
-            if (aqui)
+            if (aqui) {
                 EXPECT_FLOAT_EQ(l.ancho, c.ancho) << c.que;
+            }
         }
     }
     // Nothing is drawn twice at one place (a mirrored centre marking would be).

@@ -1,0 +1,155 @@
+// CCamaraPartido: construction, the set-up after the stadium loads, the step that picks the camera
+// by the match's state, the settings kept over a replay; the angle and random helpers.
+#include "simulator/presentation/camarapartido.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "competitions/controlpartido.h"
+#include "core/opcionespartido.h"
+#include "platform/lienzo/aleatorio.h"
+#include "simulator/simulador.h"
+
+namespace {
+constexpr float kPiCamara = 3.14159265358979f;
+}  // namespace
+
+CCamaraPartido::CCamaraPartido()
+{
+    m_pMotor->SetPosition(0.0f, 0.0f, 2.0f);
+    m_pMotor->SetDirection(std::atan2(m_vDireccionEncuadre.y, m_vDireccionEncuadre.x), 0.0f, 0.0f);
+}
+
+CCamaraPartido::~CCamaraPartido() = default;
+
+COpcionesPartido* CCamaraPartido::Opciones() const
+{
+    return m_pSim && m_pSim->m_pControl ? &m_pSim->m_pControl->m_Opciones : nullptr;
+}
+
+void CCamaraPartido::Preparar()
+{
+    CGFX3DCamera& c = *m_pMotor;
+    const float L = m_pSim ? m_pSim->m_fMitadLargo : 52.5f, W = m_pSim ? m_pSim->m_fMitadAncho : 34.0f;
+    const float Y = m_pSim ? m_pSim->m_vMarcoCamaras[2] : W + 35.0f;
+    c.m_CajaObjetivo = C3DBox(C3DPoint(-(L + 8.0f), -(W + 8.0f), 0.5f), C3DPoint(L + 8.0f, W + 8.0f, 247.0f));
+    c.m_CajaOjo = C3DBox(C3DPoint(-(L + 46.0f), -(W + 46.0f), 0.5f), C3DPoint(L + 46.0f, W + 46.0f, 2100.0f));
+    m_vOjoLibre = C3DPoint(0.0f, -Y, 20.0f);
+    m_nTipo = -1;
+    m_fZoom = 22.0f;
+    m_fVelocidadLibre = 1.0f;
+    m_bZoomAutomatico = 1;
+    c.m_bLente = 1;
+    c.SetZoom(0.0f);
+    // The match opens looking at the tunnel: 5 m in from its mouth, seen from 6 m to its side.
+    const C3DPoint p = m_pSim ? m_pSim->m_vPuntoSalida : C3DPoint();
+    C3DPoint u(-p.x, -p.y, 0.0f);
+    u.Normaliza();
+    m_vObjetivoPresentacion = p + C3DPoint(u.x, u.y, 0.0f) * 5.0f;
+    C3DPoint lado(u.x, u.y, 0.0f);
+    lado.DoRotateXY(-kPiCamara / 2.0f);
+    m_vOjoPresentacion = m_vObjetivoPresentacion + lado * 6.0f;
+    c.SetEye(m_vOjoPresentacion);
+    c.SetTarget(m_vObjetivoPresentacion);
+    c.SetAngular(1.0f);
+    c.Tick(1);
+}
+
+int CCamaraPartido::Actualizar(int ms)
+{
+    if (const COpcionesPartido* o = Opciones()) {
+        m_bZoomAutomatico = o->m_bCamaraAuto;
+        m_nTipo = o->m_nCamara;
+    }
+    if (!m_pSim) {
+        CamaraUsuario(ms);
+        return 0;
+    }
+    CSimulador& s = *m_pSim;
+    const bool vistas = s.m_bRepeticion && s.m_bRepeticionVistas;
+    if (s.m_nRolRed >= 2) {
+        // A following side shows the shots the authoritative side announces.
+        if (vistas) {
+            CamaraRepeticion(ms);
+        } else if (s.m_nEstado != CSimulador::kJuego && !s.m_bRepeticion) {
+            if (s.EnContinuacion())
+                CamaraEstado(ms);
+            else
+                m_pMotor->Tick(ms);
+        } else {
+            CamaraUsuario(ms);
+        }
+        return 0;
+    }
+    if (vistas) {
+        CamaraRepeticion(ms);
+        return 0;
+    }
+    if (s.m_bRepeticion) {
+        CamaraUsuario(ms);
+        return 0;
+    }
+    if (s.m_nPeriodo == 4 && s.m_nEstado != CSimulador::kPenalti && !s.m_bPenaltiEnCurso) {
+        // Still between the shoot-out's kicks until it is decided.
+        if (s.TandaDecidida())
+            CamaraEstado(ms);
+        return 0;
+    }
+    if ((s.m_nEstado != CSimulador::kJuego && s.m_nEstado != CSimulador::kSaqueCentro) || s.m_nPeriodo == 4 ||
+        s.m_bPenaltiEnCurso) {
+        CamaraEstado(ms);
+        return 0;
+    }
+    m_nEstadoAnterior = static_cast<int>(s.m_nEstado);
+    m_nPlanoActivo = 0;
+    if (s.m_nEstado == CSimulador::kSaqueCentro)
+        m_bCorte = 1;
+    CamaraUsuario(ms);
+    return 0;
+}
+
+void CCamaraPartido::CamaraEstado(int ms)
+{
+    m_nPlanoActivo = 0;
+    CamaraUsuario(ms);
+}
+
+void CCamaraPartido::GuardarAjustes()
+{
+    m_Guardado.nTipo = m_nTipo;
+    m_Guardado.vOjoLibre = m_vOjoLibre;
+    m_Guardado.bZoomAutomatico = m_bZoomAutomatico;
+    m_Guardado.fZoom = m_fZoom;
+    m_Guardado.bObjetivoAdelantado = m_bObjetivoAdelantado;
+}
+
+void CCamaraPartido::RestaurarAjustes()
+{
+    m_nTipo = m_Guardado.nTipo;
+    m_vOjoLibre = m_Guardado.vOjoLibre;
+    m_bZoomAutomatico = m_Guardado.bZoomAutomatico;
+    m_fZoom = m_Guardado.fZoom;
+    m_bObjetivoAdelantado = m_Guardado.bObjetivoAdelantado;
+    if (COpcionesPartido* o = Opciones(); o && m_nTipo >= 0 && m_nTipo < kNumTipos) {
+        o->m_nCamara = m_nTipo;
+        o->m_bCamaraAuto = m_bZoomAutomatico ? 1 : 0;
+    }
+}
+
+// ---- helpers ----
+
+int AleatorioEntre(int a, int b)
+{
+    // The range's size in 64 bits: it passes 2^31 for the widest ranges, and so does the product.
+    const int64_t n = static_cast<int64_t>(b) - a + 1;
+    if (n <= 0)
+        return a;
+    if (n < 32768)
+        return a + static_cast<int>(Random() % n);
+    return static_cast<int>(a + static_cast<int64_t>(Random()) * (n / 256) / 128);
+}
+
+float AnguloDesdeVector(float dx, float dy)
+{
+    return ANGLE::Normalizar(std::atan2(dy, dx));
+}
