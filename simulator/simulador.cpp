@@ -10,6 +10,7 @@
 #include "competitions/controlpartido.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gl/menu3d.h"
 #include "platform/win/crt.h"
 #include "platform/win/crtestado.h"
 #include "platform/win/reloj.h"
@@ -82,6 +83,7 @@ bool CSimulador::Cargar()
     if (!m_pControl)
         return false;
     CControlPartido& c = *m_pControl;
+    ConfigurarMandos();
     const int largo = c.m_Datos.m_nLargo > 0 ? c.m_Datos.m_nLargo : 105;
     const int ancho = c.m_Datos.m_nAncho > 0 ? c.m_Datos.m_nAncho : 70;
     m_fMitadLargo = static_cast<float>(largo) / 2.0f;
@@ -336,10 +338,18 @@ void CSimulador::PasoFrame(uint32_t ahora)
     int ticks = 0;
     TicksDebidos(ahora, ticks);
     m_nMsFrame = ticks * g_nMsTick;
-    // 5. Menu-open flag (no in-match menus exist yet: only the pause).
-    m_bMenuAbierto = m_bPausa && !m_bRepeticion ? 1 : 0;
+    // 5. Menu-open flag: an in-match menu that holds the match, or the keyboard pause.
+    m_bMenuAbierto = (m_bPausa || ListaMenus.QuieroPararJuego()) && !m_bRepeticion ? 1 : 0;
     // 6. The ticks.
     for (int m = 0; m < ticks && m_nCodigoFin != kCodigoSalir; ++m) {
+        // The human's choice of a set-piece taker, with the controlling device's keys.
+        if (m_bEsperaEleccion && !m_bRepeticion && m_pEjecutor && m_pEjecutor->m_pEquipo) {
+            const int mando = m_pEjecutor->IndiceMando();
+            if (m_pEjecutor->m_pEquipo->m_bEligeEjecutor)
+                ElegirEjecutorHumano();
+            else if (mando < 0 || mando > 3 || !m_abTeclas[mando][5])
+                m_bEsperaEleccion = 0;
+        }
         if (!m_bEsperaEleccion) {
             if (m_nRolRed == 0 && m_nPeriodo == 4)
                 PasoTanda();

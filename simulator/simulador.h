@@ -98,6 +98,17 @@ public:
     // Runs without a window: idle calls on a clock of its own, 16 ticks a call, until the run ends.
     uint8_t m_bSinVentana = 0;
 
+    // ---- keyboard ----
+    void GFXEvKeyDown(int tecla, int repeticion, uint32_t flags) override;
+    void GFXEvKeyUp(int tecla, uint32_t flags) override;
+    bool GFXEvChar(unsigned char c, int repeticion) override;
+    // The four input devices' sides from the match configuration.
+    void ConfigurarMandos();
+    // One tick of the human's choice of set-piece takers.
+    void ElegirEjecutorHumano();
+    // Places the radar in a corner of the screen (0 top left .. 3 bottom right; others: no change).
+    void PonerEsquinaRadar(int esquina);
+
     // ---- state ----
     void PonerEstado(uint32_t estado);
     void SaltarSecuencia();
@@ -304,6 +315,27 @@ public:
     CListaJugadoresHUD m_Banner;
     uint8_t m_bBanner = 0;
     CTiraRepeticion m_TiraRepeticion;
+
+    // Keyboard control.
+    uint8_t m_abEquipoMando[4] = {255, 255, 255, 255};  // team of each input device, 255 none
+    uint8_t m_bTeclaMenuUsada = 0;   // the key pressed now was used by a menu
+    int m_nPosicionRadar = 3;        // 0..3 a corner, 4 hidden
+    uint8_t m_bRadarVisible = 1;
+    float m_afEsquinaRadar[4] = {0.78f, 0.78f, 0.98f, 0.98f};  // left, top, right, bottom of the display
+    uint8_t m_bMostrarFps = 0;
+    uint16_t m_anTeclasTactica[8] = {};
+    // A display mode asked for from the keyboard (0 none), applied by the 3D mode change.
+    int m_nAnchoModoPedido = 0;
+    int m_nAltoModoPedido = 0;
+    // Whether the display offers a mode (the 3D device's list by default; tests give their own).
+    bool (*m_pModoValido)(int ancho, int alto) = nullptr;
+    // The choice of takers: the cursor over the restart team's players, the choices made, the
+    // last choice key with the milliseconds it has been held, and the choice's own clock.
+    int m_nCandidato = 0;
+    int m_nElecciones = 0;
+    int m_nTeclaEleccion = 0;
+    uint32_t m_nMsTeclaEleccion = 0;
+    uint32_t m_nRelojEleccion = 0;
 
     // The match's own random state, and the game's while a step runs.
     uint32_t m_nSemillaPartido = 1;

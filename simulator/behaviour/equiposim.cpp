@@ -160,6 +160,15 @@ CJugadorSim* CEquipoSim::MasCercano(const C3DPoint& p, bool conPortero) const
     return mejor;
 }
 
+void CEquipoSim::PonerEncargado(int mando, CJugadorSim* jugador)
+{
+    for (int i = 0; i < m_nNumJugadores; ++i)
+        if (m_aJugadores[i].m_nMando == mando)
+            m_aJugadores[i].m_nMando = -1;
+    if (jugador)
+        jugador->m_nMando = mando;
+}
+
 CJugadorSim* CEquipoSim::ElegirEjecutor()
 {
     if (m_nNumJugadores <= 0)

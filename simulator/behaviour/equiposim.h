@@ -21,6 +21,7 @@ public:
     int m_nLado = 0;                    // 0 home, 1 away
     CEquipoControl* m_pBloque = nullptr;  // the side block of the live match object
     uint8_t m_bHumano = 0;
+    uint8_t m_bEligeEjecutor = 0;       // a human chooses this team's set-piece takers
     int m_nGoles = 0;
     int m_nGolesTanda = 0;
     int m_nCorners = 0;
@@ -60,7 +61,8 @@ public:
     void PrepararDecisiones() {}
     // The taker of the current restart; never none while the team has players.
     CJugadorSim* ElegirEjecutor();
-    void PonerEncargado(int /*mando*/, CJugadorSim* /*jugador*/) {}
+    // Makes a player the one an input device controls (none: the device controls nobody here).
+    void PonerEncargado(int mando, CJugadorSim* jugador);
     void PrepararReanudacion() {}
     // The team's tick: every player moves.
     void Actualizar();

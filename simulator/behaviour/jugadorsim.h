@@ -79,7 +79,8 @@ public:
     CJugadorSim* BuscarReceptores(float angulo) const;
     bool EsEjecutor() const;
     bool ControladoPorHumano() const { return false; }
-    int IndiceMando() const { return -1; }
+    int IndiceMando() const { return m_nMando; }
+    int m_nMando = -1;               // the input device that controls him, -1 none
     int IndiceControlHumano() const { return -1; }
     int JugadoresEnBarrera(float x, float y, float z) const;
     void TomarPosesion();

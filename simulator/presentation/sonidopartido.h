@@ -34,6 +34,7 @@ public:
     SDatosSonidoPartido m_Datos;
     SAjustesSonidoPartido m_Ajustes;
     uint8_t m_bIniciado = 0;
+    uint8_t m_bPausa = 0;         // the match was paused from the keyboard
     int m_nCornerLado = 0;        // side of a corner + 1
     int m_nCornerCuenta = 0;      // that team's corner count
     uint8_t m_abCambio[2] = {};   // substitution cues
