@@ -203,7 +203,8 @@ void CSimulador::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)
         }
     }
 
-    // 5. Tactic keys of the human sides.
+    // 5. The camera's keys, then the tactic keys of the human sides.
+    m_Camara.Pulsacion(tecla, repeticion);
     if (m_pControl)
         for (int j = 0; j < 8; ++j)
             m_anTeclasTactica[j] = m_pControl->m_Opciones.m_anAtajosTactica[j];

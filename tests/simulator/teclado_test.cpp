@@ -229,6 +229,22 @@ TEST(TecladoSimulador, TeclasDeFuncionSinModificadores)
     EXPECT_EQ(s.m_Sonido.m_bPausa, 0);
 }
 
+TEST(TecladoSimulador, LasTeclasDeCamaraLleganALaCamara)
+{
+    TeclasPulsadas nada({});
+    CPartidoPrueba p;
+    p.sim->m_Camara.m_fZoom = 22.0f;
+    Pulsar(*p.sim, CCamaraPartido::kTeclaF12);  // the overhead view, zoom 60
+    EXPECT_FLOAT_EQ(p.sim->m_Camara.m_fZoom, 60.0f);
+    // While a menu holds the keyboard the camera gets nothing.
+    MenuPausaTec menus;
+    p.sim->m_nEstado = CSimulador::kSaqueBanda;
+    Pulsar(*p.sim, kEscTec);
+    p.sim->m_Camara.m_fZoom = 22.0f;
+    Pulsar(*p.sim, CCamaraPartido::kTeclaF12);
+    EXPECT_FLOAT_EQ(p.sim->m_Camara.m_fZoom, 22.0f);
+}
+
 TEST(TecladoSimulador, TeclasDeTacticaSoloDeLosEquiposHumanos)
 {
     TeclasPulsadas nada({});
