@@ -119,16 +119,7 @@ int CCamaraPartido::CamaraAccion(int ms)
     C3DPoint ojo = m + atras;
     ojo.z = std::clamp(m.z, 2.0f, 3.0f);
     c.m_bLente = 0;
-    if (m_bCorte) {
-        c.SetEye(ojo);
-        c.SetTarget(m);
-        c.SetZoom(r);
-        m_bCorte = 0;
-    } else {
-        c.SetEyeTo(ojo);
-        c.SetTargetTo(m);
-        c.SetZoomTo(r);
-    }
+    Encuadrar(ojo, m, r, m_bCorte);
     c.Tick(ms);
     return 1;
 }

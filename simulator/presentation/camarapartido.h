@@ -96,8 +96,10 @@ public:
 private:
     // The match configuration the camera reads and writes (none without a match set-up).
     COpcionesPartido* Opciones() const;
-    // The lead-target step; true when it placed the target.
+    // The lead-target step of the user camera.
     void ObjetivoAdelantado();
+    // Eye, target and zoom: placed at once when `corte` is set (which it then clears), else glided to.
+    void Encuadrar(const C3DPoint& ojo, const C3DPoint& objetivo, float zoom, int& corte);
     // Whether a keyboard player has one of the camera keys among his own.
     bool TeclasTomadas() const;
 

@@ -1,4 +1,4 @@
-// CCamaraPartido: the nine views of a goal replay.
+// CCamaraPartido: the nine views of a goal replay, and the eye, target and zoom placed at once or glided.
 #include "simulator/presentation/camarapartido.h"
 #include "simulator/simulador.h"
 
@@ -50,15 +50,21 @@ void CCamaraPartido::CamaraRepeticion(int ms)
         break;
     }
     c.m_bLente = zoom == 0.0f ? 1 : 0;
-    if (m_bCorteRepeticion) {
+    Encuadrar(ojo, objetivo, zoom, m_bCorteRepeticion);
+    c.Tick(ms);
+}
+
+void CCamaraPartido::Encuadrar(const C3DPoint& ojo, const C3DPoint& objetivo, float zoom, int& corte)
+{
+    CGFX3DCamera& c = *m_pMotor;
+    if (corte) {
         c.SetEye(ojo);
         c.SetTarget(objetivo);
         c.SetZoom(zoom);
-        m_bCorteRepeticion = 0;
+        corte = 0;
     } else {
         c.SetEyeTo(ojo);
         c.SetTargetTo(objetivo);
         c.SetZoomTo(zoom);
     }
-    c.Tick(ms);
 }
