@@ -1,10 +1,12 @@
 // CLineasCampo: the pitch markings built from the pitch's size, the line model, and their drawing.
 #include "simulator/presentation/lineascampo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "platform/lienzo/3d/texturas.h"
+#include "platform/lienzo/gfx/paleta.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/lienzo/gl/render3d.h"
 #include "simulator/simulador.h"
@@ -184,6 +186,34 @@ void CLineasCampo::Construir(float mitadLargo, float mitadAncho)
     m_aArcos[1] = ArcoCampo(-L + 11.0f, 0.0f, 9.1f, -0.92502f, 0.92502f, true);     // penalty arc
     m_aArcos[2] = ArcoCampo(-L, -W, 1.0f, 0.0f, medioPi, true);                     // corner arcs
     m_aArcos[3] = ArcoCampo(-L, W, 1.0f, -medioPi, 0.0f, true);
+}
+
+void CLineasCampo::AjustarPaleta(const CGFXPalette& paleta, int primero, int cuenta)
+{
+    const int desde = std::max(0, primero), hasta = std::min(256, primero + std::max(0, cuenta));
+    if (desde >= hasta)
+        return;
+    for (int t = 0; t < m_Modelo.GetNumTexturas(); ++t) {
+        CGFX3DTexture* tex = m_Modelo.GetTextura(t);
+        if (!tex)
+            continue;
+        for (int y = 0; y < tex->Height(); ++y)
+            for (int x = 0; x < tex->Width(); ++x) {
+                const uint32_t p = tex->GetPixel(x, y);
+                const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+                int mejor = desde, menor = 1 << 30;
+                for (int i = desde; i < hasta; ++i) {
+                    const CColor c = paleta.Get(i);
+                    const int dr = c.R() - r, dg = c.G() - g, db = c.B() - b;
+                    const int d = dr * dr + dg * dg + db * db;
+                    if (d < menor) {
+                        menor = d;
+                        mejor = i;
+                    }
+                }
+                tex->SetPixel(x, y, (p & 0xFF000000u) | paleta.Get(mejor).Valor());
+            }
+    }
 }
 
 void CLineasCampo::Liberar()

@@ -8,6 +8,7 @@
 
 class CGFX3DDevice;
 class CGFX3DTexture;
+class CGFXPalette;
 struct CGFX3DContexto;
 
 // A straight marking: a band of `fAncho` metres from its start along `fAngulo` for `fLargo` metres.
@@ -62,6 +63,9 @@ public:
     bool Cargar(float mitadLargo, float mitadAncho, bool hardware, bool noche);
     // The markings alone (what Cargar builds after the model).
     void Construir(float mitadLargo, float mitadAncho);
+    // Fits the model's textures to the entries `primero` .. `primero + cuenta - 1` of a palette (an
+    // 8-bit display): each texel takes the nearest colour among them and keeps its alpha.
+    void AjustarPaleta(const CGFXPalette& paleta, int primero, int cuenta);
     // Gives back the line texture and empties the model.
     void Liberar();
 

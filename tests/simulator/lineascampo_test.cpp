@@ -8,6 +8,7 @@
 
 #include "comun/carpeta_temporal.h"
 #include "platform/lienzo/3d/texturas.h"
+#include "platform/lienzo/gfx/paleta.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/lienzo/gl/render3d.h"
 #include "simulator/presentation/lineascampo.h"
@@ -274,6 +275,38 @@ TEST_F(LineasCampoModelo, EnHardwareLaTexturaDeLineaSeTomaConSuBlancoTransparent
         EXPECT_EQ(gfxTextureList.GetRefs("linea.bmp"), 1);
     }
     EXPECT_EQ(gfxTextureList.Busca("linea.bmp"), nullptr);
+}
+
+TEST(LineasCampo, ElModeloSeAjustaALaParteDeLaPaletaDada)
+{
+    CLineasCampo lineas;
+    lineas.m_Modelo.Nuevo();
+    const C3DPoint p[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    ASSERT_TRUE(lineas.m_Modelo.AnyadePoligono(p, nullptr, 3, lineas.m_Modelo.AnyadeTextura("linea.bmp"), 0));
+    CGFX3DTexture tex;
+    ASSERT_TRUE(tex.Create(3, 1));
+    tex.SetPixel(0, 0, 0x00282828u);  // dark grey 40, clear
+    tex.SetPixel(1, 0, 0xFF200000u);  // dark red
+    tex.SetPixel(2, 0, 0x80FF1010u);  // red, half clear
+    ASSERT_TRUE(lineas.m_Modelo.CambiarTextura("linea.bmp", &tex));
+    CGFXPalette paleta;  // a grey ramp...
+    paleta.Set(20, CColor(250, 0, 0));  // ...with a red at 20 and a white at 200
+    paleta.Set(200, CColor(255, 255, 255));
+    // Only entries 10 to 29 may be taken: the greys 10..29 and the red.
+    lineas.AjustarPaleta(paleta, 10, 20);
+    EXPECT_EQ(tex.GetPixel(0, 0), 0x001D1D1Du);  // the lightest grey allowed, 29 (363 against 47300 for the red)
+    // (32, 0, 0) against grey g: (32 - g)^2 + 2 g^2, least at g = 11 (683; 684 at 10, 688 at 12).
+    EXPECT_EQ(tex.GetPixel(1, 0), 0xFF0B0B0Bu);
+    EXPECT_EQ(tex.GetPixel(2, 0), 0x80FA0000u);
+    // An empty range changes nothing; the whole palette offers the exact grey and the red.
+    tex.SetPixel(0, 0, 0x00282828u);
+    tex.SetPixel(1, 0, 0xFFFC0202u);
+    lineas.AjustarPaleta(paleta, 0, 0);
+    EXPECT_EQ(tex.GetPixel(0, 0), 0x00282828u);
+    lineas.AjustarPaleta(paleta, 0, 256);
+    EXPECT_EQ(tex.GetPixel(0, 0), 0x00282828u);
+    EXPECT_EQ(tex.GetPixel(1, 0), 0xFFFA0000u);
+    lineas.m_Modelo.Destroy();
 }
 
 }  // namespace
