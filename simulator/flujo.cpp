@@ -99,6 +99,11 @@ void CSimulador::PasoFlujo()
     }
     if (m_nEstado != kSecBanda)
         m_nTiempoMenu = 0;
+    // 10. The crowd: still for a kick-off or a penalty, celebrating as the match starts.
+    if (m_nEstado == kSaqueCentro || m_nEstado == kPenalti)
+        m_Estadio.m_Publico.Parar();
+    else if (m_nEstado == kSecInicio)
+        m_Estadio.m_Publico.Animar(200000);
     // 11.
     m_pJugadorAviso = nullptr;
     m_pJugadorIncidencia = nullptr;

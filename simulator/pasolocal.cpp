@@ -417,6 +417,7 @@ void CSimulador::GolMarcado(int codigo)
     CJugadorSim* g = m_Balon.m_pUltimoJugador ? m_Balon.m_pUltimoJugador : m_Balon.m_pUltimoToque;
     if (g && g->EsPortero() && g->m_pPoseedorPrevio)
         g = g->m_pPoseedorPrevio;
+    m_Estadio.m_Publico.Animar(20000);
     if (m_Balon.m_pPoseedor)
         m_Balon.SoltarPoseedor();
     if (g) {

@@ -129,6 +129,8 @@ void CSimulador::Descargar()
     m_aPorterias[0].Liberar();
     m_aPorterias[1].Liberar();
     LiberarAnimaciones();
+    m_Estela.Liberar();
+    m_Estadio.Liberar();
     m_bCargado = false;
 }
 
@@ -338,6 +340,9 @@ void CSimulador::PasoFrame(uint32_t ahora)
     int ticks = 0;
     TicksDebidos(ahora, ticks);
     m_nMsFrame = ticks * g_nMsTick;
+    // 3. The stadium's crowd, by the frame's milliseconds, while no menu holds the match.
+    if (!m_bMenuAbierto && !m_bRepeticion && m_Estadio.Creado())
+        m_Estadio.m_Publico.Paso(m_nMsFrame);
     // 5. Menu-open flag: an in-match menu that holds the match, or the keyboard pause.
     m_bMenuAbierto = (m_bPausa || ListaMenus.QuieroPararJuego()) && !m_bRepeticion ? 1 : 0;
     // 6. The ticks.

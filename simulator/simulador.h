@@ -8,6 +8,8 @@
 #include "platform/lienzo/gfx/dialogo.h"
 #include "simulator/animacionessim.h"
 #include "simulator/balon.h"
+#include "simulator/estadiosim.h"
+#include "simulator/estelatiro.h"
 #include "simulator/behaviour/arbitrosim.h"
 #include "simulator/behaviour/equiposim.h"
 #include "simulator/porteria.h"
@@ -231,6 +233,9 @@ public:
     // head piece's face gestures.
     std::unique_ptr<CAnimacionesSim> m_pAnimaciones;
     CGFX3DAnimacionPieza m_PiezaGestos;
+    // The stadium scenery with its crowd, and the shot trail.
+    CEstadioSim m_Estadio;
+    CEstelaTiro m_Estela;
     // 20. camera
     CCamaraPartido m_Camara;
     float m_fRumboCamara = 0.0f;      // the camera's heading, stored every step

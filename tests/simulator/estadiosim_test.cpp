@@ -8,6 +8,7 @@
 #include "../comun/carpeta_temporal.h"
 #include "platform/lienzo/3d/texturas.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "entorno_simulador.h"
 #include "simulator/estadiosim.h"
 
 namespace {
@@ -257,6 +258,44 @@ TEST_F(EstadioSim, CeldasDeLasVallas)
         const uint32_t gris = c.tablero < 0 ? 0u : static_cast<uint32_t>(7 + 8 * c.tablero);
         EXPECT_EQ(c.t->GetPixel(c.x, c.y), 0xFF000000u | gris << 16 | gris << 8 | gris) << c.x << "," << c.y;
     }
+}
+
+// The match's flow starts and stops the crowd, and the loop steps it frame by frame.
+TEST_F(EstadioSim, ElPartidoAnimaAlPublico)
+{
+    MapaEstTest("propio.bsp", {"a101.gif"});
+    simtest::CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    CPublicoSim& pub = s.m_Estadio.m_Publico;
+    // The load's first flow step ran in the kick-off sequence: 200 s of celebration.
+    EXPECT_EQ(pub.m_bAnimando, 1);
+    EXPECT_EQ(pub.m_nLimite, 200000);
+    // Without a stadium nothing steps it.
+    const int antes = pub.m_nTranscurrido;
+    simtest::g_nReloj = s.m_nTiempoTick + 100;
+    s.PasoFrame(simtest::g_nReloj);
+    EXPECT_EQ(pub.m_nTranscurrido, antes);
+    // With one, each frame adds its ticks' milliseconds and the rows turn.
+    s.m_Estadio.CargarEstadio("propio.bsp", "pub", 1, 0);
+    ASSERT_TRUE(s.m_Estadio.Creado());
+    pub.Animar(200000);
+    simtest::g_nReloj = s.m_nTiempoTick + 100;  // 3 ticks
+    s.PasoFrame(simtest::g_nReloj);
+    EXPECT_EQ(pub.m_nTranscurrido, 99);
+    EXPECT_EQ(pub.m_nFila, 1);
+    // A paused match leaves the crowd as it is (from the frame after the pause is seen).
+    s.m_bPausa = 1;
+    simtest::g_nReloj += 100;
+    s.PasoFrame(simtest::g_nReloj);
+    const int pausado = pub.m_nTranscurrido;
+    simtest::g_nReloj += 200;
+    s.PasoFrame(simtest::g_nReloj);
+    EXPECT_EQ(pub.m_nTranscurrido, pausado);
+    s.m_bPausa = 0;
+    // A goal: 20 s.
+    s.GolMarcado(6);
+    EXPECT_EQ(pub.m_nLimite, 20000);
+    EXPECT_EQ(pub.m_nTranscurrido, 0);
 }
 
 TEST(EstadioSimPuntos, PuntoDeReferenciaONada)
