@@ -9,6 +9,7 @@
 #include "competitions/controlpartido.h"
 #include "platform/lienzo/3d/texturas.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "simulator/ajustepaleta.h"
 
 namespace {
 // The ten crowd letters of an own stadium's textures, in the order they are tried.
@@ -283,6 +284,14 @@ void CEstadioSim::Dibujar(const C3DPoint&)
         for (auto& p : m_aPiezas)
             if (p->Creado())
                 p->Draw();
+}
+
+void CEstadioSim::AjustarEnPaleta(const CGFXPalette& paleta, int primero, int cuenta)
+{
+    AjustarMapaPaleta(*this, paleta, primero, cuenta);
+    if (m_bModular)
+        for (const auto& p : m_aPiezas)
+            AjustarMapaPaleta(*p, paleta, primero, cuenta);
 }
 
 bool CEstadioSim::Choca(C3DPoint& pos, float radio, C3DPoint& vel, float rebote) const

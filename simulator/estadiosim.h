@@ -10,6 +10,7 @@
 #include "platform/lienzo/3d/mapa.h"
 
 class CGFX3DTexture;
+class CGFXPalette;
 struct CDatosPartido;
 
 // The modular block of the match set-up: piece counts of the five stand slots (corners, north end,
@@ -93,11 +94,15 @@ public:
     void Liberar();
     // Draws the main model and, when modular, every piece.
     void Dibujar(const C3DPoint& camara);
+    // Fits the main model's and, when modular, every piece's textures to part of a palette (an
+    // 8-bit display).
+    void AjustarEnPaleta(const CGFXPalette& paleta, int primero, int cuenta);
     // The ball against the stadium: the main model, then the pieces in order, up to the first hit.
     bool Choca(C3DPoint& pos, float radio, C3DPoint& vel, float rebote) const;
 
     int NumPiezas() const { return static_cast<int>(m_aPiezas.size()); }
     const CGFX_BspModelo& Pieza(int i) const { return *m_aPiezas[static_cast<std::size_t>(i)]; }
+    CGFX_BspModelo& Pieza(int i) { return *m_aPiezas[static_cast<std::size_t>(i)]; }
     // The files tried for pieces, in order (for the loading screen's log and for tests).
     const std::vector<std::string>& FicherosPiezas() const { return m_aFicheros; }
 

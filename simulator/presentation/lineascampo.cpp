@@ -9,6 +9,7 @@
 #include "platform/lienzo/gfx/paleta.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/lienzo/gl/render3d.h"
+#include "simulator/ajustepaleta.h"
 #include "simulator/simulador.h"
 
 namespace {
@@ -190,30 +191,7 @@ void CLineasCampo::Construir(float mitadLargo, float mitadAncho)
 
 void CLineasCampo::AjustarPaleta(const CGFXPalette& paleta, int primero, int cuenta)
 {
-    const int desde = std::max(0, primero), hasta = std::min(256, primero + std::max(0, cuenta));
-    if (desde >= hasta)
-        return;
-    for (int t = 0; t < m_Modelo.GetNumTexturas(); ++t) {
-        CGFX3DTexture* tex = m_Modelo.GetTextura(t);
-        if (!tex)
-            continue;
-        for (int y = 0; y < tex->Height(); ++y)
-            for (int x = 0; x < tex->Width(); ++x) {
-                const uint32_t p = tex->GetPixel(x, y);
-                const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-                int mejor = desde, menor = 1 << 30;
-                for (int i = desde; i < hasta; ++i) {
-                    const CColor c = paleta.Get(i);
-                    const int dr = c.R() - r, dg = c.G() - g, db = c.B() - b;
-                    const int d = dr * dr + dg * dg + db * db;
-                    if (d < menor) {
-                        menor = d;
-                        mejor = i;
-                    }
-                }
-                tex->SetPixel(x, y, (p & 0xFF000000u) | paleta.Get(mejor).Valor());
-            }
-    }
+    AjustarMapaPaleta(m_Modelo, paleta, primero, cuenta);
 }
 
 void CLineasCampo::Liberar()

@@ -7,6 +7,7 @@
 
 #include "../comun/carpeta_temporal.h"
 #include "platform/lienzo/3d/texturas.h"
+#include "platform/lienzo/gfx/paleta.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "entorno_simulador.h"
 #include "simulator/estadiosim.h"
@@ -296,6 +297,28 @@ TEST_F(EstadioSim, ElPartidoAnimaAlPublico)
     s.GolMarcado(6);
     EXPECT_EQ(pub.m_nLimite, 20000);
     EXPECT_EQ(pub.m_nTranscurrido, 0);
+}
+
+TEST_F(EstadioSim, EnPaletaSeAjustanElModeloYSusPiezas)
+{
+    MapaEstTest("gen\\exterior.bsp", {"muro.gif"});
+    MapaEstTest("gen\\fondoS01.bsp", {"grada.gif"});
+    SBloqueModularSim b;
+    b.anPiezas[SBloqueModularSim::kSur] = 2;
+    CEstadioSim e;
+    ASSERT_TRUE(e.CargarModular("gen", "pub", &b, 1, 0, 1));
+    CGFX3DTexture muro, grada;
+    ASSERT_TRUE(muro.Create(2, 1));
+    ASSERT_TRUE(grada.Create(2, 1));
+    muro.SetPixel(0, 0, 0xFF102030u);
+    grada.SetPixel(1, 0, 0x80F0E0D0u);
+    ASSERT_TRUE(e.CambiarTextura("muro.gif", &muro));
+    ASSERT_TRUE(e.Pieza(0).CambiarTextura("grada.gif", &grada));
+    CGFXPalette paleta;
+    paleta.Set(7, CColor(1, 2, 3));
+    e.AjustarEnPaleta(paleta, 7, 1);  // one entry: every texel takes it, alpha kept
+    EXPECT_EQ(muro.GetPixel(0, 0), 0xFF010203u);
+    EXPECT_EQ(grada.GetPixel(1, 0), 0x80010203u);
 }
 
 TEST(EstadioSimPuntos, PuntoDeReferenciaONada)
