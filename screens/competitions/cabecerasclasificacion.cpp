@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_comp.h"
 
 namespace CabecerasClasificacion {
 
@@ -46,3 +48,29 @@ void CargarIconos(CGFXSurface iconos[kNumIconosZona], CGFXSurface mascaras[kNumI
 }
 
 }  // namespace CabecerasClasificacion
+
+bool CCabecerasNueve::Crear(CRORIridow* ventana)
+{
+    struct CColumna {
+        int x;
+        const char* const* texto;
+    };
+    static const CColumna kColumnas[kNum] = {
+        {92, &tx_MIXED::TX_POS}, {140, &tx_MIXED::TX_EQUIPO}, {236, &tx_comp::TX_PTS},
+        {261, &tx_MIXED::TX_PJ}, {283, &tx_comp::TX_PG},      {306, &tx_comp::TX_PE},
+        {328, &tx_comp::TX_PP},  {350, &tx_MIXED::TX_GF},     {372, &tx_MIXED::TX_GC},
+    };
+    CabecerasClasificacion::Cargar(m_Barras[0], &m_BarraPosicionMascara, "bot_barr04");
+    CabecerasClasificacion::Cargar(m_Barras[1], nullptr, "bot_barr05");
+    CabecerasClasificacion::Cargar(m_Barras[2], nullptr, "bot_barr06");
+    for (int i = 3; i < kNum - 1; ++i)
+        CabecerasClasificacion::Cargar(m_Barras[i], nullptr, "bot_barr07");
+    CabecerasClasificacion::Cargar(m_Barras[kNum - 1], &m_BarraFinalMascara, "bot_barr08");
+    for (int c = 0; c < kNum; ++c) {
+        CGFXSurface* mascara = c == 0 ? &m_BarraPosicionMascara : c == kNum - 1 ? &m_BarraFinalMascara : nullptr;
+        if (!CabecerasClasificacion::Crear(m_Cabeceras[c], ventana, kColumnas[c].x, *kColumnas[c].texto, m_Barras[c],
+                                           mascara, c >= 2))
+            return false;
+    }
+    return true;
+}

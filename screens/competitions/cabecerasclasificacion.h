@@ -42,3 +42,19 @@ bool CrearMarcador(Control& m, CRORIridow* ventana, int puesto, const char* text
     return true;
 }
 }  // namespace CabecerasClasificacion
+
+// The nine column headers of the pages that step through matchdays with the points after the name
+// (position, team, points, played, won, drawn, lost, goals for, goals against), with their pictures.
+class CCabecerasNueve {
+public:
+    static constexpr int kNum = 9;
+    // Loads the header pictures and creates the nine headers in the page window; false when one cannot
+    // be created.
+    bool Crear(CRORIridow* ventana);
+    CGFXStaticControl& Cabecera(int i) { return m_Cabeceras[i]; }
+
+private:
+    CGFXSurface m_Barras[kNum];
+    CGFXSurface m_BarraPosicionMascara, m_BarraFinalMascara;
+    CGFXStaticControl m_Cabeceras[kNum];
+};

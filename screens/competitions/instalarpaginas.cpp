@@ -6,6 +6,7 @@
 #include "competitions/competicion.h"
 #include "competitions/paginacompeticion.h"
 #include "platform/lienzo/excepcion.h"
+#include "screens/competitions/clasificacionesp.h"
 #include "screens/competitions/clasificacioning.h"
 #include "screens/competitions/clasificacionplantilla.h"
 #include "screens/competitions/finargentina.h"
@@ -25,11 +26,11 @@
 
 namespace {
 
-CPaginaBase* InstalarPaginasMaker(CCompeticion& competicion, ETipoPaginaComp tipo, int)
+CPaginaBase* InstalarPaginasMaker(CCompeticion& competicion, ETipoPaginaComp tipo, int grupo)
 {
     if (tipo != ETipoPaginaComp::kClasificacion)
         return nullptr;
-    return PaginasClasificacion::Crear(competicion);
+    return PaginasClasificacion::Crear(competicion, grupo);
 }
 
 // What the panel's competition menu offers: results and standings only where a page exists.
@@ -46,7 +47,7 @@ bool InstalarPaginasTienePagina(CCompeticion* competicion, int grupo, int idPant
 
 namespace PaginasClasificacion {
 
-CPaginaBase* Crear(CCompeticion& competicion)
+CPaginaBase* Crear(CCompeticion& competicion, int grupo)
 {
     CPaginaBase* pagina = nullptr;
     if (const CMiembrosPaginaIng* m = CPaginaClasificacionInglesa::Miembros(competicion.GetId()))
@@ -56,6 +57,11 @@ CPaginaBase* Crear(CCompeticion& competicion)
         if (plantilla)
             plantilla->PonerLigaCreadora(&competicion);
         pagina = plantilla;
+    } else if (const CMiembrosPaginaEsp* m = CPaginaClasificacionEsp::Miembros(competicion.GetId())) {
+        auto* esp = new (std::nothrow) CPaginaClasificacionEsp(*m);
+        if (esp && grupo >= 0 && grupo <= 0xFFFF)
+            esp->PonerGrupo(static_cast<uint16_t>(grupo));
+        pagina = esp;
     } else {
         return nullptr;
     }
@@ -71,6 +77,8 @@ void InstalarPaginasCompeticion()
     for (const CMiembrosPaginaIng& m : CPaginaClasificacionInglesa::kLigas)
         FabricaPaginas::SetCreadorBase(m.idCompeticion, ETipoPaginaComp::kClasificacion, &InstalarPaginasMaker);
     for (const CMiembrosPlantilla& m : CPaginaClasificacionPlantilla::kLigas)
+        FabricaPaginas::SetCreadorBase(m.idCompeticion, ETipoPaginaComp::kClasificacion, &InstalarPaginasMaker);
+    for (const CMiembrosPaginaEsp& m : CPaginaClasificacionEsp::kLigas)
         FabricaPaginas::SetCreadorBase(m.idCompeticion, ETipoPaginaComp::kClasificacion, &InstalarPaginasMaker);
     CVentanaFinBundes1::Instalar();
     CVentanaFinBundesInferior::Instalar();

@@ -7,11 +7,12 @@
 class CCompeticion;
 class CPaginaBase;
 
-// Installs the makers of the four English and the nine league-base standings pages (once at start-up).
+// Installs the makers of the English, league-base and Spanish standings pages (once at start-up).
 void InstalarPaginasCompeticion();
 
 namespace PaginasClasificacion {
 // A new standings page for the competition, not yet created on screen; null for a competition without
-// one of these pages. Throws CGFXException -65534 when the page cannot be allocated.
-CPaginaBase* Crear(CCompeticion& competicion);
+// one of these pages; a division in groups shows the group the index names. Throws CGFXException
+// -65534 when the page cannot be allocated.
+CPaginaBase* Crear(CCompeticion& competicion, int grupo = 0);
 }  // namespace PaginasClasificacion

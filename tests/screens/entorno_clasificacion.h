@@ -16,6 +16,7 @@
 #include "competitions/inglaterra/divisionesing.h"
 #include "competitions/inglaterra/premierleague.h"
 #include "competitions/italia/seriea.h"
+#include "core/enesimacadena.h"
 #include "core/listacompeticiones.h"
 #include "core/partido.h"
 #include "entorno_pantallas.h"
@@ -178,7 +179,8 @@ protected:
 
 // The markers of a page as one character per place (from place 1): '.' none, 'C' the Champions League
 // text and icon, 'c' the UEFA text with the Champions League icon, 'U' UEFA, 'D' relegation, 'A' promotion,
-// 'S' the promotion-race text, 'P' play-offs; lower case for a static control (upper case: a button).
+// 'S' the promotion-race text, 'P' play-offs, 'R' play-offs beside the relegation places, 'L' the
+// promotion group's short name; lower case for a static control (upper case: a button).
 template <class Control>
 void LeerMarcador(std::string& s, Control& m, const CGFXSurface* const iconos[kNumIconosZona], bool estatico)
 {
@@ -207,6 +209,10 @@ void LeerMarcador(std::string& s, Control& m, const CGFXSurface* const iconos[kN
         c = 'S';
     else if (!std::strcmp(t, tx_comp::TX_PLAYOFFS_MAYS) && icono == iconos[kIconoAscenso])
         c = 'P';
+    else if (!std::strcmp(t, tx_comp::TX_PLAYOFFS_MAYS) && icono == iconos[kIconoDesciende])
+        c = 'R';
+    else if (!std::strcmp(t, EnesimaCadena(tx_comp::TX_LIGA_ASCENSO, 1)) && icono == iconos[kIconoAscenso])
+        c = 'L';
     if (estatico && c != '?')
         c = static_cast<char>(c - 'A' + 'a');
     char& hueco = s[static_cast<size_t>(puesto - 1)];
