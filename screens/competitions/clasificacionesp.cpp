@@ -104,6 +104,11 @@ CPartido* CLigaJornadasEsp::Partido(int j, int i) const
     return m_pLiga ? m_pLiga->Partido(j, i) : nullptr;
 }
 
+const CNXDate* CLigaJornadasEsp::Fecha(int j) const
+{
+    return m_pLiga && j >= 0 && j < m_pLiga->NumJornadas() ? &m_pLiga->FechaJornada(j) : nullptr;
+}
+
 uint16_t CLigaJornadasEsp::Equipo(int i) const
 {
     return m_pLiga ? m_pLiga->GetEquipoFijo(i) : 0;

@@ -16,6 +16,7 @@
 #include "screens/competitions/widgets/selectores.h"
 
 class CCompeticion;
+class CNXDate;
 class CClasificacion;
 class CLigaCalendario;
 class CPartido;
@@ -33,6 +34,8 @@ public:
     int PartidosPorJornada() const;
     // Match i of 0-based matchday j (null out of range).
     CPartido* Partido(int j, int i) const;
+    // The date of 0-based matchday j (null out of range).
+    const CNXDate* Fecha(int j) const;
     // The team ids in the league's own order.
     uint16_t Equipo(int i) const;
     // The leading matchdays whose matches are all played; a matchday without matches counts.

@@ -12,6 +12,7 @@
 #include "screens/competitions/finargentina.h"
 #include "screens/competitions/finbundes1.h"
 #include "screens/competitions/finbundes23.h"
+#include "screens/competitions/jornadaliga.h"
 #include "screens/competitions/resultadoslibertadores.h"
 #include "screens/competitions/cups/copaseuropa.h"
 #include "screens/competitions/cups/copasinglesas.h"
@@ -31,6 +32,17 @@ CPaginaBase* InstalarPaginasMaker(CCompeticion& competicion, ETipoPaginaComp tip
     if (tipo != ETipoPaginaComp::kClasificacion)
         return nullptr;
     return PaginasClasificacion::Crear(competicion, grupo);
+}
+
+CPaginaCompeticion* InstalarPaginasJornada(CCompeticion& competicion, int)
+{
+    const CMiembrosJornada* m = CPaginaJornadaLiga::Miembros(competicion.GetId());
+    if (!m)
+        return nullptr;
+    auto* p = new (std::nothrow) CPaginaJornadaLiga(*m);
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
 }
 
 // What the panel's competition menu offers: results and standings only where a page exists.
@@ -80,6 +92,8 @@ void InstalarPaginasCompeticion()
         FabricaPaginas::SetCreadorBase(m.idCompeticion, ETipoPaginaComp::kClasificacion, &InstalarPaginasMaker);
     for (const CMiembrosPaginaEsp& m : CPaginaClasificacionEsp::kLigas)
         FabricaPaginas::SetCreadorBase(m.idCompeticion, ETipoPaginaComp::kClasificacion, &InstalarPaginasMaker);
+    for (const CMiembrosJornada& m : CPaginaJornadaLiga::kLigas)
+        FabricaPaginas::SetCreadorResultados(m.idCompeticion, &InstalarPaginasJornada);
     CVentanaFinBundes1::Instalar();
     CVentanaFinBundesInferior::Instalar();
     CVentanaFinArgentina::Instalar();

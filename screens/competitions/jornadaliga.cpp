@@ -1,0 +1,147 @@
+// The league matchday page: the table of members, the matchday read from the league base or the
+// Spanish calendar, the opening rules and the panel kept on the matchday shown.
+#include "screens/competitions/jornadaliga.h"
+
+#include "app/klbgfxdialog.h"
+#include "competitions/idscompeticion.h"
+#include "core/contexto.h"
+#include "core/partido.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "texts/tx_comp_de.h"
+#include "texts/tx_comp_es.h"
+#include "texts/tx_comp_fr.h"
+#include "texts/tx_comp_it.h"
+
+const uint32_t CPaginaJornadaLiga::kColores[CPanelResultadosJornada::kColores] = {
+    0x000000, 0x26205A, 0x282850, 0x000000, 0x26205A, 0x000000, 0x26205A,
+    0x3C3C64, 0xFFFF55, 0x26205A, 0xB4C8DC, 0x8CA0B4, 0x282850,
+};
+
+// One row per league; the leagues still to come are more rows of this table.
+const CMiembrosJornada CPaginaJornadaLiga::kLigas[10] = {
+    {IdComp::kSerieA, "SERIEA", &tx_comp_it::TEXTO_LIGA_SERIEA, 9, EFuenteJornada::kPlantilla},
+    {IdComp::kSerieB, "SERIEB", &tx_comp_it::TEXTO_LIGA_SERIEB, 10, EFuenteJornada::kPlantilla},
+    {IdComp::kFrance1, "FRANCE1", &tx_comp_fr::TEXTO_LIGA_FRANCE_1, 9, EFuenteJornada::kPlantilla},
+    {IdComp::kFrance2, "FRANCE2", &tx_comp_fr::TEXTO_LIGA_FRANCE_2, 10, EFuenteJornada::kPlantilla},
+    {IdComp::kBundes1, "BUNDES1", &tx_comp_de::TEXTO_LIGA_BUND1, 9, EFuenteJornada::kPlantilla},
+    {IdComp::kBundes2, "BUNDES2", &tx_comp_de::TEXTO_LIGA_BUND2, 9, EFuenteJornada::kPlantilla},
+    {IdComp::kBundes3A, "BUNDES3A", &tx_comp_de::TEXTO_LIGA_BUND3A, 9, EFuenteJornada::kPlantilla},
+    {IdComp::kBundes3B, "BUNDES3B", &tx_comp_de::TEXTO_LIGA_BUND3B, 9, EFuenteJornada::kPlantilla},
+    {IdComp::kLiga1, "LIGA1", &tx_comp_es::TEXTO_LIGA_1_LARGO, 10, EFuenteJornada::kEspana},
+    {IdComp::kLiga2, "LIGA2", &tx_comp_es::TEXTO_LIGA_2, 11, EFuenteJornada::kEspana},
+};
+
+const CMiembrosJornada* CPaginaJornadaLiga::Miembros(int32_t idCompeticion)
+{
+    for (const CMiembrosJornada& m : kLigas)
+        if (m.idCompeticion == idCompeticion)
+            return &m;
+    return nullptr;
+}
+
+CPaginaJornadaLiga::CPaginaJornadaLiga(const CMiembrosJornada& miembros) : m_miembros(miembros) {}
+
+CPaginaJornadaLiga::~CPaginaJornadaLiga()
+{
+    CerrarGrupo();
+    m_panel.Close();
+    m_tira.Close();
+}
+
+int CPaginaJornadaLiga::NumJornadas() const
+{
+    return m_miembros.fuente == EFuenteJornada::kEspana ? m_esp.NumJornadas()
+           : m_plantilla.Vacia()                        ? 0
+                                                        : m_plantilla.GetNumJornadasLiga();
+}
+
+int CPaginaJornadaLiga::PartidosPorJornada() const
+{
+    return m_miembros.fuente == EFuenteJornada::kEspana ? m_esp.PartidosPorJornada()
+           : m_plantilla.Vacia()                        ? 0
+                                                        : m_plantilla.GetPartidosPorJornada();
+}
+
+CPartido* CPaginaJornadaLiga::Partido(int j, int i) const
+{
+    if (m_miembros.fuente == EFuenteJornada::kEspana)
+        return m_esp.Partido(j, i);
+    return m_plantilla.Vacia() ? nullptr : m_plantilla.Partido(j, i);
+}
+
+uint32_t CPaginaJornadaLiga::JornadaInicial() const
+{
+    if (m_miembros.fuente == EFuenteJornada::kPlantilla) {
+        const int ultima = m_plantilla.Vacia() ? -1 : m_plantilla.GetPrimeraJornadaPendiente();
+        return ultima < 0 ? 1u : static_cast<uint32_t>(ultima + 1);
+    }
+    // The matchdays dated before today, counted from the first: on a matchday's own date the one
+    // before is shown.
+    const int jornadas = m_esp.NumJornadas();
+    if (jornadas <= 0)
+        return 0;
+    const CNXDate hoy = CContextoJuego::m_pFechaActual ? *CContextoJuego::m_pFechaActual : CNXDate();
+    int m = 0;
+    while (m < jornadas) {
+        const CNXDate* f = m_esp.Fecha(m);
+        if (!f || !(*f < hoy))
+            break;
+        ++m;
+    }
+    return m < 1 ? 1u : static_cast<uint32_t>(m);
+}
+
+bool CPaginaJornadaLiga::Abrir(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo)
+{
+    m_nEquipo = equipo;
+    m_pCompeticion = competicion;
+    if (m_miembros.fuente == EFuenteJornada::kEspana)
+        m_esp.Poner(competicion, 0);
+    else
+        m_plantilla.Poner(competicion);
+    const int jornadas = NumJornadas();
+    if (!m_tira.Crear(padre, 14, 125, this, 1, static_cast<uint32_t>(jornadas > 0 ? jornadas : 1),
+                      *m_miembros.titulo))
+        return false;
+    m_pantalla.Guardar(padre, grupo);
+
+    // A league reporting more matches per matchday than the page holds shows the first ones.
+    const int porJornada = PartidosPorJornada();
+    m_nPartidos = porJornada < m_miembros.capacidad ? (porJornada > 0 ? porJornada : 0) : m_miembros.capacidad;
+    for (int i = 0; i < m_nPartidos; ++i)
+        m_apPartidos[i] = Partido(0, i);
+
+    if (auto* pantalla = dynamic_cast<CKlbGFXDialog*>(padre)) {
+        pantalla->Fondo().Create("Graficos\\comps\\fondo_001.jpg", 0, -1, GFXGetDepth());
+        pantalla->Invalidate(false);
+    }
+    m_panel.Crear(padre, equipo, kColores, m_apPartidos, static_cast<uint16_t>(m_nPartidos));
+    m_nJornada = 0;
+    PonerJornada(JornadaInicial());
+    return true;
+}
+
+void CPaginaJornadaLiga::PonerJornada(uint32_t jornada)
+{
+    const uint32_t antes = GetJornada();
+    m_nJornada = jornada;
+    if (GetJornada() == antes)
+        return;
+    const int j = static_cast<int>(jornada) - 1;
+    if (j < 0 || j >= NumJornadas())
+        return;
+    // Scores only once every match of the matchday is played.
+    bool jugados = true;
+    for (int i = 0; i < m_nPartidos; ++i) {
+        m_apPartidos[i] = Partido(j, i);
+        if (!m_apPartidos[i] || !m_apPartidos[i]->m_bJugado)
+            jugados = false;
+    }
+    for (int i = m_nPartidos; i < PartidosPorJornada(); ++i) {
+        const CPartido* p = Partido(j, i);
+        if (!p || !p->m_bJugado)
+            jugados = false;
+    }
+    m_panel.PonerPartidos(m_apPartidos, jugados);
+    m_tira.PonerJornada(jornada);
+}

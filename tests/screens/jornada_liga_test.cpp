@@ -1,0 +1,140 @@
+// The league matchday page made from its table of members: the opening matchday of each family, the
+// scores held back while a match of the matchday is unplayed, the strip's arrows at both ends, the
+// matchday followed by the strip and a league with more matches per matchday than the page holds.
+#include <vector>
+
+#include "competitions/espana/liga1.h"
+#include "competitions/espana/liga2.h"
+#include "entorno_clasificacion.h"
+#include "screens/competitions/jornadaliga.h"
+#include "screens/competitions/widgets/paginaspantalla.h"
+
+namespace {
+
+class JornadaLiga : public PruebaClasificacion {
+protected:
+    void SetUp() override
+    {
+        PruebaClasificacion::SetUp();
+        for (uint16_t t : CLiga2::kEquiposDefecto)
+            m_Fuente.Anadir(t, 20000, "CLUB " + std::to_string(t)).pais = 40;
+    }
+    void TearDown() override
+    {
+        for (CPaginaCompeticion* p : m_aPaginas)
+            LiberarPagina(p);
+        PruebaClasificacion::TearDown();
+    }
+    // The league's matchday page from its maker, opened on the test screen; null when either fails.
+    CPaginaJornadaLiga* Pagina(CCompeticion& liga)
+    {
+        CPaginaCompeticion* base = liga.CrearPaginaPrincipal(0);
+        if (!base)
+            return nullptr;
+        m_aPaginas.push_back(base);
+        auto* p = dynamic_cast<CPaginaJornadaLiga*>(base);
+        return p && p->Abrir(&m_Pantalla, &liga, 1, 0) ? p : nullptr;
+    }
+    std::vector<CPaginaCompeticion*> m_aPaginas;
+};
+
+TEST_F(JornadaLiga, LaJornadaInicialDeCadaFamilia)
+{
+    // The Spanish page: the matchdays dated before today; on a matchday's own date, the one before.
+    CLiga2 segunda;
+    ASSERT_TRUE(segunda.PonerEquipos(22, CLiga2::kEquiposDefecto));
+    ASSERT_TRUE(segunda.GenerarCalendarioInicial());
+    segunda.PonerFechasTemporada();
+    ASSERT_EQ(segunda.NumJornadas(), 42);
+    CNXDate antes = segunda.FechaJornada(0);
+    antes.SumarDias(-3);
+    CNXDate despues3 = segunda.FechaJornada(2);
+    despues3.SumarDias(1);
+    CNXDate fin = segunda.FechaJornada(41);
+    fin.SumarDias(1);
+    const struct {
+        CNXDate hoy;
+        uint32_t jornada;
+    } espana[] = {
+        {antes, 1}, {segunda.FechaJornada(0), 1}, {segunda.FechaJornada(2), 2}, {despues3, 3}, {fin, 42},
+    };
+    for (const auto& c : espana) {
+        SCOPED_TRACE(c.jornada);
+        Hoy(c.hoy);
+        CPaginaJornadaLiga* p = Pagina(segunda);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->GetJornada(), c.jornada);
+        EXPECT_EQ(p->Tira().GetMaximo(), 42u);
+    }
+
+    // A league-base page: the matchday after the last fully played one, whatever the date.
+    CLigaAbierta<CFrance1> francia;
+    const struct {
+        int jugadas;
+        uint32_t jornada;
+    } plantilla[] = {{0, 1}, {5, 5}, {francia.GetNumJornadasLiga(), static_cast<uint32_t>(francia.GetNumJornadasLiga())}};
+    for (const auto& c : plantilla) {
+        SCOPED_TRACE(c.jugadas);
+        francia.EmpatesHasta(c.jugadas);
+        CPaginaJornadaLiga* p = Pagina(francia);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->GetJornada(), c.jornada);
+    }
+}
+
+TEST_F(JornadaLiga, SinResultadosMientrasFalteUnPartidoYFlechasEnLosExtremos)
+{
+    CLigaAbierta<CFrance1> liga;
+    liga.EmpatesHasta(2);
+    // Matchday 3: every match but the last played.
+    for (int i = 0; i + 1 < liga.GetPartidosPorJornada(); ++i)
+        liga.Partido(2, i)->m_bJugado = 1;
+    CPaginaJornadaLiga* p = Pagina(liga);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->GetJornada(), 2u);
+    ASSERT_EQ(p->NumPartidos(), 9);
+    EXPECT_TRUE(p->Panel().MostrarResultado());
+    EXPECT_EQ(p->Panel().Partido(0), liga.Partido(1, 0));
+    // The strip's forward arrow shows matchday 3: the played matches of it keep their scores hidden.
+    GFXPostClick(&p->Tira().FlechaSiguiente());
+    GFXProcesarMensajes();
+    ASSERT_EQ(p->GetJornada(), 3u);
+    EXPECT_EQ(p->Panel().Partido(8), liga.Partido(2, 8));
+    EXPECT_FALSE(p->Panel().MostrarResultado());
+    liga.Partido(2, 8)->m_bJugado = 1;
+    p->PonerJornada(2);
+    p->PonerJornada(3);
+    EXPECT_TRUE(p->Panel().MostrarResultado());
+
+    // Arrows: back off at matchday 1, forward off at the last matchday.
+    p->PonerJornada(1);
+    EXPECT_FALSE(p->Tira().FlechaAnterior().IsEnabled());
+    EXPECT_TRUE(p->Tira().FlechaSiguiente().IsEnabled());
+    const uint32_t ultima = static_cast<uint32_t>(liga.GetNumJornadasLiga());
+    p->PonerJornada(ultima);
+    EXPECT_EQ(p->Tira().GetMaximo(), ultima);
+    EXPECT_TRUE(p->Tira().FlechaAnterior().IsEnabled());
+    EXPECT_FALSE(p->Tira().FlechaSiguiente().IsEnabled());
+}
+
+TEST_F(JornadaLiga, UnaLigaConMasPartidosQueLaCapacidad)
+{
+    // The first division's page holds 10 matches; a calendar of 22 clubs plays 11 per matchday.
+    CLiga1 primera;
+    ASSERT_TRUE(primera.PonerEquipos(22, CLiga2::kEquiposDefecto, 0, nullptr));
+    ASSERT_TRUE(primera.GenerarCalendarioInicial());
+    ASSERT_EQ(primera.PartidosPorJornadaLiga(), 11);
+    CPaginaJornadaLiga* p = Pagina(primera);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->NumPartidos(), 10);
+    EXPECT_EQ(p->Panel().NumPartidos(), 10);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(p->Panel().Partido(i), primera.Partido(static_cast<int>(p->GetJornada()) - 1, i)) << i;
+    // The eleventh match unplayed keeps the scores hidden although the ten shown are played.
+    for (int i = 0; i < 10; ++i)
+        primera.Partido(1, i)->m_bJugado = 1;
+    p->PonerJornada(2);
+    EXPECT_FALSE(p->Panel().MostrarResultado());
+}
+
+}  // namespace
