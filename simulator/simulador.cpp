@@ -347,6 +347,8 @@ void CSimulador::PasoFrame(uint32_t ahora)
     m_bMenuAbierto = (m_bPausa || ListaMenus.QuieroPararJuego()) && !m_bRepeticion ? 1 : 0;
     // 6. The ticks.
     for (int m = 0; m < ticks && m_nCodigoFin != kCodigoSalir; ++m) {
+        if (m_nRolRed == 0)
+            LeerTeclasTick();
         // The human's choice of a set-piece taker, with the controlling device's keys.
         if (m_bEsperaEleccion && !m_bRepeticion && m_pEjecutor && m_pEjecutor->m_pEquipo) {
             const int mando = m_pEjecutor->IndiceMando();

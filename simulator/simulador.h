@@ -6,6 +6,7 @@
 
 #include "platform/lienzo/3d/malla.h"
 #include "platform/lienzo/gfx/dialogo.h"
+#include "platform/lienzo/gfx/mando.h"
 #include "simulator/animacionessim.h"
 #include "simulator/balon.h"
 #include "simulator/estadiosim.h"
@@ -108,6 +109,8 @@ public:
     void ConfigurarMandos();
     // One tick of the human's choice of set-piece takers.
     void ElegirEjecutorHumano();
+    // The tick's control keys of the devices that take part in a local match (m_abTeclas).
+    void LeerTeclasTick();
     // Places the radar in a corner of the screen (0 top left .. 3 bottom right; others: no change).
     void PonerEsquinaRadar(int esquina);
 
@@ -322,6 +325,7 @@ public:
     CTiraRepeticion m_TiraRepeticion;
 
     // Keyboard control.
+    CInputDevice m_aMandos[4];       // the four input devices
     uint8_t m_abEquipoMando[4] = {255, 255, 255, 255};  // team of each input device, 255 none
     uint8_t m_bTeclaMenuUsada = 0;   // the key pressed now was used by a menu
     int m_nPosicionRadar = 3;        // 0..3 a corner, 4 hidden

@@ -238,8 +238,32 @@ void CSimulador::ConfigurarMandos()
 {
     if (!m_pControl)
         return;
-    for (int i = 0; i < COpcionesPartido::kNumMandos; ++i)
-        m_abEquipoMando[i] = m_pControl->m_Opciones.m_abLadoMando[i];
+    const COpcionesPartido& o = m_pControl->m_Opciones;
+    // The button each configured control key goes to on a keyboard.
+    static const int kBotonDeTecla[8] = {3, 4, 1, 2, 6, 5, 7, 8};
+    for (int i = 0; i < COpcionesPartido::kNumMandos; ++i) {
+        CInputDevice& d = m_aMandos[i];
+        const int tipo = o.m_anTipoMando[i];
+        if (tipo == 1 || tipo == 3) {
+            d.ChangeDeviceType(CInputDevice::kJoystick);
+        } else if (tipo == 2 || tipo == 4) {
+            d.ChangeDeviceType(CInputDevice::kPad);
+        } else {
+            d.ChangeDeviceType(CInputDevice::kTeclado);
+            for (int j = 0; j < COpcionesPartido::kNumTeclas; ++j)
+                d.MapKey(kBotonDeTecla[j], o.m_anControles[j][i]);
+        }
+        m_abEquipoMando[i] = o.m_abLadoMando[i];
+    }
+}
+
+void CSimulador::LeerTeclasTick()
+{
+    // The tick's keys in the order of the device's buttons 2, 3, 1, 4, 6, 5, 7, 8.
+    static const int kBotonDeClave[8] = {2, 3, 1, 4, 6, 5, 7, 8};
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 8; ++j)
+            m_abTeclas[i][j] = m_abEquipoMando[i] != 255 && m_aMandos[i].Boton(kBotonDeClave[j]) ? 1 : 0;
 }
 
 void CSimulador::ElegirEjecutorHumano()

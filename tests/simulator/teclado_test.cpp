@@ -274,15 +274,48 @@ TEST(TecladoSimulador, TeclasDeTacticaSoloDeLosEquiposHumanos)
     EXPECT_EQ(s.m_aEquipos[0].m_nTactica, 0);
 }
 
-TEST(TecladoSimulador, LosMandosTomanSuLado)
+// The configured control keys (up, down, left, right, S, D, A, W by default) come out of the tick's
+// read as keys 1, 3, 2, 0, ... : key j is button 2, 3, 1, 4, 6, 5, 7, 8 of the device.
+TEST(TecladoSimulador, LosMandosTomanSuLadoYSusTeclas)
 {
     auto c = simtest::Control();
+    c->m_Opciones.PorDefecto();
     c->m_Opciones.m_abLadoMando[0] = 1;
-    c->m_Opciones.m_abLadoMando[2] = 0;
+    c->m_Opciones.m_abLadoMando[1] = 0;
+    c->m_Opciones.m_anTipoMando[1] = 2;  // a pad: no keys
+    c->m_Opciones.m_abLadoMando[3] = 0;
+    // Device 3 has one control key, the space bar, as its first.
+    for (int j = 0; j < 8; ++j)
+        c->m_Opciones.m_anControles[j][3] = j == 0 ? 57 : 0;
     CSimulador s(c.get());
     s.ConfigurarMandos();
-    const uint8_t esperado[4] = {1, 255, 0, 255};
-    EXPECT_EQ(0, std::memcmp(s.m_abEquipoMando, esperado, 4));
+    const uint8_t lados[4] = {1, 0, 255, 0};
+    EXPECT_EQ(0, std::memcmp(s.m_abEquipoMando, lados, 4));
+    EXPECT_EQ(s.m_aMandos[1].DeviceType(), CInputDevice::kPad);
+    struct Caso {
+        int tecla;
+        int dispositivo, clave;  // the key that goes down, -1 none
+    };
+    const Caso casos[] = {
+        {328, 0, 1},  // up
+        {336, 0, 3},  // down
+        {331, 0, 2},  // left
+        {333, 0, 0},  // right
+        {31, 0, 4},   // S
+        {32, 0, 5},   // D
+        {30, 0, 6},   // A
+        {17, 0, 7},   // W
+        {57, 3, 1},   // device 3's own first key
+        {44, -1, -1}, // no control key
+    };
+    for (const Caso& k : casos) {
+        TeclasPulsadas t({k.tecla});
+        s.LeerTeclasTick();
+        for (int d = 0; d < 4; ++d)
+            for (int j = 0; j < 8; ++j)
+                EXPECT_EQ(s.m_abTeclas[d][j], d == k.dispositivo && j == k.clave ? 1 : 0)
+                    << k.tecla << " " << d << " " << j;
+    }
 }
 
 // The human's choice of takers in a shoot-out: the taker is player 10 of the home side, played
@@ -405,16 +438,34 @@ TEST_F(EleccionTec, FueraDeLaTandaOTrasDiezTirosBastaUnaEleccion)
 
 TEST_F(EleccionTec, ElBucleDejaDeEsperarCuandoElEquipoYaEligio)
 {
+    p.control->m_Opciones.PorDefecto();
+    p.control->m_Opciones.m_abLadoMando[2] = 0;
+    s->ConfigurarMandos();
     s->m_bEsperaEleccion = 1;
     e->m_bEligeEjecutor = 0;
-    s->m_abTeclas[2][5] = 1;  // the choice key still held: it waits
-    simtest::g_nReloj = s->m_nTiempoTick + 40;
-    s->PasoFrame(simtest::g_nReloj);
-    EXPECT_EQ(s->m_bEsperaEleccion, 1);
-    s->m_abTeclas[2][5] = 0;
+    {
+        TeclasPulsadas d({32});  // D, the choice key, still held: it waits
+        simtest::g_nReloj = s->m_nTiempoTick + 40;
+        s->PasoFrame(simtest::g_nReloj);
+        EXPECT_EQ(s->m_bEsperaEleccion, 1);
+    }
     simtest::g_nReloj += 40;
     s->PasoFrame(simtest::g_nReloj);
     EXPECT_EQ(s->m_bEsperaEleccion, 0);
+}
+
+// Through the loop, the device's keys move the cursor of a team that chooses.
+TEST_F(EleccionTec, ElBucleEligeConLasTeclasDelMando)
+{
+    p.control->m_Opciones.PorDefecto();
+    p.control->m_Opciones.m_abLadoMando[2] = 0;
+    s->ConfigurarMandos();
+    s->m_bEsperaEleccion = 1;
+    TeclasPulsadas abajo({336});  // down: key 3, the next player
+    simtest::g_nReloj = s->m_nTiempoTick + 40;
+    s->PasoFrame(simtest::g_nReloj);
+    EXPECT_EQ(s->m_nCandidato, 0);
+    EXPECT_EQ(s->m_pEjecutor, &e->m_aJugadores[0]);
 }
 
 }  // namespace
