@@ -5,6 +5,7 @@
 
 #include "platform/lienzo/3d/texturas.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
+#include "simulator/ajustepaleta.h"
 
 namespace {
 // The arrow's texture and the submodel of the ribbon that carries it.
@@ -14,14 +15,21 @@ constexpr const char* kAlfaEstela = "simuldat\\texturas\\otros\\alrabo.gif";
 constexpr float kEscalaEstela = 100.0f;
 }  // namespace
 
-bool CEstelaTiro::Crear(const char* rutaMalla, const char* rutaEsqueleto, const char* rutaTextura)
+bool CEstelaTiro::Crear(const char* rutaMalla, const char* rutaEsqueleto, const char* rutaTextura,
+                        const CGFXPalette* paleta8)
 {
     Liberar();
     const bool creado = CEsqueleto::Create(rutaEsqueleto, 30, 0, 6);
     m_pTextura = gfxTextureList.GetTexture(kTexturaEstela, rutaTextura);
-    CGFX3DTexture alfa;
-    if (m_pTextura && alfa.Create(kAlfaEstela))
-        m_pTextura->PonAlfaDe(alfa);
+    if (paleta8) {
+        m_pAlfa = gfxTextureList.GetTexture("ALFAFLECHA", kAlfaEstela);
+        if (m_pTextura)
+            AjustarTexturaPaleta(*m_pTextura, *paleta8, 0, 256);
+    } else {
+        CGFX3DTexture alfa;
+        if (m_pTextura && alfa.Create(kAlfaEstela))
+            m_pTextura->PonAlfaDe(alfa);
+    }
     if (m_Malla.Create(rutaMalla)) {
         m_Malla.SetEsqueleto(this);
         const C3DPoint e = m_Malla.Escala();
@@ -101,9 +109,10 @@ void CEstelaTiro::Liberar()
 {
     Destroy();
     m_Malla.Destroy();
-    if (m_pTextura) {
-        gfxTextureList.Release(m_pTextura);
-        m_pTextura = nullptr;
-    }
+    for (CGFX3DTexture** t : {&m_pTextura, &m_pAlfa})
+        if (*t) {
+            gfxTextureList.Release(*t);
+            *t = nullptr;
+        }
     m_bVisible = 0;
 }

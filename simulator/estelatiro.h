@@ -8,6 +8,7 @@
 #include "platform/lienzo/3d/malla.h"
 
 class CGFX3DDevice;
+class CGFXPalette;
 
 class CEstelaTiro : public CEsqueleto {
 public:
@@ -16,9 +17,11 @@ public:
     CEstelaTiro(const CEstelaTiro&) = delete;
     CEstelaTiro& operator=(const CEstelaTiro&) = delete;
 
-    // Loads the bone chain, the ribbon mesh and the arrow texture (alpha from "alrabo.gif").
-    // True when the bone chain was made.
-    bool Crear(const char* rutaMalla, const char* rutaEsqueleto, const char* rutaTextura);
+    // Loads the bone chain, the ribbon mesh and the arrow texture: its alpha from "alrabo.gif", or,
+    // on an 8-bit display (a palette given), "alrabo.gif" kept apart as "ALFAFLECHA" and the
+    // arrow's colours fitted to the palette. True when the bone chain was made.
+    bool Crear(const char* rutaMalla, const char* rutaEsqueleto, const char* rutaTextura,
+               const CGFXPalette* paleta8 = nullptr);
     // Lays the trail on the ball's predicted positions (metres): bone i on point i.
     void Mostrar(const std::vector<C3DPoint>& puntos);
     // Draws the ribbon (only while visible) in the trail's material on the device.
@@ -36,4 +39,5 @@ public:
 private:
     CGFX3DMallaElastica m_Malla;
     CGFX3DTexture* m_pTextura = nullptr;
+    CGFX3DTexture* m_pAlfa = nullptr;  // 8-bit display only
 };

@@ -7,6 +7,7 @@
 
 #include "../comun/carpeta_temporal.h"
 #include "platform/lienzo/3d/texturas.h"
+#include "platform/lienzo/gfx/paleta.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "simulator/estelatiro.h"
 
@@ -91,6 +92,40 @@ TEST_F(EstelaTiro, SeTiendeSobreLaTrayectoria)
     e.Mostrar({C3DPoint(0, 0, 2), C3DPoint(0, 0, 1)});
     EXPECT_NEAR(e.GetQuatAbs(0).Rota(C3DPoint(0, -1, 0)).z, -1.0f, 1e-3f);
     EXPECT_EQ(e.GetFrameCnt(), 2);
+}
+
+TEST_F(EstelaTiro, TexturaConSuAlfaOEnPaleta)
+{
+    // The arrow in grey 200, its mask black on the left half and white on the right.
+    CGFXSurface gris, mascara;
+    ASSERT_TRUE(gris.Create(4, 4, 8));
+    ASSERT_TRUE(mascara.Create(4, 4, 8));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            gris.SetPixel(x, y, CColor(200, 200, 200));
+            mascara.SetPixel(x, y, x < 2 ? CColor(0, 0, 0) : CColor(255, 255, 255));
+        }
+    ASSERT_TRUE(gris.SaveGIF("simuldat\\texturas\\otros\\flechatiro.gif"));
+    ASSERT_TRUE(mascara.SaveGIF("simuldat\\texturas\\otros\\alrabo.gif"));
+    {
+        CEstelaTiro e;
+        e.Crear("simuldat\\flecha.mpp", "simuldat\\rabo.fsq", "simuldat\\texturas\\otros\\flechatiro.gif");
+        const CGFX3DTexture* t = e.Malla().TexturaSubmodelo(0);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->GetPixel(0, 0) >> 24, 0u);
+        EXPECT_EQ(t->GetPixel(3, 0) >> 24, 255u);
+        EXPECT_EQ(gfxTextureList.Busca("ALFAFLECHA"), nullptr);
+    }
+    EXPECT_EQ(gfxTextureList.Busca("TEXFLECHA"), nullptr);  // released with the trail
+    CGFXPalette paleta;
+    for (int i = 0; i < 256; ++i)
+        paleta.Set(i, CColor(i == 9 ? 190 : 0, i == 9 ? 210 : 0, i == 9 ? 205 : 0));
+    CEstelaTiro e;
+    e.Crear("simuldat\\flecha.mpp", "simuldat\\rabo.fsq", "simuldat\\texturas\\otros\\flechatiro.gif", &paleta);
+    const CGFX3DTexture* t = e.Malla().TexturaSubmodelo(0);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->GetPixel(0, 0) & 0xFFFFFFu, 0xBED2CDu);  // the palette's nearest, entry 9
+    EXPECT_NE(gfxTextureList.Busca("ALFAFLECHA"), nullptr);
 }
 
 TEST_F(EstelaTiro, SinFicherosNoHayEstela)
