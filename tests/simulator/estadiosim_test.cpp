@@ -11,6 +11,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "entorno_simulador.h"
 #include "simulator/estadiosim.h"
+#include "tools/simgen/simgen.h"
 
 namespace {
 
@@ -319,6 +320,51 @@ TEST_F(EstadioSim, EnPaletaSeAjustanElModeloYSusPiezas)
     e.AjustarEnPaleta(paleta, 7, 1);  // one entry: every texel takes it, alpha kept
     EXPECT_EQ(muro.GetPixel(0, 0), 0xFF010203u);
     EXPECT_EQ(grada.GetPixel(1, 0), 0x80010203u);
+}
+
+// The generated simulator data: the generic stadium of every piece count by day and night, with
+// its crowd frames, and the hoardings composed from its boards picture.
+TEST_F(EstadioSim, ElEstadioGenericoDeLosDatosGenerados)
+{
+    CResumenSimgen r;
+    ASSERT_TRUE(GeneraModelosSimgen(COpcionesSimgen(), r));
+    ASSERT_TRUE(GeneraImagenesSimgen(COpcionesSimgen(), r));
+    struct Caso {
+        int cuenta;
+        int piezas;  // corners 4 x (n / 2); ends and sides 4 x (n / 2), and 4 cranes for 1, 3 and 5
+    };
+    const Caso casos[] = {{0, 0}, {1, 4}, {2, 8}, {3, 12}, {5, 20}, {7, 24}};
+    for (uint8_t noche : {0, 1})
+        for (const Caso& k : casos) {
+            SBloqueModularSim b;
+            for (int i = 0; i < 5; ++i)
+                b.anPiezas[i] = k.cuenta;
+            CEstadioSim e;
+            e.CargarModular("simuldat\\Estadios\\generico", "simuldat\\estadios\\texturas", &b, 2, noche, 0);
+            EXPECT_TRUE(e.Creado()) << k.cuenta << " " << int(noche);
+            EXPECT_EQ(e.NumPiezas(), k.piezas) << k.cuenta;
+            const CPublicoSim& p = e.m_Publico;
+            if (k.cuenta >= 2)
+                EXPECT_GE(p.NumEntradas(), 4) << k.cuenta;
+            for (int i = 0; i < p.NumEntradas(); ++i)
+                for (int fila = 0; fila < CPublicoSim::kFilas; ++fila)
+                    EXPECT_NE(p.Fotograma(fila, i), nullptr) << p.Entrada(i).szNombre << " " << fila;
+        }
+
+    CGFXSurface tableros;
+    ASSERT_TRUE(tableros.Create("simuldat\\estadios\\texturas\\vallas.gif"));
+    CGFXSurface blanca;
+    ASSERT_TRUE(blanca.Create(8, 8, 32));
+    gfxTextureList.Anyade("vallas01.gif", blanca);
+    uint8_t bytes[32];
+    for (int k = 0; k < 32; ++k)
+        bytes[k] = static_cast<uint8_t>((k * 5) % 32);
+    ASSERT_TRUE(ComponerVallas("simuldat\\estadios\\texturas", bytes));
+    const CGFX3DTexture* t = gfxTextureList.Busca("vallas01.gif");
+    // Cell 3 (right column, second row) shows board 15 (right column, eighth row).
+    for (int y = 0; y < 31; y += 5)
+        for (int x = 0; x < 128; x += 9)
+            EXPECT_EQ(t->GetPixel(128 + x, 31 + y) & 0xFFFFFFu, tableros.GetPixel(128 + x, 7 * 31 + y)) << x << "," << y;
 }
 
 TEST(EstadioSimPuntos, PuntoDeReferenciaONada)
