@@ -10,6 +10,8 @@
 #include "../comun/carpeta_temporal.h"
 #include "entorno_simulador.h"
 #include "simulator/animacionessim.h"
+#include "tools/simgen/catalogo.h"
+#include "tools/simgen/simgen.h"
 
 namespace {
 
@@ -250,6 +252,53 @@ TEST_F(AnimacionesSim, SinCargasAlInicioLaCargaDiferidaNoRegistraMas)
     EXPECT_EQ(set.NumEntradas(), 2);
     EXPECT_EQ(set.Entrada(1).nObjeto, 0);
     EXPECT_EQ(set.Entrada(0).nObjeto, 1);
+}
+
+// The generated clips of the first twenty records (standing, runs, movement cycles) as the
+// program's catalogue names them: each loads into a clip of its own, and a running cycle's two
+// contact frames lie about half a cycle apart, so that a switch on a foot's contact can happen.
+TEST_F(AnimacionesSim, LosClipsGeneradosSeCarganYSusApoyosAlternan)
+{
+    CEsqHum esq;
+    EsqueletoSimgen(esq);
+    std::string ruta = std::string("simuldat\\") + kEsqueletoSimgen;
+    ASSERT_TRUE(esq.GuardaFichero(ruta.c_str()));
+    std::vector<CAnimacionCatalogo> cat;
+    for (int i = 0; i < 20; ++i) {
+        const SRegistroCatalogoSim& r = g_aCatalogoSimgen[i];
+        CAnimacion a;
+        ASSERT_TRUE(AnimacionSimgen(i, COpcionesSimgen().m_nSemilla, a));
+        ASSERT_TRUE(a.GuardaFichero((std::string("simuldat\\esquelanim\\") + r.szNombre + ".asq").c_str(),
+                                    kEsqueletoSimgen));
+        CAnimacionCatalogo c = RegistroAnimTest(i, r.nSiguiente, r.szNombre, r.nPies, r.bGiro, r.fGiroGrados,
+                                                r.aFlags[0], r.aFlags[3]);
+        c.nTipo = r.nTipo;
+        cat.push_back(c);
+    }
+    auto c = simtest::Control();
+    CSimulador sim(c.get());
+    Cargar(sim, cat);
+    CAnimacionesSim& set = *sim.m_pAnimaciones;
+    ASSERT_EQ(set.NumAnimaciones(), 20);
+    EXPECT_NE(set.ObtenerAnimacion(1), set.ObtenerAnimacion(17));  // the same file, two clips
+    for (int i = 0; i < 20; ++i) {
+        const CAnimacionSim* a = set.ObtenerAnimacion(i);
+        ASSERT_NE(a, nullptr) << i;
+        const bool ciclo = cat[i].nSiguiente == i && cat[i].nTipo <= 4 && a->m_nFrames >= 8;
+        if (!ciclo)
+            continue;
+        const int d = std::abs(a->m_nApoyoPieA - a->m_nApoyoPieB);
+        EXPECT_GE(d, a->m_nFrames / 4) << i;
+        EXPECT_LE(d, 3 * a->m_nFrames / 4) << i;
+    }
+    // From the slow run (1) into the faster one (2): just after the chain B foot's contact.
+    CEsqHum figura;
+    ASSERT_TRUE(figura.Create(*set.Esqueleto()));
+    CAnimacionSim* lenta = set.ObtenerAnimacion(1);
+    figura.SetAnimation(lenta);
+    figura.SetFrameCnt(lenta->m_nApoyoPieB + 1);
+    EXPECT_TRUE(set.Llamar(2, 0, figura, set.ObtenerAnimacion(2)));
+    EXPECT_EQ(lenta->m_nPieGuia, CAnimacionesSim::kPieB);
 }
 
 TEST(AnimacionesSimApoyos, FramesDelPieMasBajoDeCadaCadena)
