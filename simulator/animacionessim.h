@@ -86,7 +86,6 @@ public:
     // Releases the skeleton, every clip and the record map.
     void Vaciar();
     void Liberar() { Vaciar(); }
-    void LiberarTextura() {}
 
     int NumAnimaciones() const { return static_cast<int>(m_aAnimaciones.size()); }
     CAnimacionSim* Animacion(int i) const;

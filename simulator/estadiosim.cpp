@@ -321,7 +321,7 @@ bool ComponerVallas(const char* carpeta, const uint8_t* bytes)
     char ruta[300];
     std::snprintf(ruta, sizeof ruta, "%s\\vallas.gif", carpeta ? carpeta : "");
     CGFXSurface imagen;
-    imagen.Create(ruta);
+    const bool hayImagen = imagen.Create(ruta);
     bool resultado = false;
     for (int t = 1; t <= 2; ++t) {
         char nombre[32];
@@ -329,7 +329,8 @@ bool ComponerVallas(const char* carpeta, const uint8_t* bytes)
         CGFX3DTexture* tex = gfxTextureList.Busca(nombre);
         if (!tex)
             continue;
-        resultado = tex->Create(256, 256);
+        // Without the boards picture the texture stays black and the copy counts as failed.
+        resultado = tex->Create(256, 256) && hayImagen;
         if (!resultado)
             continue;
         for (int j = 0; j < 16; ++j) {

@@ -236,6 +236,7 @@ TEST_F(EstadioSim, CeldasDeLasVallas)
     ASSERT_TRUE(pequena.Create(8, 8, 32));
     gfxTextureList.Anyade("vallas01.gif", pequena);
     gfxTextureList.Anyade("VALLAS02.GIF", pequena);
+    EXPECT_FALSE(ComponerVallas("sinvallas", bytes));  // no boards picture
     ASSERT_TRUE(ComponerVallas("vallas", bytes));
     const CGFX3DTexture* t1 = gfxTextureList.Busca("vallas01.gif");
     const CGFX3DTexture* t2 = gfxTextureList.Busca("vallas02.gif");
