@@ -4,8 +4,10 @@
 #include <new>
 
 #include "competitions/competicion.h"
+#include "competitions/idscompeticion.h"
 #include "competitions/paginacompeticion.h"
 #include "platform/lienzo/excepcion.h"
+#include "screens/competitions/clasificacionarg.h"
 #include "screens/competitions/clasificacionesp.h"
 #include "screens/competitions/clasificacioning.h"
 #include "screens/competitions/clasificacionplantilla.h"
@@ -69,6 +71,8 @@ CPaginaBase* Crear(CCompeticion& competicion, int grupo)
         if (plantilla)
             plantilla->PonerLigaCreadora(&competicion);
         pagina = plantilla;
+    } else if (competicion.GetId() == IdComp::kLigaArgentina) {
+        pagina = new (std::nothrow) CPaginaClasificacionArg();
     } else if (const CMiembrosPaginaEsp* m = CPaginaClasificacionEsp::Miembros(competicion.GetId())) {
         auto* esp = new (std::nothrow) CPaginaClasificacionEsp(*m);
         if (esp && grupo >= 0 && grupo <= 0xFFFF)
@@ -92,6 +96,7 @@ void InstalarPaginasCompeticion()
         FabricaPaginas::SetCreadorBase(m.idCompeticion, ETipoPaginaComp::kClasificacion, &InstalarPaginasMaker);
     for (const CMiembrosPaginaEsp& m : CPaginaClasificacionEsp::kLigas)
         FabricaPaginas::SetCreadorBase(m.idCompeticion, ETipoPaginaComp::kClasificacion, &InstalarPaginasMaker);
+    FabricaPaginas::SetCreadorBase(IdComp::kLigaArgentina, ETipoPaginaComp::kClasificacion, &InstalarPaginasMaker);
     for (const CMiembrosJornada& m : CPaginaJornadaLiga::kLigas)
         FabricaPaginas::SetCreadorResultados(m.idCompeticion, &InstalarPaginasJornada);
     CVentanaFinBundes1::Instalar();

@@ -1,0 +1,336 @@
+// The Argentine first division's standings page: the tournament selector, the tournament table, the
+// relegation averages view and the statistics popup of the tournament shown.
+#include "screens/competitions/clasificacionarg.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "competitions/argentina/ligaargentina.h"
+#include "competitions/clasificacion.h"
+#include "core/contexto.h"
+#include "core/partido.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/competitions/ventanaclasificacion.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_comp_ar.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kTorneoArgEntradas[] = {
+    {GFX_EV_CLICK, CSelectorTorneoClasificacion::kIdPromedios, CSelectorTorneoClasificacion::kIdPromedios,
+     GFXW_HANDLER(CSelectorTorneoClasificacion::CambiarPromedios)},
+    {GFX_EV_CLICK, CSelectorTorneoClasificacion::kIdApertura, CSelectorTorneoClasificacion::kIdClausura,
+     GFXW_HANDLER(CSelectorTorneoClasificacion::CambiarTorneo)},
+    {0, 0, 0, nullptr},
+};
+
+// A matchday's date counts as past from its own day on.
+bool ArgFechaPasada(const CNXDate& fecha)
+{
+    const CNXDate hoy = CContextoJuego::m_pFechaActual ? *CContextoJuego::m_pFechaActual : CNXDate();
+    return fecha < hoy || fecha == hoy;
+}
+
+// A table of the league's teams over the matchdays [desde, hasta); with the history, the relegation
+// averages. The order is the league's own: this table gives the figures only.
+std::unique_ptr<CClasificacion> ArgTabla(CLigaArgentina& liga, int desde, int hasta, bool historial)
+{
+    const int n = liga.GetNumEquipos();
+    if (n <= 0)
+        return nullptr;
+    CLista<CPartido*> partidos;
+    for (int j = desde < 0 ? 0 : desde; j < hasta && j < liga.GetNumJornadasLiga(); ++j)
+        for (int i = 0; i < liga.GetPartidosPorJornada(); ++i)
+            if (CPartido* p = liga.Partido(j, i))
+                partidos.Anadir(p);
+    std::unique_ptr<CClasificacion> tabla;
+    if (historial)
+        tabla = std::make_unique<CClasificacionEsp>(static_cast<uint16_t>(n), static_cast<uint16_t>(partidos.GetNum()));
+    else
+        tabla = std::make_unique<CClasificacionArg>(static_cast<uint16_t>(n), static_cast<uint16_t>(partidos.GetNum()));
+    if (historial)
+        tabla->SetHistorial(liga.Historial(), CLigaArgentina::kNumHistorial);
+    CLista<uint16_t> ids(n), valores(n);
+    for (int i = 0; i < n; ++i) {
+        ids[i] = liga.GetEquipoEntrada(i);
+        valores[i] = 0;
+    }
+    tabla->SetDatos(ids.GetDatos(), valores.GetDatos(), partidos.GetDatos());
+    return tabla;
+}
+
+}  // namespace
+
+// ---- the selector ------------------------------------------------------------------------------
+
+const GFXW_MSGMAP CSelectorTorneoClasificacion::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kTorneoArgEntradas};
+
+CSelectorTorneoClasificacion::~CSelectorTorneoClasificacion()
+{
+    Close();
+}
+
+bool CSelectorTorneoClasificacion::Crear(CGFXDialog* padre, CPaginaClasificacionArg* pagina, uint32_t jornadaInicial)
+{
+    const bool creado = Create(padre, CRectangulo(100, 515, 400, 595), "", 0x800, 0) != 0;
+    m_pPagina = pagina;
+    if (!creado)
+        return false;
+    m_On.Create("Graficos\\botones\\General\\bot02_on.bmp", 0, -1, GFXGetDepth());
+    m_Off.Create("Graficos\\botones\\General\\bot02_off.bmp", 0, -1, GFXGetDepth());
+    m_OnMascara.CreateAlpha("Graficos\\botones\\General\\bot02_on_alpha.bmp");
+    m_OffMascara.CreateAlpha("Graficos\\botones\\General\\bot02_off_alpha.bmp");
+    auto boton = [&](CGFXButtonControl& b, int x, const char* texto, uint32_t estilo, uint32_t id, CColor color) {
+        if (!b.Create(this, CRectangulo(x, 5, x + 103, 39), texto, estilo, id, color, CColor::Ninguno()))
+            return;
+        b.SetImage(&m_On, m_OnMascara.IsEmpty() ? nullptr : &m_OnMascara, 2, 0, 50, 0);
+        b.SetImage(&m_Off, m_OffMascara.IsEmpty() ? nullptr : &m_OffMascara, 0, 0, 50, 0);
+        b.SetFont("helncb12", false);
+    };
+    boton(m_BotonApertura, 5, tx_comp_ar::TEXT_APERTURA, 0x30800, kIdApertura, CColor::Ninguno());
+    if (jornadaInicial > static_cast<uint32_t>(CPaginaClasificacionArg::kJornadasTorneo))
+        boton(m_BotonClausura, 100, tx_comp_ar::TEXT_CLAUSURA, 0x20800, kIdClausura, CColor::Ninguno());
+    boton(m_BotonPromedios, 195, tx_comp_ar::TEXTO_PROMEDIOS, 0x10800, kIdPromedios, CColor(255, 255, 255));
+    if (m_BotonPromedios.IsCreated())
+        m_BotonPromedios.SetCheck(0);
+    m_bPromedios = false;
+    return true;
+}
+
+void CSelectorTorneoClasificacion::MarcarTorneo(bool clausura)
+{
+    m_bClausura = clausura;
+    if (m_BotonApertura.IsCreated())
+        m_BotonApertura.SetCheck(clausura ? 0 : 1);
+    if (m_BotonClausura.IsCreated())
+        m_BotonClausura.SetCheck(clausura ? 1 : 0);
+}
+
+void CSelectorTorneoClasificacion::CambiarTorneo(CRORIridow* control)
+{
+    if (!m_pPagina)
+        return;
+    // The button of the tournament already shown changes nothing.
+    const bool pideClausura = control == &m_BotonClausura;
+    if (control && pideClausura == m_bClausura) {
+        MarcarTorneo(m_bClausura);
+        return;
+    }
+    m_pPagina->PonerJornada(m_bClausura ? 1u : static_cast<uint32_t>(CPaginaClasificacionArg::kJornadasTorneo + 1));
+}
+
+void CSelectorTorneoClasificacion::CambiarPromedios(CRORIridow*)
+{
+    if (!m_pPagina)
+        return;
+    m_bPromedios = !m_bPromedios;
+    if (m_BotonPromedios.IsCreated())
+        m_BotonPromedios.SetCheck(m_bPromedios ? 1 : 0);
+    m_pPagina->Refrescar();
+    m_pPagina->PonerJornada(m_pPagina->GetJornada());
+}
+
+// ---- the page ----------------------------------------------------------------------------------
+
+CPaginaClasificacionArg::~CPaginaClasificacionArg()
+{
+    for (CGFXStaticControl& c : m_Promedios)
+        c.Close();
+    m_Ventana.Close();
+    m_BarraJornada.Close();
+    m_SelectorTorneo.Close();
+    CerrarGrupo();
+}
+
+bool CPaginaClasificacionArg::Crear(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo)
+{
+    m_pPadreCajas = padre;
+    m_pCompeticion = competicion;
+    m_pLiga = dynamic_cast<CLigaArgentina*>(competicion);
+    if (!m_pLiga)
+        return false;
+    m_nEquipo = equipo;
+    if (!m_Ventana.Create(padre, CRectangulo(8, 147, 422, 536), "", 0x800, 0, CColor::Ninguno(), CColor::Ninguno()))
+        return false;
+    m_Ventana.SetFont("helcb11", false);
+    if (!m_Cabeceras.Crear(&m_Ventana))
+        return false;
+    m_CajaArriba.Create("graficos\\botones\\barras\\barra_TOP.bmp", 0, -1, GFXGetDepth());
+    m_CajaArribaMascara.CreateAlpha("graficos\\botones\\barras\\barra_TOP_ALPHA.bmp");
+    m_CajaAbajo.Create("graficos\\botones\\barras\\barra_DOWN.bmp", 0, -1, GFXGetDepth());
+    m_CajaAbajoMascara.CreateAlpha("graficos\\botones\\barras\\barra_DOWN_ALPHA.bmp");
+    m_CajaMedio.Create("graficos\\botones\\barras\\barra_MED.bmp", 0, -1, GFXGetDepth());
+
+    // The opening matchday: the last complete one, once its date has come.
+    const int k = m_pLiga->UltimaJornadaJugada();
+    int m = k + 1;
+    if (k >= 0 && !ArgFechaPasada(m_pLiga->GetFechaJornadaArg(k)))
+        m = k;
+    if (m < 1)
+        m = 1;
+    if (!m_BarraJornada.Crear(padre, 98, 118, tx_MIXED::TX_LIGA_ARG, this, 1, static_cast<uint32_t>(m)))
+        return false;
+    m_BarraJornada.PonerMaximo(static_cast<uint32_t>(m));
+
+    const int equipos = m_pLiga->GetNumEquipos();
+    const int filas = equipos < kFilas ? (equipos > 0 ? equipos : 0) : kFilas;
+    for (int i = 0; i < filas; ++i) {
+        CRectangulo rc(91, 20 + 17 * i, 402, 34 + 17 * i);
+        m_Filas[i].Crear(&m_Ventana, rc, static_cast<uint32_t>(i + 1), i == 0 ? 1 : i == filas - 1 ? 2 : 0);
+        m_Filas[i].m_pPagina = this;
+    }
+    m_SelectorTorneo.Crear(padre, this, static_cast<uint32_t>(m));
+
+    m_nJornada = 0;
+    m_bRefrescar = false;
+    PonerJornada(static_cast<uint32_t>(m));
+    m_pantalla.Guardar(padre, grupo);
+    return true;
+}
+
+void CPaginaClasificacionArg::CajaPromedio(int r, float promedio)
+{
+    CGFXStaticControl& caja = m_Promedios[r];
+    caja.Close();
+    if (!m_pPadreCajas)
+        return;
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%0.3f", static_cast<double>(promedio));
+    if (!caja.Create(m_pPadreCajas, CRectangulo(410, 167 + 17 * r, 460, 181 + 17 * r), texto, 0x800, 0,
+                     CColor(0x6E0000), CColor::Ninguno()))
+        return;
+    caja.SetFont("helncb12", false);
+    const bool ultima = r == kFilas - 1;
+    if (r == 0)
+        caja.SetImage(&m_CajaArriba, m_CajaArribaMascara.IsEmpty() ? nullptr : &m_CajaArribaMascara, 0, 0, 50, 0);
+    else if (ultima)
+        caja.SetImage(&m_CajaAbajo, m_CajaAbajoMascara.IsEmpty() ? nullptr : &m_CajaAbajoMascara, 0, 0, 50, 0);
+    else
+        caja.SetImage(&m_CajaMedio, nullptr, 0, 0, 50, 0);
+}
+
+void CPaginaClasificacionArg::PonerJornada(uint32_t jornada)
+{
+    if (!m_pLiga || jornada < 1 || jornada > static_cast<uint32_t>(m_pLiga->GetNumJornadasLiga()))
+        return;
+    const uint32_t antes = GetJornada();
+    m_nJornada = jornada;
+    const bool clausura = jornada > static_cast<uint32_t>(kJornadasTorneo);
+    m_nInicioTorneo = clausura ? kJornadasTorneo : 0;
+    m_SelectorTorneo.MarcarTorneo(clausura);
+    if (GetJornada() == antes && !m_bRefrescar)
+        return;
+    m_bRefrescar = false;
+    m_BarraJornada.PonerJornada(jornada, true);
+
+    // The table of the last complete matchday up to the one asked, once its date has come.
+    int n = static_cast<int>(jornada);
+    const int k = m_pLiga->UltimaJornadaJugada();
+    if (n > k + 1)
+        n = k + 1;
+    if (n >= 1 && !ArgFechaPasada(m_pLiga->GetFechaJornadaArg(n - 1)))
+        --n;
+
+    const int equipos = m_pLiga->GetNumEquipos();
+    const int filas = equipos < kFilas ? equipos : kFilas;
+    const bool promedios = m_SelectorTorneo.Promedios();
+    if (equipos <= 0)
+        return;
+
+    if (n <= 0) {
+        CListaIdsEquipo orden;
+        m_pLiga->OrdenClasificacion(orden, 0);
+        if (orden.GetNum() < filas)
+            return;
+        std::unique_ptr<CClasificacion> historial = ArgTabla(*m_pLiga, 0, 0, true);
+        for (int r = 0; r < filas; ++r) {
+            CDatosFilaClasificacion d;
+            d.m_nEquipo = orden[r];
+            d.m_nTendencia = 1;
+            m_Filas[r].PonerFila(d);
+            if (promedios && historial)
+                CajaPromedio(r, historial->Promedio(orden[r], false));
+            else
+                m_Promedios[r].Close();
+        }
+        return;
+    }
+
+    CListaIdsEquipo previo, orden;
+    if (n > 1) {
+        if (promedios)
+            m_pLiga->OrdenPromedios(previo, n - 1);
+        else
+            m_pLiga->OrdenClasificacion(previo, n - 2);
+    }
+    if (promedios)
+        m_pLiga->OrdenPromedios(orden, n);
+    else
+        m_pLiga->OrdenClasificacion(orden, n - 1);
+    if (orden.GetNum() < filas)
+        return;
+    std::unique_ptr<CClasificacion> torneo = ArgTabla(*m_pLiga, m_nInicioTorneo, n, false);
+    std::unique_ptr<CClasificacion> temporada = ArgTabla(*m_pLiga, 0, n, true);
+    if (!torneo || !temporada)
+        return;
+
+    for (int r = 0; r < filas; ++r) {
+        const uint16_t t = orden[r];
+        CDatosFilaClasificacion d;
+        d.m_nEquipo = t;
+        if (n == 1) {
+            d.m_nTendencia = 1;
+        } else {
+            const int p = previo.Buscar(t);
+            if (p < 0)
+                return;
+            d.m_nTendencia = r < p ? 0 : r == p ? 1 : 2;
+        }
+        d.m_nPuntos = static_cast<uint16_t>(torneo->Puntos(t));
+        d.m_nJugados = static_cast<uint16_t>(torneo->PartidosJugados(t));
+        d.m_nGanados = static_cast<uint16_t>(torneo->PartidosGanados(t));
+        d.m_nEmpatados = static_cast<uint16_t>(torneo->PartidosEmpatados(t));
+        d.m_nPerdidos = static_cast<uint16_t>(torneo->PartidosPerdidos(t));
+        d.m_nGolesFavor = static_cast<uint16_t>(torneo->GolesFavor(t));
+        d.m_nGolesContra = static_cast<uint16_t>(torneo->GolesContra(t));
+        m_Filas[r].PonerFila(d);
+        if (promedios)
+            CajaPromedio(r, temporada->Promedio(t, true));
+        else
+            m_Promedios[r].Close();
+    }
+}
+
+void CPaginaClasificacionArg::Estadisticas(uint16_t equipo, int tipo)
+{
+    if (!m_pLiga || !EstadisticasClasificacion::TipoValido(tipo))
+        return;
+    const int n = static_cast<int>(GetJornada());
+    const int jornadas = m_pLiga->GetNumJornadasLiga();
+    const CNXDate limite = n - 1 >= 0 && n - 1 < jornadas ? m_pLiga->GetFechaJornadaArg(n - 1) : CNXDate();
+    // The tournament's matchdays dated up to the one shown, numbered over the whole season.
+    auto elegido = [&](int j, int i) {
+        const CNXDate f = m_pLiga->GetFechaJornadaArg(j);
+        const CPartido* p = m_pLiga->Partido(j, i);
+        return (f < limite || f == limite) && p && p->m_bJugado && EstadisticasClasificacion::Cuenta(*p, equipo, tipo);
+    };
+    int cuenta = 0;
+    for (int j = m_nInicioTorneo; j < jornadas; ++j)
+        for (int i = 0; i < m_pLiga->GetPartidosPorJornada(); ++i)
+            if (elegido(j, i))
+                ++cuenta;
+    if (cuenta == 0)
+        return;
+    EstadisticasClasificacion::CSeleccion sel;
+    sel.m_aPartidos.SetSize(cuenta);
+    sel.m_aJornadas.SetSize(cuenta);
+    int c = 0;
+    for (int j = m_nInicioTorneo; j < jornadas; ++j)
+        for (int i = 0; i < m_pLiga->GetPartidosPorJornada(); ++i)
+            if (elegido(j, i) && c < cuenta) {
+                sel.m_aPartidos[c] = m_pLiga->Partido(j, i);
+                sel.m_aJornadas[c] = j + 1;
+                ++c;
+            }
+    EstadisticasClasificacion::Mostrar(GetPadre(), equipo, tipo, n, CNXDate(), sel);
+}
