@@ -196,6 +196,34 @@ TEST(Camara3D, DeslizamientoMonotonoSinPasarse)
     EsperaPuntoEscena(c.m_vObjetivo - c.m_vOjo, 0, 1, 0);
 }
 
+TEST(Camara3D, CampoDeVisionPorElZoomYLaLente)
+{
+    struct Caso {
+        uint8_t lente;
+        float zoom;
+        C3DPoint ojo;
+        float campo;  // radians
+    };
+    const float lente = 2.0f * std::atan(0.4f);
+    const Caso casos[] = {
+        {1, 42.0f, {0, -21, 0}, lente},                   // the lens byte: the camera's own lens
+        {0, 0.0f, {0, -21, 0}, lente},                    // no zoom: the same
+        {0, 42.0f, {0, -21, 0}, kPi3D / 2.0f},            // 42 m high at 21 m: 2 atan(1)
+        {0, 42.0f, {0, -72.746136f, 42.0f}, 2.0f * std::atan(0.25f)},  // 84 m away, partly above
+        {0, 10.0f, {0, -10, 0}, 2.0f * std::atan(0.5f)},
+    };
+    for (const Caso& c : casos) {
+        CGFX3DCamera cam;
+        cam.SetEye(c.ojo);
+        cam.SetTarget(C3DPoint(0, 0, 0));
+        cam.SetZoom(c.zoom);
+        cam.m_bLente = c.lente;
+        EXPECT_NEAR(cam.CampoVision(), c.campo, 1e-4f) << c.zoom << " at " << c.ojo.y;
+    }
+    // A new camera has its own lens, whatever its zoom.
+    EXPECT_NEAR(CGFX3DCamera().CampoVision(), lente, 1e-6f);
+}
+
 TEST(Camara3D, VueloPorElCaminoDelEstadio)
 {
     Bsp_Map m;

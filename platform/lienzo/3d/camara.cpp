@@ -125,8 +125,11 @@ void CGFX3DCamera::PasoVuelo(int ms)
 
 float CGFX3DCamera::CampoVision() const
 {
-    const float z = m_fZoom > 0.0f ? m_fZoom : 10.0f;
-    return 2.0f * std::atan(4.0f / z);
+    if (m_bLente || !(m_fZoom > 0.0f))
+        return kCampoLente;
+    const float d = std::fmax((m_vObjetivo - m_vOjo).Modulo(), 0.01f);
+    // Between a hundredth of a degree and 170 degrees, however far or wide.
+    return std::fmin(std::fmax(2.0f * std::atan(m_fZoom / (2.0f * d)), 0.0001745f), 2.9670597f);
 }
 
 CPiramideVision CGFX3DCamera::GetPiramide(float aspecto, float cerca, float lejos) const

@@ -47,9 +47,12 @@ public:
     // A flight along a stadium's camera path: it starts at the next Tick and
     // ends by clearing m_pVuelo, m_nPuntoVuelo and m_nVuelo.
     void VolarPor(const Bsp_Map* mapa);
-    // Vertical field of view of the zoom (radians): 2 atan(4 / zoom); a zoom of
-    // 0 or less takes that of zoom 10.
+    // Vertical field of view (radians). A zoom is the height in metres that the
+    // view spans at the target's distance: 2 atan(zoom / (2 x distance)), so a
+    // larger zoom shows more. With the lens byte set, or a zoom of 0 or less,
+    // the camera's own lens: 2 atan(0.4), about 43.6 degrees.
     float CampoVision() const;
+    static constexpr float kCampoLente = 0.76101275f;
     // The view volume for a width / height ratio.
     CPiramideVision GetPiramide(float aspecto, float cerca = 0.5f, float lejos = 2000.0f) const;
 
@@ -58,7 +61,7 @@ public:
     float m_fZoom = 10.0f, m_fZoomDestino = 10.0f;
     float m_fAngular = 1.0f;  // glide rate per second
     float m_fRumbo = 0.0f;    // heading from the eye to the target
-    uint8_t m_bLente = 0;     // the lens byte the program keeps
+    uint8_t m_bLente = 1;     // 1: the camera's own lens; 0: the zoom sets the view
     C3DBox m_CajaObjetivo;    // limits of the target (empty: none)
     C3DBox m_CajaOjo;         // limits of the eye (empty: none)
     // The flight words: the map flown over (none when no flight is asked), the
