@@ -162,6 +162,15 @@ bool EscribirGraficosClasificacionMundo()
             ok = ok && GrafClasifGrabar(base + ".bmp", GrafClasifFlecha(21, 19, izquierda, encendida, false));
             ok = ok && GrafClasifGrabar(base + "_alpha.bmp", GrafClasifFlecha(21, 19, izquierda, encendida, true));
         }
+    // The boxes of the relegation averages beside the rows, 50 by 14: the first and the last rounded
+    // off by their masks.
+    for (const char* parte : {"TOP", "MED", "DOWN"}) {
+        const std::string base = std::string("graficos\\botones\\barras\\barra_") + parte;
+        ok = ok && GrafClasifGrabar(base + ".bmp",
+                                    GrafClasifRampa(50, 14, {236, 232, 214}, {206, 198, 170}, {150, 140, 110}));
+        if (std::string(parte) != "MED")
+            ok = ok && GrafClasifGrabar(base + "_ALPHA.bmp", GrafClasifMascara(50, 14, 255));
+    }
     // The statistics popup's ground (its back button is the line-up screen's, written with the club screens).
     ok = ok && GrafClasifGrabar(carpeta + "fondo_goles_a_favor.jpg",
                                 GrafClasifRampa(440, 318, {30, 55, 100}, {12, 22, 45}, {120, 160, 220}));
