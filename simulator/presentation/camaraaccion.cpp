@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "competitions/controlpartido.h"
+#include "core/opcionespartido.h"
 #include "simulator/presentation/camarapartido.h"
 #include "simulator/simulador.h"
 
@@ -67,10 +69,15 @@ int CCamaraPartido::CamaraAccion(int ms)
     if (s.m_nEstado == CSimulador::kJuego)
         caja.Union(CajaBarrida(bola.m_vPos - C3DPoint(0, 0, kRadioBalon), bola.m_vVel, kPasosPrevisionAccion,
                                kRadioBalon, 2.0f * kRadioBalon));
-    caja.Union(CajaBarrida(s.m_Arbitro.m_vPos, C3DPoint(), kPasosPrevisionAccion, kMedioAnchoCuerpo,
-                           kAltoArbitroAccion));
-    for (const CLinierSim& l : s.m_aLinieres)
-        caja.Union(CajaBarrida(l.m_vPos, C3DPoint(), kPasosPrevisionAccion, kMedioAnchoCuerpo, kAltoArbitroAccion));
+    // The officials count while the match shows them.
+    const COpcionesPartido* o = Opciones();
+    if (!o || o->m_bArbitros) {
+        caja.Union(CajaBarrida(s.m_Arbitro.m_vPos, C3DPoint(), kPasosPrevisionAccion, kMedioAnchoCuerpo,
+                               kAltoArbitroAccion));
+        for (const CLinierSim& l : s.m_aLinieres)
+            caja.Union(
+                CajaBarrida(l.m_vPos, C3DPoint(), kPasosPrevisionAccion, kMedioAnchoCuerpo, kAltoArbitroAccion));
+    }
     for (const CEquipoSim& e : s.m_aEquipos)
         for (const CJugadorSim& j : e.m_aJugadores)
             if (j.EsObstaculoActivo())

@@ -353,6 +353,24 @@ TEST(CamaraPartido, CamaraDeAccionEncuadraConUnMinimoDeSieteYMedio)
     EXPECT_EQ(t.motor.Cuenta(CCamaraGrabadora::kTick), 1);
 }
 
+TEST(CamaraPartido, CamaraDeAccionSinNadaQueEncuadrarSoloAvanza)
+{
+    CCamaraPrueba t;
+    t.op.m_nCamara = CCamaraPartido::kAccion;
+    t.op.m_bArbitros = 0;  // the officials are not shown
+    t.SoloOficialesEn(C3DPoint(10.0f, 5.0f, 0.0f));
+    t.p.sim->m_nEstado = CSimulador::kSecBanda;  // nor is the ball framed
+    t.Paso();
+    ASSERT_EQ(t.motor.llamadas.size(), 1u);
+    EXPECT_EQ(t.motor.llamadas[0].tipo, CCamaraGrabadora::kTick);
+    EXPECT_TRUE(t.cam.m_CajaEncuadre.IsEmpty());
+    // In open play the ball is framed again.
+    t.p.sim->m_nEstado = CSimulador::kJuego;
+    t.Paso();
+    EXPECT_EQ(t.motor.Cuenta(CCamaraGrabadora::kOjoA), 1);
+    EXPECT_FLOAT_EQ(t.cam.m_CajaEncuadre.vMin.x, 6.25f);
+}
+
 TEST(CamaraPartido, CamaraDeAccionLadoDelEncuadreYAlturaDelOjo)
 {
     struct Caso {
