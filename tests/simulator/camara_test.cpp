@@ -470,6 +470,60 @@ TEST(CamaraPartido, LaTandaDejaLaCamaraQuietaHastaQueSeDecide)
     EXPECT_EQ(t.motor.Cuenta(CCamaraGrabadora::kTick), 1);
 }
 
+TEST(CamaraPartido, QueCamaraMueveCadaPasoPorPapelEstadoYRepeticion)
+{
+    enum { kSoloAvanza, kUsuario, kVistas, kQuieta };
+    struct Caso {
+        int rol;
+        uint32_t estado;
+        uint8_t repeticion, vistas;
+        int periodo;
+        int camara;
+    };
+    const Caso casos[] = {
+        {2, CSimulador::kSecFalta, 0, 0, 0, kSoloAvanza},   // a follower waits for the announced shots
+        {2, CSimulador::kTiroLibre, 0, 0, 0, kUsuario},     // its restart framing (the user's until shots exist)
+        {2, CSimulador::kJuego, 0, 0, 0, kUsuario},
+        {2, CSimulador::kSecFalta, 1, 1, 0, kVistas},
+        {2, CSimulador::kSecFalta, 1, 0, 0, kUsuario},
+        {0, CSimulador::kSecGol, 1, 1, 0, kVistas},
+        {1, CSimulador::kSecGol, 1, 0, 0, kUsuario},
+        {0, CSimulador::kSecGol, 0, 0, 0, kUsuario},         // the state's framing
+        {0, CSimulador::kSecFalta, 0, 0, 4, kQuieta},        // the undecided shoot-out
+        {0, CSimulador::kPenalti, 0, 0, 4, kUsuario},
+    };
+    for (const Caso& c : casos) {
+        CCamaraPrueba t;
+        CSimulador& s = *t.p.sim;
+        s.m_nRolRed = c.rol;
+        s.m_nEstado = c.estado;
+        s.m_bRepeticion = c.repeticion;
+        s.m_bRepeticionVistas = c.vistas;
+        s.m_nVistaRepeticion = 3;
+        s.m_nPorteriaRepeticion = 1;
+        s.m_nPeriodo = c.periodo;
+        t.Paso();
+        const auto* ojo = t.motor.Ultima(CCamaraGrabadora::kOjoA);
+        switch (c.camara) {
+        case kSoloAvanza:
+            ASSERT_EQ(t.motor.llamadas.size(), 1u) << c.rol << " " << c.estado;
+            EXPECT_EQ(t.motor.llamadas[0].tipo, CCamaraGrabadora::kTick);
+            break;
+        case kQuieta:
+            EXPECT_TRUE(t.motor.llamadas.empty()) << c.estado;
+            break;
+        case kVistas:
+            ASSERT_NE(ojo, nullptr);
+            EXPECT_EQ(ojo->p, C3DPoint(-87.5f, 0.0f, 5.0f)) << c.rol;
+            break;
+        default:
+            ASSERT_NE(ojo, nullptr) << c.rol << " " << c.estado;
+            EXPECT_EQ(ojo->p.y, -69.0f) << c.rol << " " << c.estado;  // lateral 1
+            break;
+        }
+    }
+}
+
 TEST(CamaraPartido, TerceraPersonaDetrasDelPoseedor)
 {
     CCamaraPrueba t;
