@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "competitions/argentina/ligaargentina.h"
+#include "competitions/argentina/ligaargentinab.h"
 #include "competitions/clasificacion.h"
 #include "core/contexto.h"
 #include "core/partido.h"
@@ -330,6 +331,171 @@ void CPaginaClasificacionArg::Estadisticas(uint16_t equipo, int tipo)
             if (elegido(j, i) && c < cuenta) {
                 sel.m_aPartidos[c] = m_pLiga->Partido(j, i);
                 sel.m_aJornadas[c] = j + 1;
+                ++c;
+            }
+    EstadisticasClasificacion::Mostrar(GetPadre(), equipo, tipo, n, CNXDate(), sel);
+}
+
+// ---- the second division's group page -----------------------------------------------------------
+
+CPaginaClasificacionArgB::~CPaginaClasificacionArgB()
+{
+    m_Ventana.Close();
+    m_BarraJornada.Close();
+    CerrarGrupo();
+}
+
+bool CPaginaClasificacionArgB::Crear(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo)
+{
+    m_pCompeticion = competicion;
+    m_pLiga = dynamic_cast<CLigaArgentinaB*>(competicion);
+    CGrupoArgentinaB* g = m_pLiga ? m_pLiga->Grupo(m_nGrupoLiga) : nullptr;
+    if (!g)
+        return false;
+    m_nEquipo = equipo;
+    if (!m_Ventana.Create(padre, CRectangulo(8, 147, 422, 536), "", 0x800, 0, CColor::Ninguno(), CColor::Ninguno()))
+        return false;
+    m_Ventana.SetFont("helcb11", false);
+    if (!m_Cabeceras.Crear(&m_Ventana))
+        return false;
+
+    const int k = m_pLiga->UltimaJornadaJugada(m_nGrupoLiga);
+    int m = k + 1;
+    if (k >= 0 && !ArgFechaPasada(m_pLiga->GetFechaGrupo(m_nGrupoLiga, k)))
+        m = k;
+    if (m < 1)
+        m = 1;
+    if (!m_BarraJornada.Crear(padre, 98, 118, tx_MIXED::TX_LIGA_ARG, this, 1, static_cast<uint32_t>(m)))
+        return false;
+    m_BarraJornada.PonerMaximo(static_cast<uint32_t>(m));
+
+    const int equipos = g->m_nNumEquipos;
+    m_nFilas = equipos < kMaxFilas ? (equipos > 0 ? equipos : 0) : kMaxFilas;
+    for (int i = 0; i < m_nFilas; ++i) {
+        CRectangulo rc(91, 20 + 17 * i, 402, 34 + 17 * i);
+        m_Filas[i].Crear(&m_Ventana, rc, static_cast<uint32_t>(i + 1), i == 0 ? 1 : i == m_nFilas - 1 ? 2 : 0);
+        m_Filas[i].m_pPagina = this;
+    }
+    m_nJornada = 0;
+    PonerJornada(static_cast<uint32_t>(m));
+    m_pantalla.Guardar(padre, grupo);
+    return true;
+}
+
+int CPaginaClasificacionArgB::JornadaPorFecha(int jornada)
+{
+    // The league's matchday of the date; the season's last date (after which no matchday starts) and a
+    // date before the first keep the matchday's own number.
+    const int j = m_pLiga->JornadaDeFecha(m_nGrupoLiga, m_pLiga->GetFechaGrupo(m_nGrupoLiga, jornada));
+    return j >= 0 ? j + 1 : jornada + 1;
+}
+
+void CPaginaClasificacionArgB::PonerJornada(uint32_t jornada)
+{
+    CGrupoArgentinaB* g = m_pLiga ? m_pLiga->Grupo(m_nGrupoLiga) : nullptr;
+    if (!g || jornada < 1 || jornada > static_cast<uint32_t>(g->m_nNumJornadas))
+        return;
+    const uint32_t antes = GetJornada();
+    m_nJornada = jornada;
+    if (GetJornada() == antes)
+        return;
+    m_BarraJornada.PonerJornada(jornada, false);
+
+    int n = static_cast<int>(jornada);
+    const int k = m_pLiga->UltimaJornadaJugada(m_nGrupoLiga);
+    if (n > k + 1)
+        n = k + 1;
+    if (n >= 1 && !ArgFechaPasada(m_pLiga->GetFechaGrupo(m_nGrupoLiga, n - 1)))
+        --n;
+    const int equipos = g->m_nNumEquipos;
+    if (equipos <= 0 || g->m_aEquipos.GetNum() < equipos || g->m_aAzar.GetNum() < equipos)
+        return;
+
+    if (n <= 0) {
+        CListaIdsEquipo orden = g->m_aEquipos;
+        m_pLiga->ClasificacionGrupo(orden, 1, m_nGrupoLiga);
+        for (int r = 0; r < m_nFilas && r < orden.GetNum(); ++r) {
+            CDatosFilaClasificacion d;
+            d.m_nEquipo = orden[r];
+            d.m_nTendencia = 1;
+            m_Filas[r].PonerFila(d);
+        }
+        return;
+    }
+    CListaIdsEquipo previo = g->m_aEquipos;
+    if (n > 1)
+        m_pLiga->ClasificacionGrupo(previo, n - 2, m_nGrupoLiga);
+
+    // Every played match of a matchday dated up to the one shown, whatever its number.
+    const CNXDate limite = m_pLiga->GetFechaGrupo(m_nGrupoLiga, n - 1);
+    CLista<CPartido*> partidos;
+    for (int j = 0; j < g->m_nNumJornadas; ++j) {
+        const CNXDate f = m_pLiga->GetFechaGrupo(m_nGrupoLiga, j);
+        if (!(f < limite || f == limite))
+            continue;
+        for (int i = 0; i < g->m_nPorJornada; ++i)
+            if (CPartido* p = g->Partido(j, i); p && p->m_bJugado)
+                partidos.Anadir(p);
+    }
+    if (partidos.GetNum() == 0)
+        return;
+    CClasificacionEsp tabla(static_cast<uint16_t>(equipos), static_cast<uint16_t>(partidos.GetNum()));
+    tabla.SetDatos(g->m_aEquipos.GetDatos(), g->m_aAzar.GetDatos(), partidos.GetDatos());
+    CListaIdsEquipo orden;
+    orden.SetSize(equipos);
+    tabla.Ordenar(orden.GetDatos());
+
+    for (int r = 0; r < m_nFilas && r < equipos; ++r) {
+        const uint16_t t = orden[r];
+        CDatosFilaClasificacion d;
+        d.m_nEquipo = t;
+        if (n == 1) {
+            d.m_nTendencia = 1;
+        } else {
+            const int p = previo.Buscar(t);
+            if (p < 0)
+                return;
+            d.m_nTendencia = r < p ? 0 : r == p ? 1 : 2;
+        }
+        d.m_nPuntos = static_cast<uint16_t>(tabla.Puntos(t));
+        d.m_nJugados = static_cast<uint16_t>(tabla.PartidosJugados(t));
+        d.m_nGanados = static_cast<uint16_t>(tabla.PartidosGanados(t));
+        d.m_nEmpatados = static_cast<uint16_t>(tabla.PartidosEmpatados(t));
+        d.m_nPerdidos = static_cast<uint16_t>(tabla.PartidosPerdidos(t));
+        d.m_nGolesFavor = static_cast<uint16_t>(tabla.GolesFavor(t));
+        d.m_nGolesContra = static_cast<uint16_t>(tabla.GolesContra(t));
+        m_Filas[r].PonerFila(d);
+    }
+}
+
+void CPaginaClasificacionArgB::Estadisticas(uint16_t equipo, int tipo)
+{
+    CGrupoArgentinaB* g = m_pLiga ? m_pLiga->Grupo(m_nGrupoLiga) : nullptr;
+    if (!g || !EstadisticasClasificacion::TipoValido(tipo))
+        return;
+    const int n = static_cast<int>(GetJornada());
+    const CNXDate limite = m_pLiga->GetFechaGrupo(m_nGrupoLiga, n - 1);
+    auto elegido = [&](int j, int i) {
+        const CNXDate f = m_pLiga->GetFechaGrupo(m_nGrupoLiga, j);
+        const CPartido* p = g->Partido(j, i);
+        return (f < limite || f == limite) && p && p->m_bJugado && EstadisticasClasificacion::Cuenta(*p, equipo, tipo);
+    };
+    int cuenta = 0;
+    for (int j = 0; j < g->m_nNumJornadas; ++j)
+        for (int i = 0; i < g->m_nPorJornada; ++i)
+            if (elegido(j, i))
+                ++cuenta;
+    if (cuenta == 0)
+        return;
+    EstadisticasClasificacion::CSeleccion sel;
+    sel.m_aPartidos.SetSize(cuenta);
+    sel.m_aJornadas.SetSize(cuenta);
+    int c = 0;
+    for (int j = 0; j < g->m_nNumJornadas; ++j)
+        for (int i = 0; i < g->m_nPorJornada; ++i)
+            if (elegido(j, i) && c < cuenta) {
+                sel.m_aPartidos[c] = g->Partido(j, i);
+                sel.m_aJornadas[c] = JornadaPorFecha(j);
                 ++c;
             }
     EstadisticasClasificacion::Mostrar(GetPadre(), equipo, tipo, n, CNXDate(), sel);

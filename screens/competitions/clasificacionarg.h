@@ -15,6 +15,7 @@
 #include "screens/competitions/widgets/selectores.h"
 
 class CLigaArgentina;
+class CLigaArgentinaB;
 class CPaginaClasificacionArg;
 
 // The buttons below the page: Apertura, Clausura (only on a page opened in the Clausura) and the
@@ -86,4 +87,38 @@ private:
     CGFXSurface m_CajaArriba, m_CajaArribaMascara, m_CajaAbajo, m_CajaAbajoMascara, m_CajaMedio;
     CGFXStaticControl m_Promedios[kFilas];
     CFilaClasificacion m_Filas[kFilas];
+};
+
+// The standings page of one group of the Argentine second division: laid out as the first division's
+// page without the selector and the averages, the bar counting the group's matchdays plainly; its table
+// takes the group's matchdays by their date.
+class CPaginaClasificacionArgB : public CPaginaClasificacion {
+public:
+    static constexpr int kMaxFilas = 20;
+
+    ~CPaginaClasificacionArgB() override;
+    // The group shown (0 or 1), set by the league's page maker before Crear.
+    void PonerGrupo(uint16_t grupo) { m_nGrupoLiga = grupo; }
+    uint16_t GetGrupoLiga() const { return m_nGrupoLiga; }
+
+    bool Crear(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo) override;
+    void PonerJornada(uint32_t jornada) override;
+    void Estadisticas(uint16_t equipo, int tipo) override;
+
+    CBarraJornada& Barra() { return m_BarraJornada; }
+    CFilaClasificacion& Fila(int i) { return m_Filas[i]; }
+    int NumFilas() const { return m_nFilas; }
+
+private:
+    // The 1-based matchday a 0-based matchday of the group is numbered by in the popup: the group's
+    // matchday of its date.
+    int JornadaPorFecha(int jornada);
+
+    CLigaArgentinaB* m_pLiga = nullptr;
+    uint16_t m_nGrupoLiga = 0;
+    int m_nFilas = 0;
+    CBarraJornada m_BarraJornada;
+    CRORIridow m_Ventana;
+    CCabecerasNueve m_Cabeceras;
+    CFilaClasificacion m_Filas[kMaxFilas];
 };

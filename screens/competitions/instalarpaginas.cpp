@@ -73,6 +73,11 @@ CPaginaBase* Crear(CCompeticion& competicion, int grupo)
         pagina = plantilla;
     } else if (competicion.GetId() == IdComp::kLigaArgentina) {
         pagina = new (std::nothrow) CPaginaClasificacionArg();
+    } else if (competicion.GetId() == IdComp::kLigaArgentinaB) {
+        auto* b = new (std::nothrow) CPaginaClasificacionArgB();
+        if (b)
+            b->PonerGrupo(grupo <= 0 ? 0 : 1);
+        pagina = b;
     } else if (const CMiembrosPaginaEsp* m = CPaginaClasificacionEsp::Miembros(competicion.GetId())) {
         auto* esp = new (std::nothrow) CPaginaClasificacionEsp(*m);
         if (esp && grupo >= 0 && grupo <= 0xFFFF)
@@ -96,7 +101,8 @@ void InstalarPaginasCompeticion()
         FabricaPaginas::SetCreadorBase(m.idCompeticion, ETipoPaginaComp::kClasificacion, &InstalarPaginasMaker);
     for (const CMiembrosPaginaEsp& m : CPaginaClasificacionEsp::kLigas)
         FabricaPaginas::SetCreadorBase(m.idCompeticion, ETipoPaginaComp::kClasificacion, &InstalarPaginasMaker);
-    FabricaPaginas::SetCreadorBase(IdComp::kLigaArgentina, ETipoPaginaComp::kClasificacion, &InstalarPaginasMaker);
+    for (int32_t id : {IdComp::kLigaArgentina, IdComp::kLigaArgentinaB})
+        FabricaPaginas::SetCreadorBase(id, ETipoPaginaComp::kClasificacion, &InstalarPaginasMaker);
     for (const CMiembrosJornada& m : CPaginaJornadaLiga::kLigas)
         FabricaPaginas::SetCreadorResultados(m.idCompeticion, &InstalarPaginasJornada);
     CVentanaFinBundes1::Instalar();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "competitions/argentina/ligaargentina.h"
+#include "competitions/argentina/ligaargentinab.h"
 #include "entorno_clasificacion.h"
 #include "screens/competitions/clasificacionarg.h"
 #include "texts/tx_MIXED.h"
@@ -210,6 +211,117 @@ TEST_F(ClasificacionArg, ElClausuraYSusBotones)
     EXPECT_EQ(p->Fila(0).Fila().m_nEquipo, lider);
     EXPECT_EQ(p->Fila(0).Fila().m_nJugados, 1);
     EXPECT_EQ(p->Fila(0).Fila().m_nTendencia, 0) << "up from the Apertura's final table, all level";
+}
+
+}  // namespace
+
+namespace {
+
+class ClasificacionArgB : public PruebaClasificacion {
+protected:
+    void SetUp() override
+    {
+        PruebaClasificacion::SetUp();
+        for (int g = 0; g < 2; ++g)
+            for (uint16_t t : m_Liga.Grupo(g)->m_aEquipos)
+                m_Fuente.Anadir(t, 20000, "CLUB " + std::to_string(t)).pais = 3;
+    }
+    void TearDown() override
+    {
+        for (CPaginaBase* p : m_aPaginas)
+            LiberarPagina(p);
+        PruebaClasificacion::TearDown();
+    }
+    CPaginaClasificacionArgB* Pagina(int indice)
+    {
+        CPaginaBase* base = m_Liga.CrearPaginaClasificacion(indice);
+        if (!base)
+            return nullptr;
+        m_aPaginas.push_back(base);
+        auto* p = dynamic_cast<CPaginaClasificacionArgB*>(base);
+        return p && p->Crear(&m_Pantalla, &m_Liga, 0, 0) ? p : nullptr;
+    }
+    CLigaArgentinaB m_Liga;
+    std::vector<CPaginaBase*> m_aPaginas;
+};
+
+TEST_F(ClasificacionArgB, CadaGrupoConSusFilasYSusJornadas)
+{
+    Hoy(CNXDate(1, 1, 2030));
+    const struct {
+        int indice;
+        uint16_t grupo;
+        int filas;
+        uint32_t jornadas;
+    } casos[] = {{-1, 0, 16, 30}, {0, 0, 16, 30}, {1, 1, 18, 34}, {2, 1, 18, 34}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.indice);
+        CPaginaClasificacionArgB* p = Pagina(c.indice);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->GetGrupoLiga(), c.grupo);
+        ASSERT_EQ(p->NumFilas(), c.filas);
+        EXPECT_EQ(p->GetJornada(), 1u) << "nothing played";
+        for (int r = 0; r < c.filas; ++r) {
+            EXPECT_EQ(p->Fila(r).Fila().m_nEquipo, m_Liga.Grupo(c.grupo)->m_aEquipos[r]) << r;
+            EXPECT_EQ(p->Fila(r).Fila().m_nTendencia, 1u) << r;
+        }
+        p->PonerJornada(c.jornadas + 1);
+        EXPECT_EQ(p->GetJornada(), 1u);
+        p->PonerJornada(20);
+        EXPECT_STREQ(p->Barra().EtiquetaValor().GetText(), "20") << "no tournament offset";
+        p->PonerJornada(c.jornadas);
+        EXPECT_EQ(p->GetJornada(), c.jornadas);
+    }
+}
+
+TEST_F(ClasificacionArgB, UnaJornadaAplazadaCuentaPorSuFecha)
+{
+    CGrupoArgentinaB& g = *m_Liga.Grupo(0);
+    // Matchdays 1 to 3 drawn 0-0; matchday 6 moved to the day after matchday 2's date and played, its
+    // first home side winning 3-0.
+    for (int j : {0, 1, 2, 5})
+        for (int i = 0; i < g.m_nPorJornada; ++i) {
+            CPartido* p = g.Partido(j, i);
+            p->m_nGolesLocal = p->m_nGolesVisitante = 0;
+            p->m_bJugado = 1;
+        }
+    CNXDate movida = g.m_aFechasJornada[1];
+    movida.SumarDias(1);
+    ASSERT_TRUE(movida < g.m_aFechasJornada[2]);
+    g.m_aFechasJornada[5] = movida;
+    CPartido* ganado = g.Partido(5, 0);
+    ganado->m_nGolesLocal = 3;
+    const uint16_t x = ganado->m_nLocal;
+    CNXDate hoy = g.m_aFechasJornada[2];
+    hoy.SumarDias(1);
+    Hoy(hoy);
+
+    CPaginaClasificacionArgB* p = Pagina(0);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->GetJornada(), 3u);
+    EXPECT_EQ(p->Barra().GetMaximo(), 3u);
+    // Matchday 3's table holds the moved matchday: x leads with three draws and the win.
+    EXPECT_EQ(p->Fila(0).Fila().m_nEquipo, x);
+    EXPECT_EQ(p->Fila(0).Fila().m_nJugados, 4);
+    EXPECT_EQ(p->Fila(0).Fila().m_nPuntos, 6);
+    // The popup lists it among the matches up to matchday 3, numbered by the matchday of its date.
+    CVistaPopup v;
+    EjecutarEstadisticas(m_Pantalla, v, [&] { p->Estadisticas(x, EstadisticasClasificacion::kJugados); });
+    ASSERT_TRUE(v.abierto);
+    EXPECT_EQ(v.jornadas, (std::vector<int32_t>{1, 2, 3, 2}));
+    EXPECT_EQ(v.pie, std::string(tx_MIXED::TX_DATJOR) + " 3");
+    // Matchday 2's date comes before the moved one: two draws only.
+    p->PonerJornada(2);
+    const std::vector<int> filas = [&] {
+        std::vector<int> f;
+        for (int r = 0; r < p->NumFilas(); ++r)
+            if (p->Fila(r).Fila().m_nEquipo == x)
+                f.push_back(r);
+        return f;
+    }();
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(p->Fila(filas[0]).Fila().m_nJugados, 2);
+    EXPECT_EQ(p->Fila(filas[0]).Fila().m_nPuntos, 2);
 }
 
 }  // namespace
