@@ -5,6 +5,7 @@
 #include "competitions/entorno.h"
 #include "competitions/listacompeticiones.h"
 #include "core/fecha.h"
+#include "core/partido.h"
 
 namespace {
 // Days tried after the first: a week, so that a cup never runs into the next round of its own.
@@ -44,4 +45,31 @@ int DiasHastaDiaLibre(const CNXDate& fecha, const uint16_t* equipos, int n, cons
         if (!JuegaOtraCompeticion(d.SumarDias(1), equipos, n, propia))
             return k;
     return 0;
+}
+
+void AnadirClubesPorJugar(std::vector<uint16_t>& clubes, const CPartido& partido)
+{
+    if (partido.m_nLocal && partido.m_nVisitante && !partido.m_bJugado)
+        clubes.insert(clubes.end(), {partido.m_nLocal, partido.m_nVisitante});
+}
+
+int AplazarADiaLibre(CNXDate& fecha, const std::vector<uint16_t>& clubes, const CCompeticion& propia,
+                     const std::vector<std::pair<CNXDate*, int>>& siguientes)
+{
+    const int dias = clubes.empty() ? 0 : DiasHastaDiaLibre(fecha, clubes.data(), static_cast<int>(clubes.size()), &propia);
+    if (dias == 0)
+        return 0;
+    fecha.SumarDias(dias);
+    const CNXDate* anterior = &fecha;
+    for (const auto& [siguiente, hueco] : siguientes) {
+        if (!siguiente || !siguiente->EsValida())
+            continue;
+        CNXDate limite = *anterior;
+        limite.SumarDias(hueco);
+        if (!(*siguiente < limite))
+            break;
+        siguiente->SumarDias(dias);
+        anterior = siguiente;
+    }
+    return dias;
 }

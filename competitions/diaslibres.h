@@ -3,9 +3,12 @@
 // free, as dates move past a season change.
 #pragma once
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class CCompeticion;
 class CNXDate;
+class CPartido;
 
 // True when one of the n clubs (zeros are no club) has a match of a competition of the current
 // game other than `propia` on the date.
@@ -19,3 +22,14 @@ CNXDate PrimerDiaLibre(const CNXDate& fecha, const uint16_t* equipos, int n, con
 // day: 0 when none of them plays another competition on `fecha`; otherwise the days to the first
 // later day, at most a week on, on which they are all free (0 when every one of those is taken).
 int DiasHastaDiaLibre(const CNXDate& fecha, const uint16_t* equipos, int n, const CCompeticion* propia);
+
+// Adds the clubs of a match still to be played (both sides a club, not played yet) to `clubes`.
+void AnadirClubesPorJugar(std::vector<uint16_t>& clubes, const CPartido& partido);
+
+// A match day of `propia` on which one of `clubes` plays another competition: `fecha` moves to the
+// first later day, within a week, on which all of them are free. Each date of `siguientes` (the
+// competition's later dates in calendar order, each with the fewest days it must come after the one
+// before it; zero dates are passed over) that would no longer keep its gap moves as far; the first
+// that keeps it, and all after it, stay. Answers the days `fecha` moved (0 when it stays).
+int AplazarADiaLibre(CNXDate& fecha, const std::vector<uint16_t>& clubes, const CCompeticion& propia,
+                     const std::vector<std::pair<CNXDate*, int>>& siguientes = {});

@@ -74,6 +74,11 @@ bool CCopaEuropa::ProcesarFecha(const CNXDate& fecha, bool preparar)
     case kSegundaRonda:
     case kCuartos:
     case kSemifinales:
+        // A leg on a day when one of its clubs plays its league goes to the first day they are
+        // all free.
+        if (preparar && EliminatoriasEuropa::AplazarPierna(fecha, m_nFase, m_FechasIda, m_FechasVuelta, kNumRondas,
+                                                           m_PartidosRonda[m_nFase], *this, 1))
+            return false;
         return ProcesarEliminatoria(m_nFase, fecha, preparar);
     case kLiguilla1:
     case kLiguilla2:

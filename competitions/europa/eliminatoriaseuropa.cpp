@@ -4,8 +4,10 @@
 
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "competitions/competicion.h"
+#include "competitions/diaslibres.h"
 #include "competitions/enlacepartido.h"
 #include "competitions/entorno.h"
 #include "competitions/temporada.h"
@@ -192,6 +194,28 @@ int NivelRondaAlcanzada(const CListaIds* equipos, int numRondas, const int* nive
     if (k < 0)
         k = r + 1;
     return k >= 0 && k < numRondas ? nivelRonda[k] : 0;
+}
+
+bool AplazarPierna(const CNXDate& fecha, int r, CNXDate* ida, CNXDate* vuelta, int numRondas,
+                   const CLista<CPartido>& partidos, const CCompeticion& copa, int hueco)
+{
+    if (r < 0 || r >= numRondas)
+        return false;
+    const bool esIda = fecha == ida[r];
+    if (!esIda && !(fecha == vuelta[r]))
+        return false;
+    const int mitad = partidos.GetNum() / 2;
+    std::vector<uint16_t> clubes;
+    for (int k = esIda ? 0 : mitad; k < (esIda ? mitad : 2 * mitad); ++k)
+        AnadirClubesPorJugar(clubes, partidos[k]);
+    std::vector<std::pair<CNXDate*, int>> siguientes;
+    if (esIda)
+        siguientes.push_back({&vuelta[r], 1});
+    for (int q = r + 1; q < numRondas; ++q) {
+        siguientes.push_back({&ida[q], hueco});
+        siguientes.push_back({&vuelta[q], 1});
+    }
+    return AplazarADiaLibre(esIda ? ida[r] : vuelta[r], clubes, copa, siguientes) > 0;
 }
 
 void FechasDeTemporada(const CNXDate* base, CNXDate* fechas, int n)

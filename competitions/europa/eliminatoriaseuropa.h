@@ -68,6 +68,15 @@ void FechasDeTemporada(const CNXDate* base, CNXDate* fechas, int n);
 // (gaps, weekdays and zero dates kept); answers the weeks.
 int AjustarSolape(std::initializer_list<std::pair<CNXDate*, int>> tramos);
 
+// A leg of the two-leg round r on `fecha` (the first half of `partidos` the first legs, the second
+// half the second legs) on which one of its clubs plays another competition of the game moves to
+// the first later day, within a week, on which all of them are free. The round's second leg and the
+// later rounds' legs move as far when they would no longer keep their gaps: a day between two legs
+// of a round, `hueco` days from a second leg to the next round's first (zero dates passed over).
+// True when the leg moved.
+bool AplazarPierna(const CNXDate& fecha, int r, CNXDate* ida, CNXDate* vuelta, int numRondas,
+                   const CLista<CPartido>& partidos, const CCompeticion& copa, int hueco);
+
 // The text of a cup's date from its rounds' texts (first leg, second leg; a missing second-leg
 // text or zero date never matches): a first leg of any round before any second leg. Null for a
 // date that is none of the cup's.

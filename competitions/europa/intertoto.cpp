@@ -313,6 +313,12 @@ bool CCopaIntertoto::ProcesarFecha(const CNXDate& fecha, bool preparar)
         SortearRondas(fecha);
     if (m_nFase == kFaseEspera)
         return false;
+    // A leg on a day when one of its clubs plays elsewhere (a league opening once the calendar has
+    // moved past the season change) goes to the first day they are all free; the next round's
+    // first leg keeps the two days its draw needs after the second leg.
+    if (preparar && EliminatoriasEuropa::AplazarPierna(fecha, m_nFase, m_FechasIda, m_FechasVuelta, kNumRondas,
+                                                       m_Partidos[m_nFase], *this, 2))
+        return false;
     return ProcesarRonda(m_nFase, fecha, preparar);
 }
 

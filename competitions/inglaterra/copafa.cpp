@@ -6,6 +6,7 @@
 #include <new>
 
 #include "competitions/calendario.h"
+#include "competitions/diaslibres.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/enlacepartido.h"
 #include "competitions/entorno.h"
@@ -300,10 +301,10 @@ bool CCopaInglesa::JugarRonda(const CNXDate& fecha, bool preparar, bool& jugado)
         // into a division that plays then) moves to the first later day both clubs are free, its
         // replay with it when that would no longer come after.
         if (preparar && fecha == m_aFechasPartido[r][i] && !p.m_bJugado && p.m_nLocal && p.m_nVisitante &&
-            CopasIng::Aplazar(m_aFechasPartido[r][i], {p.m_nLocal, p.m_nVisitante}, *this, &m_aFechasRepeticion[r][i]))
+            AplazarADiaLibre(m_aFechasPartido[r][i], {p.m_nLocal, p.m_nVisitante}, *this, {{&m_aFechasRepeticion[r][i], 1}}))
             continue;
         if (preparar && fecha == m_aFechasRepeticion[r][i] && q.m_nLocal && q.m_nVisitante && !q.m_bJugado &&
-            CopasIng::Aplazar(m_aFechasRepeticion[r][i], {q.m_nLocal, q.m_nVisitante}, *this, nullptr))
+            AplazarADiaLibre(m_aFechasRepeticion[r][i], {q.m_nLocal, q.m_nVisitante}, *this))
             continue;
         if (fecha == m_aFechasPartido[r][i] && !p.m_bJugado && (p.m_nLocal || p.m_nVisitante)) {
             if (preparar) {

@@ -8,6 +8,7 @@
 
 #include "competitions/actualizacion.h"
 #include "competitions/calendario.h"
+#include "competitions/diaslibres.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/enlacepartido.h"
 #include "competitions/entorno.h"
@@ -246,13 +247,12 @@ bool CCopaLigaInglesa::JugarRonda(const CNXDate& fecha, bool preparar, bool& jug
         auto clubes = [](const CArrayPartidos& partidos) {
             std::vector<uint16_t> ids;
             for (const CPartido& x : partidos)
-                if (x.m_nLocal && x.m_nVisitante && !x.m_bJugado)
-                    ids.insert(ids.end(), {x.m_nLocal, x.m_nVisitante});
+                AnadirClubesPorJugar(ids, x);
             return ids;
         };
-        if (fecha == m_aFechaIda[r] && CopasIng::Aplazar(m_aFechaIda[r], clubes(idas), *this, &m_aFechaVuelta[r]))
+        if (fecha == m_aFechaIda[r] && AplazarADiaLibre(m_aFechaIda[r], clubes(idas), *this, {{&m_aFechaVuelta[r], 1}}))
             return true;
-        if (fecha == m_aFechaVuelta[r] && CopasIng::Aplazar(m_aFechaVuelta[r], clubes(vueltas), *this, nullptr))
+        if (fecha == m_aFechaVuelta[r] && AplazarADiaLibre(m_aFechaVuelta[r], clubes(vueltas), *this))
             return true;
     }
     for (int i = 0; i < n; ++i) {

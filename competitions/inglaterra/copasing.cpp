@@ -2,7 +2,6 @@
 // draw's presentation, the rounds' record, statistics, objectives and the leagues' final tables.
 #include "competitions/inglaterra/copasing.h"
 
-#include "competitions/diaslibres.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/enlacepartido.h"
 #include "competitions/entorno.h"
@@ -76,17 +75,6 @@ void Aviso(uint32_t equipo, uint32_t tipo)
     CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
     if (CEquipo* e = equipos && equipo ? equipos->GetEquipo(equipo) : nullptr)
         EnviarAvisoEquipo(e, tipo);
-}
-
-bool Aplazar(CNXDate& fecha, const std::vector<uint16_t>& clubes, const CCompeticion& copa, CNXDate* despues)
-{
-    const int dias = clubes.empty() ? 0 : DiasHastaDiaLibre(fecha, clubes.data(), static_cast<int>(clubes.size()), &copa);
-    if (dias == 0)
-        return false;
-    fecha.SumarDias(dias);
-    if (despues && !(fecha < *despues))
-        despues->SumarDias(dias);
-    return true;
 }
 
 bool Colocar(CLista<uint16_t>& ronda, uint16_t equipo)

@@ -4,7 +4,6 @@
 // shown or sent, and the leagues' final tables.
 #pragma once
 #include <cstdint>
-#include <vector>
 
 #include "competitions/arrayscompeticion.h"
 #include "platform/lienzo/lista.h"
@@ -30,11 +29,6 @@ uint16_t Ganador(const CPartido& p);
 void Jugar(CPartido& p, bool preparar);
 // The club's notice of the given kind, when the club exists.
 void Aviso(uint32_t equipo, uint32_t tipo);
-// A day of the cup's matches on which one of their clubs plays another competition: `fecha` moves
-// to the first later day, within a week, on which all of them are free, and `despues` (the
-// round's later date, when given) moves as far when it would no longer come after it. True when
-// the date moved.
-bool Aplazar(CNXDate& fecha, const std::vector<uint16_t>& clubes, const CCompeticion& copa, CNXDate* despues);
 // A winner into the first empty place of the round's list; false when there is none.
 bool Colocar(CLista<uint16_t>& ronda, uint16_t equipo);
 // The decided tie's winner: without a next round (the final) champion and runner-up, shown on the

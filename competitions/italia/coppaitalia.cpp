@@ -3,8 +3,10 @@
 #include "competitions/italia/coppaitalia.h"
 
 #include <new>
+#include <vector>
 
 #include "competitions/clasificacion.h"
+#include "competitions/diaslibres.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
 #include "competitions/idscompeticion.h"
@@ -34,6 +36,31 @@ CCompeticion* CoppaBuscar(int32_t id)
 {
     CListaCompeticiones* lista = Entorno::Competiciones();
     return lista ? lista->Buscar(id) : nullptr;
+}
+
+// A day of a round's legs (`esIda`: the first legs) on which one of their clubs plays its league
+// moves, for every tie of the round played that day, to the first later day they are all free; a
+// second leg that would no longer come after its first moves as far. True when the day moved.
+bool AplazarLegCoppa(const CNXDate& fecha, bool esIda, CLista<CNXDate>& fechasIda, CLista<CNXDate>& fechasVuelta,
+                     const CLista<CPartido>& partidos, const CCompeticion& copa)
+{
+    CLista<CNXDate>& fechas = esIda ? fechasIda : fechasVuelta;
+    std::vector<uint16_t> clubes;
+    for (int i = 0; i < fechas.GetNum() && i < partidos.GetNum(); ++i)
+        if (fechas[i] == fecha)
+            AnadirClubesPorJugar(clubes, partidos[i]);
+    CNXDate nueva = fecha;
+    const int dias = AplazarADiaLibre(nueva, clubes, copa);
+    if (dias == 0)
+        return false;
+    for (int i = 0; i < fechas.GetNum(); ++i) {
+        if (!(fechas[i] == fecha))
+            continue;
+        fechas[i] = nueva;
+        if (esIda && i < fechasVuelta.GetNum() && !(nueva < fechasVuelta[i]))
+            fechasVuelta[i].SumarDias(dias);
+    }
+    return true;
 }
 }  // namespace
 
@@ -298,6 +325,9 @@ bool CCoppaItalia::RondaEliminatoria(int r, const CNXDate& fecha, bool preparar)
     if (diaIda && preparar)
         for (int i = 0; i < n; ++i)
             OrdenarCruce(r, i);
+    if (preparar && (diaIda || m_aFechasVuelta[r][0] == fecha) &&
+        AplazarLegCoppa(fecha, diaIda, m_aFechasIda[r], m_aFechasVuelta[r], diaIda ? ida : vuelta, *this))
+        return false;
     auto preparado = [&](CPartido& p, uint32_t bitLeg) {
         if (r <= 3)
             p.CalcularTaquilla(0, -1, -1, -1);

@@ -128,10 +128,14 @@ private:
     {
         for (const auto& [club, partidos] : m_aDia)
             if (partidos.size() > 1) {
-                std::string que = "club " + std::to_string(club) + " plays " + std::to_string(partidos.size()) +
-                                  " matches on " + Texto(m_Dia) + " (competitions";
-                for (const CPartidoDia& p : partidos)
-                    que += " " + std::to_string(p.competicion);
+                const CEquipo* e = CContextoJuego::m_pListaEquipos->GetEquipo(club);
+                std::string que = "club " + std::to_string(club) + (e ? std::string(" ") + e->GetNombre() : "") +
+                                  " plays " + std::to_string(partidos.size()) + " matches on " + Texto(m_Dia) +
+                                  " (competitions";
+                for (const CPartidoDia& p : partidos) {
+                    CCompeticion* c = CContextoJuego::m_pListaCompeticiones->Buscar(p.competicion);
+                    que += " " + std::to_string(p.competicion) + (c ? std::string(" ") + c->GetTextoNombreCorto() : "");
+                }
                 Fallo(temporada, que + ")");
             }
         m_aDia.clear();
