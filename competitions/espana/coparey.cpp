@@ -3,8 +3,11 @@
 #include "competitions/espana/coparey.h"
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "competitions/calendario.h"
+#include "competitions/diaslibres.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/enlacepartido.h"
 #include "competitions/entorno.h"
@@ -388,6 +391,10 @@ bool CCopaRey::JugarPartidos(const CNXDate& fecha, bool preparar)
     if (m_nFase == kFaseFinal) {
         if (!(fecha == m_FechaFinal) || m_Final.m_bJugado)
             return false;
+        // A finalist that plays its league's play-off that day: the final goes to the first day
+        // both are free.
+        if (preparar && AplazarADiaLibre(m_FechaFinal, {m_Final.m_nLocal, m_Final.m_nVisitante}, *this))
+            return false;
         JugarPartido(m_Final, 4, 3, preparar);
         return true;
     }
@@ -414,6 +421,24 @@ bool CCopaRey::JugarPartidos(const CNXDate& fecha, bool preparar)
     if (!preparar && !segunda && !soloIda && ronda < 4)
         m_aRondas[ronda + 1].m_nNumEquipos = 0;
     const int desde = segunda ? mitad : 0;
+    // A leg on a day when one of its clubs plays its league (a lower division's play-off in June)
+    // goes to the first day they are all free; the later legs, the next draws and the final move
+    // as far when they would no longer come after it.
+    if (preparar) {
+        std::vector<uint16_t> clubes;
+        for (int i = desde; i < desde + mitad && i < r.m_aPartidos.GetNum(); ++i)
+            AnadirClubesPorJugar(clubes, r.m_aPartidos[i]);
+        std::vector<std::pair<CNXDate*, int>> siguientes;
+        if (!segunda)
+            siguientes.push_back({&r.m_Fecha2, 1});
+        for (int q = ronda + 1; q < kNumRondas; ++q) {
+            siguientes.push_back({&m_aRondas[q].m_Fecha1, 1});
+            siguientes.push_back({&m_aRondas[q].m_Fecha2, 1});
+        }
+        siguientes.push_back({&m_FechaFinal, 1});
+        if (AplazarADiaLibre(segunda ? r.m_Fecha2 : r.m_Fecha1, clubes, *this, siguientes))
+            return false;
+    }
     for (int i = desde; i < desde + mitad && i < r.m_aPartidos.GetNum(); ++i) {
         CPartido& p = r.m_aPartidos[i];
         if (p.m_bJugado)

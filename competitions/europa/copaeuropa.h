@@ -90,6 +90,11 @@ public:
 
     // Framework interfaces.
     CClasificadosPorPais* GetClasificadosPorPais() override { return &m_Clasificados; }
+    // The club plays the first group stage: it enters there, or won its place in the qualifiers.
+    bool EnFaseDeGrupos(uint16_t equipo) const
+    {
+        return equipo && (m_IdsLiguilla.Contiene(equipo) || m_EntrantesRonda[kLiguilla1].Contiene(equipo));
+    }
     void AnadirEntrante(int lista, uint16_t equipo) override;
     bool FinalJugada() override { return m_nFase == kFaseTerminada; }
 

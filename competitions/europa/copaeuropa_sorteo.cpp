@@ -105,7 +105,8 @@ void CCopaEuropa::SortearRondaPrevia(const CNXDate& fecha)
     if (m_nFase != kFaseEspera || !(fecha == m_FechasIda[kRondaPrevia]))
         return;
     CLista<CPartido>& partidos = m_PartidosRonda[kRondaPrevia];
-    const CListaIds& l = m_EntrantesRonda[kRondaPrevia];
+    CListaIds& l = m_EntrantesRonda[kRondaPrevia];
+    EliminatoriasEuropa::DejarPlazaUnica(l);
     for (int i = 0; i < partidos.GetNum() / 2 && 2 * i + 1 < l.GetNum(); ++i) {
         partidos[i].m_nLocal = l[2 * i];
         partidos[i].m_nVisitante = l[2 * i + 1];
@@ -130,7 +131,8 @@ void CCopaEuropa::SortearSegundaRonda(const CNXDate& fecha)
     if (TieneCero(kSegundaRonda) && !RondaTerminada(kRondaPrevia))
         return;
     CLista<CPartido>& partidos = m_PartidosRonda[kSegundaRonda];
-    const CListaIds& l = m_EntrantesRonda[kSegundaRonda];
+    CListaIds& l = m_EntrantesRonda[kSegundaRonda];
+    EliminatoriasEuropa::DejarPlazaUnica(l);
     for (int i = 0; i < partidos.GetNum() / 2; ++i) {
         partidos[i].m_nLocal = l[i];
         partidos[i].m_nVisitante = l[i + 16];
@@ -171,12 +173,6 @@ void CCopaEuropa::SortearLiguilla(const CNXDate& fecha)
         conocidos = conocidos && l[i] != 0;
     if (!conocidos && !RondaTerminada(kSegundaRonda))
         return;
-    m_Liguilla1.Vaciar();
-    for (int g = 0; g < 4; ++g) {
-        CListaEntradas* grupo = m_Liguilla1.AnadirGrupo();
-        for (int i = 0; i < 4; ++i)
-            *grupo->Anadir() = CEntradaLiguilla(l[4 * g + i]);
-    }
     if (m_IdsLiguilla.GetNum() == 15) {
         uint16_t equipo = 0;
         m_Plazas.BuscarPlazaCopaEuropa(27, equipo, -1);
@@ -186,10 +182,12 @@ void CCopaEuropa::SortearLiguilla(const CNXDate& fecha)
     }
     for (int i = 0; i < 16; ++i)
         l[16 + i] = i < m_IdsLiguilla.GetNum() ? m_IdsLiguilla[i] : 0;
-    for (int g = 0; g < 4; ++g) {
+    EliminatoriasEuropa::DejarPlazaUnica(l);
+    m_Liguilla1.Vaciar();
+    for (int g = 0; g < 8; ++g) {
         CListaEntradas* grupo = m_Liguilla1.AnadirGrupo();
         for (int i = 0; i < 4; ++i)
-            *grupo->Anadir() = CEntradaLiguilla(l[16 + 4 * g + i]);
+            *grupo->Anadir() = CEntradaLiguilla(l[4 * g + i]);
     }
     m_Liguilla1.Ordenar();
     ProgramarGrupos(kLiguilla1, m_Liguilla1);

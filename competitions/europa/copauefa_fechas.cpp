@@ -5,8 +5,11 @@
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/enlacepartido.h"
 #include "competitions/entorno.h"
+#include "competitions/europa/copaeuropa.h"
 #include "competitions/europa/copauefa.h"
 #include "competitions/europa/eliminatoriaseuropa.h"
+#include "competitions/idscompeticion.h"
+#include "competitions/listacompeticiones.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
@@ -165,8 +168,13 @@ void CCopaUEFA::FormarEliminatorias()
         r = m_nFase + 1;
     else
         return;
-    const CListaIds& equipos = m_Equipos[r];
+    CListaIds& equipos = m_Equipos[r];
     CLista<CPartido>& partidos = m_Partidos[r];
+    // A club holds one place, and none while it plays the champions' cup's group stage (whose
+    // matchdays are the first round's weeks).
+    CListaCompeticiones* lista = Entorno::Competiciones();
+    const auto* copaEuropa = dynamic_cast<const CCopaEuropa*>(lista ? lista->Buscar(IdComp::kCopaEuropa) : nullptr);
+    EliminatoriasEuropa::DejarPlazaUnica(equipos, [&](uint16_t t) { return r == 0 && copaEuropa && copaEuropa->EnFaseDeGrupos(t); });
     const int n = equipos.GetNum();
     for (int i = 0; i < n / 2; ++i) {
         CPartido& ida = partidos[i];

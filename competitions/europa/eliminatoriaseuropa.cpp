@@ -151,6 +151,20 @@ void AmonestacionesPartido(CJugador* j, int tipo, uint32_t id)
     }
 }
 
+void DejarPlazaUnica(CListaIds& lista, const std::function<bool(uint16_t)>& fuera)
+{
+    for (int i = 0; i < lista.GetNum(); ++i) {
+        const uint16_t t = lista[i];
+        if (!t)
+            continue;
+        bool repetido = fuera && fuera(t);
+        for (int k = 0; k < i && !repetido; ++k)
+            repetido = lista[k] == t;
+        if (repetido)
+            lista[i] = 0;
+    }
+}
+
 bool CrearRondas(CListaIds* equipos, CLista<CPartido>* partidos, const int* tam, int numRondas, bool soloLiberar)
 {
     for (int r = 0; r < numRondas; ++r) {

@@ -4,6 +4,7 @@
 // dates of the season and the texts of those dates, and the season change's first pass.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -50,6 +51,11 @@ void Amonestar(CJugador* j, uint32_t id);
 void Expulsar(CJugador* j, uint32_t id);
 void Lesionar(CJugador* j, uint32_t id);
 void AmonestacionesPartido(CJugador* j, int tipo, uint32_t id);
+
+// Empties each place of a draw's list whose club already holds an earlier place of it, or for which
+// `fuera` (when given) answers true: a club never takes two places of one draw, nor a place beside
+// a cup it already plays in at the same time. An empty place is a walkover for the other side.
+void DejarPlazaUnica(CListaIds& lista, const std::function<bool(uint16_t)>& fuera = nullptr);
 
 // Frees the rounds' club places and match records; unless `soloLiberar`, creates them again with
 // `tam[r]` places of 0 and `tam[r]` new records per round (false, everything freed, when short).

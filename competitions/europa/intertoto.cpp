@@ -251,8 +251,17 @@ void CCopaIntertoto::FormarEliminatorias()
         r = m_nFase + 1;
     else
         return;
-    const CListaIds& equipos = m_Equipos[r];
+    CListaIds& equipos = m_Equipos[r];
     CLista<CPartido>& partidos = m_Partidos[r];
+    // A club holds one place, and none while it has entered the champions' cup or the UEFA cup
+    // (the summer cup's later rounds reach their autumn weeks once its calendar has moved past
+    // the season change).
+    CListaCompeticiones* lista = Entorno::Competiciones();
+    CCompeticion* otras[2] = {lista ? lista->Buscar(IdComp::kCopaEuropa) : nullptr,
+                              lista ? lista->Buscar(IdComp::kCopaUEFA) : nullptr};
+    EliminatoriasEuropa::DejarPlazaUnica(equipos, [&](uint16_t t) {
+        return (otras[0] && otras[0]->EsParticipante(t)) || (otras[1] && otras[1]->EsParticipante(t));
+    });
     const int n = equipos.GetNum();
     for (int i = 0; i < n / 2; ++i) {
         CPartido& ida = partidos[i];

@@ -83,7 +83,9 @@ TEST_F(TemporadasCopasEuropeas, TresTemporadasDeUEFAIntertotoYSupercopa)
                                    Entorno::ExisteEquipo(p.m_nVisitante)
                                ? 1
                                : 0;
-        EXPECT_GT(jugados, 20);
+        // (A club this small world hands over twice, or one playing the champions' cup's group
+        // stage, leaves its first-round place empty: a few of the 48 ties are walkovers.)
+        EXPECT_GT(jugados, 15);
         // The champions' cup's losers and third-placed clubs came over.
         int deEuropa = 0;
         for (int i = 80; i < 96; ++i)
