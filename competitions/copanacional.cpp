@@ -2,7 +2,6 @@
 #include "competitions/copanacional.h"
 
 #include <cstring>
-#include <vector>
 
 #include "competitions/diaslibres.h"
 #include "competitions/enlacepantallascomp.h"
@@ -49,30 +48,6 @@ void CopaNacLlenar(CBombo& bombo, const uint16_t* ids)
         bombo.AnadirSinFiltro(*ids);
 }
 
-// A day of a round's ties on which one of their clubs plays its league (the final on the first
-// division's last matchday) moves, all its ties together so that the next draw waits for them, to
-// the first later day on which they are all free; the next round's ties move as far when they
-// would no longer come after it. True when the day moved.
-bool AplazarDiaCopaNac(const CNXDate& fecha, const CLista<CPartido>& partidos, CLista<CNXDate>& fechas,
-                       CLista<CNXDate>* siguientes, const CCompeticion& copa)
-{
-    std::vector<uint16_t> clubes;
-    for (int j = 0; j < partidos.GetNum() && j < fechas.GetNum(); ++j)
-        if (fechas[j] == fecha)
-            AnadirClubesPorJugar(clubes, partidos[j]);
-    CNXDate nueva = fecha;
-    const int dias = AplazarADiaLibre(nueva, clubes, copa);
-    if (dias == 0)
-        return false;
-    for (CNXDate& d : fechas)
-        if (d == fecha)
-            d = nueva;
-    if (siguientes)
-        for (CNXDate& d : *siguientes)
-            if (d.EsValida() && !(nueva < d))
-                d.SumarDias(dias);
-    return true;
-}
 }  // namespace
 
 CCopaNacional::CCopaNacional(const int32_t& id) : CCompeticion(id)
@@ -409,7 +384,7 @@ bool CCopaNacional::JugarRondaFecha(const CNXDate& fecha, bool bSoloPreparar, in
     if (m_nFase >= primeraRonda && m_nFase <= 5) {
         const int r = m_nFase;
         if (bSoloPreparar &&
-            AplazarDiaCopaNac(fecha, m_aPartidos[r], m_aFechas[r], r + 1 < kNumRondas ? &m_aFechas[r + 1] : nullptr, *this))
+            AplazarDiaDeEliminatorias(fecha, m_aPartidos[r], m_aFechas[r], r + 1 < kNumRondas ? &m_aFechas[r + 1] : nullptr, *this))
             return false;
         for (int j = 0; j < m_aPartidos[r].GetNum() && j < m_aFechas[r].GetNum(); ++j) {
             CPartido& p = m_aPartidos[r][j];

@@ -73,3 +73,24 @@ int AplazarADiaLibre(CNXDate& fecha, const std::vector<uint16_t>& clubes, const 
     }
     return dias;
 }
+
+bool AplazarDiaDeEliminatorias(const CNXDate& fecha, const CLista<CPartido>& partidos, CLista<CNXDate>& fechas,
+                               CLista<CNXDate>* siguientes, const CCompeticion& propia)
+{
+    std::vector<uint16_t> clubes;
+    for (int j = 0; j < partidos.GetNum() && j < fechas.GetNum(); ++j)
+        if (fechas[j] == fecha)
+            AnadirClubesPorJugar(clubes, partidos[j]);
+    CNXDate nueva = fecha;
+    const int dias = AplazarADiaLibre(nueva, clubes, propia);
+    if (dias == 0)
+        return false;
+    for (CNXDate& d : fechas)
+        if (d == fecha)
+            d = nueva;
+    if (siguientes)
+        for (CNXDate& d : *siguientes)
+            if (d.EsValida() && !(nueva < d))
+                d.SumarDias(dias);
+    return true;
+}

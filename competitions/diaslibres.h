@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/lienzo/lista.h"
+
 class CCompeticion;
 class CNXDate;
 class CPartido;
@@ -33,3 +35,11 @@ void AnadirClubesPorJugar(std::vector<uint16_t>& clubes, const CPartido& partido
 // that keeps it, and all after it, stay. Answers the days `fecha` moved (0 when it stays).
 int AplazarADiaLibre(CNXDate& fecha, const std::vector<uint16_t>& clubes, const CCompeticion& propia,
                      const std::vector<std::pair<CNXDate*, int>>& siguientes = {});
+
+// A day of a round's ties (`fechas` holds one date a tie of `partidos`) on which one of their clubs
+// plays another competition moves, for all the round's ties of that day together (so that a draw
+// that waits for the round waits for them), to the first later day on which they are all free;
+// each valid date of `siguientes` (the round's second legs, or the next round's ties) that would no
+// longer come after it moves as far. True when the day moved.
+bool AplazarDiaDeEliminatorias(const CNXDate& fecha, const CLista<CPartido>& partidos, CLista<CNXDate>& fechas,
+                               CLista<CNXDate>* siguientes, const CCompeticion& propia);

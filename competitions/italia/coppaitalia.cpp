@@ -3,7 +3,6 @@
 #include "competitions/italia/coppaitalia.h"
 
 #include <new>
-#include <vector>
 
 #include "competitions/clasificacion.h"
 #include "competitions/diaslibres.h"
@@ -38,30 +37,6 @@ CCompeticion* CoppaBuscar(int32_t id)
     return lista ? lista->Buscar(id) : nullptr;
 }
 
-// A day of a round's legs (`esIda`: the first legs) on which one of their clubs plays its league
-// moves, for every tie of the round played that day, to the first later day they are all free; a
-// second leg that would no longer come after its first moves as far. True when the day moved.
-bool AplazarLegCoppa(const CNXDate& fecha, bool esIda, CLista<CNXDate>& fechasIda, CLista<CNXDate>& fechasVuelta,
-                     const CLista<CPartido>& partidos, const CCompeticion& copa)
-{
-    CLista<CNXDate>& fechas = esIda ? fechasIda : fechasVuelta;
-    std::vector<uint16_t> clubes;
-    for (int i = 0; i < fechas.GetNum() && i < partidos.GetNum(); ++i)
-        if (fechas[i] == fecha)
-            AnadirClubesPorJugar(clubes, partidos[i]);
-    CNXDate nueva = fecha;
-    const int dias = AplazarADiaLibre(nueva, clubes, copa);
-    if (dias == 0)
-        return false;
-    for (int i = 0; i < fechas.GetNum(); ++i) {
-        if (!(fechas[i] == fecha))
-            continue;
-        fechas[i] = nueva;
-        if (esIda && i < fechasVuelta.GetNum() && !(nueva < fechasVuelta[i]))
-            fechasVuelta[i].SumarDias(dias);
-    }
-    return true;
-}
 }  // namespace
 
 CCoppaItalia::CCoppaItalia() : CCompeticion(kId)
@@ -326,7 +301,8 @@ bool CCoppaItalia::RondaEliminatoria(int r, const CNXDate& fecha, bool preparar)
         for (int i = 0; i < n; ++i)
             OrdenarCruce(r, i);
     if (preparar && (diaIda || m_aFechasVuelta[r][0] == fecha) &&
-        AplazarLegCoppa(fecha, diaIda, m_aFechasIda[r], m_aFechasVuelta[r], diaIda ? ida : vuelta, *this))
+        AplazarDiaDeEliminatorias(fecha, diaIda ? ida : vuelta, diaIda ? m_aFechasIda[r] : m_aFechasVuelta[r],
+                                  diaIda ? &m_aFechasVuelta[r] : nullptr, *this))
         return false;
     auto preparado = [&](CPartido& p, uint32_t bitLeg) {
         if (r <= 3)

@@ -19,9 +19,7 @@
 
 #include "club/balancesemanal.h"
 #include "club/humanoequipoclub.h"
-#include "club/instalarclub.h"
 #include "competitions/competicion.h"
-#include "comun/temporadas_mundo.h"
 #include "core/cargabasedatos.h"
 #include "core/fechasconvocatoria.h"
 #include "core/flujomemoria.h"
@@ -33,6 +31,7 @@
 #include "core/manager.h"
 #include "core/opciones.h"
 #include "platform/win/crt.h"
+#include "temporadas_todos_paises.h"
 
 namespace {
 
@@ -247,24 +246,7 @@ void EscribirDorado(const std::filesystem::path& ruta, const CSeccionesDoradas& 
     }
 }
 
-class TemporadaDorada : public PruebaTemporadasMundo {
-protected:
-    void ElegirMundo(COpcionesMundo& opciones) override
-    {
-        opciones.m_bInglaterra = true;
-        opciones.m_bFrancia = true;
-        opciones.m_bItalia = true;
-        opciones.m_bPequenos = true;
-        opciones.m_bAlemania = true;
-        opciones.m_bEspanaCompleta = true;
-        opciones.m_bArgentina = true;
-    }
-    void SetUp() override
-    {
-        PruebaTemporadasMundo::SetUp();
-        InstalarClub();
-    }
-};
+class TemporadaDorada : public PruebaTemporadasTodosLosPaises {};
 
 TEST_F(TemporadaDorada, LaTemporadaDeTodosLosPaisesDejaLoMismo)
 {

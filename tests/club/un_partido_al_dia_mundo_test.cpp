@@ -4,34 +4,16 @@
 // national cups' early rounds fall on lower divisions' days and the continental qualifiers on
 // midweek league days; each such day moves to the first on which the day's clubs are free. A
 // failure names the club, the day and the two competitions.
-#include "club/instalarclub.h"
 #include "comun/sondeo_temporadas.h"
-#include "comun/temporadas_mundo.h"
 #include "core/cargabasedatos.h"
 #include "core/fechasconvocatoria.h"
 #include "core/opciones.h"
 #include "platform/win/crt.h"
+#include "temporadas_todos_paises.h"
 
 namespace {
 
-class UnPartidoAlDiaMundo : public PruebaTemporadasMundo {
-protected:
-    void ElegirMundo(COpcionesMundo& opciones) override
-    {
-        opciones.m_bInglaterra = true;
-        opciones.m_bFrancia = true;
-        opciones.m_bItalia = true;
-        opciones.m_bPequenos = true;
-        opciones.m_bAlemania = true;
-        opciones.m_bEspanaCompleta = true;
-        opciones.m_bArgentina = true;
-    }
-    void SetUp() override
-    {
-        PruebaTemporadasMundo::SetUp();
-        InstalarClub();
-    }
-};
+class UnPartidoAlDiaMundo : public PruebaTemporadasTodosLosPaises {};
 
 TEST_F(UnPartidoAlDiaMundo, NingunClubJuegaDosVecesElMismoDia)
 {
