@@ -3,7 +3,9 @@
 
 #include <cstdio>
 
+#include "competitions/clasificacion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/competitions/widgets/filaclasificacion.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 
@@ -33,6 +35,21 @@ bool Crear(CGFXStaticControl& cabecera, CRORIridow* ventana, int x, const char* 
     if (!imagen.IsEmpty())
         cabecera.SetImage(&imagen, mascara && !mascara->IsEmpty() ? mascara : nullptr, 0, 0, 50, 0);
     return true;
+}
+
+CDatosFilaClasificacion FilaDeTabla(const CClasificacion& tabla, uint16_t equipo, int r, int p)
+{
+    CDatosFilaClasificacion d;
+    d.m_nEquipo = equipo;
+    d.m_nTendencia = p < 0 || r == p ? 1 : r < p ? 0 : 2;
+    d.m_nPuntos = static_cast<uint16_t>(tabla.Puntos(equipo));
+    d.m_nJugados = static_cast<uint16_t>(tabla.PartidosJugados(equipo));
+    d.m_nGanados = static_cast<uint16_t>(tabla.PartidosGanados(equipo));
+    d.m_nEmpatados = static_cast<uint16_t>(tabla.PartidosEmpatados(equipo));
+    d.m_nPerdidos = static_cast<uint16_t>(tabla.PartidosPerdidos(equipo));
+    d.m_nGolesFavor = static_cast<uint16_t>(tabla.GolesFavor(equipo));
+    d.m_nGolesContra = static_cast<uint16_t>(tabla.GolesContra(equipo));
+    return d;
 }
 
 void CargarIconos(CGFXSurface iconos[kNumIconosZona], CGFXSurface mascaras[kNumIconosZona])

@@ -13,6 +13,9 @@ enum EIconoZona : int { kIconoCEuropa, kIconoUEFA, kIconoDesciende, kIconoAscens
 constexpr uint32_t kColorMarcadorAscenso = 0xFFE6E0;
 constexpr uint32_t kColorMarcadorOtros = 0xFFC479;
 
+class CClasificacion;
+struct CDatosFilaClasificacion;
+
 namespace CabecerasClasificacion {
 // The standings pictures' folder.
 constexpr const char* kCarpeta = "Graficos\\comps\\clasificacion primera division\\";
@@ -24,6 +27,9 @@ void Cargar(CGFXSurface& imagen, CGFXSurface* mascara, const char* nombre);
 // while the picture is missing), white text, the picture with its mask; text margin 0 when asked.
 bool Crear(CGFXStaticControl& cabecera, CRORIridow* ventana, int x, const char* texto, CGFXSurface& imagen,
            CGFXSurface* mascara, bool margenCero);
+// The row of a club standing at place r (from 0) of a table, with its figures from `tabla` and its trend
+// against its place p in the order before (p < 0: unchanged, as on a first matchday).
+CDatosFilaClasificacion FilaDeTabla(const CClasificacion& tabla, uint16_t equipo, int r, int p);
 // The four zone icons with their masks (the Champions League, UEFA, relegation and promotion ones).
 void CargarIconos(CGFXSurface iconos[kNumIconosZona], CGFXSurface mascaras[kNumIconosZona]);
 // The marker of a table place (counted from 1) beside its row: 81 by 18 pixels at (5, 17 x place), the

@@ -277,23 +277,10 @@ void CPaginaClasificacionArg::PonerJornada(uint32_t jornada)
 
     for (int r = 0; r < filas; ++r) {
         const uint16_t t = orden[r];
-        CDatosFilaClasificacion d;
-        d.m_nEquipo = t;
-        if (n == 1) {
-            d.m_nTendencia = 1;
-        } else {
-            const int p = previo.Buscar(t);
-            if (p < 0)
-                return;
-            d.m_nTendencia = r < p ? 0 : r == p ? 1 : 2;
-        }
-        d.m_nPuntos = static_cast<uint16_t>(torneo->Puntos(t));
-        d.m_nJugados = static_cast<uint16_t>(torneo->PartidosJugados(t));
-        d.m_nGanados = static_cast<uint16_t>(torneo->PartidosGanados(t));
-        d.m_nEmpatados = static_cast<uint16_t>(torneo->PartidosEmpatados(t));
-        d.m_nPerdidos = static_cast<uint16_t>(torneo->PartidosPerdidos(t));
-        d.m_nGolesFavor = static_cast<uint16_t>(torneo->GolesFavor(t));
-        d.m_nGolesContra = static_cast<uint16_t>(torneo->GolesContra(t));
+        const int p = n == 1 ? -1 : previo.Buscar(t);
+        if (n != 1 && p < 0)
+            return;
+        const CDatosFilaClasificacion d = CabecerasClasificacion::FilaDeTabla(*torneo, t, r, p);
         m_Filas[r].PonerFila(d);
         if (promedios)
             CajaPromedio(r, temporada->Promedio(t, true));
@@ -310,29 +297,14 @@ void CPaginaClasificacionArg::Estadisticas(uint16_t equipo, int tipo)
     const int jornadas = m_pLiga->GetNumJornadasLiga();
     const CNXDate limite = n - 1 >= 0 && n - 1 < jornadas ? m_pLiga->GetFechaJornadaArg(n - 1) : CNXDate();
     // The tournament's matchdays dated up to the one shown, numbered over the whole season.
-    auto elegido = [&](int j, int i) {
-        const CNXDate f = m_pLiga->GetFechaJornadaArg(j);
-        const CPartido* p = m_pLiga->Partido(j, i);
-        return (f < limite || f == limite) && p && p->m_bJugado && EstadisticasClasificacion::Cuenta(*p, equipo, tipo);
-    };
-    int cuenta = 0;
-    for (int j = m_nInicioTorneo; j < jornadas; ++j)
-        for (int i = 0; i < m_pLiga->GetPartidosPorJornada(); ++i)
-            if (elegido(j, i))
-                ++cuenta;
-    if (cuenta == 0)
-        return;
     EstadisticasClasificacion::CSeleccion sel;
-    sel.m_aPartidos.SetSize(cuenta);
-    sel.m_aJornadas.SetSize(cuenta);
-    int c = 0;
-    for (int j = m_nInicioTorneo; j < jornadas; ++j)
-        for (int i = 0; i < m_pLiga->GetPartidosPorJornada(); ++i)
-            if (elegido(j, i) && c < cuenta) {
-                sel.m_aPartidos[c] = m_pLiga->Partido(j, i);
-                sel.m_aJornadas[c] = j + 1;
-                ++c;
-            }
+    auto candidato = [&](int j, int i) -> const CPartido* {
+        const CNXDate f = m_pLiga->GetFechaJornadaArg(j);
+        return f < limite || f == limite ? m_pLiga->Partido(j, i) : nullptr;
+    };
+    if (!EstadisticasClasificacion::Reunir(sel, m_nInicioTorneo, jornadas, m_pLiga->GetPartidosPorJornada(), equipo,
+                                           tipo, candidato, [](int j) { return j + 1; }))
+        return;
     EstadisticasClasificacion::Mostrar(GetPadre(), equipo, tipo, n, CNXDate(), sel);
 }
 
@@ -447,23 +419,10 @@ void CPaginaClasificacionArgB::PonerJornada(uint32_t jornada)
 
     for (int r = 0; r < m_nFilas && r < equipos; ++r) {
         const uint16_t t = orden[r];
-        CDatosFilaClasificacion d;
-        d.m_nEquipo = t;
-        if (n == 1) {
-            d.m_nTendencia = 1;
-        } else {
-            const int p = previo.Buscar(t);
-            if (p < 0)
-                return;
-            d.m_nTendencia = r < p ? 0 : r == p ? 1 : 2;
-        }
-        d.m_nPuntos = static_cast<uint16_t>(tabla.Puntos(t));
-        d.m_nJugados = static_cast<uint16_t>(tabla.PartidosJugados(t));
-        d.m_nGanados = static_cast<uint16_t>(tabla.PartidosGanados(t));
-        d.m_nEmpatados = static_cast<uint16_t>(tabla.PartidosEmpatados(t));
-        d.m_nPerdidos = static_cast<uint16_t>(tabla.PartidosPerdidos(t));
-        d.m_nGolesFavor = static_cast<uint16_t>(tabla.GolesFavor(t));
-        d.m_nGolesContra = static_cast<uint16_t>(tabla.GolesContra(t));
+        const int p = n == 1 ? -1 : previo.Buscar(t);
+        if (n != 1 && p < 0)
+            return;
+        const CDatosFilaClasificacion d = CabecerasClasificacion::FilaDeTabla(tabla, t, r, p);
         m_Filas[r].PonerFila(d);
     }
 }
@@ -475,28 +434,13 @@ void CPaginaClasificacionArgB::Estadisticas(uint16_t equipo, int tipo)
         return;
     const int n = static_cast<int>(GetJornada());
     const CNXDate limite = m_pLiga->GetFechaGrupo(m_nGrupoLiga, n - 1);
-    auto elegido = [&](int j, int i) {
-        const CNXDate f = m_pLiga->GetFechaGrupo(m_nGrupoLiga, j);
-        const CPartido* p = g->Partido(j, i);
-        return (f < limite || f == limite) && p && p->m_bJugado && EstadisticasClasificacion::Cuenta(*p, equipo, tipo);
-    };
-    int cuenta = 0;
-    for (int j = 0; j < g->m_nNumJornadas; ++j)
-        for (int i = 0; i < g->m_nPorJornada; ++i)
-            if (elegido(j, i))
-                ++cuenta;
-    if (cuenta == 0)
-        return;
     EstadisticasClasificacion::CSeleccion sel;
-    sel.m_aPartidos.SetSize(cuenta);
-    sel.m_aJornadas.SetSize(cuenta);
-    int c = 0;
-    for (int j = 0; j < g->m_nNumJornadas; ++j)
-        for (int i = 0; i < g->m_nPorJornada; ++i)
-            if (elegido(j, i) && c < cuenta) {
-                sel.m_aPartidos[c] = g->Partido(j, i);
-                sel.m_aJornadas[c] = JornadaPorFecha(j);
-                ++c;
-            }
+    auto candidato = [&](int j, int i) -> const CPartido* {
+        const CNXDate f = m_pLiga->GetFechaGrupo(m_nGrupoLiga, j);
+        return f < limite || f == limite ? g->Partido(j, i) : nullptr;
+    };
+    if (!EstadisticasClasificacion::Reunir(sel, 0, g->m_nNumJornadas, g->m_nPorJornada, equipo, tipo, candidato,
+                                           [this](int j) { return JornadaPorFecha(j); }))
+        return;
     EstadisticasClasificacion::Mostrar(GetPadre(), equipo, tipo, n, CNXDate(), sel);
 }

@@ -268,23 +268,10 @@ void CPaginaClasificacionEsp::PonerJornada(uint32_t jornada)
 
     for (int r = 0; r < filas; ++r) {
         const uint16_t t = orden[r];
-        CDatosFilaClasificacion d;
-        d.m_nEquipo = t;
-        if (m == 1) {
-            d.m_nTendencia = 1;
-        } else {
-            const int p = previo.Buscar(t);
-            if (p < 0)
-                return;
-            d.m_nTendencia = r < p ? 0 : r == p ? 1 : 2;
-        }
-        d.m_nPuntos = static_cast<uint16_t>(tabla->Puntos(t));
-        d.m_nJugados = static_cast<uint16_t>(tabla->PartidosJugados(t));
-        d.m_nGanados = static_cast<uint16_t>(tabla->PartidosGanados(t));
-        d.m_nEmpatados = static_cast<uint16_t>(tabla->PartidosEmpatados(t));
-        d.m_nPerdidos = static_cast<uint16_t>(tabla->PartidosPerdidos(t));
-        d.m_nGolesFavor = static_cast<uint16_t>(tabla->GolesFavor(t));
-        d.m_nGolesContra = static_cast<uint16_t>(tabla->GolesContra(t));
+        const int p = m == 1 ? -1 : previo.Buscar(t);
+        if (m != 1 && p < 0)
+            return;
+        const CDatosFilaClasificacion d = CabecerasClasificacion::FilaDeTabla(*tabla, t, r, p);
         m_Filas[r].PonerFila(d);
     }
     if (m_miembros.europa)
@@ -328,27 +315,10 @@ void CPaginaClasificacionEsp::Estadisticas(uint16_t equipo, int tipo)
         return;
     const int n = static_cast<int>(GetJornada());
     const int jornadas = n < m_liga.NumJornadas() ? n : m_liga.NumJornadas();
-    auto elegido = [&](int j, int i) {
-        const CPartido* p = m_liga.Partido(j, i);
-        return p && p->m_bJugado && EstadisticasClasificacion::Cuenta(*p, equipo, tipo);
-    };
-    int cuenta = 0;
-    for (int j = 0; j < jornadas; ++j)
-        for (int i = 0; i < m_liga.PartidosPorJornada(); ++i)
-            if (elegido(j, i))
-                ++cuenta;
-    if (cuenta == 0)
-        return;
     EstadisticasClasificacion::CSeleccion sel;
-    sel.m_aPartidos.SetSize(cuenta);
-    sel.m_aJornadas.SetSize(cuenta);
-    int k = 0;
-    for (int j = 0; j < jornadas; ++j)
-        for (int i = 0; i < m_liga.PartidosPorJornada(); ++i)
-            if (elegido(j, i) && k < cuenta) {
-                sel.m_aPartidos[k] = m_liga.Partido(j, i);
-                sel.m_aJornadas[k] = j + 1;
-                ++k;
-            }
+    if (!EstadisticasClasificacion::Reunir(
+            sel, 0, jornadas, m_liga.PartidosPorJornada(), equipo, tipo,
+            [this](int j, int i) { return m_liga.Partido(j, i); }, [](int j) { return j + 1; }))
+        return;
     EstadisticasClasificacion::Mostrar(GetPadre(), equipo, tipo, n, CNXDate(), sel);
 }

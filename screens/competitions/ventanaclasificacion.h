@@ -1,6 +1,7 @@
 // The team statistics popup of the standings pages: the list of one club's matches behind a figure of
 // its row (played, won, drawn, lost, goals for, goals against), and the run that shows it.
 #pragma once
+#include "core/partido.h"
 #include <cstdint>
 
 #include "app/botones.h"
@@ -86,6 +87,38 @@ struct CSeleccion {
     CLista<const CPartido*> m_aPartidos;
     CLista<int32_t> m_aJornadas;
 };
+
+// The selection of a club's matches of a kind over matchdays [desde, hasta) of `porJornada` matches each:
+// `candidato`(j, i) gives match i of 0-based matchday j when it may be listed (null otherwise), `numero`(j)
+// the matchday number a row shows. Played matches of the club that count for the kind, in matchday order;
+// false when none.
+template <class FnCandidato, class FnNumero>
+bool Reunir(CSeleccion& sel, int desde, int hasta, int porJornada, uint16_t equipo, int tipo, FnCandidato candidato,
+            FnNumero numero)
+{
+    auto elegido = [&](int j, int i) -> const CPartido* {
+        const CPartido* p = candidato(j, i);
+        return p && p->m_bJugado && Cuenta(*p, equipo, tipo) ? p : nullptr;
+    };
+    int cuenta = 0;
+    for (int j = desde; j < hasta; ++j)
+        for (int i = 0; i < porJornada; ++i)
+            if (elegido(j, i))
+                ++cuenta;
+    if (cuenta == 0)
+        return false;
+    sel.m_aPartidos.SetSize(cuenta);
+    sel.m_aJornadas.SetSize(cuenta);
+    int k = 0;
+    for (int j = desde; j < hasta; ++j)
+        for (int i = 0; i < porJornada; ++i)
+            if (const CPartido* p = elegido(j, i); p && k < cuenta) {
+                sel.m_aPartidos[k] = p;
+                sel.m_aJornadas[k] = numero(j);
+                ++k;
+            }
+    return true;
+}
 
 // Builds the popup over `padre` with the selection and runs it through the screens' popup protocol: a
 // flow code that ends it (915, 5001 to 5003) also ends the screen below with that code. Nothing runs for
