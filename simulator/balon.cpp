@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/porteria.h"
@@ -394,6 +395,21 @@ void CBalon::Lanzar(const C3DPoint& vel, float curva)
         SetAngle(std::atan2(vel.y, vel.x));
     m_fCurva = curva;
     Recalcular();
+    MostrarEstela();
+}
+
+void CBalon::MostrarEstela()
+{
+    if (!m_pSim)
+        return;
+    CEstelaTiro& estela = m_pSim->m_Estela;
+    const int huesos = estela.GetNumHuesos();
+    if (huesos == 0)
+        return;
+    std::vector<C3DPoint> puntos;
+    for (int i = 0; i <= huesos; ++i)
+        puntos.push_back(PosicionPrevista(3 * i));
+    estela.Mostrar(puntos);
 }
 
 C3DPoint CBalon::CalcularVelocidadPase(const C3DPoint& objetivo, float elevacion) const

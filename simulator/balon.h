@@ -66,6 +66,9 @@ public:
     // At a match state change: the ball put for the state.
     void ResetPosition() override;
     void Lanzar(const C3DPoint& vel, float curva);
+    // Hands the shot trail the predicted positions at ticks 0, 3, 6, ... (one per trail bone and
+    // one more); nothing while the simulator has no trail loaded.
+    void MostrarEstela();
     // Aims a kick at a target and holds the ball for the strike (velocity kept as the last kick's).
     void ChutarA(const C3DPoint& objetivo, float curva, float elevacion, float potencia, const C3DPoint& paso);
     // The kick velocity from the ball to a target at an elevation from the vertical (radians).

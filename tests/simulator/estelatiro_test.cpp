@@ -9,6 +9,7 @@
 #include "platform/lienzo/3d/texturas.h"
 #include "platform/lienzo/gfx/paleta.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "entorno_simulador.h"
 #include "simulator/estelatiro.h"
 
 namespace {
@@ -63,10 +64,15 @@ void CercaEstela(const C3DPoint& a, const C3DPoint& b, const char* que)
     EXPECT_NEAR(a.z, b.z, 1e-3f) << que;
 }
 
+bool CrearEstelaTest(CEstelaTiro& e)
+{
+    return e.Crear("simuldat\\flecha.mpp", "simuldat\\rabo.fsq", "simuldat\\texturas\\otros\\flechatiro.gif");
+}
+
 TEST_F(EstelaTiro, SeTiendeSobreLaTrayectoria)
 {
     CEstelaTiro e;
-    ASSERT_TRUE(e.Crear("simuldat\\flecha.mpp", "simuldat\\rabo.fsq", "simuldat\\texturas\\otros\\flechatiro.gif"));
+    ASSERT_TRUE(CrearEstelaTest(e));
     ASSERT_TRUE(e.Malla().Creada());
     EXPECT_FLOAT_EQ(e.Malla().Escala().x, 0.01f);
     EXPECT_NE(e.Malla().TexturaSubmodelo(0), nullptr);
@@ -126,6 +132,36 @@ TEST_F(EstelaTiro, TexturaConSuAlfaOEnPaleta)
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->GetPixel(0, 0) & 0xFFFFFFu, 0xBED2CDu);  // the palette's nearest, entry 9
     EXPECT_NE(gfxTextureList.Busca("ALFAFLECHA"), nullptr);
+}
+
+// Every kick lays the trail on the ball's predicted path.
+TEST_F(EstelaTiro, CadaGolpeTiendeLaEstela)
+{
+    simtest::CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    ASSERT_TRUE(CrearEstelaTest(s.m_Estela));
+    s.m_Balon.PonerPosicion(0.0f, 0.0f, 0.0f);
+    s.m_Balon.Lanzar(C3DPoint(0.5f, 0.1f, 0.3f), 0.0f);
+    CercaEstela(s.m_Estela.GetHueso(0), C3DPoint(), "bone 0 at the ball");
+    CercaEstela(s.m_Estela.GetHueso(1), s.m_Balon.PosicionPrevista(3) * 100.0f, "bone 1, 3 ticks on");
+    CercaEstela(s.m_Estela.GetHueso(2), s.m_Balon.PosicionPrevista(6) * 100.0f, "bone 2, 6 ticks on");
+    EXPECT_GT(s.m_Balon.PosicionPrevista(6).z, 0.5f);  // a rising ball: the trail is no flat line
+}
+
+// A match whose ball lays a trail plays as one without.
+TEST_F(EstelaTiro, UnPartidoConEstelaJuegaComoUnoSin)
+{
+    std::string registros[2];
+    for (int conEstela = 0; conEstela < 2; ++conEstela) {
+        simtest::CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, 4242);
+        if (conEstela)
+            ASSERT_TRUE(CrearEstelaTest(p.sim->m_Estela));
+        simtest::JugarHastaElFinal(*p.sim);
+        registros[conEstela] = simtest::Registro(*p.control) + std::to_string(p.sim->m_nTickPartido);
+        if (conEstela)
+            EXPECT_GT(p.sim->m_Estela.GetFrameCnt(), 0);
+    }
+    EXPECT_EQ(registros[0], registros[1]);
 }
 
 TEST_F(EstelaTiro, SinFicherosNoHayEstela)

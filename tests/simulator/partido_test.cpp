@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "entorno_simulador.h"
 
@@ -11,26 +10,8 @@ namespace {
 
 using simtest::CPartidoPrueba;
 
-// Runs the match to its end as the match day does: a run, and another while it is not over.
-void JugarHastaElFinal(CSimulador& s)
-{
-    for (int runs = 0; runs < 50 && !s.m_bPartidoTerminado; ++runs)
-        s.Jugar();
-}
-
-std::string Registro(const CControlPartido& c)
-{
-    std::string r;
-    for (const CEventoControl& e : c.m_aEventos)
-        r += std::to_string(e.m_nTipo) + ":" + std::to_string(e.m_nMinuto) + ":" + std::to_string(e.m_nGoleador) +
-             (e.m_bPropia ? "p" : "") + " ";
-    for (int lado = 0; lado < 2; ++lado)
-        for (const CJugadorControl& j : c.m_aEquipos[lado].m_aJugadores)
-            if (j.m_bAmonestado || j.m_bExpulsado || j.m_bLesionado)
-                r += "c" + std::to_string(j.m_nId) + ":" + std::to_string(j.m_bAmonestado) +
-                     std::to_string(j.m_bExpulsado) + std::to_string(j.m_bLesionado) + " ";
-    return r;
-}
+using simtest::JugarHastaElFinal;
+using simtest::Registro;
 
 TEST(PartidoSimulador, TerminaASuDuracionPorAmbosPeriodos)
 {
