@@ -7,6 +7,7 @@
 #include "competitions/espana/ligaesp.h"
 #include "competitions/espana/ligagrupos.h"
 #include "competitions/idscompeticion.h"
+#include "competitions/mundial/simumundi.h"
 #include "core/contexto.h"
 #include "core/enesimacadena.h"
 #include "core/listacompeticiones.h"
@@ -57,11 +58,14 @@ constexpr int EspNum(const CMarcadorFijoEsp (&)[N])
 
 }  // namespace
 
-const CMiembrosPaginaEsp CPaginaClasificacionEsp::kLigas[4] = {
-    {IdComp::kLiga1, "LIGA1", &tx_comp_es::TEXTO_LIGA_1_LARGO, 20, 0, true, nullptr, 0},
-    {IdComp::kLiga2, "LIGA2", &tx_comp_es::TEXTO_LIGA_2, 22, 0, false, kEspFijosLiga2, EspNum(kEspFijosLiga2)},
-    {IdComp::kLiga2B, "LIGA2B", &tx_MIXED::TX_LIGA_2B, 20, 4, false, kEspFijosLiga2B, EspNum(kEspFijosLiga2B)},
-    {IdComp::kLiga3A, "LIGA3A", &tx_MIXED::TX_LIGA_3, 22, 17, false, kEspFijosLiga3A, EspNum(kEspFijosLiga3A)},
+const CMiembrosPaginaEsp CPaginaClasificacionEsp::kLigas[5] = {
+    {IdComp::kLiga1, "LIGA1", &tx_comp_es::TEXTO_LIGA_1_LARGO, 20, 0, true, false, nullptr, 0},
+    {IdComp::kLiga2, "LIGA2", &tx_comp_es::TEXTO_LIGA_2, 22, 0, false, false, kEspFijosLiga2, EspNum(kEspFijosLiga2)},
+    {IdComp::kLiga2B, "LIGA2B", &tx_MIXED::TX_LIGA_2B, 20, 4, false, false, kEspFijosLiga2B,
+     EspNum(kEspFijosLiga2B)},
+    {IdComp::kLiga3A, "LIGA3A", &tx_MIXED::TX_LIGA_3, 22, 17, false, false, kEspFijosLiga3A,
+     EspNum(kEspFijosLiga3A)},
+    {IdComp::kSimuMundiLiga, "SIMUMUNDILIGA", &tx_comp::TX_SIMULADORMUNDIAL, 20, 0, false, true, nullptr, 0},
 };
 
 const CMiembrosPaginaEsp* CPaginaClasificacionEsp::Miembros(int32_t idCompeticion)
@@ -77,31 +81,34 @@ const CMiembrosPaginaEsp* CPaginaClasificacionEsp::Miembros(int32_t idCompeticio
 bool CLigaJornadasEsp::Poner(CCompeticion* competicion, int grupo)
 {
     m_pLiga = nullptr;
+    m_pSimu = nullptr;
     if (auto* liga = dynamic_cast<CLigaEsp*>(competicion))
         m_pLiga = liga;
     else if (auto* grupos = dynamic_cast<CLigaGruposEsp*>(competicion))
         m_pLiga = grupos->Grupo(grupo);
-    return m_pLiga != nullptr;
+    else
+        m_pSimu = dynamic_cast<CSimuMundiLiga*>(competicion);
+    return !Vacia();
 }
 
 int CLigaJornadasEsp::NumEquipos() const
 {
-    return m_pLiga ? m_pLiga->GetNumEquipos() : 0;
+    return m_pLiga ? m_pLiga->GetNumEquipos() : m_pSimu ? m_pSimu->Inscritos().GetNum() : 0;
 }
 
 int CLigaJornadasEsp::NumJornadas() const
 {
-    return m_pLiga ? m_pLiga->NumJornadas() : 0;
+    return m_pLiga ? m_pLiga->NumJornadas() : m_pSimu ? m_pSimu->GetNumJornadasLiga() : 0;
 }
 
 int CLigaJornadasEsp::PartidosPorJornada() const
 {
-    return m_pLiga ? m_pLiga->PartidosPorJornadaLiga() : 0;
+    return m_pLiga ? m_pLiga->PartidosPorJornadaLiga() : m_pSimu ? m_pSimu->GetPartidosPorJornada() : 0;
 }
 
 CPartido* CLigaJornadasEsp::Partido(int j, int i) const
 {
-    return m_pLiga ? m_pLiga->Partido(j, i) : nullptr;
+    return m_pLiga ? m_pLiga->Partido(j, i) : m_pSimu ? m_pSimu->Partido(j, i) : nullptr;
 }
 
 const CNXDate* CLigaJornadasEsp::Fecha(int j) const
@@ -111,6 +118,8 @@ const CNXDate* CLigaJornadasEsp::Fecha(int j) const
 
 uint16_t CLigaJornadasEsp::Equipo(int i) const
 {
+    if (m_pSimu)
+        return i >= 0 && i < m_pSimu->Inscritos().GetNum() ? m_pSimu->Inscritos()[i] : 0;
     return m_pLiga ? m_pLiga->GetEquipoFijo(i) : 0;
 }
 
@@ -130,7 +139,7 @@ std::unique_ptr<CClasificacion> CLigaJornadasEsp::Tabla(int jornadas) const
 {
     const int n = NumEquipos();
     const int porJornada = PartidosPorJornada();
-    if (!m_pLiga || n <= 0 || jornadas <= 0)
+    if (Vacia() || n <= 0 || jornadas <= 0)
         return nullptr;
     CLista<CPartido*> partidos(jornadas * porJornada);
     for (int j = 0; j < jornadas; ++j)
@@ -140,12 +149,16 @@ std::unique_ptr<CClasificacion> CLigaJornadasEsp::Tabla(int jornadas) const
                 return nullptr;
             partidos[j * porJornada + i] = p;
         }
-    std::unique_ptr<CClasificacion> tabla(
-        m_pLiga->CrearClasificacion(static_cast<uint16_t>(n), static_cast<uint16_t>(partidos.GetNum())));
+    const auto equipos = static_cast<uint16_t>(n);
+    const auto numPartidos = static_cast<uint16_t>(partidos.GetNum());
+    std::unique_ptr<CClasificacion> tabla(m_pLiga ? m_pLiga->CrearClasificacion(equipos, numPartidos)
+                                                  : new CClasificacion(equipos, numPartidos));
     CLista<uint16_t> ids(n), desempate(n);
     for (int i = 0; i < n; ++i) {
-        ids[i] = m_pLiga->GetEquipoFijo(i);
-        desempate[i] = m_pLiga->GetDesempate(i);
+        ids[i] = Equipo(i);
+        desempate[i] = m_pLiga                                   ? m_pLiga->GetDesempate(i)
+                       : i < m_pSimu->Desempates().GetNum() ? m_pSimu->Desempates()[i]
+                                                                 : 0;
     }
     tabla->SetDatos(ids.GetDatos(), desempate.GetDatos(), partidos.GetDatos());
     return tabla;
@@ -176,7 +189,8 @@ bool CPaginaClasificacionEsp::Crear(CGFXDialog* padre, CCompeticion* competicion
     m_nEquipo = equipo;
     if (!competicion || !m_liga.Poner(competicion, m_nGrupoLiga))
         return false;
-    if (!m_Ventana.Create(padre, CRectangulo(8, 147, 422, 536), "", 0x800, 0, CColor::Ninguno(), CColor::Ninguno()))
+    const int abajo = m_miembros.ventanaPorEquipos ? 165 + 18 * m_liga.NumEquipos() : 536;
+    if (!m_Ventana.Create(padre, CRectangulo(8, 147, 422, abajo), "", 0x800, 0, CColor::Ninguno(), CColor::Ninguno()))
         return false;
     m_Ventana.SetFont("helcb11", false);
     if (!m_Cabeceras.Crear(&m_Ventana))

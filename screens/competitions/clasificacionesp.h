@@ -1,8 +1,8 @@
-// The standings page of the Spanish leagues: the first and second divisions and, one group at a time,
-// the divisions played in groups. One page made per league from a table of members: it steps through
-// matchdays with the matchday bar, orders each table with the league's own Spanish order, places its
-// zone markers (the first division's rebuilt after every table, the others' once) and opens the team
-// statistics popup over the matchdays up to the one shown.
+// The standings page of the Spanish leagues (the first and second divisions and, one group at a time,
+// the divisions played in groups) and of the world simulator's virtual league. One page made per league
+// from a table of members: it steps through matchdays with the matchday bar, orders each table with the
+// league's own order, places its zone markers (the first division's rebuilt after every table, the
+// others' once) and opens the team statistics popup over the matchdays up to the one shown.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -20,14 +20,16 @@ class CNXDate;
 class CClasificacion;
 class CLigaCalendario;
 class CPartido;
+class CSimuMundiLiga;
 
-// The calendar a Spanish page reads: the league itself, or the group of a division played in groups.
+// The calendar a matchday-stepping page reads: a Spanish league itself, the group of a division played in
+// groups, or the world simulator's virtual league (ranked by its own order: points, then its tie numbers).
 class CLigaJornadasEsp {
 public:
     // The league (a first or second division), or group `grupo` of a division in groups; false (and
     // no calendar) for any other competition or a group that does not exist.
     bool Poner(CCompeticion* competicion, int grupo);
-    bool Vacia() const { return m_pLiga == nullptr; }
+    bool Vacia() const { return m_pLiga == nullptr && m_pSimu == nullptr; }
 
     int NumEquipos() const;
     int NumJornadas() const;
@@ -45,6 +47,7 @@ public:
 
 private:
     CLigaCalendario* m_pLiga = nullptr;
+    CSimuMundiLiga* m_pSimu = nullptr;
 };
 
 // A marker a page places once, beside a table place.
@@ -64,6 +67,7 @@ struct CMiembrosPaginaEsp {
     int filas;                  // rows the page owns
     int grupos;                 // groups the division is played in (0: one table)
     bool europa;                // Champions League and UEFA markers rebuilt after every table
+    bool ventanaPorEquipos;     // the page window ends below the league's last row (18 pixels a team)
     const CMarcadorFijoEsp* fijos;
     int numFijos;
 };
@@ -86,7 +90,7 @@ public:
     void PonerJornada(uint32_t jornada) override;
     void Estadisticas(uint16_t equipo, int tipo) override;
 
-    static const CMiembrosPaginaEsp kLigas[4];
+    static const CMiembrosPaginaEsp kLigas[5];
     static const CMiembrosPaginaEsp* Miembros(int32_t idCompeticion);
 
     const CMiembrosPaginaEsp& GetMiembros() const { return m_miembros; }

@@ -10,6 +10,7 @@
 #include "competitions/espana/liga2.h"
 #include "competitions/espana/liga2b.h"
 #include "competitions/espana/liga3a.h"
+#include "competitions/mundial/simumundi.h"
 #include "entorno_clasificacion.h"
 #include "screens/competitions/clasificacionesp.h"
 #include "screens/competitions/widgets/paginaspantalla.h"
@@ -447,6 +448,55 @@ TEST_F(ClasificacionEsp, ElGrupoDeSegundaBAbreEnSuPropiaJornada)
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(q->GetJornada(), 38u);
     EXPECT_EQ(q->Fila(19).Fila().m_nEquipo, 679);
+}
+
+// ---- the world simulator's virtual league -----------------------------------------------------------
+
+TEST_F(ClasificacionEsp, LaLigaVirtualSegunSuTamanoYSuPropioOrden)
+{
+    const struct {
+        int equipos;
+        int abajo;  // the page window's bottom: 165 + 18 per team
+    } casos[] = {{2, 201}, {20, 525}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.equipos);
+        std::vector<uint16_t> ids;
+        for (int i = 0; i < c.equipos; ++i)
+            ids.push_back(CLiga2::kEquiposDefecto[i]);
+        CSimuMundiLiga liga;
+        ASSERT_TRUE(liga.Configurar(c.equipos, ids.data(), false));
+        ASSERT_TRUE(liga.ConstruirCalendario());
+        // Every match drawn 0-0: the league's own order comes down to its tie numbers alone.
+        for (int j = 0; j < liga.GetNumJornadasLiga(); ++j)
+            for (int i = 0; i < liga.GetPartidosPorJornada(); ++i) {
+                CPartido* p = liga.Partido(j, i);
+                p->m_nGolesLocal = p->m_nGolesVisitante = 0;
+                p->m_bJugado = 1;
+            }
+        CPaginaClasificacionEsp* p = Pagina(liga);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->Ventana().GetRect(), CRectangulo(8, 147, 422, c.abajo));
+        EXPECT_STREQ(p->Barra().EtiquetaTitulo().GetText(), tx_comp::TX_SIMULADORMUNDIAL);
+        ASSERT_EQ(p->NumFilas(), c.equipos);
+        EXPECT_EQ(p->GetJornada(), static_cast<uint32_t>(liga.GetNumJornadasLiga()));
+        EXPECT_EQ(MarcadoresEsp(*p, c.equipos), std::string(static_cast<size_t>(c.equipos), '.'));
+        CLista<uint16_t> orden;
+        liga.ClasificacionEnJornada(orden, liga.GetNumJornadasLiga() - 1);
+        ASSERT_EQ(orden.GetNum(), c.equipos);
+        for (int r = 0; r < c.equipos; ++r)
+            EXPECT_EQ(p->Fila(r).Fila().m_nEquipo, orden[r]) << r;
+        // One win for the team the tie numbers put last lifts it to the top.
+        const uint16_t ultimo = orden[c.equipos - 1];
+        CPartido* suyo = nullptr;
+        for (int i = 0; i < liga.GetPartidosPorJornada() && !suyo; ++i)
+            if (liga.Partido(0, i)->m_nLocal == ultimo || liga.Partido(0, i)->m_nVisitante == ultimo)
+                suyo = liga.Partido(0, i);
+        ASSERT_NE(suyo, nullptr);
+        (suyo->m_nLocal == ultimo ? suyo->m_nGolesLocal : suyo->m_nGolesVisitante) = 1;
+        CPaginaClasificacionEsp* q = Pagina(liga);
+        ASSERT_NE(q, nullptr);
+        EXPECT_EQ(q->Fila(0).Fila().m_nEquipo, ultimo);
+    }
 }
 
 }  // namespace
