@@ -17,7 +17,7 @@ namespace {
 constexpr int kCabeceraAsq = 12;
 constexpr int kNombreEsqueletoAsq = 16;
 
-SCatalogoAnimaciones g_CatalogoAnimaciones;
+SCatalogoAnimaciones g_CatalogoAnimaciones{g_aCatalogoAnimaciones, kNumAnimacionesCatalogo};
 
 // The clip the skeleton plays now, when it is one of the set's.
 CAnimacionSim* ActualAnimSim(CEsqHum& esq)
@@ -87,7 +87,8 @@ void PonerHookAnimSim(CEsqHum& esq, const CAnimacionSim& a)
 SCatalogoAnimaciones PonerCatalogoAnimaciones(SCatalogoAnimaciones catalogo)
 {
     const SCatalogoAnimaciones previo = g_CatalogoAnimaciones;
-    g_CatalogoAnimaciones = catalogo.pRegistros ? catalogo : SCatalogoAnimaciones{};
+    g_CatalogoAnimaciones =
+        catalogo.pRegistros && catalogo.nNum > 0 ? catalogo : SCatalogoAnimaciones{g_aCatalogoAnimaciones, kNumAnimacionesCatalogo};
     return previo;
 }
 

@@ -6,13 +6,6 @@
 #include "core/opcionespartido.h"
 #include "simulator/simulador.h"
 
-namespace {
-const char* const kGestosCargaAnim[5] = {
-    "simuldat\\gestos\\enfado.pma", "simuldat\\gestos\\dolor.pma", "simuldat\\gestos\\alegria.pma",
-    "simuldat\\gestos\\cara neutra.pma", "simuldat\\gestos\\grito.pma",
-};
-}  // namespace
-
 bool CSimulador::ModoHardware() const
 {
     const int r = m_pControl ? m_pControl->m_Opciones.m_nRenderizador : 0;
@@ -46,10 +39,12 @@ void CSimulador::CargarAnimaciones()
     }
     set.m_nRegistrados = set.NumAnimaciones();
     set.m_bRegistroCerrado = true;
+    IndexarCatalogoAnimaciones();
+    IndexarCatalogoGestos();
 
     m_PiezaGestos.Vacia();
-    for (const char* g : kGestosCargaAnim)
-        m_PiezaGestos.AnyadeAnimacion(g);
+    for (const CGestoCatalogo& g : g_aCatalogoGestos)
+        m_PiezaGestos.AnyadeAnimacion(g.szFichero);
 }
 
 void CSimulador::LiberarAnimaciones()

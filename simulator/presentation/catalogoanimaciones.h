@@ -1,5 +1,5 @@
 // CAnimacionCatalogo: one record of the animation catalogue (file, kind, pace, feet, turn, follow-up
-// and flags), and the catalogue the simulator's animation set registers when a match loads.
+// and flags); the game's catalogue and the face gestures' one, and the per-kind index over each.
 #pragma once
 #include <cstdint>
 
@@ -22,9 +22,40 @@ struct CAnimacionCatalogo {
 };
 
 constexpr int kNumAnimacionesCatalogo = 459;
+constexpr int kNumTiposAnimacion = 72;  // animation kinds 0..71
 
-// The table the loader registers, record by record in table order. Empty until the program
-// installs its table; tests install small ones. Returns the previous table.
+// The game's catalogue: record i is movement number i.
+extern const CAnimacionCatalogo g_aCatalogoAnimaciones[kNumAnimacionesCatalogo];
+
+// One face gesture played on the head piece; its kind is its number (0 anger, 1 pain, 2 joy,
+// 3 neutral face, 4 shout).
+struct CGestoCatalogo {
+    int32_t nIndice = 0;
+    int32_t nSiguiente = 0;    // every gesture gives way to the neutral face, which loops
+    char szFichero[256] = {};  // "simuldat\gestos\" + name + ".pma"
+    int32_t nTipo = 0;
+};
+
+constexpr int kNumGestosCatalogo = 5;
+extern const CGestoCatalogo g_aCatalogoGestos[kNumGestosCatalogo];
+
+// The first and last record of one kind. A kind whose records form several runs keeps its last
+// run; a kind without records keeps 0..0.
+struct RangoTipo {
+    int32_t primero = 0;
+    int32_t ultimo = 0;
+};
+
+// Per-kind index of the catalogue in use, rebuilt when a match loads its animations.
+extern RangoTipo g_RangosAnimacion[kNumTiposAnimacion];
+// The same over the gestures: gesture kind g gives g..g.
+extern RangoTipo g_RangosGesto[kNumGestosCatalogo];
+void IndexarCatalogoAnimaciones();
+void IndexarCatalogoGestos();
+
+// The table the loader registers, record by record in table order: the game's catalogue unless
+// another is installed (tests install small ones; installing an empty one brings the game's
+// back). Returns the previous table.
 struct SCatalogoAnimaciones {
     const CAnimacionCatalogo* pRegistros = nullptr;
     int nNum = 0;

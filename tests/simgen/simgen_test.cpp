@@ -248,7 +248,7 @@ TEST(SimgenRegistros, VentanasVelocidadesYGirosComoElCatalogoPide)
     EXPECT_NEAR(std::fabs(giro.GetDesp(9).giro), 3.14159f, 0.05f);
     EXPECT_LT(std::fabs(giro.GetDesp(3).giro), 2.5f);  // still turning
     // Officials and emotions need no window; every record of a ball kind has one.
-    for (const SRegistroCatalogoSim& c : g_aCatalogoSimgen) {
+    for (const CAnimacionCatalogo& c : g_aCatalogoAnimaciones) {
         CAnimacion a;
         ASSERT_TRUE(AnimacionSimgen(c.nIndice, 2000, a));
         if (TipoConVentanaSimgen(c.nTipo)) {

@@ -265,14 +265,10 @@ TEST_F(AnimacionesSim, LosClipsGeneradosSeCarganYSusApoyosAlternan)
     ASSERT_TRUE(esq.GuardaFichero(ruta.c_str()));
     std::vector<CAnimacionCatalogo> cat;
     for (int i = 0; i < 20; ++i) {
-        const SRegistroCatalogoSim& r = g_aCatalogoSimgen[i];
+        CAnimacionCatalogo c = g_aCatalogoAnimaciones[i];
         CAnimacion a;
         ASSERT_TRUE(AnimacionSimgen(i, COpcionesSimgen().m_nSemilla, a));
-        ASSERT_TRUE(a.GuardaFichero((std::string("simuldat\\esquelanim\\") + r.szNombre + ".asq").c_str(),
-                                    kEsqueletoSimgen));
-        CAnimacionCatalogo c = RegistroAnimTest(i, r.nSiguiente, r.szNombre, r.nPies, r.bGiro, r.fGiroGrados,
-                                                r.aFlags[0], r.aFlags[3]);
-        c.nTipo = r.nTipo;
+        ASSERT_TRUE(a.GuardaFichero(c.szFichero, kEsqueletoSimgen));
         cat.push_back(c);
     }
     auto c = simtest::Control();

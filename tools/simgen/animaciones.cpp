@@ -68,10 +68,10 @@ struct SGrupoAnim {
 
 SGrupoAnim GrupoAnim(int registro, bool porRitmo)
 {
-    const SRegistroCatalogoSim& r = g_aCatalogoSimgen[registro];
+    const CAnimacionCatalogo& r = g_aCatalogoAnimaciones[registro];
     SGrupoAnim g;
     g.nNum = 0;
-    for (const SRegistroCatalogoSim& o : g_aCatalogoSimgen) {
+    for (const CAnimacionCatalogo& o : g_aCatalogoAnimaciones) {
         if (o.nTipo != r.nTipo || (porRitmo && o.nRitmo != r.nRitmo))
             continue;
         if (o.nIndice < registro)
@@ -350,7 +350,7 @@ bool TipoConVentanaAnim(int tipo)
 }
 
 // Builds the clip of a record for foot A; `espejo` is set when the record's foot is B.
-void FamiliaAnim(const SRegistroCatalogoSim& r, uint32_t semilla, SClipAnim& c, bool& espejo)
+void FamiliaAnim(const CAnimacionCatalogo& r, uint32_t semilla, SClipAnim& c, bool& espejo)
 {
     CAzarAnim azar(semilla * 977u + static_cast<uint32_t>(r.nIndice));
     const float v = VelocidadRitmoAnim(r.nRitmo);
@@ -667,10 +667,10 @@ void EspejoClipAnim(SClipAnim& c)
 // The record whose family makes a file shared by several records: the first that needs a window, else the first.
 int RegistroDeFicheroAnim(int registro)
 {
-    const char* nombre = g_aCatalogoSimgen[registro].szNombre;
+    const char* fichero = g_aCatalogoAnimaciones[registro].szFichero;
     int primero = -1;
-    for (const SRegistroCatalogoSim& o : g_aCatalogoSimgen) {
-        if (std::strcmp(o.szNombre, nombre) != 0)
+    for (const CAnimacionCatalogo& o : g_aCatalogoAnimaciones) {
+        if (std::strcmp(o.szFichero, fichero) != 0)
             continue;
         if (primero < 0)
             primero = o.nIndice;
@@ -696,7 +696,7 @@ bool AnimacionSimgen(int registro, uint32_t semilla, CAnimacion& anim)
 {
     if (registro < 0 || registro >= kNumRegistrosCatalogo)
         return false;
-    const SRegistroCatalogoSim& r = g_aCatalogoSimgen[RegistroDeFicheroAnim(registro)];
+    const CAnimacionCatalogo& r = g_aCatalogoAnimaciones[RegistroDeFicheroAnim(registro)];
     SClipAnim c;
     bool espejo = false;
     FamiliaAnim(r, semilla, c, espejo);
@@ -761,17 +761,17 @@ bool GeneraAnimacionesSimgen(uint32_t semilla, CResumenSimgen& resumen)
             return false;
     }
     std::map<std::string, bool> hechos;
-    for (const SRegistroCatalogoSim& r : g_aCatalogoSimgen) {
-        if (hechos.count(r.szNombre))
+    for (const CAnimacionCatalogo& r : g_aCatalogoAnimaciones) {
+        if (hechos.count(r.szFichero))
             continue;
-        hechos[r.szNombre] = true;
+        hechos[r.szFichero] = true;
         CAnimacion a;
         if (!AnimacionSimgen(r.nIndice, semilla, a))
             return false;
         CEscritorL3D w(kL3DAnimacion);
         w.NombreEsqueleto(kEsqueletoSimgen);
         a.Guardar(w);
-        if (!EscribeFicheroSimgen((std::string("simuldat\\esquelanim\\") + r.szNombre + ".asq").c_str(), w.Datos(),
+        if (!EscribeFicheroSimgen(r.szFichero, w.Datos(),
                                   resumen))
             return false;
     }

@@ -95,10 +95,10 @@ void CompruebaAnimacionesSimgen(uint32_t semilla, std::vector<std::string>& erro
     EsqueletoSimgen(esq);
     std::map<std::pair<int, int>, std::set<int>> tiempos;
     for (int i = 0; i < kNumRegistrosCatalogo; ++i) {
-        const SRegistroCatalogoSim& c = g_aCatalogoSimgen[i];
+        const CAnimacionCatalogo& c = g_aCatalogoAnimaciones[i];
         const SRegistroComprueba& r = regs[static_cast<std::size_t>(i)];
         if (!r.bBien) {
-            std::snprintf(b, sizeof b, "record %d (%s) does not load", i, c.szNombre);
+            std::snprintf(b, sizeof b, "record %d (%s) does not load", i, c.szFichero);
             errores.push_back(b);
             continue;
         }
@@ -108,7 +108,7 @@ void CompruebaAnimacionesSimgen(uint32_t semilla, std::vector<std::string>& erro
             errores.push_back(b);
         }
         // Records sharing another kind's file keep that file's timing.
-        if (g_aCatalogoSimgen[RegistroDeFicheroSimgen(i)].nTipo != c.nTipo)
+        if (g_aCatalogoAnimaciones[RegistroDeFicheroSimgen(i)].nTipo != c.nTipo)
             continue;
         if (c.nTipo == 12 || c.nTipo == 16 || c.nTipo == 19 || c.nTipo == 20)
             tiempos[{c.nTipo, c.nRitmo}].insert(a.GetPrimerContacto());
@@ -169,7 +169,7 @@ void CompruebaAnimacionesSimgen(uint32_t semilla, std::vector<std::string>& erro
             const C3DPoint dir(std::sin(GradosComprueba(45.0f * d)), -std::cos(GradosComprueba(45.0f * d)), 0.0f);
             bool cubierta = false;
             for (int i = 97; i <= 130 && !cubierta; ++i) {
-                const SRegistroCatalogoSim& c = g_aCatalogoSimgen[i];
+                const CAnimacionCatalogo& c = g_aCatalogoAnimaciones[i];
                 const CAnimacion& a = regs[static_cast<std::size_t>(i)].anim;
                 if (c.nRitmo != ritmo || !a.TieneVentana())
                     continue;
@@ -198,7 +198,7 @@ std::vector<SCoberturaSim> CoberturaSimgen(uint32_t semilla)
                 ++c.nMuestras;
                 const C3DPoint T = C3DPoint(std::sin(GradosComprueba(g)), -std::cos(GradosComprueba(g)), 0.0f) * dist;
                 for (int i = 97; i <= 130; ++i) {
-                    if (g_aCatalogoSimgen[i].nRitmo != ritmo || !reg(i).TieneVentana())
+                    if (g_aCatalogoAnimaciones[i].nRitmo != ritmo || !reg(i).TieneVentana())
                         continue;
                     const int u = reg(i).GetUltimoContacto();
                     const C3DPoint k = PComprueba(reg(i), u - 1);
@@ -330,7 +330,7 @@ bool HojaContactosSimgen(uint32_t semilla, const std::string& rutaPng)
     // One record of each kind, posed at its contact frame (or its middle frame), in a plain oblique projection.
     std::vector<int> elegidos;
     std::set<int> tipos;
-    for (const SRegistroCatalogoSim& c : g_aCatalogoSimgen)
+    for (const CAnimacionCatalogo& c : g_aCatalogoAnimaciones)
         if (tipos.insert(c.nTipo).second)
             elegidos.push_back(c.nIndice);
     std::vector<SRegistroComprueba>& regs = RegistrosComprueba(semilla);
@@ -381,7 +381,7 @@ std::string VolcadoRegistroSimgen(int registro, uint32_t semilla)
     std::string s;
     char b[160];
     std::snprintf(b, sizeof b, "record %d kind %d pace %d: %d frames, %.4f m a frame, window %d..%d\n", registro,
-                  g_aCatalogoSimgen[registro].nTipo, g_aCatalogoSimgen[registro].nRitmo, a.GetNumFrames(),
+                  g_aCatalogoAnimaciones[registro].nTipo, g_aCatalogoAnimaciones[registro].nRitmo, a.GetNumFrames(),
                   a.GetVelocidad(), a.GetPrimerContacto(), a.GetUltimoContacto());
     s += b;
     for (int k = a.GetPrimerContacto(); k >= 0 && k <= a.GetUltimoContacto(); ++k) {

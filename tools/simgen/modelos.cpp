@@ -8,6 +8,7 @@
 #include "platform/lienzo/3d/malla.h"
 #include "platform/lienzo/3d/mapa.h"
 #include "platform/lienzo/3d/modelo.h"
+#include "tools/simgen/catalogo.h"
 #include "tools/simgen/simgen.h"
 
 namespace {
@@ -241,7 +242,6 @@ struct CMapaModelos {
 
 bool GestosModelos(int verticesCabeza, uint32_t semilla, CResumenSimgen& res)
 {
-    static const char* const kGestos[5] = {"enfado", "dolor", "alegria", "cara neutra", "grito"};
     CGFX3DAnimacionPieza pieza;
     for (int g = 0; g < 5; ++g) {
         const int frames = g == 3 ? 30 : 20;
@@ -261,7 +261,7 @@ bool GestosModelos(int verticesCabeza, uint32_t semilla, CResumenSimgen& res)
         CEscritorL3D w(kL3DGestos);
         if (!pieza.GuardaGesto(g, w))
             return false;
-        if (!EscribeFicheroSimgen((std::string("simuldat\\gestos\\") + kGestos[g] + ".pma").c_str(), w.Datos(), res))
+        if (!EscribeFicheroSimgen(g_aCatalogoGestos[g].szFichero, w.Datos(), res))
             return false;
     }
     return true;

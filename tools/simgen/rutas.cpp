@@ -59,10 +59,10 @@ std::vector<SRutaSim> RutasSimgen(const COpcionesSimgen& opciones)
         l.Pon(p, kRutaTextura);
     // Animations: the skeleton, every catalogue record, the gestures.
     l.Pon(std::string("simuldat\\") + kEsqueletoSimgen, kRutaEsqueleto);
-    for (const SRegistroCatalogoSim& r : g_aCatalogoSimgen)
-        l.Pon(std::string("simuldat\\esquelanim\\") + r.szNombre + ".asq", kRutaAnimacion);
-    for (const char* g : {"enfado", "dolor", "alegria", "cara neutra", "grito"})
-        l.Pon(std::string("simuldat\\gestos\\") + g + ".pma", kRutaGesto);
+    for (const CAnimacionCatalogo& r : g_aCatalogoAnimaciones)
+        l.Pon(r.szFichero, kRutaAnimacion);
+    for (const CGestoCatalogo& g : g_aCatalogoGestos)
+        l.Pon(g.szFichero, kRutaGesto);
     // Goals, hardware and software.
     for (const char* c : {"simuldat\\cespedes\\", "simuldat\\cespedesSW\\"})
         for (const char* m : {"Postes", "red_atras", "red_arriba", "red_izquierda", "red_derecha"})
