@@ -7,6 +7,7 @@
 #include "core/contexto.h"
 #include "core/partido.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "texts/tx_comp.h"
 #include "texts/tx_comp_de.h"
 #include "texts/tx_comp_es.h"
 #include "texts/tx_comp_fr.h"
@@ -18,7 +19,7 @@ const uint32_t CPaginaJornadaLiga::kColores[CPanelResultadosJornada::kColores] =
 };
 
 // One row per league; the leagues still to come are more rows of this table.
-const CMiembrosJornada CPaginaJornadaLiga::kLigas[10] = {
+const CMiembrosJornada CPaginaJornadaLiga::kLigas[11] = {
     {IdComp::kSerieA, "SERIEA", &tx_comp_it::TEXTO_LIGA_SERIEA, 9, EFuenteJornada::kPlantilla},
     {IdComp::kSerieB, "SERIEB", &tx_comp_it::TEXTO_LIGA_SERIEB, 10, EFuenteJornada::kPlantilla},
     {IdComp::kFrance1, "FRANCE1", &tx_comp_fr::TEXTO_LIGA_FRANCE_1, 9, EFuenteJornada::kPlantilla},
@@ -29,6 +30,7 @@ const CMiembrosJornada CPaginaJornadaLiga::kLigas[10] = {
     {IdComp::kBundes3B, "BUNDES3B", &tx_comp_de::TEXTO_LIGA_BUND3B, 9, EFuenteJornada::kPlantilla},
     {IdComp::kLiga1, "LIGA1", &tx_comp_es::TEXTO_LIGA_1_LARGO, 10, EFuenteJornada::kEspana},
     {IdComp::kLiga2, "LIGA2", &tx_comp_es::TEXTO_LIGA_2, 11, EFuenteJornada::kEspana},
+    {IdComp::kSimuMundiLiga, "SIMUMUNDILIGA", &tx_comp::TX_LIGA_SM, 10, EFuenteJornada::kVirtual},
 };
 
 const CMiembrosJornada* CPaginaJornadaLiga::Miembros(int32_t idCompeticion)
@@ -50,21 +52,21 @@ CPaginaJornadaLiga::~CPaginaJornadaLiga()
 
 int CPaginaJornadaLiga::NumJornadas() const
 {
-    return m_miembros.fuente == EFuenteJornada::kEspana ? m_esp.NumJornadas()
+    return m_miembros.fuente != EFuenteJornada::kPlantilla ? m_esp.NumJornadas()
            : m_plantilla.Vacia()                        ? 0
                                                         : m_plantilla.GetNumJornadasLiga();
 }
 
 int CPaginaJornadaLiga::PartidosPorJornada() const
 {
-    return m_miembros.fuente == EFuenteJornada::kEspana ? m_esp.PartidosPorJornada()
+    return m_miembros.fuente != EFuenteJornada::kPlantilla ? m_esp.PartidosPorJornada()
            : m_plantilla.Vacia()                        ? 0
                                                         : m_plantilla.GetPartidosPorJornada();
 }
 
 CPartido* CPaginaJornadaLiga::Partido(int j, int i) const
 {
-    if (m_miembros.fuente == EFuenteJornada::kEspana)
+    if (m_miembros.fuente != EFuenteJornada::kPlantilla)
         return m_esp.Partido(j, i);
     return m_plantilla.Vacia() ? nullptr : m_plantilla.Partido(j, i);
 }
@@ -74,6 +76,10 @@ uint32_t CPaginaJornadaLiga::JornadaInicial() const
     if (m_miembros.fuente == EFuenteJornada::kPlantilla) {
         const int ultima = m_plantilla.Vacia() ? -1 : m_plantilla.GetPrimeraJornadaPendiente();
         return ultima < 0 ? 1u : static_cast<uint32_t>(ultima + 1);
+    }
+    if (m_miembros.fuente == EFuenteJornada::kVirtual) {
+        const int completas = m_esp.JornadasCompletas();
+        return completas < 1 ? 1u : static_cast<uint32_t>(completas);
     }
     // The matchdays dated before today, counted from the first: on a matchday's own date the one
     // before is shown.
@@ -95,7 +101,7 @@ bool CPaginaJornadaLiga::Abrir(CGFXDialog* padre, CCompeticion* competicion, uin
 {
     m_nEquipo = equipo;
     m_pCompeticion = competicion;
-    if (m_miembros.fuente == EFuenteJornada::kEspana)
+    if (m_miembros.fuente != EFuenteJornada::kPlantilla)
         m_esp.Poner(competicion, 0);
     else
         m_plantilla.Poner(competicion);

@@ -14,6 +14,7 @@
 enum class EFuenteJornada {
     kPlantilla,  // the league base: opens after the last fully played matchday
     kEspana,     // the Spanish calendar: opens on the last matchday dated before today
+    kVirtual,    // the world simulator's league: opens after the last fully played matchday
 };
 
 struct CMiembrosJornada {
@@ -36,7 +37,7 @@ public:
     bool Abrir(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo) override;
     void PonerJornada(uint32_t jornada) override;
 
-    static const CMiembrosJornada kLigas[10];
+    static const CMiembrosJornada kLigas[11];
     static const CMiembrosJornada* Miembros(int32_t idCompeticion);
 
     const CMiembrosJornada& GetMiembros() const { return m_miembros; }

@@ -5,6 +5,7 @@
 
 #include "competitions/espana/liga1.h"
 #include "competitions/espana/liga2.h"
+#include "competitions/mundial/simumundi.h"
 #include "entorno_clasificacion.h"
 #include "screens/competitions/jornadaliga.h"
 #include "screens/competitions/widgets/paginaspantalla.h"
@@ -79,6 +80,35 @@ TEST_F(JornadaLiga, LaJornadaInicialDeCadaFamilia)
         CPaginaJornadaLiga* p = Pagina(francia);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->GetJornada(), c.jornada);
+    }
+}
+
+// The virtual league: as many matches as its entrants make pairs, opening after the last fully played
+// matchday whatever the date.
+TEST_F(JornadaLiga, LaLigaVirtualAbreTrasSuUltimaJornadaCompleta)
+{
+    const struct {
+        int equipos, jugadas;
+        uint32_t jornada;
+    } casos[] = {{4, 0, 1}, {4, 2, 2}, {20, 5, 5}, {20, 38, 38}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.equipos * 100 + c.jugadas);
+        CSimuMundiLiga liga;
+        ASSERT_TRUE(liga.Configurar(c.equipos, CLiga2::kEquiposDefecto, false));
+        ASSERT_TRUE(liga.ConstruirCalendario());
+        for (int j = 0; j < c.jugadas; ++j)
+            for (int i = 0; i < liga.GetPartidosPorJornada(); ++i)
+                liga.Partido(j, i)->m_bJugado = 1;
+        // The next matchday partly played does not count.
+        if (c.jugadas < liga.GetNumJornadasLiga())
+            liga.Partido(c.jugadas, 0)->m_bJugado = 1;
+        CPaginaJornadaLiga* p = Pagina(liga);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->GetJornada(), c.jornada);
+        EXPECT_EQ(p->NumPartidos(), c.equipos / 2);
+        EXPECT_EQ(p->Tira().GetMaximo(), static_cast<uint32_t>(liga.GetNumJornadasLiga()));
+        EXPECT_EQ(p->Panel().MostrarResultado(), c.jugadas > 0);
+        EXPECT_EQ(p->Panel().Partido(0), liga.Partido(static_cast<int>(c.jornada) - 1, 0));
     }
 }
 
