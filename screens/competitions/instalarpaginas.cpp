@@ -36,7 +36,7 @@ CPaginaBase* InstalarPaginasMaker(CCompeticion& competicion, ETipoPaginaComp tip
     return PaginasClasificacion::Crear(competicion, grupo);
 }
 
-CPaginaCompeticion* InstalarPaginasJornada(CCompeticion& competicion, int)
+CPaginaCompeticion* InstalarPaginasJornada(CCompeticion& competicion, int grupo)
 {
     const CMiembrosJornada* m = CPaginaJornadaLiga::Miembros(competicion.GetId());
     if (!m)
@@ -44,6 +44,7 @@ CPaginaCompeticion* InstalarPaginasJornada(CCompeticion& competicion, int)
     auto* p = new (std::nothrow) CPaginaJornadaLiga(*m);
     if (!p)
         CGFXException::SinMemoria();
+    p->PonerGrupo(static_cast<uint16_t>(grupo > 0 ? grupo : 0));
     return p;
 }
 

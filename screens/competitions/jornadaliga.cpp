@@ -3,10 +3,12 @@
 #include "screens/competitions/jornadaliga.h"
 
 #include "app/klbgfxdialog.h"
+#include "competitions/argentina/ligaargentinab.h"
 #include "competitions/idscompeticion.h"
 #include "core/contexto.h"
 #include "core/partido.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_de.h"
 #include "texts/tx_comp_es.h"
@@ -19,7 +21,7 @@ const uint32_t CPaginaJornadaLiga::kColores[CPanelResultadosJornada::kColores] =
 };
 
 // One row per league; the leagues still to come are more rows of this table.
-const CMiembrosJornada CPaginaJornadaLiga::kLigas[11] = {
+const CMiembrosJornada CPaginaJornadaLiga::kLigas[12] = {
     {IdComp::kSerieA, "SERIEA", &tx_comp_it::TEXTO_LIGA_SERIEA, 9, EFuenteJornada::kPlantilla},
     {IdComp::kSerieB, "SERIEB", &tx_comp_it::TEXTO_LIGA_SERIEB, 10, EFuenteJornada::kPlantilla},
     {IdComp::kFrance1, "FRANCE1", &tx_comp_fr::TEXTO_LIGA_FRANCE_1, 9, EFuenteJornada::kPlantilla},
@@ -31,6 +33,8 @@ const CMiembrosJornada CPaginaJornadaLiga::kLigas[11] = {
     {IdComp::kLiga1, "LIGA1", &tx_comp_es::TEXTO_LIGA_1_LARGO, 10, EFuenteJornada::kEspana},
     {IdComp::kLiga2, "LIGA2", &tx_comp_es::TEXTO_LIGA_2, 11, EFuenteJornada::kEspana},
     {IdComp::kSimuMundiLiga, "SIMUMUNDILIGA", &tx_comp::TX_LIGA_SM, 10, EFuenteJornada::kVirtual},
+    // Each group of the Argentine second division is a league of the league base.
+    {IdComp::kLigaArgentinaB, "LIGAARG_1B", &tx_MIXED::TX_LIGA_ARG, 10, EFuenteJornada::kPlantilla},
 };
 
 const CMiembrosJornada* CPaginaJornadaLiga::Miembros(int32_t idCompeticion)
@@ -103,6 +107,8 @@ bool CPaginaJornadaLiga::Abrir(CGFXDialog* padre, CCompeticion* competicion, uin
     m_pCompeticion = competicion;
     if (m_miembros.fuente != EFuenteJornada::kPlantilla)
         m_esp.Poner(competicion, 0);
+    else if (auto* grupos = dynamic_cast<CLigaArgentinaB*>(competicion))
+        m_plantilla.Poner(grupos->Grupo(m_nGrupoLiga));
     else
         m_plantilla.Poner(competicion);
     const int jornadas = NumJornadas();

@@ -34,10 +34,12 @@ public:
     explicit CPaginaJornadaLiga(const CMiembrosJornada& miembros);
     ~CPaginaJornadaLiga() override;
 
+    // The group shown of a league played in groups (the Argentine second division), set by its maker.
+    void PonerGrupo(uint16_t grupo) { m_nGrupoLiga = grupo; }
     bool Abrir(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo) override;
     void PonerJornada(uint32_t jornada) override;
 
-    static const CMiembrosJornada kLigas[11];
+    static const CMiembrosJornada kLigas[12];
     static const CMiembrosJornada* Miembros(int32_t idCompeticion);
 
     const CMiembrosJornada& GetMiembros() const { return m_miembros; }
@@ -54,6 +56,7 @@ private:
     CPartido* Partido(int j, int i) const;
 
     const CMiembrosJornada& m_miembros;
+    uint16_t m_nGrupoLiga = 0;
     CLigaPlantilla m_plantilla;
     CLigaJornadasEsp m_esp;
     CPartido* m_apPartidos[kMaxPartidos] = {};

@@ -3,6 +3,7 @@
 // matchday followed by the strip and a league with more matches per matchday than the page holds.
 #include <vector>
 
+#include "competitions/argentina/ligaargentinab.h"
 #include "competitions/espana/liga1.h"
 #include "competitions/espana/liga2.h"
 #include "competitions/mundial/simumundi.h"
@@ -27,9 +28,9 @@ protected:
         PruebaClasificacion::TearDown();
     }
     // The league's matchday page from its maker, opened on the test screen; null when either fails.
-    CPaginaJornadaLiga* Pagina(CCompeticion& liga)
+    CPaginaJornadaLiga* Pagina(CCompeticion& liga, int grupo = 0)
     {
-        CPaginaCompeticion* base = liga.CrearPaginaPrincipal(0);
+        CPaginaCompeticion* base = liga.CrearPaginaPrincipal(grupo);
         if (!base)
             return nullptr;
         m_aPaginas.push_back(base);
@@ -109,6 +110,28 @@ TEST_F(JornadaLiga, LaLigaVirtualAbreTrasSuUltimaJornadaCompleta)
         EXPECT_EQ(p->Tira().GetMaximo(), static_cast<uint32_t>(liga.GetNumJornadasLiga()));
         EXPECT_EQ(p->Panel().MostrarResultado(), c.jugadas > 0);
         EXPECT_EQ(p->Panel().Partido(0), liga.Partido(static_cast<int>(c.jornada) - 1, 0));
+    }
+}
+
+// The Argentine second division: the page of the group its index names, with that group's matches.
+TEST_F(JornadaLiga, CadaGrupoDeLaSegundaArgentina)
+{
+    CLigaArgentinaB liga;
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < liga.Grupo(1)->GetPartidosPorJornada(); ++i)
+            liga.Grupo(1)->Partido(j, i)->m_bJugado = 1;
+    const struct {
+        int indice, grupo, partidos;
+        uint32_t jornadas, inicial;
+    } casos[] = {{0, 0, 8, 30, 1}, {1, 1, 9, 34, 4}, {5, 1, 9, 34, 4}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.indice);
+        CPaginaJornadaLiga* p = Pagina(liga, c.indice);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->NumPartidos(), c.partidos);
+        EXPECT_EQ(p->Tira().GetMaximo(), c.jornadas);
+        EXPECT_EQ(p->GetJornada(), c.inicial);
+        EXPECT_EQ(p->Panel().Partido(0), liga.Grupo(c.grupo)->Partido(static_cast<int>(c.inicial) - 1, 0));
     }
 }
 
