@@ -825,6 +825,72 @@ TEST_F(ResultadosCopasEuropa, LasFinalesDelIntertotoCrecenConCadaVuelta)
     EXPECT_EQ(p.WidgetsAbiertos(), 2);
 }
 
+// Pixels of the drawn screen inside rc of exactly one colour.
+int PixelesDeColor(const CRectangulo& rc, CColor color)
+{
+    int n = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            n += GFXPixel(x, y) == color.Valor() ? 1 : 0;
+    return n;
+}
+
+// A text field of a drawn box reads: its text leaves ink of its colour and stands on a background of
+// another colour (the field's corner).
+void CampoLegible(CGFXStaticControl& campo, const char* que)
+{
+    const CRectangulo rc = campo.GetAbsRect();
+    const CColor texto = campo.GetColorFG();
+    EXPECT_GT(PixelesDeColor(rc, texto), 0) << que << ": no ink of the text's colour";
+    EXPECT_NE(GFXPixel(rc.left + 1, rc.top + 1), texto.Valor()) << que << ": the text's colour is its background";
+}
+
+// The match boxes of every cup page are drawn with readable names and goals: the pages give the names
+// black on black and the goals white on white, and the box answers with backgrounds that show them.
+// The Intertoto finals' boxes have no title, so their headings above the boxes stay in sight.
+TEST_F(ResultadosCopasEuropa, LasCajasSeLeenYLosTitulosDeLasFinalesNoQuedanTapados)
+{
+    if (GFXGetFontInfo("helneb9")->GetFace().empty())
+        GTEST_SKIP() << "no font faces: texts draw no ink";
+    // A national cup's semi-finals (the blue set, coloured before filling).
+    CCopaNacFalsa& nacional = Copa(IdComp::kCopaBelgica, 5);
+    nacional.Partido(4, 0, 10, 20, 2, 0);
+    nacional.Partido(4, 1, 30, 40, 0, 1);
+    CResultadosCopaNacional& semis = Abrir(nacional);
+    semis.MostrarRonda(4);
+    ASSERT_EQ(semis.GetRonda(), 4);
+    GFXRepintarTodo();
+    for (int i = 0; i < 2; ++i)
+        for (int lado = 0; lado < 2; ++lado) {
+            SCOPED_TRACE(testing::Message() << "semi-final box " << i << " side " << lado);
+            CampoLegible(semis.Caja(i).Nombre(lado), "name");
+            CampoLegible(semis.Caja(i).Goles(lado), "goals");
+        }
+    m_pPagina.reset();
+
+    // The Intertoto finals (the green set, coloured after filling), first legs played.
+    CIntertotoFalsa copa(CCopaIntertoto::kFaseTerminada);
+    const uint16_t clubes[3][2] = {{10, 20}, {30, 40}, {20, 30}};
+    for (int i = 0; i < 3; ++i)
+        PonerPartidoIng(copa.m_Partidos[4][i], clubes[i][0], clubes[i][1], 1, 0);
+    auto& p = dynamic_cast<CResultadosIntertoto&>(AbrirEur(copa));
+    ASSERT_EQ(p.GetRonda(), 4);
+    GFXRepintarTodo();
+    for (int i = 0; i < 3; ++i)
+        for (int lado = 0; lado < 2; ++lado) {
+            SCOPED_TRACE(testing::Message() << "finals box " << i << " side " << lado);
+            CampoLegible(p.Caja(i).Nombre(lado), "name");
+            CampoLegible(p.Caja(i).Goles(lado), "goals");
+        }
+    const CColor tira(80, 110, 5);
+    for (int t : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "heading " << t);
+        const CRectangulo rc = p.TituloFinales(t).GetAbsRect();
+        EXPECT_GT(PixelesDeColor(rc, p.TituloFinales(t).GetColorFG()), 0) << "the heading's text is covered";
+        EXPECT_EQ(PixelesDeColor(rc, tira), 0) << "a box's title strip lies over the heading";
+    }
+}
+
 TEST_F(ResultadosCopasEuropa, SinLaCopaUEFAElIntertotoMuestraSuEmblema)
 {
     EscribirBmp("Graficos\\copas\\resultado_competiciones\\r_itoto.bmp", 20, 20, 0x404040);
@@ -979,6 +1045,17 @@ protected:
             m_Resultados.Fondo().Destroy();
             m_pEur->MostrarRonda(r);
             EXPECT_EQ(m_Resultados.Fondo().IsEmpty(), conservan.count(r) > 0) << copa.GetId() << " round " << r;
+            // The results screen keeps its country and division selector, its trophy art with the
+            // cups button and the trophy captions at the right: no window of the page lies there.
+            // (The world simulator's cup is shown on a results screen without them.)
+            const CRectangulo columnaDerecha(500, 128, 646, 521);
+            for (int i = 0; copa.GetId() != IdComp::kSimuMundiRondas && i < m_Resultados.GetChildCount(); ++i) {
+                const CRORIridow* w = m_Resultados.GetChild(i);
+                if (w->IsShown())
+                    EXPECT_TRUE(w->GetRect().Interseccion(columnaDerecha).IsEmpty())
+                        << copa.GetId() << " round " << r << ": a window at (" << w->GetRect().left << ", "
+                        << w->GetRect().top << ")-(" << w->GetRect().right << ", " << w->GetRect().bottom << ")";
+            }
         }
         Cerrar();
     }

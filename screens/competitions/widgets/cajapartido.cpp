@@ -17,6 +17,21 @@ CEquipo* CajaPartidoEquipo(uint16_t id)
     return CContextoJuego::m_pListaEquipos->GetEquipo(id);
 }
 
+// The background a field of the box is drawn on. The cup pages give the names black on black and the
+// goals white on white, as for pictures that carry the box's panels themselves; over a plain
+// background such a field would hide its own text. A background the same as the text therefore
+// gives way: a dark text stands on the light panel of the tie widgets, a light text on the title
+// strip's colour (or a dark blue when the strip is light too).
+CColor FondoLegibleCaja(CColor fondo, CColor texto, CColor tira)
+{
+    constexpr uint8_t kClaro = 128;
+    if (fondo != texto || fondo.EsNinguno())
+        return fondo;
+    if (texto.Gris() < kClaro)
+        return CColor(200, 220, 240);
+    return !tira.EsNinguno() && tira.Gris() < kClaro ? tira : CColor(20, 30, 70);
+}
+
 }  // namespace
 
 // ---- the match box ----------------------------------------------------------------------
@@ -77,7 +92,10 @@ void CCajaPartido::PonerPartido(const CPartido* partido, const char* titulo, con
         PonerLado(0, partido->m_nLocal, partido->m_nGolesLocal, mostrarGoles);
         PonerLado(1, partido->m_nVisitante, partido->m_nGolesVisitante, mostrarGoles);
     }
+    // A box without a title has no title strip: pages that put their own headings above the box
+    // (the Intertoto finals) keep them in sight.
     m_titulo.SetText(titulo ? titulo : "", false);
+    m_titulo.ShowWindow(titulo && *titulo);
     m_subtitulo.SetText(subtitulo ? subtitulo : "", false);
     Invalidate(false);
 }
@@ -88,9 +106,9 @@ void CCajaPartido::PonerColores(CColor fondoTitulo, CColor textoTitulo, CColor f
     m_titulo.SetColorBG(fondoTitulo, false);
     m_titulo.SetColorFG(textoTitulo, false);
     for (int lado = 0; lado < 2; ++lado) {
-        m_aGoles[lado].SetColorBG(fondoGoles, false);
+        m_aGoles[lado].SetColorBG(FondoLegibleCaja(fondoGoles, textoGoles, fondoTitulo), false);
         m_aGoles[lado].SetColorFG(textoGoles, false);
-        m_aNombres[lado].SetColorBG(fondoNombres, false);
+        m_aNombres[lado].SetColorBG(FondoLegibleCaja(fondoNombres, textoNombres, fondoTitulo), false);
         m_aNombres[lado].SetColorFG(textoNombres, false);
     }
     m_subtitulo.SetColorFG(CColor(0), false);
