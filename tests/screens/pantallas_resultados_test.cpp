@@ -282,6 +282,20 @@ TEST_F(PantallasResultados, ElMenuDeCopasEnSuOrdenYColumnas)
     EXPECT_EQ(p.OpcionMenu(0).GetRect(), CRectangulo(4, 3, 94, 15));
     EXPECT_EQ(p.OpcionMenu(3).GetRect(), CRectangulo(84, 3, 169, 15));
     EXPECT_STREQ(p.OpcionMenu(2).GetText(), "Supercopa 2");
+    // The menu is seen over whatever page lies under it: a frame all round and a filled panel. (The
+    // screen is drawn as a top window once no main window stands over it.)
+    m_pPrincipal.reset();
+    GFXRepintarTodo();
+    const CRectangulo rc = p.Menu().GetAbsRect();
+    const uint32_t marco = CMenuCopas::kColorMarco.Valor();
+    ASSERT_NE(marco, CMenuCopas::kColorFondo.Valor());
+    for (int x : {rc.left, rc.left + 2, rc.right - 1})
+        EXPECT_EQ(GFXPixel(x, rc.bottom - 1), marco) << "bottom edge at " << x;
+    for (int y : {rc.top, rc.top + 40, rc.bottom - 1}) {
+        EXPECT_EQ(GFXPixel(rc.left, y), marco) << "left edge at " << y;
+        EXPECT_EQ(GFXPixel(rc.right - 1, y), marco) << "right edge at " << y;
+    }
+    EXPECT_EQ(GFXPixel(rc.left + 2, rc.bottom - 3), CMenuCopas::kColorFondo.Valor()) << "the panel is filled";
 
     // Columns: the second holds one more when the count is odd; one item stands alone there.
     struct Caso {

@@ -94,6 +94,12 @@ void CMenuCopas::GFXEvTimer(uint32_t id, uint32_t cuenta)
     SetTimer(kTimer, kEspera_ms);
 }
 
+void CMenuCopas::PaintWindow(CGFXDrawContext& dc)
+{
+    dc.FillRect(CliRect(), kColorFondo);
+    dc.Frame(CliRect(), kColorMarco);
+}
+
 // ---- the screen ----
 
 static const GFXW_MSGMAP_ENTRY kMapaPantallaResultados[] = {

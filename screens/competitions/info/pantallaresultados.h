@@ -14,13 +14,17 @@
 class CCompeticion;
 
 // The pop-up menu of the cups button: it closes itself once the pointer is outside it (tested 800 ms
-// after opening, then every 50 ms). Its items are the screen's children ids 2.
+// after opening, then every 50 ms). Its items are the screen's children ids 2. It is drawn as a dark
+// panel with a light frame, so that it stands out from the page under it.
 class CMenuCopas : public CRORIridow {
 public:
     static constexpr uint32_t kTimer = 1;
     static constexpr uint32_t kPrimeraEspera_ms = 800;
     static constexpr uint32_t kEspera_ms = 50;
+    static constexpr CColor kColorFondo = CColor(16, 28, 64);
+    static constexpr CColor kColorMarco = CColor(127, 191, 255);
     void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
+    void PaintWindow(CGFXDrawContext& dc) override;
     // Whether the last tick found the pointer inside (tests).
     int GetTicks() const { return m_nTicks; }
 
