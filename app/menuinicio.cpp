@@ -19,10 +19,12 @@
 #include "core/contexto.h"
 #include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/fichero.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/teclas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "simulator/sound/gestorsonido.h"
+#include "texts/tablas.h"
 
 namespace {
 
@@ -64,6 +66,25 @@ const char* const kSecuenciasMenuInicio[CMenuInicio::kNumSecuencias] = {
     "historia.gif", "base.gif", "seguimiento.gif", "comp.gif", "futbol.gif", "selvane.gif", "simulador.gif",
     "editor.gif",
 };
+// The first label sequence (7..14 are the labels, which carry words).
+constexpr int kPrimeraEtiquetaInicio = 7;
+
+// Where a sequence of the menu is loaded from. The labels carry words: in a language other than
+// Spanish they come from that language's folder under the animations' folder when it holds them
+// (written by the world's generator), else from the plain folder.
+std::string RutaSecuenciaInicio(int i)
+{
+    static const char* const kCarpetasIdioma[] = {"", "", "", "en", "it", "fr", "ca", "de"};
+    const std::string carpeta = "graficos\\inicio\\animaciones\\";
+    const int32_t idioma = textos::principal::g_nIdioma;
+    if (i >= kPrimeraEtiquetaInicio && idioma >= 0 && idioma < 8 && *kCarpetasIdioma[idioma]) {
+        std::string propia = carpeta + kCarpetasIdioma[idioma] + "\\" + kSecuenciasMenuInicio[i];
+        if (CNXFile::ExisteFichero(propia.c_str()))
+            return propia;
+    }
+    return carpeta + kSecuenciasMenuInicio[i];
+}
+
 const CBotonMenuDef kBotonesMenuInicio[CMenuInicio::kNumBotones] = {
     {20001, 7, CRectangulo(463, 241, 705, 263), 0},
     {20002, 8, CRectangulo(489, 274, 731, 296), 1},
@@ -386,10 +407,8 @@ int CMenuInicio::Init(CRORIridow* padre, CEquipo* equipo, int)
         m_Version.SetFont("Micro8");
     }
 
-    for (int i = 0; i < kNumSecuencias; ++i) {
-        std::string ruta = std::string("graficos\\inicio\\animaciones\\") + kSecuenciasMenuInicio[i];
-        m_aSecuencias[i].Add(ruta.c_str());
-    }
+    for (int i = 0; i < kNumSecuencias; ++i)
+        m_aSecuencias[i].Add(RutaSecuenciaInicio(i).c_str());
 
     m_Circulo.Crear(this, kRectCirculoMenu, kComandoCirculo);
 

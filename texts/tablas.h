@@ -25,7 +25,7 @@ extern const char g_szTextoDesconocido[5];
 
 // The main table: every text but the edition texts.
 namespace principal {
-extern int32_t g_nIdioma;          // set by SeleccionarIdioma; read by nothing but Inicializar
+extern int32_t g_nIdioma;          // set by SeleccionarIdioma; read by Inicializar and the start menu's labels
 void SeleccionarIdioma();          // g_nIdioma from the digit key held now (0..7, none: 1)
 void AplicarIdioma(int32_t nIdioma);  // points every text of the table at code nIdioma's text
 void Inicializar();                // once: SeleccionarIdioma, then AplicarIdioma(g_nIdioma)

@@ -16,6 +16,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/teclas.h"
 #include "simulator/sound/gestorsonido.h"
+#include "texts/tablas.h"
 #include "tools/makeworld/graficospantallas.h"
 
 namespace {
@@ -250,6 +251,54 @@ TEST_F(MenuInicio, BotonesSoloSobreSuEtiqueta)
     GFXProcesarMensajes();
     EXPECT_EQ(CGFXSistema::Encima(), &jugar);
     EXPECT_TRUE(jugar.Animando());
+}
+
+// Whether two pictures have the same size and pixels.
+bool MismaImagenMenu(const CGFXSurface* a, const CGFXSurface* b)
+{
+    if (!a || !b || a->Width() != b->Width() || a->Height() != b->Height())
+        return false;
+    for (int y = 0; y < a->Height(); ++y)
+        for (int x = 0; x < a->Width(); ++x)
+            if (a->GetPixel(x, y) != b->GetPixel(x, y))
+                return false;
+    return true;
+}
+
+// The options' labels carry words: they follow the language chosen at start-up, from the language's
+// own folder of the generated world; a language without one (Argentine Spanish) keeps the Spanish
+// labels, and the figures are the same in every language.
+TEST_F(MenuInicio, LasEtiquetasSiguenElIdioma)
+{
+    struct CIdiomaRestaurado {
+        int32_t antes = textos::principal::g_nIdioma;
+        ~CIdiomaRestaurado() { textos::principal::g_nIdioma = antes; }
+    } restaurado;
+    const struct {
+        int32_t idioma;
+        const char* carpeta;
+    } casos[] = {{1, ""}, {2, ""}, {3, "en\\"}, {7, "de\\"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "language " << c.idioma);
+        textos::principal::g_nIdioma = c.idioma;
+        delete m_pMenu;
+        m_pMenu = nullptr;
+        CMenuInicio& m = Menu();
+        const char* const nombres[CMenuInicio::kNumSecuencias] = {
+            "h.gif",        "b.gif",    "s.gif",           "c.gif",    "f.gif",      "e.gif",
+            "3.gif",        "historia.gif", "base.gif",    "seguimiento.gif", "comp.gif", "futbol.gif",
+            "selvane.gif",  "simulador.gif", "editor.gif"};
+        for (int i = 0; i < CMenuInicio::kNumSecuencias; ++i) {
+            const std::string carpeta = std::string("graficos\\inicio\\animaciones\\") + (i >= 7 ? c.carpeta : "");
+            CGFXSurfaceList esperada, espanola;
+            ASSERT_TRUE(esperada.Add((carpeta + nombres[i]).c_str())) << nombres[i];
+            ASSERT_TRUE(espanola.Add((std::string("graficos\\inicio\\animaciones\\") + nombres[i]).c_str()));
+            EXPECT_TRUE(MismaImagenMenu(m.Secuencia(i).Get(0), esperada.Get(0))) << nombres[i];
+            if (i >= 7 && *c.carpeta) {
+                EXPECT_FALSE(MismaImagenMenu(esperada.Get(0), espanola.Get(0))) << nombres[i] << " has its own words";
+            }
+        }
+    }
 }
 
 TEST_F(MenuInicio, TablaDeOpcionesPorElBucle)

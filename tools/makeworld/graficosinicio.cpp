@@ -141,10 +141,20 @@ CImagenMundo FiguraInicio(int n)
     return img;
 }
 
-const char* const kEtiquetasInicio[8][2] = {
-    {"historia.gif", "HISTORIA"},        {"base.gif", "BASE DE DATOS"}, {"seguimiento.gif", "GUÍ" "A"},
-    {"comp.gif", "JUEGO EN RED"},        {"futbol.gif", "TEMPORADA"},   {"selvane.gif", "NUEVA PARTIDA"},
-    {"simulador.gif", "PARTIDO AMISTOSO"}, {"editor.gif", "EDITOR"},
+// The labels of the start menu's options in Spanish (the plain folder), then in the languages that
+// have a folder of their own under it (the folder names the start menu looks for).
+constexpr int kIdiomasEtiquetasInicio = 6;
+const char* const kCarpetasEtiquetasInicio[kIdiomasEtiquetasInicio] = {"", "en", "it", "fr", "ca", "de"};
+const char* const kEtiquetasInicio[8][1 + kIdiomasEtiquetasInicio] = {
+    {"historia.gif", "HISTORIA", "HISTORY", "STORIA", "HISTOIRE", "HISTÒRIA", "GESCHICHTE"},
+    {"base.gif", "BASE DE DATOS", "DATABASE", "DATABASE", "BASE DE DONNÉES", "BASE DE DADES", "DATENBANK"},
+    {"seguimiento.gif", "GUÍ" "A", "GUIDE", "GUIDA", "GUIDE", "GUIA", "ANLEITUNG"},
+    {"comp.gif", "JUEGO EN RED", "ONLINE GAME", "GIOCO IN RETE", "JEU EN RÉSEAU", "JOC EN XARXA", "NETZWERKSPIEL"},
+    {"futbol.gif", "TEMPORADA", "SEASON", "STAGIONE", "SAISON", "TEMPORADA", "SAISON"},
+    {"selvane.gif", "NUEVA PARTIDA", "NEW GAME", "NUOVA PARTITA", "NOUVELLE PARTIE", "NOVA PARTIDA", "NEUES SPIEL"},
+    {"simulador.gif", "PARTIDO AMISTOSO", "FRIENDLY MATCH", "AMICHEVOLE", "MATCH AMICAL", "PARTIT AMISTÓS",
+     "FREUNDSCHAFTSSPIEL"},
+    {"editor.gif", "EDITOR", "TEAM EDITOR", "EDITOR SQUADRE", "ÉDITEUR", "EDITOR D'EQUIPS", "TEAM-EDITOR"},
 };
 const char* const kFigurasInicio[7] = {"h.gif", "b.gif", "s.gif", "c.gif", "f.gif", "e.gif", "3.gif"};
 
@@ -191,8 +201,13 @@ bool EscribirGraficosInicioMundo()
         ok = ok && GrabarImagenInicio("graficos\\inicio\\circulo_opciones_" + std::to_string(r) + ".bmp",
                                       CirculoInicio(false, r));
     for (const auto& e : kEtiquetasInicio)
-        ok = ok && GrabarRotuloInicio(std::string("graficos\\inicio\\animaciones\\") + e[0], 242, 22, "helneb14",
-                                      e[1], CColor(8, 20, 48), CColor(255, 220, 90), 0x20);
+        for (int idioma = 0; idioma < kIdiomasEtiquetasInicio; ++idioma) {
+            std::string carpeta = "graficos\\inicio\\animaciones\\";
+            if (*kCarpetasEtiquetasInicio[idioma])
+                carpeta = carpeta + kCarpetasEtiquetasInicio[idioma] + "\\";
+            ok = ok && GrabarRotuloInicio(carpeta + e[0], 242, 22, "helneb14", e[1 + idioma], CColor(8, 20, 48),
+                                          CColor(255, 220, 90), 0x20);
+        }
     for (int i = 0; i < 7; ++i)
         ok = ok && GrabarImagenInicio(std::string("graficos\\inicio\\animaciones\\") + kFigurasInicio[i],
                                       FiguraInicio(i));
