@@ -1,0 +1,106 @@
+# Sourced by the walk scripts (tools/screenshot_partido.sh, tools/screenshot_resultados.sh): starts
+# the game under a virtual X display as a user starts it and gives the steps of a walk: waits,
+# clicks at a screen's own places, screenshots, and the road from the start menu to the manager hub
+# of a new career game.
+#
+# The game is started in English as a user chooses it: with the digit 3 held down on the display's
+# keyboard while it starts (KLB_IDIOMA_TECLA names another digit; empty holds none, for Spanish).
+# The display's key auto-repeat is off while the digit is held and the digit is let go before the
+# first click, so the game sees one press of it and nothing of it reaches a text field later. The first screenshot is taken with the key still held
+# and the language's name is printed.
+#
+# KLB_XVFB_DISPLAY is the display's number; KLB_PASO_ESPERA (a whole number) multiplies the waits.
+
+# paseo_iniciar OUTPUT_FOLDER DEFAULT_DISPLAY: the display, the build and the game folder, then the game.
+paseo_iniciar() {
+  source tools/packages.sh
+  klb_ensure_packages xvfb x11-apps x11-xserver-utils imagemagick xdotool
+  salida=$1
+  pantalla_x=:${KLB_XVFB_DISPLAY:-$2}
+  espera=${KLB_PASO_ESPERA:-1}
+  mkdir -p "$salida"
+
+  Xvfb "$pantalla_x" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  juego_pid=
+  tecla_pid=
+  trap paseo_terminar EXIT
+
+  # The build and the game folder come first: ./run without a display makes them and ends at once.
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./run >/dev/null 2>&1 || true
+  # The language: the digit held while the game starts (the variable would win over the keyboard).
+  tecla_idioma=${KLB_IDIOMA_TECLA-3}
+  local idioma
+  case "$tecla_idioma" in
+    0) idioma="0 (the texts' keys)" ;; 1) idioma="1 (Spanish)" ;; 2) idioma="2 (Argentine Spanish)" ;;
+    3) idioma="3 (English)" ;; 4) idioma="4 (Italian)" ;; 5) idioma="5 (French)" ;;
+    6) idioma="6 (Catalan)" ;; 7) idioma="7 (German)" ;; *) idioma="none held (Spanish)" ;;
+  esac
+  for _ in $(seq 1 50); do DISPLAY=$pantalla_x xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.2; done
+  # The key is held by an xdotool that stays connected until the first screenshot; without
+  # auto-repeat the held key is one press, not a stream of them that a later text field would take.
+  if [ -n "$tecla_idioma" ]; then
+    DISPLAY=$pantalla_x xset r off
+    DISPLAY=$pantalla_x xdotool keydown "$tecla_idioma" sleep 600 keyup "$tecla_idioma" &
+    tecla_pid=$!
+  fi
+  echo "language: key $idioma held at start-up"
+  env -u KLB_KEYS DISPLAY=$pantalla_x SDL_AUDIODRIVER=dummy ./run >/dev/null 2>&1 &
+  juego_pid=$!
+  for _ in $(seq 1 600); do
+    [ "$(ps -o comm= -p "$juego_pid" 2>/dev/null)" = klb ] && break
+    kill -0 "$juego_pid" 2>/dev/null || { echo "the game ended before the walk" >&2; exit 1; }
+    sleep 0.5
+  done
+}
+
+paseo_terminar() {
+  [ -n "$juego_pid" ] && kill "$juego_pid" 2>/dev/null || true
+  [ -n "$tecla_pid" ] && kill "$tecla_pid" 2>/dev/null || true
+  kill "$xvfb_pid" 2>/dev/null || true
+}
+
+esperar() { sleep $(( $1 * espera )); }
+captura() {
+  kill -0 "$juego_pid" 2>/dev/null || { echo "the game ended before $1" >&2; exit 1; }
+  DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- "png:$salida/$1.png"
+  echo "screenshot: $salida/$1.png"
+}
+clic() { DISPLAY=$pantalla_x xdotool mousemove "$1" "$2" sleep 0.3 click 1; }
+# The display's pixel at (x, y) as RRGGBB.
+pixel() { DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- -format "%[hex:p{$1,$2}]" info:; }
+
+# Lets go of the language key (the X server keeps a key that a test client pressed down after the
+# client ends, so it is let go by a key-up of its own) and gives the display its auto-repeat back.
+soltar_tecla_idioma() {
+  if [ -n "$tecla_pid" ]; then
+    kill "$tecla_pid" 2>/dev/null || true
+    wait "$tecla_pid" 2>/dev/null || true
+    tecla_pid=
+    DISPLAY=$pantalla_x xdotool keyup "$tecla_idioma"
+    DISPLAY=$pantalla_x xset r on
+  fi
+}
+
+# The start menu's screenshot (01), taken with the language key still held; the key is let go then.
+paseo_menu_inicio() {
+  esperar 6;  captura 01_menu_inicio
+  soltar_tecla_idioma
+}
+
+# From the start menu to the manager hub of a new career game, with a screenshot of each step (02 to
+# 05: offers, the name typed, contract, hub). The manager's name typed is KLB_NOMBRE_MANAGER (Ramiro).
+paseo_nueva_partida() {
+  clic 580 417                      # NEW GAME
+  esperar 4;  captura 02_ofertas
+  clic 120 139                      # the first manager row takes the name
+  esperar 1
+  DISPLAY=$pantalla_x xdotool type --delay 80 "${KLB_NOMBRE_MANAGER:-Ramiro}"
+  esperar 1;  captura 03_nombre
+  DISPLAY=$pantalla_x xdotool key Return
+  esperar 1
+  clic 210 310                      # the first offer
+  esperar 3;  captura 04_contrato
+  clic 547 420                      # ACCEPT: the season runs to the first match day
+  esperar 5;  captura 05_hub
+}

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Walks a new career game to the competition screens under a virtual X display as a user would and
+# takes a screenshot at each step: the start menu (with the foreign leagues switched on in the
+# general options, so that the selectors offer every country), the job offers, the name typed, the
+# contract, the manager hub; then the follow-up section, the standings (921) of the club's own
+# league, the country list of the selector and the standings of another country; back in the hub,
+# the results (920), the cups menu, a cup's page (the Intertoto cup, whose rounds are played in the
+# summer) and its earlier rounds by the round header's arrow.
+#
+#     tools/screenshot_resultados.sh [output folder]
+#
+# The language, the display and the waits: see tools/paseo_comun.sh (English by default).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/paseo_comun.sh
+paseo_iniciar "${1:-build/capturas_resultados}" 80
+
+paseo_menu_inicio
+DISPLAY=$pantalla_x xdotool mousemove 300 400 key F3   # the general options
+esperar 2
+# NATIONAL LEAGUES: every country's leagues in the selectors. The options are kept from one game to
+# the next, so the box is clicked only while its centre shows no tick (the tick is a light yellow).
+case "$(pixel 429 123)" in
+  FF*) ;;
+  *) clic 429 123 ;;
+esac
+esperar 1;  captura 01b_opciones_generales
+clic 509 519                      # ACCEPT
+esperar 2
+paseo_nueva_partida
+clic 700 254                      # the section panel's follow-up button
+esperar 2;  captura 06_seguimiento
+clic 735 319                      # TABLE: the standings of the club's league
+esperar 3;  captura 07_clasificacion
+clic 624 248                      # the selector's country list
+esperar 1;  captura 08_lista_paises
+clic 560 297                      # the third country of the list: England
+esperar 3;  captura 09_clasificacion_otro_pais
+clic 720 578                      # back to the hub
+esperar 3
+clic 700 254                      # the follow-up section again
+esperar 2
+clic 735 304                      # RESULTS
+esperar 3;  captura 10_resultados
+clic 524 419                      # the cups button
+DISPLAY=$pantalla_x xdotool sleep 0.4 mousemove 470 365   # into the menu, which closes once the pointer leaves it
+esperar 1;  captura 11_menu_copas
+clic 460 379                      # the right column's second cup: the Intertoto cup
+esperar 3;  captura 12_copa
+clic 322 94                       # the round header's previous round
+esperar 2;  captura 13_copa_ronda_anterior
+clic 322 94
+esperar 2;  captura 14_copa_dos_rondas_antes
