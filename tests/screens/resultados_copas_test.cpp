@@ -845,6 +845,17 @@ void CampoLegible(CGFXStaticControl& campo, const char* que)
     EXPECT_NE(GFXPixel(rc.left + 1, rc.top + 1), texto.Valor()) << que << ": the text's colour is its background";
 }
 
+// Both sides' names and goals of the page's first `n` boxes read.
+void CajasLegibles(CVentanaResultadosCopa& pagina, int n)
+{
+    for (int i = 0; i < n; ++i)
+        for (int lado = 0; lado < 2; ++lado) {
+            SCOPED_TRACE(testing::Message() << "box " << i << " side " << lado);
+            CampoLegible(pagina.Caja(i).Nombre(lado), "name");
+            CampoLegible(pagina.Caja(i).Goles(lado), "goals");
+        }
+}
+
 // The match boxes of every cup page are drawn with readable names and goals: the pages give the names
 // black on black and the goals white on white, and the box answers with backgrounds that show them.
 // The Intertoto finals' boxes have no title, so their headings above the boxes stay in sight.
@@ -860,12 +871,7 @@ TEST_F(ResultadosCopasEuropa, LasCajasSeLeenYLosTitulosDeLasFinalesNoQuedanTapad
     semis.MostrarRonda(4);
     ASSERT_EQ(semis.GetRonda(), 4);
     GFXRepintarTodo();
-    for (int i = 0; i < 2; ++i)
-        for (int lado = 0; lado < 2; ++lado) {
-            SCOPED_TRACE(testing::Message() << "semi-final box " << i << " side " << lado);
-            CampoLegible(semis.Caja(i).Nombre(lado), "name");
-            CampoLegible(semis.Caja(i).Goles(lado), "goals");
-        }
+    CajasLegibles(semis, 2);
     m_pPagina.reset();
 
     // The Intertoto finals (the green set, coloured after filling), first legs played.
@@ -876,12 +882,7 @@ TEST_F(ResultadosCopasEuropa, LasCajasSeLeenYLosTitulosDeLasFinalesNoQuedanTapad
     auto& p = dynamic_cast<CResultadosIntertoto&>(AbrirEur(copa));
     ASSERT_EQ(p.GetRonda(), 4);
     GFXRepintarTodo();
-    for (int i = 0; i < 3; ++i)
-        for (int lado = 0; lado < 2; ++lado) {
-            SCOPED_TRACE(testing::Message() << "finals box " << i << " side " << lado);
-            CampoLegible(p.Caja(i).Nombre(lado), "name");
-            CampoLegible(p.Caja(i).Goles(lado), "goals");
-        }
+    CajasLegibles(p, 3);
     const CColor tira(80, 110, 5);
     for (int t : {0, 1}) {
         SCOPED_TRACE(testing::Message() << "heading " << t);
