@@ -47,9 +47,15 @@ paseo_iniciar() {
   echo "language: key $idioma held at start-up"
   env -u KLB_KEYS DISPLAY=$pantalla_x SDL_AUDIODRIVER=dummy ./run >/dev/null 2>&1 &
   juego_pid=$!
+  esperar_al_juego "$juego_pid" "the walk"
+}
+
+# esperar_al_juego PID WHAT: ./run builds before it hands over to the game (exec); waits until the
+# process PID is the game itself, or ends the script when it ended before WHAT.
+esperar_al_juego() {
   for _ in $(seq 1 600); do
-    [ "$(ps -o comm= -p "$juego_pid" 2>/dev/null)" = klb ] && break
-    kill -0 "$juego_pid" 2>/dev/null || { echo "the game ended before the walk" >&2; exit 1; }
+    [ "$(ps -o comm= -p "$1" 2>/dev/null)" = klb ] && return 0
+    kill -0 "$1" 2>/dev/null || { echo "the game ended before $2" >&2; exit 1; }
     sleep 0.5
   done
 }

@@ -30,13 +30,9 @@ trap terminar EXIT
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./run >/dev/null 2>&1 || true
 DISPLAY=$pantalla_x SDL_AUDIODRIVER=dummy KLB_PANTALLA=$pantalla ./run >/dev/null 2>&1 &
 juego_pid=$!
-# ./run configures the build before it hands over to the game (exec): wait
-# for the game itself, then give it time to show its screen.
-for _ in $(seq 1 600); do
-  [ "$(ps -o comm= -p "$juego_pid" 2>/dev/null)" = klb ] && break
-  kill -0 "$juego_pid" 2>/dev/null || { echo "the game ended before the capture" >&2; exit 1; }
-  sleep 0.5
-done
+# Wait for the game itself, then give it time to show its screen.
+source tools/paseo_comun.sh
+esperar_al_juego "$juego_pid" "the capture"
 sleep "$espera"
 DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- "png:$salida"
 echo "screenshot: $salida"
