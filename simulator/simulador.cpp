@@ -26,8 +26,6 @@ uint32_t RelojPlataformaSim()
     return timeGetTime();
 }
 
-constexpr int kTicksMitadPorDuracion[4] = {3600, 7200, 10800, 18000};
-
 }  // namespace
 
 // ---- the match's generator ----
@@ -76,62 +74,6 @@ CSimulador::~CSimulador()
     LiberarAnimaciones();
     if (CSimuladorRef::Simulador() == this)
         CSimuladorRef::Poner(nullptr);
-}
-
-bool CSimulador::Cargar()
-{
-    if (!m_pControl)
-        return false;
-    CControlPartido& c = *m_pControl;
-    ConfigurarMandos();
-    const int largo = c.m_Datos.m_nLargo > 0 ? c.m_Datos.m_nLargo : 105;
-    const int ancho = c.m_Datos.m_nAncho > 0 ? c.m_Datos.m_nAncho : 70;
-    m_fMitadLargo = static_cast<float>(largo) / 2.0f;
-    m_fMitadAncho = static_cast<float>(ancho) / 2.0f;
-    const int duracion = c.m_Opciones.m_nDuracion;
-    m_nTicksMitad = kTicksMitadPorDuracion[duracion >= 0 && duracion < 4 ? duracion : 1];
-    const int terreno = c.m_Datos.m_nTerreno;
-    m_Balon.Crear(1, terreno >= 0 && terreno <= 4 ? terreno : 1);
-    const int capacidad = 500;
-    m_aPorterias[0].CrearEstandar(m_fMitadLargo, -1, capacidad);
-    m_aPorterias[1].CrearEstandar(m_fMitadLargo, 1, capacidad);
-    for (int i = 0; i < 2; ++i) {
-        CEquipoSim& e = m_aEquipos[i];
-        e.m_pBloque = &c.m_aEquipos[i];
-        e.m_bHumano = c.m_aEquipos[i].m_bHumano;
-        e.SeleccionarTactica(0);
-        e.CrearJugadores();
-        for (int k = 0; k < 11; ++k)
-            m_anAlineacion[i][k] = c.m_aEquipos[i].m_aJugadores[k].m_nId;
-    }
-    // The plain pitch's camera frame and tunnel point, until a stadium gives its own.
-    m_vMarcoCamaras[0] = 25.0f;
-    m_vMarcoCamaras[1] = m_fMitadLargo + 35.0f;
-    m_vMarcoCamaras[2] = m_fMitadAncho + 35.0f;
-    m_vPuntoSalida = C3DPoint(0.0f, m_fMitadAncho, 0.0f);
-    m_Camara.Preparar();
-    m_nEstado = kSecInicio;
-    m_nPeriodo = 0;
-    m_nLadoSaque = m_nLadoPrimerSaque = 0;
-    m_bVolverAPantalla = 1;  // the first tick places everyone for the kick-off
-    m_nTiempoTick = m_pReloj();
-    if (c.m_Opciones.m_nModo != COpcionesPartido::kModoRepeticion)
-        PrepararSonido();
-    m_bCargado = true;
-    return true;
-}
-
-void CSimulador::Descargar()
-{
-    if (!m_bCargado)
-        return;
-    m_Sonido.Terminar();
-    m_aPorterias[0].Liberar();
-    m_aPorterias[1].Liberar();
-    LiberarAnimaciones();
-    m_Estela.Liberar();
-    m_Estadio.Liberar();
-    m_bCargado = false;
 }
 
 uint8_t CSimulador::PrepararSonido()

@@ -11,10 +11,12 @@
 #include "simulator/balon.h"
 #include "simulator/estadiosim.h"
 #include "simulator/estelatiro.h"
+#include "simulator/cargador.h"
 #include "simulator/behaviour/arbitrosim.h"
 #include "simulator/behaviour/equiposim.h"
 #include "simulator/porteria.h"
 #include "simulator/presentation/camarapartido.h"
+#include "simulator/presentation/figuras.h"
 #include "simulator/presentation/lineascampo.h"
 #include "simulator/presentation/marcador.h"
 #include "simulator/presentation/sonidopartido.h"
@@ -66,9 +68,28 @@ public:
     CSimulador& operator=(const CSimulador&) = delete;
 
     // ---- lifecycle ----
-    // Sets the match up from the live match object; true when it is ready.
-    bool Cargar();
+    // Sets the match up from the live match object; true when it is ready. `repeticion` names a
+    // goal replay file (none on the program's path), `red` the networked match's session.
+    bool Cargar(const char* repeticion = nullptr, CSesionRedSim* red = nullptr, uint8_t flags = 0);
     void Descargar();
+    // The engine draws in 8-bit palette mode.
+    static bool ModoPaleta8Bits();
+
+    // ---- scene set-up ----
+    // The starting values of the match: pitch, period length, kick-off side, players.
+    bool PrepararPartido();
+    // The stadium folder of the venue (256 characters); the own-stadium flag follows it.
+    const char* CarpetaEstadio(char* carpeta);
+    void ColocarBanquillos();
+    // Prepares one figure: its look index (side 0 or 1; 2 an official) and heading from the match's
+    // generator, the shared mesh and the kit.
+    void PrepararFigura(CFiguraSim& f, int lado);
+    // Shows a loading caption (`texto` fills step 14's) and moves the progress on.
+    void MostrarPasoCarga(int paso, const char* texto = nullptr);
+    // The caption of a loading step in a language (0 Spanish .. 6 German); "" above 15.
+    static const char* TextoPasoCarga(int idioma, int paso);
+    // The match asks only for a penalty shoot-out (extra time already played).
+    bool SoloTanda() const;
     uint8_t Jugar();
     uint8_t JugarEnVivo();
     uint8_t JugarFondo();
@@ -164,6 +185,25 @@ public:
     int MinutoPeriodo() const;
     // The language of the texts (0 Spanish .. 6 German).
     static int Idioma();
+
+    // ---- loaded scene ----
+    SEscenaSim m_Escena;
+    CArchivosSim* m_pArchivos = nullptr;  // none: the engine's
+    CSesionRedSim* m_pSesionRed = nullptr;
+    uint8_t m_bCargando = 0;        // the loading screen is up
+    int m_nPasoCarga = 0;
+    char m_szPasoCarga[256] = {};
+    uint8_t m_nProgresoCarga = 0;   // 0..100
+    uint32_t m_nPasosMostrados = 0;  // bit n: caption n was shown in this load
+    uint8_t m_bDibujoOculto = 0;    // the secret team draws the figures differently
+    uint8_t m_bOpcionesAplicadas = 0;
+    C3DPoint m_avBanquillos[2];
+    CFigurasSim m_Figuras;
+    CFiguraSim m_aFiguras[2][CEquipoSim::kMaxJugadores];
+    CFiguraSim m_aFigurasOficiales[3];
+    int m_nIdRed = 0;
+    // The light of the scene (the device's handle; -1 none).
+    static int s_nLuzEscena;
 
     // ---- holder accessors' data ----
     int m_nIdioma = 0;

@@ -1,0 +1,195 @@
+// The scene set-up of a watched match: starting values, the stadium folder, the benches, the
+// figures, and the loading captions in the seven languages.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "competitions/controlpartido.h"
+#include "core/opcionespartido.h"
+#include "platform/lienzo/aleatorio.h"
+#include "simulator/simulador.h"
+
+int CSimulador::s_nLuzEscena = -1;
+
+namespace {
+
+constexpr int kTicksMitadEscena[4] = {3600, 7200, 10800, 18000};
+
+// Captions by language (0 Spanish, 1 English, 2 Italian, 3 Catalan, 4 Argentine Spanish,
+// 5 French, 6 German) and step.
+const char* const kPasosCarga[7][16] = {
+    {"Cargando animaciones...", "Cargando cabezas...", "Cargando estadio...", "Cargando jugadas predefinidas...",
+     "Cargando jugadores...", "Cargando sonido...", "Cargando césped...", "Cargando suelo y barro...",
+     "Cargando porterías...", "Cargando cursores...", "Cargando vallas...", "Cargando clima...",
+     "Cargando flecha...", "Esperando jugadores...", "Jugador %s conectado", "Carga completa"},
+    {"Loading animations...", "Loading heads...", "Loading stadium...", "Loading predefined tactics...",
+     "Loading players...", "Loading sounds...", "Loading pitch...", "Loading pitch effects...",
+     "Loading goal areas...", "Loading highlighters...", "Loading advertising hoardings...", "Loading weather...",
+     "Loading arrow...", "Waiting for players...", "Player %s connected", "Load completed"},
+    {"Caricando animazioni...", "Caricando teste...", "Caricando stadio...", "Caricando azione predefinite...",
+     "Caricando giocatori...", "Caricando suono...", "Caricando erba...", "Caricando terreno e fango...",
+     "Caricando porte...", "Caricando cursori...", "Caricando striscioni...", "Caricando clima...",
+     "Caricando freccia...", "(italiano)", "(italiano)", "Caricamento completato"},
+    {"(catalán)", "(catalán)", "(catalán)", "(catalán)", "(catalán)", "(catalán)", "(catalán)", "(catalán)",
+     "(catalán)", "(catalán)", "(catalán)", "(catalán)", "(catalán)", "(catalán)", "(catalán)", "(catalán)"},
+    {"Cargando animaciones...", "Cargando cabezas...", "Cargando cancha...", "Cargando jugadas predefinidas...",
+     "Cargando jugadores...", "Cargando sonido...", "Cargando césped...", "Cargando suelo y barro...",
+     "Cargando arcos...", "Cargando cursores...", "Cargando carteles...", "Cargando clima...",
+     "Cargando flecha...", "Esperando jugadores...", "Jugador %s conectado", "Carga completa"},
+    {"(francés)", "(francés)", "(francés)", "(francés)", "(francés)", "(francés)", "(francés)", "(francés)",
+     "(francés)", "(francés)", "(francés)", "(francés)", "(francés)", "(francés)", "(francés)", "(francés)"},
+    {"Animationen laden...", "Figuren laden...", "Stadion laden...", "Vordefinierte Taktiken laden...",
+     "Spieler laden...", "Sounds laden...", "Spielfeld laden...", "Spielfeld-Effekte laden...",
+     "Torpfosten laden...", "Spieler-Markierungen laden...", "Werbeflächen laden...", "Wetter laden...",
+     "Pfeile laden...", "Warten auf Mitspieler...", "Spieler %s hat sich angemeldet.", "Ladevorgang beendet"},
+};
+
+float AnguloEscena(float a)
+{
+    while (a > static_cast<float>(M_PI))
+        a -= 2.0f * static_cast<float>(M_PI);
+    while (a <= -static_cast<float>(M_PI))
+        a += 2.0f * static_cast<float>(M_PI);
+    return a;
+}
+
+}  // namespace
+
+const char* CSimulador::TextoPasoCarga(int idioma, int paso)
+{
+    if (paso < 0 || paso > 15)
+        return "";
+    if (idioma < 0 || idioma > 6)
+        idioma = 0;
+    return kPasosCarga[idioma][paso];
+}
+
+void CSimulador::MostrarPasoCarga(int paso, const char* texto)
+{
+    const int modo = m_pControl ? m_pControl->m_Opciones.m_nModo : COpcionesPartido::kModoVer3D;
+    if (modo == COpcionesPartido::kModoResumen || modo == COpcionesPartido::kModoRapido)
+        return;
+    m_nPasoCarga = paso;
+    if (paso >= 0 && paso < 32)
+        m_nPasosMostrados |= 1u << paso;
+    const char* formato = TextoPasoCarga(m_nIdioma, paso);
+    if (paso == 14)
+        std::snprintf(m_szPasoCarga, sizeof m_szPasoCarga, formato, texto ? texto : "");
+    else
+        std::snprintf(m_szPasoCarga, sizeof m_szPasoCarga, "%s", formato);
+    if (IsCreated())
+        Invalidate(true);
+    m_nProgresoCarga = static_cast<uint8_t>(m_nProgresoCarga + 8 > 100 ? 100 : m_nProgresoCarga + 8);
+}
+
+bool CSimulador::SoloTanda() const
+{
+    return m_pControl && m_pControl->m_bProrrogaJugada && !m_pControl->m_bPenaltisJugados;
+}
+
+const char* CSimulador::CarpetaEstadio(char* carpeta)
+{
+    const int ajuste = m_pControl ? m_pControl->m_Opciones.m_nDetalleEstadio : 0;
+    if (ajuste != 0) {
+        std::snprintf(carpeta, 256, "%s", "simuldat\\estadios\\bspSoftware\\");
+        m_Escena.bEstadioPropio = 0;
+        return carpeta;
+    }
+    const unsigned estadio = m_pControl ? m_pControl->m_Datos.m_nEstadio : 0;
+    std::snprintf(carpeta, 256, "simuldat\\estadios\\%04u\\", estadio);
+    CArchivosSim& f = m_pArchivos ? *m_pArchivos : ArchivosMotor();
+    char ruta[300];
+    std::snprintf(ruta, sizeof ruta, "%sestadio.bsp", carpeta);
+    if (!f.Existe(ruta)) {
+        std::snprintf(carpeta, 256, "%s", "simuldat\\estadios\\generico\\");
+        m_Escena.bEstadioPropio = 0;
+    } else {
+        m_Escena.bEstadioPropio = 1;
+    }
+    return carpeta;
+}
+
+void CSimulador::ColocarBanquillos()
+{
+    if (m_pControl && m_pControl->m_Opciones.m_nDetalleEstadio == 2) {
+        m_avBanquillos[0] = m_avBanquillos[1] = C3DPoint(0.0f, m_fMitadAncho, 0.0f);
+        return;
+    }
+    for (int i = 0; i < 2; ++i) {
+        C3DPoint p;
+        m_Escena.estadio.PtRef(1, i + 1, p);
+        p.z = 0.0f;
+        m_avBanquillos[i] = p;
+    }
+}
+
+bool CSimulador::PrepararPartido()
+{
+    // 1. Pitch.
+    m_bOpcionesAplicadas = 0;
+    if (m_pControl) {
+        const int largo = m_pControl->m_Datos.m_nLargo > 0 ? m_pControl->m_Datos.m_nLargo : 105;
+        const int ancho = m_pControl->m_Datos.m_nAncho > 0 ? m_pControl->m_Datos.m_nAncho : 70;
+        m_fMitadLargo = static_cast<float>(largo) * 0.5f;
+        m_fMitadAncho = static_cast<float>(ancho) * 0.5f;
+    }
+    m_vMarcoCamaras[0] = 25.0f;
+    m_vMarcoCamaras[1] = m_fMitadLargo + 35.0f;
+    m_vMarcoCamaras[2] = m_fMitadAncho + 35.0f;
+    // The tunnel point of the plain pitch, until a stadium gives its own.
+    m_vPuntoSalida = C3DPoint(0.0f, m_fMitadAncho, 0.0f);
+    // 2, 3. Period length and the first period.
+    const int duracion = m_pControl ? m_pControl->m_Opciones.m_nDuracion : 1;
+    m_nTicksMitad = kTicksMitadEscena[duracion >= 0 && duracion < 4 ? duracion : 1];
+    m_nPeriodo = 0;
+    m_nTicksPeriodo = 0;
+    m_nTicksPrevios = 0;
+    const int modo = m_pControl ? m_pControl->m_Opciones.m_nModo : COpcionesPartido::kModoVer3D;
+    if (SoloTanda() && modo != COpcionesPartido::kModoRepeticion)
+        m_nPeriodo = 4;
+    // 4, 5. Shoot-out, taker choice, bookings; the kick-off sequence.
+    m_nTandaTiros = 0;
+    m_nTandaRanura = 0;
+    std::memset(m_abTanda, 0, sizeof m_abTanda);
+    m_bEsperaEleccion = 0;
+    m_nAmonestaciones = 0;
+    m_bAvisoActivo = 1;
+    m_nEstado = kSecInicio;
+    // 6. Kick-off side.
+    m_nLadoPrimerSaque = m_nLadoSaque = Random() % 2;
+    // 7. The players and their figures.
+    for (int i = 0; i < 2; ++i) {
+        CEquipoSim& e = m_aEquipos[i];
+        if (m_pControl) {
+            e.m_pBloque = &m_pControl->m_aEquipos[i];
+            e.m_bHumano = m_pControl->m_aEquipos[i].m_bHumano;
+        }
+        e.SeleccionarTactica(0);
+        e.CrearJugadores();
+        for (int k = 0; k < CEquipoSim::kMaxJugadores; ++k)
+            PrepararFigura(m_aFiguras[i][k], i);
+    }
+    // 8. The rest of the counters, the camera.
+    m_aEquipos[0].m_nGoles = m_aEquipos[1].m_nGoles = 0;
+    m_nCuentaInicio = 0;
+    m_nCodigoFin = 0;
+    m_bJuegoEnVivo = 1;
+    m_Camara.Preparar();
+    return true;
+}
+
+void CSimulador::PrepararFigura(CFiguraSim& f, int lado)
+{
+    f.m_nAspecto = lado <= 1 ? Random() % 11 + 11 * lado : -1;
+    f.m_fRumbo = AnguloEscena(static_cast<float>(Random() % 360) * static_cast<float>(M_PI) / 180.0f);
+    CGFX3DTexture* kit = nullptr;
+    if (lado <= 1 && m_pControl) {
+        char ruta[128];
+        std::snprintf(ruta, sizeof ruta, "simuldat\\texturas\\camisetas\\a\\ca%04u.gif",
+                      static_cast<unsigned>(m_pControl->m_aEquipos[lado].m_nId));
+        CArchivosSim& a = m_pArchivos ? *m_pArchivos : ArchivosMotor();
+        if (m_Figuras.Cargadas() && a.Existe(ruta))
+            kit = gfxTextureList.GetTexture(ruta, ruta);
+    }
+    m_Figuras.Preparar(f, kit);
+}
