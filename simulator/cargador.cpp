@@ -424,6 +424,9 @@ bool CSimulador::Cargar(const char* repeticion, CSesionRedSim* red, uint8_t flag
             e.barro.PonNombreTextura("barro1alfa.gif");
         }
     }
+    // The ball's model (radius 0.11 m, drawn 1.1 times larger).
+    if (f.Modelo(e.balon, "simuldat\\modelos\\balon0.o3d"))
+        e.balon.SetScale(1.1f, 1.1f, 1.1f);
     // 13. Shadow model, corner flags, cursors.
     if (f.Modelo(e.sombraJugador, "simuldat\\Modelos\\ridisombra.p3d"))
         e.sombraJugador.SetScale(1.0f, 1.0f, 0.75f);
@@ -513,6 +516,7 @@ void CSimulador::Descargar()
     e.tarjetaAmarilla.Destroy();
     e.tarjetaRoja.Destroy();
     e.banderines.Destroy();
+    e.balon.Destroy();
     e.sombraJugador.Destroy();
     for (CGFX3DModelo& m : e.cursores)
         m.Destroy();

@@ -66,7 +66,7 @@ struct SEscenaSim {
     CEstadioSim estadio;
     SBloqueModularSim bloque;
     std::vector<CGFX3DTexture*> aTexturasTomadas;
-    CGFX3DModelo barro, sombraJugador, banderines, banderin, tarjetaAmarilla, tarjetaRoja;
+    CGFX3DModelo barro, sombraJugador, banderines, banderin, tarjetaAmarilla, tarjetaRoja, balon;
     CGFX3DModelo cursores[9];
     CGFX3DTexture fondoCarga, barraCarga;
     char szCarpetaEstadio[256] = {};

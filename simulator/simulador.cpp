@@ -174,6 +174,8 @@ void CSimulador::EjecutarModal()
         for (int vueltas = 0; !m_bFinSinVentana && vueltas < 10000000; ++vueltas) {
             reloj += static_cast<uint32_t>(kMaxTicksFrame * g_nMsTick);
             PasoFrame(reloj);
+            if (m_pDispositivoSinVentana && DibujarFrame(*m_pDispositivoSinVentana))
+                ++m_nFramesDibujados;
         }
         r = m_nResultadoSinVentana;
     } else {

@@ -7,6 +7,7 @@
 #include "platform/lienzo/3d/malla.h"
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/mando.h"
+#include "platform/lienzo/gl/render3d.h"
 #include "simulator/animacionessim.h"
 #include "simulator/balon.h"
 #include "simulator/estadiosim.h"
@@ -23,6 +24,8 @@
 
 class CControlPartido;
 class CGFX3DDevice;
+class CGFX3DCamera;
+class CGFXDrawContext;
 class KLBWinHighlights;
 
 // The replay header the highlights screen checks: a recording count.
@@ -185,6 +188,32 @@ public:
     int MinutoPeriodo() const;
     // The language of the texts (0 Spanish .. 6 German).
     static int Idioma();
+
+    // ---- drawing ----
+    void PaintWindow(CGFXDrawContext& dc) override;
+    // One frame on a device: the loading screen while loading, else the scene from the camera.
+    bool DibujarFrame(CGFX3DDevice& d);
+    void PintarCarga(CGFX3DDevice& d);
+    // Renderer slots: the static scene, then the moving scene and the head-up texts.
+    void DibujarEscena(CGFX3DContexto& ctx);
+    void DibujarCapa(CGFX3DContexto& ctx);
+    void DibujarHUD(CGFX3DContexto& ctx);
+    // The engine camera the match camera moves.
+    const CGFX3DCamera& CamaraDibujo() const;
+    // The clock "m:ss" of a period's ticks (quarter minutes), the scoreboard line, and the pieces
+    // of the loading bar for a progress (a full bar covers half the width).
+    static void TextoReloj(char* texto, std::size_t tam, int ticksPeriodo, int ticksMitad, int periodo);
+    static void TextoMarcador(char* texto, std::size_t tam, const char* local, int golesLocal, int golesVisitante,
+                              const char* visitante);
+    static int PiezasBarraCarga(int ancho, int progreso);
+    std::unique_ptr<CGFX3DRenderer> m_pRender;
+    // Without a window, each frame is drawn on this device when one is given (tests, benchmarks).
+    CGFX3DDevice* m_pDispositivoSinVentana = nullptr;
+    int m_nFramesDibujados = 0;
+    uint8_t m_bContadorFrames = 0;
+    int m_nPosicionRepeticion = 0;
+    char m_szTextoMarcador[256] = {};
+    char m_szTextoReloj[16] = {};
 
     // ---- loaded scene ----
     SEscenaSim m_Escena;
