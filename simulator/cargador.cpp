@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <new>
 
 #include "competitions/controlpartido.h"
@@ -22,7 +23,8 @@
 bool CArchivosSim::Existe(const char* ruta)
 {
     std::string real;
-    return ResolverRuta(ruta, real);
+    std::error_code ec;
+    return ResolverRuta(ruta, real) && std::filesystem::is_regular_file(real, ec);
 }
 
 bool CArchivosSim::Textura(const char* nombre, const char* ruta, int mipmaps)
@@ -32,6 +34,19 @@ bool CArchivosSim::Textura(const char* nombre, const char* ruta, int mipmaps)
         return false;
     t->SetMipmaps(mipmaps);
     return !t->IsEmpty();
+}
+
+bool CArchivosSim::TexturaAlfa(const char* nombre, const char* ruta, const char* mascara)
+{
+    CGFX3DTexture* t = gfxTextureList.GetTexture(nombre, ruta);
+    if (!t || t->IsEmpty())
+        return false;
+    if (!mascara) {
+        t->ConvertToAlpha(1);
+        return true;
+    }
+    CGFX3DTexture m;
+    return m.Create(mascara) && t->PonAlfaDe(m);
 }
 
 void CArchivosSim::LiberarTextura(const char* nombre)
@@ -413,12 +428,12 @@ bool CSimulador::Cargar(const char* repeticion, CSesionRedSim* red, uint8_t flag
         }
         MostrarPasoCarga(7);
         if (!forzado && detalle != 2) {
-            f.Textura((carpeta + "sombra.gif").c_str(), (carpeta + "sombra.gif").c_str(), 1);
+            f.TexturaAlfa("sombra.gif", (carpeta + "sombra.gif").c_str(), nullptr);
             f.Mapa(e.sombraEstadio, (carpeta + "sombra.bsp").c_str());
             f.TexturasMapa(e.sombraEstadio, {carpeta}, e.aTexturasTomadas);
         }
         e.nNivelBarro = NivelBarroSim(c.m_Datos.m_nBarro);
-        f.Textura("barro1alfa.gif", "simuldat\\cespedes\\barro1.gif", 1);
+        f.TexturaAlfa("barro1alfa.gif", "simuldat\\cespedes\\barro1.gif", "simuldat\\cespedes\\barro1alfa.gif");
         if (f.Modelo(e.barro, ("simuldat\\cespedes\\barro" + std::to_string(e.nNivelBarro) + ".p3d").c_str())) {
             e.barro.SetScale(100.0f, 100.0f, 100.0f);
             e.barro.PonNombreTextura("barro1alfa.gif");
@@ -528,8 +543,6 @@ void CSimulador::Descargar()
     e.bEscenaLista = e.bJugadoresListos = 0;
     for (auto& lado : m_aFiguras)
         for (CFiguraSim& fig : lado) {
-            if (fig.m_pKit)
-                gfxTextureList.Release(fig.m_pKit);
             fig.m_pKit = nullptr;
             fig.m_Malla.Destroy();
         }

@@ -22,6 +22,9 @@ public:
     virtual bool Existe(const char* ruta);
     // A texture of the engine's list under `nombre`, read from `ruta`, with its mipmap levels.
     virtual bool Textura(const char* nombre, const char* ruta, int mipmaps);
+    // The same with an alpha channel: from the grey levels of `mascara`, or, without one, black
+    // made clear.
+    virtual bool TexturaAlfa(const char* nombre, const char* ruta, const char* mascara);
     virtual void LiberarTextura(const char* nombre);
     // The texture list's digit rule ("0" in the names becomes the digit).
     virtual void RenombrarCero(int digito);

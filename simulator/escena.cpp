@@ -189,7 +189,7 @@ void CSimulador::PrepararFigura(CFiguraSim& f, int lado)
                       static_cast<unsigned>(m_pControl->m_aEquipos[lado].m_nId));
         CArchivosSim& a = m_pArchivos ? *m_pArchivos : ArchivosMotor();
         if (m_Figuras.Cargadas() && a.Existe(ruta))
-            kit = gfxTextureList.GetTexture(ruta, ruta);
+            kit = m_Figuras.Kit(lado, ruta);
     }
     m_Figuras.Preparar(f, kit);
 }

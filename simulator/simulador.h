@@ -7,6 +7,7 @@
 #include "platform/lienzo/3d/malla.h"
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/mando.h"
+#include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/lienzo/gl/render3d.h"
 #include "simulator/animacionessim.h"
 #include "simulator/balon.h"
@@ -23,6 +24,16 @@
 #include "simulator/presentation/sonidopartido.h"
 
 class CControlPartido;
+class COpcionesPartido;
+
+// What a display mode sets on the device.
+struct SModoVideoSim {
+    bool bTramado = false;  // dithering of the back screen
+    int nFiltro = 0;        // the device's texture filter
+    SColor3D ambiente;
+    bool bNiebla = false;
+    SColor3D colorNiebla;
+};
 class CGFX3DDevice;
 class CGFX3DCamera;
 class CGFXDrawContext;
@@ -214,6 +225,23 @@ public:
     int m_nPosicionRepeticion = 0;
     char m_szTextoMarcador[256] = {};
     char m_szTextoReloj[16] = {};
+
+    // ---- display ----
+    // The engine's colour depth code for a 3D interface (0 8 bits, 1 code 34, 2 and 3 32 bits when
+    // the configuration asks for 32, else code 34; others keep `actual`).
+    static int ProfundidadInterfaz(int interfaz, int profundidad, int actual);
+    static SModoVideoSim AjustesModoVideo(const COpcionesPartido& o, bool noche, bool lluvia, bool nieve,
+                                          bool hardware, bool nieblaDispositivo);
+    // The display part of entering the 3D mode: depth, then the configuration's mode when valid.
+    void PrepararModo3D();
+    // Applies a display mode: the configuration, the device's size, filter, depth range,
+    // ambient colour, scene light and fog.
+    void CambiarModoVideo(int ancho, int alto);
+    // The scene light along the light box, in hardware rendering.
+    void PonerLuz();
+    int m_nAnchoPantalla = 640;
+    int m_nAltoPantalla = 480;
+    uint8_t m_bTramado = 0;
 
     // ---- loaded scene ----
     SEscenaSim m_Escena;

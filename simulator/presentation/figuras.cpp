@@ -20,6 +20,21 @@ bool CFigurasSim::Cargar(const char* ruta)
 void CFigurasSim::Liberar()
 {
     m_Base.Destroy();
+    for (int i = 0; i < 2; ++i) {
+        m_aKits[i].Destroy();
+        m_abKitLeido[i] = false;
+    }
+}
+
+CGFX3DTexture* CFigurasSim::Kit(int lado, const char* ruta)
+{
+    if (lado < 0 || lado > 1)
+        return nullptr;
+    if (!m_abKitLeido[lado]) {
+        m_abKitLeido[lado] = true;
+        m_aKits[lado].Create(ruta);
+    }
+    return m_aKits[lado].IsEmpty() ? nullptr : &m_aKits[lado];
 }
 
 void CFigurasSim::Preparar(CFiguraSim& f, CGFX3DTexture* kit) const

@@ -21,6 +21,8 @@ public:
     bool Cargar(const char* ruta);
     void Liberar();
     bool Cargadas() const { return m_Base.Creada(); }
+    // A side's kit picture (0 home, 1 away), read once from its file; none when it is missing.
+    CGFX3DTexture* Kit(int lado, const char* ruta);
     // A figure on the shared mesh with a kit texture (none: the mesh's own).
     void Preparar(CFiguraSim& f, CGFX3DTexture* kit) const;
     // Places the figure at a ground point with a heading (radians) and draws it.
@@ -28,4 +30,7 @@ public:
 
 private:
     CGFX3DMallaElastica m_Base;
+    // The kits are the figures' own (outside the engine's list, whose digit rule would rename them).
+    CGFX3DTexture m_aKits[2];
+    bool m_abKitLeido[2] = {false, false};
 };

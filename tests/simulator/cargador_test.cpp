@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "comun/carpeta_temporal.h"
 #include "entorno_simulador.h"
 #include "simulator/cargador.h"
 
@@ -43,6 +46,11 @@ public:
     bool Textura(const char* nombre, const char* ruta, int mipmaps) override
     {
         registro.push_back(std::string("textura ") + nombre + " " + ruta + " " + std::to_string(mipmaps));
+        return Esta(ruta);
+    }
+    bool TexturaAlfa(const char* nombre, const char* ruta, const char* mascara) override
+    {
+        registro.push_back(std::string("alfa ") + nombre + " " + ruta + " " + (mascara ? mascara : "negro"));
         return Esta(ruta);
     }
     void LiberarTextura(const char* nombre) override { registro.push_back(std::string("libera ") + nombre); }
@@ -249,6 +257,9 @@ TEST(CargadorSimulador, PublicoYBarro)
         ASSERT_TRUE(g.Cargar());
         const int nivel = barro == 0 || barro > 5 ? 1 : barro;
         EXPECT_TRUE(g.archivos.Pidio("modelo simuldat\\cespedes\\barro" + std::to_string(nivel) + ".p3d"));
+        EXPECT_TRUE(g.archivos.Pidio(
+            "alfa barro1alfa.gif simuldat\\cespedes\\barro1.gif simuldat\\cespedes\\barro1alfa.gif"));
+        EXPECT_TRUE(g.archivos.Pidio("alfa sombra.gif simuldat\\estadios\\0003\\sombra.gif negro"));
         EXPECT_TRUE(g.archivos.Pidio("estadio simuldat\\estadios\\0003\\estadio.bsp 3"));
     }
 }
@@ -383,6 +394,29 @@ TEST(EscenaSimulador, ElSaqueInicialYLosAspectosSalenDelGeneradorDelPartido)
     EXPECT_EQ(a.sim->m_nLadoPrimerSaque, b.sim->m_nLadoPrimerSaque);
     EXPECT_EQ(a.sim->m_aFiguras[1][4].m_nAspecto, b.sim->m_aFiguras[1][4].m_nAspecto);
     EXPECT_EQ(a.sim->m_nSemillaPartido, b.sim->m_nSemillaPartido);
+}
+
+// The engine's file access answers for files that are there, not for paths it could make.
+class ArchivosMotorSim : public CarpetaJuegoTemporal {};
+
+TEST_F(ArchivosMotorSim, ExisteSoloUnFicheroQueEsta)
+{
+    std::filesystem::create_directories(Real("simuldat/Estadios/0007"));
+    std::ofstream(Real("simuldat/Estadios/0007/Estadio.BSP")) << "x";
+    CArchivosSim& f = ArchivosMotor();
+    EXPECT_TRUE(f.Existe("simuldat\\estadios\\0007\\estadio.bsp"));
+    EXPECT_FALSE(f.Existe("simuldat\\estadios\\0008\\estadio.bsp"));
+    EXPECT_FALSE(f.Existe("simuldat\\estadios\\0007\\suelo.bsp"));
+    EXPECT_FALSE(f.Existe("simuldat\\estadios\\0007"));
+    EXPECT_FALSE(f.Existe("..\\fuera.bsp"));
+    // So the venue's own stadium is found, and a venue without one goes to the generic folder.
+    auto control = simtest::Control();
+    CSimulador s(control.get());
+    char carpeta[256];
+    control->m_Datos.m_nEstadio = 7;
+    EXPECT_STREQ(s.CarpetaEstadio(carpeta), "simuldat\\estadios\\0007\\");
+    control->m_Datos.m_nEstadio = 8;
+    EXPECT_STREQ(s.CarpetaEstadio(carpeta), "simuldat\\estadios\\generico\\");
 }
 
 // ---- the networked wait ----

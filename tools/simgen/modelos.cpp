@@ -1,4 +1,5 @@
 // Meshes, gestures, rigid models and scene maps of the simulator data: figures, goals, balls, small models, stadium and grass.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -223,12 +224,23 @@ struct CMapaModelos {
         const float uv[8] = {0, 0, us, 0, us, vs, 0, vs};
         m.AnyadePoligono(p, uv, 4, m.AnyadeTextura(textura), flags);
     }
-    // A stand: a sloped block of `filas` rows between x0 and x1 at distance y0..y1 from the pitch's middle
-    // line (metres), crowd textures on the slope, solid to the ball.
+    // A stand: rows of steps between x0 and x1 rising from distance y0 to y1 from the pitch's middle
+    // line (metres) up to `alto`, each step's riser and tread carrying the crowd texture, solid to
+    // the ball; a step is about 1.2 m high.
     void Grada(float x0, float x1, float y0, float y1, float alto, const char* publico, const char* exterior, bool giraXY)
     {
         auto P = [&](float x, float y, float z) { return giraXY ? C3DPoint(y, x, z) : C3DPoint(x, y, z); };
-        Quad(P(x0, y0, 0.5f), P(x1, y0, 0.5f), P(x1, y1, alto), P(x0, y1, alto), publico, Bsp_Map::kSolido, 8, 3);
+        const int filas = std::max(2, static_cast<int>((alto - 0.5f) / 1.2f));
+        const float repeticion = std::max(1.0f, (x1 - x0) / 8.0f);
+        for (int k = 0; k < filas; ++k) {
+            const float z0 = 0.5f + (alto - 0.5f) * static_cast<float>(k) / static_cast<float>(filas);
+            const float z1 = 0.5f + (alto - 0.5f) * static_cast<float>(k + 1) / static_cast<float>(filas);
+            const float ya = y0 + (y1 - y0) * static_cast<float>(k) / static_cast<float>(filas);
+            const float yb = y0 + (y1 - y0) * static_cast<float>(k + 1) / static_cast<float>(filas);
+            Quad(P(x0, ya, z0), P(x1, ya, z0), P(x1, ya, z1), P(x0, ya, z1), publico, Bsp_Map::kSolido, repeticion, 1);
+            Quad(P(x0, ya, z1), P(x1, ya, z1), P(x1, yb, z1), P(x0, yb, z1), publico, Bsp_Map::kSolido, repeticion,
+                 0.25f);
+        }
         Quad(P(x0, y1, alto), P(x1, y1, alto), P(x1, y1 + 1.0f, alto + 3.0f), P(x0, y1 + 1.0f, alto + 3.0f), exterior);
         Quad(P(x0, y0, 0.0f), P(x1, y0, 0.0f), P(x1, y0, 1.0f), P(x0, y0, 1.0f), "vallas01.gif", Bsp_Map::kSolido, 4, 1);
     }

@@ -3,7 +3,9 @@
 // two clubs of the generated sample world (the small world, made in a temporary folder), set up
 // from their squads and line-ups as a watched match is.
 //
-//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-w [-l HOME_ID] [-v AWAY_ID]]
+// With -g every frame is also drawn at 160x120 (the football must not change).
+//
+//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-g] [-w [-l HOME_ID] [-v AWAY_ID]]
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,6 +21,7 @@
 #include "core/listaequipos.h"
 #include "core/partido.h"
 #include "core/opcionespartido.h"
+#include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/win/crt.h"
 #include "platform/win/rutas.h"
 #include "simulator/simulador.h"
@@ -102,12 +105,15 @@ int main(int argc, char** argv)
     uint32_t semilla = 1;
     int duracion = 1;
     bool mundo = false;
+    bool dibujar = false;
     bool mal = false;
     uint16_t local = 0, visitante = 0;
     for (int i = 1; i < argc; ++i) {
         const bool valor = i + 1 < argc;
         if (!std::strcmp(argv[i], "-w"))
             mundo = true;
+        else if (!std::strcmp(argv[i], "-g"))
+            dibujar = true;
         else if (!std::strcmp(argv[i], "-n") && valor)
             partidos = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "-s") && valor)
@@ -123,9 +129,15 @@ int main(int argc, char** argv)
     }
     if (mal || partidos < 1 || duracion < 0 || duracion > 3) {
         std::fprintf(stderr,
-                     "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-w [-l HOME_ID] [-v AWAY_ID]]\n");
+                     "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-g] [-w [-l HOME_ID] [-v AWAY_ID]]\n");
         return 2;
     }
+    CGFX3DDevice dispositivo;
+    if (dibujar && !dispositivo.Create(160, 120)) {
+        std::fprintf(stderr, "simpartidos: no OpenGL context to draw in: %s\n", dispositivo.Error().c_str());
+        return 1;
+    }
+    int frames = 0;
     std::filesystem::path carpeta;
     COpcionesPartido principal;
     if (mundo) {
@@ -169,6 +181,8 @@ int main(int argc, char** argv)
         sim->m_bSinVentana = 1;
         sim->m_nSemillaPartido = semilla + static_cast<uint32_t>(m);
         sim->Cargar();
+        if (dibujar)
+            sim->m_pDispositivoSinVentana = &dispositivo;
         // Count the restart states the match goes through.
         uint32_t anterior = sim->m_nEstado;
         for (int runs = 0; runs < 50 && !sim->m_bPartidoTerminado; ++runs)
@@ -205,6 +219,7 @@ int main(int argc, char** argv)
         total.minutos += total_ticks / 30.0 / 60.0;
         for (int k = 0; k < 16; ++k)
             reanudaciones[k] += a[k];
+        frames += sim->m_nFramesDibujados;
         sim.reset();
         CContextoJuego::m_pPartidoActual = nullptr;
     }
@@ -231,5 +246,7 @@ int main(int argc, char** argv)
                 "penalty %d, offside %d, period end %d\n",
                 reanudaciones[2], reanudaciones[3], reanudaciones[4], reanudaciones[5], reanudaciones[6],
                 reanudaciones[7], reanudaciones[8], reanudaciones[1]);
+    if (dibujar)
+        std::printf("frames drawn: %d\n", frames);
     return terminados == partidos ? 0 : 1;
 }

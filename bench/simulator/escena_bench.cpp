@@ -1,0 +1,128 @@
+// The drawn match's cost: one frame of the generated scene (stadium, grass, lines, goals, ball and
+// 25 figures) at 800x600 from the broadcast side, with the machine's load beside it.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "competitions/controlpartido.h"
+#include "core/opcionespartido.h"
+#include "platform/lienzo/3d/texturas.h"
+#include "platform/lienzo/gl/contextogl.h"
+#include "platform/lienzo/gl/dispositivo3d.h"
+#include "platform/win/rutas.h"
+#include "simulator/simulador.h"
+#include "tools/simgen/simgen.h"
+
+namespace {
+
+void LadoEscenaBench(CEquipoControl& b, uint16_t equipo, uint16_t primerId)
+{
+    b.m_nId = equipo;
+    b.SetNombre(equipo == 100 ? "LOCALES" : "VISITANTES");
+    for (int i = 0; i < CEquipoControl::kNumJugadores; ++i) {
+        CJugadorControl& e = b.m_aJugadores[i];
+        e.m_nId = static_cast<uint16_t>(primerId + i);
+        e.SetNombre("Jugador");
+        e.m_nDemarcacion = i == 0 ? 0 : (i < 5 ? 1 : (i < 9 ? 2 : 3));
+        e.m_nMedia = 70;
+        e.m_anCualidades[0] = 70;
+    }
+}
+
+// The simulator data made once into a temporary game folder (models and pictures; the figures
+// stand in their rest pose).
+class CCarpetaEscenaBench {
+public:
+    CCarpetaEscenaBench()
+    {
+        m_Carpeta = std::filesystem::temp_directory_path() / ("klb_escena_bench_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_Carpeta);
+        m_sAnterior = GetCarpetaJuego();
+        SetCarpetaJuego(m_Carpeta.string());
+        COpcionesSimgen o;
+        o.m_Kits = {{100, 0xC02020, 0xFFFFFF}, {200, 0x2040C0, 0xFFFFFF}};
+        CResumenSimgen r;
+        m_bHecha = GeneraModelosSimgen(o, r) && GeneraImagenesSimgen(o, r) && GeneraKitsSimgen(o, false, r);
+    }
+    ~CCarpetaEscenaBench()
+    {
+        SetCarpetaJuego(m_sAnterior);
+        std::error_code ec;
+        std::filesystem::remove_all(m_Carpeta, ec);
+    }
+    bool m_bHecha = false;
+
+private:
+    std::filesystem::path m_Carpeta;
+    std::string m_sAnterior;
+};
+
+void EscenaGenerada800x600(benchmark::State& state)
+{
+    CCarpetaEscenaBench carpeta;
+    CGFX3DDevice d;
+    if (!carpeta.m_bHecha || !d.Create(800, 600)) {
+        state.SkipWithError("no simulator data or no OpenGL context");
+        return;
+    }
+    CControlPartido control;
+    control.m_Opciones.m_nModo = COpcionesPartido::kModoVer3D;
+    control.m_Opciones.m_nRenderizador = 2;
+    control.m_Opciones.m_nSombras = 1;
+    control.m_Datos.m_nLargo = 105;
+    control.m_Datos.m_nAncho = 68;
+    control.m_Datos.m_nTerreno = 1;
+    control.m_Datos.m_nAsistencia = 80;
+    control.m_Datos.m_bModelo = 1;
+    for (int i = 0; i < 5; ++i)
+        control.m_Datos.m_anTipoGrada[i] = 4;
+    LadoEscenaBench(control.m_aEquipos[0], 100, 1000);
+    LadoEscenaBench(control.m_aEquipos[1], 200, 2000);
+    auto sim = std::make_unique<CSimulador>(&control);
+    sim->m_bSinVentana = 1;
+    sim->m_nSemillaPartido = 5;
+    sim->Cargar();
+    sim->PasoLocal();  // everyone in place for the kick-off
+    CGFX3DCamera& c = sim->m_Camara.Motor();
+    c.SetZoom(10.0f);
+    c.SetEye(C3DPoint(0.0f, -60.0f, 30.0f));
+    c.SetTarget(C3DPoint(0.0f, 0.0f, 0.0f));
+    int paso = 0;
+    for (auto _ : state) {
+        c.SetEye(C3DPoint(static_cast<float>(paso++ % 40) - 20.0f, -60.0f, 30.0f));
+        sim->DibujarFrame(d);
+        d.Finish();
+    }
+    // KLB_VOLCADO_ESCENA names a PPM file that receives the last frame, for a look.
+    if (const char* v = std::getenv("KLB_VOLCADO_ESCENA")) {
+        std::vector<uint32_t> px;
+        d.LeePixeles(px);
+        FILE* f = std::fopen(v, "wb");
+        if (!f)
+            return;
+        std::fprintf(f, "P6 %d %d 255\n", d.Width(), d.Height());
+        for (uint32_t argb : px) {
+            const unsigned char rgb[3] = {static_cast<unsigned char>(argb >> 16), static_cast<unsigned char>(argb >> 8),
+                                          static_cast<unsigned char>(argb)};
+            std::fwrite(rgb, 1, 3, f);
+        }
+        std::fclose(f);
+    }
+    int figuras = 3;
+    for (const CEquipoSim& e : sim->m_aEquipos)
+        figuras += e.m_nNumJugadores;
+    double carga[1] = {0.0};
+    if (getloadavg(carga, 1) < 1)
+        carga[0] = -1.0;
+    state.counters["figures"] = figuras;
+    state.counters["load"] = carga[0];
+    state.SetLabel(CContextoGL::Instancia().Renderer());
+}
+BENCHMARK(EscenaGenerada800x600)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
