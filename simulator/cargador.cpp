@@ -345,31 +345,31 @@ bool CSimulador::Cargar(const char* repeticion, CSesionRedSim* red, uint8_t flag
         const char* mascaras = "simuldat\\estadios\\texturas\\mask";
         if (completo) {
             if (!generico) {
-                f.Estadio(e.estadio, (carpeta + (noche ? "estadionoche.bsp" : "estadio.bsp")).c_str(), mascaras,
+                f.Estadio(m_Estadio, (carpeta + (noche ? "estadionoche.bsp" : "estadio.bsp")).c_str(), mascaras,
                           e.nNivelPublico);
                 f.Mapa(e.suelo, (carpeta + (noche ? "suelonoche.bsp" : "suelo.bsp")).c_str());
             } else {
                 e.bModular = 1;
                 e.bloque = SBloqueModularSim::De(c.m_Datos);
-                f.EstadioModular(e.estadio, "simuldat\\Estadios\\generico", mascaras, e.bloque, e.nNivelPublico,
+                f.EstadioModular(m_Estadio, "simuldat\\Estadios\\generico", mascaras, e.bloque, e.nNivelPublico,
                                  noche);
             }
             const std::vector<std::string> carpetas = {carpeta, "simuldat\\estadios\\texturas\\",
                                                        "simuldat\\estadios\\texturas\\mask\\",
                                                        "simuldat\\Estadios\\generico\\"};
-            f.TexturasMapa(e.estadio, carpetas, e.aTexturasTomadas);
-            for (int i = 0; i < e.estadio.NumPiezas(); ++i)
-                f.TexturasMapa(const_cast<CGFX_BspModelo&>(e.estadio.Pieza(i)), carpetas, e.aTexturasTomadas);
+            f.TexturasMapa(m_Estadio, carpetas, e.aTexturasTomadas);
+            for (int i = 0; i < m_Estadio.NumPiezas(); ++i)
+                f.TexturasMapa(const_cast<CGFX_BspModelo&>(m_Estadio.Pieza(i)), carpetas, e.aTexturasTomadas);
             f.TexturasMapa(e.suelo, carpetas, e.aTexturasTomadas);
         } else {
-            f.Estadio(e.estadio,
+            f.Estadio(m_Estadio,
                       noche ? "simuldat\\Estadios\\bspSoftWare\\noche\\estadio.bsp"
                             : "simuldat\\Estadios\\bspSoftWare\\dia\\estadio.bsp",
                       mascaras, e.nNivelPublico);
         }
         // The light box.
         C3DPoint a, b;
-        if (!noche && !lluvia && !nieve && e.estadio.PtRef(1, 3, a) && e.estadio.PtRef(1, 4, b) &&
+        if (!noche && !lluvia && !nieve && m_Estadio.PtRef(1, 3, a) && m_Estadio.PtRef(1, 4, b) &&
             !(a == C3DPoint()) && !(b == C3DPoint())) {
             e.aCajaLuz[0] = a;
             e.aCajaLuz[1] = b;
@@ -524,7 +524,6 @@ void CSimulador::Descargar()
     e.barro.Destroy();
     e.sombraEstadio.Destroy();
     e.cielo.Destroy();
-    e.estadio.Liberar();
     e.suelo.Destroy();
     e.cesped.Destroy();
     e.banderin.Destroy();

@@ -66,7 +66,6 @@ int NivelBarroSim(int barro);
 // The loaded scene of one match.
 struct SEscenaSim {
     Bsp_Map cielo, suelo, cesped, sombraEstadio;
-    CEstadioSim estadio;
     SBloqueModularSim bloque;
     std::vector<CGFX3DTexture*> aTexturasTomadas;
     CGFX3DModelo barro, sombraJugador, banderines, banderin, tarjetaAmarilla, tarjetaRoja, balon;

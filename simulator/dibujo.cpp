@@ -75,7 +75,7 @@ bool CSimulador::DibujarFrame(CGFX3DDevice& d)
         PintarCarga(d);
         return true;
     }
-    const uint32_t fondo = m_Escena.cesped.Creado() || m_Escena.estadio.Creado()
+    const uint32_t fondo = m_Escena.cesped.Creado() || m_Estadio.Creado()
                                ? 0xFF000000u
                                : 0xFF000000u | m_Escena.aPaleta[41];
     m_pRender->PonColorFondo(fondo);
@@ -91,7 +91,7 @@ void CSimulador::PaintWindow(CGFXDrawContext& dc)
             PintarCarga(*gDeviceActual);
         return;
     }
-    const uint32_t fondo = m_Escena.cesped.Creado() || m_Escena.estadio.Creado()
+    const uint32_t fondo = m_Escena.cesped.Creado() || m_Estadio.Creado()
                                ? 0xFF000000u
                                : 0xFF000000u | m_Escena.aPaleta[41];
     m_pRender->PonColorFondo(fondo);
@@ -158,10 +158,10 @@ void CSimulador::DibujarEscena(CGFX3DContexto& ctx)
         d.SetEstado(kEstTransparente, true);
         e.sombraEstadio.Draw();
     }
-    if (e.estadio.Creado()) {
+    if (m_Estadio.Creado()) {
         d.SetEstado(kEstProfundidad, true);
         d.SetEstado(kEstTranslucido, false);
-        e.estadio.Dibujar(ctx.pCamara ? ctx.pCamara->m_vOjo : C3DPoint());
+        m_Estadio.Dibujar(ctx.pCamara ? ctx.pCamara->m_vOjo : C3DPoint());
     }
     d.SetEstado(kEstTranslucido, false);
     d.SetEstado(kEstTransparente, false);

@@ -117,7 +117,7 @@ void CSimulador::ColocarBanquillos()
     }
     for (int i = 0; i < 2; ++i) {
         C3DPoint p;
-        m_Escena.estadio.PtRef(1, i + 1, p);
+        m_Estadio.PtRef(1, i + 1, p);
         p.z = 0.0f;
         m_avBanquillos[i] = p;
     }
