@@ -340,6 +340,7 @@ bool CSimulador::Cargar(const char* repeticion, CSesionRedSim* red, uint8_t flag
             f.Textura("cielo.bmp", cielo.c_str(), 1);
             f.Mapa(e.cielo, "simuldat\\cespedes\\cielo.bsp");
             f.TexturasMapa(e.cielo, {carpeta, "simuldat\\cespedes\\"}, e.aTexturasTomadas);
+            f.LiberarTextura("cielo.bmp");
         }
         e.nNivelPublico = NivelPublicoSim(publico);
         const char* mascaras = "simuldat\\estadios\\texturas\\mask";
@@ -361,6 +362,8 @@ bool CSimulador::Cargar(const char* repeticion, CSesionRedSim* red, uint8_t flag
             for (int i = 0; i < m_Estadio.NumPiezas(); ++i)
                 f.TexturasMapa(const_cast<CGFX_BspModelo&>(m_Estadio.Pieza(i)), carpetas, e.aTexturasTomadas);
             f.TexturasMapa(e.suelo, carpetas, e.aTexturasTomadas);
+            if (!p8)
+                f.LiberarTextura("banquillo.GIF");
         } else {
             f.Estadio(m_Estadio,
                       noche ? "simuldat\\Estadios\\bspSoftWare\\noche\\estadio.bsp"
@@ -428,12 +431,14 @@ bool CSimulador::Cargar(const char* repeticion, CSesionRedSim* red, uint8_t flag
         }
         MostrarPasoCarga(7);
         if (!forzado && detalle != 2) {
-            f.TexturaAlfa("sombra.gif", (carpeta + "sombra.gif").c_str(), nullptr);
+            if (f.TexturaAlfa("sombra.gif", (carpeta + "sombra.gif").c_str(), nullptr))
+                e.aNombresTomados.push_back("sombra.gif");
             f.Mapa(e.sombraEstadio, (carpeta + "sombra.bsp").c_str());
             f.TexturasMapa(e.sombraEstadio, {carpeta}, e.aTexturasTomadas);
         }
         e.nNivelBarro = NivelBarroSim(c.m_Datos.m_nBarro);
-        f.TexturaAlfa("barro1alfa.gif", "simuldat\\cespedes\\barro1.gif", "simuldat\\cespedes\\barro1alfa.gif");
+        if (f.TexturaAlfa("barro1alfa.gif", "simuldat\\cespedes\\barro1.gif", "simuldat\\cespedes\\barro1alfa.gif"))
+            e.aNombresTomados.push_back("barro1alfa.gif");
         if (f.Modelo(e.barro, ("simuldat\\cespedes\\barro" + std::to_string(e.nNivelBarro) + ".p3d").c_str())) {
             e.barro.SetScale(100.0f, 100.0f, 100.0f);
             e.barro.PonNombreTextura("barro1alfa.gif");
@@ -539,6 +544,9 @@ void CSimulador::Descargar()
     for (CGFX3DTexture* t : e.aTexturasTomadas)
         gfxTextureList.Release(t);
     e.aTexturasTomadas.clear();
+    for (const std::string& n : e.aNombresTomados)
+        gfxTextureList.ReleaseTexture(n.c_str());
+    e.aNombresTomados.clear();
     e.bEscenaLista = e.bJugadoresListos = 0;
     for (auto& lado : m_aFiguras)
         for (CFiguraSim& fig : lado) {

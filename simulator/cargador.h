@@ -68,6 +68,7 @@ struct SEscenaSim {
     Bsp_Map cielo, suelo, cesped, sombraEstadio;
     SBloqueModularSim bloque;
     std::vector<CGFX3DTexture*> aTexturasTomadas;
+    std::vector<std::string> aNombresTomados;  // textures the models find by name, released at unloading
     CGFX3DModelo barro, sombraJugador, banderines, banderin, tarjetaAmarilla, tarjetaRoja, balon;
     CGFX3DModelo cursores[9];
     CGFX3DTexture fondoCarga, barraCarga;

@@ -17,22 +17,9 @@
 #include "platform/win/rutas.h"
 #include "simulator/simulador.h"
 #include "tools/simgen/simgen.h"
+#include "lado_bench.h"
 
 namespace {
-
-void LadoEscenaBench(CEquipoControl& b, uint16_t equipo, uint16_t primerId)
-{
-    b.m_nId = equipo;
-    b.SetNombre(equipo == 100 ? "LOCALES" : "VISITANTES");
-    for (int i = 0; i < CEquipoControl::kNumJugadores; ++i) {
-        CJugadorControl& e = b.m_aJugadores[i];
-        e.m_nId = static_cast<uint16_t>(primerId + i);
-        e.SetNombre("Jugador");
-        e.m_nDemarcacion = i == 0 ? 0 : (i < 5 ? 1 : (i < 9 ? 2 : 3));
-        e.m_nMedia = 70;
-        e.m_anCualidades[0] = 70;
-    }
-}
 
 // The simulator data made once into a temporary game folder (models and pictures; the figures
 // stand in their rest pose).
@@ -81,8 +68,10 @@ void EscenaGenerada800x600(benchmark::State& state)
     control.m_Datos.m_bModelo = 1;
     for (int i = 0; i < 5; ++i)
         control.m_Datos.m_anTipoGrada[i] = 4;
-    LadoEscenaBench(control.m_aEquipos[0], 100, 1000);
-    LadoEscenaBench(control.m_aEquipos[1], 200, 2000);
+    LadoBench(control.m_aEquipos[0], 100, 1000);
+    LadoBench(control.m_aEquipos[1], 200, 2000);
+    control.m_aEquipos[0].SetNombre("LOCALES");
+    control.m_aEquipos[1].SetNombre("VISITANTES");
     auto sim = std::make_unique<CSimulador>(&control);
     sim->m_bSinVentana = 1;
     sim->m_nSemillaPartido = 5;
