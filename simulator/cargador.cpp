@@ -6,12 +6,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <new>
 
 #include "competitions/controlpartido.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/fichero.h"
 #include "platform/lienzo/aleatorio.h"
 #include "platform/lienzo/gfx/paleta.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
@@ -22,9 +22,7 @@
 
 bool CArchivosSim::Existe(const char* ruta)
 {
-    std::string real;
-    std::error_code ec;
-    return ResolverRuta(ruta, real) && std::filesystem::is_regular_file(real, ec);
+    return CNXFile::ExisteFichero(ruta);
 }
 
 bool CArchivosSim::Textura(const char* nombre, const char* ruta, int mipmaps)
