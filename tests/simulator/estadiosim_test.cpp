@@ -345,8 +345,9 @@ TEST_F(EstadioSim, ElEstadioGenericoDeLosDatosGenerados)
             EXPECT_TRUE(e.Creado()) << k.cuenta << " " << int(noche);
             EXPECT_EQ(e.NumPiezas(), k.piezas) << k.cuenta;
             const CPublicoSim& p = e.m_Publico;
-            if (k.cuenta >= 2)
+            if (k.cuenta >= 2) {
                 EXPECT_GE(p.NumEntradas(), 4) << k.cuenta;
+            }
             for (int i = 0; i < p.NumEntradas(); ++i)
                 for (int fila = 0; fila < CPublicoSim::kFilas; ++fila)
                     EXPECT_NE(p.Fotograma(fila, i), nullptr) << p.Entrada(i).szNombre << " " << fila;

@@ -154,12 +154,14 @@ TEST_F(EstelaTiro, UnPartidoConEstelaJuegaComoUnoSin)
     std::string registros[2];
     for (int conEstela = 0; conEstela < 2; ++conEstela) {
         simtest::CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, 4242);
-        if (conEstela)
+        if (conEstela) {
             ASSERT_TRUE(CrearEstelaTest(p.sim->m_Estela));
+        }
         simtest::JugarHastaElFinal(*p.sim);
         registros[conEstela] = simtest::Registro(*p.control) + std::to_string(p.sim->m_nTickPartido);
-        if (conEstela)
+        if (conEstela) {
             EXPECT_GT(p.sim->m_Estela.GetFrameCnt(), 0);
+        }
     }
     EXPECT_EQ(registros[0], registros[1]);
 }
