@@ -45,8 +45,8 @@ bool LibreAnimSim(const CAnimacionSim& a)
 bool ConmutaAnimSim(CEsqHum& esq, CAnimacionSim& actual, int desfase, int pie)
 {
     esq.m_nDesfase = desfase;
+    esq.m_nPieGuia = pie;
     actual.m_nContador = 0;
-    actual.m_nPieGuia = pie;
     return true;
 }
 
@@ -105,7 +105,7 @@ void CAnimacionSim::Destruir()
     m_bBase = 0;
     m_nFrames = m_nApoyoPieA = m_nApoyoPieB = 0;
     m_Cola = ColaInfo{-1, 1, 0, 0.0f, 0, 1, 1, 0};
-    m_nPieGuia = m_nContador = 0;
+    m_nContador = 0;
 }
 
 CAnimacionesSim::CAnimacionesSim()

@@ -25,9 +25,7 @@ public:
     int32_t m_nApoyoPieA = 0;   // the same for chain A
     // Its own queue entry: record, cross-fade, feet, turn (radians), turning, free, blend, kind.
     ColaInfo m_Cola{-1, 1, 0, 0.0f, 0, 1, 1, 0};
-    // Set by a switch that answered yes: the foot that leads (0 none, 1 chain B, 16 chain A)
-    // and a counter cleared at the switch.
-    int32_t m_nPieGuia = 0;
+    // A counter cleared by a switch that answered yes (the leading foot is the skeleton's).
     int32_t m_nContador = 0;
 };
 

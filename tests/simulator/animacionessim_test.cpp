@@ -294,7 +294,7 @@ TEST_F(AnimacionesSim, LosClipsGeneradosSeCarganYSusApoyosAlternan)
     figura.SetAnimation(lenta);
     figura.SetFrameCnt(lenta->m_nApoyoPieB + 1);
     EXPECT_TRUE(set.Llamar(2, 0, figura, set.ObtenerAnimacion(2)));
-    EXPECT_EQ(lenta->m_nPieGuia, CAnimacionesSim::kPieB);
+    EXPECT_EQ(figura.m_nPieGuia, CAnimacionesSim::kPieB);
 }
 
 TEST(AnimacionesSimApoyos, FramesDelPieMasBajoDeCadaCadena)
@@ -399,7 +399,7 @@ TEST(AnimacionesSimCambios, TablaDeLosCambios)
         actual.m_Cola.bInterrumpible = k.libre;
         actual.m_Cola.fGiro = k.giroActual;
         actual.m_nContador = 9;
-        actual.m_nPieGuia = 99;
+        esq.m_nPieGuia = 99;
         sig.m_nIndice = k.mismoRegistro ? 7 : 8;
         sig.m_Cola.nPies = k.piesSig;
         sig.m_Cola.fGiro = k.giroSig;
@@ -412,7 +412,7 @@ TEST(AnimacionesSimCambios, TablaDeLosCambios)
                                   std::to_string(k.frame);
         EXPECT_EQ(si, k.si) << donde;
         EXPECT_EQ(esq.m_nDesfase, si ? k.desfase : 77) << donde;
-        EXPECT_EQ(actual.m_nPieGuia, si ? k.pie : 99) << donde;
+        EXPECT_EQ(esq.m_nPieGuia, si ? k.pie : 99) << donde;
         EXPECT_EQ(actual.m_nContador, si ? 0 : 9) << donde;
     }
 }

@@ -212,6 +212,7 @@ public:
     void SetAnimationParameters(CAnimacion* anim, const ColaInfo& info);
     CAnimacion* GetAnimation() const { return m_pAnimacion; }
     ColaInfo& GetInfo() { return m_Info; }
+    const ColaInfo& GetInfo() const { return m_Info; }
 
     void SetFrameCnt(int n) { m_nFrameCnt = n; }
     int GetFrameCnt() const { return m_nFrameCnt; }
@@ -268,6 +269,7 @@ public:
     bool m_bPoseGrabada[2] = {false, false};  // a recorded pose is to be applied
     bool m_bConmutado = false;            // the last step switched animations or ended a cycle
     int m_nDesfase = 0;                   // phase offset of the next animation's start frame
+    int m_nPieGuia = 0;                   // the foot that leads into it: 0 none, 1 chain B, 16 chain A
     C3DPoint m_vDesp;                     // displacement of the step (model cm)
     float m_fGiro = 0.0f;                 // the current frame's turn
     C3DPoint m_vHook;                     // contact point (model cm)

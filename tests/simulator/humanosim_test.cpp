@@ -1,0 +1,726 @@
+// The human figure: its queue, frame advance, running factor and scale, turns baked at a switch,
+// forced steps, glides to a received state, ball points and replay track. Clips are made in memory
+// and written into a temporary game folder under a small catalogue of the test's own.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../comun/carpeta_temporal.h"
+#include "entorno_simulador.h"
+#include "platform/lienzo/escritorbinario.h"
+#include "simulator/animacionessim.h"
+#include "simulator/presentation/catalogoanimaciones.h"
+#include "simulator/presentation/humanosim.h"
+#include "tools/simgen/simgen.h"
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr float kGrado = kPi / 180.0f;
+
+// A figure whose speed and height the test chooses.
+class FiguraPrueba : public CHumanoSim {
+public:
+    FiguraPrueba() : CHumanoSim(0, 5) {}
+    int Altura() const override { return m_nAltura; }
+    int Velocidad() const override { return m_nVelocidadAtributo; }
+    bool EnVentanaContacto() override { return m_bConBalon || CHumanoSim::EnVentanaContacto(); }
+    int m_nAltura = 190;
+    int m_nVelocidadAtributo = 70;
+    bool m_bConBalon = false;
+};
+
+// One clip of the test's catalogue: frames, the pelvis step per frame along -y (cm, the figure's
+// forward), the root's turn reached at the last frame, a contact window over every frame with its
+// hook (cm, model space) or none.
+struct SClipPrueba {
+    int frames = 10;
+    float paso = 0.0f;
+    float giroFinal = 0.0f;
+    bool ventana = false;
+    C3DPoint hook;
+};
+
+SClipPrueba Clip(int frames, float paso = 0.0f, float giroFinal = 0.0f)
+{
+    SClipPrueba c;
+    c.frames = frames;
+    c.paso = paso;
+    c.giroFinal = giroFinal;
+    return c;
+}
+
+void HacerClip(const SClipPrueba& c, CAnimacion& a)
+{
+    const int huesos = CEsqHum::kNumHuesos;
+    std::vector<C3DPoint> pelvis(static_cast<std::size_t>(c.frames));
+    std::vector<Quat> rot(static_cast<std::size_t>(c.frames * huesos));
+    for (int k = 0; k < c.frames; ++k) {
+        pelvis[static_cast<std::size_t>(k)] = C3DPoint(0.0f, -c.paso * static_cast<float>(k), CEsqHum::kAlturaPelvis);
+        const float g = c.frames > 1 ? c.giroFinal * static_cast<float>(k) / static_cast<float>(c.frames - 1) : 0.0f;
+        rot[static_cast<std::size_t>(k * huesos)] = Quat::DesdeEje(C3DPoint(0, 0, 1), g);
+    }
+    std::vector<C3DPoint> hooks(static_cast<std::size_t>(c.frames), c.hook);
+    ASSERT_TRUE(a.CreateDesdeDatos(c.frames, huesos, pelvis.data(), rot.data(), c.ventana ? 0 : -1,
+                                   c.ventana ? c.frames - 1 : -1, c.ventana ? hooks.data() : nullptr));
+}
+
+CAnimacionCatalogo FilaPrueba(int indice, int siguiente, int tipo, int ritmo, const char* nombre)
+{
+    CAnimacionCatalogo r;
+    r.nIndice = indice;
+    r.nSiguiente = siguiente;
+    r.nTipo = tipo;
+    r.nRitmo = ritmo;
+    r.nPies = 17;
+    std::snprintf(r.szFichero, sizeof r.szFichero, "simuldat\\esquelanim\\%s.asq", nombre);
+    r.bFundido = 0;
+    r.bInterrumpible = 1;
+    r.bMezcla = 1;
+    r.bPrecargar = 1;
+    return r;
+}
+
+// A game folder with the reference skeleton, a catalogue installed by the test and a simulator
+// whose animation set the figures play.
+class FiguraHumana : public CarpetaJuegoTemporal {
+protected:
+    void SetUp() override
+    {
+        CarpetaJuegoTemporal::SetUp();
+        CrearCarpeta("simuldat/esquelanim");
+        CEsqHum esq;
+        EsqueletoSimgen(esq);
+        ASSERT_TRUE(esq.GuardaFichero((std::string("simuldat\\") + kEsqueletoSimgen).c_str()));
+        m_Previo = CatalogoAnimaciones();
+        m_pControl = simtest::Control();
+        m_pSim = std::make_unique<CSimulador>(m_pControl.get());
+    }
+    void TearDown() override
+    {
+        m_pSim.reset();
+        PonerCatalogoAnimaciones(m_Previo);
+        CarpetaJuegoTemporal::TearDown();
+    }
+    void Escribir(const CAnimacionCatalogo& r, const SClipPrueba& c)
+    {
+        CAnimacion a;
+        HacerClip(c, a);
+        ASSERT_TRUE(a.GuardaFichero(r.szFichero, kEsqueletoSimgen));
+    }
+    // The test's catalogue: 0 standing (kind 5, looping), 1 a run (kind 0, pace 3, looping,
+    // 5 cm a frame), 2 a 90-degree turn whose frames reach 85 degrees, 3 one whose frames reach
+    // 70 degrees, 4 a plain clip that cross-fades, 5 standing with the ball (kind 6, hook ahead of
+    // the feet), 6 a record whose file is missing, 7 a plain walk of 3 cm a frame.
+    void CatalogoPrueba()
+    {
+        m_Cat = {FilaPrueba(0, 0, 5, 0, "quieto"),   FilaPrueba(1, 1, 0, 3, "carrera"),
+                 FilaPrueba(2, 0, 7, 0, "giro85"),   FilaPrueba(3, 0, 7, 0, "giro70"),
+                 FilaPrueba(4, 0, 10, 0, "fundido"), FilaPrueba(5, 5, 6, 0, "conbalon"),
+                 FilaPrueba(6, 0, 10, 0, "falta"),   FilaPrueba(7, 0, 10, 0, "paseo")};
+        for (int i : {2, 3}) {
+            m_Cat[static_cast<std::size_t>(i)].bGiro = 1;
+            m_Cat[static_cast<std::size_t>(i)].fGiroGrados = 90.0f;
+        }
+        m_Cat[4].bFundido = 1;
+        m_Cat[6].bPrecargar = 0;
+        Escribir(m_Cat[0], Clip(10));
+        Escribir(m_Cat[1], Clip(20, 5.0f));
+        Escribir(m_Cat[2], Clip(12, 0.0f, 85.0f * kGrado));
+        Escribir(m_Cat[3], Clip(12, 0.0f, 70.0f * kGrado));
+        Escribir(m_Cat[4], Clip(12));
+        SClipPrueba conBalon = Clip(10);
+        conBalon.ventana = true;
+        conBalon.hook = C3DPoint(0.0f, -20.0f, 10.0f);
+        Escribir(m_Cat[5], conBalon);
+        Escribir(m_Cat[7], Clip(12, 3.0f));
+        PonerCatalogoAnimaciones({m_Cat.data(), static_cast<int>(m_Cat.size())});
+        m_pSim->CargarAnimaciones();
+        ASSERT_NE(m_pSim->m_pAnimaciones, nullptr);
+    }
+    // A figure standing at the centre spot facing +x, its mesh in metres.
+    void Preparar(FiguraPrueba& f, int registro = 0)
+    {
+        ASSERT_TRUE(f.Iniciar(m_pSim->m_pAnimaciones.get(), registro));
+        f.m_Malla.Escala(C3DPoint(0.01f, 0.01f, 0.01f), C3DPoint(100.0f, 100.0f, 100.0f));
+        f.PonerOrientacion(0.0f);
+        f.PonerPosicion(C3DPoint());
+    }
+    SCatalogoAnimaciones m_Previo;
+    std::vector<CAnimacionCatalogo> m_Cat;
+    std::unique_ptr<CControlPartido> m_pControl;
+    std::unique_ptr<CSimulador> m_pSim;
+};
+
+void CercaPunto(const C3DPoint& p, float x, float y, float z, const std::string& donde)
+{
+    EXPECT_NEAR(p.x, x, 1e-4f) << donde;
+    EXPECT_NEAR(p.y, y, 1e-4f) << donde;
+    EXPECT_NEAR(p.z, z, 1e-4f) << donde;
+}
+
+// ---- speed and scale ----------------------------------------------------------------------------
+
+TEST(FiguraHumanaEscalas, FactorDeCarreraYEscalaDelDesplazamiento)
+{
+    struct Caso {
+        int velocidad;
+        float factor;
+    };
+    // 0.9 + (speed - 40) x 0.0033898314, kept within 0.9 .. 1.1.
+    const Caso casos[] = {{20, 0.9f}, {40, 0.9f}, {70, 1.0016949f}, {99, 1.1f}, {120, 1.1f}};
+    for (const Caso& k : casos) {
+        FiguraPrueba f;
+        f.m_nVelocidadAtributo = k.velocidad;
+        f.CalcularFactorCarrera();
+        EXPECT_NEAR(f.FactorCarrera(), k.factor, 1e-6f) << k.velocidad;
+    }
+    struct CasoAltura {
+        int altura;
+        float escala;
+    };
+    // 204 / height.
+    for (const CasoAltura& k : {CasoAltura{190, 1.0736842f}, CasoAltura{180, 1.1333333f}, CasoAltura{204, 1.0f}}) {
+        FiguraPrueba f;
+        f.m_nAltura = k.altura;
+        f.CalcularEscala();
+        EXPECT_NEAR(f.EscalaDesplazamiento(), k.escala, 1e-6f) << k.altura;
+    }
+}
+
+// ---- queue and frame advance --------------------------------------------------------------------
+
+TEST_F(FiguraHumana, LaColaGuardaUnaVezCadaEntradaYElReinicioLaVacia)
+{
+    CatalogoPrueba();
+    FiguraPrueba f;
+    Preparar(f);
+    EXPECT_TRUE(f.PonerAnimacion(0, false, true));  // what it plays, with nothing queued
+    EXPECT_TRUE(f.m_Esq.IsEmpty());
+    EXPECT_TRUE(f.PonerAnimacion(4, false, true));
+    EXPECT_TRUE(f.PonerAnimacion(4, false, true));
+    EXPECT_EQ(f.m_Esq.GetNumCola(), 1);
+    EXPECT_TRUE(f.PonerAnimacion(7, false, true));
+    EXPECT_EQ(f.m_Esq.GetNumCola(), 2);
+    EXPECT_TRUE(f.PonerAnimacion(1, true, true));
+    ASSERT_EQ(f.m_Esq.GetNumCola(), 1);
+    const ColaInfo& e = *f.m_Esq.Edit();
+    EXPECT_EQ(e.nAnimacion, 1);
+    EXPECT_EQ(e.nTipoEnlace, 1);  // a looping record
+    // A record whose file is missing answers false and leaves the queue and the figure alone.
+    EXPECT_FALSE(f.PonerAnimacion(6, true, true));
+    EXPECT_EQ(f.m_Esq.GetNumCola(), 1);
+    EXPECT_EQ(f.RegistroActual(), 0);
+}
+
+TEST_F(FiguraHumana, FramesPorPasoSegunVelocidadYPasoDeCarrera)
+{
+    CatalogoPrueba();
+    struct Caso {
+        int registro;
+        float velocidad, paso;
+        int frameCnt;
+        int frames;
+    };
+    const Caso casos[] = {
+        {1, 0.72f, 0.1f, 4, 5},   // 7.2: more than 5, an even counter gives 5
+        {1, 0.72f, 0.1f, 7, 6},   // and an odd one 6
+        {1, 0.23f, 0.1f, 4, 3},   // 2.3 rounds up to 3
+        {1, 0.5f, 0.1f, 3, 5},    // exactly 5
+        {0, 0.72f, 0.1f, 4, 1},   // not a running record
+        {7, 0.72f, 0.1f, 4, 1},
+    };
+    for (const Caso& k : casos) {
+        FiguraPrueba f;
+        Preparar(f, k.registro);
+        f.m_fVelocidad = k.velocidad;
+        f.m_fPasoCarrera = k.paso;
+        f.m_Esq.SetFrameCnt(k.frameCnt);
+        EXPECT_EQ(f.FramesPorPaso(), k.frames) << k.registro << " " << k.velocidad << " " << k.frameCnt;
+        // A step moves the frame counter on by as many, the record staying.
+        f.AvanzarAnimacion(true, false);
+        EXPECT_EQ(f.RegistroActual(), k.registro);
+        EXPECT_EQ(f.m_Esq.GetFrameCnt(), k.frameCnt + k.frames) << k.registro;
+    }
+}
+
+// The run moves the figure by its own displacement: 5 cm a frame, times 204 / 190 and the running
+// factor of speed 70, in a mesh of 1 cm a unit: heading +x.
+TEST_F(FiguraHumana, LaCarreraDesplazaPorSuPropioPaso)
+{
+    CatalogoPrueba();
+    FiguraPrueba f;
+    Preparar(f, 1);
+    f.m_fPasoCarrera = 0.05f;
+    f.m_fVelocidad = 0.05f;  // one frame a tick
+    f.AvanzarAnimacion(true, false);  // the first step takes the frame's displacement
+    const C3DPoint p0 = f.m_Malla.Posicion();
+    for (int i = 0; i < 10; ++i)
+        f.AvanzarAnimacion(true, false);
+    const C3DPoint p1 = f.m_Malla.Posicion();
+    const float porTick = 0.05f * 1.0736842f * 1.0016949f;
+    EXPECT_NEAR(p1.x - p0.x, 10 * porTick, 1e-4f);
+    EXPECT_NEAR(p1.y - p0.y, 0.0f, 1e-5f);
+    EXPECT_EQ(p1.z, 0.0f);
+    // Without displacement it stays.
+    f.m_bSinDesplazamiento = 1;
+    f.AvanzarAnimacion(true, false);
+    EXPECT_EQ(f.m_Malla.Posicion().x, p1.x);
+}
+
+// ---- turns --------------------------------------------------------------------------------------
+
+// A 90-degree turn record whose last frame reaches 85 degrees bakes exactly 90 degrees into the
+// heading when it gives way; one that reaches 70 degrees bakes its own 70.
+TEST_F(FiguraHumana, ElGiroDentroDeDiezGradosSeFijaExacto)
+{
+    CatalogoPrueba();
+    struct Caso {
+        int registro;
+        float rumbo;
+    };
+    for (const Caso& k : {Caso{2, 90.0f * kGrado}, Caso{3, 70.0f * kGrado}}) {
+        FiguraPrueba f;
+        Preparar(f);
+        ASSERT_TRUE(f.PonerAnimacion(k.registro, true, false));  // no blend: a direct cut
+        f.AvanzarAnimacion(true, false);
+        ASSERT_EQ(f.RegistroActual(), k.registro);
+        EXPECT_EQ(f.TipoEnlace(), 3);
+        EXPECT_NEAR(f.AnguloOrientacion(), 0.0f, 1e-6f);  // the clip turns the body, not the mesh
+        int ticks = 0;
+        while (f.RegistroActual() == k.registro && ticks++ < 40)
+            f.AvanzarAnimacion(true, false);
+        ASSERT_EQ(f.RegistroActual(), 0) << k.registro;
+        EXPECT_NEAR(f.AnguloOrientacion(), k.rumbo, 1e-5f) << k.registro;
+        EXPECT_EQ(f.m_fGiroAcumulado, 0.0f);
+    }
+}
+
+// ---- cross-fade and forced steps ----------------------------------------------------------------
+
+// A forced step during a cross-fade finishes the cross-fade at once, moves the figure by nothing
+// and leaves no entry of its own in the track.
+TEST_F(FiguraHumana, ElPasoForzadoTerminaElFundidoSinDesplazar)
+{
+    CatalogoPrueba();
+    m_Cat[7].bFundido = 1;  // the walk cross-fades in
+    FiguraPrueba f;
+    Preparar(f, 4);  // a plain record
+    f.m_fPasoCarrera = 0.05f;
+    ASSERT_TRUE(f.PonerAnimacion(7, true, false));
+    f.AvanzarAnimacion(true, false);
+    ASSERT_EQ(f.RegistroActual(), 7);
+    ASSERT_EQ(f.TipoEnlace(), 4);  // cross-fading
+    const C3DPoint p = f.m_Malla.Posicion();
+    const int entradas = f.Pista().GetNum();
+    f.AvanzarAnimacion(false, true);
+    EXPECT_EQ(f.TipoEnlace(), 2);
+    EXPECT_EQ(f.RegistroActual(), 7);
+    EXPECT_EQ(f.m_Malla.Posicion().x, p.x);
+    EXPECT_EQ(f.m_Malla.Posicion().y, p.y);
+    EXPECT_EQ(f.Pista().GetNum(), entradas);
+    // The shared clip keeps its own link type: the cross-fade was the figure's.
+    EXPECT_EQ(m_pSim->m_pAnimaciones->ObtenerAnimacion(7)->m_Cola.nTipoEnlace, 2);
+}
+
+// The normal steps of a cross-fade: six, then the clip's own link type.
+TEST_F(FiguraHumana, ElFundidoDuraSeisPasos)
+{
+    CatalogoPrueba();
+    m_Cat[7].bFundido = 1;
+    FiguraPrueba f;
+    Preparar(f, 4);
+    ASSERT_TRUE(f.PonerAnimacion(7, true, false));
+    int pasos = 0;
+    f.AvanzarAnimacion(true, false);
+    while (f.TipoEnlace() == 4 && pasos < 20) {
+        ++pasos;
+        f.AvanzarAnimacion(true, false);
+    }
+    EXPECT_EQ(pasos + 1, CAnimacionesSim::kLongFundido);
+    EXPECT_TRUE(f.m_Esq.IsEmpty());
+}
+
+// ---- glides -------------------------------------------------------------------------------------
+
+TEST_F(FiguraHumana, DeslizamientoHaciaUnEstadoRecibido)
+{
+    CatalogoPrueba();
+    CEstadoHumano e;
+    e.vPos[0] = 3.0f;
+    e.vPos[1] = -1.5f;
+    e.fRumbo = 0.6f;
+    e.nAnimacion = 1;
+    e.nFrame = 9;
+    {
+        // An arrival before now does nothing.
+        FiguraPrueba f;
+        Preparar(f);
+        f.IniciarTransicion(5, 7, e);
+        CercaPunto(f.m_Malla.Posicion(), 0, 0, 0, "before now");
+        EXPECT_EQ(f.m_nTicksTransicion, 0);
+        EXPECT_EQ(f.RegistroActual(), 0);
+    }
+    {
+        // Arrival now: the figure jumps to the state.
+        FiguraPrueba f;
+        Preparar(f);
+        f.IniciarTransicion(7, 7, e);
+        CercaPunto(f.m_Malla.Posicion(), 3.0f, -1.5f, 0, "now");
+        EXPECT_NEAR(f.AnguloOrientacion(), 0.6f, 1e-6f);
+        EXPECT_EQ(f.RegistroActual(), 1);
+        EXPECT_EQ(f.m_Esq.GetFrameCnt(), 9);
+    }
+    for (int n : {1, 3, 8}) {
+        FiguraPrueba f;
+        Preparar(f);
+        f.IniciarTransicion(10 + n, 10, e);
+        EXPECT_EQ(f.m_nTicksTransicion, n);
+        for (int i = 0; i < n; ++i) {
+            f.PasoTransicion();
+            const float t = static_cast<float>(i + 1) / static_cast<float>(n);
+            CercaPunto(f.m_Malla.Posicion(), 3.0f * t, -1.5f * t, 0, "tick " + std::to_string(i + 1));
+        }
+        EXPECT_EQ(f.m_nTicksTransicion, 0);
+        EXPECT_NEAR(f.AnguloOrientacion(), 0.6f, 1e-5f) << n;
+        EXPECT_EQ(f.RegistroActual(), 1) << n;
+        EXPECT_EQ(f.m_Esq.GetFrameCnt(), 9) << n;
+    }
+    {
+        // The rest of a glide done at once.
+        FiguraPrueba f;
+        Preparar(f);
+        f.IniciarTransicion(16, 10, e);
+        f.PasoTransicion();
+        f.TerminarTransicion(50);
+        CercaPunto(f.m_Malla.Posicion(), 3.0f, -1.5f, 0, "finished");
+        EXPECT_EQ(f.m_Esq.GetFrameCnt(), 9);
+        EXPECT_NEAR(f.AnguloOrientacion(), 0.6f, 1e-6f);
+    }
+}
+
+// ---- ball points --------------------------------------------------------------------------------
+
+// Standing with the ball (kind 6): the hook 20 cm ahead of the pelvis and 10 cm up, in a mesh of
+// 1 cm a unit facing +x, is (0.2, 0, 0.1); lowered by the ball's radius it would go below the
+// ground and stays at 0; the ball sits 0.2 m further along the heading.
+TEST_F(FiguraHumana, PuntoDelBalonConElBalonEnLosPies)
+{
+    CatalogoPrueba();
+    FiguraPrueba f;
+    Preparar(f, 5);
+    f.PonerPosicion(C3DPoint(10.0f, 5.0f, 0.0f));
+    f.AvanzarAnimacion(true, false);
+    ASSERT_TRUE(f.m_Esq.m_bHook);
+    CercaPunto(f.PuntoBalonActual(), 10.4f, 5.0f, 0.0f, "at the feet");
+    // Facing +y the same point turns with the body.
+    f.PonerOrientacion(kPi / 2.0f);
+    CercaPunto(f.PuntoBalonActual(), 10.0f, 5.4f, 0.0f, "facing +y");
+}
+
+// Along the run (kind 0, no window): frame k of the current clip adds the frames from the current
+// one up to k, or takes away those from k up to it; k equal to the current frame adds nothing.
+TEST_F(FiguraHumana, PuntoDeGolpeoAlrededorDelFrameActual)
+{
+    CatalogoPrueba();
+    FiguraPrueba f;
+    Preparar(f, 1);
+    f.m_Esq.SetFrameCnt(4);
+    const float porFrame = 0.05f * 1.0736842f * 1.0016949f;
+    CercaPunto(f.PuntoDeGolpeoActual(4), 0.0f, 0.0f, 0.0f, "k = frame");
+    CercaPunto(f.PuntoDeGolpeoActual(6), 2 * porFrame, 0.0f, 0.0f, "two frames on");
+    CercaPunto(f.PuntoDeGolpeoActual(1), -3 * porFrame, 0.0f, 0.0f, "three frames back");
+}
+
+// Frame 0 of another record: its hook seen from the figure turned by the skeleton's present turn
+// (85 degrees at the last frame of the turn record): the 20 cm ahead of the pelvis turned by
+// 90 + 85 degrees is (20 sin 175, -20 cos 175) cm; the ball 0.2 m along the heading (+x).
+TEST_F(FiguraHumana, PuntoDeGolpeoDeOtroRegistroDesdeElGiroActual)
+{
+    CatalogoPrueba();
+    FiguraPrueba f;
+    Preparar(f, 2);
+    f.PonerPose(2, 11);
+    ASSERT_NEAR(f.m_Esq.GetAngXY(), 85.0f * kGrado, 1e-5f);
+    const float x = 0.2f * std::sin(175.0f * kGrado) + 0.2f;
+    const float y = -0.2f * std::cos(175.0f * kGrado);
+    CercaPunto(f.PuntoDeGolpeo(5, 0), x, y, 0.0f, "record 5 at k = 0");
+    EXPECT_NEAR(f.AnguloOrientacion(), 0.0f, 1e-6f);  // the mesh is turned back
+}
+
+// ---- replay track -------------------------------------------------------------------------------
+
+TEST(PistaHumana, ElMasRecienteTrasQuitarloDeUnAnilloLleno)
+{
+    CPistaHumano pista;
+    pista.Redimensionar(500);
+    // Empty: slot 0, the empty state.
+    EXPECT_EQ(&pista.Ultima(), &pista.Slot(0));
+    EXPECT_EQ(pista.Ultima().nAnimacion, -1);
+    for (int i = 0; i < 500; ++i) {
+        CEstadoHumano e;
+        e.nFrame = i;
+        pista.Aniadir(e);
+    }
+    // Full with the write index at 0: the newest goes, 499 remain, the write index at 499.
+    EXPECT_EQ(pista.GetEscritura(), 0);
+    EXPECT_EQ(pista.Ultima().nFrame, 499);
+    pista.QuitarUltimo();
+    EXPECT_EQ(pista.GetNum(), 499);
+    EXPECT_EQ(pista.GetEscritura(), 499);
+    EXPECT_EQ(pista.Ultima().nFrame, 498);
+    // Full with the write index at 1: after the newest goes, the newest is the entry written just
+    // before it, in the last slot.
+    CEstadoHumano e;
+    e.nFrame = 1000;
+    pista.Aniadir(e);
+    e.nFrame = 1001;
+    pista.Aniadir(e);
+    ASSERT_EQ(pista.GetEscritura(), 1);
+    pista.QuitarUltimo();
+    EXPECT_EQ(pista.GetEscritura(), 0);
+    EXPECT_EQ(pista.Ultima().nFrame, 1000);
+    EXPECT_EQ(&pista.Ultima(), &pista.Slot(499));
+}
+
+int32_t EnteroEn(const std::string& b, std::size_t pos)
+{
+    int32_t v = 0;
+    std::memcpy(&v, b.data() + pos, 4);
+    return v;
+}
+
+TEST_F(FiguraHumana, LaPistaEscribeQuinientasEntradasYReproduce)
+{
+    CatalogoPrueba();
+    FiguraPrueba f;
+    Preparar(f, 1);
+    f.m_fPasoCarrera = 0.05f;
+    f.m_fVelocidad = 0.05f;
+    for (int i = 0; i < 3; ++i) {
+        f.AvanzarAnimacion(true, false);
+        f.GrabarPaso();
+    }
+    ASSERT_EQ(f.Pista().GetNum(), 3);
+    CNXWriteBinaryFile w;
+    ASSERT_TRUE(w.Open("pista.bin"));
+    ASSERT_TRUE(f.EscribirPista(w));
+    ASSERT_TRUE(w.Close());
+    const std::string b = Leer("pista.bin");
+    ASSERT_EQ(b.size(), 12u + 500u * 92u);
+    EXPECT_EQ(EnteroEn(b, 0), 3);
+    EXPECT_EQ(EnteroEn(b, 4), 0);
+    EXPECT_EQ(EnteroEn(b, 8), 3);
+    // The third entry holds the run at its frame; the fourth was never written and is empty.
+    const std::size_t tercera = 12 + 2 * 92, cuarta = 12 + 3 * 92;
+    EXPECT_EQ(EnteroEn(b, tercera + 48), 1);
+    EXPECT_EQ(EnteroEn(b, tercera + 52), f.m_Esq.GetFrameCnt());
+    float x = 0.0f;
+    std::memcpy(&x, b.data() + tercera + 28, 4);
+    EXPECT_FLOAT_EQ(x, f.m_Malla.Posicion().x);
+    for (std::size_t off : {4u, 8u, 12u, 16u, 44u, 48u, 52u, 56u, 60u})
+        EXPECT_EQ(EnteroEn(b, cuarta + off), -1) << off;
+    EXPECT_EQ(b[cuarta], 0);
+
+    // Playing back an entry with a negative frame uses the clip's last frame; one naming a record
+    // outside the catalogue, or a frame the clip lacks, poses nothing.
+    CEstadoHumano e;
+    e.nAnimacion = 1;
+    e.nFrame = -1;
+    e.vPos[0] = 7.0f;
+    f.Pista().Aniadir(e);
+    f.AplicarPasoGrabado();
+    EXPECT_EQ(f.m_Esq.GetFrameCnt(), 19);
+    EXPECT_FLOAT_EQ(f.m_Malla.Posicion().x, 7.0f);
+    for (int reg : {999, -1}) {
+        e.nAnimacion = reg;
+        e.nFrame = 3;
+        e.vPos[0] = 9.0f;
+        f.Pista().Aniadir(e);
+        f.AplicarPasoGrabado();
+        EXPECT_FLOAT_EQ(f.m_Malla.Posicion().x, 7.0f) << reg;
+    }
+    e.nAnimacion = 1;
+    e.nFrame = 20;
+    f.Pista().Aniadir(e);
+    f.AplicarPasoGrabado();
+    EXPECT_FLOAT_EQ(f.m_Malla.Posicion().x, 7.0f);
+    EXPECT_EQ(f.m_Esq.GetFrameCnt(), 19);
+}
+
+}  // namespace
+
+namespace {
+
+// The game's catalogue, with a still clip of ten frames behind every record up to 90 (the gaits,
+// turns and the keeper's ball-in-hands family that steering asks for).
+class DireccionHumana : public FiguraHumana {
+protected:
+    void CatalogoJuego()
+    {
+        PonerCatalogoAnimaciones({});
+        for (int i = 0; i <= 90; ++i)
+            Escribir(g_aCatalogoAnimaciones[i], Clip(10));
+        m_pSim->CargarAnimaciones();
+        ASSERT_NE(m_pSim->m_pAnimaciones, nullptr);
+    }
+    static int Ultimo(CHumanoSim& f)
+    {
+        const ColaInfo* e = f.m_Esq.EditLast();
+        return e ? e->nAnimacion : -1;
+    }
+};
+
+// The turn records by size and pace: a standing figure takes its requested pace; one dribbling
+// (in its contact window) at pace 1 or 2 turns +180 with record 66 from any pace, -180 with 65
+// from standing pace and 63 otherwise.
+TEST_F(DireccionHumana, RegistroDeGiroPorTamanoYRitmo)
+{
+    CatalogoJuego();
+    struct Caso {
+        int actual;       // record playing
+        int pedida;       // pace last asked
+        bool balon;
+        float grados;
+        int registro;     // queued; -1 none
+    };
+    const Caso casos[] = {
+        {0, 3, false, 45.0f, 36},     // exactly 45 degrees: a 90-degree record
+        {0, 3, false, -90.0f, 35},
+        {0, 3, false, 180.0f, 40},    // the second variant of the half turn
+        {0, 3, false, -179.0f, 39},
+        {0, 0, false, 180.0f, 28},
+        {0, 0, false, -180.0f, 27},   // -pi stays -pi
+        {0, 1, false, -170.0f, 33},
+        {0, 5, false, 100.0f, 42},
+        {1, 0, false, 170.0f, 34},    // pace of the record playing: 1
+        {6, 0, false, -170.0f, 45},   // pace 5
+        {17, 0, true, 170.0f, 66},    // dribbling at pace 1
+        {17, 0, true, -170.0f, 63},
+        {16, 1, true, 170.0f, 66},    // standing with the ball, pace 1 asked
+        {16, 1, true, -170.0f, 65},
+        {16, 0, true, 90.0f, 58},
+        {19, 0, true, -170.0f, 69},   // pace 3
+        {79, 0, false, 90.0f, 84},    // keeper with the ball in his hands
+        {81, 0, false, -170.0f, 89},
+        {79, 3, false, 90.0f, -1},    // at pace 3 or more: nothing
+    };
+    for (const Caso& k : casos) {
+        FiguraPrueba f;
+        Preparar(f, k.actual);
+        f.m_bConBalon = k.balon;
+        f.m_nMarchaPedida = k.pedida;
+        f.ElegirGiro(k.grados * kGrado, true);
+        EXPECT_EQ(Ultimo(f), k.registro) << "record " << k.actual << " pace " << k.pedida << " turn " << k.grados;
+    }
+}
+
+// Just under 45 degrees: the queue is emptied and the mesh takes the turn at once.
+TEST_F(DireccionHumana, BajoCuarentaYCincoGradosGiraLaMallaAlMomento)
+{
+    CatalogoJuego();
+    FiguraPrueba f;
+    Preparar(f);
+    ASSERT_TRUE(f.PonerAnimacion(7, false, true));
+    f.ElegirGiro(44.0f * kGrado, true);
+    EXPECT_TRUE(f.m_Esq.IsEmpty());
+    EXPECT_NEAR(f.AnguloOrientacion(), 44.0f * kGrado, 1e-5f);
+    EXPECT_EQ(f.m_fGiroAcumulado, 0.0f);
+}
+
+// The direct turn closes a 90-degree gap by a sixth of what is left each tick, and snaps once
+// less than 15 degrees are left: 90 x (5/6)^n is 14.53 after ten ticks.
+TEST_F(DireccionHumana, ElGiroDirectoCierraUnSextoPorTick)
+{
+    CatalogoJuego();
+    FiguraPrueba f;
+    Preparar(f);
+    const float objetivo = 90.0f * kGrado;
+    float queda = 90.0f;
+    for (int n = 1; n <= 10; ++n) {
+        f.GirarYAvanzar(ANGLE::Normalizar(objetivo - f.AnguloOrientacion()), 0, false);
+        queda *= 5.0f / 6.0f;
+        EXPECT_NEAR(f.AnguloOrientacion(), (90.0f - queda) * kGrado, 1e-4f) << n;
+    }
+    f.GirarYAvanzar(ANGLE::Normalizar(objetivo - f.AnguloOrientacion()), 0, false);
+    EXPECT_NEAR(f.AnguloOrientacion(), objetivo, 1e-6f);
+    EXPECT_EQ(Ultimo(f), -1);  // standing: what it plays already
+}
+
+TEST_F(DireccionHumana, SeguirPorDistancia)
+{
+    CatalogoJuego();
+    struct Caso {
+        float distancia;
+        int ritmo;
+    };
+    for (const Caso& k : {Caso{0.4f, 0}, Caso{0.5f, 0}, Caso{0.6f, 2}, Caso{20.0f, 2}, Caso{20.5f, 3}}) {
+        FiguraPrueba f;
+        Preparar(f);
+        f.m_vSeguido = C3DPoint(k.distancia, 0.0f, 0.0f);
+        f.Seguir(false);
+        EXPECT_EQ(f.m_nMarcha, k.ritmo) << k.distancia;
+        EXPECT_EQ(Ultimo(f), k.ritmo == 0 ? -1 : k.ritmo == 2 ? 2 : 3) << k.distancia;
+    }
+    // Inside the band it stands; closer than its near edge the goal point moves out to it, away
+    // from the figure.
+    FiguraPrueba f;
+    Preparar(f);
+    f.m_fDistanciaMinima = 5.0f;
+    f.m_fDistanciaMaxima = 10.0f;
+    f.m_vSeguido = C3DPoint(7.0f, 0.0f, 0.0f);
+    f.Seguir(false);
+    EXPECT_EQ(f.m_nMarcha, 0);
+    f.m_vSeguido = C3DPoint(0.0f, 2.0f, 0.0f);
+    f.Seguir(false);
+    EXPECT_EQ(f.m_nMarcha, 2);
+    CercaPunto(f.m_vObjetivo, 0.0f, 5.0f, 0.0f, "goal point moved out");
+}
+
+TEST_F(DireccionHumana, LateralYAtrasPorRitmo)
+{
+    CatalogoJuego();
+    struct Caso {
+        bool lateral;
+        int ritmo, lado;
+        bool pide;
+        int registro;
+    };
+    const Caso casos[] = {
+        {true, 2, 1, true, 12},  {true, 2, 0, true, 9},  {true, 7, 1, true, 12}, {true, 0, 1, false, -1},
+        {false, 1, 0, false, -1}, {false, 2, 0, true, 13}, {false, 3, 0, true, 14}, {false, 4, 0, true, 14},
+        {false, 6, 0, true, 15},  {false, 0, 0, false, -1},
+    };
+    for (const Caso& k : casos) {
+        FiguraPrueba f;
+        Preparar(f);
+        const bool pide = k.lateral ? f.PedirLateral(k.ritmo, k.lado, true) : f.PedirAtras(k.ritmo, true);
+        EXPECT_EQ(pide, k.pide) << k.lateral << " " << k.ritmo;
+        EXPECT_EQ(Ultimo(f), k.registro) << k.lateral << " " << k.ritmo;
+    }
+}
+
+// The approach speed: the floor near the point, the top beyond the slowing distance, a straight
+// line between (worked: lo 0.1, top 0.3, distance 14, t = 2; at 8 m, 0.1 + 0.2 x 6 / 12 = 0.2).
+TEST_F(DireccionHumana, VelocidadDeAproximacion)
+{
+    CatalogoJuego();
+    FiguraPrueba f;
+    Preparar(f);
+    struct Caso {
+        float x, vmin, vmax, dist, v;
+    };
+    const Caso casos[] = {
+        {1.0f, 0.1f, 0.3f, 14.0f, 0.1f}, {8.0f, 0.1f, 0.3f, 14.0f, 0.2f}, {20.0f, 0.1f, 0.3f, 14.0f, 0.3f},
+        {0.6f, 0.0f, 0.3f, 10.0f, 0.06f},  // lo 0: t = 0.5, the raw 0.0032 raised to 0.06
+        {0.3f, 0.0f, 0.3f, 10.0f, 0.0f},
+    };
+    for (const Caso& k : casos)
+        EXPECT_NEAR(f.VelocidadAproximacion(C3DPoint(k.x, 0, 0), k.vmin, k.vmax, k.dist), k.v, 1e-5f) << k.x;
+}
+
+}  // namespace
