@@ -134,7 +134,11 @@ const CEntradaClase* CUsuarioBD::Entrada(FabricaVTDA clase) const
 
 // ---- CVTDADB: start, class table and dependencies
 
-CVTDADB::~CVTDADB() = default;
+CVTDADB::~CVTDADB()
+{
+    for (CVTDADataGroupReq* r : m_aColaPeticiones)
+        r->Destruir();
+}
 
 bool CVTDADB::Inicializar(CCanalMensajes* canal, uint32_t ahora)
 {

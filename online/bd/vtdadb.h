@@ -6,9 +6,30 @@
 #include <vector>
 
 #include "online/data/base.h"
+#include "online/red/relojred.h"
 
 class CCanalMensajes;
 class CVTDADataGroup;
+class CVTDADataGroupReq;
+struct CClaveGrupo;
+
+// What the engine asks of the session that owns it: the server's admission and
+// write rules, the client's queued server events, pumping every session while
+// a wait blocks, whether the link still stands, and where notices go.
+class CAnfitrionBD {
+public:
+    virtual ~CAnfitrionBD() = default;
+    // Server: whether a peer may become a database user (its user connection was accepted).
+    virtual bool PuedeAutenticar(uint32_t id) = 0;
+    // Server: whether a peer may hold an item for writing.
+    virtual bool PuedeEscribir(uint32_t id, FabricaVTDA clase, uint32_t clave) = 0;
+    // Client: server events waiting for the game flow.
+    virtual int EventosServidorEnCola() = 0;
+    // Client waits: one pump of every online session, each under its own mutex.
+    virtual void BombearSesiones() = 0;
+    // False once the link to the peer(s) is down.
+    virtual bool EnlaceVivo() = 0;
+};
 
 // A data-group item: a class, a key (0 every key of the class) and whether it is wanted for writing.
 struct CClaveGrupo {
@@ -132,6 +153,41 @@ public:
 
     void Log(const char* linea);
     const std::vector<std::string>& GetLog() const { return m_aLog; }
+    const std::vector<std::string>& LineasLog() const { return m_aLog; }
+    void BorrarLog() { m_aLog.clear(); }
+
+    // ---- The pump, both halves.
+    static constexpr uint32_t kSilencioPerdida = 60000;   // a client's link counts as lost after this silence
+    static constexpr uint32_t kIntervaloPing = 30000;     // the server's ping passes
+    static constexpr uint32_t kPausaRechazo = 4000;       // a client's pause after a refused request
+    static constexpr uint32_t kPlazoIncompleto = 5000;    // an incomplete answer after a release
+    static constexpr uint32_t kPasoEsperaCliente = 50;
+    static constexpr uint32_t kPasoEsperaServidor = 100;
+    static constexpr uint32_t kPlazoBloqueoForzado = 15000;  // the wait after holders were dropped
+
+    void PonerReloj(const CRelojRed& reloj) { m_Reloj = reloj; }
+    const CRelojRed& Reloj() const { return m_Reloj; }
+    void PonerAnfitrion(CAnfitrionBD* anfitrion) { m_pAnfitrion = anfitrion; }
+    // One pump; a negative mode skips receiving. False without a channel.
+    bool Procesar(int modo);
+
+    // ---- Client half.
+    bool PedirGrupoDatos(const CVTDADataGroup& grupo);
+    bool EsperarEstadoBD();
+    bool EsperarDatos();
+    bool LiberarGruposDatos();
+    bool EnviarAuth();
+    bool ConexionViva();
+    size_t NumPeticionesEnCola() const { return m_aColaPeticiones.size(); }
+
+    // ---- Server half.
+    bool ResolverDependencias();
+    bool PedirBloqueo(const std::vector<CClaveGrupo>& items);
+    bool BloquearClases(uint32_t limite, bool expulsar);
+    bool DesbloquearClases();
+    bool BloqueoEnCurso() const { return m_bBloqueoEnCurso != 0; }
+    // Drops a peer: its queued messages, its link and its database record.
+    void Desconectar(uint32_t id);
 
     uint8_t m_bCliente = 0;
     uint8_t m_bServidor = 0;
@@ -149,6 +205,21 @@ public:
     uint8_t m_bIncompleto = 0;
 
 private:
+    // Client.
+    void EnviarCola();
+    bool Esperar(bool datos);
+    bool PedirFaltantes(const std::vector<CClaveGrupo>& deseados);
+    bool EnviarGrupo(CVTDADataGroup& g, bool aviso);
+    // Server.
+    void PasePing(uint32_t ahora);
+    void ServirPeticion(uint32_t de, CVTDADataGroupReq& req);
+    void EnviarEstado(uint32_t id, uint32_t numero);
+    void EnviarCambio(uint32_t id);
+    bool TenedoresDependientes(uint32_t autor, const std::vector<CClaveGrupo>& items, std::vector<uint32_t>& ids) const;
+    void TomarGrupoServidor();
+    void Relacionados(const std::vector<CClaveGrupo>& items, std::vector<CClaveGrupo>& salida) const;
+    bool Bloqueados(const std::vector<CClaveGrupo>& items, std::vector<std::pair<CClaveGrupo, uint32_t>>* quien) const;
+    bool EnEspera(uint32_t id) const;
     void Cierre(FabricaVTDA clase, uint32_t clave, bool inverso, std::vector<CClaveGrupo>& resultado) const;
     static SVersionClave* BuscarVersion(std::vector<SVersionesClase>& tabla, FabricaVTDA clase, uint32_t clave, bool crear);
 
@@ -159,4 +230,7 @@ private:
     std::vector<std::pair<FabricaVTDA, FabricaVTDA>> m_aPares;
     std::vector<uint32_t> m_aEsperaServidor;
     std::vector<std::string> m_aLog;
+    std::vector<CVTDADataGroupReq*> m_aColaPeticiones;  // client: built and not sent, owned
+    CRelojRed m_Reloj;
+    CAnfitrionBD* m_pAnfitrion = nullptr;
 };

@@ -89,6 +89,8 @@ public:
     bool Texto17Libre() const { return !m_bTexto17Pendiente; }
     bool Texto17Resultado() const { return m_bTexto17Resultado; }
     const char* GetTexto17() const { return m_szTexto17; }
+    // Gives up waiting for the type-17 answer (a late one is still taken as the last answer).
+    void OlvidarTexto17() { m_bTexto17Pendiente = false; }
     bool EnviarTexto18(const char* texto);
     bool Texto18Libre() const { return !m_bTexto18Pendiente; }
     bool Texto18Resultado() const { return m_bTexto18Resultado; }

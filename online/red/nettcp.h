@@ -93,6 +93,8 @@ public:
     bool Conectado();
     void Procesar();
     bool IdEnUso(uint32_t id) const;
+    // The address a host's joined connection came from, as the socket saw it; false for no such player.
+    bool DireccionJugador(uint32_t id, uint32_t& direccion) const;
     size_t NumConexiones() const { return m_aConexiones.size(); }
 
     // The frame handling of a host's connection and of a client's link over

@@ -226,6 +226,16 @@ char* CNetTCPSockets::GetNombreJugador(char* salida, uint32_t id)
     return salida;
 }
 
+bool CNetTCPSockets::DireccionJugador(uint32_t id, uint32_t& direccion) const
+{
+    for (const auto& c : m_aConexiones)
+        if (c->m_nId == id && c->m_nEstado == 2) {
+            direccion = c->m_nDireccion;
+            return true;
+        }
+    return false;
+}
+
 bool CNetTCPSockets::Expulsar(uint32_t id)
 {
     Procesar();

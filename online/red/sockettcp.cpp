@@ -1,6 +1,8 @@
 // CSocketTCP: zero-timeout polls, two-phase closing and the kept unsent tail.
 #include "online/red/sockettcp.h"
 
+#include <cstddef>
+
 bool CSocketTCP::Escribible()
 {
     // A socket shut down still polls writable here; it is no usable link.

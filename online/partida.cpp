@@ -1,0 +1,472 @@
+// The online session: construction and release, the provider, the start as client or server,
+// joining a listed game, the session classes, the two opening requests, the stop and the client's step.
+#include "online/partida.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "online/bd/grupos.h"
+#include "online/data/eventos.h"
+#include "online/data/sesion.h"
+#include "online/red/registrored.h"
+#include "platform/lienzo/excepcion.h"
+
+namespace {
+
+struct SDestruirPartida {
+    void operator()(CVTDABase* m) const
+    {
+        if (m)
+            m->Destruir();
+    }
+};
+
+// The mutex held for a scope.
+class CCerrojoPartida {
+public:
+    explicit CCerrojoPartida(CNXMutex& m) : m_Mutex(m) { m_Mutex.Lock(); }
+    ~CCerrojoPartida() { m_Mutex.Unlock(); }
+    CCerrojoPartida(const CCerrojoPartida&) = delete;
+    CCerrojoPartida& operator=(const CCerrojoPartida&) = delete;
+
+private:
+    CNXMutex& m_Mutex;
+};
+
+template <class T>
+std::unique_ptr<T, SDestruirPartida> RecibirPartida(CCanalMensajes* canal, uint32_t& de)
+{
+    CVTDABase* m = canal->Recibir(de, 0, T::kNombreClase, 0);
+    if (m && std::strcmp(m->GetNombre(), T::kNombreClase) != 0) {
+        m->Destruir();
+        m = nullptr;
+    }
+    return std::unique_ptr<T, SDestruirPartida>(static_cast<T*>(m));
+}
+
+}  // namespace
+
+CPartidaOnline::CPartidaOnline() = default;
+
+CPartidaOnline::~CPartidaOnline()
+{
+    Detener();
+    LiberarSesion();
+    m_Directorio.Cerrar();
+}
+
+void CPartidaOnline::PonerReloj(const CRelojRed& reloj)
+{
+    m_Reloj = reloj;
+    m_Directorio.PonerReloj(reloj);
+    if (m_pRed)
+        m_pRed->PonerReloj(reloj);
+    if (m_pBD)
+        m_pBD->PonerReloj(reloj);
+}
+
+bool CPartidaOnline::CrearProveedor(void* ventana)
+{
+    CerrarProveedor();
+    LiberarSesion();
+    m_pRed = std::make_unique<CNetTCPSockets>();
+    m_pRed->PonerReloj(m_Reloj);
+    return m_pRed->Inicializar(ventana);
+}
+
+bool CPartidaOnline::CerrarProveedor()
+{
+    if (m_pRed) {
+        if (m_Directorio.Conectado())
+            m_Directorio.Cerrar();
+        m_pRed->Finalizar();
+        LiberarSesion();
+        m_pRed.reset();
+    }
+    return true;
+}
+
+void CPartidaOnline::LiberarSesion()
+{
+    m_pBD.reset();
+    m_pCanal.reset();
+    if (m_pRed) {
+        m_pRed->CerrarSesion();
+        m_pRed->SoltarProveedor();
+    }
+    m_bCorriendo = 0;
+    m_bServerDataRecibido = false;
+    m_bConexionRespondida = m_bConexionAceptada = m_bConexionRechazada = false;
+    m_sTextoRechazo.clear();
+    {
+        CCerrojoPartida c(Mutex());
+        m_aLog.clear();
+    }
+    m_aUsuarios.clear();
+    m_aPendientesAdmision.clear();
+    m_aAdmitidos.clear();
+    m_aConectados.clear();
+    m_aChat.clear();
+}
+
+bool CPartidaOnline::Iniciar(bool cliente, bool servidor, int32_t proveedor, const char* host, uint32_t puerto)
+{
+    const bool hayProveedor = m_pRed != nullptr;
+    std::string direccion;
+    if (host && host[0]) {
+        m_sHost.assign(host, strnlen(host, 255));
+        m_nPuerto = puerto;
+        direccion = m_sHost + ":" + std::to_string(static_cast<long>(puerto));
+    }
+    m_nProveedor = proveedor;
+    if (cliente) {
+        bool elegido = false;
+        if (hayProveedor) {
+            const std::vector<SProveedorRed> lista = m_pRed->GetProveedores();
+            for (size_t i = 0; i < lista.size() && !elegido; ++i) {
+                if (lista[i].m_nId != proveedor ||
+                    !m_pRed->ElegirProveedor(&lista[i], direccion.empty() ? nullptr : direccion.c_str(), nullptr))
+                    continue;
+                m_pRed->SoltarProveedor();
+                elegido = m_pRed->ElegirProveedorPorIndice(static_cast<int>(i),
+                                                           direccion.empty() ? nullptr : direccion.c_str(), nullptr);
+            }
+        }
+        if (!elegido) {
+            LiberarSesion();
+            return false;
+        }
+    } else if (!hayProveedor) {
+        LiberarSesion();
+        return false;
+    }
+    m_pCanal = std::make_unique<CCanalMensajes>(m_pRed.get());
+    m_pBD = std::make_unique<CVTDADB>();
+    m_pBD->m_bCliente = cliente ? 1 : 0;
+    m_pBD->m_bServidor = servidor ? 1 : 0;
+    m_pBD->PonerReloj(m_Reloj);
+    m_pBD->PonerAnfitrion(this);
+    m_pCanal->PonerBD(m_pBD.get());
+    if (!m_pBD->Inicializar(m_pCanal.get(), m_Reloj.Ahora()))
+        return false;
+    // The server needs the same class table, in the same order, as its clients.
+    RegistrarClasesSesion();
+    if (servidor)
+        m_nIdEnComprobacion = m_pRed->GetIdServidor();
+    return true;
+}
+
+bool CPartidaOnline::UnirsePartidaListada(const char* jugador)
+{
+    if (!m_pRed || !m_pCanal || !m_pBD || !m_pBD->m_bCliente)
+        return false;
+    const uint32_t inicio = m_Reloj.Ahora();
+    for (int intento = 0; intento < kMaxIntentosUnion; ++intento) {
+        if (intento > 0 && m_Reloj.Ahora() - inicio >= kPlazoUnion)
+            break;
+        m_Reloj.Dormir(1000);
+        m_pRed->EnumerarSesiones();
+        if (m_pRed->GetSesiones().empty())
+            continue;
+        const std::vector<SSesionRed> sesiones = m_pRed->GetSesiones();
+        for (size_t i = 0; i < sesiones.size(); ++i) {
+            if (std::memcmp(sesiones[i].m_aGuid, m_aGuidPartida, 16) != 0)
+                continue;
+            char nombre[256] = {};
+            std::strncpy(nombre, jugador ? jugador : "", sizeof nombre - 1);
+            if (m_pRed->UnirseSesionPorIndice(static_cast<int>(i), nombre)) {
+                m_bCorriendo = 1;
+                return true;
+            }
+            break;
+        }
+        break;
+    }
+    m_pRed->SoltarProveedor();
+    m_bCorriendo = 0;
+    return false;
+}
+
+// The award lists other than the managers' and the competition screens travel once their
+// message classes exist; their places in this order are kept free for them.
+bool CPartidaOnline::RegistrarClasesSesion()
+{
+    if (!m_pBD || !m_pCanal || !m_pBD->RegistrarClasesDatos())
+        return false;
+    const FabricaVTDA clases[] = {
+        FabricaDe<CVTDAServerData>(),          FabricaDe<CVTDAUserConnect>(),
+        FabricaDe<CVTDASeleccionEquipoInfo>(), FabricaDe<CVTDASelectEquipo>(),
+        FabricaDe<CVTDABorrarJugador>(),       FabricaDe<CVTDACambiarNombreJugador>(),
+        FabricaDe<CVTDAEntrarEnTemporada>(),   FabricaDe<CVTDADateReady>(),
+        FabricaDe<CVTDAJugarPartePartido>(),   FabricaDe<CVTDACampeonCompeticion>(),
+        FabricaDe<CVTDAPremiosManager>(),      FabricaDe<CVTDASorteoCompeticion>(),
+        FabricaDe<CVTDADespedirJugador>(),     FabricaDe<CVTDATimeRemaining>(),
+        FabricaDe<CVTDAChatUsers>(),           FabricaDe<CVTDAChatMsg>(),
+    };
+    for (FabricaVTDA f : clases)
+        if (!m_pCanal->RegistrarClase(f))
+            return false;
+    return true;
+}
+
+void CPartidaOnline::PedirServerData()
+{
+    m_bServerDataRecibido = false;
+    if (!m_pCanal)
+        return;
+    CVTDAServerData d;
+    const uint32_t servidor = m_pCanal->GetIdServidor();
+    m_pCanal->Enviar(&d, &servidor);
+}
+
+void CPartidaOnline::EnviarUserConnect(const char* texto)
+{
+    m_bConexionRespondida = false;
+    if (!m_pCanal)
+        return;
+    CVTDAUserConnect c;
+    std::strncpy(c.m_szNombre, texto ? texto : "", sizeof c.m_szNombre - 1);
+    const uint32_t servidor = m_pCanal->GetIdServidor();
+    m_pCanal->Enviar(&c, &servidor);
+}
+
+void CPartidaOnline::Detener()
+{
+    if (!m_bCorriendo || !m_pBD || !m_pBD->m_bServidor)
+        return;
+    Mutex().Lock();
+    m_bDetener = 1;
+    const uint32_t inicio = m_Reloj.Ahora();
+    while (m_bDetener && m_Reloj.Ahora() - inicio < kPlazoDetener) {
+        Mutex().Unlock();
+        m_Reloj.Dormir(kPasoDetener);
+        Mutex().Lock();
+    }
+    m_bDetener = 0;
+    Mutex().Unlock();
+    if (m_Directorio.Conectado()) {
+        if (m_Directorio.Baja()) {
+            const uint32_t t0 = m_Reloj.Ahora();
+            while (m_Directorio.Conectado() && !m_Directorio.DadoDeBaja() && m_Reloj.Ahora() - t0 < kPlazoBaja) {
+                m_Directorio.Procesar();
+                if (m_Directorio.DadoDeBaja())
+                    break;
+                m_Reloj.Dormir(kPasoDetener);
+            }
+        }
+        m_Directorio.Cerrar();
+    }
+    m_bCorriendo = 0;
+}
+
+bool CPartidaOnline::IniciarServidor(const char* host, uint32_t puerto, const COpcionesServidor& opciones)
+{
+    if (!CrearProveedor(nullptr))
+        return false;
+    m_Opciones = opciones;
+    const std::string direccion = std::string(host ? host : "127.0.0.1") + ":" + std::to_string(puerto);
+    if (!m_pRed->ElegirProveedorPorIndice(0, direccion.c_str(), nullptr) ||
+        !m_pRed->CrearSesion(opciones.m_sNombre.empty() ? "Partida" : opciones.m_sNombre.c_str(), nullptr, nullptr))
+        return false;
+    if (!Iniciar(false, true, 0, host, puerto))
+        return false;
+    m_bCorriendo = 1;
+    return true;
+}
+
+bool CPartidaOnline::AbrirDirectorio(const char* host, uint32_t puerto)
+{
+    std::strncpy(m_Directorio.m_szHostRemoto, host ? host : "", sizeof m_Directorio.m_szHostRemoto - 1);
+    m_Directorio.m_nPuertoRemoto = puerto;
+    if (m_pRed) {
+        std::strncpy(m_Directorio.m_szHostLocal, m_pRed->m_szHostLocal, sizeof m_Directorio.m_szHostLocal - 1);
+        m_Directorio.m_nPuertoLocal = m_pRed->m_nPuertoLocal;
+    }
+    m_bEnlaceDirectorioPerdido = 0;
+    return m_Directorio.Abrir(1);
+}
+
+std::vector<std::string> CPartidaOnline::LineasLog()
+{
+    CCerrojoPartida c(Mutex());
+    return {m_aLog.begin(), m_aLog.end()};
+}
+
+void CPartidaOnline::Log(const char* linea)
+{
+    CCerrojoPartida c(Mutex());
+    if (m_aLog.size() >= kMaxLineasLog)
+        m_aLog.pop_front();
+    std::string l(linea ? linea : "");
+    if (l.size() > 255)
+        l.resize(255);
+    m_aLog.push_back(std::move(l));
+}
+
+// ---- The user table
+
+std::string CPartidaOnline::NombreUsuarioJugador(uint32_t id) const
+{
+    for (const CUsuarioPartida& u : m_aUsuarios)
+        if (u.m_nPropietario == id)
+            return u.m_szUsuario;
+    return {};
+}
+
+void CPartidaOnline::MarcarUsuario(const char* usuario, int32_t valor)
+{
+    for (CUsuarioPartida& u : m_aUsuarios)
+        if (std::strncmp(u.m_szUsuario, usuario ? usuario : "", sizeof u.m_szUsuario) == 0) {
+            u.m_nMarca = m_Reloj.Ahora();
+            u.m_nValorMarca = valor;
+        }
+}
+
+bool CPartidaOnline::EsUsuarioServidor(uint32_t equipo) const
+{
+    const uint32_t servidor = m_pRed ? m_pRed->GetIdServidor() : CNetTCPSockets::kIdServidor;
+    for (const CUsuarioPartida& u : m_aUsuarios)
+        if (u.m_nEquipo == equipo)
+            return u.m_nPropietario == servidor;
+    return false;
+}
+
+void CPartidaOnline::Desconectar(uint32_t id)
+{
+    if (m_pBD)
+        m_pBD->Desconectar(id);
+    else if (m_pCanal)
+        m_pCanal->Expulsar(&id);
+}
+
+void CPartidaOnline::ReasignarAlServidor(uint32_t equipo)
+{
+    const uint32_t servidor = m_pRed ? m_pRed->GetIdServidor() : CNetTCPSockets::kIdServidor;
+    for (CUsuarioPartida& u : m_aUsuarios)
+        if (u.m_nEquipo == equipo) {
+            u.m_nPropietario = servidor;
+            return;
+        }
+}
+
+size_t CPartidaOnline::EquiposDe(uint32_t id) const
+{
+    return static_cast<size_t>(std::count_if(m_aUsuarios.begin(), m_aUsuarios.end(),
+                                             [id](const CUsuarioPartida& u) { return u.m_nPropietario == id; }));
+}
+
+int CPartidaOnline::IdJugadorLocal() const
+{
+    return m_pRed ? static_cast<int>(m_pRed->GetIdPropio()) : 0;
+}
+
+int CPartidaOnline::IdPorNombre(const std::string& nombre) const
+{
+    for (const CUsuarioPartida& u : m_aUsuarios)
+        if (nombre == u.m_szUsuario)
+            return u.m_nValorMarca;
+    return kIdUsuarioNulo;
+}
+
+bool CPartidaOnline::ExisteNombre(const std::string& nombre, uint32_t& inicio) const
+{
+    for (const CUsuarioPartida& u : m_aUsuarios)
+        if (nombre == u.m_szUsuario) {
+            inicio = u.m_nMarca;
+            return true;
+        }
+    return false;
+}
+
+// ---- What the engine asks of the session
+
+bool CPartidaOnline::EnlaceVivo()
+{
+    if (!m_pRed)
+        return false;
+    return m_pRed->EsHost(nullptr) || m_pRed->Conectado();
+}
+
+void CPartidaOnline::BombearSesiones()
+{
+    bool yo = false;
+    for (int i = 0; i < GetNumSesionesOnline(); ++i) {
+        CSesionPantallasOnline* s = GetSesionOnline(i);
+        yo = yo || s == this;
+        s->Mutex().Lock();
+        s->Procesar();
+        s->Mutex().Unlock();
+    }
+    if (!yo) {
+        CCerrojoPartida c(Mutex());
+        Procesar();
+    }
+}
+
+void CPartidaOnline::EsperarDatos()
+{
+    if (m_pBD)
+        m_pBD->EsperarDatos();
+}
+
+void CPartidaOnline::EsperarEstadoBD()
+{
+    if (m_pBD)
+        m_pBD->EsperarEstadoBD();
+}
+
+void CPartidaOnline::PedirGrupoDatos(int, const std::vector<CPeticionDatoOnline>& items)
+{
+    if (!m_pBD || !m_pCanal)
+        return;
+    CVTDADataGroup g;
+    for (const CPeticionDatoOnline& p : items) {
+        std::unique_ptr<CVTDABase, SDestruirPartida> m(m_pCanal->BuscarClase(0, p.m_sClase.c_str(), kVTDADatos));
+        if (m)
+            g.AnadirItem(m->GetFabrica(), p.m_nClave, p.m_bEscritura);
+    }
+    m_pBD->PedirGrupoDatos(g);
+}
+
+bool CPartidaOnline::DatosListos() const
+{
+    return m_pBD && m_pBD->m_bEstadoRecibido && m_pBD->NumPeticionesEnCola() == 0 &&
+           m_pBD->m_aPeticionesPendientes.empty();
+}
+
+// ---- Steps
+
+void CPartidaOnline::Procesar()
+{
+    if (m_pBD && m_pBD->m_bServidor)
+        return;
+    PasoSesion();
+}
+
+bool CPartidaOnline::PasoSesion()
+{
+    if (!m_pBD)
+        return true;
+    if (m_pBD->m_bServidor)
+        PasoServidor();
+    else if (m_pBD->m_bCliente)
+        PasoCliente();
+    return true;
+}
+
+void CPartidaOnline::PasoCliente()
+{
+    m_pBD->Procesar(0);
+    uint32_t de = 0;
+    while (auto d = RecibirPartida<CVTDAServerData>(m_pCanal.get(), de)) {
+        m_Opciones = d->m_Opciones;
+        m_bServerDataRecibido = true;
+    }
+    while (auto c = RecibirPartida<CVTDAUserConnect>(m_pCanal.get(), de)) {
+        m_bConexionRespondida = true;
+        m_bConexionAceptada = c->m_bAceptado;
+        m_bConexionRechazada = c->m_bRechazado;
+        m_sTextoRechazo = c->m_sTexto;
+    }
+}

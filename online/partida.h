@@ -1,0 +1,171 @@
+// CPartidaOnline: one online game session: its provider, message channel, database engine and
+// directory link; start, join, stop and release; the server's step over its users and teams.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/pantallasonline.h"
+#include "online/bd/vtdadb.h"
+#include "online/canal.h"
+#include "online/opcionesservidor.h"
+#include "online/red/directorio.h"
+#include "online/red/nettcp.h"
+#include "online/red/relojred.h"
+
+// One team a user runs in the game (or that the server holds for him).
+struct CUsuarioPartida {
+    uint32_t m_nEquipo = 0;
+    uint32_t m_nPropietario = 0;
+    char m_szManager[256] = {};
+    char m_szTextoDirectorio[1024] = {};
+    uint32_t m_nMarca = 0;
+    int32_t m_nValorMarca = -1;
+    uint8_t m_bEnTemporada = 0;
+    char m_szUsuario[40] = {};
+};
+
+// A user connection waiting for the directory, or admitted by it.
+struct CAdmisionUsuario {
+    char m_szUsuario[40] = {};
+    char m_szTexto[1024] = {};
+    uint32_t m_nId = 0;
+    uint32_t m_nPedido = 0;       // when the directory was asked
+    bool m_bPreguntado = false;
+};
+
+class CPartidaOnline : public CSesionPantallasOnline, public CAnfitrionBD {
+public:
+    static constexpr int32_t kIdUsuarioNulo = -1;
+    static constexpr size_t kMaxEquiposCliente = 60;
+    static constexpr uint32_t kPlazoDirectorio = 30000;   // an admission question unanswered this long refuses
+    static constexpr uint32_t kPlazoBloqueoServidor = 15000;
+    static constexpr int kMaxLineasChat = 5;              // per user within the window below
+    static constexpr uint32_t kVentanaChat = 10000;
+    static constexpr size_t kMaxLineasLog = 4096;
+    static constexpr uint32_t kPasoDetener = 100;
+    static constexpr uint32_t kPlazoDetener = 5000;       // the wait for the step to take the stop request
+    static constexpr uint32_t kPlazoBaja = 30000;
+    static constexpr int kMaxIntentosUnion = 31;
+    static constexpr uint32_t kPlazoUnion = 60000;
+
+    CPartidaOnline();
+    ~CPartidaOnline() override;
+    CPartidaOnline(const CPartidaOnline&) = delete;
+    CPartidaOnline& operator=(const CPartidaOnline&) = delete;
+
+    // The session's step: the server half, or the client half.
+    virtual bool PasoSesion();
+
+    void PonerReloj(const CRelojRed& reloj);
+    bool CrearProveedor(void* ventana);
+    bool CerrarProveedor();
+    void LiberarSesion();
+    bool Iniciar(bool cliente, bool servidor, int32_t proveedor, const char* host, uint32_t puerto);
+    bool UnirsePartidaListada(const char* jugador);
+    bool RegistrarClasesSesion();
+    void PedirServerData();
+    void EnviarUserConnect(const char* texto);
+    void Detener();
+    // A server: listens on the host and port (0: one the system picks), creates the session
+    // under the options' name and starts the engine in the server role.
+    bool IniciarServidor(const char* host, uint32_t puerto, const COpcionesServidor& opciones);
+    // A server's directory link in the game-server role; false when it cannot be opened.
+    bool AbrirDirectorio(const char* host, uint32_t puerto);
+
+    // ---- State the steps and the callers read.
+    CNetTCPSockets* Red() const { return m_pRed.get(); }
+    CCanalMensajes* Canal() const { return m_pCanal.get(); }
+    CVTDADB* BD() const { return m_pBD.get(); }
+    CClienteServidorIPs& Directorio() { return m_Directorio; }
+    const std::vector<CUsuarioPartida>& Usuarios() const { return m_aUsuarios; }
+    const std::vector<CAdmisionUsuario>& Pendientes() const { return m_aPendientesAdmision; }
+    const std::vector<CAdmisionUsuario>& Admitidos() const { return m_aAdmitidos; }
+    std::vector<std::string> LineasLog();
+    void Log(const char* linea);
+    bool Corriendo() const { return m_bCorriendo != 0; }
+    bool DetenerPedido() const { return m_bDetener != 0; }
+    bool EnlaceDirectorioPerdido() const { return m_bEnlaceDirectorioPerdido != 0; }
+    bool PartidaCambiada() const { return m_bPartidaCambiada != 0; }
+
+    // The user operations the steps use.
+    std::string NombreUsuarioJugador(uint32_t id) const;
+    void MarcarUsuario(const char* usuario, int32_t valor);
+    bool EsUsuarioServidor(uint32_t equipo) const;
+    void Desconectar(uint32_t id);
+    void ReasignarAlServidor(uint32_t equipo);
+    size_t EquiposDe(uint32_t id) const;
+
+    uint8_t m_aGuidPartida[16] = {};
+    COpcionesServidor m_Opciones;
+    bool m_bServerDataRecibido = false;
+    bool m_bConexionRespondida = false;
+    bool m_bConexionAceptada = false;
+    bool m_bConexionRechazada = false;
+    std::string m_sTextoRechazo;
+
+    // ---- CAnfitrionBD.
+    bool PuedeAutenticar(uint32_t id) override;
+    bool PuedeEscribir(uint32_t id, FabricaVTDA clase, uint32_t clave) override;
+    int EventosServidorEnCola() override { return GetNumEventos(); }
+    void BombearSesiones() override;
+    bool EnlaceVivo() override;
+
+    // ---- CSesionPantallasOnline.
+    void Procesar() override;
+    bool ActualizarColaEventos() override { return false; }
+    int GetNumEventos() const override { return 0; }
+    CEventoPantallaOnline CopiarPrimerEvento() const override { return {}; }
+    void PonerPantallaPrimerEvento(int, int) override {}
+    int IdJugadorLocal() const override;
+    std::string NombreUsuario(int id) const override { return NombreUsuarioJugador(static_cast<uint32_t>(id)); }
+    int IdPorNombre(const std::string& nombre) const override;
+    bool ExisteNombre(const std::string& nombre, uint32_t& inicio) const override;
+    CProximoPartidoOnline ProximoPartido() const override { return {}; }
+    bool Completa() const override { return m_pRed && m_pCanal && m_pBD; }
+    bool DatosCambiados() const override { return m_pBD && m_pBD->m_bDatosCambiados; }
+    bool ConexionViva() const override { return m_pBD && m_pBD->ConexionViva(); }
+    void EsperarDatos() override;
+    void EsperarEstadoBD() override;
+    bool LiberarGruposDatos() override { return m_pBD && m_pBD->LiberarGruposDatos(); }
+    void PedirGrupoDatos(int tipo, const std::vector<CPeticionDatoOnline>& items) override;
+    bool DatosListos() const override;
+
+private:
+    // Server half.
+    void PasoServidor();
+    void BarridoDesconexiones();
+    void ServirServerData();
+    void ServirUserConnect();
+    void RespuestaAdmision();
+    void ReanexarUsuario(uint32_t id, const char* usuario);
+    void RelevarChat();
+    void ServirSeleccionInfo();
+    void ServirSelectEquipo();
+    bool TextoAdmisionValido(const CAdmisionUsuario& a, const char* texto) const;
+    void ResponderConexion(uint32_t id, const char* usuario, bool aceptado);
+    // Client half.
+    void PasoCliente();
+
+    CRelojRed m_Reloj;
+    uint8_t m_bDetener = 0;
+    uint8_t m_bCorriendo = 0;
+    uint8_t m_bEnlaceDirectorioPerdido = 0;
+    uint8_t m_bPartidaCambiada = 0;
+    std::string m_sHost;
+    uint32_t m_nPuerto = 0;
+    int32_t m_nProveedor = 0;
+    CClienteServidorIPs m_Directorio;
+    std::unique_ptr<CNetTCPSockets> m_pRed;
+    std::unique_ptr<CCanalMensajes> m_pCanal;
+    std::unique_ptr<CVTDADB> m_pBD;
+    std::deque<std::string> m_aLog;
+    std::vector<CUsuarioPartida> m_aUsuarios;
+    std::vector<CAdmisionUsuario> m_aPendientesAdmision;
+    std::vector<CAdmisionUsuario> m_aAdmitidos;
+    uint32_t m_nIdEnComprobacion = 0;
+    std::vector<uint32_t> m_aConectados;        // peers that sent their user connection
+    std::vector<std::pair<uint32_t, std::deque<uint32_t>>> m_aChat;  // peer, times of its last lines
+};
