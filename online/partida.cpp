@@ -279,10 +279,9 @@ bool CPartidaOnline::AbrirDirectorio(const char* host, uint32_t puerto)
 {
     std::strncpy(m_Directorio.m_szHostRemoto, host ? host : "", sizeof m_Directorio.m_szHostRemoto - 1);
     m_Directorio.m_nPuertoRemoto = puerto;
-    if (m_pRed) {
-        std::strncpy(m_Directorio.m_szHostLocal, m_pRed->m_szHostLocal, sizeof m_Directorio.m_szHostLocal - 1);
-        m_Directorio.m_nPuertoLocal = m_pRed->m_nPuertoLocal;
-    }
+    // From the game's own address, so that the directory knows the link as the listed host's.
+    std::strncpy(m_Directorio.m_szHostLocal, m_sHost.c_str(), sizeof m_Directorio.m_szHostLocal - 1);
+    m_Directorio.m_nPuertoLocal = 0;
     m_bEnlaceDirectorioPerdido = 0;
     return m_Directorio.Abrir(1);
 }

@@ -381,4 +381,63 @@ TEST_F(DirectorioLocal, MejorServidorYPeticionDesconocida)
     SocketCerrarAbortivo(crudo);
 }
 
+TEST_F(DirectorioLocal, LaConsultaDeUsuarioSoloValeParaUnHostListadoYUnLoginReciente)
+{
+    CRelojPrueba reloj;
+    m_pDirectorio->PonerReloj(reloj.Reloj());
+    CClienteServidorIPs u;
+    Abrir(u, 2);
+    ASSERT_TRUE(u.RegistrarUsuario("ana", "Ana", "Prieto", "1", "a@b.c", "clave-de-ana", 1, 2, 1990));
+    ASSERT_TRUE(Esperar([&] { return u.RegistroRespondido(); }, u));
+    u.Login("ana", "clave-de-ana");
+    ASSERT_TRUE(Esperar([&] { return u.LoginRespondido() && u.LoginAceptado(); }, u));
+
+    CClienteServidorIPs servidor;
+    Abrir(servidor, 1);
+    auto pregunta = [&](const char* cuenta) {
+        EXPECT_TRUE(servidor.EnviarTexto17(cuenta));
+        EXPECT_TRUE(Esperar([&] { return servidor.Texto17Libre(); }, servidor));
+        return servidor.Texto17Resultado() ? std::string(servidor.GetTexto17()) : std::string("no");
+    };
+    EXPECT_EQ(pregunta("ana"), "ana 127.0.0.1");  // logged in now
+    u.Cerrar();
+    for (int i = 0; i < 50; ++i)
+        m_pDirectorio->Procesar();
+    reloj.m_nAhora += CDirectorioLocal::kVigenciaLogin - 60000;
+    EXPECT_EQ(pregunta("ana"), "ana 127.0.0.1");  // closed nine minutes ago
+    reloj.m_nAhora += 60000;
+    EXPECT_EQ(pregunta("ana"), "no");  // ten minutes: forgotten
+    EXPECT_EQ(pregunta("bea"), "no");  // never logged in
+
+    // A directory whose games are on another host answers no to this one, even for a live login.
+    SAjustesDirectorio a;
+    a.m_sCuentas = (m_Carpeta / "cuentas.txt").string();
+    a.m_bHashRapido = true;
+    a.m_aPartidas.push_back({"127.0.0.2", 9000, "0123456789ABCDEF0123456789ABCDEF", "Lejos"});
+    CDirectorioLocal otro(a);
+    ASSERT_TRUE(otro.Iniciar());
+    CClienteServidorIPs v, ajeno;
+    auto abrir = [&](CClienteServidorIPs& c, int rol) {
+        std::strcpy(c.m_szHostRemoto, "127.0.0.1");
+        c.m_nPuertoRemoto = otro.Puerto();
+        ASSERT_TRUE(c.Abrir(rol));
+    };
+    auto esperar = [&](auto hecho) {
+        for (int i = 0; i < 2000 && !hecho(); ++i) {
+            otro.Procesar();
+            v.Procesar();
+            ajeno.Procesar();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return hecho();
+    };
+    abrir(v, 2);
+    abrir(ajeno, 1);
+    v.Login("ana", "clave-de-ana");
+    ASSERT_TRUE(esperar([&] { return v.LoginRespondido() && v.LoginAceptado(); }));
+    ASSERT_TRUE(ajeno.EnviarTexto17("ana"));
+    ASSERT_TRUE(esperar([&] { return ajeno.Texto17Libre(); }));
+    EXPECT_FALSE(ajeno.Texto17Resultado());
+}
+
 }  // namespace

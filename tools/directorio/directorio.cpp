@@ -170,9 +170,12 @@ void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
             std::memcpy(clave, m + 41, 61);
             const bool ok = m_Cuentas.Comprobar(cuenta, clave);
             sodium_memzero(clave, sizeof clave);
-            if (ok) {
+            if (ok && e.m_sCuenta != cuenta) {
+                CerrarEnlace(e);
                 e.m_sCuenta = cuenta;
-                m_aDesde[cuenta] = e.m_nDireccion;
+                SLogin& l = m_aDesde[cuenta];
+                l.m_nDireccion = e.m_nDireccion;
+                ++l.m_nAbiertos;
             }
             const uint8_t r[2] = {kDirLoginRespuesta, static_cast<uint8_t>(ok ? 1 : 0)};
             Responder(e, r, 2);
@@ -201,15 +204,18 @@ void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
             break;
         }
         case kDirTexto17: {
-            // Is this account logged in here? The answer names it and the address it came from.
+            // Is this account logged in (or was it a short while ago)? Asked only by a listed
+            // game's host; the answer names the account and the address it came from.
             const std::string cuenta = CampoPeticionLocal(m + 1, 129);
             uint8_t r[131] = {kDirTexto17Respuesta};
             const auto it = m_aDesde.find(cuenta);
-            if (it != m_aDesde.end()) {
+            const bool vigente = it != m_aDesde.end() &&
+                                 (it->second.m_nAbiertos > 0 || m_Reloj.Ahora() - it->second.m_nCerrado < kVigenciaLogin);
+            if (vigente && EsHostListado(e.m_nDireccion) && cuenta.size() <= 110) {
                 char dir[16];
-                TextoDireccion(it->second, dir, sizeof dir);
+                TextoDireccion(it->second.m_nDireccion, dir, sizeof dir);
                 r[1] = 1;
-                PonerCampoLocal(r + 2, 128, cuenta.substr(0, 110) + " " + dir);
+                PonerCampoLocal(r + 2, 128, cuenta + " " + dir);
             }
             Responder(e, r, sizeof r);
             break;
@@ -229,6 +235,29 @@ void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
     } else {
         e.m_aEntrada.erase(e.m_aEntrada.begin(), e.m_aEntrada.begin() + static_cast<std::ptrdiff_t>(pos));
     }
+}
+
+bool CDirectorioLocal::EsHostListado(uint32_t direccion) const
+{
+    for (const SPartidaDirectorio& p : m_Ajustes.m_aPartidas) {
+        uint32_t d = 0;
+        if (ResolverHost(p.m_sHost.c_str(), d) && d == direccion)
+            return true;
+    }
+    return false;
+}
+
+// The link's login stops counting as open; the account is vouched for a while longer.
+void CDirectorioLocal::CerrarEnlace(SEnlace& e)
+{
+    if (e.m_sCuenta.empty())
+        return;
+    const auto it = m_aDesde.find(e.m_sCuenta);
+    if (it != m_aDesde.end() && it->second.m_nAbiertos > 0) {
+        --it->second.m_nAbiertos;
+        it->second.m_nCerrado = m_Reloj.Ahora();
+    }
+    e.m_sCuenta.clear();
 }
 
 void CDirectorioLocal::Procesar()
@@ -276,6 +305,7 @@ void CDirectorioLocal::Procesar()
             Responder(e, p, sizeof p);
         }
         if (eof || e.m_bSoltar || !e.m_Socket.Escribible()) {
+            CerrarEnlace(e);
             e.m_Socket.Apagar();
             e.m_Socket.Cerrar();
             m_aEnlaces.erase(m_aEnlaces.begin() + static_cast<std::ptrdiff_t>(i));

@@ -34,6 +34,8 @@ class CDirectorioLocal {
 public:
     static constexpr uint32_t kIntervaloPresencia = 60000;
     static constexpr size_t kMaxEnlaces = 64;
+    // A login still vouches for its account this long after its link closed.
+    static constexpr uint32_t kVigenciaLogin = 600000;
 
     explicit CDirectorioLocal(SAjustesDirectorio ajustes);
     ~CDirectorioLocal();
@@ -65,7 +67,15 @@ private:
     CSocketTCP m_Escucha;
     uint16_t m_nPuerto = 0;
     std::vector<std::unique_ptr<SEnlace>> m_aEnlaces;
-    std::map<std::string, uint32_t> m_aDesde;  // account -> address it logged in from
+    // Where an account logged in from, how many of its login links are open, when the last closed.
+    struct SLogin {
+        uint32_t m_nDireccion = 0;
+        int m_nAbiertos = 0;
+        uint32_t m_nCerrado = 0;
+    };
+    std::map<std::string, SLogin> m_aDesde;
+    bool EsHostListado(uint32_t direccion) const;
+    void CerrarEnlace(SEnlace& e);
     uint32_t m_nUltimaPresencia = 0;
     uint32_t m_nContadorPresencia = 0;
     CRelojRed m_Reloj;

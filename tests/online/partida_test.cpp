@@ -1,0 +1,357 @@
+// The online session on 127.0.0.1: a server session with the stand-in directory and client sessions:
+// joining a listed game, admission through the directory, authentication, team selection and its
+// limit, writes to another user's team, the sweep of vanished users and re-attaching.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
+#include "online/bd/grupos.h"
+#include "online/data/clasesdatos.h"
+#include "online/data/sesion.h"
+#include "online/partida.h"
+#include "online/red/registrored.h"
+#include "red_ayuda.h"
+#include "tools/directorio/directorio.h"
+
+namespace {
+
+using namespace pruebared;
+
+const char* const kClave = "clave-larga-de-prueba";
+
+class PartidaOnline : public ::testing::Test {
+protected:
+    CRelojPrueba m_Reloj;
+    std::filesystem::path m_Carpeta;
+    std::unique_ptr<CDirectorioLocal> m_pDirectorio;
+    std::unique_ptr<CPartidaOnline> m_pServidor;
+    uint32_t m_nPuerto = 0;
+    std::vector<std::unique_ptr<CClienteServidorIPs>> m_aLogins;
+
+    void SetUp() override
+    {
+        PonerRegistroRed([](const char*) {});
+        CrearContextoJuego();
+        for (uint32_t id = 1; id <= 70; ++id) {
+            CEquipo* e = CContextoJuego::m_pListaEquipos->m_aEquipos.Add();
+            e->m_nId = id;
+            e->m_nCompeticion = id <= 35 ? 1 : 2;
+            const std::string n = "Club " + std::to_string(id);
+            e->AsignarNombres(n.c_str(), n.c_str());
+        }
+        m_Carpeta = std::filesystem::temp_directory_path() /
+                    ("klb_partida_" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "_" +
+                     std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::create_directories(m_Carpeta);
+        m_nPuerto = PuertoLibreTCP();
+        SAjustesDirectorio a;
+        a.m_sCuentas = (m_Carpeta / "cuentas.txt").string();
+        a.m_bHashRapido = true;
+        a.m_aPartidas.push_back({"127.0.0.1", static_cast<uint16_t>(m_nPuerto), "00112233445566778899AABBCCDDEEFF", "Liga"});
+        m_pDirectorio = std::make_unique<CDirectorioLocal>(a);
+        m_pDirectorio->PonerReloj(m_Reloj.Reloj());
+        ASSERT_TRUE(m_pDirectorio->Iniciar());
+
+        m_pServidor = std::make_unique<CPartidaOnline>();
+        m_pServidor->PonerReloj(m_Reloj.Reloj());
+        COpcionesServidor o;
+        o.m_sNombre = "Liga";
+        ASSERT_TRUE(m_pServidor->IniciarServidor("127.0.0.1", m_nPuerto, o));
+        m_Reloj.m_fnAlDormir = [this] { Ronda(); };
+    }
+    void TearDown() override
+    {
+        m_Reloj.m_fnAlDormir = nullptr;
+        m_pServidor.reset();
+        m_aLogins.clear();
+        m_pDirectorio.reset();
+        DestruirContextoJuego();
+        std::filesystem::remove_all(m_Carpeta);
+        PonerRegistroRed(nullptr);
+    }
+    bool m_bDirectorioParado = false;
+    void Ronda()
+    {
+        if (m_pDirectorio && !m_bDirectorioParado)
+            m_pDirectorio->Procesar();
+        for (auto& l : m_aLogins)
+            l->Procesar();
+        if (m_pServidor)
+            m_pServidor->PasoSesion();
+    }
+    template <class F>
+    bool Hasta(F hecho, CPartidaOnline* cliente = nullptr, int veces = 3000)
+    {
+        for (int i = 0; i < veces; ++i) {
+            if (hecho())
+                return true;
+            if (cliente)
+                cliente->Procesar();
+            m_Reloj.Reloj().Dormir(10);
+        }
+        return hecho();
+    }
+    void AbrirDirectorioServidor()
+    {
+        ASSERT_TRUE(m_pServidor->AbrirDirectorio("127.0.0.1", m_pDirectorio->Puerto()));
+        ASSERT_TRUE(Hasta([&] { return m_pDirectorio->NumEnlaces() == 1; }));
+    }
+    // An account logged in at the directory from a local address.
+    void Login(const char* cuenta, const char* desde = "127.0.0.1")
+    {
+        auto l = std::make_unique<CClienteServidorIPs>();
+        l->PonerReloj(m_Reloj.Reloj());
+        std::strcpy(l->m_szHostLocal, desde);
+        std::strcpy(l->m_szHostRemoto, "127.0.0.1");
+        l->m_nPuertoRemoto = m_pDirectorio->Puerto();
+        ASSERT_TRUE(l->Abrir(2));
+        CClienteServidorIPs* p = l.get();
+        m_aLogins.push_back(std::move(l));
+        ASSERT_TRUE(p->RegistrarUsuario(cuenta, "N", "A", "1", "a@b.c", kClave, 1, 1, 1990));
+        ASSERT_TRUE(Hasta([&] { return p->RegistroRespondido(); }));
+        ASSERT_TRUE(p->Login(cuenta, kClave));
+        ASSERT_TRUE(Hasta([&] { return p->LoginRespondido(); }));
+        ASSERT_TRUE(p->LoginAceptado());
+    }
+    // A client session joined to the server's game.
+    std::unique_ptr<CPartidaOnline> Cliente()
+    {
+        auto c = std::make_unique<CPartidaOnline>();
+        c->PonerReloj(m_Reloj.Reloj());
+        EXPECT_TRUE(c->CrearProveedor(nullptr));
+        EXPECT_TRUE(m_pServidor->Red()->GetGuidSesion(c->m_aGuidPartida));
+        EXPECT_TRUE(c->Iniciar(true, false, 1, "127.0.0.1", m_nPuerto));
+        EXPECT_TRUE(c->UnirsePartidaListada(""));
+        return c;
+    }
+    // Connects a client as an account and waits for the server's answer: 1 accepted, 0 refused, -1 dropped.
+    int Conectar(CPartidaOnline& c, const char* cuenta)
+    {
+        c.EnviarUserConnect(cuenta);
+        Hasta([&] { return c.m_bConexionRespondida || !c.EnlaceVivo(); }, &c, 5000);
+        if (!c.m_bConexionRespondida)
+            return -1;
+        return c.m_bConexionAceptada ? 1 : 0;
+    }
+    void Elegir(CPartidaOnline& c, uint16_t equipo, const char* manager)
+    {
+        CVTDASelectEquipo s;
+        s.m_nEquipo = equipo;
+        std::strcpy(s.m_szManager, manager);
+        const uint32_t servidor = 1;
+        c.Canal()->Enviar(&s, &servidor);
+        const size_t antes = m_pServidor->LineasLog().size();
+        Hasta([&] { return m_pServidor->LineasLog().size() > antes; }, &c);
+    }
+    bool EnLog(const std::string& texto)
+    {
+        for (const std::string& l : m_pServidor->LineasLog())
+            if (l.find(texto) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(PartidaOnline, UnirseFallaTrasUnaEnumeracionConOtroGuidYAcabaAnteUnHostMudo)
+{
+    auto c = std::make_unique<CPartidaOnline>();
+    c->PonerReloj(m_Reloj.Reloj());
+    ASSERT_TRUE(c->CrearProveedor(nullptr));
+    ASSERT_TRUE(c->Iniciar(true, false, 1, "127.0.0.1", m_nPuerto));
+    std::memset(c->m_aGuidPartida, 0x5A, 16);
+    const uint32_t antes = m_Reloj.m_nAhora;
+    EXPECT_FALSE(c->UnirsePartidaListada(""));
+    EXPECT_FALSE(c->Corriendo());
+    // One enumeration: its 1 s pause and the provider's own wait, far below a second attempt's worth.
+    EXPECT_LT(m_Reloj.m_nAhora - antes, 2000u + CNetTCPSockets::kEsperaUnion);
+
+    // A host that accepts and never answers: at most 31 tries within 60 s, then false.
+    CSocketTCP mudo;
+    const uint16_t puertoMudo = PuertoLibreTCP();
+    mudo.SetSocket(SocketCrearTCP());
+    ASSERT_TRUE(SocketEnlazar(mudo.GetSocket(), Bucle127(), puertoMudo));
+    ASSERT_TRUE(SocketEscuchar(mudo.GetSocket()));
+    auto d = std::make_unique<CPartidaOnline>();
+    d->PonerReloj(m_Reloj.Reloj());
+    ASSERT_TRUE(d->CrearProveedor(nullptr));
+    ASSERT_TRUE(d->Iniciar(true, false, 1, "127.0.0.1", puertoMudo));
+    const uint32_t t0 = m_Reloj.m_nAhora;
+    EXPECT_FALSE(d->UnirsePartidaListada(""));
+    EXPECT_LE(m_Reloj.m_nAhora - t0, CPartidaOnline::kPlazoUnion + 1000 + CNetTCPSockets::kEsperaUnion);
+    mudo.Cerrar();
+
+    // With no host text a client cannot start, and keeps no channel nor engine.
+    auto e = std::make_unique<CPartidaOnline>();
+    ASSERT_TRUE(e->CrearProveedor(nullptr));
+    EXPECT_FALSE(e->Iniciar(true, false, 1, "", 0));
+    EXPECT_EQ(e->Canal(), nullptr);
+    EXPECT_EQ(e->BD(), nullptr);
+}
+
+TEST_F(PartidaOnline, AdmisionPorElDirectorio)
+{
+    struct {
+        const char* caso;
+        bool directorio;
+        const char* login;   // account logged in, or null
+        const char* desde;   // address of the login
+        const char* cuenta;  // account the client connects as
+        int esperado;
+    } casos[] = {
+        {"aceptado", true, "ana", "127.0.0.1", "ana", 1},
+        {"sin login", true, nullptr, "", "bea", 0},
+        {"sin directorio", false, "ana", "127.0.0.1", "ana", 0},
+        {"otra direccion", true, "eva", "127.0.0.2", "eva", 0},
+        {"nombre vacio", true, "ana", "127.0.0.1", "", 0},
+    };
+    for (const auto& c : casos) {
+        TearDown();
+        SetUp();
+        if (c.directorio)
+            AbrirDirectorioServidor();
+        if (c.login)
+            Login(c.login, c.desde);
+        auto cliente = Cliente();
+        EXPECT_EQ(Conectar(*cliente, c.cuenta), c.esperado) << c.caso;
+        EXPECT_EQ(m_pServidor->PuedeAutenticar(cliente->Red()->GetIdPropio()), c.esperado == 1) << c.caso;
+        EXPECT_TRUE(m_pServidor->Pendientes().empty()) << c.caso;
+    }
+}
+
+TEST_F(PartidaOnline, DirectorioMudoRechazaALos30Segundos)
+{
+    // A directory that accepts the link and never answers.
+    CSocketTCP mudo;
+    const uint16_t puerto = PuertoLibreTCP();
+    mudo.SetSocket(SocketCrearTCP());
+    ASSERT_TRUE(SocketEnlazar(mudo.GetSocket(), Bucle127(), puerto));
+    ASSERT_TRUE(SocketEscuchar(mudo.GetSocket()));
+    ASSERT_TRUE(m_pServidor->AbrirDirectorio("127.0.0.1", puerto));
+    auto c = Cliente();
+    c->EnviarUserConnect("ana");
+    ASSERT_TRUE(Hasta([&] { return !m_pServidor->Pendientes().empty() && m_pServidor->Pendientes()[0].m_bPreguntado; }, c.get()));
+    const uint32_t preguntado = m_Reloj.m_nAhora;
+    ASSERT_TRUE(Hasta([&] { return c->m_bConexionRespondida; }, c.get(), 10000));
+    EXPECT_FALSE(c->m_bConexionAceptada);
+    EXPECT_GE(m_Reloj.m_nAhora - preguntado, CPartidaOnline::kPlazoDirectorio);
+    EXPECT_LT(m_Reloj.m_nAhora - preguntado, CPartidaOnline::kPlazoDirectorio + 1000);
+    mudo.Cerrar();
+}
+
+TEST_F(PartidaOnline, DosPendientesSePreguntanDeUnoEnUno)
+{
+    AbrirDirectorioServidor();
+    Login("ana");
+    Login("bea");
+    auto a = Cliente();
+    auto b = Cliente();
+    a->EnviarUserConnect("ana");
+    b->EnviarUserConnect("bea");
+    m_bDirectorioParado = true;  // no answer until both wait
+    ASSERT_TRUE(Hasta([&] {
+        a->Procesar();
+        b->Procesar();
+        return m_pServidor->Pendientes().size() == 2;
+    }));
+    EXPECT_EQ(m_pServidor->Pendientes()[0].m_nId, a->Red()->GetIdPropio());
+    EXPECT_TRUE(m_pServidor->Pendientes()[0].m_bPreguntado);
+    EXPECT_FALSE(m_pServidor->Pendientes()[1].m_bPreguntado);
+    m_bDirectorioParado = false;
+    ASSERT_TRUE(Hasta(
+        [&] {
+            b->Procesar();
+            return a->m_bConexionRespondida && b->m_bConexionRespondida;
+        },
+        a.get()));
+    EXPECT_TRUE(a->m_bConexionAceptada);
+    EXPECT_TRUE(b->m_bConexionAceptada);
+    EXPECT_EQ(m_pServidor->Admitidos().size(), 2u);
+    // A second user connection on the same link drops it.
+    b->EnviarUserConnect("bea");
+    EXPECT_TRUE(Hasta([&] { return !b->EnlaceVivo(); }, b.get()));
+}
+
+TEST_F(PartidaOnline, EquiposElegidosHastaSesentaYEscrituraAjenaRechazada)
+{
+    AbrirDirectorioServidor();
+    Login("ana");
+    Login("bea");
+    auto a = Cliente();
+    auto b = Cliente();
+    ASSERT_EQ(Conectar(*a, "ana"), 1);
+    ASSERT_EQ(Conectar(*b, "bea"), 1);
+    // Not admitted yet as a database user before its auth.
+    const uint32_t idA = a->Red()->GetIdPropio();
+    const uint32_t idB = b->Red()->GetIdPropio();
+    for (int i = 1; i <= 59; ++i)
+        Elegir(*a, static_cast<uint16_t>(i), ("Manager " + std::to_string(i)).c_str());
+    EXPECT_EQ(m_pServidor->EquiposDe(idA), 59u);
+    Elegir(*a, 60, "Manager 60");  // the 60th is still accepted: 59 owned before it
+    EXPECT_EQ(m_pServidor->EquiposDe(idA), 60u);
+    Elegir(*a, 61, "Manager 61");
+    EXPECT_EQ(m_pServidor->EquiposDe(idA), 60u);
+    EXPECT_TRUE(EnLog("LIMITE DE EQUIPOS"));
+    // Taken team and taken name.
+    Elegir(*b, 5, "Otro");
+    EXPECT_TRUE(EnLog("*** SE INTENTO ELEGIR UN EQUIPO YA USADO (Club 5) ***"));
+    Elegir(*b, 62, "Manager 7");
+    EXPECT_TRUE(EnLog("*** SE INTENTO ENTRAR CON UN NOMBRE YA USADO (Manager 7) ***"));
+    Elegir(*b, 62, "Bea");
+    EXPECT_EQ(m_pServidor->EquiposDe(idB), 1u);
+
+    // B authenticates; a write to A's team is refused, one to its own is granted.
+    ASSERT_TRUE(b->BD()->EnviarAuth());
+    ASSERT_TRUE(Hasta([&] { return b->BD()->m_bEstadoRecibido != 0; }, b.get()));
+    CVTDADataGroup ajeno;
+    ajeno.AnadirItem(FabricaDe<CVTDAEquipo>(), 5, true);
+    ASSERT_TRUE(b->BD()->PedirGrupoDatos(ajeno));
+    ASSERT_TRUE(Hasta([&] { return b->BD()->m_aPeticionesPendientes.empty(); }, b.get()));
+    EXPECT_FALSE(m_pServidor->BD()->BloqueadoEscritura(FabricaDe<CVTDAEquipo>(), 5));
+    CVTDADataGroup propio;
+    propio.AnadirItem(FabricaDe<CVTDAEquipo>(), 62, true);
+    b->BD()->m_aRetenidos.clear();
+    ASSERT_TRUE(b->BD()->PedirGrupoDatos(propio));
+    b->BD()->EsperarDatos();
+    EXPECT_TRUE(m_pServidor->BD()->BloqueadoPorUsuario(FabricaDe<CVTDAEquipo>(), 62, idB));
+}
+
+TEST_F(PartidaOnline, UsuarioIdoPasaAlServidorYVuelveTrasPreguntarOtraVez)
+{
+    AbrirDirectorioServidor();
+    Login("ana");
+    auto a = Cliente();
+    ASSERT_EQ(Conectar(*a, "ana"), 1);
+    Elegir(*a, 3, "Ana");
+    Elegir(*a, 4, "Ana B");
+    ASSERT_EQ(m_pServidor->Usuarios().size(), 2u);
+    a.reset();  // the link goes
+    ASSERT_TRUE(Hasta([&] { return m_pServidor->EsUsuarioServidor(3) && m_pServidor->EsUsuarioServidor(4); }));
+    EXPECT_TRUE(EnLog("*** ELIMINADO JUGADOR 2 POR DESCONEXION DE JUEGO (Club 4) ***"));
+    EXPECT_TRUE(EnLog("*** ELIMINADO JUGADOR 1 POR DESCONEXION DE JUEGO (Club 3) ***"));
+
+    // Back within the login's validity: asked again, then both teams return to the new link.
+    auto b = Cliente();
+    ASSERT_EQ(Conectar(*b, "ana"), 1);
+    const uint32_t idB = b->Red()->GetIdPropio();
+    EXPECT_EQ(m_pServidor->EquiposDe(idB), 2u);
+    EXPECT_TRUE(m_pServidor->PuedeAutenticar(idB));
+    b.reset();
+    ASSERT_TRUE(Hasta([&] { return m_pServidor->EsUsuarioServidor(3); }));
+
+    // Past it the directory no longer vouches for the account: refused, the teams stay with the server.
+    m_aLogins.clear();
+    ASSERT_TRUE(Hasta([&] { return m_pDirectorio->NumEnlaces() == 1; }));
+    m_Reloj.m_nAhora += CDirectorioLocal::kVigenciaLogin;
+    auto c = Cliente();
+    EXPECT_EQ(Conectar(*c, "ana"), 0);
+    EXPECT_TRUE(m_pServidor->EsUsuarioServidor(3));
+    EXPECT_EQ(m_pServidor->EquiposDe(c->Red()->GetIdPropio()), 0u);
+}
+
+}  // namespace
