@@ -5,6 +5,7 @@
 #include "app/enlacewidgets.h"
 #include "app/fabricapantallas.h"
 #include "screens/club/management/klbwinmenuprincipal.h"
+#include "screens/club/management/pantallasgestion.h"
 #include "screens/club/playercard/dlgcesion.h"
 #include "screens/club/playercard/fichajugadorrival.h"
 #include "screens/club/playercard/klbwinfichaj.h"
@@ -20,5 +21,6 @@ void InstalarPantallasClub()
     EnlaceWidgets().m_pFichaJugadorRival = &EjecutarFichaJugadorRival;
     EnlaceWidgets().m_pDialogoCesion = &EjecutarDialogoCesion;
     CKlbGFXDialogListas::s_pVerFichaJugador = &VerFichaJugadorLista;
+    InstalarPantallasGestion();
     FabricaPantallas::g_bDesactivarSinPantalla = true;
 }

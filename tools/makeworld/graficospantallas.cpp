@@ -11,6 +11,7 @@
 #include "platform/lienzo/gfx/fuentes.h"
 #include "tools/makeworld/graficosclasificacion.h"
 #include "tools/makeworld/graficosclub.h"
+#include "tools/makeworld/graficosoficina.h"
 #include "tools/makeworld/graficoscompeticiones.h"
 #include "tools/makeworld/graficosinicio.h"
 #include "tools/makeworld/graficosopcionespartido.h"
@@ -445,6 +446,7 @@ bool EscribirGraficosPantallasMundo()
     ok = ok && EscribirGraficosSeleccionMundo();
     // The club screens.
     ok = ok && EscribirGraficosClubMundo();
+    ok = ok && EscribirGraficosOficinaMundo();
     // The match options pages.
     ok = ok && EscribirGraficosOpcionesPartidoMundo();
     // The competition widgets.
@@ -457,6 +459,6 @@ bool EscribirGraficosPantallasMundo()
 int NumGraficosPantallasMundo()
 {
     return g_nGraficosEscritos + NumGraficosClasificacionMundo() + NumGraficosPlantillaMundo() + NumGraficosInicioMundo() +
-           NumGraficosClubMundo() + NumGraficosSeleccionMundo() + NumGraficosCompeticionesMundo() +
+           NumGraficosClubMundo() + NumGraficosOficinaMundo() + NumGraficosSeleccionMundo() + NumGraficosCompeticionesMundo() +
            NumGraficosOpcionesPartidoMundo() + NumGraficosPremiosMundo();
 }

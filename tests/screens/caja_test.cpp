@@ -1,0 +1,377 @@
+// The cash screen: the week selector and the period switch keeping the shown week, the week boxes,
+// the summary, income and expense pages by club country and period, and the weekly balance chart.
+#include <cmath>
+
+#include "club/humanoequipoclub.h"
+#include "core/paises.h"
+#include "entorno_club.h"
+#include "screens/club/management/klbwincaja.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwincaja.h"
+#include "tools/makeworld/graficospantallas.h"
+
+namespace {
+
+// A competition with a name and the entrants the test gives it.
+class CCopaCaja : public CCompeticionStub {
+public:
+    CCopaCaja(int32_t id, const char* nombre, std::vector<uint32_t> equipos)
+        : CCompeticionStub(id), m_sNombre(nombre), m_aEquipos(std::move(equipos))
+    {
+    }
+    const char* GetTextoNombre() override { return m_sNombre.c_str(); }
+    bool EsParticipante(uint32_t equipo) override
+    {
+        return std::find(m_aEquipos.begin(), m_aEquipos.end(), equipo) != m_aEquipos.end();
+    }
+
+    std::string m_sNombre;
+    std::vector<uint32_t> m_aEquipos;
+};
+
+constexpr int kEspana = 22, kInglaterra = 30, kArgentina = 3;
+
+class Caja : public PruebaClub {
+protected:
+    void SetUp() override
+    {
+        PruebaClub::SetUp();
+        EscribirPaises(60);
+        CContextoJuego::m_pListaPaises->Cargar();
+        ASSERT_EQ(CContextoJuego::m_pListaPaises->GetNumPaises(), 60);
+        delete Club().m_pOficina;
+        m_pOficina = new CHumanoEquipoClub();
+        Club().m_pOficina = m_pOficina;
+        Club().m_nPaisLiga = kEspana;
+        Club().m_dPresupuesto = 100000000.0;
+        ImagenesNavegacion();
+    }
+    void TearDown() override
+    {
+        m_pCaja.reset();
+        CLista<CCompeticion*>& lista = CContextoJuego::m_pListaCompeticiones->m_aCompeticiones;
+        for (int i = lista.GetNum() - 1; i >= 0; --i)
+            if (std::find(m_aCopas.begin(), m_aCopas.end(), lista[i]) != m_aCopas.end())
+                lista.RemoveAt(i);
+        for (CCompeticion* c : m_aCopas)
+            delete c;
+        CContextoJuego::m_nSemana = 0;
+        PruebaClub::TearDown();
+    }
+    // A country list of n names ("P"), enough for the membership tables.
+    void EscribirPaises(int n)
+    {
+        std::filesystem::create_directories(m_Carpeta / "dbdat" / "textos");
+        std::FILE* f = std::fopen((m_Carpeta / "dbdat" / "textos" / "paises.22").string().c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        auto u32 = [f](uint32_t v) {
+            for (int i = 0; i < 4; ++i)
+                std::fputc(static_cast<int>((v >> (8 * i)) & 0xFF), f);
+        };
+        std::fwrite("NXLT", 1, 4, f);
+        u32(static_cast<uint32_t>(2 * n));
+        u32(static_cast<uint32_t>(n));
+        for (int i = 0; i < n; ++i) {
+            const uint8_t entrada[] = {2, 0, 'P', 0};
+            std::fwrite(entrada, 1, sizeof entrada, f);
+        }
+        std::fclose(f);
+    }
+    void Copa(int32_t id, const char* nombre, std::vector<uint32_t> equipos = {})
+    {
+        m_aCopas.push_back(new CCopaCaja(id, nombre, std::move(equipos)));
+        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(m_aCopas.back());
+    }
+    // Statements 0..n-1 dated from Monday 7 August 2000, week after week.
+    void Fechar(int n)
+    {
+        CNXDate f(7, 8, 2000);
+        for (int i = 0; i < n; ++i) {
+            Semana(i).m_Fecha = f;
+            f = f.SumarDias(7);
+        }
+    }
+    CBalanceSemanal& Semana(int i) { return m_pOficina->m_aBalances[i]; }
+    KLBWinCaja& Abrir()
+    {
+        m_pCaja = std::make_unique<KLBWinCaja>();
+        EXPECT_NE(m_pCaja->Init(&m_Pantalla, &Club(), 0), 0);
+        return *m_pCaja;
+    }
+    bool Clic(uint32_t id) { return PulsarId(m_pCaja.get(), id); }
+    double Fila(const char* texto)
+    {
+        CEtiquetaCaja* e = m_pCaja->Pagina()->Buscar(texto, CEtiquetaCaja::kImporte);
+        EXPECT_NE(e, nullptr) << texto;
+        return e ? e->GetImporte() : NAN;
+    }
+    const char* TextoEn(int x, int y)
+    {
+        CEtiquetaCaja* e = m_pCaja->Pagina()->EnPosicion(x, y);
+        return e ? e->GetText() : nullptr;
+    }
+
+    CHumanoEquipoClub* m_pOficina = nullptr;
+    std::unique_ptr<KLBWinCaja> m_pCaja;
+    std::vector<CCompeticion*> m_aCopas;
+};
+
+TEST_F(Caja, WeekStepsAndPeriodSwitchKeepTheShownWeekAndTheBoxes)
+{
+    Fechar(5);
+    CContextoJuego::m_nSemana = 4;
+    Semana(3).m_dSaldo = 7000000.0;
+    Semana(3).m_fVentas = 3000000.0f;
+    Semana(4).m_dSaldo = 9000000.0;
+    KLBWinCaja& c = Abrir();
+    EXPECT_EQ(c.GetSemanaMostrada(), 4);
+    EXPECT_STREQ(c.EtiquetaSemana().GetText(), "ACTUAL 5");
+    EXPECT_STREQ(c.EtiquetaPeriodo().GetText(), "Del 4-9-2000 al 10-9-2000");
+    EXPECT_FALSE(c.FlechaSiguiente().IsEnabled());
+    EXPECT_TRUE(c.FlechaAnterior().IsEnabled());
+    EXPECT_FALSE(Clic(KLBWinCaja::kIdSemanaSiguiente));  // disabled: nothing to click
+
+    ASSERT_TRUE(Clic(KLBWinCaja::kIdSemanaAnterior));
+    EXPECT_EQ(c.GetSemanaMostrada(), 3);
+    EXPECT_STREQ(c.EtiquetaSemana().GetText(), "4");
+    EXPECT_TRUE(c.FlechaSiguiente().IsEnabled());
+    EXPECT_DOUBLE_EQ(Fila(tx_klbwincaja::TEXTO_VENTACESION), 3000000.0);
+
+    ASSERT_TRUE(Clic(KLBWinCaja::kIdTemporada));
+    EXPECT_FALSE(c.PorSemana());
+    EXPECT_STREQ(c.EtiquetaPeriodo().GetText(), "TEMPORADA 2000 - 01");
+    EXPECT_FALSE(c.FlechaAnterior().IsCreated());
+    ASSERT_TRUE(Clic(KLBWinCaja::kIdGastos));
+    EXPECT_EQ(c.GetPagina(), 2);
+    ASSERT_TRUE(Clic(KLBWinCaja::kIdPorSemana));
+    EXPECT_EQ(c.GetSemanaMostrada(), 3);
+    EXPECT_EQ(c.GetPagina(), 2);
+    EXPECT_STREQ(c.EtiquetaSemana().GetText(), "4");
+    EXPECT_TRUE(c.FlechaAnterior().IsEnabled());
+    EXPECT_TRUE(c.FlechaSiguiente().IsEnabled());
+
+    // The boxes hold the weeks around the week of opening, whatever was shown since.
+    EXPECT_EQ(c.RecuadroAnterior().GetSemana(), 3);
+    EXPECT_DOUBLE_EQ(c.RecuadroAnterior().GetSaldo(), 7000000.0);
+    EXPECT_FLOAT_EQ(c.RecuadroAnterior().GetIngresos(), 3000000.0f);
+    EXPECT_EQ(c.RecuadroActual().GetSemana(), 4);
+    EXPECT_DOUBLE_EQ(c.RecuadroActual().GetSaldo(), 9000000.0);
+}
+
+TEST_F(Caja, WeekZeroHasNoPreviousAmountsAndNoWayBack)
+{
+    Fechar(1);
+    Semana(0).m_dSaldo = 5000000.0;
+    KLBWinCaja& c = Abrir();
+    EXPECT_EQ(c.RecuadroAnterior().GetSemana(), -1);
+    EXPECT_DOUBLE_EQ(c.RecuadroAnterior().GetSaldo(), 0.0);
+    EXPECT_FALSE(c.FlechaAnterior().IsEnabled());
+    EXPECT_FALSE(c.FlechaSiguiente().IsEnabled());
+    EXPECT_STREQ(c.EtiquetaSemana().GetText(), "ACTUAL 1");
+    // The box of the week before draws its four captions and no amount.
+    const auto textos = Textos(Dibujar(), &c.RecuadroAnterior());
+    EXPECT_EQ(textos, (std::vector<std::string>{tx_MIXED::TX_INGRESOS, tx_MIXED::TX_GASTOS,
+                                                tx_klbwincaja::TEXTO_PREPFICHAJES, tx_klbwincaja::TEXTO_DINEROCAJA,
+                                                tx_klbwincaja::TEXTO_SEMANAANTERIOR}));
+}
+
+TEST_F(Caja, SummaryLinesAndTheContinentalLineByClub)
+{
+    Fechar(1);
+    CBalanceSemanal& b = Semana(0);
+    b.GetEntradaCompeticion(1000).m_fTaquilla = 4000000.0f;
+    b.GetEntradaCompeticion(1000).m_fSponsor = 1000000.0f;
+    b.GetEntradaCompeticion(5002).m_fTelevision = 8000000.0f;
+    b.GetEntradaCompeticion(5002).m_fSponsor = 2000000.0f;  // in the total, on no line
+    b.m_fSalarios = 6000000.0f;
+    b.m_fReembolsos = 1000000.0f;
+    Copa(5002, "Copa de Europa", {kClub});
+    Abrir();
+    EXPECT_DOUBLE_EQ(Fila(tx_klbwincaja::TEXTO_TAQUILLA), 4000000.0);
+    EXPECT_DOUBLE_EQ(Fila(tx_klbwincaja::TEXTO_TV), 1000000.0);
+    EXPECT_DOUBLE_EQ(Fila(tx_klbwincaja::TEXTO_INGRESOSCOPAEUROPA), 8000000.0);
+    EXPECT_DOUBLE_EQ(Fila(tx_klbwincaja::TEXTO_SALARIOJUGADORES), 5000000.0);
+    CEtiquetaCaja* total = m_pCaja->Pagina()->Buscar(tx_MIXED::TX_TOTALINGRESOS, CEtiquetaCaja::kTotal);
+    ASSERT_NE(total, nullptr);
+    EXPECT_DOUBLE_EQ(total->GetImporte(), 15000000.0);
+
+    const struct {
+        int pais;
+        bool enCopaEuropa;
+        const char* linea;
+    } casos[] = {
+        {kEspana, true, "INGRESOS COPA EUROPA"},
+        {kEspana, false, "INGRESOS U.E.F.A."},
+        {kArgentina, true, "INGRESOS LIBERTADORES"},
+    };
+    for (const auto& caso : casos) {
+        Club().m_nPaisLiga = static_cast<uint8_t>(caso.pais);
+        static_cast<CCopaCaja*>(m_aCopas[0])->m_aEquipos =
+            caso.enCopaEuropa ? std::vector<uint32_t>{kClub} : std::vector<uint32_t>{};
+        Abrir();
+        EXPECT_STREQ(TextoEn(12, 25 + 3 * 18), caso.linea) << caso.pais << " " << caso.enCopaEuropa;
+    }
+}
+
+TEST_F(Caja, IncomeSectionsFollowTheLeaguesCountry)
+{
+    Fechar(1);
+    CBalanceSemanal& b = Semana(0);
+    b.GetEntradaCompeticion(3001).m_fTaquilla = 1000000.0f;
+    b.GetEntradaCompeticion(3002).m_fTaquilla = 2000000.0f;
+    b.GetEntradaCompeticion(5004).m_fTelevision = 3000000.0f;
+    Copa(3001, "Copa A", {});
+    Copa(3002, "Copa b", {});
+    Copa(4001, "Escudo", {});
+
+    Club().m_nPaisLiga = kInglaterra;
+    Abrir();
+    ASSERT_TRUE(Clic(KLBWinCaja::kIdIngresos));
+    EXPECT_STREQ(TextoEn(12, 79), "COPA A + COPA B");
+    EXPECT_DOUBLE_EQ(m_pCaja->Pagina()->EnPosicion(12, 98)->GetImporte(), 3000000.0);
+    EXPECT_STREQ(TextoEn(12, 150), "U.E.F.A.");
+    EXPECT_STREQ(TextoEn(12, 221), "ESCUDO");
+    EXPECT_STREQ(TextoEn(12, 292), "SUPERCOPA EUROPEA");
+
+    Club().m_nPaisLiga = kArgentina;
+    Abrir();
+    ASSERT_TRUE(Clic(KLBWinCaja::kIdIngresos));
+    EXPECT_EQ(TextoEn(12, 79), nullptr);
+    EXPECT_EQ(TextoEn(12, 221), nullptr);
+    EXPECT_EQ(TextoEn(12, 292), nullptr);
+    EXPECT_STREQ(TextoEn(12, 150), "LIBERTADORES");
+    EXPECT_DOUBLE_EQ(m_pCaja->Pagina()->EnPosicion(12, 201)->GetImporte(), 3000000.0);
+}
+
+TEST_F(Caja, ExpenseRefundsAreNegativeAndFineDetails)
+{
+    Fechar(2);
+    CContextoJuego::m_nSemana = 1;
+    CBalanceSemanal& b = Semana(1);
+    b.m_fSalarios = 5000000.0f;
+    b.m_fReembolsos = 1500000.0f;
+    b.m_fHospitales = 900000.0f;
+    b.m_fCoberturaMedia = 300000.0f;
+    b.m_fCoberturaTotal = 200000.0f;
+    b.m_fMultas = 100000.0f;
+    b.m_anContadores[CONTADOR_MULTAS] = 1;
+    b.m_anSemanasPrestamo[1] = 12;
+    b.m_afPagoCredito[1] = 50000.0f;
+    b.m_afIntereses[1] = 5000.0f;
+    Abrir();
+    ASSERT_TRUE(Clic(KLBWinCaja::kIdGastos));
+    EXPECT_DOUBLE_EQ(Fila(tx_klbwincaja::TEXTO_SEGUROJUGADORES), -1500000.0);
+    EXPECT_DOUBLE_EQ(Fila(tx_klbwincaja::TEXTO_BONUSSEGURO2), -300000.0);
+    EXPECT_DOUBLE_EQ(Fila(tx_klbwincaja::TEXTO_SEGUROGRUPO3), -200000.0);
+    EXPECT_DOUBLE_EQ(Fila(tx_klbwincaja::TEXTO_TOTALHOPITALES), 400000.0);
+    EXPECT_STREQ(TextoEn(310, 196), "2   Por pagar: 12 semanas");
+    EXPECT_DOUBLE_EQ(m_pCaja->Pagina()->EnPosicion(310, 196)->GetImporte(), 55000.0);
+
+    const struct {
+        uint16_t motivos;
+        const char* detalle;
+    } multas[] = {{1, "Focos"}, {4, "Marcador"}, {16, "Enfermería"}, {4 | 8, ""}, {0, ""}};
+    for (const auto& m : multas) {
+        b.m_nMotivosMulta = m.motivos;
+        Abrir();
+        ASSERT_TRUE(Clic(KLBWinCaja::kIdGastos));
+        EXPECT_STREQ(TextoEn(310, 144), m.detalle) << m.motivos;
+    }
+}
+
+TEST_F(Caja, TheSeasonSumsEveryStatementAlsoWeeksToCome)
+{
+    Fechar(3);
+    CContextoJuego::m_nSemana = 2;
+    for (int i = 0; i < 52; ++i) {
+        Semana(i).m_fMultas = 1000.0f;
+        Semana(i).m_anContadores[CONTADOR_MULTAS] = 1;
+    }
+    Semana(10).m_fBonus = 20000.0f;
+    Semana(40).m_fBonus = 30000.0f;
+    Abrir();
+    ASSERT_TRUE(Clic(KLBWinCaja::kIdGastos));
+    ASSERT_TRUE(Clic(KLBWinCaja::kIdTemporada));
+    EXPECT_DOUBLE_EQ(m_pCaja->Pagina()->EnPosicion(310, 144)->GetImporte(), 52000.0);
+    EXPECT_STREQ(TextoEn(310, 144), "52 multas");
+    EXPECT_STREQ(TextoEn(12, 159), "2 bonus");
+    EXPECT_DOUBLE_EQ(m_pCaja->Pagina()->EnPosicion(12, 159)->GetImporte(), 50000.0);
+}
+
+// The chart: movements against the budget, then statement after statement.
+TEST_F(Caja, BalanceChartScalesAndBars)
+{
+    struct CCaso {
+        const char* nombre;
+        std::vector<double> saldos;  // closing balances of the dated weeks, from week 0
+        double escala;
+        std::vector<CRectangulo> barras;
+    };
+    const CCaso casos[] = {
+        // 45 M above the budget of 100 M, then 40 M down: the 50 M scale, 18 and 16 pixels.
+        {"45M", {145e6, 105e6}, 50e6, {CRectangulo(66, 303, 73, 321), CRectangulo(75, 322, 82, 338)}},
+        // 60 M takes the next step; 30 M is 6 pixels.
+        {"60M", {160e6, 190e6}, 100e6, {CRectangulo(66, 309, 73, 321), CRectangulo(75, 315, 82, 321)}},
+        // Above the largest step the bar is capped at 18 pixels.
+        {"700M", {800e6}, 500e6, {CRectangulo(66, 303, 73, 321)}},
+        // A week with no movement draws nothing; no movement at all: no scale.
+        {"cero", {100e6, 100e6}, 0.0, {}},
+    };
+    for (const CCaso& c : casos) {
+        for (int i = 0; i < 52; ++i)
+            Semana(i).Limpiar();
+        Fechar(static_cast<int>(c.saldos.size()));
+        for (size_t i = 0; i < c.saldos.size(); ++i)
+            Semana(static_cast<int>(i)).m_dSaldo = c.saldos[i];
+        Abrir();
+        auto* resumen = dynamic_cast<CPaginaResumenCaja*>(m_pCaja->Pagina());
+        ASSERT_NE(resumen, nullptr);
+        const auto llamadas = Dibujar();
+        EXPECT_DOUBLE_EQ(resumen->GetEscala(), c.escala) << c.nombre;
+        std::vector<CRectangulo> barras;
+        for (const CBarraBalance& b : resumen->Barras())
+            barras.push_back(b.rc);
+        EXPECT_EQ(barras, c.barras) << c.nombre;
+        // What was drawn: the scale labels only with bars.
+        const auto textos = Textos(llamadas, resumen);
+        const bool conEscala = std::find(textos.begin(), textos.end(), "+" + std::to_string(int(c.escala / 1e6))) !=
+                               textos.end();
+        EXPECT_EQ(conEscala, c.escala != 0.0) << c.nombre;
+    }
+}
+
+TEST_F(Caja, TheFirstWeeksBarHasItsOwnColours)
+{
+    Fechar(3);
+    Semana(0).m_dSaldo = 90e6;   // -10 M against the budget
+    Semana(1).m_dSaldo = 80e6;   // -10 M
+    Semana(2).m_dSaldo = 100e6;  // +20 M
+    Abrir();
+    auto* resumen = dynamic_cast<CPaginaResumenCaja*>(m_pCaja->Pagina());
+    ASSERT_NE(resumen, nullptr);
+    const auto llamadas = Dibujar();
+    std::vector<CColor> colores;
+    for (const GFXLlamadaDibujo& d : llamadas)
+        if (d.operacion == "FillRect" && d.ventana == resumen)
+            colores.push_back(d.color);
+    EXPECT_EQ(colores, (std::vector<CColor>{CColor(255, 93, 82), CColor(173, 0, 0), CColor(41, 60, 173)}));
+
+    Semana(0).m_dSaldo = 110e6;
+    Abrir();
+    resumen = dynamic_cast<CPaginaResumenCaja*>(m_pCaja->Pagina());
+    Dibujar();
+    ASSERT_FALSE(resumen->Barras().empty());
+    EXPECT_EQ(resumen->Barras()[0].color, CColor(115, 146, 189));
+}
+
+// Every picture the screen loads by a fixed path is among the small world's pictures.
+TEST_F(Caja, TheWorldsPicturesHoldEveryPictureOfTheScreen)
+{
+    Abrir();
+    EXPECT_FALSE(m_pCaja->ImagenesCargadas());
+    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    Abrir();
+    EXPECT_TRUE(m_pCaja->ImagenesCargadas());
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// The club office screens' stand-in pictures: each one plain, of the size the screens expect.
+#include "tools/makeworld/graficosoficina.h"
+
+#include <string>
+
+#include "tools/makeworld/graficosbase.h"
+#include "tools/makeworld/imagenmundo.h"
+
+namespace {
+
+int g_nGraficosOficina = 0;
+
+bool GrabarGraficoOficina(const std::string& ruta, const CImagenMundo& img)
+{
+    return GraficosMundo::Grabar(ruta, img, g_nGraficosOficina);
+}
+
+CImagenMundo RampaOficina(int ancho, int alto, SColorMundo arriba, SColorMundo abajo, SColorMundo borde)
+{
+    return GraficosMundo::Rampa(ancho, alto, arriba, abajo, borde, 31);
+}
+
+// A cash page's background (the screen below its top bar): a dark ground, the header strip, the
+// two columns of the page in the page's own tint, the chart's band on the summary and the week
+// boxes at the bottom.
+CImagenMundo PaginaCajaOficina(SColorMundo tinte, bool grafico)
+{
+    CImagenMundo img = RampaOficina(800, 548, {20, 35, 70}, {5, 10, 25}, {60, 90, 140});
+    const uint8_t cabecera = img.Color({35, 60, 110});
+    img.Rectangulo(0, 0, 591, 63, cabecera);
+    const uint8_t columna = img.Color(tinte);
+    const int y0 = 64;  // the page's top, below the header strip
+    const int alto = grafico ? 285 : 367;
+    img.Rectangulo(8, y0 + 4, 296, y0 + alto, columna);
+    img.Rectangulo(306, y0 + 4, 594, y0 + alto, columna);
+    if (grafico) {
+        img.Rectangulo(8, y0 + 288, 594, y0 + 367, img.Color({150, 170, 200}));
+        img.Rectangulo(60, y0 + 321, 540, y0 + 322, img.Color({40, 40, 60}));
+    }
+    const uint8_t recuadro = img.Color({30, 70, 120});
+    img.Rectangulo(58, 436, 58 + 237, 436 + 81, recuadro);
+    img.Rectangulo(308, 436, 308 + 237, 436 + 81, recuadro);
+    return img;
+}
+
+}  // namespace
+
+bool EscribirGraficosOficinaMundo()
+{
+    g_nGraficosOficina = 0;
+    bool ok = true;
+    // ---- the cash screen ----
+    const std::string caja = "Graficos\\caja\\";
+    ok = ok && GrabarGraficoOficina(caja + "caja.jpg", PaginaCajaOficina({120, 150, 190}, true));
+    ok = ok && GrabarGraficoOficina(caja + "ingresos.jpg", PaginaCajaOficina({110, 170, 140}, false));
+    ok = ok && GrabarGraficoOficina(caja + "gastos.jpg", PaginaCajaOficina({170, 130, 130}, false));
+    for (const char* lado : {"izq", "der"}) {
+        const std::string base = caja + "barr_fech_" + lado;
+        ok = ok && GrabarGraficoOficina(base + ".bmp", RampaOficina(30, 17, {60, 90, 150}, {30, 45, 90}, {140, 170, 220}));
+        ok = ok && GrabarGraficoOficina(base + "_alpha.bmp", GraficosMundo::Mascara(30, 17, 255));
+    }
+    return ok;
+}
+
+int NumGraficosOficinaMundo()
+{
+    return g_nGraficosOficina;
+}
