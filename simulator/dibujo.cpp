@@ -186,17 +186,17 @@ void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
     const bool oficiales = (m_nRolRed == 0 && m_pControl && m_pControl->m_Opciones.m_bArbitros) || m_nEstado != kJuego;
     if (oficiales) {
         CFigurasSim::Dibujar(m_aFigurasOficiales[0], m_Arbitro.m_vPos.x, m_Arbitro.m_vPos.y, 0.0f,
-                             m_aFigurasOficiales[0].m_fRumbo);
+                             m_aFigurasOficiales[0].m_fRumbo, m_nTickPartido);
         for (int i = 0; i < 2; ++i)
             CFigurasSim::Dibujar(m_aFigurasOficiales[1 + i], m_aLinieres[i].m_vPos.x, m_aLinieres[i].m_vPos.y, 0.0f,
-                                 m_aFigurasOficiales[1 + i].m_fRumbo);
+                                 m_aFigurasOficiales[1 + i].m_fRumbo, m_nTickPartido);
     }
     // The players.
     for (int i = 0; i < 2; ++i) {
         const CEquipoSim& eq = m_aEquipos[i];
         for (int k = 0; k < eq.m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k) {
             const CJugadorSim& j = eq.m_aJugadores[k];
-            CFigurasSim::Dibujar(m_aFiguras[i][k], j.m_fX, j.m_fY, 0.0f, j.m_fRumbo);
+            CFigurasSim::Dibujar(m_aFiguras[i][k], j.m_fX, j.m_fY, 0.0f, j.m_fRumbo, m_nTickPartido);
         }
     }
     // The goals.

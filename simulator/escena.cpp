@@ -191,5 +191,5 @@ void CSimulador::PrepararFigura(CFiguraSim& f, int lado)
         if (m_Figuras.Cargadas() && a.Existe(ruta))
             kit = m_Figuras.Kit(lado, ruta);
     }
-    m_Figuras.Preparar(f, kit);
+    m_Figuras.Preparar(f, kit, m_pAnimaciones.get());
 }

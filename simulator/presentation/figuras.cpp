@@ -1,13 +1,20 @@
-// The stand-in figures: one shared player mesh, copied per figure, placed and drawn in metres.
+// The figures: one shared player mesh, copied per figure onto the figure's skeleton, placed, posed
+// and drawn in metres.
 #include "simulator/presentation/figuras.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/lienzo/gl/dispositivo3d.h"
+#include "simulator/animacionessim.h"
 
 namespace {
 // Model space is in centimetres; every player moves as a 190 cm figure drawn from the 185 cm one.
 constexpr float kEscalaFigura = 0.01f * 204.0f / 190.0f;
+// The gait records: standing, jogging (pace 2) and running (pace 3).
+constexpr int kRegistroParadoFig = 0;
+constexpr int kRegistroTroteFig = 2;
+constexpr int kRegistroCarreraFig = 3;
 }  // namespace
 
 bool CFigurasSim::Cargar(const char* ruta)
@@ -15,6 +22,12 @@ bool CFigurasSim::Cargar(const char* ruta)
     if (m_Base.Creada())
         return true;
     return m_Base.Create(ruta);
+}
+
+bool CFigurasSim::CargarMalla(const CGFX3DMallaElastica& malla)
+{
+    m_Base.Destroy();
+    return m_Base.Create(malla);
 }
 
 void CFigurasSim::Liberar()
@@ -37,9 +50,10 @@ CGFX3DTexture* CFigurasSim::Kit(int lado, const char* ruta)
     return m_aKits[lado].IsEmpty() ? nullptr : &m_aKits[lado];
 }
 
-void CFigurasSim::Preparar(CFiguraSim& f, CGFX3DTexture* kit) const
+void CFigurasSim::Preparar(CFiguraSim& f, CGFX3DTexture* kit, CAnimacionesSim* animaciones) const
 {
     f.m_pKit = kit;
+    f.m_bAnimada = false;
     if (!m_Base.Creada())
         return;
     f.m_Malla.Create(m_Base);
@@ -47,15 +61,50 @@ void CFigurasSim::Preparar(CFiguraSim& f, CGFX3DTexture* kit) const
     f.m_Malla.Escala(C3DPoint(s, s, s), C3DPoint(1.0f / s, 1.0f / s, 1.0f / s));
     if (kit)
         f.m_Malla.PonTexturaSubmodelo("Ropa", kit);
+    f.m_Malla.ConfiguraSombra(0.001f, 0.5f);
+    if (animaciones && animaciones->Esqueleto() && f.m_Humano.Iniciar(animaciones, kRegistroParadoFig)) {
+        // The match moves the players: the figure only poses.
+        f.m_Humano.m_bSinDesplazamiento = 1;
+        f.m_bAnimada = true;
+        f.m_nTickAnimado = 0;
+        f.m_vAnterior = C3DPoint(1e9f, 0.0f, 0.0f);
+    }
 }
 
-void CFigurasSim::Dibujar(CFiguraSim& f, float x, float y, float z, float rumbo)
+void CFigurasSim::Animar(CFiguraSim& f, float x, float y, float rumbo, uint32_t tick)
+{
+    CHumanoSim& h = f.m_Humano;
+    const C3DPoint p(x, y, 0.0f);
+    h.PonerPosicion(p);
+    if (!f.m_bAnimada)
+        return;
+    const bool primera = f.m_vAnterior.x > 1e8f;
+    const int ticks = primera ? 1 : static_cast<int>(std::min<uint32_t>(tick - f.m_nTickAnimado, 1000u));
+    if (ticks <= 0 && !primera)
+        return;
+    const float v = primera ? 0.0f : p.DistanciaXY(f.m_vAnterior) / static_cast<float>(ticks);
+    f.m_nTickAnimado = tick;
+    f.m_vAnterior = p;
+    h.m_fVelocidad = v;
+    const int registro = v < kVelocidadParado ? kRegistroParadoFig
+                         : v < kVelocidadTrote ? kRegistroTroteFig
+                                               : kRegistroCarreraFig;
+    h.PonerAnimacion(registro, true, true);
+    for (int i = 0; i < std::min(ticks, kMaxPasosFrame); ++i)
+        h.AvanzarAnimacion(true, false);
+    h.PonerOrientacion(rumbo);
+}
+
+void CFigurasSim::Dibujar(CFiguraSim& f, float x, float y, float z, float rumbo, uint32_t tick)
 {
     if (!f.m_Malla.Creada() || !gDeviceActual)
         return;
+    Animar(f, x, y, rumbo, tick);
     f.m_Malla.Posicion(C3DPoint(x, y, z));
     // A mesh faces -y: its turn is the heading plus a quarter turn.
     f.m_Malla.Orientacion(0.0f, 0.0f, rumbo + static_cast<float>(M_PI) / 2.0f);
     f.m_Malla.Deforma();
     gDeviceActual->DrawMalla(f.m_Malla);
+    f.m_Malla.ModificaMallaSombra(LuzSombras(), gDeviceActual, 0.0f);
+    gDeviceActual->DrawSombraMalla(f.m_Malla);
 }

@@ -1,32 +1,56 @@
-// The figures of a watched match as drawn until the real ones exist: the generated player mesh in
-// its standing pose, in the team's kit picture when there is one, each with its look index.
+// The figures of a watched match as drawn: the generated player mesh on a human figure's skeleton,
+// posed by the figure's animation, in the team's kit picture when there is one, each with its look
+// index. The match itself moves the players; the figure follows its player and plays the gait of
+// his pace.
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "platform/lienzo/3d/malla.h"
 #include "platform/lienzo/3d/texturas.h"
+#include "simulator/presentation/humanosim.h"
+
+class CAnimacionesSim;
 
 class CFiguraSim {
 public:
     int m_nAspecto = -1;     // look index: 0..10 home, 11..21 away, -1 an official
     float m_fRumbo = 0.0f;   // heading set at the set-up, radians
-    CGFX3DMallaElastica m_Malla;
+    CHumanoSim m_Humano{0, 0};
+    CGFX3DMallaElastica& m_Malla = m_Humano.m_Malla;
     CGFX3DTexture* m_pKit = nullptr;
+    bool m_bAnimada = false;         // the figure plays the match's animations
+    uint32_t m_nTickAnimado = 0;     // the last tick its animation stepped to
+    C3DPoint m_vAnterior;            // where its player stood then
 };
 
-// The mesh every stand-in figure shares, loaded once per match.
+// The mesh every figure shares, loaded once per match.
 class CFigurasSim {
 public:
     // Loads the shared mesh; false (figures not drawn) when it is missing.
     bool Cargar(const char* ruta);
+    // Takes a mesh made elsewhere as the shared one.
+    bool CargarMalla(const CGFX3DMallaElastica& malla);
     void Liberar();
     bool Cargadas() const { return m_Base.Creada(); }
     // A side's kit picture (0 home, 1 away), read once from its file; none when it is missing.
     CGFX3DTexture* Kit(int lado, const char* ruta);
-    // A figure on the shared mesh with a kit texture (none: the mesh's own).
-    void Preparar(CFiguraSim& f, CGFX3DTexture* kit) const;
-    // Places the figure at a ground point with a heading (radians) and draws it.
-    static void Dibujar(CFiguraSim& f, float x, float y, float z, float rumbo);
+    // A figure on the shared mesh with a kit texture (none: the mesh's own), standing on the
+    // animation set's standing record when the set has its skeleton.
+    void Preparar(CFiguraSim& f, CGFX3DTexture* kit, CAnimacionesSim* animaciones = nullptr) const;
+    // Steps the figure's animation up to a match tick (at most a few steps a frame): the gait of
+    // the pace its player moved at, without moving it (the match does).
+    static void Animar(CFiguraSim& f, float x, float y, float rumbo, uint32_t tick);
+    // Places the figure at a ground point with a heading (radians), poses and draws it with its
+    // shadow cast from a point light.
+    static void Dibujar(CFiguraSim& f, float x, float y, float z, float rumbo, uint32_t tick = 0);
+    // The light the figures' shadows are cast from: high over the far side of the pitch.
+    static C3DPoint LuzSombras() { return C3DPoint(-20.0f, 60.0f, 80.0f); }
+
+    // Pace bands of the gait (metres per tick): standing below the first, jogging below the second.
+    static constexpr float kVelocidadParado = 0.01f;
+    static constexpr float kVelocidadTrote = 0.12f;
+    static constexpr int kMaxPasosFrame = 4;
 
 private:
     CGFX3DMallaElastica m_Base;

@@ -283,13 +283,9 @@ bool FigurasModelos(uint32_t semilla, CResumenSimgen& res)
 {
     int cabeza = 0;
     for (int portero = 0; portero < 2; ++portero) {
-        CMallaModelos m;
-        MallaFiguraModelos(m, portero != 0);
-        cabeza = VerticesCabezaModelos(m);
         CGFX3DMallaElastica malla;
-        if (!malla.CreateDesdeDatos(m.aV.data(), static_cast<int>(m.aV.size()), m.aT.data(),
-                                    static_cast<int>(m.aT.size() / 3), m.aS.data(), static_cast<int>(m.aS.size()),
-                                    C3DPoint(0, 0, CEsqHum::kAlturaPelvis)))
+        cabeza = MallaFiguraSimgen(portero != 0, malla);
+        if (cabeza < 0)
             return false;
         CEscritorL3D w(kL3DMalla);
         malla.Guardar(w);
@@ -575,6 +571,18 @@ bool GeneraModelosSimgen(const COpcionesSimgen& opciones, CResumenSimgen& resume
 {
     return FigurasModelos(opciones.m_nSemilla, resumen) && PorteriasModelos(resumen) && PequenosModelos(resumen) &&
            EstadioModelos(resumen);
+}
+
+int MallaFiguraSimgen(bool portero, CGFX3DMallaElastica& malla)
+{
+    CMallaModelos m;
+    MallaFiguraModelos(m, portero);
+    const int cabeza = VerticesCabezaModelos(m);
+    if (!malla.CreateDesdeDatos(m.aV.data(), static_cast<int>(m.aV.size()), m.aT.data(),
+                                static_cast<int>(m.aT.size() / 3), m.aS.data(), static_cast<int>(m.aS.size()),
+                                C3DPoint(0, 0, CEsqHum::kAlturaPelvis)))
+        return -1;
+    return cabeza;
 }
 
 int TriangulosFiguraSimgen(bool portero)

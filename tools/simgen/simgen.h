@@ -7,6 +7,7 @@
 #include "platform/lienzo/3d/animacion.h"
 
 class CEsqHum;
+class CGFX3DMallaElastica;
 
 // What kind of engine object loads a file of the simulator data.
 enum ETipoRutaSim {
@@ -79,6 +80,8 @@ int RegistroDeFicheroSimgen(int registro);
 bool HojaContactosSimgen(uint32_t semilla, const std::string& rutaPng);
 // A record's frames, window and ball points in text, for a human look.
 std::string VolcadoRegistroSimgen(int registro, uint32_t semilla);
+// The player's or the keeper's mesh made in memory; the head piece's vertex count, -1 on failure.
+int MallaFiguraSimgen(bool portero, CGFX3DMallaElastica& malla);
 // Triangles of the player's or the keeper's mesh.
 int TriangulosFiguraSimgen(bool portero);
 

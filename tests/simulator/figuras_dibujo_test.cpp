@@ -1,0 +1,162 @@
+// A watched match's figure drawn through the match's drawing: posed by its animation on the shared
+// player mesh, in its side's kit colours where the camera projects it, and its shadow darkening the
+// ground once where two shadows overlap (160x120, headless OpenGL context).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../comun/carpeta_temporal.h"
+#include "entorno_simulador.h"
+#include "platform/lienzo/gl/dispositivo3d.h"
+#include "simulator/animacionessim.h"
+#include "simulator/presentation/catalogoanimaciones.h"
+#include "tools/simgen/simgen.h"
+
+namespace {
+
+uint32_t CanalFigura(uint32_t argb, int desplazamiento)
+{
+    return (argb >> desplazamiento) & 255;
+}
+
+// A game folder with the generated skeleton, the standing, jogging and running records and a home
+// kit in pure red; a headless match loaded on it, the generated player mesh as the shared one.
+class FiguraDibujada : public CarpetaJuegoTemporal {
+protected:
+    void SetUp() override
+    {
+        CarpetaJuegoTemporal::SetUp();
+        CrearCarpeta("simuldat/esquelanim");
+        CEsqHum esq;
+        EsqueletoSimgen(esq);
+        ASSERT_TRUE(esq.GuardaFichero((std::string("simuldat\\") + kEsqueletoSimgen).c_str()));
+        m_Previo = PonerCatalogoAnimaciones({});
+        for (int r : {0, 2, 3}) {
+            CAnimacion a;
+            ASSERT_TRUE(AnimacionSimgen(r, 2000, a));
+            ASSERT_TRUE(a.GuardaFichero(g_aCatalogoAnimaciones[r].szFichero, kEsqueletoSimgen));
+        }
+        m_pControl = simtest::Control();
+        COpcionesSimgen o;
+        o.m_Kits.push_back({static_cast<int>(m_pControl->m_aEquipos[0].m_nId), 0xFF0000, 0xFF0000});
+        CResumenSimgen res;
+        ASSERT_TRUE(GeneraKitsSimgen(o, false, res));
+        m_pControl->m_Opciones.m_nRenderizador = 2;
+        simtest::g_nReloj = 0;
+        m_pSim = std::make_unique<CSimulador>(m_pControl.get());
+        CSimulador& s = *m_pSim;
+        s.m_pReloj = &simtest::Reloj;
+        s.m_bSinVentana = 1;
+        s.m_nSemillaPartido = 7;
+        ASSERT_TRUE(s.Cargar());
+        s.PasoLocal();
+        CGFX3DMallaElastica malla;
+        ASSERT_GE(MallaFiguraSimgen(false, malla), 0);
+        ASSERT_TRUE(s.m_Figuras.CargarMalla(malla));
+        for (int k = 0; k < 2; ++k)
+            s.PrepararFigura(s.m_aFiguras[0][k], 0);
+        ASSERT_TRUE(s.m_aFiguras[0][0].m_bAnimada);
+        ASSERT_NE(s.m_aFiguras[0][0].m_pKit, nullptr);
+        s.m_bIndicadores = 0;
+        s.m_aEquipos[1].m_nNumJugadores = 0;
+        s.m_Balon.m_vPos = C3DPoint(0, 0, -50);
+        // Eight metres in front of the figure at the height of its middle.
+        s.m_Camara.Motor().SetZoom(10.0f);
+        s.m_Camara.Motor().SetEye(C3DPoint(0.0f, -8.0f, 1.0f));
+        s.m_Camara.Motor().SetTarget(C3DPoint(0.0f, 0.0f, 1.0f));
+    }
+    void TearDown() override
+    {
+        m_pSim.reset();
+        PonerCatalogoAnimaciones(m_Previo);
+        CarpetaJuegoTemporal::TearDown();
+    }
+    // Places the first n home players (the others off the picture), facing the camera.
+    void Colocar(int n, float x0, float separacion)
+    {
+        CEquipoSim& e = m_pSim->m_aEquipos[0];
+        e.m_nNumJugadores = n;
+        for (int k = 0; k < n; ++k) {
+            e.m_aJugadores[k].m_fX = x0 + separacion * static_cast<float>(k);
+            e.m_aJugadores[k].m_fY = 0.0f;
+            e.m_aJugadores[k].m_fRumbo = -1.5707964f;
+        }
+    }
+    SCatalogoAnimaciones m_Previo;
+    std::unique_ptr<CControlPartido> m_pControl;
+    std::unique_ptr<CSimulador> m_pSim;
+};
+
+uint32_t BrilloFigura(uint32_t argb)
+{
+    return CanalFigura(argb, 16) + CanalFigura(argb, 8) + CanalFigura(argb, 0);
+}
+
+// The figure 8 m in front of the camera (zoom 10: 60 rows span 3.2 m at its distance, so the
+// head reaches row 43, the feet row 79, the shirt rows 49 to 62 about column 80). Its shadow
+// falls from a light high beyond the pitch towards the camera and +x: standing 0.3 m left of the
+// halfway line it crosses the line just in front of the feet (rows 80 and 81), halving the line's
+// brightness there; a second figure 4 cm beside it casts an overlapping shadow, and the ground
+// there darkens once, not twice.
+TEST_F(FiguraDibujada, EnSusColoresDondeLaProyectaLaCamaraConSuSombra)
+{
+    CGFX3DDevice d;
+    ASSERT_TRUE(d.Create(160, 120)) << "no OpenGL context: " << d.Error();
+    Colocar(1, 0.0f, 0.0f);
+    ASSERT_TRUE(m_pSim->DibujarFrame(d));
+    d.Finish();
+    const uint32_t fondo = d.GetPixel(0, 0) & 0xFFFFFF;
+    for (int y : {50, 52, 54, 60}) {
+        const uint32_t p = d.GetPixel(80, y);
+        EXPECT_GT(CanalFigura(p, 16), CanalFigura(p, 8) + 100) << "shirt row " << y;
+        EXPECT_GT(CanalFigura(p, 16), CanalFigura(p, 0) + 100) << "shirt row " << y;
+    }
+    for (int y : {20, 38}) {
+        EXPECT_EQ(d.GetPixel(80, y) & 0xFFFFFF, fondo) << "above the head, row " << y;
+    }
+    for (int x : {60, 100}) {
+        EXPECT_EQ(d.GetPixel(x, 55) & 0xFFFFFF, fondo) << "beside the figure, column " << x;
+    }
+    const CFiguraSim& f = m_pSim->m_aFiguras[0][0];
+    EXPECT_EQ(f.m_Malla.GetEsqueleto(), &f.m_Humano.m_Esq);
+    EXPECT_EQ(f.m_Humano.RegistroActual(), 0);
+
+    Colocar(1, -0.3f, 0.0f);
+    ASSERT_TRUE(m_pSim->DibujarFrame(d));
+    d.Finish();
+    const uint32_t linea = BrilloFigura(d.GetPixel(79, 92));
+    const uint32_t sombra = d.GetPixel(79, 80);
+    ASSERT_GT(linea, 150u) << "the halfway line";
+    EXPECT_GT(BrilloFigura(sombra), linea * 3 / 10);
+    EXPECT_LT(BrilloFigura(sombra), linea * 7 / 10);
+    EXPECT_EQ(BrilloFigura(d.GetPixel(79, 88)), linea) << "no shadow further towards the camera";
+
+    Colocar(2, -0.3f, 0.04f);
+    ASSERT_TRUE(m_pSim->DibujarFrame(d));
+    d.Finish();
+    EXPECT_EQ(d.GetPixel(79, 80), sombra) << "two shadows darken the ground once";
+}
+
+// The figure plays the gait of the pace its player moves at: standing, jogging, running. The
+// gait changes on a foot's contact, within a cycle.
+TEST_F(FiguraDibujada, ElPasoDelJugadorEligeLaMarcha)
+{
+    CFiguraSim& f = m_pSim->m_aFiguras[0][1];
+    struct Caso {
+        float porTick;
+        int registro;
+    };
+    uint32_t tick = 100;
+    for (const Caso& k : {Caso{0.0f, 0}, Caso{0.06f, 2}, Caso{0.25f, 3}, Caso{0.005f, 0}}) {
+        float x = 0.0f;
+        for (int i = 0; i < 60; ++i) {
+            CFigurasSim::Animar(f, x, 0.0f, 0.0f, tick);
+            x += k.porTick;
+            ++tick;
+        }
+        EXPECT_EQ(f.m_Humano.RegistroActual(), k.registro) << k.porTick;
+        EXPECT_FLOAT_EQ(f.m_Humano.m_Malla.Posicion().x, x - k.porTick) << "the match places it";
+    }
+}
+
+}  // namespace
