@@ -231,7 +231,7 @@ void CPartidaOnline::EnviarUserConnect(const char* texto)
     m_pCanal->Enviar(&c, &servidor);
 }
 
-void CPartidaOnline::Detener()
+void CPartidaOnline::Detener(bool bombear)
 {
     if (!m_bCorriendo || !m_pBD || !m_pBD->m_bServidor)
         return;
@@ -240,7 +240,10 @@ void CPartidaOnline::Detener()
     const uint32_t inicio = m_Reloj.Ahora();
     while (m_bDetener && m_Reloj.Ahora() - inicio < kPlazoDetener) {
         Mutex().Unlock();
-        m_Reloj.Dormir(kPasoDetener);
+        if (bombear)
+            PasoSesion();
+        else
+            m_Reloj.Dormir(kPasoDetener);
         Mutex().Lock();
     }
     m_bDetener = 0;
@@ -290,6 +293,14 @@ std::vector<std::string> CPartidaOnline::LineasLog()
 {
     CCerrojoPartida c(Mutex());
     return {m_aLog.begin(), m_aLog.end()};
+}
+
+std::vector<std::string> CPartidaOnline::TomarLineasLog()
+{
+    CCerrojoPartida c(Mutex());
+    std::vector<std::string> lineas(m_aLog.begin(), m_aLog.end());
+    m_aLog.clear();
+    return lineas;
 }
 
 void CPartidaOnline::Log(const char* linea)

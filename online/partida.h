@@ -68,7 +68,8 @@ public:
     bool RegistrarClasesSesion();
     void PedirServerData();
     void EnviarUserConnect(const char* texto);
-    void Detener();
+    // With `bombear` the caller is the one that pumps the step, and runs it itself while it waits.
+    void Detener(bool bombear = false);
     // A server: listens on the host and port (0: one the system picks), creates the session
     // under the options' name and starts the engine in the server role.
     bool IniciarServidor(const char* host, uint32_t puerto, const COpcionesServidor& opciones);
@@ -84,6 +85,8 @@ public:
     const std::vector<CAdmisionUsuario>& Pendientes() const { return m_aPendientesAdmision; }
     const std::vector<CAdmisionUsuario>& Admitidos() const { return m_aAdmitidos; }
     std::vector<std::string> LineasLog();
+    // The log lines, taken out of the log.
+    std::vector<std::string> TomarLineasLog();
     void Log(const char* linea);
     bool Corriendo() const { return m_bCorriendo != 0; }
     bool DetenerPedido() const { return m_bDetener != 0; }

@@ -1,4 +1,5 @@
-// Program entry point: the game's application object runs the main window from its start menu.
+// Program entry point: the game's application object runs the main window from its start menu; "--server
+// <settings>" runs the online game server instead, with no window.
 // When KLB_PANTALLA names a screen id other than the start menu's, a plain screen stands in the
 // start menu's place to look at the screen framework: it shows the product name, opens the sample
 // framed screen of that id at once (or of 924 on Enter) and quits on Escape (or at once when there
@@ -9,6 +10,7 @@
 #include "app/managerapp.h"
 #include "app/menuinicio.h"
 #include "app/ventanaprincipal.h"
+#include "online/servidor.h"
 #include "platform/lienzo/gfx/pantalla.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/teclas.h"
@@ -130,6 +132,9 @@ CManagerApp g_aplicacion;
 
 int main(int argc, char** argv)
 {
+    // The online game server runs without a window.
+    if (argc >= 2 && std::string(argv[1]) == "--server")
+        return MainServidor(argc, argv);
     if (CGFXPantalla::SinPantallaNiDriver()) {
         std::fprintf(stderr, "klb: no display to show the game on (DISPLAY is not set); run it on a desktop, or "
                              "under a virtual one: xvfb-run -a -s '-screen 0 800x600x24' ./run\n");

@@ -122,6 +122,8 @@ public:
     const char* GetNombreSesion() override { return m_nEstadoSesion == 0 ? m_szNombreSesion : ""; }
     bool CrearSesion(const char* nombre, void* reservado1, void* reservado2) override;
     bool GetGuidSesion(uint8_t guid[16]) override;
+    // A host's session takes a given identifier (the one its directory lists) in place of a new one.
+    bool PonerGuidSesion(const uint8_t guid[16]);
     bool UnirseSesion(const SSesionRed* sesion, const char* jugador) override;
     bool UnirseSesionPorIndice(int indice, const char* jugador) override;
     bool CerrarSesion() override;

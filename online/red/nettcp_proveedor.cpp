@@ -99,6 +99,14 @@ bool CNetTCPSockets::CrearSesion(const char* nombre, void*, void*)
     return true;
 }
 
+bool CNetTCPSockets::PonerGuidSesion(const uint8_t guid[16])
+{
+    if (m_nEstadoSesion != 0 || m_nRol != 1)
+        return false;
+    std::memcpy(m_aGuid, guid, 16);
+    return true;
+}
+
 bool CNetTCPSockets::GetGuidSesion(uint8_t guid[16])
 {
     if (m_nEstadoSesion != 0)

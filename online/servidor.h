@@ -1,0 +1,31 @@
+// The program's server mode: a headless online game server read from a settings file, run until
+// SIGTERM or SIGINT.
+#pragma once
+#include <csignal>
+#include <cstdint>
+#include <string>
+
+#include "online/opcionesservidor.h"
+
+struct SAjustesServidor {
+    std::string m_sEscucha = "127.0.0.1";  // listen address
+    uint32_t m_nPuerto = 0;
+    uint8_t m_aGuid[16] = {};               // the game's identifier as the directory lists it
+    bool m_bGuid = false;
+    std::string m_sHostDirectorio;          // empty: no directory link (every user is then refused)
+    uint32_t m_nPuertoDirectorio = 0;
+    std::string m_sMundo;                   // the game folder with the world; empty: the current one
+    COpcionesServidor m_Opciones;
+};
+
+// Reads "key=value" lines: escucha, puerto, guid, nombre, directorio (host:port), mundo,
+// maxjugadores, maxjugadorescliente, tiempopreparacion, tiempojuego, duracion. Lines starting with
+// '#' or ';' are comments. False, with a reason, for an unreadable file, an unknown key or a bad value.
+bool LeerAjustesServidor(const char* ruta, SAjustesServidor& ajustes, std::string& error);
+
+// Runs the server until `parar` is set: loads the world, listens, pumps the session and prints the
+// session's log lines. The exit status: 0 after a stop, 1 when it could not start.
+int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t& parar);
+
+// "--server <settings>": the whole mode, signals included.
+int MainServidor(int argc, char** argv);

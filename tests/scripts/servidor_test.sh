@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The online game server mode on the small world: it says where it listens, takes a connection,
+# refuses bad settings, and SIGTERM ends it within 5 seconds with status 0.
+#
+#     servidor_test.sh <klb program> <makeworld program>
+set -uo pipefail
+programa=$(realpath "$1")
+makeworld=$(realpath "$2")
+raiz=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; rm -rf "$raiz"' EXIT
+fallos=0
+pasados=0
+comprobar() {  # description, then the command
+  local que=$1
+  shift
+  if "$@"; then pasados=$((pasados + 1)); else echo "FAILED: $que"; fallos=$((fallos + 1)); fi
+}
+
+"$makeworld" "$raiz/juego" --small > /dev/null 2>&1 || { echo "FAILED: the small world could not be made"; exit 1; }
+# A free port; the program keeps port numbers unconverted, so its setting is the port's bytes swapped.
+real=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+puerto=$(( ((real & 255) << 8) | (real >> 8) ))
+
+# Bad settings: an unknown key and a port out of range are refused with status 2.
+printf 'puerto=%s\nclave_rara=1\n' "$puerto" > "$raiz/malo.ini"
+"$programa" --server "$raiz/malo.ini" > /dev/null 2> "$raiz/err_malo"
+comprobar "an unknown key is refused" [ $? -eq 2 ]
+printf 'puerto=70000\n' > "$raiz/malo2.ini"
+"$programa" --server "$raiz/malo2.ini" > /dev/null 2>&1
+comprobar "a port out of range is refused" [ $? -eq 2 ]
+
+printf 'puerto=%s\nnombre=Liga de prueba\nmundo=%s\nguid=00112233-4455-6677-8899-AABBCCDDEEFF\n' \
+  "$puerto" "$raiz/juego" > "$raiz/servidor.ini"
+env -u DISPLAY "$programa" --server "$raiz/servidor.ini" > "$raiz/salida" 2> "$raiz/errores" &
+pid=$!
+listo=0
+for _ in $(seq 1 600); do
+  grep -q "escuchando en 127.0.0.1:$puerto" "$raiz/salida" 2>/dev/null && { listo=1; break; }
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+comprobar "it says where it listens" [ "$listo" -eq 1 ]
+# A connection is taken (and dropped again: it asks nothing).
+comprobar "it takes a connection" bash -c "exec 3<>/dev/tcp/127.0.0.1/$real"
+
+inicio=$(date +%s%N)
+kill -TERM "$pid"
+for _ in $(seq 1 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.05
+done
+wait "$pid" 2>/dev/null
+estado=$?
+fin=$(date +%s%N)
+pid=
+ms=$(( (fin - inicio) / 1000000 ))
+echo "SIGTERM to exit: ${ms} ms"
+comprobar "SIGTERM ends it within 5 s (${ms} ms)" [ "$ms" -lt 5000 ]
+comprobar "it ends with status 0 ($estado)" [ "$estado" -eq 0 ]
+comprobar "it says it stopped" grep -q "parado" "$raiz/salida"
+echo "server mode: $pasados passed, $fallos failed"
+[ "$fallos" -eq 0 ]

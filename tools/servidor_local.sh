@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Local online play: starts the stand-in game-server directory and a game server (klb --server) on
+# the sample world, both on 127.0.0.1, until Ctrl-C (or SIGTERM) stops them.
+#
+#     tools/servidor_local.sh [game folder]
+#
+# Ports are the program's own numbers (kept unconverted, as its links use them): the server on
+# KLB_PUERTO_SERVIDOR (7777), the directory on KLB_PUERTO_DIRECTORIO (7778). Accounts are kept in
+# <game folder>/online/cuentas.txt (hashed).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/packages.sh
+klb_ensure_packages
+game=$(realpath -m "${1:-${KLB_GAME_DIR:-game}}")
+servidor=${KLB_PUERTO_SERVIDOR:-7777}
+directorio=${KLB_PUERTO_DIRECTORIO:-7778}
+guid=00112233-4455-6677-8899-AABBCCDDEEFF
+
+if [ ! -f build/release/build.ninja ]; then
+  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKLB_TESTS=OFF -DKLB_BENCH=OFF >/dev/null
+fi
+cmake --build build/release --target klb directorio makeworld
+if [ ! -e "$game/dbdat/eq00022.fdi" ]; then
+  mkdir -p "$game"
+  build/release/tools/makeworld/makeworld "$game" --missing
+fi
+
+mkdir -p "$game/online"
+cat > "$game/online/directorio.ini" <<INI
+puerto=$directorio
+cuentas=$game/online/cuentas.txt
+partida=127.0.0.1,$servidor,$guid,Liga local
+INI
+cat > "$game/online/servidor.ini" <<INI
+escucha=127.0.0.1
+puerto=$servidor
+guid=$guid
+nombre=Liga local
+directorio=127.0.0.1:$directorio
+mundo=$game
+INI
+
+build/release/tools/directorio/directorio "$game/online/directorio.ini" &
+pid_directorio=$!
+trap 'kill -TERM "$pid_directorio" 2>/dev/null; wait "$pid_directorio" 2>/dev/null' EXIT
+build/release/klb --server "$game/online/servidor.ini"
