@@ -49,7 +49,17 @@ protected:
                     ("klb_partida_" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "_" +
                      std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         std::filesystem::create_directories(m_Carpeta);
-        m_nPuerto = PuertoLibreTCP();
+        // A port free a moment ago may be taken meanwhile by another program's link: a few tries.
+        COpcionesServidor o;
+        o.m_sNombre = "Liga";
+        bool escuchando = false;
+        for (int intento = 0; intento < 5 && !escuchando; ++intento) {
+            m_nPuerto = PuertoLibreTCP();
+            m_pServidor = std::make_unique<CPartidaOnline>();
+            m_pServidor->PonerReloj(m_Reloj.Reloj());
+            escuchando = m_nPuerto != 0 && m_pServidor->IniciarServidor("127.0.0.1", m_nPuerto, o);
+        }
+        ASSERT_TRUE(escuchando);
         SAjustesDirectorio a;
         a.m_sCuentas = (m_Carpeta / "cuentas.txt").string();
         a.m_bHashRapido = true;
@@ -57,12 +67,6 @@ protected:
         m_pDirectorio = std::make_unique<CDirectorioLocal>(a);
         m_pDirectorio->PonerReloj(m_Reloj.Reloj());
         ASSERT_TRUE(m_pDirectorio->Iniciar());
-
-        m_pServidor = std::make_unique<CPartidaOnline>();
-        m_pServidor->PonerReloj(m_Reloj.Reloj());
-        COpcionesServidor o;
-        o.m_sNombre = "Liga";
-        ASSERT_TRUE(m_pServidor->IniciarServidor("127.0.0.1", m_nPuerto, o));
         m_Reloj.m_fnAlDormir = [this] { Ronda(); };
     }
     void TearDown() override
