@@ -43,6 +43,15 @@ CImagenMundo PaginaCajaOficina(SColorMundo tinte, bool grafico)
     return img;
 }
 
+// A gauge dot, 8 by 7, of one colour on black (white: its mask).
+CImagenMundo DiscoOficina(SColorMundo color)
+{
+    CImagenMundo img(8, 7, 0);
+    img.Color({0, 0, 0});
+    img.Elipse(3.5, 3.0, 3.5, 3.0, img.Color(color));
+    return img;
+}
+
 }  // namespace
 
 bool EscribirGraficosOficinaMundo()
@@ -59,6 +68,23 @@ bool EscribirGraficosOficinaMundo()
         ok = ok && GrabarGraficoOficina(base + ".bmp", RampaOficina(30, 17, {60, 90, 150}, {30, 45, 90}, {140, 170, 220}));
         ok = ok && GrabarGraficoOficina(base + "_alpha.bmp", GraficosMundo::Mascara(30, 17, 255));
     }
+    // ---- the board screen ----
+    // The gauge's 50 dots run from green through yellow to red; the lit one is white.
+    const std::string directiva = "Graficos\\directiva\\";
+    for (int k = 1; k <= 50; ++k) {
+        const uint8_t r = static_cast<uint8_t>(k <= 25 ? 40 + k * 8 : 240);
+        const uint8_t g = static_cast<uint8_t>(k <= 25 ? 200 : 200 - (k - 25) * 7);
+        ok = ok && GrabarGraficoOficina(directiva + "circ_col" + std::to_string(k) + ".bmp", DiscoOficina({r, g, 40}));
+    }
+    ok = ok && GrabarGraficoOficina(directiva + "circ_col_on.bmp", DiscoOficina({255, 255, 255}));
+    ok = ok && GrabarGraficoOficina(directiva + "circ_col_alpha.bmp", DiscoOficina({255, 255, 255}));
+    ok = ok && GrabarGraficoOficina(directiva + "creditos_fondo.jpg",
+                                    RampaOficina(322, 143, {40, 70, 120}, {15, 25, 50}, {150, 180, 230}));
+    const std::string botones = "Graficos\\botones\\General\\";
+    ok = ok && GrabarGraficoOficina(botones + "bot07_off.bmp", RampaOficina(81, 21, {50, 80, 130}, {30, 50, 90}, {120, 150, 200}));
+    ok = ok && GrabarGraficoOficina(botones + "bot07_on.bmp", RampaOficina(81, 21, {200, 150, 40}, {140, 90, 20}, {250, 220, 140}));
+    ok = ok && GrabarGraficoOficina(botones + "bot07_off_alpha.bmp", GraficosMundo::Mascara(81, 21, 255));
+    ok = ok && GrabarGraficoOficina(botones + "bot07_on_alpha.bmp", GraficosMundo::Mascara(81, 21, 255));
     return ok;
 }
 

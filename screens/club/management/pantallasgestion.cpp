@@ -3,8 +3,10 @@
 
 #include "app/fabricapantallas.h"
 #include "screens/club/management/klbwincaja.h"
+#include "screens/club/management/klbwindirectiva.h"
 
 void InstalarPantallasGestion()
 {
     FabricaPantallas::SetCreadorPantalla(KLBWinCaja::kIdPantalla, &CrearPantallaCaja);
+    FabricaPantallas::SetCreadorPantalla(KLBWinDirectiva::kIdPantalla, &CrearPantallaDirectiva);
 }

@@ -1,0 +1,632 @@
+// The board screen: the three gauges, the bonus panel, the loans panel and the loan request window.
+#include "screens/club/management/klbwindirectiva.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <new>
+#include <string>
+
+#include "app/ventanamensaje.h"
+#include "club/cajaequipo.h"
+#include "competitions/competicion.h"
+#include "core/contexto.h"
+#include "core/dinero.h"
+#include "core/equipo.h"
+#include "core/evaluacionmanager.h"
+#include "core/listacompeticiones.h"
+#include "core/manager.h"
+#include "core/opciones.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "platform/win/cadenas.h"
+#include "screens/competitions/widgets/filaclasificacion.h"
+#include "texts/sin_contexto.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_PRODUCTO.h"
+#include "texts/tx_klbwindirectiva.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaDirectiva[] = {
+    {0, 0, 0, nullptr},
+};
+const GFXW_MSGMAP_ENTRY kMapaPrimas[] = {
+    {GFX_EV_CLICK, 100, 100, GFXW_HANDLER(CPanelPrimas::OnGuardarPartido)},
+    {GFX_EV_CLICK, 101, 101, GFXW_HANDLER(CPanelPrimas::OnGuardarObjetivo)},
+    {GFX_EV_CLICK, 102, 103, GFXW_HANDLER(CPanelPrimas::OnPartido)},
+    {GFX_EV_CLICK, 104, 105, GFXW_HANDLER(CPanelPrimas::OnObjetivo)},
+    {0, 0, 0, nullptr},
+};
+const GFXW_MSGMAP_ENTRY kMapaCreditos[] = {
+    {GFX_EV_CLICK, 210, 214, GFXW_HANDLER(CPanelCreditos::OnCredito)},
+    {0, 0, 0, nullptr},
+};
+const GFXW_MSGMAP_ENTRY kMapaPedirCredito[] = {
+    {GFX_EV_CLICK, 109, 110, GFXW_HANDLER(CDlgPedirCredito::OnImporte)},
+    {GFX_EV_CLICK, 111, 112, GFXW_HANDLER(CDlgPedirCredito::OnPlazo)},
+    {GFX_EV_CLICK, 200, 200, GFXW_HANDLER(CDlgPedirCredito::OnAceptar)},
+    {GFX_EV_CLICK, 210, 210, GFXW_HANDLER(CDlgPedirCredito::OnCancelar)},
+    {0, 0, 0, nullptr},
+};
+
+const CColor kAmarilloDirectiva(250, 250, 0);
+const CColor kBlancoDirectiva(255, 255, 255);
+
+bool ModoCarreraDirectiva()
+{
+    return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_CARRERA) != 0;
+}
+
+std::string DineroCortoDirectiva(double pesetas)
+{
+    char s[256];
+    FormatoDineroCorto(s, pesetas);
+    return s;
+}
+
+}  // namespace
+
+const GFXW_MSGMAP KLBWinDirectiva::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaDirectiva};
+const GFXW_MSGMAP CPanelPrimas::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaPrimas};
+const GFXW_MSGMAP CPanelCreditos::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaCreditos};
+const GFXW_MSGMAP CDlgPedirCredito::gfxwMsgMap = {&CKlbGFXPopup::gfxwMsgMap, kMapaPedirCredito};
+
+const CPunto KLBWinDirectiva::kPuntos[kNumPuntos] = {
+    {75, 4},    {85, 5},    {94, 7},    {103, 9},   {111, 13},  {118, 18},  {125, 24},  {131, 30},  {136, 37},
+    {141, 45},  {145, 53},  {147, 63},  {148, 72},  {148, 81},  {147, 91},  {144, 100}, {141, 108}, {136, 116},
+    {131, 123}, {125, 130}, {118, 135}, {111, 140}, {102, 144}, {94, 147},  {85, 149},  {75, 149},  {66, 149},
+    {57, 147},  {48, 144},  {40, 140},  {32, 135},  {25, 130},  {19, 123},  {14, 116},  {9, 108},   {6, 100},
+    {4, 91},    {2, 81},    {2, 72},    {4, 63},    {6, 53},    {9, 45},    {14, 37},   {19, 30},   {25, 24},
+    {32, 18},   {40, 13},   {48, 9},    {57, 7},    {66, 5},
+};
+
+CKlbGFXDialog* CrearPantallaDirectiva()
+{
+    auto* p = new (std::nothrow) KLBWinDirectiva();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+// ---- shared pictures ---------------------------------------------------------------------------
+
+void CImagenesDirectiva::Cargar()
+{
+    const int prof = GFXGetDepth();
+    botOn.Create("Graficos\\botones\\General\\bot07_on.bmp", 0, -1, prof);
+    botOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot07_on_alpha.bmp");
+    botOff.Create("Graficos\\botones\\General\\bot07_off.bmp", 0, -1, prof);
+    botOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot07_off_alpha.bmp");
+    derOn.Create("Graficos\\botones\\Flechas\\fle_der_on.bmp", 0, -1, prof);
+    derOnAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_der_on_alpha.bmp");
+    derOff.Create("Graficos\\botones\\Flechas\\fle_der_off.bmp", 0, -1, prof);
+    derOffAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_der_off_alpha.bmp");
+    izqOn.Create("Graficos\\botones\\Flechas\\fle_izq_on.bmp", 0, -1, prof);
+    izqOnAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_izq_on_alpha.bmp");
+    izqOff.Create("Graficos\\botones\\Flechas\\fle_izq_off.bmp", 0, -1, prof);
+    izqOffAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_izq_off_alpha.bmp");
+}
+
+void CImagenesDirectiva::Boton(CGFXButtonControl& b)
+{
+    b.SetFont("helncb12", false);
+    if (!botOff.IsEmpty())
+        b.SetImage(&botOff, botOffAlfa.IsEmpty() ? nullptr : &botOffAlfa, 0);
+    if (!botOn.IsEmpty())
+        b.SetImage(&botOn, botOnAlfa.IsEmpty() ? nullptr : &botOnAlfa, 2);
+}
+
+void CImagenesDirectiva::Flecha(CGFXButtonControl& b, bool derecha)
+{
+    CGFXSurface& on = derecha ? derOn : izqOn;
+    CGFXSurface& onAlfa = derecha ? derOnAlfa : izqOnAlfa;
+    CGFXSurface& off = derecha ? derOff : izqOff;
+    CGFXSurface& offAlfa = derecha ? derOffAlfa : izqOffAlfa;
+    if (!off.IsEmpty())
+        b.SetImage(&off, offAlfa.IsEmpty() ? nullptr : &offAlfa, 0);
+    if (!on.IsEmpty())
+        b.SetImage(&on, onAlfa.IsEmpty() ? nullptr : &onAlfa, 2);
+}
+
+// ---- gauges ------------------------------------------------------------------------------------
+
+void CIndicadorDirectiva::Crear(KLBWinDirectiva* pantalla, int tipo, const CPunto& sitio)
+{
+    m_pPantalla = pantalla;
+    m_nTipo = tipo;
+    Create(pantalla, CRectangulo(sitio.x, sitio.y, sitio.x + 159, sitio.y + 159), "", 0x800, 0);
+}
+
+int CIndicadorDirectiva::Valor() const
+{
+    CEquipo* equipo = m_pPantalla ? m_pPantalla->GetEquipo() : nullptr;
+    const CManager* manager = equipo ? equipo->GetManager() : nullptr;
+    if (!manager)
+        return -1;
+    switch (m_nTipo) {
+    case 0: return equipo->m_Evaluacion.Total();
+    case 1: return std::clamp(static_cast<int>(manager->m_nConfianzaPublico), 0, 100);
+    default: return std::clamp(static_cast<int>(manager->m_nConfianzaDirectiva), 0, 100);
+    }
+}
+
+void CIndicadorDirectiva::PaintWindow(CGFXDrawContext& dc)
+{
+    static const char* const* const kTextos[3] = {tx_klbwindirectiva::TEXTO_EVALUACION_DIRECTIVA,
+                                                  tx_klbwindirectiva::TEXTO_PUBLICO_DIRECTIVA,
+                                                  tx_klbwindirectiva::TEXTO_DIRECTIVOS_DIRECTIVA};
+    static const CRectangulo kLineas[3] = {CRectangulo(32, 36, 129, 50), CRectangulo(32, 51, 129, 65),
+                                           CRectangulo(32, 65, 129, 79)};
+    dc.SetFont("helneb10");
+    dc.SetColorFG(kBlancoDirectiva);
+    for (int i = 0; i < 3; ++i)
+        dc.Text(kLineas[i], kTextos[m_nTipo][i], GFX_TXT_LLENO | GFX_TXT_MEDIO);
+    const int v = Valor();
+    if (v < 0)
+        return;
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%d", v);
+    dc.SetColorFG(CColor(239, 160, 85));
+    dc.Text(CRectangulo(68, 99, 93, 112), texto, GFX_TXT_LLENO | GFX_TXT_MEDIO);
+    const int n = v / 2;
+    const CGFXSurface& alfa = m_pPantalla->PuntoAlfa();
+    auto punto = [&](const CGFXSurface& img, int k) {
+        if (img.IsEmpty())
+            return;
+        const CPunto& p = KLBWinDirectiva::kPuntos[k - 1];
+        if (alfa.IsEmpty())
+            dc.DrawBitmap(img, p.x, p.y);
+        else
+            dc.DrawMix(img, alfa, p.x, p.y);
+    };
+    for (int k = 1; k <= n; ++k)
+        punto(m_pPantalla->Punto(k), k);
+    if (n >= 1)
+        punto(m_pPantalla->PuntoEncendido(), n);
+}
+
+// ---- bonus panel -------------------------------------------------------------------------------
+
+void CPanelPrimas::Crear(CRORIridow* padre, const CRectangulo& rc, CEquipo* equipo, CImagenesDirectiva& imagenes)
+{
+    m_pEquipo = equipo;
+    Create(padre, rc, "", 0x800, 0);
+    m_nPartido = equipo ? equipo->m_nPrimaPartido : 0;
+    m_nObjetivo = equipo ? equipo->m_nSegundaPrima : 0;
+    if (m_nObjetivo < kPaso)
+        m_nObjetivo = 0;
+    m_nFijado = m_nObjetivo;
+    const struct {
+        CBotonOpcion* boton;
+        uint32_t id;
+        int y;
+    } guardar[] = {{&m_GuardarPartido, kIdGuardarPartido, 4}, {&m_GuardarObjetivo, kIdGuardarObjetivo, 29}};
+    for (const auto& g : guardar) {
+        g.boton->Crear(this, CRectangulo(315, g.y, 315 + 81, g.y + 21), tx_MIXED::TX_OK, 0x800, g.id, kBlancoDirectiva);
+        imagenes.Boton(*g.boton);
+    }
+    const struct {
+        CBotonImagenRepeticion* boton;
+        uint32_t id;
+        int x, y;
+        bool derecha;
+    } flechas[] = {{&m_MenosPartido, kIdMenosPartido, 112, 0, false},
+                   {&m_MasPartido, kIdMasPartido, 246, 0, true},
+                   {&m_MenosObjetivo, kIdMenosObjetivo, 112, 25, false},
+                   {&m_MasObjetivo, kIdMasObjetivo, 246, 25, true}};
+    for (const auto& f : flechas) {
+        f.boton->Crear(this, CRectangulo(f.x, f.y, f.x + 29, f.y + 27), "", 0x800, f.id);
+        imagenes.Flecha(*f.boton, f.derecha);
+    }
+    m_EtiquetaPartido.Create(this, CRectangulo(135, 5, 135 + 115, 5 + 17), "", 0x800, 0, kAmarilloDirectiva);
+    m_EtiquetaPartido.SetFont("helncb12", false);
+    m_EtiquetaObjetivo.Create(this, CRectangulo(135, 30, 135 + 115, 30 + 17), "", 0x800, 0, kBlancoDirectiva);
+    m_EtiquetaObjetivo.SetFont("helncb12", false);
+    MostrarPartido();
+    MostrarObjetivo();
+    m_MasPartido.Enable(m_nPartido < kMaxPartido, false);
+    m_MenosPartido.Enable(m_nPartido >= kPaso, false);
+    m_MenosObjetivo.Enable(false, false);
+    m_MasObjetivo.Enable(m_nObjetivo < kMaxObjetivo, false);
+}
+
+void CPanelPrimas::MostrarPartido()
+{
+    m_EtiquetaPartido.SetText(DineroCortoDirectiva(m_nPartido).c_str(), false);
+    m_EtiquetaPartido.Invalidate();
+}
+
+void CPanelPrimas::MostrarObjetivo()
+{
+    m_EtiquetaObjetivo.SetText(DineroCortoDirectiva(m_nObjetivo).c_str(), false);
+    m_EtiquetaObjetivo.Invalidate();
+}
+
+std::string CPanelPrimas::TituloObjetivo() const
+{
+    const char* objetivo = "";
+    if (m_pEquipo && CContextoJuego::m_pListaCompeticiones)
+        if (CCompeticion* c = CContextoJuego::m_pListaCompeticiones->Buscar(static_cast<int32_t>(m_pEquipo->m_nCompeticion)))
+            if (const char* t = c->GetTextoNivelObjetivo(static_cast<int>(m_pEquipo->m_nNivel)))
+                objetivo = t;
+    std::string texto = objetivo;
+    if (m_pEquipo && m_pEquipo->m_nNivel != 1)
+        for (size_t i = 0; i < texto.size(); ++i)
+            texto[i] = static_cast<char>(i == 0 ? MayusculaAnsi(static_cast<unsigned char>(texto[i]))
+                                                : MinusculaAnsi(static_cast<unsigned char>(texto[i])));
+    char s[512];
+    std::snprintf(s, sizeof s, tx_klbwindirectiva::TEXTO_POROBJETIVO, texto.c_str());
+    return s;
+}
+
+void CPanelPrimas::PaintWindow(CGFXDrawContext& dc)
+{
+    CGFXDialog::PaintWindow(dc);
+    dc.SetFont("helncb12");
+    dc.SetColorFG(CColor(194, 220, 255));
+    dc.Text(CRectangulo(6, 7, 108, 22), tx_klbwindirectiva::TEXTO_PORPARTIDO, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.Text(CRectangulo(6, 30, 108, 45), TituloObjetivo().c_str(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+}
+
+void CPanelPrimas::OnGuardarPartido(CRORIridow*)
+{
+    if (m_pEquipo)
+        m_pEquipo->m_nPrimaPartido = m_nPartido;
+    m_EtiquetaPartido.SetColorFG(kAmarilloDirectiva);
+    m_EtiquetaPartido.Invalidate();
+}
+
+void CPanelPrimas::OnGuardarObjetivo(CRORIridow*)
+{
+    if (m_nObjetivo < m_nFijado + kPaso)
+        return;
+    // Messages switched off answer 0: nothing is stored.
+    if (MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_klbwindirectiva::TEXTO_PRIMA_OBJETIVO, 6, 0, 0) != 2)
+        return;
+    if (m_pEquipo)
+        m_pEquipo->m_nSegundaPrima = m_nObjetivo;
+    m_MenosObjetivo.Enable(false);
+    m_nFijado = m_nObjetivo;
+}
+
+void CPanelPrimas::OnPartido(CRORIridow* control)
+{
+    if (control->GetId() == kIdMasPartido) {
+        if (m_nPartido > kMaxPartido - 1)
+            return;
+        m_nPartido += kPaso;
+        if (m_nPartido > kMaxPartido - 1)
+            m_MasPartido.Enable(false);
+        if (!m_MenosPartido.IsEnabled())
+            m_MenosPartido.Enable(true);
+    } else {
+        if (m_nPartido < kPaso)
+            return;
+        m_nPartido -= kPaso;
+        if (m_nPartido < kPaso)
+            m_MenosPartido.Enable(false);
+        if (!m_MasPartido.IsEnabled())
+            m_MasPartido.Enable(true);
+    }
+    const bool guardada = m_pEquipo && m_pEquipo->m_nPrimaPartido == m_nPartido;
+    m_EtiquetaPartido.SetColorFG(guardada ? kAmarilloDirectiva : kBlancoDirectiva);
+    MostrarPartido();
+}
+
+void CPanelPrimas::OnObjetivo(CRORIridow* control)
+{
+    if (control->GetId() == kIdMasObjetivo) {
+        if (m_nObjetivo > kMaxObjetivo - 1)
+            return;
+        m_nObjetivo += kPaso;
+        if (m_nObjetivo > kMaxObjetivo - 1)
+            m_MasObjetivo.Enable(false);
+        if (!m_MenosObjetivo.IsEnabled())
+            m_MenosObjetivo.Enable(true);
+    } else {
+        if (m_nObjetivo < m_nFijado + kPaso)
+            return;
+        m_nObjetivo -= kPaso;
+        if (m_nObjetivo < m_nFijado + kPaso)
+            m_MenosObjetivo.Enable(false);
+        if (!m_MasObjetivo.IsEnabled())
+            m_MasObjetivo.Enable(true);
+    }
+    MostrarObjetivo();
+}
+
+// ---- loan request window -----------------------------------------------------------------------
+
+double CDlgPedirCredito::TechoNivel(uint32_t nivel)
+{
+    static const double kTechos[] = {1000000000.0, 544000000.0, 400000000.0, 328000000.0, 248000000.0,
+                                     184000000.0,  96000000.0,  80000000.0,  72000000.0};
+    return kTechos[nivel < 8 ? nivel : 8];
+}
+
+CDlgPedirCredito::~CDlgPedirCredito()
+{
+    Close();
+}
+
+int CDlgPedirCredito::Crear(CRORIridow* padre, CEquipo& equipo, CImagenesDirectiva& imagenes)
+{
+    if (!Create(padre, CRectangulo(239, 228, 239 + 322, 228 + 143), "", 6, 0))
+        return 0;
+    m_Fondo.Create("Graficos\\directiva\\creditos_fondo.jpg", 0, -1, GFXGetDepth());
+    m_fMaximo = static_cast<float>(TechoNivel(equipo.m_nNivel) * 0.25);
+    m_fImporte = m_fMaximo * 0.5f;
+    if (ModoCarreraDirectiva()) {
+        m_nPlazoMaximo = 52 - (CContextoJuego::m_nSemana % 52);
+        // In the last week of the year the halving would give a term of 0, which marks a free slot
+        // and would never be repaid: the shortest term is one week.
+        m_nPlazo = std::max(m_nPlazoMaximo / 2, 1u);
+    } else {
+        m_nPlazoMaximo = 2;
+        m_nPlazo = 1;
+    }
+    const struct {
+        CBotonOpcion* boton;
+        const char* texto;
+        uint32_t id;
+        int x;
+    } botones[] = {{&m_Aceptar, tx_MIXED::TX_OK, kIdAceptar, 73}, {&m_Cancelar, tx_MIXED::TX_CANCELAR, kIdCancelar, 170}};
+    for (const auto& b : botones) {
+        b.boton->Crear(this, CRectangulo(b.x, 105, b.x + 81, 126), b.texto, 0x800, b.id, kBlancoDirectiva);
+        imagenes.Boton(*b.boton);
+    }
+    const struct {
+        CBotonImagenRepeticion* boton;
+        uint32_t id;
+        int x, y;
+        bool derecha;
+    } flechas[] = {{&m_MenosImporte, kIdMenosImporte, 134, 44, false},
+                   {&m_MasImporte, kIdMasImporte, 220, 44, true},
+                   {&m_MenosPlazo, kIdMenosPlazo, 157, 68, false},
+                   {&m_MasPlazo, kIdMasPlazo, 197, 68, true}};
+    for (const auto& f : flechas) {
+        f.boton->Crear(this, CRectangulo(f.x, f.y, f.x + 29, f.y + 27), "", 0x800, f.id);
+        imagenes.Flecha(*f.boton, f.derecha);
+    }
+    m_EtiquetaImporte.Create(this, CRectangulo(160, 50, 160 + 63, 50 + 15), "", 0x800, 0, kBlancoDirectiva);
+    m_EtiquetaImporte.SetFont("helncb12", false);
+    m_EtiquetaPlazo.Create(this, CRectangulo(176, 74, 176 + 28, 74 + 15), "", 0x800, 0, kBlancoDirectiva);
+    m_EtiquetaPlazo.SetFont("helncb12", false);
+    Mostrar();
+    m_MasImporte.Enable(m_fImporte < m_fMaximo, false);
+    m_MenosImporte.Enable(m_fImporte > 1000000.0f, false);
+    m_MenosPlazo.Enable(m_nPlazo >= 2, false);
+    m_MasPlazo.Enable(m_nPlazo < m_nPlazoMaximo, false);
+    return 1;
+}
+
+void CDlgPedirCredito::Mostrar()
+{
+    m_EtiquetaImporte.SetText(DineroCortoDirectiva(m_fImporte).c_str());
+    m_EtiquetaPlazo.SetText(std::to_string(m_nPlazo).c_str());
+}
+
+void CDlgPedirCredito::OnImporte(CRORIridow* control)
+{
+    if (control->GetId() == kIdMasImporte) {
+        if (m_fImporte >= m_fMaximo)
+            return;
+        m_fImporte += 1000000.0f;
+        if (m_fImporte >= m_fMaximo)
+            m_MasImporte.Enable(false);
+        if (!m_MenosImporte.IsEnabled())
+            m_MenosImporte.Enable(true);
+    } else {
+        if (m_fImporte <= 1000000.0f)
+            return;
+        m_fImporte -= 1000000.0f;
+        if (m_fImporte <= 1000000.0f)
+            m_MenosImporte.Enable(false);
+        if (!m_MasImporte.IsEnabled())
+            m_MasImporte.Enable(true);
+    }
+    Mostrar();
+}
+
+void CDlgPedirCredito::OnPlazo(CRORIridow* control)
+{
+    if (control->GetId() == kIdMasPlazo) {
+        if (m_nPlazo >= m_nPlazoMaximo)
+            return;
+        ++m_nPlazo;
+        if (m_nPlazo >= m_nPlazoMaximo)
+            m_MasPlazo.Enable(false);
+        if (!m_MenosPlazo.IsEnabled())
+            m_MenosPlazo.Enable(true);
+    } else {
+        if (m_nPlazo < 2)
+            return;
+        --m_nPlazo;
+        if (m_nPlazo < 2)
+            m_MenosPlazo.Enable(false);
+        if (!m_MasPlazo.IsEnabled())
+            m_MasPlazo.Enable(true);
+    }
+    Mostrar();
+}
+
+void CDlgPedirCredito::PaintWindow(CGFXDrawContext& dc)
+{
+    if (!m_Fondo.IsEmpty())
+        dc.DrawBitmap(m_Fondo, 0, 0);
+    else
+        dc.FillRect(CRectangulo(0, 0, Width(), Height()), CColor(30, 50, 90));
+    dc.SetColorFG(kBlancoDirectiva);
+    dc.SetFont("helneb15");
+    dc.Text(44, 10, tx_klbwindirectiva::TEXTO_PEDIRCREDITO);
+    dc.SetFont("helncb12");
+    dc.Text(CRectangulo(58, 50, 113, 65), tx_klbwindirectiva::TX_CANTIDAD_B, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.Text(CRectangulo(58, 74, 154, 90), ModoCarreraDirectiva() ? tx_MIXED::TX_SEMANAS : tx_MIXED::TX_ANOS,
+            GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+}
+
+// ---- loans panel -------------------------------------------------------------------------------
+
+void CPanelCreditos::Crear(KLBWinDirectiva* pantalla, const CRectangulo& rc, CEquipo* equipo,
+                           CImagenesDirectiva& imagenes)
+{
+    m_pPantalla = pantalla;
+    m_pEquipo = equipo;
+    m_pImagenes = &imagenes;
+    Create(pantalla, rc, "", 0x800, 0);
+    for (int i = 0; i < kNumCreditos; ++i) {
+        const bool ocupado = equipo && equipo->m_pOficina && CCajaEquipo(*equipo).GetPlazoPrestamo(i) != 0;
+        const int y = 15 + 21 * i;
+        m_aBotones[i].Crear(this, CRectangulo(375, y, 375 + 81, y + 21),
+                            ocupado ? tx_MIXED::TX_CANCELAR : tx_klbwindirectiva::texto_Solicitar, 0x800,
+                            kIdPrimerCredito + static_cast<uint32_t>(i), kBlancoDirectiva);
+        imagenes.Boton(m_aBotones[i]);
+    }
+}
+
+void CPanelCreditos::PaintWindow(CGFXDrawContext& dc)
+{
+    CGFXDialog::PaintWindow(dc);
+    const bool carrera = ModoCarreraDirectiva();
+    dc.SetFont("helncb12");
+    dc.SetColorFG(CColor(214, 247, 255));
+    const int fl = GFX_TXT_LLENO | GFX_TXT_IZQUIERDA;
+    dc.Text(CRectangulo(5, 2, 21, 15), tx_MIXED::TX_NUMERO, fl);
+    dc.Text(CRectangulo(32, 2, 138, 15), tx_klbwindirectiva::TX_CANTIDAD_B, fl);
+    dc.Text(CRectangulo(148, 2, 189, 15), carrera ? tx_klbwindirectiva::TEXTO_SEMPUNTO : tx_MIXED::TX_ANOS, fl);
+    dc.Text(CRectangulo(202, 2, 305, 15), tx_klbwindirectiva::TEXTO_APAGAR, fl);
+    dc.Text(CRectangulo(318, 2, 359, 15), tx_klbwindirectiva::TEXTO_SEMPUNTO, fl);
+    if (!m_pEquipo || !m_pEquipo->m_pOficina)
+        return;
+    CCajaEquipo caja(*m_pEquipo);
+    const int semana = static_cast<int>(CContextoJuego::m_nSemana % 52);
+    dc.SetColorFG(CColor(0, 0, 0));
+    for (int i = 0; i < kNumCreditos; ++i) {
+        const int y = 20 + 21 * i;
+        const uint32_t plazo = caja.GetPlazoPrestamo(i);
+        dc.Text(CRectangulo(4, y, 17, y + 13), std::to_string(i + 1).c_str(), fl);
+        dc.Text(CRectangulo(32, y, 136, y + 13), DineroCortoDirectiva(caja.GetPrestamoActual(i)).c_str(), fl);
+        dc.Text(CRectangulo(148, y, 189, y + 13), std::to_string(carrera ? plazo : plazo / 52).c_str(), fl);
+        dc.Text(CRectangulo(202, y, 306, y + 13), DineroCortoDirectiva(caja.GetPrestamoSemana(semana, i)).c_str(), fl);
+        dc.Text(CRectangulo(318, y, 359, y + 13), std::to_string(caja.GetSemanasPrestamo(semana, i)).c_str(), fl);
+    }
+}
+
+void CPanelCreditos::OnCredito(CRORIridow* control)
+{
+    const int i = static_cast<int>(control->GetId() - kIdPrimerCredito);
+    if (i < 0 || i >= kNumCreditos || !m_pEquipo || !m_pEquipo->m_pOficina)
+        return;
+    CCajaEquipo caja(*m_pEquipo);
+    if (caja.GetPlazoPrestamo(i) != 0) {
+        m_aBotones[i].SetText(tx_klbwindirectiva::texto_Solicitar);
+        caja.CancelarPrestamo(i);
+        Invalidate();
+        return;
+    }
+    auto* dlg = new (std::nothrow) CDlgPedirCredito();
+    if (!dlg)
+        CGFXException::SinMemoria();
+    if (!dlg->Crear(m_pPantalla, *m_pEquipo, *m_pImagenes)) {
+        delete dlg;
+        return;
+    }
+    float importe = 0.0f;
+    uint32_t plazo = 0;
+    int resultado = 0;
+    try {
+        dlg->Show();
+        resultado = dlg->RunModal();
+        importe = dlg->Importe();
+        plazo = dlg->Plazo();
+    } catch (const CGFXException& e) {
+        delete dlg;
+        const int codigo = e.GetCode();
+        if (codigo == 915 || (codigo >= 5001 && codigo <= 5003))
+            m_pPantalla->EndModal(codigo);
+        return;
+    }
+    delete dlg;
+    if (resultado == 1) {
+        caja.SetPrestamo(i, importe);
+        caja.SetPlazoPrestamo(i, ModoCarreraDirectiva() ? plazo : plazo * 52);
+        m_aBotones[i].SetText(tx_MIXED::TX_CANCELAR);
+        if (CManager* manager = m_pEquipo->GetManager())
+            manager->AjustarConfianzaDirectiva(-7);
+        m_pPantalla->Indicador(2).Invalidate();
+        m_pEquipo->m_Evaluacion.Acumular(11, 0);
+    }
+    Invalidate();
+}
+
+// ---- the screen --------------------------------------------------------------------------------
+
+KLBWinDirectiva::~KLBWinDirectiva()
+{
+    m_Primas.Close();
+    m_Creditos.Close();
+    for (CIndicadorDirectiva& i : m_aIndicadores)
+        i.Close();
+    Close();
+}
+
+bool KLBWinDirectiva::ImagenesCargadas() const
+{
+    for (const CGFXSurface& s : m_aPuntos)
+        if (s.IsEmpty())
+            return false;
+    const CGFXSurface* const otras[] = {&m_PuntoAlfa,          &m_PuntoOn,           &m_Imagenes.botOn,
+                                        &m_Imagenes.botOnAlfa, &m_Imagenes.botOff,   &m_Imagenes.botOffAlfa,
+                                        &m_Imagenes.derOn,     &m_Imagenes.derOff,   &m_Imagenes.izqOn,
+                                        &m_Imagenes.izqOff,    &m_Imagenes.derOnAlfa, &m_Imagenes.izqOffAlfa};
+    for (const CGFXSurface* s : otras)
+        if (s->IsEmpty())
+            return false;
+    CGFXSurface fondo;
+    return fondo.Create("Graficos\\directiva\\creditos_fondo.jpg", 0, -1, GFXGetDepth());
+}
+
+int KLBWinDirectiva::Init(CRORIridow* padre, CEquipo* equipo, int)
+{
+    if (!CrearDialogo(padre, kIdPantalla, equipo))
+        return 0;
+    m_pszAyuda = "ayuda\\junta_directiva.htm";
+    if (equipo)
+        m_Escudo.Crear(this, equipo->m_nId);
+    CrearCabeceraFecha(&m_Fecha, this);
+    if (!CrearTituloCompeticion(m_TituloCompeticion, this, equipo ? equipo->m_nId : 0))
+        m_TituloCompeticion.Close();
+    Titulo().PonerTexto(tx_klbwindirectiva::TEXTO_JUNTADIRECTIVA);
+
+    const int prof = GFXGetDepth();
+    for (int k = 1; k <= kNumPuntos; ++k) {
+        char ruta[64];
+        std::snprintf(ruta, sizeof ruta, "Graficos\\directiva\\circ_col%d.bmp", k);
+        m_aPuntos[k - 1].Create(ruta, 0, -1, prof);
+    }
+    m_PuntoAlfa.CreateAlpha("Graficos\\directiva\\circ_col_alpha.bmp");
+    m_PuntoOn.Create("Graficos\\directiva\\circ_col_on.bmp", 0, -1, prof);
+    m_Imagenes.Cargar();
+
+    const CManager* manager = equipo ? equipo->GetManager() : nullptr;
+    m_Manager.Create(this, CRectangulo(210, 109, 210 + 248, 109 + 15), manager ? manager->m_szNombre : "", 0x800, 0,
+                     CColor(0, 0, 0));
+    m_Manager.SetFont("helneb11", false);
+    static const CPunto kSitios[3] = {CPunto(28, 162), CPunto(249, 162), CPunto(469, 162)};
+    for (int t = 0; t < 3; ++t)
+        m_aIndicadores[t].Crear(this, t, kSitios[t]);
+    m_Primas.Crear(this, CRectangulo(20, 496, 425, 546), equipo, m_Imagenes);
+    m_Creditos.Crear(this, CRectangulo(20, 362, 486, 463), equipo, m_Imagenes);
+
+    // The captions written into the background.
+    if (!Fondo().IsEmpty()) {
+        CGFXDrawContext dc(Fondo());
+        dc.SetFont("helneb11");
+        dc.SetColorFG(kBlancoDirectiva);
+        dc.Text(297, 35, tx_klbwindirectiva::TEXTO_MANAGER2);
+        dc.Text(25, 292, tx_klbwindirectiva::TEXTO_CREDITOSDIRECTIVA);
+        dc.Text(25, 430, tx_klbwindirectiva::TEXTO_PRIMAS);
+    }
+    return 1;
+}
