@@ -48,8 +48,13 @@ public:
     static constexpr uint32_t kIntervaloVivo = 60000;      // keep-alive cycle
     static constexpr uint32_t kMaxSinVivoCliente = 120000; // a client's link counts as alive this long
     static constexpr uint32_t kEsperaUnion = 30000;        // join and enumeration waits
-    static constexpr uint32_t kPlazoPeticion = 30000;      // a new connection must ask within this
-    static constexpr size_t kMaxConexiones = 64;
+    static constexpr uint32_t kPlazoPeticion = 10000;      // a new connection must ask within this
+    static constexpr size_t kMaxConexiones = 64;           // joined players
+    static constexpr size_t kMaxSinUnirPorDireccion = 8;   // connections not yet joined, per address
+    static constexpr size_t kMaxSinUnir = 64;              // and from all addresses together
+    static constexpr size_t kMaxLecturaBombeo = 1u << 20;  // read from one connection in one pump
+    static constexpr size_t kMaxPorEnviar = 64u << 20;     // queued for one connection; beyond, it is dropped
+    static constexpr uint32_t kPlazoCierre = 2000;         // a closing connection is gone after this
 
     // Transport records.
     struct SSalida {
@@ -68,8 +73,11 @@ public:
         bool m_bVivoRespondido = false;
         uint32_t m_nAceptada = 0;
         std::deque<SSalida> m_aSalida;
+        size_t m_nPorEnviar = 0;  // bytes of m_aSalida not yet taken by the socket
         std::vector<uint8_t> m_aEntrada;
         bool m_bSoltar = false;   // drop flag of the pump
+        bool m_bCierreVisto = false;
+        uint32_t m_nInicioCierre = 0;
     };
     struct SRecibido {
         std::vector<uint8_t> m_aCarga;
@@ -166,8 +174,10 @@ private:
     void ProcesarHost();
     void ProcesarCliente();
     void CicloVivo(uint32_t ahora);
-    bool LeerDelSocket(CSocketTCP& s, std::vector<uint8_t>& entrada, bool& eof);
-    static bool VaciarCola(CSocketTCP& s, std::deque<SSalida>& cola);
+    bool LeerDelSocket(CSocketTCP& s, std::vector<uint8_t>& entrada, bool& eof, size_t maximo = kMaxLecturaBombeo);
+    static bool VaciarCola(CSocketTCP& s, std::deque<SSalida>& cola, size_t* porEnviar = nullptr);
+    static bool DrenarCierre(CSocketTCP& s);
+    size_t SinUnir(uint32_t direccion, bool todas) const;
     static bool CabezaAMedias(const std::deque<SSalida>& cola);
     void ResponderPeticion(SConexion& c, const uint8_t* trama);
     void EncolarConexion(SConexion& c, std::vector<uint8_t> trama);

@@ -185,7 +185,7 @@ bool CNetTCPSockets::CabezaAMedias(const std::deque<SSalida>& cola)
     return !cola.empty() && cola.front().m_nEnviados > 0;
 }
 
-bool CNetTCPSockets::VaciarCola(CSocketTCP& s, std::deque<SSalida>& cola)
+bool CNetTCPSockets::VaciarCola(CSocketTCP& s, std::deque<SSalida>& cola, size_t* porEnviar)
 {
     while (!cola.empty()) {
         SSalida& e = cola.front();
@@ -196,6 +196,8 @@ bool CNetTCPSockets::VaciarCola(CSocketTCP& s, std::deque<SSalida>& cola)
         if (n == 0)
             return true;  // the socket takes nothing now: the rest waits for a later pump
         e.m_nEnviados += static_cast<uint32_t>(n);
+        if (porEnviar)
+            *porEnviar -= std::min(*porEnviar, static_cast<size_t>(n));
         if (n < quedan)
             return true;
         cola.pop_front();
@@ -203,11 +205,12 @@ bool CNetTCPSockets::VaciarCola(CSocketTCP& s, std::deque<SSalida>& cola)
     return true;
 }
 
-bool CNetTCPSockets::LeerDelSocket(CSocketTCP& s, std::vector<uint8_t>& entrada, bool& eof)
+bool CNetTCPSockets::LeerDelSocket(CSocketTCP& s, std::vector<uint8_t>& entrada, bool& eof, size_t maximo)
 {
     // Whatever has arrived is kept until whole frames can be taken from it; a
-    // buffer never holds more than one largest frame and a little more.
-    constexpr size_t kLimite = kMaxCargaTramaTCP + kCabeceraTramaDatos + kTamTramaPeticion;
+    // buffer never holds more than one largest frame and a little more, and
+    // one pump reads at most `maximo` bytes so that one peer cannot hold up the others.
+    const size_t kLimite = std::min<size_t>(kMaxCargaTramaTCP + kCabeceraTramaDatos + kTamTramaPeticion, entrada.size() + maximo);
     uint8_t bloque[65536];
     bool leido = false;
     while (entrada.size() < kLimite) {
@@ -227,9 +230,43 @@ bool CNetTCPSockets::LeerDelSocket(CSocketTCP& s, std::vector<uint8_t>& entrada,
 
 void CNetTCPSockets::EncolarConexion(SConexion& c, std::vector<uint8_t> trama)
 {
+    if (c.m_pSocket->EnCierre())
+        return;
+    // A peer that does not read what it is sent is dropped before its queue grows without end.
+    if (c.m_nPorEnviar + trama.size() > kMaxPorEnviar) {
+        RegistrarRed("red: el jugador %u no lee lo que se le envia: conexion cerrada", c.m_nId);
+        c.m_aSalida.clear();
+        c.m_nPorEnviar = 0;
+        c.m_pSocket->Apagar();
+        return;
+    }
+    c.m_nPorEnviar += trama.size();
     SSalida e;
     e.m_aTrama = std::move(trama);
     c.m_aSalida.push_back(std::move(e));
+}
+
+size_t CNetTCPSockets::SinUnir(uint32_t direccion, bool todas) const
+{
+    size_t n = 0;
+    for (const auto& c : m_aConexiones)
+        if (c->m_nEstado != 2 && (todas || c->m_nDireccion == direccion))
+            ++n;
+    return n;
+}
+
+bool CNetTCPSockets::DrenarCierre(CSocketTCP& s)
+{
+    // What the peer still sends is read in bulk and thrown away; true once it is done (closed,
+    // failed or nothing waiting).
+    uint8_t bloque[65536];
+    for (size_t leidos = 0; leidos < kMaxLecturaBombeo;) {
+        const int n = SocketRecibir(s.GetSocket(), bloque, sizeof bloque);
+        if (n <= 0)
+            return true;
+        leidos += static_cast<size_t>(n);
+    }
+    return false;
 }
 
 void CNetTCPSockets::EncolarRecibido(int32_t tipo, uint32_t remitente, const uint8_t* carga, uint32_t bytes)
@@ -245,7 +282,7 @@ void CNetTCPSockets::EncolarRecibido(int32_t tipo, uint32_t remitente, const uin
 CNetTCPSockets::SConexion* CNetTCPSockets::BuscarConexion(uint32_t id)
 {
     for (auto& c : m_aConexiones)
-        if (c->m_nEstado == 2 && c->m_nId == id)
+        if (c->m_nEstado == 2 && c->m_nId == id && !c->m_pSocket->EnCierre())
             return c.get();
     return nullptr;
 }
@@ -268,9 +305,16 @@ void CNetTCPSockets::ResponderPeticion(SConexion& c, const uint8_t* trama)
     respuesta[0] = kTramaRespuesta;
     std::memcpy(&respuesta[1], m_szNombreRespondido, 255);
     std::memcpy(&respuesta[257], m_aGuid, 16);
-    EncolarConexion(c, std::move(respuesta));
-    if (trama[1] != 0)
+    if (trama[1] != 0) {
+        EncolarConexion(c, std::move(respuesta));
         return;  // an enumeration
+    }
+    size_t unidos = 0;
+    for (const auto& o : m_aConexiones)
+        unidos += o->m_nEstado == 2 ? 1 : 0;
+    if (unidos >= kMaxConexiones)
+        return;  // full: no answer, dropped
+    EncolarConexion(c, std::move(respuesta));
     // The next free id after the last one given; ids still held are skipped.
     uint32_t candidato = m_nUltimoId;
     for (size_t vueltas = 0; vueltas <= m_aConexiones.size() + 1; ++vueltas) {
@@ -375,7 +419,8 @@ void CNetTCPSockets::ProcesarHost()
         const SOCKETW s = SocketAceptar(m_Enlace.GetSocket(), direccion, puerto);
         if (s == kSocketInvalido)
             break;
-        if (m_aConexiones.size() >= kMaxConexiones) {
+        // Connections not yet joined are counted apart from the players, per address and in all.
+        if (SinUnir(direccion, false) >= kMaxSinUnirPorDireccion || SinUnir(0, true) >= kMaxSinUnir) {
             SocketCerrarAbortivo(s);
             continue;
         }
@@ -398,20 +443,28 @@ void CNetTCPSockets::ProcesarHost()
             } else {
                 if (!CabezaAMedias(c.m_aSalida)) {
                     bool eof = false;
-                    LeerDelSocket(s, c.m_aEntrada, eof);
+                    // Before joining a peer may send its request and nothing more.
+                    const size_t maximo = c.m_nEstado == 2 ? kMaxLecturaBombeo
+                                                           : kTamTramaPeticion - std::min<size_t>(kTamTramaPeticion, c.m_aEntrada.size());
+                    if (maximo > 0)
+                        LeerDelSocket(s, c.m_aEntrada, eof, maximo);
                     ConsumirEntradaHost(c);
                     if (eof)
                         c.m_bSoltar = true;
                 }
                 if (c.m_nEstado == 0 && ahora - c.m_nAceptada > kPlazoPeticion)
                     c.m_bSoltar = true;  // connected without asking for anything
-                if (!VaciarCola(s, c.m_aSalida))
+                if (!VaciarCola(s, c.m_aSalida, &c.m_nPorEnviar))
                     s.Apagar();
                 if (c.m_bSoltar && !s.EnCierre())
                     s.Apagar();
             }
         }
-        if (s.EnCierre() && s.LeerUnByte()) {
+        if (s.EnCierre() && !c.m_bCierreVisto) {
+            c.m_bCierreVisto = true;
+            c.m_nInicioCierre = ahora;
+        }
+        if (s.EnCierre() && (DrenarCierre(s) || m_Reloj.Ahora() - c.m_nInicioCierre >= kPlazoCierre)) {
             s.Cerrar();
             if (c.m_nEstado == 2)
                 EncolarRecibido(kMensajeJugadorSale, c.m_nId, nullptr, 0);
@@ -481,7 +534,7 @@ void CNetTCPSockets::ProcesarCliente()
     // host's last frames come just before it closes.
     if (!m_Enlace.EnCierre() && !CabezaAMedias(m_aSalidaCliente)) {
         bool eof = false;
-        LeerDelSocket(m_Enlace, m_aEntradaCliente, eof);
+        LeerDelSocket(m_Enlace, m_aEntradaCliente, eof, kMaxCargaTramaTCP + kCabeceraTramaDatos);
         ConsumirEntradaCliente();
         if (eof)
             m_Enlace.Apagar();

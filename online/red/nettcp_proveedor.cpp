@@ -214,7 +214,7 @@ const std::vector<SJugadorRed>& CNetTCPSockets::GetJugadores()
     m_aJugadores.clear();
     if (m_nRol == 1)
         for (const auto& c : m_aConexiones)
-            if (c->m_nEstado == 2) {
+            if (c->m_nEstado == 2 && !c->m_pSocket->EnCierre()) {
                 SJugadorRed j;
                 j.m_nId = c->m_nId;
                 CopiarTextoProveedorTCP(j.m_szNombre, sizeof j.m_szNombre, c->m_szNombre);
@@ -280,8 +280,8 @@ bool CNetTCPSockets::Enviar(uint32_t destino, const void* datos, uint32_t bytes,
         SConexion* c = BuscarConexion(destino);
         if (!c)
             return false;
-        c->m_aSalida.push_back(std::move(e));
-        return true;
+        EncolarConexion(*c, std::move(e.m_aTrama));
+        return !c->m_pSocket->EnCierre();
     }
     if (m_nRol != 2)
         return false;

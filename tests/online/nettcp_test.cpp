@@ -357,19 +357,78 @@ TEST_F(ProveedorTCP, QuienNoDevuelveElVivoCaeAlSegundoCiclo)
     EXPECT_TRUE(vivo->Conectado());
 }
 
-TEST_F(ProveedorTCP, LasConexionesTienenTope)
+TEST_F(ProveedorTCP, SinUnirseOchoPorDireccionDiezSegundosYSoloLaPeticion)
 {
+    // Unjoined connections: at most 8 from one address; the players are counted apart.
+    auto a = Cliente("Ana");
     std::vector<SOCKETW> crudos;
-    for (size_t i = 0; i < CNetTCPSockets::kMaxConexiones + 6; ++i) {
+    for (size_t i = 0; i < CNetTCPSockets::kMaxSinUnirPorDireccion + 4; ++i) {
         crudos.push_back(ConectarCrudo(m_nPuerto));
         m_pHost->Procesar();
     }
-    Bombear({}, 10);
-    EXPECT_EQ(m_pHost->NumConexiones(), CNetTCPSockets::kMaxConexiones);
+    Bombear({a.get()}, 10);
+    EXPECT_EQ(m_pHost->NumConexiones(), 1 + CNetTCPSockets::kMaxSinUnirPorDireccion);
+    EXPECT_EQ(m_pHost->GetJugadores().size(), 1u);
+
+    // One that sends a megabyte where its request should be: only the request's bytes are read, and
+    // a request with a wrong check string drops it.
+    std::vector<uint8_t> basura(1u << 20, 0);
+    EnviarTodo(crudos[0], basura);
+    Bombear({a.get()}, 20);
+    EXPECT_EQ(m_pHost->NumConexiones(), CNetTCPSockets::kMaxSinUnirPorDireccion);
+
+    // The silent ones are gone 10 s after they came; the player stays.
+    m_Reloj.m_nAhora += CNetTCPSockets::kPlazoPeticion + 1;
+    Bombear({a.get()}, 20);
+    EXPECT_EQ(m_pHost->NumConexiones(), 1u);
+    EXPECT_TRUE(a->Conectado());
     for (SOCKETW s : crudos)
         SocketCerrarAbortivo(s);
-    Bombear({}, 10);
+}
+
+TEST_F(ProveedorTCP, UnPeerQueSeCierraDejaDeContarYSeVaEnDosSegundosAunqueSigaEnviando)
+{
+    const SOCKETW crudo = ConectarCrudo(m_nPuerto);
+    EnviarTodo(crudo, TramaPeticion(0, kCadenaControlTCP, "Crudo"));
+    SMensaje m = Siguiente(*m_pHost);
+    ASSERT_EQ(m.tipo, kMensajeJugadorEntra);
+    const uint32_t id = m.remitente;
+    ASSERT_TRUE(m_pHost->Expulsar(id));
+    // Closing: no longer a player, whatever the peer still sends.
+    EXPECT_TRUE(m_pHost->GetJugadores().empty());
+    std::vector<uint8_t> chorro(256u << 10, 7);
+    for (int i = 0; i < 8; ++i) {
+        SocketEnviar(crudo, chorro.data(), static_cast<int>(chorro.size()));
+        Bombear({}, 2);
+    }
+    m_Reloj.m_nAhora += CNetTCPSockets::kPlazoCierre;
+    SocketEnviar(crudo, chorro.data(), static_cast<int>(chorro.size()));
+    Bombear({}, 2);
     EXPECT_EQ(m_pHost->NumConexiones(), 0u);
+    m = Siguiente(*m_pHost);
+    EXPECT_EQ(m.tipo, kMensajeJugadorSale);
+    EXPECT_EQ(m.remitente, id);
+    SocketCerrarAbortivo(crudo);
+}
+
+TEST_F(ProveedorTCP, UnPeerQueNoLeeSeSueltaAlPasarLosBytesPendientesDelTope)
+{
+    const SOCKETW crudo = ConectarCrudo(m_nPuerto);
+    EnviarTodo(crudo, TramaPeticion(0, kCadenaControlTCP, "Sordo"));
+    SMensaje m = Siguiente(*m_pHost);
+    ASSERT_EQ(m.tipo, kMensajeJugadorEntra);
+    const std::vector<uint8_t> bloque(4u << 20, 1);
+    size_t aceptados = 0;
+    for (int i = 0; i < 40; ++i) {
+        if (!m_pHost->Enviar(m.remitente, bloque.data(), static_cast<uint32_t>(bloque.size()), 0))
+            break;
+        ++aceptados;
+    }
+    // Sent within one round, before any pump: the queue stops at its bound and the peer is dropped.
+    EXPECT_GE(aceptados * bloque.size(), CNetTCPSockets::kMaxPorEnviar - bloque.size());
+    EXPECT_LT(aceptados, 40u);
+    EXPECT_TRUE(m_pHost->GetJugadores().empty());
+    SocketCerrarAbortivo(crudo);
 }
 
 TEST_F(ProveedorTCP, UnMensajeGrandeLlegaEnteroPorPartes)
