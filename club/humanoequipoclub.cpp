@@ -164,6 +164,10 @@ void CHumanoEquipoClub::SetEmpleado(int tipo, CEmpleado* empleado)
     if (m_apEmpleados[tipo] != empleado)
         delete m_apEmpleados[tipo];
     m_apEmpleados[tipo] = empleado;
+    // The training keeps its own pointers to the coaches and the doctor.
+    if (tipo <= EMPLEADO_MEDICO)
+        if (CEntrenamientoClub* entrenamiento = GetEntrenamiento())
+            entrenamiento->m_apEmpleados[tipo] = empleado;
     if (!empleado)
         return;
     switch (tipo) {

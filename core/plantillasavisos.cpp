@@ -11,6 +11,7 @@
 #include "core/contexto.h"
 #include "core/formato.h"
 #include "core/jugador.h"
+#include "core/listaordenada.h"
 #include "platform/lienzo/cadena.h"
 #include "platform/lienzo/lectorbinario.h"
 
@@ -194,18 +195,7 @@ void CPlantillasAvisos::Ordenar()
 
 const CPlantillaAviso* CPlantillasAvisos::Buscar(uint32_t tipo) const
 {
-    int bajo = 0, alto = m_nNum - 1;
-    while (bajo <= alto) {
-        const int medio = (bajo + alto) / 2;
-        const uint32_t t = m_pDatos[medio].m_nTipo;
-        if (t == tipo)
-            return &m_pDatos[medio];
-        if (t < tipo)
-            bajo = medio + 1;
-        else
-            alto = medio - 1;
-    }
-    return nullptr;
+    return CListaOrdenada<CPlantillaAviso, &CPlantillaAviso::m_nTipo>(m_pDatos, m_nNum).Buscar(tipo);
 }
 
 char* CPlantillasAvisos::GetTexto(char* salida, int capacidad, const CNXAviso& aviso) const

@@ -4,6 +4,7 @@
 #include "app/dialogolistas.h"
 #include "app/enlacewidgets.h"
 #include "app/fabricapantallas.h"
+#include "screens/club/management/klbwinempleados.h"
 #include "screens/club/management/klbwinmenuprincipal.h"
 #include "screens/club/management/pantallasgestion.h"
 #include "screens/club/playercard/dlgcesion.h"
@@ -18,6 +19,7 @@ void InstalarPantallasClub()
     FabricaPantallas::SetCreadorPantalla(911, &CrearPantallaHub);
     FabricaPantallas::SetCreadorPantalla(KLBWinAlineacion::kIdPantalla, &CrearPantallaAlineacion);
     FabricaPantallas::SetCreadorPantalla(KLBWinFichaj::kIdPantalla, &CrearPantallaFichaJugador);
+    FabricaPantallas::SetCreadorPantalla(KLBWinEmpleados::kIdPantalla, &CrearPantallaEmpleados);
     EnlaceWidgets().m_pFichaJugadorRival = &EjecutarFichaJugadorRival;
     EnlaceWidgets().m_pDialogoCesion = &EjecutarDialogoCesion;
     CKlbGFXDialogListas::s_pVerFichaJugador = &VerFichaJugadorLista;

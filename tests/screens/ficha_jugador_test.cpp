@@ -119,7 +119,7 @@ TEST_F(FichaJugador, LaOrdenDeFichaDeLasListas)
 
 TEST_F(FichaJugador, LaInstalacionPoneLasPantallasDelClub)
 {
-    const int ids[] = {900, 911, 923, 955};
+    const int ids[] = {900, 911, 923, 928, 955};
     for (int id : ids)
         ASSERT_FALSE(FabricaPantallas::PuedeCrear(id)) << id;
     InstalarPantallasClub();
@@ -210,7 +210,7 @@ TEST_F(FichaJugador, LaPeticionDeCesionAbreLaVentanaInstalada)
     guion.Encolar();
     EXPECT_EQ(EnlaceWidgets().m_pDialogoCesion(&m_Pantalla), 5);
     FabricaPantallas::g_bDesactivarSinPantalla = false;
-    for (int id : {900, 911, 923, 955})
+    for (int id : {900, 911, 923, 928, 955})
         FabricaPantallas::SetCreadorPantalla(id, nullptr);
     EnlaceWidgets().m_pFichaJugadorRival = nullptr;
     EnlaceWidgets().m_pDialogoCesion = nullptr;

@@ -23,7 +23,7 @@ protected:
     {
         delete m_pVentana;
         m_pVentana = nullptr;
-        for (int id : {900, 911, 923, 955})
+        for (int id : {900, 911, 923, 928, 955})
             FabricaPantallas::SetCreadorPantalla(id, nullptr);
         FabricaPantallas::g_bDesactivarSinPantalla = false;
         EnlaceWidgets().m_pFichaJugadorRival = nullptr;

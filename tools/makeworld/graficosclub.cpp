@@ -139,6 +139,22 @@ bool EscribirGraficosClubMundo()
     // ---- the roles popup ----
     ok = ok && GrabarGraficoClub("Graficos\\tacticas\\fondo_roles.jpg", RampaClub(242, 389, {205, 215, 235}, {150, 165, 195}, {90, 110, 150}));
     ok = ok && GrabarGraficoClub("Graficos\\tacticas\\seleccion.bmp", RampaClub(213, 17, {230, 200, 90}, {190, 160, 60}, {255, 240, 170}));
+    // ---- the staff screen and its popups ----
+    const std::string emp = "Graficos\\Empleados\\";
+    ok = ok && GrabarGraficoClub(emp + "fondo_contratar.jpg", RampaClub(501, 292, {70, 100, 150}, {30, 45, 80}, {160, 190, 230}));
+    ok = ok && GrabarGraficoClub(emp + "fondo_despedir.jpg", RampaClub(501, 292, {150, 160, 185}, {90, 100, 130}, {200, 210, 235}));
+    ok = ok && GrabarGraficoClub(emp + "foto_asistente.bmp", RampaClub(82, 59, {120, 140, 170}, {60, 75, 100}, {220, 230, 250}));
+    ok = ok && GrabarGraficoClub(emp + "foto_asistente_alpha.bmp", MascaraClub(82, 59, 255));
+    // One photo per group folder: a head and shoulders on a background of the folder's own tint.
+    for (int carpeta : {0, 1, 2, 4, 5, 6, 7, 9}) {
+        const uint8_t t = static_cast<uint8_t>(40 + carpeta * 20);
+        CImagenMundo foto = RampaClub(54, 45, {t, 120, static_cast<uint8_t>(220 - t)}, {30, 40, 60}, {20, 20, 30});
+        foto.Elipse(26.5, 15.5, 9.5, 11.5, foto.Color({225, 185, 150}));
+        foto.Elipse(26.5, 44, 20, 12, foto.Color({40, 50, 90}));
+        ok = ok && GrabarGraficoClub(emp + std::to_string(carpeta) + "\\foto_normal.bmp", foto);
+    }
+    ok = ok && GrabarGraficoClub("Graficos\\botones\\Otros\\bot_ro_on.bmp", DiscoClub(15, 15, {240, 200, 40}, false));
+    ok = ok && GrabarGraficoClub("Graficos\\botones\\Otros\\bot_ro_off.bmp", DiscoClub(15, 15, {90, 100, 120}, false));
     return ok;
 }
 

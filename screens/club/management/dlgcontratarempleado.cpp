@@ -1,0 +1,312 @@
+// The hire-staff popup: the kind chosen, the current member in detail, three market candidates and
+// the hire with the board's wage rule, the replacement's confirmation and the confidence moves.
+#include "screens/club/management/dlgcontratarempleado.h"
+
+#include <cstdio>
+#include <new>
+
+#include "app/graficosglobales.h"
+#include "app/ventanamensaje.h"
+#include "club/humanoequipoclub.h"
+#include "club/personalclub.h"
+#include "core/dinero.h"
+#include "core/empleados.h"
+#include "core/equipo.h"
+#include "core/formateadores.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "texts/sin_contexto.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_empleados.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaContratarEmpleado[] = {
+    {GFX_EV_CLICK, CDlgContratarEmpleado::kIdOk, CDlgContratarEmpleado::kIdOk,
+     GFXW_HANDLER(CDlgContratarEmpleado::OnOk)},
+    {GFX_EV_CLICK, CDlgContratarEmpleado::kIdPrimerTipo, CDlgContratarEmpleado::kIdPrimerTipo + 11,
+     GFXW_HANDLER(CDlgContratarEmpleado::OnTipo)},
+    {GFX_EV_CLICK, CDlgContratarEmpleado::kIdPrimerContratar,
+     CDlgContratarEmpleado::kIdPrimerContratar + CDlgContratarEmpleado::kNumFilas - 1,
+     GFXW_HANDLER(CDlgContratarEmpleado::OnContratar)},
+    {0, 0, 0, nullptr},
+};
+
+// Where the popup stands on its parent, and its size.
+constexpr int kXContratar = 149, kYContratar = 154, kAnchoContratar = 501, kAltoContratar = 292;
+// The kinds' option buttons: a column at the right.
+constexpr int kXTiposContratar = 336, kYTiposContratar = 34, kPasoTiposContratar = 18;
+// The candidate rows: CONTRATAR at the left, the candidate beside it.
+constexpr int kYFilasContratar = 180, kPasoFilasContratar = 22;
+
+}  // namespace
+
+// ---- the kinds' names -----------------------------------------------------------------------------
+
+const char* NombreTipoEmpleado(int tipo)
+{
+    using namespace tx_empleados;
+    const char* const nombres[] = {ENTR0,           ENTR1,        ENTR2,
+                                   ENTR3,           TX_JEFE_MEDICO, TX_PSICOLOGO,
+                                   TX_OBSERVADOR,   TX_SECRETARIO_TECNICO, TX_ENTRENADOR_JUVENILES,
+                                   TX_OJEADOR,      TX_JARDINERO, EMPL7};
+    return tipo >= 0 && tipo <= CEmpleados::kNumTipos ? nombres[tipo] : nullptr;
+}
+
+const char* NombreCortoTipoEmpleado(int tipo)
+{
+    using namespace tx_empleados;
+    const char* const nombres[] = {ENTR0C,          ENTR1C,       ENTR2C,
+                                   ENTR3C,          TX_JEFE_MEDICO_B, TX_PSICOLOGO,
+                                   TX_OBSERVADOR,   TX_SECRETARIO_TECNICO_B, TX_ENTRENADOR_JUVENILES_B,
+                                   TX_OJEADOR,      TX_JARDINERO_B};
+    return tipo >= 0 && tipo < CEmpleados::kNumTipos ? nombres[tipo] : nullptr;
+}
+
+const char* NombrePluralTipoEmpleado(int tipo)
+{
+    using namespace tx_empleados;
+    const char* const nombres[] = {ENTR0P,          ENTR1P,       ENTR2P,
+                                   ENTR3P,          TX_JEFE_MEDICOS, TX_PSICOLOGOS,
+                                   TX_OBSERVADORES, TX_SECRETARIO_TECNICO_PLURAL, TX_ENTRENADOR_JUVENILES_PLURAL,
+                                   EMPL5P,          TX_JARDINEROS};
+    return tipo >= 0 && tipo < CEmpleados::kNumTipos ? nombres[tipo] : nullptr;
+}
+
+// ---- the level and the member's controls ------------------------------------------------------------
+
+void DibujarNivelEmpleado(CGFXDrawContext& dc, const CRectangulo& rc, int x, const CEmpleado& miembro, bool grandes)
+{
+    const CGFXSurface* llena = grandes ? &g_EstrellaGrandeNegra[0] : &g_EstrellaMiniNegra[0];
+    const CGFXSurface* media = grandes ? &g_EstrellaGrandeNegra[1] : &g_EstrellaMiniNegra[1];
+    const CGFXSurface* llenaAlfa = grandes ? &g_EstrellaGrandeNegraAlpha[0] : &g_EstrellaMiniNegraAlpha[0];
+    const CGFXSurface* mediaAlfa = grandes ? &g_EstrellaGrandeNegraAlpha[1] : &g_EstrellaMiniNegraAlpha[1];
+    if (!llena->IsEmpty()) {
+        const int y = rc.top + (rc.Height() - llena->Height()) / 2;
+        DibujarBarraSegmentos(dc, CRectangulo(CPunto(x, y), llena->Size()), CPunto(llena->Width(), 0), llena,
+                              llenaAlfa, media->IsEmpty() ? nullptr : media, mediaAlfa, CRectangulo(),
+                              miembro.m_nNivel * 10 - 1);
+    }
+    if (miembro.m_pszNombre)
+        dc.Text(CRectangulo(rc.left + 2, rc.top, rc.right - 6, rc.bottom), miembro.m_pszNombre,
+                GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+}
+
+void CControlEmpleado::Mostrar(const CEmpleado* miembro)
+{
+    m_pMiembro = miembro;
+    Invalidate();
+}
+
+void CControlEmpleado::PaintWindow(CGFXDrawContext& dc)
+{
+    if (!m_pMiembro)
+        return;
+    const CRectangulo rc = CliRect();
+    dc.SetColorFG(CColor(255, 255, 255));
+    DibujarNivelEmpleado(dc, CRectangulo(0, 0, rc.right, 16), 184, *m_pMiembro, false);
+    dc.Text(CRectangulo(2, 18, rc.right, 34), tx_MIXED::TX_SUELDO, GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+    char dinero[64];
+    FormatoDineroLargo(dinero, m_pMiembro->m_nSueldo * 1000000.0);
+    dc.Text(CRectangulo(2, 18, rc.right - 6, 34), dinero, GFX_TXT_DERECHA | GFX_TXT_MEDIO);
+    const int tipo = m_pMiembro->m_nTipo < CEmpleados::kNumTipos ? m_pMiembro->m_nTipo : 0;
+    dc.SetFont("helcb11");
+    dc.SetColorFG(CColor(194, 239, 244));
+    for (int i = 0; i < 2; ++i)
+        dc.Text(CRectangulo(CPunto(2, 40 + 18 * i), CTamano(291, 16)), tx_empleados::TEXTO_OBLIGACIONES[2 * tipo + i],
+                GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+}
+
+void CControlSueldoEmpleado::Mostrar(const CEmpleado* candidato)
+{
+    m_pCandidato = candidato;
+    Invalidate();
+}
+
+void CControlSueldoEmpleado::PaintWindow(CGFXDrawContext& dc)
+{
+    if (!m_pCandidato)
+        return;
+    const CRectangulo rc = CliRect();
+    dc.SetColorFG(CColor(0, 10, 35));
+    DibujarNivelEmpleado(dc, CRectangulo(0, 0, 155, rc.bottom), 98, *m_pCandidato, false);
+    char dinero[64];
+    FormatoDineroCorto(dinero, m_pCandidato->m_nSueldo * 1000000.0);
+    dc.Text(CRectangulo(153, 0, 212, rc.bottom), dinero, GFX_TXT_DERECHA | GFX_TXT_MEDIO);
+}
+
+// ---- the popup ----------------------------------------------------------------------------------
+
+const GFXW_MSGMAP CDlgContratarEmpleado::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaContratarEmpleado};
+
+CDlgContratarEmpleado::~CDlgContratarEmpleado()
+{
+    for (CRORIridow* v : std::initializer_list<CRORIridow*>{&m_Ok, &m_Actual, &m_CabeceraActual, &m_CabeceraDisponibles})
+        v->Close();
+    for (int i = 0; i < kNumFilas; ++i) {
+        m_aContratar[i].Close();
+        m_aCandidatos[i].Close();
+    }
+    for (CGFXButtonControl& b : m_aTipos)
+        b.Close();
+    for (CGFXSurface* s : {&m_Fondo, &m_BotOn, &m_BotOnAlfa, &m_BotOff, &m_BotOffAlfa, &m_RadioOn, &m_RadioOff})
+        s->Destroy();
+    Close();
+}
+
+bool CDlgContratarEmpleado::Crear(CRORIridow* padre, CEquipo* equipo, int tipo)
+{
+    m_pEquipo = equipo;
+    if (!Create(padre,
+                CRectangulo(kXContratar, kYContratar, kXContratar + kAnchoContratar, kYContratar + kAltoContratar), "",
+                0, 0, CColor::Ninguno()))
+        return false;
+    SetOpenMode(6);
+    const int prof = GFXGetDepth();
+    m_Fondo.Create("Graficos\\Empleados\\fondo_contratar.jpg", 0, -1, prof);
+    m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
+    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
+    m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
+    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+    m_RadioOn.Create("Graficos\\botones\\Otros\\bot_ro_on.bmp", 0, -1, prof);
+    m_RadioOff.Create("Graficos\\botones\\Otros\\bot_ro_off.bmp", 0, -1, prof);
+    auto mascara = [](CGFXSurface& s) { return s.IsEmpty() ? nullptr : &s; };
+    auto imagenes = [&](CBotonImagen& b) {
+        b.SetFont("helncb12", false);
+        if (!m_BotOff.IsEmpty())
+            b.SetImage(&m_BotOff, mascara(m_BotOffAlfa), 0);
+        if (!m_BotOn.IsEmpty()) {
+            b.SetImage(&m_BotOn, mascara(m_BotOnAlfa), 2);
+            b.SetImage(&m_BotOn, mascara(m_BotOnAlfa), 3);
+        }
+    };
+
+    m_Ok.Crear(this, CRectangulo(CPunto(396, 250), CTamano(95, 34)), tx_MIXED::TX_OK, 0x800, kIdOk,
+               CColor(255, 255, 255));
+    imagenes(m_Ok);
+    for (int k = 0; k < kNumTipos; ++k) {
+        CGFXButtonControl& b = m_aTipos[k];
+        b.Create(this, CRectangulo(CPunto(kXTiposContratar, kYTiposContratar + kPasoTiposContratar * k), CTamano(15, 15)),
+                 "", k == 0 ? 0x30000 : 0x20000, kIdPrimerTipo + static_cast<uint32_t>(k), CColor::Ninguno(),
+                 CColor(90, 110, 140));
+        if (!m_RadioOff.IsEmpty())
+            b.SetImage(&m_RadioOff, 0);
+        if (!m_RadioOn.IsEmpty())
+            b.SetImage(&m_RadioOn, 2);
+    }
+    for (CGFXStaticControl* c : {&m_CabeceraActual, &m_CabeceraDisponibles}) {
+        const int y = c == &m_CabeceraActual ? 32 : kYFilasContratar - 20;
+        c->Create(this, CRectangulo(CPunto(14, y), CTamano(240, 14)), "", 0, 0, CColor(203, 234, 245));
+        c->SetFont("helneb10", false);
+    }
+    m_Actual.Create(this, CRectangulo(CPunto(14, 50), CTamano(308, 97)), "", 0, 0);
+    m_Actual.SetFont("helneb9", false);
+    for (int i = 0; i < kNumFilas; ++i) {
+        const int y = kYFilasContratar + kPasoFilasContratar * i;
+        m_aContratar[i].Crear(this, CRectangulo(CPunto(14, y), CTamano(95, 34)), tx_MIXED::TX_CONTRATAR, 0x800,
+                              kIdPrimerContratar + static_cast<uint32_t>(i), CColor(255, 255, 255));
+        imagenes(m_aContratar[i]);
+        m_aCandidatos[i].Create(this, CRectangulo(CPunto(113, y + 11), CTamano(212, 12)), "", 0, 0);
+        m_aCandidatos[i].SetFont("helneb9", false);
+    }
+    ElegirTipo(tipo >= 0 && tipo < kNumTipos ? tipo : 0);
+    return true;
+}
+
+void CDlgContratarEmpleado::ElegirTipo(int tipo)
+{
+    m_nTipo = tipo;
+    // The option buttons act as one choice.
+    for (int k = 0; k < kNumTipos; ++k)
+        m_aTipos[k].SetCheck(k == tipo ? 1 : 0, false);
+    char texto[256];
+    m_CabeceraActual.SetText(FormatoActual(texto, NombreCortoTipoEmpleado(tipo)));
+    m_CabeceraDisponibles.SetText(FormatoDisponibles(texto, NombrePluralTipoEmpleado(tipo)));
+    RellenarCandidatos();
+    Invalidate();
+}
+
+void CDlgContratarEmpleado::RellenarCandidatos()
+{
+    m_Actual.Mostrar(m_pEquipo ? m_pEquipo->GetEmpleado(m_nTipo) : nullptr);
+    for (int i = 0; i < kNumFilas; ++i) {
+        const CEmpleado* c = CandidatoMercado(m_nTipo, i);
+        m_aCandidatos[i].Mostrar(c);
+        m_aContratar[i].Enable(c != nullptr);
+    }
+}
+
+void CDlgContratarEmpleado::OnOk(CRORIridow*)
+{
+    EndModal(static_cast<int>(kIdOk));
+}
+
+void CDlgContratarEmpleado::OnTipo(CRORIridow* control)
+{
+    const int tipo = static_cast<int>(control->GetId() - kIdPrimerTipo);
+    if (tipo >= 0 && tipo < kNumTipos)
+        ElegirTipo(tipo);
+}
+
+void CDlgContratarEmpleado::OnContratar(CRORIridow* control)
+{
+    const int fila = static_cast<int>(control->GetId() - kIdPrimerContratar);
+    const CEmpleado* candidato = CandidatoMercado(m_nTipo, fila);
+    if (!m_pEquipo || !candidato)
+        return;
+    if (SueldoExcesivo(*m_pEquipo, candidato->m_nSueldo)) {
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_empleados::TEXTO_EXCESIVOSUELDO, GFXBitTipoMensaje(GFX_MB_ACEPTAR), 0,
+                         0);
+        return;
+    }
+    if (m_pEquipo->GetEmpleado(m_nTipo)) {
+        char pregunta[512];
+        std::snprintf(pregunta, sizeof pregunta, "%s%s", tx_empleados::TEXTO_YATIENESAUNO,
+                      tx_empleados::TEXTO_CONFIRMADESPEDIREMPLEADO);
+        const uint32_t flags = GFXBitTipoMensaje(GFX_MB_SI) | GFXBitTipoMensaje(GFX_MB_NO);
+        if (MensajePersonaje(TEXTO_NOMBREPRODUCTO, pregunta, flags, 0, 0) != GFX_MB_SI)
+            return;
+        DespedirEmpleado(*m_pEquipo, m_nTipo);
+    }
+    ContratarDelMercado(*m_pEquipo, m_nTipo, fila);
+    RellenarCandidatos();
+    Invalidate();
+}
+
+void CDlgContratarEmpleado::PaintWindow(CGFXDrawContext& dc)
+{
+    if (!m_Fondo.IsEmpty())
+        dc.DrawBitmap(m_Fondo, 0, 0);
+    else
+        dc.FillRect(CliRect(), CColor(28, 52, 92));
+    dc.SetFont("helcb11");
+    for (int k = 0; k < kNumTipos; ++k) {
+        const bool hay = m_pEquipo && m_pEquipo->GetEmpleado(k) != nullptr;
+        dc.SetColorFG(hay ? CColor(0, 4, 35) : CColor(185, 185, 185));
+        const int y = kYTiposContratar + kPasoTiposContratar * k;
+        dc.Text(CRectangulo(kXTiposContratar + 20, y, kAnchoContratar - 6, y + 15), NombreCortoTipoEmpleado(k),
+                GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+    }
+    dc.SetFont("helneb11");
+    dc.SetColorFG(CColor(152, 212, 237));
+    dc.Text(CRectangulo(14, 8, 320, 24), tx_empleados::TEXTO_CONTRATAREMPLEADOS, GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+    dc.SetFont("helneb9");
+    dc.SetColorFG(CColor(255, 255, 255));
+    dc.Text(CRectangulo(266, kYFilasContratar - 20, 325, kYFilasContratar - 6), tx_MIXED::TX_SUELDO,
+            GFX_TXT_DERECHA | GFX_TXT_MEDIO);
+}
+
+int EjecutarContratarEmpleado(CKlbGFXPopup* dueno, CEquipo* equipo, int tipo)
+{
+    auto* dlg = new (std::nothrow) CDlgContratarEmpleado();
+    if (!dlg)
+        CGFXException::SinMemoria();
+    if (!dlg->Crear(dueno, equipo, tipo)) {
+        delete dlg;
+        return 0;
+    }
+    return CKlbGFXPopup::EjecutarPopup(dlg, dueno);
+}

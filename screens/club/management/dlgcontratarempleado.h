@@ -1,0 +1,100 @@
+// CDlgContratarEmpleado, the popup in which the manager hires staff from the staff market: a kind
+// chosen among eleven, the club's current member of it with his duties, and the first three
+// candidates of the market with a CONTRATAR button each. CControlEmpleado shows a member in detail,
+// CControlSueldoEmpleado one candidate's level, name and wage; DibujarNivelEmpleado draws a
+// member's level as stars beside his name (the staff rows and the coach screens share it).
+#pragma once
+#include <cstdint>
+
+#include "app/botones.h"
+#include "app/klbgfxdialog.h"
+#include "platform/lienzo/gfx/boton.h"
+#include "platform/lienzo/gfx/control.h"
+#include "platform/lienzo/gfx/superficie.h"
+
+class CEquipo;
+struct CEmpleado;
+
+// A member's level as stars from x (a full star for each two levels, a half
+// for an odd one; centred on the rectangle's height), then his name from 2
+// pixels inside the rectangle to 6 before its right edge, in the context's
+// colour and font. `grandes`: the large star pictures, else the small ones.
+void DibujarNivelEmpleado(CGFXDrawContext& dc, const CRectangulo& rc, int x, const CEmpleado& miembro, bool grandes);
+
+// The names of the staff kinds 0..10 (the full table has the coaches' group
+// caption as its twelfth entry); null outside the range.
+const char* NombreTipoEmpleado(int tipo);
+const char* NombreCortoTipoEmpleado(int tipo);
+const char* NombrePluralTipoEmpleado(int tipo);
+
+// One staff member in detail: level and name, wage, and his kind's duties.
+class CControlEmpleado : public CGFXControl {
+public:
+    void Mostrar(const CEmpleado* miembro);
+    const CEmpleado* GetMiembro() const { return m_pMiembro; }
+    void PaintWindow(CGFXDrawContext& dc) override;
+
+private:
+    const CEmpleado* m_pMiembro = nullptr;  // the club office's, not owned
+};
+
+// One candidate of the market: level and name, wage in the short form.
+class CControlSueldoEmpleado : public CGFXControl {
+public:
+    void Mostrar(const CEmpleado* candidato);
+    const CEmpleado* GetCandidato() const { return m_pCandidato; }
+    void PaintWindow(CGFXDrawContext& dc) override;
+
+private:
+    const CEmpleado* m_pCandidato = nullptr;  // into the market list, not owned
+};
+
+class CDlgContratarEmpleado : public CKlbGFXPopup {
+public:
+    static constexpr uint32_t kIdOk = 101;
+    static constexpr uint32_t kIdPrimerTipo = 200;    // + kind
+    static constexpr uint32_t kIdPrimerContratar = 320;  // + row
+    static constexpr int kNumFilas = 3;
+    static constexpr int kNumTipos = 11;
+
+    ~CDlgContratarEmpleado() override;
+    // A 501 x 292 popup at (149,154) of the parent for the club, with the
+    // kind `tipo` (0..10) chosen. False when the window cannot be made.
+    bool Crear(CRORIridow* padre, CEquipo* equipo, int tipo);
+
+    int GetTipo() const { return m_nTipo; }
+    CGFXButtonControl& BotonTipo(int tipo) { return m_aTipos[tipo]; }
+    CBotonImagen& BotonContratar(int fila) { return m_aContratar[fila]; }
+    CControlSueldoEmpleado& Candidato(int fila) { return m_aCandidatos[fila]; }
+    CControlEmpleado& Actual() { return m_Actual; }
+    CGFXStaticControl& CabeceraActual() { return m_CabeceraActual; }
+    CGFXStaticControl& CabeceraDisponibles() { return m_CabeceraDisponibles; }
+
+    // ---- message handlers ----
+    void OnOk(CRORIridow* control);
+    void OnTipo(CRORIridow* control);
+    void OnContratar(CRORIridow* control);
+
+    void PaintWindow(CGFXDrawContext& dc) override;
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+private:
+    void ElegirTipo(int tipo);
+    void RellenarCandidatos();
+
+    CEquipo* m_pEquipo = nullptr;
+    int m_nTipo = 0;
+    CGFXSurface m_Fondo, m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa, m_RadioOn, m_RadioOff;
+    CBotonImagen m_Ok;
+    CGFXButtonControl m_aTipos[kNumTipos];
+    CBotonImagen m_aContratar[kNumFilas];
+    CControlSueldoEmpleado m_aCandidatos[kNumFilas];
+    CControlEmpleado m_Actual;
+    CGFXStaticControl m_CabeceraActual, m_CabeceraDisponibles;
+};
+
+// Makes, runs inside `dueno` and deletes the hire popup for the club with
+// a kind chosen; its result (0 when it could not be made). The hires are in
+// the model when it returns.
+int EjecutarContratarEmpleado(CKlbGFXPopup* dueno, CEquipo* equipo, int tipo);

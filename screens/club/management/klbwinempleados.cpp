@@ -1,0 +1,358 @@
+// The staff screen: its rows and photo boxes over the club office's staff, and the fire popup.
+#include "screens/club/management/klbwinempleados.h"
+
+#include <cstdio>
+#include <new>
+
+#include "app/ventanamensaje.h"
+#include "club/humanoequipoclub.h"
+#include "club/personalclub.h"
+#include "core/dinero.h"
+#include "core/empleados.h"
+#include "core/equipo.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/competitions/widgets/filaclasificacion.h"
+#include "texts/sin_contexto.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_empleados.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaEmpleados[] = {
+    {GFX_EV_CLICK, KLBWinEmpleados::kIdContratar, KLBWinEmpleados::kIdContratar,
+     GFXW_HANDLER(KLBWinEmpleados::OnContratar)},
+    {GFX_EV_CLICK, KLBWinEmpleados::kIdDespedir, KLBWinEmpleados::kIdDespedir,
+     GFXW_HANDLER(KLBWinEmpleados::OnDespedir)},
+    {0, 0, 0, nullptr},
+};
+
+const GFXW_MSGMAP_ENTRY kMapaDespedirEmpleado[] = {
+    {GFX_EV_CLICK, CDlgDespedirEmpleado::kIdOk, CDlgDespedirEmpleado::kIdOk, GFXW_HANDLER(CDlgDespedirEmpleado::OnOk)},
+    {GFX_EV_CLICK, CDlgDespedirEmpleado::kIdCancelar, CDlgDespedirEmpleado::kIdCancelar,
+     GFXW_HANDLER(CDlgDespedirEmpleado::OnCancelar)},
+    {GFX_EV_CLICK, CDlgDespedirEmpleado::kIdPrimerDespedir, CDlgDespedirEmpleado::kIdPrimerDespedir + 11,
+     GFXW_HANDLER(CDlgDespedirEmpleado::OnDespedir)},
+    {0, 0, 0, nullptr},
+};
+
+// The photo folder under Graficos\Empleados of each kind (the four coaches share one).
+constexpr int kCarpetaFotoEmpleado[CEmpleados::kNumTipos] = {0, 0, 0, 0, 1, 2, 9, 4, 5, 6, 7};
+// The kinds of the photo boxes after the coaches' (box 0): the left column, then the right.
+constexpr int kTiposFotoEmpleado[KLBWinEmpleados::kNumFotos] = {-1, 4, 6, 8, 10, 5, 7, 9};
+// Where each row and each photo box stands.
+constexpr int kAltoFilaEmpleado = 57, kAnchoFilaEmpleado = 220;
+constexpr int kYCaptionEntrenadores = 68;
+
+CPunto SitioFilaEmpleado(int tipo)
+{
+    if (tipo < 4)
+        return CPunto(tipo < 2 ? 120 : 360, 88 + 62 * (tipo % 2));
+    const int i = (tipo - 4) / 2;  // 4, 6, 8, 10 left; 5, 7, 9 right
+    return CPunto(tipo % 2 == 0 ? 120 : 450, 232 + 70 * i);
+}
+
+CPunto SitioFotoEmpleado(int i)
+{
+    if (i == 0)
+        return CPunto(30, 88);
+    const CPunto fila = SitioFilaEmpleado(kTiposFotoEmpleado[i]);
+    return CPunto(fila.x - 90, fila.y);
+}
+
+bool TieneEmpleado(const CEquipo* equipo, int tipo)
+{
+    return equipo && equipo->GetEmpleado(tipo) != nullptr;
+}
+
+// The standard button pictures: normal, and pressed for the pressed and checked states.
+void ImagenesBotonEmpleados(CBotonImagen& b, CGFXSurface& off, CGFXSurface& offAlfa, CGFXSurface& on,
+                            CGFXSurface& onAlfa)
+{
+    b.SetFont("helncb12", false);
+    if (!off.IsEmpty())
+        b.SetImage(&off, offAlfa.IsEmpty() ? nullptr : &offAlfa, 0);
+    if (!on.IsEmpty()) {
+        b.SetImage(&on, onAlfa.IsEmpty() ? nullptr : &onAlfa, 2);
+        b.SetImage(&on, onAlfa.IsEmpty() ? nullptr : &onAlfa, 3);
+    }
+}
+
+void CargarBotonesEmpleados(CGFXSurface& on, CGFXSurface& onAlfa, CGFXSurface& off, CGFXSurface& offAlfa)
+{
+    const int prof = GFXGetDepth();
+    on.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
+    onAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
+    off.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
+    offAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+}
+
+}  // namespace
+
+// ---- rows and photos ----------------------------------------------------------------------------
+
+void CControlFilaEmpleado::PaintWindow(CGFXDrawContext& dc)
+{
+    const CRectangulo rc = CliRect();
+    dc.SetFont("helncb12");
+    dc.SetColorFG(CColor(214, 246, 255));
+    dc.Text(CRectangulo(2, 0, rc.right, 17), NombreTipoEmpleado(m_nTipo), GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+    const CEmpleado* e = m_pEquipo ? m_pEquipo->GetEmpleado(m_nTipo) : nullptr;
+    if (!e)
+        return;
+    dc.SetColorFG(CColor(0, 10, 35));
+    DibujarNivelEmpleado(dc, CRectangulo(0, 19, rc.right, 37), rc.right - 80, *e, true);
+    dc.SetColorFG(CColor(16, 35, 0));
+    dc.Text(CRectangulo(2, 39, rc.right, 56), tx_MIXED::TX_SUELDO, GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+    char dinero[64];
+    FormatoDineroLargo(dinero, e->m_nSueldo * 1000000.0);
+    dc.Text(CRectangulo(2, 39, rc.right - 6, 56), dinero, GFX_TXT_DERECHA | GFX_TXT_MEDIO);
+}
+
+void CFotoEmpleado::PaintWindow(CGFXDrawContext& dc)
+{
+    if (m_pMarco && !m_pMarco->IsEmpty()) {
+        if (m_pMarcoAlfa && !m_pMarcoAlfa->IsEmpty())
+            dc.DrawMix(*m_pMarco, *m_pMarcoAlfa, 0, 0);
+        else
+            dc.DrawBitmap(*m_pMarco, 0, 0);
+    }
+    if (m_pFoto && !m_pFoto->IsEmpty())
+        dc.DrawBitmap(*m_pFoto, 14, 7);
+}
+
+// ---- the screen ---------------------------------------------------------------------------------
+
+const GFXW_MSGMAP KLBWinEmpleados::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaEmpleados};
+
+CKlbGFXDialog* CrearPantallaEmpleados()
+{
+    auto* p = new (std::nothrow) KLBWinEmpleados();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+KLBWinEmpleados::~KLBWinEmpleados()
+{
+    m_Contratar.Close();
+    m_Despedir.Close();
+    for (CControlFilaEmpleado& f : m_aFilas)
+        f.Close();
+    for (CFotoEmpleado& f : m_aFotos)
+        f.Close();
+    m_CabeceraEquipo.Close();
+    m_Fecha.Close();
+    m_TituloCompeticion.Close();
+    for (CGFXSurface& s : m_aImagenesFoto)
+        s.Destroy();
+    for (CGFXSurface* s : {&m_BotOn, &m_BotOnAlfa, &m_BotOff, &m_BotOffAlfa, &m_Marco, &m_MarcoAlfa})
+        s->Destroy();
+}
+
+int KLBWinEmpleados::TipoDeFoto(int i)
+{
+    return i >= 0 && i < kNumFotos ? kTiposFotoEmpleado[i] : -1;
+}
+
+int KLBWinEmpleados::Init(CRORIridow* padre, CEquipo* equipo, int)
+{
+    if (!CrearDialogo(padre, kIdPantalla, equipo))
+        return 0;
+    m_pszAyuda = "ayuda\\empleados.htm";
+    Titulo().PonerTexto(tx_empleados::TEXTO_PERSONALDELCLUB);
+
+    CargarBotonesEmpleados(m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa);
+    const struct {
+        CBotonImagen* boton;
+        int x;
+        const char* texto;
+        uint32_t id;
+    } botones[] = {{&m_Contratar, 480, tx_MIXED::TX_CONTRATAR, kIdContratar},
+                   {&m_Despedir, 580, tx_MIXED::TX_DESPEDIR, kIdDespedir}};
+    for (const auto& b : botones) {
+        b.boton->Crear(this, CRectangulo(CPunto(b.x, 510), CTamano(95, 34)), b.texto, 0x800, b.id,
+                       CColor(255, 255, 255));
+        ImagenesBotonEmpleados(*b.boton, m_BotOff, m_BotOffAlfa, m_BotOn, m_BotOnAlfa);
+    }
+
+    m_Marco.Create("Graficos\\Empleados\\foto_asistente.bmp", 0, -1, GFXGetDepth());
+    m_MarcoAlfa.CreateAlpha("Graficos\\Empleados\\foto_asistente_alpha.bmp");
+
+    for (int tipo = 0; tipo < CEmpleados::kNumTipos; ++tipo) {
+        m_aFilas[tipo].Preparar(equipo, tipo);
+        m_aFilas[tipo].Create(this, CRectangulo(SitioFilaEmpleado(tipo), CTamano(kAnchoFilaEmpleado, kAltoFilaEmpleado)),
+                              "", 0, 0);
+    }
+    for (int i = 0; i < kNumFotos; ++i)
+        m_aFotos[i].Create(this, CRectangulo(SitioFotoEmpleado(i), CTamano(82, 59)), "", 0, 0);
+
+    m_CabeceraEquipo.Crear(this, equipo ? equipo->m_nId : 0);
+    CrearCabeceraFecha(&m_Fecha, this);
+    CrearTituloCompeticion(m_TituloCompeticion, this, equipo ? equipo->m_nId : 0);
+    SetFont("helneb11", false);
+    RehacerFotos();
+    return 1;
+}
+
+void KLBWinEmpleados::RehacerFotos()
+{
+    CEquipo* equipo = GetEquipo();
+    for (int i = 0; i < kNumFotos; ++i) {
+        const int tipo = kTiposFotoEmpleado[i];
+        const bool hay = tipo < 0 ? (TieneEmpleado(equipo, 0) || TieneEmpleado(equipo, 1) ||
+                                     TieneEmpleado(equipo, 2) || TieneEmpleado(equipo, 3))
+                                  : TieneEmpleado(equipo, tipo);
+        CGFXSurface& foto = m_aImagenesFoto[i];
+        foto.Destroy();
+        if (hay) {
+            char ruta[96];
+            std::snprintf(ruta, sizeof ruta, "Graficos\\Empleados\\%d\\foto_normal.bmp",
+                          kCarpetaFotoEmpleado[tipo < 0 ? 0 : tipo]);
+            foto.Create(ruta, 0, -1, GFXGetDepth());
+        }
+        m_aFotos[i].Poner(&m_Marco, &m_MarcoAlfa, hay ? &foto : nullptr);
+    }
+}
+
+void KLBWinEmpleados::OnContratar(CRORIridow*)
+{
+    // Whatever ends the popup, the screen shows the staff as they are now;
+    // a flow code then ends the screen too (the runner passed it on).
+    EjecutarContratarEmpleado(this, GetEquipo(), 0);
+    RehacerFotos();
+    Invalidate();
+}
+
+void KLBWinEmpleados::OnDespedir(CRORIridow*)
+{
+    auto* dlg = new (std::nothrow) CDlgDespedirEmpleado();
+    if (!dlg)
+        CGFXException::SinMemoria();
+    if (dlg->Crear(this, GetEquipo()))
+        CKlbGFXPopup::EjecutarPopup(dlg, this);
+    else
+        delete dlg;
+    RehacerFotos();
+    Invalidate();
+}
+
+void KLBWinEmpleados::PaintWindow(CGFXDrawContext& dc)
+{
+    CKlbGFXDialog::PaintWindow(dc);
+    dc.SetFont("helneb11");
+    dc.SetColorFG(CColor(152, 212, 237));
+    dc.Text(CRectangulo(120, kYCaptionEntrenadores, 580, kYCaptionEntrenadores + 16), tx_empleados::EMPL7,
+            GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+}
+
+// ---- the fire popup ------------------------------------------------------------------------------
+
+const GFXW_MSGMAP CDlgDespedirEmpleado::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaDespedirEmpleado};
+
+namespace {
+constexpr int kYPrimeraDespedir = 40, kPasoDespedir = 21;
+}
+
+CDlgDespedirEmpleado::~CDlgDespedirEmpleado()
+{
+    m_Ok.Close();
+    m_Cancelar.Close();
+    for (CGFXButtonControl& b : m_aDespedir)
+        b.Close();
+    for (CGFXSurface* s : {&m_Fondo, &m_BotOn, &m_BotOnAlfa, &m_BotOff, &m_BotOffAlfa})
+        s->Destroy();
+    Close();
+}
+
+bool CDlgDespedirEmpleado::Crear(CRORIridow* padre, CEquipo* equipo)
+{
+    m_pEquipo = equipo;
+    if (!Create(padre, CRectangulo(149, 154, 149 + 501, 154 + 292), "", 0, 0, CColor::Ninguno()))
+        return false;
+    SetOpenMode(6);
+    m_Fondo.Create("Graficos\\Empleados\\fondo_despedir.jpg", 0, -1, GFXGetDepth());
+    CargarBotonesEmpleados(m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa);
+    for (int tipo = 0; tipo < CDlgContratarEmpleado::kNumTipos; ++tipo) {
+        CGFXButtonControl& b = m_aDespedir[tipo];
+        b.Create(this, CRectangulo(CPunto(10, kYPrimeraDespedir + kPasoDespedir * tipo), CTamano(84, 19)),
+                 tx_MIXED::TX_DESPEDIR, 0, kIdPrimerDespedir + static_cast<uint32_t>(tipo), CColor(255, 255, 255),
+                 CColor(120, 30, 30));
+        b.SetFont("helcb11", false);
+        b.Enable(TieneEmpleado(equipo, tipo), false);
+    }
+    const struct {
+        CBotonImagen* boton;
+        int x;
+        const char* texto;
+        uint32_t id;
+    } botones[] = {{&m_Ok, 290, tx_MIXED::TX_OK, kIdOk}, {&m_Cancelar, 396, tx_MIXED::TX_CANCELAR, kIdCancelar}};
+    for (const auto& b : botones) {
+        b.boton->Crear(this, CRectangulo(CPunto(b.x, 252), CTamano(95, 34)), b.texto, 0x800, b.id,
+                       CColor(255, 255, 255));
+        ImagenesBotonEmpleados(*b.boton, m_BotOff, m_BotOffAlfa, m_BotOn, m_BotOnAlfa);
+    }
+    return true;
+}
+
+bool CDlgDespedirEmpleado::Marcado(int tipo) const
+{
+    return tipo >= 0 && tipo < CDlgContratarEmpleado::kNumTipos && TieneEmpleado(m_pEquipo, tipo) &&
+           !m_aDespedir[tipo].IsEnabled();
+}
+
+void CDlgDespedirEmpleado::OnDespedir(CRORIridow* control)
+{
+    const int tipo = static_cast<int>(control->GetId() - kIdPrimerDespedir);
+    if (tipo < 0 || tipo >= CDlgContratarEmpleado::kNumTipos)
+        return;
+    const uint32_t flags = GFXBitTipoMensaje(GFX_MB_SI) | GFXBitTipoMensaje(GFX_MB_NO);
+    if (MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_empleados::TEXTO_CONFIRMADESPEDIREMPLEADO, flags, 0, 0) != GFX_MB_SI)
+        return;
+    m_aDespedir[tipo].Enable(false);
+    Invalidate();
+}
+
+void CDlgDespedirEmpleado::OnOk(CRORIridow*)
+{
+    if (m_pEquipo)
+        for (int tipo = 0; tipo < CDlgContratarEmpleado::kNumTipos; ++tipo)
+            if (Marcado(tipo))
+                DespedirEmpleado(*m_pEquipo, tipo);
+    EndModal(static_cast<int>(kIdOk));
+}
+
+void CDlgDespedirEmpleado::OnCancelar(CRORIridow*)
+{
+    EndModal(static_cast<int>(kIdCancelar));
+}
+
+void CDlgDespedirEmpleado::PaintWindow(CGFXDrawContext& dc)
+{
+    if (!m_Fondo.IsEmpty())
+        dc.DrawBitmap(m_Fondo, 0, 0);
+    else
+        dc.FillRect(CliRect(), CColor(28, 52, 92));
+    dc.SetFont("helneb11");
+    dc.SetColorFG(CColor(152, 212, 237));
+    dc.Text(CRectangulo(14, 8, 480, 26), tx_empleados::TEXTO_DESPEDIRMEPLEADOS, GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+    dc.SetFont("helneb9");
+    dc.SetColorFG(CColor(250, 250, 250));
+    dc.Text(CRectangulo(400, 24, 490, 38), tx_MIXED::TX_SUELDO, GFX_TXT_DERECHA | GFX_TXT_MEDIO);
+    for (int tipo = 0; tipo < CDlgContratarEmpleado::kNumTipos; ++tipo) {
+        const int y = kYPrimeraDespedir + kPasoDespedir * tipo;
+        dc.SetFont("helcb11");
+        dc.SetColorFG(CColor(4, 19, 48));
+        dc.Text(CRectangulo(100, y, 265, y + 19), NombreTipoEmpleado(tipo), GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+        const CEmpleado* e = m_pEquipo ? m_pEquipo->GetEmpleado(tipo) : nullptr;
+        if (!e || !m_aDespedir[tipo].IsEnabled())
+            continue;
+        DibujarNivelEmpleado(dc, CRectangulo(266, y, 412, y + 19), 362, *e, false);
+        char dinero[64];
+        FormatoDineroCorto(dinero, e->m_nSueldo * 1000000.0);
+        dc.Text(CRectangulo(412, y, 490, y + 19), dinero, GFX_TXT_DERECHA | GFX_TXT_MEDIO);
+    }
+}

@@ -1,0 +1,354 @@
+// The staff screen and its two popups, driven by clicks on their own controls: the rows and photo
+// boxes over the club's staff, the hire popup (market rows, the board's wage rule in coach mode,
+// the replacement's question, the confidences) and the fire popup (marks dismissed only on OK).
+#include <string>
+#include <vector>
+
+#include "app/ventanamensaje.h"
+#include "app/ventanaprincipal.h"
+#include "club/balancesemanal.h"
+#include "club/cajaequipo.h"
+#include "club/humanoequipoclub.h"
+#include "club/personalclub.h"
+#include "core/dinero.h"
+#include "core/empleados.h"
+#include "core/listamanagers.h"
+#include "core/manager.h"
+#include "core/opciones.h"
+#include "entorno_club.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
+#include "screens/club/management/dlgcontratarempleado.h"
+#include "screens/club/management/klbwinempleados.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_empleados.h"
+#include "tools/makeworld/graficosclub.h"
+#include "tools/makeworld/graficospantallas.h"
+
+namespace {
+
+class Empleados : public PruebaClub {
+protected:
+    void CrearContexto() override
+    {
+        m_pVentana = new CGFXKlbMainWnd();
+        ASSERT_NE(m_pVentana->Initialize(), 0);
+    }
+    void DestruirContexto() override
+    {
+        delete m_pVentana;
+        m_pVentana = nullptr;
+    }
+    void SetUp() override
+    {
+        PruebaClub::SetUp();
+        delete Club().m_pOficina;
+        Club().m_pOficina = new CHumanoEquipoClub();
+        CEmpleados& mercado = *CContextoJuego::m_pMercadoEmpleados;
+        mercado.Vaciar();
+        mercado.SetSize(CEmpleados::kNumTipos);
+        CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+        managers.SetSize(1);
+        managers[0].m_nEquipo = kClub;
+        Oficina().m_nIndiceManager = 0;
+        CContextoJuego::m_nSemana = 0;
+        // Coach mode (the board's wage rule) only where a test turns it on.
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+    }
+    void TearDown() override
+    {
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+        PruebaClub::TearDown();
+    }
+
+    static CHumanoEquipoClub& Oficina() { return *OficinaClub(Club()); }
+    static void Miembro(int tipo, uint16_t sueldo, const char* nombre, int nivel = 7)
+    {
+        auto* e = new CEmpleado;
+        e->m_nTipo = static_cast<uint8_t>(tipo);
+        e->m_nNivel = static_cast<uint8_t>(nivel);
+        e->m_nSueldo = sueldo;
+        e->SetNombre(nombre);
+        Oficina().SetEmpleado(tipo, e);
+    }
+    static void Candidato(int tipo, uint16_t sueldo, const char* nombre)
+    {
+        CEmpleado e;
+        e.m_nTipo = static_cast<uint8_t>(tipo);
+        e.m_nNivel = 5;
+        e.m_nSueldo = sueldo;
+        e.SetNombre(nombre);
+        (*CContextoJuego::m_pMercadoEmpleados)[tipo].Anadir(e);
+    }
+    static std::string NombreMiembro(int tipo)
+    {
+        const CEmpleado* e = Club().GetEmpleado(tipo);
+        return e && e->m_pszNombre ? e->m_pszNombre : "";
+    }
+    static std::string NombreCandidato(CDlgContratarEmpleado& d, int fila)
+    {
+        const CEmpleado* e = d.Candidato(fila).GetCandidato();
+        return e && e->m_pszNombre ? e->m_pszNombre : "";
+    }
+    // A script step that answers the message window on top: yes, no or its only button.
+    static void Responder(CGFXGuion& g, int boton)
+    {
+        g.Accion([boton] {
+            auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+            ASSERT_NE(m, nullptr) << "a question was expected";
+            ASSERT_TRUE(GFXPostClickId(m, static_cast<uint32_t>(boton)));
+        });
+    }
+    static void Clic(CGFXGuion& g, uint32_t id)
+    {
+        g.Accion([id] { ASSERT_TRUE(GFXPostClickId(nullptr, id)) << id; });
+    }
+    static double Rescisiones() { return CCajaEquipo(Club()).GetBalanceSemana(0)->m_fRescisiones; }
+    static CManager& Manager() { return (*CContextoJuego::m_pListaManagers)[0]; }
+
+    CGFXKlbMainWnd* m_pVentana = nullptr;
+};
+
+TEST_F(Empleados, RowsShowEachKindAndPhotosOnlyTheGroupsTheClubHas)
+{
+    Miembro(EMPLEADO_ENTRENADOR_TECNICO, 43, "Torres");
+    Miembro(EMPLEADO_MEDICO, 16, "Medina", 4);
+    KLBWinEmpleados p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    const auto dibujo = Dibujar();
+    for (int tipo = 0; tipo < CEmpleados::kNumTipos; ++tipo) {
+        SCOPED_TRACE(tipo);
+        ASSERT_TRUE(p.Fila(tipo).IsCreated());
+        const std::vector<std::string> t = Textos(dibujo, &p.Fila(tipo));
+        ASSERT_FALSE(t.empty());
+        EXPECT_EQ(t[0], NombreTipoEmpleado(tipo));
+        if (tipo != EMPLEADO_ENTRENADOR_TECNICO && tipo != EMPLEADO_MEDICO)
+            EXPECT_EQ(t.size(), 1u) << "a vacant kind shows its name alone";
+    }
+    char sueldo[64];
+    EXPECT_EQ(Textos(dibujo, &p.Fila(EMPLEADO_MEDICO)),
+              (std::vector<std::string>{tx_empleados::TX_JEFE_MEDICO, "Medina", tx_MIXED::TX_SUELDO,
+                                        FormatoDineroLargo(sueldo, 16000000.0)}));
+    EXPECT_STREQ(sueldo, "16 millones");
+    // The coaches' box (any of kinds 0..3) and the doctor's have their photo.
+    const bool conFoto[KLBWinEmpleados::kNumFotos] = {true, true, false, false, false, false, false, false};
+    for (int i = 0; i < KLBWinEmpleados::kNumFotos; ++i)
+        EXPECT_EQ(p.Foto(i).TieneFoto(), conFoto[i]) << KLBWinEmpleados::TipoDeFoto(i);
+    EXPECT_TRUE(Contiene(Textos(dibujo, &p), tx_empleados::EMPL7));
+}
+
+TEST_F(Empleados, HireFromTheMarketMovesTheRowsUpAndTheConfidences)
+{
+    Candidato(EMPLEADO_ENTRENADOR_TACTICO, 43, "Primero");
+    Candidato(EMPLEADO_ENTRENADOR_TACTICO, 9, "Segundo");
+    CDlgContratarEmpleado d;
+    ASSERT_TRUE(d.Crear(&m_Pantalla, &Club(), 0));
+    d.Show();
+    EXPECT_EQ(d.GetRect(), CRectangulo(149, 154, 650, 446));
+    EXPECT_EQ(NombreCandidato(d, 0), "Primero");
+    EXPECT_EQ(NombreCandidato(d, 1), "Segundo");
+    EXPECT_EQ(NombreCandidato(d, 2), "");
+    EXPECT_TRUE(d.BotonContratar(1).IsEnabled());
+    EXPECT_FALSE(d.BotonContratar(2).IsEnabled()) << "a row without a candidate";
+    EXPECT_EQ(d.Actual().GetMiembro(), nullptr);
+
+    CGFXGuion g;
+    Clic(g, CDlgContratarEmpleado::kIdPrimerContratar);
+    g.Accion([&] {
+        EXPECT_EQ(CRORIridow::modalWindow, &d) << "no question for a kind the club lacks";
+        EXPECT_EQ(NombreMiembro(0), "Primero");
+        EXPECT_EQ(d.Actual().GetMiembro(), Club().GetEmpleado(0));
+        EXPECT_EQ(NombreCandidato(d, 0), "Segundo");
+        EXPECT_FALSE(d.BotonContratar(1).IsEnabled());
+        EXPECT_FALSE(d.BotonContratar(2).IsEnabled());
+        EXPECT_EQ(Manager().m_nConfianzaDirectiva, 46);  // 43 / 10 = 4 each way
+        EXPECT_EQ(Manager().m_nConfianzaPublico, 54);
+    });
+    // A kind with an empty market: three empty rows, three buttons off.
+    Clic(g, CDlgContratarEmpleado::kIdPrimerTipo + EMPLEADO_PSICOLOGO);
+    g.Accion([&] {
+        EXPECT_EQ(d.GetTipo(), EMPLEADO_PSICOLOGO);
+        for (int k = 0; k < CDlgContratarEmpleado::kNumTipos; ++k)
+            EXPECT_EQ(d.BotonTipo(k).GetCheck(), k == EMPLEADO_PSICOLOGO ? 1 : 0) << k;
+        EXPECT_STREQ(d.CabeceraActual().GetText(), "PSICÓLOGO ACTUAL");
+        EXPECT_STREQ(d.CabeceraDisponibles().GetText(), "PSICÓLOGOS DISPONIBLES");
+        for (int i = 0; i < CDlgContratarEmpleado::kNumFilas; ++i) {
+            EXPECT_FALSE(d.BotonContratar(i).IsEnabled()) << i;
+            EXPECT_EQ(NombreCandidato(d, i), "") << i;
+        }
+    });
+    Clic(g, CDlgContratarEmpleado::kIdOk);
+    EXPECT_EQ(g.EjecutarModal(d), 101);
+}
+
+TEST_F(Empleados, ReplacingAsksAndBooksTheCompensationOnlyWhenAccepted)
+{
+    for (const bool aceptar : {false, true}) {
+        SCOPED_TRACE(aceptar);
+        Miembro(EMPLEADO_OJEADOR, 20, "Viejo");
+        (*CContextoJuego::m_pMercadoEmpleados)[EMPLEADO_OJEADOR].RemoveAll();
+        Candidato(EMPLEADO_OJEADOR, 12, "Nuevo");
+        Candidato(EMPLEADO_OJEADOR, 15, "Otro");
+        CCajaEquipo(Club()).GetBalanceSemana(0)->Limpiar();
+        CDlgContratarEmpleado d;
+        ASSERT_TRUE(d.Crear(&m_Pantalla, &Club(), EMPLEADO_OJEADOR));
+        d.Show();
+    d.Show();
+        CGFXGuion g;
+        Clic(g, CDlgContratarEmpleado::kIdPrimerContratar);
+        Responder(g, aceptar ? GFX_MB_SI : GFX_MB_NO);
+        Clic(g, CDlgContratarEmpleado::kIdOk);
+        EXPECT_EQ(g.EjecutarModal(d), 101);
+        EXPECT_EQ(NombreMiembro(EMPLEADO_OJEADOR), aceptar ? "Nuevo" : "Viejo");
+        EXPECT_EQ(NombreCandidato(d, 0), aceptar ? "Otro" : "Nuevo");
+        EXPECT_EQ((*CContextoJuego::m_pMercadoEmpleados)[EMPLEADO_OJEADOR].GetNum(), aceptar ? 1 : 2);
+        // Week 0: the whole season's 20 M and 80 % of it.
+        EXPECT_NEAR(Rescisiones(), aceptar ? 36000000.0 : 0.0, 4.0);
+    }
+}
+
+TEST_F(Empleados, CoachModeRefusesAWageAboveFifteenPercentOfTheBudget)
+{
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 1);
+    Club().m_dPresupuesto = 200000000.0;
+    Candidato(EMPLEADO_JARDINERO, 31, "Caro");
+    Candidato(EMPLEADO_JARDINERO, 30, "Justo");
+    CDlgContratarEmpleado d;
+    ASSERT_TRUE(d.Crear(&m_Pantalla, &Club(), EMPLEADO_JARDINERO));
+    d.Show();
+    CGFXGuion g;
+    Clic(g, CDlgContratarEmpleado::kIdPrimerContratar);  // 31 M > 0.15 x 200 M
+    g.Accion([] {
+        auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+        ASSERT_NE(m, nullptr);
+        std::string texto = m->Texto().GetText();
+        for (char& c : texto)
+            if (c == '\n')
+                c = ' ';  // the window wraps the text
+        EXPECT_EQ(texto, tx_empleados::TEXTO_EXCESIVOSUELDO);
+        EXPECT_EQ(m->GetNumBotones(), 1);
+    });
+    Responder(g, GFX_MB_ACEPTAR);
+    g.Accion([&] {
+        EXPECT_EQ(NombreMiembro(EMPLEADO_JARDINERO), "");
+        EXPECT_EQ(NombreCandidato(d, 0), "Caro");
+        EXPECT_EQ(Manager().m_nConfianzaDirectiva, 50);
+    });
+    Clic(g, CDlgContratarEmpleado::kIdPrimerContratar + 1);  // 30 M: exactly the limit
+    Clic(g, CDlgContratarEmpleado::kIdOk);
+    EXPECT_EQ(g.EjecutarModal(d), 101);
+    EXPECT_EQ(NombreMiembro(EMPLEADO_JARDINERO), "Justo");
+    EXPECT_EQ(NombreCandidato(d, 0), "Caro");
+}
+
+TEST_F(Empleados, FirePopupDismissesTheMarkedKindsOnlyOnOk)
+{
+    struct Caso {
+        std::vector<std::pair<int, bool>> marcas;  // kind, answer to the question
+        uint32_t fin;                              // OK or CANCELAR
+        std::vector<int> quedan;                   // kinds still employed
+    };
+    const Caso casos[] = {
+        {{{4, true}, {7, true}}, CDlgDespedirEmpleado::kIdOk, {5}},
+        {{{4, true}, {7, false}}, CDlgDespedirEmpleado::kIdOk, {5, 7}},
+        {{{4, true}, {5, true}, {7, true}}, CDlgDespedirEmpleado::kIdCancelar, {4, 5, 7}},
+        {{}, CDlgDespedirEmpleado::kIdOk, {4, 5, 7}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.quedan.size());
+        Oficina().VaciarEmpleados();
+        Miembro(4, 10, "Medina");
+        Miembro(5, 10, "Prado");
+        Miembro(7, 10, "Sanz");
+        CDlgDespedirEmpleado d;
+        ASSERT_TRUE(d.Crear(&m_Pantalla, &Club()));
+        d.Show();
+    d.Show();
+        for (int tipo = 0; tipo < CEmpleados::kNumTipos; ++tipo)
+            EXPECT_EQ(d.BotonDespedir(tipo).IsEnabled(), tipo == 4 || tipo == 5 || tipo == 7) << tipo;
+        CGFXGuion g;
+        for (const auto& [tipo, si] : c.marcas) {
+            Clic(g, CDlgDespedirEmpleado::kIdPrimerDespedir + static_cast<uint32_t>(tipo));
+            Responder(g, si ? GFX_MB_SI : GFX_MB_NO);
+            g.Accion([&d, tipo = tipo, si = si] {
+                EXPECT_EQ(d.Marcado(tipo), si);
+                EXPECT_NE(Club().GetEmpleado(tipo), nullptr) << "nothing changes before OK";
+            });
+        }
+        Clic(g, c.fin);
+        EXPECT_EQ(g.EjecutarModal(d), static_cast<int>(c.fin));
+        std::vector<int> quedan;
+        for (int tipo = 0; tipo < CEmpleados::kNumTipos; ++tipo)
+            if (Club().GetEmpleado(tipo))
+                quedan.push_back(tipo);
+        EXPECT_EQ(quedan, c.quedan);
+    }
+}
+
+TEST_F(Empleados, TheScreenOpensTheHirePopupAndShowsTheNewMemberAfterIt)
+{
+    Candidato(EMPLEADO_ENTRENADOR_PORTEROS, 8, "Zamora");
+    Candidato(EMPLEADO_ENTRENADOR_TACTICO, 8, "Lobo");
+    KLBWinEmpleados p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    EXPECT_FALSE(p.Foto(0).TieneFoto());
+    CGFXGuion g;
+    g.Accion([] {
+        auto* d = dynamic_cast<CDlgContratarEmpleado*>(CRORIridow::modalWindow);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->GetTipo(), 0) << "the tactical coach comes first";
+        EXPECT_EQ(NombreCandidato(*d, 0), "Lobo");
+    });
+    Clic(g, CDlgContratarEmpleado::kIdPrimerTipo + EMPLEADO_ENTRENADOR_PORTEROS);
+    Clic(g, CDlgContratarEmpleado::kIdPrimerContratar);
+    Clic(g, CDlgContratarEmpleado::kIdOk);
+    g.Encolar();
+    ASSERT_TRUE(Pulsar(&p.BotonContratar()));
+    EXPECT_EQ(NombreMiembro(EMPLEADO_ENTRENADOR_PORTEROS), "Zamora");
+    EXPECT_EQ(NombreMiembro(EMPLEADO_ENTRENADOR_TACTICO), "");
+    EXPECT_TRUE(p.Foto(0).TieneFoto()) << "the coaches' box takes its photo once a coach is there";
+    EXPECT_TRUE(Contiene(Textos(Dibujar(), &p.Fila(EMPLEADO_ENTRENADOR_PORTEROS)), "Zamora"));
+
+    // The fire popup from the screen: the goalkeeper coach marked and dismissed.
+    CGFXGuion f;
+    Clic(f, CDlgDespedirEmpleado::kIdPrimerDespedir + EMPLEADO_ENTRENADOR_PORTEROS);
+    Responder(f, GFX_MB_SI);
+    Clic(f, CDlgDespedirEmpleado::kIdOk);
+    f.Encolar();
+    ASSERT_TRUE(Pulsar(&p.BotonDespedir()));
+    EXPECT_EQ(Club().GetEmpleado(EMPLEADO_ENTRENADOR_PORTEROS), nullptr);
+    EXPECT_FALSE(p.Foto(0).TieneFoto());
+}
+
+TEST_F(Empleados, TheSampleWorldHasEveryPictureTheStaffScreensLoad)
+{
+    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(EscribirGraficosClubMundo());
+    std::vector<std::string> rutas = {
+        "Graficos\\Empleados\\fondo_contratar.jpg", "Graficos\\Empleados\\fondo_despedir.jpg",
+        "Graficos\\Empleados\\foto_asistente.bmp",  "Graficos\\Empleados\\foto_asistente_alpha.bmp",
+        "Graficos\\botones\\Otros\\bot_ro_on.bmp",  "Graficos\\botones\\Otros\\bot_ro_off.bmp",
+        "Graficos\\botones\\General\\bot_on.bmp",   "Graficos\\botones\\General\\bot_off.bmp",
+        "Graficos\\botones\\General\\bot_on_alpha.bmp", "Graficos\\botones\\General\\bot_off_alpha.bmp",
+        "Graficos\\Estrellas\\estrella_big1_negra.bmp", "Graficos\\Estrellas\\estrella_big2_negra.bmp",
+        "Graficos\\Estrellas\\estrella_mini1_negra.bmp", "Graficos\\Estrellas\\estrella_mini2_negra.bmp",
+    };
+    for (int carpeta : {0, 1, 2, 4, 5, 6, 7, 9})
+        rutas.push_back("Graficos\\Empleados\\" + std::to_string(carpeta) + "\\foto_normal.bmp");
+    for (const std::string& r : rutas) {
+        CGFXSurface s;
+        EXPECT_TRUE(s.Create(r.c_str())) << r;
+    }
+    // The photo boxes then show the frame and the photo.
+    Miembro(EMPLEADO_OJEADOR, 5, "Ortega");
+    KLBWinEmpleados p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    const int caja = 7;  // the scout's box
+    ASSERT_EQ(KLBWinEmpleados::TipoDeFoto(caja), EMPLEADO_OJEADOR);
+    EXPECT_TRUE(p.Foto(caja).TieneFoto());
+    GFXRepintarTodo();
+    // The photo's face, 14 and 7 pixels into the frame.
+    const CRectangulo rc = p.Foto(caja).GetAbsRect();
+    EXPECT_EQ(GFXPixel(rc.left + 14 + 26, rc.top + 7 + 15), 0xE1B996u);
+}
+
+}  // namespace
