@@ -8,6 +8,7 @@
 #include "core/opcionespartido.h"
 #include "platform/lienzo/aleatorio.h"
 #include "simulator/simulador.h"
+#include "simulator/presentation/aspectohumano.h"
 
 int CSimulador::s_nLuzEscena = -1;
 
@@ -183,13 +184,25 @@ void CSimulador::PrepararFigura(CFiguraSim& f, int lado)
     f.m_nAspecto = lado <= 1 ? Random() % 11 + 11 * lado : -1;
     f.m_fRumbo = AnguloEscena(static_cast<float>(Random() % 360) * static_cast<float>(M_PI) / 180.0f);
     CGFX3DTexture* kit = nullptr;
-    if (lado <= 1 && m_pControl) {
-        char ruta[128];
-        std::snprintf(ruta, sizeof ruta, "simuldat\\texturas\\camisetas\\a\\ca%04u.gif",
-                      static_cast<unsigned>(m_pControl->m_aEquipos[lado].m_nId));
-        CArchivosSim& a = m_pArchivos ? *m_pArchivos : ArchivosMotor();
-        if (m_Figuras.Cargadas() && a.Existe(ruta))
-            kit = m_Figuras.Kit(lado, ruta);
+    if (lado <= 1 && m_pControl && m_Figuras.Cargadas()) {
+        // The side's kit is chosen once a match: the away side's against the home shirt.
+        if (!m_Figuras.KitLeido(lado)) {
+            CArchivosSim& a = m_pArchivos ? *m_pArchivos : ArchivosMotor();
+            const auto existe = [&a](const char* ruta) { return a.Existe(ruta); };
+            const int local = static_cast<int>(m_pControl->m_aEquipos[0].m_nId);
+            const int visitante = static_cast<int>(m_pControl->m_aEquipos[1].m_nId);
+            const SKitFigura k = lado == 0 ? KitLocal(local, existe)
+                                           : KitVisitante(local, visitante, existe, [](const char* x, const char* y) {
+                                                 CGFX3DTexture tx, ty;
+                                                 if (!tx.Create(x) || !ty.Create(y))
+                                                     return -1;
+                                                 return tx.ComparaColorMedio(ty, 120);
+                                             });
+            // A missing shirt is read as nothing, once.
+            kit = m_Figuras.Kit(lado, a.Existe(k.sCamiseta.c_str()) ? k.sCamiseta.c_str() : "");
+        } else {
+            kit = m_Figuras.Kit(lado, "");
+        }
     }
     m_Figuras.Preparar(f, kit, m_pAnimaciones.get());
 }

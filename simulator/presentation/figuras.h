@@ -35,6 +35,7 @@ public:
     bool Cargadas() const { return m_Base.Creada(); }
     // A side's kit picture (0 home, 1 away), read once from its file; none when it is missing.
     CGFX3DTexture* Kit(int lado, const char* ruta);
+    bool KitLeido(int lado) const { return lado >= 0 && lado <= 1 && m_abKitLeido[lado]; }
     // A figure on the shared mesh with a kit texture (none: the mesh's own), standing on the
     // animation set's standing record when the set has its skeleton.
     void Preparar(CFiguraSim& f, CGFX3DTexture* kit, CAnimacionesSim* animaciones = nullptr) const;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../comun/carpeta_temporal.h"
 #include "entorno_simulador.h"
@@ -157,6 +158,31 @@ TEST_F(FiguraDibujada, ElPasoDelJugadorEligeLaMarcha)
         EXPECT_EQ(f.m_Humano.RegistroActual(), k.registro) << k.porTick;
         EXPECT_FLOAT_EQ(f.m_Humano.m_Malla.Posicion().x, x - k.porTick) << "the match places it";
     }
+}
+
+// The away side's first kit (red with pink) stands near the home red one, and its second (pink
+// with red) no further: it keeps its first kit, read through the match's files.
+TEST_F(FiguraDibujada, ElVisitanteConservaSuPrimerKitSiElSegundoNoSeAleja)
+{
+    const int visitante = static_cast<int>(m_pControl->m_aEquipos[1].m_nId);
+    COpcionesSimgen o;
+    o.m_Kits.push_back({visitante, 0xFF0000, 0xFF8080});
+    CResumenSimgen res;
+    ASSERT_TRUE(GeneraKitsSimgen(o, false, res));
+    CFiguraSim& f = m_pSim->m_aFiguras[1][0];
+    m_pSim->PrepararFigura(f, 1);
+    ASSERT_NE(f.m_pKit, nullptr);
+    const std::vector<std::string> rutas = RutasKitSimgen(visitante, false);  // a\ca, a\da, b\cb, b\db
+    CGFX3DTexture primera, segunda;
+    ASSERT_TRUE(primera.Create(rutas[0].c_str()));
+    ASSERT_TRUE(segunda.Create(rutas[2].c_str()));
+    const CGFX3DTexture& casa = *m_pSim->m_aFiguras[0][0].m_pKit;
+    const int d1 = primera.ComparaColorMedio(casa, 120);
+    ASSERT_LT(d1, 150);
+    ASSERT_LT(segunda.ComparaColorMedio(casa, 120), d1);
+    // The figure's shirt is the first kit's picture.
+    EXPECT_EQ(f.m_pKit->ComparaColorMedio(primera, 120), 0);
+    EXPECT_GT(f.m_pKit->ComparaColorMedio(segunda, 120), 0);
 }
 
 }  // namespace

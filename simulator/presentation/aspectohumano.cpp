@@ -1,0 +1,175 @@
+// The look of a human figure: scales, skin, kits, faces and the back's number boxes.
+#include "simulator/presentation/aspectohumano.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+const char* const kCarpetaKitAsp = "simuldat\\texturas\\camisetas\\";
+const char* const kPielesAsp[4] = {"piel blanca.gif", "piel negra.gif", "piel mulata.gif", "piel china.gif"};
+const char* const kPielesPorteroAsp[4] = {"pielportblanco.gif", "pielportnegro.gif", "pielportmulato.gif",
+                                          "pielportchino.gif"};
+const char* const kCarpetaCarasAsp = "simuldat\\texturas\\caras\\genericas\\";
+
+std::string FormatoAsp(const char* formato, int n)
+{
+    char b[160];
+    std::snprintf(b, sizeof b, formato, n);
+    return std::string(kCarpetaKitAsp) + b;
+}
+
+// The first ('a') or second ('b') kit of a number, with the shared fallback of that letter for a
+// missing shirt or back.
+SKitFigura KitDeLetraAsp(char letra, int numero, const FnExisteKit& existe)
+{
+    const bool a = letra == 'a';
+    SKitFigura k{FormatoAsp(a ? "a\\ca%04d.gif" : "b\\cb%04d.gif", numero),
+                 FormatoAsp(a ? "a\\da%04d.gif" : "b\\db%04d.gif", numero)};
+    if (!existe || !existe(k.sCamiseta.c_str()))
+        k.sCamiseta = std::string(kCarpetaKitAsp) + (a ? "Varios\\a\\ca4303.gif" : "Varios\\b\\cb4303.gif");
+    if (!existe || !existe(k.sDorsal.c_str()))
+        k.sDorsal = std::string(kCarpetaKitAsp) + (a ? "Varios\\a\\da4303.gif" : "Varios\\b\\db4303.gif");
+    return k;
+}
+
+void PartesCaraAsp(SCaraGenerica& c, int contador)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, "TC%c%d.gif", c.cPiel, contador % 7 + 1);
+    c.sBase = std::string(kCarpetaCarasAsp) + b;
+    if (c.cEstilo) {
+        std::snprintf(b, sizeof b, "TP%c1%c.gif", c.cEstilo, c.cColorPelo);
+        c.sPelo = std::string(kCarpetaCarasAsp) + b;
+        std::snprintf(b, sizeof b, "MP%c1.gif", c.cEstilo);
+        c.sMascaraPelo = std::string(kCarpetaCarasAsp) + b;
+    }
+    if (c.cBarba) {
+        std::snprintf(b, sizeof b, "TB%c1%c.GIF", c.cBarba, c.cColorPelo);
+        c.sBarba = std::string(kCarpetaCarasAsp) + b;
+        std::snprintf(b, sizeof b, "MB%c1.GIF", c.cBarba);
+        c.sMascaraBarba = std::string(kCarpetaCarasAsp) + b;
+    }
+}
+
+char LetraEstiloAsp(int s)
+{
+    // Styles past the table's six letters take its last.
+    static const char kLetras[] = "CNLLLR";
+    if (s <= 0)
+        return 0;
+    return kLetras[s > 6 ? 5 : s - 1];
+}
+}  // namespace
+
+SEscalasFigura EscalasFigura(int alturaCm, int pesoKg)
+{
+    const int h = alturaCm >= 180 ? 180 : alturaCm <= 170 ? 170 : alturaCm;
+    const int w = pesoKg >= 90 ? 90 : pesoKg <= 80 ? 80 : pesoKg;
+    SEscalasFigura e;
+    e.fAlto = static_cast<float>(h) * 0.01f * 0.49019608f * 1.1f;
+    e.fAncho = static_cast<float>(w) * 0.01f * 1.2f;
+    return e;
+}
+
+SEscalasFigura EscalasOficial()
+{
+    SEscalasFigura e;
+    e.fAlto = 0.88235295f * 1.1f;
+    e.fAncho = 0.75f * 1.2f;
+    return e;
+}
+
+bool FiguraDePortero(int bando, int puesto)
+{
+    return bando <= 1 && (puesto == 0 || puesto == 11);
+}
+
+std::string RutaPielFigura(int piel, bool portero)
+{
+    const int i = piel >= 1 && piel <= 4 ? piel - 1 : 0;
+    return std::string("simuldat\\texturas\\pieles\\") + (portero ? kPielesPorteroAsp[i] : kPielesAsp[i]);
+}
+
+SKitFigura KitLocal(int numero, const FnExisteKit& existe)
+{
+    return KitDeLetraAsp('a', numero, existe);
+}
+
+SKitFigura KitVisitante(int local, int visitante, const FnExisteKit& existe, const FnDistanciaKit& distancia)
+{
+    if (local == visitante || !distancia)
+        return KitDeLetraAsp('a', visitante, existe);
+    const SKitFigura casa = KitDeLetraAsp('a', local, existe);
+    const SKitFigura primera = KitDeLetraAsp('a', visitante, existe);
+    const int d1 = distancia(casa.sCamiseta.c_str(), primera.sCamiseta.c_str());
+    if (d1 >= 150)
+        return primera;
+    const SKitFigura segunda = KitDeLetraAsp('b', visitante, existe);
+    const int d2 = distancia(casa.sCamiseta.c_str(), segunda.sCamiseta.c_str());
+    return d2 >= d1 ? segunda : primera;
+}
+
+SKitFigura KitPortero(int kitLocal, int lado)
+{
+    const int n = ((kitLocal + lado) % 10 + 10) % 10 + 1;
+    return {FormatoAsp("ropaport%02d.gif", n), FormatoAsp("dorsalport%02d.gif", n)};
+}
+
+SKitFigura KitOficial(int d)
+{
+    return {FormatoAsp("arbitro%02d.gif", d), FormatoAsp("Dorsal arbitro%02d.gif", d)};
+}
+
+bool MallaBaseDeFoto(const char* nombre, int& mallaBase)
+{
+    if (!nombre || std::strlen(nombre) < 8)
+        return false;
+    const char s = static_cast<char>(std::toupper(static_cast<unsigned char>(nombre[6])));
+    const char t = static_cast<char>(std::toupper(static_cast<unsigned char>(nombre[7])));
+    if (s < '0' || s > '4' || t < 'A' || t > 'C')
+        return false;
+    mallaBase = s - '0';
+    return true;
+}
+
+SCaraGenerica CaraGenerica(int piel, int colorPelo, int estilo, int barba, int contador)
+{
+    SCaraGenerica c;
+    static const char kPieles[4] = {'B', 'N', 'M', 'O'};
+    c.cPiel = piel >= 1 && piel <= 4 ? kPieles[piel - 1] : 'B';
+    static const char kColores[6] = {'R', 'A', 'M', 'B', 'P', 'C'};
+    c.cColorPelo = colorPelo >= 1 && colorPelo <= 6 ? kColores[colorPelo - 1] : 'M';
+    // Colour 'A' draws no hair.
+    c.cEstilo = c.cColorPelo == 'A' ? 0 : LetraEstiloAsp(estilo - 1);
+    static const char kBarbas[3] = {'V', 'P', 'B'};
+    c.cBarba = barba == 1 ? 0 : barba >= 2 && barba <= 4 ? kBarbas[barba - 2] : 'B';
+    c.nMallaBase = estilo - 1;
+    PartesCaraAsp(c, contador);
+    return c;
+}
+
+SCaraGenerica CaraGenericaOficial(int v, int contador)
+{
+    SCaraGenerica c;
+    static const char kColores[6] = {'R', 'A', 'M', 'B', 'P', 'C'};
+    c.cPiel = 'B';
+    c.cColorPelo = kColores[((v % 6) + 6) % 6];
+    const int s = ((v % 5) + 5) % 5;
+    c.cEstilo = c.cColorPelo == 'A' ? 0 : LetraEstiloAsp(s);
+    c.cBarba = 0;
+    c.nMallaBase = c.cColorPelo == 'A' ? 0 : s;
+    PartesCaraAsp(c, contador);
+    return c;
+}
+
+int CajasDorsal(int numero, SCajaGlifo cajas[2])
+{
+    if (numero < 10) {
+        cajas[0] = {20, 20, 76, 62};
+        return 1;
+    }
+    cajas[0] = {20, 20, 48, 62};
+    cajas[1] = {48, 20, 76, 62};
+    return 2;
+}

@@ -1,0 +1,65 @@
+// The look of a human figure: its body scales by build, its skin, its kit and the goalkeepers' and
+// officials' kits, the choice of the away kit against the home one, the face (a player's
+// photograph or one composed from his appearance values) and the places of the shirt number's
+// glyphs on the back.
+#pragma once
+#include <functional>
+#include <string>
+
+struct SEscalasFigura {
+    float fAncho = 1.0f;
+    float fAlto = 1.0f;
+};
+// A player's width and height scales from his height (cm) and weight (kg): the height counts
+// between 170 and 180, the weight between 80 and 90.
+SEscalasFigura EscalasFigura(int alturaCm, int pesoKg);
+SEscalasFigura EscalasOficial();
+
+// Whether a figure wears the goalkeeper's kit and skin: line-up places 0 and 11 of a team.
+bool FiguraDePortero(int bando, int puesto);
+// The skin texture; a skin value outside 1 to 4 takes the first.
+std::string RutaPielFigura(int piel, bool portero);
+
+// A shirt and its back.
+struct SKitFigura {
+    std::string sCamiseta;
+    std::string sDorsal;
+};
+// Whether a file is there (tests give their own).
+using FnExisteKit = std::function<bool(const char* ruta)>;
+// The distance of two shirts' mean colours (0..441), -1 when either cannot be read.
+using FnDistanciaKit = std::function<int(const char* a, const char* b)>;
+
+// The home side's first kit (the shared fallbacks when a file is missing).
+SKitFigura KitLocal(int numero, const FnExisteKit& existe);
+// The away side's kit: its first kit when both numbers are equal, or when the first shirt stands
+// 150 or more from the home shirt; otherwise the second when it stands at least as far.
+SKitFigura KitVisitante(int local, int visitante, const FnExisteKit& existe, const FnDistanciaKit& distancia);
+// A side's goalkeeper kit (1 to 10 from the home kit number).
+SKitFigura KitPortero(int kitLocal, int lado);
+// The officials' kit, d from 1 to 4.
+SKitFigura KitOficial(int d);
+
+// A photograph's file name gives the face's base mesh (its 7th character, 0 to 4) when it is long
+// enough and its 8th character (upper-cased) is A to C; false (generic face) otherwise.
+bool MallaBaseDeFoto(const char* nombre, int& mallaBase);
+
+// A face composed from the appearance values, with the pictures that make it.
+struct SCaraGenerica {
+    char cPiel = 'B';
+    char cColorPelo = 'M';
+    char cEstilo = 0;     // 0: no hair
+    char cBarba = 0;      // 0: no beard
+    int nMallaBase = 0;
+    std::string sBase, sPelo, sMascaraPelo, sBarba, sMascaraBarba;  // empty: no such part
+};
+// `contador` is the match-wide count of composed faces.
+SCaraGenerica CaraGenerica(int piel, int colorPelo, int estilo, int barba, int contador);
+// An official's face from one random value 0..99.
+SCaraGenerica CaraGenericaOficial(int v, int contador);
+
+// The boxes of the shirt number's glyphs on the back picture: one box below 10, two from 10.
+struct SCajaGlifo {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+int CajasDorsal(int numero, SCajaGlifo cajas[2]);

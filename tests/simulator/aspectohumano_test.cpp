@@ -1,0 +1,181 @@
+// The look of a human figure: scales by build, skin, kits and the away kit's choice, faces and the
+// shirt number's boxes on the back.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "simulator/presentation/aspectohumano.h"
+
+namespace {
+
+const std::string kKits = "simuldat\\texturas\\camisetas\\";
+
+TEST(AspectoHumano, EscalasPorAlturaYPeso)
+{
+    struct Caso {
+        int altura, peso;
+        float alto, ancho;
+    };
+    // h x 0.01 x 0.49019608 x 1.1 and w x 0.01 x 1.2, h kept within 170..180, w within 80..90:
+    // 180 cm gives 0.97058824, 170 cm 0.91666667, 175 cm 0.94362745; 80 kg 0.96, 90 kg 1.08.
+    const Caso casos[] = {
+        {200, 70, 0.97058824f, 0.96f}, {180, 80, 0.97058824f, 0.96f}, {170, 95, 0.91666667f, 1.08f},
+        {160, 85, 0.91666667f, 1.02f}, {175, 90, 0.94362745f, 1.08f},
+    };
+    for (const Caso& k : casos) {
+        const SEscalasFigura e = EscalasFigura(k.altura, k.peso);
+        EXPECT_NEAR(e.fAlto, k.alto, 1e-6f) << k.altura;
+        EXPECT_NEAR(e.fAncho, k.ancho, 1e-6f) << k.peso;
+    }
+    // Officials: 0.88235295 x 1.1 and 0.75 x 1.2.
+    EXPECT_NEAR(EscalasOficial().fAlto, 0.97058824f, 1e-6f);
+    EXPECT_NEAR(EscalasOficial().fAncho, 0.9f, 1e-6f);
+}
+
+TEST(AspectoHumano, PielYKitsDePorterosYOficiales)
+{
+    EXPECT_EQ(RutaPielFigura(2, false), "simuldat\\texturas\\pieles\\piel negra.gif");
+    EXPECT_EQ(RutaPielFigura(4, true), "simuldat\\texturas\\pieles\\pielportchino.gif");
+    for (int fuera : {0, 5, -3})
+        EXPECT_EQ(RutaPielFigura(fuera, false), "simuldat\\texturas\\pieles\\piel blanca.gif") << fuera;
+    EXPECT_TRUE(FiguraDePortero(0, 0));
+    EXPECT_TRUE(FiguraDePortero(1, 11));
+    EXPECT_FALSE(FiguraDePortero(0, 5));
+    EXPECT_FALSE(FiguraDePortero(2, 0));  // the referee
+    // (kit + side) modulo 10, plus 1.
+    EXPECT_EQ(KitPortero(19, 0).sCamiseta, kKits + "ropaport10.gif");
+    EXPECT_EQ(KitPortero(19, 1).sCamiseta, kKits + "ropaport01.gif");
+    EXPECT_EQ(KitPortero(19, 1).sDorsal, kKits + "dorsalport01.gif");
+    EXPECT_EQ(KitOficial(3).sDorsal, kKits + "Dorsal arbitro03.gif");
+}
+
+// Files present in the test's world: the kits of numbers 10 and 20 (both kits), 30's first shirt.
+bool ExisteKitPrueba(const char* ruta)
+{
+    const std::string r = ruta;
+    for (const char* n : {"a\\ca0010", "a\\da0010", "b\\cb0010", "b\\db0010", "a\\ca0020", "a\\da0020",
+                          "b\\cb0020", "b\\db0020", "a\\ca0030"})
+        if (r == kKits + n + ".gif")
+            return true;
+    return false;
+}
+
+// Mean-colour distances of the test's shirts: 10's and 20's first shirts are close (100), 20's
+// second stands 200 from 10's first; 30's first stands 160 from 10's.
+int DistanciaKitPrueba(const char* a, const char* b)
+{
+    const std::string x = a, y = b;
+    if (x != kKits + "a\\ca0010.gif")
+        return -1;
+    if (y == kKits + "a\\ca0020.gif")
+        return 100;
+    if (y == kKits + "b\\cb0020.gif")
+        return 200;
+    if (y == kKits + "a\\ca0030.gif")
+        return 160;
+    if (y == kKits + "a\\ca0040.gif" || y == kKits + "Varios\\a\\ca4303.gif")
+        return 149;
+    return 50;
+}
+
+int g_nComparaciones = 0;
+int DistanciaContada(const char* a, const char* b)
+{
+    ++g_nComparaciones;
+    return DistanciaKitPrueba(a, b);
+}
+
+TEST(AspectoHumano, KitDelVisitante)
+{
+    struct Caso {
+        int local, visitante;
+        const char* camiseta;
+        const char* dorsal;
+    };
+    const Caso casos[] = {
+        {10, 20, "b\\cb0020.gif", "b\\db0020.gif"},                // close first kit: the second, further off
+        {10, 30, "a\\ca0030.gif", "Varios\\a\\da4303.gif"},        // 160: the first, its missing back shared
+        {10, 40, "Varios\\a\\ca4303.gif", "Varios\\a\\da4303.gif"},  // 149 and the second only 50: first
+        {20, 20, "a\\ca0020.gif", "a\\da0020.gif"},                // one number: the first kit
+    };
+    for (const Caso& k : casos) {
+        const SKitFigura kit = KitVisitante(k.local, k.visitante, ExisteKitPrueba, DistanciaKitPrueba);
+        EXPECT_EQ(kit.sCamiseta, kKits + k.camiseta) << k.local << " " << k.visitante;
+        EXPECT_EQ(kit.sDorsal, kKits + k.dorsal) << k.local << " " << k.visitante;
+    }
+    // Equal numbers compare nothing.
+    g_nComparaciones = 0;
+    KitVisitante(20, 20, ExisteKitPrueba, DistanciaContada);
+    EXPECT_EQ(g_nComparaciones, 0);
+    EXPECT_EQ(KitLocal(99, ExisteKitPrueba).sCamiseta, kKits + "Varios\\a\\ca4303.gif");
+}
+
+TEST(AspectoHumano, NombresDeFotografias)
+{
+    struct Caso {
+        const char* nombre;
+        bool vale;
+        int base;
+    };
+    const Caso casos[] = {
+        {"H01234" "3A.gif", true, 3}, {"H012340c.gif", true, 0}, {"H012344B.gif", true, 4},
+        {"H012345A.gif", false, 0},   {"H012342D.gif", false, 0}, {"H01234", false, 0},
+        {"H01234xA.gif", false, 0},   {"H012349C", false, 0},
+    };
+    for (const Caso& k : casos) {
+        int base = -1;
+        EXPECT_EQ(MallaBaseDeFoto(k.nombre, base), k.vale) << k.nombre;
+        if (k.vale) {
+            EXPECT_EQ(base, k.base) << k.nombre;
+        }
+    }
+}
+
+TEST(AspectoHumano, LetrasDeLaCaraGenerica)
+{
+    const std::string c = "simuldat\\texturas\\caras\\genericas\\";
+    struct Caso {
+        int piel, color, estilo, barba, contador;
+        const char *base, *pelo, *mascara, *barbaImg;
+    };
+    const Caso casos[] = {
+        {2, 4, 3, 3, 0, "TCN1.gif", "TPN1B.gif", "MPN1.gif", "TBP1B.GIF"},
+        {4, 1, 2, 1, 6, "TCO7.gif", "TPC1R.gif", "MPC1.gif", ""},
+        {9, 9, 7, 2, 7, "TCB1.gif", "TPR1M.gif", "MPR1.gif", "TBV1M.GIF"},  // unknown skin, colour; style 6
+        {1, 2, 3, 4, 1, "TCB2.gif", "", "", "TBB1A.GIF"},                   // colour 'A': no hair
+        {3, 5, 1, 9, 2, "TCM3.gif", "", "", "TBB1P.GIF"},                   // style 0: no hair
+        {1, 6, 12, 1, 3, "TCB4.gif", "TPR1C.gif", "MPR1.gif", ""},          // past the table: its last letter
+    };
+    for (const Caso& k : casos) {
+        const SCaraGenerica f = CaraGenerica(k.piel, k.color, k.estilo, k.barba, k.contador);
+        EXPECT_EQ(f.sBase, c + k.base) << k.base;
+        EXPECT_EQ(f.sPelo, *k.pelo ? c + k.pelo : "") << k.base;
+        EXPECT_EQ(f.sMascaraPelo, *k.mascara ? c + k.mascara : "") << k.base;
+        EXPECT_EQ(f.sBarba, *k.barbaImg ? c + k.barbaImg : "") << k.base;
+    }
+    // Officials: v modulo 6 picks the colour (1 'A', no hair), v modulo 5 the style, no beard.
+    const SCaraGenerica sinPelo = CaraGenericaOficial(7, 0);  // colour 1, style 2
+    EXPECT_EQ(sinPelo.cColorPelo, 'A');
+    EXPECT_TRUE(sinPelo.sPelo.empty());
+    EXPECT_EQ(sinPelo.nMallaBase, 0);
+    EXPECT_TRUE(sinPelo.sBarba.empty());
+    const SCaraGenerica conPelo = CaraGenericaOficial(8, 0);  // colour 2 'M', style 3 'L'
+    EXPECT_EQ(conPelo.sPelo, c + "TPL1M.gif");
+    EXPECT_EQ(conPelo.nMallaBase, 3);
+}
+
+TEST(AspectoHumano, CajasDelDorsal)
+{
+    SCajaGlifo cajas[2];
+    ASSERT_EQ(CajasDorsal(7, cajas), 1);
+    EXPECT_EQ(cajas[0].x0, 20);
+    EXPECT_EQ(cajas[0].x1, 76);
+    EXPECT_EQ(cajas[0].y1, 62);
+    ASSERT_EQ(CajasDorsal(17, cajas), 2);
+    EXPECT_EQ(cajas[0].x1, 48);
+    EXPECT_EQ(cajas[1].x0, 48);
+    EXPECT_EQ(cajas[1].x1, 76);  // the 28-pixel band right of the tens
+}
+
+}  // namespace
