@@ -114,6 +114,8 @@ public:
 
     // ---- Root answers ----
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
+    // The one group is the division itself: its name.
+    char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
     uint16_t SetNumeroFichero(uint16_t numero) override;

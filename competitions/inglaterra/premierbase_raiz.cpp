@@ -181,6 +181,11 @@ int CPremierBase::GetGolesContra(uint32_t equipo) { return Estadistica(equipo, 5
 
 // ---- Root answers ----
 
+char* CPremierBase::GetNombreGrupo(int grupo, char* buffer, int tam)
+{
+    return MiembrosComunes::NombreGrupo(*this, grupo, buffer, tam);
+}
+
 char* CPremierBase::DescribirFecha(int32_t, const CNXDate& fecha, char* buffer, int tam)
 {
     if (!buffer || tam <= 0)

@@ -2,6 +2,7 @@
 // play of a match and the per-club figures.
 #include "competitions/mundial/simumundi.h"
 
+#include "competitions/miembroscomunes.h"
 #include "core/contexto.h"
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
@@ -11,6 +12,10 @@ char* CSimuMundiBase::GetNombre(char* buffer, int tam) { return CopiarNombre(Get
 const char* CSimuMundiBase::GetTextoNombre() { return tx_comp::TX_LIGA_SM; }
 char* CSimuMundiBase::GetNombreCorto(char* buffer, int tam) { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
 const char* CSimuMundiBase::GetTextoNombreCorto() { return tx_comp::TX_SIMULADORMUNDIAL; }
+char* CSimuMundiBase::GetNombreGrupo(int grupo, char* buffer, int tam)
+{
+    return MiembrosComunes::NombreGrupo(*this, grupo, buffer, tam);
+}
 
 uint16_t CSimuMundiBase::SetNumeroFichero(uint16_t numero)
 {

@@ -21,6 +21,7 @@ public:
     const char* GetTextoNombre() override;
     char* GetNombreCorto(char* buffer, int tam) override;
     const char* GetTextoNombreCorto() override;
+    char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     uint16_t SetNumeroFichero(uint16_t numero) override;
     int GetNumGrupos() override { return 1; }
     int GetNumEquiposGrupo(int grupo) override { return grupo == 0 ? GetNumEquipos() : 0; }

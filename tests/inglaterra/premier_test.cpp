@@ -1,5 +1,6 @@
 // The Premier League's European places from the final table and the cups' finalists, and its
 // settlement after the league in a game without the European and English cups.
+#include "competitions/mundial/simumundi.h"
 #include "inglaterra_comun.h"
 
 namespace {
@@ -137,6 +138,30 @@ TEST_F(PremierIng, NivelesPorPorcentajeYTextos)
     EXPECT_STREQ(first.GetTextoNivel(30), first.GetTextoNivel(23));
     EXPECT_STRNE(first.GetTextoNivel(22), first.GetTextoNivel(23));
     EXPECT_STREQ(premier.GetTextoNivel(25), premier.GetTextoNivel(19));
+}
+
+}  // namespace
+
+namespace {
+
+// The division selectors list a league's groups by name: an English division and the world
+// simulator's competitions are one group each, named as the competition.
+TEST_F(PremierIng, ElGrupoUnicoSeLlamaComoLaDivision)
+{
+    CPremierLeague premier;
+    CFirstDivision first;
+    CSecondDivision second;
+    CThirdDivision third;
+    CSimuMundiLiga simu;
+    CCompeticion* casos[] = {&premier, &first, &second, &third, &simu};
+    for (CCompeticion* c : casos) {
+        char nombre[64] = "", grupo[64] = "x";
+        ASSERT_NE(c->GetNombre(nombre, sizeof nombre), nullptr) << c->GetId();
+        ASSERT_STRNE(nombre, "") << c->GetId();
+        EXPECT_STREQ(c->GetNombreGrupo(0, grupo, sizeof grupo), nombre) << c->GetId();
+        EXPECT_EQ(c->GetNombreGrupo(1, grupo, sizeof grupo), nullptr) << c->GetId();
+        EXPECT_EQ(c->GetNombreGrupo(0, nullptr, 0), nullptr) << c->GetId();
+    }
 }
 
 }  // namespace

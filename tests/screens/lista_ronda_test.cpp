@@ -101,6 +101,13 @@ TEST(VistaEliminatoria, ColumnsNumbersAndWinnerOfEachKindOfTie)
          false, "d111 a2-1 wL"},
         {"not played", PartidoRonda(10, 20, 0, 0, false), sinJugar, false, true, "d000"},
         {"teams unknown", sinJugar, sinJugar, true, true, "d000"},
+        // A leg short of a club shows no score even when the cup marked it played (a walkover, a place
+        // left empty): the "0 - 0" of an empty record is no result.
+        {"walkover, away side missing", PartidoRonda(10, 0, 0, 0, true), PartidoRonda(0, 10, 0, 0, true), false, false,
+         "d000"},
+        {"empty places marked played", PartidoRonda(0, 0, 0, 0, true), PartidoRonda(0, 0, 0, 0, true), false, false,
+         "d000"},
+        {"one match, home side missing", PartidoRonda(0, 20, 0, 0, true), sinJugar, true, true, "d000"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);

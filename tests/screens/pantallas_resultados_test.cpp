@@ -17,6 +17,7 @@
 #include "screens/competitions/info/pantallaresultados.h"
 #include "texts/tx_Online.h"
 #include "texts/tx_pantallaresultados.h"
+#include "tools/makeworld/graficospantallas.h"
 
 namespace {
 
@@ -258,6 +259,16 @@ TEST_F(PantallasResultados, LosResultadosAbrenEnLaDivisionYSinPaginaSiFalla)
     EXPECT_EQ(guion.EjecutarModal(p), 938);
     EXPECT_EQ(p.GetData(), 1001u);
     boton.Close();
+}
+
+// Both screens draw their pages on a background of their own: a league page of 920 loads none.
+TEST_F(PantallasResultados, LasDosPantallasTienenFondo)
+{
+    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    EXPECT_FALSE(Pantalla<CPantallaResultados>().Fondo().IsEmpty());
+    delete m_pPantalla;
+    m_pPantalla = nullptr;
+    EXPECT_FALSE(Pantalla<CPantallaClasificacion>().Fondo().IsEmpty());
 }
 
 TEST_F(PantallasResultados, ElMenuDeCopasEnSuOrdenYColumnas)

@@ -1052,11 +1052,23 @@ protected:
             const CRectangulo columnaDerecha(500, 128, 646, 521);
             for (int i = 0; copa.GetId() != IdComp::kSimuMundiRondas && i < m_Resultados.GetChildCount(); ++i) {
                 const CRORIridow* w = m_Resultados.GetChild(i);
-                if (w->IsShown())
+                if (w->IsShown()) {
                     EXPECT_TRUE(w->GetRect().Interseccion(columnaDerecha).IsEmpty())
                         << copa.GetId() << " round " << r << ": a window at (" << w->GetRect().left << ", "
                         << w->GetRect().top << ")-(" << w->GetRect().right << ", " << w->GetRect().bottom << ")";
+                }
             }
+            // No match box or team card runs under the screen's bottom bar, which starts at y 560.
+            auto encima = [&](const CRORIridow& w, const char* que, int i) {
+                if (w.IsCreated()) {
+                    EXPECT_LE(w.GetRect().bottom, 560) << copa.GetId() << " round " << r << ": " << que << " " << i
+                                                       << " at (" << w.GetRect().left << ", " << w.GetRect().top << ")";
+                }
+            };
+            for (int i = 0; i < CVentanaResultadosCopa::kCajas; ++i)
+                encima(m_pEur->Caja(i), "box", i);
+            for (int i = 0; i < CVentanaResultadosCopa::kFichas; ++i)
+                encima(m_pEur->Ficha(i), "card", i);
         }
         Cerrar();
     }
@@ -1070,8 +1082,11 @@ TEST_F(GraficosCopas, CadaRondaEncuentraSuFondoYLaCabeceraSusFlechas)
     CLigaIngFalsa liga;
     liga.PonerFase(CCopaLigaInglesa::kFaseTerminada);
     Recorrer(liga, 6, {});
-    CFAFalsa fa;
+    // A final with a replay: the replay's box beside the final's.
+    CFAReplays fa;
     fa.PonerFase(CCopaInglesa::kFaseTerminada);
+    PonerPartidoIng(fa.Primero(7, 0), 10, 20, 1, 1);
+    PonerPartidoIng(fa.Segundo(7, 0), 20, 10, 2, 0);
     Recorrer(fa, 7, {});
     CCopaReyFalsa rey;
     rey.PonerFase(CCopaRey::kFaseDecidida);

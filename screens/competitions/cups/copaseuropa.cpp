@@ -187,7 +187,8 @@ void CResultadosIntertoto::Finales(CPartido* const* R)
     // coloured after it is filled.
     static const char* const* const kClasificados[3] = {&tx_comp_eu::TEXTO_CLASIF1, &tx_comp_eu::TEXTO_CLASIF2,
                                                         &tx_comp_eu::TEXTO_CLASIF3};
-    static const CPunto kFichasIntertoto[3] = {CPunto(12, 446), CPunto(240, 446), CPunto(122, 517)};
+    // The cards sit between the last boxes (down to y 425) and the screen's bottom bar (from y 560).
+    static const CPunto kFichasIntertoto[3] = {CPunto(12, 428), CPunto(240, 428), CPunto(122, 494)};
     for (int i = 0; i < 3; ++i) {
         const CPartido* ida = R[i];
         CajaRonda(i, CPunto(26, 122 + 97 * i), ida, "", ida && ida->m_bJugado, kCajaVerde, true);

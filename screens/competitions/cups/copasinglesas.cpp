@@ -204,7 +204,8 @@ void CResultadosCopaInglesa::ConstruirRonda(int r)
     if (replay) {
         CargarFondo("Graficos\\comps\\resultados supercopa de españa\\fondo_supercopa españa.jpg");
         CajaRonda(4, CPunto(269, 143), partido, tx_comp::TX_FINAL, true, kCajaVerde, true);
-        CajaRonda(5, CPunto(303, 293), replay, tx_MIXED::TX_REPLAY, true, kCajaVerde, true);
+        // The replay's box ends where the screen's country selector begins (x 500).
+        CajaRonda(5, CPunto(293, 293), replay, tx_MIXED::TX_REPLAY, true, kCajaVerde, true);
     } else {
         CargarFondo("Graficos\\comps\\resultados copa intercontinental\\fondo_002.jpg");
         InfoFinalRonda(partido);

@@ -137,6 +137,8 @@ int CPantallaResultados::Init(CRORIridow* padre, CEquipo* equipo, int valor)
     if (!CrearPantallaComp(padre, equipo, kIdPantalla, "ayuda\\resultados.htm", "ayuda\\resultados.competicion.virtual.htm",
                            tx_pantallaresultados::TEXT_RESULTADOS, registro))
         return 0;
+    // The league pages draw on the screen's own background (the cup pages load theirs round by round).
+    Fondo().Create("Graficos\\comps\\fondo_001.jpg", 0, -1, GFXGetDepth());
     const int virtualId = CPantallaCompSelector::CompeticionListada(kSimuladorCopa) ? kSimuladorCopa
                           : CPantallaCompSelector::CompeticionListada(kLigaVirtual) ? kLigaVirtual
                                                                   : 0;

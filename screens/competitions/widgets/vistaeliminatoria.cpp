@@ -18,7 +18,8 @@ SVistaEliminatoria VerEliminatoria(const CPartido& ida, const CPartido& vuelta, 
     SVistaEliminatoria v;
     const bool vueltaConEquipos = !soloIda && vuelta.m_nLocal != 0 && vuelta.m_nVisitante != 0;
     const bool prorroga = ida.m_bProrrogaJugada != 0;
-    v.jugadaIda = ida.m_bJugado != 0;
+    // A leg short of a club (a place left empty, a walkover) has no score to show, whatever its flag says.
+    v.jugadaIda = ida.m_bJugado != 0 && ida.m_nLocal != 0 && ida.m_nVisitante != 0;
     v.segunda = soloIda ? v.jugadaIda : vueltaConEquipos && vuelta.m_bJugado != 0;
     v.decidida = vueltaConEquipos ? v.jugadaIda && vuelta.m_bJugado != 0 : v.jugadaIda;
     if (v.decidida) {
