@@ -62,6 +62,27 @@ std::unique_ptr<CClasificacion> ArgTabla(CLigaArgentina& liga, int desde, int ha
 
 }  // namespace
 
+// ---- the tournament buttons' pictures ------------------------------------------------------------
+
+void CBotonesTorneoArg::Cargar()
+{
+    m_On.Create("Graficos\\botones\\General\\bot02_on.bmp", 0, -1, GFXGetDepth());
+    m_Off.Create("Graficos\\botones\\General\\bot02_off.bmp", 0, -1, GFXGetDepth());
+    m_OnMascara.CreateAlpha("Graficos\\botones\\General\\bot02_on_alpha.bmp");
+    m_OffMascara.CreateAlpha("Graficos\\botones\\General\\bot02_off_alpha.bmp");
+}
+
+bool CBotonesTorneoArg::Crear(CGFXDialog* barra, CGFXButtonControl& b, int x, const char* texto, uint32_t estilo,
+                              uint32_t id, CColor color)
+{
+    if (!b.Create(barra, CRectangulo(x, 5, x + 103, 39), texto, estilo, id, color, CColor::Ninguno()))
+        return false;
+    b.SetImage(&m_On, m_OnMascara.IsEmpty() ? nullptr : &m_OnMascara, 2, 0, 50, 0);
+    b.SetImage(&m_Off, m_OffMascara.IsEmpty() ? nullptr : &m_OffMascara, 0, 0, 50, 0);
+    b.SetFont("helncb12", false);
+    return true;
+}
+
 // ---- the selector ------------------------------------------------------------------------------
 
 const GFXW_MSGMAP CSelectorTorneoClasificacion::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kTorneoArgEntradas};
@@ -77,21 +98,13 @@ bool CSelectorTorneoClasificacion::Crear(CGFXDialog* padre, CPaginaClasificacion
     m_pPagina = pagina;
     if (!creado)
         return false;
-    m_On.Create("Graficos\\botones\\General\\bot02_on.bmp", 0, -1, GFXGetDepth());
-    m_Off.Create("Graficos\\botones\\General\\bot02_off.bmp", 0, -1, GFXGetDepth());
-    m_OnMascara.CreateAlpha("Graficos\\botones\\General\\bot02_on_alpha.bmp");
-    m_OffMascara.CreateAlpha("Graficos\\botones\\General\\bot02_off_alpha.bmp");
-    auto boton = [&](CGFXButtonControl& b, int x, const char* texto, uint32_t estilo, uint32_t id, CColor color) {
-        if (!b.Create(this, CRectangulo(x, 5, x + 103, 39), texto, estilo, id, color, CColor::Ninguno()))
-            return;
-        b.SetImage(&m_On, m_OnMascara.IsEmpty() ? nullptr : &m_OnMascara, 2, 0, 50, 0);
-        b.SetImage(&m_Off, m_OffMascara.IsEmpty() ? nullptr : &m_OffMascara, 0, 0, 50, 0);
-        b.SetFont("helncb12", false);
-    };
-    boton(m_BotonApertura, 5, tx_comp_ar::TEXT_APERTURA, 0x30800, kIdApertura, CColor::Ninguno());
+    m_Imagenes.Cargar();
+    m_Imagenes.Crear(this, m_BotonApertura, 5, tx_comp_ar::TEXT_APERTURA, 0x30800, kIdApertura, CColor::Ninguno());
     if (jornadaInicial > static_cast<uint32_t>(CPaginaClasificacionArg::kJornadasTorneo))
-        boton(m_BotonClausura, 100, tx_comp_ar::TEXT_CLAUSURA, 0x20800, kIdClausura, CColor::Ninguno());
-    boton(m_BotonPromedios, 195, tx_comp_ar::TEXTO_PROMEDIOS, 0x10800, kIdPromedios, CColor(255, 255, 255));
+        m_Imagenes.Crear(this, m_BotonClausura, 100, tx_comp_ar::TEXT_CLAUSURA, 0x20800, kIdClausura,
+                         CColor::Ninguno());
+    m_Imagenes.Crear(this, m_BotonPromedios, 195, tx_comp_ar::TEXTO_PROMEDIOS, 0x10800, kIdPromedios,
+                     CColor(255, 255, 255));
     if (m_BotonPromedios.IsCreated())
         m_BotonPromedios.SetCheck(0);
     m_bPromedios = false;

@@ -18,6 +18,17 @@ class CLigaArgentina;
 class CLigaArgentinaB;
 class CPaginaClasificacionArg;
 
+// The pictures of the Argentine pages' tournament buttons (on and off, each with its mask) and the
+// making of one such button in a bar.
+struct CBotonesTorneoArg {
+    void Cargar();
+    // A 103 x 34 button at (x, 5) of the bar with the pictures for states 2 (on) and 0 (off).
+    bool Crear(CGFXDialog* barra, CGFXButtonControl& b, int x, const char* texto, uint32_t estilo, uint32_t id,
+               CColor color);
+
+    CGFXSurface m_On, m_Off, m_OnMascara, m_OffMascara;
+};
+
 // The buttons below the page: Apertura, Clausura (only on a page opened in the Clausura) and the
 // averages toggle.
 class CSelectorTorneoClasificacion : public CGFXDialog {
@@ -47,7 +58,7 @@ private:
     CPaginaClasificacionArg* m_pPagina = nullptr;
     bool m_bClausura = false;
     bool m_bPromedios = false;
-    CGFXSurface m_On, m_Off, m_OnMascara, m_OffMascara;
+    CBotonesTorneoArg m_Imagenes;
     CGFXButtonControl m_BotonApertura, m_BotonClausura, m_BotonPromedios;
 };
 

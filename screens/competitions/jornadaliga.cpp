@@ -3,6 +3,7 @@
 #include "screens/competitions/jornadaliga.h"
 
 #include "app/klbgfxdialog.h"
+#include "competitions/argentina/ligaargentina.h"
 #include "competitions/argentina/ligaargentinab.h"
 #include "competitions/idscompeticion.h"
 #include "core/contexto.h"
@@ -10,6 +11,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
+#include "texts/tx_comp_ar.h"
 #include "texts/tx_comp_de.h"
 #include "texts/tx_comp_es.h"
 #include "texts/tx_comp_fr.h"
@@ -21,7 +23,7 @@ const uint32_t CPaginaJornadaLiga::kColores[CPanelResultadosJornada::kColores] =
 };
 
 // One row per league; the leagues still to come are more rows of this table.
-const CMiembrosJornada CPaginaJornadaLiga::kLigas[12] = {
+const CMiembrosJornada CPaginaJornadaLiga::kLigas[13] = {
     {IdComp::kSerieA, "SERIEA", &tx_comp_it::TEXTO_LIGA_SERIEA, 9, EFuenteJornada::kPlantilla},
     {IdComp::kSerieB, "SERIEB", &tx_comp_it::TEXTO_LIGA_SERIEB, 10, EFuenteJornada::kPlantilla},
     {IdComp::kFrance1, "FRANCE1", &tx_comp_fr::TEXTO_LIGA_FRANCE_1, 9, EFuenteJornada::kPlantilla},
@@ -35,7 +37,55 @@ const CMiembrosJornada CPaginaJornadaLiga::kLigas[12] = {
     {IdComp::kSimuMundiLiga, "SIMUMUNDILIGA", &tx_comp::TX_LIGA_SM, 10, EFuenteJornada::kVirtual},
     // Each group of the Argentine second division is a league of the league base.
     {IdComp::kLigaArgentinaB, "LIGAARG_1B", &tx_MIXED::TX_LIGA_ARG, 10, EFuenteJornada::kPlantilla},
+    {IdComp::kLigaArgentina, "LIGA1A", &tx_MIXED::TX_LIGA_ARG, 10, EFuenteJornada::kArgentina},
 };
+
+// ---- the half buttons ----------------------------------------------------------------------------
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMitadEntradas[] = {
+    {GFX_EV_CLICK, CSelectorMitad::kIdApertura, CSelectorMitad::kIdClausura,
+     GFXW_HANDLER(CSelectorMitad::CambiarTorneo)},
+    {0, 0, 0, nullptr},
+};
+
+}  // namespace
+
+const GFXW_MSGMAP CSelectorMitad::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMitadEntradas};
+
+CSelectorMitad::~CSelectorMitad()
+{
+    Close();
+}
+
+bool CSelectorMitad::Crear(CGFXDialog* padre, CPaginaJornadaLiga* pagina)
+{
+    m_pPagina = pagina;
+    if (!Create(padre, CRectangulo(CPunto(100, 500), CTamano(300, 80)), "", 0x800, 0))
+        return false;
+    m_Imagenes.Cargar();
+    m_Imagenes.Crear(this, m_BotonApertura, 5, tx_comp_ar::TEXT_APERTURA, 0x30800, kIdApertura, CColor::Ninguno());
+    m_Imagenes.Crear(this, m_BotonClausura, 150, tx_comp_ar::TEXT_CLAUSURA, 0x20800, kIdClausura, CColor::Ninguno());
+    Marcar(false);
+    return true;
+}
+
+void CSelectorMitad::Marcar(bool clausura)
+{
+    if (m_BotonApertura.IsCreated())
+        m_BotonApertura.SetCheck(clausura ? 0 : 1);
+    if (m_BotonClausura.IsCreated())
+        m_BotonClausura.SetCheck(clausura ? 1 : 0);
+}
+
+void CSelectorMitad::CambiarTorneo(CRORIridow* control)
+{
+    if (m_pPagina)
+        m_pPagina->MostrarMitad(control == &m_BotonClausura);
+}
+
+// ---- the page ------------------------------------------------------------------------------------
 
 const CMiembrosJornada* CPaginaJornadaLiga::Miembros(int32_t idCompeticion)
 {
@@ -52,31 +102,48 @@ CPaginaJornadaLiga::~CPaginaJornadaLiga()
     CerrarGrupo();
     m_panel.Close();
     m_tira.Close();
+    m_mitades.Close();
 }
 
 int CPaginaJornadaLiga::NumJornadas() const
 {
-    return m_miembros.fuente != EFuenteJornada::kPlantilla ? m_esp.NumJornadas()
-           : m_plantilla.Vacia()                        ? 0
-                                                        : m_plantilla.GetNumJornadasLiga();
+    return !LeeLigaBase()         ? m_esp.NumJornadas()
+           : m_plantilla.Vacia() ? 0
+                                 : m_plantilla.GetNumJornadasLiga();
+}
+
+int CPaginaJornadaLiga::RangoTira() const
+{
+    return m_miembros.fuente == EFuenteJornada::kArgentina ? NumJornadas() / 2 : NumJornadas();
+}
+
+int CPaginaJornadaLiga::Desplazamiento() const
+{
+    return m_miembros.fuente == EFuenteJornada::kArgentina && m_bClausura ? RangoTira() : 0;
 }
 
 int CPaginaJornadaLiga::PartidosPorJornada() const
 {
-    return m_miembros.fuente != EFuenteJornada::kPlantilla ? m_esp.PartidosPorJornada()
-           : m_plantilla.Vacia()                        ? 0
-                                                        : m_plantilla.GetPartidosPorJornada();
+    return !LeeLigaBase()         ? m_esp.PartidosPorJornada()
+           : m_plantilla.Vacia() ? 0
+                                 : m_plantilla.GetPartidosPorJornada();
 }
 
 CPartido* CPaginaJornadaLiga::Partido(int j, int i) const
 {
-    if (m_miembros.fuente != EFuenteJornada::kPlantilla)
+    if (!LeeLigaBase())
         return m_esp.Partido(j, i);
     return m_plantilla.Vacia() ? nullptr : m_plantilla.Partido(j, i);
 }
 
 uint32_t CPaginaJornadaLiga::JornadaInicial() const
 {
+    if (m_miembros.fuente == EFuenteJornada::kArgentina) {
+        // The season's matchday after the last complete one; past the Apertura it opens the Clausura.
+        auto* liga = dynamic_cast<CLigaArgentina*>(m_pCompeticion);
+        const int k = liga ? liga->UltimaJornadaJugada() : -1;
+        return k < 0 ? 1u : static_cast<uint32_t>(k + 1);
+    }
     if (m_miembros.fuente == EFuenteJornada::kPlantilla) {
         const int ultima = m_plantilla.Vacia() ? -1 : m_plantilla.GetPrimeraJornadaPendiente();
         return ultima < 0 ? 1u : static_cast<uint32_t>(ultima + 1);
@@ -105,13 +172,16 @@ bool CPaginaJornadaLiga::Abrir(CGFXDialog* padre, CCompeticion* competicion, uin
 {
     m_nEquipo = equipo;
     m_pCompeticion = competicion;
-    if (m_miembros.fuente != EFuenteJornada::kPlantilla)
+    if (!LeeLigaBase())
         m_esp.Poner(competicion, 0);
     else if (auto* grupos = dynamic_cast<CLigaArgentinaB*>(competicion))
         m_plantilla.Poner(grupos->Grupo(m_nGrupoLiga));
     else
         m_plantilla.Poner(competicion);
-    const int jornadas = NumJornadas();
+    m_bClausura = false;
+    if (m_miembros.fuente == EFuenteJornada::kArgentina)
+        m_mitades.Crear(padre, this);
+    const int jornadas = RangoTira();
     if (!m_tira.Crear(padre, 14, 125, this, 1, static_cast<uint32_t>(jornadas > 0 ? jornadas : 1),
                       *m_miembros.titulo))
         return false;
@@ -133,14 +203,44 @@ bool CPaginaJornadaLiga::Abrir(CGFXDialog* padre, CCompeticion* competicion, uin
     return true;
 }
 
+void CPaginaJornadaLiga::MostrarMitad(bool clausura)
+{
+    // The button of the half already shown changes nothing.
+    if (clausura == m_bClausura) {
+        m_mitades.Marcar(m_bClausura);
+        return;
+    }
+    m_bClausura = clausura;
+    m_mitades.Marcar(clausura);
+    PonerJornada(kPrimeraDeMitad);
+}
+
 void CPaginaJornadaLiga::PonerJornada(uint32_t jornada)
 {
-    const uint32_t antes = GetJornada();
-    m_nJornada = jornada;
-    if (GetJornada() == antes)
-        return;
-    const int j = static_cast<int>(jornada) - 1;
-    if (j < 0 || j >= NumJornadas())
+    if (m_miembros.fuente == EFuenteJornada::kArgentina) {
+        // The halves: the strip counts within the half shown; a season's matchday past the Apertura
+        // shows the Clausura.
+        if (jornada == GetJornada())
+            return;
+        const uint32_t mitad = static_cast<uint32_t>(RangoTira() > 0 ? RangoTira() : 0);
+        if (jornada == kPrimeraDeMitad) {
+            jornada = 1;
+        } else if (jornada > mitad && jornada <= 2 * mitad) {
+            jornada -= mitad;
+            m_bClausura = true;
+            m_mitades.Marcar(true);
+        }
+        if (jornada < 1 || jornada > mitad)
+            return;
+        m_nJornada = jornada;
+    } else {
+        const uint32_t antes = GetJornada();
+        m_nJornada = jornada;
+        if (GetJornada() == antes)
+            return;
+    }
+    const int j = static_cast<int>(jornada) - 1 + Desplazamiento();
+    if (j < Desplazamiento() || j >= NumJornadas())
         return;
     // Scores only once every match of the matchday is played.
     bool jugados = true;

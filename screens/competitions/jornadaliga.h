@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "screens/competitions/clasificacionarg.h"
 #include "screens/competitions/clasificacionesp.h"
 #include "screens/competitions/clasificacionplantilla.h"
 #include "screens/competitions/widgets/paginasliga.h"
@@ -15,6 +16,34 @@ enum class EFuenteJornada {
     kPlantilla,  // the league base: opens after the last fully played matchday
     kEspana,     // the Spanish calendar: opens on the last matchday dated before today
     kVirtual,    // the world simulator's league: opens after the last fully played matchday
+    kArgentina,  // the Argentine first division: the league base's matchdays shown by halves
+};
+
+class CPaginaJornadaLiga;
+
+// The Argentine first division's half buttons under its matchday page: Apertura and Clausura.
+class CSelectorMitad : public CGFXDialog {
+public:
+    static constexpr uint32_t kIdApertura = 361, kIdClausura = 362;
+
+    ~CSelectorMitad() override;
+    // The 300 x 80 bar at (100, 500) of the screen with both buttons, the Apertura checked.
+    bool Crear(CGFXDialog* padre, CPaginaJornadaLiga* pagina);
+    // A half button pressed: the other half's first matchday, when the pressed one is not the half shown.
+    void CambiarTorneo(CRORIridow* control);
+    // The checks of the half shown (only on buttons that exist).
+    void Marcar(bool clausura);
+
+    CGFXButtonControl& BotonApertura() { return m_BotonApertura; }
+    CGFXButtonControl& BotonClausura() { return m_BotonClausura; }
+
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+private:
+    CPaginaJornadaLiga* m_pPagina = nullptr;
+    CBotonesTorneoArg m_Imagenes;
+    CGFXButtonControl m_BotonApertura, m_BotonClausura;
 };
 
 struct CMiembrosJornada {
@@ -39,7 +68,12 @@ public:
     bool Abrir(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo) override;
     void PonerJornada(uint32_t jornada) override;
 
-    static const CMiembrosJornada kLigas[12];
+    // The Argentine half shown: the Clausura, or the Apertura; a change shows the half's first matchday.
+    bool Clausura() const { return m_bClausura; }
+    void MostrarMitad(bool clausura);
+    CSelectorMitad& Mitades() { return m_mitades; }
+
+    static const CMiembrosJornada kLigas[13];
     static const CMiembrosJornada* Miembros(int32_t idCompeticion);
 
     const CMiembrosJornada& GetMiembros() const { return m_miembros; }
@@ -51,6 +85,17 @@ public:
     uint32_t JornadaInicial() const;
 
 private:
+    // The request of the half buttons for the first matchday of the half they set.
+    static constexpr uint32_t kPrimeraDeMitad = 255;
+
+    bool LeeLigaBase() const
+    {
+        return m_miembros.fuente == EFuenteJornada::kPlantilla || m_miembros.fuente == EFuenteJornada::kArgentina;
+    }
+    // The matchdays the strip steps through: the season's, or half of them for the Argentine halves.
+    int RangoTira() const;
+    // The season's matchday index of the strip's first matchday: the Clausura starts half a season on.
+    int Desplazamiento() const;
     int NumJornadas() const;
     int PartidosPorJornada() const;
     CPartido* Partido(int j, int i) const;
@@ -61,6 +106,8 @@ private:
     CLigaJornadasEsp m_esp;
     CPartido* m_apPartidos[kMaxPartidos] = {};
     int m_nPartidos = 0;
+    bool m_bClausura = false;
+    CSelectorMitad m_mitades;
     CSelectorJornada m_tira;
     CPanelResultadosJornada m_panel;
 };

@@ -3,6 +3,7 @@
 // matchday followed by the strip and a league with more matches per matchday than the page holds.
 #include <vector>
 
+#include "competitions/argentina/ligaargentina.h"
 #include "competitions/argentina/ligaargentinab.h"
 #include "competitions/espana/liga1.h"
 #include "competitions/espana/liga2.h"
@@ -133,6 +134,84 @@ TEST_F(JornadaLiga, CadaGrupoDeLaSegundaArgentina)
         EXPECT_EQ(p->GetJornada(), c.inicial);
         EXPECT_EQ(p->Panel().Partido(0), liga.Grupo(c.grupo)->Partido(static_cast<int>(c.inicial) - 1, 0));
     }
+}
+
+// The Argentine first division by halves: the season's matchday after the last complete one, past the
+// Apertura's 19 shown in the Clausura with the strip counting within the half.
+TEST_F(JornadaLiga, LaPrimeraArgentinaAbreEnLaMitadDeSuJornada)
+{
+    const struct {
+        int jugadas;
+        bool clausura;
+        uint32_t jornada;
+    } casos[] = {{0, false, 1}, {12, false, 12}, {19, false, 19}, {25, true, 6}, {38, true, 19}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.jugadas);
+        CLigaArgentina liga;
+        ASSERT_EQ(liga.GetNumJornadasLiga(), 38);
+        for (int j = 0; j < c.jugadas; ++j)
+            for (int i = 0; i < liga.GetPartidosPorJornada(); ++i)
+                liga.Partido(j, i)->m_bJugado = 1;
+        CPaginaJornadaLiga* p = Pagina(liga);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->Clausura(), c.clausura);
+        EXPECT_EQ(p->GetJornada(), c.jornada);
+        EXPECT_EQ(p->Tira().GetActual(), c.jornada);
+        EXPECT_EQ(p->Tira().GetMaximo(), 19u);
+        EXPECT_EQ(p->NumPartidos(), 10);
+        const int temporada = static_cast<int>(c.jornada) - 1 + (c.clausura ? 19 : 0);
+        EXPECT_EQ(p->Panel().Partido(0), liga.Partido(temporada, 0));
+        EXPECT_EQ(p->Panel().MostrarResultado(), c.jugadas > 0);
+        EXPECT_EQ(p->Mitades().BotonApertura().GetCheck() != 0, !c.clausura);
+        EXPECT_EQ(p->Mitades().BotonClausura().GetCheck() != 0, c.clausura);
+    }
+}
+
+// The half buttons: the checked one changes nothing, the other shows its half's first matchday; the
+// strip steps within the half and a matchday past the season is ignored.
+TEST_F(JornadaLiga, LosBotonesDeMitadYLaTiraDentroDeLaMitad)
+{
+    CLigaArgentina liga;
+    for (int j = 0; j < 25; ++j)
+        for (int i = 0; i < liga.GetPartidosPorJornada(); ++i)
+            liga.Partido(j, i)->m_bJugado = 1;
+    CPaginaJornadaLiga* p = Pagina(liga);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->Clausura());
+    ASSERT_EQ(p->GetJornada(), 6u);
+    auto pulsar = [](CGFXButtonControl& b) {
+        GFXPostClick(&b);
+        GFXProcesarMensajes();
+    };
+    pulsar(p->Mitades().BotonClausura());
+    EXPECT_TRUE(p->Clausura());
+    EXPECT_EQ(p->GetJornada(), 6u) << "the half shown stays on its matchday";
+    pulsar(p->Mitades().BotonApertura());
+    EXPECT_FALSE(p->Clausura());
+    EXPECT_EQ(p->GetJornada(), 1u);
+    EXPECT_EQ(p->Tira().GetActual(), 1u);
+    EXPECT_EQ(p->Panel().Partido(0), liga.Partido(0, 0));
+    EXPECT_TRUE(p->Mitades().BotonApertura().GetCheck() != 0);
+    EXPECT_FALSE(p->Mitades().BotonClausura().GetCheck() != 0);
+    pulsar(p->Tira().FlechaSiguiente());
+    EXPECT_EQ(p->GetJornada(), 2u);
+    EXPECT_EQ(p->Panel().Partido(0), liga.Partido(1, 0));
+    // From Apertura matchday 2 to the Clausura: its matchday 1 is the season's 20th, played.
+    pulsar(p->Mitades().BotonClausura());
+    EXPECT_TRUE(p->Clausura());
+    EXPECT_EQ(p->GetJornada(), 1u);
+    EXPECT_EQ(p->Panel().Partido(0), liga.Partido(19, 0));
+    EXPECT_TRUE(p->Panel().MostrarResultado());
+    // Clausura matchday 7 is the season's 26th, not played; the half's last has no forward arrow.
+    p->PonerJornada(7);
+    EXPECT_EQ(p->Panel().Partido(0), liga.Partido(25, 0));
+    EXPECT_FALSE(p->Panel().MostrarResultado());
+    p->PonerJornada(19);
+    EXPECT_EQ(p->Panel().Partido(0), liga.Partido(37, 0));
+    EXPECT_FALSE(p->Tira().FlechaSiguiente().IsEnabled());
+    p->PonerJornada(60);
+    EXPECT_EQ(p->GetJornada(), 19u) << "a matchday past the season changes nothing";
+    EXPECT_EQ(p->Panel().Partido(0), liga.Partido(37, 0));
 }
 
 TEST_F(JornadaLiga, SinResultadosMientrasFalteUnPartidoYFlechasEnLosExtremos)

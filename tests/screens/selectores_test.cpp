@@ -142,6 +142,33 @@ TEST_F(Selectores, OneClickCallsThePageTwiceNestedAndSetsTheOpenModeOnceAfter)
     pagina.m_pTira = nullptr;
 }
 
+// The strip's texts are drawn centred in their fields: the caption, the word "matchday", the number
+// and the two arrows each keep a field of their own.
+TEST_F(Selectores, TheMatchdayStripsTextsAndArrowsDoNotOverlap)
+{
+    CPaginaJornadaTira pagina;
+    CSelectorJornada tira;
+    ASSERT_TRUE(tira.Crear(&m_Pantalla, 14, 125, &pagina, 1, 38, "LIGA"));
+    pagina.m_pTira = &tira;
+    const struct {
+        const char* nombre;
+        CRectangulo rc;
+    } campos[] = {
+        {"caption", tira.EtiquetaTitulo().GetRect()},   {"matchday", tira.EtiquetaSegunda().GetRect()},
+        {"number", tira.EtiquetaValor().GetRect()},     {"back arrow", tira.FlechaAnterior().GetRect()},
+        {"forward arrow", tira.FlechaSiguiente().GetRect()},
+    };
+    for (const auto& a : campos)
+        for (const auto& b : campos)
+            if (&a < &b) {
+                EXPECT_TRUE(a.rc.Interseccion(b.rc).IsEmpty()) << a.nombre << " and " << b.nombre;
+            }
+    // The number stands between the arrows.
+    EXPECT_GE(tira.EtiquetaValor().GetRect().left, tira.FlechaAnterior().GetRect().right);
+    EXPECT_LE(tira.EtiquetaValor().GetRect().right, tira.FlechaSiguiente().GetRect().left);
+    pagina.m_pTira = nullptr;
+}
+
 TEST_F(Selectores, TheDateStripWritesTheDayMonthAndYearOfThePagesDate)
 {
     CPaginaJornadaTira pagina;

@@ -132,13 +132,16 @@ bool CSelectorResultadosBase::CrearTira(CRORIridow* padre, int x, int y, CPagina
 {
     if (!Create(padre, CRectangulo(x - 10, y - 14, x - 10 + 592, y - 14 + 19), "", 0x800, 0))
         return false;
-    if (!CrearEtiqueta(m_titulo, CRectangulo(0, 3, 226, 16), titulo, 0x800, "helneb11", kSelectorColorTitulo, false))
+    // Texts are drawn centred in their fields: with the matchday the caption, the word "matchday" before the
+    // back arrow and the number between the arrows each keep a field of their own, so none runs into another.
+    if (!CrearEtiqueta(m_titulo, CRectangulo(0, 3, conJornada ? 196 : 226, 16), titulo, 0x800, "helneb11",
+                       kSelectorColorTitulo, false))
         return false;
     if (conJornada) {
-        if (!CrearEtiqueta(m_segunda, CRectangulo(274, 3, 369, 16), tx_MIXED::TX_JORNADA, 0x800, "helcb11",
+        if (!CrearEtiqueta(m_segunda, CRectangulo(196, 3, 282, 16), tx_MIXED::TX_JORNADA, 0x800, "helcb11",
                            CColor::Ninguno(), true))
             return false;
-        if (!CrearEtiqueta(m_valor, CRectangulo(336, 3, 369, 16), "", 0x820, "helneb11", CColor::Ninguno(), false))
+        if (!CrearEtiqueta(m_valor, CRectangulo(301, 3, 365, 16), "", 0x820, "helneb11", CColor::Ninguno(), false))
             return false;
     } else if (!CrearEtiqueta(m_valor, CRectangulo(286, 3, 376, 16), "", 0x800, "helcb11", CColor::Ninguno(), true)) {
         return false;

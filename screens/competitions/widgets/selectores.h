@@ -31,6 +31,7 @@ public:
     CGFXButtonControl& FlechaSiguiente() { return m_siguiente; }
     CGFXStaticControl& EtiquetaValor() { return m_valor; }
     CGFXStaticControl& EtiquetaTitulo() { return m_titulo; }
+    CGFXStaticControl& EtiquetaSegunda() { return m_segunda; }
 
     // The arrows' handlers: one step back or on, when there is one, then the main window's open mode 4.
     void Anterior(CRORIridow* control);
