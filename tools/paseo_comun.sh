@@ -94,6 +94,21 @@ paseo_menu_inicio() {
   soltar_tecla_idioma
 }
 
+# In the start menu: the general options with "National leagues" ticked, so that the selectors offer
+# every country's leagues (screenshot 01b). The options are kept from one game to the next, so the box
+# is clicked only while its centre shows no tick (the tick is a light yellow).
+paseo_ligas_extranjeras() {
+  DISPLAY=$pantalla_x xdotool mousemove 300 400 key F3   # the general options
+  esperar 2
+  case "$(pixel 429 123)" in
+    FF*) ;;
+    *) clic 429 123 ;;
+  esac
+  esperar 1;  captura 01b_opciones_generales
+  clic 509 519                      # ACCEPT
+  esperar 2
+}
+
 # From the start menu to the manager hub of a new career game, with a screenshot of each step (02 to
 # 05: offers, the name typed, contract, hub). The manager's name typed is KLB_NOMBRE_MANAGER (Ramiro).
 paseo_nueva_partida() {

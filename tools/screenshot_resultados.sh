@@ -16,17 +16,7 @@ source tools/paseo_comun.sh
 paseo_iniciar "${1:-build/capturas_resultados}" 80
 
 paseo_menu_inicio
-DISPLAY=$pantalla_x xdotool mousemove 300 400 key F3   # the general options
-esperar 2
-# NATIONAL LEAGUES: every country's leagues in the selectors. The options are kept from one game to
-# the next, so the box is clicked only while its centre shows no tick (the tick is a light yellow).
-case "$(pixel 429 123)" in
-  FF*) ;;
-  *) clic 429 123 ;;
-esac
-esperar 1;  captura 01b_opciones_generales
-clic 509 519                      # ACCEPT
-esperar 2
+paseo_ligas_extranjeras
 paseo_nueva_partida
 clic 700 254                      # the section panel's follow-up button
 esperar 2;  captura 06_seguimiento

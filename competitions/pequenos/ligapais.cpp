@@ -686,14 +686,14 @@ const char* CLigaPais::GetTextoNombreCorto()
     return *m_datos.m_ppNombreCorto;
 }
 
-CPaginaCompeticion* CLigaPais::CrearPaginaPrincipal(int)
+CPaginaCompeticion* CLigaPais::CrearPaginaPrincipal(int grupo)
 {
-    return nullptr;
+    return PantallasComp::CrearPaginaResultados(this, grupo);
 }
 
-CPaginaBase* CLigaPais::CrearPaginaClasificacion(int)
+CPaginaBase* CLigaPais::CrearPaginaClasificacion(int grupo)
 {
-    return nullptr;
+    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kClasificacion, grupo);
 }
 
 CPaginaBase* CLigaPais::CrearPaginaFinTemporada(int)

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "competitions/clasificacion.h"
+#include "competitions/competicion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "platform/win/cadenas.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
@@ -50,6 +52,18 @@ CDatosFilaClasificacion FilaDeTabla(const CClasificacion& tabla, uint16_t equipo
     d.m_nGolesFavor = static_cast<uint16_t>(tabla.GolesFavor(equipo));
     d.m_nGolesContra = static_cast<uint16_t>(tabla.GolesContra(equipo));
     return d;
+}
+
+const char* NombreEnMayusculas(CCompeticion& competicion, char* buffer, int tam)
+{
+    if (!buffer || tam <= 0)
+        return "";
+    buffer[0] = '\0';
+    competicion.GetNombre(buffer, tam);
+    buffer[tam - 1] = '\0';
+    for (char* c = buffer; *c; ++c)
+        *c = static_cast<char>(MayusculaAnsi(static_cast<unsigned char>(*c)));
+    return buffer;
 }
 
 void CargarIconos(CGFXSurface iconos[kNumIconosZona], CGFXSurface mascaras[kNumIconosZona])

@@ -16,6 +16,8 @@ constexpr uint32_t kColorMarcadorOtros = 0xFFC479;
 class CClasificacion;
 struct CDatosFilaClasificacion;
 
+class CCompeticion;
+
 namespace CabecerasClasificacion {
 // The standings pictures' folder.
 constexpr const char* kCarpeta = "Graficos\\comps\\clasificacion primera division\\";
@@ -30,6 +32,8 @@ bool Crear(CGFXStaticControl& cabecera, CRORIridow* ventana, int x, const char* 
 // The row of a club standing at place r (from 0) of a table, with its figures from `tabla` and its trend
 // against its place p in the order before (p < 0: unchanged, as on a first matchday).
 CDatosFilaClasificacion FilaDeTabla(const CClasificacion& tabla, uint16_t equipo, int r, int p);
+// The competition's name in capitals, copied into `buffer` (at most tam - 1 characters); the buffer.
+const char* NombreEnMayusculas(CCompeticion& competicion, char* buffer, int tam);
 // The four zone icons with their masks (the Champions League, UEFA, relegation and promotion ones).
 void CargarIconos(CGFXSurface iconos[kNumIconosZona], CGFXSurface mascaras[kNumIconosZona]);
 // The marker of a table place (counted from 1) beside its row: 81 by 18 pixels at (5, 17 x place), the

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kPlantillaUltimoPuesto = 18;  // the first divisions' markers run to place 18
-
 const CMarcadorFijo kPlantillaFijosSerieB[] = {
     {1, &tx_comp::TX_ASCIENDE, kIconoAscenso, kColorMarcadorAscenso, false},
     {2, &tx_comp::TX_ASCENSO, kIconoAscenso, kColorMarcadorAscenso, false},
@@ -84,7 +82,7 @@ constexpr int PlantillaNum(const CMarcadorFijo (&)[N])
 }  // namespace
 
 // One row per league: the small countries' pages are more rows of this table.
-const CMiembrosPlantilla CPaginaClasificacionPlantilla::kLigas[9] = {
+const CMiembrosPlantilla CPaginaClasificacionPlantilla::kLigas[17] = {
     {IdComp::kSerieA, "SERIEA", &tx_comp_it::TEXTO_LIGA_SERIEA, true, 18, 4, 15, false, nullptr, 0},
     {IdComp::kSerieB, "SERIEB", &tx_comp_it::TEXTO_LIGA_SERIEB, true, 20, 0, 0, false, kPlantillaFijosSerieB,
      PlantillaNum(kPlantillaFijosSerieB)},
@@ -100,6 +98,20 @@ const CMiembrosPlantilla CPaginaClasificacionPlantilla::kLigas[9] = {
      PlantillaNum(kPlantillaFijosBundes3)},
     {IdComp::kBundes3B, "BUNDES3B", &tx_comp_de::TEXTO_LIGA_BUND3B, false, 18, 0, 0, false, kPlantillaFijosBundes3,
      PlantillaNum(kPlantillaFijosBundes3)},
+    // The small countries: the first divisions' UEFA places go to the league's European-place teams once
+    // it names them; the second divisions' promotion places are fixed (three, or two).
+    {IdComp::kPortugal1, "PORTUG1", nullptr, false, 18, 2, 16, true, nullptr, 0, 2, 3, true},
+    {IdComp::kPortugal2, "PORTUG2", nullptr, false, 18, 0, 0, false, kPlantillaFijosFrance2,
+     PlantillaNum(kPlantillaFijosFrance2), 2, 3, true},
+    {IdComp::kEscocia1, "ESCOCI1", nullptr, false, 12, 1, 11, true, nullptr, 0, 3, 3, true},
+    {IdComp::kEscocia2, "ESCOCI2", nullptr, false, 10, 0, 0, false, kPlantillaFijosBundes3,
+     PlantillaNum(kPlantillaFijosBundes3), 2, 3, true},
+    {IdComp::kHolanda1, "HOLAND1", nullptr, false, 18, 3, 16, true, nullptr, 0, 3, 3, true},
+    {IdComp::kHolanda2, "HOLAND2", nullptr, false, 18, 0, 0, false, kPlantillaFijosFrance2,
+     PlantillaNum(kPlantillaFijosFrance2), 2, 3, true},
+    {IdComp::kBelgica1, "BELGIC1", nullptr, false, 18, 1, 17, true, nullptr, 0, 4, 4, true},
+    {IdComp::kBelgica2, "BELGIC2", nullptr, false, 18, 0, 0, false, kPlantillaFijosBundes3,
+     PlantillaNum(kPlantillaFijosBundes3), 2, 3, true},
 };
 
 const CMiembrosPlantilla* CPaginaClasificacionPlantilla::Miembros(int32_t idCompeticion)
@@ -267,6 +279,9 @@ bool CPaginaClasificacionPlantilla::Crear(CGFXDialog* padre, CCompeticion* compe
     if (m < 1)
         m = 1;
     const char* titulo = m_miembros.titulo ? *m_miembros.titulo : m_liga.Competicion()->GetTextoNombre();
+    char mayusculas[128] = "";
+    if (!m_miembros.titulo && m_miembros.nombreEnMayusculas)
+        titulo = CabecerasClasificacion::NombreEnMayusculas(*m_liga.Competicion(), mayusculas, sizeof mayusculas);
     if (!m_BarraJornada.Crear(padre, 98, 118, titulo ? titulo : "", this, 1, static_cast<uint32_t>(m)))
         return false;
     m_BarraJornada.PonerMaximo(static_cast<uint32_t>(m));
@@ -433,29 +448,38 @@ void CPaginaClasificacionPlantilla::ColocarMarcadores(const uint16_t* orden, int
     if (auto* final = dynamic_cast<CConFinalEuropa*>(europa); final && final->FinalJugada())
         poseedor = europa->GetCampeon();
     CLigaPlantilla* liga = Liga();
-    uint16_t europeos[3] = {};
+    uint16_t europeos[kMaxUEFA] = {};
+    const int ids = m_miembros.idsEuropa < kMaxUEFA ? m_miembros.idsEuropa : kMaxUEFA;
     if (m_miembros.uefaRestringida && liga)
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < ids; ++i)
             europeos[i] = liga->GetClasificadoEuropa(i);
+    auto europeo = [&](uint16_t t) {
+        for (int i = 0; i < ids; ++i)
+            if (t == europeos[i])
+                return true;
+        return false;
+    };
 
-    int uefaLibres = 2;
-    const int ultimo = n < kPlantillaUltimoPuesto ? n : kPlantillaUltimoPuesto;
+    const int uefaMax = m_miembros.uefaMax < kMaxUEFA ? m_miembros.uefaMax : kMaxUEFA;
+    int uefaLibres = uefaMax;
+    // The markers run to the league's last row (and the table's).
+    const int ultimo = n < m_miembros.filas ? n : m_miembros.filas;
     for (int p = plazas + 1; p <= ultimo; ++p) {
         const uint16_t t = orden[p - 1];
         if (poseedor != 0 && t == poseedor) {
             crear(kBotonPoseedor, p, tx_comp::TX_CEUROPA_SHORTNAME, kIconoCEuropa, kColorMarcadorAscenso);
             continue;
         }
-        const bool puedeUefa = !m_miembros.uefaRestringida || europeos[0] == 0 || t == europeos[0] ||
-                               t == europeos[1] || t == europeos[2];
+        const bool puedeUefa = !m_miembros.uefaRestringida || europeos[0] == 0 || europeo(t);
         if (uefaLibres > 0 && puedeUefa) {
-            // The second and the third UEFA buttons are the ones used.
-            crear(kPrimerBotonUEFA + 3 - uefaLibres, p, tx_comp::TX_CUEFA_SHORTNAME, kIconoUEFA, kColorMarcadorAscenso);
+            crear(kPrimerBotonUEFA + uefaMax - uefaLibres, p, tx_comp::TX_CUEFA_SHORTNAME, kIconoUEFA,
+                  kColorMarcadorAscenso);
             --uefaLibres;
             continue;
         }
-        if (p >= m_miembros.primerDescenso && p >= 15)
-            crear(kPrimerBotonDescenso + p - 15, p, tx_comp::TX_DESCIENDE, kIconoDesciende, kColorMarcadorOtros);
+        const int descenso = p - m_miembros.primerDescenso;
+        if (m_miembros.primerDescenso > 0 && descenso >= 0 && descenso < kMaxDescensos)
+            crear(kPrimerBotonDescenso + descenso, p, tx_comp::TX_DESCIENDE, kIconoDesciende, kColorMarcadorOtros);
     }
 }
 

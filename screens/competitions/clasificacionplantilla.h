@@ -71,16 +71,22 @@ struct CMiembrosPlantilla {
     bool uefaRestringida;
     const CMarcadorFijo* fijos;
     int numFijos;
+    // First divisions: the UEFA markers at most and how many of the league's European-place teams are
+    // looked at.
+    int uefaMax = 2;
+    int idsEuropa = 3;
+    // The caption is the competition's name in capitals (rows without a title of their own).
+    bool nombreEnMayusculas = false;
 };
 
 class CPaginaClasificacionPlantilla : public CPaginaClasificacion {
 public:
     static constexpr int kMaxFilas = 20;
     static constexpr int kMaxCabeceras = 10;
-    // The first divisions' buttons: the holder, five Champions League places, three UEFA places and
-    // four relegation places (tied to places 15 to 18).
-    static constexpr int kBotonPoseedor = 0, kPrimerBotonCEuropa = 1, kPrimerBotonUEFA = 6,
-                         kPrimerBotonDescenso = 9, kNumBotones = 13;
+    // The first divisions' buttons: the holder, five Champions League places, four UEFA places and
+    // four relegation places (from the league's first relegation place on).
+    static constexpr int kBotonPoseedor = 0, kPrimerBotonCEuropa = 1, kPrimerBotonUEFA = 6, kMaxUEFA = 4,
+                         kPrimerBotonDescenso = 10, kMaxDescensos = 4, kNumBotones = 14;
     static constexpr int kNumEstaticos = 3;
 
     explicit CPaginaClasificacionPlantilla(const CMiembrosPlantilla& miembros);
@@ -95,7 +101,7 @@ public:
     void Estadisticas(uint16_t equipo, int tipo) override;
 
     // The table of the nine leagues, and the row of a competition id (null for another).
-    static const CMiembrosPlantilla kLigas[9];
+    static const CMiembrosPlantilla kLigas[17];
     static const CMiembrosPlantilla* Miembros(int32_t idCompeticion);
 
     const CMiembrosPlantilla& GetMiembros() const { return m_miembros; }

@@ -48,6 +48,14 @@ CPaginaCompeticion* InstalarPaginasJornada(CCompeticion& competicion, int grupo)
     return p;
 }
 
+CPaginaCompeticion* InstalarPaginasFechas(CCompeticion&, int)
+{
+    auto* p = new (std::nothrow) CPaginaFechasLiga();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
 // What the panel's competition menu offers: results and standings only where a page exists.
 bool InstalarPaginasTienePagina(CCompeticion* competicion, int grupo, int idPantalla)
 {
@@ -106,6 +114,7 @@ void InstalarPaginasCompeticion()
         FabricaPaginas::SetCreadorBase(id, ETipoPaginaComp::kClasificacion, &InstalarPaginasMaker);
     for (const CMiembrosJornada& m : CPaginaJornadaLiga::kLigas)
         FabricaPaginas::SetCreadorResultados(m.idCompeticion, &InstalarPaginasJornada);
+    FabricaPaginas::SetCreadorResultados(IdComp::kPremierLeague, &InstalarPaginasFechas);
     CVentanaFinBundes1::Instalar();
     CVentanaFinBundesInferior::Instalar();
     CVentanaFinArgentina::Instalar();

@@ -6,6 +6,7 @@
 #include "competitions/argentina/ligaargentina.h"
 #include "competitions/argentina/ligaargentinab.h"
 #include "competitions/idscompeticion.h"
+#include "competitions/inglaterra/premierbase.h"
 #include "core/contexto.h"
 #include "core/partido.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
@@ -16,6 +17,7 @@
 #include "texts/tx_comp_es.h"
 #include "texts/tx_comp_fr.h"
 #include "texts/tx_comp_it.h"
+#include "texts/tx_comp_uk.h"
 
 const uint32_t CPaginaJornadaLiga::kColores[CPanelResultadosJornada::kColores] = {
     0x000000, 0x26205A, 0x282850, 0x000000, 0x26205A, 0x000000, 0x26205A,
@@ -23,7 +25,7 @@ const uint32_t CPaginaJornadaLiga::kColores[CPanelResultadosJornada::kColores] =
 };
 
 // One row per league; the leagues still to come are more rows of this table.
-const CMiembrosJornada CPaginaJornadaLiga::kLigas[13] = {
+const CMiembrosJornada CPaginaJornadaLiga::kLigas[21] = {
     {IdComp::kSerieA, "SERIEA", &tx_comp_it::TEXTO_LIGA_SERIEA, 9, EFuenteJornada::kPlantilla},
     {IdComp::kSerieB, "SERIEB", &tx_comp_it::TEXTO_LIGA_SERIEB, 10, EFuenteJornada::kPlantilla},
     {IdComp::kFrance1, "FRANCE1", &tx_comp_fr::TEXTO_LIGA_FRANCE_1, 9, EFuenteJornada::kPlantilla},
@@ -38,7 +40,29 @@ const CMiembrosJornada CPaginaJornadaLiga::kLigas[13] = {
     // Each group of the Argentine second division is a league of the league base.
     {IdComp::kLigaArgentinaB, "LIGAARG_1B", &tx_MIXED::TX_LIGA_ARG, 10, EFuenteJornada::kPlantilla},
     {IdComp::kLigaArgentina, "LIGA1A", &tx_MIXED::TX_LIGA_ARG, 10, EFuenteJornada::kArgentina},
+    // The small countries' divisions: their caption is the league's name in capitals.
+    {IdComp::kPortugal1, "PORTUG1", nullptr, 9, EFuenteJornada::kPlantilla},
+    {IdComp::kPortugal2, "PORTUG2", nullptr, 9, EFuenteJornada::kPlantilla},
+    {IdComp::kEscocia1, "ESCOCI1", nullptr, 6, EFuenteJornada::kPlantilla},
+    {IdComp::kEscocia2, "ESCOCI2", nullptr, 5, EFuenteJornada::kPlantilla},
+    {IdComp::kHolanda1, "HOLAND1", nullptr, 9, EFuenteJornada::kPlantilla},
+    {IdComp::kHolanda2, "HOLAND2", nullptr, 9, EFuenteJornada::kPlantilla},
+    {IdComp::kBelgica1, "BELGIC1", nullptr, 9, EFuenteJornada::kPlantilla},
+    {IdComp::kBelgica2, "BELGIC2", nullptr, 9, EFuenteJornada::kPlantilla},
 };
+
+namespace {
+
+// The results pages' background in the screen they stand in.
+void FondoJornada(CGFXDialog* padre)
+{
+    if (auto* pantalla = dynamic_cast<CKlbGFXDialog*>(padre)) {
+        pantalla->Fondo().Create("Graficos\\comps\\fondo_001.jpg", 0, -1, GFXGetDepth());
+        pantalla->Invalidate(false);
+    }
+}
+
+}  // namespace
 
 // ---- the half buttons ----------------------------------------------------------------------------
 
@@ -182,8 +206,12 @@ bool CPaginaJornadaLiga::Abrir(CGFXDialog* padre, CCompeticion* competicion, uin
     if (m_miembros.fuente == EFuenteJornada::kArgentina)
         m_mitades.Crear(padre, this);
     const int jornadas = RangoTira();
-    if (!m_tira.Crear(padre, 14, 125, this, 1, static_cast<uint32_t>(jornadas > 0 ? jornadas : 1),
-                      *m_miembros.titulo))
+    char mayusculas[128] = "";
+    const char* titulo = m_miembros.titulo ? *m_miembros.titulo
+                         : competicion   ? CabecerasClasificacion::NombreEnMayusculas(*competicion, mayusculas,
+                                                                                      sizeof mayusculas)
+                                         : "";
+    if (!m_tira.Crear(padre, 14, 125, this, 1, static_cast<uint32_t>(jornadas > 0 ? jornadas : 1), titulo))
         return false;
     m_pantalla.Guardar(padre, grupo);
 
@@ -193,10 +221,7 @@ bool CPaginaJornadaLiga::Abrir(CGFXDialog* padre, CCompeticion* competicion, uin
     for (int i = 0; i < m_nPartidos; ++i)
         m_apPartidos[i] = Partido(0, i);
 
-    if (auto* pantalla = dynamic_cast<CKlbGFXDialog*>(padre)) {
-        pantalla->Fondo().Create("Graficos\\comps\\fondo_001.jpg", 0, -1, GFXGetDepth());
-        pantalla->Invalidate(false);
-    }
+    FondoJornada(padre);
     m_panel.Crear(padre, equipo, kColores, m_apPartidos, static_cast<uint16_t>(m_nPartidos));
     m_nJornada = 0;
     PonerJornada(JornadaInicial());
@@ -256,4 +281,63 @@ void CPaginaJornadaLiga::PonerJornada(uint32_t jornada)
     }
     m_panel.PonerPartidos(m_apPartidos, jugados);
     m_tira.PonerJornada(jornada);
+}
+
+// ---- the Premier League's dates ------------------------------------------------------------------
+
+CPaginaFechasLiga::~CPaginaFechasLiga()
+{
+    CerrarGrupo();
+    m_panel.Close();
+    m_tira.Close();
+}
+
+bool CPaginaFechasLiga::Abrir(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo)
+{
+    m_pLiga = dynamic_cast<CPremierBase*>(competicion);
+    if (!m_pLiga)
+        return false;
+    m_nEquipo = equipo;
+    m_pCompeticion = competicion;
+    // The strip shows its first date as it is made: the panel of that date needs the screen.
+    m_pPadre = padre;
+    const int fechas = m_pLiga->GetNumFechasLiga();
+    if (!m_tira.Crear(padre, 14, 125, this, 1, static_cast<uint32_t>(fechas > 0 ? fechas : 1), tx_comp_uk::TEXTO_PREMIER))
+        return false;
+    m_pantalla.Guardar(padre, grupo);
+    const int ultima = m_pLiga->UltimaFechaJugada();
+    m_nJornada = 0;
+    PonerJornada(ultima < 0 ? 1u : static_cast<uint32_t>(ultima + 1));
+    return true;
+}
+
+CNXDate CPaginaFechasLiga::FechaJornada(uint32_t n)
+{
+    if (!m_pLiga || n < 1 || static_cast<int>(n) > m_pLiga->GetNumFechasLiga())
+        return CNXDate();
+    return m_pLiga->GetFechaLiga(static_cast<int>(n) - 1);
+}
+
+void CPaginaFechasLiga::PonerJornada(uint32_t n)
+{
+    if (n == GetJornada() || !m_pLiga || !m_pPadre || n < 1 || static_cast<int>(n) > m_pLiga->GetNumFechasLiga())
+        return;
+    m_nJornada = n;
+    const CNXDate fecha = m_pLiga->GetFechaLiga(static_cast<int>(n) - 1);
+    CPartido* partidos[kMaxPartidos] = {};
+    int cuenta = 0;
+    for (int i = 0; i < m_pLiga->GetNumPartidos() && cuenta < kMaxPartidos; ++i)
+        if (m_pLiga->FechaPartido(i) == fecha)
+            partidos[cuenta++] = &m_pLiga->PartidoLiga(i);
+    if (cuenta == 0)
+        return;
+    for (int i = 0; i < kMaxPartidos; ++i)
+        m_apPartidos[i] = partidos[i];
+    m_nPartidos = cuenta;
+    FondoJornada(m_pPadre);
+    m_panel.Close();
+    m_panel.Crear(m_pPadre, m_nEquipo, CPaginaJornadaLiga::kColores, m_apPartidos, static_cast<uint16_t>(cuenta));
+    // Scores for the dates up to the last played one: none from the date of the first unplayed match on.
+    m_panel.PonerPartidos(m_apPartidos, static_cast<int>(n) <= m_pLiga->UltimaFechaJugada() + 1);
+    m_tira.PonerIndice(n);
 }

@@ -49,7 +49,7 @@ private:
 struct CMiembrosJornada {
     int32_t idCompeticion;
     const char* etiqueta;
-    const char* const* titulo;  // caption of the strip
+    const char* const* titulo;  // caption of the strip; null: the league's name in capitals
     int capacidad;              // matches the page shows at most
     EFuenteJornada fuente;
 };
@@ -73,7 +73,7 @@ public:
     void MostrarMitad(bool clausura);
     CSelectorMitad& Mitades() { return m_mitades; }
 
-    static const CMiembrosJornada kLigas[13];
+    static const CMiembrosJornada kLigas[21];
     static const CMiembrosJornada* Miembros(int32_t idCompeticion);
 
     const CMiembrosJornada& GetMiembros() const { return m_miembros; }
@@ -109,5 +109,34 @@ private:
     bool m_bClausura = false;
     CSelectorMitad m_mitades;
     CSelectorJornada m_tira;
+    CPanelResultadosJornada m_panel;
+};
+
+class CPremierBase;
+
+// The Premier League's results page: its matches date by date, the strip showing the date
+// ("d/m/yyyy") and stepping through the distinct match dates; the panel is made again for each date
+// with as many rows as the date has matches (at most the page's capacity).
+class CPaginaFechasLiga : public CPaginaJornada {
+public:
+    static constexpr int kMaxPartidos = 11;
+
+    ~CPaginaFechasLiga() override;
+    bool Abrir(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo) override;
+    // Date n (1 to the league's number of distinct dates): its matches, with scores for the dates up to
+    // the last played one. Any other n, or a date without matches, keeps what is shown.
+    void PonerJornada(uint32_t n) override;
+    CNXDate FechaJornada(uint32_t n) override;
+
+    CSelectorFecha& Tira() { return m_tira; }
+    CPanelResultadosJornada& Panel() { return m_panel; }
+    int NumPartidos() const { return m_nPartidos; }
+
+private:
+    CPremierBase* m_pLiga = nullptr;
+    CGFXDialog* m_pPadre = nullptr;
+    CPartido* m_apPartidos[kMaxPartidos] = {};
+    int m_nPartidos = 0;
+    CSelectorFecha m_tira;
     CPanelResultadosJornada m_panel;
 };

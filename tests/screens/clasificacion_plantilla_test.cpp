@@ -5,11 +5,15 @@
 // operations and calendar members), with Italy's country code where the page looks at it; Serie A is
 // the game's own.
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "competitions/italia/serieb.h"
 #include "competitions/italia/seriec1.h"
+#include "competitions/pequenos/divisionespequenas.h"
 #include "entorno_clasificacion.h"
+#include "platform/win/cadenas.h"
+#include "screens/competitions/jornadaliga.h"
 #include "screens/competitions/widgets/paginaspantalla.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp_de.h"
@@ -452,6 +456,81 @@ TEST_F(ClasificacionPlantilla, MarcadoresDeLasPrimerasDivisiones)
             liga.SetClasificadoEuropa(i, c.europeos[i] ? liga.GetEquipoEntrada(c.europeos[i] - 1) : 0);
         probar(liga, c);
     }
+}
+
+// ---- the small countries' divisions -----------------------------------------------------------------
+
+// A small country's division whose season-end European list the test sets.
+template <class Liga>
+class CLigaPaisEuropea : public CLigaAbierta<Liga> {
+public:
+    uint16_t GetClasificadoEuropa(int i) override { return i >= 0 && i < 4 ? m_aEuropeos[i] : 0; }
+    uint16_t m_aEuropeos[4] = {};
+};
+
+// The eight divisions' rows: the name in capitals, the rows each has, the first divisions' markers over
+// a season played in entry order (in season, with the champions' cup holder, with the league's
+// European-place teams) and the second divisions' fixed promotion places.
+TEST_F(ClasificacionPlantilla, LasDivisionesDeLosPaisesPequenos)
+{
+    const struct {
+        const char* nombre;
+        int32_t id;
+        int campeon;       // the champions' cup champion's place, its final decided; 0 none
+        int europeos[4];   // places of the league's European-place teams; 0 none
+        const char* marcadores;
+    } casos[] = {
+        {"Portugal", IdComp::kPortugal1, 0, {}, "CCUU...........DDD"},
+        {"Portugal, holder 3rd", IdComp::kPortugal1, 3, {}, "CCCUU..........DDD"},
+        {"Portugal, 5th 7th 9th", IdComp::kPortugal1, 0, {5, 7, 9, 0}, "CC..U.U........DDD"},
+        {"Portugal 2", IdComp::kPortugal2, 0, {}, "aaa..............."},
+        {"Scotland", IdComp::kEscocia1, 0, {}, "CUUU......DD"},
+        {"Scotland 2", IdComp::kEscocia2, 0, {}, "aa........"},
+        {"Netherlands", IdComp::kHolanda1, 0, {}, "CCCUUU.........DDD"},
+        {"Netherlands 2", IdComp::kHolanda2, 0, {}, "aaa..............."},
+        {"Belgium", IdComp::kBelgica1, 0, {}, "CUUUU...........DD"},
+        {"Belgium, 3rd 6th 9th 12th", IdComp::kBelgica1, 0, {3, 6, 9, 12}, "C.U..U..U..U....DD"},
+        {"Belgium 2", IdComp::kBelgica2, 0, {}, "aa................"},
+    };
+    CCopaEuropaPrueba& copa = CopaEuropa();
+    auto probar = [&](auto& liga, const auto& c) {
+        for (int i = 0; i < 4; ++i)
+            liga.m_aEuropeos[i] = c.europeos[i] ? liga.GetEquipoEntrada(c.europeos[i] - 1) : 0;
+        liga.JugarPorEntrada();
+        copa.m_bFinal = c.campeon != 0;
+        copa.m_nCampeonCopa = c.campeon ? liga.GetEquipoEntrada(c.campeon - 1) : 0;
+        Hoy(kMuchoDespues);
+        CPaginaClasificacionPlantilla* p = Pagina(liga, c.id);
+        ASSERT_NE(p, nullptr);
+        const int filas = static_cast<int>(std::string(c.marcadores).size());
+        ASSERT_EQ(p->NumFilas(), filas);
+        EXPECT_EQ(p->GetJornada(), static_cast<uint32_t>(liga.GetNumJornadasLiga()));
+        EXPECT_EQ(p->Fila(filas - 1).Fila().m_nEquipo, liga.GetEquipoEntrada(filas - 1));
+        EXPECT_EQ(MarcadoresDe(*p, filas), c.marcadores);
+        char nombre[128] = "";
+        liga.GetNombre(nombre, sizeof nombre);
+        EXPECT_EQ(std::string(p->Barra().EtiquetaTitulo().GetText()), MayusculasAnsi(nombre));
+        EXPECT_STRNE(nombre, p->Barra().EtiquetaTitulo().GetText()) << "the caption is in capitals";
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        switch (c.id) {
+        case IdComp::kPortugal1: { CLigaPaisEuropea<CPortug1> l; probar(l, c); break; }
+        case IdComp::kPortugal2: { CLigaPaisEuropea<CPortug2> l; probar(l, c); break; }
+        case IdComp::kEscocia1: { CLigaPaisEuropea<CEscoci1> l; probar(l, c); break; }
+        case IdComp::kEscocia2: { CLigaPaisEuropea<CEscoci2> l; probar(l, c); break; }
+        case IdComp::kHolanda1: { CLigaPaisEuropea<CHoland1> l; probar(l, c); break; }
+        case IdComp::kHolanda2: { CLigaPaisEuropea<CHoland2> l; probar(l, c); break; }
+        case IdComp::kBelgica1: { CLigaPaisEuropea<CBelgic1> l; probar(l, c); break; }
+        default: { CLigaPaisEuropea<CBelgic2> l; probar(l, c); break; }
+        }
+    }
+    // The divisions ask the page-maker table for both their pages.
+    CPortug1 portugal;
+    std::unique_ptr<CPaginaBase> clasificacion(portugal.CrearPaginaClasificacion(0));
+    EXPECT_NE(dynamic_cast<CPaginaClasificacionPlantilla*>(clasificacion.get()), nullptr);
+    std::unique_ptr<CPaginaCompeticion> jornada(portugal.CrearPaginaPrincipal(0));
+    EXPECT_NE(dynamic_cast<CPaginaJornadaLiga*>(jornada.get()), nullptr);
 }
 
 // ---- the statistics popup ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "competitions/argentina/ligaargentinab.h"
 #include "competitions/espana/liga1.h"
 #include "competitions/espana/liga2.h"
+#include "competitions/inglaterra/premierleague.h"
 #include "competitions/mundial/simumundi.h"
 #include "entorno_clasificacion.h"
 #include "screens/competitions/jornadaliga.h"
@@ -212,6 +213,62 @@ TEST_F(JornadaLiga, LosBotonesDeMitadYLaTiraDentroDeLaMitad)
     p->PonerJornada(60);
     EXPECT_EQ(p->GetJornada(), 19u) << "a matchday past the season changes nothing";
     EXPECT_EQ(p->Panel().Partido(0), liga.Partido(37, 0));
+}
+
+// The Premier League steps through its match dates: the strip shows each date as day/month/year and the
+// panel that date's matches, with scores only before the date of the first unplayed match.
+TEST_F(JornadaLiga, LaPremierPasaDeFechaEnFecha)
+{
+    const uint16_t* const e = CPremierLeague::kEquiposIniciales;
+    const CNXDate d1(5, 8, 2000), miercoles(9, 8, 2000), d2(12, 8, 2000), d3(19, 8, 2000), d4(26, 8, 2000);
+    // The fourth date's D-A is played but C-A, listed after it, is not: three dates are complete.
+    CPremierAbierta liga;
+    liga.Calendario({
+        {e[0], e[1], 2, 0, true, d1},
+        {e[2], e[3], 1, 0, true, d1},
+        {e[1], e[2], 3, 1, true, d2},
+        {e[3], e[0], 0, 2, true, d4},
+        {e[0], e[2], 1, 0, true, d3},
+        {e[1], e[3], 0, 0, true, miercoles},
+        {e[2], e[0], 2, 2, false, d4},
+    });
+    ASSERT_EQ(liga.GetNumFechasLiga(), 5);
+    ASSERT_EQ(liga.UltimaFechaJugada(), 3);
+    CPaginaCompeticion* base = liga.CrearPaginaPrincipal(0);
+    ASSERT_NE(base, nullptr);
+    m_aPaginas.push_back(base);
+    auto* p = dynamic_cast<CPaginaFechasLiga*>(base);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->Abrir(&m_Pantalla, &liga, 1, 0));
+    EXPECT_EQ(p->Tira().GetMaximo(), 5u);
+    EXPECT_EQ(p->GetJornada(), 4u);
+    const struct {
+        uint32_t fecha;
+        const char* texto;
+        int partidos, primero;
+        bool resultados, anterior, siguiente;
+    } casos[] = {
+        {4, "19/8/2000", 1, 4, true, true, true},  // the page opens on the last complete date
+        {1, "5/8/2000", 2, 0, true, false, true},
+        {2, "9/8/2000", 1, 5, true, true, true},
+        {3, "12/8/2000", 1, 2, true, true, true},
+        {5, "26/8/2000", 2, 3, false, true, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        p->PonerJornada(c.fecha);
+        EXPECT_EQ(p->GetJornada(), c.fecha);
+        EXPECT_STREQ(p->Tira().EtiquetaValor().GetText(), c.texto);
+        EXPECT_EQ(p->Panel().NumPartidos(), c.partidos);
+        EXPECT_EQ(p->Panel().Partido(0), &liga.PartidoLiga(c.primero));
+        EXPECT_EQ(p->Panel().MostrarResultado(), c.resultados);
+        EXPECT_EQ(p->Tira().FlechaAnterior().IsEnabled(), c.anterior);
+        EXPECT_EQ(p->Tira().FlechaSiguiente().IsEnabled(), c.siguiente);
+    }
+    // A date past the season keeps what is shown.
+    p->PonerJornada(9);
+    EXPECT_EQ(p->GetJornada(), 5u);
+    EXPECT_EQ(p->Panel().NumPartidos(), 2);
 }
 
 TEST_F(JornadaLiga, SinResultadosMientrasFalteUnPartidoYFlechasEnLosExtremos)
