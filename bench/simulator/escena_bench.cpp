@@ -17,36 +17,23 @@
 #include "platform/win/rutas.h"
 #include "simulator/simulador.h"
 #include "tools/simgen/simgen.h"
+#include "carpeta_bench.h"
 #include "lado_bench.h"
 
 namespace {
 
 // The simulator data made once into a temporary game folder (models and pictures; the figures
 // stand in their rest pose).
-class CCarpetaEscenaBench {
+class CCarpetaEscenaBench : public CCarpetaTemporalBench {
 public:
-    CCarpetaEscenaBench()
+    CCarpetaEscenaBench() : CCarpetaTemporalBench("klb_escena_bench_")
     {
-        m_Carpeta = std::filesystem::temp_directory_path() / ("klb_escena_bench_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_Carpeta);
-        m_sAnterior = GetCarpetaJuego();
-        SetCarpetaJuego(m_Carpeta.string());
         COpcionesSimgen o;
         o.m_Kits = {{100, 0xC02020, 0xFFFFFF}, {200, 0x2040C0, 0xFFFFFF}};
         CResumenSimgen r;
         m_bHecha = GeneraModelosSimgen(o, r) && GeneraImagenesSimgen(o, r) && GeneraKitsSimgen(o, false, r);
     }
-    ~CCarpetaEscenaBench()
-    {
-        SetCarpetaJuego(m_sAnterior);
-        std::error_code ec;
-        std::filesystem::remove_all(m_Carpeta, ec);
-    }
     bool m_bHecha = false;
-
-private:
-    std::filesystem::path m_Carpeta;
-    std::string m_sAnterior;
 };
 
 void EscenaGenerada800x600(benchmark::State& state)

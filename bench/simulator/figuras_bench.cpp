@@ -1,8 +1,6 @@
 // 25 human figures stepped and posed every tick: the animation step (queue, frames, linking,
 // displacement) and the mesh deformed from the skeleton, in microseconds a tick.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,17 +15,16 @@
 #include "simulator/simulador.h"
 #include "tools/simgen/simgen.h"
 
+#include "carpeta_bench.h"
+
 namespace {
 
 // A temporary game folder with the generated skeleton and the gait records.
-class CCarpetaFigurasBench {
+class CCarpetaFigurasBench : public CCarpetaTemporalBench {
 public:
-    CCarpetaFigurasBench()
+    CCarpetaFigurasBench() : CCarpetaTemporalBench("klb_figuras_bench_")
     {
-        m_Carpeta = std::filesystem::temp_directory_path() / ("klb_figuras_bench_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_Carpeta / "simuldat" / "esquelanim");
-        m_sAnterior = GetCarpetaJuego();
-        SetCarpetaJuego(m_Carpeta.string());
+        std::filesystem::create_directories(std::filesystem::path(GetCarpetaJuego()) / "simuldat" / "esquelanim");
         CEsqHum esq;
         EsqueletoSimgen(esq);
         esq.GuardaFichero((std::string("simuldat\\") + kEsqueletoSimgen).c_str());
@@ -37,16 +34,6 @@ public:
                 a.GuardaFichero(g_aCatalogoAnimaciones[r].szFichero, kEsqueletoSimgen);
         }
     }
-    ~CCarpetaFigurasBench()
-    {
-        SetCarpetaJuego(m_sAnterior);
-        std::error_code ec;
-        std::filesystem::remove_all(m_Carpeta, ec);
-    }
-
-private:
-    std::filesystem::path m_Carpeta;
-    std::string m_sAnterior;
 };
 
 void FigurasPasoYPose25(benchmark::State& state)
