@@ -187,6 +187,7 @@ void CJugadorSim::CorrerHacia(const C3DPoint& p, float rapidez)
     if (dist < 0.01f)
         return;
     const float paso = std::min(dist, rapidez);
+    m_fRecorrido += paso;
     m_fX += d.x / dist * paso;
     m_fY += d.y / dist * paso;
     m_fRumbo = AnguloDesdeVector(d.x, d.y);

@@ -58,6 +58,7 @@ public:
     C3DPoint m_vObjetivo;            // where he is running
     uint8_t m_bObjetivo = 0;         // a target of his own (the celebration)
     uint32_t m_anEstadisticas[kNumEstadisticasSim] = {};
+    float m_fRecorrido = 0.0f;       // metres run in the match
 
     // Back on his spot.
     void Reiniciar();

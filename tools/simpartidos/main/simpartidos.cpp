@@ -94,7 +94,8 @@ bool PrepararMundo(uint16_t& local, uint16_t& visitante, std::filesystem::path& 
 
 struct SCifras {
     double goles = 0, tiros = 0, pases = 0, pasesBuenos = 0, paradas = 0, entradas = 0, faltas = 0, tarjetas = 0,
-           corners = 0, bandas = 0, puertas = 0, fuerasJuego = 0, penaltis = 0, enJuego = 0, minutos = 0;
+           corners = 0, bandas = 0, puertas = 0, fuerasJuego = 0, penaltis = 0, enJuego = 0, minutos = 0,
+           metrosCampo = 0, minutosJugador = 0;
 };
 
 }  // namespace
@@ -217,6 +218,11 @@ int main(int argc, char** argv)
         total.penaltis += a[7];
         total.enJuego += total_ticks > 0 ? sim->m_nTicksEnJuego / total_ticks : 0.0;
         total.minutos += total_ticks / 30.0 / 60.0;
+        for (int lado = 0; lado < 2; ++lado)
+            for (int k = 1; k < e[lado].m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k) {
+                total.metrosCampo += e[lado].m_aJugadores[k].m_fRecorrido;
+                total.minutosJugador += total_ticks / 30.0 / 60.0;
+            }
         for (int k = 0; k < 16; ++k)
             reanudaciones[k] += a[k];
         frames += sim->m_nFramesDibujados;
@@ -241,6 +247,8 @@ int main(int argc, char** argv)
                 total.goles / min, total.tiros / min, total.pases / min, total.pasesBuenos / min, total.paradas / min,
                 total.entradas / min, total.faltas / min, total.tarjetas / min, total.corners / min,
                 total.bandas / min, total.puertas / min, total.fuerasJuego / min);
+    std::printf("metres run per outfield player per minute of play: %.1f\n",
+                total.minutosJugador > 0 ? total.metrosCampo / total.minutosJugador : 0.0);
     std::printf("matches ended at their length: %d of %d; matches without a shot: %d\n", terminados, partidos, sinTiros);
     std::printf("restarts seen (notice codes): throw-in %d, goal kick %d, corner %d, free kick %d, goal %d, "
                 "penalty %d, offside %d, period end %d\n",
