@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "simulator/animacionessim.h"
 #include "simulator/balon.h"
@@ -537,8 +538,9 @@ void CHumanoSim::IniciarTransicion(int llegada, int ahora, const CEstadoHumano& 
             const int frames = cur->GetNumFrames();
             const int f0 = CiclicoHum(m_Esq.GetFrameCnt(), frames);
             const int d = CiclicoHum(estado.nFrame - f0, frames);
-            for (int i = 1; i <= n - 1; ++i)
-                pares.Aniadir({reg, (f0 + i * d / n) % frames});
+            // Only the pairs the ring keeps are made (a far arrival asks for more than it holds).
+            for (int i = std::max(1, n - kMaxParesTransicion); i <= n - 1; ++i)
+                pares.Aniadir({reg, static_cast<int>((f0 + static_cast<int64_t>(i) * d / n) % frames)});
             pares.Aniadir({reg, estado.nFrame});
         } else {
             int usados = 0;
@@ -548,7 +550,7 @@ void CHumanoSim::IniciarTransicion(int llegada, int ahora, const CEstadoHumano& 
                     pares.Aniadir({cur->m_nIndice, f0 + i});
             }
             const int quedan = n - 1 - usados;
-            for (int i = 0; i < quedan; ++i)
+            for (int i = std::max(0, quedan - kMaxParesTransicion); i < quedan; ++i)
                 pares.Aniadir({reg, CiclicoHum(estado.nFrame - quedan + i, destino->GetNumFrames())});
             pares.Aniadir({reg, estado.nFrame});
         }

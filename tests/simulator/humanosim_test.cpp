@@ -391,6 +391,16 @@ TEST_F(FiguraHumana, DeslizamientoHaciaUnEstadoRecibido)
         EXPECT_EQ(f.m_Esq.GetFrameCnt(), 9) << n;
     }
     {
+        // An arrival far ahead (a damaged message) is taken without stepping through every tick.
+        FiguraPrueba f;
+        Preparar(f, 1);
+        f.IniciarTransicion(1 << 30, 0, e);
+        EXPECT_EQ(f.m_nTicksTransicion, 1 << 30);
+        f.TerminarTransicion(1 << 30);
+        CercaPunto(f.m_Malla.Posicion(), 3.0f, -1.5f, 0, "far arrival");
+        EXPECT_EQ(f.m_Esq.GetFrameCnt(), 9);
+    }
+    {
         // The rest of a glide done at once.
         FiguraPrueba f;
         Preparar(f);
