@@ -56,6 +56,17 @@ protected:
             LiberarPagina(p);
         PruebaClasificacion::TearDown();
     }
+    // The league's season played in entry order, the champions' cup won by the club at place `campeon`
+    // (0: no final played), long after the season: the page made for it.
+    template <class Liga>
+    CPaginaClasificacionPlantilla* PaginaTrasLaTemporada(CCopaEuropaPrueba& copa, Liga& liga, int32_t id, int campeon)
+    {
+        liga.JugarPorEntrada();
+        copa.m_bFinal = campeon != 0;
+        copa.m_nCampeonCopa = campeon ? liga.GetEquipoEntrada(campeon - 1) : 0;
+        Hoy(kMuchoDespues);
+        return Pagina(liga, id);
+    }
     static int Puesto(CPaginaClasificacionPlantilla& p, uint16_t equipo)
     {
         for (int r = 0; r < p.NumFilas(); ++r)
@@ -430,11 +441,7 @@ TEST_F(ClasificacionPlantilla, MarcadoresDeLasPrimerasDivisiones)
     };
     CCopaEuropaPrueba& copa = CopaEuropa();
     auto probar = [&](auto& liga, const auto& c) {
-        liga.JugarPorEntrada();
-        copa.m_bFinal = c.campeon != 0;
-        copa.m_nCampeonCopa = c.campeon ? liga.GetEquipoEntrada(c.campeon - 1) : 0;
-        Hoy(kMuchoDespues);
-        CPaginaClasificacionPlantilla* p = Pagina(liga, c.id);
+        CPaginaClasificacionPlantilla* p = PaginaTrasLaTemporada(copa, liga, c.id, c.campeon);
         ASSERT_NE(p, nullptr);
         ASSERT_EQ(p->GetJornada(), 34u);
         EXPECT_EQ(p->Fila(0).Fila().m_nEquipo, liga.GetEquipoEntrada(0));
@@ -496,11 +503,7 @@ TEST_F(ClasificacionPlantilla, LasDivisionesDeLosPaisesPequenos)
     auto probar = [&](auto& liga, const auto& c) {
         for (int i = 0; i < 4; ++i)
             liga.m_aEuropeos[i] = c.europeos[i] ? liga.GetEquipoEntrada(c.europeos[i] - 1) : 0;
-        liga.JugarPorEntrada();
-        copa.m_bFinal = c.campeon != 0;
-        copa.m_nCampeonCopa = c.campeon ? liga.GetEquipoEntrada(c.campeon - 1) : 0;
-        Hoy(kMuchoDespues);
-        CPaginaClasificacionPlantilla* p = Pagina(liga, c.id);
+        CPaginaClasificacionPlantilla* p = PaginaTrasLaTemporada(copa, liga, c.id, c.campeon);
         ASSERT_NE(p, nullptr);
         const int filas = static_cast<int>(std::string(c.marcadores).size());
         ASSERT_EQ(p->NumFilas(), filas);
