@@ -1,6 +1,7 @@
 // The message channel: registering classes, sending an object as one provider message, receiving, filtering and queuing.
 #include "online/canal.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -169,12 +170,20 @@ CVTDABase* CCanalMensajes::Recibir(uint32_t& remitente, uint32_t mascara, const 
             m_aPendientes.erase(it);
             return m;
         }
-    while (m_pRed && m_pRed->HayMensajes()) {
+    // With the queue full the rest stays with the provider, which then stops reading its senders.
+    while (m_pRed && m_aPendientes.size() < kMaxPendientes && m_pRed->HayMensajes()) {
         CNXNetFileWrite f;
         f.Open(m_pRed, 0, true);
         if (!f.MessageReadyRead())
             break;
         const uint32_t de = f.GetRemitente();
+        const auto echado = std::find(m_aEchados.begin(), m_aEchados.end(), de);
+        if (echado != m_aEchados.end()) {
+            if (f.GetTipo() == kVTDAJugadorSale)
+                m_aEchados.erase(echado);  // gone: its id may come back for someone else
+            else
+                continue;
+        }
         std::string nombreClase;
         bool malo = false;
         if (f.GetTipo() == kVTDADatos) {
@@ -218,6 +227,15 @@ CVTDABase* CCanalMensajes::Recibir(uint32_t& remitente, uint32_t mascara, const 
         if (Coincide(*m, mascara, nombre, clave)) {
             remitente = de;
             return m.release();
+        }
+        if (m_pRed->EsHost(nullptr) &&
+            static_cast<size_t>(std::count_if(m_aPendientes.begin(), m_aPendientes.end(), [de](const auto& p) {
+                return p.first == de;
+            })) >= kMaxPendientesRemitente) {
+            RegistrarRed("canal: %u envia mas de lo que se atiende: fuera", de);
+            Expulsar(&de);
+            m_aEchados.push_back(de);
+            continue;
         }
         if (m_aPendientes.size() >= kMaxPendientes) {
             RegistrarRed("canal: cola de mensajes llena; %s de %u descartado", nombreClase.c_str(), de);

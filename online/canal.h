@@ -12,6 +12,8 @@ class CCanalMensajes {
 public:
     // Messages waiting for a receiver that asks for them; beyond this the new one is dropped.
     static constexpr size_t kMaxPendientes = 4096;
+    // A host's peer with this many messages waiting is flooding it, and is dropped.
+    static constexpr size_t kMaxPendientesRemitente = 256;
     // The longest class name taken from a message.
     static constexpr uint16_t kMaxNombreClase = 255;
 
@@ -56,6 +58,7 @@ private:
     CVTDADB* m_pBD = nullptr;
     std::vector<FabricaVTDA> m_aRegistro;
     std::deque<std::pair<uint32_t, CVTDABase*>> m_aPendientes;
+    std::vector<uint32_t> m_aEchados;  // dropped for flooding: what they still sent is not taken
     uint32_t m_nEnviados = 0;
     uint32_t m_nRecibidos = 0;
 };

@@ -45,6 +45,7 @@ public:
     static constexpr int kMaxLineasChat = 5;              // per user within the window below
     static constexpr uint32_t kVentanaChat = 10000;
     static constexpr size_t kMaxLineasLog = 4096;
+    static constexpr int kMaxPorRonda = 64;               // messages of one kind served in a round
     static constexpr uint32_t kPasoDetener = 100;
     static constexpr uint32_t kPlazoDetener = 5000;       // the wait for the step to take the stop request
     static constexpr uint32_t kPlazoBaja = 30000;

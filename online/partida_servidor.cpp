@@ -177,7 +177,11 @@ void CPartidaOnline::BarridoDesconexiones()
 void CPartidaOnline::ServirServerData()
 {
     uint32_t de = 0;
-    while (auto d = RecibirServidor<CVTDAServerData>(m_pCanal.get(), de)) {
+    // A bounded number a round: a peer that keeps asking cannot hold the round.
+    for (int n = 0; n < kMaxPorRonda; ++n) {
+        auto d = RecibirServidor<CVTDAServerData>(m_pCanal.get(), de);
+        if (!d)
+            break;
         CVTDAServerData r;
         r.m_Opciones = m_Opciones;
         m_pCanal->Enviar(&r, &de);
@@ -196,7 +200,10 @@ void CPartidaOnline::ResponderConexion(uint32_t id, const char* usuario, bool ac
 void CPartidaOnline::ServirUserConnect()
 {
     uint32_t de = 0;
-    while (auto c = RecibirServidor<CVTDAUserConnect>(m_pCanal.get(), de)) {
+    for (int n = 0; n < kMaxPorRonda; ++n) {
+        auto c = RecibirServidor<CVTDAUserConnect>(m_pCanal.get(), de);
+        if (!c)
+            break;
         if (std::find(m_aConectados.begin(), m_aConectados.end(), de) != m_aConectados.end()) {
             Log("*** SEGUNDA PETICION DE CONEXION EN UN MISMO ENLACE: FUERA ***");
             Desconectar(de);
@@ -327,7 +334,10 @@ void CPartidaOnline::RespuestaAdmision()
 void CPartidaOnline::RelevarChat()
 {
     uint32_t de = 0;
-    while (auto c = RecibirServidor<CVTDAChatMsg>(m_pCanal.get(), de)) {
+    for (int n = 0; n < kMaxPorRonda; ++n) {
+        auto c = RecibirServidor<CVTDAChatMsg>(m_pCanal.get(), de);
+        if (!c)
+            break;
         auto ventana = std::find_if(m_aChat.begin(), m_aChat.end(), [de](const auto& x) { return x.first == de; });
         if (ventana == m_aChat.end()) {
             m_aChat.push_back({de, {}});

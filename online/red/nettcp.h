@@ -55,6 +55,7 @@ public:
     static constexpr size_t kMaxLecturaBombeo = 1u << 20;  // read from one connection in one pump
     static constexpr size_t kMaxPorEnviar = 64u << 20;     // queued for one connection; beyond, it is dropped
     static constexpr uint32_t kPlazoCierre = 2000;         // a closing connection is gone after this
+    static constexpr size_t kMaxPorRecibir = 256;          // a player's messages waiting to be taken; beyond, it is not read
 
     // Transport records.
     struct SSalida {
@@ -74,6 +75,7 @@ public:
         uint32_t m_nAceptada = 0;
         std::deque<SSalida> m_aSalida;
         size_t m_nPorEnviar = 0;  // bytes of m_aSalida not yet taken by the socket
+        size_t m_nPorRecibir = 0; // its messages in the received queue
         std::vector<uint8_t> m_aEntrada;
         bool m_bSoltar = false;   // drop flag of the pump
         bool m_bCierreVisto = false;

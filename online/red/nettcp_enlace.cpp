@@ -339,7 +339,8 @@ void CNetTCPSockets::ResponderPeticion(SConexion& c, const uint8_t* trama)
 void CNetTCPSockets::ConsumirEntradaHost(SConexion& c)
 {
     size_t pos = 0;
-    while (!c.m_bSoltar) {
+    // A player whose messages are not being taken is read no further for now.
+    while (!c.m_bSoltar && !(c.m_nEstado == 2 && c.m_nPorRecibir >= kMaxPorRecibir)) {
         STramaTCP t;
         const int r = AnalizarTramaTCP(c.m_aEntrada.data() + pos, c.m_aEntrada.size() - pos, t);
         if (r == 0)
@@ -368,6 +369,7 @@ void CNetTCPSockets::ConsumirEntradaHost(SConexion& c)
         case kTramaDatos:
             if (t.m_nId == kIdServidor) {
                 EncolarRecibido(kMensajeDatos, c.m_nId, f + kCabeceraTramaDatos, t.m_nCarga);
+                ++c.m_nPorRecibir;
             } else if (m_bRelevo) {
                 for (auto& otra : m_aConexiones)
                     if (otra->m_nEstado == 2 && otra->m_nId == t.m_nId)
@@ -446,7 +448,7 @@ void CNetTCPSockets::ProcesarHost()
                     // Before joining a peer may send its request and nothing more.
                     const size_t maximo = c.m_nEstado == 2 ? kMaxLecturaBombeo
                                                            : kTamTramaPeticion - std::min<size_t>(kTamTramaPeticion, c.m_aEntrada.size());
-                    if (maximo > 0)
+                    if (maximo > 0 && c.m_nPorRecibir < kMaxPorRecibir)
                         LeerDelSocket(s, c.m_aEntrada, eof, maximo);
                     ConsumirEntradaHost(c);
                     if (eof)

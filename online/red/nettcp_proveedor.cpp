@@ -307,6 +307,10 @@ int32_t CNetTCPSockets::Recibir(uint32_t& remitente, void* buffer, uint32_t& byt
     }
     SRecibido tomado = std::move(r);
     m_aRecibidos.pop_front();
+    if (m_nRol == 1 && tomado.m_nTipo == kMensajeDatos)
+        for (auto& c : m_aConexiones)
+            if (c->m_nId == tomado.m_nRemitente && c->m_nEstado == 2 && c->m_nPorRecibir > 0)
+                --c->m_nPorRecibir;
     remitente = tomado.m_nRemitente;
     if (s)
         std::memcpy(buffer, tomado.m_aCarga.data(), s);

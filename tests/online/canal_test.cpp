@@ -205,4 +205,28 @@ TEST(BaseVTDA, InstanciaCompartidaPorHiloYMismaClase)
     a.LiberarInstancia();
 }
 
+TEST_F(Canal, UnRemitenteQueInundaLaColaSeExpulsaYLosDemasSiguen)
+{
+    // 300 pings from 7 that nobody asks for, then one chat line from 8.
+    for (int i = 0; i < 300; ++i)
+        m_Red.Llega(7, Ping(static_cast<uint32_t>(i)));
+    m_Red.Llega(8, Mensaje(1, "CVTDAChatMsg", {1, 0, 'x', 1, 0}));
+    uint32_t de = 0;
+    Ptr chat(m_pCanal->Recibir(de, 0, "CVTDAChatMsg", 0));
+    ASSERT_TRUE(chat);
+    EXPECT_EQ(de, 8u);
+    ASSERT_EQ(m_Red.m_aExpulsados.size(), 1u);
+    EXPECT_EQ(m_Red.m_aExpulsados[0], 7u);
+    // Its queued messages went with it; what it sent after the limit was not kept.
+    EXPECT_EQ(m_pCanal->NumPendientes(), 0u);
+
+    // A client's only peer is its host: it is never dropped for this.
+    m_Red.m_bHost = false;
+    for (int i = 0; i < 300; ++i)
+        m_Red.Llega(1, Ping(static_cast<uint32_t>(i)));
+    EXPECT_EQ(m_pCanal->Recibir(de, 0, "CVTDAChatMsg", 0), nullptr);
+    EXPECT_EQ(m_pCanal->NumPendientes(), 300u);
+    EXPECT_EQ(m_Red.m_aExpulsados.size(), 1u);
+}
+
 }  // namespace
