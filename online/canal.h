@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,29 @@ private:
 };
 
 bool MismaClase(const CVTDABase* a, const CVTDABase* b);
+
+// A received message owned until the end of its scope.
+struct SDestruirMensaje {
+    void operator()(CVTDABase* m) const
+    {
+        if (m)
+            m->Destruir();
+    }
+};
+template <class T>
+using PtrMensaje = std::unique_ptr<T, SDestruirMensaje>;
+
+// The oldest message of class T from any sender (null when none); one whose class check fails is released.
+template <class T>
+PtrMensaje<T> RecibirMensaje(CCanalMensajes* canal, uint32_t& de)
+{
+    CVTDABase* m = canal->Recibir(de, 0, T::kNombreClase, 0);
+    if (m && !MismaClase(m, PtrMensaje<T>(static_cast<T*>(T::Crear(false))).get())) {
+        m->Destruir();
+        m = nullptr;
+    }
+    return PtrMensaje<T>(static_cast<T*>(m));
+}
 
 // The server tells a client that data it holds has changed.
 class CVTDAClientDataChanged : public CVTDAClase<CVTDAClientDataChanged, CVTDASinClave> {

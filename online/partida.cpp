@@ -14,14 +14,6 @@
 
 namespace {
 
-struct SDestruirPartida {
-    void operator()(CVTDABase* m) const
-    {
-        if (m)
-            m->Destruir();
-    }
-};
-
 // The mutex held for a scope.
 class CCerrojoPartida {
 public:
@@ -33,17 +25,6 @@ public:
 private:
     CNXMutex& m_Mutex;
 };
-
-template <class T>
-std::unique_ptr<T, SDestruirPartida> RecibirPartida(CCanalMensajes* canal, uint32_t& de)
-{
-    CVTDABase* m = canal->Recibir(de, 0, T::kNombreClase, 0);
-    if (m && std::strcmp(m->GetNombre(), T::kNombreClase) != 0) {
-        m->Destruir();
-        m = nullptr;
-    }
-    return std::unique_ptr<T, SDestruirPartida>(static_cast<T*>(m));
-}
 
 }  // namespace
 
@@ -432,7 +413,7 @@ void CPartidaOnline::PedirGrupoDatos(int, const std::vector<CPeticionDatoOnline>
         return;
     CVTDADataGroup g;
     for (const CPeticionDatoOnline& p : items) {
-        std::unique_ptr<CVTDABase, SDestruirPartida> m(m_pCanal->BuscarClase(0, p.m_sClase.c_str(), kVTDADatos));
+        PtrMensaje<CVTDABase> m(m_pCanal->BuscarClase(0, p.m_sClase.c_str(), kVTDADatos));
         if (m)
             g.AnadirItem(m->GetFabrica(), p.m_nClave, p.m_bEscritura);
     }
@@ -469,11 +450,11 @@ void CPartidaOnline::PasoCliente()
 {
     m_pBD->Procesar(0);
     uint32_t de = 0;
-    while (auto d = RecibirPartida<CVTDAServerData>(m_pCanal.get(), de)) {
+    while (auto d = RecibirMensaje<CVTDAServerData>(m_pCanal.get(), de)) {
         m_Opciones = d->m_Opciones;
         m_bServerDataRecibido = true;
     }
-    while (auto c = RecibirPartida<CVTDAUserConnect>(m_pCanal.get(), de)) {
+    while (auto c = RecibirMensaje<CVTDAUserConnect>(m_pCanal.get(), de)) {
         m_bConexionRespondida = true;
         m_bConexionAceptada = c->m_bAceptado;
         m_bConexionRechazada = c->m_bRechazado;

@@ -16,25 +16,6 @@
 
 namespace {
 
-struct SDestruirServidor {
-    void operator()(CVTDABase* m) const
-    {
-        if (m)
-            m->Destruir();
-    }
-};
-
-template <class T>
-std::unique_ptr<T, SDestruirServidor> RecibirServidor(CCanalMensajes* canal, uint32_t& de)
-{
-    CVTDABase* m = canal->Recibir(de, 0, T::kNombreClase, 0);
-    if (m && std::strcmp(m->GetNombre(), T::kNombreClase) != 0) {
-        m->Destruir();
-        m = nullptr;
-    }
-    return std::unique_ptr<T, SDestruirServidor>(static_cast<T*>(m));
-}
-
 // A name taken from the network, cut at its field and at the first zero.
 std::string NombreCampoServidor(const char* campo, size_t tam)
 {
@@ -179,7 +160,7 @@ void CPartidaOnline::ServirServerData()
     uint32_t de = 0;
     // A bounded number a round: a peer that keeps asking cannot hold the round.
     for (int n = 0; n < kMaxPorRonda; ++n) {
-        auto d = RecibirServidor<CVTDAServerData>(m_pCanal.get(), de);
+        auto d = RecibirMensaje<CVTDAServerData>(m_pCanal.get(), de);
         if (!d)
             break;
         CVTDAServerData r;
@@ -201,7 +182,7 @@ void CPartidaOnline::ServirUserConnect()
 {
     uint32_t de = 0;
     for (int n = 0; n < kMaxPorRonda; ++n) {
-        auto c = RecibirServidor<CVTDAUserConnect>(m_pCanal.get(), de);
+        auto c = RecibirMensaje<CVTDAUserConnect>(m_pCanal.get(), de);
         if (!c)
             break;
         if (std::find(m_aConectados.begin(), m_aConectados.end(), de) != m_aConectados.end()) {
@@ -335,7 +316,7 @@ void CPartidaOnline::RelevarChat()
 {
     uint32_t de = 0;
     for (int n = 0; n < kMaxPorRonda; ++n) {
-        auto c = RecibirServidor<CVTDAChatMsg>(m_pCanal.get(), de);
+        auto c = RecibirMensaje<CVTDAChatMsg>(m_pCanal.get(), de);
         if (!c)
             break;
         auto ventana = std::find_if(m_aChat.begin(), m_aChat.end(), [de](const auto& x) { return x.first == de; });
@@ -382,7 +363,7 @@ void CPartidaOnline::RelevarChat()
 void CPartidaOnline::ServirSeleccionInfo()
 {
     uint32_t de = 0;
-    auto m = RecibirServidor<CVTDASeleccionEquipoInfo>(m_pCanal.get(), de);
+    auto m = RecibirMensaje<CVTDASeleccionEquipoInfo>(m_pCanal.get(), de);
     if (!m)
         return;
     Log("*** SOLICITADOS DATOS DE SELECCION DE EQUIPO ***");
@@ -399,7 +380,7 @@ void CPartidaOnline::ServirSeleccionInfo()
 void CPartidaOnline::ServirSelectEquipo()
 {
     uint32_t de = 0;
-    auto m = RecibirServidor<CVTDASelectEquipo>(m_pCanal.get(), de);
+    auto m = RecibirMensaje<CVTDASelectEquipo>(m_pCanal.get(), de);
     if (!m || !EquipoServidor(m->m_nEquipo))
         return;
     const uint32_t equipo = m->m_nEquipo;

@@ -12,26 +12,6 @@
 
 namespace {
 
-struct SDestruirBomba {
-    void operator()(CVTDABase* m) const
-    {
-        if (m)
-            m->Destruir();
-    }
-};
-using PtrBomba = std::unique_ptr<CVTDABase, SDestruirBomba>;
-
-template <class T>
-std::unique_ptr<T, SDestruirBomba> RecibirBomba(CCanalMensajes* canal, uint32_t& de)
-{
-    CVTDABase* m = canal->Recibir(de, 0, T::kNombreClase, 0);
-    if (m && std::strcmp(m->GetNombre(), T::kNombreClase) != 0) {
-        m->Destruir();
-        m = nullptr;
-    }
-    return std::unique_ptr<T, SDestruirBomba>(static_cast<T*>(m));
-}
-
 bool ContieneIdBomba(const std::vector<uint32_t>& v, uint32_t id)
 {
     return std::find(v.begin(), v.end(), id) != v.end();
@@ -72,14 +52,14 @@ bool CVTDADB::Procesar(int modo)
         if (canal->Vacio() || modo < 0)
             return true;
         uint32_t de = 0;
-        while (auto ping = RecibirBomba<CVTDAPing>(canal, de)) {
+        while (auto ping = RecibirMensaje<CVTDAPing>(canal, de)) {
             CUsuarioBD* u = BuscarUsuario(de);
             if (u && u->m_nSelloPing == ping->GetClave())
                 u->m_bVivo = 1;
             else
                 Desconectar(de);
         }
-        if (auto auth = RecibirBomba<CVTDAAuth>(canal, de)) {
+        if (auto auth = RecibirMensaje<CVTDAAuth>(canal, de)) {
             // Only a peer whose user connection the session accepted becomes a user.
             const bool admitido = m_pAnfitrion && m_pAnfitrion->PuedeAutenticar(de);
             if (admitido && auth->m_nValor == CVTDAAuth::ValorPrograma()) {
@@ -94,15 +74,15 @@ bool CVTDADB::Procesar(int modo)
                              : "*** NUEVO JUGADOR ECHADO (SIN ADMISION) ***");
             }
         }
-        if (RecibirBomba<CVTDANewPlayer>(canal, de))
+        if (RecibirMensaje<CVTDANewPlayer>(canal, de))
             Log("*** NUEVA CONEXION ***");
-        if (auto baja = RecibirBomba<CVTDAKillPlayer>(canal, de)) {
+        if (auto baja = RecibirMensaje<CVTDAKillPlayer>(canal, de)) {
             QuitarUsuario(baja->m_nId ? baja->m_nId : de);
             Log("*** DESCONEXION JUGADOR ***");
             ++m_nEstado;
         }
         if (m_bAceptaPeticiones) {
-            while (auto req = RecibirBomba<CVTDADataGroupReq>(canal, de))
+            while (auto req = RecibirMensaje<CVTDADataGroupReq>(canal, de))
                 ServirPeticion(de, *req);
             ResolverDependencias();
         }
@@ -115,11 +95,11 @@ bool CVTDADB::Procesar(int modo)
         return true;
     const uint32_t servidor = canal->GetIdServidor();
     uint32_t de = 0;
-    while (auto ping = RecibirBomba<CVTDAPing>(canal, de)) {
+    while (auto ping = RecibirMensaje<CVTDAPing>(canal, de)) {
         m_nUltimaActividad = m_Reloj.Ahora();
         canal->Enviar(ping.get(), &servidor);
     }
-    if (auto estado = RecibirBomba<CVTDADB>(canal, de)) {
+    if (auto estado = RecibirMensaje<CVTDADB>(canal, de)) {
         m_nUltimaActividad = m_Reloj.Ahora();
         if (estado->m_nEstado == m_nPeticion) {
             AplicarEstado(estado.get(), m_Reloj.Ahora());
@@ -127,7 +107,7 @@ bool CVTDADB::Procesar(int modo)
             m_bDatosCambiados = 0;
         }
     }
-    if (auto grupo = RecibirBomba<CVTDADataGroup>(canal, de)) {
+    if (auto grupo = RecibirMensaje<CVTDADataGroup>(canal, de)) {
         m_nUltimaActividad = m_Reloj.Ahora();
         auto it = std::find(m_aPeticionesPendientes.begin(), m_aPeticionesPendientes.end(), grupo->m_nPeticion);
         if (it != m_aPeticionesPendientes.end())
@@ -137,7 +117,7 @@ bool CVTDADB::Procesar(int modo)
         if (grupo->m_bRechazado)
             m_Reloj.Dormir(kPausaRechazo);
     }
-    if (auto cambio = RecibirBomba<CVTDAClientDataChanged>(canal, de)) {
+    if (auto cambio = RecibirMensaje<CVTDAClientDataChanged>(canal, de)) {
         m_nUltimaActividad = m_Reloj.Ahora();
         if (cambio->m_nValor >= m_nEstado)
             m_bDatosCambiados = 1;
@@ -499,7 +479,7 @@ bool CVTDADB::ResolverDependencias()
 void CVTDADB::TomarGrupoServidor()
 {
     uint32_t de = 0;
-    auto g = RecibirBomba<CVTDADataGroup>(m_pCanalSesion, de);
+    auto g = RecibirMensaje<CVTDADataGroup>(m_pCanalSesion, de);
     if (!g)
         return;
     CUsuarioBD* u = BuscarUsuario(de);
@@ -661,7 +641,7 @@ bool CVTDADB::BloquearClases(uint32_t limite, bool expulsar)
         if (CVTDABase* m = m_pCanalSesion->Instancia(c.m_pClase, false)) {
             m->GetDescripcion(desc);
             desc[sizeof desc - 1] = 0;
-            PtrBomba borrar(m);
+            PtrMensaje<CVTDABase> borrar(m);
             int n = std::snprintf(texto, sizeof texto, "     * %s [ID=%ld] ", m->GetNombre(),
                                   static_cast<long>(c.m_nClave));
             if (desc[0] && n > 0 && n < static_cast<int>(sizeof texto))
