@@ -180,8 +180,11 @@ void CEquipo::PrepararPartido()
                 CContextoJuego::m_pOpciones->m_nManagerActual = oficina->m_nIndiceManager;
             if (EnlaceEquipo().m_pBorrarNoticiasGrupo)
                 EnlaceEquipo().m_pBorrarNoticiasGrupo(v, GrupoDeEquipo(competicion, idEquipo), kNoticiaPrevia);
-            if (manager)
+            if (manager) {
                 manager->m_bFlag = static_cast<uint8_t>(manager->m_bFlag & 0x03);
+                // A new match allows a new press statement; the style said last stays.
+                manager->m_nPostura = static_cast<uint8_t>(manager->m_nPostura & 0x03);
+            }
 
             const CPartido* partido = PartidoActual();
             if (v != kPremios && v != kAmistosos && oficina->GetPartidosCompeticion(v) == 0 &&

@@ -14,6 +14,7 @@
 #include "platform/lienzo/lectorbinario.h"
 #include "screens/club/management/klbwinmenuprincipal.h"
 #include "texts/tx_klbwinmenuprincipal.h"
+#include "texts/tx_klbwinmenuprincipal2.h"
 
 namespace {
 
@@ -391,3 +392,98 @@ TEST_F(Hub, LasTirasDelPersonalSegunLaOficinaYLasOpciones)
 }
 
 }  // namespace
+
+// ---- the press conference ----------------------------------------------------------------------
+
+class HubPrensa : public Hub {
+protected:
+    void SetUp() override
+    {
+        Hub::SetUp();
+        for (int n = 1; n <= 3; ++n)
+            for (const char* f : {"_on.bmp", "_off.bmp", "_alpha.bmp"})
+                EscribirBmp("graficos\\MenuManager2\\declaracion" + std::to_string(n) + f, 56, 56);
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 1);
+        CContextoJuego::m_pNoticias->AnadirGrupo(1000, 0);
+        Club().m_bLiga = 1;  // the news files the club's events under its league
+    }
+    void TearDown() override
+    {
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_AMISTOSO, 0);
+        Hub::TearDown();
+    }
+    static CManager& Manager() { return (*CContextoJuego::m_pListaManagers)[0]; }
+    static bool TitularDeclaracion(KLBWinMenuPrincipal& p, int estilo)
+    {
+        for (int i = 0; i < p.GetNumNoticias(); ++i)
+            if (p.GetNoticia(i)->m_nTipo == 14 && p.GetNoticia(i)->m_nE == estilo)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(HubPrensa, OneStatementAMatchNeverTheStyleSaidLast)
+{
+    ASSERT_EQ(Manager().m_nPostura, 1) << "a new manager's last style is the moderate one";
+    KLBWinMenuPrincipal* p = &Abrir();
+    ASSERT_TRUE(p->BotonRuedaPrensa().IsCreated());
+    EXPECT_EQ(p->BotonRuedaPrensa().GetRect(), CRectangulo(570, 453, 626, 509));
+    EXPECT_EQ(Orden(KLBWinMenuPrincipal::kIdRuedaPrensa), 0);
+    EXPECT_STREQ(p->TituloNoticia().GetText(), tx_klbwinmenuprincipal2::TX_RUEDADP_ELIGE);
+    const char* const etiquetas[] = {"Escandalosas", "Moderadas", "Sin comentarios"};
+    for (int e = 0; e < 3; ++e) {
+        SCOPED_TRACE(e);
+        ASSERT_TRUE(p->BotonDeclaracion(e).IsCreated());
+        EXPECT_EQ(p->BotonDeclaracion(e).IsEnabled(), e != 1);
+        EXPECT_STREQ(p->EtiquetaDeclaracion(e).GetText(), etiquetas[e]);
+    }
+    EXPECT_EQ(Orden(1008), -1) << "the moderate statement cannot be made twice in a row";
+    EXPECT_FALSE(TitularDeclaracion(*p, 0));
+
+    EXPECT_EQ(Orden(1007), 0);
+    EXPECT_EQ(Manager().m_nPostura, 0x80) << "bit 7: said before this match; style 0";
+    for (int e = 0; e < 3; ++e)
+        EXPECT_FALSE(p->BotonDeclaracion(e).IsCreated()) << e;
+    EXPECT_FALSE(p->BotonRuedaPrensa().IsEnabled());
+    EXPECT_TRUE(TitularDeclaracion(*p, 0)) << "the statement is among the headlines at once";
+
+    // Back in the hub before the match: no conference.
+    p = &Abrir();
+    EXPECT_FALSE(p->BotonRuedaPrensa().IsCreated());
+
+    // The next match's step clears bit 7 and the type-14 news; the scandalous style is now barred.
+    Manager().m_nPostura = static_cast<uint8_t>(Manager().m_nPostura & 0x03);
+    p = &Abrir();
+    ASSERT_TRUE(p->BotonRuedaPrensa().IsCreated());
+    EXPECT_EQ(Orden(KLBWinMenuPrincipal::kIdRuedaPrensa), 0);
+    EXPECT_FALSE(p->BotonDeclaracion(0).IsEnabled());
+    EXPECT_TRUE(p->BotonDeclaracion(1).IsEnabled());
+    // A headline closes the open conference.
+    ASSERT_GT(p->GetNumNoticias(), 0);
+    EXPECT_EQ(Orden(500), 0);
+    EXPECT_FALSE(p->BotonDeclaracion(1).IsCreated());
+    EXPECT_EQ(Orden(1009), -1);
+    EXPECT_EQ(Manager().m_nPostura, 0);
+}
+
+TEST_F(HubPrensa, OfferedOnlyInCoachModeOutsideFriendlies)
+{
+    struct Caso {
+        bool modoEntrenador, amistoso;
+        uint8_t postura;
+        bool boton;
+    };
+    const Caso casos[] = {
+        {true, false, 1, true}, {false, false, 1, false}, {true, true, 1, false}, {true, false, 0x82, false},
+        {true, false, 3, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << c.modoEntrenador << c.amistoso << int(c.postura));
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, c.modoEntrenador ? 1 : 0);
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_AMISTOSO, c.amistoso ? 1 : 0);
+        Manager().m_nPostura = c.postura;
+        KLBWinMenuPrincipal& p = Abrir();
+        EXPECT_EQ(p.BotonRuedaPrensa().IsCreated(), c.boton);
+    }
+}

@@ -139,6 +139,19 @@ bool EscribirGraficosClubMundo()
     // ---- the roles popup ----
     ok = ok && GrabarGraficoClub("Graficos\\tacticas\\fondo_roles.jpg", RampaClub(242, 389, {205, 215, 235}, {150, 165, 195}, {90, 110, 150}));
     ok = ok && GrabarGraficoClub("Graficos\\tacticas\\seleccion.bmp", RampaClub(213, 17, {230, 200, 90}, {190, 160, 60}, {255, 240, 170}));
+    // ---- the hub's press conference: one picture set per style, a microphone of its own colour ----
+    const SColorMundo kColoresPrensa[3] = {{70, 150, 90}, {200, 170, 60}, {200, 70, 60}};
+    for (int n = 1; n <= 3; ++n) {
+        const std::string base = mm2 + "declaracion" + std::to_string(n);
+        for (bool on : {true, false}) {
+            const SColorMundo c = kColoresPrensa[n - 1];
+            CImagenMundo img = DiscoClub(56, 56, on ? c : SColorMundo{static_cast<uint8_t>(c.r / 2), static_cast<uint8_t>(c.g / 2), static_cast<uint8_t>(c.b / 2)}, false);
+            img.Elipse(27.5, 20, 8, 11, img.Color({235, 235, 235}));
+            img.Rectangulo(26, 30, 30, 44, img.Color({235, 235, 235}));
+            ok = ok && GrabarGraficoClub(base + (on ? "_on.bmp" : "_off.bmp"), img);
+        }
+        ok = ok && GrabarGraficoClub(base + "_alpha.bmp", DiscoClub(56, 56, {}, true));
+    }
     // ---- the staff screen and its popups ----
     const std::string emp = "Graficos\\Empleados\\";
     ok = ok && GrabarGraficoClub(emp + "fondo_contratar.jpg", RampaClub(501, 292, {70, 100, 150}, {30, 45, 80}, {160, 190, 230}));

@@ -254,7 +254,7 @@ void KLBWinEmpleados::PaintWindow(CGFXDrawContext& dc)
 const GFXW_MSGMAP CDlgDespedirEmpleado::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaDespedirEmpleado};
 
 namespace {
-constexpr int kYPrimeraDespedir = 40, kPasoDespedir = 21;
+constexpr int kYPrimeraDespedir = 28, kPasoDespedir = 21;
 }
 
 CDlgDespedirEmpleado::~CDlgDespedirEmpleado()
@@ -291,7 +291,7 @@ bool CDlgDespedirEmpleado::Crear(CRORIridow* padre, CEquipo* equipo)
         uint32_t id;
     } botones[] = {{&m_Ok, 290, tx_MIXED::TX_OK, kIdOk}, {&m_Cancelar, 396, tx_MIXED::TX_CANCELAR, kIdCancelar}};
     for (const auto& b : botones) {
-        b.boton->Crear(this, CRectangulo(CPunto(b.x, 252), CTamano(95, 34)), b.texto, 0x800, b.id,
+        b.boton->Crear(this, CRectangulo(CPunto(b.x, 257), CTamano(95, 34)), b.texto, 0x800, b.id,
                        CColor(255, 255, 255));
         ImagenesBotonEmpleados(*b.boton, m_BotOff, m_BotOffAlfa, m_BotOn, m_BotOnAlfa);
     }
@@ -341,7 +341,7 @@ void CDlgDespedirEmpleado::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(14, 8, 480, 26), tx_empleados::TEXTO_DESPEDIRMEPLEADOS, GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
     dc.SetFont("helneb9");
     dc.SetColorFG(CColor(250, 250, 250));
-    dc.Text(CRectangulo(400, 24, 490, 38), tx_MIXED::TX_SUELDO, GFX_TXT_DERECHA | GFX_TXT_MEDIO);
+    dc.Text(CRectangulo(400, 12, 490, 26), tx_MIXED::TX_SUELDO, GFX_TXT_DERECHA | GFX_TXT_MEDIO);
     for (int tipo = 0; tipo < CDlgContratarEmpleado::kNumTipos; ++tipo) {
         const int y = kYPrimeraDespedir + kPasoDespedir * tipo;
         dc.SetFont("helcb11");

@@ -37,6 +37,7 @@
 #include "texts/tx_MIXED.h"
 #include "texts/tx_PRODUCTO.h"
 #include "texts/tx_klbwinmenuprincipal.h"
+#include "texts/tx_klbwinmenuprincipal2.h"
 #include "texts/tx_klbwinopciones.h"
 
 namespace {
@@ -53,6 +54,8 @@ const GFXW_MSGMAP_ENTRY kMapaHub[] = {
     {GFX_EV_CLICK, 914, 914, GFXW_HANDLER(KLBWinMenuPrincipal::OnNoticias)},
     {GFX_EV_CLICK, 915, 915, GFXW_HANDLER(KLBWinMenuPrincipal::OnSeguir)},
     {GFX_EV_CLICK, 920, 1000, GFXW_HANDLER(KLBWinMenuPrincipal::OnIrA)},
+    {GFX_EV_CLICK, 1007, 1009, GFXW_HANDLER(KLBWinMenuPrincipal::OnDeclaracion)},
+    {GFX_EV_CLICK, 1010, 1010, GFXW_HANDLER(KLBWinMenuPrincipal::OnRuedaPrensa)},
     {0, 0, 0, nullptr},
 };
 
@@ -177,6 +180,12 @@ KLBWinMenuPrincipal::~KLBWinMenuPrincipal()
         b.Close();
     for (CTiraEmpleado& t : m_aTiras)
         t.Close();
+    CerrarDeclaraciones();
+    m_RuedaPrensa.Close();
+    m_EtiquetaRueda.Close();
+    for (auto& estilo : m_aPrensa)
+        for (CGFXSurface& s : estilo)
+            s.Destroy();
     m_BarOn.Destroy();
     m_BarOff.Destroy();
     m_BarAlfa.Destroy();
@@ -306,6 +315,7 @@ int KLBWinMenuPrincipal::Init(CRORIridow* padre, CEquipo* equipo, int)
         if (!cerrar.IsEmpty() && !cerrarAlfa.IsEmpty())
             Fondo().DrawMix(cerrar, cerrarAlfa, 496, 244 + dy);
     }
+    CrearRuedaPrensa();
     return 1;
 }
 
@@ -386,6 +396,12 @@ void KLBWinMenuPrincipal::OnTitular(CRORIridow* control)
     if (k < 0 || k >= kNumTitulares)
         return;
     CBotonTitular& b = m_aTitulares[k];
+    // A headline closes an open press conference.
+    for (CGFXButtonControl& d : m_aDeclaraciones)
+        if (d.IsCreated() && d.IsEnabled()) {
+            CerrarDeclaraciones();
+            break;
+        }
     // One checked headline at most.
     const bool marcar = !b.GetCheck();
     for (CBotonTitular& otro : m_aTitulares)
@@ -563,4 +579,126 @@ void KLBWinMenuPrincipal::ComprobacionesEntrada()
         equipo->EnviarAviso(CNXAviso(1521));
     if (manager->m_nConfianzaDirectiva < 10)
         equipo->EnviarAviso(CNXAviso(1522));
+}
+
+// ---- the press conference ---------------------------------------------------------------------
+
+namespace {
+
+// The pictures of each press style: style 0 (scandalous) is declaracion3, style 2 declaracion1.
+const char* const kPrensaHub[KLBWinMenuPrincipal::kNumDeclaraciones] = {"declaracion3", "declaracion2",
+                                                                        "declaracion1"};
+// Where each statement and its label stand, and the label's width.
+const CPunto kSitioDeclaracion[KLBWinMenuPrincipal::kNumDeclaraciones] = {CPunto(481, 467), CPunto(410, 467),
+                                                                          CPunto(339, 467)};
+const CPunto kSitioEtiquetaDeclaracion[KLBWinMenuPrincipal::kNumDeclaraciones] = {CPunto(478, 530), CPunto(413, 530),
+                                                                                  CPunto(330, 530)};
+constexpr int kAnchoEtiquetaDeclaracion[KLBWinMenuPrincipal::kNumDeclaraciones] = {60, 60, 80};
+
+const char* TextoDeclaracion(int estilo)
+{
+    switch (estilo) {
+    case 0: return tx_klbwinmenuprincipal2::TX_RUEDADP_BOCAZAS;
+    case 1: return tx_klbwinmenuprincipal2::TX_RUEDADP_BOCAZAS_2;
+    default: return tx_klbwinmenuprincipal2::TX_RUEDADP_BOCAZAS_3;
+    }
+}
+
+}  // namespace
+
+void KLBWinMenuPrincipal::ImagenesRuedaPrensa(int estilo, bool normalEncendida)
+{
+    if (estilo < 0 || estilo >= kNumDeclaraciones)
+        return;  // style 3: no picture
+    CGFXSurface* mascara = m_aPrensa[estilo][2].IsEmpty() ? nullptr : &m_aPrensa[estilo][2];
+    if (!m_aPrensa[estilo][0].IsEmpty())
+        m_RuedaPrensa.SetImage(&m_aPrensa[estilo][0], mascara, 1);
+    CGFXSurface& normal = m_aPrensa[estilo][normalEncendida ? 0 : 1];
+    if (!normal.IsEmpty())
+        m_RuedaPrensa.SetImage(&normal, mascara, 0);
+}
+
+void KLBWinMenuPrincipal::CrearRuedaPrensa()
+{
+    CManager* manager = ManagerActualHub();
+    if (!OpcionHub(OPCION_MODO_ENTRENADOR) || OpcionHub(OPCION_AMISTOSO) || !manager ||
+        (manager->m_nPostura & kDeclaracionHecha))
+        return;
+    const int prof = GFXGetDepth();
+    for (int e = 0; e < kNumDeclaraciones; ++e) {
+        const std::string base = std::string("graficos\\MenuManager2\\") + kPrensaHub[e];
+        m_aPrensa[e][0].Create((base + "_on.bmp").c_str(), 0, -1, prof);
+        m_aPrensa[e][1].Create((base + "_off.bmp").c_str(), 0, -1, prof);
+        m_aPrensa[e][2].CreateAlpha((base + "_alpha.bmp").c_str());
+    }
+    const CTamano tam = m_aPrensa[0][0].IsEmpty() ? CTamano(60, 60) : m_aPrensa[0][0].Size();
+    m_RuedaPrensa.Create(this, CRectangulo(CPunto(570, 453), tam), "", 0x800, kIdRuedaPrensa);
+    m_RuedaPrensa.SetToolTipText(tx_klbwinmenuprincipal2::TX_TOOL_RUEDADEPRENSA, false);
+    ImagenesRuedaPrensa(manager->m_nPostura & 0x03, false);
+    m_EtiquetaRueda.Create(this, CRectangulo(562, 510, 623, 540), tx_klbwinmenuprincipal2::TX_RUEDADEPRENSA, 0x800, 0,
+                           CColor(255, 255, 255));
+    m_EtiquetaRueda.SetFont("helcb11", false);
+}
+
+void KLBWinMenuPrincipal::CerrarDeclaraciones()
+{
+    for (int e = 0; e < kNumDeclaraciones; ++e) {
+        m_aDeclaraciones[e].Close();
+        m_aEtiquetasDeclaracion[e].Close();
+    }
+}
+
+void KLBWinMenuPrincipal::OnRuedaPrensa(CRORIridow*)
+{
+    CManager* manager = ManagerActualHub();
+    if (!manager)
+        return;
+    PonerTitulo(tx_klbwinmenuprincipal2::TX_RUEDADP_ELIGE);
+    m_Cuerpo.PonerTexto("");
+    CerrarDeclaraciones();
+    const int actual = manager->m_nPostura & 0x03;
+    for (int e = 0; e < kNumDeclaraciones; ++e) {
+        CGFXButtonControl& b = m_aDeclaraciones[e];
+        const CTamano tam = m_aPrensa[e][0].IsEmpty() ? CTamano(60, 60) : m_aPrensa[e][0].Size();
+        b.Create(this, CRectangulo(kSitioDeclaracion[e], tam), "", 0x800,
+                 kIdPrimeraDeclaracion + static_cast<uint32_t>(e));
+        CGFXSurface* mascara = m_aPrensa[e][2].IsEmpty() ? nullptr : &m_aPrensa[e][2];
+        // The style said last time cannot be said again: its button shows lit and stays off.
+        const bool ultima = e == actual;
+        CGFXSurface& normal = m_aPrensa[e][ultima ? 0 : 1];
+        if (!normal.IsEmpty())
+            b.SetImage(&normal, mascara, 0);
+        if (!m_aPrensa[e][0].IsEmpty())
+            b.SetImage(&m_aPrensa[e][0], mascara, 1);
+        b.Enable(!ultima, false);
+        m_aEtiquetasDeclaracion[e].Create(
+            this, CRectangulo(kSitioEtiquetaDeclaracion[e], CTamano(kAnchoEtiquetaDeclaracion[e], 10)),
+            TextoDeclaracion(e), 0x800, 0, CColor(255, 255, 255));
+        m_aEtiquetasDeclaracion[e].SetFont("helner8", false);
+    }
+    Invalidate();
+}
+
+void KLBWinMenuPrincipal::OnDeclaracion(CRORIridow* control)
+{
+    const int estilo = static_cast<int>(control->GetId() - kIdPrimeraDeclaracion);
+    CManager* manager = ManagerActualHub();
+    if (estilo < 0 || estilo >= kNumDeclaraciones || !manager)
+        return;
+    CEquipo* club = manager->GetEquipo();
+    // Filed under the competition being played; between seasons, under the
+    // club's league; a club without one only keeps the press byte.
+    uint32_t competicion = CContextoJuego::m_pCompeticionActual
+                               ? static_cast<uint32_t>(CContextoJuego::m_pCompeticionActual->GetId())
+                               : (club ? club->m_nCompeticion : 0);
+    if (club && competicion != 0 && CContextoJuego::m_pNoticias)
+        CContextoJuego::m_pNoticias->Anadir(competicion, 14, club->m_nId, 0xFFFF, 0xFFFFFFFFu, 0.0f,
+                                            static_cast<uint16_t>(estilo), 0);
+    manager->m_nPostura = static_cast<uint8_t>(kDeclaracionHecha + estilo);
+    ImagenesRuedaPrensa(estilo, false);
+    CerrarDeclaraciones();
+    PonerTitulo("");
+    m_RuedaPrensa.Enable(false);
+    RellenarNoticias(club ? club : GetEquipo());
+    Invalidate();
 }

@@ -29,6 +29,12 @@ public:
     static constexpr uint32_t kIdOpciones = 310373;
     static constexpr uint32_t kIdNoticias = 914;
     static constexpr uint32_t kTipoAvisoBorrado = 1090;
+    // The press conference: its button, and the statements 1007 (scandalous),
+    // 1008 (moderate) and 1009 (no comment), styles 0 to 2.
+    static constexpr uint32_t kIdRuedaPrensa = 1010;
+    static constexpr uint32_t kIdPrimeraDeclaracion = 1007;
+    static constexpr int kNumDeclaraciones = 3;
+    static constexpr uint8_t kDeclaracionHecha = 0x80;  // bit of the manager's press byte
 
     KLBWinMenuPrincipal() = default;
     ~KLBWinMenuPrincipal() override;
@@ -70,6 +76,13 @@ public:
     int MotivoDespido() const;
     void ComprobacionesEntrada();
 
+    // ---- the press conference ----
+    CGFXButtonControl& BotonRuedaPrensa() { return m_RuedaPrensa; }
+    CGFXButtonControl& BotonDeclaracion(int estilo) { return m_aDeclaraciones[estilo]; }
+    CGFXStaticControl& EtiquetaDeclaracion(int estilo) { return m_aEtiquetasDeclaracion[estilo]; }
+    void OnRuedaPrensa(CRORIridow* control);
+    void OnDeclaracion(CRORIridow* control);
+
     // ---- message handlers ----
     void OnTitular(CRORIridow* control);
     void OnScroll(CRORIridow* control);
@@ -91,6 +104,9 @@ private:
     void PonerTitulo(const char* texto);
     void MostrarNoticiaAviso(uint32_t tipo);
     void BorrarAvisos1090();
+    void CrearRuedaPrensa();
+    void CerrarDeclaraciones();
+    void ImagenesRuedaPrensa(int estilo, bool normalEncendida);
 
     CEquipo* m_pLocal = nullptr;
     CEquipo* m_pVisitante = nullptr;
@@ -112,6 +128,13 @@ private:
     CGFXSurface m_aNavegacion[6], m_Mascara, m_NoticiasOn;
     std::string m_sImagenFondo;
     std::string m_sUltimoMensaje;
+    // The press conference: pictures by style (on, off, mask), its button
+    // and caption, the three statements and their labels.
+    CGFXSurface m_aPrensa[kNumDeclaraciones][3];
+    CGFXButtonControl m_RuedaPrensa;
+    CGFXStaticControl m_EtiquetaRueda;
+    CGFXButtonControl m_aDeclaraciones[kNumDeclaraciones];
+    CGFXStaticControl m_aEtiquetasDeclaracion[kNumDeclaraciones];
 };
 
 // The hub's constructor for the screen factory (ids 900 and 911).
