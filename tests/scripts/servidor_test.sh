@@ -18,8 +18,20 @@ comprobar() {  # description, then the command
 }
 
 "$makeworld" "$raiz/juego" --small > /dev/null 2>&1 || { echo "FAILED: the small world could not be made"; exit 1; }
-# A free port; the program keeps port numbers unconverted, so its setting is the port's bytes swapped.
-real=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+# A port no socket of this machine holds (the kernel's own tables, so nothing beyond bash is needed).
+puerto_libre() {
+  local usados=" " sl direccion p
+  while read -r sl direccion _; do
+    [ "$sl" = sl ] || usados+="$((16#${direccion##*:})) "
+  done < <(cat /proc/net/tcp /proc/net/tcp6 2>/dev/null)
+  for _ in $(seq 1 100); do
+    p=$((20000 + RANDOM % 40000))
+    [[ $usados == *" $p "* ]] || { echo "$p"; return 0; }
+  done
+  return 1
+}
+# The program keeps port numbers unconverted, so its setting is the port's bytes swapped.
+real=$(puerto_libre) || { echo "FAILED: no free port found"; exit 1; }
 puerto=$(( ((real & 255) << 8) | (real >> 8) ))
 
 # Bad settings: an unknown key and a port out of range are refused with status 2.
