@@ -4,8 +4,8 @@
 # own division, a division played in groups and, by the country list, the Argentine first division
 # with its relegation averages; then the results screen on the own league's matchday page and a step of
 # its arrows, the Argentine first division's matchday page and its Clausura, and the Premier League's
-# results date by date. The general options switch the foreign leagues on first, so that the country
-# list opens.
+# results date by date, Portugal's first division's matchday page and its standings. The general
+# options switch the foreign leagues on first, so that the country list opens.
 #
 #     tools/screenshot_ligas.sh [output folder]
 #
@@ -53,3 +53,15 @@ clic 560 297                      # England: the Premier League's results by dat
 esperar 3;  captura 15_premier_fechas
 clic 369 120                      # the strip's forward arrow: the next match date
 esperar 2;  captura 16_premier_fecha_siguiente
+clic 624 248                      # the country list
+esperar 1
+clic 560 361                      # Portugal: its first division's matchday page
+esperar 3;  captura 17_portugal_jornada
+clic 378 120                      # the strip's forward arrow
+esperar 2;  captura 18_portugal_jornada_siguiente
+clic 735 319                      # STANDINGS
+esperar 3
+clic 624 248                      # the country list
+esperar 1
+clic 560 361                      # Portugal: its first division's standings
+esperar 3;  captura 19_portugal_clasificacion
