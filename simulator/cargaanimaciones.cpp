@@ -40,6 +40,7 @@ void CSimulador::CargarAnimaciones()
     set.m_nRegistrados = set.NumAnimaciones();
     set.m_bRegistroCerrado = true;
     IndexarCatalogoAnimaciones();
+    MostrarPasoCarga(1);
     IndexarCatalogoGestos();
 
     m_PiezaGestos.Vacia();

@@ -187,6 +187,11 @@ namespace {
 
 constexpr int kCapacidadRepeticion = 500;
 
+const char* const kRutasSpritesAtaque[2] = {"Simuldat\\Texturas\\Otros\\AzulAtaque.gif",
+                                            "Simuldat\\Texturas\\Otros\\RojaAtaque.gif"};
+const char* const kRutaMallaEstela = "simuldat\\flechatiro.mpp";
+const char* const kRutaEsqueletoEstela = "Simuldat\\Esqbiped_Rabo.fsq";
+const char* const kRutaTexturaEstela = "Simuldat\\texturas\\Otros\\flechatiro.gif";
 const char* const kRutasCursores[9][2] = {
     {"simuldat\\modelos\\cursores\\curjugamarillo.o3d", "simuldat\\cespedesSW\\curjugamarillo.o3d"},
     {"simuldat\\modelos\\cursores\\curjugverde.o3d", "simuldat\\cespedesSW\\curjugverde.o3d"},
@@ -490,7 +495,23 @@ bool CSimulador::Cargar(const char* repeticion, CSesionRedSim* red, uint8_t flag
         PrepararSonido();
     // 23, 24. Weather and the arrow.
     MostrarPasoCarga(11);
+    CargarClima();
     MostrarPasoCarga(12);
+    // The two attack sprites, and the shot trail with, on an 8-bit display, its colours fitted
+    // to the simulator's palette.
+    for (const char* ruta : kRutasSpritesAtaque) {
+        const char* nombre = std::strrchr(ruta, '\\') + 1;
+        if (f.Textura(nombre, ruta, 1))
+            e.aNombresTomados.push_back(nombre);
+    }
+    if (f.Existe(kRutaMallaEstela) && f.Existe(kRutaEsqueletoEstela) && f.Existe(kRutaTexturaEstela)) {
+        CGFXPalette paleta;
+        for (int i = 0; i < 256; ++i)
+            paleta.Set(i, CColor(static_cast<uint32_t>(e.aPaleta[i])));
+        m_Estela.Crear(kRutaMallaEstela, kRutaEsqueletoEstela, kRutaTexturaEstela,
+                       p8 && modo != COpcionesPartido::kModoRapido ? &paleta : nullptr);
+        m_Estela.m_bNoche = noche ? 1 : 0;
+    }
     // 25. The other machines.
     bool resultado = listo;
     if (red) {
@@ -532,6 +553,7 @@ void CSimulador::Descargar()
     e.banderin.Destroy();
     e.tarjetaAmarilla.Destroy();
     e.tarjetaRoja.Destroy();
+    e.clima.Destroy();
     e.banderines.Destroy();
     e.balon.Destroy();
     e.sombraJugador.Destroy();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/lienzo/3d/clima.h"
 #include "platform/lienzo/3d/geometria.h"
 #include "platform/lienzo/3d/mapa.h"
 #include "platform/lienzo/3d/modelo.h"
@@ -72,6 +73,7 @@ struct SEscenaSim {
     CGFX3DModelo barro, sombraJugador, banderines, banderin, tarjetaAmarilla, tarjetaRoja, balon;
     CGFX3DModelo cursores[9];
     CGFX3DTexture fondoCarga, barraCarga;
+    CGFX3DEfectoAtmosferico clima;  // rain or snow, when the weather and the options ask for it
     char szCarpetaEstadio[256] = {};
     uint8_t bEstadioPropio = 0;  // the club's own stadium is shown
     uint8_t bModular = 0;        // the generic stadium is assembled from its pieces

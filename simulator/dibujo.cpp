@@ -1,6 +1,7 @@
 // The drawing of a watched match: the loading screen, the static scene (sky, grass, lines,
 // stadium), the moving scene (ball, officials, players, goals, corner flags) and the head-up texts
 // (clock, scoreboard, energy line), through the engine's renderer with the match camera.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -30,6 +31,10 @@ private:
 
 constexpr int kMinutosPeriodo[4] = {0, 45, 90, 105};
 constexpr uint32_t kBlanco = 0xFFFFFFFFu;
+constexpr uint32_t kAmarillo = 0xFFFFE040u;
+constexpr int kAnchoBarraEnergia = 100;
+constexpr uint32_t kMarcoRadar = 0xC0C0C0C0u;
+constexpr uint32_t kFondoRadar = 0xC0206020u;
 const char* const kFuenteHUD = "helncb18";
 const char* const kFuenteCarga = "Impact12";
 
@@ -165,6 +170,29 @@ void CSimulador::DibujarEscena(CGFX3DContexto& ctx)
     }
     d.SetEstado(kEstTranslucido, false);
     d.SetEstado(kEstTransparente, false);
+    DibujarCursores(d);
+}
+
+void CSimulador::DibujarCursores(CGFX3DDevice& d)
+{
+    // Only while a user plays (not in sequences or replays), under each player an input device
+    // controls: that device's cursor.
+    if (EnSecuencia() || m_bRepeticion || !m_Escena.bJugadoresListos || !m_pControl ||
+        m_pControl->m_Opciones.m_nModo != COpcionesPartido::kModo3D)
+        return;
+    for (const CEquipoSim& e : m_aEquipos) {
+        if (!e.m_bHumano)
+            continue;
+        for (int k = 0; k < e.m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k) {
+            const CJugadorSim& j = e.m_aJugadores[k];
+            const int mando = j.IndiceMando();
+            if (mando < 0 || mando > 3 || !m_Escena.cursores[mando].Creado())
+                continue;
+            CGFX3DModelo& c = m_Escena.cursores[mando];
+            c.SetPosition(C3DPoint(j.m_fX, j.m_fY, 0.0f));
+            c.Draw(&d);
+        }
+    }
 }
 
 // ---- slot 1: the moving scene and the head-up texts ----
@@ -218,6 +246,11 @@ void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
                 b.Draw(&d);
             }
     }
+    // The shot trail, outside replays.
+    if (!m_bRepeticion)
+        m_Estela.Dibujar(d);
+    // The weather, stepped by the frame's time.
+    DibujarClima(ctx, m_nMsFrame > 0 ? m_nMsFrame : 33);
     d.SetEstado(kEstProfundidad, false);
     DibujarHUD(ctx);
 }
@@ -233,6 +266,7 @@ void CSimulador::DibujarHUD(CGFX3DContexto& ctx)
         std::snprintf(n, sizeof n, "%d", m_nFramesSegundo);
         d.DrawText(ancho / 2 - 32, 0, n, kFuenteHUD, kBlanco);
     }
+    AplicarModoCine(d);
     if (!m_bIndicadores)
         return;
     // Scoreboard.
@@ -246,15 +280,130 @@ void CSimulador::DibujarHUD(CGFX3DContexto& ctx)
     if (m_nPeriodo == 4 || m_nTiempoMenu == 0)
         TextoReloj(m_szTextoReloj, sizeof m_szTextoReloj, m_nTicksPeriodo, m_nTicksMitad, m_nPeriodo);
     d.DrawText(8, 24, m_szTextoReloj, kFuenteHUD, kBlanco);
-    // Energy line: the last player to touch the ball.
-    const CJugadorSim* j = m_Balon.m_pPoseedor;
-    if (j && !m_bRepeticion && m_nEstado != kFinPeriodo && j->m_pEquipo && j->m_pEquipo->m_pBloque) {
-        const int indice = static_cast<int>(j - j->m_pEquipo->m_aJugadores);
-        if (indice >= 0 && indice < CEquipoControl::kNumJugadores) {
-            const CJugadorControl& c = j->m_pEquipo->m_pBloque->m_aJugadores[indice];
+    // The radar's holder in its corner, in open play.
+    if (m_bRadarVisible && m_nEstado == kJuego) {
+        const int* m = m_anMarcoRadar;
+        const int* i = m_anMarcoInteriorRadar;
+        d.DrawRect(m[0], m[1], m[2] - m[0], m[3] - m[1], kMarcoRadar);
+        d.DrawRect(i[0], i[1], i[2] - i[0], i[3] - i[1], kFondoRadar);
+    }
+    // The choice of the set-piece taker: the kicking side's players, the candidate marked.
+    if (m_bEsperaEleccion && !m_bRepeticion && m_pEjecutor && m_pEjecutor->m_pEquipo) {
+        const CEquipoSim& e = *m_pEjecutor->m_pEquipo;
+        int y = 48;
+        d.DrawText(ancho / 2 - 80, y, TituloEleccion(m_nIdioma), kFuenteHUD, kBlanco);
+        for (int k = 0; k < e.m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k) {
             char linea[96];
-            std::snprintf(linea, sizeof linea, "%d  %s ", indice + 1, c.m_pszNombre ? c.m_pszNombre : "");
-            d.DrawText(8, d.Height() - 24, linea, kFuenteHUD, kBlanco);
+            LineaJugadorHUD(&e.m_aJugadores[k], linea, sizeof linea);
+            y += 18;
+            d.DrawText(ancho / 2 - 80, y, linea, kFuenteHUD, k == m_nCandidato ? kAmarillo : kBlanco);
         }
     }
+    // The shoot-out board, all through the shoot-out.
+    if (m_nPeriodo == 4) {
+        char local[16], visitante[16];
+        FilasTanda(m_abTanda, m_nTandaTiros, local, visitante, sizeof local);
+        d.DrawText(ancho - 120, 4, local, kFuenteHUD, kBlanco);
+        d.DrawText(ancho - 120, 24, visitante, kFuenteHUD, kBlanco);
+    }
+    // The energy panel: the last player to touch the ball, while someone holds it in live play;
+    // in a kick-off sequence the player the notice names, at full strength.
+    const CJugadorSim* j = m_Balon.m_pUltimoToque ? m_Balon.m_pUltimoToque : m_Balon.m_pPoseedor;
+    int energia = j ? j->m_nEstamina : 0;
+    if (!m_Balon.m_pPoseedor || m_bRepeticion || m_nEstado == kFinPeriodo)
+        j = nullptr;
+    if (m_nEstado == kSecInicio && m_pJugadorAviso && !m_bRepeticion) {
+        j = m_pJugadorAviso;
+        energia = 100;
+    }
+    if (j) {
+        char linea[96];
+        LineaJugadorHUD(j, linea, sizeof linea);
+        const int y = d.Height() - 24;
+        d.DrawText(8, y, linea, kFuenteHUD, kBlanco);
+        d.DrawRect(8, y + 18, kAnchoBarraEnergia, 4, 0xFF404040u);
+        d.DrawRect(8, y + 18, AnchoBarraEnergia(energia, kAnchoBarraEnergia), 4, 0xFF40C040u);
+    }
+}
+
+void CSimulador::CalcularMarcoRadar()
+{
+    const float w = static_cast<float>(m_nAnchoPantalla), h = static_cast<float>(m_nAltoPantalla);
+    const float* e = m_afEsquinaRadar;
+    const float margen[4] = {0.0355f, 0.0245f, -0.033f, -0.03f};
+    // The fractions are decimals held in floats (0.78 is a hair under): a thousandth of a pixel
+    // keeps a whole product whole before it is truncated.
+    constexpr float kRedondeo = 0.001f;
+    for (int i = 0; i < 4; ++i) {
+        const float lado = i % 2 == 0 ? w : h;
+        m_anMarcoRadar[i] = static_cast<int>(lado * e[i] + kRedondeo);
+        m_anMarcoInteriorRadar[i] = static_cast<int>(lado * (e[i] + margen[i]) + kRedondeo);
+    }
+    m_afEscalaRadar[0] = w * 0.00625f;
+    m_afEscalaRadar[1] = w * 0.008333334f;
+}
+
+void CSimulador::LineaJugadorHUD(const CJugadorSim* j, char* linea, std::size_t tam) const
+{
+    linea[0] = '\0';
+    if (!j || !j->m_pEquipo)
+        return;
+    const int slot = j->m_nIndice;
+    const char* nombre = "";
+    if (j->m_pEquipo->m_pBloque && slot >= 0 && slot < CEquipoControl::kNumJugadores &&
+        j->m_pEquipo->m_pBloque->m_aJugadores[slot].m_pszNombre)
+        nombre = j->m_pEquipo->m_pBloque->m_aJugadores[slot].m_pszNombre;
+    std::snprintf(linea, tam, "%d  %s ", slot + 1, nombre);
+}
+
+int CSimulador::AnchoBarraEnergia(int estamina, int ancho)
+{
+    return std::clamp(estamina, 0, 100) * ancho / 100;
+}
+
+const char* CSimulador::TituloEleccion(int idioma)
+{
+    static const char* const kTitulos[7] = {"ELIGE JUGADOR", "CHOOSE PLAYER", "SCEGLI IL GIOCATORE", "(catalán)",
+                                            "ELIGE JUGADOR", "(francés)", "SPIELER AUSWÄHLEN"};
+    return kTitulos[idioma >= 0 && idioma < 7 ? idioma : 0];
+}
+
+void CSimulador::FilasTanda(const uint8_t* tanda, int tiros, char* local, char* visitante, std::size_t tam)
+{
+    std::size_t nl = 0, nv = 0;
+    for (int i = 0; i < tiros && i < 10; ++i) {
+        char*& fila = (i % 2 == 0) ? local : visitante;
+        std::size_t& n = (i % 2 == 0) ? nl : nv;
+        if (n + 1 < tam)
+            fila[n++] = tanda[i] ? 'O' : 'X';
+    }
+    local[std::min(nl, tam - 1)] = '\0';
+    visitante[std::min(nv, tam - 1)] = '\0';
+}
+
+int CSimulador::CambioModoCine(uint32_t estado, bool menuAbierto, bool repeticion, bool jugadorAviso)
+{
+    if (menuAbierto || repeticion || (estado == kSecInicio && jugadorAviso))
+        return kCineQuitarYa;
+    if (estado == kSecInicio || estado == kSecGol)
+        return kCinePoner;
+    if (estado == kJuego || (estado >= kSaqueCentro && estado <= kPenalti))
+        return kCineQuitar;
+    return kCineIgual;
+}
+
+void CSimulador::AplicarModoCine(CGFX3DDevice& d)
+{
+    switch (CambioModoCine(m_nEstado, m_bMenuAbierto != 0, m_bRepeticion != 0, m_pJugadorAviso != nullptr)) {
+    case kCinePoner:
+        m_bModoCine = 1;
+        break;
+    case kCineQuitar:
+    case kCineQuitarYa:
+        m_bModoCine = 0;
+        break;
+    default:
+        break;
+    }
+    d.PonModoCine(m_bModoCine != 0);
 }

@@ -58,6 +58,7 @@ void CSimulador::CambiarModoVideo(int ancho, int alto)
     GFXSetHeight(alto);
     m_nAnchoPantalla = ancho;
     m_nAltoPantalla = alto;
+    CalcularMarcoRadar();
     CGFX3DDevice* d = gDeviceActual;
     if (!d)
         return;

@@ -70,6 +70,7 @@ uint8_t CSimulador::PasoLocal()
     }
     // 8 to 11.
     PasoPartido();
+    GrabarPaso();
     // 13.
     ComprobarSalto();
     if (m_bVolverAPantalla || m_nCodigoFin == kCodigoSalir)

@@ -499,6 +499,30 @@ void CPorteriaSim::IrAlFinal()
     m_nActual = n ? (m_nLectura + m_nCuenta) % n : 0;
 }
 
+void CPorteriaSim::PasoAdelanteReproduccion()
+{
+    const int n = static_cast<int>(m_aAnillo.size());
+    if (n == 0 || m_nCuenta == 0)
+        return;
+    // Past the newest entry the step goes back to the oldest one.
+    const int pasos = ((m_nActual - m_nLectura + n) % n) % m_nCuenta + 1;
+    m_nActual = (m_nLectura + pasos) % n;
+    AplicarEstado();
+}
+
+SPistaRepeticion CPorteriaSim::Pista() const
+{
+    static_assert(sizeof(SEntradaRedes) == kBytesEntrada, "a net entry is written as it is held");
+    SPistaRepeticion p;
+    p.datos = m_aAnillo.empty() ? nullptr : reinterpret_cast<const uint8_t*>(m_aAnillo.data());
+    p.tamRegistro = kBytesEntrada;
+    p.capacidad = static_cast<int>(m_aAnillo.size());
+    p.cuenta = m_nCuenta;
+    p.primero = m_nLectura;
+    p.escritura = m_nEscritura;
+    return p;
+}
+
 void CPorteriaSim::AplicarEstado()
 {
     const int n = static_cast<int>(m_aAnillo.size());

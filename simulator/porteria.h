@@ -1,6 +1,7 @@
 // The goals of a watched match: the posts and net items with their ripple, the box of six planes,
 // and the goal object with its ball collision and the players' path test.
 #pragma once
+#include "simulator/repeticiongol.h"
 #include <cstdint>
 #include <vector>
 
@@ -142,6 +143,10 @@ public:
     void IniciarReproduccion();
     void IrAlFinal();
     void AplicarEstado();
+    // One replay step forward through the entries held (wrapping), applied to the nets.
+    void PasoAdelanteReproduccion();
+    // The ring as a goal file's track.
+    SPistaRepeticion Pista() const;
 
     bool Cargada() const { return m_bCargada != 0; }
     bool GolpePostes() const { return m_bGolpePostes != 0; }

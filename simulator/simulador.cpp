@@ -66,6 +66,9 @@ CSimulador::CSimulador(CControlPartido* control) : m_pControl(control)
     m_aLinieres[1].Enlazar(this);
     m_Camara.Enlazar(this);
     m_nIdioma = Idioma();
+    m_PistaReloj.Redimensionar(CRepeticionGol::kCapacidadFormato2);
+    m_PistaBalon.Redimensionar(CRepeticionGol::kCapacidadFormato2);
+    CalcularMarcoRadar();
 }
 
 CSimulador::~CSimulador()

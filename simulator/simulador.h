@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/lienzo/3d/malla.h"
 #include "platform/lienzo/gfx/dialogo.h"
@@ -17,6 +19,8 @@
 #include "simulator/behaviour/arbitrosim.h"
 #include "simulator/behaviour/equiposim.h"
 #include "simulator/porteria.h"
+#include "simulator/repeticiongol.h"
+#include "platform/lienzo/3d/esqueleto.h"
 #include "simulator/presentation/camarapartido.h"
 #include "simulator/presentation/figuras.h"
 #include "simulator/presentation/lineascampo.h"
@@ -39,9 +43,27 @@ class CGFX3DCamera;
 class CGFXDrawContext;
 class KLBWinHighlights;
 
-// The replay header the highlights screen checks: a recording count.
-struct CRepeticionGol {
-    uint32_t m_nGrabaciones = 0;
+// What the goal-save dialog asks for.
+struct SGuardarGol {
+    int nEleccion = 0;   // 1 a video; any other a goal file
+    int nCompresor = 0;  // index in the video compressor list
+    int nTamano = 0;     // frame size: 0 160x120, 1 176x144, 2 320x200, 3 352x288, 4 640x480, 5 720x576, else 320x240
+    const char* pszNombre = "";     // the video's file name, without folder or extension
+    const char* pszTitulo = "";     // the goal file's title
+    const char* pszSubtitulo = "";  // and its second text
+};
+
+// One sample of the match clock's replay track: the time in quarter minutes and the score word
+// (home goals in bits 0-7, away goals in bits 8-15).
+struct SRegistroReloj {
+    int32_t nTiempo = 0;
+    int32_t nMarcador = 0;
+};
+// One sample of the ball's replay track.
+struct SMuestraBalon {
+    C3DPoint vPos;
+    C3DPoint vVel;
+    int32_t nOculto = 0;
 };
 
 // The restart taker's planned kick.
@@ -209,6 +231,8 @@ public:
     void DibujarEscena(CGFX3DContexto& ctx);
     void DibujarCapa(CGFX3DContexto& ctx);
     void DibujarHUD(CGFX3DContexto& ctx);
+    // The control cursors under the players the input devices control.
+    void DibujarCursores(CGFX3DDevice& d);
     // The engine camera the match camera moves.
     const CGFX3DCamera& CamaraDibujo() const;
     // The clock "m:ss" of a period's ticks (quarter minutes), the scoreboard line, and the pieces
@@ -217,6 +241,27 @@ public:
     static void TextoMarcador(char* texto, std::size_t tam, const char* local, int golesLocal, int golesVisitante,
                               const char* visitante);
     static int PiezasBarraCarga(int ancho, int progreso);
+    // A player's line in the head-up panels: his number, two spaces, his name and a space.
+    void LineaJugadorHUD(const CJugadorSim* j, char* linea, std::size_t tam) const;
+    // The energy bar's filled width for a stamina of 0..100.
+    static int AnchoBarraEnergia(int estamina, int ancho);
+    // The taker choice's title in a language (0 Spanish .. 6 German).
+    static const char* TituloEleccion(int idioma);
+    // The shoot-out board's rows: "O" a scored kick, "X" a missed one; the home side takes the
+    // even kicks, the away side the odd ones.
+    static void FilasTanda(const uint8_t* tanda, int tiros, char* local, char* visitante, std::size_t tam);
+    // What the cinema bars do after a frame: put on, taken off, taken off at once, or left.
+    enum { kCineIgual, kCinePoner, kCineQuitar, kCineQuitarYa };
+    static int CambioModoCine(uint32_t estado, bool menuAbierto, bool repeticion, bool jugadorAviso);
+    void AplicarModoCine(CGFX3DDevice& d);
+    uint8_t m_bModoCine = 0;
+    // The weather effect a load creates: 0 none, else the effect's kind (rain before snow), only
+    // in hardware rendering with the fog option on.
+    static int TipoClimaCarga(bool hardware, bool niebla, bool lluvia, bool nieve);
+    void CargarClima();
+    // Steps the weather by a frame's milliseconds and draws its particles.
+    void DibujarClima(CGFX3DContexto& ctx, int ms);
+    std::vector<SVertice3D> m_aVerticesClima;
     std::unique_ptr<CGFX3DRenderer> m_pRender;
     // Without a window, each frame is drawn on this device when one is given (tests, benchmarks).
     CGFX3DDevice* m_pDispositivoSinVentana = nullptr;
@@ -351,6 +396,31 @@ public:
     static void DibujarLinea3D(CGFX3DDevice& d, const C3DPoint& inicio, float largo, float ancho, float angulo);
     static void DibujarArco3D(CGFX3DDevice& d, const C3DPoint& centro, float radio, float ancho, float desde,
                               float hasta);
+    // ---- replay tracks and goal save ----
+    // Records one replay step of the clock, the ball and the nets (every tick of the local step).
+    void GrabarPaso();
+    // Empties every replay track.
+    void BorrarGrabacion();
+    // The replay's start (then one step forward), one step forward, and its end.
+    void IrAlInicio();
+    void PasoAdelante();
+    void IrAlFinal();
+    // The goal save asked for in the goal-save dialog: a video of the recorded stretch, or a goal
+    // file. The program path written, or "" when nothing could be written (the request is
+    // cleared either way).
+    std::string GrabarVideoGol(const SGuardarGol& g);
+    // The frame size of a size choice.
+    static void TamanoVideoGol(int eleccion, int& ancho, int& alto);
+    // The video's path for a typed name: "goles\name.avi", or "goles\name_2.avi" and on when
+    // that is taken; "" for a name that is empty or names another folder.
+    static std::string RutaVideoGol(const char* nombre);
+    // The goal file's tracks, in the file's order.
+    std::vector<SPistaRepeticion> PistasRepeticion() const;
+    CAnillo<SRegistroReloj> m_PistaReloj;
+    CAnillo<SMuestraBalon> m_PistaBalon;
+    uint8_t m_bGuardarGolPedido = 0;
+    // The device the goal save draws on (the window's when none).
+    CGFX3DDevice* DispositivoDibujo() const;
     // 22, 23
     CRepeticionGol* m_pRepeticionGol = nullptr;
     uint8_t m_bRepeticion = 0;
@@ -428,6 +498,12 @@ public:
     int m_nPosicionRadar = 3;        // 0..3 a corner, 4 hidden
     uint8_t m_bRadarVisible = 1;
     float m_afEsquinaRadar[4] = {0.78f, 0.78f, 0.98f, 0.98f};  // left, top, right, bottom of the display
+    // The radar's frames on the display from its corner: outer and inner (left, top, right,
+    // bottom, pixels) and the marks' scale.
+    void CalcularMarcoRadar();
+    int m_anMarcoRadar[4] = {};
+    int m_anMarcoInteriorRadar[4] = {};
+    float m_afEscalaRadar[2] = {};
     uint8_t m_bMostrarFps = 0;
     uint16_t m_anTeclasTactica[8] = {};
     // A display mode asked for from the keyboard (0 none), applied by the 3D mode change.

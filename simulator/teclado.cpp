@@ -96,6 +96,7 @@ void CSimulador::PonerEsquinaRadar(int esquina)
         return;
     for (int i = 0; i < 4; ++i)
         m_afEsquinaRadar[i] = kEsquinas[esquina][i];
+    CalcularMarcoRadar();
 }
 
 void CSimulador::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)
@@ -180,6 +181,7 @@ void CSimulador::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)
                     m_afEsquinaRadar[1] = 0.78f;
                     m_afEsquinaRadar[3] = 0.98f;
                 }
+                CalcularMarcoRadar();
             }
             break;
         case kTecF1:

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/lienzo/3d/camara.h"
 #include "platform/lienzo/3d/texturas.h"
 #include "platform/lienzo/gfx/paleta.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
@@ -77,6 +78,96 @@ void EscalarModeloLineas(Bsp_Map& modelo, float sx, float sy, float sz)
     modelo = escalado;
 }
 
+// How wide a marking must be drawn to stay visible. Far from the eye a 6 cm band covers less
+// than a pixel and the picture shows it as dashes; each stretch of a marking is widened to cover
+// at least kPixelesLinea on screen across it, from the stretch's depth and how obliquely it is
+// seen. Near the eye the bands keep their own width. Without a camera nothing is widened.
+class CVistaLineas {
+public:
+    explicit CVistaLineas(const CGFX3DContexto& ctx)
+    {
+        if (!ctx.pCamara || ctx.Height() <= 0)
+            return;
+        const CGFX3DCamera& c = *ctx.pCamara;
+        const C3DPoint f = c.m_vObjetivo - c.m_vOjo;
+        const float m = f.Modulo();
+        if (!(m > 0.0f))
+            return;
+        m_vOjo = c.m_vOjo;
+        m_vFrente = f * (1.0f / m);
+        m_fPixel = 2.0f * std::tan(c.CampoVision() * 0.5f) / static_cast<float>(ctx.Height());
+        m_bActiva = true;
+    }
+
+    void Linea(CGFX3DDevice& d, const CGuiaLinea& l) const
+    {
+        const C3DPoint inicio(l.fX, l.fY, l.fZ), dir(std::cos(l.fAngulo), std::sin(l.fAngulo), 0.0f);
+        const C3DPoint normal(-dir.y, dir.x, 0.0f);
+        const int tramos = m_bActiva ? std::clamp(static_cast<int>(std::ceil(l.fLargo / kTramoLinea)), 1, kMaxTramos) : 1;
+        if (tramos == 1 || !Ensancha(inicio, inicio + dir * l.fLargo, normal, normal, l.fAncho)) {
+            CSimulador::DibujarLinea3D(d, inicio, l.fLargo, Ancho(inicio, inicio + dir * l.fLargo, normal, normal, l.fAncho), l.fAngulo);
+            return;
+        }
+        const float largo = l.fLargo / static_cast<float>(tramos);
+        for (int i = 0; i < tramos; ++i) {
+            const C3DPoint a = inicio + dir * (largo * static_cast<float>(i)), b = a + dir * largo;
+            CSimulador::DibujarLinea3D(d, a, largo, Ancho(a, b, normal, normal, l.fAncho), l.fAngulo);
+        }
+    }
+
+    void Arco(CGFX3DDevice& d, const CGuiaArco& a) const
+    {
+        const C3DPoint centro(a.fX, a.fY, a.fZ);
+        const auto punto = [&](float t) {
+            return C3DPoint(centro.x + a.fRadio * std::cos(t), centro.y + a.fRadio * std::sin(t), centro.z);
+        };
+        const auto radial = [](float t) { return C3DPoint(std::cos(t), std::sin(t), 0.0f); };
+        const int tramos = m_bActiva ? kTramosArco : 1;
+        if (tramos == 1 || !Ensancha(punto(a.fDesde), punto(a.fHasta), radial(a.fDesde), radial(a.fHasta), a.fAncho)) {
+            CSimulador::DibujarArco3D(d, centro, a.fRadio, a.fAncho, a.fDesde, a.fHasta);
+            return;
+        }
+        const float paso = (a.fHasta - a.fDesde) / static_cast<float>(tramos);
+        for (int i = 0; i < tramos; ++i) {
+            const float t0 = a.fDesde + paso * static_cast<float>(i), t1 = t0 + paso;
+            CSimulador::DibujarArco3D(d, centro, a.fRadio, Ancho(punto(t0), punto(t1), radial(t0), radial(t1), a.fAncho), t0, t1);
+        }
+    }
+
+private:
+    static constexpr float kPixelesLinea = 1.5f;
+    static constexpr float kTramoLinea = 8.0f;   // metres
+    static constexpr int kMaxTramos = 16;
+    static constexpr int kTramosArco = 8;
+    static constexpr float kMinOblicuo = 0.15f;  // a band seen almost edge-on is not widened past this
+
+    // The width that covers kPixelesLinea at a point for a band whose ground normal is `normal`.
+    float Minimo(const C3DPoint& p, const C3DPoint& normal) const
+    {
+        const C3DPoint q = p - m_vOjo;
+        const float profundidad = q.x * m_vFrente.x + q.y * m_vFrente.y + q.z * m_vFrente.z, m = q.Modulo();
+        if (!(profundidad > 0.5f) || !(m > 0.0f))
+            return 0.0f;
+        const float coseno = (q.x * normal.x + q.y * normal.y + q.z * normal.z) / m;
+        const float oblicuo = std::max(kMinOblicuo, std::sqrt(std::max(0.0f, 1.0f - coseno * coseno)));
+        return kPixelesLinea * m_fPixel * profundidad / oblicuo;
+    }
+    float Ancho(const C3DPoint& a, const C3DPoint& b, const C3DPoint& na, const C3DPoint& nb, float propio) const
+    {
+        if (!m_bActiva)
+            return propio;
+        return std::max({propio, Minimo(a, na), Minimo(b, nb)});
+    }
+    bool Ensancha(const C3DPoint& a, const C3DPoint& b, const C3DPoint& na, const C3DPoint& nb, float propio) const
+    {
+        return Ancho(a, b, na, nb, propio) > propio;
+    }
+
+    bool m_bActiva = false;
+    C3DPoint m_vOjo, m_vFrente;
+    float m_fPixel = 0.0f;  // metres a pixel spans at a metre's depth
+};
+
 }  // namespace
 
 // ---- drawing ----
@@ -119,19 +210,16 @@ void CGuias3D::Dibujar(CGFX3DContexto& ctx, bool marcas) const
     if (!d)
         return;
     if (marcas) {
+        const CVistaLineas vista(ctx);
         for (const CGuiaLinea& l : m_aLineas) {
-            CSimulador::DibujarLinea3D(*d, C3DPoint(l.fX, l.fY, l.fZ), l.fLargo, l.fAncho, l.fAngulo);
-            if (l.bEspejo) {
-                const CGuiaLinea e = Espejo(l);
-                CSimulador::DibujarLinea3D(*d, C3DPoint(e.fX, e.fY, e.fZ), e.fLargo, e.fAncho, e.fAngulo);
-            }
+            vista.Linea(*d, l);
+            if (l.bEspejo)
+                vista.Linea(*d, Espejo(l));
         }
         for (const CGuiaArco& a : m_aArcos) {
-            CSimulador::DibujarArco3D(*d, C3DPoint(a.fX, a.fY, a.fZ), a.fRadio, a.fAncho, a.fDesde, a.fHasta);
-            if (a.bEspejo) {
-                const CGuiaArco e = Espejo(a);
-                CSimulador::DibujarArco3D(*d, C3DPoint(e.fX, e.fY, e.fZ), e.fRadio, e.fAncho, e.fDesde, e.fHasta);
-            }
+            vista.Arco(*d, a);
+            if (a.bEspejo)
+                vista.Arco(*d, Espejo(a));
         }
     }
     if (m_Modelo.Creado())

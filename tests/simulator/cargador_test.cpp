@@ -299,12 +299,14 @@ TEST(CargadorSimulador, LasTreceLeyendasLlevanAlCien)
     s.MostrarPasoCarga(16);
     EXPECT_STREQ(s.m_szPasoCarga, "");
 
-    // A whole load in 3D shows thirteen captions and ends on the last.
+    // A whole load in 3D fills the bar and ends on the last caption.
     CCarga g;
     ASSERT_TRUE(g.Cargar());
     EXPECT_EQ(g.sim->m_nProgresoCarga, 100);
     EXPECT_EQ(g.sim->m_nPasoCarga, 15);
     EXPECT_EQ(g.sim->m_bCargando, 0);
+    // The animation set's load shows the heads' caption itself.
+    EXPECT_NE(g.sim->m_nPasosMostrados & (1u << 1), 0u);
 
     // The summary and fast modes show none.
     for (int modo : {COpcionesPartido::kModoResumen, COpcionesPartido::kModoRapido}) {

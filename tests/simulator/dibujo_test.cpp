@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "entorno_simulador.h"
+#include "platform/lienzo/3d/clima.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 
 namespace {
@@ -59,6 +61,14 @@ struct CPartidoDibujado {
         sim->Cargar();
         sim->PasoLocal();
     }
+    // Only the pitch and the goals left to draw: no head-up texts, no players, the ball buried.
+    void VaciarCampo()
+    {
+        sim->m_bIndicadores = 0;
+        for (CEquipoSim& e : sim->m_aEquipos)
+            e.m_nNumJugadores = 0;
+        sim->m_Balon.m_vPos = C3DPoint(0, 0, -50);
+    }
 };
 
 uint32_t Brillo(uint32_t argb)
@@ -72,10 +82,7 @@ TEST(DibujoSimulador, LaPorteriaYLasLineasDondeLasProyectaLaCamara)
     ASSERT_TRUE(d.Create(160, 120)) << "no OpenGL context: " << d.Error();
     CPartidoDibujado p;
     CSimulador& s = *p.sim;
-    s.m_bIndicadores = 0;
-    for (CEquipoSim& e : s.m_aEquipos)
-        e.m_nNumJugadores = 0;
-    s.m_Balon.m_vPos = C3DPoint(0, 0, -50);
+    p.VaciarCampo();
     const float L = s.m_fMitadLargo;
 
     // 20 m in front of the goal at +x at the height of its centre. A zoom of 10 sees 0.4 of the
@@ -109,6 +116,210 @@ TEST(DibujoSimulador, LaPorteriaYLasLineasDondeLasProyectaLaCamara)
         const uint32_t linea = std::max(Brillo(d.GetPixel(79, fila)), Brillo(d.GetPixel(80, fila)));
         EXPECT_GT(linea, Brillo(d.GetPixel(70, fila)) + 200) << fila;
         EXPECT_GT(linea, Brillo(d.GetPixel(90, fila)) + 200) << fila;
+    }
+}
+
+// Where a point of the pitch lands in a 160x120 picture seen through the camera's own lens
+// (a vertical field whose half-angle has tangent 0.4).
+struct SPixel {
+    float x, y;
+};
+SPixel Proyectar(const C3DPoint& ojo, const C3DPoint& objetivo, const C3DPoint& p)
+{
+    const C3DPoint f = (objetivo - ojo) * (1.0f / (objetivo - ojo).Modulo());
+    C3DPoint r(f.y, -f.x, 0.0f);  // forward x up
+    r = r * (1.0f / r.Modulo());
+    const C3DPoint u(r.y * f.z - r.z * f.y, r.z * f.x - r.x * f.z, r.x * f.y - r.y * f.x);
+    const C3DPoint q = p - ojo;
+    const float z = q.x * f.x + q.y * f.y + q.z * f.z;
+    const float x = (q.x * r.x + q.y * r.y + q.z * r.z) / z, y = (q.x * u.x + q.y * u.y + q.z * u.z) / z;
+    return {80.0f + x / 0.4f * 60.0f, 60.0f - y / 0.4f * 60.0f};
+}
+
+TEST(DibujoSimulador, LasLineasLejanasSeVenSinCortes)
+{
+    CGFX3DDevice d;
+    ASSERT_TRUE(d.Create(160, 120)) << "no OpenGL context: " << d.Error();
+    CPartidoDibujado p;
+    CSimulador& s = *p.sim;
+    p.VaciarCampo();
+    s.m_nEstado = CSimulador::kJuego;  // no cinema bars
+    // The broadcast camera's place: the far touchline is 110 m away, where a pixel spans 73 cm,
+    // and the halfway line runs away from the eye.
+    const C3DPoint ojo(0.0f, -69.0f, 36.0f), objetivo(0.0f, 0.0f, 0.0f);
+    s.m_Camara.Motor().m_bLente = 1;
+    s.m_Camara.Motor().SetEye(ojo);
+    s.m_Camara.Motor().SetTarget(objetivo);
+    ASSERT_TRUE(s.DibujarFrame(d));
+    d.Finish();
+    const auto brillo = [&](int x, int y) { return x < 0 || y < 0 || x >= 160 || y >= 120 ? 0u : Brillo(d.GetPixel(x, y)); };
+    const float W = s.m_fMitadAncho;
+    // Every column along the far touchline from x -40 to 40 has line within a row of where it lies.
+    const SPixel a = Proyectar(ojo, objetivo, C3DPoint(-40.0f, W, 0.0f)), b = Proyectar(ojo, objetivo, C3DPoint(40.0f, W, 0.0f));
+    int huecos = 0;
+    for (int x = static_cast<int>(std::ceil(a.x)); x <= static_cast<int>(b.x); ++x) {
+        const int y = static_cast<int>(std::lround(a.y + (b.y - a.y) * (static_cast<float>(x) - a.x) / (b.x - a.x)));
+        if (std::max({brillo(x, y - 1), brillo(x, y), brillo(x, y + 1)}) < 150u) {
+            ++huecos;
+            ADD_FAILURE() << "no line at column " << x << " near row " << y;
+        }
+    }
+    EXPECT_GT(b.x - a.x, 60.0f);
+    // Every row along the halfway line from y -30 to 30 has line within a column of it.
+    const SPixel c = Proyectar(ojo, objetivo, C3DPoint(0.0f, -30.0f, 0.0f)), e = Proyectar(ojo, objetivo, C3DPoint(0.0f, 30.0f, 0.0f));
+    for (int y = static_cast<int>(std::ceil(e.y)); y <= static_cast<int>(c.y); ++y) {
+        const int x = static_cast<int>(std::lround(e.x + (c.x - e.x) * (static_cast<float>(y) - e.y) / (c.y - e.y)));
+        EXPECT_GE(std::max({brillo(x - 1, y), brillo(x, y), brillo(x + 1, y)}), 150u) << "no line at row " << y;
+    }
+    // The grass between the lines stays dark: widening never floods the picture.
+    const SPixel m = Proyectar(ojo, objetivo, C3DPoint(-25.0f, 20.0f, 0.0f));
+    EXPECT_LT(brillo(static_cast<int>(m.x), static_cast<int>(m.y)), 150u);
+    EXPECT_EQ(huecos, 0);
+}
+
+TEST(DibujoSimulador, BandasDeCineSegunElEstado)
+{
+    using S = CSimulador;
+    struct SCaso {
+        uint32_t estado;
+        bool menu, repeticion, aviso;
+        int cambio;
+    };
+    const SCaso casos[] = {
+        {S::kSecInicio, false, false, false, S::kCinePoner},   {S::kSecGol, false, false, false, S::kCinePoner},
+        {S::kSecInicio, false, false, true, S::kCineQuitarYa}, {S::kSecGol, true, false, false, S::kCineQuitarYa},
+        {S::kSecGol, false, true, false, S::kCineQuitarYa},    {S::kJuego, false, false, false, S::kCineQuitar},
+        {S::kSaqueCentro, false, false, false, S::kCineQuitar}, {S::kPenalti, false, false, false, S::kCineQuitar},
+        {S::kSecCorner, false, false, false, S::kCineIgual},   {S::kFinPeriodo, false, false, false, S::kCineIgual},
+        {S::kJuego, false, true, false, S::kCineQuitarYa},
+    };
+    for (const SCaso& c : casos)
+        EXPECT_EQ(S::CambioModoCine(c.estado, c.menu, c.repeticion, c.aviso), c.cambio)
+            << c.estado << " " << c.menu << c.repeticion << c.aviso;
+
+    // Applied on a frame: a goal sequence puts them on, a corner sequence keeps them, play removes them.
+    CGFX3DDevice d;
+    ASSERT_TRUE(d.Create(160, 120)) << "no OpenGL context: " << d.Error();
+    CPartidoDibujado p;
+    CSimulador& s = *p.sim;
+    for (const auto& [estado, bandas] : {std::pair{S::kSecGol, 1}, std::pair{S::kSecCorner, 1}, std::pair{S::kJuego, 0}}) {
+        s.m_nEstado = estado;
+        ASSERT_TRUE(s.DibujarFrame(d));
+        EXPECT_EQ(s.m_bModoCine, bandas) << estado;
+    }
+}
+
+TEST(DibujoSimulador, PanelesDeTandaEnergiaYEleccion)
+{
+    struct SCaso {
+        uint8_t tanda[10];
+        int tiros;
+        const char *local, *visitante;
+    };
+    const SCaso casos[] = {
+        {{}, 0, "", ""},
+        {{1, 0, 1}, 3, "OO", "X"},
+        {{1, 1, 0, 1, 1, 0, 1, 1, 0, 0}, 10, "OXOOX", "OOXOX"},
+        {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 14, "OOOOO", "OOOOO"},
+    };
+    for (const SCaso& c : casos) {
+        char l[16], v[16];
+        CSimulador::FilasTanda(c.tanda, c.tiros, l, v, sizeof l);
+        EXPECT_STREQ(l, c.local) << c.tiros;
+        EXPECT_STREQ(v, c.visitante) << c.tiros;
+    }
+    char corta[3], otra[3];
+    const uint8_t cinco[10] = {1, 0, 1, 0, 1, 0, 1, 0, 1, 0};
+    CSimulador::FilasTanda(cinco, 10, corta, otra, sizeof corta);
+    EXPECT_STREQ(corta, "OO");
+    EXPECT_STREQ(otra, "XX");
+
+    for (const auto& [estamina, ancho] : {std::pair{100, 100}, std::pair{0, 0}, std::pair{37, 37}, std::pair{150, 100}, std::pair{-5, 0}})
+        EXPECT_EQ(CSimulador::AnchoBarraEnergia(estamina, 100), ancho) << estamina;
+    EXPECT_EQ(CSimulador::AnchoBarraEnergia(50, 80), 40);
+
+    EXPECT_STREQ(CSimulador::TituloEleccion(1), "CHOOSE PLAYER");
+    EXPECT_STREQ(CSimulador::TituloEleccion(6), "SPIELER AUSWÄHLEN");
+    EXPECT_STREQ(CSimulador::TituloEleccion(9), "ELIGE JUGADOR");
+
+    // A player's line: his number, two spaces, his name from the line-up and a space.
+    CPartidoDibujado p;
+    char linea[64];
+    p.sim->LineaJugadorHUD(&p.sim->m_aEquipos[1].m_aJugadores[3], linea, sizeof linea);
+    EXPECT_STREQ(linea, "4  J2003 ");
+}
+
+TEST(DibujoSimulador, LluviaYNieveSegunElTiempoYLasOpciones)
+{
+    struct SCaso {
+        bool hardware, niebla, lluvia, nieve;
+        int tipo;
+    };
+    const SCaso casos[] = {
+        {true, true, true, false, CGFX3DEfectoAtmosferico::kLluvia}, {true, true, false, true, CGFX3DEfectoAtmosferico::kNieve},
+        {true, true, true, true, CGFX3DEfectoAtmosferico::kLluvia},  {true, true, false, false, 0},
+        {true, false, true, false, 0},                                {false, true, true, false, 0},
+        {false, true, false, true, 0},
+    };
+    for (const SCaso& c : casos)
+        EXPECT_EQ(CSimulador::TipoClimaCarga(c.hardware, c.niebla, c.lluvia, c.nieve), c.tipo)
+            << c.hardware << c.niebla << c.lluvia << c.nieve;
+
+    // A rainy match draws its drops over an empty black picture; a dry one draws nothing there.
+    CGFX3DDevice d;
+    ASSERT_TRUE(d.Create(160, 120)) << "no OpenGL context: " << d.Error();
+    int encendidos[2] = {};
+    for (int lluvia = 0; lluvia < 2; ++lluvia) {
+        auto control = simtest::Control();
+        control->m_Opciones.m_nRenderizador = 2;
+        control->m_Opciones.m_bNiebla = 1;
+        control->m_nLluvia = lluvia;
+        CSimulador s(control.get());
+        s.m_pReloj = &simtest::Reloj;
+        s.m_bSinVentana = 1;
+        s.Cargar();
+        EXPECT_EQ(s.m_Escena.clima.Creado(), lluvia == 1);
+        s.m_bIndicadores = 0;
+        s.m_nEstado = CSimulador::kJuego;
+        // Looking up into the sky over the pitch: nothing but the weather lies there.
+        s.m_Camara.Motor().SetEye(C3DPoint(0.0f, -30.0f, 20.0f));
+        s.m_Camara.Motor().SetTarget(C3DPoint(0.0f, 0.0f, 45.0f));
+        ASSERT_TRUE(s.DibujarFrame(d));
+        d.Finish();
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x)
+                encendidos[lluvia] += Brillo(d.GetPixel(x, y)) > 60u ? 1 : 0;
+    }
+    EXPECT_EQ(encendidos[0], 0);
+    EXPECT_GT(encendidos[1], 20);
+}
+
+TEST(DibujoSimulador, MarcoDelRadarPorEsquinaYPantalla)
+{
+    struct SCaso {
+        int ancho, alto, esquina;
+        int exterior[4], interior[4];
+        float escala[2];
+    };
+    // Worked from the corner fractions and the margins 0.0355, 0.0245, 0.033 and 0.03:
+    // 800 x 0.8155 = 652.4, 600 x 0.8045 = 482.7, 800 x 0.947 = 757.6, 600 x 0.95 = 570;
+    // 640 x 0.0555 = 35.5, 480 x 0.0995 = 47.8, 640 x 0.187 = 119.7, 480 x 0.245 = 117.6.
+    const SCaso casos[] = {
+        {800, 600, 3, {624, 468, 784, 588}, {652, 482, 757, 570}, {5.0f, 6.6666675f}},
+        {640, 480, 0, {12, 36, 140, 132}, {35, 47, 119, 117}, {4.0f, 5.3333335f}},
+        {640, 480, 2, {12, 374, 140, 470}, {35, 386, 119, 456}, {4.0f, 5.3333335f}},
+    };
+    for (const SCaso& c : casos) {
+        CSimulador s(nullptr);
+        s.m_nAnchoPantalla = c.ancho;
+        s.m_nAltoPantalla = c.alto;
+        s.PonerEsquinaRadar(c.esquina);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(s.m_anMarcoRadar[i], c.exterior[i]) << c.esquina << " " << i;
+            EXPECT_EQ(s.m_anMarcoInteriorRadar[i], c.interior[i]) << c.esquina << " " << i;
+        }
+        EXPECT_FLOAT_EQ(s.m_afEscalaRadar[0], c.escala[0]);
+        EXPECT_FLOAT_EQ(s.m_afEscalaRadar[1], c.escala[1]);
     }
 }
 

@@ -1,0 +1,287 @@
+// The goal file: its header filled from the live match, the thumbnail block, the numbered file
+// written whole or not at all, and its header read back.
+#include "simulator/repeticiongol.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "competitions/controlpartido.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "platform/win/rutas.h"
+#include "simulator/behaviour/equiposim.h"
+
+namespace {
+
+struct SCampoTextoGol {
+    int offset, tam;
+};
+constexpr SCampoTextoGol kCamposTextoGol[CRepeticionGol::kNumTextos] = {{4, 24}, {28, 40}, {68, 32}, {100, 20}, {120, 12}};
+constexpr char kMarcaMiniaturaGol[4] = {'K', 'L', 'B', 'M'};
+
+// A path of the program that names something on disk (a file or a folder).
+bool OcupadoGol(const std::string& ruta)
+{
+    std::string real;
+    if (!ResolverRuta(ruta.c_str(), real))
+        return true;  // a name that cannot be used is as good as taken
+    std::error_code ec;
+    return std::filesystem::exists(real, ec) || ec;
+}
+
+bool EscribirGol(std::FILE* f, const void* datos, std::size_t n)
+{
+    return n == 0 || std::fwrite(datos, 1, n, f) == n;
+}
+
+bool EscribirEnteroGol(std::FILE* f, int32_t v)
+{
+    uint8_t b[4] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
+                    static_cast<uint8_t>(v >> 24)};
+    return EscribirGol(f, b, 4);
+}
+
+// A track: count, first and write indices, then the whole ring (zeros for a track with no data).
+bool EscribirPistaGol(std::FILE* f, const SPistaRepeticion& p)
+{
+    if (p.bSoloCuenta)
+        return EscribirEnteroGol(f, p.cuenta);
+    const std::size_t bytes = static_cast<std::size_t>(std::max(0, p.capacidad)) * static_cast<std::size_t>(std::max(0, p.tamRegistro));
+    if (!EscribirEnteroGol(f, p.datos ? p.cuenta : 0) || !EscribirEnteroGol(f, p.datos ? p.primero : 0) ||
+        !EscribirEnteroGol(f, p.datos ? p.escritura : 0))
+        return false;
+    if (p.datos)
+        return EscribirGol(f, p.datos, bytes);
+    static const uint8_t ceros[4096] = {};
+    for (std::size_t hecho = 0; hecho < bytes;) {
+        const std::size_t n = std::min(bytes - hecho, sizeof ceros);
+        if (!EscribirGol(f, ceros, n))
+            return false;
+        hecho += n;
+    }
+    return true;
+}
+
+}  // namespace
+
+CRepeticionGol::CRepeticionGol()
+{
+    PonerEntero(kOffVersion, kFormato);
+}
+
+int CRepeticionGol::OffsetTexto(ETexto t)
+{
+    return kCamposTextoGol[t].offset;
+}
+
+int CRepeticionGol::TamTexto(ETexto t)
+{
+    return kCamposTextoGol[t].tam;
+}
+
+void CRepeticionGol::PonerEntero(int offset, int32_t v)
+{
+    const uint32_t u = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; ++i)
+        m_aCabecera[offset + i] = static_cast<uint8_t>(u >> (8 * i));
+}
+
+int32_t CRepeticionGol::Entero(int offset) const
+{
+    uint32_t u = 0;
+    for (int i = 0; i < 4; ++i)
+        u |= static_cast<uint32_t>(m_aCabecera[offset + i]) << (8 * i);
+    return static_cast<int32_t>(u);
+}
+
+void CRepeticionGol::PonerReal(int offset, float v)
+{
+    uint32_t u = 0;
+    std::memcpy(&u, &v, 4);
+    PonerEntero(offset, static_cast<int32_t>(u));
+}
+
+float CRepeticionGol::Real(int offset) const
+{
+    const uint32_t u = static_cast<uint32_t>(Entero(offset));
+    float v = 0.0f;
+    std::memcpy(&v, &u, 4);
+    return v;
+}
+
+void CRepeticionGol::PonerTexto(ETexto t, const char* texto)
+{
+    const SCampoTextoGol c = kCamposTextoGol[t];
+    std::memset(m_aCabecera + c.offset, 0, static_cast<std::size_t>(c.tam));
+    if (texto)
+        std::memcpy(m_aCabecera + c.offset, texto, std::min(std::strlen(texto), static_cast<std::size_t>(c.tam - 1)));
+}
+
+const char* CRepeticionGol::Texto(ETexto t) const
+{
+    return reinterpret_cast<const char*>(m_aCabecera + kCamposTextoGol[t].offset);
+}
+
+void CRepeticionGol::RellenarCabecera(const CControlPartido& control, const CEquipoSim* equipos, int digitoCesped)
+{
+    const CDatosPartido& d = control.m_Datos;
+    PonerEntero(kOffVersion, kFormato);
+    m_aCabecera[kOffBandera] = d.m_bEstadioExtranjero ? 1 : 0;
+    PonerReal(kOffLargo, static_cast<float>(d.m_nLargo));
+    PonerReal(kOffAncho, static_cast<float>(d.m_nAncho));
+    PonerEntero(kOffAforo, d.m_nAforo);
+    m_aCabecera[kOffPublico] = static_cast<uint8_t>(d.m_nAsistencia);
+    m_aCabecera[kOffTerreno] = static_cast<uint8_t>(d.m_nTerreno);
+    m_aCabecera[kOffCesped] = static_cast<uint8_t>(digitoCesped);
+    PonerEntero(kOffEstadio, d.m_nEstadio);
+    m_aCabecera[kOffNieve] = control.m_nNieve ? 1 : 0;
+    m_aCabecera[kOffLluvia] = control.m_nLluvia ? 1 : 0;
+    m_aCabecera[kOffBarro] = d.m_nBarro;
+    m_aCabecera[kOffModelo] = d.m_bModelo;
+    // The stand layout: the five slots' kinds, then the three tiers' styles of each slot.
+    uint8_t* g = m_aCabecera + kOffGradas;
+    std::memset(g, 0, 36);
+    for (int i = 0; i < 5; ++i)
+        std::memcpy(g + 4 * i, &d.m_anTipoGrada[i], 4);
+    std::memcpy(g + 20, d.m_aEstilos, sizeof d.m_aEstilos);
+    PonerEntero(kOffNoche, control.m_Opciones.m_bNocturno ? 1 : 0);
+
+    for (int lado = 0; lado < 2; ++lado) {
+        const CEquipoControl& b = control.m_aEquipos[lado];
+        const CEquipoSim& eq = equipos[lado];
+        uint8_t* e = m_aCabecera + kOffEquipos + lado * kTamEquipo;
+        std::memset(e, 0, kTamEquipo);
+        PonerEntero(kOffEquipos + lado * kTamEquipo + kEqId, b.m_nId);
+        if (b.m_pszNombre)
+            std::memcpy(e + kEqNombre, b.m_pszNombre, std::min<std::size_t>(std::strlen(b.m_pszNombre), 20));
+        PonerEntero(kOffEquipos + lado * kTamEquipo + kEqGoles, eq.m_nGoles);
+        const int n = std::min(eq.m_nNumJugadores, CEquipoControl::kNumJugadores);
+        for (int k = 0; k < n; ++k) {
+            const int slot = eq.m_aJugadores[k].m_nIndice;
+            if (slot < 0 || slot >= CEquipoControl::kNumJugadores)
+                continue;
+            const CJugadorControl& j = b.m_aJugadores[slot];
+            const int off = kOffEquipos + lado * kTamEquipo + kEqJugadores + k * kTamJugador;
+            PonerEntero(off + kJugId, j.m_nId);
+            if (j.m_pszNombre)
+                std::memcpy(m_aCabecera + off + kJugNombre, j.m_pszNombre,
+                            std::min<std::size_t>(std::strlen(j.m_pszNombre), 20));
+            m_aCabecera[off + kJugValores] = static_cast<uint8_t>(j.m_anValores[0]);
+            m_aCabecera[off + kJugValores + 1] = static_cast<uint8_t>(j.m_anValores[1]);
+            const uint8_t figura[5] = {static_cast<uint8_t>(j.m_anAspecto[0]), static_cast<uint8_t>(j.m_anAspecto[1]),
+                                       j.m_nAltura, j.m_nPeso, j.m_nNacionalidad};
+            std::memcpy(m_aCabecera + off + kJugFigura, figura, 5);
+        }
+    }
+    std::memset(m_aCabecera + kOffFinal, 0, kTamCabecera - kOffFinal);
+}
+
+bool CRepeticionGol::PonerMiniatura(const CGFXSurface& miniatura)
+{
+    const int w = miniatura.Width(), h = miniatura.Height();
+    if (miniatura.IsEmpty() || w < 1 || h < 1 || w > 0x7FFF || h > 0x7FFF)
+        return false;
+    m_aImagen.assign(kMarcaMiniaturaGol, kMarcaMiniaturaGol + 4);
+    m_aImagen.push_back(static_cast<uint8_t>(w));
+    m_aImagen.push_back(static_cast<uint8_t>(w >> 8));
+    m_aImagen.push_back(static_cast<uint8_t>(h));
+    m_aImagen.push_back(static_cast<uint8_t>(h >> 8));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t c = miniatura.GetPixel(x, y);
+            m_aImagen.push_back(static_cast<uint8_t>(c >> 16));
+            m_aImagen.push_back(static_cast<uint8_t>(c >> 8));
+            m_aImagen.push_back(static_cast<uint8_t>(c));
+        }
+    return true;
+}
+
+bool CRepeticionGol::LeerMiniatura(const uint8_t* datos, std::size_t tam, CGFXSurface& destino)
+{
+    if (!datos || tam < 8 || std::memcmp(datos, kMarcaMiniaturaGol, 4) != 0)
+        return false;
+    const int w = datos[4] | (datos[5] << 8), h = datos[6] | (datos[7] << 8);
+    if (w < 1 || h < 1 || tam != 8 + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3 ||
+        !destino.Create(w, h, 32))
+        return false;
+    const uint8_t* p = datos + 8;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x, p += 3)
+            destino.SetPixel(x, y, CColor(p[0], p[1], p[2]));
+    return true;
+}
+
+std::string CRepeticionGol::NombreFichero(int n)
+{
+    char nombre[32];
+    std::snprintf(nombre, sizeof nombre, "goles\\klb%.5u.rpl", static_cast<unsigned>(n));
+    return nombre;
+}
+
+int CRepeticionGol::SiguienteNumero()
+{
+    for (int n = 0; n <= kMaxNumero; ++n)
+        if (!OcupadoGol(NombreFichero(n)))
+            return n;
+    return -1;
+}
+
+std::string CRepeticionGol::Grabar(const std::vector<SPistaRepeticion>& pistas) const
+{
+    std::string realTemporal;
+    if (!ResolverRuta("goles\\klbgrabando.tmp", realTemporal))
+        return "";
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(realTemporal).parent_path(), ec);
+    std::FILE* f = std::fopen(realTemporal.c_str(), "wb");
+    if (!f)
+        return "";
+    bool ok = EscribirEnteroGol(f, static_cast<int32_t>(m_aImagen.size())) &&
+              EscribirGol(f, m_aImagen.data(), m_aImagen.size()) && EscribirGol(f, m_aCabecera, kTamCabecera);
+    for (std::size_t i = 0; ok && i < pistas.size(); ++i)
+        ok = EscribirPistaGol(f, pistas[i]);
+    ok = std::fclose(f) == 0 && ok;
+    std::string nombre;
+    // The complete file takes the first free number; a hard link never replaces a file that is
+    // there, so a number taken meanwhile only sends it to the next.
+    for (int intento = 0; ok && nombre.empty() && intento < 8; ++intento) {
+        const int n = SiguienteNumero();
+        std::string real;
+        if (n < 0 || !ResolverRuta(NombreFichero(n).c_str(), real))
+            break;
+        std::filesystem::create_hard_link(realTemporal, real, ec);
+        if (!ec)
+            nombre = NombreFichero(n);
+    }
+    std::filesystem::remove(realTemporal, ec);
+    return nombre;
+}
+
+bool CRepeticionGol::LeerCabecera(const char* ruta, int* capacidad)
+{
+    std::string real;
+    if (!ruta || !ResolverRuta(ruta, real))
+        return false;
+    std::ifstream f(real, std::ios::binary);
+    if (!f)
+        return false;
+    uint8_t l[4] = {};
+    if (!f.read(reinterpret_cast<char*>(l), 4))
+        return false;
+    const int32_t largo = static_cast<int32_t>(l[0] | (l[1] << 8) | (l[2] << 16) | (static_cast<uint32_t>(l[3]) << 24));
+    if (largo < 0 || largo > kMaxImagen)
+        return false;
+    std::vector<uint8_t> imagen(static_cast<std::size_t>(largo));
+    uint8_t cabecera[kTamCabecera];
+    if (!f.read(reinterpret_cast<char*>(imagen.data()), largo) ||
+        !f.read(reinterpret_cast<char*>(cabecera), kTamCabecera))
+        return false;
+    m_aImagen = std::move(imagen);
+    std::memcpy(m_aCabecera, cabecera, kTamCabecera);
+    if (capacidad)
+        *capacidad = Entero(kOffVersion) < 2 ? kCapacidadFormato1 : kCapacidadFormato2;
+    return true;
+}

@@ -1,0 +1,117 @@
+// CRepeticionGol: a saved goal: a thumbnail of the screen, a 1,028-byte header that describes the
+// match (texts, pitch, weather, stadium, both sides and their players) and the replay tracks
+// written after them, in the numbered files "goles\klbNNNNN.rpl".
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CControlPartido;
+class CEquipoSim;
+class CGFXSurface;
+
+// One replay track as the file holds it: its ring of `capacidad` records of `tamRegistro` bytes in
+// slot order, with the records held and the first and write indices. A track whose owner records
+// nothing yet has no data: its ring is written as zeros with a count of 0.
+struct SPistaRepeticion {
+    const uint8_t* datos = nullptr;
+    int tamRegistro = 0;
+    int capacidad = 0;
+    int cuenta = 0;
+    int primero = 0;
+    int escritura = 0;
+    // Not a track but the bare count of the tracks that follow (a team's players on the pitch).
+    bool bSoloCuenta = false;
+};
+
+class CRepeticionGol {
+public:
+    static constexpr int kTamCabecera = 1028;
+    static constexpr int kFormato = 2;
+    static constexpr int kMaxNumero = 99999;
+    static constexpr int kAnchoMiniatura = 112;
+    static constexpr int kAltoMiniatura = 84;
+    // The longest thumbnail block a file may announce (a 112 x 84 picture needs far less).
+    static constexpr int kMaxImagen = 1 << 20;
+    // The records of every replay ring: 500, or 1,000 in files of the first format.
+    static constexpr int kCapacidadFormato2 = 500;
+    static constexpr int kCapacidadFormato1 = 1000;
+
+    // The texts of the header: the two typed in the goal-save dialog, then the live match's
+    // first, third and second texts.
+    enum ETexto { kTitulo, kSubtitulo, kTextoPartido1, kTextoPartido3, kTextoPartido2, kNumTextos };
+    // Offset and size of each text field in the header.
+    static int OffsetTexto(ETexto t);
+    static int TamTexto(ETexto t);
+
+    // Offsets of the header.
+    static constexpr int kOffVersion = 0;
+    static constexpr int kOffEntradas = 132;  // entry ring: 0, first, end, current (4 int32) and 2 bytes
+    static constexpr int kOffBandera = 153;
+    static constexpr int kOffLargo = 156;
+    static constexpr int kOffAncho = 160;
+    static constexpr int kOffAforo = 164;
+    static constexpr int kOffPublico = 168;
+    static constexpr int kOffTerreno = 169;
+    static constexpr int kOffCesped = 170;
+    static constexpr int kOffEstadio = 172;
+    static constexpr int kOffNieve = 176;
+    static constexpr int kOffLluvia = 177;
+    static constexpr int kOffBarro = 178;
+    static constexpr int kOffModelo = 179;
+    static constexpr int kOffGradas = 180;  // 36 bytes
+    static constexpr int kOffNoche = 216;
+    static constexpr int kOffEquipos = 220;  // two blocks of 392 bytes
+    static constexpr int kTamEquipo = 392;
+    static constexpr int kOffFinal = 1004;   // three 8-byte entries
+    // Within a team block, and within one of its 11 player entries of 32 bytes.
+    static constexpr int kEqId = 0, kEqNombre = 4, kEqGoles = 36, kEqJugadores = 40, kTamJugador = 32;
+    static constexpr int kJugId = 0, kJugNombre = 4, kJugValores = 24, kJugFigura = 26;
+
+    CRepeticionGol();
+
+    uint8_t* Cabecera() { return m_aCabecera; }
+    const uint8_t* Cabecera() const { return m_aCabecera; }
+    int32_t Entero(int offset) const;
+    float Real(int offset) const;
+
+    // Copies a text into its field, cut to the field less its terminator.
+    void PonerTexto(ETexto t, const char* texto);
+    const char* Texto(ETexto t) const;
+
+    // Fills the match's part of the header from the live match object and the simulator's two
+    // sides (their goals and players on the pitch) and the loader's grass digit.
+    void RellenarCabecera(const CControlPartido& control, const CEquipoSim* equipos, int digitoCesped);
+
+    // The thumbnail in the file's picture block: "KLBM", width and height (int16), then the
+    // pixels as RGB rows from the top. False when the picture is empty.
+    bool PonerMiniatura(const CGFXSurface& miniatura);
+    const std::vector<uint8_t>& Imagen() const { return m_aImagen; }
+    // Decodes a picture block; false for a damaged one.
+    static bool LeerMiniatura(const uint8_t* datos, std::size_t tam, CGFXSurface& destino);
+
+    // The program path of goal file n ("goles\klb00042.rpl").
+    static std::string NombreFichero(int n);
+    // The first number without a file; -1 when every number up to 99,999 is taken.
+    static int SiguienteNumero();
+
+    // Writes a new goal file under the first free number: the thumbnail block, the header and
+    // the tracks in order. The file is written under a temporary name and takes its own only once
+    // complete, and never in place of a file already there. Its program path, or "" when it could
+    // not be written (nothing is left behind then).
+    std::string Grabar(const std::vector<SPistaRepeticion>& pistas) const;
+
+    // Reads a file's thumbnail and header; false for a missing, short or damaged file (the
+    // object is left as it was). `capacidad` receives the ring size its tracks use.
+    bool LeerCabecera(const char* ruta, int* capacidad = nullptr);
+
+    // Recorded steps available to replay (the highlights screen offers the replay when non-zero).
+    uint32_t m_nGrabaciones = 0;
+
+private:
+    void PonerEntero(int offset, int32_t v);
+    void PonerReal(int offset, float v);
+    uint8_t m_aCabecera[kTamCabecera] = {};
+    std::vector<uint8_t> m_aImagen;
+};

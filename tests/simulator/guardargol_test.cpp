@@ -1,0 +1,357 @@
+// Saving a goal: the goal file's header offsets and texts, the numbered file written in a
+// temporary game folder and read back, failing writes, the replay tracks stepped through, and the
+// video of the recorded stretch read back frame by frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "comun/carpeta_temporal.h"
+#include "entorno_simulador.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "platform/lienzo/gl/avi.h"
+#include "platform/lienzo/gl/dispositivo3d.h"
+#include "simulator/repeticiongol.h"
+
+namespace {
+
+int32_t EnteroGolEn(const std::string& s, std::size_t off)
+{
+    uint32_t u = 0;
+    for (int i = 0; i < 4; ++i)
+        u |= static_cast<uint32_t>(static_cast<uint8_t>(s[off + i])) << (8 * i);
+    return static_cast<int32_t>(u);
+}
+
+class GuardarGol : public CarpetaJuegoTemporal {
+protected:
+    // A live match with texts, a 20-character home name and weather, and a simulator whose away
+    // side has ten players on the pitch (the fifth slot sent off).
+    void SetUp() override
+    {
+        CarpetaJuegoTemporal::SetUp();
+        control = simtest::Control();
+        control->m_aEquipos[0].SetNombre("ABCDEFGHIJKLMNOPQRST");  // exactly 20
+        control->m_aEquipos[1].SetNombre("VISITA");
+        control->SetTexto1("Primera Division");
+        control->SetTexto2("Jornada 12 de la temporada");
+        control->SetTexto3("Liga de Campeones de la Copa");
+        control->m_Datos.m_nAforo = 45000;
+        control->m_Datos.m_nAsistencia = 80;
+        control->m_Datos.m_nTerreno = 3;
+        control->m_Datos.m_nEstadio = 0x1234;
+        control->m_Datos.m_nBarro = 4;
+        control->m_nLluvia = 1;
+        control->m_Opciones.m_bNocturno = 1;
+        control->m_aEquipos[1].m_aJugadores[4].m_anAspecto[0] = 7;
+        control->m_aEquipos[1].m_aJugadores[4].m_nAltura = 183;
+        control->m_aEquipos[1].m_aJugadores[5].m_anAspecto[0] = 9;
+        control->m_aEquipos[1].m_aJugadores[5].m_nAltura = 176;
+        for (int lado = 0; lado < 2; ++lado) {
+            CEquipoSim& e = equipos[lado];
+            e.m_nNumJugadores = 11;
+            for (int k = 0; k < 11; ++k)
+                e.m_aJugadores[k].m_nIndice = k;
+        }
+        equipos[0].m_nGoles = 2;
+        equipos[1].m_nGoles = 1;
+        // The away side without its fifth slot: players 0-3 and 5-10 on the pitch.
+        equipos[1].m_nNumJugadores = 10;
+        for (int k = 4; k < 10; ++k)
+            equipos[1].m_aJugadores[k].m_nIndice = k + 1;
+    }
+
+    std::unique_ptr<CControlPartido> control;
+    CEquipoSim equipos[2];
+};
+
+TEST_F(GuardarGol, LaCabeceraGuardaCadaDatoEnSuSitio)
+{
+    CRepeticionGol r;
+    r.RellenarCabecera(*control, equipos, 4);
+    r.PonerTexto(CRepeticionGol::kTitulo, "Un golazo por la escuadra tras una pared");  // 40, field 24
+    r.PonerTexto(CRepeticionGol::kSubtitulo, "corto");
+    r.PonerTexto(CRepeticionGol::kTextoPartido2, control->m_szTexto2);  // 26, field 12
+    const uint8_t* c = r.Cabecera();
+    EXPECT_EQ(r.Entero(0), 2);
+    // Texts cut to their field less the terminator; the next field starts clean.
+    EXPECT_STREQ(r.Texto(CRepeticionGol::kTitulo), "Un golazo por la escuad");
+    EXPECT_EQ(c[27], 0);
+    EXPECT_STREQ(reinterpret_cast<const char*>(c + 28), "corto");
+    EXPECT_STREQ(reinterpret_cast<const char*>(c + 120), "Jornada 12 ");
+    EXPECT_EQ(c[131], 0);
+
+    struct SCaso {
+        int offset, tam;
+        int32_t valor;
+    };
+    const SCaso casos[] = {
+        {164, 4, 45000}, {168, 1, 80}, {169, 1, 3}, {170, 1, 4}, {172, 4, 0x1234}, {176, 1, 0}, {177, 1, 1},
+        {178, 1, 4}, {216, 4, 1},
+        // Home block at 220: id 100, goals 2 at +36, the keeper (id 1000) at +40, the last player at +360.
+        {220, 4, 100}, {256, 4, 2}, {260, 4, 1000}, {260 + 10 * 32, 4, 1010},
+        // Away block at 612: goals 1; its fifth entry is the sixth slot's player (2005), its
+        // eleventh is empty.
+        {612, 4, 200}, {648, 4, 1}, {652 + 4 * 32, 4, 2005}, {652 + 10 * 32, 4, 0}, {652 + 10 * 32 + 4, 1, 0},
+        // The three closing entries are zero.
+        {1004, 4, 0}, {1012, 4, 0}, {1020, 4, 0},
+    };
+    for (const SCaso& k : casos) {
+        const int32_t v = k.tam == 4 ? r.Entero(k.offset) : c[k.offset];
+        EXPECT_EQ(v, k.valor) << "offset " << k.offset;
+    }
+    EXPECT_FLOAT_EQ(r.Real(156), 105.0f);
+    EXPECT_FLOAT_EQ(r.Real(160), 68.0f);
+    // A 20-character name fills its field and ends at the zero byte after it.
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(c + 224), 20), "ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(c[244], 0);
+    EXPECT_STREQ(reinterpret_cast<const char*>(c + 616), "VISITA");
+    EXPECT_STREQ(reinterpret_cast<const char*>(c + 652 + 4 + 32), "J2001");
+    // The away side's fifth entry carries the sixth slot's appearance, not the sent-off player's.
+    EXPECT_EQ(c[652 + 4 * 32 + 26], 9);
+    EXPECT_EQ(c[652 + 4 * 32 + 28], 176);
+}
+
+// The size of a track in the file: count, first and write indices, then the ring.
+std::size_t BytesPista(int registro)
+{
+    return 12 + static_cast<std::size_t>(CRepeticionGol::kCapacidadFormato2) * registro;
+}
+
+TEST_F(GuardarGol, ElFicheroTomaElPrimerNumeroLibreYSeLeeDeVuelta)
+{
+    CrearFichero("goles/klb00000.rpl", "primero");
+    CrearFichero("goles/klb00002.rpl", "tercero");
+    CRepeticionGol r;
+    r.RellenarCabecera(*control, equipos, 2);
+    r.PonerTexto(CRepeticionGol::kTitulo, "Mi gol");
+    CGFXSurface mini;
+    ASSERT_TRUE(mini.Create(112, 84, 32));
+    mini.SetPixel(5, 7, CColor(200, 100, 50));
+    ASSERT_TRUE(r.PonerMiniatura(mini));
+
+    // A clock ring with three samples (the second of them at slot 1), the rest empty.
+    std::vector<SRegistroReloj> reloj(CRepeticionGol::kCapacidadFormato2);
+    reloj[1].nTiempo = 181;
+    reloj[1].nMarcador = 0x0102;
+    SPistaRepeticion pr;
+    pr.datos = reinterpret_cast<const uint8_t*>(reloj.data());
+    pr.tamRegistro = 8;
+    pr.capacidad = CRepeticionGol::kCapacidadFormato2;
+    pr.cuenta = 3;
+    pr.escritura = 3;
+    SPistaRepeticion balon;
+    balon.tamRegistro = 28;
+    balon.capacidad = CRepeticionGol::kCapacidadFormato2;
+    SPistaRepeticion cuenta;
+    cuenta.bSoloCuenta = true;
+    cuenta.cuenta = 1;
+    const std::vector<SPistaRepeticion> pistas = {pr, balon, cuenta, balon};
+
+    EXPECT_EQ(CRepeticionGol::SiguienteNumero(), 1);
+    ASSERT_EQ(r.Grabar(pistas), "goles\\klb00001.rpl");
+    // Nothing else was touched, and no temporary file is left.
+    EXPECT_EQ(Leer("goles/klb00000.rpl"), "primero");
+    EXPECT_EQ(Leer("goles/klb00002.rpl"), "tercero");
+    EXPECT_EQ(NumEntradas("goles"), 3);
+
+    const std::string f = Leer("goles/klb00001.rpl");
+    const std::size_t L = 8 + 112 * 84 * 3;
+    ASSERT_EQ(f.size(), 4 + L + 1028 + BytesPista(8) + BytesPista(28) + 4 + BytesPista(28));
+    EXPECT_EQ(EnteroGolEn(f, 0), static_cast<int32_t>(L));
+    const std::size_t pistasEn = 4 + L + 1028;
+    EXPECT_EQ(EnteroGolEn(f, pistasEn), 3);                    // clock: count
+    EXPECT_EQ(EnteroGolEn(f, pistasEn + 8), 3);                // write index
+    EXPECT_EQ(EnteroGolEn(f, pistasEn + 12 + 8), 181);         // slot 1
+    EXPECT_EQ(EnteroGolEn(f, pistasEn + 12 + 12), 0x0102);
+    EXPECT_EQ(EnteroGolEn(f, pistasEn + BytesPista(8) + BytesPista(28)), 1);  // the bare count
+
+    CRepeticionGol leida;
+    int capacidad = 0;
+    ASSERT_TRUE(leida.LeerCabecera("goles\\klb00001.rpl", &capacidad));
+    EXPECT_EQ(capacidad, 500);
+    EXPECT_EQ(std::memcmp(leida.Cabecera(), r.Cabecera(), CRepeticionGol::kTamCabecera), 0);
+    EXPECT_STREQ(leida.Texto(CRepeticionGol::kTitulo), "Mi gol");
+    CGFXSurface vuelta;
+    ASSERT_TRUE(CRepeticionGol::LeerMiniatura(leida.Imagen().data(), leida.Imagen().size(), vuelta));
+    EXPECT_EQ(vuelta.Width(), 112);
+    EXPECT_EQ(vuelta.Height(), 84);
+    EXPECT_EQ(vuelta.GetPixel(5, 7), mini.GetPixel(5, 7));
+    EXPECT_NE(vuelta.GetPixel(5, 7), vuelta.GetPixel(6, 7));
+}
+
+TEST_F(GuardarGol, FicherosQueNoSePuedenEscribirOLeer)
+{
+    CRepeticionGol r;
+    // "goles" is a file of the user's: nothing can go below it, and it stays as it was.
+    CrearFichero("goles", "mio");
+    EXPECT_EQ(r.Grabar({}), "");
+    EXPECT_EQ(Leer("goles"), "mio");
+    EXPECT_EQ(NumEntradas(), 1);
+
+    std::filesystem::remove(Real("goles"));
+    const std::string cabecera(1028, '\0');
+    auto entero = [](int32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
+    struct SCaso {
+        const char* nombre;
+        std::string contenido;
+        bool bien;
+        int capacidad;
+    };
+    std::string formato1 = cabecera;
+    formato1[0] = 1;
+    std::string formato2 = cabecera;
+    formato2[0] = 2;
+    const SCaso casos[] = {
+        {"formato1", entero(0) + formato1, true, 1000},
+        {"formato2", entero(3) + "abc" + formato2, true, 500},
+        {"corto", entero(0) + cabecera.substr(0, 1000), false, 0},
+        {"imagen_enorme", entero(0x7FFFFFFF) + formato2, false, 0},
+        {"imagen_negativa", entero(-4) + formato2, false, 0},
+        {"vacio", "", false, 0},
+    };
+    for (const SCaso& c : casos) {
+        CrearFichero(std::string("goles/") + c.nombre + ".rpl", c.contenido);
+        CRepeticionGol l;
+        int capacidad = 0;
+        EXPECT_EQ(l.LeerCabecera((std::string("goles\\") + c.nombre + ".rpl").c_str(), &capacidad), c.bien) << c.nombre;
+        if (c.bien) {
+            EXPECT_EQ(capacidad, c.capacidad) << c.nombre;
+        }
+    }
+    CRepeticionGol l;
+    EXPECT_FALSE(l.LeerCabecera("goles\\ninguno.rpl"));
+    // A picture block shorter than its size says.
+    CGFXSurface s;
+    const uint8_t corta[] = {'K', 'L', 'B', 'M', 2, 0, 2, 0, 1, 2, 3};
+    EXPECT_FALSE(CRepeticionGol::LeerMiniatura(corta, sizeof corta, s));
+}
+
+TEST(NombreGol, NumerosYNombresDeVideo)
+{
+    EXPECT_EQ(CRepeticionGol::NombreFichero(0), "goles\\klb00000.rpl");
+    EXPECT_EQ(CRepeticionGol::NombreFichero(99999), "goles\\klb99999.rpl");
+    struct SCaso {
+        int eleccion, ancho, alto;
+    };
+    for (const SCaso& c : {SCaso{0, 160, 120}, SCaso{1, 176, 144}, SCaso{2, 320, 200}, SCaso{3, 352, 288},
+                           SCaso{4, 640, 480}, SCaso{5, 720, 576}, SCaso{6, 320, 240}, SCaso{-1, 320, 240}}) {
+        int w = 0, h = 0;
+        CSimulador::TamanoVideoGol(c.eleccion, w, h);
+        EXPECT_EQ(w, c.ancho) << c.eleccion;
+        EXPECT_EQ(h, c.alto) << c.eleccion;
+    }
+    for (const char* malo : {"", "../fuera", "a/b", "a\\b", "c:gol", ".."})
+        EXPECT_EQ(CSimulador::RutaVideoGol(malo), "") << malo;
+}
+
+// A drawn match whose first ticks were recorded.
+class VideoGol : public CarpetaJuegoTemporal {
+protected:
+    void SetUp() override
+    {
+        CarpetaJuegoTemporal::SetUp();
+        ASSERT_TRUE(d.Create(160, 120)) << "no OpenGL context: " << d.Error();
+        control = simtest::Control();
+        control->m_Opciones.m_nRenderizador = 2;
+        simtest::g_nReloj = 0;
+        sim = std::make_unique<CSimulador>(control.get());
+        sim->m_pReloj = &simtest::Reloj;
+        sim->m_bSinVentana = 1;
+        sim->m_nSemillaPartido = 7;
+        sim->m_pDispositivoSinVentana = &d;
+        sim->Cargar();
+    }
+    CGFX3DDevice d;
+    std::unique_ptr<CControlPartido> control;
+    std::unique_ptr<CSimulador> sim;
+};
+
+TEST_F(VideoGol, LasPistasSeRecorrenDesdeLaMuestraMasAntiguaYDanLaVuelta)
+{
+    CSimulador& s = *sim;
+    s.BorrarGrabacion();
+    // 503 samples in rings of 500: the first three were overwritten.
+    for (int i = 0; i < 503; ++i) {
+        s.m_Balon.m_vPos = C3DPoint(static_cast<float>(i), 0.0f, 0.0f);
+        s.GrabarPaso();
+    }
+    ASSERT_EQ(s.m_PistaBalon.GetNum(), 500);
+    s.IrAlInicio();
+    EXPECT_FLOAT_EQ(s.m_Balon.m_vPos.x, 3.0f);
+    struct SCaso {
+        int pasos;
+        float x;
+    };
+    // From the oldest: 1 on is sample 4, 496 on the newest (502), one more wraps to the oldest.
+    for (const SCaso& c : {SCaso{1, 4.0f}, SCaso{495, 499.0f}, SCaso{3, 502.0f}, SCaso{1, 3.0f}}) {
+        for (int i = 0; i < c.pasos; ++i)
+            s.PasoAdelante();
+        EXPECT_FLOAT_EQ(s.m_Balon.m_vPos.x, c.x) << c.pasos;
+    }
+    s.IrAlFinal();
+    EXPECT_FLOAT_EQ(s.m_Balon.m_vPos.x, 502.0f);
+}
+
+TEST_F(VideoGol, ElVideoTieneUnFotogramaCadaDosPasosYNoPisaNada)
+{
+    CSimulador& s = *sim;
+    s.BorrarGrabacion();
+    for (int i = 0; i < 21; ++i)
+        s.PasoLocal();
+    // The first call only places the kick-off; every later one records a step.
+    const int n = s.m_PistaBalon.GetNum();
+    ASSERT_EQ(n, 20);
+    const C3DPoint balon = s.m_Balon.m_vPos;
+    const uint32_t semilla = s.m_nSemillaPartido;
+
+    CrearFichero("goles/gol.avi", "el video de antes");
+    SGuardarGol g;
+    g.nEleccion = 1;
+    g.nTamano = 0;
+    g.pszNombre = "gol";
+    ASSERT_EQ(s.GrabarVideoGol(g), "goles\\gol_2.avi");
+    EXPECT_EQ(Leer("goles/gol.avi"), "el video de antes");
+    CAviLectura l;
+    ASSERT_TRUE(l.Abre("goles\\gol_2.avi"));
+    EXPECT_EQ(l.Frames(), n / 2);
+    EXPECT_EQ(l.Ancho(), 160);
+    EXPECT_EQ(l.Alto(), 120);
+    EXPECT_EQ(l.MicrosegundosFrame(), 1000000u / 15);
+    std::vector<uint32_t> frame;
+    ASSERT_TRUE(l.Frame(9, frame));
+    EXPECT_TRUE(std::any_of(frame.begin(), frame.end(), [&](uint32_t p) { return p != frame[0]; }))
+        << "the last frame is a picture of the scene";
+    // The match is where it was.
+    EXPECT_FLOAT_EQ(s.m_Balon.m_vPos.x, balon.x);
+    EXPECT_FLOAT_EQ(s.m_Balon.m_vPos.y, balon.y);
+    EXPECT_EQ(s.m_nSemillaPartido, semilla);
+
+    // A name that climbs out of the folder writes nothing.
+    g.pszNombre = "..\\fuera";
+    EXPECT_EQ(s.GrabarVideoGol(g), "");
+    EXPECT_EQ(NumEntradas("goles"), 2);
+
+    // The goal file of the same stretch, with the live match's texts and a thumbnail.
+    control->SetTexto1("Liga");
+    g.nEleccion = 0;
+    g.pszTitulo = "Golazo";
+    ASSERT_EQ(s.GrabarVideoGol(g), "goles\\klb00000.rpl");
+    CRepeticionGol r;
+    ASSERT_TRUE(r.LeerCabecera("goles\\klb00000.rpl"));
+    EXPECT_STREQ(r.Texto(CRepeticionGol::kTitulo), "Golazo");
+    EXPECT_STREQ(r.Texto(CRepeticionGol::kTextoPartido1), "Liga");
+    CGFXSurface mini;
+    ASSERT_TRUE(CRepeticionGol::LeerMiniatura(r.Imagen().data(), r.Imagen().size(), mini));
+    EXPECT_EQ(mini.Width(), 112);
+    // Clock and ball tracks hold the recorded samples.
+    const std::string f = Leer("goles/klb00000.rpl");
+    const std::size_t pistas = 4 + r.Imagen().size() + 1028;
+    EXPECT_EQ(EnteroGolEn(f, pistas), n);
+    EXPECT_EQ(EnteroGolEn(f, pistas + BytesPista(8)), n);
+}
+
+}  // namespace
