@@ -121,8 +121,9 @@ TEST_F(Empleados, RowsShowEachKindAndPhotosOnlyTheGroupsTheClubHas)
         const std::vector<std::string> t = Textos(dibujo, &p.Fila(tipo));
         ASSERT_FALSE(t.empty());
         EXPECT_EQ(t[0], NombreTipoEmpleado(tipo));
-        if (tipo != EMPLEADO_ENTRENADOR_TECNICO && tipo != EMPLEADO_MEDICO)
+        if (tipo != EMPLEADO_ENTRENADOR_TECNICO && tipo != EMPLEADO_MEDICO) {
             EXPECT_EQ(t.size(), 1u) << "a vacant kind shows its name alone";
+        }
     }
     char sueldo[64];
     EXPECT_EQ(Textos(dibujo, &p.Fila(EMPLEADO_MEDICO)),

@@ -76,6 +76,29 @@ const char* NombrePluralTipoEmpleado(int tipo)
     return tipo >= 0 && tipo < CEmpleados::kNumTipos ? nombres[tipo] : nullptr;
 }
 
+// ---- the button pictures ----------------------------------------------------------------------
+
+void CargarBotonesPersonal(CGFXSurface& on, CGFXSurface& onAlfa, CGFXSurface& off, CGFXSurface& offAlfa)
+{
+    const int prof = GFXGetDepth();
+    on.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
+    onAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
+    off.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
+    offAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+}
+
+void ImagenesBotonPersonal(CBotonImagen& b, CGFXSurface& on, CGFXSurface& onAlfa, CGFXSurface& off,
+                           CGFXSurface& offAlfa)
+{
+    b.SetFont("helncb12", false);
+    if (!off.IsEmpty())
+        b.SetImage(&off, offAlfa.IsEmpty() ? nullptr : &offAlfa, 0);
+    if (!on.IsEmpty()) {
+        b.SetImage(&on, onAlfa.IsEmpty() ? nullptr : &onAlfa, 2);
+        b.SetImage(&on, onAlfa.IsEmpty() ? nullptr : &onAlfa, 3);
+    }
+}
+
 // ---- the level and the member's controls ------------------------------------------------------------
 
 void DibujarNivelEmpleado(CGFXDrawContext& dc, const CRectangulo& rc, int x, const CEmpleado& miembro, bool grandes)
@@ -167,22 +190,10 @@ bool CDlgContratarEmpleado::Crear(CRORIridow* padre, CEquipo* equipo, int tipo)
     SetOpenMode(6);
     const int prof = GFXGetDepth();
     m_Fondo.Create("Graficos\\Empleados\\fondo_contratar.jpg", 0, -1, prof);
-    m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
-    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
-    m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
-    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+    CargarBotonesPersonal(m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa);
     m_RadioOn.Create("Graficos\\botones\\Otros\\bot_ro_on.bmp", 0, -1, prof);
     m_RadioOff.Create("Graficos\\botones\\Otros\\bot_ro_off.bmp", 0, -1, prof);
-    auto mascara = [](CGFXSurface& s) { return s.IsEmpty() ? nullptr : &s; };
-    auto imagenes = [&](CBotonImagen& b) {
-        b.SetFont("helncb12", false);
-        if (!m_BotOff.IsEmpty())
-            b.SetImage(&m_BotOff, mascara(m_BotOffAlfa), 0);
-        if (!m_BotOn.IsEmpty()) {
-            b.SetImage(&m_BotOn, mascara(m_BotOnAlfa), 2);
-            b.SetImage(&m_BotOn, mascara(m_BotOnAlfa), 3);
-        }
-    };
+    auto imagenes = [this](CBotonImagen& b) { ImagenesBotonPersonal(b, m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa); };
 
     m_Ok.Crear(this, CRectangulo(CPunto(396, 250), CTamano(95, 34)), tx_MIXED::TX_OK, 0x800, kIdOk,
                CColor(255, 255, 255));

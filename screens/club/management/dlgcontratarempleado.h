@@ -21,6 +21,12 @@ struct CEmpleado;
 // colour and font. `grandes`: the large star pictures, else the small ones.
 void DibujarNivelEmpleado(CGFXDrawContext& dc, const CRectangulo& rc, int x, const CEmpleado& miembro, bool grandes);
 
+// The standard button pictures of the staff screens: loaded, and set on a
+// button (normal; pressed for the pressed and checked states) with its font.
+void CargarBotonesPersonal(CGFXSurface& on, CGFXSurface& onAlfa, CGFXSurface& off, CGFXSurface& offAlfa);
+void ImagenesBotonPersonal(CBotonImagen& b, CGFXSurface& on, CGFXSurface& onAlfa, CGFXSurface& off,
+                           CGFXSurface& offAlfa);
+
 // The names of the staff kinds 0..10 (the full table has the coaches' group
 // caption as its twelfth entry); null outside the range.
 const char* NombreTipoEmpleado(int tipo);

@@ -68,28 +68,6 @@ bool TieneEmpleado(const CEquipo* equipo, int tipo)
     return equipo && equipo->GetEmpleado(tipo) != nullptr;
 }
 
-// The standard button pictures: normal, and pressed for the pressed and checked states.
-void ImagenesBotonEmpleados(CBotonImagen& b, CGFXSurface& off, CGFXSurface& offAlfa, CGFXSurface& on,
-                            CGFXSurface& onAlfa)
-{
-    b.SetFont("helncb12", false);
-    if (!off.IsEmpty())
-        b.SetImage(&off, offAlfa.IsEmpty() ? nullptr : &offAlfa, 0);
-    if (!on.IsEmpty()) {
-        b.SetImage(&on, onAlfa.IsEmpty() ? nullptr : &onAlfa, 2);
-        b.SetImage(&on, onAlfa.IsEmpty() ? nullptr : &onAlfa, 3);
-    }
-}
-
-void CargarBotonesEmpleados(CGFXSurface& on, CGFXSurface& onAlfa, CGFXSurface& off, CGFXSurface& offAlfa)
-{
-    const int prof = GFXGetDepth();
-    on.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
-    onAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
-    off.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
-    offAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
-}
-
 }  // namespace
 
 // ---- rows and photos ----------------------------------------------------------------------------
@@ -165,7 +143,7 @@ int KLBWinEmpleados::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_pszAyuda = "ayuda\\empleados.htm";
     Titulo().PonerTexto(tx_empleados::TEXTO_PERSONALDELCLUB);
 
-    CargarBotonesEmpleados(m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa);
+    CargarBotonesPersonal(m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa);
     const struct {
         CBotonImagen* boton;
         int x;
@@ -176,7 +154,7 @@ int KLBWinEmpleados::Init(CRORIridow* padre, CEquipo* equipo, int)
     for (const auto& b : botones) {
         b.boton->Crear(this, CRectangulo(CPunto(b.x, 510), CTamano(95, 34)), b.texto, 0x800, b.id,
                        CColor(255, 255, 255));
-        ImagenesBotonEmpleados(*b.boton, m_BotOff, m_BotOffAlfa, m_BotOn, m_BotOnAlfa);
+        ImagenesBotonPersonal(*b.boton, m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa);
     }
 
     m_Marco.Create("Graficos\\Empleados\\foto_asistente.bmp", 0, -1, GFXGetDepth());
@@ -275,7 +253,7 @@ bool CDlgDespedirEmpleado::Crear(CRORIridow* padre, CEquipo* equipo)
         return false;
     SetOpenMode(6);
     m_Fondo.Create("Graficos\\Empleados\\fondo_despedir.jpg", 0, -1, GFXGetDepth());
-    CargarBotonesEmpleados(m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa);
+    CargarBotonesPersonal(m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa);
     for (int tipo = 0; tipo < CDlgContratarEmpleado::kNumTipos; ++tipo) {
         CGFXButtonControl& b = m_aDespedir[tipo];
         b.Create(this, CRectangulo(CPunto(10, kYPrimeraDespedir + kPasoDespedir * tipo), CTamano(84, 19)),
@@ -293,7 +271,7 @@ bool CDlgDespedirEmpleado::Crear(CRORIridow* padre, CEquipo* equipo)
     for (const auto& b : botones) {
         b.boton->Crear(this, CRectangulo(CPunto(b.x, 257), CTamano(95, 34)), b.texto, 0x800, b.id,
                        CColor(255, 255, 255));
-        ImagenesBotonEmpleados(*b.boton, m_BotOff, m_BotOffAlfa, m_BotOn, m_BotOnAlfa);
+        ImagenesBotonPersonal(*b.boton, m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa);
     }
     return true;
 }
