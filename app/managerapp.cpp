@@ -27,6 +27,7 @@
 #include "core/listamanagers.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gl/apis3d.h"
 #include "platform/lienzo/paquetes.h"
 #include "texts/sin_contexto.h"
 
@@ -160,6 +161,9 @@ int CManagerApp::InitApp()
     GFXSetDepth(CapacidadesPartido().FamiliaProcesador() >= 6 ? kProfundidadNormal : kProfundidadEditor);
     CRORIridow::language = 0;
     InstalarEnlacesAplicacion();
+    // The OpenGL device answers for 3D while watched matches go to the match simulator.
+    if (CapacidadesPartido().SimuladorEnPartidos())
+        GFXInstalaAPIsGL();
     return 1;
 }
 

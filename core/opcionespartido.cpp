@@ -7,6 +7,8 @@
 #include "core/contexto.h"
 #include "core/opciones.h"
 #include "platform/lienzo/escritorbinario.h"
+#include "platform/lienzo/gfx/api3d.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 
 namespace {
 
@@ -17,18 +19,35 @@ namespace {
 // less than 32 MB.
 class CCapacidadesPlataforma : public CCapacidadesPartido {
 public:
-    bool Hay3D() override { return false; }
-    bool HayInterfaz(int interfaz) override { return interfaz == kInterfazSoftware; }
-    bool Puede3D(int) override { return false; }
-    int NumDispositivos(int interfaz) override { return interfaz == kInterfazSoftware ? 1 : 0; }
+    // The engine's 3D interface counts only while watched matches go to the match simulator (its
+    // development switch): before that, nothing would show a match in 3D.
+    bool Hay3D() override { return SimuladorEnPartidos() && CGFXMainWindow::Is3DOK(); }
+    bool HayInterfaz(int interfaz) override
+    {
+        return interfaz == kInterfazSoftware || (interfaz == kInterfaz3D && Dispositivo3D());
+    }
+    bool Puede3D(int interfaz) override { return interfaz == kInterfaz3D && Dispositivo3D(); }
+    int NumDispositivos(int interfaz) override
+    {
+        return interfaz == kInterfazSoftware ? 1 : (interfaz == kInterfaz3D && Dispositivo3D() ? 1 : 0);
+    }
     bool HayDispositivo(int interfaz, int dispositivo) override
     {
-        return interfaz == kInterfazSoftware && dispositivo == 0;
+        return dispositivo == 0 && (interfaz == kInterfazSoftware || (interfaz == kInterfaz3D && Dispositivo3D()));
     }
-    bool ModoValido(int interfaz, int dispositivo, int ancho, int alto, int) override
+    bool ModoValido(int interfaz, int dispositivo, int ancho, int alto, int profundidad) override
     {
         if (!HayDispositivo(interfaz, dispositivo))
             return false;
+        if (interfaz == kInterfaz3D) {
+            const CGFXDevice3D* d = Dispositivo3D();
+            for (int i = 0; i < d->GetNumModes(); ++i) {
+                const CGFXModoPantalla m = d->GetMode(i);
+                if (m.ancho == ancho && m.alto == alto && (profundidad <= 16 || m.profundidad == profundidad))
+                    return true;
+            }
+            return false;
+        }
         return (ancho == 320 && (alto == 200 || alto == 240)) || (ancho == 640 && (alto == 400 || alto == 480)) ||
                (ancho == 800 && alto == 600) || (ancho == 1024 && alto == 768);
     }
@@ -38,8 +57,16 @@ public:
         alto = 480;
         profundidad = 16;
     }
-    uint64_t MemoriaTexturas(int, int) override { return 0; }
-    bool FiltroSoportado(int, int, int) override { return false; }
+    uint64_t MemoriaTexturas(int interfaz, int) override
+    {
+        const CGFXDevice3D* d = interfaz == kInterfaz3D ? Dispositivo3D() : nullptr;
+        return d ? d->GetTextureMemory() : 0;
+    }
+    bool FiltroSoportado(int interfaz, int, int nivel) override
+    {
+        const CGFXDevice3D* d = interfaz == kInterfaz3D ? Dispositivo3D() : nullptr;
+        return d && d->SupportsFilter(nivel);
+    }
     uint64_t MemoriaFisica() override { return 1ull << 30; }
     int FamiliaProcesador() override { return 6; }
     int NumDispositivosSonido() override { return 0; }
@@ -53,9 +80,26 @@ public:
         const char* v = std::getenv("KLB_SIMULADOR");
         return v && v[0] == '1';
     }
+
+private:
+    // The 3D interface's one device, while 3D counts.
+    CGFXDevice3D* Dispositivo3D();
 };
 
 CCapacidadesPlataforma g_Plataforma;
+
+}  // namespace
+
+CGFXDevice3D* CCapacidadesPlataforma::Dispositivo3D()
+{
+    if (!Hay3D())
+        return nullptr;
+    CGFX_API* api = CGFXMainWindow::GetAPI(kInterfaz3D);
+    return api && api->GetNumDevices() > 0 ? api->GetDevice(0) : nullptr;
+}
+
+namespace {
+
 CCapacidadesPartido* g_pCapacidades = nullptr;
 
 thread_local COpcionesPartido* g_pPrincipal = nullptr;

@@ -261,6 +261,10 @@ bool CSimulador::Cargar(const char* repeticion, CSesionRedSim* red, uint8_t flag
     m_pSesionRed = red;
     if (red)
         m_nIdRed = m_nRolRed;
+    // 5. A watched match switches the display to 3D now, so that the loading screen shows.
+    if ((modo == COpcionesPartido::kModo3D || modo == COpcionesPartido::kModoVer3D) && !m_bSinVentana &&
+        CGFXMainWindow::pMainWnd && CGFXMainWindow::pMainWnd->IsCreated())
+        PrepararModo3D();
     // 7. Palette and loading screen.
     std::memset(e.aPaleta, 0, sizeof e.aPaleta);
     f.Paleta("simuldat\\simulklb6.pal", 0, 255, e.aPaleta);

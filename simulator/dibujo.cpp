@@ -10,6 +10,7 @@
 #include "core/opcionespartido.h"
 #include "platform/lienzo/3d/camara.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/lienzo/gl/render3d.h"
 #include "simulator/simulador.h"
@@ -22,8 +23,19 @@ public:
     explicit CRenderSimulador(CSimulador& sim) : m_Sim(sim) {}
 
 protected:
-    void DibujaPlano0(CGFX3DContexto& ctx) override { m_Sim.DibujarEscena(ctx); }
-    void DibujaPlano1(CGFX3DContexto& ctx) override { m_Sim.DibujarCapa(ctx); }
+    // While loading, the loading screen alone.
+    void DibujaPlano0(CGFX3DContexto& ctx) override
+    {
+        if (m_Sim.m_bCargando)
+            m_Sim.PintarCarga(*ctx.pDispositivo);
+        else
+            m_Sim.DibujarEscena(ctx);
+    }
+    void DibujaPlano1(CGFX3DContexto& ctx) override
+    {
+        if (!m_Sim.m_bCargando)
+            m_Sim.DibujarCapa(ctx);
+    }
 
 private:
     CSimulador& m_Sim;
@@ -91,16 +103,24 @@ void CSimulador::PaintWindow(CGFXDrawContext& dc)
 {
     if (!m_pRender)
         m_pRender = std::make_unique<CRenderSimulador>(*this);
-    if (m_bCargando) {
-        if (gDeviceActual)
-            PintarCarga(*gDeviceActual);
-        return;
-    }
+    // The window's own device when it has the window's size (the renderer's otherwise).
+    if (m_pDispositivoVentana && m_pDispositivoVentana->Creado())
+        m_pDispositivoVentana->PonActual();
     const uint32_t fondo = m_Escena.cesped.Creado() || m_Estadio.Creado()
                                ? 0xFF000000u
                                : 0xFF000000u | m_Escena.aPaleta[41];
     m_pRender->PonColorFondo(fondo);
     m_pRender->Render(dc, CamaraDibujo());
+}
+
+void CSimulador::MostrarCargaEnPantalla()
+{
+    CGFXSurface& pantalla = CGFXSistema::Pantalla();
+    if (pantalla.IsEmpty() || pantalla.Depth() != 32)
+        return;
+    CGFXDrawContext dc(pantalla, CPunto(0, 0), pantalla.Rect());
+    PaintWindow(dc);
+    CGFXSistema::Presentar();
 }
 
 void CSimulador::PintarCarga(CGFX3DDevice& d)

@@ -78,9 +78,11 @@ void CSimulador::MostrarPasoCarga(int paso, const char* texto)
         std::snprintf(m_szPasoCarga, sizeof m_szPasoCarga, formato, texto ? texto : "");
     else
         std::snprintf(m_szPasoCarga, sizeof m_szPasoCarga, "%s", formato);
+    m_nProgresoCarga = static_cast<uint8_t>(m_nProgresoCarga + 8 > 100 ? 100 : m_nProgresoCarga + 8);
     if (IsCreated())
         Invalidate(true);
-    m_nProgresoCarga = static_cast<uint8_t>(m_nProgresoCarga + 8 > 100 ? 100 : m_nProgresoCarga + 8);
+    else if (m_bModo3D)
+        MostrarCargaEnPantalla();
 }
 
 bool CSimulador::SoloTanda() const

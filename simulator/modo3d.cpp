@@ -1,13 +1,32 @@
 // The simulator's display: the colour depth of its 3D interface, a display mode applied to the
 // device (dithering, texture filter, viewport depth, ambient colour, scene light, fog), and the
 // scene light.
+#include <algorithm>
 #include <cmath>
 
 #include "competitions/controlpartido.h"
 #include "core/opcionespartido.h"
+#include "platform/lienzo/gfx/pantalla.h"
+#include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
+#include "platform/lienzo/gl/menu3d.h"
+#include "platform/win/reloj.h"
 #include "simulator/simulador.h"
+
+namespace {
+
+// The 2D screens' size and depth code.
+constexpr int kAncho2D = 800;
+constexpr int kAlto2D = 600;
+constexpr int kProfundidad2D = 34;
+
+void EsperaTransicionPlataforma(uint32_t ms)
+{
+    Sleep(ms);
+}
+
+}  // namespace
 
 int CSimulador::ProfundidadInterfaz(int interfaz, int profundidad, int actual)
 {
@@ -41,9 +60,150 @@ void CSimulador::PrepararModo3D()
         return;
     COpcionesPartido& o = m_pControl->m_Opciones;
     GFXSetDepth(ProfundidadInterfaz(o.m_nRenderizador, o.m_nProfundidad, GFXGetDepth()));
-    if (CGFX3DDevice::ValidMode(o.m_nAncho, o.m_nAlto, 32))
+    // The display's own OpenGL context when it has one (else the device keeps its own), and the
+    // device the frames are drawn on.
+    if (CGFXMainWindow::pMainWnd && CGFXMainWindow::pMainWnd->IsCreated()) {
+        CGFXPantalla::Modo3D(true);
+        m_bModo3D = 1;
+    }
+    const bool valido = m_pModoValido ? m_pModoValido(o.m_nAncho, o.m_nAlto)
+                                      : CGFX3DDevice::ValidMode(o.m_nAncho, o.m_nAlto, 32);
+    // The device at the mode's size; with a mode the display refuses, at the display's own.
+    int ancho = o.m_nAncho, alto = o.m_nAlto;
+    if (!valido && m_bModo3D) {
+        ancho = CGFXMainWindow::pMainWnd->Width();
+        alto = CGFXMainWindow::pMainWnd->Height();
+    }
+    if (!m_pDispositivoVentana)
+        m_pDispositivoVentana = std::make_unique<CGFX3DDevice>();
+    CGFX3DDevice& d = *m_pDispositivoVentana;
+    if ((!d.Creado() || d.Width() != ancho || d.Height() != alto) && !d.CambiaModo(ancho, alto, 32))
+        d.Create(std::max(1, ancho), std::max(1, alto));
+    if (d.Creado())
+        d.PonActual();
+    if (valido)
         CambiarModoVideo(o.m_nAncho, o.m_nAlto);
+    if (CGFXMainWindow::pMainWnd)
+        CGFXMainWindow::pMainWnd->DoUpdate();
+    CRORIridow::constantUpdate = true;
     m_bOpcionesAplicadas = 0;
+}
+
+bool CSimulador::EntrarModo3D()
+{
+    if (IsCreated())
+        return true;
+    CRORIridow* padre = CGFXMainWindow::pMainWnd;
+    if (!padre || !padre->IsCreated())
+        return false;
+    PrepararModo3D();
+    CGFXMainWindow::GFXShowCursor(false);
+    m_pPadre = padre;
+    if (!Create(padre, padre->CliRect(), "", 0x4000, 0, CColor::Ninguno(), CColor(255, 255, 255))) {
+        RestaurarModo2D();
+        CGFXMainWindow::GFXShowCursor(true);
+        return false;
+    }
+    MoveToTop(false);
+    SetKeyboardFocus();
+    Invalidate();
+    m_bCambioPedido = m_bCambioPedidoGuardado;
+    m_Sonido.m_bSilencio = 0;
+    return true;
+}
+
+void CSimulador::SalirModo3D()
+{
+    // 1. The scene light leaves the device.
+    if (gDeviceActual && s_nLuzEscena >= 0)
+        gDeviceActual->SetLuz(s_nLuzEscena, C3DPoint(0.0f, 0.0f, -1.0f), SColor3D{0.0f, 0.0f, 0.0f}, false);
+    // 2. The substitution request waits for the next opening, unless the run was left from the menu.
+    m_bCambioPedidoGuardado = m_bCambioPedido;
+    if (m_bInterrumpido)
+        m_bCambioPedido = 0;
+    const bool abierta = IsCreated();
+    // 3, 4. The run ends; the screen goes black; the window closes; the pointer again.
+    if (IsRunningModal())
+        EndModal(0);
+    CGFXSistema::Pantalla().FillRect(CGFXSistema::Pantalla().Rect(), CColor(0, 0, 0));
+    CGFXSistema::Presentar();
+    Close();
+    CGFXMainWindow::GFXShowCursor(true);
+    const bool en3D = m_bModo3D != 0;
+    // 5. The 2D mode.
+    RestaurarModo2D();
+    // 6. The transition picture over the main window for a second.
+    CGFXMainWindow* principal = CGFXMainWindow::pMainWnd;
+    if ((abierta || en3D) && principal && principal->IsCreated()) {
+        CRORIridow transicion;
+        transicion.Create(principal, principal->CliRect(), "", 0, 0);
+        transicion.SetImage(kImagenTransicion, 0, 50);
+        transicion.MoveToTop(false);
+        principal->Invalidate();
+        principal->DoUpdate();
+        (m_pEsperaTransicion ? m_pEsperaTransicion : &EsperaTransicionPlataforma)(kMsTransicion);
+        transicion.Close();
+        principal->Invalidate();
+    }
+    // 7. The match sound falls silent.
+    if (m_Sonido.m_bIniciado) {
+        m_Sonido.m_bSilencio = 1;
+        m_Sonido.Actualizar();
+    }
+}
+
+void CSimulador::RestaurarModo2D()
+{
+    if (!m_bModo3D)
+        return;
+    m_bModo3D = 0;
+    ListaMenus.m_pMenuActivo = nullptr;
+    ListaMenus.DestruyeTodosMenus();
+    GFXSetDepth(kProfundidad2D);
+    // Back to the 2D screens' size while the display still holds its 3D context (one window),
+    // then the 2D picture.
+    if (CGFXMainWindow* principal = CGFXMainWindow::pMainWnd) {
+        if (principal->Width() != kAncho2D || principal->Height() != kAlto2D)
+            principal->Reset(kAncho2D, kAlto2D, kProfundidad2D);
+        CGFXPantalla::Modo3D(false);
+        principal->Invalidate();
+        principal->DoUpdate();
+    } else {
+        CGFXPantalla::Modo3D(false);
+    }
+    CRORIridow::constantUpdate = false;
+}
+
+void CSimulador::SuspenderModo3D()
+{
+    if (!IsCreated() || !IsVisible())
+        return;
+    ShowWindow(false);
+    RestaurarModo2D();
+    CGFXMainWindow::GFXShowCursor(true);
+}
+
+void CSimulador::ReanudarModo3D()
+{
+    if (!IsCreated() || IsVisible())
+        return;
+    PrepararModo3D();
+    if (m_pPadre)
+        Move(m_pPadre->CliRect(), false);
+    ShowWindow(true);
+    MoveToTop(false);
+    SetKeyboardFocus();
+    CGFXMainWindow::GFXShowCursor(false);
+    Invalidate();
+}
+
+void CSimulador::AplicarModoPedido()
+{
+    if (m_nAnchoModoPedido <= 0 || m_nAltoModoPedido <= 0)
+        return;
+    const int ancho = m_nAnchoModoPedido, alto = m_nAltoModoPedido;
+    m_nAnchoModoPedido = m_nAltoModoPedido = 0;
+    CambiarModoVideo(ancho, alto);
 }
 
 void CSimulador::CambiarModoVideo(int ancho, int alto)
@@ -59,6 +219,15 @@ void CSimulador::CambiarModoVideo(int ancho, int alto)
     m_nAnchoPantalla = ancho;
     m_nAltoPantalla = alto;
     CalcularMarcoRadar();
+    // The display at the mode's size while the 3D mode is on; the window covers it.
+    if (m_bModo3D) {
+        if (CGFXMainWindow* principal = CGFXMainWindow::pMainWnd) {
+            if (principal->Width() != ancho || principal->Height() != alto)
+                principal->Reset(ancho, alto, GFXGetDepth());
+            if (IsCreated())
+                Move(CRectangulo(0, 0, ancho, alto));
+        }
+    }
     CGFX3DDevice* d = gDeviceActual;
     if (!d)
         return;

@@ -73,6 +73,9 @@ CSimulador::CSimulador(CControlPartido* control) : m_pControl(control)
 
 CSimulador::~CSimulador()
 {
+    if (IsCreated())
+        Close();
+    RestaurarModo2D();
     Descargar();
     LiberarAnimaciones();
     if (CSimuladorRef::Simulador() == this)
@@ -131,6 +134,8 @@ uint8_t CSimulador::Jugar()
 
 uint8_t CSimulador::JugarEnVivo()
 {
+    // The window over the main window when there is one; else the run goes on without.
+    const bool ventana = !m_bSinVentana && EntrarModo3D();
     ComprobarCambios();
     m_bAvanceRapido = 0;
     for (;;) {
@@ -143,6 +148,8 @@ uint8_t CSimulador::JugarEnVivo()
     }
     m_anMarcadorVisto[0] = m_aEquipos[0].m_nGoles;
     m_anMarcadorVisto[1] = m_aEquipos[1].m_nGoles;
+    if (ventana || IsCreated())
+        SalirModo3D();
     return m_bVolverAPantalla || m_nCodigoFin == kCodigoSalir || m_nCodigoFin == kCodigoRepeticion ? 0 : 1;
 }
 
@@ -353,9 +360,10 @@ void CSimulador::PasoFrame(uint32_t ahora)
         m_nTiempoMenu = std::max(0, m_nTiempoMenu - m_nMsFrame);
     }
     CopiarVistaBalon();
-    // 9. Repaint and pacing (only with a window).
+    // 9. Repaint and pacing (only with a window), in the display mode asked for from the keyboard.
     if (m_bAvanceRapido || m_bSinVentana || !IsCreated())
         return;
+    AplicarModoPedido();
     const bool sonido = m_pControl && m_pControl->m_Opciones.m_abSonido[3];
     if (!sonido) {
         Invalidate();

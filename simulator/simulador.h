@@ -227,6 +227,9 @@ public:
     // One frame on a device: the loading screen while loading, else the scene from the camera.
     bool DibujarFrame(CGFX3DDevice& d);
     void PintarCarga(CGFX3DDevice& d);
+    // The loading screen straight onto the display while the 3D mode is on and the window is not
+    // open yet.
+    void MostrarCargaEnPantalla();
     // Renderer slots: the static scene, then the moving scene and the head-up texts.
     void DibujarEscena(CGFX3DContexto& ctx);
     void DibujarCapa(CGFX3DContexto& ctx);
@@ -284,6 +287,33 @@ public:
     void CambiarModoVideo(int ancho, int alto);
     // The scene light along the light box, in hardware rendering.
     void PonerLuz();
+    // Enters the 3D mode and opens the window over its parent (the main window): the display part,
+    // the hidden pointer, the window with the keyboard, the substitution request kept while it was
+    // closed. False when there is no main window to open it over (the run then goes on without).
+    bool EntrarModo3D();
+    // Leaves the window: the scene light off, the substitution request kept, the window's modal
+    // run ended, the window closed, the 2D mode back, and the transition picture for a second.
+    void SalirModo3D();
+    // The 2D part of leaving, only while the display is in the simulator's 3D mode: the in-match
+    // menus gone, the main window at 800 x 600, the 2D screens' picture again.
+    void RestaurarModo2D();
+    // Hides the open window and gives the display back to the 2D screens for a while (a screen
+    // shown during a run, such as the stop at half time), and brings it back.
+    void SuspenderModo3D();
+    void ReanudarModo3D();
+    // Applies a display mode asked for from the keyboard, once (the next frame).
+    void AplicarModoPedido();
+    bool EnModo3D() const { return m_bModo3D != 0; }
+    // The device the window's frames are drawn on (made on entering the 3D mode).
+    std::unique_ptr<CGFX3DDevice> m_pDispositivoVentana;
+    CRORIridow* m_pPadre = nullptr;
+    uint8_t m_bModo3D = 0;
+    uint8_t m_bCambioPedidoGuardado = 0;
+    // The transition picture shown on leaving, and how the second it stays is waited (the
+    // platform's sleep by default; tests look at the screen instead).
+    static constexpr const char* kImagenTransicion = "trivanto_demo.jpg";
+    static constexpr uint32_t kMsTransicion = 1000;
+    void (*m_pEsperaTransicion)(uint32_t ms) = nullptr;
     int m_nAnchoPantalla = 640;
     int m_nAltoPantalla = 480;
     uint8_t m_bTramado = 0;

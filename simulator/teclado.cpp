@@ -166,8 +166,13 @@ void CSimulador::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)
                 break;
             if (CGFX3DMenu* m = MenuAbiertoTec()) {
                 CerrarMenuTec(*m, m_bMenuAbierto);
-            } else {
+            } else if (ListaMenus.ObtenerMenu("d") || !IsCreated()) {
                 AbrirPausaTec(m_bMenuAbierto);
+            } else {
+                // No pause menu in the window: Escape leaves it for the control screen, as the
+                // menu's way out does; the match waits there where it stopped.
+                m_bInterrumpido = 1;
+                TerminarEjecucion(kCodigoSalir);
             }
             break;
         case kTecX:

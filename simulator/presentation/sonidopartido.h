@@ -35,6 +35,7 @@ public:
     SAjustesSonidoPartido m_Ajustes;
     uint8_t m_bIniciado = 0;
     uint8_t m_bPausa = 0;         // the match was paused from the keyboard
+    uint8_t m_bSilencio = 0;      // the window is closed: the match is not heard
     int m_nCornerLado = 0;        // side of a corner + 1
     int m_nCornerCuenta = 0;      // that team's corner count
     uint8_t m_abCambio[2] = {};   // substitution cues

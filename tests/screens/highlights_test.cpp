@@ -800,6 +800,7 @@ protected:
         m_pAnteriores = InstalarCapacidadesPartido(m_pCapacidades.get());
         CBuclePartidoVivo::s_pPrepararSimulador = [](CSimulador& s) {
             s.m_pReloj = &RelojVivoRapido;
+            s.m_pEsperaTransicion = [](uint32_t) {};
             ++s_nSimuladores;
         };
         s_nSimuladores = 0;
@@ -822,6 +823,8 @@ protected:
              })
             .Accion([&] {
                 m_aFases.push_back(Modal()->m_nFase);
+                const CSimulador* sim = CSimuladorRef::Simulador();
+                m_bVentanaApartada = sim && sim->IsCreated() && !sim->IsVisible() && !sim->EnModo3D();
                 PulsarJugar();
             })
             .Accion([&] {
@@ -845,6 +848,7 @@ protected:
     std::vector<int> m_aFases;
     std::vector<std::string> m_aFilas;
     int m_anGolesPantalla[2] = {-1, -1};
+    bool m_bVentanaApartada = false;  // at half time the simulator's window was open but stepped aside
 };
 
 TEST_F(PartidoConSimulador, OnlyTheModesWithARunAndTheMachinesAnswerReachTheSimulator)
@@ -861,8 +865,10 @@ TEST_F(PartidoConSimulador, OnlyTheModesWithARunAndTheMachinesAnswerReachTheSimu
     InstalarCapacidadesPartido(m_pCapacidades.get());
 }
 
-// Modes 2 (the background run) and 3 (the play run, no window yet): the simulator's reports reach
-// the screen, play stops at half time and at the end, and the record takes the simulator's match.
+// Modes 2 (the background run) and 3 (the play run, in the simulator's window over the main
+// window; the shortest match, as every frame is drawn): the simulator's reports reach the screen,
+// play stops at half time (the window steps aside for the screen) and at the end, and the record
+// takes the simulator's match.
 TEST_F(PartidoConSimulador, AWatchedMatchIsPlayedByTheSimulatorAndFeedsTheScreen)
 {
     for (int modo : {COpcionesPartido::kModoRapido, COpcionesPartido::kModoVer3D}) {
@@ -870,7 +876,8 @@ TEST_F(PartidoConSimulador, AWatchedMatchIsPlayedByTheSimulatorAndFeedsTheScreen
         m_aFases.clear();
         m_aFilas.clear();
         m_principal.m_nModo = modo;
-        m_principal.m_nDuracion = 2;
+        const int duracion = modo == COpcionesPartido::kModoRapido ? 2 : 0;
+        m_principal.m_nDuracion = duracion;
         klb_srand(5);
         CPartido p = NuevoPartido();
         CContextoJuego::m_pPartidoActual = &p;
@@ -879,6 +886,7 @@ TEST_F(PartidoConSimulador, AWatchedMatchIsPlayedByTheSimulatorAndFeedsTheScreen
         EXPECT_EQ(CSimuladorRef::Simulador(), nullptr) << "the simulator ends with the match";
         EXPECT_EQ(p.m_bJugado, 1);
         EXPECT_EQ(m_aFases, (std::vector<int>{2, 6})) << "stops at half time and at the end";
+        EXPECT_EQ(m_bVentanaApartada, modo == COpcionesPartido::kModoVer3D);
         EXPECT_EQ(m_anGolesPantalla[0], p.m_nGolesLocal);
         EXPECT_EQ(m_anGolesPantalla[1], p.m_nGolesVisitante);
         ASSERT_FALSE(m_aFilas.empty());
@@ -892,7 +900,8 @@ TEST_F(PartidoConSimulador, AWatchedMatchIsPlayedByTheSimulatorAndFeedsTheScreen
         // Mode 3 stays chosen only where 3D can be shown (the match day's own rule).
         if (modo == COpcionesPartido::kModoRapido)
             EXPECT_EQ(m_principal.m_nModo, modo) << "the summary stays chosen";
-        EXPECT_EQ(m_principal.m_nDuracion, 2) << "the background run's length is not kept";
+        EXPECT_EQ(m_principal.m_nDuracion, duracion) << "the background run's length is not kept";
+        EXPECT_EQ(m_pPrincipal->GetRect(), CRectangulo(0, 0, 800, 600)) << "the screens' size again";
         s_nSimuladores = 0;
     }
 }

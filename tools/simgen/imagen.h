@@ -1,4 +1,4 @@
-// A plain RGB picture of the generator, written as GIF (giflib), BMP or PNG (libpng).
+// A plain RGB picture of the generator, written as GIF (giflib), BMP, JPEG (libjpeg) or PNG (libpng).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -21,6 +21,8 @@ public:
     std::vector<uint8_t> Gif() const;
     // A 24-bit BMP.
     std::vector<uint8_t> Bmp() const;
+    // A JPEG (libjpeg); empty when it fails.
+    std::vector<uint8_t> Jpeg() const;
     // A PNG file at a real path (the contact sheet).
     bool GuardaPng(const std::string& ruta) const;
 

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "platform/lienzo/gl/avi.h"
 #include "platform/win/ficheros.h"
 #include "tools/simgen/imagen.h"
 #include "tools/simgen/simgen.h"
@@ -102,6 +103,23 @@ std::vector<uint8_t> CImagenSim::Gif() const
     if (EGifCloseFile(gif, &error) != GIF_OK)
         bien = false;
     return bien ? salida : std::vector<uint8_t>();
+}
+
+std::vector<uint8_t> CImagenSim::Jpeg() const
+{
+    std::vector<uint8_t> rgb(static_cast<std::size_t>(m_nAncho) * m_nAlto * 3);
+    for (int y = 0; y < m_nAlto; ++y)
+        for (int x = 0; x < m_nAncho; ++x) {
+            const uint32_t c = Pixel(x, y);
+            const std::size_t o = (static_cast<std::size_t>(y) * m_nAncho + x) * 3;
+            rgb[o] = static_cast<uint8_t>(c >> 16);
+            rgb[o + 1] = static_cast<uint8_t>(c >> 8);
+            rgb[o + 2] = static_cast<uint8_t>(c);
+        }
+    std::vector<uint8_t> salida;
+    if (!GFXCodificaJpeg(rgb, m_nAncho, m_nAlto, 90, salida))
+        salida.clear();
+    return salida;
 }
 
 std::vector<uint8_t> CImagenSim::Bmp() const
@@ -232,6 +250,19 @@ CImagenSim ImagenParaRutaImagenes(const std::string& ruta, const COpcionesSimgen
     const std::string nombre = m.substr(barra + 1);
     const uint32_t h = HashNombreImagenes(m) ^ op.m_nSemilla;
     auto tiene = [&](const char* t) { return m.find(t) != std::string::npos; };
+    // The picture shown on leaving a match: night blue, a white pitch outline and centre line.
+    if (nombre == "trivanto_demo.jpg") {
+        CImagenSim im(800, 600, 0);
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x)
+                im.Pon(x, y, MezclaColorImagenes(0x0A1840, 0x2050A0, static_cast<float>(y) / 599.0f));
+        for (const int k : {0, 1}) {
+            im.Rectangulo(150, 150 + 296 * k, 650, 154 + 296 * k, 0xFFFFFF);
+            im.Rectangulo(150 + 496 * k, 150, 154 + 496 * k, 450, 0xFFFFFF);
+        }
+        im.Rectangulo(398, 150, 402, 450, 0xFFFFFF);
+        return im;
+    }
     // Kits of the teams.
     for (const COpcionesSimgen::SKit& k : op.m_Kits) {
         char ca[32], da[32], cb[32], db[32];
@@ -507,8 +538,10 @@ bool GeneraImagenesSimgen(const COpcionesSimgen& opciones, CResumenSimgen& resum
         if (r.eTipo != kRutaTextura)
             continue;
         const CImagenSim im = ImagenParaRutaImagenes(r.sRuta, opciones);
-        const bool bmp = MinusculasImagenes(r.sRuta).rfind(".bmp") == r.sRuta.size() - 4;
-        const std::vector<uint8_t> datos = bmp ? im.Bmp() : im.Gif();
+        const std::string minusculas = MinusculasImagenes(r.sRuta);
+        const bool bmp = minusculas.rfind(".bmp") == r.sRuta.size() - 4;
+        const bool jpg = minusculas.rfind(".jpg") == r.sRuta.size() - 4;
+        const std::vector<uint8_t> datos = bmp ? im.Bmp() : (jpg ? im.Jpeg() : im.Gif());
         if (datos.empty() || !EscribeFicheroSimgen(r.sRuta.c_str(), datos, resumen))
             return false;
     }

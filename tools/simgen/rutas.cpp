@@ -57,6 +57,8 @@ std::vector<SRutaSim> RutasSimgen(const COpcionesSimgen& opciones)
     for (const char* p : {"simuldat\\texturas\\otros\\fondo_soft.gif", "simuldat\\texturas\\otros\\barra_soft.gif",
                           "simuldat\\texturas\\otros\\fondo.gif", "simuldat\\texturas\\otros\\barra_progreso.gif"})
         l.Pon(p, kRutaTextura);
+    // The picture between a match and the screens.
+    l.Pon("trivanto_demo.jpg", kRutaTextura);
     // Animations: the skeleton, every catalogue record, the gestures.
     l.Pon(std::string("simuldat\\") + kEsqueletoSimgen, kRutaEsqueleto);
     for (const CAnimacionCatalogo& r : g_aCatalogoAnimaciones)

@@ -11,7 +11,7 @@ class CGFX3DMallaElastica;
 
 // What kind of engine object loads a file of the simulator data.
 enum ETipoRutaSim {
-    kRutaTextura,    // a picture read by the texture loader (gif, bmp)
+    kRutaTextura,    // a picture read by the texture loader (gif, bmp), or shown in a window (jpg)
     kRutaPaleta,     // a 768-byte palette
     kRutaModelo,     // a rigid model (o3d, p3d)
     kRutaMapa,       // a scene map (bsp)

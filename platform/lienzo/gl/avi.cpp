@@ -42,9 +42,12 @@ void SalidaJpegAvi(j_common_ptr info)
     std::longjmp(reinterpret_cast<SErrorJpegAvi*>(info->err)->salto, 1);
 }
 
-// A frame as a JPEG picture; false when libjpeg fails.
-bool CodificaJpegAvi(const std::vector<uint8_t>& rgb, int ancho, int alto, std::vector<uint8_t>& salida)
+}  // namespace
+
+bool GFXCodificaJpeg(const std::vector<uint8_t>& rgb, int ancho, int alto, int calidad, std::vector<uint8_t>& salida)
 {
+    if (ancho < 1 || alto < 1 || rgb.size() < static_cast<std::size_t>(ancho) * alto * 3)
+        return false;
     jpeg_compress_struct c;
     SErrorJpegAvi error;
     c.err = jpeg_std_error(&error.mgr);
@@ -63,7 +66,7 @@ bool CodificaJpegAvi(const std::vector<uint8_t>& rgb, int ancho, int alto, std::
     c.input_components = 3;
     c.in_color_space = JCS_RGB;
     jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, kCalidadJpegAvi, TRUE);
+    jpeg_set_quality(&c, calidad, TRUE);
     jpeg_start_compress(&c, TRUE);
     while (c.next_scanline < c.image_height) {
         JSAMPROW fila = const_cast<JSAMPROW>(&rgb[static_cast<std::size_t>(c.next_scanline) * ancho * 3]);
@@ -75,6 +78,8 @@ bool CodificaJpegAvi(const std::vector<uint8_t>& rgb, int ancho, int alto, std::
     std::free(memoria);
     return true;
 }
+
+namespace {
 
 bool DecodificaJpegAvi(const uint8_t* datos, std::size_t tam, int ancho, int alto, std::vector<uint32_t>& argb)
 {
@@ -248,7 +253,7 @@ int CAviOut::CopyStreamData(const uint32_t* argb, int paso)
                 o[1] = static_cast<uint8_t>(p >> 8);
                 o[2] = static_cast<uint8_t>(p);
             }
-        if (!CodificaJpegAvi(rgb, m_nAncho, m_nAlto, d))
+        if (!GFXCodificaJpeg(rgb, m_nAncho, m_nAlto, kCalidadJpegAvi, d))
             return -1;
         id = "00dc";
     } else {

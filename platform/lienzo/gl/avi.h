@@ -7,6 +7,10 @@
 
 class CGFX3DDevice;
 
+// A picture of rows of 8-bit red, green and blue (top row first) as a JPEG file at a quality of
+// 1..100; false when libjpeg fails or the rows are short.
+bool GFXCodificaJpeg(const std::vector<uint8_t>& rgb, int ancho, int alto, int calidad, std::vector<uint8_t>& salida);
+
 class CAviOut {
 public:
     static constexpr uint32_t kDIB = 0x20424944;   // "DIB ": full frames, bottom-up rows

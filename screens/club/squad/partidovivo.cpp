@@ -5,6 +5,7 @@
 #include "screens/club/squad/partidovivo.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "app/fabricapantallas.h"
 #include "app/ventanaprincipal.h"
@@ -285,6 +286,21 @@ void CBuclePartidoVivo::EsperarEnParada()
     m_bParadaPeriodo = false;
     if (m_bTerminado)
         return;
+    // The simulator's window steps aside while the screen waits, and comes back after it.
+    CSimulador* ventana3D = m_pSimulador && m_pSimulador->IsCreated() ? m_pSimulador : nullptr;
+    struct SVuelta3D {
+        CSimulador* sim;
+        KLBWinHighlights* pantalla;
+        ~SVuelta3D()
+        {
+            if (!sim || std::uncaught_exceptions() > 0)
+                return;
+            pantalla->Close();
+            sim->ReanudarModo3D();
+        }
+    } vuelta{ventana3D, m_pPantalla};
+    if (ventana3D)
+        ventana3D->SuspenderModo3D();
     m_pPantalla->ActualizarEstado(true);
     for (;;) {
         if (!m_pPantalla->IsCreated() && !m_pPantalla->Init(VentanaPrincipalVivo(), nullptr, 0))
@@ -326,9 +342,16 @@ bool CBuclePartidoVivo::PasoSimulacion()
     if (m_pSimulador->m_bPartidoTerminado)
         return false;
     m_bParadaPeriodo = false;
-    // The background run in mode 2, the play run in modes 0 and 3.
+    // The background run in mode 2, the play run in modes 0 and 3 (in the simulator's window, which
+    // takes the screen's place: the screen comes back after the run).
+    const bool cerrada =
+        m_nModo != COpcionesPartido::kModoRapido && m_pPantalla->IsCreated() && !m_pSimulador->m_bSinVentana;
+    if (cerrada)
+        m_pPantalla->Close();
     const bool sigue = m_nModo == COpcionesPartido::kModoRapido ? m_pSimulador->Paso(*m_pPantalla)
                                                                 : CSimuladorRef::JugarPartido() != 0;
+    if (cerrada && !m_pPantalla->IsCreated())
+        m_pPantalla->Init(VentanaPrincipalVivo(), nullptr, 0);
     const bool parada = m_bParadaPeriodo;
     m_bParadaPeriodo = false;
     return sigue && !parada && !m_pSimulador->m_bPartidoTerminado;

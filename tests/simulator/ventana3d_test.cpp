@@ -1,0 +1,253 @@
+// The simulator's window over the main window (headless, the 3D device in its context without a
+// surface): the loading screen, the frames drawn in the window, keys, a display mode asked for
+// from the keyboard, leaving with the transition picture, and a match played in the window ending
+// as one played without it.
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "comun/carpeta_temporal.h"
+#include "entorno_simulador.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "platform/lienzo/gl/dispositivo3d.h"
+#include "platform/lienzo/gl/menu3d.h"
+#include "platform/win/ficheros.h"
+#include "tools/simgen/imagen.h"
+
+namespace {
+
+constexpr int kTecCtrlV3D = 29, kTecEscapeV3D = 1, kTecXV3D = 45, kTecF4V3D = 62;
+
+// The clock of the window's runs: 16 ticks at every reading, and what a test wants done at a reading.
+uint32_t g_nRelojV3D = 0;
+int g_nLecturasV3D = 0;
+std::function<void(int)> g_fnEnLecturaV3D;
+uint32_t RelojV3D()
+{
+    ++g_nLecturasV3D;
+    if (g_fnEnLecturaV3D)
+        g_fnEnLecturaV3D(g_nLecturasV3D);
+    return g_nRelojV3D += 16 * 33;
+}
+
+void TeclaV3D(int tecla, bool abajo)
+{
+    GFXMensaje m;
+    m.tipo = abajo ? GFXMensaje::TeclaAbajo : GFXMensaje::TeclaArriba;
+    m.tecla = tecla;
+    m.repeticion = 1;
+    CGFXSistema::Encolar(std::move(m));
+}
+
+void PulsaV3D(int tecla)
+{
+    TeclaV3D(tecla, true);
+    TeclaV3D(tecla, false);
+}
+
+bool CercaV3D(uint32_t a, uint32_t b, int tol)
+{
+    for (int d : {16, 8, 0})
+        if (std::abs(static_cast<int>((a >> d) & 0xFF) - static_cast<int>((b >> d) & 0xFF)) > tol)
+            return false;
+    return true;
+}
+
+// The transition picture's waits, with what the screen showed meanwhile.
+struct STransicionV3D {
+    int veces = 0;
+    uint32_t ms = 0;
+    uint32_t centro = 0, esquina = 0;
+    int ancho = 0;
+};
+STransicionV3D g_TransicionV3D;
+void EsperaV3D(uint32_t ms)
+{
+    ++g_TransicionV3D.veces;
+    g_TransicionV3D.ms = ms;
+    g_TransicionV3D.ancho = CGFXSistema::Pantalla().Width();
+    g_TransicionV3D.centro = GFXPixel(400, 300);
+    g_TransicionV3D.esquina = GFXPixel(20, 20);
+}
+
+// A main window of 160 x 120 in a game folder holding the transition picture.
+class Ventana3D : public CarpetaJuegoTemporal {
+protected:
+    void SetUp() override
+    {
+        CarpetaJuegoTemporal::SetUp();
+        // The transition picture: blue with a white band down the middle.
+        CImagenSim im(800, 600, 0x1030A0);
+        im.Rectangulo(380, 0, 420, 600, 0xFFFFFF);
+        const std::vector<uint8_t> jpg = im.Jpeg();
+        ASSERT_FALSE(jpg.empty());
+        CrearFichero(CSimulador::kImagenTransicion, std::string(jpg.begin(), jpg.end()));
+        GFXIniciarPruebas();
+        GFXSetWidth(160);
+        GFXSetHeight(120);
+        m_pPrincipal = std::make_unique<CGFXMainWindow>();
+        ASSERT_NE(m_pPrincipal->Initialize(), 0);
+        g_nRelojV3D = 0;
+        g_nLecturasV3D = 0;
+        g_fnEnLecturaV3D = nullptr;
+        g_TransicionV3D = STransicionV3D();
+    }
+    void TearDown() override
+    {
+        g_fnEnLecturaV3D = nullptr;
+        m_pSim.reset();
+        m_pPrincipal.reset();
+        for (int t : {kTecCtrlV3D, kTecEscapeV3D, kTecXV3D, kTecF4V3D})
+            CRORIridow::keyboardMap[t] = 0;
+        GFXSetWidth(800);
+        GFXSetHeight(600);
+        GFXSetDepth(32);
+        CarpetaJuegoTemporal::TearDown();
+    }
+    // A loaded simulator on a 160 x 120 display mode (one the display refuses: the window keeps
+    // the main window's size).
+    CSimulador& Cargado(uint32_t semilla, bool sinVentana = false)
+    {
+        m_pSim.reset();
+        m_pControl = simtest::Control();
+        m_pControl->m_Opciones.m_nAncho = 160;
+        m_pControl->m_Opciones.m_nAlto = 120;
+        m_pControl->m_Opciones.m_abSonido[3] = 0;
+        m_pSim = std::make_unique<CSimulador>(m_pControl.get());
+        m_pSim->m_pReloj = &RelojV3D;
+        m_pSim->m_pEsperaTransicion = &EsperaV3D;
+        m_pSim->m_bSinVentana = sinVentana ? 1 : 0;
+        m_pSim->m_nSemillaPartido = semilla;
+        EXPECT_TRUE(m_pSim->Cargar());
+        return *m_pSim;
+    }
+
+    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
+    std::unique_ptr<CControlPartido> m_pControl;
+    std::unique_ptr<CSimulador> m_pSim;
+};
+
+TEST_F(Ventana3D, LaCargaSeVeYLaVentanaMuestraLaEscenaDeCadaFrame)
+{
+    CSimulador& s = Cargado(3);
+    // The load switched the display to 3D and drew its last caption over the bar: the bar's
+    // pieces (no bar picture here) from a quarter of the width, three quarters of the way down.
+    EXPECT_TRUE(s.EnModo3D());
+    EXPECT_FALSE(s.IsCreated()) << "the window opens with the run";
+    EXPECT_TRUE(CercaV3D(GFXPixel(44, 84), 0xE0C040u, 8)) << std::hex << GFXPixel(44, 84);
+    EXPECT_TRUE(CercaV3D(GFXPixel(20, 84), 0x000000u, 8)) << "left of the bar";
+
+    // At the 40th reading of the clock the window has just been painted: the screen holds the
+    // frame the scene gives now, drawn on a device of our own.
+    CGFX3DDevice propio;
+    ASSERT_TRUE(propio.Create(160, 120)) << propio.Error();
+    int distintos = -1, lisos = 0;
+    bool abierta = false;
+    g_fnEnLecturaV3D = [&](int n) {
+        if (n == 40) {
+            abierta = s.IsCreated() && s.IsVisible() && CRORIridow::modalWindow == &s;
+            CGFX3DDevice* anterior = gDeviceActual;
+            propio.PonActual();
+            s.DibujarFrame(propio);
+            std::vector<uint32_t> p;
+            propio.LeePixeles(p);
+            anterior->PonActual();
+            distintos = 0;
+            for (int y = 0; y < 120; ++y)
+                for (int x = 0; x < 160; ++x) {
+                    const uint32_t c = p[static_cast<std::size_t>(y) * 160 + x] & 0xFFFFFF;
+                    distintos += GFXPixel(x, y) != c;
+                    lisos += c == (p[0] & 0xFFFFFF);
+                }
+        }
+        if (n == 41)
+            PulsaV3D(kTecEscapeV3D);
+    };
+    EXPECT_EQ(s.Jugar(), 0) << "left by Escape";
+    EXPECT_TRUE(abierta) << "the run is the window's own modal run";
+    EXPECT_EQ(distintos, 0);
+    EXPECT_LT(lisos, 160 * 120) << "the frame shows more than its background";
+}
+
+// Keys reach the window: Ctrl+F4 asks for 640 x 480, which the next frame applies (display,
+// window, device and configuration); X moves the radar on; Escape leaves. Leaving closes the
+// window, gives the 2D screens their 800 x 600 back and shows the transition picture for a second.
+TEST_F(Ventana3D, TeclasModoPedidoYSalida)
+{
+    CSimulador& s = Cargado(5);
+    const int radar = s.m_nPosicionRadar;
+    int anchoVentana = 0, anchoDispositivo = 0;
+    g_fnEnLecturaV3D = [&](int n) {
+        if (n == 5) {
+            TeclaV3D(kTecCtrlV3D, true);
+            PulsaV3D(kTecF4V3D);
+            TeclaV3D(kTecCtrlV3D, false);
+            PulsaV3D(kTecXV3D);
+        }
+        if (n == 8) {
+            anchoVentana = s.Width();
+            anchoDispositivo = gDeviceActual ? gDeviceActual->Width() : 0;
+            PulsaV3D(kTecEscapeV3D);
+        }
+    };
+    EXPECT_EQ(s.Jugar(), 0);
+    EXPECT_EQ(anchoVentana, 640);
+    EXPECT_EQ(anchoDispositivo, 640);
+    EXPECT_EQ(m_pControl->m_Opciones.m_nAncho, 640);
+    EXPECT_EQ(m_pControl->m_Opciones.m_nAlto, 480);
+    EXPECT_EQ(s.m_nPosicionRadar, radar + 1);
+    EXPECT_EQ(s.m_bInterrumpido, 1);
+    EXPECT_FALSE(s.m_bPartidoTerminado) << "the match waits where it stopped";
+    EXPECT_FALSE(s.IsCreated());
+    EXPECT_FALSE(s.EnModo3D());
+    EXPECT_TRUE(CGFXMainWindow::CursorShown());
+    EXPECT_EQ(m_pPrincipal->GetRect(), CRectangulo(0, 0, 800, 600));
+    EXPECT_EQ(GFXGetDepth(), 34);
+    ASSERT_EQ(g_TransicionV3D.veces, 1);
+    EXPECT_EQ(g_TransicionV3D.ms, 1000u);
+    EXPECT_EQ(g_TransicionV3D.ancho, 800);
+    EXPECT_TRUE(CercaV3D(g_TransicionV3D.centro, 0xFFFFFFu, 24)) << std::hex << g_TransicionV3D.centro;
+    EXPECT_TRUE(CercaV3D(g_TransicionV3D.esquina, 0x1030A0u, 24)) << std::hex << g_TransicionV3D.esquina;
+    // The picture went with its window.
+    m_pPrincipal->DoUpdate();
+    EXPECT_EQ(GFXPixel(400, 300), 0u);
+    // The next run opens the window again and goes on from there.
+    const int ticks = s.m_nTicksPrevios + s.m_nTicksPeriodo;
+    g_fnEnLecturaV3D = [&](int n) {
+        if (n == 20)
+            PulsaV3D(kTecEscapeV3D);
+    };
+    EXPECT_EQ(s.Jugar(), 0);
+    EXPECT_GT(s.m_nTicksPrevios + s.m_nTicksPeriodo, ticks);
+    EXPECT_EQ(g_TransicionV3D.veces, 2);
+}
+
+// A whole match in the window, drawn frame by frame, ends as the same match played without one:
+// the same events, bookings and score.
+TEST_F(Ventana3D, UnPartidoEnLaVentanaAcabaComoSinElla)
+{
+    CSimulador& sin = Cargado(11, true);
+    simtest::JugarHastaElFinal(sin);
+    ASSERT_TRUE(sin.m_bPartidoTerminado);
+    const std::string registro = simtest::Registro(*m_pControl);
+    const int goles[2] = {sin.m_aEquipos[0].m_nGoles, sin.m_aEquipos[1].m_nGoles};
+    EXPECT_EQ(g_TransicionV3D.veces, 0) << "no window, no transition";
+
+    g_nRelojV3D = 0;
+    CSimulador& con = Cargado(11);
+    int frames = 0;
+    g_fnEnLecturaV3D = [&](int) { frames += con.IsCreated(); };
+    simtest::JugarHastaElFinal(con);
+    ASSERT_TRUE(con.m_bPartidoTerminado);
+    EXPECT_GT(frames, 2 * 3600 / 16) << "every frame of both halves went through the window";
+    EXPECT_EQ(simtest::Registro(*m_pControl), registro);
+    EXPECT_EQ(con.m_aEquipos[0].m_nGoles, goles[0]);
+    EXPECT_EQ(con.m_aEquipos[1].m_nGoles, goles[1]);
+    EXPECT_FALSE(con.IsCreated());
+    EXPECT_GE(g_TransicionV3D.veces, 1);
+}
+
+}  // namespace
