@@ -16,10 +16,14 @@
 
 namespace {
 
-// The 2D screens' size and depth code.
+// The 2D screens' size, and their depth code by the processor's family.
 constexpr int kAncho2D = 800;
 constexpr int kAlto2D = 600;
-constexpr int kProfundidad2D = 34;
+
+int Profundidad2D()
+{
+    return CapacidadesPartido().FamiliaProcesador() < 6 ? 34 : 33;
+}
 
 void EsperaTransicionPlataforma(uint32_t ms)
 {
@@ -159,12 +163,13 @@ void CSimulador::RestaurarModo2D()
     m_bModo3D = 0;
     ListaMenus.m_pMenuActivo = nullptr;
     ListaMenus.DestruyeTodosMenus();
-    GFXSetDepth(kProfundidad2D);
+    const int profundidad = Profundidad2D();
+    GFXSetDepth(profundidad);
     // Back to the 2D screens' size while the display still holds its 3D context (one window),
     // then the 2D picture.
     if (CGFXMainWindow* principal = CGFXMainWindow::pMainWnd) {
         if (principal->Width() != kAncho2D || principal->Height() != kAlto2D)
-            principal->Reset(kAncho2D, kAlto2D, kProfundidad2D);
+            principal->Reset(kAncho2D, kAlto2D, profundidad);
         CGFXPantalla::Modo3D(false);
         principal->Invalidate();
         principal->DoUpdate();

@@ -73,6 +73,20 @@ captura() {
   echo "screenshot: $salida/$1.png"
 }
 clic() { DISPLAY=$pantalla_x xdotool mousemove "$1" "$2" sleep 0.3 click 1; }
+# ancho_ventana: the width of the game's window; ancho_ventana WIDTH SECONDS waits (at most that
+# long) until the window has that width (the simulator's window changes the display mode).
+ancho_ventana() {
+  if [ $# -eq 0 ]; then
+    DISPLAY=$pantalla_x xdotool search --onlyvisible --pid "$juego_pid" getwindowgeometry %@ 2>/dev/null |
+      awk '/Geometry:/ { split($2, a, "x"); print a[1]; exit }'
+    return 0
+  fi
+  for _ in $(seq 1 "$2"); do
+    [ "$(ancho_ventana)" = "$1" ] && return 0
+    sleep 1
+  done
+  echo "the window did not reach a width of $1" >&2
+}
 # The display's pixel at (x, y) as RRGGBB.
 pixel() { DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- -format "%[hex:p{$1,$2}]" info:; }
 

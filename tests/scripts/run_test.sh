@@ -59,7 +59,8 @@ mundo_entero() {
   mkdir -p "$juego/dbdat" "$juego/graficos/navegacion" "$juego/graficos/inicio" "$juego/simuldat/esquelanim"
   for f in est00022 ent00022 jug00022 eq00022 jug99022; do echo "$f editado" > "$juego/dbdat/$f.fdi"; done
   touch "$juego/graficos/navegacion/abajo.jpg" "$juego/graficos/inicio/22_menu_principal_fondo.jpg" \
-    "$juego/dbdat/aviso022.022" "$juego/SFX.dat" "$juego/simuldat/esquelanim/carrerabalon.asq"
+    "$juego/dbdat/aviso022.022" "$juego/SFX.dat" "$juego/simuldat/esquelanim/carrerabalon.asq" \
+    "$juego/trivanto_demo.jpg"
   for d in a b backup/a backup/b; do
     mkdir -p "$juego/simuldat/texturas/camisetas/$d"
     touch "$juego/simuldat/texturas/camisetas/$d/k0005.gif"
@@ -99,6 +100,15 @@ rm "$juego"/simuldat/texturas/camisetas/a/*.gif "$juego"/simuldat/texturas/camis
 lanzar
 comprobar "missing kits are made again" en_registro "simgen --seed 2000 --kits $juego"
 comprobar "only the kits are made" no_en_registro "simgen --seed 2000 $juego"
+
+# A folder made before the transition picture existed: the picture is made in a folder of its own
+# and copied alone; nothing of the game folder is made again.
+mundo_entero
+rm "$juego/trivanto_demo.jpg"
+lanzar
+comprobar "a missing transition picture is made aside" grep -q "^simgen --seed 2000 /" "$registro"
+comprobar "the simulator data is not made again" no_en_registro "simgen --seed 2000 $juego"
+comprobar "the user is told the picture failed" grep -q "transition picture could not be made" "$raiz/salida"
 
 echo "run: $aprobadas passed, $fallos failed"
 [ "$fallos" -eq 0 ]

@@ -205,7 +205,7 @@ TEST_F(Ventana3D, TeclasModoPedidoYSalida)
     EXPECT_FALSE(s.EnModo3D());
     EXPECT_TRUE(CGFXMainWindow::CursorShown());
     EXPECT_EQ(m_pPrincipal->GetRect(), CRectangulo(0, 0, 800, 600));
-    EXPECT_EQ(GFXGetDepth(), 34);
+    EXPECT_EQ(GFXGetDepth(), 33) << "the 2D depth of a machine of today's processor family";
     ASSERT_EQ(g_TransicionV3D.veces, 1);
     EXPECT_EQ(g_TransicionV3D.ms, 1000u);
     EXPECT_EQ(g_TransicionV3D.ancho, 800);
