@@ -1,0 +1,226 @@
+// The line chart: its scale rounded to the steps 0.1, 0.2, 0.25 and 0.5 of a decade, its layout by
+// mode, the polyline, the tick labels and the multiplier box.
+#include "screens/club/stadium/grafica.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/lienzo/gfx/fuentes.h"
+
+namespace {
+
+// Products of floats compared with a little room, so that 4 x 0.1 reaches 0.4.
+constexpr float kHolguraGrafica = 1e-5f;
+// The scale search ends in a few rounds; the bound only guards against a wanted count that no
+// step can give.
+constexpr int kMaxVueltasGrafica = 200;
+
+int AltoFuenteGrafica(const CGFXDrawContext* dc)
+{
+    const CGFXFontInfo* f = dc ? dc->GetFont() : nullptr;
+    return f ? f->GetHeight() : 0;
+}
+
+}  // namespace
+
+void CGrafica::Extremos()
+{
+    float mx = 0.0f, mn = 0.0f;
+    if (m_P.pValores && m_P.nValores > 0) {
+        mx = mn = m_P.pValores[0];
+        for (uint32_t i = 1; i < m_P.nValores; ++i) {
+            mn = std::min(mn, m_P.pValores[i]);
+            mx = std::max(mx, m_P.pValores[i]);
+        }
+    }
+    m_P.fMaximo = mx;
+    m_P.fMinimo = mn;
+    m_bVacia = mx == 0.0f && mn == 0.0f ? 1 : 0;
+}
+
+void CGrafica::Escala(uint32_t marcas)
+{
+    // No tick at all cannot be drawn: one at least.
+    const int t = static_cast<int>(std::max<uint32_t>(marcas, 1));
+    const float m = std::max(std::fabs(m_P.fMaximo), std::fabs(m_P.fMinimo));
+    if (m == 0.0f) {
+        m_P.fMaximo = m_P.fMinimo = 0.0f;
+        m_fPaso = 1.0f;
+        m_fDecada = 1.0f;
+        m_nMarcas = t;
+        m_fSuperior = 0.0f;
+        m_bVacia = 1;
+        return;
+    }
+    float d = 1.0f;
+    if (m > 1.0f)
+        while (d < m)
+            d *= 10.0f;
+    else if (m < 1.0f)
+        while (d > m)
+            d *= 0.1f;
+    int indice = 0;
+    int direccion = 0;  // -1 down, +1 up, 0 none yet
+    int i = 0;
+    float paso = d * kPasos[0];
+    for (int vuelta = 0; vuelta < kMaxVueltasGrafica; ++vuelta) {
+        paso = d * kPasos[indice];
+        i = 1;
+        while (static_cast<float>(i) * paso < m * (1.0f - kHolguraGrafica))
+            ++i;
+        if (i == t)
+            break;
+        if (i < t) {
+            if (--indice < 0) {
+                indice = 3;
+                d *= 0.1f;
+            }
+            direccion = -1;
+        } else {
+            if (direccion == -1)
+                break;
+            direccion = 1;
+            if (++indice > 3) {
+                indice = 0;
+                d *= 10.0f;
+            }
+        }
+    }
+    m_nMarcas = i;
+    m_fPaso = d * kPasos[indice];
+    m_fDecada = d;
+    m_fSuperior = static_cast<float>(m_nMarcas) * m_fPaso;
+    m_bVacia = 0;
+}
+
+void CGrafica::Disponer(uint32_t huecos)
+{
+    const int h = AltoFuenteGrafica(m_P.dc);
+    const float s = m_fSuperior == 0.0f ? 1.0f : m_fSuperior;
+    const uint32_t n = huecos ? huecos : std::max<uint32_t>(m_P.nValores, 1);
+    const int marcas = std::max(m_nMarcas, 1);
+    m_fPorHueco = static_cast<float>(m_P.derecha - m_P.izquierda) / static_cast<float>(n);
+    m_fOrigenX = static_cast<float>(m_P.izquierda);
+    switch (m_P.nModo) {
+    case 1:
+        m_fPorUnidad = static_cast<float>((m_P.abajo - h - m_P.arriba) / 2) / s;
+        m_fCero = static_cast<float>((m_P.abajo + m_P.arriba) / 2);
+        m_fEntreEtiquetas = static_cast<float>((m_P.abajo - h - m_P.arriba) / (2 * marcas));
+        m_fInferior = -m_fSuperior;
+        m_nPrimera = m_nMarcas;
+        m_nUltima = -m_nMarcas;
+        m_nIncremento = -1;
+        break;
+    case 3:
+        m_fPorUnidad = static_cast<float>(h + m_P.arriba - m_P.abajo) / s;
+        m_fCero = static_cast<float>(m_P.arriba + h / 2);
+        m_fEntreEtiquetas = -s * m_fPorUnidad / static_cast<float>(marcas);
+        m_fInferior = 0.0f;
+        m_nPrimera = 0;
+        m_nUltima = m_nMarcas;
+        m_nIncremento = 1;
+        break;
+    default:
+        m_fPorUnidad = static_cast<float>(m_P.abajo - h - m_P.arriba) / s;
+        m_fCero = static_cast<float>(m_P.abajo) - static_cast<float>(h) / 2.0f;
+        m_fEntreEtiquetas = s * m_fPorUnidad / static_cast<float>(marcas);
+        m_fInferior = 0.0f;
+        m_nPrimera = m_nMarcas;
+        m_nUltima = 0;
+        m_nIncremento = -1;
+        break;
+    }
+}
+
+float CGrafica::Y(float valor) const
+{
+    const float v = std::clamp(valor, std::min(m_fInferior, m_fSuperior), std::max(m_fInferior, m_fSuperior));
+    return m_fCero - v * m_fPorUnidad;
+}
+
+void CGrafica::TextoMarca(char* texto, int tam, int t, float paso, float decada)
+{
+    const float v = static_cast<float>(t) * paso / decada * 10.0f;
+    // The little room keeps 3 x 0.1 / 1 x 10 at 3 rather than 2.9999.
+    const float margen = v < 0 ? -kHolguraGrafica * 10 : kHolguraGrafica * 10;
+    std::snprintf(texto, static_cast<size_t>(tam), "%d.", static_cast<int>(std::trunc(v + margen)));
+}
+
+void CGrafica::TextoUnidad(char* texto, int tam, float decada)
+{
+    std::snprintf(texto, static_cast<size_t>(tam), "x%g", static_cast<double>(decada * 0.1f));
+}
+
+void CGrafica::DibujarEtiquetas()
+{
+    if (m_P.bEtiquetas != 1 || !m_P.dc)
+        return;
+    CGFXDrawContext& dc = *m_P.dc;
+    CGFXFontInfo* antes = dc.GetFont();
+    dc.SetFont("micro8");
+    dc.SetColorFG(m_P.color);
+    const CGFXFontInfo* f = dc.GetFont();
+    const int alto = f ? f->GetHeight() : 8;
+    float y = static_cast<float>(m_P.arriba);
+    for (int t = m_nPrimera;; t += m_nIncremento) {
+        char texto[32];
+        TextoMarca(texto, sizeof texto, t, m_fPaso, m_fDecada);
+        const int ancho = f ? f->TextWidth(texto) : 0;
+        const int yi = static_cast<int>(y);
+        dc.Text(CRectangulo(m_P.izquierda - ancho, yi, m_P.izquierda, yi + alto), texto,
+                GFX_TXT_LLENO | GFX_TXT_DERECHA);
+        y += m_fEntreEtiquetas;
+        if (t == m_nUltima)
+            break;
+    }
+    dc.SetFont(antes);
+}
+
+void CGrafica::DibujarLineas()
+{
+    if (!m_P.pValores || m_P.nValores < 2 || !m_P.dc)
+        return;
+    CGFXDrawContext& dc = *m_P.dc;
+    for (uint32_t i = 0; i + 1 < m_P.nValores; ++i) {
+        const int x0 = static_cast<int>(m_fOrigenX + static_cast<float>(i) * m_fPorHueco);
+        const int x1 = static_cast<int>(m_fOrigenX + static_cast<float>(i + 1) * m_fPorHueco);
+        const int y0 = static_cast<int>(Y(m_P.pValores[i]));
+        const int y1 = static_cast<int>(Y(m_P.pValores[i + 1]));
+        dc.Line(x0, y0, x1, y1, m_P.color);
+        if (m_P.bEtiquetas == 1)
+            dc.Line(x0, y0 + 1, x1, y1 + 1, m_P.color);
+    }
+}
+
+void CGrafica::DibujarUnidad()
+{
+    if (m_P.bEtiquetas != 1 || !m_P.dc)
+        return;
+    CGFXDrawContext& dc = *m_P.dc;
+    CGFXFontInfo* antes = dc.GetFont();
+    dc.SetFont("micro8");
+    const CGFXFontInfo* f = dc.GetFont();
+    char texto[32];
+    TextoUnidad(texto, sizeof texto, m_fDecada);
+    const int ancho = (f ? f->TextWidth(texto) : 0) + 4;
+    const int alto = f ? f->GetHeight() : 8;
+    const CRectangulo rc(m_P.izquierda, m_P.arriba, m_P.izquierda + ancho, m_P.arriba + alto);
+    dc.FillRect(rc, m_P.color);
+    const int suma = m_P.color.R() + m_P.color.G() + m_P.color.B();
+    dc.SetColorFG(suma >= 385 ? CColor(0, 0, 0) : CColor(255, 255, 255));
+    dc.Text(rc, texto, GFX_TXT_LLENO | GFX_TXT_MEDIO);
+    dc.SetFont(antes);
+}
+
+void DibujarGrafica(ParametrosGrafica p)
+{
+    CGrafica g(p);
+    if (p.fMaximo == 0.0f && p.fMinimo == 0.0f)
+        g.Extremos();
+    g.Escala(p.nMarcas);
+    g.Disponer(p.nHuecos);
+    g.DibujarEtiquetas();
+    g.DibujarLineas();
+    g.DibujarUnidad();
+}

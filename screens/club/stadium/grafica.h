@@ -1,0 +1,64 @@
+// DibujarGrafica: one data series drawn as a polyline in a rectangle of a surface, with a rounded
+// vertical scale, tick labels and the box that states the scale's multiplier. The catering and the
+// merchandising screens draw their weekly series with it.
+#pragma once
+#include <cstdint>
+
+#include "platform/lienzo/gfx/contexto.h"
+
+// What one call draws.
+struct ParametrosGrafica {
+    CColor color;                       // the series colour
+    CGFXDrawContext* dc = nullptr;      // the surface painted; its current font gives the label height
+    uint32_t nValores = 0;              // count of values
+    uint32_t nHuecos = 0;               // horizontal slots (0: the count of values)
+    const float* pValores = nullptr;    // the values; null draws nothing
+    uint32_t nMarcas = 0;               // wanted number of ticks
+    uint32_t nModo = 2;                 // 1 centred on a zero line, 2 rising from the bottom, 3 falling from the top
+    uint32_t bEtiquetas = 0;            // 1: tick labels, the multiplier box and a 2-pixel line
+    int32_t izquierda = 0, arriba = 0, derecha = 0, abajo = 0;
+    float fMaximo = 0.0f, fMinimo = 0.0f;  // the scale's range; both 0: taken from the values
+};
+
+// The chart worked out from the parameters.
+class CGrafica {
+public:
+    static constexpr float kPasos[4] = {0.1f, 0.2f, 0.25f, 0.5f};
+
+    explicit CGrafica(const ParametrosGrafica& p) : m_P(p) {}
+    // The extremes of the values into the parameters' range; empty when both are 0.
+    void Extremos();
+    // The step and number of ticks closest to `marcas`.
+    void Escala(uint32_t marcas);
+    // Axes, zero line and the label loop for the slots.
+    void Disponer(uint32_t huecos);
+    void DibujarEtiquetas();
+    void DibujarLineas();
+    void DibujarUnidad();
+
+    float Superior() const { return m_fSuperior; }
+    float Inferior() const { return m_fInferior; }
+    float Paso() const { return m_fPaso; }
+    float Decada() const { return m_fDecada; }
+    int Marcas() const { return m_nMarcas; }
+    bool Vacia() const { return m_bVacia != 0; }
+    float LineaCero() const { return m_fCero; }
+    float PixelesUnidad() const { return m_fPorUnidad; }
+    float PixelesHueco() const { return m_fPorHueco; }
+    // The y of a value on the chart, clamped to the scale.
+    float Y(float valor) const;
+    // The text of the tick label t ("4.") and of the multiplier box ("x10").
+    static void TextoMarca(char* texto, int tam, int t, float paso, float decada);
+    static void TextoUnidad(char* texto, int tam, float decada);
+
+private:
+    ParametrosGrafica m_P;
+    float m_fSuperior = 0.0f, m_fInferior = 0.0f, m_fPaso = 1.0f, m_fDecada = 1.0f;
+    int m_nMarcas = 0;
+    uint8_t m_bVacia = 1;
+    float m_fCero = 0.0f, m_fOrigenX = 0.0f, m_fPorUnidad = 0.0f, m_fPorHueco = 0.0f, m_fEntreEtiquetas = 0.0f;
+    int m_nPrimera = 0, m_nUltima = 0, m_nIncremento = -1;
+};
+
+// Works the chart out and draws labels, polyline and multiplier box in the series colour.
+void DibujarGrafica(ParametrosGrafica p);

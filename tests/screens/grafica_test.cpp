@@ -1,0 +1,187 @@
+// The line chart: its scale for the wanted ticks, the labels and the multiplier box, the layout by
+// mode and the polyline as drawn.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "screens/club/stadium/grafica.h"
+
+namespace {
+
+class Grafica : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        GFXIniciarPruebas();
+        ASSERT_TRUE(m_Sup.Create(400, 300, 32));
+    }
+    // Draws the series with labels on (0.5 * width .. width) and gives the draw calls.
+    std::vector<GFXLlamadaDibujo> Dibujar(const std::vector<float>& valores, uint32_t modo, uint32_t marcas = 4,
+                                          uint32_t etiquetas = 1)
+    {
+        CGFXDrawContext dc(m_Sup);
+        dc.SetFont("micro8");
+        ParametrosGrafica p = Parametros(valores, modo, marcas);
+        p.dc = &dc;
+        p.bEtiquetas = etiquetas;
+        GFXBorrarLlamadasDibujo();
+        GFXGrabarDibujo(true);
+        DibujarGrafica(p);
+        GFXGrabarDibujo(false);
+        return GFXLlamadasDibujo();
+    }
+    ParametrosGrafica Parametros(const std::vector<float>& valores, uint32_t modo, uint32_t marcas)
+    {
+        ParametrosGrafica p;
+        p.color = CColor(40, 80, 200);
+        p.nValores = static_cast<uint32_t>(valores.size());
+        p.pValores = valores.empty() ? nullptr : valores.data();
+        p.nMarcas = marcas;
+        p.nModo = modo;
+        p.izquierda = 40;
+        p.arriba = 20;
+        p.derecha = 360;
+        p.abajo = 220;
+        return p;
+    }
+    static std::vector<std::string> Textos(const std::vector<GFXLlamadaDibujo>& l)
+    {
+        std::vector<std::string> t;
+        for (const GFXLlamadaDibujo& d : l)
+            if (d.operacion == "Text")
+                t.push_back(d.texto);
+        return t;
+    }
+    static std::vector<CRectangulo> Lineas(const std::vector<GFXLlamadaDibujo>& l)
+    {
+        std::vector<CRectangulo> r;
+        for (const GFXLlamadaDibujo& d : l)
+            if (d.operacion == "Line")
+                r.push_back(d.rc);
+        return r;
+    }
+    CGFXSurface m_Sup;
+};
+
+// The scale: the decade, the step and the ticks for the largest value and the wanted count.
+TEST_F(Grafica, ScaleRoundsToTheStepsOfADecade)
+{
+    const struct {
+        float maximo;
+        uint32_t marcas;
+        float decada, paso;
+        int ticks;
+    } casos[] = {
+        {37.0f, 4, 100.0f, 10.0f, 4},     // 10 a tick gives 4 at once
+        {0.37f, 4, 1.0f, 0.1f, 4},        // 0.01 .. 0.05 give too many: the next decade's 0.1
+        {1.0f, 5, 1.0f, 0.2f, 5},
+        {90.0f, 3, 100.0f, 25.0f, 4},     // 25 gives 4, 50 gives 2, back at 25: the overshoot after undershooting
+        {100.0f, 4, 100.0f, 25.0f, 4},
+        {7.0f, 4, 10.0f, 2.0f, 4},
+    };
+    for (const auto& c : casos) {
+        ParametrosGrafica p;
+        p.fMaximo = c.maximo;
+        CGrafica g(p);
+        g.Escala(c.marcas);
+        EXPECT_FLOAT_EQ(g.Decada(), c.decada) << c.maximo;
+        EXPECT_FLOAT_EQ(g.Paso(), c.paso) << c.maximo;
+        EXPECT_EQ(g.Marcas(), c.ticks) << c.maximo;
+        EXPECT_FLOAT_EQ(g.Superior(), c.paso * c.ticks) << c.maximo;
+        EXPECT_FALSE(g.Vacia());
+    }
+}
+
+TEST_F(Grafica, LabelsAndMultiplierBox)
+{
+    std::vector<float> v;
+    for (int i = 0; i <= 37; ++i)
+        v.push_back(static_cast<float>(i));
+    EXPECT_EQ(Textos(Dibujar(v, 2)), (std::vector<std::string>{"4.", "3.", "2.", "1.", "0.", "x10"}));
+    std::vector<float> decimas{0.0f, 0.1f, 0.37f};
+    EXPECT_EQ(Textos(Dibujar(decimas, 2)), (std::vector<std::string>{"4.", "3.", "2.", "1.", "0.", "x0.1"}));
+    // Mode 3 labels run from the top down: 0 first.
+    EXPECT_EQ(Textos(Dibujar({1.0f, 20.0f}, 3, 4)).front(), "0.");
+    // Without labels: no text and a 1-pixel line.
+    const auto sin = Dibujar(v, 2, 4, 0);
+    EXPECT_TRUE(Textos(sin).empty());
+    EXPECT_EQ(Lineas(sin).size(), v.size() - 1);
+    EXPECT_EQ(Lineas(Dibujar(v, 2)).size(), 2 * (v.size() - 1));
+}
+
+TEST_F(Grafica, PolylineByMode)
+{
+    // Mode 2 on 0..40: 200 - h pixels for 40, the zero line h / 2 above the bottom.
+    const int h = GFXGetFontInfo("micro8")->GetHeight();
+    const auto lineas = Lineas(Dibujar({0.0f, 40.0f, 20.0f}, 2, 4, 0));
+    ASSERT_EQ(lineas.size(), 2u);
+    const float cero = 220.0f - h / 2.0f;
+    const float porUnidad = static_cast<float>(200 - h) / 40.0f;
+    EXPECT_EQ(lineas[0], CRectangulo(40, static_cast<int>(cero), 40 + 320 / 3, static_cast<int>(cero - 40 * porUnidad)));
+    EXPECT_EQ(lineas[1].bottom, static_cast<int>(cero - 20 * porUnidad));
+
+    // Mode 3 (league places of 20 clubs): place 1 near the top, 20 at the bottom.
+    const auto puestos = Lineas(Dibujar({1.0f, 20.0f}, 3, 4, 0));
+    ASSERT_EQ(puestos.size(), 1u);
+    EXPECT_LT(puestos[0].top, 40);
+    EXPECT_GT(puestos[0].bottom, 200);
+
+    // Mode 1: negative values below the zero line in the middle.
+    const auto centrada = Lineas(Dibujar({-10.0f, 10.0f}, 1, 2, 0));
+    ASSERT_EQ(centrada.size(), 1u);
+    EXPECT_GT(centrada[0].top, 120);
+    EXPECT_LT(centrada[0].bottom, 120);
+}
+
+TEST_F(Grafica, ZerosOneValueAndNoValues)
+{
+    // All zeros: empty, step 1, a flat line on the zero line and no scale beyond it.
+    ParametrosGrafica p = Parametros({}, 2, 4);
+    const std::vector<float> ceros{0.0f, 0.0f, 0.0f};
+    p.pValores = ceros.data();
+    p.nValores = 3;
+    CGrafica g(p);
+    g.Extremos();
+    g.Escala(4);
+    EXPECT_TRUE(g.Vacia());
+    EXPECT_FLOAT_EQ(g.Paso(), 1.0f);
+    const auto planas = Lineas(Dibujar(ceros, 2, 4, 0));
+    ASSERT_EQ(planas.size(), 2u);
+    EXPECT_EQ(planas[0].top, planas[0].bottom);
+    EXPECT_EQ(planas[1].top, planas[1].bottom);
+    // One value, or none, draws no line.
+    EXPECT_TRUE(Lineas(Dibujar({5.0f}, 2)).empty());
+    EXPECT_TRUE(Lineas(Dibujar({}, 2)).empty());
+}
+
+TEST_F(Grafica, TheBoxTextIsBlackOnALightColour)
+{
+    const struct {
+        CColor color;
+        CColor texto;
+    } casos[] = {{CColor(200, 100, 85), CColor(0, 0, 0)}, {CColor(200, 100, 84), CColor(255, 255, 255)}};
+    for (const auto& c : casos) {
+        CGFXDrawContext dc(m_Sup);
+        const std::vector<float> v{1.0f, 2.0f};
+        ParametrosGrafica p = Parametros(v, 2, 4);
+        p.dc = &dc;
+        p.color = c.color;
+        p.bEtiquetas = 1;
+        GFXBorrarLlamadasDibujo();
+        GFXGrabarDibujo(true);
+        DibujarGrafica(p);
+        GFXGrabarDibujo(false);
+        const auto& l = GFXLlamadasDibujo();
+        ASSERT_FALSE(l.empty());
+        EXPECT_EQ(l.back().operacion, "Text");
+        EXPECT_EQ(l.back().color, c.texto);
+        EXPECT_EQ(l[l.size() - 2].operacion, "FillRect");
+        EXPECT_EQ(l[l.size() - 2].rc.TopLeft(), CPunto(40, 20));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Walks the club office's screens of a new career game under a virtual X display as a user would
+# and takes a screenshot at each step: the manager hub, the finance section, the cash screen on its
+# summary page with the weekly balance chart, its income and expense pages and the season period,
+# and the board screen with its loan window.
+#
+#     tools/screenshot_oficina.sh [output folder]
+#
+# The language, the display and the waits: see tools/paseo_comun.sh (English by default). The clicks
+# go through xdotool at the screens' own places.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/paseo_comun.sh
+paseo_iniciar "${1:-build/capturas_oficina}" 98
+
+paseo_menu_inicio
+paseo_nueva_partida
+clic 768 202                      # the finance section
+esperar 2;  captura 06_finanzas
+clic 735 303                      # CASH: the summary page of the current week
+esperar 3;  captura 07_caja_resumen
+clic 155 71                       # INCOME
+esperar 2;  captura 08_caja_ingresos
+clic 257 71                       # EXPENSES
+esperar 2;  captura 09_caja_gastos
+clic 535 71                       # SEASON
+esperar 2;  captura 10_caja_temporada
+clic 53 71                        # INC.+EXP. in the season period
+esperar 2;  captura 11_caja_resumen_temporada
+clic 735 333                      # BOARD
+esperar 3;  captura 12_directiva
+clic 435 387                      # the first loan slot's REQUEST: the loan window
+esperar 2;  captura 13_pedir_credito
+clic 353 343                      # OK: the loan is taken
+esperar 2;  captura 14_credito_tomado
