@@ -65,6 +65,20 @@ std::string DineroCortoDirectiva(double pesetas)
     return s;
 }
 
+// One step of an arrow pair: `valor` moves by `paso` up to `maximo` or down to `minimo`, and each
+// arrow is enabled exactly while it can still move it. False when the value could not move.
+template <typename T>
+bool PasoFlechasDirectiva(T& valor, T paso, T minimo, T maximo, bool subir, CGFXButtonControl& mas,
+                          CGFXButtonControl& menos)
+{
+    if (subir ? valor >= maximo : valor < minimo + paso)
+        return false;
+    valor = subir ? valor + paso : valor - paso;
+    mas.Enable(valor < maximo);
+    menos.Enable(valor >= minimo + paso);
+    return true;
+}
+
 }  // namespace
 
 const GFXW_MSGMAP KLBWinDirectiva::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaDirectiva};
@@ -292,23 +306,9 @@ void CPanelPrimas::OnGuardarObjetivo(CRORIridow*)
 
 void CPanelPrimas::OnPartido(CRORIridow* control)
 {
-    if (control->GetId() == kIdMasPartido) {
-        if (m_nPartido > kMaxPartido - 1)
-            return;
-        m_nPartido += kPaso;
-        if (m_nPartido > kMaxPartido - 1)
-            m_MasPartido.Enable(false);
-        if (!m_MenosPartido.IsEnabled())
-            m_MenosPartido.Enable(true);
-    } else {
-        if (m_nPartido < kPaso)
-            return;
-        m_nPartido -= kPaso;
-        if (m_nPartido < kPaso)
-            m_MenosPartido.Enable(false);
-        if (!m_MasPartido.IsEnabled())
-            m_MasPartido.Enable(true);
-    }
+    if (!PasoFlechasDirectiva(m_nPartido, kPaso, 0u, kMaxPartido, control->GetId() == kIdMasPartido, m_MasPartido,
+                              m_MenosPartido))
+        return;
     const bool guardada = m_pEquipo && m_pEquipo->m_nPrimaPartido == m_nPartido;
     m_EtiquetaPartido.SetColorFG(guardada ? kAmarilloDirectiva : kBlancoDirectiva);
     MostrarPartido();
@@ -316,24 +316,10 @@ void CPanelPrimas::OnPartido(CRORIridow* control)
 
 void CPanelPrimas::OnObjetivo(CRORIridow* control)
 {
-    if (control->GetId() == kIdMasObjetivo) {
-        if (m_nObjetivo > kMaxObjetivo - 1)
-            return;
-        m_nObjetivo += kPaso;
-        if (m_nObjetivo > kMaxObjetivo - 1)
-            m_MasObjetivo.Enable(false);
-        if (!m_MenosObjetivo.IsEnabled())
-            m_MenosObjetivo.Enable(true);
-    } else {
-        if (m_nObjetivo < m_nFijado + kPaso)
-            return;
-        m_nObjetivo -= kPaso;
-        if (m_nObjetivo < m_nFijado + kPaso)
-            m_MenosObjetivo.Enable(false);
-        if (!m_MasObjetivo.IsEnabled())
-            m_MasObjetivo.Enable(true);
-    }
-    MostrarObjetivo();
+    // A stored objective bonus cannot come down again.
+    if (PasoFlechasDirectiva(m_nObjetivo, kPaso, m_nFijado, kMaxObjetivo, control->GetId() == kIdMasObjetivo,
+                             m_MasObjetivo, m_MenosObjetivo))
+        MostrarObjetivo();
 }
 
 // ---- loan request window -----------------------------------------------------------------------
@@ -409,46 +395,17 @@ void CDlgPedirCredito::Mostrar()
 
 void CDlgPedirCredito::OnImporte(CRORIridow* control)
 {
-    if (control->GetId() == kIdMasImporte) {
-        if (m_fImporte >= m_fMaximo)
-            return;
-        m_fImporte += 1000000.0f;
-        if (m_fImporte >= m_fMaximo)
-            m_MasImporte.Enable(false);
-        if (!m_MenosImporte.IsEnabled())
-            m_MenosImporte.Enable(true);
-    } else {
-        if (m_fImporte <= 1000000.0f)
-            return;
-        m_fImporte -= 1000000.0f;
-        if (m_fImporte <= 1000000.0f)
-            m_MenosImporte.Enable(false);
-        if (!m_MasImporte.IsEnabled())
-            m_MasImporte.Enable(true);
-    }
-    Mostrar();
+    // The amount stays above one million.
+    if (PasoFlechasDirectiva(m_fImporte, 1000000.0f, 1000000.0f, m_fMaximo, control->GetId() == kIdMasImporte,
+                             m_MasImporte, m_MenosImporte))
+        Mostrar();
 }
 
 void CDlgPedirCredito::OnPlazo(CRORIridow* control)
 {
-    if (control->GetId() == kIdMasPlazo) {
-        if (m_nPlazo >= m_nPlazoMaximo)
-            return;
-        ++m_nPlazo;
-        if (m_nPlazo >= m_nPlazoMaximo)
-            m_MasPlazo.Enable(false);
-        if (!m_MenosPlazo.IsEnabled())
-            m_MenosPlazo.Enable(true);
-    } else {
-        if (m_nPlazo < 2)
-            return;
-        --m_nPlazo;
-        if (m_nPlazo < 2)
-            m_MenosPlazo.Enable(false);
-        if (!m_MasPlazo.IsEnabled())
-            m_MasPlazo.Enable(true);
-    }
-    Mostrar();
+    if (PasoFlechasDirectiva(m_nPlazo, 1u, 1u, m_nPlazoMaximo, control->GetId() == kIdMasPlazo, m_MasPlazo,
+                             m_MenosPlazo))
+        Mostrar();
 }
 
 void CDlgPedirCredito::PaintWindow(CGFXDrawContext& dc)
