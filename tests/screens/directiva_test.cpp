@@ -256,4 +256,19 @@ TEST_F(Directiva, TakingAndCancellingLoans)
     EXPECT_EQ(caja.GetPlazoPrestamo(2), 52u) << "the other slots keep their loans";
 }
 
+// A club whose office keeps no statements offers no loan: nothing to take, no confidence lost.
+TEST_F(Directiva, NoLoansWithoutAClubOffice)
+{
+    auto* simple = new CHumanoEquipo();
+    simple->m_nIndiceManager = 0;
+    delete Club().m_pOficina;
+    Club().m_pOficina = simple;
+    Manager().m_nConfianzaDirectiva = 50;
+    KLBWinDirectiva& d = Abrir();
+    for (int i = 0; i < CPanelCreditos::kNumCreditos; ++i)
+        EXPECT_FALSE(d.Creditos().Boton(i).IsEnabled()) << i;
+    EXPECT_FALSE(Clic(CPanelCreditos::kIdPrimerCredito));
+    EXPECT_EQ(Manager().m_nConfianzaDirectiva, 50);
+}
+
 }  // namespace

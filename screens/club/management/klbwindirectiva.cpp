@@ -8,6 +8,7 @@
 
 #include "app/ventanamensaje.h"
 #include "club/cajaequipo.h"
+#include "club/humanoequipoclub.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
 #include "core/dinero.h"
@@ -432,13 +433,16 @@ void CPanelCreditos::Crear(KLBWinDirectiva* pantalla, const CRectangulo& rc, CEq
     m_pEquipo = equipo;
     m_pImagenes = &imagenes;
     Create(pantalla, rc, "", 0x800, 0);
+    // Loans live in the club office's statements: a club without one can neither take nor cancel any.
+    const bool oficina = equipo && dynamic_cast<CHumanoEquipoClub*>(equipo->m_pOficina);
     for (int i = 0; i < kNumCreditos; ++i) {
-        const bool ocupado = equipo && equipo->m_pOficina && CCajaEquipo(*equipo).GetPlazoPrestamo(i) != 0;
+        const bool ocupado = oficina && CCajaEquipo(*equipo).GetPlazoPrestamo(i) != 0;
         const int y = 15 + 21 * i;
         m_aBotones[i].Crear(this, CRectangulo(375, y, 375 + 81, y + 21),
                             ocupado ? tx_MIXED::TX_CANCELAR : tx_klbwindirectiva::texto_Solicitar, 0x800,
                             kIdPrimerCredito + static_cast<uint32_t>(i), kBlancoDirectiva);
         imagenes.Boton(m_aBotones[i]);
+        m_aBotones[i].Enable(oficina, false);
     }
 }
 
@@ -473,7 +477,7 @@ void CPanelCreditos::PaintWindow(CGFXDrawContext& dc)
 void CPanelCreditos::OnCredito(CRORIridow* control)
 {
     const int i = static_cast<int>(control->GetId() - kIdPrimerCredito);
-    if (i < 0 || i >= kNumCreditos || !m_pEquipo || !m_pEquipo->m_pOficina)
+    if (i < 0 || i >= kNumCreditos || !m_pEquipo || !dynamic_cast<CHumanoEquipoClub*>(m_pEquipo->m_pOficina))
         return;
     CCajaEquipo caja(*m_pEquipo);
     if (caja.GetPlazoPrestamo(i) != 0) {
