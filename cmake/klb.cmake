@@ -1,5 +1,28 @@
 # Helpers shared by every folder's CMakeLists.
 
+# The standard headers nearly every library source reads, compiled once for all the libraries: the
+# first library made builds them and the others reuse its precompiled header (every C++ unit is
+# compiled with the same flags and definitions, which that needs; see the top CMakeLists).
+set(KLB_CABECERAS_BIBLIOTECAS <cstdint> <cstdio> <cstdlib> <cstring> <cmath> <new> <utility>
+  <string> <vector> <map> <set> <algorithm> <memory> <functional>)
+# The test programs' one: GoogleTest's headers, the heaviest part of every test source, with the
+# standard ones the tests use most.
+set(KLB_CABECERAS_PRUEBAS <gtest/gtest.h> <gmock/gmock.h> <cstdint> <cstring> <string> <vector>
+  <map> <set> <algorithm> <memory> <filesystem> <fstream>)
+
+# klb_cabecera_compartida(<target> <group> <headers>...)
+# Gives the target the group's precompiled header: the first target of the group builds it, the
+# others reuse it.
+function(klb_cabecera_compartida name grupo)
+  get_property(duena GLOBAL PROPERTY KLB_PCH_${grupo})
+  if(duena)
+    target_precompile_headers(${name} REUSE_FROM ${duena})
+  else()
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+    set_property(GLOBAL PROPERTY KLB_PCH_${grupo} ${name})
+  endif()
+endfunction()
+
 # klb_library(<target> [DEPS <targets>...])
 # One library per folder: every .cpp below the folder goes in, except those of a
 # "main" subfolder (program entry points). A folder with no sources yet is an
@@ -12,6 +35,7 @@ function(klb_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    klb_cabecera_compartida(${name} bibliotecas ${KLB_CABECERAS_BIBLIOTECAS})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -38,8 +62,13 @@ function(klb_test name dir)
   # Fixtures in anonymous namespaces end up as bases of GoogleTest's generated
   # classes; batched compilation makes g++ warn about that, harmlessly.
   target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
-  # GoogleTest's headers are the heaviest part of every test source.
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  # The test sources themselves (assertions, fixtures, tables of cases) are compiled unoptimised:
+  # optimising GoogleTest's expanded macros under the sanitizers took most of the build, and the
+  # work the tests drive runs in the libraries, which keep the build type's optimisation.
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
+  klb_cabecera_compartida(${name} pruebas ${KLB_CABECERAS_PRUEBAS})
   set(entorno "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;KLB_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   if(NOT ARG_PARTS OR ARG_PARTS LESS 2)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)

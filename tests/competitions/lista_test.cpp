@@ -193,8 +193,14 @@ TEST_F(ListaCompeticiones, CargaFallidaRestauraElFlujo)
     EXPECT_EQ(Lista().EstaCargada(0), 1);
     EXPECT_EQ(Lista().EstaCargada(1), 0);
 
-    // Short reads at every length: false, never a read past the data.
+    // Short reads: false, never a read past the data. Every length through the count, the first
+    // record, the second id and the start of the second record, and through its last bytes; in
+    // between (the league's calendar, whose own reader has its tests) every 61st length, since
+    // each read goes through the whole prefix again.
     for (size_t largo = 0; largo < bien.size(); ++largo) {
+        const bool borde = largo < inicioSegundo + 64 || largo + 64 >= bien.size();
+        if (!borde && largo % 61 != 0)
+            continue;
         CNXReadBinaryFile corto;
         ASSERT_TRUE(corto.OpenMemory(bien.data(), static_cast<int32_t>(largo)));
         EXPECT_FALSE(Lista().Cargar(corto)) << "length " << largo;
