@@ -70,6 +70,7 @@ TEST_F(TemporadasEuropa, TresTemporadasConLigaDeCampeonesSupercopaEIntercontinen
         SCOPED_TRACE(temporada);
         const auto franceses = EquiposDe(primera);
         const int dias = JugarTemporada(fecha);
+        ASSERT_LT(dias, 400) << "the season did not end";
         // The champions' cup reached its final and its champion is a club of the world.
         EXPECT_EQ(europa->GetFase(), CCopaEuropa::kFaseTerminada);
         EXPECT_TRUE(europa->m_PartidosRonda[6][0].m_bJugado);
