@@ -268,7 +268,6 @@ void CJugadorSim::JugarBalon()
     CBalon& b = s->m_Balon;
     const C3DPoint bp = b.m_vPos;
     const C3DPoint rival = PorteriaRival();
-    const float sentido = SignoJugador(rival.x);
     CJugadorSim* anterior = b.m_pUltimoToque;
     const bool deRival = anterior && anterior->m_nEquipo != m_nEquipo;
     // A challenge on a rival who had the ball a moment ago can be a foul.

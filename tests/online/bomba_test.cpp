@@ -334,8 +334,9 @@ TEST_F(Bomba, LasEsperasDelClienteTerminanCon5003O5002)
             Servidor().m_fnEscribir = [](uint32_t, FabricaVTDA, uint32_t) { return false; };
         // With events queued the request is refused, so the wait goes on past the answer.
         Pedir(0, {{kEquipo, 5, static_cast<uint8_t>(c.eventos ? 1 : 0)}});
-        if (c.eventos == 0 && c.autenticado)
+        if (c.eventos == 0 && c.autenticado) {
             EXPECT_EQ(cl.m_pBD->m_aPeticionesPendientes.size(), 1u) << c.caso;
+        }
         const uint32_t antes = m_Reloj.m_nAhora;
         int codigo = 0;
         try {

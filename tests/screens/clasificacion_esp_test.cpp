@@ -146,8 +146,9 @@ TEST_F(ClasificacionEsp, PrimeraYSegundaAntesDeCualquierJornada)
         CPaginaClasificacionEsp* q = Pagina(*c.liga);
         ASSERT_NE(q, nullptr);
         EXPECT_EQ(q->GetJornada(), 3u);
-        if (c.filas == 22)
+        if (c.filas == 22) {
             EXPECT_EQ(MarcadoresEsp(*q, c.filas), c.marcadores);
+        }
     }
 }
 
@@ -337,8 +338,9 @@ TEST_F(ClasificacionEsp, LosMarcadoresDePrimeraSiguenAlCampeonDeEuropa)
         const std::string marcas = MarcadoresEsp(*p, 20);
         EXPECT_EQ(marcas.substr(0, 4), "CCCC");
         const bool extra = c.decidida && puesto >= 4;
-        if (extra)
+        if (extra) {
             EXPECT_EQ(marcas[static_cast<size_t>(puesto)], 'C');
+        }
         EXPECT_EQ(std::count(marcas.begin(), marcas.end(), 'C'), extra ? 5 : 4);
         EXPECT_EQ(std::count(marcas.begin(), marcas.end(), 'U'), 2);
     }

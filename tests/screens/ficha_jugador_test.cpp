@@ -169,8 +169,9 @@ TEST_F(FichaJugador, LaVentanaDeCesionEligeLasSemanas)
         for (int i = 0; i < c.menos; ++i)
             guion.Click(GFXBuscarControl(&d, CDlgCesion::kIdMenosSemanas));
         guion.Accion([&] {
-            if (c.resultado)
+            if (c.resultado) {
                 EXPECT_EQ(std::to_string(d.Semanas()), d.Valor().GetText()) << "the value window shows the weeks";
+            }
         });
         guion.Click(GFXBuscarControl(&d, c.boton));
         EXPECT_EQ(guion.EjecutarModal(d), c.resultado);

@@ -898,8 +898,9 @@ TEST_F(PartidoConSimulador, AWatchedMatchIsPlayedByTheSimulatorAndFeedsTheScreen
         EXPECT_EQ(filasGol, p.m_nGolesLocal + p.m_nGolesVisitante);
         EXPECT_EQ(static_cast<int>(p.m_aEventos.GetNum()), p.m_nGolesLocal + p.m_nGolesVisitante);
         // Mode 3 stays chosen only where 3D can be shown (the match day's own rule).
-        if (modo == COpcionesPartido::kModoRapido)
+        if (modo == COpcionesPartido::kModoRapido) {
             EXPECT_EQ(m_principal.m_nModo, modo) << "the summary stays chosen";
+        }
         EXPECT_EQ(m_principal.m_nDuracion, duracion) << "the background run's length is not kept";
         EXPECT_EQ(m_pPrincipal->GetRect(), CRectangulo(0, 0, 800, 600)) << "the screens' size again";
         s_nSimuladores = 0;
