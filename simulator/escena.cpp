@@ -8,7 +8,7 @@
 #include "core/opcionespartido.h"
 #include "platform/lienzo/aleatorio.h"
 #include "simulator/simulador.h"
-#include "simulator/presentation/aspectohumano.h"
+#include "simulator/presentation/aparienciahumana.h"
 
 int CSimulador::s_nLuzEscena = -1;
 

@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include "simulator/presentation/aspectohumano.h"
+#include "simulator/presentation/aparienciahumana.h"
 
 namespace {
 
 const std::string kKits = "simuldat\\texturas\\camisetas\\";
 
-TEST(AspectoHumano, EscalasPorAlturaYPeso)
+TEST(AparienciaHumana, EscalasPorAlturaYPeso)
 {
     struct Caso {
         int altura, peso;
@@ -33,7 +33,7 @@ TEST(AspectoHumano, EscalasPorAlturaYPeso)
     EXPECT_NEAR(EscalasOficial().fAncho, 0.9f, 1e-6f);
 }
 
-TEST(AspectoHumano, PielYKitsDePorterosYOficiales)
+TEST(AparienciaHumana, PielYKitsDePorterosYOficiales)
 {
     EXPECT_EQ(RutaPielFigura(2, false), "simuldat\\texturas\\pieles\\piel negra.gif");
     EXPECT_EQ(RutaPielFigura(4, true), "simuldat\\texturas\\pieles\\pielportchino.gif");
@@ -86,7 +86,7 @@ int DistanciaContada(const char* a, const char* b)
     return DistanciaKitPrueba(a, b);
 }
 
-TEST(AspectoHumano, KitDelVisitante)
+TEST(AparienciaHumana, KitDelVisitante)
 {
     struct Caso {
         int local, visitante;
@@ -111,7 +111,7 @@ TEST(AspectoHumano, KitDelVisitante)
     EXPECT_EQ(KitLocal(99, ExisteKitPrueba).sCamiseta, kKits + "Varios\\a\\ca4303.gif");
 }
 
-TEST(AspectoHumano, NombresDeFotografias)
+TEST(AparienciaHumana, NombresDeFotografias)
 {
     struct Caso {
         const char* nombre;
@@ -132,7 +132,7 @@ TEST(AspectoHumano, NombresDeFotografias)
     }
 }
 
-TEST(AspectoHumano, LetrasDeLaCaraGenerica)
+TEST(AparienciaHumana, LetrasDeLaCaraGenerica)
 {
     const std::string c = "simuldat\\texturas\\caras\\genericas\\";
     struct Caso {
@@ -165,7 +165,7 @@ TEST(AspectoHumano, LetrasDeLaCaraGenerica)
     EXPECT_EQ(conPelo.nMallaBase, 3);
 }
 
-TEST(AspectoHumano, CajasDelDorsal)
+TEST(AparienciaHumana, CajasDelDorsal)
 {
     SCajaGlifo cajas[2];
     ASSERT_EQ(CajasDorsal(7, cajas), 1);

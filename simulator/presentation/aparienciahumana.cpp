@@ -1,5 +1,5 @@
 // The look of a human figure: scales, skin, kits, faces and the back's number boxes.
-#include "simulator/presentation/aspectohumano.h"
+#include "simulator/presentation/aparienciahumana.h"
 
 #include <cctype>
 #include <cstdio>
