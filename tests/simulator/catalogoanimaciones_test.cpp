@@ -9,6 +9,7 @@
 
 #include "../comun/carpeta_temporal.h"
 #include "entorno_simulador.h"
+#include "esqueleto_prueba.h"
 #include "simulator/animacionessim.h"
 #include "simulator/presentation/catalogoanimaciones.h"
 #include "tools/simgen/simgen.h"
@@ -16,28 +17,17 @@
 namespace {
 
 // A game folder with the generator's skeleton; the program's catalogue in use.
-class CatalogoJuego : public CarpetaJuegoTemporal {
+class CatalogoJuego : public CarpetaConEsqueleto {
 protected:
     void SetUp() override
     {
-        CarpetaJuegoTemporal::SetUp();
-        CrearCarpeta("simuldat/esquelanim");
-        CEsqHum esq;
-        EsqueletoSimgen(esq);
-        ASSERT_TRUE(esq.GuardaFichero((std::string("simuldat\\") + kEsqueletoSimgen).c_str()));
+        CarpetaConEsqueleto::SetUp();
         m_Previo = PonerCatalogoAnimaciones({});
     }
     void TearDown() override
     {
         PonerCatalogoAnimaciones(m_Previo);
-        CarpetaJuegoTemporal::TearDown();
-    }
-    // Writes the generated clip of a record under the file the catalogue names.
-    void EscribirRegistro(int registro)
-    {
-        CAnimacion a;
-        ASSERT_TRUE(AnimacionSimgen(registro, 2000, a));
-        ASSERT_TRUE(a.GuardaFichero(g_aCatalogoAnimaciones[registro].szFichero, kEsqueletoSimgen));
+        CarpetaConEsqueleto::TearDown();
     }
     SCatalogoAnimaciones m_Previo;
 };
@@ -139,7 +129,7 @@ TEST_F(CatalogoJuego, IndicePorTipoAlCargarElPartido)
 TEST_F(CatalogoJuego, RegistrosDeUnMismoFicheroEnObjetosPropios)
 {
     for (int r : {0, 1})
-        EscribirRegistro(r);
+        EscribirClipGenerado(r);
     ASSERT_STREQ(g_aCatalogoAnimaciones[0].szFichero, g_aCatalogoAnimaciones[4].szFichero);
     ASSERT_STREQ(g_aCatalogoAnimaciones[1].szFichero, g_aCatalogoAnimaciones[17].szFichero);
     auto ctl = simtest::Control();
@@ -174,7 +164,7 @@ TEST_F(CatalogoJuego, RegistrosDeUnMismoFicheroEnObjetosPropios)
 // its file is missing is tried again once the file is there.
 TEST_F(CatalogoJuego, Registro334GiroSinMarcaYFicheroQueLlegaDespues)
 {
-    EscribirRegistro(0);
+    EscribirClipGenerado(0);
     auto ctl = simtest::Control();
     CSimulador sim(ctl.get());
     sim.CargarAnimaciones();
@@ -185,7 +175,7 @@ TEST_F(CatalogoJuego, Registro334GiroSinMarcaYFicheroQueLlegaDespues)
     EXPECT_EQ(set.Entrada(334).nObjeto, -1);
     const int antes = set.NumAnimaciones();
 
-    EscribirRegistro(334);
+    EscribirClipGenerado(334);
     CAnimacionSim* a = set.ObtenerAnimacion(334);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(set.Entrada(334).nObjeto, antes);
@@ -201,7 +191,7 @@ TEST_F(CatalogoJuego, Registro334GiroSinMarcaYFicheroQueLlegaDespues)
     EXPECT_EQ(a->m_Cola.bInterrumpible, 0);
     EXPECT_EQ(a->m_Cola.bMezcla, 1);
     // Its neighbour 333 turns with the flag set: link type 3.
-    EscribirRegistro(333);
+    EscribirClipGenerado(333);
     const CAnimacionSim* b = set.ObtenerAnimacion(333);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->m_Cola.nTipoEnlace, 3);

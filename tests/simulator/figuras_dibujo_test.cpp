@@ -8,6 +8,7 @@
 
 #include "../comun/carpeta_temporal.h"
 #include "entorno_simulador.h"
+#include "esqueleto_prueba.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "simulator/animacionessim.h"
 #include "simulator/presentation/catalogoanimaciones.h"
@@ -22,20 +23,17 @@ uint32_t CanalFigura(uint32_t argb, int desplazamiento)
 
 // A game folder with the generated skeleton, the standing, jogging and running records and a home
 // kit in pure red; a headless match loaded on it, the generated player mesh as the shared one.
-class FiguraDibujada : public CarpetaJuegoTemporal {
+class FiguraDibujada : public CarpetaConEsqueleto {
 protected:
     void SetUp() override
     {
-        CarpetaJuegoTemporal::SetUp();
-        CrearCarpeta("simuldat/esquelanim");
-        CEsqHum esq;
-        EsqueletoSimgen(esq);
-        ASSERT_TRUE(esq.GuardaFichero((std::string("simuldat\\") + kEsqueletoSimgen).c_str()));
+        CarpetaConEsqueleto::SetUp();
         m_Previo = PonerCatalogoAnimaciones({});
         for (int r : {0, 2, 3}) {
-            CAnimacion a;
-            ASSERT_TRUE(AnimacionSimgen(r, 2000, a));
-            ASSERT_TRUE(a.GuardaFichero(g_aCatalogoAnimaciones[r].szFichero, kEsqueletoSimgen));
+            EscribirClipGenerado(r);
+            if (HasFatalFailure()) {
+                return;
+            }
         }
         m_pControl = simtest::Control();
         COpcionesSimgen o;
@@ -70,7 +68,7 @@ protected:
     {
         m_pSim.reset();
         PonerCatalogoAnimaciones(m_Previo);
-        CarpetaJuegoTemporal::TearDown();
+        CarpetaConEsqueleto::TearDown();
     }
     // Places the first n home players (the others off the picture), facing the camera.
     void Colocar(int n, float x0, float separacion)

@@ -11,6 +11,7 @@
 
 #include "../comun/carpeta_temporal.h"
 #include "entorno_simulador.h"
+#include "esqueleto_prueba.h"
 #include "platform/lienzo/escritorbinario.h"
 #include "simulator/animacionessim.h"
 #include "simulator/presentation/catalogoanimaciones.h"
@@ -87,15 +88,11 @@ CAnimacionCatalogo FilaPrueba(int indice, int siguiente, int tipo, int ritmo, co
 
 // A game folder with the reference skeleton, a catalogue installed by the test and a simulator
 // whose animation set the figures play.
-class FiguraHumana : public CarpetaJuegoTemporal {
+class FiguraHumana : public CarpetaConEsqueleto {
 protected:
     void SetUp() override
     {
-        CarpetaJuegoTemporal::SetUp();
-        CrearCarpeta("simuldat/esquelanim");
-        CEsqHum esq;
-        EsqueletoSimgen(esq);
-        ASSERT_TRUE(esq.GuardaFichero((std::string("simuldat\\") + kEsqueletoSimgen).c_str()));
+        CarpetaConEsqueleto::SetUp();
         m_Previo = CatalogoAnimaciones();
         m_pControl = simtest::Control();
         m_pSim = std::make_unique<CSimulador>(m_pControl.get());
@@ -104,7 +101,7 @@ protected:
     {
         m_pSim.reset();
         PonerCatalogoAnimaciones(m_Previo);
-        CarpetaJuegoTemporal::TearDown();
+        CarpetaConEsqueleto::TearDown();
     }
     void Escribir(const CAnimacionCatalogo& r, const SClipPrueba& c)
     {

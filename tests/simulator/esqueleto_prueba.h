@@ -1,0 +1,31 @@
+// A game folder holding the generator's reference skeleton, for the tests whose figures and clips
+// are made by the generator in memory.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../comun/carpeta_temporal.h"
+#include "simulator/animacionessim.h"
+#include "simulator/presentation/catalogoanimaciones.h"
+#include "tools/simgen/simgen.h"
+
+class CarpetaConEsqueleto : public CarpetaJuegoTemporal {
+protected:
+    void SetUp() override
+    {
+        CarpetaJuegoTemporal::SetUp();
+        CrearCarpeta("simuldat/esquelanim");
+        CEsqHum esq;
+        EsqueletoSimgen(esq);
+        ASSERT_TRUE(esq.GuardaFichero((std::string("simuldat\\") + kEsqueletoSimgen).c_str()));
+    }
+
+    // Writes the generated clip of a catalogue record under the file the program's catalogue names.
+    static void EscribirClipGenerado(int registro)
+    {
+        CAnimacion a;
+        ASSERT_TRUE(AnimacionSimgen(registro, 2000, a));
+        ASSERT_TRUE(a.GuardaFichero(g_aCatalogoAnimaciones[registro].szFichero, kEsqueletoSimgen));
+    }
+};
