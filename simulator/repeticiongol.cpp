@@ -20,7 +20,6 @@ struct SCampoTextoGol {
     int offset, tam;
 };
 constexpr SCampoTextoGol kCamposTextoGol[CRepeticionGol::kNumTextos] = {{4, 24}, {28, 40}, {68, 32}, {100, 20}, {120, 12}};
-constexpr char kMarcaMiniaturaGol[4] = {'K', 'L', 'B', 'M'};
 
 // A path of the program that names something on disk (a file or a folder).
 bool OcupadoGol(const std::string& ruta)
@@ -181,37 +180,15 @@ void CRepeticionGol::RellenarCabecera(const CControlPartido& control, const CEqu
 
 bool CRepeticionGol::PonerMiniatura(const CGFXSurface& miniatura)
 {
-    const int w = miniatura.Width(), h = miniatura.Height();
-    if (miniatura.IsEmpty() || w < 1 || h < 1 || w > 0x7FFF || h > 0x7FFF)
+    if (miniatura.IsEmpty())
         return false;
-    m_aImagen.assign(kMarcaMiniaturaGol, kMarcaMiniaturaGol + 4);
-    m_aImagen.push_back(static_cast<uint8_t>(w));
-    m_aImagen.push_back(static_cast<uint8_t>(w >> 8));
-    m_aImagen.push_back(static_cast<uint8_t>(h));
-    m_aImagen.push_back(static_cast<uint8_t>(h >> 8));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint32_t c = miniatura.GetPixel(x, y);
-            m_aImagen.push_back(static_cast<uint8_t>(c >> 16));
-            m_aImagen.push_back(static_cast<uint8_t>(c >> 8));
-            m_aImagen.push_back(static_cast<uint8_t>(c));
-        }
+    m_aImagen = miniatura.SavePGF();
     return true;
 }
 
 bool CRepeticionGol::LeerMiniatura(const uint8_t* datos, std::size_t tam, CGFXSurface& destino)
 {
-    if (!datos || tam < 8 || std::memcmp(datos, kMarcaMiniaturaGol, 4) != 0)
-        return false;
-    const int w = datos[4] | (datos[5] << 8), h = datos[6] | (datos[7] << 8);
-    if (w < 1 || h < 1 || tam != 8 + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3 ||
-        !destino.Create(w, h, 32))
-        return false;
-    const uint8_t* p = datos + 8;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x, p += 3)
-            destino.SetPixel(x, y, CColor(p[0], p[1], p[2]));
-    return true;
+    return destino.LoadPGF(datos, tam);
 }
 
 std::string CRepeticionGol::NombreFichero(int n)

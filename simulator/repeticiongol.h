@@ -84,8 +84,8 @@ public:
     // sides (their goals and players on the pitch) and the loader's grass digit.
     void RellenarCabecera(const CControlPartido& control, const CEquipoSim* equipos, int digitoCesped);
 
-    // The thumbnail in the file's picture block: "KLBM", width and height (int16), then the
-    // pixels as RGB rows from the top. False when the picture is empty.
+    // The thumbnail in the file's picture block, in the engine's picture encoding ("-FGP").
+    // False when the picture is empty.
     bool PonerMiniatura(const CGFXSurface& miniatura);
     const std::vector<uint8_t>& Imagen() const { return m_aImagen; }
     // Decodes a picture block; false for a damaged one.

@@ -426,4 +426,70 @@ TEST_F(PruebaSuperficie, PalettesDarkenAndLighten)
     EXPECT_EQ(q.Get(1), CColor(10, 20, 30));
 }
 
+// The engine's picture block: its head, pixel order and padding, read back from an odd width (so
+// rows are padded) and from a block whose rows are longer still; damaged blocks are refused and leave
+// the picture as it was.
+TEST_F(PruebaSuperficie, PictureBlockRoundTripsAndRefusesDamage)
+{
+    CGFXSurface s;
+    ASSERT_TRUE(s.Create(5, 3, 32));
+    s.SetPixel(0, 0, CColor(10, 20, 30));
+    s.SetPixel(4, 2, CColor(200, 100, 50));
+    const std::vector<uint8_t> b = s.SavePGF();
+    // 28-byte head, rows of 5 x 3 = 15 bytes padded to 16.
+    ASSERT_EQ(b.size(), 28u + 16u * 3u);
+    EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "-FGP");
+    auto palabra = [&](size_t off) { return b[off] | b[off + 1] << 8 | b[off + 2] << 16 | b[off + 3] << 24; };
+    EXPECT_EQ(palabra(4), 5);
+    EXPECT_EQ(palabra(8), 3);
+    EXPECT_EQ(palabra(12), 24);
+    EXPECT_EQ(palabra(20), 16);
+    // Blue, green, red.
+    EXPECT_EQ(b[28], 30);
+    EXPECT_EQ(b[29], 20);
+    EXPECT_EQ(b[30], 10);
+
+    CGFXSurface l;
+    ASSERT_TRUE(l.LoadPGF(b.data(), b.size()));
+    EXPECT_EQ(l.Width(), 5);
+    EXPECT_EQ(l.Height(), 3);
+    EXPECT_EQ(l.GetPixel(0, 0), CColor(10, 20, 30).Valor());
+    EXPECT_EQ(l.GetPixel(4, 2), CColor(200, 100, 50).Valor());
+
+    // The same pixels with rows of 20 bytes; the last row needs only its 15.
+    std::vector<uint8_t> ancha(28 + 20 * 2 + 15, 0);
+    std::copy(b.begin(), b.begin() + 28, ancha.begin());
+    ancha[20] = 20;
+    for (int y = 0; y < 3; ++y)
+        std::copy(b.begin() + 28 + 16 * y, b.begin() + 28 + 16 * y + 15, ancha.begin() + 28 + 20 * y);
+    CGFXSurface w;
+    ASSERT_TRUE(w.LoadPGF(ancha.data(), ancha.size()));
+    EXPECT_EQ(w.GetPixel(4, 2), CColor(200, 100, 50).Valor());
+
+    struct SCaso {
+        const char* nombre;
+        size_t off;
+        uint32_t valor;
+        size_t tam;
+    };
+    const SCaso casos[] = {
+        {"magic", 0, 0x4D424C4B, b.size()},     {"zero width", 4, 0, b.size()},
+        {"huge height", 8, 1u << 30, b.size()}, {"pitch below a row", 20, 14, b.size()},
+        {"pitch past the end", 20, 17, b.size()}, {"short block", 4, 5, b.size() - 2},
+        {"head only", 4, 5, 27},
+    };
+    for (const SCaso& c : casos) {
+        std::vector<uint8_t> m = b;
+        for (int i = 0; i < 4; ++i)
+            m[c.off + i] = static_cast<uint8_t>(c.valor >> (8 * i));
+        CGFXSurface q;
+        ASSERT_TRUE(q.Create(2, 2, 32));
+        q.SetPixel(1, 1, CColor(1, 2, 3));
+        EXPECT_FALSE(q.LoadPGF(m.data(), c.tam)) << c.nombre;
+        EXPECT_EQ(q.Width(), 2) << c.nombre;
+        EXPECT_EQ(q.GetPixel(1, 1), CColor(1, 2, 3).Valor()) << c.nombre;
+    }
+    EXPECT_TRUE(CGFXSurface().SavePGF().empty());
+}
+
 }  // namespace

@@ -159,9 +159,11 @@ TEST_F(GuardarGol, ElFicheroTomaElPrimerNumeroLibreYSeLeeDeVuelta)
     EXPECT_EQ(NumEntradas("goles"), 3);
 
     const std::string f = Leer("goles/klb00001.rpl");
-    const std::size_t L = 8 + 112 * 84 * 3;
+    // The engine's picture block: a 28-byte head, then 84 rows of 112 x 3 = 336 bytes (a multiple of 4).
+    const std::size_t L = 28 + 336 * 84;
     ASSERT_EQ(f.size(), 4 + L + 1028 + BytesPista(8) + BytesPista(28) + 4 + BytesPista(28));
     EXPECT_EQ(EnteroGolEn(f, 0), static_cast<int32_t>(L));
+    EXPECT_EQ(f.substr(4, 4), "-FGP");
     const std::size_t pistasEn = 4 + L + 1028;
     EXPECT_EQ(EnteroGolEn(f, pistasEn), 3);                    // clock: count
     EXPECT_EQ(EnteroGolEn(f, pistasEn + 8), 3);                // write index
@@ -226,7 +228,7 @@ TEST_F(GuardarGol, FicherosQueNoSePuedenEscribirOLeer)
     EXPECT_FALSE(l.LeerCabecera("goles\\ninguno.rpl"));
     // A picture block shorter than its size says.
     CGFXSurface s;
-    const uint8_t corta[] = {'K', 'L', 'B', 'M', 2, 0, 2, 0, 1, 2, 3};
+    const uint8_t corta[] = {'-', 'F', 'G', 'P', 2, 0, 0, 0, 2, 0, 0, 0, 24, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3};
     EXPECT_FALSE(CRepeticionGol::LeerMiniatura(corta, sizeof corta, s));
 }
 

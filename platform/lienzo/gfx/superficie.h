@@ -174,6 +174,17 @@ public:
     // complete. False for an empty or 32-bit picture, a refused path or a
     // failed write (the old file, if any, then stays).
     bool SaveGIF(const char* ruta) const;
+    // The engine's picture block ("-FGP"): the 32-bit magic 0x5047462D, width,
+    // height, the depth (24) and a zero word kept with the picture, the row
+    // pitch in bytes (a multiple of 4), a word not used, then from byte 28 the
+    // rows from the top as 24-bit pixels in blue, green, red order (all words
+    // little-endian). Empty for an empty picture; transparency is not kept.
+    std::vector<uint8_t> SavePGF() const;
+    // Reads such a block into a 32-bit picture. The block is outside input: a
+    // wrong magic, a size below 1 or beyond 16384, a pitch shorter than a row
+    // or rows reaching past `tam` give false and leave this picture as it was.
+    // A pitch longer than a row is skipped over.
+    bool LoadPGF(const uint8_t* datos, size_t tam);
 
 private:
     // Rows: the storage is whole 32-bit words, the row pitch a multiple of 4
