@@ -696,9 +696,11 @@ CPaginaBase* CLigaPais::CrearPaginaClasificacion(int grupo)
     return PantallasComp::CrearPagina(this, ETipoPaginaComp::kClasificacion, grupo);
 }
 
-CPaginaBase* CLigaPais::CrearPaginaFinTemporada(int)
+CPaginaBase* CLigaPais::CrearPaginaFinTemporada(int grupo)
 {
-    return nullptr;
+    if (!TemporadaTerminada())
+        return nullptr;
+    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kFinTemporada, grupo);
 }
 
 namespace {

@@ -134,7 +134,8 @@ public:
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     bool ObjetivoCumplido(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
-    // The league pages come with the league screens; until then there are none.
+    // The league pages, from the page-maker table; the end-of-season window only once every place
+    // of the season's end is settled.
     CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
     CPaginaBase* CrearPaginaClasificacion(int grupo) override;
     CPaginaBase* CrearPaginaFinTemporada(int grupo) override;

@@ -5,38 +5,19 @@
 #pragma once
 #include <cstdint>
 
-#include "competitions/paginacompeticion.h"
-#include "platform/lienzo/gfx/superficie.h"
-#include "platform/lienzo/gfx/ventana.h"
+#include "screens/competitions/ventanafinalliga.h"
 
 class CCompeticion;
 class CLigaArgentina;
 class CLigaArgentinaB;
 
-// What both windows share: the six pictures, the competition and the page form.
-class CVentanaFinArgentina : public CRORIridow, public CPaginaBase {
+// What both windows share: their maker.
+class CVentanaFinArgentina : public CVentanaFinalLiga {
 public:
-    static constexpr int kNumImagenes = 6;
-    static const char* const kImagenes[kNumImagenes];
-
-    // Records the competition, loads the six pictures and creates the window at the point with the
-    // size GetTamano gives.
-    bool CrearEn(CRORIridow* padre, int x, int y, CCompeticion* competicion);
-    // The page form: the window at the parent's origin.
-    bool Crear(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo) override;
-    CCompeticion* GetCompeticion() override { return m_pCompeticion; }
-    virtual CTamano GetTamano() const = 0;
-
-    const CGFXSurface& Imagen(int i) const { return m_aImagenes[i]; }
-
     // The window of a closed first division or a finished second division (null before, or for
     // another competition); installed as the end-of-season page maker of both.
     static CPaginaBase* CrearPagina(CCompeticion& competicion, ETipoPaginaComp tipo, int grupo);
     static void Instalar();
-
-protected:
-    CGFXSurface m_aImagenes[kNumImagenes];
-    CCompeticion* m_pCompeticion = nullptr;
 };
 
 class CVentanaFinLigaArgentina : public CVentanaFinArgentina {

@@ -12,10 +12,9 @@
 #include "screens/competitions/clasificacioning.h"
 #include "screens/competitions/clasificacionplantilla.h"
 #include "screens/competitions/finargentina.h"
-#include "screens/competitions/finbundes1.h"
-#include "screens/competitions/finbundes23.h"
 #include "screens/competitions/jornadaliga.h"
 #include "screens/competitions/resultadoslibertadores.h"
+#include "screens/competitions/ventanafinalliga.h"
 #include "screens/competitions/cups/copaseuropa.h"
 #include "screens/competitions/cups/copasinglesas.h"
 #include "screens/competitions/cups/copasmundi.h"
@@ -115,8 +114,7 @@ void InstalarPaginasCompeticion()
     for (const CMiembrosJornada& m : CPaginaJornadaLiga::kLigas)
         FabricaPaginas::SetCreadorResultados(m.idCompeticion, &InstalarPaginasJornada);
     FabricaPaginas::SetCreadorResultados(IdComp::kPremierLeague, &InstalarPaginasFechas);
-    CVentanaFinBundes1::Instalar();
-    CVentanaFinBundesInferior::Instalar();
+    CVentanaFinLigaFilas::Instalar();
     CVentanaFinArgentina::Instalar();
     CVentanaResultadosLibertadores::Instalar();
     CResultadosCopaNacional::Instalar();

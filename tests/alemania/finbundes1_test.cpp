@@ -6,7 +6,7 @@
 
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/pruebas.h"
-#include "screens/competitions/finbundes1.h"
+#include "screens/competitions/ventanafinalliga.h"
 #include "screens/competitions/instalarpaginas.h"
 #include "texts/tx_comp.h"
 
@@ -27,10 +27,10 @@ protected:
         PruebaAlemania::TearDown();
     }
     // The texts painted by the window, by their rectangle's top-left corner.
-    static std::map<std::pair<int, int>, std::string> Pintar(CVentanaFinBundes1& v)
+    static std::map<std::pair<int, int>, std::string> Pintar(CVentanaFinalLiga& v)
     {
         CGFXSurface lienzo;
-        lienzo.Create(CVentanaFinBundes1::kAncho, CVentanaFinBundes1::kAlto, 32);
+        lienzo.Create(v.GetTamano().cx, v.GetTamano().cy, 32);
         CGFXDrawContext dc(lienzo);
         GFXBorrarLlamadasDibujo();
         GFXGrabarDibujo(true);
@@ -56,9 +56,9 @@ TEST_F(FinBundes1Ventana, NadaHastaElFinYLuegoSusColumnas)
     ASSERT_TRUE(l.TemporadaTerminada());
     CPaginaBase* pagina = l.CrearPaginaFinTemporada(0);
     ASSERT_NE(pagina, nullptr);
-    auto* v = dynamic_cast<CVentanaFinBundes1*>(pagina);
+    auto* v = dynamic_cast<CVentanaFinLigaFilas*>(pagina);
     ASSERT_NE(v, nullptr);
-    ASSERT_TRUE(v->CrearEn(nullptr, 30, 40, &l));
+    ASSERT_TRUE(v->Crear(nullptr, 30, 40, &l));
     EXPECT_EQ(v->GetCompeticion(), &l);
     EXPECT_EQ(v->GetRect().Width(), 570);
     EXPECT_EQ(v->GetRect().Height(), 145);

@@ -7,7 +7,7 @@
 
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/pruebas.h"
-#include "screens/competitions/finbundes23.h"
+#include "screens/competitions/ventanafinalliga.h"
 #include "screens/competitions/instalarpaginas.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
@@ -29,7 +29,7 @@ protected:
         PruebaInferiores::TearDown();
     }
     // The texts painted by the window, by their rectangle's top-left corner.
-    static std::map<std::pair<int, int>, std::string> Pintar(CVentanaFinBundesInferior& v)
+    static std::map<std::pair<int, int>, std::string> Pintar(CVentanaFinalLiga& v)
     {
         CGFXSurface lienzo;
         lienzo.Create(v.GetTamano().cx, v.GetTamano().cy, 32);
@@ -65,13 +65,14 @@ TEST_F(FinInferiores, SegundaDivisionNadaHastaQueTodoEstaDecidido)
     Dia(l, CNXDate(21, 5, 2001));
     ASSERT_TRUE(l.TemporadaTerminada());
     CPaginaBase* pagina = l.CrearPaginaFinTemporada(0);
-    auto* v = dynamic_cast<CVentanaFinBundes2*>(pagina);
+    auto* v = dynamic_cast<CVentanaFinLigaFilas*>(pagina);
     ASSERT_NE(v, nullptr);
-    ASSERT_TRUE(v->CrearEn(nullptr, 20, 30, &l));
+    ASSERT_TRUE(v->Crear(nullptr, 20, 30, &l));
     EXPECT_EQ(v->GetCompeticion(), &l);
     EXPECT_EQ(v->GetRect().Width(), 423);
     EXPECT_EQ(v->GetRect().Height(), 144);
-    v->Mover(50, 60);
+    v->Move(CRectangulo(50, 60, 51, 61));
+    EXPECT_EQ(v->GetRect().left, 50);
     EXPECT_EQ(v->GetRect().Width(), 423);
     auto textos = Pintar(*v);
     EXPECT_EQ(textos[std::make_pair(31, 4)], Mayusculas(tx_comp::TX_BUNDES2_NAME));
@@ -124,9 +125,9 @@ TEST_F(FinInferiores, GruposNorteYSur)
         Dia(l, siguiente);
         ASSERT_NE(l.Desempate(0).m_pPartido, nullptr);
         CPaginaBase* pagina = l.CrearPaginaFinTemporada(0);
-        auto* v = dynamic_cast<CVentanaFinBundes3*>(pagina);
+        auto* v = dynamic_cast<CVentanaFinLigaFilas*>(pagina);
         ASSERT_NE(v, nullptr);
-        ASSERT_TRUE(v->CrearEn(nullptr, 0, 0, &l));
+        ASSERT_TRUE(v->Crear(nullptr, 0, 0, &l));
         EXPECT_EQ(v->GetRect().Width(), c.ancho);
         EXPECT_EQ(v->GetRect().Height(), 144);
         auto textos = Pintar(*v);

@@ -119,7 +119,7 @@ TEST_F(VentanasArgentina, PrimeraDivisionCerradaConSusColumnas)
     ASSERT_NE(pagina, nullptr);
     auto* v = dynamic_cast<CVentanaFinLigaArgentina*>(pagina);
     ASSERT_NE(v, nullptr);
-    ASSERT_TRUE(v->CrearEn(nullptr, 12, 30, m_pPrimera));
+    ASSERT_TRUE(v->Crear(nullptr, 12, 30, m_pPrimera));
     EXPECT_EQ(v->GetCompeticion(), m_pPrimera);
     EXPECT_EQ(v->GetRect().left, 12);
     EXPECT_EQ(v->GetRect().Width(), 570);
@@ -184,13 +184,13 @@ TEST_F(VentanasArgentina, SinLaCopaSudamericanaSoloElFondo)
     ASSERT_NE(pagina, nullptr);
     auto* v = dynamic_cast<CVentanaFinLigaArgentina*>(pagina);
     ASSERT_NE(v, nullptr);
-    ASSERT_TRUE(v->CrearEn(nullptr, 0, 0, m_pPrimera));
+    ASSERT_TRUE(v->Crear(nullptr, 0, 0, m_pPrimera));
     EXPECT_TRUE(Pintar(*v, 570, 400).empty());
     // A window with no league paints nothing either, even with the cup played.
     ASSERT_TRUE(Lista().AnadirPorId(5004));
     EXPECT_FALSE(Pintar(*v, 570, 400).empty());
     CVentanaFinLigaArgentina vacia;
-    ASSERT_TRUE(vacia.CrearEn(nullptr, 0, 0, nullptr));
+    ASSERT_TRUE(vacia.Crear(nullptr, 0, 0, nullptr));
     EXPECT_TRUE(Pintar(vacia, 570, 400).empty());
     pagina->Liberar();
 }

@@ -51,13 +51,13 @@ bool EscribirGraficosPremiosMundo()
     g_nGraficosPremios = 0;
     bool ok = true;
 
-    // The end-of-season windows: the German and Argentine divisions' tables (the narrow ones for a
-    // division of one column, the "b" ones for the wider windows).
+    // The end-of-season windows' tables, each of the size of the widest window that draws it: the
+    // second divisions' (423 x 144), the third-division groups' (543 x 144) and the tall one.
     const struct {
         const char* nombre;
         int ancho, alto;
-    } tablas[] = {{"tabla2", 423, 144}, {"tabla2b", 570, 145}, {"tabla3", 423, 144},
-                  {"tabla3b", 543, 144}, {"tabla4", 570, 400}, {"tabla4b", 570, 145}};
+    } tablas[] = {{"tabla2", 570, 145}, {"tabla2b", 423, 144}, {"tabla3", 423, 144},
+                  {"tabla3b", 543, 144}, {"tabla4", 570, 400}, {"tabla4b", 543, 144}};
     for (const auto& t : tablas)
         ok = ok && GrabarGraficoPremios(std::string(kCarpetaTablasFin) + t.nombre + ".bmp", TablaFinPremios(t.ancho, t.alto));
 

@@ -1,0 +1,240 @@
+// The end-of-season windows of the Portuguese, Scottish, Dutch and Belgian divisions: none until every
+// place of the season's end is settled, then each division's form with its own numbers of rows, the
+// captions alone when the places are cleared, the window placed and moved at its own size, and the six
+// table pictures found in a generated world.
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "competitions/pequenos/divisionespequenas.h"
+#include "entorno_clasificacion.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "platform/win/cadenas.h"
+#include "platform/win/rutas.h"
+#include "screens/competitions/ventanafinalliga.h"
+#include "texts/tx_MIXED.h"
+#include "tools/makeworld/graficospremios.h"
+
+namespace {
+
+// A division whose season-end fields a test fills: every entry k of a list gets club base + k.
+template <class Division>
+class CDivisionAsentada : public Division {
+public:
+    static constexpr uint16_t kCampeones = 600, kUEFA = 610, kDescenso = 620, kAscenso = 630;
+    static constexpr uint16_t kCampeon = 640, kSubcampeon = 641;
+    void Asentar()
+    {
+        for (int k = 0; k < 5; ++k)
+            this->m_aPlazasCampeones[k] = static_cast<uint16_t>(kCampeones + k);
+        for (int k = 0; k < 4; ++k)
+            this->m_aPlazasUEFA[k] = static_cast<uint16_t>(kUEFA + k);
+        for (int k = 0; k < 3; ++k) {
+            this->m_aDescendidos[k] = static_cast<uint16_t>(kDescenso + k);
+            this->m_aAscendidos[k] = static_cast<uint16_t>(kAscenso + k);
+        }
+        this->m_nCampeon = kCampeon;
+        this->m_nSubcampeon = kSubcampeon;
+    }
+    void Vaciar()
+    {
+        for (auto* lista : {&this->m_aPlazasCampeones[0], &this->m_aPlazasUEFA[0], &this->m_aDescendidos[0],
+                            &this->m_aAscendidos[0]})
+            lista[0] = lista[1] = 0;
+        this->m_aPlazasCampeones[2] = this->m_aPlazasUEFA[2] = this->m_aPlazasUEFA[3] = 0;
+        this->m_aDescendidos[2] = this->m_aAscendidos[2] = 0;
+        this->m_nCampeon = this->m_nSubcampeon = 0;
+    }
+    using Division::m_aAscendidos;
+    using Division::m_nCampeon;
+};
+
+using Textos = std::map<std::pair<int, int>, std::string>;
+
+class FinLigaPequena : public PruebaClasificacion {
+protected:
+    void SetUp() override
+    {
+        PruebaClasificacion::SetUp();
+        for (uint16_t t = 600; t <= 641; ++t)
+            m_Fuente.Anadir(t, 20000, "CLUB " + std::to_string(t));
+    }
+    // The texts painted by the window, by their rectangle's top-left corner.
+    static Textos Pintar(CVentanaFinalLiga& v)
+    {
+        CGFXSurface lienzo;
+        lienzo.Create(v.GetTamano().cx, v.GetTamano().cy, 32);
+        CGFXDrawContext dc(lienzo);
+        GFXBorrarLlamadasDibujo();
+        GFXGrabarDibujo(true);
+        v.PaintWindow(dc);
+        GFXGrabarDibujo(false);
+        Textos textos;
+        for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
+            if (l.operacion == "Text")
+                textos[{l.rc.left, l.rc.top}] = l.texto;
+        return textos;
+    }
+    static bool PintaImagen(CVentanaFinalLiga& v)
+    {
+        Pintar(v);
+        for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
+            if (l.operacion == "DrawBitmap")
+                return true;
+        return false;
+    }
+    static std::string Club(int id) { return "CLUB " + std::to_string(id); }
+};
+
+struct CasoFinLiga {
+    const char* nombre;
+    int32_t id;
+    bool primera;
+    int campeones, uefa, descensos, ascensos;  // rows of each column, by the division's figures
+};
+
+const CasoFinLiga kCasosFinLiga[] = {
+    {"PORTUG1", IdComp::kPortugal1, true, 2, 2, 3, 0}, {"PORTUG2", IdComp::kPortugal2, false, 0, 0, 0, 3},
+    {"ESCOCI1", IdComp::kEscocia1, true, 1, 3, 2, 0},  {"ESCOCI2", IdComp::kEscocia2, false, 0, 0, 0, 2},
+    {"HOLAND1", IdComp::kHolanda1, true, 3, 3, 3, 0},  {"HOLAND2", IdComp::kHolanda2, false, 0, 0, 0, 3},
+    {"BELGIC1", IdComp::kBelgica1, true, 1, 4, 2, 0},  {"BELGIC2", IdComp::kBelgica2, false, 0, 0, 0, 2},
+};
+
+// Runs the body on a new division of the case's class.
+template <class Fn>
+void ConDivision(const CasoFinLiga& c, Fn&& fn)
+{
+    switch (c.id) {
+    case IdComp::kPortugal1: { CDivisionAsentada<CPortug1> l; fn(l); break; }
+    case IdComp::kPortugal2: { CDivisionAsentada<CPortug2> l; fn(l); break; }
+    case IdComp::kEscocia1: { CDivisionAsentada<CEscoci1> l; fn(l); break; }
+    case IdComp::kEscocia2: { CDivisionAsentada<CEscoci2> l; fn(l); break; }
+    case IdComp::kHolanda1: { CDivisionAsentada<CHoland1> l; fn(l); break; }
+    case IdComp::kHolanda2: { CDivisionAsentada<CHoland2> l; fn(l); break; }
+    case IdComp::kBelgica1: { CDivisionAsentada<CBelgic1> l; fn(l); break; }
+    default: { CDivisionAsentada<CBelgic2> l; fn(l); break; }
+    }
+}
+
+TEST_F(FinLigaPequena, CadaDivisionConSusFilasUnaVezAsentada)
+{
+    for (const CasoFinLiga& c : kCasosFinLiga) {
+        SCOPED_TRACE(c.nombre);
+        ConDivision(c, [&](auto& l) {
+            using L = std::remove_reference_t<decltype(l)>;
+            EXPECT_EQ(l.CrearPaginaFinTemporada(0), nullptr) << "nothing settled";
+            l.Asentar();
+            l.m_aAscendidos[0] = 0;
+            if (!c.primera) {
+                EXPECT_EQ(l.CrearPaginaFinTemporada(0), nullptr) << "a promoted place still open";
+            }
+            l.m_aAscendidos[0] = L::kAscenso;
+            CPaginaBase* pagina = l.CrearPaginaFinTemporada(0);
+            auto* v = dynamic_cast<CVentanaFinLigaFilas*>(pagina);
+            ASSERT_NE(v, nullptr);
+            ASSERT_TRUE(v->Crear(&m_Pantalla, 30, 40, &l));
+            EXPECT_EQ(v->GetCompeticion(), &l);
+            const CRectangulo rc = v->GetRect();
+            EXPECT_EQ(rc.left, 30);
+            EXPECT_EQ(rc.top, 40);
+            EXPECT_EQ(rc.Width(), c.primera ? 570 : 423);
+            EXPECT_EQ(rc.Height(), c.primera ? 145 : 144);
+
+            Textos t = Pintar(*v);
+            char nombre[256];
+            l.GetNombre(nombre, sizeof nombre);
+            EXPECT_EQ(t[std::make_pair(c.primera ? 102 : 31, 4)], MayusculasAnsi(nombre));
+            // Every other text: the captions, the heads and one club a row.
+            Textos esperados;
+            auto columna = [&](int x, int filas, uint16_t base) {
+                for (int r = 0; r < filas; ++r)
+                    esperados[{x, 44 + 18 * r}] = Club(base + r);
+            };
+            if (c.primera) {
+                esperados[{477, 0}] = tx_MIXED::TX_CAMPEON;
+                esperados[{428, 65}] = tx_comp::TX_SUBCAMPEON;
+                esperados[{415, 20}] = Club(L::kCampeon);
+                esperados[{378, 83}] = Club(L::kSubcampeon);
+                esperados[{7, 26}] = tx_comp::TX_JUEGANEUROPA;
+                esperados[{138, 26}] = tx_comp::TX_JUEGANUEFA;
+                esperados[{269, 26}] = tx_comp::TX_DESCIENDEN;
+                columna(5, c.campeones, L::kCampeones);
+                columna(138, c.uefa, L::kUEFA);
+                columna(269, c.descensos, L::kDescenso);
+            } else {
+                esperados[{331, 0}] = tx_MIXED::TX_CAMPEON;
+                esperados[{270, 20}] = Club(L::kCampeon);
+                esperados[{74, 26}] = tx_comp::TX_ASCIENDEN;
+                columna(73, c.ascensos, L::kAscenso);
+            }
+            t.erase(std::make_pair(c.primera ? 102 : 31, 4));
+            EXPECT_EQ(t, esperados);
+            EXPECT_EQ(PintaImagen(*v), !c.primera) << "only the second divisions draw a table picture";
+
+            // Moved, the window keeps its size.
+            v->Move(CRectangulo(100, 200, 110, 210));
+            EXPECT_EQ(v->GetRect(), CRectangulo(100, 200, 100 + rc.Width(), 200 + rc.Height()));
+            pagina->Liberar();
+        });
+    }
+}
+
+TEST_F(FinLigaPequena, SinClubesSoloLosRotulos)
+{
+    for (const CasoFinLiga& c : kCasosFinLiga) {
+        SCOPED_TRACE(c.nombre);
+        ConDivision(c, [&](auto& l) {
+            l.Asentar();
+            CPaginaBase* pagina = l.CrearPaginaFinTemporada(0);
+            auto* v = dynamic_cast<CVentanaFinLigaFilas*>(pagina);
+            ASSERT_NE(v, nullptr);
+            ASSERT_TRUE(v->Crear(&m_Pantalla, 0, 0, &l));
+            // The places cleared by a season change while the window is shown: the title, the captions
+            // and the heads only.
+            l.Vaciar();
+            Textos t = Pintar(*v);
+            EXPECT_EQ(t.size(), c.primera ? 6u : 3u);
+            for (const auto& [punto, texto] : t)
+                EXPECT_EQ(texto.rfind("CLUB ", 0), std::string::npos) << punto.first << ", " << punto.second;
+            // A club with no team record leaves its row empty.
+            l.Asentar();
+            if (c.primera)
+                l.m_nCampeon = 999;
+            else
+                l.m_aAscendidos[1] = 999;
+            t = Pintar(*v);
+            EXPECT_EQ(t.count(c.primera ? std::make_pair(415, 20) : std::make_pair(73, 62)), 0u);
+            pagina->Liberar();
+        });
+    }
+    // A window without its league draws nothing of it.
+    CVentanaFinLigaFilas sola(*CVentanaFinLigaFilas::Forma(IdComp::kPortugal1));
+    ASSERT_TRUE(sola.Crear(&m_Pantalla, 0, 0, nullptr));
+    EXPECT_TRUE(Pintar(sola).empty());
+}
+
+TEST_F(FinLigaPequena, LasSeisTablasEstanEnElMundoGenerado)
+{
+    ASSERT_TRUE(EscribirGraficosPremiosMundo());
+    for (const char* ruta : CVentanaFinalLiga::kImagenes) {
+        std::string real;
+        EXPECT_TRUE(ResolverRuta(ruta, real) && std::filesystem::is_regular_file(real)) << ruta;
+    }
+    // Every window loads all six, also a first division's, which draws none.
+    CDivisionAsentada<CPortug1> primera;
+    CDivisionAsentada<CPortug2> segunda;
+    for (CCompeticion* l : {static_cast<CCompeticion*>(&primera), static_cast<CCompeticion*>(&segunda)}) {
+        CVentanaFinLigaFilas v(*CVentanaFinLigaFilas::Forma(l->GetId()));
+        ASSERT_TRUE(v.Crear(&m_Pantalla, 0, 0, l));
+        for (int i = 0; i < CVentanaFinalLiga::kNumImagenes; ++i)
+            EXPECT_GT(v.Imagen(i).Width(), 0) << i;
+    }
+    // The second divisions' table fills their window.
+    CGFXSurface tabla;
+    ASSERT_TRUE(tabla.Create(CVentanaFinalLiga::kImagenes[1], 0, -1, 32));
+    EXPECT_EQ(tabla.Width(), 423);
+    EXPECT_EQ(tabla.Height(), 144);
+}
+
+}  // namespace
