@@ -56,6 +56,8 @@ public:
     static constexpr size_t kMaxPorEnviar = 64u << 20;     // queued for one connection; beyond, it is dropped
     static constexpr uint32_t kPlazoCierre = 2000;         // a closing connection is gone after this
     static constexpr size_t kMaxPorRecibir = 256;          // a player's messages waiting to be taken; beyond, it is not read
+    static constexpr size_t kMaxPorEnviarLeyendo = 1u << 20; // a player with more unsent than this is not read until it takes it
+    static constexpr size_t kMaxDrenajeBombeo = 64u << 10; // thrown away from a closing connection in one pump
 
     // Transport records.
     struct SSalida {
@@ -77,6 +79,7 @@ public:
         size_t m_nPorEnviar = 0;  // bytes of m_aSalida not yet taken by the socket
         size_t m_nPorRecibir = 0; // its messages in the received queue
         std::vector<uint8_t> m_aEntrada;
+        size_t m_nInicioEntrada = 0;  // bytes at the start of m_aEntrada already taken
         bool m_bSoltar = false;   // drop flag of the pump
         bool m_bCierreVisto = false;
         uint32_t m_nInicioCierre = 0;
@@ -113,6 +116,8 @@ public:
     void ConsumirEntradaHost(SConexion& c);
     void ConsumirEntradaCliente();
     SConexion& AnadirConexionSinSocket();  // a host connection with no socket, for such trials
+    // Bytes received from a host's player and not yet taken as frames (0 for no such player).
+    size_t BytesEntradaJugador(uint32_t id) const;
     std::vector<uint8_t>& EntradaCliente() { return m_aEntradaCliente; }
     size_t NumRecibidos() const { return m_aRecibidos.size(); }
     bool CrearSesionSinEnlace(const char* nombre);  // the host's session state without a socket
@@ -181,6 +186,7 @@ private:
     static bool DrenarCierre(CSocketTCP& s);
     size_t SinUnir(uint32_t direccion, bool todas) const;
     static bool CabezaAMedias(const std::deque<SSalida>& cola);
+    static bool SeDebeLeer(const SConexion& c);
     void ResponderPeticion(SConexion& c, const uint8_t* trama);
     void EncolarConexion(SConexion& c, std::vector<uint8_t> trama);
     bool EsperarUnion(int32_t tipo, const char* jugador);

@@ -259,8 +259,8 @@ bool CNetTCPSockets::DrenarCierre(CSocketTCP& s)
 {
     // What the peer still sends is read in bulk and thrown away; true once it is done (closed,
     // failed or nothing waiting).
-    uint8_t bloque[65536];
-    for (size_t leidos = 0; leidos < kMaxLecturaBombeo;) {
+    uint8_t bloque[16384];
+    for (size_t leidos = 0; leidos < kMaxDrenajeBombeo;) {
         const int n = SocketRecibir(s.GetSocket(), bloque, sizeof bloque);
         if (n <= 0)
             return true;
@@ -336,11 +336,25 @@ void CNetTCPSockets::ResponderPeticion(SConexion& c, const uint8_t* trama)
     }
 }
 
+bool CNetTCPSockets::SeDebeLeer(const SConexion& c)
+{
+    if (c.m_nEstado != 2)
+        return true;
+    // A player is read only while what it sent before is being taken: its messages wait to be taken,
+    // a whole frame of it is still buffered, or it leaves its answers unread. Otherwise a peer that
+    // floods requests and never reads would have the host buffer and serve without end.
+    if (c.m_nPorRecibir >= kMaxPorRecibir || c.m_nPorEnviar > kMaxPorEnviarLeyendo)
+        return false;
+    STramaTCP t;
+    return AnalizarTramaTCP(c.m_aEntrada.data() + c.m_nInicioEntrada, c.m_aEntrada.size() - c.m_nInicioEntrada, t) == 0;
+}
+
 void CNetTCPSockets::ConsumirEntradaHost(SConexion& c)
 {
-    size_t pos = 0;
-    // A player whose messages are not being taken is read no further for now.
-    while (!c.m_bSoltar && !(c.m_nEstado == 2 && c.m_nPorRecibir >= kMaxPorRecibir)) {
+    size_t pos = std::min(c.m_nInicioEntrada, c.m_aEntrada.size());
+    // A player whose messages are not being taken, or who leaves its answers unread, is read no
+    // further for now.
+    while (!c.m_bSoltar && !(c.m_nEstado == 2 && (c.m_nPorRecibir >= kMaxPorRecibir || c.m_nPorEnviar > kMaxPorEnviarLeyendo))) {
         STramaTCP t;
         const int r = AnalizarTramaTCP(c.m_aEntrada.data() + pos, c.m_aEntrada.size() - pos, t);
         if (r == 0)
@@ -385,8 +399,15 @@ void CNetTCPSockets::ConsumirEntradaHost(SConexion& c)
         if (!c.m_aEntrada.empty() && c.m_nEstado == 2)
             RegistrarRed("red: trama no valida o salida del jugador %u: conexion cerrada", c.m_nId);
         c.m_aEntrada.clear();
-    } else
+        c.m_nInicioEntrada = 0;
+    } else if (pos == c.m_aEntrada.size() || pos > c.m_aEntrada.size() / 2) {
+        // Moved down only when most of it is taken, so that a long buffer taken a frame at a time is
+        // not moved once a frame.
         c.m_aEntrada.erase(c.m_aEntrada.begin(), c.m_aEntrada.begin() + static_cast<std::ptrdiff_t>(pos));
+        c.m_nInicioEntrada = 0;
+    } else {
+        c.m_nInicioEntrada = pos;
+    }
 }
 
 void CNetTCPSockets::CicloVivo(uint32_t ahora)
@@ -448,8 +469,13 @@ void CNetTCPSockets::ProcesarHost()
                     // Before joining a peer may send its request and nothing more.
                     const size_t maximo = c.m_nEstado == 2 ? kMaxLecturaBombeo
                                                            : kTamTramaPeticion - std::min<size_t>(kTamTramaPeticion, c.m_aEntrada.size());
-                    if (maximo > 0 && c.m_nPorRecibir < kMaxPorRecibir)
+                    if (maximo > 0 && SeDebeLeer(c)) {
+                        // Less than a frame is left: what was taken goes before more is read.
+                        c.m_aEntrada.erase(c.m_aEntrada.begin(),
+                                           c.m_aEntrada.begin() + static_cast<std::ptrdiff_t>(c.m_nInicioEntrada));
+                        c.m_nInicioEntrada = 0;
                         LeerDelSocket(s, c.m_aEntrada, eof, maximo);
+                    }
                     ConsumirEntradaHost(c);
                     if (eof)
                         c.m_bSoltar = true;

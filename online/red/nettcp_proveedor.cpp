@@ -244,6 +244,14 @@ bool CNetTCPSockets::DireccionJugador(uint32_t id, uint32_t& direccion) const
     return false;
 }
 
+size_t CNetTCPSockets::BytesEntradaJugador(uint32_t id) const
+{
+    for (const auto& c : m_aConexiones)
+        if (c->m_nId == id && c->m_nEstado == 2)
+            return c->m_aEntrada.size() - c->m_nInicioEntrada;
+    return 0;
+}
+
 bool CNetTCPSockets::Expulsar(uint32_t id)
 {
     Procesar();

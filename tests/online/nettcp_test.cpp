@@ -431,6 +431,80 @@ TEST_F(ProveedorTCP, UnPeerQueNoLeeSeSueltaAlPasarLosBytesPendientesDelTope)
     SocketCerrarAbortivo(crudo);
 }
 
+TEST_F(PeerCrudo, QuienInundaSinLeerNoRetrasaAOtroNiLlenaLaEntrada)
+{
+    Unirse();  // the flooder, player 2
+    auto ana = Cliente("Ana");
+    ASSERT_EQ(Siguiente(*m_pHost, {ana.get()}).tipo, kMensajeJugadorEntra);
+    // Small requests, written as fast as the socket takes them, never reading the answers.
+    std::vector<uint8_t> rafaga;
+    for (int i = 0; i < 65536; ++i) {
+        const std::vector<uint8_t> t = TramaDatos(1, std::vector<uint8_t>(18, static_cast<uint8_t>(i)));
+        rafaga.insert(rafaga.end(), t.begin(), t.end());
+    }
+    size_t enviado = 0, escrito = 0;
+    const std::vector<uint8_t> respuesta(100, 5);
+    const std::vector<uint8_t> pregunta = {1, 2, 3};
+    size_t servidos = 0, mayorEntrada = 0;
+    int rondaAna = -1;
+    for (int ronda = 0; ronda < 300; ++ronda) {
+        for (int k = 0; k < 16; ++k) {
+            const int n = SocketEnviar(m_hCrudo, rafaga.data() + enviado, static_cast<int>(rafaga.size() - enviado));
+            if (n <= 0)
+                break;
+            escrito += static_cast<size_t>(n);
+            enviado = (enviado + static_cast<size_t>(n)) % rafaga.size();
+        }
+        if (ronda == 100)
+            ana->Enviar(CNetTCPSockets::kIdServidor, pregunta.data(), 3, 0);
+        ana->Procesar();
+        // A server's round: at most 64 messages, each answered.
+        for (int n = 0; n < 64 && m_pHost->HayMensajes(); ++n) {
+            SMensaje m = Siguiente(*m_pHost);
+            if (m.tipo == kMensajeDatos && m.remitente == 2) {
+                ++servidos;
+                m_pHost->Enviar(2, respuesta.data(), static_cast<uint32_t>(respuesta.size()), 0);
+            } else if (m.tipo == kMensajeDatos && m.carga == pregunta && rondaAna < 0) {
+                rondaAna = ronda;
+            }
+        }
+        mayorEntrada = std::max(mayorEntrada, m_pHost->BytesEntradaJugador(2));
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_GT(escrito, 4 * CNetTCPSockets::kMaxLecturaBombeo) << "the flood must outgrow one pump's read";
+    EXPECT_GE(servidos, 64u * 250u) << "the flooder is served at the round's pace";
+    // Behind at most the flooder's 256 waiting messages: four rounds.
+    EXPECT_GE(rondaAna, 100);
+    EXPECT_LE(rondaAna, 100 + static_cast<int>(CNetTCPSockets::kMaxPorRecibir / 64) + 1);
+    // What it sent waits in its socket, not in the host's memory.
+    EXPECT_LE(mayorEntrada, CNetTCPSockets::kMaxLecturaBombeo + kCabeceraTramaDatos + 18);
+}
+
+TEST_F(ProveedorTCP, UnJugadorQueNoTomaSusRespuestasNoSeLeeHastaQueLasToma)
+{
+    // Frames already received from a player are taken only while its unsent answers stay under the bound.
+    struct SCaso {
+        size_t porEnviar;
+        size_t tomados;
+    };
+    for (const SCaso& caso : {SCaso{0, 3}, SCaso{CNetTCPSockets::kMaxPorEnviarLeyendo, 3},
+                              SCaso{CNetTCPSockets::kMaxPorEnviarLeyendo + 1, 0}}) {
+        CNetTCPSockets host;
+        ASSERT_TRUE(host.CrearSesionSinEnlace("Liga"));
+        CNetTCPSockets::SConexion& c = host.AnadirConexionSinSocket();
+        c.m_nEstado = 2;
+        c.m_nId = 2;
+        c.m_nPorEnviar = caso.porEnviar;
+        for (int i = 0; i < 3; ++i) {
+            const std::vector<uint8_t> t = TramaDatos(1, {static_cast<uint8_t>(i)});
+            c.m_aEntrada.insert(c.m_aEntrada.end(), t.begin(), t.end());
+        }
+        host.ConsumirEntradaHost(c);
+        EXPECT_EQ(host.NumRecibidos(), caso.tomados) << caso.porEnviar;
+        EXPECT_EQ(host.BytesEntradaJugador(2), (3 - caso.tomados) * 10) << caso.porEnviar;
+    }
+}
+
 TEST_F(ProveedorTCP, UnMensajeGrandeLlegaEnteroPorPartes)
 {
     auto a = Cliente("Ana");
