@@ -133,8 +133,10 @@ bool CPartidaOnline::Iniciar(bool cliente, bool servidor, int32_t proveedor, con
         return false;
     // The server needs the same class table, in the same order, as its clients.
     RegistrarClasesSesion();
-    if (servidor)
+    if (servidor) {
         m_nIdEnComprobacion = m_pRed->GetIdServidor();
+        m_nIdEnAviso = m_pRed->GetIdServidor();
+    }
     return true;
 }
 

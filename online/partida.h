@@ -101,6 +101,11 @@ public:
     void Desconectar(uint32_t id);
     void ReasignarAlServidor(uint32_t equipo);
     size_t EquiposDe(uint32_t id) const;
+    // Whether a human manager of the game runs the team.
+    static bool EsEquipoHumano(uint32_t equipo);
+    // The second directory list: users the directory is told about, one at a time, with no answer to them.
+    void AnadirAviso(const CAdmisionUsuario& a) { m_aPendientesAviso.push_back(a); }
+    const std::vector<CAdmisionUsuario>& PendientesAviso() const { return m_aPendientesAviso; }
 
     uint8_t m_aGuidPartida[16] = {};
     COpcionesServidor m_Opciones;
@@ -148,6 +153,15 @@ private:
     void RelevarChat();
     void ServirSeleccionInfo();
     void ServirSelectEquipo();
+    void RespuestaAviso();
+    void ServirBorrarJugador();
+    void ServirCambiarNombre();
+    void ServirEntrarEnTemporada();
+    // A server write: the items announced, the clients that hold them waited for (15 s, then
+    // dropped), the change made, the versions raised (key 0: the whole class) and the write closed.
+    template <class F>
+    void EscrituraServidor(const std::vector<CClaveGrupo>& items, F cambio);
+    void LogF(const char* formato, ...);
     bool TextoAdmisionValido(const CAdmisionUsuario& a, const char* texto) const;
     void ResponderConexion(uint32_t id, const char* usuario, bool aceptado);
     // Client half.
@@ -170,6 +184,8 @@ private:
     std::vector<CAdmisionUsuario> m_aPendientesAdmision;
     std::vector<CAdmisionUsuario> m_aAdmitidos;
     uint32_t m_nIdEnComprobacion = 0;
+    std::vector<CAdmisionUsuario> m_aPendientesAviso;
+    uint32_t m_nIdEnAviso = 0;
     std::vector<uint32_t> m_aConectados;        // peers that sent their user connection
     std::vector<std::pair<uint32_t, std::deque<uint32_t>>> m_aChat;  // peer, times of its last lines
 };

@@ -1,6 +1,7 @@
 // The server's round: the engine and the directory link, the sweep of vanished users, the game options,
 // admission through the directory, chat relay, the team-selection data and the team selection.
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -9,6 +10,8 @@
 #include "core/equipo.h"
 #include "core/jugador.h"
 #include "core/listaequipos.h"
+#include "core/listamanagers.h"
+#include "core/opciones.h"
 #include "online/data/clasesdatos.h"
 #include "online/data/sesion.h"
 #include "online/partida.h"
@@ -63,7 +66,54 @@ bool ClaveEsJugadorServidor(FabricaVTDA c)
     return false;
 }
 
+// The options a team entering the season sets, in this order: option and value.
+constexpr std::pair<int, uint32_t> kOpcionesEntradaServidor[] = {{24, 0}, {10, 0}, {18, 0}, {0, 0}, {12, 1}, {13, 1},
+                                                                 {16, 1}, {11, 0}, {5, 0},  {17, 0}, {20, 0}};
+
+// The position of the team's human manager in the game's list, -1 when a computer runs it.
+int IndiceManagerServidor(uint32_t equipo)
+{
+    CListaManagers* l = CContextoJuego::m_pListaManagers;
+    if (!l || equipo == 0)
+        return -1;
+    for (int i = 0; i < l->GetNum(); ++i)
+        if ((*l)[i].m_nEquipo == equipo)
+            return i;
+    return -1;
+}
+
 }  // namespace
+
+bool CPartidaOnline::EsEquipoHumano(uint32_t equipo)
+{
+    return IndiceManagerServidor(equipo) >= 0;
+}
+
+void CPartidaOnline::LogF(const char* formato, ...)
+{
+    char linea[512];
+    va_list args;
+    va_start(args, formato);
+    std::vsnprintf(linea, sizeof linea, formato, args);
+    va_end(args);
+    Log(linea);
+}
+
+template <class F>
+void CPartidaOnline::EscrituraServidor(const std::vector<CClaveGrupo>& items, F cambio)
+{
+    m_pBD->PedirBloqueo(items);
+    m_pBD->BloquearClases(kPlazoBloqueoServidor, true);
+    cambio();
+    for (const CClaveGrupo& it : items) {
+        std::set<FabricaVTDA> visitadas;
+        if (it.m_nClave == 0)
+            m_pBD->IncrementarVersionesClase(it.m_pClase, visitadas);
+        else
+            m_pBD->IncrementarVersion(it.m_pClase, it.m_nClave, visitadas);
+    }
+    m_pBD->DesbloquearClases();
+}
 
 // ---- The engine's questions
 
@@ -119,9 +169,15 @@ void CPartidaOnline::PasoServidor()
     ServirServerData();
     ServirUserConnect();
     RespuestaAdmision();
+    RespuestaAviso();
     RelevarChat();
     ServirSeleccionInfo();
     ServirSelectEquipo();
+    if (!m_pBD->BloqueoEnCurso())
+        ServirBorrarJugador();
+    ServirCambiarNombre();
+    if (!m_pBD->BloqueoEnCurso())
+        ServirEntrarEnTemporada();
     // The round is over: a stop request waiting for it may go on.
     Mutex().Lock();
     m_bDetener = 0;
@@ -427,4 +483,142 @@ void CPartidaOnline::ServirSelectEquipo()
         std::snprintf(linea, sizeof linea, "*** SELECCION RECHAZADA (%s): %s ***", NombreEquipoServidor(equipo),
                       tope ? "LIMITE DE EQUIPOS" : "USUARIO NO ADMITIDO");
     Log(linea);
+}
+
+void CPartidaOnline::RespuestaAviso()
+{
+    // The second list: the matching record only leaves once its answer is in; nobody is told.
+    if (!m_Directorio.Texto18Libre())
+        return;
+    const uint32_t servidor = m_pRed->GetIdServidor();
+    const auto hecho = std::find_if(m_aPendientesAviso.begin(), m_aPendientesAviso.end(),
+                                    [&](const CAdmisionUsuario& a) { return a.m_nId == m_nIdEnAviso; });
+    if (m_nIdEnAviso != servidor && hecho != m_aPendientesAviso.end())
+        m_aPendientesAviso.erase(hecho);
+    m_nIdEnAviso = servidor;
+    if (m_aPendientesAviso.empty())
+        return;
+    m_nIdEnAviso = m_aPendientesAviso.front().m_nId;
+    if (!m_Directorio.Conectado() || !m_Directorio.EnviarTexto18(m_aPendientesAviso.front().m_szUsuario))
+        m_aPendientesAviso.erase(m_aPendientesAviso.begin());  // cannot be told: nothing waits for it
+}
+
+void CPartidaOnline::ServirBorrarJugador()
+{
+    uint32_t de = 0;
+    auto m = RecibirMensaje<CVTDABorrarJugador>(m_pCanal.get(), de);
+    if (!m || !EquipoServidor(m->m_nEquipo))
+        return;
+    const uint32_t equipo = m->m_nEquipo;
+    LogF("*** SOLICITADO BORRAR JUGADOR DE EQUIPO %s) ***", NombreEquipoServidor(equipo));
+    CVTDABorrarJugador r;
+    r.m_nEquipo = static_cast<uint16_t>(equipo);
+    r.m_bRechazado = true;
+    const auto u = std::find_if(m_aUsuarios.begin(), m_aUsuarios.end(),
+                                [equipo](const CUsuarioPartida& x) { return x.m_nEquipo == equipo; });
+    if (u == m_aUsuarios.end()) {
+        Log("*** JUGADOR A BORRAR NO ESTA ELEGIDO POR NINGUN JUGADOR");
+    } else if (u->m_nPropietario != de) {
+        Log("*** EL CLIENTE NO ES PROPIETARIO DEL EQUIPO DEL JUGADOR A BORRAR ***");
+    } else {
+        r.m_bRechazado = false;
+        Log("*** JUGADOR BORRADO CORRECTAMENTE ***");
+        const size_t fila = static_cast<size_t>(u - m_aUsuarios.begin());
+        if (IndiceManagerServidor(equipo) >= 0)
+            EscrituraServidor({{FabricaDe<CVTDAListaPlayer>(), 0, 1}}, [&] {
+                // Looked up again: the wait above pumps the engine, not the table.
+                const int i = IndiceManagerServidor(equipo);
+                if (i >= 0)
+                    CContextoJuego::m_pListaManagers->Eliminar(i);
+                m_bPartidaCambiada = 1;
+            });
+        m_aUsuarios.erase(m_aUsuarios.begin() + static_cast<std::ptrdiff_t>(fila));
+    }
+    m_pCanal->Enviar(&r, &de);
+}
+
+void CPartidaOnline::ServirCambiarNombre()
+{
+    uint32_t de = 0;
+    auto m = RecibirMensaje<CVTDACambiarNombreJugador>(m_pCanal.get(), de);
+    if (!m || !EquipoServidor(m->m_nEquipo))
+        return;
+    const uint32_t equipo = m->m_nEquipo;
+    const std::string nuevo = NombreCampoServidor(m->m_szNombre, sizeof m->m_szNombre);
+    LogF("*** SOLICITADO CAMBIAR NOMBRE JUGADOR DE EQUIPO %s POR %s ***", NombreEquipoServidor(equipo), nuevo.c_str());
+    CVTDACambiarNombreJugador r;
+    r.m_nEquipo = static_cast<uint16_t>(equipo);
+    const auto u = std::find_if(m_aUsuarios.begin(), m_aUsuarios.end(),
+                                [equipo](const CUsuarioPartida& x) { return x.m_nEquipo == equipo; });
+    if (std::any_of(m_aUsuarios.begin(), m_aUsuarios.end(),
+                    [&](const CUsuarioPartida& x) { return nuevo == x.m_szManager; })) {
+        r.m_bNombreUsado = true;
+        Log("*** EL NOMBRE PEDIDO YA ESTA SIENDO USADO ***");
+    } else if (u == m_aUsuarios.end()) {
+        r.m_bRechazado = true;
+        Log("*** JUGADOR A CAMBIAR NOMBRE NO ESTA ELEGIDO POR NINGUN JUGADOR ***");
+    } else if (u->m_nPropietario != de) {
+        r.m_bRechazado = true;
+        Log("*** EL CLIENTE NO ES PROPIETARIO DEL EQUIPO DEL JUGADOR A CAMBIAR NOMBRE ***");
+    } else if (nuevo.empty()) {
+        r.m_bRechazado = true;  // a manager without a name could not be told apart
+        Log("*** NOMBRE VACIO: CAMBIO RECHAZADO ***");
+    } else {
+        std::strncpy(r.m_szNombre, nuevo.c_str(), sizeof r.m_szNombre - 1);
+        LogF("*** NOMBRE CAMBIADO CORRECTAMENTE: %s POR %s", u->m_szManager, nuevo.c_str());
+        std::memset(u->m_szManager, 0, sizeof u->m_szManager);
+        std::strncpy(u->m_szManager, nuevo.c_str(), sizeof u->m_szManager - 1);
+    }
+    m_pCanal->Enviar(&r, &de);
+}
+
+void CPartidaOnline::ServirEntrarEnTemporada()
+{
+    uint32_t de = 0;
+    auto m = RecibirMensaje<CVTDAEntrarEnTemporada>(m_pCanal.get(), de);
+    if (!m)
+        return;
+    Log("*** CLIENTE PIDE ENTRAR EN TEMPORADA ***");
+    std::vector<uint32_t> equipos;
+    for (const CUsuarioPartida& u : m_aUsuarios)
+        if (u.m_nPropietario == de)
+            equipos.push_back(u.m_nEquipo);
+    CListaManagers* managers = CContextoJuego::m_pListaManagers;
+    // A second entry, or one with no team chosen, is wrong (nothing to enter, and no write is opened for it).
+    if (equipos.empty() || !managers ||
+        std::any_of(equipos.begin(), equipos.end(), [](uint32_t e) { return EsEquipoHumano(e); })) {
+        Log("*** ERROR: PROCEDIMIENTO NO CORRECTO ***");
+        return;
+    }
+    Log("=== LOS SIGUIENTE EQUIPOS SE UNEN A LA PARTIDA:");
+    std::vector<CClaveGrupo> items = {{FabricaDe<CVTDAListaPlayer>(), 0, 1}};
+    for (uint32_t e : equipos)
+        items.push_back({FabricaDe<CVTDAEquipo>(), e, 1});
+    EscrituraServidor(items, [&] {
+        m_aAdmitidos.erase(std::remove_if(m_aAdmitidos.begin(), m_aAdmitidos.end(),
+                                          [de](const CAdmisionUsuario& a) { return a.m_nId == de; }),
+                           m_aAdmitidos.end());
+        for (CUsuarioPartida& u : m_aUsuarios) {
+            if (u.m_nPropietario != de)
+                continue;
+            CEquipo* equipo = CContextoJuego::m_pListaEquipos->GetEquipo(u.m_nEquipo);
+            if (!equipo)
+                continue;
+            u.m_bEnTemporada = 1;
+            CManager nuevo;
+            std::strncpy(nuevo.m_szNombre, u.m_szManager, CManager::kTamNombre - 1);
+            nuevo.m_nEquipo = u.m_nEquipo;
+            managers->Anadir(nuevo);
+            const int pos = managers->GetNum() - 1;
+            equipo->SetIndiceManager(static_cast<uint32_t>(pos));
+            equipo->NuevaTemporada();
+            m_bPartidaCambiada = 1;
+            LogF(" => %s", equipo->GetNombre());
+            if (COpciones* o = CContextoJuego::m_pOpciones) {
+                o->m_nManagerActual = static_cast<uint32_t>(pos);
+                for (const auto& [n, v] : kOpcionesEntradaServidor)
+                    o->SetOpcion(n, v);
+            }
+        }
+    });
 }

@@ -11,6 +11,8 @@
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
+#include "core/listamanagers.h"
+#include "core/opciones.h"
 #include "online/bd/grupos.h"
 #include "online/data/clasesdatos.h"
 #include "online/data/sesion.h"
@@ -152,6 +154,17 @@ protected:
         c.Canal()->Enviar(&s, &servidor);
         const size_t antes = m_pServidor->LineasLog().size();
         Hasta([&] { return m_pServidor->LineasLog().size() > antes; }, &c);
+    }
+    // Sends a request to the server and waits for its answer of class T (null when none came).
+    template <class T>
+    PtrMensaje<T> Pedir(CPartidaOnline& c, CVTDABase& peticion)
+    {
+        const uint32_t servidor = 1;
+        c.Canal()->Enviar(&peticion, &servidor);
+        PtrMensaje<T> r;
+        uint32_t de = 0;
+        Hasta([&] { return (r = RecibirMensaje<T>(c.Canal(), de)) != nullptr; }, &c);
+        return r;
     }
     bool EnLog(const std::string& texto)
     {
@@ -356,6 +369,127 @@ TEST_F(PartidaOnline, UsuarioIdoPasaAlServidorYVuelveTrasPreguntarOtraVez)
     EXPECT_EQ(Conectar(*c, "ana"), 0);
     EXPECT_TRUE(m_pServidor->EsUsuarioServidor(3));
     EXPECT_EQ(m_pServidor->EquiposDe(c->Red()->GetIdPropio()), 0u);
+}
+
+TEST_F(PartidaOnline, BorrarCambiarNombreYEntrarEnTemporadaSoloConLosEquiposPropios)
+{
+    AbrirDirectorioServidor();
+    Login("ana");
+    Login("bea");
+    auto a = Cliente();
+    auto b = Cliente();
+    ASSERT_EQ(Conectar(*a, "ana"), 1);
+    ASSERT_EQ(Conectar(*b, "bea"), 1);
+    Elegir(*a, 3, "Ana");
+    Elegir(*a, 4, "Ana de los Montes Altos");  // 23 characters
+    Elegir(*b, 5, "Bea");
+    ASSERT_EQ(m_pServidor->Usuarios().size(), 3u);
+
+    struct SBorrar {
+        CPartidaOnline* quien;
+        uint16_t equipo;
+        bool rechazado;
+        const char* log;
+    };
+    for (const SBorrar& c : {SBorrar{b.get(), 3, true, "*** EL CLIENTE NO ES PROPIETARIO DEL EQUIPO DEL JUGADOR A BORRAR ***"},
+                             SBorrar{a.get(), 6, true, "*** JUGADOR A BORRAR NO ESTA ELEGIDO POR NINGUN JUGADOR"}}) {
+        CVTDABorrarJugador p;
+        p.m_nEquipo = c.equipo;
+        auto r = Pedir<CVTDABorrarJugador>(*c.quien, p);
+        ASSERT_NE(r, nullptr) << c.equipo;
+        EXPECT_EQ(r->m_bRechazado, c.rechazado) << c.equipo;
+        EXPECT_EQ(r->m_nEquipo, c.equipo);
+        EXPECT_TRUE(EnLog(c.log)) << c.log;
+    }
+    EXPECT_EQ(m_pServidor->Usuarios().size(), 3u);
+
+    struct SCambio {
+        CPartidaOnline* quien;
+        uint16_t equipo;
+        const char* nombre;
+        bool usado, rechazado;
+        const char* log;
+    };
+    for (const SCambio& c :
+         {SCambio{a.get(), 3, "Bea", true, false, "*** EL NOMBRE PEDIDO YA ESTA SIENDO USADO ***"},
+          SCambio{a.get(), 3, "Ana de los Montes Altos", true, false, "*** EL NOMBRE PEDIDO YA ESTA SIENDO USADO ***"},
+          SCambio{b.get(), 3, "Intrusa", false, true, "NO ES PROPIETARIO DEL EQUIPO DEL JUGADOR A CAMBIAR NOMBRE ***"},
+          SCambio{a.get(), 3, "", false, true, "NOMBRE VACIO"},
+          SCambio{a.get(), 3, "Ana Primera", false, false, "*** NOMBRE CAMBIADO CORRECTAMENTE: Ana POR Ana Primera"}}) {
+        CVTDACambiarNombreJugador p;
+        p.m_nEquipo = c.equipo;
+        std::strcpy(p.m_szNombre, c.nombre);
+        auto r = Pedir<CVTDACambiarNombreJugador>(*c.quien, p);
+        ASSERT_NE(r, nullptr) << c.nombre;
+        EXPECT_EQ(r->m_bNombreUsado, c.usado) << c.nombre;
+        EXPECT_EQ(r->m_bRechazado, c.rechazado) << c.nombre;
+        EXPECT_STREQ(r->m_szNombre, c.usado || c.rechazado ? "" : c.nombre);
+        EXPECT_TRUE(EnLog(c.log)) << c.log;
+    }
+    EXPECT_STREQ(m_pServidor->Usuarios()[0].m_szManager, "Ana Primera");
+
+    // Entering the season: every team of the sender gets a human manager, named with 14 characters at most.
+    CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+    const uint32_t servidor = 1;
+    CVTDAEntrarEnTemporada entrar;
+    a->Canal()->Enviar(&entrar, &servidor);
+    ASSERT_TRUE(Hasta([&] { return managers.GetNum() == 2; }, a.get()));
+    EXPECT_STREQ(managers[0].m_szNombre, "Ana Primera");
+    EXPECT_STREQ(managers[1].m_szNombre, "Ana de los Mon");
+    EXPECT_EQ(managers[1].m_nEquipo, 4u);
+    EXPECT_TRUE(CPartidaOnline::EsEquipoHumano(3));
+    EXPECT_FALSE(CPartidaOnline::EsEquipoHumano(5));
+    EXPECT_EQ(CContextoJuego::m_pListaEquipos->GetEquipo(4)->GetIndiceManager(), 1u);
+    EXPECT_EQ(CContextoJuego::m_pOpciones->m_nManagerActual, 1u);
+    EXPECT_TRUE(m_pServidor->Usuarios()[1].m_bEnTemporada);
+    EXPECT_FALSE(m_pServidor->Usuarios()[2].m_bEnTemporada);
+    EXPECT_TRUE(EnLog(" => Club 4"));
+    EXPECT_TRUE(m_pServidor->PartidaCambiada());
+    EXPECT_EQ(m_pServidor->Admitidos().size(), 1u) << "ana's admission record is gone, bea's stays";
+
+    // A second entry changes nothing and logs the error.
+    a->Canal()->Enviar(&entrar, &servidor);
+    ASSERT_TRUE(Hasta([&] { return EnLog("*** ERROR: PROCEDIMIENTO NO CORRECTO ***"); }, a.get()));
+    EXPECT_EQ(managers.GetNum(), 2);
+
+    // Deleting a team in the season removes its manager too.
+    CVTDABorrarJugador borrar;
+    borrar.m_nEquipo = 3;
+    auto r = Pedir<CVTDABorrarJugador>(*a, borrar);
+    ASSERT_NE(r, nullptr);
+    EXPECT_FALSE(r->m_bRechazado);
+    EXPECT_EQ(managers.GetNum(), 1);
+    EXPECT_EQ(managers[0].m_nEquipo, 4u);
+    EXPECT_FALSE(CPartidaOnline::EsEquipoHumano(3));
+    EXPECT_EQ(m_pServidor->Usuarios().size(), 2u);
+    EXPECT_EQ(m_pServidor->Usuarios()[0].m_nEquipo, 4u);
+}
+
+TEST_F(PartidaOnline, LaSegundaListaSeDiceAlDirectorioDeUnoEnUnoYSinEnlaceSeVacia)
+{
+    CAdmisionUsuario x;
+    std::strcpy(x.m_szUsuario, "ana");
+    x.m_nId = 7;
+    CAdmisionUsuario y = x;
+    std::strcpy(y.m_szUsuario, "bea");
+    y.m_nId = 8;
+    // No directory link: nothing can be told, nothing stays.
+    m_pServidor->AnadirAviso(x);
+    m_pServidor->PasoSesion();
+    EXPECT_TRUE(m_pServidor->PendientesAviso().empty());
+
+    AbrirDirectorioServidor();
+    m_bDirectorioParado = true;
+    m_pServidor->AnadirAviso(x);
+    m_pServidor->AnadirAviso(y);
+    m_pServidor->PasoSesion();
+    ASSERT_FALSE(m_pServidor->Directorio().Texto18Libre()) << "the first one is being told";
+    m_pServidor->PasoSesion();
+    EXPECT_EQ(m_pServidor->PendientesAviso().size(), 2u) << "kept until the directory answers";
+    m_bDirectorioParado = false;
+    ASSERT_TRUE(Hasta([&] { return m_pServidor->PendientesAviso().size() == 1; }));
+    EXPECT_STREQ(m_pServidor->PendientesAviso()[0].m_szUsuario, "bea");
+    EXPECT_TRUE(Hasta([&] { return m_pServidor->PendientesAviso().empty(); }));
 }
 
 }  // namespace
