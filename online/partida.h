@@ -85,6 +85,8 @@ public:
     const std::vector<CUsuarioPartida>& Usuarios() const { return m_aUsuarios; }
     const std::vector<CAdmisionUsuario>& Pendientes() const { return m_aPendientesAdmision; }
     const std::vector<CAdmisionUsuario>& Admitidos() const { return m_aAdmitidos; }
+    // A user the directory admitted by other means (trials of the server's round start from one).
+    void AnadirAdmitido(const CAdmisionUsuario& a) { m_aAdmitidos.push_back(a); }
     std::vector<std::string> LineasLog();
     // The log lines, taken out of the log.
     std::vector<std::string> TomarLineasLog();

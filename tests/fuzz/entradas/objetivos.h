@@ -51,6 +51,8 @@ void ProbarPeticionesDirectorio(const uint8_t* datos, size_t tamano);
 void SemillasPeticionesDirectorio(CSemillas& semillas);
 void ProbarMensajesCanal(const uint8_t* datos, size_t tamano);
 void SemillasMensajesCanal(CSemillas& semillas);
+void ProbarRondaServidor(const uint8_t* datos, size_t tamano);
+void SemillasRondaServidor(CSemillas& semillas);
 void ProbarGruposDatos(const uint8_t* datos, size_t tamano);
 void SemillasGruposDatos(CSemillas& semillas);
 void ProbarEstadoBD(const uint8_t* datos, size_t tamano);

@@ -2,6 +2,10 @@
 #include <cstring>
 
 #include "comun.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
+#include "core/listamanagers.h"
 #include "objetivos.h"
 #include "core/flujomemoria.h"
 #include "online/bd/grupos.h"
@@ -9,6 +13,7 @@
 #include "online/data/clasesdatos.h"
 #include "online/data/eventos.h"
 #include "online/data/sesion.h"
+#include "online/partida.h"
 #include "online/red/directorio.h"
 #include "online/red/nettcp.h"
 #include "tests/online/red_memoria.h"
@@ -78,7 +83,9 @@ void ProbarTramasRed(const uint8_t* datos, size_t tamano)
             red.ConsumirEntradaHost(c);
             // What stays is less than one whole frame; a dropped peer keeps nothing.
             STramaTCP t;
-            FUZZ_EXIGIR(AnalizarTramaTCP(c.m_aEntrada.data(), c.m_aEntrada.size(), t) == 0);
+            FUZZ_EXIGIR(c.m_nInicioEntrada <= c.m_aEntrada.size());
+            FUZZ_EXIGIR(AnalizarTramaTCP(c.m_aEntrada.data() + c.m_nInicioEntrada,
+                                         c.m_aEntrada.size() - c.m_nInicioEntrada, t) == 0);
             FUZZ_EXIGIR(!c.m_bSoltar || c.m_aEntrada.empty());
             FUZZ_EXIGIR(c.m_nEstado == 0 || c.m_nEstado == 2);
             FUZZ_EXIGIR(c.m_nEstado == 0 || (c.m_nId >= 2 && c.m_szNombre[255] == 0));
@@ -412,6 +419,154 @@ void SemillasEstadoBD(CSemillas& semillas)
     s.EscribirEstado(f);
     semillas.push_back(f.Bytes());
     semillas.push_back({1, 0, 0, 0, 0});
+}
+
+
+
+namespace {
+
+// A clock that only moves when a wait sleeps, so that the server's 15 s waits cost nothing.
+struct SRelojFuzzRed {
+    uint32_t m_nAhora = 1000;
+    CRelojRed Reloj()
+    {
+        CRelojRed r;
+        r.m_pContexto = this;
+        r.m_pfnAhora = [](void* c) { return static_cast<SRelojFuzzRed*>(c)->m_nAhora; };
+        r.m_pfnDormir = [](void* c, uint32_t ms) { static_cast<SRelojFuzzRed*>(c)->m_nAhora += ms; };
+        return r;
+    }
+};
+
+// A record of the server round's input: sender (low bit: player 2 or 3), 16-bit length, the message.
+void AnadirRegistroRondaFuzzRed(std::vector<uint8_t>& s, uint8_t remitente, const std::vector<uint8_t>& m)
+{
+    s.push_back(remitente);
+    s.push_back(static_cast<uint8_t>(m.size()));
+    s.push_back(static_cast<uint8_t>(m.size() >> 8));
+    s.insert(s.end(), m.begin(), m.end());
+}
+
+}  // namespace
+
+// The server's round over messages from two admitted players: every request class is served, none
+// breaks the user table's rules.
+void ProbarRondaServidor(const uint8_t* datos, size_t tamano)
+{
+    CrearContextoJuego();
+    struct SFinFuzzRed {
+        ~SFinFuzzRed() { DestruirContextoJuego(); }
+    } fin;
+    for (uint32_t id = 1; id <= 8; ++id) {
+        CEquipo* e = CContextoJuego::m_pListaEquipos->m_aEquipos.Add();
+        e->m_nId = id;
+        e->m_nCompeticion = id <= 4 ? 1 : 2;
+        const std::string n = "Club " + std::to_string(id);
+        e->AsignarNombres(n.c_str(), n.c_str());
+    }
+    SRelojFuzzRed reloj;
+    CPartidaOnline servidor;
+    servidor.PonerReloj(reloj.Reloj());
+    COpcionesServidor o;
+    o.m_sNombre = "Liga";
+    if (!servidor.IniciarServidor("127.0.0.1", 0, o))
+        return;  // no socket to be had: nothing to try
+    CNetTCPSockets::SConexion* conexiones[2] = {};
+    for (uint32_t i = 0; i < 2; ++i) {
+        CNetTCPSockets::SConexion& c = servidor.Red()->AnadirConexionSinSocket();
+        c.m_nEstado = 2;
+        c.m_nId = 2 + i;
+        conexiones[i] = &c;
+        CAdmisionUsuario a;
+        std::strcpy(a.m_szUsuario, i == 0 ? "ana" : "bea");
+        a.m_nId = 2 + i;
+        servidor.AnadirAdmitido(a);
+    }
+    size_t p = 0;
+    for (int registros = 0; p + 3 <= tamano && registros < 64; ++registros) {
+        const uint32_t de = datos[p] & 1;
+        const size_t n = datos[p + 1] | (static_cast<size_t>(datos[p + 2]) << 8);
+        p += 3;
+        const size_t m = std::min(n, tamano - p);
+        const std::vector<uint8_t> t = TramaDatosFuzzRed(CNetTCPSockets::kIdServidor, {datos + p, datos + p + m});
+        p += m;
+        // A dropped connection is gone from the provider's list: only live ones are fed.
+        if (!servidor.Red()->IdEnUso(2 + de))
+            continue;
+        conexiones[de]->m_aEntrada.insert(conexiones[de]->m_aEntrada.end(), t.begin(), t.end());
+        servidor.Red()->ConsumirEntradaHost(*conexiones[de]);
+        if (registros % 4 == 3)
+            servidor.PasoSesion();
+    }
+    servidor.PasoSesion();
+    servidor.PasoSesion();
+    const auto& usuarios = servidor.Usuarios();
+    for (size_t i = 0; i < usuarios.size(); ++i) {
+        FUZZ_EXIGIR(CContextoJuego::m_pListaEquipos->ExisteEquipo(usuarios[i].m_nEquipo));
+        FUZZ_EXIGIR(usuarios[i].m_szManager[0] != 0 && usuarios[i].m_szManager[255] == 0);
+        FUZZ_EXIGIR(servidor.EquiposDe(usuarios[i].m_nPropietario) <= CPartidaOnline::kMaxEquiposCliente ||
+                    usuarios[i].m_nPropietario == CNetTCPSockets::kIdServidor);
+        for (size_t j = 0; j < i; ++j) {
+            FUZZ_EXIGIR(usuarios[i].m_nEquipo != usuarios[j].m_nEquipo);
+            FUZZ_EXIGIR(std::strcmp(usuarios[i].m_szManager, usuarios[j].m_szManager) != 0);
+        }
+    }
+    // Every human manager runs a team of the table, entered by its owner.
+    CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+    for (int i = 0; i < managers.GetNum(); ++i)
+        FUZZ_EXIGIR(std::any_of(usuarios.begin(), usuarios.end(), [&](const CUsuarioPartida& u) {
+            return u.m_nEquipo == managers[i].m_nEquipo && u.m_bEnTemporada;
+        }));
+    for (const std::string& l : servidor.LineasLog())
+        FUZZ_EXIGIR(l.size() <= 255);
+}
+
+void SemillasRondaServidor(CSemillas& semillas)
+{
+    pruebared::CRedMemoria red;
+    CCanalMensajes canal(&red);
+    const uint32_t servidor = 1;
+    auto mensaje = [&](CVTDABase& m) {
+        red.m_aEnviados.clear();
+        canal.Enviar(&m, &servidor);
+        return red.m_aEnviados.empty() ? std::vector<uint8_t>{} : red.m_aEnviados.back().m_aBytes;
+    };
+    CVTDASelectEquipo elegir;
+    elegir.m_nEquipo = 3;
+    std::strcpy(elegir.m_szManager, "Ana");
+    CVTDASelectEquipo elegirB = elegir;
+    elegirB.m_nEquipo = 5;
+    std::strcpy(elegirB.m_szManager, "Bea");
+    CVTDACambiarNombreJugador cambio;
+    cambio.m_nEquipo = 3;
+    std::strcpy(cambio.m_szNombre, "Ana Segunda");
+    CVTDABorrarJugador borrar;
+    borrar.m_nEquipo = 5;
+    CVTDAEntrarEnTemporada entrar;
+    CVTDAChatMsg chat;
+    chat.m_nEquipo = 3;
+    std::strcpy(chat.m_szTexto, "hola");
+    CVTDAServerData pedirDatos;
+    CVTDASeleccionEquipoInfo info;
+    info.m_bPeticion = true;
+    CVTDAUserConnect conexion;
+    std::strcpy(conexion.m_szNombre, "ana");
+    CVTDAAuth auth;
+    std::vector<uint8_t> s;
+    AnadirRegistroRondaFuzzRed(s, 0, mensaje(elegir));
+    AnadirRegistroRondaFuzzRed(s, 1, mensaje(elegirB));
+    AnadirRegistroRondaFuzzRed(s, 0, mensaje(cambio));
+    AnadirRegistroRondaFuzzRed(s, 0, mensaje(chat));
+    AnadirRegistroRondaFuzzRed(s, 1, mensaje(borrar));
+    AnadirRegistroRondaFuzzRed(s, 0, mensaje(entrar));
+    AnadirRegistroRondaFuzzRed(s, 0, mensaje(entrar));
+    semillas.push_back(s);
+    std::vector<uint8_t> t;
+    AnadirRegistroRondaFuzzRed(t, 1, mensaje(pedirDatos));
+    AnadirRegistroRondaFuzzRed(t, 1, mensaje(info));
+    AnadirRegistroRondaFuzzRed(t, 0, mensaje(conexion));
+    AnadirRegistroRondaFuzzRed(t, 1, mensaje(auth));
+    semillas.push_back(t);
 }
 
 }  // namespace fuzzklb
