@@ -77,7 +77,9 @@ clic() { DISPLAY=$pantalla_x xdotool mousemove "$1" "$2" sleep 0.3 click 1; }
 # long) until the window has that width (the simulator's window changes the display mode).
 ancho_ventana() {
   if [ $# -eq 0 ]; then
-    DISPLAY=$pantalla_x xdotool search --onlyvisible --pid "$juego_pid" getwindowgeometry %@ 2>/dev/null |
+    # The pattern "." (a window with a name) comes before the chained command, which would be
+    # taken for the pattern otherwise; it also leaves out the root window.
+    DISPLAY=$pantalla_x xdotool search --onlyvisible --pid "$juego_pid" . getwindowgeometry %@ 2>/dev/null |
       awk '/Geometry:/ { split($2, a, "x"); print a[1]; exit }'
     return 0
   fi

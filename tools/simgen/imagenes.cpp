@@ -393,13 +393,26 @@ CImagenSim ImagenParaRutaImagenes(const std::string& ruta, const COpcionesSimgen
             }
         return im;
     }
-    if (tiene("gris1") || nombre == "grass.bmp") {
+    const bool cespedCondicion = nombre.rfind("cesped", 0) == 0 && nombre.size() > 10 &&
+                                 nombre.compare(nombre.size() - 4, 4, ".bmp") == 0;
+    if (tiene("gris1") || nombre == "grass.bmp" || cespedCondicion) {
+        // Striped grass: green (normal and wet, the wet darker), yellowed when dry, white under snow;
+        // the grey pictures are the stripes alone.
         CImagenSim im(128, 128, 0);
         for (int y = 0; y < 128; ++y)
             for (int x = 0; x < 128; ++x) {
                 const float franja = ((y / 32) % 2) ? 0.08f : 0.0f;
                 const uint32_t v = static_cast<uint32_t>(120 + 60 * (RuidoImagenes(h, x, y) * 0.3f + franja));
-                im.Pon(x, y, nombre == "grass.bmp" ? (v / 3) << 16 | v << 8 | (v / 4) : v * 0x010101u);
+                uint32_t c = v * 0x010101u;
+                if (nombre == "grass.bmp")
+                    c = (v / 3) << 16 | v << 8 | (v / 4);
+                else if (nombre == "cespedseco.bmp")
+                    c = (v * 2 / 3) << 16 | v << 8 | (v / 4);
+                else if (nombre == "cespedlluvia.bmp")
+                    c = (v / 4) << 16 | (v * 4 / 5) << 8 | (v / 5);
+                else if (nombre == "cespednieve.bmp")
+                    c = (v + 70) << 16 | (v + 72) << 8 | (v + 75);
+                im.Pon(x, y, c);
             }
         return im;
     }

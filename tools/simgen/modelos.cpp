@@ -542,8 +542,10 @@ bool EstadioModelos(CResumenSimgen& res)
     // Grass by condition, day and night; the software grass.
     for (const char* parte : {"dia", "noche"}) {
         for (const char* palabra : {"seco", "lluvia", "nieve"}) {
+            // The grass of the condition in its own picture (the grey picture alone would leave
+            // the pitch grey: only the normal grass has its stadium's green under that name).
             CMapaModelos m;
-            CespedModelos(m, "gris1a.bmp");
+            CespedModelos(m, (std::string("cesped") + palabra + ".bmp").c_str());
             if (!m.Guarda((std::string("simuldat\\cespedes\\") + palabra + "\\CESPED" + palabra + parte + ".bsp").c_str(), res))
                 return false;
         }

@@ -113,6 +113,8 @@ std::vector<SRutaSim> RutasSimgen(const COpcionesSimgen& opciones)
             l.Pon(std::string("simuldat\\cespedesSW\\") + palabra + noche + "\\CESPED" + palabra + ".bsp", kRutaMapa);
     for (char c = 'a'; c <= 'f'; ++c)
         l.Pon(std::string("simuldat\\cespedes\\grises\\gris1") + c + ".bmp", kRutaTextura);
+    for (const char* palabra : {"seco", "lluvia", "nieve"})
+        l.Pon(std::string("simuldat\\cespedes\\") + palabra + "\\cesped" + palabra + ".bmp", kRutaTextura);
     // Mud, puddles, marks, lines.
     l.Pon("simuldat\\cespedes\\barro1.gif", kRutaTextura);
     l.Pon("simuldat\\cespedes\\barro1alfa.gif", kRutaTextura);

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -17,6 +18,7 @@
 namespace {
 
 bool g_bForzarSinPantalla = false;
+bool g_bFueraDePantalla = false;  // the offscreen driver opens a window (tests)
 SDL_Window* g_pVentana = nullptr;
 SDL_Renderer* g_pRender = nullptr;
 SDL_Texture* g_pTextura = nullptr;
@@ -64,7 +66,9 @@ bool CGFXPantalla::HaySesionGrafica()
     if (g_bForzarSinPantalla)
         return false;
     const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0))
+    if (driver && std::strcmp(driver, "offscreen") == 0)
+        return g_bFueraDePantalla;
+    if (driver && std::strcmp(driver, "dummy") == 0)
         return false;
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -84,6 +88,11 @@ void CGFXPantalla::ForzarSinPantalla(bool forzar)
     g_bForzarSinPantalla = forzar;
     if (forzar)
         Cerrar();
+}
+
+void CGFXPantalla::PermitirFueraDePantalla(bool permitir)
+{
+    g_bFueraDePantalla = permitir;
 }
 
 bool CGFXPantalla::Abrir(int ancho, int alto, const char* titulo)
@@ -235,6 +244,40 @@ void CGFXPantalla::Presentar(const CGFXSurface& pantalla, int brillo)
     SDL_RenderClear(g_pRender);
     SDL_RenderCopy(g_pRender, g_pTextura, nullptr, nullptr);
     SDL_RenderPresent(g_pRender);
+}
+
+bool CGFXPantalla::LeerMostrado(std::vector<uint32_t>& pixeles, int& ancho, int& alto)
+{
+    if (!g_pRender || !g_pTextura || SDL_GetRendererOutputSize(g_pRender, &ancho, &alto) != 0 || ancho < 1 || alto < 1)
+        return false;
+    // The last picture drawn again as Presentar draws it, read before it is shown.
+    SDL_SetRenderDrawColor(g_pRender, 0, 0, 0, 255);
+    SDL_RenderClear(g_pRender);
+    SDL_RenderCopy(g_pRender, g_pTextura, nullptr, nullptr);
+    pixeles.assign(static_cast<size_t>(ancho) * alto, 0);
+    // The whole drawable, not only the logical size's area.
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(g_pRender, &lw, &lh);
+    SDL_RenderSetLogicalSize(g_pRender, 0, 0);
+    SDL_RenderSetViewport(g_pRender, nullptr);
+    const bool ok = SDL_RenderReadPixels(g_pRender, nullptr, SDL_PIXELFORMAT_ARGB8888, pixeles.data(), ancho * 4) == 0;
+    SDL_RenderSetLogicalSize(g_pRender, lw, lh);
+    return ok;
+}
+
+bool CGFXPantalla::Geometria(CRectangulo& ventana, CRectangulo& escritorio)
+{
+    if (!g_pVentana)
+        return false;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(g_pVentana, &x, &y);
+    SDL_GetWindowSize(g_pVentana, &w, &h);
+    ventana = CRectangulo(x, y, x + w, y + h);
+    SDL_Rect b{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(g_pVentana)), &b) != 0)
+        return false;
+    escritorio = CRectangulo(b.x, b.y, b.x + b.w, b.y + b.h);
+    return true;
 }
 
 void CGFXPantalla::LeerEventos()

@@ -1,6 +1,7 @@
 // The display: the SDL2 window that shows the screen picture and feeds input to the pump, or none (headless).
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "platform/lienzo/gfx/superficie.h"
 
@@ -32,6 +33,14 @@ public:
     static void PonerTitulo(const char* titulo);
     // Never opens a window (tests, the server mode), whatever the session.
     static void ForzarSinPantalla(bool forzar);
+    // Lets the offscreen display driver open its window (tests: a window that shows nothing but
+    // keeps what it is given, read back by LeerMostrado).
+    static void PermitirFueraDePantalla(bool permitir);
+    // The 2D picture as the window draws it, read back from the window's own pixels (ARGB, rows
+    // top to bottom), at the window's drawable size. False in the 3D mode or without a window.
+    static bool LeerMostrado(std::vector<uint32_t>& pixeles, int& ancho, int& alto);
+    // The window's place and size on the desktop, and the desktop's bounds.
+    static bool Geometria(CRectangulo& ventana, CRectangulo& escritorio);
     // Whether a window could be shown in this session.
     static bool HaySesionGrafica();
     // Whether the session names no display (X11 or Wayland) and no display driver was chosen: a

@@ -188,6 +188,10 @@ bool CContextoGL::UsaVentana(void* ventanaSDL)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GLContext c = SDL_GL_CreateContext(v);
+    // The attributes shape only the context made here. Left set, they would have SDL's 2D renderer
+    // remake the native window for a context of its own kind when the 3D mode ends: a new window
+    // placed where the old one stood at its old size (off the display after a smaller mode).
+    SDL_GL_ResetAttributes();
     if (!c) {
         m_sError = std::string("window context: ") + SDL_GetError();
         return false;

@@ -1,0 +1,106 @@
+// The display window across the 3D mode: after a match watched in a smaller display mode the 2D
+// picture comes back in the same window, centred, drawn over all of it from (0, 0).
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/lienzo/gfx/pantalla.h"
+#include "platform/lienzo/gfx/superficie.h"
+
+namespace {
+
+int g_nVentanasOcultadas = 0;
+
+int VigilaOcultadas(void*, SDL_Event* e)
+{
+    if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_HIDDEN)
+        ++g_nVentanasOcultadas;
+    return 0;
+}
+
+// The offscreen driver's window: shows nothing, keeps its pixels.
+class PantallaModo3D : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* d = std::getenv("SDL_VIDEODRIVER");
+        m_bHabiaDriver = d != nullptr;
+        m_sDriver = d ? d : "";
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // The video and its OpenGL library kept up after the window closes: the driver's libraries
+        // stay loaded to the end, where the leak check knows them (unloaded, they would be nameless).
+        static const bool s_bVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+        if (!s_bVideo)
+            GTEST_SKIP() << "no offscreen video";
+        CGFXPantalla::PermitirFueraDePantalla(true);
+        if (!CGFXPantalla::Abrir(800, 600, "prueba"))
+            GTEST_SKIP() << "no offscreen window";
+        SDL_AddEventWatch(&VigilaOcultadas, nullptr);
+    }
+    void TearDown() override
+    {
+        SDL_DelEventWatch(&VigilaOcultadas, nullptr);
+        CGFXPantalla::Cerrar();
+        CGFXPantalla::PermitirFueraDePantalla(false);
+        if (m_bHabiaDriver)
+            setenv("SDL_VIDEODRIVER", m_sDriver.c_str(), 1);
+        else
+            unsetenv("SDL_VIDEODRIVER");
+    }
+
+    // A picture with a red top-left corner, a blue bottom-right corner and green between.
+    static void Picture(CGFXSurface& s, int ancho, int alto)
+    {
+        ASSERT_TRUE(s.Create(ancho, alto, 32));
+        s.FillRect(CRectangulo(0, 0, ancho, alto), CColor(0, 200, 0));
+        s.FillRect(CRectangulo(0, 0, 4, 4), CColor(255, 0, 0));
+        s.FillRect(CRectangulo(ancho - 4, alto - 4, ancho, alto), CColor(0, 0, 255));
+    }
+
+    bool m_bHabiaDriver = false;
+    std::string m_sDriver;
+};
+
+TEST_F(PantallaModo3D, LeavingThe3DModeGivesThePictureBackOverTheWholeWindow)
+{
+    if (!CGFXPantalla::Modo3D(true))
+        GTEST_SKIP() << "the window gives no OpenGL 3.3 context";
+    ASSERT_TRUE(CGFXPantalla::EnModo3D());
+    // The match's display mode, then back to the screens' size and the 2D picture, in the order
+    // the simulator leaves it.
+    ASSERT_TRUE(CGFXPantalla::Abrir(640, 480, "prueba"));
+    ASSERT_TRUE(CGFXPantalla::EnModo3D());
+    g_nVentanasOcultadas = 0;
+    ASSERT_TRUE(CGFXPantalla::Abrir(800, 600, "prueba"));
+    ASSERT_TRUE(CGFXPantalla::Modo3D(false));
+    SDL_PumpEvents();
+    // The same window throughout: a window remade by the renderer lands where the 640 x 480 one stood.
+    EXPECT_EQ(g_nVentanasOcultadas, 0);
+    CRectangulo ventana, escritorio;
+    ASSERT_TRUE(CGFXPantalla::Geometria(ventana, escritorio));
+    EXPECT_EQ(ventana.right - ventana.left, 800);
+    EXPECT_EQ(ventana.bottom - ventana.top, 600);
+    EXPECT_EQ(ventana.left - escritorio.left, (escritorio.right - escritorio.left - 800) / 2);
+    EXPECT_EQ(ventana.top - escritorio.top, (escritorio.bottom - escritorio.top - 600) / 2);
+
+    CGFXSurface s;
+    Picture(s, 800, 600);
+    CGFXPantalla::Presentar(s, 256);
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(CGFXPantalla::LeerMostrado(px, w, h));
+    ASSERT_EQ(w, 800);
+    ASSERT_EQ(h, 600);
+    auto rgb = [&](int x, int y) { return px[static_cast<size_t>(y) * w + x] & 0xFFFFFFu; };
+    EXPECT_EQ(rgb(0, 0), 0xFF0000u);
+    EXPECT_EQ(rgb(3, 3), 0xFF0000u);
+    EXPECT_EQ(rgb(4, 4), 0x00C800u);
+    EXPECT_EQ(rgb(400, 300), 0x00C800u);
+    EXPECT_EQ(rgb(795, 595), 0x00C800u);
+    EXPECT_EQ(rgb(799, 599), 0x0000FFu);
+}
+
+}  // namespace
