@@ -13,6 +13,7 @@
 #include "screens/competitions/clasificacionplantilla.h"
 #include "screens/competitions/finargentina.h"
 #include "screens/competitions/jornadaliga.h"
+#include "screens/competitions/partidounico.h"
 #include "screens/competitions/resultadoslibertadores.h"
 #include "screens/competitions/ventanafinalliga.h"
 #include "screens/competitions/cups/copaseuropa.h"
@@ -117,6 +118,7 @@ void InstalarPaginasCompeticion()
     CVentanaFinLigaFilas::Instalar();
     CVentanaFinArgentina::Instalar();
     CVentanaResultadosLibertadores::Instalar();
+    CVentanaPartidoUnico::Instalar();
     CResultadosCopaNacional::Instalar();
     CResultadosCopaInglesa::Instalar();
     CResultadosCopaRey::Instalar();

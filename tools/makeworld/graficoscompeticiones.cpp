@@ -147,9 +147,14 @@ bool EscribirGraficosCompeticionesMundo()
         {"Graficos\\comps\\resultados supercopa de españa\\fondo_supercopa españa.jpg", {90, 30, 30}, {35, 10, 10}},
         {"Graficos\\comps\\resultados intertoto\\fondo_semifinales.jpg", {30, 80, 70}, {10, 30, 25}},
         {"Graficos\\comps\\resultados intertoto\\fondo_intertoto_finales.jpg", {40, 90, 50}, {15, 35, 20}},
+        {"Graficos\\comps\\resultados trofeo naranja\\fondo_tnaranja.jpg", {90, 70, 20}, {40, 25, 5}},
     };
     for (const SFondoRonda& f : fondosRonda)
         ok = ok && GrabarGraficoComp(f.ruta, RampaComp(800, 548, f.arriba, f.abajo, {120, 120, 140}));
+
+    // The title bar of the one-match pages.
+    ok = ok && ParComp("Graficos\\comps\\resultados copa intercontinental\\barra",
+                       RampaComp(532, 19, {40, 60, 110}, {15, 25, 55}, {110, 140, 200}), 235);
 
     // The results screen's trophy art, its cups button and the emblems and big trophies of the cups
     // whose pages stand in the results screen.
@@ -167,6 +172,12 @@ bool EscribirGraficosCompeticionesMundo()
         {"r_cccup", "cccup big"},               {"r_facup", "facup big"},
         {"r_coparey", "coparey big"},           {"r_uefa", "uefa big"},
         {"r_virtual", "virtual big"},
+        // The one-match, three-club and two-leg trophies.
+        {"r_charity", "charity big"},           {"r_super_copa spana", "super_copa spana big"},
+        {"r_torvel", "torvel big"},             {"r_solvante", "solvante big"},
+        {"ciutatbarcelona", "ciutatbarcelona"}, {"ciudadvigo", "ciudadvigo"},
+        {"r_villagijon", "villagijon big"},     {"r_villamadrid", "villamadrid big"},
+        {"r_trofeonaranja", "trofeonaranja big"}, {"r_lineaconcepcion", "lineaconcepcion big"},
     };
     for (const auto& c : copas) {
         ok = ok && GrabarGraficoComp(std::string("Graficos\\copas\\resultado_competiciones\\") + c[0] + ".bmp",

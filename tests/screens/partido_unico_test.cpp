@@ -1,0 +1,360 @@
+// The one-match, three-club and two-leg results pages, headless, over the game's own competitions put in
+// chosen states: when each page may open, what the winner panel, the match box, the rows and the leg
+// boxes show before and after the matches, and the pictures they load in a generated world.
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/klbgfxdialog.h"
+#include "competitions/espana/supercopa.h"
+#include "competitions/inglaterra/charity.h"
+#include "competitions/verano/torneoverano.h"
+#include "core/listacompeticiones.h"
+#include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "platform/win/rutas.h"
+#include "screens/competitions/instalarpaginas.h"
+#include "screens/competitions/partidounico.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_comp.h"
+#include "texts/tx_comp_es_t.h"
+#include "texts/tx_comp_uk.h"
+#include "texts/tx_supercopaespresult.h"
+#include "tools/makeworld/graficospantallas.h"
+
+namespace {
+
+// A competition whose winner the test sets.
+template <class C>
+class CConGanador : public C {
+public:
+    uint16_t GetCampeon() override { return m_nGanador; }
+    uint16_t m_nGanador = 0;
+};
+
+void Jugar(CPartido& p, uint16_t local, uint16_t visitante, int gl = -1, int gv = -1, bool penaltis = false)
+{
+    p.m_nLocal = local;
+    p.m_nVisitante = visitante;
+    p.m_bJugado = gl >= 0;
+    p.m_nGolesLocal = static_cast<uint8_t>(gl < 0 ? 0 : gl);
+    p.m_nGolesVisitante = static_cast<uint8_t>(gv < 0 ? 0 : gv);
+    p.m_bPenaltisJugados = penaltis;
+}
+
+class PartidoUnico : public PruebaPantallas {
+protected:
+    void SetUp() override
+    {
+        PruebaPantallas::SetUp();
+        InstalarPaginasCompeticion();
+        ASSERT_NE(m_Resultados.Create(nullptr, CRectangulo(0, 0, 800, 600), "", 0, 2), 0);
+    }
+    void TearDown() override
+    {
+        m_pPagina.reset();
+        m_Resultados.Close();
+        CContextoJuego::m_pListaCompeticiones->LiberarListas();
+        PruebaPantallas::TearDown();
+    }
+    void EnLista(CCompeticion& c) { CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(&c); }
+    // The competition's page, made by the competition and opened in the results screen for club 10.
+    CVentanaPartidoUnico* Abrir(CCompeticion& c, bool esperado = true)
+    {
+        m_pPagina.reset(dynamic_cast<CVentanaPartidoUnico*>(c.CrearPaginaPrincipal(0)));
+        EXPECT_NE(m_pPagina, nullptr);
+        if (!m_pPagina)
+            return nullptr;
+        EXPECT_EQ(m_pPagina->Abrir(&m_Resultados, &c, 1, 10), esperado);
+        return m_pPagina.get();
+    }
+    // The texts a window paints, in order.
+    static std::vector<std::string> Textos(CRORIridow& w)
+    {
+        CGFXSurface lienzo;
+        lienzo.Create(w.Width(), w.Height(), 32);
+        CGFXDrawContext dc(lienzo);
+        GFXBorrarLlamadasDibujo();
+        GFXGrabarDibujo(true);
+        w.PaintWindow(dc);
+        GFXGrabarDibujo(false);
+        std::vector<std::string> t;
+        for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
+            if (l.operacion == "Text")
+                t.push_back(l.texto);
+        return t;
+    }
+    static std::string Fuente(CRORIridow& w) { return w.GetFont() ? w.GetFont()->GetName() : ""; }
+
+    CKlbGFXDialog m_Resultados;
+    std::unique_ptr<CVentanaPartidoUnico> m_pPagina;
+};
+
+// ---- when a page opens ----------------------------------------------------------------------------
+
+TEST_F(PartidoUnico, CadaMiembroAbreSegunSuRegla)
+{
+    // States: no clubs yet; both clubs known, not played; played.
+    struct Caso {
+        const char* nombre;
+        std::function<std::unique_ptr<CCompeticion>()> crear;
+        std::function<CPartido&(CCompeticion&)> primero;
+        bool abre[3];
+    };
+    auto uno = [](CCompeticion& c) -> CPartido& { return dynamic_cast<CTorneoPartidoUnico&>(c).Partido(); };
+    auto tres = [](CCompeticion& c) -> CPartido& { return dynamic_cast<CTorneoTres&>(c).Partido(0); };
+    const Caso casos[] = {
+        {"CHARITY", [] { return std::make_unique<CSupercopaInglesa>(); },
+         [](CCompeticion& c) -> CPartido& { return dynamic_cast<CSupercopaInglesa&>(c).Partido(); }, {true, true, true}},
+        {"TORVEL", [] { return std::make_unique<CTrofeoTorvel>(); }, uno, {false, false, true}},
+        {"SOLVANTE", [] { return std::make_unique<CTrofeoSolvante>(); }, uno, {false, false, true}},
+        {"BARCELON", [] { return std::make_unique<CTrofeoBarcelona>(); }, uno, {false, false, true}},
+        {"VIGO____", [] { return std::make_unique<CTrofeoVigo>(); }, uno, {false, false, true}},
+        {"VMADRID_", [] { return std::make_unique<CTrofeoVillaMadrid>(); }, uno, {false, false, true}},
+        {"GIJON___", [] { return std::make_unique<CTrofeoGijon>(); }, uno, {false, false, true}},
+        {"TNARANJA", [] { return std::make_unique<CTrofeoNaranja>(); }, tres, {false, true, true}},
+        {"LINEA___", [] { return std::make_unique<CTrofeoLinea>(); }, tres, {false, true, true}},
+        {"SCESP", [] { return std::make_unique<CSupercopaEspana>(); },
+         [](CCompeticion& c) -> CPartido& { return dynamic_cast<CSupercopaEspana&>(c).Ida(); }, {true, true, true}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::unique_ptr<CCompeticion> comp = c.crear();
+        std::unique_ptr<CPaginaCompeticion> pagina(comp->CrearPaginaPrincipal(0));
+        ASSERT_NE(dynamic_cast<CVentanaPartidoUnico*>(pagina.get()), nullptr);
+        EXPECT_STREQ(dynamic_cast<CVentanaPartidoUnico&>(*pagina).GetMiembro().etiqueta, c.nombre);
+        CPartido& p = c.primero(*comp);
+        Jugar(p, 0, 0);
+        EXPECT_EQ(pagina->PuedeAbrir(nullptr, comp.get()), c.abre[0]) << "no clubs";
+        Jugar(p, 10, 20);
+        EXPECT_EQ(pagina->PuedeAbrir(nullptr, comp.get()), c.abre[1]) << "paired";
+        Jugar(p, 10, 20, 1, 0);
+        EXPECT_EQ(pagina->PuedeAbrir(nullptr, comp.get()), c.abre[2]) << "played";
+        // Asked about a competition of another class, no page answers yes.
+        CSupercopaInglesa charity;
+        CTrofeoTorvel torvel;
+        CCompeticion* otra = comp->GetId() == CSupercopaInglesa::kId ? static_cast<CCompeticion*>(&torvel) : &charity;
+        EXPECT_FALSE(pagina->PuedeAbrir(nullptr, otra));
+    }
+}
+
+TEST_F(PartidoUnico, SinSuCompeticionEnLaListaNoSeAbre)
+{
+    CTrofeoTorvel torvel;
+    Jugar(torvel.Partido(), 10, 20, 2, 1);
+    CVentanaPartidoUnico* p = Abrir(torvel, false);
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->Ganador().IsCreated());
+    // In the list it opens, and a competition of another class given to the page does not.
+    EnLista(torvel);
+    EXPECT_NE(Abrir(torvel), nullptr);
+    CVentanaPartidoUnico otra(*CVentanaPartidoUnico::Miembro(CTrofeoTorvel::kId));
+    CTrofeoSolvante solvante;
+    EnLista(solvante);
+    EXPECT_FALSE(otra.Abrir(&m_Resultados, &solvante, 1, 10));
+}
+
+// ---- one match --------------------------------------------------------------------------------------
+
+TEST_F(PartidoUnico, UnPartidoAntesYDespues)
+{
+    CConGanador<CTrofeoTorvel> torvel;
+    CConGanador<CSupercopaInglesa> charity;
+    EnLista(torvel);
+    EnLista(charity);
+    const struct {
+        CCompeticion* comp;
+        CPartido* partido;
+        uint16_t* ganador;
+        int xRotulo;
+        bool tituloEnBarra;
+        const char* titulo;
+        CRectangulo rcTitulo;  // in its parent
+    } casos[] = {
+        {&torvel, &torvel.Partido(), &torvel.m_nGanador, 22, true, tx_comp_es_t::TEXTO_TORVEL, {2, 2, 225, 17}},
+        {&charity, &charity.Partido(), &charity.m_nGanador, 12, false, tx_comp_uk::TEXTO_CHARITY, {79, 89, 225, 108}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        // Before the day the match holds the host alone; a winner already in the field is not named.
+        Jugar(*c.partido, 20, 0);
+        *c.ganador = 30;
+        CVentanaPartidoUnico* p = Abrir(*c.comp);
+        ASSERT_NE(p, nullptr);
+        EXPECT_STREQ(p->Titulo().GetText(), c.titulo);
+        EXPECT_EQ(p->Titulo().GetParent() == &p->Barra(), c.tituloEnBarra);
+        EXPECT_EQ(p->Titulo().GetRect(), c.rcTitulo);
+        EXPECT_EQ(p->Barra().GetRect(), CRectangulo(39, 89, 571, 108));
+        EXPECT_EQ(p->Ganador().GetRect().left, c.xRotulo);
+        EXPECT_EQ(p->Ganador().GetRect().top, 424);
+        EXPECT_STREQ(p->Ganador().Titulo().GetText(), tx_comp::TX_GANADOR);
+        EXPECT_STREQ(p->Ganador().Nombre().GetText(), "");
+        EXPECT_EQ(p->Info().GetRect(), CRectangulo(279, 156, 472, 312));
+        std::vector<std::string> info = Textos(p->Info());
+        EXPECT_NE(std::find(info.begin(), info.end(), "Sur"), info.end());
+        EXPECT_EQ(std::count_if(info.begin(), info.end(), [](const std::string& s) { return s == "0"; }), 0);
+        // Played on penalties: the caption says so; the box shows the match's goals.
+        Jugar(*c.partido, 20, 10, 1, 1, true);
+        *c.ganador = 10;
+        p = Abrir(*c.comp);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(std::string(p->Ganador().Titulo().GetText()), std::string(tx_comp::TX_GANADOR) + tx_comp::TX_PORPENALTIES);
+        EXPECT_STREQ(p->Ganador().Nombre().GetText(), "Norte");
+        info = Textos(p->Info());
+        EXPECT_EQ(std::count_if(info.begin(), info.end(), [](const std::string& s) { return s == "1"; }), 2);
+        // Won in play: no suffix.
+        Jugar(*c.partido, 20, 10, 3, 0);
+        *c.ganador = 20;
+        p = Abrir(*c.comp);
+        ASSERT_NE(p, nullptr);
+        EXPECT_STREQ(p->Ganador().Titulo().GetText(), tx_comp::TX_GANADOR);
+        EXPECT_STREQ(p->Ganador().Nombre().GetText(), "Sur");
+    }
+}
+
+// ---- three matches ------------------------------------------------------------------------------------
+
+TEST_F(PartidoUnico, TresPartidosConSusMarcadoresSoloSiSeJugaron)
+{
+    CConGanador<CTrofeoNaranja> naranja;
+    CConGanador<CTrofeoLinea> linea;
+    EnLista(naranja);
+    EnLista(linea);
+    for (auto* t : {static_cast<CTorneoTres*>(&naranja), static_cast<CTorneoTres*>(&linea)}) {
+        SCOPED_TRACE(t->GetId());
+        // Match 1 won 2-0, match 2 goalless, match 3 not played; club 999 has no record.
+        Jugar(t->Partido(0), 10, 20, 2, 0);
+        Jugar(t->Partido(1), 20, 999, 0, 0);
+        Jugar(t->Partido(2), 10, 999);
+        CVentanaPartidoUnico* p = Abrir(*t);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->Titulo().GetRect().Width(), t == &linea ? 246 : 146);
+        EXPECT_EQ(p->Titulo().GetParent(), &m_Resultados);
+        for (int f = 0; f < 3; ++f)
+            EXPECT_EQ(std::string(p->Etiqueta(f).GetText()),
+                      std::string(tx_comp_es_t::TEXTO_PARTIDO) + " " + std::to_string(f + 1));
+        EXPECT_STREQ(p->Nombre(0, 0).GetText(), "Norte");
+        EXPECT_STREQ(p->Nombre(0, 1).GetText(), "Sur");
+        EXPECT_TRUE(p->Escudo(0, 0).IsCreated());
+        EXPECT_STREQ(p->Nombre(1, 1).GetText(), "") << "an unknown club has no name";
+        EXPECT_FALSE(p->Escudo(1, 1).IsCreated()) << "nor a badge";
+        EXPECT_STREQ(p->Goles(0, 0).GetText(), "2");
+        EXPECT_STREQ(p->Goles(0, 1).GetText(), "0");
+        EXPECT_STREQ(p->Goles(1, 0).GetText(), "0");
+        EXPECT_STREQ(p->Goles(1, 1).GetText(), "0");
+        EXPECT_FALSE(p->Goles(2, 0).IsCreated());
+        EXPECT_FALSE(p->Goles(2, 1).IsCreated());
+        // Match 2's away score stands on black in its own face; the others share theirs.
+        EXPECT_EQ(p->Goles(1, 1).GetStyle(), 0u);
+        EXPECT_EQ(p->Goles(1, 1).GetColorBG(), CColor(0, 0, 0));
+        EXPECT_EQ(Fuente(p->Goles(1, 1)), "Ascenda10");
+        EXPECT_EQ(p->Goles(0, 1).GetStyle(), 0x800u);
+        EXPECT_EQ(Fuente(p->Goles(0, 1)), "helneb11");
+        EXPECT_EQ(p->Goles(1, 0).GetRect(), CRectangulo(453, 288, 468, 302));
+        EXPECT_STREQ(p->Ganador().Nombre().GetText(), "") << "no winner decided";
+        // Once the trophy decides its winner the panel names it, without a penalties suffix.
+        Jugar(t->Partido(2), 10, 999, 255, 1);
+        if (t == &linea)
+            linea.m_nGanador = 10;
+        else
+            naranja.m_nGanador = 10;
+        p = Abrir(*t);
+        ASSERT_NE(p, nullptr);
+        EXPECT_STREQ(p->Goles(2, 0).GetText(), "255");
+        EXPECT_STREQ(p->Ganador().Nombre().GetText(), "Norte");
+        EXPECT_STREQ(p->Ganador().Titulo().GetText(), tx_comp::TX_GANADOR);
+    }
+}
+
+// ---- two legs ---------------------------------------------------------------------------------------
+
+TEST_F(PartidoUnico, LaSupercopaNombraAlCampeonTrasLasDosVueltas)
+{
+    CConGanador<CSupercopaEspana> sc;
+    EnLista(sc);
+    sc.m_nGanador = 40;
+    // Club 40 is managed by a human; the second leg's away side is still unknown.
+    const struct {
+        int jugadas;
+        const char* golesIda[2];
+        const char* golesVuelta[2];
+        const char* campeon;
+    } casos[] = {
+        {0, {"", ""}, {"", ""}, ""},
+        {1, {"2", "1"}, {"", ""}, ""},
+        {2, {"2", "1"}, {"0", "0"}, "Oeste"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.jugadas);
+        Jugar(sc.Ida(), 40, 20, c.jugadas >= 1 ? 2 : -1, 1);
+        Jugar(sc.Vuelta(), 20, c.jugadas >= 2 ? 40 : 0, c.jugadas >= 2 ? 0 : -1, 0);
+        CVentanaPartidoUnico* p = Abrir(sc);
+        ASSERT_NE(p, nullptr);
+        EXPECT_STREQ(p->Titulo().GetText(), tx_supercopaespresult::TX_SCESP);
+        EXPECT_TRUE(p->Titulo().GetFlags() & 8);
+        EXPECT_EQ(p->Caja(0).GetRect().left, 269);
+        EXPECT_EQ(p->Caja(1).GetRect().top, 293);
+        EXPECT_STREQ(p->Caja(0).Titulo().GetText(), tx_MIXED::TX_IDA);
+        EXPECT_STREQ(p->Caja(1).Titulo().GetText(), tx_MIXED::TX_VUELTA);
+        EXPECT_STREQ(p->Caja(0).Nombre(0).GetText(), "Oeste");
+        EXPECT_EQ(p->Caja(0).Nombre(0).GetColorFG(), CColor(0, 0, 0)) << "a human's club in black too";
+        for (int lado = 0; lado < 2; ++lado) {
+            EXPECT_STREQ(p->Caja(0).Goles(lado).GetText(), c.golesIda[lado]) << lado;
+            EXPECT_STREQ(p->Caja(1).Goles(lado).GetText(), c.golesVuelta[lado]) << lado;
+        }
+        if (c.jugadas < 2) {
+            EXPECT_STREQ(p->Caja(1).Nombre(1).GetText(), "") << "team 0 shows no name";
+            EXPECT_FALSE(p->Caja(1).Escudo(1).IsCreated()) << "nor a badge";
+        }
+        EXPECT_STREQ(p->Ganador().Nombre().GetText(), c.campeon);
+        EXPECT_STREQ(p->Ganador().Titulo().GetText(), tx_comp::TX_GANADOR);
+    }
+}
+
+// ---- the pictures ------------------------------------------------------------------------------------
+
+TEST_F(PartidoUnico, ElMundoGeneradoTieneCadaImagenDeLasPaginas)
+{
+    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    auto existe = [](const char* ruta) {
+        std::string real;
+        return ruta && ResolverRuta(ruta, real) && std::filesystem::is_regular_file(real);
+    };
+    EXPECT_TRUE(existe("Graficos\\comps\\resultados copa intercontinental\\barra.bmp"));
+    EXPECT_TRUE(existe("Graficos\\comps\\resultados copa intercontinental\\barra_alpha.bmp"));
+    for (const CMiembroPartidoUnico& m : CVentanaPartidoUnico::kMiembros) {
+        SCOPED_TRACE(m.etiqueta);
+        EXPECT_TRUE(existe(m.fondo)) << m.fondo;
+        std::unique_ptr<CCompeticion> c;
+        if (m.idCompeticion == CSupercopaInglesa::kId)
+            c = std::make_unique<CSupercopaInglesa>();
+        else if (m.idCompeticion == CSupercopaEspana::kId)
+            c = std::make_unique<CSupercopaEspana>();
+        else
+            c.reset(CrearTorneoVerano(m.idCompeticion));
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(existe(c->GetImagenResultados(0))) << c->GetImagenResultados(0);
+        EXPECT_TRUE(existe(c->GetImagenTrofeoGrande(0))) << c->GetImagenTrofeoGrande(0);
+        // Opened, the page shows its banner and its trophy.
+        EnLista(*c);
+        Jugar(c->GetId() == CSupercopaEspana::kId ? dynamic_cast<CSupercopaEspana&>(*c).Ida()
+              : c->GetId() == CSupercopaInglesa::kId ? dynamic_cast<CSupercopaInglesa&>(*c).Partido()
+              : dynamic_cast<CTorneoTres*>(c.get()) ? dynamic_cast<CTorneoTres&>(*c).Partido(0)
+                                                     : dynamic_cast<CTorneoPartidoUnico&>(*c).Partido(),
+              10, 20, 1, 0);
+        CVentanaPartidoUnico* p = Abrir(*c);
+        ASSERT_NE(p, nullptr);
+        EXPECT_FALSE(p->GetVentanaImagen().GetImagen().IsEmpty());
+        EXPECT_GT(p->Trofeo().Width(), 0);
+        EXPECT_FALSE(m_Resultados.Fondo().IsEmpty());
+        m_pPagina.reset();
+        CContextoJuego::m_pListaCompeticiones->LiberarListas();
+    }
+}
+
+}  // namespace
