@@ -78,3 +78,16 @@ bool ContratarDelMercado(CEquipo& equipo, int tipo, int indice)
     }
     return true;
 }
+
+void AplicarMedico(CEquipo& equipo, CJugador& jugador)
+{
+    const CHumanoEquipoClub* oficina = OficinaClub(equipo);
+    const CEmpleado* medico = oficina ? oficina->GetEmpleado(EMPLEADO_MEDICO) : nullptr;
+    if (!medico || !jugador.EstaLesionado())
+        return;
+    const uint8_t quedaban = jugador.m_Lesion.m_nSemanas;
+    jugador.m_Lesion.AplicarNivelMedico(medico->m_nNivel);
+    // The treatment counts from the whole injury; it never gives back weeks already served.
+    if (jugador.m_Lesion.m_nSemanas > quedaban)
+        jugador.m_Lesion.m_nSemanas = quedaban;
+}

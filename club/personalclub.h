@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class CEquipo;
+class CJugador;
 
 // The compensation of a dismissed member with this wage (millions of pesetas
 // a year) in week `semana` (0..51), pesetas: the rest of the season's wage,
@@ -31,3 +32,8 @@ bool ContratarDelMercado(CEquipo& equipo, int tipo, int indice);
 
 // Candidate i of the market list of a kind, or null.
 const struct CEmpleado* CandidatoMercado(int tipo, int indice);
+
+// The club's doctor treats a player's injury: its weeks left become those of
+// a treatment at the doctor's level, never more than the weeks already left.
+// Nothing without a doctor or an injury.
+void AplicarMedico(CEquipo& equipo, CJugador& jugador);

@@ -53,6 +53,18 @@ CImagenMundo CopaClub(const std::string& nombre)
     return img;
 }
 
+// The staff messages' background: a dark panel with the competition's colour
+// at the top, light enough below for the white message text.
+CImagenMundo MensajesClub(const std::string& nombre)
+{
+    unsigned h = 0;
+    for (char c : nombre)
+        h = h * 31 + static_cast<unsigned char>(c);
+    const SColorMundo base{static_cast<uint8_t>(40 + h % 50), static_cast<uint8_t>(50 + (h / 50) % 60),
+                           static_cast<uint8_t>(90 + (h / 3000) % 80)};
+    return RampaClub(268, 297, base, {12, 18, 36}, {150, 180, 230});
+}
+
 }  // namespace
 
 bool EscribirGraficosClubMundo()
@@ -80,6 +92,10 @@ bool EscribirGraficosClubMundo()
         ok = ok && GrabarGraficoClub(base + ".bmp", RampaClub(155, 45, {t, 90, static_cast<uint8_t>(200 - t)}, {20, 30, 50}, {200, 220, 255}));
         ok = ok && GrabarGraficoClub(base + "_alpha.bmp", MascaraClub(155, 45, 255));
         ok = ok && GrabarGraficoClub(base + "_off.bmp", RampaClub(155, 45, {70, 70, 70}, {35, 35, 35}, {120, 120, 120}));
+        // The member's animation on the tab (one frame) and its mask.
+        const std::string ani = mm2 + "Animaciones\\ani_" + kRaices[k];
+        ok = ok && GrabarGraficoClub(ani + ".gif", DiscoClub(59, 44, {t, 200, static_cast<uint8_t>(200 - t)}, false));
+        ok = ok && GrabarGraficoClub(ani + "_alpha.gif", DiscoClub(59, 44, {}, true));
     }
     const char* const kCopas[] = {
         "pmenu_manager_general.jpg", "pmenu_manager_liga.jpg", "pmenu_manager_liga_inglesa.jpg",
@@ -98,8 +114,13 @@ bool EscribirGraficosClubMundo()
         "pmenu_manager_salineros.jpg", "pmenu_manager_ciudad_mallorca.jpg", "pmenu_manager_lineaconcepcion.jpg",
         "pmenu_manager_ciutatbarcelona.jpg", "pmenu_manager_ciudadvigo.jpg", "pmenu_manager_villa_madrid.jpg",
         "pmenu_manager_villa_gijon.jpg"};
-    for (const char* c : kCopas)
+    for (const char* c : kCopas) {
         ok = ok && GrabarGraficoClub(std::string("Graficos\\MenuManager2\\Copas\\") + c, CopaClub(c));
+        // The staff messages' background of the same competition: a 2 before the extension.
+        std::string f = c;
+        f.insert(f.rfind('.'), "2");
+        ok = ok && GrabarGraficoClub("Graficos\\MenuManager2\\Copas\\" + f, MensajesClub(f));
+    }
     const std::string nav = "Graficos\\Navegacion\\";
     // The hub's round buttons: 2 saves the game, 3 opens the options.
     static const char* const kRotulosBotones[3] = {"", "GRAB", "OPC"};

@@ -1,7 +1,9 @@
 // The sample world's notice templates and their file.
 #include "tools/notices/avisosmuestra.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 #include <string>
 
 #include "core/aviso.h"
@@ -79,24 +81,224 @@ const CMuestra kMuestras[] = {
     {9009, 2, 3, 4, 0, 1, "{LE} ha retirado su oferta por {NJ}.", nullptr},
 };
 
+// The answers a new manager meets: the notice type and its answer codes.
+struct CRespuestasMuestra {
+    unsigned m_nTipo;
+    unsigned m_anRespuestas[3];
+};
+
+const CRespuestasMuestra kRespuestasMuestra[] = {
+    {1036, {1245, 1207, 10013}}, {1044, {1217, 1218, 1219}}, {1052, {1426, 10009, 0}},
+    {1054, {1428, 10009, 0}},     {1056, {1207, 1245, 0}},     {1067, {1430, 10009, 0}},
+    {1087, {10009, 10020, 0}},    {1094, {1425, 10013, 0}},    {1157, {1237, 1241, 10029}},
+    {1159, {1246, 1247, 0}},      {1162, {10009, 0, 0}},       {1180, {1425, 10004, 0}},
+    {1514, {10012, 0, 0}},
+};
+
+// The texts of the answers themselves (never filed as notices: category 9).
+struct CTextoRespuesta {
+    unsigned m_nCodigo;
+    const char* m_pszTexto;
+};
+
+const CTextoRespuesta kTextosRespuesta[] = {
+    {1045, "Que suba al primer equipo."},
+    {1046, "Ofrécele un 10 % más de sueldo."},
+    {1047, "Ofrécele un 25 % más de sueldo."},
+    {1048, "Ofrécele un 50 % más de sueldo."},
+    {1049, "Ponlo en la lista de transferibles."},
+    {1050, "Quiero ver su contrato."},
+    {1051, "Súbele el sueldo un 10 %."},
+    {1062, "Súbele el sueldo un 25 %."},
+    {1164, "Súbele el sueldo un 50 %."},
+    {1166, "Un 20 % más y la cláusula que pide."},
+    {1172, "Un 50 % más y todas las cláusulas."},
+    {1173, "Vamos a la cartera."},
+    {1174, "Súbele el sueldo un 15 %."},
+    {1175, "Mejora la oferta un 10 %."},
+    {1176, "Mejora la oferta un 20 %."},
+    {1177, "Mejora la oferta un 50 %."},
+    {1184, "Paga la cláusula de rescisión."},
+    {1198, "Entendido."},
+    {1204, "Quiero ver su contrato."},
+    {1205, "Vamos a los seguros."},
+    {1206, "Asegúralo con la póliza básica."},
+    {1207, "Asegúralo con la póliza media."},
+    {1209, "Asegúralo con la póliza completa."},
+    {1210, "Retira nuestro interés por él."},
+    {1211, "Vamos a los fichajes."},
+    {1212, "Vamos a la plantilla."},
+    {1214, "Quiero ver su historial."},
+    {1215, "Vamos a la tienda."},
+    {1216, "Vamos a los fichajes."},
+    {1217, "Acepta la oferta."},
+    {1218, "Rechaza la oferta."},
+    {1219, "Quiero ver sus ofertas."},
+    {1222, "Vamos a la directiva."},
+    {1223, "Olvídalo."},
+    {1224, "Insiste con la misma oferta."},
+    {1225, "Mejora la oferta un 25 %."},
+    {1231, "Mejora la oferta un 50 %."},
+    {1232, "Olvídalo."},
+    {1237, "Encarga 10.000 unidades."},
+    {1238, "Encarga 15.000 unidades."},
+    {1239, "Encarga 20.000 unidades."},
+    {1240, "Estás despedido."},
+    {1241, "Encarga 5.000 unidades."},
+    {1242, "Encarga 12.000 unidades."},
+    {1244, "No hagas nada."},
+    {1245, "Que lo trate el médico."},
+    {1246, "Prima de 10 millones por ganar."},
+    {1247, "Prima de 20 millones por ganar."},
+    {1248, "Rescinde su contrato."},
+    {1249, "Ponlo en la lista de transferibles."},
+    {1251, "Bájale el sueldo un 15 %."},
+    {1252, "Bájale el sueldo un 25 %."},
+    {1253, "Olvídalo."},
+    {1254, "Quiero ver su contrato."},
+    {1255, "Ofrécele dos años más."},
+    {1256, "Ofrécele tres años más."},
+    {1259, "Quiero ver su contrato."},
+    {1307, "Olvídalo."},
+    {1337, "Olvídalo."},
+    {1347, "Vamos a la cartera."},
+    {1353, "Amplía los servicios médicos."},
+    {1366, "Dale lo que pide."},
+    {1378, "Quiero ver sus ofertas."},
+    {1395, "Quiero ver sus ofertas."},
+    {1409, "Mejora la oferta un 50 %."},
+    {1419, "Quiero ver su contrato."},
+    {1420, "Ofrécele un 15 % más."},
+    {1421, "Ofrécele un 25 % más."},
+    {1422, "Ponlo en la lista de transferibles."},
+    {1424, "Vamos a los juveniles."},
+    {1425, "Cubre las bajas de la alineación."},
+    {1426, "Contrata un psicólogo."},
+    {1427, "Rescinde el contrato de {NJ}."},
+    {1428, "Contrata un encargado del campo."},
+    {1430, "Contrata un ojeador."},
+    {1431, "Mejora los vestuarios."},
+    {1432, "Mejora los accesos."},
+    {1433, "Mejora el marcador."},
+    {1434, "Amplía las instalaciones."},
+    {1435, "Que juegue {NJ}."},
+    {1438, "Vamos a la directiva."},
+    {1439, "Busca un jugador parecido."},
+    {1455, "Un año más de contrato."},
+    {1456, "Dos años más de contrato."},
+    {1458, "Un año menos de contrato."},
+    {1459, "Dos años menos de contrato."},
+    {1461, "Olvídalo."},
+    {1492, "Acepta la cesión."},
+    {1493, "Rechaza la cesión."},
+    {1496, "Vamos a las estadísticas."},
+    {1525, "Vamos a los patrocinadores."},
+    {10001, "Vamos a la clasificación."},
+    {10002, "Vamos a los resultados."},
+    {10003, "Vamos al calendario."},
+    {10004, "Vamos a la alineación."},
+    {10005, "Vamos a las tácticas."},
+    {10006, "Vamos a ver al rival."},
+    {10007, "Vamos a los marcajes."},
+    {10008, "Vamos a la plantilla."},
+    {10009, "Vamos a los empleados."},
+    {10010, "Vamos a la tienda."},
+    {10011, "Vamos al estadio."},
+    {10012, "Vamos a los entrenamientos."},
+    {10013, "Vamos a los lesionados."},
+    {10014, "Vamos a los seguros."},
+    {10015, "Vamos a la caja."},
+    {10016, "Vamos a la televisión."},
+    {10017, "Vamos a los fichajes."},
+    {10018, "Vamos a los juveniles."},
+    {10019, "Vamos a las noticias."},
+    {10020, "Vamos a la directiva."},
+    {10021, "Vamos a los récords."},
+    {10022, "Vamos al historial."},
+    {10023, "Vamos a la cantera."},
+    {10024, "Vamos a la cartera."},
+    {10025, "Vamos a los dorsales."},
+    {10026, "Vamos al bar."},
+    {10027, "Vamos a las vallas."},
+    {10028, "Vamos a los dorsales."},
+    {10029, "Vamos a la tienda."},
+};
+
+// The replies an answer brings: queue of the sender who gives them, and the text.
+struct CReplicaMuestra {
+    unsigned m_nTipo;
+    unsigned char m_nCola;
+    const char* m_pszTexto;
+};
+
+const CReplicaMuestra kReplicasMuestra[] = {
+    {1128, 4, "Le hemos presentado a {NJ} estas condiciones: {S2}"},
+    {1213, 5, "{NJ} ya entrena con el primer equipo."},
+    {1233, 1, "{NJ} ya está asegurado."},
+    {1354, 1, "Hemos empezado a tratar a {NJ}."},
+    {1398, 4, "{LE} no acepta nuestra oferta por {NJ}."},
+    {1399, 4, "{LE} acepta nuestra oferta por {NJ}."},
+    {1440, 3, "Ya tenemos psicólogo."},
+    {1441, 4, "{NJ} ya no es jugador del club."},
+    {1442, 3, "Ya tenemos encargado del campo."},
+    {1443, 3, "Ya tenemos ojeador."},
+    {1444, 7, "Empiezan las obras de los vestuarios."},
+    {1445, 7, "Empiezan las obras de los accesos."},
+    {1446, 7, "Empiezan las obras del marcador."},
+    {1447, 7, "Empiezan las obras de las instalaciones."},
+    {1448, 7, "Empiezan las obras de los servicios médicos."},
+    {1449, 0, "{NJ} deja su sitio a {S2}."},
+    {1473, 0, "Jugaremos con la táctica más defensiva."},
+    {1474, 0, "Jugaremos con la táctica más ofensiva."},
+    {1497, 0, "La alineación ya no tiene bajas."},
+    {1498, 0, "No hay suplentes para todas las bajas."},
+    {1499, 3, "Los jugadores agradecen la prima."},
+    {1501, 3, "Hemos encargado {S2} unidades de {S3}."},
+    {6012, 4, "{NJ} está en la lista de transferibles."},
+};
+
 }  // namespace
 
 void CrearPlantillasMuestra(CPlantillasAvisos& tabla)
 {
-    tabla.Vaciar();
-    tabla.SetSize(static_cast<int>(sizeof kMuestras / sizeof kMuestras[0]));
-    int i = 0;
+    struct CEntrada {
+        unsigned tipo;
+        unsigned char categoria, prioridad, cola, clase, nivel;
+        const char* texto;
+        const char* texto2;
+        const unsigned* respuestas;
+    };
+    std::vector<CEntrada> entradas;
     for (const CMuestra& m : kMuestras) {
+        const unsigned* respuestas = nullptr;
+        for (const CRespuestasMuestra& r : kRespuestasMuestra)
+            if (r.m_nTipo == m.m_nTipo)
+                respuestas = r.m_anRespuestas;
+        entradas.push_back({m.m_nTipo, m.m_nCategoria, m.m_nPrioridad, m.m_nCola, m.m_nClase, m.m_nNivel, m.m_pszTexto,
+                            m.m_pszTexto2, respuestas});
+    }
+    for (const CReplicaMuestra& r : kReplicasMuestra)
+        entradas.push_back({r.m_nTipo, 1, 5, r.m_nCola, 0, 0, r.m_pszTexto, nullptr, nullptr});
+    for (const CTextoRespuesta& t : kTextosRespuesta)
+        entradas.push_back({t.m_nCodigo, 9, 0, 8, 0, 0, t.m_pszTexto, nullptr, nullptr});
+    std::sort(entradas.begin(), entradas.end(),
+              [](const CEntrada& a, const CEntrada& b) { return a.tipo < b.tipo; });
+    tabla.Vaciar();
+    tabla.SetSize(static_cast<int>(entradas.size()));
+    int i = 0;
+    for (const CEntrada& m : entradas) {
         CPlantillaAviso& p = tabla[i++];
-        p.m_nTipo = m.m_nTipo;
-        p.m_nCategoria = m.m_nCategoria;
-        p.m_nPrioridad = m.m_nPrioridad;
-        p.m_nCola = m.m_nCola;
-        p.m_nClase = m.m_nClase;
-        p.m_nNivel = m.m_nNivel;
-        p.m_aVariantes.Anadir(DuplicarTexto(m.m_pszTexto, -1));
-        if (m.m_pszTexto2)
-            p.m_aVariantes.Anadir(DuplicarTexto(m.m_pszTexto2, -1));
+        p.m_nTipo = m.tipo;
+        p.m_nCategoria = m.categoria;
+        p.m_nPrioridad = m.prioridad;
+        p.m_nCola = m.cola;
+        p.m_nClase = m.clase;
+        p.m_nNivel = m.nivel;
+        p.m_aVariantes.Anadir(DuplicarTexto(m.texto, -1));
+        if (m.texto2)
+            p.m_aVariantes.Anadir(DuplicarTexto(m.texto2, -1));
+        for (int k = 0; m.respuestas && k < 3 && m.respuestas[k]; ++k)
+            p.m_aRespuestas.Anadir(m.respuestas[k]);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "screens/club/management/tiraempleado.h"
 
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "club/humanoequipoclub.h"
@@ -12,8 +13,12 @@
 #include "core/equipo.h"
 #include "core/humanoequipo.h"
 #include "core/opciones.h"
+#include "core/listamanagers.h"
+#include "core/manager.h"
+#include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "screens/club/management/klbwinempleadomensajes.h"
 
 namespace {
 
@@ -34,13 +39,48 @@ bool OpcionTira(int n)
     return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(n) != 0;
 }
 
+const GFXW_MSGMAP_ENTRY kMapaTira[] = {
+    {GFX_EV_CLICK, CTiraEmpleado::kIdPrimerBoton, CTiraEmpleado::kIdPrimerBoton + CTiraEmpleado::kMaxBotones - 1,
+     GFXW_HANDLER(CTiraEmpleado::OnBotonAviso)},
+    {0, 0, 0, nullptr},
+};
+
+// The club of the manager whose turn it is, or null.
+CEquipo* ClubManagerTira()
+{
+    const CListaManagers* managers = CContextoJuego::m_pListaManagers;
+    const COpciones* opciones = CContextoJuego::m_pOpciones;
+    if (!managers || !opciones || static_cast<int>(opciones->m_nManagerActual) >= managers->GetNum())
+        return nullptr;
+    return (*managers)[static_cast<int>(opciones->m_nManagerActual)].GetEquipo();
+}
+
 }  // namespace
+
+const GFXW_MSGMAP CTiraEmpleado::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaTira};
 
 CGFXSurface CTiraEmpleado::s_Insignia;
 CGFXSurface CTiraEmpleado::s_InsigniaAlfa;
+CTiraEmpleado* CTiraEmpleado::s_pUltimaPulsada = nullptr;
+bool CTiraEmpleado::s_bPeticionBorrar = false;
+
+void CBotonBorrarAviso::Clicked()
+{
+    CTiraEmpleado::s_bPeticionBorrar = true;
+}
 
 CTiraEmpleado::~CTiraEmpleado()
 {
+    if (s_pUltimaPulsada == this)
+        s_pUltimaPulsada = nullptr;
+    m_pDialogo.reset();
+    BorrarBotones();
+    m_Borrar.Close();
+    m_aAvisos.RemoveAll();
+    m_Frames.Clear();
+    m_FramesAlfa.Clear();
+    m_Cerrar.Destroy();
+    m_CerrarAlfa.Destroy();
     m_Tira.Destroy();
     m_TiraAlfa.Destroy();
     Close();
@@ -115,7 +155,9 @@ bool CTiraEmpleado::Crear(CRORIridow* hub, const CRectangulo& rc, const char* to
     m_nTipo = tipo;
     m_bPresente = presente ? 1 : 0;
     m_bAvisos = presente && avisos ? 1 : 0;
-    m_nEstado = 0;
+    m_nEstado = kCerrada;
+    m_nDesplazamiento = 0;
+    m_bAnimando = false;
     m_nA = m_nB = 0;
     if (!Create(hub, rc, "", 0, 0))
         return false;
@@ -133,10 +175,284 @@ bool CTiraEmpleado::Crear(CRORIridow* hub, const CRectangulo& rc, const char* to
             (carpeta + (ColumnaIzquierda(tipo) ? "tira_general_alpha2.bmp" : "tira_general_alpha.bmp")).c_str());
         Enable(false, false);
     }
+    const std::string animaciones = carpeta + "Animaciones\\";
+    m_Frames.Clear();
+    m_FramesAlfa.Clear();
+    bool bien = !m_Tira.IsEmpty() && !m_TiraAlfa.IsEmpty();
+    bien = m_Frames.Add((animaciones + "ani_" + raiz + ".gif").c_str()) && bien;
+    bien = m_FramesAlfa.Add((animaciones + "ani_" + raiz + "_alpha.gif").c_str()) && bien;
+    m_Cerrar.Create((carpeta + "x_on.bmp").c_str(), 0, -1, GFXGetDepth());
+    m_CerrarAlfa.CreateAlpha((carpeta + "x_alpha.bmp").c_str());
+    bien = bien && !m_Cerrar.IsEmpty() && !m_CerrarAlfa.IsEmpty();
+    m_Borrar.Close();
+    RellenarAvisos();
     if (m_Tira.IsEmpty())
         return false;
     Move(CRectangulo(rc.left, rc.top, rc.left + m_Tira.Width(), rc.top + m_Tira.Height()), false);
-    return !m_TiraAlfa.IsEmpty();
+    return bien;
+}
+
+// ---- notices, buttons and the dialog --------------------------------------------------------------
+
+void CTiraEmpleado::RellenarAvisos()
+{
+    m_aAvisos.RemoveAll();
+    CEquipo* club = ClubManagerTira();
+    if (CHumanoEquipoClub* oficina = club ? OficinaClub(*club) : nullptr)
+        oficina->m_Colas[m_nTipo].Filtrar(0, 2, m_aAvisos);
+}
+
+void CTiraEmpleado::Contar()
+{
+    CEquipo* club = ClubManagerTira();
+    CHumanoEquipoClub* oficina = club ? OficinaClub(*club) : nullptr;
+    m_nA = oficina ? oficina->m_Colas[m_nTipo].Contar(0, 0) : 0;
+    m_nB = oficina ? oficina->m_Colas[m_nTipo].Contar(1, 2) : 0;
+}
+
+void CTiraEmpleado::CrearBotones()
+{
+    BorrarBotones();
+    const int n = m_aAvisos.GetNum() < kMaxBotones ? m_aAvisos.GetNum() : kMaxBotones;
+    const bool izquierda = ColumnaIzquierda(m_nTipo);
+    for (int j = 0; j < n; ++j) {
+        const int fila = j / 5, columna = j % 5;
+        const int x0 = izquierda ? (fila == 0 ? 73 : 74) : 13;
+        const int y0 = 3 + 14 * fila;
+        char texto[8];
+        std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(j + 1));
+        CGFXButtonControl& b = m_aBotones[j];
+        b.Create(this, CRectangulo(x0 + 15 * columna, y0, x0 + 15 * columna + 15, y0 + 11), texto, 0x800,
+                 kIdPrimerBoton + static_cast<uint32_t>(j), CColor(255, 255, 255));
+        b.SetFont("helneb10", false);
+        b.SetToolTipText(GetToolTipText(), false);
+        b.SetCheck(j == 0, false);
+    }
+    m_nBotones = n;
+}
+
+void CTiraEmpleado::BorrarBotones()
+{
+    for (int j = 0; j < m_nBotones; ++j)
+        m_aBotones[j].Close();
+    m_nBotones = 0;
+}
+
+void CTiraEmpleado::NuevoDialogo(int aviso)
+{
+    m_pDialogo.reset();
+    auto* d = new (std::nothrow) CVentanaMensajesEmpleado;
+    if (!d)
+        CGFXException::SinMemoria();
+    m_pDialogo.reset(d);
+    if (!d->Crear(GetParent(), ClubManagerTira(), m_nTipo)) {
+        m_pDialogo.reset();
+        return;
+    }
+    if (aviso != 0)
+        d->MostrarMensaje(aviso, false);
+    for (int j = 0; j < m_nBotones; ++j)
+        m_aBotones[j].SetCheck(j == aviso, true);
+}
+
+void CTiraEmpleado::CerrarDialogo()
+{
+    m_pDialogo.reset();
+}
+
+void CTiraEmpleado::OnBotonAviso(CRORIridow* control)
+{
+    const int j = static_cast<int>(control->GetId() - kIdPrimerBoton);
+    if (m_pDialogo)
+        NuevoDialogo(j);
+}
+
+void CTiraEmpleado::PararTimers()
+{
+    for (uint32_t t = kTimerAbrir; t <= kTimerDialogo; ++t)
+        KillTimer(t);
+}
+
+void CTiraEmpleado::EmpezarCierre()
+{
+    m_nDesplazamiento = 0;
+    m_nEstado = kCerrando;
+    PararTimers();
+    SetTimer(kTimerCerrar, 25);
+    CerrarDialogo();
+}
+
+void CTiraEmpleado::QuedarAusente()
+{
+    m_bPresente = 0;
+    m_bAvisos = 0;
+    m_nEstado = kCerrada;
+    m_nDesplazamiento = 0;
+    Enable(false, false);
+    PararTimers();
+    m_bAnimando = false;
+    if (m_nTipo == 1 || m_nTipo == 2 || (m_nTipo >= 4 && m_nTipo <= 7)) {
+        const std::string carpeta = "Graficos\\MenuManager2\\";
+        m_Tira.Destroy();
+        m_TiraAlfa.Destroy();
+        m_Tira.Create((carpeta + "tira_" + Raiz(m_nTipo) + "_off.bmp").c_str(), 0, -1, GFXGetDepth());
+        m_TiraAlfa.CreateAlpha(
+            (carpeta + (ColumnaIzquierda(m_nTipo) ? "tira_general_alpha2.bmp" : "tira_general_alpha.bmp")).c_str());
+    }
+    CerrarDialogo();
+    BorrarBotones();
+    m_Borrar.Close();
+}
+
+void CTiraEmpleado::QuitarAvisoActual(bool contestado)
+{
+    const int i = m_pDialogo->GetIndice();
+    BorrarBotones();
+    // The dialog deletes its notice from the club office; the tab's list is
+    // read again from the queue.
+    m_pDialogo->CerrarMensaje(false, 0, false, nullptr);
+    m_pDialogo->LimpiarTexto();
+    RellenarAvisos();
+    CrearBotones();
+    Contar();
+    if (m_aAvisos.IsEmpty()) {
+        m_bAvisos = 0;
+        EmpezarCierre();
+    } else if (contestado) {
+        NuevoDialogo(i < m_aAvisos.GetNum() ? i : m_aAvisos.GetNum() - 1);
+    } else {
+        const int siguiente = i > 0 ? i - 1 : 0;
+        m_pDialogo->MostrarMensaje(siguiente, false);
+        for (int j = 0; j < m_nBotones; ++j)
+            m_aBotones[j].SetCheck(j == siguiente, true);
+    }
+    if (m_aAvisos.IsEmpty() && (m_nTipo == 3 || m_nTipo == 7) &&
+        (OpcionTira(OPCION_MODO_ENTRENADOR) || OpcionTira(OPCION_FINANZAS_AUTOMATICAS)))
+        Enable(false, false);
+}
+
+void CTiraEmpleado::VigilarDialogo()
+{
+    if (!m_pDialogo)
+        return;
+    if (m_pDialogo->Despedido()) {
+        QuedarAusente();
+    } else if (s_bPeticionBorrar && m_pDialogo->GetIndice() <= m_nBotones) {
+        QuitarAvisoActual(false);
+    } else if (m_pDialogo->Contestado() && m_pDialogo->GetIndice() <= m_nBotones) {
+        m_pDialogo->LimpiarContestado();
+        QuitarAvisoActual(true);
+    }
+    s_bPeticionBorrar = false;
+    Invalidate();
+}
+
+// ---- mouse and timers ---------------------------------------------------------------------------
+
+void CTiraEmpleado::GFXEvMouseIn(const CPunto& pt, uint32_t teclas)
+{
+    CGFXDialog::GFXEvMouseIn(pt, teclas);
+    ChangeCursor("curbot1");
+    if (!m_bAnimando && m_nEstado == kCerrada && m_Frames.GetCount() > 0) {
+        m_bAnimando = true;
+        m_nFrame = 0;
+        SetTimer(kTimerAnimacion, 25);
+    }
+}
+
+void CTiraEmpleado::GFXEvMouseOut(const CPunto& pt, uint32_t teclas)
+{
+    CGFXDialog::GFXEvMouseOut(pt, teclas);
+    ChangeCursor("normal");
+}
+
+void CTiraEmpleado::GFXEvMouseLDown(const CPunto& pt, uint32_t teclas)
+{
+    CGFXDialog::GFXEvMouseLDown(pt, teclas);
+    if (!IsEnabled())
+        return;
+    s_pUltimaPulsada = this;
+    m_bAnimando = false;
+    KillTimer(kTimerAnimacion);
+    switch (m_nEstado) {
+    case kCerrada:
+        m_nDesplazamiento = 0;
+        m_nEstado = kAbriendo;
+        SetTimer(kTimerAbrir, 25);
+        break;
+    case kAbierta:
+        m_nDesplazamiento = 0;
+        m_nEstado = kCerrando;
+        SetTimer(kTimerCerrar, 25);
+        break;
+    case kAbriendo:
+        KillTimer(kTimerAbrir);
+        m_nEstado = kCerrando;
+        SetTimer(kTimerCerrar, 25);
+        break;
+    default:
+        KillTimer(kTimerCerrar);
+        m_nEstado = kAbriendo;
+        SetTimer(kTimerAbrir, 25);
+        break;
+    }
+    ChangeCursor("curbot1");
+}
+
+void CTiraEmpleado::GFXEvTimer(uint32_t id, uint32_t cuenta)
+{
+    const int limite = m_Tira.Width() - 75;
+    switch (id) {
+    case kTimerAbrir:
+        if (m_nDesplazamiento > limite) {
+            KillTimer(kTimerAbrir);
+            m_nEstado = kAbierta;
+            SetTimer(kTimerExclusiva, 10);
+            RellenarAvisos();
+            CrearBotones();
+            SetTimer(kTimerDialogo, 25);
+            if (m_bAvisos && !m_Borrar.IsCreated() && !m_Cerrar.IsEmpty()) {
+                m_Borrar.Create(GetParent(), CRectangulo(CPunto(496, 296), m_Cerrar.Size()), "", 0x800, 0);
+                m_Borrar.SetImage(&m_Cerrar, m_CerrarAlfa.IsEmpty() ? nullptr : &m_CerrarAlfa, 0);
+            }
+            NuevoDialogo(0);
+        } else {
+            m_nDesplazamiento += kPasoDeslizar;
+        }
+        Invalidate();
+        break;
+    case kTimerCerrar:
+        CerrarDialogo();
+        if (m_nDesplazamiento > limite) {
+            KillTimer(kTimerCerrar);
+            m_nEstado = kCerrada;
+        } else {
+            m_nDesplazamiento += kPasoDeslizar;
+        }
+        BorrarBotones();
+        m_Borrar.Close();
+        Invalidate();
+        break;
+    case kTimerAnimacion:
+        if (m_nFrame + 1 < m_Frames.GetCount()) {
+            ++m_nFrame;
+        } else {
+            m_bAnimando = false;
+            KillTimer(kTimerAnimacion);
+        }
+        Invalidate();
+        break;
+    case kTimerExclusiva:
+        if (s_pUltimaPulsada && s_pUltimaPulsada != this && m_nEstado != kCerrada)
+            EmpezarCierre();
+        break;
+    case kTimerDialogo:
+        VigilarDialogo();
+        break;
+    default:
+        break;
+    }
+    CGFXDialog::GFXEvTimer(id, cuenta);
 }
 
 void CTiraEmpleado::PaintWindow(CGFXDrawContext& dc)
@@ -145,9 +461,18 @@ void CTiraEmpleado::PaintWindow(CGFXDrawContext& dc)
         return;
     const bool izquierda = ColumnaIzquierda(m_nTipo);
     const int ancho = m_Tira.Width();
-    // Closed, only the part next to the screen's edge shows.
-    const int x0 = izquierda ? ancho - kAnchoCerrada : 0;
-    const CRectangulo parte(x0, 0, x0 + kAnchoCerrada, m_Tira.Height());
+    // Closed, only the part next to the screen's edge shows; sliding shows 6
+    // pixels more a tick, open the whole picture.
+    int visible = kAnchoCerrada;
+    if (m_bPresente && m_nEstado == kAbierta)
+        visible = ancho;
+    else if (m_bPresente && m_nEstado == kAbriendo)
+        visible = kAnchoCerrada + m_nDesplazamiento;
+    else if (m_bPresente && m_nEstado == kCerrando)
+        visible = ancho - m_nDesplazamiento;
+    visible = visible < kAnchoCerrada ? kAnchoCerrada : visible > ancho ? ancho : visible;
+    const int x0 = izquierda ? ancho - visible : 0;
+    const CRectangulo parte(x0, 0, x0 + visible, m_Tira.Height());
     if (!m_TiraAlfa.IsEmpty())
         dc.DrawMix(m_Tira, m_TiraAlfa, parte, CPunto(x0, 0));
     else
@@ -155,7 +480,7 @@ void CTiraEmpleado::PaintWindow(CGFXDrawContext& dc)
     if (!m_bPresente)
         return;
     char texto[16];
-    const int xc = izquierda ? x0 + 2 : x0 + kAnchoCerrada - 20;
+    const int xc = izquierda ? ancho - kAnchoCerrada + 2 : kAnchoCerrada - 20;
     std::snprintf(texto, sizeof texto, "%d", m_nA);
     dc.SetFont(FuenteCuenta(m_nA));
     dc.SetColorFG(CColor(148, 243, 238));
@@ -165,10 +490,18 @@ void CTiraEmpleado::PaintWindow(CGFXDrawContext& dc)
     dc.SetColorFG(CColor(233, 85, 58));
     dc.Text(CRectangulo(xc, 34, xc + 18, 44), texto, GFX_TXT_LLENO);
     if (m_bAvisos && !s_Insignia.IsEmpty()) {
-        const int xi = izquierda ? x0 + 2 : x0 + kAnchoCerrada - 2 - s_Insignia.Width();
+        const int xi = izquierda ? ancho - kAnchoCerrada + 2 : kAnchoCerrada - 2 - s_Insignia.Width();
         if (!s_InsigniaAlfa.IsEmpty())
             dc.DrawMix(s_Insignia, s_InsigniaAlfa, xi, 2);
         else
             dc.DrawBitmap(s_Insignia, xi, 2);
     }
+    if (m_bAnimando)
+        if (const CGFXSurface* f = m_Frames.Get(m_nFrame)) {
+            const CPunto p = izquierda ? CPunto(78, 1) : CPunto(21, 1);
+            if (const CGFXSurface* m = m_FramesAlfa.Get(m_nFrame))
+                dc.DrawMix(*f, *m, p.x, p.y);
+            else
+                dc.DrawBitmap(*f, p.x, p.y);
+        }
 }

@@ -1,0 +1,100 @@
+// CVentanaMensajesEmpleado, the dialog through which a staff member of the hub's strip speaks: his
+// notices one at a time with up to three answers each, or his standing answers when he has none;
+// and CBotonRespuesta, the button of one answer.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "club/listaavisos.h"
+#include "platform/lienzo/gfx/boton.h"
+#include "platform/lienzo/gfx/dialogo.h"
+#include "platform/lienzo/gfx/superficie.h"
+
+class CEquipo;
+
+// An answer: its label 3 pixels in from the left, in its highlight colour
+// while the pointer is over it; it keeps the answer code and a player.
+class CBotonRespuesta : public CGFXButtonControl {
+public:
+    uint32_t m_nCodigo = 0;
+    uint32_t m_nJugador = 0;
+    CColor m_Resalte = CColor(255, 223, 0);
+
+    void PaintWindow(CGFXDrawContext& dc) override;
+};
+
+class CVentanaMensajesEmpleado : public CGFXDialog {
+public:
+    static constexpr int kMaxRespuestas = 3;
+    static constexpr int kAncho = 268, kAlto = 302;
+    static constexpr int kX = 185, kY = 52;
+    static constexpr int kYRespuestas = 157;
+    static constexpr uint32_t kTimerFundido = 100;
+    static constexpr int kCodigoDespedir = 1240;
+
+    ~CVentanaMensajesEmpleado() override;
+
+    // The dialog over the hub for a club and a sender (0..8): false when the
+    // window or its background cannot be made. Shows the first notice.
+    bool Crear(CRORIridow* padre, CEquipo* club, int remitente);
+    // Shows notice `indice`, or the standing answers when there is none;
+    // `mantener` keeps the answer buttons as they are.
+    void MostrarMensaje(int indice, bool mantener);
+    // Closes the current notice (removed from the club office) and goes on:
+    // with `quitar` the dialog finishes with `resultado`; otherwise the reply
+    // (if any) is posted and shown next, else the same index is shown again.
+    void CerrarMensaje(bool quitar, int resultado, bool mantener, const CNXAviso* respuesta);
+
+    // ---- what the strip reads ----
+    bool Terminado() const { return m_bTerminado; }
+    int GetResultado() const { return m_nResultado; }
+    bool Despedido() const { return m_bDespedido; }
+    bool Contestado() const { return m_bContestado; }
+    void LimpiarContestado() { m_bContestado = false; }
+    int GetIndice() const { return m_nIndice; }
+    void LimpiarTexto();
+
+    // ---- what the tests read ----
+    int GetNumMensajes() const { return m_aMensajes.GetNum(); }
+    const CNXAviso* GetMensaje(int i) const;
+    const CNXAviso* GetActual() const { return GetMensaje(m_nIndice); }
+    // The answer button of command id 1..3, or null.
+    CBotonRespuesta* Respuesta(uint32_t id);
+    int GetNumRespuestas() const { return static_cast<int>(m_aRespuestas.size()); }
+    const char* GetTexto() const { return m_Texto.GetText(); }
+    const char* GetNombre() const { return m_Nombre.GetText(); }
+    int GetFundido() const { return m_nFundido; }
+    // The background picture's file (under Graficos\MenuManager2\Copas\).
+    static std::string ImagenFondo();
+
+    void OnRespuesta(CRORIridow* control);
+    void OnCerrar(CRORIridow* control);
+    void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
+    void PaintWindow(CGFXDrawContext& dc) override;
+
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+private:
+    void Rellenar();
+    void BorrarRespuestas();
+    void AnadirRespuesta(uint32_t codigo, uint32_t jugador, const CNXAviso& aviso, int& y);
+    void RespuestasFijas();
+    void Terminar(int resultado);
+    void Hablar();
+
+    CEquipo* m_pClub = nullptr;
+    int m_nRemitente = 0;
+    CListaRefAvisos m_aMensajes;  // the sender's notices of categories 0..2 (not owned)
+    int m_nIndice = 0;
+    std::vector<std::unique_ptr<CBotonRespuesta>> m_aRespuestas;
+    CGFXStaticControl m_Texto, m_Nombre;
+    CGFXSurface m_Fondo;
+    int m_nFundido = 0;
+    bool m_bTerminado = false;
+    int m_nResultado = 0;
+    bool m_bDespedido = false;
+    bool m_bContestado = false;
+};

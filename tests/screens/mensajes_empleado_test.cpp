@@ -1,0 +1,495 @@
+// The staff messages dialog and the hub's staff tabs, driven by clicks on their own controls: the
+// answers offered and what each does to the club (one table over small notices), the standing
+// answers by sender and options, and the tabs sliding open on the virtual clock with their notice
+// buttons, the other tabs closing and the last notice's deletion closing the tab.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/ventanamensaje.h"
+#include "app/ventanaprincipal.h"
+#include "club/humanoequipoclub.h"
+#include "core/empleados.h"
+#include "core/listamanagers.h"
+#include "core/manager.h"
+#include "core/ofertaclub.h"
+#include "core/ofertajugador.h"
+#include "core/opciones.h"
+#include "core/plantillasavisos.h"
+#include "entorno_club.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/win/cadenas.h"
+#include "screens/club/management/klbwinempleadomensajes.h"
+#include "screens/club/management/respuestasempleado.h"
+#include "screens/club/management/tiraempleado.h"
+#include "tools/makeworld/graficosclub.h"
+
+namespace {
+
+class MensajesEmpleado : public PruebaClub {
+protected:
+    void CrearContexto() override
+    {
+        m_pVentana = new CGFXKlbMainWnd();
+        ASSERT_NE(m_pVentana->Initialize(), 0);
+    }
+    void DestruirContexto() override
+    {
+        delete m_pVentana;
+        m_pVentana = nullptr;
+    }
+    void SetUp() override
+    {
+        PruebaClub::SetUp();
+        delete Club().m_pOficina;
+        Club().m_pOficina = new CHumanoEquipoClub();
+        CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+        managers.SetSize(1);
+        managers[0].m_nEquipo = kClub;
+        Oficina().m_nIndiceManager = 0;
+        CContextoJuego::m_pOpciones->m_nManagerActual = 0;
+        CContextoJuego::m_pOpciones->m_nNivelAvisos = 4;
+        for (int o : {OPCION_MODO_ENTRENADOR, OPCION_FINANZAS_AUTOMATICAS})
+            CContextoJuego::m_pOpciones->SetOpcion(o, 0);
+        CContextoJuego::m_nSemana = 0;
+        ASSERT_TRUE(EscribirGraficosClubMundo());
+        // Every notice of these tests and its answers; the replies are filed
+        // with the secretary (4), the coaches (0) or the doctor (1).
+        CPlantillasAvisos& t = *CContextoJuego::m_pPlantillasAvisos;
+        t.Vaciar();
+        Plantilla(2000, 0, 4, "Sobre {NJ}.", {1046});
+        Plantilla(2001, 0, 4, "Otra vez {NJ}.", {1051});
+        Plantilla(2002, 0, 4, "Contrato de {NJ}.", {1455, 1458});
+        Plantilla(2003, 1, 4, "Aviso siguiente.", {});
+        Plantilla(1120, 1, 4, "Casi aceptan por {NJ}.", {1224});
+        Plantilla(2004, 0, 1, "El médico habla.", {1240});
+        Plantilla(2005, 0, 0, "Bajas en el once.", {1425, 1427});
+        Plantilla(2006, 0, 0, "Cuatro respuestas.", {1198, 1047, 10009, 1244});
+        Plantilla(2007, 5, 0, "Categoría 5: no se muestra.", {});
+        for (uint32_t r : {1128u, 6012u, 1398u, 1399u, 1441u})
+            Plantilla(r, 1, 4, "Respuesta {NJ}.", {});
+        for (uint32_t r : {1497u, 1498u})
+            Plantilla(r, 1, 0, "Alineación.", {});
+        for (uint32_t c : {1046u, 1047u, 1051u, 1198u, 1224u, 1240u, 1244u, 1425u, 1427u, 1455u, 1458u, 10009u,
+                           10008u, 10011u, 10013u, 10017u, 10018u, 10012u, 10020u})
+            Plantilla(c, 9, 8, ("R" + std::to_string(c)).c_str(), {});
+        Miembro(EMPLEADO_SECRETARIO_TECNICO);
+        Miembro(EMPLEADO_MEDICO);
+        Miembro(EMPLEADO_ENTRENADOR_TACTICO);
+        Plantilla(kClub, 17);
+        Plantilla(kRival, 16);
+        // The notices find their players in the game's player table, which then owns them.
+        for (auto& j : m_aJugadores)
+            ASSERT_NE(CContextoJuego::m_pListaJugadores->Insertar(j.release()), nullptr);
+        CTiraEmpleado::s_pUltimaPulsada = nullptr;
+        CTiraEmpleado::s_bPeticionBorrar = false;
+    }
+    void TearDown() override
+    {
+        CContextoJuego::m_pPlantillasAvisos->Vaciar();
+        for (int o : {OPCION_MODO_ENTRENADOR, OPCION_FINANZAS_AUTOMATICAS})
+            CContextoJuego::m_pOpciones->SetOpcion(o, 0);
+        PruebaClub::TearDown();
+    }
+    using PruebaClub::Plantilla;
+
+    static CHumanoEquipoClub& Oficina() { return *OficinaClub(Club()); }
+    static void Plantilla(uint32_t tipo, uint8_t categoria, uint8_t cola, const char* texto,
+                          std::vector<uint32_t> respuestas)
+    {
+        CPlantillasAvisos& t = *CContextoJuego::m_pPlantillasAvisos;
+        int i = 0;
+        while (i < t.GetNum() && t[i].m_nTipo < tipo)
+            ++i;
+        t.Insert(i, CPlantillaAviso());
+        CPlantillaAviso& p = t[i];
+        p.m_nTipo = tipo;
+        p.m_nCategoria = categoria;
+        p.m_nCola = cola;
+        p.m_aVariantes.Anadir(DuplicarTexto(texto, -1));
+        for (uint32_t r : respuestas)
+            p.m_aRespuestas.Anadir(r);
+    }
+    static void Miembro(int tipo)
+    {
+        auto* e = new CEmpleado;
+        e->m_nTipo = static_cast<uint8_t>(tipo);
+        e->m_nNivel = 10;
+        e->m_nSueldo = 20;
+        e->SetNombre("Miembro");
+        Oficina().SetEmpleado(tipo, e);
+    }
+    static void Aviso(uint32_t tipo, uint32_t jugador = 0, uint32_t equipo = kRival)
+    {
+        CNXAviso a;
+        a.IniciarValores(tipo, jugador, equipo);
+        Club().EnviarAviso(a);
+    }
+    // The dialog of a sender with its buttons built.
+    std::unique_ptr<CVentanaMensajesEmpleado> Abrir(int remitente)
+    {
+        auto d = std::make_unique<CVentanaMensajesEmpleado>();
+        EXPECT_TRUE(d->Crear(&m_Pantalla, &Club(), remitente));
+        return d;
+    }
+    static std::vector<uint32_t> Codigos(CVentanaMensajesEmpleado& d)
+    {
+        std::vector<uint32_t> c;
+        for (uint32_t id = 1; id <= 3; ++id)
+            if (CBotonRespuesta* b = d.Respuesta(id))
+                c.push_back(b->m_nCodigo);
+        return c;
+    }
+    // The player of a rival's squad slot, wage 10 M a year.
+    static CJugador& Rival(int hueco)
+    {
+        CJugador& j = *EnHueco(hueco, kRival);
+        j.m_Contrato.m_fSueldo = 10000000.0f;
+        j.m_Contrato.m_nAnos = 3;
+        return j;
+    }
+    static void Terminos(CJugador& j, float sueldo, uint8_t anos, uint8_t renovacion)
+    {
+        COfertaJugador t;
+        t.m_nEquipo = static_cast<uint16_t>(kClub);
+        t.m_fSueldo = sueldo;
+        t.m_nAnos = anos;
+        t.m_nPartidosRenovacion = renovacion;
+        j.AnadirOfertaJugador(t);
+    }
+    static void Responder(CGFXGuion& g, int boton)
+    {
+        g.Accion([boton] {
+            auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+            ASSERT_NE(m, nullptr) << "a question was expected";
+            ASSERT_TRUE(GFXPostClickId(m, static_cast<uint32_t>(boton)));
+        });
+    }
+
+    CGFXKlbMainWnd* m_pVentana = nullptr;
+};
+
+TEST_F(MensajesEmpleado, EachAnswerActsOnTheClubAndTheConversationGoesOn)
+{
+    struct Caso {
+        const char* nombre;
+        int remitente;
+        std::function<void()> preparar;
+        uint32_t id;             // the answer clicked (1..3)
+        uint32_t codigo;         // the code that button must carry
+        int pregunta;            // the answer to a question (0: none asked)
+        uint32_t actual;         // the notice shown afterwards (0: the dialog finished)
+        std::function<void()> comprobar;
+    };
+    const Caso casos[] = {
+        {"1046 without terms: new terms from his contract, wage x 1.1, the reply next", 4,
+         [] { Aviso(2000, Rival(3).m_nId); }, 1, 1046, 0, 1128,
+         [] {
+             const COfertaJugador* t = Rival(3).BuscarOfertaJugador(kClub);
+             ASSERT_NE(t, nullptr);
+             EXPECT_FLOAT_EQ(t->m_fSueldo, 11000000.0f);
+             EXPECT_EQ(t->m_nAnos, 3);
+         }},
+        {"1046 with terms: their wage x 1.1", 4,
+         [] {
+             Terminos(Rival(3), 20000000.0f, 2, 7);
+             Aviso(2000, Rival(3).m_nId);
+         },
+         1, 1046, 0, 1128,
+         [] { EXPECT_FLOAT_EQ(Rival(3).BuscarOfertaJugador(kClub)->m_fSueldo, 22000000.0f); }},
+        {"1051 without terms: nothing submitted, the next notice shown", 4,
+         [] {
+             Aviso(2001, Rival(4).m_nId);
+             Aviso(2003);
+         },
+         1, 1051, 0, 2003, [] { EXPECT_EQ(Rival(4).BuscarOfertaJugador(kClub), nullptr); }},
+        {"1455 on one-year terms: two years and the byte after them 0", 4,
+         [] {
+             Terminos(Rival(5), 5000000.0f, 1, 9);
+             Aviso(2002, Rival(5).m_nId);
+         },
+         1, 1455, 0, 1128,
+         [] {
+             EXPECT_EQ(Rival(5).BuscarOfertaJugador(kClub)->m_nAnos, 2);
+             EXPECT_EQ(Rival(5).BuscarOfertaJugador(kClub)->m_nPartidosRenovacion, 0);
+         }},
+        {"1458 on two-year terms: one year, the byte kept", 4,
+         [] {
+             Terminos(Rival(5), 5000000.0f, 2, 9);
+             Aviso(2002, Rival(5).m_nId);
+         },
+         2, 1458, 0, 1128,
+         [] {
+             EXPECT_EQ(Rival(5).BuscarOfertaJugador(kClub)->m_nAnos, 1);
+             EXPECT_EQ(Rival(5).BuscarOfertaJugador(kClub)->m_nPartidosRenovacion, 9);
+         }},
+        {"1224 at 89 % of the seller's valuation: always refused", 4,
+         [] {
+             CJugador& j = Rival(6);
+             COfertaClub o;
+             o.m_nEquipo = kClub;
+             o.m_fImporte = 0.89f * Equipo(kRival).ValorarJugador(&j);
+             o.m_nFlags = COfertaClub::kActiva;
+             j.AnadirOfertaClub(o);
+             Aviso(1120, j.m_nId);
+         },
+         1, 1224, 0, 1398,
+         [] { EXPECT_EQ(Rival(6).BuscarOfertaClub(kClub)->m_nFlags & COfertaClub::kAceptada, 0); }},
+        {"1240 answered no: nothing dismissed, the notice closed, the dialog ended", 1,
+         [] { Aviso(2004); }, 1, 1240, GFX_MB_NO, 0,
+         [] {
+             EXPECT_NE(Club().GetEmpleado(EMPLEADO_MEDICO), nullptr);
+             EXPECT_EQ(Oficina().m_Colas[1].GetNum(), 0);
+         }},
+        {"1240 answered yes: the doctor dismissed", 1, [] { Aviso(2004); }, 1, 1240, GFX_MB_SI, 0,
+         [] { EXPECT_EQ(Club().GetEmpleado(EMPLEADO_MEDICO), nullptr); }},
+        {"1425: an injured starter changes places with the best fit reserve", 0,
+         [] {
+             EnHueco(4)->m_Lesion.m_nSemanas = 3;
+             EnHueco(4)->m_Lesion.m_nTotal = 3;
+             EnHueco(14)->SetCualidad(0, 90);  // the best reserve for any position
+             Aviso(2005);
+         },
+         1, 1425, 0, 1497,
+         [] {
+             ASSERT_NE(EnHueco(4), nullptr);
+             EXPECT_EQ(EnHueco(4)->GetEstado(), 0);
+             EXPECT_TRUE(EnHueco(14)->EstaLesionado()) << "the injured player took the reserve's slot";
+         }},
+        {"1427 with 17 players: the weakest released; reply 1441 waits with the secretary, the coaches end", 0,
+         [] {
+             EnHueco(17)->SetCualidad(1, 10);
+             Aviso(2005);
+         },
+         2, 1427, 0, 0,
+         [] {
+             EXPECT_EQ(Club().m_aPlantilla.GetNum(), 16);
+             EXPECT_EQ(EnHueco(17), nullptr) << "the weakest, in slot 17, left";
+             ASSERT_EQ(Oficina().m_Colas[4].GetNum(), 1);
+             EXPECT_EQ(Oficina().m_Colas[4][0].m_nTipo, 1441u);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        c.preparar();
+        auto d = Abrir(c.remitente);
+        CBotonRespuesta* b = d->Respuesta(c.id);
+        ASSERT_NE(b, nullptr);
+        ASSERT_EQ(b->m_nCodigo, c.codigo);
+        CGFXGuion g;
+        if (c.pregunta)
+            Responder(g, c.pregunta);
+        g.Encolar();
+        ASSERT_TRUE(PulsarId(d.get(), c.id));
+        if (c.actual) {
+            EXPECT_FALSE(d->Terminado());
+            ASSERT_NE(d->GetActual(), nullptr);
+            EXPECT_EQ(d->GetActual()->m_nTipo, c.actual);
+        } else {
+            EXPECT_TRUE(d->Terminado());
+            EXPECT_EQ(d->GetResultado(), 0);
+        }
+        EXPECT_EQ(d->Despedido(), c.pregunta == GFX_MB_SI);
+        c.comprobar();
+    }
+}
+
+TEST_F(MensajesEmpleado, AnswersOfferedByTheirRules)
+{
+    // 16 players: 1427 is not offered and 1425 keeps id 1.
+    Club().m_aPlantilla.RemoveAt(16);
+    Aviso(2005);
+    {
+        auto d = Abrir(0);
+        EXPECT_EQ(Codigos(*d), (std::vector<uint32_t>{1425}));
+    }
+    // Of four codes only the first three count; 1047 is never offered and takes no id.
+    Oficina().m_Colas[0].RemoveAll();
+    Aviso(2006);
+    auto d = Abrir(0);
+    EXPECT_EQ(Codigos(*d), (std::vector<uint32_t>{1198, 10009}));
+    EXPECT_EQ(d->Respuesta(2)->m_nCodigo, 10009u);
+    EXPECT_STREQ(d->Respuesta(2)->GetText(), "R10009");
+    // A jump ends the hub with its screen and the dialog with the same id.
+    m_Pantalla.EndModal(0);
+    ASSERT_TRUE(PulsarId(d.get(), 2));
+    EXPECT_EQ(m_Pantalla.GetModalResult(), 928);
+    EXPECT_TRUE(d->Terminado());
+    EXPECT_EQ(d->GetResultado(), 928);
+    EXPECT_TRUE(d->Contestado());
+    EXPECT_EQ(Oficina().m_Colas[0].GetNum(), 0) << "the answered notice left the office";
+}
+
+TEST_F(MensajesEmpleado, StandingAnswersBySenderAndOptions)
+{
+    struct Caso {
+        int remitente;
+        bool finanzas, entrenador;
+        std::vector<uint32_t> codigos;  // by command id 1, 2
+    };
+    const Caso casos[] = {
+        {1, false, false, {1240, 10013}}, {1, true, false, {10013}},   {2, false, false, {1240, 10008}},
+        {3, false, false, {10020}},       {3, false, true, {}},        {3, true, false, {}},
+        {7, true, false, {}},             {7, false, true, {1240}},    {7, false, false, {1240, 10011}},
+        {0, true, true, {10012}},         {8, false, false, {10008}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.remitente << " " << c.finanzas << c.entrenador);
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_FINANZAS_AUTOMATICAS, c.finanzas);
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, c.entrenador);
+        auto d = Abrir(c.remitente);
+        EXPECT_EQ(d->GetActual(), nullptr);
+        std::vector<uint32_t> codigos;
+        if (CBotonRespuesta* b = d->Respuesta(1))
+            codigos.push_back(b->m_nCodigo);
+        if (CBotonRespuesta* b = d->Respuesta(2))
+            codigos.push_back(b->m_nCodigo);
+        EXPECT_EQ(codigos, c.codigos);
+        if (CBotonRespuesta* b = d->Respuesta(2)) {
+            EXPECT_EQ(b->GetRect().top, d->Respuesta(1) ? d->Respuesta(1)->GetRect().bottom + 5 : 157);
+        }
+    }
+}
+
+TEST_F(MensajesEmpleado, FadesInAndListsOnlyCategoriesUpToTwo)
+{
+    Aviso(2007);
+    Aviso(2003);
+    auto d = Abrir(4);
+    EXPECT_EQ(d->GetNumMensajes(), 1) << "a category-5 notice is not one of the messages";
+    EXPECT_STREQ(d->GetTexto(), "Aviso siguiente.");
+    EXPECT_EQ(d->GetActual()->m_bLeido, 1);
+    EXPECT_STREQ(d->GetNombre(), NombreRemitenteAviso(4));
+    EXPECT_EQ(d->GetFundido(), 0);
+    for (int tick = 1; tick <= 13; ++tick)
+        GFXAvanzarReloj(5);
+    EXPECT_EQ(d->GetFundido(), 260) << "13 ticks of 20";
+    GFXAvanzarReloj(5);
+    EXPECT_EQ(d->GetFundido(), 255);
+    EXPECT_FALSE(d->HasTimer(CVentanaMensajesEmpleado::kTimerFundido));
+}
+
+// ---- the hub's tabs ---------------------------------------------------------------------------------
+
+class TirasEmpleado : public MensajesEmpleado {
+protected:
+    CTiraEmpleado& Tira(int tipo)
+    {
+        CTiraEmpleado& t = m_aTiras[tipo];
+        t.Preparar(&m_Pantalla, Club(), tipo, NombreRemitenteAviso(tipo), CTiraEmpleado::HayMiembro(Club(), tipo));
+        return t;
+    }
+    static void Abrir(CTiraEmpleado& t)
+    {
+        GFXPostMouseDown(&t);
+        GFXPostMouseUp(&t);
+        GFXProcesarMensajes();
+        for (int i = 0; i < 20 && t.GetEstado() != CTiraEmpleado::kAbierta; ++i)
+            GFXAvanzarReloj(25);
+    }
+    CTiraEmpleado m_aTiras[CTiraEmpleado::kNumTiras];
+};
+
+TEST_F(TirasEmpleado, TwentyNoticesGiveFifteenButtonsAndDeletingKeepsAtMostFifteen)
+{
+    for (uint32_t i = 0; i < 20; ++i)
+        Aviso(2003, 0, 1000 + i);  // told apart by their team
+    CTiraEmpleado& t = Tira(4);
+    EXPECT_EQ(t.GetCuentaB(), 20);
+    Abrir(t);
+    ASSERT_EQ(t.GetEstado(), CTiraEmpleado::kAbierta);
+    EXPECT_EQ(t.GetNumBotones(), 15);
+    ASSERT_NE(t.Dialogo(), nullptr);
+    EXPECT_EQ(t.Dialogo()->GetIndice(), 0);
+    EXPECT_EQ(t.Boton(14)->GetId(), 614u);
+    EXPECT_STREQ(t.Boton(14)->GetText(), "15");
+    EXPECT_EQ(t.Boton(5)->GetRect().top, 17) << "the second row of five";
+    // Button 3 shows the third notice; the close button deletes it.
+    ASSERT_TRUE(Pulsar(t.Boton(2)));
+    EXPECT_EQ(t.Dialogo()->GetIndice(), 2);
+    for (int borrados = 1; borrados <= 6; ++borrados) {
+        ASSERT_TRUE(Pulsar(&t.BotonBorrar()));
+        GFXAvanzarReloj(25);
+        EXPECT_EQ(t.GetCuentaB(), 20 - borrados);
+        EXPECT_EQ(t.GetNumBotones(), std::min(15, 20 - borrados));
+    }
+    EXPECT_EQ(Oficina().m_Colas[4].GetNum(), 14);
+}
+
+TEST_F(TirasEmpleado, ASecondTabClosesTheFirstWithinOneTick)
+{
+    Aviso(2003);
+    Aviso(2004);
+    CTiraEmpleado& secretario = Tira(4);
+    CTiraEmpleado& medico = Tira(1);
+    Abrir(secretario);
+    ASSERT_EQ(secretario.GetEstado(), CTiraEmpleado::kAbierta);
+    GFXPostMouseDown(&medico);
+    GFXProcesarMensajes();
+    GFXAvanzarReloj(10);
+    EXPECT_EQ(secretario.GetEstado(), CTiraEmpleado::kCerrando);
+    EXPECT_EQ(secretario.Dialogo(), nullptr);
+    EXPECT_EQ(medico.GetEstado(), CTiraEmpleado::kAbriendo);
+    for (int i = 0; i < 20; ++i)
+        GFXAvanzarReloj(25);
+    EXPECT_EQ(secretario.GetEstado(), CTiraEmpleado::kCerrada);
+    EXPECT_EQ(secretario.GetNumBotones(), 0);
+}
+
+TEST_F(TirasEmpleado, DeletingTheLastNoticeClosesTheTabAndClearsItsBadge)
+{
+    Aviso(2003);
+    CTiraEmpleado& t = Tira(4);
+    ASSERT_TRUE(t.ConAvisos());
+    Abrir(t);
+    ASSERT_TRUE(t.BotonBorrar().IsCreated());
+    ASSERT_TRUE(Pulsar(&t.BotonBorrar()));
+    GFXAvanzarReloj(25);
+    EXPECT_FALSE(t.ConAvisos());
+    EXPECT_EQ(t.GetEstado(), CTiraEmpleado::kCerrando);
+    EXPECT_EQ(t.Dialogo(), nullptr);
+    EXPECT_EQ(Oficina().m_Colas[4].GetNum(), 0);
+}
+
+TEST_F(TirasEmpleado, DismissingFromTheDialogLeavesTheTabAbsent)
+{
+    Aviso(2004);
+    CTiraEmpleado& t = Tira(1);
+    Abrir(t);
+    ASSERT_NE(t.Dialogo(), nullptr);
+    CGFXGuion g;
+    Responder(g, GFX_MB_SI);
+    g.Encolar();
+    ASSERT_TRUE(PulsarId(t.Dialogo(), 1));
+    GFXAvanzarReloj(25);
+    EXPECT_FALSE(t.Presente());
+    EXPECT_FALSE(t.IsEnabled());
+    EXPECT_EQ(t.GetEstado(), CTiraEmpleado::kCerrada);
+    EXPECT_EQ(t.Dialogo(), nullptr);
+    EXPECT_EQ(Club().GetEmpleado(EMPLEADO_MEDICO), nullptr);
+}
+
+TEST_F(TirasEmpleado, TheSampleWorldHasTheTabsAndDialogPictures)
+{
+    std::vector<std::string> rutas = {"Graficos\\MenuManager2\\x_on.bmp", "Graficos\\MenuManager2\\x_alpha.bmp",
+                                      "Graficos\\MenuManager2\\Copas\\pmenu_manager_general2.jpg",
+                                      "Graficos\\MenuManager2\\Copas\\pmenu_manager_liga2.jpg"};
+    for (int k = 0; k < CTiraEmpleado::kNumTiras; ++k)
+        for (const char* fin : {".gif", "_alpha.gif"})
+            rutas.push_back(std::string("Graficos\\MenuManager2\\Animaciones\\ani_") + CTiraEmpleado::Raiz(k) + fin);
+    for (const std::string& r : rutas) {
+        CGFXSurfaceList l;
+        EXPECT_TRUE(l.Add(r.c_str())) << r;
+    }
+    EXPECT_EQ(CVentanaMensajesEmpleado::ImagenFondo(), "pmenu_manager_general2.jpg");
+    PartidoActual();
+    EXPECT_EQ(CVentanaMensajesEmpleado::ImagenFondo(), "pmenu_manager_liga2.jpg");
+    // Created from the sample pictures, every tab has its animation.
+    EXPECT_TRUE(m_aTiras[8].Crear(&m_Pantalla, CTiraEmpleado::Rectangulo(8), "", 8, true, false));
+}
+
+}  // namespace
