@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Walks from the start menu through a new career game to the staff screen as a user would, taking a
-# screenshot at each step: the hub, the market section of the section panel, the staff screen (928)
-# with the club's members, the hire popup on its first kind and on the chief scout, and the fire
-# popup.
+# screenshot at each step: the hub, the board's staff tab slid open with its messages dialog, its
+# answer that opens the board screen and the way back, the market section of the section panel, the
+# staff screen (928) with the club's members, the hire popup on its first kind and on the chief
+# scout, and the fire popup.
 #
 #     tools/screenshot_personal.sh [output folder]
 #
@@ -14,6 +15,12 @@ paseo_iniciar "${1:-build/capturas_personal}" 79
 
 paseo_menu_inicio
 paseo_nueva_partida
+clic 488 155                      # the board's tab: it slides open with its dialog
+esperar 2;  captura 05b_tira_directiva
+clic 240 214                      # the dialog's first answer: to the board screen
+esperar 3;  captura 05c_respuesta_directiva
+clic 720 578                      # BACK to the hub
+esperar 3;  captura 05d_hub_de_nuevo
 clic 681 276                      # the market section
 esperar 2;  captura 06_seccion_mercado
 clic 735 394                      # STAFF

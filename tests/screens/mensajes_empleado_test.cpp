@@ -68,11 +68,13 @@ protected:
         Plantilla(2005, 0, 0, "Bajas en el once.", {1425, 1427});
         Plantilla(2006, 0, 0, "Cuatro respuestas.", {1198, 1047, 10009, 1244});
         Plantilla(2007, 5, 0, "Categoría 5: no se muestra.", {});
+        Plantilla(2008, 0, 1, "{NJ} está lesionado.", {1245});
+        Plantilla(1354, 1, 1, "Tratamos a {NJ}.", {});
         for (uint32_t r : {1128u, 6012u, 1398u, 1399u, 1441u})
             Plantilla(r, 1, 4, "Respuesta {NJ}.", {});
         for (uint32_t r : {1497u, 1498u})
             Plantilla(r, 1, 0, "Alineación.", {});
-        for (uint32_t c : {1046u, 1047u, 1051u, 1198u, 1224u, 1240u, 1244u, 1425u, 1427u, 1455u, 1458u, 10009u,
+        for (uint32_t c : {1245u, 1046u, 1047u, 1051u, 1198u, 1224u, 1240u, 1244u, 1425u, 1427u, 1455u, 1458u, 10009u,
                            10008u, 10011u, 10013u, 10017u, 10018u, 10012u, 10020u})
             Plantilla(c, 9, 8, ("R" + std::to_string(c)).c_str(), {});
         Miembro(EMPLEADO_SECRETARIO_TECNICO);
@@ -237,6 +239,24 @@ TEST_F(MensajesEmpleado, EachAnswerActsOnTheClubAndTheConversationGoesOn)
          },
          1, 1224, 0, 1398,
          [] { EXPECT_EQ(Rival(6).BuscarOfertaClub(kClub)->m_nFlags & COfertaClub::kAceptada, 0); }},
+        {"1245: a level-10 doctor leaves 10 of 20 weeks", 1,
+         [] {
+             EnHueco(2)->m_Lesion.m_nSemanas = 20;
+             EnHueco(2)->m_Lesion.m_nTotal = 20;
+             Aviso(2008, EnHueco(2)->m_nId, kClub);
+         },
+         1, 1245, 0, 1354,
+         [] {
+             EXPECT_EQ(EnHueco(2)->m_Lesion.m_nSemanas, 10);
+             EXPECT_EQ(EnHueco(2)->m_Lesion.m_nNivelMedico, 10);
+         }},
+        {"1245 late in an injury: the treatment never lengthens it (2 of 20 weeks left stay 2)", 1,
+         [] {
+             EnHueco(2)->m_Lesion.m_nSemanas = 2;
+             EnHueco(2)->m_Lesion.m_nTotal = 20;
+             Aviso(2008, EnHueco(2)->m_nId, kClub);
+         },
+         1, 1245, 0, 1354, [] { EXPECT_EQ(EnHueco(2)->m_Lesion.m_nSemanas, 2); }},
         {"1240 answered no: nothing dismissed, the notice closed, the dialog ended", 1,
          [] { Aviso(2004); }, 1, 1240, GFX_MB_NO, 0,
          [] {
