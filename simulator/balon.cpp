@@ -453,6 +453,7 @@ void CBalon::ChutarA(const C3DPoint& objetivo, float curva, float elevacion, flo
         m_pSim->m_vGolpePlaneado.valido = 1;
     }
     m_vUltimoChute = v;
+    m_vObjetivoGolpe = destino;
     PonerBloqueo(12);
 }
 

@@ -130,6 +130,7 @@ public:
     uint8_t m_bOculto = 0;
     C3DPoint m_vPuntoGol;                      // where a goal was detected
     C3DPoint m_vUltimoChute;                   // velocity of the last kick
+    C3DPoint m_vObjetivoGolpe;                 // target point of the last aimed kick
     C3DPoint m_vAntes;                         // position before the last Move
     int m_nAnimacion = kSinAnimacionBalon;
     float m_fGiro = 0.0f;                      // spin angle

@@ -102,6 +102,13 @@ public:
     virtual void EnviarListo(int jugador) = 0;
     // The next message, waiting at most `ms` milliseconds; false when none came.
     virtual bool Recibir(SMensajeRedSim& m, uint32_t ms) = 0;
+    // A message to every peer, out of sequence; false when it could not go.
+    virtual bool EnviarSinSecuencia(const void* datos, int longitud)
+    {
+        (void)datos;
+        (void)longitud;
+        return false;
+    }
 };
 
 // The wait for the other machines: true once a ready message (type 6) came from each of the

@@ -8,6 +8,7 @@
 #include "core/opcionespartido.h"
 #include "platform/lienzo/aleatorio.h"
 #include "simulator/simulador.h"
+#include "simulator/zonacampo.h"
 #include "simulator/presentation/aparienciahumana.h"
 
 int CSimulador::s_nLuzEscena = -1;
@@ -160,6 +161,8 @@ bool CSimulador::PrepararPartido()
     m_nEstado = kSecInicio;
     // 6. Kick-off side.
     m_nLadoPrimerSaque = m_nLadoSaque = Random() % 2;
+    // The pitch zones follow this match's pitch.
+    CZonaCampo::Inicializar(m_fMitadLargo, m_fMitadAncho);
     // 7. The players and their figures.
     for (int i = 0; i < 2; ++i) {
         CEquipoSim& e = m_aEquipos[i];

@@ -131,12 +131,9 @@ void CSimulador::PasoPartido()
         else
             e.ActualizarZonas();
     }
+    // Possession is counted by the players (open-play ticks as the ball's last player).
     for (CEquipoSim& e : m_aEquipos)
         e.Actualizar();
-    if (m_Balon.m_pPoseedor)
-        ++m_aEquipos[m_Balon.m_pPoseedor->m_nEquipo & 1].m_nPosesion;
-    else if (m_Balon.m_nUltimoEquipo == 0 || m_Balon.m_nUltimoEquipo == 1)
-        ++m_aEquipos[m_Balon.m_nUltimoEquipo].m_nPosesion;
     m_Arbitro.Move();
     m_Arbitro.AvanzarAnimacion();
     for (CLinierSim& l : m_aLinieres) {
@@ -144,6 +141,8 @@ void CSimulador::PasoPartido()
         l.AvanzarAnimacion();
     }
     ActualizarRadar();
+    if (m_pTrasTick)
+        m_pTrasTick(*this, m_pDatosTrasTick);
 }
 
 int CSimulador::CodigoLugarGol(float y, float z)

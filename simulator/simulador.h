@@ -343,6 +343,11 @@ public:
     // 1. incident players
     CJugadorSim* m_pJugadorAviso = nullptr;
     CJugadorSim* m_pEjecutor = nullptr;
+    CJugadorSim* m_pUltimoEjecutor = nullptr;  // the taker who last played a restart
+    uint8_t m_bHabilidadesCompletas = 0;       // players take their skills without the cap
+    // Called after every simulated tick of the match (statistics tools); none by default.
+    void (*m_pTrasTick)(const CSimulador& s, void* datos) = nullptr;
+    void* m_pDatosTrasTick = nullptr;
     CJugadorSim* m_pImplicado = nullptr;        // offender of the stoppage
     CJugadorSim* m_pJugadorIncidencia = nullptr; // victim
     CJugadorSim* m_pGoleador = nullptr;

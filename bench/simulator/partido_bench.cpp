@@ -39,8 +39,29 @@ void PartidoSinVentana(benchmark::State& state)
         benchmark::DoNotOptimize(p.sim->m_aEquipos[0].m_nGoles);
     }
     state.counters["ticks"] = benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kAvgIterations);
+    // Seconds of wall time per simulated tick, the players' decisions, gait and crowding included.
+    state.counters["s_por_tick"] =
+        benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(PartidoSinVentana)->Unit(benchmark::kMillisecond);
+
+// The teams' shared reckoning of one tick in open play: distances, nearest players, order, offside
+// line and zones for both sides, and the marking of the side without the ball.
+void DecisionesEquipos(benchmark::State& state)
+{
+    SPartidoBench p(5);
+    CSimulador& s = *p.sim;
+    for (int k = 0; k < 600 && !s.m_bPartidoTerminado; ++k)
+        s.PasoLocal();
+    s.m_nEstado = CSimulador::kJuego;
+    for (auto _ : state) {
+        for (CEquipoSim& e : s.m_aEquipos)
+            e.RecalcularTactica();
+        s.m_aEquipos[1 - (s.m_Balon.m_nUltimoEquipo == 1 ? 1 : 0)].AsignarMarcas();
+        benchmark::DoNotOptimize(s.m_aEquipos[0].m_pDesignado);
+    }
+}
+BENCHMARK(DecisionesEquipos)->Unit(benchmark::kMicrosecond);
 
 void TickLocal(benchmark::State& state)
 {

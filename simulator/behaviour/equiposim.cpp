@@ -7,6 +7,8 @@
 #include <cstdio>
 
 #include "competitions/controlpartido.h"
+#include "platform/lienzo/aleatorio.h"
+#include "simulator/cargador.h"
 #include "simulator/simulador.h"
 
 namespace {
@@ -36,11 +38,33 @@ void CEquipoSim::CrearJugadores()
 {
     const float L2 = m_pSim ? m_pSim->m_fMitadLargo : 52.5f;
     const float W2 = m_pSim ? m_pSim->m_fMitadAncho : 34.0f;
+    // Input slots of this side.
+    m_nControladores = 0;
+    for (int k = 0; k < kMaxControladores; ++k) {
+        m_apControlado[k] = nullptr;
+        if (m_pSim && m_pSim->m_abEquipoMando[k] == m_nLado)
+            ++m_nControladores;
+    }
+    // The counters of players already on the pitch go to the carry-over table first.
+    if (m_bJugadoresCreados)
+        GuardarFichas();
+    m_bJugadoresCreados = 1;
     m_nNumJugadores = kMaxJugadores;
     m_aTiradores.clear();
-    m_pPerseguidor = nullptr;
+    m_pPerseguidor = m_pDesignado = m_pMasAdelantado = m_pMasRetrasado = m_pMasCercanoBalon = nullptr;
+    m_nOrdenX = 0;
+    SContextoValores ctx;
+    if (m_pSim) {
+        ctx.completas = m_pSim->m_bHabilidadesCompletas != 0;
+        ctx.periodo = m_pSim->m_nPeriodo;
+        ctx.ticksMitad = std::max(1, m_pSim->m_nTicksMitad);
+        ctx.ticksPeriodo = m_pSim->m_nTicksPeriodo;
+    }
+    if (m_pBloque)
+        ctx.ajusteEquipo = m_pBloque->m_anValores[CEquipoControl::kNumValores - 1];
     for (int k = 0; k < kMaxJugadores; ++k) {
         CJugadorSim& j = m_aJugadores[k];
+        m_pPorEntrada[k] = nullptr;
         j = CJugadorSim();
         j.m_pEquipo = this;
         j.m_nEquipo = m_nLado;
@@ -58,7 +82,16 @@ void CEquipoSim::CrearJugadores()
             j.m_bFueraPartido = 1;
             continue;
         }
+        m_pPorEntrada[k] = &j;
         j.m_Entrada.m_nId = e.m_nId;
+        j.CargarValores(e, ctx);
+        for (int32_t* a : m_aArrastre)
+            if (a[0] == static_cast<int32_t>(e.m_nId)) {
+                j.m_nTicksUltimoJugador = a[1];
+                j.m_nTicksJugados = a[2];
+                a[0] = -1;
+                break;
+            }
         // The counters so far (a rebuilt side keeps what its players did).
         for (int c = 0; c < kNumEstadisticasSim; ++c)
             j.m_anEstadisticas[c] = e.m_Estadisticas.m_anContador[c];
@@ -74,8 +107,8 @@ void CEquipoSim::CrearJugadores()
             j.m_nPotencia = std::max(j.m_nPotencia, 75);
         j.m_nCentro = std::clamp(e.m_anExtra[2] > 0 ? e.m_anExtra[2] : 70, 30, 100);
         j.m_nCalidad = std::clamp(e.m_nMedia > 0 ? e.m_nMedia : 70, 30, 100);
-        // 5.5 to 8 m/s by the pace rating, per tick.
-        const int ritmo = std::clamp(e.m_anCualidades[0] > 0 ? e.m_anCualidades[0] : 70, 0, 100);
+        // 5.5 to 8 m/s by the pace value, per tick.
+        const int ritmo = std::clamp(j.m_nVelocidad > 0 ? j.m_nVelocidad : 70, 0, 100);
         j.m_fVelocidadMax = (5.5f + 2.5f * static_cast<float>(ritmo) / 100.0f) / 30.0f;
     }
     ColocarJugadores();
@@ -127,17 +160,10 @@ void CEquipoSim::ColocarJugadores()
     }
 }
 
-void CEquipoSim::RecalcularTactica()
-{
-    // The player who goes for the ball: the nearest outfield player to where it will be.
-    if (!m_pSim)
-        return;
-    const C3DPoint meta = m_pSim->m_Balon.PosicionPrevista(8);
-    m_pPerseguidor = MasCercano(meta, false);
-}
-
 void CEquipoSim::ReiniciarObjetivos()
 {
+    for (int i = 0; i < m_nNumJugadores; ++i)
+        m_aJugadores[i].ReiniciarAccion();
     m_pPerseguidor = nullptr;
     m_bPaseEnCurso = 0;
     m_pAdelantado = nullptr;
@@ -158,15 +184,6 @@ CJugadorSim* CEquipoSim::MasCercano(const C3DPoint& p, bool conPortero) const
         }
     }
     return mejor;
-}
-
-void CEquipoSim::PonerEncargado(int mando, CJugadorSim* jugador)
-{
-    for (int i = 0; i < m_nNumJugadores; ++i)
-        if (m_aJugadores[i].m_nMando == mando)
-            m_aJugadores[i].m_nMando = -1;
-    if (jugador)
-        jugador->m_nMando = mando;
 }
 
 CJugadorSim* CEquipoSim::ElegirEjecutor()
@@ -215,6 +232,187 @@ CJugadorSim* CEquipoSim::ElegirEjecutor()
 
 void CEquipoSim::Actualizar()
 {
+    if (m_pSim) {
+        const int posesion = m_pSim->m_Balon.m_nUltimoEquipo;
+        if (posesion != m_nPosesionPrevia)
+            for (int i = 0; i < m_nNumJugadores; ++i)
+                m_aJugadores[i].ReiniciarAccion();
+        m_nPosesionPrevia = posesion;
+        if (!TieneBalon() && m_pSim->m_nEstado == CSimulador::kJuego)
+            AsignarMarcas();
+    }
     for (int i = 0; i < m_nNumJugadores; ++i)
         m_aJugadores[i].Mover();
+}
+
+void CEquipoSim::GuardarFichas()
+{
+    for (int i = 0; i < m_nNumJugadores; ++i) {
+        CJugadorSim& j = m_aJugadores[i];
+        if (!m_pBloque || !m_pPorEntrada[i])
+            continue;
+        j.GuardarEnFicha(m_pBloque->m_aJugadores[i], m_aArrastre[i]);
+    }
+}
+
+int CEquipoSim::DispositivoDeRanura(int k) const
+{
+    for (int d = 0, vistos = 0; m_pSim && d < kMaxControladores; ++d) {
+        if (m_pSim->m_abEquipoMando[d] != m_nLado)
+            continue;
+        if (vistos++ == k)
+            return d;
+    }
+    return -1;
+}
+
+int CEquipoSim::RanuraDeDispositivo(int mando) const
+{
+    if (!m_pSim || mando < 0 || mando >= kMaxControladores || m_pSim->m_abEquipoMando[mando] != m_nLado)
+        return -1;
+    int k = 0;
+    for (int d = 0; d < mando; ++d)
+        k += m_pSim->m_abEquipoMando[d] == m_nLado ? 1 : 0;
+    return k;
+}
+
+void CEquipoSim::PonerEnRanura(int k, CJugadorSim* jugador)
+{
+    if (k < 0 || k >= kMaxControladores)
+        return;
+    if (m_pSim && m_pSim->m_nRolRed == 1 && m_pSim->m_pSesionRed) {
+        int indice = 15;
+        for (int i = 0; jugador && i < m_nNumJugadores; ++i)
+            if (&m_aJugadores[i] == jugador)
+                indice = i;
+        const uint32_t w = PalabraControl(m_nLado, indice, k);
+        uint8_t datos[4];
+        for (int b = 0; b < 4; ++b)
+            datos[b] = static_cast<uint8_t>(w >> (8 * b));
+        m_pSim->m_pSesionRed->EnviarSinSecuencia(datos, sizeof datos);
+    }
+    m_apControlado[k] = jugador;
+    const int mando = DispositivoDeRanura(k);
+    if (mando >= 0)
+        AsignarDispositivo(mando, jugador);
+}
+
+void CEquipoSim::AsignarDispositivo(int mando, CJugadorSim* jugador)
+{
+    for (int i = 0; i < m_nNumJugadores; ++i)
+        if (m_aJugadores[i].m_nMando == mando)
+            m_aJugadores[i].m_nMando = -1;
+    if (jugador)
+        jugador->m_nMando = mando;
+}
+
+void CEquipoSim::PonerEncargado(int mando, CJugadorSim* jugador)
+{
+    const int k = RanuraDeDispositivo(mando);
+    if (k >= 0)
+        PonerEnRanura(k, jugador);
+    else if (mando >= 0 && mando < kMaxControladores)
+        AsignarDispositivo(mando, jugador);
+}
+
+void CEquipoSim::RepartirFunciones(int n)
+{
+    if (!m_pSim)
+        return;
+    CBalon& balon = m_pSim->m_Balon;
+    if (n < 0) {
+        CJugadorSim* h = balon.m_pPoseedor;
+        if (h && h->m_pEquipo == this && !h->ControladoPorHumano() && m_nControladores > 0) {
+            const int k = m_nControladores >= 32768 ? Random() * (m_nControladores / 256) / 128
+                                                   : Random() % m_nControladores;
+            PonerEnRanura(k, h);
+        }
+        for (int k = 0; k < m_nControladores && k < kMaxControladores; ++k)
+            if (!m_apControlado[k] && k + 1 < m_nNumJugadores)
+                PonerEnRanura(k, &m_aJugadores[k + 1]);
+        return;
+    }
+    CJugadorSim* mejor = nullptr;
+    float d = 0.0f;
+    for (int i = 1; i < m_nNumJugadores; ++i) {
+        CJugadorSim& j = m_aJugadores[i];
+        if (j.m_bFueraPartido || j.ControladoPorHumano())
+            continue;
+        const float dj = j.Posicion().Distancia(balon.m_vPos);
+        if (!mejor || dj < d) {
+            mejor = &j;
+            d = dj;
+        }
+    }
+    PonerEnRanura(n, mejor);
+}
+
+int CEquipoSim::QuitarControl(CJugadorSim* j)
+{
+    for (int k = 0; k < m_nControladores && k < kMaxControladores; ++k)
+        if (m_apControlado[k] == j)
+            PonerEnRanura(k, nullptr);
+    return m_nControladores;
+}
+
+uint32_t CEquipoSim::PalabraControl(int lado, int indice, int mando)
+{
+    const uint32_t i = indice < 0 ? 15u : static_cast<uint32_t>(indice) & 15u;
+    return 11u | (static_cast<uint32_t>(lado) & 15u) << 7 | i << 11 | (static_cast<uint32_t>(mando) & 7u) << 15;
+}
+
+bool CEquipoSim::LeerPalabraControl(uint32_t w, int jugadores, int& lado, int& indice, int& mando)
+{
+    if ((w & 127u) != 11u)
+        return false;
+    lado = static_cast<int>(w >> 7 & 15u);
+    indice = static_cast<int>(w >> 11 & 15u);
+    mando = static_cast<int>(w >> 15 & 7u);
+    if (lado > 1 || mando >= kMaxControladores)
+        return false;
+    if (indice == 15) {
+        indice = -1;
+        return true;
+    }
+    return indice < jugadores;
+}
+
+void CEquipoSim::EmpaquetarEstado(uint8_t out[10], int registro, int fotograma, int lado, int indice, float rumbo,
+                                   float x, float y)
+{
+    const uint32_t w = 0u | (static_cast<uint32_t>(registro) & 1023u) << 7 |
+                       (static_cast<uint32_t>(fotograma) & 511u) << 17 | (static_cast<uint32_t>(lado) & 3u) << 26 |
+                       (static_cast<uint32_t>(indice) & 15u) << 28;
+    const int16_t v[3] = {static_cast<int16_t>(rumbo * 1024.0f), static_cast<int16_t>(x * 256.0f),
+                          static_cast<int16_t>(y * 256.0f)};
+    for (int b = 0; b < 4; ++b)
+        out[b] = static_cast<uint8_t>(w >> (8 * b));
+    for (int k = 0; k < 3; ++k) {
+        const uint16_t u = static_cast<uint16_t>(v[k]);
+        out[4 + 2 * k] = static_cast<uint8_t>(u);
+        out[5 + 2 * k] = static_cast<uint8_t>(u >> 8);
+    }
+}
+
+bool CEquipoSim::DesempaquetarEstado(const uint8_t in[10], int jugadores, int& registro, int& fotograma, int& lado,
+                                     int& indice, float& rumbo, float& x, float& y)
+{
+    uint32_t w = 0;
+    for (int b = 0; b < 4; ++b)
+        w |= static_cast<uint32_t>(in[b]) << (8 * b);
+    if ((w & 127u) != 0u)
+        return false;
+    registro = static_cast<int>(w >> 7 & 1023u);
+    fotograma = static_cast<int>(w >> 17 & 511u);
+    lado = static_cast<int>(w >> 26 & 3u);
+    indice = static_cast<int>(w >> 28 & 15u);
+    if (lado > 1 || indice >= jugadores)
+        return false;
+    int16_t v[3];
+    for (int k = 0; k < 3; ++k)
+        v[k] = static_cast<int16_t>(static_cast<uint16_t>(in[4 + 2 * k] | in[5 + 2 * k] << 8));
+    rumbo = static_cast<float>(v[0]) / 1024.0f;
+    x = static_cast<float>(v[1]) / 256.0f;
+    y = static_cast<float>(v[2]) / 256.0f;
+    return true;
 }

@@ -12,6 +12,7 @@ class CSimulador;
 class CEquipoSim {
 public:
     static constexpr int kMaxJugadores = 11;
+    static constexpr int kMaxControladores = 4;
 
     int m_nNumJugadores = 0;  // at most 11
     CJugadorSim m_aJugadores[kMaxJugadores];
@@ -42,6 +43,32 @@ public:
     uint8_t m_bPaseEnCurso = 0;
     CJugadorSim* m_pAdelantado = nullptr;  // the pass in flight went to him beyond the rivals' last line
 
+    // Carry-over of each line-up slot's time counters across re-creations: {player id, ticks as
+    // the ball's last player, ticks played}; an id of -1 is used up.
+    int32_t m_aArrastre[kMaxJugadores][3] = {};
+    // The player made from each line-up entry, none for an empty entry.
+    CJugadorSim* m_pPorEntrada[kMaxJugadores] = {};
+    // The player each of this side's human inputs controls, and how many inputs the side has.
+    CJugadorSim* m_apControlado[kMaxControladores] = {};
+    int m_nControladores = 0;
+
+    // ---- what the players' decisions read (kept by the team) ----
+    CJugadorSim* m_pDesignado = nullptr;       // goes for the ball
+    CJugadorSim* m_pMasAdelantado = nullptr;   // while the ball is loose
+    CJugadorSim* m_pMasRetrasado = nullptr;
+    CJugadorSim* m_pMasCercanoBalon = nullptr; // a human-managed team's nearest computer player
+    CJugadorSim* m_pOrdenX[kMaxJugadores] = {};  // along the attack, rearmost first
+    int m_nOrdenX = 0;
+    float m_fLineaFueraJuego = 0.0f;
+    int m_nSentido = 1;                        // +1 attacking +x
+    float m_fAvance = 0.5f;
+    int m_nZonaBalon = 0;
+    static constexpr int kNumZonas = 20;
+    CJugadorSim* m_pZona[kNumZonas][kMaxJugadores] = {};
+    int m_nZona[kNumZonas] = {};
+    int m_nPosesionPrevia = -1;                // possession side at the last team tick
+    uint8_t m_bJugadoresCreados = 0;
+
     // Stores the tactic index (kept within 0..3).
     void SeleccionarTactica(int n);
     // Back to the kick-off state: every player in his spot, nobody on the ball.
@@ -55,19 +82,60 @@ public:
     void DevolverEstadisticas(int minuto);
     // Every player in place for the match state.
     void ColocarJugadores();
+    // Distances, headings and nearest players between everyone, then the zones.
     void RecalcularTactica();
-    void ActualizarZonas() {}
+    void CalcularRelaciones();
+    // Every player's zone, the ball's, the zone lists; a computer team's offside trap.
+    void ActualizarZonas();
+    // The team without the ball: who marks whom.
+    void AsignarMarcas();
+    // Opponents by danger, most dangerous first (n of them).
+    int OrdenarPeligro(CJugadorSim* orden[kMaxJugadores]) const;
+    void BorrarMarcas();
+    // The designated player while the ball is held; the deepest and the most advanced while loose.
+    void ElegirReferencias();
+    // A high or long ball: the receiver of ours goes for it, or one runs back to cover our area.
+    void ReaccionarBalonAlArea();
+    bool TieneBalon() const;
+    bool Ganando() const;
+    bool Perdiendo() const;
+    bool Empatando() const;
+    CEquipoSim& EquipoContrario() const;
     void ReiniciarObjetivos();
     void PrepararDecisiones() {}
     // The taker of the current restart; never none while the team has players.
     CJugadorSim* ElegirEjecutor();
-    // Makes a player the one an input device controls (none: the device controls nobody here).
+    // Makes a player the one input device `mando` controls (through the side's slot when the
+    // device plays for this side).
     void PonerEncargado(int mando, CJugadorSim* jugador);
+    // The side's k-th input slot gets the player; on the authoritative side of a networked match
+    // the control word goes to the peer first.
+    void PonerEnRanura(int k, CJugadorSim* jugador);
+    // The device of the side's k-th slot and the slot of a device, -1 none.
+    int DispositivoDeRanura(int k) const;
+    int RanuraDeDispositivo(int mando) const;
     void PrepararReanudacion() {}
     // The team's tick: every player moves.
     void Actualizar();
-    void RepartirFunciones(int) {}
+    // -1: the holder of ours to a random input, empty slots k to the player at index k + 1; n >= 0:
+    // slot n to the outfield player nearest the ball who is not controlled yet.
+    void RepartirFunciones(int n);
+    // Every slot holding the player is emptied; the side's input count.
+    int QuitarControl(CJugadorSim* j);
     void EnviarEstadoJugadores(bool) {}
+    void AsignarDispositivo(int mando, CJugadorSim* jugador);
+    // Hands every player's counters and energy to his entry and to the carry-over table.
+    void GuardarFichas();
+
+    // Network words: the control word (message 11) and the player state (message 0, 10 bytes).
+    static uint32_t PalabraControl(int lado, int indice, int mando);
+    // Unpacked and checked: false for another type, a side other than 0 or 1, or an index not
+    // below `jugadores` (15 stands for none and is accepted as -1).
+    static bool LeerPalabraControl(uint32_t w, int jugadores, int& lado, int& indice, int& mando);
+    static void EmpaquetarEstado(uint8_t out[10], int registro, int fotograma, int lado, int indice, float rumbo,
+                                 float x, float y);
+    static bool DesempaquetarEstado(const uint8_t in[10], int jugadores, int& registro, int& fotograma, int& lado,
+                                    int& indice, float& rumbo, float& x, float& y);
     // The player nearest a point (present players only; none without any).
     CJugadorSim* MasCercano(const C3DPoint& p, bool conPortero) const;
 };

@@ -25,6 +25,10 @@ constexpr float kRadioPresion = 1.5f;        // a carrier lets the ball go with 
 constexpr float kZonaDespeje = 20.0f;        // a defender this near his goal line clears under pressure
 constexpr float kAlcancePortero = 2.8f;      // the goalkeeper reaches a ball this near (diving)
 constexpr int kDispersionTiro = 450;         // a shot aims up to this many cm either side of the goal's centre
+constexpr float kCercaParado = 1.0f;         // he stands this near his point
+constexpr float kCercaAndar = 5.0f;          // walks
+constexpr float kCercaTrotar = 10.0f;        // jogs
+constexpr float kCompacto = 0.7f;            // the open-play shape along the pitch, a fraction of the spots
 
 // A draw in 0..n-1 from the match's generator.
 int AzarJugador(int n)
@@ -85,32 +89,7 @@ CSimulador* CJugadorSim::Simulador() const
 // The direction of the rival goal along x in this period: +1 or -1.
 static float SentidoAtaqueJugador(const CJugadorSim& j)
 {
-    const CSimulador* s = j.Simulador();
-    const int periodo = s ? s->m_nPeriodo : 0;
-    return j.m_nEquipo == (periodo & 1) ? 1.0f : -1.0f;
-}
-
-C3DPoint CJugadorSim::PorteriaRival() const
-{
-    const CSimulador* s = Simulador();
-    return C3DPoint(SentidoAtaqueJugador(*this) * (s ? s->m_fMitadLargo : 52.5f), 0.0f, 0.0f);
-}
-
-C3DPoint CJugadorSim::PropiaPorteria() const
-{
-    return -PorteriaRival();
-}
-
-C3DPoint CJugadorSim::PuntoPenaltiRival() const
-{
-    const C3DPoint g = PorteriaRival();
-    return C3DPoint(g.x - SignoJugador(g.x) * 11.0f, 0.0f, 0.0f);
-}
-
-C3DPoint CJugadorSim::PropioPuntoPenalti() const
-{
-    const C3DPoint g = PropiaPorteria();
-    return C3DPoint(g.x - SignoJugador(g.x) * 11.0f, 0.0f, 0.0f);
+    return j.AtacaHaciaMasX() ? 1.0f : -1.0f;
 }
 
 CJugadorSim* CJugadorSim::CompaneroMasCercano(const C3DPoint& p) const
@@ -180,13 +159,29 @@ void CJugadorSim::PerderPosesion()
         m_nTipoAnimacion = 0;
 }
 
-void CJugadorSim::CorrerHacia(const C3DPoint& p, float rapidez)
+void CJugadorSim::CorrerHacia(const C3DPoint& p, float rapidez, bool sinPrisa)
 {
     const C3DPoint d(p.x - m_fX, p.y - m_fY, 0.0f);
     const float dist = d.ModuloXY();
+    // Close to a point he takes up without hurry he eases off: he stands within a metre, walks
+    // within five, jogs within ten.
+    float v = rapidez;
+    if (dist < 0.05f)
+        v = 0.0f;
+    else if (!sinPrisa)
+        v = rapidez;
+    else if (dist < kCercaParado)
+        v = 0.0f;
+    else if (dist < kCercaAndar)
+        v = std::min(v, 0.06f);
+    else if (dist < kCercaTrotar)
+        v = std::min(v, 0.14f);
+    m_fVelocidadDeseada = v;
+    ElegirMarcha(v);
+    GastarEnergia();
     if (dist < 0.01f)
         return;
-    const float paso = std::min(dist, rapidez);
+    const float paso = std::min(dist, m_fVelocidad);
     m_fRecorrido += paso;
     m_fX += d.x / dist * paso;
     m_fY += d.y / dist * paso;
@@ -454,6 +449,21 @@ void CJugadorSim::Mover()
     CSimulador* s = Simulador();
     if (!s)
         return;
+    m_bEnergiaHecha = 0;
+    ContarTiempos();
+    Decidir();
+    // A tick without a run still sets his gait and rests him.
+    if (!m_bEnergiaHecha && !m_bFueraPartido) {
+        m_fVelocidadDeseada = 0.0f;
+        ElegirMarcha(0.0f);
+        GastarEnergia();
+    }
+    SepararJugadores();
+}
+
+void CJugadorSim::Decidir()
+{
+    CSimulador* s = Simulador();
     if (m_nEspera > 0)
         --m_nEspera;
     if (m_bFueraPartido) {
@@ -520,9 +530,17 @@ void CJugadorSim::Mover()
                 JugarBalon();
             return;
         }
+        // The offside trap: the line steps up together for a while.
+        if (m_nAccion == 27) {
+            if (m_nTicksAccion++ < m_nDuracionAccion) {
+                CorrerHacia(m_vDestino, rapido);
+                return;
+            }
+            m_nAccion = 0;
+        }
         // Back to the spot, the shape shifted with the ball.
         const float sentido = SentidoAtaqueJugador(*this);
-        C3DPoint sitio(m_fXSitio * sentido + b.m_vPos.x * 0.45f + sentido * 8.0f, m_fYSitio * sentido * 0.9f +
+        C3DPoint sitio(m_fXSitio * sentido * kCompacto + b.m_vPos.x * 0.45f + sentido * 8.0f, m_fYSitio * sentido * 0.9f +
                                                                                      b.m_vPos.y * 0.2f, 0.0f);
         float ritmo = 0.6f;
         if (m_nDemarcacion == 3 && b.m_nUltimoEquipo == m_nEquipo) {
@@ -534,7 +552,8 @@ void CJugadorSim::Mover()
             ritmo = desmarque ? 1.0f : 0.8f;
         }
         sitio.x = std::clamp(sitio.x, -s->m_fMitadLargo + 2.0f, s->m_fMitadLargo - 2.0f);
-        CorrerHacia(sitio, rapido * ritmo);
+        m_vPuntoFormacion = sitio;
+        CorrerHacia(sitio, rapido * ritmo, true);
         return;
     }
     // Restarts: the taker plays the planned kick after a pause.
@@ -586,6 +605,7 @@ void CJugadorSim::Mover()
         }
         b.Lanzar(b.m_vUltimoChute, s->m_vGolpePlaneado.curva);
         b.PonerUltimoJugador(this);
+        s->m_pUltimoEjecutor = this;
         m_pEquipo->m_bPaseEnCurso = b.m_pReceptorDesignado ? 1 : 0;
         if (m_pEquipo->m_bPaseEnCurso)
             ++m_pEquipo->m_nPases;
@@ -614,10 +634,5 @@ void CJugadorSim::Mover()
             }
         }
     }
-    CorrerHacia(sitio, rapido * 0.7f);
-}
-
-bool EnAreaPenalti(const C3DPoint& p, float mitadLargo)
-{
-    return std::fabs(p.x) > mitadLargo - 16.5f && std::fabs(p.x) <= mitadLargo && std::fabs(p.y) < 20.16f;
+    CorrerHacia(sitio, rapido * 0.7f, true);
 }

@@ -6,7 +6,29 @@
 #include "platform/lienzo/3d/geometria.h"
 
 class CEquipoSim;
+class CJugadorControl;
 class CSimulador;
+
+// The match entry's fourteen skill values s0..s13 by meaning: condition, speed, stamina, aggression,
+// quality, condition rating (the cap), the constant 99, average, goalkeeping, tackling, passing,
+// dribbling, finishing and shooting. Outside 0..13: 0.
+int HabilidadFicha(const CJugadorControl& e, int n);
+
+// What the player's values depend on besides his entry.
+struct SContextoValores {
+    bool completas = false;  // full skills: no cap
+    int ajusteEquipo = 1;    // the team's ninth setting (0 and 2 move aggression)
+    int periodo = 0;         // 0, 1 halves; 2, 3 extra time; 4 shoot-out
+    int ticksMitad = 18000;  // ticks per half
+    int ticksPeriodo = 0;    // elapsed ticks of the period
+};
+
+// Energy scale: a condition of 100 is 288,000 units.
+constexpr float kEnergiaPlena = 288000.0f;
+// The running threshold of the gait choice (metres per tick).
+constexpr float kUmbralCarrera = 0.203588f;
+// Step length per frame of the running cycle of a player without a figure of his own.
+constexpr float kPasoCarreraSim = 0.05f;
 
 // A player's match entry: shirt number (0 none) and name.
 struct CEntradaJugadorSim {
@@ -60,6 +82,109 @@ public:
     uint32_t m_anEstadisticas[kNumEstadisticasSim] = {};
     float m_fRecorrido = 0.0f;       // metres run in the match
 
+    // ---- values from the match entry ----
+    int m_nIdFicha = 0;
+    float m_fCondicion = 0.0f;
+    float m_fResistencia = 0.0f;
+    int m_nCualidad3 = 0, m_nCualidad4 = 0, m_nCualidad7 = 0, m_nCualidad8 = 0, m_nCualidad9 = 0,
+        m_nCualidad10 = 0, m_nCualidad11 = 0, m_nCualidad12 = 0, m_nCualidad13 = 0;
+    int m_nVelocidad = 0;
+    int m_nTope = 0;                 // the entry's cap
+    int m_nGrupo = 0;
+    float m_fRecuperacion = 0.0f;    // energy regained per tick at rest, before the gait factor
+    float m_fGasto = 0.0f;           // energy spent per tick at a run
+    float m_fEnergiaMax = 0.0f;
+    float m_fEnergia = 0.0f;
+    uint8_t m_bEnergiaHecha = 0;     // the energy step ran in this tick
+
+    // ---- time counters (carried over when the team re-creates its players) ----
+    int m_nTicksUltimoJugador = 0;   // open-play ticks as the ball's last player
+    int m_nTicksJugados = 0;         // open-play ticks played
+    int m_nTicksBalon = 0;           // as m_nTicksUltimoJugador, cleared with the action
+    int m_nMinutosBalon = 0;         // whole minutes handed over as the ball's last player
+    int m_nMinutosJugados = 0;       // whole minutes of open play handed over
+
+    // ---- gait ----
+    int m_nMarcha = 0;               // 0 standing .. 5 sprinting, 6 sprinting on request
+    int m_nBloqueoMarcha = 0;        // ticks the gait may not change
+    uint8_t m_bSprint = 0;
+    float m_fVelocidad = 0.0f;       // ground speed, metres per tick
+    float m_fVelocidadDeseada = 0.0f;
+    float m_fPasoCarrera = kPasoCarreraSim;
+
+    // ---- kept by the team ----
+    static constexpr int kNumOtros = 22;  // side x 11 + index
+    float m_aDistancias[kNumOtros] = {};
+    float m_aAngulos[kNumOtros] = {};
+    float m_fDistBalon = 0.0f, m_fDistPorteriaPropia = 0.0f, m_fDistPorteriaRival = 0.0f;
+    CJugadorSim* m_pCercanoRival = nullptr;
+    CJugadorSim* m_pCercanoPropio = nullptr;
+    float m_fDistCercanoRival = 1000.0f;
+    float m_fDistCercanoPropio = 1000.0f;
+    float m_aRumboBalon = 0.0f, m_aRumboPorteriaPropia = 0.0f, m_aRumboPorteriaRival = 0.0f;
+    int m_nZonaJugador = 4;
+    // Marking, written by the team without the ball.
+    float m_fPeligro = 0.0f;
+    int m_nMarcadores = 0;
+    int m_nOrdenMarca = 0;
+    CJugadorSim* m_pMarcado = nullptr;
+    CJugadorSim* m_pMarcador = nullptr;
+    CJugadorSim* m_pMarcaFija = nullptr;  // man-marking target from the line-up
+    void BorrarMarca()
+    {
+        m_nMarcadores = m_nOrdenMarca = 0;
+        m_pMarcado = m_pMarcador = nullptr;
+    }
+    // Marks `o`: the four marking words of both.
+    void Marcar(CJugadorSim* o, bool fija);
+
+    // ---- the action ----
+    int m_nAccion = 0;
+    int m_nDuracionAccion = 0;
+    int m_nTicksAccion = 0;
+    C3DPoint m_vDestino;
+    C3DPoint m_vPuntoFormacion;          // where his open-play decision sends him
+    uint8_t m_bVolverPorteria = 0;
+    // Sets the action and how many ticks it runs.
+    void PonerAccion(int accion, int duracion);
+    // The action's working state cleared (the action number kept).
+    void ReiniciarAccion();
+
+    // Fills the values, the energy and its rates from the match entry.
+    void CargarValores(const CJugadorControl& e, const SContextoValores& c);
+    // The energy of a player who comes on `ticksPeriodo` into the period.
+    static float EnergiaInicial(float energiaMax, const SContextoValores& c);
+    // Gait for a wanted speed (metres per tick), stored and returned.
+    int ElegirMarcha(float v);
+    // One tick of gait speed and energy; the ground speed goes to m_fVelocidad.
+    void GastarEnergia();
+    // The per-tick counters (open play only).
+    void ContarTiempos();
+    // Hands the counters and the energy to the entry; `arrastre` gets {id, last-player ticks, ticks
+    // played} and the counters keep their remainders.
+    void GuardarEnFicha(CJugadorControl& e, int32_t arrastre[3]);
+    // Keeps him and his nearest team-mate and opponent from standing inside each other.
+    void SepararJugadores();
+
+    // ---- pitch geometry, from his side and the period ----
+    bool AtacaHaciaMasX() const;
+    float EnSentidoAtaque(float v) const { return AtacaHaciaMasX() ? v : -v; }
+    C3DPoint GirarSegunAtaque(const C3DPoint& p) const;
+    float AnguloSegunAtaque(float a) const;
+    bool EnAreaPequena(const C3DPoint& p) const;
+    bool JuntoAlAreaPenalti(const C3DPoint& p) const;
+    bool EnAreaPropia(const C3DPoint& p) const;
+    bool FueraDelCampoInterior(const C3DPoint& p) const;
+    bool JuntoALaBanda() const { return FueraDelCampoInterior(Posicion()); }
+    bool EsUltimoPoseedor() const;
+    bool UltimoToqueRival() const;
+    // Opponents nearer their own goal line than he is to it (fewer than 2: an offside position).
+    int RivalesMasAdelantados() const;
+    bool EquipoGestionadoPorHumano() const;
+    bool EquipoControlable() const;
+    // Button n (0..7) of the input that controls him; false when nobody does.
+    bool BotonControl(int n) const;
+
     // Back on his spot.
     void Reiniciar();
     C3DPoint Posicion() const { return C3DPoint(m_fX, m_fY, m_fZ); }
@@ -79,10 +204,12 @@ public:
     CJugadorSim* CompaneroMasCercano(const C3DPoint& p) const;
     CJugadorSim* BuscarReceptores(float angulo) const;
     bool EsEjecutor() const;
-    bool ControladoPorHumano() const { return false; }
-    int IndiceMando() const { return m_nMando; }
+    bool ControladoPorHumano() const { return IndiceControlHumano() >= 0; }
+    // The k-th input whose side is his, k his place in the team's controlled list; -1 none.
+    int IndiceMando() const;
     int m_nMando = -1;               // the input device that controls him, -1 none
-    int IndiceControlHumano() const { return -1; }
+    // His place in the team's list of human-controlled players (the last when listed twice), -1.
+    int IndiceControlHumano() const;
     int JugadoresEnBarrera(float x, float y, float z) const;
     void TomarPosesion();
     void PerderPosesion();
@@ -92,7 +219,11 @@ public:
     void Mover();
 
 private:
-    void CorrerHacia(const C3DPoint& p, float rapidez);
+    // The decision of the tick by match state and its run.
+    void Decidir();
+    // One tick's run towards a point at a wanted speed through his gait; `sinPrisa`: he eases off
+    // near it.
+    void CorrerHacia(const C3DPoint& p, float rapidez, bool sinPrisa = false);
     void JugarBalon();
     // The ball at his feet: on towards the goal until a rival closes in or he can shoot.
     void Conducir();
@@ -105,7 +236,11 @@ private:
     void Portero();
 };
 
-// Whether a point lies in either penalty area of a pitch of that half-length.
-bool EnAreaPenalti(const C3DPoint& p, float mitadLargo);
+// Whether a point lies inside the pitch box of those half sizes and in either penalty area.
+bool EnAreaPenalti(const C3DPoint& p, float mitadLargo, float mitadAncho);
 // The angle of a ground vector.
 float AnguloDesdeVector(float dx, float dy);
+// An angle brought into [-pi, pi] (beyond 2 pi first reduced modulo 2 pi).
+float NormalizarAnguloJugador(float a);
+// The unsigned gap between two headings, within [0, pi].
+float DiferenciaAngular(float a, float b);

@@ -878,7 +878,8 @@ TEST_F(PartidoConSimulador, AWatchedMatchIsPlayedByTheSimulatorAndFeedsTheScreen
         m_principal.m_nModo = modo;
         const int duracion = modo == COpcionesPartido::kModoRapido ? 2 : 0;
         m_principal.m_nDuracion = duracion;
-        klb_srand(5);
+        // A seed whose watched match has no sending-off (that would add a stop of its own).
+        klb_srand(6);
         CPartido p = NuevoPartido();
         CContextoJuego::m_pPartidoActual = &p;
         JugarViendo(p);

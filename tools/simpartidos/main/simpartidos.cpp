@@ -8,6 +8,7 @@
 //     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-g] [-w [-l HOME_ID] [-v AWAY_ID]]
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -92,6 +93,57 @@ bool PrepararMundo(uint16_t& local, uint16_t& visitante, std::filesystem::path& 
     return true;
 }
 
+// The shape of the play sampled every tick of open play.
+struct SForma {
+    double ticks = 0;            // open-play ticks sampled (per side: twice as many team samples)
+    double largoEnBanda = 0;     // team samples with length 25..50 m
+    double anchoEnBanda = 0;     // and width 30..60 m
+    double porteroEnArea = 0;    // keeper samples inside his own area
+    double largo = 0, ancho = 0; // sums, for the means
+    int lejosMucho = 0;          // spells of over 10 s more than 30 m from the formation point
+    int lejos[2][CEquipoSim::kMaxJugadores] = {};
+};
+
+void MuestrearForma(const CSimulador& s, void* datos)
+{
+    SForma& f = *static_cast<SForma*>(datos);
+    if (s.m_nEstado != CSimulador::kJuego)
+        return;
+    f.ticks += 1;
+    for (int lado = 0; lado < 2; ++lado) {
+        const CEquipoSim& e = s.m_aEquipos[lado];
+        float xMin = 1e9f, xMax = -1e9f, yMin = 1e9f, yMax = -1e9f;
+        for (int k = 1; k < e.m_nNumJugadores; ++k) {
+            const CJugadorSim& j = e.m_aJugadores[k];
+            if (j.m_bFueraPartido)
+                continue;
+            xMin = std::min(xMin, j.m_fX);
+            xMax = std::max(xMax, j.m_fX);
+            yMin = std::min(yMin, j.m_fY);
+            yMax = std::max(yMax, j.m_fY);
+            // Far from his point while his side has the ball (not the holder nor the chaser).
+            const bool suyo = s.m_Balon.m_nUltimoEquipo == lado;
+            const bool libre = s.m_Balon.m_pPoseedor != &j && e.m_pPerseguidor != &j;
+            int& n = f.lejos[lado][k];
+            if (suyo && libre && j.Posicion().DistanciaXY(j.m_vPuntoFormacion) > 30.0f) {
+                if (++n == 300)
+                    ++f.lejosMucho;
+            } else {
+                n = 0;
+            }
+        }
+        const float largo = xMax - xMin, ancho = yMax - yMin;
+        f.largo += largo;
+        f.ancho += ancho;
+        f.largoEnBanda += largo >= 25.0f && largo <= 50.0f ? 1 : 0;
+        f.anchoEnBanda += ancho >= 30.0f && ancho <= 60.0f ? 1 : 0;
+        if (e.m_nNumJugadores > 0) {
+            const CJugadorSim& p = e.m_aJugadores[0];
+            f.porteroEnArea += p.EnAreaPropia(p.Posicion()) ? 1 : 0;
+        }
+    }
+}
+
 struct SCifras {
     double goles = 0, tiros = 0, pases = 0, pasesBuenos = 0, paradas = 0, entradas = 0, faltas = 0, tarjetas = 0,
            corners = 0, bandas = 0, puertas = 0, fuerasJuego = 0, penaltis = 0, enJuego = 0, minutos = 0,
@@ -154,6 +206,8 @@ int main(int argc, char** argv)
     std::printf("seed  result  shots  passes(ok)  saves tackles fouls cards corners throw-ins goal-kicks offsides "
                 "penalties  in-play%%  periods\n");
     SCifras total;
+    SForma forma;
+    double posesion[2] = {};
     int terminados = 0, sinTiros = 0;
     int reanudaciones[17] = {};
     for (int m = 0; m < partidos; ++m) {
@@ -181,6 +235,8 @@ int main(int argc, char** argv)
         auto sim = std::make_unique<CSimulador>(&control);
         sim->m_bSinVentana = 1;
         sim->m_nSemillaPartido = semilla + static_cast<uint32_t>(m);
+        sim->m_pTrasTick = &MuestrearForma;
+        sim->m_pDatosTrasTick = &forma;
         sim->Cargar();
         if (dibujar)
             sim->m_pDispositivoSinVentana = &dispositivo;
@@ -225,6 +281,8 @@ int main(int argc, char** argv)
             }
         for (int k = 0; k < 16; ++k)
             reanudaciones[k] += a[k];
+        for (int lado = 0; lado < 2; ++lado)
+            posesion[lado] += e[lado].m_nPosesion;
         frames += sim->m_nFramesDibujados;
         sim.reset();
         CContextoJuego::m_pPartidoActual = nullptr;
@@ -249,6 +307,13 @@ int main(int argc, char** argv)
                 total.bandas / min, total.puertas / min, total.fuerasJuego / min);
     std::printf("metres run per outfield player per minute of play: %.1f\n",
                 total.minutosJugador > 0 ? total.metrosCampo / total.minutosJugador : 0.0);
+    const double muestras = forma.ticks > 0 ? 2.0 * forma.ticks : 1.0;
+    const double pos = posesion[0] + posesion[1] > 0 ? 100.0 * posesion[0] / (posesion[0] + posesion[1]) : 50.0;
+    std::printf("possession home %.1f%% away %.1f%%\n", pos, 100.0 - pos);
+    std::printf("open play, per team: length %.1f m (25-50 m in %.1f%% of ticks), width %.1f m (30-60 m in %.1f%%), "
+                "keeper in his area %.1f%%; spells over 10 s more than 30 m from the formation point with the ball: %d\n",
+                forma.largo / muestras, 100.0 * forma.largoEnBanda / muestras, forma.ancho / muestras,
+                100.0 * forma.anchoEnBanda / muestras, 100.0 * forma.porteroEnArea / muestras, forma.lejosMucho);
     std::printf("matches ended at their length: %d of %d; matches without a shot: %d\n", terminados, partidos, sinTiros);
     std::printf("restarts seen (notice codes): throw-in %d, goal kick %d, corner %d, free kick %d, goal %d, "
                 "penalty %d, offside %d, period end %d\n",

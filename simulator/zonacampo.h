@@ -1,0 +1,33 @@
+// CZonaCampo: the twenty pitch zones the players reason with, laid out for a side attacking +x and
+// following the match's pitch size, and which one holds a point.
+#pragma once
+#include <cstdint>
+
+#include "platform/lienzo/3d/geometria.h"
+
+class CZonaCampo {
+public:
+    static constexpr int kNumZonas = 20;
+    static constexpr int kNinguna = 20;
+    // Zones overlap by this much beyond their half sizes.
+    static constexpr float kMargen = 2.0f;
+
+    int32_t m_nZona = kNinguna;
+
+    // Rebuilds the tables for a pitch of half length `L` and half width `W` (every kick-off set-up).
+    static void Inicializar(float L, float W);
+    // Builds the tables unless built.
+    static void Construir(float L, float W);
+    // The zone holding the point (clamped to the pitch) becomes the current one.
+    CZonaCampo& Buscar(float x, float y);
+    // The point lies in the current zone widened by the margin; false without a zone.
+    bool Contiene(const float* punto) const;
+    bool Contiene(const C3DPoint& p) const
+    {
+        const float v[2] = {p.x, p.y};
+        return Contiene(v);
+    }
+    // A zone's centre and half sizes (z 0); zone 0 for an index out of range.
+    static C3DPoint Centro(int zona);
+    static C3DPoint Mitad(int zona);
+};

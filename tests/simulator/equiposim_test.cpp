@@ -1,0 +1,317 @@
+// The team's shared reckoning: distances between everyone, the designated player, the offside line
+// and trap, marking, a side from fewer than eleven entries, and the control and state words.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "entorno_simulador.h"
+
+namespace {
+
+using simtest::CPartidoPrueba;
+
+// Both sides spread over the pitch, the ball loose at `balon`, open play in period 0.
+void Repartir(CSimulador& s, const C3DPoint& balon)
+{
+    s.m_nPeriodo = 0;
+    s.m_nEstado = CSimulador::kJuego;
+    for (int lado = 0; lado < 2; ++lado)
+        for (int i = 0; i < 11; ++i) {
+            const float x = (lado ? 1.0f : -1.0f) * (5.0f + 4.0f * static_cast<float>(i));
+            s.m_aEquipos[lado].m_aJugadores[i].PonerPosicion(C3DPoint(x, static_cast<float>(3 * i - 15), 0.0f));
+        }
+    s.m_Balon.SoltarPoseedor();
+    s.m_Balon.ColocarEn(balon);
+    s.m_Balon.PonerBloqueo(0);  // at rest
+    s.m_pUltimoEjecutor = nullptr;
+}
+
+TEST(RelacionesEquipo, DistanciasSimetricasYCercanosUnaVezPorPar)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    Repartir(s, C3DPoint(0.0f, 0.0f, 0.0f));
+    CEquipoSim* e = s.m_aEquipos;
+    e[0].RecalcularTactica();
+    e[1].RecalcularTactica();
+    for (int a = 0; a < 22; ++a)
+        for (int b = 0; b < 22; ++b) {
+            if (a == b)
+                continue;
+            const CJugadorSim& ja = e[a / 11].m_aJugadores[a % 11];
+            const CJugadorSim& jb = e[b / 11].m_aJugadores[b % 11];
+            const float d = std::hypot(ja.m_fX - jb.m_fX, ja.m_fY - jb.m_fY);
+            ASSERT_NEAR(ja.m_aDistancias[b], d, 1e-4f) << a << " to " << b;
+            ASSERT_EQ(ja.m_aDistancias[b], jb.m_aDistancias[a]);
+            ASSERT_NEAR(std::fabs(DiferenciaAngular(ja.m_aAngulos[b], jb.m_aAngulos[a])), 3.1415927f, 1e-4f);
+        }
+    // Nearest: the home player 0 at (-5, -15); his team-mate 1 at (-9, -12), the away player 0 at
+    // (5, -15).
+    EXPECT_EQ(e[0].m_aJugadores[0].m_pCercanoPropio, &e[0].m_aJugadores[1]);
+    EXPECT_NEAR(e[0].m_aJugadores[0].m_fDistCercanoPropio, 5.0f, 1e-4f);
+    EXPECT_EQ(e[0].m_aJugadores[0].m_pCercanoRival, &e[1].m_aJugadores[0]);
+    EXPECT_EQ(e[1].m_aJugadores[0].m_pCercanoRival, &e[0].m_aJugadores[0]) << "side 1 reads side 0's pairs";
+    EXPECT_NEAR(e[1].m_aJugadores[0].m_fDistCercanoRival, 10.0f, 1e-4f);
+    // The ticks between keep them: the zones alone are refreshed.
+    e[0].m_aJugadores[3].PonerPosicion(C3DPoint(30.0f, 30.0f, 0.0f));
+    const float antes = e[0].m_aJugadores[3].m_aDistancias[4];
+    e[0].ActualizarZonas();
+    EXPECT_EQ(e[0].m_aJugadores[3].m_aDistancias[4], antes);
+    e[0].RecalcularTactica();
+    EXPECT_NE(e[0].m_aJugadores[3].m_aDistancias[4], antes);
+}
+
+TEST(RelacionesEquipo, DesignadoPorElDestinoDelBalonAltoYNuncaElUltimoEjecutor)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    Repartir(s, C3DPoint(-9.0f, -12.0f, 0.0f));  // at the home player 1's feet
+    CEquipoSim& e = s.m_aEquipos[0];
+    e.RecalcularTactica();
+    EXPECT_EQ(e.m_pDesignado, &e.m_aJugadores[1]);
+    // The player who took the last restart is never designated: the next nearest instead.
+    s.m_pUltimoEjecutor = &e.m_aJugadores[1];
+    e.RecalcularTactica();
+    EXPECT_NE(e.m_pDesignado, &e.m_aJugadores[1]);
+    EXPECT_EQ(e.m_pDesignado, &e.m_aJugadores[0]);
+    s.m_pUltimoEjecutor = nullptr;
+    // A lofted ball towards the home player 8 at (-37, 9): he is designated while it flies high.
+    CBalon& b = s.m_Balon;
+    const C3DPoint objetivo(-37.0f, 9.0f, 0.0f);
+    C3DPoint paso = objetivo - b.m_vPos;
+    paso.z = 0.0f;
+    paso.Normaliza();
+    b.ChutarA(objetivo, 0.0f, 50.0f * 3.1415927f / 180.0f, 100.0f, paso);
+    b.Lanzar(b.m_vUltimoChute, 0.0f);
+    ASSERT_GT(b.AlturaMaxima(), 1.0f);
+    e.RecalcularTactica();
+    EXPECT_EQ(e.m_pDesignado, &e.m_aJugadores[8]);
+    // A low ball: the one nearest the ball.
+    b.ColocarEn(C3DPoint(-9.0f, -12.0f, 0.0f));
+    b.PonerBloqueo(0);
+    b.m_vObjetivoGolpe = objetivo;
+    e.RecalcularTactica();
+    EXPECT_EQ(e.m_pDesignado, &e.m_aJugadores[1]);
+}
+
+TEST(RelacionesEquipo, LineaDeFueraDeJuego)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    Repartir(s, C3DPoint(0.0f, 0.0f, 0.0f));
+    CEquipoSim& e = s.m_aEquipos[0];  // attacks +x; rearmost at -45 (keeper), second at -41
+    struct {
+        float xPenultimo, xBalon, linea;
+    } const casos[] = {
+        {-9.0f, 0.0f, -9.0f},    // the second rearmost
+        {-9.0f, -20.0f, -20.0f}, // the ball deeper: the ball's x
+        {-9.0f, -9.0f, -9.0f},
+        {12.0f, 20.0f, 0.0f},    // never past halfway
+    };
+    for (const auto& c : casos) {
+        for (int i = 1; i < 11; ++i)
+            e.m_aJugadores[i].PonerPosicion(C3DPoint(c.xPenultimo + static_cast<float>(i - 1), 0.0f, 0.0f));
+        e.m_aJugadores[0].PonerPosicion(C3DPoint(-45.0f, 0.0f, 0.0f));
+        s.m_Balon.ColocarEn(C3DPoint(c.xBalon, 5.0f, 0.0f));
+        e.RecalcularTactica();
+        EXPECT_FLOAT_EQ(e.m_fLineaFueraJuego, c.linea) << c.xPenultimo << " ball " << c.xBalon;
+        EXPECT_EQ(e.m_pOrdenX[0], &e.m_aJugadores[0]);
+        EXPECT_EQ(e.m_pOrdenX[1], &e.m_aJugadores[1]);
+    }
+    // Attacking -x the order turns round.
+    s.m_nPeriodo = 1;
+    e.RecalcularTactica();
+    EXPECT_EQ(e.m_nSentido, -1);
+    EXPECT_EQ(e.m_pOrdenX[0], &e.m_aJugadores[10]);
+}
+
+TEST(RelacionesEquipo, LaTrampaDelFueraDeJuegoSoloDelOrdenador)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    Repartir(s, C3DPoint(0.0f, 0.0f, 0.0f));
+    CEquipoSim& defensa = s.m_aEquipos[0];  // defends -x
+    CEquipoSim& ataque = s.m_aEquipos[1];
+    struct {
+        bool humano;
+        float linea, balon;
+        bool salta;
+    } const casos[] = {
+        {false, -35.0f, -20.0f, true},   // L' = -25; ball within 30 m behind it
+        {true, -35.0f, -20.0f, false},   // a human-managed team never
+        {false, -28.0f, -20.0f, false},  // line nearer the centre than 30 m
+        {false, -46.0f, -30.0f, false},  // deeper than 45 m
+        {false, -35.0f, -26.0f, false},  // ball behind the stepped line
+        {false, -35.0f, 5.0f, false},    // ball in the other half
+    };
+    for (const auto& c : casos) {
+        defensa.m_bHumano = c.humano ? 1 : 0;
+        defensa.m_aJugadores[0].PonerPosicion(C3DPoint(-50.0f, 0.0f, 0.0f));
+        for (int i = 1; i < 11; ++i) {
+            defensa.m_aJugadores[i].PonerPosicion(C3DPoint(c.linea - 0.5f + static_cast<float>(i) * 0.5f, static_cast<float>(i), 0.0f));
+            defensa.m_aJugadores[i].m_nAccion = 0;
+        }
+        // The attackers wait between the line and ten metres up from it; the holder at the ball.
+        for (int i = 0; i < 11; ++i)
+            ataque.m_aJugadores[i].PonerPosicion(C3DPoint(c.linea + 5.0f, static_cast<float>(i) - 5.0f, 0.0f));
+        ataque.m_aJugadores[0].PonerPosicion(C3DPoint(50.0f, 0.0f, 0.0f));
+        ataque.m_aJugadores[9].PonerPosicion(C3DPoint(c.balon + 0.5f, 0.0f, 0.0f));
+        s.m_Balon.ColocarEn(C3DPoint(c.balon, 0.0f, 0.0f));
+        s.m_Balon.PonerPoseedor(&ataque.m_aJugadores[9]);
+        ataque.RecalcularTactica();
+        defensa.RecalcularTactica();
+        ASSERT_FLOAT_EQ(defensa.m_fLineaFueraJuego, c.linea) << c.linea;
+        int saltan = 0;
+        for (int i = 1; i < 11; ++i)
+            if (defensa.m_aJugadores[i].m_nAccion == 27) {
+                ++saltan;
+                EXPECT_FLOAT_EQ(defensa.m_aJugadores[i].m_vDestino.x, c.linea + 10.0f);
+            }
+        EXPECT_EQ(saltan > 0, c.salta) << "line " << c.linea << " ball " << c.balon << " human " << c.humano;
+        s.m_Balon.SoltarPoseedor();
+    }
+}
+
+TEST(MarcajeEquipo, PuntuacionesNovecientosYSetecientosNoPasan)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    Repartir(s, C3DPoint(-40.0f, 30.0f, 0.0f));
+    CEquipoSim& nos = s.m_aEquipos[1];  // defends +x
+    CEquipoSim& ellos = s.m_aEquipos[0];
+    CJugadorSim& O = ellos.m_aJugadores[9];
+    CJugadorSim& A = nos.m_aJugadores[2];
+    CJugadorSim& B = nos.m_aJugadores[3];
+    struct {
+        float distPorteria;
+        CJugadorSim* marcador;
+    } const casos[] = {
+        {9.9f, &A},    // 901: the nearest covering player
+        {10.0f, &B},   // 900: not above 900, his nearest opponent
+        {29.9f, &B},   // 701
+        {30.0f, nullptr},  // 700: nobody
+    };
+    for (const auto& c : casos) {
+        for (int i = 0; i < 11; ++i) {
+            CJugadorSim& n = nos.m_aJugadores[i];
+            n.BorrarMarca();
+            n.PonerPosicion(C3DPoint(-40.0f, static_cast<float>(i) - 5.0f, 0.0f));
+            n.m_fDistPorteriaPropia = 90.0f;
+            ellos.m_aJugadores[i].BorrarMarca();
+            ellos.m_aJugadores[i].m_fDistPorteriaRival = 100.0f;
+            ellos.m_aJugadores[i].m_fDistBalon = 40.0f;
+        }
+        O.PonerPosicion(C3DPoint(40.0f, 0.0f, 0.0f));
+        O.m_fDistPorteriaRival = c.distPorteria;
+        O.m_pCercanoRival = &B;
+        A.PonerPosicion(C3DPoint(43.0f, 0.0f, 0.0f));
+        A.m_fDistPorteriaPropia = 5.0f;
+        B.PonerPosicion(C3DPoint(30.0f, 0.0f, 0.0f));
+        B.m_fDistPorteriaPropia = 22.0f;
+        nos.m_pDesignado = nullptr;
+        nos.AsignarMarcas();
+        EXPECT_EQ(O.m_pMarcador, c.marcador) << "distance " << c.distPorteria;
+        if (c.marcador) {
+            EXPECT_EQ(c.marcador->m_pMarcado, &O);
+            EXPECT_EQ(O.m_nMarcadores, 1);
+            EXPECT_EQ(c.marcador->m_nOrdenMarca, 1);
+        }
+    }
+}
+
+TEST(MarcajeEquipo, ElMarcajeFijoSeMantieneConOtroRivalConElBalon)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    Repartir(s, C3DPoint(0.0f, 0.0f, 0.0f));
+    CEquipoSim& nos = s.m_aEquipos[1];
+    CEquipoSim& ellos = s.m_aEquipos[0];
+    CJugadorSim& poseedor = ellos.m_aJugadores[6];
+    CJugadorSim& fijo = ellos.m_aJugadores[10];
+    CJugadorSim& marcador = nos.m_aJugadores[5];
+    poseedor.PonerPosicion(C3DPoint(10.0f, 0.0f, 0.0f));
+    s.m_Balon.ColocarEn(C3DPoint(10.5f, 0.0f, 0.0f));
+    s.m_Balon.PonerPoseedor(&poseedor);
+    // He stands right where the press on the holder would go (5 m towards our goal at +x).
+    marcador.PonerPosicion(C3DPoint(15.0f, 0.0f, 0.0f));
+    marcador.m_pMarcaFija = &fijo;
+    ellos.RecalcularTactica();
+    nos.RecalcularTactica();
+    nos.AsignarMarcas();
+    EXPECT_EQ(marcador.m_pMarcado, &fijo);
+    EXPECT_EQ(marcador.m_nOrdenMarca, 1);
+    EXPECT_EQ(fijo.m_pMarcador, &marcador);
+    ASSERT_NE(poseedor.m_pMarcador, nullptr) << "someone else presses the holder";
+    EXPECT_NE(poseedor.m_pMarcador, &marcador);
+}
+
+TEST(EquipoSim, UnEquipoDeMenosDeOnceFichas)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    CEquipoControl& bloque = p.control->m_aEquipos[1];
+    bloque.m_aJugadores[9].Vaciar();
+    bloque.m_aJugadores[10].Vaciar();
+    bloque.m_aJugadores[9].m_nId = 0;
+    bloque.m_aJugadores[10].m_nId = 0;
+    CEquipoSim& e = s.m_aEquipos[1];
+    e.CrearJugadores();
+    EXPECT_EQ(e.m_pPorEntrada[9], nullptr);
+    EXPECT_EQ(e.m_pPorEntrada[10], nullptr);
+    EXPECT_EQ(e.m_pPorEntrada[8], &e.m_aJugadores[8]);
+    Repartir(s, C3DPoint(0.0f, 0.0f, 0.0f));
+    s.m_aEquipos[0].RecalcularTactica();
+    e.RecalcularTactica();
+    EXPECT_EQ(e.m_nOrdenX, 9);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_NE(e.m_aJugadores[i].m_pCercanoPropio, &e.m_aJugadores[9]);
+        EXPECT_NE(e.m_aJugadores[i].m_pCercanoPropio, &e.m_aJugadores[10]);
+    }
+    for (int i = 0; i < 11; ++i)
+        EXPECT_NE(s.m_aEquipos[0].m_aJugadores[i].m_pCercanoRival, &e.m_aJugadores[10]);
+    // Nine players play the match out.
+    simtest::JugarHastaElFinal(s);
+    EXPECT_TRUE(s.m_bPartidoTerminado);
+}
+
+TEST(PalabrasRed, ControlYEstadoDeJugadorIdaYVuelta)
+{
+    // Control word: type 11, side 1, player 7, slot 2 = 11 + 1 x 128 + 7 x 2048 + 2 x 32768.
+    const uint32_t w = CEquipoSim::PalabraControl(1, 7, 2);
+    EXPECT_EQ(w, 11u + 128u + 7u * 2048u + 2u * 32768u);
+    int lado = -1, indice = -1, mando = -1;
+    ASSERT_TRUE(CEquipoSim::LeerPalabraControl(w, 11, lado, indice, mando));
+    EXPECT_EQ(lado, 1);
+    EXPECT_EQ(indice, 7);
+    EXPECT_EQ(mando, 2);
+    ASSERT_TRUE(CEquipoSim::LeerPalabraControl(CEquipoSim::PalabraControl(0, -1, 0), 11, lado, indice, mando));
+    EXPECT_EQ(indice, -1) << "15 is nobody";
+    EXPECT_FALSE(CEquipoSim::LeerPalabraControl(w, 7, lado, indice, mando)) << "index 7 of a side of 7";
+    EXPECT_FALSE(CEquipoSim::LeerPalabraControl(11u | 2u << 7, 11, lado, indice, mando)) << "side 2";
+    EXPECT_FALSE(CEquipoSim::LeerPalabraControl(w + 1, 11, lado, indice, mando)) << "type 12";
+
+    // State: record 300, frame 17, side 1, index 9, heading -1.5, (-40.25, 20.5).
+    uint8_t m[10];
+    CEquipoSim::EmpaquetarEstado(m, 300, 17, 1, 9, -1.5f, -40.25f, 20.5f);
+    const uint32_t cabeza = m[0] | m[1] << 8 | m[2] << 16 | static_cast<uint32_t>(m[3]) << 24;
+    EXPECT_EQ(cabeza, 300u << 7 | 17u << 17 | 1u << 26 | 9u << 28);
+    EXPECT_EQ(static_cast<int16_t>(m[4] | m[5] << 8), -1536);
+    EXPECT_EQ(static_cast<int16_t>(m[6] | m[7] << 8), -10304);
+    EXPECT_EQ(static_cast<int16_t>(m[8] | m[9] << 8), 5248);
+    int registro, fotograma;
+    float rumbo, x, y;
+    ASSERT_TRUE(CEquipoSim::DesempaquetarEstado(m, 11, registro, fotograma, lado, indice, rumbo, x, y));
+    EXPECT_EQ(registro, 300);
+    EXPECT_EQ(fotograma, 17);
+    EXPECT_EQ(lado, 1);
+    EXPECT_EQ(indice, 9);
+    EXPECT_FLOAT_EQ(rumbo, -1.5f);
+    EXPECT_FLOAT_EQ(x, -40.25f);
+    EXPECT_FLOAT_EQ(y, 20.5f);
+    EXPECT_FALSE(CEquipoSim::DesempaquetarEstado(m, 9, registro, fotograma, lado, indice, rumbo, x, y))
+        << "index 9 of a side of 9";
+    CEquipoSim::EmpaquetarEstado(m, 1, 1, 3, 0, 0.0f, 0.0f, 0.0f);
+    EXPECT_FALSE(CEquipoSim::DesempaquetarEstado(m, 11, registro, fotograma, lado, indice, rumbo, x, y)) << "side 3";
+}
+
+}  // namespace

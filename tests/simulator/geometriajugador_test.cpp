@@ -1,0 +1,184 @@
+// The player's pitch geometry from his side and the period, the areas at their edges, the attack
+// frame, the offside count and the human-control queries; the pitch zones at their edges.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "entorno_simulador.h"
+#include "simulator/zonacampo.h"
+
+namespace {
+
+using simtest::CPartidoPrueba;
+
+TEST(GeometriaJugador, LaReglaDeAtaquePorPeriodo)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    const float L2 = s.m_fMitadLargo;
+    CJugadorSim& local = s.m_aEquipos[0].m_aJugadores[4];
+    CJugadorSim& visitante = s.m_aEquipos[1].m_aJugadores[4];
+    // Periods 0..4: the home side attacks +x in 0, 2 and the shoot-out.
+    const float signoLocal[5] = {1.0f, -1.0f, 1.0f, -1.0f, 1.0f};
+    for (int periodo = 0; periodo < 5; ++periodo) {
+        s.m_nPeriodo = periodo;
+        const float g = signoLocal[periodo];
+        EXPECT_EQ(local.PorteriaRival().x, g * L2) << periodo;
+        EXPECT_EQ(local.PropiaPorteria().x, -g * L2) << periodo;
+        EXPECT_EQ(visitante.PorteriaRival().x, -g * L2) << periodo;
+        EXPECT_EQ(local.PuntoPenaltiRival().x, g * (L2 - 11.0f)) << periodo;
+        EXPECT_EQ(local.PropioPuntoPenalti().x, -g * (L2 - 11.0f)) << periodo;
+        EXPECT_EQ(local.EnSentidoAtaque(3.0f), g * 3.0f) << periodo;
+        const C3DPoint q = local.GirarSegunAtaque(C3DPoint(1.0f, 2.0f, 3.0f));
+        EXPECT_EQ(q.x, g * 1.0f);
+        EXPECT_EQ(q.y, g * 2.0f);
+        EXPECT_EQ(q.z, 3.0f);
+    }
+    // Towards -x: 3 + pi - 2 pi.
+    s.m_nPeriodo = 0;
+    EXPECT_NEAR(visitante.AnguloSegunAtaque(3.0f), 3.0f - 3.1415927f, 1e-5f);
+    EXPECT_NEAR(visitante.AnguloSegunAtaque(-3.0f), -3.0f + 3.1415927f, 1e-5f);
+    EXPECT_FLOAT_EQ(local.AnguloSegunAtaque(3.0f), 3.0f);
+    EXPECT_NEAR(NormalizarAnguloJugador(7.0f), 7.0f - 6.2831855f, 1e-5f);
+    EXPECT_NEAR(DiferenciaAngular(3.0f, -3.0f), 6.2831855f - 6.0f, 1e-5f);
+}
+
+TEST(GeometriaJugador, AreasEnSusBordes)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    const float L2 = s.m_fMitadLargo, W2 = s.m_fMitadAncho;
+    CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[3];  // own goal at -x in period 0
+    struct {
+        float x, y;
+        bool penalti, pequena, propia, junto, interior;
+    } const casos[] = {
+        {-(L2 - 16.5f), 0.0f, false, false, false, false, true},   // |x| = L/2 - 16.5: outside
+        {-(L2 - 16.4f), 0.0f, true, false, true, false, true},
+        {-(L2 - 1.0f), 20.0f, false, false, false, false, false},  // |y| = 20: outside
+        {-(L2 - 1.0f), 19.9f, true, false, true, false, false},
+        {-(L2 - 5.4f), 9.0f, true, true, true, false, true},
+        {-(L2 - 5.4f), 9.2f, true, false, true, false, true},
+        {L2 - 2.0f, 0.0f, true, true, false, false, false},        // the other area
+        {-(L2 + 0.5f), 0.0f, false, false, false, false, false},   // beyond the goal line
+        {-(L2 - 21.0f), 21.0f, false, false, false, true, true},   // beside the area
+        {0.0f, W2 - 2.9f, false, false, false, false, false},      // within 3 m of the touchline
+    };
+    for (const auto& c : casos) {
+        const C3DPoint q(c.x, c.y, 0.0f);
+        EXPECT_EQ(EnAreaPenalti(q, L2, W2), c.penalti) << c.x << ", " << c.y;
+        EXPECT_EQ(j.EnAreaPropia(q), c.propia) << c.x << ", " << c.y;
+        EXPECT_EQ(j.JuntoAlAreaPenalti(q), c.junto) << c.x << ", " << c.y;
+        EXPECT_EQ(!j.FueraDelCampoInterior(q), c.interior) << c.x << ", " << c.y;
+        EXPECT_EQ(j.EnAreaPequena(q), c.pequena) << c.x << ", " << c.y;
+    }
+}
+
+TEST(GeometriaJugador, RivalesMasAdelantadosCuentaAlPortero)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    s.m_nPeriodo = 0;
+    CJugadorSim& delantero = s.m_aEquipos[0].m_aJugadores[10];
+    CEquipoSim& rival = s.m_aEquipos[1];  // defends +x
+    for (int i = 0; i < rival.m_nNumJugadores; ++i)
+        rival.m_aJugadores[i].PonerPosicion(C3DPoint(-10.0f, 0.0f, 0.0f));
+    rival.m_aJugadores[0].PonerPosicion(C3DPoint(s.m_fMitadLargo - 1.0f, 0.0f, 0.0f));
+    rival.m_aJugadores[3].PonerPosicion(C3DPoint(30.0f, 0.0f, 0.0f));
+    delantero.PonerPosicion(C3DPoint(25.0f, 5.0f, 0.0f));
+    EXPECT_EQ(delantero.RivalesMasAdelantados(), 2) << "keeper and one defender";
+    delantero.PonerPosicion(C3DPoint(35.0f, 5.0f, 0.0f));
+    EXPECT_EQ(delantero.RivalesMasAdelantados(), 1) << "only the keeper: offside position";
+    s.m_nPeriodo = 1;  // ends changed: the rivals now defend -x
+    EXPECT_EQ(delantero.RivalesMasAdelantados(), 10) << "all but the keeper, now farthest";
+}
+
+TEST(GeometriaJugador, BotonesYMandosDelJugadorControlado)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    CEquipoSim& e = s.m_aEquipos[1];
+    std::memset(s.m_abTeclas, 1, sizeof s.m_abTeclas);
+    // Inputs 1 and 3 play for side 1, 0 for side 0, 2 for nobody.
+    s.m_abEquipoMando[0] = 0;
+    s.m_abEquipoMando[1] = 1;
+    s.m_abEquipoMando[2] = 255;
+    s.m_abEquipoMando[3] = 1;
+    e.CrearJugadores();
+    ASSERT_EQ(e.m_nControladores, 2);
+    CJugadorSim& libre = e.m_aJugadores[4];
+    for (int n = 0; n < 8; ++n)
+        EXPECT_FALSE(libre.BotonControl(n)) << "nobody controls him";
+    EXPECT_EQ(libre.IndiceMando(), -1);
+    e.PonerEnRanura(1, &e.m_aJugadores[6]);
+    EXPECT_TRUE(e.m_aJugadores[6].ControladoPorHumano());
+    EXPECT_EQ(e.m_aJugadores[6].IndiceControlHumano(), 1);
+    EXPECT_EQ(e.m_aJugadores[6].IndiceMando(), 3) << "the side's second input is input 3";
+    s.m_abTeclas[3][5] = 0;
+    EXPECT_TRUE(e.m_aJugadores[6].BotonControl(4));
+    EXPECT_FALSE(e.m_aJugadores[6].BotonControl(5));
+    // Listed third with only two inputs for his side: no input, no buttons.
+    e.m_nControladores = 3;
+    e.m_apControlado[2] = &e.m_aJugadores[7];
+    EXPECT_EQ(e.m_aJugadores[7].IndiceMando(), -1);
+    for (int n = 0; n < 8; ++n)
+        EXPECT_FALSE(e.m_aJugadores[7].BotonControl(n));
+    // Human control needs a human-managed team watched in mode 0.
+    EXPECT_FALSE(e.m_aJugadores[6].EquipoControlable());
+    e.m_bHumano = 1;
+    EXPECT_FALSE(e.m_aJugadores[6].EquipoControlable()) << "the test match is watched in mode 3";
+    p.control->m_Opciones.m_nModo = 0;
+    EXPECT_TRUE(e.m_aJugadores[6].EquipoControlable());
+}
+
+TEST(ZonaCampo, ZonasEnSusBordes)
+{
+    CZonaCampo::Inicializar(52.5f, 35.0f);
+    struct {
+        float x, y;
+        int zona;
+    } const casos[] = {
+        {0.0f, 0.0f, 6},     // the first zone in order
+        {1.5f, 0.0f, 6},     // within zone 6's margin
+        {2.5f, 0.0f, 7},
+        {100.0f, 100.0f, 3}, // clamped to (52.5, 35)
+        {-100.0f, -100.0f, 16},
+        {-52.5f, 10.0f, 4},
+        {40.0f, -10.0f, 15},
+        {40.0f, -30.0f, 19},
+        {-30.0f, 25.0f, 0},  // 25 lies within zone 0's margin (22 - 2)
+        {-30.0f, 19.5f, 5},
+    };
+    for (const auto& c : casos) {
+        CZonaCampo z;
+        EXPECT_EQ(z.Buscar(c.x, c.y).m_nZona, c.zona) << c.x << ", " << c.y;
+    }
+    // Centres and half sizes on 105 x 70.
+    EXPECT_FLOAT_EQ(CZonaCampo::Centro(0).x, -39.375f);
+    EXPECT_FLOAT_EQ(CZonaCampo::Centro(0).y, 28.5f);
+    EXPECT_FLOAT_EQ(CZonaCampo::Mitad(0).x, 13.125f);
+    EXPECT_FLOAT_EQ(CZonaCampo::Mitad(0).y, 6.5f);
+    EXPECT_FLOAT_EQ(CZonaCampo::Centro(5).x, -25.875f);
+    EXPECT_FLOAT_EQ(CZonaCampo::Mitad(5).x, 8.625f);
+    EXPECT_FLOAT_EQ(CZonaCampo::Centro(9).x, 43.5f);
+    EXPECT_FLOAT_EQ(CZonaCampo::Mitad(9).x, 9.0f);
+    EXPECT_FLOAT_EQ(CZonaCampo::Mitad(9).y, 11.0f);
+
+    CZonaCampo z;
+    z.m_nZona = 6;
+    EXPECT_TRUE(z.Contiene(C3DPoint(1.9f, 0.0f, 0.0f)));
+    EXPECT_FALSE(z.Contiene(C3DPoint(2.1f, 0.0f, 0.0f)));
+    EXPECT_FALSE(z.Contiene(C3DPoint(-0.1f, -23.9f, 0.0f))) << "y beyond 22 + 2 below the axis";
+    z.m_nZona = CZonaCampo::kNinguna;
+    EXPECT_FALSE(z.Contiene(C3DPoint(0.0f, 0.0f, 0.0f))) << "no zone";
+    // Another pitch re-lays the grid; the zones follow its size.
+    CZonaCampo::Inicializar(50.0f, 32.0f);
+    EXPECT_FLOAT_EQ(CZonaCampo::Centro(9).x, 41.0f);
+    EXPECT_FLOAT_EQ(CZonaCampo::Centro(0).y, 27.0f);
+    CZonaCampo::Construir(52.5f, 35.0f);
+    EXPECT_FLOAT_EQ(CZonaCampo::Centro(9).x, 41.0f) << "built already: kept";
+    CZonaCampo::Inicializar(52.5f, 35.0f);
+}
+
+}  // namespace

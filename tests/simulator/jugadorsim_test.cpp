@@ -1,0 +1,302 @@
+// The player's values from his entry, his energy and gait, the hand-over of his counters and the
+// crowding step, each worked by hand.
+#include <gtest/gtest.h>
+
+#include "entorno_simulador.h"
+
+namespace {
+
+using simtest::CPartidoPrueba;
+
+TEST(ValoresJugador, LasCatorceHabilidadesDeLaFichaPorSuSignificado)
+{
+    CJugadorControl e;
+    e.m_nCondicion = 10;
+    for (int i = 0; i < 4; ++i)
+        e.m_anCualidades[i] = 11 + i;  // speed, stamina, aggression, quality
+    e.m_nForma = 15;
+    e.m_nNoventaYNueve = 99;
+    e.m_nMedia = 17;
+    for (int i = 0; i < 6; ++i)
+        e.m_anExtra[i] = 18 + i;  // goalkeeping .. shooting
+    e.m_nNacimiento = 77;
+    e.m_anBytes[0] = 78;
+    e.m_anBytes[1] = 79;
+    const int esperado[14] = {10, 11, 12, 13, 14, 15, 99, 17, 18, 19, 20, 21, 22, 23};
+    for (int n = 0; n < 14; ++n)
+        EXPECT_EQ(HabilidadFicha(e, n), esperado[n]) << "s" << n;
+    EXPECT_EQ(HabilidadFicha(e, 14), 0);
+    EXPECT_EQ(HabilidadFicha(e, -1), 0);
+}
+
+struct SCasoValores {
+    const char* nombre;
+    bool completas;
+    bool portero;
+    int tope, condicion, velocidad, resistencia, agresividad, remate;
+    int ajuste, periodo, ticksMitad;
+    float condicionEsperada, resistenciaEsperada;
+    int velocidadEsperada, agresividadEsperada, rematesEsperado;
+    float recuperacion, gasto;
+};
+
+TEST(ValoresJugador, TopeHabilidadesCompletasPorteroYDuracion)
+{
+    const SCasoValores casos[] = {
+        // Cap 30: condition the larger (80), speed capped to 30, resistance floor 40.
+        {"tope", false, false, 30, 80, 90, 20, 20, 25, 1, 0, 18000, 80.0f, 40.0f, 30, 20, 25, 460.8f, 86.4f},
+        // Full skills: no cap and no floor; recovery 10 x 11.52, expenditure 90 x 1.44.
+        {"completas", true, false, 30, 80, 90, 10, 20, 25, 1, 0, 18000, 80.0f, 10.0f, 90, 20, 25, 115.2f, 129.6f},
+        // Keeper: (50 + 200) / 3 = 83.
+        {"portero", false, true, 99, 70, 50, 60, 20, 25, 1, 0, 18000, 99.0f, 60.0f, 83, 20, 25, 691.2f, 57.6f},
+        // Halves of 9,000 ticks: 40 + 9000 x 60 / 28800 = 58 (18.75 truncated).
+        {"mitades 9000", false, false, 99, 70, 40, 60, 20, 40, 1, 0, 9000, 99.0f, 60.0f, 58, 20, 58, 691.2f, 57.6f},
+        // Team setting 0 and 2 move aggression: (60 + 50) / 2, (60 + 100) / 2.
+        {"ajuste 0", false, false, 99, 70, 40, 60, 60, 40, 0, 0, 18000, 99.0f, 60.0f, 40, 55, 40, 691.2f, 57.6f},
+        {"ajuste 2", false, false, 99, 70, 40, 60, 60, 40, 2, 0, 18000, 99.0f, 60.0f, 40, 80, 40, 691.2f, 57.6f},
+    };
+    for (const SCasoValores& c : casos) {
+        CJugadorControl e;
+        e.m_nId = 5;
+        e.m_nForma = c.tope;
+        e.m_nCondicion = c.condicion;
+        e.m_anCualidades[0] = c.velocidad;
+        e.m_anCualidades[1] = c.resistencia;
+        e.m_anCualidades[2] = c.agresividad;
+        e.m_anExtra[4] = c.remate;
+        CJugadorSim j;
+        j.m_nIndice = c.portero ? 0 : 3;
+        SContextoValores ctx;
+        ctx.completas = c.completas;
+        ctx.ajusteEquipo = c.ajuste;
+        ctx.periodo = c.periodo;
+        ctx.ticksMitad = c.ticksMitad;
+        j.CargarValores(e, ctx);
+        EXPECT_FLOAT_EQ(j.m_fCondicion, c.condicionEsperada) << c.nombre;
+        EXPECT_FLOAT_EQ(j.m_fResistencia, c.resistenciaEsperada) << c.nombre;
+        EXPECT_EQ(j.m_nVelocidad, c.velocidadEsperada) << c.nombre;
+        EXPECT_EQ(j.m_nCualidad3, c.agresividadEsperada) << c.nombre;
+        EXPECT_EQ(j.m_nCualidad12, c.rematesEsperado) << c.nombre;
+        EXPECT_NEAR(j.m_fRecuperacion, c.recuperacion, 1e-3f) << c.nombre;
+        EXPECT_NEAR(j.m_fGasto, c.gasto, 1e-3f) << c.nombre;
+        EXPECT_EQ(j.m_nIdFicha, 5);
+    }
+}
+
+TEST(ValoresJugador, LaTandaAfinaElPorteroYQuienEntraTardeTraeEnergiaGastada)
+{
+    CJugadorControl e;
+    e.m_nForma = 80;
+    e.m_nCondicion = 80;
+    e.m_anExtra[0] = 60;
+    CJugadorSim j;
+    j.m_nIndice = 4;
+    SContextoValores ctx;
+    ctx.periodo = 4;
+    j.CargarValores(e, ctx);
+    EXPECT_EQ(j.m_nCualidad8, 70) << "(3 x 60 + 100) / 4";
+    // Condition 80: capacity 80 x 0.01 x 144000 + 144000 = 259,200.
+    struct {
+        int periodo, ticksPeriodo;
+        float energia;
+    } const casos[] = {
+        {0, 0, 259200.0f},       // at kick-off, full
+        {0, 12000, 129600.0f},   // minute 30 of 45: 259200 - 30/45 x 0.75 x 259200
+        {1, 12000, 129600.0f},
+        {2, 4000, 129600.0f},    // minute 10 of extra time: 10/15 instead
+        {3, 200, 259200.0f},     // minute 0 (0.5 truncated)
+    };
+    for (const auto& c : casos) {
+        ctx.periodo = c.periodo;
+        ctx.ticksPeriodo = c.ticksPeriodo;
+        j.CargarValores(e, ctx);
+        EXPECT_FLOAT_EQ(j.m_fEnergiaMax, 259200.0f);
+        EXPECT_NEAR(j.m_fEnergia, c.energia, 0.1f) << "period " << c.periodo << " tick " << c.ticksPeriodo;
+    }
+}
+
+TEST(MarchaJugador, LasRetencionesDeCincoYVeinteTicks)
+{
+    CJugadorSim j;
+    j.m_fPasoCarrera = 0.05f;
+    // From standing at 0.28 m a tick: a jog held 5 more ticks, a run held 20, then 0.28 / 0.05 =
+    // 5.6 gives n 5 and gait 4.
+    std::vector<int> marchas;
+    for (int t = 0; t < 30; ++t)
+        marchas.push_back(j.ElegirMarcha(0.28f));
+    for (int t = 0; t < 6; ++t)
+        EXPECT_EQ(marchas[t], 2) << "tick " << t + 1;
+    for (int t = 6; t < 27; ++t)
+        EXPECT_EQ(marchas[t], 3) << "tick " << t + 1;
+    for (int t = 27; t < 30; ++t)
+        EXPECT_EQ(marchas[t], 4) << "tick " << t + 1;
+    EXPECT_EQ(j.m_nMarcha, 4);
+
+    // 0.17 from gait 5 steps down to 4 and holds it; from gait 3 gives a jog at once.
+    j.m_nMarcha = 5;
+    j.m_nBloqueoMarcha = 0;
+    EXPECT_EQ(j.ElegirMarcha(0.17f), 4);
+    EXPECT_EQ(j.m_nBloqueoMarcha, 5);
+    j.m_nMarcha = 3;
+    j.m_nBloqueoMarcha = 0;
+    EXPECT_EQ(j.ElegirMarcha(0.17f), 2);
+    EXPECT_EQ(j.m_nBloqueoMarcha, 0);
+    // Walk and stand; the sprint request.
+    EXPECT_EQ(j.ElegirMarcha(0.1f), 1);
+    EXPECT_EQ(j.ElegirMarcha(0.0f), 0);
+    j.m_bSprint = 1;
+    EXPECT_EQ(j.ElegirMarcha(0.3f), 6);
+}
+
+TEST(MarchaJugador, VelocidadYEnergiaPorMarcha)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    s.m_nPeriodo = 0;
+    s.m_nTicksPeriodo = 0;  // recovery factor 1
+    CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[5];
+    j.m_fPasoCarrera = 0.05f;
+    j.m_fEnergiaMax = 200000.0f;
+    j.m_fRecuperacion = 100.0f;
+    j.m_fGasto = 50.0f;
+    struct {
+        int marcha;
+        float energia, deseada, velocidad, despues;
+    } const casos[] = {
+        {0, 1000.0f, 0.0f, 0.0f, 1025.0f},
+        {1, 1000.0f, 0.1f, 0.06f, 1012.5f},
+        {2, 1000.0f, 0.15f, 0.14f, 1006.25f},
+        {0, 199990.0f, 0.0f, 0.0f, 200000.0f},     // never above the capacity
+        {3, 1000.0f, 0.25f, 0.2f, 950.0f},
+        {4, 1000.0f, 0.25f, 0.25f, 900.0f},
+        {4, 60.0f, 0.25f, 0.25f, 0.0f},             // never below 0
+        {5, 200000.0f, 0.32f, 0.3f, 199950.0f},     // full: k = n = 6, w = 5: E - G
+        {5, 50000.0f, 0.32f, 0.2f, 49983.333f},      // under half: k = 4, w = 3: E - G / 3
+        {6, 200000.0f, 0.3f, 0.35f, 199860.0f},     // full: 7 S, E - G x 2 x 1.4
+        {6, 80000.0f, 0.3f, 0.203588f, 79983.333f}, // under half: the running threshold, E - G / 3
+    };
+    for (const auto& c : casos) {
+        j.m_nMarcha = c.marcha;
+        j.m_fEnergia = c.energia;
+        j.m_fVelocidadDeseada = c.deseada;
+        j.GastarEnergia();
+        EXPECT_NEAR(j.m_fVelocidad, c.velocidad, 1e-5f) << "gait " << c.marcha << " energy " << c.energia;
+        EXPECT_NEAR(j.m_fEnergia, c.despues, 0.01f) << "gait " << c.marcha << " energy " << c.energia;
+        EXPECT_EQ(j.m_bEnergiaHecha, 1);
+    }
+    // Late in a half the rest gives less back: minute 36 of 45, f = 0.2.
+    s.m_nTicksPeriodo = s.m_nTicksMitad * 36 / 45;
+    j.m_nMarcha = 0;
+    j.m_fEnergia = 1000.0f;
+    j.GastarEnergia();
+    EXPECT_NEAR(j.m_fEnergia, 1005.0f, 0.01f);
+}
+
+TEST(TiemposJugador, GuardarEnFichaDaLosMinutosYArrastraElResto)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    s.m_nTicksMitad = 4000;
+    s.m_nPeriodo = 0;
+    CEquipoSim& e = s.m_aEquipos[0];
+    CJugadorSim& j = e.m_aJugadores[7];
+    const int id = j.m_nIdFicha;
+    j.m_nTicksJugados = 100;
+    j.m_nTicksUltimoJugador = 30;
+    j.m_fEnergia = 144000.0f;
+    int32_t arrastre[3] = {};
+    j.GuardarEnFicha(e.m_pBloque->m_aJugadores[7], arrastre);
+    // 100 x 45 / 4000 = 1 minute, 100 - 4000 / 45 = 12 ticks left; 30 ticks are no minute.
+    EXPECT_EQ(j.m_nMinutosJugados, 1);
+    EXPECT_EQ(j.m_nTicksJugados, 12);
+    EXPECT_EQ(j.m_nMinutosBalon, 0);
+    EXPECT_EQ(j.m_nTicksUltimoJugador, 30);
+    EXPECT_EQ(e.m_pBloque->m_aJugadores[7].m_nCondicion, 50) << "144000 x 100 / 288000";
+    EXPECT_EQ(arrastre[0], id);
+    EXPECT_EQ(arrastre[1], 30);
+    EXPECT_EQ(arrastre[2], 12);
+
+    // Re-created, the player with that id continues his counters; the entry is used up.
+    j.m_nTicksJugados = 100;
+    e.CrearJugadores();
+    EXPECT_EQ(e.m_aJugadores[7].m_nTicksJugados, 12);
+    EXPECT_EQ(e.m_aJugadores[7].m_nTicksUltimoJugador, 30);
+    EXPECT_EQ(e.m_aArrastre[7][0], -1);
+    // In a shoot-out no minutes are handed over.
+    s.m_nPeriodo = 4;
+    e.m_aJugadores[7].m_nTicksJugados = 100;
+    e.m_aJugadores[7].GuardarEnFicha(e.m_pBloque->m_aJugadores[7], arrastre);
+    EXPECT_EQ(arrastre[2], 100);
+}
+
+TEST(TiemposJugador, SoloElJuegoCuentaYLaPosesionEsDelUltimoJugador)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    CEquipoSim& e = s.m_aEquipos[1];
+    CJugadorSim& j = e.m_aJugadores[6];
+    s.m_Balon.PonerUltimoJugador(&j);
+    j.m_nTicksJugados = j.m_nTicksUltimoJugador = j.m_nTicksBalon = 0;
+    e.m_nPosesion = 0;
+    s.m_nEstado = CSimulador::kSaqueBanda;
+    j.ContarTiempos();
+    EXPECT_EQ(j.m_nTicksJugados, 0);
+    s.m_nEstado = CSimulador::kJuego;
+    j.ContarTiempos();
+    e.m_aJugadores[5].ContarTiempos();
+    EXPECT_EQ(j.m_nTicksJugados, 1);
+    EXPECT_EQ(j.m_nTicksUltimoJugador, 1);
+    EXPECT_EQ(j.m_nTicksBalon, 1);
+    EXPECT_EQ(e.m_aJugadores[5].m_nTicksUltimoJugador, 0);
+    EXPECT_EQ(e.m_nPosesion, 1);
+}
+
+TEST(SepararJugadores, DosJugadoresJuntosQuedanASeisDecimasYElPorteroNoSeMueve)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    s.m_nEstado = CSimulador::kJuego;
+    struct {
+        const char* nombre;
+        int indiceOtro;  // 0: the goalkeeper
+        bool rival;
+        float xYo, xOtro;
+    } const casos[] = {
+        {"team-mate", 6, false, -0.2f, 0.4f},
+        {"opponent", 6, true, -0.2f, 0.4f},
+        {"opposing keeper", 0, true, -0.2f, 0.3f},
+        {"own keeper", 0, false, -0.2f, 0.3f},
+    };
+    for (const auto& c : casos) {
+        CJugadorSim& yo = s.m_aEquipos[0].m_aJugadores[5];
+        CJugadorSim& otro = s.m_aEquipos[c.rival ? 1 : 0].m_aJugadores[c.indiceOtro];
+        yo.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
+        otro.PonerPosicion(C3DPoint(0.3f, 0.0f, 0.0f));
+        yo.m_pCercanoPropio = c.rival ? nullptr : &otro;
+        yo.m_fDistCercanoPropio = c.rival ? 1000.0f : 0.3f;
+        yo.m_pCercanoRival = c.rival ? &otro : nullptr;
+        yo.m_fDistCercanoRival = c.rival ? 0.3f : 1000.0f;
+        yo.SepararJugadores();
+        EXPECT_NEAR(yo.m_fX, c.xYo, 1e-5f) << c.nombre;
+        EXPECT_NEAR(otro.m_fX, c.xOtro, 1e-5f) << c.nombre;
+        EXPECT_NEAR(yo.m_fY, 0.0f, 1e-5f) << c.nombre;
+    }
+    // A goalkeeper never moves in this step, nor in the opening and at a period's end.
+    CJugadorSim& portero = s.m_aEquipos[0].m_aJugadores[0];
+    CJugadorSim& junto = s.m_aEquipos[0].m_aJugadores[2];
+    portero.PonerPosicion(C3DPoint(-50.0f, 0.0f, 0.0f));
+    junto.PonerPosicion(C3DPoint(-49.8f, 0.0f, 0.0f));
+    portero.m_pCercanoPropio = &junto;
+    portero.m_fDistCercanoPropio = 0.2f;
+    portero.SepararJugadores();
+    EXPECT_FLOAT_EQ(portero.m_fX, -50.0f);
+    EXPECT_FLOAT_EQ(junto.m_fX, -49.8f);
+    junto.m_pCercanoPropio = s.m_aEquipos[0].m_aJugadores + 3;
+    s.m_aEquipos[0].m_aJugadores[3].PonerPosicion(C3DPoint(-49.7f, 0.0f, 0.0f));
+    junto.m_fDistCercanoPropio = 0.1f;
+    s.m_nEstado = CSimulador::kFinPeriodo;
+    junto.SepararJugadores();
+    EXPECT_FLOAT_EQ(junto.m_fX, -49.8f);
+}
+
+}  // namespace
