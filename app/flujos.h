@@ -25,7 +25,7 @@ constexpr int kMenuLanzadorUltimo = 20025;
 constexpr int kMenuOnline = 20050;               // the online game
 constexpr int kMenuEditor = 1001;                // the team editor
 constexpr int kMenuCreditos = 995;               // the credits, then the start menu again
-constexpr int kMenuGaleriaGoles = 986;           // clears the current match, then the start menu again
+constexpr int kMenuGaleriaGoles = 986;           // clears the current match, runs the goal gallery, then the start menu again
 
 // ---- Screen ids the loops name -------------------------------------------------------
 constexpr int kPantallaHub = 900;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/enlacejuego.h"
+#include "app/galeriagoles.h"
 #include "app/pantallacreditos.h"
 #include "app/ventanaopciones.h"
 #include "app/winopciones.h"
@@ -529,6 +530,7 @@ void InstalarPantallasInicio()
     InstalarVentanaOpciones();
     FabricaPantallas::SetCreadorPantalla(kPantallaMenuInicio, &CrearPantallaMenuInicio);
     FabricaPantallas::SetCreadorPantalla(kPantallaCreditos, &CrearPantallaCreditos);
+    FabricaPantallas::SetCreadorPantalla(KLBWinGaleriaGoles::kIdPantalla, &CrearPantallaGaleriaGoles);
     EnlaceJuego().m_pOpcionesPartido = [](CGFXKlbMainWnd* ventana, COpcionesPartido* opciones) {
         return EjecutarOpcionesPartido(ventana, opciones);
     };

@@ -1,8 +1,11 @@
 // CGFXKlbMainWnd: running one screen, the start-menu loop and the navigation loop with its back
 // history.
+#include <string>
+
 #include "app/enlacejuego.h"
 #include "app/fabricapantallas.h"
 #include "app/flujos.h"
+#include "app/galeriagoles.h"
 #include "app/klbgfxdialog.h"
 #include "app/ventanaprincipal.h"
 #include "core/contexto.h"
@@ -105,11 +108,35 @@ int CGFXKlbMainWnd::MenuInicio()
             break;
         case kMenuGaleriaGoles:
             CContextoJuego::m_pPartidoActual = nullptr;
+            GaleriaGoles();
             break;
         default:
             return resultado;
         }
     }
+}
+
+void CGFXKlbMainWnd::GaleriaGoles()
+{
+    CKlbGFXDialog* pantalla = CrearPantalla(this, KLBWinGaleriaGoles::kIdPantalla, nullptr, 0);
+    if (!pantalla)
+        return;
+    // The chosen goal is taken before the screen goes, then played.
+    std::string elegida;
+    int resultado = 0;
+    try {
+        resultado = pantalla->RunModal();
+        if (auto* galeria = dynamic_cast<KLBWinGaleriaGoles*>(pantalla); galeria && resultado == 0)
+            elegida = galeria->RutaElegida();
+    } catch (...) {
+        delete pantalla;
+        throw;
+    }
+    delete pantalla;
+    if (EsFlujoDeSalida(resultado))
+        throw CGFXException(resultado, "");
+    if (!elegida.empty() && KLBWinGaleriaGoles::s_pReproducirGol)
+        KLBWinGaleriaGoles::s_pReproducirGol(elegida.c_str());
 }
 
 int CGFXKlbMainWnd::NavegarPantallas(CEquipo* equipo, int primera, int valor)

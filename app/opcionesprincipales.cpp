@@ -10,6 +10,7 @@
 #include "core/contexto.h"
 #include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "texts/tx_KLBWinMainOption.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinniveles.h"

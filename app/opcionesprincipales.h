@@ -9,6 +9,8 @@
 #include "app/klbgfxdialog.h"
 #include "app/winopciones.h"
 
+class COpciones;
+
 class KLBWinMainOption : public CKlbGFXDialog {
 public:
     enum Tipo { kGenerales, kPersonalizadas };

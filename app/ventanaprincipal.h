@@ -65,6 +65,8 @@ public:
     // The start-menu loop: a result for the main routine (20022 to 20025,
     // 20050, 1001 or any other the menu gave); throws 20030 and 20027.
     int MenuInicio();
+    // Runs the goal gallery and plays the goal chosen there, when a replay player is installed.
+    void GaleriaGoles();
     // The navigation loop of a human manager from a first screen: answers
     // 915, 5002 or 5003; throws 20030 and 20027.
     int NavegarPantallas(CEquipo* equipo, int primera, int valor);

@@ -347,8 +347,9 @@ TEST_F(MenuInicio, TablaDeOpcionesPorElBucle)
 }
 
 // While the game disables what leads nowhere, the options whose screens are not part of the program
-// (the goal gallery, the team editor twice, the online game, the friendly match's set-up) are drawn
-// disabled and take no click; the others stay, and an installed screen brings its option back.
+// (the team editor twice, the online game, the friendly match's set-up) are drawn disabled and take
+// no click; the others (the goal gallery among them) stay, and an installed screen brings its option
+// back.
 TEST_F(MenuInicio, OpcionesSinPantallaDesactivadas)
 {
     const bool desactivar = FabricaPantallas::g_bDesactivarSinPantalla;
@@ -357,7 +358,7 @@ TEST_F(MenuInicio, OpcionesSinPantallaDesactivadas)
         uint32_t id;
         bool activo;
     };
-    const Caso casos[] = {{20001, false}, {20002, false}, {20028, false}, {20020, false},
+    const Caso casos[] = {{20001, true}, {20002, false}, {20028, false}, {20020, false},
                           {6012, false},  {20022, true},  {20008, true},  {500, true}};
     CMenuInicio& m = Menu();
     for (const Caso& c : casos) {

@@ -20,6 +20,7 @@
 #include "app/enlacejuego.h"
 #include "app/enlacewidgets.h"
 #include "app/fabricapantallas.h"
+#include "app/galeriagoles.h"
 #include "app/klbgfxdialog.h"
 #include "app/managerapp.h"
 #include "app/tipopartido.h"
@@ -59,6 +60,7 @@ const std::map<std::string, const char*> kSinInstalar = {
     {"EnlaceClub().m_pPantallaMercadoEntrenadores", "coach market screen"},
     {"EnlaceClub().m_pEstadisticasSemanal", "statistics files of the statistics screens"},
     {"KLBWinTipoPartido::s_pRedefinirTeclas", "key redefinition window"},
+    {"KLBWinGaleriaGoles::s_pReproducirGol", "the replay player of saved goals"},
     // Competition screens.
     {"EnlacePantallasComp().m_pMostrarPantallaCompeticion", "competition screen (966)"},
     {"EnlacePantallasComp().m_pMostrarSorteo", "draw screen"},
@@ -174,6 +176,7 @@ std::vector<CGanchoPrograma> Ganchos()
         KLB_ESTATICO(CKlbGFXDialog, s_pMostrarAyuda), KLB_ESTATICO(KLBWinTipoPartido, s_pRedefinirTeclas),
         KLB_ESTATICO(CBotonKlb, s_pPosicionPuntero), KLB_ESTATICO(CKlbGFXDialogListas, s_pVerFichaJugador),
         KLB_ESTATICO(CBuclePartidoVivo, s_pCrearSimulador), KLB_ESTATICO(CBuclePartidoVivo, s_pPrepararSimulador),
+        KLB_ESTATICO(KLBWinGaleriaGoles, s_pReproducirGol),
     };
 }
 
@@ -204,6 +207,7 @@ const CTablaGanchos kTablas[] = {
     {"app/tipopartido.h", ""},
     {"app/botones.h", ""},
     {"app/dialogolistas.h", ""},
+    {"app/galeriagoles.h", ""},
     {"screens/club/squad/partidovivo.h", ""},
 };
 

@@ -11,6 +11,7 @@
 #include "platform/lienzo/gfx/fuentes.h"
 #include "tools/makeworld/graficosclasificacion.h"
 #include "tools/makeworld/graficosclub.h"
+#include "tools/makeworld/graficosgaleria.h"
 #include "tools/makeworld/graficosoficina.h"
 #include "tools/makeworld/graficoscompeticiones.h"
 #include "tools/makeworld/graficosinicio.h"
@@ -453,6 +454,8 @@ bool EscribirGraficosPantallasMundo()
     ok = ok && EscribirGraficosCompeticionesMundo();
     // The award pages, the end-of-season tables and the quick player card.
     ok = ok && EscribirGraficosPremiosMundo();
+    // The goal gallery.
+    ok = ok && EscribirGraficosGaleriaMundo();
     return ok;
 }
 
@@ -460,5 +463,5 @@ int NumGraficosPantallasMundo()
 {
     return g_nGraficosEscritos + NumGraficosClasificacionMundo() + NumGraficosPlantillaMundo() + NumGraficosInicioMundo() +
            NumGraficosClubMundo() + NumGraficosOficinaMundo() + NumGraficosSeleccionMundo() + NumGraficosCompeticionesMundo() +
-           NumGraficosOpcionesPartidoMundo() + NumGraficosPremiosMundo();
+           NumGraficosOpcionesPartidoMundo() + NumGraficosPremiosMundo() + NumGraficosGaleriaMundo();
 }

@@ -33,6 +33,7 @@ const std::vector<SObjetivoFuzz>& Objetivos()
         {"ficheros_texto", ProbarFicherosTexto, SemillasFicherosTexto},
         {"datos_juego", ProbarDatosJuego, SemillasDatosJuego},
         {"actualizaciones", ProbarActualizaciones, SemillasActualizaciones},
+        {"goles", ProbarGoles, SemillasGoles},
     };
     return tabla;
 }

@@ -69,6 +69,8 @@ void ProbarFicherosTexto(const uint8_t* datos, size_t tamano);
 void SemillasFicherosTexto(CSemillas& semillas);
 void ProbarDatosJuego(const uint8_t* datos, size_t tamano);
 void SemillasDatosJuego(CSemillas& semillas);
+void ProbarGoles(const uint8_t* datos, size_t tamano);
+void SemillasGoles(CSemillas& semillas);
 void ProbarActualizaciones(const uint8_t* datos, size_t tamano);
 void SemillasActualizaciones(CSemillas& semillas);
 

@@ -1,0 +1,162 @@
+// The goal gallery (986): the goals saved from matches ("goles\*.rpl"), shown three at a time as
+// pictures or fourteen at a time as a list with one detail panel; a goal can be chosen for playback,
+// deleted, or its file named so that it can be passed to other players.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/botones.h"
+#include "app/klbgfxdialog.h"
+#include "app/ventanaimagen.h"
+#include "platform/lienzo/gfx/boton.h"
+#include "platform/lienzo/gfx/dialogo.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "app/graficosglobales.h"
+
+class KLBWinGaleriaGoles;
+
+// One goal file as the gallery shows it.
+class CEntradaGaleria {
+public:
+    static constexpr int kTamTexto = 256;
+    static constexpr int kTamCabecera = 1028;
+    enum ETextoGaleria {
+        kEquipo1,
+        kEquipo2,
+        kGoles1,
+        kGoles2,
+        kCaptura,
+        kDescripcion,
+        kNombreGol,
+        kTextoPartido1,
+        kTextoPartido2,
+        kRuta,
+        kNumTextosGaleria
+    };
+
+    // Reads a goal file by its program path: false when it cannot be opened or its contents do not
+    // hold together (the entry is then left out of the gallery).
+    bool LeerCabecera(const char* ruta);
+    // The same from the file's bytes. Goal files travel between players: the picture's length is
+    // checked against the bytes, the picture's rows against its length and every text is cut at the
+    // end of its field. A picture block of another kind leaves the picture empty.
+    bool LeerDatos(const uint8_t* datos, size_t tam, const char* ruta);
+
+    const char* Texto(ETextoGaleria t) const { return m_aTextos[t].c_str(); }
+    const CGFXSurface& Imagen() const { return m_Imagen; }
+    const uint8_t* Cabecera() const { return m_aCabecera; }
+
+private:
+    std::string m_aTextos[kNumTextosGaleria];
+    CGFXSurface m_Imagen;
+    uint8_t m_aCabecera[kTamCabecera] = {};
+};
+
+// The names of the goal files of a folder ("goles\"), in the order the search gives them.
+void ListarRepeticiones(const char* carpeta, std::vector<std::string>& nombres);
+
+// The detail panel of a goal: its picture, teams, score, texts and its three buttons.
+class CPanelGol : public CGFXDialog {
+public:
+    static constexpr uint32_t kIdReproducir = 300;
+    static constexpr uint32_t kIdBorrar = 301;
+    static constexpr uint32_t kIdFichero = 302;
+
+    ~CPanelGol() override;
+    int Crear(KLBWinGaleriaGoles* galeria, const CRectangulo& rc);
+    // Shows an entry (or none) and enables the buttons when there is one (play also needs a player).
+    void Poner(CEntradaGaleria* entrada);
+    CEntradaGaleria* Entrada() const { return m_pEntrada; }
+    CGFXButtonControl& Boton(int i) { return m_aBotones[i]; }
+
+    void Reproducir(CRORIridow* control);
+    void Borrar(CRORIridow* control);
+    void MostrarFichero(CRORIridow* control);
+
+    void PaintWindow(CGFXDrawContext& dc) override;
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+private:
+    KLBWinGaleriaGoles* m_pGaleria = nullptr;
+    CEntradaGaleria* m_pEntrada = nullptr;
+    CBotonImagen m_aBotones[3];
+    CGFXSurface m_aImagenes[3][2];
+    CGFXSurface m_Mascara;
+};
+
+// A row of the list view.
+class CFilaGol : public CGFXButtonControl {
+public:
+    CEntradaGaleria* Entrada() const { return GetDataPtr<CEntradaGaleria>(); }
+    void PaintWindow(CGFXDrawContext& dc) override;
+};
+
+class KLBWinGaleriaGoles : public CKlbGFXDialog {
+public:
+    static constexpr int kIdPantalla = 986;
+    static constexpr uint32_t kIdLista = 100;
+    static constexpr uint32_t kIdFotos = 101;
+    static constexpr uint32_t kIdScroll = 200;
+    static constexpr uint32_t kIdFila = 350;
+    static constexpr int kNumPaneles = 3;
+    static constexpr int kNumFilas = 14;
+    enum EModo { kModoLista = 0, kModoFotos = 1 };
+
+    // Plays a chosen goal file (its program path); null while no replay player exists, and the
+    // play buttons are then disabled.
+    static void (*s_pReproducirGol)(const char* ruta);
+
+    KLBWinGaleriaGoles();
+    ~KLBWinGaleriaGoles() override;
+    int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
+
+    void VerLista(CRORIridow* control);
+    void VerFotos(CRORIridow* control);
+    void PulsarFila(CRORIridow* control);
+    void MoverScroll(CRORIridow* control);
+
+    // Rebuilds the view of the current mode, and fills the panels or rows from the scroll position.
+    void ConstruirVista();
+    void Refrescar();
+    // Chooses an entry for playback: its path is kept and the screen ends with 0.
+    void Elegir(const CEntradaGaleria& entrada);
+    // Deletes the file of a listed entry and the entry; the view is rebuilt.
+    void EliminarEntrada(CEntradaGaleria* entrada);
+
+    EModo Modo() const { return m_eModo; }
+    const char* RutaElegida() const { return m_szRuta; }
+    int NumEntradas() const { return static_cast<int>(m_aEntradas.size()); }
+    CEntradaGaleria& EntradaEn(int i) { return *m_aEntradas[static_cast<size_t>(i)]; }
+    CPanelGol& Panel(int i) { return m_aPaneles[i]; }
+    CFilaGol& Fila(int i) { return m_aFilas[i]; }
+    CScrollBarKlb& Scroll() { return m_Scroll; }
+    CGFXButtonControl& BotonModo(int i) { return i == 0 ? static_cast<CGFXButtonControl&>(m_BotonLista) : m_BotonFotos; }
+    int FilaSeleccionada() const { return m_nFilaSeleccionada; }
+    CGFXSurface& ImagenPanel() { return m_ImagenPanel; }
+    CGFXSurface& MascaraMarco() { return m_MascaraMarco; }
+
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+private:
+    char m_szRuta[256] = {};
+    EModo m_eModo = kModoFotos;
+    std::vector<std::unique_ptr<CEntradaGaleria>> m_aEntradas;
+    CPanelGol m_aPaneles[kNumPaneles];
+    CFilaGol m_aFilas[kNumFilas];
+    CScrollBarKlb m_Scroll;
+    CBotonImagen m_BotonLista, m_BotonFotos;
+    int m_nFilaSeleccionada = -1;
+    CCabeceraJugador m_CabeceraEquipo;
+    CRORIridow m_Fecha;
+    CGFXSurface m_Bot02Off, m_Bot02OffAlfa, m_Bot02On, m_Bot02OnAlfa;
+    CGFXSurface m_ImagenPanel, m_MascaraPanel, m_MascaraMarco;
+    // Row pictures: top, middle and bottom rows, each normal and lit, with the masks of the ends.
+    CGFXSurface m_aFilaImg[3][2], m_aFilaAlfa[2];
+};
+
+CKlbGFXDialog* CrearPantallaGaleriaGoles();

@@ -1,0 +1,320 @@
+// The goal gallery: reading goal files (also damaged or crafted ones), the pictures and list views
+// with their scroll bars, the list's selection, deleting a goal and choosing one for playback.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app_entorno.h"
+
+#include "app/galeriagoles.h"
+#include "app/ventanamensaje.h"
+#include "core/contexto.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/superficie.h"
+
+namespace {
+
+// A goal file as the simulator writes it: the picture block's length and bytes, the 1,028-byte
+// header with the fields the gallery reads, then a few bytes standing for the tracks.
+struct SGolPrueba {
+    std::string nombre = "Vaselina";
+    std::string descripcion = "desde fuera del area";
+    std::string captura = "LIGA";
+    std::string texto1 = "Jornada 3";
+    std::string texto2 = "Estadio";
+    std::string equipo1 = "Rojos";
+    std::string equipo2 = "Azules";
+    int32_t goles1 = 2, goles2 = 1;
+    std::vector<uint8_t> imagen;
+
+    std::vector<uint8_t> Bytes() const
+    {
+        std::vector<uint8_t> v(4);
+        const uint32_t l = static_cast<uint32_t>(imagen.size());
+        for (int i = 0; i < 4; ++i)
+            v[i] = static_cast<uint8_t>(l >> (8 * i));
+        v.insert(v.end(), imagen.begin(), imagen.end());
+        std::vector<uint8_t> c(1028, 0);
+        auto texto = [&c](int off, const std::string& s) { std::copy(s.begin(), s.end(), c.begin() + off); };
+        auto entero = [&c](int off, int32_t n) {
+            for (int i = 0; i < 4; ++i)
+                c[off + i] = static_cast<uint8_t>(static_cast<uint32_t>(n) >> (8 * i));
+        };
+        c[0] = 2;
+        texto(4, nombre);
+        texto(28, descripcion);
+        texto(68, captura);
+        texto(100, texto1);
+        texto(120, texto2);
+        texto(224, equipo1);
+        entero(256, goles1);
+        texto(616, equipo2);
+        entero(648, goles2);
+        v.insert(v.end(), c.begin(), c.end());
+        v.insert(v.end(), 12, 0);
+        return v;
+    }
+};
+
+// A 4 x 2 picture block with red at (0, 0) and rows `paso` bytes apart.
+std::vector<uint8_t> BloquePrueba(uint32_t paso)
+{
+    std::vector<uint8_t> b(28 + paso * 2, 0);
+    auto palabra = [&b](int off, uint32_t n) {
+        for (int i = 0; i < 4; ++i)
+            b[off + i] = static_cast<uint8_t>(n >> (8 * i));
+    };
+    palabra(0, 0x5047462D);
+    palabra(4, 4);
+    palabra(8, 2);
+    palabra(12, 24);
+    palabra(20, paso);
+    b[28 + 2] = 255;                  // (0, 0): blue, green, red
+    b[28 + paso + 3 * 3 + 1] = 200;   // (3, 1) green
+    return b;
+}
+
+class GaleriaGoles : public PruebaApp {
+protected:
+    void SetUp() override
+    {
+        PruebaApp::SetUp();
+        Ventana();
+        std::filesystem::create_directories(Real("goles"));
+    }
+    void TearDown() override
+    {
+        m_pGaleria.reset();
+        KLBWinGaleriaGoles::s_pReproducirGol = nullptr;
+        CContextoJuego::m_bSinMensajes = 0;
+        PruebaApp::TearDown();
+    }
+
+    void Escribir(const std::string& nombre, const std::vector<uint8_t>& bytes)
+    {
+        std::ofstream f(Real("goles/" + nombre), std::ios::binary);
+        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    void EscribirGoles(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            SGolPrueba g;
+            g.nombre = "Gol " + std::to_string(i);
+            char nombre[32];
+            std::snprintf(nombre, sizeof nombre, "klb%05d.rpl", i);
+            Escribir(nombre, g.Bytes());
+        }
+    }
+    KLBWinGaleriaGoles& Abrir()
+    {
+        m_pGaleria = std::make_unique<KLBWinGaleriaGoles>();
+        EXPECT_NE(m_pGaleria->Init(&Ventana(), nullptr, 0), 0);
+        return *m_pGaleria;
+    }
+
+    std::unique_ptr<KLBWinGaleriaGoles> m_pGaleria;
+};
+
+TEST_F(GaleriaGoles, LeeLosCamposDeLaCabeceraYLaImagenConCualquierPaso)
+{
+    for (uint32_t paso : {12u, 16u}) {
+        SGolPrueba g;
+        g.imagen = BloquePrueba(paso);
+        // A text that fills its field without a zero stops at the field's end.
+        g.equipo1 = std::string(20, 'R') + "desborde";
+        const std::vector<uint8_t> b = g.Bytes();
+        CEntradaGaleria e;
+        ASSERT_TRUE(e.LeerDatos(b.data(), b.size(), "goles\\klb00001.rpl")) << paso;
+        EXPECT_STREQ(e.Texto(CEntradaGaleria::kNombreGol), "Vaselina");
+        EXPECT_STREQ(e.Texto(CEntradaGaleria::kDescripcion), "desde fuera del area");
+        EXPECT_STREQ(e.Texto(CEntradaGaleria::kCaptura), "LIGA");
+        EXPECT_STREQ(e.Texto(CEntradaGaleria::kTextoPartido1), "Jornada 3");
+        EXPECT_STREQ(e.Texto(CEntradaGaleria::kTextoPartido2), "Estadio");
+        EXPECT_EQ(std::string(e.Texto(CEntradaGaleria::kEquipo1)), std::string(20, 'R'));
+        EXPECT_STREQ(e.Texto(CEntradaGaleria::kEquipo2), "Azules");
+        EXPECT_STREQ(e.Texto(CEntradaGaleria::kGoles1), "2");
+        EXPECT_STREQ(e.Texto(CEntradaGaleria::kGoles2), "1");
+        EXPECT_STREQ(e.Texto(CEntradaGaleria::kRuta), "goles\\klb00001.rpl");
+        ASSERT_EQ(e.Imagen().Width(), 4);
+        ASSERT_EQ(e.Imagen().Height(), 2);
+        EXPECT_EQ(e.Imagen().GetPixel(0, 0), 0xFF0000u) << paso;
+        EXPECT_EQ(e.Imagen().GetPixel(3, 1), 0x00C800u) << paso;
+    }
+}
+
+TEST_F(GaleriaGoles, LosFicherosDanadosSeRechazanSinLeerFueraDeSusBytes)
+{
+    SGolPrueba g;
+    g.imagen = BloquePrueba(12);
+    const std::vector<uint8_t> bueno = g.Bytes();
+    struct SCaso {
+        const char* nombre;
+        std::vector<uint8_t> bytes;
+        bool leido;
+        bool conImagen;
+    };
+    std::vector<SCaso> casos;
+    casos.push_back({"whole", bueno, true, true});
+    casos.push_back({"empty", {}, false, false});
+    casos.push_back({"header cut short", std::vector<uint8_t>(bueno.begin(), bueno.begin() + 4 + 52 + 1000), false, false});
+    {
+        std::vector<uint8_t> b = bueno;
+        b[3] = 0x7F;  // a picture longer than the file
+        casos.push_back({"picture past the end", b, false, false});
+    }
+    {
+        std::vector<uint8_t> b = bueno;
+        b[4 + 20] = 200;  // rows beyond the picture block
+        casos.push_back({"rows past the block", b, false, false});
+    }
+    {
+        std::vector<uint8_t> b = bueno;
+        b[4 + 8] = 0;  // height 0
+        casos.push_back({"no rows", b, false, false});
+    }
+    {
+        SGolPrueba otra = g;
+        otra.imagen = {'K', 'L', 'B', 'M', 1, 0, 1, 0, 1, 2, 3};
+        casos.push_back({"picture of another kind", otra.Bytes(), true, false});
+    }
+    {
+        SGolPrueba sin = g;
+        sin.imagen.clear();
+        casos.push_back({"no picture", sin.Bytes(), true, false});
+    }
+    for (const SCaso& c : casos) {
+        CEntradaGaleria e;
+        EXPECT_EQ(e.LeerDatos(c.bytes.data(), c.bytes.size(), "x"), c.leido) << c.nombre;
+        if (c.leido) {
+            EXPECT_EQ(!e.Imagen().IsEmpty(), c.conImagen) << c.nombre;
+            EXPECT_STREQ(e.Texto(CEntradaGaleria::kNombreGol), "Vaselina") << c.nombre;
+        }
+    }
+    // The same through the files: the damaged ones are left out of the gallery.
+    Escribir("bueno.rpl", bueno);
+    Escribir("roto.rpl", casos[3].bytes);
+    Escribir("otro.txt", bueno);
+    std::vector<std::string> nombres;
+    ListarRepeticiones("goles\\", nombres);
+    EXPECT_EQ(nombres, (std::vector<std::string>{"bueno.rpl", "roto.rpl"}));
+    KLBWinGaleriaGoles& v = Abrir();
+    ASSERT_EQ(v.NumEntradas(), 1);
+    EXPECT_STREQ(v.EntradaEn(0).Texto(CEntradaGaleria::kRuta), "goles\\bueno.rpl");
+}
+
+TEST_F(GaleriaGoles, LasBarrasDeDesplazamientoAparecenConUnGolMasDeLosQueCaben)
+{
+    struct SCaso {
+        int goles;
+        bool lista;
+        bool barra;
+    };
+    for (const SCaso& c : {SCaso{0, false, false}, SCaso{3, false, false}, SCaso{4, false, true},
+                           SCaso{14, true, false}, SCaso{15, true, true}}) {
+        std::filesystem::remove_all(Real("goles"));
+        std::filesystem::create_directories(Real("goles"));
+        EscribirGoles(c.goles);
+        KLBWinGaleriaGoles& v = Abrir();
+        ASSERT_EQ(v.NumEntradas(), c.goles);
+        EXPECT_EQ(v.Modo(), KLBWinGaleriaGoles::kModoFotos);
+        if (c.lista)
+            v.VerLista(nullptr);
+        EXPECT_EQ(v.Scroll().IsCreated(), c.barra) << c.goles << (c.lista ? " in the list" : " as pictures");
+        if (c.goles == 0) {
+            for (int i = 0; i < KLBWinGaleriaGoles::kNumPaneles; ++i) {
+                EXPECT_EQ(v.Panel(i).Entrada(), nullptr);
+                for (int b = 0; b < 3; ++b)
+                    EXPECT_FALSE(v.Panel(i).Boton(b).IsEnabled());
+            }
+        }
+        if (!c.lista && c.goles == 4) {
+            // Scrolling one goal down shows goals 1 to 3.
+            v.Scroll().SetPos(1, false);
+            v.MoverScroll(&v.Scroll());
+            EXPECT_STREQ(v.Panel(0).Entrada()->Texto(CEntradaGaleria::kNombreGol), "Gol 1");
+            EXPECT_STREQ(v.Panel(2).Entrada()->Texto(CEntradaGaleria::kNombreGol), "Gol 3");
+        }
+        if (c.lista) {
+            EXPECT_FALSE(v.Panel(1).IsCreated());
+            EXPECT_TRUE(v.Fila(13).IsEnabled());
+        }
+    }
+}
+
+TEST_F(GaleriaGoles, LaFilaElegidaLlenaElPanelYSeSueltaAlPulsarlaOtraVezOAlDesplazar)
+{
+    EscribirGoles(16);
+    KLBWinGaleriaGoles& v = Abrir();
+    CGFXGuion().Click(&v.BotonModo(0)).Terminar(1).EjecutarModal(v);
+    ASSERT_EQ(v.Modo(), KLBWinGaleriaGoles::kModoLista);
+    v.PulsarFila(&v.Fila(2));
+    EXPECT_EQ(v.FilaSeleccionada(), 2);
+    ASSERT_NE(v.Panel(0).Entrada(), nullptr);
+    EXPECT_STREQ(v.Panel(0).Entrada()->Texto(CEntradaGaleria::kNombreGol), "Gol 2");
+    EXPECT_TRUE(v.Panel(0).Boton(1).IsEnabled());
+    EXPECT_FALSE(v.Panel(0).Boton(0).IsEnabled()) << "no replay player: play stays off";
+    v.PulsarFila(&v.Fila(2));
+    EXPECT_EQ(v.FilaSeleccionada(), -1);
+    EXPECT_EQ(v.Panel(0).Entrada(), nullptr);
+    EXPECT_FALSE(v.Panel(0).Boton(1).IsEnabled());
+    v.PulsarFila(&v.Fila(5));
+    v.Scroll().SetPos(2, false);
+    v.MoverScroll(&v.Scroll());
+    EXPECT_EQ(v.FilaSeleccionada(), -1);
+    EXPECT_EQ(v.Panel(0).Entrada(), nullptr);
+    EXPECT_STREQ(v.Fila(0).Entrada()->Texto(CEntradaGaleria::kNombreGol), "Gol 2");
+}
+
+TEST_F(GaleriaGoles, BorrarPideConfirmacionYSoloBorraElFicheroListado)
+{
+    EscribirGoles(4);
+    KLBWinGaleriaGoles& v = Abrir();
+    CPanelGol& panel = v.Panel(0);
+    ASSERT_STREQ(panel.Entrada()->Texto(CEntradaGaleria::kRuta), "goles\\klb00000.rpl");
+    for (uint32_t respuesta : {static_cast<uint32_t>(GFX_MB_NO), static_cast<uint32_t>(GFX_MB_SI)}) {
+        CGFXGuion g;
+        g.Accion([respuesta] {
+            auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+            ASSERT_NE(m, nullptr);
+            for (int i = 0; i < m->GetNumBotones(); ++i)
+                if (m->GetBoton(i)->GetId() == respuesta)
+                    GFXPostClick(m->GetBoton(i));
+        });
+        g.Encolar();
+        panel.Borrar(nullptr);
+        const bool borrado = respuesta == static_cast<uint32_t>(GFX_MB_SI);
+        EXPECT_EQ(std::filesystem::exists(Real("goles/klb00000.rpl")), !borrado);
+        EXPECT_EQ(v.NumEntradas(), borrado ? 3 : 4);
+    }
+    // The view was rebuilt in its mode: three goals need no scroll bar.
+    EXPECT_EQ(v.Modo(), KLBWinGaleriaGoles::kModoFotos);
+    EXPECT_FALSE(v.Scroll().IsCreated());
+    EXPECT_STREQ(v.Panel(0).Entrada()->Texto(CEntradaGaleria::kNombreGol), "Gol 1");
+    EXPECT_TRUE(std::filesystem::exists(Real("goles/klb00001.rpl")));
+    // Messages switched off answer 0: nothing is deleted.
+    CContextoJuego::m_bSinMensajes = 1;
+    v.Panel(0).Borrar(nullptr);
+    EXPECT_EQ(v.NumEntradas(), 3);
+}
+
+TEST_F(GaleriaGoles, ElGolElegidoLlegaAlReproductorAlTerminarLaGaleria)
+{
+    EscribirGoles(2);
+    static std::string s_reproducido;
+    s_reproducido.clear();
+    KLBWinGaleriaGoles::s_pReproducirGol = [](const char* ruta) { s_reproducido = ruta; };
+    FabricaPantallas::SetCreadorPantalla(KLBWinGaleriaGoles::kIdPantalla, &CrearPantallaGaleriaGoles);
+    CGFXGuion g;
+    g.Accion([] {
+        auto* v = dynamic_cast<KLBWinGaleriaGoles*>(CRORIridow::modalWindow);
+        ASSERT_NE(v, nullptr);
+        ASSERT_TRUE(v->Panel(1).Boton(0).IsEnabled());
+        GFXPostClick(&v->Panel(1).Boton(0));
+    });
+    g.Encolar();
+    Ventana().GaleriaGoles();
+    EXPECT_EQ(s_reproducido, "goles\\klb00001.rpl");
+}
+
+}  // namespace
