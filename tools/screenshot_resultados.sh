@@ -5,7 +5,8 @@
 # contract, the manager hub; then the follow-up section, the standings (921) of the club's own
 # league, the country list of the selector and the standings of another country; back in the hub,
 # the results (920), the cups menu, a cup's page (the Intertoto cup, whose rounds are played in the
-# summer) and its earlier rounds by the round header's arrow.
+# summer) and its earlier rounds by the round header's arrow; then the Spanish super cup, a three-club
+# trophy and a one-match trophy from the same menu.
 #
 #     tools/screenshot_resultados.sh [output folder]
 #
@@ -41,3 +42,16 @@ clic 322 94                       # the round header's previous round
 esperar 2;  captura 13_copa_ronda_anterior
 clic 322 94
 esperar 2;  captura 14_copa_dos_rondas_antes
+# The one-match, three-club and two-leg pages from the same cups menu: the Spanish super cup (its two
+# legs before they are played), the Naranja trophy (three clubs, paired from the start) and the Villa
+# de Madrid trophy.
+paseo_pagina_copa() {
+  clic 524 419                    # the cups button
+  DISPLAY=$pantalla_x xdotool sleep 0.4 mousemove 470 365
+  esperar 1
+  clic "$1" "$2"
+  esperar 3;  captura "$3"
+}
+paseo_pagina_copa 375 379 15_supercopa
+paseo_pagina_copa 460 391 16_trofeo_tres
+paseo_pagina_copa 460 367 17_trofeo_un_partido
