@@ -12,6 +12,8 @@
 #include "competitions/competicion.h"
 #include "competitions/entorno.h"
 #include "competitions/idscompeticion.h"
+#include "competitions/inglaterra/divisionesing.h"
+#include "competitions/inglaterra/premierleague.h"
 #include "competitions/ligabase.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
@@ -190,6 +192,48 @@ uint16_t FinLigaBundes3Ascendidos(CCompeticion& c, int r)
     return l ? l->GetAscendidoGrupo(r) : 0;
 }
 
+// England: settled once the play-off final is played (the Premier League once its European places are
+// known).
+bool FinLigaInglesaCerrada(CCompeticion& c)
+{
+    auto* l = dynamic_cast<CPremierBase*>(&c);
+    return l && l->TemporadaCerrada();
+}
+
+// The Premier League: three Champions League places and, in the fourth row, the holder.
+uint16_t FinLigaPremierCampeones(CCompeticion& c, int r)
+{
+    auto* l = dynamic_cast<CPremierLeague*>(&c);
+    if (!l)
+        return 0;
+    return r < 3 ? l->GetPlazaCampeones(r) : l->GetPoseedor();
+}
+
+uint16_t FinLigaPremierUEFA(CCompeticion& c, int r)
+{
+    auto* l = dynamic_cast<CPremierLeague*>(&c);
+    return l ? l->EquipoPorIndice(r) : 0;
+}
+
+uint16_t FinLigaPremierDescendidos(CCompeticion& c, int r)
+{
+    auto* l = dynamic_cast<CPremierLeague*>(&c);
+    return l ? l->GetDescendido(r) : 0;
+}
+
+// The Football League divisions: promoted (directly, then the play-off winner) and relegated.
+uint16_t FinLigaIngAscendidos(CCompeticion& c, int r)
+{
+    auto* l = dynamic_cast<CDivisionIng*>(&c);
+    return l ? l->GetAscendido(r) : 0;
+}
+
+uint16_t FinLigaIngDescendidos(CCompeticion& c, int r)
+{
+    auto* l = dynamic_cast<CDivisionIng*>(&c);
+    return l ? l->GetDescendido(r) : 0;
+}
+
 constexpr CPuestoFinLiga kFinLigaSinPuesto = {nullptr, {}, {}};
 // The champion of the wide windows (570 pixels; the caption runs past the right edge) and of the
 // narrow ones (423 pixels).
@@ -280,6 +324,53 @@ const CFormaFinLiga CVentanaFinLigaFilas::kFormas[] = {
      kFinLigaSinPuesto,
      {{&tx_comp::TX_ASCIENDEN, 353, 353, 2, &FinLigaBundes3Ascendidos}, {}, {}},
      &FinLigaTerminada},
+    // England.
+    {CPremierLeague::kId,
+     "PREMIERLEAGUE",
+     570,
+     145,
+     -1,
+     102,
+     kFinLigaCampeonAncho,
+     FinLigaSubcampeon(408),
+     {{&tx_comp::TX_JUEGANEUROPA, 7, 5, 4, &FinLigaPremierCampeones},
+      {&tx_comp::TX_JUEGANUEFA, 138, 138, 3, &FinLigaPremierUEFA},
+      {&tx_comp::TX_DESCIENDEN, 269, 269, 3, &FinLigaPremierDescendidos}},
+     &FinLigaInglesaCerrada},
+    {CFirstDivision::kId,
+     "FIRSTDIVISION",
+     423,
+     144,
+     0,
+     34,
+     kFinLigaCampeonEstrecho,
+     kFinLigaSinPuesto,
+     {{&tx_comp::TX_ASCIENDEN, 7, 7, 3, &FinLigaIngAscendidos},
+      {&tx_comp::TX_DESCIENDEN, 138, 138, 3, &FinLigaIngDescendidos},
+      {}},
+     &FinLigaInglesaCerrada},
+    {CSecondDivision::kId,
+     "SECONDDIVISION",
+     423,
+     144,
+     2,
+     34,
+     kFinLigaSinPuesto,
+     kFinLigaSinPuesto,
+     {{&tx_comp::TX_ASCIENDEN, 7, 7, 3, &FinLigaIngAscendidos},
+      {&tx_comp::TX_DESCIENDEN, 138, 138, 4, &FinLigaIngDescendidos},
+      {}},
+     &FinLigaInglesaCerrada},
+    {CThirdDivision::kId,
+     "THIRDDIVISION",
+     543,
+     144,
+     5,
+     315,
+     kFinLigaSinPuesto,
+     kFinLigaSinPuesto,
+     {{&tx_comp::TX_ASCIENDEN, 355, 354, 4, &FinLigaIngAscendidos}, {}, {}},
+     &FinLigaInglesaCerrada},
     // Portugal, Scotland, the Netherlands and Belgium.
     FinLigaPrimera(IdComp::kPortugal1, "PORTUG1", 2, 2, 3),
     FinLigaSegunda(IdComp::kPortugal2, "PORTUG2", 3),

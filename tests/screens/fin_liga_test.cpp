@@ -1,4 +1,4 @@
-// The end-of-season windows of the Portuguese, Scottish, Dutch and Belgian divisions: none until every
+// The end-of-season windows of the Portuguese, Scottish, Dutch, Belgian and English divisions: none until every
 // place of the season's end is settled, then each division's form with its own numbers of rows, the
 // captions alone when the places are cleared, the window placed and moved at its own size, and the six
 // table pictures found in a generated world.
@@ -6,6 +6,9 @@
 #include <map>
 #include <string>
 
+#include "competitions/entorno.h"
+#include "competitions/inglaterra/divisionesing.h"
+#include "competitions/inglaterra/premierleague.h"
 #include "competitions/pequenos/divisionespequenas.h"
 #include "entorno_clasificacion.h"
 #include "platform/lienzo/gfx/contexto.h"
@@ -235,6 +238,103 @@ TEST_F(FinLigaPequena, LasSeisTablasEstanEnElMundoGenerado)
     ASSERT_TRUE(tabla.Create(CVentanaFinalLiga::kImagenes[1], 0, -1, 32));
     EXPECT_EQ(tabla.Width(), 423);
     EXPECT_EQ(tabla.Height(), 144);
+}
+
+}  // namespace
+
+namespace {
+
+// An English division whose champion and runner-up a test sets.
+template <class Division>
+class CInglesaAsentada : public Division {
+public:
+    using Division::m_nCampeon;
+    using Division::m_nSubcampeon;
+};
+
+// A Football League division whose places a test fills.
+template <class Division>
+class CLigaInglesaAsentada : public CInglesaAsentada<Division> {
+public:
+    using Division::m_anAscendidos;
+    using Division::m_anDescendidos;
+};
+
+TEST_F(FinLigaPequena, LasDivisionesInglesas)
+{
+    auto nombre = [](uint16_t t) { return std::string(Entorno::NombreDeEquipo(t)); };
+    // The window painted for the division, its texts but the title; and its size.
+    auto pintar = [&](CCompeticion& l, CTamano& tamano) {
+        CVentanaFinLigaFilas v(*CVentanaFinLigaFilas::Forma(l.GetId()));
+        EXPECT_TRUE(v.Crear(&m_Pantalla, 0, 0, &l));
+        tamano = v.GetRect().Size();
+        Textos t = Pintar(v);
+        EXPECT_EQ(t.count(std::make_pair(v.Forma().xTitulo, 4)), 1u);
+        t.erase(std::make_pair(v.Forma().xTitulo, 4));
+        return t;
+    };
+    // The Football League: three promoted and three or four relegated clubs, or four promoted.
+    {
+        CLigaInglesaAsentada<CFirstDivision> primera;
+        CLigaInglesaAsentada<CSecondDivision> segunda;
+        CLigaInglesaAsentada<CThirdDivision> tercera;
+        const uint16_t* e = CFirstDivision::kEquiposIniciales;
+        for (auto* d : {static_cast<CDivisionIng*>(&primera), static_cast<CDivisionIng*>(&segunda),
+                        static_cast<CDivisionIng*>(&tercera)})
+            EXPECT_EQ(d->CrearPaginaFinTemporada(0), nullptr) << d->GetId() << ": nothing settled";
+        auto llenar = [&](auto& d) {
+            for (int k = 0; k < 4; ++k) {
+                d.m_anAscendidos[k] = e[k];
+                d.m_anDescendidos[k] = e[10 + k];
+            }
+            d.m_nCampeon = e[0];
+        };
+        llenar(primera);
+        llenar(segunda);
+        llenar(tercera);
+        CTamano tam;
+        Textos t = pintar(primera, tam);
+        EXPECT_EQ(tam, CTamano(423, 144));
+        EXPECT_EQ(t, (Textos{{{331, 0}, tx_MIXED::TX_CAMPEON}, {{270, 20}, nombre(e[0])},
+                             {{7, 26}, tx_comp::TX_ASCIENDEN}, {{138, 26}, tx_comp::TX_DESCIENDEN},
+                             {{7, 44}, nombre(e[0])}, {{7, 62}, nombre(e[1])}, {{7, 80}, nombre(e[2])},
+                             {{138, 44}, nombre(e[10])}, {{138, 62}, nombre(e[11])}, {{138, 80}, nombre(e[12])}}));
+        t = pintar(segunda, tam);
+        EXPECT_EQ(tam, CTamano(423, 144));
+        EXPECT_EQ(t, (Textos{{{7, 26}, tx_comp::TX_ASCIENDEN}, {{138, 26}, tx_comp::TX_DESCIENDEN},
+                             {{7, 44}, nombre(e[0])}, {{7, 62}, nombre(e[1])}, {{7, 80}, nombre(e[2])},
+                             {{138, 44}, nombre(e[10])}, {{138, 62}, nombre(e[11])}, {{138, 80}, nombre(e[12])},
+                             {{138, 98}, nombre(e[13])}}));
+        t = pintar(tercera, tam);
+        EXPECT_EQ(tam, CTamano(543, 144));
+        EXPECT_EQ(t, (Textos{{{355, 26}, tx_comp::TX_ASCIENDEN}, {{354, 44}, nombre(e[0])}, {{354, 62}, nombre(e[1])},
+                             {{354, 80}, nombre(e[2])}, {{354, 98}, nombre(e[3])}}));
+    }
+    // The Premier League: its Champions League places and the holder, UEFA places and relegated clubs as
+    // the league keeps them.
+    CInglesaAsentada<CPremierLeague> premier;
+    EXPECT_EQ(premier.CrearPaginaFinTemporada(0), nullptr);
+    const uint16_t* p = CPremierLeague::kEquiposIniciales;
+    CPremierLeague::CFinalistas f;
+    f.m_nCampeonEuropa = p[12];
+    premier.AsignarPlazasEuropeas(p, CPremierLeague::kNumEquipos, f);
+    premier.m_nCampeon = p[0];
+    premier.m_nSubcampeon = p[1];
+    ASSERT_NE(premier.GetPoseedor(), 0) << "the holder outside the places keeps its own row";
+    CTamano tam;
+    Textos t = pintar(premier, tam);
+    EXPECT_EQ(tam, CTamano(570, 145));
+    Textos esperados{{{477, 0}, tx_MIXED::TX_CAMPEON},         {{408, 65}, tx_comp::TX_SUBCAMPEON},
+                     {{415, 20}, nombre(p[0])},                {{378, 83}, nombre(p[1])},
+                     {{7, 26}, tx_comp::TX_JUEGANEUROPA},      {{138, 26}, tx_comp::TX_JUEGANUEFA},
+                     {{269, 26}, tx_comp::TX_DESCIENDEN},      {{5, 98}, nombre(premier.GetPoseedor())}};
+    for (int r = 0; r < 3; ++r) {
+        if (premier.GetPlazaCampeones(r))
+            esperados[{5, 44 + 18 * r}] = nombre(premier.GetPlazaCampeones(r));
+        if (premier.EquipoPorIndice(r))
+            esperados[{138, 44 + 18 * r}] = nombre(premier.EquipoPorIndice(r));
+    }
+    EXPECT_EQ(t, esperados);
 }
 
 }  // namespace
