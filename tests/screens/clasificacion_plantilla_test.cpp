@@ -612,6 +612,41 @@ TEST_F(ClasificacionPlantilla, PopupPorLasListasDeCadaJornada)
     }
 }
 
+// The small countries' pages list a club's matches as the other leagues' do; the Scottish base's fixed
+// matchday count plays no part.
+TEST_F(ClasificacionPlantilla, PopupDeLasDivisionesPequenas)
+{
+    CLigaAbierta<CEscoci1> liga;
+    liga.EmpatesHasta(3);
+    const uint16_t X = liga.GetEquipoEntrada(0);
+    // Matchday 1 won 3-0, matchday 2 goalless, matchday 3 lost 1-2.
+    CPartido* gana = liga.Resultado(0, X, 3, 0, 9999);
+    CPartido* empata = liga.Resultado(1, X, 0, 0, 9999);
+    CPartido* pierde = liga.Resultado(2, X, 1, 2, 9999);
+    ASSERT_TRUE(gana && empata && pierde);
+    Hoy(kMuchoDespues);
+    CPaginaClasificacionPlantilla* p = Pagina(liga, IdComp::kEscocia1);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->GetJornada(), 3u);
+    const struct {
+        int tipo;
+        std::vector<const CPartido*> partidos;
+        std::vector<int32_t> jornadas;
+    } casos[] = {
+        {0, {gana, empata, pierde}, {1, 2, 3}}, {1, {gana}, {1}}, {2, {empata}, {2}}, {3, {pierde}, {3}},
+        {4, {gana, pierde}, {1, 3}},  // the 3-0 is one row; the 0-0 is in neither goals list
+        {5, {pierde}, {3}},           {6, {}, {}}, {-1, {}, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        CVistaPopup v;
+        EjecutarEstadisticas(m_Pantalla, v, [&] { p->Estadisticas(X, c.tipo); });
+        EXPECT_EQ(v.abierto, !c.partidos.empty());
+        EXPECT_EQ(v.partidos, c.partidos);
+        EXPECT_EQ(v.jornadas, c.jornadas);
+    }
+}
+
 // ---- what counts for each kind --------------------------------------------------------------------
 
 TEST(EstadisticasClasificacion, QuePartidosCuentanParaCadaClase)
