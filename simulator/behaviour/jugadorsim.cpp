@@ -143,12 +143,17 @@ bool CJugadorSim::EsEjecutor() const
 
 int CJugadorSim::JugadoresEnBarrera(float x, float y, float) const
 {
-    // A wall only within 30 m of the goal the kick attacks (the offender's own goal).
+    // Nearer and more central kicks get a bigger wall: 7 from 20 m straight out, 3 from 30 m out
+    // and 20 m wide, none from the corner flag; never more than 8 nor the team's players less two.
     const C3DPoint g = PropiaPorteria();
-    const float d = C3DPoint(x - g.x, y - g.y, 0.0f).ModuloXY();
-    if (d > 30.0f)
-        return 0;
-    return d < 20.0f ? 4 : 3;
+    const float a = std::max(15.0f, std::fabs(g.x - x));
+    const float b = std::max(10.0f, std::fabs(g.y - y));
+    int n = static_cast<int>(std::max(0.0f, 80.0f - (a + 1.5f * b)) * 0.02f * 8.0f);
+    int jugadores = 0;
+    for (int i = 0; m_pEquipo && i < m_pEquipo->m_nNumJugadores; ++i)
+        jugadores += m_pEquipo->m_aJugadores[i].m_bFueraPartido ? 0 : 1;
+    n = std::min(n, 8);
+    return std::max(0, std::min(n, jugadores - 2));
 }
 
 void CJugadorSim::TomarPosesion() {}

@@ -138,6 +138,19 @@ public:
     // Marks `o`: the four marking words of both.
     void Marcar(CJugadorSim* o, bool fija);
 
+    // ---- formation points: per tactic (4) and zone of the ball (20), two sets ----
+    static constexpr int kPuntosZona = 80;
+    C3DPoint m_vPuntosZonaA[kPuntosZona];
+    C3DPoint m_vPuntosZonaB[kPuntosZona];
+    // Fills both sets from the entry's tables (16.16 metres), each point within the pitch box
+    // shrunk by 0.5 m; an entry without tables leaves them at the centre spot.
+    void CargarPuntosZona(const CJugadorControl& e);
+    // The formation point for where the ball is: the points of the ball's zone and its neighbours
+    // weighted by how near the ball lies to each zone's centre, in the team's current tactic.
+    C3DPoint PuntoFormacionA() const { return PuntoFormacion(m_vPuntosZonaA); }
+    C3DPoint PuntoFormacionB() const { return PuntoFormacion(m_vPuntosZonaB); }
+    C3DPoint PuntoFormacion(const C3DPoint* puntos) const;
+
     // ---- the action ----
     int m_nAccion = 0;
     int m_nDuracionAccion = 0;

@@ -7,6 +7,7 @@
 #include "simulator/behaviour/equiposim.h"
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/simulador.h"
+#include "simulator/zonacampo.h"
 
 int HabilidadFicha(const CJugadorControl& e, int n)
 {
@@ -253,4 +254,67 @@ void CJugadorSim::SepararJugadores()
     if (separar(m_pCercanoRival, m_fDistCercanoRival) && m_pCercanoRival->EsPortero() &&
         s->m_Balon.m_pPoseedor == this)
         const_cast<CBalon&>(s->m_Balon).SoltarPoseedor();
+}
+
+void CJugadorSim::CargarPuntosZona(const CJugadorControl& e)
+{
+    const CSimulador* s = Simulador();
+    const float L2 = s ? s->m_fMitadLargo : 52.5f, W2 = s ? s->m_fMitadAncho : 34.0f;
+    for (int t = 0; t < CJugadorControl::kNumTacticas; ++t)
+        for (int z = 0; z < CZonaCampo::kNumZonas; ++z) {
+            const int i = CZonaCampo::kNumZonas * t + z;
+            C3DPoint* destino[2] = {&m_vPuntosZonaA[i], &m_vPuntosZonaB[i]};
+            for (int k = 0; k < 2; ++k) {
+                const CPuntoFijo* tabla = e.m_apPosiciones[2 * t + k];
+                const float x = tabla ? static_cast<float>(tabla[z].x) / 65536.0f : 0.0f;
+                const float y = tabla ? static_cast<float>(tabla[z].y) / 65536.0f : 0.0f;
+                *destino[k] = C3DPoint(std::clamp(x, -L2 + 0.5f, L2 - 0.5f), std::clamp(y, -W2 + 0.5f, W2 - 0.5f), 0.0f);
+            }
+        }
+}
+
+C3DPoint CJugadorSim::PuntoFormacion(const C3DPoint* puntos) const
+{
+    const CSimulador* s = Simulador();
+    if (!s)
+        return C3DPoint();
+    const float L2 = s->m_fMitadLargo, W2 = s->m_fMitadAncho;
+    const CBalon& b = s->m_Balon;
+    C3DPoint R = b.m_vPos;
+    if (!b.m_pPoseedor && !b.m_nSujeto)
+        R = const_cast<CBalon&>(b).PuntoDeBote(0);
+    const float espejo = AtacaHaciaMasX() ? 1.0f : -1.0f;
+    R.x = std::clamp(R.x * espejo, -L2, L2);
+    R.y = std::clamp(R.y * espejo, -W2, W2);
+    const int tactica = m_pEquipo ? std::clamp(m_pEquipo->m_nTactica, 0, 3) : 0;
+    auto zonaDe = [&](float x, float y) { return CZonaCampo().Buscar(std::clamp(x, -L2, L2), std::clamp(y, -W2, W2)).m_nZona; };
+    auto peso = [](float v, float centro, float mitad) {
+        return mitad > 0.0f ? 1.0f - std::fabs(v - centro) / mitad * 0.5f : 1.0f;
+    };
+    const int z = zonaDe(R.x, R.y);
+    const C3DPoint c = CZonaCampo::Centro(z), h = CZonaCampo::Mitad(z);
+    const float wx = peso(R.x, c.x, h.x), wy = peso(R.y, c.y, h.y);
+    C3DPoint suma;
+    float total = 0.0f;
+    auto sumar = [&](int zona, float w) {
+        if (zona < 0 || zona >= CZonaCampo::kNumZonas || w <= 0.0f)
+            return;
+        suma += puntos[CZonaCampo::kNumZonas * tactica + zona] * w;
+        total += w;
+    };
+    const float xVecino = c.x + 2.0f * h.x * (R.x >= c.x ? 1.0f : -1.0f);
+    const float yVecino = c.y + 2.0f * h.y * (R.y >= c.y ? 1.0f : -1.0f);
+    const bool hayX = std::fabs(xVecino) < L2, hayY = std::fabs(yVecino) < W2;
+    if (hayX)
+        sumar(zonaDe(xVecino, R.y), (1.0f - wx) * wy);
+    if (hayY) {
+        const int zy = zonaDe(R.x, yVecino);
+        const C3DPoint cy = CZonaCampo::Centro(zy), hy = CZonaCampo::Mitad(zy);
+        sumar(zy, peso(R.x, cy.x, hy.x) * (1.0f - wy));
+    }
+    if (hayX && hayY)
+        sumar(zonaDe(xVecino, yVecino), (1.0f - wx) * (1.0f - wy));
+    // The ball's own zone takes what is left to make the weights one.
+    sumar(z, std::max(0.0f, 1.0f - total));
+    return C3DPoint(suma.x * espejo, suma.y * espejo, 0.0f);
 }

@@ -315,3 +315,83 @@ TEST(PalabrasRed, ControlYEstadoDeJugadorIdaYVuelta)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BarreraJugador, TamanoPorDistanciaYAnguloYPorJugadoresQueQuedan)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    s.m_nPeriodo = 0;
+    CEquipoSim& e = s.m_aEquipos[0];  // own goal line centre (-52.5, 0)
+    const CJugadorSim& j = e.m_aJugadores[4];
+    struct {
+        float x, y;
+        int barrera;
+    } const casos[] = {
+        {-32.5f, 0.0f, 7},   // 20 m straight out: trunc((80 - 35) x 0.16)
+        {-22.5f, 20.0f, 3},  // 30 m out, 20 m wide: trunc(20 x 0.16)
+        {-12.5f, 30.0f, 0},  // 40 m out, 30 m wide: nothing left of 80
+        {-50.0f, 0.0f, 8},   // by the goal: a = 15, b = 10, 50 x 0.16 = 8, the most
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(j.JugadoresEnBarrera(c.x, c.y, 0.0f), c.barrera) << c.x << ", " << c.y;
+    // Nine players left: at most seven in the wall; eight left: six.
+    e.m_aJugadores[9].m_bFueraPartido = 1;
+    e.m_aJugadores[10].m_bFueraPartido = 1;
+    EXPECT_EQ(j.JugadoresEnBarrera(-50.0f, 0.0f, 0.0f), 7);
+    EXPECT_EQ(j.JugadoresEnBarrera(-32.5f, 0.0f, 0.0f), 7);
+    e.m_aJugadores[8].m_bFueraPartido = 1;
+    EXPECT_EQ(j.JugadoresEnBarrera(-32.5f, 0.0f, 0.0f), 6);
+}
+
+TEST(FormacionJugador, PuntoPorLaZonaDelBalonConPesosUnoYMedio)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    Repartir(s, C3DPoint(0.0f, 0.0f, 0.0f));
+    CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[6];  // attacks +x
+    for (int i = 0; i < CJugadorSim::kPuntosZona; ++i)
+        j.m_vPuntosZonaA[i] = C3DPoint(40.0f, -30.0f, 0.0f);
+    s.m_aEquipos[0].SeleccionarTactica(1);
+    j.m_vPuntosZonaA[20 + 6] = C3DPoint(-20.0f, 5.0f, 0.0f);
+    j.m_vPuntosZonaA[20 + 7] = C3DPoint(-10.0f, 15.0f, 0.0f);
+    // Zone 6 on a 105 x 68 pitch: x -17.25..0, y 0..22, centre (-8.625, 11).
+    s.m_Balon.ColocarEn(C3DPoint(-8.625f, 11.0f, 0.0f));
+    s.m_Balon.PonerBloqueo(0);
+    C3DPoint q = j.PuntoFormacionA();
+    EXPECT_NEAR(q.x, -20.0f, 1e-3f) << "at the zone's centre: weight 1";
+    EXPECT_NEAR(q.y, 5.0f, 1e-3f);
+    // On the edge with zone 7: half each.
+    s.m_Balon.ColocarEn(C3DPoint(0.0f, 11.0f, 0.0f));
+    s.m_Balon.PonerBloqueo(0);
+    q = j.PuntoFormacionA();
+    EXPECT_NEAR(q.x, -15.0f, 1e-3f);
+    EXPECT_NEAR(q.y, 10.0f, 1e-3f);
+    // Attacking -x the ball is read mirrored and the point mirrored back.
+    s.m_nPeriodo = 1;
+    s.m_Balon.ColocarEn(C3DPoint(8.625f, -11.0f, 0.0f));
+    s.m_Balon.PonerBloqueo(0);
+    q = j.PuntoFormacionA();
+    EXPECT_NEAR(q.x, 20.0f, 1e-3f);
+    EXPECT_NEAR(q.y, -5.0f, 1e-3f);
+}
+
+TEST(FormacionJugador, PuntosDeLaFichaDentroDelCampo)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    CJugadorControl e;
+    e.CrearPosiciones();
+    e.m_apPosiciones[2 * 2][5] = CPuntoFijo{60 * 65536, -3 * 65536 / 2};       // tactic 2, set A, zone 5
+    e.m_apPosiciones[2 * 2 + 1][5] = CPuntoFijo{-10 * 65536, -40 * 65536};     // set B
+    CJugadorSim& j = s.m_aEquipos[1].m_aJugadores[3];
+    j.CargarPuntosZona(e);
+    EXPECT_FLOAT_EQ(j.m_vPuntosZonaA[45].x, s.m_fMitadLargo - 0.5f) << "clamped 0.5 m inside";
+    EXPECT_FLOAT_EQ(j.m_vPuntosZonaA[45].y, -1.5f);
+    EXPECT_FLOAT_EQ(j.m_vPuntosZonaB[45].x, -10.0f);
+    EXPECT_FLOAT_EQ(j.m_vPuntosZonaB[45].y, -(s.m_fMitadAncho - 0.5f));
+    EXPECT_FLOAT_EQ(j.m_vPuntosZonaA[44].x, 0.0f);
+}
+
+}  // namespace
