@@ -375,36 +375,32 @@ void CEquipoSim::AsignarMarcas()
         if (O->m_pMarcador)
             continue;
         CJugadorSim* elegido = nullptr;
-        if (O->m_fPeligro > 900.0f && nuestros > 1) {
+        // The nearest of our free outfield players; `cubre`: only one goal-side of him.
+        auto libreMasCercano = [&](bool cubre) {
+            CJugadorSim* mejor = nullptr;
             float cerca = 9999.0f;
             for (int i = 1; i < m_nNumJugadores; ++i) {
                 CJugadorSim& j = m_aJugadores[i];
                 if (!JuegaPartido(j) || j.m_pMarcado)
                     continue;
                 const float d = DistanciaPlano(j.Posicion(), O->Posicion());
-                if (j.m_fDistPorteriaPropia - 2.5f < O->m_fDistPorteriaRival && d < O->m_fDistPorteriaRival - 2.0f &&
-                    d < cerca) {
+                if (cubre && !(j.m_fDistPorteriaPropia - 2.5f < O->m_fDistPorteriaRival && d < O->m_fDistPorteriaRival - 2.0f))
+                    continue;
+                if (d < cerca) {
                     cerca = d;
-                    elegido = &j;
+                    mejor = &j;
                 }
             }
-        }
+            return mejor;
+        };
+        if (O->m_fPeligro > 900.0f && nuestros > 1)
+            elegido = libreMasCercano(true);
         if (!elegido && O->m_fPeligro > 700.0f) {
             CJugadorSim* c = O->m_pCercanoRival;
             if (c && c->m_pEquipo == this && !c->m_pMarcado && c != m_pDesignado && !c->EsPortero()) {
                 elegido = c;
             } else {
-                float cerca = 9999.0f;
-                for (int i = 1; i < m_nNumJugadores; ++i) {
-                    CJugadorSim& j = m_aJugadores[i];
-                    if (!JuegaPartido(j) || j.m_pMarcado)
-                        continue;
-                    const float d = DistanciaPlano(j.Posicion(), O->Posicion());
-                    if (d < cerca) {
-                        cerca = d;
-                        elegido = &j;
-                    }
-                }
+                elegido = libreMasCercano(false);
             }
         }
         if (elegido)
