@@ -41,6 +41,7 @@ public:
     uint32_t GetIdServidor() const { return m_pRed ? m_pRed->GetIdServidor() : 0; }
 
     size_t NumRegistradas() const { return m_aRegistro.size(); }
+    FabricaVTDA Registrada(size_t i) const { return i < m_aRegistro.size() ? m_aRegistro[i] : nullptr; }
     size_t NumPendientes() const { return m_aPendientes.size(); }
     uint32_t BytesEnviados() const { return m_nEnviados; }
     uint32_t BytesRecibidos() const { return m_nRecibidos; }

@@ -183,7 +183,11 @@ bool CPartidaOnline::RegistrarClasesSesion()
         FabricaDe<CVTDABorrarJugador>(),       FabricaDe<CVTDACambiarNombreJugador>(),
         FabricaDe<CVTDAEntrarEnTemporada>(),   FabricaDe<CVTDADateReady>(),
         FabricaDe<CVTDAJugarPartePartido>(),   FabricaDe<CVTDACampeonCompeticion>(),
-        FabricaDe<CVTDAPremiosManager>(),      FabricaDe<CVTDASorteoCompeticion>(),
+        FabricaDe<CVTDAPremiosManager>(),      FabricaDe<CVTDAPremiosGoleadores>(),
+        FabricaDe<CVTDAPremiosPorteros>(),     FabricaDe<CVTDAPremiosJugador>(),
+        FabricaDe<CVTDAPantFinalComp>(),       FabricaDe<CVTDAPantFinalLiga>(),
+        FabricaDe<CVTDAPantClasifGlobal>(),    FabricaDe<CVTDAPantInicioComp>(),
+        FabricaDe<CVTDAPantInicioLiga>(),      FabricaDe<CVTDASorteoCompeticion>(),
         FabricaDe<CVTDADespedirJugador>(),     FabricaDe<CVTDATimeRemaining>(),
         FabricaDe<CVTDAChatUsers>(),           FabricaDe<CVTDAChatMsg>(),
     };

@@ -1,6 +1,11 @@
 // The match-carrying server events: their bodies, with the match record streamed in the form of the class being transferred.
 #include "online/data/eventos.h"
 
+#include "competitions/competicion.h"
+#include "competitions/descriptor.h"
+#include "core/contexto.h"
+#include "core/listacompeticiones.h"
+
 namespace {
 
 // Streams the match record with `clase` as the thread's current online class,
@@ -74,4 +79,108 @@ bool CVTDAJugarPartePartido::LeerDatos(CNXInputStream& f)
     f.Read(m_nEquipo);
     f.Read(m_nValor);
     return !f.HasError();
+}
+
+// ---- End and start of the season's screens
+
+bool CVTDAPantFinalComp::EscribirDatos(CNXOutputStream& f)
+{
+    EscribirFechaVTDA(f, m_Fecha);
+    f.WriteDWord(static_cast<uint32_t>(m_aFinales.size()));
+    for (SFinal& e : m_aFinales) {
+        f.WriteDWord(e.m_nCompeticion);
+        f.WriteDWord(e.m_nEquipo);
+        f.WriteDWord(e.m_nPalabra);
+        f.WriteDWord(e.m_nPartidos);
+        if (!ConClaseEventos(GetFabrica(), [&] {
+                e.m_Primero.Guardar(f);
+                if (e.m_nPartidos > 1)
+                    e.m_Segundo.Guardar(f);
+            }))
+            return false;
+    }
+    return true;
+}
+
+bool CVTDAPantFinalComp::LeerDatos(CNXInputStream& f)
+{
+    m_aFinales.clear();
+    uint32_t n = 0;
+    if (!LeerFechaVTDA(f, m_Fecha) || !LeerCuentaVTDA(f, n, 16))
+        return false;
+    m_aFinales.resize(n);
+    for (SFinal& e : m_aFinales) {
+        f.Read(e.m_nCompeticion);
+        f.Read(e.m_nEquipo);
+        f.Read(e.m_nPalabra);
+        f.Read(e.m_nPartidos);
+        if (f.HasError() || !ConClaseEventos(GetFabrica(), [&] {
+                e.m_Primero.Cargar(f);
+                if (e.m_nPartidos > 1)
+                    e.m_Segundo.Cargar(f);
+            }))
+            return false;
+    }
+    return !f.HasError();
+}
+
+bool CVTDAPantFinalComp::MismoContenido(const CVTDAPantFinalComp& o) const
+{
+    if (!(m_Fecha == o.m_Fecha) || m_aFinales.size() != o.m_aFinales.size())
+        return false;
+    for (size_t i = 0; i < m_aFinales.size(); ++i) {
+        const SFinal& a = m_aFinales[i];
+        const SFinal& b = o.m_aFinales[i];
+        if (a.m_nPalabra != b.m_nPalabra || a.m_nCompeticion != b.m_nCompeticion || a.m_nEquipo != b.m_nEquipo ||
+            a.m_nPartidos != b.m_nPartidos || a.m_Primero.m_nLocal != b.m_Primero.m_nLocal ||
+            a.m_Primero.m_nVisitante != b.m_Primero.m_nVisitante ||
+            (a.m_nPartidos > 1 && (a.m_Segundo.m_nLocal != b.m_Segundo.m_nLocal ||
+                                   a.m_Segundo.m_nVisitante != b.m_Segundo.m_nVisitante)))
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The leagues whose state the end-of-league screens carry, in the list's order.
+std::vector<CCompeticion*> LigasPantFinal()
+{
+    std::vector<CCompeticion*> ligas;
+    CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
+    if (!l)
+        return ligas;
+    CFiltroCompeticion filtro;
+    filtro.Set(0xFFFF, 0xFFFF, 0xFFFF, 1, 0, 0);
+    CLista<int32_t> ids;
+    l->GetIdsPorTipo(ids, filtro);
+    for (int i = 0; i < ids.GetNum(); ++i)
+        if (CCompeticion* c = l->GetCompeticion(ids[i]))
+            ligas.push_back(c);
+    return ligas;
+}
+
+}  // namespace
+
+bool CVTDAPantFinalLiga::EscribirDatos(CNXOutputStream& f)
+{
+    EscribirFechaVTDA(f, m_Fecha);
+    bool ok = true;
+    return ConClaseEventos(GetFabrica(), [&] {
+               for (CCompeticion* c : LigasPantFinal())
+                   ok = ok && c->Guardar(f);
+           }) &&
+           ok;
+}
+
+bool CVTDAPantFinalLiga::LeerDatos(CNXInputStream& f)
+{
+    if (!LeerFechaVTDA(f, m_Fecha))
+        return false;
+    bool ok = true;
+    return ConClaseEventos(GetFabrica(), [&] {
+               for (CCompeticion* c : LigasPantFinal())
+                   ok = ok && !f.HasError() && c->Cargar(f);
+           }) &&
+           ok && !f.HasError();
 }

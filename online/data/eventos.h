@@ -1,6 +1,8 @@
-// The server events that carry a match record: a date ready for a team and a part of a match to play.
+// The server events that carry a match record or a competition's state: a date ready for a team, a part
+// of a match to play, and the end-of-season and start-of-season screens.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "core/partido.h"
 #include "online/data/base.h"
@@ -35,4 +37,103 @@ public:
     SFechaVTDA m_Fecha;
     uint16_t m_nEquipo = 0;
     uint32_t m_nValor = 0;
+};
+
+// Show the end of the cup competitions: one entry per final, with its one or two matches.
+class CVTDAPantFinalComp : public CVTDAClase<CVTDAPantFinalComp, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAPantFinalComp";
+    struct SFinal {
+        uint32_t m_nPalabra = 0;
+        uint32_t m_nCompeticion = 0;
+        uint32_t m_nEquipo = 0;
+        uint32_t m_nPartidos = 1;
+        CPartido m_Primero;
+        CPartido m_Segundo;
+    };
+    CVTDAPantFinalComp() : CVTDAClase(1) {}
+    bool LeerDatos(CNXInputStream& f) override;
+    bool EscribirDatos(CNXOutputStream& f) override;
+    // Same date and the same finals (competition, team, word, match count and the matches' teams).
+    bool MismoContenido(const CVTDAPantFinalComp& o) const;
+    SFechaVTDA m_Fecha;
+    std::vector<SFinal> m_aFinales;
+};
+
+// Show the end of the leagues: the date, then the state of every league of the game, which both
+// ends hold.
+class CVTDAPantFinalLiga : public CVTDAClase<CVTDAPantFinalLiga, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAPantFinalLiga";
+    CVTDAPantFinalLiga() : CVTDAClase(1) {}
+    bool LeerDatos(CNXInputStream& f) override;
+    bool EscribirDatos(CNXOutputStream& f) override;
+    SFechaVTDA m_Fecha;
+};
+
+// Show the overall standings: no body, so a received one has no date.
+class CVTDAPantClasifGlobal : public CVTDAClase<CVTDAPantClasifGlobal, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAPantClasifGlobal";
+    CVTDAPantClasifGlobal() : CVTDAClase(1) {}
+    bool LeerDatos(CNXInputStream&) override { return true; }
+    bool EscribirDatos(CNXOutputStream&) override { return true; }
+    SFechaVTDA m_Fecha;
+};
+
+// Show the start of the competitions (entries of two words) or of the leagues (three words), each
+// with its list of values.
+template <class T, int kPalabras>
+class CVTDAPantInicio : public CVTDAClase<T, CVTDASinClave> {
+public:
+    struct SEntrada {
+        uint32_t m_aPalabras[kPalabras] = {};
+        std::vector<uint32_t> m_aValores;
+        bool operator==(const SEntrada&) const = default;
+    };
+    CVTDAPantInicio() : CVTDAClase<T, CVTDASinClave>(1) {}
+    bool LeerDatos(CNXInputStream& f) override
+    {
+        m_aEntradas.clear();
+        uint32_t n = 0;
+        if (!LeerFechaVTDA(f, m_Fecha) || !LeerCuentaVTDA(f, n, 4 * kPalabras + 4))
+            return false;
+        m_aEntradas.resize(n);
+        for (SEntrada& e : m_aEntradas) {
+            for (uint32_t& p : e.m_aPalabras)
+                f.Read(p);
+            uint32_t k = 0;
+            if (f.HasError() || !LeerCuentaVTDA(f, k, 4))
+                return false;
+            e.m_aValores.resize(k);
+            for (uint32_t& v : e.m_aValores)
+                f.Read(v);
+        }
+        return !f.HasError();
+    }
+    bool EscribirDatos(CNXOutputStream& f) override
+    {
+        EscribirFechaVTDA(f, m_Fecha);
+        f.WriteDWord(static_cast<uint32_t>(m_aEntradas.size()));
+        for (const SEntrada& e : m_aEntradas) {
+            for (uint32_t p : e.m_aPalabras)
+                f.WriteDWord(p);
+            f.WriteDWord(static_cast<uint32_t>(e.m_aValores.size()));
+            for (uint32_t v : e.m_aValores)
+                f.WriteDWord(v);
+        }
+        return true;
+    }
+    SFechaVTDA m_Fecha;
+    std::vector<SEntrada> m_aEntradas;
+};
+
+class CVTDAPantInicioComp : public CVTDAPantInicio<CVTDAPantInicioComp, 2> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAPantInicioComp";
+};
+
+class CVTDAPantInicioLiga : public CVTDAPantInicio<CVTDAPantInicioLiga, 3> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAPantInicioLiga";
 };

@@ -350,7 +350,7 @@ bool CVTDACampeonCompeticion::LeerDatos(CNXInputStream& f)
     return !f.HasError();
 }
 
-bool SListaPremiosVTDA::Leer(CNXInputStream& f)
+bool SListaPremiosVTDA::Leer(CNXInputStream& f, bool tresPalabras)
 {
     m_aEntradas.clear();
     uint32_t n = 0;
@@ -372,12 +372,14 @@ bool SListaPremiosVTDA::Leer(CNXInputStream& f)
             for (SHoja& h : s.m_aHojas) {
                 uint32_t ni = 0;
                 f.Read(h.m_nId);
-                if (f.HasError() || !LeerCuentaVTDA(f, ni, 8))
+                if (f.HasError() || !LeerCuentaVTDA(f, ni, tresPalabras ? 12 : 8))
                     return false;
                 h.m_aItems.resize(ni);
-                for (auto& it : h.m_aItems) {
-                    f.Read(it.first);
-                    f.Read(it.second);
+                for (SItem& it : h.m_aItems) {
+                    f.Read(it.m_nPrimera);
+                    if (tresPalabras)
+                        f.Read(it.m_nTercera);
+                    f.Read(it.m_nSegunda);
                 }
             }
         }
@@ -385,7 +387,7 @@ bool SListaPremiosVTDA::Leer(CNXInputStream& f)
     return !f.HasError();
 }
 
-void SListaPremiosVTDA::Escribir(CNXOutputStream& f) const
+void SListaPremiosVTDA::Escribir(CNXOutputStream& f, bool tresPalabras) const
 {
     f.WriteDWord(static_cast<uint32_t>(m_aEntradas.size()));
     for (const SEntrada& e : m_aEntradas) {
@@ -397,9 +399,11 @@ void SListaPremiosVTDA::Escribir(CNXOutputStream& f) const
             for (const SHoja& h : s.m_aHojas) {
                 f.WriteDWord(h.m_nId);
                 f.WriteDWord(static_cast<uint32_t>(h.m_aItems.size()));
-                for (const auto& it : h.m_aItems) {
-                    f.WriteDWord(it.first);
-                    f.WriteDWord(it.second);
+                for (const SItem& it : h.m_aItems) {
+                    f.WriteDWord(it.m_nPrimera);
+                    if (tresPalabras)
+                        f.WriteDWord(it.m_nTercera);
+                    f.WriteDWord(it.m_nSegunda);
                 }
             }
         }

@@ -155,23 +155,35 @@ public:
     uint16_t m_nEquipo = 0;
 };
 
-// An award list in four levels: entries, sub-entries, leaves and items of two words.
+// An award list in four levels: entries, sub-entries, leaves and items of three words (the
+// managers' award uses the first two). Lists compare by content.
 struct SListaPremiosVTDA {
+    struct SItem {
+        uint32_t m_nPrimera = 0;
+        uint32_t m_nSegunda = 0;
+        uint32_t m_nTercera = 0;
+        bool operator==(const SItem&) const = default;
+    };
     struct SHoja {
         uint32_t m_nId = 0;
-        std::vector<std::pair<uint32_t, uint32_t>> m_aItems;
+        std::vector<SItem> m_aItems;
+        bool operator==(const SHoja&) const = default;
     };
     struct SSub {
         uint32_t m_nId = 0;
         std::vector<SHoja> m_aHojas;
+        bool operator==(const SSub&) const = default;
     };
     struct SEntrada {
         uint32_t m_nId = 0;
         std::vector<SSub> m_aSubs;
+        bool operator==(const SEntrada&) const = default;
     };
     std::vector<SEntrada> m_aEntradas;
-    bool Leer(CNXInputStream& f);
-    void Escribir(CNXOutputStream& f) const;
+    bool operator==(const SListaPremiosVTDA&) const = default;
+    // Items of two words (first, second), or of three travelling as first, third, second.
+    bool Leer(CNXInputStream& f, bool tresPalabras = false);
+    void Escribir(CNXOutputStream& f, bool tresPalabras = false) const;
 };
 
 class CVTDAPremiosManager : public CVTDAClase<CVTDAPremiosManager, CVTDASinClave> {
@@ -182,6 +194,37 @@ public:
     bool EscribirDatos(CNXOutputStream& f) override;
     SFechaVTDA m_Fecha;
     SListaPremiosVTDA m_Premios;
+};
+
+// The players' awards (scorers, goalkeepers, players of the period): one body, items of three words.
+template <class T>
+class CVTDAPremiosJugadores : public CVTDAClase<T, CVTDASinClave> {
+public:
+    CVTDAPremiosJugadores() : CVTDAClase<T, CVTDASinClave>(1) {}
+    bool LeerDatos(CNXInputStream& f) override { return LeerFechaVTDA(f, m_Fecha) && m_Premios.Leer(f, true); }
+    bool EscribirDatos(CNXOutputStream& f) override
+    {
+        EscribirFechaVTDA(f, m_Fecha);
+        m_Premios.Escribir(f, true);
+        return true;
+    }
+    SFechaVTDA m_Fecha;
+    SListaPremiosVTDA m_Premios;
+};
+
+class CVTDAPremiosGoleadores : public CVTDAPremiosJugadores<CVTDAPremiosGoleadores> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAPremiosGoleadores";
+};
+
+class CVTDAPremiosPorteros : public CVTDAPremiosJugadores<CVTDAPremiosPorteros> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAPremiosPorteros";
+};
+
+class CVTDAPremiosJugador : public CVTDAPremiosJugadores<CVTDAPremiosJugador> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAPremiosJugador";
 };
 
 class CVTDASorteoCompeticion : public CVTDAClase<CVTDASorteoCompeticion, CVTDASinClave> {

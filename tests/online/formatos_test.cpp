@@ -144,6 +144,45 @@ std::vector<SCaso> Casos()
                      return m;
                  },
                  {6, 0, 'O', 'v', 'i', 'e', 'd', 'o', 1, 1, 0xEB, 0x07, 77, 0, 1}});
+    // The players' awards: leaves of three words travel as first, third, second.
+    c.push_back({"goleadores", [] {
+                     auto m = std::make_unique<CVTDAPremiosGoleadores>();
+                     m->m_Fecha = {31, 5, 2027};
+                     m->m_Premios.m_aEntradas = {{1, {{2, {{3, {{10, 20, 30}, {11, 21, 31}}}}}}}};
+                     return m;
+                 },
+                 {31, 5, 0xEB, 0x07, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0,
+                  2, 0, 0, 0, 10, 0, 0, 0, 30, 0, 0, 0, 20, 0, 0, 0, 11, 0, 0, 0, 31, 0, 0, 0, 21, 0, 0, 0}});
+    c.push_back({"porteros sin premios", [] {
+                     auto m = std::make_unique<CVTDAPremiosPorteros>();
+                     m->m_Fecha = {0, 0, 2027};  // a month of 0: the award of the year
+                     return m;
+                 },
+                 {0, 0, 0xEB, 0x07, 0, 0, 0, 0}});
+    c.push_back({"jugador", [] {
+                     auto m = std::make_unique<CVTDAPremiosJugador>();
+                     m->m_Fecha = {30, 4, 2027};
+                     m->m_Premios.m_aEntradas = {{5, {{6, {}}}}};
+                     return m;
+                 },
+                 {30, 4, 0xEB, 0x07, 1, 0, 0, 0, 5, 0, 0, 0, 1, 0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0}});
+    c.push_back({"clasificacion global", [] { return std::make_unique<CVTDAPantClasifGlobal>(); }, {}});
+    c.push_back({"inicio de competiciones", [] {
+                     auto m = std::make_unique<CVTDAPantInicioComp>();
+                     m->m_Fecha = {1, 8, 2026};
+                     m->m_aEntradas.push_back({{7, 8}, {100, 200}});
+                     return m;
+                 },
+                 {1, 8, 0xEA, 0x07, 1, 0, 0, 0, 7, 0, 0, 0, 8, 0, 0, 0, 2, 0, 0, 0, 100, 0, 0, 0, 200, 0, 0, 0}});
+    c.push_back({"inicio de ligas", [] {
+                     auto m = std::make_unique<CVTDAPantInicioLiga>();
+                     m->m_Fecha = {1, 8, 2026};
+                     m->m_aEntradas.push_back({{1, 2, 3}, {}});
+                     m->m_aEntradas.push_back({{4, 5, 6}, {9}});
+                     return m;
+                 },
+                 {1, 8, 0xEA, 0x07, 2, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0,
+                  4, 0, 0, 0, 5, 0, 0, 0, 6, 0, 0, 0, 1, 0, 0, 0, 9, 0, 0, 0}});
     c.push_back({"usuarios del chat", [] {
                      auto m = std::make_unique<CVTDAChatUsers>();
                      CVTDAChatUsers::SLinea l;
@@ -218,6 +257,46 @@ TEST(FormatosSesion, EventosConPartidoIdaYVueltaYCortes)
     EXPECT_EQ(dr.m_nSemana, 14u);
     EXPECT_TRUE(dr.m_bBandera);
     EXPECT_EQ(Escribir(dr), db);
+}
+
+TEST(FormatosSesion, FinalesDeCopaConUnoODosPartidos)
+{
+    CVTDAPantFinalComp m;
+    m.m_Fecha = {20, 5, 2027};
+    m.m_aFinales.resize(2);
+    m.m_aFinales[0].m_nCompeticion = 40;
+    m.m_aFinales[0].m_nEquipo = 7;
+    m.m_aFinales[0].m_Primero.m_nLocal = 7;
+    m.m_aFinales[0].m_Primero.m_nVisitante = 8;
+    m.m_aFinales[1].m_nCompeticion = 41;
+    m.m_aFinales[1].m_nEquipo = 3;
+    m.m_aFinales[1].m_nPartidos = 2;
+    m.m_aFinales[1].m_Primero.m_nLocal = 3;
+    m.m_aFinales[1].m_Primero.m_nVisitante = 4;
+    m.m_aFinales[1].m_Segundo.m_nLocal = 4;
+    m.m_aFinales[1].m_Segundo.m_nVisitante = 3;
+    const Bytes b = Escribir(m);
+    // Date, count, then the first entry's four words: competition, team, word, matches.
+    EXPECT_EQ(Bytes(b.begin(), b.begin() + 24),
+              (Bytes{20, 5, 0xEB, 0x07, 2, 0, 0, 0, 40, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}));
+    CVTDAPantFinalComp r;
+    r.m_aFinales.resize(5);  // whatever was there goes
+    bool todo = false;
+    ASSERT_TRUE(Leer(r, b, &todo));
+    EXPECT_TRUE(todo);
+    EXPECT_TRUE(r.MismoContenido(m));
+    EXPECT_EQ(r.m_aFinales[0].m_Segundo.m_nLocal, 0u) << "a one-match final brings no second match";
+    EXPECT_EQ(r.m_aFinales[1].m_Segundo.m_nVisitante, 3u);
+    EXPECT_EQ(Escribir(r), b);
+    // The single match record's length: the two-leg entry carries one more.
+    const size_t unPartido = (b.size() - 4 - 4 - 32) / 3;
+    EXPECT_EQ(b.size(), 4u + 4u + 32u + 3 * unPartido);
+    r.m_aFinales[1].m_Segundo.m_nLocal = 9;
+    EXPECT_FALSE(r.MismoContenido(m));
+    for (size_t n = 0; n < b.size(); n += 5) {
+        CVTDAPantFinalComp corto;
+        EXPECT_FALSE(Leer(corto, Bytes(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(n)))) << n;
+    }
 }
 
 TEST(FormatosSesion, PeticionDeSeleccionYConexionSinTexto)

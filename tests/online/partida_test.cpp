@@ -15,6 +15,7 @@
 #include "core/opciones.h"
 #include "online/bd/grupos.h"
 #include "online/data/clasesdatos.h"
+#include "online/data/eventos.h"
 #include "online/data/sesion.h"
 #include "online/partida.h"
 #include "online/red/registrored.h"
@@ -490,6 +491,28 @@ TEST_F(PartidaOnline, LaSegundaListaSeDiceAlDirectorioDeUnoEnUnoYSinEnlaceSeVaci
     ASSERT_TRUE(Hasta([&] { return m_pServidor->PendientesAviso().size() == 1; }));
     EXPECT_STREQ(m_pServidor->PendientesAviso()[0].m_szUsuario, "bea");
     EXPECT_TRUE(Hasta([&] { return m_pServidor->PendientesAviso().empty(); }));
+}
+
+TEST_F(PartidaOnline, LasVeinticuatroClasesDeLaSesionVanTrasLasDeDatosEnSuOrden)
+{
+    const FabricaVTDA esperadas[] = {
+        FabricaDe<CVTDAServerData>(),        FabricaDe<CVTDAUserConnect>(),       FabricaDe<CVTDASeleccionEquipoInfo>(),
+        FabricaDe<CVTDASelectEquipo>(),      FabricaDe<CVTDABorrarJugador>(),     FabricaDe<CVTDACambiarNombreJugador>(),
+        FabricaDe<CVTDAEntrarEnTemporada>(), FabricaDe<CVTDADateReady>(),         FabricaDe<CVTDAJugarPartePartido>(),
+        FabricaDe<CVTDACampeonCompeticion>(), FabricaDe<CVTDAPremiosManager>(),   FabricaDe<CVTDAPremiosGoleadores>(),
+        FabricaDe<CVTDAPremiosPorteros>(),   FabricaDe<CVTDAPremiosJugador>(),    FabricaDe<CVTDAPantFinalComp>(),
+        FabricaDe<CVTDAPantFinalLiga>(),     FabricaDe<CVTDAPantClasifGlobal>(),  FabricaDe<CVTDAPantInicioComp>(),
+        FabricaDe<CVTDAPantInicioLiga>(),    FabricaDe<CVTDASorteoCompeticion>(), FabricaDe<CVTDADespedirJugador>(),
+        FabricaDe<CVTDATimeRemaining>(),     FabricaDe<CVTDAChatUsers>(),         FabricaDe<CVTDAChatMsg>(),
+    };
+    const CCanalMensajes& canal = *m_pServidor->Canal();
+    // After the channel's system classes and the engine's data classes, the last ones.
+    ASSERT_GE(canal.NumRegistradas(), m_pServidor->BD()->NumClases() + std::size(esperadas));
+    const size_t inicio = canal.NumRegistradas() - std::size(esperadas);
+    for (size_t i = 0; i < std::size(esperadas); ++i)
+        EXPECT_EQ(canal.Registrada(inicio + i), esperadas[i]) << "session class " << i;
+    for (size_t i = 0; i < inicio; ++i)
+        EXPECT_EQ(std::find(std::begin(esperadas), std::end(esperadas), canal.Registrada(i)), std::end(esperadas)) << i;
 }
 
 }  // namespace

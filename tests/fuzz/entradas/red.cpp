@@ -51,7 +51,10 @@ std::vector<FabricaVTDA> FabricasSesionFuzzRed()
             FabricaDe<CVTDASeleccionEquipoInfo>(), FabricaDe<CVTDASelectEquipo>(), FabricaDe<CVTDABorrarJugador>(),
             FabricaDe<CVTDACambiarNombreJugador>(), FabricaDe<CVTDACampeonCompeticion>(),
             FabricaDe<CVTDAPremiosManager>(), FabricaDe<CVTDASorteoCompeticion>(), FabricaDe<CVTDADespedirJugador>(),
-            FabricaDe<CVTDAElegirNuevoEquipo>(), FabricaDe<CVTDADateReady>(), FabricaDe<CVTDAJugarPartePartido>()};
+            FabricaDe<CVTDAElegirNuevoEquipo>(), FabricaDe<CVTDADateReady>(), FabricaDe<CVTDAJugarPartePartido>(),
+            FabricaDe<CVTDAPremiosGoleadores>(), FabricaDe<CVTDAPremiosPorteros>(), FabricaDe<CVTDAPremiosJugador>(),
+            FabricaDe<CVTDAPantFinalComp>(), FabricaDe<CVTDAPantClasifGlobal>(), FabricaDe<CVTDAPantInicioComp>(),
+            FabricaDe<CVTDAPantInicioLiga>()};
 }
 
 }  // namespace
