@@ -1,5 +1,9 @@
 // Start-up of the text tables: the language choice of each table and the order in which they are set.
+#include <cstring>
+#include <vector>
+
 #include "platform/win/teclado.h"
+#include "texts/catalogo.h"
 #include "texts/idioma.h"
 #include "texts/tablas.h"
 #include "texts/textos.h"
@@ -31,7 +35,32 @@ void textos::principal::Inicializar()
         return;
     s_bPrincipalHecha = true;
     SeleccionarIdioma();
-    AplicarIdioma(g_nIdioma);
+    AplicarIdiomaJuego(g_nIdioma);
+}
+
+void textos::principal::AplicarIdiomaJuego(int32_t nIdioma)
+{
+    // The Spanish texts of the competitions' contexts, then the language over them.
+    auto deCompeticion = [](const SEntradaCatalogo& e) {
+        return e.eTabla == ETabla::Principal && std::strncmp(e.pszContexto, "tx_comp", 7) == 0;
+    };
+    std::vector<const char*> espanol;
+    AplicarIdioma(kIdiomaEspanol);
+    for (size_t i = 0; i < g_nCatalogo; ++i)
+        if (deCompeticion(g_aCatalogo[i]))
+            espanol.insert(espanol.end(), g_aCatalogo[i].ppTextos, g_aCatalogo[i].ppTextos + g_aCatalogo[i].nElementos);
+    AplicarIdioma(nIdioma);
+    size_t k = 0;
+    for (size_t i = 0; i < g_nCatalogo; ++i) {
+        const SEntradaCatalogo& e = g_aCatalogo[i];
+        if (!deCompeticion(e))
+            continue;
+        // The table's pointers are the texts' own variables, which the tables set.
+        auto** textos = const_cast<const char**>(e.ppTextos);
+        for (size_t j = 0; j < e.nElementos; ++j, ++k)
+            if (textos[j] && textos[j][0] == '\0' && espanol[k] && espanol[k][0] != '\0')
+                textos[j] = espanol[k];
+    }
 }
 
 void textos::edicion::SeleccionarIdioma()

@@ -28,7 +28,10 @@ namespace principal {
 extern int32_t g_nIdioma;          // set by SeleccionarIdioma; read by Inicializar and the start menu's labels
 void SeleccionarIdioma();          // g_nIdioma from the digit key held now (0..7, none: 1)
 void AplicarIdioma(int32_t nIdioma);  // points every text of the table at code nIdioma's text
-void Inicializar();                // once: SeleccionarIdioma, then AplicarIdioma(g_nIdioma)
+void Inicializar();                // once: SeleccionarIdioma, then AplicarIdiomaJuego(g_nIdioma)
+// AplicarIdioma as the game applies it: the names of competitions and of their rounds (the tx_comp
+// contexts) that the language's tables leave empty show the Spanish ones.
+void AplicarIdiomaJuego(int32_t nIdioma);
 }  // namespace principal
 
 // The edition table: the product name and the edition texts, with a choice of its own.

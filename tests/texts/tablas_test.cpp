@@ -114,6 +114,28 @@ TEST_F(Tablas, UnaTablaFueraDeRangoNoTocaLaOtra)
     EXPECT_STREQ(tx_noticias::TF_DEL_s, "del %s");
 }
 
+// The tables leave some competitions' names empty in a language (the Spanish lower divisions in
+// English and German, the small countries' cup rounds in Catalan); the game shows the Spanish name
+// there, and nothing else changes.
+TEST_F(Tablas, ElJuegoDaElNombreEspanolALasCompeticionesSinNombreEnElIdioma)
+{
+    textos::principal::AplicarIdioma(3);
+    EXPECT_STREQ(tx_comp::TX_LIGA2B_I_NAME, "") << "the table as it is";
+    textos::principal::AplicarIdiomaJuego(3);
+    EXPECT_STREQ(tx_comp::TX_LIGA2B_I_NAME, "2\xAA" "B I");
+    EXPECT_STREQ(tx_comp::TX_LIGA2B_NAME, "Segunda Divisi\xF3n B");
+    EXPECT_STREQ(tx_comp::TX_LIGA3_GRUPO_NAME, "3\xAA I") << "a list of names joined by zeros";
+    EXPECT_STREQ(tx_comp::TX_NOMBRE_FASES_COPA_BELGICA[0], "1st Round") << "an English name stays";
+    EXPECT_STREQ(tx_gfxklbmainwnd::INI_DISPOSITIVOMIDI, "MIDI DRIVER");
+
+    textos::principal::AplicarIdiomaJuego(6);
+    EXPECT_STREQ(tx_comp::TX_NOMBRE_FASES_COPA_BELGICA[0], "1/32 Final") << "one element of a list";
+    textos::principal::AplicarIdiomaJuego(5);
+    EXPECT_STREQ(tx_gfxklbmainwnd::INI_DISPOSITIVOMIDI, "") << "only the competitions' texts";
+    textos::principal::AplicarIdiomaJuego(1);
+    EXPECT_STREQ(tx_comp::TX_LIGA2B_I_NAME, "2\xAA" "B I");
+}
+
 TEST_F(Tablas, NingunTextoEsNuloYTodosTerminanEnLista)
 {
     for (int32_t nCodigo = -1; nCodigo <= 8; ++nCodigo) {
