@@ -28,6 +28,7 @@ constexpr int kDispersionTiro = 450;         // a shot aims up to this many cm e
 constexpr float kCercaParado = 1.0f;         // he stands this near his point
 constexpr float kCercaAndar = 5.0f;          // walks
 constexpr float kCercaTrotar = 10.0f;        // jogs
+constexpr float kLargoMaximo = 38.0f;       // the most a forward waits ahead of the rearmost outfield player
 constexpr float kCompacto = 0.7f;            // the open-play shape along the pitch, a fraction of the spots
 
 // A draw in 0..n-1 from the match's generator.
@@ -554,6 +555,9 @@ void CJugadorSim::Decidir()
             const float linea = PenultimoRival(s->m_aEquipos[1 - m_nEquipo], sentido);
             const bool desmarque = (s->m_nTickPartido / 60 + static_cast<uint32_t>(m_nIndice)) % 5 == 0;
             sitio.x = sentido * (linea + (desmarque ? 3.0f : -1.0f));
+            // Not so far ahead that the side stretches beyond 45 m from its rearmost outfield player.
+            if (m_pEquipo->m_nOrdenX >= 2)
+                sitio.x = sentido * std::min(sitio.x * sentido, m_pEquipo->m_pOrdenX[1]->m_fX * sentido + kLargoMaximo);
             ritmo = desmarque ? 1.0f : 0.8f;
         }
         sitio.x = std::clamp(sitio.x, -s->m_fMitadLargo + 2.0f, s->m_fMitadLargo - 2.0f);
