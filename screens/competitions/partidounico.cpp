@@ -37,25 +37,16 @@ constexpr const char* kFondoSupercopa =
 
 // ---- the readers ----
 
-bool LeerCharity(CCompeticion& c, CLecturaPartidoUnico& l)
+// The Charity Shield and the one-match trophies: their one match.
+template <class Competicion>
+bool LeerUnPartido(CCompeticion& c, CLecturaPartidoUnico& l)
 {
-    auto* copa = dynamic_cast<CSupercopaInglesa*>(&c);
+    auto* copa = dynamic_cast<Competicion*>(&c);
     if (!copa)
         return false;
     l.partidos[0] = &copa->Partido();
     l.n = 1;
     l.campeon = copa->GetCampeon();
-    return true;
-}
-
-bool LeerTrofeoUnico(CCompeticion& c, CLecturaPartidoUnico& l)
-{
-    auto* t = dynamic_cast<CTorneoPartidoUnico*>(&c);
-    if (!t)
-        return false;
-    l.partidos[0] = &t->Partido();
-    l.n = 1;
-    l.campeon = t->GetCampeon();
     return true;
 }
 
@@ -131,19 +122,19 @@ constexpr CRectangulo kGolesTres[6] = {{443, 203, 458, 217}, {443, 223, 458, 237
 
 const CMiembroPartidoUnico CVentanaPartidoUnico::kMiembros[kNumMiembros] = {
     {IdComp::kSupercopaInglesa, "CHARITY", EFormaPartidoUnico::kCharity, &tx_comp_uk::TEXTO_CHARITY,
-     {79, 89, 225, 108}, 12, true, EAperturaPartidoUnico::kSiempre, kFondoTrofeos, &LeerCharity},
+     {79, 89, 225, 108}, 12, true, EAperturaPartidoUnico::kSiempre, kFondoTrofeos, &LeerUnPartido<CSupercopaInglesa>},
     {8009, "BARCELON", EFormaPartidoUnico::kTrofeo, nullptr, {2, 2, 289, 17}, 22, false,
-     EAperturaPartidoUnico::kJugado, kFondoTrofeos, &LeerTrofeoUnico},
+     EAperturaPartidoUnico::kJugado, kFondoTrofeos, &LeerUnPartido<CTorneoPartidoUnico>},
     {8002, "SOLVANTE", EFormaPartidoUnico::kTrofeo, nullptr, {9, 2, 249, 17}, 22, false,
-     EAperturaPartidoUnico::kJugado, kFondoTrofeos, &LeerTrofeoUnico},
+     EAperturaPartidoUnico::kJugado, kFondoTrofeos, &LeerUnPartido<CTorneoPartidoUnico>},
     {8010, "VIGO____", EFormaPartidoUnico::kTrofeo, nullptr, {2, 2, 225, 17}, 22, true,
-     EAperturaPartidoUnico::kJugado, kFondoTrofeos, &LeerTrofeoUnico},
+     EAperturaPartidoUnico::kJugado, kFondoTrofeos, &LeerUnPartido<CTorneoPartidoUnico>},
     {8001, "TORVEL", EFormaPartidoUnico::kTrofeo, nullptr, {2, 2, 225, 17}, 22, true, EAperturaPartidoUnico::kJugado,
-     kFondoTrofeos, &LeerTrofeoUnico},
+     kFondoTrofeos, &LeerUnPartido<CTorneoPartidoUnico>},
     {8012, "GIJON___", EFormaPartidoUnico::kTrofeo, nullptr, {2, 2, 225, 17}, 22, false,
-     EAperturaPartidoUnico::kJugado, kFondoTrofeos, &LeerTrofeoUnico},
+     EAperturaPartidoUnico::kJugado, kFondoTrofeos, &LeerUnPartido<CTorneoPartidoUnico>},
     {8011, "VMADRID_", EFormaPartidoUnico::kTrofeo, nullptr, {2, 2, 225, 17}, 22, false,
-     EAperturaPartidoUnico::kJugado, kFondoTrofeos, &LeerTrofeoUnico},
+     EAperturaPartidoUnico::kJugado, kFondoTrofeos, &LeerUnPartido<CTorneoPartidoUnico>},
     {8008, "LINEA___", EFormaPartidoUnico::kTres, nullptr, {79, 89, 325, 108}, 22, true,
      EAperturaPartidoUnico::kEmparejado, kFondoTres, &LeerTrofeoTres},
     {8003, "TNARANJA", EFormaPartidoUnico::kTres, nullptr, {79, 89, 225, 108}, 22, false,

@@ -244,8 +244,11 @@ constexpr CPuestoFinLiga FinLigaSubcampeon(int xTexto)
     return {&tx_comp::TX_SUBCAMPEON, {xTexto, 65, xTexto + 120, 82}, {378, 83, 524, 100}};
 }
 
-// A first division of the small countries: Champions League, UEFA and relegated rows.
-constexpr CFormaFinLiga FinLigaPrimera(int32_t id, const char* etiqueta, int campeones, int uefa, int descensos)
+// A first division's wide window: Champions League, UEFA and relegated rows, the champion and the
+// runner-up (its caption's left edge differs by country).
+constexpr CFormaFinLiga FinLigaAncha(int32_t id, const char* etiqueta, int xSubcampeon, int campeones,
+                                     FnEquipoFinLiga fnCampeones, int uefa, FnEquipoFinLiga fnUEFA, int descensos,
+                                     FnEquipoFinLiga fnDescensos, bool (*asentada)(CCompeticion&))
 {
     return {id,
             etiqueta,
@@ -254,11 +257,18 @@ constexpr CFormaFinLiga FinLigaPrimera(int32_t id, const char* etiqueta, int cam
             -1,
             102,
             kFinLigaCampeonAncho,
-            FinLigaSubcampeon(428),
-            {{&tx_comp::TX_JUEGANEUROPA, 7, 5, campeones, &FinLigaCampeones},
-             {&tx_comp::TX_JUEGANUEFA, 138, 138, uefa, &FinLigaEuropa},
-             {&tx_comp::TX_DESCIENDEN, 269, 269, descensos, &FinLigaDescendidos}},
-            &FinLigaTerminada};
+            FinLigaSubcampeon(xSubcampeon),
+            {{&tx_comp::TX_JUEGANEUROPA, 7, 5, campeones, fnCampeones},
+             {&tx_comp::TX_JUEGANUEFA, 138, 138, uefa, fnUEFA},
+             {&tx_comp::TX_DESCIENDEN, 269, 269, descensos, fnDescensos}},
+            asentada};
+}
+
+// A first division of the small countries.
+constexpr CFormaFinLiga FinLigaPrimera(int32_t id, const char* etiqueta, int campeones, int uefa, int descensos)
+{
+    return FinLigaAncha(id, etiqueta, 428, campeones, &FinLigaCampeones, uefa, &FinLigaEuropa, descensos,
+                        &FinLigaDescendidos, &FinLigaTerminada);
 }
 
 // A second division of the small countries: the champion and the promoted rows.
@@ -280,18 +290,8 @@ constexpr CFormaFinLiga FinLigaSegunda(int32_t id, const char* etiqueta, int asc
 
 const CFormaFinLiga CVentanaFinLigaFilas::kFormas[] = {
     // Germany.
-    {CBundes1::kId,
-     "BUNDES1",
-     570,
-     145,
-     -1,
-     102,
-     kFinLigaCampeonAncho,
-     FinLigaSubcampeon(408),
-     {{&tx_comp::TX_JUEGANEUROPA, 7, 5, 5, &FinLigaBundes1Campeones},
-      {&tx_comp::TX_JUEGANUEFA, 138, 138, 3, &FinLigaEuropa},
-      {&tx_comp::TX_DESCIENDEN, 269, 269, 3, &FinLigaDescendidos}},
-     &FinLigaTerminada},
+    FinLigaAncha(CBundes1::kId, "BUNDES1", 408, 5, &FinLigaBundes1Campeones, 3, &FinLigaEuropa, 3,
+                 &FinLigaDescendidos, &FinLigaTerminada),
     {CBundes2::kId,
      "BUNDES2",
      423,
@@ -325,18 +325,8 @@ const CFormaFinLiga CVentanaFinLigaFilas::kFormas[] = {
      {{&tx_comp::TX_ASCIENDEN, 353, 353, 2, &FinLigaBundes3Ascendidos}, {}, {}},
      &FinLigaTerminada},
     // England.
-    {CPremierLeague::kId,
-     "PREMIERLEAGUE",
-     570,
-     145,
-     -1,
-     102,
-     kFinLigaCampeonAncho,
-     FinLigaSubcampeon(408),
-     {{&tx_comp::TX_JUEGANEUROPA, 7, 5, 4, &FinLigaPremierCampeones},
-      {&tx_comp::TX_JUEGANUEFA, 138, 138, 3, &FinLigaPremierUEFA},
-      {&tx_comp::TX_DESCIENDEN, 269, 269, 3, &FinLigaPremierDescendidos}},
-     &FinLigaInglesaCerrada},
+    FinLigaAncha(CPremierLeague::kId, "PREMIERLEAGUE", 408, 4, &FinLigaPremierCampeones, 3, &FinLigaPremierUEFA, 3,
+                 &FinLigaPremierDescendidos, &FinLigaInglesaCerrada),
     {CFirstDivision::kId,
      "FIRSTDIVISION",
      423,

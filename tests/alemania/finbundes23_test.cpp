@@ -7,6 +7,7 @@
 
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/pruebas.h"
+#include "comun/textos_pintados.h"
 #include "screens/competitions/ventanafinalliga.h"
 #include "screens/competitions/instalarpaginas.h"
 #include "texts/tx_MIXED.h"
@@ -29,20 +30,9 @@ protected:
         PruebaInferiores::TearDown();
     }
     // The texts painted by the window, by their rectangle's top-left corner.
-    static std::map<std::pair<int, int>, std::string> Pintar(CVentanaFinalLiga& v)
+    static TextosPintados Pintar(CVentanaFinalLiga& v)
     {
-        CGFXSurface lienzo;
-        lienzo.Create(v.GetTamano().cx, v.GetTamano().cy, 32);
-        CGFXDrawContext dc(lienzo);
-        GFXBorrarLlamadasDibujo();
-        GFXGrabarDibujo(true);
-        v.PaintWindow(dc);
-        GFXGrabarDibujo(false);
-        std::map<std::pair<int, int>, std::string> textos;
-        for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
-            if (l.operacion == "Text")
-                textos[{l.rc.left, l.rc.top}] = l.texto;
-        return textos;
+        return PintarTextos(v, v.GetTamano().cx, v.GetTamano().cy);
     }
     static std::string Nombre(uint16_t t) { return "CLUB " + std::to_string(t); }
     static std::string Mayusculas(std::string s)

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "comun/textos_pintados.h"
 #include "competitions/entorno.h"
 #include "competitions/inglaterra/divisionesing.h"
 #include "competitions/inglaterra/premierleague.h"
@@ -53,7 +54,7 @@ public:
     using Division::m_nCampeon;
 };
 
-using Textos = std::map<std::pair<int, int>, std::string>;
+using Textos = TextosPintados;
 
 class FinLigaPequena : public PruebaClasificacion {
 protected:
@@ -64,21 +65,7 @@ protected:
             m_Fuente.Anadir(t, 20000, "CLUB " + std::to_string(t));
     }
     // The texts painted by the window, by their rectangle's top-left corner.
-    static Textos Pintar(CVentanaFinalLiga& v)
-    {
-        CGFXSurface lienzo;
-        lienzo.Create(v.GetTamano().cx, v.GetTamano().cy, 32);
-        CGFXDrawContext dc(lienzo);
-        GFXBorrarLlamadasDibujo();
-        GFXGrabarDibujo(true);
-        v.PaintWindow(dc);
-        GFXGrabarDibujo(false);
-        Textos textos;
-        for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
-            if (l.operacion == "Text")
-                textos[{l.rc.left, l.rc.top}] = l.texto;
-        return textos;
-    }
+    static Textos Pintar(CVentanaFinalLiga& v) { return PintarTextos(v, v.GetTamano().cx, v.GetTamano().cy); }
     static bool PintaImagen(CVentanaFinalLiga& v)
     {
         Pintar(v);
