@@ -466,4 +466,81 @@ void CPartidaOnline::PasoCliente()
         m_bConexionRechazada = c->m_bRechazado;
         m_sTextoRechazo = c->m_sTexto;
     }
+    if (!RecibirEventosServidor()) {
+        Log("*** EL SERVIDOR ENVIA MAS EVENTOS DE LOS QUE SE ATIENDEN: SESION CERRADA ***");
+        m_ColasEventos.Vaciar();
+        m_aEventos.Vaciar();
+        if (m_pRed)
+            m_pRed->CerrarSesion();
+    }
+}
+
+namespace {
+
+// Moves every received object of class T into its queue; false when the queue is full.
+template <class T>
+bool ColaEventosPartida(CCanalMensajes* canal, std::deque<T>& cola)
+{
+    uint32_t de = 0;
+    while (auto m = RecibirMensaje<T>(canal, de)) {
+        if (cola.size() >= SColasEventosOnline::kMaxPorCola)
+            return false;
+        cola.push_back(*m);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CPartidaOnline::RecibirEventosServidor()
+{
+    SColasEventosOnline& c = m_ColasEventos;
+    CCanalMensajes* k = m_pCanal.get();
+    return ColaEventosPartida(k, c.m_aFechasListas) && ColaEventosPartida(k, c.m_aPartes) &&
+           ColaEventosPartida(k, c.m_aCampeones) && ColaEventosPartida(k, c.m_aPremiosManager) &&
+           ColaEventosPartida(k, c.m_aPremiosGoleadores) && ColaEventosPartida(k, c.m_aPremiosPorteros) &&
+           ColaEventosPartida(k, c.m_aPremiosJugador) && ColaEventosPartida(k, c.m_aFinalesComp) &&
+           ColaEventosPartida(k, c.m_aFinalesLiga) && ColaEventosPartida(k, c.m_aClasifGlobal) &&
+           ColaEventosPartida(k, c.m_aIniciosComp) && ColaEventosPartida(k, c.m_aIniciosLiga) &&
+           ColaEventosPartida(k, c.m_aSorteos) && ColaEventosPartida(k, c.m_aDespedidas);
+}
+
+bool CPartidaOnline::ActualizarColaEventos()
+{
+    std::vector<uint32_t> equipos;
+    for (const CUsuarioPartida& u : m_aUsuarios)
+        equipos.push_back(u.m_nEquipo);
+    std::vector<uint32_t> despedidos;
+    const bool cambiada = m_aEventos.Actualizar(m_ColasEventos, equipos, &despedidos);
+    for (uint32_t k : despedidos)
+        m_aUsuarios.erase(std::remove_if(m_aUsuarios.begin(), m_aUsuarios.end(),
+                                         [k](const CUsuarioPartida& u) { return u.m_nEquipo == k; }),
+                          m_aUsuarios.end());
+    return cambiada;
+}
+
+CEventoPantallaOnline CPartidaOnline::CopiarPrimerEvento() const
+{
+    CEventoPantallaOnline e;
+    if (m_aEventos.GetNum() == 0)
+        return e;
+    const CEventoOnline& c = m_aEventos[0];
+    e.m_nTipo = static_cast<int>(c.m_nTipo);
+    auto palabra = [](const SFechaVTDA& f) {
+        return static_cast<uint32_t>(f.m_nDia) | (static_cast<uint32_t>(f.m_nMes) << 8) |
+               (static_cast<uint32_t>(f.m_nAno) << 16);
+    };
+    e.m_anFechas[0] = palabra(c.m_FechaLista.m_FechaSegunda);
+    e.m_anFechas[1] = palabra(c.m_FechaLista.m_Fecha);
+    e.m_nPantalla = static_cast<int>(c.m_nPantalla);
+    e.m_nValor = static_cast<int>(c.m_nObjetoPantalla);
+    return e;
+}
+
+void CPartidaOnline::PonerPantallaPrimerEvento(int idPantalla, int valor)
+{
+    if (m_aEventos.GetNum() == 0)
+        return;
+    m_aEventos[0].m_nPantalla = static_cast<uint32_t>(idPantalla);
+    m_aEventos[0].m_nObjetoPantalla = static_cast<uint32_t>(valor);
 }

@@ -10,6 +10,7 @@
 #include "app/pantallasonline.h"
 #include "online/bd/vtdadb.h"
 #include "online/canal.h"
+#include "online/data/eventoonline.h"
 #include "online/opcionesservidor.h"
 #include "online/red/directorio.h"
 #include "online/red/nettcp.h"
@@ -117,6 +118,11 @@ public:
     bool m_bConexionRechazada = false;
     std::string m_sTextoRechazo;
 
+    // The server events: received, one queue a class, and the queue the client handles.
+    SColasEventosOnline& ColasEventos() { return m_ColasEventos; }
+    CListaEventosOnline& Eventos() { return m_aEventos; }
+    void QuitarPrimerEvento() { m_aEventos.Quitar(0); }
+
     // ---- CAnfitrionBD.
     bool PuedeAutenticar(uint32_t id) override;
     bool PuedeEscribir(uint32_t id, FabricaVTDA clase, uint32_t clave) override;
@@ -126,10 +132,10 @@ public:
 
     // ---- CSesionPantallasOnline.
     void Procesar() override;
-    bool ActualizarColaEventos() override { return false; }
-    int GetNumEventos() const override { return 0; }
-    CEventoPantallaOnline CopiarPrimerEvento() const override { return {}; }
-    void PonerPantallaPrimerEvento(int, int) override {}
+    bool ActualizarColaEventos() override;
+    int GetNumEventos() const override { return static_cast<int>(m_aEventos.GetNum()); }
+    CEventoPantallaOnline CopiarPrimerEvento() const override;
+    void PonerPantallaPrimerEvento(int idPantalla, int valor) override;
     int IdJugadorLocal() const override;
     std::string NombreUsuario(int id) const override { return NombreUsuarioJugador(static_cast<uint32_t>(id)); }
     int IdPorNombre(const std::string& nombre) const override;
@@ -168,6 +174,8 @@ private:
     void ResponderConexion(uint32_t id, const char* usuario, bool aceptado);
     // Client half.
     void PasoCliente();
+    // Takes the server's events into their queues; false when one overflows (a flooding server).
+    bool RecibirEventosServidor();
 
     CRelojRed m_Reloj;
     uint8_t m_bDetener = 0;
@@ -186,6 +194,8 @@ private:
     std::vector<CAdmisionUsuario> m_aPendientesAdmision;
     std::vector<CAdmisionUsuario> m_aAdmitidos;
     uint32_t m_nIdEnComprobacion = 0;
+    SColasEventosOnline m_ColasEventos;
+    CListaEventosOnline m_aEventos;
     std::vector<CAdmisionUsuario> m_aPendientesAviso;
     uint32_t m_nIdEnAviso = 0;
     std::vector<uint32_t> m_aConectados;        // peers that sent their user connection

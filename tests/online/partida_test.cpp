@@ -515,4 +515,41 @@ TEST_F(PartidaOnline, LasVeinticuatroClasesDeLaSesionVanTrasLasDeDatosEnSuOrden)
         EXPECT_EQ(std::find(std::begin(esperadas), std::end(esperadas), canal.Registrada(i)), std::end(esperadas)) << i;
 }
 
+TEST_F(PartidaOnline, LosEventosDelServidorLleganALaColaYUnServidorQueInundaCierraLaSesion)
+{
+    AbrirDirectorioServidor();
+    Login("ana");
+    auto a = Cliente();
+    ASSERT_EQ(Conectar(*a, "ana"), 1);
+    const uint32_t id = a->Red()->GetIdPropio();
+    CVTDACampeonCompeticion campeon;
+    campeon.m_nEquipo = 4;
+    campeon.m_Fecha = {9, 3, 2027};
+    CVTDADateReady fecha;
+    fecha.m_nEquipo = 3;
+    fecha.m_Fecha = {2, 3, 2027};
+    m_pServidor->Canal()->Enviar(&fecha, &id);
+    m_pServidor->Canal()->Enviar(&campeon, &id);
+    ASSERT_TRUE(Hasta([&] { return a->ColasEventos().HayDisparo() && !a->ColasEventos().m_aCampeones.empty(); }, a.get()));
+    EXPECT_TRUE(a->ActualizarColaEventos());
+    ASSERT_EQ(a->GetNumEventos(), 2);
+    EXPECT_EQ(a->CopiarPrimerEvento().m_nTipo, static_cast<int>(CEventoOnline::kCampeon));
+    EXPECT_EQ(a->CopiarPrimerEvento().m_nPantalla, 966);
+    a->PonerPantallaPrimerEvento(950, 2);
+    EXPECT_EQ(a->CopiarPrimerEvento().m_nPantalla, 950);
+    a->QuitarPrimerEvento();
+    EXPECT_EQ(a->CopiarPrimerEvento().m_nTipo, static_cast<int>(CEventoOnline::kFechaLista));
+
+    // One queue past its bound: the server is flooding the client, which ends the session.
+    for (size_t i = 0; i <= SColasEventosOnline::kMaxPorCola; ++i)
+        m_pServidor->Canal()->Enviar(&campeon, &id);
+    ASSERT_TRUE(Hasta([&] { return !a->EnlaceVivo(); }, a.get(), 5000));
+    EXPECT_EQ(a->GetNumEventos(), 0);
+    EXPECT_FALSE(a->ColasEventos().HayDisparo());
+    bool enLog = false;
+    for (const std::string& l : a->LineasLog())
+        enLog = enLog || l.find("MAS EVENTOS") != std::string::npos;
+    EXPECT_TRUE(enLog);
+}
+
 }  // namespace
