@@ -3,6 +3,7 @@
 
 #include "app/dialogolistas.h"
 #include "app/enlacewidgets.h"
+#include "app/enlacejuego.h"
 #include "app/fabricapantallas.h"
 #include "screens/club/management/klbwinempleados.h"
 #include "screens/club/management/klbwinmenuprincipal.h"
@@ -11,7 +12,18 @@
 #include "screens/club/playercard/fichajugadorrival.h"
 #include "screens/club/playercard/klbwinfichaj.h"
 #include "screens/club/squad/klbwinalineacion.h"
+#include "screens/club/squad/klbwinplantilla.h"
 #include "screens/club/transfers/verfichajugador.h"
+
+namespace {
+
+// What the club screens remember within one run of the navigation loop: the squad's view.
+void ReiniciarMemoriasPantallasClub()
+{
+    KLBWinPlantilla::s_nVista = 0;
+}
+
+}  // namespace
 
 void InstalarPantallasClub()
 {
@@ -20,6 +32,8 @@ void InstalarPantallasClub()
     FabricaPantallas::SetCreadorPantalla(KLBWinAlineacion::kIdPantalla, &CrearPantallaAlineacion);
     FabricaPantallas::SetCreadorPantalla(KLBWinFichaj::kIdPantalla, &CrearPantallaFichaJugador);
     FabricaPantallas::SetCreadorPantalla(KLBWinEmpleados::kIdPantalla, &CrearPantallaEmpleados);
+    FabricaPantallas::SetCreadorPantalla(KLBWinPlantilla::kIdPantalla, &CrearPantallaPlantilla);
+    EnlaceJuego().m_pReiniciarMemoriasPantallas = &ReiniciarMemoriasPantallasClub;
     EnlaceWidgets().m_pFichaJugadorRival = &EjecutarFichaJugadorRival;
     EnlaceWidgets().m_pDialogoCesion = &EjecutarDialogoCesion;
     CKlbGFXDialogListas::s_pVerFichaJugador = &VerFichaJugadorLista;

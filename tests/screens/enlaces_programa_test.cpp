@@ -56,7 +56,6 @@ const std::map<std::string, const char*> kSinInstalar = {
     {"EnlacePremios().m_pEnviarPaso", "online game session"},
     {"EnlacePantallasComp().m_pEnviarSorteoOnline", "online game session"},
     // Club screens.
-    {"EnlaceJuego().m_pReiniciarMemoriasPantallas", "squad lists and transfer search"},
     {"EnlaceClub().m_pPantallaMercadoEntrenadores", "coach market screen"},
     {"EnlaceClub().m_pEstadisticasSemanal", "statistics files of the statistics screens"},
     {"KLBWinTipoPartido::s_pRedefinirTeclas", "key redefinition window"},

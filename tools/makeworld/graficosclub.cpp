@@ -138,6 +138,16 @@ bool EscribirGraficosClubMundo()
     ok = ok && GrabarGraficoClub(nav + "mascara.bmp", DiscoClub(30, 31, {}, true));
     ok = ok && GrabarGraficoClub("graficos\\MenuManager\\noticias_on.bmp", RampaClub(44, 29, {220, 190, 80}, {150, 120, 40}, {255, 240, 180}));
 
+    // ---- the squad ----
+    for (const char* m : {"linea_up", "linea_center", "linea_down"}) {
+        const std::string base = std::string("Graficos\\Plantilla\\") + m;
+        ok = ok && GrabarGraficoClub(base + "_on.bmp", RampaClub(472, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
+        ok = ok && GrabarGraficoClub(base + "_off.bmp", RampaClub(472, 17, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
+        ok = ok && GrabarGraficoClub(base + "_alpha.bmp", MascaraClub(472, 17, 235));
+    }
+    ok = ok && GrabarGraficoClub("Graficos\\Fichar\\ico_din.bmp", DiscoClub(12, 14, {240, 200, 40}, false));
+    ok = ok && GrabarGraficoClub("Graficos\\Fichar\\ico_din_alpha.bmp", DiscoClub(12, 14, {}, true));
+
     // ---- the line-up ----
     for (const char* m : {"linea_up", "linea_center", "linea_down"}) {
         const std::string base = std::string("Graficos\\alineacion\\") + m;

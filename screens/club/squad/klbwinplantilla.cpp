@@ -1,0 +1,388 @@
+// The squad screen: the sixteen views over the club's players, the rows with wage and contract
+// years, the view chooser, the scroll bar and the player card.
+#include "screens/club/squad/klbwinplantilla.h"
+
+#include <cstdio>
+#include <new>
+#include <string>
+
+#include "app/enlacewidgets.h"
+#include "competitions/competicion.h"
+#include "core/contexto.h"
+#include "core/contextopasos.h"
+#include "core/dinero.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+#include "core/listacompeticiones.h"
+#include "core/listatransferibles.h"
+#include "core/ofertajugador.h"
+#include "core/opciones.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "screens/competitions/widgets/filaclasificacion.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwinplantilla.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaPlantilla[] = {
+    {GFX_EV_CLICK, 100, 124, GFXW_HANDLER(KLBWinPlantilla::OnFicha)},
+    {GFX_EV_CLICK, 250, 265, GFXW_HANDLER(KLBWinPlantilla::OnVista)},
+    {GFX_EV_CLICK, 360, 360, GFXW_HANDLER(KLBWinPlantilla::OnParametros)},
+    {GFX_EV_CLICK, 361, 361, GFXW_HANDLER(KLBWinPlantilla::OnCalificacion)},
+    {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinPlantilla::OnScroll)},
+    {GFX_EV_SCROLL_LINEA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinPlantilla::OnScroll)},
+    {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinPlantilla::OnScroll)},
+    {GFX_EV_SCROLL_PAGINA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinPlantilla::OnScroll)},
+    {GFX_EV_SCROLL_POSICION, 1550, 1550, GFXW_HANDLER(KLBWinPlantilla::OnScroll)},
+    {0, 0, 0, nullptr},
+};
+
+const char* const kMarcosPlantilla[] = {
+    "Graficos\\Plantilla\\linea_up_on.bmp",     "Graficos\\Plantilla\\linea_up_off.bmp",
+    "Graficos\\Plantilla\\linea_up_alpha.bmp",  "Graficos\\Plantilla\\linea_center_on.bmp",
+    "Graficos\\Plantilla\\linea_center_off.bmp", "Graficos\\Plantilla\\linea_center_alpha.bmp",
+    "Graficos\\Plantilla\\linea_down_on.bmp",   "Graficos\\Plantilla\\linea_down_off.bmp",
+    "Graficos\\Plantilla\\linea_down_alpha.bmp",
+};
+
+bool OpcionPlantilla(int n)
+{
+    return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(n) != 0;
+}
+
+bool EnLista(const CListaTransferibles* lista, uint32_t id)
+{
+    return lista && lista->Contiene(id);
+}
+
+bool SeRetira(const CJugador& j)
+{
+    return j.GetEdad() >= j.GetEdadRetirada() && j.GetAnosContrato() < 2;
+}
+
+// Whether a player of the club stays for next season's squad.
+bool SeQueda(const CJugador& j, const CEquipo& club, CCompeticion* competicion)
+{
+    if (!OpcionPlantilla(OPCION_ENVEJECER) && j.GetEdad() >= j.GetEdadRetirada() && j.GetAnosContrato() <= 1)
+        return false;
+    if (j.m_Contrato.m_nEquipo != club.m_nId)
+        return false;
+    if (j.m_pCesion && j.m_pCesion->m_nEquipo != club.m_nId)
+        return false;
+    if (j.GetAnosContrato() <= 1 && !j.m_pCesion)
+        return false;
+    if (j.m_Contrato.m_nFlags & CContrato::kLibreDescenso)
+        return competicion && competicion->GetPosicion(club.m_nId) < competicion->GetNumEquipos() - 2;
+    return true;
+}
+
+bool EnVista(int vista, const CJugador& j, const CEquipo& club, CCompeticion* competicion)
+{
+    switch (vista) {
+    case 0: return true;
+    case 1: return j.m_nEquipo != club.m_nId;
+    case 2: return j.m_Contrato.m_nEquipo != club.m_nId;
+    case 3: return EnLista(CContextoJuego::m_pListaTransferibles, j.m_nId);
+    case 4: return EnLista(CContextoJuego::m_pListaCedibles, j.m_nId);
+    case 5:
+        for (const COfertaJugador& o : j.m_aOfertasJugador)
+            if (o.m_nEquipo != club.m_nId)
+                return true;
+        return false;
+    case 6: return const_cast<CJugador&>(j).BuscarOfertaJugador(club.m_nId) != nullptr;
+    case 7: return !j.m_aOfertasJugador.IsEmpty() || j.m_nEquipoProximo != 0;
+    case 8: return j.m_pCesion && j.m_pCesion->m_nEquipo != club.m_nId;
+    case 9: return j.GetAnosContrato() < 2;
+    case 11: return (j.m_Contrato.m_nFlags & CContrato::kLibreDescenso) != 0;
+    case 12: return j.m_pCesion && j.m_pCesion->m_nEquipo == club.m_nId;
+    case 13: return !OpcionPlantilla(OPCION_ENVEJECER) && SeRetira(j);
+    case 14: return j.m_Contrato.m_nPartidosRenovacion != 0;
+    case 15: return SeQueda(j, club, competicion);
+    default: return false;
+    }
+}
+
+// The club's players: the squad players who play for it (those here on loan
+// too) and are not listed as lent out, then the players it has lent out.
+std::vector<CJugador*> JugadoresClub(const CEquipo& club)
+{
+    std::vector<CJugador*> v;
+    auto cedido = [&club](uint32_t id) {
+        for (uint32_t c : club.m_aCedidos)
+            if (c == id)
+                return true;
+        return false;
+    };
+    for (CJugador* j : club.m_aPlantilla)
+        if (j && j->m_nEquipo == club.m_nId && !cedido(j->m_nId))
+            v.push_back(j);
+    for (uint32_t id : club.m_aCedidos)
+        if (CJugador* j = JugadorPorId(id))
+            v.push_back(j);
+    return v;
+}
+
+}  // namespace
+
+CGFXSurface CFilaPlantilla::s_IconoOfertas;
+CGFXSurface CFilaPlantilla::s_IconoOfertasAlfa;
+int KLBWinPlantilla::s_nVista = 0;
+
+const GFXW_MSGMAP KLBWinPlantilla::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaPlantilla};
+
+CKlbGFXDialog* CrearPantallaPlantilla()
+{
+    auto* p = new (std::nothrow) KLBWinPlantilla();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+// ---- the row ---------------------------------------------------------------------------------
+
+void CFilaPlantilla::PaintWindow(CGFXDrawContext& dc)
+{
+    CGFXButtonJugador::PaintWindow(dc);
+    const CJugador* j = GetJugador();
+    if (!j)
+        return;
+    dc.SetFont("helncb12");
+    dc.SetColorFG(CColor(0, 0, 0));
+    char texto[64];
+    FormatoDineroCorto(texto, j->m_Contrato.m_fSueldo);
+    dc.Text(CRectangulo(373, 0, 427, Height()), texto, GFX_TXT_LLENO);
+    std::snprintf(texto, sizeof texto, "%d", j->GetAnosContrato());
+    dc.Text(CRectangulo(427, 0, 467, Height()), texto, GFX_TXT_LLENO);
+    if ((!j->m_aOfertasJugador.IsEmpty() || j->m_nEquipoProximo != 0) && !s_IconoOfertas.IsEmpty()) {
+        if (!s_IconoOfertasAlfa.IsEmpty())
+            dc.DrawMix(s_IconoOfertas, s_IconoOfertasAlfa, 127, 1);
+        else
+            dc.DrawBitmap(s_IconoOfertas, 127, 1);
+    }
+}
+
+// ---- the views -------------------------------------------------------------------------------
+
+const char* KLBWinPlantilla::NombreVista(int vista)
+{
+    using namespace tx_klbwinplantilla;
+    static const char* const nombres[kNumVistas] = {
+        TX_PLANTILLA_ACTUAL, TX_CEDIDOS_A_OTRO_EQUIPO, TX_CEDIDOS_EN_TU_EQUIPO, TX_TRANSFERIBLES,
+        TX_CEDIBLES, TX_CON_OFERTAS_DE_OTROS_EQUIPOS, TX_CON_OFERTAS_DE_RENOVACION, TX_CON_OFERTAS,
+        TX_CAMBIA_DE_EQUIPO, TX_ULTIMO_ANYO, TX_FICHAJES_PROXIMA_TEMPORADA, TX_CLAUSULA_DESCENSO,
+        TX_CONTRATO_RENOVADO, TX_SE_RETIRAN, TX_CLAUSULA_DE_RENOVACION_PARTIDOS, TX_PLANTILLA_PROXIMA_TEMPORADA};
+    return vista >= 0 && vista < kNumVistas ? nombres[vista] : "";
+}
+
+std::vector<CJugador*> KLBWinPlantilla::JugadoresVista(int vista, const CEquipo& club,
+                                                       const CCompeticion* competicion)
+{
+    std::vector<CJugador*> salida;
+    if (vista < 0 || vista >= kNumVistas)
+        return salida;
+    // A club without a competition has no next season's squad to show.
+    if (vista == 15 && !competicion)
+        return salida;
+    CCompeticion* comp = const_cast<CCompeticion*>(competicion);
+    if (vista != 10)
+        for (CJugador* j : JugadoresClub(club))
+            if (EnVista(vista, *j, club, comp))
+                salida.push_back(j);
+    if (vista == 10 || vista == 15)
+        for (uint32_t id : club.m_aFichados)
+            if (CJugador* j = JugadorPorId(id))
+                salida.push_back(j);
+    return salida;
+}
+
+// ---- the screen ------------------------------------------------------------------------------
+
+KLBWinPlantilla::~KLBWinPlantilla()
+{
+    m_Scroll.Close();
+    for (CFilaPlantilla& f : m_aFilas)
+        f.Close();
+    m_Selector.Close();
+    m_Leyenda.Close();
+    m_Parametros.Close();
+    m_Calificacion.Close();
+    m_CabeceraEquipo.Close();
+    m_Fecha.Close();
+    m_TituloCompeticion.Close();
+    for (CGFXSurface& s : m_aMarcos)
+        s.Destroy();
+    CFilaPlantilla::s_IconoOfertas.Destroy();
+    CFilaPlantilla::s_IconoOfertasAlfa.Destroy();
+    Close();
+}
+
+int KLBWinPlantilla::Init(CRORIridow* padre, CEquipo* equipo, int)
+{
+    const int creado = CrearDialogo(padre, kIdPantalla, equipo);
+    if (!creado || !equipo)
+        return creado;
+    m_pClub = equipo;
+    m_pCompeticion =
+        CContextoJuego::m_pListaCompeticiones
+            ? CContextoJuego::m_pListaCompeticiones->Buscar(static_cast<int32_t>(equipo->m_nCompeticion))
+            : nullptr;
+    m_pszAyuda = "ayuda\\gestion_de_la_plantilla.htm";
+    Titulo().PonerTexto(tx_klbwinplantilla::TX_GESTIONPLANTILLA);
+    const int prof = GFXGetDepth();
+    for (int i = 0; i < kNumMarcos; ++i) {
+        if (i == kArribaAlfa || i == kCentroAlfa || i == kAbajoAlfa)
+            m_aMarcos[i].CreateAlpha(kMarcosPlantilla[i]);
+        else
+            m_aMarcos[i].Create(kMarcosPlantilla[i], 0, -1, prof);
+    }
+    CFilaPlantilla::s_IconoOfertas.Create("Graficos\\Fichar\\ico_din.bmp", 0, -1, prof);
+    CFilaPlantilla::s_IconoOfertasAlfa.CreateAlpha("Graficos\\Fichar\\ico_din_alpha.bmp");
+
+    AnadirPestanas(192, 89);
+    AnadirLista(10, 100, 0, 0, 0);
+    AnadirListaAPestanas(0, 0);
+    for (int i = 0; i < kFilas; ++i) {
+        CFilaPlantilla& f = m_aFilas[i];
+        const int y = 119 + 18 * i;
+        if (!f.Create(this, CRectangulo(12, y, 12 + 472, y + 17), "", 0x20800, kIdFila))
+            continue;
+        f.SetFont("helneb9", false);
+        const int base = i == 0 ? kArribaOn : i == kFilas - 1 ? kAbajoOn : kCentroOn;
+        CGFXSurface* alfa = m_aMarcos[base + 2].IsEmpty() ? nullptr : &m_aMarcos[base + 2];
+        if (!m_aMarcos[base].IsEmpty())
+            f.SetImage(&m_aMarcos[base], alfa, 2);
+        if (!m_aMarcos[base + 1].IsEmpty())
+            f.SetImage(&m_aMarcos[base + 1], alfa, 0);
+        f.m_bColores = 1;
+        f.PonerLista(GetLista(0));
+        AnadirColumna(&f, 0);
+    }
+    m_Leyenda.Crear(this, CPunto(12, 562));
+
+    // The view chooser.
+    m_Mostrar.Create(this, CRectangulo(512, 100, 660, 114), tx_MIXED::TX_MOSTRAR, 0x800, 0, CColor(152, 212, 237));
+    m_Mostrar.SetFont("helneb10", false);
+    m_Bar.Create("Graficos\\botones\\Barras\\bar00_Off.bmp", 0, -1, prof);
+    m_BarOn.Create("Graficos\\botones\\Barras\\bar00_On.bmp", 0, -1, prof);
+    m_BarAlfa.CreateAlpha("Graficos\\botones\\Barras\\bar00_alpha.bmp");
+    const int anchoBar = m_Bar.IsEmpty() ? 16 : m_Bar.Width();
+    const int altoBar = m_Bar.IsEmpty() ? 16 : m_Bar.Height();
+    // The choices open below the button, one under the other.
+    m_Selector.CrearConArea(this, CRectangulo(512, 120, 512 + anchoBar, 120 + altoBar), "",
+                            CRectangulo(512, 138, 668, 152));
+    CGFXSurface* barAlfa = m_BarAlfa.IsEmpty() ? nullptr : &m_BarAlfa;
+    if (!m_Bar.IsEmpty())
+        m_Selector.SetImage(&m_Bar, barAlfa, 0);
+    if (!m_BarOn.IsEmpty())
+        m_Selector.SetImage(&m_BarOn, barAlfa, 2);
+    for (int v = 0; v < kNumVistas; ++v)
+        m_Selector.AnadirOpcion(static_cast<int>(kIdPrimeraVista) + v, NombreVista(v), 0, 0);
+    m_NombreVista.Create(this, CRectangulo(534, 118, 668, 150), "", 0x800, 0, CColor(255, 255, 255));
+    m_NombreVista.SetFont("helncb11", false);
+
+    // Parameters or rating on the rows.
+    m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
+    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
+    m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
+    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+    m_Parametros.Crear(this, CRectangulo(512, 480, 607, 514), tx_MIXED::TX_PARAM, 0x30800, kIdParametros,
+                       CColor(255, 255, 255));
+    m_Calificacion.Crear(this, CRectangulo(512, 518, 607, 552), tx_MIXED::TX_CALIF, 0x20800, kIdCalificacion,
+                         CColor(255, 255, 255));
+    for (CBotonOpcion* b : {&m_Parametros, &m_Calificacion}) {
+        b->SetFont("helncb12", false);
+        b->SetImage(m_BotOn.IsEmpty() ? nullptr : &m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 2);
+        b->SetImage(m_BotOff.IsEmpty() ? nullptr : &m_BotOff, m_BotOffAlfa.IsEmpty() ? nullptr : &m_BotOffAlfa, 0);
+    }
+    const bool parametros = OpcionPlantilla(OPCION_VISTA);
+    m_Parametros.SetCheck(parametros ? 1 : 0, false);
+    m_Calificacion.SetCheck(parametros ? 0 : 1, false);
+
+    m_CabeceraEquipo.Crear(this, equipo->m_nId);
+    CrearCabeceraFecha(&m_Fecha, this);
+    CrearTituloCompeticion(m_TituloCompeticion, this, equipo->m_nId);
+    m_nVista = -1;
+    PonerVista(s_nVista);
+    return creado;
+}
+
+void KLBWinPlantilla::PonerVista(int vista)
+{
+    if (m_nVista >= 0)
+        m_Selector.PonerValorOpcion(static_cast<int>(kIdPrimeraVista) + m_nVista, 0, 0);
+    m_Selector.PonerValorOpcion(static_cast<int>(kIdPrimeraVista) + vista, 0, 1);
+    m_nVista = vista;
+    s_nVista = vista;
+    m_NombreVista.SetText(NombreVista(vista));
+    VaciarLista(0);
+    if (m_pClub)
+        for (CJugador* j : JugadoresVista(vista, *m_pClub, m_pCompeticion))
+            AnadirFila(j, 0);
+    RefrescarLista(0);
+    const int filas = NumFilas(0);
+    if (filas > kFilas) {
+        if (!m_Scroll.IsCreated())
+            m_Scroll.Crear(this, CRectangulo(489, 117, 503, 554), kIdScroll);
+        m_Scroll.SetRangeStep(filas, kFilas, 1, kFilas, false);
+        m_Scroll.SetPos(0, false);
+        SeleccionarFila(0, 0, false);
+    } else if (m_Scroll.IsCreated()) {
+        m_Scroll.Close();
+    }
+    Invalidate();
+}
+
+void KLBWinPlantilla::Refrescar()
+{
+    PonerVista(m_nVista < 0 ? 0 : m_nVista);
+}
+
+void KLBWinPlantilla::OnVista(CRORIridow* control)
+{
+    const int vista = static_cast<int>(control->GetId() - kIdPrimeraVista);
+    m_Selector.CerrarLista();
+    if (vista != m_nVista)
+        PonerVista(vista);
+}
+
+void KLBWinPlantilla::OnFicha(CRORIridow* control)
+{
+    auto* fila = dynamic_cast<CFilaPlantilla*>(control);
+    CJugador* j = fila ? fila->GetJugador() : nullptr;
+    if (!j)
+        return;
+    CPeticionFichaJugador& p = PeticionFichaJugador();
+    p.m_pJugador = j;
+    p.m_bOtroClub = 1;
+    p.m_bTraspaso = 1;
+    p.m_bTercero = 0;
+    EndModal(955);
+}
+
+void KLBWinPlantilla::OnParametros(CRORIridow*)
+{
+    if (CContextoJuego::m_pOpciones)
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, 1);
+    m_Parametros.SetCheck(1);
+    m_Calificacion.SetCheck(0);
+    for (CFilaPlantilla& f : m_aFilas)
+        f.Invalidate();
+}
+
+void KLBWinPlantilla::OnCalificacion(CRORIridow*)
+{
+    if (CContextoJuego::m_pOpciones)
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, 0);
+    m_Parametros.SetCheck(0);
+    m_Calificacion.SetCheck(1);
+    for (CFilaPlantilla& f : m_aFilas)
+        f.Invalidate();
+}
+
+void KLBWinPlantilla::OnScroll(CRORIridow*)
+{
+    if (m_Scroll.IsCreated())
+        SeleccionarFila(m_Scroll.GetPos(), 0, false);
+}

@@ -1,0 +1,202 @@
+// The squad screen: the sixteen views over one small club as a table, the scroll bar by the rows of
+// a view, the view kept within a run of the navigation loop, and a row's click to the player card.
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/enlacejuego.h"
+#include "app/enlacewidgets.h"
+#include "club/humanoequipoclub.h"
+#include "core/cesion.h"
+#include "core/listatransferibles.h"
+#include "core/ofertajugador.h"
+#include "core/opciones.h"
+#include "entorno_club.h"
+#include "screens/club/pantallasclub.h"
+#include "screens/club/squad/klbwinplantilla.h"
+#include "tools/makeworld/graficosclub.h"
+#include "tools/makeworld/graficospantallas.h"
+
+namespace {
+
+// A league of 20 clubs where the club stands where the test puts it.
+class CLigaPuesto : public CLigaClubPrueba {
+public:
+    int GetPosicion(uint32_t) override { return m_nPuesto; }
+    int GetNumEquipos() override { return 20; }
+    int m_nPuesto = 0;
+};
+
+class Plantilla : public PruebaClub {
+protected:
+    void SetUp() override
+    {
+        PruebaClub::SetUp();
+        *CContextoJuego::m_pFechaActual = CNXDate(1, 10, 2001);
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENVEJECER, 0);
+        KLBWinPlantilla::s_nVista = 0;
+    }
+    void TearDown() override
+    {
+        CContextoJuego::m_pListaTransferibles->Vaciar();
+        CContextoJuego::m_pListaCedibles->Vaciar();
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENVEJECER, 0);
+        KLBWinPlantilla::s_nVista = 0;
+        PruebaClub::TearDown();
+    }
+    // A club player with three years left, born in 1980.
+    CJugador& Jugador(const char* nombre, uint32_t equipo = kClub)
+    {
+        CJugador& j = NuevoJugador(equipo, static_cast<int>(Equipo(equipo).m_aPlantilla.GetNum()) + 1, nombre);
+        j.m_Contrato.m_nAnos = 3;
+        j.m_Contrato.m_nAnosRestantes = 3;
+        j.m_Contrato.m_fSueldo = 12000000.0f;
+        j.m_FechaNacimiento = CNXDate(1, 1, 1980);
+        return j;
+    }
+    static void Oferta(CJugador& j, uint32_t equipo)
+    {
+        COfertaJugador o;
+        o.m_nEquipo = static_cast<uint16_t>(equipo);
+        j.AnadirOfertaJugador(o);
+    }
+    static void Cesion(CJugador& j, uint32_t equipo)
+    {
+        j.m_pCesion = new CCesion();
+        j.m_pCesion->m_nEquipo = static_cast<uint16_t>(equipo);
+        j.m_pCesion->m_nAnos = 2;
+    }
+    // One player for each view; the players then live in the game's player table.
+    void Club11()
+    {
+        Jugador("Normal");
+        CJugador& fuera = Jugador("Fuera", kRival);  // ours, playing for the rival on loan
+        fuera.m_Contrato.m_nEquipo = kClub;
+        Club().m_aCedidos.Anadir(fuera.m_nId);
+        Jugador("Prestado").m_Contrato.m_nEquipo = static_cast<uint16_t>(kRival);
+        CContextoJuego::m_pListaTransferibles->Anadir(&Jugador("Vendible"));
+        CContextoJuego::m_pListaCedibles->Anadir(&Jugador("Cedible"));
+        Oferta(Jugador("Pretendido"), kRival);
+        CJugador& renovar = Jugador("Renovable");
+        Oferta(renovar, kClub);
+        renovar.m_Contrato.m_nAnosRestantes = 1;
+        Cesion(Jugador("Marcha"), kRival);
+        Jugador("Descenso").m_Contrato.m_nFlags = CContrato::kLibreDescenso;
+        CJugador& viejo = Jugador("Viejo");
+        viejo.m_FechaNacimiento = CNXDate(1, 1, 1960);
+        viejo.m_Contrato.m_nAnosRestantes = 1;
+        Jugador("Partidos").m_Contrato.m_nPartidosRenovacion = 20;
+        Cesion(Jugador("Renovado"), kClub);
+        CJugador& fichado = Jugador("Fichado", kOtro);
+        Club().m_aFichados.Anadir(fichado.m_nId);
+        for (auto& j : m_aJugadores)
+            ASSERT_NE(CContextoJuego::m_pListaJugadores->Insertar(j.release()), nullptr);
+    }
+    static std::set<std::string> Nombres(const std::vector<CJugador*>& v)
+    {
+        std::set<std::string> s;
+        for (const CJugador* j : v)
+            s.insert(j->m_pszNombre);
+        return s;
+    }
+};
+
+TEST_F(Plantilla, EachViewFiltersTheClubsPlayers)
+{
+    Club11();
+    using S = std::set<std::string>;
+    const S todos = {"Normal",  "Fuera", "Prestado", "Vendible", "Cedible", "Pretendido", "Renovable",
+                     "Marcha",  "Descenso", "Viejo", "Partidos", "Renovado"};
+    struct Caso {
+        int vista;
+        S nombres;
+    };
+    CLigaPuesto liga;
+    liga.m_nPuesto = 5;  // 6th of 20: the relegation clause does not bite
+    const Caso casos[] = {
+        {0, todos},
+        {1, {"Fuera"}},
+        {2, {"Prestado"}},
+        {3, {"Vendible"}},
+        {4, {"Cedible"}},
+        {5, {"Pretendido"}},
+        {6, {"Renovable"}},
+        {7, {"Pretendido", "Renovable"}},
+        {8, {"Marcha"}},
+        {9, {"Renovable", "Viejo"}},
+        {10, {"Fichado"}},
+        {11, {"Descenso"}},
+        {12, {"Renovado"}},
+        {13, {"Viejo"}},
+        {14, {"Partidos"}},
+        {15, {"Normal", "Fuera", "Vendible", "Cedible", "Pretendido", "Descenso", "Partidos", "Renovado", "Fichado"}},
+        {16, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.vista);
+        EXPECT_EQ(Nombres(KLBWinPlantilla::JugadoresVista(c.vista, Club(), &liga)), c.nombres);
+    }
+    // Near the bottom the relegation clause takes him out of next season's squad.
+    liga.m_nPuesto = 18;
+    EXPECT_EQ(Nombres(KLBWinPlantilla::JugadoresVista(15, Club(), &liga)).count("Descenso"), 0u);
+    liga.m_nPuesto = 17;
+    EXPECT_EQ(Nombres(KLBWinPlantilla::JugadoresVista(15, Club(), &liga)).count("Descenso"), 1u);
+    // Without a competition next season's squad lists nobody.
+    EXPECT_TRUE(KLBWinPlantilla::JugadoresVista(15, Club(), nullptr).empty());
+    // With players ageing by the option nobody is listed as retiring, nor dropped for it.
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENVEJECER, 1);
+    EXPECT_TRUE(KLBWinPlantilla::JugadoresVista(13, Club(), &liga).empty());
+    EXPECT_EQ(Nombres(KLBWinPlantilla::JugadoresVista(15, Club(), &liga)).count("Viejo"), 0u)
+        << "his last year still ends his contract";
+}
+
+TEST_F(Plantilla, ScrollBarOnlyAboveTwentyFourRowsAndTheViewIsKeptWithinTheLoop)
+{
+    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(EscribirGraficosClubMundo());
+    for (int i = 0; i < 26; ++i)
+        Jugador(("J" + std::to_string(i)).c_str()).m_Contrato.m_nAnosRestantes = i < 3 ? 1 : 3;
+    InstalarPantallasClub();
+    {
+        KLBWinPlantilla p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        EXPECT_EQ(p.GetVista(), 0);
+        EXPECT_TRUE(p.Scroll().IsCreated()) << "26 rows";
+        EXPECT_STREQ(p.NombreVistaActual().GetText(), KLBWinPlantilla::NombreVista(0));
+        p.Selector().AbrirLista();
+        GFXProcesarMensajes();
+        ASSERT_TRUE(PulsarId(&p, KLBWinPlantilla::kIdPrimeraVista + 9));  // last contract year: 3 players
+        EXPECT_EQ(p.GetVista(), 9);
+        EXPECT_FALSE(p.Scroll().IsCreated());
+        EXPECT_EQ(p.NumFilas(0), 3);
+        // A row's click: the card of its player, with the first two flags.
+        PeticionFichaJugador() = CPeticionFichaJugador();
+        p.EndModal(0);
+        ASSERT_TRUE(Pulsar(&p.Fila(0)));
+        EXPECT_EQ(p.GetModalResult(), 955);
+        ASSERT_NE(PeticionFichaJugador().m_pJugador, nullptr);
+        EXPECT_LT(PeticionFichaJugador().m_pJugador->GetAnosContrato(), 2);
+        EXPECT_EQ(PeticionFichaJugador().m_bOtroClub, 1);
+        EXPECT_EQ(PeticionFichaJugador().m_bTraspaso, 1);
+        EXPECT_EQ(PeticionFichaJugador().m_bTercero, 0);
+        // An empty row asks for nothing.
+        p.EndModal(0);
+        Pulsar(&p.Fila(5));
+        EXPECT_EQ(p.GetModalResult(), 0);
+    }
+    // Back within the same run: the last view again; a new run starts at the whole squad.
+    {
+        KLBWinPlantilla p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        EXPECT_EQ(p.GetVista(), 9);
+    }
+    ASSERT_NE(EnlaceJuego().m_pReiniciarMemoriasPantallas, nullptr);
+    EnlaceJuego().m_pReiniciarMemoriasPantallas();
+    KLBWinPlantilla p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    EXPECT_EQ(p.GetVista(), 0);
+    EXPECT_TRUE(p.Scroll().IsCreated());
+}
+
+}  // namespace
