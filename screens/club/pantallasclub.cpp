@@ -15,15 +15,10 @@
 #include "screens/club/squad/klbwinplantilla.h"
 #include "screens/club/transfers/verfichajugador.h"
 
-namespace {
-
-// What the club screens remember within one run of the navigation loop: the squad's view.
 void ReiniciarMemoriasPantallasClub()
 {
     KLBWinPlantilla::s_nVista = 0;
 }
-
-}  // namespace
 
 void InstalarPantallasClub()
 {

@@ -6,3 +6,6 @@
 // quick player card, and from then on disables the layout's
 // entries to screens the factory cannot make.
 void InstalarPantallasClub();
+// What the club screens remember within one run of the navigation loop (the squad's view) back to
+// its start; installed as the loop's reset.
+void ReiniciarMemoriasPantallasClub();

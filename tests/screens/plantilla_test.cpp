@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/enlacejuego.h"
 #include "app/enlacewidgets.h"
 #include "club/humanoequipoclub.h"
 #include "core/cesion.h"
@@ -157,7 +156,6 @@ TEST_F(Plantilla, ScrollBarOnlyAboveTwentyFourRowsAndTheViewIsKeptWithinTheLoop)
     ASSERT_TRUE(EscribirGraficosClubMundo());
     for (int i = 0; i < 26; ++i)
         Jugador(("J" + std::to_string(i)).c_str()).m_Contrato.m_nAnosRestantes = i < 3 ? 1 : 3;
-    InstalarPantallasClub();
     {
         KLBWinPlantilla p;
         ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
@@ -191,8 +189,7 @@ TEST_F(Plantilla, ScrollBarOnlyAboveTwentyFourRowsAndTheViewIsKeptWithinTheLoop)
         ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
         EXPECT_EQ(p.GetVista(), 9);
     }
-    ASSERT_NE(EnlaceJuego().m_pReiniciarMemoriasPantallas, nullptr);
-    EnlaceJuego().m_pReiniciarMemoriasPantallas();
+    ReiniciarMemoriasPantallasClub();
     KLBWinPlantilla p;
     ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
     EXPECT_EQ(p.GetVista(), 0);
