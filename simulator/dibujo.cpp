@@ -13,6 +13,8 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/lienzo/gl/render3d.h"
+#include "platform/lienzo/gl/menu3d.h"
+#include "simulator/presentation/marcador3d.h"
 #include "simulator/simulador.h"
 
 namespace {
@@ -48,6 +50,7 @@ constexpr int kAnchoBarraEnergia = 100;
 constexpr uint32_t kMarcoRadar = 0xC0C0C0C0u;
 constexpr uint32_t kFondoRadar = 0xC0206020u;
 const char* const kFuenteHUD = "helncb18";
+constexpr uint32_t kFondoTextoHUD = 0xA0101820u;  // the HUD lines' backing
 const char* const kFuenteCarga = "Impact12";
 
 }  // namespace
@@ -273,6 +276,8 @@ void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
     DibujarClima(ctx, m_nMsFrame > 0 ? m_nMsFrame : 33);
     d.SetEstado(kEstProfundidad, false);
     DibujarHUD(ctx);
+    // The in-match menus over everything.
+    ListaMenus.Dibuja(d);
 }
 
 void CSimulador::DibujarHUD(CGFX3DContexto& ctx)
@@ -295,11 +300,24 @@ void CSimulador::DibujarHUD(CGFX3DContexto& ctx)
         m_pControl && m_pControl->m_aEquipos[1].m_pszNombre ? m_pControl->m_aEquipos[1].m_pszNombre : "";
     TextoMarcador(m_szTextoMarcador, sizeof m_szTextoMarcador, local, m_aEquipos[0].m_nGoles, m_aEquipos[1].m_nGoles,
                   visitante);
-    d.DrawText(8, 4, m_szTextoMarcador, kFuenteHUD, kBlanco);
     // Clock, refreshed in the shoot-out and while no menu time runs.
     if (m_nPeriodo == 4 || m_nTiempoMenu == 0)
         TextoReloj(m_szTextoReloj, sizeof m_szTextoReloj, m_nTicksPeriodo, m_nTicksMitad, m_nPeriodo);
+    // The two lines over a dark backing: the sky behind them is light.
+    {
+        const CGFX3DFont f(kFuenteHUD);
+        const int w = std::max(f.Medida(m_szTextoMarcador).cx, f.Medida(m_szTextoReloj).cx);
+        d.DrawRect(2, 2, w + 12, 24 + f.Medida(m_szTextoReloj).cy + 2, kFondoTextoHUD);
+    }
+    d.DrawText(8, 4, m_szTextoMarcador, kFuenteHUD, kBlanco);
     d.DrawText(8, 24, m_szTextoReloj, kFuenteHUD, kBlanco);
+    // The drawn board after a goal, with the scorers the match has written.
+    if (CMarcador* g = dynamic_cast<CMarcador*>(ListaMenus.ObtenerMenu("g"))) {
+        const CMarcadorPartido& m = ObtenerMarcador();
+        g->m_sLineaLocal = LineaGoleadores(m.m_aLocal);
+        g->m_sLineaVisitante = LineaGoleadores(m.m_aVisitante);
+        g->PonVisible(m.m_bVisible != 0 && !m_bRepeticion);
+    }
     // The radar's holder in its corner, in open play.
     if (m_bRadarVisible && m_nEstado == kJuego) {
         const int* m = m_anMarcoRadar;

@@ -12,6 +12,7 @@
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/lienzo/gl/menu3d.h"
 #include "platform/win/reloj.h"
+#include "simulator/presentation/menuspartido.h"
 #include "simulator/simulador.h"
 
 namespace {
@@ -85,6 +86,9 @@ void CSimulador::PrepararModo3D()
         d.Create(std::max(1, ancho), std::max(1, alto));
     if (d.Creado())
         d.PonActual();
+    // The in-match menus and their resources.
+    CargarRecursosMenus(ModoHardware(), false);
+    CrearMenusPartido(*this);
     if (valido)
         CambiarModoVideo(o.m_nAncho, o.m_nAlto);
     if (CGFXMainWindow::pMainWnd)
@@ -163,6 +167,7 @@ void CSimulador::RestaurarModo2D()
     m_bModo3D = 0;
     ListaMenus.m_pMenuActivo = nullptr;
     ListaMenus.DestruyeTodosMenus();
+    LiberarRecursosMenus();
     const int profundidad = Profundidad2D();
     GFXSetDepth(profundidad);
     // Back to the 2D screens' size while the display still holds its 3D context (one window),

@@ -431,6 +431,9 @@ void CSimulador::GolMarcado(int codigo)
     const int modo = m_pControl ? m_pControl->m_Opciones.m_nModo : COpcionesPartido::kModoVer3D;
     if (propia && modo != COpcionesPartido::kModoRapido)
         ObtenerMarcador().m_bMarcaGol = 1;
+    // The board shows the new score until play restarts.
+    if (modo != COpcionesPartido::kModoRapido)
+        ObtenerMarcador().m_bVisible = 1;
     const CEquipoSim& encaja = m_aEquipos[1 - marca];
     const CJugadorSim* portero = encaja.m_nNumJugadores > 0 ? &encaja.m_aJugadores[0] : nullptr;
     if (m_pControl && g)

@@ -301,6 +301,11 @@ public:
     // shown during a run, such as the stop at half time), and brings it back.
     void SuspenderModo3D();
     void ReanudarModo3D();
+    // The pause menu's way out: the run ends for the match control, the match waiting where it
+    // stopped (the ball let go, a goalkeeper's hold dropped in open play).
+    void SalirDesdePausa();
+    // The pause menu's replays: the run ends for the replay mode.
+    void RepeticionesDesdePausa() { TerminarEjecucion(kCodigoRepeticion); }
     // Applies a display mode asked for from the keyboard, once (the next frame).
     void AplicarModoPedido();
     bool EnModo3D() const { return m_bModo3D != 0; }

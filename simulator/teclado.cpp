@@ -8,6 +8,7 @@
 #include "platform/lienzo/gfx/ventana.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/lienzo/gl/menu3d.h"
+#include "simulator/presentation/menuspartido.h"
 #include "simulator/simulador.h"
 
 namespace {
@@ -63,10 +64,14 @@ void AbrirPausaTec(uint8_t& menuAbierto)
     CGFX3DMenu* d = ListaMenus.ObtenerMenu("d");
     if (!d)
         return;
-    d->PonVisible(true);
-    d->PonActivado(true);
-    ListaMenus.m_pMenuActivo = d;
-    ListaMenus.m_bMenuAbierto = 1;
+    if (auto* pausa = dynamic_cast<CMenuPausa*>(d)) {
+        pausa->Abrir();
+    } else {
+        d->PonVisible(true);
+        d->PonActivado(true);
+        ListaMenus.m_pMenuActivo = d;
+        ListaMenus.m_bMenuAbierto = 1;
+    }
     menuAbierto = 1;
 }
 
@@ -169,10 +174,9 @@ void CSimulador::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)
             } else if (ListaMenus.ObtenerMenu("d") || !IsCreated()) {
                 AbrirPausaTec(m_bMenuAbierto);
             } else {
-                // No pause menu in the window: Escape leaves it for the control screen, as the
-                // menu's way out does; the match waits there where it stopped.
-                m_bInterrumpido = 1;
-                TerminarEjecucion(kCodigoSalir);
+                // No pause menu in the window (its menus could not be made): Escape leaves it for
+                // the control screen, as the menu's way out does.
+                SalirDesdePausa();
             }
             break;
         case kTecX:
@@ -222,6 +226,20 @@ void CSimulador::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)
         if (e.m_bHumano)
             e.SeleccionarTactica(j % 4);
     }
+}
+
+void CSimulador::SalirDesdePausa()
+{
+    m_bInterrumpido = 1;
+    m_Balon.SoltarPoseedor();
+    if (m_nEstado == kJuego)
+        m_Balon.m_bEnManos = 0;
+    if (ListaMenus.m_bMenuAbierto) {
+        ListaMenus.m_bMenuAbierto = 0;
+        ListaMenus.m_pMenuActivo = nullptr;
+    }
+    m_bMenuAbierto = 0;
+    TerminarEjecucion(kCodigoSalir);
 }
 
 void CSimulador::GFXEvKeyUp(int tecla, uint32_t flags)

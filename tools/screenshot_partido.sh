@@ -10,7 +10,8 @@
 # KLB_SIMULADOR=1 has the match simulator play the watched match (the machine's answer, off by
 # default); without it the quick simulation plays it. With KLB_SIMULADOR=1 and KLB_PASEO_3D=1 the
 # match is watched in 3D instead of as a summary: after the play button the simulator's window shows
-# the loading screen part way, the kick-off from the broadcast camera, play mid-match, the highlights
+# the loading screen part way, the kick-off from the broadcast camera, play mid-match, the pause menu
+# (Escape, then Escape again to play on), the highlights
 # screen at half time, the second half and the final whistle, then the transition picture and the
 # highlights screen after the match.
 #
@@ -48,6 +49,9 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   ancho_ventana 640 120           # the window in its display mode (640 x 480)
   esperar 8;  captura 11_3d_saque
   esperar 45; captura 12_3d_partido
+  DISPLAY=$pantalla_x xdotool key Escape   # the pause menu over the standing match
+  sleep 1;    captura 12b_3d_pausa
+  DISPLAY=$pantalla_x xdotool key Escape   # and closed again: play goes on
   ancho_ventana 800 400           # half time: the highlights screen in the 2D mode
   esperar 2;  captura 13_3d_descanso
   clic 754 556                    # play the second half

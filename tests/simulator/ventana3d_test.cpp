@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kTecCtrlV3D = 29, kTecEscapeV3D = 1, kTecXV3D = 45, kTecF4V3D = 62;
+constexpr int kTecCtrlV3D = 29, kTecEscapeV3D = 1, kTecXV3D = 45, kTecF4V3D = 62, kTecArribaV3D = 328, kTecEnterV3D = 28;
 
 // The clock of the window's runs: 16 ticks at every reading, and what a test wants done at a reading.
 uint32_t g_nRelojV3D = 0;
@@ -46,6 +46,14 @@ void PulsaV3D(int tecla)
 {
     TeclaV3D(tecla, true);
     TeclaV3D(tecla, false);
+}
+
+// Escape opens the pause menu; Up wraps to its last option, the way out; Enter takes it.
+void SalePorPausaV3D()
+{
+    PulsaV3D(kTecEscapeV3D);
+    PulsaV3D(kTecArribaV3D);
+    PulsaV3D(kTecEnterV3D);
 }
 
 bool CercaV3D(uint32_t a, uint32_t b, int tol)
@@ -164,16 +172,16 @@ TEST_F(Ventana3D, LaCargaSeVeYLaVentanaMuestraLaEscenaDeCadaFrame)
                 }
         }
         if (n == 41)
-            PulsaV3D(kTecEscapeV3D);
+            SalePorPausaV3D();
     };
-    EXPECT_EQ(s.Jugar(), 0) << "left by Escape";
+    EXPECT_EQ(s.Jugar(), 0) << "left by the pause menu";
     EXPECT_TRUE(abierta) << "the run is the window's own modal run";
     EXPECT_EQ(distintos, 0);
     EXPECT_LT(lisos, 160 * 120) << "the frame shows more than its background";
 }
 
 // Keys reach the window: Ctrl+F4 asks for 640 x 480, which the next frame applies (display,
-// window, device and configuration); X moves the radar on; Escape leaves. Leaving closes the
+// window, device and configuration); X moves the radar on; the pause menu's way out leaves. Leaving closes the
 // window, gives the 2D screens their 800 x 600 back and shows the transition picture for a second.
 TEST_F(Ventana3D, TeclasModoPedidoYSalida)
 {
@@ -190,7 +198,7 @@ TEST_F(Ventana3D, TeclasModoPedidoYSalida)
         if (n == 8) {
             anchoVentana = s.Width();
             anchoDispositivo = gDeviceActual ? gDeviceActual->Width() : 0;
-            PulsaV3D(kTecEscapeV3D);
+            SalePorPausaV3D();
         }
     };
     EXPECT_EQ(s.Jugar(), 0);
@@ -218,7 +226,7 @@ TEST_F(Ventana3D, TeclasModoPedidoYSalida)
     const int ticks = s.m_nTicksPrevios + s.m_nTicksPeriodo;
     g_fnEnLecturaV3D = [&](int n) {
         if (n == 20)
-            PulsaV3D(kTecEscapeV3D);
+            SalePorPausaV3D();
     };
     EXPECT_EQ(s.Jugar(), 0);
     EXPECT_GT(s.m_nTicksPrevios + s.m_nTicksPeriodo, ticks);

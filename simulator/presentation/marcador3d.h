@@ -1,0 +1,44 @@
+// The drawn scoreboard "g" along the bottom of the screen: the three-piece strip, the crests, the
+// team names, the score and a box of scorers above each end.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/lienzo/gl/menu3d.h"
+#include "simulator/presentation/menuspartido.h"
+
+class CSimulador;
+
+class CMarcador : public CGFX3DMenu {
+public:
+    explicit CMarcador(CSimulador* sim);
+    ~CMarcador() override;
+    // (Re)builds the strip, the crests and the names.
+    void Preparar();
+    void Destroy() override;
+    void Dibuja(CGFX3DDevice& d) override;
+    // A scorer line for the home or away box (a line break before every line after the first; a
+    // penalty mark " p" on the line after m_bMarcaPenalti is set, which it clears).
+    void AniadirGoleadorLocal(const char* texto);
+    void AniadirGoleadorVisitante(const char* texto);
+
+    uint8_t m_bGoleadoresLocal = 0, m_bGoleadoresVisitante = 0;
+    uint8_t m_bMarcaPenalti = 0;
+    CMenuTexto m_CajaLocal{" "}, m_CajaVisitante{" "};
+    std::string m_sLineaLocal, m_sLineaVisitante;
+    CGFX3DMenuOption m_aTextos[4];  // home name, away name, home score, away score
+
+private:
+    void AniadirGoleador(std::string& linea, CMenuTexto& caja, uint8_t& marca, const char* texto);
+    CSimulador* m_pSim;
+    CGFX3DSprite m_aTira[3], m_aEscudos[2];
+};
+
+// The crest file of a team: "DBDat\MiniEsc\EQ98" and the last four characters of "000" followed
+// by the identifier, ".BMP"; the generic crest when that file does not exist.
+std::string FicheroEscudoMarcador(uint16_t equipo);
+// Joins scorer lines with line breaks.
+std::string LineaGoleadores(const std::vector<std::string>& lineas);
+// The board "g" of the match, made when missing (none in presentation mode 2).
+CMarcador* ObtenerMarcador3D(CSimulador& sim);

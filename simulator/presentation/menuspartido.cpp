@@ -1,0 +1,393 @@
+// The in-match menus: resources, text boxes, the clicking option and the pause menu.
+#include "simulator/presentation/menuspartido.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "competitions/controlpartido.h"
+#include "core/opcionespartido.h"
+#include "platform/lienzo/3d/texturas.h"
+#include "platform/lienzo/gl/dispositivo3d.h"
+#include "simulator/presentation/marcador3d.h"
+#include "simulator/simulador.h"
+
+CGFX3DFont FuenteSimDk10;
+CGFX3DFont FuenteHelneb11;
+CGFX3DFont FuenteHelncb18;
+InfoOpcionMenuAlfa DEF_ARRIBA, DEF_MEDIO, DEF_ABAJO, DEF_FLABA, DEF_FLARR;
+CGFX3DTexture* TexturaMenus = nullptr;
+CGFX3DTexture* TexturaVCR = nullptr;
+uint8_t ActivoMenus = 0;
+
+namespace {
+
+const char* const kTexMenus = "Simuldat\\menus\\menus.gif";
+const char* const kTexMenusSW = "Simuldat\\menus\\menusSW.gif";
+const char* const kTexVCR = "Simuldat\\menus\\vcr.gif";
+const char* const kTexMarcador = "Simuldat\\menus\\marcador.gif";
+const char* const kTexMarcadorAlfa = "Simuldat\\menus\\marcador_alpha.gif";
+
+InfoOpcionMenuAlfa LookMenus(int ancho, int alto, float u0, float u1, float v0, float v1)
+{
+    InfoOpcionMenuAlfa l;
+    l.nAncho = ancho;
+    l.nAlto = alto;
+    l.u0 = u0;
+    l.u1 = u1;
+    l.v0 = v0;
+    l.v1 = v1;
+    l.pTextura = TexturaMenus;
+    return l;
+}
+
+// The pause menu's rows: the title, then the ten options (option 8 and 9 have texts by value).
+const char* const kTituloPausa[7] = {"Opciones", "GAME OPTIONS", "Opzioni", "(catalán)", "Opciones", "(francés)",
+                                     "SPIELOPTIONEN"};
+const char* const kNombresPausa[CMenuPausa::kNumOpciones] = {
+    "OPCION CONTINUAR", "OPCION REPETICIONES", "OPCION CAMBIOS", "OPCION PANOREL", "OPCION OPCIONES GRAFICAS",
+    "OPCIÓN RESOLUCIÓN", "OPCION SONIDO", "OPCION CONTROLES", "OPCION REPETIR GOLES", "OPCION SALIR."};
+const char* const kTextosPausa[8][7] = {
+    {"CONTINUAR PARTIDO", "RESUME MATCH", "CONTINUARE PARTITA", "(catalán)", "CONTINUAR PARTIDO", "(francés)",
+     "WEITERSPIELEN"},
+    {"REPETICIONES", "REPLAYS", "RIPETIZIONI", "(catalán)", "REPETICIONES", "(francés)", "WIEDERHOLUNGEN"},
+    {"CAMBIOS Y TÁCTICAS", "SUBSTITUTIONS & TACTICS", "CAMBI E TATTICHE", "(catalán)", "CAMBIOS Y TACTICAS",
+     "(francés)", "EINWECHSLUNGEN+TAKTIKEN"},
+    {"TIPO DE CÁMARA", "CAMERA TYPE", "TIPO DI TELECAMERA", "(catalán)", "TIPO DE CAMARA", "(francés)",
+     "KAMERA AUSWÄHLEN"},
+    {"OPCIONES GRÁFICAS", "GRAPHIC OPTIONS", "OPZIONI GRAFICHE", "(catalán)", "OPCIONES GRAFICAS", "(francés)",
+     "GRAFIKOPTIONEN"},
+    {"RESOLUCIÓN", "RESOLUTION", "RISOLUZIONE GRAFICA", "(catalán)", "RESOLUCION", "(francés)",
+     "BILDSCHIRMAUFLÖSUNG"},
+    {"SONIDO", "SOUND", "SUONO", "(catalán)", "SONIDO", "(francés)", "SOUND"},
+    {"CONTROLES", "CONTROLS", "CONTROLLI", "(catalán)", "CONTROLES", "(francés)", "STEUERUNG"},
+};
+const char* const kTextosRepetirGoles[3][7] = {
+    {"REPETIR GOLES", "AUTO REPLAY", "RIPETIZIONE GOL", "(catalán)", "REPETIR GOLES", "(francés)", "AUTO REPLAY"},
+    {"REPETIR GOLES: ON", "AUTO REPLAY: ON", "RIPETIZIONE GOL: ON", "(catalán)", "REPETIR GOLES: ON", "(francés)",
+     "AUTO REPLAY: AN"},
+    {"REPETIR GOLES: OFF", "AUTO REPLAY: OFF", "RIPETIZIONE GOL: OFF", "(catalán)", "REPETIR GOLES: OFF",
+     "(francés)", "AUTO REPLAY: AUS"},
+};
+const char* const kSalirLocal[7] = {"CONTROL DEL PARTIDO", "MATCH CONTROL", "CONTROLLO DELLA PARTITA", "(catalán)",
+                                    "CONTROL DEL PARTIDO", "(francés)", "SPIELSTEUERUNG"};
+const char* const kSalirRed[7] = {"FINALIZAR PARTIDO", "END MATCH", "FINALIZARE PARTITO", "FINALITZAR EL PARTIT",
+                                  "FINALIZAR PARTIDO", "FINIR LE MATCH", "ENDE DER SPIEL"};
+
+// The options whose menus are still to come: shown disabled.
+bool OpcionSinMenuPausa(int i)
+{
+    return i == CMenuPausa::kCambios || i == CMenuPausa::kCamara || i == CMenuPausa::kGraficas ||
+           i == CMenuPausa::kResolucion || i == CMenuPausa::kSonido || i == CMenuPausa::kControles;
+}
+
+int IdiomaMenus()
+{
+    return CRORIridow::language;
+}
+
+}  // namespace
+
+// ---- resources ----
+
+void CargarRecursosMenus(bool hardware, bool paleta8)
+{
+    if (ActivoMenus)
+        return;
+    FuenteSimDk10.Create("sim_dk10");
+    FuenteHelneb11.Create(hardware ? "helneb11" : "sim_pro8");
+    FuenteHelncb18.Create("helncb18");
+    FNT3D_DEFECTO.Create(hardware ? "helneb11" : "sim_pro8");
+    ActivoMenus = 1;
+    TexturaMenus = gfxTextureList.GetTexture(kTexMenus, paleta8 ? kTexMenusSW : kTexMenus);
+    TexturaVCR = gfxTextureList.GetTexture(kTexVCR);
+    if (CGFX3DTexture* m = gfxTextureList.GetTexture(kTexMarcador)) {
+        if (CGFX3DTexture* a = gfxTextureList.GetTexture(kTexMarcadorAlfa)) {
+            m->PonAlfaDe(*a);
+            gfxTextureList.Release(a);
+        }
+    }
+    DEF_ARRIBA = LookMenus(256, 28, 0.0f, 1.0f, 0.0f, 27.0f / 256);
+    DEF_MEDIO = LookMenus(256, 28, 0.0f, 1.0f, 28.0f / 256, 55.0f / 256);
+    DEF_ABAJO = LookMenus(256, 28, 0.0f, 1.0f, 56.0f / 256, 83.0f / 256);
+    DEF_FLABA = LookMenus(11, 10, 0.0f, 11.0f / 256, 84.0f / 256, 93.0f / 256);
+    DEF_FLARR = LookMenus(11, 10, 12.0f / 256, 22.0f / 256, 84.0f / 256, 93.0f / 256);
+}
+
+void LiberarRecursosMenus()
+{
+    if (!ActivoMenus)
+        return;
+    FuenteSimDk10.Destroy();
+    FuenteHelneb11.Destroy();
+    FuenteHelncb18.Destroy();
+    FNT3D_DEFECTO.Destroy();
+    ActivoMenus = 0;
+    DEF_ARRIBA = DEF_MEDIO = DEF_ABAJO = InfoOpcionMenuAlfa{};
+    TexturaMenus = nullptr;
+    TexturaVCR = nullptr;
+    for (const char* t : {kTexMenus, kTexVCR, kTexMarcador})
+        gfxTextureList.ReleaseTexture(t);
+}
+
+const char* TextoFilaMenu(const char* const fila[7], int idioma)
+{
+    if (idioma < 0 || idioma > 6 || !fila[idioma] || std::strcmp(fila[idioma], "(catalán)") == 0 ||
+        std::strcmp(fila[idioma], "(francés)") == 0)
+        return fila[0];
+    return fila[idioma];
+}
+
+// ---- text boxes ----
+
+int AnchoCajaIndicador(int anchoTexto)
+{
+    return (anchoTexto & ~7) + 18;
+}
+
+int AnchoCuerpoTitulo(int anchoTexto, bool conMinimo)
+{
+    const int w = (anchoTexto & ~7) + 18;
+    return conMinimo ? std::max(w, 58) : w;
+}
+
+CMenuTexto::CMenuTexto(const char* nombre)
+{
+    Create(nombre);
+    CGFX3DMenuOption& o = OpcionPropia();
+    o.Create(nombre, nombre, 10, 10, -1, -1);
+    o.PonEstado(OPC3D_INICIAL);
+    o.PonColorFondo(0x000000);
+    o.PonColorDesactivado(0xFFFFFF);
+    PonColorFondo(0x000000);
+    AniadeOpcion(&o);
+    o.PonFuente(&FuenteHelneb11);
+    PonNombre(nombre);
+}
+
+bool PonerTextoMenu3D(CMenuTexto* menu, const char* texto)
+{
+    if (!menu)
+        return false;
+    menu->Texto().PonEstado(OPC3D_TEXTO);
+    menu->Texto().PonTexto(texto);
+    return true;
+}
+
+void CMenuTexto::AjustarTamanio()
+{
+    CGFX3DMenuOption& o = OpcionPropia();
+    o.DeterminaTamanio();
+    PonTamanio(o.AnchoTexto() + 8, o.AltoTexto() + 8);
+}
+
+void CMenuTexto::Dibuja(CGFX3DDevice& d)
+{
+    if (!Visible())
+        return;
+    AjustarTamanio();
+    OpcionPropia().PonPosicion(4, 4);
+    CGFX3DMenu::Dibuja(d);
+    const int x = X(), y = Y(), w = Ancho(), h = Alto();
+    const uint32_t blanco = 0xFFFFFFFFu;
+    d.DrawRect(x, y, w, 1, blanco);
+    d.DrawRect(x, y + h - 1, w, 1, blanco);
+    d.DrawRect(x, y, 1, h, blanco);
+    d.DrawRect(x + w - 1, y, 1, h, blanco);
+}
+
+CMenuIndicador::CMenuIndicador(const char* nombre) : CMenuTexto(nombre)
+{
+    PonerTextoMenu3D(this, "C");
+}
+
+void CMenuIndicador::Distribuir(int anchoPantalla)
+{
+    CGFX3DMenuOption& o = OpcionPropia();
+    o.DeterminaTamanio();
+    const int tw = o.AnchoTexto(), th = o.AltoTexto();
+    const int w = AnchoCajaIndicador(tw);
+    PonTamanio(w, th + 4);
+    o.PonPosicion((w - tw) / 2, 2);
+    PonPosicion(anchoPantalla - w - 6, th + 20);
+}
+
+void CMenuIndicador::Dibuja(CGFX3DDevice& d)
+{
+    if (!Visible())
+        return;
+    Distribuir(d.Width());
+    CGFX3DMenu::Dibuja(d);
+}
+
+CMenuTitulo::CMenuTitulo(const char* nombre, CGFX3DTexture* marco, bool izquierdo)
+    : CMenuTexto(nombre), m_pMarco(marco), m_bIzquierdo(izquierdo)
+{
+    QuitaColorFondo();
+}
+
+void CMenuTitulo::Distribuir(int anchoPantalla, bool hardware)
+{
+    CGFX3DMenuOption& o = OpcionPropia();
+    o.DeterminaTamanio();
+    const int tw = o.AnchoTexto(), th = o.AltoTexto();
+    const int h = th + 4, w = AnchoCuerpoTitulo(tw, !m_bIzquierdo), m = hardware ? 5 : 1;
+    m_nAltoCaja = h;
+    const int x = m_bIzquierdo ? m + h : anchoPantalla - h - w - (hardware ? 6 : 1);
+    PonPosicion(x, m);
+    PonTamanio(w, h);
+    o.PonPosicion((w - tw) >> 1, 2);
+}
+
+void CMenuTitulo::Dibuja(CGFX3DDevice& d)
+{
+    if (!Visible())
+        return;
+    Distribuir(d.Width(), true);
+    const float x = static_cast<float>(X()), y = static_cast<float>(Y());
+    const float w = static_cast<float>(Ancho()), h = static_cast<float>(m_nAltoCaja);
+    const uint32_t color = 0xC0FFFFFFu;
+    d.DrawCuadroTextura(x - h, y, x, y + h, 0.0f, 0.0f, 0.5f, 0.5f, m_pMarco, color);
+    d.DrawCuadroTextura(x + w, y, x + w + h, y + h, 0.5f, 0.0f, 1.0f, 0.5f, m_pMarco, color);
+    d.DrawCuadroTextura(x, y, x + w, y + h, 0.75f, 0.75f, 0.75f, 0.75f, m_pMarco, color);
+    for (int i = 0; i < NumOpciones(); ++i)
+        Opcion(i)->DibujaPrimerPlano(d, X(), Y());
+}
+
+// ---- options and the pause menu ----
+
+int COpcionMenu3D::AccionesRatonClickIzquierdo(const CPunto& p)
+{
+    (void)p;
+    // The clicked option alone in the chosen state: the cursor's option lets it go.
+    if (m_pDueno)
+        if (CGFX3DMenuOption* o = m_pDueno->Opcion(m_pDueno->OpcionActual()); o && o != this &&
+            o->Estado() == OPC3D_SELECCIONADA)
+            o->PonEstado(OPC3D_NORMAL);
+    const int r = PonEstado(OPC3D_SELECCIONADA);
+    if (!m_pDueno)
+        return r;
+    m_pDueno->PonOpcionActual(m_pDueno->IndiceDe(this));
+    return m_pDueno->AvisaClick();
+}
+
+CMenuPausa::CMenuPausa(CSimulador* sim) : m_pSim(sim)
+{
+    Create(" ", DEF_ARRIBA, DEF_MEDIO, DEF_ABAJO, DEF_FLARR, DEF_FLABA);
+    const int idioma = IdiomaMenus();
+    OpcionPropia().PonTexto(TextoFilaMenu(kTituloPausa, idioma));
+    const bool red = sim && sim->m_nRolRed != 0;
+    for (int i = 0; i < kNumOpciones; ++i) {
+        const char* texto = i < 8 ? TextoFilaMenu(kTextosPausa[i], idioma)
+                            : i == kRepetirGoles ? TextoFilaMenu(kTextosRepetirGoles[0], idioma)
+                                                 : TextoFilaMenu(red ? kSalirRed : kSalirLocal, idioma);
+        m_aOpciones[i].Create(kNombresPausa[i], texto);
+        m_aOpciones[i].PonNombreOpcion(kNombresPausa[i]);
+    }
+    for (COpcionMenu3D& o : m_aOpciones)
+        Aniade(&o);
+    for (COpcionMenu3D& o : m_aOpciones)
+        o.m_pDueno = this;
+    PonActivado(false);
+    PonVisible(false);
+    m_bElegido = 0;
+}
+
+void CMenuPausa::TextoRepetirGoles()
+{
+    const bool on = m_pSim && m_pSim->m_pControl && m_pSim->m_pControl->m_Opciones.m_bRepeticiones;
+    m_aOpciones[kRepetirGoles].PonTexto(TextoFilaMenu(kTextosRepetirGoles[on ? 1 : 2], IdiomaMenus()));
+}
+
+int CMenuPausa::Abrir()
+{
+    PonActivado(true);
+    PonVisible(true);
+    m_bElegido = 0;
+    for (COpcionMenu3D& o : m_aOpciones)
+        o.PonEstado(OPC3D_NORMAL);
+    const CControlPartido* c = m_pSim ? m_pSim->m_pControl : nullptr;
+    if (m_pSim && m_pSim->m_nRolRed != 0)
+        DesactivaOpcion(kRepeticiones);
+    else
+        ActivaOpcion(kRepeticiones);
+    const bool humano = c && c->HayHumano();
+    for (const int i : {kCambios, kControles}) {
+        if (humano)
+            ActivaOpcion(i);
+        else
+            DesactivaOpcion(i);
+    }
+    if (m_pSim && m_pSim->m_Camara.PlanoActivo() != 0)
+        DesactivaOpcion(kCamara);
+    else
+        ActivaOpcion(kCamara);
+    for (int i = 0; i < kNumOpciones; ++i)
+        if (OpcionSinMenuPausa(i))
+            DesactivaOpcion(i);
+    TextoRepetirGoles();
+    // The cursor where it was, on an option that can take it.
+    if (!Opcion(m_nActual) || !Opcion(m_nActual)->Seleccionable())
+        MueveCursor(1);
+    if (CGFX3DMenuOption* o = Opcion(m_nActual))
+        o->PonEstado(OPC3D_SELECCIONADA);
+    ListaMenus.m_pMenuActivo = this;
+    ListaMenus.m_bMenuAbierto = 1;
+    return 1;
+}
+
+void CMenuPausa::CambiarRepetirGoles()
+{
+    if (m_pSim && m_pSim->m_pControl) {
+        uint8_t& f = m_pSim->m_pControl->m_Opciones.m_bRepeticiones;
+        f = f ? 0 : 1;
+    }
+    TextoRepetirGoles();
+}
+
+bool CMenuPausa::QuiereSalir() const
+{
+    return m_bElegido && m_aOpciones[kSalir].Estado() == OPC3D_SELECCIONADA;
+}
+
+int CMenuPausa::AvisaClick()
+{
+    m_bElegido = 1;
+    const int i = OpcionSeleccionada();
+    if (i == kRepetirGoles) {
+        CambiarRepetirGoles();
+        return 1;
+    }
+    PonVisible(false);
+    PonActivado(false);
+    if (ListaMenus.m_bMenuAbierto) {
+        ListaMenus.m_bMenuAbierto = 0;
+        ListaMenus.m_pMenuActivo = nullptr;
+    }
+    if (m_pSim)
+        m_pSim->m_bMenuAbierto = 0;
+    if (!m_pSim)
+        return 1;
+    if (i == kRepeticiones)
+        m_pSim->RepeticionesDesdePausa();
+    else if (i == kSalir)
+        m_pSim->SalirDesdePausa();
+    return 1;
+}
+
+void CrearMenusPartido(CSimulador& sim)
+{
+    if (sim.m_pControl && sim.m_pControl->m_Opciones.m_nModo == 2)
+        return;
+    if (!ListaMenus.ExisteMenu("d")) {
+        auto* d = new CMenuPausa(&sim);
+        d->PonNombre("d");
+        ListaMenus.AniadeMenu(d);
+    }
+    ObtenerMarcador3D(sim);
+    if (!ListaMenus.ExisteMenu("f")) {
+        auto* f = new CMenuIndicador("f");
+        f->PonActivado(false);
+        f->PonVisible(false);
+        ListaMenus.AniadeMenu(f);
+    }
+}

@@ -1,0 +1,110 @@
+// The in-match menus: their resources (fonts, textures, bar looks), the one-line text boxes, the
+// option that reports its clicks to its menu, and the pause menu "d".
+#pragma once
+#include <cstdint>
+
+#include "platform/lienzo/gl/menu3d.h"
+
+class CSimulador;
+class CGFX3DTexture;
+
+// ---- resources ----
+
+extern CGFX3DFont FuenteSimDk10;
+extern CGFX3DFont FuenteHelneb11;
+extern CGFX3DFont FuenteHelncb18;
+extern InfoOpcionMenuAlfa DEF_ARRIBA, DEF_MEDIO, DEF_ABAJO, DEF_FLABA, DEF_FLARR;
+extern CGFX3DTexture* TexturaMenus;
+extern CGFX3DTexture* TexturaVCR;
+extern uint8_t ActivoMenus;
+
+// Loads the fonts, the menu textures and the bar looks; nothing when they are loaded. `hardware`:
+// the simulator draws with 3D hardware (else the small font); `paleta8`: an 8-bit display.
+void CargarRecursosMenus(bool hardware = true, bool paleta8 = false);
+// Releases them; nothing when they are not loaded. The arrow looks keep their values.
+void LiberarRecursosMenus();
+
+// A row of seven texts by the engine's language index (0 Spanish, 1 English, 2 Italian, 3 Catalan,
+// 4 Argentine, 5 French, 6 German); a placeholder entry ("(catalán)", "(francés)") and an index
+// outside the row give the Spanish text.
+const char* TextoFilaMenu(const char* const fila[7], int idioma);
+
+// ---- text boxes ----
+
+// A menu whose single option is its text, framed in white.
+class CMenuTexto : public CGFX3DMenu {
+public:
+    explicit CMenuTexto(const char* nombre);
+    // The menu's size from its text: text width + 8 by text height + 8.
+    void AjustarTamanio();
+    void Dibuja(CGFX3DDevice& d) override;
+    CGFX3DMenuOption& Texto() { return OpcionPropia(); }
+};
+
+// Sets a text box's text, in the plain-text state; true.
+bool PonerTextoMenu3D(CMenuTexto* menu, const char* texto);
+
+// The one-letter indicator "f" at the top right ("C" when made).
+class CMenuIndicador : public CMenuTexto {
+public:
+    explicit CMenuIndicador(const char* nombre);
+    // Places the box for a screen `anchoPantalla` wide: the box's width from the text's.
+    void Distribuir(int anchoPantalla);
+    void Dibuja(CGFX3DDevice& d) override;
+};
+
+// The title boxes "a" (top right, a body at least 58 wide) and "b" (top left) over their frame texture.
+class CMenuTitulo : public CMenuTexto {
+public:
+    CMenuTitulo(const char* nombre, CGFX3DTexture* marco, bool izquierdo = false);
+    // Places the body for a screen `anchoPantalla` wide, with 3D hardware or without.
+    void Distribuir(int anchoPantalla, bool hardware);
+    void Dibuja(CGFX3DDevice& d) override;
+    // The end caps' size (the text height + 4) after Distribuir.
+    int AltoCaja() const { return m_nAltoCaja; }
+
+private:
+    CGFX3DTexture* m_pMarco;
+    bool m_bIzquierdo;
+    int m_nAltoCaja = 0;
+};
+
+// Box widths: the indicator's and the title's body from the text width (rounded down to 8, plus 18;
+// the top-right title at least 58).
+int AnchoCajaIndicador(int anchoTexto);
+int AnchoCuerpoTitulo(int anchoTexto, bool conMinimo);
+
+// ---- options and the pause menu ----
+
+// An option whose left click reaches its owner menu's AvisaClick.
+class COpcionMenu3D : public CGFX3DMenuOption {
+public:
+    int AccionesRatonClickIzquierdo(const CPunto& p) override;
+    CGFX3DMenuAlfa* m_pDueno = nullptr;  // set once the menu has added all its options
+};
+
+// The pause menu "d", opened with Escape.
+class CMenuPausa : public CGFX3DMenuAlfa {
+public:
+    static constexpr int kNumOpciones = 10;
+    enum : int {
+        kContinuar = 0, kRepeticiones, kCambios, kCamara, kGraficas, kResolucion, kSonido, kControles,
+        kRepetirGoles, kSalir
+    };
+    explicit CMenuPausa(CSimulador* sim);
+    // Refreshes and shows the menu and makes it the active menu; 1.
+    int Abrir();
+    int AvisaClick() override;
+    bool QuieroSalirJuego() override { return QuiereSalir(); }
+    bool QuiereSalir() const;
+    void CambiarRepetirGoles();
+    COpcionMenu3D& OpcionPausa(int i) { return m_aOpciones[i]; }
+
+private:
+    void TextoRepetirGoles();
+    CSimulador* m_pSim;
+    COpcionMenu3D m_aOpciones[kNumOpciones];
+};
+
+// Makes the match's menus ("d", "f" and the scoreboard "g") unless they exist; none in presentation mode 2.
+void CrearMenusPartido(CSimulador& sim);

@@ -1,0 +1,295 @@
+// The in-match menus with the match standing still: resources, text box sizes, the pause menu's
+// options by match, its repeat-goals toggle, its way out, and Escape opening and closing it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "entorno_simulador.h"
+#include "platform/lienzo/3d/texturas.h"
+#include "platform/lienzo/gfx/ventana.h"
+#include "comun/carpeta_temporal.h"
+#include "simulator/presentation/marcador3d.h"
+#include "simulator/presentation/menuspartido.h"
+
+namespace {
+
+using simtest::CPartidoPrueba;
+
+enum : int { kEscMP = 1, kEnterMP = 28, kArribaMP = 328, kAbajoMP = 336 };
+
+void PulsarMP(CSimulador& s, int tecla)
+{
+    s.GFXEvKeyDown(tecla, 1, 0);
+    s.GFXEvKeyUp(tecla, 0);
+}
+
+// The match's menus made on a headless simulator, and every menu gone at the end.
+class MenusPartido : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CRORIridow::language = 0;
+        CargarRecursosMenus();
+    }
+    void TearDown() override
+    {
+        ListaMenus.DestruyeTodosMenus();
+        LiberarRecursosMenus();
+        CRORIridow::language = 0;
+    }
+    CMenuPausa* Pausa() { return dynamic_cast<CMenuPausa*>(ListaMenus.ObtenerMenu("d")); }
+};
+
+TEST(RecursosMenus, CargarYLiberarDosVecesNoHaceNadaLaSegunda)
+{
+    ASSERT_EQ(ActivoMenus, 0);
+    CargarRecursosMenus();
+    const int refs = gfxTextureList.GetRefs("Simuldat\\menus\\menus.gif");
+    const int num = gfxTextureList.GetNum();
+    CargarRecursosMenus();
+    EXPECT_EQ(ActivoMenus, 1);
+    EXPECT_EQ(gfxTextureList.GetRefs("Simuldat\\menus\\menus.gif"), refs);
+    EXPECT_EQ(gfxTextureList.GetNum(), num);
+    EXPECT_EQ(DEF_MEDIO.nAlto, 28);
+    EXPECT_FLOAT_EQ(DEF_ABAJO.v1, 83.0f / 256);
+    EXPECT_STREQ(FuenteHelneb11.Nombre(), "helneb11");
+    LiberarRecursosMenus();
+    EXPECT_EQ(ActivoMenus, 0);
+    EXPECT_EQ(DEF_MEDIO.nAlto, 0);
+    EXPECT_EQ(DEF_FLARR.nAncho, 11) << "the arrows keep their looks";
+    EXPECT_FALSE(FuenteHelneb11.Creada());
+    LiberarRecursosMenus();
+    EXPECT_EQ(ActivoMenus, 0);
+    // Without 3D hardware the small font.
+    CargarRecursosMenus(false);
+    EXPECT_STREQ(FuenteHelneb11.Nombre(), "sim_pro8");
+    EXPECT_STREQ(FNT3D_DEFECTO.Nombre(), "sim_pro8");
+    LiberarRecursosMenus();
+}
+
+TEST(CajasTexto, AnchosPorTexto)
+{
+    struct Caso {
+        int texto, titulo, izquierdo, indicador;
+    };
+    // Rounded down to 8, plus 18; the top-right title at least 58.
+    const Caso casos[] = {{0, 58, 18, 18}, {45, 58, 58, 58}, {47, 58, 58, 58}, {48, 66, 66, 66}, {7, 58, 18, 18}};
+    for (const Caso& c : casos) {
+        EXPECT_EQ(AnchoCuerpoTitulo(c.texto, true), c.titulo) << c.texto;
+        EXPECT_EQ(AnchoCuerpoTitulo(c.texto, false), c.izquierdo) << c.texto;
+        EXPECT_EQ(AnchoCajaIndicador(c.texto), c.indicador) << c.texto;
+    }
+}
+
+TEST_F(MenusPartido, CajaDeTextoYIndicador)
+{
+    CMenuTexto t("x");
+    EXPECT_EQ(t.Texto().Estado(), OPC3D_INICIAL);
+    EXPECT_STREQ(t.Texto().Texto(), "x");
+    PonerTextoMenu3D(&t, "uno");
+    PonerTextoMenu3D(&t, "dos");
+    EXPECT_STREQ(t.Texto().Texto(), "dos");
+    EXPECT_EQ(t.Texto().Estado(), OPC3D_TEXTO);
+    t.AjustarTamanio();
+    EXPECT_EQ(t.Ancho(), t.Texto().AnchoTexto() + 8);
+    EXPECT_EQ(t.Alto(), t.Texto().AltoTexto() + 8);
+    CMenuIndicador f("f");
+    EXPECT_STREQ(f.Texto().Texto(), "C");
+    f.Distribuir(640);
+    const int w = AnchoCajaIndicador(f.Texto().AnchoTexto());
+    EXPECT_EQ(f.Ancho(), w);
+    EXPECT_EQ(f.X(), 640 - w - 6);
+    EXPECT_EQ(f.Y(), f.Texto().AltoTexto() + 20);
+    CMenuTitulo a("a", nullptr), b("b", nullptr, true);
+    PonerTextoMenu3D(&a, "");
+    PonerTextoMenu3D(&b, "");
+    a.Distribuir(640, true);
+    b.Distribuir(640, false);
+    EXPECT_EQ(a.Ancho(), 58);
+    EXPECT_EQ(a.X(), 640 - a.AltoCaja() - 58 - 6);
+    EXPECT_EQ(a.Y(), 5);
+    EXPECT_EQ(b.Ancho(), 18);
+    EXPECT_EQ(b.X(), 1 + b.AltoCaja());
+    EXPECT_EQ(b.Y(), 1);
+}
+
+TEST_F(MenusPartido, PausaPorPartido)
+{
+    struct Caso {
+        int rolRed;
+        bool humano;
+        const char* salir;
+        bool repeticiones, cambios;
+    };
+    const Caso casos[] = {
+        {0, true, "CONTROL DEL PARTIDO", true, true},
+        {1, true, "FINALIZAR PARTIDO", false, true},
+        {0, false, "CONTROL DEL PARTIDO", true, false},
+    };
+    for (const Caso& c : casos) {
+        CPartidoPrueba p;
+        p.sim->m_nRolRed = c.rolRed;
+        p.control->m_aEquipos[0].m_bHumano = c.humano ? 1 : 0;
+        CrearMenusPartido(*p.sim);
+        CMenuPausa* d = Pausa();
+        ASSERT_NE(d, nullptr);
+        ASSERT_NE(ListaMenus.ObtenerMenu("f"), nullptr);
+        EXPECT_FALSE(d->Visible());
+        EXPECT_EQ(d->NumOpciones(), CMenuPausa::kNumOpciones);
+        EXPECT_STREQ(d->OpcionPausa(CMenuPausa::kSalir).Texto(), c.salir);
+        EXPECT_STREQ(d->OpcionPausa(CMenuPausa::kSalir).NombreOpcion(), "OPCION SALIR.");
+        EXPECT_EQ(d->Abrir(), 1);
+        EXPECT_TRUE(d->Visible() && d->Activado());
+        EXPECT_EQ(ListaMenus.m_pMenuActivo, d);
+        EXPECT_EQ(ListaMenus.m_bMenuAbierto, 1);
+        EXPECT_EQ(d->OpcionPausa(CMenuPausa::kRepeticiones).Activa(), c.repeticiones) << c.rolRed;
+        // Substitutions and controls need a human team; their menus are still to come, so they
+        // stay disabled either way.
+        EXPECT_FALSE(d->OpcionPausa(CMenuPausa::kCambios).Activa());
+        EXPECT_TRUE(d->OpcionPausa(CMenuPausa::kContinuar).Activa());
+        EXPECT_EQ(d->OpcionPausa(d->OpcionActual()).Estado(), OPC3D_SELECCIONADA);
+        EXPECT_TRUE(d->QuieroPararJuego());
+        ListaMenus.DestruyeTodosMenus();
+    }
+    // Presentation mode 2 makes none.
+    CPartidoPrueba rapido(COpcionesPartido::kModoRapido);
+    CrearMenusPartido(*rapido.sim);
+    EXPECT_EQ(ListaMenus.NumMenus(), 0);
+}
+
+TEST_F(MenusPartido, RepetirGolesDosVecesVuelveAlPrincipio)
+{
+    for (const int idioma : {0, 1, 6}) {
+        CRORIridow::language = idioma;
+        CPartidoPrueba p;
+        p.control->m_Opciones.m_bRepeticiones = 1;
+        CrearMenusPartido(*p.sim);
+        CMenuPausa* d = Pausa();
+        ASSERT_NE(d, nullptr);
+        EXPECT_STREQ(d->OpcionPausa(CMenuPausa::kRepetirGoles).Texto(),
+                     idioma == 0 ? "REPETIR GOLES" : "AUTO REPLAY");
+        d->Abrir();
+        const char* const on[] = {"REPETIR GOLES: ON", "AUTO REPLAY: ON", "", "", "", "", "AUTO REPLAY: AN"};
+        const char* const off[] = {"REPETIR GOLES: OFF", "AUTO REPLAY: OFF", "", "", "", "", "AUTO REPLAY: AUS"};
+        EXPECT_STREQ(d->OpcionPausa(CMenuPausa::kRepetirGoles).Texto(), on[idioma]);
+        for (int vez = 1; vez <= 2; ++vez) {
+            d->OpcionPausa(CMenuPausa::kRepetirGoles).AccionesRatonClickIzquierdo(CPunto(0, 0));
+            EXPECT_EQ(p.control->m_Opciones.m_bRepeticiones, vez == 1 ? 0 : 1);
+            EXPECT_STREQ(d->OpcionPausa(CMenuPausa::kRepetirGoles).Texto(), vez == 1 ? off[idioma] : on[idioma]);
+            EXPECT_TRUE(d->Visible()) << "the menu stays open";
+            EXPECT_EQ(ListaMenus.m_pMenuActivo, d);
+        }
+        ListaMenus.DestruyeTodosMenus();
+    }
+}
+
+TEST_F(MenusPartido, EscapeAbreCierraYElCursorQueda)
+{
+    CPartidoPrueba p;
+    CrearMenusPartido(*p.sim);
+    CMenuPausa* d = Pausa();
+    ASSERT_NE(d, nullptr);
+    PulsarMP(*p.sim, kEscMP);
+    EXPECT_TRUE(d->Visible());
+    EXPECT_EQ(p.sim->m_bMenuAbierto, 1);
+    // Down once per press: a second key-down without a release moves nothing.
+    p.sim->GFXEvKeyDown(kAbajoMP, 1, 0);
+    p.sim->GFXEvKeyDown(kAbajoMP, 1, 0);
+    p.sim->GFXEvKeyUp(kAbajoMP, 0);
+    EXPECT_EQ(d->OpcionActual(), CMenuPausa::kRepeticiones);
+    PulsarMP(*p.sim, kEscMP);
+    EXPECT_FALSE(d->Visible());
+    EXPECT_EQ(ListaMenus.m_pMenuActivo, nullptr);
+    EXPECT_EQ(ListaMenus.m_bMenuAbierto, 0);
+    PulsarMP(*p.sim, kEscMP);
+    EXPECT_TRUE(d->Visible());
+    EXPECT_EQ(d->OpcionActual(), CMenuPausa::kRepeticiones) << "the cursor where it was";
+    // Up from the replays passes the continue option; then Enter resumes the match.
+    PulsarMP(*p.sim, kArribaMP);
+    EXPECT_EQ(d->OpcionActual(), CMenuPausa::kContinuar);
+    PulsarMP(*p.sim, kEnterMP);
+    EXPECT_FALSE(d->Visible());
+    EXPECT_EQ(ListaMenus.m_bMenuAbierto, 0);
+    EXPECT_EQ(p.sim->m_bInterrumpido, 0);
+}
+
+TEST_F(MenusPartido, LaSalidaDejaElPartidoDondeEsta)
+{
+    CPartidoPrueba p;
+    CrearMenusPartido(*p.sim);
+    PulsarMP(*p.sim, kEscMP);
+    // Up from the first option wraps to the last: the way out.
+    PulsarMP(*p.sim, kArribaMP);
+    CMenuPausa* d = Pausa();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->OpcionActual(), CMenuPausa::kSalir);
+    PulsarMP(*p.sim, kEnterMP);
+    EXPECT_TRUE(d->QuiereSalir());
+    EXPECT_EQ(p.sim->m_bInterrumpido, 1);
+    EXPECT_FALSE(d->Visible());
+    EXPECT_EQ(ListaMenus.m_pMenuActivo, nullptr);
+    EXPECT_FALSE(p.sim->m_bPartidoTerminado);
+}
+
+TEST(TextosMenus, LosHuecosMuestranElEspanol)
+{
+    const char* const fila[7] = {"SONIDO", "SOUND", "SUONO", "(catalán)", "SONIDO", "(francés)", "TON"};
+    EXPECT_STREQ(TextoFilaMenu(fila, 1), "SOUND");
+    EXPECT_STREQ(TextoFilaMenu(fila, 3), "SONIDO");
+    EXPECT_STREQ(TextoFilaMenu(fila, 5), "SONIDO");
+    EXPECT_STREQ(TextoFilaMenu(fila, 6), "TON");
+    EXPECT_STREQ(TextoFilaMenu(fila, 9), "SONIDO");
+}
+
+}  // namespace
+
+namespace {
+
+class EscudosMarcador : public CarpetaJuegoTemporal {};
+
+TEST_F(EscudosMarcador, FicheroDeEscudo)
+{
+    CrearFichero("dbdat/miniesc/eq982345.bmp", "x");
+    CrearFichero("dbdat/miniesc/eq980007.bmp", "x");
+    struct Caso {
+        uint16_t id;
+        const char* fichero;
+    };
+    const Caso casos[] = {
+        {12345, "DBDat\\MiniEsc\\EQ982345.BMP"},
+        {7, "DBDat\\MiniEsc\\EQ980007.BMP"},
+        {8, "DBDat\\MiniEsc\\EQ980000.bmp"},  // no file: the generic crest
+        {2345, "DBDat\\MiniEsc\\EQ982345.BMP"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(FicheroEscudoMarcador(c.id), c.fichero) << c.id;
+}
+
+TEST_F(MenusPartido, LineasDeGoleadores)
+{
+    CPartidoPrueba p;
+    CMarcador* g = ObtenerMarcador3D(*p.sim);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(ObtenerMarcador3D(*p.sim), g) << "one board";
+    EXPECT_FALSE(g->Activado());
+    EXPECT_STREQ(g->m_aTextos[0].Texto(), p.control->m_aEquipos[0].m_pszNombre ? p.control->m_aEquipos[0].m_pszNombre : "");
+    g->AniadirGoleadorLocal("Uno 12'");
+    EXPECT_EQ(g->m_sLineaLocal, "Uno 12'");
+    EXPECT_EQ(g->m_bGoleadoresLocal, 1);
+    EXPECT_EQ(g->m_bGoleadoresVisitante, 0);
+    g->m_bMarcaPenalti = 1;
+    g->AniadirGoleadorLocal("Dos 30'");
+    g->AniadirGoleadorLocal("Tres 41'");
+    EXPECT_EQ(g->m_sLineaLocal, "Uno 12'\nDos 30' p\nTres 41'");
+    EXPECT_STREQ(g->m_CajaLocal.Texto().Texto(), "Uno 12'\nDos 30' p\nTres 41'");
+    EXPECT_GT(g->m_CajaLocal.Alto(), 2 * 8) << "three lines tall";
+    g->AniadirGoleadorVisitante("Cuatro 50'");
+    EXPECT_EQ(g->m_sLineaVisitante, "Cuatro 50'");
+    EXPECT_EQ(LineaGoleadores({"a", "b"}), "a\nb");
+    EXPECT_EQ(LineaGoleadores({}), "");
+    g->Preparar();
+    EXPECT_EQ(g->m_bGoleadoresLocal, 0);
+    EXPECT_STREQ(g->m_CajaLocal.Texto().Texto(), " ");
+}
+
+}  // namespace
