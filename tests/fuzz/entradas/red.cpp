@@ -11,6 +11,7 @@
 #include "online/bd/grupos.h"
 #include "online/canal.h"
 #include "online/data/clasesdatos.h"
+#include "online/data/eventoonline.h"
 #include "online/data/eventos.h"
 #include "online/data/sesion.h"
 #include "online/partida.h"
@@ -570,6 +571,96 @@ void SemillasRondaServidor(CSemillas& semillas)
     AnadirRegistroRondaFuzzRed(t, 0, mensaje(conexion));
     AnadirRegistroRondaFuzzRed(t, 1, mensaje(auth));
     semillas.push_back(t);
+}
+
+// The client's event queue over any sequence of events (7 bytes each: kind, team, home, away, day of
+// March): it stays ordered, one date event a team, and a dismissal leaves nothing pointless behind.
+void ProbarColaEventos(const uint8_t* datos, size_t tamano)
+{
+    SColasEventosOnline colas;
+    CListaEventosOnline lista;
+    std::vector<uint32_t> equipos = {1, 2, 3};
+    std::vector<uint32_t> despedidos;
+    for (size_t p = 0; p + 7 <= tamano && p < 7 * 256; p += 7) {
+        const uint8_t* r = datos + p;
+        const SFechaVTDA fecha{static_cast<uint8_t>(r[6] % 31 + 1), 3, 2027};
+        const uint16_t equipo = r[1] % 5, local = r[2] % 5, visitante = r[3] % 5;
+        switch (r[0] % 6) {
+        case 0: {
+            CVTDADateReady d;
+            d.m_nEquipo = equipo;
+            d.m_Fecha = fecha;
+            colas.m_aFechasListas.push_back(d);
+            break;
+        }
+        case 1: {
+            CVTDAJugarPartePartido j;
+            j.m_nEquipo = equipo;
+            j.m_Partido.m_nLocal = local;
+            j.m_Partido.m_nVisitante = visitante;
+            j.m_Fecha = fecha;
+            colas.m_aPartes.push_back(j);
+            break;
+        }
+        case 2: {
+            CVTDACampeonCompeticion c;
+            c.m_nEquipo = equipo;
+            c.m_Fecha = fecha;
+            colas.m_aCampeones.push_back(c);
+            break;
+        }
+        case 3: {
+            CVTDADespedirJugador d;
+            d.m_nEquipo = equipo;
+            d.m_Fecha = fecha;
+            colas.m_aDespedidas.push_back(d);
+            break;
+        }
+        case 4: {
+            CVTDAPremiosManager a;
+            a.m_Fecha = fecha;
+            colas.m_aPremiosManager.push_back(a);
+            break;
+        }
+        default:
+            if (r[4] & 1)
+                lista.Quitar(r[5] % 4);
+            std::vector<uint32_t> nuevos;
+            lista.Actualizar(colas, equipos, &nuevos);
+            despedidos.insert(despedidos.end(), nuevos.begin(), nuevos.end());
+            FUZZ_EXIGIR(!colas.HayDisparo());
+            for (size_t i = 0; i < lista.GetNum(); ++i) {
+                const CEventoOnline& e = lista[i];
+                FUZZ_EXIGIR(e.m_nTipo < CEventoOnline::kNumTipos);
+                // A dismissal that leaves no user leaves only dismissals.
+                if (equipos.empty() && !nuevos.empty())
+                    FUZZ_EXIGIR(e.m_nTipo == CEventoOnline::kDespedida);
+                for (uint32_t k : nuevos) {
+                    FUZZ_EXIGIR(!(e.m_nTipo == CEventoOnline::kFechaLista && e.m_FechaLista.m_nEquipo == k));
+                    FUZZ_EXIGIR(!(e.m_nTipo == CEventoOnline::kCampeon && e.m_Campeon.m_nEquipo == k));
+                    FUZZ_EXIGIR(!(e.m_nTipo == CEventoOnline::kPartePartido && e.m_PartePartido.m_nEquipo == k));
+                }
+                for (size_t j = 0; j < i; ++j)
+                    FUZZ_EXIGIR(!(lista[j].m_nTipo == CEventoOnline::kFechaLista && e.m_nTipo == CEventoOnline::kFechaLista &&
+                                  lista[j].m_FechaLista.m_nEquipo == e.m_FechaLista.m_nEquipo));
+                if (i > 0) {
+                    const uint32_t pa = CEventoOnline::kPrioridad[lista[i - 1].m_nTipo];
+                    const uint32_t pb = CEventoOnline::kPrioridad[e.m_nTipo];
+                    // Every date is in one month, except the start screens' none.
+                    FUZZ_EXIGIR(pa < pb || (pa == pb && e.m_Fecha.m_nDia >= lista[i - 1].m_Fecha.m_nDia));
+                }
+            }
+            for (uint32_t k : despedidos)
+                FUZZ_EXIGIR(std::find(equipos.begin(), equipos.end(), k) == equipos.end());
+            break;
+        }
+    }
+}
+
+void SemillasColaEventos(CSemillas& semillas)
+{
+    semillas.push_back({0, 1, 0, 0, 0, 0, 2, 2, 2, 0, 0, 0, 0, 9, 1, 1, 1, 2, 0, 0, 5, 5, 0, 0, 0, 0, 0, 0,
+                        3, 1, 0, 0, 0, 0, 1, 5, 0, 0, 0, 0, 0, 0});
 }
 
 }  // namespace fuzzklb
