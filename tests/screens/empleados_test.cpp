@@ -26,18 +26,8 @@
 
 namespace {
 
-class Empleados : public PruebaClub {
+class Empleados : public PruebaClubVentana {
 protected:
-    void CrearContexto() override
-    {
-        m_pVentana = new CGFXKlbMainWnd();
-        ASSERT_NE(m_pVentana->Initialize(), 0);
-    }
-    void DestruirContexto() override
-    {
-        delete m_pVentana;
-        m_pVentana = nullptr;
-    }
     void SetUp() override
     {
         PruebaClub::SetUp();
@@ -105,7 +95,6 @@ protected:
     static double Rescisiones() { return CCajaEquipo(Club()).GetBalanceSemana(0)->m_fRescisiones; }
     static CManager& Manager() { return (*CContextoJuego::m_pListaManagers)[0]; }
 
-    CGFXKlbMainWnd* m_pVentana = nullptr;
 };
 
 TEST_F(Empleados, RowsShowEachKindAndPhotosOnlyTheGroupsTheClubHas)

@@ -246,3 +246,21 @@ protected:
     std::string m_sCarpetaAntes;
     std::filesystem::path m_Carpeta;
 };
+
+// The same fixture with the program's main window, which makes the game context: the screens that
+// ask through the message window need it.
+class PruebaClubVentana : public PruebaClub {
+protected:
+    void CrearContexto() override
+    {
+        m_pVentana = new CGFXKlbMainWnd();
+        ASSERT_NE(m_pVentana->Initialize(), 0);
+    }
+    void DestruirContexto() override
+    {
+        delete m_pVentana;
+        m_pVentana = nullptr;
+    }
+
+    CGFXKlbMainWnd* m_pVentana = nullptr;
+};

@@ -28,18 +28,8 @@
 
 namespace {
 
-class MensajesEmpleado : public PruebaClub {
+class MensajesEmpleado : public PruebaClubVentana {
 protected:
-    void CrearContexto() override
-    {
-        m_pVentana = new CGFXKlbMainWnd();
-        ASSERT_NE(m_pVentana->Initialize(), 0);
-    }
-    void DestruirContexto() override
-    {
-        delete m_pVentana;
-        m_pVentana = nullptr;
-    }
     void SetUp() override
     {
         PruebaClub::SetUp();
@@ -170,7 +160,6 @@ protected:
         });
     }
 
-    CGFXKlbMainWnd* m_pVentana = nullptr;
 };
 
 TEST_F(MensajesEmpleado, EachAnswerActsOnTheClubAndTheConversationGoesOn)

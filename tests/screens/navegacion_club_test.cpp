@@ -1,6 +1,7 @@
 // The hub in the navigation loop that the club's pre-match step runs: hub, line-up with a swap, back
 // to the hub and on to the match, with the screens the club screens' installation puts in the factory,
 // each step a click at the control's own place.
+#include "app/enlacejuego.h"
 #include "app/enlacewidgets.h"
 #include "app/fabricapantallas.h"
 #include "app/ventanaprincipal.h"
@@ -12,18 +13,13 @@
 
 namespace {
 
-class NavegacionClub : public PruebaClub {
+class NavegacionClub : public PruebaClubVentana {
 protected:
-    void CrearContexto() override
-    {
-        m_pVentana = new CGFXKlbMainWnd();
-        ASSERT_NE(m_pVentana->Initialize(), 0);
-    }
     void DestruirContexto() override
     {
-        delete m_pVentana;
-        m_pVentana = nullptr;
-        for (int id : {900, 911, 923, 928, 955})
+        PruebaClubVentana::DestruirContexto();
+        EnlaceJuego().m_pReiniciarMemoriasPantallas = nullptr;
+        for (int id : {900, 911, 923, 927, 928, 955})
             FabricaPantallas::SetCreadorPantalla(id, nullptr);
         FabricaPantallas::g_bDesactivarSinPantalla = false;
         EnlaceWidgets().m_pFichaJugadorRival = nullptr;
@@ -31,7 +27,6 @@ protected:
         CGFXKlbMainWnd::s_bBucleNavegacion = false;
         CContextoJuego::m_bSinMensajes = 0;
     }
-    CGFXKlbMainWnd* m_pVentana = nullptr;
 };
 
 TEST_F(NavegacionClub, HubAlineacionVueltaYPartido)

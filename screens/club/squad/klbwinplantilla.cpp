@@ -363,20 +363,20 @@ void KLBWinPlantilla::OnFicha(CRORIridow* control)
 
 void KLBWinPlantilla::OnParametros(CRORIridow*)
 {
-    if (CContextoJuego::m_pOpciones)
-        CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, 1);
-    m_Parametros.SetCheck(1);
-    m_Calificacion.SetCheck(0);
-    for (CFilaPlantilla& f : m_aFilas)
-        f.Invalidate();
+    VistaFilas(true);
 }
 
 void KLBWinPlantilla::OnCalificacion(CRORIridow*)
 {
+    VistaFilas(false);
+}
+
+void KLBWinPlantilla::VistaFilas(bool parametros)
+{
     if (CContextoJuego::m_pOpciones)
-        CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, 0);
-    m_Parametros.SetCheck(0);
-    m_Calificacion.SetCheck(1);
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, parametros ? 1 : 0);
+    m_Parametros.SetCheck(parametros ? 1 : 0);
+    m_Calificacion.SetCheck(parametros ? 0 : 1);
     for (CFilaPlantilla& f : m_aFilas)
         f.Invalidate();
 }

@@ -66,6 +66,9 @@ public:
     static const GFXW_MSGMAP gfxwMsgMap;
 
 private:
+    // The rows show parameters (the manager's option 1 set) or the rating.
+    void VistaFilas(bool parametros);
+
     enum { kArribaOn, kArribaOff, kArribaAlfa, kCentroOn, kCentroOff, kCentroAlfa, kAbajoOn, kAbajoOff, kAbajoAlfa,
            kNumMarcos };
 
