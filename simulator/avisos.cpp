@@ -383,8 +383,10 @@ void CSimulador::PedirCambio(int lado)
         return;
     const bool pedido = !m_bCambioPedido;
     MostrarMenuCambio(pedido);
-    if (pedido)
+    if (pedido) {
         m_Sonido.m_abCambio[lado == 0 ? 0 : 1] = 1;
+        AnunciarCambioSonido(lado == 0 ? 0 : 1);
+    }
 }
 
 void CSimulador::MostrarMenuCambio(bool pedido)

@@ -333,8 +333,16 @@ void CBalon::Libre()
                     m_nContacto = fuera ? (poste ? kContactoPosteFuera : kContactoLargueroFuera)
                                         : (poste ? kContactoPosteDentro : kContactoLargueroDentro);
                     m_pSim->m_Sonido.m_nGolpePoste = p.Postes().Fuerza();
+                    // The woodwork: the stadium's knock, and the shot that hit it.
+                    m_pSim->SonidoGolpeEstadio();
+                    if (m_pTirador && m_pSim->m_bTiroEnCurso) {
+                        m_pSim->PonerDatosEntrada(m_pTirador->m_nEquipo + 1,
+                                                  static_cast<int>(m_pTirador->m_Entrada.m_nId), 2, 0);
+                        m_pSim->m_bTiroEnCurso = 0;
+                    }
                 } else {
                     m_pSim->m_Sonido.m_bGolpeRed = 1;
+                    m_pSim->SonidoRed();
                 }
             }
         }

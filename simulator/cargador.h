@@ -95,11 +95,21 @@ struct SMensajeRedSim {
     std::string sNombre;
 };
 
+// A match-sound message for the followers of a networked match: its type (26 to 46), its values
+// in the order the sender writes them, and a point where it has one.
+struct SMensajeSonidoRed {
+    int nTipo = 0;
+    int32_t anValores[8] = {};
+    float afPunto[3] = {};
+};
+
 // The network session as the loader's wait sees it: the ready message out, messages in.
 class CSesionRedSim {
 public:
     virtual ~CSesionRedSim() = default;
     virtual void EnviarListo(int jugador) = 0;
+    // A match-sound message to the followers (the authoritative side sends them).
+    virtual void EnviarSonido(const SMensajeSonidoRed&) {}
     // The next message, waiting at most `ms` milliseconds; false when none came.
     virtual bool Recibir(SMensajeRedSim& m, uint32_t ms) = 0;
     // A message to every peer, out of sequence; false when it could not go.

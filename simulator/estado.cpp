@@ -39,8 +39,41 @@ void CSimulador::PonerEstado(uint32_t estado)
 {
     if (estado == m_nEstado)
         return;
+    const uint32_t antes = m_nEstado;
     m_nEstado = estado;
     g_nMsTick = 33;
+    SonidoCambioEstado(antes);
+}
+
+void CSimulador::SonidoCambioEstado(uint32_t antes)
+{
+    switch (m_nEstado) {
+    case kSecInicio: EnviarSonidoEstado(); break;
+    case kSecFalta:
+    case kSecFueraJuego:
+    case kSecPenalti:
+    case kSecGol:
+    case kSaqueCentro: PitarSilbato(); break;
+    case kFinPeriodo: {
+        SonidoArbitro90();
+        const bool sinGoles = m_aEquipos[0].m_nGoles == 0 && m_aEquipos[1].m_nGoles == 0;
+        // 1 half time, 2 the end of the match, 4 an extra-time half (1: its break), 5 the shoot-out.
+        const int tipo = m_nPeriodo == 0 ? 1 : (m_nPeriodo == 1 ? 2 : (m_nPeriodo == 4 ? 5 : 4));
+        m_Sonido.m_nEvento36 = tipo;
+        m_Sonido.m_bEvento36A = 0;
+        m_Sonido.m_bEvento36B = tipo == 4 ? (m_nPeriodo == 2 ? 1 : 0) : (sinGoles ? 1 : 0);
+        break;
+    }
+    case kJuego:
+        if (antes >= kSaqueBanda && antes <= kSaquePuerta) {
+            // Throw-in 1, goal kick 2, corner 3, free kick 4.
+            static constexpr int kReanudacion[4] = {1, 3, 4, 2};
+            AnunciarReanudacion(m_nLadoSaque + 1, m_Sonido.AleatorioSonido(0, 1),
+                                kReanudacion[antes - kSaqueBanda]);
+        }
+        break;
+    default: break;
+    }
 }
 
 void CSimulador::SaltarSecuencia()

@@ -24,6 +24,11 @@ float SignoLocal(float v)
 uint8_t CSimulador::PasoLocal()
 {
     CAzarPartido azar(*this);
+    // Whichever way the step ends, the match sound is fed and updated after it.
+    struct SAlimentarAlFinal {
+        CSimulador& sim;
+        ~SAlimentarAlFinal() { sim.ActualizarDatosComentario(); }
+    } alimentar{*this};
     // 1.
     if (m_bMenuAbierto)
         return 0;
@@ -277,6 +282,7 @@ void CSimulador::SaqueDeEsquina()
     ++m_aEquipos[m_nLadoSaque].m_nCorners;
     m_Sonido.m_anEstado[0] = 2 - m_nLadoSaque;
     m_Sonido.m_anEstado[1] = 13;
+    PonerDatosJugada2(m_nLadoSaque + 1, 0, 1);
     if (!m_nEventoFuera)
         m_nEventoFuera = 5;
 }
@@ -286,6 +292,16 @@ void CSimulador::SaqueDePuerta()
     m_nLadoSaque = m_Balon.m_nUltimoEquipo == 0 ? 1 : 0;
     m_Sonido.m_anEstado[0] = 2 - m_nLadoSaque;
     m_Sonido.m_anEstado[1] = 6;
+    // A shot that went wide: a long one (type 1) or one from close in (type 3).
+    if (m_bTiroEnCurso && m_Balon.m_pTirador) {
+        const CJugadorSim* t = m_Balon.m_pTirador;
+        const float distancia = std::fabs(m_Balon.m_vInicioChute.x) > 0.0f
+                                    ? std::fabs(std::fabs(m_Balon.m_vInicioChute.x) - m_fMitadLargo)
+                                    : 0.0f;
+        PonerDatosEntrada(t->m_nEquipo + 1, static_cast<int>(t->m_Entrada.m_nId), distancia > 20.0f ? 1 : 3, 0);
+        m_bTiroEnCurso = 0;
+    }
+    PonerDatosJugada2(m_nLadoSaque + 1, 0, 5);
     if (!m_nEventoFuera)
         m_nEventoFuera = 6;
 }
@@ -295,6 +311,7 @@ void CSimulador::SaqueDeBanda()
     m_nLadoSaque = m_Balon.m_nUltimoEquipo == 0 ? 1 : 0;
     m_Sonido.m_anEstado[0] = 2 - m_nLadoSaque;
     m_Sonido.m_anEstado[1] = 12;
+    PonerDatosJugada2(m_nLadoSaque + 1, 0, 6);
     if (!m_nEventoFuera)
         m_nEventoFuera = 3;
 }
@@ -343,8 +360,10 @@ void CSimulador::FaltaCometida()
         m_Balon.m_pPoseedor->m_nEquipo != m_pImplicado->m_nEquipo) {
         m_pImplicado = nullptr;
         m_bFaltaPenalti = 0;
-        if (!m_nRetrasoFueraJuego)
+        if (!m_nRetrasoFueraJuego) {
             m_Sonido.m_bVentaja = 1;
+            VentajaSonido();
+        }
         return;
     }
     if ((m_nPeticionFueraJuego || m_bPoseedorComete) && !m_pImplicado)
@@ -394,6 +413,7 @@ void CSimulador::FaltaCometida()
     if (m_nPeticionFueraJuego)
         m_nRetrasoFueraJuego = 60;
     const int codigo = (m_nBitsIncidente & 0x01) ? kIncPenalti : (m_nRetrasoFueraJuego ? kIncFueraJuego : kIncFalta);
+    SonidoFalta(*j, codigo);
     m_nPeticionFueraJuego = 0;
     m_bPoseedorComete = 0;
     m_bFaltaPenalti = m_bFaltaLesion = m_bFaltaAmonestacion = m_bFaltaExpulsion = 0;
@@ -443,6 +463,7 @@ void CSimulador::GolMarcado(int codigo)
     m_pGoleador = g;
     m_nLadoSaque = 1 - marca;
     ++m_aEquipos[marca].m_nGoles;
+    SonidoGol(g, marca, propia, codigo);
     const bool oro = (m_nPeriodo == 2 || m_nPeriodo == 3) && m_pControl && m_pControl->m_bGolDeOro;
     if (modo != COpcionesPartido::kModoResumen) {
         m_anMarcadorVisto[0] = m_aEquipos[0].m_nGoles;

@@ -82,43 +82,6 @@ CSimulador::~CSimulador()
         CSimuladorRef::Poner(nullptr);
 }
 
-uint8_t CSimulador::PrepararSonido()
-{
-    if (!m_pControl)
-        return 0;
-    const CControlPartido& c = *m_pControl;
-    SDatosSonidoPartido d;
-    d.nEstadio = c.m_Datos.m_nEstadio;
-    for (int i = 0; i < 2; ++i) {
-        d.anEquipos[i] = c.m_aEquipos[i].m_nId;
-        d.anPaises[i] = c.m_aEquipos[i].m_nPais;
-        d.abEnCasa[i] = c.m_aEquipos[i].m_bEnCasa;
-    }
-    d.afCampo[0] = 2.0f * m_fMitadLargo;
-    d.afCampo[1] = 2.0f * m_fMitadAncho;
-    d.nAforo = c.m_Datos.m_nAforo;
-    d.nAsistencia = c.m_Datos.m_nAsistencia * c.m_Datos.m_nAforo / 100;
-    d.anAficion[0] = c.m_Datos.m_nAficionLocal;
-    d.anAficion[1] = c.m_Datos.m_nAficionVisitante;
-    d.bLocalEnPositivo = m_aEquipos[0].m_aJugadores[0].PropiaPorteria().x >= 0.0f ? 1 : 0;
-    d.nTicksSegundo = 30;
-    if (m_nRolRed == 0 && c.m_pszClaves)
-        std::snprintf(d.szClaves, sizeof d.szClaves, "%s", c.m_pszClaves);
-    const COpcionesPartido& o = c.m_Opciones;
-    SAjustesSonidoPartido a;
-    a.anPalabras[0] = o.m_nDispositivoSonido;
-    a.anPalabras[1] = o.m_nVolumen;
-    a.anPalabras[2] = o.m_anSonido[0];
-    a.anPalabras[3] = o.m_anSonido[1];
-    a.anPalabras[4] = o.m_anSonido[2];
-    a.anPalabras[5] = static_cast<int32_t>(o.m_abSonido[3] | (o.m_abSonido[0] << 8) | (o.m_abSonido[1] << 16) |
-                                           (static_cast<uint32_t>(o.m_abSonido[2]) << 24));
-    a.anPalabras[6] = static_cast<int32_t>(o.m_bSonido3D | (o.m_bDispositivoSonido << 8));
-    a.anPalabras[7] = o.m_nCalidadSonido == 0 ? 2 : (o.m_nCalidadSonido == 1 ? 1 : 0);
-    m_Sonido.PonerDatos(d, a);
-    return m_Sonido.Iniciar();
-}
-
 // ---- runs ----
 
 uint8_t CSimulador::Jugar()

@@ -25,7 +25,7 @@
 #include "simulator/presentation/figuras.h"
 #include "simulator/presentation/lineascampo.h"
 #include "simulator/presentation/marcador.h"
-#include "simulator/presentation/sonidopartido.h"
+#include "simulator/sound/sonidopartido.h"
 
 class CControlPartido;
 class COpcionesPartido;
@@ -135,6 +135,59 @@ public:
     bool EnSecuencia() const { return m_nEstado >= 1 && m_nEstado <= 10; }
     bool EnContinuacion() const { return m_nEstado >= 11 && m_nEstado <= 16; }
     uint8_t PrepararSonido();
+
+    // ---- match sound states ----
+    // The per-tick refresh of the match sound's running values, then its update (the end of the
+    // local step, the follower's step, leaving the 3D mode).
+    void ActualizarDatosComentario();
+    void AlimentarSonido() { ActualizarDatosComentario(); }
+    // The match configuration's sound settings, after they were changed during the match.
+    void AplicarOpciones();
+    // The settings record of the match configuration.
+    AjustesSonidoPartido AjustesSonido() const;
+    // The setters: each stores its event in the match sound and, on the authoritative side of a
+    // networked match (role 1), sends it to the followers. Sides are side + 1 (0 none).
+    void PitarSilbato();
+    void SonidoArbitro90();
+    void SonidoGolpeEstadio();
+    void SonidoRed();
+    void EnviarSonidoEstado();                       // the teams walk out
+    void PedirMarcadorSonido();                      // the score asked for from the keys
+    void VentajaSonido();                            // advantage played
+    void PonerJugadorAviso(int jugador);
+    void PonerJugadorAccion(int equipo, int jugador);
+    void PonerJugadorAccionB(int equipo, int jugador);
+    uint8_t ReproducirSonido(int clave, int tipo, int pais);
+    void PonerDatosJugada(int equipo, int jugador, int tipo);    // a pass
+    void PonerDatosJugada2(int equipo, int jugador, int tipo);   // a restart kick
+    // Message 35: stores nothing here; the followers turn it into the restart values.
+    void EstadoJugada(int equipo, int tipo, float x, float y);
+    void PonerIncidente(int equipo, int valor);
+    void DescribirFalta(int a1, int a2, int a3, int a4, int a5, int a6, int a7);
+    void AnunciarToque(int equipo, int jugador, int tipo);
+    void PonerDatosSaque(int equipo, int valor);
+    void PonerPuntoSaque(int fuerza, const C3DPoint& punto);
+    void PonerDatosEntrada(int equipo, int jugador, int tipo, int valor);
+    void AnunciarDisparo(int equipo, int jugador, int tipo);
+    void AnunciarParada(int equipo, int estilo, int contacto);
+    void AnunciarReanudacion(int equipo, int b, int valor);
+    void AnunciarGolSonido(int equipo, int jugador, bool propia, bool empate, int valorA, int valorB);
+    void AnunciarCambioSonido(int lado);
+    // The sound events of a foul given against a player (offside included), and of a goal.
+    void SonidoFalta(const CJugadorSim& infractor, int codigo);
+    void SonidoGol(const CJugadorSim* goleador, int marca, bool propia, int lugar);
+    // Writes a received match-sound message into the match sound (a follower; the local setters
+    // store through it too).
+    void AplicarMensajeSonido(const SMensajeSonidoRed& m);
+    // The holder action code of a player's action (1 to 10).
+    static int CodigoAccionPoseedor(int accion);
+    // The minute in quarter minutes' precision of a period's ticks.
+    static int MinutoSonido(int periodo, int ticksPeriodo, int ticksMitad);
+    // What the refresh watches to report kicks, shots, saves and won balls.
+    const CJugadorSim* m_pPoseedorSonido = nullptr;
+    const CJugadorSim* m_pTiradorSonido = nullptr;
+    C3DPoint m_vChuteSonido;
+    uint8_t m_bTiroEnCurso = 0;
     // The 3D interface is hardware (renderers 2 and 3).
     bool ModoHardware() const;
     // Interpolated animations on hardware.
@@ -173,6 +226,9 @@ public:
 
     // ---- state ----
     void PonerEstado(uint32_t estado);
+    // The sound events of a change of state: the walk-out, the whistles, the end of a period and
+    // a restart taken.
+    void SonidoCambioEstado(uint32_t antes);
     void SaltarSecuencia();
     void ComprobarSalto();
     bool EstadoEs(uint32_t a, uint32_t b) const { return m_nEstado == a || m_nEstado == b; }

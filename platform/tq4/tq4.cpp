@@ -158,6 +158,12 @@ void CTQ4SoundManager::SetClock(FReloj reloj)
     m_Reloj = reloj ? std::move(reloj) : FReloj([] { return GetTickCount(); });
 }
 
+void CTQ4SoundManager::SetRecorder(FRegistro registro)
+{
+    CLockStub l(m_Mutex);
+    m_Registro = std::move(registro);
+}
+
 uint32_t CTQ4SoundManager::Now() const
 {
     CLockStub l(m_Mutex);
@@ -327,6 +333,14 @@ void CTQ4SoundManager::SetListener3D(const float posicion[3], const float frente
     ActualizarGanancias();
 }
 
+void CTQ4SoundManager::GetListener3D(float posicion[3], float frente[3], float arriba[3]) const
+{
+    CLockStub l(m_Mutex);
+    std::memcpy(posicion, m_fOyente, sizeof m_fOyente);
+    std::memcpy(frente, m_fFrente, sizeof m_fFrente);
+    std::memcpy(arriba, m_fArriba, sizeof m_fArriba);
+}
+
 void CTQ4SoundManager::EnableSoftware(bool activar, bool)
 {
     CLockStub l(m_Mutex);
@@ -479,7 +493,11 @@ int CTQ4SoundManager::Play(const TSoundSource& fuente, const TSoundProperties& p
     }
     TSoundProperties p = propiedades;
     p.nControl = e->nControl;
-    return Iniciar(canal, std::move(pcm), p, bBucle || (e->nBanderas & kTQ4Bucle), false);
+    const bool bucle = bBucle || (e->nBanderas & kTQ4Bucle);
+    const int ch = Iniciar(canal, std::move(pcm), p, bucle, false);
+    if (ch >= 0 && m_Registro)
+        m_Registro(STQ4Inicio{ch, {fuente}, p, bucle, false});
+    return ch;
 }
 
 int CTQ4SoundManager::Play(const CLista<TSoundSource>& lista, int canal, bool bSilencio, bool bBucle, int)
@@ -489,6 +507,7 @@ int CTQ4SoundManager::Play(const CLista<TSoundSource>& lista, int canal, bool bS
         return -1;
     auto junto = std::make_shared<TQ4Pcm>();
     TSoundProperties props;
+    std::vector<TSoundSource> tocadas;
     bool primero = true;
     for (const TSoundSource& f : lista) {
         const STQ4Entrada* e = m_Banco.Buscar(f.nId);
@@ -504,10 +523,14 @@ int CTQ4SoundManager::Play(const CLista<TSoundSource>& lista, int canal, bool bS
             primero = false;
         }
         junto->insert(junto->end(), pcm->begin(), pcm->end());
+        tocadas.push_back(f);
     }
     if (primero)
         return -1;
-    return Iniciar(canal, std::move(junto), props, bBucle, bSilencio);
+    const int ch = Iniciar(canal, std::move(junto), props, bBucle, bSilencio);
+    if (ch >= 0 && m_Registro)
+        m_Registro(STQ4Inicio{ch, std::move(tocadas), props, bBucle, bSilencio});
+    return ch;
 }
 
 void CTQ4SoundManager::Stop(uint32_t canal)

@@ -72,9 +72,20 @@ struct TTQ4InfoAplicacion {
     uint32_t nDato2;
 };
 
+// What the manager started on a channel: the sounds (one, or a list played
+// one after the other), their properties and the loop and silent-start flags.
+struct STQ4Inicio {
+    int nCanal = -1;
+    std::vector<TSoundSource> fuentes;
+    TSoundProperties props;
+    bool bBucle = false;
+    bool bSilencio = false;
+};
+
 class CTQ4SoundManager {
 public:
     using FReloj = std::function<uint32_t()>;
+    using FRegistro = std::function<void(const STQ4Inicio&)>;
 
     CTQ4SoundManager();
     virtual ~CTQ4SoundManager();
@@ -105,6 +116,8 @@ public:
     // The millisecond clock that slides and the silent device follow.
     void SetClock(FReloj reloj);
     uint32_t Now() const;
+    // Told of every sound started (tests and tools listen; none by default).
+    void SetRecorder(FRegistro registro);
 
     static int NDevices();
     static int N_MIDI_Devices();
@@ -157,6 +170,7 @@ public:
     // Listener at `posicion`, looking along `frente`, `arriba` its up; each (x, z, y).
     void SetListener3D(const float posicion[3], const float frente[3], const float arriba[3],
                        const float velocidad[3]);
+    void GetListener3D(float posicion[3], float frente[3], float arriba[3]) const;
 
     // ---- the same calls for the match's batches ------------------------------------
     int AsyncPlay(const TSoundSource& fuente, const TSoundProperties& propiedades, int canal, bool bBucle = false);
@@ -209,6 +223,7 @@ private:
     mutable CNXMutex m_Mutex;
     mutable CNXMutex m_MutexCarpetas;
     FReloj m_Reloj;
+    FRegistro m_Registro;
     CTQ4File m_Fichero;
     CTQ4Banco m_Banco;
     std::unique_ptr<CTQ4Salida> m_pSalida;

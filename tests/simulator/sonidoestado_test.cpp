@@ -1,0 +1,254 @@
+// The simulator's side of the match sound: each setter writes the record and sends only on the
+// authoritative side, a follower turns the messages into the same record, the minute in quarter
+// minutes, the per-tick refresh, and a match that plays the same with sound on, off or silent.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "biblioteca_sonido_prueba.h"
+#include "entorno_simulador.h"
+
+namespace {
+
+class CSesionSonidoGrabada : public CSesionRedSim {
+public:
+    void EnviarListo(int) override {}
+    bool Recibir(SMensajeRedSim&, uint32_t) override { return false; }
+    void EnviarSonido(const SMensajeSonidoRed& m) override { m_Enviados.push_back(m); }
+    std::vector<SMensajeSonidoRed> m_Enviados;
+};
+
+struct CasoSetter {
+    const char* nombre;
+    int tipo;
+    std::function<void(CSimulador&)> llamar;
+    std::function<bool(const CSonidoPartido&)> escrito;
+};
+
+std::vector<CasoSetter> Setters()
+{
+    return {
+        {"PitarSilbato", 26, [](CSimulador& s) { s.PitarSilbato(); }, [](const CSonidoPartido& r) { return r.m_bSilbato == 1; }},
+        {"SonidoArbitro90", 26, [](CSimulador& s) { s.SonidoArbitro90(); },
+         [](const CSonidoPartido& r) { return r.m_bSonidoArbitro == 1; }},
+        {"SonidoGolpeEstadio", 26, [](CSimulador& s) { s.SonidoGolpeEstadio(); },
+         [](const CSonidoPartido& r) { return r.m_bGolpeEstadio == 1; }},
+        {"SonidoRed", 26, [](CSimulador& s) { s.SonidoRed(); }, [](const CSonidoPartido& r) { return r.m_bRed == 1; }},
+        {"EnviarSonidoEstado", 26, [](CSimulador& s) { s.EnviarSonidoEstado(); },
+         [](const CSonidoPartido& r) { return r.m_bSalidaJugadores == 1; }},
+        {"PonerJugadorAviso", 27, [](CSimulador& s) { s.PonerJugadorAviso(1005); },
+         [](const CSonidoPartido& r) { return r.m_nJugadorPresentado == 1005; }},
+        {"PonerJugadorAccion", 27, [](CSimulador& s) { s.PonerJugadorAccion(2, 2003); },
+         [](const CSonidoPartido& r) { return r.m_nAccionEquipo == 2 && r.m_nAccionJugador == 2003u; }},
+        {"PonerDatosJugada", 31, [](CSimulador& s) { s.PonerDatosJugada(1, 1004, 3); },
+         [](const CSonidoPartido& r) { return r.m_nPaseEquipo == 1 && r.m_nPaseJugador == 1004u && r.m_nPaseTipo == 3u; }},
+        {"PonerDatosJugada2", 34, [](CSimulador& s) { s.PonerDatosJugada2(2, 2001, 5); },
+         [](const CSonidoPartido& r) { return r.m_nSaqueEquipo == 2 && r.m_nSaqueTipo == 5u; }},
+        {"PonerIncidente", 32, [](CSimulador& s) { s.PonerIncidente(1, 2); },
+         [](const CSonidoPartido& r) { return r.m_nBloque32Equipo == 1 && r.m_nBloque32Valor == 2u; }},
+        {"DescribirFalta", 33, [](CSimulador& s) { s.DescribirFalta(2, 4, 2007, 3, 1, 0, -1); },
+         [](const CSonidoPartido& r) {
+             return r.m_nBloque33Equipo == 2 && r.m_nBloque33A == 4u && r.m_nBloque33Jugador == 2007u &&
+                    r.m_nBloque33B == 3u && r.m_bBloque33C == 1 && r.m_bBloque33F == 0 && r.m_nBloque33E == 0;
+         }},
+        {"AnunciarToque", 38, [](CSimulador& s) { s.AnunciarToque(1, 1009, 4); },
+         [](const CSonidoPartido& r) { return r.m_nToqueEquipo == 1 && r.m_nToqueTipo == 4u; }},
+        {"PonerDatosSaque", 40, [](CSimulador& s) { s.PonerDatosSaque(2, 1); },
+         [](const CSonidoPartido& r) { return r.m_nPuntoEquipo == 2 && r.m_nPuntoValor == 1u; }},
+        {"PonerPuntoSaque", 41, [](CSimulador& s) { s.PonerPuntoSaque(2, C3DPoint(10, -5, 0.5f)); },
+         [](const CSonidoPartido& r) { return r.m_nGolpeo == 2 && r.m_vGolpeo[0] == 10.0f && r.m_vGolpeo[1] == -5.0f; }},
+        {"PonerDatosEntrada", 45, [](CSimulador& s) { s.PonerDatosEntrada(1, 1003, 2, 7); },
+         [](const CSonidoPartido& r) {
+             return r.m_nJugadaEquipo == 1u && r.m_nJugadaJugador == 1003u && r.m_nJugadaTipo == 2 &&
+                    r.m_nJugadaValor == 7u;
+         }},
+        {"AnunciarDisparo", 44, [](CSimulador& s) { s.AnunciarDisparo(2, 2009, 1); },
+         [](const CSonidoPartido& r) { return r.m_nDisparoEquipo == 2 && r.m_nDisparoJugador == 2009u; }},
+        {"AnunciarParada", 46, [](CSimulador& s) { s.AnunciarParada(1, 4, 3); },
+         [](const CSonidoPartido& r) { return r.m_nParadaEquipo == 1 && r.m_nParadaEstilo == 4u && r.m_nParadaContacto == 3u; }},
+        {"AnunciarReanudacion", 42, [](CSimulador& s) { s.AnunciarReanudacion(2, 1, 3); },
+         [](const CSonidoPartido& r) { return r.m_nReanudaEquipo == 2 && r.m_bReanudaB == 1 && r.m_nReanudaValor == 3u; }},
+        {"AnunciarCambioSonido", 37, [](CSimulador& s) { s.AnunciarCambioSonido(1); },
+         [](const CSonidoPartido& r) { return r.m_bCambioPedido[1] == 1 && r.m_bCambioPedido[0] == 0; }},
+        {"AnunciarGolSonido", 29, [](CSimulador& s) { s.AnunciarGolSonido(1, 1010, false, true, 4, 7); },
+         [](const CSonidoPartido& r) {
+             return r.m_nGolEquipo == 1 && r.m_nGolJugador == 1010u && r.m_bGolA == 0 && r.m_bGolC == 1 &&
+                    r.m_nGolValorA == 4u && r.m_nGolValorB == 7u;
+         }},
+    };
+}
+
+TEST(SonidoEstado, SoloElLadoQueMandaEnviaYElRegistroSeEscribeSiempre)
+{
+    for (const CasoSetter& c : Setters()) {
+        for (int rol : {0, 1, 2}) {
+            simtest::CPartidoPrueba p;
+            CSesionSonidoGrabada red;
+            p.sim->m_pSesionRed = &red;
+            p.sim->m_nRolRed = rol;
+            c.llamar(*p.sim);
+            EXPECT_TRUE(c.escrito(p.sim->m_Sonido)) << c.nombre << " role " << rol;
+            std::vector<int> tipos;
+            for (const auto& m : red.m_Enviados)
+                tipos.push_back(m.nTipo);
+            // A goal also queues the scoring side's shout (message 30).
+            std::vector<int> esperados;
+            if (rol == 1) {
+                esperados.push_back(c.tipo);
+                if (c.tipo == 29)
+                    esperados.push_back(30);
+            }
+            EXPECT_EQ(tipos, esperados) << c.nombre << " role " << rol;
+            p.sim->m_pSesionRed = nullptr;
+        }
+    }
+}
+
+TEST(SonidoEstado, ElSeguidorEscribeLoMismoQueElQueManda)
+{
+    for (const CasoSetter& c : Setters()) {
+        simtest::CPartidoPrueba manda, sigue;
+        CSesionSonidoGrabada red;
+        manda.sim->m_pSesionRed = &red;
+        manda.sim->m_nRolRed = 1;
+        sigue.sim->m_nRolRed = 2;
+        c.llamar(*manda.sim);
+        for (const auto& m : red.m_Enviados)
+            sigue.sim->AplicarMensajeSonido(m);
+        EXPECT_TRUE(c.escrito(sigue.sim->m_Sonido)) << c.nombre;
+        manda.sim->m_pSesionRed = nullptr;
+    }
+    // Message 27 kind 8 carries the player alone; the follower finds his side.
+    simtest::CPartidoPrueba manda;
+    CSesionSonidoGrabada red;
+    manda.sim->m_pSesionRed = &red;
+    manda.sim->m_nRolRed = 1;
+    manda.sim->PonerJugadorAccion(2, 2003);
+    ASSERT_EQ(red.m_Enviados.size(), 1u);
+    EXPECT_EQ(red.m_Enviados[0].anValores[0], 8);
+    EXPECT_EQ(red.m_Enviados[0].anValores[1], 2003);
+    EXPECT_EQ(red.m_Enviados[0].anValores[2], 0) << "no team in the message";
+    // A foul's seventh value: -1 arrives as no value, another as itself with the flag.
+    manda.sim->DescribirFalta(1, 2, 1004, 2, 0, 1, 6);
+    CSonidoPartido& r = manda.sim->m_Sonido;
+    EXPECT_EQ(r.m_bBloque33F, 1);
+    EXPECT_EQ(r.m_nBloque33E, 6);
+    manda.sim->m_pSesionRed = nullptr;
+}
+
+TEST(SonidoEstado, ElMensaje35SoloViajaYElSeguidorLoConvierte)
+{
+    simtest::CPartidoPrueba manda, sigue;
+    CSesionSonidoGrabada red;
+    manda.sim->m_pSesionRed = &red;
+    manda.sim->m_nRolRed = 1;
+    struct Caso {
+        int tipo;
+        std::function<bool(const CSonidoPartido&)> escrito;
+    };
+    const Caso casos[] = {
+        {8, [](const CSonidoPartido& r) { return r.m_bFaltaEquipo == 1 && r.m_nFaltaEquipo == 2; }},
+        {12, [](const CSonidoPartido& r) { return r.m_bBloque35C == 1 && r.m_nBloque35Equipo == 2; }},
+        {14, [](const CSonidoPartido& r) { return r.m_nBloque35E == 2; }},
+        {16, [](const CSonidoPartido& r) { return r.m_nBloque35D == 2; }},
+    };
+    for (const Caso& c : casos) {
+        red.m_Enviados.clear();
+        const CSonidoPartido& local = manda.sim->m_Sonido;
+        manda.sim->EstadoJugada(2, c.tipo, 3.0f, 4.0f);
+        EXPECT_FALSE(c.escrito(local)) << "stored nothing here: " << c.tipo;
+        ASSERT_EQ(red.m_Enviados.size(), 1u);
+        sigue.sim->AplicarMensajeSonido(red.m_Enviados[0]);
+        EXPECT_TRUE(c.escrito(sigue.sim->m_Sonido)) << c.tipo;
+    }
+    manda.sim->m_pSesionRed = nullptr;
+}
+
+TEST(SonidoEstado, MinutoEnCuartosDeMinuto)
+{
+    struct Caso {
+        int periodo, ticks, mitad, minuto;
+    };
+    // (ticks x 180 / T + 4 x base) / 4 with base 0, 45, 90, 105.
+    const Caso casos[] = {
+        {1, 0, 7200, 45},   {1, 40, 7200, 45},   {1, 160, 7200, 46},  {1, 3600, 7200, 67},
+        {1, 7199, 7200, 89}, {0, 160, 7200, 1},  {0, 7200, 7200, 45}, {2, 0, 7200, 90},
+        {3, 2400, 7200, 120}, {4, 100, 7200, 0},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(CSimulador::MinutoSonido(c.periodo, c.ticks, c.mitad), c.minuto) << c.periodo << " " << c.ticks;
+}
+
+TEST(SonidoEstado, LaActualizacionPorTickEscribeLosValoresDelPartido)
+{
+    simtest::CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    s.m_nPeriodo = 1;
+    s.m_nTicksMitad = 7200;
+    s.m_nTicksPeriodo = 3600;
+    s.m_aEquipos[0].m_nGoles = 2;
+    s.m_aEquipos[1].m_nGoles = 1;
+    s.m_Balon.PonerPosicion(12.0f, -3.0f, 0.5f);
+    CJugadorSim& j = s.m_aEquipos[1].m_aJugadores[4];
+    s.m_Balon.PonerPoseedor(&j);
+    s.m_nEstado = CSimulador::kJuego;
+    s.ActualizarDatosComentario();
+    const CSonidoPartido& r = s.m_Sonido;
+    EXPECT_EQ(r.m_nGoles[0], 2);
+    EXPECT_EQ(r.m_nGoles[1], 1);
+    EXPECT_EQ(r.m_nMinuto, 67);
+    EXPECT_EQ(r.m_nPeriodo, 2u);
+    EXPECT_FLOAT_EQ(r.m_vBalon[0], 12.0f);
+    EXPECT_FLOAT_EQ(r.m_vBalon[2], 0.5f);
+    EXPECT_EQ(r.m_nEquipoPoseedor, 2);
+    EXPECT_EQ(r.m_nPoseedor, j.m_Entrada.m_nId);
+    EXPECT_EQ(r.m_bPoseedorJugando, 1);
+    // While a goal is celebrated the holder is not written.
+    s.m_nEstado = CSimulador::kSecGol;
+    s.ActualizarDatosComentario();
+    EXPECT_EQ(r.m_nPoseedor, static_cast<uint32_t>(-1));
+}
+
+class SonidoEstadoPartido : public BibliotecaSonidoPrueba {
+protected:
+    void Banco() override
+    {
+        m_nMuestras = kTQ4FrecuenciaBanco / 4;
+        for (int id = 0; id <= 99; ++id)
+            m_Planos[id] = 90;
+        for (int id = 430; id <= 450; ++id)
+            m_Planos[id] = 90;
+        for (int id = 101; id <= 429; ++id)
+            m_Tablas[id] = {65535, 0, 1, 2, 3, 100, 200};
+    }
+};
+
+TEST_F(SonidoEstadoPartido, ElMismoPartidoConSonidoSinSonidoYSinBiblioteca)
+{
+    auto jugar = [this](int modo) {
+        TQ4_Manager() = modo == 2 ? nullptr : &m_Lib;
+        simtest::CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, 11);
+        const uint8_t on = modo == 0 ? 1 : 0;
+        for (int i = 0; i < 4; ++i)
+            p.control->m_Opciones.m_abSonido[i] = on;
+        p.sim->AplicarOpciones();
+        simtest::JugarHastaElFinal(*p.sim);
+        const int actualizaciones = p.sim->m_Sonido.Actualizaciones();
+        const std::string r = simtest::Registro(*p.control) + std::to_string(p.sim->m_aEquipos[0].m_nGoles) + "-" +
+                              std::to_string(p.sim->m_aEquipos[1].m_nGoles);
+        p.sim.reset();
+        TQ4_Manager() = &m_Lib;
+        return std::make_pair(r, actualizaciones);
+    };
+    const auto con = jugar(0);
+    const auto sin = jugar(1);
+    const auto nula = jugar(2);
+    EXPECT_GT(con.second, 100) << "the sound worked through the match";
+    EXPECT_FALSE(m_Inicios.empty()) << "and played";
+    EXPECT_EQ(con.first, sin.first);
+    EXPECT_EQ(con.first, nula.first);
+    EXPECT_EQ(nula.second, 0);
+}
+
+}  // namespace
