@@ -2,6 +2,7 @@
 // record, the settlement back into the record, the events and their counts,
 // and the reports of the simulator.
 #include "competitions/controlpartido.h"
+#include "competitions/clavescomentario.h"
 
 #include <cstring>
 
@@ -290,10 +291,16 @@ void CControlPartido::Jugar()
         } else {
             PanelPrevio();
             CopiarOpciones();
-            if (m_Opciones.m_nModo == COpcionesPartido::kModoSinSimulador || !EnlacePartido().m_pJugar3D)
+            if (m_Opciones.m_nModo == COpcionesPartido::kModoSinSimulador || !EnlacePartido().m_pJugar3D) {
                 SimularRapido();
-            else
+            } else {
+                // What the match is about, for the commentary.
+                if (!m_pszClaves)
+                    m_pszClaves = new char[kTamClaves]();
+                if (!ClavesCompeticion(m_pszClaves, p, CContextoJuego::m_pCompeticionActual))
+                    m_pszClaves[0] = '\0';
                 EnlacePartido().m_pJugar3D(*this);
+            }
             FinPartido();
         }
     } catch (...) {

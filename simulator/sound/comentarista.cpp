@@ -3,10 +3,7 @@
 // text with the phrase of the match start.
 #include "simulator/sound/comentarista.h"
 
-#include <cctype>
-#include <cstdio>
 #include <cstring>
-#include <strings.h>
 
 #include "simulator/sound/sonidopartido.h"
 
@@ -18,8 +15,6 @@ CTQ4SoundManager* BibliotecaComentario()
     return m && m->m_bIniciado ? m : nullptr;
 }
 
-constexpr int kTamClavesComentario = 256;
-
 // The team of a side value (1 side 0, 2 side 1), and the other side's.
 int EquipoDeLado(const CSonidoPartido& s, int lado)
 {
@@ -28,23 +23,6 @@ int EquipoDeLado(const CSonidoPartido& s, int lado)
 int OtroEquipoDeLado(const CSonidoPartido& s, int lado)
 {
     return lado == 1 || lado == 2 ? static_cast<int>(s.m_nEquipos[2 - lado]) : 0;
-}
-
-// Reads the next word (at most 500 characters) from p; false at the end.
-bool LeerPalabraClave(const char*& p, char* palabra)
-{
-    while (*p && std::isspace(static_cast<unsigned char>(*p)))
-        ++p;
-    if (!*p)
-        return false;
-    int n = 0;
-    while (*p && !std::isspace(static_cast<unsigned char>(*p))) {
-        if (n < 500)
-            palabra[n++] = *p;
-        ++p;
-    }
-    palabra[n] = '\0';
-    return true;
 }
 
 }  // namespace
@@ -56,68 +34,6 @@ const CComentarista::SFilaEvento CComentarista::kEventos[kNumEventos] = {
     {0, 5, 14}, {0, 3, 11}, {0, 3, 12},  {0, 3, 13}, {0, 2, 19},  {0, 3, 26}, {0, 3, 27}, {0, 3, 28},
     {0, 3, 29},
 };
-
-// ---- keyword text ----
-
-bool BuscarPalabra(const char* texto, int inicio, const char* palabra, int* posicion)
-{
-    if (!texto || !palabra || inicio < 0 || inicio > static_cast<int>(std::strlen(texto)))
-        return false;
-    const char* p = texto + inicio;
-    char w[501];
-    while (LeerPalabraClave(p, w)) {
-        if (strcasecmp(w, palabra) == 0) {
-            while (*p && std::isspace(static_cast<unsigned char>(*p)))
-                ++p;
-            if (posicion)
-                *posicion = static_cast<int>(p - texto);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool TieneClave(const char* texto, const char* palabra)
-{
-    return palabra && *palabra && BuscarPalabra(texto, 0, palabra, nullptr);
-}
-
-bool LeerClave(const char* texto, const char* clave, int* n)
-{
-    int pos = 0;
-    if (!BuscarPalabra(texto, 0, clave, &pos))
-        return false;
-    const char* p = texto + pos;
-    char w[501];
-    if (!LeerPalabraClave(p, w) || std::strcmp(w, "=") != 0)
-        return false;
-    int v = 0;
-    if (std::sscanf(p, "%d", &v) != 1)
-        return false;
-    if (n)
-        *n = v;
-    return true;
-}
-
-bool ClaveIgual(const char* texto, const char* clave, int n)
-{
-    int v = 0;
-    return LeerClave(texto, clave, &v) && v == n;
-}
-
-void AnadirClave(char* texto, const char* palabra)
-{
-    if (!texto || !palabra)
-        return;
-    const size_t usado = strnlen(texto, kTamClavesComentario - 1);
-    const size_t largo = std::strlen(palabra);
-    // One space and the word, and the terminator, within the 256 characters.
-    if (usado + 1 + largo + 1 > static_cast<size_t>(kTamClavesComentario))
-        return;
-    texto[usado] = ' ';
-    std::memcpy(texto + usado + 1, palabra, largo);
-    texto[usado + 1 + largo] = '\0';
-}
 
 // ---- life ----
 

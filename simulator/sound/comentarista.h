@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "competitions/clavescomentario.h"
 #include "platform/tq4/tq4.h"
 
 class CSonidoPartido;
@@ -90,20 +91,3 @@ private:
     std::vector<TSoundSource> m_Reunidas;
     std::vector<TSoundSource> m_UltimaFrase;
 };
-
-// ---- the competition keyword text ----
-// A word (not empty) occurs in the text; comparisons ignore case.
-bool TieneClave(const char* texto, const char* palabra);
-// Scans the words from `inicio`; true with the position after the word found and its spaces.
-bool BuscarPalabra(const char* texto, int inicio, const char* palabra, int* posicion);
-// "key = n" occurs: n read.
-bool LeerClave(const char* texto, const char* clave, int* n);
-bool ClaveIgual(const char* texto, const char* clave, int n);
-// Appends " word" to a 256-character keyword text; a word that does not fit is dropped.
-void AnadirClave(char* texto, const char* palabra);
-
-class CControlPartido;
-class CCompeticion;
-// The keyword text of a match of a competition (256 characters); false, the text untouched, when
-// either is missing.
-bool ClavesCompeticion(char* texto, const CControlPartido* partido, CCompeticion* competicion);

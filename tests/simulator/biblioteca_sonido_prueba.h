@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
 #include "comun/carpeta_temporal.h"
 #include "platform/tq4/tq4.h"
+#include "simulator/sound/sonidopartido.h"
 
 namespace sonidoprueba {
 
@@ -75,6 +77,23 @@ protected:
         TQ4_Manager() = nullptr;
         m_Lib.Destroy();
         CarpetaJuegoTemporal::TearDown();
+    }
+
+    // One update of a match sound: the clock moves 200 ms, the running values are fed as the
+    // simulator feeds them (0-0 in the first half, no rain), then by `feed`, and the ticks go by
+    // until the sound has done its work.
+    void ActualizacionSonido(CSonidoPartido& s, const std::function<void(CSonidoPartido&)>& feed = {})
+    {
+        m_nAhora += 200;
+        s.m_nTicks += 6;
+        s.m_nGoles[0] = s.m_nGoles[1] = 0;
+        s.m_nPeriodo = 1;
+        s.m_nLluvia = 0;
+        if (feed)
+            feed(s);
+        const int antes = s.Actualizaciones();
+        for (int i = 0; i < 6 && s.Actualizaciones() == antes; ++i)
+            s.Actualizar();
     }
 
     // Ids started since the last Olvidar.

@@ -51,17 +51,11 @@ protected:
     CComentarista& C() { return *m_S.Comentarista(); }
     void Actualizacion(const std::function<void(CSonidoPartido&)>& feed = {})
     {
-        m_nAhora += 200;
-        m_S.m_nTicks += 6;
-        m_S.m_nGoles[0] = m_S.m_nGoles[1] = 0;
-        m_S.m_nPeriodo = 1;
-        m_S.m_nLluvia = 0;
-        m_S.m_bPublico = m_S.m_bEfectos = 0;
-        if (feed)
-            feed(m_S);
-        const int antes = m_S.Actualizaciones();
-        for (int i = 0; i < 6 && m_S.Actualizaciones() == antes; ++i)
-            m_S.Actualizar();
+        ActualizacionSonido(m_S, [&](CSonidoPartido& s) {
+            s.m_bPublico = s.m_bEfectos = 0;
+            if (feed)
+                feed(s);
+        });
     }
     // The phrases started on the commentary's channel since the last Olvidar.
     std::vector<Frase> Dichas() const

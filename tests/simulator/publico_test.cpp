@@ -37,19 +37,7 @@ protected:
         ASSERT_TRUE(m_S.Iniciar());
         Olvidar();
     }
-    void Actualizacion(const std::function<void(CSonidoPartido&)>& feed = {})
-    {
-        m_nAhora += 200;
-        m_S.m_nTicks += 6;
-        m_S.m_nGoles[0] = m_S.m_nGoles[1] = 0;
-        m_S.m_nPeriodo = 1;
-        m_S.m_nLluvia = 0;
-        if (feed)
-            feed(m_S);
-        const int antes = m_S.Actualizaciones();
-        for (int i = 0; i < 6 && m_S.Actualizaciones() == antes; ++i)
-            m_S.Actualizar();
-    }
+    void Actualizacion(const std::function<void(CSonidoPartido&)>& feed = {}) { ActualizacionSonido(m_S, feed); }
     CCapaPublico& Capa(int i) { return *m_S.Capa(i); }
 
     SDatosSonidoPartido m_Datos;

@@ -40,16 +40,8 @@ protected:
     // One update: the clock moves 200 ms, the feed runs, and the ticks go by until the work is done.
     void Actualizacion(const std::function<void(CSonidoPartido&)>& feed = {})
     {
-        m_nAhora += 200;
-        m_S.m_nTicks += 6;
-        m_S.m_nGoles[0] = m_S.m_nGoles[1] = 0;
-        m_S.m_nPeriodo = 1;
-        m_S.m_nLluvia = 0;
-        if (feed)
-            feed(m_S);
         const int antes = m_S.Actualizaciones();
-        for (int i = 0; i < 6 && m_S.Actualizaciones() == antes; ++i)
-            m_S.Actualizar();
+        ActualizacionSonido(m_S, feed);
         ASSERT_EQ(m_S.Actualizaciones(), antes + 1);
     }
 

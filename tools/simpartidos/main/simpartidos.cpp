@@ -3,9 +3,14 @@
 // two clubs of the generated sample world (the small world, made in a temporary folder), set up
 // from their squads and line-ups as a watched match is.
 //
-// With -g every frame is also drawn at 160x120 (the football must not change).
+// With -g every frame is also drawn at 160x120 (the football must not change). With -a BANK (a path
+// in the game folder, by default the working directory: run it there) the match sound runs on the
+// sound library's silent output with that sound bank, its clock the match's ticks, and its figures
+// are printed: commentary items per minute of play, goals named within 3 s, the longest stretch of
+// open play without a commentary item or a crowd change, the crowd's cheer at its side's goals, and
+// whether each match plays as it does without sound.
 //
-//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-g] [-w [-l HOME_ID] [-v AWAY_ID]]
+//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-g] [-a BANK] [-w [-l HOME_ID] [-v AWAY_ID]]
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +19,8 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "competitions/controlpartido.h"
 #include "core/cargabasedatos.h"
@@ -26,6 +33,8 @@
 #include "platform/win/crt.h"
 #include "platform/win/rutas.h"
 #include "simulator/simulador.h"
+#include "simulator/sound/comentarista.h"
+#include "simulator/sound/publico.h"
 #include "tools/makeworld/mundo.h"
 
 namespace {
@@ -150,6 +159,91 @@ struct SCifras {
            metrosCampo = 0, minutosJugador = 0;
 };
 
+// What the match sound did in one match, as the library saw it.
+struct SVigiaSonido {
+    const CSimulador* sim = nullptr;
+    uint32_t base = 0;
+    int golesVistos[2] = {};
+    struct SGol {
+        uint32_t tick;
+        int lado;
+    };
+    std::vector<SGol> goles;
+    struct SInicio {
+        uint32_t tick, enJuego;
+        int canal, id, evento;
+    };
+    std::vector<SInicio> inicios;
+
+    uint32_t Reloj()
+    {
+        if (sim) {
+            for (int lado = 0; lado < 2; ++lado)
+                while (sim->m_aEquipos[lado].m_nGoles > golesVistos[lado]) {
+                    goles.push_back({sim->m_nTickPartido, lado});
+                    ++golesVistos[lado];
+                }
+        }
+        return base + (sim ? sim->m_nTickPartido * 33u : 0u);
+    }
+};
+
+struct SCifrasSonido {
+    double comentarios = 0, minutos = 0;
+    int goles = 0, golesNombrados = 0, golesAclamados = 0, tramosLargos = 0, iguales = 0;
+    double peorTramo = 0;
+};
+
+// The figures of one match from what its sound started.
+void CifrasSonido(const SVigiaSonido& v, const CSimulador& sim, SCifrasSonido& c)
+{
+    const CSonidoPartido& s = sim.m_Sonido;
+    const uint32_t canalComentario = s.Comentarista() ? s.Comentarista()->Canal() : static_cast<uint32_t>(-1);
+    auto capaDe = [&](int canal) {
+        for (int i = 0; i < s.NumCapas(); ++i)
+            for (uint32_t k : s.Capa(i)->m_nCanales)
+                if (k == static_cast<uint32_t>(canal))
+                    return i;
+        return -1;
+    };
+    uint32_t ultimo = 0;
+    for (const auto& i : v.inicios) {
+        const bool comentario = static_cast<uint32_t>(i.canal) == canalComentario;
+        if (comentario)
+            c.comentarios += 1;
+        if (comentario || capaDe(i.canal) >= 0) {
+            const double tramo = (i.enJuego - ultimo) / 30.0;
+            c.peorTramo = std::max(c.peorTramo, tramo);
+            c.tramosLargos += tramo >= 30.0;
+            ultimo = i.enJuego;
+        }
+    }
+    const double final = (sim.m_nTicksEnJuego - ultimo) / 30.0;
+    c.peorTramo = std::max(c.peorTramo, final);
+    c.tramosLargos += final >= 30.0;
+    for (const auto& g : v.goles) {
+        c.goles += 1;
+        bool nombrado = false;
+        std::vector<bool> aclamada(static_cast<size_t>(s.NumCapas()), false);
+        for (const auto& i : v.inicios) {
+            if (i.tick < g.tick || i.tick > g.tick + 90)
+                continue;
+            nombrado |= static_cast<uint32_t>(i.canal) == canalComentario && i.evento == 7;
+            const int capa = capaDe(i.canal);
+            if (capa >= 0 && i.id == 443)
+                aclamada[static_cast<size_t>(capa)] = true;
+        }
+        bool todas = true;
+        for (int k = 0; k < s.NumCapas(); ++k) {
+            const int lado = s.Capa(k)->m_nLado;
+            if (lado == 0 || lado == g.lado + 1)
+                todas = todas && aclamada[static_cast<size_t>(k)];
+        }
+        c.golesNombrados += nombrado;
+        c.golesAclamados += todas;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -159,6 +253,7 @@ int main(int argc, char** argv)
     int duracion = 1;
     bool mundo = false;
     bool dibujar = false;
+    const char* banco = nullptr;
     bool mal = false;
     uint16_t local = 0, visitante = 0;
     for (int i = 1; i < argc; ++i) {
@@ -167,6 +262,8 @@ int main(int argc, char** argv)
             mundo = true;
         else if (!std::strcmp(argv[i], "-g"))
             dibujar = true;
+        else if (!std::strcmp(argv[i], "-a") && valor)
+            banco = argv[++i];
         else if (!std::strcmp(argv[i], "-n") && valor)
             partidos = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "-s") && valor)
@@ -182,7 +279,7 @@ int main(int argc, char** argv)
     }
     if (mal || partidos < 1 || duracion < 0 || duracion > 3) {
         std::fprintf(stderr,
-                     "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-g] [-w [-l HOME_ID] [-v AWAY_ID]]\n");
+                     "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-g] [-a BANK] [-w [-l HOME_ID] [-v AWAY_ID]]\n");
         return 2;
     }
     CGFX3DDevice dispositivo;
@@ -191,6 +288,29 @@ int main(int argc, char** argv)
         return 1;
     }
     int frames = 0;
+    // The sound library on its silent output, its clock the watched match's ticks.
+    std::unique_ptr<CTQ4SoundManager> biblioteca;
+    SVigiaSonido vigia;
+    SCifrasSonido cifrasSonido;
+    if (banco) {
+        // A path of the game folder (by default the working directory), as the game opens it.
+        const std::string ruta = banco;
+        biblioteca = std::make_unique<CTQ4SoundManager>();
+        if (!biblioteca->Create() ||
+            !biblioteca->Init(CTQ4File(ruta.c_str()), nullptr, TQ4_NDevices() - 1, 0, 2, "")) {
+            std::fprintf(stderr, "simpartidos: the sound bank %s cannot be opened\n", ruta.c_str());
+            return 1;
+        }
+        biblioteca->SetClock([&vigia] { return vigia.Reloj(); });
+        biblioteca->SetRecorder([&vigia](const STQ4Inicio& i) {
+            if (!vigia.sim)
+                return;
+            const CComentarista* c = vigia.sim->m_Sonido.Comentarista();
+            vigia.inicios.push_back({vigia.sim->m_nTickPartido, vigia.sim->m_nTicksEnJuego, i.nCanal,
+                                     i.fuentes.empty() ? -1 : i.fuentes[0].nId, c ? c->UltimoEvento() : 0});
+        });
+        TQ4_Manager() = biblioteca.get();
+    }
     std::filesystem::path carpeta;
     COpcionesPartido principal;
     if (mundo) {
@@ -211,30 +331,63 @@ int main(int argc, char** argv)
     int terminados = 0, sinTiros = 0;
     int reanudaciones[17] = {};
     for (int m = 0; m < partidos; ++m) {
-        CControlPartido control;
         CPartido partido;
-        if (mundo) {
-            // The record of a match between the two clubs at the home club's ground, as the match
-            // day sets a watched match up.
-            partido.m_nLocal = local;
-            partido.m_nVisitante = visitante;
-            partido.m_nEstadio = CContextoJuego::m_pListaEquipos->GetEquipo(local)->m_nIdEstadio;
-            partido.m_nSuplentes = 5;
-            CContextoJuego::m_pPartidoActual = &partido;
-            control.CopiarOpciones();
-            control.Actualizar(true);
-        } else {
-            control.m_Opciones.m_nModo = COpcionesPartido::kModoVer3D;
-            control.m_Opciones.m_nDuracion = duracion;
-            control.m_Datos.m_nLargo = 105;
-            control.m_Datos.m_nAncho = 68;
-            control.m_Datos.m_nTerreno = 1;
-            LadoSimPartidos(control.m_aEquipos[0], 100, 1000);
-            LadoSimPartidos(control.m_aEquipos[1], 200, 2000);
+        // The match's set-up, the same for the control run without sound.
+        auto preparar = [&](CControlPartido& control) {
+            if (mundo) {
+                // The record of a match between the two clubs at the home club's ground, as the
+                // match day sets a watched match up.
+                partido.m_nLocal = local;
+                partido.m_nVisitante = visitante;
+                partido.m_nEstadio = CContextoJuego::m_pListaEquipos->GetEquipo(local)->m_nIdEstadio;
+                partido.m_nSuplentes = 5;
+                CContextoJuego::m_pPartidoActual = &partido;
+                control.CopiarOpciones();
+                control.Actualizar(true);
+            } else {
+                control.m_Opciones.m_nModo = COpcionesPartido::kModoVer3D;
+                control.m_Opciones.m_nDuracion = duracion;
+                control.m_Datos.m_nLargo = 105;
+                control.m_Datos.m_nAncho = 68;
+                control.m_Datos.m_nTerreno = 1;
+                LadoSimPartidos(control.m_aEquipos[0], 100, 1000);
+                LadoSimPartidos(control.m_aEquipos[1], 200, 2000);
+            }
+            if (banco) {
+                for (uint8_t& b : control.m_Opciones.m_abSonido)
+                    b = 1;
+                control.m_Opciones.m_nVolumen = 100;
+                for (uint16_t& v : control.m_Opciones.m_anSonido)
+                    v = 100;
+                control.m_Opciones.m_nDispositivoSonido = 0xFFFF;  // the device the library has open
+            }
+        };
+        // Without sound, as a control: the same seed must give the same match.
+        std::string sinSonido;
+        if (banco) {
+            CControlPartido copia;
+            preparar(copia);
+            TQ4_Manager() = nullptr;
+            auto otro = std::make_unique<CSimulador>(&copia);
+            otro->m_bSinVentana = 1;
+            otro->m_nSemillaPartido = semilla + static_cast<uint32_t>(m);
+            otro->Cargar();
+            for (int runs = 0; runs < 50 && !otro->m_bPartidoTerminado; ++runs)
+                otro->Jugar();
+            sinSonido = std::to_string(otro->m_aEquipos[0].m_nGoles) + "-" + std::to_string(otro->m_aEquipos[1].m_nGoles) +
+                        " " + std::to_string(otro->m_nTickPartido) + " " + std::to_string(otro->m_aEquipos[0].m_nTiros);
+            otro.reset();
+            TQ4_Manager() = biblioteca.get();
         }
+        CControlPartido control;
+        preparar(control);
         auto sim = std::make_unique<CSimulador>(&control);
         sim->m_bSinVentana = 1;
         sim->m_nSemillaPartido = semilla + static_cast<uint32_t>(m);
+        vigia.sim = sim.get();
+        vigia.golesVistos[0] = vigia.golesVistos[1] = 0;
+        vigia.goles.clear();
+        vigia.inicios.clear();
         sim->m_pTrasTick = &MuestrearForma;
         sim->m_pDatosTrasTick = &forma;
         sim->Cargar();
@@ -284,6 +437,15 @@ int main(int argc, char** argv)
         for (int lado = 0; lado < 2; ++lado)
             posesion[lado] += e[lado].m_nPosesion;
         frames += sim->m_nFramesDibujados;
+        if (banco) {
+            CifrasSonido(vigia, *sim, cifrasSonido);
+            cifrasSonido.minutos += sim->m_nTicksEnJuego / 30.0 / 60.0;
+            const std::string conSonido = std::to_string(e[0].m_nGoles) + "-" + std::to_string(e[1].m_nGoles) + " " +
+                                          std::to_string(sim->m_nTickPartido) + " " + std::to_string(e[0].m_nTiros);
+            cifrasSonido.iguales += conSonido == sinSonido;
+            vigia.base += sim->m_nTickPartido * 33u + 1000u;
+            vigia.sim = nullptr;
+        }
         sim.reset();
         CContextoJuego::m_pPartidoActual = nullptr;
     }
@@ -321,5 +483,15 @@ int main(int argc, char** argv)
                 reanudaciones[7], reanudaciones[8], reanudaciones[1]);
     if (dibujar)
         std::printf("frames drawn: %d\n", frames);
+    if (banco) {
+        const SCifrasSonido& c = cifrasSonido;
+        std::printf("sound: commentary items per minute of play %.2f; goals named within 3 s %d of %d; crowd layers "
+                    "cheering within 3 s at every goal of their side %d of %d; longest open play without a commentary "
+                    "item or crowd change %.1f s (stretches of 30 s or more: %d); matches the same without sound %d of %d\n",
+                    c.minutos > 0 ? c.comentarios / c.minutos : 0.0, c.golesNombrados, c.goles, c.golesAclamados,
+                    c.goles, c.peorTramo, c.tramosLargos, c.iguales, partidos);
+        TQ4_Manager() = nullptr;
+        biblioteca->Destroy();
+    }
     return terminados == partidos ? 0 : 1;
 }
