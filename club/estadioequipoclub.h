@@ -145,8 +145,8 @@ public:
     }
 
     // False on a short read (what was read stays).
-    bool Leer(CNXInputStream& f);
-    void Escribir(CNXOutputStream& f) const;
+    bool Leer(CNXInputStream& f) override;
+    void Escribir(CNXOutputStream& f) const override;
 
 private:
     void Sincronizar() { m_bObrasGradas = m_bActivo1; }

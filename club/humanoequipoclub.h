@@ -215,6 +215,10 @@ public:
     // Throws nothing: false at the first short read (the parts read stay).
     bool Leer(uint32_t equipo, CNXInputStream& f);
     bool Escribir(CNXOutputStream& f) const;
+    // The saved game and the online team data carry the whole office as its
+    // main part (the form above); a failure throws the stream's integer.
+    void EscribirOnline(CNXOutputStream& f) const override;
+    void LeerOnline(uint32_t equipo, CNXInputStream& f) override;
 };
 
 // The kind of staff member that owns a queue (11: no single member).

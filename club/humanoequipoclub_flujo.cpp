@@ -272,3 +272,15 @@ bool CHumanoEquipoClub::Leer(uint32_t equipo, CNXInputStream& f)
     }
     return !f.HasError();
 }
+
+void CHumanoEquipoClub::EscribirOnline(CNXOutputStream& f) const
+{
+    if (!Escribir(f))
+        throw CNXStream::kErrorCorto;
+}
+
+void CHumanoEquipoClub::LeerOnline(uint32_t equipo, CNXInputStream& f)
+{
+    if (!Leer(equipo, f))
+        throw CNXStream::kErrorCorto;
+}

@@ -57,3 +57,21 @@ uint32_t CEstadio::GetAforoUtil() const
         return m_nAforo - (m_nAforo / 10000) * 500;
     return m_nAforo;
 }
+
+bool CEstadioEquipo::Leer(CNXInputStream& f)
+{
+    uint8_t obras = 0;
+    uint8_t niveles[kNumRequisitos];
+    if (f.Read(obras) != 1 || f.Read(niveles, kNumRequisitos) != kNumRequisitos)
+        return false;
+    m_bObrasGradas = obras;
+    for (int i = 0; i < kNumRequisitos; ++i)
+        m_anNivelRequisito[i] = niveles[i];
+    return true;
+}
+
+void CEstadioEquipo::Escribir(CNXOutputStream& f) const
+{
+    f.WriteOrThrow(m_bObrasGradas);
+    f.WriteOrThrow(m_anNivelRequisito, kNumRequisitos);
+}

@@ -6,6 +6,9 @@
 #pragma once
 #include <cstdint>
 
+class CNXInputStream;
+class CNXOutputStream;
+
 class CEstadioEquipo {
 public:
     static constexpr int kNumRequisitos = 5;  // facilities checked before a match, in check order
@@ -26,4 +29,10 @@ public:
     }
     // Number of shops.
     virtual uint32_t GetNumTiendas() const { return 0; }
+
+    // Stream of the saved game and the online team data: u8 works flag, then
+    // the five facility levels. Leer answers false on a short read (the parts
+    // read stay); Escribir throws the stream's integer when short.
+    virtual bool Leer(CNXInputStream& f);
+    virtual void Escribir(CNXOutputStream& f) const;
 };

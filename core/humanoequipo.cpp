@@ -2,6 +2,7 @@
 #include "core/humanoequipo.h"
 
 #include "core/entrenamiento.h"
+#include "platform/lienzo/flujo.h"
 
 CHumanoEquipo::~CHumanoEquipo()
 {
@@ -12,4 +13,20 @@ const CNXDate& CHumanoEquipo::GetFechaSemana(int /*i*/) const
 {
     static const CNXDate kNunca;
     return kNunca;
+}
+
+void CHumanoEquipo::EscribirOnline(CNXOutputStream& f) const
+{
+    f.WriteOrThrow(m_nIndiceManager);
+    f.WriteOrThrow(m_nObjetivosFallados);
+}
+
+void CHumanoEquipo::LeerOnline(uint32_t /*equipo*/, CNXInputStream& f)
+{
+    uint32_t indice = 0;
+    uint8_t fallados = 0;
+    f.ReadOrThrow(indice);
+    f.ReadOrThrow(fallados);
+    m_nIndiceManager = indice;
+    m_nObjetivosFallados = fallados;
 }

@@ -14,6 +14,8 @@
 class CEntrenamiento;
 class CEquipo;
 class CNXAviso;
+class CNXInputStream;
+class CNXOutputStream;
 struct CEmpleado;
 
 class CHumanoEquipo {
@@ -118,4 +120,13 @@ public:
     // The manager's season records take the match; at the own stadium the
     // hoardings' per-match step and, by the office's setting, their review.
     virtual void RegistrarPartido(CEquipo& /*equipo*/, bool /*enCasa*/) {}
+
+    // ---- Stream of the saved game and the online team data ----
+    // The office's main part and its staff part; a short transfer throws the
+    // stream's integer. The plain office's main part is u32 manager index and
+    // u8 failed objective checks; it has no staff part.
+    virtual void EscribirOnline(CNXOutputStream& f) const;
+    virtual void LeerOnline(uint32_t equipo, CNXInputStream& f);
+    virtual void EscribirEmpleadosOnline(CNXOutputStream& /*f*/) const {}
+    virtual void LeerEmpleadosOnline(CNXInputStream& /*f*/) {}
 };

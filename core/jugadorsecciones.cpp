@@ -1,0 +1,489 @@
+// The player record's sections of the online player data and the saved game.
+#include "core/jugadorsecciones.h"
+
+#include <cstring>
+#include <new>
+
+#include "core/jugador.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/flujo.h"
+
+namespace {
+
+constexpr int kMaxCuentaJugador = 255;
+constexpr int kTamMaxNombresJugador = 2 * 1024;  // both names with their terminators, at most
+
+void ComprobarCuentaJugador(const CNXInputStream& f, uint32_t n, uint32_t bytesPorEntrada)
+{
+    const int64_t restantes = static_cast<int64_t>(f.GetSize()) - f.GetPosition();
+    if (static_cast<int64_t>(n) * bytesPorEntrada > restantes)
+        throw 1;
+}
+
+template <class T>
+uint8_t CuentaCortaJugador(const CLista<T>& lista)
+{
+    if (lista.GetNum() > kMaxCuentaJugador)
+        throw 1;
+    return static_cast<uint8_t>(lista.GetNum());
+}
+
+template <class T>
+T* CrearParteJugador()
+{
+    T* p = new (std::nothrow) T();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+// The skills in the order of the attributes section.
+uint8_t* CualidadesEnOrden(CJugador& j, int i)
+{
+    uint8_t* orden[NUM_CUALIDADES] = {&j.m_nVelocidad, &j.m_nResistencia, &j.m_nAgresividad, &j.m_nCalidad,
+                                      &j.m_nRegate,    &j.m_nRemate,      &j.m_nPase,        &j.m_nTiro,
+                                      &j.m_nEntrada,   &j.m_nPortero};
+    return orden[i];
+}
+
+}  // namespace
+
+void EscribirBasicos(const CJugador& jugador, CNXOutputStream& f)
+{
+    f.WriteOrThrow(static_cast<uint16_t>(jugador.m_nId));
+    if (jugador.m_nId != jugador.m_nIdArchivo) {
+        f.WriteOrThrow(static_cast<uint16_t>(jugador.GetTamanoNombres()));
+        f.EncodeOrThrow(jugador.GetNombre());
+        f.EncodeOrThrow(jugador.GetNombreCompleto());
+    }
+    f.WriteOrThrow(static_cast<uint16_t>(jugador.m_FechaNacimiento.m_nAno));
+    f.WriteOrThrow(static_cast<uint8_t>(jugador.m_FechaNacimiento.m_nDia));
+    f.WriteOrThrow(static_cast<uint8_t>(jugador.m_FechaNacimiento.m_nMes));
+    for (uint8_t v : {jugador.m_nPenaltis, jugador.m_nCornerIzq, jugador.m_nCornerDer, jugador.m_nFaltaIzq,
+                      jugador.m_nFaltaDer, jugador.m_nDorsal, jugador.m_nPosicion, jugador.m_nHuecoGuardado,
+                      jugador.m_nHueco, jugador.m_nNacionalidad, jugador.m_nDemarcacion, jugador.m_nPie})
+        f.WriteOrThrow(v);
+    f.WriteOrThrow(jugador.m_nEquipo);
+    f.WriteOrThrow(jugador.m_nAux);
+    f.WriteOrThrow(jugador.m_nNacionalizacion);
+}
+
+void LeerBasicos(CJugador& jugador, CNXInputStream& f)
+{
+    uint16_t id = 0;
+    f.ReadOrThrow(id);
+    jugador.m_nId = id;
+    if (id != jugador.m_nIdArchivo) {
+        uint16_t tam = 0;
+        f.ReadOrThrow(tam);
+        if (tam < 2 || tam > kTamMaxNombresJugador)
+            throw 1;
+        char nombre[kTamMaxNombresJugador], completo[kTamMaxNombresJugador];
+        const int n1 = f.DecodeOrThrow(nombre, sizeof nombre);
+        const int n2 = f.DecodeOrThrow(completo, sizeof completo);
+        if (n1 + n2 != tam)
+            throw 1;
+        jugador.AsignarNombres(nombre, completo);
+    }
+    uint16_t ano = 0;
+    uint8_t dia = 0, mes = 0;
+    f.ReadOrThrow(ano);
+    f.ReadOrThrow(dia);
+    f.ReadOrThrow(mes);
+    uint8_t v[12];
+    f.ReadOrThrow(v, sizeof v);
+    uint16_t equipo = 0, aux = 0;
+    uint8_t nacionalizacion = 0;
+    f.ReadOrThrow(equipo);
+    f.ReadOrThrow(aux);
+    f.ReadOrThrow(nacionalizacion);
+    jugador.m_FechaNacimiento.m_nAno = static_cast<int16_t>(ano);
+    jugador.m_FechaNacimiento.m_nDia = static_cast<int8_t>(dia);
+    jugador.m_FechaNacimiento.m_nMes = static_cast<int8_t>(mes);
+    uint8_t* destinos[] = {&jugador.m_nPenaltis, &jugador.m_nCornerIzq,    &jugador.m_nCornerDer,
+                           &jugador.m_nFaltaIzq, &jugador.m_nFaltaDer,     &jugador.m_nDorsal,
+                           &jugador.m_nPosicion, &jugador.m_nHuecoGuardado, &jugador.m_nHueco,
+                           &jugador.m_nNacionalidad, &jugador.m_nDemarcacion, &jugador.m_nPie};
+    for (int i = 0; i < 12; ++i)
+        *destinos[i] = v[i];
+    jugador.m_nEquipo = equipo;
+    jugador.m_nAux = aux;
+    jugador.m_nNacionalizacion = nacionalizacion;
+    jugador.ConstruirEnlace();
+    jugador.m_nFormaAnterior = jugador.m_nForma;
+}
+
+void EscribirEstadisticas(const CJugador& jugador, CNXOutputStream& f)
+{
+    const uint32_t* c = jugador.m_Estadisticas.m_anContador;
+    f.WriteOrThrow(static_cast<uint8_t>(c[0]));
+    if (static_cast<uint8_t>(c[0]) != 0) {
+        f.WriteOrThrow(static_cast<uint16_t>(c[1]));
+        f.WriteOrThrow(static_cast<uint16_t>(c[2]));
+        f.WriteOrThrow(static_cast<uint8_t>(c[3]));
+        f.WriteOrThrow(static_cast<uint8_t>(c[4]));
+        for (int i = 5; i <= 11; ++i)
+            f.WriteOrThrow(static_cast<uint16_t>(c[i]));
+        for (int i : {12, 13, 14, 16})
+            f.WriteOrThrow(static_cast<uint8_t>(c[i]));
+    }
+    f.WriteOrThrow(static_cast<uint8_t>(c[15]));
+}
+
+void LeerEstadisticas(CJugador& jugador, CNXInputStream& f)
+{
+    CEstadisticasJugador e;
+    uint32_t* c = e.m_anContador;
+    uint8_t b = 0;
+    uint16_t w = 0;
+    f.ReadOrThrow(b);
+    c[0] = b;
+    if (b != 0) {
+        for (int i : {1, 2}) {
+            f.ReadOrThrow(w);
+            c[i] = w;
+        }
+        for (int i : {3, 4}) {
+            f.ReadOrThrow(b);
+            c[i] = b;
+        }
+        for (int i = 5; i <= 11; ++i) {
+            f.ReadOrThrow(w);
+            c[i] = w;
+        }
+        for (int i : {12, 13, 14, 16}) {
+            f.ReadOrThrow(b);
+            c[i] = b;
+        }
+    }
+    f.ReadOrThrow(b);
+    c[15] = b;
+    jugador.m_Estadisticas = e;
+}
+
+void EscribirLesion(const CJugador& jugador, CNXOutputStream& f)
+{
+    f.WriteOrThrow(jugador.m_nSemanasLesionado);
+    jugador.m_Lesion.Escribir(f);
+}
+
+void LeerLesion(CJugador& jugador, CNXInputStream& f)
+{
+    uint8_t semanas = 0;
+    f.ReadOrThrow(semanas);
+    jugador.m_Lesion.Leer(f);
+    jugador.m_nSemanasLesionado = semanas;
+}
+
+void EscribirSeguro(const CJugador& jugador, CNXOutputStream& f)
+{
+    f.WriteOrThrow(jugador.m_nNivelSeguro);
+}
+
+void LeerSeguro(CJugador& jugador, CNXInputStream& f)
+{
+    uint8_t nivel = 0;
+    f.ReadOrThrow(nivel);
+    if (nivel > 3)
+        throw 1;
+    jugador.m_nNivelSeguro = nivel;
+}
+
+void EscribirContrato(const CJugador& jugador, CNXOutputStream& f)
+{
+    jugador.m_Contrato.Escribir(f);
+}
+
+void LeerContrato(CJugador& jugador, CNXInputStream& f)
+{
+    jugador.m_Contrato.Leer(f);
+}
+
+void EscribirOfertas(const CJugador& jugador, CNXOutputStream& f)
+{
+    f.WriteOrThrow(CuentaCortaJugador(jugador.m_aOfertasJugador));
+    for (const COfertaJugador& o : jugador.m_aOfertasJugador)
+        o.Escribir(f);
+    f.WriteOrThrow(CuentaCortaJugador(jugador.m_aOfertasClub));
+    for (const COfertaClub& o : jugador.m_aOfertasClub)
+        o.Escribir(f);
+}
+
+void LeerOfertas(CJugador& jugador, CNXInputStream& f)
+{
+    uint8_t n = 0;
+    f.ReadOrThrow(n);
+    ComprobarCuentaJugador(f, n, 34);
+    CLista<COfertaJugador> aJugador;
+    aJugador.SetSize(n);
+    for (COfertaJugador& o : aJugador)
+        o.Leer(f);
+    f.ReadOrThrow(n);
+    ComprobarCuentaJugador(f, n, 12);
+    CLista<COfertaClub> aClub;
+    aClub.SetSize(n);
+    for (COfertaClub& o : aClub)
+        o.Leer(f);
+    jugador.m_aOfertasJugador.Copiar(aJugador);
+    jugador.m_aOfertasClub.Copiar(aClub);
+}
+
+void EscribirCesiones(const CJugador& jugador, CNXOutputStream& f)
+{
+    f.WriteOrThrow(jugador.m_nEquipoProximo);
+    if (jugador.m_nEquipoProximo != 0) {
+        f.WriteOrThrow(jugador.m_nTemporadaProxima);
+        f.WriteOrThrow(jugador.m_nFlagsProximo);
+    }
+    f.WriteOrThrow(jugador.m_nDuracionCesion);
+    f.WriteOrThrow(static_cast<uint8_t>(jugador.m_pCesion ? 1 : 0));
+    if (jugador.m_pCesion)
+        jugador.m_pCesion->Escribir(f);
+}
+
+void LeerCesiones(CJugador& jugador, CNXInputStream& f)
+{
+    uint16_t equipo = 0;
+    uint8_t valor = 0, flags = 0, duracion = 0, presente = 0;
+    f.ReadOrThrow(equipo);
+    if (equipo != 0) {
+        f.ReadOrThrow(valor);
+        f.ReadOrThrow(flags);
+    }
+    f.ReadOrThrow(duracion);
+    f.ReadOrThrow(presente);
+    jugador.m_nEquipoProximo = equipo;
+    jugador.m_nTemporadaProxima = valor;
+    jugador.m_nFlagsProximo = flags;
+    jugador.m_nDuracionCesion = duracion;
+    if (!presente) {
+        jugador.BorrarCesion();
+        return;
+    }
+    if (!jugador.m_pCesion)
+        jugador.m_pCesion = CrearParteJugador<CContratoFirmado>();
+    jugador.m_pCesion->Leer(f);
+}
+
+void EscribirIncidencias(const CJugador& jugador, CNXOutputStream& f)
+{
+    f.WriteOrThrow(CuentaCortaJugador(jugador.m_aTarjetas));
+    for (const CTarjetasCompeticion& t : jugador.m_aTarjetas) {
+        f.WriteOrThrow(t.m_nCompeticion);
+        f.WriteOrThrow(t.m_nAmarillas);
+        f.WriteOrThrow(t.m_nPuntos);
+    }
+    f.WriteOrThrow(CuentaCortaJugador(jugador.m_aEstados));
+    for (const CEstadoCompeticion& e : jugador.m_aEstados) {
+        f.WriteOrThrow(e.m_nCompeticion);
+        f.WriteOrThrow(e.m_nEstado);
+        f.WriteOrThrow(e.m_nValor);
+    }
+    f.WriteOrThrow(CuentaCortaJugador(jugador.m_aEstadosPendientes));
+    for (const CEstadoPendiente& e : jugador.m_aEstadosPendientes) {
+        f.WriteOrThrow(e.m_nSemanas);
+        f.WriteOrThrow(e.m_nCompeticion);
+        f.WriteOrThrow(e.m_nEstado);
+        f.WriteOrThrow(e.m_nValor);
+    }
+}
+
+void LeerIncidencias(CJugador& jugador, CNXInputStream& f)
+{
+    uint8_t n = 0;
+    f.ReadOrThrow(n);
+    ComprobarCuentaJugador(f, n, 4);
+    CLista<CTarjetasCompeticion> tarjetas;
+    tarjetas.SetSize(n);
+    for (CTarjetasCompeticion& t : tarjetas) {
+        f.ReadOrThrow(t.m_nCompeticion);
+        f.ReadOrThrow(t.m_nAmarillas);
+        f.ReadOrThrow(t.m_nPuntos);
+    }
+    f.ReadOrThrow(n);
+    ComprobarCuentaJugador(f, n, 4);
+    CLista<CEstadoCompeticion> estados;
+    estados.SetSize(n);
+    for (CEstadoCompeticion& e : estados) {
+        f.ReadOrThrow(e.m_nCompeticion);
+        f.ReadOrThrow(e.m_nEstado);
+        f.ReadOrThrow(e.m_nValor);
+    }
+    f.ReadOrThrow(n);
+    ComprobarCuentaJugador(f, n, 5);
+    CLista<CEstadoPendiente> pendientes;
+    pendientes.SetSize(n);
+    for (CEstadoPendiente& e : pendientes) {
+        f.ReadOrThrow(e.m_nSemanas);
+        f.ReadOrThrow(e.m_nCompeticion);
+        f.ReadOrThrow(e.m_nEstado);
+        f.ReadOrThrow(e.m_nValor);
+    }
+    jugador.m_aTarjetas.Copiar(tarjetas);
+    jugador.m_aEstados.Copiar(estados);
+    jugador.m_aEstadosPendientes.Copiar(pendientes);
+    jugador.ActualizarEstadoCompeticion();
+}
+
+void EscribirConvocatoria(const CJugador& jugador, CNXOutputStream& f)
+{
+    f.WriteOrThrow(static_cast<uint8_t>(jugador.m_pIncidencia ? 1 : 0));
+    if (jugador.m_pIncidencia)
+        jugador.m_pIncidencia->Escribir(f);
+}
+
+void LeerConvocatoria(CJugador& jugador, CNXInputStream& f)
+{
+    uint8_t presente = 0;
+    f.ReadOrThrow(presente);
+    if (!presente) {
+        delete jugador.m_pIncidencia;
+        jugador.m_pIncidencia = nullptr;
+        return;
+    }
+    if (!jugador.m_pIncidencia) {
+        jugador.m_pIncidencia = CrearParteJugador<CIncidencia>();
+        jugador.m_pIncidencia->m_nIndice = 255;
+    }
+    jugador.m_pIncidencia->Leer(f);
+}
+
+void EscribirParametros(const CJugador& jugador, CNXOutputStream& f)
+{
+    CJugador& j = const_cast<CJugador&>(jugador);
+    for (int i = 0; i < NUM_CUALIDADES; ++i)
+        f.WriteOrThrow(*CualidadesEnOrden(j, i));
+    for (uint8_t v : {jugador.m_nForma, jugador.m_nForma2, jugador.m_nAnimo1, jugador.m_nAnimo2, jugador.m_nAnimo3,
+                      jugador.m_nAnimo4})
+        f.WriteOrThrow(v);
+}
+
+void LeerParametros(CJugador& jugador, CNXInputStream& f)
+{
+    uint8_t v[NUM_CUALIDADES + 6];
+    f.ReadOrThrow(v, sizeof v);
+    for (int i = 0; i < NUM_CUALIDADES; ++i)
+        *CualidadesEnOrden(jugador, i) = v[i];
+    uint8_t* resto[] = {&jugador.m_nForma,  &jugador.m_nForma2, &jugador.m_nAnimo1,
+                        &jugador.m_nAnimo2, &jugador.m_nAnimo3, &jugador.m_nAnimo4};
+    for (int i = 0; i < 6; ++i)
+        *resto[i] = v[NUM_CUALIDADES + i];
+    jugador.m_nFormaAnterior = jugador.m_nForma;
+}
+
+void EscribirEquipoContrato(const CJugador& jugador, CNXOutputStream& f)
+{
+    jugador.m_Contrato.EscribirEquipo(f);
+}
+
+void LeerEquipoContrato(CJugador& jugador, CNXInputStream& f)
+{
+    jugador.m_Contrato.LeerEquipo(f);
+}
+
+void EscribirJugadorOnline(const CJugador& jugador, CNXOutputStream& f)
+{
+    EscribirBasicos(jugador, f);
+    EscribirEstadisticas(jugador, f);
+    EscribirLesion(jugador, f);
+    EscribirSeguro(jugador, f);
+    EscribirContrato(jugador, f);
+    EscribirOfertas(jugador, f);
+    EscribirCesiones(jugador, f);
+    EscribirIncidencias(jugador, f);
+    EscribirConvocatoria(jugador, f);
+    EscribirParametros(jugador, f);
+}
+
+bool LeerJugadorOnline(CJugador& jugador, CNXInputStream& f)
+{
+    LeerBasicos(jugador, f);
+    LeerEstadisticas(jugador, f);
+    LeerLesion(jugador, f);
+    LeerSeguro(jugador, f);
+    LeerContrato(jugador, f);
+    LeerOfertas(jugador, f);
+    LeerCesiones(jugador, f);
+    LeerIncidencias(jugador, f);
+    LeerConvocatoria(jugador, f);
+    LeerParametros(jugador, f);
+    return !f.HasError();
+}
+
+void EscribirRestoJugador(const CJugador& jugador, CNXOutputStream& f)
+{
+    f.WriteOrThrow(jugador.m_nIdTabla);
+    f.WriteOrThrow(jugador.m_nIdArchivo);
+    for (uint8_t v : {jugador.m_nPiel, jugador.m_nColorPelo, jugador.m_nTipoPelo, jugador.m_nTipoBarba,
+                      jugador.m_nPaisLiga, jugador.m_nAltura, jugador.m_nPeso, jugador.m_nNacionalidad2,
+                      jugador.m_nFlags, jugador.m_bRecuperacion, jugador.m_nFormaAnterior, jugador.m_nEstado,
+                      jugador.m_nValorEstado, jugador.m_nReservado})
+        f.WriteOrThrow(v);
+    f.WriteOrThrow(jugador.m_aPosiciones, CJugador::kNumPosiciones);
+    f.WriteOrThrow(jugador.m_aOriginales, NUM_CUALIDADES);
+    f.WriteOrThrow(jugador.m_nPartidos);
+    for (uint32_t c : jugador.m_Estadisticas.m_anContador)
+        f.WriteOrThrow(c);
+    jugador.m_PeticionCesion.Escribir(f);
+    // The contract's values its stream narrows or leaves out.
+    const CContrato& c = jugador.m_Contrato;
+    for (uint8_t v : {c.m_nAnos, c.m_nAnosRestantes, c.m_nContadorTemporada1, c.m_nContadorTemporada2, c.m_nFlags})
+        f.WriteOrThrow(v);
+    f.WriteOrThrow(c.m_nGolesTemporada);
+}
+
+void LeerRestoJugador(CJugador& jugador, CNXInputStream& f)
+{
+    uint16_t idTabla = 0, idArchivo = 0, partidos = 0, goles = 0;
+    uint8_t v[14], posiciones[CJugador::kNumPosiciones], originales[NUM_CUALIDADES], contrato[5];
+    uint32_t contadores[CEstadisticasJugador::kNumContadores];
+    CPeticionCesion peticion;
+    f.ReadOrThrow(idTabla);
+    f.ReadOrThrow(idArchivo);
+    f.ReadOrThrow(v, sizeof v);
+    f.ReadOrThrow(posiciones, sizeof posiciones);
+    f.ReadOrThrow(originales, sizeof originales);
+    f.ReadOrThrow(partidos);
+    for (uint32_t& c : contadores)
+        f.ReadOrThrow(c);
+    peticion.Leer(f);
+    f.ReadOrThrow(contrato, sizeof contrato);
+    f.ReadOrThrow(goles);
+    jugador.m_nIdTabla = idTabla;
+    jugador.m_nIdArchivo = idArchivo;
+    uint8_t* destinos[] = {&jugador.m_nPiel,       &jugador.m_nColorPelo,  &jugador.m_nTipoPelo,
+                           &jugador.m_nTipoBarba,  &jugador.m_nPaisLiga,   &jugador.m_nAltura,
+                           &jugador.m_nPeso,       &jugador.m_nNacionalidad2, &jugador.m_nFlags,
+                           &jugador.m_bRecuperacion, &jugador.m_nFormaAnterior, &jugador.m_nEstado,
+                           &jugador.m_nValorEstado, &jugador.m_nReservado};
+    for (int i = 0; i < 14; ++i)
+        *destinos[i] = v[i];
+    std::memcpy(jugador.m_aPosiciones, posiciones, sizeof posiciones);
+    std::memcpy(jugador.m_aOriginales, originales, sizeof originales);
+    jugador.m_nPartidos = partidos;
+    std::memcpy(jugador.m_Estadisticas.m_anContador, contadores, sizeof contadores);
+    jugador.m_PeticionCesion = peticion;
+    CContrato& c = jugador.m_Contrato;
+    c.m_nAnos = contrato[0];
+    c.m_nAnosRestantes = contrato[1];
+    c.m_nContadorTemporada1 = contrato[2];
+    c.m_nContadorTemporada2 = contrato[3];
+    c.m_nFlags = contrato[4];
+    c.m_nGolesTemporada = goles;
+}
+
+void EscribirJugadorPartida(const CJugador& jugador, CNXOutputStream& f)
+{
+    f.WriteOrThrow(jugador.m_nIdArchivo);
+    EscribirJugadorOnline(jugador, f);
+    EscribirRestoJugador(jugador, f);
+}
+
+void LeerJugadorPartida(CJugador& jugador, CNXInputStream& f)
+{
+    uint16_t idArchivo = 0;
+    f.ReadOrThrow(idArchivo);
+    jugador.m_nIdArchivo = idArchivo;
+    LeerJugadorOnline(jugador, f);
+    LeerRestoJugador(jugador, f);
+}
