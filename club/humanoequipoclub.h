@@ -216,7 +216,9 @@ public:
     bool Leer(uint32_t equipo, CNXInputStream& f);
     bool Escribir(CNXOutputStream& f) const;
     // The saved game and the online team data carry the whole office as its
-    // main part (the form above); a failure throws the stream's integer.
+    // main part (the form above, then u8 failed objective checks and every
+    // week's f64 opening and lowest balance); a failure throws the stream's
+    // integer.
     void EscribirOnline(CNXOutputStream& f) const override;
     void LeerOnline(uint32_t equipo, CNXInputStream& f) override;
 };

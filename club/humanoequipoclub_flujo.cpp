@@ -277,10 +277,22 @@ void CHumanoEquipoClub::EscribirOnline(CNXOutputStream& f) const
 {
     if (!Escribir(f))
         throw CNXStream::kErrorCorto;
+    f.WriteOrThrow(m_nObjetivosFallados);
+    // The weeks' opening and lowest balances, which the form above leaves
+    // out and the weekly evaluation and the board read.
+    for (int w = 0; w < kNumSemanas; ++w) {
+        f.WriteOrThrow(m_adApertura[w]);
+        f.WriteOrThrow(m_adMinimo[w]);
+    }
 }
 
 void CHumanoEquipoClub::LeerOnline(uint32_t equipo, CNXInputStream& f)
 {
     if (!Leer(equipo, f))
         throw CNXStream::kErrorCorto;
+    f.ReadOrThrow(m_nObjetivosFallados);
+    for (int w = 0; w < kNumSemanas; ++w) {
+        f.ReadOrThrow(m_adApertura[w]);
+        f.ReadOrThrow(m_adMinimo[w]);
+    }
 }

@@ -43,6 +43,16 @@ const CEstadioEquipoClub* Modular(const CEstadioEquipo* estadio)
     return dynamic_cast<const CEstadioEquipoClub*>(estadio);
 }
 
+CHumanoEquipo* OficinaVacia(uint32_t nivel)
+{
+    return Crear<CHumanoEquipoClub>(static_cast<int>(nivel));
+}
+
+CEstadioEquipo* EstadioVacio()
+{
+    return Crear<CEstadioEquipoClub>();
+}
+
 void AvisoDeEquipo(CEquipo* equipo, uint32_t tipo)
 {
     if (equipo)
@@ -182,6 +192,8 @@ void InstalarClub()
     CEnlaceClub& enlace = EnlaceClub();
     enlace.m_pOficinaNueva = OficinaNueva;
     enlace.m_pMercadoEmpleadosSemanal = MercadoSemanal;
+    enlace.m_pCrearOficina = OficinaVacia;
+    enlace.m_pCrearEstadioEquipo = EstadioVacio;
     CEnlacePartido& partido = EnlacePartido();
     partido.m_pEnviarAviso = AvisoDeEquipo;
     partido.m_pAnotarIngreso = IngresoCompeticion;

@@ -8,6 +8,8 @@
 
 class CEquipo;
 class CEntrenador;
+class CEstadioEquipo;
+class CHumanoEquipo;
 class CNXDate;
 
 struct CEnlaceClub {
@@ -48,6 +50,12 @@ struct CEnlaceClub {
     // A computer club whose coach is warned offers its job to the human
     // managers (the club model values and files the offers, notice 1524).
     void (*m_pOfrecerPuesto)(CEquipo* equipo) = nullptr;
+    // An empty club office (for a division level) and an empty modular
+    // stadium of the club model, for a team whose office or stadium arrives
+    // in a saved game or the online team data; the plain records when not
+    // installed.
+    CHumanoEquipo* (*m_pCrearOficina)(uint32_t nivel) = nullptr;
+    CEstadioEquipo* (*m_pCrearEstadioEquipo)() = nullptr;
 };
 
 // The installed steps of this program (one set, installed at start-up before

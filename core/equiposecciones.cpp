@@ -5,6 +5,8 @@
 #include <new>
 
 #include "core/contexto.h"
+#include "core/cuentaflujo.h"
+#include "core/enlaceclub.h"
 #include "core/entrenador.h"
 #include "core/equipo.h"
 #include "core/estadio.h"
@@ -23,15 +25,6 @@ namespace {
 constexpr uint32_t kPrecioEntradaSinOficina = 1500;
 constexpr uint8_t kMaxCuentaCorta = 255;
 constexpr int kNumNegociaciones = 4;
-
-// A count read from the stream is refused (throw 1) when fewer bytes than
-// `bytesPorEntrada` per entry are left, so that no list is sized on a lie.
-void ComprobarCuentaEquipo(const CNXInputStream& f, uint32_t n, uint32_t bytesPorEntrada)
-{
-    const int64_t restantes = static_cast<int64_t>(f.GetSize()) - f.GetPosition();
-    if (static_cast<int64_t>(n) * bytesPorEntrada > restantes)
-        throw 1;
-}
 
 // An 8-bit count of a list; a longer list cannot travel.
 uint8_t CuentaCortaEquipo(int n)
@@ -64,7 +57,7 @@ void EscribirIds(const CLista<CJugador*>& lista, CNXOutputStream& f)
 // Reads n u16 ids into the list, keeping only the players the table holds.
 void LeerIds(CLista<CJugador*>& lista, uint32_t n, CNXInputStream& f)
 {
-    ComprobarCuentaEquipo(f, n, 2);
+    ComprobarCuentaRestante(f, n, 2);
     CLista<CJugador*> leidos;
     for (uint32_t i = 0; i < n; ++i) {
         uint16_t id = 0;
@@ -86,7 +79,7 @@ void LeerListaU32(CLista<uint32_t>& lista, CNXInputStream& f)
 {
     uint8_t n = 0;
     f.ReadOrThrow(n);
-    ComprobarCuentaEquipo(f, n, 4);
+    ComprobarCuentaRestante(f, n, 4);
     CLista<uint32_t> leida;
     leida.SetSize(n);
     for (uint32_t& v : leida)
@@ -129,7 +122,7 @@ void LeerCompeticionOnline(CEquipo& equipo, CNXInputStream& f)
     f.ReadOrThrow(competicion);
     f.ReadOrThrow(liga);
     f.ReadOrThrow(n);
-    ComprobarCuentaEquipo(f, n, 3);
+    ComprobarCuentaRestante(f, n, 3);
     CLista<CInscripcionEquipo> inscripciones;
     inscripciones.SetSize(n);
     for (CInscripcionEquipo& e : inscripciones) {
@@ -190,7 +183,7 @@ void LeerTacticasOnline(CEquipo& equipo, CNXInputStream& f)
     uint8_t actual = 0, n = 0;
     f.ReadOrThrow(actual);
     f.ReadOrThrow(n);
-    ComprobarCuentaEquipo(f, n, CTactica::kNumEntradas * CEntradaTactica::kTamStream + 1);
+    ComprobarCuentaRestante(f, n, CTactica::kNumEntradas * CEntradaTactica::kTamStream + 1);
     // Read into a copy of the blocks, so that a short stream leaves the team's
     // tactics as they were (the blocks keep their types).
     CListaTacticas tacticas;
@@ -243,7 +236,7 @@ void LeerMediasTacticasOnline(CEquipo& equipo, CNXInputStream& f)
     uint8_t actual = 0, n = 0;
     f.ReadOrThrow(actual);
     f.ReadOrThrow(n);
-    ComprobarCuentaEquipo(f, n, CTactica::kNumEntradas * 8);
+    ComprobarCuentaRestante(f, n, CTactica::kNumEntradas * 8);
     if (n > 0 && actual >= n)
         throw 1;
     CListaTacticas tacticas;
@@ -281,8 +274,12 @@ void LeerEstadioOnline(CEquipo& equipo, CNXInputStream& f)
         }
     }
     if (modular) {
-        if (!equipo.m_pEstadioEquipo)
-            equipo.m_pEstadioEquipo = CrearParteEquipo<CEstadioEquipo>();
+        if (!equipo.m_pEstadioEquipo) {
+            if (EnlaceClub().m_pCrearEstadioEquipo)
+                equipo.m_pEstadioEquipo = EnlaceClub().m_pCrearEstadioEquipo();
+            else
+                equipo.m_pEstadioEquipo = CrearParteEquipo<CEstadioEquipo>();
+        }
         if (!equipo.m_pEstadioEquipo->Leer(f))
             throw CNXStream::kErrorCorto;
     } else {
@@ -295,10 +292,14 @@ void LeerEstadioOnline(CEquipo& equipo, CNXInputStream& f)
 
 namespace {
 
-// Creates the office when the team has none; true when it has one afterwards.
+// Creates the office when the team has none (the club model's when installed).
 void AsegurarOficina(CEquipo& equipo)
 {
-    if (!equipo.m_pOficina)
+    if (equipo.m_pOficina)
+        return;
+    if (EnlaceClub().m_pCrearOficina)
+        equipo.m_pOficina = EnlaceClub().m_pCrearOficina(equipo.m_nNivel);
+    else
         equipo.m_pOficina = CrearParteEquipo<CHumanoEquipo>();
 }
 
@@ -478,6 +479,25 @@ void LeerEquipoOnline(CEquipo& equipo, CNXInputStream& f)
     EnlazarFilialOnline(equipo);
 }
 
+namespace {
+
+constexpr uint8_t kEntrenadorArchivo = 1;
+constexpr uint8_t kEntrenadorCreado = 2;
+
+// Archive coaches and coaches made during the game may share an id.
+uint8_t TipoEntrenadorEquipo(const CEntrenador* e)
+{
+    if (!e)
+        return 0;
+    if (const CListaEntrenadores* lista = CContextoJuego::m_pListaEntrenadores)
+        for (const CEntrenador* creado : lista->m_aCreados)
+            if (creado == e)
+                return kEntrenadorCreado;
+    return kEntrenadorArchivo;
+}
+
+}  // namespace
+
 void EscribirRestoEquipo(const CEquipo& equipo, CNXOutputStream& f)
 {
     f.WriteOrThrow(equipo.m_nPosicionAnterior);
@@ -491,6 +511,9 @@ void EscribirRestoEquipo(const CEquipo& equipo, CNXOutputStream& f)
     f.WriteOrThrow(equipo.m_aRolPuesto, sizeof equipo.m_aRolPuesto);
     f.WriteOrThrow(equipo.m_nValorClub);
     f.WriteOrThrow(equipo.m_bComputador);
+    // The coach: 0 none, 1 an archive coach, 2 a coach made during the game
+    // (a manager's, linked again when the manager is read); then his id.
+    f.WriteOrThrow(TipoEntrenadorEquipo(equipo.m_pEntrenador));
     f.WriteOrThrow(static_cast<uint32_t>(equipo.m_pEntrenador ? equipo.m_pEntrenador->m_nId : 0));
     for (const CTactica& t : equipo.m_aTacticas) {
         f.WriteOrThrow(t.m_nTipo);
@@ -516,8 +539,12 @@ void LeerRestoEquipo(CEquipo& equipo, CNXInputStream& f)
     f.ReadOrThrow(roles, sizeof roles);
     f.ReadOrThrow(valor);
     f.ReadOrThrow(computador);
+    uint8_t tipoEntrenador = 0;
+    f.ReadOrThrow(tipoEntrenador);
     f.ReadOrThrow(entrenador);
-    ComprobarCuentaEquipo(f, static_cast<uint32_t>(equipo.m_aTacticas.GetNum()), 2);
+    if (tipoEntrenador > kEntrenadorCreado)
+        throw 1;
+    ComprobarCuentaRestante(f, static_cast<uint32_t>(equipo.m_aTacticas.GetNum()), 2);
     for (CTactica& t : equipo.m_aTacticas) {
         f.ReadOrThrow(t.m_nTipo);
         f.ReadOrThrow(t.m_nReservado);
@@ -534,7 +561,16 @@ void LeerRestoEquipo(CEquipo& equipo, CNXInputStream& f)
     equipo.m_nValorClub = valor;
     equipo.m_bComputador = computador;
     CListaEntrenadores* entrenadores = CContextoJuego::m_pListaEntrenadores;
-    equipo.m_pEntrenador = entrenador && entrenadores ? entrenadores->Buscar(entrenador) : nullptr;
+    equipo.m_pEntrenador = nullptr;
+    if (tipoEntrenador == kEntrenadorArchivo && entrenadores) {
+        for (CEntrenador& e : entrenadores->m_aEntrenadores)
+            if (e.m_nId == entrenador)
+                equipo.m_pEntrenador = &e;
+    } else if (tipoEntrenador == kEntrenadorCreado && entrenadores) {
+        for (CEntrenador* e : entrenadores->m_aCreados)
+            if (e && e->m_nId == entrenador)
+                equipo.m_pEntrenador = e;
+    }
 }
 
 void EscribirEquipoPartida(const CEquipo& equipo, CNXOutputStream& f)

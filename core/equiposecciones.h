@@ -80,7 +80,8 @@ void LeerEquipoPartida(CEquipo& equipo, CNXInputStream& f);
 
 // What the sections leave out and a saved game needs: the last league
 // position in full, the last final league place, continental flag, league country, affiliate and
-// parent ids and flag, the slot roles, club rating, computer flag, coach id
-// (0 none) and the tactic types.
+// parent ids and flag, the slot roles, club rating, computer flag, the coach
+// (u8 0 none, 1 from the archive, 2 made during the game; u32 id) and the
+// tactic types.
 void EscribirRestoEquipo(const CEquipo& equipo, CNXOutputStream& f);
 void LeerRestoEquipo(CEquipo& equipo, CNXInputStream& f);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/cuentaflujo.h"
 #include "core/jugador.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/flujo.h"
@@ -12,13 +13,6 @@ namespace {
 
 constexpr int kMaxCuentaJugador = 255;
 constexpr int kTamMaxNombresJugador = 2 * 1024;  // both names with their terminators, at most
-
-void ComprobarCuentaJugador(const CNXInputStream& f, uint32_t n, uint32_t bytesPorEntrada)
-{
-    const int64_t restantes = static_cast<int64_t>(f.GetSize()) - f.GetPosition();
-    if (static_cast<int64_t>(n) * bytesPorEntrada > restantes)
-        throw 1;
-}
 
 template <class T>
 uint8_t CuentaCortaJugador(const CLista<T>& lista)
@@ -213,13 +207,13 @@ void LeerOfertas(CJugador& jugador, CNXInputStream& f)
 {
     uint8_t n = 0;
     f.ReadOrThrow(n);
-    ComprobarCuentaJugador(f, n, 34);
+    ComprobarCuentaRestante(f, n, 34);
     CLista<COfertaJugador> aJugador;
     aJugador.SetSize(n);
     for (COfertaJugador& o : aJugador)
         o.Leer(f);
     f.ReadOrThrow(n);
-    ComprobarCuentaJugador(f, n, 12);
+    ComprobarCuentaRestante(f, n, 12);
     CLista<COfertaClub> aClub;
     aClub.SetSize(n);
     for (COfertaClub& o : aClub)
@@ -292,7 +286,7 @@ void LeerIncidencias(CJugador& jugador, CNXInputStream& f)
 {
     uint8_t n = 0;
     f.ReadOrThrow(n);
-    ComprobarCuentaJugador(f, n, 4);
+    ComprobarCuentaRestante(f, n, 4);
     CLista<CTarjetasCompeticion> tarjetas;
     tarjetas.SetSize(n);
     for (CTarjetasCompeticion& t : tarjetas) {
@@ -301,7 +295,7 @@ void LeerIncidencias(CJugador& jugador, CNXInputStream& f)
         f.ReadOrThrow(t.m_nPuntos);
     }
     f.ReadOrThrow(n);
-    ComprobarCuentaJugador(f, n, 4);
+    ComprobarCuentaRestante(f, n, 4);
     CLista<CEstadoCompeticion> estados;
     estados.SetSize(n);
     for (CEstadoCompeticion& e : estados) {
@@ -310,7 +304,7 @@ void LeerIncidencias(CJugador& jugador, CNXInputStream& f)
         f.ReadOrThrow(e.m_nValor);
     }
     f.ReadOrThrow(n);
-    ComprobarCuentaJugador(f, n, 5);
+    ComprobarCuentaRestante(f, n, 5);
     CLista<CEstadoPendiente> pendientes;
     pendientes.SetSize(n);
     for (CEstadoPendiente& e : pendientes) {

@@ -54,6 +54,17 @@ public:
     const CListaCadenas& GetNombres() const { return m_Nombres; }
     const CListaCadenas& GetApellidos() const { return m_Apellidos; }
 
+    // The indexes drawn last (-1 none), which the next draw avoids: a saved
+    // game keeps them so that a loaded game draws the same names.
+    int GetUltimoNombre() const { return m_nUltimoNombre; }
+    int GetUltimoApellido() const { return m_nUltimoApellido; }
+    // Indexes outside the lists become -1.
+    void SetUltimos(int nombre, int apellido)
+    {
+        m_nUltimoNombre = nombre >= 0 && nombre < m_Nombres.GetNum() ? nombre : -1;
+        m_nUltimoApellido = apellido >= 0 && apellido < m_Apellidos.GetNum() ? apellido : -1;
+    }
+
 private:
     // An index of `lista` at random, other than `ultimo` when the list has two
     // or more texts; -1 for an empty list.

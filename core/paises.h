@@ -77,6 +77,13 @@ public:
     // kMaxPais). Throws the
     // engine's failed-allocation exception when memory runs out.
     CTablaNombres* GetTabla(int pais);
+    // The country's name table when it was made already, else null; and the
+    // length of the table array (one above the highest country asked for).
+    CTablaNombres* GetTablaCargada(int pais) const
+    {
+        return pais >= 0 && pais < m_aNombres.GetNum() ? m_aNombres[pais] : nullptr;
+    }
+    int GetNumTablas() const { return m_aNombres.GetNum(); }
 
 private:
     void CargarBanderas(int pais);

@@ -35,6 +35,7 @@ const std::vector<SObjetivoFuzz>& Objetivos()
         {"datos_juego", ProbarDatosJuego, SemillasDatosJuego},
         {"actualizaciones", ProbarActualizaciones, SemillasActualizaciones},
         {"goles", ProbarGoles, SemillasGoles},
+        {"partida_guardada", ProbarPartidaGuardada, SemillasPartidaGuardada},
     };
     return tabla;
 }

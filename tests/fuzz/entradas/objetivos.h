@@ -75,5 +75,7 @@ void ProbarGoles(const uint8_t* datos, size_t tamano);
 void SemillasGoles(CSemillas& semillas);
 void ProbarActualizaciones(const uint8_t* datos, size_t tamano);
 void SemillasActualizaciones(CSemillas& semillas);
+void ProbarPartidaGuardada(const uint8_t* datos, size_t tamano);
+void SemillasPartidaGuardada(CSemillas& semillas);
 
 }  // namespace fuzzklb

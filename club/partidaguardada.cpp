@@ -1,0 +1,664 @@
+// The saved game: the whole-game and manager-list bodies and the slot files.
+#include "club/partidaguardada.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "club/noticias.h"
+#include "core/contexto.h"
+#include "core/cuentaflujo.h"
+#include "core/crc32.h"
+#include "core/equiposecciones.h"
+#include "core/flujomemoria.h"
+#include "core/humanoequipo.h"
+#include "core/jugadorsecciones.h"
+#include "core/manager.h"
+#include "core/registroflujo.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/escritorbinario.h"
+#include "platform/lienzo/lectorbinario.h"
+#include "platform/win/crt.h"
+#include "platform/win/crtestado.h"
+#include "platform/win/rutas.h"
+
+namespace {
+
+constexpr char kMagiaPartida[8] = {'K', 'L', 'B', 'P', 'A', 'R', 'T', 0x1A};
+constexpr uint32_t kMaxManagersPartida = COpciones::kMaxManagers;
+// The options' bytes: the globals, every manager's, current manager, notice
+// level, voice volume, the country settings.
+constexpr size_t kTamOpcionesPartida = COpciones::kNumGlobales + COpciones::kMaxManagers * COpciones::kNumPorManager +
+                                       4 + 4 + 1 + CAjustesPaises::kNumBytes;
+
+using C = CContextoJuego;
+
+void Exigir(bool bien)
+{
+    if (!bien)
+        throw 1;
+}
+
+// ---- Managers ----
+
+// A created coach that only a manager held goes with him.
+void QuitarEntrenadorDeManager(CManager& m)
+{
+    CEntrenador* e = m.m_pEntrenador;
+    m.m_pEntrenador = nullptr;
+    if (!e || !C::m_pListaEntrenadores)
+        return;
+    for (CEntrenador* creado : C::m_pListaEntrenadores->m_aCreados)
+        if (creado == e) {
+            if (C::m_pListaEquipos)
+                for (CEquipo& equipo : C::m_pListaEquipos->m_aEquipos)
+                    if (equipo.m_pEntrenador == e)
+                        equipo.m_pEntrenador = nullptr;
+            C::m_pListaEntrenadores->QuitarCreado(e->m_nId);
+            delete e;
+            return;
+        }
+}
+
+void VaciarManagersPartida()
+{
+    CListaManagers* managers = C::m_pListaManagers;
+    if (!managers)
+        return;
+    for (CManager& m : *managers)
+        QuitarEntrenadorDeManager(m);
+    managers->RemoveAll();
+}
+
+void EscribirManagers(CNXOutputStream& f, bool basica)
+{
+    for (const CManager& m : *C::m_pListaManagers)
+        Exigir(m.Escribir(f, basica));
+}
+
+// ---- Options, coaches, lists ----
+
+void EscribirOpcionesPartida(CNXOutputStream& f)
+{
+    const COpciones& o = *C::m_pOpciones;
+    f.WriteOrThrow(o.m_aGlobales, sizeof o.m_aGlobales);
+    f.WriteOrThrow(o.m_aManagers, sizeof o.m_aManagers);
+    f.WriteOrThrow(o.m_nManagerActual);
+    f.WriteOrThrow(o.m_nNivelAvisos);
+    f.WriteOrThrow(o.m_nVolumenVoz);
+    f.WriteOrThrow(C::m_pAjustesPaises->m_aAjustes, CAjustesPaises::kNumBytes);
+}
+
+void LeerOpcionesPartida(CNXInputStream& f)
+{
+    COpciones o;
+    f.ReadOrThrow(o.m_aGlobales, sizeof o.m_aGlobales);
+    f.ReadOrThrow(o.m_aManagers, sizeof o.m_aManagers);
+    f.ReadOrThrow(o.m_nManagerActual);
+    f.ReadOrThrow(o.m_nNivelAvisos);
+    f.ReadOrThrow(o.m_nVolumenVoz);
+    uint8_t ajustes[CAjustesPaises::kNumBytes];
+    f.ReadOrThrow(ajustes, sizeof ajustes);
+    *C::m_pOpciones = o;
+    std::memcpy(C::m_pAjustesPaises->m_aAjustes, ajustes, sizeof ajustes);
+}
+
+void EscribirEntrenadoresPartida(CNXOutputStream& f)
+{
+    const CListaEntrenadores& lista = *C::m_pListaEntrenadores;
+    f.WriteOrThrow(static_cast<int32_t>(lista.m_aEntrenadores.GetNum()));
+    for (const CEntrenador& e : lista.m_aEntrenadores)
+        Exigir(e.Grabar(f));
+}
+
+void LeerEntrenadoresPartida(CNXInputStream& f)
+{
+    CListaEntrenadores& lista = *C::m_pListaEntrenadores;
+    int32_t n = 0;
+    f.ReadOrThrow(n);
+    // The archive's coaches are the database's: the same count, read in place.
+    Exigir(n == lista.m_aEntrenadores.GetNum());
+    for (CEntrenador& e : lista.m_aEntrenadores) {
+        const uint32_t id = e.m_nId;
+        Exigir(e.Cargar(f) && e.m_nId == id);
+    }
+    lista.ActualizarMercado();
+}
+
+void EscribirUltimosFichajes(CNXOutputStream& f)
+{
+    const CListaUltimosFichajes& lista = *C::m_pUltimosFichajes;
+    f.WriteOrThrow(static_cast<int32_t>(lista.GetNum()));
+    for (const CFichajeReciente& u : lista) {
+        f.WriteOrThrow(u.m_szNombre, sizeof u.m_szNombre);
+        f.WriteOrThrow(u.m_nEquipoNuevo);
+        f.WriteOrThrow(u.m_nEquipoAnterior);
+        u.m_Fecha.Escribir(f);
+        f.WriteOrThrow(u.m_fImporte);
+        for (uint8_t v : {u.m_nMedia, u.m_nPosicion, u.m_nDemarcacion, u.m_nAnos})
+            f.WriteOrThrow(v);
+        f.WriteOrThrow(u.m_nCompeticionNueva);
+        f.WriteOrThrow(u.m_nCompeticionAnterior);
+    }
+}
+
+void LeerUltimosFichajes(CNXInputStream& f)
+{
+    int32_t n = 0;
+    f.ReadOrThrow(n);
+    constexpr int kBytesFichaje = 32 + 2 + 2 + 4 + 4 + 4 + 4 + 4;
+    ComprobarCuentaRestante(f, n, kBytesFichaje);
+    CListaUltimosFichajes lista;
+    lista.SetSize(n);
+    for (CFichajeReciente& u : lista) {
+        f.ReadOrThrow(u.m_szNombre, sizeof u.m_szNombre);
+        u.m_szNombre[sizeof u.m_szNombre - 1] = 0;
+        f.ReadOrThrow(u.m_nEquipoNuevo);
+        f.ReadOrThrow(u.m_nEquipoAnterior);
+        u.m_Fecha.Leer(f);
+        f.ReadOrThrow(u.m_fImporte);
+        for (uint8_t* v : {&u.m_nMedia, &u.m_nPosicion, &u.m_nDemarcacion, &u.m_nAnos})
+            f.ReadOrThrow(*v);
+        f.ReadOrThrow(u.m_nCompeticionNueva);
+        f.ReadOrThrow(u.m_nCompeticionAnterior);
+    }
+    C::m_pUltimosFichajes->Copiar(lista);
+}
+
+// The name tables' last draws (a draw avoids repeating them): u32 n, then
+// n x {u16 country, i32 first name, i32 surname}.
+void EscribirNombresPartida(CNXOutputStream& f)
+{
+    const CListaPaises* paises = C::m_pListaPaises;
+    uint32_t n = 0;
+    const int tablas = paises ? std::min(paises->GetNumTablas(), CListaPaises::kMaxPais + 1) : 0;
+    for (int p = 0; p < tablas; ++p)
+        n += paises->GetTablaCargada(p) ? 1 : 0;
+    f.WriteOrThrow(n);
+    for (int p = 0; p < tablas; ++p)
+        if (const CTablaNombres* t = paises->GetTablaCargada(p)) {
+            f.WriteOrThrow(static_cast<uint16_t>(p));
+            f.WriteOrThrow(static_cast<int32_t>(t->GetUltimoNombre()));
+            f.WriteOrThrow(static_cast<int32_t>(t->GetUltimoApellido()));
+        }
+}
+
+void LeerNombresPartida(CNXInputStream& f)
+{
+    uint32_t n = 0;
+    f.ReadOrThrow(n);
+    ComprobarCuentaRestante(f, n, 10);
+    for (uint32_t i = 0; i < n; ++i) {
+        uint16_t pais = 0;
+        int32_t nombre = 0, apellido = 0;
+        f.ReadOrThrow(pais);
+        f.ReadOrThrow(nombre);
+        f.ReadOrThrow(apellido);
+        if (C::m_pListaPaises)
+            if (CTablaNombres* t = C::m_pListaPaises->GetTabla(pais))
+                t->SetUltimos(nombre, apellido);
+    }
+}
+
+// ---- Teams and players, each record with its length so that an id the
+// table lacks is passed over ----
+
+void EscribirEquiposPartida(CNXOutputStream& f)
+{
+    CListaEquipos& equipos = *C::m_pListaEquipos;
+    f.WriteOrThrow(static_cast<int32_t>(equipos.GetNum()));
+    for (const CEquipo& e : equipos.m_aEquipos) {
+        CFlujoMemoria registro;
+        EscribirEquipoPartida(e, registro);
+        Exigir(!registro.HasError());
+        f.WriteOrThrow(static_cast<uint16_t>(e.m_nId));
+        f.WriteOrThrow(static_cast<uint32_t>(registro.GetSize()));
+        f.WriteOrThrow(registro.Bytes().data(), registro.GetSize());
+        f.WriteOrThrow(e.m_nGrupo);
+    }
+}
+
+void LeerEquiposPartida(CNXInputStream& f)
+{
+    int32_t n = 0;
+    f.ReadOrThrow(n);
+    ComprobarCuentaRestante(f, n, 7);
+    for (int32_t i = 0; i < n; ++i) {
+        uint16_t id = 0;
+        uint32_t largo = 0;
+        f.ReadOrThrow(id);
+        f.ReadOrThrow(largo);
+        ComprobarCuentaRestante(f, largo, 1);
+        const int32_t fin = f.GetPosition() + static_cast<int32_t>(largo);
+        CEquipo* e = C::m_pListaEquipos->GetEquipo(id);
+        if (e) {
+            LeerEquipoPartida(*e, f);
+            Exigir(f.GetPosition() == fin);
+        } else {
+            f.SkipOrThrow(static_cast<int>(largo));
+        }
+        uint8_t grupo = 0;
+        f.ReadOrThrow(grupo);
+        if (e)
+            e->m_nGrupo = grupo;
+    }
+}
+
+void EscribirJugadoresPartida(CNXOutputStream& f)
+{
+    CListaJugadores& tabla = *C::m_pListaJugadores;
+    f.WriteOrThrow(tabla.m_nSiguienteId);
+    f.WriteOrThrow(tabla.m_aPresencia, CListaJugadores::kNumIds);
+    CLista<CJugador*> todos;
+    tabla.GetTodos(todos);
+    f.WriteOrThrow(static_cast<int32_t>(todos.GetNum()));
+    for (const CJugador* j : todos) {
+        CFlujoMemoria registro;
+        EscribirJugadorPartida(*j, registro);
+        Exigir(!registro.HasError());
+        f.WriteOrThrow(static_cast<uint16_t>(j->m_nId));
+        f.WriteOrThrow(static_cast<uint32_t>(registro.GetSize()));
+        f.WriteOrThrow(registro.Bytes().data(), registro.GetSize());
+    }
+}
+
+void LeerJugadoresPartida(CNXInputStream& f)
+{
+    CListaJugadores& tabla = *C::m_pListaJugadores;
+    uint32_t siguiente = 0;
+    f.ReadOrThrow(siguiente);
+    std::vector<uint8_t> presencia(CListaJugadores::kNumIds);
+    f.ReadOrThrow(presencia.data(), CListaJugadores::kNumIds);
+    int32_t n = 0;
+    f.ReadOrThrow(n);
+    ComprobarCuentaRestante(f, n, 6);
+    std::vector<uint8_t> guardado(CListaJugadores::kNumIds, 0);
+    for (int32_t i = 0; i < n; ++i) {
+        uint16_t id = 0;
+        uint32_t largo = 0;
+        f.ReadOrThrow(id);
+        f.ReadOrThrow(largo);
+        ComprobarCuentaRestante(f, largo, 1);
+        const int32_t fin = f.GetPosition() + static_cast<int32_t>(largo);
+        Exigir(id != 0 && !guardado[id]);
+        guardado[id] = 1;
+        CJugador* j = tabla.GetJugador(id);
+        if (j) {
+            LeerJugadorPartida(*j, f);
+            Exigir(j->m_nId == id);
+        } else {
+            // A player made during play is made again.
+            CJugador* nuevo = new CJugador();
+            try {
+                LeerJugadorPartida(*nuevo, f);
+                Exigir(nuevo->m_nId == id);
+            } catch (...) {
+                delete nuevo;
+                throw;
+            }
+            Exigir(tabla.Insertar(nuevo) != nullptr && nuevo->m_nId == id);
+        }
+        Exigir(f.GetPosition() == fin);
+    }
+    // Players of the database that the game had let go are let go again.
+    CLista<CJugador*> todos;
+    tabla.GetTodos(todos);
+    for (CJugador* j : todos)
+        if (!guardado[j->m_nId]) {
+            tabla.Eliminar(j->m_nId);
+            delete j;
+        }
+    tabla.m_nSiguienteId = siguiente;
+    std::memcpy(tabla.m_aPresencia, presencia.data(), CListaJugadores::kNumIds);
+}
+
+void EscribirCuerpoCompleto(CNXOutputStream& f)
+{
+    EscribirOpcionesPartida(f);
+    Exigir(EscribirCuerpoPartida(f));
+    EscribirJugadoresPartida(f);
+    EscribirEquiposPartida(f);
+    EscribirEntrenadoresPartida(f);
+    Exigir(C::m_pListaTransferibles->Escribir(f));
+    Exigir(C::m_pListaCedibles->Escribir(f));
+    EscribirUltimosFichajes(f);
+    EscribirNombresPartida(f);
+    f.WriteOrThrow(C::m_pListaEquipos->m_bTemporadaEnCurso);
+    Exigir(EscribirCuerpoListaManagers(f));
+    f.WriteOrThrow(klb_rand_estado());
+}
+
+void LeerCuerpoCompleto(CNXInputStream& f)
+{
+    LeerOpcionesPartida(f);
+    Exigir(LeerCuerpoPartida(f));
+    LeerJugadoresPartida(f);
+    LeerEquiposPartida(f);
+    LeerEntrenadoresPartida(f);
+    Exigir(C::m_pListaTransferibles->Leer(f));
+    Exigir(C::m_pListaCedibles->Leer(f));
+    LeerUltimosFichajes(f);
+    LeerNombresPartida(f);
+    f.ReadOrThrow(C::m_pListaEquipos->m_bTemporadaEnCurso);
+    Exigir(LeerCuerpoListaManagers(f));
+    uint32_t azar = 0;
+    f.ReadOrThrow(azar);
+    Exigir(f.GetPosition() == f.GetSize());
+    klb_srand(azar);
+}
+
+bool ContextoCompleto()
+{
+    return C::m_pOpciones && C::m_pAjustesPaises && C::m_pListaEquipos && C::m_pListaJugadores &&
+           C::m_pListaEntrenadores && C::m_pListaManagers && C::m_pMercadoEmpleados && C::m_pListaCompeticiones &&
+           C::m_pListaTransferibles && C::m_pListaCedibles && C::m_pUltimosFichajes && C::m_pFechaActual;
+}
+
+void CopiarTextoCabecera(char* destino, int tam, const char* origen)
+{
+    std::memset(destino, 0, static_cast<size_t>(tam));
+    if (origen)
+        std::strncpy(destino, origen, static_cast<size_t>(tam - 1));
+}
+
+void EscribirCabecera(CNXOutputStream& f, const CCabeceraPartida& c)
+{
+    f.WriteOrThrow(kMagiaPartida, sizeof kMagiaPartida);
+    f.WriteOrThrow(c.m_nVersion);
+    f.WriteOrThrow(c.m_nLargo);
+    f.WriteOrThrow(c.m_nCrc);
+    f.WriteOrThrow(c.m_nBaseDatos);
+    f.WriteOrThrow(c.m_szManager, kTamNombreManagerPartida);
+    f.WriteOrThrow(c.m_szClub, kTamNombreClubPartida);
+    f.WriteOrThrow(c.m_nTemporada);
+    c.m_Fecha.Escribir(f);
+}
+
+bool LeerFicheroEntero(const std::string& ruta, std::vector<uint8_t>& bytes)
+{
+    std::string real;
+    if (!ResolverRuta(ruta.c_str(), real))
+        return false;
+    std::ifstream f(real, std::ios::binary);
+    if (!f)
+        return false;
+    bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    return !f.bad();
+}
+
+}  // namespace
+
+bool EscribirCuerpoPartida(CNXOutputStream& f)
+{
+    return IntentarRegistro(f, [&] {
+        Exigir(ContextoCompleto());
+        f.WriteOrThrow(kVersionCuerpoPartida);
+        const int32_t actual = C::m_pIdCompeticionActual ? C::m_pIdCompeticionActual->m_nValor : CIdCompeticion::kNinguna;
+        f.WriteOrThrow(static_cast<uint16_t>(actual));
+        f.WriteOrThrow(static_cast<uint8_t>(C::m_nSemana));
+        C::m_pFechaActual->Escribir(f);
+        Exigir(C::m_pMercadoEmpleados->Escribir(f));
+        const int n = C::m_pListaManagers->GetNum();
+        Exigir(n <= 255);
+        f.WriteOrThrow(static_cast<uint8_t>(n));
+        EscribirManagers(f, false);
+        f.WriteOrThrow(static_cast<uint8_t>(C::m_pNoticias ? 1 : 0));
+        if (C::m_pNoticias)
+            Exigir(C::m_pNoticias->Escribir(f));
+        Exigir(C::m_pListaCompeticiones->Guardar(f));
+    });
+}
+
+bool LeerCuerpoPartida(CNXInputStream& f)
+{
+    if (!ContextoCompleto())
+        return false;
+    const bool bien = IntentarRegistro(f, [&] {
+        uint32_t version = 0;
+        f.ReadOrThrow(version);
+        Exigir((version & 0xFFFF) >= kVersionCuerpoPartida);
+        uint16_t actual = 0;
+        uint8_t semana = 0;
+        f.ReadOrThrow(actual);
+        f.ReadOrThrow(semana);
+        CNXDate fecha;
+        fecha.Leer(f);
+        Exigir(semana <= 51);
+        if (C::m_pIdCompeticionActual)
+            C::m_pIdCompeticionActual->m_nValor = actual;
+        C::m_nSemana = semana;
+        *C::m_pFechaActual = fecha;
+        Exigir(C::m_pMercadoEmpleados->Leer(f));
+        VaciarManagersPartida();
+        uint8_t n = 0;
+        f.ReadOrThrow(n);
+        ComprobarCuentaRestante(f, n, 16);
+        C::m_pListaManagers->SetSize(n);
+        for (CManager& m : *C::m_pListaManagers)
+            Exigir(m.Leer(f, false));
+        uint8_t noticias = 0;
+        f.ReadOrThrow(noticias);
+        if (noticias) {
+            // A game without a news store reads the news and drops them.
+            CNoticias descartadas;
+            Exigir((C::m_pNoticias ? C::m_pNoticias : &descartadas)->Leer(f));
+        } else if (C::m_pNoticias) {
+            C::m_pNoticias->Vaciar();
+        }
+        Exigir(C::m_pListaCompeticiones->Cargar(f));
+    });
+    VaciarManagersPartida();
+    return bien;
+}
+
+bool EscribirCuerpoListaManagers(CNXOutputStream& f, bool basica)
+{
+    return IntentarRegistro(f, [&] {
+        Exigir(ContextoCompleto());
+        f.WriteOrThrow(static_cast<uint32_t>(C::m_nSemana));
+        Exigir(C::m_pMercadoEmpleados->Escribir(f));
+        f.WriteOrThrow(static_cast<uint32_t>(C::m_pListaManagers->GetNum()));
+        EscribirManagers(f, basica);
+    });
+}
+
+bool LeerCuerpoListaManagers(CNXInputStream& f, bool basica)
+{
+    if (!ContextoCompleto())
+        return false;
+    CListaManagers& managers = *C::m_pListaManagers;
+    CListaEquipos& equipos = *C::m_pListaEquipos;
+    return IntentarRegistro(f, [&] {
+        uint32_t semana = 0, n = 0;
+        f.ReadOrThrow(semana);
+        Exigir(semana <= 51);
+        Exigir(C::m_pMercadoEmpleados->Leer(f));
+        f.ReadOrThrow(n);
+        Exigir(n <= kMaxManagersPartida);
+        ComprobarCuentaRestante(f, n, 16);
+        C::m_nSemana = semana;
+        // The clubs the managers held before.
+        CLista<CEquipo*> anteriores;
+        for (const CManager& m : managers)
+            if (CEquipo* e = m.TieneEquipo() ? equipos.GetEquipo(m.m_nEquipo) : nullptr)
+                anteriores.Anadir(e);
+        while (managers.GetNum() > static_cast<int>(n)) {
+            QuitarEntrenadorDeManager(managers[managers.GetNum() - 1]);
+            managers.SetSize(managers.GetNum() - 1);
+        }
+        managers.SetSize(static_cast<int>(n));
+        for (uint32_t k = 0; k < n; ++k) {
+            CManager& m = managers[static_cast<int>(k)];
+            Exigir(m.Leer(f, basica));
+            if (CEquipo* e = m.TieneEquipo() ? equipos.GetEquipo(m.m_nEquipo) : nullptr) {
+                if (e->m_pOficina)
+                    e->m_pOficina->m_nIndiceManager = k;
+                else
+                    e->AsignarManager(k);
+            }
+        }
+        for (CEquipo* e : anteriores) {
+            bool tenido = false;
+            for (const CManager& m : managers)
+                tenido = tenido || (m.TieneEquipo() && m.m_nEquipo == e->m_nId);
+            if (!tenido)
+                e->AsignarManager(CEquipo::kSinManager);
+        }
+    });
+}
+
+uint32_t ChecksumBaseDatos()
+{
+    uint32_t crc = 0;
+    std::vector<uint8_t> bytes;
+    for (const char* archivo : {"dbdat\\est00022.fdi", "dbdat\\ent00022.fdi", "dbdat\\jug00022.fdi", "dbdat\\eq00022.fdi"}) {
+        crc = Crc32(archivo, std::strlen(archivo), crc);
+        if (LeerFicheroEntero(archivo, bytes))
+            crc = Crc32(bytes.data(), bytes.size(), crc);
+    }
+    std::string carpeta;
+    if (ResolverRuta("dbdat\\editor", carpeta)) {
+        std::vector<std::string> nombres;
+        std::error_code ec;
+        for (const auto& entrada : std::filesystem::directory_iterator(carpeta, ec))
+            if (entrada.is_regular_file(ec))
+                nombres.push_back(entrada.path().filename().string());
+        std::sort(nombres.begin(), nombres.end());
+        for (const std::string& nombre : nombres) {
+            crc = Crc32(nombre.data(), nombre.size(), crc);
+            std::ifstream f(carpeta + "/" + nombre, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+            crc = Crc32(bytes.data(), bytes.size(), crc);
+        }
+    }
+    return crc;
+}
+
+std::string RutaPartidaGuardada(int ranura)
+{
+    char ruta[32];
+    std::snprintf(ruta, sizeof ruta, "save\\partida%02u.sav", static_cast<unsigned>(ranura));
+    return ruta;
+}
+
+bool ComponerPartidaGuardada(std::vector<uint8_t>& bytes)
+{
+    if (!ContextoCompleto())
+        return false;
+    CFlujoMemoria cuerpo;
+    if (!IntentarRegistro(cuerpo, [&] { EscribirCuerpoCompleto(cuerpo); }))
+        return false;
+    CCabeceraPartida c;
+    c.m_nVersion = kVersionFicheroPartida;
+    c.m_nLargo = static_cast<uint32_t>(cuerpo.GetSize());
+    c.m_nCrc = Crc32(cuerpo.Bytes().data(), cuerpo.Bytes().size());
+    c.m_nBaseDatos = ChecksumBaseDatos();
+    c.m_Fecha = *C::m_pFechaActual;
+    c.m_nTemporada = static_cast<uint16_t>(2000 + C::m_pListaCompeticiones->GetTemporada());
+    const CEquipo* club = GetEquipoUsuario();
+    const CManager* manager = club ? club->GetManager() : nullptr;
+    CopiarTextoCabecera(c.m_szManager, kTamNombreManagerPartida, manager ? manager->m_szNombre : "");
+    CopiarTextoCabecera(c.m_szClub, kTamNombreClubPartida, club ? club->GetNombreCorto() : "");
+    CFlujoMemoria fichero;
+    if (!IntentarRegistro(fichero, [&] {
+            EscribirCabecera(fichero, c);
+            fichero.WriteOrThrow(cuerpo.Bytes().data(), cuerpo.GetSize());
+        }))
+        return false;
+    bytes = fichero.Bytes();
+    return true;
+}
+
+EResultadoPartida GuardarPartida(int ranura)
+{
+    if (ranura < 0 || ranura >= kNumRanurasPartida)
+        return kPartidaNoEscrita;
+    std::vector<uint8_t> bytes;
+    if (!ComponerPartidaGuardada(bytes))
+        return kPartidaNoEscrita;
+    // The writer fills a temporary file and renames it over the slot only
+    // when every byte went out, so a failed save leaves the old file.
+    CNXWriteBinaryFile f;
+    if (!f.Open(RutaPartidaGuardada(ranura).c_str()))
+        return kPartidaNoEscrita;
+    if (f.Write(bytes.data(), static_cast<int>(bytes.size())) != static_cast<int>(bytes.size()))
+        return kPartidaNoEscrita;
+    return f.Close() ? kPartidaBien : kPartidaNoEscrita;
+}
+
+EResultadoPartida ComprobarPartidaGuardada(const uint8_t* datos, size_t bytes, CCabeceraPartida& c)
+{
+    if (!datos || bytes < static_cast<size_t>(kTamCabeceraPartida) ||
+        std::memcmp(datos, kMagiaPartida, sizeof kMagiaPartida) != 0)
+        return kPartidaNoEsPartida;
+    CNXReadBinaryFile f;
+    f.OpenMemory(datos, kTamCabeceraPartida);
+    f.Skip(sizeof kMagiaPartida);
+    f.Read(c.m_nVersion);
+    f.Read(c.m_nLargo);
+    f.Read(c.m_nCrc);
+    f.Read(c.m_nBaseDatos);
+    f.Read(c.m_szManager, kTamNombreManagerPartida);
+    f.Read(c.m_szClub, kTamNombreClubPartida);
+    f.Read(c.m_nTemporada);
+    try {
+        c.m_Fecha.Leer(f);
+    } catch (int) {
+        return kPartidaNoEsPartida;
+    }
+    c.m_szManager[kTamNombreManagerPartida - 1] = 0;
+    c.m_szClub[kTamNombreClubPartida - 1] = 0;
+    if (c.m_nVersion != kVersionFicheroPartida)
+        return kPartidaVersion;
+    if (c.m_nLargo != bytes - kTamCabeceraPartida ||
+        Crc32(datos + kTamCabeceraPartida, c.m_nLargo) != c.m_nCrc)
+        return kPartidaDanada;
+    // The whole-game body's version word follows the options, whose size is fixed.
+    if (c.m_nLargo < kTamOpcionesPartida + 4)
+        return kPartidaDanada;
+    const uint8_t* v = datos + kTamCabeceraPartida + kTamOpcionesPartida;
+    const uint32_t versionCuerpo = v[0] | (v[1] << 8) | (static_cast<uint32_t>(v[2]) << 16) | (static_cast<uint32_t>(v[3]) << 24);
+    if ((versionCuerpo & 0xFFFF) < kVersionCuerpoPartida)
+        return kPartidaVersion;
+    if (c.m_nBaseDatos != ChecksumBaseDatos())
+        return kPartidaBaseDatos;
+    return kPartidaBien;
+}
+
+EResultadoPartida LeerCabeceraRanura(int ranura, CCabeceraPartida& cabecera)
+{
+    std::vector<uint8_t> bytes;
+    if (ranura < 0 || ranura >= kNumRanurasPartida || !LeerFicheroEntero(RutaPartidaGuardada(ranura), bytes))
+        return kPartidaNoExiste;
+    return ComprobarPartidaGuardada(bytes.data(), bytes.size(), cabecera);
+}
+
+EResultadoPartida CargarPartidaGuardada(const uint8_t* datos, size_t bytes)
+{
+    CCabeceraPartida c;
+    const EResultadoPartida r = ComprobarPartidaGuardada(datos, bytes, c);
+    if (r != kPartidaBien)
+        return r;
+    if (!ContextoCompleto() || c.m_nLargo > 0x7FFFFFFFu)
+        return kPartidaDanada;
+    CNXReadBinaryFile f;
+    f.OpenMemory(datos + kTamCabeceraPartida, static_cast<int32_t>(c.m_nLargo));
+    try {
+        if (!IntentarRegistro(f, [&] { LeerCuerpoCompleto(f); }))
+            return kPartidaDanada;
+    } catch (const CGFXException&) {
+        return kPartidaDanada;
+    }
+    return kPartidaBien;
+}
+
+EResultadoPartida CargarPartida(int ranura)
+{
+    std::vector<uint8_t> bytes;
+    if (ranura < 0 || ranura >= kNumRanurasPartida || !LeerFicheroEntero(RutaPartidaGuardada(ranura), bytes))
+        return kPartidaNoExiste;
+    return CargarPartidaGuardada(bytes.data(), bytes.size());
+}

@@ -1,0 +1,101 @@
+// The saved game: the whole-game and manager-list bodies, and the file of a
+// slot, "save\partida%02u.sav" (slot 0 the automatic save, 1 to 8 the user's).
+//
+// File (little-endian): a header of kTamCabeceraPartida bytes
+//    8 bytes magic "KLBPART" and 0x1A   u16 format version
+//    u32 body length                     u32 CRC-32 of the body
+//    u32 checksum of the database archives and the editor overrides
+//    16 bytes manager name, 32 bytes club name (zero-padded, always ended)
+//    u16 season's first year             4 bytes date (u8 day, u8 month, u16 year)
+// then the body: the options with every manager's bytes and the country
+// settings; the whole-game body; the player table's ids and every player (u16
+// id, u32 length, the player's sections), players made during play included;
+// every team (u16 id, u32 length, the team's sections, u8 group); the players
+// come first so that a squad finds the players made during play; the coaches' saved
+// form; the transfer and loan lists, the latest transfers, the name tables'
+// last draws and the team table's season-under-way flag; the manager-list
+// body; last the state of the game's random generator.
+//
+// Reading checks the whole header and the CRC before anything of the game is
+// touched, so a file with a wrong magic, version or database, a short file or
+// a flipped byte is refused with the game as it was. Saved games travel like
+// any file: every count is checked against the bytes left before a list is
+// sized, every text is bounded, records of ids the tables lack are dropped.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/fecha.h"
+
+class CNXInputStream;
+class CNXOutputStream;
+
+constexpr int kNumRanurasPartida = 9;            // slot 0 automatic, 1..8 the user's
+constexpr uint16_t kVersionFicheroPartida = 1;   // format of the file this program writes
+constexpr uint32_t kVersionCuerpoPartida = 79;   // version word of the whole-game body
+constexpr int kTamNombreManagerPartida = 16;
+constexpr int kTamNombreClubPartida = 32;
+constexpr int kTamCabeceraPartida = 8 + 2 + 4 + 4 + 4 + kTamNombreManagerPartida + kTamNombreClubPartida + 2 + 4;
+
+// What a slot's header says, for the save and load windows.
+struct CCabeceraPartida {
+    uint16_t m_nVersion = 0;
+    uint32_t m_nLargo = 0;          // body bytes
+    uint32_t m_nCrc = 0;            // CRC-32 of the body
+    uint32_t m_nBaseDatos = 0;      // checksum of the database it was played on
+    char m_szManager[kTamNombreManagerPartida] = {};
+    char m_szClub[kTamNombreClubPartida] = {};
+    uint16_t m_nTemporada = 0;      // first year of the season (2000 for 2000/01)
+    CNXDate m_Fecha;
+};
+
+enum EResultadoPartida {
+    kPartidaBien = 0,
+    kPartidaNoExiste,      // the slot holds no file
+    kPartidaNoEsPartida,   // wrong magic or a file shorter than the header
+    kPartidaVersion,       // a format or body version this program does not read
+    kPartidaDanada,        // short, CRC wrong, or a body that does not read
+    kPartidaBaseDatos,     // saved on another database
+    kPartidaNoEscrita,     // the file could not be written (what it held stays)
+};
+
+// ---- Bodies (shared with the online game data) ----
+// Whole-game body: u32 version 79, u16 current competition, u8 week, date,
+// staff market, u8 n and n manager records, u8 news present and the news,
+// every competition's record. The reader does not reset the game (the caller
+// has one freshly loaded); it refuses a version below 79 before reading on,
+// and leaves the manager list empty whatever happens (the manager-list body
+// brings the managers).
+bool EscribirCuerpoPartida(CNXOutputStream& f);
+bool LeerCuerpoPartida(CNXInputStream& f);
+// Manager-list body: u32 week, staff market, u32 n, n manager records (the
+// reduced form with `basica`). The reader sizes the manager list to n and
+// re-links every manager's club office (a team that has none gets one); a
+// team that no manager holds any more loses its office. The online-only
+// option changes are not made here.
+bool EscribirCuerpoListaManagers(CNXOutputStream& f, bool basica = false);
+bool LeerCuerpoListaManagers(CNXInputStream& f, bool basica = false);
+
+// ---- The file ----
+// Checksum of "dbdat\est00022.fdi", "ent00022.fdi", "jug00022.fdi",
+// "eq00022.fdi" and every file of "dbdat\editor" (name and bytes, by name).
+uint32_t ChecksumBaseDatos();
+// "save\partida%02u.sav" of a slot 0..8.
+std::string RutaPartidaGuardada(int ranura);
+// The whole file of the game as it stands (header and body).
+bool ComponerPartidaGuardada(std::vector<uint8_t>& bytes);
+// Writes the game into a slot, under a temporary name renamed at the end.
+EResultadoPartida GuardarPartida(int ranura);
+// Reads and checks a header (magic, version, length and CRC of the body
+// against the bytes, database checksum); nothing of the game is touched.
+EResultadoPartida ComprobarPartidaGuardada(const uint8_t* datos, size_t bytes, CCabeceraPartida& cabecera);
+// A slot's header alone, for the windows' list (kPartidaNoExiste, or the
+// outcome of the header's own checks).
+EResultadoPartida LeerCabeceraRanura(int ranura, CCabeceraPartida& cabecera);
+// Loads checked bytes into the game, which must be freshly loaded from the
+// database (no managers, the fixed competitions or none). A body that does not
+// read answers kPartidaDanada; the caller then tears the game down.
+EResultadoPartida CargarPartidaGuardada(const uint8_t* datos, size_t bytes);
+// Reads a slot's file whole and loads it; the file is never changed.
+EResultadoPartida CargarPartida(int ranura);

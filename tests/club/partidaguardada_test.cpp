@@ -1,0 +1,207 @@
+// Tests of the saved game: a game saved twice gives the same file and saving
+// changes nothing; a loaded game saves again to the same bytes and plays on
+// as the game that was never stopped; a file with a wrong magic,
+// version or database, cut short or with a flipped byte is refused and the
+// game stays as it was.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "club/humanoequipoclub.h"
+#include "club/partidaguardada.h"
+#include "competitions/competicion.h"
+#include "core/cargabasedatos.h"
+#include "core/crc32.h"
+#include "core/fechasconvocatoria.h"
+#include "core/listamanagers.h"
+#include "core/manager.h"
+#include "core/opciones.h"
+#include "platform/win/crt.h"
+#include "platform/win/crtestado.h"
+#include "temporadas_todos_paises.h"
+
+namespace {
+
+class PartidaGuardada : public PruebaTemporadasMundo {
+protected:
+    void ElegirMundo(COpcionesMundo&) override {}
+    void SetUp() override
+    {
+        PruebaTemporadasMundo::SetUp();
+        InstalarClub();
+        std::filesystem::create_directories(m_carpeta / "save");
+    }
+
+    // The game as a new game leaves it before the first day: the database,
+    // the call-up dates and the fixed competitions, with no manager.
+    void JuegoVacio()
+    {
+        ASSERT_TRUE(CargarBaseDatos());
+        ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
+        CContextoJuego::m_bMostrarPartidos = 0;
+        Lista().CrearCompeticionesPartida();
+    }
+    // A new game from a seed with one human club, at its first match date.
+    void NuevaPartida(uint32_t semilla)
+    {
+        klb_srand(semilla);
+        JuegoVacio();
+        COpciones& o = *CContextoJuego::m_pOpciones;
+        o.SetOpcion(OPCION_CARRERA, 0);
+        o.SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+        CCompeticion* liga = Lista().Buscar(1000);
+        ASSERT_NE(liga, nullptr);
+        CEquipo* club = CContextoJuego::m_pListaEquipos->GetEquipo(liga->GetEquipo(0));
+        ASSERT_NE(club, nullptr);
+        CManager* manager = CContextoJuego::m_pListaManagers->Add();
+        manager->m_nEquipo = club->m_nId;
+        std::snprintf(manager->m_szNombre, sizeof manager->m_szNombre, "GUARDADO");
+        club->AsignarManager(0);
+        ASSERT_TRUE(PrepararOficinaClub(*club, 0));
+        CContextoJuego::m_pListaEquipos->IniciarTemporada();
+        Lista().PrimeraFecha(*CContextoJuego::m_pFechaActual);
+        CContextoJuego::m_pListaEquipos->NuevaTemporada();
+        CContextoJuego::m_pListaEquipos->m_bTemporadaEnCurso = 1;
+    }
+    // Whole days as the season loop plays them, each ending on the next date.
+    void JugarDias(int dias)
+    {
+        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+        CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+        for (int d = 0; d < dias; ++d) {
+            if (fecha.EsLunes())
+                equipos.PasoLunes();
+            equipos.ProcesarConvocatorias();
+            Lista().PrepararFecha(fecha);
+            Lista().JugarFecha(fecha);
+            CContextoJuego::m_pPartidoActual = nullptr;
+            CContextoJuego::m_pCompeticionActual = nullptr;
+            if (fecha.EsDomingo())
+                equipos.PasoSemanal();
+            equipos.m_bTemporadaEnCurso = Lista().TodasTerminadas(fecha) ? 0 : 1;
+            fecha.SumarDias(1);
+        }
+    }
+    // The game torn down and the database loaded again, as the program does
+    // before it loads a file.
+    void Reiniciar()
+    {
+        Lista().BorrarTodas();
+        DestruirContextoJuego();
+        CrearContextoJuego();
+        klb_srand(12345);
+        JuegoVacio();
+    }
+    static std::vector<uint8_t> Guardado()
+    {
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(ComponerPartidaGuardada(bytes));
+        return bytes;
+    }
+};
+
+}  // namespace
+
+// The same state saved twice gives the same file and leaves the generator
+// where it was; the file loaded into a fresh game saves again to the same
+// bytes, with the human club's office and its manager back; the loaded game
+// and the game that never stopped play the next days alike (a Sunday's
+// weekly pass among them), and so does the game that saved and went on.
+TEST_F(PartidaGuardada, GuardarCargarYSeguirIgual)
+{
+    NuevaPartida(77);
+    JugarDias(30);
+    const uint32_t azar = klb_rand_estado();
+    const std::vector<uint8_t> primero = Guardado();
+    EXPECT_EQ(klb_rand_estado(), azar) << "saving draws no random number";
+    const std::vector<uint8_t> segundo = Guardado();
+    ASSERT_FALSE(primero.empty());
+    EXPECT_EQ(primero, segundo);
+    JugarDias(20);
+    const std::vector<uint8_t> seguido = Guardado();
+
+    Reiniciar();
+    ASSERT_EQ(CargarPartidaGuardada(primero.data(), primero.size()), kPartidaBien);
+    EXPECT_EQ(klb_rand_estado(), azar);
+    const std::vector<uint8_t> recargado = Guardado();
+    ASSERT_EQ(recargado.size(), primero.size());
+    EXPECT_TRUE(recargado == primero) << "a loaded game saves to the same bytes";
+    JugarDias(20);
+    EXPECT_TRUE(Guardado() == seguido) << "the loaded game plays on as the unstopped one";
+    ASSERT_NE(CContextoJuego::m_pListaManagers->GetNum(), 0);
+    const CEquipo* club = GetEquipoUsuario();
+    ASSERT_NE(club, nullptr);
+    EXPECT_NE(OficinaClub(*club), nullptr);
+}
+
+// Refused files: nothing of the game changes, whatever the fault.
+TEST_F(PartidaGuardada, FicherosRechazadosNoTocanNada)
+{
+    NuevaPartida(5);
+    JugarDias(10);
+    const std::vector<uint8_t> bueno = Guardado();
+    ASSERT_GT(bueno.size(), static_cast<size_t>(kTamCabeceraPartida));
+
+    auto conCrc = [](std::vector<uint8_t> b) {
+        const uint32_t crc = Crc32(b.data() + kTamCabeceraPartida, b.size() - kTamCabeceraPartida);
+        std::memcpy(b.data() + 14, &crc, 4);
+        return b;
+    };
+    std::vector<uint8_t> magia = bueno;
+    magia[0] = 'X';
+    std::vector<uint8_t> version = bueno;
+    version[8] = static_cast<uint8_t>(kVersionFicheroPartida + 1);
+    std::vector<uint8_t> cuerpo78 = bueno;
+    // The whole-game body's version word follows the options (22 + 300 + 4 + 4 + 1 + 11 bytes).
+    const size_t posVersion = kTamCabeceraPartida + 22 + 300 + 4 + 4 + 1 + 11;
+    ASSERT_EQ(cuerpo78[posVersion], 79);
+    cuerpo78[posVersion] = 78;
+    cuerpo78 = conCrc(cuerpo78);
+    std::vector<uint8_t> volteado = bueno;
+    volteado[bueno.size() / 2] ^= 0x10;
+    std::vector<uint8_t> mentira = bueno;
+    mentira.push_back(0);  // a byte more than the header says
+    const struct {
+        const char* nombre;
+        const std::vector<uint8_t>& bytes;
+        EResultadoPartida esperado;
+    } kCasos[] = {
+        {"magic", magia, kPartidaNoEsPartida},
+        {"format version", version, kPartidaVersion},
+        {"body version 78", cuerpo78, kPartidaVersion},
+        {"flipped byte", volteado, kPartidaDanada},
+        {"length", mentira, kPartidaDanada},
+    };
+    for (const auto& c : kCasos) {
+        EXPECT_EQ(CargarPartidaGuardada(c.bytes.data(), c.bytes.size()), c.esperado) << c.nombre;
+        EXPECT_TRUE(Guardado() == bueno) << c.nombre << ": the game changed";
+    }
+    for (size_t n = 0; n < bueno.size(); n += 1 + n / 3)
+        EXPECT_NE(CargarPartidaGuardada(bueno.data(), n), kPartidaBien) << n << " bytes";
+    EXPECT_TRUE(Guardado() == bueno);
+
+    // Another database: an editor override appears.
+    std::filesystem::create_directories(m_carpeta / "dbdat" / "editor");
+    std::ofstream(m_carpeta / "dbdat" / "editor" / "j00001.dbc") << "x";
+    EXPECT_EQ(CargarPartidaGuardada(bueno.data(), bueno.size()), kPartidaBaseDatos);
+}
+
+// A slot's file is written under a temporary name and renamed; its header
+// names the manager, the club, the season and the date; a save that cannot be
+// written leaves the old file.
+TEST_F(PartidaGuardada, RanuraEnDisco)
+{
+    NuevaPartida(9);
+    JugarDias(3);
+    ASSERT_EQ(GuardarPartida(3), kPartidaBien);
+    CCabeceraPartida c;
+    ASSERT_EQ(LeerCabeceraRanura(3, c), kPartidaBien);
+    EXPECT_STREQ(c.m_szManager, "GUARDADO");
+    EXPECT_STREQ(c.m_szClub, GetEquipoUsuario()->GetNombreCorto());
+    EXPECT_EQ(c.m_nTemporada, 2000);
+    EXPECT_TRUE(c.m_Fecha == *CContextoJuego::m_pFechaActual);
+    EXPECT_EQ(LeerCabeceraRanura(4, c), kPartidaNoExiste);
+    EXPECT_TRUE(std::filesystem::exists(m_carpeta / "save" / "partida03.sav"));
+    EXPECT_EQ(GuardarPartida(9), kPartidaNoEscrita);
+    EXPECT_EQ(RutaPartidaGuardada(0), "save\\partida00.sav");
+}
