@@ -65,6 +65,10 @@ mundo_entero() {
     mkdir -p "$juego/simuldat/texturas/camisetas/$d"
     touch "$juego/simuldat/texturas/camisetas/$d/k0005.gif"
   done
+  for p in seco lluvia nieve; do
+    mkdir -p "$juego/simuldat/cespedes/$p"
+    touch "$juego/simuldat/cespedes/$p/cesped$p.bmp"
+  done
   cksum < "$repo/build/release/tools/makeworld/makeworld" > "$juego/.makeworld"
 }
 

@@ -1,5 +1,7 @@
 // Fuzz entry points of the online readers: the TCP provider's frames, the directory's answers, the stand-in directory's requests, the channel's messages, data groups and the database state record.
 #include <cstring>
+#include <exception>
+#include <thread>
 
 #include "comun.h"
 #include "core/contexto.h"
@@ -453,9 +455,34 @@ void AnadirRegistroRondaFuzzRed(std::vector<uint8_t>& s, uint8_t remitente, cons
 
 }  // namespace
 
+namespace {
+
+void RondaServidorFuzz(const uint8_t* datos, size_t tamano);
+
+}  // namespace
+
 // The server's round over messages from two admitted players: every request class is served, none
-// breaks the user table's rules.
+// breaks the user table's rules. The round needs a game of its own: it runs on a thread of its own,
+// whose game context (one a thread) it makes and destroys, so the shared sample world that the other
+// targets read stays as it is.
 void ProbarRondaServidor(const uint8_t* datos, size_t tamano)
+{
+    std::exception_ptr fallo;
+    std::thread hilo([&] {
+        try {
+            RondaServidorFuzz(datos, tamano);
+        } catch (...) {
+            fallo = std::current_exception();
+        }
+    });
+    hilo.join();
+    if (fallo)
+        std::rethrow_exception(fallo);
+}
+
+namespace {
+
+void RondaServidorFuzz(const uint8_t* datos, size_t tamano)
 {
     CrearContextoJuego();
     struct SFinFuzzRed {
@@ -524,6 +551,8 @@ void ProbarRondaServidor(const uint8_t* datos, size_t tamano)
     for (const std::string& l : servidor.LineasLog())
         FUZZ_EXIGIR(l.size() <= 255);
 }
+
+}  // namespace
 
 void SemillasRondaServidor(CSemillas& semillas)
 {
