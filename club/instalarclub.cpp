@@ -28,10 +28,15 @@ T* Crear(A&&... args)
     return p;
 }
 
-void OficinaNueva(CEquipo* equipo, uint32_t indice)
+void DarOficinaClub(CEquipo* equipo, uint32_t indice)
 {
     if (equipo)
         PrepararOficinaClub(*equipo, indice);
+}
+
+void OficinaNueva(CEquipo* equipo, uint32_t indice)
+{
+    DarOficinaClub(equipo, indice);
     // The manager took a club: his pending job offers go.
     CListaManagers* managers = CContextoJuego::m_pListaManagers;
     if (managers && indice < static_cast<uint32_t>(managers->GetNum()))
@@ -191,6 +196,7 @@ void InstalarClub()
 {
     CEnlaceClub& enlace = EnlaceClub();
     enlace.m_pOficinaNueva = OficinaNueva;
+    enlace.m_pOficinaClub = DarOficinaClub;
     enlace.m_pMercadoEmpleadosSemanal = MercadoSemanal;
     enlace.m_pCrearOficina = OficinaVacia;
     enlace.m_pCrearEstadioEquipo = EstadioVacio;

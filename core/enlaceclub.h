@@ -47,6 +47,10 @@ struct CEnlaceClub {
     // office (training plans, the week's allowance of 70 % of the budget) and
     // deletes the manager's job offers.
     void (*m_pOficinaNueva)(CEquipo* equipo, uint32_t indiceManager) = nullptr;
+    // A team was given to a human manager (a new game's pick, a career's new
+    // club, a loaded manager): the club model turns its plain office into the
+    // club's own (statements, cash, staff, contracts, the modular stadium).
+    void (*m_pOficinaClub)(CEquipo* equipo, uint32_t indiceManager) = nullptr;
     // A computer club whose coach is warned offers its job to the human
     // managers (the club model values and files the offers, notice 1524).
     void (*m_pOfrecerPuesto)(CEquipo* equipo) = nullptr;

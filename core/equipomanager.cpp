@@ -2,6 +2,7 @@
 #include "core/equipo.h"
 
 #include "core/contexto.h"
+#include "core/enlaceclub.h"
 #include "core/entrenador.h"
 #include "core/estadio.h"
 #include "core/estadioequipo.h"
@@ -79,4 +80,8 @@ void CEquipo::AsignarManager(uint32_t indice)
             m_nFilial = 0;
         }
     }
+    // The club model makes the office its own: without it a picked club would
+    // keep an office with no statements, cash or staff.
+    if (EnlaceClub().m_pOficinaClub)
+        EnlaceClub().m_pOficinaClub(this, indice);
 }

@@ -178,6 +178,25 @@ TEST_F(CPruebaClub, MantenimientoDelEstadio)
     }
 }
 
+// A club given to a manager by the new game's pick (no coach hired) gets the club's own office, with
+// its statements and cash, as a hired coach's club does; released, it has none; given again, a fresh
+// one. The budget is 1,000 M, so the week's balance is 1,000 M and the money available 700 M.
+TEST_F(CPruebaClub, ClubElegidoTieneOficinaConCuentas)
+{
+    (*C::m_pListaManagers)[0].m_nEquipo = kIdEquipo;
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        Equipo().SetIndiceManager(0);
+        ASSERT_NE(OficinaClub(Equipo()), nullptr) << "round " << vuelta;
+        EXPECT_EQ(Equipo().GetIndiceManager(), 0u);
+        CCajaEquipo caja(Equipo());
+        ASSERT_NE(caja.GetBalanceSemana(0), nullptr);
+        EXPECT_DOUBLE_EQ(caja.GetSaldoSemana(0), 1000000000.0);
+        EXPECT_FLOAT_EQ(caja.GetValorSemana(0), 700000000.0f);
+        Equipo().SetIndiceManager(CEquipo::kSinManager);
+        EXPECT_EQ(Equipo().m_pOficina, nullptr);
+    }
+}
+
 TEST_F(CPruebaClub, SaldoDeLaSemanaCero)
 {
     DarOficina();

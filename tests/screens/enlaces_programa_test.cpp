@@ -162,7 +162,7 @@ std::vector<CGanchoPrograma> Ganchos()
         KLB_GANCHO(EnlaceClub(), m_pPantallaMercadoEntrenadores), KLB_GANCHO(EnlaceClub(), m_pDificultadManager),
         KLB_GANCHO(EnlaceClub(), m_pMensaje), KLB_GANCHO(EnlaceClub(), m_pOficinaNueva),
         KLB_GANCHO(EnlaceClub(), m_pOfrecerPuesto), KLB_GANCHO(EnlaceClub(), m_pCrearOficina),
-        KLB_GANCHO(EnlaceClub(), m_pCrearEstadioEquipo),
+        KLB_GANCHO(EnlaceClub(), m_pCrearEstadioEquipo), KLB_GANCHO(EnlaceClub(), m_pOficinaClub),
         KLB_GANCHO(EnlaceEquipo(), m_pNoticia), KLB_GANCHO(EnlaceEquipo(), m_pBorrarNoticiasGrupo),
         KLB_GANCHO(EnlaceEquipo(), m_pCambioTemporadaContrato), KLB_GANCHO(EnlaceEquipo(), m_pProcesarOfertas),
         KLB_GANCHO(CPantallasCompInfo::Enlace(), m_pEquiposEnCompeticiones),
