@@ -1,6 +1,7 @@
 // The club office screens' stand-in pictures: each one plain, of the size the screens expect.
 #include "tools/makeworld/graficosoficina.h"
 
+#include <cstdio>
 #include <string>
 
 #include "tools/makeworld/graficosbase.h"
@@ -80,11 +81,48 @@ bool EscribirGraficosOficinaMundo()
     ok = ok && GrabarGraficoOficina(directiva + "circ_col_alpha.bmp", DiscoOficina({255, 255, 255}));
     ok = ok && GrabarGraficoOficina(directiva + "creditos_fondo.jpg",
                                     RampaOficina(322, 143, {40, 70, 120}, {15, 25, 50}, {150, 180, 230}));
+    // ---- the sponsor offers window ----
+    // Each brand's logo a plain tile of its own colour on a white badge; the highlight a pale tile.
+    const std::string sponsors = "Graficos\\Sponsors\\";
+    ok = ok && GrabarGraficoOficina(sponsors + "fondo_sponsors.jpg",
+                                    RampaOficina(800, 548, {25, 45, 80}, {8, 12, 30}, {70, 100, 150}));
+    ok = ok && GrabarGraficoOficina(sponsors + "sobreexponer_seleccionado.bmp", GraficosMundo::Mascara(116, 98, 90));
+    for (int b = 1; b <= 8; ++b) {
+        const SColorMundo c{static_cast<uint8_t>(60 + b * 22), static_cast<uint8_t>(200 - b * 18),
+                            static_cast<uint8_t>(b % 2 ? 200 : 60)};
+        const std::string base = sponsors + "icono_" + std::to_string(b);
+        ok = ok && GrabarGraficoOficina(base + ".bmp", RampaOficina(116, 98, c, {250, 250, 250}, {255, 255, 255}));
+        ok = ok && GrabarGraficoOficina(base + "_alpha.bmp", GraficosMundo::Mascara(116, 98, 255));
+    }
+    // ---- the TV offers rows: a dark and a lit band per row, and a channel icon each ----
+    const std::string tv = "Graficos\\OfertasTV\\";
+    for (int k = 1; k <= 6; ++k) {
+        const std::string n = std::to_string(k);
+        ok = ok && GrabarGraficoOficina(tv + n + "_off.bmp", RampaOficina(671, 79, {30, 50, 90}, {15, 25, 50}, {90, 120, 170}));
+        ok = ok && GrabarGraficoOficina(tv + n + "_on.bmp", RampaOficina(671, 79, {70, 100, 160}, {35, 55, 100}, {200, 200, 90}));
+        const SColorMundo c{static_cast<uint8_t>(40 + k * 30), static_cast<uint8_t>(220 - k * 25), 150};
+        ok = ok && GrabarGraficoOficina(tv + "icotv_0" + n + ".bmp", RampaOficina(120, 60, c, {240, 240, 240}, {255, 255, 255}));
+    }
+    // ---- the shop: each product a tile of its own colour, small for its button, big for the panel ----
+    const std::string tienda = "graficos\\merchandising\\";
+    for (int k = 1; k <= 12; ++k) {
+        char n[8];
+        std::snprintf(n, sizeof n, "%02d", k);
+        const SColorMundo c{static_cast<uint8_t>(50 + k * 15), static_cast<uint8_t>(230 - k * 12),
+                            static_cast<uint8_t>(k % 3 == 0 ? 220 : 90)};
+        ok = ok && GrabarGraficoOficina(tienda + "mer_" + n + ".bmp", RampaOficina(84, 72, c, {30, 30, 30}, {255, 255, 160}));
+        ok = ok && GrabarGraficoOficina(tienda + "mer_" + n + "_big.bmp", RampaOficina(230, 180, c, {20, 20, 20}, {255, 255, 255}));
+        ok = ok && GrabarGraficoOficina(tienda + "mer_" + n + "_big_alpha.bmp", GraficosMundo::Mascara(230, 180, 255));
+    }
     const std::string botones = "Graficos\\botones\\General\\";
     ok = ok && GrabarGraficoOficina(botones + "bot07_off.bmp", RampaOficina(81, 21, {50, 80, 130}, {30, 50, 90}, {120, 150, 200}));
     ok = ok && GrabarGraficoOficina(botones + "bot07_on.bmp", RampaOficina(81, 21, {200, 150, 40}, {140, 90, 20}, {250, 220, 140}));
     ok = ok && GrabarGraficoOficina(botones + "bot07_off_alpha.bmp", GraficosMundo::Mascara(81, 21, 255));
     ok = ok && GrabarGraficoOficina(botones + "bot07_on_alpha.bmp", GraficosMundo::Mascara(81, 21, 255));
+    ok = ok && GrabarGraficoOficina(botones + "bot06_off.bmp", RampaOficina(81, 21, {60, 90, 60}, {30, 50, 30}, {140, 200, 140}));
+    ok = ok && GrabarGraficoOficina(botones + "bot06_on.bmp", RampaOficina(81, 21, {200, 150, 40}, {140, 90, 20}, {250, 220, 140}));
+    ok = ok && GrabarGraficoOficina(botones + "bot06_off_alpha.bmp", GraficosMundo::Mascara(81, 21, 255));
+    ok = ok && GrabarGraficoOficina(botones + "bot06_on_alpha.bmp", GraficosMundo::Mascara(81, 21, 255));
     return ok;
 }
 

@@ -714,11 +714,7 @@ int KLBWinCaja::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_pszAyuda = "ayuda\\caja.htm";
     Titulo().PonerTexto(tx_MIXED::TX_CAJA);
     SetFont("helncb12", false);
-    if (equipo)
-        m_Escudo.Crear(this, equipo->m_nId);
-    CrearCabeceraFecha(&m_Fecha, this);
-    if (!CrearTituloCompeticion(m_TituloCompeticion, this, equipo ? equipo->m_nId : 0))
-        m_TituloCompeticion.Close();
+    m_CabeceraClub.Crear(this, equipo);
 
     const int prof = GFXGetDepth();
     m_BotOff.Create("Graficos\\botones\\general\\bot_off.bmp", 0, -1, prof);

@@ -11,6 +11,7 @@
 #include "app/botones.h"
 #include "app/graficosglobales.h"
 #include "app/klbgfxdialog.h"
+#include "screens/club/management/cabeceraoficina.h"
 #include "platform/lienzo/gfx/superficie.h"
 
 class CBalanceSemanal;
@@ -187,9 +188,7 @@ private:
     CBotonImagenRepeticion m_Izquierda, m_Derecha;
     CImagenBarraFecha m_FinIzquierda, m_FinDerecha;
     CRecuadroSemana m_Anterior, m_Actual;
-    CCabeceraJugador m_Escudo;
-    CRORIridow m_Fecha;
-    CVentanaTexto m_TituloCompeticion;
+    CCabeceraOficina m_CabeceraClub;
     // Pictures: buttons off and on with masks, the arrows' states and masks, the bar's ends.
     CGFXSurface m_BotOff, m_BotOffAlfa, m_BotOn, m_BotOnAlfa;
     CGFXSurface m_IzqOn, m_IzqOff, m_IzqOnAlfa, m_IzqOffAlfa, m_DerOn, m_DerOff, m_DerOnAlfa, m_DerOffAlfa;

@@ -106,13 +106,18 @@ CKlbGFXDialog* CrearPantallaDirectiva()
 
 // ---- shared pictures ---------------------------------------------------------------------------
 
-void CImagenesDirectiva::Cargar()
+void CImagenesDirectiva::Cargar(const char* boton)
 {
     const int prof = GFXGetDepth();
-    botOn.Create("Graficos\\botones\\General\\bot07_on.bmp", 0, -1, prof);
-    botOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot07_on_alpha.bmp");
-    botOff.Create("Graficos\\botones\\General\\bot07_off.bmp", 0, -1, prof);
-    botOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot07_off_alpha.bmp");
+    char ruta[96];
+    const auto rutaBoton = [&ruta, boton](const char* resto) {
+        std::snprintf(ruta, sizeof ruta, "Graficos\\botones\\General\\%s%s", boton, resto);
+        return ruta;
+    };
+    botOn.Create(rutaBoton("_on.bmp"), 0, -1, prof);
+    botOnAlfa.CreateAlpha(rutaBoton("_on_alpha.bmp"));
+    botOff.Create(rutaBoton("_off.bmp"), 0, -1, prof);
+    botOffAlfa.CreateAlpha(rutaBoton("_off_alpha.bmp"));
     derOn.Create("Graficos\\botones\\Flechas\\fle_der_on.bmp", 0, -1, prof);
     derOnAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_der_on_alpha.bmp");
     derOff.Create("Graficos\\botones\\Flechas\\fle_der_off.bmp", 0, -1, prof);
@@ -553,11 +558,7 @@ int KLBWinDirectiva::Init(CRORIridow* padre, CEquipo* equipo, int)
     if (!CrearDialogo(padre, kIdPantalla, equipo))
         return 0;
     m_pszAyuda = "ayuda\\junta_directiva.htm";
-    if (equipo)
-        m_Escudo.Crear(this, equipo->m_nId);
-    CrearCabeceraFecha(&m_Fecha, this);
-    if (!CrearTituloCompeticion(m_TituloCompeticion, this, equipo ? equipo->m_nId : 0))
-        m_TituloCompeticion.Close();
+    m_Cabecera.Crear(this, equipo);
     Titulo().PonerTexto(tx_klbwindirectiva::TEXTO_JUNTADIRECTIVA);
 
     const int prof = GFXGetDepth();

@@ -7,6 +7,7 @@
 #include "app/botones.h"
 #include "app/graficosglobales.h"
 #include "app/klbgfxdialog.h"
+#include "screens/club/management/cabeceraoficina.h"
 #include "platform/lienzo/gfx/superficie.h"
 
 class CEquipo;
@@ -27,11 +28,13 @@ private:
     int m_nTipo = 0;
 };
 
-// The pictures the panels and the loan window share: the text button and the two arrows.
+// The pictures the panels and the loan window share (and the shop's panel): a text button and the
+// two arrows.
 struct CImagenesDirectiva {
     CGFXSurface botOn, botOnAlfa, botOff, botOffAlfa;
     CGFXSurface derOn, derOnAlfa, derOff, derOffAlfa, izqOn, izqOnAlfa, izqOff, izqOffAlfa;
-    void Cargar();
+    // The button's pictures are "Graficos\botones\General\" + boton + "_on.bmp" and kin.
+    void Cargar(const char* boton = "bot07");
     void Boton(CGFXButtonControl& b);
     void Flecha(CGFXButtonControl& b, bool derecha);
 };
@@ -158,9 +161,7 @@ private:
     CPanelPrimas m_Primas;
     CPanelCreditos m_Creditos;
     CGFXStaticControl m_Manager;
-    CCabeceraJugador m_Escudo;
-    CRORIridow m_Fecha;
-    CVentanaTexto m_TituloCompeticion;
+    CCabeceraOficina m_Cabecera;
     CGFXSurface m_aPuntos[kNumPuntos], m_PuntoAlfa, m_PuntoOn;
     CImagenesDirectiva m_Imagenes;
 };

@@ -4,9 +4,15 @@
 #include "app/fabricapantallas.h"
 #include "screens/club/management/klbwincaja.h"
 #include "screens/club/management/klbwindirectiva.h"
+#include "screens/club/management/klbwinmerchandising.h"
+#include "screens/club/management/klbwinofertassponsors.h"
+#include "screens/club/management/klbwinofertastv.h"
 
 void InstalarPantallasGestion()
 {
     FabricaPantallas::SetCreadorPantalla(KLBWinCaja::kIdPantalla, &CrearPantallaCaja);
     FabricaPantallas::SetCreadorPantalla(KLBWinDirectiva::kIdPantalla, &CrearPantallaDirectiva);
+    FabricaPantallas::SetCreadorPantalla(KLBWinOfertasSponsors::kIdPantalla, &CrearPantallaOfertasSponsors);
+    FabricaPantallas::SetCreadorPantalla(KLBWinOfertasTV::kIdPantalla, &CrearPantallaOfertasTV);
+    FabricaPantallas::SetCreadorPantalla(KLBWinMerchandising::kIdPantalla, &CrearPantallaMerchandising);
 }

@@ -1,0 +1,508 @@
+// The club shop screen: product buttons, the chosen product's panel and chart, the figures written
+// over the background, and the automatic mode.
+#include "screens/club/management/klbwinmerchandising.h"
+
+#include <cstdio>
+#include <new>
+
+#include "club/estadioequipoclub.h"
+#include "club/humanoequipoclub.h"
+#include "club/merchandising.h"
+#include "competitions/competicion.h"
+#include "core/contexto.h"
+#include "core/dinero.h"
+#include "core/equipo.h"
+#include "core/formato.h"
+#include "core/listacompeticiones.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "screens/club/stadium/grafica.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_cklbwinmerchandising.h"
+#include "texts/tx_klbwinestresumen.h"
+#include "texts/tx_klbwinmerchandising.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaMerchandising[] = {
+    {GFX_EV_CLICK, 300, 311, GFXW_HANDLER(KLBWinMerchandising::OnProducto)},
+    {GFX_EV_RATON_DENTRO, 300, 311, GFXW_HANDLER(KLBWinMerchandising::OnEntrarProducto)},
+    {GFX_EV_RATON_FUERA, 300, 311, GFXW_HANDLER(KLBWinMerchandising::OnSalirProducto)},
+    {GFX_EV_CLICK, 201, 201, GFXW_HANDLER(KLBWinMerchandising::OnAutomatico)},
+    {0, 0, 0, nullptr},
+};
+const GFXW_MSGMAP_ENTRY kMapaPanelProducto[] = {
+    {GFX_EV_CLICK, 202, 202, GFXW_HANDLER(CPanelProducto::OnPedir)},
+    {GFX_EV_CLICK, 400, 401, GFXW_HANDLER(CPanelProducto::OnPrecio)},
+    {GFX_EV_CLICK, 402, 403, GFXW_HANDLER(CPanelProducto::OnCantidad)},
+    {0, 0, 0, nullptr},
+};
+const GFXW_MSGMAP_ENTRY kMapaGraficaMerchandising[] = {
+    {GFX_EV_CLICK, 501, 504, GFXW_HANDLER(CGraficaMerchandising::OnSerie)},
+    {0, 0, 0, nullptr},
+};
+
+const CColor kBlancoTienda(255, 255, 255);
+const CColor kNegroTienda(0, 0, 0);
+const CColor kRojoTienda(110, 0, 0);
+const CColor kAmarilloTienda(255, 255, 0);
+const CColor kColoresSeries[CGraficaMerchandising::kNumSeries] = {CColor(100, 255, 100), CColor(255, 223, 100),
+                                                                  CColor(0, 255, 255), CColor(255, 100, 100)};
+
+// Where the screen writes its figures (left edge and top of each value).
+constexpr int kXCifras = 690;
+constexpr int kYSemana = 90, kYTotal = 110;
+constexpr int kYGastosTienda = 170, kYIngresosTienda = 190, kYBeneficioTienda = 210;
+constexpr int kYStock = 260;
+constexpr int kYIngresos = 310, kYGastos = 350, kYBeneficio = 390;
+constexpr int kYTiendas = 440;
+
+// An amount as the shop's figures show it: from a million on in the short form, below it in full.
+std::string DineroTienda(double pesetas)
+{
+    char s[kTamTexto];
+    const double a = pesetas < 0 ? -pesetas : pesetas;
+    return a >= 1000000.0 ? FormatoDineroCorto(s, a) : FormatoDineroPts(s, a);
+}
+
+std::string UnidadesTienda(uint32_t n)
+{
+    char s[kTamTexto];
+    return FormatoDineroEntero(s, n);
+}
+
+int CategoriaTienda(const CEquipo& equipo)
+{
+    return static_cast<int>(equipo.m_nNivel);
+}
+
+}  // namespace
+
+const GFXW_MSGMAP KLBWinMerchandising::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaMerchandising};
+const GFXW_MSGMAP CPanelProducto::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaPanelProducto};
+const GFXW_MSGMAP CGraficaMerchandising::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaGraficaMerchandising};
+
+CKlbGFXDialog* CrearPantallaMerchandising()
+{
+    auto* p = new (std::nothrow) KLBWinMerchandising();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+// ---- product button ------------------------------------------------------------------------------
+
+void CBotonProducto::PaintWindow(CGFXDrawContext& dc)
+{
+    if (!GetCheck())
+        return;
+    const CGFXSurface* img = GetImage(0);
+    if (!img || img->IsEmpty())
+        return;
+    if (const CGFXSurface* m = GetImageMask(0); m && !m->IsEmpty())
+        dc.DrawMix(*img, *m, 0, 0);
+    else
+        dc.DrawBitmap(*img, 0, 0);
+}
+
+// ---- chart ---------------------------------------------------------------------------------------
+
+int CGraficaMerchandising::Crear(CRORIridow* padre, const CMerchandising& tienda, const CHumanoEquipoClub& oficina,
+                                 int producto, int equipos)
+{
+    m_pTienda = &tienda;
+    m_pOficina = &oficina;
+    m_nProducto = producto;
+    m_nEquipos = equipos;
+    m_nResaltada = 1000;
+    if (!Create(padre, CRectangulo(240, 220, 240 + kAncho, 220 + kAlto), "", 0x800, 0))
+        return 0;
+    static const char* const* const kTextos[kNumSeries] = {&tx_MIXED::TX_UVENDIDAS_A, &tx_MIXED::TX_PRECIOS,
+                                                           &tx_MIXED::TX_POSENLIGA, &tx_MIXED::TX_INGRESOS};
+    for (int k = 0; k < kNumSeries; ++k) {
+        char texto[kTamTexto];
+        const char* t = k == 3 ? Capitalizar(texto, *kTextos[k]) : *kTextos[k];
+        const int x = k * (kAncho / kNumSeries);
+        m_aSeries[k].Crear(this, CRectangulo(x, kAlto - 22, x + kAncho / kNumSeries - 2, kAlto), t, 0,
+                           kIdPrimeraSerie + static_cast<uint32_t>(k), kBlancoTienda, kAmarilloTienda);
+        m_aSeries[k].SetFont("helncb12", false);
+    }
+    return 1;
+}
+
+std::vector<float> CGraficaMerchandising::Serie(int serie) const
+{
+    std::vector<float> v;
+    const int semanas = static_cast<int>(CContextoJuego::m_nSemana);
+    if (!m_pTienda || !m_pOficina)
+        return v;
+    const CProductoMerchandising& pr = m_pTienda->m_aProductos[m_nProducto];
+    for (int w = 0; w < semanas && w < CProductoMerchandising::kSemanas; ++w) {
+        switch (serie) {
+        case 0:
+            v.push_back(static_cast<float>(pr.m_anVendidas[w]));
+            break;
+        case 1:
+            v.push_back(static_cast<float>(pr.m_anPrecios[w]));
+            break;
+        case 2:
+            v.push_back(static_cast<float>(m_pOficina->m_anPosiciones[w]));
+            break;
+        default:
+            v.push_back(static_cast<float>(static_cast<double>(pr.m_anVendidas[w]) * pr.m_anPrecios[w]));
+            break;
+        }
+    }
+    return v;
+}
+
+void CGraficaMerchandising::OnSerie(CRORIridow* control)
+{
+    const int k = static_cast<int>(control->GetId() - kIdPrimeraSerie);
+    m_nResaltada = m_nResaltada == k ? kNinguna : k;
+    for (int j = 0; j < kNumSeries; ++j)
+        m_aSeries[j].SetCheck(j == m_nResaltada);
+    Invalidate();
+}
+
+void CGraficaMerchandising::PaintWindow(CGFXDrawContext& dc)
+{
+    CGFXDialog::PaintWindow(dc);
+    dc.SetFont("helncb10");
+    // The emphasised series last, over the others, with its scale's labels.
+    for (int paso = 0; paso < 2; ++paso)
+        for (int k = 0; k < kNumSeries; ++k) {
+            if ((k == m_nResaltada) != (paso == 1))
+                continue;
+            const std::vector<float> valores = Serie(k);
+            ParametrosGrafica p;
+            p.color = kColoresSeries[k];
+            p.dc = &dc;
+            p.nValores = static_cast<uint32_t>(valores.size());
+            p.nHuecos = CProductoMerchandising::kSemanas;
+            p.pValores = valores.empty() ? nullptr : valores.data();
+            p.nMarcas = 5;
+            p.bEtiquetas = k == m_nResaltada ? 1 : 0;
+            p.izquierda = 4;
+            p.arriba = 4;
+            p.derecha = kAncho - 4;
+            p.abajo = kAlto - 28;
+            // The league position runs from 1 at the top down to the last place.
+            p.nModo = k == 2 ? 3 : 2;
+            if (k == 2) {
+                p.fMinimo = 1.0f;
+                p.fMaximo = static_cast<float>(m_nEquipos > 1 ? m_nEquipos : 2);
+            }
+            DibujarGrafica(p);
+        }
+}
+
+// ---- product panel -------------------------------------------------------------------------------
+
+void CPanelProducto::Crear(CRORIridow* pantalla, CMerchandising& tienda, CHumanoEquipoClub& oficina, int producto,
+                           int categoria, int tiendas, int equipos, CImagenesDirectiva& imagenes)
+{
+    m_pTienda = &tienda;
+    m_pOficina = &oficina;
+    m_nProducto = producto;
+    m_nCategoria = categoria;
+    m_nEquipos = equipos;
+    m_nUmbral = 0;
+    if (!Create(pantalla, CRectangulo(0, 430, 515, 600), "", 0x800, 0))
+        return;
+    CProductoMerchandising& pr = tienda.m_aProductos[producto];
+    if (pr.m_nPedido != 0) {
+        m_nCantidad = pr.m_nPedido;
+        MostrarFabricando();
+    } else {
+        m_nCantidad = UmbralCantidadMerchandising(categoria, 0);
+        if (tiendas == 0)
+            return;
+        m_Pedir.Crear(this, CRectangulo(395, 76, 395 + 81, 76 + 21), tx_MIXED::TX_OK, 0, kIdPedir);
+        imagenes.Boton(m_Pedir);
+        m_MasCantidad.Crear(this, CRectangulo(300, 76, 300 + 20, 76 + 20), "", 0, kIdMasCantidad);
+        imagenes.Flecha(m_MasCantidad, true);
+        m_MenosCantidad.Crear(this, CRectangulo(180, 76, 180 + 20, 76 + 20), "", 0, kIdMenosCantidad);
+        imagenes.Flecha(m_MenosCantidad, false);
+        m_MenosCantidad.Enable(false);
+        m_Cantidad.Create(this, CRectangulo(202, 78, 298, 94), "", 0x800, 0, kBlancoTienda);
+        m_Cantidad.SetFont("helncb12", false);
+        MostrarCantidad();
+    }
+    if (tiendas == 0)
+        return;
+    m_nPaso = PasoPrecioMerchandising(categoria, producto);
+    const uint32_t base = CosteBaseMerchandising(categoria, producto);
+    const uint32_t maximo = PrecioMaximoMerchandising(categoria, producto);
+    m_Precio.Create(this, CRectangulo(202, 42, 298, 60), "", 0, kIdPrecio, kBlancoTienda);
+    m_Precio.PonerLimites(base, maximo);
+    m_Precio.LimitarLongitud(10);
+    m_Precio.PonerValor(pr.m_nPrecio);
+    m_MasPrecio.Crear(this, CRectangulo(300, 40, 300 + 20, 40 + 20), "", 0, kIdMasPrecio);
+    imagenes.Flecha(m_MasPrecio, true);
+    m_MasPrecio.Enable(pr.m_nPrecio < maximo);
+    m_MenosPrecio.Crear(this, CRectangulo(180, 40, 180 + 20, 40 + 20), "", 0, kIdMenosPrecio);
+    imagenes.Flecha(m_MenosPrecio, false);
+    m_MenosPrecio.Enable(base < pr.m_nPrecio);
+    m_Coste.Create(this, CRectangulo(202, 112, 298, 128), "", 0x800, 0, kNegroTienda);
+    m_Coste.SetFont("helncb12", false);
+    MostrarCantidad();
+    m_Grafica.Crear(pantalla, tienda, oficina, producto, equipos);
+}
+
+void CPanelProducto::MostrarCantidad()
+{
+    char s[kTamTexto];
+    if (m_Cantidad.IsCreated())
+        m_Cantidad.SetText(NumeroATexto(s, m_nCantidad));
+    if (m_Coste.IsCreated())
+        m_Coste.SetText(FormatoDineroEntero(s, CosteUnidadMerchandising(m_nCategoria, m_nProducto, m_nCantidad)));
+}
+
+void CPanelProducto::MostrarFabricando()
+{
+    m_Pedir.Close();
+    m_MasCantidad.Close();
+    m_MenosCantidad.Close();
+    m_Cantidad.Close();
+    m_Fabricando.Create(this, CRectangulo(202, 78, 380, 94), tx_klbwinmerchandising::TX_FABRICANDO, 0x800, 0,
+                        kBlancoTienda);
+    m_Fabricando.SetFont("helncb12", false);
+}
+
+void CPanelProducto::OnPedir(CRORIridow*)
+{
+    m_pTienda->m_aProductos[m_nProducto].m_nPedido = m_nCantidad;
+    MostrarFabricando();
+}
+
+void CPanelProducto::OnPrecio(CRORIridow* control)
+{
+    CProductoMerchandising& pr = m_pTienda->m_aProductos[m_nProducto];
+    const uint32_t base = CosteBaseMerchandising(m_nCategoria, m_nProducto);
+    const uint32_t maximo = PrecioMaximoMerchandising(m_nCategoria, m_nProducto);
+    // A typed price is taken when an arrow is pressed; the step is tested before it is made.
+    pr.m_nPrecio = static_cast<uint32_t>(m_Precio.GetValor());
+    if (control->GetId() == kIdMasPrecio) {
+        if (pr.m_nPrecio < maximo) {
+            pr.m_nPrecio += m_nPaso;
+            m_Precio.PonerValor(pr.m_nPrecio);
+        }
+    } else if (base < pr.m_nPrecio) {
+        pr.m_nPrecio -= m_nPaso;
+        m_Precio.PonerValor(pr.m_nPrecio);
+    }
+    m_MasPrecio.Enable(pr.m_nPrecio < maximo);
+    m_MenosPrecio.Enable(base < pr.m_nPrecio);
+}
+
+void CPanelProducto::OnCantidad(CRORIridow* control)
+{
+    if (control->GetId() == kIdMasCantidad) {
+        if (m_nUmbral < 5)
+            ++m_nUmbral;
+    } else if (m_nUmbral > 0) {
+        --m_nUmbral;
+    }
+    m_nCantidad = UmbralCantidadMerchandising(m_nCategoria, m_nUmbral);
+    MostrarCantidad();
+    m_MasCantidad.Enable(m_nUmbral < 5);
+    m_MenosCantidad.Enable(m_nUmbral > 0);
+}
+
+// ---- the screen ----------------------------------------------------------------------------------
+
+KLBWinMerchandising::~KLBWinMerchandising()
+{
+    delete m_pPanel;
+}
+
+int KLBWinMerchandising::Tiendas() const
+{
+    const CEquipo* e = GetEquipo();
+    return e && e->m_pEstadioEquipo ? static_cast<int>(e->m_pEstadioEquipo->GetNumTiendas()) : 0;
+}
+
+int KLBWinMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
+{
+    if (!CrearDialogo(padre, kIdPantalla, equipo))
+        return 0;
+    m_pOficina = equipo ? OficinaClub(*equipo) : nullptr;
+    if (!m_pOficina)
+        return 0;
+    m_pTienda = &m_pOficina->m_Merchandising;
+    m_nCategoria = CategoriaTienda(*equipo);
+    if (CContextoJuego::m_pListaCompeticiones)
+        if (CCompeticion* c = CContextoJuego::m_pListaCompeticiones->Buscar(static_cast<int32_t>(equipo->m_nCompeticion)))
+            m_nEquipos = c->GetNumEquipos();
+    m_pszAyuda = "ayuda\\merchandising.htm";
+    Titulo().PonerTexto(tx_MIXED::TX_MERCHANDISING);
+    m_Cabecera.Crear(this, equipo);
+    m_Imagenes.Cargar("bot06");
+
+    const int prof = GFXGetDepth();
+    for (int i = 0; i < kNumProductos; ++i) {
+        char ruta[96];
+        std::snprintf(ruta, sizeof ruta, "graficos\\merchandising\\mer_%02d_big.bmp", i + 1);
+        m_aGrandes[i].Create(ruta, 0, -1, prof);
+        std::snprintf(ruta, sizeof ruta, "graficos\\merchandising\\mer_%02d_big_alpha.bmp", i + 1);
+        m_aGrandesAlfa[i].CreateAlpha(ruta);
+        const int x = 10 + 88 * (i % 6), y = 60 + 76 * (i / 6);
+        CBotonProducto& b = m_aProductos[i];
+        if (b.Create(this, CRectangulo(x, y, x + 84, y + 72), "", 0x800, kIdPrimerProducto + static_cast<uint32_t>(i))) {
+            std::snprintf(ruta, sizeof ruta, "graficos\\merchandising\\mer_%02d.bmp", i + 1);
+            b.SetImage(ruta, 0);
+        }
+    }
+
+    // The fixed captions, written into the background.
+    if (!Fondo().IsEmpty()) {
+        CGFXDrawContext dc(Fondo());
+        dc.SetColorFG(kBlancoTienda);
+        const int y0 = -kAltoBarraArriba;  // the background starts below the top bar
+        char s[kTamTexto];
+        dc.SetFont("helneb11");
+        dc.Text(560, y0 + 65, tx_MIXED::TX_VENTAS);
+        dc.Text(560, y0 + 145, tx_MIXED::TX_TOTALES);
+        dc.Text(560, y0 + 240, tx_MIXED::TX_STOCK);
+        dc.Text(10, y0 + 415, tx_klbwinmerchandising::TX_FABRICAR);
+        dc.SetFont("helncb12");
+        dc.Text(570, y0 + kYSemana, tx_MIXED::TX_SEMANA_B);
+        dc.Text(570, y0 + kYTotal, Capitalizar(s, tx_MIXED::TX_TOTAL));
+        dc.Text(570, y0 + kYGastosTienda, Capitalizar(s, tx_MIXED::TX_GASTOS));
+        dc.Text(570, y0 + kYIngresosTienda, Capitalizar(s, tx_MIXED::TX_INGRESOS));
+        dc.Text(570, y0 + kYBeneficioTienda, Capitalizar(s, tx_MIXED::TX_BENEFICIOS));
+        dc.Text(560, y0 + kYIngresos - 16, tx_MIXED::TX_TOTALINGRESOS);
+        dc.Text(560, y0 + kYGastos - 16, tx_MIXED::TX_TOTALGASTOS);
+        dc.Text(560, y0 + kYBeneficio - 16, tx_MIXED::TX_TOTALBENEFICIOS);
+        dc.Text(560, y0 + kYTiendas, tx_klbwinmerchandising::TX_TIENDAS);
+        dc.Text(20, y0 + 472, tx_MIXED::TX_PRECIOUNIDAD);
+        dc.Text(20, y0 + 508, tx_MIXED::TX_CANTIDAD_A);
+        dc.Text(20, y0 + 544, tx_MIXED::TX_COSTEUNIDAD);
+    }
+
+    m_aProductos[0].SetCheck(1, false);
+    ElegirProducto(0);
+    m_sSenalado = " ";
+    if (Tiendas() != 0) {
+        m_Automatico.Crear(this, CRectangulo(534, 464, 534 + 103, 464 + 34), "", 0, kIdAutomatico);
+        m_ImagenesAuto.Cargar("bot02");
+        m_ImagenesAuto.Boton(m_Automatico);
+        TextoAutomatico();
+    }
+    return 1;
+}
+
+void KLBWinMerchandising::TextoAutomatico()
+{
+    const bool automatico = m_pOficina->m_bTiendaAutomatica != 0;
+    m_Automatico.SetText(automatico ? tx_klbwinestresumen::TX_MARCADORES0 : tx_MIXED::TX_AUTO);
+    m_Automatico.SetToolTipText(automatico ? tx_cklbwinmerchandising::TX_TOOL_MANUAL_MERCHANDISING
+                                           : tx_cklbwinmerchandising::TX_TOOL_AUTO_MERCHANDISING);
+}
+
+void KLBWinMerchandising::ElegirProducto(int i)
+{
+    m_nProducto = i;
+    delete m_pPanel;
+    m_pPanel = new (std::nothrow) CPanelProducto();
+    if (!m_pPanel)
+        CGFXException::SinMemoria();
+    m_pPanel->Crear(this, *m_pTienda, *m_pOficina, i, m_nCategoria, Tiendas(), m_nEquipos, m_Imagenes);
+    Invalidate();
+}
+
+void KLBWinMerchandising::OnProducto(CRORIridow* control)
+{
+    const int i = static_cast<int>(control->GetId() - kIdPrimerProducto);
+    if (i >= 0 && i < kNumProductos)
+        ElegirProducto(i);
+}
+
+void KLBWinMerchandising::OnEntrarProducto(CRORIridow* control)
+{
+    const int i = static_cast<int>(control->GetId() - kIdPrimerProducto);
+    if (i >= 0 && i < kNumProductos)
+        m_sSenalado = NombreProductoMerchandising(i);
+    Invalidate();
+}
+
+void KLBWinMerchandising::OnSalirProducto(CRORIridow*)
+{
+    m_sSenalado = " ";
+    Invalidate();
+}
+
+void KLBWinMerchandising::OnAutomatico(CRORIridow*)
+{
+    if (m_pOficina->m_bTiendaAutomatica) {
+        m_pOficina->m_bTiendaAutomatica = 0;
+    } else {
+        m_pOficina->m_bTiendaAutomatica = 1;
+        m_pTienda->Automatico(m_nCategoria);
+        ElegirProducto(m_nProducto);
+    }
+    TextoAutomatico();
+    m_Automatico.Invalidate();
+}
+
+KLBWinMerchandising::Cifras KLBWinMerchandising::CifrasActuales() const
+{
+    Cifras c;
+    if (!m_pTienda || m_nProducto < 0)
+        return c;
+    char s[kTamTexto];
+    static const int kTiendas[4] = {0, 1, 5, 10};
+    const int nivel = Tiendas();
+    c.tiendas = NumeroATexto(s, static_cast<uint32_t>(nivel >= 0 && nivel < 4 ? kTiendas[nivel] : nivel));
+    c.gastosTienda = DineroTienda(m_pTienda->TotalCostes());
+    c.ingresosTienda = DineroTienda(m_pTienda->TotalIngresos());
+    c.beneficioTienda = DineroTienda(m_pTienda->TotalBeneficio());
+    c.beneficioTiendaNegativo = m_pTienda->TotalBeneficio() < 0;
+    const CProductoMerchandising& pr = m_pTienda->m_aProductos[m_nProducto];
+    c.stock = UnidadesTienda(pr.m_nStock);
+    const uint32_t w = CContextoJuego::m_nSemana;
+    c.semana = UnidadesTienda(w == 0 || w > CProductoMerchandising::kSemanas ? 0 : pr.m_anVendidas[w - 1]);
+    c.total = UnidadesTienda(pr.TotalUnidades());
+    c.ingresos = DineroTienda(pr.TotalIngresos());
+    c.gastos = DineroTienda(pr.m_nCosteTotal);
+    c.beneficio = DineroTienda(pr.Beneficio());
+    c.beneficioNegativo = pr.Beneficio() < 0;
+    return c;
+}
+
+void KLBWinMerchandising::PaintWindow(CGFXDrawContext& dc)
+{
+    CKlbGFXDialog::PaintWindow(dc);
+    if (m_nProducto < 0)
+        return;
+    if (!m_aGrandes[m_nProducto].IsEmpty()) {
+        if (!m_aGrandesAlfa[m_nProducto].IsEmpty())
+            dc.DrawMix(m_aGrandes[m_nProducto], m_aGrandesAlfa[m_nProducto], 0, 239);
+        else
+            dc.DrawBitmap(m_aGrandes[m_nProducto], 0, 239);
+    }
+    dc.SetColorFG(kBlancoTienda);
+    dc.SetFont("helneb11");
+    dc.Text(10, 222, NombreProductoMerchandising(m_nProducto));
+    dc.SetFont("helneb9");
+    dc.SetColorFG(CColor(200, 220, 255));
+    dc.Text(300, 212, m_sSenalado.c_str());
+
+    const Cifras c = CifrasActuales();
+    dc.SetFont("helncb12");
+    auto cifra = [&dc](int y, const std::string& t, const CColor& color) {
+        dc.SetColorFG(color);
+        dc.Text(CRectangulo(kXCifras, y, kXCifras + 100, y + 16), t.c_str(), GFX_TXT_LLENO | GFX_TXT_DERECHA);
+    };
+    cifra(kYTiendas, c.tiendas, kNegroTienda);
+    cifra(kYGastosTienda, c.gastosTienda, kNegroTienda);
+    cifra(kYIngresosTienda, c.ingresosTienda, kNegroTienda);
+    cifra(kYBeneficioTienda, c.beneficioTienda, c.beneficioTiendaNegativo ? kRojoTienda : kNegroTienda);
+    cifra(kYStock, c.stock, kNegroTienda);
+    cifra(kYSemana, c.semana, kNegroTienda);
+    cifra(kYTotal, c.total, kNegroTienda);
+    cifra(kYIngresos, c.ingresos, kNegroTienda);
+    cifra(kYGastos, c.gastos, kNegroTienda);
+    cifra(kYBeneficio, c.beneficio, c.beneficioNegativo ? kRojoTienda : kNegroTienda);
+}

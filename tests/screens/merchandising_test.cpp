@@ -1,0 +1,284 @@
+// The shop screen: the first product chosen on opening, prices and order sizes halved from division
+// level 4, the price and quantity arrows and their limits, ordering, the automatic mode with a seeded
+// draw, the figures (shop count, profits in dark red without a sign, last week's sales) and the
+// chart's emphasised series.
+#include <string>
+#include <vector>
+
+#include "club/estadioequipoclub.h"
+#include "club/humanoequipoclub.h"
+#include "club/merchandising.h"
+#include "entorno_club.h"
+#include "platform/win/crt.h"
+#include "screens/club/management/klbwinmerchandising.h"
+#include "tools/makeworld/graficospantallas.h"
+
+namespace {
+
+class Merchandising : public PruebaClub {
+protected:
+    void SetUp() override
+    {
+        PruebaClub::SetUp();
+        delete Club().m_pOficina;
+        m_pOficina = new CHumanoEquipoClub();
+        Club().m_pOficina = m_pOficina;
+        m_pEstadio = new CEstadioEquipoClub();
+        Club().m_pEstadioEquipo = m_pEstadio;
+        Tiendas(1);
+        Club().m_nNivel = 0;
+        CContextoJuego::m_nSemana = 10;
+        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    }
+    void TearDown() override
+    {
+        m_pPantalla.reset();
+        CContextoJuego::m_nSemana = 0;
+        PruebaClub::TearDown();
+    }
+    void Tiendas(uint32_t nivel) { m_pEstadio->m_anInstalaciones[1] = nivel; }
+    CProductoMerchandising& Producto(int i) { return m_pOficina->m_Merchandising.m_aProductos[i]; }
+    KLBWinMerchandising& Abrir()
+    {
+        m_pPantalla = std::make_unique<KLBWinMerchandising>();
+        EXPECT_NE(m_pPantalla->Init(nullptr, &Club(), 0), 0);
+        return *m_pPantalla;
+    }
+    CPanelProducto& Panel() { return *m_pPantalla->Panel(); }
+    bool Clic(uint32_t id) { return PulsarId(m_pPantalla.get(), id); }
+    bool Activo(uint32_t id)
+    {
+        CRORIridow* c = GFXBuscarControl(m_pPantalla.get(), id);
+        return c && c->IsCreated() && c->IsEnabled();
+    }
+    uint32_t PrecioMostrado() { return static_cast<uint32_t>(Panel().Precio().GetValor()); }
+
+    CHumanoEquipoClub* m_pOficina = nullptr;
+    CEstadioEquipoClub* m_pEstadio = nullptr;
+    std::unique_ptr<KLBWinMerchandising> m_pPantalla;
+};
+
+TEST_F(Merchandising, OpeningChoosesTheFirstProductAndShowsItsBigPicture)
+{
+    KLBWinMerchandising& p = Abrir();
+    EXPECT_EQ(p.Producto(), 0);
+    EXPECT_TRUE(p.BotonProducto(0).GetCheck());
+    EXPECT_EQ(p.Senalado(), " ");
+    bool grande = false;
+    for (const GFXLlamadaDibujo& l : Dibujar())
+        if (l.operacion == "DrawMix" && l.ventana == &p && l.rc.left == p.GetAbsRect().left &&
+            l.rc.top == p.GetAbsRect().top + 239)
+            grande = true;
+    EXPECT_TRUE(grande);
+    // Pointing at a product names it; leaving it clears the caption.
+    p.OnEntrarProducto(&p.BotonProducto(4));
+    EXPECT_EQ(p.Senalado(), NombreProductoMerchandising(4));
+    p.OnSalirProducto(&p.BotonProducto(4));
+    EXPECT_EQ(p.Senalado(), " ");
+}
+
+// Product 3 (tracksuits): base cost 5000, top price 20000, step 1000 and a first order of 5000 units;
+// from division level 4 on, all of them halved.
+TEST_F(Merchandising, FromLevelFourPricesAndOrdersAreHalved)
+{
+    const struct {
+        uint32_t nivel, minimo, maximo, cantidad;
+    } casos[] = {{0, 5000, 20000, 5000}, {3, 5000, 20000, 5000}, {4, 2500, 10000, 2500}, {6, 2500, 10000, 2500}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nivel);
+        Club().m_nNivel = c.nivel;
+        Producto(3).m_nPrecio = c.maximo - 500;
+        KLBWinMerchandising& p = Abrir();
+        ASSERT_TRUE(Clic(KLBWinMerchandising::kIdPrimerProducto + 3));
+        EXPECT_EQ(p.Producto(), 3);
+        EXPECT_EQ(Panel().Cantidad(), c.cantidad);
+        EXPECT_EQ(std::string(Panel().EtiquetaCantidad().GetText()), std::to_string(c.cantidad));
+        // Up from half a step below the top: the step is tested first, so the price passes the top.
+        ASSERT_TRUE(Clic(CPanelProducto::kIdMasPrecio));
+        EXPECT_EQ(Producto(3).m_nPrecio, c.maximo - 500 + (c.nivel >= 4 ? 500 : 1000));
+        EXPECT_FALSE(Activo(CPanelProducto::kIdMasPrecio));
+    }
+}
+
+TEST_F(Merchandising, PriceArrowsStopAtTheTopPriceAndTheBaseCost)
+{
+    Producto(0).m_nPrecio = 450;
+    Abrir();
+    EXPECT_TRUE(Activo(CPanelProducto::kIdMasPrecio));
+    ASSERT_TRUE(Clic(CPanelProducto::kIdMasPrecio));
+    EXPECT_EQ(Producto(0).m_nPrecio, 500u);
+    EXPECT_EQ(PrecioMostrado(), 500u);
+    EXPECT_FALSE(Activo(CPanelProducto::kIdMasPrecio));
+    EXPECT_TRUE(Activo(CPanelProducto::kIdMenosPrecio));
+
+    Producto(0).m_nPrecio = 100;
+    Abrir();
+    ASSERT_TRUE(Clic(CPanelProducto::kIdMenosPrecio));
+    EXPECT_EQ(Producto(0).m_nPrecio, 50u);
+    EXPECT_FALSE(Activo(CPanelProducto::kIdMenosPrecio));
+    EXPECT_TRUE(Activo(CPanelProducto::kIdMasPrecio));
+}
+
+// The unit cost falls by a fifteenth of the base for each threshold the order passes: for the
+// tracksuits (base 5000), 5000 x (1 - k x 6.67 %) + 1 pesetas, truncated.
+TEST_F(Merchandising, QuantityArrowsWalkTheSixThresholdsAndTheUnitCostFalls)
+{
+    Abrir();
+    ASSERT_TRUE(Clic(KLBWinMerchandising::kIdPrimerProducto + 3));
+    EXPECT_FALSE(Activo(CPanelProducto::kIdMenosCantidad));
+    const struct {
+        uint32_t cantidad;
+        const char* coste;
+    } pasos[] = {{5000, "5.001"},    {10000, "4.667"},  {20000, "4.334"},
+                 {50000, "4.001"},   {100000, "3.667"}, {200000, "3.334"}};
+    EXPECT_STREQ(Panel().EtiquetaCoste().GetText(), pasos[0].coste);
+    for (int k = 1; k < 6; ++k) {
+        ASSERT_TRUE(Clic(CPanelProducto::kIdMasCantidad)) << k;
+        EXPECT_EQ(Panel().Cantidad(), pasos[k].cantidad);
+        EXPECT_STREQ(Panel().EtiquetaCoste().GetText(), pasos[k].coste) << k;
+    }
+    EXPECT_FALSE(Activo(CPanelProducto::kIdMasCantidad));
+    ASSERT_TRUE(Clic(CPanelProducto::kIdMenosCantidad));
+    EXPECT_EQ(Panel().Cantidad(), 100000u);
+    EXPECT_TRUE(Activo(CPanelProducto::kIdMasCantidad));
+}
+
+TEST_F(Merchandising, AnOrderIsStoredAndShownAsBeingMade)
+{
+    Abrir();
+    ASSERT_TRUE(Clic(KLBWinMerchandising::kIdPrimerProducto + 5));
+    ASSERT_TRUE(Clic(CPanelProducto::kIdMasCantidad));
+    ASSERT_TRUE(Clic(CPanelProducto::kIdPedir));
+    EXPECT_EQ(Producto(5).m_nPedido, 10000u);
+    EXPECT_TRUE(Panel().Fabricando());
+    for (uint32_t id : {CPanelProducto::kIdPedir, CPanelProducto::kIdMasCantidad, CPanelProducto::kIdMenosCantidad})
+        EXPECT_FALSE(Activo(id)) << id;
+    // Chosen again later, the product still shows its order being made.
+    ASSERT_TRUE(Clic(KLBWinMerchandising::kIdPrimerProducto));
+    EXPECT_FALSE(Panel().Fabricando());
+    ASSERT_TRUE(Clic(KLBWinMerchandising::kIdPrimerProducto + 5));
+    EXPECT_TRUE(Panel().Fabricando());
+    EXPECT_EQ(Panel().Cantidad(), 10000u);
+}
+
+TEST_F(Merchandising, WithoutShopsNothingCanBePricedOrOrdered)
+{
+    Tiendas(0);
+    Producto(2).m_nPedido = 700;
+    KLBWinMerchandising& p = Abrir();
+    EXPECT_FALSE(p.Automatico().IsCreated());
+    for (uint32_t id : {CPanelProducto::kIdPedir, CPanelProducto::kIdMasPrecio, CPanelProducto::kIdMenosPrecio,
+                        CPanelProducto::kIdMasCantidad})
+        EXPECT_FALSE(Activo(id)) << id;
+    ASSERT_TRUE(Clic(KLBWinMerchandising::kIdPrimerProducto + 2));
+    EXPECT_TRUE(Panel().Fabricando());
+}
+
+TEST_F(Merchandising, TheAutomaticModePricesAtTheMiddleAndOrdersForEmptyShelves)
+{
+    Producto(0).m_nStock = 0;
+    Producto(0).m_nPedido = 3;
+    Producto(1).m_nStock = 1000000;  // far above a twentieth of any draw
+    Producto(1).m_nPedido = 77;
+    Producto(4).m_nPrecio = 9000;
+    KLBWinMerchandising& p = Abrir();
+    EXPECT_STREQ(p.Automatico().GetText(), "AUTO");
+    klb_srand(7);
+    ASSERT_TRUE(Clic(KLBWinMerchandising::kIdAutomatico));
+    EXPECT_EQ(m_pOficina->m_bTiendaAutomatica, 1);
+    EXPECT_STREQ(p.Automatico().GetText(), "MANUAL");
+    EXPECT_EQ(Producto(0).m_nPrecio, 275u);    // (50 + 500) / 2
+    EXPECT_EQ(Producto(4).m_nPrecio, 8500u);   // (3000 + 14000) / 2
+    // Fifteen draws below a tenth of the reference quantity each.
+    const uint32_t techo = 15 * (ReposicionBaseMerchandising(0) / 10);
+    EXPECT_NE(Producto(0).m_nPedido, 3u);
+    EXPECT_GT(Producto(0).m_nPedido, 0u);
+    EXPECT_LT(Producto(0).m_nPedido, techo);
+    EXPECT_EQ(Producto(1).m_nPedido, 77u);
+    // The panel is rebuilt: product 0 now shows its order.
+    EXPECT_TRUE(Panel().Fabricando());
+    // Off again: nothing changes but the flag.
+    const uint32_t pedido = Producto(0).m_nPedido;
+    ASSERT_TRUE(Clic(KLBWinMerchandising::kIdAutomatico));
+    EXPECT_EQ(m_pOficina->m_bTiendaAutomatica, 0);
+    EXPECT_STREQ(p.Automatico().GetText(), "AUTO");
+    EXPECT_EQ(Producto(0).m_nPrecio, 275u);
+    EXPECT_EQ(Producto(0).m_nPedido, pedido);
+}
+
+// After the automatic mode's middle price of 275, four steps down give 75 and a fifth 25, below the
+// base cost of 50, because the arrow tests before it steps.
+TEST_F(Merchandising, APriceOffTheStepGridCanEndBelowTheBaseCost)
+{
+    Producto(0).m_nStock = 1000000;
+    Abrir();
+    ASSERT_TRUE(Clic(KLBWinMerchandising::kIdAutomatico));
+    for (int k = 0; k < 4; ++k)
+        ASSERT_TRUE(Clic(CPanelProducto::kIdMenosPrecio));
+    EXPECT_EQ(Producto(0).m_nPrecio, 75u);
+    EXPECT_TRUE(Activo(CPanelProducto::kIdMenosPrecio));
+    ASSERT_TRUE(Clic(CPanelProducto::kIdMenosPrecio));
+    EXPECT_EQ(Producto(0).m_nPrecio, 25u);
+    EXPECT_FALSE(Activo(CPanelProducto::kIdMenosPrecio));
+}
+
+TEST_F(Merchandising, FiguresShopCountProfitsAndLastWeek)
+{
+    const struct {
+        uint32_t tiendas;
+        const char* mostradas;
+    } niveles[] = {{0, "0"}, {1, "1"}, {2, "5"}, {3, "10"}};
+    for (const auto& n : niveles) {
+        Tiendas(n.tiendas);
+        EXPECT_EQ(Abrir().CifrasActuales().tiendas, n.mostradas) << n.tiendas;
+    }
+    // Product 0 sold 30 units at 100 in week 9 (3,000) and cost 253,000: a loss of 250,000.
+    Producto(0).m_anVendidas[9] = 30;
+    Producto(0).m_anPrecios[9] = 100;
+    Producto(0).m_nCosteTotal = 253000;
+    // Product 1 sold 2,500 units at 1,000 (2,500,000), at no cost.
+    Producto(1).m_anVendidas[2] = 2500;
+    Producto(1).m_anPrecios[2] = 1000;
+    KLBWinMerchandising& p = Abrir();
+    KLBWinMerchandising::Cifras c = p.CifrasActuales();
+    EXPECT_EQ(c.semana, "30");
+    EXPECT_EQ(c.total, "30");
+    EXPECT_EQ(c.beneficio, "250.000 pts.");
+    EXPECT_TRUE(c.beneficioNegativo);
+    EXPECT_EQ(c.ingresosTienda, "3 mill.");  // 2,503,000 rounded up to millions
+    EXPECT_EQ(c.beneficioTienda, "3 mill."); // 2,250,000
+    EXPECT_FALSE(c.beneficioTiendaNegativo);
+    bool rojo = false;
+    for (const GFXLlamadaDibujo& l : Dibujar())
+        if (l.operacion == "Text" && l.ventana == &p && l.texto == "250.000 pts.")
+            rojo = l.color == CColor(110, 0, 0);
+    EXPECT_TRUE(rojo);
+    // Week 0: nothing sold "last week", and the chart has no points to draw.
+    CContextoJuego::m_nSemana = 0;
+    EXPECT_EQ(p.CifrasActuales().semana, "0");
+    for (int s = 0; s < CGraficaMerchandising::kNumSeries; ++s)
+        EXPECT_TRUE(Panel().Grafica().Serie(s).empty()) << s;
+}
+
+TEST_F(Merchandising, TheChartsSeriesButtonsEmphasiseOneOrNone)
+{
+    CContextoJuego::m_nSemana = 3;
+    m_pOficina->m_anPosiciones[0] = 4;
+    m_pOficina->m_anPosiciones[1] = 2;
+    m_pOficina->m_anPosiciones[2] = 1;
+    Producto(0).m_anVendidas[1] = 10;
+    Producto(0).m_anPrecios[1] = 300;
+    Abrir();
+    CGraficaMerchandising& g = Panel().Grafica();
+    EXPECT_EQ(g.Serie(2), (std::vector<float>{4, 2, 1}));
+    EXPECT_EQ(g.Serie(3), (std::vector<float>{0, 3000, 0}));
+    EXPECT_EQ(g.Resaltada(), 1000);
+    ASSERT_TRUE(PulsarId(&g, 502));
+    EXPECT_EQ(g.Resaltada(), 1);
+    ASSERT_TRUE(PulsarId(&g, 504));
+    EXPECT_EQ(g.Resaltada(), 3);
+    ASSERT_TRUE(PulsarId(&g, 504));
+    EXPECT_EQ(g.Resaltada(), CGraficaMerchandising::kNinguna);
+}
+
+}  // namespace

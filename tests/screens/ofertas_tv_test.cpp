@@ -1,0 +1,120 @@
+// The TV offers screen: a row per offer at its place, the chosen offer checked when the screen opens,
+// and clicks on the rows choosing one offer or none; the checked row's text is drawn yellow.
+#include <string>
+#include <vector>
+
+#include "club/contratotv.h"
+#include "club/humanoequipoclub.h"
+#include "entorno_club.h"
+#include "screens/club/management/klbwinofertastv.h"
+#include "tools/makeworld/graficospantallas.h"
+
+namespace {
+
+class OfertasTV : public PruebaClub {
+protected:
+    void SetUp() override
+    {
+        PruebaClub::SetUp();
+        delete Club().m_pOficina;
+        m_pOficina = new CHumanoEquipoClub();
+        Club().m_pOficina = m_pOficina;
+        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    }
+    void TearDown() override
+    {
+        m_pPantalla.reset();
+        PruebaClub::TearDown();
+    }
+    // n offers, offer i with a fee of 10 (i + 1) million on channel (i + 4) mod 6.
+    void Ofertas(int n)
+    {
+        m_pOficina->VaciarOfertasTV();
+        for (int i = 0; i < n; ++i) {
+            auto* c = new CContratoTV();
+            c->m_nTodos = 10 * static_cast<uint32_t>(i + 1);
+            c->m_nAnos = 1;
+            c->m_nSorteo = static_cast<uint8_t>((i + 4) % 6);
+            m_pOficina->m_aOfertasTV.Anadir(c);
+        }
+    }
+    KLBWinOfertasTV& Abrir()
+    {
+        m_pPantalla = std::make_unique<KLBWinOfertasTV>();
+        EXPECT_NE(m_pPantalla->Init(nullptr, &Club(), 0), 0);
+        return *m_pPantalla;
+    }
+    std::vector<int> Marcadas()
+    {
+        std::vector<int> v;
+        for (int i = 0; i < KLBWinOfertasTV::kNumFilas; ++i)
+            if (m_pPantalla->Fila(i).IsCreated() && m_pPantalla->Fila(i).GetCheck())
+                v.push_back(i);
+        return v;
+    }
+
+    CHumanoEquipoClub* m_pOficina = nullptr;
+    std::unique_ptr<KLBWinOfertasTV> m_pPantalla;
+};
+
+TEST_F(OfertasTV, ARowPerOfferEightyFivePixelsApart)
+{
+    for (int n : {0, 3, 6}) {
+        SCOPED_TRACE(n);
+        Ofertas(n);
+        KLBWinOfertasTV& p = Abrir();
+        for (int i = 0; i < KLBWinOfertasTV::kNumFilas; ++i) {
+            ASSERT_EQ(p.Fila(i).IsCreated(), i < n) << i;
+            if (i >= n)
+                continue;
+            EXPECT_EQ(p.Fila(i).GetRect(), CRectangulo(4, 65 + 85 * i, 675, 144 + 85 * i)) << i;
+            char texto[1024];
+            m_pOficina->m_aOfertasTV[i]->Texto(texto, sizeof texto, Club().m_nPaisLiga);
+            EXPECT_STREQ(p.Fila(i).GetText(), texto);
+            // The channel's icon: the offer's channel number plus one.
+            ASSERT_NE(p.Fila(i).GetImage(1), nullptr);
+            EXPECT_FALSE(p.Fila(i).GetImage(1)->IsEmpty());
+        }
+        EXPECT_TRUE(Marcadas().empty());
+    }
+}
+
+TEST_F(OfertasTV, ClicksChooseOneOfferOrNone)
+{
+    Ofertas(4);
+    m_pOficina->m_nOfertaTV = 2;
+    KLBWinOfertasTV& p = Abrir();
+    EXPECT_EQ(Marcadas(), std::vector<int>{2});
+    ASSERT_TRUE(PulsarId(&p, 100));
+    EXPECT_EQ(Marcadas(), std::vector<int>{0});
+    EXPECT_EQ(m_pOficina->m_nOfertaTV, 0);
+    ASSERT_TRUE(PulsarId(&p, 103));
+    EXPECT_EQ(Marcadas(), std::vector<int>{3});
+    EXPECT_EQ(m_pOficina->m_nOfertaTV, 3);
+    // The checked row unchecked: no offer chosen.
+    ASSERT_TRUE(PulsarId(&p, 103));
+    EXPECT_TRUE(Marcadas().empty());
+    EXPECT_EQ(m_pOficina->m_nOfertaTV, -1);
+    EXPECT_FALSE(PulsarId(&p, 104)) << "no fifth row";
+}
+
+TEST_F(OfertasTV, TheCheckedRowsTextIsYellow)
+{
+    Ofertas(2);
+    m_pOficina->m_nOfertaTV = 1;
+    KLBWinOfertasTV& p = Abrir();
+    const auto llamadas = Dibujar();
+    for (int i = 0; i < 2; ++i) {
+        bool visto = false;
+        for (const GFXLlamadaDibujo& l : llamadas)
+            if (l.operacion == "Text" && l.ventana == &p.Fila(i)) {
+                EXPECT_EQ(l.color, i == 1 ? CColor(255, 255, 0) : CColor(255, 255, 255)) << i;
+                // The text starts right of the icon's 200 pixels.
+                EXPECT_GE(l.rc.left, p.Fila(i).GetAbsRect().left + 200);
+                visto = true;
+            }
+        EXPECT_TRUE(visto) << i;
+    }
+}
+
+}  // namespace
