@@ -2,7 +2,9 @@
 # Walks the club office's screens of a new career game under a virtual X display as a user would
 # and takes a screenshot at each step: the manager hub, the finance section, the cash screen on its
 # summary page with the weekly balance chart, its income and expense pages and the season period,
-# and the board screen with its loan window.
+# the board screen with its loan window, the sponsor offers window, the shop screen (a product
+# chosen, its price raised, an order placed, a chart series emphasised) and, back at the hub, the
+# newspaper with one article opened.
 #
 #     tools/screenshot_oficina.sh [output folder]
 #
@@ -53,3 +55,30 @@ clic 435 387                      # the first loan slot's REQUEST: the loan wind
 esperar 2;  captura 13_pedir_credito
 clic 353 343                      # OK: the loan is taken
 esperar 2;  captura 14_credito_tomado
+# The club office is the club's own, so offers wait: the section lists TV OFFERS and SPONSOR.
+clic 735 348                      # TV OFFERS
+esperar 3;  captura 15_ofertas_tv
+clic 340 270                      # the third offer chosen
+esperar 1;  captura 16_oferta_tv_elegida
+clic 735 363                      # SPONSOR
+esperar 3;  captura 17_sponsors
+clic 603 308                      # the third brand's logo moves to the centre
+esperar 1;  captura 18_sponsor_elegido
+clic 735 378                      # MERCHANDISING: the first product chosen
+esperar 3;  captura 19_merchandising
+clic 405 94                       # the fifth product (shirts)
+esperar 2
+clic 310 480                      # its price one step up
+esperar 1
+clic 310 516                      # a larger order
+esperar 1;  captura 20_merchandising_producto
+clic 435 516                      # OK: the order is being made
+esperar 1
+clic 340 389                      # the chart's price series emphasised
+esperar 2;  captura 21_merchandising_pedido
+clic 768 238                      # CLUB: back to the hub
+esperar 4;  captura 22_hub
+clic 618 449                      # NEWS
+esperar 3;  captura 23_noticias
+clic 160 207                      # the first headline: its article
+esperar 2;  captura 24_noticia

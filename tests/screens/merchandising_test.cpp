@@ -63,7 +63,7 @@ TEST_F(Merchandising, OpeningChoosesTheFirstProductAndShowsItsBigPicture)
     KLBWinMerchandising& p = Abrir();
     EXPECT_EQ(p.Producto(), 0);
     EXPECT_TRUE(p.BotonProducto(0).GetCheck());
-    EXPECT_EQ(p.Senalado(), " ");
+    EXPECT_STREQ(p.Senalado(), " ");
     bool grande = false;
     for (const GFXLlamadaDibujo& l : Dibujar())
         if (l.operacion == "DrawMix" && l.ventana == &p && l.rc.left == p.GetAbsRect().left &&
@@ -72,9 +72,9 @@ TEST_F(Merchandising, OpeningChoosesTheFirstProductAndShowsItsBigPicture)
     EXPECT_TRUE(grande);
     // Pointing at a product names it; leaving it clears the caption.
     p.OnEntrarProducto(&p.BotonProducto(4));
-    EXPECT_EQ(p.Senalado(), NombreProductoMerchandising(4));
+    EXPECT_STREQ(p.Senalado(), NombreProductoMerchandising(4));
     p.OnSalirProducto(&p.BotonProducto(4));
-    EXPECT_EQ(p.Senalado(), " ");
+    EXPECT_STREQ(p.Senalado(), " ");
 }
 
 // Product 3 (tracksuits): base cost 5000, top price 20000, step 1000 and a first order of 5000 units;
@@ -145,8 +145,10 @@ TEST_F(Merchandising, QuantityArrowsWalkTheSixThresholdsAndTheUnitCostFalls)
 
 TEST_F(Merchandising, AnOrderIsStoredAndShownAsBeingMade)
 {
-    Abrir();
+    KLBWinMerchandising& p = Abrir();
     ASSERT_TRUE(Clic(KLBWinMerchandising::kIdPrimerProducto + 5));
+    EXPECT_TRUE(p.BotonProducto(5).GetCheck());
+    EXPECT_FALSE(p.BotonProducto(0).GetCheck());
     ASSERT_TRUE(Clic(CPanelProducto::kIdMasCantidad));
     ASSERT_TRUE(Clic(CPanelProducto::kIdPedir));
     EXPECT_EQ(Producto(5).m_nPedido, 10000u);

@@ -114,6 +114,11 @@ bool EscribirGraficosOficinaMundo()
         ok = ok && GrabarGraficoOficina(tienda + "mer_" + n + "_big.bmp", RampaOficina(230, 180, c, {20, 20, 20}, {255, 255, 255}));
         ok = ok && GrabarGraficoOficina(tienda + "mer_" + n + "_big_alpha.bmp", GraficosMundo::Mascara(230, 180, 255));
     }
+    // ---- the newspaper's headline bar ----
+    const std::string noticias = "Graficos\\Noticias\\";
+    ok = ok && GrabarGraficoOficina(noticias + "barr_not_off.bmp", RampaOficina(291, 17, {40, 60, 90}, {20, 30, 50}, {80, 110, 150}));
+    ok = ok && GrabarGraficoOficina(noticias + "barr_not_on.bmp", RampaOficina(291, 17, {190, 220, 240}, {140, 180, 210}, {255, 255, 255}));
+    ok = ok && GrabarGraficoOficina(noticias + "barr_not_alpha.bmp", GraficosMundo::Mascara(291, 17, 255));
     const std::string botones = "Graficos\\botones\\General\\";
     ok = ok && GrabarGraficoOficina(botones + "bot07_off.bmp", RampaOficina(81, 21, {50, 80, 130}, {30, 50, 90}, {120, 150, 200}));
     ok = ok && GrabarGraficoOficina(botones + "bot07_on.bmp", RampaOficina(81, 21, {200, 150, 40}, {140, 90, 20}, {250, 220, 140}));

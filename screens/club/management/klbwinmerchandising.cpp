@@ -16,6 +16,7 @@
 #include "core/listacompeticiones.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/stadium/grafica.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_cklbwinmerchandising.h"
@@ -49,13 +50,15 @@ const CColor kAmarilloTienda(255, 255, 0);
 const CColor kColoresSeries[CGraficaMerchandising::kNumSeries] = {CColor(100, 255, 100), CColor(255, 223, 100),
                                                                   CColor(0, 255, 255), CColor(255, 100, 100)};
 
-// Where the screen writes its figures (left edge and top of each value).
-constexpr int kXCifras = 690;
-constexpr int kYSemana = 90, kYTotal = 110;
-constexpr int kYGastosTienda = 170, kYIngresosTienda = 190, kYBeneficioTienda = 210;
-constexpr int kYStock = 260;
-constexpr int kYIngresos = 310, kYGastos = 350, kYBeneficio = 390;
-constexpr int kYTiendas = 440;
+// Where the screen writes its captions and figures: a column left of the section panel, each
+// figure right-aligned in it, on its caption's line or on the line below a long caption.
+constexpr int kXTextos = 530, kXCifras = 560, kXFinCifras = 665;
+constexpr int kYVentas = 65, kYSemana = 85, kYTotal = 103;
+constexpr int kYTotales = 128, kYGastosTienda = 164, kYIngresosTienda = 198, kYBeneficioTienda = 232;
+constexpr int kYStock = 256;
+constexpr int kYIngresos = 296, kYGastos = 330, kYBeneficio = 364;
+constexpr int kYTiendas = 390;
+constexpr int kAltoLinea = 16;
 
 // An amount as the shop's figures show it: from a million on in the short form, below it in full.
 std::string DineroTienda(double pesetas)
@@ -347,11 +350,15 @@ int KLBWinMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
         m_aGrandes[i].Create(ruta, 0, -1, prof);
         std::snprintf(ruta, sizeof ruta, "graficos\\merchandising\\mer_%02d_big_alpha.bmp", i + 1);
         m_aGrandesAlfa[i].CreateAlpha(ruta);
-        const int x = 10 + 88 * (i % 6), y = 60 + 76 * (i / 6);
+        const int x = 10 + 88 * (i % 6), y = 58 + 74 * (i / 6);
         CBotonProducto& b = m_aProductos[i];
         if (b.Create(this, CRectangulo(x, y, x + 84, y + 72), "", 0x800, kIdPrimerProducto + static_cast<uint32_t>(i))) {
             std::snprintf(ruta, sizeof ruta, "graficos\\merchandising\\mer_%02d.bmp", i + 1);
-            b.SetImage(ruta, 0);
+            // The shelf shows every product, dimmed; the chosen one's button draws it bright.
+            if (b.SetImage(ruta, 0) && !Fondo().IsEmpty()) {
+                CGFXDrawContext dc(Fondo());
+                dc.DrawBitmapEx(*b.GetImage(0), x, y - kAltoBarraArriba, 0, 0, 0, 110);
+            }
         }
     }
 
@@ -362,20 +369,20 @@ int KLBWinMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
         const int y0 = -kAltoBarraArriba;  // the background starts below the top bar
         char s[kTamTexto];
         dc.SetFont("helneb11");
-        dc.Text(560, y0 + 65, tx_MIXED::TX_VENTAS);
-        dc.Text(560, y0 + 145, tx_MIXED::TX_TOTALES);
-        dc.Text(560, y0 + 240, tx_MIXED::TX_STOCK);
-        dc.Text(10, y0 + 415, tx_klbwinmerchandising::TX_FABRICAR);
+        dc.Text(kXTextos, y0 + kYVentas, tx_MIXED::TX_VENTAS);
+        dc.Text(kXTextos, y0 + kYTotales, tx_MIXED::TX_TOTALES);
+        dc.Text(kXTextos, y0 + kYStock, tx_MIXED::TX_STOCK);
+        dc.Text(10, y0 + 432, tx_klbwinmerchandising::TX_FABRICAR);
         dc.SetFont("helncb12");
-        dc.Text(570, y0 + kYSemana, tx_MIXED::TX_SEMANA_B);
-        dc.Text(570, y0 + kYTotal, Capitalizar(s, tx_MIXED::TX_TOTAL));
-        dc.Text(570, y0 + kYGastosTienda, Capitalizar(s, tx_MIXED::TX_GASTOS));
-        dc.Text(570, y0 + kYIngresosTienda, Capitalizar(s, tx_MIXED::TX_INGRESOS));
-        dc.Text(570, y0 + kYBeneficioTienda, Capitalizar(s, tx_MIXED::TX_BENEFICIOS));
-        dc.Text(560, y0 + kYIngresos - 16, tx_MIXED::TX_TOTALINGRESOS);
-        dc.Text(560, y0 + kYGastos - 16, tx_MIXED::TX_TOTALGASTOS);
-        dc.Text(560, y0 + kYBeneficio - 16, tx_MIXED::TX_TOTALBENEFICIOS);
-        dc.Text(560, y0 + kYTiendas, tx_klbwinmerchandising::TX_TIENDAS);
+        dc.Text(kXTextos, y0 + kYSemana, tx_MIXED::TX_SEMANA_B);
+        dc.Text(kXTextos, y0 + kYTotal, Capitalizar(s, tx_MIXED::TX_TOTAL));
+        dc.Text(kXTextos, y0 + kYGastosTienda - kAltoLinea, Capitalizar(s, tx_MIXED::TX_GASTOS));
+        dc.Text(kXTextos, y0 + kYIngresosTienda - kAltoLinea, Capitalizar(s, tx_MIXED::TX_INGRESOS));
+        dc.Text(kXTextos, y0 + kYBeneficioTienda - kAltoLinea, Capitalizar(s, tx_MIXED::TX_BENEFICIOS));
+        dc.Text(kXTextos, y0 + kYIngresos - kAltoLinea, tx_MIXED::TX_TOTALINGRESOS);
+        dc.Text(kXTextos, y0 + kYGastos - kAltoLinea, tx_MIXED::TX_TOTALGASTOS);
+        dc.Text(kXTextos, y0 + kYBeneficio - kAltoLinea, tx_MIXED::TX_TOTALBENEFICIOS);
+        dc.Text(kXTextos, y0 + kYTiendas, tx_klbwinmerchandising::TX_TIENDAS);
         dc.Text(20, y0 + 472, tx_MIXED::TX_PRECIOUNIDAD);
         dc.Text(20, y0 + 508, tx_MIXED::TX_CANTIDAD_A);
         dc.Text(20, y0 + 544, tx_MIXED::TX_COSTEUNIDAD);
@@ -383,7 +390,7 @@ int KLBWinMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
 
     m_aProductos[0].SetCheck(1, false);
     ElegirProducto(0);
-    m_sSenalado = " ";
+    Senalar(" ");
     if (Tiendas() != 0) {
         m_Automatico.Crear(this, CRectangulo(534, 464, 534 + 103, 464 + 34), "", 0, kIdAutomatico);
         m_ImagenesAuto.Cargar("bot02");
@@ -415,21 +422,31 @@ void KLBWinMerchandising::ElegirProducto(int i)
 void KLBWinMerchandising::OnProducto(CRORIridow* control)
 {
     const int i = static_cast<int>(control->GetId() - kIdPrimerProducto);
-    if (i >= 0 && i < kNumProductos)
-        ElegirProducto(i);
+    if (i < 0 || i >= kNumProductos)
+        return;
+    // The product buttons are one group: the chosen one alone is checked.
+    for (int j = 0; j < kNumProductos; ++j)
+        if (m_aProductos[j].IsCreated())
+            m_aProductos[j].SetCheck(j == i);
+    ElegirProducto(i);
 }
 
 void KLBWinMerchandising::OnEntrarProducto(CRORIridow* control)
 {
     const int i = static_cast<int>(control->GetId() - kIdPrimerProducto);
     if (i >= 0 && i < kNumProductos)
-        m_sSenalado = NombreProductoMerchandising(i);
+        Senalar(NombreProductoMerchandising(i));
     Invalidate();
+}
+
+void KLBWinMerchandising::Senalar(const char* nombre)
+{
+    std::snprintf(m_szSenalado, sizeof m_szSenalado, "%s", nombre ? nombre : "");
 }
 
 void KLBWinMerchandising::OnSalirProducto(CRORIridow*)
 {
-    m_sSenalado = " ";
+    Senalar(" ");
     Invalidate();
 }
 
@@ -487,13 +504,13 @@ void KLBWinMerchandising::PaintWindow(CGFXDrawContext& dc)
     dc.Text(10, 222, NombreProductoMerchandising(m_nProducto));
     dc.SetFont("helneb9");
     dc.SetColorFG(CColor(200, 220, 255));
-    dc.Text(300, 212, m_sSenalado.c_str());
+    dc.Text(250, 207, m_szSenalado);
 
     const Cifras c = CifrasActuales();
     dc.SetFont("helncb12");
     auto cifra = [&dc](int y, const std::string& t, const CColor& color) {
         dc.SetColorFG(color);
-        dc.Text(CRectangulo(kXCifras, y, kXCifras + 100, y + 16), t.c_str(), GFX_TXT_LLENO | GFX_TXT_DERECHA);
+        dc.Text(CRectangulo(kXCifras, y, kXFinCifras, y + kAltoLinea), t.c_str(), GFX_TXT_LLENO | GFX_TXT_DERECHA);
     };
     cifra(kYTiendas, c.tiendas, kNegroTienda);
     cifra(kYGastosTienda, c.gastosTienda, kNegroTienda);

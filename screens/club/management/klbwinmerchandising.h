@@ -98,7 +98,7 @@ public:
     int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
 
     int Producto() const { return m_nProducto; }
-    const std::string& Senalado() const { return m_sSenalado; }
+    const char* Senalado() const { return m_szSenalado; }
     CBotonProducto& BotonProducto(int i) { return m_aProductos[i]; }
     CBotonOpcion& Automatico() { return m_Automatico; }
     CPanelProducto* Panel() { return m_pPanel; }
@@ -121,6 +121,7 @@ public:
 private:
     void ElegirProducto(int i);
     void TextoAutomatico();
+    void Senalar(const char* nombre);
     int Tiendas() const;
 
     CMerchandising* m_pTienda = nullptr;
@@ -128,7 +129,7 @@ private:
     int m_nProducto = -1;
     int m_nEquipos = 0;
     int m_nCategoria = 0;
-    std::string m_sSenalado = " ";
+    char m_szSenalado[64] = " ";  // the product under the pointer, " " when none
     CGFXSurface m_aGrandes[kNumProductos], m_aGrandesAlfa[kNumProductos];
     CBotonProducto m_aProductos[kNumProductos];
     CBotonOpcion m_Automatico;

@@ -8,8 +8,10 @@
 #include "club/contratosponsor.h"
 #include "club/humanoequipoclub.h"
 #include "core/equipo.h"
+#include "app/ventanaimagen.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "texts/tx_KLBWinOfertasSponsors.h"
 
 namespace {
@@ -109,10 +111,14 @@ std::string KLBWinOfertasSponsors::TextoContrato(const CContratoSponsor& contrat
     return texto;
 }
 
-std::string KLBWinOfertasSponsors::Descripcion() const
+void KLBWinOfertasSponsors::MostrarDescripcion(const std::string& texto)
 {
-    const char* t = m_Descripcion.IsCreated() ? m_Descripcion.GetText() : nullptr;
-    return t ? t : "";
+    m_sMostrada = texto;
+    // The terms are wrapped into the window's width.
+    if (texto.empty())
+        m_Descripcion.SetText("");
+    else
+        PonerTextoAjustado(&m_Descripcion, texto.c_str());
 }
 
 void KLBWinOfertasSponsors::CrearBoton(int i, const CContratoSponsor& contrato)
@@ -143,7 +149,7 @@ int KLBWinOfertasSponsors::Init(CRORIridow* padre, CEquipo* equipo, int)
         CrearBoton(0, *m_pOficina->m_pSponsor);
         if (m_aBotones[0].IsCreated())
             m_aBotones[0].Move(kCentro);
-        m_Descripcion.SetText(TextoContrato(*m_pOficina->m_pSponsor).c_str());
+        MostrarDescripcion(TextoContrato(*m_pOficina->m_pSponsor));
     } else if (m_pOficina) {
         const int n = m_pOficina->m_aSponsors.GetNum() < kNumBotones ? m_pOficina->m_aSponsors.GetNum() : kNumBotones;
         for (int i = 0; i < n; ++i)
@@ -165,12 +171,12 @@ void KLBWinOfertasSponsors::OnEntrar(CRORIridow* control)
 {
     const int i = static_cast<int>(control->GetId() - kIdPrimerBoton);
     if (i >= 0 && i < kNumBotones && m_aBotones[i].Contrato())
-        m_Descripcion.SetText(TextoContrato(*m_aBotones[i].Contrato()).c_str());
+        MostrarDescripcion(TextoContrato(*m_aBotones[i].Contrato()));
 }
 
 void KLBWinOfertasSponsors::OnSalir(CRORIridow*)
 {
-    m_Descripcion.SetText(m_sElegido.c_str());
+    MostrarDescripcion(m_sElegido);
 }
 
 void KLBWinOfertasSponsors::OnElegir(CRORIridow* control)
@@ -191,7 +197,7 @@ void KLBWinOfertasSponsors::Elegir(int i)
         m_nElegido = i;
         m_sElegido = TextoContrato(*m_aBotones[i].Contrato());
     }
-    m_Descripcion.SetText(m_sElegido.c_str());
+    MostrarDescripcion(m_sElegido);
     for (int j = 0; j < kNumBotones; ++j) {
         CBotonSponsor& b = m_aBotones[j];
         if (!b.IsCreated())

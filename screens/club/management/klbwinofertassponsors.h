@@ -54,8 +54,8 @@ public:
     // The chosen button (-1 none).
     int Elegido() const { return m_nElegido; }
     CBotonSponsor& Boton(int i) { return m_aBotones[i]; }
-    // The text the description window shows.
-    std::string Descripcion() const;
+    // The terms the description window shows (before they are wrapped).
+    const std::string& Descripcion() const { return m_sMostrada; }
 
     void OnEntrar(CRORIridow* control);
     void OnSalir(CRORIridow* control);
@@ -67,11 +67,13 @@ public:
 private:
     std::string TextoContrato(const CContratoSponsor& contrato) const;
     void CrearBoton(int i, const CContratoSponsor& contrato);
+    void MostrarDescripcion(const std::string& texto);
     void Elegir(int i);
 
     CHumanoEquipoClub* m_pOficina = nullptr;
     int m_nElegido = -1;
     std::string m_sElegido;  // the chosen offer's terms
+    std::string m_sMostrada;
     CGFXStaticControl m_Descripcion;
     CBotonSponsor m_aBotones[kNumBotones];
 };

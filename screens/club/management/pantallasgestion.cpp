@@ -5,6 +5,7 @@
 #include "screens/club/management/klbwincaja.h"
 #include "screens/club/management/klbwindirectiva.h"
 #include "screens/club/management/klbwinmerchandising.h"
+#include "screens/club/management/klbwinnoticias.h"
 #include "screens/club/management/klbwinofertassponsors.h"
 #include "screens/club/management/klbwinofertastv.h"
 
@@ -15,4 +16,5 @@ void InstalarPantallasGestion()
     FabricaPantallas::SetCreadorPantalla(KLBWinOfertasSponsors::kIdPantalla, &CrearPantallaOfertasSponsors);
     FabricaPantallas::SetCreadorPantalla(KLBWinOfertasTV::kIdPantalla, &CrearPantallaOfertasTV);
     FabricaPantallas::SetCreadorPantalla(KLBWinMerchandising::kIdPantalla, &CrearPantallaMerchandising);
+    FabricaPantallas::SetCreadorPantalla(KLBWinNoticias::kIdPantalla, &CrearPantallaNoticias);
 }

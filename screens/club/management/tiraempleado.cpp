@@ -17,6 +17,7 @@
 #include "core/manager.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "screens/club/management/klbwinempleadomensajes.h"
 

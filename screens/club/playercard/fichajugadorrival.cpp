@@ -6,6 +6,7 @@
 #include "core/jugador.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "texts/tx_MIXED.h"
 

@@ -1,0 +1,262 @@
+// The newspaper: the selector's division, its headlines and the article of the chosen one.
+#include "screens/club/management/klbwinnoticias.h"
+
+#include <cstdio>
+#include <memory>
+#include <new>
+
+#include "club/noticias.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/fecha.h"
+#include "core/jugador.h"
+#include "core/listaequipos.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaNoticias[] = {
+    {GFX_EV_CLICK, 1, 1, GFXW_HANDLER(KLBWinNoticias::OnSelector)},
+    {GFX_EV_CLICK, 120, 138, GFXW_HANDLER(KLBWinNoticias::OnFila)},
+    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
+     GFXW_HANDLER(KLBWinNoticias::OnElegirPais)},
+    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,
+     GFXW_HANDLER(KLBWinNoticias::OnElegirDivision)},
+    {0, 0, 0, nullptr},
+};
+
+const CColor kColorTitularNoticias(94, 186, 198);
+
+CEquipo* EquipoNoticia(uint32_t id)
+{
+    return CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(id) : nullptr;
+}
+
+// A club's small badge centred in a 30 by 35 box at (x, y); false without a badge.
+bool EscudoNoticia(CGFXDrawContext& dc, uint32_t equipo, int x, int y)
+{
+    CEquipo* e = EquipoNoticia(equipo);
+    CGFXSurface* escudo = e ? e->GetEscudoNano() : nullptr;
+    if (!escudo || escudo->IsEmpty())
+        return false;
+    dc.DrawBitmap(*escudo, x + (30 - escudo->Width()) / 2, y + (35 - escudo->Height()) / 2);
+    return true;
+}
+
+}  // namespace
+
+const GFXW_MSGMAP KLBWinNoticias::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaNoticias};
+
+CKlbGFXDialog* CrearPantallaNoticias()
+{
+    auto* p = new (std::nothrow) KLBWinNoticias();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+// ---- headline row --------------------------------------------------------------------------------
+
+void CBotonNoticia::PaintWindow(CGFXDrawContext& dc)
+{
+    if (m_pPantalla) {
+        const bool encendido = IsEnabled() && Encendido();
+        const CGFXSurface& img = encendido ? m_pPantalla->m_BarraOn : m_pPantalla->m_BarraOff;
+        const int nivel = !IsEnabled() ? 76 : (encendido ? 256 : 161);
+        if (!img.IsEmpty()) {
+            if (!m_pPantalla->m_BarraAlfa.IsEmpty())
+                dc.DrawMix(img, m_pPantalla->m_BarraAlfa, 0, 0, nivel);
+            else
+                dc.DrawBitmap(img, 0, 0);
+        }
+    }
+    dc.SetColorFG(IsEnabled() && Encendido() ? CColor(0, 0, 0) : kColorTitularNoticias);
+    dc.Text(CRectangulo(10, 2, 10 + 281, 2 + 14), GetText(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+}
+
+// ---- article -------------------------------------------------------------------------------------
+
+int CArticuloNoticia::TipoImagen(uint32_t tipo)
+{
+    switch (tipo) {
+    case 1:
+    case 2:
+    case 8:
+    case 13:
+        return 2;
+    case 3:
+    case 6:
+    case 7:
+    case 10:
+    case 12:
+        return 3;
+    case 14:
+        return 0;
+    default:
+        return 1;  // 0 (the winner's badge), 4, 5, 9 and 11
+    }
+}
+
+void CArticuloNoticia::Mostrar(const CEventoNoticia* evento)
+{
+    CNoticias* noticias = CContextoJuego::m_pNoticias;
+    if (!evento || !noticias) {
+        m_pEvento = nullptr;
+        Vaciar();
+        Invalidate();
+        return;
+    }
+    char cuerpo[CNoticias::kTamTextoNoticia];
+    if (noticias->TextoCuerpo(cuerpo, sizeof cuerpo, *evento))
+        PonerTexto(cuerpo);
+    m_pEvento = evento;
+    Invalidate();
+}
+
+void CArticuloNoticia::PaintWindow(CGFXDrawContext& dc)
+{
+    if (m_pEvento) {
+        if (CNoticias* noticias = CContextoJuego::m_pNoticias) {
+            char titular[CNoticias::kTamTextoNoticia];
+            if (noticias->TextoTitular(titular, sizeof titular, *m_pEvento)) {
+                dc.SetFont("helncb12");
+                dc.SetColorFG(CColor(255, 255, 255));
+                dc.Text(CRectangulo(0, 0, 317, 48), titular, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+            }
+        }
+        const CEventoNoticia& e = *m_pEvento;
+        switch (TipoImagen(e.m_nTipo)) {
+        case 1:
+            // A final: the badge of the side with more goals.
+            EscudoNoticia(dc, e.m_nTipo == 0 && e.m_nE <= e.m_nF ? e.m_nEquipoB : e.m_nEquipoA, 20, 55);
+            break;
+        case 2: {
+            CEquipo* a = EquipoNoticia(e.m_nEquipoA);
+            CEquipo* b = EquipoNoticia(e.m_nEquipoB);
+            if (a && b && a->GetEscudoNano() && b->GetEscudoNano()) {
+                EscudoNoticia(dc, e.m_nEquipoA, 4, 55);
+                dc.FillRect(CRectangulo(36, 72, 42, 74), CColor(0, 0, 0));
+                EscudoNoticia(dc, e.m_nEquipoB, 44, 55);
+            }
+            break;
+        }
+        case 3: {
+            std::unique_ptr<CGFXSurface> foto(CargarMiniFoto(e.m_nJugador));
+            if (foto && !foto->IsEmpty())
+                dc.DrawBitmap(*foto, 22, 55);
+            else
+                EscudoNoticia(dc, e.m_nEquipoA, 20, 55);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    CTextoEnlaces::PaintWindow(dc);
+}
+
+// ---- the screen ----------------------------------------------------------------------------------
+
+int KLBWinNoticias::Init(CRORIridow* padre, CEquipo* equipo, int)
+{
+    if (!CrearDialogo(padre, kIdPantalla, equipo))
+        return 0;
+    m_Cabecera.Crear(this, equipo);
+    const int prof = GFXGetDepth();
+    m_BarraOn.Create("Graficos\\Noticias\\barr_not_on.bmp", 0, -1, prof);
+    m_BarraOff.Create("Graficos\\Noticias\\barr_not_off.bmp", 0, -1, prof);
+    m_BarraAlfa.CreateAlpha("Graficos\\Noticias\\barr_not_alpha.bmp");
+
+    m_Articulo.Create(this, CRectangulo(327, 319, 327 + 317, 319 + 207), "helcb11", 0x800, 0);
+    m_Articulo.PonerArea(CRectangulo(60, 60, 290, 190));
+
+    if (!Fondo().IsEmpty() && CContextoJuego::m_pFechaActual) {
+        const CNXDate& hoy = *CContextoJuego::m_pFechaActual;
+        char fecha[128];
+        std::snprintf(fecha, sizeof fecha, "%s %d %s %d", hoy.NombreDiaSemana(), hoy.GetDay(), hoy.NombreMes(),
+                      hoy.GetYear());
+        CGFXDrawContext dc(Fondo());
+        dc.SetFont("helcb11");
+        dc.SetColorFG(CColor(127, 174, 210));
+        dc.Text(CRectangulo(30, 112 - kAltoBarraArriba, 230, 126 - kAltoBarraArriba), fecha,
+                GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    }
+    // The selector chooses the club's division at once and tells the screen (command 1).
+    m_Selector.Crear(this, 440, 110, kIdSelector, equipo);
+    if (!m_aFilas[0].IsCreated())
+        OnSelector(nullptr);
+    return 1;
+}
+
+void KLBWinNoticias::OnSelector(CRORIridow*)
+{
+    Listar(m_Selector.GetCompeticion(), m_Selector.GetGrupo());
+}
+
+void KLBWinNoticias::OnElegirPais(CRORIridow* control)
+{
+    m_Selector.ElegirPais(control);
+}
+
+void KLBWinNoticias::OnElegirDivision(CRORIridow* control)
+{
+    m_Selector.ElegirDivision(control);
+}
+
+void KLBWinNoticias::Listar(uint32_t competicion, int grupo)
+{
+    for (CBotonNoticia& f : m_aFilas)
+        if (f.IsCreated())
+            f.Close();
+    m_Articulo.Mostrar(nullptr);
+    CNoticias* noticias = CContextoJuego::m_pNoticias;
+    int n = noticias ? noticias->GetNumEventos(competicion, grupo) : 0;
+    if (n > kNumFilas)
+        n = kNumFilas;
+    const CNXDate* hoy = CContextoJuego::m_pFechaActual;
+    int fila = 0;
+    auto crear = [this, &fila](const char* texto) {
+        CBotonNoticia& f = m_aFilas[fila];
+        const int y = 199 + 19 * fila;
+        f.SetPantalla(this);
+        f.Create(this, CRectangulo(22, y, 22 + 291, y + 17), texto, (fila == 0 ? 0x70000u : 0x60000u) | 0x200820u,
+                 kIdPrimeraFila + static_cast<uint32_t>(fila));
+        f.SetFont("helncb10", false);
+        return &f;
+    };
+    for (int i = 0; i < n; ++i) {
+        const CEventoNoticia* e = noticias->GetEvento(competicion, grupo, i);
+        if (!e)
+            continue;
+        // Results, injuries, suspensions and heavy defeats are news from the next day on.
+        const bool deHoy = e->m_nTipo == 2 || e->m_nTipo == 6 || e->m_nTipo == 7 || e->m_nTipo == 13;
+        if (deHoy && hoy && !(e->m_Fecha < *hoy))
+            continue;
+        char titular[CNoticias::kTamTextoNoticia];
+        if (!noticias->TextoTitular(titular, sizeof titular, *e))
+            titular[0] = 0;
+        crear(titular)->SetEvento(e);
+        ++fila;
+    }
+    while (fila < kNumFilas) {
+        CBotonNoticia* f = crear("");
+        f->SetEvento(nullptr);
+        f->Enable(false, false);
+        ++fila;
+    }
+    Invalidate();
+}
+
+void KLBWinNoticias::OnFila(CRORIridow* control)
+{
+    const int i = static_cast<int>(control->GetId() - kIdPrimeraFila);
+    if (i < 0 || i >= kNumFilas)
+        return;
+    const bool elegir = m_aFilas[i].GetCheck() == 0;
+    for (int j = 0; j < kNumFilas; ++j)
+        if (m_aFilas[j].IsCreated())
+            m_aFilas[j].SetCheck(elegir && j == i);
+    m_Articulo.Mostrar(elegir ? m_aFilas[i].Evento() : nullptr);
+}

@@ -1,0 +1,160 @@
+// The newspaper: a division's headlines (today's results, injuries, suspensions and heavy defeats
+// held back until the next day), disabled rows for the rest, the article of a clicked headline with
+// its links, cleared by a second click, and the picture each kind of news takes.
+#include <string>
+
+#include "club/noticias.h"
+#include "entorno_club.h"
+#include "screens/club/management/klbwinnoticias.h"
+#include "tools/makeworld/graficospantallas.h"
+
+namespace {
+
+CDatosEquipoNoticia EquipoNoticiasPrueba(uint32_t id)
+{
+    CDatosEquipoNoticia d;
+    d.m_bExiste = id == 10 || id == 20 || id == 30;
+    d.m_bCompeticionActiva = d.m_bExiste;
+    d.m_nCompeticion = 1000;
+    d.m_nPosicion = 0;
+    d.m_nNivel = 0;
+    return d;
+}
+const char* NombreEquipoNoticiasPrueba(uint32_t id, bool enlace)
+{
+    if (id == 10)
+        return enlace ? "<E>Norte|10</>" : "Norte";
+    return id == 20 ? (enlace ? "<E>Sur|20</>" : "Sur") : "";
+}
+const char* NombreEntrenadorNoticiasPrueba(uint32_t) { return "Ramiro"; }
+const char* NombreCompeticionNoticiasPrueba(uint32_t) { return "Liga Norte"; }
+
+class Noticias : public PruebaClub {
+protected:
+    void SetUp() override
+    {
+        PruebaClub::SetUp();
+        CConsultasNoticias c;
+        c.m_pEquipo = &EquipoNoticiasPrueba;
+        c.m_pNombreEquipo = &NombreEquipoNoticiasPrueba;
+        c.m_pNombreEntrenador = &NombreEntrenadorNoticiasPrueba;
+        c.m_pNombreCompeticion = &NombreCompeticionNoticiasPrueba;
+        m_Noticias.SetConsultas(c);
+        m_Noticias.AnadirGrupo(1000, 0);
+        m_Noticias.AnadirGrupo(2000, 0);
+        CContextoJuego::m_pNoticias = &m_Noticias;
+        *CContextoJuego::m_pFechaActual = CNXDate(10, 9, 2000);
+        // In the store's order: a draw of two leaders (today), a coach change, a press conference.
+        ASSERT_TRUE(m_Noticias.Anadir(1000, 2, 10, 20, 0, 0, 1, 1));
+        ASSERT_TRUE(m_Noticias.Anadir(1000, 5, 10, 0, 7, 0, 0, 0));
+        ASSERT_TRUE(m_Noticias.Anadir(1000, 14, 10, 0, 0, 0, 0, 0));
+        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    }
+    void TearDown() override
+    {
+        m_pPantalla.reset();
+        CContextoJuego::m_pNoticias = nullptr;
+        PruebaClub::TearDown();
+    }
+    KLBWinNoticias& Abrir()
+    {
+        m_pPantalla = std::make_unique<KLBWinNoticias>();
+        EXPECT_NE(m_pPantalla->Init(nullptr, &Club(), 0), 0);
+        m_pPantalla->Listar(1000, 0);
+        return *m_pPantalla;
+    }
+    // The kinds of the events the rows show, then how many rows are disabled.
+    std::vector<uint32_t> Tipos(int& desactivadas)
+    {
+        std::vector<uint32_t> t;
+        desactivadas = 0;
+        for (int i = 0; i < KLBWinNoticias::kNumFilas; ++i) {
+            CBotonNoticia& f = m_pPantalla->Fila(i);
+            EXPECT_TRUE(f.IsCreated()) << i;
+            EXPECT_EQ(f.GetRect().TopLeft(), CPunto(22, 199 + 19 * i)) << i;
+            if (f.Evento())
+                t.push_back(f.Evento()->m_nTipo);
+            else if (!f.IsEnabled())
+                ++desactivadas;
+        }
+        return t;
+    }
+
+    CNoticias m_Noticias;
+    std::unique_ptr<KLBWinNoticias> m_pPantalla;
+};
+
+TEST_F(Noticias, TodaysResultWaitsForTheNextDay)
+{
+    Abrir();
+    int desactivadas = 0;
+    EXPECT_EQ(Tipos(desactivadas), (std::vector<uint32_t>{5, 14}));
+    EXPECT_EQ(desactivadas, 17);
+    char titular[CNoticias::kTamTextoNoticia];
+    m_Noticias.TextoTitular(titular, sizeof titular, *m_pPantalla->Fila(0).Evento());
+    EXPECT_STREQ(m_pPantalla->Fila(0).GetText(), titular);
+
+    *CContextoJuego::m_pFechaActual = CNXDate(11, 9, 2000);
+    Abrir();
+    EXPECT_EQ(Tipos(desactivadas), (std::vector<uint32_t>{2, 5, 14}));
+    EXPECT_EQ(desactivadas, 16);
+}
+
+TEST_F(Noticias, AnEmptyDivisionHasNineteenDisabledRows)
+{
+    KLBWinNoticias& p = Abrir();
+    p.Listar(2000, 0);
+    int desactivadas = 0;
+    EXPECT_TRUE(Tipos(desactivadas).empty());
+    EXPECT_EQ(desactivadas, KLBWinNoticias::kNumFilas);
+    EXPECT_EQ(p.Articulo().Evento(), nullptr);
+    EXPECT_EQ(p.Articulo().GetTextoPlano(), "");
+}
+
+TEST_F(Noticias, AClickShowsTheArticleAndASecondClearsIt)
+{
+    KLBWinNoticias& p = Abrir();
+    ASSERT_TRUE(PulsarId(&p, KLBWinNoticias::kIdPrimeraFila));  // the coach change
+    ASSERT_NE(p.Articulo().Evento(), nullptr);
+    EXPECT_EQ(p.Articulo().Evento()->m_nTipo, 5u);
+    EXPECT_TRUE(p.Fila(0).GetCheck());
+    // The body's team name is a link: shown without its markup.
+    const std::string texto = p.Articulo().GetTextoPlano();
+    EXPECT_NE(texto.find("Norte"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("<E>"), std::string::npos) << texto;
+    ASSERT_GT(p.Articulo().NumEnlaces(), 0);
+    EXPECT_EQ(p.Articulo().GetEnlace(0).id, 10u);
+    // Another row takes over; the chosen one clicked again clears the view.
+    ASSERT_TRUE(PulsarId(&p, KLBWinNoticias::kIdPrimeraFila + 1));
+    EXPECT_EQ(p.Articulo().Evento()->m_nTipo, 14u);
+    EXPECT_FALSE(p.Fila(0).GetCheck());
+    ASSERT_TRUE(PulsarId(&p, KLBWinNoticias::kIdPrimeraFila + 1));
+    EXPECT_EQ(p.Articulo().Evento(), nullptr);
+    EXPECT_EQ(p.Articulo().GetTextoPlano(), "");
+    EXPECT_FALSE(PulsarId(&p, KLBWinNoticias::kIdPrimeraFila + 2)) << "an empty row is disabled";
+}
+
+TEST_F(Noticias, EachKindOfNewsHasItsPicture)
+{
+    const struct {
+        uint32_t tipo;
+        int imagen;  // 0 none, 1 a badge, 2 two badges, 3 a photo
+    } casos[] = {{0, 1},  {1, 2}, {2, 2},  {3, 3},  {4, 1},  {5, 1},  {6, 3}, {7, 3},
+                 {8, 2},  {9, 1}, {10, 3}, {11, 1}, {12, 3}, {13, 2}, {14, 0}};
+    for (const auto& c : casos)
+        EXPECT_EQ(CArticuloNoticia::TipoImagen(c.tipo), c.imagen) << c.tipo;
+    // A press conference: its headline in white and no picture at all.
+    KLBWinNoticias& p = Abrir();
+    ASSERT_TRUE(PulsarId(&p, KLBWinNoticias::kIdPrimeraFila + 1));
+    bool titular = false;
+    for (const GFXLlamadaDibujo& l : Dibujar()) {
+        if (l.ventana != &p.Articulo())
+            continue;
+        EXPECT_NE(l.operacion, "DrawBitmap");
+        if (l.operacion == "Text" && l.color == CColor(255, 255, 255))
+            titular = true;
+    }
+    EXPECT_TRUE(titular);
+}
+
+}  // namespace
