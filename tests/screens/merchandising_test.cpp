@@ -8,21 +8,18 @@
 #include "club/estadioequipoclub.h"
 #include "club/humanoequipoclub.h"
 #include "club/merchandising.h"
-#include "entorno_club.h"
+#include "entorno_oficina.h"
 #include "platform/win/crt.h"
 #include "screens/club/management/klbwinmerchandising.h"
 #include "tools/makeworld/graficospantallas.h"
 
 namespace {
 
-class Merchandising : public PruebaClub {
+class Merchandising : public PruebaPantallaOficina<KLBWinMerchandising> {
 protected:
     void SetUp() override
     {
-        PruebaClub::SetUp();
-        delete Club().m_pOficina;
-        m_pOficina = new CHumanoEquipoClub();
-        Club().m_pOficina = m_pOficina;
+        PruebaPantallaOficina::SetUp();
         m_pEstadio = new CEstadioEquipoClub();
         Club().m_pEstadioEquipo = m_pEstadio;
         Tiendas(1);
@@ -32,18 +29,11 @@ protected:
     }
     void TearDown() override
     {
-        m_pPantalla.reset();
         CContextoJuego::m_nSemana = 0;
-        PruebaClub::TearDown();
+        PruebaPantallaOficina::TearDown();
     }
     void Tiendas(uint32_t nivel) { m_pEstadio->m_anInstalaciones[1] = nivel; }
     CProductoMerchandising& Producto(int i) { return m_pOficina->m_Merchandising.m_aProductos[i]; }
-    KLBWinMerchandising& Abrir()
-    {
-        m_pPantalla = std::make_unique<KLBWinMerchandising>();
-        EXPECT_NE(m_pPantalla->Init(nullptr, &Club(), 0), 0);
-        return *m_pPantalla;
-    }
     CPanelProducto& Panel() { return *m_pPantalla->Panel(); }
     bool Clic(uint32_t id) { return PulsarId(m_pPantalla.get(), id); }
     bool Activo(uint32_t id)
@@ -53,9 +43,7 @@ protected:
     }
     uint32_t PrecioMostrado() { return static_cast<uint32_t>(Panel().Precio().GetValor()); }
 
-    CHumanoEquipoClub* m_pOficina = nullptr;
     CEstadioEquipoClub* m_pEstadio = nullptr;
-    std::unique_ptr<KLBWinMerchandising> m_pPantalla;
 };
 
 TEST_F(Merchandising, OpeningChoosesTheFirstProductAndShowsItsBigPicture)

@@ -5,26 +5,18 @@
 
 #include "club/contratotv.h"
 #include "club/humanoequipoclub.h"
-#include "entorno_club.h"
+#include "entorno_oficina.h"
 #include "screens/club/management/klbwinofertastv.h"
 #include "tools/makeworld/graficospantallas.h"
 
 namespace {
 
-class OfertasTV : public PruebaClub {
+class OfertasTV : public PruebaPantallaOficina<KLBWinOfertasTV> {
 protected:
     void SetUp() override
     {
-        PruebaClub::SetUp();
-        delete Club().m_pOficina;
-        m_pOficina = new CHumanoEquipoClub();
-        Club().m_pOficina = m_pOficina;
+        PruebaPantallaOficina::SetUp();
         ASSERT_TRUE(EscribirGraficosPantallasMundo());
-    }
-    void TearDown() override
-    {
-        m_pPantalla.reset();
-        PruebaClub::TearDown();
     }
     // n offers, offer i with a fee of 10 (i + 1) million on channel (i + 4) mod 6.
     void Ofertas(int n)
@@ -38,12 +30,6 @@ protected:
             m_pOficina->m_aOfertasTV.Anadir(c);
         }
     }
-    KLBWinOfertasTV& Abrir()
-    {
-        m_pPantalla = std::make_unique<KLBWinOfertasTV>();
-        EXPECT_NE(m_pPantalla->Init(nullptr, &Club(), 0), 0);
-        return *m_pPantalla;
-    }
     std::vector<int> Marcadas()
     {
         std::vector<int> v;
@@ -52,9 +38,6 @@ protected:
                 v.push_back(i);
         return v;
     }
-
-    CHumanoEquipoClub* m_pOficina = nullptr;
-    std::unique_ptr<KLBWinOfertasTV> m_pPantalla;
 };
 
 TEST_F(OfertasTV, ARowPerOfferEightyFivePixelsApart)

@@ -8,7 +8,7 @@
 #include "club/humanoequipoclub.h"
 #include "core/listamanagers.h"
 #include "core/manager.h"
-#include "entorno_club.h"
+#include "entorno_oficina.h"
 #include "platform/lienzo/paquetes.h"
 #include "screens/club/management/klbwinofertassponsors.h"
 #include "tools/makeworld/graficospantallas.h"
@@ -17,14 +17,11 @@ namespace {
 
 std::vector<std::string> g_LiberadosSponsors;
 
-class Sponsors : public PruebaClub {
+class Sponsors : public PruebaPantallaOficina<KLBWinOfertasSponsors> {
 protected:
     void SetUp() override
     {
-        PruebaClub::SetUp();
-        delete Club().m_pOficina;
-        m_pOficina = new CHumanoEquipoClub();
-        Club().m_pOficina = m_pOficina;
+        PruebaPantallaOficina::SetUp();
         CManager m;
         m.m_nEquipo = kClub;
         CContextoJuego::m_pListaManagers->Anadir(m);
@@ -36,9 +33,9 @@ protected:
     }
     void TearDown() override
     {
-        m_pVentana.reset();
+        m_pPantalla.reset();
         KSV_FileManager::SetLiberar(nullptr);
-        PruebaClub::TearDown();
+        PruebaPantallaOficina::TearDown();
     }
     // n offers, offer i of brand (i + 3) mod 8 with a league amount of (i + 1) million.
     void Ofertas(int n)
@@ -58,25 +55,16 @@ protected:
         c.Texto(t, sizeof t, 22);
         return t;
     }
-    KLBWinOfertasSponsors& Abrir()
-    {
-        m_pVentana = std::make_unique<KLBWinOfertasSponsors>();
-        EXPECT_NE(m_pVentana->Init(nullptr, &Club(), 0), 0);
-        return *m_pVentana;
-    }
     // The buttons standing in the centre.
     std::vector<int> EnElCentro()
     {
         std::vector<int> v;
         for (int i = 0; i < KLBWinOfertasSponsors::kNumBotones; ++i)
-            if (m_pVentana->Boton(i).IsCreated() && m_pVentana->Boton(i).GetRect() == KLBWinOfertasSponsors::kCentro)
+            if (m_pPantalla->Boton(i).IsCreated() && m_pPantalla->Boton(i).GetRect() == KLBWinOfertasSponsors::kCentro)
                 v.push_back(i);
         return v;
     }
-    bool Clic(int i) { return PulsarId(m_pVentana.get(), KLBWinOfertasSponsors::kIdPrimerBoton + i); }
-
-    CHumanoEquipoClub* m_pOficina = nullptr;
-    std::unique_ptr<KLBWinOfertasSponsors> m_pVentana;
+    bool Clic(int i) { return PulsarId(m_pPantalla.get(), KLBWinOfertasSponsors::kIdPrimerBoton + i); }
 };
 
 TEST_F(Sponsors, EachOfferHasItsLogoAtItsPlaceInTheRing)
@@ -146,7 +134,7 @@ TEST_F(Sponsors, ReopeningShowsTheOfficesChoice)
             EXPECT_TRUE(EnElCentro().empty());
             EXPECT_EQ(v.Descripcion(), "");
         }
-        m_pVentana.reset();
+        m_pPantalla.reset();
         EXPECT_EQ(m_pOficina->m_nSponsorElegido, c.esperado) << "written back on close";
     }
 }
@@ -174,11 +162,11 @@ TEST_F(Sponsors, ClosingWithAChoiceRebuildsTheShirts)
 {
     Ofertas(3);
     Abrir();
-    m_pVentana.reset();
+    m_pPantalla.reset();
     EXPECT_TRUE(g_LiberadosSponsors.empty());
     Abrir();
     ASSERT_TRUE(Clic(1));
-    m_pVentana.reset();
+    m_pPantalla.reset();
     EXPECT_EQ(g_LiberadosSponsors, std::vector<std::string>{"simuldat"});
     EXPECT_EQ(m_pOficina->m_nSponsorElegido, 1);
 }

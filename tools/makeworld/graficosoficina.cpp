@@ -106,7 +106,7 @@ bool EscribirGraficosOficinaMundo()
     // ---- the shop: each product a tile of its own colour, small for its button, big for the panel ----
     const std::string tienda = "graficos\\merchandising\\";
     for (int k = 1; k <= 12; ++k) {
-        char n[8];
+        char n[16];
         std::snprintf(n, sizeof n, "%02d", k);
         const SColorMundo c{static_cast<uint8_t>(50 + k * 15), static_cast<uint8_t>(230 - k * 12),
                             static_cast<uint8_t>(k % 3 == 0 ? 220 : 90)};
