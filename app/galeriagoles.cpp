@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <new>
 
 #include "app/ventanamensaje.h"
@@ -14,7 +13,6 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/busqueda.h"
 #include "platform/win/ficheros.h"
-#include "platform/win/rutas.h"
 #include "simulator/repeticiongol.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwingaleriagoles.h"
@@ -80,23 +78,18 @@ void CargarConAlfaGaleria(CGFXSurface& imagen, CGFXSurface* alfa, const std::str
 
 bool CEntradaGaleria::LeerCabecera(const char* ruta)
 {
-    std::string real;
-    if (!ruta || !ResolverRuta(ruta, real))
+    // The simulator's reader takes the length, the picture block and the header (the tracks stay);
+    // the entry then reads them as it reads any bytes.
+    CRepeticionGol r;
+    if (!r.LeerCabecera(ruta))
         return false;
-    std::ifstream f(real, std::ios::binary);
-    if (!f)
-        return false;
-    // Only what the gallery reads: the length, the picture and the header (the tracks stay).
-    uint8_t l[4];
-    if (!f.read(reinterpret_cast<char*>(l), 4))
-        return false;
-    const uint32_t largo = PalabraGaleria(l);
-    if (largo > kMaxImagenGaleria)
-        return false;
-    std::vector<uint8_t> datos(4 + static_cast<size_t>(largo) + kTamCabecera);
-    std::memcpy(datos.data(), l, 4);
-    f.read(reinterpret_cast<char*>(datos.data() + 4), static_cast<std::streamsize>(datos.size() - 4));
-    datos.resize(4 + static_cast<size_t>(f.gcount()));
+    const std::vector<uint8_t>& imagen = r.Imagen();
+    std::vector<uint8_t> datos(4);
+    const uint32_t largo = static_cast<uint32_t>(imagen.size());
+    for (int i = 0; i < 4; ++i)
+        datos[i] = static_cast<uint8_t>(largo >> (8 * i));
+    datos.insert(datos.end(), imagen.begin(), imagen.end());
+    datos.insert(datos.end(), r.Cabecera(), r.Cabecera() + kTamCabecera);
     return LeerDatos(datos.data(), datos.size(), ruta);
 }
 
