@@ -18,12 +18,7 @@ struct SPartidoBench {
     {
         control.m_Opciones.m_nModo = COpcionesPartido::kModoVer3D;
         control.m_Opciones.m_nDuracion = 1;
-        LadoBench(control.m_aEquipos[0], 100, 1000);
-        LadoBench(control.m_aEquipos[1], 200, 2000);
-        sim = std::make_unique<CSimulador>(&control);
-        sim->m_bSinVentana = 1;
-        sim->m_nSemillaPartido = semilla;
-        sim->Cargar();
+        sim = PartidoCargadoBench(control, semilla);
     }
 };
 

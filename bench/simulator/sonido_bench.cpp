@@ -48,12 +48,7 @@ struct SPartidoSonidoBench {
             b = sonido ? 1 : 0;
         control.m_Opciones.m_nVolumen = 100;
         control.m_Opciones.m_nDispositivoSonido = 0xFFFF;
-        LadoBench(control.m_aEquipos[0], 100, 1000);
-        LadoBench(control.m_aEquipos[1], 200, 2000);
-        sim = std::make_unique<CSimulador>(&control);
-        sim->m_bSinVentana = 1;
-        sim->m_nSemillaPartido = semilla;
-        sim->Cargar();
+        sim = PartidoCargadoBench(control, semilla);
     }
     void Jugar()
     {
