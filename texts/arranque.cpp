@@ -40,20 +40,30 @@ void textos::principal::Inicializar()
 
 void textos::principal::AplicarIdiomaJuego(int32_t nIdioma)
 {
-    // The Spanish texts of the competitions' contexts, then the language over them.
-    auto deCompeticion = [](const SEntradaCatalogo& e) {
-        return e.eTabla == ETabla::Principal && std::strncmp(e.pszContexto, "tx_comp", 7) == 0;
+    // The Spanish texts of the contexts a language may leave empty (the competitions' names, the
+    // sponsor window and its terms, the shop's tooltips), then the language over them.
+    auto conRespaldo = [](const SEntradaCatalogo& e) {
+        if (e.eTabla != ETabla::Principal)
+            return false;
+        if (std::strncmp(e.pszContexto, "tx_comp", 7) == 0)
+            return true;
+        static const char* const aContextos[] = {"tx_KLBWinOfertasSponsors", "tx_KLBSponsors",
+                                                 "tx_cklbwinmerchandising"};
+        for (const char* pszContexto : aContextos)
+            if (std::strcmp(e.pszContexto, pszContexto) == 0)
+                return true;
+        return false;
     };
     std::vector<const char*> espanol;
     AplicarIdioma(kIdiomaEspanol);
     for (size_t i = 0; i < g_nCatalogo; ++i)
-        if (deCompeticion(g_aCatalogo[i]))
+        if (conRespaldo(g_aCatalogo[i]))
             espanol.insert(espanol.end(), g_aCatalogo[i].ppTextos, g_aCatalogo[i].ppTextos + g_aCatalogo[i].nElementos);
     AplicarIdioma(nIdioma);
     size_t k = 0;
     for (size_t i = 0; i < g_nCatalogo; ++i) {
         const SEntradaCatalogo& e = g_aCatalogo[i];
-        if (!deCompeticion(e))
+        if (!conRespaldo(e))
             continue;
         // The table's pointers are the texts' own variables, which the tables set.
         auto** textos = const_cast<const char**>(e.ppTextos);

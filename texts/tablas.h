@@ -30,7 +30,8 @@ void SeleccionarIdioma();          // g_nIdioma from the digit key held now (0..
 void AplicarIdioma(int32_t nIdioma);  // points every text of the table at code nIdioma's text
 void Inicializar();                // once: SeleccionarIdioma, then AplicarIdiomaJuego(g_nIdioma)
 // AplicarIdioma as the game applies it: the names of competitions and of their rounds (the tx_comp
-// contexts) that the language's tables leave empty show the Spanish ones.
+// contexts), the sponsor window and its terms and the shop's tooltips, where the language's tables
+// leave them empty, show the Spanish ones.
 void AplicarIdiomaJuego(int32_t nIdioma);
 }  // namespace principal
 

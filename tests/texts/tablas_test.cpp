@@ -10,8 +10,11 @@
 #include "texts/catalogo.h"
 #include "texts/sin_contexto.h"
 #include "texts/tablas.h"
+#include "texts/tx_KLBSponsors.h"
+#include "texts/tx_KLBWinOfertasSponsors.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_busqueda.h"
+#include "texts/tx_cklbwinmerchandising.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_ar.h"
 #include "texts/tx_comp_es.h"
@@ -134,6 +137,23 @@ TEST_F(Tablas, ElJuegoDaElNombreEspanolALasCompeticionesSinNombreEnElIdioma)
     EXPECT_STREQ(tx_gfxklbmainwnd::INI_DISPOSITIVOMIDI, "") << "only the competitions' texts";
     textos::principal::AplicarIdiomaJuego(1);
     EXPECT_STREQ(tx_comp::TX_LIGA2B_I_NAME, "2\xAA" "B I");
+}
+
+// The same for the sponsor window, the sponsor terms and the shop's tooltips, which the English
+// tables leave empty; Italian has its own.
+TEST_F(Tablas, ElJuegoDaElTextoEspanolALosSponsorsYALaTiendaSinTextoEnElIdioma)
+{
+    textos::principal::AplicarIdioma(3);
+    EXPECT_STREQ(tx_KLBSponsors::TF_SPONSOR_LIGA_s, "") << "the table as it is";
+    EXPECT_STREQ(tx_cklbwinmerchandising::TX_TOOL_AUTO_MERCHANDISING, "");
+    textos::principal::AplicarIdiomaJuego(3);
+    EXPECT_STREQ(tx_KLBWinOfertasSponsors::TX_SPONSOR, "SPONSOR");
+    EXPECT_STREQ(tx_KLBSponsors::TF_SPONSOR_LIGA_s, "%s durante la liga.");
+    EXPECT_STREQ(tx_KLBSponsors::TF_SPONSOR_DURACION_d_s, "\nDurante %d temporada%s.");
+    EXPECT_STREQ(tx_cklbwinmerchandising::TX_TOOL_MANUAL_MERCHANDISING,
+                 "Pasa al modo manual la gesti\xF3n de compras de merchandising");
+    textos::principal::AplicarIdiomaJuego(4);
+    EXPECT_STREQ(tx_KLBSponsors::TF_SPONSOR_LIGA_s, "%s durante il campionato.") << "a text of its own stays";
 }
 
 TEST_F(Tablas, NingunTextoEsNuloYTodosTerminanEnLista)
