@@ -29,7 +29,9 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gl/apis3d.h"
 #include "platform/lienzo/paquetes.h"
+#include "texts/idioma.h"
 #include "texts/sin_contexto.h"
+#include "texts/tablas.h"
 
 namespace {
 
@@ -159,7 +161,8 @@ int CManagerApp::InitApp()
     GFXSetWidth(800);
     GFXSetHeight(600);
     GFXSetDepth(CapacidadesPartido().FamiliaProcesador() >= 6 ? kProfundidadNormal : kProfundidadEditor);
-    CRORIridow::language = 0;
+    // The engine's own texts (message boxes, the in-match menus) in the language chosen at start-up.
+    CRORIridow::language = textos::IdiomaMotor(textos::principal::g_nIdioma);
     InstalarEnlacesAplicacion();
     // The OpenGL device answers for 3D while watched matches go to the match simulator.
     if (CapacidadesPartido().SimuladorEnPartidos())

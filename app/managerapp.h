@@ -12,7 +12,7 @@ public:
 
     // Clears the exit code, splits the command line into its arguments, asks
     // for an 800 by 600 display with the depth code of the processor family,
-    // sets the engine's language to 0 and installs the upward operations.
+    // sets the engine's language from the start-up one and installs the upward operations.
     // Answers 1.
     int InitApp() override;
     // A new CGFXKlbMainWnd with no server address, providers and port 0, no

@@ -11,3 +11,16 @@ int32_t textos::CodigoIdiomaTeclas(int16_t (*pfnEstadoTecla)(int nTeclaVirtual))
             return nDigito;
     return kIdiomaEspanol;
 }
+
+int textos::IdiomaMotor(int32_t nCodigo)
+{
+    switch (nCodigo) {
+    case kIdiomaIngles: return 1;
+    case kIdiomaItaliano: return 2;
+    case kIdiomaCatalan: return 3;
+    case kIdiomaArgentino: return 4;
+    case kIdiomaFrances: return 5;
+    case kIdiomaAleman: return 6;
+    default: return 0;
+    }
+}

@@ -11,4 +11,9 @@ namespace textos {
 // keypad never are.
 int32_t CodigoIdiomaTeclas(int16_t (*pfnEstadoTecla)(int nTeclaVirtual));
 
+// The engine's language index (0 Spanish, 1 English, 2 Italian, 3 Catalan, 4 Argentine Spanish,
+// 5 French, 6 German) of a language code of the text tables; the key display (0) and codes
+// outside the tables give Spanish.
+int IdiomaMotor(int32_t nCodigo);
+
 }  // namespace textos

@@ -6,6 +6,7 @@
 #include "app_entorno.h"
 #include "app_mundo.h"
 #include "core/opciones.h"
+#include "texts/tablas.h"
 
 namespace {
 
@@ -317,6 +318,33 @@ TEST_F(Arranque, PideLaPantallaDe800Por600)
     EXPECT_EQ(GFXGetHeight(), 600);
     EXPECT_EQ(GFXGetDepth(), CManagerApp::kProfundidadNormal);
     GFXSetDepth(32);
+}
+
+// The engine's texts (message boxes, the in-match menus) follow the language chosen at start-up:
+// each text-table code maps to the engine's index of the same language.
+TEST_F(Arranque, IdiomaDelMotorSegunElDeArranque)
+{
+    struct Caso {
+        int32_t codigo;
+        int motor;  // 0 Spanish, 1 English, 2 Italian, 3 Catalan, 4 Argentine, 5 French, 6 German
+    };
+    const Caso casos[] = {
+        {textos::kIdiomaEspanol, 0}, {textos::kIdiomaArgentino, 4}, {textos::kIdiomaIngles, 1},
+        {textos::kIdiomaItaliano, 2}, {textos::kIdiomaFrances, 5}, {textos::kIdiomaCatalan, 3},
+        {textos::kIdiomaAleman, 6}, {textos::kIdiomaClaves, 0},
+    };
+    const int32_t antes = textos::principal::g_nIdioma;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        textos::principal::g_nIdioma = c.codigo;
+        CRORIridow::language = 9;
+        GuionPantallas() = CGuionPantallas();
+        GuionPantallas().Resultados({kFlujoSalir});
+        EXPECT_EQ(Ejecutar({"0", "x"}), 1);
+        EXPECT_EQ(CRORIridow::language, c.motor);
+    }
+    textos::principal::g_nIdioma = antes;
+    CRORIridow::language = 0;
 }
 
 }  // namespace
