@@ -78,7 +78,7 @@ CEstadoLanzador& EstadoLanzador()
 char* ComponerLineaLanzador(char* buffer, int tam, const char* ruta, uint32_t codigo)
 {
     if (tam > 0)
-        std::snprintf(buffer, static_cast<size_t>(tam), "%s KLB5%X", ruta ? ruta : "", static_cast<unsigned>(codigo));
+        std::snprintf(buffer, static_cast<size_t>(tam), "%.*s KLB5%X", CEstadoLanzador::kTamRuta - 1, ruta ? ruta : "", static_cast<unsigned>(codigo));
     return buffer;
 }
 

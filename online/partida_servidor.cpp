@@ -15,6 +15,7 @@
 #include "online/data/clasesdatos.h"
 #include "online/data/sesion.h"
 #include "online/partida.h"
+#include "platform/win/cadenas.h"
 #include "platform/win/sockets.h"
 
 namespace {
@@ -455,14 +456,14 @@ void CPartidaOnline::ServirSelectEquipo()
     r.m_nEquipo = static_cast<uint16_t>(equipo);
     char linea[256];
     if (!equipoUsado && !nombreUsado && !tope && admitido != m_aAdmitidos.end() && !manager.empty()) {
-        std::strncpy(r.m_szManager, manager.c_str(), sizeof r.m_szManager - 1);
+        lstrcpyA(r.m_szManager, manager.c_str());
         m_pCanal->Enviar(&r, &de);
         CUsuarioPartida u;
         u.m_nEquipo = equipo;
         u.m_nPropietario = de;
-        std::strncpy(u.m_szManager, manager.c_str(), sizeof u.m_szManager - 1);
-        std::strncpy(u.m_szTextoDirectorio, admitido->m_szTexto, sizeof u.m_szTextoDirectorio - 1);
-        std::strncpy(u.m_szUsuario, admitido->m_szUsuario, sizeof u.m_szUsuario - 1);
+        lstrcpyA(u.m_szManager, manager.c_str());
+        lstrcpyA(u.m_szTextoDirectorio, admitido->m_szTexto);
+        lstrcpyA(u.m_szUsuario, admitido->m_szUsuario);
         m_aUsuarios.push_back(u);
         MarcarUsuario(NombreUsuarioJugador(de).c_str(), kIdUsuarioNulo);
         std::snprintf(linea, sizeof linea, "JUGADOR %zu SE UNE A PARTIDA (%s)", m_aUsuarios.size(),

@@ -83,7 +83,8 @@ int AnalizarTramaTCP(const uint8_t* datos, size_t bytes, STramaTCP& t)
 void CNetTCPSockets::PonerCadenaControl(const char* cadena)
 {
     std::memset(m_szCadenaControl, 0, sizeof m_szCadenaControl);
-    std::strncpy(m_szCadenaControl, cadena ? cadena : "", 32);
+    const char* texto = cadena ? cadena : "";
+    std::memcpy(m_szCadenaControl, texto, strnlen(texto, sizeof m_szCadenaControl - 1));
 }
 
 bool CNetTCPSockets::Abrir(int32_t rol)

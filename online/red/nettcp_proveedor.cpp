@@ -9,8 +9,11 @@ namespace {
 
 void CopiarTextoProveedorTCP(char* destino, size_t capacidad, const char* origen)
 {
-    std::strncpy(destino, origen ? origen : "", capacidad - 1);
-    destino[capacidad - 1] = 0;
+    // The whole field is written: the text, cut to leave room for its end, then zeros.
+    const char* texto = origen ? origen : "";
+    const size_t n = strnlen(texto, capacidad - 1);
+    std::memcpy(destino, texto, n);
+    std::memset(destino + n, 0, capacidad - n);
 }
 
 }  // namespace
