@@ -29,6 +29,9 @@ constexpr float kCercaParado = 1.0f;         // he stands this near his point
 constexpr float kCercaAndar = 5.0f;          // walks
 constexpr float kCercaTrotar = 10.0f;        // jogs
 constexpr float kLargoMaximo = 38.0f;       // the most a forward waits ahead of the rearmost outfield player
+constexpr float kLejosDelSitio = 25.0f;     // further than this from his point he hurries
+constexpr float kRitmoRecuperar = 0.75f;    // the share of his top speed he then runs at
+constexpr float kDetrasMaximo = 40.0f;      // the most a player waits behind his side's most advanced one
 constexpr float kCompacto = 0.7f;            // the open-play shape along the pitch, a fraction of the spots
 
 // A draw in 0..n-1 from the match's generator.
@@ -560,7 +563,16 @@ void CJugadorSim::Decidir()
                 sitio.x = sentido * std::min(sitio.x * sentido, m_pEquipo->m_pOrdenX[1]->m_fX * sentido + kLargoMaximo);
             ritmo = desmarque ? 1.0f : 0.8f;
         }
+        // Nor so far behind the side's most advanced outfield player that the side stretches.
+        if (m_pEquipo->m_nOrdenX >= 3) {
+            const float frente = m_pEquipo->m_pOrdenX[m_pEquipo->m_nOrdenX - 1]->m_fX * sentido;
+            if (sitio.x * sentido < frente - kDetrasMaximo)
+                sitio.x = sentido * (frente - kDetrasMaximo);
+        }
         sitio.x = std::clamp(sitio.x, -s->m_fMitadLargo + 2.0f, s->m_fMitadLargo - 2.0f);
+        // Left far behind by a long ball, he makes up the ground at a quicker pace.
+        if (Posicion().DistanciaXY(sitio) > kLejosDelSitio)
+            ritmo = std::max(ritmo, kRitmoRecuperar);
         m_vPuntoFormacion = sitio;
         CorrerHacia(sitio, rapido * ritmo, true);
         return;
