@@ -112,6 +112,15 @@ public:
     virtual void EnviarSonido(const SMensajeSonidoRed&) {}
     // The next message, waiting at most `ms` milliseconds; false when none came.
     virtual bool Recibir(SMensajeRedSim& m, uint32_t ms) = 0;
+    // A message to every peer in sequence; false when it could not go.
+    virtual bool Enviar(const void* datos, int longitud)
+    {
+        (void)datos;
+        (void)longitud;
+        return false;
+    }
+    // Every how many ticks the players' states go to the peer.
+    virtual int IntervaloEnvio() const { return 1; }
     // A message to every peer, out of sequence; false when it could not go.
     virtual bool EnviarSinSecuencia(const void* datos, int longitud)
     {

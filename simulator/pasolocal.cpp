@@ -145,6 +145,8 @@ void CSimulador::PasoPartido()
         l.Move();
         l.AvanzarAnimacion();
     }
+    for (CEquipoSim& e : m_aEquipos)
+        e.EnviarEstadoJugadores(false);
     ActualizarRadar();
     if (m_pTrasTick)
         m_pTrasTick(*this, m_pDatosTrasTick);

@@ -113,7 +113,62 @@ void CEquipoSim::CrearJugadores()
         const int ritmo = std::clamp(j.m_nVelocidad > 0 ? j.m_nVelocidad : 70, 0, 100);
         j.m_fVelocidadMax = (5.5f + 2.5f * static_cast<float>(ritmo) / 100.0f) / 30.0f;
     }
+    m_bLocal = m_pBloque && m_pBloque->m_bEnCasa ? 1 : 0;
+    m_Presion.Crear(*this);
     ColocarJugadores();
+}
+
+void CPresionEquipo::Crear(const CEquipoSim& e)
+{
+    int topes = 0, n = 0;
+    for (const CJugadorSim* j : e.m_pPorEntrada)
+        if (j) {
+            topes += j->m_nTope;
+            ++n;
+        }
+    const float a = n ? std::min(0.7f, static_cast<float>(topes) / (100.0f * static_cast<float>(n))) : 0.0f;
+    const float c = e.m_bLocal ? 0.2f : 0.0f;
+    m_Curva = C2DRectaAcotada(1.0f, a, 40.0f, c);
+    m_fDistanciaPresion = 50.0f;
+    m_fFactorPresion = 0.5f;
+}
+
+void CPresionEquipo::AjustarPorMarcador(const CEquipoSim& e)
+{
+    float distancia = 50.0f, origen = 0.4f, direccion = e.m_bLocal ? -0.3f : -0.2f;
+    if (e.Ganando()) {
+        distancia = 30.0f;
+        origen = 0.3f;
+        direccion = -0.2f;
+    } else if (e.Perdiendo()) {
+        distancia = 60.0f;
+        origen = 0.5f;
+        direccion = -0.3f;
+    }
+    m_Curva.x0 = 1.0f;
+    m_Curva.y0 = origen;
+    m_Curva.dx = 39.0f;
+    m_Curva.dy = direccion;
+    m_fDistanciaPresion = distancia;
+    m_fFactorPresion = 0.5f;
+}
+
+void CEquipoSim::EnviarEstadoJugadores(bool inmediato)
+{
+    (void)inmediato;  // the players' figures are advanced by their own step
+    m_Presion.AjustarPorMarcador(*this);
+    CSesionRedSim* red = m_pSim ? m_pSim->m_pSesionRed : nullptr;
+    if (!red || m_pSim->m_nRolRed != 1)
+        return;
+    const int intervalo = std::max(1, red->IntervaloEnvio());
+    if (m_pSim->m_nTickPartido % static_cast<uint32_t>(intervalo) != 0)
+        return;
+    for (int i = 0; i < m_nNumJugadores; ++i) {
+        const CJugadorSim& j = m_aJugadores[i];
+        uint8_t datos[10];
+        EmpaquetarEstado(datos, j.m_nAnimacion, 0, m_nLado, i, j.m_fRumbo, j.m_fX, j.m_fY);
+        red->Enviar(datos, sizeof datos);
+    }
 }
 
 void CEquipoSim::DevolverEstadisticas(int minuto)

@@ -7,7 +7,22 @@
 #include "simulator/behaviour/jugadorsim.h"
 
 class CEquipoControl;
+class CEquipoSim;
 class CSimulador;
+
+// The team's pressure curve: a weight by distance (1 to 40 m) that the players' pressing reads,
+// with the distance beyond which it applies and its factor; the score moves it.
+class CPresionEquipo {
+public:
+    C2DRectaAcotada m_Curva;
+    float m_fDistanciaPresion = 50.0f;
+    float m_fFactorPresion = 0.5f;
+
+    // From the players' caps (their mean over 100, at most 0.7) down to 0.2 at home, 0 away.
+    void Crear(const CEquipoSim& e);
+    // Winning, losing or level (at home or away) sets the distance and the curve's start.
+    void AjustarPorMarcador(const CEquipoSim& e);
+};
 
 class CEquipoSim {
 public:
@@ -68,6 +83,8 @@ public:
     int m_nZona[kNumZonas] = {};
     int m_nPosesionPrevia = -1;                // possession side at the last team tick
     uint8_t m_bJugadoresCreados = 0;
+    uint8_t m_bLocal = 0;                      // plays at its own stadium
+    CPresionEquipo m_Presion;
 
     // Stores the tactic index (kept within 0..3).
     void SeleccionarTactica(int n);
@@ -122,7 +139,10 @@ public:
     void RepartirFunciones(int n);
     // Every slot holding the player is emptied; the side's input count.
     int QuitarControl(CJugadorSim* j);
-    void EnviarEstadoJugadores(bool) {}
+    // Once a tick after every move: the pressure curve by the score, then, on the authoritative
+    // side of a networked match at the session's send interval, every player's state (message 0)
+    // to the peer.
+    void EnviarEstadoJugadores(bool inmediato);
     void AsignarDispositivo(int mando, CJugadorSim* jugador);
     // Hands every player's counters and energy to his entry and to the carry-over table.
     void GuardarFichas();

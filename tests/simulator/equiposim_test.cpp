@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "entorno_simulador.h"
 
@@ -272,6 +273,116 @@ TEST(EquipoSim, UnEquipoDeMenosDeOnceFichas)
     // Nine players play the match out.
     simtest::JugarHastaElFinal(s);
     EXPECT_TRUE(s.m_bPartidoTerminado);
+}
+
+TEST(PresionEquipo, CurvaPorLosToposYPorElMarcador)
+{
+    CPartidoPrueba p;
+    CEquipoSim& e = p.sim->m_aEquipos[0];
+    // Caps of 50 at home: from (1, 0.5) down to (40, 0.2); halfway (20.5) 0.5 - 0.3 x 19.5 / 39 = 0.35.
+    for (CJugadorSim* j : e.m_pPorEntrada)
+        if (j)
+            j->m_nTope = 50;
+    e.m_bLocal = 1;
+    e.m_Presion.Crear(e);
+    EXPECT_FLOAT_EQ(e.m_Presion.m_Curva.y(1.0f), 0.5f);
+    EXPECT_FLOAT_EQ(e.m_Presion.m_Curva.y(20.5f), 0.35f);
+    EXPECT_FLOAT_EQ(e.m_Presion.m_Curva.y(40.0f), 0.2f);
+    EXPECT_FLOAT_EQ(e.m_Presion.m_fDistanciaPresion, 50.0f);
+    EXPECT_FLOAT_EQ(e.m_Presion.m_fFactorPresion, 0.5f);
+    // Caps of 90 away: the start held at 0.7, the end at 0.
+    for (CJugadorSim* j : e.m_pPorEntrada)
+        if (j)
+            j->m_nTope = 90;
+    e.m_bLocal = 0;
+    e.m_Presion.Crear(e);
+    EXPECT_FLOAT_EQ(e.m_Presion.m_Curva.y(1.0f), 0.7f);
+    EXPECT_FLOAT_EQ(e.m_Presion.m_Curva.y(40.0f), 0.0f);
+
+    struct Caso {
+        int nuestros, suyos;
+        uint8_t local;
+        float distancia, origen, direccion;
+    };
+    const Caso casos[] = {
+        {2, 1, 0, 30.0f, 0.3f, -0.2f},  // winning
+        {0, 1, 1, 60.0f, 0.5f, -0.3f},  // losing
+        {1, 1, 1, 50.0f, 0.4f, -0.3f},  // level at home
+        {1, 1, 0, 50.0f, 0.4f, -0.2f},  // level away
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.nuestros << "-" << c.suyos << " local " << int(c.local));
+        e.m_nGoles = c.nuestros;
+        p.sim->m_aEquipos[1].m_nGoles = c.suyos;
+        e.m_bLocal = c.local;
+        e.m_Presion.AjustarPorMarcador(e);
+        EXPECT_FLOAT_EQ(e.m_Presion.m_fDistanciaPresion, c.distancia);
+        EXPECT_FLOAT_EQ(e.m_Presion.m_Curva.y0, c.origen);
+        EXPECT_FLOAT_EQ(e.m_Presion.m_Curva.dy, c.direccion);
+        EXPECT_FLOAT_EQ(e.m_Presion.m_Curva.x0, 1.0f);
+        EXPECT_FLOAT_EQ(e.m_Presion.m_Curva.dx, 39.0f);
+        // The end keeps its creation value (away: 0).
+        EXPECT_FLOAT_EQ(e.m_Presion.m_Curva.y(40.0f), 0.0f);
+    }
+}
+
+// A session that keeps what is sent in sequence, sending every `intervalo` ticks.
+class CSesionEstados : public CSesionRedSim {
+public:
+    explicit CSesionEstados(int intervalo) : m_nIntervalo(intervalo) {}
+    void EnviarListo(int) override {}
+    bool Recibir(SMensajeRedSim&, uint32_t) override { return false; }
+    bool Enviar(const void* datos, int longitud) override
+    {
+        const auto* b = static_cast<const uint8_t*>(datos);
+        m_Enviados.emplace_back(b, b + longitud);
+        return true;
+    }
+    int IntervaloEnvio() const override { return m_nIntervalo; }
+    int m_nIntervalo;
+    std::vector<std::vector<uint8_t>> m_Enviados;
+};
+
+TEST(PalabrasRed, EstadosDeLosJugadoresAlCompaneroCadaIntervalo)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    CSesionEstados red(3);
+    s.m_pSesionRed = &red;
+    struct Caso {
+        int rol;
+        uint32_t tick;
+        bool envia;
+    };
+    const Caso casos[] = {{1, 30, true}, {1, 31, false}, {0, 30, false}, {2, 30, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "role " << c.rol << " tick " << c.tick);
+        red.m_Enviados.clear();
+        s.m_nRolRed = c.rol;
+        s.m_nTickPartido = c.tick;
+        for (CEquipoSim& e : s.m_aEquipos)
+            e.EnviarEstadoJugadores(false);
+        if (!c.envia) {
+            EXPECT_TRUE(red.m_Enviados.empty());
+            continue;
+        }
+        ASSERT_EQ(red.m_Enviados.size(), 22u);
+        for (size_t k = 0; k < red.m_Enviados.size(); ++k) {
+            const std::vector<uint8_t>& m = red.m_Enviados[k];
+            ASSERT_EQ(m.size(), 10u);
+            EXPECT_EQ(m[0] & 0x7f, 0) << "type 0";
+            int registro, fotograma, lado, indice;
+            float rumbo, x, y;
+            ASSERT_TRUE(CEquipoSim::DesempaquetarEstado(m.data(), 11, registro, fotograma, lado, indice, rumbo, x, y));
+            EXPECT_EQ(lado, static_cast<int>(k / 11));
+            EXPECT_EQ(indice, static_cast<int>(k % 11));
+            const CJugadorSim& j = s.m_aEquipos[lado].m_aJugadores[indice];
+            EXPECT_NEAR(x, j.m_fX, 1.0f / 256.0f);
+            EXPECT_NEAR(y, j.m_fY, 1.0f / 256.0f);
+            EXPECT_NEAR(rumbo, j.m_fRumbo, 1.0f / 1024.0f);
+        }
+    }
+    s.m_pSesionRed = nullptr;
 }
 
 TEST(PalabrasRed, ControlYEstadoDeJugadorIdaYVuelta)
