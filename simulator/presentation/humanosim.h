@@ -47,8 +47,10 @@ public:
     bool Iniciar(CAnimacionesSim* set, int registro = 0);
 
     // ---- virtual operations (players and officials override them) --------------------------
-    // The motion of the figure is the animation's: the per-kind step belongs to the behaviour.
-    void Move() override {}
+    // One tick of motion by what the figure plays: the ball kept against the body of its owner,
+    // then the step of the current record's kind (kicks at their contact frames, takes, saves,
+    // falls and faces).
+    void Move() override;
     virtual void PonerPosicion(const C3DPoint& p);
     virtual void PonerOrientacion(float angulo);
     // Builds the queue entry of a record and pushes it. False when the record has no clip (the
@@ -61,6 +63,88 @@ public:
     virtual bool EnModoHardwareOpcion() const { return true; }
     virtual int Altura() const { return 180; }
     virtual int Velocidad() const { return 70; }
+
+    // The per-kind step's virtual operations, with the base behaviour of the officials.
+    // Kicks the ball towards m_vGolpeo, in the contact window only.
+    virtual void GolpearAhora();
+    virtual void PrepararGolpeo(const C3DPoint& objetivo) { (void)objetivo; }
+    virtual void TrasGolpeo() {}
+    // The face of anger.
+    virtual void PasoParada();
+    // Holds the ball (when it owns it) from frame `desde` to `hasta`; true at `hasta` in the window.
+    virtual bool ContactoEnFotogramas(int desde, int hasta);
+    virtual void PasoBalonEnManos() {}
+    virtual void PasoEstirada();
+    virtual void PasoSaqueManos();
+    virtual void EnSuelo() {}
+
+    // ---- motion by animation kind ------------------------------------------------------------
+    void PasoBalonSujeto();
+    void PasoPorTipo();
+    // The owner lets the ball go on with its own velocity and no curl.
+    void SoltarBalon();
+    // A gesture of the kind on the face, frame 0; false when the kind has none.
+    bool ElegirGesto(int tipo);
+    // Requests of records by kind, number, flag or side; true when a record was queued.
+    bool PonerReposo(bool a, bool b);
+    bool PonerParado(bool a, bool b);
+    bool PonerParadoConBalon(bool a, bool b);
+    bool AnimarTipo55(bool segundo, bool a, bool b);
+    bool AnimarTipo57();
+    bool AnimarTipo64();
+    bool AnimarTipo63();
+    bool AnimarTipo67(bool a, bool b);
+    bool AnimarTipo68(bool a);
+    bool AnimarTipo69(bool a);
+    bool AnimarTipo65();
+    bool AnimarTipo66(bool a);
+    bool AnimarTipo44(bool a);
+    bool AnimarTipo48();
+    bool AnimarTipo10(float x, float y, float z, bool a);
+    int RegistroTipo10(float x, float y, float z, bool a);
+    static int RegistroTipo42(bool a) { return a ? 234 : 233; }
+    bool AnimarTipo42(float x, float y, float z, bool a);
+    bool AnimarTipo41Rapido(float x, float y, float z, bool a);
+    static int RegistroTipo41Rapido(bool a) { return a ? 194 : 193; }
+    bool AnimarTipo41Medio(float x, float y, float z, bool a);
+    bool AnimarTipo41(float x, float y, float z);
+    bool AnimarTipo45(float x, float y, float z);
+    bool AnimarTipo32(float x, float y, float z);
+    bool AnimarTipo35(int direccion, bool a);
+    bool AnimarTipo21();
+    bool AnimarTipo22();
+    bool Derribar(bool quedarse);
+    bool Tropezar() { return AnimarTipo22(); }
+    bool AnimarTipo34() { return AnimarDeTipo(34, false); }
+    bool AnimarTipo36() { return AnimarDeTipo(36, false); }
+    bool AnimacionAleatoriaB() { return AnimarDeTipo(37, false); }
+    bool AnimarTipo38() { return AnimarDeTipo(38, false); }
+    bool AnimacionAleatoriaA() { return AnimarDeTipo(39, false); }
+    bool AnimarTipo43() { return AnimarDeTipo(43, false); }
+    bool AnimarTipo71() { return AnimarDeTipo(71, false); }
+    bool AnimarTipo47() { return AnimarARitmo(47); }
+    bool AnimarTipo50() { return AnimarARitmo(50); }
+    bool AnimarTipo53() { return AnimarARitmo(53); }
+    bool AnimarTipo54() { return AnimarARitmo(54); }
+    bool AnimarTipo59() { return AnimarARitmo(59); }
+    bool AnimarTipo60() { return AnimarARitmo(60); }
+    bool AnimarTipo61() { return AnimarARitmo(61); }
+    bool AnimarTipo62() { return AnimarARitmo(62); }
+    bool AnimarTipo70() { return AnimarARitmo(70); }
+    bool AnimarTipoAlAzar(int tipo) { return AnimarDeTipo(tipo, true); }
+    bool AnimarSeguimientoSuelo(int tipo);
+    // A record of the kind drawn evenly: over the whole kind, or among those of a pace (from
+    // `ritmo` down to 0 until some exist); -1 when none.
+    int ElegirDeTipo(int tipo) const;
+    int ElegirARitmo(int tipo, int ritmo) const;
+    // The pace of the record playing (0 when none).
+    int RitmoActual() const;
+    // An "until current" request gives up after this many steps of the skeleton.
+    static constexpr int kPasosHastaActual = 16;
+
+    uint8_t m_bGolpePendiente = 0;   // a strike was chosen and its kick is still to come
+    uint8_t m_bAvisoContacto = 0;    // the take step asks PasoParada every tick
+    uint8_t m_bQuedarseEnSuelo = 0;  // after a fall he stays down
 
     // ---- placement -------------------------------------------------------------------------
     void GirarHacia(const C3DPoint& p);
@@ -187,6 +271,25 @@ public:
 
 protected:
     const CAnimacionCatalogo* Registro(int registro) const;
+    // Queues a whole-kind draw (flags 1 and `b`) / one at the current pace (flags 1, 0).
+    bool AnimarDeTipo(int tipo, bool b);
+    bool AnimarARitmo(int tipo);
+    // Queues the record with (1, 0) and steps the skeleton until a record of the kind plays, at
+    // most kPasosHastaActual steps.
+    bool PonerHastaActual(int registro, int tipo);
+    // The kick steps.
+    void PasoConduccion(int fallo);
+    void PasoRecepcion();
+    void PasoGolpeo();
+    void GolpeoUltimoContacto();
+    void PasoGolpeoDirigido();
+    void PasoDerribo();
+    void PasoTropiezo();
+    void PasoGestoNeutro();
+    void Cara(int tipo);
+    // The ball kicked along the heading at the current record's ball speed, then let go.
+    void GolpeAlFrente();
+    int Fotograma() const;
     CAnimacionSim* Actual() const;
 
 private:
@@ -214,6 +317,9 @@ private:
     int m_nPieGuia = 0;
     int m_nParTransicion = 0;  // next (record, frame) pair of a blended move
 };
+
+// The medium kind-41 kick by foot: 202 with `a`, else 201.
+int AnimacionSegunPie(bool a);
 
 // Whether an angle, normalised, exceeds a quarter turn either way.
 bool EsGiroAmplio(float angulo);

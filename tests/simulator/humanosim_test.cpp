@@ -13,6 +13,7 @@
 #include "entorno_simulador.h"
 #include "esqueleto_prueba.h"
 #include "platform/lienzo/escritorbinario.h"
+#include "platform/win/crt.h"
 #include "simulator/animacionessim.h"
 #include "simulator/presentation/catalogoanimaciones.h"
 #include "simulator/presentation/humanosim.h"
@@ -728,6 +729,197 @@ TEST_F(DireccionHumana, VelocidadDeAproximacion)
     };
     for (const Caso& k : casos)
         EXPECT_NEAR(f.VelocidadAproximacion(C3DPoint(k.x, 0, 0), k.vmin, k.vmax, k.dist), k.v, 1e-5f) << k.x;
+}
+
+// ---- motion by animation kind -------------------------------------------------------------------
+
+// A figure that may own the ball (the test says so) and counts its kicks; a kick lets the ball go.
+class FiguraConBalon : public FiguraPrueba {
+public:
+    bool PoseeBalon() const override { return m_bPosee; }
+    void TrasGolpeo() override
+    {
+        ++m_nGolpes;
+        m_bPosee = false;
+    }
+    bool m_bPosee = false;
+    int m_nGolpes = 0;
+};
+
+// The game's catalogue with still clips up to 90, and clips with a contact window over all their
+// ten frames behind the dribbles (17 to 19), a kind-15 strike (164), a kind-18 kick (227) and a
+// dive (243); plain clips behind the records that the requests below name.
+class MovimientoHumano : public DireccionHumana {
+protected:
+    void CatalogoConVentanas()
+    {
+        SClipPrueba ventana = Clip(10);
+        ventana.ventana = true;
+        ventana.hook = C3DPoint(0.0f, -30.0f, 11.0f);
+        for (int r : {17, 18, 19, 164, 227, 243})
+            Escribir(g_aCatalogoAnimaciones[r], ventana);
+        for (int r : {218, 219, 220, 326, 327, 328, 346})
+            Escribir(g_aCatalogoAnimaciones[r], Clip(10));
+        CatalogoJuego();
+        m_pSim->m_Balon.Crear(0, 1);
+    }
+    void PrepararConBalon(FiguraConBalon& f, int registro)
+    {
+        Preparar(f, registro);
+        f.m_pBalon = &m_pSim->m_Balon;
+    }
+};
+
+// A dribble whose take fails turns into the plain run of its pace (records 1 to 3); one that owns
+// the ball keeps dribbling.
+TEST_F(MovimientoHumano, UnaConduccionPerdidaPasaALaCarreraDeSuRitmo)
+{
+    CatalogoConVentanas();
+    const int casos[][2] = {{17, 1}, {18, 2}, {19, 3}};
+    for (const auto& c : casos) {
+        FiguraConBalon f;
+        PrepararConBalon(f, c[0]);
+        f.Move();
+        EXPECT_EQ(Ultimo(f), c[1]) << "dribble " << c[0];
+        FiguraConBalon g;
+        PrepararConBalon(g, c[0]);
+        g.m_bPosee = true;
+        g.Move();
+        EXPECT_EQ(Ultimo(g), -1) << "dribble " << c[0] << " with the ball";
+    }
+}
+
+// Every frame of a ten-frame window in turn (first 0, last 9): a kind-18 kick goes at frame 5
+// (last - 4) and blocks the ball 5 ticks, even with a strike pending; a kind-15 strike at frame 8
+// (last - 1), blocking it at least 15.
+TEST_F(MovimientoHumano, CadaGolpeEnSuFotogramaConSuBloqueo)
+{
+    CatalogoConVentanas();
+    struct Caso {
+        int registro;
+        bool pendiente;
+        int fotograma;
+        int bloqueo;
+    };
+    const Caso casos[] = {{227, true, 5, 5}, {227, false, 5, 5}, {164, true, 8, 15}, {164, false, 8, 15}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "record " << c.registro << " pending " << c.pendiente);
+        FiguraConBalon f;
+        PrepararConBalon(f, c.registro);
+        f.m_bPosee = true;
+        f.m_bGolpePendiente = c.pendiente ? 1 : 0;
+        f.m_vGolpeo = C3DPoint(20.0f, 0.0f, 0.0f);
+        m_pSim->m_Balon.ColocarEn(C3DPoint(0.3f, 0.0f, 0.11f));
+        m_pSim->m_Balon.Lanzar(C3DPoint(), 0.0f);
+        m_pSim->m_Balon.m_nTicksBloqueo = 0;
+        int golpeEn = -1;
+        for (int k = 0; k < 10; ++k) {
+            f.m_Esq.SetFrameCnt(k);
+            const int antes = f.m_nGolpes;
+            f.Move();
+            if (f.m_nGolpes != antes) {
+                EXPECT_EQ(golpeEn, -1) << "a second kick at frame " << k;
+                golpeEn = k;
+            }
+        }
+        EXPECT_EQ(golpeEn, c.fotograma);
+        EXPECT_EQ(m_pSim->m_Balon.m_nTicksBloqueo, c.bloqueo);
+        EXPECT_EQ(f.m_bGolpePendiente, 0);
+        EXPECT_GT(m_pSim->m_Balon.GetVelocity().x, 0.0f) << "towards the target";
+        EXPECT_EQ(m_pSim->m_Balon.m_vObjetivoGolpe.x, 20.0f);
+        EXPECT_EQ(f.m_vObjetivoBalon.x, 0.0f) << "cleared after the kick";
+    }
+}
+
+// A keeper still holding the ball at the dive's last frame goes on with record 79 and the ball is
+// in his hands; without it he gets up with record 4 and the mark is cleared.
+TEST_F(MovimientoHumano, AlFinalDeLaEstiradaConOSinBalon)
+{
+    CatalogoConVentanas();
+    for (bool conBalon : {true, false}) {
+        FiguraConBalon f;
+        PrepararConBalon(f, 243);
+        f.m_bPosee = conBalon;
+        m_pSim->m_Balon.m_bEnManos = conBalon ? 0 : 1;
+        f.m_Esq.SetFrameCnt(9);
+        f.Move();
+        EXPECT_EQ(Ultimo(f), conBalon ? 79 : 4) << conBalon;
+        EXPECT_EQ(m_pSim->m_Balon.m_bEnManos, conBalon ? 1 : 0) << conBalon;
+    }
+}
+
+// Outside the contact window (not owning the ball, or a record with no window) the kick changes
+// nothing: the ball keeps still, the strike copies stay.
+TEST_F(MovimientoHumano, GolpearFueraDeLaVentanaNoHaceNada)
+{
+    CatalogoConVentanas();
+    struct Caso {
+        int registro;
+        bool posee;
+    };
+    for (const Caso& c : {Caso{227, false}, Caso{0, true}}) {
+        FiguraConBalon f;
+        PrepararConBalon(f, c.registro);
+        f.m_bPosee = c.posee;
+        f.m_vGolpeo = C3DPoint(20.0f, 5.0f, 0.0f);
+        f.m_vObjetivoBalon = C3DPoint(1.0f, 2.0f, 3.0f);
+        m_pSim->m_Balon.ColocarEn(C3DPoint(0.3f, 0.0f, 0.11f));
+        m_pSim->m_Balon.Lanzar(C3DPoint(), 0.0f);
+        f.GolpearAhora();
+        EXPECT_EQ(f.m_nGolpes, 0) << c.registro;
+        EXPECT_EQ(m_pSim->m_Balon.GetVelocity().ModuloXY(), 0.0f) << c.registro;
+        EXPECT_EQ(f.m_vObjetivoBalon.y, 2.0f) << c.registro;
+    }
+}
+
+// The two-way records come evenly: 218 and 219 (kind 66 with `a`), 326 and 327 (kind 44 without);
+// the other flag gives the single record.
+TEST_F(MovimientoHumano, RegistrosAPartesIguales)
+{
+    CatalogoConVentanas();
+    FiguraConBalon f;
+    PrepararConBalon(f, 0);
+    klb_srand(12345);
+    int cuenta[2][2] = {};
+    for (int i = 0; i < 2000; ++i) {
+        ASSERT_TRUE(f.AnimarTipo66(true));
+        cuenta[0][Ultimo(f) == 219 ? 1 : 0] += Ultimo(f) == 218 || Ultimo(f) == 219;
+        ASSERT_TRUE(f.AnimarTipo44(false));
+        cuenta[1][Ultimo(f) == 327 ? 1 : 0] += Ultimo(f) == 326 || Ultimo(f) == 327;
+    }
+    for (const auto& c : cuenta) {
+        EXPECT_EQ(c[0] + c[1], 2000);
+        EXPECT_GT(c[0], 900);
+        EXPECT_GT(c[1], 900);
+    }
+    ASSERT_TRUE(f.AnimarTipo66(false));
+    EXPECT_EQ(Ultimo(f), 220);
+    ASSERT_TRUE(f.AnimarTipo44(true));
+    EXPECT_EQ(Ultimo(f), 328);
+    // Kinds 25 and 26 on the ground become 29 and 30, which have no records: nothing queued.
+    f.m_Esq.VaciaCola();
+    EXPECT_FALSE(f.AnimarSeguimientoSuelo(25));
+    EXPECT_FALSE(f.AnimarSeguimientoSuelo(26));
+    EXPECT_EQ(Ultimo(f), -1);
+}
+
+// A request that waits for its record to play gives up after 16 steps when the record never shows
+// the kind asked (here record 224, its kind changed to 9, asked for as kind 10).
+TEST_F(MovimientoHumano, LaEsperaDelRegistroActualTieneTope)
+{
+    m_Cat.assign(g_aCatalogoAnimaciones, g_aCatalogoAnimaciones + kNumAnimacionesCatalogo);
+    m_Cat[224].nTipo = 9;
+    Escribir(m_Cat[0], Clip(10));
+    Escribir(m_Cat[224], Clip(40));
+    PonerCatalogoAnimaciones({m_Cat.data(), static_cast<int>(m_Cat.size())});
+    m_pSim->CargarAnimaciones();
+    ASSERT_NE(m_pSim->m_pAnimaciones, nullptr);
+    FiguraConBalon f;
+    PrepararConBalon(f, 0);
+    EXPECT_TRUE(f.AnimarTipo10(0.0f, 0.0f, 0.0f, false));
+    EXPECT_EQ(f.RegistroActual(), 224);
+    EXPECT_LE(f.m_Esq.GetFrameCnt(), CHumanoSim::kPasosHastaActual);
+    EXPECT_GE(f.m_Esq.GetFrameCnt(), CHumanoSim::kPasosHastaActual - 2);
 }
 
 }  // namespace
