@@ -45,6 +45,21 @@ void PlacaNoticiasGrafico(CImagenMundo& fondo)
                      fondo.Color({215, 222, 232}));
 }
 
+// The manager records screen's background: its table of records and its ideal eleven are written
+// in black and dark blue, so each lies on a light plate (screen rectangles, moved up by the top bar).
+constexpr unsigned kFondoRecords = 12;
+
+void PlacasRecordsGrafico(CImagenMundo& fondo)
+{
+    const struct {
+        int x0, y0, x1, y1;
+    } placas[] = {{5, 74, 594, 331}, {35, 371, 245, 562}};
+    for (const auto& p : placas) {
+        fondo.Rectangulo(p.x0 - 2, p.y0 - 52 - 2, p.x1 + 2, p.y1 - 52 + 2, fondo.Color({120, 130, 150}));
+        fondo.Rectangulo(p.x0, p.y0 - 52, p.x1, p.y1 - 52, fondo.Color({215, 222, 232}));
+    }
+}
+
 // The tactics screen's background. Its buttons (undo, cancel, load, save, the passing style, the
 // preset tactics and the four tactics) show their picture only when pointed at or checked; the
 // background holds a light plate under each, so that their black captions read as buttons.
@@ -345,6 +360,8 @@ bool EscribirGraficosPantallasMundo()
             PlacasTacticasGrafico(fondo);
         if (n == kFondoHub)
             PlacaNoticiasGrafico(fondo);
+        if (n == kFondoRecords)
+            PlacasRecordsGrafico(fondo);
         ok = ok && GrabarGrafico(ruta, fondo);
     }
     ok = ok && GrabarGrafico("graficos\\editor_equipos\\editor_equipos_fondo.jpg",

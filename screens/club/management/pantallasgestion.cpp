@@ -8,6 +8,7 @@
 #include "screens/club/management/klbwinnoticias.h"
 #include "screens/club/management/klbwinofertassponsors.h"
 #include "screens/club/management/klbwinofertastv.h"
+#include "screens/club/management/klbwinrecordmanager.h"
 
 void InstalarPantallasGestion()
 {
@@ -17,4 +18,5 @@ void InstalarPantallasGestion()
     FabricaPantallas::SetCreadorPantalla(KLBWinOfertasTV::kIdPantalla, &CrearPantallaOfertasTV);
     FabricaPantallas::SetCreadorPantalla(KLBWinMerchandising::kIdPantalla, &CrearPantallaMerchandising);
     FabricaPantallas::SetCreadorPantalla(KLBWinNoticias::kIdPantalla, &CrearPantallaNoticias);
+    FabricaPantallas::SetCreadorPantalla(KLBWinRecordManager::kIdPantalla, &CrearPantallaRecordsManager);
 }

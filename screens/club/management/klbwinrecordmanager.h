@@ -1,0 +1,74 @@
+// KLBWinRecordManager, the manager records screen (985): the twenty club records a human manager's
+// season block or global block holds (attendances, biggest wins and defeats, money, best seasons),
+// each with the clubs and the season that set it, and the block's ideal eleven. It only reads the
+// blocks. CVentanaRecords is its scrolled table of records.
+#pragma once
+#include <cstdint>
+
+#include "app/botones.h"
+#include "app/klbgfxdialog.h"
+#include "screens/club/management/cabeceraoficina.h"
+#include "platform/lienzo/gfx/superficie.h"
+
+class CEquipo;
+class CEstadisticasManager;
+class KLBWinRecordManager;
+
+// The table of records: 16 rows of the 20 from the scroll bar's position.
+class CVentanaRecords : public CRORIridow {
+public:
+    explicit CVentanaRecords(KLBWinRecordManager& pantalla) : m_Pantalla(pantalla) {}
+    void PaintWindow(CGFXDrawContext& dc) override;
+
+private:
+    KLBWinRecordManager& m_Pantalla;
+};
+
+class KLBWinRecordManager : public CKlbGFXDialog {
+public:
+    static constexpr int kIdPantalla = 985;
+    static constexpr int kNumRecords = 20;
+    static constexpr int kFilasVisibles = 16;
+    // Rows from this one on are the season records, hidden in the season view.
+    static constexpr int kPrimerRecordTemporada = 12;
+    static constexpr uint32_t kIdTemporada = 301, kIdGlobal = 302, kIdScroll = 100;
+
+    KLBWinRecordManager() : m_Tabla(*this) {}
+    ~KLBWinRecordManager() override;
+    int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
+    void PaintWindow(CGFXDrawContext& dc) override;
+
+    void VerTemporada(CRORIridow* control);
+    void VerGlobal(CRORIridow* control);
+    void DesplazarTabla(CRORIridow* control);
+
+    const CEstadisticasManager* GetBloqueMostrado() const { return m_pMostrado; }
+    bool MuestraTemporada() const { return m_pMostrado && m_pMostrado == m_pTemporada; }
+    int GetPosicion() const;
+    CVentanaRecords& Tabla() { return m_Tabla; }
+    CScrollBarKlb& Scroll() { return m_Scroll; }
+
+    // The value column of record r of a block ("--" when it is not set, or for a season record in
+    // the season view) and whether its context is drawn (set, and not hidden by the season view).
+    static const char* TextoValor(char* buffer, size_t tam, const CEstadisticasManager& bloque, int r,
+                                  bool vistaTemporada);
+    static bool ContextoVisible(const CEstadisticasManager& bloque, int r, bool vistaTemporada);
+
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+private:
+    void Mostrar(const CEstadisticasManager* bloque, bool temporada);
+
+    CEquipo* m_pEquipo = nullptr;
+    const CEstadisticasManager* m_pTemporada = nullptr;
+    const CEstadisticasManager* m_pGlobal = nullptr;
+    const CEstadisticasManager* m_pMostrado = nullptr;
+    CBotonCasilla m_BotonTemporada, m_BotonGlobal;
+    CGFXSurface m_BotOff, m_BotOffAlfa, m_BotOn, m_BotOnAlfa;
+    CVentanaRecords m_Tabla;
+    CScrollBarKlb m_Scroll;
+    CCabeceraOficina m_Cabeceras;
+};
+
+CKlbGFXDialog* CrearPantallaRecordsManager();

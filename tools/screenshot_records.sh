@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Walks to the manager records screen of a new game under a virtual X display as a user would and
+# takes a screenshot at each step: the manager hub, the manager's section of the section panel, the
+# records screen in its season view, scrolled to its last records, and in its global view.
+#
+#     tools/screenshot_records.sh [output folder]
+#
+# The language, the display and the waits: see tools/paseo_comun.sh (English by default). The clicks
+# go through xdotool at the screens' own places.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/paseo_comun.sh
+paseo_iniciar "${1:-build/capturas_records}" 89
+
+paseo_menu_inicio
+# The general options: the manager runs the whole club, not only the team (coach mode off), so he
+# picks his club himself.
+DISPLAY=$pantalla_x xdotool mousemove 300 400 key F3
+esperar 2
+case "$(pixel 139 123)" in
+  FF*) clic 139 123 ;;
+esac
+esperar 1
+clic 509 519                      # ACCEPT
+esperar 2
+# A new game in which the manager picks his club: the name typed, the first club of the first
+# division, then on to the hub.
+clic 580 417                      # NEW GAME
+esperar 4
+DISPLAY=$pantalla_x xdotool type --delay 80 "${KLB_NOMBRE_MANAGER:-Ramiro}"
+DISPLAY=$pantalla_x xdotool key Return
+esperar 1
+clic 166 427                      # the first club's badge
+esperar 2
+clic 748 548                      # CONTINUE
+esperar 8;  captura 02_hub
+# The first match day played (the match's result on the highlights screen, then back at the hub), so
+# that the season's records hold the match.
+if [ -n "${KLB_RECORDS_JORNADA-1}" ]; then
+  clic 748 548                    # CONTINUE: the match day
+  esperar 10; captura 02b_jornada
+  clic 748 548                    # CONTINUE
+  esperar 8;  captura 02c_hub
+fi
+clic "${KLB_SECCION_MANAGER_X:-721}" "${KLB_SECCION_MANAGER_Y:-234}"   # the manager's section
+esperar 2;  captura 03_seccion_manager
+clic "${KLB_RECORDS_X:-735}" "${KLB_RECORDS_Y:-318}"                 # MANAGER RECORDS
+esperar 3;  captura 04_records_temporada
+clic 608 318                      # the table's scroll bar, below its thumb: the last records
+esperar 1;  captura 05_records_desplazados
+clic 602 416                      # GLOBAL
+esperar 2;  captura 06_records_global
