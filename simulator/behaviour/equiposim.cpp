@@ -100,6 +100,7 @@ void CEquipoSim::CrearJugadores()
         std::snprintf(j.m_Entrada.m_szNombre, sizeof j.m_Entrada.m_szNombre, "%s",
                       e.m_pszNombre ? e.m_pszNombre : "");
         j.m_nDemarcacion = e.m_nDemarcacion;
+        j.m_bDatoFichaB = e.m_bAmonestado;
         j.m_bFueraPartido = e.Disponible() ? 0 : 1;
         j.m_bEnCampo = j.m_bFueraPartido ? 0 : 1;
         j.m_nPotencia = std::clamp(e.m_anExtra[5] > 0 ? e.m_anExtra[5] : 70, 30, 100);

@@ -32,6 +32,9 @@ constexpr float kLargoMaximo = 38.0f;       // the most a forward waits ahead of
 constexpr float kLejosDelSitio = 25.0f;     // further than this from his point he hurries
 constexpr float kRitmoRecuperar = 0.75f;    // the share of his top speed he then runs at
 constexpr float kDetrasMaximo = 40.0f;      // the most a player waits behind his side's most advanced one
+constexpr float kMitadPi = 3.14159265358979f / 2.0f;
+constexpr float kAlcanceEntradaPropio = 1.0f; // he goes in with the ball this near his foot
+constexpr float kEmpujeEntrada = 0.3f;      // metres a tick a slide knocks the ball on
 constexpr float kCompacto = 0.7f;            // the open-play shape along the pitch, a fraction of the spots
 
 // A draw in 0..n-1 from the match's generator.
@@ -274,16 +277,17 @@ void CJugadorSim::JugarBalon()
     const C3DPoint rival = PorteriaRival();
     CJugadorSim* anterior = b.m_pUltimoToque;
     const bool deRival = anterior && anterior->m_nEquipo != m_nEquipo;
-    // A challenge on a rival who had the ball a moment ago can be a foul.
-    if (deRival && anterior->Posicion().DistanciaXY(bp) < 1.6f && AzarJugador(1000) < 45) {
-        s->m_pImplicado = this;
-        ++m_pEquipo->m_nFaltas;
-        s->m_bFaltaAmonestacion = AzarJugador(100) < 18 ? 1 : 0;
-        const C3DPoint propia = PropiaPorteria();
-        if (std::fabs(bp.x - propia.x) < 16.5f && std::fabs(bp.y) < 20.16f)
-            s->m_bFaltaPenalti = 1;
-        m_nEspera = kTicksTrasJugar;
-        return;
+    // A challenge on a rival who had the ball a moment ago, as a slide: it may bring him down and
+    // be a foul.
+    if (deRival && anterior->Posicion().DistanciaXY(bp) < 1.6f) {
+        bool derribo = false;
+        const bool choque = ContactoEntrada(false, derribo);
+        if (choque)
+            anterior->m_nEspera = derribo ? 45 : 25;
+        if (FaltaEnEntrada(*anterior, PuntoContacto(), choque)) {
+            m_nEspera = kTicksTrasJugar;
+            return;
+        }
     }
     if (deRival)
         ++m_pEquipo->m_nEntradas;
@@ -453,6 +457,65 @@ void CJugadorSim::Golpear(float distancia)
     m_nEspera = kTicksTrasJugar;
 }
 
+void CJugadorSim::Entrar(CJugadorSim& rival)
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    // Standing when he meets the carrier from in front (a slide one time in two), sliding from
+    // behind or the side.
+    const float haciaMi = AnguloDesdeVector(m_fX - rival.m_fX, m_fY - rival.m_fY);
+    const bool deFrente = DiferenciaAngular(rival.m_fRumbo, haciaMi) < kMitadPi;
+    const C3DPoint contacto = PuntoContacto();
+    const float d = contacto.Distancia(b.m_vPos);
+    // He closes in until the ball is within a metre of his foot.
+    if (d >= kAlcanceEntradaPropio)
+        return;
+    m_nEspera = 10;
+    const bool dePie = deFrente && AzarJugador(2) != 0;
+    if (!EntradaGanada(d, AlcanceEntrada(dePie, rival), rival))
+        return;
+    ++m_pEquipo->m_nEntradas;
+    b.SoltarPoseedor();
+    rival.m_nEspera = 20;
+    if (dePie) {
+        b.PonerPoseedor(this);
+        b.PonerUltimoJugador(this);
+        m_nConduccion = 0;
+        m_nEspera = 0;
+    } else {
+        // The slide knocks the ball on along his run.
+        b.Lanzar(C3DPoint(std::cos(m_fRumbo), std::sin(m_fRumbo), 0.0f) * kEmpujeEntrada, 0.0f);
+        b.PonerUltimoToque(this);
+        b.m_nTicksBloqueo = std::max(b.m_nTicksBloqueo, 10);
+    }
+    bool derribo = false;
+    const bool choque = ContactoEntrada(dePie, derribo);
+    if (choque)
+        rival.m_nEspera = derribo ? 45 : 25;
+    if (FaltaEnEntrada(rival, contacto, choque)) {
+        // The ball lies where the carrier had it while the referee waits.
+        b.SoltarPoseedor();
+        b.ColocarEn(C3DPoint(rival.m_fX, rival.m_fY, 0.0f));
+    }
+}
+
+bool CJugadorSim::FaltaEnEntrada(const CJugadorSim& rival, const C3DPoint& contacto, bool choque)
+{
+    CSimulador* s = Simulador();
+    if (s->m_nEstado != CSimulador::kJuego || s->m_pImplicado || contacto.Distancia(s->m_Balon.m_vPos) >= 1.0f)
+        return false;
+    bool tarjeta = false;
+    if (!DecidirFalta(m_fRumbo - AnguloDesdeVector(m_fX - rival.m_fX, m_fY - rival.m_fY), choque, tarjeta))
+        return false;
+    s->m_pImplicado = this;
+    ++m_pEquipo->m_nFaltas;
+    s->m_bFaltaAmonestacion = tarjeta ? 1 : 0;
+    bool penalti = false;
+    PuntoDeFalta(contacto, rival, penalti);
+    s->m_bFaltaPenalti = penalti ? 1 : 0;
+    return true;
+}
+
 void CJugadorSim::Mover()
 {
     CSimulador* s = Simulador();
@@ -500,30 +563,8 @@ void CJugadorSim::Decidir()
             // A rival carries the ball: go at him and try to win it.
             CJugadorSim* rival = b.m_pPoseedor;
             CorrerHacia(rival->Posicion(), rapido);
-            if (rival->Posicion().DistanciaXY(Posicion()) < kRadioEntrada && m_nEspera == 0) {
-                m_nEspera = 10;
-                const int r = AzarJugador(100);
-                if (r < 12) {
-                    // A foul: the carrier is brought down and loses the ball, which lies where it
-                    // was while the referee waits; he is up again once the whistle has gone.
-                    b.SoltarPoseedor();
-                    rival->m_nEspera = 45;
-                    s->m_pImplicado = this;
-                    ++m_pEquipo->m_nFaltas;
-                    s->m_bFaltaAmonestacion = AzarJugador(100) < 18 ? 1 : 0;
-                    const C3DPoint propia = PropiaPorteria();
-                    if (std::fabs(b.m_vPos.x - propia.x) < 16.5f && std::fabs(b.m_vPos.y) < 20.16f)
-                        s->m_bFaltaPenalti = 1;
-                } else if (r < 40) {
-                    ++m_pEquipo->m_nEntradas;
-                    b.SoltarPoseedor();
-                    rival->m_nEspera = 20;
-                    m_nEspera = 0;
-                    b.PonerPoseedor(this);
-                    b.PonerUltimoJugador(this);
-                    m_nConduccion = 0;
-                }
-            }
+            if (rival->Posicion().DistanciaXY(Posicion()) < kRadioEntrada && m_nEspera == 0)
+                Entrar(*rival);
             return;
         }
         if (m_pEquipo->m_pPerseguidor == this && !b.m_pPoseedor) {

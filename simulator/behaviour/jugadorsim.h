@@ -198,6 +198,27 @@ public:
     // Button n (0..7) of the input that controls him; false when nobody does.
     bool BotonControl(int n) const;
 
+    // ---- tackles ----
+    uint8_t m_bDatoFichaB = 0;  // his entry was already booked when he came on: no card
+    // Whether a point lies in his own half.
+    bool EnCampoPropio(const C3DPoint& p) const;
+    // How near the ball a tackle on `victima` must come at its contact frame: 1.3 m; a standing
+    // tackle by a human-controlled player 1.2 m in his own half, 0.6 m in the other; on a
+    // human-controlled carrier 1.6 m.
+    float AlcanceEntrada(bool dePie, const CJugadorSim& victima) const;
+    // Within reach, it wins the ball when his tackling beats the carrier's dribbling, else on an
+    // even draw.
+    bool EntradaGanada(float distancia, float alcance, const CJugadorSim& victima) const;
+    // Whether a won tackle meets the carrier (a slide six times in ten, a goalkeeper always) and
+    // whether he goes down (15 in 100; always at a goalkeeper's feet).
+    bool ContactoEntrada(bool dePie, bool& derribo) const;
+    // Foul and card by the angle between his heading and the line from the carrier to him (the
+    // limit widens with aggression) and by the contact; never a foul without contact.
+    bool DecidirFalta(float angulo, bool contacto, bool& tarjeta) const;
+    // The free-kick spot (the contact point inside the pitch), or his own penalty spot when it lies
+    // in his own area or the carrier stood in a penalty area in his half.
+    C3DPoint PuntoDeFalta(const C3DPoint& contacto, const CJugadorSim& victima, bool& penalti) const;
+
     // Back on his spot.
     void Reiniciar();
     C3DPoint Posicion() const { return C3DPoint(m_fX, m_fY, m_fZ); }
@@ -238,6 +259,12 @@ private:
     // near it.
     void CorrerHacia(const C3DPoint& p, float rapidez, bool sinPrisa = false);
     void JugarBalon();
+    // A challenge on the carrier: a standing tackle or a slide, its reach, the ball won, the
+    // contact and the foul.
+    void Entrar(CJugadorSim& rival);
+    // The foul decision of a challenge in open play with the ball within a metre of his foot: the
+    // offender, the card and the penalty go to the simulator. True when it is a foul.
+    bool FaltaEnEntrada(const CJugadorSim& rival, const C3DPoint& contacto, bool choque);
     // The ball at his feet: on towards the goal until a rival closes in or he can shoot.
     void Conducir();
     // A shot, a pass or a long ball from where the ball lies.

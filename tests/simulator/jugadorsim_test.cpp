@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "entorno_simulador.h"
+#include "platform/win/crt.h"
 
 namespace {
 
@@ -297,6 +298,157 @@ TEST(SepararJugadores, DosJugadoresJuntosQuedanASeisDecimasYElPorteroNoSeMueve)
     s.m_nEstado = CSimulador::kFinPeriodo;
     junto.SepararJugadores();
     EXPECT_FLOAT_EQ(junto.m_fX, -49.8f);
+}
+
+// ---- tackles ------------------------------------------------------------------------------------
+
+// Side 0 attacks +x in period 0: its own goal is at -52.5, its penalty spot at -41.5.
+struct EntradaPrueba {
+    CPartidoPrueba p;
+    CEquipoSim& nos = p.sim->m_aEquipos[0];
+    CEquipoSim& ellos = p.sim->m_aEquipos[1];
+    CJugadorSim& entrador = nos.m_aJugadores[3];
+    CJugadorSim& victima = ellos.m_aJugadores[9];
+    EntradaPrueba()
+    {
+        p.sim->m_nPeriodo = 0;
+        p.sim->m_nEstado = CSimulador::kJuego;
+        p.sim->m_nRolRed = 0;
+        nos.m_nControladores = ellos.m_nControladores = 0;
+    }
+    void Controlar(CEquipoSim& e, CJugadorSim* j)
+    {
+        e.m_nControladores = j ? 1 : 0;
+        e.m_apControlado[0] = j;
+    }
+};
+
+TEST(EntradaJugador, AlcancePorQuienControlaYCampo)
+{
+    EntradaPrueba t;
+    struct Caso {
+        bool entradorHumano, victimaHumana, dePie;
+        float x;  // the tackler's x
+        float alcance;
+    };
+    const Caso casos[] = {
+        {false, false, true, -20.0f, 1.3f},  {false, false, false, 20.0f, 1.3f},
+        {true, false, true, -20.0f, 1.2f},   // standing, human, own half
+        {true, false, true, 20.0f, 0.6f},    // standing, human, the opponents' half
+        {true, false, false, 20.0f, 1.3f},   // a human's slide keeps 1.3
+        {false, true, true, 20.0f, 1.6f},    {true, true, true, 20.0f, 1.6f},
+    };
+    for (const Caso& c : casos) {
+        t.Controlar(t.nos, c.entradorHumano ? &t.entrador : nullptr);
+        t.Controlar(t.ellos, c.victimaHumana ? &t.victima : nullptr);
+        t.entrador.PonerPosicion(C3DPoint(c.x, 0.0f, 0.0f));
+        EXPECT_FLOAT_EQ(t.entrador.AlcanceEntrada(c.dePie, t.victima), c.alcance)
+            << c.entradorHumano << c.victimaHumana << c.dePie << " x " << c.x;
+    }
+    // Out of reach nothing is won; better tackling than the carrier's dribbling always wins.
+    t.entrador.m_nCualidad9 = 80;
+    t.victima.m_nCualidad11 = 40;
+    EXPECT_FALSE(t.entrador.EntradaGanada(1.3f, 1.3f, t.victima));
+    for (int i = 0; i < 50; ++i)
+        EXPECT_TRUE(t.entrador.EntradaGanada(1.29f, 1.3f, t.victima));
+}
+
+TEST(EntradaJugador, ContactoDePieDeslizandoYDelPortero)
+{
+    EntradaPrueba t;
+    klb_srand(4321);
+    CJugadorSim& portero = t.nos.m_aJugadores[0];
+    int deslizando = 0, derribos = 0;
+    for (int i = 0; i < 2000; ++i) {
+        bool derribo = true;
+        EXPECT_FALSE(t.entrador.ContactoEntrada(true, derribo)) << "standing, outfield";
+        EXPECT_FALSE(derribo);
+        ASSERT_TRUE(portero.ContactoEntrada(true, derribo));
+        EXPECT_TRUE(derribo) << "a goalkeeper always brings him down";
+        if (t.entrador.ContactoEntrada(false, derribo)) {
+            ++deslizando;
+            derribos += derribo ? 1 : 0;
+        }
+    }
+    // A slide meets him 600 times in 1000; 150 in 1000 of those bring him down.
+    EXPECT_NEAR(deslizando, 1200, 90);
+    EXPECT_NEAR(derribos, 180, 45);
+}
+
+// |a| at or beyond 25 + 0.15 x aggression degrees: a foul 200 in 1000 with contact, a card on 200
+// in 1000 of those. Within it: 300, then 300 of the rest with a card, then 400 of the rest: 706 in
+// 1000 fouls and 210 in 1000 cards. Never a foul without contact.
+TEST(EntradaJugador, FaltaYTarjetaPorAnguloYContacto)
+{
+    EntradaPrueba t;
+    constexpr float kGrado = 3.14159265f / 180.0f;
+    struct Caso {
+        int agresividad;
+        float grados;
+        int faltas, tarjetas;  // per 1000
+    };
+    const Caso casos[] = {
+        {0, 35.0f, 200, 40},    // limit 25: outside
+        {100, 35.0f, 706, 210}, // limit 40: inside
+        {100, -35.0f, 706, 210},
+        {50, 180.0f, 200, 40},
+        {50, 10.0f, 706, 210},
+    };
+    klb_srand(777);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "aggression " << c.agresividad << " angle " << c.grados);
+        t.entrador.m_nCualidad3 = c.agresividad;
+        int faltas = 0, tarjetas = 0;
+        for (int i = 0; i < 4000; ++i) {
+            bool tarjeta = true;
+            EXPECT_FALSE(t.entrador.DecidirFalta(c.grados * kGrado, false, tarjeta));
+            EXPECT_FALSE(tarjeta);
+            if (t.entrador.DecidirFalta(c.grados * kGrado, true, tarjeta))
+                ++faltas;
+            tarjetas += tarjeta ? 1 : 0;
+        }
+        EXPECT_NEAR(faltas / 4.0, c.faltas, 30.0);
+        EXPECT_NEAR(tarjetas / 4.0, c.tarjetas, 25.0);
+    }
+    // No card in a networked match, nor for a player booked before he came on.
+    for (int caso = 0; caso < 2; ++caso) {
+        t.p.sim->m_nRolRed = caso == 0 ? 1 : 0;
+        t.entrador.m_bDatoFichaB = caso == 1 ? 1 : 0;
+        t.entrador.m_nCualidad3 = 100;
+        int faltas = 0;
+        for (int i = 0; i < 500; ++i) {
+            bool tarjeta = false;
+            faltas += t.entrador.DecidirFalta(0.0f, true, tarjeta) ? 1 : 0;
+            EXPECT_FALSE(tarjeta) << caso;
+        }
+        EXPECT_GT(faltas, 250) << caso;
+    }
+}
+
+TEST(EntradaJugador, LugarDelSaqueOPenalti)
+{
+    EntradaPrueba t;
+    struct Caso {
+        C3DPoint contacto, victima;
+        bool penalti;
+        C3DPoint saque;
+    };
+    const Caso casos[] = {
+        {{-45.0f, 5.0f, 0.3f}, {-44.0f, 5.0f, 0.0f}, true, {-41.5f, 0.0f, 0.0f}},  // in his own area
+        {{-35.0f, 5.0f, 0.3f}, {-37.0f, 5.0f, 0.0f}, true, {-41.5f, 0.0f, 0.0f}},  // the carrier in it
+        {{-30.0f, 5.0f, 0.3f}, {-31.0f, 5.0f, 0.0f}, false, {-30.0f, 5.0f, 0.0f}},
+        {{45.0f, 5.0f, 0.0f}, {44.0f, 5.0f, 0.0f}, false, {45.0f, 5.0f, 0.0f}},    // the rivals' area
+        {{53.0f, -35.0f, 0.0f}, {52.0f, -33.0f, 0.0f}, false, {52.4f, -33.9f, 0.0f}},  // kept inside
+    };
+    for (const Caso& c : casos) {
+        t.victima.PonerPosicion(c.victima);
+        bool penalti = !c.penalti;
+        const C3DPoint s = t.entrador.PuntoDeFalta(c.contacto, t.victima, penalti);
+        EXPECT_EQ(penalti, c.penalti) << c.contacto.x;
+        EXPECT_NEAR(s.x, c.saque.x, 1e-4f) << c.contacto.x;
+        EXPECT_NEAR(s.y, c.saque.y, 1e-4f) << c.contacto.x;
+        EXPECT_EQ(s.z, 0.0f);
+    }
 }
 
 }  // namespace
