@@ -2,7 +2,8 @@
 # Walks the club office's screens of a new career game under a virtual X display as a user would
 # and takes a screenshot at each step: the manager hub, the finance section, the cash screen on its
 # summary page with the weekly balance chart, its income and expense pages and the season period,
-# the board screen with its loan window, the sponsor offers window, the shop screen (a product
+# the board screen with its loan window, the insurance screen (a group taken out in the popup,
+# another by the right button), the sponsor offers window, the shop screen (a product
 # chosen, its price raised, an order placed, a chart series emphasised) and, back at the hub, the
 # newspaper with one article opened.
 #
@@ -55,6 +56,16 @@ clic 435 387                      # the first loan slot's REQUEST: the loan wind
 esperar 2;  captura 13_pedir_credito
 clic 353 343                      # OK: the loan is taken
 esperar 2;  captura 14_credito_tomado
+clic 735 318                      # INSURANCE: the squad with wages and groups
+esperar 3;  captura 14b_seguros
+clic 485 103                      # the first row's insurance button: the popup
+esperar 2;  captura 14c_seguro_popup
+clic 401 258                      # group 2, taken out at once
+esperar 1;  captura 14d_seguro_grupo2
+clic 259 259                      # OK
+esperar 1
+DISPLAY=$pantalla_x xdotool mousemove 485 121 sleep 0.3 click 3   # the second row: group 1 by the right button
+esperar 1;  captura 14e_seguros_asegurados
 # The club office is the club's own, so offers wait: the section lists TV OFFERS and SPONSOR.
 clic 735 348                      # TV OFFERS
 esperar 3;  captura 15_ofertas_tv

@@ -53,6 +53,52 @@ CImagenMundo DiscoOficina(SColorMundo color)
     return img;
 }
 
+// A group's round icon, 16 by 15, on black (white: its mask).
+CImagenMundo DiscoSeguroOficina(SColorMundo color)
+{
+    CImagenMundo img(16, 15, 0);
+    img.Color({0, 0, 0});
+    img.Elipse(7.5, 7.0, 7.0, 6.5, img.Color(color));
+    return img;
+}
+
+// The insurance screen: the rows' frames, the insurance buttons' arrows (grey for none, a colour
+// per group, pale when highlighted), the groups' icons and the popup's ground.
+bool EscribirGraficosSegurosOficina()
+{
+    bool ok = true;
+    const std::string seguro = "graficos\\seguro\\";
+    ok = ok && GrabarGraficoOficina(seguro + "venta_segu_fondo.jpg",
+                                    RampaOficina(458, 376, {35, 60, 105}, {10, 20, 45}, {120, 150, 200}));
+    for (const char* fila : {"up", "center", "down"}) {
+        const std::string base = seguro + "linea_" + fila;
+        ok = ok && GrabarGraficoOficina(base + "_off.bmp", RampaOficina(590, 17, {200, 210, 225}, {170, 180, 200}, {120, 130, 160}));
+        ok = ok && GrabarGraficoOficina(base + "_on.bmp", RampaOficina(590, 17, {250, 230, 150}, {220, 190, 90}, {160, 130, 40}));
+        if (std::string(fila) != "center")
+            ok = ok && GrabarGraficoOficina(base + "_alpha.bmp", GraficosMundo::Mascara(590, 17, 255));
+    }
+    const SColorMundo grupos[3] = {{90, 180, 90}, {220, 180, 40}, {210, 70, 60}};
+    ok = ok && GrabarGraficoOficina(seguro + "flec_segu_off.bmp", RampaOficina(18, 15, {120, 120, 130}, {80, 80, 90}, {40, 40, 50}));
+    ok = ok && GrabarGraficoOficina(seguro + "flec_segu_on.bmp", RampaOficina(18, 15, {255, 255, 220}, {230, 230, 180}, {40, 40, 50}));
+    ok = ok && GrabarGraficoOficina(seguro + "flec_segu_alpha.bmp", GraficosMundo::Mascara(18, 15, 255));
+    ok = ok && GrabarGraficoOficina(seguro + "flec_segu_off_alpha.bmp", GraficosMundo::Mascara(18, 15, 160));
+    for (int k = 1; k <= 3; ++k) {
+        const SColorMundo c = grupos[k - 1];
+        const std::string n = std::to_string(k);
+        ok = ok && GrabarGraficoOficina(seguro + "flec_segu_" + n + ".bmp", RampaOficina(18, 15, c, {30, 30, 30}, {40, 40, 50}));
+        for (const std::string& carpeta : {std::string("Graficos\\"), seguro}) {
+            ok = ok && GrabarGraficoOficina(carpeta + "ico_segu_" + n + ".bmp", DiscoSeguroOficina(c));
+            ok = ok && GrabarGraficoOficina(carpeta + "ico_segu_" + n + "_alpha.bmp", DiscoSeguroOficina({255, 255, 255}));
+        }
+    }
+    const std::string botones = "Graficos\\botones\\General\\";
+    ok = ok && GrabarGraficoOficina(botones + "bot05_off.bmp", RampaOficina(45, 37, {50, 80, 130}, {30, 50, 90}, {120, 150, 200}));
+    ok = ok && GrabarGraficoOficina(botones + "bot05_on.bmp", RampaOficina(45, 37, {200, 150, 40}, {140, 90, 20}, {250, 220, 140}));
+    ok = ok && GrabarGraficoOficina(botones + "bot05_off_alpha.bmp", GraficosMundo::Mascara(45, 37, 255));
+    ok = ok && GrabarGraficoOficina(botones + "bot05_on_alpha.bmp", GraficosMundo::Mascara(45, 37, 255));
+    return ok;
+}
+
 }  // namespace
 
 bool EscribirGraficosOficinaMundo()
@@ -128,6 +174,7 @@ bool EscribirGraficosOficinaMundo()
     ok = ok && GrabarGraficoOficina(botones + "bot06_on.bmp", RampaOficina(81, 21, {200, 150, 40}, {140, 90, 20}, {250, 220, 140}));
     ok = ok && GrabarGraficoOficina(botones + "bot06_off_alpha.bmp", GraficosMundo::Mascara(81, 21, 255));
     ok = ok && GrabarGraficoOficina(botones + "bot06_on_alpha.bmp", GraficosMundo::Mascara(81, 21, 255));
+    ok = ok && EscribirGraficosSegurosOficina();
     return ok;
 }
 

@@ -9,6 +9,7 @@
 #include "screens/club/management/klbwinofertassponsors.h"
 #include "screens/club/management/klbwinofertastv.h"
 #include "screens/club/management/klbwinrecordmanager.h"
+#include "screens/club/management/klbwinseguros.h"
 
 void InstalarPantallasGestion()
 {
@@ -19,4 +20,5 @@ void InstalarPantallasGestion()
     FabricaPantallas::SetCreadorPantalla(KLBWinMerchandising::kIdPantalla, &CrearPantallaMerchandising);
     FabricaPantallas::SetCreadorPantalla(KLBWinNoticias::kIdPantalla, &CrearPantallaNoticias);
     FabricaPantallas::SetCreadorPantalla(KLBWinRecordManager::kIdPantalla, &CrearPantallaRecordsManager);
+    FabricaPantallas::SetCreadorPantalla(KLBWinSeguros::kIdPantalla, &CrearPantallaSeguros);
 }
