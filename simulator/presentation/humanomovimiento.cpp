@@ -507,14 +507,20 @@ void CHumanoSim::PasoGolpeo()
         m_pBalon->m_nTicksBloqueo = std::max(m_pBalon->m_nTicksBloqueo, 5);
 }
 
-void CHumanoSim::GolpeoUltimoContacto()
+const CAnimacionSim* CHumanoSim::CaraDeGolpeo(int& ultimo, int& fotograma)
 {
     Cara(kGestoEnfado);
     const CAnimacionSim* a = Actual();
-    if (!a)
+    ultimo = a ? a->GetUltimoContacto() : 0;
+    fotograma = Fotograma();
+    return a;
+}
+
+void CHumanoSim::GolpeoUltimoContacto()
+{
+    int ultimo = 0, f = 0;
+    if (!CaraDeGolpeo(ultimo, f))
         return;
-    const int ultimo = a->GetUltimoContacto();
-    const int f = Fotograma();
     if (!PoseeBalon() && f <= ultimo - 1) {
         ContactoEnFotogramas(ultimo - 1, ultimo - 1);
         return;
@@ -531,12 +537,10 @@ void CHumanoSim::GolpeoUltimoContacto()
 void CHumanoSim::PasoGolpeoDirigido()
 {
     m_bGolpePendiente = 1;
-    Cara(kGestoEnfado);
-    const CAnimacionSim* a = Actual();
+    int ultimo = 0, f = 0;
+    const CAnimacionSim* a = CaraDeGolpeo(ultimo, f);
     if (!a)
         return;
-    const int ultimo = a->GetUltimoContacto();
-    const int f = Fotograma();
     if (!PoseeBalon() && f == ultimo - 4) {
         ContactoEnFotogramas(a->GetPrimerContacto(), ultimo - 1);
         return;

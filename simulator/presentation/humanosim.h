@@ -287,6 +287,8 @@ protected:
     void PasoTropiezo();
     void PasoGestoNeutro();
     void Cara(int tipo);
+    // The strike's face, and the current record with its last contact frame and the frame.
+    const CAnimacionSim* CaraDeGolpeo(int& ultimo, int& fotograma);
     // The ball kicked along the heading at the current record's ball speed, then let go.
     void GolpeAlFrente();
     int Fotograma() const;

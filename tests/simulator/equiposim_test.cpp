@@ -280,9 +280,12 @@ TEST(PresionEquipo, CurvaPorLosToposYPorElMarcador)
     CPartidoPrueba p;
     CEquipoSim& e = p.sim->m_aEquipos[0];
     // Caps of 50 at home: from (1, 0.5) down to (40, 0.2); halfway (20.5) 0.5 - 0.3 x 19.5 / 39 = 0.35.
-    for (CJugadorSim* j : e.m_pPorEntrada)
-        if (j)
-            j->m_nTope = 50;
+    auto topes = [&e](int tope) {
+        for (CJugadorSim* j : e.m_pPorEntrada)
+            if (j)
+                j->m_nTope = tope;
+    };
+    topes(50);
     e.m_bLocal = 1;
     e.m_Presion.Crear(e);
     EXPECT_FLOAT_EQ(e.m_Presion.m_Curva.y(1.0f), 0.5f);
@@ -291,9 +294,7 @@ TEST(PresionEquipo, CurvaPorLosToposYPorElMarcador)
     EXPECT_FLOAT_EQ(e.m_Presion.m_fDistanciaPresion, 50.0f);
     EXPECT_FLOAT_EQ(e.m_Presion.m_fFactorPresion, 0.5f);
     // Caps of 90 away: the start held at 0.7, the end at 0.
-    for (CJugadorSim* j : e.m_pPorEntrada)
-        if (j)
-            j->m_nTope = 90;
+    topes(90);
     e.m_bLocal = 0;
     e.m_Presion.Crear(e);
     EXPECT_FLOAT_EQ(e.m_Presion.m_Curva.y(1.0f), 0.7f);
