@@ -65,12 +65,8 @@ void CSimulador::SonidoCambioEstado(uint32_t antes)
         break;
     }
     case kJuego:
-        if (antes >= kSaqueBanda && antes <= kSaquePuerta) {
-            // Throw-in 1, goal kick 2, corner 3, free kick 4.
-            static constexpr int kReanudacion[4] = {1, 3, 4, 2};
-            AnunciarReanudacion(m_nLadoSaque + 1, m_Sonido.AleatorioSonido(0, 1),
-                                kReanudacion[antes - kSaqueBanda]);
-        }
+        // The kick that restarted play is reported by the refresh, which sees it next.
+        m_nSaqueSonido = antes >= kSaqueCentro && antes <= kPenalti ? antes : 0;
         break;
     default: break;
     }

@@ -159,6 +159,12 @@ public:
     void PonerJugadorAccionB(int equipo, int jugador);
     uint8_t ReproducirSonido(int clave, int tipo, int pais);
     void PonerDatosJugada(int equipo, int jugador, int tipo);    // a pass
+    // The pass report of a player playing the ball to a point in open play, its kind from the pass's
+    // geometry (TipoPase).
+    void InformarPase(const CJugadorSim& j, const C3DPoint& punto);
+    // 2 a short backward pass (5 to 25 m), 3 a crossfield ball (over 25 m across, under 10 m along),
+    // 4 a long ball (over 30 m), else 1; backward means towards the side's own goal line.
+    static int TipoPase(float porteriaPropiaX, const C3DPoint& desde, const C3DPoint& hacia);
     void PonerDatosJugada2(int equipo, int jugador, int tipo);   // a restart kick
     // Message 35: stores nothing here; the followers turn it into the restart values.
     void EstadoJugada(int equipo, int tipo, float x, float y);
@@ -188,6 +194,14 @@ public:
     const CJugadorSim* m_pTiradorSonido = nullptr;
     C3DPoint m_vChuteSonido;
     uint8_t m_bTiroEnCurso = 0;
+    uint32_t m_nSaqueSonido = 0;  // the restart state that play has just left, until its kick is seen
+    int m_nEquipoToqueSonido = -1;  // the side of the last touch at the previous refresh
+    // The cross report of a strike from beside the opponents' penalty area towards it (kinds 1 to 4 by
+    // where it drops; from a corner when desdeCorner).
+    void InformarCentro(const CJugadorSim& j, const C3DPoint& caida, bool desdeCorner);
+    // The kind of a cross dropping at caida from a player at y: 2 at the middle (|y| < 2), 1 on his
+    // own side, else 4 at 26 m or more across, 3 nearer.
+    static int TipoCentro(float yJugador, const C3DPoint& caida);
     // The 3D interface is hardware (renderers 2 and 3).
     bool ModoHardware() const;
     // Interpolated animations on hardware.

@@ -174,6 +174,20 @@ void CSimulador::ActualizarDatosComentario()
         if (toque && (chute.x != m_vChuteSonido.x || chute.y != m_vChuteSonido.y || chute.z != m_vChuteSonido.z)) {
             const float v = chute.Modulo();
             PonerPuntoSaque(v > 0.8f ? 2 : 1, b);
+            const uint32_t saque = m_nSaqueSonido;
+            m_nSaqueSonido = 0;
+            // A ball the rivals played, met in the air in open play (above a metre; not a
+            // restart kick) and struck at once towards a point 4 m or more short of the goal the
+            // striker attacks: 2 for a goalkeeper's, else 1.
+            if (m_nEstado == kJuego && saque == 0 && m_pPoseedorSonido != toque &&
+                m_nEquipoToqueSonido == 1 - toque->m_nEquipo && m_Balon.m_vInicioChute.z > 1.0f &&
+                std::fabs(m_Balon.m_vObjetivoGolpe.x - toque->PorteriaRival().x) >= 4.0f)
+                PonerDatosSaque(toque->m_nEquipo + 1, toque->EsPortero() ? 2 : 1);
+            // A pass: the ball played on from the feet of the player who held it, in open play.
+            if (m_nEstado == kJuego && saque == 0 && m_pPoseedorSonido == toque && m_Balon.m_pTirador != toque)
+                InformarPase(*toque, m_Balon.m_vObjetivoGolpe);
+            if (m_nEstado == kJuego && saque != kSaqueBanda)
+                InformarCentro(*toque, m_Balon.m_vObjetivoGolpe, saque == kSaqueCorner);
             if (m_Balon.m_pTirador == toque && m_pTiradorSonido != toque) {
                 AnunciarDisparo(toque->m_nEquipo + 1, static_cast<int>(toque->m_Entrada.m_nId), chute.z > 0.15f ? 2 : 1);
                 m_bTiroEnCurso = 1;
@@ -186,14 +200,13 @@ void CSimulador::ActualizarDatosComentario()
             if (h->EsPortero() && m_bTiroEnCurso) {
                 const int contacto = b.z < 0.3f ? 1 : (b.z < 1.2f ? 3 : 5);
                 AnunciarParada(h->m_nEquipo + 1, b.z < 0.3f ? 1 : 4, contacto);
-            } else if (antes && antes->m_nEquipo == h->m_nEquipo && antes != h) {
-                AnunciarToque(h->m_nEquipo + 1, static_cast<int>(h->m_Entrada.m_nId), 1);
             } else if (antes && antes->m_nEquipo != h->m_nEquipo) {
                 PonerJugadorAccionB(h->m_nEquipo + 1, static_cast<int>(h->m_Entrada.m_nId));
             }
             m_bTiroEnCurso = 0;
         }
         m_pPoseedorSonido = h;
+        m_nEquipoToqueSonido = m_Balon.m_nUltimoEquipo;
     }
     // 7. The players' shouts follow them.
     for (const CEquipoSim& e : m_aEquipos)
@@ -359,6 +372,46 @@ uint8_t CSimulador::ReproducirSonido(int clave, int tipo, int pais)
 void CSimulador::PonerDatosJugada(int equipo, int jugador, int tipo)
 {
     PublicarSonidoSim(*this, MensajeSonido(31, {equipo, jugador, tipo}));
+}
+
+int CSimulador::TipoPase(float porteriaPropiaX, const C3DPoint& desde, const C3DPoint& hacia)
+{
+    const float dx = hacia.x - desde.x, dy = hacia.y - desde.y;
+    const float largo = std::sqrt(dx * dx + dy * dy);
+    const bool atras = (porteriaPropiaX < 0.0f && hacia.x < desde.x) || (porteriaPropiaX > 0.0f && hacia.x > desde.x);
+    if (atras && largo > 5.0f && largo < 25.0f)
+        return 2;
+    if (std::fabs(dy) > 25.0f && std::fabs(dx) < 10.0f)
+        return 3;
+    return largo > 30.0f ? 4 : 1;
+}
+
+int CSimulador::TipoCentro(float yJugador, const C3DPoint& caida)
+{
+    if (std::fabs(caida.y) < 2.0f)
+        return 2;
+    if ((caida.y < 0.0f) == (yJugador < 0.0f))
+        return 1;
+    return std::fabs(caida.y) >= 26.0f ? 4 : 3;
+}
+
+void CSimulador::InformarCentro(const CJugadorSim& j, const C3DPoint& caida, bool desdeCorner)
+{
+    const C3DPoint p = j.Posicion();
+    const float rival = j.PorteriaRival().x;
+    // Beside a penalty area in the opponents' half, dropping in their half level with their area
+    // (inside it or wide of it), more than 10 m away.
+    const bool mitadRival = p.x * rival > 0.0f && caida.x * rival > 0.0f;
+    if (!mitadRival || !j.JuntoAlAreaPenalti(p) || std::fabs(caida.x) <= m_fMitadLargo - 16.5f ||
+        C3DPoint(caida.x - p.x, caida.y - p.y, 0.0f).ModuloXY() <= 10.0f)
+        return;
+    AnunciarReanudacion(j.m_nEquipo + 1, desdeCorner ? 1 : 0, TipoCentro(p.y, caida));
+}
+
+void CSimulador::InformarPase(const CJugadorSim& j, const C3DPoint& punto)
+{
+    PonerDatosJugada(j.m_nEquipo + 1, static_cast<int>(j.m_Entrada.m_nId),
+                     TipoPase(j.PropiaPorteria().x, j.Posicion(), punto));
 }
 
 void CSimulador::PonerDatosJugada2(int equipo, int jugador, int tipo)

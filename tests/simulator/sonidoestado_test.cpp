@@ -210,6 +210,131 @@ TEST(SonidoEstado, LaActualizacionPorTickEscribeLosValoresDelPartido)
     EXPECT_EQ(r.m_nPoseedor, static_cast<uint32_t>(-1));
 }
 
+TEST(SonidoEstado, ClaseDePaseYDeCentro)
+{
+    // Own goal line at -x unless said: (own goal x, from, to, kind).
+    struct Caso {
+        float propia;
+        C3DPoint desde, hacia;
+        int tipo;
+    };
+    const Caso pases[] = {
+        {-52.5f, {0, 0, 0}, {-10, 0, 0}, 2},   // 10 m back
+        {52.5f, {0, 0, 0}, {10, 0, 0}, 2},     // 10 m back towards a goal at +x
+        {-52.5f, {0, 0, 0}, {-4, 0, 0}, 1},    // too short to count as back
+        {-52.5f, {0, 0, 0}, {-30, 0, 0}, 1},   // back, but 30 m is no short pass nor over 30
+        {-52.5f, {0, 0, 0}, {3, 28, 0}, 3},    // across the pitch
+        {-52.5f, {0, 0, 0}, {-3, 28, 0}, 3},   // back and across: 28.2 m is too long to be back
+        {-52.5f, {0, 0, 0}, {12, 26, 0}, 1},   // 28.6 m: too far along to be across, not over 30
+        {-52.5f, {10, 5, 0}, {41, 5, 0}, 4},   // 31 m forward
+        {-52.5f, {10, 5, 0}, {40, 5, 0}, 1},   // 30 m forward
+    };
+    for (const Caso& c : pases)
+        EXPECT_EQ(CSimulador::TipoPase(c.propia, c.desde, c.hacia), c.tipo)
+            << c.desde.x << "," << c.desde.y << " to " << c.hacia.x << "," << c.hacia.y;
+    // A cross from a player at y = -30: by where it drops.
+    const std::pair<float, int> centros[] = {{1.9f, 2}, {-1.9f, 2}, {-5.0f, 1}, {10.0f, 3}, {26.0f, 4}, {30.0f, 4}};
+    for (const auto& [y, tipo] : centros)
+        EXPECT_EQ(CSimulador::TipoCentro(-30.0f, C3DPoint(48.0f, y, 0.0f)), tipo) << y;
+    EXPECT_EQ(CSimulador::TipoCentro(30.0f, C3DPoint(48.0f, 5.0f, 0.0f)), 1);
+}
+
+// The refresh reports the kicks it sees: a pass from the holder's feet, a rivals' ball met in the
+// air, a cross (from a corner or from open play), and nothing but the kick itself for a restart.
+TEST(SonidoEstado, LaActualizacionInformaDePasesCentrosYBalonesAlAire)
+{
+    simtest::CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    CSonidoPartido& r = s.m_Sonido;
+    CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[7];
+    CJugadorSim& rival = s.m_aEquipos[1].m_aJugadores[6];
+    const float ataque = j.PorteriaRival().x > 0.0f ? 1.0f : -1.0f;
+    const float L = s.m_fMitadLargo;
+    int disparos = 0;
+    // A kick by a player from where he stands, the ball met at height z, towards a target.
+    auto chutar = [&](CJugadorSim& quien, C3DPoint desde, float z, C3DPoint objetivo) {
+        quien.PonerPosicion(desde);
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.PonerUltimoToque(&quien);
+        s.m_Balon.m_vInicioChute = C3DPoint(desde.x, desde.y, z);
+        s.m_Balon.m_vObjetivoGolpe = objetivo;
+        s.m_Balon.m_vUltimoChute = C3DPoint(0.5f, 0.1f, 0.2f + 0.01f * static_cast<float>(++disparos));
+        s.ActualizarDatosComentario();
+    };
+    auto limpiar = [&] {
+        r.m_nPaseEquipo = r.m_nReanudaEquipo = r.m_nPuntoEquipo = 0;
+    };
+    s.m_nEstado = CSimulador::kJuego;
+
+    // A pass from his feet: held at the last refresh, then played 10 m back.
+    const C3DPoint aqui(ataque * 5.0f, 0.0f, 0.0f);
+    j.PonerPosicion(aqui);
+    s.m_Balon.PonerPoseedor(&j);
+    s.ActualizarDatosComentario();
+    limpiar();
+    chutar(j, aqui, 0.1f, C3DPoint(ataque * -5.0f, 0.0f, 0.0f));
+    EXPECT_EQ(r.m_nPaseEquipo, 1);
+    EXPECT_EQ(r.m_nPaseJugador, j.m_Entrada.m_nId);
+    EXPECT_EQ(r.m_nPaseTipo, 2u);
+    EXPECT_EQ(r.m_nPuntoEquipo, 0) << "a ball from his feet is no ball met in the air";
+
+    // The rival meets it in the air, at 1.1 m, and heads it 20 m on: reported; at 0.4 m it is not.
+    limpiar();
+    chutar(rival, C3DPoint(ataque * -8.0f, 0.0f, 0.0f), 1.1f, C3DPoint(ataque * -28.0f, 0.0f, 0.0f));
+    EXPECT_EQ(r.m_nPuntoEquipo, 2);
+    EXPECT_EQ(r.m_nPuntoValor, 1u);
+    EXPECT_EQ(r.m_nPaseEquipo, 0) << "nor a pass: he did not hold it";
+    limpiar();
+    chutar(j, C3DPoint(ataque * -20.0f, 0.0f, 0.0f), 0.4f, C3DPoint(ataque * 5.0f, 0.0f, 0.0f));
+    EXPECT_EQ(r.m_nPuntoEquipo, 0);
+    // Met in the air but aimed at the goal's mouth: a shot, not this report.
+    limpiar();
+    chutar(rival, C3DPoint(ataque * -30.0f, 0.0f, 0.0f), 1.1f, C3DPoint(ataque * -(L + 1.0f), 0.0f, 0.0f));
+    EXPECT_EQ(r.m_nPuntoEquipo, 0);
+
+    // A cross in open play from beside the rivals' area to its far side.
+    limpiar();
+    chutar(j, C3DPoint(ataque * (L - 10.0f), -30.0f, 0.0f), 0.0f, C3DPoint(ataque * (L - 8.0f), 10.0f, 0.0f));
+    EXPECT_EQ(r.m_nReanudaEquipo, 1);
+    EXPECT_EQ(r.m_bReanudaB, 0);
+    EXPECT_EQ(r.m_nReanudaValor, 3u);
+    // Nor from the middle of the pitch, nor to a point short of the area.
+    limpiar();
+    chutar(j, C3DPoint(ataque * 10.0f, -30.0f, 0.0f), 0.0f, C3DPoint(ataque * (L - 8.0f), 10.0f, 0.0f));
+    chutar(j, C3DPoint(ataque * (L - 10.0f), -30.0f, 0.0f), 0.0f, C3DPoint(ataque * (L - 25.0f), 10.0f, 0.0f));
+    EXPECT_EQ(r.m_nReanudaEquipo, 0);
+
+    // Restarts: going back into play reports nothing by itself; the corner kick is a cross from a
+    // corner, a throw-in never a cross, a goal kick no pass.
+    struct Reanudacion {
+        uint32_t estado;
+        C3DPoint desde, objetivo;
+        int cruce;  // the cross kind expected, 0 none
+    };
+    const Reanudacion reanudaciones[] = {
+        {CSimulador::kSaqueCorner, {ataque * L, -34.0f, 0.0f}, {ataque * (L - 6.0f), 1.0f, 0.0f}, 2},
+        {CSimulador::kSaqueBanda, {ataque * (L - 10.0f), -34.0f, 0.0f}, {ataque * (L - 8.0f), 1.0f, 0.0f}, 0},
+        {CSimulador::kSaquePuerta, {ataque * -(L - 6.0f), 0.0f, 0.0f}, {ataque * 10.0f, 0.0f, 0.0f}, 0},
+    };
+    for (const Reanudacion& c : reanudaciones) {
+        s.m_nEstado = c.estado;
+        j.PonerPosicion(c.desde);
+        s.m_Balon.PonerPoseedor(&j);
+        s.ActualizarDatosComentario();
+        limpiar();
+        s.PonerEstado(CSimulador::kJuego);
+        EXPECT_EQ(r.m_nReanudaEquipo, 0) << c.estado;
+        chutar(j, c.desde, 0.0f, c.objetivo);
+        EXPECT_EQ(r.m_nPaseEquipo, 0) << c.estado;
+        EXPECT_EQ(r.m_nPuntoEquipo, 0) << c.estado;
+        EXPECT_EQ(r.m_nReanudaEquipo, c.cruce ? 1 : 0) << c.estado;
+        if (c.cruce) {
+            EXPECT_EQ(r.m_bReanudaB, 1);
+            EXPECT_EQ(r.m_nReanudaValor, static_cast<uint32_t>(c.cruce));
+        }
+    }
+}
+
 class SonidoEstadoPartido : public BibliotecaSonidoPrueba {
 protected:
     void Banco() override
