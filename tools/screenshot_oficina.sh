@@ -4,7 +4,8 @@
 # summary page with the weekly balance chart, its income and expense pages and the season period,
 # the board screen with its loan window, the insurance screen (a group taken out in the popup,
 # another by the right button), the sponsor offers window, the shop screen (a product
-# chosen, its price raised, an order placed, a chart series emphasised) and, back at the hub, the
+# chosen, its price raised, an order placed, a chart series emphasised), the commercial information
+# (a shop product chosen) and the catering information it leads to and, back at the hub, the
 # newspaper with one article opened.
 #
 #     tools/screenshot_oficina.sh [output folder]
@@ -87,6 +88,12 @@ clic 435 516                      # OK: the order is being made
 esperar 1
 clic 340 389                      # the chart's price series emphasised
 esperar 2;  captura 21_merchandising_pedido
+clic 735 408                      # COMMERCIAL INFO: TV, shop and catering figures
+esperar 3;  captura 21b_info_comercial
+clic 585 289                      # the fifth shop product (shirts)
+esperar 1;  captura 21c_info_camisetas
+clic 61 175                       # CATERING INFO
+esperar 3;  captura 21d_info_catering
 clic 768 238                      # CLUB: back to the hub
 esperar 4;  captura 22_hub
 clic 618 449                      # NEWS

@@ -99,6 +99,33 @@ bool EscribirGraficosSegurosOficina()
     return ok;
 }
 
+// The commercial information screen: the season selectors' arrows, the product buttons' checked
+// frame and each product's picture (catering then shop, a tile of its own colour).
+bool EscribirGraficosInfoComercialOficina()
+{
+    bool ok = true;
+    const std::string tv = "graficos\\tvmerchan\\";
+    for (const char* lado : {"der", "izq"}) {
+        const std::string l = lado;
+        ok = ok && GrabarGraficoOficina(tv + "fle_selec_on_" + l + ".bmp", RampaOficina(15, 15, {250, 220, 120}, {200, 160, 40}, {90, 60, 10}));
+        ok = ok && GrabarGraficoOficina(tv + "fle_selec_off_" + l + ".bmp", RampaOficina(15, 15, {150, 170, 200}, {90, 110, 150}, {40, 50, 80}));
+        ok = ok && GrabarGraficoOficina(tv + "fle_selec_" + l + "_alpha.bmp", GraficosMundo::Mascara(15, 15, 255));
+    }
+    ok = ok && GrabarGraficoOficina(tv + "product_Selec.bmp", RampaOficina(39, 19, {250, 220, 120}, {210, 170, 50}, {255, 255, 255}));
+    ok = ok && GrabarGraficoOficina(tv + "product_Selec_alpha.bmp", GraficosMundo::Mascara(39, 19, 200));
+    for (int k = 1; k <= 16; ++k) {
+        char n[48];
+        const SColorMundo c{static_cast<uint8_t>(60 + k * 11), static_cast<uint8_t>(210 - k * 8), static_cast<uint8_t>(k % 2 ? 80 : 200)};
+        std::snprintf(n, sizeof n, "ico_cat%02d_center.bmp", k);
+        ok = ok && GrabarGraficoOficina(tv + n, RampaOficina(120, 90, c, {25, 25, 25}, {255, 255, 255}));
+        if (k > 12)
+            continue;
+        std::snprintf(n, sizeof n, "ico_mer%02d_center.bmp", k);
+        ok = ok && GrabarGraficoOficina(tv + n, RampaOficina(120, 90, {c.b, c.r, c.g}, {25, 25, 25}, {255, 255, 160}));
+    }
+    return ok;
+}
+
 }  // namespace
 
 bool EscribirGraficosOficinaMundo()
@@ -175,6 +202,7 @@ bool EscribirGraficosOficinaMundo()
     ok = ok && GrabarGraficoOficina(botones + "bot06_off_alpha.bmp", GraficosMundo::Mascara(81, 21, 255));
     ok = ok && GrabarGraficoOficina(botones + "bot06_on_alpha.bmp", GraficosMundo::Mascara(81, 21, 255));
     ok = ok && EscribirGraficosSegurosOficina();
+    ok = ok && EscribirGraficosInfoComercialOficina();
     return ok;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinseguros.h"
 
@@ -239,29 +240,29 @@ void CPanelSeguro::PaintWindow(CGFXDrawContext& dc)
 {
     dc.SetFont("helncb12");
     dc.SetColorFG(CColor(152, 212, 237));
-    dc.Text(CRectangulo(8, 22, 180, 34), tx_MIXED::TX_SUELDOMENSUAL, GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+    dc.Text(CRectangulo(8, 22, 180, 34), tx_MIXED::TX_SUELDOMENSUAL, GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
     dc.SetColorFG(CColor(250, 200, 60));
-    dc.Text(CRectangulo(185, 22, 350, 34), tx_MIXED::TX_COSTEMENSUAL, GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+    dc.Text(CRectangulo(185, 22, 350, 34), tx_MIXED::TX_COSTEMENSUAL, GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
     if (!m_pJugador)
         return;
     const CJugador& j = *m_pJugador;
     char texto[256];
     FormatoNombreEdad(texto, j.GetNombre(), j.GetEdad());
     dc.SetColorFG(CColor(255, 255, 255));
-    dc.Text(CRectangulo(8, 1, 180, 19), texto, GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+    dc.Text(CRectangulo(8, 1, 180, 19), texto, GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
     const int nivel = j.m_nNivelSeguro >= 1 && j.m_nNivelSeguro <= 3 ? j.m_nNivelSeguro : 0;
     dc.SetColorFG(CColor(250, 200, 60));
     dc.Text(CRectangulo(185, 1, 335, 19), nivel ? tx_klbwinseguros::TX_SEG_GRUPO : tx_klbwinseguros::TX_NOTIENESEGURO,
-            GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+            GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
     if (nivel && m_pImagenes)
         DibujarConMascara(dc, m_pImagenes->m_aIconosPanel[nivel - 1], m_pImagenes->m_aIconosPanelAlfa[nivel - 1],
                           335, 1, kNivelIconoPanel);
     const float mensual = SueldoMensualSeguro(j);
     dc.SetColorFG(CColor(0, 0, 0));
     FormatoDineroPesetas(texto, mensual);
-    dc.Text(CRectangulo(8, 35, 180, 48), texto, GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+    dc.Text(CRectangulo(8, 35, 180, 48), texto, GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
     FormatoDineroPesetas(texto, PrimaSeguro(nivel, mensual));
-    dc.Text(CRectangulo(185, 35, 350, 48), texto, GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+    dc.Text(CRectangulo(185, 35, 350, 48), texto, GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
 }
 
 // ---- the popup ----------------------------------------------------------------------------------

@@ -3,6 +3,8 @@
 
 #include "app/fabricapantallas.h"
 #include "screens/club/management/klbwincaja.h"
+#include "screens/club/management/klbwininfocatering.h"
+#include "screens/club/management/klbwininfotvmerchandising.h"
 #include "screens/club/management/klbwindirectiva.h"
 #include "screens/club/management/klbwinmerchandising.h"
 #include "screens/club/management/klbwinnoticias.h"
@@ -21,4 +23,6 @@ void InstalarPantallasGestion()
     FabricaPantallas::SetCreadorPantalla(KLBWinNoticias::kIdPantalla, &CrearPantallaNoticias);
     FabricaPantallas::SetCreadorPantalla(KLBWinRecordManager::kIdPantalla, &CrearPantallaRecordsManager);
     FabricaPantallas::SetCreadorPantalla(KLBWinSeguros::kIdPantalla, &CrearPantallaSeguros);
+    FabricaPantallas::SetCreadorPantalla(KLBWinInfoTVMerchandising::kIdPantalla, &CrearPantallaInfoTVMerchandising);
+    FabricaPantallas::SetCreadorPantalla(KLBWinInfoCatering::kIdPantalla, &CrearPantallaInfoTV);
 }

@@ -1,0 +1,122 @@
+// The catering information screen: sixteen summary boxes in a 4 x 4 grid.
+#include "screens/club/management/klbwininfocatering.h"
+
+#include <cstdio>
+#include <new>
+
+#include "club/humanoequipoclub.h"
+#include "core/dinero.h"
+#include "core/equipo.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwincatering.h"
+#include "texts/tx_klbwininfotvmerchandising.h"
+
+const char* NombreProductoCatering(int fila)
+{
+    // Rows 0..15 of the catering data: the odd-numbered products of the information screen's
+    // buttons first (refreshment, sandwich, chips ...), then the even ones.
+    const char* const* const nombres[CCatering::kNumProductos] = {
+        tx_klbwincatering::TX_CFT_REFRESCO, tx_klbwincatering::TX_CFT_AGUA,     tx_klbwincatering::TX_CFT_CAFE,
+        tx_klbwincatering::TX_CFT_TE,       tx_klbwincatering::TX_CFT_SANDWICH, tx_klbwincatering::TX_CFT_PERRITO,
+        tx_klbwincatering::TX_CFT_FISHCHIPS, tx_klbwincatering::TX_CFT_FRUTOSECOS,
+        tx_klbwincatering::TX_CFT_PTTFRITAS, tx_klbwincatering::TX_CFT_HAMBURGUESA,
+        tx_klbwincatering::TX_CFT_PIZZA,    tx_klbwincatering::TX_CFT_TARTA,    tx_klbwincatering::TX_CFT_ENSALADA,
+        tx_klbwincatering::TX_CFT_PESCADO,  tx_klbwincatering::TX_CFT_CARNE,    tx_klbwincatering::TX_CFT_PASTA};
+    return fila >= 0 && fila < CCatering::kNumProductos ? nombres[fila][0] : "";
+}
+
+// ---- a box --------------------------------------------------------------------------------------
+
+int CCajaResumenCatering::Crear(CRORIridow* padre, const CPunto& pt, int fila, const CResumenCatering& resumen,
+                                int ano)
+{
+    m_nFila = fila;
+    m_Resumen = resumen;
+    m_nAno = ano;
+    if (!Create(padre, CRectangulo(pt, CTamano(kAncho, kAlto)), NombreProductoCatering(fila), 0, 0))
+        return 0;
+    SetFont("Micro8", false);
+    return 1;
+}
+
+void CCajaResumenCatering::PaintWindow(CGFXDrawContext& dc)
+{
+    const CRectangulo rc = CliRect();
+    dc.FillRect(rc, CColor(20, 40, 75), 200);
+    dc.FillRect(CRectangulo(0, 0, rc.right, 18), CColor(60, 100, 160));
+    dc.SetFont("helncb10");
+    dc.SetColorFG(CColor(255, 255, 255));
+    dc.Text(CRectangulo(4, 0, rc.right - 4, 18), GetText(), GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
+    char texto[96];
+    if (m_nAno > 0)
+        std::snprintf(texto, sizeof texto, "%s %02d-%02d", tx_MIXED::TX_TEMPORADA, m_nAno % 100, (m_nAno + 1) % 100);
+    else
+        std::snprintf(texto, sizeof texto, "%s", tx_klbwininfotvmerchandising::TX_TEMPORADAACTUAL);
+    dc.SetFont("Micro8");
+    dc.SetColorFG(CColor(190, 210, 240));
+    dc.Text(CRectangulo(4, 20, rc.right - 4, 32), texto, GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
+    // Units bought and sold, purchase cost, revenue and the difference (dark red when a loss).
+    const double beneficio = static_cast<double>(m_Resumen.m_nIngresos) - m_Resumen.m_nCoste;
+    const struct {
+        const char* titulo;
+        double valor;
+        bool dinero;
+    } filas[] = {{tx_klbwininfotvmerchandising::TX_UNIDADES_COMPRADAS, static_cast<double>(m_Resumen.m_nCompradas), false},
+                 {tx_klbwininfotvmerchandising::TX_UVENDIDAS_B, static_cast<double>(m_Resumen.m_nVendidas), false},
+                 {tx_MIXED::TX_GASTOS, static_cast<double>(m_Resumen.m_nCoste), true},
+                 {tx_MIXED::TX_INGRESOS, static_cast<double>(m_Resumen.m_nIngresos), true},
+                 {tx_MIXED::TX_BENEFICIOS, beneficio, true}};
+    int y = 34;
+    for (const auto& f : filas) {
+        dc.SetColorFG(CColor(255, 255, 255));
+        dc.Text(CRectangulo(4, y, 80, y + 14), f.titulo, GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
+        if (f.dinero)
+            FormatoDineroPts(texto, f.valor < 0 ? -f.valor : f.valor);
+        else
+            std::snprintf(texto, sizeof texto, "%.0f", f.valor);
+        dc.SetColorFG(f.valor < 0 ? CColor(110, 0, 0) : CColor(255, 255, 255));
+        dc.Text(CRectangulo(80, y, rc.right - 4, y + 14), texto, GFX_TXT_DERECHA | GFX_TXT_LLENO);
+        y += 15;
+    }
+}
+
+// ---- the screen ---------------------------------------------------------------------------------
+
+CKlbGFXDialog* CrearPantallaInfoTV()
+{
+    auto* p = new (std::nothrow) KLBWinInfoCatering();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+KLBWinInfoCatering::~KLBWinInfoCatering()
+{
+    for (CCajaResumenCatering& c : m_aCajas)
+        c.Close();
+    m_Cabecera.m_Escudo.Close();
+    m_Cabecera.m_Fecha.Close();
+    m_Cabecera.m_TituloCompeticion.Close();
+    Close();
+}
+
+int KLBWinInfoCatering::Init(CRORIridow* padre, CEquipo* equipo, int)
+{
+    if (!CrearDialogo(padre, kIdPantalla, equipo))
+        return 0;
+    SetColorFG(CColor(255, 255, 255), false);
+    SetFont("Ascenda12", false);
+    m_pszAyuda = "ayuda\\info_tv.htm";
+    Titulo().PonerTexto(tx_MIXED::TX_INFOCATERING);
+    m_Cabecera.Crear(this, equipo);
+    const CHumanoEquipoClub* oficina = equipo ? OficinaClub(*equipo) : nullptr;
+    const int ano = oficina ? oficina->m_aBalances[0].m_Fecha.GetYear() : 0;
+    for (int fila = 0; fila < kNumCajas; ++fila) {
+        const CResumenCatering resumen = oficina ? oficina->m_Catering.GetFilaResumen(fila, 0) : CResumenCatering();
+        const CPunto pt(10 + 166 * (fila % 4), 70 + 118 * (fila / 4));
+        m_aCajas[fila].Crear(this, pt, fila, resumen, ano);
+    }
+    return 1;
+}

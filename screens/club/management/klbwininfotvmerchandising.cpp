@@ -1,0 +1,463 @@
+// The commercial information screen: the TV row and its two incomes, the catering and shop totals,
+// the chosen product's figures and the three season selectors.
+#include "screens/club/management/klbwininfotvmerchandising.h"
+
+#include <cmath>
+#include <cstdio>
+#include <new>
+
+#include "club/catering.h"
+#include "club/contratotv.h"
+#include "club/humanoequipoclub.h"
+#include "club/merchandising.h"
+#include "core/dinero.h"
+#include "core/equipo.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/club/management/klbwininfocatering.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwincatering.h"
+#include "texts/tx_klbwininfotvmerchandising.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaInfoTV[] = {
+    {GFX_EV_CLICK, 400, 428, GFXW_HANDLER(KLBWinInfoTVMerchandising::OnProducto)},
+    {GFX_EV_CLICK, 430, 430, GFXW_HANDLER(KLBWinInfoTVMerchandising::OnInfoCatering)},
+    {0, 0, 0, nullptr},
+};
+
+const GFXW_MSGMAP_ENTRY kMapaSelectorTemporada[] = {
+    {GFX_EV_CLICK, 500, 500, GFXW_HANDLER(CSelectorTemporada::OnAtras)},
+    {GFX_EV_CLICK, 501, 501, GFXW_HANDLER(CSelectorTemporada::OnAdelante)},
+    {0, 0, 0, nullptr},
+};
+
+// The catering product of button 400 + k.
+const char* NombreCateringInfo(int k)
+{
+    return NombreProductoCatering(KLBWinInfoTVMerchandising::IndiceProducto(KLBWinInfoTVMerchandising::kIdPrimerProducto +
+                                                                             static_cast<uint32_t>(k)) -
+                                  1);
+}
+
+// Column and row of the three blocks' figures: the caption at x, the amount right-aligned to x + 185.
+struct SBloqueInfo {
+    int x, y;
+};
+constexpr SBloqueInfo kBloquesInfo[KLBWinInfoTVMerchandising::kNumBloques] = {{200, 136}, {409, 468}, {215, 396}};
+constexpr int kPasoCifraInfo = 14;
+const CColor kBlancoInfo(255, 255, 255);
+const CColor kRojoInfo(110, 0, 0);
+
+// Week 0's year of the club's statements (the season's first year); 0 without an office.
+int AnoTemporadaInfo(const CHumanoEquipoClub* oficina)
+{
+    return oficina ? oficina->m_aBalances[0].m_Fecha.GetYear() : 0;
+}
+
+}  // namespace
+
+// ---- the season selector ------------------------------------------------------------------------
+
+const GFXW_MSGMAP CSelectorTemporada::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaSelectorTemporada};
+
+CSelectorTemporada::~CSelectorTemporada()
+{
+    m_Texto.Close();
+    m_Atras.Close();
+    m_Adelante.Close();
+    for (CGFXSurface* s : {&m_AtrasOn, &m_AtrasOff, &m_AtrasAlfa, &m_AdelanteOn, &m_AdelanteOff, &m_AdelanteAlfa})
+        s->Destroy();
+    Close();
+}
+
+bool CSelectorTemporada::Crear(KLBWinInfoTVMerchandising* pantalla, int x, int y, int ano, int pasadas)
+{
+    m_pPantalla = pantalla;
+    m_nAno = ano;
+    m_nPasadas = pasadas < 0 ? 0 : pasadas;
+    m_nDesfase = 0;
+    if (!Create(pantalla, CRectangulo(CPunto(x, y), CTamano(185, 19)), "", 0, 0, CColor::Ninguno()))
+        return false;
+    m_Texto.Create(this, CRectangulo(CPunto(10, 0), CTamano(168, 14)), "", 0x800, 0, CColor(0, 0, 0));
+    m_Texto.SetFont("helncb10", false);
+    const int prof = GFXGetDepth();
+    m_AtrasOn.Create("graficos\\tvmerchan\\fle_selec_on_der.bmp", 0, -1, prof);
+    m_AtrasOff.Create("graficos\\tvmerchan\\fle_selec_off_der.bmp", 0, -1, prof);
+    m_AtrasAlfa.CreateAlpha("graficos\\tvmerchan\\fle_selec_der_alpha.bmp");
+    m_AdelanteOn.Create("graficos\\tvmerchan\\fle_selec_on_izq.bmp", 0, -1, prof);
+    m_AdelanteOff.Create("graficos\\tvmerchan\\fle_selec_off_izq.bmp", 0, -1, prof);
+    m_AdelanteAlfa.CreateAlpha("graficos\\tvmerchan\\fle_selec_izq_alpha.bmp");
+    m_Atras.Crear(this, CRectangulo(CPunto(170, 2), CTamano(15, 15)), "", 0x800, kIdAtras);
+    m_Adelante.Crear(this, CRectangulo(CPunto(0, 2), CTamano(15, 15)), "", 0x800, kIdAdelante);
+    const struct {
+        CBotonImagen* boton;
+        CGFXSurface *on, *off, *alfa;
+    } flechas[] = {{&m_Atras, &m_AtrasOn, &m_AtrasOff, &m_AtrasAlfa},
+                   {&m_Adelante, &m_AdelanteOn, &m_AdelanteOff, &m_AdelanteAlfa}};
+    for (const auto& f : flechas) {
+        CGFXSurface* alfa = f.alfa->IsEmpty() ? nullptr : f.alfa;
+        if (!f.on->IsEmpty())
+            f.boton->SetImage(f.on, alfa, 2);
+        if (!f.off->IsEmpty())
+            f.boton->SetImage(f.off, alfa, 0);
+    }
+    m_Adelante.Enable(false, false);
+    m_Atras.Enable(m_nPasadas > 0, false);
+    Actualizar();
+    return true;
+}
+
+void CSelectorTemporada::Actualizar()
+{
+    if (m_nDesfase == 0) {
+        m_Texto.SetText(tx_klbwininfotvmerchandising::TX_TEMPORADAACTUAL);
+        return;
+    }
+    const int primero = m_nAno - m_nDesfase;
+    char texto[96];
+    std::snprintf(texto, sizeof texto, "%s %02u-%02u", tx_MIXED::TX_TEMPORADA,
+                  static_cast<unsigned>(((primero % 100) + 100) % 100),
+                  static_cast<unsigned>((((primero + 1) % 100) + 100) % 100));
+    m_Texto.SetText(texto);
+}
+
+void CSelectorTemporada::OnAtras(CRORIridow*)
+{
+    if (m_nDesfase >= m_nPasadas)
+        return;
+    ++m_nDesfase;
+    // The back arrow stops at the last stored season, and at a season beginning in a year ending
+    // in 99.
+    const bool fin = m_nDesfase >= m_nPasadas || ((m_nAno - m_nDesfase) % 100 + 100) % 100 == 99;
+    m_Atras.Enable(!fin);
+    m_Adelante.Enable(true);
+    Actualizar();
+    if (m_pPantalla)
+        m_pPantalla->RefrescarCifras();
+}
+
+void CSelectorTemporada::OnAdelante(CRORIridow*)
+{
+    if (m_nDesfase <= 0)
+        return;
+    --m_nDesfase;
+    m_Adelante.Enable(m_nDesfase > 0);
+    m_Atras.Enable(true);
+    Actualizar();
+    if (m_pPantalla)
+        m_pPantalla->RefrescarCifras();
+}
+
+// ---- the screen ---------------------------------------------------------------------------------
+
+const GFXW_MSGMAP KLBWinInfoTVMerchandising::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaInfoTV};
+
+CKlbGFXDialog* CrearPantallaInfoTVMerchandising()
+{
+    auto* p = new (std::nothrow) KLBWinInfoTVMerchandising();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+int KLBWinInfoTVMerchandising::IndiceProducto(uint32_t id)
+{
+    if (id < kIdPrimerProducto || id >= kIdPrimerProducto + kNumProductos)
+        return 0;
+    const int k = static_cast<int>(id - kIdPrimerProducto);
+    if (k < 8)
+        return 2 * k + 1;
+    if (k < 16)
+        return 2 * k - 14;
+    return k + 1;
+}
+
+KLBWinInfoTVMerchandising::~KLBWinInfoTVMerchandising()
+{
+    for (CSelectorTemporada& s : m_aSelectores)
+        s.Close();
+    for (CBotonOpcion& b : m_aProductos)
+        b.Close();
+    for (auto& bloque : m_aCifras)
+        for (CGFXStaticControl& c : bloque)
+            c.Close();
+    for (CGFXStaticControl* c : {&m_EtqContrato, &m_EtqProximo, &m_Proximo, &m_EtqTemporada, &m_Temporada,
+                                 &m_EtqCatering, &m_EtqTienda, &m_Nombre, &m_EtqComprado, &m_EtqVendido,
+                                 &m_aCantidades[0], &m_aCantidades[1]})
+        c->Close();
+    m_TV.Close();
+    m_InfoCatering.Close();
+    m_Cabecera.m_Escudo.Close();
+    m_Cabecera.m_Fecha.Close();
+    m_Cabecera.m_TituloCompeticion.Close();
+    for (CGFXSurface* s : {&m_Marcado, &m_MarcadoAlfa, &m_Imagen, &m_BotOn, &m_BotOnAlfa, &m_BotOff, &m_BotOffAlfa})
+        s->Destroy();
+    Close();
+}
+
+int KLBWinInfoTVMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
+{
+    if (!CrearDialogo(padre, kIdPantalla, equipo))
+        return 0;
+    SetColorFG(kBlancoInfo, false);
+    SetFont("Ascenda12", false);
+    m_pszAyuda = "ayuda\\info_tv.htm";
+    Titulo().PonerTexto(tx_klbwininfotvmerchandising::TX_INFOTVMERCHAN_SEPARADO);
+    m_Cabecera.Crear(this, equipo);
+    m_pOficina = equipo ? OficinaClub(*equipo) : nullptr;
+
+    // The TV row: the contract's terms, or why there is none.
+    char texto[1024] = "";
+    const CContratoTV* contrato = m_pOficina ? m_pOficina->m_pContratoTV : nullptr;
+    if (contrato) {
+        contrato->Texto(texto, sizeof texto, equipo->m_nPaisLiga);
+    } else {
+        std::snprintf(texto, sizeof texto, "%s%s", tx_klbwininfotvmerchandising::TX_NOTIENESCONTRATOTV,
+                      m_pOficina && !m_pOficina->m_aOfertasTV.IsEmpty() ? ""
+                                                                         : tx_klbwininfotvmerchandising::TX_ESPERAOFERTAS);
+    }
+    // The row below its caption and the two incomes.
+    if (m_TV.Crear(this, CRectangulo(4, 88, 675, 115), 0, texto, "helncb12")) {
+        char icono[64] = "";
+        if (contrato)
+            std::snprintf(icono, sizeof icono, "Graficos\\OfertasTV\\icotv_0%u.bmp",
+                          static_cast<unsigned>(contrato->m_nSorteo) + 1);
+        m_TV.Imagenes("Graficos\\OfertasTV\\1_off.bmp", "Graficos\\OfertasTV\\1_on.bmp", contrato ? icono : nullptr);
+        m_TV.Enable(false, false);
+    }
+    const struct {
+        CGFXStaticControl* control;
+        int x, y;
+        const char* texto;
+    } etiquetas[] = {{&m_EtqContrato, 14, 0, tx_klbwininfotvmerchandising::TX_CONTRATO_TELE},
+                     {&m_EtqProximo, 236, 0, tx_klbwininfotvmerchandising::TX_INGRESOSPROXIMOPARTIDO},
+                     {&m_EtqTemporada, 435, 0, tx_klbwininfotvmerchandising::TX_INGRESOSTEMPORADA},
+                     {&m_Proximo, 236, 9, ""},
+                     {&m_Temporada, 435, 9, ""}};
+    for (const auto& e : etiquetas) {
+        e.control->Create(this, CRectangulo(CPunto(e.x, 66 + e.y), CTamano(195, 10)), e.texto, 0x800, 0, kBlancoInfo);
+        e.control->SetFont("helncb10", false);
+    }
+    if (m_pOficina) {
+        FormatoDineroPts(texto, m_pOficina->m_fTVPartido);
+        m_Proximo.SetText(texto, false);
+        FormatoDineroPts(texto, m_pOficina->m_fTVAcumulado);
+        m_Temporada.SetText(texto, false);
+    }
+
+    // Section captions.
+    m_EtqCatering.Create(this, CRectangulo(CPunto(13, 117), CTamano(178, 38)), tx_MIXED::TX_INFOCATERING, 0x800, 0,
+                         kBlancoInfo);
+    m_EtqTienda.Create(this, CRectangulo(CPunto(409, 117), CTamano(178, 38)),
+                       tx_klbwininfotvmerchandising::TX_INFOMERCHAN, 0x800, 0, kBlancoInfo);
+    for (CGFXStaticControl* c : {&m_EtqCatering, &m_EtqTienda})
+        c->SetFont("helncb14", false);
+
+    // The way to the catering information, under its caption.
+    CargarBotonesInfo();
+    m_InfoCatering.Crear(this, CRectangulo(CPunto(14, 158), CTamano(95, 34)), tx_MIXED::TX_INFOCATERING, 0x800,
+                         kIdInfoCatering, kBlancoInfo);
+    m_InfoCatering.SetFont("helncb10", false);
+    if (!m_BotOff.IsEmpty())
+        m_InfoCatering.SetImage(&m_BotOff, m_BotOffAlfa.IsEmpty() ? nullptr : &m_BotOffAlfa, 0);
+    if (!m_BotOn.IsEmpty())
+        m_InfoCatering.SetImage(&m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 2);
+
+    // The 28 product buttons, one radio group.
+    m_Marcado.Create("graficos\\tvmerchan\\product_Selec.bmp", 0, -1, GFXGetDepth());
+    m_MarcadoAlfa.CreateAlpha("graficos\\tvmerchan\\product_Selec_alpha.bmp");
+    for (int k = 0; k < kNumProductos; ++k) {
+        const int x = k < 16 ? 12 : 566;
+        const int y = 200 + 20 * (k < 16 ? k : k - 16);
+        CBotonOpcion& b = m_aProductos[k];
+        b.Crear(this, CRectangulo(CPunto(x, y), CTamano(39, 19)), "", k == 0 ? 0x30800 : 0x20800,
+                kIdPrimerProducto + static_cast<uint32_t>(k));
+        if (!m_Marcado.IsEmpty())
+            b.SetImage(&m_Marcado, m_MarcadoAlfa.IsEmpty() ? nullptr : &m_MarcadoAlfa, 2);
+    }
+
+    // The figures: three captions and amounts per block, the chosen product's name and quantities.
+    for (int bloque = 0; bloque < kNumBloques; ++bloque)
+        for (int c = 0; c < kNumCifras; ++c) {
+            const SBloqueInfo& b = kBloquesInfo[bloque];
+            m_aCifras[bloque][c].Create(this, CRectangulo(CPunto(b.x + 85, b.y + kPasoCifraInfo * c), CTamano(100, 13)),
+                                        "", 0x800, 0, kBlancoInfo);
+            m_aCifras[bloque][c].SetFont("helncb12", false);
+        }
+    m_Nombre.Create(this, CRectangulo(215, 316, 400, 332), "", 0x800, 0, kBlancoInfo);
+    m_Nombre.SetFont("helncb12", false);
+    const int yCantidades = kBloquesInfo[kBloqueProducto].y + kPasoCifraInfo * kNumCifras + 6;
+    m_EtqComprado.Create(this, CRectangulo(CPunto(215, yCantidades), CTamano(85, 13)), "", 0x800, 0, kBlancoInfo);
+    m_EtqVendido.Create(this, CRectangulo(CPunto(215, yCantidades + kPasoCifraInfo), CTamano(85, 13)),
+                        tx_klbwininfotvmerchandising::TX_UVENDIDAS_B, 0x800, 0, kBlancoInfo);
+    for (int i = 0; i < 2; ++i) {
+        m_aCantidades[i].Create(this, CRectangulo(CPunto(300, yCantidades + kPasoCifraInfo * i), CTamano(100, 13)),
+                                "", 0x800, 0, kBlancoInfo);
+        m_aCantidades[i].SetFont("helncb12", false);
+    }
+    for (CGFXStaticControl* c : {&m_EtqComprado, &m_EtqVendido})
+        c->SetFont("helncb10", false);
+
+    // The season selectors; the club keeps its past seasons in the catering's history (the shop
+    // keeps none of its own).
+    const int pasadas = m_pOficina ? m_pOficina->m_Catering.m_aHistoria[0].GetNum() : 0;
+    const int ano = AnoTemporadaInfo(m_pOficina);
+    m_aSelectores[kBloqueCatering].Crear(this, 200, 117, ano, pasadas);
+    m_aSelectores[kBloqueTienda].Crear(this, 409, 448, ano, pasadas);
+    m_aSelectores[kBloqueProducto].Crear(this, 215, 376, ano, pasadas);
+
+    Elegir(0);
+    return 1;
+}
+
+void KLBWinInfoTVMerchandising::CargarBotonesInfo()
+{
+    const int prof = GFXGetDepth();
+    m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
+    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
+    m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
+    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+}
+
+void KLBWinInfoTVMerchandising::OnInfoCatering(CRORIridow*)
+{
+    EndModal(KLBWinInfoCatering::kIdPantalla);
+}
+
+void KLBWinInfoTVMerchandising::OnProducto(CRORIridow* control)
+{
+    const int k = static_cast<int>(control->GetId() - kIdPrimerProducto);
+    if (k < 0 || k >= kNumProductos)
+        return;
+    Elegir(k);
+}
+
+void KLBWinInfoTVMerchandising::Elegir(int k)
+{
+    m_nIndice = IndiceProducto(kIdPrimerProducto + static_cast<uint32_t>(k));
+    for (int i = 0; i < kNumProductos; ++i)
+        if (m_aProductos[i].IsCreated())
+            m_aProductos[i].SetCheck(i == k ? 1 : 0);
+    const bool catering = k < 16;
+    m_EtqComprado.SetText(catering ? tx_klbwininfotvmerchandising::TX_UNIDADES_COMPRADAS
+                                   : tx_klbwininfotvmerchandising::TX_UFABRICADAS,
+                          false);
+    char ruta[64];
+    std::snprintf(ruta, sizeof ruta, "graficos\\tvmerchan\\ico_%s%02d_center.bmp", catering ? "cat" : "mer",
+                  catering ? k + 1 : k - 15);
+    m_Imagen.Destroy();
+    m_Imagen.Create(ruta, 0, -1, GFXGetDepth());
+    m_Nombre.SetText(catering ? NombreCateringInfo(k) : NombreProductoMerchandising(k - 16), false);
+    RefrescarCifras();
+}
+
+void KLBWinInfoTVMerchandising::Cifras(int bloque, double gastos, double ingresos, double beneficio)
+{
+    const double valores[kNumCifras] = {gastos, ingresos, beneficio};
+    for (int c = 0; c < kNumCifras; ++c) {
+        char texto[64];
+        const double v = std::fabs(valores[c]);
+        if (v >= 1000000.0)
+            FormatoDineroCorto(texto, v);
+        else
+            FormatoDineroPts(texto, v);
+        m_aCifras[bloque][c].SetColorFG(valores[c] < 0 ? kRojoInfo : kBlancoInfo, false);
+        m_aCifras[bloque][c].SetText(texto, false);
+    }
+}
+
+void KLBWinInfoTVMerchandising::RefrescarCifras()
+{
+    if (!m_pOficina) {
+        Invalidate();
+        return;
+    }
+    const CMerchandising& tienda = m_pOficina->m_Merchandising;
+    const CCatering& catering = m_pOficina->m_Catering;
+    const int pasadas = catering.m_aHistoria[0].GetNum();
+
+    // The shop: its totals now; it stores no past seasons, so those are empty.
+    if (m_aSelectores[kBloqueTienda].Desfase() == 0)
+        Cifras(kBloqueTienda, std::floor(tienda.TotalCostes()), std::floor(tienda.TotalIngresos()),
+               std::floor(tienda.TotalBeneficio()));
+    else
+        Cifras(kBloqueTienda, 0, 0, 0);
+
+    // The catering: every kind and date now, or the 16 summary rows of the season chosen.
+    const int h = m_aSelectores[kBloqueCatering].Desfase();
+    if (h == 0) {
+        const double gastos = std::floor(catering.GastoCompras(CProductoCatering::kTodas, 0, CCatering::kTodosProductos));
+        const double ingresos =
+            std::floor(catering.IngresoVentas(CProductoCatering::kTodas, 0, CCatering::kTodosProductos));
+        Cifras(kBloqueCatering, gastos, ingresos, std::floor(ingresos - gastos));
+    } else {
+        double gastos = 0, ingresos = 0;
+        for (int p = 0; p < CCatering::kNumProductos; ++p) {
+            const CResumenCatering r = catering.GetFilaResumen(p, pasadas - h);
+            gastos += r.m_nCoste;
+            ingresos += r.m_nIngresos;
+        }
+        Cifras(kBloqueCatering, gastos, ingresos, ingresos - gastos);
+    }
+
+    // The chosen product.
+    const int t = m_aSelectores[kBloqueProducto].Desfase();
+    uint32_t compradas = 0, vendidas = 0;
+    if (m_nIndice > 16) {
+        const CProductoMerchandising& p = tienda.m_aProductos[m_nIndice - 17];
+        if (t == 0) {
+            Cifras(kBloqueProducto, p.m_nCosteTotal, std::floor(p.TotalIngresos()), std::floor(p.Beneficio()));
+            compradas = p.m_nPedidoTotal;
+            vendidas = p.TotalUnidades();
+        } else {
+            Cifras(kBloqueProducto, 0, 0, 0);
+        }
+    } else if (m_nIndice >= 1) {
+        const int producto = m_nIndice - 1;
+        if (t == 0) {
+            const double gastos = catering.GastoCompras(CProductoCatering::kTodas, 0, producto);
+            const double ingresos = catering.IngresoVentas(CProductoCatering::kTodas, 0, producto);
+            Cifras(kBloqueProducto, gastos, ingresos, ingresos - gastos);
+            const uint32_t totales = catering.TotalesProducto(producto, 0);
+            compradas = totales >> 16;
+            vendidas = totales & 0xFFFFu;
+        } else {
+            const CResumenCatering r = catering.GetFilaResumen(producto, pasadas - t);
+            Cifras(kBloqueProducto, r.m_nCoste, r.m_nIngresos, static_cast<double>(r.m_nIngresos) - r.m_nCoste);
+            compradas = r.m_nCompradas;
+            vendidas = r.m_nVendidas;
+        }
+    }
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(compradas));
+    m_aCantidades[0].SetText(texto, false);
+    std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(vendidas));
+    m_aCantidades[1].SetText(texto, false);
+    Invalidate();
+}
+
+void KLBWinInfoTVMerchandising::PaintWindow(CGFXDrawContext& dc)
+{
+    CKlbGFXDialog::PaintWindow(dc);
+    // The product names beside their buttons, the blocks' captions and the chosen product's picture.
+    dc.SetFont("helncb10");
+    dc.SetColorFG(kBlancoInfo);
+    for (int k = 0; k < kNumProductos; ++k) {
+        const bool catering = k < 16;
+        const int y = 200 + 20 * (catering ? k : k - 16) - 5;
+        const int x = catering ? 55 : 390;
+        dc.Text(CRectangulo(x, y, x + 170, y + 30),
+                catering ? NombreCateringInfo(k) : NombreProductoMerchandising(k - 16), GFX_TXT_LLENO);
+    }
+    const char* const titulos[kNumCifras] = {tx_MIXED::TX_GASTOS, tx_MIXED::TX_INGRESOS, tx_MIXED::TX_BENEFICIOS};
+    for (const SBloqueInfo& b : kBloquesInfo)
+        for (int c = 0; c < kNumCifras; ++c)
+            dc.Text(CRectangulo(CPunto(b.x, b.y + kPasoCifraInfo * c), CTamano(85, 13)), titulos[c],
+                    GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
+    if (!m_Imagen.IsEmpty())
+        dc.DrawBitmap(m_Imagen, 307 - m_Imagen.Width() / 2, 200);
+}

@@ -1,0 +1,239 @@
+// The commercial information screen and the catering information screen it leads to: the TV row's
+// texts, the products chosen by their buttons, amounts and their colours, the season selectors'
+// limits and the catering summary boxes.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "club/catering.h"
+#include "club/contratotv.h"
+#include "club/humanoequipoclub.h"
+#include "core/dinero.h"
+#include "entorno_oficina.h"
+#include "screens/club/management/klbwininfocatering.h"
+#include "screens/club/management/klbwininfotvmerchandising.h"
+#include "texts/tx_klbwininfotvmerchandising.h"
+#include "tools/makeworld/graficospantallas.h"
+
+namespace {
+
+std::string Pts(double v)
+{
+    char t[64];
+    FormatoDineroPts(t, v);
+    return t;
+}
+
+std::string Corto(double v)
+{
+    char t[64];
+    FormatoDineroCorto(t, v);
+    return t;
+}
+
+class InfoComercial : public PruebaPantallaOficina<KLBWinInfoTVMerchandising> {
+protected:
+    void SetUp() override
+    {
+        PruebaPantallaOficina::SetUp();
+        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        m_pOficina->m_aBalances[0].m_Fecha = CNXDate(4, 8, 2001);
+    }
+    // `n` past seasons of every catering product: season i (oldest first) with a cost of
+    // 1000 (i + 1) and a revenue of 3000 / (i + 1).
+    void Historia(int n)
+    {
+        for (auto& h : m_pOficina->m_Catering.m_aHistoria) {
+            h.RemoveAll();
+            for (int i = 0; i < n; ++i) {
+                CResumenCatering r;
+                r.m_nCompradas = 10u * static_cast<uint32_t>(i + 1);
+                r.m_nVendidas = 5u * static_cast<uint32_t>(i + 1);
+                r.m_nCoste = 1000u * static_cast<uint32_t>(i + 1);
+                r.m_nIngresos = 3000u / static_cast<uint32_t>(i + 1);
+                h.Anadir(r);
+            }
+        }
+    }
+};
+
+TEST_F(InfoComercial, TheTVRowSaysWhyThereIsNoContract)
+{
+    const std::string sin = tx_klbwininfotvmerchandising::TX_NOTIENESCONTRATOTV;
+    const std::string espera = tx_klbwininfotvmerchandising::TX_ESPERAOFERTAS;
+    EXPECT_EQ(std::string(Abrir().FilaTV().GetText()), sin + espera) << "no contract, no offers";
+    m_pOficina->m_aOfertasTV.Anadir(new CContratoTV());
+    EXPECT_EQ(std::string(Abrir().FilaTV().GetText()), sin) << "offers wait";
+
+    auto* c = new CContratoTV();
+    c->m_nTodos = 40;
+    c->m_nAnos = 2;
+    c->m_nSorteo = 3;
+    m_pOficina->m_pContratoTV = c;
+    m_pOficina->m_fTVPartido = 1250000.0f;
+    KLBWinInfoTVMerchandising& p = Abrir();
+    char texto[1024];
+    c->Texto(texto, sizeof texto, Club().m_nPaisLiga);
+    EXPECT_STREQ(p.FilaTV().GetText(), texto);
+    EXPECT_FALSE(p.FilaTV().IsEnabled());
+    ASSERT_NE(p.FilaTV().GetImage(1), nullptr);
+    EXPECT_FALSE(p.FilaTV().GetImage(1)->IsEmpty()) << "the channel's icon";
+}
+
+TEST_F(InfoComercial, ProductButtonsChooseTheirProduct)
+{
+    struct Caso {
+        uint32_t id;
+        int indice;
+        bool catering;
+    };
+    KLBWinInfoTVMerchandising& p = Abrir();
+    EXPECT_EQ(p.Indice(), 1) << "REFRESCO chosen at the start";
+    EXPECT_TRUE(p.Producto(0).GetCheck());
+    for (const Caso& c : {Caso{414, 14, true}, Caso{427, 28, false}, Caso{415, 16, true}, Caso{408, 2, true},
+                          Caso{416, 17, false}}) {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(PulsarId(&p, c.id));
+        EXPECT_EQ(p.Indice(), c.indice);
+        EXPECT_TRUE(p.Producto(static_cast<int>(c.id - 400)).GetCheck());
+        EXPECT_STREQ(p.TituloCantidad().GetText(), c.catering ? tx_klbwininfotvmerchandising::TX_UNIDADES_COMPRADAS
+                                                              : tx_klbwininfotvmerchandising::TX_UFABRICADAS);
+        EXPECT_FALSE(p.ImagenProducto().IsEmpty()) << "the product's picture";
+        EXPECT_STRNE(p.NombreProducto().GetText(), "");
+    }
+    EXPECT_FALSE(p.Producto(0).GetCheck()) << "one radio group";
+}
+
+// A loss below a million is shown in full as its absolute value in dark red; a profit of a million
+// or more in the short form, white.
+TEST_F(InfoComercial, AmountsByTheirSizeAndSign)
+{
+    CProductoMerchandising& camisetas = m_pOficina->m_Merchandising.m_aProductos[4];
+    camisetas.m_nCosteTotal = 250000;
+    KLBWinInfoTVMerchandising& p = Abrir();
+    CGFXStaticControl& beneficio = p.Cifra(KLBWinInfoTVMerchandising::kBloqueTienda, KLBWinInfoTVMerchandising::kBeneficio);
+    EXPECT_EQ(std::string(beneficio.GetText()), Pts(250000));
+    EXPECT_EQ(beneficio.GetColorFG(), CColor(110, 0, 0));
+
+    camisetas.m_anVendidas[0] = 1;
+    camisetas.m_anPrecios[0] = 2750000;
+    KLBWinInfoTVMerchandising& q = Abrir();
+    CGFXStaticControl& beneficio2 = q.Cifra(KLBWinInfoTVMerchandising::kBloqueTienda, KLBWinInfoTVMerchandising::kBeneficio);
+    EXPECT_EQ(std::string(beneficio2.GetText()), Corto(2500000));
+    EXPECT_EQ(beneficio2.GetColorFG(), CColor(255, 255, 255));
+    // The shirts chosen: the same figures for the product, with its units.
+    ASSERT_TRUE(PulsarId(&q, 420));
+    EXPECT_EQ(std::string(q.Cifra(KLBWinInfoTVMerchandising::kBloqueProducto, KLBWinInfoTVMerchandising::kGastos).GetText()),
+              Pts(250000));
+    EXPECT_STREQ(q.Cantidad(1).GetText(), "1");
+}
+
+TEST_F(InfoComercial, SeasonSelectorsStopAtTheStoredSeasonsAndAtNinetyNine)
+{
+    // No stored season: both arrows off from the start.
+    {
+        KLBWinInfoTVMerchandising& p = Abrir();
+        CSelectorTemporada& s = p.Selector(KLBWinInfoTVMerchandising::kBloqueCatering);
+        EXPECT_STREQ(s.Texto(), tx_klbwininfotvmerchandising::TX_TEMPORADAACTUAL);
+        EXPECT_FALSE(s.Atras().IsEnabled());
+        EXPECT_FALSE(s.Adelante().IsEnabled());
+    }
+    // Two stored seasons from 2001: back to 00-01, then 99-00 and the end.
+    Historia(2);
+    KLBWinInfoTVMerchandising& p = Abrir();
+    CSelectorTemporada& s = p.Selector(KLBWinInfoTVMerchandising::kBloqueCatering);
+    ASSERT_TRUE(Pulsar(&s.Atras()));
+    EXPECT_STREQ(s.Texto(), "TEMPORADA 00-01");
+    EXPECT_TRUE(s.Adelante().IsEnabled());
+    // The last stored season (cost 2000, revenue 1500) of every product: a loss of 16 x 500.
+    const auto cifra = [&p](int c) {
+        return std::string(p.Cifra(KLBWinInfoTVMerchandising::kBloqueCatering, c).GetText());
+    };
+    EXPECT_EQ(cifra(KLBWinInfoTVMerchandising::kGastos), Pts(32000));
+    EXPECT_EQ(cifra(KLBWinInfoTVMerchandising::kIngresos), Pts(24000));
+    EXPECT_EQ(cifra(KLBWinInfoTVMerchandising::kBeneficio), Pts(8000));
+    ASSERT_TRUE(Pulsar(&s.Atras()));
+    EXPECT_STREQ(s.Texto(), "TEMPORADA 99-00");
+    EXPECT_FALSE(s.Atras().IsEnabled());
+    ASSERT_TRUE(Pulsar(&s.Adelante()));
+    ASSERT_TRUE(Pulsar(&s.Adelante()));
+    EXPECT_STREQ(s.Texto(), tx_klbwininfotvmerchandising::TX_TEMPORADAACTUAL);
+    EXPECT_FALSE(s.Adelante().IsEnabled());
+    EXPECT_TRUE(s.Atras().IsEnabled());
+
+    // From 2000 with three stored seasons the first step back reaches 99-00 and stops there.
+    m_pOficina->m_aBalances[0].m_Fecha = CNXDate(4, 8, 2000);
+    Historia(3);
+    KLBWinInfoTVMerchandising& q = Abrir();
+    CSelectorTemporada& t = q.Selector(KLBWinInfoTVMerchandising::kBloqueProducto);
+    ASSERT_TRUE(Pulsar(&t.Atras()));
+    EXPECT_STREQ(t.Texto(), "TEMPORADA 99-00");
+    EXPECT_FALSE(t.Atras().IsEnabled());
+    // The chosen product's last stored season: bought 30, sold 15.
+    EXPECT_STREQ(q.Cantidad(0).GetText(), "30");
+    EXPECT_STREQ(q.Cantidad(1).GetText(), "15");
+}
+
+TEST_F(InfoComercial, ItsButtonLeadsToTheCateringInformation)
+{
+    KLBWinInfoTVMerchandising& p = Abrir();
+    CGFXGuion g;
+    g.Accion([&p] { ASSERT_TRUE(GFXPostClickControl(&p.BotonInfoCatering())); });
+    EXPECT_EQ(g.EjecutarModal(p), KLBWinInfoCatering::kIdPantalla);
+}
+
+TEST_F(InfoComercial, TheSampleWorldHasEveryPictureTheScreenLoads)
+{
+    std::vector<std::string> rutas = {"graficos\\tvmerchan\\product_Selec.bmp",
+                                      "graficos\\tvmerchan\\product_Selec_alpha.bmp",
+                                      "Graficos\\OfertasTV\\1_off.bmp", "Graficos\\OfertasTV\\1_on.bmp"};
+    for (const char* lado : {"der", "izq"})
+        for (const char* forma : {"fle_selec_on_%s.bmp", "fle_selec_off_%s.bmp", "fle_selec_%s_alpha.bmp"}) {
+            char nombre[64];
+            std::snprintf(nombre, sizeof nombre, forma, lado);
+            rutas.push_back(std::string("graficos\\tvmerchan\\") + nombre);
+        }
+    for (int k = 1; k <= 16; ++k) {
+        char nombre[64];
+        std::snprintf(nombre, sizeof nombre, "graficos\\tvmerchan\\ico_cat%02d_center.bmp", k);
+        rutas.push_back(nombre);
+        std::snprintf(nombre, sizeof nombre, "graficos\\tvmerchan\\ico_mer%02d_center.bmp", k);
+        if (k <= 12)
+            rutas.push_back(nombre);
+    }
+    for (const std::string& r : rutas) {
+        std::string real;
+        EXPECT_TRUE(ResolverRuta(r.c_str(), real) && std::filesystem::is_regular_file(real)) << r;
+    }
+}
+
+class InfoCatering : public PruebaPantallaOficina<KLBWinInfoCatering> {};
+
+TEST_F(InfoCatering, SixteenBoxesInAFourByFourGrid)
+{
+    // Product 5's record: 120 bought, 80 sold, 40,000 spent, 64,000 taken.
+    CResumenCatering r;
+    r.m_nCompradas = 120;
+    r.m_nVendidas = 80;
+    r.m_nCoste = 40000;
+    r.m_nIngresos = 64000;
+    m_pOficina->m_Catering.m_aHistoria[5].Anadir(r);
+    m_pOficina->m_aBalances[0].m_Fecha = CNXDate(4, 8, 2001);
+    KLBWinInfoCatering& p = Abrir();
+    std::vector<CRectangulo> vistos;
+    for (int i = 0; i < KLBWinInfoCatering::kNumCajas; ++i) {
+        const CRectangulo rc = p.Caja(i).GetRect();
+        for (const CRectangulo& o : vistos)
+            EXPECT_TRUE(rc.Interseccion(o).IsEmpty()) << i;
+        EXPECT_LE(rc.right, 680) << "clear of the section panel";
+        EXPECT_LE(rc.bottom, 600);
+        vistos.push_back(rc);
+        EXPECT_STREQ(p.Caja(i).GetText(), NombreProductoCatering(i));
+    }
+    const auto textos = Textos(Dibujar(), &p.Caja(5));
+    for (const std::string& t : std::vector<std::string>{"TEMPORADA 01-02", "120", "80", Pts(40000), Pts(64000), Pts(24000)})
+        EXPECT_TRUE(Contiene(textos, t)) << t;
+}
+
+}  // namespace
