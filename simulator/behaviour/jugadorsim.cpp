@@ -24,7 +24,7 @@ constexpr float kRadioEntrada = 2.0f;        // a chaser challenges a carrier fr
 constexpr float kRadioPresion = 1.5f;        // a carrier lets the ball go with a rival this near
 constexpr float kZonaDespeje = 20.0f;        // a defender this near his goal line clears under pressure
 constexpr float kAlcancePortero = 2.8f;      // the goalkeeper reaches a ball this near (diving)
-constexpr int kDispersionTiro = 450;         // a shot aims up to this many cm either side of the goal's centre
+constexpr int kDispersionTiro = 330;         // a shot aims up to this many cm either side of the goal's centre
 constexpr float kCercaParado = 1.0f;         // he stands this near his point
 constexpr float kCercaAndar = 5.0f;          // walks
 constexpr float kCercaTrotar = 10.0f;        // jogs
@@ -406,6 +406,10 @@ void CJugadorSim::Golpear(float distancia)
                                     0.0f);
         objetivo.x += sentido * 3.0f;
         elevacion = static_cast<float>(82 + AzarJugador(6));
+        // His accuracy moves the aim by the distance.
+        float rad = elevacion * kGradosJugador;
+        FallarGolpe(objetivo, rad, bp.DistanciaXY(objetivo));
+        elevacion = rad / kGradosJugador;
         potencia = std::max(potencia, 85.0f);
         b.m_pTirador = this;
         ++m_pEquipo->m_nTiros;
@@ -453,7 +457,7 @@ void CJugadorSim::Golpear(float distancia)
     paso.z = 0.0f;
     paso.Normaliza();
     b.ChutarA(objetivo, 0.0f, elevacion * kGradosJugador, potencia, paso);
-    b.Lanzar(b.m_vUltimoChute, 0.0f);
+    b.Lanzar(LimitarGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe), m_nAnimacion), 0.0f);
     m_nEspera = kTicksTrasJugar;
 }
 

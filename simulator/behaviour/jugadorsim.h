@@ -219,6 +219,20 @@ public:
     // in his own area or the carrier stood in a penalty area in his half.
     C3DPoint PuntoDeFalta(const C3DPoint& contacto, const CJugadorSim& victima, bool& penalti) const;
 
+    // ---- strikes ----
+    // The fastest a computer player's kick leaves (metres a tick): 150 km/h below 30 m from the
+    // target, 140 from 30, 120 from 40, 100 from 50 m and for the goalkeeper's block records.
+    static float TopeVelocidadGolpe(float distancia, int registro);
+    static C3DPoint LimitarGolpe(const C3DPoint& v, float distancia, int registro);
+    // The error of a kick planned at a distance: 0.1 m up to 7 m, rising to 4 m at 50 m.
+    static float ErrorGolpe(float distancia);
+    // An outfield player's planned kick moved by his accuracy: at 100 it only rises by a fifth of
+    // the error; at 0 the target drifts up to twice the error either way (the same along and
+    // across), rises up to 0.4 of it, and the elevation moves up to a degree.
+    void FallarGolpe(C3DPoint& objetivo, float& elevacion, float distancia) const;
+    // The power shot's aim: the middle of the rivals' goal 1.5 m high, -3 to 3 m across.
+    C3DPoint ObjetivoDisparoFuerte() const;
+
     // Back on his spot.
     void Reiniciar();
     C3DPoint Posicion() const { return C3DPoint(m_fX, m_fY, m_fZ); }

@@ -2,6 +2,9 @@
 // crowding step, each worked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "entorno_simulador.h"
 #include "platform/win/crt.h"
 
@@ -449,6 +452,105 @@ TEST(EntradaJugador, LugarDelSaqueOPenalti)
         EXPECT_NEAR(s.y, c.saque.y, 1e-4f) << c.contacto.x;
         EXPECT_EQ(s.z, 0.0f);
     }
+}
+
+// ---- strikes ------------------------------------------------------------------------------------
+
+TEST(GolpeJugador, TopeDeVelocidadPorDistanciaYRegistro)
+{
+    struct Caso {
+        float distancia;
+        int registro;
+        float tope;  // km/h x 1000 / 3600 / 30
+    };
+    const Caso casos[] = {
+        {29.9f, 0, 1.3888889f}, {30.0f, 0, 1.2962963f},  {39.9f, 0, 1.2962963f}, {40.0f, 0, 1.1111111f},
+        {50.0f, 0, 0.9259259f}, {60.0f, 0, 0.9259259f},  {10.0f, 164, 0.9259259f}, {10.0f, 180, 0.9259259f},
+        {10.0f, 185, 0.9259259f}, {10.0f, 188, 0.9259259f}, {10.0f, 181, 1.3888889f},
+    };
+    for (const Caso& c : casos)
+        EXPECT_NEAR(CJugadorSim::TopeVelocidadGolpe(c.distancia, c.registro), c.tope, 1e-6f)
+            << c.distancia << " record " << c.registro;
+    // A 60 m kick never leaves faster than 100 km/h, in its own direction; a slower one is kept.
+    const C3DPoint v = CJugadorSim::LimitarGolpe(C3DPoint(1.2f, 1.6f, 0.0f), 60.0f, 0);
+    EXPECT_NEAR(v.Modulo(), 0.9259259f, 1e-5f);
+    EXPECT_NEAR(v.y / v.x, 1.6f / 1.2f, 1e-5f);
+    const C3DPoint lento = CJugadorSim::LimitarGolpe(C3DPoint(0.5f, 0.0f, 0.2f), 60.0f, 0);
+    EXPECT_FLOAT_EQ(lento.x, 0.5f);
+    EXPECT_FLOAT_EQ(lento.z, 0.2f);
+}
+
+TEST(GolpeJugador, ErrorDelGolpePorDistanciaYPrecision)
+{
+    // The bounded line from (7, 0.1) to (50, 4.0): at 28.5 m, 0.1 + 3.9 x 21.5 / 43 = 2.05.
+    const float casos[][2] = {{3.0f, 0.1f}, {7.0f, 0.1f}, {28.5f, 2.05f}, {50.0f, 4.0f}, {70.0f, 4.0f}};
+    for (const auto& c : casos)
+        EXPECT_NEAR(CJugadorSim::ErrorGolpe(c[0]), c[1], 1e-5f) << c[0];
+
+    CPartidoPrueba p;
+    klb_srand(99);
+    CJugadorSim& j = p.sim->m_aEquipos[0].m_aJugadores[9];
+    const C3DPoint base(50.0f, 2.0f, 0.0f);
+    // Accuracy 100: no error across, along or in the elevation; the aim only rises by a fifth of
+    // the error (0.8 m at 50 m).
+    j.m_nCualidad13 = 100;
+    for (int i = 0; i < 200; ++i) {
+        C3DPoint o = base;
+        float el = 1.0f;
+        j.FallarGolpe(o, el, 50.0f);
+        EXPECT_FLOAT_EQ(o.x, base.x);
+        EXPECT_FLOAT_EQ(o.y, base.y);
+        EXPECT_FLOAT_EQ(o.z, base.z + 0.8f);
+        EXPECT_FLOAT_EQ(el, 1.0f);
+    }
+    // Accuracy 0 at 50 m (error 4): the aim drifts over -8..8 m, the same along and across, rises
+    // 0..1.6 m, the elevation moves by at most a degree.
+    j.m_nCualidad13 = 0;
+    float menor = 0.0f, mayor = 0.0f;
+    for (int i = 0; i < 2000; ++i) {
+        C3DPoint o = base;
+        float el = 1.0f;
+        j.FallarGolpe(o, el, 50.0f);
+        const float s = o.y - base.y;
+        EXPECT_NEAR(o.x - base.x, s, 1e-4f);
+        EXPECT_GE(s, -8.0f);
+        EXPECT_LE(s, 8.0f);
+        EXPECT_GE(o.z, 0.0f);
+        EXPECT_LE(o.z, 1.6f + 1e-5f);
+        EXPECT_LE(std::fabs(el - 1.0f), 3.14159265f / 180.0f + 1e-6f);
+        menor = std::min(menor, s);
+        mayor = std::max(mayor, s);
+    }
+    EXPECT_LT(menor, -7.5f);
+    EXPECT_GT(mayor, 7.5f);
+    // A goalkeeper's kick keeps its aim.
+    CJugadorSim& portero = p.sim->m_aEquipos[0].m_aJugadores[0];
+    portero.m_nCualidad13 = 0;
+    C3DPoint o = base;
+    float el = 1.0f;
+    portero.FallarGolpe(o, el, 50.0f);
+    EXPECT_FLOAT_EQ(o.y, base.y);
+}
+
+TEST(GolpeJugador, DisparoFuerteAlCentroAMetroYMedio)
+{
+    CPartidoPrueba p;
+    p.sim->m_nPeriodo = 0;
+    klb_srand(5);
+    const CJugadorSim& j = p.sim->m_aEquipos[0].m_aJugadores[9];  // attacks +x in period 0
+    bool visto[7] = {};
+    for (int i = 0; i < 300; ++i) {
+        const C3DPoint o = j.ObjetivoDisparoFuerte();
+        EXPECT_FLOAT_EQ(o.x, 52.5f);
+        EXPECT_FLOAT_EQ(o.z, 1.5f);
+        const int y = static_cast<int>(o.y);
+        ASSERT_EQ(static_cast<float>(y), o.y);
+        ASSERT_GE(y, -3);
+        ASSERT_LE(y, 3);
+        visto[y + 3] = true;
+    }
+    for (int k = 0; k < 7; ++k)
+        EXPECT_TRUE(visto[k]) << k - 3;
 }
 
 }  // namespace
