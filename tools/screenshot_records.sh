@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Walks to the manager records screen of a new game under a virtual X display as a user would and
 # takes a screenshot at each step: the manager hub, the manager's section of the section panel, the
-# records screen in its season view, scrolled to its last records, and in its global view.
+# records screen in its season view, scrolled to its last records, and in its global view; then the
+# set-piece takers screen from the team's section, its automatic choice and a taker added by hand.
 #
 #     tools/screenshot_records.sh [output folder]
 #
@@ -34,13 +35,11 @@ clic 166 427                      # the first club's badge
 esperar 2
 clic 748 548                      # CONTINUE
 esperar 8;  captura 02_hub
-# The first match day played (the match's result on the highlights screen, then back at the hub), so
-# that the season's records hold the match.
+# The first match day played (a home match), so that the season's records hold it. One day only: a
+# player hurt in it can leave the line-up invalid, and the hub then holds the next day back.
 if [ -n "${KLB_RECORDS_JORNADA-1}" ]; then
   clic 748 548                    # CONTINUE: the match day
   esperar 10; captura 02b_jornada
-  clic 748 548                    # CONTINUE
-  esperar 8;  captura 02c_hub
 fi
 clic "${KLB_SECCION_MANAGER_X:-721}" "${KLB_SECCION_MANAGER_Y:-234}"   # the manager's section
 esperar 2;  captura 03_seccion_manager
@@ -50,3 +49,21 @@ clic 608 318                      # the table's scroll bar, below its thumb: the
 esperar 1;  captura 05_records_desplazados
 clic 602 416                      # GLOBAL
 esperar 2;  captura 06_records_global
+# The team's section again, then the set-piece takers: the automatic choice of penalty takers, then
+# the left corners, their first taker removed and the first candidate added by hand.
+clic 741 214                      # the team's section
+esperar 2
+clic 735 348                      # SET PIECES
+esperar 3;  captura 07_tiradores
+clic 619 308                      # AUTO: the five best penalty takers
+esperar 1;  captura 08_tiradores_automatico
+clic 523 410                      # LEFT CORNERS
+esperar 1
+clic 556 168                      # the first taker
+esperar 1
+clic 515 265                      # remove him
+esperar 1
+clic 200 106                      # the first candidate
+esperar 1
+clic 464 150                      # add him
+esperar 1;  captura 09_tiradores_corner

@@ -13,6 +13,7 @@
 #include "screens/club/playercard/klbwinfichaj.h"
 #include "screens/club/squad/klbwinalineacion.h"
 #include "screens/club/squad/klbwinplantilla.h"
+#include "screens/club/squad/klbwintiradores.h"
 #include "screens/club/transfers/verfichajugador.h"
 
 void ReiniciarMemoriasPantallasClub()
@@ -28,6 +29,7 @@ void InstalarPantallasClub()
     FabricaPantallas::SetCreadorPantalla(KLBWinFichaj::kIdPantalla, &CrearPantallaFichaJugador);
     FabricaPantallas::SetCreadorPantalla(KLBWinEmpleados::kIdPantalla, &CrearPantallaEmpleados);
     FabricaPantallas::SetCreadorPantalla(KLBWinPlantilla::kIdPantalla, &CrearPantallaPlantilla);
+    FabricaPantallas::SetCreadorPantalla(KLBWinTiradores::kIdPantalla, &CrearPantallaTiradores);
     EnlaceJuego().m_pReiniciarMemoriasPantallas = &ReiniciarMemoriasPantallasClub;
     EnlaceWidgets().m_pFichaJugadorRival = &EjecutarFichaJugadorRival;
     EnlaceWidgets().m_pDialogoCesion = &EjecutarDialogoCesion;

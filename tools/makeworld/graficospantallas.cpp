@@ -284,10 +284,19 @@ bool EscribirGraficosWidgets()
     // The drop-down arrow, the stepper's arrows and bars.
     ok = ok && GrabarGrafico("graficos\\flecortioff.bmp", BotonGrafico(10, {90, 110, 140}, false, 2));
     ok = ok && GrabarGrafico("graficos\\flecortion.bmp", BotonGrafico(10, {90, 110, 140}, true, 2));
-    for (const char* lado : {"der", "izq"}) {
+    // The arrows: right (a cross), left (a bar), up and down (their letters).
+    const struct {
+        const char* lado;
+        int marca;
+        const char* rotulo;
+    } kFlechas[] = {{"der", 1, nullptr}, {"izq", 0, nullptr}, {"up", 0, "^"}, {"down", 0, "v"}};
+    for (const auto& fl : kFlechas) {
+        const char* lado = fl.lado;
         const std::string base = std::string("Graficos\\botones\\Flechas\\fle_") + lado;
-        ok = ok && GrabarGrafico(base + "_on.bmp", BotonGrafico(23, {60, 140, 200}, true, lado[0] == 'd' ? 1 : 0));
-        ok = ok && GrabarGrafico(base + "_off.bmp", BotonGrafico(23, {60, 140, 200}, false, lado[0] == 'd' ? 1 : 0));
+        ok = ok && GrabarGrafico(base + "_on.bmp", fl.rotulo ? BotonGrafico(23, {60, 140, 200}, true, fl.marca, {fl.rotulo})
+                                                             : BotonGrafico(23, {60, 140, 200}, true, fl.marca));
+        ok = ok && GrabarGrafico(base + "_off.bmp", fl.rotulo ? BotonGrafico(23, {60, 140, 200}, false, fl.marca, {fl.rotulo})
+                                                              : BotonGrafico(23, {60, 140, 200}, false, fl.marca));
         ok = ok && GrabarGrafico(base + "_on_alpha.bmp", MascaraGrafico(23, 23, 255));
         ok = ok && GrabarGrafico(base + "_off_alpha.bmp", MascaraGrafico(23, 23, 255));
     }

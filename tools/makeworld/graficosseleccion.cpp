@@ -244,6 +244,14 @@ bool EscribirGraficosSeleccionMundo()
         if (parte[0] != 'c')
             ok = ok && GrabarSeleccion(raiz + "_alpha.bmp", MascaraSeleccion(378, 17, 255));
     }
+    // The set-piece takers' places.
+    for (const char* parte : {"up", "center", "down"}) {
+        const std::string raiz = std::string("graficos\\tiradores\\linea_") + parte + "_b";
+        ok = ok && GrabarSeleccion(raiz + "_on.bmp", RampaSeleccion(149, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
+        ok = ok && GrabarSeleccion(raiz + "_off.bmp", RampaSeleccion(149, 17, {200, 210, 225}, {170, 180, 200}, {230, 235, 245}));
+        if (parte[0] != 'c')
+            ok = ok && GrabarSeleccion(raiz + "_alpha.bmp", MascaraSeleccion(149, 17, 255));
+    }
     // The coach contract window.
     ok = ok && GrabarSeleccion("Graficos\\ofertaentrenador\\contrato_entrenador_fondo.jpg",
                                RampaSeleccion(408, 290, {40, 60, 100}, {15, 25, 45}, {140, 170, 220}));

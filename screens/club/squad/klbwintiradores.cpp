@@ -1,0 +1,491 @@
+// The set-piece takers screen: the squad as candidates, five ordered places per kind of set piece.
+#include "screens/club/squad/klbwintiradores.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "competitions/competicion.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+#include "core/listacompeticiones.h"
+#include "core/opciones.h"
+#include "core/paises.h"
+#include "platform/lienzo/excepcion.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwintiradores.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaTiradores[] = {
+    {GFX_EV_CLICK, KLBWinTiradores::kIdTipo, KLBWinTiradores::kIdTipo + 5, GFXW_HANDLER(KLBWinTiradores::OnTipo)},
+    {GFX_EV_CLICK, KLBWinTiradores::kIdFila, KLBWinTiradores::kIdFila + 25, GFXW_HANDLER(KLBWinTiradores::OnFila)},
+    {GFX_EV_CLICK, KLBWinTiradores::kIdPuesto, KLBWinTiradores::kIdPuesto + 5, GFXW_HANDLER(KLBWinTiradores::OnPuesto)},
+    {GFX_EV_CLICK, KLBWinTiradores::kIdAnadir, KLBWinTiradores::kIdAnadir, GFXW_HANDLER(KLBWinTiradores::OnAnadir)},
+    {GFX_EV_CLICK, KLBWinTiradores::kIdQuitar, KLBWinTiradores::kIdQuitar, GFXW_HANDLER(KLBWinTiradores::OnQuitar)},
+    {GFX_EV_CLICK, KLBWinTiradores::kIdSubir, KLBWinTiradores::kIdSubir, GFXW_HANDLER(KLBWinTiradores::OnSubir)},
+    {GFX_EV_CLICK, KLBWinTiradores::kIdBajar, KLBWinTiradores::kIdBajar, GFXW_HANDLER(KLBWinTiradores::OnBajar)},
+    {GFX_EV_CLICK, KLBWinTiradores::kIdAutomatico, KLBWinTiradores::kIdAutomatico,
+     GFXW_HANDLER(KLBWinTiradores::OnAutomatico)},
+    {GFX_EV_CLICK, KLBWinTiradores::kIdParametros, KLBWinTiradores::kIdParametros,
+     GFXW_HANDLER(KLBWinTiradores::OnParametros)},
+    {GFX_EV_CLICK, KLBWinTiradores::kIdCalificacion, KLBWinTiradores::kIdCalificacion,
+     GFXW_HANDLER(KLBWinTiradores::OnCalificacion)},
+    {GFX_EV_SCROLL_LINEA_ARRIBA, KLBWinTiradores::kIdScroll, KLBWinTiradores::kIdScroll,
+     GFXW_HANDLER(KLBWinTiradores::OnScroll)},
+    {GFX_EV_SCROLL_LINEA_ABAJO, KLBWinTiradores::kIdScroll, KLBWinTiradores::kIdScroll,
+     GFXW_HANDLER(KLBWinTiradores::OnScroll)},
+    {GFX_EV_SCROLL_PAGINA_ARRIBA, KLBWinTiradores::kIdScroll, KLBWinTiradores::kIdScroll,
+     GFXW_HANDLER(KLBWinTiradores::OnScroll)},
+    {GFX_EV_SCROLL_PAGINA_ABAJO, KLBWinTiradores::kIdScroll, KLBWinTiradores::kIdScroll,
+     GFXW_HANDLER(KLBWinTiradores::OnScroll)},
+    {GFX_EV_SCROLL_POSICION, KLBWinTiradores::kIdScroll, KLBWinTiradores::kIdScroll,
+     GFXW_HANDLER(KLBWinTiradores::OnScroll)},
+    {0, 0, 0, nullptr},
+};
+
+// The row and place pictures, in the screen's frame order.
+constexpr const char* kMarcosTiradores[] = {
+    "graficos\\tiradores\\linea_up_a_on.bmp",       "graficos\\tiradores\\linea_up_a_off.bmp",
+    "graficos\\tiradores\\linea_up_a_alpha.bmp",    "graficos\\tiradores\\linea_up_gris.bmp",
+    "graficos\\tiradores\\linea_center_a_on.bmp",   "graficos\\tiradores\\linea_center_a_off.bmp",
+    "graficos\\tiradores\\linea_center_gris.bmp",   "graficos\\tiradores\\linea_down_a_on.bmp",
+    "graficos\\tiradores\\linea_down_a_off.bmp",    "graficos\\tiradores\\linea_down_a_alpha.bmp",
+    "graficos\\tiradores\\linea_down_gris.bmp",     "graficos\\tiradores\\linea_up_b_off.bmp",
+    "graficos\\tiradores\\linea_up_b_on.bmp",       "graficos\\tiradores\\linea_up_b_alpha.bmp",
+    "graficos\\tiradores\\linea_center_b_off.bmp",  "graficos\\tiradores\\linea_center_b_on.bmp",
+    "graficos\\tiradores\\linea_down_b_off.bmp",    "graficos\\tiradores\\linea_down_b_on.bmp",
+    "graficos\\tiradores\\linea_down_b_alpha.bmp",
+};
+
+// A player's skill at a kind of set piece (penalties, left and right free kicks, left and right
+// corners), as the kind's list column reads it.
+int HabilidadTirador(const CJugador& j, int tipo)
+{
+    switch (tipo) {
+    case 0: return j.m_nPenaltis;
+    case 1: return j.m_nFaltaIzq;
+    case 2: return j.m_nFaltaDer;
+    case 3: return j.m_nCornerIzq;
+    default: return j.m_nCornerDer;
+    }
+}
+
+CGFXSurface* SiHay(CGFXSurface& s) { return s.IsEmpty() ? nullptr : &s; }
+
+}  // namespace
+
+const GFXW_MSGMAP KLBWinTiradores::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaTiradores};
+
+CKlbGFXDialog* CrearPantallaTiradores()
+{
+    auto* p = new (std::nothrow) KLBWinTiradores();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+// ---- a taker place -----------------------------------------------------------------------------
+
+void CFilaTirador::PaintWindow(CGFXDrawContext& dc)
+{
+    const int estado = !IsEnabled() ? 4 : GetCheck() ? 2 : 0;
+    CGFXSurface* imagen = GetImage(estado == 4 ? 0 : estado);
+    if (imagen) {
+        CGFXSurface* mascara = GetImageMask(estado == 4 ? 0 : estado);
+        if (estado == 4)
+            dc.DrawBitmapEx(*imagen, 0, 0, 0, 0, 0, 100);
+        else if (mascara)
+            dc.DrawMix(*imagen, *mascara, 0, 0);
+        else
+            dc.DrawBitmap(*imagen, 0, 0);
+    }
+    const CJugador* j = GetJugador();
+    if (!j)
+        return;
+    const int alto = Height();
+    char dorsal[8];
+    std::snprintf(dorsal, sizeof dorsal, "%u", static_cast<unsigned>(j->m_nDorsal));
+    dc.SetFont("helneb10");
+    dc.SetColorFG(CColor(0, 0, 0));
+    dc.Text(CRectangulo(5, 0, 30, alto), dorsal, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    if (m_pCompeticion && j->EsExtranjero(m_pCompeticion) && CContextoJuego::m_pListaPaises)
+        if (CGFXSurface* bandera = CContextoJuego::m_pListaPaises->GetBanderaMini(j->m_nNacionalidad))
+            if (!bandera->IsEmpty())
+                dc.DrawBitmap(*bandera, 33, 4);
+    dc.SetFont("helncb12");
+    dc.Text(CRectangulo(53, 0, Width(), alto), j->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+}
+
+// ---- the screen --------------------------------------------------------------------------------
+
+KLBWinTiradores::~KLBWinTiradores()
+{
+    m_Scroll.Close();
+    for (CFilaTirador& p : m_aPuestos)
+        p.Close();
+    for (CGFXButtonJugador& f : m_aFilas)
+        f.Close();
+    Close();
+}
+
+void KLBWinTiradores::OrdenarPorTipo(CJugador** jugadores, int n, int tipo)
+{
+    std::stable_sort(jugadores, jugadores + n, [tipo](const CJugador* a, const CJugador* b) {
+        return HabilidadTirador(*a, tipo) > HabilidadTirador(*b, tipo);
+    });
+}
+
+int KLBWinTiradores::Init(CRORIridow* padre, CEquipo* equipo, int)
+{
+    const int creado = CrearDialogo(padre, kIdPantalla, equipo);
+    if (!creado || !equipo)
+        return creado;
+    m_pEquipo = equipo;
+    m_pCompeticion = CContextoJuego::m_pListaCompeticiones
+                         ? CContextoJuego::m_pListaCompeticiones->Buscar(static_cast<int32_t>(equipo->m_nCompeticion))
+                         : nullptr;
+    m_pszAyuda = "ayuda\\tiradores.htm";
+    Titulo().PonerTexto(tx_klbwintiradores::TX_SELECCIONARTIRADORES);
+    const int prof = GFXGetDepth();
+    for (int i = 0; i < kNumMarcos; ++i) {
+        if (i == kArribaAlfa || i == kAbajoAlfa || i == kPuestoArribaAlfa || i == kPuestoAbajoAlfa)
+            m_aMarcos[i].CreateAlpha(kMarcosTiradores[i]);
+        else
+            m_aMarcos[i].Create(kMarcosTiradores[i], 0, -1, prof);
+    }
+
+    // The candidates: every squad player in a list of the standard player rows.
+    AnadirPestanas(185, 66);
+    AnadirLista(24, 80, 15, 0, 0);
+    AnadirListaAPestanas(0, 0);
+    const int jugadores = equipo->m_aPlantilla.GetNum();
+    m_nFilas = std::min(jugadores, static_cast<int>(kMaxFilas));
+    for (int j = 0; j < m_nFilas; ++j) {
+        CGFXButtonJugador& f = m_aFilas[j];
+        const int y = 98 + 18 * j;
+        if (!f.Create(this, CRectangulo(24, y, 24 + 378, y + 17), "", 0x800, kIdFila + static_cast<uint32_t>(j)))
+            continue;
+        f.SetFont("helneb9", false);
+        const bool primera = j == 0, ultima = j == m_nFilas - 1 && j > 0;
+        const int on = primera ? kArribaOn : ultima ? kAbajoOn : kCentroOn;
+        const int off = primera ? kArribaOff : ultima ? kAbajoOff : kCentroOff;
+        const int gris = primera ? kArribaGris : ultima ? kAbajoGris : kCentroGris;
+        CGFXSurface* alfa = primera ? SiHay(m_aMarcos[kArribaAlfa]) : ultima ? SiHay(m_aMarcos[kAbajoAlfa]) : nullptr;
+        if (!m_aMarcos[off].IsEmpty())
+            f.SetImage(&m_aMarcos[off], alfa, 0);
+        if (!m_aMarcos[on].IsEmpty())
+            f.SetImage(&m_aMarcos[on], alfa, 2);
+        if (!m_aMarcos[gris].IsEmpty())
+            f.SetImage(&m_aMarcos[gris], nullptr, 4);
+        f.m_bColores = 1;
+        f.PonerLista(GetLista(0));
+        AnadirColumna(&f, 0);
+    }
+    for (int j = 0; j < jugadores; ++j)
+        AnadirFila(equipo->m_aPlantilla[j], 0);
+    RefrescarLista(0);
+    if (jugadores > m_nFilas) {
+        m_Scroll.Crear(this, CRectangulo(407, 98, 421, 98 + 18 * m_nFilas), kIdScroll);
+        m_Scroll.SetRangeStep(jugadores, m_nFilas, 1, m_nFilas, false);
+        m_Scroll.SetPos(0, false);
+    }
+
+    // The five places of the kind shown.
+    m_TituloTipo.Create(this, CRectangulo(487, 144, 487 + 132, 144 + 13), "", 0x800, 0, CColor(152, 212, 237));
+    m_TituloTipo.SetFont("helneb10", false);
+    for (int i = 0; i < kNumPuestos; ++i) {
+        CFilaTirador& p = m_aPuestos[i];
+        const int y = 160 + 18 * i;
+        if (!p.Create(this, CRectangulo(482, y, 482 + 149, y + 17), "", 0x800, kIdPuesto + static_cast<uint32_t>(i)))
+            continue;
+        p.m_pCompeticion = m_pCompeticion;
+        const bool primera = i == 0, ultima = i == kNumPuestos - 1;
+        const int off = primera ? kPuestoArribaOff : ultima ? kPuestoAbajoOff : kPuestoCentroOff;
+        const int on = primera ? kPuestoArribaOn : ultima ? kPuestoAbajoOn : kPuestoCentroOn;
+        CGFXSurface* alfa =
+            primera ? SiHay(m_aMarcos[kPuestoArribaAlfa]) : ultima ? SiHay(m_aMarcos[kPuestoAbajoAlfa]) : nullptr;
+        if (!m_aMarcos[off].IsEmpty())
+            p.SetImage(&m_aMarcos[off], alfa, 0);
+        if (!m_aMarcos[on].IsEmpty())
+            p.SetImage(&m_aMarcos[on], alfa, 2);
+    }
+
+    // The arrows.
+    struct SFlecha {
+        CBotonImagen* boton;
+        CGFXSurface* on;
+        CGFXSurface* off;
+        const char* ruta;
+        uint32_t id;
+        CRectangulo rc;
+    };
+    const SFlecha flechas[] = {
+        {&m_Anadir, &m_AnadirOn, &m_AnadirOff, "Graficos\\botones\\Flechas\\fle_der", kIdAnadir,
+         CRectangulo(449, 135, 480, 166)},
+        {&m_Quitar, &m_QuitarOn, &m_QuitarOff, "graficos\\tiradores\\cruz", kIdQuitar, CRectangulo(501, 253, 529, 277)},
+        {&m_Subir, &m_SubirOn, &m_SubirOff, "Graficos\\botones\\Flechas\\fle_up", kIdSubir, CRectangulo(547, 251, 577, 277)},
+        {&m_Bajar, &m_BajarOn, &m_BajarOff, "Graficos\\botones\\Flechas\\fle_down", kIdBajar,
+         CRectangulo(575, 251, 605, 277)},
+    };
+    for (const SFlecha& f : flechas) {
+        f.on->Create((std::string(f.ruta) + "_on.bmp").c_str(), 0, -1, prof);
+        f.off->Create((std::string(f.ruta) + "_off.bmp").c_str(), 0, -1, prof);
+        f.boton->Crear(this, f.rc, "", 0x800, f.id);
+        if (!f.off->IsEmpty())
+            f.boton->SetImage(f.off, nullptr, 0);
+        if (!f.on->IsEmpty())
+            f.boton->SetImage(f.on, nullptr, 2);
+    }
+
+    // The kind buttons, the automatic choice and the rows' values.
+    m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
+    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
+    m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
+    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+    const CColor blanco(255, 255, 255);
+    for (int k = 0; k < kNumTipos; ++k) {
+        CBotonCasilla& b = m_aTipos[k];
+        const int y = 291 + 34 * k;
+        b.Crear(this, CRectangulo(476, y, 476 + 95, y + 34), tx_MIXED::TX_MODO[k], 0x20800,
+                kIdTipo + static_cast<uint32_t>(k), blanco);
+    }
+    m_Automatico.Crear(this, CRectangulo(572, 291, 572 + 95, 291 + 34), tx_MIXED::TX_AUTOMATIC, 0x800, kIdAutomatico,
+                       blanco);
+    m_Parametros.Crear(this, CRectangulo(423, 481, 423 + 95, 481 + 34), tx_MIXED::TX_PARAM, 0x30800, kIdParametros, blanco);
+    m_Calificacion.Crear(this, CRectangulo(423, 515, 423 + 95, 515 + 34), tx_MIXED::TX_CALIF, 0x20800, kIdCalificacion,
+                         blanco);
+    std::vector<CGFXButtonControl*> botones{&m_Automatico, &m_Parametros, &m_Calificacion};
+    for (CBotonCasilla& b : m_aTipos)
+        botones.push_back(&b);
+    for (CGFXButtonControl* b : botones) {
+        b->SetFont("helncb12", false);
+        b->SetImage(SiHay(m_BotOn), SiHay(m_BotOnAlfa), 2);
+        b->SetImage(SiHay(m_BotOff), SiHay(m_BotOffAlfa), 0);
+    }
+    const bool parametros = CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_VISTA);
+    m_Parametros.SetCheck(parametros ? 1 : 0, false);
+    m_Calificacion.SetCheck(parametros ? 0 : 1, false);
+
+    m_Cabeceras.Crear(this, equipo);
+    PonerTipo(0);
+    return creado;
+}
+
+void KLBWinTiradores::PonerTipo(int tipo)
+{
+    m_nTipo = tipo;
+    for (int k = 0; k < kNumTipos; ++k)
+        m_aTipos[k].SetCheck(k == tipo ? 1 : 0);
+    m_TituloTipo.SetText(tx_MIXED::TX_MODO[tipo]);
+    if (m_nFila >= 0)
+        m_aFilas[m_nFila].SetCheck(0);
+    m_nFila = -1;
+    RecargarPuestos();
+}
+
+void KLBWinTiradores::RecargarPuestos()
+{
+    if (m_nPuesto >= 0)
+        m_aPuestos[m_nPuesto].SetCheck(0);
+    m_nPuesto = -1;
+    for (int i = 0; i < kNumPuestos; ++i) {
+        CJugador* j = m_pEquipo ? m_pEquipo->m_aMejores[m_nTipo][i] : nullptr;
+        m_aPuestos[i].PonerJugador(j);
+        m_aPuestos[i].Enable(j != nullptr, false);
+        m_aPuestos[i].Invalidate();
+    }
+    for (CBotonImagen* b : {&m_Anadir, &m_Quitar, &m_Subir, &m_Bajar})
+        b->Enable(false);
+    RefrescarFilas();
+}
+
+void KLBWinTiradores::RefrescarFilas()
+{
+    m_nFila = -1;
+    for (int j = 0; j < m_nFilas; ++j) {
+        CGFXButtonJugador& f = m_aFilas[j];
+        const CJugador* jugador = f.GetJugador();
+        bool tirador = false;
+        for (int i = 0; i < kNumPuestos && jugador && m_pEquipo; ++i)
+            tirador = tirador || m_pEquipo->m_aMejores[m_nTipo][i] == jugador;
+        if (tirador && f.GetCheck())
+            f.SetCheck(0, false);
+        f.Enable(!tirador, false);
+        if (f.GetCheck())
+            m_nFila = j;
+        f.Invalidate();
+    }
+    ActualizarAnadir();
+}
+
+bool KLBWinTiradores::HayPuestoLibre() const
+{
+    return m_pEquipo && m_pEquipo->m_aMejores[m_nTipo][kNumPuestos - 1] == nullptr;
+}
+
+void KLBWinTiradores::ActualizarAnadir()
+{
+    m_Anadir.Enable(m_nFila >= 0 && HayPuestoLibre());
+}
+
+void KLBWinTiradores::ActualizarFlechas()
+{
+    const bool hay = m_nPuesto >= 0;
+    m_Quitar.Enable(hay);
+    m_Subir.Enable(hay && m_nPuesto > 0);
+    m_Bajar.Enable(hay && m_nPuesto < kNumPuestos - 1 && m_aPuestos[m_nPuesto + 1].GetJugador() != nullptr);
+}
+
+void KLBWinTiradores::GuardarPuestos()
+{
+    if (!m_pEquipo)
+        return;
+    for (int i = 0; i < kNumPuestos; ++i)
+        m_pEquipo->m_aMejores[m_nTipo][i] = m_aPuestos[i].GetJugador();
+}
+
+void KLBWinTiradores::OnTipo(CRORIridow* control)
+{
+    const int tipo = static_cast<int>(control->GetId() - kIdTipo);
+    if (tipo >= 0 && tipo < kNumTipos)
+        PonerTipo(tipo);
+}
+
+void KLBWinTiradores::OnFila(CRORIridow* control)
+{
+    const int j = static_cast<int>(control->GetId() - kIdFila);
+    if (j < 0 || j >= m_nFilas || !m_aFilas[j].GetJugador())
+        return;
+    if (m_nFila == j) {
+        m_aFilas[j].SetCheck(0);
+        m_nFila = -1;
+    } else {
+        if (m_nFila >= 0)
+            m_aFilas[m_nFila].SetCheck(0);
+        m_aFilas[j].SetCheck(1);
+        m_nFila = j;
+    }
+    ActualizarAnadir();
+}
+
+void KLBWinTiradores::OnPuesto(CRORIridow* control)
+{
+    const int i = static_cast<int>(control->GetId() - kIdPuesto);
+    if (i < 0 || i >= kNumPuestos || !m_aPuestos[i].GetJugador())
+        return;
+    if (m_nPuesto == i) {
+        m_aPuestos[i].SetCheck(0);
+        m_nPuesto = -1;
+    } else {
+        if (m_nPuesto >= 0)
+            m_aPuestos[m_nPuesto].SetCheck(0);
+        m_aPuestos[i].SetCheck(1);
+        m_nPuesto = i;
+    }
+    ActualizarFlechas();
+}
+
+void KLBWinTiradores::OnAnadir(CRORIridow*)
+{
+    if (m_nFila < 0 || !m_pEquipo || !HayPuestoLibre())
+        return;
+    CJugador* jugador = m_aFilas[m_nFila].GetJugador();
+    if (!jugador)
+        return;
+    int libre = 0;
+    while (libre < kNumPuestos && m_pEquipo->m_aMejores[m_nTipo][libre])
+        ++libre;
+    m_pEquipo->m_aMejores[m_nTipo][libre] = jugador;
+    m_aPuestos[libre].PonerJugador(jugador);
+    m_aPuestos[libre].Enable(true, false);
+    m_aPuestos[libre].Invalidate();
+    m_aFilas[m_nFila].SetCheck(0, false);
+    RefrescarFilas();
+    ActualizarFlechas();
+}
+
+void KLBWinTiradores::OnQuitar(CRORIridow*)
+{
+    if (m_nPuesto < 0 || !m_pEquipo)
+        return;
+    CJugador** lista = m_pEquipo->m_aMejores[m_nTipo];
+    for (int i = m_nPuesto; i < kNumPuestos - 1; ++i)
+        lista[i] = lista[i + 1];
+    lista[kNumPuestos - 1] = nullptr;
+    RecargarPuestos();
+}
+
+void KLBWinTiradores::OnSubir(CRORIridow*)
+{
+    if (m_nPuesto <= 0)
+        return;
+    CJugador* a = m_aPuestos[m_nPuesto].GetJugador();
+    m_aPuestos[m_nPuesto].PonerJugador(m_aPuestos[m_nPuesto - 1].GetJugador());
+    m_aPuestos[m_nPuesto - 1].PonerJugador(a);
+    m_aPuestos[m_nPuesto].SetCheck(0);
+    --m_nPuesto;
+    m_aPuestos[m_nPuesto].SetCheck(1);
+    m_aPuestos[m_nPuesto + 1].Invalidate();
+    GuardarPuestos();
+    ActualizarFlechas();
+}
+
+void KLBWinTiradores::OnBajar(CRORIridow*)
+{
+    if (m_nPuesto < 0 || m_nPuesto >= kNumPuestos - 1 || !m_aPuestos[m_nPuesto + 1].GetJugador())
+        return;
+    CJugador* a = m_aPuestos[m_nPuesto].GetJugador();
+    m_aPuestos[m_nPuesto].PonerJugador(m_aPuestos[m_nPuesto + 1].GetJugador());
+    m_aPuestos[m_nPuesto + 1].PonerJugador(a);
+    m_aPuestos[m_nPuesto].SetCheck(0);
+    ++m_nPuesto;
+    m_aPuestos[m_nPuesto].SetCheck(1);
+    m_aPuestos[m_nPuesto - 1].Invalidate();
+    GuardarPuestos();
+    ActualizarFlechas();
+}
+
+void KLBWinTiradores::OnAutomatico(CRORIridow*)
+{
+    if (!m_pEquipo)
+        return;
+    std::vector<CJugador*> orden;
+    for (int j = 0; j < m_pEquipo->m_aPlantilla.GetNum(); ++j)
+        if (CJugador* jugador = m_pEquipo->m_aPlantilla[j])
+            orden.push_back(jugador);
+    OrdenarPorTipo(orden.data(), static_cast<int>(orden.size()), m_nTipo);
+    for (int i = 0; i < kNumPuestos; ++i)
+        m_pEquipo->m_aMejores[m_nTipo][i] = i < static_cast<int>(orden.size()) ? orden[static_cast<size_t>(i)] : nullptr;
+    if (m_nFila >= 0)
+        m_aFilas[m_nFila].SetCheck(0);
+    m_nFila = -1;
+    RecargarPuestos();
+}
+
+void KLBWinTiradores::VistaFilas(bool parametros)
+{
+    if (CContextoJuego::m_pOpciones)
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, parametros ? 1 : 0);
+    m_Parametros.SetCheck(parametros ? 1 : 0);
+    m_Calificacion.SetCheck(parametros ? 0 : 1);
+    for (int j = 0; j < m_nFilas; ++j)
+        m_aFilas[j].Invalidate();
+}
+
+void KLBWinTiradores::OnParametros(CRORIridow*) { VistaFilas(true); }
+
+void KLBWinTiradores::OnCalificacion(CRORIridow*) { VistaFilas(false); }
+
+void KLBWinTiradores::OnScroll(CRORIridow*)
+{
+    if (!m_Scroll.IsCreated())
+        return;
+    if (m_nFila >= 0)
+        m_aFilas[m_nFila].SetCheck(0, false);
+    SeleccionarFila(m_Scroll.GetPos(), 0, false);
+    RefrescarFilas();
+}
