@@ -15,6 +15,7 @@
 #include "core/paises.h"
 #include "platform/lienzo/cadena.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinrecordmanager.h"
 

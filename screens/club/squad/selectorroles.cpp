@@ -8,6 +8,7 @@
 #include "core/jugador.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "texts/tx_MIXED.h"
 
 namespace {
