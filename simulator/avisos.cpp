@@ -71,6 +71,14 @@ int CSimulador::MinutoPeriodo() const
     return (m_nTicksPeriodo * 180 / std::max(1, m_nTicksMitad) + 4 * kBaseMinutoAviso[p]) / 4;
 }
 
+void CSimulador::IncidenteBalonFuera(int valor)
+{
+    // The side that put a loose ball out, for the commentary: 3 over a touchline, 4 behind a goal line.
+    const CJugadorSim* j = m_Balon.m_pUltimoToque;
+    if (!m_Balon.m_pPoseedor && j)
+        PonerIncidente(j->m_nEquipo + 1, valor);
+}
+
 int CSimulador::MostrarMenu(int c)
 {
     const int idioma = m_nIdioma >= 0 && m_nIdioma < kIdiomasAviso ? m_nIdioma : 0;
@@ -173,12 +181,15 @@ int CSimulador::MostrarMenu(int c)
     case kIncBanda:
         if (m_pJugadorIncidencia)
             break;
+        IncidenteBalonFuera(3);
         InformarSuceso(kSucSaque, nullptr, 0);
         break;
     case kIncPuerta:
         if (m_nPeriodo == 4) {
             m_szAviso[0] = 0;
             m_bAvisoActivo = 1;
+        } else {
+            IncidenteBalonFuera(4);
         }
         InformarSuceso(kSucSaque, nullptr, 0);
         break;

@@ -284,7 +284,6 @@ void CSimulador::SaqueDeEsquina()
     ++m_aEquipos[m_nLadoSaque].m_nCorners;
     m_Sonido.m_anEstado[0] = 2 - m_nLadoSaque;
     m_Sonido.m_anEstado[1] = 13;
-    PonerDatosJugada2(m_nLadoSaque + 1, 0, 2);  // a corner
     if (!m_nEventoFuera)
         m_nEventoFuera = 5;
 }
@@ -303,7 +302,6 @@ void CSimulador::SaqueDePuerta()
         PonerDatosEntrada(t->m_nEquipo + 1, static_cast<int>(t->m_Entrada.m_nId), distancia > 20.0f ? 1 : 3, 0);
         m_bTiroEnCurso = 0;
     }
-    PonerDatosJugada2(m_nLadoSaque + 1, 0, 5);  // a goal kick
     if (!m_nEventoFuera)
         m_nEventoFuera = 6;
 }
@@ -313,7 +311,6 @@ void CSimulador::SaqueDeBanda()
     m_nLadoSaque = m_Balon.m_nUltimoEquipo == 0 ? 1 : 0;
     m_Sonido.m_anEstado[0] = 2 - m_nLadoSaque;
     m_Sonido.m_anEstado[1] = 12;
-    PonerDatosJugada2(m_nLadoSaque + 1, 0, 3);  // a throw-in
     if (!m_nEventoFuera)
         m_nEventoFuera = 3;
 }

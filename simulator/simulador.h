@@ -169,6 +169,8 @@ public:
     // Message 35: stores nothing here; the followers turn it into the restart values.
     void EstadoJugada(int equipo, int tipo, float x, float y);
     void PonerIncidente(int equipo, int valor);
+    // The incident of a ball put out (3 a throw-in, 4 a goal kick) by whoever last touched it loose.
+    void IncidenteBalonFuera(int valor);
     void DescribirFalta(int a1, int a2, int a3, int a4, int a5, int a6, int a7);
     void AnunciarToque(int equipo, int jugador, int tipo);
     void PonerDatosSaque(int equipo, int valor);

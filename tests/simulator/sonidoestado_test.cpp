@@ -335,6 +335,39 @@ TEST(SonidoEstado, LaActualizacionInformaDePasesCentrosYBalonesAlAire)
     }
 }
 
+// A throw-in or a goal kick tells the commentary which side put the loose ball out; not after a
+// ball held, not at a throw-in given for a player hurt, not at a goal kick in the shoot-out.
+TEST(SonidoEstado, ElBalonFueraDiceQuienLoSacoAlComentario)
+{
+    struct Caso {
+        int codigo;
+        bool suelto, lesion, tanda;
+        int equipo, valor;  // what the record gets (0: nothing)
+    };
+    const Caso casos[] = {
+        {CSimulador::kIncBanda, true, false, false, 2, 3},  {CSimulador::kIncPuerta, true, false, false, 2, 4},
+        {CSimulador::kIncBanda, false, false, false, 0, 0}, {CSimulador::kIncBanda, true, true, false, 0, 0},
+        {CSimulador::kIncPuerta, true, false, true, 0, 0},  {CSimulador::kIncPuerta, true, true, false, 2, 4},
+    };
+    for (const Caso& c : casos) {
+        simtest::CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        CJugadorSim& j = s.m_aEquipos[1].m_aJugadores[3];
+        s.m_Balon.PonerUltimoToque(&j);
+        if (!c.suelto)
+            s.m_Balon.PonerPoseedor(&j);
+        if (c.lesion)
+            s.m_pJugadorIncidencia = &s.m_aEquipos[0].m_aJugadores[5];
+        if (c.tanda)
+            s.m_nPeriodo = 4;
+        s.m_Sonido.m_nBloque32Equipo = 0;
+        s.MostrarMenu(c.codigo);
+        EXPECT_EQ(s.m_Sonido.m_nBloque32Equipo, c.equipo) << c.codigo << c.suelto << c.lesion << c.tanda;
+        if (c.equipo)
+            EXPECT_EQ(s.m_Sonido.m_nBloque32Valor, static_cast<uint32_t>(c.valor));
+    }
+}
+
 class SonidoEstadoPartido : public BibliotecaSonidoPrueba {
 protected:
     void Banco() override
