@@ -4,6 +4,7 @@
 #include <bitset>
 #include <cmath>
 #include <new>
+#include <vector>
 
 #include "core/bufferpila.h"
 #include "core/contextopasos.h"
@@ -149,25 +150,77 @@ struct CRangoPosiciones {
 // and among the players who hold it the highest `valor` wins (the later in squad order on equal
 // values). One pass over the squad.
 template <class FnValor, class FnVale>
-CJugador* MejorDePlantilla(const CLista<CJugador*>& plantilla, int codigo, int entradas, FnValor valor, FnVale vale)
+int MejorIndicePlantilla(const CLista<CJugador*>& plantilla, int codigo, int entradas, FnValor valor, FnVale vale)
 {
-    const CRangoPosiciones rangos(codigo);
-    CJugador* mejor = nullptr;
+    // The ranks of the codes a line-up asks for (bytes) are made once; another code gets its own.
+    static const std::vector<CRangoPosiciones> kRangos = [] {
+        std::vector<CRangoPosiciones> r;
+        r.reserve(256);
+        for (int c = 0; c < 256; ++c)
+            r.emplace_back(c);
+        return r;
+    }();
+    const bool enTabla = codigo >= 0 && codigo < 256;
+    const CRangoPosiciones propio(enTabla ? 0 : codigo);
+    const CRangoPosiciones& rangos = enTabla ? kRangos[static_cast<size_t>(codigo)] : propio;
+    const int n = plantilla.GetNum();
+    int mejor = -1;
     int parMejor = -1;
     int valorMejor = 0;
-    for (CJugador* j : plantilla) {
-        const int par = rangos.Par(j, entradas);
-        if (par < 0 || (parMejor >= 0 && par > parMejor) || !vale(j))
+    for (int i = 0; i < n; ++i) {
+        const int par = rangos.Par(plantilla[i], entradas);
+        if (par < 0 || (parMejor >= 0 && par > parMejor) || !vale(i))
             continue;
-        const int v = valor(j);
+        const int v = valor(i);
         if (par != parMejor || v >= valorMejor) {
-            mejor = j;
+            mejor = i;
             parMejor = par;
             valorMejor = v;
         }
     }
     return mejor;
 }
+
+// The same over players: `valor` and `vale` take the player.
+template <class FnValor, class FnVale>
+CJugador* MejorDePlantilla(const CLista<CJugador*>& plantilla, int codigo, int entradas, FnValor valor, FnVale vale)
+{
+    const int i = MejorIndicePlantilla(
+        plantilla, codigo, entradas, [&](int k) { return valor(plantilla[k]); },
+        [&](int k) { return vale(plantilla[k]); });
+    return i >= 0 ? plantilla[i] : nullptr;
+}
+
+// Which of the slots 1..253 some squad player holds, kept while a line-up is filled: asking the
+// squad for each slot in turn made the filling quadratic in the squad's size. Every change of a
+// slot during the filling goes through Poner.
+class CHuecosTomados {
+public:
+    explicit CHuecosTomados(const CEquipo& equipo) : m_Equipo(equipo)
+    {
+        for (const CJugador* j : equipo.m_aPlantilla)
+            m_Tomados.set(j->m_nHueco);
+    }
+    bool Tomado(int hueco) const { return hueco >= 0 && hueco < 256 && m_Tomados.test(static_cast<size_t>(hueco)); }
+    void Poner(CJugador* j, uint8_t hueco)
+    {
+        const uint8_t antes = j->m_nHueco;
+        j->m_nHueco = hueco;
+        m_Tomados.set(hueco);
+        // The slot left is free unless another player holds it too (the marks above 253 are never
+        // asked for).
+        if (antes != hueco && antes <= kMaxHuecoNumerado) {
+            bool otro = false;
+            for (const CJugador* k : m_Equipo.m_aPlantilla)
+                otro = otro || k->m_nHueco == antes;
+            m_Tomados.set(antes, otro);
+        }
+    }
+
+private:
+    const CEquipo& m_Equipo;
+    std::bitset<256> m_Tomados;
+};
 
 }  // namespace
 
@@ -254,18 +307,6 @@ void CEquipo::GuardarPosiciones()
 
 namespace {
 
-// The eligible outfield player (not of demarcation 0) outside the line-up with
-// the highest value, the last of equal ones as the position search takes them.
-CJugador* MejorDeCampoAlineable(const CEquipo& equipo, uint32_t limite, uint32_t colocados)
-{
-    CJugador* mejor = nullptr;
-    for (CJugador* j : equipo.m_aPlantilla)
-        if (j->m_nHueco == kSinHueco && j->m_nDemarcacion != 0 && j->PuedeAlinearse(limite, colocados) &&
-            (!mejor || Valor(j) >= Valor(mejor)))
-            mejor = j;
-    return mejor;
-}
-
 // Slot 1..11 filled by the best eligible player for the team's slot code,
 // lowering the code after each failure; then the keeper's fallback.
 //
@@ -274,15 +315,20 @@ CJugador* MejorDeCampoAlineable(const CEquipo& equipo, uint32_t limite, uint32_t
 // whenever the outfield players of the lower codes could not play. Such a slot
 // takes any eligible outfield player next, and a goalkeeper only when no one
 // else can play.
-void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados)
+void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados, CHuecosTomados& huecos)
 {
+    const CLista<CJugador*>& plantilla = equipo.m_aPlantilla;
     // Whether each player's state lets him play and whether he counts as foreign: neither changes
-    // while the slots are filled, so each is asked once (the second only when the limit is near).
+    // while the slots are filled, so each is asked once (the second only when the limit is near);
+    // nor does his value.
     enum : uint8_t { kPuedeJugar = 1, kExtranjeroSabido = 2, kExtranjero = 4 };
-    const int n = equipo.m_aPlantilla.GetNum();
+    const int n = plantilla.GetNum();
     CBufferPila<uint8_t, 64> marcas(n);
-    for (int i = 0; i < n; ++i)
-        marcas[i] = CJugador::EstadoPermiteJugar(equipo.m_aPlantilla[i]->GetEstado()) ? kPuedeJugar : 0;
+    CBufferPila<int, 64> valores(n);
+    for (int i = 0; i < n; ++i) {
+        marcas[i] = CJugador::EstadoPermiteJugar(plantilla[i]->GetEstado()) ? kPuedeJugar : 0;
+        valores[i] = Valor(plantilla[i]);
+    }
     // PuedeAlinearse from the marks.
     auto puede = [&](int i) {
         if (!(marcas[i] & kPuedeJugar))
@@ -290,8 +336,24 @@ void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados)
         if (colocados < limite)
             return true;
         if (!(marcas[i] & kExtranjeroSabido))
-            marcas[i] |= kExtranjeroSabido | (equipo.m_aPlantilla[i]->EsExtranjeroActual() ? kExtranjero : 0);
+            marcas[i] |= kExtranjeroSabido | (plantilla[i]->EsExtranjeroActual() ? kExtranjero : 0);
         return !(marcas[i] & kExtranjero);
+    };
+    auto libreQuePuede = [&](int i) { return plantilla[i]->m_nHueco == kSinHueco && puede(i); };
+    auto valor = [&](int i) { return valores[i]; };
+    // MejorAlineablePorPuesto.
+    auto mejorPorPuesto = [&](int codigo) {
+        const int i = MejorIndicePlantilla(plantilla, codigo, CJugador::kNumPosiciones, valor, libreQuePuede);
+        return i >= 0 ? plantilla[i] : nullptr;
+    };
+    // The eligible outfield player (not of demarcation 0) outside the line-up with the highest
+    // value, the last of equal ones as the position search takes them.
+    auto mejorDeCampo = [&]() -> CJugador* {
+        int mejor = -1;
+        for (int i = 0; i < n; ++i)
+            if (plantilla[i]->m_nDemarcacion != 0 && libreQuePuede(i) && (mejor < 0 || valores[i] >= valores[mejor]))
+                mejor = i;
+        return mejor >= 0 ? plantilla[mejor] : nullptr;
     };
     // The positions listed by the players a slot may still take: a code whose list none of them
     // holds finds nobody, and the squad is not searched for it. They change only when a player is
@@ -299,38 +361,36 @@ void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados)
     std::bitset<256> listadas;
     bool vigentes = false;
     for (int s = 1; s <= CEquipo::kNumPuestos; ++s) {
-        if (equipo.BuscarJugadorPorDorsal(s))
+        if (huecos.Tomado(s))
             continue;
         if (!vigentes) {
             listadas.reset();
-            for (int i = 0; i < n; ++i) {
-                const CJugador* j = equipo.m_aPlantilla[i];
-                if (j->m_nHueco == kSinHueco && puede(i))
-                    for (uint8_t p : j->m_aPosiciones)
+            for (int i = 0; i < n; ++i)
+                if (libreQuePuede(i))
+                    for (uint8_t p : plantilla[i]->m_aPosiciones)
                         listadas.set(p);
-            }
             vigentes = true;
         }
         const int ultimo = s == 1 ? kCodigoPortero : kCodigoPortero + 1;
         CJugador* j = nullptr;
         for (int k = equipo.m_aRolPuesto[s - 1]; k >= ultimo && !j; --k)
             if (AlgunCodigoListado(listadas, k))
-                j = equipo.MejorAlineablePorPuesto(k, limite, colocados);
+                j = mejorPorPuesto(k);
         if (!j && s > 1)
-            j = MejorDeCampoAlineable(equipo, limite, colocados);
+            j = mejorDeCampo();
         if (!j && s > 1 && AlgunCodigoListado(listadas, kCodigoPortero))
-            j = equipo.MejorAlineablePorPuesto(kCodigoPortero, limite, colocados);
+            j = mejorPorPuesto(kCodigoPortero);
         if (j) {
-            j->m_nHueco = static_cast<uint8_t>(s);
+            huecos.Poner(j, static_cast<uint8_t>(s));
             if (j->EsExtranjeroActual())
                 ++colocados;
             vigentes = false;
         }
     }
-    if (equipo.BuscarJugadorPorDorsal(1))
+    if (huecos.Tomado(1))
         return;
     CJugador* portero = nullptr;
-    for (CJugador* j : equipo.m_aPlantilla) {
+    for (CJugador* j : plantilla) {
         if (j->m_nHueco < 12 || !j->PuedeAlinearse(limite, colocados))
             continue;
         if (!portero || j->m_nPortero > portero->m_nPortero ||
@@ -338,27 +398,27 @@ void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados)
             portero = j;
     }
     if (portero) {
-        portero->m_nHueco = 1;
+        huecos.Poner(portero, 1);
         if (portero->EsExtranjeroActual())
             ++colocados;
     }
 }
 
 // The still-free bench slots, by the demarcation each wants.
-void RellenarBanquillo(CEquipo& equipo, bool guardada)
+void RellenarBanquillo(CEquipo& equipo, bool guardada, CHuecosTomados& huecos)
 {
     const int n = equipo.GetNumJugadores();
     const int ultimo = 11 + SuplentesPartidoActual();
     for (int s = 12; s <= ultimo && s <= n; ++s) {
-        if (equipo.BuscarJugadorPorDorsal(s))
+        if (huecos.Tomado(s))
             continue;
         const int demarcacion = DemarcacionBanquillo(s, guardada);
         while (CJugador* j = equipo.MejorSuplentePorDemarcacion(demarcacion)) {
             if (!CJugador::EstadoPermiteJugar(j->GetEstado())) {
-                j->m_nHueco = kDescartado;
+                huecos.Poner(j, kDescartado);
                 continue;
             }
-            j->m_nHueco = static_cast<uint8_t>(s);
+            huecos.Poner(j, static_cast<uint8_t>(s));
             break;
         }
     }
@@ -366,19 +426,19 @@ void RellenarBanquillo(CEquipo& equipo, bool guardada)
 
 // Every free slot from 1 up to the squad size goes to the next player in squad
 // order whose slot lies beyond the squad size, so that all slots differ.
-void Numerar(CEquipo& equipo)
+void Numerar(CEquipo& equipo, CHuecosTomados& huecos)
 {
     const int n = equipo.GetNumJugadores();
     const int tope = n < kMaxHuecoNumerado ? n : kMaxHuecoNumerado;
     int siguiente = 0;
     for (int s = 1; s <= tope; ++s) {
-        if (equipo.BuscarJugadorPorDorsal(s))
+        if (huecos.Tomado(s))
             continue;
         while (siguiente < n && equipo.m_aPlantilla[siguiente]->m_nHueco <= tope)
             ++siguiente;
         if (siguiente >= n)
             return;
-        equipo.m_aPlantilla[siguiente++]->m_nHueco = static_cast<uint8_t>(s);
+        huecos.Poner(equipo.m_aPlantilla[siguiente++], static_cast<uint8_t>(s));
     }
 }
 
@@ -400,12 +460,13 @@ void CEquipo::AlineacionAutomatica()
         if (j->PuedeAlinearse(limite, 0))
             candidatos.Anadir(j);
     }
+    CHuecosTomados huecos(*this);
     CJugador* portero = nullptr;
     for (CJugador* j : candidatos)
         if (j->m_nDemarcacion == 0 && (!portero || j->MediaBasicas() > portero->MediaBasicas()))
             portero = j;
     if (portero) {
-        portero->m_nHueco = 1;
+        huecos.Poner(portero, 1);
         if (portero->EsExtranjeroActual())
             colocados = 1;
     }
@@ -430,8 +491,8 @@ void CEquipo::AlineacionAutomatica()
             if (posicion >= 18)
                 break;
             for (int s = 2; s <= kNumPuestos; ++s)
-                if (codigos[s] == posicion + 1 && !BuscarJugadorPorDorsal(s)) {
-                    j->m_nHueco = static_cast<uint8_t>(s);
+                if (codigos[s] == posicion + 1 && !huecos.Tomado(s)) {
+                    huecos.Poner(j, static_cast<uint8_t>(s));
                     j->m_nPosicion = posicion;
                     if (j->EsExtranjeroActual())
                         ++colocados;
@@ -440,9 +501,9 @@ void CEquipo::AlineacionAutomatica()
                 }
         }
     }
-    RellenarOnce(*this, limite, colocados);
-    RellenarBanquillo(*this, false);
-    Numerar(*this);
+    RellenarOnce(*this, limite, colocados, huecos);
+    RellenarBanquillo(*this, false, huecos);
+    Numerar(*this, huecos);
     GuardarSiNoLigaPrincipal(*this);
 }
 
@@ -453,12 +514,13 @@ void CEquipo::AlineacionGuardada()
         const int n = GetNumJugadores();
         for (CJugador* j : m_aPlantilla)
             j->m_nHueco = kSinHueco;
+        CHuecosTomados huecos(*this);
         for (CJugador* j : m_aPlantilla) {
             const int s = j->m_nHuecoGuardado;
-            if (s >= 1 && s <= n && s <= kMaxHuecoNumerado && !BuscarJugadorPorDorsal(s))
-                j->m_nHueco = static_cast<uint8_t>(s);
+            if (s >= 1 && s <= n && s <= kMaxHuecoNumerado && !huecos.Tomado(s))
+                huecos.Poner(j, static_cast<uint8_t>(s));
         }
-        Numerar(*this);
+        Numerar(*this, huecos);
         GuardarPosiciones();
         GuardarSiNoLigaPrincipal(*this);
         return;
@@ -472,31 +534,30 @@ void CEquipo::AlineacionGuardada()
             (!portero || j->m_nHuecoGuardado < portero->m_nHuecoGuardado))
             portero = j;
     }
+    CHuecosTomados huecos(*this);
     if (portero) {
-        portero->m_nHueco = 1;
+        huecos.Poner(portero, 1);
         if (portero->EsExtranjeroActual())
             colocados = 1;
     }
     for (CJugador* j : m_aPlantilla) {
         const int s = j->m_nHuecoGuardado;
-        if (j == portero || s < 1 || s > kNumPuestos || BuscarJugadorPorDorsal(s) ||
-            !j->PuedeAlinearse(limite, colocados))
+        if (j == portero || s < 1 || s > kNumPuestos || huecos.Tomado(s) || !j->PuedeAlinearse(limite, colocados))
             continue;
-        j->m_nHueco = static_cast<uint8_t>(s);
+        huecos.Poner(j, static_cast<uint8_t>(s));
         if (j->EsExtranjeroActual())
             ++colocados;
     }
-    RellenarOnce(*this, limite, colocados);
+    RellenarOnce(*this, limite, colocados, huecos);
     const int ultimo = 11 + SuplentesPartidoActual();
     for (CJugador* j : m_aPlantilla) {
         const int s = j->m_nHuecoGuardado;
-        if (EnOnce(j) || s < 12 || s > ultimo || BuscarJugadorPorDorsal(s) ||
-            !CJugador::EstadoPermiteJugar(j->GetEstado()))
+        if (EnOnce(j) || s < 12 || s > ultimo || huecos.Tomado(s) || !CJugador::EstadoPermiteJugar(j->GetEstado()))
             continue;
-        j->m_nHueco = static_cast<uint8_t>(s);
+        huecos.Poner(j, static_cast<uint8_t>(s));
     }
-    RellenarBanquillo(*this, true);
-    Numerar(*this);
+    RellenarBanquillo(*this, true, huecos);
+    Numerar(*this, huecos);
     GuardarSiNoLigaPrincipal(*this);
 }
 
