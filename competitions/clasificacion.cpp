@@ -1,7 +1,9 @@
 // The base standings table: its arrays, the statistics over the match records and the base sort.
 #include "competitions/clasificacion.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "competitions/entorno.h"
@@ -62,13 +64,18 @@ int PuntosDe(const int16_t (&puntos)[3], const Marcador& m)
     return m.propios > m.ajenos ? puntos[0] : (m.propios == m.ajenos ? puntos[1] : puntos[2]);
 }
 
-int ValorMediaInglesa(const CPartido& p, uint32_t equipo)
+// The home-and-away value of a match with the team's score `m` and its stadium.
+int ValorMediaInglesaEn(const CPartido& p, const Marcador& m, uint16_t estadio)
 {
-    const Marcador m = MarcadorDe(p, equipo);
     // A match at a neutral venue counts as away for both teams.
-    if (p.m_nEstadio == Entorno::EstadioDeEquipo(equipo) && p.m_nEstadio != 0)
+    if (p.m_nEstadio == estadio && p.m_nEstadio != 0)
         return m.propios > m.ajenos ? 0 : (m.propios == m.ajenos ? -2 : -3);
     return m.propios > m.ajenos ? 2 : (m.propios == m.ajenos ? 0 : -1);
+}
+
+int ValorMediaInglesa(const CPartido& p, uint32_t equipo)
+{
+    return ValorMediaInglesaEn(p, MarcadorDe(p, equipo), Entorno::EstadioDeEquipo(equipo));
 }
 }  // namespace
 
@@ -90,7 +97,7 @@ CClasificacion::~CClasificacion()
     MemFreeFun(m_apPartidos);
     MemFreeFun(m_anEquipos);
     MemFreeFun(m_anValoresOrden);
-    delete[] m_aTotales;
+    SoltarTotales();
 }
 
 CClasificacion::CTotalesDuranteOrden::CTotalesDuranteOrden(CClasificacion& tabla) : m_Tabla(tabla)
@@ -101,36 +108,57 @@ CClasificacion::CTotalesDuranteOrden::CTotalesDuranteOrden(CClasificacion& tabla
 
 CClasificacion::CTotalesDuranteOrden::~CTotalesDuranteOrden()
 {
-    if (--m_Tabla.m_nOrdenes == 0) {
-        delete[] m_Tabla.m_aTotales;
-        m_Tabla.m_aTotales = nullptr;
-    }
+    if (--m_Tabla.m_nOrdenes == 0)
+        m_Tabla.SoltarTotales();
+}
+
+void CClasificacion::SoltarTotales()
+{
+    delete[] m_aTotales;
+    m_aTotales = nullptr;
+    delete[] m_aIndiceTotales;
+    m_aIndiceTotales = nullptr;
+}
+
+int CClasificacion::PosicionEnTotales(uint32_t equipo) const
+{
+    const CPosicionId* inicio = m_aIndiceTotales;
+    const CPosicionId* fin = inicio + m_nEquipos;
+    const CPosicionId* it = std::lower_bound(inicio, fin, equipo,
+                                             [](const CPosicionId& e, uint32_t id) { return e.id < id; });
+    return it != fin && it->id == equipo ? it->posicion : -1;
 }
 
 void CClasificacion::ContarTotales()
 {
-    delete[] m_aTotales;
-    m_aTotales = nullptr;
+    SoltarTotales();
     if (!EsValida() || m_nEquipos == 0)
         return;
     // Without the room the statistics count over the matches, as outside a sort.
     m_aTotales = new (std::nothrow) CTotalesEquipo[m_nEquipos]();
-    if (!m_aTotales)
+    m_aIndiceTotales = new (std::nothrow) CPosicionId[m_nEquipos];
+    std::unique_ptr<uint16_t[]> estadios(new (std::nothrow) uint16_t[m_nEquipos]);
+    if (!m_aTotales || !m_aIndiceTotales || !estadios) {
+        SoltarTotales();
         return;
-    auto indice = [this](uint32_t equipo) {
-        for (int i = 0; i < m_nEquipos; ++i)
-            if (m_anEquipos[i] == equipo)
-                return i;
-        return -1;
-    };
-    auto sumar = [this](CTotalesEquipo& t, const CPartido& p, uint32_t equipo) {
+    }
+    // A team listed twice is found at its first position, as a search of the team array finds it.
+    for (int i = 0; i < m_nEquipos; ++i) {
+        m_aIndiceTotales[i] = {m_anEquipos[i], static_cast<uint16_t>(i)};
+        estadios[i] = Entorno::EstadioDeEquipo(m_anEquipos[i]);
+    }
+    std::sort(m_aIndiceTotales, m_aIndiceTotales + m_nEquipos, [](const CPosicionId& a, const CPosicionId& b) {
+        return a.id != b.id ? a.id < b.id : a.posicion < b.posicion;
+    });
+    auto sumar = [&](int i, const CPartido& p, uint32_t equipo) {
+        CTotalesEquipo& t = m_aTotales[i];
         const Marcador m = MarcadorDe(p, equipo);
         ++t.jugados;
         t.ganados += m.propios > m.ajenos;
         t.empatados += m.propios == m.ajenos;
         t.perdidos += m.propios < m.ajenos;
         t.puntos += PuntosDe(m_anPuntos, m);
-        t.mediaInglesa += ValorMediaInglesa(p, equipo);
+        t.mediaInglesa += ValorMediaInglesaEn(p, m, estadios[i]);
         t.favor += m.propios;
         t.contra += m.ajenos;
     };
@@ -138,11 +166,11 @@ void CClasificacion::ContarTotales()
         const CPartido* p = m_apPartidos[k];
         if (!p || !p->m_bJugado)
             continue;
-        if (const int i = indice(p->m_nLocal); i >= 0)
-            sumar(m_aTotales[i], *p, p->m_nLocal);
+        if (const int i = PosicionEnTotales(p->m_nLocal); i >= 0)
+            sumar(i, *p, p->m_nLocal);
         // A match of a team against itself counts once, as its home side.
-        if (const int i = indice(p->m_nVisitante); i >= 0 && p->m_nVisitante != p->m_nLocal)
-            sumar(m_aTotales[i], *p, p->m_nVisitante);
+        if (const int i = PosicionEnTotales(p->m_nVisitante); i >= 0 && p->m_nVisitante != p->m_nLocal)
+            sumar(i, *p, p->m_nVisitante);
     }
 }
 
@@ -150,10 +178,8 @@ const CClasificacion::CTotalesEquipo* CClasificacion::Totales(uint32_t equipo) c
 {
     if (!m_aTotales)
         return nullptr;
-    for (int i = 0; i < m_nEquipos; ++i)
-        if (m_anEquipos[i] == equipo)
-            return &m_aTotales[i];
-    return nullptr;
+    const int i = PosicionEnTotales(equipo);
+    return i >= 0 ? &m_aTotales[i] : nullptr;
 }
 
 void CClasificacion::SetDatos(const uint16_t* equipos, const uint16_t* valoresOrden, CPartido* const* partidos)

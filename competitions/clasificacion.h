@@ -135,9 +135,17 @@ protected:
     int m_nHistorial = 0;
 
 private:
+    // A team id and its position in the team array.
+    struct CPosicionId {
+        uint16_t id, posicion;
+    };
     void ContarTotales();
-    CTotalesEquipo* m_aTotales = nullptr;  // per team position, while m_nOrdenes > 0
-    int m_nOrdenes = 0;                   // sorts running on the table
+    void SoltarTotales();
+    // The first position of a team in the index of the totals; -1 when absent.
+    int PosicionEnTotales(uint32_t equipo) const;
+    CTotalesEquipo* m_aTotales = nullptr;     // per team position, while m_nOrdenes > 0
+    CPosicionId* m_aIndiceTotales = nullptr;  // every team by id (then position), while m_nOrdenes > 0
+    int m_nOrdenes = 0;                       // sorts running on the table
 };
 
 // Head-to-head table of the Spanish and Argentine divisions; base of the English and Italian ones,
