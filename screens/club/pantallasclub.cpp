@@ -12,6 +12,7 @@
 #include "screens/club/playercard/fichajugadorrival.h"
 #include "screens/club/playercard/klbwinfichaj.h"
 #include "screens/club/squad/klbwinalineacion.h"
+#include "screens/club/squad/klbwinjuveniles.h"
 #include "screens/club/squad/klbwinplantilla.h"
 #include "screens/club/squad/klbwintiradores.h"
 #include "screens/club/transfers/verfichajugador.h"
@@ -30,6 +31,7 @@ void InstalarPantallasClub()
     FabricaPantallas::SetCreadorPantalla(KLBWinEmpleados::kIdPantalla, &CrearPantallaEmpleados);
     FabricaPantallas::SetCreadorPantalla(KLBWinPlantilla::kIdPantalla, &CrearPantallaPlantilla);
     FabricaPantallas::SetCreadorPantalla(KLBWinTiradores::kIdPantalla, &CrearPantallaTiradores);
+    FabricaPantallas::SetCreadorPantalla(KLBWinJuveniles::kIdPantalla, &CrearPantallaJuveniles);
     EnlaceJuego().m_pReiniciarMemoriasPantallas = &ReiniciarMemoriasPantallasClub;
     EnlaceWidgets().m_pFichaJugadorRival = &EjecutarFichaJugadorRival;
     EnlaceWidgets().m_pDialogoCesion = &EjecutarDialogoCesion;

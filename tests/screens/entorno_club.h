@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/fabricapantallas.h"
 #include "app/graficosnavegacion.h"
 #include "app/ventanaprincipal.h"
 #include "competitions/competicionstub.h"
@@ -41,6 +42,15 @@ public:
 
 class PruebaClub : public ::testing::Test {
 protected:
+    // The screens InstalarPantallasClub registers, and their removal after a test that installed them.
+    static constexpr int kPantallasClub[] = {900, 911, 923, 927, 928, 941, 955, 979};
+    static void QuitarPantallasClub()
+    {
+        for (int id : kPantallasClub)
+            FabricaPantallas::SetCreadorPantalla(id, nullptr);
+        FabricaPantallas::g_bDesactivarSinPantalla = false;
+    }
+
     static constexpr uint32_t kClub = 10;
     static constexpr uint32_t kRival = 20;
     static constexpr uint32_t kOtro = 30;

@@ -119,20 +119,17 @@ TEST_F(FichaJugador, LaOrdenDeFichaDeLasListas)
 
 TEST_F(FichaJugador, LaInstalacionPoneLasPantallasDelClub)
 {
-    const int ids[] = {900, 911, 923, 928, 955};
-    for (int id : ids)
+    for (int id : kPantallasClub)
         ASSERT_FALSE(FabricaPantallas::PuedeCrear(id)) << id;
     InstalarPantallasClub();
-    for (int id : ids)
+    for (int id : kPantallasClub)
         EXPECT_TRUE(FabricaPantallas::PuedeCrear(id)) << id;
     EXPECT_FALSE(FabricaPantallas::PuedeCrear(925));
     EXPECT_TRUE(FabricaPantallas::g_bDesactivarSinPantalla);
     EXPECT_NE(EnlaceWidgets().m_pFichaJugadorRival, nullptr);
     EXPECT_EQ(EnlaceWidgets().m_pDialogoCesion, &EjecutarDialogoCesion);
     EXPECT_NE(CKlbGFXDialogListas::s_pVerFichaJugador, nullptr);
-    for (int id : ids)
-        FabricaPantallas::SetCreadorPantalla(id, nullptr);
-    FabricaPantallas::g_bDesactivarSinPantalla = false;
+    QuitarPantallasClub();
     EnlaceWidgets().m_pFichaJugadorRival = nullptr;
     EnlaceWidgets().m_pDialogoCesion = nullptr;
     CKlbGFXDialogListas::s_pVerFichaJugador = nullptr;
@@ -210,9 +207,7 @@ TEST_F(FichaJugador, LaPeticionDeCesionAbreLaVentanaInstalada)
     guion.Accion([] { EXPECT_TRUE(GFXPostClickId(nullptr, CDlgCesion::kIdAceptar)); });
     guion.Encolar();
     EXPECT_EQ(EnlaceWidgets().m_pDialogoCesion(&m_Pantalla), 5);
-    FabricaPantallas::g_bDesactivarSinPantalla = false;
-    for (int id : {900, 911, 923, 928, 955})
-        FabricaPantallas::SetCreadorPantalla(id, nullptr);
+    QuitarPantallasClub();
     EnlaceWidgets().m_pFichaJugadorRival = nullptr;
     EnlaceWidgets().m_pDialogoCesion = nullptr;
     CKlbGFXDialogListas::s_pVerFichaJugador = nullptr;

@@ -19,9 +19,7 @@ protected:
     {
         PruebaClubVentana::DestruirContexto();
         EnlaceJuego().m_pReiniciarMemoriasPantallas = nullptr;
-        for (int id : {900, 911, 923, 927, 928, 955})
-            FabricaPantallas::SetCreadorPantalla(id, nullptr);
-        FabricaPantallas::g_bDesactivarSinPantalla = false;
+        QuitarPantallasClub();
         EnlaceWidgets().m_pFichaJugadorRival = nullptr;
         CKlbGFXDialogListas::s_pVerFichaJugador = nullptr;
         CGFXKlbMainWnd::s_bBucleNavegacion = false;

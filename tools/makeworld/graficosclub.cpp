@@ -197,6 +197,25 @@ bool EscribirGraficosClubMundo()
         foto.Elipse(26.5, 44, 20, 12, foto.Color({40, 50, 90}));
         ok = ok && GrabarGraficoClub(emp + std::to_string(carpeta) + "\\foto_normal.bmp", foto);
     }
+    // ---- the youth players screen ----
+    const std::string juv = "Graficos\\Juveniles\\";
+    ok = ok && GrabarGraficoClub(juv + "linea2_on.bmp", RampaClub(387, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
+    ok = ok && GrabarGraficoClub(juv + "linea2_off.bmp", RampaClub(387, 17, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
+    for (const char* m : {"linea2_up_alpha", "linea2_center_alpha", "linea2_down_alpha"})
+        ok = ok && GrabarGraficoClub(juv + m + ".bmp", MascaraClub(387, 17, 235));
+    for (const char* m : {"linea1_up", "linea1_center", "linea1_down"}) {
+        ok = ok && GrabarGraficoClub(juv + m + "_on.bmp", RampaClub(276, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
+        ok = ok && GrabarGraficoClub(juv + m + "_off.bmp", RampaClub(276, 17, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
+    }
+    for (const char* m : {"linea1_up_alpha", "linea1_down_alpha"})
+        ok = ok && GrabarGraficoClub(juv + m + ".bmp", MascaraClub(276, 17, 235));
+    ok = ok && GrabarGraficoClub(juv + "bot.bmp", RampaClub(20, 17, {60, 90, 150}, {30, 45, 90}, {150, 180, 230}));
+    ok = ok && GrabarGraficoClub(juv + "bot_alpha.bmp", MascaraClub(20, 17, 255));
+    ok = ok && GrabarGraficoClub(juv + "boton_on.bmp", DiscoClub(13, 13, {80, 220, 80}, false));
+    ok = ok && GrabarGraficoClub(juv + "boton_rojo.bmp", DiscoClub(13, 13, {220, 60, 50}, false));
+    ok = ok && GrabarGraficoClub(juv + "boton_inactivo.bmp", DiscoClub(13, 13, {110, 110, 120}, false));
+    ok = ok && GrabarGraficoClub(juv + "boton_rojo_alpha.bmp", DiscoClub(13, 13, {}, true));
+    ok = ok && GrabarGraficoClub(juv + "recuadro.bmp", RampaClub(278, 126, {50, 75, 120}, {20, 30, 60}, {150, 180, 230}));
     ok = ok && GrabarGraficoClub("Graficos\\botones\\Otros\\bot_ro_on.bmp", DiscoClub(15, 15, {240, 200, 40}, false));
     ok = ok && GrabarGraficoClub("Graficos\\botones\\Otros\\bot_ro_off.bmp", DiscoClub(15, 15, {90, 100, 120}, false));
     return ok;

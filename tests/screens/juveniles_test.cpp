@@ -1,0 +1,369 @@
+// The youth players screen driven by clicks on its own controls: the criteria a scout's level opens,
+// a new search's weeks and criteria, the promote and train buttons, the training limit, promotion into
+// the squad with a free shirt number (the foreigners' limit refusing it), and the players found.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/enlacewidgets.h"
+#include "app/ventanamensaje.h"
+#include "club/busquedajuveniles.h"
+#include "club/humanoequipoclub.h"
+#include "core/empleados.h"
+#include "core/listamanagers.h"
+#include "core/manager.h"
+#include "core/opciones.h"
+#include "entorno_club.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "platform/win/crt.h"
+#include "screens/club/squad/klbwinjuveniles.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwinjuveniles.h"
+#include "tools/makeworld/graficosclub.h"
+#include "tools/makeworld/graficosoficina.h"
+#include "tools/makeworld/graficospantallas.h"
+
+namespace {
+
+class Juveniles : public PruebaClubVentana {
+protected:
+    void SetUp() override
+    {
+        PruebaClubVentana::SetUp();
+        delete Club().m_pOficina;
+        Club().m_pOficina = new CHumanoEquipoClub();
+        CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+        managers.SetSize(1);
+        managers[0].m_nEquipo = kClub;
+        OficinaClub(Club())->m_nIndiceManager = 0;
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_FILIAL, 0);
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENVEJECER, 0);  // ages by the current date
+        Plantilla(kClub, 3);  // shirt numbers 1 to 3 taken
+    }
+    void TearDown() override
+    {
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_FILIAL, 0);
+        Club().m_aJuveniles.RemoveAll();
+        PruebaClubVentana::TearDown();
+    }
+    static CHumanoEquipoClub& Oficina() { return *OficinaClub(Club()); }
+    static void Miembro(int tipo, int nivel)
+    {
+        auto* e = new CEmpleado;
+        e->m_nTipo = static_cast<uint8_t>(tipo);
+        e->m_nNivel = static_cast<uint8_t>(nivel);
+        e->m_nSueldo = 10;
+        e->SetNombre("Miembro");
+        Oficina().SetEmpleado(tipo, e);
+    }
+    // A youth player of the club, a midfielder; `listo`: his skills within 15 of their references.
+    CJugador& Juvenil(const char* nombre, bool listo)
+    {
+        CJugador& j = NuevoJugador(kClub, 255, nombre, 50);
+        Club().m_aPlantilla.RemoveAt(Club().m_aPlantilla.GetNum() - 1);
+        j.m_nDemarcacion = 2;
+        j.m_nDorsal = 0;
+        j.m_FechaNacimiento = CNXDate(1, 1, 1984);
+        for (int c = 0; c < 4; ++c)
+            j.m_aOriginales[c] = static_cast<uint8_t>(listo ? 60 : 70);
+        Club().m_aJuveniles.Anadir(&j);
+        return j;
+    }
+    static bool Respuesta(CGFXGuion& g, int boton, const char* texto)
+    {
+        g.Accion([boton, texto] {
+            auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+            ASSERT_NE(m, nullptr) << "a message was expected";
+            std::string t = m->Texto().GetText();
+            for (char& c : t)
+                if (c == '\n')
+                    c = ' ';
+            std::string esperado = texto;
+            for (char& c : esperado)
+                if (c == '\n')
+                    c = ' ';
+            EXPECT_EQ(t, esperado);
+            ASSERT_TRUE(GFXPostClickId(m, static_cast<uint32_t>(boton)));
+        });
+        return true;
+    }
+};
+
+TEST_F(Juveniles, TheScoutsLevelOpensTheCriteria)
+{
+    struct Caso {
+        int nivel;  // -1 no scout
+        std::set<int> abiertos;
+    };
+    const Caso casos[] = {
+        {-1, {}},
+        {1, {0}},
+        {2, {0}},
+        {3, {0, 2}},
+        {5, {0, 2, 4}},
+        {6, {0, 1, 2, 4}},
+        {7, {0, 1, 2, 3, 4}},
+        {9, {0, 1, 2, 3, 4, 5}},
+        {10, {0, 1, 2, 3, 4, 5}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nivel);
+        Oficina().SetEmpleado(CBusquedaJuveniles::kTipoEmpleado, nullptr);
+        if (c.nivel >= 0)
+            Miembro(CBusquedaJuveniles::kTipoEmpleado, c.nivel);
+        KLBWinJuveniles p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(p.Panel().Criterio(k).IsEnabled(), c.abiertos.count(k) == 1) << k;
+        EXPECT_EQ(p.Panel().Buscar().IsCreated(), c.nivel >= 0);
+        EXPECT_STREQ(p.Marco().GetText(), c.nivel >= 0 ? tx_klbwinjuveniles::TX_SELECCIONABUSCAR
+                                                         : tx_klbwinjuveniles::TX_NECESITAOJEADOR);
+        // The "SI"/"NO" beside each criterion follows its toggle.
+        const std::vector<std::string> t = Textos(Dibujar(), &p.Panel());
+        int si = 0;
+        for (const std::string& s : t)
+            si += s == tx_MIXED::TX_SI;
+        EXPECT_EQ(si, static_cast<int>(c.abiertos.size()));
+    }
+}
+
+TEST_F(Juveniles, ANewSearchTakesTheCriteriaAndWeeksByTheScoutsLevel)
+{
+    struct Caso {
+        int nivel, minimo, maximo;
+    };
+    for (const Caso& c : {Caso{10, 2, 5}, Caso{1, 10, 13}, Caso{5, 6, 9}}) {
+        SCOPED_TRACE(c.nivel);
+        Miembro(CBusquedaJuveniles::kTipoEmpleado, c.nivel);
+        std::set<int> semanas;
+        klb_srand(7);
+        for (int vez = 0; vez < 40; ++vez) {
+            Oficina().SetBusquedaJuveniles(nullptr);
+            KLBWinJuveniles p;
+            ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+            ASSERT_TRUE(Pulsar(&p.Panel().Criterio(0)));
+            ASSERT_TRUE(Pulsar(&p.Panel().Buscar()));
+            const CBusquedaJuveniles* b = Oficina().m_pJuveniles;
+            ASSERT_NE(b, nullptr);
+            EXPECT_TRUE(b->m_abFuerzas[0]);
+            for (int k = 1; k < 6; ++k)
+                EXPECT_FALSE(b->m_abFuerzas[k]);
+            EXPECT_EQ(b->m_nEquipo, kClub);
+            semanas.insert(b->m_nSemanas);
+        }
+        EXPECT_EQ(*semanas.begin(), c.minimo);
+        EXPECT_EQ(*semanas.rbegin(), c.maximo);
+    }
+}
+
+TEST_F(Juveniles, NoCriterionStartsNoSearchAndARestartRefusedKeepsTheOldOne)
+{
+    Miembro(CBusquedaJuveniles::kTipoEmpleado, 10);
+    KLBWinJuveniles p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    CGFXGuion g;
+    g.Click(&p.Panel().Buscar());
+    Respuesta(g, GFX_MB_ACEPTAR, tx_MIXED::TX_NECESITORANGO);
+    g.Accion([&] { EXPECT_EQ(Oficina().m_pJuveniles, nullptr); });
+    g.Click(&p.Panel().Criterio(3));
+    g.Click(&p.Panel().Buscar());
+    g.Accion([&] {
+        ASSERT_NE(Oficina().m_pJuveniles, nullptr);
+        EXPECT_TRUE(Oficina().m_pJuveniles->m_abFuerzas[3]);
+    });
+    // A second search asks first; no keeps the first.
+    g.Click(&p.Panel().Criterio(3));
+    g.Click(&p.Panel().Criterio(5));
+    g.Click(&p.Panel().Buscar());
+    Respuesta(g, GFX_MB_NO, tx_MIXED::TX_NUEVA_BUSQUEDA);
+    g.Accion([&] {
+        ASSERT_NE(Oficina().m_pJuveniles, nullptr);
+        EXPECT_TRUE(Oficina().m_pJuveniles->m_abFuerzas[3]);
+        EXPECT_FALSE(Oficina().m_pJuveniles->m_abFuerzas[5]);
+    });
+    g.Click(&p.Panel().Buscar());
+    Respuesta(g, GFX_MB_SI, tx_MIXED::TX_NUEVA_BUSQUEDA);
+    g.Terminar(0);
+    EXPECT_EQ(g.EjecutarModal(p), 0);
+    ASSERT_NE(Oficina().m_pJuveniles, nullptr);
+    EXPECT_FALSE(Oficina().m_pJuveniles->m_abFuerzas[3]);
+    EXPECT_TRUE(Oficina().m_pJuveniles->m_abFuerzas[5]);
+}
+
+TEST_F(Juveniles, ActionButtonsByReadinessCoachAndAffiliateAge)
+{
+    CEquipo& filial = Equipo(kOtro);
+    Club().m_nFilial = kOtro;
+    struct Caso {
+        const char* nombre;
+        bool listo, entrenador, opcionFilial, enFilial;
+        int edad;
+        const char* texto;
+        bool activo;
+    };
+    const Caso casos[] = {
+        {"listo", true, false, false, false, 18, "P", true},
+        {"con entrenador", false, true, false, false, 18, "E", true},
+        {"sin entrenador", false, false, false, false, 18, "", false},
+        {"filial joven", true, false, true, true, 20, "P", true},
+        {"filial de 25", true, true, true, true, 25, "", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Club().m_aJuveniles.RemoveAll();
+        filial.m_aPlantilla.RemoveAll();
+        Oficina().SetEmpleado(8, nullptr);
+        if (c.entrenador)
+            Miembro(8, 5);
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_FILIAL, c.opcionFilial ? 1 : 0);
+        CJugador& j = Juvenil(c.nombre, c.listo);
+        *CContextoJuego::m_pFechaActual = CNXDate(1, 10, 2001);
+        j.m_FechaNacimiento = CNXDate(1, 1, 2001 - c.edad);
+        if (c.enFilial) {
+            Club().m_aJuveniles.RemoveAll();
+            j.m_nEquipo = kOtro;
+            filial.m_aPlantilla.Anadir(&j);
+        }
+        ASSERT_EQ(j.GetEdad(), c.edad);
+        KLBWinJuveniles p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        ASSERT_EQ(p.Fila(0).GetJugador(), &j);
+        EXPECT_STREQ(p.Accion(0).GetText(), c.texto);
+        EXPECT_EQ(p.Accion(0).IsEnabled(), c.activo);
+        EXPECT_EQ(p.Fila(1).GetJugador(), nullptr);
+        EXPECT_FALSE(p.Accion(1).IsEnabled());
+    }
+    filial.m_aPlantilla.RemoveAll();
+}
+
+TEST_F(Juveniles, TrainingStopsAtTheYouthCoachsCapacity)
+{
+    Miembro(8, 1);  // a level-1 youth coach trains one player
+    ASSERT_EQ(Club().GetEmpleado(8)->GetEfecto(), 1u);
+    CJugador& a = Juvenil("A", false);
+    CJugador& b = Juvenil("B", false);
+    KLBWinJuveniles p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    EXPECT_EQ(p.Accion(0).GetCheck(), 1) << "not training";
+    CGFXGuion g;
+    g.Click(&p.Accion(0));
+    g.Accion([&] {
+        EXPECT_NE(a.m_nReservado, 0);
+        EXPECT_EQ(p.Accion(0).GetCheck(), 0);
+    });
+    g.Click(&p.Accion(1));
+    Respuesta(g, GFX_MB_ACEPTAR, tx_klbwinjuveniles::TX_NOMASENTRENAMIENTOS);
+    g.Accion([&] {
+        EXPECT_EQ(b.m_nReservado, 0);
+        EXPECT_EQ(p.Accion(1).GetCheck(), 1);
+    });
+    // Taking the first out makes room for the second.
+    g.Click(&p.Accion(0));
+    g.Click(&p.Accion(1));
+    g.Terminar(0);
+    EXPECT_EQ(g.EjecutarModal(p), 0);
+    EXPECT_EQ(a.m_nReservado, 0);
+    EXPECT_NE(b.m_nReservado, 0);
+}
+
+TEST_F(Juveniles, PromotionMovesThePlayerIntoTheSquadWithAFreeNumberAndDropsTheScrollBar)
+{
+    for (int i = 0; i < 8; ++i)
+        Juvenil(("N" + std::to_string(i)).c_str(), false);
+    CJugador& listo = Juvenil("Listo", true);
+    (*CContextoJuego::m_pListaManagers)[0].m_nConfianzaDirectiva = 50;
+    KLBWinJuveniles p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    EXPECT_TRUE(p.ScrollJuveniles().IsCreated()) << "9 rows";
+    ASSERT_TRUE(p.ScrollJuveniles().IsCreated());
+    p.SeleccionarFila(1, 0, false);  // the ready player now on the last row
+    ASSERT_EQ(p.Fila(7).GetJugador(), &listo);
+    ASSERT_STREQ(p.Accion(7).GetText(), "P");
+    ASSERT_TRUE(Pulsar(&p.Accion(7)));
+    EXPECT_EQ(listo.m_nEquipo, kClub);
+    EXPECT_TRUE(Club().EnPlantilla(listo.m_nId));
+    EXPECT_FALSE(Club().EstaEnSegundaLista(listo.m_nId));
+    EXPECT_EQ(listo.m_nDorsal, 4) << "the first free number from 2 for a midfielder";
+    EXPECT_EQ((*CContextoJuego::m_pListaManagers)[0].m_nConfianzaDirectiva, 54);
+    EXPECT_EQ(p.NumFilas(0), 8);
+    EXPECT_FALSE(p.ScrollJuveniles().IsCreated());
+    for (int i = 0; i < 8; ++i)
+        EXPECT_NE(p.Fila(i).GetJugador(), &listo);
+}
+
+TEST_F(Juveniles, TheForeignersLimitKeepsAPlayerInTheYouthList)
+{
+    for (int i = 1; i <= 3; ++i)
+        EnHueco(i)->m_nNacionalidad = 2;
+    for (int i = 4; i <= 6; ++i)
+        NuevoJugador(kClub, i, ("X" + std::to_string(i)).c_str()).m_nNacionalidad = 2;
+    CJugador& j = Juvenil("Extranjero", true);
+    j.m_nNacionalidad = 2;
+    KLBWinJuveniles p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    CGFXGuion g;
+    g.Click(&p.Accion(0));
+    Respuesta(g, GFX_MB_ACEPTAR, m_pLiga->GetTextoLimitePlantilla());
+    g.Terminar(0);
+    EXPECT_EQ(g.EjecutarModal(p), 0);
+    EXPECT_TRUE(Club().EstaEnSegundaLista(j.m_nId));
+    EXPECT_EQ(p.Fila(0).GetJugador(), &j);
+}
+
+TEST_F(Juveniles, AFinishedSearchListsItsPlayersButNotThoseAlreadyInTheYouthList)
+{
+    Miembro(CBusquedaJuveniles::kTipoEmpleado, 6);
+    CJugador& a = NuevoJugador(kRival, 20, "Hallado");
+    CJugador& b = NuevoJugador(kRival, 21, "Otro");
+    CJugador& ya = Juvenil("Ya", false);
+    std::vector<uint16_t> ids;
+    for (auto& j : m_aJugadores) {
+        const uint32_t id = j->m_nId;
+        ASSERT_NE(CContextoJuego::m_pListaJugadores->Insertar(j.release()), nullptr);
+        ids.push_back(static_cast<uint16_t>(id));
+    }
+    auto* busqueda = new CBusquedaJuveniles(kClub);
+    busqueda->m_nSemanas = CBusqueda::kTerminada;
+    busqueda->m_aResultados = {static_cast<uint16_t>(a.m_nId), static_cast<uint16_t>(ya.m_nId),
+                               static_cast<uint16_t>(b.m_nId)};
+    Oficina().SetBusquedaJuveniles(busqueda);
+    KLBWinJuveniles p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    EXPECT_FALSE(p.Marco().IsCreated());
+    ASSERT_EQ(p.NumFilas(1), 2);
+    EXPECT_EQ(p.Encontrado(0).GetJugador(), &a);
+    EXPECT_EQ(p.Encontrado(1).GetJugador(), &b);
+    EXPECT_EQ(p.Encontrado(2).GetJugador(), nullptr);
+    PeticionFichaJugador() = CPeticionFichaJugador();
+    ASSERT_TRUE(Pulsar(&p.Encontrado(1)));
+    EXPECT_EQ(p.GetModalResult(), 955);
+    EXPECT_EQ(PeticionFichaJugador().m_pJugador, &b);
+    EXPECT_EQ(PeticionFichaJugador().m_bOtroClub, 0);
+    EXPECT_EQ(PeticionFichaJugador().m_bTraspaso, 1);
+    EXPECT_EQ(PeticionFichaJugador().m_bTercero, 1);
+}
+
+TEST_F(Juveniles, TheSampleWorldHasEveryPictureTheScreenLoads)
+{
+    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(EscribirGraficosClubMundo());
+    ASSERT_TRUE(EscribirGraficosOficinaMundo());
+    std::vector<std::string> rutas = {"Graficos\\Juveniles\\bot.bmp",          "Graficos\\Juveniles\\bot_alpha.bmp",
+                                      "Graficos\\Juveniles\\boton_on.bmp",     "Graficos\\Juveniles\\boton_rojo.bmp",
+                                      "Graficos\\Juveniles\\boton_inactivo.bmp", "Graficos\\Juveniles\\recuadro.bmp",
+                                      "Graficos\\Juveniles\\boton_rojo_alpha.bmp", "Graficos\\Juveniles\\linea2_on.bmp",
+                                      "Graficos\\Juveniles\\linea2_off.bmp",   "Graficos\\Empleados\\5\\foto_normal.bmp",
+                                      "Graficos\\Empleados\\6\\foto_normal.bmp", "Graficos\\Fichar\\ico_din.bmp",
+                                      "Graficos\\botones\\General\\bot06_on.bmp", "Graficos\\botones\\General\\bot06_off.bmp",
+                                      "Graficos\\botones\\General\\bot_on.bmp", "Graficos\\botones\\General\\bot_off.bmp"};
+    for (const char* m : {"linea2_up_alpha", "linea2_center_alpha", "linea2_down_alpha", "linea1_up_on", "linea1_up_off",
+                          "linea1_up_alpha", "linea1_center_on", "linea1_center_off", "linea1_down_on", "linea1_down_off"})
+        rutas.push_back(std::string("Graficos\\Juveniles\\") + m + ".bmp");
+    for (const std::string& r : rutas) {
+        CGFXSurface s;
+        EXPECT_TRUE(s.Create(r.c_str())) << r;
+    }
+}
+
+}  // namespace
