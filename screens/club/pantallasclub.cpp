@@ -12,9 +12,12 @@
 #include "screens/club/playercard/fichajugadorrival.h"
 #include "screens/club/playercard/klbwinfichaj.h"
 #include "screens/club/squad/klbwinalineacion.h"
+#include "screens/club/squad/klbwindorsales.h"
 #include "screens/club/squad/klbwinjuveniles.h"
+#include "screens/club/squad/klbwinlesionados.h"
 #include "screens/club/squad/klbwinplantilla.h"
 #include "screens/club/squad/klbwintiradores.h"
+#include "screens/club/squad/klbwinverrival.h"
 #include "screens/club/transfers/verfichajugador.h"
 
 void ReiniciarMemoriasPantallasClub()
@@ -32,6 +35,9 @@ void InstalarPantallasClub()
     FabricaPantallas::SetCreadorPantalla(KLBWinPlantilla::kIdPantalla, &CrearPantallaPlantilla);
     FabricaPantallas::SetCreadorPantalla(KLBWinTiradores::kIdPantalla, &CrearPantallaTiradores);
     FabricaPantallas::SetCreadorPantalla(KLBWinJuveniles::kIdPantalla, &CrearPantallaJuveniles);
+    FabricaPantallas::SetCreadorPantalla(KLBWinVerRival::kIdPantalla, &CrearPantallaVerRival);
+    FabricaPantallas::SetCreadorPantalla(KLBWinDorsales::kIdPantalla, &CrearPantallaDorsales);
+    FabricaPantallas::SetCreadorPantalla(KLBWinLesionados::kIdPantalla, &CrearPantallaLesionados);
     EnlaceJuego().m_pReiniciarMemoriasPantallas = &ReiniciarMemoriasPantallasClub;
     EnlaceWidgets().m_pFichaJugadorRival = &EjecutarFichaJugadorRival;
     EnlaceWidgets().m_pDialogoCesion = &EjecutarDialogoCesion;

@@ -124,7 +124,7 @@ TEST_F(FichaJugador, LaInstalacionPoneLasPantallasDelClub)
     InstalarPantallasClub();
     for (int id : kPantallasClub)
         EXPECT_TRUE(FabricaPantallas::PuedeCrear(id)) << id;
-    EXPECT_FALSE(FabricaPantallas::PuedeCrear(925));
+    EXPECT_FALSE(FabricaPantallas::PuedeCrear(984)) << "not registered by this installer";
     EXPECT_TRUE(FabricaPantallas::g_bDesactivarSinPantalla);
     EXPECT_NE(EnlaceWidgets().m_pFichaJugadorRival, nullptr);
     EXPECT_EQ(EnlaceWidgets().m_pDialogoCesion, &EjecutarDialogoCesion);

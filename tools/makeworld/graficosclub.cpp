@@ -161,6 +161,10 @@ bool EscribirGraficosClubMundo()
     ok = ok && GrabarGraficoClub("Graficos\\alineacion\\bot_off.bmp", RampaClub(73, 22, {45, 70, 115}, {25, 40, 70}, {110, 140, 190}));
     ok = ok && GrabarGraficoClub("Graficos\\alineacion\\bot_on_alpha.bmp", MascaraClub(73, 22, 255));
     ok = ok && GrabarGraficoClub("Graficos\\alineacion\\bot_off_alpha.bmp", MascaraClub(73, 22, 255));
+    // The rival view's bullets.
+    ok = ok && GrabarGraficoClub("Graficos\\alineacion\\bol_on.bmp", DiscoClub(11, 11, {240, 200, 40}, false));
+    ok = ok && GrabarGraficoClub("Graficos\\alineacion\\bol_off.bmp", DiscoClub(11, 11, {120, 130, 150}, false));
+    ok = ok && GrabarGraficoClub("Graficos\\alineacion\\bol_alpha.bmp", DiscoClub(11, 11, {}, true));
     const std::string flechas = "Graficos\\botones\\Flechas2\\";
     ok = ok && GrabarGraficoClub(flechas + "flecha_peq.bmp", DiscoClub(12, 10, {240, 200, 40}, false));
     ok = ok && GrabarGraficoClub(flechas + "flecha_peq_alpha.bmp", DiscoClub(12, 10, {}, true));
@@ -216,6 +220,56 @@ bool EscribirGraficosClubMundo()
     ok = ok && GrabarGraficoClub(juv + "boton_inactivo.bmp", DiscoClub(13, 13, {110, 110, 120}, false));
     ok = ok && GrabarGraficoClub(juv + "boton_rojo_alpha.bmp", DiscoClub(13, 13, {}, true));
     ok = ok && GrabarGraficoClub(juv + "recuadro.bmp", RampaClub(278, 126, {50, 75, 120}, {20, 30, 60}, {150, 180, 230}));
+    // ---- the shirt numbers screen ----
+    const std::string dor = "Graficos\\Dorsales\\";
+    for (const char* m : {"linea_up", "linea_center", "linea_down"}) {
+        ok = ok && GrabarGraficoClub(dor + m + "_on.bmp", RampaClub(229, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
+        ok = ok && GrabarGraficoClub(dor + m + "_off.bmp", RampaClub(229, 17, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
+    }
+    for (const char* m : {"linea_up_alpha", "linea_down_alpha"})
+        ok = ok && GrabarGraficoClub(dor + m + ".bmp", MascaraClub(229, 17, 235));
+    ok = ok && GrabarGraficoClub(dor + "rectan_mouse.bmp", RampaClub(31, 31, {60, 110, 190}, {30, 60, 120}, {200, 220, 255}));
+    ok = ok && GrabarGraficoClub(dor + "rectan_on.bmp", RampaClub(31, 31, {240, 210, 90}, {200, 160, 50}, {255, 240, 170}));
+    // ---- the injuries screen: rows, care marks, body figures with the injured part in red ----
+    const std::string les = "Graficos\\Lesionados\\";
+    for (const char* m : {"linea_up", "linea_center", "linea_down"}) {
+        const std::string parte = std::string(m).substr(6);
+        ok = ok && GrabarGraficoClub(les + m + ".bmp", RampaClub(579, 17, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
+        ok = ok && GrabarGraficoClub(les + "linea_h_" + parte + "_on.bmp", RampaClub(579, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
+        if (parte != "center") {
+            ok = ok && GrabarGraficoClub(les + m + "_alpha.bmp", MascaraClub(579, 17, 235));
+            ok = ok && GrabarGraficoClub(les + "linea_h_" + parte + "_on_alpha.bmp", MascaraClub(579, 17, 235));
+        }
+    }
+    ok = ok && GrabarGraficoClub(les + "h_on.bmp", DiscoClub(14, 14, {240, 60, 50}, false));
+    ok = ok && GrabarGraficoClub(les + "h_off.bmp", DiscoClub(14, 14, {120, 120, 130}, false));
+    ok = ok && GrabarGraficoClub(les + "h_vel.bmp", DiscoClub(14, 14, {200, 90, 80}, false));
+    ok = ok && GrabarGraficoClub(les + "h_alpha.bmp", DiscoClub(14, 14, {}, true));
+    auto figura = [&](int parte) {
+        CImagenMundo img(16, 17, 0);
+        img.Color({0, 0, 0});
+        const uint8_t piel = img.Color({200, 200, 210});
+        const uint8_t rojo = img.Color({230, 40, 40});
+        img.Elipse(7.5, 2.5, 2.5, 2.5, parte == 0 ? rojo : piel);
+        img.Rectangulo(5, 5, 10, 10, parte == 1 ? rojo : piel);
+        img.Rectangulo(5, 11, 7, 16, parte == 2 ? rojo : piel);
+        img.Rectangulo(8, 11, 10, 16, parte == 2 ? rojo : piel);
+        img.Rectangulo(2, 5, 4, 10, parte == 3 ? rojo : piel);
+        img.Rectangulo(11, 5, 13, 10, parte == 3 ? rojo : piel);
+        return img;
+    };
+    ok = ok && GrabarGraficoClub(les + "jug_lesio_off.bmp", figura(-1));
+    ok = ok && GrabarGraficoClub(les + "jug_lesio_cabe.bmp", figura(0));
+    ok = ok && GrabarGraficoClub(les + "jug_lesio_esto.bmp", figura(1));
+    ok = ok && GrabarGraficoClub(les + "jug_lesio_pier.bmp", figura(2));
+    ok = ok && GrabarGraficoClub(les + "jug_lesio_braz.bmp", figura(3));
+    ok = ok && GrabarGraficoClub(les + "jug_lesio_alpha.bmp", MascaraClub(16, 17, 255));
+    ok = ok && GrabarGraficoClub(les + "jug_lesio_gen_alpha.bmp", MascaraClub(16, 17, 255));
+    for (int n = 1; n <= 3; ++n) {
+        const std::string base = "Graficos\\ico_segu_" + std::to_string(n);
+        ok = ok && GrabarGraficoClub(base + ".bmp", DiscoClub(15, 15, {static_cast<uint8_t>(60 + 60 * n), 170, 90}, false));
+        ok = ok && GrabarGraficoClub(base + "_alpha.bmp", DiscoClub(15, 15, {}, true));
+    }
     ok = ok && GrabarGraficoClub("Graficos\\botones\\Otros\\bot_ro_on.bmp", DiscoClub(15, 15, {240, 200, 40}, false));
     ok = ok && GrabarGraficoClub("Graficos\\botones\\Otros\\bot_ro_off.bmp", DiscoClub(15, 15, {90, 100, 120}, false));
     return ok;

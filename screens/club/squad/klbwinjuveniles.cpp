@@ -27,6 +27,7 @@
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "texts/tx_MIXED.h"
 #include "texts/sin_contexto.h"

@@ -1,0 +1,287 @@
+// The shirt numbers screen: the player rows, the board of fifty numbers and the caption above it.
+#include "screens/club/squad/klbwindorsales.h"
+
+#include <cctype>
+#include <cstdio>
+#include <new>
+#include <string>
+
+#include "app/filatactica.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+#include "core/paises.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/competitions/widgets/filaclasificacion.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwindorsales.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaDorsales[] = {
+    {GFX_EV_CLICK, 101, 125, GFXW_HANDLER(KLBWinDorsales::OnFila)},
+    {GFX_EV_CLICK, 300, 349, GFXW_HANDLER(KLBWinDorsales::OnNumero)},
+    {GFX_EV_RATON_DENTRO, 300, 349, GFXW_HANDLER(KLBWinDorsales::OnEntraNumero)},
+    {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinDorsales::OnScroll)},
+    {GFX_EV_SCROLL_LINEA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinDorsales::OnScroll)},
+    {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinDorsales::OnScroll)},
+    {GFX_EV_SCROLL_PAGINA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinDorsales::OnScroll)},
+    {GFX_EV_SCROLL_POSICION, 1550, 1550, GFXW_HANDLER(KLBWinDorsales::OnScroll)},
+    {0, 0, 0, nullptr},
+};
+
+constexpr int kColumnasTablero = 10;
+constexpr int kLadoNumero = 31;
+
+bool NumeroDeTablero(int n)
+{
+    return n >= 1 && n <= KLBWinDorsales::kNumeros;
+}
+
+CGFXSurface* SiHayDorsal(CGFXSurface& s)
+{
+    return s.IsEmpty() ? nullptr : &s;
+}
+
+}  // namespace
+
+const GFXW_MSGMAP KLBWinDorsales::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaDorsales};
+
+CKlbGFXDialog* CrearPantallaDorsales()
+{
+    auto* p = new (std::nothrow) KLBWinDorsales();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+// ---- the row and the number ------------------------------------------------------------------
+
+void CFilaDorsal::PaintWindow(CGFXDrawContext& dc)
+{
+    const int estado = EstadoImagen();
+    if (const CGFXSurface* img = GetImage(estado)) {
+        if (const CGFXSurface* m = GetImageMask(estado))
+            dc.DrawMix(*img, *m, 0, 0);
+        else
+            dc.DrawBitmap(*img, 0, 0);
+    }
+    const CJugador* j = GetJugador();
+    if (!j)
+        return;
+    char texto[16];
+    dc.SetFont("helneb10");
+    dc.SetColorFG(CColor(0x003470));
+    if (NumeroDeTablero(j->m_nDorsal)) {
+        std::snprintf(texto, sizeof texto, "%d", j->m_nDorsal);
+        dc.Text(CRectangulo(4, 1, 29, 17), texto, GFX_TXT_LLENO);
+    }
+    const int pie = CBotonJugadorCampo::IconoPie(j->m_nPie);
+    if (pie >= 0 && !g_aPie[pie].IsEmpty()) {
+        if (!g_aPieAlpha[pie].IsEmpty())
+            dc.DrawMix(g_aPie[pie], g_aPieAlpha[pie], 30, 1);
+        else
+            dc.DrawBitmap(g_aPie[pie], 30, 1);
+    }
+    if (j->EsExtranjeroActual()) {
+        CListaPaises* paises = CContextoJuego::m_pListaPaises;
+        if (CGFXSurface* bandera = paises ? paises->GetBanderaMini(j->m_nNacionalidad) : nullptr)
+            if (!bandera->IsEmpty())
+                dc.DrawBitmap(*bandera, 42, 4);
+    }
+    dc.SetFont("helncb12");
+    dc.SetColorFG(CColor(0, 0, 0));
+    dc.Text(CRectangulo(58, 1, 143, 17), j->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    std::snprintf(texto, sizeof texto, "%d", j->SumaBasicas() / 4);
+    dc.SetColorFG(CColor(0, 27, 132));
+    dc.Text(CRectangulo(145, 1, 166, 17), texto, GFX_TXT_LLENO);
+    const int pos = j->m_aPosiciones[0] < 18 ? j->m_aPosiciones[0] : 0;
+    if (!g_aRolCampo[pos].IsEmpty())
+        dc.DrawBitmap(g_aRolCampo[pos], 168, 1);
+    dc.SetColorFG(CColor(0, 0, 0));
+    dc.Text(CRectangulo(192, 1, 226, 17), tx_MIXED::TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0],
+            GFX_TXT_LLENO);
+}
+
+void CBotonDorsal::PaintWindow(CGFXDrawContext& dc)
+{
+    char texto[8];
+    std::snprintf(texto, sizeof texto, "%d", GetNumero());
+    dc.SetFont("helncb12");
+    if (!IsEnabled()) {
+        if (m_bDelElegido && m_pElegido)
+            dc.DrawBitmap(*m_pElegido, 0, 0);
+        dc.SetColorFG(CColor(0, 0, 0));
+    } else if (IsPointerOver()) {
+        if (m_pRaton)
+            dc.DrawBitmap(*m_pRaton, 0, 0);
+        dc.SetColorFG(CColor(255, 255, 255));
+    } else {
+        dc.SetColorFG(CColor(152, 212, 237));
+    }
+    dc.Text(CRectangulo(0, 0, Width(), Height()), texto, GFX_TXT_LLENO);
+}
+
+// ---- the screen ------------------------------------------------------------------------------
+
+KLBWinDorsales::~KLBWinDorsales()
+{
+    m_Scroll.Close();
+    for (CFilaDorsal& f : m_aFilas)
+        f.Close();
+    for (CBotonDorsal& b : m_aNumeros)
+        b.Close();
+    m_Rotulo.Close();
+    m_Leyenda.Close();
+    m_CabeceraEquipo.Close();
+    m_Fecha.Close();
+    m_TituloCompeticion.Close();
+    Close();
+}
+
+int KLBWinDorsales::Init(CRORIridow* padre, CEquipo* equipo, int)
+{
+    const int creado = CrearDialogo(padre, kIdPantalla, equipo);
+    if (!creado || !equipo)
+        return creado;
+    m_pClub = equipo;
+    m_pElegido = nullptr;
+    m_pszAyuda = "ayuda\\dorsales.htm";
+    Titulo().PonerTexto(tx_MIXED::TX_DORSALES);
+    m_CabeceraEquipo.Crear(this, equipo->m_nId);
+    CrearCabeceraFecha(&m_Fecha, this);
+    CrearTituloCompeticion(m_TituloCompeticion, this, equipo->m_nId);
+    m_Rotulo.Create(this, CRectangulo(307, 125, 307 + 310, 141), tx_klbwindorsales::TEXTO_DORSALESDISPONIBLES, 0x800,
+                    0, CColor(152, 212, 237));
+    m_Rotulo.SetFont("helneb11", false);
+
+    const int prof = GFXGetDepth();
+    static const char* const kMarcos[3] = {"linea_up", "linea_center", "linea_down"};
+    for (int m = 0; m < 3; ++m) {
+        const std::string base = std::string("Graficos\\Dorsales\\") + kMarcos[m];
+        m_aMarcos[m][0].Create((base + "_on.bmp").c_str(), 0, -1, prof);
+        m_aMarcos[m][1].Create((base + "_off.bmp").c_str(), 0, -1, prof);
+        if (m != 1)
+            m_aMarcos[m][2].CreateAlpha((base + "_alpha.bmp").c_str());
+    }
+    m_Raton.Create("Graficos\\Dorsales\\rectan_mouse.bmp", 0, -1, prof);
+    m_Elegido.Create("Graficos\\Dorsales\\rectan_on.bmp", 0, -1, prof);
+
+    AnadirLista(23, 78, 6, 0, 0);
+    const int plantilla = equipo->GetNumJugadores();
+    const int filas = plantilla < kFilas ? plantilla : kFilas;
+    for (int i = 0; i < filas; ++i) {
+        CFilaDorsal& f = m_aFilas[i];
+        const int y = 97 + 18 * i;
+        if (!f.Create(this, CRectangulo(23, y, 23 + 229, y + 17), "", 0x20800, kIdFila + static_cast<uint32_t>(i)))
+            continue;
+        CGFXSurface(&marco)[3] = m_aMarcos[i == 0 ? 0 : i == filas - 1 ? 2 : 1];
+        f.SetImage(SiHayDorsal(marco[0]), SiHayDorsal(marco[2]), 2);
+        f.SetImage(SiHayDorsal(marco[1]), SiHayDorsal(marco[2]), 0);
+        f.PonerLista(GetLista(0));
+        AnadirColumna(&f, 0);
+    }
+    m_Leyenda.Crear(this, CPunto(23, 97 + 18 * kFilas + 4));
+
+    for (int n = 1; n <= kNumeros; ++n) {
+        CBotonDorsal& b = Numero(n);
+        const int x = 307 + kLadoNumero * ((n - 1) % kColumnasTablero);
+        const int y = 149 + kLadoNumero * ((n - 1) / kColumnasTablero);
+        b.Create(this, CRectangulo(x, y, x + kLadoNumero, y + kLadoNumero), "", 0x800,
+                 kIdNumero + static_cast<uint32_t>(n - 1));
+        b.SetData(static_cast<uintptr_t>(n));
+        b.m_pRaton = SiHayDorsal(m_Raton);
+        b.m_pElegido = SiHayDorsal(m_Elegido);
+    }
+    for (CJugador* j : equipo->m_aPlantilla) {
+        if (!j)
+            continue;
+        if (NumeroDeTablero(j->m_nDorsal) && Numero(j->m_nDorsal).IsEnabled())
+            Numero(j->m_nDorsal).Enable(false, false);
+        AnadirFila(j, 0);
+    }
+    if (plantilla <= kFilas) {
+        RefrescarLista(0);
+    } else {
+        m_Scroll.Crear(this, CRectangulo(257, 97, 271, 552), kIdScroll);
+        m_Scroll.SetRangeStep(NumFilas(0), kFilas, 1, kFilas, false);
+        SeleccionarFila(0, 0, false);
+        m_Scroll.SetPos(0, false);
+    }
+    return creado;
+}
+
+void KLBWinDorsales::MarcarNumeroElegido(bool marcado)
+{
+    if (m_pElegido && NumeroDeTablero(m_pElegido->m_nDorsal)) {
+        CBotonDorsal& b = Numero(m_pElegido->m_nDorsal);
+        b.m_bDelElegido = marcado;
+        b.Invalidate();
+    }
+}
+
+void KLBWinDorsales::Elegir(CJugador* jugador)
+{
+    MarcarNumeroElegido(false);
+    m_pElegido = jugador;
+    MarcarNumeroElegido(true);
+    if (!jugador) {
+        m_Rotulo.SetText(tx_klbwindorsales::TEXTO_DORSALESDISPONIBLES);
+        return;
+    }
+    std::string texto = std::string(tx_klbwindorsales::TEXTO_ELIGEPARA) + jugador->GetNombre();
+    for (char& c : texto)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    m_Rotulo.SetText(texto.c_str());
+}
+
+void KLBWinDorsales::OnFila(CRORIridow* control)
+{
+    auto* f = dynamic_cast<CFilaDorsal*>(control);
+    CJugador* j = f ? f->GetJugador() : nullptr;
+    if (!j)
+        return;
+    Elegir(j == m_pElegido ? nullptr : j);
+    ActualizarVista();
+}
+
+void KLBWinDorsales::OnNumero(CRORIridow* control)
+{
+    auto* b = dynamic_cast<CBotonDorsal*>(control);
+    if (!b || !m_pElegido)
+        return;
+    const int anterior = m_pElegido->m_nDorsal;
+    MarcarNumeroElegido(false);
+    m_pElegido->m_nDorsal = static_cast<uint8_t>(b->GetNumero());
+    if (NumeroDeTablero(anterior) && !Numero(anterior).IsEnabled())
+        Numero(anterior).Enable(true);
+    b->Enable(false);
+    MarcarNumeroElegido(true);
+    for (CFilaDorsal& f : m_aFilas)
+        if (f.IsCreated() && f.GetJugador() == m_pElegido)
+            f.Invalidate();
+    // A list sorted by the number takes the new order.
+    if (OrdenLista(0) == 0)
+        RefrescarLista(0);
+}
+
+void KLBWinDorsales::OnEntraNumero(CRORIridow* control)
+{
+    control->MoveToTop();
+}
+
+void KLBWinDorsales::ActualizarVista()
+{
+    for (CFilaDorsal& f : m_aFilas)
+        if (f.IsCreated())
+            f.SetCheck(m_pElegido && f.GetJugador() == m_pElegido ? 1 : 0);
+}
+
+void KLBWinDorsales::OnScroll(CRORIridow*)
+{
+    if (m_Scroll.IsCreated())
+        SeleccionarFila(m_Scroll.GetPos(), 0, false);
+}

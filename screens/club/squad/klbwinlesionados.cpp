@@ -1,0 +1,318 @@
+// The injuries screen: the rows with each player's injury, cost and insurance, the doctor's panel and
+// the sending of injured players to the medical services.
+#include "screens/club/squad/klbwinlesionados.h"
+
+#include <cstdio>
+#include <new>
+#include <string>
+
+#include "app/ventanamensaje.h"
+#include "club/personalclub.h"
+#include "core/ajustespaises.h"
+#include "core/dinero.h"
+#include "core/empleados.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/competitions/widgets/filaclasificacion.h"
+#include "texts/sin_contexto.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwinlesionados.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaLesionados[] = {
+    {GFX_EV_CLICK, 100, 121, GFXW_HANDLER(KLBWinLesionados::OnEnviar)},
+    {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinLesionados::OnScroll)},
+    {GFX_EV_SCROLL_LINEA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinLesionados::OnScroll)},
+    {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinLesionados::OnScroll)},
+    {GFX_EV_SCROLL_PAGINA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinLesionados::OnScroll)},
+    {GFX_EV_SCROLL_POSICION, 1550, 1550, GFXW_HANDLER(KLBWinLesionados::OnScroll)},
+    {0, 0, 0, nullptr},
+};
+
+// An injured player whom no doctor has treated yet.
+bool PorTratar(const CJugador* j)
+{
+    return j && j->EstaLesionado() && j->m_Lesion.m_nNivelMedico == 0;
+}
+
+CGFXSurface* SiHayLesion(CGFXSurface& s)
+{
+    return s.IsEmpty() ? nullptr : &s;
+}
+
+void PintarLesionConMascara(CGFXDrawContext& dc, const CGFXSurface& img, const CGFXSurface& alfa, int x, int y)
+{
+    if (img.IsEmpty())
+        return;
+    if (!alfa.IsEmpty())
+        dc.DrawMix(img, alfa, x, y);
+    else
+        dc.DrawBitmap(img, x, y);
+}
+
+}  // namespace
+
+const GFXW_MSGMAP KLBWinLesionados::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaLesionados};
+
+CKlbGFXDialog* CrearPantallaLesionados()
+{
+    auto* p = new (std::nothrow) KLBWinLesionados();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+void CImagenesLesionados::Cargar()
+{
+    const int prof = GFXGetDepth();
+    const std::string dir = "Graficos\\Lesionados\\";
+    hOn.Create((dir + "h_on.bmp").c_str(), 0, -1, prof);
+    hOff.Create((dir + "h_off.bmp").c_str(), 0, -1, prof);
+    hVel.Create((dir + "h_vel.bmp").c_str(), 0, -1, prof);
+    hAlfa.CreateAlpha((dir + "h_alpha.bmp").c_str());
+    cuerpo.Create((dir + "jug_lesio_off.bmp").c_str(), 0, -1, prof);
+    cuerpoAlfa.CreateAlpha((dir + "jug_lesio_alpha.bmp").c_str());
+    cabeza.Create((dir + "jug_lesio_cabe.bmp").c_str(), 0, -1, prof);
+    tronco.Create((dir + "jug_lesio_esto.bmp").c_str(), 0, -1, prof);
+    pierna.Create((dir + "jug_lesio_pier.bmp").c_str(), 0, -1, prof);
+    brazo.Create((dir + "jug_lesio_braz.bmp").c_str(), 0, -1, prof);
+    partesAlfa.CreateAlpha((dir + "jug_lesio_gen_alpha.bmp").c_str());
+    for (int n = 0; n < 3; ++n) {
+        const std::string base = "Graficos\\ico_segu_" + std::to_string(n + 1);
+        seguro[n].Create((base + ".bmp").c_str(), 0, -1, prof);
+        seguroAlfa[n].CreateAlpha((base + "_alpha.bmp").c_str());
+    }
+}
+
+// ---- the row ---------------------------------------------------------------------------------
+
+int CFilaLesionado::ParteCuerpo(int tipo)
+{
+    switch (tipo) {
+    case 1: case 3: case 9: case 13: return 0;
+    case 2: return 1;
+    default: return 2;
+    }
+}
+
+uint32_t CFilaLesionado::CosteRestante(const CJugador& j)
+{
+    const uint32_t coste = static_cast<uint32_t>(j.m_Lesion.GetCoste());
+    const uint32_t cubierto = static_cast<uint32_t>(static_cast<uint64_t>(coste) * CoberturaSeguro(j.m_nNivelSeguro) / 100);
+    return coste - cubierto;
+}
+
+void CFilaLesionado::PaintWindow(CGFXDrawContext& dc)
+{
+    const int estado = EstadoImagen();
+    if (const CGFXSurface* img = GetImage(estado)) {
+        if (const CGFXSurface* m = GetImageMask(estado))
+            dc.DrawMix(*img, *m, 0, 0);
+        else
+            dc.DrawBitmap(*img, 0, 0);
+    }
+    const CJugador* j = GetJugador();
+    if (!j || !m_pImagenes)
+        return;
+    const CImagenesLesionados& im = *m_pImagenes;
+    const int pos = j->m_aPosiciones[0] < 18 ? j->m_aPosiciones[0] : 0;
+    if (!g_aRolCampo[pos].IsEmpty())
+        dc.DrawBitmap(g_aRolCampo[pos], 140, 1);
+    dc.SetFont("helncb12");
+    dc.SetColorFG(CColor(0, 0, 0));
+    dc.Text(CRectangulo(160, 1, 194, 17), tx_MIXED::TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0],
+            GFX_TXT_LLENO);
+    if (!j->EstaLesionado()) {
+        PintarLesionConMascara(dc, im.cuerpo, im.cuerpoAlfa, 191, 0);
+        return;
+    }
+    const CGFXSurface& cuidado = j->m_Lesion.m_nNivelMedico != 0 ? im.hOff : IsPointerOver() ? im.hOn : im.hVel;
+    PintarLesionConMascara(dc, cuidado, im.hAlfa, 4, 1);
+    const CGFXSurface* partes[3] = {&im.cabeza, &im.tronco, &im.pierna};
+    PintarLesionConMascara(dc, *partes[ParteCuerpo(j->m_Lesion.m_nTipo)], im.partesAlfa, 191, 0);
+    dc.Text(CRectangulo(213, 1, 362, 17), j->m_Lesion.GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    char texto[48];
+    std::snprintf(texto, sizeof texto, "%d", j->m_Lesion.m_nSemanas);
+    dc.Text(CRectangulo(372, 1, 403, 17), texto, GFX_TXT_LLENO);
+    dc.Text(CRectangulo(404, 1, 425, 17), j->m_Lesion.EsGrave() ? tx_MIXED::TX_SI : tx_MIXED::TX_NO, GFX_TXT_LLENO);
+    FormatoMillones(texto, static_cast<uint32_t>(j->m_Lesion.GetCoste()));
+    dc.Text(CRectangulo(426, 1, 476, 17), texto, GFX_TXT_LLENO);
+    const int seguro = j->m_nNivelSeguro;
+    if (seguro >= 1 && seguro <= 3)
+        PintarLesionConMascara(dc, im.seguro[seguro - 1], im.seguroAlfa[seguro - 1], 499, 1);
+    else
+        dc.Text(CRectangulo(477, 1, 520, 17), tx_MIXED::TX_NO, GFX_TXT_LLENO);
+    const uint32_t resta = CosteRestante(*j);
+    if (resta == 0)
+        dc.Text(CRectangulo(522, 1, 579, 17), tx_MIXED::TX_SINCOSTE, GFX_TXT_LLENO);
+    else
+        dc.Text(CRectangulo(522, 1, 579, 17), FormatoMillones(texto, resta), GFX_TXT_LLENO);
+}
+
+void CNombreLesionado::PaintWindow(CGFXDrawContext& dc)
+{
+    const CJugador* j = GetJugador();
+    if (!j)
+        return;
+    dc.SetFont("helncb12");
+    dc.SetColorFG(ColorNombre(*j));
+    dc.Text(CRectangulo(0, 1, Width(), 17), j->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+}
+
+// ---- the doctor's panel ----------------------------------------------------------------------
+
+int CPanelServiciosMedicos::Crear(CRORIridow* padre, const CEmpleado* medico)
+{
+    const int r = Create(padre, CRectangulo(48, 507, 48 + 270, 507 + 53), "", 0x800, 0);
+    if (r) {
+        m_pMedico = medico;
+        m_Foto.Create("Graficos\\Empleados\\1\\foto_normal.bmp", 0, -1, GFXGetDepth());
+    }
+    return r;
+}
+
+void CPanelServiciosMedicos::PaintWindow(CGFXDrawContext& dc)
+{
+    if (!m_Foto.IsEmpty())
+        dc.DrawBitmap(m_Foto, 0, 0);
+    dc.SetFont("helncb12");
+    dc.SetColorFG(CColor(255, 255, 255));
+    dc.Text(CRectangulo(70, 2, 268, 16), tx_MIXED::TX_FISIOTERAPEUTA, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    if (!m_pMedico)
+        return;
+    char texto[64];
+    std::snprintf(texto, sizeof texto, "%u %s", static_cast<unsigned>(m_pMedico->GetEfecto()), tx_MIXED::TX_JUGADORES);
+    dc.Text(CRectangulo(70, 18, 268, 32), texto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    const CGFXSurface& llena = g_EstrellaMiniClara[0];
+    DibujarBarraSegmentos(dc, CRectangulo(70, 36, 70 + llena.Width(), 36 + llena.Height()), CPunto(12, 0), &llena,
+                          &g_EstrellaMiniClaraAlpha[0], &g_EstrellaMiniClara[1], &g_EstrellaMiniClaraAlpha[1],
+                          CRectangulo(), m_pMedico->m_nNivel * 10 - 1);
+}
+
+// ---- the screen ------------------------------------------------------------------------------
+
+KLBWinLesionados::~KLBWinLesionados()
+{
+    m_Scroll.Close();
+    for (CFilaLesionado& f : m_aFilas)
+        f.Close();
+    for (CNombreLesionado& b : m_aNombres)
+        b.Close();
+    m_Panel.Close();
+    m_CabeceraEquipo.Close();
+    m_Fecha.Close();
+    m_TituloCompeticion.Close();
+    Close();
+}
+
+int KLBWinLesionados::Init(CRORIridow* padre, CEquipo* equipo, int)
+{
+    const int creado = CrearDialogo(padre, kIdPantalla, equipo);
+    if (!creado || !equipo)
+        return creado;
+    m_pClub = equipo;
+    m_nEnTratamiento = 0;
+    m_pszAyuda = "ayuda\\lesionados.htm";
+    Titulo().PonerTexto(tx_MIXED::TX_LESIONADOS_2);
+    m_CabeceraEquipo.Crear(this, equipo->m_nId);
+    CrearCabeceraFecha(&m_Fecha, this);
+    CrearTituloCompeticion(m_TituloCompeticion, this, equipo->m_nId);
+    if (equipo->m_nId < 10000) {
+        m_pMedico = equipo->GetEmpleado(kTipoMedico);
+        m_Panel.Crear(this, m_pMedico);
+    }
+
+    m_Imagenes.Cargar();
+    const int prof = GFXGetDepth();
+    static const char* const kMarcos[3][4] = {
+        {"linea_up", "linea_up_alpha", "linea_h_up_on", "linea_h_up_on_alpha"},
+        {"linea_center", "", "linea_h_center_on", ""},
+        {"linea_down", "linea_down_alpha", "linea_h_down_on", "linea_h_down_on_alpha"},
+    };
+    for (int m = 0; m < 3; ++m)
+        for (int k = 0; k < 4; ++k) {
+            if (!*kMarcos[m][k])
+                continue;
+            const std::string ruta = std::string("Graficos\\Lesionados\\") + kMarcos[m][k] + ".bmp";
+            if (k % 2 == 1)
+                m_aMarcos[m][k].CreateAlpha(ruta.c_str());
+            else
+                m_aMarcos[m][k].Create(ruta.c_str(), 0, -1, prof);
+        }
+    AnadirLista(5, 66, 5, 0, 0);
+    const int plantilla = equipo->GetNumJugadores();
+    const int filas = plantilla < kFilas ? plantilla : kFilas;
+    for (int i = 0; i < filas; ++i) {
+        CFilaLesionado& f = m_aFilas[i];
+        const int y = 85 + 18 * i;
+        if (!f.Create(this, CRectangulo(7, y, 7 + 579, y + 17), "", 0x20800, kIdFila + static_cast<uint32_t>(i)))
+            continue;
+        f.SetFont("helncb12", false);
+        CGFXSurface(&marco)[4] = m_aMarcos[i == 0 ? 0 : i == filas - 1 ? 2 : 1];
+        f.SetImage(SiHayLesion(marco[0]), SiHayLesion(marco[1]), 0);
+        f.SetImage(SiHayLesion(marco[2]), SiHayLesion(marco[3]), 2);
+        f.SetImage(SiHayLesion(marco[0]), SiHayLesion(marco[1]), 4);
+        f.m_pImagenes = &m_Imagenes;
+        f.PonerLista(GetLista(0));
+        AnadirColumna(&f, 0);
+        m_aNombres[i].Create(this, CRectangulo(44, y, 44 + 90, y + 17), "", 0x800, 0);
+        m_aNombres[i].m_bColores = 1;
+    }
+    for (CJugador* j : equipo->m_aPlantilla) {
+        if (!j)
+            continue;
+        if (j->EstaLesionado() && j->m_Lesion.m_nNivelMedico != 0)
+            ++m_nEnTratamiento;
+        AnadirFila(j, 0);
+    }
+    if (plantilla <= kFilas) {
+        RefrescarLista(0);
+    } else {
+        m_Scroll.Crear(this, CRectangulo(591, 83, 605, 484), kIdScroll);
+        m_Scroll.SetRangeStep(plantilla, kFilas, 1, kFilas, false);
+        SeleccionarFila(0, 0, false);
+        m_Scroll.SetPos(0, false);
+    }
+    ActualizarVista();
+    return creado;
+}
+
+void KLBWinLesionados::ActualizarVista()
+{
+    for (int i = 0; i < kFilas; ++i) {
+        CFilaLesionado& f = m_aFilas[i];
+        if (!f.IsCreated())
+            continue;
+        f.Enable(PorTratar(f.GetJugador()), false);
+        f.Invalidate();
+        m_aNombres[i].SetJugador(f.GetJugador());
+        m_aNombres[i].Invalidate();
+    }
+}
+
+void KLBWinLesionados::OnEnviar(CRORIridow* control)
+{
+    auto* f = dynamic_cast<CFilaLesionado*>(control);
+    CJugador* j = f ? f->GetJugador() : nullptr;
+    if (!PorTratar(j) || !m_pMedico || !m_pClub)
+        return;
+    if (m_nEnTratamiento < static_cast<int>(m_pMedico->GetEfecto())) {
+        ++m_nEnTratamiento;
+        // The club's doctor treats him; the treatment never lengthens the time left.
+        AplicarMedico(*m_pClub, *j);
+        f->Enable(false);
+    } else {
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_klbwinlesionados::TX_LIMITE_FISIOTERAPEUTA, 1, 0, 0);
+    }
+}
+
+void KLBWinLesionados::OnScroll(CRORIridow*)
+{
+    if (m_Scroll.IsCreated())
+        SeleccionarFila(m_Scroll.GetPos(), 0, false);
+}

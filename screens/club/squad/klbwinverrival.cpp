@@ -1,0 +1,302 @@
+// The rival view screen: the opponent of the current match as far as the club's chief scout sees it.
+#include "screens/club/squad/klbwinverrival.h"
+
+#include <new>
+#include <string>
+
+#include "app/enlacewidgets.h"
+#include "core/contexto.h"
+#include "core/empleados.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+#include "core/listaequipos.h"
+#include "core/opciones.h"
+#include "core/partido.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/club/management/dlgcontratarempleado.h"
+#include "screens/competitions/widgets/filaclasificacion.h"
+#include "texts/tx_MIXED.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaVerRival[] = {
+    {GFX_EV_CLICK, 300, 300, GFXW_HANDLER(KLBWinVerRival::OnParametros)},
+    {GFX_EV_CLICK, 301, 301, GFXW_HANDLER(KLBWinVerRival::OnCalificacion)},
+    {GFX_EV_CLICK, 400, 410, GFXW_HANDLER(KLBWinVerRival::OnFicha)},
+    {GFX_EV_CLICK, 66, 66, GFXW_HANDLER(KLBWinVerRival::OnContratar)},
+    {GFX_EV_RATON_DENTRO, 400, 410, GFXW_HANDLER(KLBWinVerRival::OnEntraJugador)},
+    {GFX_EV_RATON_FUERA, 400, 410, GFXW_HANDLER(KLBWinVerRival::OnSaleJugador)},
+    {0, 0, 0, nullptr},
+};
+
+bool OpcionVerRival(int n)
+{
+    return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(n) != 0;
+}
+
+CGFXSurface* SiHayRival(CGFXSurface& s)
+{
+    return s.IsEmpty() ? nullptr : &s;
+}
+
+}  // namespace
+
+const GFXW_MSGMAP KLBWinVerRival::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaVerRival};
+
+CKlbGFXDialog* CrearPantallaVerRival()
+{
+    auto* p = new (std::nothrow) KLBWinVerRival();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+// ---- the scout's panel -----------------------------------------------------------------------
+
+int CPanelOjeador::Crear(CRORIridow* padre, const CEmpleado* ojeador)
+{
+    const int r = IsCreated() ? 1 : Create(padre, CRectangulo(396, 320, 396 + 222, 320 + 54), "", 0x800, 0);
+    if (!r)
+        return r;
+    SetFont("Ascenda10", false);
+    m_pOjeador = ojeador;
+    if (m_Foto.IsEmpty())
+        m_Foto.Create("Graficos\\Empleados\\9\\foto_normal.bmp", 0, -1, GFXGetDepth());
+    Invalidate();
+    return r;
+}
+
+void CPanelOjeador::PaintWindow(CGFXDrawContext& dc)
+{
+    dc.SetFont("helncb12");
+    dc.SetColorFG(CColor(0x010041));
+    const char* nombre = NombreTipoEmpleado(KLBWinVerRival::kTipoOjeador);
+    dc.Text(CRectangulo(68, 20, 218, 32), nombre ? nombre : "", GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    if (!m_pOjeador)
+        return;
+    if (!m_Foto.IsEmpty())
+        dc.DrawBitmap(m_Foto, 0, 0);
+    DibujarNivelEmpleado(dc, CRectangulo(60, 40, 60 + 150, 40 + 12), 60, *m_pOjeador, false);
+}
+
+// ---- the screen ------------------------------------------------------------------------------
+
+int KLBWinVerRival::NivelDetalle(const CEquipo& club)
+{
+    if (club.m_nId >= 10000)
+        return 10;
+    const CEmpleado* ojeador = club.GetEmpleado(kTipoOjeador);
+    return ojeador ? ojeador->m_nNivel : 0;
+}
+
+KLBWinVerRival::~KLBWinVerRival()
+{
+    for (CGFXButtonJugador& b : m_aJugadores)
+        b.Close();
+    m_Parametros.Close();
+    m_Calificacion.Close();
+    m_Contratar.Close();
+    m_Panel.Close();
+    m_Indicador.Close();
+    m_Campo.Close();
+    m_Cabecera.Close();
+    m_Fecha.Close();
+    m_TituloCompeticion.Close();
+    m_NombreRival.Close();
+    m_ManagerRival.Close();
+    m_Leyenda.Close();
+    Close();
+}
+
+int KLBWinVerRival::Init(CRORIridow* padre, CEquipo* equipo, int)
+{
+    const int creado = CrearDialogo(padre, kIdPantalla, equipo);
+    if (!creado || !equipo)
+        return creado;
+    m_pClub = equipo;
+    // Without a current match there is no rival to show: the screen opens empty.
+    if (const CPartido* partido = CContextoJuego::m_pPartidoActual) {
+        const uint32_t id = partido->m_nLocal == equipo->m_nId ? partido->m_nVisitante : partido->m_nLocal;
+        m_pRival = CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(id) : nullptr;
+    }
+    m_pszAyuda = "ayuda\\ver_rival.htm";
+    const int prof = GFXGetDepth();
+    m_BolOn.Create("Graficos\\alineacion\\bol_on.bmp", 0, -1, prof);
+    m_BolOff.Create("Graficos\\alineacion\\bol_off.bmp", 0, -1, prof);
+    m_BolAlfa.CreateAlpha("Graficos\\alineacion\\bol_alpha.bmp");
+    Titulo().PonerTexto(tx_MIXED::TX_VERRIVAL);
+
+    m_BotOn.Create("Graficos\\alineacion\\bot_on.bmp", 0, -1, prof);
+    m_BotOff.Create("Graficos\\alineacion\\bot_off.bmp", 0, -1, prof);
+    m_BotOnAlfa.CreateAlpha("Graficos\\alineacion\\bot_on_alpha.bmp");
+    m_BotOffAlfa.CreateAlpha("Graficos\\alineacion\\bot_off_alpha.bmp");
+    m_Parametros.Crear(this, CRectangulo(422, 70, 517, 104), tx_MIXED::TX_PARAM, 0x30800, kIdParametros,
+                       CColor(255, 255, 255));
+    m_Calificacion.Crear(this, CRectangulo(510, 70, 605, 104), tx_MIXED::TX_CALIF, 0x20800, kIdCalificacion,
+                         CColor(255, 255, 255));
+    for (CBotonOpcion* b : {&m_Parametros, &m_Calificacion}) {
+        b->SetFont("helncb12", false);
+        b->SetImage(SiHayRival(m_BotOn), SiHayRival(m_BotOnAlfa), 2);
+        b->SetImage(SiHayRival(m_BotOff), SiHayRival(m_BotOffAlfa), 0);
+    }
+    const bool parametros = OpcionVerRival(OPCION_VISTA);
+    m_Parametros.SetCheck(parametros ? 1 : 0, false);
+    m_Calificacion.SetCheck(parametros ? 0 : 1, false);
+
+    m_Cabecera.Crear(this, equipo);
+    CrearCabeceraFecha(&m_Fecha, this);
+    CrearTituloCompeticion(m_TituloCompeticion, this, m_pRival ? m_pRival->m_nId : equipo->m_nId);
+    m_NombreRival.Create(this, CRectangulo(440, 111, 440 + 150, 111 + 22), m_pRival ? m_pRival->GetNombreCorto() : "",
+                         0x800, 0, CColor(255, 255, 255));
+    m_NombreRival.SetFont("helncb12", false);
+    const char* manager = "";
+    if (m_pRival)
+        manager = m_pRival->GetManager() ? m_pRival->GetNombreManager() : tx_MIXED::TX_ORDENADOR;
+    m_ManagerRival.Create(this, CRectangulo(440, 170, 440 + 150, 170 + 16), manager, 0x800, 0, CColor(28, 34, 34));
+    m_ManagerRival.SetFont("helncb12", false);
+
+    AnadirPestanas(188, 60);
+    AnadirLista(23, 71, 15, 0, 0);
+    AnadirListaAPestanas(0, 0);
+    static const char* const kMarcos[3] = {"linea_up_a", "linea_center_a", "linea_down_a"};
+    for (int m = 0; m < 3; ++m) {
+        const std::string base = std::string("Graficos\\alineacion\\") + kMarcos[m];
+        m_aMarcos[m][0].Create((base + "_on.bmp").c_str(), 0, -1, prof);
+        m_aMarcos[m][1].Create((base + "_off.bmp").c_str(), 0, -1, prof);
+        m_aMarcos[m][2].CreateAlpha((base + "_alpha.bmp").c_str());
+    }
+    for (int i = 0; i < 11; ++i) {
+        CGFXButtonJugador& b = m_aJugadores[i];
+        const int y = 90 + 18 * i;
+        if (!b.Create(this, CRectangulo(22, y, 22 + 378, y + 17), "", 0x20800, kIdJugador + static_cast<uint32_t>(i)))
+            continue;
+        b.SetFont("helneb9", false);
+        CGFXSurface(&marco)[3] = m_aMarcos[i == 0 ? 0 : i == 10 ? 2 : 1];
+        b.SetImage(SiHayRival(marco[0]), SiHayRival(marco[2]), 2);
+        b.SetImage(SiHayRival(marco[1]), SiHayRival(marco[2]), 0);
+        b.m_bColores = 1;
+        b.m_bAtenuar = 1;
+        b.PonerLista(GetLista(0));
+        AnadirColumna(&b, 0);
+    }
+    m_Leyenda.Crear(this, CPunto(22, 288));
+    Rellenar();
+    return creado;
+}
+
+void KLBWinVerRival::Rellenar()
+{
+    if (!m_pClub)
+        return;
+    const bool club = m_pClub->m_nId < 10000;
+    const CEmpleado* ojeador = club ? m_pClub->GetEmpleado(kTipoOjeador) : nullptr;
+    m_nNivel = NivelDetalle(*m_pClub);
+    if (club)
+        m_Panel.Crear(this, ojeador);
+    const bool contratar = club && !ojeador && !OpcionVerRival(OPCION_FINANZAS_AUTOMATICAS);
+    if (contratar && !m_Contratar.IsCreated()) {
+        const int ancho = m_BotOn.IsEmpty() ? 73 : m_BotOn.Width();
+        const int alto = m_BotOn.IsEmpty() ? 22 : m_BotOn.Height();
+        m_Contratar.Crear(this, CRectangulo(460, 420, 460 + ancho, 420 + alto), tx_MIXED::TX_CONTRATAR, 0x800,
+                          kIdContratar, CColor(255, 255, 255));
+        m_Contratar.SetFont("helncb12", false);
+        m_Contratar.SetImage(SiHayRival(m_BotOn), SiHayRival(m_BotOnAlfa), 2);
+        m_Contratar.SetImage(SiHayRival(m_BotOff), SiHayRival(m_BotOffAlfa), 0);
+    } else if (!contratar && m_Contratar.IsCreated()) {
+        m_Contratar.Close();
+    }
+    if (m_nNivel > 0 && m_pRival && !m_Indicador.IsCreated())
+        m_Indicador.Crear(this, CRectangulo(440, 133, 440 + 152, 133 + 32), m_pRival);
+    VaciarLista(0);
+    if (m_nNivel > 0 && m_pRival)
+        for (int hueco = 1; hueco <= 11; ++hueco)
+            if (CJugador* j = m_pRival->BuscarJugadorPorDorsal(hueco))
+                AnadirFila(j, 0);
+    RefrescarLista(0);
+    ActualizarVista();
+    m_Campo.Close();
+    if (m_pRival) {
+        m_Campo.Crear(this, CPunto(75, 355), m_pRival, m_pClub, m_nNivel);
+        // Nothing can be dragged here.
+        m_Campo.ActivarMarcadores(0);
+    }
+    Invalidate();
+}
+
+void KLBWinVerRival::ActualizarVista()
+{
+    // A scout below level 5 names the eleven but opens no card.
+    if (m_nNivel <= 4)
+        for (CGFXButtonJugador& b : m_aJugadores)
+            if (b.IsCreated())
+                b.Enable(false, false);
+}
+
+void KLBWinVerRival::Refrescar()
+{
+    Rellenar();
+}
+
+void KLBWinVerRival::OnFicha(CRORIridow* control)
+{
+    auto* b = dynamic_cast<CGFXButtonJugador*>(control);
+    CJugador* j = b ? b->GetJugador() : nullptr;
+    if (!j)
+        return;
+    if (OpcionVerRival(OPCION_AMISTOSO)) {
+        if (EnlaceWidgets().m_pFichaJugadorRival)
+            EnlaceWidgets().m_pFichaJugadorRival(this, j, m_pRival);
+        return;
+    }
+    CPeticionFichaJugador& p = PeticionFichaJugador();
+    p.m_pJugador = j;
+    p.m_bOtroClub = 1;
+    p.m_bTraspaso = 1;
+    p.m_bTercero = 0;
+    EndModal(955);
+}
+
+void KLBWinVerRival::OnContratar(CRORIridow*)
+{
+    if (!m_pClub)
+        return;
+    EjecutarContratarEmpleado(this, m_pClub, kTipoOjeador);
+    if (m_pClub->GetEmpleado(kTipoOjeador))
+        Rellenar();
+}
+
+void KLBWinVerRival::OnParametros(CRORIridow*)
+{
+    VistaFilas(true);
+}
+
+void KLBWinVerRival::OnCalificacion(CRORIridow*)
+{
+    VistaFilas(false);
+}
+
+void KLBWinVerRival::VistaFilas(bool parametros)
+{
+    if (CContextoJuego::m_pOpciones)
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, parametros ? 1 : 0);
+    m_Parametros.SetCheck(parametros ? 1 : 0);
+    m_Calificacion.SetCheck(parametros ? 0 : 1);
+    for (CGFXButtonJugador& b : m_aJugadores)
+        b.Invalidate();
+}
+
+void KLBWinVerRival::OnEntraJugador(CRORIridow* control)
+{
+    auto* b = dynamic_cast<CGFXButtonJugador*>(control);
+    if (b && m_Campo.IsCreated())
+        m_Campo.SeleccionarJugador(b->GetJugador());
+}
+
+void KLBWinVerRival::OnSaleJugador(CRORIridow*)
+{
+    if (m_Campo.IsCreated())
+        m_Campo.SeleccionarJugador(nullptr);
+}

@@ -1,0 +1,196 @@
+// The injuries screen driven by clicks: treatment by the doctor's level (never lengthening the time
+// left), the doctor's capacity counting players treated before, short injuries, players who are not
+// injured, a club without a doctor, the cost left after insurance and the scroll bar.
+#include <string>
+#include <vector>
+
+#include "app/ventanamensaje.h"
+#include "club/humanoequipoclub.h"
+#include "core/empleados.h"
+#include "entorno_club.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "screens/club/squad/klbwinlesionados.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwinlesionados.h"
+#include "tools/makeworld/graficosclub.h"
+#include "tools/makeworld/graficospantallas.h"
+
+namespace {
+
+class Lesionados : public PruebaClubVentana {
+protected:
+    void SetUp() override
+    {
+        PruebaClubVentana::SetUp();
+        delete Club().m_pOficina;
+        Club().m_pOficina = new CHumanoEquipoClub();
+    }
+    static void Medico(int nivel)
+    {
+        auto* e = new CEmpleado;
+        e->m_nTipo = KLBWinLesionados::kTipoMedico;
+        e->m_nNivel = static_cast<uint8_t>(nivel);
+        e->m_nSueldo = 8;
+        e->SetNombre("Galeno");
+        OficinaClub(Club())->SetEmpleado(KLBWinLesionados::kTipoMedico, e);
+    }
+    static void Lesion(CJugador& j, int total, int quedan, int nivelMedico = 0, int tipo = 5)
+    {
+        j.m_Lesion.m_nTotal = static_cast<uint8_t>(total);
+        j.m_Lesion.m_nSemanas = static_cast<uint8_t>(quedan);
+        j.m_Lesion.m_nTipo = static_cast<uint8_t>(tipo);
+        j.m_Lesion.m_nNivelMedico = static_cast<uint8_t>(nivelMedico);
+    }
+    static CFilaLesionado* FilaDe(KLBWinLesionados& p, const CJugador* j)
+    {
+        for (int i = 0; i < KLBWinLesionados::kFilas; ++i)
+            if (p.Fila(i).IsCreated() && p.Fila(i).GetJugador() == j)
+                return &p.Fila(i);
+        return nullptr;
+    }
+};
+
+TEST_F(Lesionados, TreatmentByTheDoctorsLevelNeverLengthensTheTimeLeft)
+{
+    Plantilla(kClub, 4);
+    Medico(10);
+    struct Caso {
+        int hueco, total, quedan, despues;
+    };
+    const Caso casos[] = {
+        {1, 20, 20, 10},  // 20 x (20 - 10) / 20
+        {2, 20, 6, 6},    // as written the whole injury would give 10 again
+        {3, 1, 1, 1},     // one week: unchanged, but treated
+    };
+    for (const Caso& c : casos)
+        Lesion(*EnHueco(c.hueco), c.total, c.quedan);
+    KLBWinLesionados p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    EXPECT_EQ(p.EnTratamiento(), 0);
+    CFilaLesionado* sano = FilaDe(p, EnHueco(4));
+    ASSERT_NE(sano, nullptr);
+    EXPECT_FALSE(sano->IsEnabled()) << "not injured";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.hueco);
+        CFilaLesionado* f = FilaDe(p, EnHueco(c.hueco));
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->IsEnabled());
+        ASSERT_TRUE(Pulsar(f));
+        EXPECT_EQ(EnHueco(c.hueco)->m_Lesion.m_nSemanas, c.despues);
+        EXPECT_EQ(EnHueco(c.hueco)->m_Lesion.m_nNivelMedico, 10);
+        EXPECT_FALSE(f->IsEnabled());
+    }
+    EXPECT_EQ(p.EnTratamiento(), 3);
+}
+
+TEST_F(Lesionados, PlayersTreatedBeforeCountAgainstTheDoctorsCapacity)
+{
+    Plantilla(kClub, 4);
+    Medico(3);  // two players at a time
+    ASSERT_EQ(Club().GetEmpleado(KLBWinLesionados::kTipoMedico)->GetEfecto(), 2u);
+    Lesion(*EnHueco(1), 8, 6, 3);
+    Lesion(*EnHueco(2), 8, 6, 3);
+    Lesion(*EnHueco(3), 10, 10);
+    KLBWinLesionados p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    EXPECT_EQ(p.EnTratamiento(), 2);
+    EXPECT_FALSE(FilaDe(p, EnHueco(1))->IsEnabled()) << "already treated";
+    CGFXGuion g;
+    g.Click(FilaDe(p, EnHueco(3)));
+    g.Accion([] {
+        auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+        ASSERT_NE(m, nullptr) << "the limit's message";
+        std::string t = m->Texto().GetText();
+        for (char& c : t)
+            if (c == '\n')
+                c = ' ';
+        EXPECT_EQ(t, tx_klbwinlesionados::TX_LIMITE_FISIOTERAPEUTA);
+        ASSERT_TRUE(GFXPostClickId(m, GFX_MB_ACEPTAR));
+    });
+    g.Terminar(0);
+    EXPECT_EQ(g.EjecutarModal(p), 0);
+    EXPECT_EQ(EnHueco(3)->m_Lesion.m_nSemanas, 10);
+    EXPECT_EQ(EnHueco(3)->m_Lesion.m_nNivelMedico, 0);
+    EXPECT_EQ(p.EnTratamiento(), 2);
+}
+
+TEST_F(Lesionados, WithoutADoctorAClickDoesNothing)
+{
+    Plantilla(kClub, 2);
+    Lesion(*EnHueco(1), 10, 10);
+    KLBWinLesionados p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    CFilaLesionado* f = FilaDe(p, EnHueco(1));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->IsEnabled());
+    ASSERT_TRUE(Pulsar(f));
+    EXPECT_EQ(EnHueco(1)->m_Lesion.m_nSemanas, 10);
+    EXPECT_EQ(EnHueco(1)->m_Lesion.m_nNivelMedico, 0);
+    EXPECT_EQ(p.EnTratamiento(), 0);
+}
+
+TEST_F(Lesionados, TheCostLeftAfterInsuranceAndTheBodyPart)
+{
+    Plantilla(kClub, 1);
+    CJugador& j = *EnHueco(1);
+    Lesion(j, 10, 4);  // 10 weeks x 300,000
+    struct Caso {
+        int seguro;
+        uint32_t resta;
+    };
+    for (const Caso& c : {Caso{0, 3000000}, Caso{1, 3000000}, Caso{2, 1500000}, Caso{3, 0}}) {
+        SCOPED_TRACE(c.seguro);
+        j.m_nNivelSeguro = static_cast<uint8_t>(c.seguro);
+        EXPECT_EQ(CFilaLesionado::CosteRestante(j), c.resta);
+    }
+    struct Parte {
+        int tipo, parte;
+    };
+    for (const Parte& c : {Parte{1, 0}, Parte{3, 0}, Parte{9, 0}, Parte{13, 0}, Parte{2, 1}, Parte{0, 2}, Parte{5, 2},
+                           Parte{17, 2}})
+        EXPECT_EQ(CFilaLesionado::ParteCuerpo(c.tipo), c.parte) << c.tipo;
+    // A level-3 insured player's row says there is nothing to pay.
+    j.m_nNivelSeguro = 3;
+    KLBWinLesionados p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    const std::vector<std::string> t = Textos(Dibujar(), FilaDe(p, &j));
+    EXPECT_TRUE(Contiene(t, tx_MIXED::TX_SINCOSTE));
+    EXPECT_TRUE(Contiene(t, "4"));
+}
+
+TEST_F(Lesionados, ScrollBarAboveTwentyTwoPlayers)
+{
+    for (int n : {22, 23}) {
+        SCOPED_TRACE(n);
+        Club().m_aPlantilla.RemoveAll();
+        Plantilla(kClub, n);
+        KLBWinLesionados p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        EXPECT_EQ(p.Scroll().IsCreated(), n > 22);
+        EXPECT_EQ(p.NumFilas(0), n);
+    }
+}
+
+TEST_F(Lesionados, TheSampleWorldHasEveryPictureTheScreenLoads)
+{
+    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(EscribirGraficosClubMundo());
+    std::vector<std::string> rutas = {"Graficos\\Empleados\\1\\foto_normal.bmp"};
+    for (const char* m : {"linea_up", "linea_up_alpha", "linea_h_up_on", "linea_h_up_on_alpha", "linea_center",
+                          "linea_h_center_on", "linea_down", "linea_down_alpha", "linea_h_down_on",
+                          "linea_h_down_on_alpha", "h_on", "h_off", "h_vel", "h_alpha", "jug_lesio_off",
+                          "jug_lesio_alpha", "jug_lesio_cabe", "jug_lesio_esto", "jug_lesio_pier", "jug_lesio_braz",
+                          "jug_lesio_gen_alpha"})
+        rutas.push_back(std::string("Graficos\\Lesionados\\") + m + ".bmp");
+    for (int n = 1; n <= 3; ++n) {
+        rutas.push_back("Graficos\\ico_segu_" + std::to_string(n) + ".bmp");
+        rutas.push_back("Graficos\\ico_segu_" + std::to_string(n) + "_alpha.bmp");
+    }
+    for (const std::string& r : rutas) {
+        CGFXSurface s;
+        EXPECT_TRUE(s.Create(r.c_str())) << r;
+    }
+}
+
+}  // namespace

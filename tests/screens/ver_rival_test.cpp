@@ -1,0 +1,194 @@
+// The rival view screen by the club's chief scout: what levels 0, 4 and 5 and a national team show,
+// the hire button and a hire filling the screen at once, and a row's click to the opponent's card.
+#include <string>
+
+#include "app/enlacewidgets.h"
+#include "club/humanoequipoclub.h"
+#include "core/empleados.h"
+#include "core/listamanagers.h"
+#include "core/opciones.h"
+#include "core/tactica.h"
+#include "entorno_club.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "screens/club/management/dlgcontratarempleado.h"
+#include "screens/club/squad/klbwinverrival.h"
+#include "tools/makeworld/graficosclub.h"
+#include "tools/makeworld/graficospantallas.h"
+
+namespace {
+
+class VerRival : public PruebaClubVentana {
+protected:
+    void SetUp() override
+    {
+        PruebaClubVentana::SetUp();
+        delete Club().m_pOficina;
+        Club().m_pOficina = new CHumanoEquipoClub();
+        CEmpleados& mercado = *CContextoJuego::m_pMercadoEmpleados;
+        mercado.Vaciar();
+        mercado.SetSize(CEmpleados::kNumTipos);
+        CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+        managers.SetSize(1);
+        managers[0].m_nEquipo = kClub;
+        OficinaClub(Club())->m_nIndiceManager = 0;
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_FINANZAS_AUTOMATICAS, 0);
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_AMISTOSO, 0);
+        for (uint32_t id : {kClub, kRival}) {
+            Plantilla(id, 11);
+            Equipo(id).m_aTacticas.SetSize(1);
+            Equipo(id).m_nTactica = 0;
+        }
+        PartidoActual(false);  // the club away: the rival is the home side
+    }
+    void TearDown() override
+    {
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_FINANZAS_AUTOMATICAS, 0);
+        for (uint32_t id : {kClub, kRival})
+            Equipo(id).m_aTacticas.RemoveAll();
+        PruebaClubVentana::TearDown();
+    }
+    static void Ojeador(int nivel)
+    {
+        auto* e = new CEmpleado;
+        e->m_nTipo = KLBWinVerRival::kTipoOjeador;
+        e->m_nNivel = static_cast<uint8_t>(nivel);
+        e->m_nSueldo = 5;
+        e->SetNombre("Ojo");
+        OficinaClub(Club())->SetEmpleado(KLBWinVerRival::kTipoOjeador, e);
+    }
+    static int Filas(KLBWinVerRival& p, bool activas)
+    {
+        int n = 0;
+        for (int i = 0; i < 11; ++i)
+            if (p.Jugador(i).GetJugador() && p.Jugador(i).IsEnabled() == activas)
+                ++n;
+        return n;
+    }
+};
+
+TEST_F(VerRival, WhatTheScoutsLevelShows)
+{
+    struct Caso {
+        int nivel;  // -1 no scout
+        bool gauge, markers, contratar;
+        int filasActivas, filasInactivas;
+    };
+    const Caso casos[] = {
+        {-1, false, false, true, 0, 0},
+        {4, true, false, false, 0, 11},
+        {5, true, true, false, 11, 0},
+        {10, true, true, false, 11, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nivel);
+        OficinaClub(Club())->SetEmpleado(KLBWinVerRival::kTipoOjeador, nullptr);
+        if (c.nivel >= 0)
+            Ojeador(c.nivel);
+        KLBWinVerRival p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        EXPECT_EQ(p.GetRival(), &Equipo(kRival));
+        EXPECT_STREQ(p.NombreRival().GetText(), "Sur");
+        EXPECT_EQ(p.GetNivel(), c.nivel < 0 ? 0 : c.nivel);
+        EXPECT_EQ(p.Indicador().IsCreated(), c.gauge);
+        EXPECT_EQ(p.Campo().Bola(0).IsCreated(), c.markers);
+        EXPECT_EQ(p.Campo().BolaRival(0).IsCreated(), c.markers) << "the club's own positions";
+        if (c.markers)
+            EXPECT_FALSE(p.Campo().Bola(0).IsEnabled()) << "nothing is dragged";
+        EXPECT_EQ(p.Contratar().IsCreated(), c.contratar);
+        EXPECT_TRUE(p.Panel().IsCreated());
+        EXPECT_EQ(Filas(p, true), c.filasActivas);
+        EXPECT_EQ(Filas(p, false), c.filasInactivas);
+    }
+}
+
+TEST_F(VerRival, ANationalTeamSeesEverythingWithoutScoutPanelOrHireButton)
+{
+    CEquipo& club = Club();
+    const uint16_t id = club.m_nId;
+    club.m_nId = 10010;
+    m_Partido.m_nVisitante = 10010;
+    for (auto& j : m_aJugadores)
+        if (j->m_nEquipo == id)
+            j->m_nEquipo = 10010;
+    KLBWinVerRival p;
+    ASSERT_NE(p.Init(&m_Pantalla, &club, 0), 0);
+    EXPECT_EQ(p.GetNivel(), 10);
+    EXPECT_FALSE(p.Panel().IsCreated());
+    EXPECT_FALSE(p.Contratar().IsCreated());
+    EXPECT_EQ(Filas(p, true), 11);
+    club.m_nId = id;
+}
+
+TEST_F(VerRival, AutomaticFinancesHideTheHireButtonAndAHireFillsTheScreen)
+{
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_FINANZAS_AUTOMATICAS, 1);
+    {
+        KLBWinVerRival p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        EXPECT_FALSE(p.Contratar().IsCreated());
+    }
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_FINANZAS_AUTOMATICAS, 0);
+    CEmpleado candidato;
+    candidato.m_nTipo = KLBWinVerRival::kTipoOjeador;
+    candidato.m_nNivel = 6;
+    candidato.m_nSueldo = 3;
+    candidato.SetNombre("Lince");
+    (*CContextoJuego::m_pMercadoEmpleados)[KLBWinVerRival::kTipoOjeador].Anadir(candidato);
+    KLBWinVerRival p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    ASSERT_TRUE(p.Contratar().IsCreated());
+    EXPECT_EQ(Filas(p, true), 0);
+    CGFXGuion g;
+    g.Accion([] { ASSERT_TRUE(GFXPostClickId(nullptr, CDlgContratarEmpleado::kIdPrimerContratar)); });
+    g.Accion([] { ASSERT_TRUE(GFXPostClickId(nullptr, CDlgContratarEmpleado::kIdOk)); });
+    g.Encolar();
+    ASSERT_TRUE(Pulsar(&p.Contratar()));
+    ASSERT_NE(Club().GetEmpleado(KLBWinVerRival::kTipoOjeador), nullptr);
+    EXPECT_EQ(p.GetNivel(), 6);
+    EXPECT_FALSE(p.Contratar().IsCreated());
+    EXPECT_EQ(Filas(p, true), 11);
+    EXPECT_TRUE(p.Campo().Bola(0).IsCreated());
+}
+
+TEST_F(VerRival, ARowOpensTheOpponentsCard)
+{
+    Ojeador(7);
+    KLBWinVerRival p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    PeticionFichaJugador() = CPeticionFichaJugador();
+    ASSERT_TRUE(Pulsar(&p.Jugador(2)));
+    EXPECT_EQ(p.GetModalResult(), 955);
+    ASSERT_NE(PeticionFichaJugador().m_pJugador, nullptr);
+    EXPECT_EQ(PeticionFichaJugador().m_pJugador->m_nEquipo, kRival);
+    EXPECT_EQ(PeticionFichaJugador().m_bOtroClub, 1);
+    EXPECT_EQ(PeticionFichaJugador().m_bTercero, 0);
+}
+
+TEST_F(VerRival, WithoutACurrentMatchTheScreenOpensEmpty)
+{
+    CContextoJuego::m_pPartidoActual = nullptr;
+    Ojeador(9);
+    KLBWinVerRival p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    EXPECT_EQ(p.GetRival(), nullptr);
+    EXPECT_FALSE(p.Indicador().IsCreated());
+    EXPECT_EQ(Filas(p, true) + Filas(p, false), 0);
+}
+
+TEST_F(VerRival, TheSampleWorldHasEveryPictureTheScreenLoads)
+{
+    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(EscribirGraficosClubMundo());
+    std::vector<std::string> rutas = {"Graficos\\Empleados\\9\\foto_normal.bmp", "Graficos\\alineacion\\bol_on.bmp",
+                                      "Graficos\\alineacion\\bol_off.bmp",      "Graficos\\alineacion\\bol_alpha.bmp",
+                                      "Graficos\\alineacion\\bot_on.bmp",       "Graficos\\alineacion\\bot_off.bmp"};
+    for (const char* m : {"linea_up_a", "linea_center_a", "linea_down_a"})
+        for (const char* e : {"_on.bmp", "_off.bmp", "_alpha.bmp"})
+            rutas.push_back(std::string("Graficos\\alineacion\\") + m + e);
+    for (const std::string& r : rutas) {
+        CGFXSurface s;
+        EXPECT_TRUE(s.Create(r.c_str())) << r;
+    }
+}
+
+}  // namespace
