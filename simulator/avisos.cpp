@@ -7,6 +7,8 @@
 
 #include "competitions/controlpartido.h"
 #include "core/opcionespartido.h"
+#include "platform/lienzo/gl/menu3d.h"
+#include "simulator/presentation/menuspartido.h"
 #include "simulator/simulador.h"
 
 namespace {
@@ -403,5 +405,19 @@ void CSimulador::PedirCambio(int lado)
 void CSimulador::MostrarMenuCambio(bool pedido)
 {
     m_bCambioPedido = pedido ? 1 : 0;
-    (void)kLetraCambio;
+    // The indicator "f" shows the request's letter exactly while it is set; the pause menu is put
+    // away while it is.
+    if (auto* f = dynamic_cast<CMenuIndicador*>(ListaMenus.ObtenerMenu("f"))) {
+        f->PonActivado(false);
+        f->PonVisible(pedido);
+        if (pedido) {
+            const int idioma = IdiomaMenusPartido();
+            PonerTextoMenu3D(f, kLetraCambio[idioma >= 0 && idioma < kIdiomasAviso ? idioma : 0]);
+        }
+    }
+    if (pedido)
+        if (CGFX3DMenu* d = ListaMenus.ObtenerMenu("d")) {
+            d->PonActivado(false);
+            d->PonVisible(false);
+        }
 }

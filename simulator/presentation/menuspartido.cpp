@@ -9,6 +9,8 @@
 #include "platform/lienzo/3d/texturas.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "simulator/presentation/marcador3d.h"
+#include "simulator/presentation/menucambios.h"
+#include "simulator/presentation/menusajustes.h"
 #include "simulator/simulador.h"
 
 CGFX3DFont FuenteSimDk10;
@@ -68,22 +70,23 @@ const char* const kTextosRepetirGoles[3][7] = {
     {"REPETIR GOLES: OFF", "AUTO REPLAY: OFF", "RIPETIZIONE GOL: OFF", "(catalán)", "REPETIR GOLES: OFF",
      "(francés)", "AUTO REPLAY: AUS"},
 };
+const char* const kTituloCambios[7] = {"CAMBIOS Y TÁCTICAS", "SUBSTITUTIONS & TACTICS", "CAMBI E TATTICHE",
+                                       "(catalán)", "CAMBIOS Y TACTICAS", "(francés)", "EINWECHSLUNGEN + TAKTIKEN"};
+const char* const kTituloControles[7] = {"CONTROLES", "CONTROLS", "CONTROLLI", "(catalán)", "CONTROLES", "(francés)",
+                                         "STEUERUNG"};
+const char* const kTituloCamaras[7] = {"OPCIONES DE PANOREL", "PANOREL OPTIONS", "OPZIONE DELL'PANOREL", "(catalán)",
+                                       "OPCIONES DE PANOREL", "(francés)", "PANOREL-OPTIONEN"};
+const char* const kTituloGraficos[7] = {"OPCIONES GRÁFICAS", "GRAPHIC OPTIONS", "OPZIONI GRAFICHE", "(catalán)",
+                                        "OPCIONES GRAFICAS", "(francés)", "GRAFIKOPTIONEN"};
+const char* const kTituloResolucion[7] = {"RESOLUCIÓN", "RESOLUTION", "RISOLUZIONE GRAFICA", "(catalán)",
+                                          "RESOLUCION", "(francés)", "BILDSCHIRMAUFLÖSUNG"};
+const char* const kTituloSonido[7] = {"Opciones de Sonido", "SOUND OPTIONS", "OPZIONI DI SUONO", "(catalán)",
+                                      "Opciones de Sonido", "(francés)", "SOUND OPTIONEN"};
 const char* const kSalirLocal[7] = {"CONTROL DEL PARTIDO", "MATCH CONTROL", "CONTROLLO DELLA PARTITA", "(catalán)",
                                     "CONTROL DEL PARTIDO", "(francés)", "SPIELSTEUERUNG"};
 const char* const kSalirRed[7] = {"FINALIZAR PARTIDO", "END MATCH", "FINALIZARE PARTITO", "FINALITZAR EL PARTIT",
                                   "FINALIZAR PARTIDO", "FINIR LE MATCH", "ENDE DER SPIEL"};
 
-// The options whose menus are still to come: shown disabled.
-bool OpcionSinMenuPausa(int i)
-{
-    return i == CMenuPausa::kCambios || i == CMenuPausa::kCamara || i == CMenuPausa::kGraficas ||
-           i == CMenuPausa::kResolucion || i == CMenuPausa::kSonido || i == CMenuPausa::kControles;
-}
-
-int IdiomaMenus()
-{
-    return CRORIridow::language;
-}
 
 }  // namespace
 
@@ -127,6 +130,11 @@ void LiberarRecursosMenus()
     TexturaVCR = nullptr;
     for (const char* t : {kTexMenus, kTexVCR, kTexMarcador})
         gfxTextureList.ReleaseTexture(t);
+}
+
+int IdiomaMenusPartido()
+{
+    return CRORIridow::language;
 }
 
 const char* TextoFilaMenu(const char* const fila[7], int idioma)
@@ -273,7 +281,7 @@ int COpcionMenu3D::AccionesRatonClickIzquierdo(const CPunto& p)
 CMenuPausa::CMenuPausa(CSimulador* sim) : m_pSim(sim)
 {
     Create(" ", DEF_ARRIBA, DEF_MEDIO, DEF_ABAJO, DEF_FLARR, DEF_FLABA);
-    const int idioma = IdiomaMenus();
+    const int idioma = IdiomaMenusPartido();
     OpcionPropia().PonTexto(TextoFilaMenu(kTituloPausa, idioma));
     const bool red = sim && sim->m_nRolRed != 0;
     for (int i = 0; i < kNumOpciones; ++i) {
@@ -295,7 +303,7 @@ CMenuPausa::CMenuPausa(CSimulador* sim) : m_pSim(sim)
 void CMenuPausa::TextoRepetirGoles()
 {
     const bool on = m_pSim && m_pSim->m_pControl && m_pSim->m_pControl->m_Opciones.m_bRepeticiones;
-    m_aOpciones[kRepetirGoles].PonTexto(TextoFilaMenu(kTextosRepetirGoles[on ? 1 : 2], IdiomaMenus()));
+    m_aOpciones[kRepetirGoles].PonTexto(TextoFilaMenu(kTextosRepetirGoles[on ? 1 : 2], IdiomaMenusPartido()));
 }
 
 int CMenuPausa::Abrir()
@@ -321,9 +329,6 @@ int CMenuPausa::Abrir()
         DesactivaOpcion(kCamara);
     else
         ActivaOpcion(kCamara);
-    for (int i = 0; i < kNumOpciones; ++i)
-        if (OpcionSinMenuPausa(i))
-            DesactivaOpcion(i);
     TextoRepetirGoles();
     // The cursor where it was, on an option that can take it.
     if (!Opcion(m_nActual) || !Opcion(m_nActual)->Seleccionable())
@@ -367,11 +372,95 @@ int CMenuPausa::AvisaClick()
         m_pSim->m_bMenuAbierto = 0;
     if (!m_pSim)
         return 1;
-    if (i == kRepeticiones)
+    const int modo = m_pSim->m_pControl ? m_pSim->m_pControl->m_Opciones.m_nModo : COpcionesPartido::kModoVer3D;
+    if (i == kCambios) {
+        if (modo == COpcionesPartido::kModo3D || modo == COpcionesPartido::kModoVer3D)
+            AbrirSubmenu<CMenuCambios>("m", kTituloCambios);
+    } else if (i == kControles) {
+        if (modo != COpcionesPartido::kModoRapido)
+            AbrirSubmenu<CMenuControles>("n", kTituloControles);
+    } else if (i == kCamara) {
+        AbrirSubmenu<CMenuCamaras>("o", kTituloCamaras);
+    } else if (i == kGraficas) {
+        AbrirSubmenu<CMenuGraficos>("p", kTituloGraficos);
+    } else if (i == kResolucion) {
+        AbrirSubmenu<CMenuResolucion>("r", kTituloResolucion);
+    } else if (i == kSonido) {
+        AbrirSubmenu<CMenuSonido>("MENU DE SONIDO", kTituloSonido);
+    } else if (i == kRepeticiones)
         m_pSim->RepeticionesDesdePausa();
     else if (i == kSalir)
         m_pSim->SalirDesdePausa();
     return 1;
+}
+
+// ---- submenus ----
+
+CSubmenuPartido::CSubmenuPartido(CSimulador* sim, const char* titulo) : m_pSim(sim)
+{
+    Create(titulo, DEF_ARRIBA, DEF_MEDIO, DEF_ABAJO, DEF_FLARR, DEF_FLABA);
+    PonActivado(false);
+    PonVisible(false);
+}
+
+void CSubmenuPartido::AniadirOpciones(COpcionMenu3D* opciones, int n, const char* const* nombres,
+                                      const char* const* textos)
+{
+    for (int i = 0; i < n; ++i) {
+        opciones[i].Create(nombres[i], textos[i]);
+        opciones[i].PonNombreOpcion(nombres[i]);
+        Aniade(&opciones[i]);
+    }
+    for (int i = 0; i < n; ++i)
+        opciones[i].m_pDueno = this;
+}
+
+void CSubmenuPartido::Mostrar()
+{
+    PonActivado(true);
+    PonVisible(true);
+    ListaMenus.m_pMenuActivo = this;
+    ListaMenus.m_bMenuAbierto = 1;
+    if (m_pSim)
+        m_pSim->m_bMenuAbierto = 1;
+}
+
+void CSubmenuPartido::Cerrar()
+{
+    PonVisible(false);
+    PonActivado(false);
+}
+
+void CSubmenuPartido::SoltarLista()
+{
+    if (ListaMenus.m_pMenuActivo == this || ListaMenus.m_bMenuAbierto) {
+        ListaMenus.m_pMenuActivo = nullptr;
+        ListaMenus.m_bMenuAbierto = 0;
+    }
+    if (m_pSim)
+        m_pSim->m_bMenuAbierto = 0;
+}
+
+void CSubmenuPartido::Volver()
+{
+    Cerrar();
+    if (auto* d = dynamic_cast<CMenuPausa*>(ListaMenus.ObtenerMenu("d")))
+        d->Abrir();
+    else
+        SoltarLista();
+}
+
+template <class T>
+void CMenuPausa::AbrirSubmenu(const char* nombre, const char* const titulo[7])
+{
+    if (auto* m = dynamic_cast<CSubmenuPartido*>(ListaMenus.ObtenerMenu(nombre))) {
+        m->Abrir();
+        return;
+    }
+    auto* m = new T(m_pSim, TextoMenu(titulo));
+    m->PonNombre(nombre);
+    ListaMenus.AniadeMenu(m);
+    m->Abrir();
 }
 
 void CrearMenusPartido(CSimulador& sim)

@@ -28,6 +28,10 @@ void LiberarRecursosMenus();
 // 4 Argentine, 5 French, 6 German); a placeholder entry ("(catalán)", "(francés)") and an index
 // outside the row give the Spanish text.
 const char* TextoFilaMenu(const char* const fila[7], int idioma);
+// The engine's language index (CRORIridow::language).
+int IdiomaMenusPartido();
+// A row's text in the engine's language.
+inline const char* TextoMenu(const char* const fila[7]) { return TextoFilaMenu(fila, IdiomaMenusPartido()); }
 
 // ---- text boxes ----
 
@@ -102,8 +106,33 @@ public:
 
 private:
     void TextoRepetirGoles();
+    // Opens a submenu by name, making it on first use.
+    template <class T>
+    void AbrirSubmenu(const char* nombre, const char* const titulo[7]);
     CSimulador* m_pSim;
     COpcionMenu3D m_aOpciones[kNumOpciones];
+};
+
+// A submenu of the pause menu: built hidden and inactive with its options (each reporting its clicks
+// to the menu), opened by Abrir, closed by its choices; "VOLVER" goes back to the pause menu.
+class CSubmenuPartido : public CGFX3DMenuAlfa {
+public:
+    CSubmenuPartido(CSimulador* sim, const char* titulo);
+    virtual int Abrir() = 0;
+    // Hidden and inactive.
+    void Cerrar();
+    // Closed, and the pause menu "d" opened again.
+    void Volver();
+    CSimulador* Simulador() const { return m_pSim; }
+
+protected:
+    // Adds the options with their names and first texts; their owner is the menu once all are in.
+    void AniadirOpciones(COpcionMenu3D* opciones, int n, const char* const* nombres, const char* const* textos);
+    // Shown, active, and the list's active menu with the open flag set.
+    void Mostrar();
+    // Leaves the list's active menu and open flag cleared (a choice that closes the menu for good).
+    void SoltarLista();
+    CSimulador* m_pSim;
 };
 
 // Makes the match's menus ("d", "f" and the scoreboard "g") unless they exist; none in presentation mode 2.

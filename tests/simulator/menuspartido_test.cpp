@@ -143,9 +143,8 @@ TEST_F(MenusPartido, PausaPorPartido)
         EXPECT_EQ(ListaMenus.m_pMenuActivo, d);
         EXPECT_EQ(ListaMenus.m_bMenuAbierto, 1);
         EXPECT_EQ(d->OpcionPausa(CMenuPausa::kRepeticiones).Activa(), c.repeticiones) << c.rolRed;
-        // Substitutions and controls need a human team; their menus are still to come, so they
-        // stay disabled either way.
-        EXPECT_FALSE(d->OpcionPausa(CMenuPausa::kCambios).Activa());
+        // Substitutions need a human team.
+        EXPECT_EQ(d->OpcionPausa(CMenuPausa::kCambios).Activa(), c.cambios);
         EXPECT_TRUE(d->OpcionPausa(CMenuPausa::kContinuar).Activa());
         EXPECT_EQ(d->OpcionPausa(d->OpcionActual()).Estado(), OPC3D_SELECCIONADA);
         EXPECT_TRUE(d->QuieroPararJuego());

@@ -1,0 +1,178 @@
+// The substitutions and tactics menu with the match standing still: blocks by human team, the
+// cursor off the team names, tactic choices, the substitution request and its indicator letter, and
+// the request rows dead in the shoot-out.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "entorno_simulador.h"
+#include "platform/lienzo/gfx/ventana.h"
+#include "simulator/presentation/menucambios.h"
+#include "simulator/presentation/menuspartido.h"
+
+namespace {
+
+using simtest::CPartidoPrueba;
+
+enum : int { kEscMC = 1, kEnterMC = 28, kArribaMC = 328, kAbajoMC = 336 };
+
+void PulsarMC(CSimulador& s, int tecla)
+{
+    s.GFXEvKeyDown(tecla, 1, 0);
+    s.GFXEvKeyUp(tecla, 0);
+}
+
+class MenuCambios : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CRORIridow::language = 0;
+        CargarRecursosMenus();
+    }
+    void TearDown() override
+    {
+        ListaMenus.DestruyeTodosMenus();
+        LiberarRecursosMenus();
+        CRORIridow::language = 0;
+    }
+    // A match whose sides are human as asked, with tactic names "L1".."L4" and "V1".."V4".
+    static void Preparar(CPartidoPrueba& p, bool humano1, bool humano2)
+    {
+        p.control->m_aEquipos[0].m_bHumano = humano1 ? 1 : 0;
+        p.control->m_aEquipos[1].m_bHumano = humano2 ? 1 : 0;
+        for (int lado = 0; lado < 2; ++lado)
+            for (int t = 0; t < 4; ++t)
+                std::snprintf(p.control->m_aEquipos[lado].m_aszTacticas[t], 256, "%c%d", lado ? 'V' : 'L', t + 1);
+        CrearMenusPartido(*p.sim);
+    }
+    // Escape, the cursor to "CAMBIOS Y TÁCTICAS" and Enter: the menu "m".
+    static CMenuCambios* AbrirDesdePausa(CPartidoPrueba& p)
+    {
+        PulsarMC(*p.sim, kEscMC);
+        auto* d = dynamic_cast<CMenuPausa*>(ListaMenus.ObtenerMenu("d"));
+        if (!d || !d->Visible())
+            return nullptr;
+        for (int i = 0; i < CMenuPausa::kNumOpciones && d->OpcionActual() != CMenuPausa::kCambios; ++i)
+            PulsarMC(*p.sim, kAbajoMC);
+        PulsarMC(*p.sim, kEnterMC);
+        return dynamic_cast<CMenuCambios*>(ListaMenus.ObtenerMenu("m"));
+    }
+    // Moves the cursor with Down until it is on option i (at most a whole turn).
+    static void IrA(CPartidoPrueba& p, CMenuCambios& m, int i)
+    {
+        for (int k = 0; k < CMenuCambios::kNumOpciones && m.OpcionActual() != i; ++k)
+            PulsarMC(*p.sim, kAbajoMC);
+    }
+};
+
+TEST_F(MenuCambios, SoloElEquipoDosHumano)
+{
+    CPartidoPrueba p;
+    Preparar(p, false, true);
+    CMenuCambios* m = AbrirDesdePausa(p);
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->Visible() && m->Activado());
+    EXPECT_EQ(ListaMenus.m_pMenuActivo, m);
+    EXPECT_FALSE(ListaMenus.ObtenerMenu("d")->Visible());
+    EXPECT_STREQ(m->Titulo(), "CAMBIOS Y TÁCTICAS");
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(m->OpcionCambios(i).Activa()) << i;
+    for (int i = 6; i < CMenuCambios::kNumOpciones; ++i)
+        EXPECT_TRUE(m->OpcionCambios(i).Activa()) << i;
+    EXPECT_STREQ(m->OpcionCambios(CMenuCambios::kTactica2 + 2).Texto(), "V3");
+    EXPECT_STREQ(m->OpcionCambios(CMenuCambios::kCambio2).Texto(), "PEDIR CAMBIO");
+    // Both ways round the list the cursor rests only on team 2's rows and the way back.
+    for (const int tecla : {kAbajoMC, kArribaMC})
+        for (int k = 0; k < 2 * CMenuCambios::kNumOpciones; ++k) {
+            PulsarMC(*p.sim, tecla);
+            const int i = m->OpcionActual();
+            EXPECT_TRUE(i > CMenuCambios::kSeparador2) << i;
+            EXPECT_EQ(m->OpcionCambios(i).Estado(), OPC3D_SELECCIONADA);
+        }
+    // The third tactic row of team 2 switches team 2 to its third tactic and closes the menu.
+    IrA(p, *m, CMenuCambios::kTactica2 + 2);
+    PulsarMC(*p.sim, kEnterMC);
+    EXPECT_EQ(p.sim->m_aEquipos[1].m_nTactica, 2);
+    EXPECT_EQ(p.sim->m_aEquipos[0].m_nTactica, 0);
+    EXPECT_FALSE(m->Visible());
+    EXPECT_EQ(ListaMenus.m_bMenuAbierto, 0);
+    // The next Escape opens the pause menu again.
+    PulsarMC(*p.sim, kEscMC);
+    EXPECT_TRUE(ListaMenus.ObtenerMenu("d")->Visible());
+}
+
+TEST_F(MenuCambios, PedirDosVecesMuestraYQuitaLaLetra)
+{
+    struct Caso {
+        int idioma;
+        const char* letra;
+    };
+    const Caso casos[] = {{0, "c"}, {1, "s"}, {6, "a"}, {3, "c"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        CRORIridow::language = c.idioma;
+        CPartidoPrueba p;
+        Preparar(p, true, false);
+        CMenuCambios* m = AbrirDesdePausa(p);
+        ASSERT_NE(m, nullptr);
+        IrA(p, *m, CMenuCambios::kCambio1);
+        PulsarMC(*p.sim, kEnterMC);
+        EXPECT_EQ(p.sim->m_bCambioPedido, 1);
+        EXPECT_FALSE(m->Visible());
+        CGFX3DMenu* f = ListaMenus.ObtenerMenu("f");
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->Visible());
+        EXPECT_FALSE(f->Activado());
+        EXPECT_STREQ(static_cast<CMenuTexto*>(f)->Texto().Texto(), c.letra);
+        EXPECT_EQ(ListaMenus.m_bMenuAbierto, 0);
+        // Asked again: withdrawn, the letter gone and the menu still open.
+        ASSERT_EQ(AbrirDesdePausa(p), m);
+        EXPECT_TRUE(m->Visible());
+        IrA(p, *m, CMenuCambios::kCambio1);
+        PulsarMC(*p.sim, kEnterMC);
+        EXPECT_EQ(p.sim->m_bCambioPedido, 0);
+        EXPECT_FALSE(f->Visible());
+        EXPECT_TRUE(m->Visible());
+        EXPECT_EQ(ListaMenus.m_pMenuActivo, m);
+        ListaMenus.DestruyeTodosMenus();
+    }
+}
+
+TEST_F(MenuCambios, EnLaTandaSoloLasTacticas)
+{
+    CPartidoPrueba p;
+    Preparar(p, true, true);
+    p.sim->m_nPeriodo = 4;
+    CMenuCambios* m = AbrirDesdePausa(p);
+    ASSERT_NE(m, nullptr);
+    for (const int fila : {CMenuCambios::kCambio1, CMenuCambios::kCambio2}) {
+        IrA(p, *m, fila);
+        PulsarMC(*p.sim, kEnterMC);
+        EXPECT_EQ(p.sim->m_bCambioPedido, 0) << fila;
+        EXPECT_TRUE(m->Visible()) << fila;
+    }
+    IrA(p, *m, CMenuCambios::kTactica1 + 3);
+    PulsarMC(*p.sim, kEnterMC);
+    EXPECT_EQ(p.sim->m_aEquipos[0].m_nTactica, 3);
+    EXPECT_FALSE(m->Visible());
+}
+
+TEST_F(MenuCambios, VolverAbreLaPausa)
+{
+    CPartidoPrueba p;
+    Preparar(p, true, false);
+    CMenuCambios* m = AbrirDesdePausa(p);
+    ASSERT_NE(m, nullptr);
+    IrA(p, *m, CMenuCambios::kVolver);
+    PulsarMC(*p.sim, kEnterMC);
+    EXPECT_FALSE(m->Visible());
+    CGFX3DMenu* d = ListaMenus.ObtenerMenu("d");
+    EXPECT_TRUE(d->Visible() && d->Activado());
+    EXPECT_EQ(ListaMenus.m_pMenuActivo, d);
+    EXPECT_EQ(ListaMenus.m_bMenuAbierto, 1);
+    // Opened again, the same menu is reused.
+    EXPECT_EQ(AbrirDesdePausa(p), nullptr) << "the pause menu open: Escape closes it";
+    EXPECT_EQ(AbrirDesdePausa(p), m);
+}
+
+}  // namespace
