@@ -14,6 +14,7 @@
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/lienzo/gl/render3d.h"
 #include "platform/lienzo/gl/menu3d.h"
+#include "simulator/presentation/dialogogol.h"
 #include "simulator/presentation/marcador3d.h"
 #include "simulator/simulador.h"
 
@@ -338,12 +339,7 @@ void CSimulador::DibujarHUD(CGFX3DContexto& ctx)
         }
     }
     // The shoot-out board, all through the shoot-out.
-    if (m_nPeriodo == 4) {
-        char local[16], visitante[16];
-        FilasTanda(m_abTanda, m_nTandaTiros, local, visitante, sizeof local);
-        d.DrawText(ancho - 120, 4, local, kFuenteHUD, kBlanco);
-        d.DrawText(ancho - 120, 24, visitante, kFuenteHUD, kBlanco);
-    }
+    ActualizarMarcadorPenaltis(*this);
     // The energy panel: the last player to touch the ball, while someone holds it in live play;
     // in a kick-off sequence the player the notice names, at full strength.
     const CJugadorSim* j = m_Balon.m_pUltimoToque ? m_Balon.m_pUltimoToque : m_Balon.m_pPoseedor;

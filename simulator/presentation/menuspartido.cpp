@@ -9,6 +9,7 @@
 #include "platform/lienzo/3d/texturas.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "simulator/presentation/marcador3d.h"
+#include "simulator/presentation/dialogogol.h"
 #include "simulator/presentation/menucambios.h"
 #include "simulator/presentation/menusajustes.h"
 #include "simulator/simulador.h"
@@ -473,6 +474,7 @@ void CrearMenusPartido(CSimulador& sim)
         ListaMenus.AniadeMenu(d);
     }
     ObtenerMarcador3D(sim);
+    CrearDialogoGuardarGol(sim);
     if (!ListaMenus.ExisteMenu("f")) {
         auto* f = new CMenuIndicador("f");
         f->PonActivado(false);

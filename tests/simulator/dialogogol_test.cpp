@@ -1,0 +1,266 @@
+// The goal-saving dialog and the shoot-out board with the match standing still: the dialog's cursor
+// with and without video, its wraps and choices, the file names it refuses, the save handed over
+// with the choices; the board's rows and marks; timed showing across the clock's wrap.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "entorno_simulador.h"
+#include "platform/lienzo/gfx/ventana.h"
+#include "platform/lienzo/gl/avi.h"
+#include "simulator/presentation/dialogogol.h"
+#include "simulator/presentation/menuspartido.h"
+
+namespace {
+
+using simtest::CPartidoPrueba;
+
+enum : int { kEnterDG = 28, kArribaDG = 328, kAbajoDG = 336 };
+
+void PulsarDG(CSimulador& s, int tecla)
+{
+    s.GFXEvKeyDown(tecla, 1, 0);
+    s.GFXEvKeyUp(tecla, 0);
+}
+
+int g_nGuardados = 0;
+SGuardarGol g_Guardado;
+std::string g_sNombreGuardado, g_sTituloGuardado;
+
+class DialogoGol : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CRORIridow::language = 0;
+        CargarRecursosMenus();
+        g_nGuardados = 0;
+        CrearMenusPartido(*m_Partido.sim);
+        m_pDialogo = dynamic_cast<CDialogoGuardarGol*>(ListaMenus.ObtenerMenu("l"));
+        if (m_pDialogo)
+            m_pDialogo->m_pGuardar = [](CSimulador*, const CDialogoGuardarGol& d) {
+                ++g_nGuardados;
+                g_Guardado = d.Eleccion();
+                g_sNombreGuardado = d.NombreArchivo();
+                g_sTituloGuardado = d.NombreGol();
+            };
+    }
+    void TearDown() override
+    {
+        ListaMenus.DestruyeTodosMenus();
+        LiberarRecursosMenus();
+        CRORIridow::language = 0;
+    }
+    void Pulsar(int tecla) { PulsarDG(*m_Partido.sim, tecla); }
+    void Escribir(const char* texto)
+    {
+        for (const char* c = texto; *c; ++c)
+            m_Partido.sim->GFXEvChar(static_cast<unsigned char>(*c), 1);
+    }
+    // Down until the cursor is on option i.
+    void IrA(int i)
+    {
+        for (int k = 0; k < CDialogoGuardarGol::kNumOpciones && m_pDialogo->OpcionActual() != i; ++k)
+            Pulsar(kAbajoDG);
+    }
+    CPartidoPrueba m_Partido;
+    CDialogoGuardarGol* m_pDialogo = nullptr;
+};
+
+TEST_F(DialogoGol, EmpiezaConLaJugadaYSinVideoSaltaSusOpciones)
+{
+    ASSERT_NE(m_pDialogo, nullptr);
+    EXPECT_FALSE(m_pDialogo->Visible());
+    EXPECT_EQ(m_pDialogo->GrabarVideo(), 0);
+    EXPECT_EQ(m_pDialogo->Resolucion(), 2);
+    EXPECT_EQ(m_pDialogo->Codec(), 0);
+    EXPECT_EQ(m_pDialogo->m_bVideoPosible, 1) << "the video writer has compressors";
+    EXPECT_STREQ(m_pDialogo->OpcionDialogo(CDialogoGuardarGol::kFormato).Texto(), "GRABAR JUGADA");
+    EXPECT_STREQ(m_pDialogo->OpcionDialogo(CDialogoGuardarGol::kNombre).Texto(), "NOMBRE DEL GOL");
+    EXPECT_EQ(m_pDialogo->Ancho(), 320);
+    EXPECT_EQ(m_pDialogo->Alto(), 131);
+    m_pDialogo->Abrir();
+    EXPECT_EQ(ListaMenus.m_pMenuActivo, m_pDialogo);
+    EXPECT_EQ(ListaMenus.m_bMenuAbierto, 1);
+    EXPECT_TRUE(m_pDialogo->QuieroPararJuego());
+    // Name, description, format, save, cancel, and round again.
+    const int abajo[] = {1, 2, 6, 7, 0};
+    for (const int e : abajo) {
+        Pulsar(kAbajoDG);
+        EXPECT_EQ(m_pDialogo->OpcionActual(), e);
+        EXPECT_EQ(m_pDialogo->OpcionDialogo(e).Estado(), OPC3D_SELECCIONADA);
+    }
+    const int arriba[] = {7, 6, 2, 1, 0};
+    for (const int e : arriba) {
+        Pulsar(kArribaDG);
+        EXPECT_EQ(m_pDialogo->OpcionActual(), e);
+    }
+    // Video switched on: the compressor, the size and the file name are on the way.
+    IrA(CDialogoGuardarGol::kFormato);
+    Pulsar(kEnterDG);
+    EXPECT_EQ(m_pDialogo->GrabarVideo(), 1);
+    EXPECT_STREQ(m_pDialogo->OpcionDialogo(CDialogoGuardarGol::kFormato).Texto(), "GRABAR VIDEO");
+    for (const int e : {3, 4, 5, 6}) {
+        Pulsar(kAbajoDG);
+        EXPECT_EQ(m_pDialogo->OpcionActual(), e);
+    }
+    // And off again without a compressor to offer: the choice stays on the goal file.
+    m_pDialogo->m_bVideoPosible = 0;
+    m_pDialogo->CambiarFormato();
+    EXPECT_EQ(m_pDialogo->GrabarVideo(), 0);
+    m_pDialogo->CambiarFormato();
+    EXPECT_EQ(m_pDialogo->GrabarVideo(), 0);
+    EXPECT_EQ(m_pDialogo->OpcionDialogo(CDialogoGuardarGol::kCodec).Estado(), OPC3D_TEXTO);
+}
+
+TEST_F(DialogoGol, EleccionesDeVideo)
+{
+    ASSERT_NE(m_pDialogo, nullptr);
+    m_pDialogo->Abrir();
+    IrA(CDialogoGuardarGol::kFormato);
+    Pulsar(kEnterDG);
+    // Sizes 3, 4, 5, then back to 0.
+    IrA(CDialogoGuardarGol::kResolucionVideo);
+    for (int k = 0; k < 3; ++k)
+        Pulsar(kEnterDG);
+    EXPECT_EQ(m_pDialogo->Resolucion(), 5);
+    EXPECT_STREQ(m_pDialogo->OpcionDialogo(CDialogoGuardarGol::kResolucionVideo).Texto(), "RESOL. VIDEO: 720X576");
+    Pulsar(kEnterDG);
+    EXPECT_EQ(m_pDialogo->Resolucion(), 0);
+    EXPECT_STREQ(m_pDialogo->OpcionDialogo(CDialogoGuardarGol::kResolucionVideo).Texto(), "RESOL. VIDEO: 160X120");
+    // The compressors in turn, wrapping.
+    IrA(CDialogoGuardarGol::kCodec);
+    const int n = static_cast<int>(CAviOut::lstCompressors.size());
+    ASSERT_GT(n, 0);
+    for (int k = 1; k <= n; ++k) {
+        Pulsar(kEnterDG);
+        EXPECT_EQ(m_pDialogo->Codec(), k % n);
+    }
+    EXPECT_EQ(std::string(m_pDialogo->OpcionDialogo(CDialogoGuardarGol::kCodec).Texto()),
+              "CODEC: " + CAviOut::lstCompressors[0]);
+    // The bar within 0..1.
+    m_pDialogo->PonerFraccion(-0.5f);
+    EXPECT_FLOAT_EQ(m_pDialogo->Fraccion(), 0.0f);
+    m_pDialogo->PonerFraccion(2.0f);
+    EXPECT_FLOAT_EQ(m_pDialogo->Fraccion(), 1.0f);
+}
+
+TEST_F(DialogoGol, GuardarRechazaNombresQueSalenDeLaCarpeta)
+{
+    ASSERT_NE(m_pDialogo, nullptr);
+    m_pDialogo->Abrir();
+    IrA(CDialogoGuardarGol::kFormato);
+    Pulsar(kEnterDG);
+    IrA(CDialogoGuardarGol::kArchivo);
+    CGFX3DMenuOption& archivo = m_pDialogo->OpcionDialogo(CDialogoGuardarGol::kArchivo);
+    const char* const malos[] = {"", "a/b", "a\\b", "..", "x..y"};
+    for (const char* nombre : malos) {
+        SCOPED_TRACE(nombre);
+        archivo.PonTexto(nombre);
+        IrA(CDialogoGuardarGol::kGrabar);
+        Pulsar(kEnterDG);
+        EXPECT_EQ(g_nGuardados, 0);
+        EXPECT_TRUE(m_pDialogo->Visible());
+    }
+    // A plain name typed into its box (at most 16 characters) is saved with the choices.
+    archivo.PonTexto("");
+    IrA(CDialogoGuardarGol::kArchivo);
+    Escribir("golazo_del_siglo_veinte");
+    EXPECT_STREQ(archivo.Texto(), "golazo_del_siglo");
+    IrA(CDialogoGuardarGol::kGrabar);
+    Pulsar(kEnterDG);
+    EXPECT_EQ(g_nGuardados, 1);
+    EXPECT_EQ(g_Guardado.nEleccion, 1);
+    EXPECT_EQ(g_Guardado.nTamano, 2);
+    EXPECT_EQ(g_sNombreGuardado, "golazo_del_siglo");
+    EXPECT_EQ(g_sTituloGuardado, "NOMBRE DEL GOL") << "the prompt stays as the content";
+    EXPECT_EQ(m_Partido.sim->m_bGuardarGolPedido, 1);
+    EXPECT_FALSE(m_pDialogo->Visible());
+    EXPECT_FALSE(m_pDialogo->Activado());
+    EXPECT_EQ(ListaMenus.m_bMenuAbierto, 0);
+    EXPECT_EQ(ListaMenus.m_pMenuActivo, nullptr);
+    // A goal file needs no file name; cancel closes without saving.
+    m_pDialogo->Abrir();
+    IrA(CDialogoGuardarGol::kCancelar);
+    Pulsar(kEnterDG);
+    EXPECT_EQ(g_nGuardados, 1);
+    EXPECT_FALSE(m_pDialogo->Visible());
+}
+
+TEST(TiempoMenus, MostradoHastaElFinalInclusiveTambienAlDarLaVuelta)
+{
+    struct Caso {
+        uint32_t inicio, ahora;
+        bool dentro;
+    };
+    const Caso casos[] = {
+        {5000, 5000, true},       {5000, 6000, true},        {5000, 6001, false},
+        {0xFFFFFE00u, 0x000001E8u, true},  // 1,000 ms later across the wrap
+        {0xFFFFFE00u, 0x000001E9u, false},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(DentroDeTiempo(c.inicio, 1000, c.ahora), c.dentro) << c.inicio << " " << c.ahora;
+}
+
+uint32_t g_nRelojTanda = 0;
+
+TEST(MarcadorTanda, FilasYMarcas)
+{
+    CargarRecursosMenus();
+    CMarcadorPenaltis q("Local", "Visitante");
+    EXPECT_STREQ(q.Linea(0).Texto(), "TANDA DE PENALTIS");
+    EXPECT_STREQ(q.Linea(2).Texto(), "Visitante");
+    EXPECT_EQ(q.Ancho(), 300);
+    EXPECT_EQ(q.Alto(), 63);
+    for (const uint8_t r : {1, 0, 1})
+        q.AnotarPrimeraFila(r);
+    q.AnotarSegundaFila(0);
+    q.AnotarSegundaFila(1);
+    EXPECT_EQ(q.Cuenta(0), 3);
+    EXPECT_EQ(q.Cuenta(1), 2);
+    q.Distribuir(640, 480);
+    EXPECT_EQ(q.X(), 334);
+    EXPECT_EQ(q.Y(), 376);
+    // First row beside the home line at x 529, 550, 571: scored, missed, scored.
+    const int xs[] = {529, 550, 571};
+    for (int i = 0; i < 3; ++i) {
+        const SArea3D& a = q.Marca(0, i).AreaPantalla();
+        EXPECT_NEAR(a.x0 * 640, xs[i], 0.01);
+        EXPECT_NEAR(a.x1 * 640, xs[i] + 21, 0.01);
+        EXPECT_NEAR(a.y0 * 480, 397, 0.01);
+        EXPECT_NEAR(a.y1 * 480, 418, 0.01);
+        const float u = q.Marca(0, i).AreaTextura().x0;
+        EXPECT_FLOAT_EQ(u, i == 1 ? 0.45703125f : 0.375f) << i;
+    }
+    EXPECT_NEAR(q.Marca(1, 1).AreaPantalla().y0 * 480, 418, 0.01);
+    EXPECT_FLOAT_EQ(q.Marca(1, 1).AreaTextura().x0, 0.375f);
+    q.Vaciar();
+    EXPECT_EQ(q.Cuenta(0) + q.Cuenta(1), 0);
+    LiberarRecursosMenus();
+}
+
+TEST_F(DialogoGol, LaTandaLlenaElMarcadorConLaRondaEnCurso)
+{
+    CSimulador& s = *m_Partido.sim;
+    s.m_nPeriodo = 4;
+    const uint8_t tanda[10] = {1, 1, 0, 1, 1, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 10; ++i)
+        s.m_abTanda[i] = tanda[i];
+    s.m_nTandaTiros = 5;
+    s.m_nTandaRanura = 5;
+    g_pRelojMenusPartido = [] { return g_nRelojTanda; };
+    ActualizarMarcadorPenaltis(s);
+    g_pRelojMenusPartido = nullptr;
+    auto* q = dynamic_cast<CMarcadorPenaltis*>(ListaMenus.ObtenerMenu("q"));
+    ASSERT_NE(q, nullptr);
+    EXPECT_TRUE(q->Visible());
+    EXPECT_FALSE(q->Activado());
+    EXPECT_EQ(q->Cuenta(0), 3);
+    EXPECT_EQ(q->Cuenta(1), 2);
+    // Out of the shoot-out nothing is made.
+    ListaMenus.DestruyeTodosMenus();
+    s.m_nPeriodo = 1;
+    ActualizarMarcadorPenaltis(s);
+    EXPECT_EQ(ListaMenus.ObtenerMenu("q"), nullptr);
+}
+
+}  // namespace
