@@ -8,6 +8,7 @@
 #include "competitions/controlpartido.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/gl/menu3d.h"
+#include "simulator/presentation/elementospartido.h"
 #include "simulator/presentation/menuspartido.h"
 #include "simulator/simulador.h"
 
@@ -249,6 +250,7 @@ int CSimulador::MostrarMenu(int c)
         m_Banner.PonerTextos(linea1, m_szAviso);
         m_Banner.Mostrar(4000);
         m_bBanner = 1;
+        MostrarIncidencia(*this, estilo, linea1, m_szAviso);
     }
 
     // Computer-managed clubs review their line-ups.

@@ -15,7 +15,9 @@
 #include "platform/lienzo/gl/render3d.h"
 #include "platform/lienzo/gl/menu3d.h"
 #include "simulator/presentation/dialogogol.h"
+#include "simulator/presentation/elementospartido.h"
 #include "simulator/presentation/marcador3d.h"
+#include "simulator/presentation/radar.h"
 #include "simulator/simulador.h"
 
 namespace {
@@ -46,10 +48,6 @@ private:
 
 constexpr int kMinutosPeriodo[4] = {0, 45, 90, 105};
 constexpr uint32_t kBlanco = 0xFFFFFFFFu;
-constexpr uint32_t kAmarillo = 0xFFFFE040u;
-constexpr int kAnchoBarraEnergia = 100;
-constexpr uint32_t kMarcoRadar = 0xC0C0C0C0u;
-constexpr uint32_t kFondoRadar = 0xC0206020u;
 const char* const kFuenteHUD = "helncb18";
 constexpr uint32_t kFondoTextoHUD = 0xA0101820u;  // the HUD lines' backing
 const char* const kFuenteCarga = "Impact12";
@@ -293,6 +291,8 @@ void CSimulador::DibujarHUD(CGFX3DContexto& ctx)
         d.DrawText(ancho / 2 - 32, 0, n, kFuenteHUD, kBlanco);
     }
     AplicarModoCine(d);
+    // The controlled player's panel and the taker choice follow the match.
+    ActualizarElementosPartido(*this);
     if (!m_bIndicadores)
         return;
     // Scoreboard.
@@ -319,45 +319,11 @@ void CSimulador::DibujarHUD(CGFX3DContexto& ctx)
         g->m_sLineaVisitante = LineaGoleadores(m.m_aVisitante);
         g->PonVisible(m.m_bVisible != 0 && !m_bRepeticion);
     }
-    // The radar's holder in its corner, in open play.
-    if (m_bRadarVisible && m_nEstado == kJuego) {
-        const int* m = m_anMarcoRadar;
-        const int* i = m_anMarcoInteriorRadar;
-        d.DrawRect(m[0], m[1], m[2] - m[0], m[3] - m[1], kMarcoRadar);
-        d.DrawRect(i[0], i[1], i[2] - i[0], i[3] - i[1], kFondoRadar);
-    }
-    // The choice of the set-piece taker: the kicking side's players, the candidate marked.
-    if (m_bEsperaEleccion && !m_bRepeticion && m_pEjecutor && m_pEjecutor->m_pEquipo) {
-        const CEquipoSim& e = *m_pEjecutor->m_pEquipo;
-        int y = 48;
-        d.DrawText(ancho / 2 - 80, y, TituloEleccion(m_nIdioma), kFuenteHUD, kBlanco);
-        for (int k = 0; k < e.m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k) {
-            char linea[96];
-            LineaJugadorHUD(&e.m_aJugadores[k], linea, sizeof linea);
-            y += 18;
-            d.DrawText(ancho / 2 - 80, y, linea, kFuenteHUD, k == m_nCandidato ? kAmarillo : kBlanco);
-        }
-    }
+    // The radar in its corner, in open play.
+    if (m_bRadarVisible && m_nEstado == kJuego)
+        DibujarRadarPartido(*this, d);
     // The shoot-out board, all through the shoot-out.
     ActualizarMarcadorPenaltis(*this);
-    // The energy panel: the last player to touch the ball, while someone holds it in live play;
-    // in a kick-off sequence the player the notice names, at full strength.
-    const CJugadorSim* j = m_Balon.m_pUltimoToque ? m_Balon.m_pUltimoToque : m_Balon.m_pPoseedor;
-    int energia = j ? j->m_nEstamina : 0;
-    if (!m_Balon.m_pPoseedor || m_bRepeticion || m_nEstado == kFinPeriodo)
-        j = nullptr;
-    if (m_nEstado == kSecInicio && m_pJugadorAviso && !m_bRepeticion) {
-        j = m_pJugadorAviso;
-        energia = 100;
-    }
-    if (j) {
-        char linea[96];
-        LineaJugadorHUD(j, linea, sizeof linea);
-        const int y = d.Height() - 24;
-        d.DrawText(8, y, linea, kFuenteHUD, kBlanco);
-        d.DrawRect(8, y + 18, kAnchoBarraEnergia, 4, 0xFF404040u);
-        d.DrawRect(8, y + 18, AnchoBarraEnergia(energia, kAnchoBarraEnergia), 4, 0xFF40C040u);
-    }
 }
 
 void CSimulador::CalcularMarcoRadar()

@@ -13,6 +13,7 @@
 #include "platform/lienzo/gl/menu3d.h"
 #include "platform/win/reloj.h"
 #include "simulator/presentation/menuspartido.h"
+#include "simulator/presentation/radar.h"
 #include "simulator/simulador.h"
 
 namespace {
@@ -168,6 +169,7 @@ void CSimulador::RestaurarModo2D()
     ListaMenus.m_pMenuActivo = nullptr;
     ListaMenus.DestruyeTodosMenus();
     LiberarRecursosMenus();
+    VaciarRadarPartido();
     const int profundidad = Profundidad2D();
     GFXSetDepth(profundidad);
     // Back to the 2D screens' size while the display still holds its 3D context (one window),

@@ -8,6 +8,7 @@
 #include "platform/lienzo/gfx/ventana.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/lienzo/gl/menu3d.h"
+#include "simulator/presentation/elementospartido.h"
 #include "simulator/presentation/menuspartido.h"
 #include "simulator/simulador.h"
 
@@ -223,8 +224,11 @@ void CSimulador::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)
         if (m_anTeclasTactica[j] == 0 || m_anTeclasTactica[j] != tecla)
             continue;
         CEquipoSim& e = m_aEquipos[j / 4];
-        if (e.m_bHumano)
+        if (e.m_bHumano) {
             e.SeleccionarTactica(j % 4);
+            if (e.m_pBloque)
+                MostrarNombreTactica(*this, j / 4, e.m_pBloque->m_aszTacticas[e.m_nTactica]);
+        }
     }
 }
 

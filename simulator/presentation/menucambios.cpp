@@ -3,6 +3,7 @@
 
 #include "competitions/controlpartido.h"
 #include "core/opcionespartido.h"
+#include "simulator/presentation/elementospartido.h"
 #include "simulator/simulador.h"
 
 namespace {
@@ -103,8 +104,12 @@ void CMenuCambios::EvTeclaAbajo()
 
 void CMenuCambios::ElegirTactica(int lado, int tactica)
 {
-    if (m_pSim)
-        m_pSim->m_aEquipos[lado].SeleccionarTactica(tactica);
+    if (m_pSim) {
+        CEquipoSim& e = m_pSim->m_aEquipos[lado];
+        e.SeleccionarTactica(tactica);
+        if (e.m_pBloque)
+            MostrarNombreTactica(*m_pSim, lado, e.m_pBloque->m_aszTacticas[e.m_nTactica]);
+    }
     Cerrar();
     SoltarLista();
 }

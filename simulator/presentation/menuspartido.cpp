@@ -10,6 +10,7 @@
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "simulator/presentation/marcador3d.h"
 #include "simulator/presentation/dialogogol.h"
+#include "simulator/presentation/elementospartido.h"
 #include "simulator/presentation/menucambios.h"
 #include "simulator/presentation/menusajustes.h"
 #include "simulator/simulador.h"
@@ -475,6 +476,11 @@ void CrearMenusPartido(CSimulador& sim)
     }
     ObtenerMarcador3D(sim);
     CrearDialogoGuardarGol(sim);
+    if (!ListaMenus.ExisteMenu("s")) {
+        auto* s = new CMenuJugadores();
+        s->PonNombre("s");
+        ListaMenus.AniadeMenu(s);
+    }
     if (!ListaMenus.ExisteMenu("f")) {
         auto* f = new CMenuIndicador("f");
         f->PonActivado(false);

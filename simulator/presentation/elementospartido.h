@@ -1,0 +1,106 @@
+// The small elements of the in-match display: the tactic-name panels "h" and "i", the incident box
+// "j", the controlled player's panel "k" with his energy, and the player selection "s"; the timed
+// showing they share.
+#pragma once
+#include <cstdint>
+
+#include "platform/lienzo/gl/menu3d.h"
+#include "simulator/presentation/menuspartido.h"
+
+class CSimulador;
+
+// The fill value of a timed element's start and duration while it is not shown for a time.
+constexpr uint32_t kSinTiempoMenu = 0xCACACACAu;
+
+// A menu shown for a time: hidden on its first draw after start + duration.
+class CMenuTemporal : public CGFX3DMenu {
+public:
+    void MostrarDurante(uint32_t ms);
+    // True while shown; false (and hidden, with the fill values) once the time is over.
+    bool SigueVisible();
+    uint32_t m_nInicio = kSinTiempoMenu, m_nDuracion = kSinTiempoMenu;
+};
+// Shows a timed element for `duracion` ms from now.
+void MostrarMenuTemporal(CMenuTemporal* menu, uint32_t duracion);
+
+class CPanelTactica : public CMenuTemporal {
+public:
+    CPanelTactica();
+    ~CPanelTactica() override;
+    void PonerTexto(const char* texto, int lado);
+    void CambiarTexto(const char* texto) { m_Texto.PonTexto(texto); }
+    void Distribuir();
+    // The position pulled back into a screen of that size (one pixel beyond flush at the far edges).
+    void Encajar(int ancho, int alto);
+    void Dibuja(CGFX3DDevice& d) override;
+    int Lado() const { return m_nLado; }
+    CGFX3DMenuOption& Texto() { return m_Texto; }
+    const CGFX3DSprite& Icono() const { return m_Icono; }
+
+private:
+    CGFX3DSprite m_Icono;
+    CGFX3DMenuOption m_Texto;
+    int m_nLado = 0;
+};
+
+class CMensajeIncidencia : public CMenuTemporal {
+public:
+    CMensajeIncidencia();
+    void PonerIcono(const SArea3D& area) { m_Icono.PonAreaTextura(area); }
+    void PonerNombre(const char* texto) { m_Nombre.PonTexto(texto); }
+    void PonerTipo(const char* texto) { m_Tipo.PonTexto(texto); }
+    // Bottom left: (5, H - height - 6) with 3D hardware, (1, H - height - 2) without.
+    void Colocar(int alto, bool hardware);
+    void Dibuja(CGFX3DDevice& d) override;
+    CGFX3DMenuOption& Nombre() { return m_Nombre; }
+    CGFX3DMenuOption& Tipo() { return m_Tipo; }
+    const CGFX3DSprite& Icono() const { return m_Icono; }
+
+private:
+    CGFX3DSprite m_Icono;
+    CGFX3DMenuOption m_Nombre, m_Tipo;
+};
+
+class CBarrasEnergia : public CGFX3DMenu {
+public:
+    CBarrasEnergia();
+    void PonerTexto(const char* texto) { m_Nombre.PonTexto(texto); }
+    void PonerValor(float v) { m_Barra.PonValor(v); }
+    float Valor() const { return m_Barra.Valor(); }
+    void Colocar(int ancho, int alto);
+    void Dibuja(CGFX3DDevice& d) override;
+    CGFX3DMenuOption& Nombre() { return m_Nombre; }
+
+private:
+    CGFX3DBarraProgreso m_Barra;
+    CGFX3DMenuOption m_Nombre;
+    CGFX3DSprite m_Marco;
+};
+
+class CMenuJugadores : public CGFX3DMenuAlfa {
+public:
+    static constexpr int kNumOpciones = 11;
+    CMenuJugadores();
+    // The simulator moves the mark itself.
+    void EvTeclaArriba() override {}
+    void EvTeclaAbajo() override {}
+    // The match goes on while a taker is chosen.
+    bool QuieroPararJuego() override { return false; }
+    void PonerTextoOpcion(const char* texto, int i);
+    // Options 0..n-1 enabled, the rest disabled.
+    void ActivarOpciones(int n);
+    void MarcarJugador(int i);
+    int Marcado() const { return m_nMarcado; }
+    COpcionMenu3D& OpcionJugador(int i) { return m_aOpciones[i]; }
+
+private:
+    COpcionMenu3D m_aOpciones[kNumOpciones];
+    int m_nMarcado = 0;
+};
+
+// The per-frame layer's part: the incident box shown for four seconds (icon area by the simulator's
+// kind 0..4), the controlled player's panel and the player selection refreshed from the match.
+void MostrarIncidencia(CSimulador& sim, int tipo, const char* nombre, const char* texto);
+void ActualizarElementosPartido(CSimulador& sim);
+// The tactic-name panel of a side, shown for a second ("h" for side 1 at the right, "i" otherwise).
+void MostrarNombreTactica(CSimulador& sim, int lado, const char* texto);

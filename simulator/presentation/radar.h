@@ -1,0 +1,69 @@
+// The radar: a small map of the pitch over the 3D picture with a mark per player of each side, one
+// for the ball and one per official, each a textured quad of the radar sheet.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+class CGFX3DDevice;
+class CGFX3DTexture;
+class CSimulador;
+
+// A rectangle of the screen, pixels.
+struct SMarcoRadar {
+    int izquierda = 0, arriba = 0, derecha = 0, abajo = 0;
+};
+// A texture area: u from left to right, v from top to bottom.
+struct SEsquinasRadar {
+    float u0 = 0.0f, u1 = 0.0f, v0 = 0.0f, v1 = 0.0f;
+};
+// A mark: its place as fractions of the pitch frame and its size in pixels.
+struct SMarcaRadar {
+    float u = 0.0f, v = 0.0f;
+    float ancho = 0.0f, alto = 0.0f;
+};
+// One quad in screen pixels with its texture area and colour.
+struct SCuadroRadar {
+    float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
+    SEsquinasRadar uv;
+    uint32_t color = 0xFFFFFFFFu;
+};
+
+class CRadar {
+public:
+    static constexpr int kMaxCuadros = 26;
+    enum : int { kCampo = 0, kLado0, kLado1, kBalon, kOficial, kNumEsquinas };
+    // The texture areas of the radar sheet as the simulator sets them.
+    static const SEsquinasRadar kEsquinasSimulador[kNumEsquinas];
+
+    void Configurar(CGFX3DTexture* textura, const SMarcoRadar& campo, const SMarcoRadar& segundo,
+                    const SMarcoRadar& tercero, const SEsquinasRadar esquinas[kNumEsquinas]);
+    void Vaciar();
+    void PonerMarco(const SMarcoRadar& campo, const SMarcoRadar& segundo, const SMarcoRadar& tercero);
+    bool Listo() const { return m_bListo != 0; }
+    // The quads of a frame: the two pitch quads, then side 0's marks, side 1's, the ball and the
+    // three officials (at most 26 marks).
+    const std::vector<SCuadroRadar>& Componer(const SMarcaRadar* lado0, int n0, const SMarcaRadar* lado1, int n1,
+                                              const SMarcaRadar& balon, const SMarcaRadar oficiales[3]);
+    // Composes and draws them.
+    void Dibujar(CGFX3DDevice& d, const SMarcaRadar* lado0, int n0, const SMarcaRadar* lado1, int n1,
+                 const SMarcaRadar& balon, const SMarcaRadar oficiales[3]);
+    const SMarcoRadar& MarcoCampo() const { return m_Marcos[0]; }
+    const std::vector<SCuadroRadar>& Cuadros() const { return m_aCuadros; }
+    // 6 indices a quad (0, 1, 3, 0, 3, 2 and on by 4), 26 quads deep.
+    const std::vector<uint32_t>& Indices() const { return m_aIndices; }
+
+private:
+    CGFX3DTexture* m_pTextura = nullptr;
+    SMarcoRadar m_Marcos[3];
+    uint8_t m_bListo = 0;
+    SEsquinasRadar m_Esquinas[kNumEsquinas];
+    std::vector<SCuadroRadar> m_aCuadros;
+    std::vector<uint32_t> m_aIndices;
+};
+
+// The simulator's radar: configured on first use from its frames, drawn in open play in hardware
+// mode with no menu open; the player, ball and officials' marks from the match.
+void DibujarRadarPartido(CSimulador& sim, CGFX3DDevice& d);
+// The simulator's radar emptied (the match closes).
+void VaciarRadarPartido();
+CRadar& RadarPartido();
