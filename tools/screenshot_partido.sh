@@ -11,14 +11,18 @@
 # default); without it the quick simulation plays it. With KLB_SIMULADOR=1 and KLB_PASEO_3D=1 the
 # match is watched in 3D instead of as a summary: after the play button the simulator's window shows
 # the loading screen part way, the kick-off from the broadcast camera, play mid-match, the pause menu
-# (Escape, then Escape again to play on), the highlights
-# screen at half time, the second half and the final whistle, then the transition picture and the
+# (Escape) and each of its menus (substitutions and tactics, cameras, graphics, resolution, sound,
+# controls), play on, the highlights
+# screen at half time, the second half with a substitution asked for in the menu and the stop it
+# makes at the next stoppage, the final whistle, then the transition picture and the
 # highlights screen after the match.
 #
 # The language, the display and the waits: see tools/paseo_comun.sh (English by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/paseo_comun.sh
+# A key on the game's display, then a moment for the next frame to show what it did.
+tecla() { DISPLAY=$pantalla_x xdotool key "$1"; sleep 0.6; }
 paseo_iniciar "${1:-build/capturas_partido}" 78
 
 paseo_menu_inicio
@@ -51,12 +55,33 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   esperar 45; captura 12_3d_partido
   DISPLAY=$pantalla_x xdotool key Escape   # the pause menu over the standing match
   sleep 1;    captura 12b_3d_pausa
-  DISPLAY=$pantalla_x xdotool key Escape   # and closed again: play goes on
+  # Each menu of the pause menu in turn (the cursor stays where it was): opened with Enter, closed
+  # with Escape, the pause menu opened again with the next Escape.
+  for menu in 12c_3d_cambios 12d_3d_camaras 12e_3d_graficos 12f_3d_resolucion 12g_3d_sonido 12h_3d_controles; do
+    if [ "$menu" = 12c_3d_cambios ]; then tecla Down; fi
+    tecla Down; tecla Return
+    sleep 0.5;  captura "$menu"
+    tecla Escape; tecla Escape
+  done
+  tecla Escape                              # the pause menu closed again: play goes on
   ancho_ventana 800 400           # half time: the highlights screen in the 2D mode
   esperar 2;  captura 13_3d_descanso
   clic 754 556                    # play the second half
   ancho_ventana 640 60
   esperar 8;  captura 14_3d_segunda_parte
+  # A substitution asked for in the substitutions menu: the pause menu's cursor goes back from the
+  # controls to the substitutions, the menu's cursor from its way back to the human side's request.
+  tecla Escape
+  for _ in 1 2 3 4 5; do tecla Up; done
+  tecla Return; sleep 0.5; captura 14b_3d_menu_cambios
+  tecla Down; tecla Return
+  sleep 1;    captura 14c_3d_cambio_pedido
+  # The next stoppage stops the match for the substitution: the highlights screen, then play on.
+  ancho_ventana 800 300
+  esperar 2;  captura 14d_parada_cambio
+  clic 754 556
+  ancho_ventana 640 60
+  esperar 4;  captura 14e_3d_tras_el_cambio
   # Near the final whistle: the last picture of the window before it closes.
   for _ in $(seq 1 120); do
     [ "$(ancho_ventana)" = 640 ] || break

@@ -144,26 +144,16 @@ void CDialogoGuardarGol::Distribuir()
 
 void CDialogoGuardarGol::Abrir()
 {
-    PonVisible(true);
-    PonActivado(true);
     if (CGFX3DMenuOption* o = Opcion(m_nActual))
         o->PonEstado(OPC3D_SELECCIONADA);
-    ListaMenus.m_pMenuActivo = this;
-    ListaMenus.m_bMenuAbierto = 1;
-    if (m_pSim)
-        m_pSim->m_bMenuAbierto = 1;
+    AbrirMenuPartido(*this, m_pSim);
 }
 
 void CDialogoGuardarGol::Cerrar()
 {
     PonVisible(false);
     PonActivado(false);
-    if (ListaMenus.m_bMenuAbierto) {
-        ListaMenus.m_bMenuAbierto = 0;
-        ListaMenus.m_pMenuActivo = nullptr;
-    }
-    if (m_pSim)
-        m_pSim->m_bMenuAbierto = 0;
+    SoltarMenusPartido(m_pSim);
 }
 
 void CDialogoGuardarGol::Mover(int paso)
@@ -394,7 +384,7 @@ void ActualizarMarcadorPenaltis(CSimulador& sim)
     if (sim.m_nPeriodo != 4)
         return;
     const CControlPartido* c = sim.m_pControl;
-    if (c && c->m_Opciones.m_nModo == COpcionesPartido::kModoRapido)
+    if (!ActivoMenus || (c && c->m_Opciones.m_nModo == COpcionesPartido::kModoRapido))
         return;
     auto* q = dynamic_cast<CMarcadorPenaltis*>(ListaMenus.ObtenerMenu("q"));
     if (!q) {

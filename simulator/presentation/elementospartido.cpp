@@ -19,9 +19,12 @@ const SArea3D kAreasIncidencia[5] = {
 // Energy is counted up to 288,000 for a full bar; the match keeps stamina as 0..100.
 constexpr float kEnergiaLlena = 100.0f;
 
-bool ModoRapidoElementos(const CSimulador& sim)
+// No element is made in presentation mode 2, nor while the menus' resources are not loaded (the
+// match is not shown in its window).
+bool SinElementos(const CSimulador& sim)
 {
-    return sim.m_pControl && sim.m_pControl->m_Opciones.m_nModo == COpcionesPartido::kModoRapido;
+    return !ActivoMenus ||
+           (sim.m_pControl && sim.m_pControl->m_Opciones.m_nModo == COpcionesPartido::kModoRapido);
 }
 
 }  // namespace
@@ -119,7 +122,7 @@ void CPanelTactica::Dibuja(CGFX3DDevice& d)
 
 void MostrarNombreTactica(CSimulador& sim, int lado, const char* texto)
 {
-    if (ModoRapidoElementos(sim))
+    if (SinElementos(sim))
         return;
     const char* nombre = lado == 1 ? "h" : "i";
     const int x = lado == 1 ? 2000 : 0, valorLado = lado == 1 ? 2 : 0;
@@ -177,7 +180,7 @@ void CMensajeIncidencia::Dibuja(CGFX3DDevice& d)
 
 void MostrarIncidencia(CSimulador& sim, int tipo, const char* nombre, const char* texto)
 {
-    if (ModoRapidoElementos(sim) || tipo < 0 || tipo > 4)
+    if (SinElementos(sim) || tipo < 0 || tipo > 4)
         return;
     auto* j = dynamic_cast<CMensajeIncidencia*>(ListaMenus.ObtenerMenu("j"));
     if (!j) {
@@ -278,7 +281,7 @@ void CMenuJugadores::MarcarJugador(int i)
 
 void ActualizarElementosPartido(CSimulador& sim)
 {
-    if (ModoRapidoElementos(sim))
+    if (SinElementos(sim))
         return;
     // The controlled player's panel: the last player to touch the ball while someone holds it.
     const CJugadorSim* j = sim.m_Balon.m_pUltimoToque ? sim.m_Balon.m_pUltimoToque : sim.m_Balon.m_pPoseedor;

@@ -196,54 +196,37 @@ void CMenuSonido::Aplicar()
         m_pAplicar(m_pSim, m_Ajustes);
 }
 
+uint8_t* CMenuSonido::CampoInterruptor(int opcion) const
+{
+    COpcionesPartido* o = Configuracion();
+    if (!o)
+        return nullptr;
+    switch (opcion) {
+    case kSonido: return &o->m_abSonido[3];
+    case kEfectos: return &o->m_abSonido[0];
+    case kAmbiente: return &o->m_abSonido[1];
+    case kComentarios: return &o->m_abSonido[2];
+    case kEAX: return &o->m_bSonido3D;
+    case kMezclaHardware: return &o->m_bDispositivoSonido;
+    default: return nullptr;
+    }
+}
+
 void CMenuSonido::PonerInterruptor(int opcion, uint8_t& campo, uint8_t v)
 {
     campo = v;
     m_aOpciones[opcion].PonTexto(TxA(v ? kSonidoOn[opcion] : kSonidoOff[opcion]));
     Aplicar();
+    if (uint8_t* c = CampoInterruptor(opcion))
+        *c = v;
 }
 
-void CMenuSonido::PonerSonidoGlobal(uint8_t v)
-{
-    PonerInterruptor(kSonido, m_Ajustes.bSonido, v);
-    if (COpcionesPartido* o = Configuracion())
-        o->m_abSonido[3] = v;
-}
-
-void CMenuSonido::PonerEfectos(uint8_t v)
-{
-    PonerInterruptor(kEfectos, m_Ajustes.bEfectos, v);
-    if (COpcionesPartido* o = Configuracion())
-        o->m_abSonido[0] = v;
-}
-
-void CMenuSonido::PonerAmbiente(uint8_t v)
-{
-    PonerInterruptor(kAmbiente, m_Ajustes.bAmbiente, v);
-    if (COpcionesPartido* o = Configuracion())
-        o->m_abSonido[1] = v;
-}
-
-void CMenuSonido::PonerComentarios(uint8_t v)
-{
-    PonerInterruptor(kComentarios, m_Ajustes.bComentarios, v);
-    if (COpcionesPartido* o = Configuracion())
-        o->m_abSonido[2] = v;
-}
-
-void CMenuSonido::PonerEAX(uint8_t v)
-{
-    PonerInterruptor(kEAX, m_Ajustes.bEAX, v);
-    if (COpcionesPartido* o = Configuracion())
-        o->m_bSonido3D = v;
-}
-
-void CMenuSonido::PonerMezclaHardware(uint8_t v)
-{
-    PonerInterruptor(kMezclaHardware, m_Ajustes.bHardware, v);
-    if (COpcionesPartido* o = Configuracion())
-        o->m_bDispositivoSonido = v;
-}
+void CMenuSonido::PonerSonidoGlobal(uint8_t v) { PonerInterruptor(kSonido, m_Ajustes.bSonido, v); }
+void CMenuSonido::PonerEfectos(uint8_t v) { PonerInterruptor(kEfectos, m_Ajustes.bEfectos, v); }
+void CMenuSonido::PonerAmbiente(uint8_t v) { PonerInterruptor(kAmbiente, m_Ajustes.bAmbiente, v); }
+void CMenuSonido::PonerComentarios(uint8_t v) { PonerInterruptor(kComentarios, m_Ajustes.bComentarios, v); }
+void CMenuSonido::PonerEAX(uint8_t v) { PonerInterruptor(kEAX, m_Ajustes.bEAX, v); }
+void CMenuSonido::PonerMezclaHardware(uint8_t v) { PonerInterruptor(kMezclaHardware, m_Ajustes.bHardware, v); }
 
 void CMenuSonido::PonerCalidad3D(int32_t v)
 {

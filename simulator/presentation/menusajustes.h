@@ -73,7 +73,9 @@ public:
 private:
     void Aplicar();
     COpcionesPartido* Configuracion() const;
+    // A switch: the record, the text, the match sound and the configuration's field.
     void PonerInterruptor(int opcion, uint8_t& campo, uint8_t v);
+    uint8_t* CampoInterruptor(int opcion) const;
     void PonerVolumen(int opcion, int32_t& campo, int32_t v);
     int32_t* CampoVolumen(int opcion);
     AjustesSonidoPartido m_Ajustes;

@@ -366,12 +366,7 @@ int CMenuPausa::AvisaClick()
     }
     PonVisible(false);
     PonActivado(false);
-    if (ListaMenus.m_bMenuAbierto) {
-        ListaMenus.m_bMenuAbierto = 0;
-        ListaMenus.m_pMenuActivo = nullptr;
-    }
-    if (m_pSim)
-        m_pSim->m_bMenuAbierto = 0;
+    SoltarMenusPartido(m_pSim);
     if (!m_pSim)
         return 1;
     const int modo = m_pSim->m_pControl ? m_pSim->m_pControl->m_Opciones.m_nModo : COpcionesPartido::kModoVer3D;
@@ -417,14 +412,27 @@ void CSubmenuPartido::AniadirOpciones(COpcionMenu3D* opciones, int n, const char
         opciones[i].m_pDueno = this;
 }
 
+void AbrirMenuPartido(CGFX3DMenu& menu, CSimulador* sim)
+{
+    menu.PonActivado(true);
+    menu.PonVisible(true);
+    ListaMenus.m_pMenuActivo = &menu;
+    ListaMenus.m_bMenuAbierto = 1;
+    if (sim)
+        sim->m_bMenuAbierto = 1;
+}
+
+void SoltarMenusPartido(CSimulador* sim)
+{
+    ListaMenus.m_pMenuActivo = nullptr;
+    ListaMenus.m_bMenuAbierto = 0;
+    if (sim)
+        sim->m_bMenuAbierto = 0;
+}
+
 void CSubmenuPartido::Mostrar()
 {
-    PonActivado(true);
-    PonVisible(true);
-    ListaMenus.m_pMenuActivo = this;
-    ListaMenus.m_bMenuAbierto = 1;
-    if (m_pSim)
-        m_pSim->m_bMenuAbierto = 1;
+    AbrirMenuPartido(*this, m_pSim);
 }
 
 void CSubmenuPartido::Cerrar()
@@ -435,12 +443,7 @@ void CSubmenuPartido::Cerrar()
 
 void CSubmenuPartido::SoltarLista()
 {
-    if (ListaMenus.m_pMenuActivo == this || ListaMenus.m_bMenuAbierto) {
-        ListaMenus.m_pMenuActivo = nullptr;
-        ListaMenus.m_bMenuAbierto = 0;
-    }
-    if (m_pSim)
-        m_pSim->m_bMenuAbierto = 0;
+    SoltarMenusPartido(m_pSim);
 }
 
 void CSubmenuPartido::Volver()

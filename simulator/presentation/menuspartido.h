@@ -113,6 +113,12 @@ private:
     COpcionMenu3D m_aOpciones[kNumOpciones];
 };
 
+// Shows a menu for input: visible, active, the list's active menu with the open flag (the
+// simulator's too).
+void AbrirMenuPartido(CGFX3DMenu& menu, CSimulador* sim);
+// Clears the list's active menu and open flag (the simulator's too): no menu is open.
+void SoltarMenusPartido(CSimulador* sim);
+
 // A submenu of the pause menu: built hidden and inactive with its options (each reporting its clicks
 // to the menu), opened by Abrir, closed by its choices; "VOLVER" goes back to the pause menu.
 class CSubmenuPartido : public CGFX3DMenuAlfa {

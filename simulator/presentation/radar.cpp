@@ -4,6 +4,7 @@
 #include "platform/lienzo/3d/texturas.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/lienzo/gl/menu3d.h"
+#include "simulator/presentation/menuspartido.h"
 #include "simulator/simulador.h"
 
 const SEsquinasRadar CRadar::kEsquinasSimulador[CRadar::kNumEsquinas] = {
@@ -116,6 +117,9 @@ void VaciarRadarPartido()
 
 void DibujarRadarPartido(CSimulador& sim, CGFX3DDevice& d)
 {
+    // The radar comes with the match's window (its menus' resources loaded).
+    if (!ActivoMenus)
+        return;
     CRadar& r = g_RadarPartido;
     const int* in = sim.m_anMarcoInteriorRadar;
     const int* ex = sim.m_anMarcoRadar;
