@@ -2,9 +2,19 @@
 // model's own office, and a screen of type T opened on that club.
 #pragma once
 #include <memory>
+#include <string>
 
 #include "club/humanoequipoclub.h"
 #include "entorno_club.h"
+
+// A word-wrapped text with its line breaks back to spaces.
+inline std::string SinSaltos(std::string s)
+{
+    for (char& c : s)
+        if (c == '\n')
+            c = ' ';
+    return s;
+}
 
 template <class T>
 class PruebaPantallaOficina : public PruebaClub {

@@ -62,9 +62,9 @@ TEST_F(InfoComercial, TheTVRowSaysWhyThereIsNoContract)
 {
     const std::string sin = tx_klbwininfotvmerchandising::TX_NOTIENESCONTRATOTV;
     const std::string espera = tx_klbwininfotvmerchandising::TX_ESPERAOFERTAS;
-    EXPECT_EQ(std::string(Abrir().FilaTV().GetText()), sin + espera) << "no contract, no offers";
+    EXPECT_EQ(SinSaltos(Abrir().FilaTV().GetText()), SinSaltos(sin + espera)) << "no contract, no offers";
     m_pOficina->m_aOfertasTV.Anadir(new CContratoTV());
-    EXPECT_EQ(std::string(Abrir().FilaTV().GetText()), sin) << "offers wait";
+    EXPECT_EQ(SinSaltos(Abrir().FilaTV().GetText()), SinSaltos(sin)) << "offers wait";
 
     auto* c = new CContratoTV();
     c->m_nTodos = 40;
@@ -75,7 +75,7 @@ TEST_F(InfoComercial, TheTVRowSaysWhyThereIsNoContract)
     KLBWinInfoTVMerchandising& p = Abrir();
     char texto[1024];
     c->Texto(texto, sizeof texto, Club().m_nPaisLiga);
-    EXPECT_STREQ(p.FilaTV().GetText(), texto);
+    EXPECT_EQ(SinSaltos(p.FilaTV().GetText()), SinSaltos(texto));
     EXPECT_FALSE(p.FilaTV().IsEnabled());
     ASSERT_NE(p.FilaTV().GetImage(1), nullptr);
     EXPECT_FALSE(p.FilaTV().GetImage(1)->IsEmpty()) << "the channel's icon";

@@ -53,7 +53,21 @@ TEST_F(OfertasTV, ARowPerOfferEightyFivePixelsApart)
             EXPECT_EQ(p.Fila(i).GetRect(), CRectangulo(4, 65 + 85 * i, 675, 144 + 85 * i)) << i;
             char texto[1024];
             m_pOficina->m_aOfertasTV[i]->Texto(texto, sizeof texto, Club().m_nPaisLiga);
-            EXPECT_STREQ(p.Fila(i).GetText(), texto);
+            // The terms, wrapped: every line within the part of the row that is drawn.
+            EXPECT_EQ(SinSaltos(p.Fila(i).GetText()), SinSaltos(texto));
+            CGFXFontInfo* fuente = p.Fila(i).GetFont();
+            ASSERT_NE(fuente, nullptr);
+            int lineas = 1, ancho = 0;
+            for (const char* c = p.Fila(i).GetText(); *c; ++c) {
+                if (*c == '\n') {
+                    ++lineas;
+                    ancho = 0;
+                    continue;
+                }
+                ancho += fuente->CharWidth(static_cast<unsigned char>(*c));
+                EXPECT_LE(ancho, CBotonInfo::kAnchoRecorte - CBotonInfo::kAnchoIcono) << texto;
+            }
+            EXPECT_GT(lineas, 1) << "the terms take more than one line";
             // The channel's icon: the offer's channel number plus one.
             ASSERT_NE(p.Fila(i).GetImage(1), nullptr);
             EXPECT_FALSE(p.Fila(i).GetImage(1)->IsEmpty());

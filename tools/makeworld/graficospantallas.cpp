@@ -49,15 +49,37 @@ void PlacaNoticiasGrafico(CImagenMundo& fondo)
 // in black and dark blue, so each lies on a light plate (screen rectangles, moved up by the top bar).
 constexpr unsigned kFondoRecords = 12;
 
-void PlacasRecordsGrafico(CImagenMundo& fondo)
+struct SPlacaGrafico {
+    int x0, y0, x1, y1;
+};
+
+// Light plates with a grey edge at screen rectangles (the background starts below the top bar).
+template <size_t N>
+void PonerPlacasGrafico(CImagenMundo& fondo, const SPlacaGrafico (&placas)[N])
 {
-    const struct {
-        int x0, y0, x1, y1;
-    } placas[] = {{5, 74, 594, 331}, {35, 371, 245, 562}};
-    for (const auto& p : placas) {
+    for (const SPlacaGrafico& p : placas) {
         fondo.Rectangulo(p.x0 - 2, p.y0 - 52 - 2, p.x1 + 2, p.y1 - 52 + 2, fondo.Color({120, 130, 150}));
         fondo.Rectangulo(p.x0, p.y0 - 52, p.x1, p.y1 - 52, fondo.Color({215, 222, 232}));
     }
+}
+
+void PlacasRecordsGrafico(CImagenMundo& fondo)
+{
+    const SPlacaGrafico placas[] = {{5, 74, 594, 331}, {35, 371, 245, 562}};
+    PonerPlacasGrafico(fondo, placas);
+}
+
+// The shop screen's background: its figures and the unit cost are written in black, each on a plate
+// (the rows with their caption on the same line leave the caption's place clear).
+constexpr unsigned kFondoTienda = 30;
+
+void PlacasTiendaGrafico(CImagenMundo& fondo)
+{
+    const SPlacaGrafico placas[] = {{605, 85, 667, 101},  {605, 103, 667, 119}, {560, 164, 667, 180},
+                                    {560, 198, 667, 214}, {560, 232, 667, 248}, {605, 256, 667, 272},
+                                    {560, 296, 667, 312}, {560, 330, 667, 346}, {560, 364, 667, 380},
+                                    {605, 390, 667, 406}, {202, 542, 298, 558}};
+    PonerPlacasGrafico(fondo, placas);
 }
 
 // The tactics screen's background. Its buttons (undo, cancel, load, save, the passing style, the
@@ -371,6 +393,8 @@ bool EscribirGraficosPantallasMundo()
             PlacaNoticiasGrafico(fondo);
         if (n == kFondoRecords)
             PlacasRecordsGrafico(fondo);
+        if (n == kFondoTienda)
+            PlacasTiendaGrafico(fondo);
         ok = ok && GrabarGrafico(ruta, fondo);
     }
     ok = ok && GrabarGrafico("graficos\\editor_equipos\\editor_equipos_fondo.jpg",

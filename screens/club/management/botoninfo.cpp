@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/ventanaimagen.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/superficie.h"
 
@@ -12,6 +13,8 @@ int CBotonInfo::Crear(CRORIridow* padre, const CRectangulo& rc, uint32_t id, con
         return 0;
     SetFont(fuente, false);
     SetText(texto ? texto : "", false);
+    // Wrapped at the 395 pixels it is made with, so that no line runs past the drawn part.
+    PonerTextoAjustado(this, texto);
     Move(rc, false);
     return 1;
 }

@@ -11,7 +11,8 @@ public:
     static constexpr int kAnchoIcono = 200;
     static constexpr int kAnchoRecorte = 596;  // nothing is drawn further right
 
-    // Creates the row in `rc` with its text in the font: first 395 wide, then moved to its place.
+    // Creates the row in `rc` with its text in the font: first 395 wide, the text word-wrapped to
+    // that width, then moved to its place.
     int Crear(CRORIridow* padre, const CRectangulo& rc, uint32_t id, const char* texto, const char* fuente);
     // The three pictures by game path: background, checked background, icon (a missing one is left out).
     void Imagenes(const char* fondo, const char* marcado, const char* icono);

@@ -128,7 +128,8 @@ int CGraficaMerchandising::Crear(CRORIridow* padre, const CMerchandising& tienda
         const int x = k * (kAncho / kNumSeries);
         m_aSeries[k].Crear(this, CRectangulo(x, kAlto - 22, x + kAncho / kNumSeries - 2, kAlto), t, 0,
                            kIdPrimeraSerie + static_cast<uint32_t>(k), kBlancoTienda, kAmarilloTienda);
-        m_aSeries[k].SetFont("helncb12", false);
+        // The four captions share the chart's width: the smaller type keeps the longest whole.
+        m_aSeries[k].SetFont("helncb10", false);
     }
     return 1;
 }

@@ -452,7 +452,7 @@ int KLBWinSeguros::Init(CRORIridow* padre, CEquipo* equipo, int)
                          kIdCalificacion, CColor(255, 255, 255));
     for (CBotonOpcion* b : {&m_Parametros, &m_Calificacion})
         ImagenesBotonGeneral(*b, m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa);
-    const bool parametros = CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_VISTA);
+    const bool parametros = VistaParametros();
     m_Parametros.SetCheck(parametros ? 1 : 0, false);
     m_Calificacion.SetCheck(parametros ? 0 : 1, false);
 
@@ -537,10 +537,7 @@ void KLBWinSeguros::OnCalificacion(CRORIridow*)
 
 void KLBWinSeguros::VistaFilas(bool parametros)
 {
-    if (CContextoJuego::m_pOpciones)
-        CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, parametros ? 1 : 0);
-    m_Parametros.SetCheck(parametros ? 1 : 0);
-    m_Calificacion.SetCheck(parametros ? 0 : 1);
+    ElegirVistaParametros(parametros, m_Parametros, m_Calificacion);
     for (CFilaSeguro& f : m_aFilas)
         f.Invalidate();
 }

@@ -296,7 +296,7 @@ int KLBWinPlantilla::Init(CRORIridow* padre, CEquipo* equipo, int)
         b->SetImage(m_BotOn.IsEmpty() ? nullptr : &m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 2);
         b->SetImage(m_BotOff.IsEmpty() ? nullptr : &m_BotOff, m_BotOffAlfa.IsEmpty() ? nullptr : &m_BotOffAlfa, 0);
     }
-    const bool parametros = OpcionPlantilla(OPCION_VISTA);
+    const bool parametros = VistaParametros();
     m_Parametros.SetCheck(parametros ? 1 : 0, false);
     m_Calificacion.SetCheck(parametros ? 0 : 1, false);
 
@@ -373,10 +373,7 @@ void KLBWinPlantilla::OnCalificacion(CRORIridow*)
 
 void KLBWinPlantilla::VistaFilas(bool parametros)
 {
-    if (CContextoJuego::m_pOpciones)
-        CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, parametros ? 1 : 0);
-    m_Parametros.SetCheck(parametros ? 1 : 0);
-    m_Calificacion.SetCheck(parametros ? 0 : 1);
+    ElegirVistaParametros(parametros, m_Parametros, m_Calificacion);
     for (CFilaPlantilla& f : m_aFilas)
         f.Invalidate();
 }
