@@ -96,7 +96,7 @@ clic 61 175                       # CATERING INFO
 esperar 3;  captura 21d_info_catering
 clic 768 238                      # CLUB: back to the hub
 esperar 4;  captura 22_hub
-clic 618 449                      # NEWS
+clic 625 425                      # NEWS (the button above its caption)
 esperar 3;  captura 23_noticias
 clic 160 207                      # the first headline: its article
 esperar 2;  captura 24_noticia
