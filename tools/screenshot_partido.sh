@@ -69,10 +69,11 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   clic 754 556                    # play the second half
   ancho_ventana 640 60
   esperar 8;  captura 14_3d_segunda_parte
-  # A substitution asked for in the substitutions menu: the pause menu's cursor goes back from the
-  # controls to the substitutions, the menu's cursor from its way back to the human side's request.
+  # A substitution asked for in the substitutions menu (the half's menus are new: the pause menu's
+  # cursor on its first entry, the substitutions menu's on its way back, from which Down reaches the
+  # human side's request).
   tecla Escape
-  for _ in 1 2 3 4 5; do tecla Up; done
+  tecla Down; tecla Down
   tecla Return; sleep 0.5; captura 14b_3d_menu_cambios
   tecla Down; tecla Return
   sleep 1;    captura 14c_3d_cambio_pedido
