@@ -9,11 +9,15 @@
 #include "app/klbgfxdialog.h"
 #include "app/managers.h"
 #include "app/ventanamensaje.h"
+#include "app/ventanapartidas.h"
 #include "app/ventanaprincipal.h"
+#include "club/partidaguardada.h"
 #include "competitions/competicion.h"
 #include "core/archivofdi.h"
 #include "core/comprobacionbasedatos.h"
 #include "core/contexto.h"
+#include "core/fechasconvocatoria.h"
+#include "core/listamanagers.h"
 #include "core/humanoequipo.h"
 #include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
@@ -22,6 +26,7 @@
 #include "platform/win/reloj.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_gfxklbmainwnd.h"
+#include "texts/tx_partidas.h"
 
 namespace {
 
@@ -108,6 +113,21 @@ bool PasarDia(CListaEquipos& equipos, CListaCompeticiones& competiciones, CNXDat
     equipos.m_bTemporadaEnCurso = competiciones.TodasTerminadas(fecha) ? 0 : 1;
     fecha.SumarDias(1);
     return equipos.m_bTemporadaEnCurso != 0;
+}
+
+// The kits of the clubs that managers hold.
+void ComponerCamisetasHumanos()
+{
+    CListaManagers* managers = CContextoJuego::m_pListaManagers;
+    if (!managers || !CContextoJuego::m_pListaEquipos || !EnlaceJuego().m_pComponerCamisetas)
+        return;
+    for (const CManager& manager : *managers) {
+        if (manager.m_nEquipo == CManager::kSinEquipo)
+            continue;
+        CEquipo* equipo = CContextoJuego::m_pListaEquipos->GetEquipo(manager.m_nEquipo);
+        if (equipo && equipo->m_pOficina)
+            EnlaceJuego().m_pComponerCamisetas(equipo);
+    }
 }
 
 // Says which database archive is missing or damaged and what to do: in a message window and in a
@@ -202,15 +222,7 @@ void CGFXKlbMainWnd::PrepararJuego()
     if (EnlaceJuego().m_pCargarEmpleados)
         EnlaceJuego().m_pCargarEmpleados();
     s_bBucleNavegacion = false;
-    CListaManagers* managers = CContextoJuego::m_pListaManagers;
-    if (managers && CContextoJuego::m_pListaEquipos && EnlaceJuego().m_pComponerCamisetas)
-        for (const CManager& manager : *managers) {
-            if (manager.m_nEquipo == CManager::kSinEquipo)
-                continue;
-            CEquipo* equipo = CContextoJuego::m_pListaEquipos->GetEquipo(manager.m_nEquipo);
-            if (equipo && equipo->m_pOficina)
-                EnlaceJuego().m_pComponerCamisetas(equipo);
-        }
+    ComponerCamisetasHumanos();
 }
 
 void CGFXKlbMainWnd::NuevaPartida()
@@ -234,37 +246,52 @@ void CGFXKlbMainWnd::CambioTemporada()
 
 void CGFXKlbMainWnd::BucleTemporada()
 {
+    JugarTemporadas(false);
+}
+
+void CGFXKlbMainWnd::JugarTemporadas(bool cargada)
+{
     JugarHastaMenu(*this, [&] {
-        PrepararJuego();
         COpciones& opciones = *CContextoJuego::m_pOpciones;
-        opciones.SetOpcion(OPCION_PARTIDO_SUELTO, 0);
-        const bool carrera = opciones.GetOpcion(OPCION_CARRERA) != 0;
-        if (EjecutarPantalla(carrera ? kPantallaOfertasCarrera : kPantallaSeleccion) != kResultadoContinuar) {
-            TerminarPartida();
-            return;
+        if (!cargada) {
+            PrepararJuego();
+            opciones.SetOpcion(OPCION_PARTIDO_SUELTO, 0);
+            const bool carrera = opciones.GetOpcion(OPCION_CARRERA) != 0;
+            if (EjecutarPantalla(carrera ? kPantallaOfertasCarrera : kPantallaSeleccion) != kResultadoContinuar) {
+                TerminarPartida();
+                return;
+            }
+            EmpezarCalendario(*this);
         }
-        CNXDate& fecha = EmpezarCalendario(*this);
+        CNXDate& fecha = *CContextoJuego::m_pFechaActual;
         CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
         CListaCompeticiones& competiciones = *CContextoJuego::m_pListaCompeticiones;
 
+        // A loaded game goes on inside the season it was saved in.
+        bool temporadaEmpezada = cargada;
         for (;;) {
-            // The start of a season.
-            equipos.NuevaTemporada();
-            if (CContextoJuego::m_pListaEntrenadores)
-                CContextoJuego::m_pListaEntrenadores->FinTemporada();
-            if (opciones.GetOpcion(OPCION_CARRERA)) {
-                if (fecha.GetYear() > 2000) {
-                    EjecutarPantalla(kPantallaOfertasCarrera);
-                    if (EnlaceJuego().m_pCambioTemporadaManagers)
-                        EnlaceJuego().m_pCambioTemporadaManagers();
+            if (!temporadaEmpezada) {
+                // The start of a season.
+                equipos.NuevaTemporada();
+                if (CContextoJuego::m_pListaEntrenadores)
+                    CContextoJuego::m_pListaEntrenadores->FinTemporada();
+                if (opciones.GetOpcion(OPCION_CARRERA)) {
+                    if (fecha.GetYear() > 2000) {
+                        EjecutarPantalla(kPantallaOfertasCarrera);
+                        if (EnlaceJuego().m_pCambioTemporadaManagers)
+                            EnlaceJuego().m_pCambioTemporadaManagers();
+                    }
+                } else {
+                    CompactarManagers();
                 }
-            } else {
-                CompactarManagers();
             }
+            temporadaEmpezada = false;
             const CNXDate primera = PrimeraFechaJuego();
 
-            // The days of the season.
+            // The days of the season. A save is written between two days: a game loaded from it
+            // starts here.
             do {
+                GrabarEntreDias();
                 CompactarManagers();
                 if (ManagersActivos() == 0)
                     throw CGFXException(kFlujoMenuInicio, "");
@@ -289,6 +316,86 @@ void CGFXKlbMainWnd::BucleTemporada()
             CambioTemporada();
         }
     });
+    // A save asked for in a game that ended before its day did is not carried into the next game.
+    PedirGrabacion(-1);
+}
+
+void CGFXKlbMainWnd::GrabarEntreDias()
+{
+    namespace t = tx_partidas;
+    const CNXDate* fecha = CContextoJuego::m_pFechaActual;
+    if (CContextoJuego::m_bPartidaOnline || !fecha)
+        return;
+    int ranuras[2] = {-1, -1};
+    ranuras[0] = GrabacionPendiente();
+    PedirGrabacion(-1);
+    if (Opcion(OPCION_GRABAR_SEMANAL) && fecha->EsLunes())
+        ranuras[1] = 0;
+    for (int ranura : ranuras) {
+        if (ranura < 0)
+            continue;
+        char texto[256];
+        const EResultadoPartida r = GuardarPartida(ranura);
+        if (r == kPartidaBien && ranura == 0)
+            continue;  // the weekly save goes without a word
+        if (r == kPartidaBien)
+            std::snprintf(texto, sizeof texto, t::TX_PARTIDAGRABADA, static_cast<unsigned>(ranura));
+        else
+            std::snprintf(texto, sizeof texto, "%s", TextoResultadoPartida(r, ranura).c_str());
+        if (r != kPartidaBien)
+            std::fprintf(stderr, "klb: %s\n", GFXAnsiAUtf8(texto).c_str());
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, 0, 0, 0);
+    }
+}
+
+void CGFXKlbMainWnd::CargarPartidaMenu()
+{
+    CKlbGFXDialog* pantalla = CrearPantalla(this, kPantallaCargarPartida, nullptr, 0);
+    if (!pantalla)
+        return;
+    int resultado = 0;
+    int ranura = -1;
+    try {
+        resultado = pantalla->RunModal();
+        ranura = static_cast<int>(pantalla->GetData());
+    } catch (...) {
+        delete pantalla;
+        throw;
+    }
+    delete pantalla;
+    // Leaving the window for the start menu is only going back to it.
+    if (resultado == kFlujoSalir)
+        throw CGFXException(kFlujoSalir, "");
+    if (resultado == kResultadoContinuar)
+        JugarPartidaGuardada(ranura);
+}
+
+bool CGFXKlbMainWnd::JugarPartidaGuardada(int ranura)
+{
+    EResultadoPartida r = kPartidaDanada;
+    const bool preparada = JugarHastaMenu(*this, [&] {
+        PrepararJuego();
+        if (EnlaceJuego().m_pCrearNoticias)
+            EnlaceJuego().m_pCrearNoticias();
+        if (CContextoJuego::m_pFechasConvocatoria)
+            CContextoJuego::m_pFechasConvocatoria->Cargar();
+        r = CargarPartida(ranura);
+    });
+    if (!preparada)
+        return false;
+    if (r != kPartidaBien) {
+        // Nothing of a game that did not load goes on: back to the start menu.
+        TerminarPartida();
+        char danada[256];
+        std::snprintf(danada, sizeof danada, tx_partidas::TX_PARTIDANOCARGADA, static_cast<unsigned>(ranura));
+        const std::string texto = r == kPartidaDanada ? std::string(danada) : TextoResultadoPartida(r, ranura);
+        std::fprintf(stderr, "klb: %s\n", GFXAnsiAUtf8(texto.c_str()).c_str());
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto.c_str(), 0, 0, 0);
+        return false;
+    }
+    ComponerCamisetasHumanos();
+    JugarTemporadas(true);
+    return true;
 }
 
 void CGFXKlbMainWnd::BucleAmistoso()

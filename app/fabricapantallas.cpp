@@ -17,6 +17,8 @@ using FabricaPantallas::CEntrada;
 CEntrada g_aTabla[] = {
     {900, "manager's hub", nullptr},
     {911, "manager's hub", nullptr},
+    {912, "save a game", nullptr},
+    {913, "load a game", nullptr},
     {914, "news", nullptr},
     {920, "results", nullptr},
     {921, "standings", nullptr},

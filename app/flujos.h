@@ -26,10 +26,13 @@ constexpr int kMenuOnline = 20050;               // the online game
 constexpr int kMenuEditor = 1001;                // the team editor
 constexpr int kMenuCreditos = 995;               // the credits, then the start menu again
 constexpr int kMenuGaleriaGoles = 986;           // clears the current match, runs the goal gallery, then the start menu again
+constexpr int kMenuCargarPartida = 913;          // the load window, then the loaded game
 
 // ---- Screen ids the loops name -------------------------------------------------------
 constexpr int kPantallaHub = 900;
 constexpr int kPantallaHubEconomia = 911;        // the hub, in place of the economy screens in coach mode
+constexpr int kPantallaGrabarPartida = 912;      // the save window
+constexpr int kPantallaCargarPartida = 913;      // the load window
 constexpr int kPantallaFichaJugador = 955;       // never recorded in the back history
 constexpr int kPantallaProgresoLiga = 968;
 constexpr int kPantallaProgresoTemporada = 969;

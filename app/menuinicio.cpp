@@ -8,6 +8,7 @@
 #include "app/galeriagoles.h"
 #include "app/pantallacreditos.h"
 #include "app/ventanaopciones.h"
+#include "app/ventanapartidas.h"
 #include "app/winopciones.h"
 #include "app/opcionesprincipales.h"
 
@@ -26,6 +27,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/tablas.h"
+#include "texts/tx_partidas.h"
 
 namespace {
 
@@ -49,6 +51,7 @@ const COpcionMenuInicio kTablaMenuInicio[] = {
     {CMenuInicio::kComandoOpcionesPersonalizadas, "F4: the personal options", 0, -1,
      CMenuInicio::kComandoOpcionesPersonalizadas},
     {986, "the goal gallery", kMenuGaleriaGoles, -1, 0},
+    {913, "load a saved game", kMenuCargarPartida, -1, 0},
     {20003, "hand over to the launcher (1)", kMenuLanzadorPrimero, -1, 0},
     {20004, "hand over to the launcher (2)", kMenuLanzadorPrimero + 1, -1, 0},
     {20005, "hand over to the launcher (3)", kMenuLanzadorUltimo, -1, 0},
@@ -97,6 +100,8 @@ const CBotonMenuDef kBotonesMenuInicio[CMenuInicio::kNumBotones] = {
     {20022, 12, CRectangulo(519, 407, 761, 429), 5},
 };
 const CPunto kEsquinaFiguraMenu(63, 112);
+// The load entry: a word button below the animated options.
+const CRectangulo kRectCargarMenu(463, 508, 705, 530);
 const CRectangulo kRectCirculoMenu(31, 56, 227, 259);
 
 // Empty rectangle of a button before it is created.
@@ -152,6 +157,7 @@ bool OpcionMenuInicioDisponible(const COpcionMenuInicio& opcion)
 {
     switch (opcion.nResultado) {
     case kMenuGaleriaGoles: return FabricaPantallas::PuedeCrear(kMenuGaleriaGoles);
+    case kMenuCargarPartida: return FabricaPantallas::PuedeCrear(kPantallaCargarPartida);
     case kMenuEditor: return FabricaPantallas::PuedeCrear(kPantallaEditor);
     case kMenuOnline: return EnlaceJuego().m_pSeleccionOnline != nullptr;
     case kMenuJugar: return opcion.nAmistoso != 1 || FabricaPantallas::PuedeCrear(kPantallaConfigVirtual);
@@ -393,6 +399,7 @@ CMenuInicio::~CMenuInicio()
         b.Close();
     m_Circulo.Close();
     m_Version.Close();
+    m_Cargar.Close();
 }
 
 int CMenuInicio::Init(CRORIridow* padre, CEquipo* equipo, int)
@@ -421,6 +428,12 @@ int CMenuInicio::Init(CRORIridow* padre, CEquipo* equipo, int)
         if (FabricaPantallas::g_bDesactivarSinPantalla && o && !OpcionMenuInicioDisponible(*o))
             m_aBotones[i].Enable(false, false);
     }
+    m_Cargar.Create(this, kRectCargarMenu, tx_partidas::TX_CARGARPARTIDA, 0x800, kMenuCargarPartida,
+                    CColor(255, 214, 90));
+    m_Cargar.SetFont("helneb14", false);
+    if (const COpcionMenuInicio* o = BuscarOpcionMenuInicio(kMenuCargarPartida);
+        FabricaPantallas::g_bDesactivarSinPantalla && o && !OpcionMenuInicioDisponible(*o))
+        m_Cargar.Enable(false, false);
     SetKeyboardFocus();
     return 1;
 }
@@ -528,6 +541,7 @@ CKlbGFXDialog* CrearPantallaMenuInicio()
 void InstalarPantallasInicio()
 {
     InstalarVentanaOpciones();
+    InstalarVentanasPartidas();
     FabricaPantallas::SetCreadorPantalla(kPantallaMenuInicio, &CrearPantallaMenuInicio);
     FabricaPantallas::SetCreadorPantalla(kPantallaCreditos, &CrearPantallaCreditos);
     FabricaPantallas::SetCreadorPantalla(KLBWinGaleriaGoles::kIdPantalla, &CrearPantallaGaleriaGoles);

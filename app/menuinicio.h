@@ -154,6 +154,7 @@ public:
     CBotonMenuInicio& Boton(int i) { return m_aBotones[i]; }
     CCirculoOpciones& Circulo() { return m_Circulo; }
     CGFXStaticControl& Version() { return m_Version; }
+    CGFXButtonControl& Cargar() { return m_Cargar; }
     CGFXSurfaceList& Secuencia(int i) { return m_aSecuencias[i]; }
 
 private:
@@ -161,6 +162,7 @@ private:
     CBotonMenuInicio m_aBotones[kNumBotones];
     CCirculoOpciones m_Circulo;
     CGFXStaticControl m_Version;
+    CGFXButtonControl m_Cargar;
     std::string m_sVersion;
 };
 

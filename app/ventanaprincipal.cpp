@@ -117,6 +117,8 @@ int CGFXKlbMainWnd::Run()
                 }
             } else if (resultado == kMenuEditor) {
                 EditorEquipos();
+            } else if (resultado == kMenuCargarPartida) {
+                CargarPartidaMenu();
             } else {
                 break;
             }

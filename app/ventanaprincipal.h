@@ -73,6 +73,18 @@ public:
 
     // ---- a game ---------------------------------------------------------------------------------
     void BucleTemporada();   // league, career and coach-mode games
+    // The season loop of a new game (false) or of a game just loaded (true), which goes on from
+    // its date inside the season under way.
+    void JugarTemporadas(bool cargada);
+    // The load window from the start menu, then the chosen game from the day it was saved at. A
+    // game that does not load is torn down, a message says why, and the start menu comes back.
+    void CargarPartidaMenu();
+    // Loads a slot into a freshly prepared game and plays on; false (the game torn down, the
+    // message shown) when it does not load.
+    bool JugarPartidaGuardada(int ranura);
+    // Between two days: writes the save asked for during the day that ended and, with option 21,
+    // the automatic save (slot 0) before each Monday; a save that fails says so.
+    void GrabarEntreDias();
     void BucleAmistoso();    // friendly matches and virtual competitions (option 6)
     void PrepararJuego();
     bool CargarBaseDatos();
@@ -86,6 +98,7 @@ public:
     void CambioTemporada();
 
     // ---- members ----------------------------------------------------------------------------------
+
     CGestorSonido* ObtenerSonido() const { return m_pSonido; }
     // Puts another sound manager (made with new) in place of the one held,
     // which is deleted.

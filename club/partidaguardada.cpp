@@ -36,6 +36,8 @@ constexpr size_t kTamOpcionesPartida = COpciones::kNumGlobales + COpciones::kMax
 
 using C = CContextoJuego;
 
+int g_nRanuraPendientePartida = -1;
+
 void Exigir(bool bien)
 {
     if (!bien)
@@ -343,6 +345,7 @@ void LeerCuerpoCompleto(CNXInputStream& f)
     LeerUltimosFichajes(f);
     LeerNombresPartida(f);
     f.ReadOrThrow(C::m_pListaEquipos->m_bTemporadaEnCurso);
+    C::m_pListaEquipos->ReconstruirCache();
     Exigir(LeerCuerpoListaManagers(f));
     uint32_t azar = 0;
     f.ReadOrThrow(azar);
@@ -661,4 +664,14 @@ EResultadoPartida CargarPartida(int ranura)
     if (ranura < 0 || ranura >= kNumRanurasPartida || !LeerFicheroEntero(RutaPartidaGuardada(ranura), bytes))
         return kPartidaNoExiste;
     return CargarPartidaGuardada(bytes.data(), bytes.size());
+}
+
+void PedirGrabacion(int ranura)
+{
+    g_nRanuraPendientePartida = ranura >= 0 && ranura < kNumRanurasPartida ? ranura : -1;
+}
+
+int GrabacionPendiente()
+{
+    return g_nRanuraPendientePartida;
 }

@@ -99,3 +99,11 @@ EResultadoPartida LeerCabeceraRanura(int ranura, CCabeceraPartida& cabecera);
 EResultadoPartida CargarPartidaGuardada(const uint8_t* datos, size_t bytes);
 // Reads a slot's file whole and loads it; the file is never changed.
 EResultadoPartida CargarPartida(int ranura);
+
+// ---- Saves asked for during a day ----
+// The hub runs inside a day's passes, so a save asked for there waits for the
+// end of the day (after its last step), when the season loop writes it.
+// PedirGrabacion(-1) drops a pending save.
+void PedirGrabacion(int ranura);
+// The slot of the pending save, or -1.
+int GrabacionPendiente();

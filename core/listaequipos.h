@@ -70,6 +70,9 @@ public:
 
     void IniciarTemporada();
     void NuevaTemporada();
+    // The matchday cache again, one empty entry per competition of the list: the season start
+    // builds it, and so does a loaded game, whose competitions are those of its season.
+    void ReconstruirCache();
     // The end of a season, before the competitions change: every team notes
     // the league place it finished in.
     void AnotarPosicionesFinales();

@@ -80,6 +80,14 @@ void CListaEquipos::IniciarTemporada()
 void CListaEquipos::NuevaTemporada()
 {
     m_nTurnoManager = kSinTurno;
+    ReconstruirCache();
+    CContextoJuego::m_nSemana = 0;
+    for (CEquipo& equipo : m_aEquipos)
+        equipo.NuevaTemporada();
+}
+
+void CListaEquipos::ReconstruirCache()
+{
     // One entry per competition of the list, placed in id order as it comes.
     m_aCache.RemoveAll();
     const int num = NumCompeticiones();
@@ -91,9 +99,6 @@ void CListaEquipos::NuevaTemporada()
             sitio = -sitio - 1;
         m_aCache.Insert(sitio, entrada);
     }
-    CContextoJuego::m_nSemana = 0;
-    for (CEquipo& equipo : m_aEquipos)
-        equipo.NuevaTemporada();
 }
 
 void CListaEquipos::AnotarPosicionesFinales()

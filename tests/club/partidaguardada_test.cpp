@@ -3,7 +3,14 @@
 // as the game that was never stopped; a file with a wrong magic,
 // version or database, cut short or with a flipped byte is refused and the
 // game stays as it was.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 
@@ -63,12 +70,17 @@ protected:
         CContextoJuego::m_pListaEquipos->NuevaTemporada();
         CContextoJuego::m_pListaEquipos->m_bTemporadaEnCurso = 1;
     }
-    // Whole days as the season loop plays them, each ending on the next date.
+    // Whole days as the season loop plays them, each ending on the next date; a season that ends
+    // is changed and the next one started, as the program does between two days.
     void JugarDias(int dias)
     {
         CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
         CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+        CNXDate primera;
+        Lista().PrimeraFecha(primera);
         for (int d = 0; d < dias; ++d) {
+            if (!(fecha < primera))
+                equipos.m_bTemporadaEnCurso = 1;
             if (fecha.EsLunes())
                 equipos.PasoLunes();
             equipos.ProcesarConvocatorias();
@@ -80,6 +92,14 @@ protected:
                 equipos.PasoSemanal();
             equipos.m_bTemporadaEnCurso = Lista().TodasTerminadas(fecha) ? 0 : 1;
             fecha.SumarDias(1);
+            if (!equipos.m_bTemporadaEnCurso) {
+                if (fecha.EsLunes())
+                    equipos.PasoLunes();
+                Lista().CambioTemporada(fecha);
+                equipos.NuevaTemporada();
+                CContextoJuego::m_pListaEntrenadores->FinTemporada();
+                Lista().PrimeraFecha(primera);
+            }
         }
     }
     // The game torn down and the database loaded again, as the program does
@@ -91,6 +111,9 @@ protected:
         CrearContextoJuego();
         klb_srand(12345);
         JuegoVacio();
+        // What the program's preparation of a game does before it loads one.
+        CContextoJuego::m_pListaJugadores->EliminarSinEquipo();
+        CContextoJuego::m_pListaEquipos->IniciarTemporada();
     }
     static std::vector<uint8_t> Guardado()
     {
@@ -204,4 +227,118 @@ TEST_F(PartidaGuardada, RanuraEnDisco)
     EXPECT_TRUE(std::filesystem::exists(m_carpeta / "save" / "partida03.sav"));
     EXPECT_EQ(GuardarPartida(9), kPartidaNoEscrita);
     EXPECT_EQ(RutaPartidaGuardada(0), "save\\partida00.sav");
+}
+
+namespace {
+
+// The saved game across processes. The test runs this program again twice: once to play a seeded
+// game into its third season, save it at a day's end and play 60 more days (saving the end state),
+// once to load that file into a new game and play the same 60 days. Meanwhile this process plays
+// the same seed without ever saving. The three end states must be the same bytes.
+constexpr const char* kFaseEntreProcesos = "KLB_PARTIDA_FASE";
+constexpr uint32_t kSemillaEntreProcesos = 2024;
+constexpr int kDiasTrasGuardar = 60;
+
+class PartidaEntreProcesos : public PartidaGuardada {
+protected:
+    // Plays the seeded game to its third season (the 40th day of 2002/03).
+    void HastaLaTerceraTemporada()
+    {
+        NuevaPartida(kSemillaEntreProcesos);
+        while (Lista().GetTemporada() < 2)
+            JugarDias(30);
+        JugarDias(40);
+    }
+    static void Escribir(const std::filesystem::path& ruta, const std::vector<uint8_t>& bytes)
+    {
+        std::ofstream f(ruta, std::ios::binary);
+        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        ASSERT_TRUE(f.good()) << ruta;
+    }
+    static std::vector<uint8_t> Leer(const std::filesystem::path& ruta)
+    {
+        std::ifstream f(ruta, std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    // Starts this test program on one phase; the shard variables of a split run are left out so
+    // that the filter alone picks the test.
+    static pid_t Lanzar(const std::string& fase)
+    {
+        std::vector<std::string> entorno;
+        for (char** e = environ; *e; ++e)
+            if (std::strncmp(*e, "GTEST_", 6) != 0 && std::strncmp(*e, kFaseEntreProcesos, std::strlen(kFaseEntreProcesos)) != 0)
+                entorno.push_back(*e);
+        entorno.push_back(std::string(kFaseEntreProcesos) + "=" + fase);
+        std::vector<char*> env;
+        for (std::string& e : entorno)
+            env.push_back(e.data());
+        env.push_back(nullptr);
+        std::string programa = std::filesystem::read_symlink("/proc/self/exe").string();
+        std::string filtro = "--gtest_filter=PartidaEntreProcesos.HastaLaTerceraTemporadaYSesentaDiasMas";
+        char* argv[] = {programa.data(), filtro.data(), nullptr};
+        pid_t pid = -1;
+        if (posix_spawn(&pid, programa.c_str(), nullptr, nullptr, argv, env.data()) != 0)
+            return -1;
+        return pid;
+    }
+    static int Esperar(pid_t pid)
+    {
+        int estado = 0;
+        if (pid <= 0 || waitpid(pid, &estado, 0) != pid)
+            return -1;
+        return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    }
+};
+
+}  // namespace
+
+TEST_F(PartidaEntreProcesos, HastaLaTerceraTemporadaYSesentaDiasMas)
+{
+    // "save DIR": play, save into DIR/partida.sav, go on, leave the end state in DIR/seguido.sav.
+    // "load DIR": load DIR/partida.sav into a new game, play on, leave DIR/cargado.sav.
+    if (const char* fase = std::getenv(kFaseEntreProcesos)) {
+        const std::string f = fase;
+        const std::filesystem::path dir = f.substr(f.find(' ') + 1);
+        if (f.rfind("save ", 0) == 0) {
+            HastaLaTerceraTemporada();
+            ASSERT_EQ(GuardarPartida(1), kPartidaBien);
+            std::filesystem::copy_file(m_carpeta / "save" / "partida01.sav", dir / "partida.sav",
+                                       std::filesystem::copy_options::overwrite_existing);
+            JugarDias(kDiasTrasGuardar);
+            Escribir(dir / "seguido.sav", Guardado());
+        } else {
+            Reiniciar();
+            std::filesystem::copy_file(dir / "partida.sav", m_carpeta / "save" / "partida04.sav");
+            ASSERT_EQ(CargarPartida(4), kPartidaBien);
+            EXPECT_EQ(Lista().GetTemporada(), 2);
+            JugarDias(kDiasTrasGuardar);
+            Escribir(dir / "cargado.sav", Guardado());
+        }
+        return;
+    }
+    const std::filesystem::path dir = m_carpeta / "entre_procesos";
+    std::filesystem::create_directories(dir);
+    const pid_t guardar = Lanzar("save " + dir.string());
+    ASSERT_GT(guardar, 0);
+    // This process: the same seed, never saved.
+    HastaLaTerceraTemporada();
+    const CNXDate fechaGuardada = *CContextoJuego::m_pFechaActual;
+    JugarDias(kDiasTrasGuardar);
+    const std::vector<uint8_t> sinParar = Guardado();
+    ASSERT_EQ(Esperar(guardar), 0);
+    CCabeceraPartida c;
+    const std::vector<uint8_t> partida = Leer(dir / "partida.sav");
+    ASSERT_EQ(ComprobarPartidaGuardada(partida.data(), partida.size(), c), kPartidaBien);
+    EXPECT_EQ(c.m_nTemporada, 2002);
+    EXPECT_TRUE(c.m_Fecha == fechaGuardada);
+    ASSERT_EQ(Esperar(Lanzar("load " + dir.string())), 0);
+
+    const std::vector<uint8_t> seguido = Leer(dir / "seguido.sav");
+    const std::vector<uint8_t> cargado = Leer(dir / "cargado.sav");
+    ASSERT_FALSE(sinParar.empty());
+    // Every result, table, transfer, statement and player is in the saved form: the same bytes.
+    EXPECT_EQ(seguido.size(), sinParar.size());
+    EXPECT_TRUE(seguido == sinParar) << "saving changed the game";
+    EXPECT_EQ(cargado.size(), sinParar.size());
+    EXPECT_TRUE(cargado == sinParar) << "the game loaded in another process played on otherwise";
 }

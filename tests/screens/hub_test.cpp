@@ -1,6 +1,7 @@
 // The manager's hub: continuing to the match under the foreign-player and availability rules, the news
 // bar's buttons and scrolling, the navigation commands, the background picture and the board's entry
 // checks with the confidence notices of every third week.
+#include "app/fabricapantallas.h"
 #include "club/humanoequipoclub.h"
 #include "club/listaavisos.h"
 #include "core/empleados.h"
@@ -208,7 +209,10 @@ TEST_F(Hub, OrdenesDeNavegacionYFondo)
     EXPECT_FALSE(m_pHub->TieneCabeceraPartido());
     EXPECT_EQ(m_pHub->GetLocal(), &Club());
     EXPECT_EQ(m_pHub->GetVisitante(), nullptr);
-    EXPECT_FALSE(m_pHub->BotonGrabar().IsEnabled());
+    // The save button leads to the save window: enabled, unless the factory cannot make it while
+    // such buttons are disabled.
+    EXPECT_EQ(m_pHub->BotonGrabar().IsEnabled(),
+              !FabricaPantallas::g_bDesactivarSinPantalla || FabricaPantallas::PuedeCrear(912));
     EXPECT_TRUE(m_pHub->BotonOpcionesHub().IsCreated());
     // Another screen (the section panel's tactics): the 1090 notices go and the hub ends with its id.
     EXPECT_EQ(Orden(924), 924);
@@ -216,6 +220,9 @@ TEST_F(Hub, OrdenesDeNavegacionYFondo)
     // The hub's own id leads nowhere: nothing on the hub carries it.
     EXPECT_EQ(Orden(911), -1);
     EXPECT_EQ(Orden(914), 914);
+    if (m_pHub->BotonGrabar().IsEnabled()) {
+        EXPECT_EQ(Orden(912), 912);
+    }
     CContextoJuego::m_pOpciones->SetOpcion(OPCION_AMISTOSO, 1);
     EXPECT_EQ(Orden(914), 0);
     CContextoJuego::m_pOpciones->SetOpcion(OPCION_AMISTOSO, 0);

@@ -38,6 +38,12 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_gfxklbmainwnd", 5, 0, 5, 21},
     {ETabla::Principal, "tx_gfxklbmainwnd", 6, 6, 11, 9},
     {ETabla::Principal, "tx_gfxklbmainwnd", 7, 26, 0, 0},
+    // The save and load windows.
+    {ETabla::Principal, "tx_partidas", 3, 18, 2, 0},
+    {ETabla::Principal, "tx_partidas", 4, 18, 2, 0},
+    {ETabla::Principal, "tx_partidas", 5, 18, 2, 0},
+    {ETabla::Principal, "tx_partidas", 6, 17, 3, 0},
+    {ETabla::Principal, "tx_partidas", 7, 19, 1, 0},
     // Multiplayer and online screens: only Italian translates nearly all of them.
     {ETabla::Principal, "tx_KLBWinMultiJugador", 3, 0, 0, 14},
     {ETabla::Principal, "tx_KLBWinMultiJugador", 4, 13, 1, 0},

@@ -270,8 +270,8 @@ int KLBWinMenuPrincipal::Init(CRORIridow* padre, CEquipo* equipo, int)
         };
         crear(m_Grabar, CRectangulo(646, 468, 676, 499), kIdGrabar, 2, tx_MIXED::TX_GRABAR);
         crear(m_Opciones, CRectangulo(655, 437, 685, 468), kIdOpciones, 4, tx_klbwinopciones::TX_OPCIONES);
-        // Saving the game has no window yet.
-        m_Grabar.Enable(false, false);
+        if (FabricaPantallas::g_bDesactivarSinPantalla && !FabricaPantallas::PuedeCrear(kIdGrabar))
+            m_Grabar.Enable(false, false);
     }
     m_NoticiasOn.Create("graficos\\MenuManager\\noticias_on.bmp", 0, -1, prof);
     m_Noticias.Create(this, CRectangulo(603, 411, 647, 440), "", 0x800, kIdNoticias);
@@ -467,6 +467,12 @@ void KLBWinMenuPrincipal::OnIrA(CRORIridow* control)
         return;
     BorrarAvisos1090();
     EndModal(id);
+}
+
+void KLBWinMenuPrincipal::OnGrabar(CRORIridow*)
+{
+    BorrarAvisos1090();
+    EndModal(kIdGrabar);
 }
 
 void KLBWinMenuPrincipal::OnOpcionesHub(CRORIridow* control)

@@ -90,7 +90,8 @@ public:
     void OnIrA(CRORIridow* control);
     void OnSeguir(CRORIridow* control);
     void OnOpcionesHub(CRORIridow* control);
-    void OnGrabar(CRORIridow*) {}
+    // The save window: the save itself is written when the day has ended.
+    void OnGrabar(CRORIridow*);
 
     void GFXEvKeyDown(int tecla, int repeticion, uint32_t flags) override;
     bool GFXEvChar(unsigned char c, int repeticion) override;

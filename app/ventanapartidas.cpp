@@ -1,0 +1,219 @@
+// The save and load windows.
+#include "app/ventanapartidas.h"
+
+#include <cstdio>
+#include <new>
+
+#include "app/fabricapantallas.h"
+#include "app/flujos.h"
+#include "app/ventanamensaje.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "texts/sin_contexto.h"
+#include "texts/tx_partidas.h"
+
+namespace {
+
+namespace t = tx_partidas;
+
+// The row band and the columns' left edges and widths, in the window.
+constexpr int kXFilasPartida = 60;
+constexpr int kYFilasPartida = 150;
+constexpr int kAnchoFilaPartida = 680;
+constexpr int kAltoFilaPartida = 30;
+constexpr int kPasoFilaPartida = 36;
+constexpr int kColumnasPartida[CFilaPartida::kNumColumnas][2] = {
+    {8, 50}, {62, 170}, {236, 230}, {470, 100}, {574, 100}};
+// The yes-and-no message and its "yes".
+constexpr uint32_t kEstiloSiNoPartida = 0x1000u | GFXBitTipoMensaje(GFX_MB_SI) | GFXBitTipoMensaje(GFX_MB_NO);
+
+void AvisoPartida(const std::string& texto)
+{
+    MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto.c_str(), 0, 0, 0);
+}
+
+const GFXW_MSGMAP_ENTRY kMapaPartidas[] = {
+    {GFX_EV_CLICK, KLBWinPartidas::kIdFila, KLBWinPartidas::kIdFila + kNumRanurasPartida - 1,
+     GFXW_HANDLER(KLBWinPartidas::PulsarFila)},
+    {0, 0, 0, nullptr},
+};
+
+}  // namespace
+
+const GFXW_MSGMAP KLBWinPartidas::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaPartidas};
+
+std::string TextoResultadoPartida(EResultadoPartida resultado, int ranura)
+{
+    const char* formato = nullptr;
+    switch (resultado) {
+    case kPartidaBien: return std::string();
+    case kPartidaNoExiste:
+    case kPartidaNoEsPartida: formato = t::TX_NOESPARTIDA; break;
+    case kPartidaVersion: formato = t::TX_PARTIDAVERSION; break;
+    case kPartidaBaseDatos: formato = t::TX_PARTIDABASEDATOS; break;
+    case kPartidaDanada: formato = t::TX_PARTIDADANADA; break;
+    case kPartidaNoEscrita: formato = t::TX_PARTIDANOGRABADA; break;
+    }
+    char texto[512];
+    std::snprintf(texto, sizeof texto, formato, static_cast<unsigned>(ranura));
+    return texto;
+}
+
+// ---- a row ----------------------------------------------------------------------------------------
+
+void CFilaPartida::Poner(int ranura, const CRanuraPartida& r)
+{
+    char texto[32];
+    if (ranura == 0)
+        std::snprintf(texto, sizeof texto, "%s", t::TX_RANURAAUTOMATICA);
+    else
+        std::snprintf(texto, sizeof texto, "%d", ranura);
+    m_aTextos[0] = texto;
+    for (int i = 1; i < kNumColumnas; ++i)
+        m_aTextos[i].clear();
+    m_bRechazada = r.m_eEstado != kPartidaBien && r.m_eEstado != kPartidaNoExiste;
+    if (r.m_eEstado == kPartidaNoExiste) {
+        m_aTextos[1] = t::TX_RANURAVACIA;
+    } else if (r.m_eEstado == kPartidaNoEsPartida) {
+        m_aTextos[1] = "?";
+    } else {
+        const CCabeceraPartida& c = r.m_Cabecera;
+        m_aTextos[1] = c.m_szManager;
+        m_aTextos[2] = c.m_szClub;
+        std::snprintf(texto, sizeof texto, "%u/%02u", static_cast<unsigned>(c.m_nTemporada),
+                      static_cast<unsigned>((c.m_nTemporada + 1) % 100));
+        m_aTextos[3] = texto;
+        std::snprintf(texto, sizeof texto, "%02u/%02u/%04u", static_cast<unsigned>(c.m_Fecha.GetDay()),
+                      static_cast<unsigned>(c.m_Fecha.GetMonth()), static_cast<unsigned>(c.m_Fecha.GetYear()));
+        m_aTextos[4] = texto;
+    }
+    Invalidate();
+}
+
+void CFilaPartida::PaintWindow(CGFXDrawContext& dc)
+{
+    const CRectangulo rc(0, 0, kAnchoFilaPartida, kAltoFilaPartida);
+    const bool encima = IsEnabled() && (GetState() & GFX_BOTON_ENCIMA);
+    dc.FillRect(rc, encima ? CColor(40, 70, 130) : CColor(10, 25, 60), 200);
+    dc.Frame(rc, CColor(90, 120, 180));
+    dc.SetFont("helneb11");
+    CColor color = CColor(255, 255, 255);
+    if (!IsEnabled())
+        color = CColor(120, 130, 150);
+    else if (m_bRechazada)
+        color = CColor(230, 120, 100);
+    else if (encima)
+        color = CColor(255, 220, 80);
+    dc.SetColorFG(color);
+    for (int i = 0; i < kNumColumnas; ++i)
+        dc.Text(CRectangulo(CPunto(kColumnasPartida[i][0], 8), CTamano(kColumnasPartida[i][1], 16)),
+                m_aTextos[i].c_str());
+}
+
+// ---- the window -------------------------------------------------------------------------------------
+
+KLBWinPartidas::~KLBWinPartidas()
+{
+    for (CFilaPartida& f : m_aFilas)
+        f.Close();
+}
+
+int KLBWinPartidas::Init(CRORIridow* padre, CEquipo* equipo, int)
+{
+    if (!CrearDialogo(padre, m_bGrabar ? kPantallaGrabarPartida : kPantallaCargarPartida, equipo))
+        return 0;
+    Titulo().PonerTexto(m_bGrabar ? t::TX_GRABARPARTIDA : t::TX_CARGARPARTIDA);
+    for (int i = 0; i < kNumRanurasPartida; ++i)
+        m_aFilas[i].Create(this,
+                           CRectangulo(CPunto(kXFilasPartida, kYFilasPartida + kPasoFilaPartida * i),
+                                       CTamano(kAnchoFilaPartida, kAltoFilaPartida)),
+                           "", 0x800, kIdFila + static_cast<uint32_t>(i));
+    LeerRanuras();
+    return 1;
+}
+
+void KLBWinPartidas::LeerRanuras()
+{
+    for (int i = 0; i < kNumRanurasPartida; ++i) {
+        CRanuraPartida& r = m_aRanuras[i];
+        r = CRanuraPartida();
+        r.m_eEstado = LeerCabeceraRanura(i, r.m_Cabecera);
+        m_aFilas[i].Poner(i, r);
+        // The automatic slot is the program's to write; an empty slot has nothing to load.
+        const bool activa = m_bGrabar ? i != 0 : r.m_eEstado != kPartidaNoExiste;
+        m_aFilas[i].Enable(activa, true);
+    }
+    Invalidate();
+}
+
+void KLBWinPartidas::PulsarFila(CRORIridow* control)
+{
+    if (control)
+        Elegir(static_cast<int>(control->GetId() - kIdFila));
+}
+
+void KLBWinPartidas::Elegir(int ranura)
+{
+    if (ranura < 0 || ranura >= kNumRanurasPartida)
+        return;
+    const CRanuraPartida& r = m_aRanuras[ranura];
+    char texto[512];
+    if (m_bGrabar) {
+        if (ranura == 0)
+            return;
+        if (r.m_eEstado != kPartidaNoExiste) {
+            const CCabeceraPartida& c = r.m_Cabecera;
+            std::snprintf(texto, sizeof texto, t::TX_SOBRESCRIBIR, static_cast<unsigned>(ranura), c.m_szManager,
+                          c.m_szClub);
+            if (MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, kEstiloSiNoPartida, 0, 0) != GFX_MB_SI)
+                return;
+        }
+        PedirGrabacion(ranura);
+        std::snprintf(texto, sizeof texto, t::TX_GRABACIONPENDIENTE, static_cast<unsigned>(ranura));
+        AvisoPartida(texto);
+        EndModal(kResultadoAtras);
+        return;
+    }
+    // The slot is read again: its file may have changed since the list was made.
+    CRanuraPartida ahora;
+    ahora.m_eEstado = LeerCabeceraRanura(ranura, ahora.m_Cabecera);
+    if (ahora.m_eEstado != kPartidaBien) {
+        AvisoPartida(TextoResultadoPartida(ahora.m_eEstado, ranura));
+        LeerRanuras();
+        return;
+    }
+    SetData(static_cast<uintptr_t>(ranura));
+    EndModal(kResultadoContinuar);
+}
+
+void KLBWinPartidas::PaintWindow(CGFXDrawContext& dc)
+{
+    CKlbGFXDialog::PaintWindow(dc);
+    dc.SetFont("helneb11");
+    dc.SetColorFG(CColor(255, 255, 255));
+    dc.Text(CRectangulo(CPunto(kXFilasPartida, 95), CTamano(kAnchoFilaPartida, 16)),
+            m_bGrabar ? t::TX_ELEGIRGRABAR : t::TX_ELEGIRCARGAR);
+    dc.SetColorFG(CColor(255, 220, 80));
+    const char* const cabeceras[CFilaPartida::kNumColumnas] = {"", t::TX_COLMANAGER, t::TX_COLCLUB,
+                                                               t::TX_COLTEMPORADA, t::TX_COLFECHA};
+    for (int i = 1; i < CFilaPartida::kNumColumnas; ++i)
+        dc.Text(CRectangulo(CPunto(kXFilasPartida + kColumnasPartida[i][0], 126), CTamano(kColumnasPartida[i][1], 16)),
+                cabeceras[i]);
+}
+
+CKlbGFXDialog* CrearPantallaGrabarPartida()
+{
+    return new (std::nothrow) KLBWinPartidas(true);
+}
+
+CKlbGFXDialog* CrearPantallaCargarPartida()
+{
+    return new (std::nothrow) KLBWinPartidas(false);
+}
+
+void InstalarVentanasPartidas()
+{
+    FabricaPantallas::SetCreadorPantalla(kPantallaGrabarPartida, &CrearPantallaGrabarPartida);
+    FabricaPantallas::SetCreadorPantalla(kPantallaCargarPartida, &CrearPantallaCargarPartida);
+}

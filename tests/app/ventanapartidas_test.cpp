@@ -1,0 +1,285 @@
+// The save and load windows: the slots' rows from the files' headers, a refused file saying why
+// and changing nothing, writing over a slot only after a yes, the chosen slot handed on; a game
+// whose body fails after its checks torn down with a message.
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app_entorno.h"
+#include "app_mundo.h"
+
+#include "app/flujos.h"
+#include "app/ventanamensaje.h"
+#include "app/ventanapartidas.h"
+#include "club/partidaguardada.h"
+#include "core/contexto.h"
+#include "core/crc32.h"
+#include "core/opciones.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "texts/tx_partidas.h"
+
+namespace {
+
+// The options' bytes at the body's start, before the whole-game body's version word.
+constexpr size_t kOpcionesCuerpoPrueba = COpciones::kNumGlobales + COpciones::kMaxManagers * COpciones::kNumPorManager +
+                                         4 + 4 + 1 + CAjustesPaises::kNumBytes;
+
+// A slot file as the game writes it, its body only long enough for the header's checks: the
+// options' bytes, the body version and a few bytes that read as no game.
+struct SPartidaPrueba {
+    std::string manager = "ANA";
+    std::string club = "ROJOS";
+    uint16_t temporada = 2001;
+    uint8_t dia = 12, mes = 3;
+    uint16_t ano = 2002;
+    uint32_t versionCuerpo = 79;
+    uint32_t baseDatos = 0;
+
+    std::vector<uint8_t> Bytes() const
+    {
+        std::vector<uint8_t> cuerpo(kOpcionesCuerpoPrueba, 0);
+        Poner(cuerpo, versionCuerpo);
+        cuerpo.insert(cuerpo.end(), 16, 0xEE);
+        std::vector<uint8_t> b = {'K', 'L', 'B', 'P', 'A', 'R', 'T', 0x1A};
+        Poner(b, kVersionFicheroPartida);
+        Poner(b, static_cast<uint32_t>(cuerpo.size()));
+        Poner(b, Crc32(cuerpo.data(), cuerpo.size()));
+        Poner(b, baseDatos);
+        Texto(b, manager, kTamNombreManagerPartida);
+        Texto(b, club, kTamNombreClubPartida);
+        Poner(b, temporada);
+        b.push_back(dia);
+        b.push_back(mes);
+        Poner(b, ano);
+        b.insert(b.end(), cuerpo.begin(), cuerpo.end());
+        return b;
+    }
+    template <class T>
+    static void Poner(std::vector<uint8_t>& b, T v)
+    {
+        for (size_t i = 0; i < sizeof v; ++i)
+            b.push_back(static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i)));
+    }
+    static void Texto(std::vector<uint8_t>& b, const std::string& s, int tam)
+    {
+        std::vector<uint8_t> campo(static_cast<size_t>(tam), 0);
+        std::copy_n(s.begin(), std::min(s.size(), campo.size() - 1), campo.begin());
+        b.insert(b.end(), campo.begin(), campo.end());
+    }
+};
+
+std::string Plano(std::string s)
+{
+    std::replace(s.begin(), s.end(), '\n', ' ');
+    return s;
+}
+
+class VentanaPartidas : public PruebaApp {
+protected:
+    void SetUp() override
+    {
+        PruebaApp::SetUp();
+        Ventana();
+        std::filesystem::create_directories(Real("save"));
+        PedirGrabacion(-1);
+    }
+    void TearDown() override
+    {
+        m_pVentanaPartidas.reset();
+        PedirGrabacion(-1);
+        CContextoJuego::m_bSinMensajes = 0;
+        PruebaApp::TearDown();
+    }
+    void Escribir(int ranura, const std::vector<uint8_t>& bytes)
+    {
+        char nombre[32];
+        std::snprintf(nombre, sizeof nombre, "save/partida%02d.sav", ranura);
+        std::ofstream f(Real(nombre), std::ios::binary);
+        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    SPartidaPrueba Buena() const
+    {
+        SPartidaPrueba p;
+        p.baseDatos = ChecksumBaseDatos();
+        return p;
+    }
+    // Slots 1 good, 3 no saved game, 4 another database, 5 a flipped byte, 6 a body version
+    // below 79; 0, 2, 7 and 8 empty.
+    void EscribirRanuras()
+    {
+        Escribir(1, Buena().Bytes());
+        Escribir(3, {'n', 'o', ' ', 'e', 's'});
+        SPartidaPrueba otra = Buena();
+        otra.baseDatos ^= 1;
+        otra.manager = "OTRA";
+        Escribir(4, otra.Bytes());
+        std::vector<uint8_t> volteado = Buena().Bytes();
+        volteado.back() ^= 0x10;
+        Escribir(5, volteado);
+        SPartidaPrueba vieja = Buena();
+        vieja.versionCuerpo = 78;
+        Escribir(6, vieja.Bytes());
+    }
+    KLBWinPartidas& Abrir(bool grabar)
+    {
+        m_pVentanaPartidas = std::make_unique<KLBWinPartidas>(grabar);
+        EXPECT_NE(m_pVentanaPartidas->Init(&Ventana(), nullptr, 0), 0);
+        return *m_pVentanaPartidas;
+    }
+    // Answers the next message window with `respuesta` and keeps its text.
+    void Responder(uint32_t respuesta, std::string* texto = nullptr)
+    {
+        CGFXGuion g;
+        g.Accion([respuesta, texto] {
+            auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+            ASSERT_NE(m, nullptr);
+            if (texto)
+                *texto = Plano(m->Texto().GetText());
+            for (int i = 0; i < m->GetNumBotones(); ++i)
+                if (m->GetBoton(i)->GetId() == respuesta)
+                    GFXPostClick(m->GetBoton(i));
+        });
+        g.Encolar();
+    }
+
+    std::unique_ptr<KLBWinPartidas> m_pVentanaPartidas;
+};
+
+TEST_F(VentanaPartidas, LasFilasMuestranLaCabeceraDeCadaRanura)
+{
+    EscribirRanuras();
+    const struct {
+        int ranura;
+        EResultadoPartida estado;
+        const char* manager;
+        const char* temporada;
+        const char* fecha;
+    } kCasos[] = {
+        {0, kPartidaNoExiste, "(vacía)", "", ""},
+        {1, kPartidaBien, "ANA", "2001/02", "12/03/2002"},
+        {2, kPartidaNoExiste, "(vacía)", "", ""},
+        {3, kPartidaNoEsPartida, "?", "", ""},
+        {4, kPartidaBaseDatos, "OTRA", "2001/02", "12/03/2002"},
+        {5, kPartidaDanada, "ANA", "2001/02", "12/03/2002"},
+        {6, kPartidaVersion, "ANA", "2001/02", "12/03/2002"},
+    };
+    for (bool grabar : {false, true}) {
+        KLBWinPartidas& v = Abrir(grabar);
+        for (const auto& c : kCasos) {
+            SCOPED_TRACE(c.ranura + (grabar ? 100 : 0));
+            EXPECT_EQ(v.Ranura(c.ranura).m_eEstado, c.estado);
+            EXPECT_EQ(v.Fila(c.ranura).Texto(1), c.manager);
+            EXPECT_EQ(v.Fila(c.ranura).Texto(3), c.temporada);
+            EXPECT_EQ(v.Fila(c.ranura).Texto(4), c.fecha);
+            // Saving: every user slot, never the automatic one; loading: any slot with a file.
+            const bool activa = grabar ? c.ranura != 0 : c.estado != kPartidaNoExiste;
+            EXPECT_EQ(v.Fila(c.ranura).IsEnabled(), activa);
+        }
+        EXPECT_EQ(v.Fila(1).Texto(2), "ROJOS");
+        EXPECT_EQ(v.Fila(0).Texto(0), "AUTO");
+        EXPECT_EQ(v.Fila(8).Texto(0), "8");
+    }
+}
+
+// Loading: a refused file says why and the window stays, with nothing chosen; the good one ends
+// the window with 915 and its slot.
+TEST_F(VentanaPartidas, CargarDiceLoRechazadoYEntregaLaRanuraBuena)
+{
+    EscribirRanuras();
+    KLBWinPartidas& v = Abrir(false);
+    for (int ranura : {3, 4, 5, 6}) {
+        SCOPED_TRACE(ranura);
+        const std::vector<uint8_t> antes = [&] {
+            char n[32];
+            std::snprintf(n, sizeof n, "save/partida%02d.sav", ranura);
+            const std::string s = Contenido(n);
+            return std::vector<uint8_t>(s.begin(), s.end());
+        }();
+        std::string texto;
+        Responder(GFX_MB_ACEPTAR, &texto);
+        v.Elegir(ranura);
+        EXPECT_EQ(texto, Plano(TextoResultadoPartida(v.Ranura(ranura).m_eEstado, ranura)));
+        EXPECT_EQ(v.GetData(), 0u) << "nothing chosen";
+        char n[32];
+        std::snprintf(n, sizeof n, "save/partida%02d.sav", ranura);
+        const std::string despues = Contenido(n);
+        EXPECT_TRUE(std::vector<uint8_t>(despues.begin(), despues.end()) == antes) << "the file is untouched";
+    }
+    // The texts differ by what is wrong.
+    EXPECT_NE(TextoResultadoPartida(kPartidaBaseDatos, 4), TextoResultadoPartida(kPartidaDanada, 4));
+    EXPECT_NE(TextoResultadoPartida(kPartidaVersion, 4), TextoResultadoPartida(kPartidaNoEsPartida, 4));
+
+    CGFXGuion g;
+    g.Accion([&v] { v.Elegir(1); });
+    EXPECT_EQ(g.EjecutarModal(v), kResultadoContinuar);
+    EXPECT_EQ(v.GetData(), 1u);
+}
+
+// Saving: an empty slot is asked for at once; a used one only after a yes; the window then goes
+// back to the hub. Nothing is written by the window itself.
+TEST_F(VentanaPartidas, GrabarEncimaSoloTrasUnSi)
+{
+    EscribirRanuras();
+    KLBWinPartidas& v = Abrir(true);
+    const std::string antes = Contenido("save/partida01.sav");
+
+    Responder(GFX_MB_NO);
+    v.Elegir(1);
+    EXPECT_EQ(GrabacionPendiente(), -1) << "a no keeps the slot as it was";
+    v.Elegir(0);
+    EXPECT_EQ(GrabacionPendiente(), -1) << "the automatic slot is not the user's";
+
+    std::string pregunta, aviso;
+    CGFXGuion g;
+    g.Accion([&] {
+        Responder(GFX_MB_ACEPTAR, &aviso);
+        Responder(GFX_MB_SI, &pregunta);
+        v.Elegir(1);
+    });
+    EXPECT_EQ(g.EjecutarModal(v), kResultadoAtras);
+    EXPECT_EQ(GrabacionPendiente(), 1);
+    EXPECT_NE(pregunta.find("ANA"), std::string::npos) << pregunta;
+    EXPECT_NE(aviso.find('1'), std::string::npos) << aviso;
+    EXPECT_EQ(Contenido("save/partida01.sav"), antes) << "the save waits for the day's end";
+
+    PedirGrabacion(-1);
+    KLBWinPartidas& w = Abrir(true);
+    CGFXGuion h;
+    h.Accion([&] {
+        Responder(GFX_MB_ACEPTAR);
+        w.Elegir(7);
+    });
+    EXPECT_EQ(h.EjecutarModal(w), kResultadoAtras);
+    EXPECT_EQ(GrabacionPendiente(), 7) << "an empty slot asks nothing";
+    EXPECT_FALSE(std::filesystem::exists(Real("save/partida07.sav")));
+}
+
+// A file whose header and CRC hold but whose body does not read: the prepared game is torn down,
+// a message says so and the file stays.
+TEST_F(VentanaPartidas, UnCuerpoQueNoSeLeeVuelveAlMenuConUnMensaje)
+{
+    CopiarMundoPequeno(m_sCarpeta);
+    CGFXKlbMainWnd& ventana = Ventana();
+    ventana.Arrancar();
+    Escribir(2, Buena().Bytes());
+    CCabeceraPartida cabecera;
+    ASSERT_EQ(LeerCabeceraRanura(2, cabecera), kPartidaBien);
+    const std::string antes = Contenido("save/partida02.sav");
+    std::string texto;
+    Responder(GFX_MB_ACEPTAR, &texto);
+    EXPECT_FALSE(ventana.JugarPartidaGuardada(2));
+    char esperado[256];
+    std::snprintf(esperado, sizeof esperado, tx_partidas::TX_PARTIDANOCARGADA, 2u);
+    EXPECT_EQ(texto, Plano(esperado));
+    EXPECT_EQ(CContextoJuego::m_pListaEquipos->GetNum(), 0) << "nothing half-loaded stays";
+    EXPECT_EQ(CContextoJuego::m_pListaCompeticiones->GetNum(), 0);
+    EXPECT_EQ(CContextoJuego::m_pListaManagers->GetNum(), 0);
+    EXPECT_EQ(Contenido("save/partida02.sav"), antes);
+    ventana.Finalizar();
+}
+
+}  // namespace
