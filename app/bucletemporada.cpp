@@ -20,6 +20,7 @@
 #include "core/listamanagers.h"
 #include "core/humanoequipo.h"
 #include "core/opciones.h"
+#include "core/opcionespartido.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/win/crt.h"
@@ -113,6 +114,17 @@ bool PasarDia(CListaEquipos& equipos, CListaCompeticiones& competiciones, CNXDat
     equipos.m_bTemporadaEnCurso = competiciones.TodasTerminadas(fecha) ? 0 : 1;
     fecha.SumarDias(1);
     return equipos.m_bTemporadaEnCurso != 0;
+}
+
+// The end of a day played out to save and leave: the presentation as it was.
+void DejarDeAcabarDia(CGFXKlbMainWnd& ventana)
+{
+    if (!ventana.m_bSalirTrasGrabar)
+        return;
+    ventana.m_bSalirTrasGrabar = false;
+    CContextoJuego::m_bMostrarPartidos = ventana.m_bMostrarAntesDeSalir;
+    if (COpcionesPartido* opciones = ventana.GetOpcionesPartido())
+        opciones->m_nModo = ventana.m_nModoAntesDeSalir;
 }
 
 // The kits of the clubs that managers hold.
@@ -318,6 +330,20 @@ void CGFXKlbMainWnd::JugarTemporadas(bool cargada)
     });
     // A save asked for in a game that ended before its day did is not carried into the next game.
     PedirGrabacion(-1);
+    DejarDeAcabarDia(*this);
+}
+
+void CGFXKlbMainWnd::AcabarDiaYSalir()
+{
+    if (m_bSalirTrasGrabar)
+        return;
+    m_bSalirTrasGrabar = true;
+    m_bMostrarAntesDeSalir = CContextoJuego::m_bMostrarPartidos;
+    CContextoJuego::m_bMostrarPartidos = 0;
+    if (m_pOpcionesPartido) {
+        m_nModoAntesDeSalir = m_pOpcionesPartido->m_nModo;
+        m_pOpcionesPartido->m_nModo = COpcionesPartido::kModoSinSimulador;
+    }
 }
 
 void CGFXKlbMainWnd::GrabarEntreDias()
@@ -344,7 +370,12 @@ void CGFXKlbMainWnd::GrabarEntreDias()
             std::snprintf(texto, sizeof texto, "%s", TextoResultadoPartida(r, ranura).c_str());
         if (r != kPartidaBien)
             std::fprintf(stderr, "klb: %s\n", GFXAnsiAUtf8(texto).c_str());
-        MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, 0, 0, 0);
+        if (!m_bSalirTrasGrabar)
+            MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, 0, 0, 0);
+    }
+    if (m_bSalirTrasGrabar) {
+        DejarDeAcabarDia(*this);
+        throw CGFXException(kFlujoMenuInicio, "");
     }
 }
 

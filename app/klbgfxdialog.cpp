@@ -2,10 +2,13 @@
 // the popup run protocol, timers, the painting of the standard frame and deletion.
 #include "app/klbgfxdialog.h"
 
+#include <cstdio>
+
 #include "app/flujos.h"
 #include "app/graficosnavegacion.h"
 #include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
+#include "club/partidaguardada.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/humanoequipo.h"
@@ -17,6 +20,7 @@
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbgfx_dialog.h"
+#include "texts/tx_partidas.h"
 
 bool CKlbGFXDialog::s_bPartidoEnJuego = false;
 bool CKlbGFXDialog::s_bPantallaCompeticion = false;
@@ -166,8 +170,24 @@ void CKlbGFXDialog::OpcionesPartido(CRORIridow*)
 
 void CKlbGFXDialog::ConfirmarSalirMenu(CRORIridow*)
 {
-    if (MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_klbgfx_dialog::txt_salir_liga, kEstiloSalirDialogo, 0, 0) == kRespuestaSiDialogo)
-        EndModal(kFlujoMenuInicio);
+    if (MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_klbgfx_dialog::txt_salir_liga, kEstiloSalirDialogo, 0, 0) !=
+        kRespuestaSiDialogo)
+        return;
+    // A save asked for today: the rest of the day played unwatched and the save written before
+    // leaving, or leaving without it.
+    const int pendiente = CContextoJuego::m_bPartidaOnline ? -1 : GrabacionPendiente();
+    if (pendiente >= 0) {
+        char texto[512];
+        std::snprintf(texto, sizeof texto, tx_partidas::TX_SALIRCONGRABACION, static_cast<unsigned>(pendiente));
+        CGFXKlbMainWnd* principal = CGFXKlbMainWnd::Principal();
+        if (principal && MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, kEstiloSalirDialogo, 0, 0) == kRespuestaSiDialogo) {
+            principal->AcabarDiaYSalir();
+            EndModal(kResultadoContinuar);
+            return;
+        }
+        PedirGrabacion(-1);
+    }
+    EndModal(kFlujoMenuInicio);
 }
 
 void CKlbGFXDialog::ConfirmarSalirWindows(CRORIridow*)

@@ -142,6 +142,9 @@ void CGFXKlbMainWnd::GaleriaGoles()
 int CGFXKlbMainWnd::NavegarPantallas(CEquipo* equipo, int primera, int valor)
 {
     const CEnlaceJuego& enlace = EnlaceJuego();
+    // The rest of a day played out to save and leave shows no screen.
+    if (m_bSalirTrasGrabar)
+        return kResultadoContinuar;
     s_bBucleNavegacion = true;
     if (enlace.m_pReiniciarMemoriasPantallas)
         enlace.m_pReiniciarMemoriasPantallas();

@@ -85,6 +85,10 @@ public:
     // Between two days: writes the save asked for during the day that ended and, with option 21,
     // the automatic save (slot 0) before each Monday; a save that fails says so.
     void GrabarEntreDias();
+    // Leaving the game with a save pending, played out: the rest of the day goes on with no screen
+    // of the navigation loop and every match by the quick simulation; the save written, the game
+    // leaves for the start menu and the match presentation is as it was.
+    void AcabarDiaYSalir();
     void BucleAmistoso();    // friendly matches and virtual competitions (option 6)
     void PrepararJuego();
     bool CargarBaseDatos();
@@ -115,6 +119,9 @@ public:
     static bool s_bBucleNavegacion;
     static bool s_bConfigPartidoCambiada;
 
+    bool m_bSalirTrasGrabar = false;      // the day is being played out to save and leave
+    int32_t m_nModoAntesDeSalir = 0;      // the match presentation mode before it
+    uint8_t m_bMostrarAntesDeSalir = 0;   // and the presentation flag
     uint32_t m_nPosX = 0;                 // window position from manager.ini, each below 2000
     uint32_t m_nPosY = 0;
     uint32_t m_nRedManager = 0;           // provider of the online connection: 0 "DPLAY", 1 "SOCKETS"

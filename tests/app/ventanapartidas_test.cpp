@@ -18,6 +18,8 @@
 #include "core/contexto.h"
 #include "core/crc32.h"
 #include "core/opciones.h"
+#include "core/opcionespartido.h"
+#include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "texts/tx_partidas.h"
@@ -279,6 +281,62 @@ TEST_F(VentanaPartidas, UnCuerpoQueNoSeLeeVuelveAlMenuConUnMensaje)
     EXPECT_EQ(CContextoJuego::m_pListaCompeticiones->GetNum(), 0);
     EXPECT_EQ(CContextoJuego::m_pListaManagers->GetNum(), 0);
     EXPECT_EQ(Contenido("save/partida02.sav"), antes);
+    ventana.Finalizar();
+}
+
+// Leaving the game with a save pending asks once more: "no" leaves without the save; "yes" plays
+// the rest of the day with no screen and every match by the quick simulation, then writes the save
+// and leaves, the presentation back as it was.
+TEST_F(VentanaPartidas, SalirConUnaGrabacionPendiente)
+{
+    CopiarMundoPequeno(m_sCarpeta);
+    CGFXKlbMainWnd& ventana = Ventana();
+    ventana.Arrancar();
+    COpcionesPartido& opciones = *ventana.GetOpcionesPartido();
+    opciones.m_nModo = COpcionesPartido::kModoRapido;
+    CContextoJuego::m_bMostrarPartidos = 1;
+    KLBWinPartidas& v = Abrir(true);
+
+    // Nothing pending: the one question.
+    Responder(GFX_MB_SI);
+    v.ConfirmarSalirMenu(nullptr);
+    EXPECT_EQ(v.GetModalResult(), kFlujoMenuInicio);
+
+    PedirGrabacion(3);
+    std::string pregunta;
+    Responder(GFX_MB_NO, &pregunta);
+    Responder(GFX_MB_SI);
+    v.ConfirmarSalirMenu(nullptr);
+    EXPECT_EQ(v.GetModalResult(), kFlujoMenuInicio);
+    EXPECT_EQ(GrabacionPendiente(), -1) << "left without the save";
+    EXPECT_NE(pregunta.find('3'), std::string::npos) << pregunta;
+    EXPECT_FALSE(ventana.m_bSalirTrasGrabar);
+
+    PedirGrabacion(3);
+    Responder(GFX_MB_SI);
+    Responder(GFX_MB_SI);
+    v.ConfirmarSalirMenu(nullptr);
+    EXPECT_EQ(v.GetModalResult(), kResultadoContinuar) << "the day goes on";
+    EXPECT_TRUE(ventana.m_bSalirTrasGrabar);
+    EXPECT_EQ(opciones.m_nModo, COpcionesPartido::kModoSinSimulador);
+    EXPECT_EQ(CContextoJuego::m_bMostrarPartidos, 0);
+    EXPECT_EQ(ventana.NavegarPantallas(nullptr, 900, 0), kResultadoContinuar) << "no screen is shown";
+    EXPECT_TRUE(GuionPantallas().visitas.empty());
+
+    // Between the days: the save is written, then the game leaves.
+    int codigo = 0;
+    try {
+        ventana.GrabarEntreDias();
+    } catch (const CGFXException& e) {
+        codigo = e.GetCode();
+    }
+    EXPECT_EQ(codigo, kFlujoMenuInicio);
+    EXPECT_TRUE(std::filesystem::exists(Real("save/partida03.sav")));
+    EXPECT_EQ(GrabacionPendiente(), -1);
+    EXPECT_FALSE(ventana.m_bSalirTrasGrabar);
+    EXPECT_EQ(opciones.m_nModo, COpcionesPartido::kModoRapido);
+    EXPECT_EQ(CContextoJuego::m_bMostrarPartidos, 1);
+    CContextoJuego::m_bMostrarPartidos = 0;
     ventana.Finalizar();
 }
 
