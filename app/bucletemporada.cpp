@@ -425,6 +425,7 @@ bool CGFXKlbMainWnd::JugarPartidaGuardada(int ranura)
         return false;
     }
     ComponerCamisetasHumanos();
+    CContextoJuego::m_pPartidoActual = nullptr;
     JugarTemporadas(true);
     return true;
 }
