@@ -371,7 +371,7 @@ void CGFXKlbMainWnd::GrabarEntreDias()
         if (r != kPartidaBien)
             std::fprintf(stderr, "klb: %s\n", GFXAnsiAUtf8(texto).c_str());
         if (!m_bSalirTrasGrabar)
-            MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, 0, 0, 0);
+            AvisoPartida(texto);
     }
     if (m_bSalirTrasGrabar) {
         DejarDeAcabarDia(*this);
@@ -421,7 +421,7 @@ bool CGFXKlbMainWnd::JugarPartidaGuardada(int ranura)
         std::snprintf(danada, sizeof danada, tx_partidas::TX_PARTIDANOCARGADA, static_cast<unsigned>(ranura));
         const std::string texto = r == kPartidaDanada ? std::string(danada) : TextoResultadoPartida(r, ranura);
         std::fprintf(stderr, "klb: %s\n", GFXAnsiAUtf8(texto.c_str()).c_str());
-        MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto.c_str(), 0, 0, 0);
+        AvisoPartida(texto);
         return false;
     }
     ComponerCamisetasHumanos();

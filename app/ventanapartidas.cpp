@@ -28,11 +28,6 @@ constexpr int kColumnasPartida[CFilaPartida::kNumColumnas][2] = {
 // The yes-and-no message and its "yes".
 constexpr uint32_t kEstiloSiNoPartida = 0x1000u | GFXBitTipoMensaje(GFX_MB_SI) | GFXBitTipoMensaje(GFX_MB_NO);
 
-void AvisoPartida(const std::string& texto)
-{
-    MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto.c_str(), 0, 0, 0);
-}
-
 const GFXW_MSGMAP_ENTRY kMapaPartidas[] = {
     {GFX_EV_CLICK, KLBWinPartidas::kIdFila, KLBWinPartidas::kIdFila + kNumRanurasPartida - 1,
      GFXW_HANDLER(KLBWinPartidas::PulsarFila)},
@@ -42,6 +37,11 @@ const GFXW_MSGMAP_ENTRY kMapaPartidas[] = {
 }  // namespace
 
 const GFXW_MSGMAP KLBWinPartidas::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaPartidas};
+
+void AvisoPartida(const std::string& texto)
+{
+    MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto.c_str(), GFXBitTipoMensaje(GFX_MB_ACEPTAR), 0, 0);
+}
 
 std::string TextoResultadoPartida(EResultadoPartida resultado, int ranura)
 {

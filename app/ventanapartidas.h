@@ -10,6 +10,8 @@
 #include "club/partidaguardada.h"
 #include "platform/lienzo/gfx/boton.h"
 
+// A message of the saved games with its OK button.
+void AvisoPartida(const std::string& texto);
 // What a refused or failed game says, for slot `ranura` (empty for kPartidaBien).
 std::string TextoResultadoPartida(EResultadoPartida resultado, int ranura);
 
