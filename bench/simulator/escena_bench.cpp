@@ -1,5 +1,6 @@
 // The drawn match's cost: one frame of the generated scene (stadium, grass, lines, goals, ball and
-// 25 figures) at 800x600 from the broadcast side, with the machine's load beside it.
+// 25 figures) at 800x600 from the broadcast side, with the machine's load beside it; argument 1
+// adds the display over it (scoreboard, tactic panels, incident box, player's panel and radar).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -15,6 +16,10 @@
 #include "platform/lienzo/gl/contextogl.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/win/rutas.h"
+#include "simulator/presentation/dialogogol.h"
+#include "simulator/presentation/elementospartido.h"
+#include "simulator/presentation/marcador.h"
+#include "simulator/presentation/menuspartido.h"
 #include "simulator/simulador.h"
 #include "tools/simgen/simgen.h"
 #include "carpeta_bench.h"
@@ -64,6 +69,23 @@ void EscenaGenerada800x600(benchmark::State& state)
     sim->m_nSemillaPartido = 5;
     sim->Cargar();
     sim->PasoLocal();  // everyone in place for the kick-off
+    const bool elementos = state.range(0) != 0;
+    if (elementos) {
+        // The clock stands still, so that the timed panels stay up.
+        g_pRelojMenusPartido = [] { return 1000u; };
+        CargarRecursosMenus();
+        CrearMenusPartido(*sim);
+        sim->m_bIndicadores = 1;
+        sim->m_nEstado = CSimulador::kJuego;
+        sim->m_nAnchoPantalla = 800;
+        sim->m_nAltoPantalla = 600;
+        sim->PonerEsquinaRadar(3);
+        ObtenerMarcador().m_bVisible = 1;
+        MostrarNombreTactica(*sim, 0, "4-4-2");
+        MostrarNombreTactica(*sim, 1, "4-3-3");
+        MostrarIncidencia(*sim, 2, "9 DELANTERO", "FALTA");
+        sim->m_Balon.m_pPoseedor = sim->m_Balon.m_pUltimoToque = &sim->m_aEquipos[0].m_aJugadores[9];
+    }
     CGFX3DCamera& c = sim->m_Camara.Motor();
     c.SetZoom(10.0f);
     c.SetEye(C3DPoint(0.0f, -60.0f, 30.0f));
@@ -98,7 +120,13 @@ void EscenaGenerada800x600(benchmark::State& state)
     state.counters["figures"] = figuras;
     state.counters["load"] = carga[0];
     state.SetLabel(CContextoGL::Instancia().Renderer());
+    if (elementos) {
+        sim->m_Balon.m_pPoseedor = sim->m_Balon.m_pUltimoToque = nullptr;
+        ListaMenus.DestruyeTodosMenus();
+        LiberarRecursosMenus();
+        g_pRelojMenusPartido = nullptr;
+    }
 }
-BENCHMARK(EscenaGenerada800x600)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(EscenaGenerada800x600)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

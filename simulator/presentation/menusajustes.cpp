@@ -443,6 +443,8 @@ int CMenuGraficos::Abrir()
         PonerNiebla(o ? o->m_bNiebla : 0);
         ActivaOpcion(kNiebla);
     } else {
+        // Disabled, but in the match's language with its value.
+        m_aOpciones[kNiebla].PonTexto(TxA(kTxNiebla[o && o->m_bNiebla ? 1 : 0]));
         DesactivaOpcion(kNiebla);
     }
     PonerFiltroTextura(p.FiltroActual());
@@ -450,6 +452,7 @@ int CMenuGraficos::Abrir()
         ActivaOpcion(kAntialias);
         PonerAntialias(p.AntialiasActual() ? 1 : 0);
     } else {
+        m_aOpciones[kAntialias].PonTexto(TxA(kTxAntialias[0]));
         DesactivaOpcion(kAntialias);
     }
     if (p.SoportaBrillo()) {

@@ -221,6 +221,7 @@ TEST_F(MenusAjustes, FiltrosQueFaltanSeSaltan)
     // Fog only with rain or snow; antialias is not offered by this display.
     EXPECT_FALSE(g->OpcionGraficos(CMenuGraficos::kNiebla).Activa());
     EXPECT_FALSE(g->OpcionGraficos(CMenuGraficos::kAntialias).Activa());
+    EXPECT_STREQ(g->OpcionGraficos(CMenuGraficos::kNiebla).Texto(), "NIEBLA:OFF") << "disabled, with its value";
     // Brightness by one with the arrows, within 0..100, and above 100 taken as 100.
     m_Pantalla.brillo = 100;
     IrA(p, *g, CMenuGraficos::kBrillo);
