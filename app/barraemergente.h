@@ -112,3 +112,23 @@ private:
     static uint8_t s_bHaciaArriba;
     static uint16_t s_nFundido;
 };
+
+// The actions on an own player that the pop-up menu and the player card share. In an online game each
+// sends its action to the server and raises the flow code 5001 (the screens rebuild from the server's
+// data). `espera_ms` is how long the message of a change done stays (0: until acknowledged).
+// The transfer list (or the loan list) toggled, with its message.
+void AlternarTransferible(CJugador& jugador, CEquipo* club, int espera_ms);
+void AlternarCedible(CJugador& jugador, CEquipo* club, int espera_ms);
+// Offers nationalisation to a player three or more years in the country, or withdraws the pending
+// offer; a player the club's competition does not count as foreign, or one already nationalised
+// (127), is not acted on. False, nothing changed, when not acted on.
+bool NacionalizarJugador(CJugador& jugador, CEquipo* club);
+// Releases the player with his compensation after the board's rule (more than 16 squad players) and
+// the manager's yes; true when he was released.
+bool DespedirJugadorConfirmado(CJugador& jugador, CEquipo& club);
+// Adds the player to the club's portfolio: nothing when he is there, the first empty entry (or a new
+// one while there is room), else the full portfolio's message. `marca` 1 starts at negotiating.
+void MeterJugadorEnCartera(CJugador& jugador, CEquipo& club, uint8_t marca);
+// Shows the text the notice templates give a notice of that type about a player and a club, for
+// `espera_ms` at most (nothing without templates or a text).
+void MostrarAvisoClub(uint32_t tipo, uint32_t jugador, uint32_t equipo, int espera_ms);

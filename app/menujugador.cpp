@@ -18,6 +18,8 @@
 #include "core/listacompeticiones.h"
 #include "core/listamanagers.h"
 #include "core/opciones.h"
+#include "core/plantillasavisos.h"
+#include "core/aviso.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "simulator/sound/gestorsonido.h"
@@ -177,50 +179,17 @@ void CBarraEmergente::ComandoPropio(int id, CEquipo* club)
 {
     CJugador* j = GetJugador();
     switch (id) {
-    case kCedible:
-        if (MenuOnline())
-            MenuAccionOnline(j->EsCedible() ? kAccionCedibleNo : kAccionCedible, j, club, 0);
-        j->SetCedible(!j->EsCedible());
-        MenuMensaje(j->EsCedible() ? tx_klbwinfichaj::TX_PUESTOCEDIBLE : tx_klbwinfichaj::TX_QUITADOCEDIBLE, 3500);
-        break;
-    case kTransferible:
-        if (MenuOnline())
-            MenuAccionOnline(j->EsTransferible() ? kAccionVentaNo : kAccionVenta, j, club, 0);
-        j->SetTransferible(!j->EsTransferible());
-        MenuMensaje(j->EsTransferible() ? tx_klbwinfichaj::TX_PUESTOVENTA : tx_klbwinfichaj::TX_QUITADOVENTA, 3500);
-        break;
+    case kCedible: AlternarCedible(*j, club, 3500); break;
+    case kTransferible: AlternarTransferible(*j, club, 3500); break;
     case kDespedir:
-        if (!club)
-            break;
-        if (club->GetNumJugadores() <= 16) {
-            MenuMensaje(tx_klbwinfichaj::TX_DIRECTIVANOTEDEJA, 4000);
-            break;
-        }
-        if (MenuMensaje(tx_klbwinfichaj::TX_CONFIRMADESPEDIR, 0, kMenuEstiloPregunta) != kMenuRespuestaSi)
-            break;
-        if (MenuOnline())
-            MenuAccionOnline(kAccionDespedir, j, club, 0);
-        DespedirJugador(*club, j->m_nId);
-        TerminarCon(923);
+        if (club && DespedirJugadorConfirmado(*j, *club))
+            TerminarCon(923);
         break;
     case kRenovar: PedirFicha(5, 1, 1, 955); break;
-    case kNacionalizar: {
-        CCompeticion* c = MenuCompeticion(club);
-        if (c && EsPaisExtranjeroEnCompeticion(c, j->m_nNacionalidad) && j->m_nNacionalizacion != 255) {
-            if (j->m_nNacionalizacion & 0x80) {
-                MenuMensaje(tx_klbwinfichaj::TX_NONACIONALIZAR, 4000);
-                j->m_nNacionalizacion = static_cast<uint8_t>(j->m_nNacionalizacion & 0x7F);
-            } else if (j->m_nNacionalizacion < 3) {
-                MenuMensaje(tx_klbwinfichaj::TX_MENOSDE3ANNOS, 4000);
-            } else {
-                MenuMensaje(tx_klbwinfichaj::TX_NACIONALIDADOFRECIDA, 4000);
-                j->m_nNacionalizacion = static_cast<uint8_t>(j->m_nNacionalizacion | 0x80);
-            }
-        } else {
+    case kNacionalizar:
+        if (!NacionalizarJugador(*j, club))
             MenuMensaje(tx_GFXButtonJugador::TX_EMERGENTE_NONACIONALIZAR, 4000);
-        }
         break;
-    }
     case kTacticas: PedirFicha(1, 0, 1, 955); break;
     case kFisioSeguro: PedirFicha(2, 0, 1, 955); break;
     case kEntrenar: PedirFicha(3, 0, 1, 955); break;
@@ -306,21 +275,74 @@ void CBarraEmergente::PedirCesion(CEquipo* club)
 
 void CBarraEmergente::MeterEnCartera(CEquipo* club, uint8_t marca)
 {
-    CJugador* j = GetJugador();
-    if (!club)
-        return;
+    if (club)
+        MeterJugadorEnCartera(*GetJugador(), *club, marca);
+}
+
+void AlternarTransferible(CJugador& j, CEquipo* club, int espera_ms)
+{
     if (MenuOnline())
-        MenuAccionOnline(kAccionMeterEnCartera, j, club, marca);
-    auto* oficina = dynamic_cast<CHumanoEquipoClub*>(club->m_pOficina);
+        MenuAccionOnline(j.EsTransferible() ? kAccionVentaNo : kAccionVenta, &j, club, 0);
+    j.SetTransferible(!j.EsTransferible());
+    MenuMensaje(j.EsTransferible() ? tx_klbwinfichaj::TX_PUESTOVENTA : tx_klbwinfichaj::TX_QUITADOVENTA, espera_ms);
+}
+
+void AlternarCedible(CJugador& j, CEquipo* club, int espera_ms)
+{
+    if (MenuOnline())
+        MenuAccionOnline(j.EsCedible() ? kAccionCedibleNo : kAccionCedible, &j, club, 0);
+    j.SetCedible(!j.EsCedible());
+    MenuMensaje(j.EsCedible() ? tx_klbwinfichaj::TX_PUESTOCEDIBLE : tx_klbwinfichaj::TX_QUITADOCEDIBLE, espera_ms);
+}
+
+bool NacionalizarJugador(CJugador& j, CEquipo* club)
+{
+    constexpr uint8_t kNacionalizado = 127, kNoAplicable = 255, kPendiente = 0x80;
+    CCompeticion* c = MenuCompeticion(club);
+    // A nationalised player's byte would become 255 ("not applicable") with the pending bit.
+    if (!c || !EsPaisExtranjeroEnCompeticion(c, j.m_nNacionalidad) || j.m_nNacionalizacion == kNoAplicable ||
+        j.m_nNacionalizacion == kNacionalizado)
+        return false;
+    if (j.m_nNacionalizacion & kPendiente) {
+        MenuMensaje(tx_klbwinfichaj::TX_NONACIONALIZAR, 0);
+        j.m_nNacionalizacion = static_cast<uint8_t>(j.m_nNacionalizacion & ~kPendiente);
+    } else if (j.m_nNacionalizacion < 3) {
+        MenuMensaje(tx_klbwinfichaj::TX_MENOSDE3ANNOS, 0);
+    } else {
+        MenuMensaje(tx_klbwinfichaj::TX_NACIONALIDADOFRECIDA, 0);
+        j.m_nNacionalizacion = static_cast<uint8_t>(j.m_nNacionalizacion | kPendiente);
+    }
+    return true;
+}
+
+bool DespedirJugadorConfirmado(CJugador& j, CEquipo& club)
+{
+    if (club.GetNumJugadores() <= 16) {
+        MenuMensaje(tx_klbwinfichaj::TX_DIRECTIVANOTEDEJA, 0);
+        return false;
+    }
+    if (MenuMensaje(tx_klbwinfichaj::TX_CONFIRMADESPEDIR, 0, kMenuEstiloPregunta) != kMenuRespuestaSi)
+        return false;
+    if (MenuOnline())
+        MenuAccionOnline(kAccionDespedir, &j, &club, 0);
+    DespedirJugador(club, j.m_nId);
+    return true;
+}
+
+void MeterJugadorEnCartera(CJugador& j, CEquipo& club, uint8_t marca)
+{
+    if (MenuOnline())
+        MenuAccionOnline(kAccionMeterEnCartera, &j, &club, marca);
+    auto* oficina = dynamic_cast<CHumanoEquipoClub*>(club.m_pOficina);
     if (!oficina)
         return;
     CEntradaCartera entrada;
-    entrada.Iniciar(j);
+    entrada.Iniciar(&j);
     if (marca == 1)
         entrada.m_nEtapa = CEntradaCartera::kNegociando;
     CLista<CEntradaCartera>& cartera = oficina->m_aCartera;
     for (int i = 0; i < cartera.GetNum(); ++i)
-        if (cartera[i].m_nEtapa != 0 && cartera[i].m_nJugador == j->m_nId)
+        if (cartera[i].m_nEtapa != 0 && cartera[i].m_nJugador == j.m_nId)
             return;
     for (int i = 0; i < cartera.GetNum(); ++i) {
         if (cartera[i].m_nEtapa == 0) {
@@ -333,4 +355,16 @@ void CBarraEmergente::MeterEnCartera(CEquipo* club, uint8_t marca)
         return;
     }
     MenuMensaje(tx_klbwinfichaj::TX_CARTERA_LLENA, 0);
+}
+
+void MostrarAvisoClub(uint32_t tipo, uint32_t jugador, uint32_t equipo, int espera_ms)
+{
+    const CPlantillasAvisos* plantillas = CContextoJuego::m_pPlantillasAvisos;
+    if (!plantillas)
+        return;
+    CNXAviso aviso;
+    aviso.IniciarValores(tipo, jugador, equipo);
+    char texto[1024];
+    if (plantillas->GetTexto(texto, sizeof texto, aviso) && *texto)
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, 1, espera_ms, 1);
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Walks from the start menu through a new career game to the staff screen as a user would, taking a
-# screenshot at each step: the hub, the board's staff tab slid open with its messages dialog, its
-# answer that opens the board screen and the way back, the market section of the section panel, the
-# staff screen (928) with the club's members, the hire popup on its first kind and on the chief
-# scout, and the fire popup.
+# Walks from the start menu through a new career game to the staff screens as a user would, taking a
+# screenshot at each step: the hub, the assistant's staff tab slid open with its messages dialog (the
+# board's tab is off while the board has nothing to say), its first answer and the way back, the
+# market section of the section panel, the staff screen (928) with the club's members, the hire popup
+# on its first kind and on the chief scout, and the fire popup; then the youth players (941), the
+# injured players (933) and the opponent as the club's scout sees it (925).
 #
 #     tools/screenshot_personal.sh [output folder]
 #
@@ -15,10 +16,10 @@ paseo_iniciar "${1:-build/capturas_personal}" 79
 
 paseo_menu_inicio
 paseo_nueva_partida
-clic 488 155                      # the board's tab: it slides open with its dialog
-esperar 2;  captura 05b_tira_directiva
-clic 240 214                      # the dialog's first answer: to the board screen
-esperar 3;  captura 05c_respuesta_directiva
+clic 488 110                      # the assistant's tab: it slides open with its dialog
+esperar 2;  captura 05b_tira_asistente
+clic 240 214                      # the dialog's first answer
+esperar 3;  captura 05c_respuesta_asistente
 clic 720 578                      # BACK to the hub
 esperar 3;  captura 05d_hub_de_nuevo
 clic 681 276                      # the market section
@@ -35,3 +36,17 @@ clic 627 527                      # FIRE: the popup with a button per member
 esperar 2;  captura 10_despedir
 clic 592 428                      # CANCEL: nobody dismissed
 esperar 2;  captura 11_personal_tras_despedir
+clic 720 578                      # BACK to the hub
+esperar 3
+clic 681 276                      # the market section
+esperar 2
+clic 735 423                      # YOUTH
+esperar 3;  captura 12_juveniles
+clic 720 578                      # BACK to the hub
+esperar 3
+clic 735 393                      # the manager section's INJURED
+esperar 3;  captura 13_lesionados
+clic 720 578                      # BACK to the hub
+esperar 3
+clic 735 408                      # VIEW OPPONENT
+esperar 3;  captura 14_ver_rival

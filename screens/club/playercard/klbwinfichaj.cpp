@@ -1,13 +1,59 @@
-// The player card screen: the requested player's name and panels under the standard frame.
+// The player card screen: the requested player's labels and panels, the three menu bars and the
+// commands on the player.
 #include "screens/club/playercard/klbwinfichaj.h"
 
+#include <cstdio>
 #include <new>
 
+#include "app/barraemergente.h"
 #include "app/enlacewidgets.h"
+#include "app/ventanamensaje.h"
+#include "club/plantilla.h"
+#include "competitions/competicion.h"
+#include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/jugador.h"
+#include "core/listacompeticiones.h"
+#include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "texts/sin_contexto.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwinfichaj.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaFicha[] = {
+    {GFX_EV_CLICK, 1302, 1302, GFXW_HANDLER(KLBWinFichaj::OnTransferible)},
+    {GFX_EV_CLICK, 1303, 1303, GFXW_HANDLER(KLBWinFichaj::OnDespedir)},
+    {GFX_EV_CLICK, 1306, 1306, GFXW_HANDLER(KLBWinFichaj::OnBajarFilial)},
+    {GFX_EV_CLICK, 1307, 1307, GFXW_HANDLER(KLBWinFichaj::OnCedible)},
+    {GFX_EV_CLICK, 1308, 1308, GFXW_HANDLER(KLBWinFichaj::OnNacionalizar)},
+    {GFX_EV_CLICK, 1311, 1311, GFXW_HANDLER(KLBWinFichaj::OnPromocionar)},
+    {GFX_EV_CLICK, 1313, 1313, GFXW_HANDLER(KLBWinFichaj::OnCartera)},
+    {0, 0, 0, nullptr},
+};
+
+constexpr uint16_t kEquipoBolsaFicha = 9955;
+constexpr int kEdadFilialFicha = 25;
+constexpr int kPartidosFilial = 9;       // more matches for the first team keep a player up
+constexpr int kEsperaCambio_ms = 3000;   // a change done is reported for this long
+const CColor kColorEtiquetaFicha(204, 236, 255);
+
+bool OpcionFicha(int n)
+{
+    return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(n) != 0;
+}
+
+CCompeticion* CompeticionFicha(const CEquipo* e)
+{
+    CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
+    return l && e ? l->Buscar(static_cast<int32_t>(e->m_nCompeticion)) : nullptr;
+}
+
+}  // namespace
+
+const GFXW_MSGMAP KLBWinFichaj::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaFicha};
 
 CKlbGFXDialog* CrearPantallaFichaJugador()
 {
@@ -19,28 +65,228 @@ CKlbGFXDialog* CrearPantallaFichaJugador()
 
 KLBWinFichaj::~KLBWinFichaj()
 {
+    m_BarraSeguimiento.Close();
+    m_BarraMercado.Close();
+    m_BarraEntrenador.Close();
+    m_TituloContrato.Close();
+    m_Demarcacion.Close();
+    m_EstadoMercado.Close();
     m_Nombre.Close();
     m_Jugador.Close();
     m_Datos.Close();
     Close();
 }
 
+bool KLBWinFichaj::PaginaDisponible(int)
+{
+    // The pages come with their screens; until then the card opens none.
+    return false;
+}
+
+int KLBWinFichaj::PaginaPedida(const CJugador& jugador, const CEquipo& club, int pagina, bool verOfertas)
+{
+    if (jugador.m_nEquipo != club.m_nId)
+        return verOfertas ? kPaginaOfertas : kPaginaContrato;
+    if (pagina == kPaginaHistorial && !jugador.TieneEstadisticas())
+        return kPaginaTacticas;
+    return pagina >= kPaginaTacticas && pagina <= kPaginaOfertas ? pagina : kPaginaTacticas;
+}
+
 int KLBWinFichaj::Init(CRORIridow* padre, CEquipo* equipo, int)
 {
-    m_pJugador = PeticionFichaJugador().m_pJugador;
+    CPeticionFichaJugador& peticion = PeticionFichaJugador();
+    m_pJugador = peticion.m_pJugador;
     if (!m_pJugador)
         return 0;
     if (!CrearDialogo(padre, kIdPantalla, equipo))
         return 0;
-    m_pszAyuda = "ayuda\\ficha_del_jugador.htm";
-    Titulo().PonerTexto(m_pJugador->GetNombre());
+    m_pClub = equipo;
+    Titulo().PonerTexto(tx_klbwinfichaj::TX_TITULOFICHAJUGADOR);
     m_Cabecera.Crear(this, equipo ? equipo->m_nId : 0);
     CrearCabeceraFecha(&m_Fecha, this);
     CrearTituloCompeticion(m_TituloCompeticion, this, equipo ? equipo->m_nId : 0);
-    m_Nombre.Create(this, CRectangulo(40, 66, 400, 86), m_pJugador->GetNombreCompleto(), 0x800, 0,
-                    CColor(255, 255, 255));
-    m_Nombre.SetFont("helneb14", false);
-    m_Jugador.Crear(this, CRectangulo(40, 92, 222, 330), m_pJugador);
-    m_Datos.Crear(this, CRectangulo(226, 92, 366, 330), m_pJugador);
+    if (equipo && m_pJugador->m_Contrato.m_nEquipo == equipo->m_nId)
+        peticion.m_bTraspaso = 1;
+    m_pszAyuda = "ayuda\\ficha_del_jugador.htm";
+    if (OpcionFicha(OPCION_FINANZAS_AUTOMATICAS))
+        peticion.m_bOtroClub = 0;
+    const CEquipo* filial = equipo ? equipo->GetFilial() : nullptr;
+    m_bReserva = m_pJugador->m_nEquipo == kEquipoBolsaFicha ||
+                 (equipo && equipo->EstaEnSegundaLista(m_pJugador->m_nId)) ||
+                 (OpcionFicha(OPCION_FILIAL) && filial && m_pJugador->m_nEquipo == filial->m_nId);
+
+    m_Nombre.Create(this, CRectangulo(15, 64, 486, 76), m_pJugador->GetNombreCompleto(), 0x800, 0,
+                    kColorEtiquetaFicha);
+    m_Nombre.SetFont("helneb11", false);
+    m_EstadoMercado.Create(this, CRectangulo(209, 83, 350, 93), "", 0x800, 0, kColorEtiquetaFicha);
+    m_EstadoMercado.SetFont("helcb11", false);
+    const int linea = m_pJugador->m_nDemarcacion < 4 ? m_pJugador->m_nDemarcacion : 0;
+    m_Demarcacion.Create(this, CRectangulo(19, 83, 207, 93), tx_MIXED::TX_DEMARC2[linea], 0x800, 0,
+                         kColorEtiquetaFicha);
+    m_Demarcacion.SetFont("helcb11", false);
+    m_Jugador.Crear(this, CRectangulo(16, 96, 208, 334), m_pJugador);
+    m_Datos.Crear(this, CRectangulo(210, 96, 350, 334), m_pJugador);
+    if (peticion.m_bTraspaso)
+        m_TituloContrato.Create(this, CRectangulo(512, 83, 512 + 78, 83 + 13), tx_klbwinfichaj::TX_CONTRATO, 0x800, 0,
+                                kColorEtiquetaFicha);
+    else
+        m_TituloContrato.Create(this, CRectangulo(430, 83, 430 + 165, 83 + 13), tx_klbwinfichaj::TX_INFONODISPONIBLE,
+                                0x800, 0, kColorEtiquetaFicha);
+    m_TituloContrato.SetFont("helcb11", false);
+    ActualizarEstadoMercado();
+    CrearBarras();
     return 1;
+}
+
+void KLBWinFichaj::OpcionPagina(CBarraMenuFicha& barra, int id, const char* texto, int pagina)
+{
+    barra.AnadirOpcion(id, texto, 0, 0);
+    barra.GetOpcion(barra.GetNumOpciones() - 1)->PonerActiva(PaginaDisponible(pagina));
+}
+
+void KLBWinFichaj::CrearBarras()
+{
+    CJugador& j = *m_pJugador;
+    const CPeticionFichaJugador& peticion = PeticionFichaJugador();
+    const bool propio = m_pClub && j.m_nEquipo == m_pClub->m_nId;
+    const bool enJuego = CKlbGFXDialog::s_bPartidoEnJuego;
+    const bool opcionFilial = OpcionFicha(OPCION_FILIAL);
+    const CEquipo* filial = m_pClub ? m_pClub->GetFilial() : nullptr;
+    const bool promocionable = j.ConservaCualidades() && (!opcionFilial || j.GetEdad() < kEdadFilialFicha);
+
+    // TRAINER.
+    CBarraMenuFicha& entrenador = m_BarraEntrenador;
+    entrenador.Crear(this, CRectangulo(15, 557, 143, 573), tx_MIXED::TX_ENTRENADOR, 0, 0);
+    if (propio) {
+        if (!OpcionFicha(OPCION_AMISTOSO)) {
+            if (!OpcionFicha(OPCION_FINANZAS_AUTOMATICAS) && !enJuego)
+                OpcionPagina(entrenador, kFisio, tx_klbwinfichaj::TX_FISIOSEGURO, kPaginaFisio);
+            if (m_bReserva) {
+                if (promocionable)
+                    entrenador.AnadirOpcion(kPromocionar, tx_klbwinfichaj::TX_PROMOCIONAR_A, 0, 0);
+            } else {
+                if (CContextoJuego::m_pPartidoActual)
+                    OpcionPagina(entrenador, kEntrenamiento, tx_klbwinfichaj::TX_ENTRENAR, kPaginaEntrenamiento);
+                if (opcionFilial && filial && filial != m_pClub)
+                    entrenador.AnadirOpcion(kBajarFilial, tx_klbwinfichaj::TX_BAJARFILIAL, 0, 0);
+            }
+        }
+        OpcionPagina(entrenador, kTacticas, tx_MIXED::TX_TACTICAS, kPaginaTacticas);
+    } else if (opcionFilial && m_bReserva && filial && j.m_nEquipo == filial->m_nId &&
+               j.GetEdad() < kEdadFilialFicha && j.ConservaCualidades()) {
+        entrenador.AnadirOpcion(kPromocionar, tx_klbwinfichaj::TX_PROMOCIONAR_A, 0, 0);
+    }
+    if (entrenador.GetNumOpciones() == 0)
+        entrenador.Close();
+
+    // MARKET.
+    if (!OpcionFicha(OPCION_FINANZAS_AUTOMATICAS)) {
+        CBarraMenuFicha& mercado = m_BarraMercado;
+        mercado.Crear(this, CRectangulo(185, 557, 314, 573), tx_MIXED::TX_MERCADO, 0, 0);
+        mercado.AnadirOpcion(kCartera, tx_klbwinfichaj::TX_METER_CARTERA, 0, 0);
+        // OFFERS, RENEW, OFFER and LOAN PLAYER come with the contract and offers pages.
+        if (m_pClub && m_pClub->EsPropietario(&j)) {
+            if ((propio && !m_bReserva) || (m_bReserva && opcionFilial)) {
+                if (!enJuego)
+                    mercado.AnadirOpcion(kDespedir, tx_MIXED::TX_DESPEDIR, 0, 0);
+                mercado.AnadirOpcion(kTransferible, tx_klbwinfichaj::TX_TRANSFERIR, 0, 0);
+                mercado.AnadirOpcion(kCedible, tx_klbwinfichaj::TX_CEDIBLE, 0, 0);
+            }
+            CCompeticion* c = CompeticionFicha(m_pClub);
+            // A nationalised player (127) is offered nothing more.
+            if (c && c->EsPaisExtranjero(j.m_nNacionalidad) && j.m_nNacionalizacion != 255 &&
+                j.m_nNacionalizacion != 127)
+                mercado.AnadirOpcion(kNacionalizar, tx_MIXED::TX_NACIONALIZAR, 0, 0);
+        }
+    }
+
+    // FOLLOW-UP.
+    if (peticion.m_bTraspaso) {
+        m_BarraSeguimiento.Crear(this, CRectangulo(343, 557, 471, 573), tx_MIXED::TX_SEGUIMIENTO, 0, 0);
+        if (j.TieneEstadisticas())
+            OpcionPagina(m_BarraSeguimiento, kHistorial, tx_MIXED::TX_HISTORIAL, kPaginaHistorial);
+        if (m_BarraSeguimiento.GetNumOpciones() == 0)
+            m_BarraSeguimiento.Close();
+    }
+}
+
+void KLBWinFichaj::ActualizarEstadoMercado()
+{
+    const bool venta = m_pJugador->EsTransferible();
+    const bool cesion = m_pJugador->EsCedible();
+    m_EstadoMercado.SetText(venta && cesion ? tx_klbwinfichaj::TX_TRANSFERIBLECEDIBLE
+                            : cesion        ? tx_klbwinfichaj::TX_JUGADORCEDIBLE
+                            : venta         ? tx_klbwinfichaj::TX_TRANSFERIBLE
+                                            : "");
+}
+
+void KLBWinFichaj::OnTransferible(CRORIridow*)
+{
+    AlternarTransferible(*m_pJugador, m_pClub, kEsperaCambio_ms);
+    ActualizarEstadoMercado();
+}
+
+void KLBWinFichaj::OnCedible(CRORIridow*)
+{
+    AlternarCedible(*m_pJugador, m_pClub, kEsperaCambio_ms);
+    ActualizarEstadoMercado();
+}
+
+void KLBWinFichaj::OnCartera(CRORIridow*)
+{
+    if (m_pClub)
+        MeterJugadorEnCartera(*m_pJugador, *m_pClub, 0);
+}
+
+void KLBWinFichaj::OnDespedir(CRORIridow*)
+{
+    if (m_pClub && DespedirJugadorConfirmado(*m_pJugador, *m_pClub))
+        EndModal(900);
+}
+
+void KLBWinFichaj::OnNacionalizar(CRORIridow*)
+{
+    NacionalizarJugador(*m_pJugador, m_pClub);
+    Invalidate();
+}
+
+bool KLBWinFichaj::LimiteExtranjeros(const CEquipo& destino)
+{
+    CCompeticion* c = CompeticionFicha(&destino);
+    if (!c || !m_pJugador->EsExtranjero(c) || destino.GetNumExtranjeros() < c->GetLimiteExtranjerosPlantilla())
+        return false;
+    const char* texto = c->GetTextoLimitePlantilla();
+    MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto ? texto : "", 1, 0, 0);
+    return true;
+}
+
+void KLBWinFichaj::OnBajarFilial(CRORIridow*)
+{
+    CEquipo* filial = m_pClub ? m_pClub->GetFilial() : nullptr;
+    if (!filial || filial == m_pClub)
+        return;
+    if (OpcionFicha(OPCION_FILIAL) && LimiteExtranjeros(*filial))
+        return;
+    if (m_pJugador->m_Estadisticas.m_anContador[0] > kPartidosFilial) {
+        char texto[512];
+        std::snprintf(texto, sizeof texto, tx_klbwinfichaj::TX_NOPUEDESBAJARALFILIAL, kPartidosFilial + 1u);
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, 1, 0, 0);
+        return;
+    }
+    if (MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_klbwinfichaj::TX_CONFIRMABAJARALFILIAL, 6, 0, 0) != 2)
+        return;
+    const uint32_t id = m_pJugador->m_nId;
+    BajarAFilial(*m_pClub, id);
+    MostrarAvisoClub(1423, id, m_pClub->m_nId, kEsperaCambio_ms);
+    EndModal(900);
+}
+
+void KLBWinFichaj::OnPromocionar(CRORIridow*)
+{
+    if (!m_pClub || LimiteExtranjeros(*m_pClub))
+        return;
+    const uint32_t id = m_pJugador->m_nId;
+    RecuperarJugador(*m_pClub, id);
+    MostrarAvisoClub(1213, id, m_pClub->m_nId, kEsperaCambio_ms);
+    EndModal(900);
 }

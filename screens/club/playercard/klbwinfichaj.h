@@ -1,8 +1,12 @@
-// KLBWinFichaj, the player card screen (955) as far as the squad screens need it: the requested
-// player's name and his two panels, with the standard way back.
+// KLBWinFichaj, the player card screen (955): the requested player's name, line and market status,
+// his two panels, and the three menu bars along the bottom (TRAINER, MARKET, FOLLOW-UP) whose items
+// open the card's pages and act on the player: transfer and loan lists, release, portfolio, the moves
+// between the squad and the reserves, nationalisation. A page the card cannot make yet is offered
+// disabled; the contract and offers items are not offered until their pages exist.
 #pragma once
 #include <cstdint>
 
+#include "app/barramenuficha.h"
 #include "app/graficosglobales.h"
 #include "app/klbgfxdialog.h"
 #include "screens/club/squad/panelesjugador.h"
@@ -10,6 +14,26 @@
 class KLBWinFichaj : public CKlbGFXDialog {
 public:
     static constexpr int kIdPantalla = 955;
+    // Menu commands.
+    enum : int {
+        kTransferible = 1302,
+        kDespedir = 1303,
+        kFisio = 1304,
+        kContrato = 1305,
+        kBajarFilial = 1306,
+        kCedible = 1307,
+        kNacionalizar = 1308,
+        kHistorial = 1309,
+        kPromocionar = 1311,
+        kOfertas = 1312,
+        kCartera = 1313,
+        kEntrenamiento = 1320,
+        kTacticas = 1321,
+        kPedirCesion = 1421,
+    };
+    // Pages by the request's index.
+    enum : int { kPaginaTacticas = 1, kPaginaFisio, kPaginaEntrenamiento, kPaginaHistorial, kPaginaContrato,
+                 kPaginaOfertas };
 
     ~KLBWinFichaj() override;
     // Reads the player-card request; 0 (nothing created) without a player.
@@ -18,15 +42,47 @@ public:
     CPanelDatosJugador& PanelDatos() { return m_Datos; }
     CPanelJugadores& PanelJugador() { return m_Jugador; }
     CGFXStaticControl& Nombre() { return m_Nombre; }
+    CGFXStaticControl& EstadoMercado() { return m_EstadoMercado; }
+    CBarraMenuFicha& BarraEntrenador() { return m_BarraEntrenador; }
+    CBarraMenuFicha& BarraMercado() { return m_BarraMercado; }
+    CBarraMenuFicha& BarraSeguimiento() { return m_BarraSeguimiento; }
+    bool EsReserva() const { return m_bReserva; }
+
+    // Whether the card can make the page of a request index (1..6).
+    static bool PaginaDisponible(int pagina);
+    // The page a request opens: for an own player by its index (history only with statistics,
+    // tactics for any other index), for another club's player offers or contract by the flag.
+    static int PaginaPedida(const CJugador& jugador, const CEquipo& club, int pagina, bool verOfertas);
+
+    void ActualizarEstadoMercado();
+    void OnTransferible(CRORIridow*);
+    void OnCedible(CRORIridow*);
+    void OnCartera(CRORIridow*);
+    void OnDespedir(CRORIridow*);
+    void OnBajarFilial(CRORIridow*);
+    void OnPromocionar(CRORIridow*);
+    void OnNacionalizar(CRORIridow*);
+
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
 
 private:
+    void CrearBarras();
+    // Adds a page's item, disabled while the card cannot make the page.
+    void OpcionPagina(CBarraMenuFicha& barra, int id, const char* texto, int pagina);
+    // The competition's squad limit for foreigners refuses the player at that club.
+    bool LimiteExtranjeros(const CEquipo& destino);
+
     CJugador* m_pJugador = nullptr;
+    CEquipo* m_pClub = nullptr;
+    bool m_bReserva = false;
     CPanelDatosJugador m_Datos;
     CPanelJugadores m_Jugador;
     CVentanaTexto m_TituloCompeticion;
     CRORIridow m_Fecha;
     CCabeceraJugador m_Cabecera;
-    CGFXStaticControl m_Nombre;
+    CGFXStaticControl m_Nombre, m_EstadoMercado, m_Demarcacion, m_TituloContrato;
+    CBarraMenuFicha m_BarraEntrenador, m_BarraMercado, m_BarraSeguimiento;
 };
 
 // The player card's constructor for the screen factory.

@@ -6,13 +6,13 @@
 #include <new>
 #include <string>
 
+#include "app/barraemergente.h"
 #include "app/enlacewidgets.h"
 #include "app/ventanamensaje.h"
 #include "club/busquedajuveniles.h"
 #include "club/humanoequipoclub.h"
 #include "club/plantilla.h"
 #include "competitions/competicion.h"
-#include "core/aviso.h"
 #include "core/contexto.h"
 #include "core/dinero.h"
 #include "core/empleados.h"
@@ -22,7 +22,6 @@
 #include "core/listacompeticiones.h"
 #include "core/paises.h"
 #include "core/opciones.h"
-#include "core/plantillasavisos.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
@@ -709,13 +708,7 @@ void KLBWinJuveniles::Promocionar(CJugador& j)
     const uint32_t id = j.m_nId;
     RecuperarJugador(*m_pClub, id);
     m_pClub->m_Evaluacion.Acumular(9, 255);
-    CNXAviso aviso;
-    aviso.IniciarValores(1213, id, m_pClub->m_nId);
-    if (const CPlantillasAvisos* plantillas = CContextoJuego::m_pPlantillasAvisos) {
-        char texto[1024];
-        if (plantillas->GetTexto(texto, sizeof texto, aviso))
-            MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, 1, 3000, 1);
-    }
+    MostrarAvisoClub(1213, id, m_pClub->m_nId, 3000);
     QuitarFila(0, &j);
     AjustarScrollJuveniles();
     RefrescarBotones();
