@@ -79,7 +79,6 @@ public:
 protected:
     const int32_t* OtrasLesion(int& n) const override;
 
-private:
     void Liquidar(bool preparar);
     void LimpiarPlazas();
 

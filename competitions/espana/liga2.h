@@ -61,7 +61,6 @@ public:
 protected:
     const int32_t* OtrasLesion(int& n) const override;
 
-private:
     // The settlement after the season; false when it stopped early.
     bool Liquidar();
     void ForzarDescensoFiliales();

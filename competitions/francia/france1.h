@@ -77,7 +77,6 @@ protected:
     const char* Prefijo() const override { return "FRAN1"; }
     CFranceBase* CrearVacia() const override;
 
-private:
     void LimpiarFinTemporada();
     bool EsDescendido(uint32_t equipo) const;
     bool EsPlazaUEFA(uint32_t equipo) const;

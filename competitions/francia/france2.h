@@ -50,7 +50,6 @@ protected:
     const char* Prefijo() const override { return "FRAN2"; }
     CFranceBase* CrearVacia() const override;
 
-private:
     bool EsAscendido(uint32_t equipo) const;
     // The final table when the calendar is complete and every list holds every team.
     bool TablaFinal(CListaIdsEquipo& t);

@@ -74,7 +74,6 @@ protected:
     const char* Prefijo() const override { return "SERIA"; }
     CSerieXBase* CrearVacia() const override;
 
-private:
     void LimpiarFinTemporada();
     bool EsDescendido(uint32_t equipo) const;
     bool EsPlazaUEFA(uint32_t equipo) const;

@@ -74,7 +74,6 @@ protected:
     const char* Prefijo() const override { return "SERIB"; }
     CSerieXBase* CrearVacia() const override;
 
-private:
     void LimpiarFinTemporada();
     bool EsAscendido(uint32_t equipo) const;
     bool EsDescendido(uint32_t equipo) const;

@@ -82,7 +82,6 @@ protected:
     const char* Prefijo() const override { return "SERIA"; }
     CSerieXBase* CrearVacia() const override;
 
-private:
     void LimpiarPromocion();
     // The play-off match of the team on a play-off date; null when none.
     CPartido* PartidoPromocion(const CNXDate& fecha, uint32_t equipo);

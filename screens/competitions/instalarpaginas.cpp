@@ -116,6 +116,7 @@ void InstalarPaginasCompeticion()
         FabricaPaginas::SetCreadorResultados(m.idCompeticion, &InstalarPaginasJornada);
     FabricaPaginas::SetCreadorResultados(IdComp::kPremierLeague, &InstalarPaginasFechas);
     CVentanaFinLigaFilas::Instalar();
+    CVentanaFinLigaGrupo::Instalar();
     CVentanaFinArgentina::Instalar();
     CVentanaResultadosLibertadores::Instalar();
     CVentanaPartidoUnico::Instalar();

@@ -3,6 +3,7 @@
 #include "screens/competitions/ventanafinalliga.h"
 
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <new>
 
@@ -11,9 +12,17 @@
 #include "competitions/alemania/bundes3.h"
 #include "competitions/competicion.h"
 #include "competitions/entorno.h"
+#include "competitions/espana/liga1.h"
+#include "competitions/espana/liga2.h"
+#include "competitions/espana/ligagrupos.h"
+#include "competitions/francia/france1.h"
+#include "competitions/francia/france2.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/inglaterra/divisionesing.h"
 #include "competitions/inglaterra/premierleague.h"
+#include "competitions/italia/seriea.h"
+#include "competitions/italia/serieb.h"
+#include "competitions/italia/seriec1.h"
 #include "competitions/ligabase.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
@@ -22,6 +31,7 @@
 #include "platform/win/cadenas.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
+#include "texts/tx_comp_it.h"
 
 const char* const CVentanaFinalLiga::kImagenes[kNumImagenes] = {
     "Graficos\\comps\\final liga\\tabla2.bmp", "Graficos\\comps\\final liga\\tabla2b.bmp",
@@ -131,7 +141,7 @@ CLigaBase* FinLigaBase(CCompeticion& c)
 
 bool FinLigaTerminada(CCompeticion& c)
 {
-    CLigaBase* l = FinLigaBase(c);
+    auto* l = dynamic_cast<CLigaDobleVuelta*>(&c);
     return l && l->TemporadaTerminada();
 }
 
@@ -234,6 +244,98 @@ uint16_t FinLigaIngDescendidos(CCompeticion& c, int r)
     return l ? l->GetDescendido(r) : 0;
 }
 
+// The Spanish first division: the four Champions League places, three UEFA places, the two relegated
+// directly and the first relegated through the promotion ties.
+uint16_t FinLigaLiga1Campeones(CCompeticion& c, int r)
+{
+    auto* l = dynamic_cast<CLiga1*>(&c);
+    return l ? l->GetPlazaCampeones(r) : 0;
+}
+
+uint16_t FinLigaLiga1UEFA(CCompeticion& c, int r)
+{
+    auto* l = dynamic_cast<CLiga1*>(&c);
+    return l && r < 3 ? l->GetPlazaUEFA(r) : 0;
+}
+
+uint16_t FinLigaLiga1Descendidos(CCompeticion& c, int r)
+{
+    auto* l = dynamic_cast<CLiga1*>(&c);
+    if (!l)
+        return 0;
+    if (r < 2)
+        return l->GetDescensoDirecto(r);
+    uint16_t a = 0, b = 0;
+    l->GetDescensoPromocion(a, b);
+    return r == 2 ? a : 0;
+}
+
+// The Spanish second division: promoted 1 and 2 and the first promoted through the ties; four relegated.
+uint16_t FinLigaLiga2Ascendidos(CCompeticion& c, int r)
+{
+    auto* l = dynamic_cast<CLiga2*>(&c);
+    if (!l || r < 0 || r > 2)
+        return 0;
+    uint16_t e[2] = {}, p[2] = {};
+    l->GetAscendidosPlazas(e[0], e[1]);
+    l->GetAscendidosPromocion(p[0], p[1]);
+    return r < 2 ? e[r] : p[0];
+}
+
+uint16_t FinLigaLiga2Descendidos(CCompeticion& c, int r)
+{
+    auto* l = dynamic_cast<CLiga2*>(&c);
+    if (!l || r < 0 || r > 3)
+        return 0;
+    uint16_t e[4] = {};
+    l->GetDescendidosPlazas(e[0], e[1], e[2], e[3]);
+    return e[r];
+}
+
+// The French first division: the final champion and runner-up, the third and, in the fourth row, the
+// holder.
+uint16_t FinLigaFrance1Campeones(CCompeticion& c, int r)
+{
+    auto* l = dynamic_cast<CFrance1*>(&c);
+    if (!l)
+        return 0;
+    return r < 3 ? l->GetPlazaCampeones(r) : (r == 3 ? l->GetPoseedor() : 0);
+}
+
+// Serie A: four Champions League places and, in the fifth row, an Italian holder; three UEFA places,
+// four relegated.
+uint16_t FinLigaSerieACampeones(CCompeticion& c, int r)
+{
+    auto* l = dynamic_cast<CSerieA*>(&c);
+    if (!l)
+        return 0;
+    return r < 4 ? l->GetPlazaChampions(r) : (r == 4 ? l->GetPlazaCampeonEuropa() : 0);
+}
+
+uint16_t FinLigaSerieAUEFA(CCompeticion& c, int r)
+{
+    auto* l = dynamic_cast<CSerieA*>(&c);
+    return l && r < 3 ? l->GetPlazaUEFA(r) : 0;
+}
+
+uint16_t FinLigaSerieADescendidos(CCompeticion& c, int r)
+{
+    auto* l = dynamic_cast<CSerieA*>(&c);
+    return l ? l->GetDescendido(r) : 0;
+}
+
+uint16_t FinLigaSerieBAscendidos(CCompeticion& c, int r)
+{
+    auto* l = dynamic_cast<CSerieB*>(&c);
+    return l ? l->GetAscendido(r) : 0;
+}
+
+uint16_t FinLigaSerieBDescendidos(CCompeticion& c, int r)
+{
+    auto* l = dynamic_cast<CSerieB*>(&c);
+    return l ? l->GetDescendido(r) : 0;
+}
+
 constexpr CPuestoFinLiga kFinLigaSinPuesto = {nullptr, {}, {}};
 // The champion of the wide windows (570 pixels; the caption runs past the right edge) and of the
 // narrow ones (423 pixels).
@@ -264,6 +366,26 @@ constexpr CFormaFinLiga FinLigaAncha(int32_t id, const char* etiqueta, int xSubc
             asentada};
 }
 
+// A narrow second division with its champion, promoted and relegated rows, on the first table picture
+// (Spain, Italy).
+constexpr CFormaFinLiga FinLigaSegundaDescensos(int32_t id, const char* etiqueta, int ascensos,
+                                                FnEquipoFinLiga fnAscensos, int descensos,
+                                                FnEquipoFinLiga fnDescensos, bool (*asentada)(CCompeticion&))
+{
+    return {id,
+            etiqueta,
+            423,
+            144,
+            0,
+            34,
+            kFinLigaCampeonEstrecho,
+            kFinLigaSinPuesto,
+            {{&tx_comp::TX_ASCIENDEN, 7, 7, ascensos, fnAscensos},
+             {&tx_comp::TX_DESCIENDEN, 138, 138, descensos, fnDescensos},
+             {}},
+            asentada};
+}
+
 // A first division of the small countries.
 constexpr CFormaFinLiga FinLigaPrimera(int32_t id, const char* etiqueta, int campeones, int uefa, int descensos)
 {
@@ -271,15 +393,16 @@ constexpr CFormaFinLiga FinLigaPrimera(int32_t id, const char* etiqueta, int cam
                         &FinLigaDescendidos, &FinLigaTerminada);
 }
 
-// A second division of the small countries: the champion and the promoted rows.
-constexpr CFormaFinLiga FinLigaSegunda(int32_t id, const char* etiqueta, int ascensos)
+// A narrow second division with its champion: the promoted rows alone, on the second table picture
+// (the small countries, France).
+constexpr CFormaFinLiga FinLigaSegunda(int32_t id, const char* etiqueta, int ascensos, int xTitulo = 31)
 {
     return {id,
             etiqueta,
             423,
             144,
             1,
-            31,
+            xTitulo,
             kFinLigaCampeonEstrecho,
             kFinLigaSinPuesto,
             {{&tx_comp::TX_ASCIENDEN, 74, 73, ascensos, &FinLigaAscendidos}, {}, {}},
@@ -361,6 +484,19 @@ const CFormaFinLiga CVentanaFinLigaFilas::kFormas[] = {
      kFinLigaSinPuesto,
      {{&tx_comp::TX_ASCIENDEN, 355, 354, 4, &FinLigaIngAscendidos}, {}, {}},
      &FinLigaInglesaCerrada},
+    // Spain (the league looks at its places before asking for the window).
+    FinLigaAncha(CLiga1::kId, "LIGA1", 408, 4, &FinLigaLiga1Campeones, 3, &FinLigaLiga1UEFA, 3,
+                 &FinLigaLiga1Descendidos, nullptr),
+    FinLigaSegundaDescensos(CLiga2::kId, "LIGA2", 3, &FinLigaLiga2Ascendidos, 4, &FinLigaLiga2Descendidos, nullptr),
+    // France (likewise).
+    FinLigaAncha(CFrance1::kId, "FRANCE1", 408, 4, &FinLigaFrance1Campeones, 3, &FinLigaEuropa, 3,
+                 &FinLigaDescendidos, nullptr),
+    FinLigaSegunda(CFrance2::kId, "FRANCE2", 3, 34),
+    // Italy.
+    FinLigaAncha(CSerieA::kId, "SERIEA", 408, 5, &FinLigaSerieACampeones, 3, &FinLigaSerieAUEFA, 4,
+                 &FinLigaSerieADescendidos, &FinLigaTerminada),
+    FinLigaSegundaDescensos(CSerieB::kId, "SERIEB", 4, &FinLigaSerieBAscendidos, 4, &FinLigaSerieBDescendidos,
+                            &FinLigaTerminada),
     // Portugal, Scotland, the Netherlands and Belgium.
     FinLigaPrimera(IdComp::kPortugal1, "PORTUG1", 2, 2, 3),
     FinLigaSegunda(IdComp::kPortugal2, "PORTUG2", 3),
@@ -396,5 +532,197 @@ CPaginaBase* CVentanaFinLigaFilas::CrearPagina(CCompeticion& competicion, ETipoP
 void CVentanaFinLigaFilas::Instalar()
 {
     for (const CFormaFinLiga& f : kFormas)
+        FabricaPaginas::SetCreadorBase(f.idCompeticion, ETipoPaginaComp::kFinTemporada, &CrearPagina);
+}
+
+// ---- the windows of a league's group ----
+
+void CVentanaFinLigaGrupo::PaintWindow(CGFXDrawContext& dc)
+{
+    CRORIridow::PaintWindow(dc);
+    if (m_pCompeticion && m_forma.pintar)
+        m_forma.pintar(*this, dc, *m_pCompeticion);
+}
+
+void CVentanaFinLigaGrupo::TituloEn(CGFXDrawContext& dc, const CRectangulo& rc, const char* texto)
+{
+    char nombre[500];
+    std::snprintf(nombre, sizeof nombre, "%s", texto ? texto : "");
+    CharUpperA(nombre);
+    Texto(dc, rc, nombre);
+}
+
+void CVentanaFinLigaGrupo::FilasDelGrupo(CGFXDrawContext& dc, CCompeticion& c, int x, const CLista<uint16_t>& lista,
+                                         int filas)
+{
+    int k = 0;
+    for (int i = 0; i < lista.GetNum() && k < filas; ++i) {
+        const uint16_t t = lista[i];
+        if (t && c.EsEquipoDeGrupo(m_nGrupo, t))
+            Fila(dc, x, k++, t);
+    }
+}
+
+namespace {
+
+// Rows a column of these windows has room for (44 + 18 r to 59 + 18 r inside 144 pixels).
+constexpr int kFinGrupoFilas = 5;
+
+// The Spanish divisions in groups: a group of the league once its promoted and relegated clubs are known.
+int FinGrupoEsp(CCompeticion& c, int grupo)
+{
+    auto* l = dynamic_cast<CLigaGruposEsp*>(&c);
+    if (!l || grupo < 0 || grupo >= l->NumGruposLiga() || !l->TemporadaDecidida())
+        return -1;
+    return grupo;
+}
+
+// The group's name, upper-cased, in the title colour.
+void FinGrupoTitulo(CVentanaFinLigaGrupo& v, CGFXDrawContext& dc, CCompeticion& c, const CRectangulo& rc)
+{
+    char nombre[500] = {};
+    c.GetNombreGrupo(v.Grupo(), nombre, sizeof nombre);
+    dc.SetFont("helneb11");
+    dc.SetColorFG(CColor(0xDF, 0xED, 0xFB));
+    v.TituloEn(dc, rc, nombre);
+}
+
+// The heads in black, without the right alignment.
+void FinGrupoCabecera(CGFXDrawContext& dc, int x, const char* texto)
+{
+    dc.SetTextFlags(dc.GetTextFlags() & ~GFX_TXT_DERECHA);
+    dc.SetColorFG(CColor(0, 0, 0));
+    dc.SetFont("helneb10");
+    CVentanaFinalLiga::Texto(dc, CRectangulo(x, 26, x + CVentanaFinalLiga::kAnchoFila, 41), texto);
+}
+
+void FinGrupoFuenteFilas(CGFXDrawContext& dc)
+{
+    dc.SetFont("helncb12");
+    dc.SetColorFG(CColor(0x03, 0x1F, 0x30));
+}
+
+// The second division B: the group's promoted and relegated clubs (the play-off loser first).
+void FinGrupoPintar2B(CVentanaFinLigaGrupo& v, CGFXDrawContext& dc, CCompeticion& c)
+{
+    dc.DrawBitmap(v.Imagen(2), 0, 0);
+    FinGrupoTitulo(v, dc, c, CRectangulo(34, 4, 218, 22));
+    FinGrupoCabecera(dc, 7, tx_comp::TX_ASCIENDEN);
+    FinGrupoCabecera(dc, 138, tx_comp::TX_DESCIENDEN);
+    FinGrupoFuenteFilas(dc);
+    CListaIdsEquipo lista;
+    c.GetAscendidos(lista);
+    v.FilasDelGrupo(dc, c, 7, lista, kFinGrupoFilas);
+    c.GetDescendidos(lista);
+    v.FilasDelGrupo(dc, c, 138, lista, kFinGrupoFilas);
+}
+
+// The third division: the group's promoted clubs; the even groups on a table picture, the odd ones
+// beside them, the last group shifted 60 pixels right.
+void FinGrupoPintar3A(CVentanaFinLigaGrupo& v, CGFXDrawContext& dc, CCompeticion& c)
+{
+    const int g = v.Grupo();
+    const bool par = g % 2 == 0;
+    const int x = g == 16 ? 60 : 0;
+    if (g == 16)
+        dc.DrawBitmap(v.Imagen(5), 0, 0);
+    else if (par)
+        dc.DrawBitmap(v.Imagen(2), 0, 0);
+    FinGrupoTitulo(v, dc, c, par ? CRectangulo(x + 38, 4, x + 103, 22) : CRectangulo(160, 4, 225, 22));
+    const int u = par ? x + 7 : 138;
+    FinGrupoCabecera(dc, u, tx_comp::TX_ASCIENDEN);
+    FinGrupoFuenteFilas(dc);
+    CListaIdsEquipo lista;
+    c.GetAscendidos(lista);
+    v.FilasDelGrupo(dc, c, u, lista, kFinGrupoFilas);
+}
+
+// Serie C1: the window is asked of a group (or of the league, with the group's index); group A is the
+// one named as such.
+CGrupoSerieC1* FinGrupoSerieC1(CCompeticion& c, int grupo)
+{
+    if (auto* g = dynamic_cast<CGrupoSerieC1*>(&c))
+        return g;
+    auto* l = dynamic_cast<CSerieC1*>(&c);
+    return l && grupo >= 0 && grupo < 2 ? l->Grupo(grupo) : nullptr;
+}
+
+bool FinGrupoEsSerieC1A(CGrupoSerieC1& g)
+{
+    const char* nombre = g.GetTextoNombre();
+    return nombre && std::strcmp(nombre, tx_comp::TX_SERIEC1A_NAME) == 0;
+}
+
+int FinGrupoC1(CCompeticion& c, int grupo)
+{
+    CGrupoSerieC1* g = FinGrupoSerieC1(c, grupo);
+    if (!g || !g->TemporadaTerminada())
+        return -1;
+    return FinGrupoEsSerieC1A(*g) ? 0 : 1;
+}
+
+void FinGrupoPintarC1(CVentanaFinLigaGrupo& v, CGFXDrawContext& dc, CCompeticion& c)
+{
+    dc.SetFont("Ascenda8");
+    CGrupoSerieC1* g = FinGrupoSerieC1(c, v.Grupo());
+    if (!g)
+        return;
+    const bool a = FinGrupoEsSerieC1A(*g);
+    if (a) {
+        dc.DrawBitmap(v.Imagen(2), 0, 0);
+        dc.DrawBitmap(v.Imagen(4), 281, 0);
+    }
+    // The name over both halves, in the colour the window paints with.
+    const int x = a ? 38 : 160;
+    v.TituloEn(dc, CRectangulo(x, 4, x + 60, 22), g->GetTextoNombre());
+    v.TituloEn(dc, CRectangulo(x + 285, 4, x + 345, 22), g->GetTextoNombre());
+    FinGrupoCabecera(dc, 7, tx_comp::TX_ASCIENDEN);
+    FinGrupoCabecera(dc, 138, tx_comp::TX_ASCIENDEN);
+    // The two promoted clubs, then the top five, who go on to the cup.
+    const int col = a ? 7 : 138;
+    dc.SetColorFG(CColor(0x03, 0x1F, 0x30));
+    for (int i = 0; i < 2; ++i)
+        CVentanaFinalLiga::Fila(dc, col, i, g->GetAscendido(i));
+    FinGrupoCabecera(dc, col + 281, tx_comp_it::TEXTO_CITALIA);
+    dc.SetFont("helncb12");
+    for (int i = 0; i < 5; ++i)
+        CVentanaFinalLiga::Fila(dc, col + 281, i, g->GetCincoPrimeros(i));
+}
+
+}  // namespace
+
+const CFormaFinGrupo CVentanaFinLigaGrupo::kFormas[] = {
+    {IdComp::kLiga2B, "LIGA2B", 543, 144, &FinGrupoEsp, &FinGrupoPintar2B},
+    {IdComp::kLiga3A, "LIGA3A", 275, 144, &FinGrupoEsp, &FinGrupoPintar3A},
+    {CSerieC1::kId, "SERIEC1", 543, 144, &FinGrupoC1, &FinGrupoPintarC1},
+};
+
+const int CVentanaFinLigaGrupo::kNumFormas = static_cast<int>(std::size(kFormas));
+
+const CFormaFinGrupo* CVentanaFinLigaGrupo::Forma(int32_t idCompeticion)
+{
+    for (const CFormaFinGrupo& f : kFormas)
+        if (f.idCompeticion == idCompeticion)
+            return &f;
+    return nullptr;
+}
+
+CPaginaBase* CVentanaFinLigaGrupo::CrearPagina(CCompeticion& competicion, ETipoPaginaComp tipo, int grupo)
+{
+    const CFormaFinGrupo* f = Forma(competicion.GetId());
+    if (tipo != ETipoPaginaComp::kFinTemporada || !f)
+        return nullptr;
+    const int g = f->grupo(competicion, grupo);
+    if (g < 0)
+        return nullptr;
+    auto* v = new (std::nothrow) CVentanaFinLigaGrupo(*f, g);
+    if (!v)
+        CGFXException::SinMemoria();
+    return v;
+}
+
+void CVentanaFinLigaGrupo::Instalar()
+{
+    for (const CFormaFinGrupo& f : kFormas)
         FabricaPaginas::SetCreadorBase(f.idCompeticion, ETipoPaginaComp::kFinTemporada, &CrearPagina);
 }

@@ -1,11 +1,14 @@
 // CVentanaFinalLiga: the end-of-season window of a settled league (who goes where), placed by the
-// competition screens and released as a page; and the windows described by a row of a table (size,
+// competition screens and released as a page; the windows described by a row of a table (size,
 // background picture, title, champion and runner-up, up to three columns of clubs), which serve the
-// German, Portuguese, Scottish, Dutch, Belgian and English divisions.
+// German, Spanish, French, Italian, Portuguese, Scottish, Dutch, Belgian and English divisions; and the
+// windows of one group of a league (the Spanish second division B and third division, Serie C1), each
+// with a painting of its own.
 #pragma once
 #include <cstdint>
 
 #include "competitions/paginacompeticion.h"
+#include "platform/lienzo/lista.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventana.h"
 
@@ -93,4 +96,41 @@ public:
 
 private:
     const CFormaFinLiga& m_forma;
+};
+
+class CVentanaFinLigaGrupo;
+
+struct CFormaFinGrupo {
+    int32_t idCompeticion;
+    const char* etiqueta;
+    int ancho, alto;
+    // The group the window shows, from the competition it was asked of and the index asked for; -1
+    // refuses the window (a group the league does not have, or places not settled).
+    int (*grupo)(CCompeticion& competicion, int grupo);
+    void (*pintar)(CVentanaFinLigaGrupo& v, CGFXDrawContext& dc, CCompeticion& competicion);
+};
+
+class CVentanaFinLigaGrupo : public CVentanaFinalLiga {
+public:
+    CVentanaFinLigaGrupo(const CFormaFinGrupo& forma, int grupo) : m_forma(forma), m_nGrupo(grupo) {}
+    CTamano GetTamano() const override { return CTamano(m_forma.ancho, m_forma.alto); }
+    void PaintWindow(CGFXDrawContext& dc) override;
+    int Grupo() const { return m_nGrupo; }
+    const CFormaFinGrupo& Forma() const { return m_forma; }
+
+    // The title: the text upper-cased (copied bounded) in the rectangle, font "helneb11".
+    void TituloEn(CGFXDrawContext& dc, const CRectangulo& rc, const char* texto);
+    // The clubs of the list that play in the window's group, one a row from the top of the column at x,
+    // at most `filas` (ids 0 skipped, no empty row between two names).
+    void FilasDelGrupo(CGFXDrawContext& dc, CCompeticion& c, int x, const CLista<uint16_t>& lista, int filas);
+
+    static const CFormaFinGrupo kFormas[];
+    static const int kNumFormas;
+    static const CFormaFinGrupo* Forma(int32_t idCompeticion);
+    static CPaginaBase* CrearPagina(CCompeticion& competicion, ETipoPaginaComp tipo, int grupo);
+    static void Instalar();
+
+private:
+    const CFormaFinGrupo& m_forma;
+    int m_nGrupo;
 };
