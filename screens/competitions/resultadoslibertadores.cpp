@@ -206,14 +206,14 @@ bool CVentanaResultadosLibertadores::CrearGrupos()
         const CListaEntradas* grupo = m_pCopa->Liguilla().GetGrupo(g);
         CTablaGrupos& t = m_aTablas[i];
         const int x = 41 + 262 * (i % 2), y = 140 + 150 * (i / 2);
-        if (!t.Create(padre, CRectangulo(x, y, x + 256, y + 144), "", 0, 0))
+        if (!t.Crear(padre, x, y, g, 4))
             return false;
-        char nombre[32];
-        std::snprintf(nombre, sizeof nombre, "%s %d", tx_comp::TX_LIGUILLA1, g + 1);
-        t.Texto().Create(&t, CRectangulo(4, 2, 252, 20), nombre, 0, 0);
-        if (!grupo || grupo->GetNum() < 4 || 12 * g + 12 > partidos.GetNum())
+        if (!grupo || grupo->GetNum() < 4 || 12 * g + 12 > partidos.GetNum()) {
+            for (int k = 0; k < 4; ++k)
+                t.PonerFila(k, CDatosFilaGrupo{});
             continue;
-        // The group's table as it stands: clubs in order with their points.
+        }
+        // The group's table as it stands: clubs in order with their figures.
         uint16_t equipos[4] = {}, valores[4] = {}, orden[4] = {};
         for (int k = 0; k < 4; ++k)
             equipos[k] = (*grupo)[k].m_nEquipo;
@@ -225,12 +225,8 @@ bool CVentanaResultadosLibertadores::CrearGrupos()
             CGFXException::SinMemoria();
         tabla->SetDatos(equipos, valores, registros);
         tabla->Ordenar(orden);
-        for (int k = 0; k < 4; ++k) {
-            char fila[96];
-            std::snprintf(fila, sizeof fila, "%d. %s  %d", k + 1, Entorno::NombreDeEquipo(orden[k]),
-                          tabla->Puntos(orden[k]));
-            t.Titulo().Texto(k).Create(&t, CRectangulo(4, 24 + 28 * k, 252, 48 + 28 * k), fila, 0, 0);
-        }
+        for (int k = 0; k < 4; ++k)
+            t.PonerFila(k, DatosFilaGrupo(*tabla, orden[k]));
     }
     return true;
 }

@@ -223,44 +223,7 @@ TEST_F(Marcador, TheSixTieFormUsesItsOwnSixRows)
     EXPECT_EQ(marcador.Fila(0).Ida().m_nLocal, 0);  // the board part is left alone
 }
 
-// ---- group tables --------------------------------------------------------------------------------
-
-class ObjetoContado : public CRORIridow {
-public:
-    explicit ObjetoContado(int* destruidos) : m_pDestruidos(destruidos) {}
-    ~ObjetoContado() override { ++*m_pDestruidos; }
-
-private:
-    int* m_pDestruidos;
-};
-
-TEST_F(Marcador, GroupTablesAreBuiltEmptyAndDeleteTheObjectTheyOwn)
-{
-    int destruidos = 0;
-    {
-        CTablaGrupos tablas[3];
-        for (CTablaGrupos& t : tablas) {
-            EXPECT_EQ(t.Objeto(), nullptr);
-            EXPECT_EQ(t.Dato(0), nullptr);
-            EXPECT_EQ(t.Dato(1), nullptr);
-            EXPECT_EQ(t.Valor(), 1);
-            EXPECT_FALSE(t.IsCreated());
-            EXPECT_STREQ(t.NombreGrupo(), "");
-        }
-        tablas[0].PonerObjeto(new ObjetoContado(&destruidos));
-        tablas[0].PonerObjeto(new ObjetoContado(&destruidos));
-        EXPECT_EQ(destruidos, 1);  // the first went when the second came
-        tablas[2].PonerObjeto(new ObjetoContado(&destruidos));
-        // A created table with its children closes them with itself.
-        ASSERT_NE(tablas[1].Create(&m_Pantalla, CRectangulo(0, 0, 300, 200), "", 0x800, 0), 0);
-        ASSERT_NE(tablas[1].Titulo().Create(&tablas[1], CRectangulo(0, 0, 300, 20), "", 0x800, 0), 0);
-        ASSERT_NE(tablas[1].Titulo().Texto(4).Create(&tablas[1].Titulo(), CRectangulo(0, 0, 10, 10), "", 0, 0), 0);
-        tablas[1].Close();
-        EXPECT_FALSE(tablas[1].Titulo().Texto(4).IsCreated());
-        EXPECT_EQ(m_Pantalla.GetChildCount(), 0);
-    }
-    EXPECT_EQ(destruidos, 3);
-}
+// ---- the six-text control ----------------------------------------------------------------------
 
 TEST_F(Marcador, TheSixTextControlClosesWithItsTexts)
 {

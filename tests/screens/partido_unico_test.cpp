@@ -159,6 +159,22 @@ TEST_F(PartidoUnico, SinSuCompeticionEnLaListaNoSeAbre)
     EXPECT_FALSE(otra.Abrir(&m_Resultados, &solvante, 1, 10));
 }
 
+// A banner picture missing from the game folder leaves its window empty; the page opens all the same
+// and names the winner (only a window that cannot be made refuses the page).
+TEST_F(PartidoUnico, SinSuEstandarteSeAbreIgual)
+{
+    CTrofeoTorvel torvel;
+    Jugar(torvel.Partido(), 10, 20, 2, 1);
+    EnLista(torvel);
+    std::string real;
+    ASSERT_FALSE(ResolverRuta(torvel.GetImagenResultados(0), real) && std::filesystem::exists(real));
+    CVentanaPartidoUnico* p = Abrir(torvel, true);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->GetVentanaImagen().IsCreated());
+    EXPECT_TRUE(p->GetVentanaImagen().GetImagen().IsEmpty());
+    EXPECT_TRUE(p->Ganador().IsCreated());
+}
+
 // ---- one match --------------------------------------------------------------------------------------
 
 TEST_F(PartidoUnico, UnPartidoAntesYDespues)

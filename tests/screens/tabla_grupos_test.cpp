@@ -1,0 +1,181 @@
+// The group widgets: the table's layout and title (its letter after a change), the rows 14 pixels apart
+// and the hovered one in front, the leader's crest at (-4, -8) made once, the human club's colour, a
+// table without rows, the rows from a computed table, and the match box with an unplayed match.
+#include <string>
+#include <vector>
+
+#include "competitions/clasificacion.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
+#include "core/partido.h"
+#include "entorno_pantallas.h"
+#include "screens/competitions/widgets/tablagrupos.h"
+#include "texts/tx_comp_eu.h"
+
+namespace {
+
+class TablaGrupos : public PruebaPantallas {
+protected:
+    // The texts a window paints and their colours.
+    static std::vector<std::pair<std::string, CColor>> Textos(CRORIridow& w)
+    {
+        CGFXSurface lienzo;
+        lienzo.Create(w.Width(), w.Height(), 32);
+        CGFXDrawContext dc(lienzo);
+        GFXBorrarLlamadasDibujo();
+        GFXGrabarDibujo(true);
+        w.PaintWindow(dc);
+        GFXGrabarDibujo(false);
+        std::vector<std::pair<std::string, CColor>> t;
+        for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
+            if (l.operacion == "Text")
+                t.emplace_back(l.texto, l.color);
+        return t;
+    }
+    static CPartido Partido(uint16_t local, uint16_t visitante, int gl, int gv, bool jugado)
+    {
+        CPartido p;
+        p.m_nLocal = local;
+        p.m_nVisitante = visitante;
+        p.m_nGolesLocal = static_cast<uint8_t>(gl);
+        p.m_nGolesVisitante = static_cast<uint8_t>(gv);
+        p.m_bJugado = jugado ? 1 : 0;
+        return p;
+    }
+    static CDatosFilaGrupo Datos(uint16_t equipo, int16_t puntos, uint16_t pj = 0, uint16_t pg = 0, uint16_t pe = 0,
+                                 uint16_t pp = 0, uint16_t gf = 0, uint16_t gc = 0)
+    {
+        CDatosFilaGrupo d;
+        d.equipo = equipo;
+        d.puntos = puntos;
+        d.jugados = pj;
+        d.ganados = pg;
+        d.empatados = pe;
+        d.perdidos = pp;
+        d.golesFavor = gf;
+        d.golesContra = gc;
+        return d;
+    }
+    static std::string Grupo(char letra) { return std::string(tx_comp_eu::TEXTO_GRUPO_SIM) + " " + letra; }
+};
+
+TEST_F(TablaGrupos, LaTablaSuTituloYSusFilas)
+{
+    CTablaGrupos t;
+    ASSERT_TRUE(t.Crear(&m_Pantalla, 63, 140, 7, 4));
+    EXPECT_EQ(t.GetRect(), CRectangulo(63, 140, 303, 223));
+    EXPECT_EQ(t.Titulo().GetRect(), CRectangulo(0, 0, 240, 23));
+    // Four rows 14 pixels apart, overlapping by 4.
+    ASSERT_EQ(t.NumFilas(), 4);
+    const int arriba[] = {20, 34, 48, 62};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(t.Fila(i).GetRect(), CRectangulo(1, arriba[i], 239, arriba[i] + 18)) << i;
+    // The heads, and the group's letter in the bar; a new number shows at the next painting.
+    EXPECT_STREQ(t.Titulo().Cabecera(1).GetText(), tx_MIXED::TX_PJ);
+    EXPECT_EQ(t.Titulo().Cabecera(6).GetRect(), CRectangulo(221, 3, 241, 20));
+    auto titulo = Textos(t.Titulo());
+    ASSERT_EQ(titulo.size(), 1u);
+    EXPECT_EQ(titulo[0].first, Grupo('H'));
+    t.Titulo().m_nGrupo = 2;
+    EXPECT_EQ(Textos(t.Titulo())[0].first, Grupo('C'));
+    // Without its table the bar draws no name.
+    CTituloGrupo suelto;
+    ASSERT_TRUE(suelto.Crear(&m_Pantalla, CRectangulo(0, 0, 240, 23), 1));
+    EXPECT_TRUE(Textos(suelto).empty());
+
+    // The hovered row comes in front of its neighbours.
+    t.Fila(1).GFXEvMouseIn(CPunto(5, 5), 0);
+    EXPECT_EQ(t.GetChild(t.GetChildCount() - 1), &t.Fila(1));
+
+    // Closed, the table can be made again, here without rows.
+    t.Close();
+    EXPECT_EQ(m_Pantalla.GetChildCount(), 1) << "only the loose bar";
+    ASSERT_TRUE(t.Crear(&m_Pantalla, 63, 140, 0, 0));
+    EXPECT_EQ(t.NumFilas(), 0);
+    t.PonerFila(0, Datos(10, 0));  // no such row: nothing
+    t.Close();
+}
+
+TEST_F(TablaGrupos, LasFilasYElEscudoDelLider)
+{
+    EscribirBmp("dbdat\\nanoesc\\eq980010.bmp", 12, 14, 0x3050A0);
+    EscribirBmp("dbdat\\nanoesc\\eq980040.bmp", 9, 11, 0xA05030);
+    HacerHumano(40);
+    CTablaGrupos t;
+    ASSERT_TRUE(t.Crear(&m_Pantalla, 63, 140, 0, 4));
+    t.PonerFila(0, Datos(10, 7, 3, 2, 1, 0, 5, 2));
+    t.PonerFila(1, Datos(40, 4, 3, 1, 1, 1, 3, 3));
+    EXPECT_EQ(t.Fila(1).Posicion(), 2);
+    // Place, name, points and the six counts; a human-managed club's name in its own colour.
+    auto fila = Textos(t.Fila(0));
+    std::vector<std::string> textos;
+    for (const auto& [texto, color] : fila)
+        textos.push_back(texto);
+    EXPECT_EQ(textos, (std::vector<std::string>{"1", "Norte", "7", "3", "2", "1", "0", "5", "2"}));
+    EXPECT_EQ(fila[1].second, CColor(CFilaGrupo::kColorOtro));
+    EXPECT_EQ(Textos(t.Fila(1))[1].second, CColor(CFilaGrupo::kColorHumano));
+    // The leader's crest: beside the table, over its corner, the crest's size; set twice, one window.
+    ASSERT_TRUE(t.Escudo().IsCreated());
+    EXPECT_EQ(t.Escudo().GetParent(), &m_Pantalla);
+    EXPECT_EQ(t.Escudo().GetRect(), CRectangulo(59, 132, 71, 146));
+    const int hijos = m_Pantalla.GetChildCount();
+    t.PonerFila(0, Datos(40, 7));
+    EXPECT_EQ(m_Pantalla.GetChildCount(), hijos);
+    EXPECT_EQ(t.Escudo().GetRect(), CRectangulo(59, 132, 68, 143));
+    // A club without a crest leaves the corner empty.
+    t.PonerFila(0, Datos(20, 7));
+    EXPECT_FALSE(t.Escudo().IsCreated());
+    t.Close();
+    EXPECT_EQ(m_Pantalla.GetChildCount(), 0);
+}
+
+TEST_F(TablaGrupos, UnaFilaDeUnaTablaCalculada)
+{
+    // 10 beat 20 2-1 and drew 0-0 with 30; 20 lost to 30 0-3; 10 v 30 again not played (it counts not).
+    CPartido p[4] = {Partido(10, 20, 2, 1, true), Partido(10, 30, 0, 0, true), Partido(20, 30, 0, 3, true),
+                     Partido(30, 10, 5, 0, false)};
+    CPartido* registros[4] = {&p[0], &p[1], &p[2], &p[3]};
+    const uint16_t equipos[3] = {10, 20, 30}, valores[3] = {};
+    CClasificacion tabla(3, 4);
+    tabla.SetDatos(equipos, valores, registros);
+    const CDatosFilaGrupo d = DatosFilaGrupo(tabla, 10);
+    EXPECT_EQ(d.equipo, 10);
+    EXPECT_EQ(d.puntos, 4);
+    EXPECT_EQ(d.jugados, 2);
+    EXPECT_EQ(d.ganados, 1);
+    EXPECT_EQ(d.empatados, 1);
+    EXPECT_EQ(d.perdidos, 0);
+    EXPECT_EQ(d.golesFavor, 2);
+    EXPECT_EQ(d.golesContra, 1);
+}
+
+TEST_F(TablaGrupos, LaCajaDeUnPartido)
+{
+    EscribirBmp("dbdat\\ridiesc\\eq980010.bmp", 20, 23, 0x3050A0);
+    CCajaPartidoGrupo caja;
+    CRORIridow nunca;
+    EXPECT_FALSE(caja.Crear(&nunca, CPunto(0, 0)));
+    ASSERT_TRUE(caja.Crear(&m_Pantalla, CPunto(100, 200)));
+    EXPECT_EQ(caja.GetRect(), CRectangulo(100, 200, 243, 246));
+    EXPECT_EQ(caja.Nombre(1).GetRect(), CRectangulo(21, 24, 115, 46));
+    EXPECT_EQ(caja.Goles(0).GetRect(), CRectangulo(109, 4, 136, 23));
+    EXPECT_STREQ(caja.Goles(0).GetText(), "") << "nothing before the first match";
+    // Unplayed: both names, 0 and 0.
+    caja.PonerPartido(Partido(10, 20, 0, 0, false));
+    EXPECT_STREQ(caja.Nombre(0).GetText(), "Norte");
+    EXPECT_STREQ(caja.Nombre(1).GetText(), "Sur");
+    EXPECT_STREQ(caja.Goles(0).GetText(), "0");
+    EXPECT_STREQ(caja.Goles(1).GetText(), "0");
+    EXPECT_NE(caja.Escudo(0).GetImage(0), nullptr);
+    EXPECT_EQ(caja.Escudo(1).GetImage(0), nullptr) << "no badge for Sur";
+    caja.PonerPartido(Partido(20, 30, 4, 1, true));
+    EXPECT_STREQ(caja.Nombre(0).GetText(), "Sur");
+    EXPECT_STREQ(caja.Goles(0).GetText(), "4");
+    EXPECT_STREQ(caja.Goles(1).GetText(), "1");
+    EXPECT_EQ(caja.Escudo(0).GetImage(0), nullptr);
+    caja.Close();
+    EXPECT_FALSE(caja.Escudo(0).IsCreated());
+    EXPECT_EQ(m_Pantalla.GetChildCount(), 0);
+}
+
+}  // namespace
