@@ -15,6 +15,7 @@
 #include "screens/competitions/jornadaliga.h"
 #include "screens/competitions/partidounico.h"
 #include "screens/competitions/resultadoslibertadores.h"
+#include "screens/competitions/resultadosliga.h"
 #include "screens/competitions/ventanafinalliga.h"
 #include "screens/competitions/cups/copaseuropa.h"
 #include "screens/competitions/cups/copasinglesas.h"
@@ -119,6 +120,7 @@ void InstalarPaginasCompeticion()
     CVentanaFinLigaGrupo::Instalar();
     CVentanaFinArgentina::Instalar();
     CVentanaResultadosLibertadores::Instalar();
+    CPantallaResultadosLiga::Instalar();
     CVentanaPartidoUnico::Instalar();
     CResultadosCopaNacional::Instalar();
     CResultadosCopaInglesa::Instalar();

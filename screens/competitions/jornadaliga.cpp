@@ -124,7 +124,13 @@ CPaginaJornadaLiga::CPaginaJornadaLiga(const CMiembrosJornada& miembros) : m_mie
 CPaginaJornadaLiga::~CPaginaJornadaLiga()
 {
     CerrarGrupo();
+    CerrarVistaLiga();
+}
+
+void CPaginaJornadaLiga::CerrarVistaLiga()
+{
     m_panel.Close();
+    m_tira.Emblema().Close();
     m_tira.Close();
     m_mitades.Close();
 }
@@ -197,7 +203,7 @@ bool CPaginaJornadaLiga::Abrir(CGFXDialog* padre, CCompeticion* competicion, uin
     m_nEquipo = equipo;
     m_pCompeticion = competicion;
     if (!LeeLigaBase())
-        m_esp.Poner(competicion, 0);
+        m_esp.Poner(competicion, m_nGrupoLiga);
     else if (auto* grupos = dynamic_cast<CLigaArgentinaB*>(competicion))
         m_plantilla.Poner(grupos->Grupo(m_nGrupoLiga));
     else

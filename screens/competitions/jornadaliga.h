@@ -84,6 +84,10 @@ public:
     // The matchday the page opens on.
     uint32_t JornadaInicial() const;
 
+protected:
+    // Closes the strip with its emblem, the panel and the half buttons (the league's view left).
+    void CerrarVistaLiga();
+
 private:
     // The request of the half buttons for the first matchday of the half they set.
     static constexpr uint32_t kPrimeraDeMitad = 255;

@@ -152,6 +152,19 @@ bool EscribirGraficosCompeticionesMundo()
     for (const SFondoRonda& f : fondosRonda)
         ok = ok && GrabarGraficoComp(f.ruta, RampaComp(800, 548, f.arriba, f.abajo, {120, 120, 140}));
 
+    // The group tables' column heads and the promotion groups' background.
+    const std::string liguilla = "Graficos\\comps\\resultados copa de europa\\liguilla1\\";
+    ok = ok && GrabarGraficoComp(liguilla + "bot_barr01_off.bmp",
+                                 RampaComp(29, 17, {60, 90, 150}, {25, 40, 80}, {120, 160, 220}));
+    ok = ok && GrabarGraficoComp(liguilla + "bot_barr01_alpha.bmp", MascaraComp(29, 17, 235));
+    ok = ok && GrabarGraficoComp(liguilla + "bot_barr02_off.bmp",
+                                 RampaComp(15, 17, {60, 90, 150}, {25, 40, 80}, {120, 160, 220}));
+    ok = ok && GrabarGraficoComp(liguilla + "bot_barr03_off.bmp",
+                                 RampaComp(20, 17, {60, 90, 150}, {25, 40, 80}, {120, 160, 220}));
+    ok = ok && GrabarGraficoComp(liguilla + "bot_barr03_alpha.bmp", MascaraComp(20, 17, 235));
+    ok = ok && GrabarGraficoComp(liguilla + "fondo_liguilla1y2.jpg",
+                                 RampaComp(800, 548, {25, 60, 50}, {10, 25, 30}, {60, 110, 100}));
+
     // The title bar of the one-match pages.
     ok = ok && ParComp("Graficos\\comps\\resultados copa intercontinental\\barra",
                        RampaComp(532, 19, {40, 60, 110}, {15, 25, 55}, {110, 140, 200}), 235);
