@@ -2,10 +2,11 @@
 # Walks the league pages of a new career game under a virtual X display as a user would and takes a
 # screenshot at each step: the manager hub, the follow-up section, the standings screen on the club's
 # own division, a division played in groups and, by the country list, the Argentine first division
-# with its relegation averages; then the results screen on the own league's matchday page and a step of
-# its arrows, the Argentine first division's matchday page and its Clausura, and the Premier League's
-# results date by date, Portugal's first division's matchday page and its standings. The general
-# options switch the foreign leagues on first, so that the country list opens.
+# with its relegation averages; then the results screen on the second division B's results page with its
+# view buttons, the own league's matchday page and a step of its arrows, the Argentine first division's
+# matchday page and its Clausura, and the Premier League's results date by date, Portugal's first
+# division's matchday page and its standings. The general options switch the foreign leagues on first,
+# so that the country list opens.
 #
 #     tools/screenshot_ligas.sh [output folder]
 #
@@ -35,6 +36,12 @@ clic 345 537                      # the averages button
 esperar 2;  captura 09c_promedios_argentina
 clic 735 304                      # RESULTS: the results screen
 esperar 3;  captura 10_resultados
+clic 622 290                      # the division selector
+esperar 2
+clic 560 330                      # the second division B: its group's matchday page with the view buttons
+esperar 3;  captura 10b_resultados_segunda_b
+clic 497 527                      # the promotion groups' button (off until the groups are formed)
+esperar 2;  captura 10c_segunda_b_boton
 clic 622 290                      # the division selector
 esperar 2
 clic 560 304                      # the first division: its matchday page

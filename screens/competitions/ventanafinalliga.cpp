@@ -139,6 +139,14 @@ CLigaBase* FinLigaBase(CCompeticion& c)
     return dynamic_cast<CLigaBase*>(&c);
 }
 
+// Row r of a column a league keeps as one list read by index (0 for another league's class).
+template <class L, uint16_t (L::*Leer)(int) const>
+uint16_t FinLigaLista(CCompeticion& c, int r)
+{
+    auto* l = dynamic_cast<L*>(&c);
+    return l ? (l->*Leer)(r) : 0;
+}
+
 bool FinLigaTerminada(CCompeticion& c)
 {
     auto* l = dynamic_cast<CLigaDobleVuelta*>(&c);
@@ -219,45 +227,8 @@ uint16_t FinLigaPremierCampeones(CCompeticion& c, int r)
     return r < 3 ? l->GetPlazaCampeones(r) : l->GetPoseedor();
 }
 
-uint16_t FinLigaPremierUEFA(CCompeticion& c, int r)
-{
-    auto* l = dynamic_cast<CPremierLeague*>(&c);
-    return l ? l->EquipoPorIndice(r) : 0;
-}
-
-uint16_t FinLigaPremierDescendidos(CCompeticion& c, int r)
-{
-    auto* l = dynamic_cast<CPremierLeague*>(&c);
-    return l ? l->GetDescendido(r) : 0;
-}
-
-// The Football League divisions: promoted (directly, then the play-off winner) and relegated.
-uint16_t FinLigaIngAscendidos(CCompeticion& c, int r)
-{
-    auto* l = dynamic_cast<CDivisionIng*>(&c);
-    return l ? l->GetAscendido(r) : 0;
-}
-
-uint16_t FinLigaIngDescendidos(CCompeticion& c, int r)
-{
-    auto* l = dynamic_cast<CDivisionIng*>(&c);
-    return l ? l->GetDescendido(r) : 0;
-}
-
-// The Spanish first division: the four Champions League places, three UEFA places, the two relegated
-// directly and the first relegated through the promotion ties.
-uint16_t FinLigaLiga1Campeones(CCompeticion& c, int r)
-{
-    auto* l = dynamic_cast<CLiga1*>(&c);
-    return l ? l->GetPlazaCampeones(r) : 0;
-}
-
-uint16_t FinLigaLiga1UEFA(CCompeticion& c, int r)
-{
-    auto* l = dynamic_cast<CLiga1*>(&c);
-    return l && r < 3 ? l->GetPlazaUEFA(r) : 0;
-}
-
+// The Spanish first division's relegated: the two relegated directly and the first relegated through the
+// promotion ties.
 uint16_t FinLigaLiga1Descendidos(CCompeticion& c, int r)
 {
     auto* l = dynamic_cast<CLiga1*>(&c);
@@ -310,30 +281,6 @@ uint16_t FinLigaSerieACampeones(CCompeticion& c, int r)
     if (!l)
         return 0;
     return r < 4 ? l->GetPlazaChampions(r) : (r == 4 ? l->GetPlazaCampeonEuropa() : 0);
-}
-
-uint16_t FinLigaSerieAUEFA(CCompeticion& c, int r)
-{
-    auto* l = dynamic_cast<CSerieA*>(&c);
-    return l && r < 3 ? l->GetPlazaUEFA(r) : 0;
-}
-
-uint16_t FinLigaSerieADescendidos(CCompeticion& c, int r)
-{
-    auto* l = dynamic_cast<CSerieA*>(&c);
-    return l ? l->GetDescendido(r) : 0;
-}
-
-uint16_t FinLigaSerieBAscendidos(CCompeticion& c, int r)
-{
-    auto* l = dynamic_cast<CSerieB*>(&c);
-    return l ? l->GetAscendido(r) : 0;
-}
-
-uint16_t FinLigaSerieBDescendidos(CCompeticion& c, int r)
-{
-    auto* l = dynamic_cast<CSerieB*>(&c);
-    return l ? l->GetDescendido(r) : 0;
 }
 
 constexpr CPuestoFinLiga kFinLigaSinPuesto = {nullptr, {}, {}};
@@ -448,8 +395,9 @@ const CFormaFinLiga CVentanaFinLigaFilas::kFormas[] = {
      {{&tx_comp::TX_ASCIENDEN, 353, 353, 2, &FinLigaBundes3Ascendidos}, {}, {}},
      &FinLigaTerminada},
     // England.
-    FinLigaAncha(CPremierLeague::kId, "PREMIERLEAGUE", 408, 4, &FinLigaPremierCampeones, 3, &FinLigaPremierUEFA, 3,
-                 &FinLigaPremierDescendidos, &FinLigaInglesaCerrada),
+    FinLigaAncha(CPremierLeague::kId, "PREMIERLEAGUE", 408, 4, &FinLigaPremierCampeones, 3,
+                 &FinLigaLista<CPremierLeague, &CPremierLeague::EquipoPorIndice>, 3,
+                 &FinLigaLista<CPremierLeague, &CPremierLeague::GetDescendido>, &FinLigaInglesaCerrada),
     {CFirstDivision::kId,
      "FIRSTDIVISION",
      423,
@@ -458,8 +406,8 @@ const CFormaFinLiga CVentanaFinLigaFilas::kFormas[] = {
      34,
      kFinLigaCampeonEstrecho,
      kFinLigaSinPuesto,
-     {{&tx_comp::TX_ASCIENDEN, 7, 7, 3, &FinLigaIngAscendidos},
-      {&tx_comp::TX_DESCIENDEN, 138, 138, 3, &FinLigaIngDescendidos},
+     {{&tx_comp::TX_ASCIENDEN, 7, 7, 3, &FinLigaLista<CDivisionIng, &CDivisionIng::GetAscendido>},
+      {&tx_comp::TX_DESCIENDEN, 138, 138, 3, &FinLigaLista<CDivisionIng, &CDivisionIng::GetDescendido>},
       {}},
      &FinLigaInglesaCerrada},
     {CSecondDivision::kId,
@@ -470,8 +418,8 @@ const CFormaFinLiga CVentanaFinLigaFilas::kFormas[] = {
      34,
      kFinLigaSinPuesto,
      kFinLigaSinPuesto,
-     {{&tx_comp::TX_ASCIENDEN, 7, 7, 3, &FinLigaIngAscendidos},
-      {&tx_comp::TX_DESCIENDEN, 138, 138, 4, &FinLigaIngDescendidos},
+     {{&tx_comp::TX_ASCIENDEN, 7, 7, 3, &FinLigaLista<CDivisionIng, &CDivisionIng::GetAscendido>},
+      {&tx_comp::TX_DESCIENDEN, 138, 138, 4, &FinLigaLista<CDivisionIng, &CDivisionIng::GetDescendido>},
       {}},
      &FinLigaInglesaCerrada},
     {CThirdDivision::kId,
@@ -482,21 +430,22 @@ const CFormaFinLiga CVentanaFinLigaFilas::kFormas[] = {
      315,
      kFinLigaSinPuesto,
      kFinLigaSinPuesto,
-     {{&tx_comp::TX_ASCIENDEN, 355, 354, 4, &FinLigaIngAscendidos}, {}, {}},
+     {{&tx_comp::TX_ASCIENDEN, 355, 354, 4, &FinLigaLista<CDivisionIng, &CDivisionIng::GetAscendido>}, {}, {}},
      &FinLigaInglesaCerrada},
     // Spain (the league looks at its places before asking for the window).
-    FinLigaAncha(CLiga1::kId, "LIGA1", 408, 4, &FinLigaLiga1Campeones, 3, &FinLigaLiga1UEFA, 3,
-                 &FinLigaLiga1Descendidos, nullptr),
+    FinLigaAncha(CLiga1::kId, "LIGA1", 408, 4, &FinLigaLista<CLiga1, &CLiga1::GetPlazaCampeones>, 3,
+                 &FinLigaLista<CLiga1, &CLiga1::GetPlazaUEFA>, 3, &FinLigaLiga1Descendidos, nullptr),
     FinLigaSegundaDescensos(CLiga2::kId, "LIGA2", 3, &FinLigaLiga2Ascendidos, 4, &FinLigaLiga2Descendidos, nullptr),
     // France (likewise).
     FinLigaAncha(CFrance1::kId, "FRANCE1", 408, 4, &FinLigaFrance1Campeones, 3, &FinLigaEuropa, 3,
                  &FinLigaDescendidos, nullptr),
     FinLigaSegunda(CFrance2::kId, "FRANCE2", 3, 34),
     // Italy.
-    FinLigaAncha(CSerieA::kId, "SERIEA", 408, 5, &FinLigaSerieACampeones, 3, &FinLigaSerieAUEFA, 4,
-                 &FinLigaSerieADescendidos, &FinLigaTerminada),
-    FinLigaSegundaDescensos(CSerieB::kId, "SERIEB", 4, &FinLigaSerieBAscendidos, 4, &FinLigaSerieBDescendidos,
-                            &FinLigaTerminada),
+    FinLigaAncha(CSerieA::kId, "SERIEA", 408, 5, &FinLigaSerieACampeones, 3,
+                 &FinLigaLista<CSerieA, &CSerieA::GetPlazaUEFA>, 4, &FinLigaLista<CSerieA, &CSerieA::GetDescendido>,
+                 &FinLigaTerminada),
+    FinLigaSegundaDescensos(CSerieB::kId, "SERIEB", 4, &FinLigaLista<CSerieB, &CSerieB::GetAscendido>, 4,
+                            &FinLigaLista<CSerieB, &CSerieB::GetDescendido>, &FinLigaTerminada),
     // Portugal, Scotland, the Netherlands and Belgium.
     FinLigaPrimera(IdComp::kPortugal1, "PORTUG1", 2, 2, 3),
     FinLigaSegunda(IdComp::kPortugal2, "PORTUG2", 3),

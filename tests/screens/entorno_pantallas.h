@@ -8,6 +8,7 @@
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
+#include "core/partido.h"
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/win/rutas.h"
@@ -29,6 +30,18 @@ public:
     int m_nGrupos = 1;
     CDescriptorCompeticion m_descriptor;
 };
+
+// A match record between two clubs with its score, played or not.
+inline CPartido PartidoPrueba(uint16_t local, uint16_t visitante, int gl, int gv, bool jugado)
+{
+    CPartido p;
+    p.m_nLocal = local;
+    p.m_nVisitante = visitante;
+    p.m_nGolesLocal = static_cast<uint8_t>(gl);
+    p.m_nGolesVisitante = static_cast<uint8_t>(gv);
+    p.m_bJugado = jugado ? 1 : 0;
+    return p;
+}
 
 class PruebaPantallas : public ::testing::Test {
 protected:

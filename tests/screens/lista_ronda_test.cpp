@@ -10,21 +10,10 @@
 
 namespace {
 
-CPartido PartidoRonda(uint16_t local, uint16_t visitante, int gl, int gv, bool jugado)
-{
-    CPartido p;
-    p.m_nLocal = local;
-    p.m_nVisitante = visitante;
-    p.m_nGolesLocal = static_cast<uint8_t>(gl);
-    p.m_nGolesVisitante = static_cast<uint8_t>(gv);
-    p.m_bJugado = jugado ? 1 : 0;
-    return p;
-}
-
 // A second leg that knows the first: today's home side scored `idaLocal` in it.
 CPartido VueltaRonda(uint16_t local, uint16_t visitante, int gl, int gv, bool jugado, int idaLocal, int idaVisitante)
 {
-    CPartido p = PartidoRonda(local, visitante, gl, gv, jugado);
+    CPartido p = PartidoPrueba(local, visitante, gl, gv, jugado);
     p.m_bPenaltis = 1;
     p.m_nIdaLocal = static_cast<uint8_t>(idaLocal);
     p.m_nIdaVisitante = static_cast<uint8_t>(idaVisitante);
@@ -61,7 +50,7 @@ std::string DescribirVista(const SVistaEliminatoria& v)
 
 TEST(VistaEliminatoria, ColumnsNumbersAndWinnerOfEachKindOfTie)
 {
-    CPartido penaltis = ConProrroga(PartidoRonda(10, 20, 1, 1, true), 0, 0);
+    CPartido penaltis = ConProrroga(PartidoPrueba(10, 20, 1, 1, true), 0, 0);
     penaltis.m_bPenaltis = 1;
     penaltis.m_bPenaltisJugados = 1;
     penaltis.m_nPenaltisLocal = 4;
@@ -74,40 +63,40 @@ TEST(VistaEliminatoria, ColumnsNumbersAndWinnerOfEachKindOfTie)
         const char* vista;
     } casos[] = {
         // Two legs: 2-1 and 1-0 make 2-2, the right team through on its away goal; the second leg as played.
-        {"two legs, away goals", PartidoRonda(10, 20, 2, 1, true), VueltaRonda(20, 10, 1, 0, true, 1, 2), false, false,
+        {"two legs, away goals", PartidoPrueba(10, 20, 2, 1, true), VueltaRonda(20, 10, 1, 0, true, 1, 2), false, false,
          "d111 a2-1 b1-0r c2-2 wR"},
-        {"two legs, left team wins", PartidoRonda(10, 20, 1, 0, true), VueltaRonda(20, 10, 0, 2, true, 0, 1), false,
+        {"two legs, left team wins", PartidoPrueba(10, 20, 1, 0, true), VueltaRonda(20, 10, 0, 2, true, 0, 1), false,
          false, "d111 a1-0 b0-2r c3-0 wL"},
-        {"two legs, right team wins", PartidoRonda(10, 20, 0, 0, true), VueltaRonda(20, 10, 2, 1, true, 0, 0), false,
+        {"two legs, right team wins", PartidoPrueba(10, 20, 0, 0, true), VueltaRonda(20, 10, 2, 1, true, 0, 0), false,
          false, "d111 a0-0 b2-1r c1-2 wR"},
-        {"second leg to play", PartidoRonda(10, 20, 2, 1, true), VueltaRonda(20, 10, 0, 0, false, 1, 2), false, false,
+        {"second leg to play", PartidoPrueba(10, 20, 2, 1, true), VueltaRonda(20, 10, 0, 0, false, 1, 2), false, false,
          "d100 a2-1"},
-        {"second leg to play, repeated", PartidoRonda(10, 20, 2, 1, true), VueltaRonda(20, 10, 0, 0, false, 1, 2),
+        {"second leg to play, repeated", PartidoPrueba(10, 20, 2, 1, true), VueltaRonda(20, 10, 0, 0, false, 1, 2),
          false, true, "d100 a2-1 c2-1i"},
         // A second leg without teams: the first leg decides, and with the repeat flag stands in column 3.
-        {"no second leg teams", PartidoRonda(10, 20, 3, 0, true), sinJugar, false, true, "d101 a3-0 c3-0i c3-0 wL"},
-        {"no second leg teams, no repeat", PartidoRonda(10, 20, 0, 1, true), sinJugar, false, false,
+        {"no second leg teams", PartidoPrueba(10, 20, 3, 0, true), sinJugar, false, true, "d101 a3-0 c3-0i c3-0 wL"},
+        {"no second leg teams, no repeat", PartidoPrueba(10, 20, 0, 1, true), sinJugar, false, false,
          "d101 a0-1 c0-1 wR"},
         // One match: the score after normal time, extra time in column 2, the full score in column 3.
-        {"one match", PartidoRonda(10, 20, 2, 1, true), sinJugar, true, false, "d111 a2-1 wL"},
-        {"one match, extra time", ConProrroga(PartidoRonda(10, 20, 3, 2, true), 1, 0), sinJugar, true, false,
+        {"one match", PartidoPrueba(10, 20, 2, 1, true), sinJugar, true, false, "d111 a2-1 wL"},
+        {"one match, extra time", ConProrroga(PartidoPrueba(10, 20, 3, 2, true), 1, 0), sinJugar, true, false,
          "d111 a2-2 b1-0 c3-2 wL"},
-        {"one match, extra time, repeated", ConProrroga(PartidoRonda(10, 20, 3, 2, true), 1, 0), sinJugar, true, true,
+        {"one match, extra time, repeated", ConProrroga(PartidoPrueba(10, 20, 3, 2, true), 1, 0), sinJugar, true, true,
          "d111 a2-2 b1-0 c1-0p wL"},
-        {"one match, no extra time, repeated", PartidoRonda(10, 20, 0, 2, true), sinJugar, true, true, "d111 a0-2 wR"},
+        {"one match, no extra time, repeated", PartidoPrueba(10, 20, 0, 2, true), sinJugar, true, true, "d111 a0-2 wR"},
         {"one match, penalties", penaltis, sinJugar, true, false, "d111 a1-1 b0-0 c1-1 wR"},
         // The second record of a one-match tie is never read.
-        {"one match ignores a second record", PartidoRonda(10, 20, 2, 1, true), PartidoRonda(20, 10, 5, 0, true), true,
+        {"one match ignores a second record", PartidoPrueba(10, 20, 2, 1, true), PartidoPrueba(20, 10, 5, 0, true), true,
          false, "d111 a2-1 wL"},
-        {"not played", PartidoRonda(10, 20, 0, 0, false), sinJugar, false, true, "d000"},
+        {"not played", PartidoPrueba(10, 20, 0, 0, false), sinJugar, false, true, "d000"},
         {"teams unknown", sinJugar, sinJugar, true, true, "d000"},
         // A leg short of a club shows no score even when the cup marked it played (a walkover, a place
         // left empty): the "0 - 0" of an empty record is no result.
-        {"walkover, away side missing", PartidoRonda(10, 0, 0, 0, true), PartidoRonda(0, 10, 0, 0, true), false, false,
+        {"walkover, away side missing", PartidoPrueba(10, 0, 0, 0, true), PartidoPrueba(0, 10, 0, 0, true), false, false,
          "d000"},
-        {"empty places marked played", PartidoRonda(0, 0, 0, 0, true), PartidoRonda(0, 0, 0, 0, true), false, false,
+        {"empty places marked played", PartidoPrueba(0, 0, 0, 0, true), PartidoPrueba(0, 0, 0, 0, true), false, false,
          "d000"},
-        {"one match, home side missing", PartidoRonda(0, 20, 0, 0, true), sinJugar, true, true, "d000"},
+        {"one match, home side missing", PartidoPrueba(0, 20, 0, 0, true), sinJugar, true, true, "d000"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -145,7 +134,7 @@ TEST_F(ListaRonda, TheRowDrawsNamesDashesAndColumnsWhereTheWidthPutsThem)
 {
     CFilaEliminatoria fila;
     ASSERT_TRUE(fila.Crear(&m_Pantalla, CRectangulo(10, 10, 10 + kAnchoFilaRonda, 25), false, false));
-    fila.m_ida.Copiar(PartidoRonda(10, 20, 2, 1, true));
+    fila.m_ida.Copiar(PartidoPrueba(10, 20, 2, 1, true));
     fila.m_vuelta.Copiar(VueltaRonda(20, 10, 1, 0, true, 1, 2));
     fila.PonerColores(CColor(kAmarilloRonda));
     // The right team (Sur) goes through: its name and every number of its own in the winner colour; the
@@ -169,7 +158,7 @@ TEST_F(ListaRonda, TheRowDrawsNamesDashesAndColumnsWhereTheWidthPutsThem)
     HacerHumano(10);
     CFilaEliminatoria unica;
     ASSERT_TRUE(unica.Crear(&m_Pantalla, CRectangulo(10, 40, 10 + kAnchoFilaRonda, 55), true, true));
-    unica.m_ida.Copiar(ConProrroga(PartidoRonda(10, 20, 3, 2, true), 1, 0));
+    unica.m_ida.Copiar(ConProrroga(PartidoPrueba(10, 20, 3, 2, true), 1, 0));
     unica.PonerColores(CColor(0, 0, 0));
     ComprobarTextosRonda(TextosDe(unica), {
                                               {"Norte", CRectangulo(0, 0, 123, 15), 0xFFB400},
@@ -188,7 +177,7 @@ TEST_F(ListaRonda, TheRowDrawsNamesDashesAndColumnsWhereTheWidthPutsThem)
     // A first leg repeated in column 3 takes its own places; an unknown club draws no name.
     CFilaEliminatoria repetida;
     ASSERT_TRUE(repetida.Crear(&m_Pantalla, CRectangulo(10, 70, 10 + kAnchoFilaRonda, 85), true, false));
-    repetida.m_ida.Copiar(PartidoRonda(10, 77, 0, 4, true));
+    repetida.m_ida.Copiar(PartidoPrueba(10, 77, 0, 4, true));
     ComprobarTextosRonda(TextosDe(repetida), {
                                                  {"Norte", CRectangulo(0, 0, 123, 15), 0xFFB400},
                                                  {"-", CRectangulo(257, 0, 314, 15), kAzulRonda},
@@ -210,7 +199,7 @@ std::vector<CPartido> TiesRonda(int n, bool jugadas)
     static const uint16_t ids[] = {10, 20, 30, 40};
     std::vector<CPartido> v;
     for (int i = 0; i < n; ++i)
-        v.push_back(PartidoRonda(ids[i % 4], ids[(i + 1) % 4], i, 0, jugadas));
+        v.push_back(PartidoPrueba(ids[i % 4], ids[(i + 1) % 4], i, 0, jugadas));
     return v;
 }
 
@@ -313,8 +302,8 @@ TEST_F(ListaRonda, NoLegScoreShowsUntilEveryKnownMatchOfTheLegIsPlayed)
     EXPECT_EQ(jugadas(true), 8);
 
     // A match whose teams are not known yet holds nothing back.
-    idas[5] = PartidoRonda(10, 0, 0, 0, false);
-    vueltas[2] = PartidoRonda(0, 0, 0, 0, false);
+    idas[5] = PartidoPrueba(10, 0, 0, 0, false);
+    vueltas[2] = PartidoPrueba(0, 0, 0, 0, false);
     lista.PonerPartidos(pi.data(), pv.data());
     EXPECT_EQ(jugadas(false), 7);
     EXPECT_EQ(jugadas(true), 7);

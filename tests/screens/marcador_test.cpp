@@ -10,17 +10,6 @@
 
 namespace {
 
-CPartido PartidoMarcador(uint16_t local, uint16_t visitante, int gl, int gv, bool jugado)
-{
-    CPartido p;
-    p.m_nLocal = local;
-    p.m_nVisitante = visitante;
-    p.m_nGolesLocal = static_cast<uint8_t>(gl);
-    p.m_nGolesVisitante = static_cast<uint8_t>(gv);
-    p.m_bJugado = jugado ? 1 : 0;
-    return p;
-}
-
 class Marcador : public PruebaPantallas {
 protected:
     // n ties between the four clubs, all played; second legs the other way round.
@@ -30,8 +19,8 @@ protected:
         m_aIdas.clear();
         m_aVueltas.clear();
         for (int i = 0; i < n; ++i) {
-            m_aIdas.push_back(PartidoMarcador(ids[i % 4], ids[(i + 1) % 4], i % 3, 1, true));
-            m_aVueltas.push_back(PartidoMarcador(ids[(i + 1) % 4], ids[i % 4], 0, 0, true));
+            m_aIdas.push_back(PartidoPrueba(ids[i % 4], ids[(i + 1) % 4], i % 3, 1, true));
+            m_aVueltas.push_back(PartidoPrueba(ids[(i + 1) % 4], ids[i % 4], 0, 0, true));
         }
         m_apIdas.clear();
         m_apVueltas.clear();
@@ -145,8 +134,8 @@ TEST_F(Marcador, ARowDrawsTheTieAtItsPlacesAndAHumanRowInBlack)
     ASSERT_TRUE(fila.Crear(&m_Pantalla, CRectangulo(14, 161, 484, 185), false, false));
     const uint32_t normal = 0x26205A, ganador = 0x00AA00;
     fila.PonerColores(CColor(0, 0, 0), CColor(normal), CColor(ganador));
-    CPartido ida = PartidoMarcador(10, 20, 1, 0, true);
-    CPartido vuelta = PartidoMarcador(20, 10, 3, 1, true);
+    CPartido ida = PartidoPrueba(10, 20, 1, 0, true);
+    CPartido vuelta = PartidoPrueba(20, 10, 3, 1, true);
     vuelta.m_bPenaltis = 1;
     vuelta.m_nIdaLocal = 0;
     vuelta.m_nIdaVisitante = 1;
@@ -188,7 +177,7 @@ TEST_F(Marcador, TheRowsBadgesEndAtX34AndX275AndY27)
     EscribirBmp("dbdat\\ridiesc\\eq980020.bmp", 21, 20, 0x701030);
     CFilaMarcador fila;
     ASSERT_TRUE(fila.Crear(&m_Pantalla, CRectangulo(14, 161, 484, 185), false, true));
-    const CPartido ida = PartidoMarcador(10, 20, 0, 0, false);
+    const CPartido ida = PartidoPrueba(10, 20, 0, 0, false);
     fila.PonerPartidos(&ida, nullptr);
     std::vector<GFXLlamadaDibujo> otras;
     TextosDe(fila, &otras);

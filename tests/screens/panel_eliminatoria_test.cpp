@@ -17,17 +17,6 @@ constexpr uint32_t kPerdedorPanelElim = 0x26205A;
 constexpr uint32_t kBlancoPanelElim = 0xFFFFFF;
 constexpr uint32_t kTotalPanelElim = 0xB4C8DC;
 
-CPartido PartidoPanelElim(uint16_t local, uint16_t visitante, int gl, int gv, bool jugado)
-{
-    CPartido p;
-    p.m_nLocal = local;
-    p.m_nVisitante = visitante;
-    p.m_nGolesLocal = static_cast<uint8_t>(gl);
-    p.m_nGolesVisitante = static_cast<uint8_t>(gv);
-    p.m_bJugado = jugado ? 1 : 0;
-    return p;
-}
-
 struct SEsperadoPanelElim {
     const char* texto;
     CRectangulo rc;
@@ -71,8 +60,8 @@ const CRectangulo kIzq3PE(303, 55, 328, 78), kDer3PE(340, 55, 365, 78);
 
 TEST_F(PanelEliminatoria, TwoLegsShowEachLegAndTheAggregateWithTheWinnerInBlack)
 {
-    CPartido ida = PartidoPanelElim(10, 20, 1, 2, true);
-    CPartido vuelta = PartidoPanelElim(20, 10, 0, 3, true);
+    CPartido ida = PartidoPrueba(10, 20, 1, 2, true);
+    CPartido vuelta = PartidoPrueba(20, 10, 0, 3, true);
     vuelta.m_bPenaltis = 1;
     vuelta.m_nIdaLocal = 2;
     vuelta.m_nIdaVisitante = 1;
@@ -113,7 +102,7 @@ TEST_F(PanelEliminatoria, TwoLegsShowEachLegAndTheAggregateWithTheWinnerInBlack)
 TEST_F(PanelEliminatoria, OneMatchShowsNormalTimeExtraTimeAndTotalOnlyAfterExtraTime)
 {
     HacerHumano(20);
-    const CPartido sinProrroga = PartidoPanelElim(10, 20, 0, 2, true);
+    const CPartido sinProrroga = PartidoPrueba(10, 20, 0, 2, true);
     CPanelEliminatoria panel;
     ASSERT_TRUE(panel.Crear(&m_Pantalla, CPunto(24, 159), &sinProrroga, nullptr, true, true, false, true));
     // No extra time: the score in column 1, dashes only in columns 2 and 3; only the winner's name
@@ -127,7 +116,7 @@ TEST_F(PanelEliminatoria, OneMatchShowsNormalTimeExtraTimeAndTotalOnlyAfterExtra
                           {"0", kIzq1PE, kTextoPanelElim},
                           {"2", kDer1PE, kTextoPanelElim}}));
 
-    CPartido prorroga = PartidoPanelElim(30, 10, 3, 2, true);
+    CPartido prorroga = PartidoPrueba(30, 10, 3, 2, true);
     prorroga.m_bProrrogaJugada = 1;
     prorroga.m_nGolesProrrogaLocal = 1;
     CPanelEliminatoria conProrroga;
@@ -149,7 +138,7 @@ TEST_F(PanelEliminatoria, OneMatchShowsNormalTimeExtraTimeAndTotalOnlyAfterExtra
 TEST_F(PanelEliminatoria, AReplayTieIsSettledByItsFirstMatchOrByTheReplay)
 {
     // Won in the first match, no replay drawn: the first match's score stands again as the total.
-    const CPartido primero = PartidoPanelElim(10, 20, 2, 0, true);
+    const CPartido primero = PartidoPrueba(10, 20, 2, 0, true);
     CPanelEliminatoria ganado;
     ASSERT_TRUE(ganado.Crear(&m_Pantalla, CPunto(24, 159), &primero, nullptr, true, false, true, false));
     Comprobar(ganado, Mas(Titulos(tx_MIXED::TX_RESU_ABRE, tx_MIXED::TX_REPLAY),
@@ -164,8 +153,8 @@ TEST_F(PanelEliminatoria, AReplayTieIsSettledByItsFirstMatchOrByTheReplay)
 
     // Drawn, then the replay at Sur's won 0-1 by Norte: the replay's numbers stand as played in
     // column 2 and by team in the total column.
-    const CPartido empate = PartidoPanelElim(10, 20, 1, 1, true);
-    const CPartido replay = PartidoPanelElim(20, 10, 0, 1, true);
+    const CPartido empate = PartidoPrueba(10, 20, 1, 1, true);
+    const CPartido replay = PartidoPrueba(20, 10, 0, 1, true);
     CPanelEliminatoria repetido;
     ASSERT_TRUE(repetido.Crear(&m_Pantalla, CPunto(24, 245), &empate, &replay, true, true, true, false));
     Comprobar(repetido, Mas(Titulos(tx_MIXED::TX_RESU_ABRE, tx_MIXED::TX_REPLAY),
@@ -198,7 +187,7 @@ TEST_F(PanelEliminatoria, BadgesAndFlagsOfKnownTeamsOnly)
     EscribirBmp("dbdat\\miniesc\\eq980020.bmp", 48, 60, 0x701030);
     CContextoJuego::m_pListaEquipos->GetEquipo(10)->m_nPais = 5;
     EscribirBmp("dbdat\\banderas\\ba960005.bmp", 30, 20, 0xC0C000);
-    const CPartido p = PartidoPanelElim(10, 20, 0, 0, false);
+    const CPartido p = PartidoPrueba(10, 20, 0, 0, false);
     CPanelEliminatoria panel;
     ASSERT_TRUE(panel.Crear(&m_Pantalla, CPunto(24, 159), &p, nullptr, true, true, false, false));
     std::vector<GFXLlamadaDibujo> otras;
@@ -213,7 +202,7 @@ TEST_F(PanelEliminatoria, BadgesAndFlagsOfKnownTeamsOnly)
     EXPECT_EQ(dibujos, esperados);
 
     CPanelEliminatoria desconocido;
-    const CPartido q = PartidoPanelElim(77, 78, 1, 0, true);
+    const CPartido q = PartidoPrueba(77, 78, 1, 0, true);
     ASSERT_TRUE(desconocido.Crear(&m_Pantalla, CPunto(24, 245), &q, nullptr, true, true, false, false));
     otras.clear();
     const auto textos = TextosDe(desconocido, &otras);
@@ -238,7 +227,7 @@ TEST_F(InfoPartido, StadiumNamesAndGoalsInTheirColoursAndPlaces)
     EXPECT_EQ(info.GetRect(), CRectangulo(279, 156, 472, 312));
     EXPECT_TRUE(TextosDe(info).empty());  // nothing set
 
-    CPartido p = PartidoPanelElim(10, 20, 2, 1, true);
+    CPartido p = PartidoPrueba(10, 20, 2, 1, true);
     info.PonerColores(CColor(1, 1, 1), CColor(2, 2, 2), CColor(3, 3, 3), CColor(4, 4, 4), CColor(5, 5, 5),
                       CColor(6, 6, 6));
     info.PonerPartido(&p, "Estadio Central", true);
@@ -262,7 +251,7 @@ TEST_F(InfoPartido, StadiumNamesAndGoalsInTheirColoursAndPlaces)
                          {"Sur", CRectangulo(32, 110, 156, 130), 0x040404}});
     }
     // An away side not known yet draws nothing for that side.
-    const CPartido q = PartidoPanelElim(30, 0, 0, 0, false);
+    const CPartido q = PartidoPrueba(30, 0, 0, 0, false);
     info.PonerPartido(&q, nullptr, true);
     Comprobar(info, {{"Este", CRectangulo(32, 87, 156, 107), 0x030303}, {"0", CRectangulo(162, 87, 185, 107), 0x050505}});
 }
@@ -275,7 +264,7 @@ TEST_F(InfoPartido, FlagsAndShadowedBadgesOfKnownTeams)
     EscribirBmp("dbdat\\banderas\\ba960007.bmp", 40, 25, 0xC0C000);
     CInfoPartido info;
     ASSERT_TRUE(info.Crear(&m_Pantalla, CPunto(279, 156)));
-    const CPartido p = PartidoPanelElim(10, 20, 2, 1, true);
+    const CPartido p = PartidoPrueba(10, 20, 2, 1, true);
     info.PonerPartido(&p, nullptr, false);
     std::vector<GFXLlamadaDibujo> otras;
     TextosDe(info, &otras);

@@ -32,16 +32,6 @@ protected:
                 t.emplace_back(l.texto, l.color);
         return t;
     }
-    static CPartido Partido(uint16_t local, uint16_t visitante, int gl, int gv, bool jugado)
-    {
-        CPartido p;
-        p.m_nLocal = local;
-        p.m_nVisitante = visitante;
-        p.m_nGolesLocal = static_cast<uint8_t>(gl);
-        p.m_nGolesVisitante = static_cast<uint8_t>(gv);
-        p.m_bJugado = jugado ? 1 : 0;
-        return p;
-    }
     static CDatosFilaGrupo Datos(uint16_t equipo, int16_t puntos, uint16_t pj = 0, uint16_t pg = 0, uint16_t pe = 0,
                                  uint16_t pp = 0, uint16_t gf = 0, uint16_t gc = 0)
     {
@@ -132,8 +122,8 @@ TEST_F(TablaGrupos, LasFilasYElEscudoDelLider)
 TEST_F(TablaGrupos, UnaFilaDeUnaTablaCalculada)
 {
     // 10 beat 20 2-1 and drew 0-0 with 30; 20 lost to 30 0-3; 10 v 30 again not played (it counts not).
-    CPartido p[4] = {Partido(10, 20, 2, 1, true), Partido(10, 30, 0, 0, true), Partido(20, 30, 0, 3, true),
-                     Partido(30, 10, 5, 0, false)};
+    CPartido p[4] = {PartidoPrueba(10, 20, 2, 1, true), PartidoPrueba(10, 30, 0, 0, true),
+                     PartidoPrueba(20, 30, 0, 3, true), PartidoPrueba(30, 10, 5, 0, false)};
     CPartido* registros[4] = {&p[0], &p[1], &p[2], &p[3]};
     const uint16_t equipos[3] = {10, 20, 30}, valores[3] = {};
     CClasificacion tabla(3, 4);
@@ -161,14 +151,14 @@ TEST_F(TablaGrupos, LaCajaDeUnPartido)
     EXPECT_EQ(caja.Goles(0).GetRect(), CRectangulo(109, 4, 136, 23));
     EXPECT_STREQ(caja.Goles(0).GetText(), "") << "nothing before the first match";
     // Unplayed: both names, 0 and 0.
-    caja.PonerPartido(Partido(10, 20, 0, 0, false));
+    caja.PonerPartido(PartidoPrueba(10, 20, 0, 0, false));
     EXPECT_STREQ(caja.Nombre(0).GetText(), "Norte");
     EXPECT_STREQ(caja.Nombre(1).GetText(), "Sur");
     EXPECT_STREQ(caja.Goles(0).GetText(), "0");
     EXPECT_STREQ(caja.Goles(1).GetText(), "0");
     EXPECT_NE(caja.Escudo(0).GetImage(0), nullptr);
     EXPECT_EQ(caja.Escudo(1).GetImage(0), nullptr) << "no badge for Sur";
-    caja.PonerPartido(Partido(20, 30, 4, 1, true));
+    caja.PonerPartido(PartidoPrueba(20, 30, 4, 1, true));
     EXPECT_STREQ(caja.Nombre(0).GetText(), "Sur");
     EXPECT_STREQ(caja.Goles(0).GetText(), "4");
     EXPECT_STREQ(caja.Goles(1).GetText(), "1");

@@ -37,6 +37,7 @@
 #include "screens/competitions/widgets/paginasliga.h"
 #include "tools/makeworld/graficospantallas.h"
 #include "tools/makeworld/mundo.h"
+#include "tools/paginaclasif/grabarppm.h"
 
 namespace {
 
@@ -57,21 +58,6 @@ bool JornadaTerminada(CPremierLeague& premier, CSerieA& italia, CFrance1& franci
     const bool inglesa = premier.UltimaFechaJugada() >= kJornadaMostrada - 1 &&
                          premier.GetFechaLiga(kJornadaMostrada - 1) < hoy;
     return inglesa && JornadaTerminadaLiga(italia, hoy) && JornadaTerminadaLiga(francia, hoy);
-}
-
-// The screen picture as a binary PPM.
-bool GrabarPPM(const CGFXSurface& s, const std::string& ruta)
-{
-    std::ofstream f(ruta, std::ios::binary);
-    f << "P6\n" << s.Width() << " " << s.Height() << "\n255\n";
-    for (int y = 0; y < s.Height(); ++y)
-        for (int x = 0; x < s.Width(); ++x) {
-            const uint32_t c = s.GetPixel(x, y);
-            const char rgb[3] = {static_cast<char>((c >> 16) & 0xFF), static_cast<char>((c >> 8) & 0xFF),
-                                 static_cast<char>(c & 0xFF)};
-            f.write(rgb, 3);
-        }
-    return static_cast<bool>(f);
 }
 
 }  // namespace

@@ -1,0 +1,168 @@
+// paginaascenso: writes the small sample world with every Spanish division into a fresh folder, plays the
+// season with the quick simulation until the promotion groups of the second division B and the third
+// division have played their third matchday, and shows the results page of one of the two divisions
+// switched to its promotion groups on an 800 x 600 screen (the third division's groups from the place
+// given); the screen picture is also written as a binary PPM.
+//
+//     paginaascenso <1002|1026> <picture.ppm> [first place] [seconds]
+//
+// Once the page is shown the file "<picture.ppm>.listo" appears; the program ends after the seconds
+// (default 20) or when its window is closed.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "competitions/enlacecompeticionesequipojuego.h"
+#include "competitions/enlacecompeticionesjuego.h"
+#include "competitions/enlacepartidoequipo.h"
+#include "competitions/espana/ligagrupos.h"
+#include "competitions/listacompeticiones.h"
+#include "core/cargabasedatos.h"
+#include "core/contexto.h"
+#include "core/fechasconvocatoria.h"
+#include "core/listaequipos.h"
+#include "core/opciones.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/pantalla.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/win/crt.h"
+#include "platform/win/reloj.h"
+#include "platform/win/rutas.h"
+#include "app/klbgfxdialog.h"
+#include "screens/competitions/instalarpaginas.h"
+#include "screens/competitions/liguillaascenso.h"
+#include "screens/competitions/resultadosliga.h"
+#include "tools/makeworld/graficoscompeticiones.h"
+#include "tools/makeworld/graficosclasificacion.h"
+#include "tools/makeworld/graficospantallas.h"
+#include "tools/makeworld/graficosseleccion.h"
+#include "tools/makeworld/mundo.h"
+#include "tools/paginaclasif/grabarppm.h"
+
+namespace {
+
+constexpr int kJornadasAscenso = 3;
+
+bool AscensoJugado(CListaCompeticiones& lista)
+{
+    for (int32_t id : {1002, 1026}) {
+        auto* l = dynamic_cast<CLigaGruposEsp*>(lista.Buscar(id));
+        if (!l || !l->AscensoFormado() || CVentanaLiguillaAscenso::JornadasJugadas(*l) < kJornadasAscenso)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: paginaascenso <1002|1026> <picture.ppm> [first place] [seconds]\n");
+        return 2;
+    }
+    const int32_t id = std::atoi(argv[1]);
+    const std::string salida = argv[2];
+    const int primero = argc > 3 ? std::atoi(argv[3]) : 0;
+    const int segundos = argc > 4 ? std::atoi(argv[4]) : 20;
+
+    std::string carpeta = (std::filesystem::temp_directory_path() / "klb-paginaascenso-XXXXXX").string();
+    if (!::mkdtemp(carpeta.data())) {
+        std::fprintf(stderr, "paginaascenso: no temporary folder\n");
+        return 1;
+    }
+    SetCarpetaJuego(carpeta);
+    COpcionesMundo opciones;
+    opciones.m_bPequeno = true;
+    opciones.m_bEspanaCompleta = true;
+    if (!GenerarMundo(opciones) || !EscribirGraficosPantallasMundo() || !EscribirGraficosCompeticionesMundo() ||
+        !EscribirGraficosClasificacionMundo() || !EscribirGraficosSeleccionMundo()) {
+        std::fprintf(stderr, "paginaascenso: the sample world could not be written\n");
+        return 1;
+    }
+
+    klb_srand(17);
+    CrearContextoJuego();
+    InstalarEnlaceCompeticiones();
+    InstalarEnlaceCompeticionesEquipo();
+    InstalarPasosEquipoPartido();
+    if (!CargarBaseDatos() || !CContextoJuego::m_pFechasConvocatoria->Cargar()) {
+        std::fprintf(stderr, "paginaascenso: the database could not be read\n");
+        return 1;
+    }
+    CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
+    for (int32_t c : {1000, 1001, 1002, 1026})
+        if (!lista.AnadirPorId(c)) {
+            std::fprintf(stderr, "paginaascenso: competition %d missing\n", c);
+            return 1;
+        }
+    lista.Inicializar();
+    lista.CargarTodas();
+
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    equipos.IniciarTemporada();
+    equipos.NuevaTemporada();
+    equipos.m_bTemporadaEnCurso = 1;
+    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+    lista.PrimeraFecha(fecha);
+    for (int dias = 0; dias < 420 && !AscensoJugado(lista); ++dias) {
+        if (fecha.EsLunes())
+            equipos.PasoLunes();
+        equipos.ProcesarConvocatorias();
+        lista.PrepararFecha(fecha);
+        lista.JugarFecha(fecha);
+        CContextoJuego::m_pPartidoActual = nullptr;
+        CContextoJuego::m_pCompeticionActual = nullptr;
+        if (fecha.EsDomingo())
+            equipos.PasoSemanal();
+        fecha.SumarDias(1);
+    }
+    std::printf("paginaascenso: %d/%d/%d\n", fecha.GetDay(), fecha.GetMonth(), fecha.GetYear());
+
+    InstalarPaginasCompeticion();
+    CGFXPantalla::Abrir(800, 600, "paginaascenso");
+    CCompeticion* competicion = lista.Buscar(id);
+    int resultado = 1;
+    {
+        CKlbGFXDialog pantalla;
+        pantalla.Create(nullptr, CRectangulo(0, 0, 800, 600), "", 0, 1, CColor(255, 255, 255), CColor(24, 48, 92));
+        CPaginaCompeticion* pagina = competicion ? competicion->CrearPaginaPrincipal(0) : nullptr;
+        auto* resultados = dynamic_cast<CPantallaResultadosLiga*>(pagina);
+        if (resultados && resultados->Abrir(&pantalla, competicion, 1, 0) && resultados->CambiarVista(1)) {
+            if (auto* ascenso = dynamic_cast<CVentanaLiguillaAscenso*>(resultados->PaginaFase(0))) {
+                ascenso->MostrarGrupos(primero);
+                if (ascenso->Desplazador().IsCreated())
+                    ascenso->Desplazador().Barra().SetPos(ascenso->Primero(), true);
+            }
+            CGFXSistema::ProcesarPendientes();
+            CGFXSistema::RepintarYa(CRectangulo(0, 0, 800, 600));
+            if (GrabarPPM(CGFXSistema::Pantalla(), salida)) {
+                std::ofstream(salida + ".listo") << "listo\n";
+                resultado = 0;
+            }
+            const uint32_t fin = timeGetTime() + static_cast<uint32_t>(segundos < 0 ? 0 : segundos) * 1000u;
+            try {
+                while (CGFXPantalla::Abierta() && static_cast<int32_t>(fin - timeGetTime()) > 0) {
+                    CGFXPantalla::LeerEventos();
+                    CGFXSistema::ProcesarPendientes();
+                    CGFXSistema::RepintarYa(CRectangulo(0, 0, 800, 600));
+                    CGFXPantalla::Esperar(50);
+                }
+            } catch (const CGFXException& e) {
+                std::fprintf(stderr, "paginaascenso: %d %s\n", e.GetCode(), e.GetText());
+            }
+        } else {
+            std::fprintf(stderr, "paginaascenso: no promotion groups page for %d\n", id);
+        }
+        LiberarPagina(pagina);
+        pantalla.Close();
+    }
+    CGFXPantalla::Cerrar();
+    lista.BorrarTodas();
+    DestruirContextoJuego();
+    std::error_code ec;
+    std::filesystem::remove_all(carpeta, ec);
+    return resultado;
+}
