@@ -49,14 +49,16 @@ bool CCabeceraLiguillaAscenso::Crear(CRORIridow* padre, int x, int y, CVentanaLi
 {
     if (!Create(padre, CRectangulo(x, y, x + 592, y + 19), "", 0x800, 0))
         return false;
-    if (!CrearEtiqueta(m_titulo, CRectangulo(CPunto(24, 3), CTamano(266, 13)), titulo, 0x800, "helneb11",
+    // The arrows and the matchday between them stand right of the whole title: "Matchday n" is wider than
+    // the gap of two arrows 52 pixels apart, and a long title would run under the first arrow.
+    if (!CrearEtiqueta(m_titulo, CRectangulo(CPunto(24, 3), CTamano(350, 13)), titulo, 0x820, "helneb11",
                        CColor(255, 255, 255), false) ||
-        !CrearEtiqueta(m_valor, CRectangulo(CPunto(284, 3), CTamano(95, 13)), "", 0x800, "helcb11",
+        !CrearEtiqueta(m_valor, CRectangulo(CPunto(401, 3), CTamano(95, 13)), "", 0x800, "helcb11",
                        CColor::Ninguno(), false))
         return false;
     m_titulo.SetStyle(m_titulo.GetStyle() | 8);
     m_valor.SetStyle(m_valor.GetStyle() | 8);
-    if (!CrearFlechas(CRectangulo(288, 0, 307, 19), CRectangulo(359, 0, 378, 19)))
+    if (!CrearFlechas(CRectangulo(382, 0, 401, 19), CRectangulo(496, 0, 515, 19)))
         return false;
     m_anterior.MoveToTop(true);
     m_siguiente.MoveToTop(true);

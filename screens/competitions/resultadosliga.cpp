@@ -146,9 +146,12 @@ bool CPantallaResultadosLiga::Abrir(CGFXDialog* padre, CCompeticion* competicion
     m_pCompeticion = competicion;
     if (!padre || !competicion || competicion->GetId() != m_miembro.jornada.idCompeticion)
         return false;
-    for (int i = 0; i < m_miembro.fases; ++i)
-        m_aBotones[i].Crear(padre, CPunto(482, 517 + 20 * i), CBotonVista::kIdPrimero + static_cast<uint32_t>(i),
-                            this);
+    // The second button under the first (a picture taller than 20 pixels would cover it at 537).
+    int y = 517;
+    for (int i = 0; i < m_miembro.fases; ++i) {
+        m_aBotones[i].Crear(padre, CPunto(482, y), CBotonVista::kIdPrimero + static_cast<uint32_t>(i), this);
+        y += m_aBotones[i].IsCreated() && m_aBotones[i].Height() > 20 ? m_aBotones[i].Height() : 20;
+    }
     m_nVista = -1;
     return CambiarVista(0);
 }
