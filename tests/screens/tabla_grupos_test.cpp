@@ -10,6 +10,7 @@
 #include "core/partido.h"
 #include "entorno_pantallas.h"
 #include "screens/competitions/widgets/tablagrupos.h"
+#include "texts/tx_MIXED.h"
 #include "texts/tx_comp_eu.h"
 
 namespace {
