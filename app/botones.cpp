@@ -9,10 +9,13 @@
 
 #include "app/graficosglobales.h"
 #include "app/ventanaprincipal.h"
+#include "core/contexto.h"
+#include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "simulator/sound/gestorsonido.h"
+#include "texts/tx_MIXED.h"
 
 namespace {
 
@@ -722,4 +725,40 @@ int CScrollBarKlb::Crear(CRORIridow* padre, const CRectangulo& rc, uint32_t id)
                  m_PulgarArriba.IsEmpty() ? nullptr : &m_PulgarArriba,
                  m_PulgarAbajo.IsEmpty() ? nullptr : &m_PulgarAbajo);
     return r;
+}
+
+// ---- the parameters / rating pair -------------------------------------------------------------
+
+bool CParVistaFilas::Parametros()
+{
+    return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_VISTA);
+}
+
+void CParVistaFilas::Crear(CRORIridow* padre, const CRectangulo& rcParametros, const CRectangulo& rcCalificacion,
+                           uint32_t idParametros, uint32_t idCalificacion)
+{
+    const int prof = GFXGetDepth();
+    m_On.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
+    m_OnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
+    m_Off.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
+    m_OffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+    const CColor blanco(255, 255, 255);
+    m_Parametros.Crear(padre, rcParametros, tx_MIXED::TX_PARAM, 0x30800, idParametros, blanco);
+    m_Calificacion.Crear(padre, rcCalificacion, tx_MIXED::TX_CALIF, 0x20800, idCalificacion, blanco);
+    for (CBotonOpcion* b : {&m_Parametros, &m_Calificacion}) {
+        b->SetFont("helncb12", false);
+        b->SetImage(m_On.IsEmpty() ? nullptr : &m_On, m_OnAlfa.IsEmpty() ? nullptr : &m_OnAlfa, 2);
+        b->SetImage(m_Off.IsEmpty() ? nullptr : &m_Off, m_OffAlfa.IsEmpty() ? nullptr : &m_OffAlfa, 0);
+    }
+    const bool parametros = Parametros();
+    m_Parametros.SetCheck(parametros ? 1 : 0, false);
+    m_Calificacion.SetCheck(parametros ? 0 : 1, false);
+}
+
+void CParVistaFilas::Poner(bool parametros)
+{
+    if (CContextoJuego::m_pOpciones)
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, parametros ? 1 : 0);
+    m_Parametros.SetCheck(parametros ? 1 : 0);
+    m_Calificacion.SetCheck(parametros ? 0 : 1);
 }

@@ -268,3 +268,22 @@ private:
     CGFXSurface m_FlechaAbajoOn, m_FlechaAbajoOff, m_FlechaAbajoAlfa;
     CGFXSurface m_PulgarArriba, m_PulgarAbajo, m_PulgarCentro;
 };
+
+// The PARAM. and CALIF. pair of the player lists: the rows show the players' parameters or their
+// rating as the current manager's display option says, and the pair sets that option.
+class CParVistaFilas {
+public:
+    // Both buttons at their rectangles with the general button pictures, white captions, the one
+    // the option names checked.
+    void Crear(CRORIridow* padre, const CRectangulo& rcParametros, const CRectangulo& rcCalificacion,
+               uint32_t idParametros, uint32_t idCalificacion);
+    // The option and both marks (the caller repaints its rows).
+    void Poner(bool parametros);
+    // The current manager's option: parameters (true) or rating.
+    static bool Parametros();
+
+    CBotonOpcion m_Parametros, m_Calificacion;
+
+private:
+    CGFXSurface m_On, m_OnAlfa, m_Off, m_OffAlfa;
+};

@@ -2,6 +2,7 @@
 // states that keep the lists without gaps, the kinds, the automatic choice, the rows and scroll bar.
 #include <memory>
 
+#include "core/opciones.h"
 #include "entorno_club.h"
 #include "screens/club/squad/klbwintiradores.h"
 
@@ -167,6 +168,23 @@ TEST_F(Tiradores, RowsAndScrollBarFollowTheSquadSize)
         EXPECT_NE(GFXBuscarControl(&p, KLBWinTiradores::kIdFila + static_cast<uint32_t>(c.filas - 1)), nullptr);
         EXPECT_EQ(GFXBuscarControl(&p, KLBWinTiradores::kIdFila + static_cast<uint32_t>(c.filas)), nullptr);
     }
+}
+
+TEST_F(Tiradores, TheRowsValuesFollowTheManagersDisplayOption)
+{
+    Plantilla(kClub, 4);
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, 1);
+    KLBWinTiradores& p = Abrir();
+    EXPECT_EQ(p.Vista().m_Parametros.GetCheck(), 1);
+    EXPECT_EQ(p.Vista().m_Calificacion.GetCheck(), 0);
+    ASSERT_TRUE(Clic(KLBWinTiradores::kIdCalificacion));
+    EXPECT_EQ(CContextoJuego::m_pOpciones->GetOpcion(OPCION_VISTA), 0);
+    EXPECT_EQ(p.Vista().m_Parametros.GetCheck(), 0);
+    EXPECT_EQ(p.Vista().m_Calificacion.GetCheck(), 1);
+    ASSERT_TRUE(Clic(KLBWinTiradores::kIdParametros));
+    EXPECT_EQ(CContextoJuego::m_pOpciones->GetOpcion(OPCION_VISTA), 1);
+    EXPECT_EQ(p.Vista().m_Parametros.GetCheck(), 1);
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, 0);
 }
 
 }  // namespace

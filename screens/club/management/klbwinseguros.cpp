@@ -378,8 +378,8 @@ KLBWinSeguros::~KLBWinSeguros()
     for (CFilaSeguro& f : m_aFilas)
         f.Close();
     m_Leyenda.Close();
-    m_Parametros.Close();
-    m_Calificacion.Close();
+    m_Vista.m_Parametros.Close();
+    m_Vista.m_Calificacion.Close();
     m_Panel.Close();
     m_Cabecera.m_Escudo.Close();
     m_Cabecera.m_Fecha.Close();
@@ -445,16 +445,8 @@ int KLBWinSeguros::Init(CRORIridow* padre, CEquipo* equipo, int)
     }
     m_Leyenda.Crear(this, CPunto(7, 95 + 18 * filas));
 
-    CargarBotonGeneral(m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa, "bot");
-    m_Parametros.Crear(this, CRectangulo(CPunto(370, 527), CTamano(95, 34)), tx_MIXED::TX_PARAM, 0x30800,
-                       kIdParametros, CColor(255, 255, 255));
-    m_Calificacion.Crear(this, CRectangulo(CPunto(458, 527), CTamano(95, 34)), tx_MIXED::TX_CALIF, 0x20800,
-                         kIdCalificacion, CColor(255, 255, 255));
-    for (CBotonOpcion* b : {&m_Parametros, &m_Calificacion})
-        ImagenesBotonGeneral(*b, m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa);
-    const bool parametros = VistaParametros();
-    m_Parametros.SetCheck(parametros ? 1 : 0, false);
-    m_Calificacion.SetCheck(parametros ? 0 : 1, false);
+    m_Vista.Crear(this, CRectangulo(CPunto(370, 527), CTamano(95, 34)), CRectangulo(CPunto(458, 527), CTamano(95, 34)),
+                  kIdParametros, kIdCalificacion);
 
     for (int i = 0; i < n; ++i)
         if (CJugador* j = equipo->GetJugador(i))
@@ -537,7 +529,7 @@ void KLBWinSeguros::OnCalificacion(CRORIridow*)
 
 void KLBWinSeguros::VistaFilas(bool parametros)
 {
-    ElegirVistaParametros(parametros, m_Parametros, m_Calificacion);
+    m_Vista.Poner(parametros);
     for (CFilaSeguro& f : m_aFilas)
         f.Invalidate();
 }

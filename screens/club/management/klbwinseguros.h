@@ -139,10 +139,9 @@ private:
     CImagenesSeguro m_Imagenes;
     CGFXSurface m_aMarcos[kNumMarcos];
     CGFXSurface m_ArribaAlfaOff, m_AbajoAlfaOff;  // the row masks dimmed for the normal state
-    CGFXSurface m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa;
     CFilaSeguro m_aFilas[kFilas];
     CScrollBarKlb m_Scroll;
-    CBotonOpcion m_Parametros, m_Calificacion;
+    CParVistaFilas m_Vista;
     CLeyenda m_Leyenda;
     CPanelSeguro m_Panel;
     CCabeceraOficina m_Cabecera;

@@ -206,8 +206,8 @@ KLBWinPlantilla::~KLBWinPlantilla()
         f.Close();
     m_Selector.Close();
     m_Leyenda.Close();
-    m_Parametros.Close();
-    m_Calificacion.Close();
+    m_Vista.m_Parametros.Close();
+    m_Vista.m_Calificacion.Close();
     m_CabeceraEquipo.Close();
     m_Fecha.Close();
     m_TituloCompeticion.Close();
@@ -283,22 +283,7 @@ int KLBWinPlantilla::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_NombreVista.SetFont("helncb11", false);
 
     // Parameters or rating on the rows.
-    m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
-    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
-    m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
-    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
-    m_Parametros.Crear(this, CRectangulo(512, 480, 607, 514), tx_MIXED::TX_PARAM, 0x30800, kIdParametros,
-                       CColor(255, 255, 255));
-    m_Calificacion.Crear(this, CRectangulo(512, 518, 607, 552), tx_MIXED::TX_CALIF, 0x20800, kIdCalificacion,
-                         CColor(255, 255, 255));
-    for (CBotonOpcion* b : {&m_Parametros, &m_Calificacion}) {
-        b->SetFont("helncb12", false);
-        b->SetImage(m_BotOn.IsEmpty() ? nullptr : &m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 2);
-        b->SetImage(m_BotOff.IsEmpty() ? nullptr : &m_BotOff, m_BotOffAlfa.IsEmpty() ? nullptr : &m_BotOffAlfa, 0);
-    }
-    const bool parametros = VistaParametros();
-    m_Parametros.SetCheck(parametros ? 1 : 0, false);
-    m_Calificacion.SetCheck(parametros ? 0 : 1, false);
+    m_Vista.Crear(this, CRectangulo(512, 480, 607, 514), CRectangulo(512, 518, 607, 552), kIdParametros, kIdCalificacion);
 
     m_CabeceraEquipo.Crear(this, equipo->m_nId);
     CrearCabeceraFecha(&m_Fecha, this);
@@ -373,7 +358,7 @@ void KLBWinPlantilla::OnCalificacion(CRORIridow*)
 
 void KLBWinPlantilla::VistaFilas(bool parametros)
 {
-    ElegirVistaParametros(parametros, m_Parametros, m_Calificacion);
+    m_Vista.Poner(parametros);
     for (CFilaPlantilla& f : m_aFilas)
         f.Invalidate();
 }

@@ -77,11 +77,11 @@ private:
     int m_nVista = -1;
     CFilaPlantilla m_aFilas[kFilas];
     CGFXSurface m_aMarcos[kNumMarcos];
-    CGFXSurface m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa, m_Bar, m_BarOn, m_BarAlfa;
+    CGFXSurface m_Bar, m_BarOn, m_BarAlfa;
     CScrollBarKlb m_Scroll;
     CBotonKlb m_Selector;
     CGFXStaticControl m_Mostrar, m_NombreVista;
-    CBotonOpcion m_Parametros, m_Calificacion;
+    CParVistaFilas m_Vista;
     CLeyenda m_Leyenda;
     CCabeceraJugador m_CabeceraEquipo;
     CRORIridow m_Fecha;

@@ -256,10 +256,9 @@ int KLBWinTiradores::Init(CRORIridow* padre, CEquipo* equipo, int)
     }
     m_Automatico.Crear(this, CRectangulo(572, 291, 572 + 95, 291 + 34), tx_MIXED::TX_AUTOMATIC, 0x800, kIdAutomatico,
                        blanco);
-    m_Parametros.Crear(this, CRectangulo(423, 481, 423 + 95, 481 + 34), tx_MIXED::TX_PARAM, 0x30800, kIdParametros, blanco);
-    m_Calificacion.Crear(this, CRectangulo(423, 515, 423 + 95, 515 + 34), tx_MIXED::TX_CALIF, 0x20800, kIdCalificacion,
-                         blanco);
-    std::vector<CGFXButtonControl*> botones{&m_Automatico, &m_Parametros, &m_Calificacion};
+    m_Vista.Crear(this, CRectangulo(423, 481, 423 + 95, 481 + 34), CRectangulo(423, 515, 423 + 95, 515 + 34),
+                  kIdParametros, kIdCalificacion);
+    std::vector<CGFXButtonControl*> botones{&m_Automatico};
     for (CBotonCasilla& b : m_aTipos)
         botones.push_back(&b);
     for (CGFXButtonControl* b : botones) {
@@ -267,9 +266,6 @@ int KLBWinTiradores::Init(CRORIridow* padre, CEquipo* equipo, int)
         b->SetImage(SiHay(m_BotOn), SiHay(m_BotOnAlfa), 2);
         b->SetImage(SiHay(m_BotOff), SiHay(m_BotOffAlfa), 0);
     }
-    const bool parametros = CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_VISTA);
-    m_Parametros.SetCheck(parametros ? 1 : 0, false);
-    m_Calificacion.SetCheck(parametros ? 0 : 1, false);
 
     m_Cabeceras.Crear(this, equipo);
     PonerTipo(0);
@@ -469,10 +465,7 @@ void KLBWinTiradores::OnAutomatico(CRORIridow*)
 
 void KLBWinTiradores::VistaFilas(bool parametros)
 {
-    if (CContextoJuego::m_pOpciones)
-        CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, parametros ? 1 : 0);
-    m_Parametros.SetCheck(parametros ? 1 : 0);
-    m_Calificacion.SetCheck(parametros ? 0 : 1);
+    m_Vista.Poner(parametros);
     for (int j = 0; j < m_nFilas; ++j)
         m_aFilas[j].Invalidate();
 }

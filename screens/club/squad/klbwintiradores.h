@@ -65,6 +65,7 @@ public:
     CBotonImagen& Subir() { return m_Subir; }
     CBotonImagen& Bajar() { return m_Bajar; }
     CScrollBarKlb& Scroll() { return m_Scroll; }
+    CParVistaFilas& Vista() { return m_Vista; }
 
     const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
     static const GFXW_MSGMAP gfxwMsgMap;
@@ -98,7 +99,8 @@ private:
     CGFXSurface m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa;
     CGFXSurface m_AnadirOn, m_AnadirOff, m_QuitarOn, m_QuitarOff, m_SubirOn, m_SubirOff, m_BajarOn, m_BajarOff;
     CBotonCasilla m_aTipos[kNumTipos];
-    CBotonOpcion m_Automatico, m_Parametros, m_Calificacion;
+    CBotonOpcion m_Automatico;
+    CParVistaFilas m_Vista;
     CBotonImagen m_Anadir, m_Quitar, m_Subir, m_Bajar;
     CGFXStaticControl m_TituloTipo;
     CScrollBarKlb m_Scroll;

@@ -157,16 +157,3 @@ void CGFXButtonJugador::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(340, 1, 374, 17), tx_MIXED::TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0],
             GFX_TXT_LLENO);
 }
-
-void ElegirVistaParametros(bool parametros, CGFXButtonControl& botonParametros, CGFXButtonControl& botonCalificacion)
-{
-    if (CContextoJuego::m_pOpciones)
-        CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, parametros ? 1 : 0);
-    botonParametros.SetCheck(parametros ? 1 : 0);
-    botonCalificacion.SetCheck(parametros ? 0 : 1);
-}
-
-bool VistaParametros()
-{
-    return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_VISTA) != 0;
-}

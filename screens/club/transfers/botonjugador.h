@@ -7,12 +7,6 @@
 
 class CJugador;
 
-// The "PARAM." and "CALIF." pair of the player lists: the manager's display option set to show
-// parameters (or the rating) and the pair checked to match; the rows are the caller's to repaint.
-void ElegirVistaParametros(bool parametros, CGFXButtonControl& botonParametros, CGFXButtonControl& botonCalificacion);
-// Whether the rows show parameters (the manager's display option).
-bool VistaParametros();
-
 class CGFXButtonJugador : public CVentanaFila {
 public:
     // What a right click sends to the parent: the request for the card of the
