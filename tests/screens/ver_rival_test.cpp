@@ -92,8 +92,9 @@ TEST_F(VerRival, WhatTheScoutsLevelShows)
         EXPECT_EQ(p.Indicador().IsCreated(), c.gauge);
         EXPECT_EQ(p.Campo().Bola(0).IsCreated(), c.markers);
         EXPECT_EQ(p.Campo().BolaRival(0).IsCreated(), c.markers) << "the club's own positions";
-        if (c.markers)
+        if (c.markers) {
             EXPECT_FALSE(p.Campo().Bola(0).IsEnabled()) << "nothing is dragged";
+        }
         EXPECT_EQ(p.Contratar().IsCreated(), c.contratar);
         EXPECT_TRUE(p.Panel().IsCreated());
         EXPECT_EQ(Filas(p, true), c.filasActivas);
