@@ -141,3 +141,26 @@ paseo_nueva_partida() {
   clic 547 420                      # ACCEPT: the season runs to the first match day
   esperar 5;  captura 05_hub
 }
+
+# From the start menu to the manager hub of a new game in which the manager runs the whole club and
+# picks it himself: the general options with coach mode off (01b), the name typed, the first club of
+# the first division (02), then on to the season's first match day (05).
+paseo_club_elegido() {
+  DISPLAY=$pantalla_x xdotool mousemove 300 400 key F3   # the general options
+  esperar 2
+  case "$(pixel 139 123)" in
+    FF*) clic 139 123 ;;            # coach mode was on
+  esac
+  esperar 1;  captura 01b_opciones_generales
+  clic 509 519                      # ACCEPT
+  esperar 2
+  clic 580 417                      # NEW GAME
+  esperar 4
+  DISPLAY=$pantalla_x xdotool type --delay 80 "${KLB_NOMBRE_MANAGER:-Ramiro}"
+  DISPLAY=$pantalla_x xdotool key Return
+  esperar 1
+  clic 166 427                      # the first club's badge
+  esperar 2;  captura 02_club_elegido
+  clic 748 548                      # CONTINUE
+  esperar 8;  captura 05_hub
+}

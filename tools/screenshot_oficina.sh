@@ -18,27 +18,7 @@ source tools/paseo_comun.sh
 paseo_iniciar "${1:-build/capturas_oficina}" 98
 
 paseo_menu_inicio
-# The general options: the manager runs the whole club, not only the team (coach mode off), so the
-# finance section is there.
-DISPLAY=$pantalla_x xdotool mousemove 300 400 key F3
-esperar 2
-case "$(pixel 139 123)" in
-  FF*) clic 139 123 ;;
-esac
-esperar 1;  captura 01b_opciones_generales
-clic 509 519                      # ACCEPT
-esperar 2
-# A new game in which the manager picks his club: the name typed, the first club of the first
-# division, then on to the season's first match day.
-clic 580 417                      # NEW GAME
-esperar 4
-DISPLAY=$pantalla_x xdotool type --delay 80 "${KLB_NOMBRE_MANAGER:-Ramiro}"
-DISPLAY=$pantalla_x xdotool key Return
-esperar 1
-clic 166 427                      # the first club's badge
-esperar 2;  captura 02_club_elegido
-clic 748 548                      # CONTINUE
-esperar 8;  captura 05_hub
+paseo_club_elegido
 clic 768 202                      # the finance section
 esperar 2;  captura 06_finanzas
 clic 735 303                      # CASH: the summary page of the current week

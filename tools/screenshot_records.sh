@@ -14,49 +14,29 @@ source tools/paseo_comun.sh
 paseo_iniciar "${1:-build/capturas_records}" 89
 
 paseo_menu_inicio
-# The general options: the manager runs the whole club, not only the team (coach mode off), so he
-# picks his club himself.
-DISPLAY=$pantalla_x xdotool mousemove 300 400 key F3
-esperar 2
-case "$(pixel 139 123)" in
-  FF*) clic 139 123 ;;
-esac
-esperar 1
-clic 509 519                      # ACCEPT
-esperar 2
-# A new game in which the manager picks his club: the name typed, the first club of the first
-# division, then on to the hub.
-clic 580 417                      # NEW GAME
-esperar 4
-DISPLAY=$pantalla_x xdotool type --delay 80 "${KLB_NOMBRE_MANAGER:-Ramiro}"
-DISPLAY=$pantalla_x xdotool key Return
-esperar 1
-clic 166 427                      # the first club's badge
-esperar 2
-clic 748 548                      # CONTINUE
-esperar 8;  captura 02_hub
+paseo_club_elegido
 # The first match day played (a home match), so that the season's records hold it. One day only: a
 # player hurt in it can leave the line-up invalid, and the hub then holds the next day back.
 if [ -n "${KLB_RECORDS_JORNADA-1}" ]; then
   clic 748 548                    # CONTINUE: the match day
-  esperar 10; captura 02b_jornada
+  esperar 10; captura 06_jornada
 fi
 clic "${KLB_SECCION_MANAGER_X:-721}" "${KLB_SECCION_MANAGER_Y:-234}"   # the manager's section
-esperar 2;  captura 03_seccion_manager
+esperar 2;  captura 07_seccion_manager
 clic "${KLB_RECORDS_X:-735}" "${KLB_RECORDS_Y:-318}"                 # MANAGER RECORDS
-esperar 3;  captura 04_records_temporada
+esperar 3;  captura 08_records_temporada
 clic 608 318                      # the table's scroll bar, below its thumb: the last records
-esperar 1;  captura 05_records_desplazados
+esperar 1;  captura 09_records_desplazados
 clic 602 416                      # GLOBAL
-esperar 2;  captura 06_records_global
+esperar 2;  captura 10_records_global
 # The team's section again, then the set-piece takers: the automatic choice of penalty takers, then
 # the left corners, their first taker removed and the first candidate added by hand.
 clic 741 214                      # the team's section
 esperar 2
 clic 735 348                      # SET PIECES
-esperar 3;  captura 07_tiradores
+esperar 3;  captura 11_tiradores
 clic 619 308                      # AUTO: the five best penalty takers
-esperar 1;  captura 08_tiradores_automatico
+esperar 1;  captura 12_tiradores_automatico
 clic 523 410                      # LEFT CORNERS
 esperar 1
 clic 556 168                      # the first taker
@@ -66,4 +46,4 @@ esperar 1
 clic 200 106                      # the first candidate
 esperar 1
 clic 464 150                      # add him
-esperar 1;  captura 09_tiradores_corner
+esperar 1;  captura 13_tiradores_corner

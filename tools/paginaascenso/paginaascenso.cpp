@@ -136,23 +136,8 @@ int main(int argc, char** argv)
                 if (ascenso->Desplazador().IsCreated())
                     ascenso->Desplazador().Barra().SetPos(ascenso->Primero(), true);
             }
-            CGFXSistema::ProcesarPendientes();
-            CGFXSistema::RepintarYa(CRectangulo(0, 0, 800, 600));
-            if (GrabarPPM(CGFXSistema::Pantalla(), salida)) {
-                std::ofstream(salida + ".listo") << "listo\n";
+            if (MostrarYGrabarPagina(salida, segundos, "paginaascenso"))
                 resultado = 0;
-            }
-            const uint32_t fin = timeGetTime() + static_cast<uint32_t>(segundos < 0 ? 0 : segundos) * 1000u;
-            try {
-                while (CGFXPantalla::Abierta() && static_cast<int32_t>(fin - timeGetTime()) > 0) {
-                    CGFXPantalla::LeerEventos();
-                    CGFXSistema::ProcesarPendientes();
-                    CGFXSistema::RepintarYa(CRectangulo(0, 0, 800, 600));
-                    CGFXPantalla::Esperar(50);
-                }
-            } catch (const CGFXException& e) {
-                std::fprintf(stderr, "paginaascenso: %d %s\n", e.GetCode(), e.GetText());
-            }
         } else {
             std::fprintf(stderr, "paginaascenso: no promotion groups page for %d\n", id);
         }

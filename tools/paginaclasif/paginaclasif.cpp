@@ -144,23 +144,8 @@ int main(int argc, char** argv)
         if (pagina && pagina->Crear(&pantalla, competicion, 0, 0)) {
             if (auto* p = dynamic_cast<CPaginaClasificacion*>(pagina))
                 p->PonerJornada(kJornadaMostrada);
-            CGFXSistema::ProcesarPendientes();
-            CGFXSistema::RepintarYa(CRectangulo(0, 0, 800, 600));
-            if (GrabarPPM(CGFXSistema::Pantalla(), salida)) {
-                std::ofstream(salida + ".listo") << "listo\n";
+            if (MostrarYGrabarPagina(salida, segundos, "paginaclasif"))
                 resultado = 0;
-            }
-            const uint32_t fin = timeGetTime() + static_cast<uint32_t>(segundos < 0 ? 0 : segundos) * 1000u;
-            try {
-                while (CGFXPantalla::Abierta() && static_cast<int32_t>(fin - timeGetTime()) > 0) {
-                    CGFXPantalla::LeerEventos();
-                    CGFXSistema::ProcesarPendientes();
-                    CGFXSistema::RepintarYa(CRectangulo(0, 0, 800, 600));
-                    CGFXPantalla::Esperar(50);
-                }
-            } catch (const CGFXException& e) {
-                std::fprintf(stderr, "paginaclasif: %d %s\n", e.GetCode(), e.GetText());
-            }
         } else {
             std::fprintf(stderr, "paginaclasif: no standings page for %d\n", id);
         }
