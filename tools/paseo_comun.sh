@@ -125,9 +125,21 @@ paseo_ligas_extranjeras() {
   esperar 2
 }
 
-# From the start menu to the manager hub of a new career game, with a screenshot of each step (02 to
-# 05: offers, the name typed, contract, hub). The manager's name typed is KLB_NOMBRE_MANAGER (Ramiro).
+# From the start menu to the manager hub of a new career game (coach mode switched on in the general
+# options if a walk left it off), with a screenshot of each step (02 to 05: offers, the name typed,
+# contract, hub). The manager's name typed is KLB_NOMBRE_MANAGER (Ramiro).
 paseo_nueva_partida() {
+  # Coach mode on, as a new game folder has it (the options are kept, and a walk that picks its club
+  # turns it off).
+  DISPLAY=$pantalla_x xdotool mousemove 300 400 key F3   # the general options
+  esperar 2
+  case "$(pixel 139 123)" in
+    FF*) ;;
+    *) clic 139 123 ;;
+  esac
+  esperar 1
+  clic 509 519                      # ACCEPT
+  esperar 2
   clic 580 417                      # NEW GAME
   esperar 4;  captura 02_ofertas
   clic 120 139                      # the first manager row takes the name
