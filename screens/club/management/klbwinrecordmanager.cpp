@@ -101,25 +101,25 @@ void DibujarContextoRecord(CGFXDrawContext& dc, const CMarcaManager& m, int y, b
 {
     if (!visible) {
         dc.SetColorFG(kNegroRecords);
-        dc.Text(CRectangulo(353, y, 528, y + 15), "--", GFX_TXT_LLENO | GFX_TXT_MEDIO);
+        dc.Text(CRectangulo(353, y, 528, y + 15), "--", GFX_TXT_LLENO);
         dc.SetColorFG(kColorTemporadaRecords);
-        dc.Text(CRectangulo(528, y, 586, y + 15), "--", GFX_TXT_LLENO | GFX_TXT_MEDIO);
+        dc.Text(CRectangulo(528, y, 586, y + 15), "--", GFX_TXT_LLENO);
         return;
     }
     dc.SetColorFG(kNegroRecords);
     if (m.m_pOtro) {
         dc.Text(CRectangulo(353, y, 433, y + 15), m.m_pEquipo->GetNombreCorto(), GFX_TXT_LLENO | GFX_TXT_DERECHA);
-        dc.Text(CRectangulo(433, y, 448, y + 15), " - ", GFX_TXT_LLENO | GFX_TXT_MEDIO);
+        dc.Text(CRectangulo(433, y, 448, y + 15), " - ", GFX_TXT_LLENO);
         dc.SetColorFG(kColorRivalRecords);
-        dc.Text(CRectangulo(448, y, 528, y + 15), m.m_pOtro->GetNombreCorto(), GFX_TXT_LLENO | GFX_TXT_MEDIO);
+        dc.Text(CRectangulo(448, y, 528, y + 15), m.m_pOtro->GetNombreCorto(), GFX_TXT_LLENO);
     } else {
-        dc.Text(CRectangulo(353, y, 528, y + 15), m.m_pEquipo->GetNombreCorto(), GFX_TXT_LLENO | GFX_TXT_MEDIO);
+        dc.Text(CRectangulo(353, y, 528, y + 15), m.m_pEquipo->GetNombreCorto(), GFX_TXT_LLENO);
     }
     char temporada[32];
     std::snprintf(temporada, sizeof temporada, "%u/%02u", static_cast<unsigned>(m.m_nAno),
                   static_cast<unsigned>((m.m_nAno + 1) % 100));
     dc.SetColorFG(kColorTemporadaRecords);
-    dc.Text(CRectangulo(528, y, 586, y + 15), temporada, GFX_TXT_LLENO | GFX_TXT_MEDIO);
+    dc.Text(CRectangulo(528, y, 586, y + 15), temporada, GFX_TXT_LLENO);
 }
 
 }  // namespace
@@ -188,12 +188,12 @@ void CVentanaRecords::PaintWindow(CGFXDrawContext& dc)
             break;
         const int y = 16 * i;
         dc.SetColorFG(i % 2 == 0 ? kColorFilaParRecords : kNegroRecords);
-        dc.Text(CRectangulo(4, y, 269, y + 12), tx_klbwinrecordmanager::TX_RECORD[r], GFX_TXT_LLENO | GFX_TXT_MEDIO);
+        dc.Text(CRectangulo(4, y, 269, y + 12), tx_klbwinrecordmanager::TX_RECORD[r], GFX_TXT_LLENO);
         DibujarContextoRecord(dc, MarcaRecord(*bloque, r), y, KLBWinRecordManager::ContextoVisible(*bloque, r, temporada));
         char valor[256];
         dc.SetColorFG(kNegroRecords);
         dc.Text(CRectangulo(271, y, 353, y + 15), KLBWinRecordManager::TextoValor(valor, sizeof valor, *bloque, r, temporada),
-                GFX_TXT_LLENO | GFX_TXT_MEDIO);
+                GFX_TXT_LLENO);
     }
 }
 
@@ -277,11 +277,11 @@ void KLBWinRecordManager::PaintWindow(CGFXDrawContext& dc)
     CKlbGFXDialog::PaintWindow(dc);
     dc.SetFont("helneb9");
     dc.SetColorFG(CColor(255, 255, 255));
-    dc.Text(CRectangulo(51, 357, 69, 370), tx_MIXED::TX_NUMERO, GFX_TXT_LLENO | GFX_TXT_MEDIO);
-    dc.Text(CRectangulo(101, 357, 161, 370), tx_MIXED::TX_NOMBRE, GFX_TXT_LLENO | GFX_TXT_MEDIO);
-    dc.Text(CRectangulo(181, 357, 201, 370), tx_MIXED::TX_ME, GFX_TXT_LLENO | GFX_TXT_MEDIO);
-    dc.Text(CRectangulo(204, 357, 235, 370), tx_MIXED::TX_DEM, GFX_TXT_LLENO | GFX_TXT_MEDIO);
-    dc.Text(CRectangulo(306, 374, 466, 387), tx_klbwinrecordmanager::TX_ONCEIDEAL, GFX_TXT_LLENO | GFX_TXT_MEDIO);
+    dc.Text(CRectangulo(51, 357, 69, 370), tx_MIXED::TX_NUMERO, GFX_TXT_LLENO);
+    dc.Text(CRectangulo(101, 357, 161, 370), tx_MIXED::TX_NOMBRE, GFX_TXT_LLENO);
+    dc.Text(CRectangulo(181, 357, 201, 370), tx_MIXED::TX_ME, GFX_TXT_LLENO);
+    dc.Text(CRectangulo(204, 357, 235, 370), tx_MIXED::TX_DEM, GFX_TXT_LLENO);
+    dc.Text(CRectangulo(306, 374, 466, 387), tx_klbwinrecordmanager::TX_ONCEIDEAL, GFX_TXT_LLENO);
     if (!m_pMostrado)
         return;
     CCompeticion* competicion = nullptr;
@@ -308,18 +308,18 @@ void KLBWinRecordManager::PaintWindow(CGFXDrawContext& dc)
         std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(k + 1));
         dc.SetFont("helneb10");
         dc.SetColorFG(CColor(0, 52, 112));
-        dc.Text(CRectangulo(44, y, 60, y + 16), texto, GFX_TXT_LLENO | GFX_TXT_MEDIO);
+        dc.Text(CRectangulo(44, y, 60, y + 16), texto, GFX_TXT_LLENO);
         char nombre[COnceManager::kTamNombre + 1] = {};
         std::snprintf(nombre, sizeof nombre, "%.*s", COnceManager::kTamNombre, e.m_szNombre);
         dc.SetFont("helncb12");
         dc.SetColorFG(kNegroRecords);
-        dc.Text(CRectangulo(89, y, 89 + 94, y + 16), nombre, GFX_TXT_LLENO | GFX_TXT_MEDIO);
+        dc.Text(CRectangulo(89, y, 89 + 94, y + 16), nombre, GFX_TXT_LLENO);
         std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(e.m_nValoracion));
         dc.SetColorFG(CColor(0, 27, 132));
-        dc.Text(CRectangulo(181, y, 201, y + 16), texto, GFX_TXT_LLENO | GFX_TXT_MEDIO);
+        dc.Text(CRectangulo(181, y, 201, y + 16), texto, GFX_TXT_LLENO);
         if (e.m_nDemarcacion < 4) {
             dc.SetColorFG(kNegroRecords);
-            dc.Text(CRectangulo(204, y, 238, y + 16), tx_MIXED::TX_DEMARC1[e.m_nDemarcacion], GFX_TXT_LLENO | GFX_TXT_MEDIO);
+            dc.Text(CRectangulo(204, y, 238, y + 16), tx_MIXED::TX_DEMARC1[e.m_nDemarcacion], GFX_TXT_LLENO);
         }
     }
 }
