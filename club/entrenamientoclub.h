@@ -19,7 +19,7 @@
 #include "core/entrenamiento.h"
 #include "platform/lienzo/lista.h"
 
-class CEmpleado;
+struct CEmpleado;
 class CEquipo;
 class CJugador;
 class CNXInputStream;
