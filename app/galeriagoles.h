@@ -121,7 +121,7 @@ public:
 
     // Rebuilds the view of the current mode, and fills the panels or rows from the scroll position.
     void ConstruirVista();
-    void Refrescar();
+    void Refrescar() override;
     // Chooses an entry for playback: its path is kept and the screen ends with 0.
     void Elegir(const CEntradaGaleria& entrada);
     // Deletes the file of a listed entry and the entry; the view is rebuilt.

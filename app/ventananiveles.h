@@ -24,7 +24,7 @@ public:
     void MostrarAyuda(CRORIridow* control);
     void BorrarAyuda(CRORIridow* control);
     void Aceptar(CRORIridow* control);
-    void Refrescar();
+    void Refrescar() override;
 
     const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
     static const GFXW_MSGMAP gfxwMsgMap;

@@ -208,7 +208,6 @@ private:
     std::deque<SRecibido> m_aRecibidos;
     std::deque<SSalida> m_aSalidaCliente;
     std::vector<uint8_t> m_aEntradaCliente;
-    bool m_bEofCliente = false;
     uint32_t m_nUltimoId = 0;
     uint8_t m_aGuid[16] = {};
     bool m_bRespuesta = false;

@@ -76,7 +76,7 @@ CColor ColorExplorador(const litehtml::web_color& c)
 }  // namespace
 
 // The document container: litehtml asks it to measure and draw.
-class CGFXExplorer::CContenedor : public litehtml::document_container {
+class CGFXExplorer::CContenedor final : public litehtml::document_container {
 public:
     CContenedor(CGFXExplorer& vista) : m_Vista(vista) { m_Contexto.load_master_stylesheet(kHojaBaseExplorador); }
     ~CContenedor() = default;
