@@ -363,8 +363,9 @@ TEST(SonidoEstado, ElBalonFueraDiceQuienLoSacoAlComentario)
         s.m_Sonido.m_nBloque32Equipo = 0;
         s.MostrarMenu(c.codigo);
         EXPECT_EQ(s.m_Sonido.m_nBloque32Equipo, c.equipo) << c.codigo << c.suelto << c.lesion << c.tanda;
-        if (c.equipo)
+        if (c.equipo) {
             EXPECT_EQ(s.m_Sonido.m_nBloque32Valor, static_cast<uint32_t>(c.valor));
+        }
     }
 }
 
