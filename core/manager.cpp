@@ -135,6 +135,7 @@ void CManager::CopiarDe(const CManager& otro)
     m_pReservado = otro.m_pReservado;
     std::memcpy(m_szTexto, otro.m_szTexto, sizeof m_szTexto);
     m_nPostura = otro.m_nPostura;
+    m_nJugadorOnline = otro.m_nJugadorOnline;
     try {
         CopiarPunteros(m_aTemporadas, otro.m_aTemporadas);
         CopiarPunteros(m_aOfertas, otro.m_aOfertas);
@@ -171,6 +172,7 @@ void CManager::MoverDe(CManager& otro) noexcept
     m_pReservado = otro.m_pReservado;
     std::memcpy(m_szTexto, otro.m_szTexto, sizeof m_szTexto);
     m_nPostura = otro.m_nPostura;
+    m_nJugadorOnline = otro.m_nJugadorOnline;
 }
 
 void CManager::Iniciar()
@@ -191,6 +193,7 @@ void CManager::Iniciar()
     m_nPaisMapa = kPaisMapaInicial;
     m_pEntrenador = nullptr;
     m_nPostura = kPosturaInicial;
+    m_nJugadorOnline = 0;
     for (CEstadisticasManager*& r : m_apRecords) {
         if (!r)
             r = CrearManager<CEstadisticasManager>();

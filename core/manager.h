@@ -54,6 +54,9 @@ public:
     // Pre-match stance: bits 0-1 a level 0..2 (also his difficulty), bit 7
     // set when chosen on the hub for the coming match.
     uint8_t m_nPostura = kPosturaInicial;
+    // The online player id of the client that runs him on a game server (0 for none; not streamed:
+    // the server sets it when the client's teams enter the season).
+    uint32_t m_nJugadorOnline = 0;
 
     CManager();
     CManager(const CManager& otro);

@@ -609,6 +609,7 @@ void CPartidaOnline::ServirEntrarEnTemporada()
             CManager nuevo;
             std::strncpy(nuevo.m_szNombre, u.m_szManager, CManager::kTamNombre - 1);
             nuevo.m_nEquipo = u.m_nEquipo;
+            nuevo.m_nJugadorOnline = de;
             managers->Anadir(nuevo);
             const int pos = managers->GetNum() - 1;
             equipo->SetIndiceManager(static_cast<uint32_t>(pos));

@@ -438,6 +438,8 @@ TEST_F(PartidaOnline, BorrarCambiarNombreYEntrarEnTemporadaSoloConLosEquiposProp
     EXPECT_STREQ(managers[0].m_szNombre, "Ana Primera");
     EXPECT_STREQ(managers[1].m_szNombre, "Ana de los Mon");
     EXPECT_EQ(managers[1].m_nEquipo, 4u);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(managers[i].m_nJugadorOnline, a->Red()->GetIdPropio()) << "the client that runs manager " << i;
     EXPECT_TRUE(CPartidaOnline::EsEquipoHumano(3));
     EXPECT_FALSE(CPartidaOnline::EsEquipoHumano(5));
     EXPECT_EQ(CContextoJuego::m_pListaEquipos->GetEquipo(4)->GetIndiceManager(), 1u);

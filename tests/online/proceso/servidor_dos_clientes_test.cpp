@@ -1,0 +1,339 @@
+// Two clients against a real game server process: the program started as "klb --server" on the
+// small world, the stand-in directory in this process, and two client sessions that log in, join the
+// listed game, are admitted, choose teams, ask for data and enter the season; then SIGTERM ends the
+// server while both are still linked.
+//
+//     test_servidor_proceso <klb program> <makeworld program>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/cargabasedatos.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
+#include "online/bd/grupos.h"
+#include "online/data/clasesdatos.h"
+#include "online/data/sesion.h"
+#include "online/partida.h"
+#include "online/red/registrored.h"
+#include "platform/win/reloj.h"
+#include "platform/win/sockets.h"
+#include "tools/directorio/directorio.h"
+
+extern char** environ;
+
+namespace {
+
+std::string g_sPrograma;
+std::string g_sMakeworld;
+
+const char* const kGuid = "00112233-4455-6677-8899-AABBCCDDEEFF";
+const char* const kClave = "clave-larga-de-prueba";
+
+// The logins at the directory are pumped whenever a client's wait sleeps.
+std::vector<std::unique_ptr<CClienteServidorIPs>>* g_pLogins = nullptr;
+
+CRelojRed RelojReal()
+{
+    CRelojRed r;
+    r.m_pfnDormir = [](void*, uint32_t ms) {
+        const uint32_t inicio = timeGetTime();
+        do {
+            Sleep(ms < 5 ? ms : 5);
+            if (g_pLogins)
+                for (auto& l : *g_pLogins)
+                    l->Procesar();
+        } while (timeGetTime() - inicio < ms);
+    };
+    return r;
+}
+
+class ServidorProceso : public ::testing::Test {
+protected:
+    std::filesystem::path m_Raiz;
+    std::filesystem::path m_Inicial;
+    std::unique_ptr<CDirectorioLocal> m_pDirectorio;
+    std::thread m_HiloDirectorio;
+    std::atomic<bool> m_bPararDirectorio{false};
+    std::vector<std::unique_ptr<CClienteServidorIPs>> m_aLogins;
+    pid_t m_nPid = 0;
+    uint32_t m_nPuerto = 0;
+
+    void SetUp() override
+    {
+        ASSERT_FALSE(g_sPrograma.empty());
+        PonerRegistroRed([](const char*) {});
+        m_Inicial = std::filesystem::current_path();
+        char plantilla[] = "/tmp/klb_servidor_proceso_XXXXXX";
+        ASSERT_NE(mkdtemp(plantilla), nullptr);
+        m_Raiz = plantilla;
+        const std::string hacer = "'" + g_sMakeworld + "' '" + (m_Raiz / "juego").string() + "' --small > /dev/null 2>&1";
+        ASSERT_EQ(std::system(hacer.c_str()), 0) << "the small world could not be made";
+
+        // The client side plays on the same world.
+        std::filesystem::current_path(m_Raiz / "juego");
+        CrearContextoJuego();
+        ASSERT_TRUE(CargarBaseDatos());
+
+        m_nPuerto = PuertoLibreTCP();
+        ASSERT_NE(m_nPuerto, 0u);
+        SAjustesDirectorio a;
+        a.m_sCuentas = (m_Raiz / "cuentas.txt").string();
+        a.m_bHashRapido = true;
+        a.m_aPartidas.push_back({"127.0.0.1", static_cast<uint16_t>(m_nPuerto), "00112233445566778899AABBCCDDEEFF", "Liga"});
+        m_pDirectorio = std::make_unique<CDirectorioLocal>(a);
+        ASSERT_TRUE(m_pDirectorio->Iniciar());
+        const uint16_t puertoDirectorio = m_pDirectorio->Puerto();
+        m_HiloDirectorio = std::thread([this] {
+            while (!m_bPararDirectorio) {
+                m_pDirectorio->Procesar();
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+        g_pLogins = &m_aLogins;
+
+        std::ofstream(m_Raiz / "servidor.ini") << "puerto=" << m_nPuerto << "\nnombre=Liga\nguid=" << kGuid
+                                               << "\ndirectorio=127.0.0.1:" << puertoDirectorio
+                                               << "\nmundo=" << (m_Raiz / "juego").string() << "\n";
+        ArrancarServidor();
+    }
+
+    void TearDown() override
+    {
+        if (m_nPid > 0) {
+            kill(m_nPid, SIGKILL);
+            waitpid(m_nPid, nullptr, 0);
+        }
+        g_pLogins = nullptr;
+        m_aLogins.clear();
+        m_bPararDirectorio = true;
+        if (m_HiloDirectorio.joinable())
+            m_HiloDirectorio.join();
+        m_pDirectorio.reset();
+        DestruirContextoJuego();
+        std::filesystem::current_path(m_Inicial);
+        std::filesystem::remove_all(m_Raiz);
+        PonerRegistroRed(nullptr);
+    }
+
+    void ArrancarServidor()
+    {
+        posix_spawn_file_actions_t acciones;
+        posix_spawn_file_actions_init(&acciones);
+        const std::string salida = (m_Raiz / "salida").string();
+        const std::string errores = (m_Raiz / "errores").string();
+        posix_spawn_file_actions_addopen(&acciones, 1, salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&acciones, 2, errores.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const std::string ini = (m_Raiz / "servidor.ini").string();
+        std::vector<char*> args = {const_cast<char*>(g_sPrograma.c_str()), const_cast<char*>("--server"),
+                                   const_cast<char*>(ini.c_str()), nullptr};
+        const int r = posix_spawn(&m_nPid, g_sPrograma.c_str(), &acciones, nullptr, args.data(), environ);
+        posix_spawn_file_actions_destroy(&acciones);
+        ASSERT_EQ(r, 0) << "the server program could not be started";
+        ASSERT_TRUE(EsperarSalida("escuchando en 127.0.0.1:" + std::to_string(m_nPuerto), 60000))
+            << "the server never said it listens; its errors: " << Fichero("errores");
+    }
+
+    std::string Fichero(const char* nombre) const
+    {
+        std::ifstream f(m_Raiz / nombre);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+    // Waits (pumping the logins) until the server's output holds a text; false after `ms`.
+    bool EsperarSalida(const std::string& texto, uint32_t ms, CPartidaOnline* cliente = nullptr)
+    {
+        const uint32_t inicio = timeGetTime();
+        do {
+            if (Fichero("salida").find(texto) != std::string::npos)
+                return true;
+            if (cliente)
+                cliente->Procesar();
+            RelojReal().Dormir(5);
+        } while (timeGetTime() - inicio < ms);
+        return Fichero("salida").find(texto) != std::string::npos;
+    }
+    template <class F>
+    bool Hasta(F hecho, CPartidaOnline* cliente = nullptr, uint32_t ms = 20000)
+    {
+        const uint32_t inicio = timeGetTime();
+        while (!hecho()) {
+            if (timeGetTime() - inicio >= ms)
+                return hecho();
+            if (cliente)
+                cliente->Procesar();
+            RelojReal().Dormir(5);
+        }
+        return true;
+    }
+
+    void Login(const char* cuenta)
+    {
+        auto l = std::make_unique<CClienteServidorIPs>();
+        l->PonerReloj(RelojReal());
+        std::strcpy(l->m_szHostLocal, "127.0.0.1");
+        std::strcpy(l->m_szHostRemoto, "127.0.0.1");
+        l->m_nPuertoRemoto = m_pDirectorio->Puerto();
+        ASSERT_TRUE(l->Abrir(2));
+        CClienteServidorIPs* p = l.get();
+        m_aLogins.push_back(std::move(l));
+        ASSERT_TRUE(p->RegistrarUsuario(cuenta, "N", "A", "1", "a@b.c", kClave, 1, 1, 1990));
+        ASSERT_TRUE(Hasta([&] { return p->RegistroRespondido(); }));
+        ASSERT_TRUE(p->Login(cuenta, kClave));
+        ASSERT_TRUE(Hasta([&] { return p->LoginRespondido(); }));
+        ASSERT_TRUE(p->LoginAceptado());
+    }
+    std::unique_ptr<CPartidaOnline> Cliente()
+    {
+        auto c = std::make_unique<CPartidaOnline>();
+        c->PonerReloj(RelojReal());
+        EXPECT_TRUE(c->CrearProveedor(nullptr));
+        EXPECT_TRUE(LeerGuidTexto(kGuid, std::strlen(kGuid), c->m_aGuidPartida));
+        EXPECT_TRUE(c->Iniciar(true, false, 1, "127.0.0.1", m_nPuerto));
+        EXPECT_TRUE(c->UnirsePartidaListada(""));
+        return c;
+    }
+    // 1 accepted, 0 refused, -1 no answer or the link dropped.
+    int Conectar(CPartidaOnline& c, const char* cuenta)
+    {
+        c.EnviarUserConnect(cuenta);
+        Hasta([&] { return c.m_bConexionRespondida || !c.EnlaceVivo(); }, &c, 40000);
+        if (!c.m_bConexionRespondida)
+            return -1;
+        return c.m_bConexionAceptada ? 1 : 0;
+    }
+    template <class T>
+    PtrMensaje<T> Pedir(CPartidaOnline& c, CVTDABase& peticion)
+    {
+        const uint32_t servidor = 1;
+        c.Canal()->Enviar(&peticion, &servidor);
+        PtrMensaje<T> r;
+        uint32_t de = 0;
+        Hasta([&] { return (r = RecibirMensaje<T>(c.Canal(), de)) != nullptr; }, &c);
+        return r;
+    }
+    PtrMensaje<CVTDASelectEquipo> Elegir(CPartidaOnline& c, uint32_t equipo, const char* manager)
+    {
+        CVTDASelectEquipo s;
+        s.m_nEquipo = static_cast<uint16_t>(equipo);
+        std::strcpy(s.m_szManager, manager);
+        return Pedir<CVTDASelectEquipo>(c, s);
+    }
+};
+
+TEST_F(ServidorProceso, DosClientesAdmitidosEligenPidenDatosYEntranHastaQueSigtermParaElServidor)
+{
+    // Three clubs of the world the server loaded too.
+    std::vector<const CEquipo*> clubes;
+    for (const CEquipo& e : CContextoJuego::m_pListaEquipos->m_aEquipos)
+        if (e.m_nId != 0 && e.m_nId < CEquipo::kIdFinReales && clubes.size() < 3)
+            clubes.push_back(&e);
+    ASSERT_EQ(clubes.size(), 3u);
+    const CEquipo& primero = *clubes[0];
+    const CEquipo& segundo = *clubes[1];
+    const uint32_t equipoA = primero.m_nId, equipoB = segundo.m_nId;
+
+    Login("ana");
+    Login("bea");
+    auto a = Cliente();
+    auto b = Cliente();
+    ASSERT_TRUE(a->EnlaceVivo());
+    ASSERT_TRUE(b->EnlaceVivo());
+    EXPECT_NE(a->Red()->GetIdPropio(), b->Red()->GetIdPropio());
+    ASSERT_EQ(Conectar(*a, "ana"), 1);
+    ASSERT_EQ(Conectar(*b, "bea"), 1);
+    // An account that never logged in at the directory is refused by the server.
+    auto intrusa = Cliente();
+    EXPECT_EQ(Conectar(*intrusa, "eva"), 0);
+
+    // Team choices: each gets its own; a taken team is refused; the refused client chooses nothing.
+    auto r = Elegir(*a, equipoA, "Ana");
+    ASSERT_NE(r, nullptr);
+    EXPECT_FALSE(r->m_bRechazado || r->m_bEquipoUsado || r->m_bNombreUsado);
+    r = Elegir(*b, equipoA, "Bea");
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->m_bEquipoUsado);
+    r = Elegir(*b, equipoB, "Bea");
+    ASSERT_NE(r, nullptr);
+    EXPECT_FALSE(r->m_bRechazado || r->m_bEquipoUsado || r->m_bNombreUsado);
+    r = Elegir(*intrusa, clubes[2]->m_nId, "Eva");
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->m_bRechazado);
+    EXPECT_TRUE(EsperarSalida(std::string("JUGADOR 2 SE UNE A PARTIDA (") + segundo.GetNombre() + ")", 5000));
+
+    // The database: B's write to A's team is refused (and the client pauses before going on);
+    // a write to its own team is served.
+    ASSERT_TRUE(b->BD()->EnviarAuth());
+    ASSERT_TRUE(Hasta([&] { return b->BD()->m_bEstadoRecibido != 0; }, b.get()));
+    CVTDADataGroup ajeno;
+    ajeno.AnadirItem(FabricaDe<CVTDAEquipo>(), equipoA, true);
+    ASSERT_TRUE(b->BD()->PedirGrupoDatos(ajeno));
+    const uint32_t antes = timeGetTime();
+    ASSERT_TRUE(Hasta([&] { return b->BD()->m_aPeticionesPendientes.empty(); }, b.get()));
+    EXPECT_GE(timeGetTime() - antes, CVTDADB::kPausaRechazo) << "a refused request waits before the next";
+    CVTDADataGroup propio;
+    propio.AnadirItem(FabricaDe<CVTDAEquipo>(), equipoB, true);
+    b->BD()->m_aRetenidos.clear();
+    ASSERT_TRUE(b->BD()->PedirGrupoDatos(propio));
+    const uint32_t antesPropio = timeGetTime();
+    EXPECT_TRUE(b->BD()->EsperarDatos());
+    EXPECT_TRUE(b->BD()->m_aPeticionesPendientes.empty());
+    EXPECT_LT(timeGetTime() - antesPropio, CVTDADB::kPausaRechazo) << "a served request has no pause";
+
+    // A enters the season with its team.
+    CVTDAEntrarEnTemporada entrar;
+    const uint32_t servidor = 1;
+    a->Canal()->Enviar(&entrar, &servidor);
+    EXPECT_TRUE(EsperarSalida(std::string(" => ") + primero.GetNombre(), 20000, a.get()));
+
+    // SIGTERM with both clients linked: the server stops within 5 s with status 0, and the clients'
+    // links go down.
+    const auto inicio = std::chrono::steady_clock::now();
+    ASSERT_EQ(kill(m_nPid, SIGTERM), 0);
+    int estado = -1;
+    pid_t fin = 0;
+    while ((fin = waitpid(m_nPid, &estado, WNOHANG)) == 0 &&
+           std::chrono::steady_clock::now() - inicio < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio).count();
+    ASSERT_EQ(fin, m_nPid) << "the server still runs 10 s after SIGTERM";
+    m_nPid = 0;
+    EXPECT_LT(ms, 5000);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 0);
+    EXPECT_NE(Fichero("salida").find("klb --server: parado"), std::string::npos);
+    EXPECT_TRUE(Hasta([&] { return !a->EnlaceVivo(); }, a.get(), 10000));
+    EXPECT_TRUE(Hasta([&] { return !b->EnlaceVivo(); }, b.get(), 10000));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "uso: %s <programa klb> <makeworld>\n", argv[0]);
+        return 2;
+    }
+    g_sPrograma = std::filesystem::absolute(argv[1]).string();
+    g_sMakeworld = std::filesystem::absolute(argv[2]).string();
+    return RUN_ALL_TESTS();
+}
