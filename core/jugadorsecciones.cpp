@@ -75,7 +75,10 @@ void LeerBasicos(CJugador& jugador, CNXInputStream& f)
         char nombre[kTamMaxNombresJugador], completo[kTamMaxNombresJugador];
         const int n1 = f.DecodeOrThrow(nombre, sizeof nombre);
         const int n2 = f.DecodeOrThrow(completo, sizeof completo);
-        if (n1 + n2 != tam)
+        // A name ends at its only zero byte: one cut short inside would be
+        // kept shorter than the size announced, and written back otherwise.
+        if (n1 + n2 != tam || std::strlen(nombre) + 1 != static_cast<size_t>(n1) ||
+            std::strlen(completo) + 1 != static_cast<size_t>(n2))
             throw 1;
         jugador.AsignarNombres(nombre, completo);
     }
@@ -478,6 +481,12 @@ void LeerJugadorPartida(CJugador& jugador, CNXInputStream& f)
     uint16_t idArchivo = 0;
     f.ReadOrThrow(idArchivo);
     jugador.m_nIdArchivo = idArchivo;
-    LeerJugadorOnline(jugador, f);
+    if (!LeerJugadorOnline(jugador, f))
+        throw 1;
     LeerRestoJugador(jugador, f);
+    // The archive id leads the record, telling whether the names travel, and
+    // comes again in the rest: a record whose two disagree would be written
+    // back with names where it had none, or without the ones it had.
+    if (jugador.m_nIdArchivo != idArchivo)
+        throw 1;
 }

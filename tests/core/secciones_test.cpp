@@ -3,6 +3,7 @@
 // the readers create and delete, and short or lying input refused.
 #include "temporada_comun.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/equiposecciones.h"
@@ -349,4 +350,60 @@ TEST_F(SeccionesRegistro, JugadorCortadoRechazado)
     lector.OpenMemory(mentira, sizeof mentira);
     EXPECT_FALSE(IntentarRegistro(lector, [&] { LeerOfertas(copia, lector); }));
     EXPECT_EQ(copia.m_aOfertasJugador.GetNum(), 0);
+}
+
+// Records the reader must refuse because, once read, they would be written
+// back in a form it refuses or reads otherwise: the archive id that leads the
+// record (it says whether the names travel) against the one in the rest, and
+// a name with a zero byte inside.
+TEST_F(SeccionesRegistro, JugadorIncoherenteRechazado)
+{
+    CJugador* nuevo = LlenarJugador(Jugador(10, 3, 8, 70));
+    CJugador* base = Jugador(10, 1, 2, 65);
+    base->m_nIdArchivo = static_cast<uint16_t>(base->m_nId);
+    auto bytesDe = [](const CJugador& j) { return bd::Bytes([&](CFlujoMemoria& f) { EscribirJugadorPartida(j, f); }); };
+    // Where the rest's archive id sits: after the rest's first field.
+    auto idDelResto = [&](const CJugador& j) {
+        const size_t resto = bd::Bytes([&](CFlujoMemoria& f) { EscribirRestoJugador(j, f); }).size();
+        return bytesDe(j).size() - resto + 2;
+    };
+    struct Caso {
+        const char* nombre;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<Caso> casos;
+    // A database player whose rest says "made during play": read, he would
+    // be written with names he never had (the fuzzers' find).
+    std::vector<uint8_t> b = bytesDe(*base);
+    b[idDelResto(*base)] = 0;
+    b[idDelResto(*base) + 1] = 0;
+    casos.push_back({"base con id 0 en el resto", b});
+    // A player made during play whose rest gives his own id as archive id:
+    // his names would be dropped when written back.
+    b = bytesDe(*nuevo);
+    b[idDelResto(*nuevo)] = static_cast<uint8_t>(nuevo->m_nId);
+    b[idDelResto(*nuevo) + 1] = static_cast<uint8_t>(nuevo->m_nId >> 8);
+    casos.push_back({"nuevo con su id en el resto", b});
+    // "Ruiz" sent as "Ru", zero, "z", zero.
+    b = bytesDe(*nuevo);
+    const char ruiz[] = "Ruiz";
+    auto it = std::search(b.begin(), b.end(), ruiz, ruiz + 5);
+    ASSERT_NE(it, b.end());
+    it[2] = 0;
+    casos.push_back({"cero dentro del nombre", b});
+    for (const Caso& c : casos) {
+        CJugador copia;
+        CNXReadBinaryFile lector;
+        bd::Abrir(lector, c.bytes);
+        EXPECT_FALSE(IntentarRegistro(lector, [&] { LeerJugadorPartida(copia, lector); })) << c.nombre;
+        EXPECT_EQ(lector.GetPosition(), 0) << c.nombre;
+    }
+    // The records as written are read.
+    for (const CJugador* j : {nuevo, base}) {
+        const std::vector<uint8_t> bien = bytesDe(*j);
+        CJugador copia;
+        CNXReadBinaryFile lector;
+        bd::Abrir(lector, bien);
+        EXPECT_TRUE(IntentarRegistro(lector, [&] { LeerJugadorPartida(copia, lector); })) << j->m_nId;
+    }
 }
