@@ -74,6 +74,7 @@ private:
     void DescensosFinales();
     void CalcularFechasPlayOff();
 
+protected:
     uint16_t m_nEquiposGrupo = 0;
     CLista<uint16_t> m_aDecimosextos;   // the 16th of groups I to IV
     CArrayPartidos m_aPlayOff1;         // first legs 0-1, second legs 2-3

@@ -298,6 +298,13 @@ CPaginaFechasLiga::~CPaginaFechasLiga()
     m_tira.Close();
 }
 
+void CPaginaFechasLiga::CerrarVistaFechas()
+{
+    m_panel.Close();
+    m_tira.Emblema().Close();
+    m_tira.Close();
+}
+
 bool CPaginaFechasLiga::Abrir(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo)
 {
     m_pLiga = dynamic_cast<CPremierBase*>(competicion);
@@ -308,7 +315,8 @@ bool CPaginaFechasLiga::Abrir(CGFXDialog* padre, CCompeticion* competicion, uint
     // The strip shows its first date as it is made: the panel of that date needs the screen.
     m_pPadre = padre;
     const int fechas = m_pLiga->GetNumFechasLiga();
-    if (!m_tira.Crear(padre, 14, 125, this, 1, static_cast<uint32_t>(fechas > 0 ? fechas : 1), tx_comp_uk::TEXTO_PREMIER))
+    if (!m_tira.Crear(padre, 14, 125, this, 1, static_cast<uint32_t>(fechas > 0 ? fechas : 1),
+                      m_ppTitulo ? *m_ppTitulo : tx_comp_uk::TEXTO_PREMIER))
         return false;
     m_pantalla.Guardar(padre, grupo);
     const int ultima = m_pLiga->UltimaFechaJugada();

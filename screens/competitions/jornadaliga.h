@@ -125,6 +125,8 @@ class CPaginaFechasLiga : public CPaginaJornada {
 public:
     static constexpr int kMaxPartidos = 11;
 
+    // The strip's caption: the Premier League's unless another league's is given.
+    explicit CPaginaFechasLiga(const char* const* titulo = nullptr) : m_ppTitulo(titulo) {}
     ~CPaginaFechasLiga() override;
     bool Abrir(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo) override;
     // Date n (1 to the league's number of distinct dates): its matches, with scores for the dates up to
@@ -136,7 +138,12 @@ public:
     CPanelResultadosJornada& Panel() { return m_panel; }
     int NumPartidos() const { return m_nPartidos; }
 
+protected:
+    // Closes the strip with its emblem and the panel.
+    void CerrarVistaFechas();
+
 private:
+    const char* const* m_ppTitulo;
     CPremierBase* m_pLiga = nullptr;
     CGFXDialog* m_pPadre = nullptr;
     CPartido* m_apPartidos[kMaxPartidos] = {};

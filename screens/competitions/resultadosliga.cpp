@@ -12,8 +12,10 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/liguillaascenso.h"
+#include "screens/competitions/playoff.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
+#include "texts/tx_comp_uk.h"
 #include "texts/tx_liga2bresult.h"
 
 // ---- the view button ------------------------------------------------------------------------------
@@ -36,19 +38,20 @@ CBotonVista::~CBotonVista()
     CBotonVista::Close();
 }
 
-bool CBotonVista::Crear(CGFXDialog* padre, const CPunto& pos, uint32_t id, CPantallaResultadosLiga* pagina)
+bool CBotonVista::Crear(CGFXDialog* padre, const CPunto& pos, uint32_t id, CPaginaConVistas* pagina,
+                        const char* imagen)
 {
     struct {
         CGFXSurface& imagen;
-        const char* nombre;
+        const char* sufijo;
         bool mascara;
-    } imagenes[] = {{m_off, "bot03_off.bmp", false},
-                    {m_offMascara, "bot03_off_alpha.bmp", true},
-                    {m_on, "bot03_on.bmp", false},
-                    {m_onMascara, "bot03_on_alpha.bmp", true}};
+    } imagenes[] = {{m_off, "_off.bmp", false},
+                    {m_offMascara, "_off_alpha.bmp", true},
+                    {m_on, "_on.bmp", false},
+                    {m_onMascara, "_on_alpha.bmp", true}};
     for (auto& i : imagenes) {
         char ruta[96];
-        std::snprintf(ruta, sizeof ruta, "%s%s", kResultadosLigaBotones, i.nombre);
+        std::snprintf(ruta, sizeof ruta, "%s%s%s", kResultadosLigaBotones, imagen, i.sufijo);
         i.imagen.Destroy();
         if (i.mascara)
             i.imagen.CreateAlpha(ruta, 0, -1);
@@ -86,28 +89,72 @@ void CBotonVista::Close()
 
 namespace {
 
-CPaginaCompeticion* ResultadosLigaAscenso2B()
+CPaginaCompeticion* ResultadosLigaAscenso2B(int32_t)
 {
     return new (std::nothrow) CVentanaLiguillaAscenso(false);
 }
 
-CPaginaCompeticion* ResultadosLigaAscenso3A()
+CPaginaCompeticion* ResultadosLigaAscenso3A(int32_t)
 {
     return new (std::nothrow) CVentanaLiguillaAscenso(true);
 }
 
+CPaginaCompeticion* ResultadosLigaDescenso2B(int32_t)
+{
+    return PaginasPlayOff::CrearDescenso2B();
+}
+
+CPaginaCompeticion* ResultadosLigaPlayOff(int32_t idLiga)
+{
+    return PaginasPlayOff::CrearIngles(idLiga);
+}
+
+constexpr CFaseResultadosLiga kResultadosLigaNinguna = {nullptr, nullptr, nullptr};
+
 }  // namespace
 
-// The second division B's relegation play-off has no page yet: its button stays disabled.
-const CMiembroResultadosLiga CPantallaResultadosLiga::kMiembros[2] = {
+const CMiembroResultadosLiga CPantallaResultadosLiga::kMiembros[6] = {
     {{IdComp::kLiga2B, "LIGA2B", &tx_MIXED::TX_LIGA_2B, 10, EFuenteJornada::kEspana},
+     EVistaResultadosLiga::kJornadas,
+     "bot03",
+     false,
      2,
      {{&tx_liga2bresult::TEXTO_LIGA_PROMO, &tx_liga2bresult::TEXTO_LIGA_RESULT, &ResultadosLigaAscenso2B},
-      {&tx_comp::TX_PLAYOFFS, &tx_liga2bresult::TEXTO_LIGA_RESULT, nullptr}}},
+      {&tx_comp::TX_PLAYOFFS, &tx_liga2bresult::TEXTO_LIGA_RESULT, &ResultadosLigaDescenso2B}}},
     {{IdComp::kLiga3A, "LIGA3A", &tx_MIXED::TX_LIGA_3, 11, EFuenteJornada::kEspana},
+     EVistaResultadosLiga::kJornadas,
+     "bot03",
+     false,
      1,
      {{&tx_liga2bresult::TEXTO_LIGA_PROMO, &tx_liga2bresult::TEXTO_LIGA_RESULT, &ResultadosLigaAscenso3A},
-      {nullptr, nullptr, nullptr}}},
+      kResultadosLigaNinguna}},
+    {{IdComp::kSerieC1, "SERIEC1X", nullptr, 9, EFuenteJornada::kPlantilla},
+     EVistaResultadosLiga::kJornadas,
+     "bot",
+     true,
+     1,
+     {{&tx_comp::TX_PLAYOFFS, &tx_comp::TX_LIGA, &ResultadosLigaPlayOff}, kResultadosLigaNinguna}},
+    {{IdComp::kFirstDivision, "FIRSTDIVISION", &tx_comp_uk::TEXTO_LIGA_FIRST, CPaginaFechasLiga::kMaxPartidos,
+      EFuenteJornada::kPlantilla},
+     EVistaResultadosLiga::kFechas,
+     "bot",
+     false,
+     1,
+     {{&tx_comp::TX_PLAYOFFS, &tx_comp::TX_LIGA, &ResultadosLigaPlayOff}, kResultadosLigaNinguna}},
+    {{IdComp::kSecondDivision, "SECONDDIVISION", &tx_comp_uk::TEXTO_LIGA_SECOND, CPaginaFechasLiga::kMaxPartidos,
+      EFuenteJornada::kPlantilla},
+     EVistaResultadosLiga::kFechas,
+     "bot",
+     false,
+     1,
+     {{&tx_comp::TX_PLAYOFFS, &tx_comp_uk::TEXTO_LIGA_MIN, &ResultadosLigaPlayOff}, kResultadosLigaNinguna}},
+    {{IdComp::kThirdDivision, "THIRDDIVISION", &tx_comp_uk::TEXTO_LIGA_THIRD, CPaginaFechasLiga::kMaxPartidos,
+      EFuenteJornada::kPlantilla},
+     EVistaResultadosLiga::kFechas,
+     "bot",
+     false,
+     1,
+     {{&tx_comp::TX_PLAYOFFS, &tx_comp::TX_LIGA, &ResultadosLigaPlayOff}, kResultadosLigaNinguna}},
 };
 
 const CMiembroResultadosLiga* CPantallaResultadosLiga::Miembro(int32_t idCompeticion)
@@ -118,65 +165,68 @@ const CMiembroResultadosLiga* CPantallaResultadosLiga::Miembro(int32_t idCompeti
     return nullptr;
 }
 
-// ---- the page -------------------------------------------------------------------------------------
+// ---- the phases ---------------------------------------------------------------------------------
 
-CPantallaResultadosLiga::CPantallaResultadosLiga(const CMiembroResultadosLiga& miembro)
-    : CPaginaJornadaLiga(miembro.jornada), m_miembro(miembro)
+CFasesResultadosLiga::~CFasesResultadosLiga()
 {
-}
-
-CPantallaResultadosLiga::~CPantallaResultadosLiga()
-{
-    LiberarFases();
+    Liberar();
     for (CBotonVista& b : m_aBotones)
         b.Close();
 }
 
-void CPantallaResultadosLiga::LiberarFases()
+void CFasesResultadosLiga::Liberar()
 {
     for (CPaginaCompeticion*& p : m_apFases)
         LiberarPagina(p);
 }
 
-bool CPantallaResultadosLiga::Abrir(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo)
+CPaginaCompeticion* CFasesResultadosLiga::NuevaFase(int i) const
+{
+    CPaginaCompeticion* p = m_miembro.fase[i].crear(m_miembro.jornada.idCompeticion);
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+bool CFasesResultadosLiga::Abrir(CGFXDialog* padre, CCompeticion* liga, uint16_t grupo, uint16_t equipo,
+                                 CVistaLiga* vistaLiga, CPaginaConVistas* pagina)
 {
     m_pPadre = padre;
+    m_pLiga = liga;
     m_nGrupoControles = grupo;
     m_nEquipo = equipo;
-    m_pCompeticion = competicion;
-    if (!padre || !competicion || competicion->GetId() != m_miembro.jornada.idCompeticion)
+    m_pVistaLiga = vistaLiga;
+    if (!padre || !liga || !vistaLiga)
         return false;
     // The second button under the first (a picture taller than 20 pixels would cover it at 537).
     int y = 517;
     for (int i = 0; i < m_miembro.fases; ++i) {
-        m_aBotones[i].Crear(padre, CPunto(482, y), CBotonVista::kIdPrimero + static_cast<uint32_t>(i), this);
+        m_aBotones[i].Crear(padre, CPunto(482, y), CBotonVista::kIdPrimero + static_cast<uint32_t>(i), pagina,
+                            m_miembro.imagenBoton);
         y += m_aBotones[i].IsCreated() && m_aBotones[i].Height() > 20 ? m_aBotones[i].Height() : 20;
     }
     m_nVista = -1;
     return CambiarVista(0);
 }
 
-bool CPantallaResultadosLiga::CambiarVista(int vista)
+bool CFasesResultadosLiga::CambiarVista(int vista)
 {
-    if (vista < 0 || vista > m_miembro.fases || !m_pPadre)
+    if (vista < 0 || vista > m_miembro.fases || !m_pPadre || !m_pVistaLiga)
         return false;
     // The page of the phase first: a phase without one leaves the view as it was.
     CPaginaCompeticion* nueva = nullptr;
     if (vista > 0) {
-        const CFaseResultadosLiga& f = m_miembro.fase[vista - 1];
-        if (!f.crear)
+        if (!m_miembro.fase[vista - 1].crear)
             return false;
-        nueva = f.crear();
-        if (!nueva)
-            CGFXException::SinMemoria();
+        nueva = NuevaFase(vista - 1);
     }
     // Leave the view shown.
     if (m_nVista == 0)
-        CerrarVistaLiga();
-    LiberarFases();
+        m_pVistaLiga->CerrarVistaLiga();
+    Liberar();
     m_nVista = vista;
     if (vista == 0) {
-        const bool abierta = CPaginaJornadaLiga::Abrir(m_pPadre, m_pCompeticion, m_nGrupoControles, m_nEquipo);
+        const bool abierta = m_pVistaLiga->AbrirVistaLiga();
         // Each button is enabled while its phase has something to show.
         for (int i = 0; i < m_miembro.fases; ++i) {
             CBotonVista& b = m_aBotones[i];
@@ -184,10 +234,8 @@ bool CPantallaResultadosLiga::CambiarVista(int vista)
                 continue;
             bool puede = false;
             if (m_miembro.fase[i].crear) {
-                CPaginaCompeticion* p = m_miembro.fase[i].crear();
-                if (!p)
-                    CGFXException::SinMemoria();
-                puede = p->PuedeAbrir(m_pPadre, m_pCompeticion);
+                CPaginaCompeticion* p = NuevaFase(i);
+                puede = p->PuedeAbrir(m_pPadre, m_pLiga);
                 LiberarPagina(p);
             }
             if (b.Boton().IsEnabled() != puede)
@@ -200,8 +248,8 @@ bool CPantallaResultadosLiga::CambiarVista(int vista)
     for (int i = 0; i < m_miembro.fases; ++i)
         if (i != vista - 1 && m_aBotones[i].IsCreated() && m_aBotones[i].Boton().IsEnabled())
             m_aBotones[i].Boton().Enable(false, true);
-    if (nueva->PuedeAbrir(m_pPadre, m_pCompeticion) &&
-        nueva->Abrir(m_pPadre, m_pCompeticion, static_cast<uint16_t>(m_nGrupoControles + 1), m_nEquipo)) {
+    if (nueva->PuedeAbrir(m_pPadre, m_pLiga) &&
+        nueva->Abrir(m_pPadre, m_pLiga, static_cast<uint16_t>(m_nGrupoControles + 1), m_nEquipo)) {
         m_apFases[vista - 1] = nueva;
         if (CGFXMainWindow::pMainWnd)
             CGFXMainWindow::pMainWnd->SetOpenMode(4);
@@ -214,14 +262,80 @@ bool CPantallaResultadosLiga::CambiarVista(int vista)
     return true;
 }
 
+// ---- the pages ----------------------------------------------------------------------------------
+
+CPantallaResultadosLiga::CPantallaResultadosLiga(const CMiembroResultadosLiga& miembro)
+    : CPaginaJornadaLiga(miembro.jornada), m_miembro(miembro), m_fases(miembro)
+{
+}
+
+CPantallaResultadosLiga::~CPantallaResultadosLiga()
+{
+    m_fases.Liberar();
+}
+
+bool CPantallaResultadosLiga::Abrir(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo)
+{
+    m_pPadre = padre;
+    m_nGrupoControles = grupo;
+    m_nEquipo = equipo;
+    if (m_miembro.ligaCreadora && m_pLigaCreadora)
+        competicion = m_pLigaCreadora;
+    m_pCompeticion = competicion;
+    if (!padre || !competicion || competicion->GetId() != m_miembro.jornada.idCompeticion)
+        return false;
+    return m_fases.Abrir(padre, competicion, grupo, equipo, this, this);
+}
+
+bool CPantallaResultadosLiga::AbrirVistaLiga()
+{
+    return CPaginaJornadaLiga::Abrir(m_pPadre, m_pCompeticion, m_nGrupoControles, m_nEquipo);
+}
+
+CPantallaResultadosIng::CPantallaResultadosIng(const CMiembroResultadosLiga& miembro)
+    : CPaginaFechasLiga(miembro.jornada.titulo), m_fases(miembro)
+{
+}
+
+CPantallaResultadosIng::~CPantallaResultadosIng()
+{
+    m_fases.Liberar();
+}
+
+bool CPantallaResultadosIng::Abrir(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo)
+{
+    m_pPadre = padre;
+    m_nGrupoControles = grupo;
+    m_nEquipo = equipo;
+    m_pCompeticion = competicion;
+    if (!padre || !competicion)
+        return false;
+    return m_fases.Abrir(padre, competicion, grupo, equipo, this, this);
+}
+
+bool CPantallaResultadosIng::AbrirVistaLiga()
+{
+    return CPaginaFechasLiga::Abrir(m_pPadre, m_pCompeticion, m_nGrupoControles, m_nEquipo);
+}
+
 CPaginaCompeticion* CPantallaResultadosLiga::CrearPagina(CCompeticion& competicion, int grupo)
 {
     const CMiembroResultadosLiga* m = Miembro(competicion.GetId());
     if (!m)
         return nullptr;
+    if (m->vista == EVistaResultadosLiga::kFechas) {
+        auto* p = new (std::nothrow) CPantallaResultadosIng(*m);
+        if (!p)
+            CGFXException::SinMemoria();
+        return p;
+    }
     auto* p = new (std::nothrow) CPantallaResultadosLiga(*m);
     if (!p)
         CGFXException::SinMemoria();
+    if (m->ligaCreadora) {
+        p->PonerLigaCreadora(&competicion);
+        return p;
+    }
     const int grupos = competicion.GetNumGrupos();
     const int g = grupo < 0 ? 0 : (grupos > 0 && grupo >= grupos ? grupos - 1 : grupo);
     p->PonerGrupo(static_cast<uint16_t>(g));

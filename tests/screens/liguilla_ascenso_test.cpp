@@ -231,9 +231,13 @@ TEST_F(LiguillaAscenso, PaginaDeResultadosConSusVistas)
         dynamic_cast<CPantallaResultadosLiga*>(CPantallaResultadosLiga::CrearPagina(liga, 0)));
     ASSERT_TRUE(pagina->Abrir(&m_Pantalla, &liga, 1, 10));
     EXPECT_FALSE(pagina->Boton(0).Boton().IsEnabled()) << "no promotion groups yet";
-    EXPECT_FALSE(pagina->Boton(1).Boton().IsEnabled()) << "the relegation play-off has no page";
-    EXPECT_FALSE(pagina->CambiarVista(2));
-    EXPECT_EQ(pagina->Vista(), 0);
+    EXPECT_FALSE(pagina->Boton(1).Boton().IsEnabled()) << "the relegation play-off is not formed";
+    // Asked all the same, the play-off's view stays empty; the league view comes back.
+    EXPECT_TRUE(pagina->CambiarVista(2));
+    EXPECT_EQ(pagina->Vista(), 2);
+    EXPECT_EQ(pagina->PaginaFase(1), nullptr);
+    EXPECT_FALSE(pagina->Tira().IsCreated());
+    EXPECT_TRUE(pagina->CambiarVista(0));
     EXPECT_TRUE(pagina->Tira().IsCreated());
 
     std::vector<std::vector<uint16_t>> grupos;

@@ -158,7 +158,7 @@ bool BotonesSeleccion()
     const struct {
         const char* nombre;
         int ancho, alto;
-    } botones[] = {{"bot03", 122, 34}, {"bot02", 95, 34}, {"bot16", 25, 17}};
+    } botones[] = {{"bot03", 122, 34}, {"bot02", 95, 34}, {"bot16", 25, 17}, {"bot", 110, 24}};
     for (const auto& b : botones) {
         const std::string base = std::string("Graficos\\botones\\General\\") + b.nombre;
         ok = ok && GrabarSeleccion(base + "_off.bmp", RampaSeleccion(b.ancho, b.alto, {50, 80, 130}, {30, 50, 90}, {120, 150, 200}));

@@ -79,7 +79,7 @@ bool CCabeceraRondas::Crear(CRORIridow* pantalla, int x, int y, CPaginaRondas* p
             if (propia->GetId() != m_config.idCopa)
                 copa = propia;
     const char* ruta = copa ? copa->GetImagenResultados(0) : "";
-    if (!m_emblema.CrearCentrada(pantalla, m_config.emblema.x, m_config.emblema.y, ruta ? ruta : ""))
+    if (m_config.conEmblema && !m_emblema.CrearCentrada(pantalla, m_config.emblema.x, m_config.emblema.y, ruta ? ruta : ""))
         return false;
     CGFXButtonControl* botones[2] = {&m_anterior, &m_siguiente};
     for (int f = 0; f < 2; ++f) {
@@ -164,5 +164,7 @@ void CCabeceraRondas::Mover(int x, int y)
     if (m_emblema.IsCreated()) {
         const CRectangulo& rc = m_emblema.GetRect();
         m_emblema.Move(CRectangulo(CPunto(x - 10, y - 14), CTamano(rc.Width(), rc.Height())));
+        if (m_config.emblemaDelante)
+            m_emblema.MoveToTop(true);
     }
 }

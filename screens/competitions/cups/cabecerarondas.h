@@ -44,6 +44,8 @@ struct CConfigCabeceraRondas {
     CRectangulo rcNombre = CRectangulo(CPunto(254, 3), CTamano(95, 13));  // the round's name
     int anchoTitulo = 236;
     bool subirFlechas = true;  // the arrows raised above the header's other children
+    bool conEmblema = true;     // without: no emblem is made (and none is missed)
+    bool emblemaDelante = false;  // a move brings the emblem in front of its sibling windows
 };
 
 class CCabeceraRondas : public CGFXDialog {
