@@ -10,6 +10,7 @@
 # and the language's name is printed.
 #
 # KLB_XVFB_DISPLAY is the display's number; KLB_PASO_ESPERA (a whole number) multiplies the waits.
+# A walk that plays a second game sets prefijo_captura, which goes before the names of its screenshots.
 
 # paseo_iniciar OUTPUT_FOLDER DEFAULT_DISPLAY: the display, the build and the game folder, then the game.
 paseo_iniciar() {
@@ -69,8 +70,8 @@ paseo_terminar() {
 esperar() { sleep $(( $1 * espera )); }
 captura() {
   kill -0 "$juego_pid" 2>/dev/null || { echo "the game ended before $1" >&2; exit 1; }
-  DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- "png:$salida/$1.png"
-  echo "screenshot: $salida/$1.png"
+  DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- "png:$salida/${prefijo_captura:-}$1.png"
+  echo "screenshot: $salida/${prefijo_captura:-}$1.png"
 }
 clic() { DISPLAY=$pantalla_x xdotool mousemove "$1" "$2" sleep 0.3 click 1; }
 # ancho_ventana: the width of the game's window; ancho_ventana WIDTH SECONDS waits (at most that

@@ -4,7 +4,9 @@
 # board's tab is off while the board has nothing to say), its first answer and the way back, the
 # market section of the section panel, the staff screen (928) with the club's members, the hire popup
 # on its first kind and on the chief scout, and the fire popup; then the youth players (941), the
-# injured players (933) and the opponent as the club's scout sees it (925).
+# injured players (933) and the opponent as the club's scout sees it (925); the hub's press conference
+# (a statement made), the squad (927) in two views. Then a second game (screenshots b_...), with a
+# first-division club, for the shirt numbers (962), offered only before the league's first date.
 #
 #     tools/screenshot_personal.sh [output folder]
 #
@@ -22,6 +24,10 @@ clic 240 214                      # the dialog's first answer
 esperar 3;  captura 05c_respuesta_asistente
 clic 720 578                      # BACK to the hub
 esperar 3;  captura 05d_hub_de_nuevo
+clic 597 480                      # the press conference: three kinds of statement
+esperar 2;  captura 05e_rueda_prensa
+clic 366 494                      # "no comment": it shows among the headlines
+esperar 2;  captura 05f_declaracion
 clic 681 276                      # the market section
 esperar 2;  captura 06_seccion_mercado
 clic 735 394                      # STAFF
@@ -40,6 +46,16 @@ clic 720 578                      # BACK to the hub
 esperar 3
 clic 681 276                      # the market section
 esperar 2
+clic 735 408                      # SQUAD
+esperar 3;  captura 11b_plantilla
+clic 519 127                      # the view list opens below its button
+esperar 2;  captura 11c_vistas_plantilla
+clic 590 288                      # LAST YEAR OF CONTRACT
+esperar 3;  captura 11d_plantilla_otra_vista
+clic 720 578                      # BACK to the hub
+esperar 3
+clic 681 276                      # the market section
+esperar 2
 clic 735 423                      # YOUTH
 esperar 3;  captura 12_juveniles
 clic 720 578                      # BACK to the hub
@@ -50,3 +66,11 @@ clic 720 578                      # BACK to the hub
 esperar 3
 clic 735 408                      # VIEW OPPONENT
 esperar 3;  captura 14_ver_rival
+clic 676 563                      # leave the game for the start menu
+esperar 2;  captura 15_abandonar
+clic 508 401                      # YES
+esperar 4
+prefijo_captura=b_
+paseo_club_elegido                # a first-division club: the hub before the league's first date
+clic 735 408                      # SHIRT NUMBERS
+esperar 3;  captura 16_dorsales

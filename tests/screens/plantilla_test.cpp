@@ -162,6 +162,16 @@ TEST_F(Plantilla, ScrollBarOnlyAboveTwentyFourRowsAndTheViewIsKeptWithinTheLoop)
         EXPECT_EQ(p.GetVista(), 0);
         EXPECT_TRUE(p.Scroll().IsCreated()) << "26 rows";
         EXPECT_STREQ(p.NombreVistaActual().GetText(), KLBWinPlantilla::NombreVista(0));
+        // The headers end where the rows end: their last two columns are the wage and the years that
+        // the rows paint from x 373 to 427 and from 427 to 467 (row coordinates).
+        CListaMultiColumna& lista = *p.GetLista(0);
+        const int n = lista.NumCabecerasAbiertas();
+        ASSERT_GE(n, 2);
+        const CRectangulo anos = lista.Cabecera(n - 1).GetAbsRect();
+        const CRectangulo fila = p.Fila(0).GetAbsRect();
+        EXPECT_EQ(anos.right, fila.right) << "the headers end past the rows";
+        EXPECT_NEAR(lista.Cabecera(n - 2).GetAbsRect().left, fila.left + 373, 2) << "the wage's header";
+        EXPECT_NEAR(anos.left, fila.left + 427, 2) << "the years' header";
         p.Selector().AbrirLista();
         GFXProcesarMensajes();
         ASSERT_TRUE(PulsarId(&p, KLBWinPlantilla::kIdPrimeraVista + 9));  // last contract year: 3 players

@@ -433,13 +433,7 @@ bool EscribirGraficosPantallasMundo()
     ok = ok && ParBotones("bot_seguimiento", 26, {130, 60, 160}, 3, {"OJEO"});
     ok = ok && ParBotones("bot_mercado_entrenadores", 26, {160, 50, 90}, 0, {"T\xC9" "CN", "TEC"});
 
-    // The hub's three statements.
-    for (int d = 1; d <= 3; ++d) {
-        const std::string base = "graficos\\MenuManager2\\declaracion" + std::to_string(d);
-        ok = ok && GrabarGrafico(base + "_on.bmp", RampaGrafico(200, 60, {90, 120, 180}, {40, 60, 100}, {200, 220, 255}));
-        ok = ok && GrabarGrafico(base + "_off.bmp", RampaGrafico(200, 60, {50, 70, 110}, {20, 30, 60}, {120, 140, 180}));
-        ok = ok && GrabarGrafico(base + "_alpha.bmp", MascaraGrafico(200, 60, 255));
-    }
+    // The hub's three statements are written with the club screens' pictures.
 
     // Section panel: the menu row, its closing piece and the mask.
     ok = ok && GrabarGrafico("Graficos\\navegacion\\boton_opciones.bmp", RampaGrafico(110, 15, {40, 70, 120}, {25, 45, 85}, {70, 110, 170}));

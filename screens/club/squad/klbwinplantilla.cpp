@@ -20,6 +20,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinplantilla.h"
@@ -241,7 +242,8 @@ int KLBWinPlantilla::Init(CRORIridow* padre, CEquipo* equipo, int)
     CFilaPlantilla::s_IconoOfertasAlfa.CreateAlpha("Graficos\\Fichar\\ico_din_alpha.bmp");
 
     AnadirPestanas(192, 89);
-    AnadirLista(10, 100, 0, 0, 0);
+    // The layout whose last columns are the wage and the contract years the rows paint.
+    AnadirLista(10, 100, 0, 1, 1);
     AnadirListaAPestanas(0, 0);
     for (int i = 0; i < kFilas; ++i) {
         CFilaPlantilla& f = m_aFilas[i];
