@@ -126,10 +126,10 @@ TEST_F(FichaMenus, TheBarsItemsByPlayerOptionsAndMatch)
         EXPECT_EQ(Opciones(f.BarraEntrenador()), c.entrenador);
         EXPECT_EQ(Opciones(f.BarraMercado()), c.mercado);
         EXPECT_EQ(f.BarraMercado().IsCreated(), !c.finanzas);
-        // The pages do not exist yet: their items are there, disabled.
+        // The pages that do not exist yet: their items are there, disabled.
         for (int i = 0; f.BarraEntrenador().IsCreated() && i < f.BarraEntrenador().GetNumOpciones(); ++i) {
             const COpcionBoton* o = f.BarraEntrenador().GetOpcion(i);
-            const bool pagina = o->GetIdOpcion() == 1304 || o->GetIdOpcion() == 1320 || o->GetIdOpcion() == 1321;
+            const bool pagina = o->GetIdOpcion() == 1320 || o->GetIdOpcion() == 1321;
             EXPECT_EQ(o->GetActiva(), !pagina) << o->GetIdOpcion();
         }
     }

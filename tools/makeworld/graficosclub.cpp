@@ -278,6 +278,18 @@ bool EscribirGraficosClubMundo()
     ok = ok && GrabarGraficoClub("Graficos\\fichar\\barra01_selec_alpha.bmp", MascaraClub(104, 16, 255));
     ok = ok && GrabarGraficoClub("Graficos\\botones\\Otros\\bot_ro_on.bmp", DiscoClub(15, 15, {240, 200, 40}, false));
     ok = ok && GrabarGraficoClub("Graficos\\botones\\Otros\\bot_ro_off.bmp", DiscoClub(15, 15, {90, 100, 120}, false));
+    // ---- the player card's physio page: its background, the injury icons and the group buttons ----
+    const std::string fj = "Graficos\\FICHAJ\\";
+    ok = ok && GrabarGraficoClub(fj + "Ffisio.jpg", RampaClub(634, 198, {150, 180, 215}, {105, 135, 175}, {60, 80, 120}));
+    const SColorMundo kColoresLesion[4] = {{70, 170, 90}, {220, 160, 50}, {210, 90, 50}, {190, 40, 40}};
+    const char* const kIconosLesion[4] = {"lesion_1.bmp", "lesion_2.bmp", "lesion_4.bmp", "lesion_5.bmp"};
+    for (int i = 0; i < 4; ++i)
+        ok = ok && GrabarGraficoClub(fj + kIconosLesion[i], DiscoClub(16, 16, kColoresLesion[i], false));
+    ok = ok && GrabarGraficoClub(fj + "lesion_alpha.bmp", DiscoClub(16, 16, {}, true));
+    ok = ok && GrabarGraficoClub(fj + "bot_on.bmp", RampaClub(90, 18, {240, 200, 70}, {190, 150, 40}, {255, 235, 160}));
+    ok = ok && GrabarGraficoClub(fj + "bot_off.bmp", RampaClub(90, 18, {80, 110, 160}, {40, 60, 100}, {160, 190, 230}));
+    ok = ok && GrabarGraficoClub(fj + "bot_on_alpha.bmp", MascaraClub(90, 18, 255));
+    ok = ok && GrabarGraficoClub(fj + "bot_off_alpha.bmp", MascaraClub(90, 18, 255));
     return ok;
 }
 

@@ -8,14 +8,19 @@
 #include "app/barraemergente.h"
 #include "app/enlacewidgets.h"
 #include "app/ventanamensaje.h"
+#include "app/ventanaprincipal.h"
+#include "club/personalclub.h"
 #include "club/plantilla.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
+#include "core/empleados.h"
 #include "core/equipo.h"
 #include "core/jugador.h"
 #include "core/listacompeticiones.h"
+#include "core/listaequipos.h"
 #include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
+#include "simulator/sound/gestorsonido.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
@@ -31,6 +36,9 @@ const GFXW_MSGMAP_ENTRY kMapaFicha[] = {
     {GFX_EV_CLICK, 1308, 1308, GFXW_HANDLER(KLBWinFichaj::OnNacionalizar)},
     {GFX_EV_CLICK, 1311, 1311, GFXW_HANDLER(KLBWinFichaj::OnPromocionar)},
     {GFX_EV_CLICK, 1313, 1313, GFXW_HANDLER(KLBWinFichaj::OnCartera)},
+    {GFX_EV_CLICK, 1304, 1304, GFXW_HANDLER(KLBWinFichaj::MostrarFisio)},
+    {GFX_EV_CLICK, 141, 144, GFXW_HANDLER(KLBWinFichaj::OnGrupoSeguro)},
+    {GFX_EV_CLICK, 1451, 1451, GFXW_HANDLER(KLBWinFichaj::OnTratarLesion)},
     {0, 0, 0, nullptr},
 };
 
@@ -39,6 +47,14 @@ constexpr int kEdadFilialFicha = 25;
 constexpr int kPartidosFilial = 9;       // more matches for the first team keep a player up
 constexpr int kEsperaCambio_ms = 3000;   // a change done is reported for this long
 const CColor kColorEtiquetaFicha(204, 236, 255);
+
+constexpr int kSonidoPagina = 76;
+
+void SonidoFicha(int id)
+{
+    if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
+        s->EncolarEvento(id);
+}
 
 bool OpcionFicha(int n)
 {
@@ -65,6 +81,8 @@ CKlbGFXDialog* CrearPantallaFichaJugador()
 
 KLBWinFichaj::~KLBWinFichaj()
 {
+    CerrarPaginas();
+    m_TituloPagina.Close();
     m_BarraSeguimiento.Close();
     m_BarraMercado.Close();
     m_BarraEntrenador.Close();
@@ -77,10 +95,10 @@ KLBWinFichaj::~KLBWinFichaj()
     Close();
 }
 
-bool KLBWinFichaj::PaginaDisponible(int)
+bool KLBWinFichaj::PaginaDisponible(int pagina)
 {
-    // The pages come with their screens; until then the card opens none.
-    return false;
+    // The other pages come with their screens; until then the card opens none of them.
+    return pagina == kPaginaFisio;
 }
 
 int KLBWinFichaj::PaginaPedida(const CJugador& jugador, const CEquipo& club, int pagina, bool verOfertas)
@@ -289,4 +307,73 @@ void KLBWinFichaj::OnPromocionar(CRORIridow*)
     RecuperarJugador(*m_pClub, id);
     MostrarAvisoClub(1213, id, m_pClub->m_nId, kEsperaCambio_ms);
     EndModal(900);
+}
+
+// ---- pages ------------------------------------------------------------------------------------
+
+void KLBWinFichaj::Show()
+{
+    CKlbGFXDialog::Show();
+    Invalidate();
+    if (m_pJugador && m_pClub)
+        AbrirPagina(PaginaPedida(*m_pJugador, *m_pClub, PeticionFichaJugador().m_nPagina,
+                                 PeticionFichaJugador().m_bOtroClub != 0));
+}
+
+int KLBWinFichaj::PaginaAbierta() const
+{
+    return m_Fisio.IsCreated() ? kPaginaFisio : 0;
+}
+
+void KLBWinFichaj::CerrarPaginas()
+{
+    if (m_Fisio.IsCreated())
+        m_Fisio.Close();
+}
+
+bool KLBWinFichaj::AbrirPagina(int pagina)
+{
+    if (!PaginaDisponible(pagina) || !m_pJugador)
+        return false;
+    SonidoFicha(kSonidoPagina);
+    CerrarPaginas();
+    const CRectangulo area(kPaginaX0, kPaginaY0, kPaginaX1, kPaginaY1);
+    switch (pagina) {
+    case kPaginaFisio: {
+        // The doctor of the player's own club.
+        CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+        const CEquipo* suyo = equipos ? equipos->GetEquipo(m_pJugador->m_nEquipo) : nullptr;
+        const CEmpleado* medico = suyo ? suyo->GetEmpleado(EMPLEADO_MEDICO) : nullptr;
+        return m_Fisio.Crear(this, area, &m_TituloPagina, m_pJugador, medico) != 0;
+    }
+    default:
+        return false;
+    }
+}
+
+void KLBWinFichaj::MostrarFisio(CRORIridow*)
+{
+    AbrirPagina(kPaginaFisio);
+}
+
+void KLBWinFichaj::OnGrupoSeguro(CRORIridow* control)
+{
+    // No insurance is bought, changed or cancelled during an injury.
+    if (!control || m_pJugador->EstaLesionado())
+        return;
+    m_pJugador->SetNivelSeguro(static_cast<uint8_t>(control->GetId() - KLBWinFichajFisio::kIdNingunGrupo));
+    m_Fisio.Actualizar();
+}
+
+void KLBWinFichaj::OnTratarLesion(CRORIridow*)
+{
+    CJugador& j = *m_pJugador;
+    if (!m_pClub || !j.EstaLesionado() || j.m_Lesion.m_nNivelMedico != 0)
+        return;
+    const CEmpleado* medico = m_pClub->GetEmpleado(EMPLEADO_MEDICO);
+    if (!medico || m_pClub->GetNumLesionados() >= static_cast<int>(medico->GetEfecto()))
+        return;
+    AplicarMedico(*m_pClub, j);
+    m_Fisio.Actualizar();
+    Invalidate();
 }

@@ -9,6 +9,7 @@
 #include "app/barramenuficha.h"
 #include "app/graficosglobales.h"
 #include "app/klbgfxdialog.h"
+#include "screens/club/playercard/klbwinfichajfisio.h"
 #include "screens/club/squad/panelesjugador.h"
 
 class KLBWinFichaj : public CKlbGFXDialog {
@@ -35,9 +36,14 @@ public:
     enum : int { kPaginaTacticas = 1, kPaginaFisio, kPaginaEntrenamiento, kPaginaHistorial, kPaginaContrato,
                  kPaginaOfertas };
 
+    // The page area (card coordinates).
+    static constexpr int kPaginaX0 = 6, kPaginaY0 = 352, kPaginaX1 = 640, kPaginaY1 = 550;
+
     ~KLBWinFichaj() override;
     // Reads the player-card request; 0 (nothing created) without a player.
     int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
+    // The screen's Show, then the page the request asks for.
+    void Show() override;
     CJugador* GetJugador() const { return m_pJugador; }
     CPanelDatosJugador& PanelDatos() { return m_Datos; }
     CPanelJugadores& PanelJugador() { return m_Jugador; }
@@ -47,6 +53,10 @@ public:
     CBarraMenuFicha& BarraMercado() { return m_BarraMercado; }
     CBarraMenuFicha& BarraSeguimiento() { return m_BarraSeguimiento; }
     bool EsReserva() const { return m_bReserva; }
+    KLBWinFichajFisio& PaginaFisio() { return m_Fisio; }
+    CGFXStaticControl& TituloPagina() { return m_TituloPagina; }
+    // The page now open (a request index), 0 for none.
+    int PaginaAbierta() const;
 
     // Whether the card can make the page of a request index (1..6).
     static bool PaginaDisponible(int pagina);
@@ -62,6 +72,13 @@ public:
     void OnBajarFilial(CRORIridow*);
     void OnPromocionar(CRORIridow*);
     void OnNacionalizar(CRORIridow*);
+    // Opens a page by its request index (closing the open one); false when the card cannot make it.
+    bool AbrirPagina(int pagina);
+    void CerrarPaginas();
+    void MostrarFisio(CRORIridow*);
+    void OnGrupoSeguro(CRORIridow* control);
+    // Sends the injured player to the club's doctor, within the doctor's capacity.
+    void OnTratarLesion(CRORIridow*);
 
     const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
     static const GFXW_MSGMAP gfxwMsgMap;
@@ -82,7 +99,9 @@ private:
     CRORIridow m_Fecha;
     CCabeceraJugador m_Cabecera;
     CGFXStaticControl m_Nombre, m_EstadoMercado, m_Demarcacion, m_TituloContrato;
+    KLBWinFichajFisio m_Fisio;
     CBarraMenuFicha m_BarraEntrenador, m_BarraMercado, m_BarraSeguimiento;
+    CGFXStaticControl m_TituloPagina;  // the open page's title, above the page area
 };
 
 // The player card's constructor for the screen factory.

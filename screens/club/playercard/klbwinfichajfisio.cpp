@@ -1,0 +1,271 @@
+// The player card's physio page: the injury row, the doctor's panel and the insurance groups.
+#include "screens/club/playercard/klbwinfichajfisio.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/graficosglobales.h"
+#include "core/ajustespaises.h"
+#include "core/dinero.h"
+#include "core/empleados.h"
+#include "core/formateadores.h"
+#include "core/jugador.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/club/management/klbwinseguros.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwinfichaj_fisio.h"
+
+namespace {
+
+const CColor kNegroFisio(0, 0, 0);
+const CColor kBlancoFisio(255, 255, 255);
+const CColor kColorPrecioFisio(24, 52, 99);
+// The three group columns (page coordinates) and where each block of cover texts starts.
+constexpr int kColumnaGrupo[KLBWinFichajFisio::kNumGrupos][2] = {{250, 347}, {368, 465}, {484, 581}};
+constexpr int kBloqueCobertura[KLBWinFichajFisio::kNumGrupos] = {62, 98, 136};
+constexpr int kLineaCobertura = 12;
+
+void DibujarFisio(CGFXDrawContext& dc, const CGFXSurface& img, const CGFXSurface& alfa, int x, int y)
+{
+    if (img.IsEmpty())
+        return;
+    if (alfa.IsEmpty())
+        dc.DrawBitmap(img, x, y);
+    else
+        dc.DrawMix(img, alfa, x, y);
+}
+
+void TextoFisio(CGFXDrawContext& dc, int x0, int y, int x1, const char* texto, uint32_t estilo = GFX_TXT_LLENO)
+{
+    dc.Text(CRectangulo(x0, y, x1, y + 14), texto ? texto : "", estilo);
+}
+
+}  // namespace
+
+KLBWinFichajFisio::~KLBWinFichajFisio()
+{
+    Close();
+}
+
+uint32_t KLBWinFichajFisio::Prima(const CJugador& jugador, int grupo)
+{
+    return PrimaSeguro(grupo, SueldoMensualSeguro(jugador));
+}
+
+int KLBWinFichajFisio::IconoLesion(const CJugador& jugador)
+{
+    if (!jugador.EstaLesionado())
+        return 0;
+    switch (jugador.m_Lesion.m_nTipo) {
+    case 1: case 3: case 9: case 13: return 2;
+    case 2: return 1;
+    default: return 3;
+    }
+}
+
+void KLBWinFichajFisio::CargarImagenes()
+{
+    const int prof = GFXGetDepth();
+    m_Fondo.Create("Graficos\\FICHAJ\\Ffisio.jpg", 0, -1, prof);
+    m_Foto.Create("Graficos\\Empleados\\1\\foto_normal.bmp", 0, -1, prof);
+    m_FotoAlfa.CreateAlpha("Graficos\\Empleados\\1\\foto_normal_alpha.bmp");
+    static const char* const lesiones[4] = {"lesion_1", "lesion_2", "lesion_4", "lesion_5"};
+    for (int i = 0; i < 4; ++i)
+        m_aLesion[i].Create(("Graficos\\FICHAJ\\" + std::string(lesiones[i]) + ".bmp").c_str(), 0, -1, prof);
+    m_LesionAlfa.CreateAlpha("Graficos\\FICHAJ\\lesion_alpha.bmp");
+    m_BotOn.Create("Graficos\\FICHAJ\\bot_on.bmp", 0, -1, prof);
+    m_BotOnAlfa.CreateAlpha("Graficos\\FICHAJ\\bot_on_alpha.bmp");
+    m_BotOff.Create("Graficos\\FICHAJ\\bot_off.bmp", 0, -1, prof);
+    m_BotOffAlfa.CreateAlpha("Graficos\\FICHAJ\\bot_off_alpha.bmp");
+    m_Imagenes.Cargar();
+}
+
+int KLBWinFichajFisio::Crear(CRORIridow* padre, const CRectangulo& rc, CGFXStaticControl* titulo, CJugador* jugador,
+                             const CEmpleado* medico)
+{
+    const int r = Create(padre, rc, tx_klbwinfichaj_fisio::TEXTO_FISIOTERAPEUTASEGUROS, 0x800, 0);
+    if (!r)
+        return r;
+    m_pJugador = jugador;
+    m_pMedico = medico;
+    if (titulo && padre) {
+        if (titulo->IsCreated())
+            titulo->SetText(tx_klbwinfichaj_fisio::TEXTO_FISIOTERAPEUTASEGUROS);
+        else
+            titulo->Create(padre, CRectangulo(15, 336, 488, 352), tx_klbwinfichaj_fisio::TEXTO_FISIOTERAPEUTASEGUROS,
+                           2080, 0, CColor(204, 236, 255));
+        titulo->SetFont("helneb11", false);
+    }
+    CargarImagenes();
+    SetFont("helncb12", false);
+
+    // The invisible button over the treatment icon.
+    m_Tratar.Create(this, CRectangulo(8, 21, 8 + 43, 21 + 15), "", 0x800, kIdTratar);
+
+    m_Seleccion.Create(this, CRectangulo(98, 45, 240, 59), tx_klbwinfichaj_fisio::TEXTO_SELECIONAGRUPO, 0x800, 0,
+                       kBlancoFisio);
+    m_Seleccion.SetFont("helneb9", false);
+    m_EtSueldo.Create(this, CRectangulo(105, 98, 240, 110), tx_MIXED::TX_SUELDOMENSUAL, 0x800, 0, kBlancoFisio);
+    m_Sueldo.Create(this, CRectangulo(105, 110, 240, 122), "", 0x800, 0, kNegroFisio);
+    m_Grupo.Create(this, CRectangulo(105, 132, 240, 144), "", 0x800, 0, kNegroFisio);
+    m_EtCoste.Create(this, CRectangulo(105, 155, 240, 167), tx_MIXED::TX_COSTEMENSUAL, 0x800, 0, kBlancoFisio);
+    m_Coste.Create(this, CRectangulo(105, 168, 240, 180), "", 0x800, 0, kNegroFisio);
+    for (CGFXStaticControl* c : {&m_EtSueldo, &m_Sueldo, &m_Grupo, &m_EtCoste, &m_Coste})
+        c->SetFont("helncb12", false);
+
+    // The group buttons: NONE centred on x 162, the three groups heading their columns.
+    const int ancho = m_BotOff.IsEmpty() ? 90 : m_BotOff.Width();
+    const int alto = m_BotOff.IsEmpty() ? 18 : m_BotOff.Height();
+    static const CPunto kPosGrupo[kNumGrupos] = {CPunto(253, 42), CPunto(372, 42), CPunto(486, 42)};
+    for (int nivel = 0; nivel <= kNumGrupos; ++nivel) {
+        char texto[64];
+        CPunto pt(162 - ancho / 2, 66);
+        if (nivel == 0) {
+            std::snprintf(texto, sizeof texto, "%s", tx_MIXED::TX_NINGUNO);
+        } else {
+            std::snprintf(texto, sizeof texto, tx_klbwinfichaj_fisio::TEXTO_GRUPOS, tx_MIXED::TX_SEG[nivel - 1]);
+            pt = kPosGrupo[nivel - 1];
+        }
+        CGFXButtonControl& b = m_aGrupos[nivel];
+        b.Create(this, CRectangulo(pt.x, pt.y, pt.x + ancho, pt.y + alto), texto, 0x800, kIdNingunGrupo + nivel);
+        b.SetFont("helncb12", false);
+        if (!m_BotOn.IsEmpty())
+            b.SetImage(&m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 2);
+        if (!m_BotOff.IsEmpty())
+            b.SetImage(&m_BotOff, m_BotOffAlfa.IsEmpty() ? nullptr : &m_BotOffAlfa, 0);
+    }
+
+    // The premiums under the group columns.
+    static const CPunto kPosPrima[kNumGrupos] = {CPunto(249, 176), CPunto(367, 176), CPunto(483, 176)};
+    for (int g = 1; g <= kNumGrupos; ++g) {
+        char texto[64];
+        FormatoDineroPts(texto, jugador ? Prima(*jugador, g) : 0);
+        const CPunto& pt = kPosPrima[g - 1];
+        m_aPrimas[g - 1].Create(this, CRectangulo(pt.x, pt.y, pt.x + 98, pt.y + 14), texto, 0x800, 0, kNegroFisio);
+        m_aPrimas[g - 1].SetFont("helncb12", false);
+    }
+
+    char texto[64];
+    if (jugador) {
+        FormatoMillones(texto, static_cast<uint32_t>(SueldoMensualSeguro(*jugador)));
+        m_Sueldo.SetText(texto, false);
+        const int nivel = jugador->m_nNivelSeguro;
+        if (nivel == 0)
+            m_Grupo.SetText(tx_MIXED::TX_NOSEGURO, false);
+        else if (FormatoGrupo)
+            m_Grupo.SetText(FormatoGrupo(texto, nivel), false);
+    }
+    Actualizar();
+    return r;
+}
+
+void KLBWinFichajFisio::Actualizar()
+{
+    if (!m_pJugador || !IsCreated())
+        return;
+    const int nivel = m_pJugador->m_nNivelSeguro;
+    char texto[64];
+    FormatoNumeroDinero(texto, Prima(*m_pJugador, nivel));
+    m_Coste.SetText(texto, false);
+    if (nivel >= 1 && nivel <= kNumGrupos)
+        std::snprintf(texto, sizeof texto, tx_klbwinfichaj_fisio::TEXTO_GRUPOS, tx_MIXED::TX_SEG[nivel - 1]);
+    else
+        std::snprintf(texto, sizeof texto, "%s", tx_MIXED::TX_NOSEGURO);
+    m_Grupo.SetText(texto, false);
+    m_Tratar.ShowWindow(m_pJugador->EstaLesionado());
+    Invalidate();
+}
+
+void KLBWinFichajFisio::Close()
+{
+    for (CGFXStaticControl& c : m_aPrimas)
+        c.Close();
+    for (CGFXButtonControl& b : m_aGrupos)
+        b.Close();
+    for (CGFXStaticControl* c : {&m_Coste, &m_EtCoste, &m_Grupo, &m_Sueldo, &m_EtSueldo, &m_Seleccion})
+        c->Close();
+    m_Tratar.Close();
+    CRORIridow::Close();
+}
+
+void KLBWinFichajFisio::PaintWindow(CGFXDrawContext& dc)
+{
+    if (!m_Fondo.IsEmpty())
+        dc.DrawBitmap(m_Fondo, 0, 0);
+
+    // What each group covers: every group holds the lines of the ones before it.
+    dc.SetFont("helncb12");
+    dc.SetColorFG(kNegroFisio);
+    const char* const* bloques[kNumGrupos] = {tx_MIXED::TX_SEG_GRUPO1, tx_MIXED::TX_SEG_GRUPO2,
+                                              tx_MIXED::TX_SEG_GRUPO3};
+    for (int g = 0; g < kNumGrupos; ++g)
+        for (int b = 0; b <= g; ++b)
+            for (int linea = 0; linea < 3; ++linea)
+                TextoFisio(dc, kColumnaGrupo[g][0], kBloqueCobertura[b] + linea * kLineaCobertura, kColumnaGrupo[g][1],
+                           bloques[b][linea]);
+
+    // The table's header.
+    dc.SetColorFG(kBlancoFisio);
+    const uint32_t izq = GFX_TXT_LLENO | GFX_TXT_IZQUIERDA;
+    TextoFisio(dc, 8, 2, 50, tx_klbwinfichaj_fisio::TEXTO_FISIO, izq);
+    TextoFisio(dc, 52, 2, 138, tx_MIXED::TX_JUGADOR, izq);
+    TextoFisio(dc, 138, 2, 164, tx_MIXED::TX_ROL);
+    TextoFisio(dc, 164, 2, 200, tx_MIXED::TX_DEM);
+    TextoFisio(dc, 226, 2, 340, tx_MIXED::TX_TIPO_LESION, izq);
+    TextoFisio(dc, 340, 2, 372, tx_MIXED::TX_SEM);
+    TextoFisio(dc, 372, 2, 392, tx_klbwinfichaj_fisio::TEXTO_H);
+    TextoFisio(dc, 392, 2, 450, tx_MIXED::TX_PRECIO);
+    TextoFisio(dc, 450, 2, 488, tx_MIXED::TX_SEGURO_CORTO);
+    TextoFisio(dc, 488, 2, 548, tx_MIXED::TX_COSTE);
+
+    // The doctor.
+    if (m_pMedico) {
+        DibujarFisio(dc, m_Foto, m_FotoAlfa, 16, 65);
+        const int y = 65 + (m_Foto.IsEmpty() ? 40 : m_Foto.Height()) + 2;
+        TextoFisio(dc, 4, y, 100, m_pMedico->m_pszNombre ? m_pMedico->m_pszNombre : "");
+        TextoFisio(dc, 4, y + 13, 100, tx_MIXED::TX_FISIOTERAPEUTA);
+        const CGFXSurface& llena = g_EstrellaMiniClara[0];
+        DibujarBarraSegmentos(dc, CRectangulo(8, y + 28, 8 + llena.Width(), y + 28 + llena.Height()), CPunto(12, 0),
+                              &llena, &g_EstrellaMiniClaraAlpha[0], &g_EstrellaMiniClara[1],
+                              &g_EstrellaMiniClaraAlpha[1], CRectangulo(), m_pMedico->m_nNivel * 10 - 1);
+        char capacidad[64];
+        std::snprintf(capacidad, sizeof capacidad, "%u %s", static_cast<unsigned>(m_pMedico->GetEfecto()),
+                      tx_MIXED::TX_JUGADORES);
+        TextoFisio(dc, 4, y + 40, 100, capacidad);
+    }
+
+    if (!m_pJugador)
+        return;
+    const CJugador& j = *m_pJugador;
+    dc.SetColorFG(kNegroFisio);
+    TextoFisio(dc, 52, 20, 138, j.GetNombre(), izq);
+    const int pos = j.m_aPosiciones[0] < 18 ? j.m_aPosiciones[0] : 0;
+    if (!g_aRolCampo[pos].IsEmpty())
+        dc.DrawBitmap(g_aRolCampo[pos], 142, 21);
+    TextoFisio(dc, 164, 20, 200, tx_MIXED::TX_DEMARC1[j.m_nDemarcacion < 4 ? j.m_nDemarcacion : 0]);
+    DibujarFisio(dc, m_aLesion[IconoLesion(j)], m_LesionAlfa, 206, 20);
+    if (!j.EstaLesionado())
+        return;
+    const CGFXSurface& cuidado = j.m_Lesion.m_nNivelMedico != 0 ? m_Imagenes.hOff
+                                 : m_Tratar.IsPointerOver()     ? m_Imagenes.hOn
+                                                                : m_Imagenes.hVel;
+    DibujarFisio(dc, cuidado, m_Imagenes.hAlfa, 12, 23);
+    TextoFisio(dc, 226, 20, 340, j.m_Lesion.GetNombre(), izq);
+    char texto[64];
+    std::snprintf(texto, sizeof texto, "%d", j.m_Lesion.m_nSemanas);
+    TextoFisio(dc, 340, 20, 372, texto);
+    TextoFisio(dc, 372, 20, 392, j.m_Lesion.EsGrave() ? tx_MIXED::TX_SI : tx_MIXED::TX_NO);
+    dc.SetColorFG(kColorPrecioFisio);
+    TextoFisio(dc, 392, 20, 450, FormatoMillones(texto, static_cast<uint32_t>(j.m_Lesion.GetCoste())));
+    dc.SetColorFG(kNegroFisio);
+    const int nivel = j.m_nNivelSeguro;
+    if (nivel >= 1 && nivel <= kNumGrupos)
+        DibujarFisio(dc, m_Imagenes.seguro[nivel - 1], m_Imagenes.seguroAlfa[nivel - 1], 462, 24);
+    else
+        TextoFisio(dc, 450, 20, 488, tx_MIXED::TX_NO);
+    dc.SetColorFG(kBlancoFisio);
+    const uint32_t resta = CFilaLesionado::CosteRestante(j);
+    TextoFisio(dc, 488, 20, 548, resta == 0 ? tx_MIXED::TX_SINCOSTE : FormatoMillones(texto, resta));
+}

@@ -1,0 +1,216 @@
+// The player card's physio page driven by clicks on its own buttons: the premiums of the three
+// groups by wage, the group chosen (never during an injury), the treatment within the doctor's
+// capacity (20 weeks at level 10 leave 10), the page opened by the request and by its menu item,
+// and the sample world's pictures.
+#include <string>
+
+#include "app/enlacewidgets.h"
+#include "club/humanoequipoclub.h"
+#include "core/dinero.h"
+#include "core/empleados.h"
+#include "core/listamanagers.h"
+#include "core/opciones.h"
+#include "entorno_club.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "screens/club/playercard/klbwinfichaj.h"
+#include "texts/tx_MIXED.h"
+#include "tools/makeworld/graficosclub.h"
+#include "tools/makeworld/graficospantallas.h"
+
+namespace {
+
+class FichaFisio : public PruebaClubVentana {
+protected:
+    void SetUp() override
+    {
+        PruebaClubVentana::SetUp();
+        delete Club().m_pOficina;
+        Club().m_pOficina = new CHumanoEquipoClub();
+        CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+        managers.SetSize(1);
+        managers[0].m_nEquipo = kClub;
+        OficinaClub(Club())->m_nIndiceManager = 0;
+        for (int n : {OPCION_FILIAL, OPCION_AMISTOSO, OPCION_FINANZAS_AUTOMATICAS})
+            CContextoJuego::m_pOpciones->SetOpcion(n, 0);
+        CKlbGFXDialog::s_bPartidoEnJuego = false;
+        Plantilla(kClub, 17);
+        PeticionFichaJugador() = CPeticionFichaJugador();
+    }
+    static void Medico(int nivel)
+    {
+        auto* e = new CEmpleado;
+        e->m_nTipo = EMPLEADO_MEDICO;
+        e->m_nNivel = static_cast<uint8_t>(nivel);
+        e->m_nSueldo = 8;
+        e->SetNombre("Galeno");
+        OficinaClub(Club())->SetEmpleado(EMPLEADO_MEDICO, e);
+    }
+    static void Lesion(CJugador& j, int total, int quedan, int nivelMedico = 0)
+    {
+        j.m_Lesion.m_nTotal = static_cast<uint8_t>(total);
+        j.m_Lesion.m_nSemanas = static_cast<uint8_t>(quedan);
+        j.m_Lesion.m_nTipo = 5;
+        j.m_Lesion.m_nNivelMedico = static_cast<uint8_t>(nivelMedico);
+    }
+    // The card of a player, opened on the physio page as a request for page 2 opens it.
+    bool Abrir(KLBWinFichaj& f, CJugador& j)
+    {
+        PeticionFichaJugador().m_pJugador = &j;
+        PeticionFichaJugador().m_nPagina = KLBWinFichaj::kPaginaFisio;
+        if (!f.Init(&m_Pantalla, &Club(), 0))
+            return false;
+        f.Show();
+        return f.PaginaAbierta() == KLBWinFichaj::kPaginaFisio;
+    }
+    // Clicks on a control of the page, the way the user does, and ends the run.
+    static void Pulsar(KLBWinFichaj& f, int id)
+    {
+        CGFXGuion g;
+        g.Accion([&f, id] { ASSERT_TRUE(GFXPostClickId(&f.PaginaFisio(), static_cast<uint32_t>(id))) << id; });
+        g.Terminar(0);
+        g.EjecutarModal(f);
+    }
+    static std::string Dinero(uint32_t pesetas, char* (*formato)(char*, double))
+    {
+        char texto[64];
+        return formato(texto, pesetas);
+    }
+};
+
+TEST_F(FichaFisio, ThePremiumsOfTheThreeGroupsByWage)
+{
+    struct Caso {
+        float sueldoAnual;
+        uint32_t primas[3];
+    };
+    // No wage: the minimums. A monthly wage of 5,000,000: 3 %, 5 % and 8 % of it.
+    const Caso casos[] = {{0.0f, {100000, 200000, 300000}}, {60000000.0f, {150000, 250000, 400000}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sueldoAnual);
+        CJugador& j = *EnHueco(4);
+        j.m_Contrato.m_fSueldo = c.sueldoAnual;
+        j.m_nNivelSeguro = 2;
+        KLBWinFichaj f;
+        ASSERT_TRUE(Abrir(f, j));
+        for (int g = 1; g <= 3; ++g)
+            EXPECT_EQ(f.PaginaFisio().TextoPrima(g), Dinero(c.primas[g - 1], FormatoDineroPts)) << g;
+        EXPECT_EQ(f.PaginaFisio().TextoCoste(), Dinero(c.primas[1], FormatoNumeroDinero)) << "group 2's premium";
+    }
+}
+
+TEST_F(FichaFisio, TheGroupIsChosenByItsButtonButNotDuringAnInjury)
+{
+    CJugador& j = *EnHueco(6);
+    j.m_Contrato.m_fSueldo = 60000000.0f;
+    KLBWinFichaj f;
+    ASSERT_TRUE(Abrir(f, j));
+    EXPECT_STREQ(f.PaginaFisio().TextoGrupo(), tx_MIXED::TX_NOSEGURO);
+    EXPECT_FALSE(f.PaginaFisio().BotonTratar().IsVisible()) << "a fit player has no treatment button";
+    Pulsar(f, KLBWinFichajFisio::kIdNingunGrupo + 3);
+    EXPECT_EQ(j.m_nNivelSeguro, 3);
+    EXPECT_EQ(f.PaginaFisio().TextoCoste(), Dinero(400000, FormatoNumeroDinero));
+    Pulsar(f, KLBWinFichajFisio::kIdNingunGrupo + 1);
+    EXPECT_EQ(j.m_nNivelSeguro, 1);
+    EXPECT_EQ(f.PaginaFisio().TextoCoste(), Dinero(150000, FormatoNumeroDinero));
+    Pulsar(f, KLBWinFichajFisio::kIdNingunGrupo);
+    EXPECT_EQ(j.m_nNivelSeguro, 0);
+    EXPECT_STREQ(f.PaginaFisio().TextoGrupo(), tx_MIXED::TX_NOSEGURO);
+    EXPECT_EQ(f.PaginaFisio().TextoCoste(), Dinero(0, FormatoNumeroDinero));
+
+    // Injured: no group can be bought, changed or cancelled.
+    Lesion(j, 4, 4);
+    KLBWinFichaj herido;
+    ASSERT_TRUE(Abrir(herido, j));
+    Pulsar(herido, KLBWinFichajFisio::kIdNingunGrupo + 2);
+    EXPECT_EQ(j.m_nNivelSeguro, 0);
+}
+
+TEST_F(FichaFisio, TreatmentWithinTheDoctorsCapacity)
+{
+    struct Caso {
+        const char* nombre;
+        int nivelMedico;           // 0: no doctor
+        int tratadosAntes;         // other injured players already under treatment
+        int total, quedan, yaTratada;
+        int quedanDespues, nivelDespues;
+    };
+    const Caso casos[] = {
+        {"20 weeks at level 10 leave 10", 10, 0, 20, 20, 0, 10, 10},
+        {"20 weeks at level 5 leave 15", 5, 0, 20, 20, 0, 15, 5},
+        {"never longer than what is left", 10, 0, 20, 6, 0, 6, 10},
+        {"one week stays one week", 10, 0, 1, 1, 0, 1, 10},
+        {"already treated", 10, 0, 20, 20, 4, 20, 4},
+        {"no doctor", 0, 0, 20, 20, 0, 20, 0},
+        {"level 2 treats one at a time", 2, 1, 20, 20, 0, 20, 0},
+        {"level 3 treats two", 3, 1, 20, 20, 0, 17, 3},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (int h = 1; h <= 17; ++h)
+            Lesion(*EnHueco(h), 0, 0);
+        OficinaClub(Club())->SetEmpleado(EMPLEADO_MEDICO, nullptr);
+        if (c.nivelMedico)
+            Medico(c.nivelMedico);
+        for (int i = 0; i < c.tratadosAntes; ++i)
+            Lesion(*EnHueco(10 + i), 8, 8, c.nivelMedico);
+        CJugador& j = *EnHueco(3);
+        Lesion(j, c.total, c.quedan, c.yaTratada);
+        KLBWinFichaj f;
+        ASSERT_TRUE(Abrir(f, j));
+        EXPECT_TRUE(f.PaginaFisio().BotonTratar().IsVisible());
+        EXPECT_EQ(f.PaginaFisio().GetMedico() != nullptr, c.nivelMedico != 0);
+        Pulsar(f, KLBWinFichajFisio::kIdTratar);
+        EXPECT_EQ(j.m_Lesion.m_nSemanas, c.quedanDespues);
+        EXPECT_EQ(j.m_Lesion.m_nNivelMedico, c.nivelDespues);
+    }
+}
+
+TEST_F(FichaFisio, TheMenuItemOpensThePageAndTheInjuryIcons)
+{
+    CJugador& j = *EnHueco(2);
+    PeticionFichaJugador().m_pJugador = &j;
+    PeticionFichaJugador().m_nPagina = 0;
+    KLBWinFichaj f;
+    ASSERT_NE(f.Init(&m_Pantalla, &Club(), 0), 0);
+    f.Show();
+    EXPECT_EQ(f.PaginaAbierta(), 0) << "the tactics page is not part of the card yet";
+    CGFXGuion g;
+    g.Accion([&f] {
+        f.BarraEntrenador().AbrirLista();
+        ASSERT_TRUE(GFXPostClickId(&f, KLBWinFichaj::kFisio));
+    });
+    g.Terminar(0);
+    g.EjecutarModal(f);
+    EXPECT_EQ(f.PaginaAbierta(), KLBWinFichaj::kPaginaFisio);
+    EXPECT_TRUE(f.TituloPagina().IsCreated());
+
+    // The injury icon by kind: 1, 3, 9, 13 one picture, 2 another, the rest a third; fit the first.
+    struct Caso {
+        int semanas, tipo, icono;
+    };
+    for (const Caso& c : {Caso{0, 1, 0}, Caso{3, 1, 2}, Caso{3, 3, 2}, Caso{3, 9, 2}, Caso{3, 13, 2}, Caso{3, 2, 1},
+                          Caso{3, 5, 3}, Caso{3, 17, 3}}) {
+        j.m_Lesion.m_nSemanas = static_cast<uint8_t>(c.semanas);
+        j.m_Lesion.m_nTipo = static_cast<uint8_t>(c.tipo);
+        EXPECT_EQ(KLBWinFichajFisio::IconoLesion(j), c.icono) << c.tipo;
+    }
+}
+
+TEST_F(FichaFisio, TheSampleWorldHasThePagesPictures)
+{
+    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(EscribirGraficosClubMundo());
+    for (const char* r : {"Graficos\\FICHAJ\\Ffisio.jpg", "Graficos\\FICHAJ\\lesion_1.bmp", "Graficos\\FICHAJ\\lesion_2.bmp",
+                          "Graficos\\FICHAJ\\lesion_4.bmp", "Graficos\\FICHAJ\\lesion_5.bmp",
+                          "Graficos\\FICHAJ\\lesion_alpha.bmp", "Graficos\\FICHAJ\\bot_on.bmp",
+                          "Graficos\\FICHAJ\\bot_on_alpha.bmp", "Graficos\\FICHAJ\\bot_off.bmp",
+                          "Graficos\\FICHAJ\\bot_off_alpha.bmp", "Graficos\\Empleados\\1\\foto_normal.bmp",
+                          "Graficos\\Lesionados\\h_on.bmp", "Graficos\\Lesionados\\h_off.bmp",
+                          "Graficos\\Lesionados\\h_vel.bmp", "Graficos\\Lesionados\\h_alpha.bmp",
+                          "Graficos\\ico_segu_1.bmp", "Graficos\\ico_segu_3_alpha.bmp"}) {
+        CGFXSurface s;
+        EXPECT_TRUE(s.Create(r)) << r;
+    }
+}
+
+}  // namespace
