@@ -1,5 +1,5 @@
 // The online session: construction and release, the provider, the start as client or server,
-// joining a listed game, the session classes, the two opening requests, the stop and the client's step.
+// joining a listed game, the session classes, the two opening requests, the stop and the events.
 #include "online/partida.h"
 
 #include <algorithm>
@@ -11,22 +11,6 @@
 #include "online/data/sesion.h"
 #include "online/red/registrored.h"
 #include "platform/lienzo/excepcion.h"
-
-namespace {
-
-// The mutex held for a scope.
-class CCerrojoPartida {
-public:
-    explicit CCerrojoPartida(CNXMutex& m) : m_Mutex(m) { m_Mutex.Lock(); }
-    ~CCerrojoPartida() { m_Mutex.Unlock(); }
-    CCerrojoPartida(const CCerrojoPartida&) = delete;
-    CCerrojoPartida& operator=(const CCerrojoPartida&) = delete;
-
-private:
-    CNXMutex& m_Mutex;
-};
-
-}  // namespace
 
 CPartidaOnline::CPartidaOnline() = default;
 
@@ -81,7 +65,7 @@ void CPartidaOnline::LiberarSesion()
     m_bConexionRespondida = m_bConexionAceptada = m_bConexionRechazada = false;
     m_sTextoRechazo.clear();
     {
-        CCerrojoPartida c(Mutex());
+        CCerrojoSesionOnline c(Mutex());
         m_aLog.clear();
     }
     m_aUsuarios.clear();
@@ -89,6 +73,15 @@ void CPartidaOnline::LiberarSesion()
     m_aAdmitidos.clear();
     m_aConectados.clear();
     m_aChat.clear();
+    m_pSeleccion.reset();
+    m_aUsuariosChat.clear();
+    m_aMensajesChat.clear();
+    m_bSeleccionEquipoUsado = m_bSeleccionNombreUsado = m_bSeleccionRechazada = false;
+    m_bBorradoRechazado = m_bRenombreNombreUsado = m_bRenombreRechazado = false;
+    m_bUsuariosChatCambiados = m_bMensajesChatCambiados = false;
+    m_bTiempoCambiado = m_bTiempoRecibido = m_bTiempoGuardado = false;
+    m_Tiempo = STiempoRestante();
+    m_nValorUsuario = 0xFFFFFFFFu;
 }
 
 bool CPartidaOnline::Iniciar(bool cliente, bool servidor, int32_t proveedor, const char* host, uint32_t puerto)
@@ -214,6 +207,8 @@ void CPartidaOnline::EnviarUserConnect(const char* texto)
         return;
     CVTDAUserConnect c;
     std::strncpy(c.m_szNombre, texto ? texto : "", sizeof c.m_szNombre - 1);
+    // The account it connects as is the user name the server files its teams under.
+    std::memcpy(m_szUsuarioPropio, c.m_szNombre, sizeof m_szUsuarioPropio);
     const uint32_t servidor = m_pCanal->GetIdServidor();
     m_pCanal->Enviar(&c, &servidor);
 }
@@ -278,13 +273,13 @@ bool CPartidaOnline::AbrirDirectorio(const char* host, uint32_t puerto)
 
 std::vector<std::string> CPartidaOnline::LineasLog()
 {
-    CCerrojoPartida c(Mutex());
+    CCerrojoSesionOnline c(Mutex());
     return {m_aLog.begin(), m_aLog.end()};
 }
 
 std::vector<std::string> CPartidaOnline::TomarLineasLog()
 {
-    CCerrojoPartida c(Mutex());
+    CCerrojoSesionOnline c(Mutex());
     std::vector<std::string> lineas(m_aLog.begin(), m_aLog.end());
     m_aLog.clear();
     return lineas;
@@ -292,7 +287,7 @@ std::vector<std::string> CPartidaOnline::TomarLineasLog()
 
 void CPartidaOnline::Log(const char* linea)
 {
-    CCerrojoPartida c(Mutex());
+    CCerrojoSesionOnline c(Mutex());
     if (m_aLog.size() >= kMaxLineasLog)
         m_aLog.pop_front();
     std::string l(linea ? linea : "");
@@ -396,7 +391,7 @@ void CPartidaOnline::BombearSesiones()
         s->Mutex().Unlock();
     }
     if (!yo) {
-        CCerrojoPartida c(Mutex());
+        CCerrojoSesionOnline c(Mutex());
         Procesar();
     }
 }
@@ -450,29 +445,6 @@ bool CPartidaOnline::PasoSesion()
     else if (m_pBD->m_bCliente)
         PasoCliente();
     return true;
-}
-
-void CPartidaOnline::PasoCliente()
-{
-    m_pBD->Procesar(0);
-    uint32_t de = 0;
-    while (auto d = RecibirMensaje<CVTDAServerData>(m_pCanal.get(), de)) {
-        m_Opciones = d->m_Opciones;
-        m_bServerDataRecibido = true;
-    }
-    while (auto c = RecibirMensaje<CVTDAUserConnect>(m_pCanal.get(), de)) {
-        m_bConexionRespondida = true;
-        m_bConexionAceptada = c->m_bAceptado;
-        m_bConexionRechazada = c->m_bRechazado;
-        m_sTextoRechazo = c->m_sTexto;
-    }
-    if (!RecibirEventosServidor()) {
-        Log("*** EL SERVIDOR ENVIA MAS EVENTOS DE LOS QUE SE ATIENDEN: SESION CERRADA ***");
-        m_ColasEventos.Vaciar();
-        m_aEventos.Vaciar();
-        if (m_pRed)
-            m_pRed->CerrarSesion();
-    }
 }
 
 namespace {

@@ -37,6 +37,35 @@ struct CAdmisionUsuario {
     bool m_bPreguntado = false;
 };
 
+// The session's mutex held for a scope.
+class CCerrojoSesionOnline {
+public:
+    explicit CCerrojoSesionOnline(CNXMutex& m) : m_Mutex(m) { m_Mutex.Lock(); }
+    ~CCerrojoSesionOnline() { m_Mutex.Unlock(); }
+    CCerrojoSesionOnline(const CCerrojoSesionOnline&) = delete;
+    CCerrojoSesionOnline& operator=(const CCerrojoSesionOnline&) = delete;
+
+private:
+    CNXMutex& m_Mutex;
+};
+
+// A chat line as a client keeps it: the text and the speaker's team.
+struct CMensajeChat {
+    char m_szTexto[256] = {};
+    uint16_t m_nEquipo = 0;
+};
+// A team of the chat strip: name, id, human flag, seconds left, next match, arrival time.
+using CLineaChat = CVTDAChatUsers::SLinea;
+
+// The time left as the server last announced it with its timing.
+struct STiempoRestante {
+    uint16_t m_nPrimero = 0;
+    uint16_t m_nSegundo = 0;
+    uint32_t m_nValor = 0xFFFFFFFFu;    // the message's user value
+    uint32_t m_nLlegada = 0xFFFFFFFFu;  // clock at arrival
+    uint32_t m_nSecuencia = 0;
+};
+
 class CPartidaOnline : public CSesionPantallasOnline, public CAnfitrionBD {
 public:
     static constexpr int32_t kIdUsuarioNulo = -1;
@@ -52,6 +81,7 @@ public:
     static constexpr uint32_t kPlazoBaja = 30000;
     static constexpr int kMaxIntentosUnion = 31;
     static constexpr uint32_t kPlazoUnion = 60000;
+    static constexpr size_t kMaxMensajesChat = 100;       // chat lines a client keeps
 
     CPartidaOnline();
     ~CPartidaOnline() override;
@@ -118,6 +148,53 @@ public:
     bool m_bConexionRechazada = false;
     std::string m_sTextoRechazo;
 
+    // ---- Client operations: team selection. The waits pump the session until the answer has
+    // changed the user table, the link drops or the whole seconds given have passed.
+    bool PedirInfoSeleccionEquipo();
+    bool TieneInfoSeleccionEquipo() const { return m_pSeleccion != nullptr; }
+    int NumEntradasSeleccion(uint32_t pais) const;
+    // The competition of the i-th entry of that country; 0xFFFF when there is none.
+    uint32_t EntradaSeleccion(int i, uint32_t pais) const;
+    int NumValoresSeleccion(uint32_t competicion, int grupo) const;
+    uint32_t ValorSeleccion(uint32_t competicion, int grupo, int i) const;
+    // The taken flag of the team's first place in any group; 0 when absent.
+    uint8_t EstadoEquipoSeleccion(uint32_t equipo) const;
+    bool BuscarUsuario(uint32_t equipo) const;
+    bool ElegirEquipo(uint32_t equipo, const char* manager, uint32_t segundos);
+    bool BorrarJugador(uint32_t equipo, uint32_t segundos);
+    bool CambiarNombreJugador(uint32_t equipo, const char* manager, uint32_t segundos);
+    void PedirEntrarEnTemporada();
+    // The server: sends the message once to every connected owner of a human-managed team;
+    // true when every send succeeded.
+    bool EnviarAClientes(CVTDABase& mensaje);
+
+    // ---- User table queries.
+    int32_t IdUsuarioPorEquipo(uint32_t equipo) const;
+    int32_t MarcaPorNombre(const char* usuario) const;
+    // The mark value less the whole seconds since the mark; -1 when no entry has that user name.
+    int32_t SegundosRestantes(const char* usuario) const;
+    const char* GetNombreUsuarioPropio() const { return m_szUsuarioPropio; }
+
+    // ---- Chat. The copies are taken under the session's mutex.
+    void CopiarUsuariosChat(std::vector<CLineaChat>& lista);
+    void CopiarMensajesChat(std::vector<CMensajeChat>& lista);
+    bool EnviarChat(const char* texto, uint16_t equipo);
+    void AnadirMensajeChat(const char* texto, uint16_t equipo);
+
+    // The client's answers and flags, as its step last set them.
+    bool m_bSeleccionEquipoUsado = false;
+    bool m_bSeleccionNombreUsado = false;
+    bool m_bSeleccionRechazada = false;
+    bool m_bBorradoRechazado = false;
+    bool m_bRenombreNombreUsado = false;
+    bool m_bRenombreRechazado = false;
+    bool m_bUsuariosChatCambiados = false;
+    bool m_bMensajesChatCambiados = false;
+    bool m_bTiempoCambiado = false;
+    bool m_bTiempoRecibido = false;
+    STiempoRestante m_Tiempo;
+    uint32_t m_nValorUsuario = 0xFFFFFFFFu;  // the own user's seconds left, from untimed messages
+
     // The server events: received, one queue a class, and the queue the client handles.
     SColasEventosOnline& ColasEventos() { return m_ColasEventos; }
     CListaEventosOnline& Eventos() { return m_aEventos; }
@@ -176,6 +253,12 @@ private:
     void PasoCliente();
     // Takes the server's events into their queues; false when one overflows (a flooding server).
     bool RecibirEventosServidor();
+    void RecibirChatYTiempo();
+    void RecibirRespuestasSeleccion();
+    // Pumps the session until `hecho`, a dropped link or the seconds given; whether `hecho` holds.
+    template <class F>
+    bool EsperarRespuesta(uint32_t segundos, F hecho);
+    const CUsuarioPartida* UsuarioDeEquipo(uint32_t equipo) const;
 
     CRelojRed m_Reloj;
     uint8_t m_bDetener = 0;
@@ -200,4 +283,10 @@ private:
     uint32_t m_nIdEnAviso = 0;
     std::vector<uint32_t> m_aConectados;        // peers that sent their user connection
     std::vector<std::pair<uint32_t, std::deque<uint32_t>>> m_aChat;  // peer, times of its last lines
+    // Client side.
+    char m_szUsuarioPropio[40] = {};
+    PtrMensaje<CVTDASeleccionEquipoInfo> m_pSeleccion;
+    std::vector<CLineaChat> m_aUsuariosChat;
+    std::deque<CMensajeChat> m_aMensajesChat;
+    bool m_bTiempoGuardado = false;
 };

@@ -554,4 +554,251 @@ TEST_F(PartidaOnline, LosEventosDelServidorLleganALaColaYUnServidorQueInundaCier
     EXPECT_TRUE(enLog);
 }
 
+
+TEST_F(PartidaOnline, ElClienteEligeCambiaElNombreYBorraSusEquiposEsperandoLaRespuesta)
+{
+    AbrirDirectorioServidor();
+    Login("ana");
+    Login("bea");
+    auto a = Cliente();
+    auto b = Cliente();
+    ASSERT_EQ(Conectar(*a, "ana"), 1);
+    ASSERT_EQ(Conectar(*b, "bea"), 1);
+    EXPECT_STREQ(a->GetNombreUsuarioPropio(), "ana");
+
+    // Without the selection information nothing is asked.
+    EXPECT_FALSE(a->ElegirEquipo(3, "Ana", 5));
+    for (CPartidaOnline* c : {a.get(), b.get()}) {
+        ASSERT_TRUE(c->PedirInfoSeleccionEquipo());
+        ASSERT_TRUE(Hasta([&] { return c->TieneInfoSeleccionEquipo(); }, c));
+    }
+    EXPECT_TRUE(a->ElegirEquipo(3, "Ana", 5));
+    ASSERT_EQ(a->Usuarios().size(), 1u);
+    EXPECT_EQ(a->Usuarios()[0].m_nPropietario, a->Red()->GetIdPropio());
+    EXPECT_STREQ(a->Usuarios()[0].m_szManager, "Ana");
+    EXPECT_STREQ(a->Usuarios()[0].m_szUsuario, "ana");
+    EXPECT_EQ(a->IdUsuarioPorEquipo(3), static_cast<int32_t>(a->Red()->GetIdPropio()));
+    EXPECT_EQ(a->IdUsuarioPorEquipo(4), CPartidaOnline::kIdUsuarioNulo);
+    EXPECT_EQ(a->MarcaPorNombre("ana"), -1) << "a first choice marks the own entries with no time";
+    EXPECT_TRUE(a->BD()->EsUsuario(a->Red()->GetIdPropio()));
+    // A team it already has: false at once, nothing sent.
+    const size_t lineas = m_pServidor->LineasLog().size();
+    EXPECT_FALSE(a->ElegirEquipo(3, "Ana", 5));
+    EXPECT_EQ(m_pServidor->LineasLog().size(), lineas);
+
+    // A taken team: the answer ends the wait with its flag, the table unchanged.
+    const uint32_t antes = m_Reloj.m_nAhora;
+    EXPECT_FALSE(b->ElegirEquipo(3, "Bea", 20));
+    EXPECT_TRUE(b->m_bSeleccionEquipoUsado);
+    EXPECT_LT(m_Reloj.m_nAhora - antes, 20000u);
+    EXPECT_TRUE(b->Usuarios().empty());
+
+    // Rename: the client's own table follows the server's change; a taken name is refused.
+    EXPECT_TRUE(a->CambiarNombreJugador(3, "Ana Primera", 5));
+    EXPECT_STREQ(a->Usuarios()[0].m_szManager, "Ana Primera");
+    EXPECT_FALSE(a->CambiarNombreJugador(3, "Ana Primera", 5)) << "the name it has already";
+    ASSERT_TRUE(b->ElegirEquipo(5, "Bea", 5));
+    EXPECT_FALSE(b->CambiarNombreJugador(5, "Ana Primera", 5));
+    EXPECT_TRUE(b->m_bRenombreNombreUsado);
+    EXPECT_STREQ(b->Usuarios()[0].m_szManager, "Bea");
+
+    // Delete: another's team is refused by the server (this client holds no entry of it, so its
+    // own wait has nothing to see); its own goes, and with its only entry its database user too.
+    b->BorrarJugador(3, 5);
+    ASSERT_TRUE(Hasta([&] { return b->m_bBorradoRechazado; }, b.get()));
+    EXPECT_EQ(m_pServidor->EquiposDe(a->Red()->GetIdPropio()), 1u);
+    // With 0 seconds the session is pumped once and the state at that moment reported: the answer
+    // has not come yet.
+    EXPECT_FALSE(a->BorrarJugador(3, 0));
+    EXPECT_EQ(a->Usuarios().size(), 1u);
+    ASSERT_TRUE(Hasta([&] { return a->Usuarios().empty(); }, a.get()));
+    EXPECT_FALSE(a->m_bBorradoRechazado);
+    EXPECT_FALSE(a->BD()->EsUsuario(a->Red()->GetIdPropio()));
+    EXPECT_EQ(m_pServidor->EquiposDe(a->Red()->GetIdPropio()), 0u);
+
+    // Entering the season marks every own entry.
+    b->PedirEntrarEnTemporada();
+    EXPECT_TRUE(b->Usuarios()[0].m_bEnTemporada);
+    ASSERT_TRUE(Hasta([&] { return CContextoJuego::m_pListaManagers->GetNum() == 1; }, b.get()));
+
+    // The link gone, a wait ends at once as lost.
+    m_pServidor.reset();
+    const uint32_t t0 = m_Reloj.m_nAhora;
+    ASSERT_TRUE(Hasta([&] { return !b->EnlaceVivo(); }, b.get(), 15000));
+    EXPECT_FALSE(b->CambiarNombreJugador(5, "Otra", 60));
+    EXPECT_LT(m_Reloj.m_nAhora - t0, 60000u);
+}
+
+TEST_F(PartidaOnline, ElPasoDelClienteGuardaChatTiempoSeleccionYRespuestasDelServidor)
+{
+    AbrirDirectorioServidor();
+    Login("ana");
+    auto a = Cliente();
+    ASSERT_EQ(Conectar(*a, "ana"), 1);
+    const uint32_t id = a->Red()->GetIdPropio();
+    CCanalMensajes& servidor = *m_pServidor->Canal();
+    auto enviar = [&](CVTDABase& m) { ASSERT_TRUE(servidor.Enviar(&m, &id)); };
+
+    // 101 chat lines in one go: the 100 newest stay.
+    for (int i = 0; i <= 100; ++i) {
+        CVTDAChatMsg m;
+        std::snprintf(m.m_szTexto, sizeof m.m_szTexto, "linea %d", i);
+        m.m_nEquipo = static_cast<uint16_t>(i);
+        enviar(m);
+    }
+    std::vector<CMensajeChat> lineas;
+    ASSERT_TRUE(Hasta([&] {
+        a->CopiarMensajesChat(lineas);
+        return lineas.size() == 100 && lineas.back().m_nEquipo == 100;
+    }, a.get()));
+    EXPECT_STREQ(lineas.front().m_szTexto, "linea 1");
+    EXPECT_TRUE(a->m_bMensajesChatCambiados);
+
+    // The chat users replace the list, stamped with their arrival.
+    CVTDAChatUsers u;
+    u.m_aLineas.resize(2);
+    u.m_aLineas[0].m_nEquipo = 3;
+    std::strcpy(u.m_aLineas[1].m_szPartido, "2/3, Liga, Club 4 - Club 5");
+    enviar(u);
+    std::vector<CLineaChat> usuarios;
+    ASSERT_TRUE(Hasta([&] {
+        a->CopiarUsuariosChat(usuarios);
+        return usuarios.size() == 2;
+    }, a.get()));
+    EXPECT_EQ(usuarios[0].m_nEquipo, 3);
+    EXPECT_STREQ(usuarios[1].m_szPartido, "2/3, Liga, Club 4 - Club 5");
+    EXPECT_GT(usuarios[0].m_nLlegada, 0u);
+    EXPECT_TRUE(a->m_bUsuariosChatCambiados);
+
+    // Timed messages: only a later sequence is taken, across the wrap of the 32-bit count.
+    struct {
+        uint32_t secuencia;
+        uint16_t primero;
+        uint32_t guardada;
+    } tiempos[] = {{7, 70, 7}, {5, 50, 7}, {7, 71, 7}, {0x7FFFFFF0u, 1, 0x7FFFFFF0u},
+                   {0xFFFFFF00u, 2, 0xFFFFFF00u}, {3, 3, 3}};
+    for (const auto& t : tiempos) {
+        CVTDATimeRemaining m;
+        m.m_bPartido = true;
+        m.m_nSecuencia = t.secuencia;
+        m.m_nPrimero = t.primero;
+        m.m_nClave = 900;
+        enviar(m);
+        // A marker behind it shows the round took it.
+        CVTDAChatMsg marca;
+        marca.m_nEquipo = static_cast<uint16_t>(1000 + t.primero);
+        enviar(marca);
+        ASSERT_TRUE(Hasta([&] {
+            a->CopiarMensajesChat(lineas);
+            return lineas.back().m_nEquipo == 1000 + t.primero;
+        }, a.get()));
+        EXPECT_EQ(a->m_Tiempo.m_nSecuencia, t.guardada) << t.secuencia;
+    }
+    EXPECT_EQ(a->m_Tiempo.m_nPrimero, 3);
+    EXPECT_EQ(a->m_Tiempo.m_nValor, 900u);
+    EXPECT_TRUE(a->m_bTiempoRecibido);
+
+    // The selection information is kept and asked about.
+    CVTDASeleccionEquipoInfo info;
+    info.m_aCompeticiones.resize(3);
+    info.m_aCompeticiones[0] = {1, 22, {{{3, false}, {4, true}}, {{5, false}}}};
+    info.m_aCompeticiones[1] = {2, 24, {{{6, false}}}};
+    info.m_aCompeticiones[2] = {7, 22, {{{4, false}}}};
+    enviar(info);
+    ASSERT_TRUE(Hasta([&] { return a->TieneInfoSeleccionEquipo(); }, a.get()));
+    EXPECT_EQ(a->NumEntradasSeleccion(22), 2);
+    EXPECT_EQ(a->EntradaSeleccion(1, 22), 7u);
+    EXPECT_EQ(a->EntradaSeleccion(2, 22), 0xFFFFu);
+    EXPECT_EQ(a->NumValoresSeleccion(1, 0), 2);
+    EXPECT_EQ(a->NumValoresSeleccion(1, 1), 1);
+    EXPECT_EQ(a->NumValoresSeleccion(9, 0), 0);
+    EXPECT_EQ(a->ValorSeleccion(1, 1, 0), 5u);
+    EXPECT_EQ(a->ValorSeleccion(9, 0, 0), 0u);
+    EXPECT_EQ(a->EstadoEquipoSeleccion(4), 1) << "its first place";
+    EXPECT_EQ(a->EstadoEquipoSeleccion(8), 0);
+
+    // A refused selection answer keeps its flags and leaves the table.
+    CVTDASelectEquipo rechazo;
+    rechazo.m_nEquipo = 3;
+    rechazo.m_bRechazado = true;
+    enviar(rechazo);
+    ASSERT_TRUE(Hasta([&] { return a->m_bSeleccionRechazada; }, a.get()));
+    EXPECT_TRUE(a->Usuarios().empty());
+
+    // The user's seconds left without timing, then a re-attachment of three teams: three places
+    // held by the server, filled one a round; the own entries marked after the last.
+    CVTDATimeRemaining sinTiempo;
+    sinTiempo.m_nClave = 120;
+    enviar(sinTiempo);
+    ASSERT_TRUE(Hasta([&] { return a->m_nValorUsuario == 120u; }, a.get()));
+    for (uint16_t e : {3, 4, 5}) {
+        CVTDASelectEquipo s;
+        s.m_nEquipo = e;
+        std::snprintf(s.m_szManager, sizeof s.m_szManager, "Ana %u", e);
+        s.m_nCuenta = 3;
+        enviar(s);
+    }
+    ASSERT_TRUE(Hasta([&] { return !a->Usuarios().empty(); }, a.get()));
+    ASSERT_EQ(a->Usuarios().size(), 3u);
+    EXPECT_EQ(a->Usuarios()[0].m_nEquipo, 3u);
+    EXPECT_EQ(a->Usuarios()[1].m_nPropietario, CNetTCPSockets::kIdServidor);
+    EXPECT_EQ(a->Usuarios()[2].m_nPropietario, CNetTCPSockets::kIdServidor);
+    EXPECT_EQ(a->Usuarios()[0].m_nValorMarca, 0) << "not marked while places are held by the server";
+    ASSERT_TRUE(Hasta([&] { return a->Usuarios()[2].m_nPropietario == id; }, a.get()));
+    EXPECT_EQ(a->Usuarios()[1].m_nEquipo, 4u);
+    EXPECT_EQ(a->Usuarios()[2].m_nEquipo, 5u);
+    EXPECT_EQ(a->MarcaPorNombre("ana"), 120);
+    m_Reloj.m_nAhora += 61500;
+    EXPECT_EQ(a->SegundosRestantes("ana"), 59);
+    EXPECT_EQ(a->SegundosRestantes("nadie"), -1);
+
+    // A refused connection answer's text outlives a later acceptance.
+    CVTDAUserConnect no;
+    no.m_bRechazado = true;
+    no.m_sTexto = "cuenta bloqueada";
+    enviar(no);
+    ASSERT_TRUE(Hasta([&] { return a->m_bConexionRechazada; }, a.get()));
+    CVTDAUserConnect si;
+    si.m_bAceptado = true;
+    si.m_sTexto = "otro";
+    enviar(si);
+    ASSERT_TRUE(Hasta([&] { return a->m_bConexionAceptada; }, a.get()));
+    EXPECT_EQ(a->m_sTextoRechazo, "cuenta bloqueada");
+}
+
+TEST_F(PartidaOnline, ElServidorEnviaUnaVezACadaDuenoDeEquiposHumanos)
+{
+    AbrirDirectorioServidor();
+    Login("ana");
+    Login("bea");
+    auto a = Cliente();
+    auto b = Cliente();
+    ASSERT_EQ(Conectar(*a, "ana"), 1);
+    ASSERT_EQ(Conectar(*b, "bea"), 1);
+    Elegir(*a, 3, "Ana");
+    Elegir(*a, 4, "Ana B");
+    Elegir(*b, 5, "Bea");
+    CVTDAEntrarEnTemporada entrar;
+    const uint32_t servidor = 1;
+    a->Canal()->Enviar(&entrar, &servidor);
+    ASSERT_TRUE(Hasta([&] { return CContextoJuego::m_pListaManagers->GetNum() == 2; }, a.get()));
+
+    CVTDAChatMsg m;
+    std::strcpy(m.m_szTexto, "a todos");
+    EXPECT_TRUE(m_pServidor->EnviarAClientes(m));
+    int llegadosA = 0, llegadosB = 0;
+    uint32_t de = 0;
+    Hasta([&] {
+        a->Red()->Procesar();
+        b->Red()->Procesar();
+        while (RecibirMensaje<CVTDAChatMsg>(a->Canal(), de))
+            ++llegadosA;
+        while (RecibirMensaje<CVTDAChatMsg>(b->Canal(), de))
+            ++llegadosB;
+        return false;
+    }, nullptr, 200);
+    EXPECT_EQ(llegadosA, 1) << "one send to the owner of two human teams";
+    EXPECT_EQ(llegadosB, 0) << "a team not in the season is not human-managed";
+}
+
 }  // namespace
