@@ -96,7 +96,10 @@ void CPartidaOnline::RecibirRespuestasSeleccion()
         m_bSeleccionEquipoUsado = s->m_bEquipoUsado;
         m_bSeleccionNombreUsado = s->m_bNombreUsado;
         m_bSeleccionRechazada = s->m_bRechazado;
-        if (!s->m_bEquipoUsado && !s->m_bNombreUsado && !s->m_bRechazado) {
+        if (s->m_nCuenta > kMaxEquiposCliente) {
+            // No user runs more teams than that: a larger count is not a server's answer.
+            Log("*** REANEXION CON MAS EQUIPOS DE LOS PERMITIDOS: IGNORADA ***");
+        } else if (!s->m_bEquipoUsado && !s->m_bNombreUsado && !s->m_bRechazado) {
             const size_t n = s->m_nCuenta;
             // A re-attachment tells how many teams the user has: the table is made of that many
             // places held by the server, which the messages of this and the next rounds fill.

@@ -731,6 +731,19 @@ TEST_F(PartidaOnline, ElPasoDelClienteGuardaChatTiempoSeleccionYRespuestasDelSer
     sinTiempo.m_nClave = 120;
     enviar(sinTiempo);
     ASSERT_TRUE(Hasta([&] { return a->m_nValorUsuario == 120u; }, a.get()));
+    // A count above a client's team limit is no server's answer: ignored, logged.
+    CVTDASelectEquipo demasiados;
+    demasiados.m_nEquipo = 3;
+    std::strcpy(demasiados.m_szManager, "Ana");
+    demasiados.m_nCuenta = CPartidaOnline::kMaxEquiposCliente + 1;
+    enviar(demasiados);
+    ASSERT_TRUE(Hasta([&] {
+        for (const std::string& l : a->LineasLog())
+            if (l.find("MAS EQUIPOS DE LOS PERMITIDOS") != std::string::npos)
+                return true;
+        return false;
+    }, a.get()));
+    EXPECT_TRUE(a->Usuarios().empty());
     for (uint16_t e : {3, 4, 5}) {
         CVTDASelectEquipo s;
         s.m_nEquipo = e;

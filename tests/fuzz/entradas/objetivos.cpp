@@ -24,6 +24,7 @@ const std::vector<SObjetivoFuzz>& Objetivos()
         {"directorio_peticiones", ProbarPeticionesDirectorio, SemillasPeticionesDirectorio},
         {"canal_mensajes", ProbarMensajesCanal, SemillasMensajesCanal},
         {"ronda_servidor", ProbarRondaServidor, SemillasRondaServidor},
+        {"ronda_cliente", ProbarRondaCliente, SemillasRondaCliente},
         {"cola_eventos", ProbarColaEventos, SemillasColaEventos},
         {"grupos_datos", ProbarGruposDatos, SemillasGruposDatos},
         {"estado_bd", ProbarEstadoBD, SemillasEstadoBD},

@@ -53,6 +53,8 @@ void ProbarMensajesCanal(const uint8_t* datos, size_t tamano);
 void SemillasMensajesCanal(CSemillas& semillas);
 void ProbarRondaServidor(const uint8_t* datos, size_t tamano);
 void SemillasRondaServidor(CSemillas& semillas);
+void ProbarRondaCliente(const uint8_t* datos, size_t tamano);
+void SemillasRondaCliente(CSemillas& semillas);
 void ProbarColaEventos(const uint8_t* datos, size_t tamano);
 void SemillasColaEventos(CSemillas& semillas);
 void ProbarGruposDatos(const uint8_t* datos, size_t tamano);

@@ -602,6 +602,141 @@ void SemillasRondaServidor(CSemillas& semillas)
     semillas.push_back(t);
 }
 
+namespace {
+
+void RondaClienteFuzz(const uint8_t* datos, size_t tamano);
+
+}  // namespace
+
+// The client's round over any messages from the server (records: one byte for a round after it,
+// two of length, the channel message): the chat keeps at most its 100 lines, the user table's
+// texts stay terminated, its entries belong to this client or the server, and no re-attachment
+// makes more places than a client may have teams.
+void ProbarRondaCliente(const uint8_t* datos, size_t tamano)
+{
+    std::exception_ptr fallo;
+    std::thread hilo([&] {
+        try {
+            RondaClienteFuzz(datos, tamano);
+        } catch (...) {
+            fallo = std::current_exception();
+        }
+    });
+    hilo.join();
+    if (fallo)
+        std::rethrow_exception(fallo);
+}
+
+namespace {
+
+void RondaClienteFuzz(const uint8_t* datos, size_t tamano)
+{
+    CrearContextoJuego();
+    struct SFinFuzzCliente {
+        ~SFinFuzzCliente() { DestruirContextoJuego(); }
+    } fin;
+    SRelojFuzzRed reloj;
+    CPartidaOnline cliente;
+    cliente.PonerReloj(reloj.Reloj());
+    if (!cliente.CrearProveedor(nullptr) || !cliente.Iniciar(true, false, 1, "127.0.0.1", 1))
+        return;
+    CNetTCPSockets& red = *cliente.Red();
+    // The host's answer and the frame that gives this client its id, as a join would bring them.
+    std::vector<uint8_t> union_(kTamTramaRespuesta, 0);
+    union_[0] = kTramaRespuesta;
+    const std::vector<uint8_t> id = TramaDatosFuzzRed(2, {});
+    union_.insert(union_.end(), id.begin(), id.end());
+    red.EntradaCliente() = union_;
+    red.ConsumirEntradaCliente();
+    if (red.GetIdPropio() != 2)
+        return;
+    size_t p = 0;
+    for (int registros = 0; p + 3 <= tamano && registros < 64; ++registros) {
+        const bool ronda = datos[p] & 1;
+        const size_t n = datos[p + 1] | (static_cast<size_t>(datos[p + 2]) << 8);
+        p += 3;
+        const size_t m = std::min(n, tamano - p);
+        const std::vector<uint8_t> t = TramaDatosFuzzRed(2, {datos + p, datos + p + m});
+        p += m;
+        red.EntradaCliente().insert(red.EntradaCliente().end(), t.begin(), t.end());
+        red.ConsumirEntradaCliente();
+        if (ronda)
+            cliente.PasoSesion();
+    }
+    cliente.PasoSesion();
+    cliente.PasoSesion();
+    std::vector<CMensajeChat> lineas;
+    cliente.CopiarMensajesChat(lineas);
+    FUZZ_EXIGIR(lineas.size() <= CPartidaOnline::kMaxMensajesChat);
+    for (const CMensajeChat& l : lineas)
+        FUZZ_EXIGIR(l.m_szTexto[255] == 0);
+    for (const CUsuarioPartida& u : cliente.Usuarios()) {
+        FUZZ_EXIGIR(u.m_szManager[255] == 0 && u.m_szUsuario[39] == 0);
+        FUZZ_EXIGIR(u.m_nPropietario == 2 || u.m_nPropietario == CNetTCPSockets::kIdServidor);
+    }
+    // Re-attachments make at most a client's team limit of places; each plain answer adds one.
+    FUZZ_EXIGIR(cliente.Usuarios().size() <= CPartidaOnline::kMaxEquiposCliente + 64);
+    for (const std::string& l : cliente.LineasLog())
+        FUZZ_EXIGIR(l.size() <= 255);
+}
+
+}  // namespace
+
+void SemillasRondaCliente(CSemillas& semillas)
+{
+    pruebared::CRedMemoria red;
+    CCanalMensajes canal(&red);
+    const uint32_t destino = 2;
+    auto mensaje = [&](CVTDABase& m) {
+        red.m_aEnviados.clear();
+        canal.Enviar(&m, &destino);
+        return red.m_aEnviados.empty() ? std::vector<uint8_t>{} : red.m_aEnviados.back().m_aBytes;
+    };
+    CVTDAChatMsg chat;
+    chat.m_nEquipo = 3;
+    std::strcpy(chat.m_szTexto, "<Ana> hola");
+    CVTDAChatUsers usuarios;
+    usuarios.m_aLineas.resize(2);
+    usuarios.m_aLineas[0].m_nEquipo = 3;
+    std::strcpy(usuarios.m_aLineas[0].m_szNombre, "Club 3");
+    CVTDATimeRemaining tiempo;
+    tiempo.m_bPartido = true;
+    tiempo.m_nSecuencia = 7;
+    tiempo.m_nClave = 600;
+    CVTDATimeRemaining sinTiempo;
+    sinTiempo.m_nClave = 120;
+    CVTDASeleccionEquipoInfo info;
+    info.m_aCompeticiones.push_back({1, 22, {{{3, false}, {4, true}}}});
+    CVTDASelectEquipo elegido;
+    elegido.m_nEquipo = 3;
+    std::strcpy(elegido.m_szManager, "Ana");
+    CVTDASelectEquipo reanexo = elegido;
+    reanexo.m_nCuenta = 2;
+    CVTDABorrarJugador borrado;
+    borrado.m_nEquipo = 3;
+    CVTDACambiarNombreJugador renombre;
+    renombre.m_nEquipo = 3;
+    std::strcpy(renombre.m_szNombre, "Ana Segunda");
+    CVTDAUserConnect conexion;
+    conexion.m_bRechazado = true;
+    conexion.m_sTexto = "no";
+    std::vector<uint8_t> s;
+    AnadirRegistroRondaFuzzRed(s, 1, mensaje(info));
+    AnadirRegistroRondaFuzzRed(s, 1, mensaje(elegido));
+    AnadirRegistroRondaFuzzRed(s, 1, mensaje(renombre));
+    AnadirRegistroRondaFuzzRed(s, 0, mensaje(chat));
+    AnadirRegistroRondaFuzzRed(s, 0, mensaje(usuarios));
+    AnadirRegistroRondaFuzzRed(s, 1, mensaje(tiempo));
+    AnadirRegistroRondaFuzzRed(s, 1, mensaje(borrado));
+    semillas.push_back(s);
+    std::vector<uint8_t> t;
+    AnadirRegistroRondaFuzzRed(t, 1, mensaje(sinTiempo));
+    AnadirRegistroRondaFuzzRed(t, 0, mensaje(reanexo));
+    AnadirRegistroRondaFuzzRed(t, 1, mensaje(reanexo));
+    AnadirRegistroRondaFuzzRed(t, 1, mensaje(conexion));
+    semillas.push_back(t);
+}
+
 // The client's event queue over any sequence of events (7 bytes each: kind, team, home, away, day of
 // March): it stays ordered, one date event a team, and a dismissal leaves nothing pointless behind.
 void ProbarColaEventos(const uint8_t* datos, size_t tamano)
