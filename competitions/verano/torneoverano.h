@@ -204,7 +204,6 @@ protected:
     bool TienePartidos() const override { return m_bPartidos; }
     void NuevaTemporada() override;
 
-private:
     bool m_bPartidos = false;
     CPartido m_aPartidos[kNumPartidos];
     CNXDate m_aFechas[3];

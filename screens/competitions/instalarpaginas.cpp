@@ -16,6 +16,7 @@
 #include "screens/competitions/partidounico.h"
 #include "screens/competitions/resultadoslibertadores.h"
 #include "screens/competitions/resultadosliga.h"
+#include "screens/competitions/torneocuatro.h"
 #include "screens/competitions/ventanafinalliga.h"
 #include "screens/competitions/cups/copaseuropa.h"
 #include "screens/competitions/cups/copasinglesas.h"
@@ -122,6 +123,7 @@ void InstalarPaginasCompeticion()
     CVentanaResultadosLibertadores::Instalar();
     CPantallaResultadosLiga::Instalar();
     CVentanaPartidoUnico::Instalar();
+    CVentanaTorneoCuatro::Instalar();
     CResultadosCopaNacional::Instalar();
     CResultadosCopaInglesa::Instalar();
     CResultadosCopaRey::Instalar();

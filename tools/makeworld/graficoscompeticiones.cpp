@@ -143,6 +143,7 @@ bool EscribirGraficosCompeticionesMundo()
         {"Graficos\\comps\\resultados copa del rey\\cuartos\\fondo_cuartos.jpg", {40, 50, 100}, {10, 15, 45}},
         {"Graficos\\comps\\resultados copa del rey\\semifinal\\fondo_semifinal2.jpg", {60, 40, 90}, {20, 10, 40}},
         {"Graficos\\comps\\resultados morvela\\semifinal\\fondo_semifinal2.jpg", {60, 40, 90}, {20, 10, 40}},
+        {"Graficos\\comps\\resultados morvela\\3 y 4\\fondo_3y4.jpg", {50, 70, 90}, {15, 25, 40}},
         {"Graficos\\comps\\resultados copa intercontinental\\fondo_002.jpg", {80, 60, 20}, {30, 20, 5}},
         {"Graficos\\comps\\resultados supercopa de españa\\fondo_supercopa españa.jpg", {90, 30, 30}, {35, 10, 10}},
         {"Graficos\\comps\\resultados intertoto\\fondo_semifinales.jpg", {30, 80, 70}, {10, 30, 25}},

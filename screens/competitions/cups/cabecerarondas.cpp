@@ -161,7 +161,7 @@ void CCabeceraRondas::Mover(int x, int y)
 {
     if (IsCreated())
         Move(CRectangulo(CPunto(x, y), CTamano(kAncho, kAlto)));
-    if (m_emblema.IsCreated()) {
+    if (m_emblema.IsCreated() && m_config.moverEmblema) {
         const CRectangulo& rc = m_emblema.GetRect();
         m_emblema.Move(CRectangulo(CPunto(x - 10, y - 14), CTamano(rc.Width(), rc.Height())));
         if (m_config.emblemaDelante)

@@ -46,6 +46,7 @@ struct CConfigCabeceraRondas {
     bool subirFlechas = true;  // the arrows raised above the header's other children
     bool conEmblema = true;     // without: no emblem is made (and none is missed)
     bool emblemaDelante = false;  // a move brings the emblem in front of its sibling windows
+    bool moverEmblema = true;     // a move of the header takes the emblem along
 };
 
 class CCabeceraRondas : public CGFXDialog {

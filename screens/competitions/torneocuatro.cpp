@@ -1,0 +1,267 @@
+// The four-club summer tournaments' results page: the third-place panel, the member table and the
+// three round views.
+#include "screens/competitions/torneocuatro.h"
+
+#include <cstdio>
+#include <new>
+
+#include "competitions/idscompeticion.h"
+#include "competitions/paginacompeticion.h"
+#include "competitions/verano/torneoverano.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
+#include "core/paises.h"
+#include "core/partido.h"
+#include "platform/lienzo/excepcion.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_comp.h"
+#include "texts/tx_comp_es_t.h"
+
+// ---- the third-place panel ---------------------------------------------------------------------------
+
+namespace {
+
+struct CLugaresTercerPuesto {
+    CPunto escudo, escudoGrande, bandera;
+};
+constexpr CLugaresTercerPuesto kLugaresTercerPuesto[2] = {
+    {CPunto(80, 100), CPunto(11, 12), CPunto(30, 71)},
+    {CPunto(80, 120), CPunto(298, 12), CPunto(275, 71)},
+};
+
+}  // namespace
+
+bool CPanelTercerPuesto::Crear(CRORIridow* padre, int x, int y)
+{
+    if (!Create(padre, CRectangulo(CPunto(x, y), CTamano(338, 168)), "", 0x800, 0))
+        return false;
+    SetFont("helneb9", false);
+    m_titulo.Create(this, CRectangulo(CPunto(60, 12), CTamano(225, 18)), "", 0x800, 0);
+    m_titulo.SetFont("helneb11", false);
+    m_estadio.Create(this, CRectangulo(CPunto(97, 53), CTamano(143, 14)), "", 0x800, 0, CColor(0, 0, 0));
+    m_estadio.SetFont("helneb11", false);
+    m_cabeceraEstadio.Create(this, CRectangulo(CPunto(97, 38), CTamano(143, 14)), tx_MIXED::TX_ESTADIO, 0x800, 0,
+                             CColor(0, 0, 0));
+    m_cabeceraEstadio.SetFont("helneb11", false);
+    m_aNombres[0].Create(this, CRectangulo(CPunto(101, 98), CTamano(143, 17)), "", 0x820, 0);
+    m_aNombres[1].Create(this, CRectangulo(CPunto(101, 121), CTamano(143, 17)), "", 0x820, 0);
+    m_aGoles[0].Create(this, CRectangulo(CPunto(228, 99), CTamano(23, 19)), "", 0x800, 0);
+    m_aGoles[1].Create(this, CRectangulo(CPunto(228, 118), CTamano(23, 19)), "", 0x800, 0);
+    for (CGFXStaticControl& g : m_aGoles)
+        g.SetFont("helneb9", false);
+    return true;
+}
+
+void CPanelTercerPuesto::PonerLado(int lado, uint16_t equipo, unsigned goles, bool mostrarGoles)
+{
+    CEquipo* e = equipo && CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(equipo) : nullptr;
+    if (!e)
+        return;
+    const CLugaresTercerPuesto& l = kLugaresTercerPuesto[lado];
+    m_aEscudos[lado].Close();
+    if (CGFXSurface* escudo = e->GetEscudoRidi(); escudo && !escudo->IsEmpty()) {
+        m_aEscudos[lado].Create(this, CRectangulo(l.escudo, escudo->Size()), "", 0x800, 0);
+        m_aEscudos[lado].SetImage(escudo, 0, 32, 50, 0);
+    }
+    m_aNombres[lado].SetText(e->GetNombreCorto(), false);
+    if (e->EsHumano())
+        m_aNombres[lado].SetColorFG(CColor(255, 180, 0), false);
+    if (mostrarGoles) {
+        char texto[8];
+        std::snprintf(texto, sizeof texto, "%u", goles);
+        m_aGoles[lado].SetText(texto, false);
+    }
+    m_aEscudosGrandes[lado].Close();
+    if (CGFXSurface* nano = e->GetEscudoNano(); nano && !nano->IsEmpty()) {
+        m_aEscudosGrandes[lado].Create(this, CRectangulo(l.escudoGrande, CTamano(36, 48)), "", 0x800, 0);
+        m_aEscudosGrandes[lado].SetImage(nano, 0, 16, 50, 0);
+        m_aEscudosGrandes[lado].SetImageBytes(32, 128);
+    }
+    m_aBanderas[lado].Close();
+    if (CListaPaises* paises = CContextoJuego::m_pListaPaises)
+        if (CGFXSurface* bandera = paises->GetBandera(e->m_nPais); bandera && !bandera->IsEmpty()) {
+            m_aBanderas[lado].Create(this, CRectangulo(l.bandera, CTamano(40, 28)), "", 0x800, 0);
+            m_aBanderas[lado].SetImage(bandera, 0, 16, 50, 0);
+        }
+}
+
+void CPanelTercerPuesto::PonerPartido(const CPartido* partido, const char* titulo, const char* estadio,
+                                      bool mostrarGoles)
+{
+    if (!partido) {
+        for (int lado = 0; lado < 2; ++lado) {
+            m_aEscudos[lado].Close();
+            m_aNombres[lado].SetText("", false);
+            m_aGoles[lado].SetText("", false);
+        }
+    } else {
+        PonerLado(0, partido->m_nLocal, partido->m_nGolesLocal, mostrarGoles);
+        PonerLado(1, partido->m_nVisitante, partido->m_nGolesVisitante, mostrarGoles);
+    }
+    m_titulo.SetText(titulo ? titulo : "", false);
+    m_estadio.SetText(estadio ? estadio : "", false);
+}
+
+void CPanelTercerPuesto::PonerColores(CColor fondoTitulo, CColor textoTitulo, CColor fondoGoles, CColor textoGoles,
+                                      CColor fondoNombres, CColor textoNombres)
+{
+    m_titulo.SetColorBG(fondoTitulo, false);
+    m_titulo.SetColorFG(textoTitulo, false);
+    for (int lado = 0; lado < 2; ++lado) {
+        m_aGoles[lado].SetColorBG(fondoGoles, false);
+        m_aGoles[lado].SetColorFG(textoGoles, false);
+        m_aNombres[lado].SetColorBG(fondoNombres, false);
+        m_aNombres[lado].SetColorFG(textoNombres, false);
+    }
+    m_estadio.SetColorFG(CColor(0, 0, 0), false);
+    Invalidate(false);
+}
+
+void CPanelTercerPuesto::Close()
+{
+    for (int lado = 1; lado >= 0; --lado)
+        for (CRORIridow* v : {&m_aBanderas[lado], &m_aEscudosGrandes[lado], &m_aEscudos[lado]})
+            if (v->IsCreated())
+                v->Close();
+    CRORIridow::Close();
+}
+
+// ---- the page ----------------------------------------------------------------------------------------
+
+namespace {
+
+const char* RondaTorneoCuatro(int r)
+{
+    switch (r) {
+    case 0: return tx_comp::TX_1_2;
+    case 1: return tx_comp_es_t::TEXTO_3_4_C;
+    default: return tx_comp::TX_FINAL;
+    }
+}
+
+// The header at (65, 116), rounds 0 to 2, the previous arrow from round 1; the tournament's banner
+// centred on `emblema`, taken along by the header's moves only where `mueve`.
+CConfigCabeceraRondas CabeceraTorneoCuatro(const char* const* titulo, int32_t id, CPunto emblema, bool mueve)
+{
+    CConfigCabeceraRondas c = {titulo, CRectangulo(259, -1, 278, 18), id, 2, 99, 1, CPunto(65, 116), emblema,
+                               &RondaTorneoCuatro};
+    c.moverEmblema = mueve;
+    return c;
+}
+
+}  // namespace
+
+const CMiembroTorneoCuatro CVentanaTorneoCuatro::kMiembros[4] = {
+    {IdComp::kTrofeoValderno, "TVALDERNO",
+     CabeceraTorneoCuatro(&tx_comp_es_t::TEXTO_TVALDERNO, IdComp::kTrofeoValderno, CPunto(45, 103), false)},
+    {IdComp::kTrofeoSalineros, "TSALINEROS",
+     CabeceraTorneoCuatro(&tx_comp_es_t::TEXTO_TSALINEROS, IdComp::kTrofeoSalineros, CPunto(39, 80), true)},
+    {IdComp::kTrofeoPalma, "TCPALMA",
+     CabeceraTorneoCuatro(&tx_comp_es_t::TEXTO_TCPALMA, IdComp::kTrofeoPalma, CPunto(45, 103), false)},
+    {IdComp::kTrofeoMorvela, "TMORVELA",
+     CabeceraTorneoCuatro(&tx_comp_es_t::TEXTO_TMORVELA, IdComp::kTrofeoMorvela, CPunto(39, 80), true)},
+};
+
+const CMiembroTorneoCuatro* CVentanaTorneoCuatro::Miembro(int32_t idTorneo)
+{
+    for (const CMiembroTorneoCuatro& m : kMiembros)
+        if (m.idTorneo == idTorneo)
+            return &m;
+    return nullptr;
+}
+
+CVentanaTorneoCuatro::CVentanaTorneoCuatro(const CMiembroTorneoCuatro& miembro)
+    : CVentanaResultadosCopa(NuevaCabecera(miembro.cabecera)), m_miembro(miembro)
+{
+}
+
+bool CVentanaTorneoCuatro::Abrir(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo)
+{
+    if (!CVentanaResultadosCopa::Abrir(padre, competicion, grupo, equipo))
+        return false;
+    // Semi-finals without their clubs: the header alone, no round named.
+    if (Fase() == FaseInactiva())
+        Cabecera().NombreRonda().SetText("");
+    return true;
+}
+
+bool CVentanaTorneoCuatro::TomarCopa(CCompeticion* competicion)
+{
+    auto* t = dynamic_cast<CTorneoCuatro*>(competicion);
+    m_pTorneo = t && t->GetId() == m_miembro.idTorneo ? t : nullptr;
+    return m_pTorneo != nullptr;
+}
+
+int CVentanaTorneoCuatro::Fase() const
+{
+    if (!m_pTorneo)
+        return FaseInactiva();
+    const CPartido& a = m_pTorneo->Partido(0);
+    const CPartido& b = m_pTorneo->Partido(1);
+    if (a.m_bJugado && b.m_bJugado)
+        return 2;
+    return a.m_nLocal && a.m_nVisitante && b.m_nLocal && b.m_nVisitante ? 0 : FaseInactiva();
+}
+
+void CVentanaTorneoCuatro::CerrarPropios()
+{
+    if (m_tercero.IsCreated())
+        m_tercero.Close();
+}
+
+void CVentanaTorneoCuatro::ConstruirRonda(int r)
+{
+    const bool semisJugadas = Fase() == 2;
+    MoverCabecera(55, 105);
+    switch (r) {
+    case 0: {
+        CargarFondo("Graficos\\comps\\resultados morvela\\semifinal\\fondo_semifinal2.jpg");
+        CajaRonda(0, CPunto(20, 174), &m_pTorneo->Partido(0), tx_comp::TX_SEMIFINAL1, semisJugadas, kCajaAzul);
+        CajaRonda(1, CPunto(252, 174), &m_pTorneo->Partido(1), tx_comp::TX_SEMIFINAL2, semisJugadas, kCajaAzul);
+        const CPartido& final = m_pTorneo->Partido(3);
+        FichaRonda(0, CPunto(103, 340), CColor(42, 95, 170), tx_comp::TX_FINALISTA1, semisJugadas ? final.m_nLocal : 0);
+        FichaRonda(1, CPunto(103, 429), CColor(80, 110, 5), tx_comp::TX_FINALISTA2,
+                   semisJugadas ? final.m_nVisitante : 0);
+        break;
+    }
+    case 1: {
+        CargarFondo("Graficos\\comps\\resultados morvela\\3 y 4\\fondo_3y4.jpg");
+        const CPartido& tercero = m_pTorneo->Partido(2);
+        m_tercero.Crear(m_pPadre, 72, 219);
+        if (!m_tercero.IsCreated())
+            break;
+        m_tercero.PonerPartido(&tercero, tx_comp_es_t::TEXTO_3_4, NombreEstadio(&tercero), tercero.m_bJugado != 0);
+        // The colours after the clubs: both names end in black, a human club's too.
+        const CColor negro(0, 0, 0), blanco(255, 255, 255);
+        m_tercero.PonerColores(CColor(42, 63, 170), CColor(127, 191, 255), blanco, blanco, negro, negro);
+        break;
+    }
+    default: {
+        CargarFondo("Graficos\\comps\\resultados copa intercontinental\\fondo_002.jpg");
+        const CPartido& final = m_pTorneo->Partido(3);
+        const bool jugada = final.m_bJugado != 0;
+        GanadorYTrofeo(CPunto(22, 424), jugada ? m_pTorneo->Campeon() : 0, jugada && final.m_bPenaltisJugados,
+                       m_miembro.idTorneo, false);
+        InfoFinalRonda(&final);
+        break;
+    }
+    }
+}
+
+CPaginaCompeticion* CVentanaTorneoCuatro::CrearPagina(CCompeticion& competicion, int)
+{
+    const CMiembroTorneoCuatro* m = Miembro(competicion.GetId());
+    if (!m)
+        return nullptr;
+    auto* p = new (std::nothrow) CVentanaTorneoCuatro(*m);
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+void CVentanaTorneoCuatro::Instalar()
+{
+    for (const CMiembroTorneoCuatro& m : kMiembros)
+        FabricaPaginas::SetCreadorResultados(m.idTorneo, &CrearPagina);
+}

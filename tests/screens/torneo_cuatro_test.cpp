@@ -1,0 +1,196 @@
+// The four-club summer tournaments' page, headless: refused while a semi-final lacks a club; the semi-
+// finals with no scores until both are played; the final the page opens on once they are, the third
+// place behind it; the arrows of each round; "ERROR" outside the three rounds; the banner's moves.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "competitions/idscompeticion.h"
+#include "competitions/verano/torneoverano.h"
+#include "core/partido.h"
+#include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "platform/win/rutas.h"
+#include "screens/competitions/torneocuatro.h"
+#include "texts/tx_comp.h"
+#include "texts/tx_comp_es_t.h"
+#include "tools/makeworld/graficoscompeticiones.h"
+
+namespace {
+
+class CTorneoCuatroPrueba : public CTorneoCuatro {
+public:
+    explicit CTorneoCuatroPrueba(int32_t id) : CTorneoCuatro(*MiembrosVerano::Buscar(id)) {}
+    using CTorneoCuatro::m_nCampeon;
+    void Poner(int i, uint16_t local, uint16_t visitante, int gl = -1, int gv = -1)
+    {
+        CPartido& p = Partido(i);
+        p = CPartido();
+        p.m_nLocal = local;
+        p.m_nVisitante = visitante;
+        p.m_bJugado = gl >= 0;
+        p.m_nGolesLocal = static_cast<uint8_t>(gl < 0 ? 0 : gl);
+        p.m_nGolesVisitante = static_cast<uint8_t>(gv < 0 ? 0 : gv);
+    }
+    // Semi-finals 10 - 20 and 30 - 40, played or not; once played the final 10 - 40, third place 20 - 30.
+    void Semifinales(bool jugadas)
+    {
+        Poner(0, 10, 20, jugadas ? 2 : -1, 0);
+        Poner(1, 30, 40, jugadas ? 0 : -1, 1);
+        Poner(2, jugadas ? 20 : 0, jugadas ? 30 : 0);
+        Poner(3, jugadas ? 10 : 0, jugadas ? 40 : 0);
+    }
+};
+
+class TorneoCuatro : public PruebaPantallas {
+protected:
+    void SetUp() override
+    {
+        PruebaPantallas::SetUp();
+        m_pPrincipal = std::make_unique<CGFXMainWindow>();
+        CVentanaTorneoCuatro::Instalar();
+    }
+    void TearDown() override
+    {
+        m_pPagina.reset();
+        m_pPrincipal.reset();
+        PruebaPantallas::TearDown();
+    }
+    CVentanaTorneoCuatro& Abrir(CTorneoCuatro& t)
+    {
+        m_pPagina.reset(dynamic_cast<CVentanaTorneoCuatro*>(t.CrearPaginaPrincipal(0)));
+        EXPECT_NE(m_pPagina, nullptr);
+        EXPECT_TRUE(m_pPagina->Abrir(&m_Pantalla, &t, 1, 10));
+        return *m_pPagina;
+    }
+    void Comando(CVentanaTorneoCuatro& p, uint32_t id)
+    {
+        m_pPrincipal->SetOpenMode(0);
+        GFXPostClick(id == CCabeceraRondas::kIdAnterior ? &p.Cabecera().Anterior() : &p.Cabecera().Siguiente());
+        GFXProcesarMensajes();
+    }
+    static bool Activa(CGFXButtonControl& b) { return b.IsCreated() && b.IsEnabled(); }
+
+    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
+    std::unique_ptr<CVentanaTorneoCuatro> m_pPagina;
+};
+
+TEST_F(TorneoCuatro, SinLosEquiposDeLasSemifinalesNoSeAbre)
+{
+    CTorneoCuatroPrueba t(IdComp::kTrofeoMorvela);
+    t.Poner(0, 10, 20);
+    t.Poner(1, 30, 0);
+    auto* p = dynamic_cast<CVentanaTorneoCuatro*>(t.CrearPaginaPrincipal(0));
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->PuedeAbrir(&m_Pantalla, &t));
+    // Opened all the same: the header alone, with no round named.
+    ASSERT_TRUE(p->Abrir(&m_Pantalla, &t, 1, 10));
+    EXPECT_STREQ(p->Cabecera().NombreRonda().GetText(), "");
+    EXPECT_FALSE(p->Caja(0).IsCreated());
+    p->Liberar();
+}
+
+// The semi-finals before they are played: clubs without scores, empty finalist cards, both arrows off.
+TEST_F(TorneoCuatro, LasSemifinalesSinJugar)
+{
+    CTorneoCuatroPrueba t(IdComp::kTrofeoValderno);
+    t.Semifinales(false);
+    t.Poner(0, 10, 20, 1, 0);  // only the first semi-final played: still no scores
+    CVentanaTorneoCuatro& p = Abrir(t);
+    EXPECT_EQ(p.GetRonda(), 0);
+    EXPECT_STREQ(p.Cabecera().Titulo().GetText(), tx_comp_es_t::TEXTO_TVALDERNO);
+    EXPECT_STREQ(p.Cabecera().NombreRonda().GetText(), tx_comp::TX_1_2);
+    EXPECT_FALSE(Activa(p.Cabecera().Anterior()));
+    EXPECT_FALSE(Activa(p.Cabecera().Siguiente()));
+    EXPECT_STREQ(p.Caja(0).Titulo().GetText(), tx_comp::TX_SEMIFINAL1);
+    EXPECT_STREQ(p.Caja(1).Nombre(1).GetText(), "Oeste");
+    EXPECT_STREQ(p.Caja(0).Goles(0).GetText(), "");
+    EXPECT_EQ(p.Caja(1).GetRect().left, 252);
+    EXPECT_STREQ(p.Ficha(0).Nombre().GetText(), "");
+    EXPECT_STREQ(p.Ficha(1).Titulo().GetText(), tx_comp::TX_FINALISTA2);
+    EXPECT_EQ(p.Cabecera().GetRect().left, 55) << "every round moves the header";
+    // The Valderno's banner stays where the header was made.
+    EXPECT_FALSE(p.Cabecera().Config().moverEmblema);
+}
+
+// Once the semi-finals are played the page opens on the final; back to the third place and the semi-
+// finals, where next stays on; "next" from the third place reaches the final again.
+TEST_F(TorneoCuatro, LaFinalYLasFlechasPorRonda)
+{
+    CTorneoCuatroPrueba t(IdComp::kTrofeoSalineros);
+    t.Semifinales(true);
+    CVentanaTorneoCuatro& p = Abrir(t);
+    EXPECT_EQ(p.GetRonda(), 2);
+    EXPECT_STREQ(p.Cabecera().NombreRonda().GetText(), tx_comp::TX_FINAL);
+    EXPECT_TRUE(Activa(p.Cabecera().Anterior()));
+    EXPECT_FALSE(Activa(p.Cabecera().Siguiente()));
+    ASSERT_TRUE(p.Ganador().IsCreated());
+    EXPECT_STREQ(p.Ganador().Nombre().GetText(), "") << "the final is not played";
+    EXPECT_TRUE(p.InfoFinal().IsCreated());
+
+    Comando(p, CCabeceraRondas::kIdAnterior);
+    EXPECT_EQ(p.GetRonda(), 1);
+    EXPECT_STREQ(p.Cabecera().NombreRonda().GetText(), tx_comp_es_t::TEXTO_3_4_C);
+    EXPECT_FALSE(p.Ganador().IsCreated());
+    ASSERT_TRUE(p.TercerPuesto().IsCreated());
+    EXPECT_STREQ(p.TercerPuesto().Titulo().GetText(), tx_comp_es_t::TEXTO_3_4);
+    EXPECT_STREQ(p.TercerPuesto().Nombre(0).GetText(), "Sur");
+    EXPECT_STREQ(p.TercerPuesto().Goles(0).GetText(), "") << "the third place is not played";
+    EXPECT_TRUE(Activa(p.Cabecera().Anterior()));
+    EXPECT_TRUE(Activa(p.Cabecera().Siguiente())) << "the final stays reachable";
+
+    Comando(p, CCabeceraRondas::kIdAnterior);
+    EXPECT_EQ(p.GetRonda(), 0);
+    EXPECT_FALSE(p.TercerPuesto().IsCreated());
+    EXPECT_STREQ(p.Caja(0).Goles(0).GetText(), "2");
+    EXPECT_STREQ(p.Ficha(0).Nombre().GetText(), "Norte");
+    EXPECT_STREQ(p.Ficha(1).Nombre().GetText(), "Oeste");
+    EXPECT_FALSE(Activa(p.Cabecera().Anterior()));
+    EXPECT_TRUE(Activa(p.Cabecera().Siguiente()));
+    // The Salineros' banner follows the header: its corner at (45, 91).
+    EXPECT_EQ(p.Cabecera().Emblema().GetRect().left, 45);
+    EXPECT_EQ(p.Cabecera().Emblema().GetRect().top, 91);
+
+    Comando(p, CCabeceraRondas::kIdSiguiente);
+    Comando(p, CCabeceraRondas::kIdSiguiente);
+    EXPECT_EQ(p.GetRonda(), 2);
+    // Outside the three rounds: "ERROR", both arrows on, the view left as it was.
+    p.Cabecera().SetRonda(3);
+    EXPECT_STREQ(p.Cabecera().NombreRonda().GetText(), "ERROR");
+    EXPECT_TRUE(Activa(p.Cabecera().Anterior()));
+    EXPECT_TRUE(Activa(p.Cabecera().Siguiente()));
+    EXPECT_TRUE(p.Ganador().IsCreated());
+}
+
+// The final played on penalties: the champion named with the penalties suffix; the played third place
+// shows its scores.
+TEST_F(TorneoCuatro, LaFinalJugadaYElTercerPuesto)
+{
+    CTorneoCuatroPrueba t(IdComp::kTrofeoPalma);
+    t.Semifinales(true);
+    t.Poner(2, 20, 30, 3, 1);
+    t.Poner(3, 10, 40, 1, 1);
+    t.Partido(3).m_bPenaltis = 1;
+    t.Partido(3).m_bPenaltisJugados = 1;
+    t.m_nCampeon = 40;
+    CVentanaTorneoCuatro& p = Abrir(t);
+    EXPECT_STREQ(p.Ganador().Nombre().GetText(), "Oeste");
+    const std::string titulo = p.Ganador().Titulo().GetText();
+    EXPECT_EQ(titulo.rfind(tx_comp::TX_GANADOR, 0), 0u) << titulo;
+    EXPECT_NE(titulo.find(tx_comp::TX_PORPENALTIES), std::string::npos) << titulo;
+    Comando(p, CCabeceraRondas::kIdAnterior);
+    EXPECT_STREQ(p.TercerPuesto().Goles(0).GetText(), "3");
+    EXPECT_STREQ(p.TercerPuesto().Goles(1).GetText(), "1");
+}
+
+TEST_F(TorneoCuatro, ElMundoGeneradoTieneSusFondos)
+{
+    ASSERT_TRUE(EscribirGraficosCompeticionesMundo());
+    for (const char* r : {"Graficos\\comps\\resultados morvela\\semifinal\\fondo_semifinal2.jpg",
+                          "Graficos\\comps\\resultados morvela\\3 y 4\\fondo_3y4.jpg"}) {
+        std::string real;
+        EXPECT_TRUE(ResolverRuta(r, real) && std::filesystem::is_regular_file(real)) << r;
+    }
+}
+
+}  // namespace
