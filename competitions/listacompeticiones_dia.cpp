@@ -6,6 +6,7 @@
 #include "competitions/entorno.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/textoscomp.h"
+#include "core/contexto.h"
 #include "core/idcompeticion.h"
 #include "platform/lienzo/excepcion.h"
 
@@ -84,6 +85,13 @@ bool CListaCompeticiones::PasarFecha(const CNXDate& fecha, bool bPreparar)
         CCompeticion* p = m_aCompeticiones[i];
         Entorno::SetCompeticionEnCurso(p);
         Entorno::SetReferenciaActual(idEnPosicion(i));
+        // The day's bits a competition raises go to its own matches as they
+        // are prepared; bits no match took (a walkover tie is not prepared)
+        // are dropped before the next competition prepares, so that they
+        // reach neither another competition's match nor a later day's (nor,
+        // kept past the game's teardown, a game loaded afterwards).
+        if (bPreparar)
+            CContextoJuego::m_nCambiosDia = 0;
         if (bPreparar ? p->PrepararFecha(fecha) : p->JugarFecha(fecha))
             algo = true;
     }

@@ -234,7 +234,8 @@ namespace {
 // The saved game across processes. The test runs this program again twice: once to play a seeded
 // game into its third season, save it at a day's end and play 60 more days (saving the end state),
 // once to load that file into a new game and play the same 60 days. Meanwhile this process plays
-// the same seed without ever saving. The three end states must be the same bytes.
+// the same seed without ever saving, then loads the file itself and plays the same days again. The
+// four end states must be the same bytes.
 constexpr const char* kFaseEntreProcesos = "KLB_PARTIDA_FASE";
 constexpr uint32_t kSemillaEntreProcesos = 2024;
 constexpr int kDiasTrasGuardar = 60;
@@ -341,4 +342,12 @@ TEST_F(PartidaEntreProcesos, HastaLaTerceraTemporadaYSesentaDiasMas)
     EXPECT_TRUE(seguido == sinParar) << "saving changed the game";
     EXPECT_EQ(cargado.size(), sinParar.size());
     EXPECT_TRUE(cargado == sinParar) << "the game loaded in another process played on otherwise";
+    // And loaded here, in a process that played 60 days past the save: nothing
+    // of those days may reach the loaded game.
+    Reiniciar();
+    ASSERT_EQ(CargarPartidaGuardada(partida.data(), partida.size()), kPartidaBien);
+    JugarDias(kDiasTrasGuardar);
+    const std::vector<uint8_t> aqui = Guardado();
+    EXPECT_EQ(aqui.size(), sinParar.size());
+    EXPECT_TRUE(aqui == sinParar) << "the game loaded after playing on played otherwise";
 }

@@ -148,7 +148,7 @@ TEST_F(SegundaB, ValorDeProgramacionYBitsDelDia)
         CContextoJuego::m_nCambiosDia = 0;
         Lista().PrepararFecha(CLiga2B::kFechas[c.jornada]);
         EXPECT_EQ(m_p2B->Grupo(3)->Partido(c.jornada, 9)->m_anTaquilla[0], c.valor) << c.jornada;
-        EXPECT_EQ(CContextoJuego::m_nCambiosDia & 0x50u, 0x50u);
+        EXPECT_EQ(m_p2B->Grupo(3)->Partido(c.jornada, 9)->m_nCambiosDia & 0x50u, 0x50u) << c.jornada;
     }
 }
 
@@ -214,10 +214,10 @@ TEST_F(SegundaB, PlayOffYDescendidos)
     goles(r1[3], 0, 0);
     CContextoJuego::m_nCambiosDia = 0;
     Dia(CNXDate(19, 5, 2001));
-    EXPECT_EQ(CContextoJuego::m_nCambiosDia & 0x51u, 0x51u);
+    EXPECT_EQ(r1[0].m_nCambiosDia & 0x51u, 0x51u);
     CContextoJuego::m_nCambiosDia = 0;
     Dia(CNXDate(26, 5, 2001));
-    EXPECT_EQ(CContextoJuego::m_nCambiosDia & 0x52u, 0x52u);
+    EXPECT_EQ(r1[2].m_nCambiosDia & 0x52u, 0x52u);
     EXPECT_EQ(r1[2].m_nIdaLocal, 0) << "the first leg's goals, sides swapped";
     EXPECT_EQ(r1[2].m_nIdaVisitante, 2);
     EXPECT_TRUE(r1[2].m_bPenaltis && r1[2].m_bProrroga);
