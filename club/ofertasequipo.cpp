@@ -179,10 +179,13 @@ void ProcesarOfertas(CEquipo& t, bool finTemporada)
     const int media = suma / (4 * tamano);
     int cesiones = 0;
 
-    for (CJugador* q : copia) {
+    for (size_t k = 0; k < copia.size(); ++k) {
+        CJugador* q = copia[k];
         // A player the walk has already moved elsewhere is no longer this
-        // club's to decide on.
-        if (!t.EnPlantilla(q->m_nId))
+        // club's to decide on. While the squad is as copied he is still at
+        // his place; only after a move is the squad searched.
+        const bool enSuSitio = static_cast<int>(k) < t.m_aPlantilla.GetNum() && t.m_aPlantilla[static_cast<int>(k)] == q;
+        if (!enSuSitio && !t.EnPlantilla(q->m_nId))
             continue;
         const uint32_t duenio = q->m_Contrato.m_nEquipo;
         if (duenio != e.m_nId) {

@@ -3,6 +3,7 @@
 // the human managers' squads), the follow-up of its pending offers, and its
 // own surplus players put on or taken off the transfer and loan lists.
 #include <cmath>
+#include <vector>
 
 #include "core/contexto.h"
 #include "core/contextopasos.h"
@@ -31,7 +32,8 @@ constexpr uint8_t kMarcaOferta = 1;
 constexpr float kMillonFichajes = 1000000.0f;
 
 // Replacement codes of each position code (19 ends a list); the same table as
-// the line-up's, kept here for the compatibility test of a target.
+// the line-up's, kept here for the compatibility test of a target: a player fits
+// a target when his first position code equals it or lists it.
 constexpr uint8_t kSustitutosFichajes[19][6] = {
     {19, 19, 19, 19, 19, 19}, {19, 19, 19, 19, 19, 19}, {3, 6, 7, 5, 4, 8},      {2, 5, 11, 6, 4, 18},
     {5, 6, 15, 2, 3, 10},     {6, 4, 15, 2, 3, 8},      {5, 4, 15, 3, 2, 18},    {8, 16, 18, 2, 17, 13},
@@ -40,20 +42,61 @@ constexpr uint8_t kSustitutosFichajes[19][6] = {
     {12, 7, 13, 17, 14, 8},   {14, 13, 11, 16, 12, 18}, {11, 17, 10, 8, 16, 13},
 };
 
-// A player's first position code equals the target or lists it among its
-// replacement codes.
-bool CodigoCompatible(const CJugador* j, int objetivo)
+// The target codes (bits 1..19) that a player whose first position code is `codigo` fits.
+uint32_t ObjetivosCompatibles(int codigo)
 {
-    const int codigo = j->m_aPosiciones[0] + 1;
-    if (codigo == objetivo)
-        return true;
-    if (codigo < 1 || codigo > 18)
-        return false;
-    for (uint8_t c : kSustitutosFichajes[codigo])
-        if (c == objetivo)
-            return true;
-    return false;
+    uint32_t bits = codigo >= 1 && codigo <= 19 ? 1u << codigo : 0u;
+    if (codigo >= 1 && codigo <= 18)
+        for (uint8_t c : kSustitutosFichajes[codigo])
+            bits |= 1u << c;
+    return bits;
 }
+
+// The players of a transfer or loan list grouped by the target codes they fit, each group in
+// list order: the week's searches of all clubs walk only the players of their wanted code. Built
+// again when the list changes or the day does.
+class CIndiceListado {
+public:
+    const std::vector<CJugador*>& Compatibles(const CListaTransferibles& lista, int objetivo)
+    {
+        static const std::vector<CJugador*> ninguno;
+        if (objetivo < 1 || objetivo > kUltimoObjetivo)
+            return ninguno;
+        const uint32_t dia = CContextoJuego::m_pFechaActual ? CContextoJuego::m_pFechaActual->Palabra() : 0;
+        if (&lista != m_pLista || lista.GetSello() != m_nSello || dia != m_nDia)
+            Construir(lista, dia);
+        return m_aGrupos[objetivo];
+    }
+
+private:
+    static constexpr int kUltimoObjetivo = 19;
+
+    void Construir(const CListaTransferibles& lista, uint32_t dia)
+    {
+        m_pLista = &lista;
+        m_nSello = lista.GetSello();
+        m_nDia = dia;
+        for (std::vector<CJugador*>& g : m_aGrupos)
+            g.clear();
+        for (int i = 0; i < lista.GetNum(); ++i) {
+            CJugador* j = lista.GetJugador(i);
+            if (!j)
+                continue;
+            const uint32_t bits = ObjetivosCompatibles(j->m_aPosiciones[0] + 1);
+            for (int c = 1; c <= kUltimoObjetivo; ++c)
+                if (bits & (1u << c))
+                    m_aGrupos[c].push_back(j);
+        }
+    }
+
+    const CListaTransferibles* m_pLista = nullptr;
+    uint64_t m_nSello = 0;
+    uint32_t m_nDia = 0;
+    std::vector<CJugador*> m_aGrupos[kUltimoObjetivo + 1];
+};
+
+thread_local CIndiceListado g_IndiceTransferibles;
+thread_local CIndiceListado g_IndiceCedibles;
 
 // Contract years of a new offer from the player's years and two draws: 7 when
 // a first such sum reaches 7.
@@ -76,9 +119,19 @@ private:
     {
         if (!j || j->m_pCesion || j->m_aOfertasJugador.GetNum() >= kMaxOfertasJugador)
             return false;
-        if (m_Equipo.EnPlantilla(j->m_nId))
+        if (EnPlantilla(j->m_nId))
             return false;
         return !(m_nExtranjeros >= m_nLimite && j->EsExtranjero(m_pCompeticion));
+    }
+    // The buyer's squad holds the player: its ids are kept apart for the walks of the lists.
+    bool EnPlantilla(uint32_t id) const
+    {
+        if (m_nIdsPlantilla > kMaxIdsPlantilla)
+            return m_Equipo.EnPlantilla(id);
+        for (int i = 0; i < m_nIdsPlantilla; ++i)
+            if (m_aIdsPlantilla[i] == id)
+                return true;
+        return false;
     }
     COfertaJugador Terminos(const CJugador* j) const
     {
@@ -103,8 +156,9 @@ private:
     // whose owner this club may negotiate with; null otherwise.
     CEquipo* PropietarioDeListado(CJugador* j) const
     {
-        // The cheap tests first: most listed players play elsewhere or are of another level.
-        if (!j || !CodigoCompatible(j, m_nObjetivo))
+        // The walks give only players whose code fits the wanted one (CIndiceListado); the cheap
+        // test first: most listed players are of another level.
+        if (!j)
             return nullptr;
         const int media = j->MediaBasicas();
         if (media < m_nMedia - 2 || media > m_nMedia + 4 || !Candidato(j))
@@ -145,6 +199,9 @@ private:
     int m_nMedia = 0;
     int m_nObjetivo = 0;
     bool m_bOfertaHecha = false;
+    static constexpr int kMaxIdsPlantilla = 32;
+    uint32_t m_aIdsPlantilla[kMaxIdsPlantilla] = {};
+    int m_nIdsPlantilla = 0;  // squad size; above kMaxIdsPlantilla the squad itself is searched
 };
 
 int CBusquedaFichaje::PosicionObjetivo() const
@@ -194,8 +251,7 @@ bool CBusquedaFichaje::ListaTransferibles()
     if (!lista)
         return false;
     const int tamano = m_Equipo.GetNumJugadores();
-    for (int i = 0; i < lista->GetNum(); ++i) {
-        CJugador* j = lista->GetJugador(i);
+    for (CJugador* j : g_IndiceTransferibles.Compatibles(*lista, m_nObjetivo)) {
         CEquipo* propietario = PropietarioDeListado(j);
         if (!propietario)
             continue;
@@ -246,8 +302,7 @@ void CBusquedaFichaje::ListaCedibles()
     if (!lista)
         return;
     const int tamano = m_Equipo.GetNumJugadores();
-    for (int i = 0; i < lista->GetNum(); ++i) {
-        CJugador* j = lista->GetJugador(i);
+    for (CJugador* j : g_IndiceCedibles.Compatibles(*lista, m_nObjetivo)) {
         CEquipo* propietario = PropietarioDeListado(j);
         if (!propietario)
             continue;
@@ -370,6 +425,9 @@ void CBusquedaFichaje::Ejecutar()
     m_nLimite = static_cast<uint32_t>(LimiteExtranjerosPlantilla(c));
     int suma = 0;
     for (const CJugador* j : m_Equipo.m_aPlantilla) {
+        if (m_nIdsPlantilla < kMaxIdsPlantilla)
+            m_aIdsPlantilla[m_nIdsPlantilla] = j->m_nId;
+        ++m_nIdsPlantilla;
         suma += j->SumaBasicas();
         if (j->EsExtranjero(c))
             ++m_nExtranjeros;

@@ -5,6 +5,17 @@
 #include "core/contexto.h"
 #include "platform/lienzo/flujo.h"
 
+uint64_t CListaTransferibles::NuevoSello()
+{
+    static thread_local uint64_t ultimo = 0;
+    return ++ultimo;
+}
+
+void CListaTransferibles::Cambiado()
+{
+    m_nSello = NuevoSello();
+}
+
 int CListaTransferibles::Buscar(uint32_t id) const
 {
     return BuscarOrdenado(static_cast<int>(m_nNum), id, [this](int i) { return m_aPares[i].m_nId; });
@@ -28,6 +39,7 @@ void CListaTransferibles::Anadir(CJugador* jugador)
     m_aPares[sitio].m_nId = jugador->m_nId;
     m_aPares[sitio].m_pJugador = jugador;
     ++m_nNum;
+    Cambiado();
 }
 
 void CListaTransferibles::Quitar(CJugador* jugador)
@@ -42,6 +54,7 @@ void CListaTransferibles::Quitar(CJugador* jugador)
     --m_nNum;
     m_aPares[static_cast<int>(m_nNum)].m_nId = CParJugador::kVacio;
     m_aPares[static_cast<int>(m_nNum)].m_pJugador = nullptr;
+    Cambiado();
 }
 
 bool CListaTransferibles::Contiene(uint32_t id) const
@@ -105,5 +118,6 @@ bool CListaTransferibles::Leer(CNXInputStream& f)
         return false;
     m_aPares = std::move(pares);
     m_nNum = n;
+    Cambiado();
     return true;
 }

@@ -38,7 +38,11 @@ public:
     {
         m_aPares.RemoveAll();
         m_nNum = 0;
+        Cambiado();
     }
+    // A stamp that changes with every change made through this class, unique among all lists of
+    // the thread: what is built from the list's players stays valid while the stamp is equal.
+    uint64_t GetSello() const { return m_nSello; }
     // Saved form: u16 count, then the u16 id of each pair.
     bool Escribir(CNXOutputStream& f) const;
     // Reads the saved form; 65535 gives an empty pair, another id the table's
@@ -46,5 +50,8 @@ public:
     bool Leer(CNXInputStream& f);
 
 private:
-    int Buscar(uint32_t id) const;  // index among the used pairs, or -(insertion point) - 1
+    int Buscar(uint32_t id) const;
+    void Cambiado();
+    uint64_t m_nSello = NuevoSello();
+    static uint64_t NuevoSello();  // index among the used pairs, or -(insertion point) - 1
 };

@@ -1,6 +1,7 @@
 // Tests of the player table (lookups, new ids, insertion, removal, players
 // without a team, the best players of a country), the editor override files
 // of players, the biography archive, and the transfer and loan lists.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -256,8 +257,17 @@ TEST_F(ListaJugadores, ListasDeTransferiblesYCedibles)
     }
     js[0]->m_Contrato.m_nEquipo = 3;
     js[2]->m_Contrato.m_nEquipo = 3;
-    for (CJugador* j : js)
+    // Every change gives the list a new stamp, never one another list has had.
+    std::vector<uint64_t> sellos{lista.GetSello()};
+    auto selloNuevo = [&sellos](const CListaTransferibles& l) {
+        const bool nuevo = std::find(sellos.begin(), sellos.end(), l.GetSello()) == sellos.end();
+        sellos.push_back(l.GetSello());
+        return nuevo;
+    };
+    for (CJugador* j : js) {
         lista.Anadir(j);
+        EXPECT_TRUE(selloNuevo(lista));
+    }
     lista.Anadir(js[0]);  // once only
     ASSERT_EQ(lista.GetNum(), 4);
     EXPECT_EQ(lista.m_aPares.GetNum(), CListaTransferibles::kPasoCapacidad);
@@ -272,6 +282,7 @@ TEST_F(ListaJugadores, ListasDeTransferiblesYCedibles)
     EXPECT_EQ(lista.ContarDeEquipo(0), 2);
     EXPECT_EQ(lista.ContarDeEquipo(7), 0);
     lista.Quitar(js[1]);
+    EXPECT_TRUE(selloNuevo(lista));
     EXPECT_FALSE(lista.Contiene(12));
     EXPECT_EQ(lista.GetNum(), 3);
     EXPECT_EQ(lista.m_aPares[3].m_nId, CParJugador::kVacio);
@@ -279,9 +290,11 @@ TEST_F(ListaJugadores, ListasDeTransferiblesYCedibles)
     // Saved form round trip, and the reading of an empty pair.
     const auto guardado = bd::Bytes([&](CNXOutputStream& f) { EXPECT_TRUE(lista.Escribir(f)); });
     CListaTransferibles otra;
+    EXPECT_TRUE(selloNuevo(otra));
     CNXReadBinaryFile lector;
     bd::Abrir(lector, guardado);
     ASSERT_TRUE(otra.Leer(lector));
+    EXPECT_TRUE(selloNuevo(otra));
     ASSERT_EQ(otra.GetNum(), 3);
     EXPECT_EQ(otra.GetJugador(1), js[0]);
     const auto conHueco = bd::Bytes([](CNXOutputStream& f) {
@@ -307,6 +320,9 @@ TEST_F(ListaJugadores, ListasDeTransferiblesYCedibles)
     ASSERT_TRUE(otra.Leer(lector));
     EXPECT_EQ(otra.GetNum(), 0);
     EXPECT_EQ(otra.m_aPares.GetNum(), 0);
+    lista.Vaciar();
+    EXPECT_TRUE(selloNuevo(lista));
+    EXPECT_EQ(lista.GetNum(), 0);
 }
 
 }  // namespace

@@ -232,6 +232,34 @@ TEST_F(Fichajes, ListasDeTransferiblesYCedibles)
     EXPECT_EQ(E(10).GetNumNegociaciones(), 1);
 }
 
+// The week's search reads the transfer list as it stands: a listed player whose position code
+// neither is nor replaces the wanted one (a centre forward for the missing right back) is passed
+// over, and a fitting player listed later the same day (a code 6, which lists 2 among its
+// replacements) is found by the next search.
+TEST_F(Fichajes, ListaDelDiaPorCodigoBuscado)
+{
+    Plantilla(10, 15);
+    Plantilla(20, 18);
+    CJugador* delantero = Jugador(20, 3, 8, 60);
+    delantero->m_Contrato.m_fClausula = 1e8f;
+    delantero->SetTransferible(true);
+    E(10).BuscarFichajes();
+    EXPECT_TRUE(delantero->m_aOfertasJugador.IsEmpty());
+    EXPECT_EQ(E(10).GetNumNegociaciones(), 0);
+
+    CJugador* central = Jugador(20, 1, 5, 60);
+    central->m_Contrato.m_fClausula = 1e8f;
+    central->SetTransferible(true);
+    E(10).BuscarFichajes();
+    EXPECT_NE(central->BuscarOfertaJugador(10), nullptr);
+    EXPECT_TRUE(delantero->m_aOfertasJugador.IsEmpty());
+    // Taken off the list the same day, he is no longer approached.
+    E(10).RetirarOferta(central, false);
+    central->SetTransferible(false);
+    E(10).BuscarFichajes();
+    EXPECT_EQ(central->BuscarOfertaJugador(10), nullptr);
+}
+
 TEST_F(Fichajes, SeguimientoDeOfertas)
 {
     Plantilla(10, 16);
