@@ -292,13 +292,41 @@ void CLigaArgentina::OrdenPromedios(CListaIdsEquipo& orden, int numJornadas)
         return;
     CLista<CPartido*> partidos;
     ReunirPartidos(partidos, 0, numJornadas - 1, false);
-    CClasificacionEsp c(m_nNumEquipos, static_cast<uint16_t>(partidos.GetNum()));
-    c.SetHistorial(m_aHistorial, kNumHistorial);
-    c.SetDatos(m_aEquipos.GetDatos(), m_aAzar.GetDatos(), partidos.GetDatos());
+    std::vector<uint64_t> fuentes;
+    fuentes.reserve(static_cast<size_t>(2 + m_nNumEquipos + 2 * kNumHistorial + 3 * partidos.GetNum()));
+    fuentes.push_back(static_cast<uint64_t>(static_cast<uint32_t>(numJornadas)));
+    fuentes.push_back(static_cast<uint64_t>(partidos.GetNum()));
+    for (int i = 0; i < m_nNumEquipos; ++i)
+        fuentes.push_back(static_cast<uint64_t>(m_aEquipos[i]) << 16 |
+                          (i < m_aAzar.GetNum() ? m_aAzar[i] : uint64_t{0x1FFFF}));
+    for (const CHistorialPromedio& h : m_aHistorial)
+        fuentes.push_back(static_cast<uint64_t>(h.m_nEquipo) << 48 | static_cast<uint64_t>(h.m_nPartidos1) << 32 |
+                          static_cast<uint64_t>(h.m_nPuntos1) << 16 | h.m_nPartidos2);
+    for (const CHistorialPromedio& h : m_aHistorial)
+        fuentes.push_back(h.m_nPuntos2);
+    for (const CPartido* p : partidos) {
+        fuentes.push_back(reinterpret_cast<uintptr_t>(p));
+        if (!p)
+            continue;
+        fuentes.push_back(static_cast<uint64_t>(p->m_nLocal) << 48 | static_cast<uint64_t>(p->m_nVisitante) << 32 |
+                          static_cast<uint64_t>(p->m_nEstadio) << 16 | static_cast<uint64_t>(p->m_bJugado) << 8);
+        fuentes.push_back(static_cast<uint64_t>(p->m_nGolesLocal) << 8 | p->m_nGolesVisitante);
+    }
+    if (fuentes != m_aFuentesPromedios || m_aOrdenPromedios.size() != static_cast<size_t>(m_nNumEquipos)) {
+        CClasificacionEsp c(m_nNumEquipos, static_cast<uint16_t>(partidos.GetNum()));
+        c.SetHistorial(m_aHistorial, kNumHistorial);
+        c.SetDatos(m_aEquipos.GetDatos(), m_aAzar.GetDatos(), partidos.GetDatos());
+        CListaIdsEquipo nuevo;
+        nuevo.SetSize(m_nNumEquipos);
+        for (int i = 0; i < m_nNumEquipos; ++i)
+            nuevo[i] = m_aEquipos[i];
+        c.OrdenarPorPromedio(nuevo.GetDatos());
+        m_aOrdenPromedios.assign(nuevo.begin(), nuevo.end());
+        m_aFuentesPromedios = std::move(fuentes);
+    }
     orden.SetSize(m_nNumEquipos);
     for (int i = 0; i < m_nNumEquipos; ++i)
-        orden[i] = m_aEquipos[i];
-    c.OrdenarPorPromedio(orden.GetDatos());
+        orden[i] = m_aOrdenPromedios[static_cast<size_t>(i)];
 }
 
 float CLigaArgentina::Promedio(uint32_t equipo)

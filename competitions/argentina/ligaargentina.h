@@ -4,6 +4,7 @@
 // entrants, the saved record and the update file.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "competitions/bombo.h"
 #include "competitions/clasificacion.h"
@@ -183,6 +184,11 @@ private:
     uint16_t m_nCampeonB = 0;
     CBombo m_ClasificadosA, m_ClasificadosB;
     CHistorialPromedio m_aHistorial[kNumHistorial] = {};
+    // The last order by averages and all it was sorted from (the matchdays, the teams and their
+    // draw numbers, the history, each match's teams, stadium, played flag and goals): a team's
+    // place is asked after each of its matches, and the table is sorted again only after a change.
+    std::vector<uint16_t> m_aOrdenPromedios;
+    std::vector<uint64_t> m_aFuentesPromedios;
     bool m_bAvisoApertura = true, m_bAvisoClausura = true;
     bool m_bDesempateActual = false;
 };

@@ -130,6 +130,23 @@ TEST_F(Liga1Argentina, OrdenDePromediosYUnaTemporadaEnCurso)
     EXPECT_FLOAT_EQ(m_pLiga->Promedio(9040), 27.0f / 39.0f);
     EXPECT_EQ(m_pLiga->PosicionPromedio(9040), 16);
     EXPECT_EQ(m_pLiga->PosicionPromedio(9999), -1);
+    // Three more wins, while 9006 loses its three and the rest draw: 9040 (24 + 12) / (38 + 4) =
+    // 0.857 passes 9006, 64 / 79 = 0.810, and the places asked again follow (the clubs without a
+    // match before gain on the draws and climb too).
+    JugarJornadas(*m_pLiga, 1, 4, [](uint16_t local, uint16_t visitante) {
+        if (local == 9040 || visitante == 9006)
+            return std::pair(1, 0);
+        if (visitante == 9040 || local == 9006)
+            return std::pair(0, 1);
+        return std::pair(0, 0);
+    });
+    EXPECT_FLOAT_EQ(m_pLiga->Promedio(9040), 36.0f / 42.0f);
+    EXPECT_FLOAT_EQ(m_pLiga->Promedio(9006), 64.0f / 79.0f);
+    EXPECT_LT(m_pLiga->PosicionPromedio(9040), m_pLiga->PosicionPromedio(9006));
+    CListaIdsEquipo despues;
+    m_pLiga->OrdenPromedios(despues, 38);
+    EXPECT_EQ(despues.Buscar(9040), m_pLiga->PosicionPromedio(9040));
+    EXPECT_EQ(despues.Buscar(9006), m_pLiga->PosicionPromedio(9006));
 }
 
 TEST_F(Liga1Argentina, ElHistorialAvanzaUnaTemporada)
