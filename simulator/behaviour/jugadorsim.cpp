@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kGradosJugador = 3.14159265358979f / 180.0f;
 constexpr float kDistanciaJuego = 0.9f;      // metres from the ball at which he can play it
+constexpr float kAlturaJuego = 2.0f;         // nor higher than this (a header)
+constexpr int kTicksEncuentro = 120;         // how far ahead a chaser looks for where to meet the ball
 constexpr float kDistanciaTiro = 32.0f;      // a shot from nearer than this to the rival goal
 constexpr int kTicksEsperaSaque = 30;        // the taker's pause before a restart kick
 constexpr int kTicksTrasJugar = 18;          // before he may play the ball again
@@ -292,7 +294,7 @@ void CJugadorSim::JugarBalon()
     if (deRival)
         ++m_pEquipo->m_nEntradas;
     // Offside: a pass from a team-mate taken beyond the rivals' second-last man.
-    if (anterior && !deRival && anterior != this && m_pEquipo->m_bPaseEnCurso) {
+    if (anterior && !deRival && anterior != this) {
         // Judged where he stood when the ball was played to him.
         if (m_pEquipo->m_pAdelantado == this && AzarJugador(100) < 85) {
             b.PonerPoseedor(this);
@@ -362,6 +364,27 @@ void CJugadorSim::Despejar()
     m_nEspera = kTicksTrasJugar;
 }
 
+C3DPoint CJugadorSim::PuntoDeEncuentro(float rapidez) const
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    // The first tick at which the ball is low enough to play and he can be there by then; a ball
+    // that leaves the pitch first is followed to the line, never into the goal.
+    C3DPoint p = b.m_vPos;
+    for (int n = 0; n < kTicksEncuentro; ++n) {
+        const C3DPoint q = b.PosicionPrevista(n);
+        if (std::fabs(q.x) > s->m_fMitadLargo || std::fabs(q.y) > s->m_fMitadAncho)
+            break;
+        p = q;
+        if (p.z < kAlturaJuego &&
+            C3DPoint(p.x - m_fX, p.y - m_fY, 0.0f).ModuloXY() <= rapidez * static_cast<float>(n) + kDistanciaJuego * 0.5f)
+            break;
+    }
+    p.x = std::clamp(p.x, -s->m_fMitadLargo, s->m_fMitadLargo);
+    p.y = std::clamp(p.y, -s->m_fMitadAncho, s->m_fMitadAncho);
+    return p;
+}
+
 CJugadorSim* CJugadorSim::RivalCerca(float radio) const
 {
     const CSimulador* s = Simulador();
@@ -428,6 +451,16 @@ void CJugadorSim::Golpear(float distancia)
             const float d = j.Posicion().DistanciaXY(bp);
             if (avance < -5.0f || d < 6.0f || d > 32.0f)
                 continue;
+            // A team-mate beyond the rivals' second-last man in their half is not played to (the
+            // passer's eye for the line is good to three and a half metres), nor one whose lane an
+            // opponent can cut.
+            const float xr = j.m_fX * sentido;
+            const float ojo = static_cast<float>(AzarJugador(36)) * 0.1f;
+            if (xr > 0.0f && xr > bp.x * sentido && xr > PenultimoRival(s->m_aEquipos[1 - m_nEquipo], sentido) + ojo)
+                continue;
+            if (!PaseSeguro(j, MitadAnguloPase(j.m_nZonaJugador), EspacioPase(j.m_nZonaJugador)) ||
+                LineaCortadaRival(m_pEquipo->Perdiendo() ? 2.0f : 4.0f, j.Posicion()))
+                continue;
             const float puntos = avance - d * 0.3f + static_cast<float>(AzarJugador(10));
             if (!receptor || puntos > mejor) {
                 receptor = &j;
@@ -450,6 +483,13 @@ void CJugadorSim::Golpear(float distancia)
             objetivo = bp + C3DPoint(sentido * static_cast<float>(12 + AzarJugador(14)),
                                      static_cast<float>(AzarJugador(21) - 10), 0.0f);
             elevacion = static_cast<float>(60 + AzarJugador(26));
+            // A ball into space: whoever of his side is nearest where it drops may be offside.
+            CJugadorSim* cercano = CompaneroMasCercano(objetivo);
+            const float x = cercano ? cercano->m_fX * sentido : 0.0f;
+            m_pEquipo->m_pAdelantado = cercano && x > 0.0f && x > bp.x * sentido &&
+                                               x > PenultimoRival(s->m_aEquipos[1 - m_nEquipo], sentido)
+                                           ? cercano
+                                           : nullptr;
         }
         objetivo.z = 0.0f;
     }
@@ -573,13 +613,10 @@ void CJugadorSim::Decidir()
         }
         if (m_pEquipo->m_pPerseguidor == this && !b.m_pPoseedor) {
             // He runs to where the ball will be when he can get there (a fast ball is met further on).
-            const float lejos = C3DPoint(b.m_vPos.x - m_fX, b.m_vPos.y - m_fY, 0.0f).ModuloXY();
-            const int adelanto = std::clamp(static_cast<int>(lejos / std::max(rapido, 0.05f)), 4, 45);
-            const C3DPoint meta = b.PosicionPrevista(adelanto);
-            CorrerHacia(meta, rapido);
+            CorrerHacia(PuntoDeEncuentro(rapido), rapido);
             const C3DPoint bp = b.m_vPos;
             const float d = C3DPoint(bp.x - m_fX, bp.y - m_fY, 0.0f).ModuloXY();
-            if (d < kDistanciaJuego && bp.z < 1.2f && b.m_nTicksBloqueo == 0 && m_nEspera == 0 && !b.m_bEnManos &&
+            if (d < kDistanciaJuego && bp.z < kAlturaJuego && b.m_nTicksBloqueo == 0 && m_nEspera == 0 && !b.m_bEnManos &&
                 !b.m_pPoseedor)
                 JugarBalon();
             return;
@@ -673,6 +710,7 @@ void CJugadorSim::Decidir()
         b.PonerUltimoJugador(this);
         s->m_pUltimoEjecutor = this;
         m_pEquipo->m_bPaseEnCurso = b.m_pReceptorDesignado ? 1 : 0;
+        m_pEquipo->m_pAdelantado = nullptr;
         if (m_pEquipo->m_bPaseEnCurso)
             ++m_pEquipo->m_nPases;
         if (estado != CSimulador::kPenalti)

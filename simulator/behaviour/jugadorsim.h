@@ -250,6 +250,23 @@ public:
     C3DPoint PuntoPenaltiRival() const;
     C3DPoint PropioPuntoPenalti() const;
     CJugadorSim* CompaneroMasCercano(const C3DPoint& p) const;
+    // His position the given ticks ahead at his current speed and heading.
+    C3DPoint PosicionExtrapolada(int ticks) const;
+    // The lane to a team-mate: false when the team-mate lies more than 15 m further from the rival
+    // goal line than he does, an opponent stands within the free space of him, or an opponent nearer
+    // than him stands within the half-angle of the lane (0.5 rad near the rival goal).
+    bool PaseSeguro(const CJugadorSim& receptor, float mitadAngulo, float espacio) const;
+    // The lane's half-angle (radians) and the free space (metres) by the receiver's zone.
+    static float MitadAnguloPase(int zona);
+    static float EspacioPase(int zona);
+    // Whether an opponent (a team-mate) 15 ticks ahead stands nearer than the limit to where he will
+    // be and within 0.5 m of the line towards the target.
+    bool LineaCortadaRival(float limite, const C3DPoint& objetivo) const;
+    bool LineaCortadaPropia(float limite, const C3DPoint& objetivo) const;
+    // Where he can meet the loose ball soonest running at the given speed (metres a tick): the first
+    // predicted point below head height he can reach by then, else the last before it leaves the
+    // pitch, kept within the lines.
+    C3DPoint PuntoDeEncuentro(float rapidez) const;
     CJugadorSim* BuscarReceptores(float angulo) const;
     bool EsEjecutor() const;
     bool ControladoPorHumano() const { return IndiceControlHumano() >= 0; }
@@ -286,6 +303,7 @@ private:
     // A hurried clearance near his own goal: upfield, over the touchline or behind his goal line.
     void Despejar();
     CJugadorSim* RivalCerca(float radio) const;
+    bool LineaCortada(const CEquipoSim& equipo, float limite, const C3DPoint& objetivo) const;
     int m_nConduccion = 0;
     void Portero();
 };

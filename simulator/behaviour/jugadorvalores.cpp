@@ -239,6 +239,10 @@ void CJugadorSim::SepararJugadores()
         C3DPoint yo = Posicion(), el = otro->Posicion();
         yo.z = el.z = 0.0f;
         C3DPoint d = yo - el;
+        // The kept distance may be a few ticks old: two who have moved apart since are left alone
+        // (else the step would pull them back together).
+        if (d.ModuloXY() >= 0.6f)
+            return false;
         if (d.ModuloXY() < 1e-4f)
             d = C3DPoint(std::cos(m_fRumbo), std::sin(m_fRumbo), 0.0f) * -1.0f;
         d.Normaliza();

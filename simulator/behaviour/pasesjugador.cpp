@@ -1,0 +1,107 @@
+// The passer's lane checks: where a player will be in a few ticks, whether the lane to a team-mate
+// is free of opponents (by the receiver's zone), and whether a player stands on the line of a ball
+// about to be played.
+#include <cmath>
+
+#include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/jugadorsim.h"
+#include "simulator/simulador.h"
+
+namespace {
+
+constexpr float kGradoPase = 3.14159265358979f / 180.0f;
+constexpr float kPiPase = 3.14159265358979f;
+
+// By the receiver's zone: the lane's half-angle (degrees) and the free space around him (metres
+// before the factor 1.7).
+constexpr int kMitadAnguloPase[CEquipoSim::kNumZonas] = {11, 11, 11, 8, 15, 15, 13, 10, 8, 7,
+                                                          15, 15, 13, 10, 8, 7,  11, 11, 11, 8};
+constexpr int kEspacioPase[CEquipoSim::kNumZonas] = {3, 2, 2, 2, 5, 4, 4, 3, 2, 1, 5, 4, 4, 3, 2, 1, 3, 2, 2, 2};
+
+float DiferenciaRumboPase(float a, float b)
+{
+    float d = std::fabs(a - b);
+    while (d > 2.0f * kPiPase)
+        d -= 2.0f * kPiPase;
+    return d > kPiPase ? 2.0f * kPiPase - d : d;
+}
+
+}  // namespace
+
+C3DPoint CJugadorSim::PosicionExtrapolada(int ticks) const
+{
+    const float paso = m_fVelocidad * static_cast<float>(ticks);
+    return C3DPoint(m_fX + std::cos(m_fRumbo) * paso, m_fY + std::sin(m_fRumbo) * paso, m_fZ);
+}
+
+float CJugadorSim::MitadAnguloPase(int zona)
+{
+    return zona >= 0 && zona < CEquipoSim::kNumZonas ? static_cast<float>(kMitadAnguloPase[zona]) * kGradoPase
+                                                      : 10.0f * kGradoPase;
+}
+
+float CJugadorSim::EspacioPase(int zona)
+{
+    return zona >= 0 && zona < CEquipoSim::kNumZonas ? static_cast<float>(kEspacioPase[zona]) * 1.7f : 1.7f;
+}
+
+bool CJugadorSim::PaseSeguro(const CJugadorSim& r, float mitadAngulo, float espacio) const
+{
+    const CSimulador* s = Simulador();
+    if (!s)
+        return false;
+    const C3DPoint rival = PorteriaRival();
+    if (C3DPoint(rival.x - r.m_fX, rival.y - r.m_fY, 0.0f).ModuloXY() < 20.0f)
+        mitadAngulo = 0.5f;
+    // Far behind him (towards his own goal line) is no pass.
+    if (std::fabs(rival.x - r.m_fX) > std::fabs(rival.x - m_fX) + 15.0f)
+        return false;
+    const float d = C3DPoint(r.m_fX - m_fX, r.m_fY - m_fY, 0.0f).ModuloXY();
+    const float haciaReceptor = AnguloDesdeVector(r.m_fX - m_fX, r.m_fY - m_fY);
+    const CEquipoSim& otro = s->m_aEquipos[1 - m_nEquipo];
+    for (int i = 0; i < otro.m_nNumJugadores; ++i) {
+        const CJugadorSim& o = otro.m_aJugadores[i];
+        if (o.m_bFueraPartido)
+            continue;
+        if (C3DPoint(o.m_fX - r.m_fX, o.m_fY - r.m_fY, 0.0f).ModuloXY() < espacio)
+            return false;
+        const float dO = C3DPoint(o.m_fX - m_fX, o.m_fY - m_fY, 0.0f).ModuloXY();
+        if (dO < d && DiferenciaRumboPase(AnguloDesdeVector(o.m_fX - m_fX, o.m_fY - m_fY), haciaReceptor) < mitadAngulo)
+            return false;
+    }
+    return true;
+}
+
+bool CJugadorSim::LineaCortada(const CEquipoSim& equipo, float limite, const C3DPoint& objetivo) const
+{
+    const C3DPoint p = PosicionExtrapolada(15);
+    C3DPoint u(objetivo.x - m_fX, objetivo.y - m_fY, 0.0f);
+    if (u.ModuloXY() < 1e-4f)
+        return false;
+    u.Normaliza();
+    for (int i = 0; i < equipo.m_nNumJugadores; ++i) {
+        const CJugadorSim& o = equipo.m_aJugadores[i];
+        if (&o == this || o.m_bFueraPartido)
+            continue;
+        const C3DPoint q = o.PosicionExtrapolada(15);
+        const float dx = q.x - p.x, dy = q.y - p.y;
+        const float largo = std::sqrt(dx * dx + dy * dy);
+        if (largo >= limite)
+            continue;
+        // Its distance from the line through p along u.
+        if (std::fabs(u.x * dy - u.y * dx) < 0.5f)
+            return true;
+    }
+    return false;
+}
+
+bool CJugadorSim::LineaCortadaRival(float limite, const C3DPoint& objetivo) const
+{
+    const CSimulador* s = Simulador();
+    return s && LineaCortada(s->m_aEquipos[1 - m_nEquipo], limite, objetivo);
+}
+
+bool CJugadorSim::LineaCortadaPropia(float limite, const C3DPoint& objetivo) const
+{
+    return m_pEquipo && LineaCortada(*m_pEquipo, limite, objetivo);
+}

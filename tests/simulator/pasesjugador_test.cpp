@@ -1,0 +1,219 @@
+// The passer's lane checks, where a chaser meets a loose ball, who of a side goes to a ball played to
+// it, and the crowding step with a kept distance that is out of date; each case worked by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "entorno_simulador.h"
+#include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/jugadorsim.h"
+#include "simulator/simulador.h"
+
+namespace {
+
+using simtest::CPartidoPrueba;
+
+// Open play in the first period (side 0 attacks +x, the rival goal line at +52.5); everyone stands
+// still and out of the way (side 0 deep in its half, side 1 far behind the passer and wide), the
+// passer of side 0 at the centre spot.
+struct PasePrueba {
+    CPartidoPrueba p;
+    CEquipoSim& nos = p.sim->m_aEquipos[0];
+    CEquipoSim& ellos = p.sim->m_aEquipos[1];
+    CJugadorSim& pasador = nos.m_aJugadores[6];
+    CJugadorSim& receptor = nos.m_aJugadores[9];
+    PasePrueba()
+    {
+        p.sim->m_nPeriodo = 0;
+        p.sim->m_nEstado = CSimulador::kJuego;
+        for (int lado = 0; lado < 2; ++lado) {
+            CEquipoSim& e = p.sim->m_aEquipos[lado];
+            for (int i = 0; i < e.m_nNumJugadores; ++i) {
+                CJugadorSim& j = e.m_aJugadores[i];
+                j.PonerPosicion(lado == 0 ? C3DPoint(-45.0f, -30.0f + 3.0f * static_cast<float>(i), 0.0f)
+                                          : C3DPoint(-48.0f, 32.0f - 0.5f * static_cast<float>(i), 0.0f));
+                j.m_fVelocidad = 0.0f;
+                j.m_fRumbo = 0.0f;
+            }
+        }
+        pasador.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
+    }
+    CJugadorSim& Rival(int i, float x, float y)
+    {
+        CJugadorSim& r = ellos.m_aJugadores[i];
+        r.PonerPosicion(C3DPoint(x, y, 0.0f));
+        return r;
+    }
+};
+
+TEST(PaseJugador, CarrilLibrePorZonaDelReceptor)
+{
+    struct Caso {
+        const char* nombre;
+        float rx, ry;      // the receiver
+        int zona;          // his zone
+        std::vector<C3DPoint> rivales;
+        bool seguro;
+    };
+    // Zone 4: 15 degrees and 5 x 1.7 = 8.5 m; zone 9: 7 degrees and 1.7 m.
+    const Caso casos[] = {
+        {"nobody near", 20.0f, 0.0f, 4, {}, true},
+        {"in the lane, 11.3 degrees off", 20.0f, 0.0f, 4, {C3DPoint(10.0f, 2.0f, 0.0f)}, false},
+        {"16.7 degrees off the lane", 20.0f, 0.0f, 4, {C3DPoint(10.0f, 3.0f, 0.0f)}, true},
+        {"on the lane but beyond the receiver", 20.0f, 0.0f, 9, {C3DPoint(23.0f, 0.0f, 0.0f)}, true},
+        {"5 m from the receiver (8.5 m free needed)", 20.0f, 0.0f, 4, {C3DPoint(25.0f, 0.0f, 0.0f)}, false},
+        {"narrow lane: 16.7 degrees off", 20.0f, 0.0f, 9, {C3DPoint(10.0f, -3.0f, 0.0f)}, true},
+        {"narrow lane: 5.7 degrees off", 20.0f, 0.0f, 9, {C3DPoint(10.0f, 1.0f, 0.0f)}, false},
+        {"receiver 16 m further from the rival goal line", -16.0f, 0.0f, 4, {}, false},
+        {"receiver 14 m further from the rival goal line", -14.0f, 0.0f, 4, {}, true},
+        // 17.5 m from the rival goal the lane is 0.5 rad (28.6 degrees) wide.
+        {"near the goal, 26.6 degrees off", 35.0f, 0.0f, 4, {C3DPoint(10.0f, 5.0f, 0.0f)}, false},
+        {"22.5 m from the goal, 26.6 degrees off", 30.0f, 0.0f, 4, {C3DPoint(10.0f, 5.0f, 0.0f)}, true},
+    };
+    for (const Caso& c : casos) {
+        PasePrueba t;
+        t.receptor.PonerPosicion(C3DPoint(c.rx, c.ry, 0.0f));
+        for (size_t i = 0; i < c.rivales.size(); ++i)
+            t.Rival(static_cast<int>(i) + 1, c.rivales[i].x, c.rivales[i].y);
+        EXPECT_EQ(t.pasador.PaseSeguro(t.receptor, CJugadorSim::MitadAnguloPase(c.zona), CJugadorSim::EspacioPase(c.zona)),
+                  c.seguro)
+            << c.nombre;
+    }
+    EXPECT_NEAR(CJugadorSim::MitadAnguloPase(4), 15.0f * 3.14159265f / 180.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(CJugadorSim::EspacioPase(9), 1.7f);
+    EXPECT_FLOAT_EQ(CJugadorSim::EspacioPase(12), 6.8f);
+}
+
+TEST(PaseJugador, LineaCortadaCercaDelPasador)
+{
+    struct Caso {
+        const char* nombre;
+        float velocidad;   // the passer's, along +x (metres a tick)
+        float ox, oy;      // the opponent, standing
+        float limite;
+        bool cortada;
+    };
+    const C3DPoint objetivo(20.0f, 0.0f, 0.0f);
+    const Caso casos[] = {
+        {"3 m ahead, 0.4 m off the line", 0.0f, 3.0f, 0.4f, 4.0f, true},
+        {"3 m ahead, 0.6 m off the line", 0.0f, 3.0f, 0.6f, 4.0f, false},
+        {"5 m ahead, limit 4 m", 0.0f, 5.0f, 0.0f, 4.0f, false},
+        {"5 m ahead, limit 6 m", 0.0f, 5.0f, 0.0f, 6.0f, true},
+        // Running at 0.2 m a tick he is at 3 m in 15 ticks: the opponent at 6.5 m is then 3.5 m away.
+        {"running, 6.5 m ahead", 0.2f, 6.5f, 0.3f, 4.0f, true},
+        {"running, 2.5 m behind where he will be", 0.2f, 8.0f, 0.0f, 4.0f, false},
+    };
+    for (const Caso& c : casos) {
+        PasePrueba t;
+        t.pasador.m_fVelocidad = c.velocidad;
+        t.Rival(4, c.ox, c.oy);
+        EXPECT_EQ(t.pasador.LineaCortadaRival(c.limite, objetivo), c.cortada) << c.nombre;
+        EXPECT_FALSE(t.pasador.LineaCortadaPropia(c.limite, objetivo)) << c.nombre;
+    }
+    // A team-mate on the line counts for his own side only; the passer himself never does.
+    PasePrueba t;
+    t.nos.m_aJugadores[7].PonerPosicion(C3DPoint(2.0f, 0.2f, 0.0f));
+    EXPECT_TRUE(t.pasador.LineaCortadaPropia(4.0f, objetivo));
+    EXPECT_FALSE(t.pasador.LineaCortadaRival(4.0f, objetivo));
+    t.nos.m_aJugadores[7].PonerPosicion(C3DPoint(-45.0f, 0.0f, 0.0f));
+    EXPECT_FALSE(t.pasador.LineaCortadaPropia(4.0f, objetivo));
+    // Extrapolated 15 ticks at 0.2 m a tick along 90 degrees.
+    t.pasador.m_fVelocidad = 0.2f;
+    t.pasador.m_fRumbo = 3.14159265f / 2.0f;
+    const C3DPoint e = t.pasador.PosicionExtrapolada(15);
+    EXPECT_NEAR(e.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(e.y, 3.0f, 1e-4f);
+}
+
+TEST(PaseJugador, EncuentroConElBalonSuelto)
+{
+    // A ball rolling fast towards the rival goal line, too far for a chaser 20 m to its side: he runs
+    // to where it leaves the pitch, never beyond the line into the goal.
+    {
+        PasePrueba t;
+        CBalon& b = t.p.sim->m_Balon;
+        b.SoltarPoseedor();
+        b.ColocarEn(C3DPoint(40.0f, 1.0f, 0.0f));
+        b.Lanzar(C3DPoint(1.0f, 0.0f, 0.0f), 0.0f);
+        CJugadorSim& j = t.nos.m_aJugadores[5];
+        j.PonerPosicion(C3DPoint(40.0f, 21.0f, 0.0f));
+        const C3DPoint m = j.PuntoDeEncuentro(0.25f);
+        EXPECT_LE(m.x, t.p.sim->m_fMitadLargo);
+        EXPECT_GT(m.x, 50.0f);
+        EXPECT_NEAR(m.y, 1.0f, 0.1f);
+    }
+    // The same ball with the chaser on its path 6 m ahead: he meets it at once where he stands.
+    {
+        PasePrueba t;
+        CBalon& b = t.p.sim->m_Balon;
+        b.SoltarPoseedor();
+        b.ColocarEn(C3DPoint(40.0f, 1.0f, 0.0f));
+        b.Lanzar(C3DPoint(1.0f, 0.0f, 0.0f), 0.0f);
+        CJugadorSim& j = t.nos.m_aJugadores[5];
+        j.PonerPosicion(C3DPoint(46.0f, 1.0f, 0.0f));
+        const C3DPoint m = j.PuntoDeEncuentro(0.25f);
+        EXPECT_NEAR(m.x, 46.0f, 1.5f);
+    }
+    // A lofted ball is met where it has come down below head height, not under its flight.
+    {
+        PasePrueba t;
+        CBalon& b = t.p.sim->m_Balon;
+        b.SoltarPoseedor();
+        b.ColocarEn(C3DPoint(0.0f, 0.0f, 0.0f));
+        b.Lanzar(C3DPoint(0.5f, 0.0f, 0.4f), 0.0f);
+        CJugadorSim& j = t.nos.m_aJugadores[5];
+        j.PonerPosicion(C3DPoint(10.0f, 0.0f, 0.0f));
+        const C3DPoint m = j.PuntoDeEncuentro(0.25f);
+        EXPECT_LT(m.z, 2.0f);
+        EXPECT_GT(m.x, 15.0f);
+    }
+}
+
+TEST(PaseJugador, ElReceptorDesignadoEsQuienVaAlBalon)
+{
+    PasePrueba t;
+    CBalon& b = t.p.sim->m_Balon;
+    b.SoltarPoseedor();
+    b.ColocarEn(C3DPoint(5.0f, 0.0f, 0.0f));
+    b.Lanzar(C3DPoint(0.5f, 0.0f, 0.0f), 0.0f);
+    CJugadorSim& cerca = t.nos.m_aJugadores[5];
+    cerca.PonerPosicion(C3DPoint(7.0f, 2.0f, 0.0f));
+    t.receptor.PonerPosicion(C3DPoint(25.0f, 0.0f, 0.0f));
+    b.m_pReceptorDesignado = nullptr;
+    t.nos.RecalcularTactica();
+    EXPECT_EQ(t.nos.m_pPerseguidor, &cerca);
+    b.m_pReceptorDesignado = &t.receptor;
+    t.nos.RecalcularTactica();
+    EXPECT_EQ(t.nos.m_pPerseguidor, &t.receptor);
+    // The other side still sends its nearest; a goalkeeper named receiver does not run out for it.
+    t.ellos.RecalcularTactica();
+    EXPECT_NE(t.ellos.m_pPerseguidor, nullptr);
+    EXPECT_EQ(t.ellos.m_pPerseguidor->m_pEquipo, &t.ellos);
+    b.m_pReceptorDesignado = &t.nos.m_aJugadores[0];
+    t.nos.RecalcularTactica();
+    EXPECT_EQ(t.nos.m_pPerseguidor, &cerca);
+}
+
+TEST(PaseJugador, ApartarConUnaDistanciaGuardadaAntigua)
+{
+    // The kept distance says 0.3 m but the two have moved 0.7 m apart since: nobody is moved.
+    PasePrueba t;
+    CJugadorSim& yo = t.nos.m_aJugadores[5];
+    CJugadorSim& otro = t.nos.m_aJugadores[7];
+    yo.PonerPosicion(C3DPoint(0.0f, 10.0f, 0.0f));
+    otro.PonerPosicion(C3DPoint(0.7f, 10.0f, 0.0f));
+    yo.m_pCercanoPropio = &otro;
+    yo.m_fDistCercanoPropio = 0.3f;
+    yo.m_pCercanoRival = nullptr;
+    yo.m_fDistCercanoRival = 1000.0f;
+    yo.SepararJugadores();
+    EXPECT_FLOAT_EQ(yo.m_fX, 0.0f);
+    EXPECT_FLOAT_EQ(otro.m_fX, 0.7f);
+    // At 0.4 m now they are pushed to 0.6 m apart.
+    otro.PonerPosicion(C3DPoint(0.4f, 10.0f, 0.0f));
+    yo.SepararJugadores();
+    EXPECT_NEAR(otro.m_fX - yo.m_fX, 0.6f, 1e-5f);
+}
+
+}  // namespace
