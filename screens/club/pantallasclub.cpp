@@ -18,6 +18,7 @@
 #include "screens/club/squad/klbwinplantilla.h"
 #include "screens/club/squad/klbwintiradores.h"
 #include "screens/club/squad/klbwinverrival.h"
+#include "screens/club/training/klbwinneoentrenamiento.h"
 #include "screens/club/transfers/verfichajugador.h"
 
 void ReiniciarMemoriasPantallasClub()
@@ -38,6 +39,7 @@ void InstalarPantallasClub()
     FabricaPantallas::SetCreadorPantalla(KLBWinVerRival::kIdPantalla, &CrearPantallaVerRival);
     FabricaPantallas::SetCreadorPantalla(KLBWinDorsales::kIdPantalla, &CrearPantallaDorsales);
     FabricaPantallas::SetCreadorPantalla(KLBWinLesionados::kIdPantalla, &CrearPantallaLesionados);
+    FabricaPantallas::SetCreadorPantalla(KLBWinNeoEntrenamiento::kIdPantalla, &CrearPantallaEntrenamiento);
     EnlaceJuego().m_pReiniciarMemoriasPantallas = &ReiniciarMemoriasPantallasClub;
     EnlaceWidgets().m_pFichaJugadorRival = &EjecutarFichaJugadorRival;
     EnlaceWidgets().m_pDialogoCesion = &EjecutarDialogoCesion;

@@ -11,6 +11,7 @@
 #include "platform/lienzo/gfx/fuentes.h"
 #include "tools/makeworld/graficosclasificacion.h"
 #include "tools/makeworld/graficosclub.h"
+#include "tools/makeworld/graficosentrenamiento.h"
 #include "tools/makeworld/graficosgaleria.h"
 #include "tools/makeworld/graficosoficina.h"
 #include "tools/makeworld/graficoscompeticiones.h"
@@ -500,6 +501,8 @@ bool EscribirGraficosPantallasMundo()
     ok = ok && EscribirGraficosPremiosMundo();
     // The goal gallery.
     ok = ok && EscribirGraficosGaleriaMundo();
+    // The training screen and its dialogs.
+    ok = ok && EscribirGraficosEntrenamientoMundo();
     return ok;
 }
 
@@ -507,5 +510,6 @@ int NumGraficosPantallasMundo()
 {
     return g_nGraficosEscritos + NumGraficosClasificacionMundo() + NumGraficosPlantillaMundo() + NumGraficosInicioMundo() +
            NumGraficosClubMundo() + NumGraficosOficinaMundo() + NumGraficosSeleccionMundo() + NumGraficosCompeticionesMundo() +
-           NumGraficosOpcionesPartidoMundo() + NumGraficosPremiosMundo() + NumGraficosGaleriaMundo();
+           NumGraficosOpcionesPartidoMundo() + NumGraficosPremiosMundo() + NumGraficosGaleriaMundo() +
+           NumGraficosEntrenamientoMundo();
 }

@@ -1,0 +1,551 @@
+// The training screen: the week's sessions, the squad rows and their selection, the automatic plan.
+#include "screens/club/training/klbwinneoentrenamiento.h"
+
+#include <cstdio>
+#include <new>
+#include <string>
+
+#include "app/graficosglobales.h"
+#include "club/entrenamientoclub.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/fecha.h"
+#include "core/humanoequipo.h"
+#include "core/jugador.h"
+#include "core/listacompeticiones.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/win/cadenas.h"
+#include "core/enesimacadena.h"
+#include "screens/club/training/dlgentrenamiento.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwinneoentrenamiento.h"
+
+namespace {
+
+using KE = KLBWinNeoEntrenamiento;
+
+const GFXW_MSGMAP_ENTRY kMapaNeoEntrenamiento[] = {
+    {GFX_EV_CLICK, KE::kIdFila, KE::kIdFila + 25, GFXW_HANDLER(KE::PulsarJugador)},
+    {GFX_EV_RATON_DENTRO, KE::kIdFila, KE::kIdFila + 25, GFXW_HANDLER(KE::EntrarJugador)},
+    {GFX_EV_RATON_FUERA, KE::kIdFila, KE::kIdFila + 25, GFXW_HANDLER(KE::SalirJugador)},
+    {GFX_EV_CLICK, KE::kIdSesion, KE::kIdSesion + 21, GFXW_HANDLER(KE::PulsarSesion)},
+    {GFX_EV_CLICK, KE::kIdAutomatico, KE::kIdAutomatico, GFXW_HANDLER(KE::EntrenamientoAutomatico)},
+    {GFX_EV_CLICK, KE::kIdEntrenadores, KE::kIdEntrenadores, GFXW_HANDLER(KE::VerEntrenadores)},
+    {GFX_EV_CLICK, KE::kIdInvertir, KE::kIdInvertir, GFXW_HANDLER(KE::InvertirSeleccion)},
+    {GFX_EV_CLICK, CKlbGFXDialogListas::kPrimeraCabecera, CKlbGFXDialogListas::kUltimaCabecera,
+     GFXW_HANDLER(KE::OrdenarColumna)},
+    {GFX_EV_SCROLL_LINEA_ARRIBA, KE::kIdScroll, KE::kIdScroll, GFXW_HANDLER(KE::DesplazarLista)},
+    {GFX_EV_SCROLL_LINEA_ABAJO, KE::kIdScroll, KE::kIdScroll, GFXW_HANDLER(KE::DesplazarLista)},
+    {GFX_EV_SCROLL_PAGINA_ARRIBA, KE::kIdScroll, KE::kIdScroll, GFXW_HANDLER(KE::DesplazarLista)},
+    {GFX_EV_SCROLL_PAGINA_ABAJO, KE::kIdScroll, KE::kIdScroll, GFXW_HANDLER(KE::DesplazarLista)},
+    {GFX_EV_SCROLL_POSICION, KE::kIdScroll, KE::kIdScroll, GFXW_HANDLER(KE::DesplazarLista)},
+    {0, 0, 0, nullptr},
+};
+
+// Day captions and match-day notes, (left, top, right, bottom) per day from Monday.
+constexpr int kRectDia[KE::kNumDias][4] = {{299, 116, 387, 128}, {312, 184, 401, 196}, {304, 252, 393, 264},
+                                           {336, 320, 437, 332}, {314, 388, 403, 400}, {300, 456, 389, 468},
+                                           {261, 524, 350, 536}};
+constexpr int kRectNota[KE::kNumDias][4] = {{259, 92, 402, 117},  {279, 161, 422, 185}, {275, 229, 418, 253},
+                                            {304, 296, 447, 321}, {275, 364, 418, 388}, {269, 432, 412, 456},
+                                            {230, 500, 373, 524}};
+// The left edge of each day's first session cell; the next two follow 69 pixels apart.
+constexpr int kXSesion[KE::kNumDias] = {390, 419, 434, 440, 427, 405, 379};
+constexpr int kYSesion[KE::kNumDias] = {91, 159, 227, 295, 363, 431, 499};
+constexpr int kLadoSesion = 65;
+
+// One line of the automatic plan: the staff kind it needs (-1: decided with the line above), the
+// lines of the squad it takes (bit per demarcation: 1 goalkeepers, 2 defenders, 4 midfielders,
+// 8 forwards), the session and the exercise code.
+struct SLineaAutomatica {
+    int personal;
+    unsigned lineas;
+    int sesion;
+    uint32_t codigo;
+};
+constexpr int kMismaLinea = -1;
+constexpr unsigned kPor = 1, kDef = 2, kMed = 4, kDel = 8;
+constexpr SLineaAutomatica kPlanAutomatico[] = {
+    {3, kPor, 0, 16},
+    {1, kDef, 0, 3},
+    {0, kMed, 0, 4},
+    {1, kDel, 0, 8},
+    {3, kPor, 1, 17},
+    {1, kDef | kMed | kDel, 1, 10},
+    {0, kPor, 4, 24},
+    {kMismaLinea, kDef | kMed | kDel, 4, 12},
+    {4, kPor | kDef | kMed | kDel, 5, 15},
+    {3, kPor, 6, 26},
+    {1, kDef | kMed | kDel, 6, 1},
+    {3, kPor, 7, 22},
+    {1, kDef | kMed | kDel, 7, 2},
+    {0, kPor, 10, 24},
+    {kMismaLinea, kDef | kMed | kDel, 10, 12},
+    {2, kPor, 11, 25},
+    {kMismaLinea, kDef | kMed | kDel, 11, 13},
+    {2, kPor | kDef | kMed | kDel, 12, 5},
+    {2, kPor | kDef | kMed, 13, 6},
+    {1, kDel, 13, 7},
+    {1, kDel, 15, 9},
+    {kMismaLinea, kDef | kMed, 15, 11},
+    {3, kPor, 15, 9},
+};
+
+CGFXSurface* SiHayEntrenamiento(CGFXSurface& s) { return s.IsEmpty() ? nullptr : &s; }
+
+bool EsSeleccionNacional(const CEquipo* equipo) { return equipo && equipo->m_nId >= 10000; }
+
+}  // namespace
+
+const GFXW_MSGMAP KLBWinNeoEntrenamiento::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaNeoEntrenamiento};
+
+CKlbGFXDialog* CrearPantallaEntrenamiento()
+{
+    auto* p = new (std::nothrow) KLBWinNeoEntrenamiento();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+// ---- the squad row -----------------------------------------------------------------------------
+
+void CFilaJugadorEntrenamiento::Clicked()
+{
+    if (GetJugador())
+        SetCheck(GetCheck() ? 0 : 1);
+    CBarraEmergente::Clicked();
+}
+
+void CFilaJugadorEntrenamiento::PaintWindow(CGFXDrawContext& dc)
+{
+    const CJugador* j = GetJugador();
+    if (!j)
+        return;
+    const bool activa = (GetState() & (GFX_BOTON_ENCIMA | GFX_BOTON_MARCADO)) != 0;
+    const int estado = activa ? 2 : 0;
+    if (const CGFXSurface* img = GetImage(estado)) {
+        if (const CGFXSurface* m = GetImageMask(estado))
+            dc.DrawMix(*img, *m, 0, 0);
+        else if (activa)
+            dc.DrawBitmap(*img, 0, 0);
+        else
+            dc.DrawBitmapEx(*img, 0, 0, 0, 0, 0, 192);
+    }
+    char dorsal[8];
+    std::snprintf(dorsal, sizeof dorsal, "%u", static_cast<unsigned>(j->m_nDorsal));
+    dc.SetFont("helneb10");
+    dc.SetColorFG(CColor(0x003470));
+    dc.Text(CRectangulo(16, 1, 34, 17), dorsal, GFX_TXT_LLENO);
+    dc.SetFont("helncb12");
+    dc.SetColorFG(CColor(0, 0, 0));
+    dc.Text(CRectangulo(50, 1, 145, 17), j->GetNombre(), GFX_TXT_LLENO);
+    const int pos = j->m_aPosiciones[0] < 18 ? j->m_aPosiciones[0] : 0;
+    if (!g_aRolCampo[pos].IsEmpty())
+        dc.DrawBitmap(g_aRolCampo[pos], 146, 2);
+    dc.SetFont("helneb10");
+    dc.Text(CRectangulo(173, 1, 173 + 34, 1 + 16), tx_MIXED::TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0],
+            GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+}
+
+// ---- a session cell and a day caption ----------------------------------------------------------
+
+void CBotonSesion::PaintWindow(CGFXDrawContext& dc)
+{
+    if (!m_pPantalla)
+        return;
+    const CEntrenamientoClub* entrenamiento = m_pPantalla->GetEntrenamiento();
+    if (!entrenamiento)
+        return;
+    const int sesion = static_cast<int>(GetData());
+    const CGFXSurface& icono = m_pPantalla->Icono(m_pPantalla->IconoSesion(sesion));
+    const CGFXSurface& mascara = m_pPantalla->MascaraIconos();
+    if (!icono.IsEmpty()) {
+        if (!mascara.IsEmpty())
+            dc.DrawMix(icono, mascara, CliRect());
+        else
+            dc.DrawStretch(icono, CliRect());
+    }
+    char cuenta[8];
+    std::snprintf(cuenta, sizeof cuenta, "%d",
+                  entrenamiento->ContarAsignados(sesion, CEntrenamientoClub::kTodosGrupos));
+    dc.SetFont("helner8");
+    dc.SetColorFG(CColor(0, 0, 0));
+    dc.Text(CRectangulo(40, 50, 52, 62), cuenta, GFX_TXT_LLENO);
+}
+
+void CEtiquetaDia::PaintWindow(CGFXDrawContext& dc)
+{
+    const char* texto = GetText();
+    if (!texto || !*texto)
+        return;
+    dc.SetFont("helneb9");
+    const char primera[2] = {texto[0], '\0'};
+    dc.SetColorFG(CColor(0xFFFFFF));
+    dc.Text(CRectangulo(0, 0, Width(), Height()), primera, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    const CGFXFontInfo* fuente = dc.GetFont();
+    const int ancho = fuente ? fuente->CharWidth(static_cast<unsigned char>(texto[0])) : 7;
+    dc.SetColorFG(CColor(0, 0, 0));
+    dc.Text(CRectangulo(ancho + 1, 0, Width(), Height()), texto + 1, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+}
+
+// ---- the screen --------------------------------------------------------------------------------
+
+KLBWinNeoEntrenamiento::~KLBWinNeoEntrenamiento()
+{
+    m_Scroll.Close();
+    for (CBotonImagen* b : {&m_Invertir, &m_Automatico, &m_Entrenadores})
+        b->Close();
+    for (CGFXStaticControl& n : m_aNotas)
+        n.Close();
+    for (CEtiquetaDia& d : m_aDias)
+        d.Close();
+    for (CBotonSesion& s : m_aSesiones)
+        s.Close();
+    for (CFilaJugadorEntrenamiento& f : m_aFilas)
+        f.Close();
+    Close();
+}
+
+CEntrenamientoClub* KLBWinNeoEntrenamiento::GetEntrenamiento() const
+{
+    if (!m_pEquipo || !m_pEquipo->m_pOficina)
+        return nullptr;
+    return dynamic_cast<CEntrenamientoClub*>(m_pEquipo->m_pOficina->m_pEntrenamiento);
+}
+
+int KLBWinNeoEntrenamiento::Init(CRORIridow* padre, CEquipo* equipo, int)
+{
+    const int creado = CrearDialogo(padre, kIdPantalla, equipo);
+    if (!creado || !equipo)
+        return creado;
+    m_pEquipo = equipo;
+    m_pszAyuda = "ayuda\\entrenamiento.htm";
+    Titulo().PonerTexto(tx_MIXED::TX_ENTRENAMIENTO);
+    if (CEntrenamientoClub* entrenamiento = GetEntrenamiento())
+        entrenamiento->ActualizarEmpleados();
+    m_Cabeceras.Crear(this, equipo);
+
+    // The row pictures: the first and last rows have masks (the normal one weakened).
+    const int prof = GFXGetDepth();
+    static constexpr const char* kLineas[kNumLineas] = {
+        "Graficos\\Entrenamiento\\linea_up_On.bmp",  "Graficos\\Entrenamiento\\linea_center_On.bmp",
+        "Graficos\\Entrenamiento\\linea_down_On.bmp", "Graficos\\Entrenamiento\\linea_up_Off.bmp",
+        "Graficos\\Entrenamiento\\linea_center_Off.bmp", "Graficos\\Entrenamiento\\linea_down_Off.bmp"};
+    for (int i = 0; i < kNumLineas; ++i)
+        m_aLineas[i].Create(kLineas[i], 0, -1, prof);
+    m_UpAlfa.CreateAlpha("Graficos\\Entrenamiento\\linea_up_Alpha.bmp");
+    m_DownAlfa.CreateAlpha("Graficos\\Entrenamiento\\linea_down_Alpha.bmp");
+    m_UpAlfaDebil.CreateAlpha("Graficos\\Entrenamiento\\linea_up_Alpha.bmp");
+    m_DownAlfaDebil.CreateAlpha("Graficos\\Entrenamiento\\linea_down_Alpha.bmp");
+    m_UpAlfaDebil.DoFactor(192);
+    m_DownAlfaDebil.DoFactor(192);
+
+    // The squad list and its rows.
+    AnadirLista(20, 90, 8, 3, 1);
+    const int jugadores = equipo->GetNumJugadores();
+    m_nFilas = jugadores < kMaxFilas ? jugadores : kMaxFilas;
+    const int anchoFila = m_aLineas[kCentroOn].IsEmpty() ? 210 : m_aLineas[kCentroOn].Width();
+    const int altoFila = m_aLineas[kCentroOn].IsEmpty() ? 17 : m_aLineas[kCentroOn].Height();
+    for (int i = 0; i < m_nFilas; ++i) {
+        CFilaJugadorEntrenamiento& f = m_aFilas[i];
+        const int y = 109 + 18 * i;
+        f.Crear(this, CRectangulo(20, y, 20 + anchoFila, y + altoFila), "", 0x210000, kIdFila + static_cast<uint32_t>(i));
+        f.SetFont("helneb9", false);
+        f.Enable(false, false);
+        const bool primera = i == 0, ultima = i == m_nFilas - 1 && i > 0;
+        CGFXSurface& off = m_aLineas[primera ? kUpOff : ultima ? kDownOff : kCentroOff];
+        CGFXSurface& on = m_aLineas[primera ? kUpOn : ultima ? kDownOn : kCentroOn];
+        CGFXSurface* mascaraOff = primera ? SiHayEntrenamiento(m_UpAlfaDebil) : ultima ? SiHayEntrenamiento(m_DownAlfaDebil) : nullptr;
+        CGFXSurface* mascaraOn = primera ? SiHayEntrenamiento(m_UpAlfa) : ultima ? SiHayEntrenamiento(m_DownAlfa) : nullptr;
+        if (!off.IsEmpty())
+            f.SetImage(&off, mascaraOff, 0);
+        if (!on.IsEmpty())
+            f.SetImage(&on, mascaraOn, 2);
+        AnadirColumna(&f, 0);
+    }
+    for (int i = 0; i < jugadores; ++i)
+        if (CJugador* j = equipo->GetJugador(i))
+            AnadirFila(j, 0);
+    if (jugadores > kMaxFilas) {
+        m_Scroll.Crear(this, CRectangulo(232, 110, 246, 560), kIdScroll);
+        m_Scroll.SetRangeStep(NumFilas(0), kMaxFilas, 1, kMaxFilas, true);
+        SeleccionarFila(0, 0, true);
+        m_Scroll.SetPos(0);
+    } else {
+        RefrescarLista(0);
+    }
+
+    // The Monday of the week and the day captions.
+    CNXDate lunes = CContextoJuego::m_pFechaActual ? *CContextoJuego::m_pFechaActual : CNXDate(1, 1, 2000);
+    for (int i = 0; i < 7 && lunes.EsValida() && !lunes.EsInicioSemana(); ++i)
+        lunes.DiaAnterior();
+    CNXDate dia = lunes;
+    for (int d = 0; d < kNumDias; ++d) {
+        char texto[64];
+        if (EsSeleccionNacional(equipo)) {
+            std::snprintf(texto, sizeof texto, "%s %u", MayusculasAnsi(tx_klbwinneoentrenamiento::TX_SESION).c_str(),
+                          static_cast<unsigned>(d + 1));
+        } else {
+            std::snprintf(texto, sizeof texto, "%s %u", MayusculasAnsi(EnesimaCadena(dia.NombreDiaSemana(), 1)).c_str(),
+                          static_cast<unsigned>(dia.GetDay()));
+            dia.DiaSiguiente();
+        }
+        const int* r = kRectDia[d];
+        m_aDias[d].Create(this, CRectangulo(r[0], r[1], r[2], r[3]), texto, d == 0 ? 0x30820 : 0x20820,
+                          kIdDia + static_cast<uint32_t>(d));
+    }
+
+    // The session cells and their icons.
+    for (int s = 0; s < kNumSesiones; ++s) {
+        const int d = s / 3, x = kXSesion[d] + 69 * (s % 3), y = kYSesion[d];
+        CBotonSesion& c = m_aSesiones[s];
+        c.m_pPantalla = this;
+        c.Create(this, CRectangulo(x, y, x + kLadoSesion, y + kLadoSesion), "", 0x800, kIdSesion + static_cast<uint32_t>(s));
+        c.SetData(static_cast<uintptr_t>(s));
+    }
+    for (int i = 0; i < kNumIconos; ++i) {
+        char ruta[64];
+        if (i < 16)
+            std::snprintf(ruta, sizeof ruta, "Graficos\\Entrenamiento\\jc_%02u.bmp", static_cast<unsigned>(i));
+        else
+            std::snprintf(ruta, sizeof ruta, "Graficos\\Entrenamiento\\ep_%02u.bmp", static_cast<unsigned>(i - 16));
+        m_aIconos[i].Create(ruta, 0, -1, prof);
+    }
+    m_MascaraIconos.CreateAlpha("Graficos\\Entrenamiento\\jc_Alpha.bmp");
+    m_aSeleccion.RemoveAll();
+    m_bPrevia = false;
+
+    // The notes of the days the team plays.
+    if (CContextoJuego::m_pListaCompeticiones)
+        for (int d = 0; d < kNumDias; ++d) {
+            CNXDate fecha = lunes;
+            fecha.SumarDias(d);
+            if (!CContextoJuego::m_pListaCompeticiones->HayPartidoEnFecha(fecha, equipo->m_nId))
+                continue;
+            const int* r = kRectNota[d];
+            m_aNotas[d].Create(this, CRectangulo(r[0], r[1], r[2], r[3]), tx_klbwinneoentrenamiento::TX_DIA_DE_PARTIDO,
+                               0x800, 0, CColor(255, 255, 0));
+            m_aNotas[d].SetFont("helneb9", false);
+        }
+
+    // The buttons (the staff only for a club).
+    m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
+    m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
+    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
+    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+    m_Bot2On.Create("Graficos\\botones\\General\\bot02_on.bmp", 0, -1, prof);
+    m_Bot2Off.Create("Graficos\\botones\\General\\bot02_off.bmp", 0, -1, prof);
+    m_Bot2OnAlfa.CreateAlpha("Graficos\\botones\\General\\bot02_on_alpha.bmp");
+    m_Bot2OffAlfa.CreateAlpha("Graficos\\botones\\General\\bot02_off_alpha.bmp");
+    const int anchoBot = m_BotOn.IsEmpty() ? 85 : m_BotOn.Width(), altoBot = m_BotOn.IsEmpty() ? 34 : m_BotOn.Height();
+    const int anchoBot2 = m_Bot2On.IsEmpty() ? 120 : m_Bot2On.Width(), altoBot2 = m_Bot2On.IsEmpty() ? 34 : m_Bot2On.Height();
+    const CColor blanco(255, 255, 255);
+    struct SBoton {
+        CBotonImagen* boton;
+        int x, ancho, alto;
+        const char* texto;
+        uint32_t id;
+        CGFXSurface *on, *onAlfa, *off, *offAlfa;
+    };
+    const SBoton botones[] = {
+        {&m_Invertir, 0, anchoBot, altoBot, tx_klbwinneoentrenamiento::TX_INVERTIR, kIdInvertir, &m_BotOn, &m_BotOnAlfa,
+         &m_BotOff, &m_BotOffAlfa},
+        {&m_Automatico, 86, anchoBot, altoBot, tx_MIXED::TX_AUTO, kIdAutomatico, &m_BotOn, &m_BotOnAlfa, &m_BotOff,
+         &m_BotOffAlfa},
+        {&m_Entrenadores, 175, anchoBot2, altoBot2, tx_MIXED::TX_ENTRENADORES, kIdEntrenadores, &m_Bot2On, &m_Bot2OnAlfa,
+         &m_Bot2Off, &m_Bot2OffAlfa},
+    };
+    for (const SBoton& b : botones) {
+        if (b.boton == &m_Entrenadores && EsSeleccionNacional(equipo))
+            continue;
+        b.boton->Crear(this, CRectangulo(b.x, 58, b.x + b.ancho, 58 + b.alto), b.texto, 0x800, b.id, blanco);
+        b.boton->SetFont("helncb12", false);
+        if (!b.off->IsEmpty())
+            b.boton->SetImage(b.off, SiHayEntrenamiento(*b.offAlfa), 0);
+        if (!b.on->IsEmpty())
+            b.boton->SetImage(b.on, SiHayEntrenamiento(*b.onAlfa), 2);
+    }
+    return creado;
+}
+
+int KLBWinNeoEntrenamiento::IconoSesion(int sesion) const
+{
+    const CEntrenamientoClub* entrenamiento = GetEntrenamiento();
+    if (!entrenamiento || m_aSeleccion.IsEmpty())
+        return 0;
+    const CJugador* p = m_aSeleccion[m_aSeleccion.GetNum() - 1];
+    if (!p || !entrenamiento->ContarAsignaciones(p->m_nId, sesion))
+        return 0;
+    // The session's day: the current date moved from its weekday to the session's.
+    if (CContextoJuego::m_pFechaActual && CContextoJuego::m_pListaCompeticiones && m_pEquipo) {
+        CNXDate fecha = *CContextoJuego::m_pFechaActual;
+        fecha.SumarDias(sesion / 3 - fecha.DiaSemana());
+        if (CContextoJuego::m_pListaCompeticiones->HayPartidoEnFecha(fecha, m_pEquipo->m_nId))
+            return 0;
+    }
+    const uint32_t codigo = entrenamiento->GetEjercicioJugador(p->m_nId, sesion);
+    return codigo < static_cast<uint32_t>(kNumIconos) ? static_cast<int>(codigo) : 0;
+}
+
+void KLBWinNeoEntrenamiento::RepintarSesiones()
+{
+    for (CBotonSesion& s : m_aSesiones)
+        s.Invalidate();
+}
+
+void KLBWinNeoEntrenamiento::Seleccionar(CJugador* jugador)
+{
+    if (jugador)
+        m_aSeleccion.Anadir(jugador);
+}
+
+void KLBWinNeoEntrenamiento::QuitarDeSeleccion(const CJugador* jugador)
+{
+    for (int i = m_aSeleccion.GetNum() - 1; i >= 0; --i)
+        if (m_aSeleccion[i] == jugador)
+            m_aSeleccion.RemoveAt(i);
+}
+
+void KLBWinNeoEntrenamiento::PulsarJugador(CRORIridow* control)
+{
+    auto* fila = dynamic_cast<CFilaJugadorEntrenamiento*>(control);
+    if (!fila || !fila->GetJugador())
+        return;
+    if (m_bPrevia) {
+        m_bPrevia = false;
+        m_aSeleccion.RemoveAll();
+    }
+    if (fila->GetCheck())
+        Seleccionar(fila->GetJugador());
+    else
+        QuitarDeSeleccion(fila->GetJugador());
+    RepintarSesiones();
+}
+
+void KLBWinNeoEntrenamiento::EntrarJugador(CRORIridow* control)
+{
+    auto* fila = dynamic_cast<CFilaJugadorEntrenamiento*>(control);
+    if (!fila || !fila->GetJugador() || !m_aSeleccion.IsEmpty())
+        return;
+    m_bPrevia = true;
+    Seleccionar(fila->GetJugador());
+    RepintarSesiones();
+}
+
+void KLBWinNeoEntrenamiento::SalirJugador(CRORIridow*)
+{
+    if (!m_bPrevia)
+        return;
+    m_bPrevia = false;
+    m_aSeleccion.RemoveAll();
+    RepintarSesiones();
+}
+
+void KLBWinNeoEntrenamiento::InvertirSeleccion(CRORIridow*)
+{
+    if (m_bPrevia)
+        m_bPrevia = false;
+    m_aSeleccion.RemoveAll();
+    for (int i = 0; i < m_nFilas; ++i) {
+        CFilaJugadorEntrenamiento& f = m_aFilas[i];
+        if (!f.GetJugador())
+            continue;
+        if (f.GetCheck()) {
+            f.SetCheck(0);
+        } else {
+            f.SetCheck(1);
+            Seleccionar(f.GetJugador());
+        }
+    }
+    RepintarSesiones();
+}
+
+void KLBWinNeoEntrenamiento::OrdenarColumna(CRORIridow* control)
+{
+    for (int i = 0; i < m_nFilas; ++i)
+        m_aFilas[i].SetCheck(0, false);
+    OrdenarPorColumna(control);
+    for (const CJugador* j : m_aSeleccion)
+        for (int i = 0; i < m_nFilas; ++i)
+            if (m_aFilas[i].GetJugador() == j) {
+                m_aFilas[i].SetCheck(1);
+                break;
+            }
+}
+
+void KLBWinNeoEntrenamiento::DesplazarLista(CRORIridow*)
+{
+    if (m_Scroll.IsCreated())
+        SeleccionarFila(m_Scroll.GetPos(), 0, false);
+}
+
+void KLBWinNeoEntrenamiento::AnadirJugadoresDemarcacion(CLista<CJugador*>& lista, int demarcacion) const
+{
+    if (!m_pEquipo)
+        return;
+    for (int n = 0;; ++n) {
+        CJugador* j = m_pEquipo->BuscarJugadorPorDemarcacion(demarcacion, n);
+        if (!j)
+            break;
+        lista.Anadir(j);
+    }
+}
+
+void KLBWinNeoEntrenamiento::PulsarSesion(CRORIridow* control)
+{
+    CEntrenamientoClub* entrenamiento = GetEntrenamiento();
+    if (m_aSeleccion.IsEmpty() || !entrenamiento || !m_pEquipo)
+        return;
+    const int sesion = static_cast<int>(control->GetData());
+    if (sesion < 0 || sesion >= kNumSesiones)
+        return;
+    CLista<CJugador*> porteros, campo;
+    for (CJugador* j : m_aSeleccion)
+        (j->m_nDemarcacion == 0 ? porteros : campo).Anadir(j);
+    const struct {
+        CLista<CJugador*>* jugadores;
+        bool porteros;
+    } grupos[] = {{&porteros, true}, {&campo, false}};
+    for (const auto& g : grupos) {
+        if (g.jugadores->IsEmpty())
+            continue;
+        const int r = EjecutarDialogoEntrenamiento(this, kXDialogo, kYDialogo, *g.jugadores, sesion, g.porteros,
+                                                   m_pEquipo->m_nId);
+        const int codigo = CDlgEntrenamiento::CodigoDeResultado(g.porteros, r);
+        if (codigo >= 0) {
+            entrenamiento->AsignarJugadores(*g.jugadores, sesion, static_cast<uint32_t>(codigo));
+            control->Invalidate();
+        } else if (r != 0) {
+            return;  // a flow code: the screen is ending
+        }
+    }
+}
+
+void KLBWinNeoEntrenamiento::EntrenamientoAutomatico(CRORIridow*)
+{
+    CEntrenamientoClub* entrenamiento = GetEntrenamiento();
+    if (!entrenamiento || !m_pEquipo)
+        return;
+    const bool nacional = EsSeleccionNacional(m_pEquipo);
+    bool activa = false;
+    for (const SLineaAutomatica& l : kPlanAutomatico) {
+        if (l.personal != kMismaLinea)
+            activa = nacional || entrenamiento->m_apEmpleados[l.personal] != nullptr;
+        if (!activa)
+            continue;
+        CLista<CJugador*> jugadores;
+        for (int d = 0; d < 4; ++d)
+            if (l.lineas & (1u << d))
+                AnadirJugadoresDemarcacion(jugadores, d);
+        entrenamiento->AsignarJugadores(jugadores, l.sesion, l.codigo);
+    }
+    RepintarSesiones();
+}
+
+void KLBWinNeoEntrenamiento::VerEntrenadores(CRORIridow*)
+{
+    EjecutarDialogoEmpleadosEntrenamiento(this, kXDialogo, kYDialogo, m_pEquipo);
+}
