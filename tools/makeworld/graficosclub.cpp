@@ -200,6 +200,7 @@ bool EscribirGraficosClubMundo()
         foto.Elipse(26.5, 15.5, 9.5, 11.5, foto.Color({225, 185, 150}));
         foto.Elipse(26.5, 44, 20, 12, foto.Color({40, 50, 90}));
         ok = ok && GrabarGraficoClub(emp + std::to_string(carpeta) + "\\foto_normal.bmp", foto);
+        ok = ok && GrabarGraficoClub(emp + std::to_string(carpeta) + "\\foto_normal_alpha.bmp", MascaraClub(54, 45, 255));
     }
     // ---- the youth players screen ----
     const std::string juv = "Graficos\\Juveniles\\";
