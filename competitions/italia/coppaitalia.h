@@ -56,6 +56,8 @@ public:
     CLista<CNXDate>& FechasVuelta(int ronda) { return m_aFechasVuelta[ronda]; }
     const CNXDate& FechaGrupo(int k) const { return m_aFechasGrupo[k]; }
     CLiguilla& Grupos() { return m_Grupos; }
+    // The group stage's tie-break values, one per entrant of round 0 in its order.
+    const CLista<uint16_t>& SemillasGrupo() const { return m_aSemillasGrupo; }
     CPartido* Desempate() { return m_pDesempate; }
     const CNXDate& FechaDesempate() const { return m_FechaDesempate; }
     // Draw values a loaded record may fix per team (the home order of a tie).

@@ -8,6 +8,7 @@
 #include "competitions/paginacompeticion.h"
 #include "platform/lienzo/excepcion.h"
 #include "screens/competitions/clasificacionarg.h"
+#include "screens/competitions/copaitalia.h"
 #include "screens/competitions/clasificacionesp.h"
 #include "screens/competitions/clasificacioning.h"
 #include "screens/competitions/clasificacionplantilla.h"
@@ -124,6 +125,7 @@ void InstalarPaginasCompeticion()
     CPantallaResultadosLiga::Instalar();
     CVentanaPartidoUnico::Instalar();
     CVentanaTorneoCuatro::Instalar();
+    CVentanaCopaItalia::Instalar();
     CResultadosCopaNacional::Instalar();
     CResultadosCopaInglesa::Instalar();
     CResultadosCopaRey::Instalar();

@@ -165,6 +165,15 @@ bool EscribirGraficosCompeticionesMundo()
     ok = ok && GrabarGraficoComp(liguilla + "bot_barr03_alpha.bmp", MascaraComp(20, 17, 235));
     ok = ok && GrabarGraficoComp(liguilla + "fondo_liguilla1y2.jpg",
                                  RampaComp(800, 548, {25, 60, 50}, {10, 25, 30}, {60, 110, 100}));
+    // The group stages' toggle between groups A to D and E to H, and the box behind the eight letters.
+    ok = ok && GrabarGraficoComp(liguilla + "bot_grupos_off.bmp",
+                                 RampaComp(53, 17, {60, 90, 150}, {25, 40, 80}, {120, 160, 220}));
+    ok = ok && GrabarGraficoComp(liguilla + "bot_grupos_on.bmp",
+                                 RampaComp(53, 17, {150, 120, 40}, {90, 70, 20}, {230, 200, 110}));
+    ok = ok && GrabarGraficoComp(liguilla + "bot_grupos_alpha.bmp", MascaraComp(53, 17, 235));
+    ok = ok && GrabarGraficoComp(liguilla + "caja_selecc_grupos.bmp",
+                                 RampaComp(53, 531, {30, 50, 90}, {15, 25, 50}, {90, 110, 160}));
+    ok = ok && GrabarGraficoComp(liguilla + "caja_selecc_grupos_alpha.bmp", MascaraComp(53, 531, 200));
 
     // The title bar of the one-match pages.
     ok = ok && ParComp("Graficos\\comps\\resultados copa intercontinental\\barra",
@@ -192,6 +201,10 @@ bool EscribirGraficosCompeticionesMundo()
         {"ciutatbarcelona", "ciutatbarcelona"}, {"ciudadvigo", "ciudadvigo"},
         {"r_villagijon", "villagijon big"},     {"r_villamadrid", "villamadrid big"},
         {"r_trofeonaranja", "trofeonaranja big"}, {"r_lineaconcepcion", "lineaconcepcion big"},
+        // The four-club tournaments and the Italian cup.
+        {"r_morvela", "morvela big"},           {"r_valderno", "valderno big"},
+        {"r_salineros", "salineros big"},       {"r_ciudadmallorca", "ciudadmallorca big"},
+        {"r_copa_italia", "copa_italia big"},
     };
     for (const auto& c : copas) {
         ok = ok && GrabarGraficoComp(std::string("Graficos\\copas\\resultado_competiciones\\") + c[0] + ".bmp",

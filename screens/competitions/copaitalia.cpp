@@ -1,0 +1,470 @@
+// The Italian cup's results page: its header with the group stage's matchday, the groups' toggle and
+// the six stage views.
+#include "screens/competitions/copaitalia.h"
+
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "competitions/clasificacion.h"
+#include "competitions/idscompeticion.h"
+#include "competitions/italia/coppaitalia.h"
+#include "competitions/paginacompeticion.h"
+#include "core/enesimacadena.h"
+#include "platform/lienzo/excepcion.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_comp.h"
+#include "texts/tx_comp_it.h"
+
+namespace {
+
+const char* RondaCopaItalia(int r)
+{
+    switch (r) {
+    case 0: return tx_comp_it::TEXTO_LIGUILLA;
+    case 1: return tx_comp::TX_RONDA1;
+    case 2: return tx_comp::TX_RONDA2;
+    case 3: return EnesimaCadena(tx_comp::TX_1_4, 1);
+    case 4: return tx_comp::TX_1_2;
+    default: return tx_comp::TX_FINAL;
+    }
+}
+
+const GFXW_MSGMAP_ENTRY kMapaCabeceraCopaItalia[] = {
+    {GFX_EV_CLICK, CCabeceraCopaItalia::kIdJornadaAnterior, CCabeceraCopaItalia::kIdJornadaAnterior,
+     GFXW_HANDLER(CCabeceraCopaItalia::JornadaAnterior)},
+    {GFX_EV_CLICK, CCabeceraCopaItalia::kIdJornadaSiguiente, CCabeceraCopaItalia::kIdJornadaSiguiente,
+     GFXW_HANDLER(CCabeceraCopaItalia::JornadaSiguiente)},
+    {0, 0, 0, nullptr},
+};
+
+const GFXW_MSGMAP_ENTRY kMapaSelectorGrupos[] = {
+    {GFX_EV_CLICK, CSelectorGrupos::kIdCambiar, CSelectorGrupos::kIdCambiar, GFXW_HANDLER(CSelectorGrupos::CambiarGrupos)},
+    {0, 0, 0, nullptr},
+};
+
+const char* const kCarpetaLiguillaItalia = "Graficos\\comps\\resultados copa de europa\\liguilla1\\";
+
+CCabeceraRondas* NuevaCabeceraCopaItalia()
+{
+    auto* c = new (std::nothrow) CCabeceraCopaItalia(CVentanaCopaItalia::kCabecera);
+    if (!c)
+        CGFXException::SinMemoria();
+    return c;
+}
+
+// The group tables' rows from the top, and the matches beside them.
+constexpr int kYTablasItalia[4] = {139, 250, 360, 471};
+constexpr int kYCajasItalia[8] = {139, 195, 251, 307, 362, 417, 472, 527};
+
+void CerrarSiCreadaItalia(CRORIridow& v)
+{
+    if (v.IsCreated())
+        v.Close();
+}
+
+}  // namespace
+
+// ---- header -------------------------------------------------------------------------------------
+
+const GFXW_MSGMAP CCabeceraCopaItalia::gfxwMsgMap = {&CCabeceraRondas::gfxwMsgMap, kMapaCabeceraCopaItalia};
+
+CCabeceraCopaItalia::~CCabeceraCopaItalia()
+{
+    for (CRORIridow* v : {static_cast<CRORIridow*>(&m_jornadaSiguiente), static_cast<CRORIridow*>(&m_jornadaAnterior),
+                          static_cast<CRORIridow*>(&m_textoJornada)})
+        CerrarSiCreadaItalia(*v);
+}
+
+bool CCabeceraCopaItalia::CrearJornadas()
+{
+    if (m_textoJornada.IsCreated())
+        return true;
+    if (!IsCreated() || !m_textoJornada.Create(this, CRectangulo(CPunto(405, 3), CTamano(95, 13)), "", 0x800, 0))
+        return false;
+    m_textoJornada.SetFont("helcb11", false);
+    if (!m_jornadaAnterior.Create(this, CRectangulo(405, -2, 428, 21), "", 0x800, kIdJornadaAnterior) ||
+        !m_jornadaSiguiente.Create(this, CRectangulo(485, -2, 508, 21), "", 0x800, kIdJornadaSiguiente))
+        return false;
+    const std::string base = "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\";
+    const char* const nombres[2] = {"fle_izq", "fle_der"};
+    CGFXButtonControl* botones[2] = {&m_jornadaAnterior, &m_jornadaSiguiente};
+    for (int f = 0; f < 2; ++f) {
+        CGFXSurface* s = m_aFlechas + 4 * f;
+        const std::string r = base + nombres[f];
+        s[0].Create((r + "_off.bmp").c_str(), 0, -1, GFXGetDepth());
+        s[1].Create((r + "_on.bmp").c_str(), 0, -1, GFXGetDepth());
+        s[2].CreateAlpha((r + "_off_alpha.bmp").c_str());
+        s[3].CreateAlpha((r + "_on_alpha.bmp").c_str());
+        if (!s[0].IsEmpty())
+            botones[f]->SetImage(&s[0], s[2].IsEmpty() ? nullptr : &s[2], 0, 0, 50, 0);
+        if (!s[1].IsEmpty())
+            botones[f]->SetImage(&s[1], s[3].IsEmpty() ? nullptr : &s[3], 1, 0, 50, 0);
+        botones[f]->MoveToTop(true);
+    }
+    return true;
+}
+
+void CCabeceraCopaItalia::MostrarJornadas(bool visibles)
+{
+    for (CRORIridow* v : {static_cast<CRORIridow*>(&m_textoJornada), static_cast<CRORIridow*>(&m_jornadaAnterior),
+                          static_cast<CRORIridow*>(&m_jornadaSiguiente)})
+        if (v->IsCreated())
+            v->ShowWindow(visibles);
+}
+
+void CCabeceraCopaItalia::SetRonda(int r)
+{
+    CCabeceraRondas::SetRonda(r);
+    if (GetRonda() != 0 || r < 0) {
+        MostrarJornadas(false);
+        return;
+    }
+    CrearJornadas();
+    MostrarJornadas(true);
+    const int jugadas = m_pCopa ? m_pCopa->JornadasJugadas() : 0;
+    SetJornada(jugadas < 1 ? 1 : jugadas);
+}
+
+void CCabeceraCopaItalia::SetJornada(int n)
+{
+    if (n < 1 || n > CVentanaCopaItalia::kJornadas)
+        return;
+    char texto[64];
+    std::snprintf(texto, sizeof texto, tx_comp::TX_JORN, static_cast<unsigned>(n));
+    if (m_textoJornada.IsCreated())
+        m_textoJornada.SetText(texto);
+    m_nJornada = n;
+    ActivarFlecha(m_jornadaAnterior, n != 1);
+    ActivarFlecha(m_jornadaSiguiente, n != CVentanaCopaItalia::kJornadas);
+    if (m_pCopa)
+        m_pCopa->MostrarJornada(n);
+}
+
+void CCabeceraCopaItalia::JornadaAnterior(CRORIridow*)
+{
+    if (GetRonda() == 0 && m_nJornada > 1)
+        SetJornada(m_nJornada - 1);
+    ModoApertura();
+}
+
+void CCabeceraCopaItalia::JornadaSiguiente(CRORIridow*)
+{
+    if (GetRonda() == 0 && m_nJornada < CVentanaCopaItalia::kJornadas)
+        SetJornada(m_nJornada + 1);
+    ModoApertura();
+}
+
+// ---- the groups' toggle -------------------------------------------------------------------------
+
+const GFXW_MSGMAP CSelectorGrupos::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaSelectorGrupos};
+
+bool CSelectorGrupos::Crear(CRORIridow* padre, CVentanaCopaItalia* pagina)
+{
+    m_pPagina = pagina;
+    if (!Create(padre, CRectangulo(3, 141, 56, 580), "", 0x800, 0))
+        return false;
+    const std::string c = kCarpetaLiguillaItalia;
+    m_off.Create((c + "bot_grupos_off.bmp").c_str(), 0, -1, GFXGetDepth());
+    m_on.Create((c + "bot_grupos_on.bmp").c_str(), 0, -1, GFXGetDepth());
+    m_alfa.CreateAlpha((c + "bot_grupos_alpha.bmp").c_str());
+    if (!m_boton.Create(this, CRectangulo(0, 0, 53, 17), "", 0x800, kIdCambiar))
+        return false;
+    CGFXSurface* alfa = m_alfa.IsEmpty() ? nullptr : &m_alfa;
+    if (!m_off.IsEmpty())
+        m_boton.SetImage(&m_off, alfa, 0, 0, 50, 0);
+    if (!m_on.IsEmpty())
+        m_boton.SetImage(&m_on, alfa, 1, 0, 50, 0);
+    m_imagenCaja.Create((c + "caja_selecc_grupos.bmp").c_str(), 0, -1, GFXGetDepth());
+    m_alfaCaja.CreateAlpha((c + "caja_selecc_grupos_alpha.bmp").c_str());
+    if (m_caja.Create(this, CRectangulo(1, 18, 54, 549), "", 0x800, 0)) {
+        if (!m_imagenCaja.IsEmpty())
+            m_caja.SetImage(&m_imagenCaja, m_alfaCaja.IsEmpty() ? nullptr : &m_alfaCaja, 0, 0, 50, 0);
+        m_caja.MoveToBottom(true);
+    }
+    static const int kYLetras[4] = {18, 141, 264, 387};
+    for (int i = 0; i < 8; ++i) {
+        const char letra[2] = {static_cast<char>('A' + i), '\0'};
+        m_aLetras[i].Create(this, CRectangulo(CPunto(i < 4 ? 1 : 29, kYLetras[i % 4]), CTamano(23, 22)), letra, 0x800,
+                            0);
+        m_aLetras[i].SetFont("helcb11", false);
+    }
+    m_boton.SetCheck(1);
+    MarcarMitad(0);
+    return true;
+}
+
+void CSelectorGrupos::MarcarMitad(int mitad)
+{
+    for (int i = 0; i < 8; ++i) {
+        if (!m_aLetras[i].IsCreated())
+            continue;
+        const bool elegida = (i < 4) == (mitad == 0);
+        m_aLetras[i].SetColorFG(elegida ? CColor(255, 255, 255) : CColor(179, 179, 179), false);
+        m_aLetras[i].Invalidate(false);
+    }
+}
+
+void CSelectorGrupos::CambiarGrupos(CRORIridow*)
+{
+    m_bAlternado = !m_bAlternado;
+    if (m_pPagina)
+        m_pPagina->MostrarMitad(m_bAlternado ? 0 : 1);
+}
+
+void CSelectorGrupos::Close()
+{
+    for (int i = 7; i >= 0; --i)
+        CerrarSiCreadaItalia(m_aLetras[i]);
+    CerrarSiCreadaItalia(m_caja);
+    CerrarSiCreadaItalia(m_boton);
+    CGFXDialog::Close();
+}
+
+// ---- the page -----------------------------------------------------------------------------------
+
+const CConfigCabeceraRondas CVentanaCopaItalia::kCabecera = [] {
+    CConfigCabeceraRondas c = {&tx_comp_it::TEXTO_CITALIA,
+                               CRectangulo(258, -1, 277, 18),
+                               IdComp::kCoppaItalia,
+                               5,
+                               CCoppaItalia::kFaseTerminada,
+                               1,
+                               CPunto(41, 88),
+                               CPunto(31, 88),
+                               &RondaCopaItalia};
+    c.rcNombre = CRectangulo(CPunto(250, 3), CTamano(95, 13));
+    c.moverEmblema = false;
+    return c;
+}();
+
+CVentanaCopaItalia::CVentanaCopaItalia() : CVentanaResultadosCopa(NuevaCabeceraCopaItalia())
+{
+    CabeceraCopa().PonerCopa(this);
+}
+
+bool CVentanaCopaItalia::Abrir(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo)
+{
+    m_nJornada = 1;
+    m_nMitad = 0;
+    return CVentanaResultadosCopa::Abrir(padre, competicion, grupo, equipo);
+}
+
+bool CVentanaCopaItalia::TomarCopa(CCompeticion* competicion)
+{
+    m_pCopa = dynamic_cast<CCoppaItalia*>(competicion);
+    return m_pCopa != nullptr;
+}
+
+int CVentanaCopaItalia::Fase() const
+{
+    return m_pCopa ? m_pCopa->RondaVisible() : CCoppaItalia::kFaseSinGrupos;
+}
+
+int CVentanaCopaItalia::FaseInactiva() const
+{
+    return CCoppaItalia::kFaseSinGrupos;
+}
+
+int CVentanaCopaItalia::JornadasJugadas() const
+{
+    if (!m_pCopa)
+        return 0;
+    CLista<CPartido>& grupos = m_pCopa->Ida(0);
+    int jugadas = 0;
+    for (int d = 0; d < kJornadas; ++d) {
+        for (int g = 0; g < CCoppaItalia::kNumGrupos; ++g)
+            for (int k = 0; k < 2; ++k) {
+                const int i = 6 * g + 2 * d + k;
+                if (i >= grupos.GetNum() || !grupos[i].m_bJugado)
+                    return jugadas;
+            }
+        ++jugadas;
+    }
+    return jugadas;
+}
+
+bool CVentanaCopaItalia::FilasGrupo(int g, int n, CDatosFilaGrupo (&filas)[4]) const
+{
+    const CListaEntradas* grupo = m_pCopa->Grupos().GetGrupo(g);
+    if (!grupo || grupo->GetNum() < 4)
+        return false;
+    uint16_t equipos[4], desempates[4] = {}, orden[4];
+    const CListaIdsEquipo& entrantes = m_pCopa->Entrantes(0);
+    const CLista<uint16_t>& semillas = m_pCopa->SemillasGrupo();
+    for (int k = 0; k < 4; ++k) {
+        equipos[k] = (*grupo)[k].m_nEquipo;
+        for (int e = 0; e < entrantes.GetNum() && e < semillas.GetNum(); ++e)
+            if (entrantes[e] == equipos[k]) {
+                desempates[k] = semillas[e];
+                break;
+            }
+    }
+    if (n <= 0) {
+        for (int k = 0; k < 4; ++k) {
+            filas[k] = CDatosFilaGrupo();
+            filas[k].equipo = equipos[k];
+        }
+        return true;
+    }
+    CLista<CPartido>& partidos = m_pCopa->Ida(0);
+    CPartido* contados[2 * kJornadas] = {};
+    for (int d = 0; d < n; ++d)
+        for (int k = 0; k < 2; ++k) {
+            const int i = 6 * g + 2 * d + k;
+            if (i >= partidos.GetNum())
+                return false;
+            contados[2 * d + k] = &partidos[i];
+        }
+    CClasificacion tabla(4, static_cast<uint16_t>(2 * n));
+    tabla.SetDatos(equipos, desempates, contados);
+    if (!tabla.EsValida() || !tabla.Ordenar(orden))
+        return false;
+    for (int k = 0; k < 4; ++k)
+        filas[k] = DatosFilaGrupo(tabla, orden[k]);
+    return true;
+}
+
+void CVentanaCopaItalia::MostrarJornada(int n)
+{
+    if (n < 1 || n > kJornadas)
+        return;
+    m_nJornada = n;
+    if (!m_pCopa || GetRonda() != 0)
+        return;
+    const int p = JornadasJugadas();
+    const int contadas = n < p ? n : p;
+    CLista<CPartido>& partidos = m_pCopa->Ida(0);
+    for (int j = 0; j < 4; ++j) {
+        const int g = j + 4 * m_nMitad;
+        for (int k = 0; k < 2; ++k) {
+            const int i = 6 * g + 2 * (n - 1) + k;
+            CPartido& copia = m_aCopias[2 * j + k];
+            copia = CPartido();
+            if (i < partidos.GetNum())
+                copia.Copiar(partidos[i]);
+            // A matchday not complete shows its pairs without a result.
+            if (n > p) {
+                copia.m_bJugado = 0;
+                copia.m_nGolesLocal = copia.m_nGolesVisitante = 0;
+            }
+            if (m_aCajasGrupo[2 * j + k].IsCreated())
+                m_aCajasGrupo[2 * j + k].PonerPartido(copia);
+        }
+    }
+    for (int j = 0; j < 4; ++j) {
+        CDatosFilaGrupo filas[4];
+        if (!FilasGrupo(j + 4 * m_nMitad, contadas, filas))
+            return;
+        if (m_aTablas[j].IsCreated())
+            for (int k = 0; k < 4; ++k)
+                m_aTablas[j].PonerFila(k, filas[k]);
+    }
+}
+
+void CVentanaCopaItalia::MostrarMitad(int mitad)
+{
+    m_nMitad = mitad == 1 ? 1 : 0;
+    if (GetRonda() == 0) {
+        for (int k = 0; k < 4; ++k)
+            if (m_aTablas[k].IsCreated()) {
+                m_aTablas[k].Titulo().m_nGrupo = k + 4 * m_nMitad;
+                m_aTablas[k].Titulo().Invalidate(false);
+            }
+        MostrarJornada(m_nJornada);
+    }
+    m_selector.MarcarMitad(m_nMitad);
+}
+
+void CVentanaCopaItalia::CerrarPropios()
+{
+    CerrarSiCreadaItalia(m_selector);
+    for (int i = 7; i >= 0; --i)
+        CerrarSiCreadaItalia(m_aCajasGrupo[i]);
+    for (int i = 3; i >= 0; --i)
+        CerrarSiCreadaItalia(m_aTablas[i]);
+}
+
+int CVentanaCopaItalia::PropiosAbiertos() const
+{
+    int n = m_selector.IsCreated() ? 1 : 0;
+    for (const CTablaGrupos& t : m_aTablas)
+        n += t.IsCreated() ? 1 : 0;
+    for (const CCajaPartidoGrupo& c : m_aCajasGrupo)
+        n += c.IsCreated() ? 1 : 0;
+    return n;
+}
+
+void CVentanaCopaItalia::ConstruirRonda(int r)
+{
+    if (r == 0) {
+        CargarFondo("Graficos\\comps\\resultados copa de europa\\liguilla1\\fondo_liguilla1y2.jpg");
+        // The group stage always opens on groups A to D.
+        m_nMitad = 0;
+        for (int k = 0; k < 4; ++k)
+            m_aTablas[k].Crear(m_pPadre, 63, kYTablasItalia[k], k, 4);
+        for (int i = 0; i < 8; ++i)
+            m_aCajasGrupo[i].Crear(m_pPadre, CPunto(328, kYCajasItalia[i]));
+        m_selector.PonerAlternado(true);
+        m_selector.Crear(m_pPadre, this);
+        MostrarJornada(m_nJornada);
+        return;
+    }
+    CPartido* idas[8] = {};
+    CPartido* vueltas[8] = {};
+    const int n = Registros(m_pCopa->Ida(r), idas, 8);
+    Registros(m_pCopa->Vuelta(r), vueltas, 8);
+    switch (r) {
+    case 1:
+    case 2:
+        CargarFondo("Graficos\\comps\\fondo_001.jpg");
+        if (VistaLista(CRectangulo(6, 148, 478, 167), 0, CRectangulo(6, 166, 478, 423), n, idas, vueltas, false, false,
+                       16) &&
+            r == 2)
+            VentanaRonda().SetFont("helcb11", false);
+        break;
+    case 3: {
+        CargarFondo("Graficos\\comps\\resultados copa del rey\\cuartos\\fondo_cuartos.jpg");
+        const bool primeros = TodosJugados(idas, 4), segundos = TodosJugados(vueltas, 4);
+        for (int i = 0; i < 4 && i < n; ++i)
+            PanelRonda(i, idas[i], vueltas[i], primeros, segundos, false, false);
+        break;
+    }
+    case 4: {
+        CargarFondo("Graficos\\comps\\resultados copa del rey\\semifinal\\fondo_semifinal2.jpg");
+        if (n < 2)
+            break;
+        const bool primeros = TodosJugados(idas, 2), segundos = TodosJugados(vueltas, 2);
+        CajaRonda(0, CPunto(25, 141), idas[0], tx_MIXED::TX_IDA, primeros, kCajaAzul);
+        CajaRonda(1, CPunto(247, 141), idas[1], tx_MIXED::TX_IDA, primeros, kCajaVerde);
+        CajaRonda(2, CPunto(25, 271), vueltas[0], tx_MIXED::TX_VUELTA, segundos, kCajaAzul);
+        CajaRonda(3, CPunto(247, 271), vueltas[1], tx_MIXED::TX_VUELTA, segundos, kCajaVerde);
+        const bool conocidos = primeros && segundos;
+        FichaRonda(0, CPunto(120, 415), CColor(42, 95, 170), tx_comp::TX_FINALISTA1, conocidos ? Clasificado(vueltas[0]) : 0);
+        FichaRonda(1, CPunto(120, 491), CColor(80, 110, 5), tx_comp::TX_FINALISTA2, conocidos ? Clasificado(vueltas[1]) : 0);
+        break;
+    }
+    default: {
+        CargarFondo("Graficos\\comps\\resultados supercopa de españa\\fondo_supercopa españa.jpg");
+        const bool ida = idas[0] && idas[0]->m_bJugado, vuelta = vueltas[0] && vueltas[0]->m_bJugado;
+        GanadorYTrofeo(CPunto(22, 424), ida && vuelta ? m_pCopa->GetCampeon() : 0, false, IdComp::kCoppaItalia, false);
+        CajaRonda(4, CPunto(269, 143), idas[0], tx_MIXED::TX_IDA, ida, kCajaVerde, true);
+        CajaRonda(5, CPunto(303, 293), vueltas[0], tx_MIXED::TX_VUELTA, vuelta, kCajaVerde, true);
+        break;
+    }
+    }
+}
+
+CPaginaCompeticion* CVentanaCopaItalia::CrearPagina(CCompeticion&, int)
+{
+    auto* p = new (std::nothrow) CVentanaCopaItalia();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+void CVentanaCopaItalia::Instalar()
+{
+    FabricaPaginas::SetCreadorResultados(IdComp::kCoppaItalia, &CrearPagina);
+}

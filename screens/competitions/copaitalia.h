@@ -1,0 +1,125 @@
+// CVentanaCopaItalia: the Italian cup's results page, one stage at a time under its round header: the
+// group stage (four group tables with their two matches of the matchday, groups A to D or E to H chosen
+// with a toggle, the matchday with two more arrows of the header), the first and second rounds' lists,
+// the quarter-final panels, the semi-finals with the finalists and the final over two legs.
+#pragma once
+#include <cstdint>
+
+#include "core/partido.h"
+#include "platform/lienzo/gfx/boton.h"
+#include "platform/lienzo/gfx/dialogo.h"
+#include "screens/competitions/cups/paginacopa.h"
+#include "screens/competitions/widgets/tablagrupos.h"
+
+class CCoppaItalia;
+class CVentanaCopaItalia;
+
+// The header: the cup's rounds as the cups' header steps them, and in the group stage the matchday
+// with its two arrows (commands 1 and 2).
+class CCabeceraCopaItalia : public CCabeceraRondas {
+public:
+    static constexpr uint32_t kIdJornadaAnterior = 1, kIdJornadaSiguiente = 2;
+
+    using CCabeceraRondas::CCabeceraRondas;
+    ~CCabeceraCopaItalia() override;
+    void PonerCopa(CVentanaCopaItalia* pagina) { m_pCopa = pagina; }
+    // The round as the cups' header shows it; the group stage then shows its last complete matchday.
+    void SetRonda(int r) override;
+    // Matchday n (1 to 3) of the group stage: its text, its arrows and the page's view.
+    void SetJornada(int n);
+    void JornadaAnterior(CRORIridow* control = nullptr);
+    void JornadaSiguiente(CRORIridow* control = nullptr);
+
+    int GetJornada() const { return m_nJornada; }
+    CGFXStaticControl& TextoJornada() { return m_textoJornada; }
+    CGFXButtonControl& JornadaAnteriorBoton() { return m_jornadaAnterior; }
+    CGFXButtonControl& JornadaSiguienteBoton() { return m_jornadaSiguiente; }
+
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+private:
+    // The matchday's text and arrows, made with the header's first round.
+    bool CrearJornadas();
+    void MostrarJornadas(bool visibles);
+
+    CVentanaCopaItalia* m_pCopa = nullptr;
+    int m_nJornada = 0;
+    CGFXStaticControl m_textoJornada;
+    CGFXButtonControl m_jornadaAnterior, m_jornadaSiguiente;
+    CGFXSurface m_aFlechas[8];  // each arrow's off, on, off mask and on mask: left, then right
+};
+
+// The toggle between groups A to D and E to H, with the eight letters beside the tables.
+class CSelectorGrupos : public CGFXDialog {
+public:
+    static constexpr uint32_t kIdCambiar = 6;
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+    bool Crear(CRORIridow* padre, CVentanaCopaItalia* pagina);
+    void CambiarGrupos(CRORIridow* control = nullptr);
+    // The letters of the half shown white, the others grey.
+    void MarcarMitad(int mitad);
+    void Close() override;
+
+    CGFXButtonControl& Boton() { return m_boton; }
+    CGFXStaticControl& Letra(int i) { return m_aLetras[i & 7]; }
+    bool Alternado() const { return m_bAlternado; }
+    void PonerAlternado(bool a) { m_bAlternado = a; }
+
+private:
+    bool m_bAlternado = true;
+    CVentanaCopaItalia* m_pPagina = nullptr;
+    CGFXButtonControl m_boton;
+    CRORIridow m_caja;
+    CGFXStaticControl m_aLetras[8];
+    CGFXSurface m_on, m_off, m_alfa, m_imagenCaja, m_alfaCaja;
+};
+
+class CVentanaCopaItalia : public CVentanaResultadosCopa {
+public:
+    static const CConfigCabeceraRondas kCabecera;
+    static constexpr int kJornadas = 3;
+
+    CVentanaCopaItalia();
+    bool Abrir(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo) override;
+
+    // Matchday n of the group stage: the tables count the complete matchdays up to n; the matches of a
+    // matchday not yet complete show without their result.
+    void MostrarJornada(int n);
+    // Groups A to D (0) or E to H (1).
+    void MostrarMitad(int mitad);
+    // The complete matchdays of the group stage, from the first.
+    int JornadasJugadas() const;
+
+    int Jornada() const { return m_nJornada; }
+    int Mitad() const { return m_nMitad; }
+    CCabeceraCopaItalia& CabeceraCopa() { return static_cast<CCabeceraCopaItalia&>(Cabecera()); }
+    CSelectorGrupos& Selector() { return m_selector; }
+    CTablaGrupos& Tabla(int i) { return m_aTablas[i & 3]; }
+    CCajaPartidoGrupo& CajaGrupo(int i) { return m_aCajasGrupo[i & 7]; }
+
+    static CPaginaCompeticion* CrearPagina(CCompeticion& competicion, int grupo);
+    static void Instalar();
+
+protected:
+    bool TomarCopa(CCompeticion* competicion) override;
+    int Fase() const override;
+    int FaseInactiva() const override;
+    void ConstruirRonda(int r) override;
+    void CerrarPropios() override;
+    int PropiosAbiertos() const override;
+
+private:
+    // The rows of group g counted over its first n matchdays; false when the table cannot be counted.
+    bool FilasGrupo(int g, int n, CDatosFilaGrupo (&filas)[4]) const;
+
+    CCoppaItalia* m_pCopa = nullptr;
+    int m_nJornada = 1;
+    int m_nMitad = 0;
+    CSelectorGrupos m_selector;
+    CTablaGrupos m_aTablas[4];
+    CCajaPartidoGrupo m_aCajasGrupo[8];
+    CPartido m_aCopias[8];
+};
