@@ -19,7 +19,7 @@ constexpr float kGradosJugador = 3.14159265358979f / 180.0f;
 constexpr float kDistanciaJuego = 0.9f;      // metres from the ball at which he can play it
 constexpr float kAlturaJuego = 2.0f;         // nor higher than this (a header)
 constexpr int kTicksEncuentro = 120;         // how far ahead a chaser looks for where to meet the ball
-constexpr float kDistanciaTiro = 32.0f;      // a shot from nearer than this to the rival goal
+constexpr float kDistanciaPrimera = 32.0f;   // a first-time shot from nearer than this to the rival goal
 constexpr int kTicksEsperaSaque = 30;        // the taker's pause before a restart kick
 constexpr int kTicksTrasJugar = 18;          // before he may play the ball again
 constexpr float kRadioEntrada = 2.0f;        // a chaser challenges a carrier from this near
@@ -276,7 +276,6 @@ void CJugadorSim::JugarBalon()
     CSimulador* s = Simulador();
     CBalon& b = s->m_Balon;
     const C3DPoint bp = b.m_vPos;
-    const C3DPoint rival = PorteriaRival();
     CJugadorSim* anterior = b.m_pUltimoToque;
     const bool deRival = anterior && anterior->m_nEquipo != m_nEquipo;
     // A challenge on a rival who had the ball a moment ago, as a slide: it may bring him down and
@@ -315,10 +314,12 @@ void CJugadorSim::JugarBalon()
     }
     b.PonerUltimoJugador(this);
 
-    const float distancia = C3DPoint(rival.x - bp.x, rival.y - bp.y, 0.0f).ModuloXY();
-    // Room ahead: he takes the ball on.
-    if (distancia >= kDistanciaTiro && !b.m_pPoseedor && m_nEspera == 0 && RivalCerca(6.0f) == nullptr &&
-        AzarJugador(100) < 70) {
+    // First time he shoots from the edge of the box on (a carrier waits for a shooting position).
+    const C3DPoint meta = PorteriaRival();
+    const bool tiro = PosicionDeTiro() || C3DPoint(meta.x - bp.x, meta.y - bp.y, 0.0f).ModuloXY() < kDistanciaPrimera;
+    // Room ahead, or through on goal: he takes the ball on.
+    if (!tiro && !b.m_pPoseedor && m_nEspera == 0 &&
+        (SoloAnteRival() || (RivalCerca(6.0f) == nullptr && AzarJugador(100) < 70))) {
         b.PonerPoseedor(this);
         m_nConduccion = 0;
         return;
@@ -328,7 +329,7 @@ void CJugadorSim::JugarBalon()
         Despejar();
         return;
     }
-    Golpear(distancia);
+    Golpear(tiro);
 }
 
 void CJugadorSim::Despejar()
@@ -402,18 +403,18 @@ void CJugadorSim::Conducir()
     CSimulador* s = Simulador();
     CBalon& b = s->m_Balon;
     const C3DPoint rival = PorteriaRival();
-    const float distancia = C3DPoint(rival.x - m_fX, rival.y - m_fY, 0.0f).ModuloXY();
     ++m_nConduccion;
-    if (distancia < kDistanciaTiro || RivalCerca(kRadioPresion) || m_nConduccion > 90) {
+    const bool tiro = PosicionDeTiro();
+    if (tiro || RivalCerca(kRadioPresion) || m_nConduccion > 90) {
         b.SoltarPoseedor();
-        Golpear(distancia);
+        Golpear(tiro);
         return;
     }
     const C3DPoint meta(rival.x, std::clamp(m_fY, -15.0f, 15.0f) * 0.8f, 0.0f);
     CorrerHacia(meta, m_fVelocidadMax * 0.85f);
 }
 
-void CJugadorSim::Golpear(float distancia)
+void CJugadorSim::Golpear(bool tiro)
 {
     CSimulador* s = Simulador();
     CBalon& b = s->m_Balon;
@@ -423,7 +424,7 @@ void CJugadorSim::Golpear(float distancia)
     C3DPoint objetivo;
     float elevacion = 85.0f;
     float potencia = static_cast<float>(m_nPotencia);
-    if (distancia < kDistanciaTiro) {
+    if (tiro) {
         // A shot at the goal mouth.
         objetivo = rival + C3DPoint(0.0f, static_cast<float>(AzarJugador(2 * kDispersionTiro + 1) - kDispersionTiro) / 100.0f,
                                     0.0f);

@@ -250,6 +250,18 @@ public:
     C3DPoint PuntoPenaltiRival() const;
     C3DPoint PropioPuntoPenalti() const;
     CJugadorSim* CompaneroMasCercano(const C3DPoint& p) const;
+    // The holder in a shooting position (the aim, the rival goal line's centre, in m_vDestino): from
+    // anywhere within 55 m and more than 10 m out when their goalkeeper is over 15 m off his goal;
+    // always within 7 m; never from 25 m; between, pressed (a rival within 4 m) more than 10 m out,
+    // or within 15 m and more than 5 m out.
+    bool PosicionDeTiro();
+    // Where his nearest opponent stands, as seen along his attack: 0 ahead (within 30 degrees), 1
+    // and 2 ahead to the right and left, 3 behind (150 degrees or more), 4 and 5 to the side.
+    int ClaseDireccionRival() const;
+    // In the rivals' half with at most one of their outfield players deeper than he is.
+    bool SoloAnteRival() const;
+    // His room towards the goal, 0 to 5 (0 outside open play).
+    int Peligro() const;
     // His position the given ticks ahead at his current speed and heading.
     C3DPoint PosicionExtrapolada(int ticks) const;
     // The lane to a team-mate: false when the team-mate lies more than 15 m further from the rival
@@ -299,7 +311,7 @@ private:
     // The ball at his feet: on towards the goal until a rival closes in or he can shoot.
     void Conducir();
     // A shot, a pass or a long ball from where the ball lies.
-    void Golpear(float distanciaPorteria);
+    void Golpear(bool tiro);
     // A hurried clearance near his own goal: upfield, over the touchline or behind his goal line.
     void Despejar();
     CJugadorSim* RivalCerca(float radio) const;

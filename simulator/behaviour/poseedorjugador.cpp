@@ -1,0 +1,112 @@
+// What the ball holder makes of where he stands: whether he is in a shooting position, where his
+// nearest opponent stands from him, whether he is through on goal and how much room he has
+// towards it.
+#include <algorithm>
+#include <cmath>
+
+#include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/jugadorsim.h"
+#include "simulator/simulador.h"
+
+namespace {
+
+constexpr float kPiPoseedor = 3.14159265358979f;
+constexpr float kConoPeligro = 0.87266463f;  // 50 degrees either side of the line to the goal
+
+float DiferenciaRumboPoseedor(float a, float b)
+{
+    float d = std::fmod(std::fabs(a - b), 2.0f * kPiPoseedor);
+    return d > kPiPoseedor ? 2.0f * kPiPoseedor - d : d;
+}
+
+}  // namespace
+
+bool CJugadorSim::PosicionDeTiro()
+{
+    const CSimulador* s = Simulador();
+    if (!s)
+        return false;
+    const C3DPoint meta = PorteriaRival();
+    const float p = m_fDistPorteriaRival;
+    const float e = std::fabs(meta.x - m_fX);
+    const CEquipoSim& otro = s->m_aEquipos[1 - m_nEquipo];
+    bool tiro = false;
+    // Their goalkeeper far off his line: a shot from anywhere in range.
+    if (otro.m_nNumJugadores > 0 && !otro.m_aJugadores[0].m_bFueraPartido &&
+        otro.m_aJugadores[0].Posicion().DistanciaXY(meta) > 15.0f && p < 55.0f && e > 10.0f)
+        tiro = true;
+    else if (p < 7.0f)
+        tiro = true;
+    else if (p >= 25.0f)
+        tiro = false;
+    else if (e > 10.0f && m_fDistCercanoRival < 4.0f)
+        tiro = true;
+    else
+        tiro = p < 15.0f && e > 5.0f;
+    if (tiro)
+        m_vDestino = C3DPoint(meta.x, meta.y, 0.0f);
+    return tiro;
+}
+
+int CJugadorSim::ClaseDireccionRival() const
+{
+    if (!m_pCercanoRival)
+        return 3;
+    // Turned round for a side attacking towards -x, so that 0 is always straight towards the goal.
+    const float a = AnguloSegunAtaque(AnguloDesdeVector(m_pCercanoRival->m_fX - m_fX, m_pCercanoRival->m_fY - m_fY));
+    const int v = static_cast<int>(a * 180.0f / kPiPoseedor);
+    const int m = std::abs(v);
+    if (m < 30)
+        return 0;
+    if (m < 90)
+        return v < 1 ? 1 : 2;
+    if (m >= 150)
+        return 3;
+    return v < 1 ? 4 : 5;
+}
+
+bool CJugadorSim::SoloAnteRival() const
+{
+    const CSimulador* s = Simulador();
+    if (!s || EnCampoPropio(Posicion()))
+        return false;
+    const CEquipoSim& otro = s->m_aEquipos[1 - m_nEquipo];
+    int masAtras = 0;
+    for (int i = 1; i < otro.m_nNumJugadores; ++i) {
+        const CJugadorSim& o = otro.m_aJugadores[i];
+        if (!o.m_bFueraPartido && std::fabs(o.m_fX) > std::fabs(m_fX))
+            ++masAtras;
+    }
+    return masAtras <= 1;
+}
+
+int CJugadorSim::Peligro() const
+{
+    const CSimulador* s = Simulador();
+    if (!s || s->m_nEstado != CSimulador::kJuego)
+        return 0;
+    const C3DPoint meta = PorteriaRival();
+    const float sentido = AtacaHaciaMasX() ? 1.0f : -1.0f;
+    const float fondo = std::fabs(meta.x - m_fX);
+    const float q = fondo >= 30.0f ? 1.5f : 2.5f;
+    float m = fondo * 2.0f / 3.0f;
+    // The opponents from the deepest towards him, while they stand deeper than he does less q.
+    const CEquipoSim& otro = s->m_aEquipos[1 - m_nEquipo];
+    const CJugadorSim* orden[CEquipoSim::kMaxJugadores] = {};
+    int n = 0;
+    for (int i = 0; i < otro.m_nNumJugadores && n < CEquipoSim::kMaxJugadores; ++i)
+        if (!otro.m_aJugadores[i].m_bFueraPartido)
+            orden[n++] = &otro.m_aJugadores[i];
+    std::stable_sort(orden, orden + n,
+                     [sentido](const CJugadorSim* a, const CJugadorSim* b) { return a->m_fX * sentido > b->m_fX * sentido; });
+    const float haciaMeta = AnguloDesdeVector(meta.x - m_fX, meta.y - m_fY);
+    for (int i = 0; i < n; ++i) {
+        const CJugadorSim& o = *orden[i];
+        if (o.m_fX * sentido <= m_fX * sentido - q)
+            break;
+        const float dx = o.m_fX - m_fX, dy = o.m_fY - m_fY;
+        if (DiferenciaRumboPoseedor(AnguloDesdeVector(dx, dy), haciaMeta) < kConoPeligro)
+            m = std::min(m, std::fabs(dy) / 2.0f + std::fabs(dx) / 2.0f);
+    }
+    return static_cast<int>(std::clamp(m - 3.0f, 0.0f, 5.0f));
+}

@@ -1,0 +1,163 @@
+// The ball holder's measures: shooting position, where his nearest opponent stands, through on goal
+// and his room towards the goal; each case worked by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "entorno_simulador.h"
+#include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/jugadorsim.h"
+#include "simulator/simulador.h"
+
+namespace {
+
+using simtest::CPartidoPrueba;
+
+constexpr float kGradoPrueba = 3.14159265358979f / 180.0f;
+
+// Open play in the first period: side 0 attacks +x (the rival goal centre at (52.5, 0)), side 1's
+// goalkeeper on his line, everyone else far back in side 0's half.
+struct PoseedorPrueba {
+    CPartidoPrueba p;
+    CEquipoSim& nos = p.sim->m_aEquipos[0];
+    CEquipoSim& ellos = p.sim->m_aEquipos[1];
+    CJugadorSim& yo = nos.m_aJugadores[9];
+    explicit PoseedorPrueba(int periodo = 0)
+    {
+        p.sim->m_nPeriodo = periodo;
+        p.sim->m_nEstado = CSimulador::kJuego;
+        for (int lado = 0; lado < 2; ++lado) {
+            CEquipoSim& e = p.sim->m_aEquipos[lado];
+            for (int i = 0; i < e.m_nNumJugadores; ++i)
+                e.m_aJugadores[i].PonerPosicion(
+                    C3DPoint(periodo == 0 ? -40.0f : 40.0f, -30.0f + 3.0f * static_cast<float>(i) + lado, 0.0f));
+        }
+        ellos.m_aJugadores[0].PonerPosicion(C3DPoint(periodo == 0 ? 52.0f : -52.0f, 0.0f, 0.0f));
+    }
+    // Him at (x, y) with his kept distances as the team would write them.
+    void Colocar(float x, float y, float rivalCercano = 1000.0f)
+    {
+        yo.PonerPosicion(C3DPoint(x, y, 0.0f));
+        yo.m_fDistPorteriaRival = yo.Posicion().DistanciaXY(yo.PorteriaRival());
+        yo.m_fDistCercanoRival = rivalCercano;
+    }
+};
+
+TEST(PoseedorJugador, PosicionDeTiroPorDistanciaPresionYPortero)
+{
+    struct Caso {
+        const char* nombre;
+        float x, y, rivalCercano;
+        float xPortero;  // their goalkeeper's x
+        bool tiro;
+    };
+    const Caso casos[] = {
+        {"6 m out", 46.5f, 0.0f, 1000.0f, 52.0f, true},
+        {"26 m out, pressed, keeper on his line", 26.5f, 0.0f, 1.0f, 52.0f, false},
+        {"20 m out, an opponent 3 m away", 32.5f, 0.0f, 3.0f, 52.0f, true},
+        {"20 m out, the nearest opponent 5 m away", 32.5f, 0.0f, 5.0f, 52.0f, false},
+        {"12 m out, free", 40.5f, 0.0f, 1000.0f, 52.0f, true},
+        {"14 m from the goal but 4 m from the line", 48.5f, 13.4f, 1000.0f, 52.0f, false},
+        {"14 m from the goal, 9 m from the line", 43.5f, 10.8f, 1000.0f, 52.0f, true},
+        {"50 m out, keeper 20 m off his line", 2.5f, 0.0f, 1000.0f, 32.5f, true},
+        {"56 m out, keeper 20 m off his line", -3.5f, 0.0f, 1000.0f, 32.5f, false},
+    };
+    for (const Caso& c : casos) {
+        PoseedorPrueba t;
+        t.ellos.m_aJugadores[0].PonerPosicion(C3DPoint(c.xPortero, 0.0f, 0.0f));
+        t.Colocar(c.x, c.y, c.rivalCercano);
+        t.yo.m_vDestino = C3DPoint(1.0f, 2.0f, 0.0f);
+        EXPECT_EQ(t.yo.PosicionDeTiro(), c.tiro) << c.nombre;
+        // Aimed at the centre of the goal line when it holds, untouched otherwise.
+        const C3DPoint esperado = c.tiro ? C3DPoint(52.5f, 0.0f, 0.0f) : C3DPoint(1.0f, 2.0f, 0.0f);
+        EXPECT_NEAR(t.yo.m_vDestino.x, esperado.x, 1e-4f) << c.nombre;
+        EXPECT_NEAR(t.yo.m_vDestino.y, esperado.y, 1e-4f) << c.nombre;
+    }
+}
+
+TEST(PoseedorJugador, ClaseDireccionDelRivalMasCercano)
+{
+    struct Caso {
+        int periodo;
+        float grados;  // where the opponent stands from him, world heading
+        int clase;
+    };
+    const Caso casos[] = {
+        {0, 29.5f, 0},   {0, -29.5f, 0}, {0, 30.5f, 2},   {0, -30.5f, 1}, {0, 89.5f, 2},
+        {0, 90.5f, 5},   {0, -90.5f, 4}, {0, 149.5f, 5},  {0, 150.5f, 3}, {0, -150.5f, 3},
+        {0, 180.0f, 3},
+        // Attacking towards -x the picture is turned round.
+        {1, 180.0f, 0},  {1, 0.0f, 3},   {1, 150.0f + 20.0f, 0}, {1, -120.0f, 2},
+    };
+    for (const Caso& c : casos) {
+        PoseedorPrueba t(c.periodo);
+        t.Colocar(0.0f, 0.0f);
+        CJugadorSim& r = t.ellos.m_aJugadores[5];
+        r.PonerPosicion(C3DPoint(3.0f * std::cos(c.grados * kGradoPrueba), 3.0f * std::sin(c.grados * kGradoPrueba), 0.0f));
+        t.yo.m_pCercanoRival = &r;
+        EXPECT_EQ(t.yo.ClaseDireccionRival(), c.clase) << "period " << c.periodo << " at " << c.grados;
+    }
+}
+
+TEST(PoseedorJugador, SoloAnteElRival)
+{
+    struct Caso {
+        const char* nombre;
+        float x;
+        std::vector<float> defensas;  // x of side 1's outfield players moved up
+        bool solo;
+    };
+    const Caso casos[] = {
+        {"in his own half", -5.0f, {}, false},
+        {"two deeper by |x| (one of them at x -35)", 30.0f, {-35.0f, 40.0f}, false},
+        {"nobody deeper", 30.0f, {}, true},
+        {"one defender deeper", 30.0f, {35.0f}, true},
+        {"two defenders deeper", 30.0f, {35.0f, 40.0f}, false},
+        {"two level or behind", 30.0f, {30.0f, 20.0f}, true},
+    };
+    for (const Caso& c : casos) {
+        PoseedorPrueba t;
+        t.Colocar(c.x, 0.0f);
+        // The rest of their outfield nearer the halfway line (|x| is what counts) than he is.
+        for (int i = 1; i < t.ellos.m_nNumJugadores; ++i)
+            t.ellos.m_aJugadores[i].PonerPosicion(C3DPoint(-3.0f, -30.0f + 3.0f * static_cast<float>(i), 0.0f));
+        for (size_t i = 0; i < c.defensas.size(); ++i)
+            t.ellos.m_aJugadores[2 + i].PonerPosicion(C3DPoint(c.defensas[i], 5.0f, 0.0f));
+        // Their goalkeeper on his line is deeper than him but never counts.
+        EXPECT_EQ(t.yo.SoloAnteRival(), c.solo) << c.nombre;
+    }
+}
+
+TEST(PoseedorJugador, PeligroPorElEspacioHastaLaPorteria)
+{
+    struct Caso {
+        const char* nombre;
+        std::vector<C3DPoint> rivales;  // besides their goalkeeper on his line
+        int peligro;
+    };
+    // He stands 30 m from their goal line: m starts at 20, q = 1.5; the goalkeeper 29.5 m ahead gives
+    // 14.75; the result is m - 3 within 0..5.
+    const Caso casos[] = {
+        {"free", {}, 5},
+        {"a defender 6 m straight ahead (3)", {C3DPoint(28.5f, 0.0f, 0.0f)}, 0},
+        {"a defender 4 m ahead and 2 m across (3)", {C3DPoint(26.5f, 2.0f, 0.0f)}, 0},
+        {"8 m ahead and 6 m across (7)", {C3DPoint(30.5f, 6.0f, 0.0f)}, 4},
+        {"outside the 50-degree cone", {C3DPoint(24.5f, 10.0f, 0.0f)}, 5},
+        {"10 m ahead and 4 m across (7) beside one 6 m ahead and 5 m across (5.5)",
+         {C3DPoint(32.5f, -4.0f, 0.0f), C3DPoint(28.5f, 5.0f, 0.0f)}, 2},
+    };
+    for (const Caso& c : casos) {
+        PoseedorPrueba t;
+        t.Colocar(22.5f, 0.0f);
+        for (size_t i = 0; i < c.rivales.size(); ++i)
+            t.ellos.m_aJugadores[2 + i].PonerPosicion(c.rivales[i]);
+        EXPECT_EQ(t.yo.Peligro(), c.peligro) << c.nombre;
+    }
+    PoseedorPrueba t;
+    t.Colocar(22.5f, 0.0f);
+    t.p.sim->m_nEstado = CSimulador::kSaqueBanda;
+    EXPECT_EQ(t.yo.Peligro(), 0);
+}
+
+}  // namespace
