@@ -7,6 +7,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -323,6 +325,60 @@ TEST_F(Tacticas, PredefinedFilesAreTakenOnlyWhenWhole)
     CEntradaTactica e[11] = {};
     EXPECT_FALSE(LeerTacticaPredefinida(3, e)) << "missing file";
     EXPECT_FALSE(LeerTacticaPredefinida(10, e));
+}
+
+// A tactic saved under the manager's name is the 25-byte name field, then the
+// very bytes of a formation file; it reads back whole, and a slot whose file
+// is cut, longer, has a name with no end or a point off the board is refused
+// with nothing taken.
+TEST_F(Tacticas, OwnTacticsSavedAndReadBackChecked)
+{
+    EscribirPredefinida(m_carpeta, 0, 30);
+    CTactica t = Tactica(0);
+    ASSERT_TRUE(LeerTacticaPredefinida(0, t.m_aEntradas));
+    ASSERT_TRUE(GrabarTacticaUsuario(3, "Presion alta con carrileros", t));
+    const std::filesystem::path ruta = m_carpeta / "tactics" / "usuario03.tac";
+    auto bytesDe = [](const std::filesystem::path& r) {
+        std::ifstream f(r, std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    };
+    const std::vector<uint8_t> guardado = bytesDe(ruta);
+    ASSERT_EQ(guardado.size(), 25u + 1848u);
+    const std::string nombre(reinterpret_cast<const char*>(guardado.data()));
+    EXPECT_EQ(nombre, "Presion alta con carrile") << "24 characters kept";
+    EXPECT_EQ(std::vector<uint8_t>(guardado.begin() + 25, guardado.end()), bytesDe(m_carpeta / "tactics" / "predef.001"));
+
+    char leido[kTamNombreTacticaUsuario] = {};
+    CEntradaTactica e[11] = {};
+    ASSERT_TRUE(LeerTacticaUsuario(3, leido, &e));
+    EXPECT_STREQ(leido, "Presion alta con carrile");
+    EXPECT_EQ(std::memcmp(e, t.m_aEntradas, sizeof e), 0);
+    EXPECT_FALSE(LeerTacticaUsuario(4, leido, &e)) << "empty slot";
+    EXPECT_FALSE(GrabarTacticaUsuario(kNumTacticasUsuario, "x", t));
+
+    struct Caso {
+        const char* que;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<Caso> casos = {{"cut", {guardado.begin(), guardado.end() - 1}}, {"longer", guardado}};
+    casos[1].bytes.push_back(0);
+    casos.push_back({"name with no end", guardado});
+    std::fill(casos.back().bytes.begin(), casos.back().bytes.begin() + 25, 'A');
+    casos.push_back({"point off the board", guardado});
+    casos.back().bytes[25] = 0xC7;  // 455
+    casos.back().bytes[26] = 0x01;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        {
+            std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+            f.write(reinterpret_cast<const char*>(c.bytes.data()), static_cast<std::streamsize>(c.bytes.size()));
+        }
+        std::memset(e, 0x55, sizeof e);
+        std::memset(leido, 'z', sizeof leido);
+        EXPECT_FALSE(LeerTacticaUsuario(3, leido, &e));
+        EXPECT_EQ(e[0].m_nAtaqueX, 0x5555) << "nothing taken";
+        EXPECT_EQ(leido[0], 'z');
+    }
 }
 
 TEST_F(Tacticas, LoadingAFormationAndCancellingBack)

@@ -91,6 +91,21 @@ private:
 // is left as it was.
 bool LeerTacticaPredefinida(int n, CEntradaTactica (&entradas)[CTactica::kNumEntradas]);
 
+// The manager's own tactics: slots 0 to kNumTacticasUsuario - 1, each the file
+// "tactics\usuario%02u.tac": the name in a 25-byte field (at most 24
+// characters, zero-padded), then the eleven entries in block form (1,848
+// bytes). Written under a temporary name renamed at the end, so a failed save
+// leaves the slot's former file.
+constexpr int kNumTacticasUsuario = 8;
+constexpr int kTamNombreTacticaUsuario = 25;
+char* RutaTacticaUsuario(char* buffer, int tam, int n);
+bool GrabarTacticaUsuario(int n, const char* nombre, const CTactica& tactica);
+// Reads a slot as a predefined formation is read: taken only when the file
+// holds exactly the name field and the eleven blocks, the name ends inside
+// its field and every point lies on the board; otherwise false with `nombre`
+// and `entradas` as they were. Either may be null to read only the other.
+bool LeerTacticaUsuario(int n, char* nombre, CEntradaTactica (*entradas)[CTactica::kNumEntradas]);
+
 class KLBWinTacticas : public CKlbGFXDialog {
 public:
     static constexpr int kIdPantalla = 924;

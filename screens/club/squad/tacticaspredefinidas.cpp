@@ -7,6 +7,7 @@
 #include "core/equipo.h"
 #include "core/tactica.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/lectorbinario.h"
 #include "screens/club/squad/klbwintacticas.h"
 #include "texts/tx_MIXED.h"
@@ -30,6 +31,15 @@ bool EntradaEnTablero(const CEntradaTactica& e)
     return enX(e.m_nAtaqueX) && enY(e.m_nAtaqueY) && enX(e.m_nDefensaX) && enY(e.m_nDefensaY);
 }
 
+// The eleven blocks from the stream's position, each on the board.
+bool LeerBloquesEnTablero(CNXInputStream& f, CEntradaTactica (&leidas)[CTactica::kNumEntradas])
+{
+    for (CEntradaTactica& e : leidas)
+        if (!e.Leer(f) || !EntradaEnTablero(e))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 bool LeerTacticaPredefinida(int n, CEntradaTactica (&entradas)[CTactica::kNumEntradas])
@@ -43,10 +53,55 @@ bool LeerTacticaPredefinida(int n, CEntradaTactica (&entradas)[CTactica::kNumEnt
     if (f.GetSize() != kBytesPredefinida)
         return false;
     CEntradaTactica leidas[CTactica::kNumEntradas];
-    for (CEntradaTactica& e : leidas)
-        if (!e.Leer(f) || !EntradaEnTablero(e))
-            return false;
+    if (!LeerBloquesEnTablero(f, leidas))
+        return false;
     std::memcpy(entradas, leidas, sizeof leidas);
+    return true;
+}
+
+char* RutaTacticaUsuario(char* buffer, int tam, int n)
+{
+    std::snprintf(buffer, static_cast<std::size_t>(tam), "tactics\\usuario%02u.tac", static_cast<unsigned>(n));
+    return buffer;
+}
+
+bool GrabarTacticaUsuario(int n, const char* nombre, const CTactica& tactica)
+{
+    if (n < 0 || n >= kNumTacticasUsuario)
+        return false;
+    char campo[kTamNombreTacticaUsuario] = {};
+    CopiarNombre24(campo, nombre);
+    char ruta[64];
+    CNXWriteBinaryFile f;
+    if (!f.Open(RutaTacticaUsuario(ruta, sizeof ruta, n)))
+        return false;
+    // A short write sets the writer's error, and Close then keeps the old file.
+    f.Write(campo, sizeof campo);
+    tactica.EscribirTodas(f);
+    return f.Close();
+}
+
+bool LeerTacticaUsuario(int n, char* nombre, CEntradaTactica (*entradas)[CTactica::kNumEntradas])
+{
+    if (n < 0 || n >= kNumTacticasUsuario)
+        return false;
+    char ruta[64];
+    CNXReadBinaryFile f;
+    if (!f.OpenEx(RutaTacticaUsuario(ruta, sizeof ruta, n)))
+        return false;
+    if (f.GetSize() != kTamNombreTacticaUsuario + kBytesPredefinida)
+        return false;
+    char campo[kTamNombreTacticaUsuario];
+    if (f.Read(campo, sizeof campo) != static_cast<int>(sizeof campo) ||
+        std::memchr(campo, 0, sizeof campo) == nullptr)
+        return false;
+    CEntradaTactica leidas[CTactica::kNumEntradas];
+    if (!LeerBloquesEnTablero(f, leidas))
+        return false;
+    if (nombre)
+        std::memcpy(nombre, campo, sizeof campo);
+    if (entradas)
+        std::memcpy(*entradas, leidas, sizeof leidas);
     return true;
 }
 
