@@ -70,6 +70,8 @@ void CBotonBorrarAviso::Clicked()
     CTiraEmpleado::s_bPeticionBorrar = true;
 }
 
+CTiraEmpleado::CTiraEmpleado() = default;
+
 CTiraEmpleado::~CTiraEmpleado()
 {
     if (s_pUltimaPulsada == this)

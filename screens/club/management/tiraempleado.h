@@ -35,6 +35,8 @@ public:
     static constexpr uint32_t kTimerAbrir = 1, kTimerCerrar = 2, kTimerAnimacion = 3, kTimerExclusiva = 4,
                               kTimerDialogo = 5;
 
+    // Both out of line: the dialog pointer's type is complete only there.
+    CTiraEmpleado();
     ~CTiraEmpleado() override;
 
     // The tab's place on the hub (origin of its 155 x 45 rectangle), its
