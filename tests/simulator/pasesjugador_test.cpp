@@ -39,6 +39,15 @@ struct PasePrueba {
         }
         pasador.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
     }
+    // A loose ball from a point with a velocity (metres a tick).
+    CBalon& BalonSuelto(const C3DPoint& desde, const C3DPoint& velocidad)
+    {
+        CBalon& b = p.sim->m_Balon;
+        b.SoltarPoseedor();
+        b.ColocarEn(desde);
+        b.Lanzar(velocidad, 0.0f);
+        return b;
+    }
     CJugadorSim& Rival(int i, float x, float y)
     {
         CJugadorSim& r = ellos.m_aJugadores[i];
@@ -132,10 +141,7 @@ TEST(PaseJugador, EncuentroConElBalonSuelto)
     // to where it leaves the pitch, never beyond the line into the goal.
     {
         PasePrueba t;
-        CBalon& b = t.p.sim->m_Balon;
-        b.SoltarPoseedor();
-        b.ColocarEn(C3DPoint(40.0f, 1.0f, 0.0f));
-        b.Lanzar(C3DPoint(1.0f, 0.0f, 0.0f), 0.0f);
+        t.BalonSuelto(C3DPoint(40.0f, 1.0f, 0.0f), C3DPoint(1.0f, 0.0f, 0.0f));
         CJugadorSim& j = t.nos.m_aJugadores[5];
         j.PonerPosicion(C3DPoint(40.0f, 21.0f, 0.0f));
         const C3DPoint m = j.PuntoDeEncuentro(0.25f);
@@ -146,10 +152,7 @@ TEST(PaseJugador, EncuentroConElBalonSuelto)
     // The same ball with the chaser on its path 6 m ahead: he meets it at once where he stands.
     {
         PasePrueba t;
-        CBalon& b = t.p.sim->m_Balon;
-        b.SoltarPoseedor();
-        b.ColocarEn(C3DPoint(40.0f, 1.0f, 0.0f));
-        b.Lanzar(C3DPoint(1.0f, 0.0f, 0.0f), 0.0f);
+        t.BalonSuelto(C3DPoint(40.0f, 1.0f, 0.0f), C3DPoint(1.0f, 0.0f, 0.0f));
         CJugadorSim& j = t.nos.m_aJugadores[5];
         j.PonerPosicion(C3DPoint(46.0f, 1.0f, 0.0f));
         const C3DPoint m = j.PuntoDeEncuentro(0.25f);
@@ -158,10 +161,7 @@ TEST(PaseJugador, EncuentroConElBalonSuelto)
     // A lofted ball is met where it has come down below head height, not under its flight.
     {
         PasePrueba t;
-        CBalon& b = t.p.sim->m_Balon;
-        b.SoltarPoseedor();
-        b.ColocarEn(C3DPoint(0.0f, 0.0f, 0.0f));
-        b.Lanzar(C3DPoint(0.5f, 0.0f, 0.4f), 0.0f);
+        t.BalonSuelto(C3DPoint(0.0f, 0.0f, 0.0f), C3DPoint(0.5f, 0.0f, 0.4f));
         CJugadorSim& j = t.nos.m_aJugadores[5];
         j.PonerPosicion(C3DPoint(10.0f, 0.0f, 0.0f));
         const C3DPoint m = j.PuntoDeEncuentro(0.25f);
@@ -173,10 +173,7 @@ TEST(PaseJugador, EncuentroConElBalonSuelto)
 TEST(PaseJugador, ElReceptorDesignadoEsQuienVaAlBalon)
 {
     PasePrueba t;
-    CBalon& b = t.p.sim->m_Balon;
-    b.SoltarPoseedor();
-    b.ColocarEn(C3DPoint(5.0f, 0.0f, 0.0f));
-    b.Lanzar(C3DPoint(0.5f, 0.0f, 0.0f), 0.0f);
+    CBalon& b = t.BalonSuelto(C3DPoint(5.0f, 0.0f, 0.0f), C3DPoint(0.5f, 0.0f, 0.0f));
     CJugadorSim& cerca = t.nos.m_aJugadores[5];
     cerca.PonerPosicion(C3DPoint(7.0f, 2.0f, 0.0f));
     t.receptor.PonerPosicion(C3DPoint(25.0f, 0.0f, 0.0f));
