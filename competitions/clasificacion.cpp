@@ -118,10 +118,17 @@ void CClasificacion::SoltarTotales()
     m_aTotales = nullptr;
     delete[] m_aIndiceTotales;
     m_aIndiceTotales = nullptr;
+    delete[] m_aPosicionPorId;
+    m_aPosicionPorId = nullptr;
+    m_nIdsCubiertos = 0;
 }
 
 int CClasificacion::PosicionEnTotales(uint32_t equipo) const
 {
+    if (m_aPosicionPorId) {
+        const uint32_t d = equipo - m_nIdMinimo;
+        return d < m_nIdsCubiertos ? m_aPosicionPorId[d] : -1;
+    }
     const CPosicionId* inicio = m_aIndiceTotales;
     const CPosicionId* fin = inicio + m_nEquipos;
     const CPosicionId* it = std::lower_bound(inicio, fin, equipo,
@@ -150,6 +157,20 @@ void CClasificacion::ContarTotales()
     std::sort(m_aIndiceTotales, m_aIndiceTotales + m_nEquipos, [](const CPosicionId& a, const CPosicionId& b) {
         return a.id != b.id ? a.id < b.id : a.posicion < b.posicion;
     });
+    // Ids close together (a division's clubs) are found by a table read: the first position of an
+    // id is the first of its run in the sorted index.
+    const uint32_t minimo = m_aIndiceTotales[0].id;
+    const uint32_t cubiertos = static_cast<uint32_t>(m_aIndiceTotales[m_nEquipos - 1].id) - minimo + 1;
+    if (cubiertos <= 8u * m_nEquipos + 64u) {
+        m_aPosicionPorId = new (std::nothrow) int32_t[cubiertos];
+        if (m_aPosicionPorId) {
+            std::fill(m_aPosicionPorId, m_aPosicionPorId + cubiertos, -1);
+            for (int i = m_nEquipos - 1; i >= 0; --i)
+                m_aPosicionPorId[m_aIndiceTotales[i].id - minimo] = m_aIndiceTotales[i].posicion;
+            m_nIdMinimo = minimo;
+            m_nIdsCubiertos = cubiertos;
+        }
+    }
     auto sumar = [&](int i, const CPartido& p, uint32_t equipo) {
         CTotalesEquipo& t = m_aTotales[i];
         const Marcador m = MarcadorDe(p, equipo);

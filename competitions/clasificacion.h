@@ -145,6 +145,11 @@ private:
     int PosicionEnTotales(uint32_t equipo) const;
     CTotalesEquipo* m_aTotales = nullptr;     // per team position, while m_nOrdenes > 0
     CPosicionId* m_aIndiceTotales = nullptr;  // every team by id (then position), while m_nOrdenes > 0
+    // While m_nOrdenes > 0 and the table's ids lie close together: the first position of each id
+    // from m_nIdMinimo on (-1 for an id not in the table), read instead of the sorted index.
+    int32_t* m_aPosicionPorId = nullptr;
+    uint32_t m_nIdMinimo = 0;
+    uint32_t m_nIdsCubiertos = 0;
     int m_nOrdenes = 0;                       // sorts running on the table
 };
 

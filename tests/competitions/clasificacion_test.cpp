@@ -267,6 +267,25 @@ TEST_F(Clasificacion, BaseDeLigaDiferenciaEntreEmpatadosYDisciplina)
 
 // A sort counts each team's totals once and forgets them afterwards: a table kept between results
 // sorts the new result in, and its statistics outside a sort count the matches as they are now.
+TEST_F(Clasificacion, EquiposDeIdsCercanosOLejanos)
+{
+    // Team x beats 1 2-0 and draws 2 1-1, 1 beats 2 1-0 and loses 0-5 at a club outside the table:
+    // x 4 points, 1 3, 2 1. The outsider's win counts for no team of the table (given to 1 it would
+    // put it first), whether its id lies among the table's ids or far from them.
+    const struct {
+        uint16_t x, fuera;
+    } casos[] = {{4, 3}, {4, 60}, {200, 150}, {200, 3}};
+    for (const auto& c : casos) {
+        m_equipos.Anadir(c.x);
+        m_equipos.Anadir(c.fuera);
+        Tabla t({1, c.x, 2}, {{c.x, 1, 2, 0}, {2, c.x, 1, 1}, {1, 2, 1, 0}, {c.fuera, 1, 5, 0}});
+        const std::vector<uint16_t> esperado{c.x, 1, 2};
+        EXPECT_EQ(t.Orden<CClasificacionEsp>(&CClasificacionEsp::Ordenar), esperado) << c.x << " " << c.fuera;
+        EXPECT_EQ(t.Orden<CClasificacion>(&CClasificacion::Ordenar), esperado) << c.x << " " << c.fuera;
+        EXPECT_EQ(t.Orden<CClasificacionLiga>(&CClasificacion::Ordenar), esperado) << c.x << " " << c.fuera;
+    }
+}
+
 TEST_F(Clasificacion, UnaTablaGuardadaSigueLosResultadosNuevos)
 {
     Tabla t({1, 2, 3}, {{1, 2, 1, 0}, {2, 3, 0, 0, false}, {3, 1, 0, 0, false}});
