@@ -40,6 +40,12 @@ bool LeerBloquesEnTablero(CNXInputStream& f, CEntradaTactica (&leidas)[CTactica:
     return true;
 }
 
+// Opens a file of the game that must hold exactly `bytes` bytes.
+bool AbrirTacticaEntera(CNXReadBinaryFile& f, const char* ruta, int32_t bytes)
+{
+    return f.OpenEx(ruta) && f.GetSize() == bytes;
+}
+
 }  // namespace
 
 bool LeerTacticaPredefinida(int n, CEntradaTactica (&entradas)[CTactica::kNumEntradas])
@@ -48,9 +54,7 @@ bool LeerTacticaPredefinida(int n, CEntradaTactica (&entradas)[CTactica::kNumEnt
         return false;
     char ruta[64];
     CNXReadBinaryFile f;
-    if (!f.OpenEx(RutaTacticaPredefinida(ruta, sizeof ruta, n)))
-        return false;
-    if (f.GetSize() != kBytesPredefinida)
+    if (!AbrirTacticaEntera(f, RutaTacticaPredefinida(ruta, sizeof ruta, n), kBytesPredefinida))
         return false;
     CEntradaTactica leidas[CTactica::kNumEntradas];
     if (!LeerBloquesEnTablero(f, leidas))
@@ -87,9 +91,7 @@ bool LeerTacticaUsuario(int n, char* nombre, CEntradaTactica (*entradas)[CTactic
         return false;
     char ruta[64];
     CNXReadBinaryFile f;
-    if (!f.OpenEx(RutaTacticaUsuario(ruta, sizeof ruta, n)))
-        return false;
-    if (f.GetSize() != kTamNombreTacticaUsuario + kBytesPredefinida)
+    if (!AbrirTacticaEntera(f, RutaTacticaUsuario(ruta, sizeof ruta, n), kTamNombreTacticaUsuario + kBytesPredefinida))
         return false;
     char campo[kTamNombreTacticaUsuario];
     if (f.Read(campo, sizeof campo) != static_cast<int>(sizeof campo) ||
