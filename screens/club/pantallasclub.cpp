@@ -16,6 +16,7 @@
 #include "screens/club/squad/klbwinjuveniles.h"
 #include "screens/club/squad/klbwinlesionados.h"
 #include "screens/club/squad/klbwinplantilla.h"
+#include "screens/club/squad/klbwintacticasav.h"
 #include "screens/club/squad/klbwintiradores.h"
 #include "screens/club/squad/klbwinverrival.h"
 #include "screens/club/training/klbwinneoentrenamiento.h"
@@ -40,6 +41,7 @@ void InstalarPantallasClub()
     FabricaPantallas::SetCreadorPantalla(KLBWinDorsales::kIdPantalla, &CrearPantallaDorsales);
     FabricaPantallas::SetCreadorPantalla(KLBWinLesionados::kIdPantalla, &CrearPantallaLesionados);
     FabricaPantallas::SetCreadorPantalla(KLBWinNeoEntrenamiento::kIdPantalla, &CrearPantallaEntrenamiento);
+    FabricaPantallas::SetCreadorPantalla(KLBWinTacticasAv::kIdPantalla, &CrearPantallaTacticasAvanzadas);
     EnlaceJuego().m_pReiniciarMemoriasPantallas = &ReiniciarMemoriasPantallasClub;
     EnlaceWidgets().m_pFichaJugadorRival = &EjecutarFichaJugadorRival;
     EnlaceWidgets().m_pDialogoCesion = &EjecutarDialogoCesion;

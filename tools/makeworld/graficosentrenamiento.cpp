@@ -1,4 +1,5 @@
-// The training screen's stand-in pictures, each plain and of the size the screen lays out.
+// The training and advanced tactics screens' stand-in pictures, each plain and of the size the
+// screens lay out.
 #include "tools/makeworld/graficosentrenamiento.h"
 
 #include <cstdio>
@@ -73,6 +74,134 @@ const char kAyudaEntrenamiento[] =
     "<li>ENTRENADORES muestra el cuerpo técnico y su nivel.</li></ul>"
     "<p>Cada ejercicio necesita a su entrenador: sin él, su botón no se puede elegir.</p></body></html>";
 
+const char kAyudaTacticasAvanzadas[] =
+    "<html><head><title>Tácticas avanzadas</title></head><body><h1>Tácticas avanzadas</h1>"
+    "<p>Cada jugador tiene una posición en ataque (flecha) y otra en defensa (bola), en general y para "
+    "cada una de las 20 zonas donde puede estar el balón.</p><ul>"
+    "<li>Sin zona elegida, al mover un jugador se desplazan todas sus posiciones.</li>"
+    "<li>Pulsa una zona para ver y cambiar las posiciones de esa zona; el botón derecho sobre otra "
+    "zona copia en ella las de la zona elegida.</li>"
+    "<li>SEGUIMIENTO DEL BALÓN: arrastra el balón y mira cómo se mueve el equipo.</li>"
+    "<li>SEGUIMIENTO POR POSICIÓN: pulsa zonas vecinas para ver el recorrido de cada jugador.</li>"
+    "<li>SIMULACIÓN DE JUGADA: elige una de las siete jugadas ensayadas.</li></ul></body></html>";
+
+// The advanced tactics screen: tabs, the zones' cells, the markers, the ball, the tactic buttons.
+bool TacticasAvanzadasMundo()
+{
+    const std::string t = "graficos\\tacticas_avanzadas\\";
+    bool ok = true;
+    static const char* const kRotulos[6] = {"GEN", "ATA", "DEF", "BAL", "POS", "JUG"};
+    for (int i = 0; i < 6; ++i) {
+        const std::string base = t + "botsign" + std::to_string(i + 1);
+        CImagenMundo on = RampaEntrenamiento(36, 40, {240, 210, 90}, {200, 160, 40}, {255, 240, 170});
+        on.Rotulo("helncb9", 18, 20, kRotulos[i], on.Color({20, 30, 60}));
+        CImagenMundo off = RampaEntrenamiento(36, 40, {70, 100, 160}, {40, 60, 110}, {150, 180, 230});
+        off.Rotulo("helncb9", 18, 20, kRotulos[i], off.Color({255, 255, 255}));
+        ok = ok && GrabarGraficoEntrenamiento(base + "_on.bmp", on);
+        ok = ok && GrabarGraficoEntrenamiento(base + "_off.bmp", off);
+        ok = ok && GrabarGraficoEntrenamiento(base + "_alpha.bmp", GraficosMundo::Mascara(36, 40, 255));
+    }
+    {
+        CImagenMundo encima(36, 40, 0);
+        const uint8_t borde = encima.Color({255, 255, 255});
+        encima.Rectangulo(0, 0, 36, 2, borde);
+        encima.Rectangulo(0, 38, 36, 40, borde);
+        encima.Rectangulo(0, 0, 2, 40, borde);
+        encima.Rectangulo(34, 0, 36, 40, borde);
+        ok = ok && GrabarGraficoEntrenamiento(t + "botsign_mouse.bmp", encima);
+        ok = ok && GrabarGraficoEntrenamiento(t + "botsign_mouse_alpha.bmp", encima);
+    }
+    ok = ok && GrabarGraficoEntrenamiento(t + "botfle_on.bmp",
+                                          RampaEntrenamiento(28, 16, {240, 210, 90}, {200, 160, 40}, {255, 240, 170}));
+    ok = ok && GrabarGraficoEntrenamiento(t + "botfle_on_alpha.bmp", GraficosMundo::Mascara(28, 16, 255));
+    // The zones' cells: grass in stripes by band, the pitch's lines where they fall.
+    static constexpr int kZonas[20][4] = {
+        {0, 0, 105, 64},    {105, 0, 104, 64},  {211, 0, 104, 64},  {318, 0, 105, 64},  {0, 66, 52, 60},
+        {52, 66, 77, 60},   {130, 66, 78, 60},  {210, 66, 78, 60},  {290, 66, 77, 60},  {368, 66, 52, 60},
+        {0, 127, 52, 61},   {52, 127, 77, 61},  {130, 127, 78, 61}, {210, 127, 78, 61}, {290, 127, 77, 61},
+        {368, 127, 52, 61}, {0, 190, 105, 64},  {105, 190, 104, 64}, {211, 190, 104, 64}, {318, 190, 105, 64}};
+    for (int z = 0; z < 20 && ok; ++z) {
+        const int ancho = kZonas[z][2], alto = kZonas[z][3];
+        const bool claro = (z % 2) == 0;
+        CImagenMundo img = RampaEntrenamiento(ancho, alto, claro ? SColorMundo{70, 150, 70} : SColorMundo{55, 130, 55},
+                                              claro ? SColorMundo{60, 135, 60} : SColorMundo{45, 115, 45},
+                                              {200, 230, 200});
+        // The halfway line where the zone holds it.
+        const int medio = 214 - kZonas[z][0];
+        if (medio >= 0 && medio < ancho)
+            img.Rectangulo(medio, 0, medio + 1, alto, img.Color({235, 245, 235}));
+        char nombre[32];
+        std::snprintf(nombre, sizeof nombre, "camp%02d.bmp", z + 1);
+        ok = GrabarGraficoEntrenamiento(t + nombre, img);
+    }
+    for (int i = 1; i <= 4 && ok; ++i) {
+        CImagenMundo esquina(10, 10, 0);
+        const uint8_t c = esquina.Color({140, 170, 30});
+        const bool derecha = i % 2 == 0, abajo = i > 2;
+        esquina.Rectangulo(0, abajo ? 7 : 0, 10, abajo ? 10 : 3, c);
+        esquina.Rectangulo(derecha ? 7 : 0, 0, derecha ? 10 : 3, 10, c);
+        CImagenMundo alfa(10, 10, 0);
+        const uint8_t b = alfa.Color({255, 255, 255});
+        alfa.Rectangulo(0, abajo ? 7 : 0, 10, abajo ? 10 : 3, b);
+        alfa.Rectangulo(derecha ? 7 : 0, 0, derecha ? 10 : 3, 10, b);
+        ok = ok && GrabarGraficoEntrenamiento(t + "esquina_" + std::to_string(i) + ".bmp", esquina);
+        ok = ok && GrabarGraficoEntrenamiento(t + "esquina_" + std::to_string(i) + "_alpha.bmp", alfa);
+    }
+    // The markers: a red arrow-head for attack, a blue ball for defence, light when highlighted.
+    const std::string f2 = "Graficos\\botones\\Flechas2\\";
+    auto marcador = [](SColorMundo color, bool flecha) {
+        CImagenMundo img(29, 30, 0);
+        const uint8_t c = img.Color(color);
+        if (flecha) {
+            for (int y = 2; y < 28; ++y) {
+                const int medio = y < 15 ? y - 2 : 27 - y;
+                img.Rectangulo(2, y, 4 + 2 * medio, y + 1, c);
+            }
+        } else {
+            img.Elipse(14, 14.5, 12.5, 12.5, c);
+        }
+        return img;
+    };
+    auto mascaraMarcador = [&](bool flecha) {
+        CImagenMundo img = marcador({255, 255, 255}, flecha);
+        return img;
+    };
+    ok = ok && GrabarGraficoEntrenamiento(f2 + "flecha_gran_off.bmp", marcador({220, 70, 50}, true));
+    ok = ok && GrabarGraficoEntrenamiento(f2 + "flecha_gran_on.bmp", marcador({255, 200, 80}, true));
+    ok = ok && GrabarGraficoEntrenamiento(f2 + "flecha_gran_alpha.bmp", mascaraMarcador(true));
+    ok = ok && GrabarGraficoEntrenamiento(f2 + "bola_gran2_off.bmp", marcador({60, 100, 220}, false));
+    ok = ok && GrabarGraficoEntrenamiento(f2 + "bola_gran2_on.bmp", marcador({140, 220, 255}, false));
+    ok = ok && GrabarGraficoEntrenamiento(f2 + "bola_gran_alpha.bmp", mascaraMarcador(false));
+    {
+        CImagenMundo balon(15, 14, 0);
+        balon.Elipse(7, 6.5, 6.5, 6, balon.Color({250, 250, 250}));
+        balon.Elipse(7, 6.5, 2, 2, balon.Color({30, 30, 30}));
+        CImagenMundo alfa(15, 14, 0);
+        alfa.Elipse(7, 6.5, 6.5, 6, alfa.Color({255, 255, 255}));
+        ok = ok && GrabarGraficoEntrenamiento(t + "BALON.bmp", balon);
+        ok = ok && GrabarGraficoEntrenamiento(t + "BALON_alpha.bmp", alfa);
+    }
+    {
+        CImagenMundo cruz(22, 20, 0);
+        cruz.Rectangulo(2, 2, 20, 18, cruz.Color({240, 240, 240}));
+        cruz.Rectangulo(5, 5, 17, 15, cruz.Color({40, 160, 40}));
+        ok = ok && GrabarGraficoEntrenamiento(t + "crunom.bmp", cruz);
+        ok = ok && GrabarGraficoEntrenamiento(t + "crunom_alpha.bmp", GraficosMundo::Mascara(22, 20, 255));
+    }
+    for (int i = 1; i <= 4; ++i) {
+        ok = ok && GrabarGraficoEntrenamiento(t + "bon" + std::to_string(i) + ".bmp",
+                                              RampaEntrenamiento(145, 19, {225, 230, 240}, {185, 195, 215}, {120, 130, 160}));
+        ok = ok && GrabarGraficoEntrenamiento(t + "bon" + std::to_string(i) + "_alpha.bmp", GraficosMundo::Mascara(145, 19, 255));
+    }
+    if (ok && CrearCarpetasMundo("ayuda")) {
+        const std::vector<uint8_t> bytes(kAyudaTacticasAvanzadas, kAyudaTacticasAvanzadas + sizeof kAyudaTacticasAvanzadas - 1);
+        ok = GrabarFicheroMundo("ayuda\\tacticas_avanzadas.htm", bytes) &&
+             GrabarFicheroMundo("ayuda\\tacticas_avanzadas.competicion.virtual.htm", bytes);
+        g_nGraficosEntrenamiento += ok ? 2 : 0;
+    }
+    return ok;
+}
+
 }  // namespace
 
 bool EscribirGraficosEntrenamientoMundo()
@@ -127,7 +256,7 @@ bool EscribirGraficosEntrenamientoMundo()
         ok = GrabarFicheroMundo("ayuda\\entrenamiento.htm", bytes);
         g_nGraficosEntrenamiento += ok ? 1 : 0;
     }
-    return ok;
+    return ok && TacticasAvanzadasMundo();
 }
 
 int NumGraficosEntrenamientoMundo()

@@ -1,0 +1,321 @@
+// The advanced tactics screen and its board: units and pixels, drops with and without a selected
+// zone, the ball-following weights, the position trail, a play's walk, the page tabs, copying a
+// zone and changing tactic.
+#include <memory>
+
+#include "core/tactica.h"
+#include "entorno_club.h"
+#include "screens/club/squad/klbwintacticasav.h"
+#include "screens/club/squad/tablerotactico.h"
+
+namespace {
+
+class TacticasAv : public PruebaClub {
+protected:
+    void SetUp() override
+    {
+        PruebaClub::SetUp();
+        Plantilla(kClub, 11);
+        Club().m_aTacticas.SetSize(4);
+        for (int t = 0; t < 4; ++t) {
+            CTactica& tac = Club().m_aTacticas[t];
+            tac.SetNombre(t == 0 ? "4-4-2" : "3-5-2");
+            for (int k = 0; k < CTactica::kNumEntradas; ++k) {
+                CEntradaTactica& e = tac.m_aEntradas[k];
+                for (int z = 0; z < 20; ++z) {
+                    CTactica::ArrayEntrada(e, 0)[z] = static_cast<int16_t>(200 + 10 * z + t);
+                    CTactica::ArrayEntrada(e, 1)[z] = static_cast<int16_t>(100 + z);
+                    CTactica::ArrayEntrada(e, 2)[z] = static_cast<int16_t>(50 + z);
+                    CTactica::ArrayEntrada(e, 3)[z] = static_cast<int16_t>(150 + 2 * k);
+                }
+                e.m_nAtaqueX = static_cast<int16_t>(295 + t);
+                e.m_nAtaqueY = 109;
+                e.m_nDefensaX = 59;
+                e.m_nDefensaY = static_cast<int16_t>(150 + 2 * k);
+            }
+        }
+        Club().m_nTactica = 0;
+    }
+    void TearDown() override
+    {
+        m_pPantalla.reset();
+        PruebaClub::TearDown();
+    }
+    KLBWinTacticasAv& Abrir()
+    {
+        m_pPantalla = std::make_unique<KLBWinTacticasAv>();
+        EXPECT_NE(m_pPantalla->Init(nullptr, &Club(), 0), 0);
+        return *m_pPantalla;
+    }
+    static CEntradaTactica& Entrada(int k, int t = 0) { return Club().m_aTacticas[t].m_aEntradas[k]; }
+    // A press of the left (or right) button on the board at a board point.
+    void PulsarTablero(const CPunto& pt, bool derecho = false)
+    {
+        if (derecho)
+            GFXPostRightClick(&m_pPantalla->Tablero(), pt);
+        else
+            GFXPostClick(&m_pPantalla->Tablero(), pt);
+        GFXProcesarMensajes();
+    }
+    // Drags a marker by its middle to a board point and lets it go there.
+    void Arrastrar(CMarcadorTablero& m, const CPunto& destino)
+    {
+        GFXPostMouseDown(&m);
+        GFXPostMouseMove(&m_pPantalla->Tablero(), destino);
+        GFXPostMouseUp(&m_pPantalla->Tablero(), destino);
+        GFXProcesarMensajes();
+    }
+    static CPunto Esquina(const CRORIridow& v) { return v.GetRect().TopLeft(); }
+
+    std::unique_ptr<KLBWinTacticasAv> m_pPantalla;
+};
+
+TEST_F(TacticasAv, UnitsMapToTheRoomAMarkerLeavesAndBack)
+{
+    // The board is 428 x 260 and a marker 29 x 30: 399 x 230 pixels of room.
+    const struct {
+        int x, y, px, py;
+    } casos[] = {{0, 0, 0, 0}, {454, 275, 399, 230}, {227, 137, 199, 114}, {100, 50, 87, 41}};
+    for (const auto& c : casos) {
+        const CPunto p = CMarcadorTablero::APixel(c.x, c.y, 428, 260);
+        EXPECT_EQ(p.x, c.px) << c.x;
+        EXPECT_EQ(p.y, c.py) << c.y;
+    }
+    const struct {
+        int px, py, x, y;
+    } vuelta[] = {{399, 230, 454, 275}, {0, 0, 0, 0}, {100, 50, 113, 59}, {87, 41, 98, 49}};
+    for (const auto& c : vuelta) {
+        const CPunto u = CMarcadorTablero::AUnidades(CPunto(c.px, c.py), 428, 260);
+        EXPECT_EQ(u.x, c.x) << c.px;
+        EXPECT_EQ(u.y, c.y) << c.py;
+    }
+}
+
+TEST_F(TacticasAv, DropWithNoZoneAtTheRightEdgeMovesTheWholeSet)
+{
+    KLBWinTacticasAv& p = Abrir();
+    CMarcadorTablero& m = p.Ataque(10);  // the topmost of the eleven, which all stand together
+    // The general attack position (295, 109): corner (259, 91).
+    EXPECT_EQ(Esquina(m).x, 259);
+    EXPECT_EQ(Esquina(m).y, 91);
+    const CEntradaTactica antes = Entrada(10);
+    Arrastrar(m, CPunto(427, 91 + 15));
+    EXPECT_EQ(Esquina(m).x, 399);
+    const CEntradaTactica& e = Entrada(10);
+    EXPECT_EQ(e.m_nAtaqueX, 454);
+    EXPECT_EQ(e.m_nAtaqueY, 108);  // 91 pixels back to units: 108
+    for (int z = 0; z < 20; ++z) {
+        // The ten values above 295 stop at the edge; the others move on as far as it allows.
+        if (z >= 10)
+            EXPECT_EQ(CTactica::ArrayEntrada(e, 0)[z], 454) << z;
+        EXPECT_GT(CTactica::ArrayEntrada(e, 0)[z], CTactica::ArrayEntrada(antes, 0)[z]) << z;
+        EXPECT_LE(CTactica::ArrayEntrada(e, 0)[z], 454) << z;
+        EXPECT_EQ(CTactica::ArrayEntrada(e, 1)[z], 100 + z - 1) << z;
+        EXPECT_EQ(CTactica::ArrayEntrada(e, 2)[z], CTactica::ArrayEntrada(antes, 2)[z]) << z;
+    }
+    EXPECT_EQ(e.m_nDefensaX, antes.m_nDefensaX);
+}
+
+TEST_F(TacticasAv, DropWithZoneSevenSelectedChangesOnlyThatEntry)
+{
+    KLBWinTacticasAv& p = Abrir();
+    PulsarTablero(CPunto(249, 96));  // zone 7's centre
+    ASSERT_EQ(p.GetZona(), 7);
+    EXPECT_TRUE(p.Zona(7).m_bMarcada);
+    EXPECT_TRUE(p.Balon().IsEnabled());
+    EXPECT_EQ(Esquina(p.Balon()).x, 243);
+    EXPECT_EQ(Esquina(p.Balon()).y, 91);
+    CMarcadorTablero& m = p.Defensa(10);
+    // Zone 7's defence position of slot index 10: (57, 170) → corner (50, 142).
+    EXPECT_EQ(Esquina(m).x, 50);
+    EXPECT_EQ(Esquina(m).y, 142);
+    const CEntradaTactica antes = Entrada(10);
+    Arrastrar(m, CPunto(114 + 14, 60 + 15));
+    ASSERT_EQ(Esquina(m).x, 114);
+    ASSERT_EQ(Esquina(m).y, 60);
+    const CEntradaTactica& e = Entrada(10);
+    EXPECT_EQ(CTactica::ArrayEntrada(e, 2)[7], 129);  // 114 * 454 / 399
+    EXPECT_EQ(CTactica::ArrayEntrada(e, 3)[7], 71);   // 60 * 275 / 230
+    for (int a = 0; a < 4; ++a)
+        for (int z = 0; z < 20; ++z)
+            if (!(a >= 2 && z == 7))
+                EXPECT_EQ(CTactica::ArrayEntrada(e, a)[z], CTactica::ArrayEntrada(antes, a)[z]) << a << " " << z;
+    EXPECT_EQ(e.m_nDefensaX, antes.m_nDefensaX);
+    EXPECT_EQ(e.m_nDefensaY, antes.m_nDefensaY);
+
+    // Pressing the selected zone again (where no marker stands) ends the selection: the markers
+    // go back to the averages.
+    PulsarTablero(CPunto(215, 70));
+    EXPECT_EQ(p.GetZona(), 20);
+    EXPECT_FALSE(p.Balon().IsEnabled());
+    EXPECT_EQ(Esquina(m).x, 51);  // 59 units
+}
+
+TEST_F(TacticasAv, BallFollowingWeights)
+{
+    float w[20];
+    // At a zone's centre the zone alone counts.
+    for (int z : {0, 5, 7, 12, 19}) {
+        const CRectangulo rc = CZonaTactica::Rectangulo(z);
+        KLBWinTacticasAv::PesosSeguimiento(z, CPunto(rc.left + rc.Width() / 2, rc.top + rc.Height() / 2), w);
+        for (int o = 0; o < 20; ++o)
+            EXPECT_FLOAT_EQ(w[o], o == z ? 1.0f : 0.0f) << z << " " << o;
+    }
+    // Zone 7 (210..288 across, centre 249, 96) with the ball 20 pixels towards zone 8: zone 8
+    // takes 20/78 of it, the rows above and below nothing (the ball is level with the centre).
+    KLBWinTacticasAv::PesosSeguimiento(7, CPunto(269, 96), w);
+    EXPECT_NEAR(w[8], 20.0f / 78.0f, 1e-5);
+    EXPECT_NEAR(w[7], 58.0f / 78.0f, 1e-5);
+    for (int o : {1, 2, 6, 12, 13, 14})
+        EXPECT_EQ(w[o], 0.0f) << o;
+
+    // The screen puts every marker at its zone position when the ball stands on a centre.
+    KLBWinTacticasAv& p = Abrir();
+    p.SeguirBalon(12, CPunto(169, 157));
+    for (int k = 0; k < 11; ++k) {
+        EXPECT_EQ(Esquina(p.Ataque(k)).x, p.Ataque(k).PosicionZona(12).x);
+        EXPECT_EQ(Esquina(p.Defensa(k)).y, p.Defensa(k).PosicionZona(12).y);
+    }
+}
+
+TEST_F(TacticasAv, PositionTrailKeepsFourNeighbouringZones)
+{
+    KLBWinTacticasAv& p = Abrir();
+    ASSERT_TRUE(PulsarId(&p, KLBWinTacticasAv::kIdPestana + 4));
+    ASSERT_TRUE(p.Pestana(4).GetCheck());
+    auto centro = [](int z) {
+        const CRectangulo rc = CZonaTactica::Rectangulo(z);
+        return CPunto(rc.left + rc.Width() / 2, rc.top + rc.Height() / 2);
+    };
+    PulsarTablero(centro(0));
+    EXPECT_TRUE(p.RecorridoActivo());
+    EXPECT_EQ(p.GetZona(), 0);
+    EXPECT_FALSE(p.Estado().m_bRecorrido);
+    for (int z : {1, 2, 3})
+        PulsarTablero(centro(z));
+    EXPECT_TRUE(p.Estado().m_bRecorrido);
+    ASSERT_EQ(p.NumRecorrido(), 4);
+    PulsarTablero(centro(8));  // a fifth: the first one goes
+    ASSERT_EQ(p.NumRecorrido(), 4);
+    const int esperado[4] = {1, 2, 3, 8};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(p.Recorrido(i), esperado[i]);
+    EXPECT_FALSE(p.Zona(0).m_bIluminada);
+    EXPECT_TRUE(p.Zona(8).m_bIluminada);
+    EXPECT_EQ(p.GetZona(), 0);  // the markers and the selected zone stay where the trail began
+    // A zone that is no neighbour of the last starts a new trail.
+    PulsarTablero(centro(19));
+    EXPECT_EQ(p.NumRecorrido(), 1);
+    EXPECT_EQ(p.Recorrido(0), 19);
+    EXPECT_FALSE(p.Zona(8).m_bIluminada);
+    EXPECT_EQ(p.GetZona(), 19);
+}
+
+TEST_F(TacticasAv, PlayFourEndsAfterTwoSegments)
+{
+    CJugadaSimulada j(4);
+    EXPECT_EQ(j.GetBalon().x, 425);
+    EXPECT_EQ(j.GetBalon().y, 0);
+    ASSERT_TRUE(j.Avanzar());
+    // (425, 0) to (350, 80) at speed 2: 4 pixels on the longer side, x by -75/80 of them.
+    EXPECT_EQ(j.GetBalon().x, 422);
+    EXPECT_EQ(j.GetBalon().y, 4);
+    int pasos = 1;
+    while (j.GetSegmento() == 0 && j.Avanzar())
+        ++pasos;
+    EXPECT_EQ(pasos, 20);
+    EXPECT_EQ(j.GetBalon().x, 350);
+    EXPECT_EQ(j.GetBalon().y, 80);
+    while (j.Avanzar())
+        ++pasos;
+    EXPECT_EQ(pasos, 33);
+    EXPECT_EQ(j.GetSegmento(), 1);
+    EXPECT_EQ(j.GetBalon().x, 428);  // 78 pixels along (80, 20)
+    EXPECT_EQ(j.GetBalon().y, 99);
+
+    // On the screen: chosen from the list, walked by timer 27, stopped by itself.
+    KLBWinTacticasAv& p = Abrir();
+    ASSERT_TRUE(Pulsar(&p.ListaJugadas()));
+    ASSERT_TRUE(PulsarId(&p, KLBWinTacticasAv::kIdJugada + 4));
+    ASSERT_NE(p.Jugada(), nullptr);
+    EXPECT_TRUE(p.HasTimer(KLBWinTacticasAv::kTimerJugada));
+    EXPECT_FALSE(p.Ataque(0).m_bArrastrable);
+    GFXAvanzarReloj(50 * 40);
+    EXPECT_FALSE(p.HasTimer(KLBWinTacticasAv::kTimerJugada));
+    // The last point less (5, 4) is (423, 95); the ball marker stays on the 428-pixel board.
+    EXPECT_EQ(Esquina(p.Balon()).x, 428 - 15);
+    EXPECT_EQ(Esquina(p.Balon()).y, 95);
+    // A press on the board during a play stops it.
+    ASSERT_TRUE(Pulsar(&p.ListaJugadas()));
+    ASSERT_TRUE(PulsarId(&p, KLBWinTacticasAv::kIdJugada + 0));
+    GFXAvanzarReloj(200);
+    PulsarTablero(CPunto(20, 20));
+    EXPECT_EQ(p.Jugada(), nullptr);
+    EXPECT_FALSE(p.HasTimer(KLBWinTacticasAv::kTimerJugada));
+    EXPECT_TRUE(p.Ataque(0).m_bArrastrable);
+}
+
+TEST_F(TacticasAv, PageTabsKeepOneOfTheFirstGroup)
+{
+    KLBWinTacticasAv& p = Abrir();
+    EXPECT_TRUE(p.Pestana(0).GetCheck());
+    EXPECT_TRUE(p.Ataque(3).IsEnabled());
+    EXPECT_TRUE(p.Defensa(3).IsEnabled());
+    ASSERT_TRUE(PulsarId(&p, KLBWinTacticasAv::kIdPestana + 1));
+    EXPECT_FALSE(p.Pestana(0).GetCheck());
+    EXPECT_TRUE(p.Pestana(1).GetCheck());
+    EXPECT_TRUE(p.Ataque(3).IsEnabled());
+    EXPECT_FALSE(p.Defensa(3).IsEnabled());
+    EXPECT_EQ(p.Estado().m_nModo, 1);
+    ASSERT_TRUE(PulsarId(&p, KLBWinTacticasAv::kIdPestana + 1));  // the checked tab again
+    EXPECT_TRUE(p.Pestana(1).GetCheck());
+    // Ball following: the ball at the board's centre, tab 1 still on; pressing it again ends it.
+    ASSERT_TRUE(PulsarId(&p, KLBWinTacticasAv::kIdPestana + 3));
+    EXPECT_TRUE(p.Pestana(3).GetCheck());
+    EXPECT_TRUE(p.Pestana(1).GetCheck());
+    EXPECT_TRUE(p.Balon().IsEnabled());
+    EXPECT_EQ(Esquina(p.Balon()).x, 209);
+    EXPECT_EQ(Esquina(p.Balon()).y, 126);
+    ASSERT_TRUE(PulsarId(&p, KLBWinTacticasAv::kIdPestana + 4));
+    EXPECT_FALSE(p.Pestana(3).GetCheck());
+    EXPECT_TRUE(p.Pestana(4).GetCheck());
+    ASSERT_TRUE(PulsarId(&p, KLBWinTacticasAv::kIdPestana + 4));
+    EXPECT_FALSE(p.Pestana(4).GetCheck());
+    EXPECT_TRUE(p.Pestana(1).GetCheck());
+    ASSERT_TRUE(PulsarId(&p, KLBWinTacticasAv::kIdPestana + 2));
+    EXPECT_FALSE(p.Ataque(3).IsEnabled());
+    EXPECT_TRUE(p.Defensa(3).IsEnabled());
+    // A press on a marker shows its player and lights both his markers.
+    ASSERT_TRUE(Pulsar(&p.Defensa(10)));
+    EXPECT_EQ(p.JugadorMostrado(), EnHueco(11));
+    EXPECT_TRUE(p.Ataque(10).m_bResaltado);
+    EXPECT_TRUE(p.Defensa(10).m_bResaltado);
+    EXPECT_FALSE(p.Defensa(4).m_bResaltado);
+}
+
+TEST_F(TacticasAv, RightPressCopiesTheSelectedZoneAndATacticButtonEndsTheSelection)
+{
+    KLBWinTacticasAv& p = Abrir();
+    CTactica::ArrayEntrada(Entrada(4), 0)[7] = 333;
+    PulsarTablero(CPunto(249, 96));  // zone 7
+    ASSERT_EQ(p.GetZona(), 7);
+    PulsarTablero(CPunto(328, 96), true);  // zone 8, right button
+    EXPECT_EQ(p.GetZona(), 8);
+    EXPECT_TRUE(p.Zona(8).m_bMarcada);
+    EXPECT_FALSE(p.Zona(7).m_bMarcada);
+    for (int k = 0; k < 11; ++k)
+        for (int a = 0; a < 4; ++a)
+            EXPECT_EQ(CTactica::ArrayEntrada(Entrada(k), a)[8], CTactica::ArrayEntrada(Entrada(k), a)[7]) << k << a;
+    EXPECT_EQ(CTactica::ArrayEntrada(Entrada(4), 0)[8], 333);
+    EXPECT_EQ(CTactica::ArrayEntrada(Entrada(4), 0)[9], 290);  // the others stay
+
+    ASSERT_TRUE(PulsarId(&p, KLBWinTacticasAv::kIdTactica + 1));
+    EXPECT_EQ(Club().m_nTactica, 1u);
+    EXPECT_EQ(p.GetZona(), 20);
+    EXPECT_FALSE(p.Zona(8).m_bMarcada);
+    EXPECT_TRUE(p.BotonTactica(1).GetCheck());
+    EXPECT_FALSE(p.BotonTactica(0).GetCheck());
+    EXPECT_EQ(Esquina(p.Ataque(0)).x, 260);  // tactic 1's average attack x, 296 units
+}
+
+}  // namespace
