@@ -2,9 +2,10 @@
 // season with the quick simulation until the promotion groups of the second division B and the third
 // division have played their third matchday, and shows the results page of one of the two divisions
 // switched to its promotion groups on an 800 x 600 screen (the third division's groups from the place
-// given); the screen picture is also written as a binary PPM.
+// given); the screen picture is also written as a binary PPM. With 8004 the Morvela trophy's page instead,
+// once its semi-finals are played.
 //
-//     paginaascenso <1002|1026> <picture.ppm> [first place] [seconds]
+//     paginaascenso <1002|1026|8004> <picture.ppm> [first place] [seconds]
 //
 // Once the page is shown the file "<picture.ppm>.listo" appears; the program ends after the seconds
 // (default 20) or when its window is closed.
@@ -13,11 +14,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "competitions/enlacecompeticionesequipojuego.h"
 #include "competitions/enlacecompeticionesjuego.h"
 #include "competitions/enlacepartidoequipo.h"
 #include "competitions/espana/ligagrupos.h"
+#include "competitions/verano/torneoverano.h"
 #include "competitions/listacompeticiones.h"
 #include "core/cargabasedatos.h"
 #include "core/contexto.h"
@@ -45,10 +48,13 @@ namespace {
 
 constexpr int kJornadasAscenso = 3;
 
-bool AscensoJugado(CListaCompeticiones& lista)
+// Whether the season has come far enough for the page of competition `id`.
+bool FaseJugada(CListaCompeticiones& lista, int32_t id)
 {
-    for (int32_t id : {1002, 1026}) {
-        auto* l = dynamic_cast<CLigaGruposEsp*>(lista.Buscar(id));
+    if (auto* t = dynamic_cast<CTorneoCuatro*>(lista.Buscar(id)))
+        return t->Partido(0).m_bJugado && t->Partido(1).m_bJugado;
+    for (int32_t division : {1002, 1026}) {
+        auto* l = dynamic_cast<CLigaGruposEsp*>(lista.Buscar(division));
         if (!l || !l->AscensoFormado() || CVentanaLiguillaAscenso::JornadasJugadas(*l) < kJornadasAscenso)
             return false;
     }
@@ -93,7 +99,10 @@ int main(int argc, char** argv)
         return 1;
     }
     CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
-    for (int32_t c : {1000, 1001, 1002, 1026})
+    std::vector<int32_t> ids = {1000, 1001, 1002, 1026};
+    if (id == 8004)
+        ids = {1000, 1001, 8004};
+    for (int32_t c : ids)
         if (!lista.AnadirPorId(c)) {
             std::fprintf(stderr, "paginaascenso: competition %d missing\n", c);
             return 1;
@@ -107,7 +116,7 @@ int main(int argc, char** argv)
     equipos.m_bTemporadaEnCurso = 1;
     CNXDate& fecha = *CContextoJuego::m_pFechaActual;
     lista.PrimeraFecha(fecha);
-    for (int dias = 0; dias < 420 && !AscensoJugado(lista); ++dias) {
+    for (int dias = 0; dias < 420 && !FaseJugada(lista, id); ++dias) {
         if (fecha.EsLunes())
             equipos.PasoLunes();
         equipos.ProcesarConvocatorias();
@@ -130,8 +139,14 @@ int main(int argc, char** argv)
         pantalla.Create(nullptr, CRectangulo(0, 0, 800, 600), "", 0, 1, CColor(255, 255, 255), CColor(24, 48, 92));
         CPaginaCompeticion* pagina = competicion ? competicion->CrearPaginaPrincipal(0) : nullptr;
         auto* resultados = dynamic_cast<CPantallaResultadosLiga*>(pagina);
-        if (resultados && resultados->Abrir(&pantalla, competicion, 1, 0) && resultados->CambiarVista(1)) {
-            if (auto* ascenso = dynamic_cast<CVentanaLiguillaAscenso*>(resultados->PaginaFase(0))) {
+        auto* vistas = dynamic_cast<CPaginaConVistas*>(pagina);
+        if (!vistas && pagina && pagina->PuedeAbrir(&pantalla, competicion) &&
+            pagina->Abrir(&pantalla, competicion, 1, 0)) {
+            // A tournament's page, as it opens.
+            if (MostrarYGrabarPagina(salida, segundos, "paginaascenso"))
+                resultado = 0;
+        } else if (vistas && pagina->Abrir(&pantalla, competicion, 1, 0) && vistas->CambiarVista(1)) {
+            if (auto* ascenso = resultados ? dynamic_cast<CVentanaLiguillaAscenso*>(resultados->PaginaFase(0)) : nullptr) {
                 ascenso->MostrarGrupos(primero);
                 if (ascenso->Desplazador().IsCreated())
                     ascenso->Desplazador().Barra().SetPos(ascenso->Primero(), true);
