@@ -45,7 +45,7 @@ arrastrar 475 277 520 260         # the first player's attack marker (general vi
 esperar 1;  captura 13_marcador_movido
 clic 290 200                      # a zone of the board: the team's positions for it
 esperar 1;  captura 14_zona
-clic 479 97                       # POSITION FOLLOWING
+clic 460 92                       # POSITION FOLLOWING
 esperar 1
 clic 230 190; esperar 1; clic 320 190; esperar 1; clic 420 270; esperar 1
 captura 15_recorrido

@@ -103,6 +103,7 @@ bool TacticasAvanzadasMundo()
     }
     {
         CImagenMundo encima(36, 40, 0);
+        encima.Color({0, 0, 0});  // index 0, the ground, stays black
         const uint8_t borde = encima.Color({255, 255, 255});
         encima.Rectangulo(0, 0, 36, 2, borde);
         encima.Rectangulo(0, 38, 36, 40, borde);
@@ -136,11 +137,13 @@ bool TacticasAvanzadasMundo()
     }
     for (int i = 1; i <= 4 && ok; ++i) {
         CImagenMundo esquina(10, 10, 0);
+        esquina.Color({0, 0, 0});
         const uint8_t c = esquina.Color({140, 170, 30});
         const bool derecha = i % 2 == 0, abajo = i > 2;
         esquina.Rectangulo(0, abajo ? 7 : 0, 10, abajo ? 10 : 3, c);
         esquina.Rectangulo(derecha ? 7 : 0, 0, derecha ? 10 : 3, 10, c);
         CImagenMundo alfa(10, 10, 0);
+        alfa.Color({0, 0, 0});
         const uint8_t b = alfa.Color({255, 255, 255});
         alfa.Rectangulo(0, abajo ? 7 : 0, 10, abajo ? 10 : 3, b);
         alfa.Rectangulo(derecha ? 7 : 0, 0, derecha ? 10 : 3, 10, b);
@@ -151,6 +154,7 @@ bool TacticasAvanzadasMundo()
     const std::string f2 = "Graficos\\botones\\Flechas2\\";
     auto marcador = [](SColorMundo color, bool flecha) {
         CImagenMundo img(29, 30, 0);
+        img.Color({0, 0, 0});  // index 0, the ground the mask leaves out
         const uint8_t c = img.Color(color);
         if (flecha) {
             for (int y = 2; y < 28; ++y) {
@@ -174,9 +178,11 @@ bool TacticasAvanzadasMundo()
     ok = ok && GrabarGraficoEntrenamiento(f2 + "bola_gran_alpha.bmp", mascaraMarcador(false));
     {
         CImagenMundo balon(15, 14, 0);
+        balon.Color({0, 0, 0});
         balon.Elipse(7, 6.5, 6.5, 6, balon.Color({250, 250, 250}));
         balon.Elipse(7, 6.5, 2, 2, balon.Color({30, 30, 30}));
         CImagenMundo alfa(15, 14, 0);
+        alfa.Color({0, 0, 0});
         alfa.Elipse(7, 6.5, 6.5, 6, alfa.Color({255, 255, 255}));
         ok = ok && GrabarGraficoEntrenamiento(t + "BALON.bmp", balon);
         ok = ok && GrabarGraficoEntrenamiento(t + "BALON_alpha.bmp", alfa);
@@ -225,6 +231,7 @@ bool EscribirGraficosEntrenamientoMundo()
     }
     {
         CImagenMundo mascara(65, 65, 0);
+        mascara.Color({0, 0, 0});
         mascara.Rectangulo(2, 2, 63, 63, mascara.Color({255, 255, 255}));
         ok = ok && GrabarGraficoEntrenamiento(e + "jc_Alpha.bmp", mascara);
     }
