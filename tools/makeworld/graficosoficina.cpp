@@ -126,6 +126,28 @@ bool EscribirGraficosInfoComercialOficina()
     return ok;
 }
 
+// The manager history screen: the season rows (light, pale gold while chosen), the competition
+// rows, the first and last of each list with their masks.
+bool EscribirGraficosHistorialOficina()
+{
+    bool ok = true;
+    const std::string historial = "graficos\\historial_manager\\";
+    for (const char* fila : {"up", "center", "down"}) {
+        const std::string base = historial + "linea_a_" + fila;
+        ok = ok && GrabarGraficoOficina(base + ".bmp", RampaOficina(592, 17, {205, 215, 230}, {175, 185, 205}, {120, 130, 160}));
+        ok = ok && GrabarGraficoOficina(base + "_on.bmp", RampaOficina(592, 17, {250, 230, 150}, {220, 190, 90}, {160, 130, 40}));
+        if (std::string(fila) != "center")
+            ok = ok && GrabarGraficoOficina(base + "_alpha.bmp", GraficosMundo::Mascara(592, 17, 255));
+    }
+    for (const char* fila : {"up", "center1", "down"}) {
+        const std::string base = historial + "linea_b_" + fila;
+        ok = ok && GrabarGraficoOficina(base + ".bmp", RampaOficina(468, 17, {210, 225, 215}, {180, 200, 190}, {120, 150, 130}));
+        if (std::string(fila) != "center1")
+            ok = ok && GrabarGraficoOficina(base + "_alpha.bmp", GraficosMundo::Mascara(468, 17, 255));
+    }
+    return ok;
+}
+
 }  // namespace
 
 bool EscribirGraficosOficinaMundo()
@@ -203,6 +225,7 @@ bool EscribirGraficosOficinaMundo()
     ok = ok && GrabarGraficoOficina(botones + "bot06_on_alpha.bmp", GraficosMundo::Mascara(81, 21, 255));
     ok = ok && EscribirGraficosSegurosOficina();
     ok = ok && EscribirGraficosInfoComercialOficina();
+    ok = ok && EscribirGraficosHistorialOficina();
     return ok;
 }
 

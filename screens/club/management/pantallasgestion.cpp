@@ -6,6 +6,7 @@
 #include "screens/club/management/klbwininfocatering.h"
 #include "screens/club/management/klbwininfotvmerchandising.h"
 #include "screens/club/management/klbwindirectiva.h"
+#include "screens/club/management/klbwinhistorialmanager.h"
 #include "screens/club/management/klbwinmerchandising.h"
 #include "screens/club/management/klbwinnoticias.h"
 #include "screens/club/management/klbwinofertassponsors.h"
@@ -25,4 +26,5 @@ void InstalarPantallasGestion()
     FabricaPantallas::SetCreadorPantalla(KLBWinSeguros::kIdPantalla, &CrearPantallaSeguros);
     FabricaPantallas::SetCreadorPantalla(KLBWinInfoTVMerchandising::kIdPantalla, &CrearPantallaInfoTVMerchandising);
     FabricaPantallas::SetCreadorPantalla(KLBWinInfoCatering::kIdPantalla, &CrearPantallaInfoTV);
+    FabricaPantallas::SetCreadorPantalla(KLBWinHistorialManager::kIdPantalla, &CrearPantallaHistorialManager);
 }
