@@ -159,9 +159,28 @@ bool ClavesCompeticion(char* texto, const CPartido* partido, CCompeticion* compe
         if (!(d.m_nArea & (1 | 4 | 16)))
             AnadirClave(texto, "INTERNACIONAL");
     }
-    // The record knows a second leg by its first leg's score.
-    if (partido->m_nIdaLocal != CPartido::kSinIda)
+    // The stage, the leg and the promotion play-off, from the day bits the record took when the
+    // match was prepared; a record without the leg bits knows a second leg by its first leg's score.
+    const uint32_t bits = partido->m_nCambiosDia;
+    static constexpr struct {
+        uint32_t bit;
+        const char* palabra;
+    } kFases[] = {{0x2000, "FINAL"}, {0x1000, "SEMIFINAL"}, {0x800, "CUARTOS"},
+                  {0x400, "OCTAVOS"}, {0x200, "1/16"},      {0x100, "1/32"}};
+    const char* fase = (bits & 0x80u) ? "RONDA_PREVIA" : nullptr;
+    for (const auto& f : kFases)
+        if (bits & f.bit) {
+            fase = f.palabra;
+            break;
+        }
+    if (fase)
+        AnadirClave(texto, fase);
+    if (bits & 0x1u)
+        AnadirClave(texto, "IDA");
+    else if ((bits & 0x2u) || partido->m_nIdaLocal != CPartido::kSinIda)
         AnadirClave(texto, "VUE");
+    if (bits & 0x4u)
+        AnadirClave(texto, "PROMOCION");
     competicion->AnadirEstado(texto, 0, 0);
     texto[kTamClavesComentario - 1] = '\0';
     return true;

@@ -382,6 +382,7 @@ void CSimulador::JuzgarPenaltiTanda()
     m_abTanda[m_nTandaRanura % 10] = gol ? 1 : 0;
     m_nTandaRanura = m_nTandaRanura % 10 + 1;
     m_nLadoSaque = 1 - lado;
+    PonerTandaSonido(lado, m_aEquipos[lado].m_nGolesTanda);
     if (TandaDecidida()) {
         if (m_pControl)
             m_pControl->m_bPenaltisJugados = 1;

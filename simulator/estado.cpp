@@ -64,6 +64,7 @@ void CSimulador::SonidoCambioEstado(uint32_t antes)
         m_Sonido.m_bEvento36B = tipo == 4 ? (m_nPeriodo == 2 ? 1 : 0) : (sinGoles ? 1 : 0);
         break;
     }
+    case kSaquePuerta: m_bSaqueManosSonido = 0; break;
     case kJuego:
         // The kick that restarted play is reported by the refresh, which sees it next.
         m_nSaqueSonido = antes >= kSaqueCentro && antes <= kPenalti ? antes : 0;

@@ -328,6 +328,7 @@ void CSimulador::SaqueDePortero()
     }
     m_nTicksFuera = 0;
     m_bSaquePortero = 1;
+    m_bSaqueManosSonido = 1;
 }
 
 void CSimulador::ComprobarFinPeriodo()

@@ -166,6 +166,12 @@ public:
     // 4 a long ball (over 30 m), else 1; backward means towards the side's own goal line.
     static int TipoPase(float porteriaPropiaX, const C3DPoint& desde, const C3DPoint& hacia);
     void PonerDatosJugada2(int equipo, int jugador, int tipo);   // a restart kick
+    // The restart kind the commentary names for the restart state a kick left (0: none).
+    static int TipoSaqueSonido(uint32_t estado);
+    // The ground distance from a player to the nearest rival on the pitch.
+    float RivalMasCercano(const CJugadorSim& j) const;
+    // A shoot-out kick judged: the kicking side and its shoot-out goals, for the commentary.
+    void PonerTandaSonido(int lado, int valor);
     // Message 35: stores nothing here; the followers turn it into the restart values.
     void EstadoJugada(int equipo, int tipo, float x, float y);
     void PonerIncidente(int equipo, int valor);
@@ -197,6 +203,7 @@ public:
     C3DPoint m_vChuteSonido;
     uint8_t m_bTiroEnCurso = 0;
     uint32_t m_nSaqueSonido = 0;  // the restart state that play has just left, until its kick is seen
+    uint8_t m_bSaqueManosSonido = 0;  // the goal-kick state is a goalkeeper's kick out of his hands
     int m_nEquipoToqueSonido = -1;  // the side of the last touch at the previous refresh
     // The cross report of a strike from beside the opponents' penalty area towards it (kinds 1 to 4 by
     // where it drops; from a corner when desdeCorner).

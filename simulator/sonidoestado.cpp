@@ -183,6 +183,12 @@ void CSimulador::ActualizarDatosComentario()
                 m_nEquipoToqueSonido == 1 - toque->m_nEquipo && m_Balon.m_vInicioChute.z > 1.0f &&
                 std::fabs(m_Balon.m_vObjetivoGolpe.x - toque->PorteriaRival().x) >= 4.0f)
                 PonerDatosSaque(toque->m_nEquipo + 1, toque->EsPortero() ? 2 : 1);
+            // The restart kick itself: kick-off 1, corner 2, throw-in 3, free kick 4, goal kick 5 (not
+            // a goalkeeper's kick out of his hands), one time in six by the sound's own draw so that
+            // the restarts do not crowd the commentary past eight items a minute.
+            const int kind = saque == kSaquePuerta && m_bSaqueManosSonido ? 0 : TipoSaqueSonido(saque);
+            if (kind != 0 && m_Sonido.AleatorioSonido(0, 999) < 167)
+                PonerDatosJugada2(toque->m_nEquipo + 1, static_cast<int>(toque->m_Entrada.m_nId), kind);
             // A pass: the ball played on from the feet of the player who held it, in open play.
             if (m_nEstado == kJuego && saque == 0 && m_pPoseedorSonido == toque && m_Balon.m_pTirador != toque)
                 InformarPase(*toque, m_Balon.m_vObjetivoGolpe);
@@ -200,6 +206,10 @@ void CSimulador::ActualizarDatosComentario()
             if (h->EsPortero() && m_bTiroEnCurso) {
                 const int contacto = b.z < 0.3f ? 1 : (b.z < 1.2f ? 3 : 5);
                 AnunciarParada(h->m_nEquipo + 1, b.z < 0.3f ? 1 : 4, contacto);
+            } else if (!h->EsPortero() && m_nEquipoToqueSonido == 1 - h->m_nEquipo &&
+                       RivalMasCercano(*h) > 10.0f && m_Sonido.AleatorioSonido(0, 999) < 200) {
+                // A player free of markers with the ball the rivals lost, one time in five.
+                PonerJugadorAccion(h->m_nEquipo + 1, static_cast<int>(h->m_Entrada.m_nId));
             } else if (antes && antes->m_nEquipo != h->m_nEquipo) {
                 PonerJugadorAccionB(h->m_nEquipo + 1, static_cast<int>(h->m_Entrada.m_nId));
             }
@@ -384,6 +394,37 @@ int CSimulador::TipoPase(float porteriaPropiaX, const C3DPoint& desde, const C3D
     if (std::fabs(dy) > 25.0f && std::fabs(dx) < 10.0f)
         return 3;
     return largo > 30.0f ? 4 : 1;
+}
+
+int CSimulador::TipoSaqueSonido(uint32_t estado)
+{
+    switch (estado) {
+    case kSaqueCentro: return 1;
+    case kSaqueCorner: return 2;
+    case kSaqueBanda: return 3;
+    case kTiroLibre: return 4;
+    case kSaquePuerta: return 5;
+    default: return 0;  // a penalty is not a restart kick for the commentary
+    }
+}
+
+float CSimulador::RivalMasCercano(const CJugadorSim& j) const
+{
+    const CEquipoSim& otro = m_aEquipos[1 - (j.m_nEquipo & 1)];
+    float cerca = 1e9f;
+    for (int i = 0; i < otro.m_nNumJugadores; ++i)
+        if (!otro.m_aJugadores[i].m_bFueraPartido)
+            cerca = std::min(cerca, otro.m_aJugadores[i].Posicion().DistanciaXY(j.Posicion()));
+    return cerca;
+}
+
+void CSimulador::PonerTandaSonido(int lado, int valor)
+{
+    // Read by the commentary only; a follower hears the shoot-out from its own board.
+    if (lado == 0 || lado == 1) {
+        m_Sonido.m_nTandaEquipo = static_cast<uint32_t>(lado + 1);
+        m_Sonido.m_nTandaValor = static_cast<uint32_t>(valor);
+    }
 }
 
 int CSimulador::TipoCentro(float yJugador, const C3DPoint& caida)

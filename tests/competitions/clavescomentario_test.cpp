@@ -1,5 +1,5 @@
 // The competition keyword text that a watched match hands to the commentary: the kind and country
-// or cup word, the scope, the second leg, and the competition's own words after them.
+// or cup word, the scope, the stage and leg, and the competition's own words after them.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -45,6 +45,38 @@ TEST(ClavesCompeticion, PalabrasPorCompeticion)
         std::memset(texto, 'x', sizeof texto);
         ASSERT_TRUE(ClavesCompeticion(texto, &p, &comp)) << c.id;
         EXPECT_EQ(std::string(texto), c.claves) << c.id;
+    }
+}
+
+// The stage, leg and promotion words come from the day bits the record took when it was prepared:
+// the first stage bit from the final down wins, the preliminary round only without one; the first
+// leg wins over the second.
+TEST(ClavesCompeticion, FaseIdaVueltaYPromocionDeLosBitsDelDia)
+{
+    struct Caso {
+        uint32_t bits;
+        const char* claves;
+    };
+    const Caso casos[] = {
+        {0x2000, " COPA COPA_REY NACIONAL FINAL"},
+        {0x1801, " COPA COPA_REY NACIONAL SEMIFINAL IDA"},
+        {0x0802, " COPA COPA_REY NACIONAL CUARTOS VUE"},
+        {0x0400, " COPA COPA_REY NACIONAL OCTAVOS"},
+        {0x0200, " COPA COPA_REY NACIONAL 1/16"},
+        {0x0100, " COPA COPA_REY NACIONAL 1/32"},
+        {0x0081, " COPA COPA_REY NACIONAL RONDA_PREVIA IDA"},
+        {0x0480, " COPA COPA_REY NACIONAL OCTAVOS"},
+        {0x0003, " COPA COPA_REY NACIONAL IDA"},
+        {0x0006, " COPA COPA_REY NACIONAL VUE PROMOCION"},
+        {0x0010, " COPA COPA_REY NACIONAL"},
+    };
+    for (const Caso& c : casos) {
+        CCompeticionPrueba comp(3000, {0, 16, 22, 0, 1, 0});
+        CPartido p;
+        p.m_nCambiosDia = c.bits;
+        char texto[kTamClavesComentario];
+        ASSERT_TRUE(ClavesCompeticion(texto, &p, &comp));
+        EXPECT_EQ(std::string(texto), c.claves) << std::hex << c.bits;
     }
 }
 

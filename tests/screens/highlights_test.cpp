@@ -12,6 +12,7 @@
 
 #include "../competitions/partido_comun.h"
 #include "app/fabricapantallas.h"
+#include "app/ventanaprincipal.h"
 #include "competitions/controlpartido.h"
 #include "competitions/enlacepartido.h"
 #include "core/opcionespartido.h"
@@ -24,6 +25,7 @@
 #include "screens/club/squad/partidovivo.h"
 #include "screens/club/squad/simulador.h"
 #include "simulator/simulador.h"
+#include "simulator/sound/gestorsonido.h"
 
 using partido::kLocal;
 using partido::kVisitante;
@@ -869,10 +871,31 @@ TEST_F(PartidoConSimulador, OnlyTheModesWithARunAndTheMachinesAnswerReachTheSimu
 // window; the shortest match, as every frame is drawn): the simulator's reports reach the screen,
 // play stops at half time (the window steps aside for the screen) and at the end, and the record
 // takes the simulator's match.
+// The sound device manager of a test: notes the codes queued.
+class CSonidoAnotado : public CGestorSonido {
+public:
+    bool EncolarEvento(int codigo) override
+    {
+        m_aCodigos.push_back(codigo);
+        return true;
+    }
+    std::vector<int> m_aCodigos;
+};
+
 TEST_F(PartidoConSimulador, AWatchedMatchIsPlayedByTheSimulatorAndFeedsTheScreen)
 {
+    // The game's main window, for its sound manager: the screens' music pauses for the match (56),
+    // pauses and comes back around each run in the match's own window (59, 58), and plays again
+    // when the match is over (57).
+    m_pPrincipal.reset();
+    auto* ventana = new CGFXKlbMainWnd();
+    m_pPrincipal.reset(ventana);
+    m_pPrincipal->CGFXMainWindow::Initialize();
+    auto* sonido = new CSonidoAnotado();
+    ventana->CambiarSonido(sonido);
     for (int modo : {COpcionesPartido::kModoRapido, COpcionesPartido::kModoVer3D}) {
         SCOPED_TRACE(modo);
+        sonido->m_aCodigos.clear();
         m_aFases.clear();
         m_aFilas.clear();
         m_principal.m_nModo = modo;
@@ -904,6 +927,11 @@ TEST_F(PartidoConSimulador, AWatchedMatchIsPlayedByTheSimulatorAndFeedsTheScreen
         }
         EXPECT_EQ(m_principal.m_nDuracion, duracion) << "the background run's length is not kept";
         EXPECT_EQ(m_pPrincipal->GetRect(), CRectangulo(0, 0, 800, 600)) << "the screens' size again";
+        if (modo == COpcionesPartido::kModoRapido) {
+            EXPECT_EQ(sonido->m_aCodigos, (std::vector<int>{56, 57}));
+        } else {
+            EXPECT_EQ(sonido->m_aCodigos, (std::vector<int>{56, 58, 59, 58, 59, 58, 57})) << "a run to half time, one to the end";
+        }
         s_nSimuladores = 0;
     }
 }

@@ -335,6 +335,121 @@ TEST(SonidoEstado, LaActualizacionInformaDePasesCentrosYBalonesAlAire)
     }
 }
 
+// The restart kick names its kind to the commentary (kick-off 1, corner 2, throw-in 3, free kick 4,
+// goal kick 5) one time in six by the sound's draw; a penalty and a goalkeeper's kick out of his
+// hands are never named.
+TEST(SonidoEstado, ElSaqueDeReanudacionSeNombraUnaDeCadaSeis)
+{
+    struct Caso {
+        uint32_t estado;
+        bool manos;
+        uint32_t tipo;  // 0: never reported
+    };
+    const Caso casos[] = {
+        {CSimulador::kSaqueCentro, false, 1}, {CSimulador::kSaqueCorner, false, 2}, {CSimulador::kSaqueBanda, false, 3},
+        {CSimulador::kTiroLibre, false, 4},   {CSimulador::kSaquePuerta, false, 5}, {CSimulador::kSaquePuerta, true, 0},
+        {CSimulador::kPenalti, false, 0},
+    };
+    constexpr int kVeces = 600;
+    for (const Caso& c : casos) {
+        simtest::CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        CSonidoPartido& r = s.m_Sonido;
+        CJugadorSim& j = s.m_aEquipos[1].m_aJugadores[c.estado == CSimulador::kSaquePuerta ? 0 : 4];
+        int nombrados = 0;
+        for (int i = 0; i < kVeces; ++i) {
+            s.m_nEstado = CSimulador::kJuego;
+            s.PonerEstado(c.estado);
+            if (c.manos)
+                s.SaqueDePortero();
+            s.m_Balon.PonerPoseedor(&j);
+            s.ActualizarDatosComentario();
+            s.PonerEstado(CSimulador::kJuego);
+            r.m_nSaqueEquipo = 0;
+            s.m_Balon.SoltarPoseedor();
+            s.m_Balon.PonerUltimoToque(&j);
+            s.m_Balon.m_vUltimoChute = C3DPoint(0.5f, 0.1f, 0.2f + 0.001f * static_cast<float>(i + 1));
+            s.ActualizarDatosComentario();
+            if (r.m_nSaqueEquipo != 0) {
+                ++nombrados;
+                EXPECT_EQ(r.m_nSaqueEquipo, 2) << c.estado;
+                EXPECT_EQ(r.m_nSaqueJugador, j.m_Entrada.m_nId);
+                EXPECT_EQ(r.m_nSaqueTipo, c.tipo) << c.estado;
+            }
+        }
+        if (c.tipo == 0) {
+            EXPECT_EQ(nombrados, 0) << c.estado << " hands " << c.manos;
+        } else {
+            // 100 expected of 600; far outside 60..140 the draw is not one in six.
+            EXPECT_GT(nombrados, 60) << c.estado;
+            EXPECT_LT(nombrados, 140) << c.estado;
+        }
+    }
+}
+
+// A player who takes the ball the rivals touched last is named as free with it (the action report)
+// about one time in five when no rival is within 10 m; otherwise, and with a rival near always, the
+// ball is reported won.
+TEST(SonidoEstado, JugadorLibreConElBalonORecuperacion)
+{
+    for (const bool libre : {true, false}) {
+        simtest::CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        CSonidoPartido& r = s.m_Sonido;
+        s.m_nEstado = CSimulador::kJuego;
+        CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[6];
+        CJugadorSim& rival = s.m_aEquipos[1].m_aJugadores[6];
+        // Everybody far away, the rival who lost the ball at 20 m or at 5 m.
+        for (CEquipoSim& e : s.m_aEquipos)
+            for (int i = 0; i < e.m_nNumJugadores; ++i)
+                e.m_aJugadores[i].PonerPosicion(C3DPoint(0.0f, 60.0f, 0.0f));
+        j.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
+        rival.PonerPosicion(C3DPoint(libre ? 20.0f : 5.0f, 0.0f, 0.0f));
+        int accion = 0, recuperada = 0;
+        constexpr int kVeces = 500;
+        for (int i = 0; i < kVeces; ++i) {
+            s.m_Balon.PonerPoseedor(&rival);
+            s.m_Balon.PonerUltimoToque(&rival);
+            s.ActualizarDatosComentario();
+            r.m_nAccionEquipo = r.m_nAccionEquipoB = 0;
+            s.m_Balon.PonerPoseedor(&j);
+            s.ActualizarDatosComentario();
+            if (r.m_nAccionEquipo != 0) {
+                ++accion;
+                EXPECT_EQ(r.m_nAccionEquipo, 1);
+                EXPECT_EQ(r.m_nAccionJugador, j.m_Entrada.m_nId);
+            }
+            recuperada += r.m_nAccionEquipoB != 0;
+            EXPECT_NE(r.m_nAccionEquipo != 0, r.m_nAccionEquipoB != 0) << "one report or the other";
+        }
+        if (libre) {
+            EXPECT_GT(accion, 60);  // 100 expected of 500
+            EXPECT_LT(accion, 140);
+        } else {
+            EXPECT_EQ(accion, 0);
+            EXPECT_EQ(recuperada, kVeces);
+        }
+    }
+}
+
+// A judged shoot-out kick gives the commentary the kicking side and its shoot-out goals.
+TEST(SonidoEstado, LaTandaDaAlComentarioElLadoYSusGoles)
+{
+    simtest::CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    s.m_nPeriodo = 4;
+    s.m_nLadoSaque = 1;
+    s.m_aEquipos[1].m_nGolesTanda = 2;
+    s.m_Balon.m_vPuntoSaque = C3DPoint(0.0f, 0.0f, 0.0f);
+    // A miss: the ball left its spot and went out over the touchline.
+    s.m_Balon.SoltarPoseedor();
+    s.m_Balon.ColocarEn(C3DPoint(3.0f, 40.0f, 0.0f));
+    s.JuzgarPenaltiTanda();
+    EXPECT_EQ(s.m_Sonido.m_nTandaEquipo, 2u);
+    EXPECT_EQ(s.m_Sonido.m_nTandaValor, 2u);
+    EXPECT_EQ(s.m_nLadoSaque, 0);
+}
+
 // A throw-in or a goal kick tells the commentary which side put the loose ball out; not after a
 // ball held, not at a throw-in given for a player hurt, not at a goal kick in the shoot-out.
 TEST(SonidoEstado, ElBalonFueraDiceQuienLoSacoAlComentario)

@@ -18,6 +18,7 @@
 #include "screens/club/squad/klbwinhighlights.h"
 #include "screens/club/squad/simulador.h"
 #include "simulator/simulador.h"
+#include "simulator/sound/gestorsonido.h"
 
 namespace {
 
@@ -33,6 +34,24 @@ constexpr int kVivoFinMitad2 = 29;
 constexpr int kVivoFinProrroga1 = 30;
 constexpr int kVivoFinProrroga2 = 31;
 constexpr int kVivoFinPartido = 32;
+
+// The screens' music around a 3D match: paused for the match (56), on again for the control
+// screen (58), paused while the match window plays (59), back when the match is over (57).
+constexpr int kMusicaPartidoEmpieza = 56;
+constexpr int kMusicaPartidoTermina = 57;
+constexpr int kMusicaVuelvePantallas = 58;
+constexpr int kMusicaEntraPartido = 59;
+
+void MusicaPartidoVivo(int codigo)
+{
+    if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
+        s->EncolarEvento(codigo);
+}
+
+bool ModoConVentanaPartido(int modo)
+{
+    return modo == COpcionesPartido::kModo3D || modo == COpcionesPartido::kModoVer3D;
+}
 
 // The loop of the match being watched, while the quick simulation runs.
 CBuclePartidoVivo* g_pBucleVivo = nullptr;
@@ -288,19 +307,26 @@ void CBuclePartidoVivo::EsperarEnParada()
         return;
     // The simulator's window steps aside while the screen waits, and comes back after it.
     CSimulador* ventana3D = m_pSimulador && m_pSimulador->IsCreated() ? m_pSimulador : nullptr;
+    // The screens' music plays while the screen waits between the run's periods.
+    const bool musica = ventana3D && ModoConVentanaPartido(m_nModo);
     struct SVuelta3D {
         CSimulador* sim;
         KLBWinHighlights* pantalla;
+        bool musica;
         ~SVuelta3D()
         {
             if (!sim || std::uncaught_exceptions() > 0)
                 return;
             pantalla->Close();
+            if (musica)
+                MusicaPartidoVivo(kMusicaEntraPartido);
             sim->ReanudarModo3D();
         }
-    } vuelta{ventana3D, m_pPantalla};
+    } vuelta{ventana3D, m_pPantalla, musica};
     if (ventana3D)
         ventana3D->SuspenderModo3D();
+    if (musica)
+        MusicaPartidoVivo(kMusicaVuelvePantallas);
     m_pPantalla->ActualizarEstado(true);
     for (;;) {
         if (!m_pPantalla->IsCreated() && !m_pPantalla->Init(VentanaPrincipalVivo(), nullptr, 0))
@@ -348,8 +374,13 @@ bool CBuclePartidoVivo::PasoSimulacion()
         m_nModo != COpcionesPartido::kModoRapido && m_pPantalla->IsCreated() && !m_pSimulador->m_bSinVentana;
     if (cerrada)
         m_pPantalla->Close();
+    const bool musica = ModoConVentanaPartido(m_nModo) && !m_pSimulador->m_bSinVentana;
+    if (musica)
+        MusicaPartidoVivo(kMusicaEntraPartido);
     const bool sigue = m_nModo == COpcionesPartido::kModoRapido ? m_pSimulador->Paso(*m_pPantalla)
                                                                 : CSimuladorRef::JugarPartido() != 0;
+    if (musica)
+        MusicaPartidoVivo(kMusicaVuelvePantallas);
     if (cerrada && !m_pPantalla->IsCreated())
         m_pPantalla->Init(VentanaPrincipalVivo(), nullptr, 0);
     const bool parada = m_bParadaPeriodo;
@@ -456,6 +487,7 @@ void EjecutarSimulador(CControlPartido& control)
         if (restaurado)
             return;
         restaurado = true;
+        MusicaPartidoVivo(kMusicaPartidoTermina);
         for (CEquipo* club : clubes)
             if (club)
                 club->LiberarCopiasTacticas();
@@ -470,6 +502,9 @@ void EjecutarSimulador(CControlPartido& control)
         if (modo == COpcionesPartido::kModoResumen || modo == COpcionesPartido::kModoRapido)
             control.m_Opciones.m_nDuracion = 0;
         int r = 0;
+        MusicaPartidoVivo(kMusicaPartidoEmpieza);
+        if (ModoConVentanaPartido(modo))
+            MusicaPartidoVivo(kMusicaVuelvePantallas);
         {
             CBuclePartidoVivo bucle(control, modo, true);
             CInstalacionBucleVivo instalacion(&bucle);

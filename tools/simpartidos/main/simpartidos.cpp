@@ -190,6 +190,7 @@ struct SVigiaSonido {
 
 struct SCifrasSonido {
     double comentarios = 0, minutos = 0;
+    int porEvento[CComentarista::kNumEventos] = {};
     int goles = 0, golesNombrados = 0, golesAclamados = 0, tramosLargos = 0, iguales = 0;
     double peorTramo = 0;
 };
@@ -209,8 +210,11 @@ void CifrasSonido(const SVigiaSonido& v, const CSimulador& sim, SCifrasSonido& c
     uint32_t ultimo = 0;
     for (const auto& i : v.inicios) {
         const bool comentario = static_cast<uint32_t>(i.canal) == canalComentario;
-        if (comentario)
+        if (comentario) {
             c.comentarios += 1;
+            if (i.evento >= 0 && i.evento < CComentarista::kNumEventos)
+                ++c.porEvento[i.evento];
+        }
         if (comentario || capaDe(i.canal) >= 0) {
             const double tramo = (i.enJuego - ultimo) / 30.0;
             c.peorTramo = std::max(c.peorTramo, tramo);
@@ -490,6 +494,11 @@ int main(int argc, char** argv)
                     "item or crowd change %.1f s (stretches of 30 s or more: %d); matches the same without sound %d of %d\n",
                     c.minutos > 0 ? c.comentarios / c.minutos : 0.0, c.golesNombrados, c.goles, c.golesAclamados,
                     c.goles, c.peorTramo, c.tramosLargos, c.iguales, partidos);
+        std::printf("commentary items by event:");
+        for (int n = 0; n < CComentarista::kNumEventos; ++n)
+            if (c.porEvento[n])
+                std::printf(" %d:%d", n, c.porEvento[n]);
+        std::printf("\n");
         TQ4_Manager() = nullptr;
         biblioteca->Destroy();
     }
