@@ -172,7 +172,12 @@ void CSimulador::PasoFlujo()
         // 21. The computer's restart kick.
         ReanudacionOrdenador();
     }
-    // 23. After a goal the instant replay would follow here.
+    // 23. After a goal, the instant replay (not in the shoot-out, nor in the background run).
+    if (m_nEstado == kSecGol && m_nPeriodo != 4 && !m_bRepeticion && m_nRolRed == 0 && m_pControl &&
+        m_pControl->m_Opciones.m_bRepeticiones && m_pControl->m_Opciones.m_nModo != COpcionesPartido::kModoRapido) {
+        m_bRepeticionGolPedida = 1;
+        TerminarEjecucion(kCodigoRepeticionGol);
+    }
 }
 
 void CSimulador::ReanudacionOrdenador()

@@ -1,5 +1,6 @@
 // The replay tracks of the clock, the ball and the nets, stepped through for a saved goal, and the
 // goal save itself: a video of the recorded stretch or a numbered goal file.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -46,6 +47,19 @@ void AvanzarAnilloGol(CAnillo<T>& a)
         a.SetLectura(a.GetPrimero() + (a.GetLectura() - a.GetPrimero() + a.Capacidad() + 1) % a.Capacidad() % a.GetNum());
 }
 
+// A recorded step of a player or an official: where he stands, his heading and what he plays.
+SEstadoEsqueleto PoseGol(const C3DPoint& p, float rumbo, int animacion)
+{
+    SEstadoEsqueleto e;
+    e.vPos[0] = p.x;
+    e.vPos[1] = p.y;
+    e.vPos[2] = p.z;
+    e.fRumbo = rumbo;
+    e.nAnimacion = animacion;
+    e.nFrame = 0;
+    return e;
+}
+
 bool NombreVideoAdmitido(const char* nombre)
 {
     return nombre && *nombre && !std::strchr(nombre, '/') && !std::strchr(nombre, '\\') && !std::strchr(nombre, ':') &&
@@ -72,6 +86,14 @@ void CSimulador::GrabarPaso()
     m_PistaBalon.Aniadir(b);
     for (CPorteriaSim& p : m_aPorterias)
         p.GrabarEstado();
+    for (int lado = 0; lado < 2; ++lado)
+        for (int k = 0; k < m_aEquipos[lado].m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k) {
+            const CJugadorSim& j = m_aEquipos[lado].m_aJugadores[k];
+            m_aPistasJugador[lado][k].Aniadir(PoseGol(j.Posicion(), j.m_fRumbo, j.m_nTipoAnimacion));
+        }
+    const CArbitroSim* oficiales[3] = {&m_Arbitro, &m_aLinieres[0], &m_aLinieres[1]};
+    for (int i = 0; i < 3; ++i)
+        m_aPistasOficial[i].Aniadir(PoseGol(oficiales[i]->m_vPos, 0.0f, oficiales[i]->m_nFrame));
     if (m_pRepeticionGol)
         m_pRepeticionGol->m_nGrabaciones = static_cast<uint32_t>(m_PistaBalon.GetNum());
 }
@@ -80,6 +102,11 @@ void CSimulador::BorrarGrabacion()
 {
     m_PistaReloj.Vacia();
     m_PistaBalon.Vacia();
+    for (auto& equipo : m_aPistasJugador)
+        for (CAnillo<SEstadoEsqueleto>& a : equipo)
+            a.Vacia();
+    for (CAnillo<SEstadoEsqueleto>& a : m_aPistasOficial)
+        a.Vacia();
     for (CPorteriaSim& p : m_aPorterias)
         p.DimensionarAnillo(p.Pista().capacidad);
     if (m_pRepeticionGol)
@@ -97,19 +124,53 @@ void CSimulador::PasoAdelante()
     }
     for (CPorteriaSim& p : m_aPorterias)
         p.PasoAdelanteReproduccion();
+    for (int lado = 0; lado < 2; ++lado)
+        for (int k = 0; k < m_aEquipos[lado].m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k) {
+            CAnillo<SEstadoEsqueleto>& a = m_aPistasJugador[lado][k];
+            AvanzarAnilloGol(a);
+            if (a.GetNum() > 0) {
+                CJugadorSim& j = m_aEquipos[lado].m_aJugadores[k];
+                const SEstadoEsqueleto& e = a.Slot(a.GetLectura());
+                j.PonerPosicion(C3DPoint(e.vPos[0], e.vPos[1], e.vPos[2]));
+                j.m_fRumbo = e.fRumbo;
+            }
+        }
+    CArbitroSim* oficiales[3] = {&m_Arbitro, &m_aLinieres[0], &m_aLinieres[1]};
+    for (int i = 0; i < 3; ++i) {
+        CAnillo<SEstadoEsqueleto>& a = m_aPistasOficial[i];
+        AvanzarAnilloGol(a);
+        if (a.GetNum() > 0) {
+            const SEstadoEsqueleto& e = a.Slot(a.GetLectura());
+            oficiales[i]->m_vPos = C3DPoint(e.vPos[0], e.vPos[1], e.vPos[2]);
+        }
+    }
     ++m_nPosicionRepeticion;
+}
+
+void CSimulador::Buscar(int pasos)
+{
+    // The step before the start, then `pasos` steps (modulo each track's count) and one more.
+    auto antesDelInicio = [](auto& a) { a.SetLectura(a.GetPrimero() + a.Capacidad() - 1); };
+    antesDelInicio(m_PistaReloj);
+    antesDelInicio(m_PistaBalon);
+    for (auto& equipo : m_aPistasJugador)
+        for (CAnillo<SEstadoEsqueleto>& a : equipo)
+            antesDelInicio(a);
+    for (CAnillo<SEstadoEsqueleto>& a : m_aPistasOficial)
+        antesDelInicio(a);
+    for (CPorteriaSim& p : m_aPorterias)
+        p.IniciarReproduccion();
+    const int n = m_PistaBalon.GetNum();
+    const int k = pasos <= 0 || n == 0 ? 0 : pasos % n;
+    for (int i = 0; i <= k; ++i)
+        PasoAdelante();
+    m_nPosicionRepeticion = k;
 }
 
 void CSimulador::IrAlInicio()
 {
-    m_nPosicionRepeticion = 0;
-    m_PistaReloj.SetLectura(m_PistaReloj.GetPrimero() + m_PistaReloj.Capacidad() - 1);
-    m_PistaBalon.SetLectura(m_PistaBalon.GetPrimero() + m_PistaBalon.Capacidad() - 1);
-    for (CPorteriaSim& p : m_aPorterias)
-        p.IniciarReproduccion();
     // One step lands on the oldest sample.
-    PasoAdelante();
-    m_nPosicionRepeticion = 0;
+    Buscar(0);
 }
 
 void CSimulador::IrAlFinal()
@@ -124,7 +185,87 @@ void CSimulador::IrAlFinal()
         p.IrAlFinal();
         p.AplicarEstado();
     }
+    for (auto& equipo : m_aPistasJugador)
+        for (CAnillo<SEstadoEsqueleto>& a : equipo)
+            a.SetLectura(a.GetEscritura() + a.Capacidad() - 1);
+    for (CAnillo<SEstadoEsqueleto>& a : m_aPistasOficial)
+        a.SetLectura(a.GetEscritura() + a.Capacidad() - 1);
     m_nPosicionRepeticion = m_PistaBalon.GetNum();
+}
+
+// ---- the instant replay ----
+
+void CSimulador::PasoRepeticionGol()
+{
+    const int n = m_PistaBalon.GetNum();
+    const int largo = std::min(n, kTicksRepeticionGol);
+    const int inicio = n > kTicksRepeticionGol ? n - kTicksRepeticionGol : 0;
+    if (n == 0) {
+        m_bRepeticionCorriendo = 0;
+        m_nPasadaRepeticion = 5;
+    }
+    if (m_nPasadaRepeticion == 0) {
+        m_nTicksPasada = 0;
+        m_Camara.m_bCorteRepeticion = 1;
+        Buscar(inicio);
+        m_nPasadaRepeticion = 1;
+    } else if (m_nPasadaRepeticion >= 1 && m_nPasadaRepeticion <= 4) {
+        PasoAdelante();
+        if (++m_nTicksPasada >= largo) {
+            m_nTicksPasada = 0;
+            Buscar(inicio);
+            m_Camara.m_bCorteRepeticion = 1;
+            ++m_nPasadaRepeticion;
+        }
+    }
+    if (m_nPasadaRepeticion >= 5) {
+        m_bRepeticionCorriendo = 0;
+        g_nMsTick = 33;
+        TerminarEjecucion(0);
+    }
+}
+
+void CSimulador::RepeticionInmediata()
+{
+    // The live match as it stands, given back whole afterwards: a replay changes nothing of it.
+    struct SFiguraViva {
+        C3DPoint pos;
+        float rumbo;
+    };
+    SFiguraViva jugadores[2][CEquipoSim::kMaxJugadores];
+    for (int lado = 0; lado < 2; ++lado)
+        for (int k = 0; k < CEquipoSim::kMaxJugadores; ++k)
+            jugadores[lado][k] = {m_aEquipos[lado].m_aJugadores[k].Posicion(), m_aEquipos[lado].m_aJugadores[k].m_fRumbo};
+    CArbitroSim* oficiales[3] = {&m_Arbitro, &m_aLinieres[0], &m_aLinieres[1]};
+    C3DPoint posOficiales[3];
+    for (int i = 0; i < 3; ++i)
+        posOficiales[i] = oficiales[i]->m_vPos;
+    const C3DPoint balon = m_Balon.m_vPos, velocidad = m_Balon.m_vVel;
+    const uint8_t enVivo = m_bJuegoEnVivo;
+
+    m_bRepeticion = 1;
+    m_bRepeticionCorriendo = 1;
+    m_nPasadaRepeticion = 0;
+    m_nTicksPasada = 0;
+    m_bJuegoEnVivo = 0;
+    ++m_nRepeticionesVistas;
+    CorrerModal();
+    m_bRepeticionCorriendo = 0;
+    m_bRepeticion = 0;
+    m_bJuegoEnVivo = enVivo;
+    // The tracks at their end (the nets as they were last), and every figure and the ball where
+    // the match left them.
+    IrAlFinal();
+    m_Balon.m_vPos = balon;
+    m_Balon.m_vVel = velocidad;
+    for (int lado = 0; lado < 2; ++lado)
+        for (int k = 0; k < CEquipoSim::kMaxJugadores; ++k) {
+            CJugadorSim& j = m_aEquipos[lado].m_aJugadores[k];
+            j.PonerPosicion(jugadores[lado][k].pos);
+            j.m_fRumbo = jugadores[lado][k].rumbo;
+        }
+    for (int i = 0; i < 3; ++i)
+        oficiales[i]->m_vPos = posOficiales[i];
 }
 
 std::vector<SPistaRepeticion> CSimulador::PistasRepeticion() const
@@ -136,17 +277,85 @@ std::vector<SPistaRepeticion> CSimulador::PistasRepeticion() const
     for (const CPorteriaSim& g : m_aPorterias)
         p.push_back(g.Pista());
     // The referee, the linesmen and the players on the pitch, each team after its count.
-    for (int i = 0; i < 3; ++i)
-        p.push_back(PistaVaciaGol(kRegistroFigura));
-    for (const CEquipoSim& e : m_aEquipos) {
+    static_assert(sizeof(SEstadoEsqueleto) == kRegistroFigura, "a pose is written as it is held");
+    for (const CAnillo<SEstadoEsqueleto>& a : m_aPistasOficial)
+        p.push_back(PistaDeAnilloGol(a));
+    for (int lado = 0; lado < 2; ++lado) {
+        const CEquipoSim& e = m_aEquipos[lado];
+        const int n = std::min(e.m_nNumJugadores, static_cast<int>(CEquipoSim::kMaxJugadores));
         SPistaRepeticion cuenta;
         cuenta.bSoloCuenta = true;
-        cuenta.cuenta = e.m_nNumJugadores;
+        cuenta.cuenta = n;
         p.push_back(cuenta);
-        for (int k = 0; k < e.m_nNumJugadores; ++k)
-            p.push_back(PistaVaciaGol(kRegistroFigura));
+        for (int k = 0; k < n; ++k)
+            p.push_back(PistaDeAnilloGol(m_aPistasJugador[lado][k]));
     }
     return p;
+}
+
+namespace {
+
+template <class T>
+bool CargarAnilloGol(CAnillo<T>& a, const SPistaLeida& l)
+{
+    CAnillo<T> nuevo;
+    nuevo.Redimensionar(a.Capacidad());
+    if (l.datos.size() != static_cast<std::size_t>(a.Capacidad()) * sizeof(T) ||
+        !nuevo.PonIndices(l.cuenta, l.primero, l.escritura))
+        return false;
+    for (int i = 0; i < nuevo.Capacidad(); ++i)
+        std::memcpy(static_cast<void*>(&nuevo.Slot(i)), l.datos.data() + static_cast<std::size_t>(i) * sizeof(T), sizeof(T));
+    a = std::move(nuevo);
+    return true;
+}
+
+}  // namespace
+
+bool CSimulador::CargarPistasGol(const CRepeticionGol& gol, const char* ruta, int capacidad)
+{
+    if (capacidad <= 0)
+        return false;
+    // The shape the file must have: this match's rings at the file's capacity.
+    CAnillo<SRegistroReloj> reloj = m_PistaReloj;
+    CAnillo<SMuestraBalon> balon = m_PistaBalon;
+    reloj.Redimensionar(capacidad);
+    balon.Redimensionar(capacidad);
+    std::vector<CAnillo<SEstadoEsqueleto>> poses;
+    std::vector<SPistaRepeticion> forma = PistasRepeticion();
+    for (SPistaRepeticion& p : forma)
+        if (!p.bSoloCuenta)
+            p.capacidad = capacidad;
+    std::vector<SPistaLeida> leidas;
+    if (!gol.CargarPistas(ruta, forma, leidas) || leidas.size() != forma.size() || leidas.size() < 4 ||
+        !CargarAnilloGol(reloj, leidas[0]) || !CargarAnilloGol(balon, leidas[1]))
+        return false;
+    // The officials' and players' poses, in the file's order (the team counts were checked).
+    for (std::size_t i = 4; i < leidas.size(); ++i) {
+        if (forma[i].bSoloCuenta)
+            continue;
+        CAnillo<SEstadoEsqueleto> a;
+        a.Redimensionar(capacidad);
+        if (!CargarAnilloGol(a, leidas[i]))
+            return false;
+        poses.push_back(std::move(a));
+    }
+    // The nets' tracks were checked against the same capacity: they fit.
+    for (int i = 0; i < 2; ++i) {
+        const SPistaLeida& l = leidas[static_cast<std::size_t>(2 + i)];
+        m_aPorterias[i].DimensionarAnillo(capacidad);
+        m_aPorterias[i].CargarPista(l.datos.data(), l.datos.size(), l.cuenta, l.primero, l.escritura);
+    }
+    m_PistaReloj = std::move(reloj);
+    m_PistaBalon = std::move(balon);
+    std::size_t siguiente = 0;
+    for (CAnillo<SEstadoEsqueleto>& a : m_aPistasOficial)
+        a = std::move(poses[siguiente++]);
+    for (int lado = 0; lado < 2; ++lado)
+        for (int k = 0; k < m_aEquipos[lado].m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k)
+            m_aPistasJugador[lado][k] = std::move(poses[siguiente++]);
+    if (m_pRepeticionGol)
+        m_pRepeticionGol->m_nGrabaciones = static_cast<uint32_t>(m_PistaBalon.GetNum());
+    return true;
 }
 
 // ---- the goal save ----

@@ -24,14 +24,25 @@ float SignoLocal(float v)
 uint8_t CSimulador::PasoLocal()
 {
     CAzarPartido azar(*this);
-    // Whichever way the step ends, the match sound is fed and updated after it.
+    // Whichever way the step ends, the match sound is fed and updated after it (not while a replay
+    // shows the recording: the sound follows the match, which stands still meanwhile).
     struct SAlimentarAlFinal {
         CSimulador& sim;
-        ~SAlimentarAlFinal() { sim.ActualizarDatosComentario(); }
+        ~SAlimentarAlFinal()
+        {
+            if (!sim.m_bRepeticion)
+                sim.ActualizarDatosComentario();
+        }
     } alimentar{*this};
     // 1.
     if (m_bMenuAbierto)
         return 0;
+    // A replay steps the recording, never the match (not even its tick counter).
+    if (m_bRepeticion) {
+        if (m_bRepeticionCorriendo)
+            PasoRepeticionGol();
+        return 0;
+    }
     // 2.
     if (m_nTicksTrasReanudar > 0)
         --m_nTicksTrasReanudar;

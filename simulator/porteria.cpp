@@ -1,6 +1,7 @@
 // The goals: net ripple, posts, the box of planes and the ball-goal collision.
 #include "simulator/porteria.h"
 
+#include <cstring>
 #include <cmath>
 #include <cstdio>
 
@@ -521,6 +522,20 @@ SPistaRepeticion CPorteriaSim::Pista() const
     p.primero = m_nLectura;
     p.escritura = m_nEscritura;
     return p;
+}
+
+bool CPorteriaSim::CargarPista(const uint8_t* datos, std::size_t tam, int cuenta, int primero, int escritura)
+{
+    const int n = static_cast<int>(m_aAnillo.size());
+    if (!datos || tam != static_cast<std::size_t>(n) * kBytesEntrada || cuenta < 0 || cuenta > n ||
+        (n > 0 && (primero < 0 || primero >= n || escritura < 0 || escritura >= n || (primero + cuenta) % n != escritura)))
+        return false;
+    if (n > 0)
+        std::memcpy(static_cast<void*>(m_aAnillo.data()), datos, tam);
+    m_nCuenta = cuenta;
+    m_nLectura = m_nActual = primero;
+    m_nEscritura = escritura;
+    return true;
 }
 
 void CPorteriaSim::AplicarEstado()

@@ -147,6 +147,9 @@ public:
     void PasoAdelanteReproduccion();
     // The ring as a goal file's track.
     SPistaRepeticion Pista() const;
+    // Takes a track read back from a goal file (as many entries as the ring holds, in slot order);
+    // false, the ring untouched, when its size or indices do not fit the ring.
+    bool CargarPista(const uint8_t* datos, std::size_t tam, int cuenta, int primero, int escritura);
 
     bool Cargada() const { return m_bCargada != 0; }
     bool GolpePostes() const { return m_bGolpePostes != 0; }

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "competitions/controlpartido.h"
+#include "core/opcionespartido.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/win/rutas.h"
 #include "simulator/behaviour/equiposim.h"
@@ -62,6 +63,32 @@ bool EscribirPistaGol(std::FILE* f, const SPistaRepeticion& p)
         hecho += n;
     }
     return true;
+}
+
+bool LeerEnteroGol(std::istream& f, int32_t& v)
+{
+    uint8_t b[4] = {};
+    if (!f.read(reinterpret_cast<char*>(b), 4))
+        return false;
+    v = static_cast<int32_t>(b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24));
+    return true;
+}
+
+// Opens a goal file and reads its thumbnail block's length (checked against the limit).
+bool AbrirGol(const char* ruta, std::ifstream& f, int32_t& largo)
+{
+    std::string real;
+    if (!ruta || !ResolverRuta(ruta, real))
+        return false;
+    f.open(real, std::ios::binary);
+    return f && LeerEnteroGol(f, largo) && largo >= 0 && largo <= CRepeticionGol::kMaxImagen;
+}
+
+// A 20-character name field, terminated.
+std::string NombreCampoGol(const uint8_t* campo)
+{
+    const char* c = reinterpret_cast<const char*>(campo);
+    return std::string(c, strnlen(c, 20));
 }
 
 }  // namespace
@@ -239,17 +266,9 @@ std::string CRepeticionGol::Grabar(const std::vector<SPistaRepeticion>& pistas) 
 
 bool CRepeticionGol::LeerCabecera(const char* ruta, int* capacidad)
 {
-    std::string real;
-    if (!ruta || !ResolverRuta(ruta, real))
-        return false;
-    std::ifstream f(real, std::ios::binary);
-    if (!f)
-        return false;
-    uint8_t l[4] = {};
-    if (!f.read(reinterpret_cast<char*>(l), 4))
-        return false;
-    const int32_t largo = static_cast<int32_t>(l[0] | (l[1] << 8) | (l[2] << 16) | (static_cast<uint32_t>(l[3]) << 24));
-    if (largo < 0 || largo > kMaxImagen)
+    std::ifstream f;
+    int32_t largo = 0;
+    if (!AbrirGol(ruta, f, largo))
         return false;
     std::vector<uint8_t> imagen(static_cast<std::size_t>(largo));
     uint8_t cabecera[kTamCabecera];
@@ -261,4 +280,90 @@ bool CRepeticionGol::LeerCabecera(const char* ruta, int* capacidad)
     if (capacidad)
         *capacidad = Entero(kOffVersion) < 2 ? kCapacidadFormato1 : kCapacidadFormato2;
     return true;
+}
+
+bool CRepeticionGol::CargarPistas(const char* ruta, const std::vector<SPistaRepeticion>& forma,
+                                  std::vector<SPistaLeida>& pistas) const
+{
+    std::ifstream f;
+    int32_t largo = 0;
+    if (!AbrirGol(ruta, f, largo) || !f.seekg(static_cast<std::streamoff>(largo) + kTamCabecera, std::ios::cur))
+        return false;
+    std::vector<SPistaLeida> leidas;
+    leidas.reserve(forma.size());
+    for (const SPistaRepeticion& p : forma) {
+        SPistaLeida l;
+        if (p.bSoloCuenta) {
+            // The players on the pitch must be those of the loaded team.
+            if (!LeerEnteroGol(f, l.cuenta) || l.cuenta != p.cuenta)
+                return false;
+            leidas.push_back(std::move(l));
+            continue;
+        }
+        const int c = p.capacidad;
+        if (c < 0 || p.tamRegistro <= 0 || !LeerEnteroGol(f, l.cuenta) || !LeerEnteroGol(f, l.primero) ||
+            !LeerEnteroGol(f, l.escritura))
+            return false;
+        if (l.cuenta < 0 || l.cuenta > c || l.primero < 0 || l.escritura < 0 ||
+            (c > 0 && (l.primero >= c || l.escritura >= c || (l.primero + l.cuenta) % c != l.escritura)) ||
+            (c == 0 && (l.cuenta || l.primero || l.escritura)))
+            return false;
+        l.datos.resize(static_cast<std::size_t>(c) * static_cast<std::size_t>(p.tamRegistro));
+        if (!l.datos.empty() && !f.read(reinterpret_cast<char*>(l.datos.data()), static_cast<std::streamsize>(l.datos.size())))
+            return false;
+        leidas.push_back(std::move(l));
+    }
+    // The file ends with the last track.
+    if (f.peek() != std::char_traits<char>::eof())
+        return false;
+    pistas = std::move(leidas);
+    return true;
+}
+
+int CRepeticionGol::ClaseAforo(int aforo)
+{
+    return aforo < 8000 ? 0 : (aforo < 35000 ? 1 : 2);
+}
+
+void CRepeticionGol::RestaurarPartido(CControlPartido& control, bool hay3D) const
+{
+    control.m_Opciones.m_nModo = hay3D ? COpcionesPartido::kModoRepeticion : COpcionesPartido::kModoSinSimulador;
+    CDatosPartido& d = control.m_Datos;
+    d.m_bEstadioExtranjero = m_aCabecera[kOffBandera] ? 1 : 0;
+    d.m_nLargo = static_cast<int32_t>(Real(kOffLargo));
+    d.m_nAncho = static_cast<int32_t>(Real(kOffAncho));
+    d.m_nAforo = Entero(kOffAforo);
+    d.m_nTamano = ClaseAforo(d.m_nAforo);
+    d.m_nAsistencia = m_aCabecera[kOffPublico];
+    d.m_nTerreno = m_aCabecera[kOffTerreno];
+    d.m_nEstadio = static_cast<uint16_t>(Entero(kOffEstadio));
+    d.m_nBarro = m_aCabecera[kOffBarro];
+    d.m_bModelo = m_aCabecera[kOffModelo];
+    const uint8_t* g = m_aCabecera + kOffGradas;
+    for (int i = 0; i < 5; ++i)
+        std::memcpy(&d.m_anTipoGrada[i], g + 4 * i, 4);
+    std::memcpy(d.m_aEstilos, g + 20, sizeof d.m_aEstilos);
+    control.m_Opciones.m_bNocturno = Entero(kOffNoche) != 0 ? 1 : 0;
+    control.m_nNieve = m_aCabecera[kOffNieve] ? 100 : 0;
+    control.m_nLluvia = m_aCabecera[kOffLluvia] ? 100 : 0;
+    for (int lado = 0; lado < 2; ++lado) {
+        const int base = kOffEquipos + lado * kTamEquipo;
+        CEquipoControl& b = control.m_aEquipos[lado];
+        b.m_nId = static_cast<uint16_t>(Entero(base + kEqId));
+        b.SetNombre(NombreCampoGol(m_aCabecera + base + kEqNombre).c_str());
+        for (int k = 0; k < CEquipoControl::kNumJugadores; ++k) {
+            const int off = base + kEqJugadores + k * kTamJugador;
+            CJugadorControl& j = b.m_aJugadores[k];
+            j.m_nId = static_cast<uint16_t>(Entero(off + kJugId));
+            j.SetNombre(NombreCampoGol(m_aCabecera + off + kJugNombre).c_str());
+            j.m_anValores[0] = m_aCabecera[off + kJugValores];
+            j.m_anValores[1] = m_aCabecera[off + kJugValores + 1];
+            const uint8_t* fig = m_aCabecera + off + kJugFigura;
+            j.m_anAspecto[0] = fig[0];
+            j.m_anAspecto[1] = fig[1];
+            j.m_nAltura = fig[2];
+            j.m_nPeso = fig[3];
+            j.m_nNacionalidad = fig[4];
+        }
+    }
 }

@@ -25,6 +25,15 @@ struct SPistaRepeticion {
     bool bSoloCuenta = false;
 };
 
+// A track read back from a goal file: its counters and its ring's bytes in slot order (a team's
+// player count alone for the count-only entries).
+struct SPistaLeida {
+    int cuenta = 0;
+    int primero = 0;
+    int escritura = 0;
+    std::vector<uint8_t> datos;
+};
+
 class CRepeticionGol {
 public:
     static constexpr int kTamCabecera = 1028;
@@ -105,6 +114,21 @@ public:
     // Reads a file's thumbnail and header; false for a missing, short or damaged file (the
     // object is left as it was). `capacidad` receives the ring size its tracks use.
     bool LeerCabecera(const char* ruta, int* capacidad = nullptr);
+
+    // Reads the tracks after the thumbnail and the header, in the file's order, against the shape
+    // the loaded match gives (`forma`: each track's record size and ring capacity, and each team's
+    // players on the pitch as the count-only entries). False, with nothing kept, for a missing or
+    // short file, a team count that is not the loaded team's, a ring whose counters do not fit
+    // its capacity, or bytes left over after the last track.
+    bool CargarPistas(const char* ruta, const std::vector<SPistaRepeticion>& forma,
+                      std::vector<SPistaLeida>& pistas) const;
+
+    // The crowd-size class of a usable capacity: 0 below 8,000, 1 below 35,000, else 2.
+    static int ClaseAforo(int aforo);
+    // Writes the header back into a live match object for a replay of the file: presentation mode
+    // 5 (4 when no 3D can be shown), the pitch, stadium, crowd, weather and both teams with their
+    // eleven players (names terminated within their 20 characters).
+    void RestaurarPartido(CControlPartido& control, bool hay3D) const;
 
     // Recorded steps available to replay (the highlights screen offers the replay when non-zero).
     uint32_t m_nGrabaciones = 0;

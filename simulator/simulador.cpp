@@ -68,6 +68,11 @@ CSimulador::CSimulador(CControlPartido* control) : m_pControl(control)
     m_nIdioma = Idioma();
     m_PistaReloj.Redimensionar(CRepeticionGol::kCapacidadFormato2);
     m_PistaBalon.Redimensionar(CRepeticionGol::kCapacidadFormato2);
+    for (auto& equipo : m_aPistasJugador)
+        for (CAnillo<SEstadoEsqueleto>& a : equipo)
+            a.Redimensionar(CRepeticionGol::kCapacidadFormato2);
+    for (CAnillo<SEstadoEsqueleto>& a : m_aPistasOficial)
+        a.Redimensionar(CRepeticionGol::kCapacidadFormato2);
     CalcularMarcoRadar();
 }
 
@@ -138,22 +143,7 @@ void CSimulador::EjecutarModal()
     if (m_nRolRed < 2)
         PasoLocal();
 
-    int r;
-    if (m_bSinVentana || !IsCreated()) {
-        // No window: idle calls on a clock of our own, a whole frame of ticks each.
-        m_bFinSinVentana = 0;
-        m_nResultadoSinVentana = 0;
-        uint32_t reloj = m_nTiempoTick;
-        for (int vueltas = 0; !m_bFinSinVentana && vueltas < 10000000; ++vueltas) {
-            reloj += static_cast<uint32_t>(kMaxTicksFrame * g_nMsTick);
-            PasoFrame(reloj);
-            if (m_pDispositivoSinVentana && DibujarFrame(*m_pDispositivoSinVentana))
-                ++m_nFramesDibujados;
-        }
-        r = m_nResultadoSinVentana;
-    } else {
-        r = RunModal();
-    }
+    int r = CorrerModal();
     if (r == -1)
         r = kCodigoSalir;
     m_nCodigoModal = r;
@@ -168,11 +158,34 @@ void CSimulador::EjecutarModal()
         if (m_nCodigoFin)
             m_bVolverAPantalla = 1;
     }
-    // Replays come with the drawing: the request is answered at once.
+    // The instant replay after a goal; the controlled replay is answered at once.
+    if (m_bRepeticionGolPedida && m_nCodigoFin != kCodigoSalir) {
+        m_bRepeticionGolPedida = 0;
+        RepeticionInmediata();
+        if (m_nCodigoFin == 0)
+            m_bTrasRepeticion = 1;
+    }
     if (m_nCodigoFin == kCodigoRepeticion || m_nCodigoFin == kCodigoRepeticionGol) {
         m_nCodigoFin = 0;
         m_bTrasRepeticion = 1;
     }
+}
+
+int CSimulador::CorrerModal()
+{
+    if (!m_bSinVentana && IsCreated())
+        return RunModal();
+    // No window: idle calls on a clock of our own, a whole frame of ticks each.
+    m_bFinSinVentana = 0;
+    m_nResultadoSinVentana = 0;
+    uint32_t reloj = m_nTiempoTick;
+    for (int vueltas = 0; !m_bFinSinVentana && vueltas < 10000000; ++vueltas) {
+        reloj += static_cast<uint32_t>(kMaxTicksFrame * g_nMsTick);
+        PasoFrame(reloj);
+        if (m_pDispositivoSinVentana && DibujarFrame(*m_pDispositivoSinVentana))
+            ++m_nFramesDibujados;
+    }
+    return m_nResultadoSinVentana;
 }
 
 void CSimulador::ComprobarCambios()

@@ -535,8 +535,31 @@ public:
     static std::string RutaVideoGol(const char* nombre);
     // The goal file's tracks, in the file's order.
     std::vector<SPistaRepeticion> PistasRepeticion() const;
+    // Reads a goal file's tracks into the clock, ball and net rings (the rings first sized to the
+    // file's capacity); the figure tracks are read and checked. False, every ring as it was, for a
+    // file that does not match the loaded teams or is damaged.
+    bool CargarPistasGol(const CRepeticionGol& gol, const char* ruta, int capacidad);
     CAnillo<SRegistroReloj> m_PistaReloj;
     CAnillo<SMuestraBalon> m_PistaBalon;
+    // The pose tracks of the players (by side and line-up index) and of the referee and the two
+    // linesmen: position and heading of each recorded step.
+    CAnillo<SEstadoEsqueleto> m_aPistasJugador[2][CEquipoSim::kMaxJugadores];
+    CAnillo<SEstadoEsqueleto> m_aPistasOficial[3];
+    // Every track's current index on `pasos` steps from its start (the start for 0 or less).
+    void Buscar(int pasos);
+    // The instant replay after a goal: the last min(n, 120) recorded steps shown four times, each
+    // pass from the same start; then the match as it was. One replay tick, and the whole run.
+    void PasoRepeticionGol();
+    void RepeticionInmediata();
+    static constexpr int kTicksRepeticionGol = 120;  // the instant replay's pass: the last 4 s
+    // One modal run of the window (or, without one, frames on a clock of its own until the run
+    // is ended); its result.
+    int CorrerModal();
+    uint8_t m_bRepeticionGolPedida = 0;  // a goal asked for the instant replay after this run
+    uint8_t m_bRepeticionCorriendo = 0;  // the instant replay steps instead of the match
+    int m_nPasadaRepeticion = 0;          // its pass, 0 to 5
+    int m_nTicksPasada = 0;               // ticks of the pass shown
+    int m_nRepeticionesVistas = 0;        // instant replays shown in this match
     uint8_t m_bGuardarGolPedido = 0;
     // The device the goal save draws on (the window's when none).
     CGFX3DDevice* DispositivoDibujo() const;

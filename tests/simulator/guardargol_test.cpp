@@ -1,5 +1,5 @@
 // Saving a goal: the goal file's header offsets and texts, the numbered file written in a
-// temporary game folder and read back, failing writes, the replay tracks stepped through, and the
+// temporary game folder and read back (header, match and tracks), failing writes and damaged files, the replay tracks stepped through, and the
 // video of the recorded stretch read back frame by frame.
 #include <gtest/gtest.h>
 
@@ -230,6 +230,266 @@ TEST_F(GuardarGol, FicherosQueNoSePuedenEscribirOLeer)
     CGFXSurface s;
     const uint8_t corta[] = {'-', 'F', 'G', 'P', 2, 0, 0, 0, 2, 0, 0, 0, 24, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3};
     EXPECT_FALSE(CRepeticionGol::LeerMiniatura(corta, sizeof corta, s));
+}
+
+// A played stretch saved as a goal file and read back into a second match of the same teams:
+// the clock, ball, net and pose rings come back slot for slot with their counters, and stepping
+// the replay gives the same ball path and the same players and officials; a file that does not fit is refused with the rings untouched.
+class LeerGol : public CarpetaJuegoTemporal {
+protected:
+    void SetUp() override
+    {
+        CarpetaJuegoTemporal::SetUp();
+        fuente = std::make_unique<simtest::CPartidoPrueba>();
+        for (int i = 0; i < 150; ++i)
+            fuente->sim->PasoLocal();
+        CSimulador& s = *fuente->sim;
+        ASSERT_GT(s.m_PistaBalon.GetNum(), 100);
+        CRepeticionGol r;
+        r.RellenarCabecera(*fuente->control, s.m_aEquipos, 1);
+        ruta = r.Grabar(s.PistasRepeticion());
+        ASSERT_EQ(ruta, "goles\\klb00000.rpl");
+        bytes = Leer("goles/klb00000.rpl");
+    }
+    // A second match of the same teams that has recorded a few steps of its own.
+    static std::unique_ptr<simtest::CPartidoPrueba> Destino()
+    {
+        auto d = std::make_unique<simtest::CPartidoPrueba>(COpcionesPartido::kModoVer3D, 0, 99);
+        for (int i = 0; i < 5; ++i)
+            d->sim->PasoLocal();
+        return d;
+    }
+    template <class T>
+    static bool MismoAnillo(const CAnillo<T>& a, const CAnillo<T>& b)
+    {
+        if (a.Capacidad() != b.Capacidad() || a.GetNum() != b.GetNum() || a.GetPrimero() != b.GetPrimero() ||
+            a.GetEscritura() != b.GetEscritura())
+            return false;
+        for (int i = 0; i < a.Capacidad(); ++i)
+            if (std::memcmp(&a.Slot(i), &b.Slot(i), sizeof(T)) != 0)
+                return false;
+        return true;
+    }
+    std::unique_ptr<simtest::CPartidoPrueba> fuente;
+    std::string ruta, bytes;
+};
+
+TEST_F(LeerGol, LasPistasVuelvenComoSeGrabaron)
+{
+    CSimulador& a = *fuente->sim;
+    auto d = Destino();
+    CSimulador& b = *d->sim;
+    CRepeticionGol r;
+    int capacidad = 0;
+    ASSERT_TRUE(r.LeerCabecera(ruta.c_str(), &capacidad));
+    ASSERT_EQ(capacidad, 500);
+    ASSERT_TRUE(b.CargarPistasGol(r, ruta.c_str(), capacidad));
+    EXPECT_TRUE(MismoAnillo(a.m_PistaReloj, b.m_PistaReloj));
+    EXPECT_TRUE(MismoAnillo(a.m_PistaBalon, b.m_PistaBalon));
+    EXPECT_TRUE(MismoAnillo(a.m_aPistasJugador[1][9], b.m_aPistasJugador[1][9]));
+    EXPECT_TRUE(MismoAnillo(a.m_aPistasOficial[2], b.m_aPistasOficial[2]));
+    for (int i = 0; i < 2; ++i) {
+        const SPistaRepeticion pa = a.m_aPorterias[i].Pista(), pb = b.m_aPorterias[i].Pista();
+        EXPECT_EQ(pa.cuenta, pb.cuenta);
+        EXPECT_EQ(pa.primero, pb.primero);
+        EXPECT_EQ(pa.escritura, pb.escritura);
+        EXPECT_EQ(std::memcmp(pa.datos, pb.datos, static_cast<std::size_t>(pa.capacidad * pa.tamRegistro)), 0);
+    }
+    // The replay of both walks the same ball path.
+    a.IrAlInicio();
+    b.IrAlInicio();
+    for (int paso = 0; paso < 120; ++paso) {
+        ASSERT_EQ(a.m_Balon.m_vPos, b.m_Balon.m_vPos) << paso;
+        for (int lado = 0; lado < 2; ++lado)
+            for (int k = 0; k < 11; ++k) {
+                ASSERT_EQ(a.m_aEquipos[lado].m_aJugadores[k].Posicion(), b.m_aEquipos[lado].m_aJugadores[k].Posicion())
+                    << paso << " " << lado << " " << k;
+                ASSERT_EQ(a.m_aEquipos[lado].m_aJugadores[k].m_fRumbo, b.m_aEquipos[lado].m_aJugadores[k].m_fRumbo);
+            }
+        ASSERT_EQ(a.m_Arbitro.m_vPos, b.m_Arbitro.m_vPos) << paso;
+        a.PasoAdelante();
+        b.PasoAdelante();
+    }
+}
+
+TEST_F(LeerGol, UnFicheroQueNoEncajaSeRechazaSinTocarNada)
+{
+    const std::size_t pistas = 4 + 0 + 1028;  // no thumbnail
+    auto ponerEntero = [](std::string& f, std::size_t off, int32_t v) {
+        for (int i = 0; i < 4; ++i)
+            f[off + static_cast<std::size_t>(i)] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
+    };
+    const std::size_t reloj = 12 + 500 * 8, balon = 12 + 500 * 28, red = 12 + 500 * 80, figura = 12 + 500 * 92;
+    const std::size_t cuentaLocal = pistas + reloj + balon + 2 * red + 3 * figura;
+    struct Caso {
+        const char* que;
+        std::string fichero;
+    };
+    std::vector<Caso> casos;
+    casos.push_back({"short by a byte", bytes.substr(0, bytes.size() - 1)});
+    casos.push_back({"a byte too many", bytes + "x"});
+    casos.push_back({"no tracks", bytes.substr(0, pistas)});
+    std::string f = bytes;
+    ponerEntero(f, pistas, 501);
+    casos.push_back({"clock count above the ring", f});
+    f = bytes;
+    ponerEntero(f, pistas + reloj + 4, 3);
+    casos.push_back({"ball first index off its count", f});
+    f = bytes;
+    ponerEntero(f, pistas + reloj + balon + 8, -1);
+    casos.push_back({"net write index negative", f});
+    f = bytes;
+    ponerEntero(f, cuentaLocal, 10);
+    casos.push_back({"home players not the loaded eleven", f});
+    f = bytes;
+    ponerEntero(f, 0, 1 << 30);
+    casos.push_back({"thumbnail longer than allowed", f});
+    for (const Caso& c : casos) {
+        CrearFichero("goles/malo.rpl", c.fichero);
+        auto d = Destino();
+        CSimulador& b = *d->sim;
+        const CAnillo<SMuestraBalon> antes = b.m_PistaBalon;
+        const SPistaRepeticion redAntes = b.m_aPorterias[0].Pista();
+        CRepeticionGol r;
+        EXPECT_FALSE(b.CargarPistasGol(r, "goles\\malo.rpl", 500)) << c.que;
+        EXPECT_TRUE(MismoAnillo(antes, b.m_PistaBalon)) << c.que;
+        EXPECT_EQ(b.m_aPorterias[0].Pista().cuenta, redAntes.cuenta) << c.que;
+    }
+    // The same file read against a format-1 capacity of 1,000 does not fit either.
+    auto d = Destino();
+    CRepeticionGol r;
+    EXPECT_FALSE(d->sim->CargarPistasGol(r, ruta.c_str(), 1000));
+    EXPECT_FALSE(d->sim->CargarPistasGol(r, "goles\\ninguno.rpl", 500));
+}
+
+// A header of the first format says its tracks hold 1,000 records; a file written with rings of
+// 1,000 reads back with them.
+TEST_F(LeerGol, ElPrimerFormatoLeeAnillosDeMil)
+{
+    CSimulador& a = *fuente->sim;
+    a.m_PistaReloj.Redimensionar(1000);
+    a.m_PistaBalon.Redimensionar(1000);
+    for (auto& equipo : a.m_aPistasJugador)
+        for (CAnillo<SEstadoEsqueleto>& t : equipo)
+            t.Redimensionar(1000);
+    for (CAnillo<SEstadoEsqueleto>& t : a.m_aPistasOficial)
+        t.Redimensionar(1000);
+    for (CPorteriaSim& p : a.m_aPorterias)
+        p.DimensionarAnillo(1000);
+    for (int i = 0; i < 30; ++i)
+        a.PasoLocal();
+    CRepeticionGol w;
+    w.RellenarCabecera(*fuente->control, a.m_aEquipos, 1);
+    std::memset(w.Cabecera(), 0, 4);
+    w.Cabecera()[0] = 1;
+    const std::string r1 = w.Grabar(a.PistasRepeticion());
+    ASSERT_EQ(r1, "goles\\klb00001.rpl");
+    CRepeticionGol r;
+    int capacidad = 0;
+    ASSERT_TRUE(r.LeerCabecera(r1.c_str(), &capacidad));
+    EXPECT_EQ(capacidad, 1000);
+    auto d = Destino();
+    ASSERT_TRUE(d->sim->CargarPistasGol(r, r1.c_str(), capacidad));
+    EXPECT_EQ(d->sim->m_PistaBalon.Capacidad(), 1000);
+    EXPECT_TRUE(MismoAnillo(a.m_PistaBalon, d->sim->m_PistaBalon));
+    EXPECT_FALSE(d->sim->CargarPistasGol(r, r1.c_str(), 500));
+}
+
+// The header written back into a live match object for the replay: mode 5 (4 without 3D), the
+// crowd-size class by capacity, the pitch, the stadium, both teams and their players.
+TEST_F(GuardarGol, LaCabeceraVuelveAlPartido)
+{
+    CRepeticionGol r;
+    r.RellenarCabecera(*control, equipos, 2);
+    auto destino = simtest::Control();
+    r.RestaurarPartido(*destino, true);
+    EXPECT_EQ(destino->m_Opciones.m_nModo, COpcionesPartido::kModoRepeticion);
+    EXPECT_EQ(destino->m_Datos.m_nAforo, 45000);
+    EXPECT_EQ(destino->m_Datos.m_nTamano, 2);
+    EXPECT_EQ(destino->m_Datos.m_nAsistencia, 80);
+    EXPECT_EQ(destino->m_Datos.m_nTerreno, 3);
+    EXPECT_EQ(destino->m_Datos.m_nEstadio, 0x1234);
+    EXPECT_EQ(destino->m_Datos.m_nBarro, 4);
+    EXPECT_EQ(destino->m_nLluvia, 100);
+    EXPECT_EQ(destino->m_nNieve, 0);
+    EXPECT_STREQ(destino->m_aEquipos[0].m_pszNombre, "ABCDEFGHIJKLMNOPQRST") << "20 characters, terminated";
+    EXPECT_STREQ(destino->m_aEquipos[1].m_pszNombre, "VISITA");
+    EXPECT_EQ(destino->m_aEquipos[1].m_nId, control->m_aEquipos[1].m_nId);
+    // The away side's fifth entry is the sixth slot's player; the eleventh entry is empty.
+    EXPECT_EQ(destino->m_aEquipos[1].m_aJugadores[4].m_nId, control->m_aEquipos[1].m_aJugadores[5].m_nId);
+    EXPECT_STREQ(destino->m_aEquipos[1].m_aJugadores[4].m_pszNombre, control->m_aEquipos[1].m_aJugadores[5].m_pszNombre);
+    EXPECT_EQ(destino->m_aEquipos[1].m_aJugadores[4].m_anAspecto[0], 9);
+    EXPECT_EQ(destino->m_aEquipos[1].m_aJugadores[4].m_nAltura, 176);
+    EXPECT_EQ(destino->m_aEquipos[1].m_aJugadores[10].m_nId, 0);
+    r.RestaurarPartido(*destino, false);
+    EXPECT_EQ(destino->m_Opciones.m_nModo, COpcionesPartido::kModoSinSimulador);
+    struct Clase {
+        int aforo, clase;
+    };
+    for (const Clase c : {Clase{7999, 0}, Clase{8000, 1}, Clase{34999, 1}, Clase{35000, 2}})
+        EXPECT_EQ(CRepeticionGol::ClaseAforo(c.aforo), c.clase) << c.aforo;
+}
+
+// The instant replay shows the last min(n, 120) recorded steps four times, each pass from the
+// same start, and then ends its run.
+TEST(RepeticionGol, CuatroPasadasDeLosUltimosCientoVeintePasos)
+{
+    for (const int n : {300, 50}) {
+        simtest::CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        s.BorrarGrabacion();
+        for (int i = 0; i < n; ++i) {
+            s.m_Balon.m_vPos = C3DPoint(static_cast<float>(i), 0.0f, 0.0f);
+            s.m_aEquipos[0].m_aJugadores[3].PonerPosicion(C3DPoint(0.0f, static_cast<float>(i), 0.0f));
+            s.GrabarPaso();
+        }
+        const int largo = std::min(n, 120), inicio = n - largo;
+        s.m_bRepeticion = 1;
+        s.m_bRepeticionCorriendo = 1;
+        s.m_nPasadaRepeticion = 0;
+        std::vector<float> vistos;
+        for (int llamadas = 0; s.m_bRepeticionCorriendo && llamadas < 2000; ++llamadas) {
+            s.PasoRepeticionGol();
+            vistos.push_back(s.m_Balon.m_vPos.x);
+            EXPECT_EQ(s.m_aEquipos[0].m_aJugadores[3].m_fY, s.m_Balon.m_vPos.x) << "the players step with the ball";
+        }
+        ASSERT_EQ(static_cast<int>(vistos.size()), 1 + 4 * largo) << n;
+        EXPECT_EQ(s.m_nPasadaRepeticion, 5);
+        // Each pass: the start, then the steps after it up to the newest; then back to the start.
+        std::vector<float> pasada;
+        for (int k = 1; k < largo; ++k)
+            pasada.push_back(static_cast<float>(inicio + k));
+        pasada.push_back(static_cast<float>(inicio));
+        EXPECT_EQ(vistos[0], static_cast<float>(inicio));
+        for (int v = 0; v < 4; ++v)
+            EXPECT_EQ(std::vector<float>(vistos.begin() + 1 + v * largo, vistos.begin() + 1 + (v + 1) * largo), pasada)
+                << n << " pass " << v;
+    }
+}
+
+// A match with instant replays after its goals plays as the same match without them.
+TEST(RepeticionGol, ConRepeticionesElPartidoEsElMismo)
+{
+    int goles = 0, conGoles = 0;
+    // The first two seeds whose short match has goals.
+    for (uint32_t semilla = 1; semilla <= 40 && conGoles < 2; ++semilla) {
+        std::string registros[2];
+        int repeticiones[2] = {}, golesPartido = 0;
+        for (int con = 0; con < 2; ++con) {
+            simtest::CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, semilla);
+            p.control->m_Opciones.m_bRepeticiones = con ? 1 : 0;
+            simtest::JugarHastaElFinal(*p.sim);
+            registros[con] = simtest::Registro(*p.control);
+            repeticiones[con] = p.sim->m_nRepeticionesVistas;
+            golesPartido = p.sim->m_aEquipos[0].m_nGoles + p.sim->m_aEquipos[1].m_nGoles;
+        }
+        goles += golesPartido;
+        conGoles += golesPartido > 0;
+        EXPECT_EQ(registros[0], registros[1]) << semilla;
+        EXPECT_EQ(repeticiones[0], 0);
+        EXPECT_EQ(repeticiones[1], golesPartido) << semilla << ": one replay a goal";
+    }
+    EXPECT_GT(goles, 0) << "the seeds must give goals to replay";
 }
 
 TEST(NombreGol, NumerosYNombresDeVideo)
