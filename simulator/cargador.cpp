@@ -262,7 +262,8 @@ bool CSimulador::Cargar(const char* repeticion, CSesionRedSim* red, uint8_t flag
     if (red)
         m_nIdRed = m_nRolRed;
     // 5. A watched match switches the display to 3D now, so that the loading screen shows.
-    if ((modo == COpcionesPartido::kModo3D || modo == COpcionesPartido::kModoVer3D) && !m_bSinVentana &&
+    if ((modo == COpcionesPartido::kModo3D || modo == COpcionesPartido::kModoVer3D ||
+         modo == COpcionesPartido::kModoRepeticion) && !m_bSinVentana &&
         CGFXMainWindow::pMainWnd && CGFXMainWindow::pMainWnd->IsCreated())
         PrepararModo3D();
     // 7. Palette and loading screen.

@@ -193,6 +193,36 @@ void CSimulador::IrAlFinal()
     m_nPosicionRepeticion = m_PistaBalon.GetNum();
 }
 
+// ---- the replay of a saved goal ----
+
+int CSimulador::JugarRepeticion()
+{
+    const bool ventana = !m_bSinVentana && EntrarModo3D();
+    m_bRepeticion = 1;
+    m_bAvanceContinuo = 1;
+    m_nPasosReproducidos = 0;
+    IrAlInicio();
+    CorrerModal();
+    m_bAvanceContinuo = 0;
+    m_bRepeticion = 0;
+    if (ventana || IsCreated())
+        SalirModo3D();
+    return m_nPasosReproducidos;
+}
+
+void CSimulador::PasoReproduccion()
+{
+    // Forward to the newest step, which stays a second on the screen before the run ends.
+    if (m_nPosicionRepeticion + 1 < m_PistaBalon.GetNum()) {
+        PasoAdelante();
+        ++m_nPasosReproducidos;
+        m_nTicksPasada = 0;
+    } else if (++m_nTicksPasada >= 30) {
+        m_bAvanceContinuo = 0;
+        TerminarEjecucion(0);
+    }
+}
+
 // ---- the instant replay ----
 
 void CSimulador::PasoRepeticionGol()

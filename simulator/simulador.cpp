@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "competitions/controlpartido.h"
 #include "core/opcionespartido.h"
@@ -96,6 +97,7 @@ uint8_t CSimulador::Jugar()
     case COpcionesPartido::kModo3D:
     case COpcionesPartido::kModoVer3D: return JugarEnVivo();
     case COpcionesPartido::kModoRapido: return JugarFondo();
+    case COpcionesPartido::kModoRepeticion: JugarRepeticion(); return 0;
     default: return 1;
     }
 }
@@ -432,6 +434,39 @@ uint8_t CSimuladorRef::IniciarPartido(CControlPartido* control, const char*, voi
     LimpiarTextosMarcador();
     sim->m_nSemillaPartido = semilla ? semilla : static_cast<uint32_t>(klb_rand());
     return sim->Cargar() ? 1 : 0;
+}
+
+int CSimuladorRef::ReproducirGol(const char* ruta)
+{
+    auto gol = std::make_unique<CRepeticionGol>();
+    int capacidad = 0;
+    if (!gol->LeerCabecera(ruta, &capacidad))
+        return -1;
+    auto control = std::make_unique<CControlPartido>();
+    control->CopiarOpciones();
+    gol->RestaurarPartido(*control, CapacidadesPartido().Hay3D());
+    if (control->m_Opciones.m_nModo != COpcionesPartido::kModoRepeticion)
+        return -1;
+    TerminarPartido();
+    CSimulador* sim = new (std::nothrow) CSimulador(control.get());
+    if (!sim)
+        throw CGFXException(-65534, "");
+    s_pSimulador = sim;
+    sim->m_pRepeticionGol = gol.get();
+    if (s_pPrepararRepeticion)
+        s_pPrepararRepeticion(*sim);
+    int pasos = -1;
+    try {
+        if (sim->Cargar() && sim->CargarPistasGol(*gol, ruta, capacidad))
+            pasos = sim->JugarRepeticion();
+    } catch (...) {
+        sim->m_pRepeticionGol = nullptr;
+        TerminarPartido();
+        throw;
+    }
+    sim->m_pRepeticionGol = nullptr;
+    TerminarPartido();
+    return pasos;
 }
 
 uint8_t CSimuladorRef::JugarPartido()

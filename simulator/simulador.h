@@ -129,6 +129,13 @@ public:
     uint8_t Jugar();
     uint8_t JugarEnVivo();
     uint8_t JugarFondo();
+    // The replay of a saved goal (presentation mode 5): the recording played through from its
+    // start to its end in the window (Escape ends it); the steps shown.
+    int JugarRepeticion();
+    uint8_t m_bAvanceContinuo = 0;  // the replay steps forward by itself
+    int m_nPasosReproducidos = 0;
+    // One tick of that replay.
+    void PasoReproduccion();
     void EjecutarModal();
     void ComprobarCambios();
     void AplicarCambiosAlineacion();
@@ -702,6 +709,12 @@ public:
                                   uint8_t flags = 0, uint32_t semilla = 0);
     static uint8_t JugarPartido();
     static void TerminarPartido();
+    // Plays a saved goal file: its match set up again from the header, the same stadium and teams
+    // loaded, its tracks read back and shown. The steps shown, or -1 when the file cannot be
+    // played (missing, damaged, not matching its own teams, or no 3D on this machine).
+    static int ReproducirGol(const char* ruta);
+    // Tests set the replay's simulator up before it loads (a clock, no window).
+    static inline void (*s_pPrepararRepeticion)(CSimulador& sim) = nullptr;
 
     // The accessors answer none (or zero) without a running simulator.
     static CSimulador* Simulador() { return s_pSimulador; }

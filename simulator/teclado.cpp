@@ -168,6 +168,12 @@ void CSimulador::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)
         switch (tecla) {
         case kTecEscape:
             m_nCuentaInicio = 0;
+            if (m_bRepeticion && m_bAvanceContinuo) {
+                // Out of the replay of a saved goal.
+                m_bAvanceContinuo = 0;
+                TerminarEjecucion(0);
+                break;
+            }
             if (m_bRepeticion || m_nEstado == kPenalti)
                 break;
             if (CGFX3DMenu* m = MenuAbiertoTec()) {

@@ -59,7 +59,6 @@ const std::map<std::string, const char*> kSinInstalar = {
     {"EnlaceClub().m_pPantallaMercadoEntrenadores", "coach market screen"},
     {"EnlaceClub().m_pEstadisticasSemanal", "statistics files of the statistics screens"},
     {"KLBWinTipoPartido::s_pRedefinirTeclas", "key redefinition window"},
-    {"KLBWinGaleriaGoles::s_pReproducirGol", "the replay player of saved goals"},
     // Competition screens.
     {"EnlacePantallasComp().m_pMostrarPantallaCompeticion", "competition screen (966)"},
     {"EnlacePantallasComp().m_pMostrarSorteo", "draw screen"},

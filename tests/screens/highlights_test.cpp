@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../competitions/partido_comun.h"
+#include "comun/capacidades_delegadas.h"
 #include "app/fabricapantallas.h"
 #include "app/ventanaprincipal.h"
 #include "competitions/controlpartido.h"
@@ -761,29 +762,10 @@ TEST_F(PartidoConHighlights, ContinuingBeforeTheKickOffPlaysTheMatchWithoutTheSc
 // ---- the live-match loop on the match simulator ----
 
 // The platform's answers, with watched matches played by the match simulator.
-class CMaquinaConSimulador : public CCapacidadesPartido {
+class CMaquinaConSimulador : public CCapacidadesDelegadas {
 public:
-    explicit CMaquinaConSimulador(CCapacidadesPartido& base) : b(base) {}
-    bool Hay3D() override { return b.Hay3D(); }
-    bool HayInterfaz(int i) override { return b.HayInterfaz(i); }
-    bool Puede3D(int i) override { return b.Puede3D(i); }
-    int NumDispositivos(int i) override { return b.NumDispositivos(i); }
-    bool HayDispositivo(int i, int d) override { return b.HayDispositivo(i, d); }
-    bool ModoValido(int i, int d, int an, int al, int p) override { return b.ModoValido(i, d, an, al, p); }
-    void PrimerModo(int i, int d, int& an, int& al, int& p) override { b.PrimerModo(i, d, an, al, p); }
-    uint64_t MemoriaTexturas(int i, int d) override { return b.MemoriaTexturas(i, d); }
-    bool FiltroSoportado(int i, int d, int n) override { return b.FiltroSoportado(i, d, n); }
-    uint64_t MemoriaFisica() override { return b.MemoriaFisica(); }
-    int FamiliaProcesador() override { return b.FamiliaProcesador(); }
-    int NumDispositivosSonido() override { return b.NumDispositivosSonido(); }
-    int DispositivoSonidoActual() override { return b.DispositivoSonidoActual(); }
-    bool BuffersHardware(int d) override { return b.BuffersHardware(d); }
-    bool Sonido3D(int d) override { return b.Sonido3D(d); }
-    bool EAX(int d) override { return b.EAX(d); }
+    using CCapacidadesDelegadas::CCapacidadesDelegadas;
     bool SimuladorEnPartidos() override { return true; }
-
-private:
-    CCapacidadesPartido& b;
 };
 
 // A clock that moves 16 ticks at every reading, so that a background run plays at full speed.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/capacidades_delegadas.h"
 #include "comun/carpeta_temporal.h"
 #include "entorno_simulador.h"
 #include "platform/lienzo/gfx/superficie.h"
@@ -360,6 +361,37 @@ TEST_F(LeerGol, UnFicheroQueNoEncajaSeRechazaSinTocarNada)
     CRepeticionGol r;
     EXPECT_FALSE(d->sim->CargarPistasGol(r, ruta.c_str(), 1000));
     EXPECT_FALSE(d->sim->CargarPistasGol(r, "goles\\ninguno.rpl", 500));
+}
+
+// The machine of a test: the platform's answers, with or without 3D.
+class CMaquinaRepeticion : public CCapacidadesDelegadas {
+public:
+    using CCapacidadesDelegadas::CCapacidadesDelegadas;
+    bool b3D = true;
+    bool Hay3D() override { return b3D; }
+};
+
+// A saved goal played from its file, as the goal gallery asks: the match set up again from the
+// header, its tracks loaded and shown from the oldest step to the newest; a damaged file, or a
+// machine without 3D, plays nothing.
+TEST_F(LeerGol, UnGolGuardadoSeReproduceEnteroDesdeSuFichero)
+{
+    CMaquinaRepeticion maquina(CapacidadesPartido());
+    CCapacidadesPartido* antes = InstalarCapacidadesPartido(&maquina);
+    CSimuladorRef::s_pPrepararRepeticion = [](CSimulador& s) {
+        s.m_bSinVentana = 1;
+        s.m_pReloj = &simtest::Reloj;
+    };
+    const int n = fuente->sim->m_PistaBalon.GetNum();
+    EXPECT_EQ(CSimuladorRef::ReproducirGol(ruta.c_str()), n - 1) << "every step after the first shown once";
+    EXPECT_EQ(CSimuladorRef::Simulador(), nullptr) << "the replay's simulator is gone";
+    CrearFichero("goles/malo.rpl", bytes.substr(0, bytes.size() - 1));
+    EXPECT_EQ(CSimuladorRef::ReproducirGol("goles\\malo.rpl"), -1);
+    EXPECT_EQ(CSimuladorRef::ReproducirGol("goles\\ninguno.rpl"), -1);
+    maquina.b3D = false;
+    EXPECT_EQ(CSimuladorRef::ReproducirGol(ruta.c_str()), -1);
+    CSimuladorRef::s_pPrepararRepeticion = nullptr;
+    InstalarCapacidadesPartido(antes);
 }
 
 // A header of the first format says its tracks hold 1,000 records; a file written with rings of

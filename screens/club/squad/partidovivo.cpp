@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "app/fabricapantallas.h"
+#include "app/galeriagoles.h"
 #include "app/ventanaprincipal.h"
 #include "competitions/controlpartido.h"
 #include "competitions/enlacepartido.h"
@@ -521,8 +522,19 @@ void EjecutarSimulador(CControlPartido& control)
     control.Liquidar();
 }
 
+namespace {
+
+// The goal gallery's play button: the saved goal's replay in the simulator's window.
+void ReproducirGolGaleria(const char* ruta)
+{
+    CSimuladorRef::ReproducirGol(ruta);
+}
+
+}  // namespace
+
 void InstalarPartidoVivo()
 {
+    KLBWinGaleriaGoles::s_pReproducirGol = &ReproducirGolGaleria;
     EnlacePartido().m_pJugar3D = &JugarConPantalla;
     EnlacePartido().m_pEventoPantalla = &EventoPantallaVivo;
     EnlacePartido().m_pMarcadorPantalla = &MarcadorPantallaVivo;
