@@ -42,6 +42,9 @@ namespace PantallasComp {
 
 void MostrarPantallaCompeticion(int32_t competicion, uint32_t equipo)
 {
+    if (EnlacePantallasComp().m_pEnviarCampeonOnline &&
+        EnlacePantallasComp().m_pEnviarCampeonOnline(competicion, equipo))
+        return;
     if (EnlacePantallasComp().m_pMostrarPantallaCompeticion)
         EnlacePantallasComp().m_pMostrarPantallaCompeticion(competicion, equipo);
 }

@@ -32,6 +32,9 @@ struct CEnlacePantallasComp {
     bool (*m_pMostrarSorteo)(const CDatosSorteo& sorteo, int& resultado) = nullptr;
     // Hands a draw to the online game in place of the screen.
     void (*m_pEnviarSorteoOnline)(const CNXDate& fecha, const CDatosSorteo& sorteo) = nullptr;
+    // A game server's thread sends a champion to its clients in place of the champion screen;
+    // false (nothing sent) on a thread that serves no online game.
+    bool (*m_pEnviarCampeonOnline)(int32_t competicion, uint32_t equipo) = nullptr;
     // The staff message window over the main window (a name and a text).
     void (*m_pMensajePersonaje)(const char* nombre, const char* texto) = nullptr;
     // A new standings or end-of-season page for the competition, owned by the caller, when the table of

@@ -16,6 +16,8 @@ CPartidaOnline::CPartidaOnline() = default;
 
 CPartidaOnline::~CPartidaOnline()
 {
+    if (ServidorDelHilo() == this)
+        PonerServidorDelHilo(nullptr);
     Detener();
     LiberarSesion();
     m_Directorio.Cerrar();

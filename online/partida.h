@@ -168,6 +168,46 @@ public:
     // true when every send succeeded.
     bool EnviarAClientes(CVTDABase& mensaje);
 
+    // ---- Server events sent to the clients that run human-managed teams (nothing changes in the
+    // game). The champion goes only when the game's options show champion screens.
+    void EnviarCampeon(uint32_t competicion, uint16_t equipo, const SFechaVTDA& fecha);
+    void EnviarPremiosManager(const SFechaVTDA& fecha, const SListaPremiosVTDA& premios);
+    void EnviarPremiosManagerSinFecha(const SListaPremiosVTDA& premios) { EnviarPremiosManager({}, premios); }
+    void EnviarPremiosGoleadores(const SFechaVTDA& fecha, const SListaPremiosVTDA& premios);
+    void EnviarPremiosPorteros(const SFechaVTDA& fecha, const SListaPremiosVTDA& premios);
+    void EnviarPremiosJugador(const SFechaVTDA& fecha, const SListaPremiosVTDA& premios);
+    void EnviarPantFinalComp(const SFechaVTDA& fecha, const std::vector<CVTDAPantFinalComp::SFinal>& finales);
+    void EnviarPantFinalLiga(const SFechaVTDA& fecha);
+    void EnviarPantClasifGlobal(const SFechaVTDA& fecha);
+    void EnviarPantInicioComp(const SFechaVTDA& fecha, const std::vector<CVTDAPantInicioComp::SEntrada>& entradas);
+    void EnviarPantInicioLiga(const SFechaVTDA& fecha, const std::vector<CVTDAPantInicioLiga::SEntrada>& entradas);
+    // A draw: given as matches (the first n / 2 records) when there are no team ids, else the n ids.
+    struct SSorteo {
+        SFechaVTDA m_Fecha;
+        const char* m_szPrimero = "";
+        const char* m_szSegundo = "";
+        uint32_t m_nCompeticion = 0;
+        uint32_t m_nEquipos = 0;
+        const CPartido* m_pPartidos = nullptr;
+        const uint16_t* m_pIdsEquipos = nullptr;
+        uint8_t m_nBandera1 = 0;
+        uint8_t m_nBandera2 = 0;
+    };
+    void EnviarSorteo(const SSorteo& sorteo);
+    // The game server this thread runs (the server mode's season sends through it); null for none.
+    static CPartidaOnline* ServidorDelHilo();
+    static void PonerServidorDelHilo(CPartidaOnline* servidor);
+    // The competitions' and the awards' sends, through the server of the calling thread.
+    static void InstalarEnviosServidor();
+
+    // ---- The local game: the database loaded, the game's competitions made and every team's
+    // season started (false when the database cannot be loaded); then, after loading, the
+    // competitions' data, the staff market and the news store.
+    bool PrepararBaseDatos();
+    void CrearNoticias();
+    // Releases what those made: the competitions, the news store, a client's staff pictures.
+    void DescargarBaseDatos();
+
     // ---- User table queries.
     int32_t IdUsuarioPorEquipo(uint32_t equipo) const;
     int32_t MarcaPorNombre(const char* usuario) const;

@@ -6,9 +6,12 @@
 #include <cstring>
 #include <memory>
 
+#include "competitions/competicion.h"
+#include "competitions/descriptor.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/jugador.h"
+#include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
 #include "core/listamanagers.h"
 #include "core/opciones.h"
@@ -426,11 +429,31 @@ void CPartidaOnline::ServirSeleccionInfo()
     Log("*** SOLICITADOS DATOS DE SELECCION DE EQUIPO ***");
     CVTDASeleccionEquipoInfo r;
     r.m_bPeticion = false;
-    CVTDASeleccionEquipoInfo::SCompeticion tomados;
-    tomados.m_aListas.emplace_back();
-    for (const CUsuarioPartida& u : m_aUsuarios)
-        tomados.m_aListas.back().push_back({static_cast<uint16_t>(u.m_nEquipo), true});
-    r.m_aCompeticiones.push_back(std::move(tomados));
+    // The league competitions of the five countries with their own team lists, each team marked
+    // when a user holds it.
+    if (CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones)
+        for (uint32_t pais : CVTDASeleccionEquipoInfo::kPaises)
+            for (int i = 0; i < l->GetNum(); ++i) {
+                CCompeticion* c = l->GetCompeticion(i);
+                if (!c)
+                    continue;
+                const CDescriptorCompeticion& d = c->GetDescriptor();
+                if (d.m_nPais != pais || !d.m_bLiga || d.m_bEliminatoria)
+                    continue;
+                CVTDASeleccionEquipoInfo::SCompeticion comp;
+                comp.m_nId = static_cast<uint32_t>(c->GetId());
+                comp.m_nPais = pais;
+                for (int g = 0; g < c->GetNumGrupos(); ++g) {
+                    comp.m_aListas.emplace_back();
+                    for (int k = 0; k < c->GetNumEquiposGrupo(g); ++k) {
+                        const uint16_t equipo = c->GetEquipoGrupo(g, k);
+                        const bool tomado = std::any_of(m_aUsuarios.begin(), m_aUsuarios.end(),
+                                                        [equipo](const CUsuarioPartida& u) { return u.m_nEquipo == equipo; });
+                        comp.m_aListas.back().push_back({equipo, tomado});
+                    }
+                }
+                r.m_aCompeticiones.push_back(std::move(comp));
+            }
     m_pCanal->Enviar(&r, &de);
 }
 

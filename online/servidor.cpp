@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/cargabasedatos.h"
 #include "core/contexto.h"
 #include "core/listajugadores.h"
 #include "online/partida.h"
@@ -128,19 +127,23 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
     struct SFinContexto {
         ~SFinContexto() { DestruirContextoJuego(); }
     } finContexto;
+    CPartidaOnline partida;
+    // The game goes before the context, on every way out.
+    struct SFinJuego {
+        CPartidaOnline& m_Partida;
+        ~SFinJuego() { m_Partida.DescargarBaseDatos(); }
+    } finJuego{partida};
+    // The game the server runs: the world's database, its competitions and the season.
     try {
-        if (!CargarBaseDatos()) {
+        if (!partida.PrepararBaseDatos()) {
             std::fprintf(stderr, "klb --server: la base de datos del juego no se pudo cargar\n");
             return 1;
         }
+        partida.CrearNoticias();
     } catch (const CGFXException&) {
         std::fprintf(stderr, "klb --server: la base de datos del juego no se pudo cargar\n");
         return 1;
     }
-    if (CContextoJuego::m_pListaJugadores)
-        CContextoJuego::m_pListaJugadores->EliminarSinEquipo();
-
-    CPartidaOnline partida;
     if (!partida.IniciarServidor(ajustes.m_sEscucha.c_str(), ajustes.m_nPuerto, ajustes.m_Opciones)) {
         std::fprintf(stderr, "klb --server: no se puede escuchar en %s:%u\n", ajustes.m_sEscucha.c_str(),
                      ajustes.m_nPuerto);
@@ -148,6 +151,9 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
     }
     if (ajustes.m_bGuid)
         partida.Red()->PonerGuidSesion(ajustes.m_aGuid);
+    // The season this thread runs sends its champions, draws and award lists through this game.
+    CPartidaOnline::InstalarEnviosServidor();
+    CPartidaOnline::PonerServidorDelHilo(&partida);
     if (!ajustes.m_sHostDirectorio.empty() &&
         !partida.AbrirDirectorio(ajustes.m_sHostDirectorio.c_str(), ajustes.m_nPuertoDirectorio))
         std::fprintf(stderr, "klb --server: sin enlace con el directorio en %s:%u; nadie sera admitido\n",

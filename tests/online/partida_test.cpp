@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "competitions/enlacepantallascomp.h"
+#include "competitions/enlacepremios.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
@@ -18,6 +20,7 @@
 #include "online/data/eventos.h"
 #include "online/data/sesion.h"
 #include "online/partida.h"
+#include "online/seleccionpartida.h"
 #include "online/red/registrored.h"
 #include "red_ayuda.h"
 #include "tools/directorio/directorio.h"
@@ -812,6 +815,141 @@ TEST_F(PartidaOnline, ElServidorEnviaUnaVezACadaDuenoDeEquiposHumanos)
     }, nullptr, 200);
     EXPECT_EQ(llegadosA, 1) << "one send to the owner of two human teams";
     EXPECT_EQ(llegadosB, 0) << "a team not in the season is not human-managed";
+}
+
+
+TEST_F(PartidaOnline, LosEventosDelServidorLleganAQuienLlevaEquiposHumanos)
+{
+    AbrirDirectorioServidor();
+    Login("ana");
+    auto a = Cliente();
+    ASSERT_EQ(Conectar(*a, "ana"), 1);
+    Elegir(*a, 3, "Ana");
+    CVTDAEntrarEnTemporada entrar;
+    const uint32_t servidor = 1;
+    a->Canal()->Enviar(&entrar, &servidor);
+    ASSERT_TRUE(Hasta([&] { return CContextoJuego::m_pListaManagers->GetNum() == 1; }, a.get()));
+    SColasEventosOnline& colas = a->ColasEventos();
+
+    // Champions: nothing while the game shows no champion screens; a team outside the table is
+    // sent but not logged.
+    m_pServidor->m_Opciones.m_aBanderas[2] = 0;
+    m_pServidor->EnviarCampeon(1000, 4, {9, 3, 2027});
+    m_pServidor->m_Opciones.m_aBanderas[2] = 1;
+    m_pServidor->EnviarCampeon(1001, 4, {10, 3, 2027});
+    m_pServidor->EnviarCampeon(1002, 999, {11, 3, 2027});
+    ASSERT_TRUE(Hasta([&] { return colas.m_aCampeones.size() == 2; }, a.get()));
+    EXPECT_EQ(colas.m_aCampeones[0].m_nCompeticion, 1001u);
+    EXPECT_EQ(colas.m_aCampeones[0].m_nEquipo, 4);
+    EXPECT_EQ(colas.m_aCampeones[1].m_nEquipo, 999);
+    EXPECT_TRUE(EnLog("****** Club 4 CAMPEON DE  ******"));
+    EXPECT_FALSE(EnLog("Club 999"));
+
+    // Draws: 7 teams given as matches copy 3; a group draw copies its ids and no match.
+    CPartido partidos[4];
+    for (int i = 0; i < 4; ++i) {
+        partidos[i].m_nLocal = static_cast<uint16_t>(10 + i);
+        partidos[i].m_nVisitante = static_cast<uint16_t>(20 + i);
+        partidos[i].m_nEstadio = static_cast<uint16_t>(30 + i);
+    }
+    CPartidaOnline::SSorteo sorteo;
+    sorteo.m_szPrimero = "Copa";
+    sorteo.m_nCompeticion = 1003;
+    sorteo.m_nEquipos = 7;
+    sorteo.m_pPartidos = partidos;
+    m_pServidor->EnviarSorteo(sorteo);
+    const uint16_t ids[5] = {5, 6, 7, 8, 9};
+    sorteo.m_nEquipos = 5;
+    sorteo.m_pIdsEquipos = ids;
+    m_pServidor->EnviarSorteo(sorteo);
+    ASSERT_TRUE(Hasta([&] { return colas.m_aSorteos.size() == 2; }, a.get()));
+    ASSERT_EQ(colas.m_aSorteos[0].m_aPartidos.size(), 3u);
+    EXPECT_EQ(colas.m_aSorteos[0].m_aPartidos[2].m_nLocal, 12);
+    EXPECT_EQ(colas.m_aSorteos[0].m_aPartidos[2].m_nCampo, 32);
+    EXPECT_TRUE(colas.m_aSorteos[0].m_aIdsEquipos.empty());
+    EXPECT_STREQ(colas.m_aSorteos[0].m_szTitulo, "Copa");
+    EXPECT_EQ(colas.m_aSorteos[0].m_nPalabra, 0xFFFFFFFFu);
+    EXPECT_TRUE(colas.m_aSorteos[1].m_aPartidos.empty());
+    EXPECT_EQ(colas.m_aSorteos[1].m_aIdsEquipos, std::vector<uint16_t>(ids, ids + 5));
+
+    // The season's own sends reach the clients through the hooks, on the server's thread only.
+    CPartidaOnline::InstalarEnviosServidor();
+    struct SQuitarEnvios {
+        ~SQuitarEnvios()
+        {
+            EnlacePremios().m_pEnviarPaso = nullptr;
+            EnlacePantallasComp().m_pEnviarSorteoOnline = nullptr;
+            EnlacePantallasComp().m_pEnviarCampeonOnline = nullptr;
+            CPartidaOnline::PonerServidorDelHilo(nullptr);
+        }
+    } quitar;
+    CListaPremios premios(1);
+    premios[0].m_nPais = 22;
+    premios[0].m_aLigas.resize(1);
+    premios[0].m_aLigas[0].m_nId = 1000;
+    premios[0].m_aLigas[0].m_aSubs.resize(1);
+    premios[0].m_aLigas[0].m_aSubs[0].m_nMejorEquipo = 4;
+    premios[0].m_aLigas[0].m_aSubs[0].m_aEquipos = {{4, 77, 21}, {5, 78, 19}};
+    CEnvioPremios envio;
+    envio.m_ePaso = EPasoPremios::kGoleadoresAnio;
+    envio.m_Fecha = CNXDate(30, 6, 2027);
+    envio.m_pPremios = &premios;
+    PantallasPremios::Enviar(envio);  // no server on this thread yet: nothing
+    EXPECT_FALSE(EnlacePantallasComp().m_pEnviarCampeonOnline(1000, 4));
+    CPartidaOnline::PonerServidorDelHilo(m_pServidor.get());
+    PantallasPremios::Enviar(envio);
+    ASSERT_TRUE(Hasta([&] { return !colas.m_aPremiosGoleadores.empty(); }, a.get()));
+    EXPECT_EQ(colas.m_aPremiosGoleadores.size(), 1u);
+    const SListaPremiosVTDA& l = colas.m_aPremiosGoleadores[0].m_Premios;
+    ASSERT_EQ(l.m_aEntradas.size(), 1u);
+    EXPECT_EQ(l.m_aEntradas[0].m_nId, 22u);
+    ASSERT_EQ(l.m_aEntradas[0].m_aSubs.size(), 1u);
+    EXPECT_EQ(l.m_aEntradas[0].m_aSubs[0].m_nId, 1000u);
+    ASSERT_EQ(l.m_aEntradas[0].m_aSubs[0].m_aHojas.size(), 1u);
+    EXPECT_EQ(l.m_aEntradas[0].m_aSubs[0].m_aHojas[0].m_nId, 4u);
+    ASSERT_EQ(l.m_aEntradas[0].m_aSubs[0].m_aHojas[0].m_aItems.size(), 2u);
+    EXPECT_EQ(l.m_aEntradas[0].m_aSubs[0].m_aHojas[0].m_aItems[1].m_nPrimera, 5u);
+    EXPECT_EQ(l.m_aEntradas[0].m_aSubs[0].m_aHojas[0].m_aItems[1].m_nSegunda, 78u);
+    EXPECT_EQ(l.m_aEntradas[0].m_aSubs[0].m_aHojas[0].m_aItems[1].m_nTercera, 19u);
+    EXPECT_EQ(colas.m_aPremiosGoleadores[0].m_Fecha, (SFechaVTDA{30, 6, 2027}));
+    // A champion through the competitions' launcher goes to the clients instead of a screen.
+    PantallasComp::MostrarPantallaCompeticion(1004, 3);
+    ASSERT_TRUE(Hasta([&] { return colas.m_aCampeones.size() == 3; }, a.get()));
+    EXPECT_EQ(colas.m_aCampeones[2].m_nCompeticion, 1004u);
+}
+
+
+TEST_F(PartidaOnline, LasPantallasDeNuevaPartidaEligenPorLaSesionMientrasVive)
+{
+    AbrirDirectorioServidor();
+    Login("ana");
+    Login("bea");
+    auto a = Cliente();
+    auto b = Cliente();
+    ASSERT_EQ(Conectar(*a, "ana"), 1);
+    ASSERT_EQ(Conectar(*b, "bea"), 1);
+    Elegir(*b, 4, "Bea");
+    CContextoJuego::m_bPartidaOnline = 1;
+    struct SFinOnline {
+        ~SFinOnline() { CContextoJuego::m_bPartidaOnline = 0; }
+    } fin;
+    EXPECT_EQ(SesionSeleccionOnline(), nullptr);
+    {
+        CSeleccionPartidaOnline seleccion(*a);
+        CSesionSeleccion* s = SesionSeleccionOnline();
+        ASSERT_EQ(s, &seleccion);
+        s->PedirInfoSeleccionEquipo();
+        ASSERT_TRUE(Hasta([&] {
+            s->Procesar();
+            return s->TieneInfoSeleccionEquipo();
+        }));
+        EXPECT_FALSE(s->ElegirEquipo(4, "Ana", 5));
+        EXPECT_TRUE(s->FlagEleccion(0)) << "team taken";
+        EXPECT_TRUE(s->ElegirEquipo(3, "Ana", 5));
+        EXPECT_TRUE(s->BuscarUsuario(3));
+        EXPECT_EQ(m_pServidor->EquiposDe(a->Red()->GetIdPropio()), 1u);
+    }
+    EXPECT_EQ(SesionSeleccionOnline(), nullptr) << "gone with the session's end";
 }
 
 }  // namespace

@@ -53,8 +53,10 @@ const std::map<std::string, const char*> kSinInstalar = {
     {"EnlaceJuego().m_pEventoVuelveAPantalla", "online game session"},
     {"EnlaceJuego().m_pTextoProgreso", "online game's progress (the main window's analysis window shows it)"},
     {"EnlaceWidgets().m_pAccionOnline", "online game session"},
-    {"EnlacePremios().m_pEnviarPaso", "online game session"},
-    {"EnlacePantallasComp().m_pEnviarSorteoOnline", "online game session"},
+    // A game server's sends: the server mode (klb --server) installs them, not the windowed program.
+    {"EnlacePremios().m_pEnviarPaso", "game server mode"},
+    {"EnlacePantallasComp().m_pEnviarSorteoOnline", "game server mode"},
+    {"EnlacePantallasComp().m_pEnviarCampeonOnline", "game server mode"},
     // Club screens.
     {"EnlaceClub().m_pPantallaMercadoEntrenadores", "coach market screen"},
     {"EnlaceClub().m_pEstadisticasSemanal", "statistics files of the statistics screens"},
@@ -128,6 +130,7 @@ std::vector<CGanchoPrograma> Ganchos()
         KLB_GANCHO(EnlaceAvisosCopa(), m_pFinal),
         KLB_GANCHO(EnlacePantallasComp(), m_pMostrarPantallaCompeticion),
         KLB_GANCHO(EnlacePantallasComp(), m_pMostrarSorteo), KLB_GANCHO(EnlacePantallasComp(), m_pEnviarSorteoOnline),
+        KLB_GANCHO(EnlacePantallasComp(), m_pEnviarCampeonOnline),
         KLB_GANCHO(EnlacePantallasComp(), m_pMensajePersonaje), KLB_GANCHO(EnlacePantallasComp(), m_pCrearPagina),
         KLB_GANCHO(EnlacePantallasComp(), m_pDespedirManager),
         KLB_GANCHO(EnlaceCompeticiones(), m_pId), KLB_GANCHO(EnlaceCompeticiones(), m_pEsLiga),

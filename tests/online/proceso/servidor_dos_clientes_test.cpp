@@ -31,6 +31,7 @@
 #include "online/data/clasesdatos.h"
 #include "online/data/sesion.h"
 #include "online/partida.h"
+#include "online/seleccionpartida.h"
 #include "online/red/registrored.h"
 #include "platform/win/reloj.h"
 #include "platform/win/sockets.h"
@@ -277,6 +278,41 @@ TEST_F(ServidorProceso, DosClientesAdmitidosEligenPidenDatosYEntranHastaQueSigte
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(r->m_bRechazado);
     EXPECT_TRUE(EsperarSalida(std::string("JUGADOR 2 SE UNE A PARTIDA (") + segundo.GetNombre() + ")", 5000));
+
+    // The new-game screens' view of the server's clubs: its leagues by country, the held clubs marked.
+    CContextoJuego::m_bPartidaOnline = 1;
+    {
+        CSeleccionPartidaOnline seleccion(*a);
+        CSesionSeleccion* s = SesionSeleccionOnline();
+        ASSERT_EQ(s, &seleccion);
+        s->PedirInfoSeleccionEquipo();
+        EXPECT_TRUE(Hasta([&] {
+            s->Procesar();
+            return s->TieneInfoSeleccionEquipo();
+        }));
+        int ligas = 0, nClubes = 0;
+        bool vistoA = false, vistoB = false;
+        uint32_t libre = 0;
+        for (uint32_t pais : CVTDASeleccionEquipoInfo::kPaises)
+            for (int i = 0; i < s->NumEntradasSeleccion(static_cast<int>(pais)); ++i, ++ligas) {
+                const uint32_t comp = s->EntradaSeleccion(static_cast<int>(pais), i);
+                for (int k = 0; k < s->NumValoresSeleccion(comp, 0); ++k, ++nClubes) {
+                    const uint32_t e = s->ValorSeleccion(comp, 0, k);
+                    vistoA = vistoA || e == equipoA;
+                    vistoB = vistoB || e == equipoB;
+                    if (e != equipoA && e != equipoB && libre == 0)
+                        libre = e;
+                }
+            }
+        EXPECT_GT(ligas, 0);
+        EXPECT_GT(nClubes, 20);
+        EXPECT_TRUE(vistoA && vistoB);
+        EXPECT_NE(s->EstadoEquipoSeleccion(equipoA), 0);
+        EXPECT_NE(s->EstadoEquipoSeleccion(equipoB), 0);
+        ASSERT_NE(libre, 0u);
+        EXPECT_EQ(s->EstadoEquipoSeleccion(libre), 0) << "a club nobody holds";
+    }
+    CContextoJuego::m_bPartidaOnline = 0;
 
     // The database: B's write to A's team is refused (and the client pauses before going on);
     // a write to its own team is served.
