@@ -173,7 +173,7 @@ TEST_F(FichaFisio, TheMenuItemOpensThePageAndTheInjuryIcons)
     KLBWinFichaj f;
     ASSERT_NE(f.Init(&m_Pantalla, &Club(), 0), 0);
     f.Show();
-    EXPECT_EQ(f.PaginaAbierta(), 0) << "the tactics page is not part of the card yet";
+    EXPECT_EQ(f.PaginaAbierta(), KLBWinFichaj::kPaginaTacticas) << "the default page";
     CGFXGuion g;
     g.Accion([&f] {
         f.BarraEntrenador().AbrirLista();

@@ -129,7 +129,7 @@ TEST_F(FichaMenus, TheBarsItemsByPlayerOptionsAndMatch)
         // The pages that do not exist yet: their items are there, disabled.
         for (int i = 0; f.BarraEntrenador().IsCreated() && i < f.BarraEntrenador().GetNumOpciones(); ++i) {
             const COpcionBoton* o = f.BarraEntrenador().GetOpcion(i);
-            const bool pagina = o->GetIdOpcion() == 1320 || o->GetIdOpcion() == 1321;
+            const bool pagina = o->GetIdOpcion() == 1320;
             EXPECT_EQ(o->GetActiva(), !pagina) << o->GetIdOpcion();
         }
     }

@@ -291,6 +291,23 @@ bool EscribirGraficosClubMundo()
     ok = ok && GrabarGraficoClub(fj + "bot_off.bmp", RampaClub(90, 18, {80, 110, 160}, {40, 60, 100}, {160, 190, 230}));
     ok = ok && GrabarGraficoClub(fj + "bot_on_alpha.bmp", MascaraClub(90, 18, 255));
     ok = ok && GrabarGraficoClub(fj + "bot_off_alpha.bmp", MascaraClub(90, 18, 255));
+    // ---- the tactics page: a small pitch, the statistics table's bars, the role arrow ----
+    CImagenMundo campo = RampaClub(634, 198, {60, 130, 70}, {40, 100, 50}, {30, 70, 40});
+    campo.Rectangulo(67, 23, 67 + 271, 23 + 1, campo.Color({235, 235, 235}));
+    campo.Rectangulo(67, 23 + 170, 67 + 271, 23 + 171, campo.Color({235, 235, 235}));
+    campo.Rectangulo(67, 23, 68, 23 + 171, campo.Color({235, 235, 235}));
+    campo.Rectangulo(67 + 270, 23, 67 + 271, 23 + 171, campo.Color({235, 235, 235}));
+    campo.Rectangulo(67 + 135, 23, 67 + 136, 23 + 171, campo.Color({235, 235, 235}));
+    ok = ok && GrabarGraficoClub(fj + "campo.jpg", campo);
+    for (const char* b : {"barra_top", "barra_med", "barra_down"}) {
+        ok = ok && GrabarGraficoClub(fj + b + ".bmp", RampaClub(222, 13, {200, 215, 235}, {170, 185, 210}, {120, 140, 180}));
+        ok = ok && GrabarGraficoClub(fj + b + "_alpha.bmp", MascaraClub(222, 13, 255));
+    }
+    ok = ok && GrabarGraficoClub(fj + "linea_celeste.bmp", RampaClub(215, 1, {120, 200, 240}, {120, 200, 240}, {120, 200, 240}));
+    ok = ok && GrabarGraficoClub(fj + "flec_Off.bmp", DiscoClub(16, 16, {80, 110, 160}, false));
+    ok = ok && GrabarGraficoClub(fj + "flec_On.bmp", DiscoClub(16, 16, {240, 200, 70}, false));
+    ok = ok && GrabarGraficoClub(fj + "flec_off_alpha.bmp", DiscoClub(16, 16, {}, true));
+    ok = ok && GrabarGraficoClub(fj + "flec_on_alpha.bmp", DiscoClub(16, 16, {}, true));
     return ok;
 }
 

@@ -37,6 +37,7 @@ const GFXW_MSGMAP_ENTRY kMapaFicha[] = {
     {GFX_EV_CLICK, 1311, 1311, GFXW_HANDLER(KLBWinFichaj::OnPromocionar)},
     {GFX_EV_CLICK, 1313, 1313, GFXW_HANDLER(KLBWinFichaj::OnCartera)},
     {GFX_EV_CLICK, 1304, 1304, GFXW_HANDLER(KLBWinFichaj::MostrarFisio)},
+    {GFX_EV_CLICK, 1321, 1321, GFXW_HANDLER(KLBWinFichaj::MostrarTacticas)},
     {GFX_EV_CLICK, 141, 144, GFXW_HANDLER(KLBWinFichaj::OnGrupoSeguro)},
     {GFX_EV_CLICK, 1451, 1451, GFXW_HANDLER(KLBWinFichaj::OnTratarLesion)},
     {0, 0, 0, nullptr},
@@ -97,8 +98,9 @@ KLBWinFichaj::~KLBWinFichaj()
 
 bool KLBWinFichaj::PaginaDisponible(int pagina)
 {
-    // The other pages come with their screens; until then the card opens none of them.
-    return pagina == kPaginaFisio;
+    // The other pages come with their screens; until then the card opens none of them and offers
+    // their items disabled.
+    return pagina == kPaginaFisio || pagina == kPaginaTacticas;
 }
 
 int KLBWinFichaj::PaginaPedida(const CJugador& jugador, const CEquipo& club, int pagina, bool verOfertas)
@@ -322,13 +324,15 @@ void KLBWinFichaj::Show()
 
 int KLBWinFichaj::PaginaAbierta() const
 {
-    return m_Fisio.IsCreated() ? kPaginaFisio : 0;
+    return m_Fisio.IsCreated() ? kPaginaFisio : m_Tacticas.IsCreated() ? kPaginaTacticas : 0;
 }
 
 void KLBWinFichaj::CerrarPaginas()
 {
     if (m_Fisio.IsCreated())
         m_Fisio.Close();
+    if (m_Tacticas.IsCreated())
+        m_Tacticas.Close();
 }
 
 bool KLBWinFichaj::AbrirPagina(int pagina)
@@ -339,6 +343,8 @@ bool KLBWinFichaj::AbrirPagina(int pagina)
     CerrarPaginas();
     const CRectangulo area(kPaginaX0, kPaginaY0, kPaginaX1, kPaginaY1);
     switch (pagina) {
+    case kPaginaTacticas:
+        return m_Tacticas.Crear(this, area, &m_TituloPagina, m_pJugador) != 0;
     case kPaginaFisio: {
         // The doctor of the player's own club.
         CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
@@ -354,6 +360,11 @@ bool KLBWinFichaj::AbrirPagina(int pagina)
 void KLBWinFichaj::MostrarFisio(CRORIridow*)
 {
     AbrirPagina(kPaginaFisio);
+}
+
+void KLBWinFichaj::MostrarTacticas(CRORIridow*)
+{
+    AbrirPagina(kPaginaTacticas);
 }
 
 void KLBWinFichaj::OnGrupoSeguro(CRORIridow* control)

@@ -10,6 +10,7 @@
 #include "app/graficosglobales.h"
 #include "app/klbgfxdialog.h"
 #include "screens/club/playercard/klbwinfichajfisio.h"
+#include "screens/club/playercard/klbwinfichajtacticas.h"
 #include "screens/club/squad/panelesjugador.h"
 
 class KLBWinFichaj : public CKlbGFXDialog {
@@ -54,6 +55,7 @@ public:
     CBarraMenuFicha& BarraSeguimiento() { return m_BarraSeguimiento; }
     bool EsReserva() const { return m_bReserva; }
     KLBWinFichajFisio& PaginaFisio() { return m_Fisio; }
+    CPaginaTacticas& PaginaTacticas() { return m_Tacticas; }
     CGFXStaticControl& TituloPagina() { return m_TituloPagina; }
     // The page now open (a request index), 0 for none.
     int PaginaAbierta() const;
@@ -76,6 +78,7 @@ public:
     bool AbrirPagina(int pagina);
     void CerrarPaginas();
     void MostrarFisio(CRORIridow*);
+    void MostrarTacticas(CRORIridow*);
     void OnGrupoSeguro(CRORIridow* control);
     // Sends the injured player to the club's doctor, within the doctor's capacity.
     void OnTratarLesion(CRORIridow*);
@@ -99,6 +102,7 @@ private:
     CRORIridow m_Fecha;
     CCabeceraJugador m_Cabecera;
     CGFXStaticControl m_Nombre, m_EstadoMercado, m_Demarcacion, m_TituloContrato;
+    CPaginaTacticas m_Tacticas;
     KLBWinFichajFisio m_Fisio;
     CBarraMenuFicha m_BarraEntrenador, m_BarraMercado, m_BarraSeguimiento;
     CGFXStaticControl m_TituloPagina;  // the open page's title, above the page area

@@ -1,0 +1,196 @@
+// The player card's tactics page: the card's default page, the markers of the player's slot in his
+// team's current tactic scaled to the small pitch (none off the eleven), the statistics rows, the
+// role changed through the roles popup from the strip's arrow, and the sample world's pictures.
+#include <string>
+
+#include "app/enlacewidgets.h"
+#include "club/humanoequipoclub.h"
+#include "core/listamanagers.h"
+#include "core/opciones.h"
+#include "core/tactica.h"
+#include "entorno_club.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "screens/club/playercard/klbwinfichaj.h"
+#include "screens/club/squad/selectorroles.h"
+#include "texts/tx_MIXED.h"
+#include "tools/makeworld/graficosclub.h"
+#include "tools/makeworld/graficospantallas.h"
+
+namespace {
+
+class FichaTacticas : public PruebaClubVentana {
+protected:
+    void SetUp() override
+    {
+        PruebaClubVentana::SetUp();
+        delete Club().m_pOficina;
+        Club().m_pOficina = new CHumanoEquipoClub();
+        CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+        managers.SetSize(1);
+        managers[0].m_nEquipo = kClub;
+        OficinaClub(Club())->m_nIndiceManager = 0;
+        for (int n : {OPCION_FILIAL, OPCION_AMISTOSO, OPCION_FINANZAS_AUTOMATICAS})
+            CContextoJuego::m_pOpciones->SetOpcion(n, 0);
+        CKlbGFXDialog::s_bPartidoEnJuego = false;
+        Plantilla(kClub, 17);
+        PeticionFichaJugador() = CPeticionFichaJugador();
+        // The current tactic: the second block, every slot with its own points.
+        Club().m_aTacticas.SetSize(2);
+        Club().m_nTactica = 1;
+        CTactica& t = Club().m_aTacticas[1];
+        t.SetNombre("Presion alta");
+        for (int k = 0; k < CTactica::kNumEntradas; ++k) {
+            CEntradaTactica& e = t.m_aEntradas[k];
+            e.m_nAtaqueX = static_cast<int16_t>(40 * k + 14);
+            e.m_nAtaqueY = static_cast<int16_t>(20 * k + 5);
+            e.m_nDefensaX = static_cast<int16_t>(10 * k);
+            e.m_nDefensaY = static_cast<int16_t>(275 - 20 * k);
+        }
+    }
+    bool Abrir(KLBWinFichaj& f, CJugador& j, int pagina = 0)
+    {
+        PeticionFichaJugador().m_pJugador = &j;
+        PeticionFichaJugador().m_nPagina = pagina;
+        if (!f.Init(&m_Pantalla, &Club(), 0))
+            return false;
+        f.Show();
+        return f.PaginaAbierta() == KLBWinFichaj::kPaginaTacticas;
+    }
+};
+
+TEST_F(FichaTacticas, TacticPointsScaledToTheSmallPitch)
+{
+    struct Caso {
+        int x, y, px, py;
+    };
+    // 255 x 454 units along, 155 x 275 across, each quotient truncated toward zero.
+    const Caso casos[] = {{454, 275, 255, 155}, {0, 0, 0, 0}, {227, 137, 127, 77}, {-1, -1, 0, 0},
+                          {-10, -10, -5, -5}, {100, 100, 56, 56}};
+    for (const Caso& c : casos) {
+        const CPunto p = CCampoTactica::Escalar(c.x, c.y);
+        EXPECT_EQ(p.x, c.px) << c.x;
+        EXPECT_EQ(p.y, c.py) << c.y;
+    }
+}
+
+TEST_F(FichaTacticas, TheMarkersOfTheSlotsBlockAndNoneOffTheEleven)
+{
+    struct Caso {
+        int hueco;
+        bool marcas;
+        int bloque;
+    };
+    CJugador& j = *EnHueco(3);
+    for (const Caso& c : {Caso{1, true, 0}, Caso{11, true, 10}, Caso{6, true, 5}, Caso{12, false, 0},
+                          Caso{255, false, 0}}) {
+        SCOPED_TRACE(c.hueco);
+        j.m_nHueco = static_cast<uint8_t>(c.hueco);
+        KLBWinFichaj f;
+        ASSERT_TRUE(Abrir(f, j));
+        CCampoTactica& campo = *f.PaginaTacticas().Campo();
+        ASSERT_TRUE(campo.IsCreated());
+        EXPECT_EQ(campo.MarcaFlecha().IsCreated(), c.marcas);
+        EXPECT_EQ(campo.MarcaBola().IsCreated(), c.marcas);
+        EXPECT_STREQ(f.PaginaTacticas().NombreTactica(), "Presion alta");
+        if (!c.marcas)
+            continue;
+        // The arrow at the attacking point, the ball at the defending one, of the slot's block.
+        const int k = c.bloque;
+        EXPECT_EQ(campo.MarcaFlecha().GetRect().TopLeft(), CPunto(255 * (40 * k + 14) / 454, 155 * (20 * k + 5) / 275));
+        EXPECT_EQ(campo.MarcaBola().GetRect().TopLeft(), CPunto(255 * (10 * k) / 454, 155 * (275 - 20 * k) / 275));
+    }
+}
+
+TEST_F(FichaTacticas, TheStatisticsRows)
+{
+    CJugador& j = *EnHueco(2);
+    const uint32_t c[15] = {12, 950, 48, 2, 5, 7, 4, 210, 35, 40, 22, 0, 3, 1, 1};
+    for (int i = 0; i < 15; ++i)
+        j.m_Estadisticas.m_anContador[i] = c[i];
+    j.m_nSemanasLesionado = 6;
+    const char* const esperados[CEstadisticasTactica::kNumFilas] = {"12",   "950", "48", "2", "5", "7/11", "210/245",
+                                                                    "40/62", "0",  "3",  "1", "1", "6"};
+    char texto[32];
+    for (int k = 0; k < CEstadisticasTactica::kNumFilas; ++k)
+        EXPECT_STREQ(CEstadisticasTactica::Valor(j, k, texto, sizeof texto), esperados[k]) << k;
+    // No minutes played: the possession shows 0 whatever its counter holds.
+    j.m_Estadisticas.m_anContador[1] = 0;
+    EXPECT_STREQ(CEstadisticasTactica::Valor(j, 2, texto, sizeof texto), "0");
+    EXPECT_STREQ(CEstadisticasTactica::Titulo(4), tx_MIXED::TX_GOLES);
+    EXPECT_STREQ(CEstadisticasTactica::Titulo(8), tx_MIXED::TX_PARADAS);
+}
+
+TEST_F(FichaTacticas, TheDefaultPageAndItsMenuItem)
+{
+    CJugador& j = *EnHueco(4);
+    for (int pagina : {0, 1, 7, -3}) {
+        KLBWinFichaj f;
+        EXPECT_TRUE(Abrir(f, j, pagina)) << pagina;
+    }
+    // From the physio page back to tactics by the TRAINER bar's item.
+    KLBWinFichaj f;
+    Abrir(f, j, KLBWinFichaj::kPaginaFisio);
+    ASSERT_EQ(f.PaginaAbierta(), KLBWinFichaj::kPaginaFisio);
+    CGFXGuion g;
+    g.Accion([&f] {
+        f.BarraEntrenador().AbrirLista();
+        ASSERT_TRUE(GFXPostClickId(&f, KLBWinFichaj::kTacticas));
+    });
+    g.Terminar(0);
+    g.EjecutarModal(f);
+    EXPECT_EQ(f.PaginaAbierta(), KLBWinFichaj::kPaginaTacticas);
+    EXPECT_FALSE(f.PaginaFisio().IsCreated());
+}
+
+TEST_F(FichaTacticas, TheRoleChangedThroughTheRolesPopup)
+{
+    CJugador& j = *EnHueco(5);
+    j.m_nPosicion = 3;
+    KLBWinFichaj f;
+    ASSERT_TRUE(Abrir(f, j));
+    CTiraRol& tira = *f.PaginaTacticas().Tira();
+    EXPECT_STREQ(tira.NombreRol(), tx_MIXED::TX_ROLES2[3]);
+    struct Paso {
+        bool elegir;
+        int rol, esperado;
+    };
+    for (const Paso& p : {Paso{true, 8, 8}, Paso{false, 2, 8}}) {
+        SCOPED_TRACE(p.elegir);
+        CGFXGuion g;
+        g.Accion([&p] {
+            auto* selector = dynamic_cast<CSelectorRoles*>(CRORIridow::modalWindow);
+            ASSERT_NE(selector, nullptr);
+            EXPECT_EQ(selector->GetRect().TopLeft(), CPunto(220, 87));
+            if (p.elegir)
+                selector->Notify(GFX_EV_CLICK, &selector->Rol(p.rol));
+            else
+                selector->Notify(GFX_EV_CLICK, &selector->Cancelar());
+        });
+        g.Encolar();
+        tira.Notify(GFX_EV_CLICK, &tira.Flecha());
+        EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
+        EXPECT_EQ(j.m_nPosicion, p.esperado);
+        EXPECT_EQ(tira.RolMostrado(), p.esperado);
+        EXPECT_STREQ(tira.NombreRol(), tx_MIXED::TX_ROLES2[p.esperado]);
+    }
+}
+
+TEST_F(FichaTacticas, TheSampleWorldHasThePagesPictures)
+{
+    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(EscribirGraficosClubMundo());
+    for (const char* r : {"Graficos\\FICHAJ\\campo.jpg", "Graficos\\FICHAJ\\barra_top.bmp",
+                          "Graficos\\FICHAJ\\barra_top_alpha.bmp", "Graficos\\FICHAJ\\barra_med.bmp",
+                          "Graficos\\FICHAJ\\barra_med_alpha.bmp", "Graficos\\FICHAJ\\barra_down.bmp",
+                          "Graficos\\FICHAJ\\barra_down_alpha.bmp", "Graficos\\FICHAJ\\linea_celeste.bmp",
+                          "Graficos\\FICHAJ\\flec_Off.bmp", "Graficos\\FICHAJ\\flec_On.bmp",
+                          "Graficos\\FICHAJ\\flec_off_alpha.bmp", "Graficos\\FICHAJ\\flec_on_alpha.bmp",
+                          "Graficos\\botones\\Flechas2\\flecha_peq.bmp", "Graficos\\botones\\Flechas2\\bola_peq_1.bmp",
+                          "Graficos\\botones\\Flechas2\\flecha_peq_alpha.bmp",
+                          "Graficos\\botones\\Flechas2\\bola_peq_alpha.bmp"}) {
+        CGFXSurface s;
+        EXPECT_TRUE(s.Create(r)) << r;
+    }
+}
+
+}  // namespace
