@@ -10,7 +10,7 @@
 #include "core/empleados.h"
 #include "core/listamanagers.h"
 #include "core/opciones.h"
-#include "entorno_club.h"
+#include "entorno_ficha.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/playercard/klbwinfichaj.h"
 #include "texts/tx_MIXED.h"
@@ -19,23 +19,8 @@
 
 namespace {
 
-class FichaFisio : public PruebaClubVentana {
+class FichaFisio : public PruebaFicha {
 protected:
-    void SetUp() override
-    {
-        PruebaClubVentana::SetUp();
-        delete Club().m_pOficina;
-        Club().m_pOficina = new CHumanoEquipoClub();
-        CListaManagers& managers = *CContextoJuego::m_pListaManagers;
-        managers.SetSize(1);
-        managers[0].m_nEquipo = kClub;
-        OficinaClub(Club())->m_nIndiceManager = 0;
-        for (int n : {OPCION_FILIAL, OPCION_AMISTOSO, OPCION_FINANZAS_AUTOMATICAS})
-            CContextoJuego::m_pOpciones->SetOpcion(n, 0);
-        CKlbGFXDialog::s_bPartidoEnJuego = false;
-        Plantilla(kClub, 17);
-        PeticionFichaJugador() = CPeticionFichaJugador();
-    }
     static void Medico(int nivel)
     {
         auto* e = new CEmpleado;

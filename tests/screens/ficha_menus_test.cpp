@@ -12,7 +12,7 @@
 #include "core/entradacartera.h"
 #include "core/listamanagers.h"
 #include "core/opciones.h"
-#include "entorno_club.h"
+#include "entorno_ficha.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/playercard/klbwinfichaj.h"
@@ -24,32 +24,12 @@ namespace {
 
 using Ids = std::set<int>;
 
-class FichaMenus : public PruebaClubVentana {
+class FichaMenus : public PruebaFicha {
 protected:
     void SetUp() override
     {
-        PruebaClubVentana::SetUp();
-        delete Club().m_pOficina;
-        Club().m_pOficina = new CHumanoEquipoClub();
-        CListaManagers& managers = *CContextoJuego::m_pListaManagers;
-        managers.SetSize(1);
-        managers[0].m_nEquipo = kClub;
-        OficinaClub(Club())->m_nIndiceManager = 0;
-        for (int n : {OPCION_FILIAL, OPCION_AMISTOSO, OPCION_FINANZAS_AUTOMATICAS, OPCION_ENVEJECER})
-            CContextoJuego::m_pOpciones->SetOpcion(n, 0);
-        CKlbGFXDialog::s_bPartidoEnJuego = false;
-        Plantilla(kClub, 17);
+        PruebaFicha::SetUp();
         Plantilla(kRival, 11);
-        PeticionFichaJugador() = CPeticionFichaJugador();
-    }
-    void TearDown() override
-    {
-        for (int n : {OPCION_FILIAL, OPCION_AMISTOSO, OPCION_FINANZAS_AUTOMATICAS})
-            CContextoJuego::m_pOpciones->SetOpcion(n, 0);
-        CKlbGFXDialog::s_bPartidoEnJuego = false;
-        Club().m_aJuveniles.RemoveAll();
-        Club().m_nFilial = 0;
-        PruebaClubVentana::TearDown();
     }
     static Ids Opciones(CBarraMenuFicha& b)
     {

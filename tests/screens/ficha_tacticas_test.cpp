@@ -1,39 +1,32 @@
 // The player card's tactics page: the card's default page, the markers of the player's slot in his
 // team's current tactic scaled to the small pitch (none off the eleven), the statistics rows, the
-// role changed through the roles popup from the strip's arrow, and the sample world's pictures.
+// role changed through the roles popup from the strip's arrow, the contract panel's texts and when
+// the card shows it, and the sample world's pictures.
 #include <string>
 
 #include "app/enlacewidgets.h"
 #include "club/humanoequipoclub.h"
+#include "core/cesion.h"
+#include "core/dinero.h"
 #include "core/listamanagers.h"
 #include "core/opciones.h"
 #include "core/tactica.h"
-#include "entorno_club.h"
+#include "entorno_ficha.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/playercard/klbwinfichaj.h"
 #include "screens/club/squad/selectorroles.h"
 #include "texts/tx_MIXED.h"
+#include "texts/tx_klbwinfichaj_datosp.h"
 #include "tools/makeworld/graficosclub.h"
 #include "tools/makeworld/graficospantallas.h"
 
 namespace {
 
-class FichaTacticas : public PruebaClubVentana {
+class FichaTacticas : public PruebaFicha {
 protected:
     void SetUp() override
     {
-        PruebaClubVentana::SetUp();
-        delete Club().m_pOficina;
-        Club().m_pOficina = new CHumanoEquipoClub();
-        CListaManagers& managers = *CContextoJuego::m_pListaManagers;
-        managers.SetSize(1);
-        managers[0].m_nEquipo = kClub;
-        OficinaClub(Club())->m_nIndiceManager = 0;
-        for (int n : {OPCION_FILIAL, OPCION_AMISTOSO, OPCION_FINANZAS_AUTOMATICAS})
-            CContextoJuego::m_pOpciones->SetOpcion(n, 0);
-        CKlbGFXDialog::s_bPartidoEnJuego = false;
-        Plantilla(kClub, 17);
-        PeticionFichaJugador() = CPeticionFichaJugador();
+        PruebaFicha::SetUp();
         // The current tactic: the second block, every slot with its own points.
         Club().m_aTacticas.SetSize(2);
         Club().m_nTactica = 1;
@@ -187,10 +180,94 @@ TEST_F(FichaTacticas, TheSampleWorldHasThePagesPictures)
                           "Graficos\\FICHAJ\\flec_off_alpha.bmp", "Graficos\\FICHAJ\\flec_on_alpha.bmp",
                           "Graficos\\botones\\Flechas2\\flecha_peq.bmp", "Graficos\\botones\\Flechas2\\bola_peq_1.bmp",
                           "Graficos\\botones\\Flechas2\\flecha_peq_alpha.bmp",
-                          "Graficos\\botones\\Flechas2\\bola_peq_alpha.bmp"}) {
+                          "Graficos\\botones\\Flechas2\\bola_peq_alpha.bmp", "Graficos\\fichaj\\Cruz.bmp",
+                          "Graficos\\fichaj\\Cruz_Alpha.bmp"}) {
         CGFXSurface s;
         EXPECT_TRUE(s.Create(r)) << r;
     }
+}
+
+TEST_F(FichaTacticas, TheContractPanelsTexts)
+{
+    CJugador& j = *EnHueco(7);
+    CContrato& c = j.m_Contrato;
+    c.m_nEquipo = static_cast<uint16_t>(kClub);
+    struct Caso {
+        const char* nombre;
+        int anos, quedan;
+        int renovacionEquipo, renovacionAnos;  // an agreed next contract: its club (0 none) and years
+        const char* anosTexto;
+        const char* quedanTexto;
+    };
+    const Caso casos[] = {
+        {"plain", 4, 3, 0, 0, "4", "3"},
+        {"fourteen years", 14, 14, 0, 0, "14", "14"},
+        {"above fourteen", 15, 9, 0, 0, "-", "-"},
+        {"renewed at his club", 3, 1, kClub, 2, "3 + 2", "1 + 2"},
+        {"leaving for another club", 3, 1, kRival, 2, "3", "1"},
+    };
+    char texto[64];
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        c.m_nAnos = static_cast<uint8_t>(k.anos);
+        c.m_nAnosRestantes = static_cast<uint8_t>(k.quedan);
+        delete j.m_pCesion;
+        j.m_pCesion = nullptr;
+        if (k.renovacionEquipo) {
+            j.m_pCesion = new CCesion();
+            j.m_pCesion->m_nEquipo = static_cast<uint16_t>(k.renovacionEquipo);
+            j.m_pCesion->m_nAnos = static_cast<uint8_t>(k.renovacionAnos);
+        }
+        EXPECT_STREQ(CPanelContratoJugador::TextoAnos(j, false, texto, sizeof texto), k.anosTexto);
+        EXPECT_STREQ(CPanelContratoJugador::TextoAnos(j, true, texto, sizeof texto), k.quedanTexto);
+    }
+    delete j.m_pCesion;
+    j.m_pCesion = nullptr;
+
+    // The price's caption by the release-fee bit; the clauses ticked by their bits.
+    c.m_nFlags = CContrato::kCasaCoche | CContrato::kLibreClubMayor;
+    EXPECT_STREQ(CPanelContratoJugador::TituloPrecio(j), tx_MIXED::TX_PRECIOJUGADOR);
+    const bool marcadas[5] = {false, true, false, false, true};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(CPanelContratoJugador::ClausulaMarcada(j, k), marcadas[k]) << k;
+    c.m_nFlags |= CContrato::kClausulaFijada;
+    EXPECT_STREQ(CPanelContratoJugador::TituloPrecio(j), tx_klbwinfichaj_datosp::TEXTO_RESCISION);
+
+    // The bonuses: only those the contract holds, with their values.
+    c.m_nPartidosRenovacion = 20;
+    c.m_nContadorRenovacion = 7;
+    c.m_nGolesTemporada = 4;
+    c.m_fPrimaGol = 1500000.0f;
+    c.m_fPrimaCopa1 = 0.0f;
+    c.m_fPrimaCopa2 = 30000000.0f;
+    c.m_fPrimaTitulo = 0.0f;
+    c.m_fPrimaObjetivo = 5000000.0f;
+    char dinero[64];
+    const std::string esperados[6] = {"20 - 7", "4 (" + std::string(FormatoDineroCorto(dinero, 1500000)) + ")", "",
+                                      FormatoDineroCorto(dinero, 30000000), "", FormatoDineroCorto(dinero, 5000000)};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(CPanelContratoJugador::TextoBonus(j, k, texto, sizeof texto), esperados[k]) << k;
+    c.m_nPartidosRenovacion = 0;
+    EXPECT_STREQ(CPanelContratoJugador::TextoBonus(j, 0, texto, sizeof texto), "");
+}
+
+TEST_F(FichaTacticas, TheCardShowsTheContractPanelOnlyForItsOwnContracts)
+{
+    CJugador& propio = *EnHueco(2);
+    propio.m_Contrato.m_nEquipo = static_cast<uint16_t>(kClub);
+    Plantilla(kRival, 11);
+    CJugador& otro = *EnHueco(2, kRival);
+    otro.m_Contrato.m_nEquipo = static_cast<uint16_t>(kRival);
+    {
+        KLBWinFichaj f;
+        ASSERT_TRUE(Abrir(f, propio));
+        EXPECT_TRUE(f.PanelContrato().IsCreated());
+    }
+    PeticionFichaJugador() = CPeticionFichaJugador();
+    PeticionFichaJugador().m_pJugador = &otro;
+    KLBWinFichaj f;
+    ASSERT_NE(f.Init(&m_Pantalla, &Club(), 0), 0);
+    EXPECT_FALSE(f.PanelContrato().IsCreated());
 }
 
 }  // namespace

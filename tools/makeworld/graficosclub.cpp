@@ -291,6 +291,14 @@ bool EscribirGraficosClubMundo()
     ok = ok && GrabarGraficoClub(fj + "bot_off.bmp", RampaClub(90, 18, {80, 110, 160}, {40, 60, 100}, {160, 190, 230}));
     ok = ok && GrabarGraficoClub(fj + "bot_on_alpha.bmp", MascaraClub(90, 18, 255));
     ok = ok && GrabarGraficoClub(fj + "bot_off_alpha.bmp", MascaraClub(90, 18, 255));
+    // ---- the contract panel's tick ----
+    CImagenMundo cruz = MascaraClub(9, 9, 0);
+    for (int i = 0; i < 9; ++i) {
+        cruz.Rectangulo(i, i, i + 1, i + 1, cruz.Color({200, 30, 30}));
+        cruz.Rectangulo(8 - i, i, 9 - i, i + 1, cruz.Color({200, 30, 30}));
+    }
+    ok = ok && GrabarGraficoClub("Graficos\\fichaj\\Cruz.bmp", cruz);
+    ok = ok && GrabarGraficoClub("Graficos\\fichaj\\Cruz_Alpha.bmp", MascaraClub(9, 9, 255));
     // ---- the tactics page: a small pitch, the statistics table's bars, the role arrow ----
     CImagenMundo campo = RampaClub(634, 198, {60, 130, 70}, {40, 100, 50}, {30, 70, 40});
     campo.Rectangulo(67, 23, 67 + 271, 23 + 1, campo.Color({235, 235, 235}));

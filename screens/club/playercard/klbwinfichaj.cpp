@@ -91,6 +91,7 @@ KLBWinFichaj::~KLBWinFichaj()
     m_Demarcacion.Close();
     m_EstadoMercado.Close();
     m_Nombre.Close();
+    m_Contrato.Close();
     m_Jugador.Close();
     m_Datos.Close();
     Close();
@@ -146,6 +147,8 @@ int KLBWinFichaj::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_Demarcacion.SetFont("helcb11", false);
     m_Jugador.Crear(this, CRectangulo(16, 96, 208, 334), m_pJugador);
     m_Datos.Crear(this, CRectangulo(210, 96, 350, 334), m_pJugador);
+    if (peticion.m_bTraspaso)
+        m_Contrato.Crear(this, CRectangulo(352, 95, 670, 335), m_pJugador, true);
     if (peticion.m_bTraspaso)
         m_TituloContrato.Create(this, CRectangulo(512, 83, 512 + 78, 83 + 13), tx_klbwinfichaj::TX_CONTRATO, 0x800, 0,
                                 kColorEtiquetaFicha);

@@ -48,6 +48,7 @@ public:
     CJugador* GetJugador() const { return m_pJugador; }
     CPanelDatosJugador& PanelDatos() { return m_Datos; }
     CPanelJugadores& PanelJugador() { return m_Jugador; }
+    CPanelContratoJugador& PanelContrato() { return m_Contrato; }
     CGFXStaticControl& Nombre() { return m_Nombre; }
     CGFXStaticControl& EstadoMercado() { return m_EstadoMercado; }
     CBarraMenuFicha& BarraEntrenador() { return m_BarraEntrenador; }
@@ -98,6 +99,7 @@ private:
     bool m_bReserva = false;
     CPanelDatosJugador m_Datos;
     CPanelJugadores m_Jugador;
+    CPanelContratoJugador m_Contrato;
     CVentanaTexto m_TituloCompeticion;
     CRORIridow m_Fecha;
     CCabeceraJugador m_Cabecera;

@@ -44,6 +44,15 @@ void TextoFisio(CGFXDrawContext& dc, int x0, int y, int x1, const char* texto, u
 
 }  // namespace
 
+void PonerTituloPaginaFicha(CGFXStaticControl& titulo, CRORIridow* ficha, const char* texto, uint32_t estilo)
+{
+    if (titulo.IsCreated())
+        titulo.SetText(texto);
+    else
+        titulo.Create(ficha, CRectangulo(15, 336, 488, 352), texto, estilo, 0, CColor(204, 236, 255));
+    titulo.SetFont("helneb11", false);
+}
+
 KLBWinFichajFisio::~KLBWinFichajFisio()
 {
     Close();
@@ -90,14 +99,8 @@ int KLBWinFichajFisio::Crear(CRORIridow* padre, const CRectangulo& rc, CGFXStati
         return r;
     m_pJugador = jugador;
     m_pMedico = medico;
-    if (titulo && padre) {
-        if (titulo->IsCreated())
-            titulo->SetText(tx_klbwinfichaj_fisio::TEXTO_FISIOTERAPEUTASEGUROS);
-        else
-            titulo->Create(padre, CRectangulo(15, 336, 488, 352), tx_klbwinfichaj_fisio::TEXTO_FISIOTERAPEUTASEGUROS,
-                           2080, 0, CColor(204, 236, 255));
-        titulo->SetFont("helneb11", false);
-    }
+    if (titulo && padre)
+        PonerTituloPaginaFicha(*titulo, padre, tx_klbwinfichaj_fisio::TEXTO_FISIOTERAPEUTASEGUROS, 2080);
     CargarImagenes();
     SetFont("helncb12", false);
 

@@ -14,6 +14,10 @@
 class CEmpleado;
 class CJugador;
 
+// Writes a page's title into the card's title label above the page area, creating the label the
+// first time.
+void PonerTituloPaginaFicha(CGFXStaticControl& titulo, CRORIridow* ficha, const char* texto, uint32_t estilo);
+
 class KLBWinFichajFisio : public CRORIridow {
 public:
     static constexpr int kIdNingunGrupo = 141;  // 142..144: groups 1 to 3

@@ -14,6 +14,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/club/playercard/klbwinfichajfisio.h"
 #include "screens/club/squad/selectorroles.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj_tacticas.h"
@@ -267,14 +268,8 @@ int CPaginaTacticas::Crear(CRORIridow* ficha, const CRectangulo& rc, CGFXStaticC
     const int r = Create(ficha, rc, tx_klbwinfichaj_tacticas::TX_TACTICASESTADISTICAS, 0x800, 0);
     if (!r || !jugador)
         return r;
-    if (titulo) {
-        if (titulo->IsCreated())
-            titulo->SetText(tx_klbwinfichaj_tacticas::TX_TACTICASESTADISTICAS);
-        else
-            titulo->Create(ficha, CRectangulo(15, 336, 488, 352), tx_klbwinfichaj_tacticas::TX_TACTICASESTADISTICAS,
-                           0x800, 0, CColor(204, 236, 255));
-        titulo->SetFont("helneb11", false);
-    }
+    if (titulo)
+        PonerTituloPaginaFicha(*titulo, ficha, tx_klbwinfichaj_tacticas::TX_TACTICASESTADISTICAS, 0x800);
     const int prof = GFXGetDepth();
     m_Campo.Create("Graficos\\FICHAJ\\campo.jpg", 0, -1, prof);
     m_Arriba.Create("Graficos\\FICHAJ\\barra_top.bmp", 0, -1, prof);

@@ -6,8 +6,11 @@
 #include "app/graficosglobales.h"
 #include "app/ventanaprincipal.h"
 #include "competitions/competicion.h"
+#include "core/cesion.h"
 #include "core/contexto.h"
+#include "core/contrato.h"
 #include "core/dinero.h"
+#include "core/enesimacadena.h"
 #include "core/entrenamiento.h"
 #include "core/equipo.h"
 #include "core/formateadores.h"
@@ -434,5 +437,146 @@ void CPanelJugadores::PaintWindow(CGFXDrawContext& dc)
             valor(12, texto);
         }
         valor(13, FormatoDineroLargo(texto, kCosteNacionalizacion));
+    }
+}
+
+// ---- the contract panel ---------------------------------------------------------------------
+
+CPanelContratoJugador::~CPanelContratoJugador()
+{
+    Close();
+}
+
+void CPanelContratoJugador::Close()
+{
+    m_Foto.Close();
+    delete m_pFoto;
+    m_pFoto = nullptr;
+    CRORIridow::Close();
+}
+
+int CPanelContratoJugador::Crear(CRORIridow* padre, const CRectangulo& rc, CJugador* jugador, bool verValores)
+{
+    const int r = Create(padre, rc, "", 0x800, 0);
+    if (!r)
+        return 0;
+    m_Cruz.Create("Graficos\\fichaj\\Cruz.bmp", 0, -1, GFXGetDepth());
+    m_CruzAlfa.CreateAlpha("Graficos\\fichaj\\Cruz_Alpha.bmp");
+    m_bVerValores = verValores ? 1 : 0;
+    delete m_pFoto;
+    m_pFoto = jugador ? CargarMiniFoto(jugador->m_nId) : nullptr;
+    if (m_pFoto && !m_pFoto->IsEmpty()) {
+        m_Foto.Create(this, CRectangulo(20, 13, 20 + m_pFoto->Width(), 13 + m_pFoto->Height()), "", 0x4000, 0);
+        m_Foto.SetImage(m_pFoto, nullptr, 0);
+    }
+    SetFont("helcb11", false);
+    m_pJugador = jugador;
+    return r;
+}
+
+const char* CPanelContratoJugador::TituloPrecio(const CJugador& j)
+{
+    return (j.m_Contrato.m_nFlags & CContrato::kClausulaFijada) ? tx_klbwinfichaj_datosp::TEXTO_RESCISION
+                                                                 : tx_MIXED::TX_PRECIOJUGADOR;
+}
+
+const char* CPanelContratoJugador::TextoAnos(const CJugador& j, bool restantes, char* buffer, int tam)
+{
+    const size_t n = static_cast<size_t>(tam);
+    const unsigned anos = restantes ? j.m_Contrato.m_nAnosRestantes : j.m_Contrato.m_nAnos;
+    if (j.m_Contrato.m_nAnos > kMaxAnosMostrados) {
+        std::snprintf(buffer, n, "-");
+    } else if (j.m_pCesion && j.m_pCesion->m_nEquipo == j.m_Contrato.m_nEquipo && j.m_Contrato.m_nEquipo != 0) {
+        // A renewal agreed with his own club adds its years.
+        std::snprintf(buffer, n, "%u + %u", anos, static_cast<unsigned>(j.m_pCesion->m_nAnos));
+    } else {
+        std::snprintf(buffer, n, "%u", anos);
+    }
+    return buffer;
+}
+
+bool CPanelContratoJugador::ClausulaMarcada(const CJugador& j, int k)
+{
+    return k >= 0 && k < kNumClausulas && (j.m_Contrato.m_nFlags & (1u << k)) != 0;
+}
+
+const char* CPanelContratoJugador::TextoBonus(const CJugador& j, int k, char* buffer, int tam)
+{
+    const size_t n = static_cast<size_t>(tam);
+    const CContrato& c = j.m_Contrato;
+    buffer[0] = '\0';
+    char dinero[64];
+    auto importe = [&](float valor) {
+        const int32_t entero = static_cast<int32_t>(valor);
+        if (entero != 0)
+            std::snprintf(buffer, n, "%s", FormatoDineroCorto(dinero, entero));
+    };
+    switch (k) {
+    case 0:
+        if (c.m_nPartidosRenovacion != 0)
+            std::snprintf(buffer, n, "%u - %u", static_cast<unsigned>(c.m_nPartidosRenovacion),
+                          static_cast<unsigned>(c.m_nContadorRenovacion));
+        break;
+    case 1:
+        if (c.m_fPrimaGol != 0.0f)
+            std::snprintf(buffer, n, "%u (%s)", static_cast<unsigned>(c.m_nGolesTemporada),
+                          FormatoDineroCorto(dinero, c.m_fPrimaGol));
+        break;
+    case 2: importe(c.m_fPrimaCopa1); break;
+    case 3: importe(c.m_fPrimaCopa2); break;
+    case 4: importe(c.m_fPrimaTitulo); break;
+    case 5: importe(c.m_fPrimaObjetivo); break;
+    default: break;
+    }
+    return buffer;
+}
+
+void CPanelContratoJugador::PaintWindow(CGFXDrawContext& dc)
+{
+    dc.SetFont("helcb11");
+    dc.SetColorFG(CColor(0x66, 0x99, 0xCC));
+    const uint32_t izq = GFX_TXT_LLENO | GFX_TXT_IZQUIERDA;
+    const CJugador* j = m_pJugador;
+    dc.Text(CRectangulo(63, 3, 136, 13), j ? TituloPrecio(*j) : tx_MIXED::TX_PRECIOJUGADOR, izq);
+    dc.Text(CRectangulo(63, 15, 136, 25), tx_MIXED::TX_FICHAANUAL, izq);
+    dc.Text(CRectangulo(64, 28, 112, 38), tx_MIXED::TX_ANOS, izq);
+    dc.Text(CRectangulo(115, 28, 170, 38), tx_klbwinfichaj_datosp::TEXTO_QUEDAN, izq);
+    const char* const clausulas[kNumClausulas] = {tx_MIXED::TX_LIBERTAD, tx_MIXED::TX_CASACOCHE,
+                                                  tx_MIXED::TX_LIBRENO_PROMOCION, tx_MIXED::TX_LIBRENO_CLASSEURO,
+                                                  tx_MIXED::TX_LIBRE_OFERTAMEJOR};
+    dc.SetColorFG(CColor(0, 0, 0));
+    for (int k = 0; k < kNumClausulas; ++k)
+        dc.Text(CRectangulo(28, 61 + 15 * k, 300, 73 + 15 * k), clausulas[k], izq);
+    const char* const bonus[kNumBonus] = {tx_klbwinfichaj_datosp::TEXTO_PARTIDOSPARARENOVACION,
+                                          tx_klbwinfichaj_datosp::TEXTO_BONUS_PRIMAPORGOL,
+                                          tx_MIXED::TX_BONUS_CDOMESTICA,
+                                          EnesimaCadena(tx_MIXED::TX_BONUS_CEUROPEA, 1),
+                                          tx_MIXED::TX_BONUS_PROMOCION,
+                                          tx_MIXED::TX_BONUS_OBJETIVO};
+    for (int k = 0; k < kNumBonus; ++k)
+        dc.Text(CRectangulo(28, 136 + 15 * k, 180, 148 + 15 * k), bonus[k], izq);
+    if (!m_bVerValores || !j)
+        return;
+    char texto[64];
+    dc.Text(CRectangulo(138, 3, 300, 13), FormatoDineroLargo(texto, j->m_Contrato.m_fClausula), izq);
+    dc.Text(CRectangulo(138, 15, 300, 25), FormatoDineroLargo(texto, j->m_Contrato.m_fSueldo), izq);
+    dc.Text(CRectangulo(64, 42, 112, 54), TextoAnos(*j, false, texto, sizeof texto), izq);
+    dc.Text(CRectangulo(115, 42, 170, 54), TextoAnos(*j, true, texto, sizeof texto), izq);
+    auto cruz = [&](int y) {
+        if (m_Cruz.IsEmpty())
+            return;
+        if (m_CruzAlfa.IsEmpty())
+            dc.DrawBitmap(m_Cruz, 16, y);
+        else
+            dc.DrawMix(m_Cruz, m_CruzAlfa, 16, y);
+    };
+    for (int k = 0; k < kNumClausulas; ++k)
+        if (ClausulaMarcada(*j, k))
+            cruz(62 + 15 * k);
+    for (int k = 0; k < kNumBonus; ++k) {
+        if (!*TextoBonus(*j, k, texto, sizeof texto))
+            continue;
+        cruz(137 + 15 * k);
+        dc.Text(CRectangulo(180, 136 + 15 * k, 236 + 60, 148 + 15 * k), texto, izq);
     }
 }

@@ -1,10 +1,13 @@
-// The two read-only player panels of the player cards: personal data with the positions drop-down
-// (CPanelJugadores, CBarrasJugador) and the skills (CPanelDatosJugador).
+// The read-only player panels of the player cards: personal data with the positions drop-down
+// (CPanelJugadores, CBarrasJugador), the skills (CPanelDatosJugador) and the contract
+// (CPanelContratoJugador).
+// (CPanelContratoJugador).
 #pragma once
 #include <cstdint>
 #include <vector>
 
 #include "platform/lienzo/gfx/boton.h"
+#include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventana.h"
 
@@ -123,4 +126,39 @@ private:
     CJugador* m_pJugador = nullptr;
     CBarrasJugador m_Barras;
     CGFXSurface m_BarOn, m_BarOff, m_BarAlfa;
+};
+
+// The contract panel of the player card (a player under contract with the viewing club): his photo,
+// price or release fee, yearly wage, years, the clauses ticked and the bonuses with their values.
+class CPanelContratoJugador : public CRORIridow {
+public:
+    static constexpr int kNumClausulas = 5;   // clause bits 0..4, one line each
+    static constexpr int kNumBonus = 6;       // matches to renewal, goal, cup, European, league, objective
+    static constexpr int kMaxAnosMostrados = 14;
+
+    CPanelContratoJugador() = default;
+    ~CPanelContratoJugador() override;
+    // Creates the window, loads the cross and the player's photo (a photo control only when there is
+    // one) and keeps the player and whether the values are shown; 0 on failure.
+    int Crear(CRORIridow* padre, const CRectangulo& rc, CJugador* jugador, bool verValores);
+    void Close() override;
+    bool TieneFoto() const { return m_Foto.IsCreated(); }
+
+    // "CLUB FEE" when the release fee is set, else "PRICE".
+    static const char* TituloPrecio(const CJugador& jugador);
+    // The years (or, `restantes`, the years left): "-" above 14, else "%u", or "%u + %u" with the
+    // years of a renewal agreed with his contract's club.
+    static const char* TextoAnos(const CJugador& jugador, bool restantes, char* buffer, int tam);
+    // The value of bonus k beside its line, "" when the contract has none.
+    static const char* TextoBonus(const CJugador& jugador, int k, char* buffer, int tam);
+    static bool ClausulaMarcada(const CJugador& jugador, int k);
+
+    void PaintWindow(CGFXDrawContext& dc) override;
+
+private:
+    CJugador* m_pJugador = nullptr;
+    uint32_t m_bVerValores = 0;
+    CGFXSurface m_Cruz, m_CruzAlfa;
+    CGFXSurface* m_pFoto = nullptr;  // owned
+    CGFXStaticControl m_Foto;
 };
