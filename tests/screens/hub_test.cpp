@@ -13,6 +13,7 @@
 #include "core/opciones.h"
 #include "entorno_club.h"
 #include "platform/lienzo/lectorbinario.h"
+#include "screens/club/management/klbwinempleadomensajes.h"
 #include "screens/club/management/klbwinmenuprincipal.h"
 #include "texts/tx_klbwinmenuprincipal.h"
 #include "texts/tx_klbwinmenuprincipal2.h"
