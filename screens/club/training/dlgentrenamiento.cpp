@@ -14,6 +14,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/management/dlgcontratarempleado.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinneoentrenamiento.h"
