@@ -5,7 +5,8 @@
 # market section of the section panel, the staff screen (928) with the club's members, the hire popup
 # on its first kind and on the chief scout, and the fire popup; then the youth players (941), the
 # injured players (933) and the opponent as the club's scout sees it (925); the hub's press conference
-# (a statement made), the squad (927) in two views. Then a second game (screenshots b_...), with a
+# (a statement made), the squad (927) in two views and a player's card (955) on its tactics and
+# physio pages. Then a second game (screenshots b_...), with a
 # first-division club, for the shirt numbers (962), offered only before the league's first date.
 #
 #     tools/screenshot_personal.sh [output folder]
@@ -52,6 +53,14 @@ clic 519 127                      # the view list opens below its button
 esperar 2;  captura 11c_vistas_plantilla
 clic 590 288                      # LAST YEAR OF CONTRACT
 esperar 3;  captura 11d_plantilla_otra_vista
+clic 200 128                      # the first row: the player's card on its tactics page
+esperar 3;  captura 11e_ficha_tacticas
+clic 131 565                      # the TRAINER bar opens its items upwards
+esperar 1;  captura 11f_ficha_entrenador
+clic 80 549                       # PHYSIO/INSUR
+esperar 2;  captura 11g_ficha_fisio
+clic 720 578                      # BACK to the squad
+esperar 3
 clic 720 578                      # BACK to the hub
 esperar 3
 clic 681 276                      # the market section
