@@ -170,6 +170,20 @@ protected:
         Hasta([&] { return (r = RecibirMensaje<T>(c.Canal(), de)) != nullptr; }, &c);
         return r;
     }
+    // Ana and Bea logged in at the directory, each joined and admitted (null when one was not).
+    std::pair<std::unique_ptr<CPartidaOnline>, std::unique_ptr<CPartidaOnline>> DosAdmitidos()
+    {
+        AbrirDirectorioServidor();
+        Login("ana");
+        Login("bea");
+        auto a = Cliente();
+        auto b = Cliente();
+        if (Conectar(*a, "ana") != 1)
+            a.reset();
+        if (Conectar(*b, "bea") != 1)
+            b.reset();
+        return {std::move(a), std::move(b)};
+    }
     bool EnLog(const std::string& texto)
     {
         for (const std::string& l : m_pServidor->LineasLog())
@@ -300,13 +314,8 @@ TEST_F(PartidaOnline, DosPendientesSePreguntanDeUnoEnUno)
 
 TEST_F(PartidaOnline, EquiposElegidosHastaSesentaYEscrituraAjenaRechazada)
 {
-    AbrirDirectorioServidor();
-    Login("ana");
-    Login("bea");
-    auto a = Cliente();
-    auto b = Cliente();
-    ASSERT_EQ(Conectar(*a, "ana"), 1);
-    ASSERT_EQ(Conectar(*b, "bea"), 1);
+    auto [a, b] = DosAdmitidos();
+    ASSERT_TRUE(a && b);
     // Not admitted yet as a database user before its auth.
     const uint32_t idA = a->Red()->GetIdPropio();
     const uint32_t idB = b->Red()->GetIdPropio();
@@ -377,13 +386,8 @@ TEST_F(PartidaOnline, UsuarioIdoPasaAlServidorYVuelveTrasPreguntarOtraVez)
 
 TEST_F(PartidaOnline, BorrarCambiarNombreYEntrarEnTemporadaSoloConLosEquiposPropios)
 {
-    AbrirDirectorioServidor();
-    Login("ana");
-    Login("bea");
-    auto a = Cliente();
-    auto b = Cliente();
-    ASSERT_EQ(Conectar(*a, "ana"), 1);
-    ASSERT_EQ(Conectar(*b, "bea"), 1);
+    auto [a, b] = DosAdmitidos();
+    ASSERT_TRUE(a && b);
     Elegir(*a, 3, "Ana");
     Elegir(*a, 4, "Ana de los Montes Altos");  // 23 characters
     Elegir(*b, 5, "Bea");
@@ -560,13 +564,8 @@ TEST_F(PartidaOnline, LosEventosDelServidorLleganALaColaYUnServidorQueInundaCier
 
 TEST_F(PartidaOnline, ElClienteEligeCambiaElNombreYBorraSusEquiposEsperandoLaRespuesta)
 {
-    AbrirDirectorioServidor();
-    Login("ana");
-    Login("bea");
-    auto a = Cliente();
-    auto b = Cliente();
-    ASSERT_EQ(Conectar(*a, "ana"), 1);
-    ASSERT_EQ(Conectar(*b, "bea"), 1);
+    auto [a, b] = DosAdmitidos();
+    ASSERT_TRUE(a && b);
     EXPECT_STREQ(a->GetNombreUsuarioPropio(), "ana");
 
     // Without the selection information nothing is asked.
@@ -784,13 +783,8 @@ TEST_F(PartidaOnline, ElPasoDelClienteGuardaChatTiempoSeleccionYRespuestasDelSer
 
 TEST_F(PartidaOnline, ElServidorEnviaUnaVezACadaDuenoDeEquiposHumanos)
 {
-    AbrirDirectorioServidor();
-    Login("ana");
-    Login("bea");
-    auto a = Cliente();
-    auto b = Cliente();
-    ASSERT_EQ(Conectar(*a, "ana"), 1);
-    ASSERT_EQ(Conectar(*b, "bea"), 1);
+    auto [a, b] = DosAdmitidos();
+    ASSERT_TRUE(a && b);
     Elegir(*a, 3, "Ana");
     Elegir(*a, 4, "Ana B");
     Elegir(*b, 5, "Bea");
@@ -921,13 +915,8 @@ TEST_F(PartidaOnline, LosEventosDelServidorLleganAQuienLlevaEquiposHumanos)
 
 TEST_F(PartidaOnline, LasPantallasDeNuevaPartidaEligenPorLaSesionMientrasVive)
 {
-    AbrirDirectorioServidor();
-    Login("ana");
-    Login("bea");
-    auto a = Cliente();
-    auto b = Cliente();
-    ASSERT_EQ(Conectar(*a, "ana"), 1);
-    ASSERT_EQ(Conectar(*b, "bea"), 1);
+    auto [a, b] = DosAdmitidos();
+    ASSERT_TRUE(a && b);
     Elegir(*b, 4, "Bea");
     CContextoJuego::m_bPartidaOnline = 1;
     struct SFinOnline {

@@ -459,18 +459,18 @@ namespace {
 
 void RondaServidorFuzz(const uint8_t* datos, size_t tamano);
 
-}  // namespace
-
-// The server's round over messages from two admitted players: every request class is served, none
-// breaks the user table's rules. The round needs a game of its own: it runs on a thread of its own,
-// whose game context (one a thread) it makes and destroys, so the shared sample world that the other
-// targets read stays as it is.
-void ProbarRondaServidor(const uint8_t* datos, size_t tamano)
+// Runs a trial on a thread of its own, whose game context (one a thread) it makes and destroys, so
+// that the shared sample world the other targets read stays as it is; a failure comes back here.
+void EnHiloConJuegoFuzz(void (*prueba)(const uint8_t*, size_t), const uint8_t* datos, size_t tamano)
 {
     std::exception_ptr fallo;
     std::thread hilo([&] {
         try {
-            RondaServidorFuzz(datos, tamano);
+            CrearContextoJuego();
+            struct SFinFuzzRed {
+                ~SFinFuzzRed() { DestruirContextoJuego(); }
+            } fin;
+            prueba(datos, tamano);
         } catch (...) {
             fallo = std::current_exception();
         }
@@ -480,14 +480,19 @@ void ProbarRondaServidor(const uint8_t* datos, size_t tamano)
         std::rethrow_exception(fallo);
 }
 
+}  // namespace
+
+// The server's round over messages from two admitted players: every request class is served, none
+// breaks the user table's rules. The round needs a game of its own, on a thread of its own.
+void ProbarRondaServidor(const uint8_t* datos, size_t tamano)
+{
+    EnHiloConJuegoFuzz(RondaServidorFuzz, datos, tamano);
+}
+
 namespace {
 
 void RondaServidorFuzz(const uint8_t* datos, size_t tamano)
 {
-    CrearContextoJuego();
-    struct SFinFuzzRed {
-        ~SFinFuzzRed() { DestruirContextoJuego(); }
-    } fin;
     for (uint32_t id = 1; id <= 8; ++id) {
         CEquipo* e = CContextoJuego::m_pListaEquipos->m_aEquipos.Add();
         e->m_nId = id;
@@ -614,27 +619,13 @@ void RondaClienteFuzz(const uint8_t* datos, size_t tamano);
 // makes more places than a client may have teams.
 void ProbarRondaCliente(const uint8_t* datos, size_t tamano)
 {
-    std::exception_ptr fallo;
-    std::thread hilo([&] {
-        try {
-            RondaClienteFuzz(datos, tamano);
-        } catch (...) {
-            fallo = std::current_exception();
-        }
-    });
-    hilo.join();
-    if (fallo)
-        std::rethrow_exception(fallo);
+    EnHiloConJuegoFuzz(RondaClienteFuzz, datos, tamano);
 }
 
 namespace {
 
 void RondaClienteFuzz(const uint8_t* datos, size_t tamano)
 {
-    CrearContextoJuego();
-    struct SFinFuzzCliente {
-        ~SFinFuzzCliente() { DestruirContextoJuego(); }
-    } fin;
     SRelojFuzzRed reloj;
     CPartidaOnline cliente;
     cliente.PonerReloj(reloj.Reloj());
