@@ -167,7 +167,9 @@ protected:
         c.Canal()->Enviar(&peticion, &servidor);
         PtrMensaje<T> r;
         uint32_t de = 0;
-        Hasta([&] { return (r = RecibirMensaje<T>(c.Canal(), de)) != nullptr; }, &c);
+        // The channel reads the link itself; the client's own step is not run meanwhile, or it would
+        // take the answer first.
+        Hasta([&] { return (r = RecibirMensaje<T>(c.Canal(), de)) != nullptr; });
         return r;
     }
     // Ana and Bea logged in at the directory, each joined and admitted (null when one was not).

@@ -227,7 +227,9 @@ protected:
         c.Canal()->Enviar(&peticion, &servidor);
         PtrMensaje<T> r;
         uint32_t de = 0;
-        Hasta([&] { return (r = RecibirMensaje<T>(c.Canal(), de)) != nullptr; }, &c);
+        // The channel reads the link itself; the client's own step is not run meanwhile, or it would
+        // take the answer first.
+        Hasta([&] { return (r = RecibirMensaje<T>(c.Canal(), de)) != nullptr; });
         return r;
     }
     PtrMensaje<CVTDASelectEquipo> Elegir(CPartidaOnline& c, uint32_t equipo, const char* manager)
