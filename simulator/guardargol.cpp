@@ -30,15 +30,6 @@ SPistaRepeticion PistaDeAnilloGol(const CAnillo<T>& a)
     return p;
 }
 
-// A track that its owner does not record yet: an empty ring of the file's size.
-SPistaRepeticion PistaVaciaGol(int tamRegistro)
-{
-    SPistaRepeticion p;
-    p.tamRegistro = tamRegistro;
-    p.capacidad = CRepeticionGol::kCapacidadFormato2;
-    return p;
-}
-
 // The current index one step on, through the entries held (wrapping past the newest).
 template <class T>
 void AvanzarAnilloGol(CAnillo<T>& a)

@@ -106,8 +106,9 @@ TEST_F(TacticasAv, DropWithNoZoneAtTheRightEdgeMovesTheWholeSet)
     EXPECT_EQ(e.m_nAtaqueY, 108);  // 91 pixels back to units: 108
     for (int z = 0; z < 20; ++z) {
         // The ten values above 295 stop at the edge; the others move on as far as it allows.
-        if (z >= 10)
+        if (z >= 10) {
             EXPECT_EQ(CTactica::ArrayEntrada(e, 0)[z], 454) << z;
+        }
         EXPECT_GT(CTactica::ArrayEntrada(e, 0)[z], CTactica::ArrayEntrada(antes, 0)[z]) << z;
         EXPECT_LE(CTactica::ArrayEntrada(e, 0)[z], 454) << z;
         EXPECT_EQ(CTactica::ArrayEntrada(e, 1)[z], 100 + z - 1) << z;
@@ -138,8 +139,9 @@ TEST_F(TacticasAv, DropWithZoneSevenSelectedChangesOnlyThatEntry)
     EXPECT_EQ(CTactica::ArrayEntrada(e, 3)[7], 71);   // 60 * 275 / 230
     for (int a = 0; a < 4; ++a)
         for (int z = 0; z < 20; ++z)
-            if (!(a >= 2 && z == 7))
+            if (!(a >= 2 && z == 7)) {
                 EXPECT_EQ(CTactica::ArrayEntrada(e, a)[z], CTactica::ArrayEntrada(antes, a)[z]) << a << " " << z;
+            }
     EXPECT_EQ(e.m_nDefensaX, antes.m_nDefensaX);
     EXPECT_EQ(e.m_nDefensaY, antes.m_nDefensaY);
 

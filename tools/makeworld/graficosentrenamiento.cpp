@@ -40,7 +40,7 @@ CImagenMundo IconoEntrenamiento(int codigo)
     CImagenMundo img = RampaEntrenamiento(65, 65, {60, 130, 60}, {40, 95, 40}, {25, 60, 25});
     if (codigo > 0) {
         img.Elipse(32, 30, 24, 24, img.Color(ColorGrupoEntrenamiento(codigo)));
-        char texto[8];
+        char texto[16];
         std::snprintf(texto, sizeof texto, "%d", codigo);
         img.Rotulo("helneb14", 32, 30, texto, img.Color({255, 255, 255}));
     }
