@@ -357,10 +357,7 @@ int CPartidaOnline::IdJugadorLocal() const
 
 int CPartidaOnline::IdPorNombre(const std::string& nombre) const
 {
-    for (const CUsuarioPartida& u : m_aUsuarios)
-        if (nombre == u.m_szUsuario)
-            return u.m_nValorMarca;
-    return kIdUsuarioNulo;
+    return MarcaPorNombre(nombre.c_str());
 }
 
 bool CPartidaOnline::ExisteNombre(const std::string& nombre, uint32_t& inicio) const

@@ -5,19 +5,7 @@
 
 #include "online/partida.h"
 #include "online/data/sesion.h"
-
-namespace {
-
-// Copies a text into a fixed field, cut to the field and zero-filled.
-template <size_t N>
-void CopiarCampoCliente(char (&campo)[N], const char* texto)
-{
-    std::memset(campo, 0, N);
-    if (texto)
-        std::memcpy(campo, texto, strnlen(texto, N - 1));
-}
-
-}  // namespace
+#include "platform/win/cadenas.h"
 
 void CPartidaOnline::PasoCliente()
 {
@@ -107,14 +95,14 @@ void CPartidaOnline::RecibirRespuestasSeleccion()
                 m_aUsuarios.assign(n, CUsuarioPartida());
                 for (CUsuarioPartida& u : m_aUsuarios) {
                     u.m_nPropietario = servidor;
-                    CopiarCampoCliente(u.m_szUsuario, m_szUsuarioPropio);
+                    lstrcpyA(u.m_szUsuario, m_szUsuarioPropio);
                 }
             }
             CUsuarioPartida nuevo;
             nuevo.m_nEquipo = s->m_nEquipo;
             nuevo.m_nPropietario = propio;
-            CopiarCampoCliente(nuevo.m_szManager, s->m_szManager);
-            CopiarCampoCliente(nuevo.m_szUsuario, m_szUsuarioPropio);
+            lstrcpyA(nuevo.m_szManager, s->m_szManager);
+            lstrcpyA(nuevo.m_szUsuario, m_szUsuarioPropio);
             nuevo.m_nValorMarca = 0;
             if (n > 0) {
                 auto hueco = std::find_if(m_aUsuarios.begin(), m_aUsuarios.end(),
@@ -152,7 +140,7 @@ void CPartidaOnline::RecibirRespuestasSeleccion()
         if (!r->m_bNombreUsado && !r->m_bRechazado && r->m_szNombre[0]) {
             for (CUsuarioPartida& u : m_aUsuarios)
                 if (u.m_nEquipo == r->m_nEquipo) {
-                    CopiarCampoCliente(u.m_szManager, r->m_szNombre);
+                    lstrcpyA(u.m_szManager, r->m_szNombre);
                     break;
                 }
         }
@@ -258,7 +246,7 @@ bool CPartidaOnline::ElegirEquipo(uint32_t equipo, const char* manager, uint32_t
         return false;
     CVTDASelectEquipo s;
     s.m_nEquipo = static_cast<uint16_t>(equipo);
-    CopiarCampoCliente(s.m_szManager, manager);
+    lstrcpyA(s.m_szManager, manager);
     const uint32_t servidor = m_pCanal->GetIdServidor();
     m_pCanal->Enviar(&s, &servidor);
     // A refusal ends the wait at once: the table will not change for this request.
@@ -290,7 +278,7 @@ bool CPartidaOnline::CambiarNombreJugador(uint32_t equipo, const char* manager, 
         return false;
     CVTDACambiarNombreJugador c;
     c.m_nEquipo = static_cast<uint16_t>(equipo);
-    CopiarCampoCliente(c.m_szNombre, manager);
+    lstrcpyA(c.m_szNombre, manager);
     const uint32_t servidor = m_pCanal->GetIdServidor();
     m_pCanal->Enviar(&c, &servidor);
     const auto tieneNombre = [&] {
@@ -372,7 +360,7 @@ bool CPartidaOnline::EnviarChat(const char* texto, uint16_t equipo)
     if (!m_pCanal)
         return false;
     CVTDAChatMsg m;
-    CopiarCampoCliente(m.m_szTexto, texto);
+    lstrcpyA(m.m_szTexto, texto);
     m.m_nEquipo = equipo;
     const uint32_t servidor = m_pCanal->GetIdServidor();
     return m_pCanal->Enviar(&m, &servidor);
@@ -382,7 +370,7 @@ void CPartidaOnline::AnadirMensajeChat(const char* texto, uint16_t equipo)
 {
     CCerrojoSesionOnline c(Mutex());
     CMensajeChat m;
-    CopiarCampoCliente(m.m_szTexto, texto);
+    lstrcpyA(m.m_szTexto, texto);
     m.m_nEquipo = equipo;
     m_aMensajesChat.push_back(m);
     while (m_aMensajesChat.size() > kMaxMensajesChat)

@@ -3,7 +3,6 @@
 // the competitions and the awards of the server's own season reach them.
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "competitions/competicion.h"
 #include "competitions/enlacepantallascomp.h"
@@ -13,6 +12,7 @@
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
 #include "online/partida.h"
+#include "platform/win/cadenas.h"
 
 namespace {
 
@@ -261,8 +261,8 @@ void CPartidaOnline::EnviarSorteo(const SSorteo& s)
 {
     CVTDASorteoCompeticion m;
     m.m_Fecha = s.m_Fecha;
-    std::strncpy(m.m_szTitulo, s.m_szPrimero ? s.m_szPrimero : "", sizeof m.m_szTitulo - 1);
-    std::strncpy(m.m_szSubtitulo, s.m_szSegundo ? s.m_szSegundo : "", sizeof m.m_szSubtitulo - 1);
+    lstrcpyA(m.m_szTitulo, s.m_szPrimero);
+    lstrcpyA(m.m_szSubtitulo, s.m_szSegundo);
     m.m_nCompeticion = s.m_nCompeticion;
     m.m_nEquipos = s.m_nEquipos;
     m.m_nPalabra = 0xFFFFFFFFu;
