@@ -565,6 +565,7 @@ void CBalon::PonerPoseedor(CJugadorSim* j)
     if (j) {
         m_pUltimoJugador = m_pUltimoTomado = j;
         m_nEquipoJugador = j->m_nEquipo;
+        j->TomarPosesion();
     }
 }
 

@@ -45,13 +45,6 @@ void CJugadorSim::Marcar(CJugadorSim* o, bool fija)
     m_nOrdenMarca = fija ? 1 : o->m_nMarcadores;
 }
 
-void CJugadorSim::PonerAccion(int accion, int duracion)
-{
-    m_nAccion = accion;
-    m_nDuracionAccion = duracion;
-    m_nTicksAccion = 0;
-}
-
 void CJugadorSim::ReiniciarAccion()
 {
     m_nTicksBalon = 0;

@@ -25,7 +25,8 @@ constexpr int kTicksTrasJugar = 18;          // before he may play the ball agai
 constexpr float kRadioEntrada = 2.0f;        // a chaser challenges a carrier from this near
 constexpr float kRadioPresion = 1.5f;        // a carrier lets the ball go with a rival this near
 constexpr float kZonaDespeje = 20.0f;        // a defender this near his goal line clears under pressure
-constexpr float kAlcancePortero = 2.8f;      // the goalkeeper reaches a ball this near (diving)
+constexpr int kParadaSinAtrapar = 35;       // in 100: a ball he cannot hold he still pushes away
+constexpr float kAlcancePortero = 2.8f;      // the goalkeeper reaches a ball at most this near (diving)
 constexpr int kDispersionTiro = 330;         // a shot aims up to this many cm either side of the goal's centre
 constexpr float kCercaParado = 1.0f;         // he stands this near his point
 constexpr float kCercaAndar = 5.0f;          // walks
@@ -66,6 +67,12 @@ float PenultimoRival(const CEquipoSim& otro, float sentido)
         }
     }
     return penultimo;
+}
+
+// Ground distance from where the ball was last struck to a point.
+float DistanciaDesdeGolpe(const CBalon& b, const C3DPoint& p)
+{
+    return C3DPoint(p.x - b.m_vInicioChute.x, p.y - b.m_vInicioChute.y, 0.0f).ModuloXY();
 }
 
 }  // namespace
@@ -165,14 +172,6 @@ int CJugadorSim::JugadoresEnBarrera(float x, float y, float) const
     return std::max(0, std::min(n, jugadores - 2));
 }
 
-void CJugadorSim::TomarPosesion() {}
-
-void CJugadorSim::PerderPosesion()
-{
-    if (m_nTipoAnimacion == 55)
-        m_nTipoAnimacion = 0;
-}
-
 void CJugadorSim::CorrerHacia(const C3DPoint& p, float rapidez, bool sinPrisa)
 {
     const C3DPoint d(p.x - m_fX, p.y - m_fY, 0.0f);
@@ -209,6 +208,7 @@ void CJugadorSim::ResetPosition(uint32_t estado)
     m_nEspera = 0;
     if (m_nTipoAnimacion == 55)
         m_nTipoAnimacion = 0;
+    AccionInicial();
 }
 
 void CJugadorSim::Portero()
@@ -221,19 +221,26 @@ void CJugadorSim::Portero()
     if (b.m_pPoseedor == this)
         return;
     const C3DPoint bp = b.m_vPos;
-    C3DPoint sitio(propia.x + sentido * 1.0f, std::clamp(bp.y * 0.12f, -2.8f, 2.8f), 0.0f);
-    // A slow ball in his area: he comes for it.
+    // His action places him: guarding the goal, coming out to a threatening holder, going for a
+    // loose ball; a slow ball in his area that he is nearest to he runs to.
     const bool enArea = std::fabs(bp.x - propia.x) < 16.0f && std::fabs(bp.y) < 20.0f;
-    if (enArea && b.m_vVel.ModuloXY() < 0.15f && !b.m_pPoseedor && m_pEquipo->MasCercano(bp, true) == this)
-        sitio = bp;
-    CorrerHacia(sitio, m_fVelocidadMax);
+    if (enArea && b.m_vVel.ModuloXY() < 0.15f && !b.m_pPoseedor && m_pEquipo->MasCercano(bp, true) == this &&
+        m_nAccion != 7)
+        PonerAccion(7, 15);
+    if (m_nAccion < 1 || m_nAccion > 23)
+        PonerAccion(1, 15);
+    EjecutarAccion();
     if (m_nEspera > 0 || b.m_pPoseedor || b.m_nTicksBloqueo > 0)
         return;
     const C3DPoint centro = bp + C3DPoint(0, 0, kRadioBalon);
     const C3DPoint yo(m_fX, m_fY, 1.0f);
     const float dxy = C3DPoint(centro.x - yo.x, centro.y - yo.y, 0.0f).ModuloXY();
     const bool haciaMi = b.m_vVel.x * sentido < 0.0f || b.m_vVel.ModuloXY() < 0.15f;
-    if (dxy > kAlcancePortero || centro.z > 2.5f || !haciaMi || !enArea)
+    // How far he gets to a struck ball depends on the time it gives him from the strike.
+    const float rapidezBalon = std::max(0.05f, b.m_vVel.Modulo());
+    const int ticksDesdeGolpe = static_cast<int>(DistanciaDesdeGolpe(b, yo) / rapidezBalon);
+    const float alcance = std::min(kAlcancePortero, AlcanceBusqueda(ticksDesdeGolpe));
+    if (dxy > alcance || centro.z > 2.5f || !haciaMi || !enArea)
         return;
     // A catch: harder the faster the ball comes.
     const float rapidez = b.m_vVel.Modulo();
@@ -244,13 +251,13 @@ void CJugadorSim::Portero()
             ++m_pEquipo->m_nParadas;
             b.m_pTirador = nullptr;
         }
+        m_nTipoAnimacion = 55;
         b.PonerPoseedor(this);
         b.m_bEnManos = 1;
         b.PonerUltimoJugador(this);
-        m_nTipoAnimacion = 55;
     } else {
         m_nEspera = 40;  // beaten: the ball goes past, or off his hands when he reaches it
-        if (AzarJugador(100) < 50) {
+        if (AzarJugador(100) < kParadaSinAtrapar) {
             if (tiro)
                 ++m_pEquipo->m_nParadas;
             if (AzarJugador(100) < 45) {
@@ -605,9 +612,16 @@ void CJugadorSim::Decidir()
             return;
         }
         if (m_pEquipo->m_pPerseguidor == this && b.m_pPoseedor && b.m_pPoseedor->m_nEquipo != m_nEquipo) {
-            // A rival carries the ball: go at him and try to win it.
+            // A rival carries the ball: he closes in on where the carrier is going, and from near
+            // enough goes in for the ball.
             CJugadorSim* rival = b.m_pPoseedor;
-            CorrerHacia(rival->Posicion(), rapido);
+            if (rival->Posicion().DistanciaXY(Posicion()) < kRadioEntrada) {
+                CorrerHacia(rival->Posicion(), rapido);
+            } else {
+                if (m_nAccion != 26)
+                    PonerAccion(26, 120);
+                EjecutarAccion();
+            }
             if (rival->Posicion().DistanciaXY(Posicion()) < kRadioEntrada && m_nEspera == 0)
                 Entrar(*rival);
             return;

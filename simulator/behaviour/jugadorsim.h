@@ -153,15 +153,54 @@ public:
 
     // ---- the action ----
     int m_nAccion = 0;
+    int m_nAccionEfectiva = 0;       // takes over when the action runs out
     int m_nDuracionAccion = 0;
     int m_nTicksAccion = 0;
+    uint8_t m_nEstadoAccion = 0;     // 1 once a goalkeeper's handler has set the movement mode
+    uint8_t m_bReceptorBalon = 0;
+    uint8_t m_bMarcaHecha = 0;       // this action already looked for a player to mark
+    uint8_t m_bEsperaSaque = 0;      // the goalkeeper waits for a restart
+    uint8_t m_bSinDesplazamiento = 0;  // the goalkeeper's position lock: he is set straight on his point
+    int m_nModoMovimiento = 5;       // open-play movement: 5 free, 12 receiving, 15 guarding, 16 for the
+                                     // ball, 19 distributing, 20 coming out
     C3DPoint m_vDestino;
     C3DPoint m_vPuntoFormacion;          // where his open-play decision sends him
     uint8_t m_bVolverPorteria = 0;
-    // Sets the action and how many ticks it runs.
-    void PonerAccion(int accion, int duracion);
+    CJugadorSim* m_pPresionado = nullptr;  // the opponent he presses or evades
+    // Sets the action and how many ticks it runs; the effective action follows from who has the
+    // ball. Returns the action.
+    int PonerAccion(int accion, int duracion);
+    // One tick of the action (open play and states 6 and 15 only); when its ticks are spent the
+    // effective action takes over for 15 ticks.
+    void EjecutarAccion();
+    // The next executor tick replaces the action.
+    void ExpirarAccion() { m_nTicksAccion = m_nDuracionAccion; }
+    // The action after placement: 1 for the goalkeeper, 24 or 43 for the others.
+    void AccionInicial();
     // The action's working state cleared (the action number kept).
     void ReiniciarAccion();
+    // Runs towards a point: the near speed within rampa / 7 of it, the far speed beyond rampa and a
+    // straight ramp between (never below 0.06 outside rampa / 7); in open play the point is kept on
+    // the pitch. A locked goalkeeper is set on the point facing the line from his goal to the ball.
+    void IrAPunto(const C3DPoint& p, int modo, float cerca, float lejos, float rampa);
+    static float VelocidadIrAPunto(float distancia, float cerca, float lejos, float rampa);
+    // Where the goalkeeper guards his goal: a fifth of the way from his goal line's centre to the
+    // ball, at least 4 m out unless a restart was just taken.
+    C3DPoint PuntoGuardiaPortero(bool trasReanudar) const;
+    // Where the goalkeeper comes out to meet a holder at `balon`: min(8, half the distance) + 1.5 m
+    // out along the line to it, within the pitch less half a metre.
+    C3DPoint PuntoSalidaPortero(const C3DPoint& balon) const;
+    // Where he presses a holder `d` metres away: from the holder's position 15 ticks ahead (within
+    // 5 m) to a tenth of the way from the goal the holder attacks (beyond 30 m).
+    static C3DPoint PuntoPresion(const C3DPoint& extrapolada, const C3DPoint& porteriaQueAtaca, float d);
+    // Beyond the opponents' offside line along his attack.
+    bool EnFueraDeJuego() const;
+    // An opponent holding the ball who threatens the goal: within 5 m of its centre, or in the
+    // penalty area with fewer than two of the defenders in his shooting cone.
+    bool AmenazaRival() const;
+    // In his own penalty area, not the designated receiver, the last touch not a team-mate's, and
+    // the ball moving or in his area.
+    bool AmenazaEnArea() const;
 
     // Fills the values, the energy and its rates from the match entry.
     void CargarValores(const CJugadorControl& e, const SContextoValores& c);
@@ -233,6 +272,10 @@ public:
     // The power shot's aim: the middle of the rivals' goal 1.5 m high, -3 to 3 m across.
     C3DPoint ObjetivoDisparoFuerte() const;
 
+    // How far from him a search for a strike looks for the ball `ticks` ahead: 0.5 m up to 5 ticks,
+    // 7 m from 60, straight between.
+    static float AlcanceBusqueda(int ticks);
+
     // Back on his spot.
     void Reiniciar();
     C3DPoint Posicion() const { return C3DPoint(m_fX, m_fY, m_fZ); }
@@ -288,7 +331,10 @@ public:
     // His place in the team's list of human-controlled players (the last when listed twice), -1.
     int IndiceControlHumano() const;
     int JugadoresEnBarrera(float x, float y, float z) const;
+    // The ball at his feet: every player's action runs out and his becomes 29 (a goalkeeper's 14
+    // with the ball in his hands, else 13).
     void TomarPosesion();
+    // The ball lost: 1 for the goalkeeper, none for the others.
     void PerderPosesion();
     // Placement for a match state.
     void ResetPosition(uint32_t estado);
@@ -328,3 +374,5 @@ float AnguloDesdeVector(float dx, float dy);
 float NormalizarAnguloJugador(float a);
 // The unsigned gap between two headings, within [0, pi].
 float DiferenciaAngular(float a, float b);
+// An integer from a to b inclusive from the match generator.
+int AleatorioEntre(int a, int b);

@@ -1,0 +1,473 @@
+// The player's action: what he is trying to do for a number of ticks, the action that takes over
+// when it runs out, and the handlers that move him while it runs (the goalkeeper guarding, coming
+// out and going for the ball; the outfield players pressing, supporting and getting back onside).
+// The ball play of the holder stays with the player's own decision.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/lienzo/aleatorio.h"
+#include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/jugadorsim.h"
+#include "simulator/simulador.h"
+
+namespace {
+
+constexpr float kTrote = 0.14f;
+constexpr float kCarrera = 0.203588f;
+constexpr float kCarreraViva = 0.254485f;
+constexpr float kCarreraRapida = 0.305382f;
+constexpr float kSprint = 0.356279f;
+constexpr float kVelocidadMinimaRampa = 0.06f;
+
+float DistanciaSuelo(const C3DPoint& a, const C3DPoint& b)
+{
+    return C3DPoint(a.x - b.x, a.y - b.y, 0.0f).ModuloXY();
+}
+
+// The ball's holder, when he has it at his feet or in his hands.
+CJugadorSim* PoseedorAcciones(const CSimulador& s)
+{
+    return s.m_Balon.m_pPoseedor;
+}
+
+}  // namespace
+
+float CJugadorSim::AlcanceBusqueda(int ticks)
+{
+    if (ticks <= 5)
+        return 0.5f;
+    if (ticks >= 60)
+        return 7.0f;
+    return 0.5f + 6.5f * static_cast<float>(ticks - 5) / 55.0f;
+}
+
+float CJugadorSim::VelocidadIrAPunto(float distancia, float cerca, float lejos, float rampa)
+{
+    if (cerca == lejos)
+        return cerca;
+    const float interior = rampa / 7.0f;
+    if (distancia <= interior)
+        return cerca;
+    float v = lejos;
+    if (distancia < rampa)
+        v = cerca + (lejos - cerca) * (distancia - interior) / (rampa - interior);
+    return std::max(v, kVelocidadMinimaRampa);
+}
+
+void CJugadorSim::IrAPunto(const C3DPoint& p, int modo, float cerca, float lejos, float rampa)
+{
+    (void)modo;
+    CSimulador* s = Simulador();
+    C3DPoint meta(p.x, p.y, 0.0f);
+    const bool abierto = s && s->m_nEstado == CSimulador::kJuego;
+    if (abierto) {
+        meta.x = std::clamp(meta.x, -s->m_fMitadLargo, s->m_fMitadLargo);
+        meta.y = std::clamp(meta.y, -s->m_fMitadAncho, s->m_fMitadAncho);
+    }
+    if (abierto && EsPortero() && m_bSinDesplazamiento) {
+        // Locked: set on the point, facing the line from his goal to the ball.
+        const C3DPoint g = PropiaPorteria();
+        const C3DPoint b = s->m_Balon.m_vPos;
+        m_fRecorrido += DistanciaSuelo(meta, Posicion());
+        m_fX = meta.x;
+        m_fY = meta.y;
+        if (DistanciaSuelo(b, g) > 0.01f)
+            m_fRumbo = AnguloDesdeVector(b.x - g.x, b.y - g.y);
+        m_fVelocidadDeseada = 0.0f;
+        ElegirMarcha(0.0f);
+        GastarEnergia();
+        return;
+    }
+    const float v = std::min(VelocidadIrAPunto(DistanciaSuelo(meta, Posicion()), cerca, lejos, rampa), m_fVelocidadMax);
+    CorrerHacia(meta, v);
+}
+
+C3DPoint CJugadorSim::PuntoGuardiaPortero(bool trasReanudar) const
+{
+    const CSimulador* s = Simulador();
+    const C3DPoint g = PropiaPorteria();
+    const C3DPoint b = s ? s->m_Balon.m_vPos : C3DPoint();
+    C3DPoint t(b.x * 0.2f + g.x * 0.8f, b.y * 0.2f + g.y * 0.8f, 0.0f);
+    const float d = DistanciaSuelo(t, g);
+    if (d < 4.0f && !trasReanudar) {
+        C3DPoint v(t.x - g.x, t.y - g.y, 0.0f);
+        if (d < 0.001f)
+            v = C3DPoint(g.x > 0.0f ? -1.0f : 1.0f, 0.0f, 0.0f);  // straight out of the goal
+        v.Normaliza();
+        t = C3DPoint(g.x + v.x * 4.0f, g.y + v.y * 4.0f, 0.0f);
+    }
+    return t;
+}
+
+C3DPoint CJugadorSim::PuntoSalidaPortero(const C3DPoint& balon) const
+{
+    const CSimulador* s = Simulador();
+    const C3DPoint g = PropiaPorteria();
+    C3DPoint v(balon.x - g.x, balon.y - g.y, 0.0f);
+    const float largo = v.ModuloXY();
+    const float d = std::min(8.0f, largo / 2.0f) + 1.5f;
+    if (largo > 0.001f)
+        v = v * (1.0f / largo);
+    else
+        v = C3DPoint(g.x > 0.0f ? -1.0f : 1.0f, 0.0f, 0.0f);
+    C3DPoint t(g.x + v.x * d, g.y + v.y * d, 0.0f);
+    if (s) {
+        t.x = std::clamp(t.x, -s->m_fMitadLargo + 0.5f, s->m_fMitadLargo - 0.5f);
+        t.y = std::clamp(t.y, -s->m_fMitadAncho + 0.5f, s->m_fMitadAncho - 0.5f);
+    }
+    return t;
+}
+
+C3DPoint CJugadorSim::PuntoPresion(const C3DPoint& extrapolada, const C3DPoint& porteriaQueAtaca, float d)
+{
+    float w;
+    if (d < 5.0f)
+        w = 1.0f;
+    else if (d > 30.0f)
+        w = 0.1f;
+    else
+        w = 1.0f - 0.9f * (d - 5.0f) / 25.0f;
+    return C3DPoint(extrapolada.x * w + porteriaQueAtaca.x * (1.0f - w),
+                    extrapolada.y * w + porteriaQueAtaca.y * (1.0f - w), 0.0f);
+}
+
+bool CJugadorSim::EnFueraDeJuego() const
+{
+    const CSimulador* s = Simulador();
+    if (!s || !m_pEquipo)
+        return false;
+    const float linea = s->m_aEquipos[1 - (m_nEquipo & 1)].m_fLineaFueraJuego;
+    return EnSentidoAtaque(m_fX - linea) > 0.0f;
+}
+
+bool CJugadorSim::AmenazaRival() const
+{
+    const CSimulador* s = Simulador();
+    if (!s)
+        return false;
+    const C3DPoint g = PorteriaRival();
+    const C3DPoint p = Posicion();
+    if (DistanciaSuelo(p, g) < 5.0f)
+        return true;
+    // In the penalty area of that goal with the ball at his feet, not in the middle of a strike.
+    const bool enArea = EnAreaPenalti(p, s->m_fMitadLargo, s->m_fMitadAncho) && (p.x >= 0.0f) == (g.x >= 0.0f);
+    if (!enArea || s->m_Balon.m_pPoseedor != this || m_nTipoAnimacion == 13 || m_nTipoAnimacion == 15)
+        return false;
+    // Two defenders in his shooting cone are enough; the scan ends at the first defender outside it
+    // more than 12 m away.
+    const CEquipoSim& defensa = s->m_aEquipos[1 - (m_nEquipo & 1)];
+    const float haciaPorteria = AnguloDesdeVector(g.x - p.x, g.y - p.y);
+    int enCono = 0;
+    for (int i = 0; i < defensa.m_nNumJugadores && enCono < 2; ++i) {
+        const CJugadorSim& d = defensa.m_aJugadores[i];
+        if (d.m_bFueraPartido)
+            continue;
+        const float haciaEl = AnguloDesdeVector(d.m_fX - p.x, d.m_fY - p.y);
+        if (DiferenciaAngular(haciaEl, haciaPorteria) < 0.69813174f)
+            ++enCono;
+        else if (DistanciaSuelo(d.Posicion(), p) > 12.0f)
+            break;
+    }
+    return enCono < 2;
+}
+
+bool CJugadorSim::AmenazaEnArea() const
+{
+    const CSimulador* s = Simulador();
+    if (!s || !EnAreaPropia(Posicion()))
+        return false;
+    const CBalon& b = s->m_Balon;
+    if (b.m_pReceptorDesignado == this)
+        return false;
+    if (b.m_nUltimoEquipo == m_nEquipo)
+        return false;
+    const bool moviendose = b.m_vVel.x != 0.0f || b.m_vVel.y != 0.0f || b.m_vVel.z != 0.0f;
+    return moviendose || EnAreaPropia(b.m_vPos);
+}
+
+int CJugadorSim::PonerAccion(int accion, int duracion)
+{
+    m_nAccion = accion;
+    m_bMarcaHecha = 0;
+    int efectiva = accion;
+    const CSimulador* s = Simulador();
+    if (s && m_pEquipo) {
+        const CJugadorSim* poseedor = PoseedorAcciones(*s);
+        const bool toquePropioONadie = !UltimoToqueRival();
+        const CJugadorSim& portero = m_pEquipo->m_aJugadores[0];
+        if (!EsPortero() && !poseedor && toquePropioONadie)
+            efectiva = accion;
+        else if (&portero != this && portero.m_nTipoAnimacion == 19)
+            efectiva = accion;
+        else if (EsPortero())
+            efectiva = poseedor == this ? accion : 1;
+        else if (poseedor)
+            efectiva = UltimoToqueRival() ? 24 : 43;
+    }
+    m_nAccionEfectiva = efectiva;
+    m_nDuracionAccion = duracion;
+    m_nTicksAccion = 0;
+    m_nEstadoAccion = 0;
+    if (accion != 3)
+        m_bSinDesplazamiento = 0;
+    return accion;
+}
+
+void CJugadorSim::AccionInicial()
+{
+    if (EsPortero())
+        PonerAccion(1, 15);
+    else
+        PonerAccion(UltimoToqueRival() ? 24 : 43, 15);
+    m_bVolverPorteria = 0;
+}
+
+void CJugadorSim::TomarPosesion()
+{
+    CSimulador* s = Simulador();
+    if (s) {
+        for (int lado = 0; lado < 2; ++lado) {
+            CEquipoSim& e = s->m_aEquipos[lado];
+            for (int i = 0; i < e.m_nNumJugadores; ++i)
+                e.m_aJugadores[i].ExpirarAccion();
+        }
+    }
+    int accion = 29;
+    if (EsPortero()) {
+        const int k = m_nTipoAnimacion;
+        accion = k == 16 || k == 52 || k == 55 || k == 56 ? 14 : 13;
+    }
+    PonerAccion(accion, 15);
+}
+
+void CJugadorSim::PerderPosesion()
+{
+    if (m_nTipoAnimacion == 55)
+        m_nTipoAnimacion = 0;
+    PonerAccion(EsPortero() ? 1 : 0, 15);
+}
+
+void CJugadorSim::EjecutarAccion()
+{
+    CSimulador* s = Simulador();
+    if (!s)
+        return;
+    const uint32_t estado = s->m_nEstado;
+    if (estado != CSimulador::kJuego && estado != CSimulador::kSecPuerta && estado != CSimulador::kSaquePuerta) {
+        m_bSinDesplazamiento = 0;
+        return;
+    }
+    CBalon& b = s->m_Balon;
+    CJugadorSim* poseedor = PoseedorAcciones(*s);
+    const C3DPoint bp = b.m_vPos;
+    const C3DPoint propia = PropiaPorteria();
+    switch (m_nAccion) {
+    case 1: {
+        // The goalkeeper chooses.
+        m_bReceptorBalon = b.m_pReceptorDesignado == this ? 1 : 0;
+        if (m_bEsperaSaque)
+            PonerAccion(12, 60);
+        else if (m_bReceptorBalon)
+            PonerAccion(11, 15);
+        else if (poseedor && poseedor->m_nEquipo != m_nEquipo && poseedor->AmenazaRival())
+            PonerAccion(6, 15);
+        else if (!poseedor && AmenazaEnArea() && EnAreaPropia(PuntoDeEncuentro(kCarrera)))
+            PonerAccion(5, 15);
+        else
+            PonerAccion(3, 15);
+        break;
+    }
+    case 2:
+    case 3: {
+        if (poseedor == this)
+            break;
+        const C3DPoint t = PuntoGuardiaPortero(s->m_nTicksTrasReanudar > 0);
+        m_bSinDesplazamiento = DistanciaSuelo(t, Posicion()) <= 1.5f ? 1 : 0;
+        IrAPunto(t, 1, kCarrera, kCarrera, 6.0f);
+        m_nModoMovimiento = DistanciaSuelo(bp, Posicion()) >= 30.0f ? 5 : (AmenazaEnArea() ? 16 : 15);
+        m_nEstadoAccion = 1;
+        break;
+    }
+    case 4:
+    case 20:
+        IrAPunto(propia, 0, kCarrera, kCarrera, 6.0f);
+        m_nModoMovimiento = AmenazaEnArea() ? 16 : 15;
+        break;
+    case 5:
+    case 10:
+    case 11:
+        // For the ball: where he can meet it soonest.
+        m_bSinDesplazamiento = 0;
+        IrAPunto(PuntoDeEncuentro(kCarrera), 1, kCarrera, kCarrera, 6.0f);
+        m_nModoMovimiento = m_nAccion == 11 ? 12 : 16;
+        if (m_nAccion == 11)
+            m_bReceptorBalon = 1;
+        break;
+    case 6: {
+        if (!poseedor || poseedor->m_nEquipo == m_nEquipo) {
+            PonerAccion(m_nAccionEfectiva, 15);
+            m_nEstadoAccion = 0;
+            break;
+        }
+        const bool golpeando = (poseedor->m_nTipoAnimacion == 13 || poseedor->m_nTipoAnimacion == 15) &&
+                               (b.m_vObjetivoGolpe.x != 0.0f || b.m_vObjetivoGolpe.y != 0.0f);
+        IrAPunto(golpeando ? Posicion() : PuntoSalidaPortero(bp), 1, kCarrera, kCarrera, 6.0f);
+        m_nModoMovimiento = 20;
+        m_nEstadoAccion = 1;
+        m_bSinDesplazamiento = 0;
+        break;
+    }
+    case 7:
+        IrAPunto(bp, 1, kCarrera, kCarrera, 6.0f);
+        m_nModoMovimiento = 16;
+        break;
+    case 12:
+        m_bEsperaSaque = 0;
+        m_nModoMovimiento = 16;
+        break;
+    case 24: {
+        if (poseedor == this) {
+            PonerAccion(29, 15);
+            break;
+        }
+        CJugadorSim* p = m_pMarcado;
+        if (p) {
+            m_pPresionado = p;
+            if (poseedor == p && (p->m_fDistPorteriaRival < m_pEquipo->m_Presion.m_fDistanciaPresion ||
+                                  p->ControladoPorHumano())) {
+                PonerAccion(26, 120);
+                break;
+            }
+        }
+        if (b.m_pUltimoJugador && b.m_pUltimoJugador->m_nEquipo == m_nEquipo)
+            m_bVolverPorteria = 0;
+        if (m_bVolverPorteria) {
+            IrAPunto(propia, 1, kTrote, kSprint, 6.0f);
+            break;
+        }
+        C3DPoint f = PuntoFormacionB();
+        if (m_pCercanoRival)
+            f = f + (m_pCercanoRival->Posicion() - f) * 0.25f;
+        IrAPunto(f, 1, 0.0f, kCarreraViva, 6.0f);
+        break;
+    }
+    case 25: {
+        if (m_pMarcado && m_pMarcado == poseedor)
+            m_pPresionado = m_pMarcado;
+        CJugadorSim* p = m_pPresionado;
+        if (p && p == poseedor && (std::fabs(p->m_fY) > 20.0f || p->m_nTicksBalon > 60))
+            PonerAccion(26, 15);
+        else if (p && m_pEquipo->Perdiendo())
+            PonerAccion(26, 15);
+        else
+            PonerAccion(24, 15);
+        break;
+    }
+    case 26: {
+        if (!poseedor) {
+            PonerAccion(24, 15);
+            break;
+        }
+        if (poseedor->m_nEquipo == m_nEquipo) {
+            PonerAccion(43, 15);
+            break;
+        }
+        const C3DPoint meta = PuntoPresion(poseedor->PosicionExtrapolada(15), poseedor->PorteriaRival(), m_fDistBalon);
+        IrAPunto(meta, 0, 0.0f, kCarreraRapida, 2.0f);
+        break;
+    }
+    case 27:
+        if (std::fabs(m_vDestino.y - m_fY) > 1.0f)
+            IrAPunto(m_vDestino, 0, kTrote, kSprint, 6.0f);
+        else
+            PonerAccion(24, 15);
+        break;
+    case 30: {
+        m_pPresionado = m_pCercanoRival;
+        if (!m_pCercanoRival || m_fDistCercanoRival > 5.0f)
+            IrAPunto(PorteriaRival(), 0, kCarrera, kCarrera, 1.0f);
+        else
+            PonerAccion(33, 15);
+        break;
+    }
+    case 31: {
+        CJugadorSim* o = m_pCercanoRival;
+        m_pPresionado = o;
+        if (!o)
+            break;
+        const C3DPoint g = PorteriaRival();
+        const float dg = std::max(0.1f, DistanciaSuelo(g, Posicion()));
+        const float e = NormalizarAnguloJugador((AnguloDesdeVector(g.x - m_fX, g.y - m_fY) - m_fRumbo) / (0.1f * dg));
+        const float h = AnguloDesdeVector(m_fX - o->m_fX, m_fY - o->m_fY);
+        C3DPoint t(m_fX + std::cos(h + e) * 2.0f, m_fY + std::sin(h + e) * 2.0f, 0.0f);
+        t.x = std::clamp(t.x, -s->m_fMitadLargo + 2.5f, s->m_fMitadLargo - 2.5f);
+        t.y = std::clamp(t.y, -s->m_fMitadAncho + 2.5f, s->m_fMitadAncho - 2.5f);
+        IrAPunto(t, 0, kCarrera, kCarrera, 1.0f);
+        break;
+    }
+    case 32:
+        IrAPunto(m_vDestino, 0, kTrote, kTrote, 6.0f);
+        break;
+    case 33:
+        IrAPunto(m_vDestino, 0, kTrote, kCarreraViva, 1.0f);
+        break;
+    case 43: {
+        if (poseedor == this) {
+            PonerAccion(29, 15);
+            break;
+        }
+        C3DPoint f = PuntoFormacionA();
+        C3DPoint lejos(f.x - bp.x, f.y - bp.y, 0.0f);
+        const float d = lejos.ModuloXY();
+        if (d < 7.0f) {
+            if (d < 0.001f)
+                lejos = C3DPoint(-EnSentidoAtaque(1.0f), 0.0f, 0.0f);
+            lejos.Normaliza();
+            f = C3DPoint(bp.x + lejos.x * 7.0f, bp.y + lejos.y * 7.0f, 0.0f);
+        }
+        // Never beyond the opponents' offside line, whichever way he attacks.
+        const float linea = s->m_aEquipos[1 - (m_nEquipo & 1)].m_fLineaFueraJuego;
+        if (EnSentidoAtaque(f.x - linea) > 0.0f)
+            f.x = linea;
+        m_vDestino = f;
+        if (s->m_nTicksTrasReanudar == 0)
+            IrAPunto(f, 0, 0.0f, kSprint, 6.0f);
+        if (EnFueraDeJuego() && Random() % 1000 < 100 &&
+            (AleatorioEntre(0, 999) > 4 || m_fDistCercanoRival >= 8.0f ||
+             (m_fDistPorteriaRival >= 40.0f && m_fDistBalon >= 15.0f)))
+            PonerAccion(45, 150);
+        break;
+    }
+    case 44:
+        if (poseedor == this)
+            PonerAccion(29, 15);
+        else
+            IrAPunto(m_vDestino, EsPortero() ? 1 : 0, kVelocidadMinimaRampa, kSprint, 6.0f);
+        break;
+    case 45: {
+        if (!EnFueraDeJuego()) {
+            PonerAccion(43, 0);
+            break;
+        }
+        if (poseedor == this) {
+            PonerAccion(29, 15);
+            break;
+        }
+        C3DPoint v(m_fX, m_fY, 0.0f);
+        const float d = v.ModuloXY();
+        C3DPoint t = d > 5.0f ? v * ((d - 5.0f) / d) : C3DPoint();
+        t.x = std::clamp(t.x, -s->m_fMitadLargo + 5.0f, s->m_fMitadLargo - 5.0f);
+        t.y = std::clamp(t.y, -s->m_fMitadAncho + 5.0f, s->m_fMitadAncho - 5.0f);
+        m_vDestino = t;
+        IrAPunto(t, 1, kVelocidadMinimaRampa, kSprint, 6.0f);
+        break;
+    }
+    default:
+        break;
+    }
+    if (m_nAccion != 28)
+        m_bMarcaHecha = 0;
+    const int t = m_nTicksAccion++;
+    if (t >= m_nDuracionAccion)
+        PonerAccion(m_nAccionEfectiva, 15);
+}

@@ -1,0 +1,293 @@
+// The player's action: how long it runs and what takes over, the goalkeeper's guarding and coming
+// out, the press target, the run towards a point, getting back onside and the ball's hand-overs;
+// each case worked by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "entorno_simulador.h"
+#include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/jugadorsim.h"
+#include "simulator/simulador.h"
+
+namespace {
+
+using simtest::CPartidoPrueba;
+
+// Open play in the first period: side 0 defends the goal at (-52.5, 0) and attacks +x; everyone
+// stands apart on side 0's half, the ball loose and untouched at the centre spot.
+struct AccionesPrueba {
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    CEquipoSim& nos = s.m_aEquipos[0];
+    CEquipoSim& ellos = s.m_aEquipos[1];
+    CBalon& b = s.m_Balon;
+    AccionesPrueba()
+    {
+        s.m_nPeriodo = 0;
+        s.m_nEstado = CSimulador::kJuego;
+        s.m_nTicksTrasReanudar = 0;
+        for (int lado = 0; lado < 2; ++lado) {
+            CEquipoSim& e = s.m_aEquipos[lado];
+            for (int i = 0; i < e.m_nNumJugadores; ++i)
+                e.m_aJugadores[i].PonerPosicion(C3DPoint(-20.0f, -30.0f + 5.0f * static_cast<float>(i) + 2.5f * lado, 0.0f));
+        }
+        b.SoltarPoseedor();
+        b.ColocarEn(C3DPoint(0.0f, 0.0f, 0.0f));
+        b.m_nUltimoEquipo = -1;
+        b.m_pReceptorDesignado = nullptr;
+    }
+};
+
+TEST(AccionesJugador, DuracionYAccionQueLaSustituye)
+{
+    struct Caso {
+        const char* nombre;
+        bool portero;
+        bool companeroConBalon;  // a team-mate holds the ball (else nobody does)
+        int accion, duracion;
+        int ejecuciones;         // ticks the action runs before it is replaced
+        int siguiente;           // the action that takes over
+    };
+    const Caso casos[] = {
+        {"duration 15 runs 16 times", false, true, 32, 15, 16, 43},
+        {"duration 0 runs once", false, true, 32, 0, 1, 43},
+        {"outfield support while a team-mate holds the ball, then 43", false, true, 24, 15, 16, 43},
+        {"goalkeeper out of contact given 24 goes back to choosing", true, false, 24, 15, 16, 1},
+    };
+    for (const Caso& c : casos) {
+        AccionesPrueba t;
+        CJugadorSim& yo = c.portero ? t.nos.m_aJugadores[0] : t.nos.m_aJugadores[5];
+        yo.m_vDestino = yo.Posicion();
+        if (c.companeroConBalon) {
+            t.b.PonerPoseedor(&t.nos.m_aJugadores[7]);
+            t.b.m_nUltimoEquipo = 0;
+        }
+        yo.PonerAccion(c.accion, c.duracion);
+        int ejecuciones = 0;
+        while (yo.m_nAccion == c.accion && ejecuciones < 100) {
+            yo.EjecutarAccion();
+            ++ejecuciones;
+        }
+        EXPECT_EQ(ejecuciones, c.ejecuciones) << c.nombre;
+        EXPECT_EQ(yo.m_nAccion, c.siguiente) << c.nombre;
+    }
+}
+
+TEST(AccionesJugador, AccionEfectivaPorQuienTieneElBalon)
+{
+    struct Caso {
+        const char* nombre;
+        int jugador;      // line-up index on side 0
+        int poseedor;     // -1 nobody, 0..10 side 0, 11..21 side 1
+        int ultimoEquipo; // -1 nobody
+        int esperada;
+    };
+    const Caso casos[] = {
+        {"loose ball, last touch ours", 5, -1, 0, 28},
+        {"loose ball, nobody touched it", 5, -1, -1, 28},
+        {"loose ball, last touch theirs", 5, -1, 1, 28},
+        {"a team-mate holds it", 5, 7, 0, 43},
+        {"an opponent holds it", 5, 13, 1, 24},
+        {"goalkeeper without the ball", 0, -1, -1, 1},
+        {"goalkeeper with the ball", 0, 0, 0, 28},
+    };
+    for (const Caso& c : casos) {
+        AccionesPrueba t;
+        CJugadorSim& yo = t.nos.m_aJugadores[c.jugador];
+        if (c.poseedor >= 0)
+            t.b.PonerPoseedor(c.poseedor < 11 ? &t.nos.m_aJugadores[c.poseedor] : &t.ellos.m_aJugadores[c.poseedor - 11]);
+        t.b.m_nUltimoEquipo = c.ultimoEquipo;
+        EXPECT_EQ(yo.PonerAccion(28, 15), 28) << c.nombre;
+        EXPECT_EQ(yo.m_nAccionEfectiva, c.esperada) << c.nombre;
+        EXPECT_EQ(yo.m_nTicksAccion, 0) << c.nombre;
+        EXPECT_EQ(yo.m_nDuracionAccion, 15) << c.nombre;
+    }
+}
+
+TEST(AccionesJugador, FueraDeJuegoYSaquesNoEjecutanNadaYSueltanAlPortero)
+{
+    for (uint32_t estado : {CSimulador::kSecFalta, CSimulador::kSecGol, CSimulador::kSaqueCentro, CSimulador::kTiroLibre}) {
+        AccionesPrueba t;
+        t.s.m_nEstado = estado;
+        CJugadorSim& portero = t.nos.m_aJugadores[0];
+        CJugadorSim& yo = t.nos.m_aJugadores[5];
+        portero.PonerAccion(3, 15);
+        portero.m_bSinDesplazamiento = 1;
+        yo.m_vDestino = C3DPoint(10.0f, 10.0f, 0.0f);
+        yo.PonerAccion(32, 0);
+        const C3DPoint antes = yo.Posicion();
+        for (int i = 0; i < 3; ++i) {
+            portero.EjecutarAccion();
+            yo.EjecutarAccion();
+        }
+        EXPECT_EQ(portero.m_bSinDesplazamiento, 0) << estado;
+        EXPECT_EQ(yo.m_nAccion, 32) << "no tick counted in state " << estado;
+        EXPECT_FLOAT_EQ(yo.Posicion().DistanciaXY(antes), 0.0f) << estado;
+    }
+    // Goal kicks (both states) run the handlers.
+    for (uint32_t estado : {CSimulador::kSecPuerta, CSimulador::kSaquePuerta}) {
+        AccionesPrueba t;
+        t.s.m_nEstado = estado;
+        CJugadorSim& yo = t.nos.m_aJugadores[5];
+        yo.m_vDestino = C3DPoint(10.0f, 10.0f, 0.0f);
+        yo.PonerAccion(32, 0);
+        const C3DPoint antes = yo.Posicion();
+        for (int i = 0; i < 3; ++i)
+            yo.EjecutarAccion();
+        EXPECT_GT(yo.Posicion().DistanciaXY(antes), 0.0f) << estado;
+    }
+}
+
+TEST(AccionesJugador, PorteroGuardaYSale)
+{
+    struct Caso {
+        const char* nombre;
+        float xBalon, yBalon;
+        bool trasReanudar;
+        bool salida;        // coming out to a holder (else guarding)
+        float x, y;         // where he goes
+    };
+    const Caso casos[] = {
+        {"ball 2 m in front of the line: 4 m out", -50.5f, 0.0f, false, false, -48.5f, 0.0f},
+        {"the same just after a restart: a fifth of the way", -50.5f, 0.0f, true, false, -52.1f, 0.0f},
+        {"ball at the centre spot: a fifth of the way", 0.0f, 0.0f, false, false, -42.0f, 0.0f},
+        {"ball 10 m off the goal line's centre sideways: 4 m out towards it", -52.5f, 10.0f, false, false, -52.5f, 4.0f},
+        {"a holder 30 m out: 9.5 m", -22.5f, 0.0f, false, true, -43.0f, 0.0f},
+        {"a holder 10 m out: 6.5 m", -42.5f, 0.0f, false, true, -46.0f, 0.0f},
+        {"a holder 30 m away on a 3-4-5 line: 9.5 m along it", -28.5f, 18.0f, false, true, -44.9f, 5.7f},
+    };
+    for (const Caso& c : casos) {
+        AccionesPrueba t;
+        CJugadorSim& portero = t.nos.m_aJugadores[0];
+        t.b.ColocarEn(C3DPoint(c.xBalon, c.yBalon, 0.0f));
+        const C3DPoint p = c.salida ? portero.PuntoSalidaPortero(t.b.m_vPos) : portero.PuntoGuardiaPortero(c.trasReanudar);
+        EXPECT_NEAR(p.x, c.x, 1e-3f) << c.nombre;
+        EXPECT_NEAR(p.y, c.y, 1e-3f) << c.nombre;
+    }
+}
+
+TEST(AccionesJugador, PorteroEligeSalirAlPoseedorQueAmenaza)
+{
+    AccionesPrueba t;
+    CJugadorSim& portero = t.nos.m_aJugadores[0];
+    portero.PonerPosicion(C3DPoint(-51.5f, 0.0f, 0.0f));
+    CJugadorSim& delantero = t.ellos.m_aJugadores[9];
+    // Alone 12 m out in the area: he threatens, the goalkeeper comes out and runs towards 7.5 m.
+    delantero.PonerPosicion(C3DPoint(-40.5f, 0.0f, 0.0f));
+    t.b.ColocarEn(C3DPoint(-40.9f, 0.0f, 0.0f));
+    t.b.PonerPoseedor(&delantero);
+    t.b.m_nUltimoEquipo = 1;
+    EXPECT_TRUE(delantero.AmenazaRival());
+    portero.PonerAccion(1, 15);
+    portero.EjecutarAccion();
+    EXPECT_EQ(portero.m_nAccion, 6);
+    const float antes = portero.Posicion().DistanciaXY(portero.PropiaPorteria());
+    for (int i = 0; i < 5; ++i)
+        portero.EjecutarAccion();
+    EXPECT_EQ(portero.m_nModoMovimiento, 20);
+    EXPECT_GT(portero.Posicion().DistanciaXY(portero.PropiaPorteria()), antes);
+    // Two defenders in his shooting cone: no threat; 4 m from the goal centre always one.
+    t.nos.m_aJugadores[1].PonerPosicion(C3DPoint(-45.0f, 1.0f, 0.0f));
+    EXPECT_FALSE(delantero.AmenazaRival());
+    delantero.PonerPosicion(C3DPoint(-48.5f, 0.0f, 0.0f));
+    EXPECT_TRUE(delantero.AmenazaRival());
+}
+
+TEST(AccionesJugador, ObjetivoDePresionPorDistancia)
+{
+    const C3DPoint extrapolada(10.0f, 20.0f, 0.0f);
+    const C3DPoint porteria(-52.5f, 0.0f, 0.0f);
+    struct Caso {
+        float d, w;  // distance to the holder, the weight of his extrapolated position
+    };
+    const Caso casos[] = {{3.0f, 1.0f}, {5.0f, 1.0f}, {17.5f, 0.55f}, {30.0f, 0.1f}, {45.0f, 0.1f}};
+    for (const Caso& c : casos) {
+        const C3DPoint p = CJugadorSim::PuntoPresion(extrapolada, porteria, c.d);
+        EXPECT_NEAR(p.x, c.w * 10.0f + (1.0f - c.w) * -52.5f, 1e-4f) << c.d;
+        EXPECT_NEAR(p.y, c.w * 20.0f, 1e-4f) << c.d;
+    }
+}
+
+TEST(AccionesJugador, VelocidadHaciaUnPunto)
+{
+    struct Caso {
+        float distancia, cerca, lejos, rampa, esperada;
+    };
+    const Caso casos[] = {
+        {0.5f, 0.0f, 0.356279f, 7.0f, 0.0f},        // within d / 7: the near speed
+        {1.0f, 0.0f, 0.356279f, 7.0f, 0.0f},        // d / 7 itself: still the near speed
+        {1.5f, 0.0f, 0.356279f, 7.0f, 0.06f},       // early on the ramp, held at 0.06
+        {4.0f, 0.0f, 0.35f, 7.0f, 0.175f},          // halfway along the ramp
+        {7.0f, 0.14f, 0.356279f, 7.0f, 0.356279f},  // the ramp's end
+        {30.0f, 0.14f, 0.254485f, 6.0f, 0.254485f}, // beyond it
+        {0.1f, 0.203588f, 0.203588f, 6.0f, 0.203588f},  // equal speeds throughout
+    };
+    for (const Caso& c : casos)
+        EXPECT_NEAR(CJugadorSim::VelocidadIrAPunto(c.distancia, c.cerca, c.lejos, c.rampa), c.esperada, 1e-5f)
+            << c.distancia;
+}
+
+TEST(AccionesJugador, VuelveDeFueraDeJuegoYLuegoApoya)
+{
+    AccionesPrueba t;
+    CJugadorSim& yo = t.nos.m_aJugadores[9];
+    t.ellos.m_fLineaFueraJuego = 20.0f;
+    yo.PonerPosicion(C3DPoint(30.0f, 4.0f, 0.0f));
+    ASSERT_TRUE(yo.EnFueraDeJuego());
+    yo.PonerAccion(45, 150);
+    float xAnterior = yo.m_fX;
+    int ticks = 0;
+    while (yo.m_nAccion == 45 && ticks < 400) {
+        yo.EjecutarAccion();
+        if (yo.m_nAccion == 45) {
+            EXPECT_LE(yo.m_fX, xAnterior) << "towards the centre spot, tick " << ticks;
+            xAnterior = yo.m_fX;
+        }
+        ++ticks;
+    }
+    EXPECT_LT(ticks, 400);
+    EXPECT_EQ(yo.m_nAccion, 43);
+    EXPECT_FALSE(yo.EnFueraDeJuego());
+    EXPECT_GT(yo.m_fX, 19.0f) << "stops once level";
+}
+
+TEST(AccionesJugador, TomarYPerderElBalon)
+{
+    struct Caso {
+        const char* nombre;
+        int jugador;
+        int tipoAnimacion;
+        int tomada, perdida;
+    };
+    const Caso casos[] = {
+        {"outfield", 5, 0, 29, 0},
+        {"goalkeeper, ball at his feet", 0, 0, 13, 1},
+        {"goalkeeper, catch (kind 55)", 0, 55, 14, 1},
+        {"goalkeeper, dive catch (kind 16)", 0, 16, 14, 1},
+    };
+    for (const Caso& c : casos) {
+        AccionesPrueba t;
+        CJugadorSim& otro = t.ellos.m_aJugadores[4];
+        otro.PonerAccion(24, 150);
+        CJugadorSim& yo = t.nos.m_aJugadores[c.jugador];
+        yo.m_nTipoAnimacion = c.tipoAnimacion;
+        t.b.PonerPoseedor(&yo);
+        EXPECT_EQ(yo.m_nAccion, c.tomada) << c.nombre;
+        EXPECT_EQ(otro.m_nTicksAccion, otro.m_nDuracionAccion) << "everyone's action runs out: " << c.nombre;
+        t.b.SoltarPoseedor();
+        EXPECT_EQ(yo.m_nAccion, c.perdida) << c.nombre;
+    }
+}
+
+TEST(AccionesJugador, AlcanceDeLaBusquedaPorTicks)
+{
+    const struct {
+        int ticks;
+        float alcance;
+    } casos[] = {{0, 0.5f}, {5, 0.5f}, {16, 1.8f}, {60, 7.0f}, {200, 7.0f}};
+    for (const auto& c : casos)
+        EXPECT_NEAR(CJugadorSim::AlcanceBusqueda(c.ticks), c.alcance, 1e-5f) << c.ticks;
+}
+
+}  // namespace
