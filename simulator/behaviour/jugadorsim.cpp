@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "competitions/controlpartido.h"
 #include "platform/lienzo/aleatorio.h"
 #include "simulator/behaviour/equiposim.h"
 #include "simulator/simulador.h"
@@ -27,7 +28,7 @@ constexpr float kRadioPresion = 1.5f;        // a carrier lets the ball go with 
 constexpr float kZonaDespeje = 20.0f;        // a defender this near his goal line clears under pressure
 constexpr int kParadaSinAtrapar = 35;       // in 100: a ball he cannot hold he still pushes away
 constexpr float kAlcancePortero = 2.8f;      // the goalkeeper reaches a ball at most this near (diving)
-constexpr int kDispersionTiro = 330;         // a shot aims up to this many cm either side of the goal's centre
+constexpr int kNivelTiro = 1;                // the shot's spread level (no difficulty setting yet)
 constexpr float kCercaParado = 1.0f;         // he stands this near his point
 constexpr float kCercaAndar = 5.0f;          // walks
 constexpr float kCercaTrotar = 10.0f;        // jogs
@@ -432,10 +433,13 @@ void CJugadorSim::Golpear(bool tiro)
     float elevacion = 85.0f;
     float potencia = static_cast<float>(m_nPotencia);
     if (tiro) {
-        // A shot at the goal mouth.
-        objetivo = rival + C3DPoint(0.0f, static_cast<float>(AzarJugador(2 * kDispersionTiro + 1) - kDispersionTiro) / 100.0f,
-                                    0.0f);
-        objetivo.x += sentido * 3.0f;
+        // A shot at the goal mouth, aimed away from their goalkeeper, carried on 3 m past the line.
+        const int modo = s->Control() ? s->Control()->m_Opciones.m_nModo : COpcionesPartido::kModoVer3D;
+        const C3DPoint punto = PuntoDeTiro(modo == COpcionesPartido::kModo3D ? -1 : kNivelTiro);
+        const float dx = punto.x - bp.x;
+        const float alLargo = rival.x + sentido * 3.0f - bp.x;
+        objetivo = C3DPoint(rival.x + sentido * 3.0f,
+                            std::fabs(dx) > 0.01f ? bp.y + (punto.y - bp.y) * alLargo / dx : punto.y, 0.0f);
         elevacion = static_cast<float>(82 + AzarJugador(6));
         // His accuracy moves the aim by the distance.
         float rad = elevacion * kGradosJugador;
@@ -680,14 +684,19 @@ void CJugadorSim::Decidir()
             // The goalkeeper's restart from his hands.
             if (m_nEspera > 0)
                 return;
-            C3DPoint objetivo = PorteriaRival() * 0.6f + PropiaPorteria() * 0.4f;
-            objetivo.y += static_cast<float>(AzarJugador(41) - 20);
+            // Facing the play, a short kick to a free team-mate up to 20 m away, else the long kick
+            // to whoever of his side is nearest where it drops.
+            m_fRumbo = AnguloDesdeVector(PorteriaRival().x - m_fX, PorteriaRival().y - m_fY);
+            CJugadorSim* receptor = ReceptorSaquePortero();
+            const bool corto = receptor && receptor->Posicion().DistanciaXY(Posicion()) <= 20.0f;
+            const C3DPoint objetivo = corto ? receptor->Posicion() : PuntoPatadaPortero();
+            b.m_pReceptorDesignado = corto ? receptor : CompaneroMasCercano(objetivo);
             b.SoltarPoseedor();
             b.ColocarEn(C3DPoint(m_fX - SignoJugador(PropiaPorteria().x) * 1.0f, m_fY, 0.0f));
             C3DPoint paso = objetivo - b.m_vPos;
             paso.z = 0.0f;
             paso.Normaliza();
-            b.ChutarA(objetivo, 0.0f, 60.0f * kGradosJugador, static_cast<float>(m_nPotencia), paso);
+            b.ChutarA(objetivo, 0.0f, (corto ? 85.0f : 60.0f) * kGradosJugador, static_cast<float>(m_nPotencia), paso);
             b.Lanzar(b.m_vUltimoChute, 0.0f);
             b.PonerUltimoJugador(this);
             s->m_bSaquePortero = 0;

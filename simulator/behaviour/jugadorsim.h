@@ -305,6 +305,18 @@ public:
     bool SoloAnteRival() const;
     // His room towards the goal, 0 to 5 (0 outside open play).
     int Peligro() const;
+    // The spread of a computer holder's shot either side of its base direction (radians) by the
+    // difficulty level (0 to 3, else none) and his finishing.
+    static float DispersionTiro(int nivel, int remate);
+    // A computer holder's aim: beyond 35 m of his own goal, towards the goal two thirds of the way to
+    // the post further from their goalkeeper, spread by `nivel`, 1 to 2 m high (on the goal's centre
+    // line at height 0 within 5 m); nearer his own goal a clearance 30 m away from it.
+    C3DPoint PuntoDeTiro(int nivel) const;
+    // The goalkeeper's short kick or throw: the team-mate 10 to 30 m away within 90 degrees of his
+    // heading whom the opponents leave the widest angle and most room (5 x degrees + 2 x metres).
+    CJugadorSim* ReceptorSaquePortero() const;
+    // The goalkeeper's long kick: six tenths of the way from his goal to theirs.
+    C3DPoint PuntoPatadaPortero() const;
     // His position the given ticks ahead at his current speed and heading.
     C3DPoint PosicionExtrapolada(int ticks) const;
     // The lane to a team-mate: false when the team-mate lies more than 15 m further from the rival

@@ -110,3 +110,93 @@ int CJugadorSim::Peligro() const
     }
     return static_cast<int>(std::clamp(m - 3.0f, 0.0f, 5.0f));
 }
+
+float CJugadorSim::DispersionTiro(int nivel, int remate)
+{
+    float e;
+    switch (nivel) {
+    case 0: e = 0.17453294f; break;
+    case 1: e = 0.2617994f; break;
+    case 2:
+    case 3: e = 0.43633232f; break;
+    default: return 0.0f;
+    }
+    return e * static_cast<float>(100 - 2 * remate / 3) * 0.01f;
+}
+
+C3DPoint CJugadorSim::PuntoDeTiro(int nivel) const
+{
+    const CSimulador* s = Simulador();
+    const C3DPoint g = PorteriaRival();
+    const C3DPoint p = Posicion();
+    if (!s)
+        return g;
+    const C3DPoint propia = PropiaPorteria();
+    if (p.DistanciaXY(propia) <= 35.0f) {
+        // A clearance: away from his own goal, up to 20 degrees either side, 30 m out.
+        const float a = AnguloDesdeVector(p.x - propia.x, p.y - propia.y) +
+                        (static_cast<float>(AleatorioEntre(0, 32000)) * 0.00003125f * 2.0f - 1.0f) * 0.34906587f;
+        return C3DPoint(p.x + std::cos(a) * 30.0f, p.y + std::sin(a) * 30.0f, 0.0f);
+    }
+    const float aCentro = AnguloDesdeVector(g.x - p.x, g.y - p.y);
+    // Two thirds of the way towards the post further, by direction, from their goalkeeper.
+    const C3DPoint poste1(g.x, g.y + 3.6f, 0.0f), poste2(g.x, g.y - 3.6f, 0.0f);
+    const float a1 = AnguloDesdeVector(poste1.x - p.x, poste1.y - p.y);
+    const float a2 = AnguloDesdeVector(poste2.x - p.x, poste2.y - p.y);
+    const CEquipoSim& otro = s->m_aEquipos[1 - (m_nEquipo & 1)];
+    float aPoste = a1;
+    if (otro.m_nNumJugadores > 0) {
+        const CJugadorSim& portero = otro.m_aJugadores[0];
+        const float aPortero = AnguloDesdeVector(portero.m_fX - p.x, portero.m_fY - p.y);
+        aPoste = DiferenciaAngular(a2, aPortero) > DiferenciaAngular(a1, aPortero) ? a2 : a1;
+    }
+    const float base = aCentro + NormalizarAnguloJugador(aPoste - aCentro) * (2.0f / 3.0f);
+    const float distancia = p.DistanciaXY(g);
+    float e = DispersionTiro(nivel, m_nCualidad13);
+    if (distancia < 15.0f)
+        e *= 0.5f;
+    const float a = static_cast<float>(AleatorioEntre(0, 32000)) * 0.00003125f * 2.0f * e + base - e;
+    C3DPoint objetivo(p.x + std::cos(a) * distancia, p.y + std::sin(a) * distancia,
+                      1.0f + static_cast<float>(AleatorioEntre(0, 32000)) / 32000.0f);
+    if (distancia < 5.0f)
+        objetivo = C3DPoint(objetivo.x, g.y, 0.0f);
+    return objetivo;
+}
+
+CJugadorSim* CJugadorSim::ReceptorSaquePortero() const
+{
+    const CSimulador* s = Simulador();
+    if (!s || !m_pEquipo)
+        return nullptr;
+    const CEquipoSim& otro = s->m_aEquipos[1 - (m_nEquipo & 1)];
+    CJugadorSim* mejor = nullptr;
+    int mejorPuntos = -10000;
+    for (int i = 1; i < m_pEquipo->m_nNumJugadores; ++i) {
+        CJugadorSim& j = m_pEquipo->m_aJugadores[i];
+        if (&j == this || j.m_bFueraPartido)
+            continue;
+        const float d = Posicion().DistanciaXY(j.Posicion());
+        const float haciaEl = AnguloDesdeVector(j.m_fX - m_fX, j.m_fY - m_fY);
+        if (d < 10.0f || d > 30.0f || DiferenciaAngular(haciaEl, m_fRumbo) > kPiPoseedor / 2.0f)
+            continue;
+        // The widest angle any opponent leaves between him and the team-mate.
+        float g = kPiPoseedor;
+        for (int k = 0; k < otro.m_nNumJugadores; ++k) {
+            const CJugadorSim& o = otro.m_aJugadores[k];
+            if (o.m_bFueraPartido)
+                continue;
+            g = std::min(g, DiferenciaAngular(haciaEl, AnguloDesdeVector(o.m_fX - m_fX, o.m_fY - m_fY)));
+        }
+        const int puntos = 5 * static_cast<int>(g * 180.0f / kPiPoseedor) + static_cast<int>(2.0f * j.m_fDistCercanoRival);
+        if (puntos > mejorPuntos) {
+            mejorPuntos = puntos;
+            mejor = &j;
+        }
+    }
+    return mejor;
+}
+
+C3DPoint CJugadorSim::PuntoPatadaPortero() const
+{
+    return PorteriaRival() * 0.6f + PropiaPorteria() * 0.4f;
+}

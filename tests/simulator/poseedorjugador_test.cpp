@@ -161,3 +161,105 @@ TEST(PoseedorJugador, PeligroPorElEspacioHastaLaPorteria)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PoseedorJugador, DispersionDelTiroPorNivelYRemate)
+{
+    const struct {
+        int nivel, remate;
+        float e;
+    } casos[] = {
+        {0, 0, 0.17453294f},
+        {1, 60, 0.2617994f * 0.6f},   // 100 - 2 x 60 / 3 = 60
+        {2, 99, 0.43633232f * 0.34f}, // 100 - 66
+        {3, 1, 0.43633232f},          // 2 x 1 / 3 is 0 in whole numbers
+        {4, 0, 0.0f},
+        {-1, 0, 0.0f},
+    };
+    for (const auto& c : casos)
+        EXPECT_NEAR(CJugadorSim::DispersionTiro(c.nivel, c.remate), c.e, 1e-6f) << c.nivel << " " << c.remate;
+}
+
+TEST(PoseedorJugador, PuntoDeTiroLejosDelPortero)
+{
+    struct Caso {
+        const char* nombre;
+        float x, y, yPortero;
+        float xEsperada, yEsperada;  // the aim without spread
+        bool raso;                   // at height 0
+    };
+    // From 20 m straight out the far post lies atan(3.6 / 20) off the centre; two thirds of that.
+    const float a = std::atan2(3.6f, 20.0f) * 2.0f / 3.0f;
+    const Caso casos[] = {
+        {"keeper a metre to the left: towards the right post", 32.5f, 0.0f, 1.0f, 32.5f + 20.0f * std::cos(a),
+         -20.0f * std::sin(a), false},
+        {"keeper a metre to the right: towards the left post", 32.5f, 0.0f, -1.0f, 32.5f + 20.0f * std::cos(a),
+         20.0f * std::sin(a), false},
+        {"3.5 m out: on the goal's centre line, along the ground", 49.0f, 0.0f, 1.0f, 49.0f + 3.5f * std::cos(std::atan2(3.6f, 3.5f) * 2.0f / 3.0f),
+         0.0f, true},
+    };
+    for (const Caso& c : casos) {
+        PoseedorPrueba t;
+        t.ellos.m_aJugadores[0].PonerPosicion(C3DPoint(52.0f, c.yPortero, 0.0f));
+        t.Colocar(c.x, c.y);
+        const C3DPoint p = t.yo.PuntoDeTiro(-1);
+        EXPECT_NEAR(p.x, c.xEsperada, 1e-3f) << c.nombre;
+        EXPECT_NEAR(p.y, c.yEsperada, 1e-3f) << c.nombre;
+        if (c.raso)
+            EXPECT_FLOAT_EQ(p.z, 0.0f) << c.nombre;
+        else
+            EXPECT_TRUE(p.z >= 1.0f && p.z <= 2.0f) << c.nombre << " " << p.z;
+    }
+}
+
+TEST(PoseedorJugador, PuntoDeTiroDispersoDentroDelAngulo)
+{
+    PoseedorPrueba t;
+    t.ellos.m_aJugadores[0].PonerPosicion(C3DPoint(52.0f, 1.0f, 0.0f));
+    t.Colocar(32.5f, 0.0f);
+    t.yo.m_nCualidad13 = 0;
+    const float base = -std::atan2(3.6f, 20.0f) * 2.0f / 3.0f;
+    const float e = CJugadorSim::DispersionTiro(0, 0);
+    float menor = 10.0f, mayor = -10.0f;
+    for (int i = 0; i < 300; ++i) {
+        const C3DPoint p = t.yo.PuntoDeTiro(0);
+        const float a = std::atan2(p.y, p.x - 32.5f);
+        EXPECT_NEAR(p.DistanciaXY(t.yo.Posicion()), 20.0f, 1e-3f);
+        menor = std::min(menor, a - base);
+        mayor = std::max(mayor, a - base);
+    }
+    EXPECT_GE(menor, -e - 1e-4f);
+    EXPECT_LE(mayor, e + 1e-4f);
+    EXPECT_LT(menor, -e * 0.8f) << "the spread reaches both sides";
+    EXPECT_GT(mayor, e * 0.8f);
+}
+
+TEST(PoseedorJugador, ReceptorDelSaqueDelPortero)
+{
+    PoseedorPrueba t;
+    CJugadorSim& portero = t.nos.m_aJugadores[0];
+    portero.PonerPosicion(C3DPoint(-50.0f, 0.0f, 0.0f));
+    portero.m_fRumbo = 0.0f;  // facing the play
+    CJugadorSim& tapado = t.nos.m_aJugadores[4];
+    CJugadorSim& libre = t.nos.m_aJugadores[6];
+    tapado.PonerPosicion(C3DPoint(-35.0f, 0.0f, 0.0f));
+    libre.PonerPosicion(C3DPoint(-35.0f, 12.0f, 0.0f));
+    tapado.m_fDistCercanoRival = 1.1f;
+    libre.m_fDistCercanoRival = 8.0f;
+    t.ellos.m_aJugadores[9].PonerPosicion(C3DPoint(-34.0f, 0.5f, 0.0f));  // in the lane to `tapado`
+    // The rest of his side 40 m or more away or behind him.
+    for (int i = 1; i < t.nos.m_nNumJugadores; ++i)
+        if (i != 4 && i != 6)
+            t.nos.m_aJugadores[i].PonerPosicion(C3DPoint(5.0f, -30.0f + 3.0f * static_cast<float>(i), 0.0f));
+    EXPECT_EQ(portero.ReceptorSaquePortero(), &libre);
+    libre.m_bFueraPartido = 1;
+    EXPECT_EQ(portero.ReceptorSaquePortero(), &tapado);
+    tapado.PonerPosicion(C3DPoint(-42.0f, 0.0f, 0.0f));  // 8 m: too near
+    EXPECT_EQ(portero.ReceptorSaquePortero(), nullptr);
+    tapado.PonerPosicion(C3DPoint(-35.0f, 0.0f, 0.0f));
+    portero.m_fRumbo = 3.14159265f;  // his back to the play: nobody within 90 degrees
+    EXPECT_EQ(portero.ReceptorSaquePortero(), nullptr);
+}
+
+}  // namespace
