@@ -42,13 +42,34 @@ char* CopiaTexto(const char* texto)
     return copia;
 }
 
-// An owned text replaced by a copy of another; the same text is kept as it is.
-void Reemplazar(char*& campo, const char* texto)
+// Frees an owned text unless it is held in its owner's own buffer.
+template <std::size_t N>
+void LiberarTexto(char*& campo, char (&propio)[N])
 {
-    if (campo && std::strcmp(campo, texto ? texto : "") == 0)
+    if (campo != propio)
+        delete[] campo;
+    campo = nullptr;
+}
+
+// An owned text replaced by a copy of another (null gives ""): a text that fits goes into the
+// owner's own buffer, a longer one into an allocation; the same text is kept as it is.
+template <std::size_t N>
+void Reemplazar(char*& campo, char (&propio)[N], const char* texto)
+{
+    if (!texto)
+        texto = "";
+    if (campo && std::strcmp(campo, texto) == 0)
         return;
+    const std::size_t n = std::strlen(texto) + 1;
+    if (n <= N) {
+        std::memmove(propio, texto, n);
+        if (campo != propio)
+            delete[] campo;
+        campo = propio;
+        return;
+    }
     char* nuevo = CopiaTexto(texto);
-    delete[] campo;
+    LiberarTexto(campo, propio);
     campo = nuevo;
 }
 
@@ -92,18 +113,18 @@ int32_t MinutoEnPeriodo(int32_t tipoControl, int32_t minuto)
 CJugadorControl::~CJugadorControl()
 {
     LiberarPosiciones();
-    delete[] m_pszNombre;
-    delete[] m_pszDemarcacion;
+    LiberarTexto(m_pszNombre, m_szNombrePropio);
+    LiberarTexto(m_pszDemarcacion, m_szDemarcacionPropia);
 }
 
 void CJugadorControl::SetNombre(const char* nombre)
 {
-    Reemplazar(m_pszNombre, nombre);
+    Reemplazar(m_pszNombre, m_szNombrePropio, nombre);
 }
 
 void CJugadorControl::SetDemarcacion(const char* texto)
 {
-    Reemplazar(m_pszDemarcacion, texto);
+    Reemplazar(m_pszDemarcacion, m_szDemarcacionPropia, texto);
 }
 
 void CJugadorControl::CrearPosiciones()
@@ -164,26 +185,24 @@ CEquipoControl::CEquipoControl()
 
 CEquipoControl::~CEquipoControl()
 {
-    delete[] m_pszNombre;
-    delete[] m_pszManager;
+    LiberarTexto(m_pszNombre, m_szNombrePropio);
+    LiberarTexto(m_pszManager, m_szManagerPropio);
 }
 
 void CEquipoControl::SetNombre(const char* nombre)
 {
-    Reemplazar(m_pszNombre, nombre);
+    Reemplazar(m_pszNombre, m_szNombrePropio, nombre);
 }
 
 void CEquipoControl::SetManager(const char* nombre)
 {
-    Reemplazar(m_pszManager, nombre);
+    Reemplazar(m_pszManager, m_szManagerPropio, nombre);
 }
 
 void CEquipoControl::Liberar()
 {
-    delete[] m_pszNombre;
-    m_pszNombre = nullptr;
-    delete[] m_pszManager;
-    m_pszManager = nullptr;
+    LiberarTexto(m_pszNombre, m_szNombrePropio);
+    LiberarTexto(m_pszManager, m_szManagerPropio);
     for (CJugadorControl& j : m_aJugadores)
         j.Vaciar();
 }

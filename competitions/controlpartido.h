@@ -45,8 +45,10 @@ public:
     static constexpr int kNumTablas = 2 * kNumTacticas;  // two position tables per tactic
     static constexpr int kPuntosTabla = 20;
 
+    static constexpr int kTamTextoPropio = 32;  // a text up to 31 characters stays in the slot
+
     uint16_t m_nId = 0;                // 0 = no player in the slot
-    char* m_pszNombre = nullptr;       // owned; "NULL" for an empty slot
+    char* m_pszNombre = nullptr;       // owned (or the slot's own buffer); "NULL" for an empty slot
     int32_t m_anAspecto[2] = {};       // the player's two appearance values
     CPuntoFijo m_aInicio[kNumTacticas];   // start position in each tactic
     CPuntoFijo* m_apPosiciones[kNumTablas] = {};  // owned tables of kPuntosTabla points; none for the quick simulation
@@ -65,7 +67,7 @@ public:
     uint8_t m_anBytes[2] = {};         // foot and penalties
     int32_t m_nPosicion = 0;           // main position + 1
     int32_t m_nDemarcacion = 0;        // 0 goalkeeper, 1 defender, 2 midfielder, 3 forward
-    char* m_pszDemarcacion = nullptr;  // owned text of the demarcation
+    char* m_pszDemarcacion = nullptr;  // owned text of the demarcation (or the slot's own buffer)
     uint8_t m_bAmonestado = 0;
     uint8_t m_bExpulsado = 0;
     uint8_t m_bLesionado = 0;
@@ -73,6 +75,10 @@ public:
     int32_t m_nMinutoExpulsion = 0;
     int32_t m_nMinutoLesion = 0;
     CEstadisticasJugador m_Estadisticas;  // the 17 match counters
+
+    // The short texts' own room: a match fills its slots without an allocation per player.
+    char m_szNombrePropio[kTamTextoPropio] = {};
+    char m_szDemarcacionPropia[kTamTextoPropio] = {};
 
     CJugadorControl() = default;
     CJugadorControl(const CJugadorControl&) = delete;
@@ -110,10 +116,12 @@ public:
     int32_t m_anValores[kNumValores] = {};  // the club's style values for the simulator
     CJugadorControl m_aJugadores[kNumJugadores];  // slots 1..11; entry 0 the goalkeeper
     uint16_t m_nId = 0;                   // team id
-    char* m_pszNombre = nullptr;          // owned club name
+    char* m_pszNombre = nullptr;          // owned club name (or the side's own buffer)
     uint8_t m_bHumano = 0;                // human-managed
     uint16_t m_nPais = 0;                 // country code of the club
-    char* m_pszManager = nullptr;         // owned manager's name
+    char* m_pszManager = nullptr;         // owned manager's name (or the side's own buffer)
+    char m_szNombrePropio[CJugadorControl::kTamTextoPropio] = {};
+    char m_szManagerPropio[CJugadorControl::kTamTextoPropio] = {};
 
     CEquipoControl();
     CEquipoControl(const CEquipoControl&) = delete;

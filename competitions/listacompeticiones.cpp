@@ -65,6 +65,7 @@ bool CListaCompeticiones::AnadirPorId(int32_t id)
         delete pNueva;
         throw;
     }
+    Cambiado();
     return true;
 }
 
@@ -74,6 +75,7 @@ bool CListaCompeticiones::BorrarTodas()
         delete p;
     m_aCompeticiones.RemoveAll();
     m_aCargadas.RemoveAll();
+    Cambiado();
     // A new list starts in the season 2000/01; the season change sets later ones from the date.
     m_nTemporada = 0;
     return true;

@@ -1,7 +1,12 @@
 // The database records' questions to the competitions, through the installed operations.
 #include "core/enlacecompeticiones.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "core/contexto.h"
+#include "core/listacompeticiones.h"
 
 CEnlaceCompeticiones& EnlaceCompeticiones()
 {
@@ -35,15 +40,75 @@ uint32_t IdDeCompeticion(const CCompeticion* competicion)
     return competicion && E().m_pId ? E().m_pId(competicion) : 0xFFFF;
 }
 
+namespace {
+
+// The list's competitions by id, with what it was built from: the list, its stamp, the id
+// operation and the list's array (where it lies and its length). Thread's own, as the game context.
+struct CIndiceCompeticiones {
+    const CListaCompeticiones* lista = nullptr;
+    uint64_t sello = 0;
+    uint32_t (*fnId)(const CCompeticion*) = nullptr;
+    CCompeticion* const* datos = nullptr;
+    int num = 0;
+    std::vector<std::pair<uint32_t, int>> ids;  // (id, position), by id; of one id the first position first
+};
+thread_local CIndiceCompeticiones t_IndiceCompeticiones;
+
+int BuscarPosicionLineal(const CListaCompeticiones& lista, uint32_t id)
+{
+    const int num = lista.m_aCompeticiones.GetNum();
+    for (int p = 0; p < num; ++p) {
+        const CCompeticion* competicion = lista.m_aCompeticiones[p];
+        if (competicion && IdDeCompeticion(competicion) == id)
+            return p;
+    }
+    return -1;
+}
+
+// The index of that list, built again when anything it was built from differs.
+const CIndiceCompeticiones& IndiceCompeticiones(const CListaCompeticiones& lista)
+{
+    CIndiceCompeticiones& x = t_IndiceCompeticiones;
+    const int num = lista.m_aCompeticiones.GetNum();
+    if (x.lista == &lista && x.sello == lista.GetSello() && x.fnId == E().m_pId && x.num == num &&
+        x.datos == lista.m_aCompeticiones.begin())
+        return x;
+    x.lista = &lista;
+    x.sello = lista.GetSello();
+    x.fnId = E().m_pId;
+    x.datos = lista.m_aCompeticiones.begin();
+    x.num = num;
+    x.ids.clear();
+    for (int p = 0; p < num; ++p)
+        if (const CCompeticion* c = lista.m_aCompeticiones[p])
+            x.ids.emplace_back(IdDeCompeticion(c), p);
+    std::stable_sort(x.ids.begin(), x.ids.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return x;
+}
+
+}  // namespace
+
 CCompeticion* BuscarCompeticionPorId(uint32_t id)
 {
-    const int num = NumCompeticiones();
-    for (int p = 0; p < num; ++p) {
-        CCompeticion* competicion = CompeticionEnPosicion(p);
-        if (competicion && IdDeCompeticion(competicion) == id)
-            return competicion;
+    const CListaCompeticiones* lista = CContextoJuego::m_pCompeticiones;
+    if (!lista)
+        return nullptr;
+    const CIndiceCompeticiones& indice = IndiceCompeticiones(*lista);
+    const auto it = std::lower_bound(indice.ids.begin(), indice.ids.end(), id,
+                                     [](const std::pair<uint32_t, int>& e, uint32_t v) { return e.first < v; });
+    // A hit is checked against the competition at that place as it is now (the array changed in
+    // place, a competition deleted and another made at its address, an id operation whose answers
+    // changed); a miss, or a hit that no longer holds, is searched for through the list.
+    if (it != indice.ids.end() && it->first == id) {
+        CCompeticion* c = lista->m_aCompeticiones[it->second];
+        if (c && IdDeCompeticion(c) == id)
+            return c;
     }
-    return nullptr;
+    const int p = BuscarPosicionLineal(*lista, id);
+    if (p < 0)
+        return nullptr;
+    t_IndiceCompeticiones.lista = nullptr;  // out of step: built again on the next search
+    return lista->m_aCompeticiones[p];
 }
 
 bool EsLigaCompeticion(CCompeticion* c)

@@ -28,6 +28,18 @@ public:
     {
         m_aCompeticiones.RemoveAll();
         m_aCargadas.RemoveAll();
+        Cambiado();
+    }
+
+    // A stamp that changes with every change made through this class, unique among all lists of
+    // the thread: what is built from the competitions stays valid while it is equal (and the
+    // array holds the same competitions).
+    uint64_t GetSello() const { return m_nSello; }
+    // A new stamp, for a caller that changed the array itself.
+    void Cambiado()
+    {
+        static thread_local uint64_t ultimo = 0;
+        m_nSello = ++ultimo;
     }
 
     int GetNum() const { return m_aCompeticiones.GetNum(); }
@@ -98,4 +110,5 @@ public:
 private:
     bool PasarFecha(const CNXDate& fecha, bool bPreparar);
     int m_nTemporada = 0;  // seasons since 2000/01
+    uint64_t m_nSello = 0;
 };

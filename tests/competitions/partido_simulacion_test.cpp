@@ -560,3 +560,42 @@ TEST_F(TiempoPartido, AnOnlineClientTakesAHumanClubsResultFromTheServer)
 }
 
 }  // namespace
+
+// A slot's and a side's texts: a short text is kept in the holder's own room, a long one in an
+// allocation; every change between the two, and freeing, leaves the text asked for (the sanitizer
+// build catches a freed own room or a lost allocation).
+TEST(TextosControl, ShortAndLongTextsReplaceEachOther)
+{
+    const std::string largo(CJugadorControl::kTamTextoPropio + 9, 'x');
+    const std::string justo(CJugadorControl::kTamTextoPropio - 1, 'y');
+    const std::string pasado(CJugadorControl::kTamTextoPropio, 'z');
+    const std::vector<const char*> pasos = {"Ruiz", largo.c_str(), "Ruiz", justo.c_str(), pasado.c_str(),
+                                            pasado.c_str(), "", nullptr, largo.c_str(), largo.c_str()};
+    CEquipoControl lado;
+    for (const char* texto : pasos) {
+        const std::string esperado = texto ? texto : "";
+        CJugadorControl& j = lado.m_aJugadores[1];
+        j.SetNombre(texto);
+        j.SetDemarcacion(texto);
+        lado.SetNombre(texto);
+        lado.SetManager(texto);
+        for (const char* tenido : {j.m_pszNombre, j.m_pszDemarcacion, lado.m_pszNombre, lado.m_pszManager}) {
+            ASSERT_NE(tenido, nullptr);
+            EXPECT_EQ(std::string(tenido), esperado);
+        }
+        // Two holders never share one text.
+        EXPECT_NE(j.m_pszNombre, j.m_pszDemarcacion);
+        EXPECT_NE(lado.m_pszNombre, lado.m_pszManager);
+    }
+    // A text set from the holder's own text keeps it.
+    CJugadorControl& j = lado.m_aJugadores[2];
+    j.SetNombre("Soto");
+    j.SetNombre(j.m_pszNombre);
+    EXPECT_STREQ(j.m_pszNombre, "Soto");
+    // Emptying: no side texts, every slot "NULL".
+    lado.Liberar();
+    EXPECT_EQ(lado.m_pszNombre, nullptr);
+    EXPECT_EQ(lado.m_pszManager, nullptr);
+    for (const CJugadorControl& s : lado.m_aJugadores)
+        EXPECT_STREQ(s.m_pszNombre, "NULL");
+}

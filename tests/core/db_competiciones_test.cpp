@@ -2,12 +2,14 @@
 // hand-made set of competitions installed in place of the game's: division
 // detection and level, league position, matchdays reached (cached per day)
 // and the out-of-season turns of the human managers.
+#include <functional>
 #include <map>
 
 #include "core/enlaceclub.h"
 #include "core/enlacecompeticiones.h"
 #include "core/equipo.h"
 #include "core/jugador.h"
+#include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
 #include "db_comun.h"
 
@@ -143,6 +145,47 @@ TEST_F(Competiciones, DivisionYNivel)
     liga.AsignarCompeticion();
     EXPECT_EQ(liga.m_bLiga, 0);
     EXPECT_EQ(liga.m_nCompeticion, 0xFFFFu);
+}
+
+// The search by id goes through an index of the list: every change of the list, whether through the
+// list's own operations, by hand in its array, or to the answers of the id operation, is seen by the
+// next search.
+TEST_F(Competiciones, BusquedaPorIdSigueLosCambiosDeLaLista)
+{
+    CListaCompeticiones& l = *CContextoJuego::m_pListaCompeticiones;
+    CLista<CCompeticion*>& lista = l.m_aCompeticiones;
+    auto Falsa = [](std::size_t i) { return reinterpret_cast<CCompeticion*>(i + 1); };
+    g_aFalsas.push_back({1002, true, 22, {}, 0, CNXDate(1, 9, 2001), CNXDate(1, 6, 2002)});
+    struct Caso {
+        const char* cambio;
+        std::function<void()> hacer;
+        // id -> expected entry (index into g_aFalsas), -1 none
+        std::vector<std::pair<uint32_t, int>> esperado;
+    };
+    const std::vector<Caso> casos = {
+        {"as set up", [] {}, {{5000, 0}, {1000, 1}, {1001, 2}, {8000, 3}, {1002, -1}, {0, -1}}},
+        {"an entry replaced in its place", [&] { lista[1] = Falsa(4); },
+         {{1000, -1}, {1002, 4}, {1001, 2}, {5000, 0}}},
+        {"an entry's id changed (another competition at the same address)",
+         [] { g_aFalsas[2].id = 1003; }, {{1001, -1}, {1003, 2}, {1002, 4}}},
+        {"one id twice: the first in the list", [] { g_aFalsas[3].id = 1003; }, {{1003, 2}, {8000, -1}}},
+        {"the first of the two taken out by hand", [&] { lista.RemoveAt(2); }, {{1003, 3}, {5000, 0}, {1002, 4}}},
+        {"an entry added by hand", [&] { lista.Anadir(Falsa(1)); g_aFalsas[1].id = 1000; },
+         {{1000, 1}, {1003, 3}}},
+        {"a null entry", [&] { lista[0] = nullptr; }, {{5000, -1}, {1000, 1}, {1002, 4}}},
+        {"emptied through the list", [&] { l.LiberarListas(); }, {{1000, -1}, {1003, -1}}},
+        {"filled again by hand", [&] { for (std::size_t i = 0; i < 3; ++i) lista.Anadir(Falsa(i)); },
+         {{5000, 0}, {1000, 1}, {1003, 2}, {1002, -1}}},
+        {"another id operation", [] { EnlaceCompeticiones().m_pId = [](const CCompeticion* c) {
+             return 7000u + static_cast<uint32_t>(reinterpret_cast<uintptr_t>(c)); }; },
+         {{7001, 0}, {7003, 2}, {5000, -1}}},
+    };
+    for (const Caso& c : casos) {
+        c.hacer();
+        for (const auto& [id, falsa] : c.esperado)
+            EXPECT_EQ(BuscarCompeticionPorId(id), falsa < 0 ? nullptr : Falsa(static_cast<std::size_t>(falsa)))
+                << c.cambio << ": id " << id;
+    }
 }
 
 TEST_F(Competiciones, JornadasAlcanzadasSeCalculanUnaVezPorDia)
