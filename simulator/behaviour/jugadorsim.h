@@ -323,6 +323,14 @@ public:
     // goal line than he does, an opponent stands within the free space of him, or an opponent nearer
     // than him stands within the half-angle of the lane (0.5 rad near the rival goal).
     bool PaseSeguro(const CJugadorSim& receptor, float mitadAngulo, float espacio) const;
+    // Where a pass to `r` goes, with its lead class: 20 into the space beyond the opponents' offside
+    // line (10 m on and 5 m across) when he plays near it in the middle; 10 on 7 m towards their goal
+    // line for a receiver out wide near it (zones 2 and 18); else 0 and the point ahead of the
+    // receiver. Kept 5 m inside the lines.
+    int CalcularPuntoPase(const CJugadorSim& r, C3DPoint& punto) const;
+    // Ahead of `r` along the attack by twice his ground speed in metres a tick x 10, at least 6 m;
+    // `largo`: the point lies over 35 m from the passer.
+    C3DPoint PuntoAlHueco(const CJugadorSim& r, bool* largo) const;
     // The lane's half-angle (radians) and the free space (metres) by the receiver's zone.
     static float MitadAnguloPase(int zona);
     static float EspacioPase(int zona);

@@ -1,6 +1,7 @@
 // The passer's lane checks: where a player will be in a few ticks, whether the lane to a team-mate
 // is free of opponents (by the receiver's zone), and whether a player stands on the line of a ball
 // about to be played.
+#include <algorithm>
 #include <cmath>
 
 #include "simulator/behaviour/equiposim.h"
@@ -104,4 +105,38 @@ bool CJugadorSim::LineaCortadaRival(float limite, const C3DPoint& objetivo) cons
 bool CJugadorSim::LineaCortadaPropia(float limite, const C3DPoint& objetivo) const
 {
     return m_pEquipo && LineaCortada(*m_pEquipo, limite, objetivo);
+}
+
+C3DPoint CJugadorSim::PuntoAlHueco(const CJugadorSim& r, bool* largo) const
+{
+    const float w = 10.0f * r.m_fVelocidad;
+    const C3DPoint p(r.m_fX + EnSentidoAtaque(2.0f * std::max(w, 3.0f)), r.m_fY, 0.0f);
+    if (largo)
+        *largo = p.DistanciaXY(Posicion()) > 35.0f;
+    return p;
+}
+
+int CJugadorSim::CalcularPuntoPase(const CJugadorSim& r, C3DPoint& punto) const
+{
+    const CSimulador* s = Simulador();
+    punto = C3DPoint(r.m_fX, r.m_fY, 0.0f);
+    if (!s)
+        return 0;
+    int clase = 0;
+    const float linea = s->m_aEquipos[1 - (m_nEquipo & 1)].m_fLineaFueraJuego;
+    if (std::fabs(m_fY) < 10.0f && std::fabs(m_fX - linea) < 7.0f && std::fabs(punto.x - linea) < 5.0f) {
+        // Along the offside line: into the space beyond it.
+        punto = C3DPoint(punto.x + EnSentidoAtaque(10.0f), punto.y + 5.0f, 0.0f);
+        clase = 20;
+    } else if (r.m_nZonaJugador == 2 || r.m_nZonaJugador == 18) {
+        // Out wide near their goal: on 7 m towards the goal line.
+        const C3DPoint g = PorteriaRival();
+        punto = C3DPoint(r.m_fX + (g.x > 0.0f ? 7.0f : -7.0f), r.m_fY, 0.0f);
+        clase = 10;
+    } else {
+        punto = PuntoAlHueco(r, nullptr);
+    }
+    punto.x = std::clamp(punto.x, -s->m_fMitadLargo + 5.0f, s->m_fMitadLargo - 5.0f);
+    punto.y = std::clamp(punto.y, -s->m_fMitadAncho + 5.0f, s->m_fMitadAncho - 5.0f);
+    return clase;
 }

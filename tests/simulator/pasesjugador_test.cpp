@@ -214,3 +214,66 @@ TEST(PaseJugador, ApartarConUnaDistanciaGuardadaAntigua)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PaseJugador, PuntoDelPaseSegunLineaZonaYVelocidad)
+{
+    struct Caso {
+        const char* nombre;
+        float xPasador, yPasador;
+        float xReceptor, yReceptor, velocidadReceptor;
+        int zonaReceptor;
+        float lineaRival;  // their offside line
+        int clase;
+        float x, y;
+    };
+    const Caso casos[] = {
+        {"standing receiver: 6 m ahead", 0.0f, 0.0f, 10.0f, 8.0f, 0.0f, 7, -30.0f, 0, 16.0f, 8.0f},
+        {"running receiver: 10 x 0.5 x 2 = 10 m ahead", 0.0f, 0.0f, 10.0f, 8.0f, 0.5f, 7, -30.0f, 0, 20.0f, 8.0f},
+        {"in the middle near their line: beyond it", 15.0f, 3.0f, 22.0f, -4.0f, 0.0f, 7, 20.0f, 20, 32.0f, 1.0f},
+        {"near their line but wide: not beyond it", 15.0f, 12.0f, 22.0f, -4.0f, 0.0f, 7, 20.0f, 0, 28.0f, -4.0f},
+        {"receiver out wide near their goal (zone 2): 7 m on", 20.0f, 10.0f, 38.0f, 28.0f, 0.5f, 2, -30.0f, 10, 45.0f, 28.0f},
+        {"the same in zone 18", 20.0f, -10.0f, 38.0f, -28.0f, 0.5f, 18, -30.0f, 10, 45.0f, -28.0f},
+        {"kept 5 m inside the goal line", 30.0f, 0.0f, 46.0f, 14.0f, 0.0f, 7, -30.0f, 0, 47.5f, 14.0f},
+    };
+    for (const Caso& c : casos) {
+        PasePrueba t;
+        t.pasador.PonerPosicion(C3DPoint(c.xPasador, c.yPasador, 0.0f));
+        t.receptor.PonerPosicion(C3DPoint(c.xReceptor, c.yReceptor, 0.0f));
+        t.receptor.m_fVelocidad = c.velocidadReceptor;
+        t.receptor.m_nZonaJugador = c.zonaReceptor;
+        t.ellos.m_fLineaFueraJuego = c.lineaRival;
+        C3DPoint punto;
+        EXPECT_EQ(t.pasador.CalcularPuntoPase(t.receptor, punto), c.clase) << c.nombre;
+        EXPECT_NEAR(punto.x, c.x, 1e-4f) << c.nombre;
+        EXPECT_NEAR(punto.y, c.y, 1e-4f) << c.nombre;
+        EXPECT_FLOAT_EQ(punto.z, 0.0f) << c.nombre;
+    }
+}
+
+TEST(PaseJugador, PuntoAlHuecoLargoYSentidoDeAtaque)
+{
+    const struct {
+        int periodo;
+        float xPasador, xReceptor;
+        float x;
+        bool largo;
+    } casos[] = {
+        {0, -20.0f, 10.0f, 16.0f, true},    // 36 m from the passer
+        {0, -18.0f, 10.0f, 16.0f, false},   // 34 m
+        {1, 20.0f, -10.0f, -16.0f, true},   // attacking -x in the second half
+    };
+    for (const auto& c : casos) {
+        PasePrueba t;
+        t.p.sim->m_nPeriodo = c.periodo;
+        t.pasador.PonerPosicion(C3DPoint(c.xPasador, 0.0f, 0.0f));
+        t.receptor.PonerPosicion(C3DPoint(c.xReceptor, 0.0f, 0.0f));
+        bool largo = !c.largo;
+        const C3DPoint p = t.pasador.PuntoAlHueco(t.receptor, &largo);
+        EXPECT_NEAR(p.x, c.x, 1e-4f) << c.periodo << " " << c.xPasador;
+        EXPECT_EQ(largo, c.largo) << c.periodo << " " << c.xPasador;
+    }
+}
+
+}  // namespace
