@@ -607,6 +607,7 @@ public:
     int m_nPorteriaGol = 0;     // 0 the goal at -x, 1 at +x
     int m_nTamanoBarrera = 0;
     uint8_t m_bSaquePortero = 0;
+    uint8_t m_bRecolocarCorner = 0;   // the corner restart places both sides again
     int m_nTicksPenalti = 0;
     uint8_t m_bPenaltiEnCurso = 0;
     int m_nTicksTrasReanudar = 0;

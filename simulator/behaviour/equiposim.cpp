@@ -193,31 +193,6 @@ void CEquipoSim::DevolverEstadisticas(int minuto)
     }
 }
 
-void CEquipoSim::ColocarJugadores()
-{
-    CSimulador* s = m_pSim;
-    const uint32_t estado = s ? s->m_nEstado : 0;
-    const int periodo = s ? s->m_nPeriodo : 0;
-    const float sentido = m_nLado == (periodo & 1) ? 1.0f : -1.0f;
-    for (int i = 0; i < m_nNumJugadores; ++i) {
-        CJugadorSim& j = m_aJugadores[i];
-        j.ResetPosition(estado);
-        j.m_fX = j.m_fXSitio * sentido;
-        j.m_fY = j.m_fYSitio * sentido;
-        j.m_fRumbo = sentido > 0.0f ? 0.0f : 3.14159265f;
-    }
-    if (!s)
-        return;
-    // The taker at the ball.
-    if (CJugadorSim* t = s->m_pEjecutor; t && t->m_pEquipo == this) {
-        const C3DPoint p = s->m_Balon.m_vPuntoSaque;
-        if (!(t->EsPortero() && s->m_Balon.m_pPoseedor == t)) {
-            t->m_fX = p.x - sentido * 0.3f;
-            t->m_fY = p.y;
-        }
-    }
-}
-
 void CEquipoSim::ReiniciarObjetivos()
 {
     for (int i = 0; i < m_nNumJugadores; ++i)

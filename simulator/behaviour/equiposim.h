@@ -97,8 +97,12 @@ public:
     // `minuto`: the simulator's counters, the minutes on the pitch since the last write, cards,
     // injury and leaving from the entry's flags.
     void DevolverEstadisticas(int minuto);
-    // Every player in place for the match state.
+    // Every player in place for the match state: the restart points first, then each player's
+    // placement, then the kick-off partner.
     void ColocarJugadores();
+    // The restart points: the side taking the restart spreads around the spot (forwards into the
+    // box at free kicks near goal and at corners), the other side keeps 10 m away.
+    void PuntosReanudacion();
     // Distances, headings and nearest players between everyone, then the zones.
     void RecalcularTactica();
     void CalcularRelaciones();

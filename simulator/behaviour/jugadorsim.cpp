@@ -202,15 +202,6 @@ void CJugadorSim::CorrerHacia(const C3DPoint& p, float rapidez, bool sinPrisa)
     m_fRumbo = AnguloDesdeVector(d.x, d.y);
 }
 
-void CJugadorSim::ResetPosition(uint32_t estado)
-{
-    (void)estado;
-    m_bObjetivo = estado == CSimulador::kSecGol ? m_bObjetivo : 0;
-    m_nEspera = 0;
-    if (m_nTipoAnimacion == 55)
-        m_nTipoAnimacion = 0;
-    AccionInicial();
-}
 
 void CJugadorSim::Portero()
 {
@@ -704,10 +695,12 @@ void CJugadorSim::Decidir()
             m_nEspera = kTicksTrasJugar;
             return;
         }
+        // Placed over the ball; one who is not fetches it first.
         const C3DPoint bola = b.m_vPos;
-        CorrerHacia(C3DPoint(bola.x, bola.y, 0.0f), rapido);
-        if (Posicion().DistanciaXY(bola) > 0.3f)
+        if (PuntoContacto().DistanciaXY(bola) > 0.3f && Posicion().DistanciaXY(bola) > 0.3f) {
+            CorrerHacia(C3DPoint(bola.x, bola.y, 0.0f), rapido);
             return;
+        }
         if (m_nEspera == 0 && m_bObjetivo == 0) {
             m_nEspera = kTicksEsperaSaque;
             m_bObjetivo = 2;  // waiting at the ball
@@ -743,24 +736,9 @@ void CJugadorSim::Decidir()
         m_nEspera = kTicksTrasJugar;
         return;
     }
-    // Stoppages and waiting restarts: back to the spot.
-    if (EsPortero() && b.m_pPoseedor == this)
-        return;
-    const float sentido = SentidoAtaqueJugador(*this);
-    C3DPoint sitio(m_fXSitio * sentido, m_fYSitio * sentido, 0.0f);
-    if (estado != CSimulador::kSecInicio && estado != CSimulador::kSaqueCentro && estado != CSimulador::kSecGol &&
-        estado != CSimulador::kFinPeriodo && !EsPortero()) {
-        sitio.x = std::clamp(sitio.x + b.m_vPuntoSaque.x * 0.5f, -s->m_fMitadLargo + 2.0f, s->m_fMitadLargo - 2.0f);
-        // Rivals keep their distance from a set piece.
-        if (m_nEquipo != (s->m_nLadoSaque & 1)) {
-            C3DPoint d(sitio.x - b.m_vPuntoSaque.x, sitio.y - b.m_vPuntoSaque.y, 0.0f);
-            if (d.ModuloXY() < 9.15f) {
-                if (d.ModuloXY() < 0.01f)
-                    d = C3DPoint(-sentido, 0.0f, 0.0f);
-                d.Normaliza();
-                sitio = b.m_vPuntoSaque + d * 9.15f;
-            }
-        }
-    }
-    CorrerHacia(sitio, rapido * 0.7f, true);
+    // Stoppages: each player's sequence; restarts: the others wait in their places.
+    if (s->EnSecuencia())
+        MaquinaParadas();
+    else
+        EsperarReanudacion();
 }

@@ -150,6 +150,10 @@ public:
     C3DPoint PuntoFormacionA() const { return PuntoFormacion(m_vPuntosZonaA); }
     C3DPoint PuntoFormacionB() const { return PuntoFormacion(m_vPuntosZonaB); }
     C3DPoint PuntoFormacion(const C3DPoint* puntos) const;
+    uint8_t m_bPuntosZona = 0;  // his entry brought the tables
+    // The formation point of a set piece: set A attacking, B defending; without tables of his
+    // own, his place in the shape moved with the ball (a goalkeeper 1 m off his goal line).
+    C3DPoint PuntoFormacionParado(bool atacando) const;
 
     // ---- the action ----
     int m_nAccion = 0;
@@ -356,8 +360,37 @@ public:
     void TomarPosesion();
     // The ball lost: 1 for the goalkeeper, none for the others.
     void PerderPosesion();
-    // Placement for a match state.
+    // ---- placement for the restarts ----
+    float m_fPorteriaPropiaX = 0.0f;      // x of his own goal line this period
+    C3DPoint m_vPosicionBase;             // his place in the shape, and the one while his side attacks
+    C3DPoint m_vPosicionBase2;
+    C3DPoint m_vPuntoColocacion;          // where he stands for the restart
+    C3DPoint m_vPuntoDesmarque;           // where he runs when the set piece is taken
+    C3DPoint m_vObjetivoBalonParado;      // a defender's place at a set piece
+    C3DPoint m_vPuntoParada;              // where he walks during a stoppage
+    C3DPoint m_vPuntoSaqueCentro;         // his place at a kick-off
+    uint8_t m_bDesmarqueFalta = 0;        // one of the forwards sent into the box
+    uint8_t m_bSacaJunto = 0;             // stands beside the kick-off taker
+    int m_nPasoParada = 0;                // step of his stoppage sequence
+    uint8_t m_bParadaA = 0;               // takes part in the stoppage sequence
+    uint8_t m_bParadaB = 0;               // and his part is done
+    // The two places in the shape for the current period: the spot turned by the attack direction,
+    // the second one further up (a goalkeeper's both on his goal line's centre).
+    void CalcularPosicionesBase();
+    // Whether he is one who goes forward at a free kick or a corner (no goalkeeper nor defender).
+    bool SubeABalonParado() const { return m_nDemarcacion >= 2; }
+    // His place for the match state (the restart taker over the ball, the others by their points).
+    void ColocarSegunEstado(uint32_t estado);
+    // Put so that the ball at his feet lies on `p`, facing `rumbo`.
+    void PonerAlBalon(const C3DPoint& p, float rumbo);
+    // Placement for a match state, then the action that starts play.
     void ResetPosition(uint32_t estado);
+    // The placement itself: the centre spot for some states, the working state cleared, his
+    // place for the state.
+    void ColocarParaEstado(uint32_t estado);
+    // His tick during a stoppage (states 1 to 9) and, not taking it, during a restart.
+    void MaquinaParadas();
+    void EsperarReanudacion();
     // One tick of the least behaviour.
     void Mover();
 

@@ -272,6 +272,8 @@ void CJugadorSim::CargarPuntosZona(const CJugadorControl& e)
                 const CPuntoFijo* tabla = e.m_apPosiciones[2 * t + k];
                 const float x = tabla ? static_cast<float>(tabla[z].x) / 65536.0f : 0.0f;
                 const float y = tabla ? static_cast<float>(tabla[z].y) / 65536.0f : 0.0f;
+                if (x != 0.0f || y != 0.0f)
+                    m_bPuntosZona = 1;
                 *destino[k] = C3DPoint(std::clamp(x, -L2 + 0.5f, L2 - 0.5f), std::clamp(y, -W2 + 0.5f, W2 - 0.5f), 0.0f);
             }
         }

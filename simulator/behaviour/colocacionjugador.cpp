@@ -1,0 +1,489 @@
+// Where everyone stands when the match state changes: the restart points of each side, then each
+// player's place for the state (the taker over the ball, the others by their points, nobody within
+// the distance the laws ask), then the kick-off partner.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/lienzo/aleatorio.h"
+#include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/jugadorsim.h"
+#include "simulator/presentation/camarapartido.h"
+#include "simulator/simulador.h"
+
+namespace {
+
+constexpr float kPiColocacion = 3.14159265358979f;
+constexpr float kDistanciaReanudacion = 10.0f;   // the restart points from the spot
+constexpr float kDistanciaBarrera = 9.15f;       // the free kick's first points
+constexpr float kDistanciaSaqueCentro = 9.5f;
+constexpr float kDistanciaSaqueRival = 9.0f;     // nobody put nearer a corner or free kick
+constexpr float kMargenLineas = 2.0f;            // the restart points from the lines
+constexpr float kAdelantoBase2 = 15.0f;          // the second place in the shape, further up
+constexpr int kEsperaHumano = 450;               // a human taker's countdown (15 s)
+constexpr int kEsperaOrdenador = 90;
+constexpr float kTroteParada = 0.14f;                  // a jog, metres a tick
+
+float SignoColocacion(float v)
+{
+    return v < 0.0f ? -1.0f : 1.0f;
+}
+
+// Moves `p` along the line from `b` to at least `r` from it (straight along `defecto` when they
+// coincide); the height is kept.
+C3DPoint Alejar(C3DPoint p, const C3DPoint& b, float r, const C3DPoint& defecto)
+{
+    C3DPoint d(p.x - b.x, p.y - b.y, 0.0f);
+    const float m = d.ModuloXY();
+    if (m >= r)
+        return p;
+    if (m < 1e-4f) {
+        d = C3DPoint(defecto.x, defecto.y, 0.0f);
+        if (d.ModuloXY() < 1e-4f)
+            d = C3DPoint(1.0f, 0.0f, 0.0f);
+    }
+    d.Normaliza();
+    p.x = b.x + d.x * r;
+    p.y = b.y + d.y * r;
+    return p;
+}
+
+C3DPoint EnCaja(C3DPoint p, float mitadLargo, float mitadAncho)
+{
+    p.x = std::clamp(p.x, -mitadLargo, mitadLargo);
+    p.y = std::clamp(p.y, -mitadAncho, mitadAncho);
+    return p;
+}
+
+float Fraccion()
+{
+    return static_cast<float>(Random() % 32001) / 32000.0f;
+}
+
+float FraccionEntre()
+{
+    return static_cast<float>(AleatorioEntre(0, 32000)) / 32000.0f;
+}
+
+}  // namespace
+
+void CJugadorSim::CalcularPosicionesBase()
+{
+    const float L2 = Simulador() ? Simulador()->m_fMitadLargo : 52.5f;
+    m_fPorteriaPropiaX = PropiaPorteria().x;
+    if (EsPortero()) {
+        m_vPosicionBase = m_vPosicionBase2 = PropiaPorteria();
+        return;
+    }
+    const C3DPoint base(m_fXSitio, m_fYSitio, 0.0f);
+    m_vPosicionBase = GirarSegunAtaque(base);
+    m_vPosicionBase2 = GirarSegunAtaque(C3DPoint(std::min(base.x + kAdelantoBase2, L2 - 2.0f), base.y, 0.0f));
+}
+
+C3DPoint CJugadorSim::PuntoFormacionParado(bool atacando) const
+{
+    if (m_bPuntosZona)
+        return atacando ? PuntoFormacionA() : PuntoFormacionB();
+    if (EsPortero())
+        return PropiaPorteria() + GirarSegunAtaque(C3DPoint(1.0f, 0.0f, 0.0f));
+    const CSimulador* s = Simulador();
+    if (!s)
+        return m_vPosicionBase;
+    // Without tables of his own: his place in the shape, moved with the ball.
+    const C3DPoint b = s->m_Balon.m_vPuntoSaque;
+    const C3DPoint base = atacando ? m_vPosicionBase2 : m_vPosicionBase;
+    return C3DPoint(std::clamp(base.x + b.x * 0.5f, -s->m_fMitadLargo + 2.0f, s->m_fMitadLargo - 2.0f),
+                    std::clamp(base.y * 0.9f + b.y * 0.2f, -s->m_fMitadAncho + 2.0f, s->m_fMitadAncho - 2.0f), 0.0f);
+}
+
+void CJugadorSim::PonerAlBalon(const C3DPoint& p, float rumbo)
+{
+    m_fRumbo = NormalizarAnguloJugador(rumbo);
+    PonerPosicion(C3DPoint(p.x, p.y, 0.0f));
+    const C3DPoint k = PuntoContacto();
+    PonerPosicion(C3DPoint(p.x - (k.x - p.x), p.y - (k.y - p.y), 0.0f));
+}
+
+void CEquipoSim::PuntosReanudacion()
+{
+    CSimulador* s = m_pSim;
+    if (!s || m_nNumJugadores <= 0)
+        return;
+    const uint32_t estado = s->m_nEstado;
+    const C3DPoint b(s->m_Balon.m_vPuntoSaque.x, s->m_Balon.m_vPuntoSaque.y, 0.0f);
+    const float L2 = s->m_fMitadLargo, W2 = s->m_fMitadAncho;
+    const float cajaL = L2 - kMargenLineas, cajaW = W2 - kMargenLineas;
+    const CJugadorSim& primero = m_aJugadores[0];
+    const bool corner = estado == CSimulador::kSecCorner || (estado == CSimulador::kSaqueCorner && s->m_bRecolocarCorner);
+    auto separar = [&](bool conFraccionEntre) {
+        for (int i = 0; i < m_nNumJugadores; ++i)
+            for (int k = std::max(i + 1, 1); k < m_nNumJugadores; ++k) {
+                CJugadorSim& a = m_aJugadores[i];
+                CJugadorSim& j = m_aJugadores[k];
+                const float r1 = 1.0f + (conFraccionEntre ? FraccionEntre() : Fraccion());
+                if (conFraccionEntre) {
+                    j.m_vPuntoDesmarque = Alejar(j.m_vPuntoDesmarque, a.m_vPuntoDesmarque, r1, a.GirarSegunAtaque(C3DPoint(-1, 0, 0)));
+                    const float r2 = 1.0f + FraccionEntre();
+                    j.m_vPuntoColocacion = Alejar(j.m_vPuntoColocacion, a.m_vPuntoColocacion, r2, a.GirarSegunAtaque(C3DPoint(-1, 0, 0)));
+                } else {
+                    j.m_vObjetivoBalonParado = Alejar(j.m_vObjetivoBalonParado, a.m_vObjetivoBalonParado, r1,
+                                                      a.GirarSegunAtaque(C3DPoint(-1, 0, 0)));
+                }
+            }
+    };
+    if ((s->m_nLadoSaque & 1) == m_nLado) {
+        const C3DPoint g = primero.PorteriaRival();
+        C3DPoint haciaG(g.x - b.x, g.y - b.y, 0.0f);
+        if (haciaG.ModuloXY() > 1e-4f)
+            haciaG.Normaliza();
+        const C3DPoint t = b + haciaG * 10.0f;
+        const C3DPoint fuera = primero.GirarSegunAtaque(C3DPoint(-1, 0, 0));  // back towards our goal
+        int cuenta = 0;
+        if (estado == CSimulador::kSecFalta || estado == CSimulador::kTiroLibre) {
+            const bool cerca = s->m_nTamanoBarrera > 1 || std::fabs(g.x - b.x) < 30.0f;
+            const int tope = Perdiendo() ? 5 : 3;
+            for (int i = 0; i < m_nNumJugadores; ++i) {
+                CJugadorSim& j = m_aJugadores[i];
+                j.m_vPuntoColocacion = j.m_vPuntoDesmarque = Alejar(j.PuntoFormacionParado(true), b, kDistanciaBarrera, fuera);
+                j.m_bDesmarqueFalta = 0;
+                if (!cerca || !j.SubeABalonParado() || j.m_bFueraPartido || cuenta >= tope)
+                    continue;
+                ++cuenta;
+                j.m_bDesmarqueFalta = 1;  // faces his run while he waits
+                const float x0 = std::clamp(t.x, -40.0f, 40.0f);
+                const float sy = SignoColocacion(b.y);
+                const float dx = static_cast<float>(Random() % 11 - 5);
+                const float dy = static_cast<float>(Random() % 16);
+                j.m_vPuntoColocacion = C3DPoint(x0 + dx, -sy * dy, 0.0f);
+                const float u = FraccionEntre();
+                const float carrera = static_cast<float>(Random() % 10);
+                j.m_vPuntoDesmarque = j.m_vPuntoColocacion + C3DPoint((u * 8.0f - 1.0f) * j.EnSentidoAtaque(1.0f), sy * carrera, 0.0f);
+                j.m_vPuntoColocacion = Alejar(j.m_vPuntoColocacion, b, kDistanciaReanudacion, fuera);
+                j.m_vPuntoDesmarque = Alejar(j.m_vPuntoDesmarque, b, kDistanciaReanudacion, fuera);
+            }
+            // Nobody waits nearer the goal than halfway between it and the ball.
+            const float medio = (g.x + b.x) * 0.5f;
+            for (int i = 0; i < m_nNumJugadores; ++i) {
+                CJugadorSim& j = m_aJugadores[i];
+                for (C3DPoint* p : {&j.m_vPuntoColocacion, &j.m_vPuntoDesmarque}) {
+                    if (std::fabs(p->x - g.x) < std::fabs(medio - g.x))
+                        p->x = medio;
+                    *p = EnCaja(Alejar(*p, b, kDistanciaReanudacion, fuera), cajaL, cajaW);
+                }
+            }
+        } else if (corner) {
+            const int tope = Perdiendo() ? 6 : 4;
+            for (int i = 0; i < m_nNumJugadores; ++i) {
+                CJugadorSim& j = m_aJugadores[i];
+                j.m_vPuntoColocacion = j.m_vPuntoDesmarque = j.PuntoFormacionParado(true);
+                j.m_bDesmarqueFalta = 0;
+                if (j.SubeABalonParado() && !j.m_bFueraPartido && cuenta < tope) {
+                    ++cuenta;
+                    j.m_bDesmarqueFalta = 1;
+                    const float d = AleatorioEntre(0, 999) < 300 ? 7.0f : 10.0f;
+                    const float cx = static_cast<float>(Random() % 13 - 6);
+                    const float cy = static_cast<float>(Random() % 23 - 11);
+                    j.m_vPuntoColocacion = C3DPoint(j.EnSentidoAtaque(L2 - d) + cx, cy, 0.0f);
+                    const float rx = static_cast<float>(Random() % 11 - 5);
+                    const float ry = static_cast<float>(Random() % 23 - 11);
+                    j.m_vPuntoDesmarque = C3DPoint(j.EnSentidoAtaque(L2 - 6.0f) + rx, ry, 0.0f);
+                }
+                j.m_vPuntoColocacion = EnCaja(Alejar(j.m_vPuntoColocacion, b, kDistanciaReanudacion, fuera), cajaL, cajaW);
+                j.m_vPuntoDesmarque = EnCaja(Alejar(j.m_vPuntoDesmarque, b, kDistanciaReanudacion, fuera), cajaL, cajaW);
+            }
+        } else if (estado == CSimulador::kSaqueCorner) {
+            return;
+        } else {
+            for (int i = 0; i < m_nNumJugadores; ++i) {
+                CJugadorSim& j = m_aJugadores[i];
+                const C3DPoint f = EnCaja(j.PuntoFormacionParado(true), cajaL, cajaW);
+                j.m_vPuntoColocacion = j.m_vPuntoDesmarque =
+                    EnCaja(Alejar(f, b, kDistanciaReanudacion, fuera), cajaL, cajaW);
+            }
+        }
+        separar(true);
+        return;
+    }
+    if (estado == CSimulador::kSecBanda || estado == CSimulador::kSecCorner || estado == CSimulador::kTiroLibre ||
+        corner) {
+        const C3DPoint fuera = primero.GirarSegunAtaque(C3DPoint(-1, 0, 0));
+        for (int i = 0; i < m_nNumJugadores; ++i) {
+            CJugadorSim& j = m_aJugadores[i];
+            j.m_vObjetivoBalonParado = EnCaja(Alejar(j.PuntoFormacionParado(false), b, kDistanciaReanudacion, fuera), cajaL, cajaW);
+            j.BorrarMarca();
+        }
+        separar(false);
+    }
+}
+
+void CEquipoSim::ColocarJugadores()
+{
+    CSimulador* s = m_pSim;
+    const uint32_t estado = s ? s->m_nEstado : 0;
+    PuntosReanudacion();
+    m_pMasAdelantado = m_pMasRetrasado = nullptr;
+    for (int i = 0; i < m_nNumJugadores; ++i)
+        m_aJugadores[i].ResetPosition(estado);
+    if (!s)
+        return;
+    // The kick-off partner: the outfield player whose kick-off point is nearest the centre spot.
+    if ((estado == CSimulador::kSecInicio || estado == CSimulador::kSaqueCentro) && (s->m_nLadoSaque & 1) == m_nLado) {
+        CJugadorSim* junto = nullptr;
+        float mejor = 10000.0f;
+        for (int i = 1; i < m_nNumJugadores; ++i) {
+            CJugadorSim& j = m_aJugadores[i];
+            if (&j == s->m_pEjecutor || j.m_bFueraPartido)
+                continue;
+            const float d = j.m_vPuntoSaqueCentro.ModuloXY();
+            if (d < mejor) {
+                mejor = d;
+                junto = &j;
+            }
+        }
+        if (junto) {
+            junto->m_bSacaJunto = 1;
+            if (estado == CSimulador::kSaqueCentro) {
+                junto->PonerPosicion(C3DPoint(junto->EnSentidoAtaque(-0.4f), -1.5f, junto->m_fZ));
+                const C3DPoint g = junto->PorteriaRival();
+                junto->m_fRumbo = AnguloDesdeVector(g.x - junto->m_fX, g.y - junto->m_fY);
+            }
+        }
+    }
+    ElegirReferencias();
+}
+
+void CJugadorSim::ResetPosition(uint32_t estado)
+{
+    CSimulador* s = Simulador();
+    m_bObjetivo = estado == CSimulador::kSecGol ? m_bObjetivo : 0;
+    m_nEspera = 0;
+    if (m_nTipoAnimacion == 55)
+        m_nTipoAnimacion = 0;
+    m_pPoseedorPrevio = this;
+    m_nPasoParada = 0;
+    m_bParadaA = m_bParadaB = 0;
+    CalcularPosicionesBase();
+    if (s && !m_bFueraPartido)
+        ColocarParaEstado(estado);
+    AccionInicial();
+}
+
+void CJugadorSim::ColocarParaEstado(uint32_t estado)
+{
+    CSimulador* s = Simulador();
+    const bool alCentro = estado == CSimulador::kJuego || estado == CSimulador::kSecInicio || estado == 10 ||
+                          estado == CSimulador::kSaqueCentro || estado == CSimulador::kSaquePuerta ||
+                          estado == CSimulador::kPenalti;
+    const bool sujeto = estado == CSimulador::kSaquePuerta && s->m_bSaquePortero && s->m_pEjecutor == this;
+    if (alCentro && !sujeto)
+        PonerPosicion(C3DPoint());
+    m_fRumbo = AnguloSegunAtaque(0.0f);
+    m_fVelocidad = m_fVelocidadDeseada = 0.0f;
+    m_nMarcha = 0;
+    if (estado != CSimulador::kSecInicio)
+        m_bSacaJunto = 0;
+    ColocarSegunEstado(estado);
+    if (!m_bObjetivo)
+        m_vObjetivo = C3DPoint(m_fX, m_fY, 0.0f);
+}
+
+void CJugadorSim::ColocarSegunEstado(uint32_t estado)
+{
+    CSimulador* s = Simulador();
+    if (!s)
+        return;
+    const CBalon& balon = s->m_Balon;
+    const C3DPoint b(balon.m_vPuntoSaque.x, balon.m_vPuntoSaque.y, 0.0f);
+    const float L2 = s->m_fMitadLargo, W2 = s->m_fMitadAncho;
+    CJugadorSim* ejecutor = s->m_pEjecutor;
+    const bool soyEjecutor = ejecutor == this;
+    const bool companero = ejecutor && ejecutor->m_nEquipo == m_nEquipo;
+    const int espera = ControladoPorHumano() ? kEsperaHumano : kEsperaOrdenador;
+    const float rumboMiGol = m_fPorteriaPropiaX < 0.0f ? 0.0f : kPiColocacion;  // facing away from his goal
+    const C3DPoint hacia = GirarSegunAtaque(C3DPoint(-1, 0, 0));
+    auto mirarBalon = [&] { m_fRumbo = AnguloDesdeVector(b.x - m_fX, b.y - m_fY); };
+    auto guardarDistancia = [&](float r) {
+        if (Posicion().DistanciaXY(b) < r)
+            PonerPosicion(EnCaja(Alejar(Posicion(), b, r, hacia), L2, W2));
+    };
+    switch (estado) {
+    case CSimulador::kJuego: {
+        const bool campoRival = balon.m_vPos.x != 0.0f && SignoColocacion(balon.m_vPos.x) != SignoColocacion(m_fPorteriaPropiaX);
+        PonerPosicion(campoRival ? m_vPosicionBase2 : m_vPosicionBase);
+        break;
+    }
+    case CSimulador::kSecInicio: {
+        const C3DPoint tunel = s->m_vPuntoSalida;
+        const float u = Fraccion(), v = Fraccion();
+        PonerPosicion(C3DPoint(tunel.x + u * 4.0f - 2.0f, tunel.y + v * 4.0f - 2.0f, 0.0f));
+        m_fRumbo = AnguloDesdeVector(-m_fX, -m_fY);
+        break;
+    }
+    case CSimulador::kSecBanda:
+        if (soyEjecutor) {
+            m_fRumbo = b.y <= 0.0f ? kPiColocacion / 2.0f : -kPiColocacion / 2.0f;
+            m_vPuntoParada = b;
+        } else if (ejecutor) {
+            m_vPuntoParada = companero ? PuntoFormacionParado(true) : PuntoFormacionParado(false);
+            mirarBalon();
+        }
+        break;
+    case CSimulador::kFinPeriodo: m_bEnCampo = 1; break;
+    case CSimulador::kSecCorner:
+        if (soyEjecutor)
+            m_vPuntoParada = b;
+        else if (companero)
+            m_vPuntoParada = m_vPuntoColocacion;
+        else if (EsPortero())
+            m_vPuntoParada = m_vPosicionBase + C3DPoint(EnSentidoAtaque(1.0f), -2.0f * SignoColocacion(b.y), 0.0f);
+        else
+            m_vPuntoParada = m_vObjetivoBalonParado;
+        break;
+    case CSimulador::kSecPuerta:
+        if (ejecutor && !soyEjecutor) {
+            m_vPuntoParada = companero ? (m_vPosicionBase + m_vPosicionBase2) * 0.5f : m_vPosicionBase;
+            mirarBalon();
+        }
+        break;
+    case CSimulador::kSaqueCentro:
+        if (soyEjecutor) {
+            m_nEspera = espera;
+            PonerAlBalon(b, m_fPorteriaPropiaX < 0.0f ? kPiColocacion / 4.0f : -3.0f * kPiColocacion / 4.0f);
+        } else {
+            const float propio = SignoColocacion(m_fPorteriaPropiaX);
+            C3DPoint p = m_vPosicionBase;
+            p.x = propio < 0.0f ? std::clamp(p.x, -L2, 0.0f) : std::clamp(p.x, 0.0f, L2);
+            p.y = std::clamp(p.y, -W2, W2);
+            p = Alejar(p, b, kDistanciaSaqueCentro, hacia);
+            if (p.x * propio < 0.0f)
+                p.x = -p.x;
+            if (std::fabs(p.x) < 1.0f)
+                p.x = propio;
+            p.z = 0.0f;
+            m_vPuntoSaqueCentro = p;
+            PonerPosicion(p);
+            m_vObjetivo = p;
+            m_fRumbo = AnguloDesdeVector(0.1f - m_fX, 0.1f - m_fY);
+            guardarDistancia(kDistanciaSaqueCentro);
+        }
+        break;
+    case CSimulador::kSaqueBanda:
+        if (soyEjecutor) {
+            m_nEspera = ControladoPorHumano() ? kEsperaHumano : 0;
+            PonerAlBalon(b, b.y <= 0.0f ? kPiColocacion / 2.0f : -kPiColocacion / 2.0f);
+        } else if (ejecutor) {
+            if (companero)
+                PonerPosicion(Alejar(PuntoFormacionParado(true), PorteriaRival(), 20.0f, hacia));
+            else
+                PonerPosicion(PuntoFormacionParado(false));
+            mirarBalon();
+            if (std::fabs(m_fX - b.x) < 2.0f && std::fabs(m_fY - b.y) < 2.0f)
+                PonerPosicion(Alejar(Posicion(), b, 2.5f, hacia));
+        }
+        break;
+    case CSimulador::kSaqueCorner:
+        if (soyEjecutor) {
+            m_nEspera = ControladoPorHumano() ? kEsperaHumano : 30;
+            PonerAlBalon(b, b.x <= 0.0f ? 0.0f : kPiColocacion);
+            break;
+        }
+        if (companero) {
+            PonerPosicion(m_vPuntoColocacion);
+        } else if (EsPortero()) {
+            m_vPuntoParada = m_vPosicionBase + C3DPoint(EnSentidoAtaque(1.0f), -2.0f * SignoColocacion(b.y), 0.0f);
+            PonerPosicion(m_vPuntoParada);
+        } else {
+            PonerPosicion(m_vObjetivoBalonParado);
+        }
+        mirarBalon();
+        guardarDistancia(kDistanciaSaqueRival);
+        break;
+    case CSimulador::kTiroLibre:
+        if (soyEjecutor) {
+            m_nEspera = espera;
+            PonerAlBalon(b, rumboMiGol);
+            break;
+        }
+        if (companero) {
+            PonerPosicion(m_vPuntoColocacion);
+            if (m_bDesmarqueFalta)
+                m_fRumbo = AnguloDesdeVector(m_vPuntoDesmarque.x - m_fX, m_vPuntoDesmarque.y - m_fY);
+            else
+                mirarBalon();
+        } else if (EsPortero()) {
+            const C3DPoint p = PropiaPorteria() + C3DPoint(EnSentidoAtaque(1.0f), -2.0f * Fraccion() * SignoColocacion(b.y), 0.0f);
+            PonerPosicion(EnCaja(p, L2, W2));
+            mirarBalon();
+        } else {
+            PonerPosicion(m_vObjetivoBalonParado);
+            mirarBalon();
+        }
+        guardarDistancia(kDistanciaSaqueRival);
+        break;
+    case CSimulador::kSaquePuerta:
+        if (soyEjecutor) {
+            m_nEspera = espera;
+            if (!s->m_bSaquePortero)
+                PonerAlBalon(b, rumboMiGol);
+            else
+                PonerPosicion(b);
+        } else if (ejecutor) {
+            PonerPosicion(companero ? (m_vPosicionBase + m_vPosicionBase2) * 0.5f : m_vPosicionBase);
+            mirarBalon();
+        }
+        break;
+    case CSimulador::kPenalti:
+        if (soyEjecutor) {
+            m_nEspera = espera;
+            PonerAlBalon(b, rumboMiGol);
+        } else if (EsPortero() && !companero) {
+            PonerPosicion(C3DPoint(m_vPosicionBase.x - 0.5f * SignoColocacion(b.x), m_vPosicionBase.y, 0.0f));
+            mirarBalon();
+        } else {
+            PonerPosicion(m_vPosicionBase);
+        }
+        break;
+    default: break;
+    }
+    // The taker kicks once his countdown has run out.
+    if (soyEjecutor && estado >= CSimulador::kSaqueCentro)
+        m_bObjetivo = 2;
+}
+
+void CJugadorSim::MaquinaParadas()
+{
+    CSimulador* s = Simulador();
+    const CBalon& b = s->m_Balon;
+    const uint32_t estado = s->m_nEstado;
+    if (EsPortero() && b.m_pPoseedor == this)
+        return;
+    const bool conPunto = estado == CSimulador::kSecBanda || estado == CSimulador::kSecCorner ||
+                          (estado == CSimulador::kSecPuerta && !EsPortero());
+    if (conPunto) {
+        const C3DPoint p(m_vPuntoParada.x, m_vPuntoParada.y, 0.0f);
+        const float rapidez = s->m_pEjecutor == this ? kTroteParada : kUmbralCarrera;
+        if (Posicion().DistanciaXY(p) > 1.0f) {
+            CorrerHacia(p, rapidez);
+        } else {
+            m_vObjetivo = p;
+            m_fRumbo = AnguloDesdeVector(b.m_vPos.x - m_fX, b.m_vPos.y - m_fY);
+        }
+        return;
+    }
+    // Back towards his place in the shape, the rivals of a set piece keeping their distance.
+    C3DPoint sitio = m_vPosicionBase;
+    if (estado != CSimulador::kSecInicio && estado != CSimulador::kSecGol && estado != CSimulador::kFinPeriodo &&
+        !EsPortero()) {
+        sitio.x = std::clamp(sitio.x + b.m_vPuntoSaque.x * 0.5f, -s->m_fMitadLargo + 2.0f, s->m_fMitadLargo - 2.0f);
+        if (m_nEquipo != (s->m_nLadoSaque & 1))
+            sitio = Alejar(sitio, b.m_vPuntoSaque, kDistanciaBarrera, GirarSegunAtaque(C3DPoint(-1, 0, 0)));
+    }
+    CorrerHacia(sitio, m_fVelocidadMax * 0.7f, true);
+}
+
+void CJugadorSim::EsperarReanudacion()
+{
+    const CBalon& b = Simulador()->m_Balon;
+    if (EsPortero() && b.m_pPoseedor == this)
+        return;
+    m_fRumbo = AnguloDesdeVector(b.m_vPos.x - m_fX, b.m_vPos.y - m_fY);
+}

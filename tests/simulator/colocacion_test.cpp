@@ -1,0 +1,185 @@
+// Where both sides stand when the match state changes: the kick-off, the forwards sent up at free
+// kicks and corners, the restart points kept off the spot and the lines, the taker over the ball
+// and his countdown.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "entorno_simulador.h"
+
+namespace {
+
+using simtest::CPartidoPrueba;
+
+// A restart for side `lado` at `punto` in state `estado`, the taker `ejecutor` of that side, both
+// sides placed as the state change does.
+void Colocar(CSimulador& s, uint32_t estado, int lado, const C3DPoint& punto, int ejecutor)
+{
+    s.m_nEstado = estado;
+    s.m_nLadoSaque = lado;
+    s.m_Balon.SoltarPoseedor();
+    s.m_Balon.m_vPuntoSaque = punto;
+    s.m_Balon.ColocarEn(punto);
+    s.m_pEjecutor = &s.m_aEquipos[lado].m_aJugadores[ejecutor];
+    s.m_aEquipos[0].ColocarJugadores();
+    s.m_aEquipos[1].ColocarJugadores();
+}
+
+float DistanciaXY(const CJugadorSim& j, const C3DPoint& p)
+{
+    return std::hypot(j.m_fX - p.x, j.m_fY - p.y);
+}
+
+TEST(ColocacionEstado, SaqueDeCentroEnCampoPropioFueraDelCirculo)
+{
+    for (int periodo = 0; periodo < 2; ++periodo)
+        for (int lado = 0; lado < 2; ++lado) {
+            CPartidoPrueba p;
+            CSimulador& s = *p.sim;
+            s.m_nPeriodo = periodo;
+            Colocar(s, CSimulador::kSaqueCentro, lado, C3DPoint(), 10);
+            const CJugadorSim* t = s.m_pEjecutor;
+            EXPECT_LT(t->PuntoContacto().DistanciaXY(C3DPoint()), 1e-3f) << "the ball at the taker's feet";
+            EXPECT_EQ(t->m_nEspera, 90);
+            int junto = 0;
+            for (const CEquipoSim& e : s.m_aEquipos)
+                for (int i = 0; i < e.m_nNumJugadores; ++i) {
+                    const CJugadorSim& j = e.m_aJugadores[i];
+                    if (&j == t)
+                        continue;
+                    junto += j.m_bSacaJunto;
+                    if (j.m_bSacaJunto) {
+                        // Beside the taker, a little back on his own side.
+                        EXPECT_NEAR(j.m_fX, j.EnSentidoAtaque(-0.4f), 1e-4f);
+                        EXPECT_NEAR(j.m_fY, -1.5f, 1e-4f);
+                        EXPECT_EQ(j.m_nEquipo, lado);
+                        continue;
+                    }
+                    const float propio = j.PropiaPorteria().x < 0.0f ? -1.0f : 1.0f;
+                    EXPECT_GE(DistanciaXY(j, C3DPoint()), 9.5f - 1e-3f) << "side " << j.m_nEquipo << " player " << i;
+                    EXPECT_GE(j.m_fX * propio, 1.0f - 1e-4f) << "own half, a metre off halfway: side " << j.m_nEquipo
+                                                             << " player " << i << " period " << periodo;
+                }
+            EXPECT_EQ(junto, 1) << "one partner beside the taker";
+        }
+}
+
+TEST(ColocacionEstado, DelanterosAlAreaEnFaltasCercanasYCorners)
+{
+    // {state, spot for a side attacking +x, goals for, goals against, wall, forwards sent up}.
+    struct Caso {
+        uint32_t estado;
+        float x, y;
+        int favor, contra, barrera;
+        int arriba;
+    };
+    const Caso casos[] = {
+        {CSimulador::kSecFalta, 30.0f, 5.0f, 0, 0, 0, 3},    // 22.5 m from goal
+        {CSimulador::kSecFalta, 30.0f, -5.0f, 0, 1, 0, 5},   // losing: five
+        {CSimulador::kSecFalta, -20.0f, 0.0f, 0, 0, 0, 0},   // far out without a wall: none
+        {CSimulador::kSecFalta, 10.0f, 20.0f, 1, 1, 2, 3},   // far out with a wall of two
+        {CSimulador::kSecCorner, 52.0f, 33.3f, 1, 0, 0, 4},
+        {CSimulador::kSecCorner, 52.0f, -33.3f, 0, 2, 0, 6},
+    };
+    for (const Caso& c : casos) {
+        for (uint32_t semilla = 1; semilla <= 5; ++semilla) {
+            CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, semilla);
+            CSimulador& s = *p.sim;
+            s.m_nPeriodo = 0;  // side 0 attacks +x
+            s.m_aEquipos[0].m_nGoles = c.favor;
+            s.m_aEquipos[1].m_nGoles = c.contra;
+            s.m_nTamanoBarrera = c.barrera;
+            Colocar(s, c.estado, 0, C3DPoint(c.x, c.y, 0.0f), 9);
+            const CEquipoSim& e = s.m_aEquipos[0];
+            int arriba = 0;
+            for (int i = 0; i < e.m_nNumJugadores; ++i) {
+                const CJugadorSim& j = e.m_aJugadores[i];
+                if (!j.m_bDesmarqueFalta)
+                    continue;
+                ++arriba;
+                EXPECT_TRUE(j.SubeABalonParado()) << "no goalkeeper or defender goes up, player " << i;
+                if (c.estado == CSimulador::kSecCorner) {
+                    EXPECT_GT(j.m_vPuntoColocacion.x, s.m_fMitadLargo - 20.0f) << "in the box";
+                    EXPECT_LT(std::fabs(j.m_vPuntoColocacion.y), 14.0f);
+                }
+            }
+            EXPECT_EQ(arriba, c.arriba) << "state " << c.estado << " spot " << c.x << " seed " << semilla;
+        }
+    }
+}
+
+TEST(ColocacionEstado, PuntosDeReanudacionLejosDelBalonYDeLasLineas)
+{
+    // {state, spot}: free kicks in every third and near the corners, corners, throw-ins.
+    struct Caso {
+        uint32_t estado;
+        C3DPoint punto;
+    };
+    const Caso casos[] = {
+        {CSimulador::kSecFalta, C3DPoint(40.0f, 20.0f, 0.0f)},  {CSimulador::kSecFalta, C3DPoint(-45.0f, -30.0f, 0.0f)},
+        {CSimulador::kSecFalta, C3DPoint(0.0f, 0.0f, 0.0f)},    {CSimulador::kSecFalta, C3DPoint(35.0f, 0.0f, 0.0f)},
+        {CSimulador::kSecCorner, C3DPoint(52.0f, 33.3f, 0.0f)}, {CSimulador::kSecCorner, C3DPoint(52.0f, -33.3f, 0.0f)},
+        {CSimulador::kSecBanda, C3DPoint(10.0f, 35.1f, 0.0f)},  {CSimulador::kSecBanda, C3DPoint(-50.0f, -35.1f, 0.0f)},
+    };
+    for (const Caso& c : casos)
+        for (uint32_t semilla = 1; semilla <= 4; ++semilla) {
+            CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, semilla);
+            CSimulador& s = *p.sim;
+            s.m_nPeriodo = 0;
+            s.m_nTamanoBarrera = 3;
+            Colocar(s, c.estado, 0, c.punto, 9);
+            const float L2 = s.m_fMitadLargo, W2 = s.m_fMitadAncho;
+            for (const CEquipoSim& e : s.m_aEquipos)
+                for (int i = 0; i < e.m_nNumJugadores; ++i) {
+                    const CJugadorSim& j = e.m_aJugadores[i];
+                    const C3DPoint& q = e.m_nLado == 0 ? j.m_vPuntoColocacion : j.m_vObjetivoBalonParado;
+                    if (e.m_nLado == 1 && c.estado == CSimulador::kSecFalta)
+                        continue;  // the side without the ball gets its points at the kick itself
+                    EXPECT_GE(q.DistanciaXY(c.punto), 10.0f - 1e-3f)
+                        << "state " << c.estado << " side " << e.m_nLado << " player " << i << " seed " << semilla;
+                    EXPECT_LE(std::fabs(q.x), L2 - 2.0f + 1e-4f);
+                    EXPECT_LE(std::fabs(q.y), W2 - 2.0f + 1e-4f);
+                    if (e.m_nLado == 0) {
+                        EXPECT_GE(j.m_vPuntoDesmarque.DistanciaXY(c.punto), 10.0f - 1e-3f);
+                        EXPECT_LE(std::fabs(j.m_vPuntoDesmarque.x), L2 - 2.0f + 1e-4f);
+                    }
+                }
+        }
+}
+
+TEST(ColocacionEstado, EjecutorSobreElBalonYSuEspera)
+{
+    // {state, spot, the computer taker's countdown}; a human-controlled taker waits 450 ticks.
+    struct Caso {
+        uint32_t estado;
+        C3DPoint punto;
+        int espera;
+    };
+    const Caso casos[] = {
+        {CSimulador::kSaqueCentro, C3DPoint(0.0f, 0.0f, 0.0f), 90},
+        {CSimulador::kSaqueBanda, C3DPoint(12.0f, -35.1f, 0.0f), 0},
+        {CSimulador::kSaqueCorner, C3DPoint(52.0f, 33.3f, 0.0f), 30},
+        {CSimulador::kTiroLibre, C3DPoint(25.0f, 8.0f, 0.0f), 90},
+        {CSimulador::kSaquePuerta, C3DPoint(-47.0f, 9.16f, 0.0f), 90},
+        {CSimulador::kPenalti, C3DPoint(41.5f, 0.0f, 0.0f), 90},
+    };
+    for (const Caso& c : casos)
+        for (int humano = 0; humano < 2; ++humano) {
+            CPartidoPrueba p;
+            CSimulador& s = *p.sim;
+            s.m_nPeriodo = 0;
+            CEquipoSim& e = s.m_aEquipos[0];
+            const int indice = c.estado == CSimulador::kSaquePuerta ? 0 : 7;
+            e.m_nControladores = humano;
+            e.m_apControlado[0] = humano ? &e.m_aJugadores[indice] : nullptr;
+            Colocar(s, c.estado, 0, c.punto, indice);
+            const CJugadorSim& t = e.m_aJugadores[indice];
+            EXPECT_EQ(t.m_nEspera, humano ? 450 : c.espera) << "state " << c.estado;
+            EXPECT_LT(t.PuntoContacto().DistanciaXY(c.punto), 1e-3f) << "state " << c.estado;
+            // Nobody of the other side stands on top of the ball.
+            for (int i = 0; i < s.m_aEquipos[1].m_nNumJugadores; ++i)
+                EXPECT_GE(DistanciaXY(s.m_aEquipos[1].m_aJugadores[i], c.punto), 2.0f) << "state " << c.estado;
+        }
+}
+
+}  // namespace
