@@ -189,8 +189,10 @@ void CSimulador::ActualizarDatosComentario()
             const int kind = saque == kSaquePuerta && m_bSaqueManosSonido ? 0 : TipoSaqueSonido(saque);
             if (kind != 0 && m_Sonido.AleatorioSonido(0, 999) < 167)
                 PonerDatosJugada2(toque->m_nEquipo + 1, static_cast<int>(toque->m_Entrada.m_nId), kind);
-            // A pass: the ball played on from the feet of the player who held it, in open play.
-            if (m_nEstado == kJuego && saque == 0 && m_pPoseedorSonido == toque && m_Balon.m_pTirador != toque)
+            // A pass: the ball played on to a team-mate from the feet of the player who held it, in
+            // open play. A ball he kicks into space with nobody chosen to take it is no pass.
+            if (m_nEstado == kJuego && saque == 0 && m_pPoseedorSonido == toque && m_Balon.m_pTirador != toque &&
+                m_aEquipos[toque->m_nEquipo & 1].m_bPaseEnCurso)
                 InformarPase(*toque, m_Balon.m_vObjetivoGolpe);
             if (m_nEstado == kJuego && saque != kSaqueBanda)
                 InformarCentro(*toque, m_Balon.m_vObjetivoGolpe, saque == kSaqueCorner);

@@ -266,14 +266,18 @@ TEST(SonidoEstado, LaActualizacionInformaDePasesCentrosYBalonesAlAire)
     };
     s.m_nEstado = CSimulador::kJuego;
 
-    // A pass from his feet: held at the last refresh, then played 10 m back.
+    // A pass from his feet: held at the last refresh, then played 10 m back to a team-mate; the
+    // same kick into space, with no team-mate chosen to take it, is no pass.
     const C3DPoint aqui(ataque * 5.0f, 0.0f, 0.0f);
-    j.PonerPosicion(aqui);
-    s.m_Balon.PonerPoseedor(&j);
-    s.ActualizarDatosComentario();
-    limpiar();
-    chutar(j, aqui, 0.1f, C3DPoint(ataque * -5.0f, 0.0f, 0.0f));
-    EXPECT_EQ(r.m_nPaseEquipo, 1);
+    for (const bool aCompanero : {false, true}) {
+        j.PonerPosicion(aqui);
+        s.m_Balon.PonerPoseedor(&j);
+        s.ActualizarDatosComentario();
+        limpiar();
+        s.m_aEquipos[0].m_bPaseEnCurso = aCompanero ? 1 : 0;
+        chutar(j, aqui, 0.1f, C3DPoint(ataque * -5.0f, 0.0f, 0.0f));
+        EXPECT_EQ(r.m_nPaseEquipo, aCompanero ? 1 : 0) << aCompanero;
+    }
     EXPECT_EQ(r.m_nPaseJugador, j.m_Entrada.m_nId);
     EXPECT_EQ(r.m_nPaseTipo, 2u);
     EXPECT_EQ(r.m_nPuntoEquipo, 0) << "a ball from his feet is no ball met in the air";

@@ -189,7 +189,7 @@ struct SVigiaSonido {
 };
 
 struct SCifrasSonido {
-    double comentarios = 0, minutos = 0;
+    double comentarios = 0, minutos = 0, minutosPartido = 0;
     int porEvento[CComentarista::kNumEventos] = {};
     int goles = 0, golesNombrados = 0, golesAclamados = 0, tramosLargos = 0, iguales = 0;
     double peorTramo = 0;
@@ -444,6 +444,7 @@ int main(int argc, char** argv)
         if (banco) {
             CifrasSonido(vigia, *sim, cifrasSonido);
             cifrasSonido.minutos += sim->m_nTicksEnJuego / 30.0 / 60.0;
+            cifrasSonido.minutosPartido += total_ticks / 30.0 / 60.0;
             const std::string conSonido = std::to_string(e[0].m_nGoles) + "-" + std::to_string(e[1].m_nGoles) + " " +
                                           std::to_string(sim->m_nTickPartido) + " " + std::to_string(e[0].m_nTiros);
             cifrasSonido.iguales += conSonido == sinSonido;
@@ -489,10 +490,12 @@ int main(int argc, char** argv)
         std::printf("frames drawn: %d\n", frames);
     if (banco) {
         const SCifrasSonido& c = cifrasSonido;
-        std::printf("sound: commentary items per minute of play %.2f; goals named within 3 s %d of %d; crowd layers "
+        std::printf("sound: commentary items per minute of play %.2f (per minute of the match, stoppages "
+                    "included, %.2f); goals named within 3 s %d of %d; crowd layers "
                     "cheering within 3 s at every goal of their side %d of %d; longest open play without a commentary "
                     "item or crowd change %.1f s (stretches of 30 s or more: %d); matches the same without sound %d of %d\n",
-                    c.minutos > 0 ? c.comentarios / c.minutos : 0.0, c.golesNombrados, c.goles, c.golesAclamados,
+                    c.minutos > 0 ? c.comentarios / c.minutos : 0.0,
+                    c.minutosPartido > 0 ? c.comentarios / c.minutosPartido : 0.0, c.golesNombrados, c.goles, c.golesAclamados,
                     c.goles, c.peorTramo, c.tramosLargos, c.iguales, partidos);
         std::printf("commentary items by event:");
         for (int n = 0; n < CComentarista::kNumEventos; ++n)
