@@ -10,6 +10,8 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gl/avi.h"
 #include "platform/win/rutas.h"
+#include "simulator/presentation/menuspartido.h"
+#include "simulator/presentation/menuvcr.h"
 #include "simulator/simulador.h"
 
 namespace {
@@ -30,12 +32,17 @@ SPistaRepeticion PistaDeAnilloGol(const CAnillo<T>& a)
     return p;
 }
 
-// The current index one step on, through the entries held (wrapping past the newest).
+// The current index one step on (+1) or back (-1) through the entries held: past the newest to
+// the oldest, before the oldest to the newest.
 template <class T>
-void AvanzarAnilloGol(CAnillo<T>& a)
+void MoverAnilloGol(CAnillo<T>& a, int paso)
 {
-    if (a.GetNum() > 0)
-        a.SetLectura(a.GetPrimero() + (a.GetLectura() - a.GetPrimero() + a.Capacidad() + 1) % a.Capacidad() % a.GetNum());
+    const int n = a.GetNum();
+    if (n > 0) {
+        // From the place before the oldest (the last slot of the ring), one step on is the oldest.
+        const int k = (a.GetLectura() - a.GetPrimero() + a.Capacidad()) % a.Capacidad();
+        a.SetLectura(a.GetPrimero() + (paso > 0 ? (k + 1) % a.Capacidad() % n : (k % n + n - 1) % n));
+    }
 }
 
 // A recorded step of a player or an official: where he stands, his heading and what he plays.
@@ -106,19 +113,50 @@ void CSimulador::BorrarGrabacion()
 
 void CSimulador::PasoAdelante()
 {
-    AvanzarAnilloGol(m_PistaReloj);
-    AvanzarAnilloGol(m_PistaBalon);
+    PasoGrabacion(1);
+    ++m_nPosicionRepeticion;
+}
+
+void CSimulador::PasoAtras()
+{
+    PasoGrabacion(-1);
+    m_nPosicionRepeticion = std::max(0, m_nPosicionRepeticion - 1);
+}
+
+int CSimulador::PasoGrabacionActual() const
+{
+    const CAnillo<SMuestraBalon>& a = m_PistaBalon;
+    return a.GetNum() > 0 ? (a.GetLectura() - a.GetPrimero() + a.Capacidad()) % a.Capacidad() % a.GetNum() : 0;
+}
+
+void CSimulador::PasoGrabacion(int paso)
+{
+    MoverAnilloGol(m_PistaReloj, paso);
+    MoverAnilloGol(m_PistaBalon, paso);
+    for (CPorteriaSim& p : m_aPorterias) {
+        if (paso > 0)
+            p.PasoAdelanteReproduccion();
+        else
+            p.PasoAtrasReproduccion();
+    }
+    for (auto& equipo : m_aPistasJugador)
+        for (CAnillo<SEstadoEsqueleto>& a : equipo)
+            MoverAnilloGol(a, paso);
+    for (CAnillo<SEstadoEsqueleto>& a : m_aPistasOficial)
+        MoverAnilloGol(a, paso);
+    AplicarPasoGrabado();
+}
+
+void CSimulador::AplicarPasoGrabado()
+{
     if (m_PistaBalon.GetNum() > 0) {
         const SMuestraBalon& b = m_PistaBalon.Slot(m_PistaBalon.GetLectura());
         m_Balon.m_vPos = b.vPos;
         m_Balon.m_vVel = b.vVel;
     }
-    for (CPorteriaSim& p : m_aPorterias)
-        p.PasoAdelanteReproduccion();
     for (int lado = 0; lado < 2; ++lado)
         for (int k = 0; k < m_aEquipos[lado].m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k) {
-            CAnillo<SEstadoEsqueleto>& a = m_aPistasJugador[lado][k];
-            AvanzarAnilloGol(a);
+            const CAnillo<SEstadoEsqueleto>& a = m_aPistasJugador[lado][k];
             if (a.GetNum() > 0) {
                 CJugadorSim& j = m_aEquipos[lado].m_aJugadores[k];
                 const SEstadoEsqueleto& e = a.Slot(a.GetLectura());
@@ -128,14 +166,12 @@ void CSimulador::PasoAdelante()
         }
     CArbitroSim* oficiales[3] = {&m_Arbitro, &m_aLinieres[0], &m_aLinieres[1]};
     for (int i = 0; i < 3; ++i) {
-        CAnillo<SEstadoEsqueleto>& a = m_aPistasOficial[i];
-        AvanzarAnilloGol(a);
+        const CAnillo<SEstadoEsqueleto>& a = m_aPistasOficial[i];
         if (a.GetNum() > 0) {
             const SEstadoEsqueleto& e = a.Slot(a.GetLectura());
             oficiales[i]->m_vPos = C3DPoint(e.vPos[0], e.vPos[1], e.vPos[2]);
         }
     }
-    ++m_nPosicionRepeticion;
 }
 
 void CSimulador::Buscar(int pasos)
@@ -161,17 +197,18 @@ void CSimulador::Buscar(int pasos)
 void CSimulador::IrAlInicio()
 {
     // One step lands on the oldest sample.
+    m_bPasoPendiente = 0;
     Buscar(0);
+    if (CMenuVCR* e = MenuVCR()) {
+        e->MarcarBoton(CMenuVCR::kInicio);
+        e->PonerPosicion(0);
+    }
 }
 
 void CSimulador::IrAlFinal()
 {
     m_PistaReloj.SetLectura(m_PistaReloj.GetEscritura() + m_PistaReloj.Capacidad() - 1);
     m_PistaBalon.SetLectura(m_PistaBalon.GetEscritura() + m_PistaBalon.Capacidad() - 1);
-    if (const SMuestraBalon* b = m_PistaBalon.Ultima()) {
-        m_Balon.m_vPos = b->vPos;
-        m_Balon.m_vVel = b->vVel;
-    }
     for (CPorteriaSim& p : m_aPorterias) {
         p.IrAlFinal();
         p.AplicarEstado();
@@ -181,7 +218,13 @@ void CSimulador::IrAlFinal()
             a.SetLectura(a.GetEscritura() + a.Capacidad() - 1);
     for (CAnillo<SEstadoEsqueleto>& a : m_aPistasOficial)
         a.SetLectura(a.GetEscritura() + a.Capacidad() - 1);
+    AplicarPasoGrabado();
     m_nPosicionRepeticion = m_PistaBalon.GetNum();
+    m_bPasoPendiente = 0;
+    if (CMenuVCR* e = MenuVCR()) {
+        e->MarcarBoton(CMenuVCR::kFinal);
+        e->PonerPosicion(m_PistaBalon.GetNum());
+    }
 }
 
 // ---- the replay of a saved goal ----
@@ -246,24 +289,62 @@ void CSimulador::PasoRepeticionGol()
     }
 }
 
+namespace {
+
+// The live match as it stands (every figure's place and heading, the ball), given back whole
+// after a replay: a replay changes nothing of the match.
+class CFotoPartidoGol {
+public:
+    explicit CFotoPartidoGol(CSimulador& s) : m_Sim(s)
+    {
+        for (int lado = 0; lado < 2; ++lado)
+            for (int k = 0; k < CEquipoSim::kMaxJugadores; ++k) {
+                const CJugadorSim& j = s.m_aEquipos[lado].m_aJugadores[k];
+                m_aJugadores[lado][k] = {j.Posicion(), j.m_fRumbo};
+            }
+        for (int i = 0; i < 3; ++i)
+            m_aOficiales[i] = Oficial(i)->m_vPos;
+        m_vBalon = s.m_Balon.m_vPos;
+        m_vVelocidad = s.m_Balon.m_vVel;
+        m_bEnVivo = s.m_bJuegoEnVivo;
+    }
+    // The tracks at their end (the nets as they were last), and every figure and the ball where
+    // the match left them.
+    void Devolver()
+    {
+        CSimulador& s = m_Sim;
+        s.m_bJuegoEnVivo = m_bEnVivo;
+        s.IrAlFinal();
+        s.m_Balon.m_vPos = m_vBalon;
+        s.m_Balon.m_vVel = m_vVelocidad;
+        for (int lado = 0; lado < 2; ++lado)
+            for (int k = 0; k < CEquipoSim::kMaxJugadores; ++k) {
+                CJugadorSim& j = s.m_aEquipos[lado].m_aJugadores[k];
+                j.PonerPosicion(m_aJugadores[lado][k].pos);
+                j.m_fRumbo = m_aJugadores[lado][k].rumbo;
+            }
+        for (int i = 0; i < 3; ++i)
+            Oficial(i)->m_vPos = m_aOficiales[i];
+    }
+
+private:
+    CArbitroSim* Oficial(int i) const { return i == 0 ? &m_Sim.m_Arbitro : &m_Sim.m_aLinieres[i - 1]; }
+    struct SFigura {
+        C3DPoint pos;
+        float rumbo = 0.0f;
+    };
+    CSimulador& m_Sim;
+    SFigura m_aJugadores[2][CEquipoSim::kMaxJugadores];
+    C3DPoint m_aOficiales[3];
+    C3DPoint m_vBalon, m_vVelocidad;
+    uint8_t m_bEnVivo = 0;
+};
+
+}  // namespace
+
 void CSimulador::RepeticionInmediata()
 {
-    // The live match as it stands, given back whole afterwards: a replay changes nothing of it.
-    struct SFiguraViva {
-        C3DPoint pos;
-        float rumbo;
-    };
-    SFiguraViva jugadores[2][CEquipoSim::kMaxJugadores];
-    for (int lado = 0; lado < 2; ++lado)
-        for (int k = 0; k < CEquipoSim::kMaxJugadores; ++k)
-            jugadores[lado][k] = {m_aEquipos[lado].m_aJugadores[k].Posicion(), m_aEquipos[lado].m_aJugadores[k].m_fRumbo};
-    CArbitroSim* oficiales[3] = {&m_Arbitro, &m_aLinieres[0], &m_aLinieres[1]};
-    C3DPoint posOficiales[3];
-    for (int i = 0; i < 3; ++i)
-        posOficiales[i] = oficiales[i]->m_vPos;
-    const C3DPoint balon = m_Balon.m_vPos, velocidad = m_Balon.m_vVel;
-    const uint8_t enVivo = m_bJuegoEnVivo;
-
+    CFotoPartidoGol foto(*this);
     m_bRepeticion = 1;
     m_bRepeticionCorriendo = 1;
     m_nPasadaRepeticion = 0;
@@ -273,21 +354,45 @@ void CSimulador::RepeticionInmediata()
     CorrerModal();
     m_bRepeticionCorriendo = 0;
     m_bRepeticion = 0;
-    m_bJuegoEnVivo = enVivo;
-    // The tracks at their end (the nets as they were last), and every figure and the ball where
-    // the match left them.
-    IrAlFinal();
-    m_Balon.m_vPos = balon;
-    m_Balon.m_vVel = velocidad;
-    for (int lado = 0; lado < 2; ++lado)
-        for (int k = 0; k < CEquipoSim::kMaxJugadores; ++k) {
-            CJugadorSim& j = m_aEquipos[lado].m_aJugadores[k];
-            j.PonerPosicion(jugadores[lado][k].pos);
-            j.m_fRumbo = jugadores[lado][k].rumbo;
-        }
-    for (int i = 0; i < 3; ++i)
-        oficiales[i]->m_vPos = posOficiales[i];
+    foto.Devolver();
 }
+
+void CSimulador::RepeticionControlada()
+{
+    CFotoPartidoGol foto(*this);
+    m_Camara.GuardarAjustes();
+    m_bRepeticion = 1;
+    m_bRepeticionControlada = 1;
+    m_bVolverAPantalla = 0;
+    m_bJuegoEnVivo = 0;
+    m_bAvanceContinuo = m_bRetrocesoContinuo = m_bPasoPendiente = 0;
+    m_bAvisoActivo = 0;
+    const bool ventana = !m_bSinVentana && !IsCreated() && EntrarModo3D();
+    if (!m_bSinVentana && IsCreated())
+        CrearMenusPartido(*this);
+    CMenuVCR* e = CrearMenuVCR(*this);
+    IrAlInicio();
+    if (e) {
+        e->PonerTotal(m_PistaBalon.GetNum());
+        e->PonerPosicion(0);
+        e->PonVisible(true);
+        e->PonActivado(false);
+    }
+    CorrerModal();
+    if ((e = MenuVCR()) != nullptr) {
+        e->PonVisible(false);
+        e->PonActivado(false);
+    }
+    m_Camara.RestaurarAjustes();
+    m_bAvanceContinuo = m_bRetrocesoContinuo = m_bPasoPendiente = 0;
+    m_bRepeticionControlada = 0;
+    m_bRepeticion = 0;
+    foto.Devolver();
+    if (ventana)
+        SalirModo3D();
+}
+
+CMenuVCR* CSimulador::MenuVCR() const { return dynamic_cast<CMenuVCR*>(ListaMenus.ObtenerMenu("e")); }
 
 std::vector<SPistaRepeticion> CSimulador::PistasRepeticion() const
 {

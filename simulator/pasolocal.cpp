@@ -41,6 +41,8 @@ uint8_t CSimulador::PasoLocal()
     if (m_bRepeticion) {
         if (m_bRepeticionCorriendo)
             PasoRepeticionGol();
+        else if (m_bRepeticionControlada)
+            ControlesReplay();
         else if (m_bAvanceContinuo)
             PasoReproduccion();
         return 0;

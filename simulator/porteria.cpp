@@ -511,6 +511,16 @@ void CPorteriaSim::PasoAdelanteReproduccion()
     AplicarEstado();
 }
 
+void CPorteriaSim::PasoAtrasReproduccion()
+{
+    const int n = static_cast<int>(m_aAnillo.size());
+    if (n == 0 || m_nCuenta == 0)
+        return;
+    const int pasos = ((m_nActual - m_nLectura + n) % n) % m_nCuenta;
+    m_nActual = (m_nLectura + (pasos + m_nCuenta - 1) % m_nCuenta) % n;
+    AplicarEstado();
+}
+
 SPistaRepeticion CPorteriaSim::Pista() const
 {
     static_assert(sizeof(SEntradaRedes) == kBytesEntrada, "a net entry is written as it is held");

@@ -145,6 +145,8 @@ public:
     void AplicarEstado();
     // One replay step forward through the entries held (wrapping), applied to the nets.
     void PasoAdelanteReproduccion();
+    // One entry back (before the oldest, the newest).
+    void PasoAtrasReproduccion();
     // The ring as a goal file's track.
     SPistaRepeticion Pista() const;
     // Takes a track read back from a goal file (as many entries as the ring holds, in slot order);

@@ -160,7 +160,7 @@ void CSimulador::EjecutarModal()
         if (m_nCodigoFin)
             m_bVolverAPantalla = 1;
     }
-    // The instant replay after a goal; the controlled replay is answered at once.
+    // The instant replay after a goal; then the controlled replay asked for from the pause menu.
     if (m_bRepeticionGolPedida && m_nCodigoFin != kCodigoSalir) {
         m_bRepeticionGolPedida = 0;
         RepeticionInmediata();
@@ -168,7 +168,10 @@ void CSimulador::EjecutarModal()
             m_bTrasRepeticion = 1;
     }
     if (m_nCodigoFin == kCodigoRepeticion || m_nCodigoFin == kCodigoRepeticionGol) {
+        const bool controlada = m_nCodigoFin == kCodigoRepeticion;
         m_nCodigoFin = 0;
+        if (controlada)
+            RepeticionControlada();
         m_bTrasRepeticion = 1;
     }
 }

@@ -28,6 +28,7 @@
 #include "simulator/sound/sonidopartido.h"
 
 class CControlPartido;
+class CMenuVCR;
 class COpcionesPartido;
 
 // What a display mode sets on the device.
@@ -559,6 +560,33 @@ public:
     void PasoRepeticionGol();
     void RepeticionInmediata();
     static constexpr int kTicksRepeticionGol = 120;  // the instant replay's pass: the last 4 s
+    // The controlled replay (after a run that ended with code 11): the recording from its start,
+    // driven by the keys and shown with the control strip "e"; then the match as it was.
+    void RepeticionControlada();
+    // The controlled replay's steps, with the strip's button marked and its bar moved: one step
+    // forward or back (the bare step: PasoAtras), continuous play either way or stopped, the
+    // strip's selected button (the record button: the goal-saving dialog), the keys of one step,
+    // and the end of the replay run.
+    void PasoAtras();
+    void AvanzarPaso();
+    void RetrocederPaso();
+    void ReproducirAdelante();
+    void ReproducirAtras();
+    void PararReproduccion();
+    void PulsarBotonReplay();
+    void ControlesReplay();
+    void TerminarReplay();
+    // The step of the recording the tracks stand on, counted from its oldest (0 when empty).
+    int PasoGrabacionActual() const;
+    uint8_t m_bRepeticionControlada = 0;  // the controlled replay runs
+    uint8_t m_bRetrocesoContinuo = 0;     // it steps back by itself (m_bAvanceContinuo: forward)
+    uint8_t m_bPasoPendiente = 0;         // one step forward asked for
+    // The replay control strip "e" when the menus have it.
+    CMenuVCR* MenuVCR() const;
+    // Every track one step forward (+1) or back (-1), the figures and the ball set from it.
+    void PasoGrabacion(int paso);
+    // The ball, the players and the officials set from the step their tracks stand on.
+    void AplicarPasoGrabado();
     // One modal run of the window (or, without one, frames on a clock of its own until the run
     // is ended); its result.
     int CorrerModal();

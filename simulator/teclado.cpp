@@ -8,6 +8,7 @@
 #include "platform/lienzo/gfx/ventana.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/lienzo/gl/menu3d.h"
+#include "simulator/presentation/dialogogol.h"
 #include "simulator/presentation/elementospartido.h"
 #include "simulator/presentation/menuspartido.h"
 #include "simulator/simulador.h"
@@ -118,7 +119,9 @@ void CSimulador::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)
                 ListaMenus.EvTeclaDerecha();
             m_bTeclaMenuUsada = 1;
         }
-        if (!m_bRepeticion && !m_bTeclaMenuUsada) {
+        // In a replay the arrows and Enter step the recording, unless the goal-saving dialog is open.
+        const bool dialogo = dynamic_cast<CDialogoGuardarGol*>(ListaMenus.m_pMenuActivo) != nullptr;
+        if ((!m_bRepeticion || dialogo) && !m_bTeclaMenuUsada) {
             if (tecla == kTecArriba || tecla == kTecAbajo || tecla == kTecEnter) {
                 if (tecla == kTecArriba)
                     ListaMenus.EvTeclaArriba();
@@ -168,6 +171,10 @@ void CSimulador::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)
         switch (tecla) {
         case kTecEscape:
             m_nCuentaInicio = 0;
+            if (m_bRepeticionControlada) {
+                TerminarReplay();
+                break;
+            }
             if (m_bRepeticion && m_bAvanceContinuo) {
                 // Out of the replay of a saved goal.
                 m_bAvanceContinuo = 0;

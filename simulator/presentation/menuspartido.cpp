@@ -10,6 +10,7 @@
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "simulator/presentation/marcador3d.h"
 #include "simulator/presentation/dialogogol.h"
+#include "simulator/presentation/menuvcr.h"
 #include "simulator/presentation/elementospartido.h"
 #include "simulator/presentation/menucambios.h"
 #include "simulator/presentation/menusajustes.h"
@@ -479,6 +480,7 @@ void CrearMenusPartido(CSimulador& sim)
     }
     ObtenerMarcador3D(sim);
     CrearDialogoGuardarGol(sim);
+    CrearMenuVCR(sim);
     if (!ListaMenus.ExisteMenu("s")) {
         auto* s = new CMenuJugadores();
         s->PonNombre("s");

@@ -1,0 +1,116 @@
+// The controlled replay's steps and keys: the recording stepped, played either way and sought,
+// with the control strip "e" marking the button acted on and showing how far in the replay stands.
+#include "platform/lienzo/gfx/ventana.h"
+#include "platform/lienzo/gl/menu3d.h"
+#include "simulator/presentation/dialogogol.h"
+#include "simulator/presentation/menuvcr.h"
+#include "simulator/simulador.h"
+
+namespace {
+
+// Scan codes the replay reads.
+enum : int {
+    kRepEnter = 0x1C, kRepEspacio = 0x39, kRepArriba = 0x148, kRepIzquierda = 0x14B, kRepDerecha = 0x14D,
+    kRepAbajo = 0x150,
+};
+
+bool AbajoRep(int codigo) { return CRORIridow::keyboardMap[codigo & 511] != 0; }
+
+}  // namespace
+
+void CSimulador::AvanzarPaso()
+{
+    if (CMenuVCR* e = MenuVCR())
+        e->MarcarBoton(m_bAvanceContinuo ? CMenuVCR::kPlay : CMenuVCR::kAdelantar);
+    PasoAdelante();
+    if (CMenuVCR* e = MenuVCR())
+        e->PonerPosicion(PasoGrabacionActual());
+    m_bPasoPendiente = 0;
+}
+
+void CSimulador::RetrocederPaso()
+{
+    if (CMenuVCR* e = MenuVCR())
+        e->MarcarBoton(m_bRetrocesoContinuo ? CMenuVCR::kAtras : CMenuVCR::kRebobinar);
+    PasoAtras();
+    if (CMenuVCR* e = MenuVCR())
+        e->PonerPosicion(PasoGrabacionActual());
+}
+
+void CSimulador::ReproducirAdelante()
+{
+    m_bAvanceContinuo = 1;
+    m_bRetrocesoContinuo = 0;
+}
+
+void CSimulador::ReproducirAtras()
+{
+    m_bRetrocesoContinuo = 1;
+    m_bAvanceContinuo = 0;
+}
+
+void CSimulador::PararReproduccion()
+{
+    m_bAvanceContinuo = m_bRetrocesoContinuo = 0;
+    if (CMenuVCR* e = MenuVCR())
+        e->MarcarBoton(CMenuVCR::kStop);
+}
+
+void CSimulador::PulsarBotonReplay()
+{
+    // The strip takes no keys, so its selected button stays the first: record, which asks for
+    // the goal to be saved.
+    CMenuVCR* e = MenuVCR();
+    const int boton = e ? e->OpcionActual() : CMenuVCR::kGrabar;
+    if (boton != CMenuVCR::kGrabar)
+        return;
+    if (e)
+        e->MarcarBoton(CMenuVCR::kGrabar);
+    if (CDialogoGuardarGol* l = CrearDialogoGuardarGol(*this))
+        l->Abrir();
+}
+
+void CSimulador::ControlesReplay()
+{
+    // While a menu (the goal-saving dialog) takes the keys the replay stands still.
+    if (ListaMenus.HayMenuActivo())
+        return;
+    const bool alt = AbajoRep(0x38) || AbajoRep(0x138);
+    const bool ctrl = AbajoRep(0x1D) || AbajoRep(0x11D);
+    const bool shift = AbajoRep(0x2A) || AbajoRep(0x36);
+    if (ctrl && !alt && !shift) {
+        if (AbajoRep(kRepDerecha))
+            ReproducirAdelante();
+        else if (AbajoRep(kRepIzquierda))
+            ReproducirAtras();
+    }
+    if (!ctrl && !alt && !shift) {
+        if ((!m_bAvanceContinuo && !m_bRetrocesoContinuo) || m_bPasoPendiente) {
+            if (AbajoRep(kRepDerecha) || m_bPasoPendiente)
+                AvanzarPaso();
+            else if (AbajoRep(kRepIzquierda))
+                RetrocederPaso();
+            else if (AbajoRep(kRepArriba))
+                IrAlInicio();
+            else if (AbajoRep(kRepAbajo))
+                IrAlFinal();
+            else if (AbajoRep(kRepEnter))
+                PulsarBotonReplay();
+        }
+        if (AbajoRep(kRepEspacio))
+            PararReproduccion();
+    }
+    if (m_bAvanceContinuo && !m_bRetrocesoContinuo)
+        AvanzarPaso();
+    else if (m_bRetrocesoContinuo && !m_bAvanceContinuo)
+        RetrocederPaso();
+}
+
+void CSimulador::TerminarReplay()
+{
+    // The replay flag stays up to the end of the run, so that no tick of the match is played in
+    // what is left of the frame; the replay clears it.
+    m_bPasoPendiente = 0;
+    g_nMsTick = 33;
+    TerminarEjecucion(0);
+}

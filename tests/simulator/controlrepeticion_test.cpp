@@ -1,0 +1,186 @@
+// The controlled replay: the keys of each step (stepping, seeking, continuous play either way,
+// stopping, the record button opening the goal-saving dialog), the strip's marks and bar, and the
+// strip itself (last mark wins, a highlight lasting one drawn frame, its place on any screen).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <initializer_list>
+
+#include "entorno_simulador.h"
+#include "platform/lienzo/gfx/ventana.h"
+#include "platform/lienzo/gl/dispositivo3d.h"
+#include "platform/lienzo/gl/menu3d.h"
+#include "simulator/presentation/dialogogol.h"
+#include "simulator/presentation/menuvcr.h"
+
+namespace {
+
+enum : int {
+    kCtrlRep = 0x1D, kEnterRep = 0x1C, kEspacioRep = 0x39, kArribaRep = 0x148, kIzquierdaRep = 0x14B,
+    kDerechaRep = 0x14D, kAbajoRep = 0x150,
+};
+
+void SoltarTeclasRep() { std::memset(CRORIridow::keyboardMap, 0, sizeof CRORIridow::keyboardMap); }
+
+class ControlRepeticion : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SoltarTeclasRep();
+        ListaMenus.DestruyeTodosMenus();
+        CSimulador& s = *p.sim;
+        s.BorrarGrabacion();
+        // 50 recorded steps: the ball at x = step, a player at y = step.
+        for (int i = 0; i < kPasos; ++i) {
+            s.m_Balon.m_vPos = C3DPoint(static_cast<float>(i), 0.0f, 0.0f);
+            s.m_aEquipos[0].m_aJugadores[3].PonerPosicion(C3DPoint(0.0f, static_cast<float>(i), 0.0f));
+            s.GrabarPaso();
+        }
+        tira = CrearMenuVCR(s);
+        ASSERT_NE(tira, nullptr);
+        tira->PonerTotal(kPasos);
+        s.m_bRepeticion = 1;
+        s.m_bRepeticionControlada = 1;
+        s.IrAlInicio();
+    }
+    void TearDown() override
+    {
+        SoltarTeclasRep();
+        ListaMenus.m_pMenuActivo = nullptr;
+        ListaMenus.m_bMenuAbierto = 0;
+        ListaMenus.DestruyeTodosMenus();
+    }
+    static constexpr int kPasos = 50;
+    simtest::CPartidoPrueba p;
+    CMenuVCR* tira = nullptr;
+};
+
+TEST_F(ControlRepeticion, LasTeclasDeCadaPasoMuevenLaGrabacionYMarcanSuBoton)
+{
+    CSimulador& s = *p.sim;
+    EXPECT_FLOAT_EQ(s.m_Balon.m_vPos.x, 0.0f) << "the replay starts on the oldest step";
+    struct Caso {
+        const char* que;
+        std::initializer_list<int> teclas;
+        float x;      // the ball's step afterwards
+        int boton;    // the button marked
+        int sentido;  // continuous play afterwards: 1 forward, -1 back, 0 none
+    };
+    const Caso casos[] = {
+        {"right steps on", {kDerechaRep}, 1.0f, CMenuVCR::kAdelantar, 0},
+        {"left steps back", {kIzquierdaRep}, 0.0f, CMenuVCR::kRebobinar, 0},
+        {"left on the oldest wraps to the newest", {kIzquierdaRep}, 49.0f, CMenuVCR::kRebobinar, 0},
+        {"up: the start", {kArribaRep}, 0.0f, CMenuVCR::kInicio, 0},
+        {"down: the end", {kAbajoRep}, 49.0f, CMenuVCR::kFinal, 0},
+        {"ctrl+right plays on, from the newest to the oldest", {kCtrlRep, kDerechaRep}, 0.0f, CMenuVCR::kPlay, 1},
+        {"playing goes on with no key", {}, 1.0f, CMenuVCR::kPlay, 1},
+        {"right while playing steps no more", {kDerechaRep}, 2.0f, CMenuVCR::kPlay, 1},
+        {"up while playing does not seek", {kArribaRep}, 3.0f, CMenuVCR::kPlay, 1},
+        {"ctrl+left turns it back", {kCtrlRep, kIzquierdaRep}, 2.0f, CMenuVCR::kAtras, -1},
+        {"space stops it", {kEspacioRep}, 2.0f, CMenuVCR::kStop, 0},
+        {"stopped, nothing moves", {}, 2.0f, -1, 0},
+    };
+    for (const Caso& c : casos) {
+        SoltarTeclasRep();
+        tira->LimpiarBotones();
+        for (int t : c.teclas)
+            CRORIridow::keyboardMap[t] = 1;
+        s.ControlesReplay();
+        EXPECT_FLOAT_EQ(s.m_Balon.m_vPos.x, c.x) << c.que;
+        EXPECT_FLOAT_EQ(s.m_aEquipos[0].m_aJugadores[3].m_fY, c.x) << c.que << ": the players step with the ball";
+        EXPECT_EQ(tira->BotonMarcado(), c.boton) << c.que;
+        EXPECT_EQ(s.m_bAvanceContinuo ? 1 : (s.m_bRetrocesoContinuo ? -1 : 0), c.sentido) << c.que;
+        // The bar at the step; at the end, full.
+        EXPECT_FLOAT_EQ(tira->Posicion(), c.boton == CMenuVCR::kFinal ? 1.0f : c.x / kPasos) << c.que;
+    }
+}
+
+TEST_F(ControlRepeticion, LaPosicionNoBajaDeCeroYElFinalLlenaLaBarra)
+{
+    CSimulador& s = *p.sim;
+    s.RetrocederPaso();
+    EXPECT_EQ(s.m_nPosicionRepeticion, 0) << "stepping back from the first step keeps the position at 0";
+    EXPECT_FLOAT_EQ(s.m_Balon.m_vPos.x, 49.0f);
+    s.IrAlFinal();
+    EXPECT_FLOAT_EQ(tira->Posicion(), 1.0f);
+    EXPECT_EQ(s.m_nPosicionRepeticion, kPasos);
+    s.IrAlInicio();
+    EXPECT_FLOAT_EQ(tira->Posicion(), 0.0f);
+    EXPECT_EQ(s.m_nPosicionRepeticion, 0);
+}
+
+// Enter runs the strip's selected button, the record button: the goal-saving dialog opens and takes
+// the keys, and the replay stands still meanwhile.
+TEST_F(ControlRepeticion, ElBotonDeGrabarAbreElDialogoDeGuardarElGol)
+{
+    CSimulador& s = *p.sim;
+    CRORIridow::keyboardMap[kEnterRep] = 1;
+    s.ControlesReplay();
+    EXPECT_EQ(tira->BotonMarcado(), CMenuVCR::kGrabar);
+    auto* l = dynamic_cast<CDialogoGuardarGol*>(ListaMenus.ObtenerMenu("l"));
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(l->Visible());
+    EXPECT_EQ(ListaMenus.m_pMenuActivo, l);
+    SoltarTeclasRep();
+    CRORIridow::keyboardMap[kDerechaRep] = 1;
+    s.ControlesReplay();
+    EXPECT_FLOAT_EQ(s.m_Balon.m_vPos.x, 0.0f) << "no step while the dialog is open";
+}
+
+TEST(MenuVCR, MarcasBarraYLugar)
+{
+    CMenuVCR e(nullptr);
+    EXPECT_FALSE(e.Visible());
+    EXPECT_FALSE(e.Activado());
+    EXPECT_EQ(e.BotonMarcado(), -1) << "no button marked";
+    // Two marks: the last one shows.
+    e.MarcarBoton(CMenuVCR::kInicio);
+    e.MarcarBoton(CMenuVCR::kPlay);
+    EXPECT_EQ(e.BotonMarcado(), CMenuVCR::kPlay);
+    for (int i = 0; i < CMenuVCR::kNumBotones; ++i)
+        EXPECT_EQ(e.Boton(i).Estado(), i == CMenuVCR::kPlay ? OPC3D_RESALTADA : OPC3D_NORMAL) << i;
+    // The bar: empty at 0, full at the total, empty for a total of 0.
+    struct Barra {
+        int total, n;
+        float valor;
+    };
+    for (const Barra b : {Barra{200, 0, 0.0f}, Barra{200, 50, 0.25f}, Barra{200, 200, 1.0f}, Barra{0, 5, 0.0f}}) {
+        e.PonerTotal(b.total);
+        EXPECT_TRUE(e.PonerPosicion(b.n));
+        EXPECT_FLOAT_EQ(e.Posicion(), b.valor) << b.total << " " << b.n;
+    }
+    // Centred by its own width on any screen; the buttons keep their share of the screen.
+    struct Lugar {
+        int ancho, alto, x, y;
+    };
+    for (const Lugar l : {Lugar{640, 480, 160, 445}, Lugar{800, 600, 240, 565}, Lugar{1024, 768, 352, 733}}) {
+        int x = 0, y = 0;
+        CMenuVCR::Lugar(l.ancho, l.alto, x, y);
+        EXPECT_EQ(x, l.x) << l.ancho;
+        EXPECT_EQ(y, l.y) << l.ancho;
+    }
+    EXPECT_FLOAT_EQ(e.Boton(CMenuVCR::kGrabar).SpriteVisible().AreaPantalla().x0, 0.25f);
+    EXPECT_FLOAT_EQ(e.Boton(CMenuVCR::kFinal).SpriteVisible().AreaPantalla().x1, 0.75f);
+}
+
+// A highlight lasts one drawn frame, shown or hidden; the highlighted sprite is the one drawn.
+TEST(MenuVCR, UnaMarcaDuraUnFotograma)
+{
+    CGFX3DDevice d;
+    ASSERT_TRUE(d.Create(800, 600)) << "no OpenGL context: " << d.Error();
+    CMenuVCR e(nullptr);
+    const CBotonVCR& stop = e.Boton(CMenuVCR::kStop);
+    e.MarcarBoton(CMenuVCR::kStop);
+    EXPECT_FLOAT_EQ(stop.SpriteVisible().AreaTextura().x0, 120.0f / 256.0f) << "the highlighted look";
+    e.Dibuja(d);
+    EXPECT_EQ(e.BotonMarcado(), -1) << "hidden: cleared all the same";
+    EXPECT_FLOAT_EQ(stop.SpriteVisible().AreaTextura().x0, 80.0f / 256.0f) << "the normal look";
+    e.PonVisible(true);
+    e.MarcarBoton(CMenuVCR::kStop);
+    e.Dibuja(d);
+    EXPECT_EQ(e.BotonMarcado(), -1);
+    EXPECT_EQ(e.X(), 240);
+    EXPECT_EQ(e.Y(), 600 - CMenuVCR::kAlto - 2);
+}
+
+}  // namespace
