@@ -14,6 +14,7 @@
 #include "core/paises.h"
 #include "core/partido.h"
 #include "platform/lienzo/excepcion.h"
+#include "screens/competitions/widgets/cajapartido.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_es_t.h"
@@ -109,9 +110,9 @@ void CPanelTercerPuesto::PonerColores(CColor fondoTitulo, CColor textoTitulo, CC
     m_titulo.SetColorBG(fondoTitulo, false);
     m_titulo.SetColorFG(textoTitulo, false);
     for (int lado = 0; lado < 2; ++lado) {
-        m_aGoles[lado].SetColorBG(fondoGoles, false);
+        m_aGoles[lado].SetColorBG(FondoLegibleCaja(fondoGoles, textoGoles, fondoTitulo), false);
         m_aGoles[lado].SetColorFG(textoGoles, false);
-        m_aNombres[lado].SetColorBG(fondoNombres, false);
+        m_aNombres[lado].SetColorBG(FondoLegibleCaja(fondoNombres, textoNombres, fondoTitulo), false);
         m_aNombres[lado].SetColorFG(textoNombres, false);
     }
     m_estadio.SetColorFG(CColor(0, 0, 0), false);

@@ -163,7 +163,7 @@ TEST_F(TorneoCuatro, LaFinalYLasFlechasPorRonda)
 }
 
 // The final played on penalties: the champion named with the penalties suffix; the played third place
-// shows its scores.
+// shows its scores, readable on their panel.
 TEST_F(TorneoCuatro, LaFinalJugadaYElTercerPuesto)
 {
     CTorneoCuatroPrueba t(IdComp::kTrofeoPalma);
@@ -181,6 +181,13 @@ TEST_F(TorneoCuatro, LaFinalJugadaYElTercerPuesto)
     Comando(p, CCabeceraRondas::kIdAnterior);
     EXPECT_STREQ(p.TercerPuesto().Goles(0).GetText(), "3");
     EXPECT_STREQ(p.TercerPuesto().Goles(1).GetText(), "1");
+    // The panel's names are black and its goals white, each on a background that shows them.
+    for (int lado = 0; lado < 2; ++lado) {
+        EXPECT_EQ(p.TercerPuesto().Nombre(lado).GetColorFG(), CColor(0, 0, 0));
+        EXPECT_NE(p.TercerPuesto().Nombre(lado).GetColorBG(), CColor(0, 0, 0));
+        EXPECT_EQ(p.TercerPuesto().Goles(lado).GetColorFG(), CColor(255, 255, 255));
+        EXPECT_NE(p.TercerPuesto().Goles(lado).GetColorBG(), CColor(255, 255, 255));
+    }
 }
 
 TEST_F(TorneoCuatro, ElMundoGeneradoTieneSusFondos)

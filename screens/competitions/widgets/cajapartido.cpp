@@ -17,11 +17,8 @@ CEquipo* CajaPartidoEquipo(uint16_t id)
     return CContextoJuego::m_pListaEquipos->GetEquipo(id);
 }
 
-// The background a field of the box is drawn on. The cup pages give the names black on black and the
-// goals white on white, as for pictures that carry the box's panels themselves; over a plain
-// background such a field would hide its own text. A background the same as the text therefore
-// gives way: a dark text stands on the light panel of the tie widgets, a light text on the title
-// strip's colour (or a dark blue when the strip is light too).
+}  // namespace
+
 CColor FondoLegibleCaja(CColor fondo, CColor texto, CColor tira)
 {
     constexpr uint8_t kClaro = 128;
@@ -31,8 +28,6 @@ CColor FondoLegibleCaja(CColor fondo, CColor texto, CColor tira)
         return CColor(200, 220, 240);
     return !tira.EsNinguno() && tira.Gris() < kClaro ? tira : CColor(20, 30, 70);
 }
-
-}  // namespace
 
 // ---- the match box ----------------------------------------------------------------------
 

@@ -7,6 +7,13 @@
 
 class CPartido;
 
+// The background a field of a match panel is drawn on. The cup pages give the names black on black and
+// the goals white on white, as for pictures that carry the panels themselves; over a plain background
+// such a field would hide its own text. A background the same as the text therefore gives way: a dark
+// text stands on a light panel, a light text on the title strip's colour (or a dark blue when the strip
+// is light too).
+CColor FondoLegibleCaja(CColor fondo, CColor texto, CColor tira);
+
 class CCajaPartido : public CRORIridow {
 public:
     static constexpr uint32_t kColorHumano = 0xFFB400;
