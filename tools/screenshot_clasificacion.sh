@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Screenshots of the league standings pages under a virtual X display: starts Xvfb, runs
 # tools/paginaclasif (the small sample world with England, Italy and France, its season quick-simulated
-# to the twelfth matchday) for the Premier League, Serie A and the French first division in turn,
-# captures the display of each into a PNG and stops both.
+# to the twelfth matchday) for the Premier League, Serie A and the French first division in turn, then
+# the Argentine first division at its twelfth matchday (the world with Argentina) as its table and in
+# its relegation averages view; captures the display of each into a PNG and stops both.
 #
 #     tools/screenshot_clasificacion.sh [output folder]
 #
@@ -33,12 +34,14 @@ terminar() {
 trap terminar EXIT
 sleep 1
 
-for liga in 1003:premier 1007:seriea 1010:france1; do
+for liga in 1003:premier: 1007:seriea: 1010:france1: 1014:argentina: 1014:argentina_promedios:promedios; do
   id=${liga%%:*}
-  nombre=${liga#*:}
+  resto=${liga#*:}
+  nombre=${resto%%:*}
+  vista=${resto#*:}
   dibujo="$salida/clasificacion_$nombre.ppm"
   rm -f "$dibujo" "$dibujo.listo"
-  DISPLAY=$pantalla_x SDL_AUDIODRIVER=dummy "$programa" "$id" "$dibujo" 60 &
+  DISPLAY=$pantalla_x SDL_AUDIODRIVER=dummy "$programa" "$id" "$dibujo" 60 $vista &
   pagina_pid=$!
   # The world and the season come first; the page is shown once the ready mark appears.
   for _ in $(seq 1 600); do

@@ -1,9 +1,11 @@
 // paginaclasif: writes the small sample world with England, Italy and France into a fresh folder, plays
 // the season with the quick simulation until the Premier League, Serie A and the French first division
 // have played their twelfth matchday, and shows the standings page of one of them at that matchday on an
-// 800 x 600 screen; the screen picture is also written as a binary PPM.
+// 800 x 600 screen; the screen picture is also written as a binary PPM. With 1014 the world also holds
+// Argentina and the season runs until its first division has played its twelfth matchday as well; the
+// word "promedios" after the seconds switches that page to its relegation averages.
 //
-//     paginaclasif <1003|1007|1010> <picture.ppm> [seconds]
+//     paginaclasif <1003|1007|1010|1014> <picture.ppm> [seconds] [promedios]
 //
 // Once the page is shown the file "<picture.ppm>.listo" appears; the program ends after the seconds
 // (default 20) or when its window is closed.
@@ -12,7 +14,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "competitions/argentina/ligaargentina.h"
 #include "competitions/enlacecompeticionesequipojuego.h"
 #include "competitions/enlacecompeticionesjuego.h"
 #include "competitions/enlacepartidoequipo.h"
@@ -33,8 +37,10 @@
 #include "platform/win/crt.h"
 #include "platform/win/reloj.h"
 #include "platform/win/rutas.h"
+#include "screens/competitions/clasificacionarg.h"
 #include "screens/competitions/instalarpaginas.h"
 #include "screens/competitions/widgets/paginasliga.h"
+#include "tools/makeworld/graficosclasificacion.h"
 #include "tools/makeworld/graficospantallas.h"
 #include "tools/makeworld/mundo.h"
 #include "tools/paginaclasif/grabarppm.h"
@@ -60,17 +66,27 @@ bool JornadaTerminada(CPremierLeague& premier, CSerieA& italia, CFrance1& franci
     return inglesa && JornadaTerminadaLiga(italia, hoy) && JornadaTerminadaLiga(francia, hoy);
 }
 
+// The Argentine first division's twelfth matchday complete and its day past (a league not asked for
+// does not hold the season back).
+bool JornadaTerminadaArg(const CLigaArgentina* liga, const CNXDate& hoy)
+{
+    return !liga || (liga->UltimaJornadaJugada() >= kJornadaMostrada - 1 &&
+                     liga->GetFechaJornadaArg(kJornadaMostrada - 1) < hoy);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: paginaclasif <1003|1007|1010> <picture.ppm> [seconds]\n");
+        std::fprintf(stderr, "usage: paginaclasif <1003|1007|1010|1014> <picture.ppm> [seconds] [promedios]\n");
         return 2;
     }
     const int32_t id = std::atoi(argv[1]);
     const std::string salida = argv[2];
     const int segundos = argc > 3 ? std::atoi(argv[3]) : 20;
+    const bool promedios = argc > 4 && std::string(argv[4]) == "promedios";
+    const bool argentina = id == CLigaArgentina::kId;
 
     std::string carpeta = (std::filesystem::temp_directory_path() / "klb-paginaclasif-XXXXXX").string();
     if (!::mkdtemp(carpeta.data())) {
@@ -83,7 +99,8 @@ int main(int argc, char** argv)
     opciones.m_bInglaterra = true;
     opciones.m_bItalia = true;
     opciones.m_bFrancia = true;
-    if (!GenerarMundo(opciones) || !EscribirGraficosPantallasMundo()) {
+    opciones.m_bArgentina = argentina;
+    if (!GenerarMundo(opciones) || !EscribirGraficosPantallasMundo() || !EscribirGraficosClasificacionMundo()) {
         std::fprintf(stderr, "paginaclasif: the sample world could not be written\n");
         return 1;
     }
@@ -99,7 +116,10 @@ int main(int argc, char** argv)
         return 1;
     }
     CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
-    for (int32_t c : {1003, 1007, 1010})
+    std::vector<int32_t> ids = {1003, 1007, 1010};
+    if (argentina)
+        ids.push_back(CLigaArgentina::kId);
+    for (int32_t c : ids)
         if (!lista.AnadirPorId(c)) {
             std::fprintf(stderr, "paginaclasif: competition %d missing\n", c);
             return 1;
@@ -109,7 +129,8 @@ int main(int argc, char** argv)
     auto* premier = dynamic_cast<CPremierLeague*>(lista.Buscar(1003));
     auto* italia = dynamic_cast<CSerieA*>(lista.Buscar(1007));
     auto* francia = dynamic_cast<CFrance1*>(lista.Buscar(1010));
-    if (!premier || !italia || !francia)
+    auto* ligaArg = dynamic_cast<CLigaArgentina*>(lista.Buscar(CLigaArgentina::kId));
+    if (!premier || !italia || !francia || (argentina && !ligaArg))
         return 1;
 
     // The days as the game plays them, every match by the quick simulation.
@@ -119,7 +140,8 @@ int main(int argc, char** argv)
     equipos.m_bTemporadaEnCurso = 1;
     CNXDate& fecha = *CContextoJuego::m_pFechaActual;
     lista.PrimeraFecha(fecha);
-    for (int dias = 0; dias < 400 && !JornadaTerminada(*premier, *italia, *francia, fecha); ++dias) {
+    for (int dias = 0; dias < 400 && !(JornadaTerminada(*premier, *italia, *francia, fecha) && JornadaTerminadaArg(ligaArg, fecha));
+         ++dias) {
         if (fecha.EsLunes())
             equipos.PasoLunes();
         equipos.ProcesarConvocatorias();
@@ -144,6 +166,9 @@ int main(int argc, char** argv)
         if (pagina && pagina->Crear(&pantalla, competicion, 0, 0)) {
             if (auto* p = dynamic_cast<CPaginaClasificacion*>(pagina))
                 p->PonerJornada(kJornadaMostrada);
+            auto* paginaArg = dynamic_cast<CPaginaClasificacionArg*>(pagina);
+            if (promedios && paginaArg)
+                paginaArg->Selector().CambiarPromedios(nullptr);
             if (MostrarYGrabarPagina(salida, segundos, "paginaclasif"))
                 resultado = 0;
         } else {
