@@ -137,6 +137,7 @@ int CControlPaisDiv::Crear(CRORIridow* padre, int x, int y, uint32_t id, CEquipo
         m_BotonPais.AnadirOpcion(kPrimeraOpcionPais + 1 + static_cast<int>(k), SelectoresNombrePais(pais),
                                  static_cast<uintptr_t>(pais), 0);
     }
+    m_aPaises = listados;
     if (!extranjeras)
         m_BotonPais.Enable(false, false);
     SeleccionarPais(primero);

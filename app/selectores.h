@@ -29,6 +29,8 @@ public:
     void Vaciar();
 
     int GetPais() const { return m_nPais; }
+    // The countries of the country list, in its order (the start country first).
+    const std::vector<int>& GetPaises() const { return m_aPaises; }
     uint16_t GetCompeticion() const { return m_nCompeticion; }
     int GetGrupo() const { return m_nGrupo; }
     CBotonKlb& BotonPais() { return m_BotonPais; }
@@ -54,6 +56,7 @@ private:
     CRORIridow m_Bandera;
     CGFXStaticControl m_NombrePais, m_NombreDivision, m_TituloPais, m_TituloDivision;
     std::vector<int32_t> m_aDivisiones;
+    std::vector<int> m_aPaises;
     int m_nPais = kEspana;
     uint16_t m_nCompeticion = 0;
     int m_nGrupo = 0;

@@ -69,7 +69,6 @@ const std::map<std::string, const char*> kSinInstalar = {
     {"CPantallasCompInfo::Enlace().m_pEquiposEnCompeticiones", "season information screens' content"},
     {"CPantallasCompInfo::Enlace().m_pComienzoLiga", "season information screens' content"},
     {"CPantallasCompInfo::Enlace().m_pCompeticiones", "season information screens' content"},
-    {"CPantallasCompInfo::Enlace().m_pFinalesLiga", "season information screens' content"},
     {"CPantallasCompInfo::Enlace().m_pClasificacionGlobal", "season information screens' content"},
     {"CPantallasCompInfo::Enlace().m_pPintarClasificacionGlobal", "season information screens' content"},
     {"EnlaceVentanasPremio().m_pPintarPremio", "award windows' content"},

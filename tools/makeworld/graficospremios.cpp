@@ -44,6 +44,17 @@ CImagenMundo FondoPaginaPremios(SColorMundo tono)
     return img;
 }
 
+// The end of the leagues' background: a ramp with the light table the wide first-division window draws
+// on, where the country view places it (16, 72 on the screen; 570 x 145).
+CImagenMundo FondoFinLigaPremios(SColorMundo tono)
+{
+    CImagenMundo img = RampaPremios(800, kAltoFondoPremios, tono, {10, 15, 30}, {70, 100, 150});
+    constexpr int x = 16, y = 72 - (600 - kAltoFondoPremios), ancho = 570, alto = 145;
+    img.Rectangulo(x, y, x + ancho, y + alto, img.Color({200, 215, 235}));
+    img.Rectangulo(x + 1, y + 1, x + ancho - 1, y + 23, img.Color({25, 45, 85}));
+    return img;
+}
+
 }  // namespace
 
 bool EscribirGraficosPremiosMundo()
@@ -60,6 +71,12 @@ bool EscribirGraficosPremiosMundo()
                   {"tabla3b", 543, 144}, {"tabla4", 570, 400}, {"tabla4b", 543, 144}};
     for (const auto& t : tablas)
         ok = ok && GrabarGraficoPremios(std::string(kCarpetaTablasFin) + t.nombre + ".bmp", TablaFinPremios(t.ancho, t.alto));
+
+    // The end of the leagues' backgrounds: the country view's and Argentina's.
+    ok = ok && GrabarGraficoPremios(std::string(kCarpetaTablasFin) + "final_liga_esp_fondo.jpg",
+                                    FondoFinLigaPremios({90, 40, 40}));
+    ok = ok && GrabarGraficoPremios(std::string(kCarpetaTablasFin) + "final_liga_libertadores_fondo.jpg",
+                                    FondoFinLigaPremios({40, 90, 110}));
 
     // The scorers', keepers' and managers' pages of the month and year: the background and the box
     // of each row (346 x 60, drawn every 70 points).

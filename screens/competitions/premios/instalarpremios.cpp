@@ -8,6 +8,7 @@
 #include "core/equipo.h"
 #include "core/listamanagers.h"
 #include "platform/lienzo/excepcion.h"
+#include "screens/competitions/premios/finalesliga.h"
 #include "screens/competitions/premios/pantallasinfo.h"
 #include "screens/competitions/premios/paginajugadores.h"
 #include "screens/competitions/premios/paginapremios.h"
@@ -138,4 +139,5 @@ int MostrarPaso(EPasoPremios paso, int mes, int ano)
 void InstalarPantallasPremios()
 {
     EnlacePremios().m_pMostrarPaso = &PantallasPremiosJuego::MostrarPaso;
+    FinalesLigaJuego::Instalar();
 }

@@ -67,16 +67,51 @@ public:
     CListaFinalesCopas m_Finales;
 };
 
-// Screen 946: the end-of-season windows of the leagues, country by country.
+// Screen 946: the end-of-season windows of the leagues, country by country. Each of the selector's
+// countries has a list of windows, one a league part (a whole league, or a group of one), keyed by the
+// competition id in the upper 16 bits and the part below. Spain shows its first two divisions in the
+// country view; its second division B's groups and its third division's groups (0 to 9, 10 to 16) are
+// views of their own, chosen in the division list.
 class CPantallaFinalesLiga : public CPantallaInfoPremios {
 public:
     static constexpr int kIdPantalla = 946;
+    static constexpr uint32_t kIdSelector = 1;
     static constexpr const char* kAyuda = "ayuda\\final_de_liga.htm";
+    // Spain's views: the country view, the groups of the second division B, the third division's groups
+    // 0 to 9 and 10 to 16.
+    enum EVistaEspana { kVistaPais = 0, kVistaGrupos2B = 1, kVistaTerceraA = 2, kVistaTerceraB = 3 };
+
     ~CPantallaFinalesLiga() override;
     CControlPaisDiv m_Selector;
     CGFXSurface m_aImagenes[4];
     std::vector<std::vector<CPaginaBase*>> m_aVentanasPais;  // owned, released with the screen
+    std::vector<std::vector<uint32_t>> m_aClavesPais;        // the key of each window, list by list
+    std::vector<int> m_aPaisesLista;                         // the country of each list
+    int m_nPaisMostrado = 0;                                 // 0 before the first showing
+    int m_nVistaEspana = kVistaPais;
     int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
+    // The screen as the game builds it (the installed content of Init): the base screen, the selector
+    // starting on Spain, the windows of every league part whose table is settled, Spain's country view.
+    bool Construir(CRORIridow* padre);
+
+    // The country view of a country: its windows placed, every other window closed.
+    void MostrarPais(int pais);
+    // A Spanish division chosen in the list: the country view for the first two, a group view for the
+    // groups of 1002 and 1026 (a view already shown stays as it is).
+    void MostrarDivisionEspana(uint16_t competicion, int parte);
+    void OnSeleccion(CRORIridow* control);
+    void OnElegirPais(CRORIridow* control);
+    void OnElegirDivision(CRORIridow* control);
+    // The list of a country (null when the selector does not offer it).
+    const std::vector<CPaginaBase*>* VentanasDe(int pais) const;
+
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+private:
+    void CerrarVentanas();
+    // Places (creates, or moves and shows) the window of a list at (x, y).
+    void Colocar(CPaginaBase* ventana, uint32_t clave, int x, int y);
 };
 
 // Screen 977: the overall standings of the top leagues.

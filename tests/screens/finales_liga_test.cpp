@@ -1,0 +1,244 @@
+// The end of the leagues (946), headless: the windows of every settled league part gathered by country,
+// the screen opening on Spain's first two divisions, Spain's group views from the division list (a view
+// chosen again left as it is), the fourth window's place in the fourth country's view, Argentina's
+// background, a country without windows, a part whose window is refused, and the game's installation.
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/botones.h"
+#include "competitions/enlacepremios.h"
+#include "core/listacompeticiones.h"
+#include "core/opciones.h"
+#include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/competitions/premios/finalesliga.h"
+#include "screens/competitions/premios/instalarpremios.h"
+#include "screens/competitions/ventanafinalliga.h"
+
+namespace {
+
+// An end-of-season window of a fixed size.
+class CVentanaFinPrueba : public CVentanaFinalLiga {
+public:
+    CTamano GetTamano() const override { return CTamano(120, 60); }
+};
+
+// A league of the tests: its parts, each handing out a window unless the test refuses it.
+class CLigaFinPrueba : public CCompeticionFalsa {
+public:
+    CLigaFinPrueba(int32_t id, uint16_t pais, int partes) : CCompeticionFalsa(id)
+    {
+        m_descriptor = CDescriptorCompeticion(8, 16, pais, 1, 0, 1);
+        m_nGrupos = partes;
+    }
+    bool EsLiga(int) override { return true; }
+    CPaginaBase* CrearPaginaFinTemporada(int parte) override
+    {
+        if (m_aRechazadas.count(parte))
+            return nullptr;
+        return new CVentanaFinPrueba();
+    }
+    std::set<int> m_aRechazadas;
+};
+
+constexpr int kEspana = 22, kItalia = 36, kArgentina = 3, kInglaterra = 30, kAlemania = 2, kFrancia = 24;
+
+class FinalesLiga : public PruebaPantallas {
+protected:
+    void SetUp() override
+    {
+        PruebaPantallas::SetUp();
+        m_pPrincipal = std::make_unique<CGFXMainWindow>();
+        m_pPrincipal->Initialize();
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
+        // Told apart by their widths.
+        EscribirBmp("Graficos\\comps\\final liga\\final_liga_esp_fondo.jpg", 640, 20, 0x802020);
+        EscribirBmp("Graficos\\comps\\final liga\\final_liga_libertadores_fondo.jpg", 660, 20, 0x205080);
+        EscribirBmp("Graficos\\fondos\\fondo22.jpg", 680, 20, 0x404040);
+        // Every league of one level keeps the order it was added in: the selector lists Spain, then
+        // Italy, Argentina, England (its fourth country) and Germany; France has no league at all.
+        Anadir(1000, kEspana, 1);
+        Anadir(1001, kEspana, 1);
+        Anadir(1002, kEspana, 4);
+        Anadir(1026, kEspana, 17);
+        Anadir(1007, kItalia, 1).m_aRechazadas = {0};
+        Anadir(1014, kArgentina, 1);
+        for (int32_t id : {1003, 1004, 1005, 1006})
+            Anadir(id, kInglaterra, 1);
+        Anadir(1009, kAlemania, 4);
+        Anadir(1031, 0xFFFF, 1);  // a league of no country is left out
+    }
+    void TearDown() override
+    {
+        m_pPantalla.reset();
+        CContextoJuego::m_pListaCompeticiones->LiberarListas();
+        m_aLigas.clear();
+        m_pPrincipal.reset();
+        PruebaPantallas::TearDown();
+    }
+    CLigaFinPrueba& Anadir(int32_t id, uint16_t pais, int partes)
+    {
+        m_aLigas.push_back(std::make_unique<CLigaFinPrueba>(id, pais, partes));
+        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(m_aLigas.back().get());
+        CContextoJuego::m_pListaCompeticiones->m_aCargadas.Anadir(1);
+        return *m_aLigas.back();
+    }
+    CPantallaFinalesLiga& Abrir()
+    {
+        m_pPantalla = std::make_unique<CPantallaFinalesLiga>();
+        EXPECT_TRUE(FinalesLigaJuego::Crear(*m_pPantalla, m_pPrincipal.get(), 0, 0));
+        return *m_pPantalla;
+    }
+    // The windows shown, by key, at their places.
+    std::vector<std::pair<uint32_t, CPunto>> Mostradas() const
+    {
+        std::vector<std::pair<uint32_t, CPunto>> r;
+        const CPantallaFinalesLiga& p = *m_pPantalla;
+        for (size_t l = 0; l < p.m_aVentanasPais.size(); ++l)
+            for (size_t i = 0; i < p.m_aVentanasPais[l].size(); ++i) {
+                auto* v = dynamic_cast<CVentanaFinalLiga*>(p.m_aVentanasPais[l][i]);
+                if (v && v->IsCreated() && v->IsVisible())
+                    r.push_back({p.m_aClavesPais[l][i], CPunto(v->GetRect().left, v->GetRect().top)});
+            }
+        return r;
+    }
+    static uint32_t Clave(int32_t id, int parte) { return static_cast<uint32_t>(id) << 16 | static_cast<uint32_t>(parte); }
+    // A country chosen in the selector's country list.
+    void ElegirPais(int pais)
+    {
+        CGFXButtonControl opcion;
+        opcion.SetData(static_cast<uintptr_t>(pais));
+        m_pPantalla->OnElegirPais(&opcion);
+    }
+    // A division of the list chosen (its value as the list gives it).
+    void ElegirDivision(uint16_t id, int parte)
+    {
+        CGFXButtonControl opcion;
+        opcion.SetData(CControlPaisDiv::ValorDivision(id, parte));
+        m_pPantalla->OnElegirDivision(&opcion);
+    }
+
+    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
+    std::unique_ptr<CPantallaFinalesLiga> m_pPantalla;
+    std::vector<std::unique_ptr<CLigaFinPrueba>> m_aLigas;
+};
+
+using Colocadas = std::vector<std::pair<uint32_t, CPunto>>;
+
+TEST_F(FinalesLiga, ReuneLasVentanasPorPaisYAbreEnEspana)
+{
+    CPantallaFinalesLiga& p = Abrir();
+    EXPECT_EQ(p.m_aPaisesLista, (std::vector<int>{kEspana, kItalia, kArgentina, kInglaterra, kAlemania}));
+    // Spain: both divisions, the four groups of 1002 and the seventeen of 1026; Italy's one part refused.
+    ASSERT_EQ(p.m_aVentanasPais.size(), 5u);
+    EXPECT_EQ(p.m_aVentanasPais[0].size(), 2u + 4u + 17u);
+    EXPECT_EQ(p.m_aClavesPais[0][2], Clave(1002, 0));
+    EXPECT_EQ(p.m_aClavesPais[0][22], Clave(1026, 16));
+    EXPECT_TRUE(p.m_aVentanasPais[1].empty());
+    EXPECT_EQ(p.m_aVentanasPais[3].size(), 4u);
+    // The country view of Spain: its first two divisions only, on the country background.
+    EXPECT_EQ(Mostradas(), (Colocadas{{Clave(1000, 0), CPunto(16, 72)}, {Clave(1001, 0), CPunto(16, 244)}}));
+    EXPECT_EQ(p.Fondo().Width(), 640);
+}
+
+TEST_F(FinalesLiga, VistasDeGruposDeEspana)
+{
+    CPantallaFinalesLiga& p = Abrir();
+    ElegirDivision(1002, 1);
+    EXPECT_EQ(p.m_nVistaEspana, CPantallaFinalesLiga::kVistaGrupos2B);
+    EXPECT_EQ(Mostradas(), (Colocadas{{Clave(1002, 0), CPunto(16, 72)},
+                                      {Clave(1002, 1), CPunto(16, 244)},
+                                      {Clave(1002, 2), CPunto(16, 416)},
+                                      {Clave(1002, 3), CPunto(297, 416)}}));
+    EXPECT_EQ(p.Fondo().Width(), 680);
+    // The same view chosen again: nothing is closed or placed again (a window moved stays moved).
+    auto* primera = dynamic_cast<CVentanaFinalLiga*>(p.m_aVentanasPais[0][2]);
+    ASSERT_NE(primera, nullptr);
+    primera->Move(CRectangulo(5, 5, 5, 5));
+    ElegirDivision(1002, 3);
+    EXPECT_EQ(primera->GetRect().left, 5);
+    EXPECT_EQ(Mostradas().size(), 4u);
+
+    // The third division's first groups, then its last ones.
+    ElegirDivision(1026, 4);
+    EXPECT_EQ(p.m_nVistaEspana, CPantallaFinalesLiga::kVistaTerceraA);
+    Colocadas tercera = Mostradas();
+    ASSERT_EQ(tercera.size(), 10u);
+    EXPECT_EQ(tercera[2], std::make_pair(Clave(1026, 2), CPunto(297, 72)));
+    EXPECT_EQ(tercera[9], std::make_pair(Clave(1026, 9), CPunto(297, 416)));
+    ElegirDivision(1026, 10);
+    EXPECT_EQ(p.m_nVistaEspana, CPantallaFinalesLiga::kVistaTerceraB);
+    tercera = Mostradas();
+    ASSERT_EQ(tercera.size(), 7u);
+    EXPECT_EQ(tercera.front(), std::make_pair(Clave(1026, 10), CPunto(16, 72)));
+    EXPECT_EQ(tercera.back(), std::make_pair(Clave(1026, 16), CPunto(297, 416)));
+
+    // Back to the first division: the country view again.
+    ElegirDivision(1000, 0);
+    EXPECT_EQ(p.m_nVistaEspana, CPantallaFinalesLiga::kVistaPais);
+    EXPECT_EQ(Mostradas().size(), 2u);
+}
+
+TEST_F(FinalesLiga, LugaresDeLaVistaDePais)
+{
+    CPantallaFinalesLiga& p = Abrir();
+    // England is the selector's fourth country: its fourth window stands beside the third.
+    ElegirPais(kInglaterra);
+    EXPECT_EQ(Mostradas(), (Colocadas{{Clave(1003, 0), CPunto(16, 72)},
+                                      {Clave(1004, 0), CPunto(16, 244)},
+                                      {Clave(1005, 0), CPunto(16, 416)},
+                                      {Clave(1006, 0), CPunto(296, 416)}}));
+    EXPECT_FALSE(p.m_Selector.BotonDivision().IsEnabled()) << "the division list is Spain's alone";
+    // Germany, the fifth: the fourth window on the third's place.
+    ElegirPais(kAlemania);
+    const Colocadas alemania = Mostradas();
+    ASSERT_EQ(alemania.size(), 4u);
+    EXPECT_EQ(alemania[3], std::make_pair(Clave(1009, 3), CPunto(16, 416)));
+    EXPECT_EQ(p.Fondo().Width(), 640);
+    // Argentina on its own background.
+    ElegirPais(kArgentina);
+    EXPECT_EQ(Mostradas(), (Colocadas{{Clave(1014, 0), CPunto(16, 72)}}));
+    EXPECT_EQ(p.Fondo().Width(), 660);
+    // Italy has no window: nothing shown, the background kept.
+    ElegirPais(kItalia);
+    EXPECT_TRUE(Mostradas().empty());
+    EXPECT_EQ(p.Fondo().Width(), 660);
+    // A country the selector does not offer changes nothing.
+    ElegirPais(kArgentina);
+    p.MostrarPais(kFrancia);
+    EXPECT_EQ(Mostradas().size(), 1u);
+    // Spain again: the division list back on, the view of its first division.
+    ElegirPais(kEspana);
+    EXPECT_TRUE(p.m_Selector.BotonDivision().IsEnabled());
+    EXPECT_EQ(Mostradas().size(), 2u);
+}
+
+TEST_F(FinalesLiga, SinPaisesExtranjerosSoloEspana)
+{
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, 0);
+    CPantallaFinalesLiga& p = Abrir();
+    EXPECT_EQ(p.m_aPaisesLista, std::vector<int>{kEspana});
+    EXPECT_EQ(Mostradas().size(), 2u);
+}
+
+TEST_F(FinalesLiga, ElJuegoLaInstala)
+{
+    const CPantallasCompInfo::CEnlace info = CPantallasCompInfo::Enlace();
+    const CEnlacePremios premios = EnlacePremios();
+    CPantallasCompInfo::Enlace().m_pFinalesLiga = nullptr;
+    InstalarPantallasPremios();
+    EXPECT_EQ(CPantallasCompInfo::Enlace().m_pFinalesLiga, &FinalesLigaJuego::Crear);
+    {
+        CPantallaFinalesLiga p;
+        EXPECT_EQ(p.Init(m_pPrincipal.get(), nullptr, 0), 1);
+        EXPECT_STREQ(p.GetPaginaAyuda(), "ayuda\\final_de_liga.htm");
+        EXPECT_EQ(p.m_aVentanasPais.size(), 5u);
+    }
+    CPantallasCompInfo::Enlace() = info;
+    EnlacePremios() = premios;
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+// finalliga: writes the small sample world with every Spanish division, England and Argentina into a
+// fresh folder, plays the season with the quick simulation until every league part hands out its
+// end-of-season window, and shows the end of the leagues (946) on an 800 x 600 screen, on the view
+// asked for: Spain's country view (22), another country by its code (30 England, 3 Argentina), or one
+// of Spain's group views (1002, 1026 for the third division's first ten groups, 1036 for the others).
+// With 1004, 1005 or 1006 the results page of that English division switched to its play-off (settled
+// by then) instead. The screen picture is also written as a binary PPM.
+//
+//     finalliga <view> <picture.ppm> [seconds]
+//
+// Once the screen is shown the file "<picture.ppm>.listo" appears; the program ends after the seconds
+// (default 20) or when its window is closed.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "competitions/enlacecompeticionesequipojuego.h"
+#include "competitions/enlacecompeticionesjuego.h"
+#include "competitions/enlacepartidoequipo.h"
+#include "competitions/listacompeticiones.h"
+#include "app/klbgfxdialog.h"
+#include "competitions/paginacompeticion.h"
+#include "core/cargabasedatos.h"
+#include "core/contexto.h"
+#include "core/fechasconvocatoria.h"
+#include "core/listaequipos.h"
+#include "core/opciones.h"
+#include "platform/lienzo/gfx/pantalla.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/win/crt.h"
+#include "platform/win/rutas.h"
+#include "screens/competitions/instalarpaginas.h"
+#include "screens/competitions/premios/pantallasinfo.h"
+#include "screens/competitions/resultadosliga.h"
+#include "tools/makeworld/graficoscompeticiones.h"
+#include "tools/makeworld/graficosclasificacion.h"
+#include "tools/makeworld/graficospantallas.h"
+#include "tools/makeworld/graficosseleccion.h"
+#include "tools/makeworld/mundo.h"
+#include "tools/paginaclasif/grabarppm.h"
+
+namespace {
+
+// The league parts of the list that do not hand out their end-of-season window yet, as "id/part"
+// (printed when the season ran out before they settled).
+std::string PartesSinVentana(CListaCompeticiones& lista)
+{
+    std::string r;
+    for (int i = 0; i < lista.GetNum(); ++i) {
+        CCompeticion* c = lista.m_aCompeticiones[i];
+        const CDescriptorCompeticion& d = c->GetDescriptor();
+        if (!d.m_bLiga || d.m_bEliminatoria)
+            continue;
+        for (int j = 0; j < c->GetNumGruposPropios(); ++j) {
+            if (!c->EsLiga(j))
+                continue;
+            CPaginaBase* v = c->CrearPaginaFinTemporada(j);
+            if (v) {
+                LiberarPagina(v);
+                continue;
+            }
+            r += (r.empty() ? "" : " ") + std::to_string(c->GetId()) + "/" + std::to_string(j);
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: finalliga <22|30|3|1002|1026|1036|1004|1005|1006> <picture.ppm> [seconds]\n");
+        return 2;
+    }
+    const int vista = std::atoi(argv[1]);
+    const std::string salida = argv[2];
+    const int segundos = argc > 3 ? std::atoi(argv[3]) : 20;
+
+    std::string carpeta = (std::filesystem::temp_directory_path() / "klb-finalliga-XXXXXX").string();
+    if (!::mkdtemp(carpeta.data())) {
+        std::fprintf(stderr, "finalliga: no temporary folder\n");
+        return 1;
+    }
+    SetCarpetaJuego(carpeta);
+    COpcionesMundo opciones;
+    opciones.m_bPequeno = true;
+    opciones.m_bEspanaCompleta = true;
+    opciones.m_bInglaterra = true;
+    opciones.m_bArgentina = true;
+    if (!GenerarMundo(opciones) || !EscribirGraficosPantallasMundo() || !EscribirGraficosCompeticionesMundo() ||
+        !EscribirGraficosClasificacionMundo() || !EscribirGraficosSeleccionMundo()) {
+        std::fprintf(stderr, "finalliga: the sample world could not be written\n");
+        return 1;
+    }
+
+    klb_srand(17);
+    CrearContextoJuego();
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
+    InstalarEnlaceCompeticiones();
+    InstalarEnlaceCompeticionesEquipo();
+    InstalarPasosEquipoPartido();
+    if (!CargarBaseDatos() || !CContextoJuego::m_pFechasConvocatoria->Cargar()) {
+        std::fprintf(stderr, "finalliga: the database could not be read\n");
+        return 1;
+    }
+    CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
+    for (int32_t c : {1000, 1001, 1002, 1026, 1003, 1004, 1005, 1006, 1014, 1015, 3006, 5004})
+        if (!lista.AnadirPorId(c)) {
+            std::fprintf(stderr, "finalliga: competition %d missing\n", c);
+            return 1;
+        }
+    lista.Inicializar();
+    lista.CargarTodas();
+    // The windows come from the screens' page makers.
+    InstalarPaginasCompeticion();
+
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    equipos.IniciarTemporada();
+    equipos.NuevaTemporada();
+    equipos.m_bTemporadaEnCurso = 1;
+    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+    lista.PrimeraFecha(fecha);
+    int dias = 0;
+    for (; dias < 420 && !PartesSinVentana(lista).empty(); ++dias) {
+        if (fecha.EsLunes())
+            equipos.PasoLunes();
+        equipos.ProcesarConvocatorias();
+        lista.PrepararFecha(fecha);
+        lista.JugarFecha(fecha);
+        CContextoJuego::m_pPartidoActual = nullptr;
+        CContextoJuego::m_pCompeticionActual = nullptr;
+        if (fecha.EsDomingo())
+            equipos.PasoSemanal();
+        fecha.SumarDias(1);
+    }
+    const std::string pendientes = PartesSinVentana(lista);
+    std::printf("finalliga: %d/%d/%d%s%s\n", fecha.GetDay(), fecha.GetMonth(), fecha.GetYear(),
+                pendientes.empty() ? "" : ", not settled: ", pendientes.c_str());
+
+    CGFXPantalla::Abrir(800, 600, "finalliga");
+    int resultado = 1;
+    if (vista >= 1004 && vista <= 1006) {
+        // An English division's play-off, as its results page's play-off button opens it.
+        CKlbGFXDialog pantalla;
+        pantalla.Create(nullptr, CRectangulo(0, 0, 800, 600), "", 0, 1, CColor(255, 255, 255), CColor(24, 48, 92));
+        CCompeticion* liga = lista.Buscar(vista);
+        CPaginaCompeticion* pagina = liga ? liga->CrearPaginaPrincipal(0) : nullptr;
+        auto* vistas = dynamic_cast<CPaginaConVistas*>(pagina);
+        if (vistas && pagina->Abrir(&pantalla, liga, 1, 0) && vistas->CambiarVista(1) && vistas->Vista() == 1) {
+            if (MostrarYGrabarPagina(salida, segundos, "finalliga"))
+                resultado = 0;
+        } else {
+            std::fprintf(stderr, "finalliga: no play-off page for %d\n", vista);
+        }
+        LiberarPagina(pagina);
+        pantalla.Close();
+    } else {
+        CPantallaFinalesLiga pantalla;
+        if (pantalla.Construir(nullptr)) {
+            if (vista == 1002 || vista == 1026 || vista == 1036)
+                pantalla.MostrarDivisionEspana(static_cast<uint16_t>(vista == 1036 ? 1026 : vista), vista == 1036 ? 10 : 0);
+            else if (vista != 22) {
+                pantalla.m_Selector.SeleccionarPais(vista);
+                pantalla.OnSeleccion(nullptr);
+            }
+            if (MostrarYGrabarPagina(salida, segundos, "finalliga"))
+                resultado = 0;
+        } else {
+            std::fprintf(stderr, "finalliga: the screen could not be built\n");
+        }
+    }
+    CGFXPantalla::Cerrar();
+    lista.BorrarTodas();
+    DestruirContextoJuego();
+    std::error_code ec;
+    std::filesystem::remove_all(carpeta, ec);
+    return resultado;
+}
