@@ -10,50 +10,11 @@
 # KLB_PAGINACLASIF names an already built paginaclasif to use instead of the release build's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tools/packages.sh
-klb_ensure_packages xvfb x11-apps imagemagick
+source tools/dibujo_comun.sh
+dibujo_iniciar "${1:-build/capturas}" 79 paginaclasif "${KLB_PAGINACLASIF:-}"
 
-salida=${1:-build/capturas}
-pantalla_x=:${KLB_XVFB_DISPLAY:-79}
-mkdir -p "$salida"
-
-programa=${KLB_PAGINACLASIF:-}
-if [ -z "$programa" ]; then
-  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKLB_TESTS=OFF -DKLB_BENCH=OFF >/dev/null
-  cmake --build build/release --target paginaclasif -j "${KLB_JOBS:-3}" >/dev/null
-  programa=build/release/tools/paginaclasif/paginaclasif
-fi
-
-Xvfb "$pantalla_x" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-pagina_pid=
-terminar() {
-  [ -n "$pagina_pid" ] && kill "$pagina_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-}
-trap terminar EXIT
-sleep 1
-
-for liga in 1003:premier: 1007:seriea: 1010:france1: 1014:argentina: 1014:argentina_promedios:promedios; do
-  id=${liga%%:*}
-  resto=${liga#*:}
-  nombre=${resto%%:*}
-  vista=${resto#*:}
-  dibujo="$salida/clasificacion_$nombre.ppm"
-  rm -f "$dibujo" "$dibujo.listo"
-  DISPLAY=$pantalla_x SDL_AUDIODRIVER=dummy "$programa" "$id" "$dibujo" 60 $vista &
-  pagina_pid=$!
-  # The world and the season come first; the page is shown once the ready mark appears.
-  for _ in $(seq 1 600); do
-    [ -f "$dibujo.listo" ] && break
-    kill -0 "$pagina_pid" 2>/dev/null || { echo "paginaclasif ended before the page was shown" >&2; exit 1; }
-    sleep 0.5
-  done
-  sleep "${KLB_SCREENSHOT_WAIT:-2}"
-  DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- "png:$salida/clasificacion_$nombre.png"
-  kill "$pagina_pid" 2>/dev/null || true
-  wait "$pagina_pid" 2>/dev/null || true
-  pagina_pid=
-  rm -f "$dibujo" "$dibujo.listo"
-  echo "screenshot: $salida/clasificacion_$nombre.png"
-done
+dibujo_capturar clasificacion_premier 1003 60
+dibujo_capturar clasificacion_seriea 1007 60
+dibujo_capturar clasificacion_france1 1010 60
+dibujo_capturar clasificacion_argentina 1014 60
+dibujo_capturar clasificacion_argentina_promedios 1014 60 promedios

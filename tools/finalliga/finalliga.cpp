@@ -40,6 +40,7 @@
 #include "tools/makeworld/graficosseleccion.h"
 #include "tools/makeworld/mundo.h"
 #include "tools/paginaclasif/grabarppm.h"
+#include "tools/paginaclasif/temporadarapida.h"
 
 namespace {
 
@@ -79,12 +80,9 @@ int main(int argc, char** argv)
     const std::string salida = argv[2];
     const int segundos = argc > 3 ? std::atoi(argv[3]) : 20;
 
-    std::string carpeta = (std::filesystem::temp_directory_path() / "klb-finalliga-XXXXXX").string();
-    if (!::mkdtemp(carpeta.data())) {
-        std::fprintf(stderr, "finalliga: no temporary folder\n");
+    const std::string carpeta = CarpetaHerramienta("finalliga");
+    if (carpeta.empty())
         return 1;
-    }
-    SetCarpetaJuego(carpeta);
     COpcionesMundo opciones;
     opciones.m_bPequeno = true;
     opciones.m_bEspanaCompleta = true;
@@ -96,46 +94,15 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    klb_srand(17);
-    CrearContextoJuego();
-    CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
-    InstalarEnlaceCompeticiones();
-    InstalarEnlaceCompeticionesEquipo();
-    InstalarPasosEquipoPartido();
-    if (!CargarBaseDatos() || !CContextoJuego::m_pFechasConvocatoria->Cargar()) {
-        std::fprintf(stderr, "finalliga: the database could not be read\n");
+    if (!CargarMundoHerramienta("finalliga", {1000, 1001, 1002, 1026, 1003, 1004, 1005, 1006, 1014, 1015, 3006, 5004},
+                                true))
         return 1;
-    }
     CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
-    for (int32_t c : {1000, 1001, 1002, 1026, 1003, 1004, 1005, 1006, 1014, 1015, 3006, 5004})
-        if (!lista.AnadirPorId(c)) {
-            std::fprintf(stderr, "finalliga: competition %d missing\n", c);
-            return 1;
-        }
-    lista.Inicializar();
-    lista.CargarTodas();
     // The windows come from the screens' page makers.
     InstalarPaginasCompeticion();
 
-    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-    equipos.IniciarTemporada();
-    equipos.NuevaTemporada();
-    equipos.m_bTemporadaEnCurso = 1;
-    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
-    lista.PrimeraFecha(fecha);
-    int dias = 0;
-    for (; dias < 420 && !PartesSinVentana(lista).empty(); ++dias) {
-        if (fecha.EsLunes())
-            equipos.PasoLunes();
-        equipos.ProcesarConvocatorias();
-        lista.PrepararFecha(fecha);
-        lista.JugarFecha(fecha);
-        CContextoJuego::m_pPartidoActual = nullptr;
-        CContextoJuego::m_pCompeticionActual = nullptr;
-        if (fecha.EsDomingo())
-            equipos.PasoSemanal();
-        fecha.SumarDias(1);
-    }
+    JugarTemporadaRapida(420, [&](const CNXDate&) { return PartesSinVentana(lista).empty(); });
+    const CNXDate& fecha = *CContextoJuego::m_pFechaActual;
     const std::string pendientes = PartesSinVentana(lista);
     std::printf("finalliga: %d/%d/%d%s%s\n", fecha.GetDay(), fecha.GetMonth(), fecha.GetYear(),
                 pendientes.empty() ? "" : ", not settled: ", pendientes.c_str());

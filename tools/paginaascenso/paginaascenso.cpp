@@ -43,6 +43,7 @@
 #include "tools/makeworld/graficosseleccion.h"
 #include "tools/makeworld/mundo.h"
 #include "tools/paginaclasif/grabarppm.h"
+#include "tools/paginaclasif/temporadarapida.h"
 
 namespace {
 
@@ -74,12 +75,9 @@ int main(int argc, char** argv)
     const int primero = argc > 3 ? std::atoi(argv[3]) : 0;
     const int segundos = argc > 4 ? std::atoi(argv[4]) : 20;
 
-    std::string carpeta = (std::filesystem::temp_directory_path() / "klb-paginaascenso-XXXXXX").string();
-    if (!::mkdtemp(carpeta.data())) {
-        std::fprintf(stderr, "paginaascenso: no temporary folder\n");
+    const std::string carpeta = CarpetaHerramienta("paginaascenso");
+    if (carpeta.empty())
         return 1;
-    }
-    SetCarpetaJuego(carpeta);
     COpcionesMundo opciones;
     opciones.m_bPequeno = true;
     opciones.m_bEspanaCompleta = true;
@@ -89,45 +87,15 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    klb_srand(17);
-    CrearContextoJuego();
-    InstalarEnlaceCompeticiones();
-    InstalarEnlaceCompeticionesEquipo();
-    InstalarPasosEquipoPartido();
-    if (!CargarBaseDatos() || !CContextoJuego::m_pFechasConvocatoria->Cargar()) {
-        std::fprintf(stderr, "paginaascenso: the database could not be read\n");
-        return 1;
-    }
-    CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
     std::vector<int32_t> ids = {1000, 1001, 1002, 1026};
     if (id == 8004)
         ids = {1000, 1001, 8004};
-    for (int32_t c : ids)
-        if (!lista.AnadirPorId(c)) {
-            std::fprintf(stderr, "paginaascenso: competition %d missing\n", c);
-            return 1;
-        }
-    lista.Inicializar();
-    lista.CargarTodas();
+    if (!CargarMundoHerramienta("paginaascenso", ids, false))
+        return 1;
+    CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
 
-    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-    equipos.IniciarTemporada();
-    equipos.NuevaTemporada();
-    equipos.m_bTemporadaEnCurso = 1;
-    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
-    lista.PrimeraFecha(fecha);
-    for (int dias = 0; dias < 420 && !FaseJugada(lista, id); ++dias) {
-        if (fecha.EsLunes())
-            equipos.PasoLunes();
-        equipos.ProcesarConvocatorias();
-        lista.PrepararFecha(fecha);
-        lista.JugarFecha(fecha);
-        CContextoJuego::m_pPartidoActual = nullptr;
-        CContextoJuego::m_pCompeticionActual = nullptr;
-        if (fecha.EsDomingo())
-            equipos.PasoSemanal();
-        fecha.SumarDias(1);
-    }
+    JugarTemporadaRapida(420, [&](const CNXDate&) { return FaseJugada(lista, id); });
+    const CNXDate& fecha = *CContextoJuego::m_pFechaActual;
     std::printf("paginaascenso: %d/%d/%d\n", fecha.GetDay(), fecha.GetMonth(), fecha.GetYear());
 
     InstalarPaginasCompeticion();

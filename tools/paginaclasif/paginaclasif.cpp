@@ -44,6 +44,7 @@
 #include "tools/makeworld/graficospantallas.h"
 #include "tools/makeworld/mundo.h"
 #include "tools/paginaclasif/grabarppm.h"
+#include "tools/paginaclasif/temporadarapida.h"
 
 namespace {
 
@@ -88,12 +89,9 @@ int main(int argc, char** argv)
     const bool promedios = argc > 4 && std::string(argv[4]) == "promedios";
     const bool argentina = id == CLigaArgentina::kId;
 
-    std::string carpeta = (std::filesystem::temp_directory_path() / "klb-paginaclasif-XXXXXX").string();
-    if (!::mkdtemp(carpeta.data())) {
-        std::fprintf(stderr, "paginaclasif: no temporary folder\n");
+    const std::string carpeta = CarpetaHerramienta("paginaclasif");
+    if (carpeta.empty())
         return 1;
-    }
-    SetCarpetaJuego(carpeta);
     COpcionesMundo opciones;
     opciones.m_bPequeno = true;
     opciones.m_bInglaterra = true;
@@ -105,27 +103,12 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    klb_srand(17);
-    CrearContextoJuego();
-    CContextoJuego::m_pOpciones->SetOpcion(8, 1);
-    InstalarEnlaceCompeticiones();
-    InstalarEnlaceCompeticionesEquipo();
-    InstalarPasosEquipoPartido();
-    if (!CargarBaseDatos() || !CContextoJuego::m_pFechasConvocatoria->Cargar()) {
-        std::fprintf(stderr, "paginaclasif: the database could not be read\n");
-        return 1;
-    }
-    CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
     std::vector<int32_t> ids = {1003, 1007, 1010};
     if (argentina)
         ids.push_back(CLigaArgentina::kId);
-    for (int32_t c : ids)
-        if (!lista.AnadirPorId(c)) {
-            std::fprintf(stderr, "paginaclasif: competition %d missing\n", c);
-            return 1;
-        }
-    lista.Inicializar();
-    lista.CargarTodas();
+    if (!CargarMundoHerramienta("paginaclasif", ids, true))
+        return 1;
+    CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
     auto* premier = dynamic_cast<CPremierLeague*>(lista.Buscar(1003));
     auto* italia = dynamic_cast<CSerieA*>(lista.Buscar(1007));
     auto* francia = dynamic_cast<CFrance1*>(lista.Buscar(1010));
@@ -134,25 +117,10 @@ int main(int argc, char** argv)
         return 1;
 
     // The days as the game plays them, every match by the quick simulation.
-    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-    equipos.IniciarTemporada();
-    equipos.NuevaTemporada();
-    equipos.m_bTemporadaEnCurso = 1;
-    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
-    lista.PrimeraFecha(fecha);
-    for (int dias = 0; dias < 400 && !(JornadaTerminada(*premier, *italia, *francia, fecha) && JornadaTerminadaArg(ligaArg, fecha));
-         ++dias) {
-        if (fecha.EsLunes())
-            equipos.PasoLunes();
-        equipos.ProcesarConvocatorias();
-        lista.PrepararFecha(fecha);
-        lista.JugarFecha(fecha);
-        CContextoJuego::m_pPartidoActual = nullptr;
-        CContextoJuego::m_pCompeticionActual = nullptr;
-        if (fecha.EsDomingo())
-            equipos.PasoSemanal();
-        fecha.SumarDias(1);
-    }
+    JugarTemporadaRapida(400, [&](const CNXDate& hoy) {
+        return JornadaTerminada(*premier, *italia, *francia, hoy) && JornadaTerminadaArg(ligaArg, hoy);
+    });
+    const CNXDate& fecha = *CContextoJuego::m_pFechaActual;
     std::printf("paginaclasif: %d/%d/%d\n", fecha.GetDay(), fecha.GetMonth(), fecha.GetYear());
 
     InstalarPaginasCompeticion();

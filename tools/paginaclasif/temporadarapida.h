@@ -1,0 +1,86 @@
+// The season of the page-drawing tools: a fresh folder for the sample world, the game context on that
+// world with the competitions a tool draws, and the days played as the game plays them, every match by
+// the quick simulation.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "competitions/enlacecompeticionesequipojuego.h"
+#include "competitions/enlacecompeticionesjuego.h"
+#include "competitions/enlacepartidoequipo.h"
+#include "competitions/listacompeticiones.h"
+#include "core/cargabasedatos.h"
+#include "core/contexto.h"
+#include "core/fechasconvocatoria.h"
+#include "core/listaequipos.h"
+#include "core/opciones.h"
+#include "platform/win/crt.h"
+#include "platform/win/rutas.h"
+
+// A new temporary folder made the game folder; "" (with a message) when it cannot be made.
+inline std::string CarpetaHerramienta(const char* herramienta)
+{
+    std::string carpeta = (std::filesystem::temp_directory_path() / (std::string("klb-") + herramienta + "-XXXXXX")).string();
+    if (!::mkdtemp(carpeta.data())) {
+        std::fprintf(stderr, "%s: no temporary folder\n", herramienta);
+        return "";
+    }
+    SetCarpetaJuego(carpeta);
+    return carpeta;
+}
+
+// The game context on the world of the game folder (the seed 17, the foreign leagues' option as asked),
+// the links the season needs, the database and the call-up dates, then the competitions of `ids` added,
+// started and loaded; false (with a message) when one of them fails.
+inline bool CargarMundoHerramienta(const char* herramienta, const std::vector<int32_t>& ids, bool ligasExtranjeras)
+{
+    klb_srand(17);
+    CrearContextoJuego();
+    if (ligasExtranjeras)
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
+    InstalarEnlaceCompeticiones();
+    InstalarEnlaceCompeticionesEquipo();
+    InstalarPasosEquipoPartido();
+    if (!CargarBaseDatos() || !CContextoJuego::m_pFechasConvocatoria->Cargar()) {
+        std::fprintf(stderr, "%s: the database could not be read\n", herramienta);
+        return false;
+    }
+    CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
+    for (int32_t c : ids)
+        if (!lista.AnadirPorId(c)) {
+            std::fprintf(stderr, "%s: competition %d missing\n", herramienta, c);
+            return false;
+        }
+    lista.Inicializar();
+    lista.CargarTodas();
+    return true;
+}
+
+// The season from the competitions' first date, day by day, until `listo` (asked each morning with the
+// day) answers true or `maxDias` have been played; the date reached stays the game's date.
+template <class FnListo>
+void JugarTemporadaRapida(int maxDias, FnListo listo)
+{
+    CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    equipos.IniciarTemporada();
+    equipos.NuevaTemporada();
+    equipos.m_bTemporadaEnCurso = 1;
+    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+    lista.PrimeraFecha(fecha);
+    for (int dias = 0; dias < maxDias && !listo(fecha); ++dias) {
+        if (fecha.EsLunes())
+            equipos.PasoLunes();
+        equipos.ProcesarConvocatorias();
+        lista.PrepararFecha(fecha);
+        lista.JugarFecha(fecha);
+        CContextoJuego::m_pPartidoActual = nullptr;
+        CContextoJuego::m_pCompeticionActual = nullptr;
+        if (fecha.EsDomingo())
+            equipos.PasoSemanal();
+        fecha.SumarDias(1);
+    }
+}
