@@ -24,7 +24,15 @@ dibujo_iniciar() {
   xvfb_pid=$!
   pagina_pid=
   trap dibujo_terminar EXIT
-  sleep 1
+  # The display answers once the server is up (a display of the same number still closing makes a new
+  # server give up: then the wait ends the script).
+  for _ in $(seq 1 50); do
+    DISPLAY=$pantalla_x xwd -root -silent >/dev/null 2>&1 && return 0
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  echo "the virtual display $pantalla_x did not start" >&2
+  exit 1
 }
 
 dibujo_terminar() {
