@@ -59,7 +59,8 @@ protected:
         EscribirBmp("Graficos\\comps\\final liga\\final_liga_libertadores_fondo.jpg", 660, 20, 0x205080);
         EscribirBmp("Graficos\\fondos\\fondo22.jpg", 680, 20, 0x404040);
         // Every league of one level keeps the order it was added in: the selector lists Spain, then
-        // Italy, Argentina, England (its fourth country) and Germany; France has no league at all.
+        // Italy, Argentina, England (its fourth country), Germany and the league of no country; France
+        // has no league at all.
         Anadir(1000, kEspana, 1);
         Anadir(1001, kEspana, 1);
         Anadir(1002, kEspana, 4);
@@ -131,9 +132,11 @@ using Colocadas = std::vector<std::pair<uint32_t, CPunto>>;
 TEST_F(FinalesLiga, ReuneLasVentanasPorPaisYAbreEnEspana)
 {
     CPantallaFinalesLiga& p = Abrir();
-    EXPECT_EQ(p.m_aPaisesLista, (std::vector<int>{kEspana, kItalia, kArgentina, kInglaterra, kAlemania}));
-    // Spain: both divisions, the four groups of 1002 and the seventeen of 1026; Italy's one part refused.
-    ASSERT_EQ(p.m_aVentanasPais.size(), 5u);
+    EXPECT_EQ(p.m_aPaisesLista, (std::vector<int>{kEspana, kItalia, kArgentina, kInglaterra, kAlemania, 0xFFFF}));
+    // Spain: both divisions, the four groups of 1002 and the seventeen of 1026; Italy's one part refused;
+    // the league of no country left out.
+    ASSERT_EQ(p.m_aVentanasPais.size(), 6u);
+    EXPECT_TRUE(p.m_aVentanasPais[5].empty());
     EXPECT_EQ(p.m_aVentanasPais[0].size(), 2u + 4u + 17u);
     EXPECT_EQ(p.m_aClavesPais[0][2], Clave(1002, 0));
     EXPECT_EQ(p.m_aClavesPais[0][22], Clave(1026, 16));
@@ -206,10 +209,10 @@ TEST_F(FinalesLiga, LugaresDeLaVistaDePais)
     ElegirPais(kItalia);
     EXPECT_TRUE(Mostradas().empty());
     EXPECT_EQ(p.Fondo().Width(), 660);
-    // A country the selector does not offer changes nothing.
+    // A country the selector does not offer: every window closed, nothing placed.
     ElegirPais(kArgentina);
     p.MostrarPais(kFrancia);
-    EXPECT_EQ(Mostradas().size(), 1u);
+    EXPECT_TRUE(Mostradas().empty());
     // Spain again: the division list back on, the view of its first division.
     ElegirPais(kEspana);
     EXPECT_TRUE(p.m_Selector.BotonDivision().IsEnabled());
@@ -235,7 +238,7 @@ TEST_F(FinalesLiga, ElJuegoLaInstala)
         CPantallaFinalesLiga p;
         EXPECT_EQ(p.Init(m_pPrincipal.get(), nullptr, 0), 1);
         EXPECT_STREQ(p.GetPaginaAyuda(), "ayuda\\final_de_liga.htm");
-        EXPECT_EQ(p.m_aVentanasPais.size(), 5u);
+        EXPECT_EQ(p.m_aVentanasPais.size(), 6u);
     }
     CPantallasCompInfo::Enlace() = info;
     EnlacePremios() = premios;
