@@ -6,7 +6,7 @@
 #include "competitions/descriptor.h"
 #include "core/contexto.h"
 #include "core/listacompeticiones.h"
-#include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/ventanafinalliga.h"
 #include "texts/tx_pantallascompinfo.h"
 
