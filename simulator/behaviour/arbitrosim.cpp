@@ -28,7 +28,10 @@ void CArbitroSim::Move()
         m_vPos += d * (paso / dist);
     // Ready for the restart once a stoppage sequence has run a while.
     if (m_pSim->EnSecuencia() && m_pSim->m_nEstado != CSimulador::kFinPeriodo) {
-        if (++m_nTicksSecuencia >= kTicksSecuencia)
+        // A throw-in or corner ends when its taker is at the ball (in the end by the referee).
+        const bool porEjecutor = (m_pSim->m_nEstado == CSimulador::kSecBanda || m_pSim->m_nEstado == CSimulador::kSecCorner) &&
+                                 m_pSim->m_pEjecutor;
+        if (++m_nTicksSecuencia >= (porEjecutor ? kTicksSecuenciaEjecutor : kTicksSecuencia))
             m_pSim->m_bParadaTerminada = 1;
     } else {
         m_nTicksSecuencia = 0;

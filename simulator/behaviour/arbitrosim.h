@@ -13,6 +13,8 @@ public:
     static constexpr int kVelocidad = 70;
     // Ticks of a stoppage sequence after which the referee is ready for the restart.
     static constexpr int kTicksSecuencia = 60;
+    // ... and after which he ends a throw-in or corner whose taker has not reached the ball.
+    static constexpr int kTicksSecuenciaEjecutor = 450;
 
     explicit CArbitroSim(int numero = 0) : m_nNumero(numero) {}
     virtual ~CArbitroSim() = default;

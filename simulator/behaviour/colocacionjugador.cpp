@@ -456,6 +456,10 @@ void CJugadorSim::MaquinaParadas()
     const uint32_t estado = s->m_nEstado;
     if (EsPortero() && b.m_pPoseedor == this)
         return;
+    if (s->m_pEjecutor == this && (estado == CSimulador::kSecBanda || estado == CSimulador::kSecCorner)) {
+        IrABuscarBalon(estado == CSimulador::kSecCorner);
+        return;
+    }
     const bool conPunto = estado == CSimulador::kSecBanda || estado == CSimulador::kSecCorner ||
                           (estado == CSimulador::kSecPuerta && !EsPortero());
     if (conPunto) {
@@ -478,6 +482,57 @@ void CJugadorSim::MaquinaParadas()
             sitio = Alejar(sitio, b.m_vPuntoSaque, kDistanciaBarrera, GirarSegunAtaque(C3DPoint(-1, 0, 0)));
     }
     CorrerHacia(sitio, m_fVelocidadMax * 0.7f, true);
+}
+
+void CJugadorSim::IrABuscarBalon(bool corner)
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    const C3DPoint spot = b.m_vPuntoSaque;
+    const float W2 = s->m_fMitadAncho;
+    m_bParadaA = 1;
+    switch (m_nPasoParada) {
+    case 0: {
+        // He starts some way off and walks to the ball.
+        const float u = FraccionEntre();
+        if (corner) {
+            const float v = FraccionEntre();
+            PonerPosicion(C3DPoint(spot.x - SignoColocacion(spot.x) * (10.0f + 5.0f * u),
+                                   spot.y - SignoColocacion(spot.y) * (10.0f + 5.0f * v), 0.0f));
+            const float sy = SignoColocacion(b.m_vPos.y);
+            b.ColocarEn(C3DPoint(b.m_vPos.x, sy * (W2 + 0.2f), b.m_vPos.z));
+            m_vPuntoParada = C3DPoint(b.m_vPos.x, sy * (W2 + 1.1f), 0.0f);
+            m_nPasoParada = 1;
+        } else {
+            const float e = AleatorioEntre(0, 999) <= 499 ? 1.0f : -1.0f;
+            const float v = FraccionEntre();
+            const float y = spot.y <= 0.0f ? spot.y + 10.0f + 5.0f * v : spot.y - 10.0f - 5.0f * v;
+            PonerPosicion(C3DPoint(spot.x + e * u * 15.0f, y, 0.0f));
+            m_nPasoParada = 1;
+        }
+        break;
+    }
+    case 1:
+        if (!corner)
+            m_vPuntoParada.y += 0.3f * SignoColocacion(m_vPuntoParada.y);
+        m_nPasoParada = 2;
+        break;
+    case 2:
+        if (Posicion().DistanciaXY(C3DPoint(m_vPuntoParada.x, m_vPuntoParada.y, 0.0f)) > 0.3f) {
+            CorrerHacia(C3DPoint(m_vPuntoParada.x, m_vPuntoParada.y, 0.0f), kTroteParada);
+            break;
+        }
+        m_nPasoParada = 3;
+        break;
+    case 3:
+        // Facing the pitch, the ball in his hands or at his feet: ready.
+        m_fRumbo = spot.y <= 0.0f ? kPiColocacion / 2.0f : -kPiColocacion / 2.0f;
+        m_bParadaB = 1;
+        s->m_bParadaTerminada = 1;
+        m_nPasoParada = 4;
+        break;
+    default: break;
+    }
 }
 
 void CJugadorSim::EsperarReanudacion()

@@ -391,6 +391,9 @@ public:
     // His tick during a stoppage (states 1 to 9) and, not taking it, during a restart.
     void MaquinaParadas();
     void EsperarReanudacion();
+    // The throw-in or corner taker's sequence: from some way off he walks to the ball, turns to
+    // the pitch and ends the stoppage.
+    void IrABuscarBalon(bool corner);
     // One tick of the least behaviour.
     void Mover();
 

@@ -183,3 +183,45 @@ TEST(ColocacionEstado, EjecutorSobreElBalonYSuEspera)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ColocacionEstado, EjecutorDeBandaOCornerVaPorElBalonYTerminaLaParada)
+{
+    // {state, spot}: the taker starts 10 to 15 m off across the line (and along it at corners),
+    // walks to the ball, faces the pitch and ends the stoppage himself.
+    struct Caso {
+        uint32_t estado;
+        C3DPoint punto;
+    };
+    const Caso casos[] = {
+        {CSimulador::kSecBanda, C3DPoint(12.0f, -35.1f, 0.0f)},
+        {CSimulador::kSecBanda, C3DPoint(-40.0f, 35.1f, 0.0f)},
+        {CSimulador::kSecCorner, C3DPoint(52.0f, 33.3f, 0.0f)},
+        {CSimulador::kSecCorner, C3DPoint(-52.0f, -33.3f, 0.0f)},
+    };
+    for (const Caso& c : casos) {
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = 0;
+        Colocar(s, c.estado, 0, c.punto, 2);
+        CJugadorSim& t = s.m_aEquipos[0].m_aJugadores[2];
+        s.m_bParadaTerminada = 0;
+        t.MaquinaParadas();
+        const float lejos = std::fabs(t.m_fY - c.punto.y);
+        EXPECT_GE(lejos, 10.0f - 1e-3f) << "state " << c.estado;
+        EXPECT_LE(lejos, 15.0f + 1.2f) << "state " << c.estado;
+        int ticks = 1;
+        for (; ticks < 600 && !s.m_bParadaTerminada; ++ticks)
+            t.MaquinaParadas();
+        ASSERT_TRUE(s.m_bParadaTerminada) << "state " << c.estado;
+        EXPECT_GT(ticks, 50) << "a walk of 10 m or more at a jog";
+        EXPECT_TRUE(t.m_bParadaA && t.m_bParadaB);
+        // At the ball outside the line, facing the pitch.
+        EXPECT_GT(std::fabs(t.m_fY), s.m_fMitadAncho);
+        EXPECT_LT(std::fabs(t.m_fX - s.m_Balon.m_vPos.x), 0.5f);
+        EXPECT_NEAR(t.m_fRumbo, c.punto.y <= 0.0f ? 1.5707963f : -1.5707963f, 1e-4f);
+    }
+}
+
+}  // namespace
