@@ -6,7 +6,7 @@
 # another by the right button), the sponsor offers window, the shop screen (a product
 # chosen, its price raised, an order placed, a chart series emphasised), the commercial information
 # (a shop product chosen) and the catering information it leads to and, back at the hub, the
-# newspaper with one article opened.
+# newspaper with one article opened; then the manager's section: the career history and its totals.
 #
 #     tools/screenshot_oficina.sh [output folder]
 #
@@ -80,3 +80,10 @@ clic 625 425                      # NEWS (the button above its caption)
 esperar 3;  captura 23_noticias
 clic 160 207                      # the first headline: its article
 esperar 2;  captura 24_noticia
+# The manager's section: the career history with the current season checked, then the totals.
+clic 721 234                      # the manager's section
+esperar 2
+clic 735 303                      # HISTORY
+esperar 3;  captura 25_historial
+clic 551 371                      # TOTALES: every season summed
+esperar 2;  captura 26_historial_totales
