@@ -19,6 +19,7 @@
 #include "screens/club/squad/klbwintacticasav.h"
 #include "screens/club/squad/klbwintiradores.h"
 #include "screens/club/squad/klbwinverrival.h"
+#include "screens/club/stadium/klbwinestadioneo.h"
 #include "screens/club/training/klbwinneoentrenamiento.h"
 #include "screens/club/transfers/verfichajugador.h"
 
@@ -47,5 +48,6 @@ void InstalarPantallasClub()
     EnlaceWidgets().m_pDialogoCesion = &EjecutarDialogoCesion;
     CKlbGFXDialogListas::s_pVerFichaJugador = &VerFichaJugadorLista;
     InstalarPantallasGestion();
+    InstalarPantallasEstadio();
     FabricaPantallas::g_bDesactivarSinPantalla = true;
 }

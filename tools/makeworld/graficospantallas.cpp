@@ -12,6 +12,7 @@
 #include "tools/makeworld/graficosclasificacion.h"
 #include "tools/makeworld/graficosclub.h"
 #include "tools/makeworld/graficosentrenamiento.h"
+#include "tools/makeworld/graficosestadio.h"
 #include "tools/makeworld/graficosgaleria.h"
 #include "tools/makeworld/graficosoficina.h"
 #include "tools/makeworld/graficoscompeticiones.h"
@@ -493,6 +494,7 @@ bool EscribirGraficosPantallasMundo()
     // The club screens.
     ok = ok && EscribirGraficosClubMundo();
     ok = ok && EscribirGraficosOficinaMundo();
+    ok = ok && EscribirGraficosEstadioMundo();
     // The match options pages.
     ok = ok && EscribirGraficosOpcionesPartidoMundo();
     // The competition widgets.
@@ -511,5 +513,5 @@ int NumGraficosPantallasMundo()
     return g_nGraficosEscritos + NumGraficosClasificacionMundo() + NumGraficosPlantillaMundo() + NumGraficosInicioMundo() +
            NumGraficosClubMundo() + NumGraficosOficinaMundo() + NumGraficosSeleccionMundo() + NumGraficosCompeticionesMundo() +
            NumGraficosOpcionesPartidoMundo() + NumGraficosPremiosMundo() + NumGraficosGaleriaMundo() +
-           NumGraficosEntrenamientoMundo();
+           NumGraficosEntrenamientoMundo() + NumGraficosEstadioMundo();
 }

@@ -1,0 +1,497 @@
+// The stadium window: its tabs and the page behind each, the information box, the stadium picture,
+// the outstanding cost of the works, and the attendance graph page.
+#include "screens/club/stadium/klbwinestadioneo.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <new>
+
+#include "app/fabricapantallas.h"
+#include "club/balancesemanal.h"
+#include "club/cajaequipo.h"
+#include "club/estadioequipoclub.h"
+#include "core/contexto.h"
+#include "core/dinero.h"
+#include "core/equipo.h"
+#include "core/formateadores.h"
+#include "core/formato.h"
+#include "core/opciones.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/fichero.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/club/stadium/klbwincatering.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwinestadioneo.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaEstadio[] = {
+    {GFX_EV_CLICK, 101, 106, GFXW_HANDLER(KLBWinEstadioNeo::OnPestana)},
+    {GFX_EV_CLICK, 205, 209, GFXW_HANDLER(KLBWinEstadioNeo::OnTipoAsiento)},
+    {GFX_EV_CLICK, 201, 202, GFXW_HANDLER(KLBWinEstadioNeo::OnPrecioEntrada)},
+    {GFX_EV_CLICK, 203, 204, GFXW_HANDLER(KLBWinEstadioNeo::OnPrecioAbono)},
+    {GFX_EV_CLICK, 650, 655, GFXW_HANDLER(KLBWinEstadioNeo::OnVallas)},
+    {GFX_EV_CLICK, 712, 718, GFXW_HANDLER(KLBWinEstadioNeo::OnVallas)},
+    {GFX_EV_CLICK, 1004, 1006, GFXW_HANDLER(KLBWinEstadioNeo::OnVallas)},
+    {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinEstadioNeo::OnScrollVallas)},
+    {GFX_EV_SCROLL_LINEA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinEstadioNeo::OnScrollVallas)},
+    {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinEstadioNeo::OnScrollVallas)},
+    {GFX_EV_SCROLL_PAGINA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinEstadioNeo::OnScrollVallas)},
+    {GFX_EV_SCROLL_POSICION, 1550, 1550, GFXW_HANDLER(KLBWinEstadioNeo::OnScrollVallas)},
+    {0, 0, 0, nullptr},
+};
+
+const CColor kBlancoEstadio(255, 255, 255);
+const CColor kNegroEstadio(0, 0, 0);
+
+bool Opcion17Estadio()
+{
+    return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_ESTADIO_MODULAR);
+}
+
+// The pictures of the page backgrounds: the upper one at (0,0), the lower one at (0,63).
+struct CFondoPaginaEstadio {
+    uint32_t pestana;
+    int ancho, alto;
+    const char* arriba;
+    const char* abajo;
+};
+const CFondoPaginaEstadio kFondosPagina[] = {
+    {KLBWinEstadioNeo::kIdGrafica, 307, 513, "Graficos\\estadio\\extension\\estadio modular\\estadio grafica_fondo.jpg",
+     "Graficos\\estadio\\extension\\estadio modular\\estadio grafica_fondo1.jpg"},
+    {KLBWinEstadioNeo::kIdObras, 307, 515, "Graficos\\Estadio\\extension\\estadio modular\\estadio obras_fondo.jpg",
+     "Graficos\\Estadio\\extension\\estadio modular\\estadio obras_fondo1.jpg"},
+    {KLBWinEstadioNeo::kIdDiaPartido, 307, 515,
+     "Graficos\\Estadio\\extension\\estadio modular\\estadio partido_fondo.jpg",
+     "Graficos\\Estadio\\extension\\estadio modular\\estadio partido_fondo1.jpg"},
+    {KLBWinEstadioNeo::kIdVallas, 307, 515, "Graficos\\Estadio\\extension\\estadio modular\\estadio vallas_fondo.jpg",
+     "Graficos\\Estadio\\extension\\estadio modular\\estadio vallas_fondo1.jpg"},
+    {KLBWinEstadioNeo::kIdResumen, 307, 515,
+     "Graficos\\Estadio\\extension\\estadio modular\\estadio resumen_fondo.jpg", nullptr},
+    {KLBWinEstadioNeo::kIdRemodelar, 307, 515,
+     "Graficos\\Estadio\\extension\\estadio modular\\estadio remodelacion_fondo.jpg", nullptr},
+};
+
+}  // namespace
+
+const GFXW_MSGMAP KLBWinEstadioNeo::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaEstadio};
+
+CKlbGFXDialog* CrearPantallaEstadio()
+{
+    auto* p = new (std::nothrow) KLBWinEstadioNeo();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+void InstalarPantallasEstadio()
+{
+    FabricaPantallas::SetCreadorPantalla(KLBWinEstadioNeo::kIdPantalla, &CrearPantallaEstadio);
+    FabricaPantallas::SetCreadorPantalla(KLBWinCatering::kIdPantalla, &CrearPantallaCatering);
+}
+
+// ---- the model's figures ---------------------------------------------------------------------
+
+CEstadioEquipoClub* EstadioClub(CEquipo* equipo)
+{
+    return equipo ? dynamic_cast<CEstadioEquipoClub*>(equipo->m_pEstadioEquipo) : nullptr;
+}
+
+uint32_t NumeroImagenEstadio(uint32_t asientos)
+{
+    return std::min<uint32_t>(asientos * 11u / 130000u, 11u);
+}
+
+double TotalObrasEstadio(const CEstadioEquipoClub& e)
+{
+    const struct {
+        uint32_t semanas;
+        float coste;
+    } ranuras[NUM_TIPOS_OBRA] = {
+        {e.m_nSemanas1, e.m_fCoste1}, {e.m_nSemanas2, e.m_fCoste2}, {e.m_nSemanas3, e.m_fCoste3},
+        {e.m_nSemanas4, e.m_fCoste4}};
+    double total = 0.0;
+    for (const auto& r : ranuras)
+        total += static_cast<double>(static_cast<int64_t>(static_cast<double>(r.semanas) * r.coste));
+    return total;
+}
+
+double CosteSemanalObras(const CEstadioEquipoClub& e)
+{
+    return static_cast<double>(static_cast<long double>(e.m_fCoste1) + e.m_fCoste2 + e.m_fCoste3 + e.m_fCoste4);
+}
+
+// ---- pages ------------------------------------------------------------------------------------
+
+bool CPaginaEstadio::CrearPagina(KLBWinEstadioNeo& marco, CEquipo* equipo, const CRectangulo& rc)
+{
+    m_pEquipo = equipo;
+    m_pEstadio = EstadioClub(equipo);
+    return Create(&marco, rc, "", 0x800, 0) != 0;
+}
+
+void CPaginaEstadio::PaintWindow(CGFXDrawContext& dc)
+{
+    if (m_pImagen && !m_pImagen->IsEmpty())
+        dc.DrawBitmap(*m_pImagen, 0, 0);
+}
+
+bool CPaginaGrafica::Crear(KLBWinEstadioNeo& marco, CEquipo* equipo)
+{
+    if (!CrearPagina(marco, equipo, CRectangulo(0, 59, 309, 571)))
+        return false;
+    m_Bloque.Create("Graficos\\estadio\\butGraff.bmp", 0, -1, GFXGetDepth());
+    return true;
+}
+
+uint32_t CPaginaGrafica::Capacidad() const
+{
+    if (m_pEstadio)
+        return m_pEstadio->m_nAforo + m_pEstadio->m_nAforoExtra;
+    return m_pEquipo ? m_pEquipo->GetAforo() + m_pEquipo->GetAforoExtra() : 0;
+}
+
+std::vector<CPaginaGrafica::CBarra> CPaginaGrafica::Barras() const
+{
+    std::vector<CBarra> barras;
+    const uint32_t w = Capacidad();
+    // A ground without capacity has nothing to scale by.
+    if (!m_pEquipo || !m_pEquipo->m_pOficina || w == 0)
+        return barras;
+    CCajaEquipo caja(*m_pEquipo);
+    const int semanas = static_cast<int>(std::min<uint32_t>(CContextoJuego::m_nSemana, 52u));
+    for (int i = 0; i < semanas; ++i) {
+        const CBalanceSemanal* b = caja.GetBalanceSemana(i);
+        const uint32_t a = b ? b->m_nAsistencia : 0;
+        // Two home matches in a week can pass the capacity: the bar stays inside the page.
+        const uint32_t h = std::min<uint32_t>(static_cast<uint32_t>(static_cast<uint64_t>(a) * 29u / w), 29u);
+        barras.push_back({42 + 5 * i, static_cast<int>(h) + 1});
+    }
+    return barras;
+}
+
+void CPaginaGrafica::PaintWindow(CGFXDrawContext& dc)
+{
+    CPaginaEstadio::PaintWindow(dc);
+    dc.SetFont("helneb11");
+    dc.SetColorFG(kBlancoEstadio);
+    dc.Text(CRectangulo(12, 93, 252, 108), tx_klbwinestadioneo::TEXTO_AFORO, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.Text(CRectangulo(54, 298, 302, 313), tx_MIXED::TX_SEMANAS_A, GFX_TXT_LLENO | GFX_TXT_DERECHA);
+    dc.SetFont("helncb12");
+    dc.SetColorFG(kNegroEstadio);
+    static const int kSemanas[] = {1, 10, 20, 30, 40, 50};
+    char texto[64];
+    for (int k = 0; k < 6; ++k) {
+        NumeroConSignoATexto(texto, kSemanas[k]);
+        dc.Text(CRectangulo(32 + 50 * k, 273, 47 + 50 * k, 283), texto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    }
+    const uint32_t w = Capacidad();
+    const struct {
+        uint32_t valor;
+        int y;
+    } marcas[] = {{w, 120}, {(w / 3) * 2, 169}, {w / 3, 219}};
+    // The capacity in a smaller face: six digits fit beside the bars.
+    dc.SetFont("helncb10");
+    for (const auto& m : marcas) {
+        NumeroATexto(texto, m.valor);
+        dc.Text(CRectangulo(2, m.y, 41, m.y + 12), texto, GFX_TXT_LLENO | GFX_TXT_DERECHA);
+    }
+    for (const CBarra& b : Barras())
+        for (int k = 0; k < b.bloques; ++k) {
+            const int y = 267 - kAltoBloque * (b.bloques - 1) + kAltoBloque * k;
+            if (!m_Bloque.IsEmpty())
+                dc.DrawBitmap(m_Bloque, b.x, y);
+            else
+                dc.FillRect(CRectangulo(b.x, y, b.x + 4, y + 4), CColor(60, 160, 230));
+        }
+}
+
+// ---- the information box ---------------------------------------------------------------------
+
+void CVentanaInfoEstadio::PaintWindow(CGFXDrawContext& dc)
+{
+    CRORIridow::PaintWindow(dc);
+    if (!m_pEquipo)
+        return;
+    const CEstadioEquipoClub* e = EstadioClub(m_pEquipo);
+    dc.SetFont("helneb11");
+    dc.SetColorFG(kBlancoEstadio);
+    dc.Text(CRectangulo(0, 0, 314, 21), m_pEquipo->GetNombreEstadio(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.SetFont("helncb12");
+    dc.SetColorFG(kNegroEstadio);
+    dc.Text(CRectangulo(32, 30, 130, 48), tx_klbwinestadioneo::TEXTO_AFORO, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.Text(CRectangulo(32, 56, 130, 74), tx_MIXED::TX_PARKING, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.Text(CRectangulo(32, 82, 130, 100), tx_klbwinestadioneo::TEXTO_CESPED, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    const uint32_t asientos = e ? e->m_nAforo : m_pEquipo->GetAforo();
+    const uint32_t dePie = e ? e->m_nAforoExtra : m_pEquipo->GetAforoExtra();
+    char texto[256];
+    if (dePie != 0)
+        FormatoSentadosDePie(texto, static_cast<int32_t>(asientos), static_cast<int32_t>(dePie));
+    else
+        FormatoAsientos(texto, static_cast<int32_t>(asientos));
+    dc.Text(CRectangulo(132, 30, 312, 48), texto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    FormatoPlazas(texto, static_cast<int32_t>(e ? e->GetPlazasExtra() : 0));
+    dc.Text(CRectangulo(132, 56, 312, 74), texto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    static const char* const* const kCesped[5] = {
+        &tx_klbwinestadioneo::TEXTO_IMPRACTICABLE, &tx_klbwinestadioneo::TEXTO_MALO,
+        &tx_klbwinestadioneo::TEXTO_REGULAR, &tx_klbwinestadioneo::TEXTO_BUENO, &tx_klbwinestadioneo::TEXTO_OPTIMO};
+    const int cesped = std::clamp(e ? e->GetEstadoCesped() : 3, 0, 4);
+    dc.Text(CRectangulo(132, 82, 312, 100), *kCesped[cesped], GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+}
+
+// ---- the window -------------------------------------------------------------------------------
+
+KLBWinEstadioNeo::~KLBWinEstadioNeo()
+{
+    // Choices of this visit never confirmed are forgotten; confirmed ones and works under way stay.
+    if (m_pEstadio) {
+        CEstadioEquipoClub& e = *m_pEstadio;
+        if (!m_abConfirmada[OBRA_GRADAS] && !e.m_bActivo1)
+            e.m_nOrden1 = CEstadioEquipoClub::kSinOrden;
+        if (!m_abConfirmada[OBRA_PARKING] && !e.m_bActivo2)
+            e.m_nOrden2 = CEstadioEquipoClub::kSinOrden;
+        if (!m_abConfirmada[OBRA_EQUIPAMIENTO] && !e.m_bActivo3)
+            e.m_nOrden3 = CEstadioEquipoClub::kSinOrden;
+        if (!m_abConfirmada[OBRA_SERVICIOS] && !e.m_bActivo4)
+            e.m_nOrden4 = CEstadioEquipoClub::kSinOrden;
+    }
+    CerrarPagina();
+    Close();
+}
+
+int KLBWinEstadioNeo::Init(CRORIridow* padre, CEquipo* equipo, int)
+{
+    if (!CrearDialogo(padre, kIdPantalla, equipo))
+        return 0;
+    for (uint8_t& c : m_abConfirmada)
+        c = 0;
+    m_pszAyuda = "ayuda\\estadio.htm";
+    m_pEquipo = equipo;
+    m_pEstadio = EstadioClub(equipo);
+    const int prof = GFXGetDepth();
+    m_BotOn.Create("Graficos\\botones\\General\\BOT02_ON.BMP", 0, -1, prof);
+    m_BotOff.Create("Graficos\\botones\\General\\BOT02_OFF.BMP", 0, -1, prof);
+    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\BOT02_ON_ALPHA.BMP");
+    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\BOT02_OFF_ALPHA.BMP");
+    Titulo().PonerTexto(tx_MIXED::TX_ESTADIO);
+    m_pPagina = nullptr;
+    m_Cabecera.Crear(this, equipo);
+    m_Info.m_pEquipo = equipo;
+    m_Info.Create(this, CRectangulo(308, 64, 308 + 314, 64 + 100), "", 0x800, 0, kBlancoEstadio);
+
+    const struct {
+        uint32_t id;
+        const char* const* texto;
+        int x, y;
+    } pestanas[6] = {
+        {kIdRemodelar, &tx_klbwinestadioneo::TEXTO_REMODELAR, 414, 466},
+        {kIdObras, &tx_klbwinestadioneo::TEXTO_OBRAS, 512, 466},
+        {kIdGrafica, &tx_klbwinestadioneo::TEXTO_GRAFICA, 462, 506},
+        {kIdVallas, &tx_MIXED::TX_VALLAS, 358, 506},
+        {kIdDiaPartido, &tx_klbwinestadioneo::TEXTO_DIAPARTIDO, 308, 466},
+        {kIdResumen, &tx_klbwinestadioneo::TEXTO_RESUMEN, 409, 546},
+    };
+    const int ancho = m_BotOn.IsEmpty() ? 103 : m_BotOn.Width();
+    const int alto = m_BotOn.IsEmpty() ? 34 : m_BotOn.Height();
+    for (const auto& p : pestanas) {
+        CBotonCasilla& b = Pestana(p.id);
+        b.Crear(this, CRectangulo(p.x, p.y, p.x + ancho, p.y + alto), *p.texto, 0x800, p.id, CColor(200, 220, 240));
+        b.SetInnerRect(CRectangulo(4, 4, ancho - 4, alto - 4));
+        b.SetFont("helncb12", false);
+        if (!m_BotOff.IsEmpty())
+            b.SetImage(&m_BotOff, m_BotOffAlfa.IsEmpty() ? nullptr : &m_BotOffAlfa, 0);
+        if (!m_BotOn.IsEmpty())
+            b.SetImage(&m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 2);
+    }
+    // The pages that are not built yet lead nowhere.
+    DesactivarPestana(kIdRemodelar);
+    if (!Opcion17Estadio()) {
+        CGFXSurface fondo;
+        if (fondo.Create("Graficos\\ESTADIO\\EXTENSION\\estadio modular\\estadio modular_fondo2.jpg", 0, -1, prof) &&
+            !Fondo().IsEmpty()) {
+            CGFXDrawContext dc(Fondo());
+            dc.DrawBitmap(fondo, 0, 0);
+        }
+    }
+    if (!CContextoJuego::m_pPartidoActual)
+        DesactivarPestana(kIdDiaPartido);
+    AbrirPagina(kIdResumen);
+    DibujarEstadio();
+    return 1;
+}
+
+void KLBWinEstadioNeo::DesactivarPestana(uint32_t id)
+{
+    Pestana(id).Enable(false, false);
+    Pestana(id).SetColorFG(CColor(112, 124, 144), false);
+}
+
+double KLBWinEstadioNeo::TotalObras() const
+{
+    return m_pEstadio ? TotalObrasEstadio(*m_pEstadio) : 0.0;
+}
+
+void KLBWinEstadioNeo::PaintWindow(CGFXDrawContext& dc)
+{
+    CKlbGFXDialog::PaintWindow(dc);
+    if (!m_pEquipo)
+        return;
+    dc.SetFont("helncb12");
+    dc.SetColorFG(kBlancoEstadio);
+    dc.Text(CRectangulo(302, 412, 482, 430), tx_klbwinestadioneo::TX_T_REMODELACINO, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    char texto[256];
+    FormatoDineroLargo(texto, TotalObras());
+    dc.Text(CRectangulo(422, 412, 602, 430), texto, GFX_TXT_LLENO | GFX_TXT_DERECHA);
+}
+
+void KLBWinEstadioNeo::DibujarEstadio()
+{
+    m_nImagenEstadio = -1;
+    if (!m_pEquipo || Opcion17Estadio())
+        return;
+    const int prof = GFXGetDepth();
+    char ruta[128];
+    m_Estadio.Destroy();
+    bool foto = false;
+    if (m_pEquipo->m_bLiga) {
+        std::snprintf(ruta, sizeof ruta, "dbdat\\estadios\\%04u.jpg", static_cast<unsigned>(m_pEquipo->m_nId));
+        foto = CNXFile::ExisteFichero(ruta) && m_Estadio.Create(ruta, 0, -1, prof);
+    }
+    if (!foto) {
+        const uint32_t asientos = m_pEstadio ? m_pEstadio->m_nAforo : m_pEquipo->GetAforo();
+        m_nImagenEstadio = static_cast<int>(NumeroImagenEstadio(asientos));
+        std::snprintf(ruta, sizeof ruta, "graficos\\estadio\\estadio%u.bmp", static_cast<unsigned>(m_nImagenEstadio));
+        m_Estadio.Create(ruta, 0, -1, prof);
+    }
+    // The background starts below the top bar.
+    if (!m_Estadio.IsEmpty() && !Fondo().IsEmpty()) {
+        CGFXDrawContext dc(Fondo());
+        dc.DrawBitmap(m_Estadio, 312, 116 - kAltoBarraArriba);
+    }
+}
+
+void KLBWinEstadioNeo::CerrarPagina()
+{
+    if (!m_pPagina)
+        return;
+    if (m_pPagina->IsCreated())
+        m_pPagina->Close();
+    delete m_pPagina;
+    m_pPagina = nullptr;
+}
+
+void KLBWinEstadioNeo::ComponerFondoPagina(uint32_t pestana)
+{
+    const CFondoPaginaEstadio* f = nullptr;
+    for (const CFondoPaginaEstadio& k : kFondosPagina)
+        if (k.pestana == pestana)
+            f = &k;
+    if (!f)
+        return;
+    const int prof = GFXGetDepth();
+    const char* abajo = f->abajo;
+    if (pestana == kIdResumen)
+        abajo = Opcion17Estadio() ? "Graficos\\Estadio\\extension\\estadio modular\\estadio resumen_fondo1.jpg"
+                                  : "Graficos\\Estadio\\extension\\estadio modular\\estadio resumen_fondo2.jpg";
+    m_FondoPagina.Destroy();
+    m_FondoPagina.Create(f->ancho, f->alto, prof);
+    m_ImagenArriba.Destroy();
+    m_ImagenAbajo.Destroy();
+    CGFXDrawContext dc(m_FondoPagina);
+    if (m_ImagenArriba.Create(f->arriba, 0, -1, prof))
+        dc.DrawBitmap(m_ImagenArriba, 0, 0);
+    if (abajo && m_ImagenAbajo.Create(abajo, 0, -1, prof))
+        dc.DrawBitmap(m_ImagenAbajo, 0, 63);
+}
+
+void KLBWinEstadioNeo::AbrirPagina(uint32_t pestana)
+{
+    CerrarPagina();
+    CPaginaEstadio* p = nullptr;
+    switch (pestana) {
+    case kIdGrafica: p = new (std::nothrow) CPaginaGrafica(); break;
+    case kIdObras: p = new (std::nothrow) CPaginaObras(); break;
+    case kIdDiaPartido: p = new (std::nothrow) CPaginaDiaPartido(); break;
+    case kIdResumen: p = new (std::nothrow) CPaginaResumen(); break;
+    case kIdVallas: p = new (std::nothrow) CPaginaVallas(); break;
+    default: return;
+    }
+    if (!p)
+        CGFXException::SinMemoria();
+    m_pPagina = p;
+    m_nPestana = pestana;
+    ComponerFondoPagina(pestana);
+    p->PonerImagen(&m_FondoPagina);
+    switch (pestana) {
+    case kIdGrafica: static_cast<CPaginaGrafica*>(p)->Crear(*this, m_pEquipo); break;
+    case kIdObras: static_cast<CPaginaObras*>(p)->Crear(*this, m_pEquipo); break;
+    case kIdDiaPartido: static_cast<CPaginaDiaPartido*>(p)->Crear(*this, m_pEquipo); break;
+    case kIdVallas: static_cast<CPaginaVallas*>(p)->Crear(*this, m_pEquipo); break;
+    default: static_cast<CPaginaResumen*>(p)->Crear(*this, m_pEquipo); break;
+    }
+    for (CBotonCasilla& b : m_aPestanas)
+        if (b.IsCreated())
+            b.SetCheck(b.GetId() == pestana ? 1 : 0, false);
+    Invalidate();
+}
+
+void KLBWinEstadioNeo::OnPestana(CRORIridow* control)
+{
+    AbrirPagina(control->GetId());
+}
+
+CPaginaDiaPartido* KLBWinEstadioNeo::PaginaDiaPartido() const
+{
+    return m_nPestana == kIdDiaPartido ? static_cast<CPaginaDiaPartido*>(m_pPagina) : nullptr;
+}
+
+void KLBWinEstadioNeo::OnTipoAsiento(CRORIridow* control)
+{
+    if (CPaginaDiaPartido* p = PaginaDiaPartido())
+        p->ElegirTipo(static_cast<int>(control->GetId() - CPaginaDiaPartido::kIdTipoAsiento0));
+}
+
+void KLBWinEstadioNeo::OnPrecioEntrada(CRORIridow* control)
+{
+    if (CPaginaDiaPartido* p = PaginaDiaPartido())
+        p->CambiarEntrada(control->GetId() == CPaginaDiaPartido::kIdSubirEntrada ? 1 : -1);
+}
+
+void KLBWinEstadioNeo::OnPrecioAbono(CRORIridow* control)
+{
+    if (CPaginaDiaPartido* p = PaginaDiaPartido())
+        p->CambiarAbono(control->GetId() == CPaginaDiaPartido::kIdSubirAbono ? 1 : -1);
+}
+
+CPaginaVallas* KLBWinEstadioNeo::PaginaVallas() const
+{
+    return m_nPestana == kIdVallas ? static_cast<CPaginaVallas*>(m_pPagina) : nullptr;
+}
+
+void KLBWinEstadioNeo::OnVallas(CRORIridow* control)
+{
+    CPaginaVallas* p = PaginaVallas();
+    if (!p)
+        return;
+    const uint32_t id = control->GetId();
+    if (id == CPaginaVallas::kIdAceptar)
+        p->Aceptar();
+    else if (id >= CPaginaVallas::kIdLado0 && id < CPaginaVallas::kIdLado0 + 4)
+        p->ElegirLado(static_cast<int>(id - CPaginaVallas::kIdLado0));
+    else if (id >= CPaginaVallas::kIdFila0 && id < CPaginaVallas::kIdFila0 + CPaginaVallas::kFilas)
+        p->ElegirFila(static_cast<int>(id - CPaginaVallas::kIdFila0));
+    else if (id == CPaginaVallas::kIdAutomatico)
+        p->CambiarModo();
+    else if (id == CPaginaVallas::kIdRellenar)
+        p->Rellenar();
+    else if (id == CPaginaVallas::kIdVista)
+        p->CambiarVista();
+}
+
+void KLBWinEstadioNeo::OnScrollVallas(CRORIridow*)
+{
+    if (CPaginaVallas* p = PaginaVallas())
+        p->Desplazar();
+}

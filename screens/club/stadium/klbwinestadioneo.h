@@ -1,0 +1,289 @@
+// KLBWinEstadioNeo, the stadium window (931): the club's ground in an information box, its picture
+// (the photo, a generic picture by size or, with the modular stadium, the icon of the stand piece
+// being built), the outstanding cost of every work, and one page at a time behind six tabs: match
+// day, remodelling, works, attendance graph, hoardings and summary. The window changes only one
+// thing in the club: on closing it forgets the works choices made and never confirmed.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "app/botones.h"
+#include "app/klbgfxdialog.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "screens/club/management/cabeceraoficina.h"
+
+class CEquipo;
+class CEstadioEquipoClub;
+class KLBWinEstadioNeo;
+
+// The club's modular stadium (null when the club has none).
+CEstadioEquipoClub* EstadioClub(CEquipo* equipo);
+
+// The generic stadium picture for a ground of `asientos` seats: 0 to 11 from small to large.
+uint32_t NumeroImagenEstadio(uint32_t asientos);
+// What every work still costs: per works slot the weeks left times the weekly cost, each product
+// truncated to whole pesetas, added.
+double TotalObrasEstadio(const CEstadioEquipoClub& estadio);
+// What the works cost this week: the four slots' weekly costs added.
+double CosteSemanalObras(const CEstadioEquipoClub& estadio);
+
+// The level texts of the equipment items (0 floodlights .. 5 wheelchair access), the service rows
+// (0 medical, 1 club shop, 2 toilets) and the car parks by storeys. A saved level beyond an item's
+// table reads as the highest level the item has.
+const char* TextoNivelEquipamiento(int item, int nivel);
+const char* TextoNivelServicio(int fila, int nivel);
+const char* TextoNivelParking(int plantas);
+// The levels as the club's stadium keeps them.
+int NivelEquipamiento(const CEstadioEquipoClub& estadio, int item);
+int NivelServicio(const CEstadioEquipoClub& estadio, int fila);
+
+// The four works types, in the window's order.
+enum ETipoObraEstadio : int { OBRA_GRADAS = 0, OBRA_PARKING, OBRA_EQUIPAMIENTO, OBRA_SERVICIOS, NUM_TIPOS_OBRA };
+
+// A page of the stadium window: a child window at the page's place that draws the background the
+// window composed for it, then its own contents.
+class CPaginaEstadio : public CRORIridow {
+public:
+    void PonerImagen(const CGFXSurface* imagen) { m_pImagen = imagen; }
+    const CGFXSurface* GetImagen() const { return m_pImagen; }
+    void PaintWindow(CGFXDrawContext& dc) override;
+
+protected:
+    // The page window in the frame at `rc`; keeps the team and its stadium.
+    bool CrearPagina(KLBWinEstadioNeo& marco, CEquipo* equipo, const CRectangulo& rc);
+
+    CEquipo* m_pEquipo = nullptr;
+    CEstadioEquipoClub* m_pEstadio = nullptr;
+    const CGFXSurface* m_pImagen = nullptr;
+};
+
+// The attendance graph: a bar of blocks for every week played, scaled by the ground's capacity.
+class CPaginaGrafica : public CPaginaEstadio {
+public:
+    static constexpr int kAltoBloque = 5;
+    bool Crear(KLBWinEstadioNeo& marco, CEquipo* equipo);
+    void PaintWindow(CGFXDrawContext& dc) override;
+    // The bars for the weeks played so far: per week its x and its number of blocks. A ground
+    // without capacity has none.
+    struct CBarra {
+        int x;
+        int bloques;
+    };
+    std::vector<CBarra> Barras() const;
+    // The capacity the graph is scaled by: seats and standing places.
+    uint32_t Capacidad() const;
+
+private:
+    CGFXSurface m_Bloque;
+};
+
+// The summary: every installation in its present state, the capacity, the prices and the
+// hoardings' occupancy.
+class CPaginaResumen : public CPaginaEstadio {
+public:
+    bool Crear(KLBWinEstadioNeo& marco, CEquipo* equipo);
+    void PaintWindow(CGFXDrawContext& dc) override;
+};
+
+// The works being built: what each adds, what is left to pay and for how many weeks, and the
+// weekly cost of them all.
+class CPaginaObras : public CPaginaEstadio {
+public:
+    bool Crear(KLBWinEstadioNeo& marco, CEquipo* equipo);
+    void PaintWindow(CGFXDrawContext& dc) override;
+    double CosteSemanal() const;
+    // The weeks the outlet under construction shows (its slot's weeks; a value beyond 0..5
+    // shows 1); -1 without an outlet being built.
+    int SemanasPuestoEnObras() const;
+
+private:
+    CGFXSurface m_Icono, m_IconoAlfa;
+};
+
+// The seat-type buttons of the match-day page: the type's name, its seats and season-ticket share.
+class CBotonTipoAsiento : public CGFXButtonControl {
+public:
+    int m_nTipo = 0;
+    CEstadioEquipoClub* m_pEstadio = nullptr;
+    void PaintWindow(CGFXDrawContext& dc) override;
+};
+
+// The match day: ticket prices (by seat type with the modular stadium, else the club's one price)
+// and, early in the season, the season-ticket prices.
+class CPaginaDiaPartido : public CPaginaEstadio {
+public:
+    static constexpr uint32_t kIdBajarEntrada = 201, kIdSubirEntrada = 202;
+    static constexpr uint32_t kIdBajarAbono = 203, kIdSubirAbono = 204;
+    static constexpr uint32_t kIdTipoAsiento0 = 205;
+    static constexpr uint32_t kPasoEntrada = 250, kPasoAbono = 500;
+    static constexpr uint32_t kMinimoEntrada[4] = {1000, 2500, 3500, 5000};
+    static constexpr uint32_t kMaximoEntrada[4] = {2500, 3500, 5000, 8000};
+    static constexpr uint32_t kMinimoAbono[4] = {20000, 35000, 50000, 80000};
+    static constexpr uint32_t kMaximoAbono[4] = {50000, 70000, 100000, 140000};
+    static constexpr uint32_t kMinimoUnico = 1500, kMaximoUnico = 5000;
+
+    bool Crear(KLBWinEstadioNeo& marco, CEquipo* equipo);
+    void PaintWindow(CGFXDrawContext& dc) override;
+    // Clamps the shown prices into their limits (writing them back), sets the arrows and labels.
+    void Actualizar();
+    void ElegirTipo(int tipo);
+    void CambiarEntrada(int signo);
+    void CambiarAbono(int signo);
+
+    bool Temporada() const { return m_bTemporada; }
+    int GetTipo() const { return m_nTipo; }
+    CBotonImagen& Flecha(uint32_t id) { return m_aFlechas[id - kIdBajarEntrada]; }
+    CBotonTipoAsiento& BotonTipo(int tipo) { return m_aTipos[tipo]; }
+    CGFXStaticControl& EtiquetaEntrada() { return m_Entrada; }
+    CGFXStaticControl& EtiquetaAbono() { return m_Abono; }
+
+private:
+    static bool EnCasa(const CEquipo& equipo);
+
+    bool m_bTemporada = false;
+    int m_nTipo = 0;
+    CBotonImagen m_aFlechas[4];
+    CBotonTipoAsiento m_aTipos[4];
+    CGFXStaticControl m_EntradaGrande, m_Entrada, m_Abono;
+    CGFXSurface m_IzqOn, m_IzqOff, m_DerOn, m_DerOff, m_IzqOnAlfa, m_IzqOffAlfa, m_DerOnAlfa, m_DerOffAlfa;
+    CGFXSurface m_Barra, m_BarraAlfa, m_Selector, m_SelectorAlfa;
+};
+
+class CPaginaVallas;
+struct CContratoValla;
+class CListaVallas;
+
+// A side button of the hoardings page: its picture and the side's name over it.
+class CLadoValla : public CGFXButtonControl {
+public:
+    void PaintWindow(CGFXDrawContext& dc) override;
+};
+
+// A row of the hoardings list: the contract it shows (none: off), its logo, boards, duration or
+// matches left, and amount.
+class CFilaValla : public CGFXButtonControl {
+public:
+    CContratoValla* m_pContrato = nullptr;
+    bool m_bCompradas = false;
+    const CGFXSurface* m_pLogo = nullptr;
+    void PaintWindow(CGFXDrawContext& dc) override;
+};
+
+// The hoardings: the open offers or the bought contracts of one side of the ground, accepted one by
+// one or all sides filled at once, and the club's automatic hiring switched on or off.
+class CPaginaVallas : public CPaginaEstadio {
+public:
+    static constexpr uint32_t kIdAceptar = 650, kIdLado0 = 651, kIdFila0 = 712;
+    static constexpr uint32_t kIdAutomatico = 1004, kIdRellenar = 1005, kIdVista = 1006, kIdScroll = 1550;
+    static constexpr int kFilas = 5;
+
+    bool Crear(KLBWinEstadioNeo& marco, CEquipo* equipo);
+    void PaintWindow(CGFXDrawContext& dc) override;
+    // Refills the rows of the side and view from list row `primera` (with the scroll bar beyond 5).
+    void Actualizar(int primera);
+    void ElegirLado(int lado);
+    void ElegirFila(int fila);
+    // Activates the chosen offer when its boards fit the side's free boards; false when refused.
+    bool Aceptar();
+    void Rellenar();
+    void CambiarModo();
+    void CambiarVista();
+    void Desplazar();
+
+    int GetLado() const { return m_nLado; }
+    bool Compradas() const { return m_bCompradas; }
+    int GetPrimera() const { return m_nPrimera; }
+    CContratoValla* Seleccionado() const { return m_pSeleccionado; }
+    CFilaValla& Fila(int i) { return m_aFilas[i]; }
+    CScrollBarKlb& Scroll() { return m_Scroll; }
+    CBotonImagen& BotonModo() { return m_aBotones[0]; }
+    CBotonImagen& BotonVista() { return m_aBotones[3]; }
+
+private:
+    CListaVallas* Vallas() const;
+    int Cuantas() const;
+    void TextosModo();
+
+    int m_nLado = 0;
+    bool m_bCompradas = false;
+    int m_nPrimera = 0;
+    CContratoValla* m_pSeleccionado = nullptr;
+    CLadoValla m_aLados[4];
+    CFilaValla m_aFilas[kFilas];
+    CBotonImagen m_aBotones[4];  // hiring mode, fill, accept, view
+    CScrollBarKlb m_Scroll;
+    CGFXSurface m_aLogos[16];
+    CGFXSurface m_Caja, m_CajaAlfa, m_Valla1, m_Valla2, m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa;
+};
+
+// The box of the stadium's name, capacity, car-park spaces and pitch.
+class CVentanaInfoEstadio : public CRORIridow {
+public:
+    CEquipo* m_pEquipo = nullptr;
+    void PaintWindow(CGFXDrawContext& dc) override;
+};
+
+class KLBWinEstadioNeo : public CKlbGFXDialog {
+public:
+    static constexpr int kIdPantalla = 931;
+    static constexpr uint32_t kIdRemodelar = 101, kIdObras = 102, kIdGrafica = 103, kIdVallas = 104;
+    static constexpr uint32_t kIdDiaPartido = 105, kIdResumen = 106;
+    static constexpr uint32_t kIdVerEstadio = 502;
+
+    ~KLBWinEstadioNeo() override;
+    int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
+    void PaintWindow(CGFXDrawContext& dc) override;
+
+    // Replaces the open page by the page of a tab (a tab that is open is rebuilt).
+    void AbrirPagina(uint32_t pestana);
+    void CerrarPagina();
+    CPaginaEstadio* Pagina() const { return m_pPagina; }
+    uint32_t GetPestana() const { return m_nPestana; }
+    CBotonCasilla& Pestana(uint32_t id) { return m_aPestanas[id - kIdRemodelar]; }
+    CVentanaInfoEstadio& InfoEstadio() { return m_Info; }
+    // The generic picture shown (0..11), or -1 for the club's photo or none.
+    int GetImagenEstadio() const { return m_nImagenEstadio; }
+    // A work of that type was confirmed during this visit: its choice outlives the window.
+    void ConfirmarObra(int tipo)
+    {
+        if (tipo >= 0 && tipo < NUM_TIPOS_OBRA)
+            m_abConfirmada[tipo] = 1;
+    }
+    // The outstanding cost drawn under the picture.
+    double TotalObras() const;
+
+    void OnPestana(CRORIridow* control);
+    void OnTipoAsiento(CRORIridow* control);
+    void OnPrecioEntrada(CRORIridow* control);
+    void OnPrecioAbono(CRORIridow* control);
+    void OnVallas(CRORIridow* control);
+    void OnScrollVallas(CRORIridow* control);
+
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+private:
+    void ComponerFondoPagina(uint32_t pestana);
+    // A tab whose page cannot be opened now: off, its caption dimmed.
+    void DesactivarPestana(uint32_t id);
+    void DibujarEstadio();
+    // The clicked page's object when it is that page (null otherwise).
+    CPaginaDiaPartido* PaginaDiaPartido() const;
+    CPaginaVallas* PaginaVallas() const;
+
+    CEstadioEquipoClub* m_pEstadio = nullptr;
+    CCabeceraOficina m_Cabecera;
+    CVentanaInfoEstadio m_Info;
+    CBotonCasilla m_aPestanas[6];
+    CPaginaEstadio* m_pPagina = nullptr;  // owned
+    uint32_t m_nPestana = 0;
+    int m_nImagenEstadio = -1;
+    uint8_t m_abConfirmada[NUM_TIPOS_OBRA] = {};
+    CGFXSurface m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa;
+    CGFXSurface m_FondoPagina, m_ImagenArriba, m_ImagenAbajo, m_Estadio;
+};
+
+// The stadium window's constructor for the screen factory (931).
+CKlbGFXDialog* CrearPantallaEstadio();
+// Hands the stadium screens to the screen factory.
+void InstalarPantallasEstadio();

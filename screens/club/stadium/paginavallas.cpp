@@ -1,0 +1,288 @@
+// The stadium window's hoardings page: the offers and bought contracts of each side, accepting,
+// filling every side and the club's automatic hiring.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "app/ventanamensaje.h"
+#include "club/humanoequipoclub.h"
+#include "club/vallas.h"
+#include "core/dinero.h"
+#include "core/equipo.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "platform/win/cadenas.h"
+#include "screens/club/stadium/klbwinestadioneo.h"
+#include "texts/sin_contexto.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwinestresumen.h"
+#include "texts/tx_klbwinestvallas.h"
+
+namespace {
+
+const char* const* const kLadosMayusculas[4] = {&tx_klbwinestvallas::TX_NORTEM, &tx_klbwinestvallas::TX_ESTEM,
+                                                &tx_klbwinestvallas::TX_SURM, &tx_klbwinestvallas::TX_OESTEM};
+
+const char* const kTooltipVerCompradas = "Muestra las ofertas aceptadas para las vallas";
+const char* const kTooltipVerOfertas = "Muestra las ofertas no aceptadas para las vallas";
+
+}  // namespace
+
+void CLadoValla::PaintWindow(CGFXDrawContext& dc)
+{
+    CGFXButtonControl::PaintWindow(dc);
+    const uint32_t lado = GetId() - CPaginaVallas::kIdLado0;
+    if (lado >= 4)
+        return;
+    // The side buttons are narrow: the names in the small face.
+    dc.SetFont("micro8");
+    dc.SetColorFG(GetCheck() ? CColor(255, 255, 0) : CColor(255, 255, 255));
+    dc.Text(CliRect(), *kLadosMayusculas[lado], GFX_TXT_LLENO | GFX_TXT_MEDIO);
+}
+
+void CFilaValla::PaintWindow(CGFXDrawContext& dc)
+{
+    CGFXButtonControl::PaintWindow(dc);
+    if (!m_pContrato)
+        return;
+    if (m_pLogo && !m_pLogo->IsEmpty())
+        dc.DrawBitmap(*m_pLogo, 4, 2);
+    char texto[256];
+    dc.SetFont("helncb10");
+    dc.SetColorFG(CColor(255, 255, 255));
+    std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(m_pContrato->m_nPlazas));
+    dc.Text(CRectangulo(126, 0, 142, 32), texto, GFX_TXT_LLENO | GFX_TXT_MEDIO);
+    const unsigned partidos = m_bCompradas ? m_pContrato->m_nQuedan : m_pContrato->m_nDuracion;
+    if (m_bCompradas)
+        dc.SetColorFG(partidos > 2 ? CColor(0, 255, 0) : (partidos == 2 ? CColor(255, 255, 0) : CColor(255, 0, 0)));
+    std::snprintf(texto, sizeof texto, "%u", partidos);
+    dc.Text(CRectangulo(151, 0, 167, 32), texto, GFX_TXT_LLENO | GFX_TXT_MEDIO);
+    dc.SetColorFG(CColor(255, 255, 255));
+    FormatoDineroEntero(texto, m_pContrato->m_nPrecioTotal);
+    dc.Text(CRectangulo(169, 0, 240, 32), texto, GFX_TXT_LLENO | GFX_TXT_DERECHA);
+    if (GetCheck())
+        for (int k = 0; k < 4; ++k)
+            dc.Frame(CRectangulo(k, k, Width() - k, Height() - k), CColor(255, 0, 0));
+}
+
+CListaVallas* CPaginaVallas::Vallas() const
+{
+    const CHumanoEquipoClub* oficina = m_pEquipo ? OficinaClub(*m_pEquipo) : nullptr;
+    return oficina ? oficina->m_pVallas : nullptr;
+}
+
+int CPaginaVallas::Cuantas() const
+{
+    const CListaVallas* v = Vallas();
+    if (!v)
+        return 0;
+    return m_bCompradas ? v->ContarActivas(m_nLado) : v->ContarOfertas(m_nLado);
+}
+
+bool CPaginaVallas::Crear(KLBWinEstadioNeo& marco, CEquipo* equipo)
+{
+    if (!CrearPagina(marco, equipo, CRectangulo(0, 59, 309, 571)))
+        return false;
+    const int prof = GFXGetDepth();
+    char ruta[64];
+    for (int i = 0; i < 16; ++i) {
+        std::snprintf(ruta, sizeof ruta, "graficos\\estadio\\sponsor%.2u.bmp", static_cast<unsigned>(i + 1));
+        m_aLogos[i].Create(ruta, 0, -1, prof);
+    }
+    m_Caja.Create("Graficos\\Estadio\\Datos_caja_big.bmp", 0, -1, prof);
+    m_CajaAlfa.CreateAlpha("Graficos\\Estadio\\Datos_caja_big_alpha.bmp");
+    m_Valla1.Create("Graficos\\Estadio\\valla_on1.bmp", 0, -1, prof);
+    m_Valla2.Create("Graficos\\Estadio\\valla_on2.bmp", 0, -1, prof);
+    m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
+    m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
+    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
+    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+
+    static const CRectangulo kLados[4] = {CRectangulo(252, 144, 282, 187), CRectangulo(136, 232, 179, 262),
+                                          CRectangulo(34, 144, 64, 187), CRectangulo(136, 74, 179, 104)};
+    for (int l = 0; l < 4; ++l)
+        m_aLados[l].Create(this, kLados[l], *kLadosMayusculas[l], 0x800, kIdLado0 + static_cast<uint32_t>(l));
+    for (int f = 0; f < kFilas; ++f) {
+        CFilaValla& fila = m_aFilas[f];
+        fila.Create(this, CRectangulo(25, 315 + 36 * f, 25 + 244, 315 + 36 * f + 32), "", 0x800,
+                    kIdFila0 + static_cast<uint32_t>(f));
+        fila.SetToolTipText(tx_klbwinestvallas::TX_TOOL_SPONSOR);
+        if (!m_Caja.IsEmpty())
+            fila.SetImage(&m_Caja, m_CajaAlfa.IsEmpty() ? nullptr : &m_CajaAlfa, 0);
+    }
+    const int ancho = m_BotOff.IsEmpty() ? 95 : m_BotOff.Width();
+    const int alto = m_BotOff.IsEmpty() ? 34 : m_BotOff.Height();
+    const struct {
+        uint32_t id;
+        int x, y;
+        const char* texto;
+        const char* ayuda;
+    } botones[4] = {
+        {kIdAutomatico, 203, 74, "", ""},
+        {kIdRellenar, 203, 227, tx_klbwinestvallas::TX_RELLENA, tx_klbwinestvallas::TX_TOOL_RELLENA},
+        {kIdAceptar, 203, 249, tx_MIXED::TX_ACEPTAR, tx_klbwinestvallas::TX_TOOL_ACEPTAR_SPONSOR},
+        {kIdVista, 20, 74, tx_klbwinestvallas::TX_COMPRADAS, kTooltipVerCompradas},
+    };
+    for (int i = 0; i < 4; ++i) {
+        CBotonImagen& b = m_aBotones[i];
+        b.Crear(this, CRectangulo(botones[i].x, botones[i].y, botones[i].x + ancho, botones[i].y + alto),
+                botones[i].texto, 0x800, botones[i].id, CColor(255, 255, 255));
+        b.SetFont("helncb12", false);
+        b.SetToolTipText(botones[i].ayuda);
+        if (!m_BotOff.IsEmpty())
+            b.SetImage(&m_BotOff, m_BotOffAlfa.IsEmpty() ? nullptr : &m_BotOffAlfa, 0);
+        if (!m_BotOn.IsEmpty())
+            b.SetImage(&m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 2);
+    }
+    TextosModo();
+    m_bCompradas = false;
+    ElegirLado(0);
+    return true;
+}
+
+void CPaginaVallas::TextosModo()
+{
+    const CHumanoEquipoClub* oficina = m_pEquipo ? OficinaClub(*m_pEquipo) : nullptr;
+    const bool automatico = oficina && oficina->m_bVallasAutomaticas;
+    BotonModo().SetText(automatico ? tx_klbwinestresumen::TX_MARCADORES0 : tx_MIXED::TX_AUTO, false);
+    BotonModo().SetToolTipText(automatico ? "Pasa al modo manual de contratación de esponsores"
+                                          : "Pasa al modo automático de contratación de esponsores");
+    BotonModo().Invalidate();
+}
+
+void CPaginaVallas::Actualizar(int primera)
+{
+    m_Scroll.Close();
+    const int n = Cuantas();
+    m_nPrimera = std::clamp(primera, 0, std::max(0, n - kFilas));
+    if (n > kFilas) {
+        m_Scroll.Crear(this, CRectangulo(270, 317, 284, 499), kIdScroll);
+        m_Scroll.SetRangeStep(n, kFilas, 1, kFilas, false);
+        m_Scroll.SetPos(m_nPrimera, false);
+    }
+    const CListaVallas* v = Vallas();
+    for (int f = 0; f < kFilas; ++f) {
+        CFilaValla& fila = m_aFilas[f];
+        const int n1 = m_nPrimera + f + 1;  // the list's entries count from 1
+        CContratoValla* c = v ? (m_bCompradas ? v->GetActiva(n1, m_nLado) : v->GetOferta(n1, m_nLado)) : nullptr;
+        fila.m_pContrato = c;
+        fila.m_bCompradas = m_bCompradas;
+        fila.m_pLogo = c && c->m_nPosicion < 16 ? &m_aLogos[c->m_nPosicion] : nullptr;
+        fila.Enable(c != nullptr, false);
+        fila.SetCheck(c && c == m_pSeleccionado ? 1 : 0, false);
+    }
+    Invalidate();
+}
+
+void CPaginaVallas::ElegirLado(int lado)
+{
+    m_nLado = std::clamp(lado, 0, 3);
+    m_pSeleccionado = nullptr;
+    for (int l = 0; l < 4; ++l)
+        m_aLados[l].SetCheck(l == m_nLado ? 1 : 0, false);
+    Actualizar(0);
+}
+
+void CPaginaVallas::ElegirFila(int fila)
+{
+    if (fila < 0 || fila >= kFilas || !m_aFilas[fila].m_pContrato)
+        return;
+    CContratoValla* c = m_aFilas[fila].m_pContrato;
+    m_pSeleccionado = m_pSeleccionado == c ? nullptr : c;
+    for (int f = 0; f < kFilas; ++f)
+        m_aFilas[f].SetCheck(m_aFilas[f].m_pContrato && m_aFilas[f].m_pContrato == m_pSeleccionado ? 1 : 0);
+}
+
+bool CPaginaVallas::Aceptar()
+{
+    CListaVallas* v = Vallas();
+    // A bought contract is not bought again.
+    if (!m_pSeleccionado || !v || m_bCompradas)
+        return false;
+    if (static_cast<int>(m_pSeleccionado->m_nPlazas) > v->GetLibres(m_nLado)) {
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_klbwinestvallas::TX_DEMASIADASVALLAS, 1, 0, 0);
+        return false;
+    }
+    m_pSeleccionado->Activar(true);
+    m_pSeleccionado = nullptr;
+    Actualizar(0);
+    return true;
+}
+
+void CPaginaVallas::Rellenar()
+{
+    CHumanoEquipoClub* oficina = m_pEquipo ? OficinaClub(*m_pEquipo) : nullptr;
+    m_bCompradas = false;
+    BotonVista().SetText(tx_klbwinestvallas::TX_COMPRADAS, false);
+    BotonVista().SetToolTipText(kTooltipVerCompradas);
+    // The club's own rule: each side's offers in order (by value per board with a good enough
+    // groundsman), every one that still fits accepted.
+    if (oficina && m_pEquipo)
+        oficina->GestionarVallas(*m_pEquipo);
+    ElegirLado(0);
+}
+
+void CPaginaVallas::CambiarModo()
+{
+    CHumanoEquipoClub* oficina = m_pEquipo ? OficinaClub(*m_pEquipo) : nullptr;
+    if (!oficina)
+        return;
+    oficina->m_bVallasAutomaticas = oficina->m_bVallasAutomaticas ? 0 : 1;
+    TextosModo();
+    if (oficina->m_bVallasAutomaticas)
+        Rellenar();
+}
+
+void CPaginaVallas::CambiarVista()
+{
+    m_bCompradas = !m_bCompradas;
+    m_pSeleccionado = nullptr;
+    BotonVista().SetText(m_bCompradas ? tx_klbwinestvallas::TX_PORCOMPRAR : tx_klbwinestvallas::TX_COMPRADAS);
+    BotonVista().SetToolTipText(m_bCompradas ? kTooltipVerOfertas : kTooltipVerCompradas);
+    Actualizar(0);
+}
+
+void CPaginaVallas::Desplazar()
+{
+    if (m_Scroll.IsCreated())
+        Actualizar(m_Scroll.GetPos());
+}
+
+void CPaginaVallas::PaintWindow(CGFXDrawContext& dc)
+{
+    using namespace tx_klbwinestvallas;
+    CPaginaEstadio::PaintWindow(dc);
+    char texto[256];
+    std::snprintf(texto, sizeof texto, TX_OFERTASRECIBIDAS, *kLadosMayusculas[m_nLado]);
+    dc.SetFont("helneb9");
+    dc.SetColorFG(CColor(255, 255, 255));
+    dc.Text(CRectangulo(14, 278, 264, 290), texto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.SetFont("helncb12");
+    dc.Text(CRectangulo(38, 235, 198, 250), TX_VALLASLIBRES, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.Text(CRectangulo(38, 256, 198, 271), TX_VALLASVENDIDAS, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    const struct {
+        const char* texto;
+        int x, ancho;
+    } columnas[4] = {{TX_MARCA, 26, 120}, {TX_VA, 150, 20}, {tx_MIXED::TX_PA, 173, 20}, {tx_MIXED::TX_OFERTA, 196, 66}};
+    for (const auto& c : columnas)
+        dc.Text(CRectangulo(c.x, 298, c.x + c.ancho, 312), c.texto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    // One board picture for every board sold, side by side around the pitch.
+    const CListaVallas* v = Vallas();
+    if (!v)
+        return;
+    for (int lado = 0; lado < 4; ++lado) {
+        const CGFXSurface& valla = (lado == 1 || lado == 3) ? m_Valla1 : m_Valla2;
+        const int vendidas = v->PlazasOcupadas(lado);
+        const bool columna = lado == 0 || lado == 2;
+        const int paso = (columna ? (valla.IsEmpty() ? 6 : valla.Height()) : (valla.IsEmpty() ? 8 : valla.Width())) + 1;
+        for (int k = 0; k < vendidas; ++k) {
+            const int x = columna ? (lado == 0 ? 237 : 67) : 83 + paso * k;
+            const int y = columna ? 182 + paso * k : (lado == 1 ? 277 : 165);
+            if (!valla.IsEmpty())
+                dc.DrawBitmap(valla, x, y);
+            else
+                dc.FillRect(CRectangulo(x, y, x + paso - 1, y + 5), CColor(230, 230, 230));
+        }
+    }
+}

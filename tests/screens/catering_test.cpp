@@ -1,0 +1,182 @@
+// The catering screen: the notices it acknowledges, the kind and product it opens on, the price and
+// quantity steps and their limits, one purchase per product and week, the automatic mode ordering
+// at once, the kind tabs and the chart from the first week on, all driven by clicks.
+#include <string>
+#include <vector>
+
+#include "club/catering.h"
+#include "club/estadioequipoclub.h"
+#include "club/humanoequipoclub.h"
+#include "entorno_oficina.h"
+#include "screens/club/stadium/klbwincatering.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwinestresumen.h"
+#include "tools/makeworld/graficospantallas.h"
+
+namespace {
+
+class Catering : public PruebaPantallaOficina<KLBWinCatering> {
+protected:
+    void SetUp() override
+    {
+        PruebaPantallaOficina::SetUp();
+        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        m_pEstadio = new CEstadioEquipoClub();
+        Club().m_pEstadioEquipo = m_pEstadio;
+        CContextoJuego::m_nSemana = 0;
+    }
+    void TearDown() override
+    {
+        CContextoJuego::m_nSemana = 0;
+        PruebaPantallaOficina::TearDown();
+    }
+    bool Clic(uint32_t id) { return PulsarId(m_pPantalla.get(), id); }
+    bool Activo(uint32_t id)
+    {
+        CRORIridow* c = GFXBuscarControl(m_pPantalla.get(), id);
+        return c && c->IsCreated() && c->IsEnabled();
+    }
+    CProductoCatering& Fila(int r) { return m_pOficina->m_Catering.m_aFilas[r]; }
+
+    CEstadioEquipoClub* m_pEstadio = nullptr;
+};
+
+TEST_F(Catering, OpensOnTheCafesFirstProductAndAcknowledgesItsNotices)
+{
+    for (uint32_t tipo : {1200u, 1201u, 1202u})
+        EnviarAvisoEquipo(Club(), tipo);
+    const int antes = m_pOficina->m_Colas.ContarAvisos();
+    ASSERT_GT(antes, 0);
+    KLBWinCatering& w = Abrir();
+    EXPECT_EQ(m_pOficina->m_Colas.ContarAvisos(), 0) << "of " << antes;
+    EXPECT_EQ(w.GetTipo(), 2);
+    EXPECT_EQ(w.GetProducto(), 0);
+    EXPECT_EQ(w.Fila(), &Fila(10));
+    EXPECT_TRUE(w.BotonProducto(0).GetCheck());
+    for (int p = 0; p < 16; ++p)
+        EXPECT_EQ(w.BotonProducto(p).IsEnabled(), p < 12) << p;
+}
+
+TEST_F(Catering, KindTabsEnableTheirProducts)
+{
+    KLBWinCatering& w = Abrir();
+    const struct {
+        uint32_t id;
+        int tipo, productos, primeraFila;
+    } casos[] = {{KLBWinCatering::kIdTipo1, 1, 10, 0}, {KLBWinCatering::kIdTipo1 + 2, 3, 16, 22},
+                 {KLBWinCatering::kIdTipo1 + 1, 2, 12, 10}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        ASSERT_TRUE(Clic(KLBWinCatering::kIdProducto0 + 5));
+        ASSERT_TRUE(Clic(c.id));
+        EXPECT_EQ(w.GetTipo(), c.tipo);
+        EXPECT_EQ(w.GetProducto(), 0);
+        EXPECT_EQ(w.Fila(), &Fila(c.primeraFila));
+        for (int p = 0; p < 16; ++p)
+            EXPECT_EQ(w.BotonProducto(p).IsEnabled(), p < c.productos) << p;
+    }
+}
+
+TEST_F(Catering, PriceStepsStopAtTheReferenceAndTheBaseCost)
+{
+    CProductoCatering& f = Fila(10);
+    f.m_fPrecioReferencia = 500.0f;
+    f.m_fCosteBase = 10.0f;
+    f.m_fPrecio = 480.0f;
+    Abrir();
+    ASSERT_TRUE(Clic(KLBWinCatering::kIdSubirPrecio));
+    EXPECT_FLOAT_EQ(f.m_fPrecio, 500.0f);
+    EXPECT_FALSE(Activo(KLBWinCatering::kIdSubirPrecio));
+    EXPECT_TRUE(Activo(KLBWinCatering::kIdBajarPrecio));
+    f.m_fPrecio = 20.0f;
+    ASSERT_TRUE(Clic(KLBWinCatering::kIdBajarPrecio));
+    EXPECT_FLOAT_EQ(f.m_fPrecio, 10.0f);
+    EXPECT_FALSE(Activo(KLBWinCatering::kIdBajarPrecio));
+    EXPECT_TRUE(Activo(KLBWinCatering::kIdSubirPrecio));
+}
+
+TEST_F(Catering, QuantityLadder)
+{
+    const struct {
+        uint32_t desde, arriba, abajo;
+    } casos[] = {{40, 50, 40},      {190, 200, 180},     {200, 250, 190},      {250, 300, 200},
+                 {1000, 2000, 950}, {49000, 50000, 48000}, {50000, 50000, 49000}, {1001, 2001, 1}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(KLBWinCatering::CantidadSiguiente(c.desde), c.arriba) << c.desde;
+        EXPECT_EQ(KLBWinCatering::CantidadAnterior(c.desde), c.abajo) << c.desde;
+    }
+    Fila(10).m_nCantidadPedido = 190;
+    Abrir();
+    ASSERT_TRUE(Clic(KLBWinCatering::kIdSubirCantidad));
+    ASSERT_TRUE(Clic(KLBWinCatering::kIdSubirCantidad));
+    EXPECT_EQ(Fila(10).m_nCantidadPedido, 250u);
+}
+
+TEST_F(Catering, OnePurchasePerProductAndWeek)
+{
+    CContextoJuego::m_nSemana = 5;
+    Fila(10).m_nCantidadPedido = 300;
+    KLBWinCatering& w = Abrir();
+    ASSERT_TRUE(Clic(KLBWinCatering::kIdComprar));
+    EXPECT_EQ(Fila(10).UnidadesCompradasDesde(5), 300u);
+    EXPECT_FALSE(Activo(KLBWinCatering::kIdComprar));
+    EXPECT_FALSE(Activo(KLBWinCatering::kIdSubirCantidad));
+    // Another product can still be bought; back on the first, its order stays closed.
+    ASSERT_TRUE(Clic(KLBWinCatering::kIdProducto0 + 1));
+    EXPECT_TRUE(Activo(KLBWinCatering::kIdComprar));
+    ASSERT_TRUE(Clic(KLBWinCatering::kIdProducto0));
+    EXPECT_EQ(w.Fila(), &Fila(10));
+    EXPECT_FALSE(Activo(KLBWinCatering::kIdComprar));
+    EXPECT_FALSE(Clic(KLBWinCatering::kIdComprar));
+    EXPECT_EQ(Fila(10).UnidadesCompradasDesde(5), 300u);
+    // The next week opens it again.
+    CContextoJuego::m_nSemana = 6;
+    Abrir();
+    EXPECT_TRUE(Activo(KLBWinCatering::kIdComprar));
+}
+
+TEST_F(Catering, SwitchingModeOrdersOnceAndNamesTheOtherMode)
+{
+    m_pEstadio->m_nAforo = 30000;
+    Club().m_nCompeticion = 1000;
+    m_pEstadio->m_Catering.PonerPuesto(2, 1, 30000, 0, 0);
+    KLBWinCatering& w = Abrir();
+    EXPECT_STREQ(w.Boton(KLBWinCatering::kIdAutomatico).GetText(), tx_MIXED::TX_AUTO);
+    uint32_t antes = 0;
+    for (const CProductoCatering& f : m_pOficina->m_Catering.m_aFilas)
+        antes += f.UnidadesCompradas();
+    ASSERT_TRUE(Clic(KLBWinCatering::kIdAutomatico));
+    EXPECT_EQ(m_pOficina->m_bCateringAutomatico, 1);
+    EXPECT_STREQ(w.Boton(KLBWinCatering::kIdAutomatico).GetText(), tx_klbwinestresumen::TX_MARCADORES0);
+    uint32_t despues = 0;
+    for (const CProductoCatering& f : m_pOficina->m_Catering.m_aFilas)
+        despues += f.UnidadesCompradas();
+    EXPECT_GT(despues, antes);
+    ASSERT_TRUE(Clic(KLBWinCatering::kIdAutomatico));
+    EXPECT_EQ(m_pOficina->m_bCateringAutomatico, 0);
+    EXPECT_STREQ(w.Boton(KLBWinCatering::kIdAutomatico).GetText(), tx_MIXED::TX_AUTO);
+}
+
+TEST_F(Catering, ChartFromTheFirstWeekAndTheChosenSeries)
+{
+    KLBWinCatering& w = Abrir();
+    Dibujar();
+    EXPECT_FALSE(w.GraficaDibujada());
+    CContextoJuego::m_nSemana = 3;
+    Dibujar();
+    EXPECT_TRUE(w.GraficaDibujada());
+    ASSERT_TRUE(Clic(KLBWinCatering::kIdSerie0 + 2));
+    EXPECT_EQ(w.GetSerie(), static_cast<int>(KLBWinCatering::kIdSerie0 + 2));
+    ASSERT_TRUE(Clic(KLBWinCatering::kIdSerie0 + 2));
+    EXPECT_EQ(w.GetSerie(), 0);
+}
+
+TEST_F(Catering, HoveringAProductNamesIt)
+{
+    KLBWinCatering& w = Abrir();
+    GFXPostMouseMove(&w.BotonProducto(3));
+    GFXProcesarMensajes();
+    EXPECT_STREQ(w.NombreProducto().GetText(), Fila(22 + 3).m_pszNombre);
+}
+
+}  // namespace

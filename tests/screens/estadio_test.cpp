@@ -1,0 +1,630 @@
+// The stadium window: its tabs and the match-day tab without a match, the generic picture by size,
+// closing forgetting only the unconfirmed works choices, the attendance graph's bars, the works and
+// summary pages' texts and the match-day page's prices, steps and limits, all driven by clicks.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "club/estadioequipoclub.h"
+#include "club/humanoequipoclub.h"
+#include "club/vallas.h"
+#include "core/dinero.h"
+#include "core/formateadores.h"
+#include "core/opciones.h"
+#include "entorno_oficina.h"
+#include "screens/club/stadium/klbwinestadioneo.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwinestresumen.h"
+#include "texts/tx_klbwinestvallas.h"
+#include "tools/makeworld/graficospantallas.h"
+
+namespace {
+
+class Estadio : public PruebaPantallaOficina<KLBWinEstadioNeo> {
+protected:
+    void SetUp() override
+    {
+        PruebaPantallaOficina::SetUp();
+        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        m_pEstadio = new CEstadioEquipoClub();
+        Club().m_pEstadioEquipo = m_pEstadio;
+        m_pEstadio->m_nAforo = 30000;
+        for (int i = 0; i < 4; ++i) {
+            m_pEstadio->SetPrecio(4 + i, CPaginaDiaPartido::kMinimoEntrada[i]);
+            m_pEstadio->SetPrecio(8 + i, CPaginaDiaPartido::kMinimoAbono[i]);
+        }
+        m_pOficina->SetVallas(new CListaVallas());
+        Modular(false);
+    }
+    void TearDown() override
+    {
+        CContextoJuego::m_nSemana = 0;
+        Modular(false);
+        PruebaPantallaOficina::TearDown();
+    }
+    static void Modular(bool si) { CContextoJuego::m_pOpciones->SetOpcion(OPCION_ESTADIO_MODULAR, si ? 1 : 0); }
+    // A stand of pieces: the first stand holds the kinds given, by position.
+    void Grada(std::initializer_list<uint32_t> tipos)
+    {
+        int p = 0;
+        for (uint32_t t : tipos)
+            m_pEstadio->m_aGradas[0].SetPieza(p++, t, false);
+    }
+    bool Clic(uint32_t id) { return PulsarId(m_pPantalla.get(), id); }
+    bool Activo(uint32_t id)
+    {
+        CRORIridow* c = GFXBuscarControl(m_pPantalla.get(), id);
+        return c && c->IsCreated() && c->IsEnabled();
+    }
+    template <class P>
+    P* Pagina()
+    {
+        return dynamic_cast<P*>(m_pPantalla->Pagina());
+    }
+    // The texts the open page draws.
+    std::vector<std::string> TextosPagina() { return Textos(Dibujar(), m_pPantalla->Pagina()); }
+    // The Text calls the open page makes, with their rectangles in the page's own coordinates.
+    std::vector<GFXLlamadaDibujo> LlamadasPagina()
+    {
+        std::vector<GFXLlamadaDibujo> l;
+        const CRectangulo abs = m_pPantalla->Pagina()->GetAbsRect();
+        for (GFXLlamadaDibujo d : Dibujar())
+            if (d.operacion == "Text" && d.ventana == m_pPantalla->Pagina()) {
+                d.rc = d.rc.Desplazado(-abs.left, -abs.top);
+                l.push_back(d);
+            }
+        return l;
+    }
+    static std::string Asientos(int n)
+    {
+        char t[256];
+        return FormatoAsientos(t, n);
+    }
+
+    CEstadioEquipoClub* m_pEstadio = nullptr;
+};
+
+// ---- the window -----------------------------------------------------------------------------------
+
+TEST_F(Estadio, OpensOnTheSummaryAndEachTabReplacesThePage)
+{
+    PartidoActual();
+    KLBWinEstadioNeo& w = Abrir();
+    EXPECT_EQ(w.GetPestana(), KLBWinEstadioNeo::kIdResumen);
+    EXPECT_NE(Pagina<CPaginaResumen>(), nullptr);
+    EXPECT_TRUE(w.Pestana(KLBWinEstadioNeo::kIdResumen).GetCheck());
+    const struct {
+        uint32_t id;
+        bool (*es)(CPaginaEstadio*);
+    } pestanas[] = {
+        {KLBWinEstadioNeo::kIdObras, [](CPaginaEstadio* p) { return dynamic_cast<CPaginaObras*>(p) != nullptr; }},
+        {KLBWinEstadioNeo::kIdGrafica, [](CPaginaEstadio* p) { return dynamic_cast<CPaginaGrafica*>(p) != nullptr; }},
+        {KLBWinEstadioNeo::kIdDiaPartido,
+         [](CPaginaEstadio* p) { return dynamic_cast<CPaginaDiaPartido*>(p) != nullptr; }},
+        {KLBWinEstadioNeo::kIdResumen, [](CPaginaEstadio* p) { return dynamic_cast<CPaginaResumen*>(p) != nullptr; }},
+    };
+    for (const auto& p : pestanas) {
+        SCOPED_TRACE(p.id);
+        ASSERT_TRUE(Clic(p.id));
+        EXPECT_EQ(w.GetPestana(), p.id);
+        EXPECT_TRUE(p.es(w.Pagina()));
+        EXPECT_TRUE(w.Pagina()->IsCreated());
+        EXPECT_EQ(w.Pagina()->GetImagen()->Width(), 307);
+        EXPECT_EQ(w.Pagina()->GetImagen()->Height(), p.id == KLBWinEstadioNeo::kIdGrafica ? 513 : 515);
+        for (uint32_t otra = KLBWinEstadioNeo::kIdRemodelar; otra <= KLBWinEstadioNeo::kIdResumen; ++otra)
+            EXPECT_EQ(w.Pestana(otra).GetCheck(), otra == p.id ? 1 : 0) << otra;
+    }
+}
+
+TEST_F(Estadio, ClickingTheOpenTabBuildsItsPageAfresh)
+{
+    Modular(true);
+    Grada({1, 4, 7, 10});
+    PartidoActual();
+    Abrir();
+    ASSERT_TRUE(Clic(KLBWinEstadioNeo::kIdDiaPartido));
+    ASSERT_TRUE(Clic(CPaginaDiaPartido::kIdTipoAsiento0 + 2));
+    EXPECT_EQ(Pagina<CPaginaDiaPartido>()->GetTipo(), 2);
+    ASSERT_TRUE(Clic(KLBWinEstadioNeo::kIdDiaPartido));
+    EXPECT_EQ(Pagina<CPaginaDiaPartido>()->GetTipo(), 0);
+    EXPECT_TRUE(Pagina<CPaginaDiaPartido>()->BotonTipo(0).GetCheck());
+}
+
+TEST_F(Estadio, MatchDayTabOnlyWithACurrentMatch)
+{
+    Abrir();
+    EXPECT_FALSE(Activo(KLBWinEstadioNeo::kIdDiaPartido));
+    EXPECT_FALSE(Clic(KLBWinEstadioNeo::kIdDiaPartido));
+    EXPECT_EQ(m_pPantalla->GetPestana(), KLBWinEstadioNeo::kIdResumen);
+    PartidoActual(false);
+    Abrir();
+    EXPECT_TRUE(Activo(KLBWinEstadioNeo::kIdDiaPartido));
+}
+
+TEST_F(Estadio, GenericPictureBySeats)
+{
+    const struct {
+        uint32_t asientos;
+        int imagen;
+    } casos[] = {{0, 0}, {11818, 0}, {11819, 1}, {65000, 5}, {129999, 10}, {130000, 11}, {400000, 11}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.asientos);
+        EXPECT_EQ(NumeroImagenEstadio(c.asientos), static_cast<uint32_t>(c.imagen));
+        m_pEstadio->m_nAforo = c.asientos;
+        EXPECT_EQ(Abrir().GetImagenEstadio(), c.imagen);
+    }
+    // A league club with its own photo shows the photo.
+    Club().m_bLiga = 1;
+    EscribirBmp("dbdat\\estadios\\0010.jpg", 30, 20);
+    EXPECT_EQ(Abrir().GetImagenEstadio(), -1);
+    // The modular stadium shows no picture.
+    Club().m_bLiga = 0;
+    Modular(true);
+    EXPECT_EQ(Abrir().GetImagenEstadio(), -1);
+}
+
+TEST_F(Estadio, ClosingForgetsOnlyUnconfirmedChoices)
+{
+    // A car-park storey chosen and not accepted, an equipment work under way.
+    m_pEstadio->m_nOrden2 = 145;
+    m_pEstadio->m_nOrden3 = 459;
+    m_pEstadio->m_bActivo3 = 1;
+    Abrir();
+    m_pPantalla.reset();
+    EXPECT_EQ(m_pEstadio->m_nOrden2, CEstadioEquipoClub::kSinOrden);
+    EXPECT_EQ(m_pEstadio->m_nOrden3, 459);
+    // Accepted during the visit: the choice stays.
+    Abrir();
+    m_pEstadio->m_nOrden2 = 146;
+    m_pEstadio->m_nOrden4 = 515;
+    m_pPantalla->ConfirmarObra(OBRA_PARKING);
+    m_pPantalla.reset();
+    EXPECT_EQ(m_pEstadio->m_nOrden2, 146);
+    EXPECT_EQ(m_pEstadio->m_nOrden4, CEstadioEquipoClub::kSinOrden);
+}
+
+TEST_F(Estadio, WorksTotalUnderThePicture)
+{
+    m_pEstadio->m_nSemanas1 = 3;
+    m_pEstadio->m_fCoste1 = 1000000.5f;
+    m_pEstadio->m_nSemanas4 = 2;
+    m_pEstadio->m_fCoste4 = 250000.0f;
+    KLBWinEstadioNeo& w = Abrir();
+    EXPECT_DOUBLE_EQ(w.TotalObras(), 3000001.0 + 500000.0);
+    char texto[256];
+    FormatoDineroLargo(texto, 3500001.0);
+    EXPECT_TRUE(Contiene(Textos(Dibujar(), &w), texto));
+}
+
+// ---- the attendance graph ---------------------------------------------------------------------
+
+TEST_F(Estadio, GraphBarsOneForEachWeekPlayed)
+{
+    m_pEstadio->m_nAforo = 29000;
+    m_pEstadio->m_nAforoExtra = 1000;  // 30,000 in all
+    PartidoActual();
+    Abrir();
+    ASSERT_TRUE(Clic(KLBWinEstadioNeo::kIdGrafica));
+    ASSERT_NE(Pagina<CPaginaGrafica>(), nullptr);
+    EXPECT_EQ(Pagina<CPaginaGrafica>()->Capacidad(), 30000u);
+    CContextoJuego::m_nSemana = 0;
+    EXPECT_TRUE(Pagina<CPaginaGrafica>()->Barras().empty());
+    CContextoJuego::m_nSemana = 10;
+    // Weeks: an empty one, a full house, one of two home matches (twice the ground), a third.
+    m_pOficina->m_aBalances[1].m_nAsistencia = 30000;
+    m_pOficina->m_aBalances[2].m_nAsistencia = 60000;
+    m_pOficina->m_aBalances[3].m_nAsistencia = 10000;
+    const auto barras = Pagina<CPaginaGrafica>()->Barras();
+    ASSERT_EQ(barras.size(), 10u);
+    EXPECT_EQ(barras.front().x, 42);
+    EXPECT_EQ(barras.back().x, 87);
+    const int bloques[4] = {1, 30, 30, 10};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(barras[static_cast<size_t>(i)].bloques, bloques[i]) << i;
+    // Every block drawn stays inside the page and the bars end at y 267.
+    int dibujados = 0;
+    const CRectangulo pagina = m_pPantalla->Pagina()->GetAbsRect();
+    for (const GFXLlamadaDibujo& l : Dibujar())
+        if (l.ventana == m_pPantalla->Pagina() && l.operacion == "DrawBitmap" && l.rc.Width() == 4) {
+            ++dibujados;
+            EXPECT_GE(l.rc.top, pagina.top);
+            EXPECT_LE(l.rc.bottom, pagina.top + 271);
+        }
+    EXPECT_EQ(dibujados, 1 + 30 + 30 + 10 + 6);
+    // A ground without capacity draws nothing.
+    m_pEstadio->m_nAforo = m_pEstadio->m_nAforoExtra = 0;
+    EXPECT_TRUE(Pagina<CPaginaGrafica>()->Barras().empty());
+}
+
+// ---- the works page ---------------------------------------------------------------------------
+
+TEST_F(Estadio, WorksPageRowsAmountsAndWeeks)
+{
+    Modular(true);
+    // A South-side piece of the first tier's lowest grade (kind 10, 15,000 seats) being built where
+    // a small piece stood, and a scoreboard under way.
+    Grada({12, 12, 12, 12, 12});
+    m_pEstadio->m_nOrden1 = 0 * 25 + 0 * 5 + 2;
+    m_pEstadio->m_bActivo1 = 1;
+    m_pEstadio->m_fCoste1 = 10000000.0f;
+    m_pEstadio->m_nSemanas1 = 4;
+    m_pEstadio->m_bActivo3 = 1;
+    m_pEstadio->m_nTipo3 = 3;
+    m_pEstadio->m_fCoste3 = 2500000.0f;
+    m_pEstadio->m_nSemanas3 = 2;
+    // An outlet whose slot holds 7 weeks.
+    m_pEstadio->m_nPuestoEnObras = 5;
+    m_pEstadio->m_Catering.m_aPuestos[5].m_bOperativo = 0;
+    m_pEstadio->m_Catering.m_aPuestos[5].m_nSemanas = 7;
+    m_pEstadio->m_Catering.m_aPuestos[5].m_fCoste = 2500000.0f;
+    Abrir();
+    ASSERT_TRUE(Clic(KLBWinEstadioNeo::kIdObras));
+    CPaginaObras* p = Pagina<CPaginaObras>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_DOUBLE_EQ(p->CosteSemanal(), 12500000.0);
+    EXPECT_EQ(p->SemanasPuestoEnObras(), 1);
+    const auto llamadas = LlamadasPagina();
+    auto en = [&](const std::string& texto, int x, int y) {
+        return std::any_of(llamadas.begin(), llamadas.end(), [&](const GFXLlamadaDibujo& l) {
+            return l.texto == texto && l.rc.left == x && l.rc.top == y;
+        });
+    };
+    char t[256];
+    EXPECT_TRUE(en(Asientos(15000), 40, 126));
+    EXPECT_TRUE(en(FormatoDineroLargo(t, 40000000.0), 156, 125));
+    EXPECT_TRUE(en("4", 250, 125));
+    // The scoreboard's row beside its label.
+    EXPECT_TRUE(en(FormatoDineroLargo(t, 5000000.0), 156, 308));
+    EXPECT_TRUE(en("2", 250, 308));
+    // The outlet: its own cost, 1 week shown, its slot left as it was.
+    EXPECT_TRUE(en(FormatoDineroLargo(t, 2500000.0), 156, 428));
+    EXPECT_TRUE(en("+1", 250, 428) || en("1", 250, 428));
+    EXPECT_EQ(m_pEstadio->m_Catering.m_aPuestos[5].m_nSemanas, 7u);
+    EXPECT_TRUE(en(FormatoDineroCorto(t, 12500000.0), 200, 485));
+}
+
+TEST_F(Estadio, WorksPageSimpleExtensionAndNothingUnderWay)
+{
+    Abrir();
+    ASSERT_TRUE(Clic(KLBWinEstadioNeo::kIdObras));
+    char t[256];
+    auto textos = TextosPagina();
+    EXPECT_TRUE(Contiene(textos, FormatoDineroCorto(t, 0.0)));
+    EXPECT_EQ(std::count_if(textos.begin(), textos.end(), [](const std::string& s) { return s.find("seat") != std::string::npos; }), 0);
+    m_pEstadio->m_nOrden1 = 112;  // the second extension
+    m_pEstadio->m_bActivo1 = 1;
+    m_pEstadio->m_nSemanas1 = 35;
+    EXPECT_TRUE(Contiene(TextosPagina(), Asientos(8000)));
+}
+
+// ---- the summary ------------------------------------------------------------------------------
+
+TEST_F(Estadio, SummaryOccupancyLevelsAndPrices)
+{
+    CListaVallas& vallas = *m_pOficina->m_pVallas;
+    auto contrato = [&](int lado, uint32_t plazas) {
+        auto* c = new CContratoValla();
+        c->m_nLado = static_cast<uint32_t>(lado);
+        c->m_nPlazas = plazas;
+        c->m_bActivo = 1;
+        vallas.m_aContratos.Anadir(c);
+    };
+    // North: two contracts of 2 boards (4 of 6); East: one of 4 boards (4 of 10); an offer ignored.
+    contrato(0, 2);
+    contrato(0, 2);
+    contrato(1, 4);
+    auto* oferta = new CContratoValla();
+    oferta->m_nLado = 2;
+    oferta->m_nPlazas = 3;
+    vallas.m_aContratos.Anadir(oferta);
+    m_pEstadio->m_anAmpliaciones[2] = 4;
+    m_pEstadio->m_nPuestosConstruidos = 2;
+    m_pEstadio->m_anServicios[0] = 4;  // floodlights beyond the texts' last level
+    Modular(true);
+    Abrir();
+    const auto llamadas = LlamadasPagina();
+    auto valor = [&](int y) {
+        for (const GFXLlamadaDibujo& l : llamadas)
+            if (l.rc.top == y && l.rc.left == 22 && l.rc.right == 294)
+                return l.texto;
+        return std::string("<none>");
+    };
+    EXPECT_EQ(valor(450), "66 %");
+    EXPECT_EQ(valor(462), "0 %");
+    EXPECT_EQ(valor(474), "40 %");
+    EXPECT_EQ(valor(486), "0 %");
+    EXPECT_EQ(valor(301), tx_klbwinestresumen::TX_PARKING4);
+    EXPECT_EQ(valor(223), "2");
+    EXPECT_EQ(valor(96), tx_klbwinestresumen::TX_FOCOS3);
+    char entrada[256], abono[256];
+    FormatoDineroEntero(entrada, 1000);
+    FormatoDineroPts(abono, 20000);
+    EXPECT_EQ(valor(414), std::string(entrada) + "/" + abono);
+    FormatoDineroEntero(entrada, 5000);
+    FormatoDineroPts(abono, 80000);
+    EXPECT_EQ(valor(378), std::string(entrada) + "/" + abono);
+    EXPECT_EQ(valor(339), Asientos(30000));
+}
+
+TEST_F(Estadio, SummaryWithoutModularStadiumShowsTheClubsOnePrice)
+{
+    Club().m_nPrecioEntrada = 1500;
+    Abrir();
+    char t[256];
+    const auto textos = TextosPagina();
+    EXPECT_TRUE(Contiene(textos, FormatoDineroPts(t, 1500)));
+    EXPECT_FALSE(Contiene(textos, tx_klbwinestresumen::TX_ENTRVIP));
+    EXPECT_TRUE(Contiene(textos, tx_klbwinestresumen::TX_PRECIOENTRADA));
+}
+
+TEST_F(Estadio, LevelTextsReadALevelOutOfRangeAsTheHighest)
+{
+    using namespace tx_klbwinestresumen;
+    const struct {
+        const char* obtenido;
+        const char* esperado;
+    } casos[] = {
+        {TextoNivelEquipamiento(0, 0), TX_FOCOS0},      {TextoNivelEquipamiento(0, 3), TX_FOCOS3},
+        {TextoNivelEquipamiento(0, 4), TX_FOCOS3},      {TextoNivelEquipamiento(1, 1), TX_CALEFACION1},
+        {TextoNivelEquipamiento(1, 2), TX_CALEFACION1}, {TextoNivelEquipamiento(5, 3), TX_MINUSV3},
+        {TextoNivelServicio(0, 3), TX_ENFERMERIA2},     {TextoNivelServicio(2, 3), TEXTO_LAVABOS3},
+        {TextoNivelParking(4), TX_PARKING4},            {TextoNivelParking(9), TX_PARKING4},
+        {TextoNivelParking(-1), TX_PARKING0},
+    };
+    for (size_t i = 0; i < sizeof casos / sizeof casos[0]; ++i)
+        EXPECT_STREQ(casos[i].obtenido, casos[i].esperado) << i;
+}
+
+// ---- the match day ----------------------------------------------------------------------------
+
+class EstadioDiaPartido : public Estadio {
+protected:
+    CPaginaDiaPartido& AbrirDiaPartido(bool enCasa = true)
+    {
+        PartidoActual(enCasa);
+        m_Partido.m_nEstadio = static_cast<uint16_t>(enCasa ? Club().GetIdEstadio() : Club().GetIdEstadio() + 1);
+        Abrir();
+        EXPECT_TRUE(Clic(KLBWinEstadioNeo::kIdDiaPartido));
+        return *Pagina<CPaginaDiaPartido>();
+    }
+};
+
+TEST_F(EstadioDiaPartido, ExecutiveStepsToItsMaximum)
+{
+    Modular(true);
+    Grada({1, 4, 7, 10});  // every seat type
+    m_pEstadio->SetPrecio(4 + 3, 7750);
+    CPaginaDiaPartido& p = AbrirDiaPartido();
+    EXPECT_EQ(p.GetTipo(), 0);
+    ASSERT_TRUE(Clic(CPaginaDiaPartido::kIdTipoAsiento0 + 3));
+    EXPECT_EQ(p.GetTipo(), 3);
+    ASSERT_TRUE(Clic(CPaginaDiaPartido::kIdSubirEntrada));
+    EXPECT_EQ(m_pEstadio->GetPrecio(7), 8000u);
+    EXPECT_FALSE(p.Flecha(CPaginaDiaPartido::kIdSubirEntrada).IsEnabled());
+    EXPECT_TRUE(p.Flecha(CPaginaDiaPartido::kIdBajarEntrada).IsEnabled());
+    char t[256];
+    EXPECT_STREQ(p.EtiquetaEntrada().GetText(), FormatoDineroEntero(t, 8000));
+    ASSERT_TRUE(Clic(CPaginaDiaPartido::kIdBajarEntrada));
+    EXPECT_EQ(m_pEstadio->GetPrecio(7), 7750u);
+}
+
+TEST_F(EstadioDiaPartido, StoredPricesOutOfRangeArePulledIn)
+{
+    Modular(true);
+    Grada({1, 4, 7, 10});
+    m_pEstadio->SetPrecio(4, 900);
+    m_pEstadio->SetPrecio(8, 60000);
+    CPaginaDiaPartido& p = AbrirDiaPartido();
+    EXPECT_EQ(m_pEstadio->GetPrecio(4), 1000u);
+    EXPECT_EQ(m_pEstadio->GetPrecio(8), 50000u);
+    EXPECT_FALSE(p.Flecha(CPaginaDiaPartido::kIdBajarEntrada).IsEnabled());
+    EXPECT_FALSE(p.Flecha(CPaginaDiaPartido::kIdSubirAbono).IsEnabled());
+    EXPECT_TRUE(p.Flecha(CPaginaDiaPartido::kIdBajarAbono).IsEnabled());
+}
+
+TEST_F(EstadioDiaPartido, AwayTicketArrowsStayOffSeasonTicketsStillMove)
+{
+    Modular(true);
+    Grada({1, 4, 7, 10});
+    CPaginaDiaPartido& p = AbrirDiaPartido(false);
+    ASSERT_TRUE(p.Temporada());
+    for (uint32_t tipo : {0u, 2u}) {
+        ASSERT_TRUE(Clic(CPaginaDiaPartido::kIdTipoAsiento0 + tipo));
+        EXPECT_FALSE(p.Flecha(CPaginaDiaPartido::kIdSubirEntrada).IsEnabled());
+        EXPECT_FALSE(p.Flecha(CPaginaDiaPartido::kIdBajarEntrada).IsEnabled());
+    }
+    ASSERT_TRUE(Clic(CPaginaDiaPartido::kIdSubirAbono));
+    EXPECT_EQ(m_pEstadio->GetPrecio(8 + 2), 50500u);
+}
+
+TEST_F(EstadioDiaPartido, SeatTypesWithoutSeatsAreOffAndTheFirstWithSeatsIsChosen)
+{
+    Modular(true);
+    Grada({7, 1});  // Normal and Executive seats only
+    CPaginaDiaPartido& p = AbrirDiaPartido();
+    EXPECT_FALSE(p.BotonTipo(0).IsEnabled());
+    EXPECT_FALSE(p.BotonTipo(2).IsEnabled());
+    EXPECT_TRUE(p.BotonTipo(1).IsEnabled());
+    EXPECT_EQ(p.GetTipo(), 1);
+    EXPECT_TRUE(p.BotonTipo(1).GetCheck());
+    EXPECT_FALSE(Clic(CPaginaDiaPartido::kIdTipoAsiento0));
+}
+
+TEST_F(EstadioDiaPartido, NoSeasonTicketsAfterTheFourthMatch)
+{
+    class CLigaJugada : public CLigaClubPrueba {
+    public:
+        CLigaJugada() : CLigaClubPrueba(1001) {}
+        int GetPartidosJugados(uint32_t) override { return 4; }
+    };
+    Modular(true);
+    Grada({1, 4, 7, 10});
+    CLigaJugada liga;
+    Club().m_nCompeticion = 1001;
+    CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(&liga);
+    CContextoJuego::m_pListaCompeticiones->m_aCargadas.Anadir(1);
+    CPaginaDiaPartido& p = AbrirDiaPartido();
+    EXPECT_FALSE(p.Temporada());
+    EXPECT_FALSE(p.Flecha(CPaginaDiaPartido::kIdSubirAbono).IsCreated());
+    EXPECT_FALSE(p.EtiquetaAbono().IsCreated());
+    m_pPantalla.reset();
+    CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.RemoveAt(1);
+    CContextoJuego::m_pListaCompeticiones->m_aCargadas.RemoveAt(1);
+}
+
+TEST_F(EstadioDiaPartido, OnePriceWithoutModularStadium)
+{
+    Club().m_nPrecioEntrada = 1500;
+    CPaginaDiaPartido& p = AbrirDiaPartido();
+    EXPECT_FALSE(p.BotonTipo(0).IsCreated());
+    EXPECT_FALSE(p.Flecha(CPaginaDiaPartido::kIdBajarEntrada).IsEnabled());
+    int pasos = 0;
+    while (Clic(CPaginaDiaPartido::kIdSubirEntrada))
+        ++pasos;
+    EXPECT_EQ(pasos, 14);
+    EXPECT_EQ(Club().m_nPrecioEntrada, 5000u);
+}
+
+// ---- the hoardings ------------------------------------------------------------------------------
+
+class EstadioVallas : public Estadio {
+protected:
+    CContratoValla& Contrato(int lado, uint32_t plazas, bool activo = false, uint32_t total = 1000000,
+                             uint32_t duracion = 5)
+    {
+        auto* c = new CContratoValla();
+        c->m_nLado = static_cast<uint32_t>(lado);
+        c->m_nPlazas = plazas;
+        c->m_nPrecioTotal = total;
+        c->m_nDuracion = duracion;
+        c->m_nPosicion = 3;
+        if (activo)
+            c->Activar(true);
+        m_pOficina->m_pVallas->m_aContratos.Anadir(c);
+        return *c;
+    }
+    CPaginaVallas& AbrirVallas()
+    {
+        Abrir();
+        EXPECT_TRUE(Clic(KLBWinEstadioNeo::kIdVallas));
+        return *Pagina<CPaginaVallas>();
+    }
+};
+
+TEST_F(EstadioVallas, AcceptChecksTheSidesFreeBoards)
+{
+    CContextoJuego::m_bSinMensajes = 1;
+    Contrato(0, 4, true);  // North: 4 of 6 boards sold
+    CContratoValla& tres = Contrato(0, 3);
+    CContratoValla& dos = Contrato(0, 2);
+    CPaginaVallas& p = AbrirVallas();
+    EXPECT_EQ(p.GetLado(), 0);
+    ASSERT_EQ(p.Fila(0).m_pContrato, &tres);
+    ASSERT_TRUE(Clic(CPaginaVallas::kIdFila0));
+    EXPECT_EQ(p.Seleccionado(), &tres);
+    ASSERT_TRUE(Clic(CPaginaVallas::kIdAceptar));
+    EXPECT_FALSE(tres.m_bActivo);
+    EXPECT_EQ(m_pOficina->m_pVallas->GetLibres(0), 2);
+    // Clicking the chosen row again leaves none chosen: accept does nothing.
+    ASSERT_TRUE(Clic(CPaginaVallas::kIdFila0));
+    EXPECT_EQ(p.Seleccionado(), nullptr);
+    ASSERT_TRUE(Clic(CPaginaVallas::kIdFila0 + 1));
+    EXPECT_EQ(p.Seleccionado(), &dos);
+    ASSERT_TRUE(Clic(CPaginaVallas::kIdAceptar));
+    EXPECT_TRUE(dos.m_bActivo);
+    EXPECT_EQ(dos.m_nQuedan, dos.m_nDuracion);
+    EXPECT_EQ(m_pOficina->m_pVallas->GetLibres(0), 0);
+    // The list now holds the one offer left.
+    EXPECT_EQ(p.Fila(0).m_pContrato, &tres);
+    EXPECT_FALSE(p.Fila(1).IsEnabled());
+    CContextoJuego::m_bSinMensajes = 0;
+}
+
+TEST_F(EstadioVallas, FillAcceptsWhatFitsInListOrder)
+{
+    CContratoValla& cuatro = Contrato(0, 4);
+    CContratoValla& tres = Contrato(0, 3);
+    CContratoValla& dos = Contrato(0, 2);
+    CContratoValla& este = Contrato(1, 6);
+    CPaginaVallas& p = AbrirVallas();
+    ASSERT_TRUE(Clic(CPaginaVallas::kIdLado0 + 1));
+    EXPECT_EQ(p.GetLado(), 1);
+    ASSERT_TRUE(Clic(CPaginaVallas::kIdRellenar));
+    EXPECT_TRUE(cuatro.m_bActivo);
+    EXPECT_FALSE(tres.m_bActivo);
+    EXPECT_TRUE(dos.m_bActivo);
+    EXPECT_TRUE(este.m_bActivo);
+    EXPECT_EQ(p.GetLado(), 0);
+    EXPECT_FALSE(p.Compradas());
+}
+
+TEST_F(EstadioVallas, ScrollBarFromSixOffers)
+{
+    for (int i = 0; i < 5; ++i)
+        Contrato(1, 1);
+    CPaginaVallas& p = AbrirVallas();
+    ASSERT_TRUE(Clic(CPaginaVallas::kIdLado0 + 1));
+    EXPECT_FALSE(p.Scroll().IsCreated());
+    CContratoValla& sexta = Contrato(1, 1);
+    ASSERT_TRUE(Clic(CPaginaVallas::kIdLado0 + 1));
+    ASSERT_TRUE(p.Scroll().IsCreated());
+    p.Scroll().SetPos(1, false);
+    p.Desplazar();
+    EXPECT_EQ(p.GetPrimera(), 1);
+    EXPECT_EQ(p.Fila(4).m_pContrato, &sexta);
+}
+
+TEST_F(EstadioVallas, ViewSwitchesToBoughtContractsAndTheirMatchesLeft)
+{
+    CContratoValla& comprada = Contrato(2, 2, true);
+    comprada.m_nQuedan = 2;
+    Contrato(2, 1);
+    CPaginaVallas& p = AbrirVallas();
+    ASSERT_TRUE(Clic(CPaginaVallas::kIdLado0 + 2));
+    EXPECT_NE(p.Fila(0).m_pContrato, &comprada);
+    ASSERT_TRUE(Clic(CPaginaVallas::kIdVista));
+    EXPECT_TRUE(p.Compradas());
+    EXPECT_EQ(p.Fila(0).m_pContrato, &comprada);
+    EXPECT_STREQ(p.BotonVista().GetText(), tx_klbwinestvallas::TX_PORCOMPRAR);
+    // Accept does nothing in the bought view: the contract keeps its matches left.
+    ASSERT_TRUE(Clic(CPaginaVallas::kIdFila0));
+    ASSERT_TRUE(Clic(CPaginaVallas::kIdAceptar));
+    EXPECT_EQ(comprada.m_nQuedan, 2u);
+    // Matches left: 2 in yellow.
+    bool amarillo = false;
+    for (const GFXLlamadaDibujo& l : Dibujar())
+        if (l.ventana == &p.Fila(0) && l.operacion == "Text" && l.texto == "2" && l.color == CColor(255, 255, 0))
+            amarillo = true;
+    EXPECT_TRUE(amarillo);
+}
+
+TEST_F(EstadioVallas, AutomaticHiringFillsAtOnceAndNamesTheOtherMode)
+{
+    CContratoValla& oferta = Contrato(3, 2);
+    CPaginaVallas& p = AbrirVallas();
+    EXPECT_STREQ(p.BotonModo().GetText(), tx_MIXED::TX_AUTO);
+    ASSERT_TRUE(Clic(CPaginaVallas::kIdAutomatico));
+    EXPECT_EQ(m_pOficina->m_bVallasAutomaticas, 1);
+    EXPECT_TRUE(oferta.m_bActivo);
+    EXPECT_STREQ(p.BotonModo().GetText(), tx_klbwinestresumen::TX_MARCADORES0);
+    ASSERT_TRUE(Clic(CPaginaVallas::kIdAutomatico));
+    EXPECT_EQ(m_pOficina->m_bVallasAutomaticas, 0);
+    EXPECT_STREQ(p.BotonModo().GetText(), tx_MIXED::TX_AUTO);
+}
+
+TEST_F(Estadio, EveryPictureOfTheWindowIsWritten)
+{
+    char ruta[64];
+    for (int n = 0; n <= 11; ++n) {
+        std::snprintf(ruta, sizeof ruta, "graficos\\estadio\\estadio%d.bmp", n);
+        CGFXSurface s;
+        EXPECT_TRUE(s.Create(ruta)) << ruta;
+    }
+    for (int n = 1; n <= 16; ++n) {
+        std::snprintf(ruta, sizeof ruta, "graficos\\estadio\\sponsor%.2u.bmp", static_cast<unsigned>(n));
+        CGFXSurface s;
+        EXPECT_TRUE(s.Create(ruta)) << ruta;
+    }
+}
+
+}  // namespace

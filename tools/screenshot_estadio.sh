@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Walks the stadium window of a new career game under a virtual X display as a user would and takes
+# a screenshot at each step: the manager hub, the finance section, the stadium window on its summary
+# page, the match-day page with a seat type chosen and its ticket price raised, the works page, the
+# attendance graph and the hoardings page (the north side's offers, the east side's bought ones);
+# then the catering screen: a product chosen, its price raised, a chart series emphasised, and the
+# restaurants' products.
+#
+#     tools/screenshot_estadio.sh [output folder]
+#
+# The language, the display and the waits: see tools/paseo_comun.sh (English by default). The clicks
+# go through xdotool at the screens' own places.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/paseo_comun.sh
+paseo_iniciar "${1:-build/capturas_estadio}" 96
+
+paseo_menu_inicio
+paseo_club_elegido
+clic 768 202                      # the finance section
+esperar 2;  captura 06_finanzas
+clic 735 "${KLB_ESTADIO_Y:-423}"  # STADIUM
+esperar 3;  captura 07_estadio_resumen
+clic 355 483                      # MATCH DAY
+esperar 2;  captura 08_dia_partido
+clic 150 472                      # EXECUTIVE seats (modular stadium), else nothing
+esperar 1
+clic 147 361                      # the ticket price one step up
+esperar 1;  captura 09_precio_subido
+clic 559 483                      # WORKS
+esperar 2;  captura 10_obras
+clic 509 523                      # GRAPH
+esperar 2;  captura 11_grafica
+clic 405 523                      # HOARDINGS: the north side's offers
+esperar 2;  captura 12_vallas
+clic 157 306                      # the east side
+esperar 1
+clic 67 145                       # BOUGHT: the contracts bought on it
+esperar 1;  captura 13_vallas_compradas
+clic 456 563                      # SUMMARY again
+esperar 2;  captura 14_resumen
+clic 735 393                      # CATERING: the cafés' first product
+esperar 3;  captura 15_catering
+clic 114 173                      # the fourth product
+esperar 1
+clic 217 446                      # its price one step up
+esperar 1
+clic 620 405                      # the chart's income series emphasised
+esperar 1;  captura 16_catering_producto
+clic 529 223                      # RESTAURANTS
+esperar 1;  captura 17_catering_restaurantes
