@@ -150,14 +150,7 @@ void KLBWinCatering::CargarImagenes()
                     {14, "graficos\\catering\\cat_08_velado.bmp"}, {15, "graficos\\catering\\cat_16_velado.bmp"}};
     for (const auto& v : kVeladas)
         m_aVeladas[v.producto].Create(v.ruta, 0, -1, prof);
-    m_DerOn.Create("Graficos\\botones\\Flechas\\fle_der_on.bmp", 0, -1, prof);
-    m_DerOff.Create("Graficos\\botones\\Flechas\\fle_der_off.bmp", 0, -1, prof);
-    m_IzqOn.Create("Graficos\\botones\\Flechas\\fle_izq_on.bmp", 0, -1, prof);
-    m_IzqOff.Create("Graficos\\botones\\Flechas\\fle_izq_off.bmp", 0, -1, prof);
-    m_DerOnAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_der_on_alpha.bmp");
-    m_DerOffAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_der_off_alpha.bmp");
-    m_IzqOnAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_izq_on_alpha.bmp");
-    m_IzqOffAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_izq_off_alpha.bmp");
+    m_Flechas.Cargar();
     m_Bot06On.Create("Graficos\\botones\\General\\bot06_on.bmp", 0, -1, prof);
     m_Bot06Off.Create("Graficos\\botones\\General\\bot06_off.bmp", 0, -1, prof);
     m_Bot06OnAlfa.CreateAlpha("Graficos\\botones\\General\\bot06_on_alpha.bmp");
@@ -231,14 +224,7 @@ int KLBWinCatering::Init(CRORIridow* padre, CEquipo* equipo, int)
     for (const auto& f : flechas) {
         CBotonImagen& b = Boton(f.id);
         b.Crear(this, CRectangulo(f.x, f.y, f.x + 29, f.y + 27), "", 0x800, f.id);
-        CGFXSurface& off = f.derecha ? m_DerOff : m_IzqOff;
-        CGFXSurface& on = f.derecha ? m_DerOn : m_IzqOn;
-        CGFXSurface& offAlfa = f.derecha ? m_DerOffAlfa : m_IzqOffAlfa;
-        CGFXSurface& onAlfa = f.derecha ? m_DerOnAlfa : m_IzqOnAlfa;
-        if (!off.IsEmpty())
-            b.SetImage(&off, offAlfa.IsEmpty() ? nullptr : &offAlfa, 0);
-        if (!on.IsEmpty())
-            b.SetImage(&on, onAlfa.IsEmpty() ? nullptr : &onAlfa, 2);
+        m_Flechas.Poner(b, f.derecha);
     }
     CBotonImagen& comprar = Boton(kIdComprar);
     comprar.Crear(this, CRectangulo(258, 485, 258 + 69, 485 + 29), tx_MIXED::TX_OK, 0x800, kIdComprar, kBlancoCatering);

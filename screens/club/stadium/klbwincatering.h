@@ -9,6 +9,7 @@
 #include "app/klbgfxdialog.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/management/cabeceraoficina.h"
+#include "screens/club/stadium/klbwinestadioneo.h"
 
 class CCatering;
 class CCateringEstadio;
@@ -92,7 +93,7 @@ private:
     CBotonImagen m_Automatico;
     CRORIridow m_ImagenGrande;
     CGFXSurface m_aImagenes[16], m_aVeladas[16], m_Grande;
-    CGFXSurface m_DerOn, m_DerOff, m_IzqOn, m_IzqOff, m_DerOnAlfa, m_DerOffAlfa, m_IzqOnAlfa, m_IzqOffAlfa;
+    CFlechasEstadio m_Flechas;
     CGFXSurface m_Bot06On, m_Bot06Off, m_Bot06OnAlfa, m_Bot06OffAlfa, m_Bot02On, m_Bot02Off, m_Bot02OnAlfa,
         m_Bot02OffAlfa;
     CGFXSurface m_aTipoOn[3], m_TipoOff, m_TipoOffAlfa;

@@ -37,6 +37,18 @@ const char* TextoNivelParking(int plantas);
 int NivelEquipamiento(const CEstadioEquipoClub& estadio, int item);
 int NivelServicio(const CEstadioEquipoClub& estadio, int fila);
 
+// The standard arrow pictures (left and right, on and off, with their masks) of the stadium and
+// catering screens' arrow buttons.
+struct CFlechasEstadio {
+    CGFXSurface izqOn, izqOff, derOn, derOff, izqOnAlfa, izqOffAlfa, derOnAlfa, derOffAlfa;
+    void Cargar();
+    // A right or left arrow: state 0 the off picture, states 2 and 3 the on one.
+    void Poner(CGFXButtonControl& boton, bool derecha);
+    // The size of the pictures (29 x 27 without them).
+    int Ancho() const { return derOff.IsEmpty() ? 29 : derOff.Width(); }
+    int Alto() const { return derOff.IsEmpty() ? 27 : derOff.Height(); }
+};
+
 // The four works types, in the window's order.
 enum ETipoObraEstadio : int { OBRA_GRADAS = 0, OBRA_PARKING, OBRA_EQUIPAMIENTO, OBRA_SERVICIOS, NUM_TIPOS_OBRA };
 
@@ -145,7 +157,7 @@ private:
     CBotonImagen m_aFlechas[4];
     CBotonTipoAsiento m_aTipos[4];
     CGFXStaticControl m_EntradaGrande, m_Entrada, m_Abono;
-    CGFXSurface m_IzqOn, m_IzqOff, m_DerOn, m_DerOff, m_IzqOnAlfa, m_IzqOffAlfa, m_DerOnAlfa, m_DerOffAlfa;
+    CFlechasEstadio m_Flechas;
     CGFXSurface m_Barra, m_BarraAlfa, m_Selector, m_SelectorAlfa;
 };
 

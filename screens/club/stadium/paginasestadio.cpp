@@ -301,6 +301,33 @@ void CPaginaObras::PaintWindow(CGFXDrawContext& dc)
 
 // ---- match day --------------------------------------------------------------------------------
 
+void CFlechasEstadio::Cargar()
+{
+    const int prof = GFXGetDepth();
+    izqOn.Create("Graficos\\botones\\Flechas\\fle_izq_on.bmp", 0, -1, prof);
+    izqOff.Create("Graficos\\botones\\Flechas\\fle_izq_off.bmp", 0, -1, prof);
+    derOn.Create("Graficos\\botones\\Flechas\\fle_der_on.bmp", 0, -1, prof);
+    derOff.Create("Graficos\\botones\\Flechas\\fle_der_off.bmp", 0, -1, prof);
+    izqOnAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_izq_on_alpha.bmp");
+    izqOffAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_izq_off_alpha.bmp");
+    derOnAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_der_on_alpha.bmp");
+    derOffAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_der_off_alpha.bmp");
+}
+
+void CFlechasEstadio::Poner(CGFXButtonControl& b, bool derecha)
+{
+    CGFXSurface& on = derecha ? derOn : izqOn;
+    CGFXSurface& off = derecha ? derOff : izqOff;
+    CGFXSurface& onAlfa = derecha ? derOnAlfa : izqOnAlfa;
+    CGFXSurface& offAlfa = derecha ? derOffAlfa : izqOffAlfa;
+    if (!off.IsEmpty())
+        b.SetImage(&off, offAlfa.IsEmpty() ? nullptr : &offAlfa, 0);
+    if (!on.IsEmpty()) {
+        b.SetImage(&on, onAlfa.IsEmpty() ? nullptr : &onAlfa, 2);
+        b.SetImage(&on, onAlfa.IsEmpty() ? nullptr : &onAlfa, 3);
+    }
+}
+
 void CBotonTipoAsiento::PaintWindow(CGFXDrawContext& dc)
 {
     dc.SetFont("helneb10");
@@ -343,29 +370,11 @@ bool CPaginaDiaPartido::Crear(KLBWinEstadioNeo& marco, CEquipo* equipo)
         c = CContextoJuego::m_pListaCompeticiones->Buscar(static_cast<int32_t>(equipo->m_nCompeticion));
     m_bTemporada = c && c->GetPartidosJugados(equipo->m_nId) < 4;
     const int prof = GFXGetDepth();
-    m_IzqOn.Create("Graficos\\botones\\Flechas\\fle_izq_on.bmp", 0, -1, prof);
-    m_IzqOff.Create("Graficos\\botones\\Flechas\\fle_izq_off.bmp", 0, -1, prof);
-    m_DerOn.Create("Graficos\\botones\\Flechas\\fle_der_on.bmp", 0, -1, prof);
-    m_DerOff.Create("Graficos\\botones\\Flechas\\fle_der_off.bmp", 0, -1, prof);
-    m_IzqOnAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_izq_on_alpha.bmp");
-    m_IzqOffAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_izq_off_alpha.bmp");
-    m_DerOnAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_der_on_alpha.bmp");
-    m_DerOffAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_der_off_alpha.bmp");
+    m_Flechas.Cargar();
     auto flecha = [&](uint32_t id, int x, int y) {
-        const bool derecha = id == kIdSubirEntrada || id == kIdSubirAbono;
-        CGFXSurface& on = derecha ? m_DerOn : m_IzqOn;
-        CGFXSurface& off = derecha ? m_DerOff : m_IzqOff;
-        CGFXSurface& onAlfa = derecha ? m_DerOnAlfa : m_IzqOnAlfa;
-        CGFXSurface& offAlfa = derecha ? m_DerOffAlfa : m_IzqOffAlfa;
-        const int ancho = off.IsEmpty() ? 29 : off.Width(), alto = off.IsEmpty() ? 27 : off.Height();
         CBotonImagen& b = Flecha(id);
-        b.Crear(this, CRectangulo(x, y, x + ancho, y + alto), "", 0x800, id);
-        if (!off.IsEmpty())
-            b.SetImage(&off, offAlfa.IsEmpty() ? nullptr : &offAlfa, 0);
-        if (!on.IsEmpty()) {
-            b.SetImage(&on, onAlfa.IsEmpty() ? nullptr : &onAlfa, 2);
-            b.SetImage(&on, onAlfa.IsEmpty() ? nullptr : &onAlfa, 3);
-        }
+        b.Crear(this, CRectangulo(x, y, x + m_Flechas.Ancho(), y + m_Flechas.Alto()), "", 0x800, id);
+        m_Flechas.Poner(b, id == kIdSubirEntrada || id == kIdSubirAbono);
     };
     flecha(kIdBajarEntrada, 48, 298);
     flecha(kIdSubirEntrada, 136, 298);
