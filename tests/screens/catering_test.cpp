@@ -7,6 +7,8 @@
 #include "club/catering.h"
 #include "club/estadioequipoclub.h"
 #include "club/humanoequipoclub.h"
+#include "core/aviso.h"
+#include "core/estadio.h"
 #include "entorno_oficina.h"
 #include "screens/club/stadium/klbwincatering.h"
 #include "texts/tx_MIXED.h"
@@ -27,6 +29,8 @@ protected:
     }
     void TearDown() override
     {
+        m_pPantalla.reset();
+        Club().m_pEstadio = nullptr;
         CContextoJuego::m_nSemana = 0;
         PruebaPantallaOficina::TearDown();
     }
@@ -39,16 +43,21 @@ protected:
     CProductoCatering& Fila(int r) { return m_pOficina->m_Catering.m_aFilas[r]; }
 
     CEstadioEquipoClub* m_pEstadio = nullptr;
+    CEstadio m_Campo{};
 };
 
 TEST_F(Catering, OpensOnTheCafesFirstProductAndAcknowledgesItsNotices)
 {
-    for (uint32_t tipo : {1200u, 1201u, 1202u})
-        EnviarAvisoEquipo(Club(), tipo);
-    const int antes = m_pOficina->m_Colas.ContarAvisos();
-    ASSERT_GT(antes, 0);
+    // The three catering notices and one of another kind, which stays.
+    for (uint32_t tipo : {1200u, 1201u, 1202u, 1100u}) {
+        CNXAviso aviso;
+        aviso.m_nTipo = tipo;
+        m_pOficina->m_Colas[0].Anadir(aviso);
+    }
+    ASSERT_EQ(m_pOficina->m_Colas.ContarAvisos(), 4);
     KLBWinCatering& w = Abrir();
-    EXPECT_EQ(m_pOficina->m_Colas.ContarAvisos(), 0) << "of " << antes;
+    EXPECT_EQ(m_pOficina->m_Colas.ContarAvisos(), 1);
+    EXPECT_EQ(m_pOficina->m_Colas[0].BuscarPrimero(1100), 0);
     EXPECT_EQ(w.GetTipo(), 2);
     EXPECT_EQ(w.GetProducto(), 0);
     EXPECT_EQ(w.Fila(), &Fila(10));
@@ -137,8 +146,10 @@ TEST_F(Catering, OnePurchasePerProductAndWeek)
 
 TEST_F(Catering, SwitchingModeOrdersOnceAndNamesTheOtherMode)
 {
+    // The ground the outlets serve: 30,000 seats.
+    m_Campo.m_nAforo = 30000;
+    Club().m_pEstadio = &m_Campo;
     m_pEstadio->m_nAforo = 30000;
-    Club().m_nCompeticion = 1000;
     m_pEstadio->m_Catering.PonerPuesto(2, 1, 30000, 0, 0);
     KLBWinCatering& w = Abrir();
     EXPECT_STREQ(w.Boton(KLBWinCatering::kIdAutomatico).GetText(), tx_MIXED::TX_AUTO);
