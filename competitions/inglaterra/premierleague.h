@@ -60,6 +60,8 @@ public:
     void GetPlazasContinentales(CListaIdsEquipo& lista) override;
     bool ObjetivoCumplido(uint32_t equipo) override;
     bool ObjetivoFallado(uint32_t equipo) override;
+    // A main league: pre-season friendlies, shirt numbers and the season's notices.
+    bool EsLigaPrincipal() override { return true; }
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
 
 private:

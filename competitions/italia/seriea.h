@@ -68,6 +68,8 @@ public:
     const char* GetTextoNivel(int nivel) override;
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
     bool EsLiga(int grupo) override;
+    // A main league: pre-season friendlies, shirt numbers and the season's notices.
+    bool EsLigaPrincipal() override { return true; }
 
 protected:
     const char* Etiqueta() const override { return kEtiqueta; }

@@ -1,6 +1,8 @@
 // The competition factory: every id, the country test, league stubs and absent cups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "competitions/competicionstub.h"
@@ -82,6 +84,28 @@ TEST_F(Fabrica, TodosLosPaisesActivos)
 {
     SetOpcion(8, true);
     ComprobarTabla(&CrearPorId, [](int) { return true; });
+}
+
+// The main leagues are the English and Italian top divisions and the Spanish first and second:
+// every other league, cup, tournament and award answers false, stubs included.
+TEST_F(Fabrica, LigasPrincipales)
+{
+    const int32_t principales[] = {1000, 1001, 1003, 1007};
+    for (bool todos : {true, false}) {
+        SetOpcion(8, todos);
+        int n = 0;
+        const FabricaCompeticiones::CEntrada* tabla = FabricaCompeticiones::Tabla(n);
+        for (int i = 0; i < n; ++i) {
+            std::unique_ptr<CCompeticion> p(Crear(tabla[i].m_nId));
+            if (!p)
+                continue;
+            const bool principal = std::find(std::begin(principales), std::end(principales), tabla[i].m_nId) !=
+                                   std::end(principales);
+            // With only Spain active the English and Italian leagues are stubs, which answer false.
+            const bool activa = todos || tabla[i].m_nPais == 22;
+            EXPECT_EQ(p->EsLigaPrincipal(), principal && activa) << tabla[i].m_nId << (todos ? " all" : " Spain");
+        }
+    }
 }
 
 // A class registered for an id is built only while its country is active.
