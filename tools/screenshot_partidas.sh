@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Walks a saved game under a virtual X display as a user would, with a screenshot at each step: a new
-# career game to its hub, the hub's save button and the save window, slot 1 chosen, the day played so
+# career game to its hub, the tactics screen's own tactics (the save window with the name typed, the
+# tactic saved in slot 1, the load window listing it, the tactic loaded back), the hub's save button and the save window, slot 1 chosen, the day played so
 # that the save is written, back to the start menu, the start menu's LOAD GAME, the load window with
 # the saved slot, and the loaded game's hub (the same club and date as when it was saved).
 #
@@ -12,10 +13,28 @@ cd "$(dirname "$0")/.."
 source tools/paseo_comun.sh
 # Slot 1 emptied first, so that choosing it saves without the question before writing over a game.
 rm -f "${KLB_GAME_DIR:-game}/save/partida01.sav"
+# The manager's first own tactic slot likewise, so that it is saved without the question.
+rm -f "${KLB_GAME_DIR:-game}/tactics/usuario00.tac"
 paseo_iniciar "${1:-build/capturas_partidas}" 92
 
 paseo_menu_inicio
 paseo_nueva_partida
+clic 735 319                      # the tactics
+esperar 3;  captura 05a_tacticas
+clic 422 387                      # SAVE: the window of the manager's own tactics
+esperar 2;  captura 05b_grabar_tactica
+clic 560 413                      # the name field, at the end of the tactic's name
+DISPLAY=$pantalla_x xdotool key --delay 40 End && DISPLAY=$pantalla_x xdotool key --delay 40 --repeat 24 BackSpace
+DISPLAY=$pantalla_x xdotool type --delay 80 "Presion del paseo"
+esperar 1;  captura 05c_nombre_tactica
+clic 400 181                      # slot 1: saved, the tactic takes the name
+esperar 2;  captura 05d_tactica_grabada
+clic 409 367                      # LOAD: slot 1 listed with its name, the others empty and greyed
+esperar 2;  captura 05e_cargar_tactica
+clic 400 181                      # slot 1 loaded back into the current tactic
+esperar 2;  captura 05f_tactica_cargada
+clic 768 238                      # back to the hub
+esperar 3
 clic 661 483                      # the hub's save button
 esperar 3;  captura 06_ventana_grabar
 clic 400 201                      # slot 1

@@ -13,13 +13,16 @@
 #include <vector>
 
 #include "../competitions/partido_comun.h"
+#include "app/ventanamensaje.h"
 #include "core/opciones.h"
 #include "core/tactica.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/squad/klbwintacticas.h"
 #include "screens/club/squad/selectorroles.h"
+#include "texts/tx_klbwintacticas.h"
 
 using partido::kLocal;
 
@@ -429,6 +432,142 @@ TEST_F(Tacticas, LoadingAFormationAndCancellingBack)
     EscribirPredefinida(m_carpeta, 4, 12, 1000);
     elegir(4);
     EXPECT_STREQ(Tactica(0).m_szNombre, "4-4-2");
+}
+
+// The manager's own tactics through the screen's SAVE and LOAD buttons: the name typed into the field
+// (24 characters at most), an empty name refused, a filled slot replaced only when confirmed, the
+// empty slots not loadable, cancel changing nothing, and a slot whose file broke after the list was
+// read leaving the tactic alone.
+TEST_F(Tacticas, OwnTacticsThroughTheSaveAndLoadWindows)
+{
+    EscribirPredefinida(m_carpeta, 0, 30);
+    KLBWinTacticas& p = Pantalla();
+    ASSERT_TRUE(LeerTacticaPredefinida(0, Tactica(0).m_aEntradas));
+    const CTactica guardada = Tactica(0);
+    auto ventana = [] { return dynamic_cast<CDlgTacticasUsuario*>(CRORIridow::modalWindow); };
+    auto vacia = [](CDlgTacticasUsuario& d, int i) {
+        return std::strstr(d.Ranura(i).GetText(), tx_klbwintacticas::TX_TACTICAUSUARIOVACIA) != nullptr;
+    };
+    auto escribir = [](CDlgTacticasUsuario& d, const char* texto) {
+        d.Campo().SetText("");
+        d.Campo().GFXEvKeyboardFocus();
+        for (const char* c = texto; *c; ++c)
+            d.Campo().GFXEvChar(static_cast<unsigned char>(*c), 1);
+    };
+    auto mensaje = [] { return dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow) != nullptr; };
+
+    // Saving: the field starts with the tactic's name; emptied, a slot is refused with a message and
+    // the window stays; a name typed, slot 3 takes it.
+    {
+        CGFXGuion g;
+        g.Accion([&] {
+            CDlgTacticasUsuario* d = ventana();
+            ASSERT_NE(d, nullptr);
+            EXPECT_TRUE(d->Grabar());
+            EXPECT_STREQ(d->Campo().GetText(), "4-4-2");
+            for (int i = 0; i < kNumTacticasUsuario; ++i)
+                EXPECT_TRUE(vacia(*d, i)) << i;
+            escribir(*d, "");
+            d->Notify(GFX_EV_CLICK, &d->Ranura(2));
+        });
+        g.Accion([&] { EXPECT_TRUE(mensaje()) << "a tactic with no name"; });
+        g.Terminar(GFX_MB_ACEPTAR);
+        g.Accion([&] {
+            CDlgTacticasUsuario* d = ventana();
+            ASSERT_NE(d, nullptr) << "the window stays after the refusal";
+            escribir(*d, "Presion alta con carrileros");
+            EXPECT_STREQ(d->Campo().GetText(), "Presion alta con carrile");
+            d->Notify(GFX_EV_CLICK, &d->Ranura(2));
+        });
+        g.Encolar();
+        Pulsar(903);
+        EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
+    }
+    EXPECT_STREQ(Tactica(0).m_szNombre, "Presion alta con carrile");
+    EXPECT_STREQ(p.Boton(630).GetText(), "Presion alta con carrile");
+    char nombre[kTamNombreTacticaUsuario] = {};
+    CEntradaTactica e[11] = {};
+    ASSERT_TRUE(LeerTacticaUsuario(2, nombre, &e));
+    EXPECT_STREQ(nombre, "Presion alta con carrile");
+    EXPECT_EQ(std::memcmp(e, guardada.m_aEntradas, sizeof e), 0);
+
+    // Saving over slot 3: "No" keeps its tactic and the window; cancel then ends it.
+    {
+        CGFXGuion g;
+        g.Accion([&] {
+            CDlgTacticasUsuario* d = ventana();
+            ASSERT_NE(d, nullptr);
+            EXPECT_FALSE(vacia(*d, 2));
+            EXPECT_NE(std::strstr(d->Ranura(2).GetText(), "Presion alta con carrile"), nullptr);
+            escribir(*d, "Otra");
+            d->Notify(GFX_EV_CLICK, &d->Ranura(2));
+        });
+        g.Accion([&] { EXPECT_TRUE(mensaje()) << "replacing asks first"; });
+        g.Terminar(GFX_MB_NO);
+        g.Accion([&] {
+            CDlgTacticasUsuario* d = ventana();
+            ASSERT_NE(d, nullptr);
+            d->Notify(GFX_EV_CLICK, &d->BotonCancelar());
+        });
+        g.Encolar();
+        Pulsar(903);
+        EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
+    }
+    ASSERT_TRUE(LeerTacticaUsuario(2, nombre, nullptr));
+    EXPECT_STREQ(nombre, "Presion alta con carrile");
+    EXPECT_STREQ(Tactica(0).m_szNombre, "Presion alta con carrile") << "a cancelled save renames nothing";
+
+    // Loading into another tactic: only the filled slot can be chosen; the entries come back.
+    Pulsar(KLBWinTacticas::kPrimeraTactica + 1);
+    ASSERT_EQ(Equipo(kLocal).m_nTactica, 1u);
+    const CTactica antes = Tactica(1);
+    ASSERT_NE(std::memcmp(antes.m_aEntradas, guardada.m_aEntradas, sizeof e), 0);
+    auto cargar = [&](int ranura, bool vaciaEsperada) {
+        CGFXGuion g;
+        g.Accion([&, ranura, vaciaEsperada] {
+            CDlgTacticasUsuario* d = ventana();
+            ASSERT_NE(d, nullptr);
+            EXPECT_FALSE(d->Grabar());
+            for (int i = 0; i < kNumTacticasUsuario; ++i)
+                EXPECT_EQ(d->Ranura(i).IsEnabled(), i == 2) << i;
+            EXPECT_EQ(vacia(*d, ranura), vaciaEsperada);
+            d->Notify(GFX_EV_CLICK, &d->Ranura(ranura));
+        });
+        if (vaciaEsperada)  // a click on an empty slot leaves the window running: cancel ends it
+            g.Accion([&] {
+                CDlgTacticasUsuario* d = ventana();
+                ASSERT_NE(d, nullptr);
+                d->Notify(GFX_EV_CLICK, &d->BotonCancelar());
+            });
+        g.Encolar();
+        Pulsar(904);
+        EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
+    };
+    cargar(5, true);
+    EXPECT_EQ(std::memcmp(Tactica(1).m_aEntradas, antes.m_aEntradas, sizeof e), 0);
+    cargar(2, false);
+    EXPECT_STREQ(Tactica(1).m_szNombre, "Presion alta con carrile");
+    EXPECT_STREQ(p.Boton(KLBWinTacticas::kPrimeraTactica + 1).GetText(), "Presion alta con carrile");
+    EXPECT_EQ(std::memcmp(Tactica(1).m_aEntradas, guardada.m_aEntradas, sizeof e), 0);
+    EXPECT_STREQ(Tactica(0).m_szNombre, "Presion alta con carrile");
+
+    // The slot's file cut after the window read the list: the tactic stays as it was.
+    Pulsar(KLBWinTacticas::kPrimeraTactica + 2);
+    const CTactica tercera = Tactica(2);
+    {
+        CGFXGuion g;
+        g.Accion([&] {
+            CDlgTacticasUsuario* d = ventana();
+            ASSERT_NE(d, nullptr);
+            std::filesystem::resize_file(m_carpeta / "tactics" / "usuario02.tac", 1000);
+            d->Notify(GFX_EV_CLICK, &d->Ranura(2));
+        });
+        g.Encolar();
+        Pulsar(904);
+        EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
+    }
+    EXPECT_STREQ(Tactica(2).m_szNombre, "ATAQUE");
+    EXPECT_EQ(std::memcmp(Tactica(2).m_aEntradas, tercera.m_aEntradas, sizeof e), 0);
 }
 
 }  // namespace

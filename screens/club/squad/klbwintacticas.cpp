@@ -516,9 +516,12 @@ void KLBWinTacticas::OnCancelar(CRORIridow*)
     m_aTacticas[t].SetText(actual.m_szNombre);
 }
 
-void KLBWinTacticas::OnGrabarCargar(CRORIridow*)
+void KLBWinTacticas::OnGrabarCargar(CRORIridow* control)
 {
-    // Storing tactics under a name of the manager's choice has no window yet.
+    if (control && control->GetId() == 903)
+        GrabarTacticaPropia();
+    else if (control && control->GetId() == 904)
+        CargarTacticaPropia();
 }
 
 void KLBWinTacticas::OnPredefinidas(CRORIridow*)

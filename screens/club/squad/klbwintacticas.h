@@ -12,6 +12,7 @@
 #include "app/listamulticolumna.h"
 #include "app/selectores.h"
 #include "core/tactica.h"
+#include "platform/lienzo/gfx/edicion.h"
 
 class CEquipo;
 class CJugador;
@@ -106,6 +107,52 @@ bool GrabarTacticaUsuario(int n, const char* nombre, const CTactica& tactica);
 // and `entradas` as they were. Either may be null to read only the other.
 bool LeerTacticaUsuario(int n, char* nombre, CEntradaTactica (*entradas)[CTactica::kNumEntradas]);
 
+// The window of the manager's own tactics: the eight slots with their names, and when saving the
+// name field. Saving, a click on a slot (confirmed when it holds a tactic) ends it with the slot and
+// leaves the name in `m_pNombreElegido`; loading, a click on a filled slot ends it with the slot.
+// Cancel ends it with 902.
+class CDlgTacticasUsuario : public CKlbGFXPopup {
+public:
+    static constexpr int kCancelar = 902;
+    static constexpr uint32_t kPrimeraRanura = 560;
+    static constexpr uint32_t kCampoNombre = 580;
+
+    // Made over `padre` with the slots read; null when it could not be made.
+    static CDlgTacticasUsuario* Abrir(CRORIridow* padre, bool grabar, const char* nombre);
+    static CRectangulo RectanguloRanura(int i);
+
+    int Crear(CRORIridow* padre, bool grabar, const char* nombre);
+    bool Grabar() const { return m_bGrabar; }
+    const char* GetNombre() const;
+    CGFXButtonControl& Ranura(int i) { return m_aRanuras[i]; }
+    CGFXEditControl& Campo() { return m_Campo; }
+    CGFXButtonControl& BotonCancelar() { return m_Cancelar; }
+
+    void OnRanura(CRORIridow* control);
+    void OnCancelar(CRORIridow* control);
+    void PaintWindow(CGFXDrawContext& dc) override;
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+    char* m_pNombreElegido = nullptr;  // kTamNombreTacticaUsuario bytes, or null
+
+private:
+    class CBotonRanura : public CGFXButtonControl {
+    public:
+        // Reads slot `ranura`: its number and name, or the empty mark.
+        void Poner(int ranura);
+        bool Llena() const { return m_bLlena; }
+        void PaintWindow(CGFXDrawContext& dc) override;
+
+    private:
+        bool m_bLlena = false;
+    } m_aRanuras[kNumTacticasUsuario];
+    CGFXEditControl m_Campo;
+    CGFXSurface m_BotOn, m_BotOff, m_BotOnAlfa;
+    CBotonOpcion m_Cancelar;
+    bool m_bGrabar = false;
+};
+
 class KLBWinTacticas : public CKlbGFXDialog {
 public:
     static constexpr int kIdPantalla = 924;
@@ -128,6 +175,9 @@ public:
     void MostrarTactica(const char* nombre, const CEntradaTactica* entradas);
     void MarcarModificada(int k);
     void CargarPredefinida();
+    // The current tactic saved in, or loaded from, one of the manager's own slots.
+    void GrabarTacticaPropia();
+    void CargarTacticaPropia();
     // A marker of the pitch dropped with its top-left corner at `pt` (pitch coordinates).
     void MoverMarcador(uint32_t id, const CPunto& pt);
     void CancelarPendiente();
