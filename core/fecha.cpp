@@ -48,13 +48,6 @@ char* CopiarNombre(const char* nombre, char* buffer, std::size_t capacidad)
 }
 }  // namespace
 
-uint32_t CNXDate::Palabra() const
-{
-    uint32_t palabra;
-    std::memcpy(&palabra, this, sizeof palabra);
-    return palabra;
-}
-
 bool CNXDate::operator<(const CNXDate& otra) const
 {
     if (m_nAno != otra.m_nAno)

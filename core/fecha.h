@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 class CNXInputStream;
 class CNXOutputStream;
@@ -30,7 +31,12 @@ public:
 
     // The four bytes as one word: two dates are the same day exactly when
     // their words are equal.
-    uint32_t Palabra() const;
+    uint32_t Palabra() const
+    {
+        uint32_t palabra;
+        std::memcpy(&palabra, this, sizeof palabra);
+        return palabra;
+    }
     bool operator==(const CNXDate& otra) const { return Palabra() == otra.Palabra(); }
     bool operator!=(const CNXDate& otra) const { return !(*this == otra); }
     // Earlier: by year, then month, then day (signed compares).
