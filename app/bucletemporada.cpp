@@ -463,24 +463,7 @@ void CGFXKlbMainWnd::BucleAmistoso()
 void CGFXKlbMainWnd::TerminarPartida()
 {
     LiberarEmpleados(1);
-    VaciarManagers();
-    if (CContextoJuego::m_pListaEquipos)
-        CContextoJuego::m_pListaEquipos->Liberar();
-    if (CContextoJuego::m_pListaJugadores)
-        CContextoJuego::m_pListaJugadores->Liberar();
-    if (CContextoJuego::m_pListaEntrenadores)
-        CContextoJuego::m_pListaEntrenadores->Liberar();
-    if (CContextoJuego::m_pListaEstadios)
-        CContextoJuego::m_pListaEstadios->Liberar();
-    if (EnlaceJuego().m_pDestruirNoticias)
-        EnlaceJuego().m_pDestruirNoticias();
-    CContextoJuego::m_pNoticias = nullptr;
-    if (CContextoJuego::m_pMercadoEmpleados)
-        CContextoJuego::m_pMercadoEmpleados->Vaciar();
-    if (CContextoJuego::m_pFechasConvocatoria)
-        CContextoJuego::m_pFechasConvocatoria->Liberar();
-    if (CContextoJuego::m_pListaCompeticiones)
-        CContextoJuego::m_pListaCompeticiones->BorrarTodas();
+    LiberarDatosPartida();
     BorrarCamisetasEditadas();
     RestaurarCamisetas();
 }

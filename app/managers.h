@@ -1,5 +1,5 @@
 // The human-manager list as the season loop keeps it: the daily compaction,
-// the managers' season step and emptying the list at the end of a game.
+// the managers' season step, and emptying the list with the rest of a game's data at its end.
 #pragma once
 
 // The daily compaction of the context's manager list (CListaManagers::Compactar):
@@ -14,3 +14,8 @@ void CambioTemporadaManagers();
 
 // Releases every human manager's entry and empties the list.
 void VaciarManagers();
+
+// Releases a game's data, as the end of a game and leaving an online game do: the managers, the
+// team, player, coach and stadium tables, the news store (through its hook; the caller may have
+// destroyed it already), the staff market, the call-up dates and every competition.
+void LiberarDatosPartida();

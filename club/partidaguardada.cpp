@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
 
 #include "club/noticias.h"
 #include "core/contexto.h"
@@ -415,7 +416,7 @@ bool EscribirCuerpoPartida(CNXOutputStream& f)
     });
 }
 
-bool LeerCuerpoPartida(CNXInputStream& f)
+bool LeerCuerpoPartida(CNXInputStream& f, bool propiasNoticias)
 {
     if (!ContextoCompleto())
         return false;
@@ -444,10 +445,20 @@ bool LeerCuerpoPartida(CNXInputStream& f)
             Exigir(m.Leer(f, false));
         uint8_t noticias = 0;
         f.ReadOrThrow(noticias);
+        if (noticias && !C::m_pNoticias && propiasNoticias) {
+            auto* nuevas = new (std::nothrow) CNoticias();
+            if (!nuevas)
+                CGFXException::SinMemoria();
+            nuevas->Crear();
+            C::m_pNoticias = nuevas;
+        }
         if (noticias) {
             // A game without a news store reads the news and drops them.
             CNoticias descartadas;
             Exigir((C::m_pNoticias ? C::m_pNoticias : &descartadas)->Leer(f));
+        } else if (C::m_pNoticias && propiasNoticias) {
+            delete C::m_pNoticias;
+            C::m_pNoticias = nullptr;
         } else if (C::m_pNoticias) {
             C::m_pNoticias->Vaciar();
         }
@@ -468,7 +479,7 @@ bool EscribirCuerpoListaManagers(CNXOutputStream& f, bool basica)
     });
 }
 
-bool LeerCuerpoListaManagers(CNXInputStream& f, bool basica)
+bool LeerCuerpoListaManagers(CNXInputStream& f, bool basica, bool temporadaAlAsignar)
 {
     if (!ContextoCompleto())
         return false;
@@ -497,10 +508,13 @@ bool LeerCuerpoListaManagers(CNXInputStream& f, bool basica)
             CManager& m = managers[static_cast<int>(k)];
             Exigir(m.Leer(f, basica));
             if (CEquipo* e = m.TieneEquipo() ? equipos.GetEquipo(m.m_nEquipo) : nullptr) {
-                if (e->m_pOficina)
+                if (e->m_pOficina) {
                     e->m_pOficina->m_nIndiceManager = k;
-                else
+                } else {
                     e->AsignarManager(k);
+                    if (temporadaAlAsignar)
+                        e->NuevaTemporada();
+                }
             }
         }
         for (CEquipo* e : anteriores) {

@@ -66,16 +66,19 @@ enum EResultadoPartida {
 // every competition's record. The reader does not reset the game (the caller
 // has one freshly loaded); it refuses a version below 79 before reading on,
 // and leaves the manager list empty whatever happens (the manager-list body
-// brings the managers).
+// brings the managers). With `propiasNoticias` the reader owns the news store:
+// it makes one for a body with news and deletes it for a body without (an
+// online game's receiver); otherwise a body without news empties the store.
 bool EscribirCuerpoPartida(CNXOutputStream& f);
-bool LeerCuerpoPartida(CNXInputStream& f);
+bool LeerCuerpoPartida(CNXInputStream& f, bool propiasNoticias = false);
 // Manager-list body: u32 week, staff market, u32 n, n manager records (the
 // reduced form with `basica`). The reader sizes the manager list to n and
 // re-links every manager's club office (a team that has none gets one); a
 // team that no manager holds any more loses its office. The online-only
-// option changes are not made here.
+// option changes are not made here. With `temporadaAlAsignar` a team that gets
+// a new office also runs its season-change update (an online game's receiver).
 bool EscribirCuerpoListaManagers(CNXOutputStream& f, bool basica = false);
-bool LeerCuerpoListaManagers(CNXInputStream& f, bool basica = false);
+bool LeerCuerpoListaManagers(CNXInputStream& f, bool basica = false, bool temporadaAlAsignar = false);
 
 // ---- The file ----
 // Checksum of "dbdat\est00022.fdi", "ent00022.fdi", "jug00022.fdi",

@@ -221,6 +221,10 @@ CVTDABase* CCanalMensajes::Recibir(uint32_t& remitente, uint32_t mascara, const 
             if (f.HasError()) {
                 RegistrarRed("canal: mensaje %s de %u corto o con longitudes falsas: fuera", nombreClase.c_str(), de);
                 SoltarRemitente(de);
+            } else if (!m_pRed->EsHost(nullptr)) {
+                // A client never applies half of what its server sent: the session ends.
+                RegistrarRed("canal: mensaje %s del servidor mal formado: sesion cerrada", nombreClase.c_str());
+                SoltarRemitente(de);
             }
             continue;
         }

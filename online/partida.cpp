@@ -96,6 +96,8 @@ bool CPartidaOnline::Iniciar(bool cliente, bool servidor, int32_t proveedor, con
         direccion = m_sHost + ":" + std::to_string(static_cast<long>(puerto));
     }
     m_nProveedor = proveedor;
+    m_bEnlaceClienteVisto = false;
+    m_bEnlaceClienteCerrado = false;
     if (cliente) {
         bool elegido = false;
         if (hayProveedor) {

@@ -194,6 +194,12 @@ public:
         uint8_t m_nBandera2 = 0;
     };
     void EnviarSorteo(const SSorteo& sorteo);
+    // The chat strip's list of the team's group (name, id, human flag, the owner's seconds left, a
+    // human-managed team's next match), sent once to each user who runs one of its human-managed
+    // teams. On a client it only marks the chat as changed.
+    void EnviarUsuariosChat(uint32_t equipo);
+    // "day/month, competition, home - away" of the team's first match from today on; empty for none.
+    std::string TextoProximoPartido(uint32_t equipo) const;
     // The game server this thread runs (the server mode's season sends through it); null for none.
     static CPartidaOnline* ServidorDelHilo();
     static void PonerServidorDelHilo(CPartidaOnline* servidor);
@@ -205,7 +211,8 @@ public:
     // competitions' data, the staff market and the news store.
     bool PrepararBaseDatos();
     void CrearNoticias();
-    // Releases what those made: the competitions, the news store, a client's staff pictures.
+    // Releases what those made, on every way out of an online game: a client's staff pictures, the
+    // managers, the four tables, the news store, the staff market, the call-up dates, the competitions.
     void DescargarBaseDatos();
 
     // ---- User table queries.
@@ -299,6 +306,9 @@ private:
     template <class F>
     bool EsperarRespuesta(uint32_t segundos, F hecho);
     const CUsuarioPartida* UsuarioDeEquipo(uint32_t equipo) const;
+    // The link to the server is gone (dropped, or closed for a malformed or flooding server): the
+    // user table, the events and the selection are emptied and the local game released, once.
+    void FinEnlaceCliente();
 
     CRelojRed m_Reloj;
     uint8_t m_bDetener = 0;
@@ -329,4 +339,7 @@ private:
     std::vector<CLineaChat> m_aUsuariosChat;
     std::deque<CMensajeChat> m_aMensajesChat;
     bool m_bTiempoGuardado = false;
+    bool m_bEnlaceClienteVisto = false;
+    bool m_bEnlaceClienteCerrado = false;
+    bool m_bJuegoLocal = false;  // PrepararBaseDatos made the local game, DescargarBaseDatos not yet
 };

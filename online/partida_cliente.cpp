@@ -17,10 +17,9 @@ void CPartidaOnline::PasoCliente()
     m_pBD->BorrarLog();
     if (!RecibirEventosServidor()) {
         Log("*** EL SERVIDOR ENVIA MAS EVENTOS DE LOS QUE SE ATIENDEN: SESION CERRADA ***");
-        m_ColasEventos.Vaciar();
-        m_aEventos.Vaciar();
         if (m_pRed)
             m_pRed->CerrarSesion();
+        FinEnlaceCliente();
         return;
     }
     RecibirChatYTiempo();
@@ -38,6 +37,28 @@ void CPartidaOnline::PasoCliente()
             m_sTextoRechazo = c->m_sTexto;
     }
     RecibirRespuestasSeleccion();
+    // Only a link that was up can be lost: a client still joining has none yet.
+    if (EnlaceVivo())
+        m_bEnlaceClienteVisto = true;
+    else if (m_bEnlaceClienteVisto)
+        FinEnlaceCliente();
+}
+
+void CPartidaOnline::FinEnlaceCliente()
+{
+    if (m_bEnlaceClienteCerrado)
+        return;
+    m_bEnlaceClienteCerrado = true;
+    Log("*** CONEXION CON EL SERVIDOR PERDIDA ***");
+    m_ColasEventos.Vaciar();
+    m_aEventos.Vaciar();
+    {
+        CCerrojoSesionOnline c(Mutex());
+        m_aUsuarios.clear();
+    }
+    m_pSeleccion.reset();
+    if (m_bJuegoLocal)
+        DescargarBaseDatos();
 }
 
 void CPartidaOnline::RecibirChatYTiempo()

@@ -11,6 +11,7 @@
 #include "core/equipo.h"
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
+#include "core/partido.h"
 #include "online/partida.h"
 #include "platform/win/cadenas.h"
 
@@ -151,6 +152,34 @@ void EnviarSorteoServidor(const CNXDate& fecha, const CDatosSorteo& d)
     p->EnviarSorteo(s);
 }
 
+// The team's first match from the date on in any competition of the game: the earliest date, and on
+// one date the first competition in the list. False when none is left.
+bool ProximoPartidoEquipo(uint32_t equipo, const CNXDate& desde, CNXDate& fecha, CPartido*& partido,
+                          CCompeticion*& competicion)
+{
+    CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
+    if (!lista)
+        return false;
+    bool hallado = false;
+    for (CCompeticion* c : lista->m_aCompeticiones) {
+        const int n = c->GetNumFechas();
+        for (int i = 0; i < n; ++i) {
+            const CNXDate* f = c->GetFecha(i);
+            if (!f || *f < desde || (hallado && !(*f < fecha)))
+                continue;
+            CPartido* p = nullptr;
+            char texto[256] = {};
+            if (c->BuscarPartido(p, *f, equipo, texto, sizeof texto) && p) {
+                fecha = *f;
+                partido = p;
+                competicion = c;
+                hallado = true;
+            }
+        }
+    }
+    return hallado;
+}
+
 bool EnviarCampeonServidor(int32_t competicion, uint32_t equipo)
 {
     CPartidaOnline* p = CPartidaOnline::ServidorDelHilo();
@@ -277,4 +306,70 @@ void CPartidaOnline::EnviarSorteo(const SSorteo& s)
         m.m_aIdsEquipos.assign(s.m_pIdsEquipos, s.m_pIdsEquipos + s.m_nEquipos);
     }
     EnviarAClientes(m);
+}
+
+std::string CPartidaOnline::TextoProximoPartido(uint32_t equipo) const
+{
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    const CNXDate hoy = CContextoJuego::m_pFechaActual ? *CContextoJuego::m_pFechaActual : CNXDate();
+    CNXDate fecha;
+    CPartido* partido = nullptr;
+    CCompeticion* competicion = nullptr;
+    if (!equipos || !ProximoPartidoEquipo(equipo, hoy, fecha, partido, competicion))
+        return {};
+    auto nombre = [&](uint32_t id) -> std::string {
+        return equipos->ExisteEquipo(id) ? equipos->GetEquipo(id)->GetNombre() : "???";
+    };
+    char nombreCompeticion[256] = {};
+    competicion->GetNombre(nombreCompeticion, sizeof nombreCompeticion);
+    char dia[48];
+    std::snprintf(dia, sizeof dia, "%ld/%ld", static_cast<long>(fecha.GetDay()), static_cast<long>(fecha.GetMonth()));
+    return std::string(dia) + ", " + nombreCompeticion + ", " + nombre(partido->m_nLocal) + " - " +
+           nombre(partido->m_nVisitante);
+}
+
+void CPartidaOnline::EnviarUsuariosChat(uint32_t equipo)
+{
+    if (m_pBD && m_pBD->m_bCliente) {
+        m_bMensajesChatCambiados = true;
+        return;
+    }
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
+    if (!equipos || !lista || !equipos->ExisteEquipo(equipo))
+        return;
+    const int posicion = lista->BuscarId(static_cast<int32_t>(equipos->GetEquipo(equipo)->m_nCompeticion));
+    if (posicion < 0)
+        return;
+    CCompeticion* competicion = lista->m_aCompeticiones[posicion];
+    const int grupo = competicion ? competicion->GetGrupoDeEquipo(equipo) : -1;
+    if (grupo < 0)
+        return;
+    CVTDAChatUsers m;
+    const int n = competicion->GetNumEquiposGrupo(grupo);
+    for (int i = 0; i < n; ++i) {
+        const uint16_t id = competicion->GetEquipoGrupo(grupo, i);
+        CVTDAChatUsers::SLinea l;
+        l.m_nEquipo = id;
+        if (equipos->ExisteEquipo(id))
+            lstrcpyA(l.m_szNombre, equipos->GetEquipo(id)->GetNombre());
+        l.m_bHumano = EsEquipoHumano(id);
+        const CUsuarioPartida* u = UsuarioDeEquipo(id);
+        l.m_nValor = static_cast<uint32_t>(SegundosRestantes(u ? u->m_szUsuario : ""));
+        if (l.m_bHumano)
+            lstrcpyA(l.m_szPartido, TextoProximoPartido(id).c_str());
+        m.m_aLineas.push_back(l);
+    }
+    // Once to each user who runs one of the group's human-managed teams.
+    const uint32_t servidor = m_pRed ? m_pRed->GetIdServidor() : CNetTCPSockets::kIdServidor;
+    std::vector<uint32_t> enviados;
+    for (const CVTDAChatUsers::SLinea& l : m.m_aLineas) {
+        const CUsuarioPartida* u = l.m_bHumano ? UsuarioDeEquipo(l.m_nEquipo) : nullptr;
+        if (!u || u->m_nPropietario == servidor ||
+            std::find(enviados.begin(), enviados.end(), u->m_nPropietario) != enviados.end())
+            continue;
+        enviados.push_back(u->m_nPropietario);
+        if (m_pCanal)
+            m_pCanal->Enviar(&m, &u->m_nPropietario);
+    }
 }

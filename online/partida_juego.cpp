@@ -3,6 +3,7 @@
 #include <new>
 
 #include "app/enlacejuego.h"
+#include "app/managers.h"
 #include "club/noticias.h"
 #include "core/cargabasedatos.h"
 #include "core/contexto.h"
@@ -12,12 +13,13 @@
 #include "core/listaequipos.h"
 #include "core/listajugadores.h"
 #include "core/opciones.h"
+#include "online/juegolocal.h"
 #include "online/partida.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/win/crt.h"
 #include "platform/win/reloj.h"
 
-bool CPartidaOnline::PrepararBaseDatos()
+bool PrepararJuegoLocalOnline(bool cliente)
 {
     CContextoJuego::m_pCompeticionActual = nullptr;
     klb_srand(timeGetTime());
@@ -33,8 +35,26 @@ bool CPartidaOnline::PrepararBaseDatos()
     if (CContextoJuego::m_pListaEquipos)
         CContextoJuego::m_pListaEquipos->IniciarTemporada();
     // A client shows the staff; the server has no screens.
-    if (m_pBD && m_pBD->m_bCliente && EnlaceJuego().m_pCargarEmpleados)
+    if (cliente && EnlaceJuego().m_pCargarEmpleados)
         EnlaceJuego().m_pCargarEmpleados();
+    return true;
+}
+
+void LiberarJuegoLocalOnline(bool cliente)
+{
+    if (cliente && EnlaceJuego().m_pLiberarEmpleados)
+        EnlaceJuego().m_pLiberarEmpleados(1);
+    // The news store is ours to destroy: the server mode installs no hooks of the program.
+    delete CContextoJuego::m_pNoticias;
+    CContextoJuego::m_pNoticias = nullptr;
+    LiberarDatosPartida();
+}
+
+bool CPartidaOnline::PrepararBaseDatos()
+{
+    if (!PrepararJuegoLocalOnline(m_pBD && m_pBD->m_bCliente))
+        return false;
+    m_bJuegoLocal = true;
     return true;
 }
 
@@ -58,10 +78,6 @@ void CPartidaOnline::CrearNoticias()
 
 void CPartidaOnline::DescargarBaseDatos()
 {
-    if (m_pBD && m_pBD->m_bCliente && EnlaceJuego().m_pLiberarEmpleados)
-        EnlaceJuego().m_pLiberarEmpleados(1);
-    delete CContextoJuego::m_pNoticias;
-    CContextoJuego::m_pNoticias = nullptr;
-    if (CContextoJuego::m_pListaCompeticiones)
-        CContextoJuego::m_pListaCompeticiones->BorrarTodas();
+    m_bJuegoLocal = false;
+    LiberarJuegoLocalOnline(m_pBD && m_pBD->m_bCliente);
 }

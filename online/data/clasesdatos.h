@@ -1,6 +1,7 @@
 // The replicated game data classes: their factories, names, categories and keys; their bodies are read and written by the online data layer.
 #pragma once
 #include "online/data/base.h"
+#include "online/data/clasespartida.h"
 
 // A data class whose body this build does not carry yet: it reads and writes nothing.
 #define KLB_CLASE_DATOS_VTDA(Nombre, Base, Categoria)                               \
@@ -12,9 +13,6 @@
         bool EscribirDatos(CNXOutputStream&) override { return true; }              \
     };
 
-KLB_CLASE_DATOS_VTDA(CVTDAPartida, CVTDASinClave, 5)
-KLB_CLASE_DATOS_VTDA(CVTDAListaPlayer, CVTDASinClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDABasicListaPlayer, CVTDASinClave, 2)
 KLB_CLASE_DATOS_VTDA(CVTDANoticias, CVTDAConClave, 2)
 KLB_CLASE_DATOS_VTDA(CVTDAListaEquipos, CVTDASinClave, 2)
 KLB_CLASE_DATOS_VTDA(CVTDAEquipo, CVTDAConClave, 2)

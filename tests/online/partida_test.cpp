@@ -8,13 +8,17 @@
 #include <memory>
 #include <string>
 
+#include "competitions/competicionstub.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/enlacepremios.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
+#include "core/fecha.h"
+#include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
 #include "core/listamanagers.h"
 #include "core/opciones.h"
+#include "core/partido.h"
 #include "online/bd/grupos.h"
 #include "online/data/clasesdatos.h"
 #include "online/data/eventos.h"
@@ -81,6 +85,8 @@ protected:
         m_pServidor.reset();
         m_aLogins.clear();
         m_pDirectorio.reset();
+        if (CContextoJuego::m_pListaCompeticiones)
+            CContextoJuego::m_pListaCompeticiones->BorrarTodas();
         DestruirContextoJuego();
         std::filesystem::remove_all(m_Carpeta);
         PonerRegistroRed(nullptr);
@@ -813,6 +819,170 @@ TEST_F(PartidaOnline, ElServidorEnviaUnaVezACadaDuenoDeEquiposHumanos)
     EXPECT_EQ(llegadosB, 0) << "a team not in the season is not human-managed";
 }
 
+
+// A league of the clubs 3 to 6 with a short calendar of its own.
+class CLigaChatPrueba : public CCompeticionStub {
+public:
+    CLigaChatPrueba() : CCompeticionStub(kId)
+    {
+        for (uint16_t e : {3, 4, 5, 6})
+            GetEquipos().Anadir(e);
+        m_aFechas[0] = CNXDate(5, 3, 2001);
+        m_aFechas[1] = CNXDate(10, 3, 2001);
+        m_aFechas[2] = CNXDate(28, 2, 2001);
+        m_aPartidos[0].m_nLocal = 99;  // no such club
+        m_aPartidos[0].m_nVisitante = 5;
+        m_aPartidos[1].m_nLocal = 3;
+        m_aPartidos[1].m_nVisitante = 4;
+        m_aPartidos[2].m_nLocal = 4;   // before today
+        m_aPartidos[2].m_nVisitante = 6;
+    }
+    static constexpr int32_t kId = 1;
+    char* GetNombre(char* buffer, int tam) override
+    {
+        std::snprintf(buffer, static_cast<size_t>(tam), "%s", "Liga Prueba");
+        return buffer;
+    }
+    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override
+    {
+        return grupo == 0 && GetEquipos().Contiene(static_cast<uint16_t>(equipo));
+    }
+    int GetNumFechas() override { return 3; }
+    const CNXDate* GetFecha(int i) override { return i >= 0 && i < 3 ? &m_aFechas[i] : nullptr; }
+    bool BuscarPartido(CPartido*& p, const CNXDate& fecha, uint32_t equipo, char*, int) override
+    {
+        for (int i = 0; i < 3; ++i)
+            if (m_aFechas[i] == fecha && (m_aPartidos[i].m_nLocal == equipo || m_aPartidos[i].m_nVisitante == equipo)) {
+                p = &m_aPartidos[i];
+                return true;
+            }
+        return false;
+    }
+
+private:
+    CNXDate m_aFechas[3];
+    CPartido m_aPartidos[3];
+};
+
+TEST_F(PartidaOnline, LaListaDelChatDeUnGrupoLlegaUnaVezACadaDuenoConSusProximosPartidos)
+{
+    CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(new CLigaChatPrueba());
+    *CContextoJuego::m_pFechaActual = CNXDate(1, 3, 2001);
+    auto [a, b] = DosAdmitidos();
+    ASSERT_TRUE(a && b);
+    Elegir(*a, 3, "Ana");
+    Elegir(*a, 4, "Ana B");
+    Elegir(*b, 5, "Bea");
+    const uint32_t servidor = 1;
+    CVTDAEntrarEnTemporada entrar;
+    a->Canal()->Enviar(&entrar, &servidor);
+    b->Canal()->Enviar(&entrar, &servidor);
+    // Both clients' links carry their sends while they step.
+    ASSERT_TRUE(Hasta([&] {
+        b->Procesar();
+        return CContextoJuego::m_pListaManagers->GetNum() == 3;
+    }, a.get()));
+    m_pServidor->MarcarUsuario("ana", 300);
+    m_pServidor->MarcarUsuario("bea", 120);
+
+    // Any way to the group that is no group sends nothing: no such club, a league not in the game.
+    for (uint32_t equipo : {999u, 40u})
+        m_pServidor->EnviarUsuariosChat(equipo);
+    m_pServidor->EnviarUsuariosChat(6);
+    std::vector<PtrMensaje<CVTDAChatUsers>> llegadosA, llegadosB;
+    uint32_t de = 0;
+    Hasta([&] {
+        a->Red()->Procesar();
+        b->Red()->Procesar();
+        while (auto m = RecibirMensaje<CVTDAChatUsers>(a->Canal(), de))
+            llegadosA.push_back(std::move(m));
+        while (auto m = RecibirMensaje<CVTDAChatUsers>(b->Canal(), de))
+            llegadosB.push_back(std::move(m));
+        return false;
+    }, nullptr, 200);
+    ASSERT_EQ(llegadosA.size(), 1u) << "one list to the owner of two of the group's human clubs";
+    ASSERT_EQ(llegadosB.size(), 1u);
+    const auto& l = llegadosA[0]->m_aLineas;
+    ASSERT_EQ(l.size(), 4u);
+    struct {
+        uint16_t equipo;
+        bool humano;
+        uint32_t valor;
+        const char* partido;
+    } esperado[] = {{3, true, 300, "10/3, Liga Prueba, Club 3 - Club 4"},
+                    {4, true, 300, "10/3, Liga Prueba, Club 3 - Club 4"},
+                    {5, true, 120, "5/3, Liga Prueba, ??? - Club 5"},
+                    {6, false, 0xFFFFFFFFu, ""}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(l[i].m_nEquipo, esperado[i].equipo) << i;
+        EXPECT_EQ(l[i].m_bHumano, esperado[i].humano) << i;
+        EXPECT_EQ(l[i].m_nValor, esperado[i].valor) << i;
+        EXPECT_STREQ(l[i].m_szPartido, esperado[i].partido) << i;
+    }
+    EXPECT_STREQ(l[2].m_szNombre, "Club 5");
+    // Club 6's only match lies before today.
+    EXPECT_EQ(m_pServidor->TextoProximoPartido(6), "");
+
+    // On a client it only marks the chat as changed.
+    a->m_bMensajesChatCambiados = false;
+    a->EnviarUsuariosChat(3);
+    EXPECT_TRUE(a->m_bMensajesChatCambiados);
+}
+
+// A server message that does not read ends the client's session as a lost link: the user table and
+// the events are emptied, nothing of the message applied.
+class CChatUsersCorto : public CVTDAClase<CChatUsersCorto, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAChatUsers";
+    CChatUsersCorto() : CVTDAClase(1) {}
+    bool LeerDatos(CNXInputStream&) override { return false; }
+    bool EscribirDatos(CNXOutputStream& f) override { return f.WriteDWord(5) == 4; }  // five lines, none behind
+};
+
+TEST_F(PartidaOnline, UnMensajeMalFormadoDelServidorCierraLaSesionDelCliente)
+{
+    AbrirDirectorioServidor();
+    Login("ana");
+    auto a = Cliente();
+    ASSERT_EQ(Conectar(*a, "ana"), 1);
+    Elegir(*a, 3, "Ana");
+    const uint32_t id = a->Red()->GetIdPropio();
+    ASSERT_TRUE(Hasta([&] { return !a->Usuarios().empty(); }, a.get()));
+    CVTDAChatUsers antes;
+    antes.m_aLineas.resize(1);
+    ASSERT_TRUE(m_pServidor->Canal()->Enviar(&antes, &id));
+    std::vector<CLineaChat> usuarios;
+    ASSERT_TRUE(Hasta([&] {
+        a->CopiarUsuariosChat(usuarios);
+        return usuarios.size() == 1;
+    }, a.get()));
+
+    CChatUsersCorto malo;
+    ASSERT_TRUE(m_pServidor->Canal()->Enviar(&malo, &id));
+    ASSERT_TRUE(Hasta([&] { return !a->EnlaceVivo(); }, a.get()));
+    a->Procesar();
+    EXPECT_TRUE(a->Usuarios().empty());
+    EXPECT_EQ(a->GetNumEventos(), 0);
+    a->CopiarUsuariosChat(usuarios);
+    EXPECT_EQ(usuarios.size(), 1u) << "the half-read list was not applied";
+    bool dicho = false;
+    for (const std::string& linea : a->LineasLog())
+        dicho = dicho || linea.find("CONEXION CON EL SERVIDOR PERDIDA") != std::string::npos;
+    EXPECT_TRUE(dicho);
+}
+
+TEST_F(PartidaOnline, DescargarLaBaseDeDatosLiberaTodoElJuegoLocal)
+{
+    CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(new CLigaChatPrueba());
+    CContextoJuego::m_pListaManagers->Add();
+    m_pServidor.reset();
+    CPartidaOnline p;
+    p.DescargarBaseDatos();
+    EXPECT_EQ(CContextoJuego::m_pListaEquipos->GetNum(), 0);
+    EXPECT_EQ(CContextoJuego::m_pListaManagers->GetNum(), 0);
+    EXPECT_EQ(CContextoJuego::m_pListaCompeticiones->GetNum(), 0);
+    EXPECT_EQ(CContextoJuego::m_pNoticias, nullptr);
+}
 
 TEST_F(PartidaOnline, LosEventosDelServidorLleganAQuienLlevaEquiposHumanos)
 {

@@ -1,0 +1,36 @@
+// The game as a whole in an online game: the whole-game body that a client loads over a freshly
+// reset game, and the list of the human managers (full or reduced records) that a client applies to
+// its own list, re-linking the managed clubs and forcing the settings of online play.
+#pragma once
+#include "online/data/base.h"
+
+class CVTDAPartida : public CVTDAClase<CVTDAPartida, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAPartida";
+    CVTDAPartida() : CVTDAClase(5) {}
+    // The game is reset from the database whatever the body holds; false for a version below 79 or
+    // a body that does not read whole. The manager list ends empty.
+    bool LeerDatos(CNXInputStream& f) override;
+    bool EscribirDatos(CNXOutputStream& f) override;
+};
+
+class CVTDAListaPlayer : public CVTDAClase<CVTDAListaPlayer, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAListaPlayer";
+    CVTDAListaPlayer() : CVTDAClase(2) {}
+    bool LeerDatos(CNXInputStream& f) override;
+    bool EscribirDatos(CNXOutputStream& f) override;
+};
+
+// The same list with each manager's record in its reduced form.
+class CVTDABasicListaPlayer : public CVTDAClase<CVTDABasicListaPlayer, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDABasicListaPlayer";
+    CVTDABasicListaPlayer() : CVTDAClase(2) {}
+    bool LeerDatos(CNXInputStream& f) override;
+    bool EscribirDatos(CNXOutputStream& f) override;
+};
+
+// The settings every manager of an online game plays with, each set for every manager in turn (the
+// options object's current manager comes back as it was).
+void ForzarOpcionesManagersOnline();

@@ -1,0 +1,182 @@
+// The whole game and the manager list as an online game sends them: a client's game reset from the
+// database before the body is read, the versions it takes, the managers re-linked to their clubs by
+// the list and the settings of online play forced on every manager.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "club/instalarclub.h"
+#include "club/noticias.h"
+#include "competitions/competicion.h"
+#include "core/cargabasedatos.h"
+#include "core/fechasconvocatoria.h"
+#include "core/flujomemoria.h"
+#include "core/listamanagers.h"
+#include "core/manager.h"
+#include "core/opciones.h"
+#include "comun/temporadas_mundo.h"
+#include "online/data/clasespartida.h"
+#include "platform/lienzo/lectorbinario.h"
+
+namespace {
+
+class ClasesPartida : public PruebaTemporadasMundo {
+protected:
+    void ElegirMundo(COpcionesMundo&) override {}
+    void SetUp() override
+    {
+        PruebaTemporadasMundo::SetUp();
+        InstalarClub();
+        ASSERT_TRUE(CargarBaseDatos());
+        ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
+        CContextoJuego::m_bMostrarPartidos = 0;
+        Lista().CrearCompeticionesPartida();
+        CContextoJuego::m_pListaEquipos->IniciarTemporada();
+        Lista().PrimeraFecha(*CContextoJuego::m_pFechaActual);
+        CContextoJuego::m_nSemana = 7;
+    }
+    void TearDown() override
+    {
+        delete CContextoJuego::m_pNoticias;
+        CContextoJuego::m_pNoticias = nullptr;
+        PruebaTemporadasMundo::TearDown();
+    }
+    // The league's i-th club.
+    CEquipo* Club(int i)
+    {
+        CCompeticion* liga = Lista().Buscar(1000);
+        return liga ? CContextoJuego::m_pListaEquipos->GetEquipo(liga->GetEquipo(i)) : nullptr;
+    }
+    // A human manager for the league's i-th club.
+    void Manager(int i, const char* nombre)
+    {
+        CEquipo* club = Club(i);
+        ASSERT_NE(club, nullptr);
+        const int k = CContextoJuego::m_pListaManagers->GetNum();
+        CManager* m = CContextoJuego::m_pListaManagers->Add();
+        m->m_nEquipo = club->m_nId;
+        std::snprintf(m->m_szNombre, sizeof m->m_szNombre, "%s", nombre);
+        club->AsignarManager(static_cast<uint32_t>(k));
+        ASSERT_TRUE(PrepararOficinaClub(*club, static_cast<uint32_t>(k)));
+    }
+    template <class T>
+    static std::vector<uint8_t> Cuerpo()
+    {
+        CFlujoMemoria f;
+        T t;
+        EXPECT_TRUE(t.EscribirDatos(f));
+        return f.Bytes();
+    }
+    template <class T>
+    static bool Leer(const std::vector<uint8_t>& bytes, T& t)
+    {
+        CNXReadBinaryFile f;
+        EXPECT_TRUE(f.OpenMemory(bytes.data(), static_cast<int32_t>(bytes.size())));
+        return t.LeerDatos(f);
+    }
+};
+
+TEST_F(ClasesPartida, ElJuegoEnteroSeLeeSobreUnJuegoRecienCargadoYSoloDesdeLaVersion79)
+{
+    Manager(0, "ANA");
+    auto* noticias = new CNoticias();
+    noticias->Crear();
+    CContextoJuego::m_pNoticias = noticias;
+    const std::vector<uint8_t> juego = Cuerpo<CVTDAPartida>();
+    const std::vector<uint8_t> lista = Cuerpo<CVTDAListaPlayer>();
+    const CNXDate fecha = *CContextoJuego::m_pFechaActual;
+
+    // Read back: the date and the week come with it, the managers only with the list.
+    CVTDAPartida p;
+    ASSERT_TRUE(Leer(juego, p));
+    EXPECT_EQ(*CContextoJuego::m_pFechaActual, fecha);
+    EXPECT_EQ(CContextoJuego::m_nSemana, 7);
+    EXPECT_EQ(CContextoJuego::m_pListaManagers->GetNum(), 0);
+    EXPECT_NE(CContextoJuego::m_pNoticias, nullptr) << "the reset game had none; the body brought one";
+    CVTDAListaPlayer l;
+    ASSERT_TRUE(Leer(lista, l));
+    ASSERT_EQ(CContextoJuego::m_pListaManagers->GetNum(), 1);
+    // A game that received the body and the list sends them on unchanged.
+    const std::vector<uint8_t> juego2 = Cuerpo<CVTDAPartida>();
+    const std::vector<uint8_t> lista2 = Cuerpo<CVTDAListaPlayer>();
+    CVTDAPartida p2;
+    ASSERT_TRUE(Leer(juego2, p2));
+    CVTDAListaPlayer l2;
+    ASSERT_TRUE(Leer(lista2, l2));
+    EXPECT_EQ(Cuerpo<CVTDAPartida>(), juego2);
+    EXPECT_EQ(Cuerpo<CVTDAListaPlayer>(), lista2);
+
+    struct {
+        uint32_t version;
+        bool tomado;
+    } versiones[] = {{79, true}, {0x1004F, true}, {80, true}, {78, false}, {0x1004E, false}, {0, false}};
+    for (const auto& v : versiones) {
+        std::vector<uint8_t> b = juego;
+        std::memcpy(b.data(), &v.version, 4);
+        CVTDAPartida q;
+        EXPECT_EQ(Leer(b, q), v.tomado) << v.version;
+        // Refused or not, the game was reset first: a refused body leaves the new game's first day.
+        EXPECT_EQ(*CContextoJuego::m_pFechaActual == CNXDate(1, 1, 2000), !v.tomado) << v.version;
+        EXPECT_EQ(CContextoJuego::m_pListaManagers->GetNum(), 0) << v.version;
+    }
+    // A body cut short is refused.
+    std::vector<uint8_t> corto(juego.begin(), juego.begin() + static_cast<long>(juego.size() / 2));
+    CVTDAPartida c;
+    EXPECT_FALSE(Leer(corto, c));
+}
+
+TEST_F(ClasesPartida, LaListaDeManagersReenlazaLosClubesYFuerzaLasOpcionesDelJuegoEnRed)
+{
+    Manager(0, "ANA");
+    Manager(1, "BEA");
+    const std::vector<uint8_t> completa = Cuerpo<CVTDAListaPlayer>();
+    const std::vector<uint8_t> basica = Cuerpo<CVTDABasicListaPlayer>();
+    EXPECT_LT(basica.size(), completa.size()) << "the reduced records leave lists out";
+
+    // The receiver knows only Bea, shown as its current manager, and a manager of a third club.
+    CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+    managers.RemoveAll();
+    for (int i = 0; i < 3; ++i)
+        Club(i)->AsignarManager(CEquipo::kSinManager);
+    Manager(1, "BEA");
+    Manager(2, "CARLA");
+    COpciones& o = *CContextoJuego::m_pOpciones;
+    o.m_nManagerActual = 0;
+    o.SetOpcion(OPCION_MODO_ENTRENADOR, 1);
+    o.SetOpcion(12, 0);
+    o.m_nNivelAvisos = 1;
+
+    for (const auto* cuerpo : {&basica, &completa}) {
+        const bool esBasica = cuerpo == &basica;
+        bool bien;
+        if (esBasica) {
+            CVTDABasicListaPlayer l;
+            bien = Leer(*cuerpo, l);
+        } else {
+            CVTDAListaPlayer l;
+            bien = Leer(*cuerpo, l);
+        }
+        ASSERT_TRUE(bien) << esBasica;
+        ASSERT_EQ(managers.GetNum(), 2);
+        EXPECT_STREQ(managers[0].m_szNombre, "ANA");
+        EXPECT_EQ(o.m_nManagerActual, 1u) << "Bea, found again by her club";
+        ASSERT_NE(Club(0)->m_pOficina, nullptr) << "Ana's club got its office";
+        EXPECT_EQ(Club(0)->GetIndiceManager(), 0u);
+        EXPECT_EQ(Club(1)->GetIndiceManager(), 1u);
+        EXPECT_EQ(Club(2)->m_pOficina, nullptr) << "no manager runs Carla's club any more";
+        for (uint32_t k = 0; k < 2; ++k) {
+            EXPECT_EQ(o.GetOpcionManager(0, k), 0) << k;
+        }
+        EXPECT_EQ(o.GetOpcion(OPCION_MODO_ENTRENADOR), 0);
+        EXPECT_EQ(o.GetOpcion(12), 1);
+        EXPECT_EQ(o.GetOpcion(OPCION_ESTADISTICAS), 0);
+        EXPECT_EQ(o.m_nNivelAvisos, 4u);
+    }
+    // A list cut short is refused.
+    std::vector<uint8_t> corto(completa.begin(), completa.end() - 10);
+    CVTDAListaPlayer l;
+    EXPECT_FALSE(Leer(corto, l));
+}
+
+}  // namespace
