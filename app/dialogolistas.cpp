@@ -4,6 +4,7 @@
 #include <new>
 
 #include "app/ventanaprincipal.h"
+#include "core/jugador.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "simulator/sound/gestorsonido.h"
@@ -230,6 +231,13 @@ void CKlbGFXDialogListas::OrdenarPorColumna(CRORIridow* cabecera)
         ActualizarVista();
     }
     ListasSonido(75);
+}
+
+void CKlbGFXDialogListas::TerminarConFila(CRORIridow* control)
+{
+    const CJugador* jugador = control ? control->GetDataPtr<CJugador>() : nullptr;
+    if (jugador)
+        EndModal(static_cast<int>(jugador->m_nId));
 }
 
 void CKlbGFXDialogListas::VerFichaJugador(CRORIridow* control)

@@ -73,6 +73,9 @@ public:
     // Message handlers: a column header (4001..4049) and a player row (4500..4550).
     void OrdenarPorColumna(CRORIridow* cabecera);
     void VerFichaJugador(CRORIridow* control);
+    // Ends the screen's modal run with the id of the player the clicked row shows; nothing for a
+    // row without one. Screens that pick a player map their row commands to it.
+    void TerminarConFila(CRORIridow* control);
 
     // Called after a list of the screen changed; the base does nothing.
     virtual void ActualizarVista() {}

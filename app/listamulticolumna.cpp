@@ -14,6 +14,8 @@
 #include "core/listaequipos.h"
 #include "core/paises.h"
 #include "core/partido.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "texts/tx_MIXED.h"
 
@@ -751,7 +753,33 @@ void CLeyenda::PaintWindow(CGFXDrawContext& dc)
             dc.DrawBitmap(m_Imagen, 2, 1);
     }
     const int f = (dc.GetTextFlags() & ~(GFX_TXT_MEDIO | GFX_TXT_LLENO)) | GFX_TXT_LLENO;
-    dc.Text(CRectangulo(9, 1, 59, 15), tx_MIXED::TX_LEYENDA[0], f);
-    dc.Text(CRectangulo(63, 1, 113, 15), tx_MIXED::TX_LEYENDA[1], f);
-    dc.Text(CRectangulo(129, 1, 209, 15), tx_MIXED::TX_LEYENDA[2], f);
+    const CGFXFontInfo* actual = GetFont();
+    dc.SetFont(FuenteQueCabe(actual ? actual->GetName() : "helncb12"));
+    for (int i = 0; i < 3; ++i)
+        dc.Text(Lugar(i), tx_MIXED::TX_LEYENDA[i], f);
+}
+
+CRectangulo CLeyenda::Lugar(int i)
+{
+    static const CRectangulo kLugares[3] = {CRectangulo(9, 1, 59, 15), CRectangulo(63, 1, 113, 15),
+                                            CRectangulo(129, 1, 209, 15)};
+    return kLugares[i < 0 ? 0 : i > 2 ? 2 : i];
+}
+
+const char* CLeyenda::FuenteQueCabe(const char* fuente)
+{
+    static const char* const kMasEstrechas[] = {"helncb11", "helncb10", "helncb9", "helncb8"};
+    auto cabe = [](const char* nombre) {
+        const CGFXFontInfo* f = GFXGetFontInfo(nombre);
+        for (int i = 0; i < 3; ++i)
+            if (f->TextWidth(tx_MIXED::TX_LEYENDA[i]) > Lugar(i).Width())
+                return false;
+        return true;
+    };
+    if (!fuente || cabe(fuente))
+        return fuente ? fuente : kMasEstrechas[0];
+    for (const char* n : kMasEstrechas)
+        if (cabe(n))
+            return n;
+    return kMasEstrechas[sizeof(kMasEstrechas) / sizeof(kMasEstrechas[0]) - 1];
 }

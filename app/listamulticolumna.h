@@ -183,7 +183,13 @@ class CLeyenda : public CGFXControl {
 public:
     ~CLeyenda() override;
     int Crear(CRORIridow* padre, const CPunto& pt);
+    // The three words beside their colour keys, in the legend's font or, when a word is wider than
+    // its place (some languages' are), in the first narrower font in which all three fit.
     void PaintWindow(CGFXDrawContext& dc) override;
+    // The places of the three words (legend coordinates).
+    static CRectangulo Lugar(int i);
+    // The font the words are drawn in: `fuente` or a narrower one (the last tried when none fits).
+    static const char* FuenteQueCabe(const char* fuente);
 
 private:
     CGFXSurface m_Imagen, m_Alfa;

@@ -5,8 +5,8 @@
 # market section of the section panel, the staff screen (928) with the club's members, the hire popup
 # on its first kind and on the chief scout, and the fire popup; then the youth players (941), the
 # injured players (933) and the opponent as the club's scout sees it (925); the hub's press conference
-# (a statement made), the squad (927) in two views and a player's card (955) on its tactics and
-# physio pages. Then a second game (screenshots b_...), with a
+# (a statement made), the squad (927) in two views and a player's card (955) on its tactics,
+# physio and training pages (an exercise chosen for Sunday's first session, the training staff). Then a second game (screenshots b_...), with a
 # first-division club, for the shirt numbers (962), offered only before the league's first date.
 #
 #     tools/screenshot_personal.sh [output folder]
@@ -59,6 +59,20 @@ clic 131 565                      # the TRAINER bar opens its items upwards
 esperar 1;  captura 11f_ficha_entrenador
 clic 80 549                       # PHYSIO/INSUR
 esperar 2;  captura 11g_ficha_fisio
+clic 131 565                      # the TRAINER bar again: TRAINING is offered on a match day
+esperar 1;  captura 11h_ficha_entrenador_2
+clic 80 533                       # TRAINING: the week's days, Monday's three sessions
+esperar 2;  captura 11i_ficha_entrenamiento
+clic 100 542                      # Sunday's line
+esperar 1;  captura 11j_ficha_domingo
+clic 304 451                      # Sunday's first session: the exercise choice
+esperar 2;  captura 11k_ficha_ejercicios
+clic 318 186                      # the second exercise of the list: its picture in the session
+esperar 2;  captura 11l_ficha_sesion
+clic 556 377                      # TRAINERS: the club's training staff
+esperar 2;  captura 11m_ficha_entrenadores
+clic 400 525                      # CANCEL
+esperar 2
 clic 720 578                      # BACK to the squad
 esperar 3
 clic 720 578                      # BACK to the hub

@@ -25,6 +25,18 @@ public:
     int Init(CRORIridow* padre, CEquipo* equipo, int) override { return CrearDialogo(padre, 927, equipo); }
 };
 
+// A screen that picks a player: its rows' commands 100 to 113 end it with the row's player id.
+class CPantallaEleccionPrueba : public CPantallaListaPrueba {
+public:
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+};
+const GFXW_MSGMAP_ENTRY kMapaEleccionPrueba[] = {
+    {GFX_EV_CLICK, 100, 113, GFXW_HANDLER(CKlbGFXDialogListas::TerminarConFila)},
+    {0, 0, 0, nullptr},
+};
+const GFXW_MSGMAP CPantallaEleccionPrueba::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaEleccionPrueba};
+
 class FichaJugador : public PruebaClub {
 protected:
     void TearDown() override
@@ -115,6 +127,32 @@ TEST_F(FichaJugador, LaOrdenDeFichaDeLasListas)
     VerFichaJugadorLista(&pantalla, &otro);
     EXPECT_EQ(PeticionFichaJugador().m_pJugador, &j);
     EXPECT_EQ(pantalla.GetModalResult(), 0);
+}
+
+TEST_F(FichaJugador, UnaFilaTerminaLaEleccionConElIdDeSuJugador)
+{
+    CJugador& a = NuevoJugador(kClub, 3, "Gomez");
+    CJugador& b = NuevoJugador(kClub, 9, "Perez");
+    CPantallaEleccionPrueba pantalla;
+    ASSERT_NE(pantalla.Init(&m_Pantalla, &Club(), 0), 0);
+    CVentanaFila filas[3];
+    const CJugador* jugadores[3] = {&a, &b, nullptr};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(filas[i].Create(&pantalla, CRectangulo(16, 65 + 18 * i, 394, 82 + 18 * i), "", 0, 100 + i), 0);
+        filas[i].SetDataPtr(jugadores[i]);
+    }
+    const struct {
+        int fila;
+        int resultado;  // the run's end; -1: the row did not end it
+    } casos[] = {{0, static_cast<int>(a.m_nId)}, {1, static_cast<int>(b.m_nId)}, {2, -1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fila);
+        pantalla.EndModal(-1);
+        ASSERT_TRUE(Pulsar(&filas[c.fila]));
+        EXPECT_EQ(pantalla.GetModalResult(), c.resultado);
+    }
+    for (CVentanaFila& f : filas)
+        f.Close();
 }
 
 TEST_F(FichaJugador, LaInstalacionPoneLasPantallasDelClub)

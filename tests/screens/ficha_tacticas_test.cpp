@@ -94,6 +94,26 @@ TEST_F(FichaTacticas, TheMarkersOfTheSlotsBlockAndNoneOffTheEleven)
     }
 }
 
+TEST_F(FichaTacticas, ThePagesPitchShowsThroughTheMiniPitch)
+{
+    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(EscribirGraficosClubMundo());
+    KLBWinFichaj f;
+    ASSERT_TRUE(Abrir(f, *EnHueco(2)));
+    CCampoTactica* campo = f.PaginaTacticas().Campo();
+    ASSERT_NE(campo, nullptr);
+    GFXBorrarLlamadasDibujo();
+    GFXGrabarDibujo(true);
+    GFXRepintarTodo();
+    GFXGrabarDibujo(false);
+    bool pagina = false;
+    for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo()) {
+        EXPECT_FALSE(l.ventana == campo && l.operacion == "FillRect") << "the mini pitch covers the pitch";
+        pagina = pagina || (l.ventana == &f.PaginaTacticas() && l.operacion == "DrawBitmap");
+    }
+    EXPECT_TRUE(pagina) << "the page draws its pitch";
+}
+
 TEST_F(FichaTacticas, TheStatisticsRows)
 {
     CJugador& j = *EnHueco(2);

@@ -1,10 +1,15 @@
 // The player panels: the skills rows and average, the club, training, place and nationalisation lines
 // of the data panel, and the positions drop-down opening one row per valid position.
 #include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
+#include "core/contrato.h"
 #include "core/dinero.h"
 #include "core/entrenamiento.h"
 #include "entorno_club.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "screens/club/squad/panelesjugador.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj_datosp.h"
@@ -187,3 +192,59 @@ TEST_F(PanelesJugador, ElDesplegableAbreUnaFilaPorPosicionValida)
 }
 
 }  // namespace
+
+namespace {
+
+// Every caption of a panel is drawn whole (its rectangle as wide as the text in the panel's font),
+// and no text drawn on the same line starts inside a caption's rectangle.
+void CaptionsWhole(const std::vector<GFXLlamadaDibujo>& l, const CRORIridow* panel, const char* fuente,
+                   std::initializer_list<const char*> titulos)
+{
+    CGFXFontInfo f(fuente);
+    for (const char* titulo : titulos) {
+        SCOPED_TRACE(titulo);
+        const GFXLlamadaDibujo* caption = nullptr;
+        for (const GFXLlamadaDibujo& d : l)
+            if (d.operacion == "Text" && d.ventana == panel && d.texto == titulo)
+                caption = &d;
+        ASSERT_NE(caption, nullptr);
+        EXPECT_GE(caption->rc.Width(), f.TextWidth(titulo));
+        for (const GFXLlamadaDibujo& d : l)
+            if (d.operacion == "Text" && d.ventana == panel && &d != caption && d.rc.top == caption->rc.top) {
+                EXPECT_FALSE(d.rc.left > caption->rc.left && d.rc.left < caption->rc.right) << d.texto;
+            }
+    }
+}
+
+}  // namespace
+
+TEST_F(PanelesJugador, CaptionsAreNeverCutAndPushTheirValuesRight)
+{
+    // Where a row's value starts: the value column, or past a longer caption.
+    const struct {
+        int ancho, x;
+    } filas[] = {{0, 84}, {50, 84}, {74, 84}, {75, 85}, {120, 130}};
+    for (const auto& c : filas)
+        EXPECT_EQ(CPanelJugadores::XValorTrasTitulo(c.ancho), c.x) << c.ancho;
+
+    CJugador& j = NuevoJugador(kClub, 1, "Extranjero");
+    j.m_nNacionalidad = 7;
+    j.m_nNacionalizacion = 3;
+    j.m_Contrato.m_nEquipo = static_cast<uint16_t>(kClub);
+    j.m_Contrato.m_nFlags |= CContrato::kClausulaFijada;
+    j.m_Contrato.m_fClausula = 90000000.0f;
+    j.m_Contrato.m_fSueldo = 12000000.0f;
+    CPanelJugadores datos;
+    ASSERT_NE(datos.Crear(&m_Pantalla, CRectangulo(16, 96, 208, 334), &j), 0);
+    CPanelContratoJugador contrato;
+    ASSERT_NE(contrato.Crear(&m_Pantalla, CRectangulo(352, 95, 670, 335), &j, true), 0);
+    const std::vector<GFXLlamadaDibujo> l = Dibujar();
+    CaptionsWhole(l, &datos, datos.GetFont() ? datos.GetFont()->GetName() : "",
+                  {tx_klbwinfichaj_datosp::TEXTO_ANYOSENELPAIS, tx_klbwinfichaj_datosp::TEXTO_COSTENACIONAL,
+                   tx_MIXED::TX_NACIONALIDAD, tx_MIXED::TX_EDAD});
+    CaptionsWhole(l, &contrato, "helcb11",
+                  {tx_klbwinfichaj_datosp::TEXTO_RESCISION, tx_MIXED::TX_FICHAANUAL, tx_MIXED::TX_ANOS,
+                   tx_klbwinfichaj_datosp::TEXTO_QUEDAN});
+    contrato.Close();
+    datos.Close();
+}

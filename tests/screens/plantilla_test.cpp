@@ -14,6 +14,8 @@
 #include "entorno_club.h"
 #include "screens/club/pantallasclub.h"
 #include "screens/club/squad/klbwinplantilla.h"
+#include "platform/lienzo/gfx/fuentes.h"
+#include "texts/tx_MIXED.h"
 #include "tools/makeworld/graficosclub.h"
 #include "tools/makeworld/graficospantallas.h"
 
@@ -176,6 +178,18 @@ TEST_F(Plantilla, ScrollBarOnlyAboveTwentyFourRowsAndTheViewIsKeptWithinTheLoop)
         GFXProcesarMensajes();
         ASSERT_TRUE(PulsarId(&p, KLBWinPlantilla::kIdPrimeraVista + 9));  // last contract year: 3 players
         EXPECT_EQ(p.GetVista(), 9);
+        // The view's name fits its box, line by line.
+        ASSERT_NE(p.NombreVistaActual().GetFont(), nullptr);
+        const std::string nombre = p.NombreVistaActual().GetText();
+        size_t desde = 0;
+        for (;;) {
+            const size_t fin = nombre.find('\n', desde);
+            const std::string linea = nombre.substr(desde, fin == std::string::npos ? std::string::npos : fin - desde);
+            EXPECT_LE(p.NombreVistaActual().GetFont()->TextWidth(linea.c_str()), p.NombreVistaActual().Width()) << linea;
+            if (fin == std::string::npos)
+                break;
+            desde = fin + 1;
+        }
         EXPECT_FALSE(p.Scroll().IsCreated());
         EXPECT_EQ(p.NumFilas(0), 3);
         // A row's click: the card of its player, with the first two flags.
@@ -204,6 +218,44 @@ TEST_F(Plantilla, ScrollBarOnlyAboveTwentyFourRowsAndTheViewIsKeptWithinTheLoop)
     ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
     EXPECT_EQ(p.GetVista(), 0);
     EXPECT_TRUE(p.Scroll().IsCreated());
+}
+
+TEST_F(Plantilla, LongTextsAreBrokenIntoLinesAtTheirSpaces)
+{
+    CGFXFontInfo f("helncb11");
+    const int dos = f.TextWidth("LAST YEAR");
+    const struct {
+        const char* texto;
+        int ancho;
+        const char* esperado;
+    } casos[] = {
+        {"LAST YEAR OF CONTRACT", f.TextWidth("LAST YEAR OF CONTRACT"), "LAST YEAR OF CONTRACT"},
+        {"LAST YEAR OF CONTRACT", dos, "LAST YEAR\nOF\nCONTRACT"},
+        {"LAST YEAR OF CONTRACT", f.TextWidth("LAST YEAR OF"), "LAST YEAR OF\nCONTRACT"},
+        {"LAST YEAR OF CONTRACT", dos - 1, "LAST\nYEAR OF\nCONTRACT"},
+        {"TRANSFERABLE", 10, "TRANSFERABLE"},
+        {"", 50, ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(KLBWinPlantilla::TextoEnLineas(c.texto, f, c.ancho), c.esperado) << c.texto << " in " << c.ancho;
+}
+
+TEST_F(Plantilla, TheFootLegendsWordsFitTheirPlaces)
+{
+    for (const char* fuente : {"helncb12", "helncb40", "helneb24"}) {
+        SCOPED_TRACE(fuente);
+        const CGFXFontInfo* propia = GFXGetFontInfo(fuente);
+        bool cabe = true;
+        for (int i = 0; i < 3; ++i)
+            cabe = cabe && propia->TextWidth(tx_MIXED::TX_LEYENDA[i]) <= CLeyenda::Lugar(i).Width();
+        const char* elegida = CLeyenda::FuenteQueCabe(fuente);
+        if (cabe) {
+            EXPECT_STREQ(elegida, fuente) << "a font in which the words fit is kept";
+        }
+        const CGFXFontInfo* f = GFXGetFontInfo(elegida);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_LE(f->TextWidth(tx_MIXED::TX_LEYENDA[i]), CLeyenda::Lugar(i).Width()) << elegida << " " << i;
+    }
 }
 
 }  // namespace

@@ -316,6 +316,23 @@ bool EscribirGraficosClubMundo()
     ok = ok && GrabarGraficoClub(fj + "flec_On.bmp", DiscoClub(16, 16, {240, 200, 70}, false));
     ok = ok && GrabarGraficoClub(fj + "flec_off_alpha.bmp", DiscoClub(16, 16, {}, true));
     ok = ok && GrabarGraficoClub(fj + "flec_on_alpha.bmp", DiscoClub(16, 16, {}, true));
+    // ---- the training page: the day lines, the half circle behind TRAINERS, the three session rings ----
+    ok = ok && GrabarGraficoClub(fj + "lineas_negras.bmp", RampaClub(250, 13, {70, 80, 100}, {40, 48, 64}, {20, 24, 32}));
+    ok = ok && GrabarGraficoClub(fj + "lineas_negras_ON.bmp", RampaClub(250, 13, {240, 200, 70}, {190, 150, 40}, {120, 90, 20}));
+    ok = ok && GrabarGraficoClub(fj + "lineas_negras_alpha.bmp", MascaraClub(250, 13, 255));
+    ok = ok && GrabarGraficoClub(fj + "semicirculo.bmp", DiscoClub(230, 190, {90, 120, 170}, false));
+    CImagenMundo anillos(203, 65, 0);
+    CImagenMundo anillosAlfa(203, 65, 0);
+    anillos.Color({0, 0, 0});
+    anillosAlfa.Color({0, 0, 0});
+    for (int i = 0; i < 3; ++i) {
+        const double cx = 32 + 69 * i;
+        anillos.Elipse(cx, 32, 32, 32, anillos.Color({200, 215, 235}));
+        anillos.Elipse(cx, 32, 28, 28, anillos.Color({60, 80, 120}));
+        anillosAlfa.Elipse(cx, 32, 32, 32, anillosAlfa.Color({255, 255, 255}));
+    }
+    ok = ok && GrabarGraficoClub(fj + "circulos.bmp", anillos);
+    ok = ok && GrabarGraficoClub(fj + "circulos_alpha.bmp", anillosAlfa);
     return ok;
 }
 

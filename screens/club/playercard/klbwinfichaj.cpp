@@ -9,18 +9,21 @@
 #include "app/enlacewidgets.h"
 #include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
+#include "club/entrenamientoclub.h"
 #include "club/personalclub.h"
 #include "club/plantilla.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
 #include "core/empleados.h"
 #include "core/equipo.h"
+#include "core/humanoequipo.h"
 #include "core/jugador.h"
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
 #include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
 #include "simulator/sound/gestorsonido.h"
+#include "screens/club/training/dlgentrenamiento.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
@@ -38,6 +41,10 @@ const GFXW_MSGMAP_ENTRY kMapaFicha[] = {
     {GFX_EV_CLICK, 1313, 1313, GFXW_HANDLER(KLBWinFichaj::OnCartera)},
     {GFX_EV_CLICK, 1304, 1304, GFXW_HANDLER(KLBWinFichaj::MostrarFisio)},
     {GFX_EV_CLICK, 1321, 1321, GFXW_HANDLER(KLBWinFichaj::MostrarTacticas)},
+    {GFX_EV_CLICK, 1320, 1320, GFXW_HANDLER(KLBWinFichaj::MostrarEntrenamiento)},
+    {GFX_EV_CLICK, 111, 117, GFXW_HANDLER(KLBWinFichaj::OnElegirDiaEntrenamiento)},
+    {GFX_EV_CLICK, 101, 103, GFXW_HANDLER(KLBWinFichaj::OnSesionEntrenamiento)},
+    {GFX_EV_CLICK, 110, 110, GFXW_HANDLER(KLBWinFichaj::OnEntrenadores)},
     {GFX_EV_CLICK, 141, 144, GFXW_HANDLER(KLBWinFichaj::OnGrupoSeguro)},
     {GFX_EV_CLICK, 1451, 1451, GFXW_HANDLER(KLBWinFichaj::OnTratarLesion)},
     {0, 0, 0, nullptr},
@@ -50,6 +57,8 @@ constexpr int kEsperaCambio_ms = 3000;   // a change done is reported for this l
 const CColor kColorEtiquetaFicha(204, 236, 255);
 
 constexpr int kSonidoPagina = 76;
+// Where the training dialogs open over the card.
+constexpr int kXDialogoEntrenamiento = 238, kYDialogoEntrenamiento = 50;
 
 void SonidoFicha(int id)
 {
@@ -60,6 +69,11 @@ void SonidoFicha(int id)
 bool OpcionFicha(int n)
 {
     return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(n) != 0;
+}
+
+CEntrenamientoClub* PlanEntrenamiento(const CEquipo* e)
+{
+    return e && e->m_pOficina ? dynamic_cast<CEntrenamientoClub*>(e->m_pOficina->m_pEntrenamiento) : nullptr;
 }
 
 CCompeticion* CompeticionFicha(const CEquipo* e)
@@ -101,7 +115,7 @@ bool KLBWinFichaj::PaginaDisponible(int pagina)
 {
     // The other pages come with their screens; until then the card opens none of them and offers
     // their items disabled.
-    return pagina == kPaginaFisio || pagina == kPaginaTacticas;
+    return pagina == kPaginaFisio || pagina == kPaginaTacticas || pagina == kPaginaEntrenamiento;
 }
 
 int KLBWinFichaj::PaginaPedida(const CJugador& jugador, const CEquipo& club, int pagina, bool verOfertas)
@@ -327,7 +341,10 @@ void KLBWinFichaj::Show()
 
 int KLBWinFichaj::PaginaAbierta() const
 {
-    return m_Fisio.IsCreated() ? kPaginaFisio : m_Tacticas.IsCreated() ? kPaginaTacticas : 0;
+    return m_Fisio.IsCreated()           ? kPaginaFisio
+           : m_Tacticas.IsCreated()      ? kPaginaTacticas
+           : m_Entrenamiento.IsCreated() ? kPaginaEntrenamiento
+                                         : 0;
 }
 
 void KLBWinFichaj::CerrarPaginas()
@@ -336,6 +353,8 @@ void KLBWinFichaj::CerrarPaginas()
         m_Fisio.Close();
     if (m_Tacticas.IsCreated())
         m_Tacticas.Close();
+    if (m_Entrenamiento.IsCreated())
+        m_Entrenamiento.Close();
 }
 
 bool KLBWinFichaj::AbrirPagina(int pagina)
@@ -345,19 +364,31 @@ bool KLBWinFichaj::AbrirPagina(int pagina)
     SonidoFicha(kSonidoPagina);
     CerrarPaginas();
     const CRectangulo area(kPaginaX0, kPaginaY0, kPaginaX1, kPaginaY1);
+    // The player's own club: its doctor and its training plan.
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    const CEquipo* suyo = equipos ? equipos->GetEquipo(m_pJugador->m_nEquipo) : nullptr;
+    bool creada = false;
     switch (pagina) {
     case kPaginaTacticas:
-        return m_Tacticas.Crear(this, area, &m_TituloPagina, m_pJugador) != 0;
+        creada = m_Tacticas.Crear(this, area, &m_TituloPagina, m_pJugador) != 0;
+        break;
     case kPaginaFisio: {
-        // The doctor of the player's own club.
-        CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-        const CEquipo* suyo = equipos ? equipos->GetEquipo(m_pJugador->m_nEquipo) : nullptr;
         const CEmpleado* medico = suyo ? suyo->GetEmpleado(EMPLEADO_MEDICO) : nullptr;
-        return m_Fisio.Crear(this, area, &m_TituloPagina, m_pJugador, medico) != 0;
+        creada = m_Fisio.Crear(this, area, &m_TituloPagina, m_pJugador, medico) != 0;
+        break;
     }
+    case kPaginaEntrenamiento:
+        creada = m_Entrenamiento.Crear(this, area, &m_TituloPagina, m_pJugador, PlanEntrenamiento(suyo)) != 0;
+        break;
     default:
-        return false;
+        break;
     }
+    // The bars' lists open upwards over the page area: the page never covers them.
+    if (creada)
+        for (CBarraMenuFicha* b : {&m_BarraEntrenador, &m_BarraMercado, &m_BarraSeguimiento})
+            if (b->IsCreated())
+                b->MoveToTop();
+    return creada;
 }
 
 void KLBWinFichaj::MostrarFisio(CRORIridow*)
@@ -368,6 +399,47 @@ void KLBWinFichaj::MostrarFisio(CRORIridow*)
 void KLBWinFichaj::MostrarTacticas(CRORIridow*)
 {
     AbrirPagina(kPaginaTacticas);
+}
+
+void KLBWinFichaj::MostrarEntrenamiento(CRORIridow*)
+{
+    AbrirPagina(kPaginaEntrenamiento);
+}
+
+void KLBWinFichaj::OnElegirDiaEntrenamiento(CRORIridow* control)
+{
+    if (control && m_Entrenamiento.IsCreated())
+        m_Entrenamiento.ElegirDia(static_cast<int>(control->GetId() - CPaginaEntrenamiento::kIdPrimerDia));
+}
+
+void KLBWinFichaj::OnSesionEntrenamiento(CRORIridow* control)
+{
+    CEntrenamientoClub* plan = m_Entrenamiento.Plan();
+    if (!control || !m_Entrenamiento.IsCreated() || !plan)
+        return;
+    const int sesion = static_cast<int>(control->GetId() - CPaginaEntrenamiento::kIdPrimeraSesion) +
+                       CPaginaEntrenamiento::kSesionesDia * m_Entrenamiento.Dia();
+    const bool portero = m_pJugador->m_nDemarcacion == 0;
+    CLista<CJugador*> jugadores;
+    jugadores.Anadir(m_pJugador);
+    const int r = EjecutarDialogoEntrenamiento(this, kXDialogoEntrenamiento, kYDialogoEntrenamiento, jugadores, sesion,
+                                               portero, m_pJugador->m_nEquipo);
+    // Cancel (0) and the flow codes that end the card change nothing.
+    const int codigo = CDlgEntrenamiento::CodigoDeResultado(portero, r);
+    if (codigo < 0)
+        return;
+    plan->AsignarJugadores(jugadores, sesion, static_cast<uint32_t>(codigo));
+    m_Entrenamiento.Invalidate();
+    Invalidate();
+}
+
+void KLBWinFichaj::OnEntrenadores(CRORIridow*)
+{
+    if (!m_Entrenamiento.IsCreated())
+        return;
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    EjecutarDialogoEmpleadosEntrenamiento(this, kXDialogoEntrenamiento, kYDialogoEntrenamiento,
+                                          equipos ? equipos->GetEquipo(m_pJugador->m_nEquipo) : nullptr);
 }
 
 void KLBWinFichaj::OnGrupoSeguro(CRORIridow* control)

@@ -9,6 +9,7 @@
 #include "app/barramenuficha.h"
 #include "app/graficosglobales.h"
 #include "app/klbgfxdialog.h"
+#include "screens/club/playercard/klbwinfichajentrenamiento.h"
 #include "screens/club/playercard/klbwinfichajfisio.h"
 #include "screens/club/playercard/klbwinfichajtacticas.h"
 #include "screens/club/squad/panelesjugador.h"
@@ -57,6 +58,7 @@ public:
     bool EsReserva() const { return m_bReserva; }
     KLBWinFichajFisio& PaginaFisio() { return m_Fisio; }
     CPaginaTacticas& PaginaTacticas() { return m_Tacticas; }
+    CPaginaEntrenamiento& PaginaEntrenamiento() { return m_Entrenamiento; }
     CGFXStaticControl& TituloPagina() { return m_TituloPagina; }
     // The page now open (a request index), 0 for none.
     int PaginaAbierta() const;
@@ -80,6 +82,11 @@ public:
     void CerrarPaginas();
     void MostrarFisio(CRORIridow*);
     void MostrarTacticas(CRORIridow*);
+    void MostrarEntrenamiento(CRORIridow*);
+    // The training page's commands: a day (111..117), a session of that day (101..103), the staff.
+    void OnElegirDiaEntrenamiento(CRORIridow* control);
+    void OnSesionEntrenamiento(CRORIridow* control);
+    void OnEntrenadores(CRORIridow*);
     void OnGrupoSeguro(CRORIridow* control);
     // Sends the injured player to the club's doctor, within the doctor's capacity.
     void OnTratarLesion(CRORIridow*);
@@ -106,6 +113,7 @@ private:
     CGFXStaticControl m_Nombre, m_EstadoMercado, m_Demarcacion, m_TituloContrato;
     CPaginaTacticas m_Tacticas;
     KLBWinFichajFisio m_Fisio;
+    CPaginaEntrenamiento m_Entrenamiento;
     CBarraMenuFicha m_BarraEntrenador, m_BarraMercado, m_BarraSeguimiento;
     CGFXStaticControl m_TituloPagina;  // the open page's title, above the page area
 };

@@ -161,8 +161,9 @@ const CEntradaTactica* CCampoTactica::Entrada(const CEquipo* equipo, const CJuga
 
 int CCampoTactica::Crear(CRORIridow* padre, const CPunto& pt, const CEquipo* equipo, const CJugador& jugador)
 {
+    // No background of its own: the page's pitch picture shows through it.
     const int r = Create(padre, CRectangulo(pt.x, pt.y, pt.x + kAncho, pt.y + kAlto), "", 0x800, 0,
-                         CColor::Ninguno(), CColor(255, 255, 255));
+                         CColor::Ninguno(), CColor::Ninguno());
     if (!r)
         return r;
     const CEntradaTactica* e = Entrada(equipo, jugador);

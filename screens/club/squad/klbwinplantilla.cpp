@@ -19,6 +19,7 @@
 #include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
@@ -177,6 +178,28 @@ const char* KLBWinPlantilla::NombreVista(int vista)
     return vista >= 0 && vista < kNumVistas ? nombres[vista] : "";
 }
 
+std::string KLBWinPlantilla::TextoEnLineas(const char* texto, const CGFXFontInfo& fuente, int ancho)
+{
+    std::string salida, linea;
+    const std::string todo = texto ? texto : "";
+    size_t i = 0;
+    while (i < todo.size()) {
+        size_t fin = todo.find(' ', i);
+        if (fin == std::string::npos)
+            fin = todo.size();
+        const std::string palabra = todo.substr(i, fin - i);
+        const std::string prueba = linea.empty() ? palabra : linea + " " + palabra;
+        if (!linea.empty() && fuente.TextWidth(prueba.c_str()) > ancho) {
+            salida += linea + "\n";
+            linea = palabra;
+        } else {
+            linea = prueba;
+        }
+        i = fin + 1;
+    }
+    return salida + linea;
+}
+
 std::vector<CJugador*> KLBWinPlantilla::JugadoresVista(int vista, const CEquipo& club,
                                                        const CCompeticion* competicion)
 {
@@ -302,7 +325,9 @@ void KLBWinPlantilla::PonerVista(int vista)
     m_Selector.PonerValorOpcion(static_cast<int>(kIdPrimeraVista) + vista, 0, 1);
     m_nVista = vista;
     s_nVista = vista;
-    m_NombreVista.SetText(NombreVista(vista));
+    const CGFXFontInfo* fuente = m_NombreVista.GetFont();
+    m_NombreVista.SetText(fuente ? TextoEnLineas(NombreVista(vista), *fuente, m_NombreVista.Width()).c_str()
+                                 : NombreVista(vista));
     VaciarLista(0);
     if (m_pClub)
         for (CJugador* j : JugadoresVista(vista, *m_pClub, m_pCompeticion))

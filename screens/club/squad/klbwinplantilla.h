@@ -4,6 +4,7 @@
 // card; CFilaPlantilla, one of its rows.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/botones.h"
@@ -14,6 +15,7 @@
 #include "screens/club/transfers/botonjugador.h"
 
 class CCompeticion;
+class CGFXFontInfo;
 class CEquipo;
 class CJugador;
 
@@ -48,6 +50,9 @@ public:
     // for next season. A view outside 0..15 gives nobody.
     static std::vector<CJugador*> JugadoresVista(int vista, const CEquipo& club, const CCompeticion* competicion);
     static const char* NombreVista(int vista);
+    // A text broken into lines at its spaces so that each line fits `ancho` pixels in the font (a
+    // single word longer than that stays whole on its line).
+    static std::string TextoEnLineas(const char* texto, const CGFXFontInfo& fuente, int ancho);
 
     void PonerVista(int vista);
     int GetVista() const { return m_nVista; }

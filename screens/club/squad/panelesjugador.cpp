@@ -1,6 +1,8 @@
 // The player panels of the cards: the skills panel, the player-data panel and its positions drop-down.
 #include "screens/club/squad/panelesjugador.h"
 
+#include <algorithm>
+
 #include <cstdio>
 
 #include "app/graficosglobales.h"
@@ -21,6 +23,7 @@
 #include "core/listaequipos.h"
 #include "core/paises.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/paleta.h"
 #include "simulator/sound/gestorsonido.h"
@@ -32,6 +35,8 @@ namespace {
 // Rows of the data panel, top to bottom, and the column of the values.
 constexpr int kAltoFilaPanel = 16;
 constexpr int kXValorPanel = 84;
+constexpr int kNumFilasPanel = 14;
+constexpr int kHuecoTituloValor = 6;
 constexpr int kYFilaRol = 74;
 
 void SonidoPanelJugador(int id)
@@ -337,6 +342,12 @@ bool CPanelJugadores::MuestraNacionalizacion(const CJugador& j)
     return c && c->EsPaisExtranjero(j.m_nNacionalidad);
 }
 
+int CPanelJugadores::XValorTrasTitulo(int anchoTitulo)
+{
+    const int x = 4 + anchoTitulo + kHuecoTituloValor;
+    return x > kXValorPanel ? x : kXValorPanel;
+}
+
 void CPanelJugadores::PaintWindow(CGFXDrawContext& dc)
 {
     static const char* const* const kTitulos[] = {
@@ -358,18 +369,25 @@ void CPanelJugadores::PaintWindow(CGFXDrawContext& dc)
     auto fila = [](int f) { return f == 4 ? kYFilaRol : 2 + f * kAltoFilaPanel + (f > 4 ? 6 : 0); };
     dc.SetFont(GetFont());
     dc.SetColorFG(CColor(160, 190, 230));
+    // A caption longer than its column (some languages' are) pushes its value to the right.
+    int xValor[kNumFilasPanel];
+    for (int& x : xValor)
+        x = kXValorPanel;
+    const CGFXFontInfo* fuente = dc.GetFont();
     for (size_t i = 0; i < sizeof(kTitulos) / sizeof(kTitulos[0]); ++i) {
-        const int y = fila(kFilas[i]);
-        dc.Text(CRectangulo(4, y, kXValorPanel - 2, y + kAltoFilaPanel), *kTitulos[i],
-                GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+        const int f = kFilas[i];
+        const int y = fila(f);
+        const int fin = XValorTrasTitulo(fuente ? fuente->TextWidth(*kTitulos[i]) : 0);
+        xValor[f] = fin;
+        dc.Text(CRectangulo(4, y, fin - 2, y + kAltoFilaPanel), *kTitulos[i], GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     }
     if (!m_pJugador)
         return;
     const CJugador& j = *m_pJugador;
     const int flags = GFX_TXT_LLENO | GFX_TXT_IZQUIERDA;
-    auto valor = [&](int f, const char* texto, int x = kXValorPanel) {
+    auto valor = [&](int f, const char* texto, int x = -1) {
         const int y = fila(f);
-        dc.Text(CRectangulo(x, y, ancho - 2, y + kAltoFilaPanel), texto, flags);
+        dc.Text(CRectangulo(x < 0 ? xValor[f] : x, y, ancho - 2, y + kAltoFilaPanel), texto, flags);
     };
     char texto[kTamTexto];
     dc.SetColorFG(CColor(255, 255, 255));
@@ -379,7 +397,7 @@ void CPanelJugadores::PaintWindow(CGFXDrawContext& dc)
     valor(2, FormatoAltura(texto, j.m_nAltura));
     // Nationality.
     if (CListaPaises* paises = CContextoJuego::m_pListaPaises) {
-        int x = kXValorPanel;
+        int x = xValor[3];
         if (CGFXSurface* bandera = paises->GetBanderaMini(j.m_nNacionalidad)) {
             if (!bandera->IsEmpty()) {
                 dc.DrawBitmap(*bandera, x, fila(3) + 3);
@@ -391,7 +409,7 @@ void CPanelJugadores::PaintWindow(CGFXDrawContext& dc)
     // Role, beside the drop-down.
     {
         const int rol = j.m_nPosicion < 18 ? j.m_nPosicion : 0;
-        int x = kXValorPanel;
+        int x = xValor[4];
         if (!g_aRolCampo[rol].IsEmpty()) {
             dc.DrawBitmap(g_aRolCampo[rol], x - 22, fila(4));
         }
@@ -537,10 +555,18 @@ void CPanelContratoJugador::PaintWindow(CGFXDrawContext& dc)
     dc.SetColorFG(CColor(0x66, 0x99, 0xCC));
     const uint32_t izq = GFX_TXT_LLENO | GFX_TXT_IZQUIERDA;
     const CJugador* j = m_pJugador;
-    dc.Text(CRectangulo(63, 3, 136, 13), j ? TituloPrecio(*j) : tx_MIXED::TX_PRECIOJUGADOR, izq);
-    dc.Text(CRectangulo(63, 15, 136, 25), tx_MIXED::TX_FICHAANUAL, izq);
-    dc.Text(CRectangulo(64, 28, 112, 38), tx_MIXED::TX_ANOS, izq);
-    dc.Text(CRectangulo(115, 28, 170, 38), tx_klbwinfichaj_datosp::TEXTO_QUEDAN, izq);
+    // Captions longer than their places (some languages' are) push what follows them to the right.
+    const CGFXFontInfo* fuente = dc.GetFont();
+    auto anchoTexto = [fuente](const char* t) { return fuente && t ? fuente->TextWidth(t) : 0; };
+    const char* precio = j ? TituloPrecio(*j) : tx_MIXED::TX_PRECIOJUGADOR;
+    const int anchoTitulos = std::max(anchoTexto(precio), anchoTexto(tx_MIXED::TX_FICHAANUAL));
+    const int xImporte = std::max(138, 63 + anchoTitulos + 6);
+    const int xQuedan = std::max(115, 64 + anchoTexto(tx_MIXED::TX_ANOS) + 6);
+    const int finQuedan = std::max(170, xQuedan + anchoTexto(tx_klbwinfichaj_datosp::TEXTO_QUEDAN) + 2);
+    dc.Text(CRectangulo(63, 3, xImporte - 2, 13), precio, izq);
+    dc.Text(CRectangulo(63, 15, xImporte - 2, 25), tx_MIXED::TX_FICHAANUAL, izq);
+    dc.Text(CRectangulo(64, 28, xQuedan - 3, 38), tx_MIXED::TX_ANOS, izq);
+    dc.Text(CRectangulo(xQuedan, 28, finQuedan, 38), tx_klbwinfichaj_datosp::TEXTO_QUEDAN, izq);
     const char* const clausulas[kNumClausulas] = {tx_MIXED::TX_LIBERTAD, tx_MIXED::TX_CASACOCHE,
                                                   tx_MIXED::TX_LIBRENO_PROMOCION, tx_MIXED::TX_LIBRENO_CLASSEURO,
                                                   tx_MIXED::TX_LIBRE_OFERTAMEJOR};
@@ -558,10 +584,10 @@ void CPanelContratoJugador::PaintWindow(CGFXDrawContext& dc)
     if (!m_bVerValores || !j)
         return;
     char texto[64];
-    dc.Text(CRectangulo(138, 3, 300, 13), FormatoDineroLargo(texto, j->m_Contrato.m_fClausula), izq);
-    dc.Text(CRectangulo(138, 15, 300, 25), FormatoDineroLargo(texto, j->m_Contrato.m_fSueldo), izq);
-    dc.Text(CRectangulo(64, 42, 112, 54), TextoAnos(*j, false, texto, sizeof texto), izq);
-    dc.Text(CRectangulo(115, 42, 170, 54), TextoAnos(*j, true, texto, sizeof texto), izq);
+    dc.Text(CRectangulo(xImporte, 3, 316, 13), FormatoDineroLargo(texto, j->m_Contrato.m_fClausula), izq);
+    dc.Text(CRectangulo(xImporte, 15, 316, 25), FormatoDineroLargo(texto, j->m_Contrato.m_fSueldo), izq);
+    dc.Text(CRectangulo(64, 42, xQuedan - 3, 54), TextoAnos(*j, false, texto, sizeof texto), izq);
+    dc.Text(CRectangulo(xQuedan, 42, finQuedan, 54), TextoAnos(*j, true, texto, sizeof texto), izq);
     auto cruz = [&](int y) {
         if (m_Cruz.IsEmpty())
             return;

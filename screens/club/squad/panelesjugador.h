@@ -119,6 +119,9 @@ public:
     // Whether his nationality counts as foreign in his club's competition
     // (the nationalisation lines are shown).
     static bool MuestraNacionalizacion(const CJugador& jugador);
+    // Where a row's value starts after a caption so many pixels wide: the value column, or past a
+    // longer caption.
+    static int XValorTrasTitulo(int anchoTitulo);
 
     void PaintWindow(CGFXDrawContext& dc) override;
 
