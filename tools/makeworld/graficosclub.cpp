@@ -320,7 +320,7 @@ bool EscribirGraficosClubMundo()
     ok = ok && GrabarGraficoClub(fj + "lineas_negras.bmp", RampaClub(250, 13, {70, 80, 100}, {40, 48, 64}, {20, 24, 32}));
     ok = ok && GrabarGraficoClub(fj + "lineas_negras_ON.bmp", RampaClub(250, 13, {240, 200, 70}, {190, 150, 40}, {120, 90, 20}));
     ok = ok && GrabarGraficoClub(fj + "lineas_negras_alpha.bmp", MascaraClub(250, 13, 255));
-    ok = ok && GrabarGraficoClub(fj + "semicirculo.bmp", DiscoClub(230, 190, {90, 120, 170}, false));
+    ok = ok && GrabarGraficoClub(fj + "semicirculo.bmp", RampaClub(230, 190, {45, 70, 115}, {25, 40, 75}, {90, 120, 170}));
     CImagenMundo anillos(203, 65, 0);
     CImagenMundo anillosAlfa(203, 65, 0);
     anillos.Color({0, 0, 0});

@@ -23,31 +23,22 @@ constexpr int kXSesion[CPaginaEntrenamiento::kSesionesDia] = {266, 335, 404};
 constexpr int kYSesion = 67;
 constexpr int kTamSesion = 65;  // without the mask's size
 
-void DibujarEntrenamiento(CGFXDrawContext& dc, const CGFXSurface& img, const CGFXSurface& alfa, int x, int y)
-{
-    if (img.IsEmpty())
-        return;
-    if (alfa.IsEmpty())
-        dc.DrawBitmap(img, x, y);
-    else
-        dc.DrawMix(img, alfa, x, y);
-}
-
 }  // namespace
 
 void CBotonDiaEntrenamiento::PaintWindow(CGFXDrawContext& dc)
 {
     if (m_pPagina) {
         const bool lit = (GetState() & GFX_BOTON_MARCADO) != 0;
-        DibujarEntrenamiento(dc, lit ? m_pPagina->LineaEncendida() : m_pPagina->LineaApagada(),
-                             m_pPagina->MascaraLinea(), 0, 0);
+        DibujarImagenFicha(dc, lit ? m_pPagina->LineaEncendida() : m_pPagina->LineaApagada(),
+                           m_pPagina->MascaraLinea(), 0, 0);
     }
     const char* texto = GetText();
     if (!texto || !*texto)
         return;
     dc.SetFont("helneb11");
     const char primera[2] = {texto[0], '\0'};
-    const int abajo = Height() - 5 > 0 ? Height() - 5 : Height();
+    // The whole line's height: the line picture is only a little taller than the font.
+    const int abajo = Height();
     dc.SetColorFG(CColor(255, 255, 255));
     dc.Text(CRectangulo(kXLetraDia, 0, Width(), abajo), primera, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     const CGFXFontInfo* fuente = dc.GetFont();
@@ -61,7 +52,7 @@ void CBotonPlanEntrenamiento::PaintWindow(CGFXDrawContext& dc)
     if (!m_pPagina)
         return;
     const CGFXSurface& img = m_pPagina->Imagen(m_pPagina->ImagenSesion(static_cast<int>(GetData())));
-    DibujarEntrenamiento(dc, img, m_pPagina->MascaraImagenes(), 0, 0);
+    DibujarImagenFicha(dc, img, m_pPagina->MascaraImagenes(), 0, 0);
 }
 
 CPaginaEntrenamiento::~CPaginaEntrenamiento()
@@ -174,5 +165,5 @@ void CPaginaEntrenamiento::PaintWindow(CGFXDrawContext& dc)
 {
     if (!m_Semicirculo.IsEmpty())
         dc.DrawBitmap(m_Semicirculo, 395, 2);
-    DibujarEntrenamiento(dc, m_Circulos, m_CirculosAlfa, kXSesion[0], kYSesion);
+    DibujarImagenFicha(dc, m_Circulos, m_CirculosAlfa, kXSesion[0], kYSesion);
 }
