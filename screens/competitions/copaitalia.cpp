@@ -13,6 +13,7 @@
 #include "competitions/paginacompeticion.h"
 #include "core/enesimacadena.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_it.h"
