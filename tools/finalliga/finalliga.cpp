@@ -34,11 +34,6 @@
 #include "screens/competitions/instalarpaginas.h"
 #include "screens/competitions/premios/pantallasinfo.h"
 #include "screens/competitions/resultadosliga.h"
-#include "tools/makeworld/graficoscompeticiones.h"
-#include "tools/makeworld/graficosclasificacion.h"
-#include "tools/makeworld/graficospantallas.h"
-#include "tools/makeworld/graficosseleccion.h"
-#include "tools/makeworld/mundo.h"
 #include "tools/paginaclasif/grabarppm.h"
 #include "tools/paginaclasif/temporadarapida.h"
 
@@ -88,11 +83,8 @@ int main(int argc, char** argv)
     opciones.m_bEspanaCompleta = true;
     opciones.m_bInglaterra = true;
     opciones.m_bArgentina = true;
-    if (!GenerarMundo(opciones) || !EscribirGraficosPantallasMundo() || !EscribirGraficosCompeticionesMundo() ||
-        !EscribirGraficosClasificacionMundo() || !EscribirGraficosSeleccionMundo()) {
-        std::fprintf(stderr, "finalliga: the sample world could not be written\n");
+    if (!EscribirMundoPaginas("finalliga", opciones))
         return 1;
-    }
 
     if (!CargarMundoHerramienta("finalliga", {1000, 1001, 1002, 1026, 1003, 1004, 1005, 1006, 1014, 1015, 3006, 5004},
                                 true))

@@ -37,11 +37,6 @@
 #include "screens/competitions/instalarpaginas.h"
 #include "screens/competitions/liguillaascenso.h"
 #include "screens/competitions/resultadosliga.h"
-#include "tools/makeworld/graficoscompeticiones.h"
-#include "tools/makeworld/graficosclasificacion.h"
-#include "tools/makeworld/graficospantallas.h"
-#include "tools/makeworld/graficosseleccion.h"
-#include "tools/makeworld/mundo.h"
 #include "tools/paginaclasif/grabarppm.h"
 #include "tools/paginaclasif/temporadarapida.h"
 
@@ -81,11 +76,8 @@ int main(int argc, char** argv)
     COpcionesMundo opciones;
     opciones.m_bPequeno = true;
     opciones.m_bEspanaCompleta = true;
-    if (!GenerarMundo(opciones) || !EscribirGraficosPantallasMundo() || !EscribirGraficosCompeticionesMundo() ||
-        !EscribirGraficosClasificacionMundo() || !EscribirGraficosSeleccionMundo()) {
-        std::fprintf(stderr, "paginaascenso: the sample world could not be written\n");
+    if (!EscribirMundoPaginas("paginaascenso", opciones))
         return 1;
-    }
 
     std::vector<int32_t> ids = {1000, 1001, 1002, 1026};
     if (id == 8004)

@@ -19,6 +19,11 @@
 #include "core/opciones.h"
 #include "platform/win/crt.h"
 #include "platform/win/rutas.h"
+#include "tools/makeworld/graficoscompeticiones.h"
+#include "tools/makeworld/graficosclasificacion.h"
+#include "tools/makeworld/graficospantallas.h"
+#include "tools/makeworld/graficosseleccion.h"
+#include "tools/makeworld/mundo.h"
 
 // A new temporary folder made the game folder; "" (with a message) when it cannot be made.
 inline std::string CarpetaHerramienta(const char* herramienta)
@@ -30,6 +35,17 @@ inline std::string CarpetaHerramienta(const char* herramienta)
     }
     SetCarpetaJuego(carpeta);
     return carpeta;
+}
+
+// The sample world written into the game folder with the pictures the competition pages and their
+// selectors draw; false (with a message) when any of it cannot be written.
+inline bool EscribirMundoPaginas(const char* herramienta, const COpcionesMundo& opciones)
+{
+    if (GenerarMundo(opciones) && EscribirGraficosPantallasMundo() && EscribirGraficosCompeticionesMundo() &&
+        EscribirGraficosClasificacionMundo() && EscribirGraficosSeleccionMundo())
+        return true;
+    std::fprintf(stderr, "%s: the sample world could not be written\n", herramienta);
+    return false;
 }
 
 // The game context on the world of the game folder (the seed 17, the foreign leagues' option as asked),
