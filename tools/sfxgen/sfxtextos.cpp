@@ -204,9 +204,10 @@ constexpr STextoSfx kTextosComentario[] = {
     {293, "¡Peligro en el área!"},
     {294, "¡Remate!"},
     {295, "¡Qué jugada!"},
-    {296, "Cambio en el equipo."},
-    {297, "Sustitución."},
-    {298, "Entra un nuevo jugador."},
+    // a ball met on the way and struck on (by the strike's kind)
+    {296, "¡La engancha de primeras!"},
+    {297, "¡Golpea de volea!"},
+    {298, "¡Remate al vuelo!"},
     {301, "Tanda de penaltis."},
     {306, "Sigue el partido."},
     {310, "toca el balón."},
