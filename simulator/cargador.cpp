@@ -451,6 +451,9 @@ bool CSimulador::Cargar(const char* repeticion, CSesionRedSim* red, uint8_t flag
             e.barro.SetScale(100.0f, 100.0f, 100.0f);
             e.barro.PonNombreTextura("barro1alfa.gif");
         }
+        // A wet or muddy pitch keeps the marks of the tackles.
+        if (c.m_nLluvia != 0 || c.m_Datos.m_nBarro > 1)
+            e.marcas.Cargar(f, e.aNombresTomados);
     }
     // The ball's model (radius 0.11 m, drawn 1.1 times larger).
     if (f.Modelo(e.balon, "simuldat\\modelos\\balon0.o3d"))
@@ -551,6 +554,7 @@ void CSimulador::Descargar()
     m_Sonido.Terminar();
     SEscenaSim& e = m_Escena;
     e.barro.Destroy();
+    e.marcas.Liberar();
     e.sombraEstadio.Destroy();
     e.cielo.Destroy();
     e.suelo.Destroy();

@@ -12,6 +12,7 @@
 #include "platform/lienzo/3d/modelo.h"
 #include "platform/lienzo/3d/texturas.h"
 #include "simulator/estadiosim.h"
+#include "simulator/presentation/marcassuelo.h"
 
 class CPorteriaSim;
 
@@ -70,6 +71,7 @@ struct SEscenaSim {
     SBloqueModularSim bloque;
     std::vector<CGFX3DTexture*> aTexturasTomadas;
     std::vector<std::string> aNombresTomados;  // textures the models find by name, released at unloading
+    CMarcasSuelo marcas;  // the tackles' marks on a wet or muddy pitch
     CGFX3DModelo barro, sombraJugador, banderines, banderin, tarjetaAmarilla, tarjetaRoja, balon;
     CGFX3DModelo cursores[9];
     CGFX3DTexture fondoCarga, barraCarga;

@@ -180,6 +180,11 @@ void CSimulador::DibujarEscena(CGFX3DContexto& ctx)
     d.SetEstado(kEstTranslucido, hw);
     d.SetEstado(kEstTransparente, hw);
     m_LineasCampo.Dibujar(ctx, hw);
+    if (hw && e.marcas.Cargadas()) {
+        d.SetEstado(kEstTranslucido, true);
+        d.SetEstado(kEstTransparente, true);
+        e.marcas.Dibujar(&d);
+    }
     if (e.bEstadioPropio && e.sombraEstadio.Creado()) {
         d.SetEstado(kEstTranslucido, true);
         d.SetEstado(kEstTransparente, true);

@@ -625,6 +625,14 @@ public:
     uint8_t m_bParadaTerminada = 0;
     uint32_t m_nTicksParada = 0;
     uint8_t m_bReiniciarCamara = 0;
+    // Bytes the camera's shots and the figures on the pitch raise for each other: a locked shot
+    // on an official is up, the line-up pan runs, and the walk-out's two cues the opening waits on.
+    uint8_t m_bSenalOficial = 0;
+    uint8_t m_bPresentacion = 0;
+    uint8_t m_bJugadorLejos = 0;
+    uint8_t m_bJugadorEnLinea = 0;
+    // The step counter a networked match's messages carry.
+    uint32_t m_nPasoRed = 0;
     // A way for tests to hold the skip key (the keyboard map otherwise).
     bool (*m_pTeclaSalto)() = nullptr;
 

@@ -12,7 +12,8 @@
 # match is watched in 3D instead of as a summary: after the play button the simulator's window shows
 # the loading screen part way, the kick-off from the broadcast camera, play mid-match, the pause menu
 # (Escape) and each of its menus (substitutions and tactics, cameras, graphics, resolution, sound,
-# controls), play on, the highlights
+# controls), the controlled replay with its strip and the goal-saving dialog, play on with a picture
+# every 3 s (the director's shots at stoppages), the highlights
 # screen at half time, the second half with a substitution asked for in the menu and the stop it
 # makes at the next stoppage, the final whistle, then the transition picture and the
 # highlights screen after the match.
@@ -63,7 +64,26 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
     sleep 0.5;  captura "$menu"
     tecla Escape; tecla Escape
   done
-  tecla Escape                              # the pause menu closed again: play goes on
+  # The controlled replay from the pause menu (REPLAYS, second entry; the cursor is on the last
+  # menu opened, six entries further down): the strip, a few steps back, playing on, the
+  # goal-saving dialog from Enter, then Escape twice gives the match back.
+  for _ in 1 2 3 4 5 6; do tecla Up; done
+  tecla Return
+  sleep 1;    captura 12i_3d_repeticion
+  for _ in $(seq 1 30); do DISPLAY=$pantalla_x xdotool key Left; sleep 0.05; done
+  sleep 0.5;  captura 12j_3d_repeticion_atras
+  tecla ctrl+Right
+  sleep 1.5;  captura 12k_3d_repeticion_avanza
+  tecla space
+  tecla Return
+  sleep 0.5;  captura 12l_3d_dialogo_gol
+  tecla Escape
+  tecla Escape
+  sleep 1;    captura 12m_3d_tras_repeticion
+  # Play on for a while, a picture every 3 s: stoppages show the director's shots.
+  for k in $(seq -w 1 12); do
+    sleep 3; captura "12n_3d_juego_$k" >/dev/null
+  done
   ancho_ventana 800 400           # half time: the highlights screen in the 2D mode
   esperar 2;  captura 13_3d_descanso
   clic 754 556                    # play the second half

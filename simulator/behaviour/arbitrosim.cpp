@@ -15,10 +15,22 @@ void CArbitroSim::ResetPosition(uint32_t)
     m_vPos = C3DPoint(b.x - 6.0f, b.y - 6.0f, 0.0f);
 }
 
+void CArbitroSim::ContarSenal()
+{
+    if (!m_pSim || !m_pSim->EnSecuencia()) {
+        m_nTicksSenal = 0;
+        m_bSenal = 0;  // a cue no shot took does not carry over into the next stoppage
+        return;
+    }
+    if (++m_nTicksSenal == kTicksSecuencia)
+        m_bSenal = 1;
+}
+
 void CArbitroSim::Move()
 {
     if (!m_pSim)
         return;
+    ContarSenal();
     const C3DPoint b = m_pSim->m_Balon.m_vPos;
     const C3DPoint sitio(b.x - 8.0f, b.y - 8.0f, 0.0f);
     const C3DPoint d = sitio - m_vPos;
@@ -47,6 +59,7 @@ void CLinierSim::Move()
 {
     if (!m_pSim)
         return;
+    ContarSenal();
     // Each linesman follows the last defender of one side along his touchline.
     const int equipo = m_nNumero == 1 ? 0 : 1;
     const float lado = m_nNumero == 1 ? -1.0f : 1.0f;

@@ -29,10 +29,17 @@ public:
     C3DPoint m_vPos;
     int m_nNumero = 0;  // 0 referee, 1 and 2 the linesmen
     int m_nFrame = 0;
+    // Raised when his part of a stoppage sequence is done (the camera's shots wait for it and
+    // clear it); nothing in the match reads it.
+    uint8_t m_bSenal = 0;
 
 protected:
+    // Counts the ticks of a stoppage sequence and raises the cue after kTicksSecuencia of them.
+    void ContarSenal();
+
     CSimulador* m_pSim = nullptr;
     int m_nTicksSecuencia = 0;
+    int m_nTicksSenal = 0;
 };
 
 class CLinierSim : public CArbitroSim {

@@ -522,6 +522,8 @@ void CJugadorSim::Entrar(CJugadorSim& rival)
     if (!EntradaGanada(d, AlcanceEntrada(dePie, rival), rival))
         return;
     ++m_pEquipo->m_nEntradas;
+    if (!dePie)
+        s->m_Escena.marcas.Aniadir(C3DPoint(m_fX, m_fY, 0.0f), m_fRumbo);  // a slide marks a wet pitch
     b.SoltarPoseedor();
     rival.m_nEspera = 20;
     if (dePie) {

@@ -36,6 +36,12 @@ void CCamaraPartido::Preparar()
     c.m_CajaOjo = C3DBox(C3DPoint(-(L + 46.0f), -(W + 46.0f), 0.5f), C3DPoint(L + 46.0f, W + 46.0f, 2100.0f));
     m_vOjoLibre = C3DPoint(0.0f, -Y, 20.0f);
     m_nTipo = -1;
+    m_nPlanoActivo = 0;
+    m_nEstadoAnterior = 0;
+    Director.Vaciar();
+    Director.Enlazar(m_pSim);
+    // The director's draws follow the match's seed, so a match shows the same shots every time.
+    Director.Sembrar(m_pSim ? m_pSim->m_nSemillaPartido * 2654435761u + 1u : 1u);
     m_fZoom = 22.0f;
     m_fVelocidadLibre = 1.0f;
     m_bZoomAutomatico = 1;
@@ -57,6 +63,16 @@ void CCamaraPartido::Preparar()
 
 int CCamaraPartido::Actualizar(int ms)
 {
+    const int r = ActualizarPaso(ms);
+    if (m_nPlanoActivo)
+        ++m_nPasosPlano;
+    else
+        ++m_nPasosUsuario;
+    return r;
+}
+
+int CCamaraPartido::ActualizarPaso(int ms)
+{
     if (const COpcionesPartido* o = Opciones()) {
         m_bZoomAutomatico = o->m_bCamaraAuto;
         m_nTipo = o->m_nCamara;
@@ -73,8 +89,8 @@ int CCamaraPartido::Actualizar(int ms)
             CamaraRepeticion(ms);
         } else if (s.m_nEstado != CSimulador::kJuego && !s.m_bRepeticion) {
             if (s.EnContinuacion())
-                CamaraEstado(ms);
-            else
+                CamaraSaqueRed(ms);
+            else if (Director.Avanzar(33) == 0)
                 m_pMotor->Tick(ms);
         } else {
             CamaraUsuario(ms);
@@ -106,12 +122,6 @@ int CCamaraPartido::Actualizar(int ms)
         m_bCorte = 1;
     CamaraUsuario(ms);
     return 0;
-}
-
-void CCamaraPartido::CamaraEstado(int ms)
-{
-    m_nPlanoActivo = 0;
-    CamaraUsuario(ms);
 }
 
 void CCamaraPartido::GuardarAjustes()

@@ -6,6 +6,7 @@
 
 #include "platform/lienzo/3d/camara.h"
 #include "platform/lienzo/3d/geometria.h"
+#include "simulator/presentation/directortv.h"
 
 class CSimulador;
 class CJugadorSim;
@@ -34,7 +35,11 @@ public:
     CCamaraPartido(const CCamaraPartido&) = delete;
     CCamaraPartido& operator=(const CCamaraPartido&) = delete;
 
-    void Enlazar(CSimulador* sim) { m_pSim = sim; }
+    void Enlazar(CSimulador* sim)
+    {
+        m_pSim = sim;
+        Director.Enlazar(sim);
+    }
     // The engine camera the steps drive (the own one unless a test gives another).
     CGFX3DCamera& Motor() { return *m_pMotor; }
     const CGFX3DCamera& Motor() const { return *m_pMotor; }
@@ -60,9 +65,18 @@ public:
     int CamaraAccion(int ms);
     int CamaraTerceraPersona(int ms);
     void CamaraRepeticion(int ms);
-    // Stoppages, restarts and the decided shoot-out. Until the set-piece shots exist it frames
-    // them as the user camera does.
+    // Stoppages, restarts and the decided shoot-out: a stoppage plays its sequence of shots (the
+    // director steps 33 ms a tick whatever the frame), a restart or a penalty is framed directly.
     void CamaraEstado(int ms);
+    // A following machine's restart framing (placed at once, from the ball where it is).
+    void CamaraSaqueRed(int ms);
+    // A shot received from the authoritative machine (message 19): false, and nothing changed,
+    // when its kind or subject is out of range.
+    bool AplicarPlanoRed(const CMensajePlanoRed& r);
+    // The random angle of the card shots, in [-pi, pi].
+    void AnguloTarjeta(float& angulo);
+    // The stoppage sequence of a state 1..9 (appended to the director).
+    void ConstruirSecuencia(uint32_t estado);
 
     // The modifier mask of the keys held now.
     static int Modificadores();
@@ -90,6 +104,12 @@ public:
         float fZoom = 22.0f;
         int bObjetivoAdelantado = 0;
     } m_Guardado;                           // the user settings kept over a replay
+    CDirectorTV Director;                   // the shots of the stoppage sequences
+    // Counts for the statistics: sequences started by stoppage state, and the camera's steps
+    // with a shot sequence running and without one.
+    int m_anSecuencias[10] = {};
+    uint32_t m_nPasosPlano = 0;
+    uint32_t m_nPasosUsuario = 0;
     C3DPoint m_vOjoPresentacion;            // eye of the tunnel shot
     C3DPoint m_vObjetivoPresentacion;       // target of the tunnel shot
 
@@ -100,8 +120,13 @@ private:
     void ObjetivoAdelantado();
     // Eye, target and zoom: placed at once when `corte` is set (which it then clears), else glided to.
     void Encuadrar(const C3DPoint& ojo, const C3DPoint& objetivo, float zoom, int& corte);
+    // The body of Actualizar (which counts the steps by camera).
+    int ActualizarPaso(int ms);
     // Whether a keyboard player has one of the camera keys among his own.
     bool TeclasTomadas() const;
+    // The restart framing of a local or authoritative machine (the state camera's fourth step);
+    // false when the step ends with the camera left as it is.
+    bool EncuadrarSaque();
 
     CSimulador* m_pSim = nullptr;
     CGFX3DCamera* m_pMotor = &m_Camara;

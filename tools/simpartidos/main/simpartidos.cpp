@@ -334,6 +334,12 @@ int main(int argc, char** argv)
     double posesion[2] = {};
     int terminados = 0, sinTiros = 0;
     int reanudaciones[17] = {};
+    // The camera director: stoppage sequences (those of goals apart), shots started, and the
+    // camera's steps with a sequence running and from the user's (broadcast) camera.
+    struct {
+        long secuencias = 0, golesSecuencia = 0, planos = 0;
+        double pasosPlano = 0, pasosUsuario = 0;
+    } director;
     for (int m = 0; m < partidos; ++m) {
         CPartido partido;
         // The match's set-up, the same for the control run without sound.
@@ -441,6 +447,15 @@ int main(int argc, char** argv)
         for (int lado = 0; lado < 2; ++lado)
             posesion[lado] += e[lado].m_nPosesion;
         frames += sim->m_nFramesDibujados;
+        {
+            const CCamaraPartido& cam = sim->m_Camara;
+            director.golesSecuencia += cam.m_anSecuencias[CSimulador::kSecGol];
+            for (int k = 1; k < 10; ++k)
+                director.secuencias += cam.m_anSecuencias[k];
+            director.planos += cam.Director.m_nPlanosEmpezados;
+            director.pasosPlano += cam.m_nPasosPlano;
+            director.pasosUsuario += cam.m_nPasosUsuario;
+        }
         if (banco) {
             CifrasSonido(vigia, *sim, cifrasSonido);
             cifrasSonido.minutos += sim->m_nTicksEnJuego / 30.0 / 60.0;
@@ -486,6 +501,12 @@ int main(int argc, char** argv)
                 "penalty %d, offside %d, period end %d\n",
                 reanudaciones[2], reanudaciones[3], reanudaciones[4], reanudaciones[5], reanudaciones[6],
                 reanudaciones[7], reanudaciones[8], reanudaciones[1]);
+    std::printf("director: stoppage sequences %ld (goal sequences %ld for %.0f goals), shots started per minute of "
+                "play %.2f, camera steps from the user's camera %.1f%%\n",
+                director.secuencias, director.golesSecuencia, total.goles, director.planos / min,
+                director.pasosPlano + director.pasosUsuario > 0
+                    ? 100.0 * director.pasosUsuario / (director.pasosPlano + director.pasosUsuario)
+                    : 0.0);
     if (dibujar)
         std::printf("frames drawn: %d\n", frames);
     if (banco) {

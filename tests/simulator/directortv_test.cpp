@@ -1,0 +1,626 @@
+// The shot director and the state camera on a recording engine camera: how long shots last, cue
+// bytes, the stoppage sequences, restart and penalty framing, the line-up pan, the shots a following
+// machine receives and the network record of a shot.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "camara_grabadora.h"
+#include "entorno_simulador.h"
+#include "simulator/cargador.h"
+#include "simulator/presentation/directortv.h"
+
+namespace {
+
+using simtest::CCamaraGrabadora;
+using simtest::CPartidoPrueba;
+
+constexpr float kGrado = 0.0174532925f;
+
+struct CDirectorPrueba {
+    CPartidoPrueba p;
+    CCamaraGrabadora motor;
+    CCamaraPartido& cam;
+    CSimulador& s;
+    CDirectorTV& d;
+
+    CDirectorPrueba() : cam(p.sim->m_Camara), s(*p.sim), d(p.sim->m_Camara.Director)
+    {
+        static_cast<CGFX3DCamera&>(motor) = cam.Motor();
+        cam.PonerMotor(&motor);
+        d.Enlazar(&s);
+        d.Empezar(&motor);
+    }
+    CJugadorSim& Jugador(int lado, int i) { return s.m_aEquipos[lado].m_aJugadores[i]; }
+    // Steps until the shot `p` is no longer the current one; -1 after `limite` steps.
+    int PasosHastaDejar(const CPlanoTV* p, int limite = 5000)
+    {
+        for (int n = 1; n <= limite; ++n) {
+            d.Avanzar(33);
+            if (d.Actual() != p)
+                return n;
+        }
+        return -1;
+    }
+};
+
+SParametrosPlano Sigue(CJugadorSim& j, float angulo, float distancia, float altura, uint8_t* senal = nullptr)
+{
+    SParametrosPlano p;
+    p.sujeto = CSujetoPlano::De(&j);
+    p.fAngulo = angulo;
+    p.fDistancia = distancia;
+    p.fAltura = altura;
+    p.pSenal = senal;
+    return p;
+}
+
+std::vector<int> Tipos(const CDirectorTV& d)
+{
+    std::vector<int> t;
+    for (const CPlanoTV* p = d.Primero(); p; p = p->m_pSiguiente)
+        t.push_back(p->m_nTipo);
+    return t;
+}
+
+TEST(DirectorTV, UnPlanoDuraSuTiempoYElSiguienteEmpiezaDespues)
+{
+    struct Caso {
+        int duracion;
+        int pasos;
+    } casos[] = {{0, 1}, {33, 2}, {34, 2}, {2000, 61}, {2013, 62}};
+    for (const Caso& c : casos) {
+        CDirectorPrueba t;
+        CPlanoTV& primero = t.d.AnadirPlano(c.duracion, CPlanoTV::kSeguirFijo, Sigue(t.Jugador(0, 4), 0.0f, 6.0f, 1.0f));
+        CPlanoTV& segundo = t.d.AnadirPlano(0, CPlanoTV::kFijo);
+        EXPECT_EQ(t.PasosHastaDejar(&primero), c.pasos) << c.duracion;
+        EXPECT_EQ(t.d.Actual(), &segundo) << c.duracion;
+        EXPECT_EQ(t.motor.Cuenta(CCamaraGrabadora::kTick), c.pasos) << c.duracion;
+    }
+    CDirectorPrueba t;
+    EXPECT_EQ(t.d.Avanzar(33), 0);  // nothing to play
+    t.d.AnadirPlano(0, CPlanoTV::kSeguirFijo, Sigue(t.Jugador(0, 4), 0.0f, 6.0f, 1.0f));
+    EXPECT_EQ(t.d.Avanzar(33), 1);
+    EXPECT_EQ(t.d.Avanzar(33), 0);
+}
+
+TEST(DirectorTV, UnaSenalYaPuestaTerminaElPlanoTrasUnPasoYSeBorra)
+{
+    const int tipos[] = {CPlanoTV::kSeguir, CPlanoTV::kSeguirBajo, CPlanoTV::kFijo, CPlanoTV::kDosSujetos,
+                         CPlanoTV::kMantener};
+    for (int tipo : tipos) {
+        for (int puesta : {1, 0}) {
+            CDirectorPrueba t;
+            uint8_t senal = static_cast<uint8_t>(puesta);
+            SParametrosPlano p = Sigue(t.Jugador(0, 4), 0.0f, 6.0f, 1.0f, &senal);
+            p.sujeto2 = CSujetoPlano::De(&t.Jugador(1, 6));
+            CPlanoTV& plano = t.d.AnadirPlano(-1, tipo, p);
+            if (puesta) {
+                EXPECT_EQ(t.PasosHastaDejar(&plano), 1) << tipo;
+                EXPECT_EQ(senal, 0) << tipo;
+            } else {
+                EXPECT_EQ(t.PasosHastaDejar(&plano, 200), -1) << tipo;  // it waits
+                senal = 1;
+                EXPECT_EQ(t.PasosHastaDejar(&plano), 1) << tipo;
+                EXPECT_EQ(senal, 0) << tipo;
+            }
+        }
+    }
+}
+
+TEST(DirectorTV, UnaSenalQueNoLlegaNoRetieneLaCamaraParaSiempre)
+{
+    CDirectorPrueba t;
+    uint8_t senal = 0;
+    CPlanoTV& plano = t.d.AnadirPlano(-1, CPlanoTV::kSeguir, Sigue(t.Jugador(0, 4), 0.0f, 6.0f, 1.0f, &senal));
+    const int pasos = t.PasosHastaDejar(&plano, 2000);
+    EXPECT_EQ(pasos, (CPlanoTV::kEsperaMaxima + 32) / 33);
+}
+
+TEST(DirectorTV, SeguirFijoColocaElOjoSegunRumboAnguloDistanciaYAltura)
+{
+    struct Caso {
+        float rumbo, angulo, distancia, altura;
+    } casos[] = {{0.0f, 0.0f, 6.0f, 1.0f}, {1.0f, 0.5f, 4.0f, 1.7f}, {3.0f, 1.0f, 10.0f, 0.0f}};
+    for (const Caso& c : casos) {
+        CDirectorPrueba t;
+        CJugadorSim& j = t.Jugador(1, 7);
+        j.m_fX = 12.0f;
+        j.m_fY = -5.0f;
+        j.m_fRumbo = c.rumbo;
+        t.s.m_bSenalOficial = 0;
+        t.d.AnadirPlano(0, CPlanoTV::kSeguirFijo, Sigue(j, c.angulo, c.distancia, c.altura));
+        t.d.Avanzar(33);
+        const float a = ANGLE::Normalizar(c.rumbo + c.angulo);
+        const auto* ojo = t.motor.Ultima(CCamaraGrabadora::kOjo);
+        const auto* obj = t.motor.Ultima(CCamaraGrabadora::kObjetivo);
+        ASSERT_TRUE(ojo && obj);
+        EXPECT_NEAR(ojo->p.x, 12.0f + c.distancia * std::cos(a), 1e-4f);
+        EXPECT_NEAR(ojo->p.y, -5.0f + c.distancia * std::sin(a), 1e-4f);
+        EXPECT_NEAR(ojo->p.z, 1.0f + c.altura, 1e-5f);
+        EXPECT_NEAR(obj->p.x, 12.0f, 1e-5f);
+        EXPECT_NEAR(obj->p.z, 1.0f, 1e-5f);
+        EXPECT_EQ(t.s.m_bSenalOficial, 1);
+        EXPECT_EQ(t.motor.Cuenta(CCamaraGrabadora::kOjoA), 0);  // locked: placed, not glided
+    }
+}
+
+TEST(DirectorTV, DosSujetosEncuadraAmbosDeLado)
+{
+    struct Caso {
+        float bx, by;
+        bool desliza;
+        C3DPoint ojo, objetivo;
+    } casos[] = {
+        {10.0f, 0.0f, true, {5.0f, 14.0f, 1.0f}, {5.0f, 0.0f, 1.0f}},
+        {0.0f, -6.0f, true, {10.0f, -3.0f, 1.0f}, {0.0f, -3.0f, 1.0f}},
+        {1.5f, 0.0f, false, {}, {}},
+    };
+    for (const Caso& c : casos) {
+        CDirectorPrueba t;
+        CJugadorSim& a = t.Jugador(0, 2);
+        CJugadorSim& b = t.Jugador(1, 9);
+        a.m_fX = 0.0f, a.m_fY = 0.0f;
+        b.m_fX = c.bx, b.m_fY = c.by;
+        SParametrosPlano p;
+        p.sujeto = CSujetoPlano::De(&a);
+        p.sujeto2 = CSujetoPlano::De(&b);
+        t.d.AnadirPlano(1000, CPlanoTV::kDosSujetos, p);
+        t.d.Avanzar(33);
+        const auto* ojo = t.motor.Ultima(CCamaraGrabadora::kOjoA);
+        const auto* obj = t.motor.Ultima(CCamaraGrabadora::kObjetivoA);
+        if (!c.desliza) {
+            EXPECT_FALSE(ojo || obj);
+            continue;
+        }
+        ASSERT_TRUE(ojo && obj);
+        EXPECT_NEAR(ojo->p.x, c.ojo.x, 1e-4f);
+        EXPECT_NEAR(ojo->p.y, c.ojo.y, 1e-4f);
+        EXPECT_NEAR(ojo->p.z, c.ojo.z, 1e-4f);
+        EXPECT_NEAR(obj->p.x, c.objetivo.x, 1e-4f);
+        EXPECT_NEAR(obj->p.y, c.objetivo.y, 1e-4f);
+    }
+}
+
+TEST(DirectorTV, JugadorAlAzarEntreLosQueTomanParteOElPrimero)
+{
+    for (int conParte : {0, 1}) {
+        CDirectorPrueba t;
+        for (int i = 0; i < 11; ++i)
+            t.Jugador(1, i).m_bParadaA = 0;
+        if (conParte)
+            t.Jugador(1, 3).m_bParadaA = t.Jugador(1, 8).m_bParadaA = 1;
+        for (int n = 0; n < 20; ++n) {
+            t.d.Empezar(&t.motor);
+            SParametrosPlano p;
+            p.nLado = 1;
+            p.fDistancia = 4.0f;
+            CPlanoTV& plano = t.d.AnadirPlano(-1, CPlanoTV::kJugadorAzar, p);
+            t.d.Avanzar(33);
+            ASSERT_TRUE(plano.m_pElegido);
+            if (conParte)
+                EXPECT_TRUE(plano.m_pElegido == &t.Jugador(1, 3) || plano.m_pElegido == &t.Jugador(1, 8));
+            else
+                EXPECT_EQ(plano.m_pElegido, &t.Jugador(1, 0));
+            // It ends on the chosen player's "part done" byte, which it leaves set.
+            EXPECT_EQ(t.d.Actual(), &plano);
+            plano.m_pElegido->m_bParadaB = 1;
+            t.d.Avanzar(33);
+            EXPECT_EQ(t.d.Actual(), nullptr);
+            EXPECT_EQ(plano.m_pElegido->m_bParadaB, 1);
+            plano.m_pElegido->m_bParadaB = 0;
+        }
+    }
+}
+
+TEST(DirectorTV, LaPanoramicaRecorre23MetrosA2CentimetrosPorPaso)
+{
+    CDirectorPrueba t;
+    SParametrosPlano p;
+    p.fVelocidad = 2.0f;
+    CPlanoTV& pan = t.d.AnadirPlano(-1, CPlanoTV::kPanoramica, p);
+    t.d.Avanzar(33);
+    EXPECT_EQ(t.s.m_bPresentacion, 1);
+    EXPECT_FLOAT_EQ(t.motor.m_vObjetivo.x, -11.5f);
+    EXPECT_FLOAT_EQ(t.motor.m_vOjo.y, 3.0f);
+    const float antes = t.motor.m_vObjetivo.x;
+    t.d.Avanzar(33);
+    EXPECT_NEAR(t.motor.m_vObjetivo.x - antes, 0.02f, 1e-4f);
+    EXPECT_NEAR(t.motor.m_vOjo.x - t.motor.m_vObjetivo.x, 0.0f, 1e-3f);
+    const int pasos = t.PasosHastaDejar(&pan) + 2;
+    EXPECT_NEAR(pasos, 1 + 23.0f / 0.02f, 3.0f);
+    EXPECT_GE(t.motor.m_vObjetivo.x, 11.5f);
+    EXPECT_EQ(t.s.m_bPresentacion, 0);
+}
+
+TEST(DirectorTV, ZoomLentoSubeDesdeLaCotaHastaLaOtra)
+{
+    CDirectorPrueba t;
+    t.motor.SetZoom(5.0f);
+    SParametrosPlano p;
+    p.fCotaInferior = 8.0f;
+    p.fCotaSuperior = 8.5f;
+    t.d.AnadirPlano(100000, CPlanoTV::kZoomLento, p);
+    const float esperado[] = {8.0f, 8.15f, 8.3f, 8.45f, 8.6f};
+    for (float z : esperado) {
+        t.d.Avanzar(33);
+        EXPECT_NEAR(t.motor.m_fZoom, z, 1e-4f);
+    }
+}
+
+TEST(DirectorTV, LosPlanosQuedanEnElOrdenEnQueSeAnadenYVaciarLosQuita)
+{
+    CDirectorPrueba t;
+    t.d.AnadirPlano(0, CPlanoTV::kVuelo);
+    t.d.AnadirPlano(0, CPlanoTV::kFijo);
+    t.d.AnadirPlano(0, CPlanoTV::kMantener);
+    EXPECT_EQ(Tipos(t.d), (std::vector<int>{2, 4, 14}));
+    t.d.Vaciar();
+    EXPECT_EQ(t.d.NumPlanos(), 0);
+    EXPECT_EQ(t.d.Actual(), nullptr);
+}
+
+// ---- the state camera ----
+
+TEST(CamaraEstado, SecuenciasPorEstado)
+{
+    struct Caso {
+        uint32_t estado;
+        uint8_t amonestacion, expulsion;
+        std::vector<int> tipos;
+    } casos[] = {
+        {CSimulador::kSecFalta, 0, 0, {1, 13}},
+        {CSimulador::kSecFalta, 1, 0, {1, 13, 8}},
+        {CSimulador::kSecFalta, 0, 1, {1, 13, 8, 1, 0}},
+        {CSimulador::kSecInicio, 0, 0, {2, 14, 4, 12, 4}},
+        {CSimulador::kSecBanda, 0, 0, {1, 0, 5}},
+        {CSimulador::kFinPeriodo, 0, 0, {1, 0, 5, 5, 5, 5, 1, 0}},
+        {CSimulador::kSecCorner, 0, 0, {1, 0, 4, 16}},
+        {CSimulador::kSecPuerta, 0, 0, {1, 0, 5}},
+        {CSimulador::kSecFueraJuego, 0, 0, {1, 0}},
+        {CSimulador::kSecPenalti, 0, 0, {1, 0, 1, 0}},
+        {CSimulador::kSecPenalti, 0, 1, {1, 0, 8, 1, 0, 1, 0}},
+    };
+    for (const Caso& c : casos) {
+        CDirectorPrueba t;
+        t.s.m_nEstado = c.estado;
+        t.s.m_bAmonestacion = c.amonestacion;
+        t.s.m_bExpulsion = c.expulsion;
+        t.s.m_pImplicado = &t.Jugador(1, 5);
+        t.cam.m_nEstadoAnterior = 0;
+        t.cam.m_nPlanoActivo = 0;
+        t.cam.CamaraEstado(33);
+        EXPECT_EQ(Tipos(t.d), c.tipos) << c.estado << " " << int(c.amonestacion) << int(c.expulsion);
+        EXPECT_EQ(t.cam.PlanoActivo(), 1) << c.estado;
+    }
+}
+
+TEST(CamaraEstado, GolSegunDondeQuedaElBalon)
+{
+    for (int ladoPropio : {0, 1}) {
+        CDirectorPrueba t;
+        CJugadorSim& g = t.Jugador(0, 9);
+        t.s.m_pGoleador = &g;
+        t.s.m_nLadoSaque = 1;
+        const float propia = g.PropiaPorteria().x;
+        t.s.m_Balon.m_vPos = C3DPoint(ladoPropio ? propia * 0.9f : -propia * 0.9f, 0.0f, 0.0f);
+        t.s.m_nEstado = CSimulador::kSecGol;
+        t.cam.CamaraEstado(33);
+        if (ladoPropio)
+            EXPECT_EQ(Tipos(t.d), (std::vector<int>{13, 5})) << ladoPropio;
+        else
+            EXPECT_EQ(Tipos(t.d), (std::vector<int>{13, 1, 0, 5})) << ladoPropio;
+        // The first shot waits for the scorer's part done.
+        EXPECT_EQ(t.d.Actual()->m_Param.pSenal, &g.m_bParadaB);
+    }
+}
+
+TEST(CamaraEstado, ElMismoEstadoNoReiniciaLaSecuenciaYUnoNuevoEsperaASuFin)
+{
+    CDirectorPrueba t;
+    t.s.m_nEstado = CSimulador::kSecFueraJuego;  // (0, 1), (4000, 0): 1 + 122 steps
+    t.cam.CamaraEstado(33);
+    const CPlanoTV* primero = t.d.Primero();
+    for (int i = 0; i < 30; ++i)
+        t.cam.CamaraEstado(33);
+    EXPECT_EQ(t.d.Primero(), primero);
+    t.s.m_nEstado = CSimulador::kSecCorner;  // a new state while the sequence runs
+    t.cam.CamaraEstado(33);
+    EXPECT_EQ(t.d.Primero(), primero);
+    int pasos = 0;
+    while (t.cam.PlanoActivo() && pasos < 1000) {
+        t.cam.CamaraEstado(33);
+        ++pasos;
+    }
+    EXPECT_EQ(t.cam.PlanoActivo(), 0);
+    t.cam.CamaraEstado(33);  // now the corner's sequence starts
+    EXPECT_NE(t.d.Primero(), primero);
+    EXPECT_EQ(Tipos(t.d), (std::vector<int>{1, 0, 4, 16}));
+    // Once the corner's ends, the same state does not start it again.
+    for (int i = 0; i < 5000 && t.cam.PlanoActivo(); ++i)
+        t.cam.CamaraEstado(33);
+    const CPlanoTV* fin = t.d.Primero();
+    t.cam.CamaraEstado(33);
+    EXPECT_EQ(t.d.Primero(), fin);
+    EXPECT_EQ(t.cam.PlanoActivo(), 0);
+}
+
+TEST(CamaraEstado, ConElPenaltiEnCursoNoHaySecuenciaSinoEncuadreDelPunto)
+{
+    CDirectorPrueba t;
+    CJugadorSim& j = t.Jugador(0, 9);
+    t.s.m_Balon.m_pUltimoTomado = &j;
+    const C3DPoint spot = j.PuntoPenaltiRival();
+    t.s.m_Balon.m_vPuntoSaque = spot;
+    t.s.m_Balon.m_vPos = spot;
+    t.s.m_nEstado = CSimulador::kSecPenalti;
+    t.s.m_bPenaltiEnCurso = 1;
+    t.cam.CamaraEstado(33);
+    EXPECT_EQ(t.d.NumPlanos(), 0);
+    EXPECT_EQ(t.cam.PlanoActivo(), 0);
+    const float a = ANGLE::Normalizar(std::atan2(spot.y, spot.x) + 3.14159265f);
+    const auto* ojo = t.motor.Ultima(CCamaraGrabadora::kOjoA) ? t.motor.Ultima(CCamaraGrabadora::kOjoA)
+                                                             : t.motor.Ultima(CCamaraGrabadora::kOjo);
+    ASSERT_TRUE(ojo);
+    EXPECT_NEAR(ojo->p.x, spot.x + 10.0f * std::cos(a), 1e-4f);
+    EXPECT_NEAR(ojo->p.y, spot.y + 10.0f * std::sin(a), 1e-4f);
+    EXPECT_NEAR(ojo->p.z, 3.0f, 1e-5f);
+    EXPECT_EQ(t.motor.m_bLente, 0);
+}
+
+TEST(CamaraEstado, PenaltiDesdeElPuntoCortaLaPrimeraVezYLuegoDesliza)
+{
+    CDirectorPrueba t;
+    CJugadorSim& j = t.Jugador(1, 9);
+    t.s.m_Balon.m_pUltimoTomado = &j;
+    const C3DPoint spot = j.PropioPuntoPenalti();
+    t.s.m_Balon.m_vPuntoSaque = spot;
+    t.s.m_Balon.m_vPos = spot;
+    t.s.m_nEstado = CSimulador::kPenalti;
+    // Another placement first, so the next penalty placement is a cut.
+    t.s.m_nEstado = CSimulador::kSaqueBanda;
+    t.cam.CamaraEstado(33);
+    t.s.m_nEstado = CSimulador::kPenalti;
+    const struct {
+        int cortes, deslices;
+    } esperado[] = {{1, 0}, {0, 1}, {0, 1}};
+    for (const auto& e : esperado) {
+        t.motor.llamadas.clear();
+        t.cam.CamaraEstado(33);
+        EXPECT_EQ(t.motor.Cuenta(CCamaraGrabadora::kOjo), e.cortes);
+        EXPECT_EQ(t.motor.Cuenta(CCamaraGrabadora::kOjoA), e.deslices);
+        EXPECT_EQ(t.motor.Cuenta(CCamaraGrabadora::kTick), 1);
+    }
+}
+
+TEST(CamaraEstado, UnPuntoDePenaltiQueNoEsNingunoCongelaLaCamara)
+{
+    CDirectorPrueba t;
+    CJugadorSim& j = t.Jugador(0, 9);
+    t.s.m_Balon.m_pUltimoTomado = &j;
+    t.s.m_Balon.m_vPuntoSaque = j.PuntoPenaltiRival() + C3DPoint(0.5f, 0.0f, 0.0f);
+    t.s.m_nEstado = CSimulador::kPenalti;
+    t.motor.llamadas.clear();
+    t.cam.CamaraEstado(33);
+    EXPECT_EQ(t.motor.Cuenta(CCamaraGrabadora::kOjo) + t.motor.Cuenta(CCamaraGrabadora::kOjoA), 0);
+    EXPECT_EQ(t.motor.Cuenta(CCamaraGrabadora::kTick), 0);
+}
+
+TEST(CamaraEstado, SaquesEncuadradosAlMomento)
+{
+    struct Caso {
+        uint32_t estado;
+        C3DPoint spot;
+        C3DPoint planeado;
+        C3DPoint ojo;
+        float zoom;
+    } casos[] = {
+        // Throw-in towards the pitch: the eye 10 m beyond the spot, away from the aimed point.
+        {CSimulador::kSaqueBanda, {10.0f, 34.0f, 0.0f}, {10.0f, 20.0f, 0.0f}, {10.0f, 44.0f, 4.5f}, 10.0f},
+        {CSimulador::kTiroLibre, {-20.0f, 0.0f, 0.0f}, {-40.0f, 0.0f, 0.0f}, {-10.0f, 0.0f, 4.5f}, 10.0f},
+    };
+    for (const Caso& c : casos) {
+        CDirectorPrueba t;
+        t.s.m_Balon.m_pUltimoTomado = &t.Jugador(0, 4);
+        t.s.m_Balon.m_vPuntoSaque = c.spot;
+        t.s.m_vGolpePlaneado.objetivo = c.planeado;
+        t.s.m_nEstado = c.estado;
+        t.motor.llamadas.clear();
+        t.cam.CamaraEstado(33);
+        const auto* ojo = t.motor.Ultima(CCamaraGrabadora::kOjo);
+        ASSERT_TRUE(ojo) << c.estado;
+        EXPECT_NEAR(ojo->p.x, c.ojo.x, 1e-4f);
+        EXPECT_NEAR(ojo->p.y, c.ojo.y, 1e-4f);
+        EXPECT_NEAR(ojo->p.z, c.ojo.z, 1e-4f);
+        EXPECT_FLOAT_EQ(t.motor.m_fZoomDestino, c.zoom);
+        EXPECT_EQ(t.motor.m_bLente, 0);
+    }
+    // A free kick with no last holder leaves the camera alone for the step.
+    CDirectorPrueba t;
+    t.s.m_Balon.m_pUltimoTomado = nullptr;
+    t.s.m_nEstado = CSimulador::kTiroLibre;
+    t.motor.llamadas.clear();
+    t.cam.CamaraEstado(33);
+    EXPECT_EQ(t.motor.Cuenta(CCamaraGrabadora::kOjo) + t.motor.Cuenta(CCamaraGrabadora::kTick), 0);
+}
+
+TEST(CamaraEstado, AnguloDeTarjetaEnSusDosTramos)
+{
+    CDirectorPrueba t;
+    for (int i = 0; i < 400; ++i) {
+        float a = 0.0f;
+        t.cam.AnguloTarjeta(a);
+        const float g = a / kGrado;
+        const bool positivo = g >= 21.9f && g <= 112.1f;
+        const bool negativo = g >= -112.1f && g <= -21.9f;
+        EXPECT_TRUE(positivo || negativo) << g;
+    }
+}
+
+// ---- the network ----
+
+class CRedGrabadora : public CSesionRedSim {
+public:
+    void EnviarListo(int) override {}
+    bool Recibir(SMensajeRedSim&, uint32_t) override { return false; }
+    bool EnviarSinSecuencia(const void* datos, int longitud) override
+    {
+        const auto* b = static_cast<const uint8_t*>(datos);
+        enviados.emplace_back(b, b + longitud);
+        return true;
+    }
+    std::vector<std::vector<uint8_t>> enviados;
+};
+
+TEST(PlanoRed, ElRegistroVaYVuelveConSuDisposicion)
+{
+    CMensajePlanoRed r;
+    r.nTipo = 13;
+    r.fAltura = 0.5f;
+    r.fDistancia = 4.0f;
+    r.fAngulo = -1.25f;
+    r.nLado = 1;
+    r.nIndice = 9;
+    r.nDuracion = 25000;
+    r.vPunto1 = C3DPoint(1.0f, 2.0f, 3.0f);
+    r.vPunto2 = C3DPoint(-4.0f, 5.5f, 6.0f);
+    r.bSaquePortero = 1;
+    uint8_t b[CMensajePlanoRed::kBytes];
+    r.Empaquetar(0x01020304u, b);
+    EXPECT_EQ(b[0], 19);
+    EXPECT_EQ(b[4], 0x04);
+    EXPECT_EQ(b[7], 0x01);
+    EXPECT_EQ(b[8], 13);
+    float f;
+    std::memcpy(&f, b + 8 + 8, 4);
+    EXPECT_FLOAT_EQ(f, 4.0f);
+    EXPECT_EQ(b[8 + 16], 1);
+    EXPECT_EQ(b[8 + 17], 9);
+    int32_t dur;
+    std::memcpy(&dur, b + 8 + 20, 4);
+    EXPECT_EQ(dur, 25000);
+    std::memcpy(&f, b + 8 + 36 + 4, 4);
+    EXPECT_FLOAT_EQ(f, 5.5f);
+    EXPECT_EQ(b[8 + 48], 1);
+    CMensajePlanoRed v;
+    uint32_t paso = 0;
+    ASSERT_TRUE(CMensajePlanoRed::Desempaquetar(b, sizeof b, v, paso));
+    EXPECT_EQ(paso, 0x01020304u);
+    EXPECT_EQ(v.nTipo, 13);
+    EXPECT_FLOAT_EQ(v.fAngulo, -1.25f);
+    EXPECT_EQ(v.nLado, 1);
+    EXPECT_EQ(v.nIndice, 9);
+    EXPECT_FLOAT_EQ(v.vPunto2.y, 5.5f);
+    EXPECT_EQ(v.bSaquePortero, 1);
+
+    CMensajePlanoRed inicial;
+    inicial.Iniciar();
+    EXPECT_EQ(inicial.nTipo, 255);
+    EXPECT_EQ(inicial.nLado, 255);
+    EXPECT_EQ(inicial.nDuracion, -1);
+    EXPECT_FLOAT_EQ(inicial.fAltura, -1.0f);
+
+    // Refused: wrong length, another message type, an unknown kind, a value that is no number.
+    struct Malo {
+        int longitud;
+        int byte;
+        uint8_t valor;
+    } malos[] = {{59, -1, 0}, {61, -1, 0}, {60, 0, 18}, {60, 8, 7}, {60, 8, 200}, {60, 15, 0x7F}, {60, 47, 0xFF}};
+    for (const Malo& m : malos) {
+        uint8_t c[64] = {};
+        std::memcpy(c, b, sizeof b);
+        if (m.byte == 15 || m.byte == 47) {
+            c[m.byte] = m.valor;  // top byte of a float: with the next lower byte 0xFF it is a NaN
+            c[m.byte - 1] = 0xFF;
+        } else if (m.byte >= 0) {
+            c[m.byte] = m.valor;
+        }
+        CMensajePlanoRed w;
+        w.nTipo = 77;
+        uint32_t p2 = 5;
+        EXPECT_FALSE(CMensajePlanoRed::Desempaquetar(c, m.longitud, w, p2)) << m.longitud << " " << m.byte;
+        EXPECT_EQ(w.nTipo, 77);
+        EXPECT_EQ(p2, 5u);
+    }
+}
+
+TEST(PlanoRed, ElLadoQueMandaEnviaCadaPlanoNuevoUnaVez)
+{
+    CDirectorPrueba t;
+    CRedGrabadora red;
+    t.s.m_pSesionRed = &red;
+    t.s.m_nRolRed = 1;
+    t.s.m_nPasoRed = 77;
+    t.d.Empezar(&t.motor);
+    t.d.AnadirPlano(0, CPlanoTV::kSeguirFijo, Sigue(t.Jugador(1, 4), 0.5f, 6.0f, 1.0f));
+    t.d.AnadirPlano(100, CPlanoTV::kVuelo);
+    for (int i = 0; i < 10; ++i)
+        t.d.Avanzar(33);
+    ASSERT_EQ(red.enviados.size(), 2u);
+    CMensajePlanoRed r;
+    uint32_t paso = 0;
+    ASSERT_TRUE(CMensajePlanoRed::Desempaquetar(red.enviados[0].data(), 60, r, paso));
+    EXPECT_EQ(paso, 77u);
+    EXPECT_EQ(r.nTipo, 1);
+    EXPECT_EQ(r.nLado, 1);
+    EXPECT_EQ(r.nIndice, 4);
+    EXPECT_FLOAT_EQ(r.fAngulo, 0.5f);
+    ASSERT_TRUE(CMensajePlanoRed::Desempaquetar(red.enviados[1].data(), 60, r, paso));
+    EXPECT_EQ(r.nTipo, 2);
+    EXPECT_EQ(r.nDuracion, 100);
+    t.s.m_pSesionRed = nullptr;
+}
+
+TEST(PlanoRed, UnPlanoFijoRecibidoEsUnPasoColocado)
+{
+    CDirectorPrueba t;
+    t.s.m_nRolRed = 2;
+    t.s.m_nEstado = CSimulador::kSecFalta;
+    CJugadorSim& j = t.Jugador(0, 6);
+    j.m_fX = 3.0f, j.m_fY = 4.0f, j.m_fRumbo = 0.0f;
+    CMensajePlanoRed r;
+    r.nTipo = 1;
+    r.nLado = 0;
+    r.nIndice = 6;
+    r.fAngulo = 0.0f;
+    r.fDistancia = 6.0f;
+    r.fAltura = 1.0f;
+    t.motor.llamadas.clear();
+    ASSERT_TRUE(t.cam.AplicarPlanoRed(r));
+    EXPECT_EQ(t.motor.Cuenta(CCamaraGrabadora::kOjo), 1);
+    const auto* ojo = t.motor.Ultima(CCamaraGrabadora::kOjo);
+    ASSERT_TRUE(ojo);
+    EXPECT_NEAR(ojo->p.x, 9.0f, 1e-4f);
+    EXPECT_NEAR(ojo->p.y, 4.0f, 1e-4f);
+    EXPECT_NEAR(ojo->p.z, 2.0f, 1e-4f);
+    EXPECT_EQ(t.d.Actual(), nullptr);  // one step, then done
+
+    // Out of range: nothing applied, the director as it was.
+    struct Malo {
+        uint8_t tipo, lado, indice;
+    } malos[] = {{1, 0, 11}, {1, 3, 0}, {0, 255, 255}, {7, 0, 1}, {15, 2, 0}, {8, 1, 40}};
+    for (const Malo& m : malos) {
+        CMensajePlanoRed x;
+        x.nTipo = m.tipo;
+        x.nLado = m.lado;
+        x.nIndice = m.indice;
+        t.d.Empezar(&t.motor);
+        CPlanoTV& queda = t.d.AnadirPlano(1000, CPlanoTV::kFijo);
+        EXPECT_FALSE(t.cam.AplicarPlanoRed(x)) << int(m.tipo) << " " << int(m.lado) << " " << int(m.indice);
+        EXPECT_EQ(t.d.Actual(), &queda);
+    }
+    // A taker notice names the restart's receiver and the goalkeeper's restart flag.
+    CMensajePlanoRed aviso;
+    aviso.nTipo = 15;
+    aviso.nLado = 1;
+    aviso.nIndice = 0;
+    aviso.bSaquePortero = 1;
+    t.s.m_bSaquePortero = 0;
+    ASSERT_TRUE(t.cam.AplicarPlanoRed(aviso));
+    EXPECT_EQ(t.cam.m_pJugadorRecepcion, &t.Jugador(1, 0));
+    EXPECT_EQ(t.s.m_bSaquePortero, 1);
+}
+
+}  // namespace
