@@ -73,4 +73,21 @@ void TickLocal(benchmark::State& state)
 }
 BENCHMARK(TickLocal)->Unit(benchmark::kMicrosecond);
 
+// One step of the camera during a stoppage: the director plays the end-of-period sequence (follow
+// the referee, four random players, the referee again), built anew when it ends.
+void CamaraDirectorPaso(benchmark::State& state)
+{
+    SPartidoBench p(7);
+    CSimulador& s = *p.sim;
+    CCamaraPartido& cam = s.m_Camara;
+    s.m_nEstado = CSimulador::kFinPeriodo;
+    for (auto _ : state) {
+        if (!cam.PlanoActivo())
+            cam.m_nEstadoAnterior = 0;  // the next step starts the sequence again
+        cam.CamaraEstado(33);
+        benchmark::DoNotOptimize(cam.Motor().m_vOjo);
+    }
+}
+BENCHMARK(CamaraDirectorPaso)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -49,16 +49,25 @@ TEST(BucleSimulador, ElRestoDeUnTickPasaAlSiguienteFrame)
 
 TEST(BucleSimulador, ConPausaNoHayPasoDePartido)
 {
-    CPartidoPrueba p;
-    simtest::CCamaraGrabadora camara;
-    p.sim->m_Camara.PonerMotor(&camara);
-    p.sim->m_bPausa = 1;
-    p.sim->m_nTiempoTick = 0u;
-    const uint32_t ticks = p.sim->m_nTickPartido;
-    p.sim->PasoFrame(330u);
-    EXPECT_EQ(p.sim->m_nTickPartido, ticks);
-    EXPECT_EQ(camara.Cuenta(simtest::CCamaraGrabadora::kTick), 10);  // the camera still steps, 33 ms a tick
-    EXPECT_EQ(camara.MsTotales(), 330.0f);
+    // In open play the camera still steps, 33 ms a tick; in a stoppage the shot sequence starts on
+    // the first step and then stands still while the pause holds the match.
+    struct Caso {
+        uint32_t estado;
+        int pasosCamara;
+    } casos[] = {{CSimulador::kJuego, 10}, {CSimulador::kSecFalta, 1}};
+    for (const Caso& c : casos) {
+        CPartidoPrueba p;
+        simtest::CCamaraGrabadora camara;
+        p.sim->m_Camara.PonerMotor(&camara);
+        p.sim->m_nEstado = c.estado;
+        p.sim->m_bPausa = 1;
+        p.sim->m_nTiempoTick = 0u;
+        const uint32_t ticks = p.sim->m_nTickPartido;
+        p.sim->PasoFrame(330u);
+        EXPECT_EQ(p.sim->m_nTickPartido, ticks) << c.estado;
+        EXPECT_EQ(camara.Cuenta(simtest::CCamaraGrabadora::kTick), c.pasosCamara) << c.estado;
+        EXPECT_EQ(camara.MsTotales(), 33.0f * static_cast<float>(c.pasosCamara)) << c.estado;
+    }
 }
 
 TEST(BucleSimulador, CodigoNueveTerminaLaEjecucionEnElMismoFrame)

@@ -360,7 +360,9 @@ TEST(CamaraPartido, CamaraDeAccionSinNadaQueEncuadrarSoloAvanza)
     t.op.m_bArbitros = 0;  // the officials are not shown
     t.SoloOficialesEn(C3DPoint(10.0f, 5.0f, 0.0f));
     t.p.sim->m_nEstado = CSimulador::kSecBanda;  // nor is the ball framed
-    t.Paso();
+    t.motor.llamadas.clear();
+    t.cam.m_nTipo = CCamaraPartido::kAccion;
+    t.cam.CamaraUsuario(33);  // (in a stoppage the match steps the director instead)
     ASSERT_EQ(t.motor.llamadas.size(), 1u);
     EXPECT_EQ(t.motor.llamadas[0].tipo, CCamaraGrabadora::kTick);
     EXPECT_TRUE(t.cam.m_CajaEncuadre.IsEmpty());
@@ -472,7 +474,7 @@ TEST(CamaraPartido, LaTandaDejaLaCamaraQuietaHastaQueSeDecide)
 
 TEST(CamaraPartido, QueCamaraMueveCadaPasoPorPapelEstadoYRepeticion)
 {
-    enum { kSoloAvanza, kUsuario, kVistas, kQuieta };
+    enum { kSoloAvanza, kUsuario, kVistas, kQuieta, kSaqueRed, kDirector, kSinEncuadre };
     struct Caso {
         int rol;
         uint32_t estado;
@@ -482,15 +484,15 @@ TEST(CamaraPartido, QueCamaraMueveCadaPasoPorPapelEstadoYRepeticion)
     };
     const Caso casos[] = {
         {2, CSimulador::kSecFalta, 0, 0, 0, kSoloAvanza},   // a follower waits for the announced shots
-        {2, CSimulador::kTiroLibre, 0, 0, 0, kUsuario},     // its restart framing (the user's until shots exist)
+        {2, CSimulador::kTiroLibre, 0, 0, 0, kSaqueRed},    // its own restart framing, placed at once
         {2, CSimulador::kJuego, 0, 0, 0, kUsuario},
         {2, CSimulador::kSecFalta, 1, 1, 0, kVistas},
         {2, CSimulador::kSecFalta, 1, 0, 0, kUsuario},
         {0, CSimulador::kSecGol, 1, 1, 0, kVistas},
         {1, CSimulador::kSecGol, 1, 0, 0, kUsuario},
-        {0, CSimulador::kSecGol, 0, 0, 0, kUsuario},         // the state's framing
+        {0, CSimulador::kSecGol, 0, 0, 0, kDirector},        // the goal's shot sequence
         {0, CSimulador::kSecFalta, 0, 0, 4, kQuieta},        // the undecided shoot-out
-        {0, CSimulador::kPenalti, 0, 0, 4, kUsuario},
+        {0, CSimulador::kPenalti, 0, 0, 4, kSinEncuadre},    // no kicker on the ball yet: no framing
     };
     for (const Caso& c : casos) {
         CCamaraPrueba t;
@@ -511,6 +513,19 @@ TEST(CamaraPartido, QueCamaraMueveCadaPasoPorPapelEstadoYRepeticion)
             break;
         case kQuieta:
             EXPECT_TRUE(t.motor.llamadas.empty()) << c.estado;
+            break;
+        case kSaqueRed:
+            EXPECT_EQ(t.motor.Cuenta(CCamaraGrabadora::kOjo), 1) << c.estado;
+            EXPECT_EQ(ojo, nullptr) << c.estado;
+            EXPECT_FLOAT_EQ(t.motor.m_fZoom, 10.0f) << c.estado;
+            break;
+        case kSinEncuadre:
+            EXPECT_EQ(t.motor.Cuenta(CCamaraGrabadora::kTick), 1) << c.estado;
+            EXPECT_EQ(t.motor.Cuenta(CCamaraGrabadora::kOjo) + t.motor.Cuenta(CCamaraGrabadora::kOjoA), 0) << c.estado;
+            break;
+        case kDirector:
+            EXPECT_EQ(t.cam.PlanoActivo(), 1) << c.estado;
+            EXPECT_GE(t.cam.Director.NumPlanos(), 2) << c.estado;
             break;
         case kVistas:
             ASSERT_NE(ojo, nullptr);
