@@ -239,6 +239,10 @@ public:
     void AmonestarJugador(int lado, int indice, int32_t minuto);
     void LesionarJugador(int lado, int indice, int32_t minuto);
     void AcumularEstadisticas(int minutos, int golesLocal, int golesVisitante);
+    // The least value R of the generator (0..32768) for which R x n / 32768 (truncated) reaches
+    // `limite`, for n of 1 or more: a draw below n is under `limite` exactly when R is below it.
+    // 0 when no value is under `limite`, 32768 when every value is.
+    static int UmbralAzar(int n, int limite);
 
     // ---- Reports of the simulator ----
     // An incident of the simulator (its reported kind, the player's side and id): cards reach

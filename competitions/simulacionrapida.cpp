@@ -521,6 +521,15 @@ void CControlPartido::LesionarJugador(int lado, int indice, int32_t minuto)
 
 // ---- Statistics of a period ----
 
+int CControlPartido::UmbralAzar(int n, int limite)
+{
+    if (n < 1 || limite <= 0)
+        return 0;
+    // R x n / 32768 < limite  <=>  R x n < limite x 32768  <=>  R < ceil(limite x 32768 / n).
+    const int64_t umbral = (static_cast<int64_t>(limite) * 32768 + n - 1) / n;
+    return umbral > 32768 ? 32768 : static_cast<int>(umbral);
+}
+
 void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
 {
     // Nothing else draws until the period's statistics are done.
@@ -535,25 +544,36 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
     // Involvement: points handed out by turns, home and away in turn through the slots; an empty
     // slot's turn passes without a draw.
     constexpr int kCiclo = 2 * CEquipoControl::kNumJugadores;
+    // Only the present slots' turns are kept, each with its place in the cycle (visits are
+    // counted over the whole cycle), the raw value under which its draw below 200 is under the
+    // slot's mean, and the slot's points.
+    int puntos[2][CEquipoControl::kNumJugadores] = {};
     struct CTurno {
-        bool presente;
-        int media;
+        int t;
+        uint32_t umbral;
+        int* puntos;
     } turnos[kCiclo];
+    int numTurnos = 0;
     for (int t = 0; t < kCiclo; ++t) {
         const int hueco = t / 2;
         const CJugadorControl& e = m_aEquipos[t % 2].m_aJugadores[hueco];
-        turnos[t].presente = e.Presente();
-        turnos[t].media = hueco == 0 ? e.m_nMedia / 2 : e.m_nMedia;
-    }
-    int puntos[2][CEquipoControl::kNumJugadores] = {};
-    int dados = 0;
-    for (int visita = 0, t = 0; dados < n && visita < kVisitasParticipacion; ++visita, t = t + 1 == kCiclo ? 0 : t + 1) {
-        if (!turnos[t].presente)
+        if (!e.Presente())
             continue;
-        if (DivRapida(200) < turnos[t].media) {
-            ++puntos[t % 2][t / 2];
-            ++dados;
-        }
+        const int media = hueco == 0 ? e.m_nMedia / 2 : e.m_nMedia;
+        turnos[numTurnos++] = {t, static_cast<uint32_t>(UmbralAzar(200, media)), &puntos[t % 2][hueco]};
+    }
+    int dados = 0;
+    for (int ciclo = 0; numTurnos > 0 && dados < n && ciclo < kVisitasParticipacion; ciclo += kCiclo) {
+        // The last cycle may be cut short by the visits' limit.
+        int cuantos = numTurnos;
+        while (cuantos > 0 && ciclo + turnos[cuantos - 1].t >= kVisitasParticipacion)
+            --cuantos;
+        for (int k = 0; k < cuantos; ++k)
+            if (static_cast<uint32_t>(AzarRapida()) < turnos[k].umbral) {
+                ++*turnos[k].puntos;
+                if (++dados >= n)
+                    break;
+            }
     }
 
     const int golesPeriodo[2] = {gh, ga};

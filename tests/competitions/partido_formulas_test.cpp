@@ -185,6 +185,42 @@ TEST_F(FormulasPartido, AShortPeriodsStatisticsForSmallLineUps)
     }
 }
 
+// The raw value under which a draw below n is under a limit: checked against the draw itself for
+// every value of the generator, and by hand where the limit splits the values.
+TEST(UmbralAzar, SplitsTheGeneratorsValuesWhereTheDrawReachesTheLimit)
+{
+    const struct {
+        int n, limite, umbral;
+    } casos[] = {
+        {200, 70, 11469},   // 70 x 32768 / 200 = 11468.8
+        {200, 35, 5735},    // 5734.4
+        {200, 1, 164},      // 163.84
+        {200, 199, 32605},  // 32604.16
+        {200, 200, 32768},  // every value
+        {200, 250, 32768},
+        {200, 0, 0},        // no value
+        {200, -3, 0},
+        {2, 1, 16384},
+        {3, 1, 10923},      // 10922.67
+        {3, 2, 21846},      // 21845.33
+        {1, 1, 32768},
+        {32768, 5, 5},
+        {40000, 7, 6},      // 5.73
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.n << " " << c.limite);
+        EXPECT_EQ(CControlPartido::UmbralAzar(c.n, c.limite), c.umbral);
+        int primero = 32768;  // the first value whose draw reaches the limit
+        for (int r = 0; r < 32768 && primero == 32768; ++r)
+            if (static_cast<int64_t>(r) * c.n / 32768 >= c.limite)
+                primero = r;
+        EXPECT_EQ(CControlPartido::UmbralAzar(c.n, c.limite), primero);
+        // Below the first value every draw is under the limit.
+        for (int r = 0; r < primero; ++r)
+            ASSERT_LT(static_cast<int64_t>(r) * c.n / 32768, c.limite) << r;
+    }
+}
+
 // A human club's line-up enters the match with its effective ratings; a computer club's with
 // its basic ones and their mean. The home squad (every skill 70, form 70, every contentment input
 // 0) is human-managed: its value with the team falls to 0 and its state value is 20, so h = 6:
