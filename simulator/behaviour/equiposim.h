@@ -51,6 +51,7 @@ public:
     int m_nTirosPuerta = 0;
     int m_nPases = 0;
     int m_nPasesCompletos = 0;
+    int m_nCentros = 0;  // crosses from open play (counted among the passes)
     int m_nParadas = 0;
     int m_nEntradas = 0;
     int m_nFaltas = 0;

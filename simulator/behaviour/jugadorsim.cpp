@@ -404,6 +404,8 @@ void CJugadorSim::Conducir()
     const C3DPoint rival = PorteriaRival();
     ++m_nConduccion;
     const bool tiro = PosicionDeTiro();
+    if (!tiro && Centrar())
+        return;
     if (tiro || RivalCerca(kRadioPresion) || m_nConduccion > 90) {
         b.SoltarPoseedor();
         Golpear(tiro);
@@ -477,7 +479,7 @@ void CJugadorSim::Golpear(bool tiro)
             const bool adelantado = x > 0.0f && x > bp.x * sentido &&
                                     x > PenultimoRival(s->m_aEquipos[1 - m_nEquipo], sentido);
             m_pEquipo->m_pAdelantado = adelantado ? receptor : nullptr;
-            objetivo = receptor->Posicion() + C3DPoint(sentido * 2.0f, 0.0f, 0.0f);
+            objetivo = PuntoDePase(*receptor, m_pEquipo->Perdiendo() ? 2.0f : 4.0f);
             elevacion = bp.DistanciaXY(objetivo) < 22.0f ? 85.0f : 60.0f;
             ++m_pEquipo->m_nPases;
             m_pEquipo->m_bPaseEnCurso = 1;
@@ -502,6 +504,73 @@ void CJugadorSim::Golpear(bool tiro)
     b.ChutarA(objetivo, 0.0f, elevacion * kGradosJugador, potencia, paso);
     b.Lanzar(LimitarGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe), m_nAnimacion), 0.0f);
     m_nEspera = kTicksTrasJugar;
+}
+
+bool CJugadorSim::CorreHaciaPorteriaRival(const CJugadorSim& r) const
+{
+    // Running, and at least half of his speed along the attack.
+    return r.m_fVelocidad >= kCarreraMinimaPase &&
+           EnSentidoAtaque(std::cos(r.m_fRumbo)) * r.m_fVelocidad >= 0.5f * r.m_fVelocidad;
+}
+
+bool CJugadorSim::Centrar()
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    // Out wide within 20 m of their goal line (15 m and wider when losing).
+    const bool perdiendo = m_pEquipo->Perdiendo();
+    if (std::fabs(PorteriaRival().x - m_fX) >= (perdiendo ? 15.0f : 20.0f) || std::fabs(m_fY) <= (perdiendo ? 10.0f : 7.0f))
+        return false;
+    SCentro c;
+    CJugadorSim* r = PlanCentro(c);
+    if (!r)
+        return false;
+    const C3DPoint bp = b.m_vPos;
+    b.SoltarPoseedor();
+    b.m_pReceptorDesignado = r;
+    m_pEquipo->m_pAdelantado = nullptr;  // never an offside team-mate
+    m_pEquipo->m_bPaseEnCurso = 1;
+    ++m_pEquipo->m_nPases;
+    ++m_pEquipo->m_nCentros;
+    C3DPoint paso = c.objetivo - bp;
+    paso.z = 0.0f;
+    paso.Normaliza();
+    b.ChutarA(c.objetivo, c.curva, c.elevacion, static_cast<float>(m_nPotencia), paso);
+    b.Lanzar(LimitarGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe), m_nAnimacion), c.curva);
+    m_nEspera = kTicksTrasJugar;
+    return true;
+}
+
+C3DPoint CJugadorSim::PuntoDePase(const CJugadorSim& r, float limite) const
+{
+    const CSimulador* s = Simulador();
+    const C3DPoint pies = r.Posicion() + C3DPoint(EnSentidoAtaque(2.0f), 0.0f, 0.0f);
+    if (!s)
+        return pies;
+    C3DPoint punto;
+    const int clase = CalcularPuntoPase(r, punto);
+    bool bueno = false;
+    if (clase == 0) {
+        // Into the space ahead of him that he gets to first, when he is running on towards it.
+        SHuecoPase hueco;
+        PuntoAlHueco(r, nullptr, &hueco);
+        punto = hueco.punto;
+        bueno = hueco.hallado && hueco.adelanto >= kAdelantoMinimoPase && CorreHaciaPorteriaRival(r);
+    } else {
+        // Beyond their line or on towards their goal line: only when he is nearer it than any of them.
+        const float suyo = punto.DistanciaXY(r.Posicion());
+        bueno = true;
+        const CEquipoSim& otro = s->m_aEquipos[1 - (m_nEquipo & 1)];
+        for (int i = 0; i < otro.m_nNumJugadores && bueno; ++i) {
+            const CJugadorSim& o = otro.m_aJugadores[i];
+            bueno = o.m_bFueraPartido || o.Posicion().DistanciaXY(punto) > suyo;
+        }
+    }
+    if (!bueno || LineaCortadaRival(limite, punto))
+        return pies;
+    punto.x = std::clamp(punto.x, -s->m_fMitadLargo + 5.0f, s->m_fMitadLargo - 5.0f);
+    punto.y = std::clamp(punto.y, -s->m_fMitadAncho + 5.0f, s->m_fMitadAncho - 5.0f);
+    return punto;
 }
 
 void CJugadorSim::Entrar(CJugadorSim& rival)

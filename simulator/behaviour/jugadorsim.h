@@ -297,6 +297,22 @@ public:
     C3DPoint PuntoPenaltiRival() const;
     C3DPoint PropioPuntoPenalti() const;
     CJugadorSim* CompaneroMasCercano(const C3DPoint& p) const;
+    // The outfield team-mate nearest `p` who is onside and faces within 90 degrees of their goal.
+    CJugadorSim* CompaneroDeCara(const C3DPoint& p) const;
+    // A cross: its target, elevation (radians), curl and whether it is lofted over the defence.
+    struct SCentro {
+        C3DPoint objetivo;
+        float elevacion = 0.0f;
+        float curva = 0.0f;
+        bool elevado = false;
+    };
+    // The cross from out wide: to the team-mate facing their goal nearest the middle of their penalty
+    // spot and goal line, when he is within 20 m of that line; aimed by his crossing skill between the
+    // line and him, half a metre up. Over 16 m away lofted with curl (straighter and half as far from
+    // inside the area); nearer, along the ground ahead of the receiver's run. None without a receiver.
+    CJugadorSim* PlanCentro(SCentro& c) const;
+    // The holder out wide near their goal line crosses when a team-mate is there to meet it.
+    bool Centrar();
     // The holder in a shooting position (the aim, the rival goal line's centre, in m_vDestino): from
     // anywhere within 55 m and more than 10 m out when their goalkeeper is over 15 m off his goal;
     // always within 7 m; never from 25 m; between, pressed (a rival within 4 m) more than 10 m out,
@@ -332,9 +348,28 @@ public:
     // line for a receiver out wide near it (zones 2 and 18); else 0 and the point ahead of the
     // receiver. Kept 5 m inside the lines.
     int CalcularPuntoPase(const CJugadorSim& r, C3DPoint& punto) const;
+    // The space ahead of a receiver that he reaches before any opponent: the point, how far ahead of
+    // him it lies (0: at his feet) and the distance from it to the opponent nearest it.
+    struct SHuecoPase {
+        C3DPoint punto;
+        float adelanto = 0.0f;
+        float libre = 0.0f;
+        bool hallado = false;
+    };
     // Ahead of `r` along the attack by twice his ground speed in metres a tick x 10, at least 6 m;
-    // `largo`: the point lies over 35 m from the passer.
-    C3DPoint PuntoAlHueco(const CJugadorSim& r, bool* largo) const;
+    // `largo`: the point lies over 35 m from the passer; `hueco`: walking back from that point
+    // towards him a metre a step, the first point whose nearest opponent is at least as far from it
+    // as it is from him.
+    C3DPoint PuntoAlHueco(const CJugadorSim& r, bool* largo, SHuecoPase* hueco = nullptr) const;
+    // Where the holder plays a pass to `r`: into the space ahead that `r` reaches first (at least
+    // 3 m on) when `r` is running on towards their goal, beyond their line or on towards their goal
+    // line when he is nearer it than every opponent, else 2 m ahead of him; never where an opponent
+    // can cut the line (`limite`).
+    C3DPoint PuntoDePase(const CJugadorSim& r, float limite) const;
+    // `r` runs (0.1 m a tick or more) with at least half of his speed towards their goal.
+    bool CorreHaciaPorteriaRival(const CJugadorSim& r) const;
+    static constexpr float kAdelantoMinimoPase = 3.0f;
+    static constexpr float kCarreraMinimaPase = 0.1f;
     // The lane's half-angle (radians) and the free space (metres) by the receiver's zone.
     static float MitadAnguloPase(int zona);
     static float EspacioPase(int zona);

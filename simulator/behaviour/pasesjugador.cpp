@@ -107,12 +107,36 @@ bool CJugadorSim::LineaCortadaPropia(float limite, const C3DPoint& objetivo) con
     return m_pEquipo && LineaCortada(*m_pEquipo, limite, objetivo);
 }
 
-C3DPoint CJugadorSim::PuntoAlHueco(const CJugadorSim& r, bool* largo) const
+C3DPoint CJugadorSim::PuntoAlHueco(const CJugadorSim& r, bool* largo, SHuecoPase* hueco) const
 {
     const float w = 10.0f * r.m_fVelocidad;
-    const C3DPoint p(r.m_fX + EnSentidoAtaque(2.0f * std::max(w, 3.0f)), r.m_fY, 0.0f);
+    const float adelanto = 2.0f * std::max(w, 3.0f);
+    const C3DPoint p(r.m_fX + EnSentidoAtaque(adelanto), r.m_fY, 0.0f);
     if (largo)
         *largo = p.DistanciaXY(Posicion()) > 35.0f;
+    if (hueco) {
+        // From the far point back towards him a metre a step: the first point no opponent stands
+        // nearer to than he does is the space he gets to first.
+        *hueco = SHuecoPase{};
+        const CSimulador* s = Simulador();
+        const CEquipoSim* otro = s ? &s->m_aEquipos[1 - (m_nEquipo & 1)] : nullptr;
+        for (float d = adelanto; d >= 0.0f; d -= 1.0f) {
+            const C3DPoint q(r.m_fX + EnSentidoAtaque(d), r.m_fY, 0.0f);
+            float libre = 1000.0f;
+            for (int i = 0; otro && i < otro->m_nNumJugadores; ++i) {
+                const CJugadorSim& o = otro->m_aJugadores[i];
+                if (!o.m_bFueraPartido)
+                    libre = std::min(libre, C3DPoint(o.m_fX - q.x, o.m_fY - q.y, 0.0f).ModuloXY());
+            }
+            if (libre >= d) {
+                hueco->punto = q;
+                hueco->adelanto = d;
+                hueco->libre = libre;
+                hueco->hallado = true;
+                break;
+            }
+        }
+    }
     return p;
 }
 

@@ -200,3 +200,64 @@ C3DPoint CJugadorSim::PuntoPatadaPortero() const
 {
     return PorteriaRival() * 0.6f + PropiaPorteria() * 0.4f;
 }
+
+CJugadorSim* CJugadorSim::CompaneroDeCara(const C3DPoint& p) const
+{
+    if (!m_pEquipo)
+        return nullptr;
+    CJugadorSim* mejor = nullptr;
+    float d = 1000.0f;
+    for (int i = 1; i < m_pEquipo->m_nNumJugadores; ++i) {
+        CJugadorSim& j = m_pEquipo->m_aJugadores[i];
+        if (&j == this || j.m_bFueraPartido || j.EnFueraDeJuego())
+            continue;
+        const C3DPoint meta = j.PorteriaRival();
+        if (DiferenciaAngular(j.m_fRumbo, AnguloDesdeVector(meta.x - j.m_fX, meta.y - j.m_fY)) >= kPiPoseedor / 2.0f)
+            continue;
+        const float dj = j.Posicion().Distancia(p);
+        if (dj < d) {
+            mejor = &j;
+            d = dj;
+        }
+    }
+    return mejor;
+}
+
+CJugadorSim* CJugadorSim::PlanCentro(SCentro& c) const
+{
+    const CSimulador* s = Simulador();
+    if (!s)
+        return nullptr;
+    const C3DPoint meta = PorteriaRival();
+    const C3DPoint penalti = PuntoPenaltiRival();
+    CJugadorSim* r = CompaneroDeCara((meta + penalti) * 0.5f);
+    if (!r || std::fabs(meta.x - r->m_fX) > 20.0f)
+        return nullptr;
+    // Further from the goal line the better he crosses: 0.6 of the way out to the receiver below
+    // 40, 0.4 above 100.
+    const float f = std::clamp(0.6f - (static_cast<float>(m_nCualidad10) - 40.0f) * (0.2f / 60.0f), 0.4f, 0.6f);
+    c.objetivo = C3DPoint((1.0f - f) * meta.x + f * r->m_fX, r->m_fY, 0.5f);
+    c.objetivo.x = std::clamp(c.objetivo.x, -s->m_fMitadLargo + 4.0f, s->m_fMitadLargo - 4.0f);
+    c.objetivo.y = std::clamp(c.objetivo.y, -s->m_fMitadAncho + 4.0f, s->m_fMitadAncho - 4.0f);
+    const C3DPoint p = Posicion();
+    const float d = c.objetivo.Distancia(p);
+    c.curva = 0.0f;
+    c.elevado = false;
+    if (d > 16.0f && EnAreaPenalti(p, s->m_fMitadLargo, s->m_fMitadAncho)) {
+        c.elevacion = 1.3962635f;
+        c.objetivo = p + (c.objetivo - p) * 0.5f;
+        c.objetivo.z = 0.0f;
+    } else if (d > 16.0f) {
+        c.elevacion = 1.134464f;
+        const float u = static_cast<float>(AleatorioEntre(0, 32000)) * 0.00003125f;
+        const float haciaMeta = C3DPoint(std::cos(m_fRumbo), std::sin(m_fRumbo), 0.0f).x * (meta.x - m_fX) >= 0.0f ? 1.0f : -1.0f;
+        c.curva = (u * 0.09f + 0.06f) * (m_fY >= 0.0f ? -1.0f : 1.0f) * (m_fX >= 0.0f ? 1.0f : -1.0f) * haciaMeta;
+        c.elevado = true;
+    } else {
+        // Close in: along the ground to where he will be in a second.
+        c.objetivo = p + (r->PosicionExtrapolada(30) - p) * 0.8f;
+        c.objetivo.z = 0.0f;
+        c.elevacion = 1.3089969f;
+    }
+    return r;
+}

@@ -277,3 +277,172 @@ TEST(PaseJugador, PuntoAlHuecoLargoYSentidoDeAtaque)
 }
 
 }  // namespace
+
+namespace {
+
+// The space a receiver gets to first: walking back from the point ahead of him (6 m for a standing
+// receiver) a metre a step until no opponent is nearer the point than he is.
+TEST(PaseJugador, HuecoQueElReceptorAlcanzaPrimero)
+{
+    struct Caso {
+        const char* nombre;
+        int periodo;
+        float xReceptor;
+        bool conRival;
+        float xRival, yRival;
+        float x, adelanto, libre;
+    };
+    const Caso casos[] = {
+        {"nobody near: the whole 6 m", 0, 10.0f, false, 0.0f, 0.0f, 16.0f, 6.0f, -1.0f},
+        {"an opponent 7 m ahead: 3 m on, 4 m from him", 0, 10.0f, true, 17.0f, 0.0f, 13.0f, 3.0f, 4.0f},
+        {"an opponent 2 m ahead: 1 m on", 0, 10.0f, true, 12.0f, 0.0f, 11.0f, 1.0f, 1.0f},
+        {"an opponent 8 m off the line: the whole 6 m", 0, 10.0f, true, 16.0f, 8.0f, 16.0f, 6.0f, 8.0f},
+        {"attacking -x: 3 m on towards -x", 1, -10.0f, true, -17.0f, 0.0f, -13.0f, 3.0f, 4.0f},
+        {"an opponent on him: at his feet", 0, 10.0f, true, 10.5f, 0.0f, 10.0f, 0.0f, 0.5f},
+    };
+    for (const Caso& c : casos) {
+        PasePrueba t;
+        t.p.sim->m_nPeriodo = c.periodo;
+        t.pasador.PonerPosicion(C3DPoint(-c.xReceptor, 0.0f, 0.0f));
+        t.receptor.PonerPosicion(C3DPoint(c.xReceptor, 0.0f, 0.0f));
+        if (c.conRival)
+            t.Rival(5, c.xRival, c.yRival);
+        CJugadorSim::SHuecoPase hueco;
+        t.pasador.PuntoAlHueco(t.receptor, nullptr, &hueco);
+        EXPECT_TRUE(hueco.hallado) << c.nombre;
+        EXPECT_NEAR(hueco.punto.x, c.x, 1e-4f) << c.nombre;
+        EXPECT_NEAR(hueco.punto.y, 0.0f, 1e-4f) << c.nombre;
+        EXPECT_NEAR(hueco.adelanto, c.adelanto, 1e-4f) << c.nombre;
+        if (c.libre >= 0.0f)
+            EXPECT_NEAR(hueco.libre, c.libre, 1e-4f) << c.nombre;
+        else
+            EXPECT_GT(hueco.libre, 30.0f) << c.nombre;
+    }
+}
+
+// Where the holder plays a pass: into space only for a receiver running on towards their goal who
+// gets there first, beyond their line or on towards their goal line only when the receiver is nearer
+// the point than every opponent, else 2 m ahead of the receiver.
+TEST(PaseJugador, PuntoDePaseAlHuecoSoloSiCorreYLlegaPrimero)
+{
+    struct Caso {
+        const char* nombre;
+        float xPasador, yPasador;
+        float xReceptor, yReceptor, velocidad, rumbo;
+        int zona;
+        float linea;  // their offside line
+        std::vector<C3DPoint> rivales;
+        float x, y;
+    };
+    const float pi = 3.14159265f;
+    const Caso casos[] = {
+        {"standing: to his feet", 0.0f, 0.0f, 10.0f, 8.0f, 0.0f, 0.0f, 7, -30.0f, {}, 12.0f, 8.0f},
+        {"running on: 6 m ahead", 0.0f, 0.0f, 10.0f, 8.0f, 0.2f, 0.0f, 7, -30.0f, {}, 16.0f, 8.0f},
+        {"running 45 degrees off the attack: 6 m ahead", 0.0f, 0.0f, 10.0f, 8.0f, 0.2f, pi / 4.0f, 7, -30.0f, {}, 16.0f, 8.0f},
+        {"running back: to his feet", 0.0f, 0.0f, 10.0f, 8.0f, 0.2f, pi, 7, -30.0f, {}, 12.0f, 8.0f},
+        {"running across: to his feet", 0.0f, 0.0f, 10.0f, 8.0f, 0.2f, pi / 2.0f, 7, -30.0f, {}, 12.0f, 8.0f},
+        {"jogging under 0.1 m a tick: to his feet", 0.0f, 0.0f, 10.0f, 8.0f, 0.09f, 0.0f, 7, -30.0f, {}, 12.0f, 8.0f},
+        {"an opponent 9 m ahead: 4 m on", 0.0f, 0.0f, 10.0f, 8.0f, 0.2f, 0.0f, 7, -30.0f, {C3DPoint(19.0f, 8.0f, 0.0f)}, 14.0f, 8.0f},
+        {"an opponent 4 m ahead: 2 m of space is too little", 0.0f, 0.0f, 10.0f, 8.0f, 0.2f, 0.0f, 7, -30.0f,
+         {C3DPoint(14.0f, 8.0f, 0.0f)}, 12.0f, 8.0f},
+        {"an opponent on the line to the space: to his feet", 0.0f, 0.0f, 10.0f, 8.0f, 0.2f, 0.0f, 7, -30.0f,
+         {C3DPoint(2.0f, 1.0f, 0.0f)}, 12.0f, 8.0f},
+        {"out wide near their goal: 7 m on", 20.0f, 10.0f, 38.0f, 28.0f, 0.0f, 0.0f, 2, -30.0f, {}, 45.0f, 28.0f},
+        {"out wide, an opponent nearer the point", 20.0f, 10.0f, 38.0f, 28.0f, 0.0f, 0.0f, 2, -30.0f,
+         {C3DPoint(44.0f, 28.0f, 0.0f)}, 40.0f, 28.0f},
+        {"beyond their line", 15.0f, 3.0f, 22.0f, -4.0f, 0.0f, 0.0f, 7, 20.0f, {}, 32.0f, 1.0f},
+        {"beyond their line, an opponent nearer the point", 15.0f, 3.0f, 22.0f, -4.0f, 0.0f, 0.0f, 7, 20.0f,
+         {C3DPoint(30.0f, 1.0f, 0.0f)}, 24.0f, -4.0f},
+    };
+    for (const Caso& c : casos) {
+        PasePrueba t;
+        t.pasador.PonerPosicion(C3DPoint(c.xPasador, c.yPasador, 0.0f));
+        t.receptor.PonerPosicion(C3DPoint(c.xReceptor, c.yReceptor, 0.0f));
+        t.receptor.m_fVelocidad = c.velocidad;
+        t.receptor.m_fRumbo = c.rumbo;
+        t.receptor.m_nZonaJugador = c.zona;
+        t.ellos.m_fLineaFueraJuego = c.linea;
+        for (size_t i = 0; i < c.rivales.size(); ++i)
+            t.Rival(5 + static_cast<int>(i), c.rivales[i].x, c.rivales[i].y);
+        const C3DPoint p = t.pasador.PuntoDePase(t.receptor, 4.0f);
+        EXPECT_NEAR(p.x, c.x, 1e-4f) << c.nombre;
+        EXPECT_NEAR(p.y, c.y, 1e-4f) << c.nombre;
+        EXPECT_FLOAT_EQ(p.z, 0.0f) << c.nombre;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The cross from out wide: receiver, target by crossing skill, and the kick by distance and place.
+TEST(PaseJugador, CentroPorReceptorHabilidadYDistancia)
+{
+    enum Curva { kSinCurva, kNegativa, kPositiva };
+    struct Caso {
+        const char* nombre;
+        int periodo;
+        float xPasador, yPasador, rumboPasador;
+        int centro;  // his crossing skill
+        float xReceptor, yReceptor, rumboReceptor;
+        float lineaRival;
+        bool hay;
+        float x, y, z, elevacion;
+        Curva curva;
+    };
+    const float pi = 3.14159265f;
+    const Caso casos[] = {
+        {"skill 30: 0.6 of the way out", 0, 40.0f, 20.0f, 0.0f, 30, 40.0f, 2.0f, 0.0f, 50.0f, true, 45.0f, 2.0f, 0.5f, 1.134464f, kNegativa},
+        {"skill 40: 0.6", 0, 40.0f, 20.0f, 0.0f, 40, 40.0f, 2.0f, 0.0f, 50.0f, true, 45.0f, 2.0f, 0.5f, 1.134464f, kNegativa},
+        {"skill 70: halfway", 0, 40.0f, 20.0f, 0.0f, 70, 40.0f, 2.0f, 0.0f, 50.0f, true, 46.25f, 2.0f, 0.5f, 1.134464f, kNegativa},
+        {"skill 100: 0.4", 0, 40.0f, 20.0f, 0.0f, 100, 40.0f, 2.0f, 0.0f, 50.0f, true, 47.5f, 2.0f, 0.5f, 1.134464f, kNegativa},
+        {"skill 120: 0.4", 0, 40.0f, 20.0f, 0.0f, 120, 40.0f, 2.0f, 0.0f, 50.0f, true, 47.5f, 2.0f, 0.5f, 1.134464f, kNegativa},
+        {"facing away from their goal: the curl turns", 0, 40.0f, 20.0f, pi, 70, 40.0f, 2.0f, 0.0f, 50.0f, true, 46.25f, 2.0f, 0.5f,
+         1.134464f, kPositiva},
+        {"from inside the area: straighter, half as far, on the ground", 0, 50.0f, 19.0f, 0.0f, 70, 40.0f, 2.0f, 0.0f, 50.0f, true,
+         48.125f, 10.5f, 0.0f, 1.3962635f, kSinCurva},
+        {"within 16 m: along the ground ahead of him", 0, 44.0f, 12.0f, 0.0f, 70, 40.0f, 2.0f, 0.0f, 50.0f, true, 40.8f, 4.0f, 0.0f,
+         1.3089969f, kSinCurva},
+        {"attacking -x", 1, -40.0f, -20.0f, pi, 70, -40.0f, -2.0f, pi, -50.0f, true, -46.25f, -2.0f, 0.5f, 1.134464f, kNegativa},
+        {"the receiver offside: none", 0, 40.0f, 20.0f, 0.0f, 70, 40.0f, 2.0f, 0.0f, 35.0f, false, 0.0f, 0.0f, 0.0f, 0.0f, kSinCurva},
+        {"the receiver facing his own goal: none", 0, 40.0f, 20.0f, 0.0f, 70, 40.0f, 2.0f, pi, 50.0f, false, 0.0f, 0.0f, 0.0f, 0.0f,
+         kSinCurva},
+        {"the receiver 21 m from their line: none", 0, 40.0f, 20.0f, 0.0f, 70, 31.5f, 2.0f, 0.0f, 50.0f, false, 0.0f, 0.0f, 0.0f, 0.0f,
+         kSinCurva},
+    };
+    for (const Caso& c : casos) {
+        PasePrueba t;
+        t.p.sim->m_nPeriodo = c.periodo;
+        t.pasador.PonerPosicion(C3DPoint(c.xPasador, c.yPasador, 0.0f));
+        t.pasador.m_fRumbo = c.rumboPasador;
+        t.pasador.m_nCualidad10 = c.centro;
+        t.receptor.PonerPosicion(C3DPoint(c.xReceptor, c.yReceptor, 0.0f));
+        t.receptor.m_fRumbo = c.rumboReceptor;
+        t.ellos.m_fLineaFueraJuego = c.lineaRival;
+        CJugadorSim::SCentro centro;
+        CJugadorSim* r = t.pasador.PlanCentro(centro);
+        if (!c.hay) {
+            EXPECT_EQ(r, nullptr) << c.nombre;
+            continue;
+        }
+        EXPECT_EQ(r, &t.receptor) << c.nombre;
+        EXPECT_NEAR(centro.objetivo.x, c.x, 1e-3f) << c.nombre;
+        EXPECT_NEAR(centro.objetivo.y, c.y, 1e-3f) << c.nombre;
+        EXPECT_NEAR(centro.objetivo.z, c.z, 1e-4f) << c.nombre;
+        EXPECT_FLOAT_EQ(centro.elevacion, c.elevacion) << c.nombre;
+        EXPECT_EQ(centro.elevado, c.curva != kSinCurva) << c.nombre;
+        switch (c.curva) {
+        case kSinCurva: EXPECT_FLOAT_EQ(centro.curva, 0.0f) << c.nombre; break;
+        case kNegativa:
+            EXPECT_LE(centro.curva, -0.06f) << c.nombre;
+            EXPECT_GE(centro.curva, -0.15f) << c.nombre;
+            break;
+        case kPositiva:
+            EXPECT_GE(centro.curva, 0.06f) << c.nombre;
+            EXPECT_LE(centro.curva, 0.15f) << c.nombre;
+            break;
+        }
+    }
+}
+
+}  // namespace

@@ -154,7 +154,7 @@ void MuestrearForma(const CSimulador& s, void* datos)
 }
 
 struct SCifras {
-    double goles = 0, tiros = 0, pases = 0, pasesBuenos = 0, paradas = 0, entradas = 0, faltas = 0, tarjetas = 0,
+    double goles = 0, tiros = 0, pases = 0, pasesBuenos = 0, centros = 0, paradas = 0, entradas = 0, faltas = 0, tarjetas = 0,
            corners = 0, bandas = 0, puertas = 0, fuerasJuego = 0, penaltis = 0, enJuego = 0, minutos = 0,
            metrosCampo = 0, minutosJugador = 0;
 };
@@ -426,6 +426,7 @@ int main(int argc, char** argv)
         total.tiros += tiros;
         total.pases += e[0].m_nPases + e[1].m_nPases;
         total.pasesBuenos += e[0].m_nPasesCompletos + e[1].m_nPasesCompletos;
+        total.centros += e[0].m_nCentros + e[1].m_nCentros;
         total.paradas += e[0].m_nParadas + e[1].m_nParadas;
         total.entradas += e[0].m_nEntradas + e[1].m_nEntradas;
         total.faltas += a[5] + a[7];
@@ -481,6 +482,7 @@ int main(int argc, char** argv)
                 total.pases > 0 ? 100.0 * total.pasesBuenos / total.pases : 0.0, total.paradas / n, total.entradas / n,
                 total.faltas / n, total.tarjetas / n, total.corners / n, total.bandas / n, total.puertas / n,
                 total.fuerasJuego / n, total.penaltis / n, 100.0 * total.enJuego / n);
+    std::printf("crosses from open play per match: %.2f\n", total.centros / n);
     const double min = total.minutos > 0 ? total.minutos : 1.0;
     std::printf("per minute of play: goals %.3f shots %.3f passes %.2f completed %.2f saves %.3f tackles %.2f fouls "
                 "%.3f cards %.3f corners %.3f throw-ins %.3f goal kicks %.3f offsides %.3f\n",
