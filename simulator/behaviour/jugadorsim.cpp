@@ -328,6 +328,9 @@ void CJugadorSim::JugarBalon()
         Despejar();
         return;
     }
+    // Met out wide near their goal line: crossed first time when a team-mate is there for it.
+    if (!tiro && Centrar())
+        return;
     Golpear(tiro);
 }
 

@@ -446,3 +446,45 @@ TEST(PaseJugador, CentroPorReceptorHabilidadYDistancia)
 }
 
 }  // namespace
+
+namespace {
+
+// Who crosses: out wide within 20 m of their goal line and wider than 7 m; within 15 m and wider
+// than 10 m when his side is losing. A cross is a pass to the designated receiver.
+TEST(PaseJugador, CentraSoloDesdeLaBandaCercaDeSuLinea)
+{
+    const struct {
+        const char* nombre;
+        float x, y;
+        bool perdiendo;
+        bool centra;
+    } casos[] = {
+        {"12.5 m from the line, 20 m wide", 40.0f, 20.0f, false, true},
+        {"12.5 m out, 7 m wide: too central", 40.0f, 7.0f, false, false},
+        {"12.5 m out, 8 m wide", 40.0f, 8.0f, false, true},
+        {"20 m out: too far", 32.5f, 20.0f, false, false},
+        {"19 m out", 33.5f, 20.0f, false, true},
+        {"losing, 19 m out: too far", 33.5f, 20.0f, true, false},
+        {"losing, 12.5 m out, 10 m wide: too central", 40.0f, -10.0f, true, false},
+        {"losing, 12.5 m out, 11 m wide", 40.0f, -11.0f, true, true},
+    };
+    for (const auto& c : casos) {
+        PasePrueba t;
+        t.pasador.PonerPosicion(C3DPoint(c.x, c.y, 0.0f));
+        t.pasador.m_nCualidad10 = 70;
+        t.receptor.PonerPosicion(C3DPoint(42.0f, 0.0f, 0.0f));
+        t.ellos.m_fLineaFueraJuego = 50.0f;
+        t.ellos.m_nGoles = c.perdiendo ? 1 : 0;
+        CBalon& b = t.BalonSuelto(C3DPoint(c.x + 0.5f, c.y, 0.0f), C3DPoint());
+        b.m_pReceptorDesignado = nullptr;
+        const int pases = t.nos.m_nPases;
+        EXPECT_EQ(t.pasador.Centrar(), c.centra) << c.nombre;
+        EXPECT_EQ(b.m_pReceptorDesignado, c.centra ? &t.receptor : nullptr) << c.nombre;
+        EXPECT_EQ(t.nos.m_nPases - pases, c.centra ? 1 : 0) << c.nombre;
+        EXPECT_EQ(t.nos.m_nCentros, c.centra ? 1 : 0) << c.nombre;
+        if (c.centra)
+            EXPECT_GT(b.m_vUltimoChute.ModuloXY(), 0.0f) << c.nombre;
+    }
+}
+
+}  // namespace
