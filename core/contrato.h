@@ -15,6 +15,32 @@ class CNXInputStream;
 class CNXOutputStream;
 class COfertaJugador;
 
+// The team that owns a contract, read as its id. Every change of a contract's team moves the
+// thread's count of such changes on, so that what is built from the players' teams (a list's
+// count of each team's players) can tell when it must be counted again.
+class CEquipoContrato {
+public:
+    CEquipoContrato() = default;
+    explicit CEquipoContrato(uint16_t equipo) : m_nEquipo(equipo) {}
+    CEquipoContrato(const CEquipoContrato&) = default;
+    CEquipoContrato& operator=(const CEquipoContrato& otro) { return *this = otro.m_nEquipo; }
+    CEquipoContrato& operator=(uint16_t equipo)
+    {
+        if (equipo != m_nEquipo) {
+            m_nEquipo = equipo;
+            ++t_nCambios;
+        }
+        return *this;
+    }
+    operator uint16_t() const { return m_nEquipo; }
+    // The thread's changes so far: while it is equal, no contract's team changed.
+    static uint64_t Cambios() { return t_nCambios; }
+
+private:
+    uint16_t m_nEquipo = 0;
+    static inline thread_local uint64_t t_nCambios = 0;
+};
+
 struct CContrato {
     // Clause flags (the same bits in COfertaJugador).
     static constexpr uint8_t kLibreDescenso = 0x01;      // free on relegation
@@ -27,7 +53,7 @@ struct CContrato {
     static constexpr uint8_t kBitsConservados = 0xC0;    // bits 6, 7: kept by clearing, not streamed
     static constexpr int kMaxAnos = 15;                  // length and years left fit in four bits on disk
 
-    uint16_t m_nEquipo = 0;           // team that owns the contract; 0 none
+    CEquipoContrato m_nEquipo;        // team that owns the contract; 0 none
     uint16_t m_nGolesTemporada = 0;   // goals counted for the goal bonus
     float m_fClausula = 0.0f;         // release clause, pesetas
     float m_fSueldo = 0.0f;           // yearly wage, pesetas

@@ -41,7 +41,7 @@ void LeerImportes(CNXInputStream& f, std::initializer_list<float*> importes)
 
 void CContrato::EscribirEquipo(CNXOutputStream& f) const
 {
-    f.WriteOrThrow(m_nEquipo);
+    f.WriteOrThrow(static_cast<uint16_t>(m_nEquipo));
 }
 
 void CContrato::EscribirTerminos(CNXOutputStream& f) const
@@ -65,7 +65,9 @@ void CContrato::Escribir(CNXOutputStream& f) const
 
 void CContrato::LeerEquipo(CNXInputStream& f)
 {
-    f.ReadOrThrow(m_nEquipo);
+    uint16_t equipo = 0;
+    f.ReadOrThrow(equipo);
+    m_nEquipo = equipo;
 }
 
 void CContrato::LeerTerminos(CNXInputStream& f)

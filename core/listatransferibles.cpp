@@ -1,6 +1,8 @@
 // CListaTransferibles: the transfer and loan lists and their saved form.
 #include "core/listatransferibles.h"
 
+#include <algorithm>
+
 #include "core/busquedaordenada.h"
 #include "core/contexto.h"
 #include "platform/lienzo/flujo.h"
@@ -26,6 +28,7 @@ void CListaTransferibles::Anadir(CJugador* jugador)
     if (!jugador || Buscar(jugador->m_nId) >= 0)
         return;
     const int sitio = -Buscar(jugador->m_nId) - 1;
+    const bool vigentes = CuentasVigentes();
     if (static_cast<int>(m_nNum) >= m_aPares.GetNum()) {
         const int antes = m_aPares.GetNum();
         m_aPares.SetSize(static_cast<int>(m_nNum) + kPasoCapacidad);
@@ -40,6 +43,8 @@ void CListaTransferibles::Anadir(CJugador* jugador)
     m_aPares[sitio].m_pJugador = jugador;
     ++m_nNum;
     Cambiado();
+    if (vigentes)
+        AjustarCuentas(jugador, 1);
 }
 
 void CListaTransferibles::Quitar(CJugador* jugador)
@@ -49,12 +54,16 @@ void CListaTransferibles::Quitar(CJugador* jugador)
     const int i = Buscar(jugador->m_nId);
     if (i < 0)
         return;
+    const bool vigentes = CuentasVigentes() && m_aPares[i].m_pJugador;
+    CJugador* quitado = m_aPares[i].m_pJugador;
     for (int k = i; k + 1 < static_cast<int>(m_nNum); ++k)
         m_aPares[k] = m_aPares[k + 1];
     --m_nNum;
     m_aPares[static_cast<int>(m_nNum)].m_nId = CParJugador::kVacio;
     m_aPares[static_cast<int>(m_nNum)].m_pJugador = nullptr;
     Cambiado();
+    if (vigentes)
+        AjustarCuentas(quitado, -1);
 }
 
 bool CListaTransferibles::Contiene(uint32_t id) const
@@ -77,15 +86,57 @@ CJugador* CListaTransferibles::GetJugadorDeEquipo(int n, uint32_t equipo) const
     return nullptr;
 }
 
+void CListaTransferibles::ContarEquipos() const
+{
+    CCuentas& c = m_Cuentas;
+    c.equipos.clear();
+    for (uint32_t i = 0; i < m_nNum; ++i)
+        if (const CJugador* jugador = m_aPares[static_cast<int>(i)].m_pJugador)
+            c.equipos.emplace_back(static_cast<uint32_t>(jugador->m_Contrato.m_nEquipo), 1);
+    std::sort(c.equipos.begin(), c.equipos.end());
+    // Runs of one team into one entry.
+    size_t n = 0;
+    for (size_t i = 0; i < c.equipos.size(); ++i) {
+        if (n > 0 && c.equipos[n - 1].first == c.equipos[i].first)
+            ++c.equipos[n - 1].second;
+        else
+            c.equipos[n++] = c.equipos[i];
+    }
+    c.equipos.resize(n);
+    c.valida = true;
+    c.sello = m_nSello;
+    c.pares = m_aPares.begin();
+    c.num = m_nNum;
+    c.cambios = CEquipoContrato::Cambios();
+}
+
+bool CListaTransferibles::CuentasVigentes() const
+{
+    const CCuentas& c = m_Cuentas;
+    return c.valida && c.sello == m_nSello && c.pares == m_aPares.begin() && c.num == m_nNum &&
+           c.cambios == CEquipoContrato::Cambios();
+}
+
+void CListaTransferibles::AjustarCuentas(const CJugador* jugador, int delta)
+{
+    CCuentas& c = m_Cuentas;
+    const uint32_t equipo = jugador->m_Contrato.m_nEquipo;
+    auto it = std::lower_bound(c.equipos.begin(), c.equipos.end(), std::make_pair(equipo, 0));
+    if (it == c.equipos.end() || it->first != equipo)
+        it = c.equipos.insert(it, {equipo, 0});
+    it->second += delta;
+    c.sello = m_nSello;
+    c.pares = m_aPares.begin();
+    c.num = m_nNum;
+}
+
 int CListaTransferibles::ContarDeEquipo(uint32_t equipo) const
 {
-    int n = 0;
-    for (uint32_t i = 0; i < m_nNum; ++i) {
-        const CJugador* jugador = m_aPares[static_cast<int>(i)].m_pJugador;
-        if (jugador && jugador->m_Contrato.m_nEquipo == equipo)
-            ++n;
-    }
-    return n;
+    const CCuentas& c = m_Cuentas;
+    if (!CuentasVigentes())
+        ContarEquipos();
+    const auto it = std::lower_bound(c.equipos.begin(), c.equipos.end(), std::make_pair(equipo, 0));
+    return it != c.equipos.end() && it->first == equipo ? it->second : 0;
 }
 
 bool CListaTransferibles::Escribir(CNXOutputStream& f) const

@@ -4,6 +4,8 @@
 // player table.
 #pragma once
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "core/listajugadores.h"
 #include "platform/lienzo/lista.h"
@@ -29,7 +31,8 @@ public:
     bool Contiene(uint32_t id) const;
     // The (n+1)-th listed player whose contract belongs to that team, or null.
     CJugador* GetJugadorDeEquipo(int n, uint32_t equipo) const;
-    // How many listed players' contracts belong to that team.
+    // How many listed players' contracts belong to that team: every team's count is made in one
+    // pass over the list and kept while neither the list nor any contract's team has changed.
     int ContarDeEquipo(uint32_t equipo) const;
     int GetNum() const { return static_cast<int>(m_nNum); }
     CJugador* GetJugador(int i) const;
@@ -50,6 +53,23 @@ public:
     bool Leer(CNXInputStream& f);
 
 private:
+    // Each team with listed players and their count, sorted by team; valid while the stamp, the
+    // pair array, the length and the thread's count of contract team changes are those it was
+    // made with.
+    struct CCuentas {
+        bool valida = false;
+        uint64_t sello = 0;
+        const CParJugador* pares = nullptr;
+        uint32_t num = 0;
+        uint64_t cambios = 0;
+        std::vector<std::pair<uint32_t, int>> equipos;
+    };
+    mutable CCuentas m_Cuentas;
+    bool CuentasVigentes() const;
+    void ContarEquipos() const;
+    // After a player was added (+1) or taken off (-1) while the counts were valid: his team's
+    // count moved, and the counts made valid for the list as it is now.
+    void AjustarCuentas(const CJugador* jugador, int delta);
     int Buscar(uint32_t id) const;
     void Cambiado();
     uint64_t m_nSello = NuevoSello();

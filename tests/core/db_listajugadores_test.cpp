@@ -3,9 +3,11 @@
 // of players, the biography archive, and the transfer and loan lists.
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "core/claves.h"
+#include "core/contrato.h"
 #include "core/ficheroseditor.h"
 #include "core/listajugadores.h"
 #include "core/listatransferibles.h"
@@ -323,6 +325,88 @@ TEST_F(ListaJugadores, ListasDeTransferiblesYCedibles)
     lista.Vaciar();
     EXPECT_TRUE(selloNuevo(lista));
     EXPECT_EQ(lista.GetNum(), 0);
+}
+
+// A team's count of listed players after every kind of change to the list or to a listed
+// player's contract, each against a count made by hand from the list's players.
+TEST_F(ListaJugadores, LaCuentaDeUnEquipoSigueCadaCambio)
+{
+    CListaJugadores& t = *CContextoJuego::m_pListaJugadores;
+    CListaTransferibles& lista = *CContextoJuego::m_pListaTransferibles;
+    std::vector<CJugador*> js;
+    for (uint32_t id = 1; id <= 70; ++id) {
+        js.push_back(NuevoJugador(id));
+        t.Insertar(js.back());
+        js.back()->m_Contrato.m_nEquipo = static_cast<uint16_t>(3 + id % 3);  // teams 3, 4, 5
+    }
+    for (int i = 0; i < 4; ++i)
+        lista.Anadir(js[static_cast<size_t>(i)]);
+    const struct {
+        const char* cambio;
+        std::function<void()> hacer;
+    } pasos[] = {
+        {"nothing", [] {}},
+        {"a team assigned", [&] { js[0]->m_Contrato.m_nEquipo = 7; }},
+        {"the same team assigned", [&] { js[1]->m_Contrato.m_nEquipo = js[1]->m_Contrato.m_nEquipo; }},
+        {"a whole contract assigned",
+         [&] {
+             CContrato otro;
+             otro.m_nEquipo = 4;
+             js[2]->m_Contrato = otro;
+         }},
+        {"a contract cleared", [&] { js[3]->m_Contrato.Limpiar(); }},
+        {"a team read from a stream",
+         [&] {
+             const auto bytes = bd::Bytes([](CNXOutputStream& f) { f.Write(uint16_t{5}); });
+             CNXReadBinaryFile lector;
+             bd::Abrir(lector, bytes);
+             js[0]->m_Contrato.LeerEquipo(lector);
+         }},
+        {"a player taken off", [&] { lista.Quitar(js[1]); }},
+        {"a player added", [&] { lista.Anadir(js[10]); }},
+        {"a team changed after an addition", [&] { js[10]->m_Contrato.m_nEquipo = 7; }},
+        {"the pair array grown",
+         [&] {
+             for (size_t i = 11; i < js.size(); ++i)
+                 lista.Anadir(js[i]);
+         }},
+        {"a contract copied in", [&] { js[40]->m_Contrato = js[0]->m_Contrato; }},
+        {"the length cut by hand", [&] { lista.m_nNum = 5; }},
+        {"emptied", [&] { lista.Vaciar(); }},
+        {"added again", [&] { lista.Anadir(js[0]); }},
+    };
+    for (const auto& paso : pasos) {
+        SCOPED_TRACE(paso.cambio);
+        paso.hacer();
+        for (uint32_t equipo : {0u, 3u, 4u, 5u, 7u, 70000u}) {
+            int esperado = 0;
+            for (int i = 0; i < lista.GetNum(); ++i)
+                esperado += lista.GetJugador(i) && lista.GetJugador(i)->m_Contrato.m_nEquipo == equipo;
+            EXPECT_EQ(lista.ContarDeEquipo(equipo), esperado) << equipo;
+        }
+    }
+}
+
+// A contract's team counts its changes: an equal value is no change.
+TEST(EquipoContrato, CuentaSusCambios)
+{
+    CContrato c;
+    const struct {
+        uint16_t equipo;
+        uint64_t cambios;
+    } casos[] = {{0, 0}, {7, 1}, {7, 0}, {9, 1}, {0, 1}, {0, 0}};
+    for (const auto& caso : casos) {
+        const uint64_t antes = CEquipoContrato::Cambios();
+        c.m_nEquipo = caso.equipo;
+        EXPECT_EQ(CEquipoContrato::Cambios() - antes, caso.cambios) << caso.equipo;
+        EXPECT_EQ(c.m_nEquipo, caso.equipo);
+    }
+    CContrato otro;
+    otro.m_nEquipo = 12;
+    const uint64_t antes = CEquipoContrato::Cambios();
+    c = otro;
+    EXPECT_EQ(CEquipoContrato::Cambios() - antes, 1u);
+    EXPECT_EQ(c.m_nEquipo, 12);
 }
 
 }  // namespace
