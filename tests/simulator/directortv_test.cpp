@@ -459,6 +459,27 @@ TEST(CamaraEstado, AnguloDeTarjetaEnSusDosTramos)
     }
 }
 
+TEST(CamaraEstado, EnUnPartidoCadaGolTieneSuSecuenciaYElPartidoNoCambia)
+{
+    // Whole matches as the match day plays them: every goal gets the goal's sequence, and the same
+    // seed gives the same match whatever the director drew.
+    int goles = 0;
+    for (uint32_t semilla : {3u, 11u}) {
+        CPartidoPrueba a(COpcionesPartido::kModoVer3D, 0, semilla);
+        simtest::JugarHastaElFinal(*a.sim);
+        const int g = a.sim->m_aEquipos[0].m_nGoles + a.sim->m_aEquipos[1].m_nGoles;
+        goles += g;
+        EXPECT_EQ(a.sim->m_Camara.m_anSecuencias[CSimulador::kSecGol], g) << semilla;
+        EXPECT_GT(a.sim->m_Camara.Director.m_nPlanosEmpezados, 0) << semilla;
+        CPartidoPrueba b(COpcionesPartido::kModoVer3D, 0, semilla);
+        b.sim->m_Camara.Director.Sembrar(12345u);  // other shots, the same match
+        simtest::JugarHastaElFinal(*b.sim);
+        EXPECT_EQ(simtest::Registro(*a.control), simtest::Registro(*b.control)) << semilla;
+        EXPECT_EQ(a.sim->m_nTickPartido, b.sim->m_nTickPartido) << semilla;
+    }
+    EXPECT_GT(goles, 0);
+}
+
 // ---- the network ----
 
 class CRedGrabadora : public CSesionRedSim {
