@@ -26,6 +26,9 @@ source tools/paseo_comun.sh
 tecla() { DISPLAY=$pantalla_x xdotool key "$1"; sleep 0.6; }
 paseo_iniciar "${1:-build/capturas_partido}" 78
 
+# On a loaded machine the start menu comes late, and a click before it is lost: KLB_ESPERA_INICIO
+# seconds more before the first picture.
+sleep "${KLB_ESPERA_INICIO:-0}"
 paseo_menu_inicio
 paseo_nueva_partida
 clic 735 304                      # the section panel's line-up
