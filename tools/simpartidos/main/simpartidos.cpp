@@ -113,8 +113,36 @@ struct SForma {
     int lejos[2][CEquipoSim::kMaxJugadores] = {};
 };
 
+// KLB_VOLCADO_PLANOS names a file prefix: with -g, the drawn frame is written (PPM) every second of
+// a running shot sequence, at most 24 pictures, for a look at the director's shots.
+CGFX3DDevice* g_pDispositivoVolcado = nullptr;
+int g_nVolcados = 0;
+
+void VolcarPlano(const CSimulador& s)
+{
+    const char* prefijo = std::getenv("KLB_VOLCADO_PLANOS");
+    if (!prefijo || !g_pDispositivoVolcado || g_nVolcados >= 24 || !s.m_Camara.PlanoActivo() ||
+        s.m_nTickPartido % 30 != 0)
+        return;
+    std::vector<uint32_t> px;
+    g_pDispositivoVolcado->LeePixeles(px);
+    char nombre[512];
+    std::snprintf(nombre, sizeof nombre, "%s_%02d_estado%u.ppm", prefijo, g_nVolcados++, static_cast<unsigned>(s.m_nEstado));
+    FILE* f = std::fopen(nombre, "wb");
+    if (!f)
+        return;
+    std::fprintf(f, "P6 %d %d 255\n", g_pDispositivoVolcado->Width(), g_pDispositivoVolcado->Height());
+    for (uint32_t argb : px) {
+        const unsigned char rgb[3] = {static_cast<unsigned char>(argb >> 16), static_cast<unsigned char>(argb >> 8),
+                                      static_cast<unsigned char>(argb)};
+        std::fwrite(rgb, 1, 3, f);
+    }
+    std::fclose(f);
+}
+
 void MuestrearForma(const CSimulador& s, void* datos)
 {
+    VolcarPlano(s);
     SForma& f = *static_cast<SForma*>(datos);
     if (s.m_nEstado != CSimulador::kJuego)
         return;
@@ -287,7 +315,8 @@ int main(int argc, char** argv)
         return 2;
     }
     CGFX3DDevice dispositivo;
-    if (dibujar && !dispositivo.Create(160, 120)) {
+    const bool volcado = std::getenv("KLB_VOLCADO_PLANOS") != nullptr;
+    if (dibujar && !dispositivo.Create(volcado ? 640 : 160, volcado ? 480 : 120)) {
         std::fprintf(stderr, "simpartidos: no OpenGL context to draw in: %s\n", dispositivo.Error().c_str());
         return 1;
     }
@@ -401,8 +430,10 @@ int main(int argc, char** argv)
         sim->m_pTrasTick = &MuestrearForma;
         sim->m_pDatosTrasTick = &forma;
         sim->Cargar();
-        if (dibujar)
+        if (dibujar) {
             sim->m_pDispositivoSinVentana = &dispositivo;
+            g_pDispositivoVolcado = &dispositivo;
+        }
         // Count the restart states the match goes through.
         uint32_t anterior = sim->m_nEstado;
         for (int runs = 0; runs < 50 && !sim->m_bPartidoTerminado; ++runs)
