@@ -4,6 +4,8 @@
 #include "competitions/controlpartido.h"
 #include "competitions/clavescomentario.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "competitions/competicion.h"
@@ -18,6 +20,7 @@
 #include "core/opciones.h"
 #include "core/paises.h"
 #include "core/partido.h"
+#include "core/tactica.h"
 #include "platform/lienzo/memoria.h"
 #include "platform/win/cadenas.h"
 
@@ -28,6 +31,40 @@ namespace {
 
 constexpr const char* kNombreVacio = "NULL";
 constexpr int kLargoTactica = 454;  // length of the tactic grid
+constexpr int kAnchoTactica = 275;  // width of the tactic grid
+
+// A point of the tactic grid (x from the own goal line, y down from the grid's top edge) on a pitch
+// of `largo` by `ancho` metres centred on its middle, in 16.16 metres: x towards the opponents'
+// goal, y positive towards the grid's top edge. A value off the grid is taken at its edge.
+CPuntoFijo PuntoTacticaEnCampo(int x, int y, int largo, int ancho)
+{
+    const int64_t cx = std::clamp(x, 0, kLargoTactica), cy = std::clamp(y, 0, kAnchoTactica);
+    const int64_t l = static_cast<int64_t>(largo) * 65536, a = static_cast<int64_t>(ancho) * 65536;
+    return CPuntoFijo{static_cast<int32_t>(l * cx / kLargoTactica - l / 2),
+                      static_cast<int32_t>(a / 2 - a * cy / kAnchoTactica)};
+}
+
+// A line-up slot's position tables from its club's tactic blocks: per tactic the slot's twenty
+// attacking points, then its twenty defending points, one for each zone of the ball. A club with
+// fewer than four blocks plays every tactic with its first, as the tactic names say.
+void TablasDesdeTactica(CJugadorControl& e, const CEquipo& club, int slot, int largo, int ancho)
+{
+    const int nTacticas = club.m_aTacticas.GetNum();
+    for (int t = 0; t < CJugadorControl::kNumTacticas; ++t) {
+        const CEntradaTactica* entrada = nullptr;
+        if (nTacticas > 0 && slot >= 0 && slot < CTactica::kNumEntradas)
+            entrada = &club.m_aTacticas[nTacticas >= CJugadorControl::kNumTacticas ? t : 0].m_aEntradas[slot];
+        for (int k = 0; k < 2; ++k) {
+            CPuntoFijo* tabla = e.m_apPosiciones[2 * t + k];
+            if (!tabla)
+                continue;
+            for (int z = 0; z < CJugadorControl::kPuntosTabla; ++z)
+                tabla[z] = entrada ? PuntoTacticaEnCampo(CTactica::ArrayEntrada(*entrada, 2 * k)[z],
+                                                         CTactica::ArrayEntrada(*entrada, 2 * k + 1)[z], largo, ancho)
+                                   : CPuntoFijo();
+        }
+    }
+}
 
 // An owned copy of a text (null for null).
 char* CopiaTexto(const char* texto)
@@ -394,8 +431,10 @@ void CControlPartido::CargarJugadores(bool completo)
                 e.m_anBytes[1] = j->m_nPenaltis;
             }
             e.m_nPuestoFormacion = club->m_aRolPuesto[hueco - 1] - 1;
-            if (completo && !modoRapido)
+            if (completo && !modoRapido) {
                 e.CrearPosiciones();
+                TablasDesdeTactica(e, *club, hueco - 1, m_Datos.m_nLargo, m_Datos.m_nAncho);
+            }
             for (int c = 0; c < 6; ++c)
                 e.m_anExtra[c] = j->GetCualidad(CUALIDAD_PORTERO + c);
             if (bloque.m_bHumano) {

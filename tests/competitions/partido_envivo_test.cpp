@@ -190,6 +190,80 @@ TEST_F(PartidoEnVivo, TheFullSetUpReadsTheClubsTheStadiumAndTheRecord)
     EXPECT_EQ(p.m_nGolesVisitante, 1);
 }
 
+// The match entry's position tables are the slot's stored positions of the club's tactic blocks,
+// from the 454 by 275 tactic grid to the pitch in 16.16 metres: x from the pitch's middle towards
+// the opponents' goal, y positive towards the grid's top edge; a value off the grid is taken at its
+// edge. A club with one block plays every tactic with it; a club with four, each its own.
+TEST_F(PartidoEnVivo, ThePositionTablesAreTheTacticsPositionsOnThePitch)
+{
+    HacerHumano(kLocal);
+    Estadio(kLocal).m_nLargo = 105;
+    Estadio(kLocal).m_nAncho = 70;
+    constexpr int32_t kM = 65536;
+    struct Caso {
+        int slot, zona;
+        int16_t ataqueX, ataqueY, defensaX, defensaY;
+        int32_t x[2], y[2];  // attacking table, then defending, in 16.16 metres
+    };
+    const Caso casos[] = {
+        // The grid's corners and middle.
+        {1, 0, 0, 0, 454, 275, {-105 * kM / 2, 105 * kM / 2}, {35 * kM, -35 * kM}},
+        {4, 7, 227, 55, 227, 220, {0, 0}, {21 * kM, -21 * kM}},
+        // Off the grid: at its edge.
+        {10, 19, -20, 600, 900, -5, {-105 * kM / 2, 105 * kM / 2}, {-35 * kM, 35 * kM}},
+        // A value between whole metres keeps its fraction: 100 units are 23.127... m from the goal line.
+        {0, 12, 100, 137, 100, 138, {static_cast<int32_t>(105LL * kM * 100 / 454 - 105 * kM / 2),
+                                     static_cast<int32_t>(105LL * kM * 100 / 454 - 105 * kM / 2)},
+         {static_cast<int32_t>(35LL * kM - 70LL * kM * 137 / 275), static_cast<int32_t>(35LL * kM - 70LL * kM * 138 / 275)}},
+    };
+    // The home club gets four blocks; block t's values are the case's shifted by t units of x.
+    Equipo(kLocal).m_aTacticas.SetSize(CJugadorControl::kNumTacticas);
+    for (int t = 0; t < CJugadorControl::kNumTacticas; ++t)
+        for (const Caso& c : casos)
+            for (CEquipo* club : {&Equipo(kLocal), &Equipo(kVisitante)}) {
+                if (club == &Equipo(kVisitante) && t > 0)
+                    continue;
+                CEntradaTactica& e = club->m_aTacticas[t].m_aEntradas[c.slot];
+                CTactica::ArrayEntrada(e, 0)[c.zona] = c.ataqueX;
+                CTactica::ArrayEntrada(e, 1)[c.zona] = c.ataqueY;
+                CTactica::ArrayEntrada(e, 2)[c.zona] = c.defensaX;
+                CTactica::ArrayEntrada(e, 3)[c.zona] = c.defensaY;
+                // Only block t of the home club carries its shift, at x = 227 (the middle).
+                if (club == &Equipo(kLocal) && t > 0 && c.ataqueX == 227)
+                    CTactica::ArrayEntrada(e, 0)[c.zona] = static_cast<int16_t>(227 + t);
+            }
+    CPartido p = NuevoPartido();
+    CContextoJuego::m_pPartidoActual = &p;
+    m_principal.m_nModo = COpcionesPartido::kModoVer3D;
+    CControlPartido c;
+    c.CopiarOpciones();
+    c.Actualizar(true);
+    ASSERT_EQ(c.m_Datos.m_nLargo, 105);
+    ASSERT_EQ(c.m_Datos.m_nAncho, 70);
+    for (int lado = 0; lado < 2; ++lado)
+        for (int t = 0; t < CJugadorControl::kNumTacticas; ++t)
+            for (const Caso& k : casos) {
+                const CJugadorControl& e = c.m_aEquipos[lado].m_aJugadores[k.slot];
+                for (int tabla = 0; tabla < 2; ++tabla) {
+                    const CPuntoFijo* puntos = e.m_apPosiciones[2 * t + tabla];
+                    ASSERT_NE(puntos, nullptr);
+                    int32_t x = k.x[tabla];
+                    if (lado == 0 && t > 0 && tabla == 0 && k.ataqueX == 227)
+                        x = static_cast<int32_t>(105LL * kM * (227 + t) / 454 - 105 * kM / 2);
+                    EXPECT_EQ(puntos[k.zona].x, x) << "side " << lado << " tactic " << t << " slot " << k.slot << " table " << tabla;
+                    EXPECT_EQ(puntos[k.zona].y, k.y[tabla]) << "side " << lado << " tactic " << t << " slot " << k.slot << " table " << tabla;
+                }
+            }
+    // The quick simulation builds no tables.
+    CContextoJuego::m_pPartidoActual = &p;
+    m_principal.m_nModo = COpcionesPartido::kModoSinSimulador;
+    CControlPartido rapido;
+    rapido.CopiarOpciones();
+    rapido.Actualizar(true);
+    EXPECT_EQ(rapido.m_aEquipos[0].m_aJugadores[1].m_apPosiciones[0], nullptr);
+    CContextoJuego::m_pPartidoActual = nullptr;
+}
+
 std::vector<std::pair<uint32_t, uint32_t>> g_Avisos;  // (club, notice type)
 
 TEST_F(PartidoEnVivo, AHumanManagerHearsOfAWeakLine)

@@ -2,6 +2,7 @@
 // difference and minute, the type scaling of the saved copy, the predefined
 // formations read from their files, the attacking and defensive choice, the
 // zone of a player and the set-piece tables.
+#include <array>
 #include <cstring>
 #include <filesystem>
 
@@ -229,4 +230,65 @@ TEST_F(TacticasPredefinidas, PuntuacionZonaYLanzadores)
     EXPECT_EQ(e.m_aMejores[0][0], a);
     EXPECT_EQ(e.m_aMejores[0][1], j);
     EXPECT_EQ(e.m_aMejores[0][2], nullptr);
+}
+
+// The sample world's formations carry a position for every zone of the ball: each slot's point moved
+// towards the ball (along the pitch by half the zone's offset from the middle, across by a fifth;
+// the goalkeeper by a tenth), outfield players kept 35 units off their own goal line and 34 off the
+// other, and the stored attacking and defending points still the means of their twenty positions
+// where nothing is cut.
+TEST(TacticasMundo, CadaPuestoTienePosicionesPorZonaDelBalon)
+{
+    for (const auto& f : {std::array<int, 3>{4, 4, 2}, std::array<int, 3>{3, 4, 3}, std::array<int, 3>{5, 4, 1}}) {
+        CTactica t;
+        FormacionMundo(t, f[0], f[1], f[2], "prueba");
+        for (int s = 0; s < CTactica::kNumEntradas; ++s) {
+            const CEntradaTactica& e = t.m_aEntradas[s];
+            const int16_t* ax = CTactica::ArrayEntrada(e, 0);
+            const int16_t* ay = CTactica::ArrayEntrada(e, 1);
+            const int16_t* dx = CTactica::ArrayEntrada(e, 2);
+            const int16_t* dy = CTactica::ArrayEntrada(e, 3);
+            const int minX = s == 0 ? 0 : 35, maxX = s == 0 ? CTactica::kAnchoTablero : 420;
+            double mediaAX = 0, mediaAY = 0;
+            bool cortado = false;
+            for (int z = 0; z < CTactica::kNumZonas; ++z) {
+                for (const int16_t* v : {ax, dx}) {
+                    EXPECT_GE(v[z], minX) << "slot " << s << " zone " << z;
+                    EXPECT_LE(v[z], maxX) << "slot " << s << " zone " << z;
+                    cortado |= v[z] == minX || v[z] == maxX;
+                }
+                for (const int16_t* v : {ay, dy}) {
+                    EXPECT_GE(v[z], 0);
+                    EXPECT_LE(v[z], CTactica::kAltoTablero);
+                }
+                mediaAX += ax[z] / 20.0;
+                mediaAY += ay[z] / 20.0;
+            }
+            // Zones along the +y band run from the own goal (0) to the opponents' (3); the inner
+            // strips 4..9 likewise; the bands on the other side mirror them across.
+            const int mueveX = s == 0 ? 1 : 5;  // at least this many units between neighbouring zones
+            for (int z = 0; z < 3; ++z)
+                if (ax[z + 1] != maxX)
+                    EXPECT_GE(ax[z + 1] - ax[z], mueveX) << "slot " << s << " zone " << z;
+            for (int z = 4; z < 9; ++z)
+                if (dx[z] != minX)
+                    EXPECT_GE(dx[z + 1] - dx[z], mueveX) << "slot " << s << " zone " << z;
+            // The ball on the +y side (zones 0..3) draws the slot up the grid (smaller y) against
+            // the same column on the other side (16..19).
+            for (int z = 0; z < 4; ++z) {
+                EXPECT_LT(ay[z], ay[16 + z]) << "slot " << s << " zone " << z;
+                EXPECT_EQ(ax[z], ax[16 + z]) << "slot " << s << " zone " << z;
+            }
+            // The goalkeeper follows the ball far less than anyone else.
+            const int recorrido = ax[3] - ax[0];
+            if (s == 0)
+                EXPECT_LT(recorrido, 40);
+            else if (!cortado)
+                EXPECT_GT(recorrido, 100);
+            if (!cortado) {
+                EXPECT_NEAR(mediaAX, e.m_nAtaqueX, 1.0) << "slot " << s;
+                EXPECT_NEAR(mediaAY, e.m_nAtaqueY, 1.0) << "slot " << s;
+            }
+        }
+    }
 }

@@ -1,6 +1,8 @@
 // Tactic blocks of the sample world: formations and the predefined tactic files.
 #include "tools/makeworld/tacticasmundo.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/lienzo/escritorbinario.h"
@@ -10,18 +12,62 @@ const uint8_t kPosicionesAlineacionMundo[CTactica::kNumEntradas] = {0, 2, 4, 5, 
 
 namespace {
 
-void PonerPunto(CEntradaTactica& e, int ataqueX, int ataqueY, int defensaX, int defensaY)
+// How far a slot's point follows the ball, across the zones of the ball: most along the pitch, a
+// little across it; the goalkeeper hardly.
+constexpr double kSigueLargo = 0.5, kSigueAncho = 0.2;
+constexpr double kSigueLargoPortero = 0.1, kSigueAnchoPortero = 0.1;
+
+// The centre of each of the twenty ball zones on a 105 by 68 m pitch, in metres from its middle for
+// a side attacking +x: the quarters of the two wide bands beyond 22 m of the long axis (zones 0-3
+// on the +y side, 16-19 on the other) and six strips along each inner band (4-9 on the +y side,
+// 10-15 on the other), the end strips 18 m long. The zones are symmetric about the middle, so
+// offsets from these centres keep a slot's mean point where it is.
+void CentroZonaMundo(int z, double& x, double& y)
+{
+    static constexpr double kCuartos[4] = {-39.375, -13.125, 13.125, 39.375};
+    static constexpr double kSextos[6] = {-43.5, -25.875, -8.625, 8.625, 25.875, 43.5};
+    if (z < 4) {
+        x = kCuartos[z];
+        y = 28.0;
+    } else if (z < 10) {
+        x = kSextos[z - 4];
+        y = 11.0;
+    } else if (z < 16) {
+        x = kSextos[z - 10];
+        y = -11.0;
+    } else {
+        x = kCuartos[z - 16];
+        y = -28.0;
+    }
+}
+
+int16_t EnRejilla(double v, int minimo, int maximo)
+{
+    return static_cast<int16_t>(std::clamp(static_cast<int>(std::lround(v)), minimo, maximo));
+}
+
+// Sets the slot's attacking and defending points and its twenty stored positions of each, one a
+// zone of the ball: the point moved towards the ball's zone (along the pitch by its share of the
+// zone's offset from the middle, across by a smaller share); an outfield player stays 35 units
+// (8 m) off his own goal line and 34 off the other.
+void PonerPunto(CEntradaTactica& e, int ataqueX, int ataqueY, int defensaX, int defensaY, bool portero)
 {
     e.m_nAtaqueX = static_cast<int16_t>(ataqueX);
     e.m_nAtaqueY = static_cast<int16_t>(ataqueY);
     e.m_nDefensaX = static_cast<int16_t>(defensaX);
     e.m_nDefensaY = static_cast<int16_t>(defensaY);
-    // The stored positions the tactics editor moves start at the two points.
-    for (int i = 0; i < 20; ++i) {
-        e.m_aValores[i] = e.m_nAtaqueX;
-        e.m_aValores[20 + i] = e.m_nAtaqueY;
-        e.m_aValores[40 + i] = e.m_nDefensaX;
-        e.m_aValores[60 + i] = e.m_nDefensaY;
+    const double fx = portero ? kSigueLargoPortero : kSigueLargo, fy = portero ? kSigueAnchoPortero : kSigueAncho;
+    constexpr int kL = CTactica::kAnchoTablero, kW = CTactica::kAltoTablero;
+    const int minX = portero ? 0 : 35, maxX = portero ? kL : 420;
+    for (int z = 0; z < CTactica::kNumZonas; ++z) {
+        double mx = 0.0, my = 0.0;
+        CentroZonaMundo(z, mx, my);
+        // Metres to grid units: x along the grid from the own goal, y down from its +y edge.
+        const double dx = fx * mx * kL / 105.0, dy = -fy * my * kW / 68.0;
+        CTactica::ArrayEntrada(e, 0)[z] = EnRejilla(ataqueX + dx, minX, maxX);
+        CTactica::ArrayEntrada(e, 1)[z] = EnRejilla(ataqueY + dy, 0, kW);
+        CTactica::ArrayEntrada(e, 2)[z] = EnRejilla(defensaX + dx, minX, maxX);
+        CTactica::ArrayEntrada(e, 3)[z] = EnRejilla(defensaY + dy, 0, kW);
     }
 }
 
@@ -32,7 +78,7 @@ void FormacionMundo(CTactica& tactica, int defensas, int medios, int delanteros,
     std::memset(&tactica, 0, sizeof(tactica));
     tactica.SetNombre(nombre);
     tactica.m_nTipo = CTactica::kTipoNormal;
-    PonerPunto(tactica.m_aEntradas[0], 30, 137, 15, 137);
+    PonerPunto(tactica.m_aEntradas[0], 30, 137, 15, 137, true);
     int slot = 1;
     // Lines: x of the defending and attacking points, players spread across.
     const int lineas[3][3] = {{defensas, 70, 140}, {medios, 190, 300}, {delanteros, 290, 380}};
@@ -40,7 +86,7 @@ void FormacionMundo(CTactica& tactica, int defensas, int medios, int delanteros,
         const int n = linea[0];
         for (int i = 0; i < n && slot < CTactica::kNumEntradas; ++i, ++slot) {
             const int y = 275 * (i + 1) / (n + 1);
-            PonerPunto(tactica.m_aEntradas[slot], linea[2], y, linea[1], y);
+            PonerPunto(tactica.m_aEntradas[slot], linea[2], y, linea[1], y, false);
         }
     }
 }
