@@ -251,6 +251,8 @@ void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
         const CEquipoSim& eq = m_aEquipos[i];
         for (int k = 0; k < eq.m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k) {
             const CJugadorSim& j = eq.m_aJugadores[k];
+            if (!j.m_bEnCampo)
+                continue;  // walked off at the end of the period
             CFigurasSim::Dibujar(m_aFiguras[i][k], j.m_fX, j.m_fY, 0.0f, j.m_fRumbo, m_nTickPartido);
         }
     }

@@ -514,6 +514,7 @@ public:
     // The stadium's camera frame: base height 25, half length + 35, half width + 35 (set by the loader).
     float m_vMarcoCamaras[3] = {25.0f, 87.5f, 69.0f};
     C3DPoint m_vPuntoSalida;          // the tunnel point
+    int m_nJugadoresRetirados = 0;    // players who have walked off at the end of the period
     uint8_t m_bRepeticionVistas = 0;  // the replay playing is a goal replay with replay views
     int m_nVistaRepeticion = 0;       // replay view 0..8
     int m_nPorteriaRepeticion = 0;    // end of the replayed goal: 0 at -x, 1 at +x

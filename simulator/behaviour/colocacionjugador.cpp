@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "competitions/controlpartido.h"
 #include "platform/lienzo/aleatorio.h"
+#include "simulator/behaviour/arbitrosim.h"
 #include "simulator/behaviour/equiposim.h"
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/presentation/camarapartido.h"
@@ -22,6 +24,12 @@ constexpr float kAdelantoBase2 = 15.0f;          // the second place in the shap
 constexpr int kEsperaHumano = 450;               // a human taker's countdown (15 s)
 constexpr int kEsperaOrdenador = 90;
 constexpr float kTroteParada = 0.14f;                  // a jog, metres a tick
+constexpr float kAndarParada = 0.06f;                  // a walk
+constexpr float kLejosSalida = 25.0f;                  // from the tunnel on an axis: off at a jog
+constexpr float kLlegadaSalida = 0.5f;                 // at the tunnel on both axes: he leaves
+constexpr float kCercaFalta = 4.0f;                    // from the offender on both axes: too near
+constexpr float kApartarseFalta = 6.0f;                // ... and how far he steps away
+constexpr float kGiroReferencia = 0.4363323f;          // 25 degrees
 
 float SignoColocacion(float v)
 {
@@ -276,6 +284,7 @@ void CJugadorSim::ColocarParaEstado(uint32_t estado)
     const bool sujeto = estado == CSimulador::kSaquePuerta && s->m_bSaquePortero && s->m_pEjecutor == this;
     if (alCentro && !sujeto)
         PonerPosicion(C3DPoint());
+    m_bEnCampo = 1;  // back on the pitch after walking off at the end of a period
     m_fRumbo = AnguloSegunAtaque(0.0f);
     m_fVelocidad = m_fVelocidadDeseada = 0.0f;
     m_nMarcha = 0;
@@ -460,6 +469,13 @@ void CJugadorSim::MaquinaParadas()
         IrABuscarBalon(estado == CSimulador::kSecCorner);
         return;
     }
+    switch (estado) {
+    case CSimulador::kFinPeriodo: ParadaFinPeriodo(); return;
+    case CSimulador::kSecFalta:
+    case CSimulador::kSecPenalti: ParadaFalta(); return;
+    case CSimulador::kSecFueraJuego: ParadaFueraJuego(); return;
+    default: break;
+    }
     const bool conPunto = estado == CSimulador::kSecBanda || estado == CSimulador::kSecCorner ||
                           (estado == CSimulador::kSecPuerta && !EsPortero());
     if (conPunto) {
@@ -541,4 +557,94 @@ void CJugadorSim::EsperarReanudacion()
     if (EsPortero() && b.m_pPoseedor == this)
         return;
     m_fRumbo = AnguloDesdeVector(b.m_vPos.x - m_fX, b.m_vPos.y - m_fY);
+}
+
+float CJugadorSim::RitmoSalida() const
+{
+    const CSimulador* s = Simulador();
+    const C3DPoint& p = s->m_vPuntoSalida;
+    const int ganador = s->m_pControl ? s->m_pControl->Ganador() : 0;
+    if (s->m_nPeriodo == 0 || ganador == 0)
+        return std::fabs(m_fX - p.x) >= kLejosSalida || std::fabs(m_fY - p.y) >= kLejosSalida ? kTroteParada : kAndarParada;
+    if (ganador == m_nEquipo + 1)
+        return kTroteParada;
+    return Random() % 1000 < 500 ? kTroteParada : kAndarParada;
+}
+
+void CJugadorSim::ParadaFinPeriodo()
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    if (b.m_pPoseedor == this)
+        b.SoltarPoseedor();
+    const C3DPoint p(s->m_vPuntoSalida.x, s->m_vPuntoSalida.y, 0.0f);
+    if (m_bEnCampo) {
+        if (m_nPasoParada == 0) {
+            m_fRitmoSalida = RitmoSalida();
+            m_nPasoParada = 1;
+        }
+        if (std::fabs(m_fX - p.x) <= kLlegadaSalida && std::fabs(m_fY - p.y) <= kLlegadaSalida) {
+            // Through the tunnel: off the pitch until the next period's placement.
+            PonerPosicion(C3DPoint());
+            m_fVelocidad = m_fVelocidadDeseada = 0.0f;
+            m_nMarcha = 0;
+            m_bEnCampo = 0;
+            ++m_nPasoParada;
+        } else {
+            CorrerHacia(p, m_fRitmoSalida);
+        }
+    }
+    m_bParadaA = m_bEnCampo && (std::fabs(m_fX - p.x) > 15.0f || std::fabs(m_fY - p.y) > 15.0f) ? 1 : 0;
+    int fuera = 0;
+    for (const CEquipoSim& e : s->m_aEquipos)
+        for (int i = 0; i < e.m_nNumJugadores && i < CEquipoSim::kMaxJugadores; ++i)
+            fuera += !e.m_aJugadores[i].m_bFueraPartido && !e.m_aJugadores[i].m_bEnCampo ? 1 : 0;
+    s->m_nJugadoresRetirados = fuera;
+}
+
+void CJugadorSim::ParadaFalta()
+{
+    CSimulador* s = Simulador();
+    const CJugadorSim* infractor = s->m_pImplicado;
+    if (!infractor) {
+        s->m_bParadaTerminada = 1;
+        return;
+    }
+    const C3DPoint arbitro = s->m_pArbitro ? s->m_pArbitro->m_vPos : s->m_Balon.m_vPos;
+    const float haciaArbitro = AnguloDesdeVector(arbitro.x - m_fX, arbitro.y - m_fY);
+    auto quieto = [&] {
+        m_fVelocidad = m_fVelocidadDeseada = 0.0f;
+        m_nMarcha = 0;
+    };
+    if (infractor == this) {
+        // He stands and faces the referee, who shows the card or ends the sequence.
+        quieto();
+        m_fRumbo = haciaArbitro;
+        return;
+    }
+    if (m_nPasoParada == 0) {
+        const float dx = m_fX - infractor->m_fX, dy = m_fY - infractor->m_fY;
+        if (std::fabs(dx) <= kCercaFalta && std::fabs(dy) <= kCercaFalta) {
+            // Out of the offender's way, along the line from him through this player.
+            CorrerHacia(Alejar(Posicion(), infractor->Posicion(), kApartarseFalta, GirarSegunAtaque(C3DPoint(-1, 0, 0))),
+                        kUmbralCarrera);
+            return;
+        }
+        quieto();
+        m_nPasoParada = 1;
+    }
+    quieto();
+    if (std::fabs(NormalizarAnguloJugador(haciaArbitro - m_fRumbo)) > kGiroReferencia)
+        m_fRumbo = haciaArbitro;
+}
+
+void CJugadorSim::ParadaFueraJuego()
+{
+    const CSimulador* s = Simulador();
+    if (!s->m_pImplicado) {
+        m_fVelocidad = m_fVelocidadDeseada = 0.0f;
+        return;
+    }
+    const C3DPoint p = s->m_pImplicado->m_nEquipo == m_nEquipo ? m_vPosicionBase2 : m_vPosicionBase;
+    CorrerHacia(C3DPoint(p.x, p.y, 0.0f), kTroteParada);
 }

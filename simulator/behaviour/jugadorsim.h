@@ -426,6 +426,22 @@ public:
     // His tick during a stoppage (states 1 to 9) and, not taking it, during a restart.
     void MaquinaParadas();
     void EsperarReanudacion();
+    // The end of a period: he lets the ball go, walks off to the tunnel (a winner of a decided tie
+    // or a player far off at a jog, a loser now and then too, the others at a walk) and, there,
+    // leaves the pitch: put on the centre spot and hidden until the next period's placement.
+    void ParadaFinPeriodo();
+    // The pace of his walk off: after the first half or while the tie is undecided a jog when he
+    // is 25 m or more from the tunnel on either axis, else a walk; after a later period a jog for
+    // the side that goes through, a jog or a walk by a draw for the other.
+    float RitmoSalida() const;
+    float m_fRitmoSalida = 0.0f;
+    // A foul or penalty: without an offender the sequence ends at once; the offender stands
+    // facing the referee; the others within 4 m of him on both axes step away to 6 m, then stand
+    // facing the referee.
+    void ParadaFalta();
+    // An offside: each player walks back to his place, the offside player's side to its
+    // attacking place.
+    void ParadaFueraJuego();
     // The throw-in or corner taker's sequence: from some way off he walks to the ball, turns to
     // the pitch and ends the stoppage.
     void IrABuscarBalon(bool corner);

@@ -1,0 +1,184 @@
+// The players' sequences while play is stopped: the walk off at the end of a period, the players
+// around a foul, the walk back after an offside.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "entorno_simulador.h"
+
+namespace {
+
+using simtest::CPartidoPrueba;
+
+// Both sides placed for `estado` as the state change does.
+void Colocar(CSimulador& s, uint32_t estado)
+{
+    s.m_nEstado = estado;
+    s.m_Balon.SoltarPoseedor();
+    s.m_aEquipos[0].ColocarJugadores();
+    s.m_aEquipos[1].ColocarJugadores();
+}
+
+// One tick of every player's stoppage sequence.
+void Tick(CSimulador& s)
+{
+    for (CEquipoSim& e : s.m_aEquipos)
+        for (int i = 0; i < e.m_nNumJugadores; ++i)
+            if (!e.m_aJugadores[i].m_bFueraPartido)
+                e.m_aJugadores[i].MaquinaParadas();
+}
+
+TEST(SecuenciasParada, AlDescansoLosVeintidosSeRetiranPorElTunel)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    s.m_vPuntoSalida = C3DPoint(0.0f, s.m_fMitadAncho, 0.0f);
+    // Spread over the pitch, one of them in a far corner.
+    for (CEquipoSim& e : s.m_aEquipos)
+        for (int i = 0; i < e.m_nNumJugadores; ++i)
+            e.m_aJugadores[i].PonerPosicion(C3DPoint(-45.0f + 9.0f * i, e.m_nLado ? -30.0f : 20.0f - 4.0f * i, 0.0f));
+    s.m_nPeriodo = 0;
+    Colocar(s, CSimulador::kFinPeriodo);
+    CJugadorSim& portador = s.m_aEquipos[0].m_aJugadores[5];
+    s.m_Balon.PonerPoseedor(&portador);
+    Tick(s);
+    EXPECT_NE(s.m_Balon.m_pPoseedor, &portador) << "he lets the ball go";
+    int ticks = 1;
+    for (; ticks < 600 && s.m_nJugadoresRetirados < 22; ++ticks)
+        Tick(s);
+    EXPECT_EQ(s.m_nJugadoresRetirados, 22) << "within the 600 ticks of the half-time stoppage";
+    for (const CEquipoSim& e : s.m_aEquipos)
+        for (int i = 0; i < e.m_nNumJugadores; ++i) {
+            const CJugadorSim& j = e.m_aJugadores[i];
+            if (j.m_bFueraPartido)
+                continue;
+            EXPECT_EQ(j.m_bEnCampo, 0) << "side " << e.m_nLado << " player " << i;
+            EXPECT_EQ(j.m_bParadaA, 0);
+            EXPECT_FLOAT_EQ(j.m_fX, 0.0f);
+            EXPECT_FLOAT_EQ(j.m_fY, 0.0f);
+        }
+    // The next period's placement puts them back.
+    Colocar(s, CSimulador::kSaqueCentro);
+    for (const CEquipoSim& e : s.m_aEquipos)
+        for (int i = 0; i < e.m_nNumJugadores; ++i)
+            if (!e.m_aJugadores[i].m_bFueraPartido)
+                EXPECT_EQ(e.m_aJugadores[i].m_bEnCampo, 1) << "side " << e.m_nLado << " player " << i;
+}
+
+TEST(SecuenciasParada, RitmoDeRetiradaPorDistanciaYGanador)
+{
+    // {period, home goals, away goals, side, distance from the tunnel along x}: the pace, a jog
+    // (0.14) or a walk (0.06); -1 where a draw decides between the two.
+    struct Caso {
+        int periodo, golesLocal, golesVisitante, lado;
+        float dx;
+        float ritmo;
+    };
+    const Caso casos[] = {
+        {0, 1, 0, 0, 30.0f, 0.14f},  {0, 1, 0, 1, 24.0f, 0.06f},  {0, 0, 0, 0, 25.0f, 0.14f},
+        {1, 0, 0, 1, 10.0f, 0.06f},  {1, 0, 0, 0, 40.0f, 0.14f},   // level: by distance
+        {1, 2, 1, 0, 5.0f, 0.14f},   {1, 1, 2, 1, 5.0f, 0.14f},   // the winners jog even when near
+        {1, 2, 1, 1, 40.0f, -1.0f},  {1, 0, 3, 0, 5.0f, -1.0f},   // the losers by a draw
+    };
+    for (const Caso& c : casos) {
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        CControlPartido& control = *p.control;
+        for (int g = 0; g < c.golesLocal; ++g)
+            control.AnadirEvento(CEventoControl::kPrimeraParte, 10 + g, 0, control.m_aEquipos[0].m_nId, 0, 0);
+        for (int g = 0; g < c.golesVisitante; ++g)
+            control.AnadirEvento(CEventoControl::kPrimeraParte, 20 + g, 0, control.m_aEquipos[1].m_nId, 0, 0);
+        s.m_nPeriodo = c.periodo;
+        s.m_vPuntoSalida = C3DPoint(0.0f, s.m_fMitadAncho, 0.0f);
+        CJugadorSim& j = s.m_aEquipos[c.lado].m_aJugadores[4];
+        j.PonerPosicion(C3DPoint(c.dx, s.m_fMitadAncho - 3.0f, 0.0f));
+        if (c.ritmo > 0.0f) {
+            EXPECT_FLOAT_EQ(j.RitmoSalida(), c.ritmo) << "period " << c.periodo << " " << c.golesLocal << "-"
+                                                      << c.golesVisitante << " side " << c.lado << " at " << c.dx;
+            continue;
+        }
+        bool trote = false, paso = false;
+        for (int k = 0; k < 64; ++k) {
+            const float r = j.RitmoSalida();
+            EXPECT_TRUE(r == 0.14f || r == 0.06f) << r;
+            trote |= r == 0.14f;
+            paso |= r == 0.06f;
+        }
+        EXPECT_TRUE(trote && paso) << "a loser jogs or walks by a draw: side " << c.lado;
+    }
+}
+
+TEST(SecuenciasParada, EnUnaFaltaLosCercanosSeApartanYMiranAlArbitro)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    s.m_nPeriodo = 0;
+    Colocar(s, CSimulador::kSecFalta);
+    CJugadorSim& infractor = s.m_aEquipos[1].m_aJugadores[3];
+    s.m_pImplicado = &infractor;
+    s.m_pArbitro->m_vPos = C3DPoint(10.0f, -10.0f, 0.0f);
+    infractor.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
+    // {side, player, x, y}: within 4 m of the offender on both axes (step away) or not.
+    struct Caso {
+        int lado, indice;
+        float x, y;
+        bool cerca;
+    };
+    const Caso casos[] = {
+        {0, 6, 2.0f, 1.0f, true}, {1, 5, -3.5f, 3.9f, true}, {0, 7, 0.0f, 0.0f, true},
+        {0, 8, 4.5f, 0.0f, false}, {1, 9, 1.0f, -12.0f, false},
+    };
+    for (CEquipoSim& e : s.m_aEquipos)
+        for (int i = 0; i < e.m_nNumJugadores; ++i)
+            if (&e.m_aJugadores[i] != &infractor)
+                e.m_aJugadores[i].PonerPosicion(C3DPoint(-40.0f + 2.0f * i, e.m_nLado ? 25.0f : -25.0f, 0.0f));
+    for (const Caso& c : casos)
+        s.m_aEquipos[c.lado].m_aJugadores[c.indice].PonerPosicion(C3DPoint(c.x, c.y, 0.0f));
+    s.m_bParadaTerminada = 0;
+    for (int t = 0; t < 120; ++t)
+        Tick(s);
+    EXPECT_EQ(s.m_bParadaTerminada, 0) << "with an offender the referee ends the sequence";
+    for (const Caso& c : casos) {
+        const CJugadorSim& j = s.m_aEquipos[c.lado].m_aJugadores[c.indice];
+        const bool fuera = std::fabs(j.m_fX - infractor.m_fX) > 4.0f || std::fabs(j.m_fY - infractor.m_fY) > 4.0f;
+        EXPECT_TRUE(fuera) << "side " << c.lado << " player " << c.indice;
+        if (!c.cerca) {
+            EXPECT_FLOAT_EQ(j.m_fX, c.x) << "he stays where he is";
+            EXPECT_FLOAT_EQ(j.m_fY, c.y);
+        }
+        EXPECT_EQ(j.m_nPasoParada, 1);
+        const float rumbo = std::atan2(-10.0f - j.m_fY, 10.0f - j.m_fX);
+        EXPECT_LE(std::fabs(NormalizarAnguloJugador(rumbo - j.m_fRumbo)), 0.4363324f) << "facing the referee";
+    }
+    EXPECT_FLOAT_EQ(infractor.m_fX, 0.0f);
+    EXPECT_NEAR(NormalizarAnguloJugador(infractor.m_fRumbo - std::atan2(-10.0f, 10.0f)), 0.0f, 1e-4f) << "he faces the referee";
+    // Without an offender the sequence ends at once.
+    s.m_pImplicado = nullptr;
+    s.m_aEquipos[0].m_aJugadores[2].MaquinaParadas();
+    EXPECT_EQ(s.m_bParadaTerminada, 1);
+}
+
+TEST(SecuenciasParada, TrasUnFueraDeJuegoCadaUnoVuelveASuSitio)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    s.m_nPeriodo = 0;
+    Colocar(s, CSimulador::kSecFueraJuego);
+    s.m_pImplicado = &s.m_aEquipos[0].m_aJugadores[10];
+    for (CEquipoSim& e : s.m_aEquipos)
+        for (int i = 0; i < e.m_nNumJugadores; ++i)
+            e.m_aJugadores[i].PonerPosicion(C3DPoint(5.0f, 0.0f, 0.0f));
+    for (int t = 0; t < 900; ++t)
+        Tick(s);
+    for (const CEquipoSim& e : s.m_aEquipos)
+        for (int i = 0; i < e.m_nNumJugadores; ++i) {
+            const CJugadorSim& j = e.m_aJugadores[i];
+            const C3DPoint& sitio = e.m_nLado == 0 ? j.m_vPosicionBase2 : j.m_vPosicionBase;
+            EXPECT_LT(std::hypot(j.m_fX - sitio.x, j.m_fY - sitio.y), 0.1f) << "side " << e.m_nLado << " player " << i;
+        }
+    // The two places differ for an outfield player, so the side decides.
+    const CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[6];
+    EXPECT_GT(std::hypot(j.m_vPosicionBase2.x - j.m_vPosicionBase.x, j.m_vPosicionBase2.y - j.m_vPosicionBase.y), 5.0f);
+}
+
+}  // namespace
