@@ -267,12 +267,16 @@ TEST(TacticasMundo, CadaPuestoTienePosicionesPorZonaDelBalon)
             // Zones along the +y band run from the own goal (0) to the opponents' (3); the inner
             // strips 4..9 likewise; the bands on the other side mirror them across.
             const int mueveX = s == 0 ? 1 : 5;  // at least this many units between neighbouring zones
-            for (int z = 0; z < 3; ++z)
-                if (ax[z + 1] != maxX)
+            for (int z = 0; z < 3; ++z) {
+                if (ax[z + 1] != maxX) {
                     EXPECT_GE(ax[z + 1] - ax[z], mueveX) << "slot " << s << " zone " << z;
-            for (int z = 4; z < 9; ++z)
-                if (dx[z] != minX)
+                }
+            }
+            for (int z = 4; z < 9; ++z) {
+                if (dx[z] != minX) {
                     EXPECT_GE(dx[z + 1] - dx[z], mueveX) << "slot " << s << " zone " << z;
+                }
+            }
             // The ball on the +y side (zones 0..3) draws the slot up the grid (smaller y) against
             // the same column on the other side (16..19).
             for (int z = 0; z < 4; ++z) {
@@ -281,10 +285,11 @@ TEST(TacticasMundo, CadaPuestoTienePosicionesPorZonaDelBalon)
             }
             // The goalkeeper follows the ball far less than anyone else.
             const int recorrido = ax[3] - ax[0];
-            if (s == 0)
+            if (s == 0) {
                 EXPECT_LT(recorrido, 40);
-            else if (!cortado)
+            } else if (!cortado) {
                 EXPECT_GT(recorrido, 100);
+            }
             if (!cortado) {
                 EXPECT_NEAR(mediaAX, e.m_nAtaqueX, 1.0) << "slot " << s;
                 EXPECT_NEAR(mediaAY, e.m_nAtaqueY, 1.0) << "slot " << s;

@@ -61,8 +61,9 @@ TEST(SecuenciasParada, AlDescansoLosVeintidosSeRetiranPorElTunel)
     Colocar(s, CSimulador::kSaqueCentro);
     for (const CEquipoSim& e : s.m_aEquipos)
         for (int i = 0; i < e.m_nNumJugadores; ++i)
-            if (!e.m_aJugadores[i].m_bFueraPartido)
+            if (!e.m_aJugadores[i].m_bFueraPartido) {
                 EXPECT_EQ(e.m_aJugadores[i].m_bEnCampo, 1) << "side " << e.m_nLado << " player " << i;
+            }
 }
 
 TEST(SecuenciasParada, RitmoDeRetiradaPorDistanciaYGanador)
