@@ -26,7 +26,9 @@
 #include "screens/competitions/cups/copasrey.h"
 #include "app/fabricapantallas.h"
 #include "app/klbgfxdialog.h"
+#include "screens/competitions/info/pantallacalendario.h"
 #include "screens/competitions/info/pantallaclasificacion.h"
+#include "screens/competitions/info/pantallaprogresoliga.h"
 #include "screens/competitions/info/pantallaresultados.h"
 #include "screens/competitions/widgets/paginaspantalla.h"
 
@@ -135,5 +137,7 @@ void InstalarPaginasCompeticion()
     // The screens that show the pages.
     FabricaPantallas::SetCreadorPantalla(CPantallaResultados::kIdPantalla, &CrearPantallaResultados);
     FabricaPantallas::SetCreadorPantalla(CPantallaClasificacion::kIdPantalla, &CrearPantallaClasificacion);
+    FabricaPantallas::SetCreadorPantalla(CPantallaCalendario::kIdPantalla, &CrearPantallaCalendario);
+    FabricaPantallas::SetCreadorPantalla(CPantallaProgresoLiga::kIdPantalla, &CrearPantallaProgresoLiga);
     CKlbGFXDialog::s_pTienePagina = &InstalarPaginasTienePagina;
 }

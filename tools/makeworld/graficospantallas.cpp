@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/lienzo/gfx/fuentes.h"
+#include "tools/makeworld/graficoscalendario.h"
 #include "tools/makeworld/graficosclasificacion.h"
 #include "tools/makeworld/graficosclub.h"
 #include "tools/makeworld/graficosentrenamiento.h"
@@ -503,6 +504,8 @@ bool EscribirGraficosPantallasMundo()
     ok = ok && EscribirGraficosPremiosMundo();
     // The goal gallery.
     ok = ok && EscribirGraficosGaleriaMundo();
+    // The calendar.
+    ok = ok && EscribirGraficosCalendarioMundo();
     // The training screen and its dialogs.
     ok = ok && EscribirGraficosEntrenamientoMundo();
     return ok;
@@ -513,5 +516,5 @@ int NumGraficosPantallasMundo()
     return g_nGraficosEscritos + NumGraficosClasificacionMundo() + NumGraficosPlantillaMundo() + NumGraficosInicioMundo() +
            NumGraficosClubMundo() + NumGraficosOficinaMundo() + NumGraficosSeleccionMundo() + NumGraficosCompeticionesMundo() +
            NumGraficosOpcionesPartidoMundo() + NumGraficosPremiosMundo() + NumGraficosGaleriaMundo() +
-           NumGraficosEntrenamientoMundo() + NumGraficosEstadioMundo();
+           NumGraficosEntrenamientoMundo() + NumGraficosEstadioMundo() + NumGraficosCalendarioMundo();
 }

@@ -1,0 +1,560 @@
+// The calendar screen (922), headless: the two grids' dates (a month overflowing five weeks), the first
+// and last month rules, the marking of match days (two competitions on one day, a pairing awaiting its
+// draw, today), the legend's order and places, today's and the next matches' panels, the chosen day's
+// window and the flow codes that end it, and the stand-in pictures the screen loads.
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/flujos.h"
+#include "core/listacompeticiones.h"
+#include "entorno_pantallas.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/fichero.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/competitions/info/pantallacalendario.h"
+#include "texts/tx_pantallacalendario.h"
+#include "tools/makeworld/graficoscalendario.h"
+
+namespace {
+
+using C = CPantallaCalendario;
+
+// A competition of the tests: the club's matches by date, its names, first and last dates and a colour
+// scheme whose words tell the competition apart.
+class CCompCalendario : public CCompeticionFalsa {
+public:
+    struct CDia {
+        bool conPartido = true;  // false: the pairing awaits its draw
+        CPartido partido;
+        std::string ronda;
+    };
+    CCompCalendario(int32_t id, CDescriptorCompeticion d, const char* nombre, CNXDate primera, CNXDate ultima)
+        : CCompeticionFalsa(id), m_sNombre(nombre), m_Primera(primera), m_Ultima(ultima)
+    {
+        m_descriptor = d;
+        for (int i = 0; i < CEsquemaColores::kNumColores; ++i)
+            m_Esquema.m_anColor[i] = static_cast<uint32_t>(id - 1000) * 0x10 + static_cast<uint32_t>(i);
+    }
+    void Jugar(const CNXDate& f, uint16_t local, uint16_t visitante, int gl, int gv, bool jugado, const char* ronda)
+    {
+        m_Dias[f.Palabra()] = {true, PartidoPrueba(local, visitante, gl, gv, jugado), ronda};
+    }
+    void Sorteo(const CNXDate& f, const char* ronda) { m_Dias[f.Palabra()] = {false, CPartido(), ronda}; }
+    bool BuscarPartido(CPartido*& p, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override
+    {
+        ++m_nPreguntas;
+        auto it = m_Dias.find(fecha.Palabra());
+        if (it == m_Dias.end())
+            return false;
+        CDia& d = it->second;
+        if (d.conPartido && d.partido.m_nLocal != equipo && d.partido.m_nVisitante != equipo)
+            return false;
+        p = d.conPartido ? &d.partido : nullptr;
+        std::snprintf(texto, static_cast<size_t>(tam), "%s", d.ronda.c_str());
+        return true;
+    }
+    CNXDate& GetPrimeraFecha(CNXDate& f) override { return f = m_Primera; }
+    CNXDate& GetUltimaFecha(CNXDate& f) override { return f = m_Ultima; }
+    const char* GetTextoNombre() override { return m_sNombre.c_str(); }
+    const char* GetTextoNombreCorto() override { return "Corto"; }
+    char* GetNombre(char* b, int tam) override { return CopiarNombre(m_sNombre.c_str(), b, tam); }
+    CEsquemaColores& GetEsquemaColores(CEsquemaColores& e) override { return e = m_Esquema; }
+
+    std::string m_sNombre;
+    CNXDate m_Primera, m_Ultima;
+    CEsquemaColores m_Esquema;
+    std::map<uint32_t, CDia> m_Dias;
+    int m_nPreguntas = 0;
+};
+
+CDescriptorCompeticion Liga(int nivel)
+{
+    return CDescriptorCompeticion(8, 16, 22, 1, 0, static_cast<uint8_t>(nivel));
+}
+CDescriptorCompeticion Copa(uint16_t pais)
+{
+    return CDescriptorCompeticion(8, 16, pais, 0, 1, 0);
+}
+CDescriptorCompeticion Torneo()
+{
+    return CDescriptorCompeticion(8, 16, 22, 0, 0, 0);
+}
+
+class Calendario : public PruebaPantallas {
+protected:
+    void SetUp() override
+    {
+        PruebaPantallas::SetUp();
+        m_pPrincipal = std::make_unique<CGFXMainWindow>();
+        m_pPrincipal->Initialize();
+        *CContextoJuego::m_pFechaActual = CNXDate(10, 9, 2000);
+    }
+    void TearDown() override
+    {
+        m_pPantalla.reset();
+        CContextoJuego::m_pListaCompeticiones->LiberarListas();
+        m_aComps.clear();
+        m_pPrincipal.reset();
+        GFXIniciarPruebas();
+        PruebaPantallas::TearDown();
+    }
+    CCompCalendario& Anadir(int32_t id, CDescriptorCompeticion d, const char* nombre,
+                            CNXDate primera = CNXDate(1, 8, 2000), CNXDate ultima = CNXDate(31, 5, 2001))
+    {
+        m_aComps.push_back(std::make_unique<CCompCalendario>(id, d, nombre, primera, ultima));
+        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(m_aComps.back().get());
+        return *m_aComps.back();
+    }
+    C& Pantalla()
+    {
+        m_pPantalla = std::make_unique<C>();
+        EXPECT_NE(m_pPantalla->Init(&m_Pantalla, CContextoJuego::m_pListaEquipos->GetEquipo(10), 0), 0);
+        return *m_pPantalla;
+    }
+    // The cell of a date in the grids, or null.
+    static CBotonDiaCalendario* CeldaDe(C& p, const CNXDate& f)
+    {
+        for (int m = 0; m < C::kMeses; ++m)
+            for (int s = 0; s < C::kSemanas; ++s)
+                for (int d = 0; d < C::kDias; ++d)
+                    if (p.FechaCelda(m, s, d) == f)
+                        return &p.Celda(m, s, d);
+        return nullptr;
+    }
+
+    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
+    std::vector<std::unique_ptr<CCompCalendario>> m_aComps;
+    std::unique_ptr<C> m_pPantalla;
+};
+
+// ---- the grids' dates ------------------------------------------------------------------------------------
+
+TEST(CalendarioFechas, CadaMesEmpiezaEnSuColumnaYElQueNoCabeSigueEnLaOtraRejilla)
+{
+    struct Celda {
+        int m, s, d;
+        CNXDate fecha;  // {0,0,0}: empty
+    };
+    struct Caso {
+        CNXDate mes;
+        std::vector<Celda> celdas;
+        CNXDate ausente;  // a day shown nowhere ({0,0,0}: none to check)
+    };
+    const Caso casos[] = {
+        // January 2000 starts on a Saturday and needs a sixth week: the 31st opens the right grid, before
+        // February's day 1 (a Tuesday).
+        {CNXDate(1, 1, 2000),
+         {{0, 0, 0, CNXDate()}, {0, 0, 5, CNXDate(1, 1, 2000)}, {0, 0, 6, CNXDate(2, 1, 2000)},
+          {0, 1, 0, CNXDate(3, 1, 2000)}, {0, 4, 6, CNXDate(30, 1, 2000)}, {1, 0, 0, CNXDate(31, 1, 2000)},
+          {1, 0, 1, CNXDate(1, 2, 2000)}, {1, 4, 1, CNXDate(29, 2, 2000)}, {1, 4, 2, CNXDate()}},
+         CNXDate()},
+        // September 2000 fits; October starts on a Sunday and its 30th and 31st are not shown.
+        {CNXDate(17, 9, 2000),
+         {{0, 0, 4, CNXDate(1, 9, 2000)}, {0, 4, 5, CNXDate(30, 9, 2000)}, {0, 4, 6, CNXDate()},
+          {1, 0, 5, CNXDate()}, {1, 0, 6, CNXDate(1, 10, 2000)}, {1, 4, 6, CNXDate(29, 10, 2000)}},
+         CNXDate(30, 10, 2000)},
+        // July 2000 (31 days from a Saturday) runs over into August's grid the same way.
+        {CNXDate(1, 7, 2000),
+         {{0, 0, 5, CNXDate(1, 7, 2000)}, {1, 0, 0, CNXDate(31, 7, 2000)}, {1, 0, 1, CNXDate(1, 8, 2000)}},
+         CNXDate()},
+    };
+    for (const Caso& c : casos) {
+        CNXDate celdas[C::kMeses][C::kSemanas][C::kDias];
+        C::DistribuirFechas(c.mes, celdas);
+        for (const Celda& e : c.celdas)
+            EXPECT_EQ(celdas[e.m][e.s][e.d], e.fecha)
+                << c.mes.GetMonth() << "/" << c.mes.GetYear() << " cell " << e.m << "," << e.s << "," << e.d;
+        if (c.ausente != CNXDate()) {
+            for (auto& m : celdas)
+                for (auto& s : m)
+                    for (CNXDate& d : s) {
+                        EXPECT_NE(d, c.ausente);
+                    }
+        }
+    }
+}
+
+TEST(CalendarioFechas, LaLeyendaPoneLigasCopasYResto)
+{
+    struct Caso {
+        CDescriptorCompeticion a, b;
+        bool precede, iguales;
+    };
+    const Caso casos[] = {
+        {Liga(1), Copa(22), true, false},   {Copa(22), Liga(1), false, false}, {Copa(22), Torneo(), true, false},
+        {Torneo(), Copa(22), false, false}, {Liga(1), Liga(2), true, false},   {Liga(2), Liga(1), false, false},
+        {Liga(1), Liga(1), false, true},    {Copa(22), Copa(30), false, true},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(C::Precede(c.a, c.b), c.precede) << int(c.a.m_bLiga) << int(c.a.m_nNivel) << int(c.b.m_bLiga);
+        EXPECT_EQ(C::Iguales(c.a, c.b), c.iguales);
+    }
+}
+
+// ---- month range -------------------------------------------------------------------------------------------
+
+TEST_F(Calendario, ElPrimerYUltimoMesLimitanLasFlechas)
+{
+    struct Caso {
+        CNXDate primera, ultima, hoy;
+        CNXDate mostrado;
+        bool izquierda, derecha;
+    };
+    const Caso casos[] = {
+        // Before the season: its first month, left arrow off.
+        {CNXDate(15, 8, 2000), CNXDate(20, 5, 2001), CNXDate(1, 7, 2000), CNXDate(1, 8, 2000), false, true},
+        // After it: the month before the last, right arrow off.
+        {CNXDate(15, 8, 2000), CNXDate(20, 5, 2001), CNXDate(1, 6, 2001), CNXDate(1, 4, 2001), true, false},
+        // Inside it: the current month.
+        {CNXDate(15, 8, 2000), CNXDate(20, 5, 2001), CNXDate(9, 11, 2000), CNXDate(1, 11, 2000), true, true},
+        // A season within one month: the month before it on the left, the season's on the right.
+        {CNXDate(3, 3, 2001), CNXDate(25, 3, 2001), CNXDate(10, 3, 2001), CNXDate(1, 2, 2001), true, false},
+    };
+    for (const Caso& c : casos) {
+        Anadir(1000, Liga(1), "Liga", c.primera, c.ultima);
+        *CContextoJuego::m_pFechaActual = c.hoy;
+        C& p = Pantalla();
+        EXPECT_EQ(p.MesMostrado(), c.mostrado) << c.hoy.GetMonth();
+        EXPECT_EQ(p.Flecha(0).IsEnabled(), c.izquierda) << c.hoy.GetMonth();
+        EXPECT_EQ(p.Flecha(1).IsEnabled(), c.derecha) << c.hoy.GetMonth();
+        // The right caption names the month after the shown one.
+        CNXDate siguiente = c.mostrado;
+        siguiente.SumarIntervalo(CNXDate(0, 1, 0));
+        char rotulo[64];
+        std::snprintf(rotulo, sizeof rotulo, "%s %d", tx_pantallacalendario::meses[siguiente.GetMonth() - 1],
+                      siguiente.GetYear());
+        EXPECT_STREQ(p.RotuloMes(1).GetText(), rotulo);
+        m_pPantalla.reset();
+        CContextoJuego::m_pListaCompeticiones->LiberarListas();
+        m_aComps.clear();
+    }
+}
+
+TEST_F(Calendario, LasFlechasNoPasanDeLosLimites)
+{
+    Anadir(1000, Liga(1), "Liga", CNXDate(15, 8, 2000), CNXDate(20, 11, 2000));
+    *CContextoJuego::m_pFechaActual = CNXDate(1, 9, 2000);
+    C& p = Pantalla();
+    CGFXButtonControl& izq = p.Flecha(0);
+    CGFXButtonControl& der = p.Flecha(1);
+    const struct {
+        CGFXButtonControl* flecha;
+        CNXDate mes;
+    } pasos[] = {{&der, CNXDate(1, 10, 2000)}, {&der, CNXDate(1, 10, 2000)}, {&izq, CNXDate(1, 9, 2000)},
+                 {&izq, CNXDate(1, 8, 2000)},  {&izq, CNXDate(1, 8, 2000)}};
+    for (const auto& paso : pasos) {
+        p.Notify(GFX_EV_CLICK, paso.flecha);
+        EXPECT_EQ(p.MesMostrado(), paso.mes);
+    }
+    EXPECT_FALSE(izq.IsEnabled());
+    EXPECT_TRUE(der.IsEnabled());
+}
+
+TEST_F(Calendario, SinCompeticionesMuestraElMesActualSinMarcas)
+{
+    C& p = Pantalla();
+    EXPECT_EQ(p.MesMostrado(), CNXDate(1, 9, 2000));
+    EXPECT_EQ(p.Leyenda().GetNum(), 0);
+    EXPECT_EQ(p.NumProximos(), 0);
+}
+
+// ---- marking -------------------------------------------------------------------------------------------------
+
+TEST_F(Calendario, MarcaLosDiasConLosColoresYLaAyudaDeLaPrimeraCompeticion)
+{
+    CCompCalendario& liga = Anadir(1000, Liga(1), "Liga");
+    CCompCalendario& copa = Anadir(1001, Copa(22), "Copa");
+    liga.Jugar(CNXDate(3, 9, 2000), 10, 20, 2, 1, true, "Jornada 1");
+    liga.Jugar(CNXDate(17, 9, 2000), 30, 10, 0, 0, false, "Jornada 2");
+    copa.Jugar(CNXDate(17, 9, 2000), 10, 30, 0, 0, false, "Octavos");  // the same day: the league's
+    copa.Sorteo(CNXDate(4, 10, 2000), "Cuartos");
+    liga.Jugar(CNXDate(10, 9, 2000), 20, 10, 1, 1, false, "Jornada 4");  // today
+    CPartido penaltis = PartidoPrueba(10, 20, 1, 1, true);
+    copa.m_Dias[CNXDate(6, 9, 2000).Palabra()] = {true, penaltis, "Dieciseisavos"};
+    copa.m_Dias[CNXDate(6, 9, 2000).Palabra()].partido.m_bPenaltisJugados = 1;
+    copa.m_Dias[CNXDate(6, 9, 2000).Palabra()].partido.m_bPenaltis = 1;
+    copa.m_Dias[CNXDate(6, 9, 2000).Palabra()].partido.m_nPenaltisLocal = 4;
+    copa.m_Dias[CNXDate(6, 9, 2000).Palabra()].partido.m_nPenaltisVisitante = 2;
+    C& p = Pantalla();
+
+    const CEsquemaColores& el = liga.m_Esquema;
+    const CEsquemaColores& ec = copa.m_Esquema;
+    char pen[128];
+    std::snprintf(pen, sizeof pen, tx_pantallacalendario::TEXT_VICTORIAPENALTIES, "Norte");
+    struct Caso {
+        CNXDate fecha;
+        uint32_t relleno, texto, marco;
+        std::string tip;
+        uint16_t equipo;
+    };
+    const Caso casos[] = {
+        {CNXDate(3, 9, 2000), ColorEsquema(el, 2).Valor(), ColorEsquema(el, 3).Valor(), 0xFFFFFFFFu,
+         "Norte 2, Sur 1 - Liga, Jornada 1", 10},
+        {CNXDate(17, 9, 2000), ColorEsquema(el, 0).Valor(), ColorEsquema(el, 1).Valor(), 0xFFFFFFFFu,
+         std::string(tx_pantallacalendario::TEXT_PARTIDODISPUTAR) + " - Liga, Jornada 2", 10},
+        {CNXDate(4, 10, 2000), ColorEsquema(ec, 0).Valor(), ColorEsquema(ec, 1).Valor(), 0xFFFFFFFFu,
+         std::string(tx_pantallacalendario::TEXT_PARTIDOSORTEAR) + " - Copa, Cuartos", 10},
+        {CNXDate(6, 9, 2000), ColorEsquema(ec, 2).Valor(), ColorEsquema(ec, 3).Valor(), 0xFFFFFFFFu,
+         std::string("Norte 1, Sur 1 ") + pen + " - Copa, Dieciseisavos", 10},
+        // Today keeps its red frame over the competition's fill.
+        {CNXDate(10, 9, 2000), ColorEsquema(el, 0).Valor(), ColorEsquema(el, 1).Valor(), C::kMarcoHoy,
+         std::string(tx_pantallacalendario::TEXT_PARTIDODISPUTAR) + " - Liga, Jornada 4", 10},
+        // A day without a match.
+        {CNXDate(5, 9, 2000), CBotonDiaCalendario::kSinRelleno, 0, 0xFFFFFFFFu, "", 0},
+    };
+    for (const Caso& c : casos) {
+        CBotonDiaCalendario* celda = CeldaDe(p, c.fecha);
+        ASSERT_NE(celda, nullptr) << c.fecha.GetDay();
+        EXPECT_EQ(celda->m_nRelleno, c.relleno) << c.fecha.GetDay();
+        EXPECT_EQ(celda->GetColorFG().Valor(), c.texto) << c.fecha.GetDay();
+        EXPECT_EQ(celda->m_nMarco, c.marco) << c.fecha.GetDay();
+        EXPECT_EQ(celda->GetToolTipText(), c.tip) << c.fecha.GetDay();
+        EXPECT_EQ(celda->m_nEquipo, c.equipo) << c.fecha.GetDay();
+        EXPECT_EQ(celda->m_pCalendario, c.equipo ? &p : nullptr);
+    }
+    // Today without a match: a black cell with a white number.
+    *CContextoJuego::m_pFechaActual = CNXDate(11, 9, 2000);
+    p.ConstruirMeses(p.MesMostrado());
+    CBotonDiaCalendario* hoy = CeldaDe(p, CNXDate(11, 9, 2000));
+    ASSERT_NE(hoy, nullptr);
+    EXPECT_EQ(hoy->m_nRelleno, 0u);
+    EXPECT_EQ(hoy->GetColorFG().Valor(), 0xFFFFFFu);
+    EXPECT_EQ(hoy->m_nMarco, C::kMarcoHoy);
+    EXPECT_EQ(hoy->m_nEquipo, 0);
+}
+
+TEST_F(Calendario, LaAyudaLargaSeCorta)
+{
+    CCompCalendario& liga = Anadir(1000, Liga(1), "Liga");
+    liga.Jugar(CNXDate(3, 9, 2000), 10, 20, 2, 1, true, std::string(99, 'r').c_str());
+    liga.m_sNombre = std::string(300, 'n');
+    C& p = Pantalla();
+    CBotonDiaCalendario* celda = CeldaDe(p, CNXDate(3, 9, 2000));
+    ASSERT_NE(celda, nullptr);
+    const std::string tip = celda->GetToolTipText();
+    EXPECT_EQ(tip.size(), static_cast<size_t>(C::kTamTooltip - 1));
+    EXPECT_EQ(tip.rfind("Norte 2, Sur 1 - nnn", 0), 0u);
+}
+
+TEST_F(Calendario, SieteEntradasDeLeyendaEnCuatroColumnasOrdenadas)
+{
+    // Added in a mixed order: tournaments, cups and leagues of several levels.
+    const struct {
+        int32_t id;
+        CDescriptorCompeticion d;
+    } comps[] = {{1000, Torneo()}, {1001, Copa(22)}, {1002, Liga(2)}, {1003, Torneo()},
+                 {1004, Liga(1)},  {1005, Copa(30)}, {1006, Liga(3)}};
+    int dia = 1;
+    for (const auto& c : comps) {
+        char nombre[16];
+        std::snprintf(nombre, sizeof nombre, "C%d", c.id);
+        CCompCalendario& comp = Anadir(c.id, c.d, "");
+        comp.m_sNombre = nombre;
+        comp.Jugar(CNXDate(dia, 9, 2000), 10, 20, 0, 0, false, "R");
+        dia += 3;
+    }
+    // The long name does not fit 102 pixels: the short one stands.
+    m_aComps[6]->m_sNombre = std::string(60, 'W');
+    C& p = Pantalla();
+    ASSERT_EQ(p.Leyenda().GetNum(), 7);
+    // Leagues by level, then the cups, then the rest; a cup moved by bisection stops at the first alike
+    // one it meets.
+    const std::vector<uint32_t> orden = {1004, 1002, 1006, 1005, 1001, 1000, 1003};
+    for (int k = 0; k < 7; ++k) {
+        EXPECT_EQ(p.Leyenda()[k], orden[static_cast<size_t>(k)]) << k;
+        const CRectangulo r = p.MuestraLeyenda(k)->GetRect();
+        // The swatch's window is grown by two pixels on every side of its 8 x 8 cell.
+        EXPECT_EQ(r.left + 2, 107 + 120 * (k / 2)) << k;
+        EXPECT_EQ(r.top + 2, 237 + 15 * (k % 2)) << k;
+        EXPECT_FALSE(p.MuestraLeyenda(k)->IsEnabled());
+        EXPECT_EQ(p.NombreLeyenda(k)->GetRect().left, 114 + 120 * (k / 2)) << k;
+    }
+    EXPECT_STREQ(p.NombreLeyenda(2)->GetText(), "Corto");
+    EXPECT_STREQ(p.NombreLeyenda(0)->GetText(), "C1004");
+    // Moving on rebuilds the legend from the new months only.
+    p.Notify(GFX_EV_CLICK, &p.Flecha(1));
+    p.Notify(GFX_EV_CLICK, &p.Flecha(1));
+    EXPECT_EQ(p.Leyenda().GetNum(), 0);
+}
+
+// ---- panels -------------------------------------------------------------------------------------------------
+
+TEST_F(Calendario, ProximosLosCuatroPrimerosConSuCuadroDeFecha)
+{
+    ASSERT_TRUE(EscribirGraficosCalendarioMundo());
+    CCompCalendario& liga = Anadir(1000, Liga(1), "Liga");
+    CCompCalendario& copa = Anadir(1001, Copa(22), "Copa");
+    CCompCalendario& europa = Anadir(1002, Copa(0xFFFF), "Europa");
+    liga.Jugar(CNXDate(9, 9, 2000), 10, 20, 1, 0, true, "J0");  // yesterday: not listed
+    liga.Jugar(CNXDate(24, 9, 2000), 10, 20, 0, 0, false, "J2");
+    liga.Jugar(CNXDate(17, 9, 2000), 30, 10, 0, 0, false, "J1");
+    liga.Jugar(CNXDate(1, 10, 2000), 10, 40, 0, 0, false, "J3");
+    copa.Sorteo(CNXDate(17, 9, 2000), "Octavos");  // the same date as J1: after it
+    europa.Jugar(CNXDate(13, 9, 2000), 20, 10, 0, 0, false, "Grupo");
+    europa.Jugar(CNXDate(27, 9, 2000), 10, 30, 0, 0, false, "Grupo");
+    C& p = Pantalla();
+    ASSERT_EQ(p.NumProximos(), 4);
+    const struct {
+        CNXDate fecha;
+        const char* local;
+        const char* visitante;
+        const char* ronda;
+        int tipo;
+        bool sorteo;  // the draw picture in the away frame
+    } filas[] = {{CNXDate(13, 9, 2000), "Sur", "Norte", "Grupo", 2, false},
+                 {CNXDate(17, 9, 2000), "Este", "Norte", "J1", 0, false},
+                 {CNXDate(17, 9, 2000), "Norte", "???", "Octavos", 1, true},
+                 {CNXDate(24, 9, 2000), "Norte", "Sur", "J2", 0, false}};
+    for (int k = 0; k < 4; ++k) {
+        CFilaProximoPartido& f = p.FilaProximo(k);
+        EXPECT_EQ(p.FechaProximo(k), filas[k].fecha) << k;
+        EXPECT_STREQ(f.m_NombreLocal.GetText(), filas[k].local) << k;
+        EXPECT_STREQ(f.m_NombreVisitante.GetText(), filas[k].visitante) << k;
+        EXPECT_STREQ(f.m_Ronda.GetText(), filas[k].ronda) << k;
+        EXPECT_EQ(f.m_Cuadro.m_nTipo, filas[k].tipo) << k;
+        EXPECT_EQ(f.m_Cuadro.m_Fecha, filas[k].fecha) << k;
+        EXPECT_EQ(f.m_Tira.GetRect().top, 4 + (123 * k) / 3) << k;
+        EXPECT_EQ(f.m_EscudoVisitante.IsCreated() && f.m_EscudoVisitante.GetImage(0) != nullptr, filas[k].sorteo)
+            << k;
+    }
+    EXPECT_STREQ(CCuadroFecha::RutaTipo(0), "graficos\\calendario\\cuadro_fecha3.bmp");
+    EXPECT_STREQ(CCuadroFecha::RutaTipo(1), "graficos\\calendario\\cuadro_fecha2.bmp");
+    EXPECT_STREQ(CCuadroFecha::RutaTipo(2), "graficos\\calendario\\cuadro_fecha1.bmp");
+}
+
+TEST_F(Calendario, HoyMuestraElPartidoDelDiaSoloConSuRegistro)
+{
+    struct Caso {
+        bool sorteo;
+        const char* local;
+    };
+    const Caso casos[] = {{false, "SUR"}, {true, ""}};
+    for (const Caso& c : casos) {
+        CCompCalendario& liga = Anadir(1000, Liga(1), "Liga");
+        if (c.sorteo)
+            liga.Sorteo(CNXDate(10, 9, 2000), "Final");
+        else
+            liga.Jugar(CNXDate(10, 9, 2000), 20, 10, 0, 0, false, "J5");
+        C& p = Pantalla();
+        EXPECT_STREQ(p.HoyLocal().GetText(), c.local);
+        EXPECT_EQ(p.HoyLocal().IsCreated(), !c.sorteo);
+        if (!c.sorteo) {
+            EXPECT_STREQ(p.HoyVisitante().GetText(), "NORTE");
+            EXPECT_STREQ(p.HoyRonda().GetText(), "J5");
+            EXPECT_STREQ(p.HoyCompeticion().GetText(), "Liga");
+        }
+        m_pPantalla.reset();
+        CContextoJuego::m_pListaCompeticiones->LiberarListas();
+        m_aComps.clear();
+    }
+}
+
+TEST_F(Calendario, UnProximoQueYaNoSeEncuentraFallaLaCreacion)
+{
+    CCompCalendario& liga = Anadir(1000, Liga(1), "Liga");
+    liga.Jugar(CNXDate(24, 9, 2000), 10, 20, 0, 0, false, "J2");
+    C& p = Pantalla();
+    ASSERT_EQ(p.NumProximos(), 1);
+    liga.m_Dias.clear();
+    EXPECT_FALSE(p.ConstruirPaneles());
+}
+
+// ---- the chosen day's window ---------------------------------------------------------------------------------
+
+TEST_F(Calendario, LaVentanaDelDiaSoloEnDiasMarcadosYLosCodigosTerminanAmbas)
+{
+    CCompCalendario& copa = Anadir(1001, Copa(22), "Copa");
+    copa.Sorteo(CNXDate(20, 9, 2000), "Cuartos");
+    copa.Jugar(CNXDate(21, 9, 2000), 10, 20, 0, 0, false, "Semifinal");
+    C& p = Pantalla();
+
+    // A day without a match opens nothing: the calendar runs on to the script's end.
+    CBotonDiaCalendario* libre = CeldaDe(p, CNXDate(19, 9, 2000));
+    ASSERT_NE(libre, nullptr);
+    {
+        CGFXGuion guion;
+        bool abierta = false;
+        guion.Accion([&] { p.Notify(GFX_EV_CLICK, libre); })
+            .Accion([&] { abierta = dynamic_cast<CVentanaDiaCalendario*>(CRORIridow::modalWindow) != nullptr; })
+            .Terminar(kResultadoAtras);
+        EXPECT_EQ(guion.EjecutarModal(p), kResultadoAtras);
+        EXPECT_FALSE(abierta);
+    }
+
+    // A pairing awaiting its draw: the club at home, "???" away, the draw picture on the right and the
+    // dash 31 pixels wider; OK closes it and the calendar stays.
+    struct Caso {
+        CNXDate fecha;
+        int fin;         // how the window's run ends
+        int resultado;   // the calendar's result
+    };
+    const Caso casos[] = {{CNXDate(20, 9, 2000), 0, 900},
+                          {CNXDate(21, 9, 2000), kFlujoOnlineEvento, kFlujoOnlineEvento},
+                          {CNXDate(21, 9, 2000), kResultadoContinuar, kResultadoContinuar}};
+    for (const Caso& c : casos) {
+        CBotonDiaCalendario* celda = CeldaDe(p, c.fecha);
+        ASSERT_NE(celda, nullptr);
+        std::string local, visitante, titulo;
+        int anchoRaya = 0;
+        bool sinBandera = false;
+        // The window's own steps run in its modal run, ahead of the calendar's.
+        CGFXGuion dentro;
+        dentro.Accion([&] {
+            auto* v = dynamic_cast<CVentanaDiaCalendario*>(CRORIridow::modalWindow);
+            if (!v)
+                return;
+            local = v->NombreLocal().GetText();
+            visitante = v->NombreVisitante().GetText();
+            titulo = v->Titulo().GetText();
+            anchoRaya = v->Raya().Width();
+            sinBandera = !v->BanderaVisitante().IsCreated();
+        });
+        dentro.Terminar(c.fin);
+        CGFXGuion todo;
+        todo.Accion([&] {
+            dentro.Encolar();
+            p.Notify(GFX_EV_CLICK, celda);
+        });
+        // A window closed with OK leaves the calendar running: it ends with 900 then.
+        if (c.fin == 0)
+            todo.Terminar(kResultadoAtras);
+        EXPECT_EQ(todo.EjecutarModal(p), c.resultado) << c.fecha.GetDay();
+        char esperado[64];
+        std::snprintf(esperado, sizeof esperado, "%s%d/9/2000", tx_pantallacalendario::TEXT_PARTDIA, c.fecha.GetDay());
+        EXPECT_EQ(titulo, esperado);
+        if (c.fecha.GetDay() == 20) {
+            EXPECT_EQ(local, "NORTE");
+            EXPECT_EQ(visitante, "???");
+            EXPECT_EQ(anchoRaya, 276 + 31);
+            EXPECT_TRUE(sinBandera);
+        } else {
+            EXPECT_EQ(visitante, "SUR");
+            EXPECT_EQ(anchoRaya, 276);
+        }
+    }
+}
+
+// ---- pictures ----------------------------------------------------------------------------------------------
+
+TEST_F(Calendario, LosDibujosDeRelevoEstanTodos)
+{
+    ASSERT_TRUE(EscribirGraficosCalendarioMundo());
+    std::vector<std::string> rutas = {"graficos\\calendario\\selec_fecha\\sel_fecha.jpg",
+                                      CCuadroFecha::RutaTipo(0), CCuadroFecha::RutaTipo(1), CCuadroFecha::RutaTipo(2)};
+    for (const char* f : {"fle_cal01", "fle_cal02"})
+        for (const char* e : {"_on", "_mouse", "_off", "_alpha"})
+            rutas.push_back(std::string("graficos\\calendario\\") + f + e + ".bmp");
+    for (int i = 0; i < NumImagenesCalendarioMini(); ++i)
+        rutas.push_back(ImagenCalendarioMini(i));
+    rutas.push_back("Graficos\\copas\\calendario\\mini\\sorteo calendario.bmp");
+    for (const std::string& r : rutas)
+        EXPECT_TRUE(CNXFile::ExisteFichero(r.c_str())) << r;
+    EXPECT_EQ(NumGraficosCalendarioMundo(), static_cast<int>(rutas.size()) - 1);
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+// The league progress chart (968), headless: the chart geometry by the part's size, the series built from
+// the played matchdays' orders (one matchday a single point, a club missing from an order one row below
+// the last), the drop-downs that leave out every series' club, and the competition chosen from the
+// handed-on value or the club's first league.
+#include <memory>
+#include <vector>
+
+#include "core/listacompeticiones.h"
+#include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/competitions/info/pantallaprogresoliga.h"
+#include "texts/tx_MIXED.h"
+
+namespace {
+
+using P = CPantallaProgresoLiga;
+
+// A league part with its teams, its matchdays and the table order after each played one.
+class CLigaProgreso : public CCompeticionFalsa {
+public:
+    CLigaProgreso(int32_t id, std::vector<uint16_t> equipos, int jornadas) : CCompeticionFalsa(id), m_aEquipos(equipos)
+    {
+        m_descriptor = CDescriptorCompeticion(8, 16, 22, 1, 0, 1);
+        m_nJornadas = jornadas;
+    }
+    bool EsParticipante(uint32_t e) override { return EsEquipoDeGrupo(0, e); }
+    int GetNumEquiposGrupo(int) override { return static_cast<int>(m_aEquipos.size()); }
+    uint16_t GetEquipoGrupo(int, int i) override { return m_aEquipos[static_cast<size_t>(i)]; }
+    bool EsEquipoDeGrupo(int, uint32_t e) override
+    {
+        for (uint16_t t : m_aEquipos)
+            if (t == e)
+                return true;
+        return false;
+    }
+    int GetGrupoDeEquipo(uint32_t e) override { return EsEquipoDeGrupo(0, e) ? 0 : -1; }
+    int GetNumJornadas(int) override { return m_nJornadas; }
+    bool JornadaJugada(int, int j) override { return j < static_cast<int>(m_aOrdenes.size()); }
+    void GetOrdenEnJornada(int, CListaIdsEquipo& lista, int j) override
+    {
+        lista.RemoveAll();
+        for (uint16_t t : m_aOrdenes[static_cast<size_t>(j)])
+            lista.Anadir(t);
+    }
+    std::vector<uint16_t> m_aEquipos;
+    int m_nJornadas;
+    std::vector<std::vector<uint16_t>> m_aOrdenes;
+};
+
+class ProgresoLiga : public PruebaPantallas {
+protected:
+    void SetUp() override
+    {
+        PruebaPantallas::SetUp();
+        m_pPrincipal = std::make_unique<CGFXMainWindow>();
+        m_pPrincipal->Initialize();
+    }
+    void TearDown() override
+    {
+        m_pPantalla.reset();
+        CContextoJuego::m_pListaCompeticiones->LiberarListas();
+        m_aComps.clear();
+        m_pPrincipal.reset();
+        GFXIniciarPruebas();
+        PruebaPantallas::TearDown();
+    }
+    CLigaProgreso& Anadir(int32_t id, std::vector<uint16_t> equipos, int jornadas)
+    {
+        m_aComps.push_back(std::make_unique<CLigaProgreso>(id, equipos, jornadas));
+        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(m_aComps.back().get());
+        return *m_aComps.back();
+    }
+    int Abrir(uint16_t equipo, int valor)
+    {
+        m_pPantalla = std::make_unique<P>();
+        return m_pPantalla->Init(&m_Pantalla, equipo ? CContextoJuego::m_pListaEquipos->GetEquipo(equipo) : nullptr,
+                                 valor);
+    }
+    // Chooses a club in a series' drop-down as its choice does: its command and its value.
+    void Elegir(int serie, uint16_t equipo)
+    {
+        CGFXButtonControl opcion;
+        ASSERT_TRUE(opcion.Create(m_pPantalla.get(), CRectangulo(0, 0, 5, 5), "", 0, static_cast<uint32_t>(serie + 1)));
+        opcion.SetData(equipo);
+        m_pPantalla->Notify(GFX_EV_CLICK, &opcion);
+        opcion.Close();
+    }
+    std::vector<uintptr_t> Opciones(int serie)
+    {
+        std::vector<uintptr_t> v;
+        CBotonKlb& d = m_pPantalla->Desplegable(serie);
+        for (int i = 0; i < d.GetNumOpciones(); ++i)
+            v.push_back(d.GetOpcion(i)->GetData());
+        return v;
+    }
+
+    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
+    std::vector<std::unique_ptr<CLigaProgreso>> m_aComps;
+    std::unique_ptr<P> m_pPantalla;
+};
+
+TEST(ProgresoLigaGeometria, ElDibujoYSuSitioPorElNumeroDeEquipos)
+{
+    struct Caso {
+        int equipos;
+        const char* imagen;
+        int x, y, alto, ancho, y0, x0;
+    };
+    const Caso casos[] = {
+        {18, "graficos\\progreso_en_liga\\pro_liga_graf18.bmp", 72, 163, 290, 410, 216, 109},
+        {20, "graficos\\progreso_en_liga\\pro_liga_graf20.bmp", 45, 150, 320, 456, 203, 83},
+        {22, "graficos\\progreso_en_liga\\pro_liga_graf22.bmp", 25, 130, 350, 506, 183, 62},
+        {24, "graficos\\progreso_en_liga\\pro_liga_graf24.bmp", 2, 127, 385, 480, 179, 38},
+        {16, "graficos\\progreso_en_liga\\pro_liga_graf24.bmp", 2, 127, 385, 480, 179, 38},
+        {19, "graficos\\progreso_en_liga\\pro_liga_graf24.bmp", 2, 127, 385, 480, 179, 38},
+    };
+    for (const Caso& c : casos) {
+        const P::CGeometria& g = P::GeometriaPorEquipos(c.equipos);
+        EXPECT_STREQ(g.imagen, c.imagen) << c.equipos;
+        EXPECT_EQ(g.x, c.x) << c.equipos;
+        EXPECT_EQ(g.y, c.y) << c.equipos;
+        EXPECT_EQ(g.alto, c.alto) << c.equipos;
+        EXPECT_EQ(g.ancho, c.ancho) << c.equipos;
+        EXPECT_EQ(g.y0, c.y0) << c.equipos;
+        EXPECT_EQ(g.x0, c.x0) << c.equipos;
+    }
+}
+
+TEST(ProgresoLigaGeometria, LaPosicionDeUnEquipoAusenteEsElLargoDelOrden)
+{
+    const std::vector<uint16_t> orden = {20, 10, 30};
+    const struct {
+        uint16_t equipo;
+        int posicion;
+    } casos[] = {{20, 0}, {10, 1}, {30, 2}, {40, 3}};
+    for (const auto& c : casos)
+        EXPECT_EQ(P::Posicion(orden, c.equipo), c.posicion) << c.equipo;
+}
+
+TEST_F(ProgresoLiga, LasSeriesSiguenLasJornadasJugadasYLosDesplegablesDejanFueraLasSeries)
+{
+    CLigaProgreso& liga = Anadir(1000, {10, 20, 30, 40}, 6);
+    liga.m_aOrdenes = {{10, 20, 30, 40}, {20, 10, 30}};
+    ASSERT_NE(Abrir(10, 0), 0);
+    P& p = *m_pPantalla;
+    EXPECT_EQ(p.GetCompeticion(), 1000);
+    EXPECT_EQ(p.Posiciones(0), (std::vector<int>{0, 1}));
+    EXPECT_STREQ(p.Rotulo(0).GetText(), "Norte");
+    EXPECT_STREQ(p.Rotulo(1).GetText(), tx_MIXED::TX_COMPARA);
+    EXPECT_EQ(Opciones(1), (std::vector<uintptr_t>{20, 30, 40}));
+
+    Elegir(1, 40);
+    EXPECT_EQ(p.EquipoSerie(1), 40);
+    // Club 40 left the second order: one row below its last place.
+    EXPECT_EQ(p.Posiciones(1), (std::vector<int>{3, 3}));
+    EXPECT_STREQ(p.Rotulo(1).GetText(), "Oeste");
+    // Every drop-down leaves out the clubs of all series.
+    for (int s = 0; s < P::kSeries; ++s)
+        EXPECT_EQ(Opciones(s), (std::vector<uintptr_t>{20, 30})) << s;
+    // The same club again changes nothing.
+    Elegir(1, 40);
+    EXPECT_EQ(p.EquipoSerie(1), 40);
+
+    // The lines' points: 4 clubs and 6 matchdays on the 24-club chart.
+    const std::vector<CPunto> cero = p.PuntosSerie(0);
+    ASSERT_EQ(cero.size(), 2u);
+    EXPECT_EQ(cero[0], CPunto(38 + 40, 179 + 48));
+    EXPECT_EQ(cero[1], CPunto(38 + 40 + 80, 179 + 48 + 96));
+    const std::vector<CPunto> uno = p.PuntosSerie(1);
+    ASSERT_EQ(uno.size(), 2u);
+    EXPECT_EQ(uno[0].y, 179 + 48 + 288);
+    EXPECT_TRUE(p.PuntosSerie(2).empty());
+}
+
+TEST_F(ProgresoLiga, UnaJornadaEsUnPuntoYNingunaNingunaLinea)
+{
+    struct Caso {
+        std::vector<std::vector<uint16_t>> ordenes;
+        size_t puntos;
+    };
+    const Caso casos[] = {{{}, 0}, {{{30, 10, 20, 40}}, 1}, {{{30, 10, 20, 40}, {10, 30, 20, 40}, {10, 20, 30, 40}}, 3}};
+    for (const Caso& c : casos) {
+        CLigaProgreso& liga = Anadir(1000, {10, 20, 30, 40}, 6);
+        liga.m_aOrdenes = c.ordenes;
+        ASSERT_NE(Abrir(10, 0), 0);
+        EXPECT_EQ(m_pPantalla->PuntosSerie(0).size(), c.puntos);
+        m_pPantalla.reset();
+        CContextoJuego::m_pListaCompeticiones->LiberarListas();
+        m_aComps.clear();
+    }
+}
+
+TEST_F(ProgresoLiga, LaCompeticionDelValorOLaPrimeraLigaDelEquipo)
+{
+    Anadir(1000, {20, 30}, 4);
+    CLigaProgreso& segunda = Anadir(1001, {10, 40}, 4);
+    segunda.m_aOrdenes = {{40, 10}};
+    // No value: the first league that holds the club.
+    ASSERT_NE(Abrir(10, 0), 0);
+    EXPECT_EQ(m_pPantalla->GetCompeticion(), 1001);
+    EXPECT_EQ(m_pPantalla->Posiciones(0), (std::vector<int>{1}));
+    // A value names the competition and part; a club outside it leaves the first series empty.
+    ASSERT_NE(Abrir(10, 1000 << 16), 0);
+    EXPECT_EQ(m_pPantalla->GetCompeticion(), 1000);
+    EXPECT_EQ(m_pPantalla->EquipoSerie(0), 0);
+    EXPECT_EQ(m_pPantalla->Geometria().imagen, P::GeometriaPorEquipos(2).imagen);
+    // No league holds the club: nothing to show.
+    CContextoJuego::m_pListaCompeticiones->LiberarListas();
+    m_aComps.clear();
+    Anadir(1000, {20, 30}, 4);
+    EXPECT_EQ(Abrir(10, 0), 0);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// The calendar screen's stand-in pictures, each of the size its window places it at.
+#include "tools/makeworld/graficoscalendario.h"
+
+#include <string>
+
+#include "tools/makeworld/graficosbase.h"
+#include "tools/makeworld/imagenmundo.h"
+
+namespace {
+
+int g_nGraficosCalendario = 0;
+
+constexpr const char* kCarpetaCalendario = "graficos\\calendario\\";
+constexpr const char* kCarpetaMini = "Graficos\\copas\\calendario\\mini\\";
+
+// The small calendar pictures of every competition, and the draw's.
+constexpr const char* kMinis[] = {
+    "cccup calendario.bmp", "charity calendario.bmp", "ciudadmallorca calendario.bmp",
+    "ciudadvigo calendario.bmp", "ciudatbarcelona calendario.bmp", "clausura calendario.bmp",
+    "copa alemana calendario.bmp", "copa_Belgica.bmp", "copa_Escocia.bmp", "copa_Holandesa.bmp",
+    "copa_Portugal.bmp", "copa_francia calendario.bmp", "copa_italia calendario.bmp", "coparey calendario.bmp",
+    "facup calendario.bmp", "intercontinental calendario.bmp", "league calendario.bmp",
+    "libertadores calendario.bmp", "liga alemana calendario.bmp", "liga calendario.bmp", "liga_Belgica.bmp",
+    "liga_Escocia.bmp", "liga_Holandesa.bmp", "liga_Portugal.bmp", "liga_francia calendario.bmp",
+    "liga_italia calendario.bmp", "ligacampeones calendario.bmp", "lineaconcepcion.bmp", "morvela calendario.bmp",
+    "pretemporada calendario.bmp", "salineros calendario.bmp", "solvante calendario.bmp",
+    "super_copa spana calendario.bmp", "supercopa alemana calendario.bmp", "supercopa_europa calendario.bmp",
+    "supercopa_francia calendario.bmp", "supercopa_italia calendario.bmp", "torvel calendario.bmp",
+    "trofeonaranja calendario.bmp", "uefa calendario.bmp", "valderno calendario.bmp", "villagijon calendario.bmp",
+    "villamadrid calendario.bmp", "virtual calendario.bmp", "sorteo calendario.bmp",
+};
+constexpr int kNumMinis = static_cast<int>(sizeof kMinis / sizeof kMinis[0]);
+
+bool GrabarCalendario(const std::string& ruta, const CImagenMundo& img)
+{
+    return GraficosMundo::Grabar(ruta, img, g_nGraficosCalendario);
+}
+
+// An arrow button's picture: a triangle pointing left or right on a ramp.
+CImagenMundo Flecha(bool derecha, SColorMundo tono)
+{
+    CImagenMundo img = GraficosMundo::Rampa(27, 19, tono, {20, 30, 60}, {200, 210, 230}, 15);
+    const uint8_t blanco = img.Color({250, 250, 250});
+    for (int i = 0; i < 7; ++i) {
+        const int x = derecha ? 9 + i : 17 - i;
+        img.Rectangulo(x, 9 - (6 - i), x + 1, 10 + (6 - i), blanco);
+    }
+    return img;
+}
+
+// A small calendar picture: a page with a coloured top band; the tone changes along the list.
+CImagenMundo Mini(int i)
+{
+    const bool sorteo = i == kNumMinis - 1;
+    const SColorMundo tono = sorteo ? SColorMundo{120, 120, 120}
+                                    : SColorMundo{static_cast<uint8_t>(60 + (i * 37) % 180),
+                                                  static_cast<uint8_t>(60 + (i * 71) % 180),
+                                                  static_cast<uint8_t>(60 + (i * 113) % 180)};
+    CImagenMundo img(29, 33, 0);
+    img.Rectangulo(0, 0, 29, 33, img.Color({240, 240, 235}));
+    img.Rectangulo(0, 0, 29, 9, img.Color(tono));
+    const uint8_t borde = img.Color({40, 40, 40});
+    img.Rectangulo(0, 0, 29, 1, borde);
+    img.Rectangulo(0, 32, 29, 33, borde);
+    img.Rectangulo(0, 0, 1, 33, borde);
+    img.Rectangulo(28, 0, 29, 33, borde);
+    if (sorteo)
+        img.Rotulo("helncb12", 14, 20, "?", img.Color({40, 40, 40}));
+    return img;
+}
+
+}  // namespace
+
+int NumImagenesCalendarioMini()
+{
+    return kNumMinis;
+}
+
+const char* ImagenCalendarioMini(int i)
+{
+    static std::string ruta;
+    ruta = i >= 0 && i < kNumMinis ? std::string(kCarpetaMini) + kMinis[i] : std::string();
+    return ruta.c_str();
+}
+
+bool EscribirGraficosCalendarioMundo()
+{
+    g_nGraficosCalendario = 0;
+    bool ok = true;
+    const std::string c = kCarpetaCalendario;
+    // The month arrows: on, under the pointer, off (greyed) and their mask.
+    const struct {
+        const char* nombre;
+        bool derecha;
+    } flechas[] = {{"fle_cal01", false}, {"fle_cal02", true}};
+    for (const auto& f : flechas) {
+        ok = ok && GrabarCalendario(c + f.nombre + "_on.bmp", Flecha(f.derecha, {40, 80, 150}));
+        ok = ok && GrabarCalendario(c + f.nombre + "_mouse.bmp", Flecha(f.derecha, {70, 130, 210}));
+        ok = ok && GrabarCalendario(c + f.nombre + "_off.bmp", Flecha(f.derecha, {110, 110, 110}));
+        ok = ok && GrabarCalendario(c + f.nombre + "_alpha.bmp", GraficosMundo::Mascara(27, 19, 255));
+    }
+    // The date boxes of a league, of a Spanish cup and of any other competition.
+    const SColorMundo tonos[] = {{30, 60, 120}, {120, 40, 30}, {40, 90, 50}};
+    for (int i = 0; i < 3; ++i)
+        ok = ok && GrabarCalendario(c + "cuadro_fecha" + std::to_string(i + 1) + ".bmp",
+                                    GraficosMundo::Rampa(71, 31, tonos[i], {15, 20, 30}, {200, 200, 200}, 15));
+    // The chosen day's window: a dark panel with the light body where the competition lines stand.
+    CImagenMundo ventana = GraficosMundo::Rampa(509, 157, {40, 60, 100}, {10, 15, 30}, {120, 150, 200}, 31);
+    ventana.Rectangulo(78, 23, 427, 49, ventana.Color({20, 25, 40}));
+    ventana.Rectangulo(78, 61, 427, 98, ventana.Color({20, 25, 40}));
+    ok = ok && GrabarCalendario(c + "selec_fecha\\sel_fecha.jpg", ventana);
+    for (int i = 0; i < kNumMinis; ++i)
+        ok = ok && GrabarCalendario(std::string(kCarpetaMini) + kMinis[i], Mini(i));
+    return ok;
+}
+
+int NumGraficosCalendarioMundo()
+{
+    return g_nGraficosCalendario;
+}
