@@ -22,7 +22,7 @@
 
 namespace {
 
-using C = CPantallaCalendario;
+using PCal = CPantallaCalendario;
 
 // A competition of the tests: the club's matches by date, its names, first and last dates and a colour
 // scheme whose words tell the competition apart.
@@ -32,6 +32,7 @@ public:
         bool conPartido = true;  // false: the pairing awaits its draw
         CPartido partido;
         std::string ronda;
+        int respuestas = 0;  // times it was reported
     };
     CCompCalendario(int32_t id, CDescriptorCompeticion d, const char* nombre, CNXDate primera, CNXDate ultima)
         : CCompeticionFalsa(id), m_sNombre(nombre), m_Primera(primera), m_Ultima(ultima)
@@ -42,9 +43,9 @@ public:
     }
     void Jugar(const CNXDate& f, uint16_t local, uint16_t visitante, int gl, int gv, bool jugado, const char* ronda)
     {
-        m_Dias[f.Palabra()] = {true, PartidoPrueba(local, visitante, gl, gv, jugado), ronda};
+        m_Dias[f.Palabra()] = {true, PartidoPrueba(local, visitante, gl, gv, jugado), ronda, 0};
     }
-    void Sorteo(const CNXDate& f, const char* ronda) { m_Dias[f.Palabra()] = {false, CPartido(), ronda}; }
+    void Sorteo(const CNXDate& f, const char* ronda) { m_Dias[f.Palabra()] = {false, CPartido(), ronda, 0}; }
     bool BuscarPartido(CPartido*& p, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override
     {
         ++m_nPreguntas;
@@ -53,6 +54,8 @@ public:
             return false;
         CDia& d = it->second;
         if (d.conPartido && d.partido.m_nLocal != equipo && d.partido.m_nVisitante != equipo)
+            return false;
+        if (m_nRespuestas >= 0 && d.respuestas++ >= m_nRespuestas)
             return false;
         p = d.conPartido ? &d.partido : nullptr;
         std::snprintf(texto, static_cast<size_t>(tam), "%s", d.ronda.c_str());
@@ -70,17 +73,18 @@ public:
     CEsquemaColores m_Esquema;
     std::map<uint32_t, CDia> m_Dias;
     int m_nPreguntas = 0;
+    int m_nRespuestas = -1;  // how many times a match is reported (-1: always)
 };
 
-CDescriptorCompeticion Liga(int nivel)
+CDescriptorCompeticion DescLiga(int nivel)
 {
     return CDescriptorCompeticion(8, 16, 22, 1, 0, static_cast<uint8_t>(nivel));
 }
-CDescriptorCompeticion Copa(uint16_t pais)
+CDescriptorCompeticion DescCopa(uint16_t pais)
 {
     return CDescriptorCompeticion(8, 16, pais, 0, 1, 0);
 }
-CDescriptorCompeticion Torneo()
+CDescriptorCompeticion DescTorneo()
 {
     return CDescriptorCompeticion(8, 16, 22, 0, 0, 0);
 }
@@ -110,18 +114,18 @@ protected:
         CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(m_aComps.back().get());
         return *m_aComps.back();
     }
-    C& Pantalla()
+    PCal& Pantalla()
     {
-        m_pPantalla = std::make_unique<C>();
+        m_pPantalla = std::make_unique<PCal>();
         EXPECT_NE(m_pPantalla->Init(&m_Pantalla, CContextoJuego::m_pListaEquipos->GetEquipo(10), 0), 0);
         return *m_pPantalla;
     }
     // The cell of a date in the grids, or null.
-    static CBotonDiaCalendario* CeldaDe(C& p, const CNXDate& f)
+    static CBotonDiaCalendario* CeldaDe(PCal& p, const CNXDate& f)
     {
-        for (int m = 0; m < C::kMeses; ++m)
-            for (int s = 0; s < C::kSemanas; ++s)
-                for (int d = 0; d < C::kDias; ++d)
+        for (int m = 0; m < PCal::kMeses; ++m)
+            for (int s = 0; s < PCal::kSemanas; ++s)
+                for (int d = 0; d < PCal::kDias; ++d)
                     if (p.FechaCelda(m, s, d) == f)
                         return &p.Celda(m, s, d);
         return nullptr;
@@ -129,7 +133,7 @@ protected:
 
     std::unique_ptr<CGFXMainWindow> m_pPrincipal;
     std::vector<std::unique_ptr<CCompCalendario>> m_aComps;
-    std::unique_ptr<C> m_pPantalla;
+    std::unique_ptr<PCal> m_pPantalla;
 };
 
 // ---- the grids' dates ------------------------------------------------------------------------------------
@@ -164,8 +168,8 @@ TEST(CalendarioFechas, CadaMesEmpiezaEnSuColumnaYElQueNoCabeSigueEnLaOtraRejilla
          CNXDate()},
     };
     for (const Caso& c : casos) {
-        CNXDate celdas[C::kMeses][C::kSemanas][C::kDias];
-        C::DistribuirFechas(c.mes, celdas);
+        CNXDate celdas[PCal::kMeses][PCal::kSemanas][PCal::kDias];
+        PCal::DistribuirFechas(c.mes, celdas);
         for (const Celda& e : c.celdas)
             EXPECT_EQ(celdas[e.m][e.s][e.d], e.fecha)
                 << c.mes.GetMonth() << "/" << c.mes.GetYear() << " cell " << e.m << "," << e.s << "," << e.d;
@@ -186,13 +190,13 @@ TEST(CalendarioFechas, LaLeyendaPoneLigasCopasYResto)
         bool precede, iguales;
     };
     const Caso casos[] = {
-        {Liga(1), Copa(22), true, false},   {Copa(22), Liga(1), false, false}, {Copa(22), Torneo(), true, false},
-        {Torneo(), Copa(22), false, false}, {Liga(1), Liga(2), true, false},   {Liga(2), Liga(1), false, false},
-        {Liga(1), Liga(1), false, true},    {Copa(22), Copa(30), false, true},
+        {DescLiga(1), DescCopa(22), true, false},   {DescCopa(22), DescLiga(1), false, false}, {DescCopa(22), DescTorneo(), true, false},
+        {DescTorneo(), DescCopa(22), false, false}, {DescLiga(1), DescLiga(2), true, false},   {DescLiga(2), DescLiga(1), false, false},
+        {DescLiga(1), DescLiga(1), false, true},    {DescCopa(22), DescCopa(30), false, true},
     };
     for (const Caso& c : casos) {
-        EXPECT_EQ(C::Precede(c.a, c.b), c.precede) << int(c.a.m_bLiga) << int(c.a.m_nNivel) << int(c.b.m_bLiga);
-        EXPECT_EQ(C::Iguales(c.a, c.b), c.iguales);
+        EXPECT_EQ(PCal::Precede(c.a, c.b), c.precede) << int(c.a.m_bLiga) << int(c.a.m_nNivel) << int(c.b.m_bLiga);
+        EXPECT_EQ(PCal::Iguales(c.a, c.b), c.iguales);
     }
 }
 
@@ -216,9 +220,9 @@ TEST_F(Calendario, ElPrimerYUltimoMesLimitanLasFlechas)
         {CNXDate(3, 3, 2001), CNXDate(25, 3, 2001), CNXDate(10, 3, 2001), CNXDate(1, 2, 2001), true, false},
     };
     for (const Caso& c : casos) {
-        Anadir(1000, Liga(1), "Liga", c.primera, c.ultima);
+        Anadir(1000, DescLiga(1), "Liga", c.primera, c.ultima);
         *CContextoJuego::m_pFechaActual = c.hoy;
-        C& p = Pantalla();
+        PCal& p = Pantalla();
         EXPECT_EQ(p.MesMostrado(), c.mostrado) << c.hoy.GetMonth();
         EXPECT_EQ(p.Flecha(0).IsEnabled(), c.izquierda) << c.hoy.GetMonth();
         EXPECT_EQ(p.Flecha(1).IsEnabled(), c.derecha) << c.hoy.GetMonth();
@@ -237,9 +241,9 @@ TEST_F(Calendario, ElPrimerYUltimoMesLimitanLasFlechas)
 
 TEST_F(Calendario, LasFlechasNoPasanDeLosLimites)
 {
-    Anadir(1000, Liga(1), "Liga", CNXDate(15, 8, 2000), CNXDate(20, 11, 2000));
+    Anadir(1000, DescLiga(1), "Liga", CNXDate(15, 8, 2000), CNXDate(20, 11, 2000));
     *CContextoJuego::m_pFechaActual = CNXDate(1, 9, 2000);
-    C& p = Pantalla();
+    PCal& p = Pantalla();
     CGFXButtonControl& izq = p.Flecha(0);
     CGFXButtonControl& der = p.Flecha(1);
     const struct {
@@ -257,7 +261,7 @@ TEST_F(Calendario, LasFlechasNoPasanDeLosLimites)
 
 TEST_F(Calendario, SinCompeticionesMuestraElMesActualSinMarcas)
 {
-    C& p = Pantalla();
+    PCal& p = Pantalla();
     EXPECT_EQ(p.MesMostrado(), CNXDate(1, 9, 2000));
     EXPECT_EQ(p.Leyenda().GetNum(), 0);
     EXPECT_EQ(p.NumProximos(), 0);
@@ -267,20 +271,20 @@ TEST_F(Calendario, SinCompeticionesMuestraElMesActualSinMarcas)
 
 TEST_F(Calendario, MarcaLosDiasConLosColoresYLaAyudaDeLaPrimeraCompeticion)
 {
-    CCompCalendario& liga = Anadir(1000, Liga(1), "Liga");
-    CCompCalendario& copa = Anadir(1001, Copa(22), "Copa");
+    CCompCalendario& liga = Anadir(1000, DescLiga(1), "Liga");
+    CCompCalendario& copa = Anadir(1001, DescCopa(22), "Copa");
     liga.Jugar(CNXDate(3, 9, 2000), 10, 20, 2, 1, true, "Jornada 1");
     liga.Jugar(CNXDate(17, 9, 2000), 30, 10, 0, 0, false, "Jornada 2");
     copa.Jugar(CNXDate(17, 9, 2000), 10, 30, 0, 0, false, "Octavos");  // the same day: the league's
     copa.Sorteo(CNXDate(4, 10, 2000), "Cuartos");
     liga.Jugar(CNXDate(10, 9, 2000), 20, 10, 1, 1, false, "Jornada 4");  // today
     CPartido penaltis = PartidoPrueba(10, 20, 1, 1, true);
-    copa.m_Dias[CNXDate(6, 9, 2000).Palabra()] = {true, penaltis, "Dieciseisavos"};
+    copa.m_Dias[CNXDate(6, 9, 2000).Palabra()] = {true, penaltis, "Dieciseisavos", 0};
     copa.m_Dias[CNXDate(6, 9, 2000).Palabra()].partido.m_bPenaltisJugados = 1;
     copa.m_Dias[CNXDate(6, 9, 2000).Palabra()].partido.m_bPenaltis = 1;
     copa.m_Dias[CNXDate(6, 9, 2000).Palabra()].partido.m_nPenaltisLocal = 4;
     copa.m_Dias[CNXDate(6, 9, 2000).Palabra()].partido.m_nPenaltisVisitante = 2;
-    C& p = Pantalla();
+    PCal& p = Pantalla();
 
     const CEsquemaColores& el = liga.m_Esquema;
     const CEsquemaColores& ec = copa.m_Esquema;
@@ -302,7 +306,7 @@ TEST_F(Calendario, MarcaLosDiasConLosColoresYLaAyudaDeLaPrimeraCompeticion)
         {CNXDate(6, 9, 2000), ColorEsquema(ec, 2).Valor(), ColorEsquema(ec, 3).Valor(), 0xFFFFFFFFu,
          std::string("Norte 1, Sur 1 ") + pen + " - Copa, Dieciseisavos", 10},
         // Today keeps its red frame over the competition's fill.
-        {CNXDate(10, 9, 2000), ColorEsquema(el, 0).Valor(), ColorEsquema(el, 1).Valor(), C::kMarcoHoy,
+        {CNXDate(10, 9, 2000), ColorEsquema(el, 0).Valor(), ColorEsquema(el, 1).Valor(), PCal::kMarcoHoy,
          std::string(tx_pantallacalendario::TEXT_PARTIDODISPUTAR) + " - Liga, Jornada 4", 10},
         // A day without a match.
         {CNXDate(5, 9, 2000), CBotonDiaCalendario::kSinRelleno, 0, 0xFFFFFFFFu, "", 0},
@@ -324,20 +328,20 @@ TEST_F(Calendario, MarcaLosDiasConLosColoresYLaAyudaDeLaPrimeraCompeticion)
     ASSERT_NE(hoy, nullptr);
     EXPECT_EQ(hoy->m_nRelleno, 0u);
     EXPECT_EQ(hoy->GetColorFG().Valor(), 0xFFFFFFu);
-    EXPECT_EQ(hoy->m_nMarco, C::kMarcoHoy);
+    EXPECT_EQ(hoy->m_nMarco, PCal::kMarcoHoy);
     EXPECT_EQ(hoy->m_nEquipo, 0);
 }
 
 TEST_F(Calendario, LaAyudaLargaSeCorta)
 {
-    CCompCalendario& liga = Anadir(1000, Liga(1), "Liga");
+    CCompCalendario& liga = Anadir(1000, DescLiga(1), "Liga");
     liga.Jugar(CNXDate(3, 9, 2000), 10, 20, 2, 1, true, std::string(99, 'r').c_str());
     liga.m_sNombre = std::string(300, 'n');
-    C& p = Pantalla();
+    PCal& p = Pantalla();
     CBotonDiaCalendario* celda = CeldaDe(p, CNXDate(3, 9, 2000));
     ASSERT_NE(celda, nullptr);
     const std::string tip = celda->GetToolTipText();
-    EXPECT_EQ(tip.size(), static_cast<size_t>(C::kTamTooltip - 1));
+    EXPECT_EQ(tip.size(), static_cast<size_t>(PCal::kTamTooltip - 1));
     EXPECT_EQ(tip.rfind("Norte 2, Sur 1 - nnn", 0), 0u);
 }
 
@@ -347,8 +351,8 @@ TEST_F(Calendario, SieteEntradasDeLeyendaEnCuatroColumnasOrdenadas)
     const struct {
         int32_t id;
         CDescriptorCompeticion d;
-    } comps[] = {{1000, Torneo()}, {1001, Copa(22)}, {1002, Liga(2)}, {1003, Torneo()},
-                 {1004, Liga(1)},  {1005, Copa(30)}, {1006, Liga(3)}};
+    } comps[] = {{1000, DescTorneo()}, {1001, DescCopa(22)}, {1002, DescLiga(2)}, {1003, DescTorneo()},
+                 {1004, DescLiga(1)},  {1005, DescCopa(30)}, {1006, DescLiga(3)}};
     int dia = 1;
     for (const auto& c : comps) {
         char nombre[16];
@@ -360,7 +364,7 @@ TEST_F(Calendario, SieteEntradasDeLeyendaEnCuatroColumnasOrdenadas)
     }
     // The long name does not fit 102 pixels: the short one stands.
     m_aComps[6]->m_sNombre = std::string(60, 'W');
-    C& p = Pantalla();
+    PCal& p = Pantalla();
     ASSERT_EQ(p.Leyenda().GetNum(), 7);
     // Leagues by level, then the cups, then the rest; a cup moved by bisection stops at the first alike
     // one it meets.
@@ -387,9 +391,9 @@ TEST_F(Calendario, SieteEntradasDeLeyendaEnCuatroColumnasOrdenadas)
 TEST_F(Calendario, ProximosLosCuatroPrimerosConSuCuadroDeFecha)
 {
     ASSERT_TRUE(EscribirGraficosCalendarioMundo());
-    CCompCalendario& liga = Anadir(1000, Liga(1), "Liga");
-    CCompCalendario& copa = Anadir(1001, Copa(22), "Copa");
-    CCompCalendario& europa = Anadir(1002, Copa(0xFFFF), "Europa");
+    CCompCalendario& liga = Anadir(1000, DescLiga(1), "Liga");
+    CCompCalendario& copa = Anadir(1001, DescCopa(22), "Copa");
+    CCompCalendario& europa = Anadir(1002, DescCopa(0xFFFF), "Europa");
     liga.Jugar(CNXDate(9, 9, 2000), 10, 20, 1, 0, true, "J0");  // yesterday: not listed
     liga.Jugar(CNXDate(24, 9, 2000), 10, 20, 0, 0, false, "J2");
     liga.Jugar(CNXDate(17, 9, 2000), 30, 10, 0, 0, false, "J1");
@@ -397,7 +401,7 @@ TEST_F(Calendario, ProximosLosCuatroPrimerosConSuCuadroDeFecha)
     copa.Sorteo(CNXDate(17, 9, 2000), "Octavos");  // the same date as J1: after it
     europa.Jugar(CNXDate(13, 9, 2000), 20, 10, 0, 0, false, "Grupo");
     europa.Jugar(CNXDate(27, 9, 2000), 10, 30, 0, 0, false, "Grupo");
-    C& p = Pantalla();
+    PCal& p = Pantalla();
     ASSERT_EQ(p.NumProximos(), 4);
     const struct {
         CNXDate fecha;
@@ -435,12 +439,12 @@ TEST_F(Calendario, HoyMuestraElPartidoDelDiaSoloConSuRegistro)
     };
     const Caso casos[] = {{false, "SUR"}, {true, ""}};
     for (const Caso& c : casos) {
-        CCompCalendario& liga = Anadir(1000, Liga(1), "Liga");
+        CCompCalendario& liga = Anadir(1000, DescLiga(1), "Liga");
         if (c.sorteo)
             liga.Sorteo(CNXDate(10, 9, 2000), "Final");
         else
             liga.Jugar(CNXDate(10, 9, 2000), 20, 10, 0, 0, false, "J5");
-        C& p = Pantalla();
+        PCal& p = Pantalla();
         EXPECT_STREQ(p.HoyLocal().GetText(), c.local);
         EXPECT_EQ(p.HoyLocal().IsCreated(), !c.sorteo);
         if (!c.sorteo) {
@@ -456,22 +460,28 @@ TEST_F(Calendario, HoyMuestraElPartidoDelDiaSoloConSuRegistro)
 
 TEST_F(Calendario, UnProximoQueYaNoSeEncuentraFallaLaCreacion)
 {
-    CCompCalendario& liga = Anadir(1000, Liga(1), "Liga");
+    // The next match is found while the rows are collected, but the competition no longer reports it
+    // when its row asks again: the panels, and so the screen, fail.
+    CCompCalendario& liga = Anadir(1000, DescLiga(1), "Liga", CNXDate(1, 8, 2000), CNXDate(30, 9, 2000));
     liga.Jugar(CNXDate(24, 9, 2000), 10, 20, 0, 0, false, "J2");
-    C& p = Pantalla();
-    ASSERT_EQ(p.NumProximos(), 1);
-    liga.m_Dias.clear();
-    EXPECT_FALSE(p.ConstruirPaneles());
+    liga.m_nRespuestas = 2;  // the grid's cell and the collection of the next matches
+    m_pPantalla = std::make_unique<PCal>();
+    EXPECT_EQ(m_pPantalla->Init(&m_Pantalla, CContextoJuego::m_pListaEquipos->GetEquipo(10), 0), 0);
+    EXPECT_EQ(m_pPantalla->NumProximos(), 1);
+    // A competition that keeps answering builds the row.
+    liga.m_nRespuestas = -1;
+    EXPECT_TRUE(m_pPantalla->ConstruirPaneles());
+    EXPECT_STREQ(m_pPantalla->FilaProximo(0).m_Ronda.GetText(), "J2");
 }
 
 // ---- the chosen day's window ---------------------------------------------------------------------------------
 
 TEST_F(Calendario, LaVentanaDelDiaSoloEnDiasMarcadosYLosCodigosTerminanAmbas)
 {
-    CCompCalendario& copa = Anadir(1001, Copa(22), "Copa");
+    CCompCalendario& copa = Anadir(1001, DescCopa(22), "Copa");
     copa.Sorteo(CNXDate(20, 9, 2000), "Cuartos");
     copa.Jugar(CNXDate(21, 9, 2000), 10, 20, 0, 0, false, "Semifinal");
-    C& p = Pantalla();
+    PCal& p = Pantalla();
 
     // A day without a match opens nothing: the calendar runs on to the script's end.
     CBotonDiaCalendario* libre = CeldaDe(p, CNXDate(19, 9, 2000));

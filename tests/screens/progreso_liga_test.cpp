@@ -13,7 +13,7 @@
 
 namespace {
 
-using P = CPantallaProgresoLiga;
+using PProg = CPantallaProgresoLiga;
 
 // A league part with its teams, its matchdays and the table order after each played one.
 class CLigaProgreso : public CCompeticionFalsa {
@@ -72,7 +72,7 @@ protected:
     }
     int Abrir(uint16_t equipo, int valor)
     {
-        m_pPantalla = std::make_unique<P>();
+        m_pPantalla = std::make_unique<PProg>();
         return m_pPantalla->Init(&m_Pantalla, equipo ? CContextoJuego::m_pListaEquipos->GetEquipo(equipo) : nullptr,
                                  valor);
     }
@@ -96,7 +96,7 @@ protected:
 
     std::unique_ptr<CGFXMainWindow> m_pPrincipal;
     std::vector<std::unique_ptr<CLigaProgreso>> m_aComps;
-    std::unique_ptr<P> m_pPantalla;
+    std::unique_ptr<PProg> m_pPantalla;
 };
 
 TEST(ProgresoLigaGeometria, ElDibujoYSuSitioPorElNumeroDeEquipos)
@@ -115,7 +115,7 @@ TEST(ProgresoLigaGeometria, ElDibujoYSuSitioPorElNumeroDeEquipos)
         {19, "graficos\\progreso_en_liga\\pro_liga_graf24.bmp", 2, 127, 385, 480, 179, 38},
     };
     for (const Caso& c : casos) {
-        const P::CGeometria& g = P::GeometriaPorEquipos(c.equipos);
+        const PProg::CGeometria& g = PProg::GeometriaPorEquipos(c.equipos);
         EXPECT_STREQ(g.imagen, c.imagen) << c.equipos;
         EXPECT_EQ(g.x, c.x) << c.equipos;
         EXPECT_EQ(g.y, c.y) << c.equipos;
@@ -134,7 +134,7 @@ TEST(ProgresoLigaGeometria, LaPosicionDeUnEquipoAusenteEsElLargoDelOrden)
         int posicion;
     } casos[] = {{20, 0}, {10, 1}, {30, 2}, {40, 3}};
     for (const auto& c : casos)
-        EXPECT_EQ(P::Posicion(orden, c.equipo), c.posicion) << c.equipo;
+        EXPECT_EQ(PProg::Posicion(orden, c.equipo), c.posicion) << c.equipo;
 }
 
 TEST_F(ProgresoLiga, LasSeriesSiguenLasJornadasJugadasYLosDesplegablesDejanFueraLasSeries)
@@ -142,7 +142,7 @@ TEST_F(ProgresoLiga, LasSeriesSiguenLasJornadasJugadasYLosDesplegablesDejanFuera
     CLigaProgreso& liga = Anadir(1000, {10, 20, 30, 40}, 6);
     liga.m_aOrdenes = {{10, 20, 30, 40}, {20, 10, 30}};
     ASSERT_NE(Abrir(10, 0), 0);
-    P& p = *m_pPantalla;
+    PProg& p = *m_pPantalla;
     EXPECT_EQ(p.GetCompeticion(), 1000);
     EXPECT_EQ(p.Posiciones(0), (std::vector<int>{0, 1}));
     EXPECT_STREQ(p.Rotulo(0).GetText(), "Norte");
@@ -155,7 +155,7 @@ TEST_F(ProgresoLiga, LasSeriesSiguenLasJornadasJugadasYLosDesplegablesDejanFuera
     EXPECT_EQ(p.Posiciones(1), (std::vector<int>{3, 3}));
     EXPECT_STREQ(p.Rotulo(1).GetText(), "Oeste");
     // Every drop-down leaves out the clubs of all series.
-    for (int s = 0; s < P::kSeries; ++s)
+    for (int s = 0; s < PProg::kSeries; ++s)
         EXPECT_EQ(Opciones(s), (std::vector<uintptr_t>{20, 30})) << s;
     // The same club again changes nothing.
     Elegir(1, 40);
@@ -203,7 +203,7 @@ TEST_F(ProgresoLiga, LaCompeticionDelValorOLaPrimeraLigaDelEquipo)
     ASSERT_NE(Abrir(10, 1000 << 16), 0);
     EXPECT_EQ(m_pPantalla->GetCompeticion(), 1000);
     EXPECT_EQ(m_pPantalla->EquipoSerie(0), 0);
-    EXPECT_EQ(m_pPantalla->Geometria().imagen, P::GeometriaPorEquipos(2).imagen);
+    EXPECT_EQ(m_pPantalla->Geometria().imagen, PProg::GeometriaPorEquipos(2).imagen);
     // No league holds the club: nothing to show.
     CContextoJuego::m_pListaCompeticiones->LiberarListas();
     m_aComps.clear();
