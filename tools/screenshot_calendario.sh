@@ -3,7 +3,8 @@
 # screenshot at each step: the start menu, the job offers, the name typed, the contract, the manager
 # hub; then the follow-up section, the calendar (922) of the club with the pointer over today's match
 # day (its tooltip), the window of that day's match opened by a click, the calendar again after OK,
-# and the months moved on by the right arrow and back by the left one.
+# and the months moved on by the right arrow and back by the left one; back in the hub, the league
+# progress chart (968) with a second club chosen in its first comparison drop-down.
 #
 #     tools/screenshot_calendario.sh [output folder]
 #
@@ -53,3 +54,12 @@ clic 89 206                       # back one month
 esperar 2;  captura 13_mes_anterior
 clic 720 578                      # back to the hub
 esperar 3;  captura 14_hub
+clic 700 254                      # the follow-up section
+esperar 2
+clic 735 334                      # LEAGUE PROGRESS
+esperar 3;  captura 15_progreso_liga
+clic 287 84                       # the second series' drop-down
+DISPLAY=$pantalla_x xdotool sleep 0.4 mousemove 330 99
+esperar 1;  captura 16_progreso_desplegable
+clic 330 99                       # its first club
+esperar 2;  captura 17_progreso_dos_equipos

@@ -17,6 +17,7 @@
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/pantallacalendario.h"
+#include "screens/competitions/info/pantallaprogresoliga.h"
 #include "texts/tx_pantallacalendario.h"
 #include "tools/makeworld/graficoscalendario.h"
 
@@ -562,6 +563,9 @@ TEST_F(Calendario, LosDibujosDeRelevoEstanTodos)
     for (int i = 0; i < NumImagenesCalendarioMini(); ++i)
         rutas.push_back(ImagenCalendarioMini(i));
     rutas.push_back("Graficos\\copas\\calendario\\mini\\sorteo calendario.bmp");
+    // The league progress charts of every table size.
+    for (int n : {18, 20, 22, 24})
+        rutas.push_back(CPantallaProgresoLiga::GeometriaPorEquipos(n).imagen);
     for (const std::string& r : rutas)
         EXPECT_TRUE(CNXFile::ExisteFichero(r.c_str())) << r;
     EXPECT_EQ(NumGraficosCalendarioMundo(), static_cast<int>(rutas.size()) - 1);

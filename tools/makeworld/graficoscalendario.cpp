@@ -104,13 +104,31 @@ bool EscribirGraficosCalendarioMundo()
     for (int i = 0; i < 3; ++i)
         ok = ok && GrabarCalendario(c + "cuadro_fecha" + std::to_string(i + 1) + ".bmp",
                                     GraficosMundo::Rampa(71, 31, tonos[i], {15, 20, 30}, {200, 200, 200}, 15));
-    // The chosen day's window: a dark panel with the light body where the competition lines stand.
+    // The chosen day's window: a dark panel with the light body where the black competition lines stand.
     CImagenMundo ventana = GraficosMundo::Rampa(509, 157, {40, 60, 100}, {10, 15, 30}, {120, 150, 200}, 31);
     ventana.Rectangulo(78, 23, 427, 49, ventana.Color({20, 25, 40}));
-    ventana.Rectangulo(78, 61, 427, 98, ventana.Color({20, 25, 40}));
+    ventana.Rectangulo(78, 61, 427, 98, ventana.Color({215, 222, 232}));
     ok = ok && GrabarCalendario(c + "selec_fecha\\sel_fecha.jpg", ventana);
     for (int i = 0; i < kNumMinis; ++i)
         ok = ok && GrabarCalendario(std::string(kCarpetaMini) + kMinis[i], Mini(i));
+    // The league progress charts, one per table size: a light plate with a row band per position, the
+    // chart's area starting where the screen puts its first row and column.
+    const struct {
+        int equipos, x, y, alto, ancho, y0, x0;
+    } graficos[] = {{18, 72, 163, 290, 410, 216, 109},
+                    {20, 45, 150, 320, 456, 203, 83},
+                    {22, 25, 130, 350, 506, 183, 62},
+                    {24, 2, 127, 385, 480, 179, 38}};
+    for (const auto& g : graficos) {
+        const int ancho = g.x0 - g.x + g.ancho + 8, alto = g.y0 - g.y + g.alto + 8;
+        CImagenMundo img = GraficosMundo::Rampa(ancho, alto, {200, 210, 225}, {170, 185, 205}, {60, 80, 120}, 15);
+        const uint8_t banda = img.Color({150, 165, 190});
+        for (int f = 0; f < g.equipos; f += 2) {
+            const int y0 = g.y0 - g.y + g.alto * f / g.equipos;
+            img.Rectangulo(g.x0 - g.x, y0, g.x0 - g.x + g.ancho, y0 + g.alto / g.equipos, banda);
+        }
+        ok = ok && GrabarCalendario("graficos\\progreso_en_liga\\pro_liga_graf" + std::to_string(g.equipos) + ".bmp", img);
+    }
     return ok;
 }
 

@@ -72,6 +72,17 @@ void PlacasRecordsGrafico(CImagenMundo& fondo)
     PonerPlacasGrafico(fondo, placas);
 }
 
+// The calendar's background: the month grids, their captions and weekday letters, the legend and the
+// panels' captions are written in black, on light plates where they stand.
+constexpr unsigned kFondoCalendario = 33;
+
+void PlacasCalendarioGrafico(CImagenMundo& fondo)
+{
+    const SPlacaGrafico placas[] = {{76, 92, 290, 226}, {326, 92, 540, 226}, {104, 232, 586, 264},
+                                    {62, 262, 150, 278},  {62, 382, 150, 398}};
+    PonerPlacasGrafico(fondo, placas);
+}
+
 // The shop screen's background: its figures and the unit cost are written in black, each on a plate
 // (the rows with their caption on the same line leave the caption's place clear).
 constexpr unsigned kFondoTienda = 30;
@@ -398,6 +409,8 @@ bool EscribirGraficosPantallasMundo()
             PlacasRecordsGrafico(fondo);
         if (n == kFondoTienda)
             PlacasTiendaGrafico(fondo);
+        if (n == kFondoCalendario)
+            PlacasCalendarioGrafico(fondo);
         ok = ok && GrabarGrafico(ruta, fondo);
     }
     ok = ok && GrabarGrafico("graficos\\editor_equipos\\editor_equipos_fondo.jpg",

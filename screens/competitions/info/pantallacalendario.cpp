@@ -841,7 +841,7 @@ bool CVentanaDiaCalendario::Crear(CPantallaCalendario* dueno, uint16_t equipo, c
     m_Ok.SetImage(&m_OkOff, m_OkOffAlfa.IsEmpty() ? nullptr : &m_OkOffAlfa, 0);
     const CColor blanco(255, 255, 255), negro(0, 0, 0);
     if (!m_Cabecera.Create(this, CRectangulo(80, 25, 425, 47), "", 2048, 0, blanco, negro) ||
-        !m_Cuerpo.Create(this, CRectangulo(80, 63, 425, 96), "", 2048, 0, blanco, negro))
+        !m_Cuerpo.Create(this, CRectangulo(80, 63, 425, 96), "", 2048, 0, negro))
         return false;
     m_Cabecera.SetFont("helneb11", false);
     m_Cuerpo.SetFont("helneb11", false);
@@ -882,8 +882,10 @@ bool CVentanaDiaCalendario::Crear(CPantallaCalendario* dueno, uint16_t equipo, c
     EnMayusculas(m_NombreVisitante);
     char nombre[kTamRonda + 1];
     CPantallaCalendario::NombreCompeticionEquipo(c, equipo, nombre, kTamRonda);
-    if (!CrearTexto(m_Ronda, &m_Cuerpo, CRectangulo(42, 17, 324, 32), ronda, 2048, negro, CColor(0, 0, 0), nullptr) ||
-        !CrearTexto(m_Competicion, &m_Cuerpo, CRectangulo(42, 1, 324, 16), nombre, 2048, negro, CColor(0, 0, 0), nullptr))
+    // The body's lines are black on the window's light body.
+    if (!CrearTexto(m_Ronda, &m_Cuerpo, CRectangulo(42, 17, 324, 32), ronda, 2048, negro, CColor::Ninguno(), nullptr) ||
+        !CrearTexto(m_Competicion, &m_Cuerpo, CRectangulo(42, 1, 324, 16), nombre, 2048, negro, CColor::Ninguno(),
+                    nullptr))
         return false;
     const char* imagen = c->GetImagenCalendarioIndice(0);
     if (!m_ImagenIzquierda.Create(&m_Cuerpo, CRectangulo(2, 0, 31, 33), "", 2048, 0) ||
