@@ -110,8 +110,7 @@ void CListaUltimosFichajes::Anadir(const CJugador& jugador, const CEquipo* nuevo
 
 void CListaUltimosFichajes::PasoSemanal()
 {
-    const int clave = s_nClave;
-    const bool inversa = s_bInversa;
+    // The date, oldest first, stays the key in force: the latest-transfers screen opens in it.
     SetClaveFichajes(CLAVE_FICHAJE_FECHA, false);
     for (int i = 1; i < GetNum(); ++i) {
         if (!CompararFichajes((*this)[i], (*this)[i - 1]))
@@ -130,7 +129,6 @@ void CListaUltimosFichajes::PasoSemanal()
             (*this)[k] = (*this)[k - 1];
         (*this)[bajo] = mover;
     }
-    SetClaveFichajes(clave, inversa);
     CNXDate limite = FechaHoy();
     limite.SumarMeses(-kMesesVigencia);
     while (GetNum() > 0 && (*this)[0].m_Fecha < limite)

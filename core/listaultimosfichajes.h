@@ -59,7 +59,8 @@ public:
     // (pesetas) and the years of his new contract, dated today.
     void Anadir(const CJugador& jugador, const CEquipo* nuevo, const CEquipo* anterior, float importe, int anos);
     // Sorts by date (insertion, each entry placed by halving among those
-    // before it) and drops from the front the entries older than two months.
+    // before it) and drops from the front the entries older than two months;
+    // the date, oldest first, is left as the key in force.
     void PasoSemanal();
     // Copies into `salida`, in order, every entry whose new or old competition
     // value (competition id x 65,536 + group) equals the key.

@@ -21,11 +21,13 @@
 #include "screens/club/squad/klbwinverrival.h"
 #include "screens/club/stadium/klbwinestadioneo.h"
 #include "screens/club/training/klbwinneoentrenamiento.h"
+#include "screens/club/transfers/pantallasfichajes.h"
 #include "screens/club/transfers/verfichajugador.h"
 
 void ReiniciarMemoriasPantallasClub()
 {
     KLBWinPlantilla::s_nVista = 0;
+    ReiniciarMemoriasPantallasFichajes();
 }
 
 void InstalarPantallasClub()
@@ -49,5 +51,6 @@ void InstalarPantallasClub()
     CKlbGFXDialogListas::s_pVerFichaJugador = &VerFichaJugadorLista;
     InstalarPantallasGestion();
     InstalarPantallasEstadio();
+    InstalarPantallasFichajes();
     FabricaPantallas::g_bDesactivarSinPantalla = true;
 }

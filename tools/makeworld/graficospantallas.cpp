@@ -14,6 +14,7 @@
 #include "tools/makeworld/graficosclub.h"
 #include "tools/makeworld/graficosentrenamiento.h"
 #include "tools/makeworld/graficosestadio.h"
+#include "tools/makeworld/graficosfichajes.h"
 #include "tools/makeworld/graficosgaleria.h"
 #include "tools/makeworld/graficosoficina.h"
 #include "tools/makeworld/graficoscompeticiones.h"
@@ -521,6 +522,8 @@ bool EscribirGraficosPantallasMundo()
     ok = ok && EscribirGraficosCalendarioMundo();
     // The training screen and its dialogs.
     ok = ok && EscribirGraficosEntrenamientoMundo();
+    // The transfer screens.
+    ok = ok && EscribirGraficosFichajesMundo();
     return ok;
 }
 
@@ -529,5 +532,6 @@ int NumGraficosPantallasMundo()
     return g_nGraficosEscritos + NumGraficosClasificacionMundo() + NumGraficosPlantillaMundo() + NumGraficosInicioMundo() +
            NumGraficosClubMundo() + NumGraficosOficinaMundo() + NumGraficosSeleccionMundo() + NumGraficosCompeticionesMundo() +
            NumGraficosOpcionesPartidoMundo() + NumGraficosPremiosMundo() + NumGraficosGaleriaMundo() +
-           NumGraficosEntrenamientoMundo() + NumGraficosEstadioMundo() + NumGraficosCalendarioMundo();
+           NumGraficosEntrenamientoMundo() + NumGraficosEstadioMundo() + NumGraficosCalendarioMundo() +
+           NumGraficosFichajesMundo();
 }

@@ -1,0 +1,198 @@
+// The player summary row and the technical secretary's window.
+#include "screens/club/transfers/filajugador.h"
+
+#include <cstdio>
+
+#include "app/enlacewidgets.h"
+#include "app/graficosglobales.h"
+#include "app/klbgfxdialog.h"
+#include "core/contexto.h"
+#include "core/dinero.h"
+#include "core/empleados.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+#include "core/listaequipos.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/club/management/dlgcontratarempleado.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_empleados.h"
+#include "texts/tx_klbwincartera.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaFilaJugador[] = {
+    {GFX_EV_CLICK, CFilaJugador::kIdBoton, CFilaJugador::kIdBoton, GFXW_HANDLER(CFilaJugador::AbrirFicha)},
+    {0, 0, 0, nullptr},
+};
+
+const CColor kColorFilaOfertas(41, 93, 173);
+
+CEquipo* ClubContrato(const CJugador& j)
+{
+    return CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(j.m_Contrato.m_nEquipo)
+                                           : nullptr;
+}
+
+}  // namespace
+
+const GFXW_MSGMAP CFilaJugador::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaFilaJugador};
+
+CFilaJugador::~CFilaJugador()
+{
+    m_Boton.Close();
+    Close();
+}
+
+int CFilaJugador::Crear(CRORIridow* padre, int x, int y, CJugador* jugador, uint8_t contrato, int ancho, int alto)
+{
+    if (!Create(padre, CRectangulo(x, y, x + ancho, y + alto), "", 0x800, 0, CColor::Ninguno()))
+        return 0;
+    m_bContrato = contrato;
+    SetDataPtr(jugador);
+    m_Boton.Create(this, CRectangulo(30, 0, kAncho, kAlto), "", 0x800, kIdBoton);
+    Enable(jugador != nullptr, false);
+    m_Boton.Enable(jugador != nullptr, false);
+    return 1;
+}
+
+void CFilaJugador::Poner(CJugador* jugador, uint8_t contrato)
+{
+    SetDataPtr(jugador);
+    m_bContrato = contrato;
+    if (IsCreated()) {
+        Enable(jugador != nullptr, false);
+        if (m_Boton.IsCreated())
+            m_Boton.Enable(jugador != nullptr, false);
+        Invalidate();
+    }
+}
+
+void CFilaJugador::PonerResalte(const CGFXSurface* imagen, const CGFXSurface* mascara)
+{
+    m_pResalte = imagen;
+    m_pResalteMascara = mascara;
+}
+
+void CFilaJugador::AbrirFicha(CRORIridow*)
+{
+    CJugador* j = GetJugador();
+    if (!j)
+        return;
+    CPeticionFichaJugador& p = PeticionFichaJugador();
+    p.m_pJugador = j;
+    p.m_bOtroClub = m_bContrato;
+    p.m_bTraspaso = m_bContrato;
+    p.m_bTercero = 0;
+    for (CRORIridow* v = GetParent(); v; v = v->GetParent())
+        if (auto* pantalla = dynamic_cast<CKlbGFXDialog*>(v)) {
+            pantalla->EndModal(955);
+            return;
+        }
+}
+
+void CFilaJugador::PaintWindow(CGFXDrawContext& dc)
+{
+    if (IsEnabled() && m_Boton.IsCreated() && m_Boton.IsPressed() && m_pResalte && !m_pResalte->IsEmpty()) {
+        if (m_pResalteMascara && !m_pResalteMascara->IsEmpty())
+            dc.DrawMix(*m_pResalte, *m_pResalteMascara, 30, 0);
+        else
+            dc.DrawBitmap(*m_pResalte, 30, 0);
+    }
+    const CJugador* j = GetJugador();
+    if (!j)
+        return;
+    CEquipo* club = ClubContrato(*j);
+    if (CGFXSurface* escudo = club ? club->GetEscudoNano() : nullptr; escudo && !escudo->IsEmpty())
+        dc.DrawBitmap(*escudo, (30 - escudo->Width()) / 2, (35 - escudo->Height()) / 2);
+    char buf[96];
+    auto numero = [&](int v, CColor c, int x0, int x1) {
+        std::snprintf(buf, sizeof buf, "%d", v);
+        dc.SetColorFG(c);
+        dc.Text(CRectangulo(x0, 0, x1, 17), buf, GFX_TXT_LLENO);
+    };
+    dc.SetFont("helncb12");
+    numero(j->m_nForma2, CColor(0x6E, 0, 0), 243, 263);
+    const int basicas[4] = {j->m_nVelocidad, j->m_nResistencia, j->m_nAgresividad, j->m_nCalidad};
+    const int xs[5] = {262, 283, 304, 325, 347};
+    for (int k = 0; k < 4; ++k)
+        numero(basicas[k], CColor(0, 0, 0), xs[k], xs[k + 1] + 1);
+    numero(j->GetMedia(), CColor(0, 0, 0), 347, 369);
+    numero(j->m_nForma, CColor(0, 0, 0), 368, 390);
+    numero(j->SumaBasicas() / 4, CColor(0, 0x1B, 0x84), 391, 411);
+    const int pos = j->m_aPosiciones[0] < 18 ? j->m_aPosiciones[0] : 0;
+    if (!g_aRolCampo[pos].IsEmpty())
+        dc.DrawBitmap(g_aRolCampo[pos], 414, 1);
+    dc.SetColorFG(CColor(0, 0, 0));
+    dc.Text(CRectangulo(440, 0, 474, 17), tx_MIXED::TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0],
+            GFX_TXT_LLENO);
+    dc.SetColorFG(m_ColorNombre == kColorFilaOfertas ? CColor(255, 255, 255) : CColor(0, 0, 0));
+    dc.Text(CRectangulo(36, 0, 119, 17), j->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    const CGFXSurface& llena = g_EstrellaMiniNegra[0];
+    DibujarBarraSegmentos(dc, CRectangulo(158, 3, 158 + llena.Width(), 3 + llena.Height()), CPunto(14, 0), &llena,
+                          &g_EstrellaMiniNegraAlpha[0], &g_EstrellaMiniNegra[1], &g_EstrellaMiniNegraAlpha[1],
+                          CRectangulo(), j->MediaBasicas());
+    dc.SetColorFG(CColor(0, 36, 67));
+    dc.Text(CRectangulo(36, 19, 151, 36), club ? club->GetNombre() : "", GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    if (!m_bContrato) {
+        dc.SetColorFG(CColor(0, 32, 42));
+        dc.Text(CRectangulo(155, 19, 475, 36), tx_klbwincartera::TEXTO_INFOCONTRATONODISPONIBLE,
+                GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+        return;
+    }
+    const CContrato& c = j->m_Contrato;
+    char dinero[48];
+    FormatoDineroCorto(dinero, c.m_fClausula);
+    std::snprintf(buf, sizeof buf, "%s %s",
+                  (c.m_nFlags & CContrato::kClausulaFijada) ? tx_MIXED::TX_CLAUSULA : tx_MIXED::TX_PRECIO, dinero);
+    dc.SetColorFG(CColor(0, 32, 42));
+    dc.Text(CRectangulo(155, 19, 305, 36), buf, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    FormatoDineroCorto(dinero, c.m_fSueldo);
+    std::snprintf(buf, sizeof buf, "%s %s", tx_MIXED::TX_FICHA, dinero);
+    dc.SetColorFG(CColor(0, 63, 82));
+    dc.Text(CRectangulo(317, 19, 417, 36), buf, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    auto anos = [&](int v, CColor color, int x) {
+        if (v > 7)
+            std::snprintf(buf, sizeof buf, "-");
+        else
+            std::snprintf(buf, sizeof buf, "%d", v);
+        dc.SetColorFG(color);
+        dc.Text(CRectangulo(x, 19, x + 20, 36), buf, GFX_TXT_LLENO);
+    };
+    anos(c.m_nAnos, CColor(140, 48, 15), 423);
+    anos(c.m_nAnosRestantes, CColor(0, 0, 0), 444);
+}
+
+// ---- the secretary's window ----------------------------------------------------------------
+
+int CVentanaSecretario::Crear(CRORIridow* padre, const CRectangulo& rc, const CEmpleado* secretario)
+{
+    if (!Create(padre, rc, "", 0x800, 0))
+        return 0;
+    SetFont("helncb12", false);
+    m_Foto.Create("Graficos\\Empleados\\4\\foto_normal.bmp", 0, -1, GFXGetDepth());
+    Poner(secretario);
+    return 1;
+}
+
+void CVentanaSecretario::Poner(const CEmpleado* secretario)
+{
+    SetDataPtr(secretario);
+    if (IsCreated())
+        Invalidate();
+}
+
+void CVentanaSecretario::PaintWindow(CGFXDrawContext& dc)
+{
+    dc.SetFont("helncb12");
+    dc.SetColorFG(CColor(0x01, 0x00, 0x41));
+    dc.Text(CRectangulo(69, 19, 218, 32), tx_empleados::TX_SECRETARIO_TECNICO, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    const CEmpleado* s = GetSecretario();
+    if (!s)
+        return;
+    if (!m_Foto.IsEmpty())
+        dc.DrawBitmap(m_Foto, 0, 0);
+    dc.SetColorFG(CColor(0, 0, 0));
+    DibujarNivelEmpleado(dc, CRectangulo(57, 39, 57 + 145, 39 + 13), 57, *s, false);
+}

@@ -1,0 +1,62 @@
+// CFilaJugador, the two-line player summary of the portfolio and the state of offers (badge,
+// energy, skills, morale, form, average, position and line; the club and, when known, the
+// contract's price, wage and years), whose button opens the player's card; CVentanaSecretario,
+// the technical secretary's photo, kind and level.
+#pragma once
+#include <cstdint>
+
+#include "platform/lienzo/gfx/boton.h"
+#include "platform/lienzo/gfx/dialogo.h"
+#include "platform/lienzo/gfx/superficie.h"
+
+class CJugador;
+struct CEmpleado;
+
+class CFilaJugador : public CGFXDialog {
+public:
+    static constexpr uint32_t kIdBoton = 300;
+    static constexpr int kAncho = 475;
+    static constexpr int kAlto = 35;
+
+    ~CFilaJugador() override;
+    // The row at (x, y) with a player (or none) and the contract-information flag; enabled exactly
+    // when it has a player. 0 when the window cannot be made.
+    int Crear(CRORIridow* padre, int x, int y, CJugador* jugador, uint8_t contrato, int ancho = kAncho,
+              int alto = kAlto);
+    // Another player (or none) and flag; repaints.
+    void Poner(CJugador* jugador, uint8_t contrato);
+    CJugador* GetJugador() const { return GetDataPtr<CJugador>(); }
+    uint8_t Contrato() const { return m_bContrato; }
+    CGFXButtonControl& Boton() { return m_Boton; }
+    // The lit picture drawn under a pressed row.
+    void PonerResalte(const CGFXSurface* imagen, const CGFXSurface* mascara);
+
+    // Command 300: the card of the row's player; ends the screen below with 955.
+    void AbrirFicha(CRORIridow* control);
+
+    void PaintWindow(CGFXDrawContext& dc) override;
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+    CColor m_ColorNombre = CColor(0xF7, 0xF3, 0xF7);
+    CColor m_Color2 = CColor(0x84, 0x82, 0x84);
+
+protected:
+    uint8_t m_bContrato = 1;
+    CGFXButtonControl m_Boton;
+    const CGFXSurface* m_pResalte = nullptr;
+    const CGFXSurface* m_pResalteMascara = nullptr;
+};
+
+class CVentanaSecretario : public CRORIridow {
+public:
+    static constexpr int kTipoSecretario = 7;
+    // The window at its rectangle with the staff photo; the member shown (or none).
+    int Crear(CRORIridow* padre, const CRectangulo& rc, const CEmpleado* secretario);
+    void Poner(const CEmpleado* secretario);
+    const CEmpleado* GetSecretario() const { return GetDataPtr<const CEmpleado>(); }
+    void PaintWindow(CGFXDrawContext& dc) override;
+
+private:
+    CGFXSurface m_Foto;
+};

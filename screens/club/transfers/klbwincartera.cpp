@@ -1,0 +1,347 @@
+// The transfer portfolio: entries, ADD and REMOVE, the notices, the secretary's hiring.
+#include "screens/club/transfers/klbwincartera.h"
+
+#include <cstdio>
+#include <new>
+#include <string>
+
+#include "app/ventanaimagen.h"
+#include "club/humanoequipoclub.h"
+#include "core/contexto.h"
+#include "core/contextopasos.h"
+#include "core/entradacartera.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+#include "core/plantillasavisos.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/club/management/dlgcontratarempleado.h"
+#include "screens/club/transfers/ventanalistado.h"
+#include "screens/competitions/widgets/filaclasificacion.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwincartera.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaCartera[] = {
+    {GFX_EV_CLICK, 100, 107, GFXW_HANDLER(KLBWinCartera::OnAnadirEliminar)},
+    {GFX_EV_CLICK, 200, 214, GFXW_HANDLER(KLBWinCartera::OnVerMensaje)},
+    {GFX_EV_CLICK, 66, 66, GFXW_HANDLER(KLBWinCartera::OnContratar)},
+    {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinCartera::OnScroll)},
+    {GFX_EV_SCROLL_LINEA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinCartera::OnScroll)},
+    {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinCartera::OnScroll)},
+    {GFX_EV_SCROLL_PAGINA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinCartera::OnScroll)},
+    {GFX_EV_SCROLL_POSICION, 1550, 1550, GFXW_HANDLER(KLBWinCartera::OnScroll)},
+    {0, 0, 0, nullptr},
+};
+
+CGFXSurface* SiHayCartera(CGFXSurface& s)
+{
+    return s.IsEmpty() ? nullptr : &s;
+}
+
+CHumanoEquipoClub* OficinaCartera(CEquipo* club)
+{
+    return club ? dynamic_cast<CHumanoEquipoClub*>(club->m_pOficina) : nullptr;
+}
+
+uint32_t ElegirConListado(KLBWinCartera* pantalla, CEquipo* equipo)
+{
+    return EjecutarVentanaListado(pantalla, equipo);
+}
+
+int ContratarSecretario(KLBWinCartera* pantalla, CEquipo* equipo)
+{
+    return EjecutarContratarEmpleado(pantalla, equipo, KLBWinCartera::kTipoSecretario);
+}
+
+}  // namespace
+
+const GFXW_MSGMAP KLBWinCartera::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaCartera};
+
+uint32_t (*KLBWinCartera::s_pElegirJugador)(KLBWinCartera*, CEquipo*) = nullptr;
+int (*KLBWinCartera::s_pContratar)(KLBWinCartera*, CEquipo*) = nullptr;
+
+CKlbGFXDialog* CrearPantallaCartera()
+{
+    auto* p = new (std::nothrow) KLBWinCartera();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+KLBWinCartera::~KLBWinCartera()
+{
+    m_Scroll.Close();
+    for (CBotonImagen& b : m_aMensajes)
+        b.Close();
+    for (CBotonImagen& b : m_aBotones)
+        b.Close();
+    for (CFilaJugador& f : m_aFilas)
+        f.Close();
+    m_Contratar.Close();
+    m_Texto.Close();
+    m_Secretario.Close();
+    m_CabeceraEquipo.Close();
+    m_Fecha.Close();
+    m_TituloCompeticion.Close();
+    Close();
+}
+
+int KLBWinCartera::Init(CRORIridow* padre, CEquipo* equipo, int)
+{
+    const int creado = CrearDialogo(padre, kIdPantalla, equipo);
+    if (!creado)
+        return 0;
+    m_pClub = equipo;
+    m_pszAyuda = "ayuda\\cartera_de_fichajes.htm";
+    Titulo().PonerTexto(tx_klbwincartera::TEXTO_CARTERADEFICHAJES);
+    if (equipo) {
+        m_CabeceraEquipo.Crear(this, equipo->m_nId);
+        CrearTituloCompeticion(m_TituloCompeticion, this, equipo->m_nId);
+    }
+    CrearCabeceraFecha(&m_Fecha, this);
+    const int prof = GFXGetDepth();
+    m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
+    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
+    m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
+    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+    m_MensaOn.Create("Graficos\\Cartera\\mensa_on.bmp", 0, -1, prof);
+    m_MensaOff.Create("Graficos\\Cartera\\mensa_off.bmp", 0, -1, prof);
+    m_MensaAlfa.CreateAlpha("Graficos\\Cartera\\mensa_alpha.bmp");
+    m_LineaOn.Create("Graficos\\Cartera\\linea_on.bmp", 0, -1, prof);
+    m_LineaOnAlfa.CreateAlpha("Graficos\\Cartera\\linea_on_alpha.bmp");
+    m_Texto.Create(this, CRectangulo(302, 497, 302 + 261, 497 + 59), "", 0x800, 0, CColor(255, 255, 255));
+    m_Texto.SetFont("helncb12", false);
+    Rellenar();
+    return creado;
+}
+
+int KLBWinCartera::NumEntradas() const
+{
+    CHumanoEquipoClub* oficina = OficinaCartera(m_pClub);
+    return oficina ? oficina->m_aCartera.GetNum() : 0;
+}
+
+CEntradaCartera* KLBWinCartera::Entrada(int i) const
+{
+    CHumanoEquipoClub* oficina = OficinaCartera(m_pClub);
+    if (!oficina || i < 0 || i >= oficina->m_aCartera.GetNum())
+        return nullptr;
+    return &oficina->m_aCartera[i];
+}
+
+void KLBWinCartera::Rellenar()
+{
+    const CEmpleado* secretario = m_pClub ? m_pClub->GetEmpleado(kTipoSecretario) : nullptr;
+    if (!m_Secretario.IsCreated())
+        m_Secretario.Crear(this, CRectangulo(42, 495, 42 + 209, 495 + 54), secretario);
+    else
+        m_Secretario.Poner(secretario);
+    if (!secretario) {
+        if (!m_Contratar.IsCreated()) {
+            m_Contratar.Crear(this, CRectangulo(507, 431, 507 + 95, 431 + 34), tx_MIXED::TX_CONTRATAR, 0x800,
+                              kIdContratar, CColor(255, 255, 255));
+            m_Contratar.SetFont("helncb12", false);
+            m_Contratar.SetImage(SiHayCartera(m_BotOff), SiHayCartera(m_BotOffAlfa), 0);
+            m_Contratar.SetImage(SiHayCartera(m_BotOn), SiHayCartera(m_BotOnAlfa), 2);
+        }
+        m_Texto.SetText("");
+        PonerTextoAjustado(&m_Texto, tx_klbwincartera::TEXTO_NECESITASSECRETARIO);
+        return;
+    }
+    const int t = NumEntradas();
+    const int n = t < kFilas ? t : kFilas;
+    for (int i = 0; i < n; ++i) {
+        const int y = 95 + 48 * i;
+        if (!m_aFilas[i].IsCreated()) {
+            m_aFilas[i].Crear(this, 25, y + 1, nullptr, 0);
+            m_aFilas[i].PonerResalte(SiHayCartera(m_LineaOn), SiHayCartera(m_LineaOnAlfa));
+        }
+        if (!m_aBotones[i].IsCreated()) {
+            m_aBotones[i].Crear(this, CRectangulo(507, y, 507 + 95, y + 34), "", 0x800,
+                                kIdPrimerBoton + static_cast<uint32_t>(i), CColor(255, 255, 255));
+            m_aBotones[i].SetFont("helncb12", false);
+            m_aBotones[i].SetImage(SiHayCartera(m_BotOff), SiHayCartera(m_BotOffAlfa), 0);
+            m_aBotones[i].SetImage(SiHayCartera(m_BotOn), SiHayCartera(m_BotOnAlfa), 2);
+        }
+        PonerFila(i, i);
+    }
+    if (t > kFilas) {
+        if (!m_Scroll.IsCreated())
+            m_Scroll.Crear(this, CRectangulo(605, 95, 619, 479), kIdScroll);
+        m_Scroll.SetRangeStep(t, kFilas, 1, kFilas, false);
+        m_Scroll.SetPos(0, false);
+    } else if (m_Scroll.IsCreated()) {
+        m_Scroll.Close();
+    }
+    RellenarMensajes();
+    m_Contratar.Close();
+}
+
+void KLBWinCartera::PonerFila(int fila, int entrada)
+{
+    const CEntradaCartera* e = Entrada(entrada);
+    const uint32_t id = e ? e->m_nJugador : 0;
+    CJugador* j = id ? JugadorPorId(id) : nullptr;
+    m_aFilas[fila].Poner(j, e && e->m_nEtapa > 2 ? 1 : 0);
+    CBotonImagen& b = m_aBotones[fila];
+    b.SetData(id);
+    b.SetText(id ? tx_klbwincartera::TEXTO_ELIMINAR : tx_klbwincartera::TEXTO_ADD);
+    b.Invalidate();
+}
+
+void KLBWinCartera::Desplazar(int posicion)
+{
+    const int t = NumEntradas();
+    const int n = t < kFilas ? t : kFilas;
+    for (int i = 0; i < n; ++i)
+        if (m_aFilas[i].IsCreated())
+            PonerFila(i, posicion + i);
+}
+
+void KLBWinCartera::OnScroll(CRORIridow*)
+{
+    if (m_Scroll.IsCreated())
+        Desplazar(m_Scroll.GetPos());
+}
+
+void KLBWinCartera::OnAnadirEliminar(CRORIridow* control)
+{
+    if (!control)
+        return;
+    const int r = static_cast<int>(control->GetId() - kIdPrimerBoton);
+    if (r < 0 || r >= kFilas)
+        return;
+    uint32_t nuevo = 0;
+    const bool borrar = control->GetData() != 0;
+    if (!borrar) {
+        nuevo = s_pElegirJugador ? s_pElegirJugador(this, m_pClub) : ElegirConListado(this, m_pClub);
+        if (nuevo == 0)
+            return;  // cancelled, or a flow code ended the run: the portfolio stays as it was
+    }
+    int indice = (m_Scroll.IsCreated() ? m_Scroll.GetPos() : 0) + r;
+    if (nuevo != 0)
+        for (int i = 0; i < NumEntradas(); ++i)
+            if (Entrada(i)->m_nJugador == nuevo)
+                indice = i;
+    CEntradaCartera* e = Entrada(indice);
+    if (!e)
+        return;
+    if (e->m_nJugador != nuevo) {
+        CJugador* j = nuevo ? JugadorPorId(nuevo) : nullptr;
+        if (nuevo && !j)
+            return;
+        e->Iniciar(j);
+        const int primera = m_Scroll.IsCreated() ? m_Scroll.GetPos() : 0;
+        if (indice - primera >= 0 && indice - primera < kFilas && m_aFilas[indice - primera].IsCreated())
+            PonerFila(indice - primera, indice);
+    }
+    RellenarMensajes();
+}
+
+void KLBWinCartera::RellenarMensajes()
+{
+    m_aAvisos.clear();
+    const CPlantillasAvisos* plantillas = CContextoJuego::m_pPlantillasAvisos;
+    const int t = NumEntradas();
+    const int m = t < kMaxMensajes ? t : kMaxMensajes;
+    int j = 0;
+    for (int i = 0; i < m; ++i) {
+        CEntradaCartera* e = Entrada(i);
+        if (!e || e->m_Aviso.m_nTipo == 0)
+            continue;
+        CBotonImagen& b = m_aMensajes[j];
+        if (!b.IsCreated()) {
+            const int x = 305 + 17 * j;
+            b.Crear(this, CRectangulo(x, 478, x + 15, 478 + 15), std::to_string(j + 1).c_str(), 0x800,
+                    kIdPrimerMensaje + static_cast<uint32_t>(j), CColor(255, 255, 255));
+            b.SetFont("helncb12", false);
+            b.SetImage(SiHayCartera(m_MensaOff), SiHayCartera(m_MensaAlfa), 0);
+            b.SetImage(SiHayCartera(m_MensaOn), SiHayCartera(m_MensaAlfa), 2);
+        }
+        b.Enable(true, false);
+        b.SetCheck(false);
+        CRefAviso ref;
+        ref.m_nPrioridad = plantillas ? plantillas->GetPrioridad(e->m_Aviso.m_nTipo) : 0;
+        ref.m_pAviso = &e->m_Aviso;
+        // Highest first; an equal priority goes before those already there.
+        size_t bajo = 0, alto = m_aAvisos.size();
+        while (bajo < alto) {
+            const size_t medio = (bajo + alto) / 2;
+            if (m_aAvisos[medio].m_nPrioridad > ref.m_nPrioridad)
+                bajo = medio + 1;
+            else
+                alto = medio;
+        }
+        m_aAvisos.insert(m_aAvisos.begin() + static_cast<std::ptrdiff_t>(bajo), ref);
+        ++j;
+    }
+    for (int k = j; k < kMaxMensajes; ++k)
+        if (m_aMensajes[k].IsCreated())
+            m_aMensajes[k].Close();
+    m_nMensaje = -1;
+    if (!m_aAvisos.empty()) {
+        m_aMensajes[0].SetCheck(true);
+        VerMensaje(0);
+    } else if (m_pClub && m_pClub->GetEmpleado(kTipoSecretario)) {
+        m_Texto.SetText("");
+        PonerTextoAjustado(&m_Texto, tx_klbwincartera::TEXTO_PULSEPARAADD);
+    }
+}
+
+void KLBWinCartera::OnVerMensaje(CRORIridow* control)
+{
+    if (control)
+        VerMensaje(static_cast<int>(control->GetId() - kIdPrimerMensaje));
+}
+
+void KLBWinCartera::VerMensaje(int k)
+{
+    if (k < 0 || k >= static_cast<int>(m_aAvisos.size()))
+        return;
+    if (m_nMensaje >= 0 && m_nMensaje < kMaxMensajes && m_aMensajes[m_nMensaje].IsCreated())
+        m_aMensajes[m_nMensaje].Enable(true);
+    if (m_aMensajes[k].IsCreated())
+        m_aMensajes[k].Enable(false);
+    m_nMensaje = k;
+    char texto[1024] = "";
+    if (const CPlantillasAvisos* plantillas = CContextoJuego::m_pPlantillasAvisos)
+        plantillas->GetTexto(texto, sizeof texto, *m_aAvisos[static_cast<size_t>(k)].m_pAviso);
+    m_Texto.SetText("");
+    PonerTextoAjustado(&m_Texto, texto);
+    m_Texto.Invalidate();
+}
+
+void KLBWinCartera::OnContratar(CRORIridow*)
+{
+    if (s_pContratar)
+        s_pContratar(this, m_pClub);
+    else
+        ContratarSecretario(this, m_pClub);
+    if (m_pClub && m_pClub->GetEmpleado(kTipoSecretario))
+        Rellenar();
+}
+
+void KLBWinCartera::PaintWindow(CGFXDrawContext& dc)
+{
+    CKlbGFXDialog::PaintWindow(dc);
+    if (!m_pClub || !m_pClub->GetEmpleado(kTipoSecretario))
+        return;
+    dc.SetFont("helneb9");
+    dc.SetColorFG(CColor(255, 255, 255));
+    const struct {
+        const char* texto;
+        int x0, x1;
+    } cabeceras[] = {
+        {tx_MIXED::TX_NOMBRE, 62, 167}, {tx_MIXED::TX_EN, 267, 287}, {tx_MIXED::TX_VE, 288, 308},
+        {tx_MIXED::TX_RE, 309, 329},    {tx_MIXED::TX_AG, 331, 351}, {tx_MIXED::TX_CA, 352, 372},
+        {tx_MIXED::TX_MO, 372, 392},    {tx_MIXED::TX_EF, 393, 413}, {tx_MIXED::TX_ME, 414, 436},
+        {tx_MIXED::TX_ROL, 439, 463},   {tx_MIXED::TX_DEM, 465, 495},
+    };
+    for (const auto& c : cabeceras)
+        dc.Text(CRectangulo(c.x0, 75, c.x1, 88), c.texto,
+                GFX_TXT_LLENO | (c.x0 == 62 ? static_cast<uint32_t>(GFX_TXT_IZQUIERDA) : 0u));
+}

@@ -1,0 +1,272 @@
+// The offers screen: another club's squad chosen on the world map, its rows leading to the cards.
+#include "screens/club/transfers/pantallaofertas.h"
+
+#include <algorithm>
+#include <new>
+
+#include "app/enlacewidgets.h"
+#include "app/selectorpaises.h"
+#include "app/ventanamensaje.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+#include "core/listaequipos.h"
+#include "core/opciones.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/competitions/widgets/filaclasificacion.h"
+#include "texts/sin_contexto.h"
+#include "texts/tx_MIXED.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaOfertas[] = {
+    {GFX_EV_CLICK, 100, 120, GFXW_HANDLER(CPantallaOfertas::OnFila)},
+    {GFX_EV_CLICK, 1000, 1000, GFXW_HANDLER(CPantallaOfertas::OnBuscarEquipo)},
+    {GFX_EV_CLICK, 501, 501, GFXW_HANDLER(CPantallaOfertas::OnParametros)},
+    {GFX_EV_CLICK, 502, 502, GFXW_HANDLER(CPantallaOfertas::OnCalificacion)},
+    {GFX_EV_CLICK, 900, 900, GFXW_HANDLER(CPantallaOfertas::OnNavegar)},
+    {GFX_EV_CLICK, 920, 999, GFXW_HANDLER(CPantallaOfertas::OnNavegar)},
+    {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(CPantallaOfertas::OnScroll)},
+    {GFX_EV_SCROLL_LINEA_ABAJO, 1550, 1550, GFXW_HANDLER(CPantallaOfertas::OnScroll)},
+    {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(CPantallaOfertas::OnScroll)},
+    {GFX_EV_SCROLL_PAGINA_ABAJO, 1550, 1550, GFXW_HANDLER(CPantallaOfertas::OnScroll)},
+    {GFX_EV_SCROLL_POSICION, 1550, 1550, GFXW_HANDLER(CPantallaOfertas::OnScroll)},
+    {0, 0, 0, nullptr},
+};
+
+// Frames: up on/off, centre on/off, down on/off, then the up and down masks.
+const char* const kMarcosOfertas[8] = {
+    "Graficos\\FicharOf\\linea_up_a_On.bmp",     "Graficos\\FicharOf\\linea_up_a_Off.bmp",
+    "Graficos\\FicharOf\\linea_center_a_On.bmp", "Graficos\\FicharOf\\linea_center_a_Off.bmp",
+    "Graficos\\FicharOf\\linea_down_a_On.bmp",   "Graficos\\FicharOf\\linea_down_a_Off.bmp",
+    "Graficos\\FicharOf\\linea_up_a_Alpha.bmp",  "Graficos\\FicharOf\\linea_down_a_Alpha.bmp",
+};
+
+CGFXSurface* SurfacePtr(CGFXSurface& s)
+{
+    return s.IsEmpty() ? nullptr : &s;
+}
+
+int ElegirEnMapa(CPantallaOfertas* pantalla, const CLista<uint32_t>& excluidos)
+{
+    auto* selector = new (std::nothrow) CSelectorPaises();
+    if (!selector)
+        CGFXException::SinMemoria();
+    if (!selector->Crear(pantalla, &excluidos)) {
+        delete selector;
+        return 0;
+    }
+    return CKlbGFXPopup::EjecutarPopup(selector, pantalla);
+}
+
+}  // namespace
+
+const GFXW_MSGMAP CPantallaOfertas::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaOfertas};
+
+uint32_t CPantallaOfertas::s_nEquipo = 0;
+int (*CPantallaOfertas::s_pElegirEquipo)(CPantallaOfertas*, const CLista<uint32_t>&) = nullptr;
+
+CKlbGFXDialog* CrearPantallaOfertas()
+{
+    auto* p = new (std::nothrow) CPantallaOfertas();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+CPantallaOfertas::~CPantallaOfertas()
+{
+    m_Scroll.Close();
+    for (CGFXButtonJugador& f : m_aFilas)
+        f.Close();
+    m_Buscar.Close();
+    m_Vista.m_Parametros.Close();
+    m_Vista.m_Calificacion.Close();
+    m_Leyenda.Close();
+    m_Nombre.Close();
+    m_Escudo.Close();
+    m_CabeceraEquipo.Close();
+    m_Fecha.Close();
+    m_TituloCompeticion.Close();
+    Close();
+}
+
+int CPantallaOfertas::Init(CRORIridow* padre, CEquipo* equipo, int)
+{
+    const int creado = CrearDialogo(padre, kIdPantalla, equipo);
+    if (!creado)
+        return 0;
+    m_pClub = equipo;
+    m_pszAyuda = "ayuda\\ofertas.htm";
+    Titulo().PonerTexto(tx_MIXED::TX_OFERTAS);
+    if (equipo) {
+        m_CabeceraEquipo.Crear(this, equipo->m_nId);
+        CrearTituloCompeticion(m_TituloCompeticion, this, equipo->m_nId);
+    }
+    CrearCabeceraFecha(&m_Fecha, this);
+
+    const int prof = GFXGetDepth();
+    for (int i = 0; i < 8; ++i) {
+        if (i >= 6)
+            m_aMarcos[i].CreateAlpha(kMarcosOfertas[i]);
+        else
+            m_aMarcos[i].Create(kMarcosOfertas[i], 0, -1, prof);
+    }
+    m_BotonOff.Create("Graficos\\botones\\General\\bot03_off.bmp", 0, -1, prof);
+    m_BotonOn.Create("Graficos\\botones\\General\\bot03_on.bmp", 0, -1, prof);
+    m_BotonOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot03_off_alpha.bmp");
+    m_BotonOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot03_on_alpha.bmp");
+
+    AnadirPestanas(210, 135);
+    AnadirLista(72, 146, 0, 0, 0);
+    AnadirListaAPestanas(0, 0);
+
+    const int anchoBoton = m_BotonOff.IsEmpty() ? 122 : m_BotonOff.Width();
+    const int altoBoton = m_BotonOff.IsEmpty() ? 34 : m_BotonOff.Height();
+    m_Buscar.Crear(this, CRectangulo(496, 140, 496 + anchoBoton, 140 + altoBoton), tx_MIXED::TX_BUSCAREQUIPO, 0x800,
+                   kIdBuscarEquipo, CColor(200, 220, 240));
+    m_Buscar.SetFont("helncb12", false);
+    m_Buscar.SetImage(SurfacePtr(m_BotonOff), SurfacePtr(m_BotonOffAlfa), 0);
+    m_Buscar.SetImage(SurfacePtr(m_BotonOn), SurfacePtr(m_BotonOnAlfa), 2);
+    m_Vista.Crear(this, CRectangulo(488, 481, 488 + 95, 481 + 34), CRectangulo(488, 515, 488 + 95, 515 + 34),
+                  kIdParametros, kIdCalificacion);
+
+    for (int i = 0; i < kFilas; ++i) {
+        CGFXButtonJugador& f = m_aFilas[i];
+        const int y = 168 + 18 * i;
+        if (!f.Create(this, CRectangulo(73, y, 73 + 382, y + 17), "", 0x20800, kIdFila + static_cast<uint32_t>(i)))
+            continue;
+        const int base = i == 0 ? 0 : (i == kFilas - 1 ? 4 : 2);
+        CGFXSurface* alfa = i == 0 ? SurfacePtr(m_aMarcos[6]) : (i == kFilas - 1 ? SurfacePtr(m_aMarcos[7]) : nullptr);
+        if (!m_aMarcos[base].IsEmpty())
+            f.SetImage(&m_aMarcos[base], alfa, 2);
+        if (!m_aMarcos[base + 1].IsEmpty())
+            f.SetImage(&m_aMarcos[base + 1], alfa, 0);
+        f.m_bColores = 1;
+        f.PonerLista(GetLista(0));
+        AnadirColumna(&f, 0);
+    }
+    m_Leyenda.Crear(this, CPunto(73, 546));
+
+    m_Nombre.Create(this, CRectangulo(75, 100, 75 + 220, 100 + 20), "", 0x800, 0, CColor(255, 255, 255));
+    m_Nombre.SetFont("helneb15", false);
+    m_Escudo.Create(this, CRectangulo(46, 114, 47, 115), "", 0x800, 0);
+    if (s_nEquipo != 0)
+        MostrarPlantilla(s_nEquipo);
+    return creado;
+}
+
+CLista<uint32_t> CPantallaOfertas::Excluidos() const
+{
+    CLista<uint32_t> lista;
+    if (!m_pClub)
+        return lista;
+    lista.Anadir(m_pClub->m_nId);
+    const COpciones* op = CContextoJuego::m_pOpciones;
+    if (op && op->GetOpcion(OPCION_FILIAL) != 0 && m_pClub->m_nFilial != 0)
+        lista.Anadir(m_pClub->m_nFilial);
+    std::sort(lista.begin(), lista.end());
+    return lista;
+}
+
+void CPantallaOfertas::MostrarPlantilla(uint32_t id)
+{
+    CEquipo* equipo = CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(id) : nullptr;
+    if (!equipo) {
+        if (m_Scroll.IsCreated())
+            m_Scroll.Close();
+        return;
+    }
+    VaciarLista(0);
+    for (int i = 0; i < equipo->GetNumJugadores(); ++i)
+        if (CJugador* j = equipo->GetJugador(i))
+            AnadirFila(j, 0);
+    const int filas = NumFilas(0);
+    if (filas < kFilas) {
+        if (m_Scroll.IsCreated())
+            m_Scroll.Close();
+        RefrescarLista(0);
+    } else {
+        if (!m_Scroll.IsCreated())
+            m_Scroll.Crear(this, CRectangulo(456, 164, 470, 550), kIdScroll);
+        m_Scroll.SetRangeStep(filas, kFilas, 1, kFilas, false);
+        SeleccionarFila(0, 0, false);
+        m_Scroll.SetPos(0, false);
+    }
+    m_Nombre.SetText(equipo->GetNombre());
+    m_Escudo.FreeImage();
+    if (CGFXSurface* escudo = equipo->GetEscudoNano(); escudo && !escudo->IsEmpty()) {
+        const int w = escudo->Width(), h = escudo->Height();
+        m_Escudo.Move(CRectangulo(46 - w / 2, 114 - h / 2, 46 - w / 2 + w, 114 - h / 2 + h), false);
+        m_Escudo.SetImage(escudo, 0);
+    }
+    s_nEquipo = id;
+    Invalidate();
+}
+
+void CPantallaOfertas::OnBuscarEquipo(CRORIridow*)
+{
+    const CLista<uint32_t> excluidos = Excluidos();
+    const int r = s_pElegirEquipo ? s_pElegirEquipo(this, excluidos) : ElegirEnMapa(this, excluidos);
+    if (r == 915 || (r >= 5001 && r <= 5003)) {
+        // The popup's run ends the screen with the flow code as well.
+        EndModal(r);
+        return;
+    }
+    if (r > 0 && static_cast<uint32_t>(r) != s_nEquipo)
+        MostrarPlantilla(static_cast<uint32_t>(r));
+}
+
+void CPantallaOfertas::OnFila(CRORIridow* control)
+{
+    auto* fila = dynamic_cast<CGFXButtonJugador*>(control);
+    CJugador* j = fila ? fila->GetJugador() : nullptr;
+    if (!j)
+        return;
+    if (m_pClub && j->m_Contrato.m_nEquipo == m_pClub->m_nId) {
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_MIXED::TX_ESTUYO, 0x1001, 0, 0);
+        return;
+    }
+    CPeticionFichaJugador& p = PeticionFichaJugador();
+    p.m_pJugador = j;
+    p.m_bOtroClub = 0;
+    p.m_bTraspaso = 0;
+    p.m_bTercero = 0;
+    EndModal(955);
+}
+
+void CPantallaOfertas::OnParametros(CRORIridow*)
+{
+    VistaFilas(true);
+}
+
+void CPantallaOfertas::OnCalificacion(CRORIridow*)
+{
+    VistaFilas(false);
+}
+
+void CPantallaOfertas::VistaFilas(bool parametros)
+{
+    m_Vista.Poner(parametros);
+    for (CGFXButtonJugador& f : m_aFilas)
+        if (f.IsCreated())
+            f.Invalidate();
+}
+
+void CPantallaOfertas::OnNavegar(CRORIridow* control)
+{
+    s_nEquipo = 0;
+    if (control && control->GetId() == 900)
+        TerminarConId(control);
+    else
+        IrAPantalla(control);
+}
+
+void CPantallaOfertas::OnScroll(CRORIridow*)
+{
+    if (m_Scroll.IsCreated())
+        SeleccionarFila(m_Scroll.GetPos(), 0, false);
+}

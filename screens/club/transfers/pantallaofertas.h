@@ -1,0 +1,74 @@
+// CPantallaOfertas, the offers screen (950): the manager picks another club on the world map, its
+// squad is listed, and a click on a player opens his card, where the offer is made. The club shown
+// is remembered while the manager visits a card and forgotten when he leaves the screen.
+#pragma once
+#include <cstdint>
+
+#include "app/botones.h"
+#include "app/dialogolistas.h"
+#include "app/graficosglobales.h"
+#include "app/listamulticolumna.h"
+#include "platform/lienzo/gfx/boton.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "platform/lienzo/lista.h"
+#include "screens/club/transfers/botonjugador.h"
+
+class CPantallaOfertas : public CKlbGFXDialogListas {
+public:
+    static constexpr int kIdPantalla = 950;
+    static constexpr int kFilas = 21;
+    static constexpr uint32_t kIdFila = 100;
+    static constexpr uint32_t kIdBuscarEquipo = 1000;
+    static constexpr uint32_t kIdParametros = 501;
+    static constexpr uint32_t kIdCalificacion = 502;
+    static constexpr uint32_t kIdScroll = 1550;
+
+    ~CPantallaOfertas() override;
+    int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
+
+    // Lists a club's squad and remembers the club; an unknown club closes the scroll bar only.
+    void MostrarPlantilla(uint32_t equipo);
+    // The clubs the world map may not offer: the manager's and, with affiliates, his affiliate.
+    CLista<uint32_t> Excluidos() const;
+
+    // The club remembered between visits (0: none).
+    static uint32_t s_nEquipo;
+    // The world-map selector, run over the screen: its result (a team id, 0, or a flow code).
+    // Tests put a stand-in here; null runs the real selector.
+    static int (*s_pElegirEquipo)(CPantallaOfertas* pantalla, const CLista<uint32_t>& excluidos);
+
+    CGFXButtonJugador& Fila(int i) { return m_aFilas[i]; }
+    CScrollBarKlb& Scroll() { return m_Scroll; }
+    CGFXStaticControl& NombreEquipo() { return m_Nombre; }
+    CParVistaFilas& Vista() { return m_Vista; }
+    CBotonImagen& BotonBuscar() { return m_Buscar; }
+
+    void OnFila(CRORIridow* control);
+    void OnBuscarEquipo(CRORIridow* control);
+    void OnParametros(CRORIridow* control);
+    void OnCalificacion(CRORIridow* control);
+    void OnNavegar(CRORIridow* control);
+    void OnScroll(CRORIridow* control);
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+private:
+    void VistaFilas(bool parametros);
+
+    CEquipo* m_pClub = nullptr;
+    CGFXButtonJugador m_aFilas[kFilas];
+    CGFXSurface m_aMarcos[8];  // up, centre, down: on and off; the up and down masks
+    CGFXSurface m_BotonOff, m_BotonOn, m_BotonOffAlfa, m_BotonOnAlfa;
+    CBotonImagen m_Buscar;
+    CParVistaFilas m_Vista;
+    CScrollBarKlb m_Scroll;
+    CLeyenda m_Leyenda;
+    CGFXStaticControl m_Nombre;
+    CRORIridow m_Escudo;
+    CCabeceraJugador m_CabeceraEquipo;
+    CRORIridow m_Fecha;
+    CVentanaTexto m_TituloCompeticion;
+};
+
+// The offers screen's constructor for the screen factory (950).
+CKlbGFXDialog* CrearPantallaOfertas();

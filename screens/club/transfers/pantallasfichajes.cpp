@@ -1,0 +1,19 @@
+// The transfer screens' constructors handed to the screen factory.
+#include "screens/club/transfers/pantallasfichajes.h"
+
+#include "app/fabricapantallas.h"
+#include "screens/club/transfers/klbwincartera.h"
+#include "screens/club/transfers/pantallaofertas.h"
+#include "screens/club/transfers/pantallaultimosfichajes.h"
+
+void ReiniciarMemoriasPantallasFichajes()
+{
+    CPantallaOfertas::s_nEquipo = 0;
+}
+
+void InstalarPantallasFichajes()
+{
+    FabricaPantallas::SetCreadorPantalla(KLBWinCartera::kIdPantalla, &CrearPantallaCartera);
+    FabricaPantallas::SetCreadorPantalla(CPantallaOfertas::kIdPantalla, &CrearPantallaOfertas);
+    FabricaPantallas::SetCreadorPantalla(CPantallaUltimosFichajes::kIdPantalla, &CrearPantallaUltimosFichajes);
+}

@@ -1,0 +1,293 @@
+// The latest transfers: the division filter, the nine sorts and the 16 display lines.
+#include "screens/club/transfers/pantallaultimosfichajes.h"
+
+#include <cstdio>
+#include <new>
+#include <string>
+#include <tuple>
+
+#include "app/ventanaprincipal.h"
+#include "core/contexto.h"
+#include "core/dinero.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/competitions/widgets/filaclasificacion.h"
+#include "simulator/sound/gestorsonido.h"
+#include "texts/tx_MIXED.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaUltimosFichajes[] = {
+    {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(CPantallaUltimosFichajes::OnScroll)},
+    {GFX_EV_SCROLL_LINEA_ABAJO, 1550, 1550, GFXW_HANDLER(CPantallaUltimosFichajes::OnScroll)},
+    {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(CPantallaUltimosFichajes::OnScroll)},
+    {GFX_EV_SCROLL_PAGINA_ABAJO, 1550, 1550, GFXW_HANDLER(CPantallaUltimosFichajes::OnScroll)},
+    {GFX_EV_SCROLL_POSICION, 1550, 1550, GFXW_HANDLER(CPantallaUltimosFichajes::OnScroll)},
+    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
+     GFXW_HANDLER(CPantallaUltimosFichajes::OnElegirPais)},
+    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,
+     GFXW_HANDLER(CPantallaUltimosFichajes::OnElegirDivision)},
+    {GFX_EV_CLICK, CPantallaUltimosFichajes::kIdSelector, CPantallaUltimosFichajes::kIdSelector,
+     GFXW_HANDLER(CPantallaUltimosFichajes::OnSelector)},
+    {GFX_EV_CLICK, CKlbGFXDialogListas::kPrimeraCabecera, CKlbGFXDialogListas::kUltimaCabecera,
+     GFXW_HANDLER(CPantallaUltimosFichajes::OnCabecera)},
+    {0, 0, 0, nullptr},
+};
+
+void SonidoLista(int id)
+{
+    if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
+        s->EncolarEvento(id);
+}
+
+const char* NombreClub(uint32_t id)
+{
+    CEquipo* e = CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(id) : nullptr;
+    return e ? e->GetNombreCorto() : "";
+}
+
+void Pintar(CGFXDrawContext& dc, const CGFXSurface* img, const CGFXSurface* alfa)
+{
+    if (!img || img->IsEmpty())
+        return;
+    if (alfa && !alfa->IsEmpty())
+        dc.DrawMix(*img, *alfa, 0, 0);
+    else
+        dc.DrawBitmap(*img, 0, 0);
+}
+
+}  // namespace
+
+const GFXW_MSGMAP CPantallaUltimosFichajes::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaUltimosFichajes};
+
+CKlbGFXDialog* CrearPantallaUltimosFichajes()
+{
+    auto* p = new (std::nothrow) CPantallaUltimosFichajes();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+// ---- a line ----------------------------------------------------------------------------------
+
+void CLineaUltimoFichaje::PonerImagenes(const CGFXSurface* normal, const CGFXSurface* normalAlfa,
+                                        const CGFXSurface* vacia, const CGFXSurface* vaciaAlfa)
+{
+    m_pNormal = normal;
+    m_pNormalAlfa = normalAlfa;
+    m_pVacia = vacia;
+    m_pVaciaAlfa = vaciaAlfa;
+}
+
+void CLineaUltimoFichaje::PaintWindow(CGFXDrawContext& dc)
+{
+    if (!m_pEntrada) {
+        Pintar(dc, m_pVacia, m_pVaciaAlfa);
+        return;
+    }
+    Pintar(dc, m_pNormal, m_pNormalAlfa);
+    const CFichajeReciente& e = *m_pEntrada;
+    const int alto = 17;
+    auto texto = [&](int x0, int x1, const char* t, uint32_t alineacion) {
+        dc.Text(CRectangulo(x0, 0, x1, alto), t, GFX_TXT_LLENO | alineacion);
+    };
+    dc.SetFont("helncb12");
+    dc.SetColorFG(CColor(0, 0, 0));
+    // Columns in the order of the headers: player, the club that signed him, the club he left.
+    texto(9, 104, e.m_szNombre, GFX_TXT_IZQUIERDA);
+    texto(102, 220, NombreClub(e.m_nEquipoNuevo), 0);
+    texto(224, 342, NombreClub(e.m_nEquipoAnterior), 0);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%u/ %u/ %02u", static_cast<unsigned>(e.m_Fecha.GetDay()),
+                  static_cast<unsigned>(e.m_Fecha.GetMonth()), static_cast<unsigned>(e.m_Fecha.GetYear() % 100));
+    texto(341, 401, buf, 0);
+    std::snprintf(buf, sizeof buf, "%u", static_cast<unsigned>(e.m_nMedia));
+    dc.SetColorFG(CColor(0, 27, 132));
+    texto(399, 420, buf, 0);
+    dc.SetColorFG(CColor(0, 0, 0));
+    const int pos = e.m_nPosicion < 18 ? e.m_nPosicion : 0;
+    if (!g_aRolCampo[pos].IsEmpty())
+        dc.DrawBitmap(g_aRolCampo[pos], 422, 1);
+    texto(446, 480, tx_MIXED::TX_DEMARC1[e.m_nDemarcacion < 4 ? e.m_nDemarcacion : 0], 0);
+    FormatoDineroM(buf, e.m_fImporte);
+    texto(478, 533, buf, 0);
+    std::snprintf(buf, sizeof buf, "%u", static_cast<unsigned>(e.m_nAnos));
+    texto(533, 579, buf, 0);
+}
+
+// ---- the screen ----------------------------------------------------------------------------
+
+CPantallaUltimosFichajes::~CPantallaUltimosFichajes()
+{
+    m_Scroll.Close();
+    for (CLineaUltimoFichaje& l : m_aLineas)
+        l.Close();
+    m_Selector.Close();
+    m_CabeceraEquipo.Close();
+    m_Fecha.Close();
+    m_TituloCompeticion.Close();
+    Close();
+}
+
+int CPantallaUltimosFichajes::Init(CRORIridow* padre, CEquipo* equipo, int)
+{
+    const int creado = CrearDialogo(padre, kIdPantalla, equipo);
+    if (!creado)
+        return 0;
+    m_pszAyuda = "ayuda\\ultimos_fichajes.htm";
+    Titulo().PonerTexto(tx_MIXED::TX_ULTIMOSFICHAJES);
+    if (equipo) {
+        m_CabeceraEquipo.Crear(this, equipo->m_nId);
+        CrearTituloCompeticion(m_TituloCompeticion, this, equipo->m_nId);
+    }
+    CrearCabeceraFecha(&m_Fecha, this);
+
+    const int prof = GFXGetDepth();
+    const char* const carpeta = "Graficos\\Ultimos_fichajes\\";
+    auto ruta = [carpeta](const char* nombre) { return std::string(carpeta) + nombre; };
+    m_Arriba.Create(ruta("linea07_up_off.bmp").c_str(), 0, -1, prof);
+    m_Abajo.Create(ruta("linea07_down_off.bmp").c_str(), 0, -1, prof);
+    m_Centro.Create(ruta("linea07_center_off.bmp").c_str(), 0, -1, prof);
+    for (auto [alfa, nombre, factor] : {std::tuple{&m_ArribaAlfa, "linea07_up_alpha.bmp", 192},
+                                        std::tuple{&m_ArribaAlfaTenue, "linea07_up_alpha.bmp", 100},
+                                        std::tuple{&m_AbajoAlfa, "linea07_down_alpha.bmp", 192},
+                                        std::tuple{&m_AbajoAlfaTenue, "linea07_down_alpha.bmp", 100}}) {
+        if (alfa->CreateAlpha(ruta(nombre).c_str()))
+            alfa->DoFactor(factor);
+    }
+
+    AnadirLista(16, 240, 9, 0, 0);
+    // The header in force is the shared sort key's (the weekly pass leaves the date).
+    GetLista(0)->PonerColumnaOrden(GetClaveFichajes());
+    GetLista(0)->PonerInvertido(GetClaveFichajesInversa() ? 1 : 0);
+    for (int i = 0; i < kNumLineas; ++i) {
+        CLineaUltimoFichaje& l = m_aLineas[i];
+        const int y = 261 + 18 * i;
+        if (!l.Create(this, CRectangulo(16, y, 16 + 579, y + 17), "", 0x800, 0))
+            continue;
+        if (i == 0)
+            l.PonerImagenes(&m_Arriba, &m_ArribaAlfa, &m_Arriba, &m_ArribaAlfaTenue);
+        else if (i == kNumLineas - 1)
+            l.PonerImagenes(&m_Abajo, &m_AbajoAlfa, &m_Abajo, &m_AbajoAlfaTenue);
+        else
+            l.PonerImagenes(&m_Centro, nullptr, nullptr, nullptr);
+        l.Enable(false, false);
+    }
+    m_bCreada = true;
+    // The selector starts on the club's division and tells the screen at once.
+    m_Selector.Crear(this, 272, 30, kIdSelector, equipo);
+    Refiltrar();
+    return creado;
+}
+
+void CPantallaUltimosFichajes::OnSelector(CRORIridow*)
+{
+    if (m_bCreada)
+        Refiltrar();
+}
+
+void CPantallaUltimosFichajes::OnElegirPais(CRORIridow* control)
+{
+    m_Selector.ElegirPais(control);
+}
+
+void CPantallaUltimosFichajes::OnElegirDivision(CRORIridow* control)
+{
+    m_Selector.ElegirDivision(control);
+}
+
+void CPantallaUltimosFichajes::Refiltrar()
+{
+    m_Copia.RemoveAll();
+    if (m_Selector.GetCompeticion() != 0xFFFF && CContextoJuego::m_pUltimosFichajes) {
+        const uint32_t clave = CControlPaisDiv::ValorDivision(m_Selector.GetCompeticion(), m_Selector.GetGrupo());
+        CContextoJuego::m_pUltimosFichajes->FiltrarEquipo(clave, m_Copia);
+    }
+    const int n = m_Copia.GetNum();
+    if (n > kNumLineas) {
+        if (!m_Scroll.IsCreated())
+            m_Scroll.Crear(this, CRectangulo(599, 258, 613, 552), kIdScroll);
+        m_Scroll.SetRangeStep(n, kNumLineas, 1, kNumLineas, false);
+        m_Scroll.SetPos(0);
+    } else if (m_Scroll.IsCreated()) {
+        m_Scroll.Close();
+    }
+    OrdenarYRellenar(true);
+}
+
+void CPantallaUltimosFichajes::OnCabecera(CRORIridow* cabecera)
+{
+    SonidoLista(74);
+    if (cabecera)
+        CambiarOrden(static_cast<int>(cabecera->GetData()));
+    SonidoLista(75);
+}
+
+void CPantallaUltimosFichajes::CambiarOrden(int clave)
+{
+    if (clave < CLAVE_FICHAJE_NOMBRE || clave > CLAVE_FICHAJE_ANOS)
+        return;
+    if (clave == GetClaveFichajes())
+        SetClaveFichajes(clave, !GetClaveFichajesInversa());
+    else
+        SetClaveFichajes(clave, false);
+    if (NumListas() > 0) {
+        GetLista(0)->PonerColumnaOrden(clave);
+        GetLista(0)->PonerInvertido(GetClaveFichajesInversa() ? 1 : 0);
+        GetLista(0)->Invalidate(false);
+    }
+    OrdenarYRellenar(true);
+}
+
+void CPantallaUltimosFichajes::OnScroll(CRORIridow*)
+{
+    OrdenarYRellenar(false);
+}
+
+void CPantallaUltimosFichajes::Ordenar(CLista<CFichajeReciente>& lista)
+{
+    for (int i = 1; i < lista.GetNum(); ++i) {
+        if (!CompararFichajes(lista[i], lista[i - 1]))
+            continue;
+        const CFichajeReciente mover = lista[i];
+        int bajo = 0;
+        int alto = i - 1;
+        int sitio = -1;
+        while (bajo <= alto) {
+            const int medio = (bajo + alto + 1) / 2;
+            if (!DistintosFichajes(mover, lista[medio])) {
+                sitio = medio;
+                break;
+            }
+            if (CompararFichajes(lista[medio], mover))
+                bajo = medio + 1;
+            else
+                alto = medio - 1;
+        }
+        if (sitio < 0)
+            sitio = bajo;
+        for (int k = i; k > sitio; --k)
+            lista[k] = lista[k - 1];
+        lista[sitio] = mover;
+    }
+}
+
+void CPantallaUltimosFichajes::OrdenarYRellenar(bool ordenar)
+{
+    if (ordenar)
+        Ordenar(m_Copia);
+    const int primera = m_Scroll.IsCreated() ? m_Scroll.GetPos() : 0;
+    for (int i = 0; i < kNumLineas; ++i) {
+        CLineaUltimoFichaje& l = m_aLineas[i];
+        const int k = primera + i;
+        l.PonerEntrada(k >= 0 && k < m_Copia.GetNum() ? &m_Copia[k] : nullptr);
+        if (l.IsCreated()) {
+            l.Enable(false, false);
+            l.Invalidate();
+        }
+    }
+}

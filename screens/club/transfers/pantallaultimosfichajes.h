@@ -1,0 +1,81 @@
+// CPantallaUltimosFichajes, the latest transfers (987): the country and division selector chooses a
+// division, and the transfers of the last two months that brought a player to or took one from a
+// club of it are listed 16 lines at a time, sortable by any of the nine column headers.
+#pragma once
+#include <cstdint>
+
+#include "app/botones.h"
+#include "app/dialogolistas.h"
+#include "app/graficosglobales.h"
+#include "app/selectores.h"
+#include "core/listaultimosfichajes.h"
+#include "platform/lienzo/gfx/boton.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "platform/lienzo/lista.h"
+
+// One display-only line: the transfer it points at (or none) and its two pictures.
+class CLineaUltimoFichaje : public CGFXButtonControl {
+public:
+    const CFichajeReciente* Entrada() const { return m_pEntrada; }
+    void PonerEntrada(const CFichajeReciente* entrada) { m_pEntrada = entrada; }
+    // The picture of a line with an entry, and the one of a line without (may be none).
+    void PonerImagenes(const CGFXSurface* normal, const CGFXSurface* normalAlfa, const CGFXSurface* vacia,
+                       const CGFXSurface* vaciaAlfa);
+    void PaintWindow(CGFXDrawContext& dc) override;
+
+private:
+    const CFichajeReciente* m_pEntrada = nullptr;
+    const CGFXSurface* m_pNormal = nullptr;
+    const CGFXSurface* m_pNormalAlfa = nullptr;
+    const CGFXSurface* m_pVacia = nullptr;
+    const CGFXSurface* m_pVaciaAlfa = nullptr;
+};
+
+class CPantallaUltimosFichajes : public CKlbGFXDialogListas {
+public:
+    static constexpr int kIdPantalla = 987;
+    static constexpr int kNumLineas = 16;
+    static constexpr uint32_t kIdSelector = 19001;
+    static constexpr uint32_t kIdScroll = 1550;
+
+    ~CPantallaUltimosFichajes() override;
+    int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
+
+    // The chosen division's transfers again from the game's list, sorted and shown from the top.
+    void Refiltrar();
+    // A header's sort key: the same key reverses the order, another sorts by it from the start.
+    void CambiarOrden(int clave);
+    // Sorts the copy (when asked) and points the lines at it from the scroll position.
+    void OrdenarYRellenar(bool ordenar);
+    // Sorts entries by the key in force: each out-of-place entry is moved down to the place a
+    // halving search finds among those before it.
+    static void Ordenar(CLista<CFichajeReciente>& lista);
+
+    const CLista<CFichajeReciente>& Copia() const { return m_Copia; }
+    CLineaUltimoFichaje& Linea(int i) { return m_aLineas[i]; }
+    CScrollBarKlb& Scroll() { return m_Scroll; }
+    CControlPaisDiv& Selector() { return m_Selector; }
+
+    void OnSelector(CRORIridow* control);
+    void OnElegirPais(CRORIridow* control);
+    void OnElegirDivision(CRORIridow* control);
+    void OnCabecera(CRORIridow* cabecera);
+    void OnScroll(CRORIridow* control);
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+private:
+    CLista<CFichajeReciente> m_Copia;
+    CControlPaisDiv m_Selector;
+    CLineaUltimoFichaje m_aLineas[kNumLineas];
+    CScrollBarKlb m_Scroll;
+    // Up and down pictures with their masks at the full (192) and the faded (100) level; the centre.
+    CGFXSurface m_Arriba, m_ArribaAlfa, m_ArribaAlfaTenue, m_Abajo, m_AbajoAlfa, m_AbajoAlfaTenue, m_Centro;
+    CCabeceraJugador m_CabeceraEquipo;
+    CRORIridow m_Fecha;
+    CVentanaTexto m_TituloCompeticion;
+    bool m_bCreada = false;
+};
+
+// The latest transfers' constructor for the screen factory (987).
+CKlbGFXDialog* CrearPantallaUltimosFichajes();

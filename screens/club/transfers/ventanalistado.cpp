@@ -1,0 +1,249 @@
+// The player-picking window: the club on the world map, its squad, the picked row.
+#include "screens/club/transfers/ventanalistado.h"
+
+#include <algorithm>
+#include <new>
+
+#include "app/selectorpaises.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+#include "core/listaequipos.h"
+#include "core/opciones.h"
+#include "core/paises.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "texts/tx_MIXED.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaListado[] = {
+    {GFX_EV_CLICK, 902, 902, GFXW_HANDLER(CVentanaListado::OnCancelar)},
+    {GFX_EV_CLICK, 1000, 1000, GFXW_HANDLER(CVentanaListado::BuscarEquipo)},
+    {GFX_EV_CLICK, 100, 113, GFXW_HANDLER(CVentanaListado::OnFila)},
+    {GFX_EV_SCROLL_LINEA_ARRIBA, 1650, 1650, GFXW_HANDLER(CVentanaListado::OnScroll)},
+    {GFX_EV_SCROLL_LINEA_ABAJO, 1650, 1650, GFXW_HANDLER(CVentanaListado::OnScroll)},
+    {GFX_EV_SCROLL_PAGINA_ARRIBA, 1650, 1650, GFXW_HANDLER(CVentanaListado::OnScroll)},
+    {GFX_EV_SCROLL_PAGINA_ABAJO, 1650, 1650, GFXW_HANDLER(CVentanaListado::OnScroll)},
+    {GFX_EV_SCROLL_POSICION, 1650, 1650, GFXW_HANDLER(CVentanaListado::OnScroll)},
+    {0, 0, 0, nullptr},
+};
+
+const char* const kMarcosListado[8] = {
+    "graficos\\tiradores\\linea_up_a_on.bmp",     "graficos\\tiradores\\linea_up_a_off.bmp",
+    "graficos\\tiradores\\linea_center_a_on.bmp", "graficos\\tiradores\\linea_center_a_off.bmp",
+    "graficos\\tiradores\\linea_down_a_on.bmp",   "graficos\\tiradores\\linea_down_a_off.bmp",
+    "graficos\\tiradores\\linea_up_a_alpha.bmp",  "graficos\\tiradores\\linea_down_a_alpha.bmp",
+};
+
+CGFXSurface* SiHay(CGFXSurface& s)
+{
+    return s.IsEmpty() ? nullptr : &s;
+}
+
+int ElegirEnMapaListado(CVentanaListado* ventana, const CLista<uint32_t>& excluidos)
+{
+    auto* selector = new (std::nothrow) CSelectorPaises();
+    if (!selector)
+        CGFXException::SinMemoria();
+    if (!selector->Crear(ventana, &excluidos)) {
+        delete selector;
+        return 0;
+    }
+    return CKlbGFXPopup::EjecutarPopup(selector, ventana);
+}
+
+}  // namespace
+
+const GFXW_MSGMAP CVentanaListado::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaListado};
+
+int (*CVentanaListado::s_pElegirEquipo)(CVentanaListado*, const CLista<uint32_t>&) = nullptr;
+
+CVentanaListado::~CVentanaListado()
+{
+    m_Scroll.Close();
+    for (CGFXButtonJugador& f : m_aFilas)
+        f.Close();
+    m_Cancelar.Close();
+    m_Buscar.Close();
+    m_Leyenda.Close();
+    Close();
+}
+
+int CVentanaListado::Crear(CRORIridow* padre, CEquipo* equipoPadre)
+{
+    if (!Create(padre, CRectangulo(180, 141, 180 + 439, 141 + 318), "", 0, 0, CColor(255, 255, 255)))
+        return 0;
+    m_pPadre = equipoPadre;
+    m_pMostrado = nullptr;
+    const int prof = GFXGetDepth();
+    m_Fondo.Create("Graficos\\Cartera\\listado_cartera_fondo.jpg", 0, -1, prof);
+    m_BotonOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
+    m_BotonOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
+    m_BuscarOff.Create("Graficos\\botones\\General\\bot04_off.bmp", 0, -1, prof);
+    m_BuscarOn.Create("Graficos\\botones\\General\\bot04_on.bmp", 0, -1, prof);
+    m_Cancelar.Crear(this, CRectangulo(6, 275, 6 + 95, 275 + 34), tx_MIXED::TX_CANCELAR, 0x800, kIdCancelar,
+                     CColor(255, 255, 255));
+    m_Cancelar.SetFont("helncb12", false);
+    if (!m_BotonOff.IsEmpty())
+        m_Cancelar.SetImage(&m_BotonOff, 0);
+    if (!m_BotonOn.IsEmpty())
+        m_Cancelar.SetImage(&m_BotonOn, 2);
+    m_Buscar.Crear(this, CRectangulo(314, 275, 314 + 108, 275 + 34), tx_MIXED::TX_BUSCAREQUIPO, 0x800, kIdBuscar,
+                   CColor(255, 255, 255));
+    m_Buscar.SetFont("helncb12", false);
+    if (!m_BuscarOff.IsEmpty())
+        m_Buscar.SetImage(&m_BuscarOff, 0);
+    if (!m_BuscarOn.IsEmpty())
+        m_Buscar.SetImage(&m_BuscarOn, 2);
+    for (int i = 0; i < 8; ++i) {
+        if (i >= 6) {
+            if (m_aMarcos[i].CreateAlpha(kMarcosListado[i]))
+                m_aMarcos[i].DoFactor(192);
+        } else {
+            m_aMarcos[i].Create(kMarcosListado[i], 0, -1, prof);
+        }
+    }
+    AnadirPestanas(163, 34);
+    AnadirLista(16, 45, 0, 3, 1);
+    AnadirListaAPestanas(0, 0);
+    for (int i = 0; i < kFilas; ++i) {
+        CGFXButtonJugador& f = m_aFilas[i];
+        const int y = 65 + 18 * i;
+        if (!f.Create(this, CRectangulo(16, y, 16 + 378, y + 17), "", 0x20800, kIdPrimeraFila + static_cast<uint32_t>(i)))
+            continue;
+        const int base = i == 0 ? 0 : (i == kFilas - 1 ? 4 : 2);
+        CGFXSurface* alfa = i == 0 ? SiHay(m_aMarcos[6]) : (i == kFilas - 1 ? SiHay(m_aMarcos[7]) : nullptr);
+        if (!m_aMarcos[base].IsEmpty())
+            f.SetImage(&m_aMarcos[base], alfa, 2);
+        if (!m_aMarcos[base + 1].IsEmpty()) {
+            f.SetImage(&m_aMarcos[base + 1], alfa, 0);
+            f.SetImage(&m_aMarcos[base + 1], alfa, 4);
+        }
+        f.m_bColores = 1;
+        f.PonerLista(GetLista(0));
+        AnadirColumna(&f, 0);
+    }
+    m_Leyenda.Crear(this, CPunto(16, 263));
+    m_Scroll.Crear(this, CRectangulo(400, 63, 414, 261), kIdScroll);
+    m_Scroll.SetRangeStep(kFilas, kFilas, 1, kFilas, false);
+    SeleccionarFila(0, 0, false);
+    m_Scroll.SetPos(0, false);
+    BuscarEquipo(nullptr);
+    return m_pMostrado ? 1 : 0;
+}
+
+CLista<uint32_t> CVentanaListado::Excluidos() const
+{
+    CLista<uint32_t> lista;
+    if (!m_pPadre)
+        return lista;
+    lista.Anadir(m_pPadre->m_nId);
+    const COpciones* op = CContextoJuego::m_pOpciones;
+    if (op && op->GetOpcion(OPCION_FILIAL) != 0 && m_pPadre->m_nFilial != 0 && m_pPadre->m_nFilial != m_pPadre->m_nId)
+        lista.Anadir(m_pPadre->m_nFilial);
+    std::sort(lista.begin(), lista.end());
+    return lista;
+}
+
+void CVentanaListado::BuscarEquipo(CRORIridow*)
+{
+    const CLista<uint32_t> excluidos = Excluidos();
+    const int r = s_pElegirEquipo ? s_pElegirEquipo(this, excluidos) : ElegirEnMapaListado(this, excluidos);
+    if (r == 915 || (r >= 5001 && r <= 5003)) {
+        EndModal(r);
+        return;
+    }
+    if (r <= 0)
+        return;
+    CEquipo* e = CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(static_cast<uint32_t>(r))
+                                                 : nullptr;
+    if (!e || e == m_pMostrado)
+        return;
+    m_pMostrado = e;
+    RellenarLista();
+    Invalidate();
+}
+
+void CVentanaListado::RellenarLista()
+{
+    VaciarLista(0);
+    if (m_pMostrado)
+        for (int i = 0; i < m_pMostrado->GetNumJugadores(); ++i)
+            if (CJugador* j = m_pMostrado->GetJugador(i))
+                AnadirFila(j, 0);
+    const int filas = NumFilas(0);
+    if (filas < kFilas + 1) {
+        if (m_Scroll.IsCreated())
+            m_Scroll.Close();
+        RefrescarLista(0);
+        return;
+    }
+    if (!m_Scroll.IsCreated())
+        m_Scroll.Crear(this, CRectangulo(400, 63, 414, 261), kIdScroll);
+    m_Scroll.SetRangeStep(filas, kFilas, 1, kFilas, false);
+    SeleccionarFila(0, 0, false);
+    m_Scroll.SetPos(0, false);
+}
+
+void CVentanaListado::OnCancelar(CRORIridow*)
+{
+    m_nElegido = 0;
+    EndModal(0);
+}
+
+void CVentanaListado::OnFila(CRORIridow* control)
+{
+    auto* fila = dynamic_cast<CGFXButtonJugador*>(control);
+    const CJugador* j = fila ? fila->GetJugador() : nullptr;
+    if (!j)
+        return;
+    m_nElegido = j->m_nId;
+    if (m_pDestino)
+        *m_pDestino = m_nElegido;
+    EndModal(kResultadoJugador);
+}
+
+void CVentanaListado::OnScroll(CRORIridow*)
+{
+    if (m_Scroll.IsCreated())
+        SeleccionarFila(m_Scroll.GetPos(), 0, false);
+}
+
+void CVentanaListado::Show()
+{
+    CKlbGFXPopup::Show();
+}
+
+void CVentanaListado::PaintWindow(CGFXDrawContext& dc)
+{
+    if (!m_Fondo.IsEmpty())
+        dc.DrawBitmap(m_Fondo, 0, 0);
+    if (!m_pMostrado)
+        return;
+    dc.SetFont("helneb11");
+    dc.SetColorFG(CColor(0xB4, 0xEF, 0xFF));
+    CListaPaises* paises = CContextoJuego::m_pListaPaises;
+    const char* pais = paises ? paises->GetNombre(m_pMostrado->m_nPais) : "";
+    dc.Text(CRectangulo(42, 10, 182, 24), pais ? pais : "", GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.SetColorFG(CColor(255, 255, 255));
+    dc.Text(CRectangulo(244, 10, 416, 24), m_pMostrado->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+}
+
+uint32_t EjecutarVentanaListado(CKlbGFXPopup* dueno, CEquipo* equipo)
+{
+    auto* v = new (std::nothrow) CVentanaListado();
+    if (!v)
+        CGFXException::SinMemoria();
+    if (!v->Crear(dueno, equipo)) {
+        delete v;
+        return 0;
+    }
+    // The run deletes the window; the pick is written here before.
+    uint32_t elegido = 0;
+    v->PonerDestino(&elegido);
+    const int r = CKlbGFXPopup::EjecutarPopup(v, dueno);
+    return r == CVentanaListado::kResultadoJugador ? elegido : 0;
+}

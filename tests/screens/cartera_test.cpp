@@ -1,0 +1,303 @@
+// The transfer portfolio (959) and its player list window driven by clicks on their own controls:
+// the hiring offer without a technical secretary, eight rows and the scroll bar from nine entries,
+// ADD at a scroll position, a player already followed, a cancelled pick, REMOVE and the notices'
+// buttons and order; the list window's scroll bar from twelve players, its pick and its cancel.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/enlacewidgets.h"
+#include "club/humanoequipoclub.h"
+#include "core/empleados.h"
+#include "core/entradacartera.h"
+#include "core/listajugadores.h"
+#include "entorno_club.h"
+#include "screens/club/transfers/klbwincartera.h"
+#include "screens/club/transfers/ventanalistado.h"
+#include "texts/tx_klbwincartera.h"
+
+namespace {
+
+class Cartera : public PruebaClubVentana {
+protected:
+    void SetUp() override
+    {
+        PruebaClubVentana::SetUp();
+        delete Club().m_pOficina;
+        Club().m_pOficina = new CHumanoEquipoClub();
+        KLBWinCartera::s_pElegirJugador = &Elegir;
+        KLBWinCartera::s_pContratar = &Contratar;
+        s_nElegido = 0;
+        s_nPeticiones = 0;
+        PeticionFichaJugador() = CPeticionFichaJugador();
+    }
+    void TearDown() override
+    {
+        KLBWinCartera::s_pElegirJugador = nullptr;
+        KLBWinCartera::s_pContratar = nullptr;
+        CVentanaListado::s_pElegirEquipo = nullptr;
+        PeticionFichaJugador() = CPeticionFichaJugador();
+        PruebaClubVentana::TearDown();
+    }
+    static uint32_t Elegir(KLBWinCartera*, CEquipo*)
+    {
+        ++s_nPeticiones;
+        return s_nElegido;
+    }
+    static int Contratar(KLBWinCartera*, CEquipo* equipo)
+    {
+        Secretario(*equipo, 4);
+        return 1;
+    }
+    static void Secretario(CEquipo& equipo, int nivel)
+    {
+        auto* e = new CEmpleado;
+        e->m_nTipo = static_cast<uint8_t>(KLBWinCartera::kTipoSecretario);
+        e->m_nNivel = static_cast<uint8_t>(nivel);
+        e->m_nSueldo = 5;
+        e->SetNombre("Ojeador");
+        OficinaClub(equipo)->SetEmpleado(KLBWinCartera::kTipoSecretario, e);
+    }
+    static CLista<CEntradaCartera>& Entradas() { return OficinaClub(Club())->m_aCartera; }
+    // The rival's squad of n players, filed in the game's player table.
+    std::vector<CJugador*> Rivales(int n)
+    {
+        std::vector<CJugador*> v;
+        for (int i = 1; i <= n; ++i)
+            v.push_back(&NuevoJugador(kRival, i, ("R" + std::to_string(i)).c_str()));
+        for (auto& j : m_aJugadores)
+            if (j) {
+                EXPECT_NE(CContextoJuego::m_pListaJugadores->Insertar(j.release()), nullptr);
+            }
+        return v;
+    }
+    static inline uint32_t s_nElegido = 0;
+    static inline int s_nPeticiones = 0;
+};
+
+TEST_F(Cartera, WithoutASecretaryOnlyTheHiringIsOffered)
+{
+    Rivales(2);
+    KLBWinCartera p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    EXPECT_TRUE(p.BotonContratar().IsCreated());
+    EXPECT_FALSE(p.Fila(0).IsCreated());
+    EXPECT_FALSE(p.Boton(0).IsCreated());
+    EXPECT_EQ(p.Secretario().GetSecretario(), nullptr);
+    std::string t = p.Texto().GetText();
+    for (char& c : t)
+        if (c == '\n')
+            c = ' ';
+    EXPECT_EQ(t, tx_klbwincartera::TEXTO_NECESITASSECRETARIO);
+    // SIGN hires him (level 4: eight entries) and the portfolio appears.
+    ASSERT_TRUE(Pulsar(&p.BotonContratar()));
+    EXPECT_FALSE(p.BotonContratar().IsCreated());
+    EXPECT_NE(p.Secretario().GetSecretario(), nullptr);
+    ASSERT_EQ(Entradas().GetNum(), 8);
+    for (int i = 0; i < KLBWinCartera::kFilas; ++i) {
+        ASSERT_TRUE(p.Boton(i).IsCreated()) << i;
+        EXPECT_STREQ(p.Boton(i).GetText(), tx_klbwincartera::TEXTO_ADD);
+        EXPECT_FALSE(p.Fila(i).IsEnabled()) << "an empty entry";
+    }
+}
+
+TEST_F(Cartera, EightRowsAndTheScrollBarFromNine)
+{
+    struct Caso {
+        int entradas, filas;
+        bool barra;
+    };
+    for (const Caso c : {Caso{3, 3, false}, Caso{8, 8, false}, Caso{9, 8, true}, Caso{15, 8, true}}) {
+        SCOPED_TRACE(c.entradas);
+        Secretario(Club(), 9);
+        OficinaClub(Club())->SetTamanoCartera(c.entradas);
+        KLBWinCartera p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        for (int i = 0; i < KLBWinCartera::kFilas; ++i)
+            EXPECT_EQ(p.Boton(i).IsCreated(), i < c.filas) << i;
+        EXPECT_EQ(p.Scroll().IsCreated(), c.barra);
+        if (c.barra) {
+            EXPECT_EQ(p.Scroll().GetRange(), c.entradas);
+            EXPECT_EQ(p.Scroll().GetPage(), 8);
+        }
+    }
+}
+
+TEST_F(Cartera, AddAtScrollThreeRowTwoFillsEntryFiveAndRemoveEmptiesIt)
+{
+    const std::vector<CJugador*> r = Rivales(3);
+    Secretario(Club(), 5);  // ten entries
+    KLBWinCartera p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    ASSERT_TRUE(p.Scroll().IsCreated());
+    for (int k = 0; k < 3; ++k)
+        ASSERT_TRUE(Pulsar(p.Scroll().GetArrowDown()));
+    ASSERT_EQ(p.Scroll().GetPos(), 3);
+    s_nElegido = r[1]->m_nId;
+    ASSERT_TRUE(Pulsar(&p.Boton(2)));
+    EXPECT_EQ(s_nPeticiones, 1);
+    for (int i = 0; i < Entradas().GetNum(); ++i)
+        EXPECT_EQ(Entradas()[i].m_nJugador, i == 5 ? r[1]->m_nId : 0u) << "entry " << i;
+    EXPECT_EQ(p.Fila(2).GetJugador(), r[1]);
+    EXPECT_TRUE(p.Fila(2).IsEnabled());
+    EXPECT_STREQ(p.Boton(2).GetText(), tx_klbwincartera::TEXTO_ELIMINAR);
+    EXPECT_EQ(p.Boton(2).GetData(), r[1]->m_nId);
+    // The same player again from another row: nothing changes.
+    ASSERT_TRUE(Pulsar(&p.Boton(4)));
+    int seguidos = 0;
+    for (const CEntradaCartera& e : Entradas())
+        seguidos += e.m_nJugador != 0;
+    EXPECT_EQ(seguidos, 1);
+    EXPECT_STREQ(p.Boton(4).GetText(), tx_klbwincartera::TEXTO_ADD);
+    // A cancelled pick leaves the row empty.
+    s_nElegido = 0;
+    ASSERT_TRUE(Pulsar(&p.Boton(3)));
+    EXPECT_EQ(Entradas()[6].m_nJugador, 0u);
+    EXPECT_STREQ(p.Boton(3).GetText(), tx_klbwincartera::TEXTO_ADD);
+    // REMOVE asks for nobody and empties the entry.
+    s_nPeticiones = 0;
+    ASSERT_TRUE(Pulsar(&p.Boton(2)));
+    EXPECT_EQ(s_nPeticiones, 0);
+    EXPECT_EQ(Entradas()[5].m_nJugador, 0u);
+    EXPECT_EQ(p.Fila(2).GetJugador(), nullptr);
+    EXPECT_FALSE(p.Fila(2).IsEnabled());
+    EXPECT_STREQ(p.Boton(2).GetText(), tx_klbwincartera::TEXTO_ADD);
+}
+
+TEST_F(Cartera, NoticesButtonsOrderAndTheirRemoval)
+{
+    const std::vector<CJugador*> r = Rivales(3);
+    Secretario(Club(), 2);  // four entries
+    for (int i = 0; i < 3; ++i) {
+        Entradas()[i].Iniciar(r[static_cast<size_t>(i)]);
+        Entradas()[i].m_Aviso.m_nTipo = 1103;
+    }
+    KLBWinCartera p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    ASSERT_EQ(p.Avisos().size(), 3u);
+    // Equal priorities: the later entry first.
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(p.Avisos()[static_cast<size_t>(k)].m_pAviso, &Entradas()[2 - k].m_Aviso) << k;
+    EXPECT_TRUE(p.Mensaje(2).IsCreated());
+    EXPECT_FALSE(p.Mensaje(3).IsCreated());
+    EXPECT_EQ(p.MensajeElegido(), 0);
+    EXPECT_FALSE(p.Mensaje(0).IsEnabled()) << "the notice shown";
+    ASSERT_TRUE(Pulsar(&p.Mensaje(2)));
+    EXPECT_EQ(p.MensajeElegido(), 2);
+    EXPECT_TRUE(p.Mensaje(0).IsEnabled());
+    EXPECT_FALSE(p.Mensaje(2).IsEnabled());
+    // Removing every followed player takes every notice button away.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(Pulsar(&p.Boton(i)));
+    EXPECT_TRUE(p.Avisos().empty());
+    EXPECT_FALSE(p.Mensaje(0).IsCreated());
+    std::string t = p.Texto().GetText();
+    for (char& c : t)
+        if (c == '\n')
+            c = ' ';
+    EXPECT_EQ(t, tx_klbwincartera::TEXTO_PULSEPARAADD);
+}
+
+TEST_F(Cartera, OnlyTheFirstFifteenEntriesGetNoticeButtons)
+{
+    const std::vector<CJugador*> r = Rivales(1);
+    Secretario(Club(), 9);
+    Entradas().SetSize(20);
+    for (CEntradaCartera& e : Entradas()) {
+        e.m_nJugador = r[0]->m_nId;
+        e.m_nEtapa = 1;
+        e.m_Aviso.m_nTipo = 1103;
+    }
+    KLBWinCartera p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    EXPECT_EQ(p.Avisos().size(), 15u);
+    EXPECT_TRUE(p.Mensaje(14).IsCreated());
+}
+
+TEST_F(Cartera, ARowOpensTheCardWithTheContractFlag)
+{
+    const std::vector<CJugador*> r = Rivales(2);
+    Secretario(Club(), 1);  // two entries
+    Entradas()[0].Iniciar(r[0]);
+    Entradas()[0].m_nEtapa = CEntradaCartera::kObservando;
+    Entradas()[1].Iniciar(r[1]);
+    Entradas()[1].m_nEtapa = CEntradaCartera::kNegociando;
+    struct Caso {
+        int fila;
+        uint8_t bandera;
+    };
+    for (const Caso c : {Caso{0, 0}, Caso{1, 1}}) {
+        SCOPED_TRACE(c.fila);
+        PeticionFichaJugador() = CPeticionFichaJugador();
+        KLBWinCartera p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        EXPECT_EQ(p.Fila(c.fila).Contrato(), c.bandera);
+        CGFXGuion g;
+        g.Click(&p.Fila(c.fila).Boton());
+        EXPECT_EQ(g.EjecutarModal(p), 955);
+        EXPECT_EQ(PeticionFichaJugador().m_pJugador, r[static_cast<size_t>(c.fila)]);
+        EXPECT_EQ(PeticionFichaJugador().m_bOtroClub, c.bandera);
+        EXPECT_EQ(PeticionFichaJugador().m_bTraspaso, c.bandera);
+        EXPECT_EQ(PeticionFichaJugador().m_bTercero, 0);
+    }
+}
+
+// ---- the list window ------------------------------------------------------------------------------
+
+uint32_t g_nEquipoListado = 0;
+int g_nBusquedas = 0;
+int EquipoListado(CVentanaListado*, const CLista<uint32_t>&)
+{
+    ++g_nBusquedas;
+    return static_cast<int>(g_nEquipoListado);
+}
+
+TEST_F(Cartera, TheListWindowScrollsFromTwelvePlayersAndPicksARow)
+{
+    CVentanaListado::s_pElegirEquipo = &EquipoListado;
+    struct Caso {
+        int jugadores;
+        bool barra;
+    };
+    for (const Caso c : {Caso{11, false}, Caso{12, true}}) {
+        SCOPED_TRACE(c.jugadores);
+        Equipo(kRival).m_aPlantilla.RemoveAll();
+        Plantilla(kRival, c.jugadores);
+        g_nEquipoListado = kRival;
+        g_nBusquedas = 0;
+        auto v = std::make_unique<CVentanaListado>();
+        ASSERT_NE(v->Crear(&m_Pantalla, &Club()), 0);
+        EXPECT_EQ(g_nBusquedas, 1) << "the map opens at once";
+        EXPECT_EQ(v->GetEquipoMostrado(), &Equipo(kRival));
+        EXPECT_EQ(v->Scroll().IsCreated(), c.barra);
+        if (c.barra) {
+            EXPECT_EQ(v->Scroll().GetRange(), c.jugadores);
+        }
+        // The same club again changes nothing; a row picks its player.
+        ASSERT_TRUE(Pulsar(&v->BotonBuscar()));
+        EXPECT_EQ(g_nBusquedas, 2);
+        CGFXGuion g;
+        g.Click(&v->Fila(1));
+        EXPECT_EQ(g.EjecutarModal(*v), CVentanaListado::kResultadoJugador);
+        EXPECT_EQ(v->GetJugadorElegido(), EnHueco(2, kRival)->m_nId);
+    }
+    // No club chosen: no window.
+    g_nEquipoListado = 0;
+    CVentanaListado v;
+    EXPECT_EQ(v.Crear(&m_Pantalla, &Club()), 0);
+}
+
+TEST_F(Cartera, TheListWindowsCancelPicksNobody)
+{
+    CVentanaListado::s_pElegirEquipo = &EquipoListado;
+    Plantilla(kRival, 4);
+    g_nEquipoListado = kRival;
+    CVentanaListado v;
+    ASSERT_NE(v.Crear(&m_Pantalla, &Club()), 0);
+    CGFXGuion g;
+    g.Click(&v.BotonCancelar());
+    EXPECT_EQ(g.EjecutarModal(v), 0);
+    EXPECT_EQ(v.GetJugadorElegido(), 0u);
+}
+
+}  // namespace

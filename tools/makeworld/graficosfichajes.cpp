@@ -1,0 +1,76 @@
+// The transfer screens' stand-in pictures: each one plain, of the size the screens expect.
+#include "tools/makeworld/graficosfichajes.h"
+
+#include <string>
+
+#include "tools/makeworld/graficosbase.h"
+#include "tools/makeworld/imagenmundo.h"
+
+namespace {
+
+int g_nGraficosFichajes = 0;
+
+bool GrabarFichajes(const std::string& ruta, const CImagenMundo& img)
+{
+    return GraficosMundo::Grabar(ruta, img, g_nGraficosFichajes);
+}
+
+CImagenMundo LineaClara(int ancho, int alto)
+{
+    return GraficosMundo::Rampa(ancho, alto, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}, 31);
+}
+
+CImagenMundo LineaEncendida(int ancho, int alto)
+{
+    return GraficosMundo::Rampa(ancho, alto, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}, 31);
+}
+
+}  // namespace
+
+bool EscribirGraficosFichajesMundo()
+{
+    g_nGraficosFichajes = 0;
+    bool ok = true;
+    // The latest transfers: 579 x 17 lines, the first and last with masks.
+    const std::string ult = "Graficos\\Ultimos_fichajes\\";
+    for (const char* m : {"linea07_up", "linea07_center", "linea07_down"})
+        ok = ok && GrabarFichajes(ult + m + "_off.bmp", LineaClara(579, 17));
+    for (const char* m : {"linea07_up_alpha", "linea07_down_alpha"})
+        ok = ok && GrabarFichajes(ult + m + ".bmp", GraficosMundo::Mascara(579, 17, 255));
+    // The offers screen: the player rows' frames (382 x 17), lit and unlit, and the masks.
+    const std::string of = "Graficos\\FicharOf\\";
+    for (const char* m : {"linea_up_a", "linea_center_a", "linea_down_a"}) {
+        ok = ok && GrabarFichajes(of + m + "_On.bmp", LineaEncendida(382, 17));
+        ok = ok && GrabarFichajes(of + m + "_Off.bmp", LineaClara(382, 17));
+    }
+    for (const char* m : {"linea_up_a_Alpha", "linea_down_a_Alpha"})
+        ok = ok && GrabarFichajes(of + m + ".bmp", GraficosMundo::Mascara(382, 17, 235));
+    // The portfolio: the rows' lit picture, the notice buttons and the player list window.
+    const std::string car = "Graficos\\Cartera\\";
+    ok = ok && GrabarFichajes(car + "linea_on.bmp", LineaEncendida(445, 35));
+    ok = ok && GrabarFichajes(car + "linea_on_alpha.bmp", GraficosMundo::Mascara(445, 35, 200));
+    ok = ok && GrabarFichajes(car + "mensa_off.bmp", GraficosMundo::Rampa(15, 15, {50, 80, 130}, {30, 50, 90}, {120, 150, 200}, 14));
+    ok = ok && GrabarFichajes(car + "mensa_on.bmp", GraficosMundo::Rampa(15, 15, {240, 200, 70}, {190, 150, 40}, {255, 235, 160}, 14));
+    ok = ok && GrabarFichajes(car + "mensa_alpha.bmp", GraficosMundo::Mascara(15, 15, 255));
+    ok = ok && GrabarFichajes(car + "listado_cartera_fondo.jpg",
+                              GraficosMundo::Rampa(439, 318, {40, 60, 100}, {15, 25, 45}, {140, 170, 220}, 31));
+    // The command buttons of the offers screen (SEARCH TEAM) and the player list window.
+    const std::string gen = "Graficos\\botones\\General\\";
+    const struct {
+        const char* nombre;
+        int ancho;
+    } botones[] = {{"bot03", 122}, {"bot04", 108}};
+    for (const auto& b : botones) {
+        const std::string raiz = gen + b.nombre;
+        ok = ok && GrabarFichajes(raiz + "_off.bmp", GraficosMundo::Rampa(b.ancho, 34, {50, 80, 130}, {30, 50, 90}, {120, 150, 200}, 31));
+        ok = ok && GrabarFichajes(raiz + "_on.bmp", GraficosMundo::Rampa(b.ancho, 34, {90, 130, 190}, {50, 80, 130}, {200, 220, 255}, 31));
+        ok = ok && GrabarFichajes(raiz + "_off_alpha.bmp", GraficosMundo::Mascara(b.ancho, 34, 255));
+        ok = ok && GrabarFichajes(raiz + "_on_alpha.bmp", GraficosMundo::Mascara(b.ancho, 34, 255));
+    }
+    return ok;
+}
+
+int NumGraficosFichajesMundo()
+{
+    return g_nGraficosFichajes;
+}

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Walks the transfer screens of a new game in which the manager runs the whole club, under a virtual
+# X display as a user would, and takes a screenshot at each step: the market section, the offers
+# screen with another club chosen on the world map, a player's card from it and back, and the latest
+# transfers with a division chosen and a header clicked.
+#
+#     tools/screenshot_fichajes.sh [output folder]
+#
+# The language, the display and the waits: see tools/paseo_comun.sh (English by default). The clicks
+# go through xdotool at the screens' own places.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/paseo_comun.sh
+paseo_iniciar "${1:-build/capturas_fichajes}" 98
+
+paseo_menu_inicio
+paseo_club_elegido
+clic 684 279                      # the market section
+esperar 2;  captura 06_mercado
+clic 735 363                      # OFFERS: no club chosen yet
+esperar 3;  captura 07_ofertas
+clic 556 157                      # SEARCH TEAM: the world map
+esperar 3;  captura 08_mapa
+clic "${KLB_EQUIPO_X:-400}" "${KLB_EQUIPO_Y:-420}"   # a club's badge on the map
+esperar 3;  captura 09_ofertas_equipo
+clic 150 176                      # the first player's row: his card
+esperar 3;  captura 10_ficha
+clic 716 563                      # back: the same club again
+esperar 3;  captura 11_ofertas_vuelta
+clic 735 378                      # LATEST TRANSFERS: the club's division
+esperar 3;  captura 12_ultimos_fichajes
+clic 300 248                      # the SIGNED BY header
+esperar 2;  captura 13_ultimos_ordenados
