@@ -54,6 +54,9 @@ bool EscribirGraficosFichajesMundo()
     ok = ok && GrabarFichajes(car + "mensa_alpha.bmp", GraficosMundo::Mascara(15, 15, 255));
     ok = ok && GrabarFichajes(car + "listado_cartera_fondo.jpg",
                               GraficosMundo::Rampa(439, 318, {40, 60, 100}, {15, 25, 45}, {140, 170, 220}, 31));
+    // The terms of an offer (the state of offers' popup).
+    ok = ok && GrabarFichajes("Graficos\\Estado_Ofertas\\fondo.jpg",
+                              GraficosMundo::Rampa(504, 323, {40, 60, 100}, {15, 25, 45}, {140, 170, 220}, 31));
     // The command buttons of the offers screen (SEARCH TEAM) and the player list window.
     const std::string gen = "Graficos\\botones\\General\\";
     const struct {

@@ -3,6 +3,7 @@
 
 #include "app/fabricapantallas.h"
 #include "screens/club/transfers/klbwincartera.h"
+#include "screens/club/transfers/klbwinestadoofertas.h"
 #include "screens/club/transfers/pantallaofertas.h"
 #include "screens/club/transfers/pantallaultimosfichajes.h"
 
@@ -13,6 +14,7 @@ void ReiniciarMemoriasPantallasFichajes()
 
 void InstalarPantallasFichajes()
 {
+    FabricaPantallas::SetCreadorPantalla(KLBWinEstadoOfertas::kIdPantalla, &CrearPantallaEstadoOfertas);
     FabricaPantallas::SetCreadorPantalla(KLBWinCartera::kIdPantalla, &CrearPantallaCartera);
     FabricaPantallas::SetCreadorPantalla(CPantallaOfertas::kIdPantalla, &CrearPantallaOfertas);
     FabricaPantallas::SetCreadorPantalla(CPantallaUltimosFichajes::kIdPantalla, &CrearPantallaUltimosFichajes);

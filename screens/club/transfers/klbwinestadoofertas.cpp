@@ -1,0 +1,416 @@
+// The state of offers: the four negotiation rows, OFFER, DETAILS and CANCEL, and the terms popup.
+#include "screens/club/transfers/klbwinestadoofertas.h"
+
+#include <cstdio>
+#include <new>
+
+#include "app/enlacewidgets.h"
+#include "app/ventanaimagen.h"
+#include "club/ofertas.h"
+#include "core/contexto.h"
+#include "core/contextopasos.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+#include "core/negociacion.h"
+#include "core/ofertajugador.h"
+#include "core/plantillasavisos.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "platform/win/cadenas.h"
+#include "screens/competitions/widgets/filaclasificacion.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwinestadoofertas.h"
+
+namespace {
+
+#define KLB_SCROLL_OFERTAS(Clase)                                                          \
+    {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(Clase::OnScroll)},               \
+        {GFX_EV_SCROLL_LINEA_ABAJO, 1550, 1550, GFXW_HANDLER(Clase::OnScroll)},            \
+        {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(Clase::OnScroll)},          \
+        {GFX_EV_SCROLL_PAGINA_ABAJO, 1550, 1550, GFXW_HANDLER(Clase::OnScroll)},           \
+        {GFX_EV_SCROLL_POSICION, 1550, 1550, GFXW_HANDLER(Clase::OnScroll)}
+
+const GFXW_MSGMAP_ENTRY kMapaFilaOferta[] = {
+    KLB_SCROLL_OFERTAS(CFilaOferta),
+    {0, 0, 0, nullptr},
+};
+
+const GFXW_MSGMAP_ENTRY kMapaDetalles[] = {
+    KLB_SCROLL_OFERTAS(CDlgDetallesOferta),
+    {GFX_EV_CLICK, 900, 900, GFXW_HANDLER(CDlgDetallesOferta::OnVolver)},
+    {0, 0, 0, nullptr},
+};
+
+#undef KLB_SCROLL_OFERTAS
+
+const GFXW_MSGMAP_ENTRY kMapaEstadoOfertas[] = {
+    {GFX_EV_CLICK, 100, 103, GFXW_HANDLER(KLBWinEstadoOfertas::OnOferta)},
+    {GFX_EV_CLICK, 150, 153, GFXW_HANDLER(KLBWinEstadoOfertas::OnDetalles)},
+    {GFX_EV_CLICK, 200, 203, GFXW_HANDLER(KLBWinEstadoOfertas::OnCancelar)},
+    {0, 0, 0, nullptr},
+};
+
+CGFXSurface* SiHayOfertas(CGFXSurface& s)
+{
+    return s.IsEmpty() ? nullptr : &s;
+}
+
+// The template text of a notice ("" without templates).
+bool TextoAviso(const CNXAviso& aviso, char* texto, int tam)
+{
+    texto[0] = 0;
+    if (aviso.m_nTipo == 0)
+        return false;
+    if (const CPlantillasAvisos* plantillas = CContextoJuego::m_pPlantillasAvisos)
+        plantillas->GetTexto(texto, tam, aviso);
+    return texto[0] != 0;
+}
+
+int EjecutarDetalles(KLBWinEstadoOfertas* pantalla, CJugador* jugador, const CNegociacion* hilo)
+{
+    auto* dlg = new (std::nothrow) CDlgDetallesOferta();
+    if (!dlg)
+        CGFXException::SinMemoria();
+    const uint32_t equipo = pantalla->GetEquipo() ? pantalla->GetEquipo()->m_nId : 0;
+    if (!dlg->Crear(pantalla, jugador, hilo, equipo)) {
+        delete dlg;
+        return 0;
+    }
+    return CKlbGFXPopup::EjecutarPopup(dlg, pantalla);
+}
+
+}  // namespace
+
+const GFXW_MSGMAP CFilaOferta::gfxwMsgMap = {&CFilaJugador::gfxwMsgMap, kMapaFilaOferta};
+const GFXW_MSGMAP CDlgDetallesOferta::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaDetalles};
+const GFXW_MSGMAP KLBWinEstadoOfertas::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaEstadoOfertas};
+
+int (*KLBWinEstadoOfertas::s_pVerDetalles)(KLBWinEstadoOfertas*, CJugador*, const CNegociacion*) = nullptr;
+
+CKlbGFXDialog* CrearPantallaEstadoOfertas()
+{
+    auto* p = new (std::nothrow) KLBWinEstadoOfertas();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+// ---- an offer row ----------------------------------------------------------------------------
+
+CFilaOferta::~CFilaOferta()
+{
+    m_Scroll.Close();
+    m_Texto.Close();
+}
+
+int CFilaOferta::CrearOferta(CRORIridow* padre, int x, int y, CJugador* jugador, uint8_t contrato,
+                             const CNegociacion* hilo)
+{
+    if (!Crear(padre, x, y, jugador, contrato, 476, 102))
+        return 0;
+    m_pHilo = hilo;
+    m_Boton.Move(CRectangulo(25, 0, 25 + 475, 35), false);
+    m_Texto.Create(this, CRectangulo(35, 38, 35 + 414, 38 + 54), "", 0x800, 0, CColor(255, 255, 255));
+    m_Texto.SetFont("helncb12", false);
+    const int n = hilo ? hilo->m_aAvisos.GetNum() : 0;
+    if (jugador && n > 0) {
+        m_Scroll.Crear(this, CRectangulo(457, 36, 471, 96), kIdScroll);
+        m_Scroll.SetRangeStep(n, 1, 1, 1, false);
+        m_Scroll.SetPos(n - 1, false);
+        MostrarAviso(n - 1);
+    } else {
+        PonerTextoAjustado(&m_Texto, tx_klbwinestadoofertas::TX_JUGADOR_NO_RESPONDE);
+    }
+    return 1;
+}
+
+void CFilaOferta::MostrarAviso(int i)
+{
+    if (!m_pHilo || i < 0 || i >= m_pHilo->m_aAvisos.GetNum())
+        return;
+    const CAvisoFechado& a = m_pHilo->m_aAvisos[i];
+    char texto[1024];
+    if (!TextoAviso(a.m_Aviso, texto, sizeof texto))
+        return;
+    char linea[1100];
+    std::snprintf(linea, sizeof linea, "(%02u-%02u-%u) %s", static_cast<unsigned>(a.m_Fecha.GetDay()),
+                  static_cast<unsigned>(a.m_Fecha.GetMonth()), static_cast<unsigned>(a.m_Fecha.GetYear()), texto);
+    m_Texto.SetText("");
+    PonerTextoAjustado(&m_Texto, linea);
+    m_Texto.Invalidate();
+}
+
+void CFilaOferta::Vaciar()
+{
+    if (!GetJugador())
+        return;
+    Poner(nullptr, 0);
+    m_Scroll.Close();
+    m_Boton.Close();
+    m_Texto.SetText("");
+    Enable(false);
+}
+
+void CFilaOferta::OnScroll(CRORIridow*)
+{
+    if (m_Scroll.IsCreated())
+        MostrarAviso(m_Scroll.GetPos());
+}
+
+// ---- the terms popup -------------------------------------------------------------------------
+
+CDlgDetallesOferta::~CDlgDetallesOferta()
+{
+    m_Volver.Close();
+    m_Scroll.Close();
+    m_Estado.Close();
+    for (int k = kLineas - 1; k >= 0; --k) {
+        m_aTextos[k].Close();
+        m_aFechas[k].Close();
+    }
+    Close();
+}
+
+int CDlgDetallesOferta::Crear(CRORIridow* padre, CJugador* jugador, const CNegociacion* hilo, uint32_t equipo)
+{
+    m_szTitulo[0] = 0;
+    if (jugador) {
+        std::snprintf(m_szTitulo, sizeof m_szTitulo, tx_klbwinestadoofertas::TEXTO_DETALLESDELAOFERTA,
+                      jugador->GetNombre());
+        CharUpperA(m_szTitulo);
+    }
+    if (!Create(padre, CRectangulo(148, 138, 148 + 504, 138 + 323), "", 0, 0, CColor(255, 255, 255)))
+        return 0;
+    m_pHilo = hilo;
+    const int prof = GFXGetDepth();
+    m_Fondo.Create("Graficos\\Estado_Ofertas\\fondo.jpg", 0, -1, prof);
+    m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
+    m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
+    m_Scroll.Crear(this, CRectangulo(472, 49, 486, 254), kIdScroll);
+    m_Scroll.SetRangeStep(hilo ? hilo->m_aAvisos.GetNum() : 0, kLineas, 1, kLineas, false);
+    static const int ys[kLineas] = {49, 90, 131, 172, 213};
+    for (int k = 0; k < kLineas; ++k) {
+        m_aFechas[k].Create(this, CRectangulo(14, ys[k], 14 + 60, ys[k] + 38), "", 0x800, 0, CColor(180, 200, 220));
+        m_aFechas[k].SetFont("helncb12", false);
+        m_aTextos[k].Create(this, CRectangulo(75, ys[k], 75 + 391, ys[k] + 38), "", 0x800, 0, CColor(255, 255, 255));
+        m_aTextos[k].SetFont("helncb12", false);
+    }
+    char estado[512] = "";
+    if (jugador)
+        TextoEstadoOferta(*jugador, estado, sizeof estado, equipo);
+    m_Estado.Create(this, CRectangulo(12, 280, 12 + 400, 280 + 33), estado, 0x800, 0, CColor(255, 255, 255));
+    m_Estado.SetFont("helncb12", false);
+    m_Volver.Crear(this, CRectangulo(403, 282, 403 + 95, 282 + 34), tx_klbwinestadoofertas::texto_Volver, 0x800,
+                   kIdVolver, CColor(255, 255, 255));
+    m_Volver.SetFont("helncb12", false);
+    if (!m_BotOff.IsEmpty())
+        m_Volver.SetImage(&m_BotOff, 0);
+    if (!m_BotOn.IsEmpty())
+        m_Volver.SetImage(&m_BotOn, 2);
+    MostrarAvisos(m_Scroll.GetPos());
+    return 1;
+}
+
+void CDlgDetallesOferta::MostrarAvisos(int i)
+{
+    const int n = m_pHilo ? m_pHilo->m_aAvisos.GetNum() : 0;
+    for (int k = 0; k < kLineas; ++k) {
+        const int a = i + k;
+        char texto[1024] = "";
+        if (a >= 0 && a < n && TextoAviso(m_pHilo->m_aAvisos[a].m_Aviso, texto, sizeof texto)) {
+            const CNXDate& f = m_pHilo->m_aAvisos[a].m_Fecha;
+            char fecha[32];
+            std::snprintf(fecha, sizeof fecha, "%02u-%02u-%u", static_cast<unsigned>(f.GetDay()),
+                          static_cast<unsigned>(f.GetMonth()), static_cast<unsigned>(f.GetYear()));
+            m_aFechas[k].SetText(fecha);
+            m_aTextos[k].SetText("");
+            PonerTextoAjustado(&m_aTextos[k], texto);
+        } else {
+            m_aFechas[k].SetText("");
+            m_aTextos[k].SetText("");
+        }
+    }
+}
+
+void CDlgDetallesOferta::OnScroll(CRORIridow*)
+{
+    MostrarAvisos(m_Scroll.GetPos());
+}
+
+void CDlgDetallesOferta::OnVolver(CRORIridow*)
+{
+    EndModal(900);
+}
+
+void CDlgDetallesOferta::PaintWindow(CGFXDrawContext& dc)
+{
+    if (!m_Fondo.IsEmpty())
+        dc.DrawBitmap(m_Fondo, 0, 0);
+    dc.SetFont("helncb12");
+    dc.SetColorFG(CColor(255, 255, 255));
+    dc.Text(CRectangulo(72, 12, 434, 25), m_szTitulo, GFX_TXT_LLENO);
+    dc.SetColorFG(CColor(0xA8, 0xA9, 0x8E));
+    dc.Text(CRectangulo(82, 263, 421, 276), tx_klbwinestadoofertas::TEXTO_ESTADOACTUAL, GFX_TXT_LLENO);
+}
+
+// ---- the screen ------------------------------------------------------------------------------
+
+KLBWinEstadoOfertas::~KLBWinEstadoOfertas()
+{
+    for (int s = 0; s < kHuecos; ++s) {
+        m_aOferta[s].Close();
+        m_aDetalles[s].Close();
+        m_aCancelar[s].Close();
+        m_aFilas[s].Close();
+    }
+    m_Secretario.Close();
+    m_CabeceraEquipo.Close();
+    m_Fecha.Close();
+    m_TituloCompeticion.Close();
+    Close();
+}
+
+int KLBWinEstadoOfertas::Init(CRORIridow* padre, CEquipo* equipo, int)
+{
+    const int creado = CrearDialogo(padre, kIdPantalla, equipo);
+    if (!creado)
+        return 0;
+    m_pClub = equipo;
+    m_pszAyuda = "ayuda\\estado_de_las_ofertas.htm";
+    Titulo().PonerTexto(tx_klbwinestadoofertas::TEXTO_ESTADODELASOFERTAS);
+    if (equipo) {
+        m_CabeceraEquipo.Crear(this, equipo->m_nId);
+        CrearTituloCompeticion(m_TituloCompeticion, this, equipo->m_nId);
+    }
+    CrearCabeceraFecha(&m_Fecha, this);
+    const int prof = GFXGetDepth();
+    m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
+    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
+    m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
+    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+    m_LineaOn.Create("Graficos\\Cartera\\linea_on.bmp", 0, -1, prof);
+    m_LineaOnAlfa.CreateAlpha("Graficos\\Cartera\\linea_on_alpha.bmp");
+    Rellenar();
+    return creado;
+}
+
+const CNegociacion* KLBWinEstadoOfertas::Hilo(int s) const
+{
+    if (!m_pClub || !m_pClub->m_pNegociaciones || s < 0 || s >= kHuecos)
+        return nullptr;
+    const CNegociacion* h = &m_pClub->m_pNegociaciones[s];
+    return h->Libre() ? nullptr : h;
+}
+
+void KLBWinEstadoOfertas::CerrarHueco(int s)
+{
+    for (CBotonImagen* b : {&m_aOferta[s], &m_aDetalles[s], &m_aCancelar[s]}) {
+        b->SetData(0);
+        b->Close();
+    }
+}
+
+void KLBWinEstadoOfertas::Rellenar()
+{
+    const CEmpleado* secretario = m_pClub ? m_pClub->GetEmpleado(kTipoSecretario) : nullptr;
+    if (!m_Secretario.IsCreated())
+        m_Secretario.Crear(this, CRectangulo(39, 515, 39 + 224, 515 + 54), secretario);
+    else
+        m_Secretario.Poner(secretario);
+    for (int s = 0; s < kHuecos; ++s) {
+        const CNegociacion* hilo = Hilo(s);
+        CJugador* j = hilo ? JugadorPorId(hilo->m_nJugador) : nullptr;
+        if (!j) {
+            CerrarHueco(s);
+            continue;
+        }
+        const int y = 95 + 102 * s;
+        if (m_aFilas[s].IsCreated())
+            m_aFilas[s].Close();
+        m_aFilas[s].CrearOferta(this, 25, y + 1, j, hilo->m_nMarca ? 1 : 0, hilo);
+        m_aFilas[s].PonerResalte(SiHayOfertas(m_LineaOn), SiHayOfertas(m_LineaOnAlfa));
+        const struct {
+            CBotonImagen* boton;
+            const char* texto;
+            uint32_t id;
+            int dy;
+        } botones[] = {
+            {&m_aOferta[s], tx_MIXED::TX_OFERTA, kIdOferta, 0},
+            {&m_aDetalles[s], tx_klbwinestadoofertas::TEXTO_DETALLES, kIdDetalles, 34},
+            {&m_aCancelar[s], tx_MIXED::TX_CANCELAR, kIdCancelar, 68},
+        };
+        for (const auto& b : botones) {
+            if (!b.boton->IsCreated()) {
+                b.boton->Crear(this, CRectangulo(507, y + b.dy, 507 + 95, y + b.dy + 34), b.texto, 0x800,
+                               b.id + static_cast<uint32_t>(s), CColor(255, 255, 255));
+                b.boton->SetFont("helncb12", false);
+                b.boton->SetImage(SiHayOfertas(m_BotOff), SiHayOfertas(m_BotOffAlfa), 0);
+                b.boton->SetImage(SiHayOfertas(m_BotOn), SiHayOfertas(m_BotOnAlfa), 2);
+            }
+            b.boton->SetDataPtr(j);
+        }
+    }
+}
+
+void KLBWinEstadoOfertas::OnOferta(CRORIridow* control)
+{
+    CJugador* j = control ? control->GetDataPtr<CJugador>() : nullptr;
+    if (!j)
+        return;
+    const int s = static_cast<int>(control->GetId() - kIdOferta);
+    const CNegociacion* hilo = Hilo(s);
+    const COfertaJugador* oferta = m_pClub ? j->BuscarOfertaJugador(m_pClub->m_nId) : nullptr;
+    CPeticionFichaJugador& p = PeticionFichaJugador();
+    p.m_pJugador = j;
+    p.m_nPagina = 6;
+    p.m_bOtroClub = oferta ? 1 : 0;
+    p.m_bTraspaso = hilo ? hilo->m_nMarca : 0;
+    p.m_bTercero = oferta ? static_cast<uint8_t>((oferta->m_nClausulas >> 6) & 1) : 0;
+    EndModal(955);
+}
+
+void KLBWinEstadoOfertas::OnDetalles(CRORIridow* control)
+{
+    CJugador* j = control ? control->GetDataPtr<CJugador>() : nullptr;
+    if (!j)
+        return;
+    const CNegociacion* hilo = Hilo(static_cast<int>(control->GetId() - kIdDetalles));
+    if (s_pVerDetalles)
+        s_pVerDetalles(this, j, hilo);
+    else
+        EjecutarDetalles(this, j, hilo);
+}
+
+void KLBWinEstadoOfertas::OnCancelar(CRORIridow* control)
+{
+    CJugador* j = control ? control->GetDataPtr<CJugador>() : nullptr;
+    if (!j || !m_pClub)
+        return;
+    const int s = static_cast<int>(control->GetId() - kIdCancelar);
+    if (s < 0 || s >= kHuecos)
+        return;
+    m_pClub->RetirarOferta(j, true);
+    m_aFilas[s].Vaciar();
+    CerrarHueco(s);
+}
+
+void KLBWinEstadoOfertas::PaintWindow(CGFXDrawContext& dc)
+{
+    CKlbGFXDialog::PaintWindow(dc);
+    dc.SetFont("helneb9");
+    dc.SetColorFG(CColor(255, 255, 255));
+    const struct {
+        const char* texto;
+        int x0, x1;
+    } cabeceras[] = {
+        {tx_MIXED::TX_NOMBRE, 62, 148}, {tx_MIXED::TX_EN, 268, 288}, {tx_MIXED::TX_VE, 289, 309},
+        {tx_MIXED::TX_RE, 310, 330},    {tx_MIXED::TX_AG, 331, 351}, {tx_MIXED::TX_CA, 352, 372},
+        {tx_MIXED::TX_MO, 373, 393},    {tx_MIXED::TX_EF, 394, 414}, {tx_MIXED::TX_ME, 415, 437},
+        {tx_MIXED::TX_ROL, 438, 463},   {tx_MIXED::TX_DEM, 464, 494},
+    };
+    for (const auto& c : cabeceras)
+        dc.Text(CRectangulo(c.x0, 75, c.x1, 88), c.texto,
+                GFX_TXT_LLENO | (c.x0 == 62 ? static_cast<uint32_t>(GFX_TXT_IZQUIERDA) : 0u));
+}

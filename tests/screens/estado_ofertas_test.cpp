@@ -1,0 +1,202 @@
+// The state of offers (958) driven by clicks on its own controls: rows only for open negotiations,
+// the latest notice and the scroll bar over a thread's notices, OFFER opening the card's offers page
+// with the request's flags, CANCEL closing only its slot, and the terms popup's five lines.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/enlacewidgets.h"
+#include "club/humanoequipoclub.h"
+#include "core/listajugadores.h"
+#include "core/negociacion.h"
+#include "core/ofertajugador.h"
+#include "core/plantillasavisos.h"
+#include "entorno_club.h"
+#include "platform/win/cadenas.h"
+#include "screens/club/transfers/klbwinestadoofertas.h"
+#include "texts/tx_klbwinestadoofertas.h"
+
+namespace {
+
+class EstadoOfertas : public PruebaClubVentana {
+protected:
+    void SetUp() override
+    {
+        PruebaClubVentana::SetUp();
+        delete Club().m_pOficina;
+        Club().m_pOficina = new CHumanoEquipoClub();
+        PeticionFichaJugador() = CPeticionFichaJugador();
+        // One notice template, so that the notices have a text.
+        CPlantillaAviso t;
+        t.m_nTipo = kTipo;
+        char* v = new char[16];
+        std::strcpy(v, "Nota");
+        t.m_aVariantes.Anadir(v);
+        CContextoJuego::m_pPlantillasAvisos->Anadir(t);
+    }
+    void TearDown() override
+    {
+        KLBWinEstadoOfertas::s_pVerDetalles = nullptr;
+        PeticionFichaJugador() = CPeticionFichaJugador();
+        PruebaClubVentana::TearDown();
+    }
+    static constexpr uint32_t kTipo = 1098;
+    // The rival's players, filed in the game's player table.
+    std::vector<CJugador*> Rivales(int n)
+    {
+        std::vector<CJugador*> v;
+        for (int i = 1; i <= n; ++i)
+            v.push_back(&NuevoJugador(kRival, i, ("R" + std::to_string(i)).c_str()));
+        for (auto& j : m_aJugadores)
+            if (j) {
+                EXPECT_NE(CContextoJuego::m_pListaJugadores->Insertar(j.release()), nullptr);
+            }
+        return v;
+    }
+    // A negotiation thread with n notices dated 1, 2, ... March 2001.
+    static CNegociacion* Hilo(CJugador& j, int notas, uint8_t marca = 0)
+    {
+        CNegociacion* h = Club().AbrirNegociacion(j.m_nId, marca);
+        EXPECT_NE(h, nullptr);
+        if (!h)
+            return nullptr;
+        h->m_aAvisos.RemoveAll();
+        for (int i = 0; i < notas; ++i) {
+            CAvisoFechado a;
+            a.m_Aviso.m_nTipo = kTipo;
+            a.m_Aviso.m_nVariante = 1;
+            a.m_Fecha = CNXDate(1 + i, 3, 2001);
+            h->m_aAvisos.Anadir(a);
+        }
+        return h;
+    }
+};
+
+TEST_F(EstadoOfertas, WithoutNegotiationsNoRowsAndAnEmptySecretary)
+{
+    KLBWinEstadoOfertas p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    for (int s = 0; s < KLBWinEstadoOfertas::kHuecos; ++s) {
+        EXPECT_FALSE(p.Fila(s).IsCreated()) << s;
+        EXPECT_FALSE(p.BotonOferta(s).IsCreated()) << s;
+        EXPECT_FALSE(p.BotonCancelar(s).IsCreated()) << s;
+    }
+    EXPECT_TRUE(p.Secretario().IsCreated());
+    EXPECT_EQ(p.Secretario().GetSecretario(), nullptr);
+}
+
+TEST_F(EstadoOfertas, TheLatestNoticeAndTheScrollBarOverTheThread)
+{
+    const std::vector<CJugador*> r = Rivales(2);
+    Hilo(*r[0], 0);
+    Hilo(*r[1], 3);
+    KLBWinEstadoOfertas p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    // Without notices: the text that he has not answered, no scroll bar.
+    ASSERT_TRUE(p.Fila(0).IsCreated());
+    EXPECT_FALSE(p.Fila(0).Scroll().IsCreated());
+    std::string t = p.Fila(0).Texto().GetText();
+    for (char& c : t)
+        if (c == '\n')
+            c = ' ';
+    EXPECT_EQ(t, tx_klbwinestadoofertas::TX_JUGADOR_NO_RESPONDE);
+    // Three notices: the third shown, the bar at 2.
+    ASSERT_TRUE(p.Fila(1).Scroll().IsCreated());
+    EXPECT_EQ(p.Fila(1).Scroll().GetRange(), 3);
+    EXPECT_EQ(p.Fila(1).Scroll().GetPos(), 2);
+    EXPECT_STREQ(p.Fila(1).Texto().GetText(), "(03-03-2001) Nota");
+    ASSERT_TRUE(Pulsar(p.Fila(1).Scroll().GetArrowUp()));
+    EXPECT_STREQ(p.Fila(1).Texto().GetText(), "(02-03-2001) Nota");
+    EXPECT_FALSE(p.Fila(2).IsCreated());
+}
+
+TEST_F(EstadoOfertas, OfferOpensTheCardsOffersPageWithTheFlags)
+{
+    const std::vector<CJugador*> r = Rivales(2);
+    Hilo(*r[0], 1, 1);
+    Hilo(*r[1], 1, 0);
+    COfertaJugador o;
+    o.m_nEquipo = static_cast<uint16_t>(kClub);
+    o.m_nClausulas = 0x40;
+    r[1]->AnadirOfertaJugador(o);
+    struct Caso {
+        int hueco;
+        uint8_t ofertas, contrato, filial;
+    };
+    for (const Caso c : {Caso{0, 0, 1, 0}, Caso{1, 1, 0, 1}}) {
+        SCOPED_TRACE(c.hueco);
+        PeticionFichaJugador() = CPeticionFichaJugador();
+        KLBWinEstadoOfertas p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        CGFXGuion g;
+        g.Click(&p.BotonOferta(c.hueco));
+        EXPECT_EQ(g.EjecutarModal(p), 955);
+        const CPeticionFichaJugador& q = PeticionFichaJugador();
+        EXPECT_EQ(q.m_pJugador, r[static_cast<size_t>(c.hueco)]);
+        EXPECT_EQ(q.m_nPagina, 6);
+        EXPECT_EQ(q.m_bOtroClub, c.ofertas);
+        EXPECT_EQ(q.m_bTraspaso, c.contrato);
+        EXPECT_EQ(q.m_bTercero, c.filial);
+    }
+}
+
+TEST_F(EstadoOfertas, CancelClosesOnlyItsSlot)
+{
+    const std::vector<CJugador*> r = Rivales(3);
+    for (CJugador* j : r)
+        Hilo(*j, 1);
+    KLBWinEstadoOfertas p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    ASSERT_TRUE(Pulsar(&p.BotonCancelar(1)));
+    EXPECT_EQ(Club().BuscarNegociacion(r[1]->m_nId), nullptr);
+    EXPECT_NE(Club().BuscarNegociacion(r[0]->m_nId), nullptr);
+    EXPECT_NE(Club().BuscarNegociacion(r[2]->m_nId), nullptr);
+    EXPECT_EQ(p.Fila(1).GetJugador(), nullptr);
+    EXPECT_FALSE(p.Fila(1).IsEnabled());
+    EXPECT_FALSE(p.Fila(1).Scroll().IsCreated());
+    for (int s : {0, 2}) {
+        EXPECT_TRUE(p.BotonOferta(s).IsCreated()) << s;
+        EXPECT_EQ(p.Fila(s).GetJugador(), r[static_cast<size_t>(s)]);
+    }
+    EXPECT_FALSE(p.BotonOferta(1).IsCreated());
+    EXPECT_FALSE(p.BotonDetalles(1).IsCreated());
+    EXPECT_FALSE(p.BotonCancelar(1).IsCreated());
+}
+
+TEST_F(EstadoOfertas, TheTermsPopupShowsFiveNoticesFromTheScrollPosition)
+{
+    const std::vector<CJugador*> r = Rivales(2);
+    struct Caso {
+        int notas, posicion;
+        std::vector<std::string> fechas;
+    };
+    const Caso casos[] = {
+        {7, 0, {"01-03-2001", "02-03-2001", "03-03-2001", "04-03-2001", "05-03-2001"}},
+        {7, 2, {"03-03-2001", "04-03-2001", "05-03-2001", "06-03-2001", "07-03-2001"}},
+        {3, 0, {"01-03-2001", "02-03-2001", "03-03-2001", "", ""}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.notas) + " at " + std::to_string(c.posicion));
+        CNegociacion* h = Hilo(*r[0], c.notas);
+        ASSERT_NE(h, nullptr);
+        CDlgDetallesOferta d;
+        ASSERT_NE(d.Crear(&m_Pantalla, r[0], h, kClub), 0);
+        EXPECT_EQ(d.Scroll().GetRange(), c.notas);
+        for (int k = 0; k < c.posicion; ++k)
+            ASSERT_TRUE(Pulsar(d.Scroll().GetArrowDown()));
+        for (int k = 0; k < CDlgDetallesOferta::kLineas; ++k) {
+            EXPECT_EQ(d.Fecha(k).GetText(), c.fechas[static_cast<size_t>(k)]) << k;
+            EXPECT_STREQ(d.Linea(k).GetText(), c.fechas[static_cast<size_t>(k)].empty() ? "" : "Nota") << k;
+        }
+        char titulo[128];
+        std::snprintf(titulo, sizeof titulo, tx_klbwinestadoofertas::TEXTO_DETALLESDELAOFERTA, "R1");
+        EXPECT_STREQ(d.Titulo(), CharUpperA(titulo));
+        CGFXGuion g;
+        g.Click(&d.BotonVolver());
+        EXPECT_EQ(g.EjecutarModal(d), 900);
+        Club().CerrarNegociacion(r[0]->m_nId);
+    }
+}
+
+}  // namespace
