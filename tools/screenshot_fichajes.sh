@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Walks the transfer screens of a new game in which the manager runs the whole club, under a virtual
-# X display as a user would, and takes a screenshot at each step: the market section, the offers
+# X display as a user would, and takes a screenshot at each step: the market section, the portfolio,
+# the state of offers, the offers
 # screen with another club chosen on the world map, a player's card from it and back, and the latest
 # transfers with a division chosen and a header clicked.
 #
@@ -17,11 +18,15 @@ paseo_menu_inicio
 paseo_club_elegido
 clic 684 279                      # the market section
 esperar 2;  captura 06_mercado
+clic 735 318                      # PORTFOLIO
+esperar 3;  captura 06b_cartera
+clic 735 333                      # OFFER STATUS
+esperar 3;  captura 06c_estado_ofertas
 clic 735 363                      # OFFERS: no club chosen yet
 esperar 3;  captura 07_ofertas
 clic 556 157                      # SEARCH TEAM: the world map
 esperar 3;  captura 08_mapa
-clic "${KLB_EQUIPO_X:-400}" "${KLB_EQUIPO_Y:-420}"   # a club's badge on the map
+clic "${KLB_EQUIPO_X:-281}" "${KLB_EQUIPO_Y:-357}"   # the second club's badge on the map (the first is ours)
 esperar 3;  captura 09_ofertas_equipo
 clic 150 176                      # the first player's row: his card
 esperar 3;  captura 10_ficha

@@ -121,7 +121,7 @@ int CPantallaOfertas::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_BotonOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot03_on_alpha.bmp");
 
     AnadirPestanas(210, 135);
-    AnadirLista(72, 146, 0, 0, 0);
+    AnadirLista(72, 146, 0, 3, 0);  // the 378-pixel player columns of the rows
     AnadirListaAPestanas(0, 0);
 
     const int anchoBoton = m_BotonOff.IsEmpty() ? 122 : m_BotonOff.Width();
