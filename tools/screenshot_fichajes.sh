@@ -30,7 +30,7 @@ clic "${KLB_EQUIPO_X:-281}" "${KLB_EQUIPO_Y:-357}"   # the second club's badge o
 esperar 3;  captura 09_ofertas_equipo
 clic 150 176                      # the first player's row: his card
 esperar 3;  captura 10_ficha
-clic 716 563                      # back: the same club again
+clic 721 578                      # back: the same club again
 esperar 3;  captura 11_ofertas_vuelta
 clic 735 378                      # LATEST TRANSFERS: the club's division
 esperar 3;  captura 12_ultimos_fichajes
