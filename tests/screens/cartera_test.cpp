@@ -126,7 +126,7 @@ TEST_F(Cartera, EightRowsAndTheScrollBarFromNine)
 TEST_F(Cartera, AddAtScrollThreeRowTwoFillsEntryFiveAndRemoveEmptiesIt)
 {
     const std::vector<CJugador*> r = Rivales(3);
-    Secretario(Club(), 5);  // ten entries
+    Secretario(Club(), 6);  // twelve entries: the bar goes down to 4
     KLBWinCartera p;
     ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
     ASSERT_TRUE(p.Scroll().IsCreated());
