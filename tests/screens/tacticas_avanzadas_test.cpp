@@ -1,11 +1,14 @@
 // The advanced tactics screen and its board: units and pixels, drops with and without a selected
 // zone, the ball-following weights, the position trail, a play's walk, the page tabs, copying a
-// zone and changing tactic.
+// zone and changing tactic, the rows' player popup and the roles popup it leads to.
 #include <memory>
 
 #include "core/tactica.h"
 #include "entorno_club.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/pruebas.h"
 #include "screens/club/squad/klbwintacticasav.h"
+#include "screens/club/squad/selectorroles.h"
 #include "screens/club/squad/tablerotactico.h"
 
 namespace {
@@ -321,3 +324,124 @@ TEST_F(TacticasAv, RightPressCopiesTheSelectedZoneAndATacticButtonEndsTheSelecti
 }
 
 }  // namespace
+
+TEST_F(TacticasAv, RowArrowOpensThePlayersPopupAndItsIndicatorTheRoles)
+{
+    KLBWinTacticasAv& p = Abrir();
+    const int k = 2;
+    CJugador* jugador = Club().BuscarJugadorPorDorsal(k + 1);
+    ASSERT_NE(jugador, nullptr);
+    ASSERT_TRUE(p.Flecha(k).IsEnabled());
+    jugador->m_nPosicion = 4;
+    const CRectangulo flecha = p.Flecha(k).GetRect();
+    CRectangulo rcVentana, rcRoles;
+    CJugador* mostrado = nullptr;
+    CJugador* deRoles = nullptr;
+    int nivelAntes = -1, esperadoAntes = -2;
+    CGFXGuion guion;
+    guion.Click(&p.Flecha(k))
+        .Accion([&] {
+            auto* v = dynamic_cast<CVentanaJugadorTactica*>(CRORIridow::modalWindow);
+            ASSERT_NE(v, nullptr);
+            rcVentana = v->GetRect();
+            mostrado = v->GetJugador();
+            nivelAntes = v->Indicador().GetNivel();
+            esperadoAntes = jugador->GetAdaptacionTactica(&Club());
+            ASSERT_TRUE(GFXPostClickId(v, CVentanaJugadorTactica::kIdIndicador));
+        })
+        .Accion([&] {
+            auto* r = dynamic_cast<CSelectorRoles*>(CRORIridow::modalWindow);
+            ASSERT_NE(r, nullptr);
+            rcRoles = r->GetRect();
+            deRoles = r->GetJugador();
+            ASSERT_TRUE(GFXPostClickId(r, CSelectorRoles::kPrimerRol + 0));  // goalkeeper
+        })
+        .Terminar(900);
+    EXPECT_EQ(guion.EjecutarModal(p), 900);
+    EXPECT_EQ(mostrado, jugador);
+    // Beside the arrow, its top 19 pixels above the arrow's.
+    EXPECT_EQ(rcVentana.left, flecha.right);
+    EXPECT_EQ(rcVentana.top, flecha.top - 19);
+    EXPECT_EQ(rcVentana.Width(), CVentanaJugadorTactica::kAncho);
+    EXPECT_EQ(nivelAntes, esperadoAntes);
+    // The roles popup at its place for the same player; the role chosen is stored.
+    EXPECT_EQ(deRoles, jugador);
+    EXPECT_EQ(rcRoles.TopLeft(), CPunto(220, 140));
+    EXPECT_EQ(jugador->m_nPosicion, 0);
+}
+
+TEST_F(TacticasAv, PlayerPopupClosesByItsArrowAndPassesFlowCodesOn)
+{
+    KLBWinTacticasAv& p = Abrir();
+    CJugador* jugador = Club().BuscarJugadorPorDorsal(5);
+    ASSERT_NE(jugador, nullptr);
+    jugador->m_nPosicion = 7;
+    // The close arrow: back on the screen, nothing changed, no roles popup.
+    bool otraVentana = false;
+    CGFXGuion cerrar;
+    cerrar.Click(&p.Flecha(4))
+        .Accion([&] {
+            auto* v = dynamic_cast<CVentanaJugadorTactica*>(CRORIridow::modalWindow);
+            ASSERT_NE(v, nullptr);
+            ASSERT_TRUE(GFXPostClickId(v, CVentanaJugadorTactica::kIdCerrar));
+        })
+        .Accion([&] { otraVentana = CRORIridow::modalWindow != &p; })
+        .Terminar(900);
+    EXPECT_EQ(cerrar.EjecutarModal(p), 900);
+    EXPECT_FALSE(otraVentana);
+    EXPECT_EQ(jugador->m_nPosicion, 7);
+    // A flow code raised inside the popup ends the screen with it; any other code leaves the game.
+    const struct {
+        int lanzado, esperado;
+    } casos[] = {{915, 915}, {5001, 5001}, {5003, 5003}, {20027, 20030}, {77, 20030}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.lanzado);
+        CGFXGuion guion;
+        guion.Click(&p.Flecha(4)).Accion([&] { throw CGFXException(c.lanzado, ""); });
+        EXPECT_EQ(guion.EjecutarModal(p), c.esperado);
+    }
+}
+
+TEST_F(TacticasAv, PlayerPopupNearTheFootEndsBelowItsArrow)
+{
+    KLBWinTacticasAv& p = Abrir();
+    CVentanaJugadorTactica v;
+    const CRectangulo flecha(153, 560, 181, 576);
+    ASSERT_NE(v.Crear(&p, flecha, Club().BuscarJugadorPorDorsal(1), &Club()), 0);
+    EXPECT_EQ(v.GetRect().bottom, flecha.bottom + 28);
+    EXPECT_LE(v.GetRect().bottom, p.Height());
+    CVentanaJugadorTactica sinJugador;
+    EXPECT_EQ(sinJugador.Crear(&p, flecha, nullptr, &Club()), 0);
+}
+
+TEST_F(TacticasAv, TrailPathsAreDrawnOverTheZoneCells)
+{
+    KLBWinTacticasAv& p = Abrir();
+    // Places that differ by zone, so that every path has a length.
+    for (int k = 0; k < CTactica::kNumEntradas; ++k)
+        for (int z = 0; z < 20; ++z)
+            CTactica::ArrayEntrada(Entrada(k), 2)[z] = static_cast<int16_t>(40 + 15 * z);
+    ASSERT_TRUE(PulsarId(&p, KLBWinTacticasAv::kIdPestana + 4));
+    for (int z : {5, 6, 7}) {
+        const CRectangulo rc = CZonaTactica::Rectangulo(z);
+        PulsarTablero(CPunto(rc.left + rc.Width() / 2, rc.top + rc.Height() / 2));
+    }
+    ASSERT_TRUE(p.Estado().m_bRecorrido);
+    const auto llamadas = Dibujar();
+    int ultimaZona = -1, primeraLinea = -1, lineas = 0;
+    for (int i = 0; i < static_cast<int>(llamadas.size()); ++i) {
+        const GFXLlamadaDibujo& l = llamadas[static_cast<size_t>(i)];
+        for (int z = 0; z < CZonaTactica::kNumZonas; ++z)
+            if (l.ventana == &p.Zona(z))
+                ultimaZona = i;
+        if (l.ventana == &p.CapaRecorridos() && l.operacion == "Line") {
+            ++lineas;
+            if (primeraLinea < 0)
+                primeraLinea = i;
+        }
+    }
+    // Two segments a marker, two pixels wide, for the eleven defence and the eleven attack markers.
+    EXPECT_EQ(lineas, 11 * 2 * 2 * 2);
+    ASSERT_GE(primeraLinea, 0);
+    EXPECT_GT(primeraLinea, ultimaZona);
+}

@@ -199,6 +199,25 @@ bool TacticasAvanzadasMundo()
                                               RampaEntrenamiento(145, 19, {225, 230, 240}, {185, 195, 215}, {120, 130, 160}));
         ok = ok && GrabarGraficoEntrenamiento(t + "bon" + std::to_string(i) + "_alpha.bmp", GraficosMundo::Mascara(145, 19, 255));
     }
+    // The player popup: the line under its heading, its close arrow pointing left.
+    ok = ok && GrabarGraficoEntrenamiento(t + "linea2.bmp",
+                                          RampaEntrenamiento(571, 2, {240, 210, 90}, {200, 160, 40}, {255, 240, 170}));
+    ok = ok && GrabarGraficoEntrenamiento(t + "linea2_alpha.bmp", GraficosMundo::Mascara(571, 2, 255));
+    {
+        auto punta = [](SColorMundo color) {
+            CImagenMundo img(22, 14, 0);
+            img.Color({0, 0, 0});
+            const uint8_t c = img.Color(color);
+            for (int x = 2; x < 20; ++x) {
+                const int medio = (x - 2) * 6 / 18;
+                img.Rectangulo(x, 7 - medio, x + 1, 7 + medio + 1, c);
+            }
+            return img;
+        };
+        const CImagenMundo flecha = punta({240, 210, 90}), alfa = punta({255, 255, 255});
+        ok = ok && GrabarGraficoEntrenamiento(t + "flechaizq.bmp", flecha);
+        ok = ok && GrabarGraficoEntrenamiento(t + "flechaizq_alpha.bmp", alfa);
+    }
     if (ok && CrearCarpetasMundo("ayuda")) {
         const std::vector<uint8_t> bytes(kAyudaTacticasAvanzadas, kAyudaTacticasAvanzadas + sizeof kAyudaTacticasAvanzadas - 1);
         ok = GrabarFicheroMundo("ayuda\\tacticas_avanzadas.htm", bytes) &&

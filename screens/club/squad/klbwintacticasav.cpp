@@ -15,6 +15,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "screens/club/squad/selectorroles.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwintacticasav.h"
 
@@ -59,42 +60,39 @@ CKlbGFXDialog* CrearPantallaTacticasAvanzadas()
 
 // ---- the information bar and the widgets ---------------------------------------------------------
 
-void CBarraDatosJugador::PaintWindow(CGFXDrawContext& dc)
+void DibujarDatosJugadorTactica(CGFXDrawContext& dc, const CJugador* j, int pagina, int x, int y)
 {
-    if (m_pFondo && !m_pFondo->IsEmpty())
-        DibujarImagenTablero(dc, m_pFondo, m_pFondoAlfa, 0, 0);
-    else
-        dc.FillRect(CliRect(), CColor(200, 210, 225));
+    auto rc = [&](int x0, int y0, int x1, int y1) { return CRectangulo(x + x0, y + y0, x + x1, y + y1); };
     dc.SetFont("helneb9");
     dc.SetColorFG(CColor(255, 255, 255));
     using namespace tx_MIXED;
-    dc.Text(CRectangulo(8, 3, 35, 16), TX_NUMERO, GFX_TXT_LLENO);
-    dc.Text(CRectangulo(53, 3, 140, 16), TX_JUGADOR, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.Text(rc(8, 3, 35, 16), TX_NUMERO, GFX_TXT_LLENO);
+    dc.Text(rc(53, 3, 140, 16), TX_JUGADOR, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     static const int kXColumnas[6] = {166, 187, 208, 229, 250, 271};
     const char* cabeceras[3][6] = {{TX_VE, TX_RE, TX_AG, TX_CA, TX_EF, TX_MO},
                                    {TX_PO, TX_ENT, TX_PA, TX_RG, TX_RM, TX_TI},
                                    {TX_GOLESPENALTY, TX_FIZQ, TX_FDER, TX_CIZQ, TX_CDER, nullptr}};
-    const int pagina = m_nPagina >= 0 && m_nPagina < 3 ? m_nPagina : 0;
+    if (pagina < 0 || pagina >= 3)
+        pagina = 0;
     for (int k = 0; k < 6; ++k)
         if (cabeceras[pagina][k])
-            dc.Text(CRectangulo(kXColumnas[k], 3, kXColumnas[k] + 21, 16), cabeceras[pagina][k], GFX_TXT_LLENO);
-    dc.Text(CRectangulo(293, 3, 315, 16), TX_EN, GFX_TXT_LLENO);
-    dc.Text(CRectangulo(316, 3, 342, 16), TX_ME, GFX_TXT_LLENO);
-    dc.Text(CRectangulo(346, 3, 372, 16), TX_ROL, GFX_TXT_LLENO);
-    const CJugador* j = m_pJugador;
+            dc.Text(rc(kXColumnas[k], 3, kXColumnas[k] + 21, 16), cabeceras[pagina][k], GFX_TXT_LLENO);
+    dc.Text(rc(293, 3, 315, 16), TX_EN, GFX_TXT_LLENO);
+    dc.Text(rc(316, 3, 342, 16), TX_ME, GFX_TXT_LLENO);
+    dc.Text(rc(346, 3, 372, 16), TX_ROL, GFX_TXT_LLENO);
     if (!j)
         return;
     char texto[16];
     auto numero = [&](int valor, CColor color, int x0, int x1) {
         std::snprintf(texto, sizeof texto, "%d", valor);
         dc.SetColorFG(color);
-        dc.Text(CRectangulo(x0, 22, x1, 33), texto, GFX_TXT_LLENO);
+        dc.Text(rc(x0, 22, x1, 33), texto, GFX_TXT_LLENO);
     };
     dc.SetFont("helneb10");
     numero(j->m_nDorsal, CColor(0, 52, 112), 8, 35);
     dc.SetFont("helncb12");
     dc.SetColorFG(CColor(0, 0, 0));
-    dc.Text(CRectangulo(53, 22, 140, 33), j->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.Text(rc(53, 22, 140, 33), j->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     dc.SetFont("helneb10");
     numero(j->m_nForma2, CColor(110, 0, 0), 144, 167);
     const int valores[3][6] = {
@@ -106,7 +104,16 @@ void CBarraDatosJugador::PaintWindow(CGFXDrawContext& dc)
             numero(valores[pagina][k], CColor(0, 0, 0), kXColumnas[k], kXColumnas[k] + 21);
     numero(j->SumaBasicas() / 4, CColor(0, 27, 132), 294, 316);
     dc.SetColorFG(CColor(0, 0, 0));
-    dc.Text(CRectangulo(346, 22, 380, 33), TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0], GFX_TXT_LLENO);
+    dc.Text(rc(346, 22, 380, 33), TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0], GFX_TXT_LLENO);
+}
+
+void CBarraDatosJugador::PaintWindow(CGFXDrawContext& dc)
+{
+    if (m_pFondo && !m_pFondo->IsEmpty())
+        DibujarImagenTablero(dc, m_pFondo, m_pFondoAlfa, 0, 0);
+    else
+        dc.FillRect(CliRect(), CColor(200, 210, 225));
+    DibujarDatosJugadorTactica(dc, m_pJugador, m_nPagina, 0, 0);
 }
 
 void CPestanasBarraTactica::AplicarPestana(bool refrescar)
@@ -127,6 +134,98 @@ void CBotonPaginaTactica::PaintWindow(CGFXDrawContext& dc)
         dc.FillRect(CliRect(), GetCheck() ? CColor(240, 200, 60) : CColor(60, 90, 140));
     if (IsPointerOver())
         DibujarImagenTablero(dc, m_pEncima, m_pEncimaAlfa, 0, 0);
+}
+
+// ---- the row's player popup ------------------------------------------------------------------
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaVentanaJugador[] = {
+    {GFX_EV_CLICK, CVentanaJugadorTactica::kIdIndicador, CVentanaJugadorTactica::kIdIndicador,
+     GFXW_HANDLER(CVentanaJugadorTactica::OnIndicador)},
+    {GFX_EV_CLICK, CVentanaJugadorTactica::kIdCerrar, CVentanaJugadorTactica::kIdCerrar,
+     GFXW_HANDLER(CVentanaJugadorTactica::OnCerrar)},
+    {0, 0, 0, nullptr},
+};
+
+// The popup's rows: the heading line on the plain bar, the values on the lit one below it.
+constexpr int kXFilasVentana = 24, kYFilasVentana = 18, kAltoFilaVentana = 17;
+
+}  // namespace
+
+const GFXW_MSGMAP CVentanaJugadorTactica::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaVentanaJugador};
+
+void CVentanaJugadorTactica::CPestanasVentana::AplicarPestana(bool refrescar)
+{
+    CPestanas::AplicarPestana(refrescar);
+    if (m_pVentana)
+        m_pVentana->Invalidate();
+}
+
+CVentanaJugadorTactica::~CVentanaJugadorTactica()
+{
+    m_Pestanas.Close();
+    m_Indicador.Close();
+    m_Cerrar.Close();
+    Close();
+}
+
+int CVentanaJugadorTactica::Crear(CRORIridow* padre, const CRectangulo& flecha, CJugador* jugador, const CEquipo* equipo)
+{
+    if (!jugador)
+        return 0;
+    int y = flecha.top - 19;
+    const int altoPantalla = padre ? padre->Height() : 600;
+    if (altoPantalla > 0 && y + kAlto > altoPantalla)
+        y = flecha.bottom + 28 - kAlto;
+    const int r = Create(padre, CRectangulo(flecha.right, y, flecha.right + kAncho, y + kAlto), "", 0, 0,
+                         CColor::Ninguno(), CColor(255, 255, 255));
+    if (!r)
+        return 0;
+    m_pJugador = jugador;
+    m_pEquipo = equipo;
+    const int prof = GFXGetDepth();
+    m_Fila.Create("Graficos\\botones\\Barras\\barra_3.bmp", 0, -1, prof);
+    m_FilaResaltada.Create("Graficos\\botones\\Barras\\barra_4.bmp", 0, -1, prof);
+    m_FilaAlfa.CreateAlpha("Graficos\\botones\\Barras\\barra_3alpha.bmp");
+    m_Linea.Create("graficos\\tacticas_avanzadas\\linea2.bmp", 0, -1, prof);
+    m_LineaAlfa.CreateAlpha("graficos\\tacticas_avanzadas\\linea2_alpha.bmp");
+    m_FlechaIzq.Create("graficos\\tacticas_avanzadas\\flechaizq.bmp", 0, -1, prof);
+    m_FlechaIzqAlfa.CreateAlpha("graficos\\tacticas_avanzadas\\flechaizq_alpha.bmp");
+    m_Pestanas.m_pVentana = this;
+    m_Pestanas.Crear(this, 200, 1);
+    m_Indicador.Crear(this, CPunto(520, 30), 0x800, kIdIndicador);
+    m_Indicador.PonerNivel(jugador->GetAdaptacionTactica(equipo));
+    m_Cerrar.Create(this, CRectangulo(1, 20, 1 + 22, 20 + 14), "", 0x800, kIdCerrar);
+    if (!m_FlechaIzq.IsEmpty())
+        m_Cerrar.SetImage(&m_FlechaIzq, SiHayTacticasAv(m_FlechaIzqAlfa), 0);
+    SetOpenMode(6);
+    return r;
+}
+
+void CVentanaJugadorTactica::OnIndicador(CRORIridow*) { EndModal(static_cast<int>(kIdIndicador)); }
+
+void CVentanaJugadorTactica::OnCerrar(CRORIridow*) { EndModal(0); }
+
+void CVentanaJugadorTactica::PaintWindow(CGFXDrawContext& dc)
+{
+    const CRectangulo cabecera(kXFilasVentana, kYFilasVentana, kAncho - 6, kYFilasVentana + kAltoFilaVentana);
+    const CRectangulo valores(kXFilasVentana, cabecera.bottom, kAncho - 6, cabecera.bottom + kAltoFilaVentana + 2);
+    if (!m_Fila.IsEmpty())
+        DibujarImagenTablero(dc, &m_Fila, SiHayTacticasAv(m_FilaAlfa), cabecera.left, cabecera.top);
+    else
+        dc.FillRect(cabecera, CColor(30, 50, 110));
+    if (!m_FilaResaltada.IsEmpty())
+        DibujarImagenTablero(dc, &m_FilaResaltada, SiHayTacticasAv(m_FilaAlfa), valores.left, valores.top);
+    else
+        dc.FillRect(valores, CColor(200, 210, 225));
+    if (!m_Linea.IsEmpty())
+        DibujarImagenTablero(dc, &m_Linea, SiHayTacticasAv(m_LineaAlfa), cabecera.left, cabecera.bottom - 1);
+    // The heading line in the plain bar, the values in the lit one (which starts 19 pixels lower).
+    DibujarDatosJugadorTactica(dc, m_pJugador, m_Pestanas.GetPestana(), kXFilasVentana, kYFilasVentana - 2);
+    // How well he suits his place follows every change made meanwhile.
+    if (m_pJugador)
+        m_Indicador.PonerNivel(m_pJugador->GetAdaptacionTactica(m_pEquipo));
 }
 
 // ---- the screen --------------------------------------------------------------------------------
@@ -151,6 +250,7 @@ KLBWinTacticasAv::~KLBWinTacticasAv()
         m_aNombresFila[k].Close();
         m_aDorsales[k].Close();
     }
+    m_CapaRecorridos.Close();
     for (CZonaTactica& z : m_aZonas)
         z.Close();
     m_Tablero.Close();
@@ -225,15 +325,15 @@ int KLBWinTacticasAv::Init(CRORIridow* padre, CEquipo* equipo, int)
         m_aNombresFila[k].Crear(this, CRectangulo(30, y, 150, y + 16), j ? j->GetNombre() : "", 0, 0, blanco);
         m_aNombresFila[k].SetJugador(j);
         m_aNombresFila[k].SetFont("helneb9", false);
-        // The player's own window is not built: its arrow stays off.
+        // The arrow opens the player's popup; a slot without a player has none to open.
         m_aFlechas[k].Create(this, CRectangulo(153, y, 153 + 28, y + 16), "", 0x800, kIdFlecha + static_cast<uint32_t>(k));
         if (!m_FleFila.IsEmpty())
             m_aFlechas[k].SetImage(&m_FleFila, SiHayTacticasAv(m_FleFilaAlfa), 0);
-        m_aFlechas[k].Enable(false, false);
+        if (!j)
+            m_aFlechas[k].Enable(false, false);
     }
 
     // The board, its cells, the markers and the ball.
-    m_Tablero.m_pPantalla = this;
     m_Tablero.Create(this, CRectangulo(202, 172, 202 + CTableroTactico::kAncho, 172 + CTableroTactico::kAlto), "", 0,
                      kIdTablero);
     for (int i = 0; i < 4; ++i) {
@@ -248,6 +348,9 @@ int KLBWinTacticasAv::Init(CRORIridow* padre, CEquipo* equipo, int)
         m_aZonas[z].m_pEsquinas = m_aEsquinas[0].IsEmpty() ? nullptr : m_aEsquinas;
         m_aZonas[z].m_pEsquinasAlfa = m_aEsquinasAlfa;
     }
+    // The paths go over the cells, under the markers.
+    m_CapaRecorridos.m_pPantalla = this;
+    m_CapaRecorridos.Create(&m_Tablero, CRectangulo(0, 0, CTableroTactico::kAncho, CTableroTactico::kAlto), "", 0, 0);
     m_FlechaOff.Create("Graficos\\botones\\Flechas2\\flecha_gran_off.bmp", 0, -1, prof);
     m_FlechaOn.Create("Graficos\\botones\\Flechas2\\flecha_gran_on.bmp", 0, -1, prof);
     m_FlechaAlfa.CreateAlpha("Graficos\\botones\\Flechas2\\flecha_gran_alpha.bmp");
@@ -442,7 +545,47 @@ void KLBWinTacticasAv::OnTactica(CRORIridow* control)
     ReiniciarZonas();
 }
 
-void KLBWinTacticasAv::OnFlecha(CRORIridow*) {}
+bool KLBWinTacticasAv::EjecutarVentana(CGFXDialog& ventana, int* resultado)
+{
+    int codigo = 0;
+    try {
+        codigo = ventana.RunModal();
+    } catch (const CGFXException& e) {
+        const int c = e.GetCode();
+        ventana.Close();
+        EndModal(c == 915 || (c >= 5001 && c <= 5003) ? c : 20030);
+        return false;
+    }
+    ventana.Close();
+    if (resultado)
+        *resultado = codigo;
+    return true;
+}
+
+void KLBWinTacticasAv::OnFlecha(CRORIridow* control)
+{
+    const int k = static_cast<int>(control->GetId() - kIdFlecha);
+    if (!m_pEquipo || k < 0 || k >= kNumHuecos)
+        return;
+    CJugador* jugador = m_aAtaque[k].GetJugador();
+    if (!jugador)
+        return;
+    int resultado = 0;
+    {
+        CVentanaJugadorTactica ventana;
+        CRectangulo flecha = m_aFlechas[k].GetRect();
+        if (!ventana.Crear(this, flecha, jugador, m_pEquipo) || !EjecutarVentana(ventana, &resultado))
+            return;
+    }
+    if (resultado != static_cast<int>(CVentanaJugadorTactica::kIdIndicador))
+        return;
+    // The indicator asks for the roles popup: the role chosen there is stored at once.
+    CSelectorRoles roles;
+    if (roles.Crear(this, CPunto(220, 140), jugador) && EjecutarVentana(roles, nullptr)) {
+        m_Barra.Invalidate();
+        m_aNombresFila[k].Invalidate();
+    }
+}
 
 void KLBWinTacticasAv::OnNombres(CRORIridow*)
 {

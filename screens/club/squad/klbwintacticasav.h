@@ -9,6 +9,7 @@
 #include "app/barraemergente.h"
 #include "app/botones.h"
 #include "app/dialogolistas.h"
+#include "app/filatactica.h"
 #include "app/klbgfxdialog.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/management/cabeceraoficina.h"
@@ -18,7 +19,11 @@ class CEquipo;
 class CJugador;
 class KLBWinTacticasAv;
 
-// The chosen player's figures on one of three pages (basic skills, specific skills, set pieces).
+// A player's figures on one of three pages (basic skills, specific skills, set pieces): the heading
+// line from y + 3, the values from y + 22, from x on.
+void DibujarDatosJugadorTactica(CGFXDrawContext& dc, const CJugador* jugador, int pagina, int x, int y);
+
+// The chosen player's figures on one of three pages.
 class CBarraDatosJugador : public CGFXControl {
 public:
     void PaintWindow(CGFXDrawContext& dc) override;
@@ -41,6 +46,48 @@ public:
     void PaintWindow(CGFXDrawContext& dc) override;
     CGFXSurface* m_pEncima = nullptr;
     CGFXSurface* m_pEncimaAlfa = nullptr;
+};
+
+// The popup of a row's player: his figures on the three pages, how well he suits his place in the
+// team's current tactic (a press on it asks for the roles popup), a close arrow.
+class CVentanaJugadorTactica : public CGFXDialog {
+public:
+    static constexpr int kAncho = 601;
+    static constexpr int kAlto = 56;
+    static constexpr uint32_t kIdIndicador = 11000;
+    static constexpr uint32_t kIdCerrar = 11019;
+
+    ~CVentanaJugadorTactica() override;
+    // Creates it beside a row's arrow (its rectangle in the parent's coordinates): the left edge at
+    // the arrow's right edge, the top 19 pixels above it, or ending 28 pixels below the arrow where
+    // it would leave the screen. 0 without a player or when the dialog cannot be made.
+    int Crear(CRORIridow* padre, const CRectangulo& flecha, CJugador* jugador, const CEquipo* equipo);
+    CJugador* GetJugador() const { return m_pJugador; }
+    int GetPagina() const { return m_Pestanas.GetPestana(); }
+    CIndicadorPosicion& Indicador() { return m_Indicador; }
+    CGFXButtonControl& Cerrar() { return m_Cerrar; }
+
+    void OnIndicador(CRORIridow* control);
+    void OnCerrar(CRORIridow* control);
+    void PaintWindow(CGFXDrawContext& dc) override;
+
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+private:
+    // The popup's page strip repaints the popup.
+    class CPestanasVentana : public CPestanas {
+    public:
+        CRORIridow* m_pVentana = nullptr;
+        void AplicarPestana(bool refrescar) override;
+    };
+
+    CJugador* m_pJugador = nullptr;
+    const CEquipo* m_pEquipo = nullptr;
+    CPestanasVentana m_Pestanas;
+    CIndicadorPosicion m_Indicador;
+    CGFXButtonControl m_Cerrar;
+    CGFXSurface m_Fila, m_FilaResaltada, m_FilaAlfa, m_Linea, m_LineaAlfa, m_FlechaIzq, m_FlechaIzqAlfa;
 };
 
 class KLBWinTacticasAv : public CKlbGFXDialog {
@@ -97,6 +144,7 @@ public:
     const CJugadaSimulada* Jugada() const { return m_pJugada.get(); }
     CJugador* JugadorMostrado() const { return m_Barra.m_pJugador; }
     CTableroTactico& Tablero() { return m_Tablero; }
+    CCapaRecorridos& CapaRecorridos() { return m_CapaRecorridos; }
     CZonaTactica& Zona(int z) { return m_aZonas[z]; }
     CMarcadorTablero& Ataque(int k) { return m_aAtaque[k]; }
     CMarcadorTablero& Defensa(int k) { return m_aDefensa[k]; }
@@ -106,6 +154,7 @@ public:
     CBotonCasilla& Nombres() { return m_Nombres; }
     CBotonKlb& ListaJugadas() { return m_Jugadas; }
     CBarraDatosJugador& Barra() { return m_Barra; }
+    CGFXButtonControl& Flecha(int k) { return m_aFlechas[k]; }
 
     const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
     static const GFXW_MSGMAP gfxwMsgMap;
@@ -119,6 +168,9 @@ private:
     void MarcadoresAZona(int zona);
     void CargarMarcadores();
     void PonerBalon(int x, int y);
+    // A popup's run: a flow code ends the screen with it (another code leaves to the start menu);
+    // false when the screen ends.
+    bool EjecutarVentana(CGFXDialog& ventana, int* resultado);
 
     CEquipo* m_pEquipo = nullptr;
     CEstadoTablero m_Estado;
@@ -142,6 +194,7 @@ private:
     CGFXButtonControl m_aFlechas[kNumHuecos];
     CTableroTactico m_Tablero;
     CZonaTactica m_aZonas[CZonaTactica::kNumZonas];
+    CCapaRecorridos m_CapaRecorridos;
     CMarcadorTablero m_aAtaque[kNumHuecos], m_aDefensa[kNumHuecos];
     CBalonTactico m_Balon;
     CBotonCasilla m_Nombres;

@@ -397,9 +397,10 @@ void CTableroTactico::GFXEvMouseRDown(const CPunto& pt, uint32_t)
     NotificarPadre(9);
 }
 
-void CTableroTactico::PaintWindow(CGFXDrawContext& dc)
+void CTableroTactico::PaintWindow(CGFXDrawContext& dc) { dc.FillRect(CliRect(), CColor(40, 110, 40)); }
+
+void CCapaRecorridos::PaintWindow(CGFXDrawContext& dc)
 {
-    dc.FillRect(CliRect(), CColor(40, 110, 40));
     if (m_pPantalla)
         m_pPantalla->DibujarRecorridos(dc);
 }

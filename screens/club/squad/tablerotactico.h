@@ -155,7 +155,14 @@ public:
     void GFXEvMouseRDown(const CPunto& pt, uint32_t teclas) override;
     void PaintWindow(CGFXDrawContext& dc) override;
     CPunto m_ptPulsacion;
-    // Draws the paths while the trail drawing is on (set by the screen).
+};
+
+// The layer over the zone cells (and under the markers) where the players' paths through the
+// position trail are drawn; presses go through it to the board.
+class CCapaRecorridos : public CGFXControl {
+public:
+    void PaintWindow(CGFXDrawContext& dc) override;
+    bool AceptaPunto(const CPunto&) const override { return false; }
     class KLBWinTacticasAv* m_pPantalla = nullptr;
 };
 
