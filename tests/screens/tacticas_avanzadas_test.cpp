@@ -359,10 +359,8 @@ TEST_F(TacticasAv, RowArrowOpensThePlayersPopupAndItsIndicatorTheRoles)
         .Terminar(900);
     EXPECT_EQ(guion.EjecutarModal(p), 900);
     EXPECT_EQ(mostrado, jugador);
-    // Beside the arrow, its top 19 pixels above the arrow's.
-    EXPECT_EQ(rcVentana.left, flecha.right);
-    EXPECT_EQ(rcVentana.top, flecha.top - 19);
-    EXPECT_EQ(rcVentana.Width(), CVentanaJugadorTactica::kAncho);
+    // Beside the arrow, from 19 pixels above it to 28 below it.
+    EXPECT_EQ(rcVentana, CRectangulo(flecha.right, flecha.top - 19, flecha.right + 601, flecha.bottom + 28));
     EXPECT_EQ(nivelAntes, esperadoAntes);
     // The roles popup at its place for the same player; the role chosen is stored.
     EXPECT_EQ(deRoles, jugador);
@@ -402,16 +400,11 @@ TEST_F(TacticasAv, PlayerPopupClosesByItsArrowAndPassesFlowCodesOn)
     }
 }
 
-TEST_F(TacticasAv, PlayerPopupNearTheFootEndsBelowItsArrow)
+TEST_F(TacticasAv, PlayerPopupWithoutAPlayerIsNotMade)
 {
     KLBWinTacticasAv& p = Abrir();
     CVentanaJugadorTactica v;
-    const CRectangulo flecha(153, 560, 181, 576);
-    ASSERT_NE(v.Crear(&p, flecha, Club().BuscarJugadorPorDorsal(1), &Club()), 0);
-    EXPECT_EQ(v.GetRect().bottom, flecha.bottom + 28);
-    EXPECT_LE(v.GetRect().bottom, p.Height());
-    CVentanaJugadorTactica sinJugador;
-    EXPECT_EQ(sinJugador.Crear(&p, flecha, nullptr, &Club()), 0);
+    EXPECT_EQ(v.Crear(&p, CRectangulo(153, 412, 181, 428), nullptr, &Club()), 0);
 }
 
 TEST_F(TacticasAv, TrailPathsAreDrawnOverTheZoneCells)

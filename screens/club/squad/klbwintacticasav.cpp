@@ -174,11 +174,10 @@ int CVentanaJugadorTactica::Crear(CRORIridow* padre, const CRectangulo& flecha, 
 {
     if (!jugador)
         return 0;
-    int y = flecha.top - 19;
-    const int altoPantalla = padre ? padre->Height() : 600;
-    if (altoPantalla > 0 && y + kAlto > altoPantalla)
-        y = flecha.bottom + 28 - kAlto;
-    const int r = Create(padre, CRectangulo(flecha.right, y, flecha.right + kAncho, y + kAlto), "", 0, 0,
+    const int r = Create(padre,
+                         CRectangulo(flecha.right, flecha.top - kSobreFlecha, flecha.right + kAncho,
+                                     flecha.bottom + kBajoFlecha),
+                         "", 0, 0,
                          CColor::Ninguno(), CColor(255, 255, 255));
     if (!r)
         return 0;

@@ -53,14 +53,15 @@ public:
 class CVentanaJugadorTactica : public CGFXDialog {
 public:
     static constexpr int kAncho = 601;
-    static constexpr int kAlto = 56;
+    static constexpr int kSobreFlecha = 19;  // from its top to the arrow's
+    static constexpr int kBajoFlecha = 28;   // from the arrow's foot to its own
     static constexpr uint32_t kIdIndicador = 11000;
     static constexpr uint32_t kIdCerrar = 11019;
 
     ~CVentanaJugadorTactica() override;
     // Creates it beside a row's arrow (its rectangle in the parent's coordinates): the left edge at
-    // the arrow's right edge, the top 19 pixels above it, or ending 28 pixels below the arrow where
-    // it would leave the screen. 0 without a player or when the dialog cannot be made.
+    // the arrow's right edge, from 19 pixels above the arrow to 28 below it. 0 without a player or
+    // when the dialog cannot be made.
     int Crear(CRORIridow* padre, const CRectangulo& flecha, CJugador* jugador, const CEquipo* equipo);
     CJugador* GetJugador() const { return m_pJugador; }
     int GetPagina() const { return m_Pestanas.GetPestana(); }
@@ -82,10 +83,16 @@ private:
         void AplicarPestana(bool refrescar) override;
     };
 
+    // The fit indicator answers a press.
+    class CIndicadorPulsable : public CIndicadorPosicion {
+    public:
+        void GFXEvMouseLDown(const CPunto&, uint32_t) override { NotificarPadre(GFX_EV_CLICK); }
+    };
+
     CJugador* m_pJugador = nullptr;
     const CEquipo* m_pEquipo = nullptr;
     CPestanasVentana m_Pestanas;
-    CIndicadorPosicion m_Indicador;
+    CIndicadorPulsable m_Indicador;
     CGFXButtonControl m_Cerrar;
     CGFXSurface m_Fila, m_FilaResaltada, m_FilaAlfa, m_Linea, m_LineaAlfa, m_FlechaIzq, m_FlechaIzqAlfa;
 };
