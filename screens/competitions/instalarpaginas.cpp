@@ -30,6 +30,7 @@
 #include "screens/competitions/info/pantallaclasificacion.h"
 #include "screens/competitions/info/pantallaprogresoliga.h"
 #include "screens/competitions/info/pantallaresultados.h"
+#include "screens/competitions/info/pantallasorteo.h"
 #include "screens/competitions/widgets/paginaspantalla.h"
 
 namespace {
@@ -140,4 +141,6 @@ void InstalarPaginasCompeticion()
     FabricaPantallas::SetCreadorPantalla(CPantallaCalendario::kIdPantalla, &CrearPantallaCalendario);
     FabricaPantallas::SetCreadorPantalla(CPantallaProgresoLiga::kIdPantalla, &CrearPantallaProgresoLiga);
     CKlbGFXDialog::s_pTienePagina = &InstalarPaginasTienePagina;
+    // The draw screen of every drawing competition.
+    PantallaSorteo::Instalar();
 }

@@ -21,6 +21,7 @@
 #include "tools/makeworld/graficosinicio.h"
 #include "tools/makeworld/graficosopcionespartido.h"
 #include "tools/makeworld/graficosplantilla.h"
+#include "tools/makeworld/graficossorteo.h"
 #include "tools/makeworld/graficospremios.h"
 #include "tools/makeworld/graficosseleccion.h"
 #include "tools/makeworld/imagenmundo.h"
@@ -520,6 +521,8 @@ bool EscribirGraficosPantallasMundo()
     ok = ok && EscribirGraficosGaleriaMundo();
     // The calendar.
     ok = ok && EscribirGraficosCalendarioMundo();
+    // The draw screen.
+    ok = ok && EscribirGraficosSorteoMundo();
     // The training screen and its dialogs.
     ok = ok && EscribirGraficosEntrenamientoMundo();
     // The transfer screens.
@@ -533,5 +536,5 @@ int NumGraficosPantallasMundo()
            NumGraficosClubMundo() + NumGraficosOficinaMundo() + NumGraficosSeleccionMundo() + NumGraficosCompeticionesMundo() +
            NumGraficosOpcionesPartidoMundo() + NumGraficosPremiosMundo() + NumGraficosGaleriaMundo() +
            NumGraficosEntrenamientoMundo() + NumGraficosEstadioMundo() + NumGraficosCalendarioMundo() +
-           NumGraficosFichajesMundo();
+           NumGraficosFichajesMundo() + NumGraficosSorteoMundo();
 }

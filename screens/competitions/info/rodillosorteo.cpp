@@ -1,0 +1,588 @@
+// The draw screen's widgets: the rolling reels that reveal a draw, the detail panels of the pair or
+// team in the reels' centre, the pair panels of the list of pairs and the group boxes with their rows.
+#include <cstring>
+#include <string>
+
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/estadio.h"
+#include "core/listaequipos.h"
+#include "core/listaestadios.h"
+#include "core/paises.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/competitions/info/pantallasorteo.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_pantallasorteo.h"
+
+namespace {
+
+// The team record of an id; null for 0 or an id the team table does not know, which is then shown
+// as nothing at all.
+CEquipo* EquipoSorteo(uint16_t id)
+{
+    CListaEquipos* l = CContextoJuego::m_pListaEquipos;
+    return id && l ? l->GetEquipo(id) : nullptr;
+}
+
+bool EsHumanoSorteo(const CEquipo* e)
+{
+    return e && e->EsHumano();
+}
+
+// A picture static at a point, with the picture's size; nothing without a picture.
+void EstaticoImagen(CGFXStaticControl& s, CRORIridow* padre, CPunto pt, CGFXSurface* img)
+{
+    s.Close();
+    if (!img || img->Width() <= 0 || img->Height() <= 0)
+        return;
+    if (s.Create(padre, CRectangulo(pt, img->Size()), "", 2048, 0))
+        s.SetImage(img, 0);
+}
+
+void EstaticoTexto(CGFXStaticControl& s, CRORIridow* padre, const CRectangulo& rc, const char* texto,
+                   uint32_t estilo, CColor color)
+{
+    s.Close();
+    s.Create(padre, rc, texto ? texto : "", estilo, 0, color);
+}
+
+CGFXSurface* BanderaSorteo(const CEquipo* e, bool mini)
+{
+    CListaPaises* p = CContextoJuego::m_pListaPaises;
+    if (!e || !p)
+        return nullptr;
+    return mini ? p->GetBanderaMini(e->m_nPais) : p->GetBandera(e->m_nPais);
+}
+
+// The name of the club's stadium, or an empty text.
+std::string SedeSorteo(const CEquipo* e)
+{
+    CListaEstadios* l = CContextoJuego::m_pListaEstadios;
+    if (!e || !l)
+        return std::string();
+    const CEstadio* s = l->Buscar(e->GetIdEstadio());
+    if (!s)
+        return std::string();
+    return std::string(s->m_szNombre, strnlen(s->m_szNombre, sizeof s->m_szNombre));
+}
+
+const char* NombreSorteo(const CEquipo* e)
+{
+    return e ? e->GetNombre() : "";
+}
+
+}  // namespace
+
+// ---- reel rows ----
+
+int CCasillaRodillo::Crear(CRORIridow* padre, const CRectangulo& rc)
+{
+    const int r = Create(padre, rc, "", 2048, 0, CColor(255, 255, 255));
+    SetFont("helneb9", false);
+    return r;
+}
+
+void CCasillaRodillo::PaintWindow(CGFXDrawContext& dc)
+{
+    const CEquipo* e = EquipoSorteo(m_Entrada.m_nEquipo);
+    if (!e)
+        return;
+    dc.SetFont(GetFont());
+    if (m_Entrada.m_bSorteado) {
+        dc.SetColorFG(CColor(kColorSorteado >> 16, (kColorSorteado >> 8) & 0xFF, kColorSorteado & 0xFF));
+        dc.Text(CliRect(), e->GetNombre(), GFX_TXT_MEDIO);
+    } else {
+        dc.SetColorFG(e->EsHumano() ? CColor(kColorHumano >> 16, (kColorHumano >> 8) & 0xFF, kColorHumano & 0xFF)
+                                    : CColor(0, 0, 0));
+        dc.Text(CliRect(), e->GetNombre(), GFX_TXT_LLENO);
+    }
+}
+
+// ---- the two-column reel ----
+
+int CRodilloSorteo::Crear(CRORIridow* padre, const CRectangulo& rc)
+{
+    const int r = Create(padre, rc, "", 2048, 0);
+    if (!r)
+        return 0;
+    if (m_Imagen.Create("Graficos\\comps\\sorteo\\degradado.bmp", 0, -1, GFXGetDepth()) &&
+        m_Mascara.Create("Graficos\\comps\\sorteo\\degradado_alpha.bmp", 0, -1, 8))
+        SetImage(&m_Imagen, &m_Mascara, 0, 0, 50, 0);
+    else if (m_Imagen.Width() > 0)
+        SetImage(&m_Imagen, 0, 0, 50, 0);
+    for (int k = 0; k < kFilas; ++k) {
+        m_aIzquierda[k].Crear(this, CRectangulo(0, 1 + 19 * k, 162, 21 + 19 * k));
+        m_aDerecha[k].Crear(this, CRectangulo(163, 1 + 19 * k, 325, 21 + 19 * k));
+    }
+    m_bListo = 0;
+    SetTimer(kTimerIzquierda, kPeriodoRodar_ms);
+    SetTimer(kTimerDerecha, kPeriodoRodar_ms);
+    return r;
+}
+
+void CRodilloSorteo::LlenarDerecha(const std::vector<CEntradaRodillo>& lista)
+{
+    const int n = static_cast<int>(lista.size());
+    if (n <= 0)
+        return;
+    for (int i = 0; i < kFilas; ++i) {
+        int k = n - 1 - i;
+        if (k < 0)
+            k = n == 1 ? 0 : (i - n + 1) % 2;
+        m_aDerecha[i].PonerEntrada(lista[static_cast<size_t>(k)]);
+    }
+}
+
+void CRodilloSorteo::LlenarIzquierda()
+{
+    const int n = static_cast<int>(m_aEntradasIzq.size());
+    if (n <= 0)
+        return;
+    for (int i = 0; i < kFilas - 1; ++i) {
+        int k = n - 6 + i;
+        if (k < 0)
+            k = n == 1 ? 0 : i % 2;
+        m_aIzquierda[i].PonerEntrada(m_aEntradasIzq[static_cast<size_t>(k)]);
+    }
+    m_aIzquierda[kFilas - 1].PonerEntrada(m_aEntradasIzq[0]);
+}
+
+void CRodilloSorteo::RepintarFilas()
+{
+    for (int k = 0; k < kFilas; ++k) {
+        m_aIzquierda[k].Invalidate();
+        m_aDerecha[k].Invalidate();
+    }
+}
+
+void CRodilloSorteo::PonerPartidos(const CPartido* partidos, int n, int inicio)
+{
+    m_aEntradasIzq.clear();
+    m_aEntradasDer.clear();
+    m_nNum = partidos && n > 0 ? n : 0;
+    m_nPeriodoIzq = m_nPeriodoDer = kPeriodoRodar_ms;
+    m_nPosIzq = m_nPosDer = 0;
+    m_nActual = 0;
+    for (int i = 0; i < m_nNum; ++i) {
+        m_aEntradasIzq.push_back({partidos[i].m_nLocal, 0, i});
+        m_aEntradasDer.push_back({partidos[i].m_nVisitante, 0, i});
+    }
+    LlenarDerecha(m_aEntradasDer);
+    LlenarIzquierda();
+    if (inicio >= 0 && inicio < m_nNum) {
+        m_nActual = inicio;
+        m_nObjetivoLocal = m_aEntradasIzq[static_cast<size_t>(inicio)].m_nEquipo;
+        m_nObjetivoVisitante = m_aEntradasDer[static_cast<size_t>(inicio)].m_nEquipo;
+    }
+    RepintarFilas();
+}
+
+void CRodilloSorteo::Avanzar(uint32_t timer)
+{
+    if (timer == kTimerIzquierda && m_aIzquierda[kCentro].GetEntrada().m_nEquipo != m_nObjetivoLocal) {
+        m_nPosIzq = SiguientePosicion(m_nPosIzq);
+        if (m_aIzquierda[6].GetEntrada().m_nEquipo == m_nObjetivoLocal)
+            m_nPeriodoIzq = kPeriodoLento1_ms;
+        if (m_aIzquierda[5].GetEntrada().m_nEquipo == m_nObjetivoLocal)
+            m_nPeriodoIzq = kPeriodoLento2_ms;
+        if (m_aIzquierda[4].GetEntrada().m_nEquipo == m_nObjetivoLocal)
+            m_nPeriodoIzq = kPeriodoCentrar_ms;
+        for (int k = 0; k < kFilas - 1; ++k)
+            m_aIzquierda[k].PonerEntrada(m_aIzquierda[k + 1].GetEntrada());
+        m_aIzquierda[kFilas - 1].PonerEntrada(m_aEntradasIzq[static_cast<size_t>(m_nPosIzq)]);
+        for (auto& f : m_aIzquierda)
+            f.Invalidate();
+    } else if (timer == kTimerDerecha && m_aDerecha[kCentro].GetEntrada().m_nEquipo != m_nObjetivoVisitante) {
+        m_nPosDer = SiguientePosicion(m_nPosDer);
+        if (m_aDerecha[0].GetEntrada().m_nEquipo == m_nObjetivoVisitante)
+            m_nPeriodoDer = kPeriodoLento1_ms;
+        if (m_aDerecha[1].GetEntrada().m_nEquipo == m_nObjetivoVisitante)
+            m_nPeriodoDer = kPeriodoLento2_ms;
+        if (m_aDerecha[2].GetEntrada().m_nEquipo == m_nObjetivoVisitante)
+            m_nPeriodoDer = kPeriodoCentrar_ms;
+        for (int k = kFilas - 1; k > 0; --k)
+            m_aDerecha[k].PonerEntrada(m_aDerecha[k - 1].GetEntrada());
+        m_aDerecha[0].PonerEntrada(m_aEntradasDer[static_cast<size_t>(m_nNum - m_nPosDer - 1)]);
+        for (auto& f : m_aDerecha)
+            f.Invalidate();
+    }
+    const uint16_t local = m_aIzquierda[kCentro].GetEntrada().m_nEquipo;
+    const uint16_t visitante = m_aDerecha[kCentro].GetEntrada().m_nEquipo;
+    const bool soloIda = m_pDueno && m_pDueno->SoloIda();
+    if (local != m_nObjetivoLocal || visitante != m_nObjetivoVisitante) {
+        if (m_pDueno)
+            m_pDueno->PanelPareja().Mostrar(local, visitante, soloIda);
+    } else {
+        if (m_pDueno)
+            m_pDueno->PanelPareja().Mostrar(m_nObjetivoLocal, m_nObjetivoVisitante, soloIda);
+        m_bListo = 1;
+        m_nPeriodoIzq = m_nPeriodoDer = kPausaPareja_ms;
+    }
+}
+
+void CRodilloSorteo::GFXEvTimer(uint32_t id, uint32_t cuenta)
+{
+    if (id != kTimerIzquierda && id != kTimerDerecha) {
+        CRORIridow::GFXEvTimer(id, cuenta);
+        return;
+    }
+    if (m_nNum <= 0) {
+        KillTimer(kTimerIzquierda);
+        KillTimer(kTimerDerecha);
+        return;
+    }
+    CCasillaRodillo& izq = m_aIzquierda[kCentro];
+    CCasillaRodillo& der = m_aDerecha[kCentro];
+    if (izq.GetEntrada().m_nEquipo == m_nObjetivoLocal && der.GetEntrada().m_nEquipo == m_nObjetivoVisitante &&
+        m_nActual < m_nNum && m_bListo) {
+        m_bListo = 0;
+        m_nPeriodoIzq = m_nPeriodoDer = kPeriodoRodar_ms;
+        CEntradaRodillo a = izq.GetEntrada();
+        CEntradaRodillo b = der.GetEntrada();
+        a.m_bSorteado = b.m_bSorteado = 1;
+        if (a.m_nIndice >= 0 && a.m_nIndice < m_nNum)
+            m_aEntradasIzq[static_cast<size_t>(a.m_nIndice)].m_bSorteado = 1;
+        if (b.m_nIndice >= 0 && b.m_nIndice < m_nNum)
+            m_aEntradasDer[static_cast<size_t>(b.m_nIndice)].m_bSorteado = 1;
+        izq.PonerEntrada(a);
+        der.PonerEntrada(b);
+        izq.Invalidate();
+        der.Invalidate();
+        if (m_pDueno) {
+            m_pDueno->PanelPareja().Mostrar(a.m_nEquipo, b.m_nEquipo, m_pDueno->SoloIda());
+            if (m_pDueno->GetDiseno() == CPantallaSorteo::kDosParejas)
+                m_pDueno->AnadirEmparejamientoGrande(a.m_nEquipo, b.m_nEquipo);
+            else
+                m_pDueno->AnadirEmparejamiento(a.m_nEquipo, b.m_nEquipo);
+        }
+        ++m_nActual;
+        if (m_nActual < m_nNum) {
+            m_nObjetivoLocal = m_aEntradasIzq[static_cast<size_t>(m_nActual)].m_nEquipo;
+            m_nObjetivoVisitante = m_aEntradasDer[static_cast<size_t>(m_nActual)].m_nEquipo;
+        }
+        LlenarDerecha(m_aEntradasDer);
+        LlenarIzquierda();
+        RepintarFilas();
+        m_nPosIzq = m_nPosDer = 0;
+    }
+    if (m_nActual < m_nNum) {
+        Avanzar(id);
+        SetTimer(kTimerIzquierda, m_nPeriodoIzq);
+        SetTimer(kTimerDerecha, m_nPeriodoDer);
+    } else {
+        KillTimer(kTimerIzquierda);
+        KillTimer(kTimerDerecha);
+    }
+}
+
+void CRodilloSorteo::Terminar()
+{
+    for (auto& e : m_aEntradasIzq)
+        e.m_bSorteado = 1;
+    for (auto& e : m_aEntradasDer)
+        e.m_bSorteado = 1;
+    for (int k = 0; k < kFilas; ++k) {
+        CEntradaRodillo a = m_aIzquierda[k].GetEntrada();
+        CEntradaRodillo b = m_aDerecha[k].GetEntrada();
+        a.m_bSorteado = b.m_bSorteado = 1;
+        m_aIzquierda[k].PonerEntrada(a);
+        m_aDerecha[k].PonerEntrada(b);
+    }
+    RepintarFilas();
+    KillTimer(kTimerIzquierda);
+    KillTimer(kTimerDerecha);
+}
+
+// ---- the one-column reel ----
+
+int CRodilloGrupos::Crear(CRORIridow* padre, const CRectangulo& rc)
+{
+    const int r = Create(padre, rc, "", 2048, 0);
+    if (!r)
+        return 0;
+    if (m_Imagen.Create("Graficos\\comps\\sorteo\\fondo_1jugador.bmp", 0, -1, GFXGetDepth()))
+        SetImage(&m_Imagen, 0, 0, 50, 0);
+    for (int k = 0; k < kFilas; ++k)
+        m_aDerecha[k].Crear(this, CRectangulo(81, 1 + 19 * k, 243, 21 + 19 * k));
+    m_bListo = 0;
+    SetTimer(kTimerDerecha, kPeriodoRodar_ms);
+    return r;
+}
+
+void CRodilloGrupos::PonerEquipos(const uint16_t* equipos, int n, int inicio)
+{
+    m_aEntradasIzq.clear();
+    m_aEntradasDer.clear();
+    m_nNum = equipos && n > 0 ? n : 0;
+    m_nPeriodoDer = kPeriodoRodar_ms;
+    m_nPosDer = 0;
+    m_nActual = 0;
+    for (int i = 0; i < m_nNum; ++i)
+        m_aEntradasDer.push_back({equipos[i], 0, i});
+    m_aEntradasIzq = m_aEntradasDer;
+    LlenarDerecha(m_aEntradasDer);
+    if (inicio >= 0 && inicio < m_nNum) {
+        m_nActual = inicio;
+        m_nObjetivoVisitante = m_aEntradasDer[static_cast<size_t>(inicio)].m_nEquipo;
+    }
+    for (auto& f : m_aDerecha)
+        f.Invalidate();
+}
+
+void CRodilloGrupos::AvanzarGrupo()
+{
+    if (m_aDerecha[kCentro].GetEntrada().m_nEquipo != m_nObjetivoVisitante) {
+        m_nPosDer = SiguientePosicion(m_nPosDer);
+        if (m_aDerecha[0].GetEntrada().m_nEquipo == m_nObjetivoVisitante)
+            m_nPeriodoDer = kPeriodoLento1_ms;
+        if (m_aDerecha[1].GetEntrada().m_nEquipo == m_nObjetivoVisitante)
+            m_nPeriodoDer = kPeriodoLento2_ms;
+        if (m_aDerecha[2].GetEntrada().m_nEquipo == m_nObjetivoVisitante)
+            m_nPeriodoDer = kPeriodoCentrar_ms;
+        for (int k = kFilas - 1; k > 0; --k)
+            m_aDerecha[k].PonerEntrada(m_aDerecha[k - 1].GetEntrada());
+        m_aDerecha[0].PonerEntrada(m_aEntradasDer[static_cast<size_t>(m_nNum - m_nPosDer - 1)]);
+        for (auto& f : m_aDerecha)
+            f.Invalidate();
+    }
+    const uint16_t centro = m_aDerecha[kCentro].GetEntrada().m_nEquipo;
+    if (m_pDueno)
+        m_pDueno->PanelEquipo().Mostrar(centro);
+    if (centro == m_nObjetivoVisitante) {
+        m_bListo = 1;
+        m_nPeriodoDer = kPausaEquipo_ms;
+    }
+}
+
+void CRodilloGrupos::GFXEvTimer(uint32_t id, uint32_t cuenta)
+{
+    if (id != kTimerDerecha) {
+        CRORIridow::GFXEvTimer(id, cuenta);
+        return;
+    }
+    if (m_nNum <= 0) {
+        KillTimer(kTimerDerecha);
+        return;
+    }
+    CCasillaRodillo& centro = m_aDerecha[kCentro];
+    if (centro.GetEntrada().m_nEquipo == m_nObjetivoVisitante && m_nActual < m_nNum && m_bListo) {
+        m_bListo = 0;
+        m_nPeriodoDer = kPeriodoRodar_ms;
+        CEntradaRodillo e = centro.GetEntrada();
+        e.m_bSorteado = 1;
+        if (e.m_nIndice >= 0 && e.m_nIndice < m_nNum)
+            m_aEntradasDer[static_cast<size_t>(e.m_nIndice)].m_bSorteado = 1;
+        centro.PonerEntrada(e);
+        centro.Invalidate();
+        if (m_pDueno)
+            m_pDueno->AnadirEquipoGrupo(e.m_nEquipo);
+        ++m_nActual;
+        if (m_nActual < m_nNum)
+            m_nObjetivoVisitante = m_aEntradasDer[static_cast<size_t>(m_nActual)].m_nEquipo;
+        LlenarDerecha(m_aEntradasDer);
+        for (auto& f : m_aDerecha)
+            f.Invalidate();
+        m_nPosDer = 0;
+    }
+    if (m_nActual < m_nNum) {
+        AvanzarGrupo();
+        SetTimer(kTimerDerecha, m_nPeriodoDer);
+    } else {
+        KillTimer(kTimerDerecha);
+    }
+}
+
+void CRodilloGrupos::Terminar()
+{
+    for (auto& e : m_aEntradasDer)
+        e.m_bSorteado = 1;
+    for (auto& f : m_aDerecha) {
+        CEntradaRodillo e = f.GetEntrada();
+        e.m_bSorteado = 1;
+        f.PonerEntrada(e);
+        f.Invalidate();
+    }
+    KillTimer(kTimerDerecha);
+}
+
+// ---- detail panels ----
+
+int CrearPanelSorteo(CGFXControl& panel, CRORIridow* padre, const CRectangulo& rc)
+{
+    return panel.Create(padre, rc, "", 2048, 0);
+}
+
+void CPanelTextosSorteo::Mostrar(uint16_t local, uint16_t visitante, bool soloIda)
+{
+    for (auto& s : m_aEstaticos)
+        s.Close();
+    m_nLocal = local;
+    m_nVisitante = visitante;
+    if (!IsCreated())
+        return;
+    SetFont("helcb11", false);
+    const CEquipo* l = EquipoSorteo(local);
+    const CEquipo* v = EquipoSorteo(visitante);
+    const CColor blanco(255, 255, 255);
+    const CColor humano(0xFF, 0xB4, 0x00);
+    EstaticoImagen(m_aEstaticos[kBanderaLocal], this, CPunto(5, 11), BanderaSorteo(l, false));
+    EstaticoImagen(m_aEstaticos[kBanderaVisitante], this, CPunto(298, 49), BanderaSorteo(v, false));
+    EstaticoImagen(m_aEstaticos[kEscudoLocal], this, CPunto(36, 4),
+                   l ? const_cast<CEquipo*>(l)->GetEscudoMini() : nullptr);
+    EstaticoImagen(m_aEstaticos[kEscudoVisitante], this, CPunto(241, 42),
+                   v ? const_cast<CEquipo*>(v)->GetEscudoMini() : nullptr);
+    if (l)
+        EstaticoTexto(m_aEstaticos[kNombreLocal], this, CRectangulo(91, 35, 236, 52), NombreSorteo(l), 0x820,
+                      EsHumanoSorteo(l) ? humano : blanco);
+    if (v)
+        EstaticoTexto(m_aEstaticos[kNombreVisitante], this, CRectangulo(91, 75, 236, 92), NombreSorteo(v), 0x840,
+                      EsHumanoSorteo(v) ? humano : blanco);
+    if (!soloIda) {
+        EstaticoTexto(m_aEstaticos[kIda], this, CRectangulo(39, 114, 104, 129), tx_MIXED::TX_IDA, 0x840, blanco);
+        EstaticoTexto(m_aEstaticos[kVuelta], this, CRectangulo(39, 141, 104, 156), tx_MIXED::TX_VUELTA, 0x840,
+                      blanco);
+    }
+    if (l)
+        EstaticoTexto(m_aEstaticos[kSedeIda], this, CRectangulo(99, 114, 279, 129), SedeSorteo(l).c_str(), 2048,
+                      blanco);
+    if (!soloIda && v)
+        EstaticoTexto(m_aEstaticos[kSedeVuelta], this, CRectangulo(99, 141, 279, 156), SedeSorteo(v).c_str(), 2048,
+                      blanco);
+    Invalidate();
+}
+
+void CPanelParejaSorteo::Mostrar(uint16_t equipo)
+{
+    for (auto& s : m_aEstaticos)
+        s.Close();
+    m_nEquipo = equipo;
+    if (!IsCreated())
+        return;
+    SetFont("helcb11", false);
+    CEquipo* e = EquipoSorteo(equipo);
+    if (e) {
+        EstaticoImagen(m_aEstaticos[0], this, CPunto(5, 11), BanderaSorteo(e, false));
+        EstaticoImagen(m_aEstaticos[1], this, CPunto(36, 4), e->GetEscudoMini());
+        EstaticoTexto(m_aEstaticos[2], this, CRectangulo(91, 35, 236, 52), e->GetNombre(), 0x820,
+                      e->EsHumano() ? CColor(0xFF, 0xB4, 0x00) : CColor(255, 255, 255));
+    }
+    Invalidate();
+}
+
+// ---- pair panels ----
+
+int CPanelEmparejamiento::Crear(CRORIridow* padre, const CRectangulo& rc, uint32_t id)
+{
+    m_nLocal = m_nVisitante = 0;
+    return Create(padre, rc, "", 2048, id);
+}
+
+void CPanelEmparejamiento::Poner(uint16_t local, uint16_t visitante, CPunto escudoLocal, CPunto escudoVisitante,
+                                 CPunto nombreLocal, CPunto nombreVisitante, int anchoNombre)
+{
+    for (auto& s : m_aEstaticos)
+        s.Close();
+    m_nLocal = local;
+    m_nVisitante = visitante;
+    if (!IsCreated())
+        return;
+    SetFont("helcb11", false);
+    CEquipo* l = EquipoSorteo(local);
+    CEquipo* v = EquipoSorteo(visitante);
+    if (l) {
+        EstaticoImagen(m_aEstaticos[0], this, escudoLocal, l->GetEscudoNano());
+        EstaticoTexto(m_aEstaticos[2], this,
+                      CRectangulo(nombreLocal.x, nombreLocal.y, nombreLocal.x + anchoNombre, nombreLocal.y + 17),
+                      l->GetNombre(), 0x820, l->EsHumano() ? CColor(0xFF, 0xB4, 0x00) : CColor(255, 255, 255));
+    }
+    if (v) {
+        EstaticoImagen(m_aEstaticos[1], this, escudoVisitante, v->GetEscudoNano());
+        EstaticoTexto(m_aEstaticos[3], this,
+                      CRectangulo(nombreVisitante.x, nombreVisitante.y, nombreVisitante.x + anchoNombre,
+                                  nombreVisitante.y + 17),
+                      v->GetNombre(), 0x840, v->EsHumano() ? CColor(0xFF, 0xB4, 0x00) : CColor(0xA6, 0xEA, 0xF1));
+    }
+    Invalidate();
+}
+
+void CPanelEmparejamiento::Mostrar(uint16_t local, uint16_t visitante)
+{
+    CEquipo* l = EquipoSorteo(local);
+    CEquipo* v = EquipoSorteo(visitante);
+    CGFXSurface* el = l ? l->GetEscudoNano() : nullptr;
+    CGFXSurface* ev = v ? v->GetEscudoNano() : nullptr;
+    const int anchoL = el ? el->Width() : 0;
+    const int anchoV = ev ? ev->Width() : 0;
+    const int ancho = Width();
+    Poner(local, visitante, CPunto(0, 2), CPunto(ancho - anchoV, 2), CPunto(anchoL + 3, 11),
+          CPunto(ancho - anchoV - 120, 11), 117);
+}
+
+void CPanelEmparejamientoGrande::Mostrar(uint16_t local, uint16_t visitante)
+{
+    Poner(local, visitante, CPunto(0, 10), CPunto(263, 50), CPunto(30, 21), CPunto(55, 62), 209);
+}
+
+// ---- group boxes and rows ----
+
+int CCajaGrupo::Crear(CRORIridow* padre, CPunto pt)
+{
+    return Create(padre, CRectangulo(pt.x, pt.y, pt.x + 140, pt.y + 156), "", 2048, 0);
+}
+
+void CCajaGrupo::PonerTitulo(int grupo, bool derecha)
+{
+    static const char* const kLetras[] = {" A", " B", " C", " D", " E", " F", " G", " H"};
+    std::string texto = tx_pantallasorteo::TEXT_GRUPO;
+    texto += grupo >= 0 && grupo < 8 ? kLetras[grupo] : kLetras[0];
+    m_Titulo.Close();
+    const int x = derecha ? 8 : 31;
+    if (m_Titulo.Create(this, CRectangulo(x, 0, x + 101, 17), texto.c_str(), 2048, 0, CColor(255, 255, 255)))
+        m_Titulo.SetFont("helneb10", false);
+    Invalidate();
+}
+
+int CFilaGrupoSorteo::Crear(CRORIridow* padre, const CRectangulo& rc, uint32_t id)
+{
+    m_nEquipo = 0;
+    const int r = Create(padre, rc, "", 2048, id);
+    SetFont("helneb10", false);
+    return r;
+}
+
+void CFilaGrupoSorteo::Mostrar(uint16_t equipo)
+{
+    for (auto& s : m_aEstaticos)
+        s.Close();
+    m_nEquipo = equipo;
+    if (!IsCreated())
+        return;
+    SetFont("helcb11", false);
+    CEquipo* e = EquipoSorteo(equipo);
+    if (e) {
+        EstaticoImagen(m_aEstaticos[0], this, CPunto(0, 0), e->GetEscudoRidi());
+        EstaticoTexto(m_aEstaticos[1], this, CRectangulo(23, 4, 146, 21), e->GetNombre(), 2048,
+                      CColor(255, 255, 255));
+        EstaticoImagen(m_aEstaticos[2], this, CPunto(71, 21), BanderaSorteo(e, true));
+    }
+    Invalidate();
+}
+
+void CFilaGrupoSorteoDerecha::Mostrar(uint16_t equipo)
+{
+    for (auto& s : m_aEstaticos)
+        s.Close();
+    m_nEquipo = equipo;
+    if (!IsCreated())
+        return;
+    SetFont("helcb11", false);
+    CEquipo* e = EquipoSorteo(equipo);
+    if (e) {
+        EstaticoTexto(m_aEstaticos[1], this, CRectangulo(0, 4, 123, 21), e->GetNombre(), 2048,
+                      CColor(166, 234, 241));
+        EstaticoImagen(m_aEstaticos[0], this, CPunto(123, 4), e->GetEscudoRidi());
+        EstaticoImagen(m_aEstaticos[2], this, CPunto(56, 21), BanderaSorteo(e, true));
+    }
+    Invalidate();
+}

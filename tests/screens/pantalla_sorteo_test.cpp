@@ -1,0 +1,497 @@
+// The draw screen, headless: when a draw is shown at all, the layout each draw size takes, the reels'
+// columns and periods, the pairs and teams handed on in order on a virtual clock, the finish, the
+// second page of groups, scrolling, pointing at a pair during and after the reveal, the single-leg
+// venue line, the copy of the caller's matches and a team id without a record.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "competitions/enlacepantallascomp.h"
+#include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/competitions/info/pantallasorteo.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_pantallasorteo.h"
+#include "tools/makeworld/graficospantallas.h"
+#include "tools/makeworld/graficossorteo.h"
+
+namespace {
+
+constexpr uint16_t kPrimerClub = 101;
+constexpr int kClubs = 64;
+
+class CCompSorteo : public CCompeticionFalsa {
+public:
+    CCompSorteo() : CCompeticionFalsa(3000) {}
+    const char* GetImagenSorteo(int) override { return "Graficos\\comps\\sorteo\\copa_rey.jpg"; }
+};
+
+class PantallaSorteoPrueba : public PruebaPantallas {
+protected:
+    void SetUp() override
+    {
+        PruebaPantallas::SetUp();
+        m_pPrincipal = std::make_unique<CGFXMainWindow>();
+        m_pPrincipal->Initialize();
+        static std::vector<std::string> nombres;
+        nombres.clear();
+        for (int i = 0; i < kClubs; ++i)
+            nombres.push_back("Club " + std::to_string(kPrimerClub + i));
+        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+        equipos.m_aEquipos.SetSize(kClubs);
+        for (int i = 0; i < kClubs; ++i) {
+            equipos.m_aEquipos[i].m_nId = static_cast<uint16_t>(kPrimerClub + i);
+            equipos.m_aEquipos[i].SetNombre(nombres[static_cast<size_t>(i)].c_str());
+            equipos.m_aEquipos[i].SetNombreCorto(nombres[static_cast<size_t>(i)].c_str());
+        }
+        HacerHumano(kPrimerClub);
+        CContextoJuego::m_bMostrarPartidos = 1;
+        CContextoJuego::m_pCompeticionActual = &m_Comp;
+    }
+    void TearDown() override
+    {
+        m_pSorteo.reset();
+        CContextoJuego::m_pCompeticionActual = nullptr;
+        CContextoJuego::m_bPartidaOnline = 0;
+        m_pPrincipal.reset();
+        GFXIniciarPruebas();
+        PruebaPantallas::TearDown();
+    }
+    // Matches between consecutive clubs from `primero` on: (p, p+1), (p+2, p+3) ...
+    static std::vector<CPartido> Partidos(int n, uint16_t primero = kPrimerClub)
+    {
+        std::vector<CPartido> v;
+        for (int i = 0; i < n; ++i)
+            v.push_back(PartidoPrueba(static_cast<uint16_t>(primero + 2 * i), static_cast<uint16_t>(primero + 2 * i + 1),
+                                      0, 0, false));
+        return v;
+    }
+    static std::vector<uint16_t> Equipos(int n, uint16_t primero = kPrimerClub)
+    {
+        std::vector<uint16_t> v;
+        for (int i = 0; i < n; ++i)
+            v.push_back(static_cast<uint16_t>(primero + i));
+        return v;
+    }
+    int CrearPares(const std::vector<CPartido>& partidos, int equipos, bool soloIda = false)
+    {
+        m_pSorteo = std::make_unique<CPantallaSorteo>();
+        return m_pSorteo->Crear(&m_Pantalla, 3000, equipos, partidos.data(), nullptr, soloIda);
+    }
+    int CrearGrupos(const std::vector<uint16_t>& equipos)
+    {
+        m_pSorteo = std::make_unique<CPantallaSorteo>();
+        return m_pSorteo->Crear(&m_Pantalla, 5002, static_cast<int>(equipos.size()), nullptr, equipos.data(), false);
+    }
+    // The home and away ids of the pair panels 0..n-1.
+    std::vector<std::pair<int, int>> Paneles(int n)
+    {
+        std::vector<std::pair<int, int>> v;
+        for (int i = 0; i < n; ++i)
+            v.push_back({m_pSorteo->Panel(i).GetLocal(), m_pSorteo->Panel(i).GetVisitante()});
+        return v;
+    }
+    // The ids of the group rows, box by box (boxes 0..3, rows 0..3).
+    std::vector<int> FilasGrupos()
+    {
+        std::vector<int> v;
+        for (int b = 0; b < 4; ++b)
+            for (int r = 0; r < 4; ++r)
+                v.push_back(m_pSorteo->FilaDeCaja(b, r).GetEquipo());
+        return v;
+    }
+    std::vector<std::string> TitulosCajas()
+    {
+        std::vector<std::string> v;
+        for (int b = 0; b < 4; ++b)
+            v.push_back(m_pSorteo->Caja(b).Titulo().GetText());
+        return v;
+    }
+    static std::string Grupo(const char* letra) { return std::string(tx_pantallasorteo::TEXT_GRUPO) + " " + letra; }
+
+    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
+    std::unique_ptr<CPantallaSorteo> m_pSorteo;
+    CCompSorteo m_Comp;
+};
+
+TEST_F(PantallaSorteoPrueba, SoloSeMuestraConUnClubHumanoConLaMarcaYConEquipos)
+{
+    struct Caso {
+        const char* que;
+        bool humano;
+        uint8_t mostrar;
+        uint8_t online;
+        int equipos;
+        bool grupos;
+        int esperado;
+    };
+    const Caso casos[] = {
+        {"pairs with the human club", true, 1, 0, 8, false, 1},
+        {"pairs without a human club", false, 1, 0, 8, false, 0},
+        {"groups without a human club", false, 1, 0, 16, true, 0},
+        {"show flag off", true, 0, 0, 8, false, 0},
+        {"no teams (pairs)", true, 1, 0, 0, false, 0},
+        {"one team: no match", true, 1, 0, 1, false, 0},
+        {"no teams (groups)", true, 1, 0, 0, true, 0},
+        {"online without a human club (pairs)", false, 1, 1, 8, false, 1},
+        {"online without a human club (groups)", false, 1, 1, 16, true, 1},
+    };
+    for (const Caso& c : casos) {
+        CContextoJuego::m_bMostrarPartidos = c.mostrar;
+        CContextoJuego::m_bPartidaOnline = c.online;
+        // Without the human club the draw takes clubs from 121 on, which no manager runs.
+        const uint16_t primero = c.humano ? kPrimerClub : static_cast<uint16_t>(kPrimerClub + 20);
+        const int r = c.grupos ? CrearGrupos(Equipos(c.equipos, primero))
+                               : CrearPares(Partidos(std::max(c.equipos / 2, 1), primero), c.equipos);
+        EXPECT_EQ(r, c.esperado) << c.que;
+        EXPECT_EQ(m_pSorteo->IsCreated(), c.esperado == 1) << c.que;
+        m_pSorteo.reset();
+    }
+}
+
+TEST_F(PantallaSorteoPrueba, ElDisenoVaPorElTipoYElTamanoDelSorteo)
+{
+    struct Caso {
+        int equipos;
+        bool grupos;
+        int diseno;
+        int panelesPagina;
+        const char* fondo;
+        bool scroll;
+        bool masGrupos;
+    };
+    const Caso casos[] = {
+        {8, false, CPantallaSorteo::kCuatroParejas, 4, "Graficos\\comps\\sorteo\\sorteo4_fondo.jpg", false, false},
+        {4, false, CPantallaSorteo::kDosParejas, 2, "Graficos\\comps\\sorteo\\sorteo2_fondo.jpg", false, false},
+        {6, false, CPantallaSorteo::kParejas, 8, "Graficos\\comps\\sorteo\\sorteo16_fondo.jpg", false, false},
+        {10, false, CPantallaSorteo::kParejas, 8, "Graficos\\comps\\sorteo\\sorteo16_fondo.jpg", false, false},
+        {64, false, CPantallaSorteo::kParejas, 8, "Graficos\\comps\\sorteo\\sorteo16_fondo.jpg", true, false},
+        {16, true, CPantallaSorteo::kCuatroGrupos, 8, "Graficos\\comps\\sorteo\\sorteogrupos_fondo.jpg", false, false},
+        {32, true, CPantallaSorteo::kOchoGrupos, 8, "Graficos\\comps\\sorteo\\sorteogrupos_fondo.jpg", false, true},
+    };
+    for (const Caso& c : casos) {
+        ASSERT_EQ(c.grupos ? CrearGrupos(Equipos(c.equipos)) : CrearPares(Partidos(c.equipos / 2), c.equipos), 1)
+            << c.equipos;
+        EXPECT_EQ(m_pSorteo->GetDiseno(), c.diseno) << c.equipos;
+        EXPECT_EQ(m_pSorteo->GetPanelesPagina(), c.panelesPagina) << c.equipos;
+        EXPECT_STREQ(m_pSorteo->GetRutaFondo(), c.fondo) << c.equipos;
+        EXPECT_EQ(m_pSorteo->Scroll().IsCreated(), c.scroll) << c.equipos;
+        EXPECT_EQ(m_pSorteo->BotonMasGrupos().IsCreated(), c.masGrupos) << c.equipos;
+        if (c.masGrupos)
+            EXPECT_FALSE(m_pSorteo->BotonMasGrupos().IsEnabled()) << "until the last team is placed";
+        EXPECT_TRUE(m_pSorteo->BotonTerminar().IsEnabled()) << c.equipos;
+        EXPECT_EQ(m_pSorteo->Rodillo().IsCreated(), !c.grupos) << c.equipos;
+        EXPECT_EQ(m_pSorteo->RodilloGrupos().IsCreated(), c.grupos) << c.equipos;
+        m_pSorteo.reset();
+    }
+}
+
+TEST_F(PantallaSorteoPrueba, LasColumnasDelRodilloSeLlenanDesdeElFinalDeLaLista)
+{
+    struct Caso {
+        int partidos;
+        std::vector<int> izquierda;  // match of each left row, top to bottom
+        std::vector<int> derecha;
+    };
+    const Caso casos[] = {
+        {2, {0, 1, 0, 1, 0, 1, 0}, {1, 0, 1, 0, 1, 0, 1}},
+        {4, {0, 1, 0, 1, 2, 3, 0}, {3, 2, 1, 0, 1, 0, 1}},
+        {8, {2, 3, 4, 5, 6, 7, 0}, {7, 6, 5, 4, 3, 2, 1}},
+    };
+    for (const Caso& c : casos) {
+        ASSERT_EQ(CrearPares(Partidos(c.partidos), 2 * c.partidos), 1);
+        const CRodilloSorteo& r = m_pSorteo->Rodillo();
+        for (int i = 0; i < CRodilloSorteo::kFilas; ++i) {
+            EXPECT_EQ(r.FilaIzquierda(i).GetEntrada().m_nEquipo, kPrimerClub + 2 * c.izquierda[static_cast<size_t>(i)])
+                << c.partidos << " matches, left row " << i;
+            EXPECT_EQ(r.FilaDerecha(i).GetEntrada().m_nEquipo, kPrimerClub + 2 * c.derecha[static_cast<size_t>(i)] + 1)
+                << c.partidos << " matches, right row " << i;
+        }
+        m_pSorteo.reset();
+    }
+}
+
+TEST_F(PantallaSorteoPrueba, ElRodilloFrenaCentraYEntregaCadaParejaEnOrden)
+{
+    ASSERT_EQ(CrearPares(Partidos(8), 16), 1);
+    CRodilloSorteo& r = m_pSorteo->Rodillo();
+    // Eight matches: the left column's target (home of match 0) stands in its bottom row, so its next
+    // three moves bring it to the centre after waits of 200, 400 and 20 ms.
+    ASSERT_EQ(r.FilaIzquierda(6).GetEntrada().m_nEquipo, kPrimerClub);
+    std::vector<uint32_t> izquierda;
+    for (int i = 0; i < 3; ++i) {
+        r.GFXEvTimer(CRodilloSorteo::kTimerIzquierda, 1);
+        izquierda.push_back(r.GetPeriodoIzquierda());
+    }
+    EXPECT_EQ(izquierda, (std::vector<uint32_t>{200, 400, 20}));
+    EXPECT_EQ(r.FilaIzquierda(CRodilloSorteo::kCentro).GetEntrada().m_nEquipo, kPrimerClub);
+    EXPECT_FALSE(r.Listo()) << "the right column is still rolling";
+    // A centred column does not move any more.
+    r.GFXEvTimer(CRodilloSorteo::kTimerIzquierda, 1);
+    EXPECT_EQ(r.FilaIzquierda(CRodilloSorteo::kCentro).GetEntrada().m_nEquipo, kPrimerClub);
+    // The right column brings the away team of match 0 in from the top after seven moves, then slows
+    // down; once both are centred the pause starts.
+    std::vector<uint32_t> derecha;
+    for (int i = 0; i < 20 && !r.Listo(); ++i) {
+        r.GFXEvTimer(CRodilloSorteo::kTimerDerecha, 1);
+        derecha.push_back(r.GetPeriodoDerecha());
+    }
+    EXPECT_EQ(derecha, (std::vector<uint32_t>{30, 30, 30, 30, 30, 30, 30, 200, 400, 2600}));
+    EXPECT_TRUE(r.Listo());
+    EXPECT_EQ(r.GetPeriodoIzquierda(), CRodilloSorteo::kPausaPareja_ms);
+    EXPECT_EQ(m_pSorteo->PanelPareja().GetLocal(), kPrimerClub);
+    EXPECT_EQ(m_pSorteo->PanelPareja().GetVisitante(), kPrimerClub + 1);
+    EXPECT_EQ(m_pSorteo->GetMostrados(), 0) << "nothing is handed on before the pause";
+    // The next event ends the pause: the pair goes to the first panel and the reel rolls on.
+    r.GFXEvTimer(CRodilloSorteo::kTimerIzquierda, 1);
+    EXPECT_EQ(m_pSorteo->GetMostrados(), 1);
+    EXPECT_EQ(Paneles(1), (std::vector<std::pair<int, int>>{{kPrimerClub, kPrimerClub + 1}}));
+    EXPECT_EQ(r.GetActual(), 1);
+    EXPECT_FALSE(r.Listo());
+    // On the virtual clock the others follow in order and the reel stops.
+    GFXAvanzarReloj(600000);
+    std::vector<std::pair<int, int>> esperados;
+    for (const CPartido& p : Partidos(8))
+        esperados.push_back({p.m_nLocal, p.m_nVisitante});
+    EXPECT_EQ(Paneles(8), esperados);
+    EXPECT_TRUE(r.Completo());
+    EXPECT_FALSE(r.HasTimer(CRodilloSorteo::kTimerIzquierda));
+    EXPECT_FALSE(r.HasTimer(CRodilloSorteo::kTimerDerecha));
+    EXPECT_FALSE(m_pSorteo->BotonTerminar().IsEnabled());
+    EXPECT_EQ(m_pSorteo->PanelPareja().GetLocal(), esperados.back().first) << "the last pair stays in the detail panel";
+    // Every revealed team keeps its drawn style.
+    for (int i = 0; i < CRodilloSorteo::kFilas; ++i) {
+        EXPECT_EQ(r.FilaIzquierda(i).GetEntrada().m_bSorteado, 1) << i;
+        EXPECT_EQ(r.FilaDerecha(i).GetEntrada().m_bSorteado, 1) << i;
+    }
+}
+
+TEST_F(PantallaSorteoPrueba, LaVistaAvanzaConOchoPanelesLlenosYTerminarLlenaTodo)
+{
+    // 40 teams: 20 matches, a scroll bar; after 10 pairs the view shows pairs 2 to 9.
+    ASSERT_EQ(CrearPares(Partidos(20), 40), 1);
+    const std::vector<CPartido> p = Partidos(20);
+    for (int i = 0; i < 10; ++i)
+        m_pSorteo->AnadirEmparejamiento(p[static_cast<size_t>(i)].m_nLocal, p[static_cast<size_t>(i)].m_nVisitante);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(m_pSorteo->Panel(i).GetLocal(), p[static_cast<size_t>(i + 2)].m_nLocal) << i;
+    EXPECT_EQ(m_pSorteo->Scroll().GetRange(), 10);
+    EXPECT_TRUE(m_pSorteo->BotonTerminar().IsEnabled());
+    m_pSorteo->Terminar();
+    EXPECT_EQ(m_pSorteo->Scroll().GetRange(), 20) << "every pair can be scrolled to";
+    EXPECT_FALSE(m_pSorteo->BotonTerminar().IsEnabled());
+    EXPECT_TRUE(m_pSorteo->Terminado());
+    m_pSorteo->Desplazar(12);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(m_pSorteo->Panel(i).GetLocal(), p[static_cast<size_t>(12 + i)].m_nLocal) << i;
+    EXPECT_EQ(m_pSorteo->Scroll().GetPos(), 12);
+    m_pSorteo.reset();
+
+    // Finishing before anything was revealed fills the panels at once: 4 of 4, 2 of 2, 8 of 20.
+    struct Caso {
+        int partidos;
+        int llenos;
+    };
+    for (const Caso& c : {Caso{4, 4}, Caso{2, 2}, Caso{20, 8}, Caso{3, 3}}) {
+        ASSERT_EQ(CrearPares(Partidos(c.partidos), 2 * c.partidos), 1);
+        m_pSorteo->Terminar();
+        const std::vector<CPartido> q = Partidos(c.partidos);
+        for (int i = 0; i < c.llenos; ++i) {
+            const uint16_t local = c.partidos == 2 ? m_pSorteo->PanelGrande(i).GetLocal() : m_pSorteo->Panel(i).GetLocal();
+            EXPECT_EQ(local, q[static_cast<size_t>(i)].m_nLocal) << c.partidos << " matches, panel " << i;
+        }
+        EXPECT_FALSE(m_pSorteo->Rodillo().HasTimer(CRodilloSorteo::kTimerIzquierda)) << c.partidos;
+        m_pSorteo.reset();
+    }
+}
+
+TEST_F(PantallaSorteoPrueba, ElEquipoDiecisieteLlevaLasCajasALosGruposEaH)
+{
+    const std::vector<uint16_t> e = Equipos(32);
+    ASSERT_EQ(CrearGrupos(e), 1);
+    EXPECT_EQ(TitulosCajas(), (std::vector<std::string>{Grupo("A"), Grupo("B"), Grupo("C"), Grupo("D")}));
+    for (int k = 0; k < 16; ++k)
+        m_pSorteo->AnadirEquipoGrupo(e[static_cast<size_t>(k)]);
+    EXPECT_EQ(m_pSorteo->FilaDeCaja(3, 3).GetEquipo(), e[15]);
+    m_pSorteo->AnadirEquipoGrupo(e[16]);
+    EXPECT_EQ(TitulosCajas(), (std::vector<std::string>{Grupo("E"), Grupo("F"), Grupo("G"), Grupo("H")}));
+    EXPECT_EQ(m_pSorteo->FilaDeCaja(0, 0).GetEquipo(), e[16]);
+    EXPECT_EQ(m_pSorteo->FilaDeCaja(3, 3).GetEquipo(), 0) << "groups A to D are gone";
+    EXPECT_FALSE(m_pSorteo->BotonMasGrupos().IsEnabled());
+    for (int k = 17; k < 32; ++k)
+        m_pSorteo->AnadirEquipoGrupo(e[static_cast<size_t>(k)]);
+    EXPECT_TRUE(m_pSorteo->Terminado());
+    EXPECT_TRUE(m_pSorteo->BotonMasGrupos().IsEnabled());
+    EXPECT_FALSE(m_pSorteo->BotonTerminar().IsEnabled());
+    EXPECT_EQ(FilasGrupos(), std::vector<int>(e.begin() + 16, e.end()));
+}
+
+TEST_F(PantallaSorteoPrueba, TerminarLosGruposMuestraLaUltimaPaginaYMasGruposVuelveALaPrimera)
+{
+    struct Caso {
+        int equipos;
+        int antes;  // teams placed before the finish
+        std::vector<std::string> titulos;
+        int desde;  // first team on view
+    };
+    const Caso casos[] = {
+        {32, 5, {Grupo("E"), Grupo("F"), Grupo("G"), Grupo("H")}, 16},
+        {32, 20, {Grupo("E"), Grupo("F"), Grupo("G"), Grupo("H")}, 16},
+        {16, 3, {Grupo("A"), Grupo("B"), Grupo("C"), Grupo("D")}, 0},
+    };
+    for (const Caso& c : casos) {
+        const std::vector<uint16_t> e = Equipos(c.equipos);
+        ASSERT_EQ(CrearGrupos(e), 1);
+        for (int k = 0; k < c.antes; ++k)
+            m_pSorteo->AnadirEquipoGrupo(e[static_cast<size_t>(k)]);
+        m_pSorteo->Terminar();
+        EXPECT_EQ(TitulosCajas(), c.titulos) << c.equipos << "/" << c.antes;
+        EXPECT_EQ(FilasGrupos(), std::vector<int>(e.begin() + c.desde, e.begin() + c.desde + 16))
+            << c.equipos << "/" << c.antes;
+        EXPECT_FALSE(m_pSorteo->RodilloGrupos().HasTimer(CRodilloSorteo::kTimerDerecha));
+        if (c.equipos == 32) {
+            ASSERT_TRUE(m_pSorteo->BotonMasGrupos().IsEnabled());
+            ASSERT_TRUE(GFXPostClickControl(&m_pSorteo->BotonMasGrupos()));
+            GFXProcesarMensajes();
+            EXPECT_EQ(TitulosCajas(), (std::vector<std::string>{Grupo("A"), Grupo("B"), Grupo("C"), Grupo("D")}));
+            EXPECT_EQ(FilasGrupos(), std::vector<int>(e.begin(), e.begin() + 16));
+            m_pSorteo->CambiarPaginaGrupos();
+            EXPECT_EQ(FilasGrupos(), std::vector<int>(e.begin() + 16, e.end()));
+        }
+        m_pSorteo.reset();
+    }
+}
+
+TEST_F(PantallaSorteoPrueba, ElRodilloDeGruposColocaCadaEquipoEnOrdenConSuPausa)
+{
+    const std::vector<uint16_t> e = Equipos(16);
+    ASSERT_EQ(CrearGrupos(e), 1);
+    CRodilloGrupos& r = m_pSorteo->RodilloGrupos();
+    // Roll until the first team is centred: the pause is 1000 ms, then the team is placed.
+    int eventos = 0;
+    while (!r.Listo() && eventos < 100) {
+        r.GFXEvTimer(CRodilloSorteo::kTimerDerecha, 1);
+        ++eventos;
+    }
+    ASSERT_TRUE(r.Listo());
+    EXPECT_EQ(r.GetPeriodoDerecha(), CRodilloSorteo::kPausaEquipo_ms);
+    EXPECT_EQ(m_pSorteo->PanelEquipo().GetEquipo(), e[0]);
+    EXPECT_EQ(m_pSorteo->GetMostrados(), 0);
+    GFXAvanzarReloj(600000);
+    EXPECT_TRUE(r.Completo());
+    EXPECT_EQ(FilasGrupos(), std::vector<int>(e.begin(), e.end()));
+    EXPECT_TRUE(m_pSorteo->Terminado());
+    EXPECT_FALSE(r.HasTimer(CRodilloSorteo::kTimerDerecha));
+}
+
+TEST_F(PantallaSorteoPrueba, SenalarUnaParejaSoloCuentaTrasElDesvelado)
+{
+    ASSERT_EQ(CrearPares(Partidos(4), 8), 1);
+    const std::vector<CPartido> p = Partidos(4);
+    m_pSorteo->AnadirEmparejamiento(p[0].m_nLocal, p[0].m_nVisitante);
+    m_pSorteo->AnadirEmparejamiento(p[1].m_nLocal, p[1].m_nVisitante);
+    m_pSorteo->PanelPareja().Mostrar(p[2].m_nLocal, p[2].m_nVisitante, false);
+    // During the reveal the detail panel keeps following the reel.
+    m_pSorteo->Notify(GFX_EV_RATON_DENTRO, &m_pSorteo->Panel(0));
+    EXPECT_EQ(m_pSorteo->PanelPareja().GetLocal(), p[2].m_nLocal);
+    m_pSorteo->Terminar();
+    m_pSorteo->Notify(GFX_EV_RATON_DENTRO, &m_pSorteo->Panel(1));
+    EXPECT_EQ(m_pSorteo->PanelPareja().GetLocal(), p[1].m_nLocal);
+    EXPECT_EQ(m_pSorteo->PanelPareja().GetVisitante(), p[1].m_nVisitante);
+}
+
+TEST_F(PantallaSorteoPrueba, UnaEliminatoriaAPartidoUnicoMuestraUnaSolaSede)
+{
+    struct Caso {
+        bool soloIda;
+        bool leyendas;
+        bool sedeVuelta;
+    };
+    for (const Caso& c : {Caso{true, false, false}, Caso{false, true, true}}) {
+        ASSERT_EQ(CrearPares(Partidos(2), 4, c.soloIda), 1);
+        CPanelTextosSorteo& panel = m_pSorteo->PanelPareja();
+        panel.Mostrar(kPrimerClub, kPrimerClub + 1, c.soloIda);
+        EXPECT_TRUE(panel.Estatico(CPanelTextosSorteo::kSedeIda).IsCreated()) << c.soloIda;
+        EXPECT_EQ(panel.Estatico(CPanelTextosSorteo::kIda).IsCreated(), c.leyendas) << c.soloIda;
+        EXPECT_EQ(panel.Estatico(CPanelTextosSorteo::kVuelta).IsCreated(), c.leyendas) << c.soloIda;
+        EXPECT_EQ(panel.Estatico(CPanelTextosSorteo::kSedeVuelta).IsCreated(), c.sedeVuelta) << c.soloIda;
+        if (c.leyendas)
+            EXPECT_STREQ(panel.Estatico(CPanelTextosSorteo::kIda).GetText(), tx_MIXED::TX_IDA);
+        EXPECT_STREQ(panel.Estatico(CPanelTextosSorteo::kNombreLocal).GetText(), "Club 101");
+        m_pSorteo.reset();
+    }
+}
+
+TEST_F(PantallaSorteoPrueba, LaPantallaCopiaLosPartidosYNoMuestraUnEquipoSinFicha)
+{
+    std::vector<CPartido> p = Partidos(3);
+    p[2].m_nVisitante = 999;  // no such club
+    ASSERT_EQ(CrearPares(p, 6), 1);
+    // The caller's list may go away or change: the screen reveals what it was given.
+    p[0].m_nLocal = 555;
+    p.clear();
+    p.shrink_to_fit();
+    m_pSorteo->Terminar();
+    EXPECT_EQ(m_pSorteo->Panel(0).GetLocal(), kPrimerClub);
+    // The unknown club is kept as an id but nothing of it is shown.
+    EXPECT_EQ(m_pSorteo->Panel(2).GetVisitante(), 999);
+    EXPECT_TRUE(m_pSorteo->Panel(2).Estatico(2).IsCreated()) << "the home name";
+    EXPECT_FALSE(m_pSorteo->Panel(2).Estatico(3).IsCreated()) << "no away name";
+    m_pSorteo->PanelPareja().Mostrar(kPrimerClub + 4, 999, false);
+    EXPECT_FALSE(m_pSorteo->PanelPareja().Estatico(CPanelTextosSorteo::kNombreVisitante).IsCreated());
+    EXPECT_FALSE(m_pSorteo->PanelPareja().Estatico(CPanelTextosSorteo::kSedeVuelta).IsCreated());
+    // The reel row of the unknown club paints no text.
+    const CRodilloSorteo& r = m_pSorteo->Rodillo();
+    for (int i = 0; i < CRodilloSorteo::kFilas; ++i) {
+        auto& fila = const_cast<CCasillaRodillo&>(r.FilaDerecha(i));
+        const std::vector<SDibujoTexto> textos = TextosDe(fila);
+        if (fila.GetEntrada().m_nEquipo == 999)
+            EXPECT_TRUE(textos.empty()) << i;
+        else
+            EXPECT_EQ(textos.size(), 1u) << i;
+    }
+}
+
+TEST_F(PantallaSorteoPrueba, LaPresentacionInstaladaCorreYDevuelveElResultado)
+{
+    PantallaSorteo::Instalar();
+    const std::vector<CPartido> p = Partidos(2);
+    CDatosSorteo d;
+    d.m_nCompeticion = 3000;
+    d.m_nEquipos = 4;
+    d.m_pIda = p.data();
+    d.m_szTitulo = "COPA";
+    d.m_szSubtitulo = "FINAL";
+    // Shown: continue ends it with 915.
+    CGFXGuion guion;
+    guion.Accion([] {
+        auto* s = dynamic_cast<CPantallaSorteo*>(CRORIridow::modalWindow);
+        ASSERT_NE(s, nullptr);
+        EXPECT_STREQ(s->TituloSorteo().GetText(), "COPA");
+        EXPECT_STREQ(s->SubtituloSorteo().GetText(), "FINAL");
+        s->Continuar();
+    });
+    guion.Encolar();
+    EXPECT_EQ(PantallasComp::MostrarSorteo(d), 915);
+    // Not shown (no human club): 915 without a screen.
+    const std::vector<CPartido> q = Partidos(2, kPrimerClub + 30);
+    d.m_pIda = q.data();
+    int resultado = 0;
+    EXPECT_FALSE(PantallaSorteo::Mostrar(d, resultado));
+    EXPECT_EQ(PantallasComp::MostrarSorteo(d), 915);
+    EnlacePantallasComp().m_pMostrarSorteo = nullptr;
+}
+
+TEST_F(PantallaSorteoPrueba, ElMundoDeEjemploTraeLasImagenesDelSorteo)
+{
+    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    for (int i = 0; i < NumRutasSorteoMundo(); ++i) {
+        CGFXSurface s;
+        EXPECT_TRUE(s.Create(RutaSorteoMundo(i), 0, -1, 32)) << RutaSorteoMundo(i);
+    }
+    CGFXSurface s;
+    EXPECT_TRUE(s.Create(m_Comp.GetImagenSorteo(0), 0, -1, 32));
+    EXPECT_GT(NumGraficosSorteoMundo(), NumRutasSorteoMundo());
+}
+
+}  // namespace

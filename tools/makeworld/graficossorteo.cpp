@@ -1,0 +1,114 @@
+// The draw screen's stand-in pictures: each plain, of the size the screen places it at.
+#include "tools/makeworld/graficossorteo.h"
+
+#include <string>
+
+#include "tools/makeworld/graficosbase.h"
+
+namespace {
+
+int g_nGraficosSorteo = 0;
+
+constexpr const char* kCarpetaSorteo = "Graficos\\comps\\sorteo\\";
+
+// The competitions' draw pictures (334 x 173, behind the title of the draw).
+constexpr const char* kImagenesCompeticion[] = {
+    "cccup.jpg",          "charity.jpg",         "copa_Belgica.jpg",  "copa_Escocia.jpg",
+    "copa_Holandesa.jpg", "copa_Portugal.jpg",   "copa_alemana.jpg",  "copa_europa.jpg",
+    "copa_fa.jpg",        "copa_francia.jpg",    "copa_italia.jpg",   "copa_libertadores.jpg",
+    "copa_rey.jpg",       "copa_uefa.jpg",       "copa_virtual.jpg",
+};
+
+constexpr const char* kRutasSorteo[] = {
+    "Graficos\\comps\\sorteo\\sorteogrupos_fondo.jpg",
+    "Graficos\\comps\\sorteo\\sorteo16_fondo.jpg",
+    "Graficos\\comps\\sorteo\\sorteo4_fondo.jpg",
+    "Graficos\\comps\\sorteo\\sorteo2_fondo.jpg",
+    "Graficos\\comps\\sorteo\\degradado.bmp",
+    "Graficos\\comps\\sorteo\\degradado_alpha.bmp",
+    "Graficos\\comps\\sorteo\\fondo_1jugador.bmp",
+    "Graficos\\botones\\general\\bot_off.bmp",
+    "Graficos\\botones\\general\\bot_off_alpha.bmp",
+    "Graficos\\botones\\general\\bot_on.bmp",
+    "Graficos\\botones\\general\\bot_on_alpha.bmp",
+};
+
+bool GrabarSorteo(const std::string& ruta, const CImagenMundo& img)
+{
+    return GraficosMundo::Grabar(ruta, img, g_nGraficosSorteo);
+}
+
+// A draw background: a dark blue field with the light boxes where the reel, the detail panel and the
+// list of pairs (or the group boxes) stand.
+CImagenMundo FondoSorteo(bool grupos)
+{
+    CImagenMundo img = GraficosMundo::Rampa(800, 600, {20, 40, 90}, {6, 12, 35}, {70, 100, 160}, 24);
+    const uint8_t caja = img.Color({34, 60, 118});
+    const uint8_t borde = img.Color({110, 150, 210});
+    auto marco = [&](int x0, int y0, int x1, int y1) {
+        img.Rectangulo(x0, y0, x1, y1, borde);
+        img.Rectangulo(x0 + 1, y0 + 1, x1 - 1, y1 - 1, caja);
+    };
+    marco(3, 232, 331, 376);   // the reel
+    marco(3, 377, 360, 541);   // the detail panel
+    marco(378, 30, 598, 56);   // the heading
+    if (grupos) {
+        marco(343, 118, 491, 280);
+        marco(343, 312, 491, 474);
+        marco(480, 118, 658, 280);
+        marco(480, 312, 658, 474);
+    } else {
+        marco(335, 108, 633, 510);
+    }
+    return img;
+}
+
+}  // namespace
+
+bool EscribirGraficosSorteoMundo()
+{
+    g_nGraficosSorteo = 0;
+    const std::string carpeta = kCarpetaSorteo;
+    bool ok = GrabarSorteo(carpeta + "sorteogrupos_fondo.jpg", FondoSorteo(true));
+    for (const char* f : {"sorteo16_fondo.jpg", "sorteo4_fondo.jpg", "sorteo2_fondo.jpg"})
+        ok = ok && GrabarSorteo(carpeta + f, FondoSorteo(false));
+    // The reel's gradient: light in the middle row, darker towards the edges, seen through its mask.
+    {
+        CImagenMundo img(326, 140, 0);
+        for (int y = 0; y < 140; ++y) {
+            const int d = y < 70 ? 70 - y : y - 69;
+            const uint8_t v = static_cast<uint8_t>(235 - d * 2);
+            img.Rectangulo(0, y, 326, y + 1, img.Color({v, v, static_cast<uint8_t>(v > 20 ? v - 20 : 0)}));
+        }
+        img.Rectangulo(0, 58, 326, 60, img.Color({255, 180, 0}));
+        img.Rectangulo(0, 79, 326, 81, img.Color({255, 180, 0}));
+        ok = ok && GrabarSorteo(carpeta + "degradado.bmp", img);
+        ok = ok && GrabarSorteo(carpeta + "degradado_alpha.bmp", GraficosMundo::Mascara(326, 140, 255));
+    }
+    ok = ok && GrabarSorteo(carpeta + "fondo_1jugador.bmp",
+                            GraficosMundo::Rampa(326, 140, {220, 225, 235}, {150, 160, 185}, {90, 100, 130}, 16));
+    for (const char* f : kImagenesCompeticion) {
+        CImagenMundo img = GraficosMundo::Rampa(334, 173, {60, 90, 150}, {15, 30, 70}, {150, 180, 230}, 16);
+        const uint8_t oro = img.Color({230, 190, 60});
+        img.Elipse(60, 70, 30, 40, oro);
+        img.Rectangulo(50, 105, 70, 130, oro);
+        img.Rectangulo(38, 130, 82, 138, oro);
+        ok = ok && GrabarSorteo(carpeta + f, img);
+    }
+    return ok;
+}
+
+int NumGraficosSorteoMundo()
+{
+    return g_nGraficosSorteo;
+}
+
+int NumRutasSorteoMundo()
+{
+    return static_cast<int>(sizeof kRutasSorteo / sizeof kRutasSorteo[0]);
+}
+
+const char* RutaSorteoMundo(int i)
+{
+    return i >= 0 && i < NumRutasSorteoMundo() ? kRutasSorteo[i] : nullptr;
+}

@@ -1,0 +1,11 @@
+// The sample world's plain stand-ins for the draw screen's pictures: its four backgrounds, the reels'
+// gradient and single-column strip, and each competition's draw picture.
+#pragma once
+
+// Writes every picture into the game folder; false when one could not be written.
+bool EscribirGraficosSorteoMundo();
+// Number of pictures the last call wrote.
+int NumGraficosSorteoMundo();
+// The fixed paths the draw screen and the competitions' draw pictures load (the tests look for each).
+int NumRutasSorteoMundo();
+const char* RutaSorteoMundo(int i);
