@@ -31,6 +31,7 @@
 #include "screens/competitions/info/pantallaprogresoliga.h"
 #include "screens/competitions/info/pantallaresultados.h"
 #include "screens/competitions/info/pantallasorteo.h"
+#include "screens/competitions/info/ventanavisionado.h"
 #include "screens/competitions/widgets/paginaspantalla.h"
 
 namespace {
@@ -141,6 +142,8 @@ void InstalarPaginasCompeticion()
     FabricaPantallas::SetCreadorPantalla(CPantallaCalendario::kIdPantalla, &CrearPantallaCalendario);
     FabricaPantallas::SetCreadorPantalla(CPantallaProgresoLiga::kIdPantalla, &CrearPantallaProgresoLiga);
     CKlbGFXDialog::s_pTienePagina = &InstalarPaginasTienePagina;
+    // The window that announces a watched match between computer-managed clubs.
+    FabricaPantallas::SetCreadorPantalla(CVentanaVisionadoPartido::kIdPantalla, &CrearVentanaVisionadoPartido);
     // The draw screen of every drawing competition.
     PantallaSorteo::Instalar();
 }

@@ -177,8 +177,9 @@ TEST_F(PantallaSorteoPrueba, ElDisenoVaPorElTipoYElTamanoDelSorteo)
         EXPECT_STREQ(m_pSorteo->GetRutaFondo(), c.fondo) << c.equipos;
         EXPECT_EQ(m_pSorteo->Scroll().IsCreated(), c.scroll) << c.equipos;
         EXPECT_EQ(m_pSorteo->BotonMasGrupos().IsCreated(), c.masGrupos) << c.equipos;
-        if (c.masGrupos)
+        if (c.masGrupos) {
             EXPECT_FALSE(m_pSorteo->BotonMasGrupos().IsEnabled()) << "until the last team is placed";
+        }
         EXPECT_TRUE(m_pSorteo->BotonTerminar().IsEnabled()) << c.equipos;
         EXPECT_EQ(m_pSorteo->Rodillo().IsCreated(), !c.grupos) << c.equipos;
         EXPECT_EQ(m_pSorteo->RodilloGrupos().IsCreated(), c.grupos) << c.equipos;
@@ -415,8 +416,9 @@ TEST_F(PantallaSorteoPrueba, UnaEliminatoriaAPartidoUnicoMuestraUnaSolaSede)
         EXPECT_EQ(panel.Estatico(CPanelTextosSorteo::kIda).IsCreated(), c.leyendas) << c.soloIda;
         EXPECT_EQ(panel.Estatico(CPanelTextosSorteo::kVuelta).IsCreated(), c.leyendas) << c.soloIda;
         EXPECT_EQ(panel.Estatico(CPanelTextosSorteo::kSedeVuelta).IsCreated(), c.sedeVuelta) << c.soloIda;
-        if (c.leyendas)
+        if (c.leyendas) {
             EXPECT_STREQ(panel.Estatico(CPanelTextosSorteo::kIda).GetText(), tx_MIXED::TX_IDA);
+        }
         EXPECT_STREQ(panel.Estatico(CPanelTextosSorteo::kNombreLocal).GetText(), "Club 101");
         m_pSorteo.reset();
     }
