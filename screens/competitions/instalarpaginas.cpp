@@ -28,6 +28,7 @@
 #include "app/klbgfxdialog.h"
 #include "screens/competitions/info/pantallacalendario.h"
 #include "screens/competitions/info/pantallaclasificacion.h"
+#include "screens/competitions/info/pantallafinaljornada.h"
 #include "screens/competitions/info/pantallaprogresoliga.h"
 #include "screens/competitions/info/pantallaresultados.h"
 #include "screens/competitions/info/pantallasorteo.h"
@@ -142,6 +143,7 @@ void InstalarPaginasCompeticion()
     FabricaPantallas::SetCreadorPantalla(CPantallaCalendario::kIdPantalla, &CrearPantallaCalendario);
     FabricaPantallas::SetCreadorPantalla(CPantallaProgresoLiga::kIdPantalla, &CrearPantallaProgresoLiga);
     CKlbGFXDialog::s_pTienePagina = &InstalarPaginasTienePagina;
+    FabricaPantallas::SetCreadorPantalla(CPantallaFinalJornada::kIdPantalla, &CrearPantallaFinalJornada);
     // The window that announces a watched match between computer-managed clubs.
     FabricaPantallas::SetCreadorPantalla(CVentanaVisionadoPartido::kIdPantalla, &CrearVentanaVisionadoPartido);
     // The draw screen of every drawing competition.

@@ -31,7 +31,14 @@ constexpr const char* kRutasSorteo[] = {
     "Graficos\\botones\\general\\bot_off_alpha.bmp",
     "Graficos\\botones\\general\\bot_on.bmp",
     "Graficos\\botones\\general\\bot_on_alpha.bmp",
+    "Graficos\\lineas\\linea09.bmp",
+    "Graficos\\lineas\\linea09_titulo.bmp",
+    "Graficos\\lineas\\linea09_titulo_alpha.bmp",
+    "Graficos\\comps\\resultados globales\\fondo_resultados globales.jpg",
 };
+
+// The first-row places of the six end-of-matchday panels.
+constexpr int kCajasFinal[6][2] = {{0, 130}, {318, 130}, {0, 258}, {0, 389}, {318, 389}, {318, 258}};
 
 bool GrabarSorteo(const std::string& ruta, const CImagenMundo& img)
 {
@@ -94,6 +101,26 @@ bool EscribirGraficosSorteoMundo()
         img.Rectangulo(50, 105, 70, 130, oro);
         img.Rectangulo(38, 130, 82, 138, oro);
         ok = ok && GrabarSorteo(carpeta + f, img);
+    }
+    // The end-of-matchday results: the match row, the heading bar and the background with its ten
+    // country panels.
+    ok = ok && GrabarSorteo("Graficos\\lineas\\linea09.bmp",
+                            GraficosMundo::Rampa(291, 15, {235, 228, 200}, {205, 196, 160}, {150, 140, 100}, 6));
+    ok = ok && GrabarSorteo("Graficos\\lineas\\linea09_titulo.bmp",
+                            GraficosMundo::Rampa(291, 15, {250, 200, 70}, {215, 160, 40}, {160, 110, 20}, 6));
+    ok = ok && GrabarSorteo("Graficos\\lineas\\linea09_titulo_alpha.bmp", GraficosMundo::Mascara(291, 15, 255));
+    {
+        CImagenMundo img = GraficosMundo::Rampa(800, 548, {24, 60, 40}, {8, 24, 16}, {70, 130, 90}, 24);
+        const uint8_t caja = img.Color({36, 84, 58});
+        const uint8_t borde = img.Color({110, 170, 130});
+        for (const int* l : {kCajasFinal[0], kCajasFinal[1], kCajasFinal[2], kCajasFinal[3], kCajasFinal[4],
+                             kCajasFinal[5]}) {
+            // x, y of the panel's first row in screen coordinates: the background starts 52 lower.
+            const int x = l[0], y = l[1] - 52;
+            img.Rectangulo(x + 20, y - 76, x + 314, y + 92, borde);
+            img.Rectangulo(x + 21, y - 75, x + 313, y + 91, caja);
+        }
+        ok = ok && GrabarSorteo("Graficos\\comps\\resultados globales\\fondo_resultados globales.jpg", img);
     }
     return ok;
 }

@@ -1,5 +1,6 @@
-// The sample world's plain stand-ins for the draw screen's pictures: its four backgrounds, the reels'
-// gradient and single-column strip, and each competition's draw picture.
+// The sample world's plain stand-ins for the draw screen's pictures (its four backgrounds, the reels'
+// gradient and single-column strip, each competition's draw picture) and for the end-of-matchday
+// results (rows, heading bar, background).
 #pragma once
 
 // Writes every picture into the game folder; false when one could not be written.
