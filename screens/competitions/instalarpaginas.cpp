@@ -32,6 +32,7 @@
 #include "screens/competitions/info/pantallaprogresoliga.h"
 #include "screens/competitions/info/pantallaresultados.h"
 #include "screens/competitions/info/pantallasorteo.h"
+#include "screens/competitions/info/pantallavisionado.h"
 #include "screens/competitions/info/ventanavisionado.h"
 #include "screens/competitions/widgets/paginaspantalla.h"
 
@@ -144,6 +145,7 @@ void InstalarPaginasCompeticion()
     FabricaPantallas::SetCreadorPantalla(CPantallaProgresoLiga::kIdPantalla, &CrearPantallaProgresoLiga);
     CKlbGFXDialog::s_pTienePagina = &InstalarPaginasTienePagina;
     FabricaPantallas::SetCreadorPantalla(CPantallaFinalJornada::kIdPantalla, &CrearPantallaFinalJornada);
+    FabricaPantallas::SetCreadorPantalla(CPantallaVisionadoPartidos::kIdPantalla, &CrearPantallaVisionadoPartidos);
     // The window that announces a watched match between computer-managed clubs.
     FabricaPantallas::SetCreadorPantalla(CVentanaVisionadoPartido::kIdPantalla, &CrearVentanaVisionadoPartido);
     // The draw screen of every drawing competition.

@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr uint16_t kItalia = 36;
-constexpr uint16_t kPortugal = 47;
-constexpr uint16_t kEscocia = 19;
+constexpr uint16_t kItaliaFJ = 36;
+constexpr uint16_t kPortugalFJ = 47;
+constexpr uint16_t kEscociaFJ = 19;
 
 // A league of one group whose matchdays the test plays.
 class CLigaFinal : public CCompeticionFalsa {
@@ -86,8 +86,6 @@ protected:
     void SetUp() override
     {
         PruebaPantallas::SetUp();
-        m_pPrincipal = std::make_unique<CGFXMainWindow>();
-        m_pPrincipal->Initialize();
         CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
         *CContextoJuego::m_pFechaActual = CNXDate(10, 9, 2000);
     }
@@ -95,7 +93,6 @@ protected:
     {
         delete m_pPantallaFJ;
         CContextoJuego::m_pListaCompeticiones->LiberarListas();
-        m_pPrincipal.reset();
         GFXIniciarPruebas();
         PruebaPantallas::TearDown();
     }
@@ -127,7 +124,6 @@ protected:
         return v;
     }
 
-    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
     std::vector<std::unique_ptr<CCompeticion>> m_aComps;
     CPantallaFinalJornada* m_pPantallaFJ = nullptr;
 };
@@ -153,7 +149,7 @@ TEST_F(FinalJornada, LaLigaMuestraSuUltimaJornadaCompleta)
         {0, true, {}},
         {0, false, {}},
     };
-    CLigaFinal& liga = Anadir(std::make_unique<CLigaFinal>(1100, kItalia, "Serie A"));
+    CLigaFinal& liga = Anadir(std::make_unique<CLigaFinal>(1100, kItaliaFJ, "Serie A"));
     for (const Caso& c : casos) {
         liga.m_aJornadas.clear();
         for (int j = 0; j < 8; ++j) {
@@ -175,7 +171,7 @@ TEST_F(FinalJornada, LaLigaMuestraSuUltimaJornadaCompleta)
 
 TEST_F(FinalJornada, LaCopaListaLosOchoDiasAnterioresDelMasReciente)
 {
-    CCopaFinal& copa = Anadir(std::make_unique<CCopaFinal>(3100, kItalia));
+    CCopaFinal& copa = Anadir(std::make_unique<CCopaFinal>(3100, kItaliaFJ));
     copa.m_aEquipos = {10, 20, 30, 40};
     // Two first legs on the 3rd and their second legs on the 8th; a match today (the 10th) and one
     // on the 1st (nine days before) fall outside the window; an unplayed one is left out.
@@ -194,7 +190,7 @@ TEST_F(FinalJornada, LaCopaListaLosOchoDiasAnterioresDelMasReciente)
 
 TEST_F(FinalJornada, SieteEntradasEnSeisFilasDesplazan)
 {
-    CLigaFinal& liga = Anadir(std::make_unique<CLigaFinal>(1100, kItalia, "Serie A"));
+    CLigaFinal& liga = Anadir(std::make_unique<CLigaFinal>(1100, kItaliaFJ, "Serie A"));
     std::vector<CPartido> jornada;
     for (int i = 0; i < 6; ++i)
         jornada.push_back(PartidoPrueba(static_cast<uint16_t>(100 + i), static_cast<uint16_t>(200 + i), 1, 1, true));
@@ -220,9 +216,9 @@ TEST_F(FinalJornada, SieteEntradasEnSeisFilasDesplazan)
 
 TEST_F(FinalJornada, LosPaisesPequenosCompartenUnSitioYSinCompeticionesNoHayNada)
 {
-    CLigaFinal& escocia = Anadir(std::make_unique<CLigaFinal>(1200, kEscocia, "Premier"));
+    CLigaFinal& escocia = Anadir(std::make_unique<CLigaFinal>(1200, kEscociaFJ, "Premier"));
     escocia.m_aJornadas = {{PartidoPrueba(10, 20, 1, 0, true)}};
-    CLigaFinal& portugal = Anadir(std::make_unique<CLigaFinal>(1201, kPortugal, "Liga"));
+    CLigaFinal& portugal = Anadir(std::make_unique<CLigaFinal>(1201, kPortugalFJ, "Liga"));
     portugal.m_aJornadas = {{PartidoPrueba(30, 40, 0, 1, true)}};
     CPantallaFinalJornada* p = Abrir();
     ASSERT_NE(p, nullptr);

@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr uint16_t kPrimerClub = 101;
-constexpr int kClubs = 64;
+constexpr uint16_t kPrimerClubSorteo = 101;
+constexpr int kClubsSorteo = 64;
 
 class CCompSorteo : public CCompeticionFalsa {
 public:
@@ -31,20 +31,18 @@ protected:
     void SetUp() override
     {
         PruebaPantallas::SetUp();
-        m_pPrincipal = std::make_unique<CGFXMainWindow>();
-        m_pPrincipal->Initialize();
         static std::vector<std::string> nombres;
         nombres.clear();
-        for (int i = 0; i < kClubs; ++i)
-            nombres.push_back("Club " + std::to_string(kPrimerClub + i));
+        for (int i = 0; i < kClubsSorteo; ++i)
+            nombres.push_back("Club " + std::to_string(kPrimerClubSorteo + i));
         CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-        equipos.m_aEquipos.SetSize(kClubs);
-        for (int i = 0; i < kClubs; ++i) {
-            equipos.m_aEquipos[i].m_nId = static_cast<uint16_t>(kPrimerClub + i);
+        equipos.m_aEquipos.SetSize(kClubsSorteo);
+        for (int i = 0; i < kClubsSorteo; ++i) {
+            equipos.m_aEquipos[i].m_nId = static_cast<uint16_t>(kPrimerClubSorteo + i);
             equipos.m_aEquipos[i].SetNombre(nombres[static_cast<size_t>(i)].c_str());
             equipos.m_aEquipos[i].SetNombreCorto(nombres[static_cast<size_t>(i)].c_str());
         }
-        HacerHumano(kPrimerClub);
+        HacerHumano(kPrimerClubSorteo);
         CContextoJuego::m_bMostrarPartidos = 1;
         CContextoJuego::m_pCompeticionActual = &m_Comp;
     }
@@ -53,12 +51,11 @@ protected:
         m_pSorteo.reset();
         CContextoJuego::m_pCompeticionActual = nullptr;
         CContextoJuego::m_bPartidaOnline = 0;
-        m_pPrincipal.reset();
         GFXIniciarPruebas();
         PruebaPantallas::TearDown();
     }
     // Matches between consecutive clubs from `primero` on: (p, p+1), (p+2, p+3) ...
-    static std::vector<CPartido> Partidos(int n, uint16_t primero = kPrimerClub)
+    static std::vector<CPartido> Partidos(int n, uint16_t primero = kPrimerClubSorteo)
     {
         std::vector<CPartido> v;
         for (int i = 0; i < n; ++i)
@@ -66,7 +63,7 @@ protected:
                                       0, 0, false));
         return v;
     }
-    static std::vector<uint16_t> Equipos(int n, uint16_t primero = kPrimerClub)
+    static std::vector<uint16_t> Equipos(int n, uint16_t primero = kPrimerClubSorteo)
     {
         std::vector<uint16_t> v;
         for (int i = 0; i < n; ++i)
@@ -109,7 +106,6 @@ protected:
     }
     static std::string Grupo(const char* letra) { return std::string(tx_pantallasorteo::TEXT_GRUPO) + " " + letra; }
 
-    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
     std::unique_ptr<CPantallaSorteo> m_pSorteo;
     CCompSorteo m_Comp;
 };
@@ -140,7 +136,7 @@ TEST_F(PantallaSorteoPrueba, SoloSeMuestraConUnClubHumanoConLaMarcaYConEquipos)
         CContextoJuego::m_bMostrarPartidos = c.mostrar;
         CContextoJuego::m_bPartidaOnline = c.online;
         // Without the human club the draw takes clubs from 121 on, which no manager runs.
-        const uint16_t primero = c.humano ? kPrimerClub : static_cast<uint16_t>(kPrimerClub + 20);
+        const uint16_t primero = c.humano ? kPrimerClubSorteo : static_cast<uint16_t>(kPrimerClubSorteo + 20);
         const int r = c.grupos ? CrearGrupos(Equipos(c.equipos, primero))
                                : CrearPares(Partidos(std::max(c.equipos / 2, 1), primero), c.equipos);
         EXPECT_EQ(r, c.esperado) << c.que;
@@ -203,9 +199,9 @@ TEST_F(PantallaSorteoPrueba, LasColumnasDelRodilloSeLlenanDesdeElFinalDeLaLista)
         ASSERT_EQ(CrearPares(Partidos(c.partidos), 2 * c.partidos), 1);
         const CRodilloSorteo& r = m_pSorteo->Rodillo();
         for (int i = 0; i < CRodilloSorteo::kFilas; ++i) {
-            EXPECT_EQ(r.FilaIzquierda(i).GetEntrada().m_nEquipo, kPrimerClub + 2 * c.izquierda[static_cast<size_t>(i)])
+            EXPECT_EQ(r.FilaIzquierda(i).GetEntrada().m_nEquipo, kPrimerClubSorteo + 2 * c.izquierda[static_cast<size_t>(i)])
                 << c.partidos << " matches, left row " << i;
-            EXPECT_EQ(r.FilaDerecha(i).GetEntrada().m_nEquipo, kPrimerClub + 2 * c.derecha[static_cast<size_t>(i)] + 1)
+            EXPECT_EQ(r.FilaDerecha(i).GetEntrada().m_nEquipo, kPrimerClubSorteo + 2 * c.derecha[static_cast<size_t>(i)] + 1)
                 << c.partidos << " matches, right row " << i;
         }
         m_pSorteo.reset();
@@ -218,18 +214,18 @@ TEST_F(PantallaSorteoPrueba, ElRodilloFrenaCentraYEntregaCadaParejaEnOrden)
     CRodilloSorteo& r = m_pSorteo->Rodillo();
     // Eight matches: the left column's target (home of match 0) stands in its bottom row, so its next
     // three moves bring it to the centre after waits of 200, 400 and 20 ms.
-    ASSERT_EQ(r.FilaIzquierda(6).GetEntrada().m_nEquipo, kPrimerClub);
+    ASSERT_EQ(r.FilaIzquierda(6).GetEntrada().m_nEquipo, kPrimerClubSorteo);
     std::vector<uint32_t> izquierda;
     for (int i = 0; i < 3; ++i) {
         r.GFXEvTimer(CRodilloSorteo::kTimerIzquierda, 1);
         izquierda.push_back(r.GetPeriodoIzquierda());
     }
     EXPECT_EQ(izquierda, (std::vector<uint32_t>{200, 400, 20}));
-    EXPECT_EQ(r.FilaIzquierda(CRodilloSorteo::kCentro).GetEntrada().m_nEquipo, kPrimerClub);
+    EXPECT_EQ(r.FilaIzquierda(CRodilloSorteo::kCentro).GetEntrada().m_nEquipo, kPrimerClubSorteo);
     EXPECT_FALSE(r.Listo()) << "the right column is still rolling";
     // A centred column does not move any more.
     r.GFXEvTimer(CRodilloSorteo::kTimerIzquierda, 1);
-    EXPECT_EQ(r.FilaIzquierda(CRodilloSorteo::kCentro).GetEntrada().m_nEquipo, kPrimerClub);
+    EXPECT_EQ(r.FilaIzquierda(CRodilloSorteo::kCentro).GetEntrada().m_nEquipo, kPrimerClubSorteo);
     // The right column brings the away team of match 0 in from the top after seven moves, then slows
     // down; once both are centred the pause starts.
     std::vector<uint32_t> derecha;
@@ -240,17 +236,19 @@ TEST_F(PantallaSorteoPrueba, ElRodilloFrenaCentraYEntregaCadaParejaEnOrden)
     EXPECT_EQ(derecha, (std::vector<uint32_t>{30, 30, 30, 30, 30, 30, 30, 200, 400, 2600}));
     EXPECT_TRUE(r.Listo());
     EXPECT_EQ(r.GetPeriodoIzquierda(), CRodilloSorteo::kPausaPareja_ms);
-    EXPECT_EQ(m_pSorteo->PanelPareja().GetLocal(), kPrimerClub);
-    EXPECT_EQ(m_pSorteo->PanelPareja().GetVisitante(), kPrimerClub + 1);
+    EXPECT_EQ(m_pSorteo->PanelPareja().GetLocal(), kPrimerClubSorteo);
+    EXPECT_EQ(m_pSorteo->PanelPareja().GetVisitante(), kPrimerClubSorteo + 1);
     EXPECT_EQ(m_pSorteo->GetMostrados(), 0) << "nothing is handed on before the pause";
     // The next event ends the pause: the pair goes to the first panel and the reel rolls on.
     r.GFXEvTimer(CRodilloSorteo::kTimerIzquierda, 1);
     EXPECT_EQ(m_pSorteo->GetMostrados(), 1);
-    EXPECT_EQ(Paneles(1), (std::vector<std::pair<int, int>>{{kPrimerClub, kPrimerClub + 1}}));
+    EXPECT_EQ(Paneles(1), (std::vector<std::pair<int, int>>{{kPrimerClubSorteo, kPrimerClubSorteo + 1}}));
     EXPECT_EQ(r.GetActual(), 1);
     EXPECT_FALSE(r.Listo());
-    // On the virtual clock the others follow in order and the reel stops.
-    GFXAvanzarReloj(600000);
+    // On the virtual clock the others follow in order and the reel stops (the clock moves in steps
+    // shorter than the shortest period, so that every timer event is delivered).
+    for (int i = 0; i < 100000 && !r.Completo(); ++i)
+        GFXAvanzarReloj(10);
     std::vector<std::pair<int, int>> esperados;
     for (const CPartido& p : Partidos(8))
         esperados.push_back({p.m_nLocal, p.m_nVisitante});
@@ -378,7 +376,8 @@ TEST_F(PantallaSorteoPrueba, ElRodilloDeGruposColocaCadaEquipoEnOrdenConSuPausa)
     EXPECT_EQ(r.GetPeriodoDerecha(), CRodilloSorteo::kPausaEquipo_ms);
     EXPECT_EQ(m_pSorteo->PanelEquipo().GetEquipo(), e[0]);
     EXPECT_EQ(m_pSorteo->GetMostrados(), 0);
-    GFXAvanzarReloj(600000);
+    for (int i = 0; i < 100000 && !r.Completo(); ++i)
+        GFXAvanzarReloj(10);
     EXPECT_TRUE(r.Completo());
     EXPECT_EQ(FilasGrupos(), std::vector<int>(e.begin(), e.end()));
     EXPECT_TRUE(m_pSorteo->Terminado());
@@ -411,7 +410,7 @@ TEST_F(PantallaSorteoPrueba, UnaEliminatoriaAPartidoUnicoMuestraUnaSolaSede)
     for (const Caso& c : {Caso{true, false, false}, Caso{false, true, true}}) {
         ASSERT_EQ(CrearPares(Partidos(2), 4, c.soloIda), 1);
         CPanelTextosSorteo& panel = m_pSorteo->PanelPareja();
-        panel.Mostrar(kPrimerClub, kPrimerClub + 1, c.soloIda);
+        panel.Mostrar(kPrimerClubSorteo, kPrimerClubSorteo + 1, c.soloIda);
         EXPECT_TRUE(panel.Estatico(CPanelTextosSorteo::kSedeIda).IsCreated()) << c.soloIda;
         EXPECT_EQ(panel.Estatico(CPanelTextosSorteo::kIda).IsCreated(), c.leyendas) << c.soloIda;
         EXPECT_EQ(panel.Estatico(CPanelTextosSorteo::kVuelta).IsCreated(), c.leyendas) << c.soloIda;
@@ -434,12 +433,12 @@ TEST_F(PantallaSorteoPrueba, LaPantallaCopiaLosPartidosYNoMuestraUnEquipoSinFich
     p.clear();
     p.shrink_to_fit();
     m_pSorteo->Terminar();
-    EXPECT_EQ(m_pSorteo->Panel(0).GetLocal(), kPrimerClub);
+    EXPECT_EQ(m_pSorteo->Panel(0).GetLocal(), kPrimerClubSorteo);
     // The unknown club is kept as an id but nothing of it is shown.
     EXPECT_EQ(m_pSorteo->Panel(2).GetVisitante(), 999);
     EXPECT_TRUE(m_pSorteo->Panel(2).Estatico(2).IsCreated()) << "the home name";
     EXPECT_FALSE(m_pSorteo->Panel(2).Estatico(3).IsCreated()) << "no away name";
-    m_pSorteo->PanelPareja().Mostrar(kPrimerClub + 4, 999, false);
+    m_pSorteo->PanelPareja().Mostrar(kPrimerClubSorteo + 4, 999, false);
     EXPECT_FALSE(m_pSorteo->PanelPareja().Estatico(CPanelTextosSorteo::kNombreVisitante).IsCreated());
     EXPECT_FALSE(m_pSorteo->PanelPareja().Estatico(CPanelTextosSorteo::kSedeVuelta).IsCreated());
     // The reel row of the unknown club paints no text.
@@ -476,7 +475,7 @@ TEST_F(PantallaSorteoPrueba, LaPresentacionInstaladaCorreYDevuelveElResultado)
     guion.Encolar();
     EXPECT_EQ(PantallasComp::MostrarSorteo(d), 915);
     // Not shown (no human club): 915 without a screen.
-    const std::vector<CPartido> q = Partidos(2, kPrimerClub + 30);
+    const std::vector<CPartido> q = Partidos(2, kPrimerClubSorteo + 30);
     d.m_pIda = q.data();
     int resultado = 0;
     EXPECT_FALSE(PantallaSorteo::Mostrar(d, resultado));

@@ -37,9 +37,9 @@ protected:
     void SetUp() override
     {
         PruebaPantallas::SetUp();
-        m_pPrincipal = std::make_unique<CGFXMainWindow>();
-        m_pPrincipal->Initialize();
         InstalarPaginasCompeticion();
+        for (CEquipo& e : CContextoJuego::m_pListaEquipos->m_aEquipos)
+            e.SetNombre(e.GetNombreCorto());
         m_Partido = PartidoPrueba(10, 20, 0, 0, false);
         m_Partido.m_bVer = 1;
         CContextoJuego::m_pPartidoActual = &m_Partido;
@@ -52,7 +52,6 @@ protected:
         CContextoJuego::m_pPartidoActual = nullptr;
         CContextoJuego::m_pCompeticionActual = nullptr;
         FabricaPantallas::SetCreadorPantalla(CVentanaVisionadoPartido::kIdPantalla, nullptr);
-        m_pPrincipal.reset();
         GFXIniciarPruebas();
         PruebaPantallas::TearDown();
     }
@@ -65,7 +64,6 @@ protected:
         return dynamic_cast<CVentanaVisionadoPartido*>(p);
     }
 
-    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
     CKlbGFXDialog* m_pVentana = nullptr;
     CPartido m_Partido;
     CCompVisionado m_Comp;
@@ -135,8 +133,11 @@ TEST_F(VentanaVisionado, SeguirVaAlPartidoYElBotonDelPartidoALasOpciones)
     for (const Caso& c : {Caso{kResultadoContinuar, kResultadoContinuar}, Caso{10002, kResultadoOpcionesPartido}}) {
         CVentanaVisionadoPartido* v = Abrir();
         ASSERT_NE(v, nullptr);
+        // The frame's button, pressed: its command goes through the window's map.
+        CRORIridow* boton = GFXBuscarControl(v, c.boton);
+        ASSERT_NE(boton, nullptr) << c.boton;
         CGFXGuion guion;
-        guion.Accion([&] { EXPECT_TRUE(GFXPostClickId(v, c.boton)) << c.boton; });
+        guion.Accion([&] { v->Notify(GFX_EV_CLICK, boton); });
         EXPECT_EQ(guion.EjecutarModal(*v), c.resultado) << c.boton;
     }
 }

@@ -35,6 +35,16 @@ constexpr const char* kRutasSorteo[] = {
     "Graficos\\lineas\\linea09_titulo.bmp",
     "Graficos\\lineas\\linea09_titulo_alpha.bmp",
     "Graficos\\comps\\resultados globales\\fondo_resultados globales.jpg",
+    "Graficos\\comps\\calendario visionar partidos\\fondo_visionar_partidos.jpg",
+    "Graficos\\comps\\calendario visionar partidos\\bar_competicion.bmp",
+    "Graficos\\comps\\calendario visionar partidos\\bar_competicion_alpha.bmp",
+    "Graficos\\comps\\calendario visionar partidos\\bar_jornada.bmp",
+    "Graficos\\comps\\calendario visionar partidos\\bar_jornada_alpha.bmp",
+    "Graficos\\comps\\calendario visionar partidos\\linea4_up_off.bmp",
+    "Graficos\\comps\\calendario visionar partidos\\linea4_center_on.bmp",
+    "Graficos\\comps\\calendario visionar partidos\\linea4_down_alpha.bmp",
+    "Graficos\\comps\\calendario visionar partidos\\ico_camara.bmp",
+    "Graficos\\comps\\calendario visionar partidos\\ico_camara_alpha.bmp",
 };
 
 // The first-row places of the six end-of-matchday panels.
@@ -121,6 +131,51 @@ bool EscribirGraficosSorteoMundo()
             img.Rectangulo(x + 21, y - 75, x + 313, y + 91, caja);
         }
         ok = ok && GrabarSorteo("Graficos\\comps\\resultados globales\\fondo_resultados globales.jpg", img);
+    }
+    // The choice of matches to watch: the background with the list's frame, the two header bars, the
+    // tree lines of a round block and the camera icon.
+    {
+        const std::string v = "Graficos\\comps\\calendario visionar partidos\\";
+        CImagenMundo fondo = GraficosMundo::Rampa(800, 548, {30, 50, 95}, {10, 16, 40}, {80, 110, 170}, 24);
+        const uint8_t caja = fondo.Color({200, 210, 228});
+        const uint8_t borde = fondo.Color({110, 140, 190});
+        fondo.Rectangulo(32, 64, 474, 474, borde);      // the list (rows from y 121 on the screen)
+        fondo.Rectangulo(34, 66, 472, 472, caja);
+        fondo.Rectangulo(486, 14, 700, 180, borde);     // the drop-downs' column
+        fondo.Rectangulo(488, 16, 698, 178, fondo.Color({40, 64, 120}));
+        ok = ok && GrabarSorteo(v + "fondo_visionar_partidos.jpg", fondo);
+        ok = ok && GrabarSorteo(v + "bar_competicion.bmp",
+                                GraficosMundo::Rampa(404, 17, {40, 80, 150}, {20, 45, 100}, {120, 160, 220}, 8));
+        ok = ok && GrabarSorteo(v + "bar_competicion_alpha.bmp", GraficosMundo::Mascara(404, 17, 255));
+        ok = ok && GrabarSorteo(v + "bar_jornada.bmp",
+                                GraficosMundo::Rampa(404, 17, {170, 195, 230}, {140, 170, 215}, {100, 130, 180}, 8));
+        ok = ok && GrabarSorteo(v + "bar_jornada_alpha.bmp", GraficosMundo::Mascara(404, 17, 255));
+        for (const char* parte : {"up", "center", "down"}) {
+            for (const bool on : {false, true}) {
+                CImagenMundo img(414, 17, 0);
+                img.Rectangulo(0, 0, 414, 17, img.Color(on ? SColorMundo{245, 230, 170} : SColorMundo{228, 234, 244}));
+                const uint8_t linea = img.Color({90, 110, 150});
+                const int y0 = parte[0] == 'u' ? 8 : 0;
+                const int y1 = parte[0] == 'd' ? 9 : 17;
+                img.Rectangulo(0, y0, 2, y1, linea);
+                img.Rectangulo(0, 8, 5, 9, linea);
+                ok = ok && GrabarSorteo(v + "linea4_" + parte + (on ? "_on.bmp" : "_off.bmp"), img);
+            }
+            ok = ok && GrabarSorteo(v + "linea4_" + parte + "_alpha.bmp", GraficosMundo::Mascara(414, 17, 255));
+        }
+        CImagenMundo camara(20, 11, 0);
+        const uint8_t cuerpo = camara.Color({40, 40, 40});
+        camara.Rectangulo(0, 0, 20, 11, camara.Color({255, 255, 255}));
+        camara.Rectangulo(1, 2, 14, 10, cuerpo);
+        camara.Rectangulo(14, 4, 19, 8, cuerpo);
+        camara.Elipse(7, 6, 2.5, 2.5, camara.Color({200, 40, 40}));
+        ok = ok && GrabarSorteo(v + "ico_camara.bmp", camara);
+        CImagenMundo mascara(20, 11, 0);
+        mascara.Rectangulo(0, 0, 20, 11, mascara.Color({0, 0, 0}));
+        const uint8_t opaco = mascara.Color({255, 255, 255});
+        mascara.Rectangulo(1, 2, 14, 10, opaco);
+        mascara.Rectangulo(14, 4, 19, 8, opaco);
+        ok = ok && GrabarSorteo(v + "ico_camara_alpha.bmp", mascara);
     }
     return ok;
 }

@@ -25,7 +25,7 @@ namespace {
 constexpr int kTamTextoFinal = 256;
 constexpr int kTamNombreFinal = 500;
 
-struct CLugarPanel {
+struct CLugarPanelFinal {
     uint16_t pais;
     const char* const* titulo;
     int x, y;
@@ -34,7 +34,7 @@ struct CLugarPanel {
 
 // Portugal, Scotland, the Netherlands and Belgium share Argentina's place: the first of them with
 // competitions stands there, in six rows.
-const CLugarPanel kLugares[CPantallaFinalJornada::kPaneles] = {
+const CLugarPanelFinal kLugaresFinal[CPantallaFinalJornada::kPaneles] = {
     {36, &tx_comp::TX_LIGAITA, 0, 130, 6},   {30, &tx_comp::TX_LIGAING, 318, 130, 6},
     {22, &tx_comp::TX_LIGAESP, 0, 258, 6},   {2, &tx_comp::TX_LIGAALE, 0, 389, 6},
     {24, &tx_comp::TX_LIGAFRA, 318, 389, 6}, {3, &tx_comp::TX_LIGAARG, 318, 258, 6},
@@ -210,10 +210,10 @@ int CPantallaFinalJornada::Init(CRORIridow* padre, CEquipo*, int)
     Titulo().PonerTexto(tx_pantallafinaljornada::TEXT_RESULTADOS2);
     SetFont("helcb11", false);
     for (int i = 0; i < kPaneles; ++i) {
-        m_aPaneles[i].pais = kLugares[i].pais;
-        m_aPaneles[i].titulo = *kLugares[i].titulo;
-        m_aPaneles[i].pos = CPunto(kLugares[i].x, kLugares[i].y);
-        m_aPaneles[i].filas = kLugares[i].filas;
+        m_aPaneles[i].pais = kLugaresFinal[i].pais;
+        m_aPaneles[i].titulo = *kLugaresFinal[i].titulo;
+        m_aPaneles[i].pos = CPunto(kLugaresFinal[i].x, kLugaresFinal[i].y);
+        m_aPaneles[i].filas = kLugaresFinal[i].filas;
     }
     m_nCompartido = -1;
     for (int i = 0; i < kPaneles; ++i) {
@@ -245,7 +245,7 @@ void CPantallaFinalJornada::LlenarPanel(const std::vector<int32_t>& competicione
     CCompeticion* primera = lista->Buscar(competiciones.front());
     const char* titulo = nullptr;
     if (primera)
-        for (const CLugarPanel& l : kLugares)
+        for (const CLugarPanelFinal& l : kLugaresFinal)
             if (l.pais == primera->GetDescriptor().m_nPais)
                 titulo = *l.titulo;
     // In the background's own coordinates: it is drawn under the top bar, so the title ends just above

@@ -80,6 +80,8 @@ protected:
     void LlenarDerecha(const std::vector<CEntradaRodillo>& lista);
     void LlenarIzquierda();
     void RepintarFilas();
+    // Sets a column's timer to its period when it fired or its period changed.
+    void ArmarTimer(uint32_t id, uint32_t periodo, bool disparado);
     int SiguientePosicion(int pos) const { return pos >= m_nNum - 1 ? 0 : pos + 1; }
 
     CPantallaSorteo* m_pDueno = nullptr;
@@ -88,6 +90,7 @@ protected:
     CGFXSurface m_Imagen, m_Mascara;
     uint32_t m_nPeriodoIzq = kPeriodoRodar_ms;
     uint32_t m_nPeriodoDer = kPeriodoRodar_ms;
+    uint32_t m_nArmadoIzq = 0, m_nArmadoDer = 0;  // the periods the timers were last set to
     std::vector<CEntradaRodillo> m_aEntradasIzq;
     std::vector<CEntradaRodillo> m_aEntradasDer;
     int m_nNum = 0;

@@ -31,7 +31,7 @@ bool EsHumanoSorteo(const CEquipo* e)
 }
 
 // A picture static at a point, with the picture's size; nothing without a picture.
-void EstaticoImagen(CGFXStaticControl& s, CRORIridow* padre, CPunto pt, CGFXSurface* img)
+void EstaticoImagenSorteo(CGFXStaticControl& s, CRORIridow* padre, CPunto pt, CGFXSurface* img)
 {
     s.Close();
     if (!img || img->Width() <= 0 || img->Height() <= 0)
@@ -40,7 +40,7 @@ void EstaticoImagen(CGFXStaticControl& s, CRORIridow* padre, CPunto pt, CGFXSurf
         s.SetImage(img, 0);
 }
 
-void EstaticoTexto(CGFXStaticControl& s, CRORIridow* padre, const CRectangulo& rc, const char* texto,
+void EstaticoTextoSorteo(CGFXStaticControl& s, CRORIridow* padre, const CRectangulo& rc, const char* texto,
                    uint32_t estilo, CColor color)
 {
     s.Close();
@@ -118,6 +118,7 @@ int CRodilloSorteo::Crear(CRORIridow* padre, const CRectangulo& rc)
     m_bListo = 0;
     SetTimer(kTimerIzquierda, kPeriodoRodar_ms);
     SetTimer(kTimerDerecha, kPeriodoRodar_ms);
+    m_nArmadoIzq = m_nArmadoDer = kPeriodoRodar_ms;
     return r;
 }
 
@@ -268,11 +269,23 @@ void CRodilloSorteo::GFXEvTimer(uint32_t id, uint32_t cuenta)
     }
     if (m_nActual < m_nNum) {
         Avanzar(id);
-        SetTimer(kTimerIzquierda, m_nPeriodoIzq);
-        SetTimer(kTimerDerecha, m_nPeriodoDer);
+        ArmarTimer(kTimerIzquierda, m_nPeriodoIzq, id == kTimerIzquierda);
+        ArmarTimer(kTimerDerecha, m_nPeriodoDer, id == kTimerDerecha);
     } else {
         KillTimer(kTimerIzquierda);
         KillTimer(kTimerDerecha);
+    }
+}
+
+void CRodilloSorteo::ArmarTimer(uint32_t id, uint32_t periodo, bool disparado)
+{
+    // Setting a timer again starts its period anew: doing so for the other column on every event
+    // would keep a column with the longer period from ever moving while the other one runs faster.
+    // The timer that fired, or one whose period changed, is set; the other keeps its schedule.
+    uint32_t& armado = id == kTimerIzquierda ? m_nArmadoIzq : m_nArmadoDer;
+    if (disparado || armado != periodo || !HasTimer(id)) {
+        SetTimer(id, periodo);
+        armado = periodo;
     }
 }
 
@@ -426,28 +439,28 @@ void CPanelTextosSorteo::Mostrar(uint16_t local, uint16_t visitante, bool soloId
     const CEquipo* v = EquipoSorteo(visitante);
     const CColor blanco(255, 255, 255);
     const CColor humano(0xFF, 0xB4, 0x00);
-    EstaticoImagen(m_aEstaticos[kBanderaLocal], this, CPunto(5, 11), BanderaSorteo(l, false));
-    EstaticoImagen(m_aEstaticos[kBanderaVisitante], this, CPunto(298, 49), BanderaSorteo(v, false));
-    EstaticoImagen(m_aEstaticos[kEscudoLocal], this, CPunto(36, 4),
+    EstaticoImagenSorteo(m_aEstaticos[kBanderaLocal], this, CPunto(5, 11), BanderaSorteo(l, false));
+    EstaticoImagenSorteo(m_aEstaticos[kBanderaVisitante], this, CPunto(298, 49), BanderaSorteo(v, false));
+    EstaticoImagenSorteo(m_aEstaticos[kEscudoLocal], this, CPunto(36, 4),
                    l ? const_cast<CEquipo*>(l)->GetEscudoMini() : nullptr);
-    EstaticoImagen(m_aEstaticos[kEscudoVisitante], this, CPunto(241, 42),
+    EstaticoImagenSorteo(m_aEstaticos[kEscudoVisitante], this, CPunto(241, 42),
                    v ? const_cast<CEquipo*>(v)->GetEscudoMini() : nullptr);
     if (l)
-        EstaticoTexto(m_aEstaticos[kNombreLocal], this, CRectangulo(91, 35, 236, 52), NombreSorteo(l), 0x820,
+        EstaticoTextoSorteo(m_aEstaticos[kNombreLocal], this, CRectangulo(91, 35, 236, 52), NombreSorteo(l), 0x820,
                       EsHumanoSorteo(l) ? humano : blanco);
     if (v)
-        EstaticoTexto(m_aEstaticos[kNombreVisitante], this, CRectangulo(91, 75, 236, 92), NombreSorteo(v), 0x840,
+        EstaticoTextoSorteo(m_aEstaticos[kNombreVisitante], this, CRectangulo(91, 75, 236, 92), NombreSorteo(v), 0x840,
                       EsHumanoSorteo(v) ? humano : blanco);
     if (!soloIda) {
-        EstaticoTexto(m_aEstaticos[kIda], this, CRectangulo(39, 114, 104, 129), tx_MIXED::TX_IDA, 0x840, blanco);
-        EstaticoTexto(m_aEstaticos[kVuelta], this, CRectangulo(39, 141, 104, 156), tx_MIXED::TX_VUELTA, 0x840,
+        EstaticoTextoSorteo(m_aEstaticos[kIda], this, CRectangulo(39, 114, 104, 129), tx_MIXED::TX_IDA, 0x840, blanco);
+        EstaticoTextoSorteo(m_aEstaticos[kVuelta], this, CRectangulo(39, 141, 104, 156), tx_MIXED::TX_VUELTA, 0x840,
                       blanco);
     }
     if (l)
-        EstaticoTexto(m_aEstaticos[kSedeIda], this, CRectangulo(99, 114, 279, 129), SedeSorteo(l).c_str(), 2048,
+        EstaticoTextoSorteo(m_aEstaticos[kSedeIda], this, CRectangulo(99, 114, 279, 129), SedeSorteo(l).c_str(), 2048,
                       blanco);
     if (!soloIda && v)
-        EstaticoTexto(m_aEstaticos[kSedeVuelta], this, CRectangulo(99, 141, 279, 156), SedeSorteo(v).c_str(), 2048,
+        EstaticoTextoSorteo(m_aEstaticos[kSedeVuelta], this, CRectangulo(99, 141, 279, 156), SedeSorteo(v).c_str(), 2048,
                       blanco);
     Invalidate();
 }
@@ -462,9 +475,9 @@ void CPanelParejaSorteo::Mostrar(uint16_t equipo)
     SetFont("helcb11", false);
     CEquipo* e = EquipoSorteo(equipo);
     if (e) {
-        EstaticoImagen(m_aEstaticos[0], this, CPunto(5, 11), BanderaSorteo(e, false));
-        EstaticoImagen(m_aEstaticos[1], this, CPunto(36, 4), e->GetEscudoMini());
-        EstaticoTexto(m_aEstaticos[2], this, CRectangulo(91, 35, 236, 52), e->GetNombre(), 0x820,
+        EstaticoImagenSorteo(m_aEstaticos[0], this, CPunto(5, 11), BanderaSorteo(e, false));
+        EstaticoImagenSorteo(m_aEstaticos[1], this, CPunto(36, 4), e->GetEscudoMini());
+        EstaticoTextoSorteo(m_aEstaticos[2], this, CRectangulo(91, 35, 236, 52), e->GetNombre(), 0x820,
                       e->EsHumano() ? CColor(0xFF, 0xB4, 0x00) : CColor(255, 255, 255));
     }
     Invalidate();
@@ -491,14 +504,14 @@ void CPanelEmparejamiento::Poner(uint16_t local, uint16_t visitante, CPunto escu
     CEquipo* l = EquipoSorteo(local);
     CEquipo* v = EquipoSorteo(visitante);
     if (l) {
-        EstaticoImagen(m_aEstaticos[0], this, escudoLocal, l->GetEscudoNano());
-        EstaticoTexto(m_aEstaticos[2], this,
+        EstaticoImagenSorteo(m_aEstaticos[0], this, escudoLocal, l->GetEscudoNano());
+        EstaticoTextoSorteo(m_aEstaticos[2], this,
                       CRectangulo(nombreLocal.x, nombreLocal.y, nombreLocal.x + anchoNombre, nombreLocal.y + 17),
                       l->GetNombre(), 0x820, l->EsHumano() ? CColor(0xFF, 0xB4, 0x00) : CColor(255, 255, 255));
     }
     if (v) {
-        EstaticoImagen(m_aEstaticos[1], this, escudoVisitante, v->GetEscudoNano());
-        EstaticoTexto(m_aEstaticos[3], this,
+        EstaticoImagenSorteo(m_aEstaticos[1], this, escudoVisitante, v->GetEscudoNano());
+        EstaticoTextoSorteo(m_aEstaticos[3], this,
                       CRectangulo(nombreVisitante.x, nombreVisitante.y, nombreVisitante.x + anchoNombre,
                                   nombreVisitante.y + 17),
                       v->GetNombre(), 0x840, v->EsHumano() ? CColor(0xFF, 0xB4, 0x00) : CColor(0xA6, 0xEA, 0xF1));
@@ -561,10 +574,10 @@ void CFilaGrupoSorteo::Mostrar(uint16_t equipo)
     SetFont("helcb11", false);
     CEquipo* e = EquipoSorteo(equipo);
     if (e) {
-        EstaticoImagen(m_aEstaticos[0], this, CPunto(0, 0), e->GetEscudoRidi());
-        EstaticoTexto(m_aEstaticos[1], this, CRectangulo(23, 4, 146, 21), e->GetNombre(), 2048,
+        EstaticoImagenSorteo(m_aEstaticos[0], this, CPunto(0, 0), e->GetEscudoRidi());
+        EstaticoTextoSorteo(m_aEstaticos[1], this, CRectangulo(23, 4, 146, 21), e->GetNombre(), 2048,
                       CColor(255, 255, 255));
-        EstaticoImagen(m_aEstaticos[2], this, CPunto(71, 21), BanderaSorteo(e, true));
+        EstaticoImagenSorteo(m_aEstaticos[2], this, CPunto(71, 21), BanderaSorteo(e, true));
     }
     Invalidate();
 }
@@ -579,10 +592,10 @@ void CFilaGrupoSorteoDerecha::Mostrar(uint16_t equipo)
     SetFont("helcb11", false);
     CEquipo* e = EquipoSorteo(equipo);
     if (e) {
-        EstaticoTexto(m_aEstaticos[1], this, CRectangulo(0, 4, 123, 21), e->GetNombre(), 2048,
+        EstaticoTextoSorteo(m_aEstaticos[1], this, CRectangulo(0, 4, 123, 21), e->GetNombre(), 2048,
                       CColor(166, 234, 241));
-        EstaticoImagen(m_aEstaticos[0], this, CPunto(123, 4), e->GetEscudoRidi());
-        EstaticoImagen(m_aEstaticos[2], this, CPunto(56, 21), BanderaSorteo(e, true));
+        EstaticoImagenSorteo(m_aEstaticos[0], this, CPunto(123, 4), e->GetEscudoRidi());
+        EstaticoImagenSorteo(m_aEstaticos[2], this, CPunto(56, 21), BanderaSorteo(e, true));
     }
     Invalidate();
 }

@@ -1,0 +1,280 @@
+// The choice of matches to watch (961), headless: the four-week window from a Monday, today's fixtures
+// left out and each fixture listed once, the tabs' order with Europe last, the competition and manager
+// filters, the headers of competitions and rounds, the scroll bar from 23 rows and the watch flag a
+// click sets on a fixture between computer-managed clubs.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/fecha.h"
+#include "core/listacompeticiones.h"
+#include "core/listamanagers.h"
+#include "core/opciones.h"
+#include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/competitions/info/pantallavisionado.h"
+
+namespace {
+
+constexpr uint16_t kEspanaVP = 22;
+
+// A one-group competition whose fixtures the test places on dates of September 2000.
+class CCompVP : public CCompeticionFalsa {
+public:
+    CCompVP(int32_t id, CDescriptorCompeticion d, const char* nombre) : CCompeticionFalsa(id), m_sNombre(nombre)
+    {
+        m_descriptor = d;
+    }
+    char* GetNombre(char* b, int tam) override
+    {
+        std::snprintf(b, static_cast<size_t>(tam), "%s", m_sNombre.c_str());
+        return b;
+    }
+    int GetNumEquiposGrupo(int) override { return static_cast<int>(m_aEquipos.size()); }
+    uint16_t GetEquipoGrupo(int, int i) override { return m_aEquipos[static_cast<size_t>(i)]; }
+    bool EsEquipoDeGrupo(int, uint32_t e) override
+    {
+        for (uint16_t x : m_aEquipos)
+            if (x == e)
+                return true;
+        return false;
+    }
+    bool BuscarPartido(CPartido*& p, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override
+    {
+        p = nullptr;
+        for (auto& [dia, partido, ronda] : m_aPartidos)
+            if (CNXDate(dia, 9, 2000) == fecha && (partido.m_nLocal == equipo || partido.m_nVisitante == equipo)) {
+                p = &partido;
+                std::snprintf(texto, static_cast<size_t>(tam), "%s", ronda.c_str());
+                return true;
+            }
+        return false;
+    }
+    void Anadir(int dia, uint16_t local, uint16_t visitante, const char* ronda, bool jugado = false)
+    {
+        m_aPartidos.emplace_back(dia, PartidoPrueba(local, visitante, 1, 0, jugado), ronda);
+        for (uint16_t e : {local, visitante})
+            if (!EsEquipoDeGrupo(0, e))
+                m_aEquipos.push_back(e);
+    }
+    std::string m_sNombre;
+    std::vector<uint16_t> m_aEquipos;
+    std::vector<std::tuple<int, CPartido, std::string>> m_aPartidos;
+};
+
+class VisionadoPartidos : public PruebaPantallas {
+protected:
+    void SetUp() override
+    {
+        PruebaPantallas::SetUp();
+        for (CEquipo& e : CContextoJuego::m_pListaEquipos->m_aEquipos)
+            e.m_nPais = kEspanaVP;
+        *CContextoJuego::m_pFechaActual = CNXDate(6, 9, 2000);  // a Wednesday
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
+    }
+    void TearDown() override
+    {
+        delete m_pPantallaVP;
+        CContextoJuego::m_pListaCompeticiones->LiberarListas();
+        m_aComps.clear();
+        GFXIniciarPruebas();
+        PruebaPantallas::TearDown();
+    }
+    CCompVP& Comp(int32_t id, uint16_t pais, uint8_t liga, const char* nombre, uint16_t area = 8)
+    {
+        m_aComps.push_back(std::make_unique<CCompVP>(id, CDescriptorCompeticion(area, 16, pais, liga, liga ? 0 : 1, 1), nombre));
+        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(m_aComps.back().get());
+        return *m_aComps.back();
+    }
+    CPantallaVisionadoPartidos& Abrir(uint16_t club = 10)
+    {
+        delete m_pPantallaVP;
+        m_pPantallaVP = new CPantallaVisionadoPartidos();
+        EXPECT_NE(m_pPantallaVP->Init(&m_Pantalla, CContextoJuego::m_pListaEquipos->GetEquipo(club), 0), 0);
+        return *m_pPantallaVP;
+    }
+    // The rows as texts: "C name", "R round", "local-visitante".
+    static std::vector<std::string> Filas(const CPantallaVisionadoPartidos& p)
+    {
+        std::vector<std::string> v;
+        for (const CEntradaFila& f : p.Filas()) {
+            if (f.m_nTipo == 1)
+                v.push_back("C " + f.m_sCabecera);
+            else if (f.m_nTipo == 2)
+                v.push_back("R " + f.m_sRonda);
+            else
+                v.push_back(std::to_string(f.m_Partido.m_pPartido->m_nLocal) + "-" +
+                            std::to_string(f.m_Partido.m_pPartido->m_nVisitante));
+        }
+        return v;
+    }
+
+    std::vector<std::unique_ptr<CCompVP>> m_aComps;
+    CPantallaVisionadoPartidos* m_pPantallaVP = nullptr;
+};
+
+TEST_F(VisionadoPartidos, LaVentanaCubreCuatroSemanasDesdeUnLunes)
+{
+    struct Caso {
+        CNXDate hoy;
+        CNXDate inicio;
+    };
+    const Caso casos[] = {
+        {CNXDate(6, 9, 2000), CNXDate(28, 8, 2000)},   // Wednesday
+        {CNXDate(4, 9, 2000), CNXDate(28, 8, 2000)},   // Monday: seven days back
+        {CNXDate(10, 9, 2000), CNXDate(28, 8, 2000)},  // Sunday: thirteen days back
+        {CNXDate(11, 9, 2000), CNXDate(4, 9, 2000)},
+    };
+    for (const Caso& c : casos) {
+        CNXDate inicio, fin;
+        CPantallaVisionadoPartidos::VentanaFechas(c.hoy, inicio, fin);
+        EXPECT_EQ(inicio, c.inicio) << c.hoy.GetDay();
+        EXPECT_EQ(inicio.DiaSemana(), 0);
+        CNXDate esperado = c.inicio;
+        esperado.SumarDias(27);
+        EXPECT_EQ(fin, esperado) << c.hoy.GetDay();
+    }
+    CPantallaVisionadoPartidos& p = Abrir();
+    EXPECT_STREQ(p.TextoFechas().GetText(), "PARTIDOS DE 28-8-2000 A 24-9-2000");
+}
+
+TEST_F(VisionadoPartidos, HoyNoSeListaYCadaPartidoUnaVez)
+{
+    CCompVP& liga = Comp(1000, kEspanaVP, 1, "Primera");
+    liga.Anadir(2, 10, 20, "Jornada 1");
+    liga.Anadir(6, 30, 10, "Jornada 2");  // today
+    liga.Anadir(9, 20, 30, "Jornada 3");
+    liga.Anadir(27, 10, 30, "Jornada 9");  // after the window
+    CPantallaVisionadoPartidos& p = Abrir();
+    EXPECT_EQ(Filas(p), (std::vector<std::string>{"C LIGA ESPAÑOLA - Primera", "R Jornada 1", "10-20", "R Jornada 3", "20-30"}));
+}
+
+TEST_F(VisionadoPartidos, LasPestanasSiguenSuOrdenYEuropaVaAlFinal)
+{
+    // Ten countries: the fixed order.
+    const uint16_t diez[] = {12, 27, 19, 47, 3, 24, 2, 30, 36, 22};
+    int id = 1000;
+    for (uint16_t pais : diez)
+        Comp(id++, pais, 1, "Liga");
+    EXPECT_EQ(CPantallaVisionadoPartidos::Pestanas(),
+              (std::vector<uint16_t>{22, 36, 30, 2, 24, 3, 47, 19, 27, 12, 0xFFFF}));
+    // Without the other countries' competitions only Spain is a tab.
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, 0);
+    EXPECT_EQ(CPantallaVisionadoPartidos::Pestanas(), (std::vector<uint16_t>{22, 0xFFFF}));
+    // No competitions: Europe alone.
+    CContextoJuego::m_pListaCompeticiones->LiberarListas();
+    EXPECT_EQ(CPantallaVisionadoPartidos::Pestanas(), (std::vector<uint16_t>{0xFFFF}));
+}
+
+TEST_F(VisionadoPartidos, LosFiltrosDeCompeticionYDeManager)
+{
+    CCompVP& liga = Comp(1000, kEspanaVP, 1, "Primera");
+    liga.Anadir(8, 10, 20, "Jornada 2");
+    CCompVP& otra = Comp(1001, kEspanaVP, 1, "Segunda");
+    otra.Anadir(8, 30, 40, "Jornada 2");
+    ASSERT_NE(CContextoJuego::m_pListaManagers, nullptr);
+    CListaManagers& m = *CContextoJuego::m_pListaManagers;
+    m.SetSize(2);
+    m[0].m_nEquipo = 30;
+    std::snprintf(m[0].m_szNombre, sizeof m[0].m_szNombre, "%s", "Ana");
+    m[1].m_nEquipo = 20;
+    std::snprintf(m[1].m_szNombre, sizeof m[1].m_szNombre, "%s", "Luis");
+    CPantallaVisionadoPartidos& p = Abrir(10);
+    // By default the sub-competitions of the screen's club are ticked.
+    EXPECT_EQ(p.EleccionesCompeticion(), (std::vector<std::pair<uint32_t, uint8_t>>{{1000u << 16, 1}, {1001u << 16, 0}}));
+    EXPECT_EQ(Filas(p), (std::vector<std::string>{"C LIGA ESPAÑOLA - Primera", "R Jornada 2", "10-20"}));
+    // Nothing ticked: everything.
+    p.EleccionesCompeticion()[0].second = 0;
+    p.ConstruirFilas();
+    EXPECT_EQ(Filas(p).size(), 6u);
+    struct Caso {
+        uint8_t ana, luis;
+        std::vector<std::string> partidos;
+    };
+    const Caso casos[] = {{1, 0, {"30-40"}}, {0, 1, {"10-20"}}, {1, 1, {"10-20", "30-40"}}};
+    for (const Caso& c : casos) {
+        p.EleccionesManager()[0].second = c.ana;
+        p.EleccionesManager()[1].second = c.luis;
+        p.ConstruirFilas();
+        std::vector<std::string> partidos;
+        for (const std::string& f : Filas(p))
+            if (f[0] != 'C' && f[0] != 'R')
+                partidos.push_back(f);
+        EXPECT_EQ(partidos, c.partidos) << int(c.ana) << int(c.luis);
+    }
+    // A picked choice inverts its tick through the drop-down's command.
+    CBotonKlb* managers = p.Desplegable(p.GetNumDesplegables() - 1);
+    ASSERT_NE(managers, nullptr);
+    ASSERT_EQ(managers->GetNumOpciones(), 2);
+    p.OnJugador(managers->GetOpcion(0));
+    EXPECT_EQ(p.EleccionesManager()[0].second, 0);
+    EXPECT_EQ(managers->GetOpcion(0)->GetExtra(), 0);
+}
+
+TEST_F(VisionadoPartidos, CabecerasDeRondaSinDistinguirMayusculasYScrollDesde23Filas)
+{
+    CCompVP& liga = Comp(1000, kEspanaVP, 1, "Primera");
+    liga.Anadir(8, 10, 20, "Jornada 2");
+    liga.Anadir(8, 30, 40, "JORNADA 2");
+    CPantallaVisionadoPartidos& p = Abrir();
+    EXPECT_EQ(Filas(p), (std::vector<std::string>{"C LIGA ESPAÑOLA - Primera", "R Jornada 2", "10-20", "30-40"}));
+    // The tree lines: the round's first fixture and its last.
+    EXPECT_TRUE(p.Filas()[2].m_Partido.m_bPrimera);
+    EXPECT_TRUE(p.Filas()[3].m_Partido.m_bUltima);
+    EXPECT_FALSE(p.Scroll().IsCreated());
+    struct Caso {
+        int partidos;  // rows: header + round header + fixtures
+        bool scroll;
+    };
+    for (const Caso& c : {Caso{20, false}, Caso{21, true}}) {
+        liga.m_aPartidos.clear();
+        for (int i = 0; i < c.partidos; ++i)
+            liga.Anadir(8, static_cast<uint16_t>(100 + 2 * i), static_cast<uint16_t>(101 + 2 * i), "Jornada 2");
+        CPantallaVisionadoPartidos& q = Abrir();
+        EXPECT_EQ(static_cast<int>(q.Filas().size()), c.partidos + 2);
+        EXPECT_EQ(q.Scroll().IsCreated(), c.scroll) << c.partidos;
+        if (c.scroll) {
+            EXPECT_EQ(q.Scroll().GetRange(), 23);
+            q.Scroll().SetPos(1);
+            q.Notify(GFX_EV_SCROLL_LINEA_ABAJO, &q.Scroll());
+            EXPECT_EQ(q.VentanaFila(21).Datos().m_Partido.m_pPartido, q.Filas()[22].m_Partido.m_pPartido);
+        }
+    }
+}
+
+TEST_F(VisionadoPartidos, UnClicMarcaSoloUnPartidoPendienteEntreClubesDeLaMaquina)
+{
+    CCompVP& liga = Comp(1000, kEspanaVP, 1, "Primera");
+    liga.Anadir(8, 10, 20, "Jornada 2");
+    liga.Anadir(8, 30, 40, "Jornada 2");          // 40 is human-managed
+    liga.Anadir(3, 20, 30, "Jornada 1", true);    // played
+    HacerHumano(40);
+    CPantallaVisionadoPartidos& p = Abrir(10);
+    p.EleccionesCompeticion()[0].second = 0;
+    p.ConstruirFilas();
+    // Rows: header, round 1, 20-30, round 2, 10-20, 30-40.
+    ASSERT_EQ(Filas(p), (std::vector<std::string>{"C LIGA ESPAÑOLA - Primera", "R Jornada 1", "20-30", "R Jornada 2",
+                                                  "10-20", "30-40"}));
+    struct Caso {
+        int fila;
+        int ver;  // watch flag after the click
+    };
+    for (const Caso& c : {Caso{4, 1}, Caso{5, 0}, Caso{2, 0}, Caso{0, -1}}) {
+        p.OnFila(&p.VentanaFila(c.fila));
+        if (c.ver >= 0) {
+            EXPECT_EQ(p.VentanaFila(c.fila).Datos().m_Partido.m_pPartido->m_bVer, c.ver) << c.fila;
+        }
+    }
+    // A second click, posted as the user's, clears it.
+    ASSERT_TRUE(GFXPostClickControl(&p.VentanaFila(4)));
+    GFXProcesarMensajes();
+    EXPECT_EQ(p.VentanaFila(4).Datos().m_Partido.m_pPartido->m_bVer, 0);
+    // The human club's unplayed fixture is drawn dimmed; the played one and the others are not.
+    EXPECT_TRUE(p.VentanaFila(5).Atenuada());
+    EXPECT_FALSE(p.VentanaFila(2).Atenuada());
+    EXPECT_FALSE(p.VentanaFila(4).Atenuada());
+}
+
+}  // namespace

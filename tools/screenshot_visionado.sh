@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Walks a new career game to the match-day screens under a virtual X display as a user would and takes
+# a screenshot at each step: the manager hub, the follow-up section's menu, MATCHES TO WATCH (961)
+# with the fixtures of four weeks, a fixture between two computer-managed clubs marked with the camera
+# by a click, the competitions' drop-down, then the hub's continue day after day: the window that
+# announces the marked match before it is played (991) and the draw screen (936) of the first cup draw
+# that takes in the user's club, revealed on its reels, then finished at once.
+#
+#     tools/screenshot_visionado.sh [output folder]
+#
+# KLB_PASEO_DIAS caps the days played while waiting for the announcement and the draw (default 40).
+# The language, the display and the waits: see tools/paseo_comun.sh (English by default).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/paseo_comun.sh
+paseo_iniciar "${1:-build/capturas_visionado}" 96
+
+paseo_menu_inicio
+paseo_nueva_partida
+clic 700 254                      # the section panel's follow-up button
+esperar 2;  captura 06_seguimiento
+clic 735 409                      # MATCHES TO WATCH
+esperar 3;  captura 07_visionado
+clic 245 184                      # a fixture row: the camera marks it (a second click would clear it)
+esperar 1;  captura 08_visionado_marcado
+clic 623 163                      # the drop-down of the club's country
+esperar 1;  captura 09_desplegable
+clic 623 163
+esperar 1
+clic 720 578                      # back to the hub
+esperar 3;  captura 10_hub
+
+# The hub's continue, again and again: the user's match, the days up to the marked match (the window
+# that announces it, whose continue plays it) and on towards the first draw. Every step is kept as a
+# screenshot and looked at; the continue buttons of the hub, the announcement and the draw screen
+# stand at the same place.
+for paso in $(seq 1 "${KLB_PASEO_DIAS:-40}"); do
+  clic 748 549                    # continue
+  esperar 4
+  captura "$(printf 'paso_%02d' "$paso")"
+done
