@@ -53,3 +53,10 @@ clic 556 92                       # the plays' list
 esperar 1
 clic 600 170                      # the second play
 esperar 2;  captura 16_jugada
+# A row's arrow: the player's window beside it, then the roles popup from its fit indicator.
+clic 167 245                      # the fourth row's arrow
+esperar 2;  captura 17_ventana_jugador
+clic 718 256                      # the window's fit indicator
+esperar 2;  captura 18_roles
+clic 340 505                      # the roles popup's CANCEL
+esperar 1;  captura 19_tras_roles
