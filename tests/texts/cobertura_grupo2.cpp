@@ -160,7 +160,7 @@ const cobertura::SFila aFilasGrupo2[] = {
     {ETabla::Principal, "tx_klbwinemparejamientos", 5, 0, 0, 4},
     {ETabla::Principal, "tx_klbwinemparejamientos", 6, 0, 2, 2},
     {ETabla::Principal, "tx_klbwinemparejamientos", 7, 3, 1, 0},
-    {ETabla::Principal, "tx_klbwinestadoofertas", 3, 5, 0, 1},
+    {ETabla::Principal, "tx_klbwinestadoofertas", 3, 6, 0, 0},
     {ETabla::Principal, "tx_klbwinestadoofertas", 4, 6, 0, 0},
     {ETabla::Principal, "tx_klbwinestadoofertas", 5, 0, 0, 6},
     {ETabla::Principal, "tx_klbwinestadoofertas", 6, 1, 4, 1},
