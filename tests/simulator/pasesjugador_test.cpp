@@ -482,8 +482,9 @@ TEST(PaseJugador, CentraSoloDesdeLaBandaCercaDeSuLinea)
         EXPECT_EQ(b.m_pReceptorDesignado, c.centra ? &t.receptor : nullptr) << c.nombre;
         EXPECT_EQ(t.nos.m_nPases - pases, c.centra ? 1 : 0) << c.nombre;
         EXPECT_EQ(t.nos.m_nCentros, c.centra ? 1 : 0) << c.nombre;
-        if (c.centra)
+        if (c.centra) {
             EXPECT_GT(b.m_vUltimoChute.ModuloXY(), 0.0f) << c.nombre;
+        }
     }
 }
 

@@ -461,7 +461,9 @@ void CPantallaCalendario::MarcarCelda(int m, int s, int d)
             char pen[kTamTooltip];
             std::snprintf(pen, sizeof pen, tx_pantallacalendario::TEXT_VICTORIAPENALTIES, NombreCorto(ganador));
             const size_t n = std::strlen(tip);
-            std::snprintf(tip + n, sizeof tip - n, " %s", pen);
+            // The tooltip's room cuts a long line.
+            if (std::snprintf(tip + n, sizeof tip - n, " %s", pen) < 0)
+                tip[n] = '\0';
         }
     } else if (!partido) {
         std::snprintf(tip, sizeof tip, "%s", tx_pantallacalendario::TEXT_PARTIDOSORTEAR);
