@@ -329,16 +329,23 @@ void CKlbGFXDialog::PanelSeguimiento()
         CCompeticion* c = CContextoJuego::m_pCompeticionActual
                               ? BuscarCompeticionPorId(static_cast<uint32_t>(CContextoJuego::m_pCompeticionActual->GetId()))
                               : nullptr;
-        const int grupo = c && m_pEquipo ? c->GetGrupoDeEquipo(m_pEquipo->m_nId) : -1;
-        if (!c || grupo < 0 || grupo >= c->GetNumGrupos()) {
+        if (!c) {
             BorrarOpcionesPanel();
             return;
         }
+        // The champion's own group (the first that holds it), else the first.
+        int grupo = 0;
+        for (int i = 0, n = c->GetNumGrupos(); m_pEquipo && i < n; ++i)
+            if (c->EsEquipoDeGrupo(i, m_pEquipo->m_nId)) {
+                grupo = i;
+                break;
+            }
         if (!s_pTienePagina || s_pTienePagina(c, grupo, 920))
             m[n++] = {tx_klbgfx_dialog::TEXTO_RESULTADOS, 920, true};
         if (!s_pTienePagina || s_pTienePagina(c, grupo, 921))
             m[n++] = {tx_MIXED::TX_CLASIFICACION, 921, true};
         m[n++] = {tx_MIXED::TX_CAMPEON, 966, true};
+        m[n++] = {tx_klbgfx_dialog::TEXTO_MENUPRINCIPALMANAGER, 911, true};
     } else {
         m[n++] = {tx_klbgfx_dialog::TEXTO_RESULTADOS, 920, true};
         const bool virtual6005 =

@@ -8,6 +8,7 @@
 #include "screens/club/pantallasclub.h"
 #include "screens/club/squad/pantallasplantilla.h"
 #include "screens/club/transfers/dlgcontratoentrenador.h"
+#include "screens/competitions/info/pantallacampeon.h"
 #include "screens/competitions/instalarpaginas.h"
 #include "screens/competitions/premios/instalarpremios.h"
 
@@ -17,6 +18,7 @@ void InstalarPrograma()
     GFXInstalaAPIsGL();
     InstalarPantallasInicio();
     InstalarPaginasCompeticion();
+    PantallaCampeon::Instalar();
     InstalarPantallasPremios();
     InstalarPantallasClub();
     InstalarPantallasNuevaPartida();

@@ -126,9 +126,21 @@ paseo_ligas_extranjeras() {
   esperar 2
 }
 
+# In the general options (open): the champion screens box (option 19) ticked when KLB_PANTALLA_CAMPEON
+# is 1, otherwise not, whatever an earlier walk left (the options are kept from one game to the next):
+# with it a competition decided in the game's first days opens its champion screen by itself.
+paseo_casilla_campeon() {
+  case "$(pixel 429 150)" in
+    FF*) [ "${KLB_PANTALLA_CAMPEON:-0}" = 1 ] || clic 429 150 ;;
+    *) [ "${KLB_PANTALLA_CAMPEON:-0}" = 1 ] && clic 429 150 ;;
+  esac
+  return 0
+}
+
 # From the start menu to the manager hub of a new career game (coach mode switched on in the general
-# options if a walk left it off), with a screenshot of each step (02 to 05: offers, the name typed,
-# contract, hub). The manager's name typed is KLB_NOMBRE_MANAGER (Ramiro).
+# options if a walk left it off; the champion screens as KLB_PANTALLA_CAMPEON says), with a screenshot
+# of each step (02 to 05: offers, the name typed, contract, hub). The manager's name typed is
+# KLB_NOMBRE_MANAGER (Ramiro).
 paseo_nueva_partida() {
   # Coach mode on, as a new game folder has it (the options are kept, and a walk that picks its club
   # turns it off).
@@ -138,6 +150,7 @@ paseo_nueva_partida() {
     FF*) ;;
     *) clic 139 123 ;;
   esac
+  paseo_casilla_campeon
   esperar 1
   clic 509 519                      # ACCEPT
   esperar 2
@@ -164,6 +177,7 @@ paseo_club_elegido() {
   case "$(pixel 139 123)" in
     FF*) clic 139 123 ;;            # coach mode was on
   esac
+  paseo_casilla_campeon
   esperar 1;  captura 01b_opciones_generales
   clic 509 519                      # ACCEPT
   esperar 2

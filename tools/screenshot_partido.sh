@@ -18,6 +18,13 @@
 # makes at the next stoppage, the final whistle, then the transition picture and the
 # highlights screen after the match.
 #
+# With KLB_PASEO_CAMPEON=1 the walk is the champion screens' instead: the general options with the
+# champion screens ticked, a new game whose first days decide the summer trophies: the first champion
+# screen opens by itself on the way to the hub (05), its follow-up menu (06: results, champion,
+# manager's menu; these trophies have no standings), the trophy's results (07), back on the champion
+# screen (08), then on through the other champion screens to the hub (09: the last of them, 10: the
+# hub). The other walks' road to the hub clears the box again.
+#
 # The language, the display and the waits: see tools/paseo_comun.sh (English by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,6 +36,29 @@ paseo_iniciar "${1:-build/capturas_partido}" 78
 # On a loaded machine the start menu comes late, and a click before it is lost: KLB_ESPERA_INICIO
 # seconds more before the first picture.
 sleep "${KLB_ESPERA_INICIO:-0}"
+
+if [ "${KLB_PASEO_CAMPEON:-0}" = 1 ]; then
+  paseo_menu_inicio
+  KLB_PANTALLA_CAMPEON=1 paseo_nueva_partida   # 05: the first champion screen, on the way to the hub
+  clic 700 254                    # the follow-up section: the champion screen's own menu
+  esperar 2;  captura 06_campeon_menu
+  clic 735 304                    # RESULTS: the trophy's page
+  esperar 3;  captura 07_campeon_resultados
+  clic 720 578                    # back: the champion screen again
+  esperar 3;  captura 08_campeon_otra_vez
+  # Continue through the champion screens (the stand-in pictures' plaque stands under the name)
+  # until the hub.
+  for i in $(seq 1 40); do
+    [ "$(pixel 260 515)" = 3C4664 ] || break
+    captura 09_ultimo_campeon >/dev/null
+    clic 748 549                  # CONTINUE
+    esperar 5
+  done
+  echo "screenshot: $salida/09_ultimo_campeon.png"
+  captura 10_hub_tras_campeones
+  exit 0
+fi
+
 paseo_menu_inicio
 paseo_nueva_partida
 clic 735 304                      # the section panel's line-up

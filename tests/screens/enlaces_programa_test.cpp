@@ -62,7 +62,6 @@ const std::map<std::string, const char*> kSinInstalar = {
     {"EnlaceClub().m_pEstadisticasSemanal", "statistics files of the statistics screens"},
     {"KLBWinTipoPartido::s_pRedefinirTeclas", "key redefinition window"},
     // Competition screens.
-    {"EnlacePantallasComp().m_pMostrarPantallaCompeticion", "competition screen (966)"},
     {"EnlacePantallasComp().m_pCrearPagina", "pages beyond the page makers' table"},
     {"EnlacePretemporada().m_pMostrarDialogo", "pre-season friendlies dialog"},
     {"CPantallasCompInfo::Enlace().m_pEquiposEnCompeticiones", "season information screens' content"},

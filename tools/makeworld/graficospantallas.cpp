@@ -10,6 +10,7 @@
 
 #include "platform/lienzo/gfx/fuentes.h"
 #include "tools/makeworld/graficoscalendario.h"
+#include "tools/makeworld/graficoscampeon.h"
 #include "tools/makeworld/graficosclasificacion.h"
 #include "tools/makeworld/graficosclub.h"
 #include "tools/makeworld/graficosentrenamiento.h"
@@ -527,6 +528,8 @@ bool EscribirGraficosPantallasMundo()
     ok = ok && EscribirGraficosEntrenamientoMundo();
     // The transfer screens.
     ok = ok && EscribirGraficosFichajesMundo();
+    // The champion screen's backgrounds.
+    ok = ok && EscribirGraficosCampeonMundo();
     return ok;
 }
 
@@ -536,5 +539,5 @@ int NumGraficosPantallasMundo()
            NumGraficosClubMundo() + NumGraficosOficinaMundo() + NumGraficosSeleccionMundo() + NumGraficosCompeticionesMundo() +
            NumGraficosOpcionesPartidoMundo() + NumGraficosPremiosMundo() + NumGraficosGaleriaMundo() +
            NumGraficosEntrenamientoMundo() + NumGraficosEstadioMundo() + NumGraficosCalendarioMundo() +
-           NumGraficosFichajesMundo() + NumGraficosSorteoMundo();
+           NumGraficosFichajesMundo() + NumGraficosSorteoMundo() + NumGraficosCampeonMundo();
 }

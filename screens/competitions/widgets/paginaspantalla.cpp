@@ -3,8 +3,27 @@
 
 #include "competitions/competicion.h"
 #include "competitions/paginacompeticion.h"
+#include "core/contexto.h"
+#include "core/paginascompeticion.h"
 
 namespace PaginasPantalla {
+
+namespace {
+// On an online client the server's page record of the entry; null when it has not come.
+const CPaginasCompeticion* RegistroOnline(CCompeticion* competicion, int indice)
+{
+    const CListaPaginasCompeticion* lista = CContextoJuego::m_pDatosCompeticionesOnline;
+    if (!lista || !competicion || indice < 0)
+        return nullptr;
+    const uint32_t id = static_cast<uint32_t>(competicion->GetId());
+    for (int i = 0; i < lista->GetNum(); ++i) {
+        const CPaginasCompeticion& r = (*lista)[i];
+        if (r.m_nCompeticion == id && r.m_nSubcompeticion == static_cast<uint32_t>(indice))
+            return &r;
+    }
+    return nullptr;
+}
+}  // namespace
 
 bool IndiceValido(CCompeticion* competicion, int indice)
 {
@@ -13,6 +32,10 @@ bool IndiceValido(CCompeticion* competicion, int indice)
 
 bool TienePaginaResultados(CCompeticion* competicion, int indice)
 {
+    if (CContextoJuego::m_bClienteOnline) {
+        const CPaginasCompeticion* r = RegistroOnline(competicion, indice);
+        return r && r->m_bPaginaResultados;
+    }
     if (!IndiceValido(competicion, indice))
         return false;
     CPaginaCompeticion* p = competicion->CrearPaginaPrincipal(indice);
@@ -23,6 +46,10 @@ bool TienePaginaResultados(CCompeticion* competicion, int indice)
 
 bool TienePaginaClasificacion(CCompeticion* competicion, int indice)
 {
+    if (CContextoJuego::m_bClienteOnline) {
+        const CPaginasCompeticion* r = RegistroOnline(competicion, indice);
+        return r && r->m_bPaginaClasificacion;
+    }
     if (!IndiceValido(competicion, indice))
         return false;
     CPaginaBase* p = competicion->CrearPaginaClasificacion(indice);
@@ -33,6 +60,10 @@ bool TienePaginaClasificacion(CCompeticion* competicion, int indice)
 
 bool PuedeAbrirPaginaResultados(CCompeticion* competicion, int indice)
 {
+    if (CContextoJuego::m_bClienteOnline) {
+        const CPaginasCompeticion* r = RegistroOnline(competicion, indice);
+        return r && r->m_bAbrirResultados;
+    }
     if (!IndiceValido(competicion, indice))
         return false;
     CPaginaCompeticion* p = competicion->CrearPaginaPrincipal(indice);

@@ -9,7 +9,8 @@ class CPaginaBase;
 class CPaginaCompeticion;
 
 namespace PaginasPantalla {
-// The index names a sub-competition of the competition (0 up to its group count).
+// The index names a sub-competition of the competition (0 up to its group count). On an online
+// client the three probes answer from the server's page records (false before they came).
 bool IndiceValido(CCompeticion* competicion, int indice);
 // Whether the competition hands out a page for the index (the page made and released at once).
 bool TienePaginaResultados(CCompeticion* competicion, int indice);

@@ -1,0 +1,81 @@
+// The champion screen's backgrounds: each 800 x 548 (the screen below its top bar), tinted by the
+// competition's kind so that the walks tell them apart.
+#include "tools/makeworld/graficoscampeon.h"
+
+#include <string>
+
+#include "tools/makeworld/graficosbase.h"
+#include "tools/makeworld/imagenmundo.h"
+
+const char* const kGraficosCampeonMundo[] = {
+    "CUEFA.bmp", "apertura_es_fon.jpg", "barcelona_es_fon.jpg", "cccup_es_fon.jpg", "charity_es_fon.jpg",
+    "clausura_es_fon.jpg", "clibertadores_es_fon.jpg", "competvirtual_es_fon.jpg", "concepcion_es_fon.jpg",
+    "copaBelgica_es_fon.jpg", "copaEscocia_es_fon.jpg", "copaHolanda_es_fon.jpg", "copaale_es_fon.jpg",
+    "copafra_es_fon.jpg", "copaita_es_fon.jpg", "copaportugal_es_fon.jpg", "coparey_es_fon.jpg", "facup_es_fon.jpg",
+    "generico.bmp", "intercon_es_fon.jpg", "ligaale_es_fon.jpg", "ligabel_es_fon.jpg", "ligacamp_es_fon.jpg",
+    "ligaesc_es_fon.jpg", "ligaesp_es_fon.jpg", "ligafra_es_fon.jpg", "ligahol_es_fon.jpg", "ligaing_es_fon.jpg",
+    "ligapor_es_fon.jpg", "mallorca_es_fon.jpg", "morvel_es_fon.jpg", "naranja_es_fon.jpg", "salineros_es_fon.jpg",
+    "scudetto_es_fon.jpg", "solvante_es_fon.jpg", "supercopale_es_fon.jpg", "supercopesp_es_fon.jpg",
+    "supercopeur_es_fon.jpg", "supercopfra_es_fon.jpg", "supercopita_es_fon.jpg", "torvel_es_fon.jpg",
+    "uefa_es_fon.jpg", "valderno_es_fon.jpg", "vigo_es_fon.jpg", "villagijon_es_fon.jpg", "villamadrid_es_fon.jpg",
+};
+const int kNumGraficosCampeonMundo = static_cast<int>(sizeof kGraficosCampeonMundo / sizeof kGraficosCampeonMundo[0]);
+
+namespace {
+
+int g_nGraficosCampeon = 0;
+
+constexpr int kAltoFondoCampeon = 548;  // 600 less the top bar
+constexpr int kBarraArriba = 600 - kAltoFondoCampeon;
+
+// The tint of a picture: leagues green, cups blue, super cups and tournaments purple, the rest red.
+SColorMundo TonoCampeon(const std::string& nombre)
+{
+    if (nombre.rfind("liga", 0) == 0 || nombre.rfind("apertura", 0) == 0 || nombre.rfind("clausura", 0) == 0 ||
+        nombre.rfind("scudetto", 0) == 0)
+        return {30, 100, 50};
+    if (nombre.rfind("copa", 0) == 0 || nombre.rfind("facup", 0) == 0 || nombre.rfind("cccup", 0) == 0)
+        return {30, 60, 120};
+    if (nombre.rfind("supercop", 0) == 0 || nombre.rfind("charity", 0) == 0 || nombre.rfind("intercon", 0) == 0)
+        return {90, 40, 110};
+    return {110, 40, 40};
+}
+
+// A ramp, a gold cup in the middle and a light plaque under it where the name (250..470, 505..525 on
+// the screen) and the badge (503..551, 469..533) stand; the competition's name goes at 213, 133.
+CImagenMundo FondoCampeon(SColorMundo tono)
+{
+    CImagenMundo img = GraficosMundo::Rampa(800, kAltoFondoCampeon, tono, {8, 10, 20}, {200, 170, 60}, 31);
+    const uint8_t oro = img.Color({215, 180, 60});
+    const uint8_t oroOscuro = img.Color({150, 115, 30});
+    // The cup: bowl, handles, stem and base.
+    img.Elipse(400, 270 - kBarraArriba, 70, 60, oro);
+    img.Rectangulo(330, 210 - kBarraArriba, 470, 270 - kBarraArriba, oro);
+    img.Elipse(320, 260 - kBarraArriba, 22, 34, oroOscuro);
+    img.Elipse(480, 260 - kBarraArriba, 22, 34, oroOscuro);
+    img.Rectangulo(390, 325 - kBarraArriba, 410, 390 - kBarraArriba, oro);
+    img.Rectangulo(350, 390 - kBarraArriba, 450, 410 - kBarraArriba, oroOscuro);
+    // The plaque.
+    img.Rectangulo(230, 460 - kBarraArriba, 570, 540 - kBarraArriba, img.Color({25, 30, 50}));
+    img.Rectangulo(240, 500 - kBarraArriba, 480, 530 - kBarraArriba, img.Color({60, 70, 100}));
+    return img;
+}
+
+}  // namespace
+
+bool EscribirGraficosCampeonMundo()
+{
+    g_nGraficosCampeon = 0;
+    bool ok = true;
+    for (int i = 0; i < kNumGraficosCampeonMundo; ++i) {
+        const std::string nombre = kGraficosCampeonMundo[i];
+        ok = ok && GraficosMundo::Grabar("graficos\\campeon\\" + nombre, FondoCampeon(TonoCampeon(nombre)),
+                                         g_nGraficosCampeon);
+    }
+    return ok;
+}
+
+int NumGraficosCampeonMundo()
+{
+    return g_nGraficosCampeon;
+}
