@@ -7,6 +7,7 @@
 
 #include "app/klbgfxdialog.h"
 #include "competitions/espana/supercopa.h"
+#include "competitions/europa/partidounico.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/inglaterra/charity.h"
 #include "competitions/verano/torneoverano.h"
@@ -23,6 +24,9 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp_es_t.h"
+#include "texts/tx_comp_fr.h"
+#include "texts/tx_comp_it.h"
+#include "texts/tx_comp_mundo.h"
 #include "texts/tx_comp_uk.h"
 #include "texts/tx_supercopaespresult.h"
 
@@ -45,6 +49,18 @@ bool LeerUnPartido(CCompeticion& c, CLecturaPartidoUnico& l)
     if (!copa)
         return false;
     l.partidos[0] = &copa->Partido();
+    l.n = 1;
+    l.campeon = copa->GetCampeon();
+    return true;
+}
+
+// The super cups and the Intercontinental cup: their one match record, once made.
+bool LeerCopaPartidoUnico(CCompeticion& c, CLecturaPartidoUnico& l)
+{
+    auto* copa = dynamic_cast<CCopaPartidoUnico*>(&c);
+    if (!copa || !copa->GetPartido())
+        return false;
+    l.partidos[0] = copa->GetPartido();
     l.n = 1;
     l.campeon = copa->GetCampeon();
     return true;
@@ -141,6 +157,15 @@ const CMiembroPartidoUnico CVentanaPartidoUnico::kMiembros[kNumMiembros] = {
      EAperturaPartidoUnico::kEmparejado, kFondoTres, &LeerTrofeoTres},
     {IdComp::kSupercopaEspana, "SCESP", EFormaPartidoUnico::kIdaVuelta, &tx_supercopaespresult::TX_SCESP,
      {2, 2, 225, 17}, 22, true, EAperturaPartidoUnico::kSiempre, kFondoSupercopa, &LeerSupercopa},
+    {IdComp::kSupercopaItalia, "SCITA", EFormaPartidoUnico::kTrofeo, &tx_comp_it::TEXTO_SCITA, {2, 2, 225, 17}, 22,
+     true, EAperturaPartidoUnico::kSiempre, kFondoTrofeos, &LeerCopaPartidoUnico, CColor::Ninguno(), CPunto(39, 80)},
+    {IdComp::kIntercontinental, "INTER", EFormaPartidoUnico::kTrofeo, &tx_comp_mundo::TEXTO_CINTERCONT,
+     {2, 2, 225, 17}, 22, false, EAperturaPartidoUnico::kSiempre, kFondoTrofeos, &LeerCopaPartidoUnico,
+     CColor::Ninguno()},
+    {IdComp::kSupercopaEuropa, "SCEUR", EFormaPartidoUnico::kTrofeo, &tx_MIXED::TX_SUPERCOPAEUROPA, {2, 2, 225, 17},
+     22, false, EAperturaPartidoUnico::kSiempre, kFondoTrofeos, &LeerCopaPartidoUnico},
+    {IdComp::kSupercopaFrancia, "TFRAN", EFormaPartidoUnico::kTrofeo, &tx_comp_fr::TEXTO_TFRANCE, {2, 2, 225, 17},
+     22, false, EAperturaPartidoUnico::kSiempre, kFondoTrofeos, &LeerCopaPartidoUnico},
 };
 
 const CMiembroPartidoUnico* CVentanaPartidoUnico::Miembro(int32_t idCompeticion)
@@ -231,7 +256,7 @@ void CVentanaPartidoUnico::TituloEnBarra(const char* texto, bool marca)
         m_barra.MoveToBottom(true);
         return;
     }
-    m_titulo.Create(&m_barra, m_miembro.cajaTitulo, texto, 0x800, 0, CColor(200, 220, 240));
+    m_titulo.Create(&m_barra, m_miembro.cajaTitulo, texto, 0x800, 0, m_miembro.colorTitulo);
     m_titulo.SetFont("helneb11", false);
     if (marca)
         m_titulo.SetFlags(m_titulo.GetFlags() | 8);
@@ -374,7 +399,8 @@ bool CVentanaPartidoUnico::Abrir(CGFXDialog* padre, CCompeticion* competicion, u
                                                                           : 0;
     if (m_miembro.forma == EFormaPartidoUnico::kCharity)
         m_ganador.Crear(padre, rotulo, ganador, colorRotulo, penaltis);
-    if (!GetVentanaImagen().CrearCentrada(padre, 30, 90, banner ? banner : ""))
+    if (!GetVentanaImagen().CrearCentrada(padre, m_miembro.centroBanner.x, m_miembro.centroBanner.y,
+                                          banner ? banner : ""))
         return false;
     if (m_miembro.forma != EFormaPartidoUnico::kCharity)
         m_ganador.Crear(padre, rotulo, ganador, colorRotulo, penaltis);

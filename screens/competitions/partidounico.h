@@ -1,5 +1,5 @@
-// CVentanaPartidoUnico: the results pages of the competitions of one match (the Charity Shield and the
-// one-match summer trophies), of three matches between three clubs (the two three-club summer
+// CVentanaPartidoUnico: the results pages of the competitions of one match (the Charity Shield, the
+// one-match summer trophies, the Italian, French and European super cups and the Intercontinental cup), of three matches between three clubs (the two three-club summer
 // trophies) and of two legs (the Spanish super cup). One class; a row of the member table tells the
 // pages apart, and a small reader per competition hands the page its matches and its winner.
 #pragma once
@@ -49,6 +49,10 @@ struct CMiembroPartidoUnico {
     EAperturaPartidoUnico apertura;
     const char* fondo;
     FnLeerPartidoUnico leer;
+    // The title's colour in the bar (none: the engine's default) and the point the results banner is
+    // centred on.
+    CColor colorTitulo = CColor(200, 220, 240);
+    CPunto centroBanner = CPunto(30, 90);
 };
 
 // A score of the three-club pages: its text in the cell's 13 x 15 box.
@@ -70,7 +74,7 @@ public:
     bool Abrir(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo) override;
     CCompeticion* GetCompeticion() override { return m_pCompeticion; }
 
-    static constexpr int kNumMiembros = 10;
+    static constexpr int kNumMiembros = 14;
     static const CMiembroPartidoUnico kMiembros[kNumMiembros];
     static const CMiembroPartidoUnico* Miembro(int32_t idCompeticion);
     static CPaginaCompeticion* CrearPagina(CCompeticion& competicion, int grupo);

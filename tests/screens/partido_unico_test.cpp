@@ -10,6 +10,8 @@
 
 #include "app/klbgfxdialog.h"
 #include "competitions/espana/supercopa.h"
+#include "competitions/europa/partidounico.h"
+#include "competitions/europa/supercopaeuropa.h"
 #include "competitions/inglaterra/charity.h"
 #include "competitions/verano/torneoverano.h"
 #include "core/listacompeticiones.h"
@@ -23,6 +25,9 @@
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_es_t.h"
+#include "texts/tx_comp_fr.h"
+#include "texts/tx_comp_it.h"
+#include "texts/tx_comp_mundo.h"
 #include "texts/tx_comp_uk.h"
 #include "texts/tx_supercopaespresult.h"
 #include "tools/makeworld/graficospantallas.h"
@@ -233,6 +238,73 @@ TEST_F(PartidoUnico, UnPartidoAntesYDespues)
     }
 }
 
+// The four super cups of one match: their title and its colour, where the banner stands, and the
+// champion with the penalties line only once the match is played.
+TEST_F(PartidoUnico, LasCuatroSupercopasDeUnPartido)
+{
+    CConGanador<CSupercopaItalia> italia;
+    CConGanador<CCopaIntercontinental> inter;
+    CConGanador<CSupercopaEuropa> europa;
+    CConGanador<CSupercopaFrancia> francia;
+    const CColor claro(200, 220, 240);
+    const struct {
+        CCopaPartidoUnico* comp;
+        uint16_t* ganador;
+        const char* etiqueta;
+        const char* titulo;
+        CColor color;
+        CPunto banner;
+        bool ajustes;
+    } casos[] = {
+        {&italia, &italia.m_nGanador, "SCITA", tx_comp_it::TEXTO_SCITA, CColor::Ninguno(), CPunto(39, 80), true},
+        {&inter, &inter.m_nGanador, "INTER", tx_comp_mundo::TEXTO_CINTERCONT, CColor::Ninguno(), CPunto(30, 90), false},
+        {&europa, &europa.m_nGanador, "SCEUR", tx_MIXED::TX_SUPERCOPAEUROPA, claro, CPunto(30, 90), false},
+        {&francia, &francia.m_nGanador, "TFRAN", tx_comp_fr::TEXTO_TFRANCE, claro, CPunto(30, 90), false},
+    };
+    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.etiqueta);
+        EnLista(*c.comp);
+        // Without its match record the page has nothing to show.
+        c.comp->LiberarPartido();
+        std::unique_ptr<CPaginaCompeticion> sin(c.comp->CrearPaginaPrincipal(0));
+        ASSERT_NE(dynamic_cast<CVentanaPartidoUnico*>(sin.get()), nullptr);
+        EXPECT_STREQ(dynamic_cast<CVentanaPartidoUnico&>(*sin).GetMiembro().etiqueta, c.etiqueta);
+        EXPECT_FALSE(sin->PuedeAbrir(nullptr, c.comp));
+        EXPECT_FALSE(sin->Abrir(&m_Resultados, c.comp, 1, 10));
+        // The fixture: a champion already in the field is not named, nor penalties.
+        c.comp->PonerFinalistas(20, 10);
+        c.comp->CrearPartido();
+        Jugar(*c.comp->GetPartido(), 20, 10);
+        c.comp->GetPartido()->m_bPenaltisJugados = 1;
+        *c.ganador = 20;
+        CVentanaPartidoUnico* p = Abrir(*c.comp);
+        ASSERT_NE(p, nullptr);
+        EXPECT_TRUE(p->PuedeAbrir(nullptr, c.comp)) << "open at any time";
+        EXPECT_STREQ(p->Titulo().GetText(), c.titulo);
+        EXPECT_EQ(p->Titulo().GetParent(), &p->Barra());
+        EXPECT_EQ(p->Titulo().GetColorFG().Valor(), c.color.Valor());
+        // The banner's picture (the window's top-left quarter) is centred on the member's point.
+        const CRectangulo rb = p->GetVentanaImagen().GetRect();
+        const CGFXSurface& banner = p->GetVentanaImagen().GetImagen();
+        ASSERT_GT(banner.Width(), 0);
+        EXPECT_EQ(rb.left + banner.Width() / 2, c.banner.x);
+        EXPECT_EQ(rb.top + banner.Height() / 2, c.banner.y);
+        EXPECT_EQ(p->Trofeo().GetImageByte(0) == 16, c.ajustes);
+        EXPECT_STREQ(p->Ganador().Titulo().GetText(), tx_comp::TX_GANADOR);
+        EXPECT_STREQ(p->Ganador().Nombre().GetText(), "");
+        // Played and decided on penalties.
+        Jugar(*c.comp->GetPartido(), 20, 10, 2, 2, true);
+        *c.ganador = 10;
+        p = Abrir(*c.comp);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(std::string(p->Ganador().Titulo().GetText()), std::string(tx_comp::TX_GANADOR) + tx_comp::TX_PORPENALTIES);
+        EXPECT_STREQ(p->Ganador().Nombre().GetText(), "Norte");
+        m_pPagina.reset();
+        CContextoJuego::m_pListaCompeticiones->LiberarListas();
+    }
+}
+
 // ---- three matches ------------------------------------------------------------------------------------
 
 TEST_F(PartidoUnico, TresPartidosConSusMarcadoresSoloSiSeJugaron)
@@ -351,6 +423,14 @@ TEST_F(PartidoUnico, ElMundoGeneradoTieneCadaImagenDeLasPaginas)
             c = std::make_unique<CSupercopaInglesa>();
         else if (m.idCompeticion == CSupercopaEspana::kId)
             c = std::make_unique<CSupercopaEspana>();
+        else if (m.idCompeticion == CSupercopaItalia::kId)
+            c = std::make_unique<CSupercopaItalia>();
+        else if (m.idCompeticion == CSupercopaFrancia::kId)
+            c = std::make_unique<CSupercopaFrancia>();
+        else if (m.idCompeticion == CSupercopaEuropa::kId)
+            c = std::make_unique<CSupercopaEuropa>();
+        else if (m.idCompeticion == CCopaIntercontinental::kId)
+            c = std::make_unique<CCopaIntercontinental>();
         else
             c.reset(CrearTorneoVerano(m.idCompeticion));
         ASSERT_NE(c, nullptr);
@@ -358,7 +438,10 @@ TEST_F(PartidoUnico, ElMundoGeneradoTieneCadaImagenDeLasPaginas)
         EXPECT_TRUE(existe(c->GetImagenTrofeoGrande(0))) << c->GetImagenTrofeoGrande(0);
         // Opened, the page shows its banner and its trophy.
         EnLista(*c);
-        Jugar(c->GetId() == CSupercopaEspana::kId ? dynamic_cast<CSupercopaEspana&>(*c).Ida()
+        if (auto* una = dynamic_cast<CCopaPartidoUnico*>(c.get()))
+            una->CrearPartido();
+        Jugar(dynamic_cast<CCopaPartidoUnico*>(c.get()) ? *dynamic_cast<CCopaPartidoUnico&>(*c).GetPartido()
+              : c->GetId() == CSupercopaEspana::kId ? dynamic_cast<CSupercopaEspana&>(*c).Ida()
               : c->GetId() == CSupercopaInglesa::kId ? dynamic_cast<CSupercopaInglesa&>(*c).Partido()
               : dynamic_cast<CTorneoTres*>(c.get()) ? dynamic_cast<CTorneoTres&>(*c).Partido(0)
                                                      : dynamic_cast<CTorneoPartidoUnico&>(*c).Partido(),

@@ -205,6 +205,11 @@ bool EscribirGraficosCompeticionesMundo()
         {"r_morvela", "morvela big"},           {"r_valderno", "valderno big"},
         {"r_salineros", "salineros big"},       {"r_ciudadmallorca", "ciudadmallorca big"},
         {"r_copa_italia", "copa_italia big"},
+        // The super cups and the Intercontinental cup.
+        {"r_supercopa_italia", "supercopa_italia big"}, {"r_supercopa_francia", "supercopa_francia big"},
+        {"r_supercopa_europa", "supercopa_europa big"}, {"r_intercontinental", "intercontinental big"},
+        // The German league cup.
+        {"r_supercopa alemana", "supercopa alemana big"},
     };
     for (const auto& c : copas) {
         ok = ok && GrabarGraficoComp(std::string("Graficos\\copas\\resultado_competiciones\\") + c[0] + ".bmp",
