@@ -24,6 +24,7 @@
 #include "screens/competitions/cups/copasmundi.h"
 #include "screens/competitions/cups/copasnacionales.h"
 #include "screens/competitions/cups/copasrey.h"
+#include "screens/competitions/pages/copaliga.h"
 #include "app/fabricapantallas.h"
 #include "app/klbgfxdialog.h"
 #include "screens/competitions/info/pantallacalendario.h"
@@ -131,6 +132,7 @@ void InstalarPaginasCompeticion()
     CPantallaResultadosLiga::Instalar();
     CVentanaPartidoUnico::Instalar();
     CVentanaTorneoCuatro::Instalar();
+    CVentanaCopaLiga::Instalar();
     CVentanaCopaItalia::Instalar();
     CResultadosCopaNacional::Instalar();
     CResultadosCopaInglesa::Instalar();
