@@ -112,7 +112,7 @@ void CVentanaFinLigaArgentinaB::PaintWindow(CGFXDrawContext& dc)
     FinArgColumna(dc, 5, 44, liga->GetAscendidosEn(), 4);
 }
 
-CPaginaBase* CVentanaFinArgentina::CrearPagina(CCompeticion& competicion, ETipoPaginaComp tipo, int)
+CPaginaBase* CVentanaFinArgentina::CrearPagina(CCompeticion& competicion, ETipoPaginaComp tipo, int grupo)
 {
     if (tipo != ETipoPaginaComp::kFinTemporada)
         return nullptr;
@@ -122,6 +122,10 @@ CPaginaBase* CVentanaFinArgentina::CrearPagina(CCompeticion& competicion, ETipoP
             return nullptr;
         v = new (std::nothrow) CVentanaFinLigaArgentina();
     } else if (auto* segunda = dynamic_cast<CLigaArgentinaB*>(&competicion)) {
+        // One window shows both groups: it is the first group's (the end of the leagues would show it
+        // once a group otherwise).
+        if (grupo != 0)
+            return nullptr;
         const CNXDate* hoy = Entorno::FechaActual();
         if (!hoy || !segunda->TemporadaTerminadaEn(*hoy))
             return nullptr;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <new>
 
+#include "app/graficosglobales.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/paginacompeticion.h"
 #include "competitions/verano/torneoverano.h"
@@ -101,7 +102,10 @@ void CPanelTercerPuesto::PonerPartido(const CPartido* partido, const char* titul
         PonerLado(1, partido->m_nVisitante, partido->m_nGolesVisitante, mostrarGoles);
     }
     m_titulo.SetText(titulo ? titulo : "", false);
+    // A long stadium name takes a smaller face rather than be cut.
+    m_estadio.SetFont("helneb11", false);
     m_estadio.SetText(estadio ? estadio : "", false);
+    AjustarFuenteNombre(m_estadio);
 }
 
 void CPanelTercerPuesto::PonerColores(CColor fondoTitulo, CColor textoTitulo, CColor fondoGoles, CColor textoGoles,

@@ -202,9 +202,10 @@ TEST_F(VentanasArgentina, SegundaDivisionAlTerminarSusGrupos)
     GrupoGanadoPor(0, 9032);
     GrupoGanadoPor(1, 9056);
     *CContextoJuego::m_pFechaActual = CNXDate(8, 5, 2001);
-    EXPECT_EQ(m_pSegunda->CrearPaginaFinTemporada(1), nullptr) << "its last date";
+    EXPECT_EQ(m_pSegunda->CrearPaginaFinTemporada(0), nullptr) << "its last date";
     *CContextoJuego::m_pFechaActual = CNXDate(9, 5, 2001);
-    CPaginaBase* pagina = m_pSegunda->CrearPaginaFinTemporada(1);
+    EXPECT_EQ(m_pSegunda->CrearPaginaFinTemporada(1), nullptr) << "the one window is the first group's";
+    CPaginaBase* pagina = m_pSegunda->CrearPaginaFinTemporada(0);
     ASSERT_NE(pagina, nullptr);
     auto* v = dynamic_cast<CVentanaFinLigaArgentinaB*>(pagina);
     ASSERT_NE(v, nullptr);

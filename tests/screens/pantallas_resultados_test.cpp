@@ -284,6 +284,19 @@ TEST_F(PantallasResultados, ElMenuDeCopasEnSuOrdenYColumnas)
                                              6001u << 16};
     EXPECT_EQ(CPantallaResultados::OpcionesMenuCopas(kEspanaInfo), esperadas)
         << "the country's cups, its other competitions, the continent's, then the world's";
+    // Another continent's cup is only its own countries': Argentina's league is South American.
+    Anadir(5004, CDescriptorCompeticion(2, n, n, 0, 1, 1), 1, "Sudamerica");
+    Anadir(1014, CDescriptorCompeticion(2, 4, 3, 1, 0, 1), 1, "Argentina");
+    Anadir(5010, CDescriptorCompeticion(10, n, n, 0, 1, 1), 1, "Dos continentes");
+    const std::vector<uint32_t> espana = {3000u << 16, 4000u << 16, (4000u << 16) | 1u, 5002u << 16,
+                                          5010u << 16, 5003u << 16, 6001u << 16};
+    EXPECT_EQ(CPantallaResultados::OpcionesMenuCopas(kEspanaInfo), espana) << "no South American cup for Spain";
+    const std::vector<uint32_t> argentina = {5004u << 16, 5010u << 16, 5003u << 16, 6001u << 16};
+    EXPECT_EQ(CPantallaResultados::OpcionesMenuCopas(3), argentina) << "nor a European one for Argentina";
+    for (int i = 0; i < 3; ++i) {
+        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.RemoveAt(CContextoJuego::m_pListaCompeticiones->GetNum() - 1);
+        m_aComps.pop_back();
+    }
 
     CPantallaResultados& p = Pantalla<CPantallaResultados>();
     p.Notify(GFX_EV_CLICK, &p.BotonCopas());

@@ -9,11 +9,13 @@
 #include "competitions/verano/torneoverano.h"
 #include "core/partido.h"
 #include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/rutas.h"
 #include "screens/competitions/torneocuatro.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_es_t.h"
+#include "screens/competitions/cups/cabecerarondas.h"
 #include "tools/makeworld/graficoscompeticiones.h"
 
 namespace {
@@ -198,6 +200,53 @@ TEST_F(TorneoCuatro, ElMundoGeneradoTieneSusFondos)
         std::string real;
         EXPECT_TRUE(ResolverRuta(r, real) && std::filesystem::is_regular_file(real)) << r;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A long name takes a smaller face that fits its box (the round's name in the header, the stadium of
+// the third-place panel); a short one keeps the box's own face, also after a long one.
+TEST_F(TorneoCuatro, LosNombresLargosTomanUnaLetraQueCabe)
+{
+    static const char* s_szTitulo = "COPA";
+    static std::string s_sRonda;
+    CConfigCabeceraRondas config = {&s_szTitulo, CRectangulo(259, -1, 278, 18), 0, 2, 99, 0, CPunto(65, 116),
+                                    CPunto(0, 0), [](int) { return s_sRonda.c_str(); }};
+    config.conEmblema = false;
+    CCabeceraRondas cabecera(config);
+    ASSERT_TRUE(cabecera.Crear(&m_Pantalla, 65, 116, nullptr));
+    CPanelTercerPuesto panel;
+    ASSERT_TRUE(panel.Crear(&m_Pantalla, 20, 300));
+    struct Caso {
+        CGFXStaticControl* control;
+        const char* cara;
+        std::string corto, largo;
+    };
+    const Caso casos[] = {{&cabecera.NombreRonda(), "helcb11", "FINAL", "QUARTER FINALS 2ND"},
+                          {&panel.Estadio(), "helneb11", "NORTE", "MUNICIPAL SPORTS STADIUM"}};
+    for (const Caso& c : casos) {
+        // The long name is wider than its box in the box's face and fits in the smallest one.
+        const int ancho = c.control->Width() - 2 * c.control->GetMargin();
+        ASSERT_NE(GFXGetFontInfo(c.cara), nullptr);
+        ASSERT_GT(GFXGetFontInfo(c.cara)->TextWidth(c.largo.c_str()), ancho) << c.largo;
+        ASSERT_LE(GFXGetFontInfo("helncb8")->TextWidth(c.largo.c_str()), ancho) << c.largo;
+        for (const std::string* t : {&c.largo, &c.corto}) {
+            if (c.control == &cabecera.NombreRonda()) {
+                s_sRonda = *t;
+                cabecera.SetRonda(1);
+            } else {
+                panel.PonerPartido(nullptr, "3RD", t->c_str(), false);
+            }
+            ASSERT_NE(c.control->GetFont(), nullptr);
+            EXPECT_EQ(std::string(c.control->GetText()), *t);
+            EXPECT_LE(c.control->GetFont()->TextWidth(t->c_str()), ancho) << *t;
+            EXPECT_EQ(c.control->GetFont() == GFXGetFontInfo(c.cara), t == &c.corto) << *t;
+        }
+    }
+    panel.Close();
+    cabecera.Close();
 }
 
 }  // namespace

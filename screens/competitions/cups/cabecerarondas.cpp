@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/graficosglobales.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
 #include "core/listacompeticiones.h"
@@ -130,7 +131,10 @@ void CCabeceraRondas::SetRonda(int r)
         m_nombreRonda.SetText(kTextoError);
         return;
     }
+    // A long name takes a smaller face rather than run out of its box under the previous arrow.
+    m_nombreRonda.SetFont("helcb11", false);
     m_nombreRonda.SetText(m_config.nombreRonda ? m_config.nombreRonda(r) : "");
+    AjustarFuenteNombre(m_nombreRonda);
     if (m_pPagina)
         m_pPagina->MostrarRonda(r);
     if (r < m_config.primeraConAnterior || (m_pPagina && r <= m_pPagina->PrimeraRondaCopa()))

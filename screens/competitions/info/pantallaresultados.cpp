@@ -246,15 +246,17 @@ std::vector<uint32_t> CPantallaResultados::OpcionesMenuCopas(int pais)
         }
     };
     auto delPais = [p16](const CDescriptorCompeticion& d) { return d.m_nPais == p16; };
-    // The continent's competitions: an area of their own (the world's, 0xFFFF, come last, once).
-    auto continental = [](const CDescriptorCompeticion& d) {
-        return !SinPaisRes(d.m_nArea) && SinPaisRes(d.m_nPais);
+    // The continent's competitions: an area of their own that the country's first league shares (the
+    // South American cups are not Italy's); the world's, 0xFFFF, come last, once.
+    CCompeticion* primeraLiga = ligas.empty() ? nullptr : CPantallaCompSelector::CompeticionListada(ligas.front());
+    const uint16_t areaLiga = primeraLiga ? primeraLiga->GetDescriptor().m_nArea : 0;
+    auto continental = [areaLiga](const CDescriptorCompeticion& d) {
+        return !SinPaisRes(d.m_nArea) && SinPaisRes(d.m_nPais) && (d.m_nArea & areaLiga) != 0;
     };
     auto mundial = [](const CDescriptorCompeticion& d) { return SinPaisRes(d.m_nArea) && SinPaisRes(d.m_nPais); };
     anadir(copas, delPais);
     anadir(otras, delPais);
-    CCompeticion* primeraLiga = ligas.empty() ? nullptr : CPantallaCompSelector::CompeticionListada(ligas.front());
-    if (primeraLiga && primeraLiga->GetDescriptor().m_nArea != 0) {
+    if (primeraLiga && areaLiga != 0) {
         anadir(copas, continental);
         anadir(otras, continental);
     }
