@@ -30,6 +30,7 @@
 #include "screens/competitions/info/pantallacalendario.h"
 #include "screens/competitions/info/pantallaclasificacion.h"
 #include "screens/competitions/info/pantallafinaljornada.h"
+#include "screens/competitions/info/pantallapartido.h"
 #include "screens/competitions/info/pantallaprogresoliga.h"
 #include "screens/competitions/info/pantallaresultados.h"
 #include "screens/competitions/info/pantallasorteo.h"
@@ -148,6 +149,8 @@ void InstalarPaginasCompeticion()
     CKlbGFXDialog::s_pTienePagina = &InstalarPaginasTienePagina;
     FabricaPantallas::SetCreadorPantalla(CPantallaFinalJornada::kIdPantalla, &CrearPantallaFinalJornada);
     FabricaPantallas::SetCreadorPantalla(CPantallaVisionadoPartidos::kIdPantalla, &CrearPantallaVisionadoPartidos);
+    // The match information at the breaks of a human-managed club's match.
+    FabricaPantallas::SetCreadorPantalla(CPantallaPartido::kIdPantalla, &CrearPantallaPartido);
     // The window that announces a watched match between computer-managed clubs.
     FabricaPantallas::SetCreadorPantalla(CVentanaVisionadoPartido::kIdPantalla, &CrearVentanaVisionadoPartido);
     // The draw screen of every drawing competition.

@@ -45,6 +45,11 @@ constexpr const char* kRutasSorteo[] = {
     "Graficos\\comps\\calendario visionar partidos\\linea4_down_alpha.bmp",
     "Graficos\\comps\\calendario visionar partidos\\ico_camara.bmp",
     "Graficos\\comps\\calendario visionar partidos\\ico_camara_alpha.bmp",
+    "Graficos\\FinalPartido\\amarilla.bmp",
+    "Graficos\\FinalPartido\\roja.bmp",
+    "Graficos\\FinalPartido\\tarjeta_alpha.bmp",
+    "Graficos\\FinalPartido\\targ2.bmp",
+    "Graficos\\FinalPartido\\targ2_alpha.bmp",
 };
 
 // The first-row places of the six end-of-matchday panels.
@@ -176,6 +181,34 @@ bool EscribirGraficosSorteoMundo()
         mascara.Rectangulo(1, 2, 14, 10, opaco);
         mascara.Rectangulo(14, 4, 19, 8, opaco);
         ok = ok && GrabarSorteo(v + "ico_camara_alpha.bmp", mascara);
+    }
+    // The match information's cards: a yellow and a red card on one mask, and the second booking's
+    // yellow card half over a red one.
+    {
+        const std::string f = "Graficos\\FinalPartido\\";
+        auto carta = [](SColorMundo color) {
+            CImagenMundo img(16, 22, 0);
+            img.Rectangulo(0, 0, 16, 22, img.Color({0, 0, 0}));
+            img.Rectangulo(3, 2, 15, 20, img.Color(color));
+            return img;
+        };
+        ok = ok && GrabarSorteo(f + "amarilla.bmp", carta({250, 215, 30}));
+        ok = ok && GrabarSorteo(f + "roja.bmp", carta({220, 30, 30}));
+        CImagenMundo mascara(16, 22, 0);
+        mascara.Rectangulo(0, 0, 16, 22, mascara.Color({0, 0, 0}));
+        mascara.Rectangulo(3, 2, 15, 20, mascara.Color({255, 255, 255}));
+        ok = ok && GrabarSorteo(f + "tarjeta_alpha.bmp", mascara);
+        CImagenMundo doble(22, 24, 0);
+        doble.Rectangulo(0, 0, 22, 24, doble.Color({0, 0, 0}));
+        doble.Rectangulo(9, 2, 21, 20, doble.Color({220, 30, 30}));
+        doble.Rectangulo(3, 5, 15, 23, doble.Color({250, 215, 30}));
+        ok = ok && GrabarSorteo(f + "targ2.bmp", doble);
+        CImagenMundo mascaraDoble(22, 24, 0);
+        mascaraDoble.Rectangulo(0, 0, 22, 24, mascaraDoble.Color({0, 0, 0}));
+        const uint8_t opaco = mascaraDoble.Color({255, 255, 255});
+        mascaraDoble.Rectangulo(9, 2, 21, 20, opaco);
+        mascaraDoble.Rectangulo(3, 5, 15, 23, opaco);
+        ok = ok && GrabarSorteo(f + "targ2_alpha.bmp", mascaraDoble);
     }
     return ok;
 }

@@ -179,6 +179,23 @@ void CRodilloSorteo::PonerPartidos(const CPartido* partidos, int n, int inicio)
     RepintarFilas();
 }
 
+// One step of the right column: it runs downwards, slowing as the target comes near the centre.
+void CRodilloSorteo::PasoDerecha()
+{
+    m_nPosDer = SiguientePosicion(m_nPosDer);
+    if (m_aDerecha[0].GetEntrada().m_nEquipo == m_nObjetivoVisitante)
+        m_nPeriodoDer = kPeriodoLento1_ms;
+    if (m_aDerecha[1].GetEntrada().m_nEquipo == m_nObjetivoVisitante)
+        m_nPeriodoDer = kPeriodoLento2_ms;
+    if (m_aDerecha[2].GetEntrada().m_nEquipo == m_nObjetivoVisitante)
+        m_nPeriodoDer = kPeriodoCentrar_ms;
+    for (int k = kFilas - 1; k > 0; --k)
+        m_aDerecha[k].PonerEntrada(m_aDerecha[k - 1].GetEntrada());
+    m_aDerecha[0].PonerEntrada(m_aEntradasDer[static_cast<size_t>(m_nNum - m_nPosDer - 1)]);
+    for (auto& f : m_aDerecha)
+        f.Invalidate();
+}
+
 void CRodilloSorteo::Avanzar(uint32_t timer)
 {
     if (timer == kTimerIzquierda && m_aIzquierda[kCentro].GetEntrada().m_nEquipo != m_nObjetivoLocal) {
@@ -195,18 +212,7 @@ void CRodilloSorteo::Avanzar(uint32_t timer)
         for (auto& f : m_aIzquierda)
             f.Invalidate();
     } else if (timer == kTimerDerecha && m_aDerecha[kCentro].GetEntrada().m_nEquipo != m_nObjetivoVisitante) {
-        m_nPosDer = SiguientePosicion(m_nPosDer);
-        if (m_aDerecha[0].GetEntrada().m_nEquipo == m_nObjetivoVisitante)
-            m_nPeriodoDer = kPeriodoLento1_ms;
-        if (m_aDerecha[1].GetEntrada().m_nEquipo == m_nObjetivoVisitante)
-            m_nPeriodoDer = kPeriodoLento2_ms;
-        if (m_aDerecha[2].GetEntrada().m_nEquipo == m_nObjetivoVisitante)
-            m_nPeriodoDer = kPeriodoCentrar_ms;
-        for (int k = kFilas - 1; k > 0; --k)
-            m_aDerecha[k].PonerEntrada(m_aDerecha[k - 1].GetEntrada());
-        m_aDerecha[0].PonerEntrada(m_aEntradasDer[static_cast<size_t>(m_nNum - m_nPosDer - 1)]);
-        for (auto& f : m_aDerecha)
-            f.Invalidate();
+        PasoDerecha();
     }
     const uint16_t local = m_aIzquierda[kCentro].GetEntrada().m_nEquipo;
     const uint16_t visitante = m_aDerecha[kCentro].GetEntrada().m_nEquipo;
@@ -346,18 +352,7 @@ void CRodilloGrupos::PonerEquipos(const uint16_t* equipos, int n, int inicio)
 void CRodilloGrupos::AvanzarGrupo()
 {
     if (m_aDerecha[kCentro].GetEntrada().m_nEquipo != m_nObjetivoVisitante) {
-        m_nPosDer = SiguientePosicion(m_nPosDer);
-        if (m_aDerecha[0].GetEntrada().m_nEquipo == m_nObjetivoVisitante)
-            m_nPeriodoDer = kPeriodoLento1_ms;
-        if (m_aDerecha[1].GetEntrada().m_nEquipo == m_nObjetivoVisitante)
-            m_nPeriodoDer = kPeriodoLento2_ms;
-        if (m_aDerecha[2].GetEntrada().m_nEquipo == m_nObjetivoVisitante)
-            m_nPeriodoDer = kPeriodoCentrar_ms;
-        for (int k = kFilas - 1; k > 0; --k)
-            m_aDerecha[k].PonerEntrada(m_aDerecha[k - 1].GetEntrada());
-        m_aDerecha[0].PonerEntrada(m_aEntradasDer[static_cast<size_t>(m_nNum - m_nPosDer - 1)]);
-        for (auto& f : m_aDerecha)
-            f.Invalidate();
+        PasoDerecha();
     }
     const uint16_t centro = m_aDerecha[kCentro].GetEntrada().m_nEquipo;
     if (m_pDueno)

@@ -1,0 +1,335 @@
+// The match information screen (942), headless: when it is made, each side's goals (own goals under
+// the side they count for, shoot-out kicks left out), the cards of a second booking and of a straight
+// sending-off, the scroll bar of a long column, the buttons by state and club, the match facts, the
+// shoot-out winner, and the commands that end it or run the end-of-matchday results nested.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/fabricapantallas.h"
+#include "core/jugador.h"
+#include "core/listajugadores.h"
+#include "core/opciones.h"
+#include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "screens/competitions/info/pantallafinaljornada.h"
+#include "screens/competitions/info/pantallapartido.h"
+#include "screens/competitions/instalarpaginas.h"
+#include "texts/tx_pantallapartido.h"
+
+namespace {
+
+CEventoPartido Gol(uint16_t jugador, uint16_t equipo, uint8_t minuto, bool propia = false,
+                   int32_t tipo = CEventoPartido::kPrimeraParte)
+{
+    CEventoPartido e;
+    e.m_nGoleador = jugador;
+    e.m_nEquipo = equipo;
+    e.m_nTipo = tipo;
+    e.m_nMinuto = minuto;
+    e.m_bPropia = propia ? 1 : 0;
+    return e;
+}
+
+CIncidenciaPartido Tarjeta(uint16_t jugador, uint16_t equipo, uint8_t minuto)
+{
+    CIncidenciaPartido i;
+    i.m_nTipo = CIncidenciaPartido::kTarjeta;
+    i.m_nJugador = jugador;
+    i.m_nEquipo = equipo;
+    i.m_nMinuto = minuto;
+    return i;
+}
+
+class PantallaPartido : public PruebaPantallas {
+protected:
+    void SetUp() override
+    {
+        PruebaPantallas::SetUp();
+        InstalarPaginasCompeticion();
+        for (CEquipo& e : CContextoJuego::m_pListaEquipos->m_aEquipos)
+            e.SetNombre(e.GetNombreCorto());
+        for (uint16_t id = 1; id <= 30; ++id) {
+            auto* j = new CJugador();
+            j->m_nId = id;
+            j->m_nEquipo = id <= 15 ? 10 : 20;
+            const std::string n = "Jugador" + std::to_string(id);
+            j->AsignarNombres(n.c_str(), n.c_str());
+            ASSERT_NE(CContextoJuego::m_pListaJugadores->Insertar(j), nullptr);
+        }
+        m_Partido = PartidoPrueba(10, 20, 0, 0, true);
+        CContextoJuego::m_pPartidoActual = &m_Partido;
+    }
+    void TearDown() override
+    {
+        delete m_pPantallaPP;
+        m_pPantallaPP = nullptr;
+        CContextoJuego::m_pPartidoActual = nullptr;
+        FabricaPantallas::SetCreadorPantalla(CPantallaPartido::kIdPantalla, nullptr);
+        FabricaPantallas::SetCreadorPantalla(CPantallaFinalJornada::kIdPantalla, nullptr);
+        GFXIniciarPruebas();
+        PruebaPantallas::TearDown();
+    }
+    CPantallaPartido* Abrir(int estado)
+    {
+        delete m_pPantallaPP;
+        m_pPantallaPP = CrearPantalla(&m_Pantalla, CPantallaPartido::kIdPantalla, nullptr, estado);
+        return dynamic_cast<CPantallaPartido*>(m_pPantallaPP);
+    }
+    void Eventos(const std::vector<CEventoPartido>& v)
+    {
+        ASSERT_TRUE(m_Partido.SetEventos(v.data(), static_cast<int>(v.size())));
+    }
+    // What a column's windows hold: "player/minute/kind" per window, "-" for an empty one.
+    static std::vector<std::string> Columna(CPantallaPartido& p, int columna, int filas)
+    {
+        std::vector<std::string> v;
+        for (int r = 0; r < filas; ++r) {
+            const CLineaSuceso& l = p.Linea(columna, r);
+            v.push_back(l.GetTipo() == CLineaSuceso::kVacia
+                            ? "-"
+                            : std::to_string(l.GetJugador()) + "/" + std::to_string(l.GetMinuto()) + "/" +
+                                  std::to_string(l.GetTipo()) + (l.GetPropia() ? "pp" : ""));
+        }
+        return v;
+    }
+
+    CKlbGFXDialog* m_pPantallaPP = nullptr;
+    CPartido m_Partido;
+};
+
+TEST_F(PantallaPartido, SoloConUnPartidoDeDosClubes)
+{
+    EXPECT_NE(Abrir(6), nullptr);
+    m_Partido.m_nVisitante = 0;
+    EXPECT_EQ(Abrir(6), nullptr);
+    m_Partido.m_nVisitante = 20;
+    m_Partido.m_nLocal = 0;
+    EXPECT_EQ(Abrir(6), nullptr);
+    CContextoJuego::m_pPartidoActual = nullptr;
+    EXPECT_EQ(Abrir(6), nullptr);
+}
+
+TEST_F(PantallaPartido, LosGolesVanAlLadoQueLosCuentaYSinLosPenaltis)
+{
+    // Home player 3 at 50', away player 18 scoring into his own net at 12', a shoot-out kick, home
+    // player 4 into his own net at 80', away player 16 at 5'.
+    Eventos({Gol(3, 10, 50), Gol(18, 20, 12, true), Gol(5, 10, 0, false, CEventoPartido::kPenalti),
+             Gol(4, 10, 80, true), Gol(16, 20, 5, false, CEventoPartido::kSegundaParte)});
+    CPantallaPartido* p = Abrir(6);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(Columna(*p, CPantallaPartido::kGolesLocal, 3), (std::vector<std::string>{"18/12/1pp", "3/50/1", "-"}));
+    EXPECT_EQ(Columna(*p, CPantallaPartido::kGolesVisitante, 3),
+              (std::vector<std::string>{"16/5/1", "4/80/1pp", "-"}));
+    EXPECT_FALSE(p->TieneBarra(CPantallaPartido::kGolesLocal));
+    // The own goal's line carries the mark after the name.
+    const auto textos = TextosDe(p->Linea(CPantallaPartido::kGolesLocal, 0));
+    const auto* nombre = TextoEn(textos, CRectangulo(60, 4, 225 - 24, 18));
+    ASSERT_NE(nombre, nullptr);
+    EXPECT_EQ(nombre->texto, std::string("Jugador18") + tx_pantallapartido::TEXT_PROPIAPUERTA);
+    ASSERT_NE(TextoEn(textos, CRectangulo(25, 4, 60, 18)), nullptr);
+    EXPECT_EQ(TextoEn(textos, CRectangulo(25, 4, 60, 18))->texto, "'12");
+}
+
+TEST_F(PantallaPartido, TarjetasSegundaAmonestacionYExpulsionDirecta)
+{
+    // Home: player 2 booked at 10' and again at 70' (three rows), player 7 sent off straight at 30' (one
+    // red row: two cards in one minute), player 9 booked at 40'. A card of another club is ignored.
+    CIncidenciaPartido lesion = Tarjeta(20, 20, 15);
+    lesion.m_nTipo = CIncidenciaPartido::kLesion;
+    for (const CIncidenciaPartido& i : {Tarjeta(2, 10, 10), Tarjeta(7, 10, 30), Tarjeta(7, 10, 30), Tarjeta(2, 10, 70),
+                                        Tarjeta(9, 10, 40), Tarjeta(25, 30, 20), lesion})
+        *m_Partido.m_aIncidencias.Add() = i;
+    CPantallaPartido* p = Abrir(2);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->NumTarjetas(true), 5u);
+    EXPECT_EQ(p->NumTarjetas(false), 0u) << "an injury is no card";
+    ASSERT_TRUE(p->TieneBarra(CPantallaPartido::kTarjetasLocal));
+    EXPECT_EQ(p->Barra(CPantallaPartido::kTarjetasLocal).GetRange(), 5);
+    EXPECT_EQ(Columna(*p, CPantallaPartido::kTarjetasLocal, 3),
+              (std::vector<std::string>{"2/10/2", "7/30/4", "9/40/2"}));
+    CScrollBarKlb& barra = p->Barra(CPantallaPartido::kTarjetasLocal);
+    barra.SetPos(2);
+    p->Notify(GFX_EV_SCROLL_POSICION, &barra);
+    EXPECT_EQ(Columna(*p, CPantallaPartido::kTarjetasLocal, 3),
+              (std::vector<std::string>{"9/40/2", "2/70/3", "2/70/4"}));
+    EXPECT_EQ(Columna(*p, CPantallaPartido::kTarjetasVisitante, 3), (std::vector<std::string>{"-", "-", "-"}));
+}
+
+TEST_F(PantallaPartido, NueveGolesDanBarraYSeDesplazan)
+{
+    std::vector<CEventoPartido> goles;
+    for (uint8_t i = 0; i < 9; ++i)
+        goles.push_back(Gol(static_cast<uint16_t>(1 + i), 10, static_cast<uint8_t>(90 - 10 * i)));
+    Eventos(goles);
+    CPantallaPartido* p = Abrir(6);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->TieneBarra(CPantallaPartido::kGolesLocal));
+    EXPECT_FALSE(p->TieneBarra(CPantallaPartido::kGolesVisitante));
+    CScrollBarKlb& barra = p->Barra(CPantallaPartido::kGolesLocal);
+    EXPECT_EQ(barra.GetRange(), 9);
+    EXPECT_EQ(Columna(*p, CPantallaPartido::kGolesLocal, 8).front(), "9/10/1") << "earliest first";
+    barra.SetPos(1);
+    p->Notify(GFX_EV_SCROLL_LINEA_ABAJO, &barra);
+    const auto v = Columna(*p, CPantallaPartido::kGolesLocal, 8);
+    EXPECT_EQ(v.front(), "8/20/1");
+    EXPECT_EQ(v.back(), "1/90/1");
+}
+
+TEST_F(PantallaPartido, BotonesPorEstadoYClub)
+{
+    struct Caso {
+        int estado;
+        bool localHumano, visitanteHumano;
+        std::vector<uint32_t> botones;
+    };
+    const Caso casos[] = {
+        {1, true, false, {1, 2, 3, 6}},       {4, false, true, {3, 4, 5, 6}},
+        {7, true, true, {1, 2, 3, 4, 5, 6}},  {5, true, true, {3, 6}},
+        {6, true, true, {3, 6}},              {8, true, false, {3, 6}},
+        {2, false, false, {3, 6}},
+    };
+    for (const Caso& c : casos) {
+        for (CEquipo& e : CContextoJuego::m_pListaEquipos->m_aEquipos) {
+            delete e.m_pOficina;
+            e.m_pOficina = nullptr;
+        }
+        if (c.localHumano)
+            HacerHumano(10);
+        if (c.visitanteHumano)
+            HacerHumano(20);
+        CPantallaPartido* p = Abrir(c.estado);
+        ASSERT_NE(p, nullptr);
+        std::vector<uint32_t> hay;
+        for (uint32_t id = 1; id <= 6; ++id)
+            if (GFXBuscarControl(p, id))
+                hay.push_back(id);
+        EXPECT_EQ(hay, c.botones) << "state " << c.estado;
+    }
+}
+
+TEST_F(PantallaPartido, TituloYGanadorDeLaTanda)
+{
+    struct Caso {
+        int estado;
+        bool tanda;
+        std::string titulo;
+        bool ganador;
+    };
+    const Caso casos[] = {
+        {1, false, tx_pantallapartido::TEXT_FINALPARTE1, false},
+        {5, true, tx_pantallapartido::TEXT_FINALPENALTIES, false},
+        {6, false, tx_pantallapartido::TEXT_FINALPARTIDO, false},
+        {6, true, tx_pantallapartido::TEXT_FINALPARTIDO, true},
+        {7, true, "", false},
+    };
+    m_Partido.m_nGolesLocal = m_Partido.m_nGolesVisitante = 1;
+    m_Partido.m_bPenaltis = 1;
+    for (const Caso& c : casos) {
+        m_Partido.m_bPenaltisJugados = c.tanda ? 1 : 0;
+        m_Partido.m_nPenaltisLocal = c.tanda ? 3 : 0;
+        m_Partido.m_nPenaltisVisitante = c.tanda ? 4 : 0;
+        CPantallaPartido* p = Abrir(c.estado);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(std::string(p->TituloEstado().GetText()), c.titulo) << c.estado;
+        EXPECT_EQ(p->Ganador().IsCreated(), c.ganador) << c.estado;
+        if (c.ganador)
+            EXPECT_EQ(std::string(p->Ganador().GetText()), std::string("SUR\n") + tx_pantallapartido::TEXT_GANAPENGAN +
+                                                                "\n" + tx_pantallapartido::TEXT_GANAPEN);
+    }
+}
+
+TEST_F(PantallaPartido, DatosDelPartido)
+{
+    struct Caso {
+        int32_t nieve, lluvia, terreno;
+        const char* clima;
+        const char* pista;
+    };
+    const Caso casos[] = {
+        {100, 100, 4, tx_pantallapartido::TEXT_CLIMANIEVE, tx_pantallapartido::TEXT_NEVADO},
+        {0, 100, 2, tx_pantallapartido::TEXT_CLIMALLUVIA, tx_pantallapartido::TEXT_ENCHARCADO},
+        {-1, -1, 0, tx_pantallapartido::TEXT_CLIMANORMAL, tx_pantallapartido::TEXT_SECO},
+        {0, 0, 9, tx_pantallapartido::TEXT_CLIMANORMAL, tx_pantallapartido::TEXT_NORMAL},
+    };
+    m_Partido.m_nAforo = 45210;
+    m_Partido.m_nAsistencia = 80;
+    m_Partido.m_nTemperatura = 12;
+    m_Partido.m_nMejorJugador = 17;
+    for (const Caso& c : casos) {
+        m_Partido.m_nNieve = c.nieve;
+        m_Partido.m_nLluvia = c.lluvia;
+        m_Partido.m_nTerreno = c.terreno;
+        CPantallaPartido* p = Abrir(6);
+        ASSERT_NE(p, nullptr);
+        const std::string espectadores = p->Dato(1).GetText();
+        EXPECT_EQ(espectadores.substr(espectadores.size() - std::string(tx_pantallapartido::TEXT_ESPECTADORES).size()),
+                  tx_pantallapartido::TEXT_ESPECTADORES);
+        EXPECT_EQ(espectadores.rfind("36", 0), 0u) << espectadores;  // 36,168 in the number's format
+        EXPECT_NE(espectadores.find("168"), std::string::npos) << espectadores;
+        EXPECT_EQ(std::string(p->Dato(2).GetText()), std::string("80% ") + tx_pantallapartido::TEXT_ASISTENCIA);
+        EXPECT_EQ(std::string(p->Dato(3).GetText()), std::string("12\xB0") + "C " + c.clima);
+        EXPECT_EQ(std::string(p->Dato(4).GetText()),
+                  std::string(tx_pantallapartido::TEXT_TERRENOJUEGO) + " " + c.pista);
+        EXPECT_EQ(std::string(p->MejorNombre().GetText()), "Jugador17");
+        EXPECT_EQ(std::string(p->MejorClub().GetText()), "Sur");
+    }
+}
+
+TEST_F(PantallaPartido, LosBotonesTerminanConSuPantallaYSuLado)
+{
+    HacerHumano(10);
+    struct Caso {
+        uint32_t id;
+        int resultado;
+        uintptr_t lado;
+    };
+    const Caso casos[] = {{1, 923, 1}, {2, 924, 1}, {3, 943, 1}, {6, 943, 2}, {915, 915, 0}};
+    for (const Caso& c : casos) {
+        CPantallaPartido* p = Abrir(1);
+        ASSERT_NE(p, nullptr);
+        // The frame's continue button takes its size from its picture, which the test has not.
+        CRORIridow* seguir = GFXBuscarControl(p, 915);
+        ASSERT_NE(seguir, nullptr);
+        seguir->Move(CRectangulo(735, 536, 790, 570));
+        CGFXGuion g;
+        g.Accion([c, p] { ASSERT_TRUE(GFXPostClickId(p, c.id)) << c.id; });
+        EXPECT_EQ(g.EjecutarModal(*p), c.resultado) << c.id;
+        EXPECT_EQ(p->GetData(), c.lado) << c.id;
+    }
+}
+
+TEST_F(PantallaPartido, ResultadosGlobalesAnidadosConLaOpcion)
+{
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, 0);
+    CPantallaPartido* p = Abrir(6);
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->BotonResultados().IsCreated());
+
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
+    p = Abrir(6);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->BotonResultados().IsCreated());
+    // Back from the results stays on this screen; continue there goes on past this one too.
+    int anidadas = 0;
+    CGFXGuion g;
+    g.Accion([&] { ASSERT_TRUE(GFXPostClickId(p, CPantallaPartido::kIdResultadosGlobales)); })
+        .Accion([&] {
+            auto* r = dynamic_cast<CPantallaFinalJornada*>(CGFXSistema::VentanaModal());
+            ASSERT_NE(r, nullptr);
+            ++anidadas;
+            r->EndModal(900);
+        })
+        .Accion([&] { ASSERT_TRUE(GFXPostClickId(p, CPantallaPartido::kIdResultadosGlobales)); })
+        .Accion([&] {
+            auto* r = dynamic_cast<CPantallaFinalJornada*>(CGFXSistema::VentanaModal());
+            ASSERT_NE(r, nullptr);
+            ++anidadas;
+            r->EndModal(915);
+        });
+    EXPECT_EQ(g.EjecutarModal(*p), 915);
+    EXPECT_EQ(anidadas, 2);
+}
+
+}  // namespace
