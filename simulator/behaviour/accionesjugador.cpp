@@ -233,6 +233,11 @@ void CJugadorSim::TomarPosesion()
         }
     }
     int accion = 29;
+    // A fresh plan and count with each ball won (a ball won from the opponents is set to plan 2 by
+    // the one who takes it).
+    m_nJugadaPrevista = 0;
+    m_nTicksBalon = 0;
+    m_pReceptor = nullptr;
     if (EsPortero()) {
         const int k = m_nTipoAnimacion;
         accion = k == 16 || k == 52 || k == 55 || k == 56 ? 14 : 13;
@@ -382,6 +387,9 @@ void CJugadorSim::EjecutarAccion()
         else
             PonerAccion(24, 15);
         break;
+    case 29:
+        DecidirPoseedor();
+        break;
     case 30: {
         m_pPresionado = m_pCercanoRival;
         if (!m_pCercanoRival || m_fDistCercanoRival > 5.0f)
@@ -410,6 +418,33 @@ void CJugadorSim::EjecutarAccion()
         break;
     case 33:
         IrAPunto(m_vDestino, 0, kTrote, kCarreraViva, 1.0f);
+        break;
+    case 34:
+        // The prepared pass.
+        if (poseedor == this && m_pReceptor) {
+            CJugadorSim* r = m_pReceptor;
+            m_pReceptor = nullptr;
+            PasarA(*r, false);
+        } else {
+            PonerAccion(m_nAccionEfectiva, 15);
+        }
+        break;
+    case 35:
+        // At goal: the shot from a shooting position, a fast dribble towards it before.
+        if (poseedor != this)
+            PonerAccion(m_nAccionEfectiva, 15);
+        else if (PosicionDeTiro())
+            Tirar();
+        else
+            ConducirRapido(m_vDestino);
+        break;
+    case 40:
+        if (poseedor == this) {
+            m_bBalonLargo = 0;
+            BalonLargo(m_vDestino, 60.0f);
+        } else {
+            PonerAccion(m_nAccionEfectiva, 15);
+        }
         break;
     case 43: {
         if (poseedor == this) {

@@ -49,6 +49,7 @@ void CJugadorSim::ReiniciarAccion()
 {
     m_nTicksBalon = 0;
     m_nZonaJugador = 4;
+    m_nJugadaPrevista = 4;
     m_bVolverPorteria = 0;
     m_nDuracionAccion = 0;
     m_nTicksAccion = 0;

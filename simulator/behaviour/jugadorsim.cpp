@@ -320,7 +320,8 @@ void CJugadorSim::JugarBalon()
     if (!tiro && !b.m_pPoseedor && m_nEspera == 0 &&
         (SoloAnteRival() || (RivalCerca(6.0f) == nullptr && AzarJugador(100) < 70))) {
         b.PonerPoseedor(this);
-        m_nConduccion = 0;
+        if (deRival)
+            m_nJugadaPrevista = 2;
         return;
     }
     const C3DPoint propia = PropiaPorteria();
@@ -400,111 +401,130 @@ CJugadorSim* CJugadorSim::RivalCerca(float radio) const
     return nullptr;
 }
 
-void CJugadorSim::Conducir()
-{
-    CSimulador* s = Simulador();
-    CBalon& b = s->m_Balon;
-    const C3DPoint rival = PorteriaRival();
-    ++m_nConduccion;
-    const bool tiro = PosicionDeTiro();
-    if (!tiro && Centrar())
-        return;
-    if (tiro || RivalCerca(kRadioPresion) || m_nConduccion > 90) {
-        b.SoltarPoseedor();
-        Golpear(tiro);
-        return;
-    }
-    const C3DPoint meta(rival.x, std::clamp(m_fY, -15.0f, 15.0f) * 0.8f, 0.0f);
-    CorrerHacia(meta, m_fVelocidadMax * 0.85f);
-}
-
 void CJugadorSim::Golpear(bool tiro)
 {
+    if (tiro) {
+        Tirar();
+        return;
+    }
+    CSimulador* s = Simulador();
+    const C3DPoint bp = s->m_Balon.m_vPos;
+    const float sentido = SignoJugador(PorteriaRival().x);
+    // A pass to a team-mate further forward, else a long ball towards the goal.
+    CJugadorSim* receptor = nullptr;
+    float mejor = 0.0f;
+    for (int i = 1; i < m_pEquipo->m_nNumJugadores; ++i) {
+        CJugadorSim& j = m_pEquipo->m_aJugadores[i];
+        if (&j == this || j.m_bFueraPartido)
+            continue;
+        const float avance = (j.m_fX - m_fX) * sentido;
+        const float d = j.Posicion().DistanciaXY(bp);
+        if (avance < -5.0f || d < 6.0f || d > 32.0f)
+            continue;
+        // A team-mate beyond the rivals' second-last man in their half is not played to (the
+        // passer's eye for the line is good to three and a half metres), nor one whose lane an
+        // opponent can cut.
+        const float xr = j.m_fX * sentido;
+        const float ojo = static_cast<float>(AzarJugador(36)) * 0.1f;
+        if (xr > 0.0f && xr > bp.x * sentido && xr > PenultimoRival(s->m_aEquipos[1 - m_nEquipo], sentido) + ojo)
+            continue;
+        if (!PaseSeguro(j, MitadAnguloPase(j.m_nZonaJugador), EspacioPase(j.m_nZonaJugador)) ||
+            LineaCortadaRival(m_pEquipo->Perdiendo() ? 2.0f : 4.0f, j.Posicion()))
+            continue;
+        const float puntos = avance - d * 0.3f + static_cast<float>(AzarJugador(10));
+        if (!receptor || puntos > mejor) {
+            receptor = &j;
+            mejor = puntos;
+        }
+    }
+    if (receptor && AzarJugador(100) < 80) {
+        PasarAlCompanero(*receptor, false);
+        return;
+    }
+    const C3DPoint objetivo = bp + C3DPoint(sentido * static_cast<float>(12 + AzarJugador(14)),
+                                            static_cast<float>(AzarJugador(21) - 10), 0.0f);
+    BalonLargo(objetivo, static_cast<float>(60 + AzarJugador(26)));
+}
+
+void CJugadorSim::Tirar()
+{
     CSimulador* s = Simulador();
     CBalon& b = s->m_Balon;
+    b.SoltarPoseedor();
     const C3DPoint bp = b.m_vPos;
     const C3DPoint rival = PorteriaRival();
     const float sentido = SignoJugador(rival.x);
-    C3DPoint objetivo;
-    float elevacion = 85.0f;
-    float potencia = static_cast<float>(m_nPotencia);
-    if (tiro) {
-        // A shot at the goal mouth, aimed away from their goalkeeper, carried on 3 m past the line.
-        const int modo = s->Control() ? s->Control()->m_Opciones.m_nModo : COpcionesPartido::kModoVer3D;
-        const C3DPoint punto = PuntoDeTiro(modo == COpcionesPartido::kModo3D ? -1 : kNivelTiro);
-        const float dx = punto.x - bp.x;
-        const float alLargo = rival.x + sentido * 3.0f - bp.x;
-        objetivo = C3DPoint(rival.x + sentido * 3.0f,
-                            std::fabs(dx) > 0.01f ? bp.y + (punto.y - bp.y) * alLargo / dx : punto.y, 0.0f);
-        elevacion = static_cast<float>(82 + AzarJugador(6));
-        // His accuracy moves the aim by the distance.
-        float rad = elevacion * kGradosJugador;
-        FallarGolpe(objetivo, rad, bp.DistanciaXY(objetivo));
-        elevacion = rad / kGradosJugador;
-        potencia = std::max(potencia, 85.0f);
-        b.m_pTirador = this;
-        ++m_pEquipo->m_nTiros;
-        if (std::fabs(objetivo.y) < 3.66f)
-            ++m_pEquipo->m_nTirosPuerta;
-        ++m_anEstadisticas[kEstTirosPuerta];
-    } else {
-        // A pass to a team-mate further forward, else a long ball towards the goal.
-        CJugadorSim* receptor = nullptr;
-        float mejor = 0.0f;
-        for (int i = 1; i < m_pEquipo->m_nNumJugadores; ++i) {
-            CJugadorSim& j = m_pEquipo->m_aJugadores[i];
-            if (&j == this || j.m_bFueraPartido)
-                continue;
-            const float avance = (j.m_fX - m_fX) * sentido;
-            const float d = j.Posicion().DistanciaXY(bp);
-            if (avance < -5.0f || d < 6.0f || d > 32.0f)
-                continue;
-            // A team-mate beyond the rivals' second-last man in their half is not played to (the
-            // passer's eye for the line is good to three and a half metres), nor one whose lane an
-            // opponent can cut.
-            const float xr = j.m_fX * sentido;
-            const float ojo = static_cast<float>(AzarJugador(36)) * 0.1f;
-            if (xr > 0.0f && xr > bp.x * sentido && xr > PenultimoRival(s->m_aEquipos[1 - m_nEquipo], sentido) + ojo)
-                continue;
-            if (!PaseSeguro(j, MitadAnguloPase(j.m_nZonaJugador), EspacioPase(j.m_nZonaJugador)) ||
-                LineaCortadaRival(m_pEquipo->Perdiendo() ? 2.0f : 4.0f, j.Posicion()))
-                continue;
-            const float puntos = avance - d * 0.3f + static_cast<float>(AzarJugador(10));
-            if (!receptor || puntos > mejor) {
-                receptor = &j;
-                mejor = puntos;
-            }
-        }
-        if (receptor && AzarJugador(100) < 80) {
-            // Offside is judged now, where the receiver stands as the ball is played: in the
-            // rivals' half, beyond the ball and beyond their second-last man.
-            const float x = receptor->m_fX * sentido;
-            const bool adelantado = x > 0.0f && x > bp.x * sentido &&
-                                    x > PenultimoRival(s->m_aEquipos[1 - m_nEquipo], sentido);
-            m_pEquipo->m_pAdelantado = adelantado ? receptor : nullptr;
-            objetivo = PuntoDePase(*receptor, m_pEquipo->Perdiendo() ? 2.0f : 4.0f);
-            elevacion = bp.DistanciaXY(objetivo) < 22.0f ? 85.0f : 60.0f;
-            ++m_pEquipo->m_nPases;
-            m_pEquipo->m_bPaseEnCurso = 1;
-            b.m_pReceptorDesignado = receptor;
-        } else {
-            objetivo = bp + C3DPoint(sentido * static_cast<float>(12 + AzarJugador(14)),
-                                     static_cast<float>(AzarJugador(21) - 10), 0.0f);
-            elevacion = static_cast<float>(60 + AzarJugador(26));
-            // A ball into space: whoever of his side is nearest where it drops may be offside.
-            CJugadorSim* cercano = CompaneroMasCercano(objetivo);
-            const float x = cercano ? cercano->m_fX * sentido : 0.0f;
-            m_pEquipo->m_pAdelantado = cercano && x > 0.0f && x > bp.x * sentido &&
-                                               x > PenultimoRival(s->m_aEquipos[1 - m_nEquipo], sentido)
-                                           ? cercano
-                                           : nullptr;
-        }
-        objetivo.z = 0.0f;
-    }
+    // A shot at the goal mouth, aimed away from their goalkeeper, carried on 3 m past the line.
+    const int modo = s->Control() ? s->Control()->m_Opciones.m_nModo : COpcionesPartido::kModoVer3D;
+    const C3DPoint punto = PuntoDeTiro(modo == COpcionesPartido::kModo3D ? -1 : kNivelTiro);
+    const float dx = punto.x - bp.x;
+    const float alLargo = rival.x + sentido * 3.0f - bp.x;
+    C3DPoint objetivo(rival.x + sentido * 3.0f, std::fabs(dx) > 0.01f ? bp.y + (punto.y - bp.y) * alLargo / dx : punto.y,
+                      0.0f);
+    float elevacion = static_cast<float>(82 + AzarJugador(6));
+    // His accuracy moves the aim by the distance.
+    float rad = elevacion * kGradosJugador;
+    FallarGolpe(objetivo, rad, bp.DistanciaXY(objetivo));
+    elevacion = rad / kGradosJugador;
+    const float potencia = std::max(static_cast<float>(m_nPotencia), 85.0f);
+    b.m_pTirador = this;
+    ++m_pEquipo->m_nTiros;
+    if (std::fabs(objetivo.y) < 3.66f)
+        ++m_pEquipo->m_nTirosPuerta;
+    ++m_anEstadisticas[kEstTirosPuerta];
+    objetivo.z = 0.0f;
     C3DPoint paso = objetivo - bp;
     paso.z = 0.0f;
     paso.Normaliza();
     b.ChutarA(objetivo, 0.0f, elevacion * kGradosJugador, potencia, paso);
+    b.Lanzar(LimitarGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe), m_nAnimacion), 0.0f);
+    m_nEspera = kTicksTrasJugar;
+}
+
+void CJugadorSim::PasarAlCompanero(CJugadorSim& receptor, bool elevado)
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    b.SoltarPoseedor();
+    const C3DPoint bp = b.m_vPos;
+    const float sentido = SignoJugador(PorteriaRival().x);
+    // Offside is judged now, where the receiver stands as the ball is played: in the rivals' half,
+    // beyond the ball and beyond their second-last man.
+    const float x = receptor.m_fX * sentido;
+    const bool adelantado = x > 0.0f && x > bp.x * sentido && x > PenultimoRival(s->m_aEquipos[1 - m_nEquipo], sentido);
+    m_pEquipo->m_pAdelantado = adelantado ? &receptor : nullptr;
+    C3DPoint objetivo = PuntoDePase(receptor, m_pEquipo->Perdiendo() ? 2.0f : 4.0f);
+    objetivo.z = 0.0f;
+    const float elevacion = elevado || bp.DistanciaXY(objetivo) >= 22.0f ? 60.0f : 85.0f;
+    ++m_pEquipo->m_nPases;
+    m_pEquipo->m_bPaseEnCurso = 1;
+    b.m_pReceptorDesignado = &receptor;
+    C3DPoint paso = objetivo - bp;
+    paso.z = 0.0f;
+    paso.Normaliza();
+    b.ChutarA(objetivo, 0.0f, elevacion * kGradosJugador, static_cast<float>(m_nPotencia), paso);
+    b.Lanzar(LimitarGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe), m_nAnimacion), 0.0f);
+    m_nEspera = kTicksTrasJugar;
+}
+
+void CJugadorSim::BalonLargo(const C3DPoint& destino, float elevacion)
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    b.SoltarPoseedor();
+    const C3DPoint bp = b.m_vPos;
+    const float sentido = SignoJugador(PorteriaRival().x);
+    const C3DPoint objetivo(destino.x, destino.y, 0.0f);
+    // A ball into space: whoever of his side is nearest where it drops may be offside.
+    CJugadorSim* cercano = CompaneroMasCercano(objetivo);
+    const float x = cercano ? cercano->m_fX * sentido : 0.0f;
+    m_pEquipo->m_pAdelantado =
+        cercano && x > 0.0f && x > bp.x * sentido && x > PenultimoRival(s->m_aEquipos[1 - m_nEquipo], sentido) ? cercano
+                                                                                                                  : nullptr;
+    C3DPoint paso = objetivo - bp;
+    paso.z = 0.0f;
+    paso.Normaliza();
+    b.ChutarA(objetivo, 0.0f, elevacion * kGradosJugador, static_cast<float>(m_nPotencia), paso);
     b.Lanzar(LimitarGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe), m_nAnimacion), 0.0f);
     m_nEspera = kTicksTrasJugar;
 }
@@ -601,7 +621,7 @@ void CJugadorSim::Entrar(CJugadorSim& rival)
     if (dePie) {
         b.PonerPoseedor(this);
         b.PonerUltimoJugador(this);
-        m_nConduccion = 0;
+        m_nJugadaPrevista = 2;  // won from the opponents
         m_nEspera = 0;
     } else {
         // The slide knocks the ball on along his run.
@@ -677,7 +697,7 @@ void CJugadorSim::Decidir()
             return;
         }
         if (b.m_pPoseedor == this) {
-            Conducir();
+            PasoPoseedor();
             return;
         }
         if (m_pEquipo->m_pPerseguidor == this && b.m_pPoseedor && b.m_pPoseedor->m_nEquipo != m_nEquipo) {

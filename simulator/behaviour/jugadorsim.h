@@ -171,6 +171,16 @@ public:
     C3DPoint m_vPuntoFormacion;          // where his open-play decision sends him
     uint8_t m_bVolverPorteria = 0;
     CJugadorSim* m_pPresionado = nullptr;  // the opponent he presses or evades
+    // ---- the holder ----
+    int m_nJugadaPrevista = 0;             // his dribbling plan (0 to 8), from 0 with each ball won
+    CJugadorSim* m_pReceptor = nullptr;    // the team-mate of the pass he has prepared (action 34)
+    CJugadorSim* m_pRivalAnterior = nullptr;
+    CJugadorSim* m_pRivalActual = nullptr;  // the nearest opponent at his last look, and the one before
+    uint8_t m_bBalonLargo = 0;             // the deep clearance's long ball chosen (action 40)
+    C3DPoint m_vPuntoPase;                 // the point worked out for the last receiver he weighed
+    // The dribble of the tick (m_vDestino and its two speeds), run once the holder has decided.
+    uint8_t m_bConduccion = 0;
+    float m_fCercaConduccion = 0.0f, m_fLejosConduccion = 0.0f;
     // Sets the action and how many ticks it runs; the effective action follows from who has the
     // ball. Returns the action.
     int PonerAccion(int accion, int duracion);
@@ -318,6 +328,41 @@ public:
     // always within 7 m; never from 25 m; between, pressed (a rival within 4 m) more than 10 m out,
     // or within 15 m and more than 5 m out.
     bool PosicionDeTiro();
+    // The holder's tick: his action run (a holder's action when he has none), then the dribble he chose.
+    void PasoPoseedor();
+    // Action 29: shoot from a shooting position, else the dribbling plan.
+    void DecidirPoseedor();
+    // The dribbling plan: the deep clearance or a run on goal, the crossing zone, a pass, then the
+    // plan's step by its value (the next value kept in m_nJugadaPrevista).
+    void PlanPoseedor();
+    // The plan's step for a plan value, against the nearest opponent `o` at `d` metres in direction
+    // class `a`; returns the next plan value.
+    int PasoPlan(int plan, CJugadorSim& o, float d, int a);
+    // The pass of the dribbling plan: a receiver chosen and checked, action 34. True when prepared.
+    bool ElegirPase();
+    // Whether a pass to `r` may be played: onside, within 140 degrees of his heading, a free lane by
+    // r's zone and nobody on the line to the pass point (worked out into m_vPuntoPase).
+    bool PaseAceptable(CJugadorSim& r);
+    // Near his own goal: the long ball towards their goal through the team-mate nearest it (true,
+    // action 40), or a dribble (false).
+    bool DespejeProfundo();
+    // Through on goal: a run at it (action 35) unless he is close to their line but wide of the goal.
+    bool DecidirDisparo();
+    // Round the nearest opponent `o`: off at 70 degrees to his heading (action 33), or to the
+    // touchline when `o` is behind him or their goalkeeper.
+    void Esquivar(const CJugadorSim& o);
+    // A dribble towards a point, at a run and at a faster run.
+    void Conducir(const C3DPoint& p);
+    void ConducirRapido(const C3DPoint& p);
+    // The point 20 m ahead along his attack, and that point moved out to his touchline.
+    C3DPoint PuntoAdelante() const;
+    C3DPoint PuntoBanda() const;
+    // The outfield team-mate in their half, onside, with the largest |x| x |y|.
+    CJugadorSim* CompaneroMasAbierto() const;
+    // The team-mate nearest `p` (3D) other than the goalkeeper and anyone offside; none beyond 1000 m.
+    CJugadorSim* CompaneroLibreMasCercano(const C3DPoint& p) const;
+    // A pass to `r` (lofted six times in ten to a receiver within 20 m of their goal).
+    void PasarA(CJugadorSim& r, bool elevado);
     // Where his nearest opponent stands, as seen along his attack: 0 ahead (within 30 degrees), 1
     // and 2 ahead to the right and left, 3 behind (150 degrees or more), 4 and 5 to the side.
     int ClaseDireccionRival() const;
@@ -461,15 +506,17 @@ private:
     // The foul decision of a challenge in open play with the ball within a metre of his foot: the
     // offender, the card and the penalty go to the simulator. True when it is a foul.
     bool FaltaEnEntrada(const CJugadorSim& rival, const C3DPoint& contacto, bool choque);
-    // The ball at his feet: on towards the goal until a rival closes in or he can shoot.
-    void Conducir();
     // A shot, a pass or a long ball from where the ball lies.
     void Golpear(bool tiro);
+    // The ball from where it lies: a shot at their goal, a pass to a team-mate (lofted or not), a
+    // long ball to a point (whoever of his side is nearest it may be offside).
+    void Tirar();
+    void PasarAlCompanero(CJugadorSim& receptor, bool elevado);
+    void BalonLargo(const C3DPoint& objetivo, float elevacion);
     // A hurried clearance near his own goal: upfield, over the touchline or behind his goal line.
     void Despejar();
     CJugadorSim* RivalCerca(float radio) const;
     bool LineaCortada(const CEquipoSim& equipo, float limite, const C3DPoint& objetivo) const;
-    int m_nConduccion = 0;
     void Portero();
 };
 

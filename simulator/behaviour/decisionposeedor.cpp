@@ -1,0 +1,353 @@
+// The computer ball holder's decisions: a shot from a shooting position, a long ball out of his own
+// end, a run when he is through, the cross from out wide, the pass of his dribbling plan (the
+// receiver chosen by where the plan sends him and checked for a free lane) and the plan's dribbles
+// and evasions, one step a tick.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/lienzo/aleatorio.h"
+#include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/jugadorsim.h"
+#include "simulator/simulador.h"
+
+namespace {
+
+constexpr float kPiPlanPoseedor = 3.14159265358979f;
+constexpr float kCarreraConduccionPoseedor = 0.203588f;
+constexpr float kCarreraVivaPoseedor = 0.254485f;
+constexpr float kCarreraRapidaPoseedor = 0.305382f;
+constexpr float kGiroEsquiva = 1.2217305f;  // 70 degrees off his heading
+
+float DistanciaSueloDecision(const C3DPoint& a, const C3DPoint& b)
+{
+    return C3DPoint(a.x - b.x, a.y - b.y, 0.0f).ModuloXY();
+}
+
+C3DPoint AlRumbo(const C3DPoint& p, float rumbo, float metros)
+{
+    return C3DPoint(p.x + std::cos(rumbo) * metros, p.y + std::sin(rumbo) * metros, 0.0f);
+}
+
+}  // namespace
+
+C3DPoint CJugadorSim::PuntoAdelante() const
+{
+    return C3DPoint(m_fX + EnSentidoAtaque(20.0f), m_fY, 0.0f);
+}
+
+C3DPoint CJugadorSim::PuntoBanda() const
+{
+    const CSimulador* s = Simulador();
+    const float mitadAncho = s ? s->m_fMitadAncho : 34.0f;
+    const C3DPoint p = PuntoAdelante();
+    return C3DPoint(p.x, p.y + (m_fY < 0.0f ? -mitadAncho : mitadAncho), 0.0f);
+}
+
+void CJugadorSim::Conducir(const C3DPoint& p)
+{
+    m_vDestino = p;
+    m_bConduccion = 1;
+    m_fCercaConduccion = kCarreraConduccionPoseedor;
+    m_fLejosConduccion = kCarreraVivaPoseedor;
+}
+
+void CJugadorSim::ConducirRapido(const C3DPoint& p)
+{
+    m_vDestino = p;
+    m_bConduccion = 1;
+    m_fCercaConduccion = kCarreraVivaPoseedor;
+    m_fLejosConduccion = kCarreraRapidaPoseedor;
+}
+
+CJugadorSim* CJugadorSim::CompaneroLibreMasCercano(const C3DPoint& p) const
+{
+    if (!m_pEquipo)
+        return nullptr;
+    CJugadorSim* mejor = nullptr;
+    float d = 1000.0f;
+    for (int i = 1; i < m_pEquipo->m_nNumJugadores; ++i) {
+        CJugadorSim& j = m_pEquipo->m_aJugadores[i];
+        if (&j == this || j.m_bFueraPartido || j.EnFueraDeJuego())
+            continue;
+        const float dj = j.Posicion().Distancia(p);
+        if (dj < d) {
+            mejor = &j;
+            d = dj;
+        }
+    }
+    return mejor;
+}
+
+CJugadorSim* CJugadorSim::CompaneroMasAbierto() const
+{
+    if (!m_pEquipo)
+        return nullptr;
+    CJugadorSim* mejor = nullptr;
+    float abierto = -1.0f;
+    for (int i = 1; i < m_pEquipo->m_nNumJugadores; ++i) {
+        CJugadorSim& j = m_pEquipo->m_aJugadores[i];
+        if (&j == this || j.m_bFueraPartido || j.EnFueraDeJuego() || EnCampoPropio(j.Posicion()))
+            continue;
+        const float a = std::fabs(j.m_fX) * std::fabs(j.m_fY);
+        if (a > abierto) {
+            mejor = &j;
+            abierto = a;
+        }
+    }
+    return mejor;
+}
+
+void CJugadorSim::PasoPoseedor()
+{
+    switch (m_nAccion) {
+    case 29:
+    case 33:
+    case 34:
+    case 35:
+    case 40:
+        break;
+    default:
+        PonerAccion(29, 15);
+        break;
+    }
+    m_bConduccion = 0;
+    EjecutarAccion();
+    const CSimulador* s = Simulador();
+    if (m_bConduccion && s && s->m_Balon.m_pPoseedor == this) {
+        // Never out over a line with the ball: the dribble keeps 2 m inside the pitch.
+        C3DPoint p = m_vDestino;
+        p.x = std::clamp(p.x, -s->m_fMitadLargo + 2.0f, s->m_fMitadLargo - 2.0f);
+        p.y = std::clamp(p.y, -s->m_fMitadAncho + 2.0f, s->m_fMitadAncho - 2.0f);
+        IrAPunto(p, 0, m_fCercaConduccion, m_fLejosConduccion, 6.0f);
+    }
+    m_bConduccion = 0;
+}
+
+void CJugadorSim::DecidirPoseedor()
+{
+    const CSimulador* s = Simulador();
+    if (!s || s->m_Balon.m_pPoseedor != this) {
+        PonerAccion(28, 15);
+        return;
+    }
+    if (PosicionDeTiro()) {
+        PonerAccion(35, 15);
+        return;
+    }
+    PlanPoseedor();
+}
+
+void CJugadorSim::PlanPoseedor()
+{
+    const CSimulador* s = Simulador();
+    if (!s || !m_pEquipo)
+        return;
+    const C3DPoint meta = PorteriaRival();
+    const C3DPoint p = Posicion();
+    if (DistanciaSueloDecision(p, PropiaPorteria()) < 20.0f && DespejeProfundo())
+        return;
+    if (SoloAnteRival() && DecidirDisparo())
+        return;
+    // Out wide near their goal line: on towards the line, then the cross, else in towards the goal.
+    const bool perdiendo = m_pEquipo->Perdiendo();
+    const float fondo = std::fabs(meta.x - m_fX);
+    if (fondo < (perdiendo ? 15.0f : 20.0f) && std::fabs(m_fY) > (perdiendo ? 10.0f : 7.0f)) {
+        m_pRivalAnterior = m_pRivalActual;
+        m_pRivalActual = m_pCercanoRival;
+        if (fondo <= 15.0f)
+            Conducir(C3DPoint(meta.x, m_fY, 0.0f));
+        if (!Centrar())
+            Conducir(C3DPoint(meta.x, meta.y, 0.0f));
+        return;
+    }
+    if (ElegirPase())
+        return;
+    CJugadorSim* o = m_pCercanoRival;
+    m_pRivalAnterior = m_pRivalActual;
+    m_pRivalActual = o;
+    if (!o) {
+        Conducir(PuntoAdelante());
+        return;
+    }
+    if (o->m_nTipoAnimacion == 20 || o->m_nTipoAnimacion == 46)
+        m_nJugadaPrevista = 5;
+    m_nJugadaPrevista = PasoPlan(m_nJugadaPrevista, *o, m_fDistCercanoRival, ClaseDireccionRival());
+}
+
+int CJugadorSim::PasoPlan(int plan, CJugadorSim& o, float d, int a)
+{
+    const C3DPoint meta = PorteriaRival();
+    const C3DPoint centro(meta.x, meta.y, 0.0f);
+    const bool cansado = m_fEnergia <= 0.5f * m_fEnergiaMax;
+    switch (plan) {
+    case 0:
+        return 8;
+    case 1:
+        if (cansado)
+            return 4;
+        if (d >= 2.0f || o.m_nVelocidad >= m_nVelocidad) {
+            Conducir(PuntoAdelante());
+            return 8;
+        }
+        ConducirRapido(centro);
+        return 3;
+    case 2:
+        if (!SoloAnteRival())
+            return 8;
+        ConducirRapido(centro);
+        return 3;
+    case 3:
+        if (cansado)
+            return 4;
+        ConducirRapido(PuntoAdelante());
+        return 3;
+    case 4:
+        Esquivar(o);
+        return a == 0 || a == 1 ? 4 : 8;
+    case 5:
+        if (SoloAnteRival()) {
+            ConducirRapido(centro);
+            return 3;
+        }
+        Conducir(PuntoBanda());
+        return 1;
+    case 8:
+        if (d < 4.0f && a >= 0 && a <= 2)
+            return 4;
+        Conducir(PuntoAdelante());
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+bool CJugadorSim::DecidirDisparo()
+{
+    const C3DPoint meta = PorteriaRival();
+    const C3DPoint p = Posicion();
+    if (std::fabs(meta.x - m_fX) < 15.0f && DistanciaSueloDecision(p, meta) > 15.0f)
+        return false;
+    PonerAccion(35, 15);
+    m_vDestino = DistanciaSueloDecision(p, PropiaPorteria()) >= 40.0f ? C3DPoint(meta.x, meta.y, 0.0f) : PuntoAdelante();
+    return true;
+}
+
+bool CJugadorSim::DespejeProfundo()
+{
+    const C3DPoint meta = PorteriaRival();
+    const C3DPoint centro(meta.x, meta.y, 0.0f);
+    const CJugadorSim* c = CompaneroMasCercano(centro);
+    const C3DPoint t = c ? centro * 0.3f + C3DPoint(c->m_fX, c->m_fY, 0.0f) * 0.7f : centro;
+    m_vDestino = t;
+    if ((LineaCortadaRival(3.0f, t) && LineaCortadaPropia(3.0f, t)) || !m_pEquipo || !m_pEquipo->Ganando()) {
+        Conducir(PuntoAdelante());
+        return false;
+    }
+    C3DPoint u(t.x - m_fX, t.y - m_fY, 0.0f);
+    if (u.ModuloXY() > 1e-4f)
+        u.Normaliza();
+    if (u.x * std::cos(m_fRumbo) + u.y * std::sin(m_fRumbo) > 0.4f) {
+        m_bBalonLargo = 1;
+        PonerAccion(40, 30);
+        m_vDestino = t;
+        return true;
+    }
+    Conducir(PuntoBanda());
+    return false;
+}
+
+void CJugadorSim::Esquivar(const CJugadorSim& o)
+{
+    const CSimulador* s = Simulador();
+    if (!s)
+        return;
+    if (std::fabs(m_fX) >= std::fabs(o.m_fX) || o.EsPortero()) {
+        // Past him already, or their goalkeeper: away to the touchline.
+        Conducir(PuntoBanda());
+        m_fCercaConduccion = 0.0f;
+        m_fLejosConduccion = kCarreraConduccionPoseedor;
+        return;
+    }
+    const C3DPoint p = Posicion();
+    C3DPoint k = AlRumbo(p, m_fRumbo + kGiroEsquiva, 10.0f);
+    if (s->m_nTickPartido % 5 == 0 && m_fVelocidad >= kCarreraConduccionPoseedor)
+        k = DistanciaSueloDecision(m_vDestino, p) > 4.0f ? AlRumbo(p, m_fRumbo - kGiroEsquiva, 4.0f)
+                                                         : AlRumbo(p, m_fRumbo + kGiroEsquiva, 10.0f);
+    if (JuntoALaBanda()) {
+        C3DPoint v(-p.x, -p.y, 0.0f);
+        if (v.ModuloXY() > 1e-4f)
+            v.Normaliza();
+        k = C3DPoint(p.x + v.x * 3.0f, p.y + v.y * 3.0f, 0.0f);
+    }
+    PonerAccion(33, 30);
+    k.x = std::clamp(k.x, -s->m_fMitadLargo + 4.0f, s->m_fMitadLargo - 4.0f);
+    k.y = std::clamp(k.y, -s->m_fMitadAncho + 4.0f, s->m_fMitadAncho - 4.0f);
+    m_vDestino = k;
+}
+
+bool CJugadorSim::PaseAceptable(CJugadorSim& r)
+{
+    if (r.EnFueraDeJuego())
+        return false;
+    const float haciaEl = AnguloDesdeVector(r.m_fX - m_fX, r.m_fY - m_fY);
+    if (static_cast<int>(DiferenciaAngular(haciaEl, m_fRumbo) * 180.0f / kPiPlanPoseedor) >= 140)
+        return false;
+    CalcularPuntoPase(r, m_vPuntoPase);
+    const int k = r.m_nZonaJugador;
+    if (!PaseSeguro(r, MitadAnguloPase(k), EspacioPase(k)))
+        return false;
+    const float limite = m_pEquipo && m_pEquipo->Perdiendo() ? 2.0f : 4.0f;
+    return !LineaCortadaRival(limite, m_vPuntoPase) && !LineaCortadaPropia(limite, m_vPuntoPase);
+}
+
+bool CJugadorSim::ElegirPase()
+{
+    const CSimulador* s = Simulador();
+    if (!s || !m_pEquipo)
+        return false;
+    const C3DPoint p = Posicion();
+    const C3DPoint alFrente = AlRumbo(p, m_fRumbo, 10.0f);
+    CJugadorSim* candidato = nullptr;
+    bool sinComprobar = false;
+    if (m_nJugadaPrevista == 4) {
+        if (m_nTicksBalon < 121) {
+            CJugadorSim* p1 = CompaneroLibreMasCercano(PuntoBanda());
+            // Late in the period and behind, the reference is well on towards their goal.
+            const int minuto = s->m_nTicksMitad > 0 ? static_cast<int>(s->m_nTicksPeriodo * 45 / s->m_nTicksMitad) : 0;
+            const C3DPoint referencia =
+                m_pEquipo->Perdiendo() && minuto > 35 ? PorteriaRival() * 0.6f + p * 0.4f : alFrente;
+            CJugadorSim* k = CompaneroLibreMasCercano(referencia);
+            if (p1 && k)
+                candidato = p1 == k || k->m_fDistCercanoRival >= p1->m_fDistCercanoRival ? k : p1;
+            else
+                candidato = p1 ? p1 : k;
+        } else {
+            // Held too long: out to the most open team-mate, whatever the lane.
+            candidato = CompaneroMasAbierto();
+            sinComprobar = true;
+        }
+    } else {
+        CJugadorSim* p4 = CompaneroLibreMasCercano(alFrente);
+        CJugadorSim* pr = CompaneroLibreMasCercano(std::fabs(m_fY) >= 10.0f ? PuntoAdelante() : PuntoBanda());
+        if (!p4 || !pr)
+            return false;
+        candidato = p4 != pr && pr->m_fDistCercanoRival < p4->m_fDistCercanoRival ? p4 : pr;
+    }
+    if (!candidato)
+        return false;
+    if (!sinComprobar) {
+        const int k = candidato->m_nTipoAnimacion;
+        if (candidato == this || k == 21 || k == 27 || k == 28 || !PaseAceptable(*candidato))
+            return false;
+    }
+    m_pReceptor = candidato;
+    PonerAccion(34, 30);
+    return true;
+}
+
+void CJugadorSim::PasarA(CJugadorSim& r, bool elevado)
+{
+    if (!elevado && DistanciaSueloDecision(r.Posicion(), PorteriaRival()) < 20.0f && Random() % 1000 < 600)
+        elevado = true;
+    PasarAlCompanero(r, elevado);
+}

@@ -1,0 +1,463 @@
+// The computer ball holder's decisions: the shot, the dribbling plan's steps, the evasion, the
+// pass of the plan with its checks, the long ball out of his own end and the run on goal; each
+// case worked by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "entorno_simulador.h"
+#include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/jugadorsim.h"
+#include "simulator/simulador.h"
+
+namespace {
+
+using simtest::CPartidoPrueba;
+
+constexpr float kGradoDecision = 3.14159265358979f / 180.0f;
+
+// Open play in the first period: side 0 attacks +x (their goal centre at (52.5, 0)). Side 0 stands
+// deep in its own half, side 1 far behind the holder and wide (its goalkeeper on his line); their
+// offside line is on their goal line. The holder, side 0's number 6, is fresh, at the centre spot
+// facing their goal, with the ball at his feet.
+struct DecisionPrueba {
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    CEquipoSim& nos = p.sim->m_aEquipos[0];
+    CEquipoSim& ellos = p.sim->m_aEquipos[1];
+    CJugadorSim& yo = nos.m_aJugadores[6];
+    CJugadorSim& m1 = nos.m_aJugadores[9];
+    CJugadorSim& m2 = nos.m_aJugadores[10];
+    DecisionPrueba()
+    {
+        s.m_nPeriodo = 0;
+        s.m_nEstado = CSimulador::kJuego;
+        for (int lado = 0; lado < 2; ++lado) {
+            CEquipoSim& e = s.m_aEquipos[lado];
+            for (int i = 0; i < e.m_nNumJugadores; ++i) {
+                CJugadorSim& j = e.m_aJugadores[i];
+                j.PonerPosicion(lado == 0 ? C3DPoint(-45.0f, -30.0f + 3.0f * static_cast<float>(i), 0.0f)
+                                          : C3DPoint(-48.0f, 32.0f - 0.5f * static_cast<float>(i), 0.0f));
+                j.m_fVelocidad = 0.0f;
+                j.m_fRumbo = 0.0f;
+                j.m_fDistCercanoRival = 1000.0f;
+                j.m_nTipoAnimacion = 0;
+            }
+        }
+        ellos.m_aJugadores[0].PonerPosicion(C3DPoint(52.0f, 0.0f, 0.0f));
+        ellos.m_fLineaFueraJuego = 52.5f;
+        nos.m_fLineaFueraJuego = -52.5f;
+        yo.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
+        yo.m_fEnergiaMax = 100.0f;
+        yo.m_fEnergia = 100.0f;
+        Tener();
+    }
+    void Tener()
+    {
+        CBalon& b = s.m_Balon;
+        b.SoltarPoseedor();
+        b.ColocarEn(yo.PuntoContacto());
+        b.PonerPoseedor(&yo);
+        b.PonerUltimoJugador(&yo);
+    }
+    CJugadorSim& Rival(int i, float x, float y)
+    {
+        CJugadorSim& r = ellos.m_aJugadores[i];
+        r.PonerPosicion(C3DPoint(x, y, 0.0f));
+        return r;
+    }
+};
+
+void EsperarPuntoDecision(const C3DPoint& real, const C3DPoint& esperado, const char* nombre)
+{
+    EXPECT_NEAR(real.x, esperado.x, 1e-3f) << nombre;
+    EXPECT_NEAR(real.y, esperado.y, 1e-3f) << nombre;
+}
+
+TEST(DecisionPoseedor, TiroDesdePosicionDeTiroYSinBalonPersecucion)
+{
+    struct Caso {
+        const char* nombre;
+        float x, y;
+        bool suyo;   // he holds the ball
+        int accion;  // the action after the decision (-1: neither 35 nor 28)
+    };
+    const Caso casos[] = {
+        {"6 m from the goal centre", 46.5f, 0.0f, true, 35},
+        {"26 m out, their goalkeeper on his line", 26.5f, 0.0f, true, -1},
+        {"12 m out, free", 40.5f, 0.0f, true, 35},
+        {"the ball is not his", 46.5f, 0.0f, false, 28},
+    };
+    for (const Caso& c : casos) {
+        DecisionPrueba t;
+        t.yo.PonerPosicion(C3DPoint(c.x, c.y, 0.0f));
+        t.yo.m_fDistPorteriaRival = t.yo.Posicion().DistanciaXY(t.yo.PorteriaRival());
+        t.Tener();
+        if (!c.suyo)
+            t.s.m_Balon.SoltarPoseedor();
+        t.yo.PonerAccion(29, 15);
+        t.yo.DecidirPoseedor();
+        if (c.accion < 0) {
+            EXPECT_NE(t.yo.m_nAccion, 35) << c.nombre;
+            EXPECT_NE(t.yo.m_nAccion, 28) << c.nombre;
+        } else {
+            EXPECT_EQ(t.yo.m_nAccion, c.accion) << c.nombre;
+        }
+    }
+}
+
+TEST(DecisionPoseedor, PasoDelPlanPorValor)
+{
+    enum Movimiento { kQuieto, kConduce, kRapido, kEsquiva };
+    struct Caso {
+        const char* nombre;
+        int plan;
+        float d;          // his nearest opponent's distance
+        int a;            // its direction class
+        float energia;    // of 100
+        int velRival;     // the opponent's speed value (his own is 60)
+        bool solo;        // through on goal
+        int siguiente;
+        Movimiento mov;
+        C3DPoint destino;
+    };
+    const C3DPoint adelante(40.0f, 10.0f, 0.0f);   // 20 m ahead of (20, 10)
+    const C3DPoint meta(52.5f, 0.0f, 0.0f);
+    const Caso casos[] = {
+        {"0: nothing", 0, 3.0f, 0, 100.0f, 60, false, 8, kQuieto, {}},
+        {"1 tired", 1, 3.0f, 0, 40.0f, 60, false, 4, kQuieto, {}},
+        {"1 with room", 1, 3.0f, 0, 100.0f, 70, false, 8, kConduce, adelante},
+        {"1 tight, a quicker opponent", 1, 1.0f, 0, 100.0f, 70, false, 8, kConduce, adelante},
+        {"1 tight, a slower opponent", 1, 1.0f, 0, 100.0f, 50, false, 3, kRapido, meta},
+        {"2 not through", 2, 3.0f, 0, 100.0f, 60, false, 8, kQuieto, {}},
+        {"2 through", 2, 3.0f, 0, 100.0f, 60, true, 3, kRapido, meta},
+        {"3 fresh", 3, 3.0f, 0, 100.0f, 60, false, 3, kRapido, adelante},
+        {"3 at half his energy", 3, 3.0f, 0, 50.0f, 60, false, 4, kQuieto, {}},
+        {"4 opponent ahead", 4, 1.0f, 0, 100.0f, 60, false, 4, kEsquiva, {}},
+        {"4 opponent ahead on the right", 4, 1.0f, 1, 100.0f, 60, false, 4, kEsquiva, {}},
+        {"4 opponent ahead on the left", 4, 1.0f, 2, 100.0f, 60, false, 8, kEsquiva, {}},
+        {"5 through", 5, 3.0f, 0, 100.0f, 60, true, 3, kRapido, meta},
+        {"5 not through: to the touchline", 5, 3.0f, 0, 100.0f, 60, false, 1, kConduce, {}},
+        {"8 pressed from ahead", 8, 3.9f, 2, 100.0f, 60, false, 4, kQuieto, {}},
+        {"8 pressed from behind", 8, 3.0f, 3, 100.0f, 60, false, 8, kConduce, adelante},
+        {"8 with room", 8, 4.0f, 0, 100.0f, 60, false, 8, kConduce, adelante},
+        {"6: back to 0", 6, 3.0f, 0, 100.0f, 60, false, 0, kQuieto, {}},
+    };
+    for (const Caso& c : casos) {
+        DecisionPrueba t;
+        // Their outfield players deeper than him (|x| 40) or not (|x| 5).
+        for (int i = 1; i < t.ellos.m_nNumJugadores; ++i)
+            t.Rival(i, c.solo ? 5.0f : 40.0f, -20.0f + 4.0f * static_cast<float>(i));
+        t.yo.PonerPosicion(C3DPoint(20.0f, 10.0f, 0.0f));
+        t.Tener();
+        t.yo.m_fEnergia = c.energia;
+        t.yo.m_nVelocidad = 60;
+        // The opponent stands just beyond him along the attack.
+        CJugadorSim& o = t.Rival(3, c.solo ? 5.0f : 21.0f, 10.0f);
+        o.m_nVelocidad = c.velRival;
+        t.yo.PonerAccion(29, 15);
+        t.yo.m_bConduccion = 0;
+        EXPECT_EQ(t.yo.PasoPlan(c.plan, o, c.d, c.a), c.siguiente) << c.nombre;
+        switch (c.mov) {
+        case kQuieto:
+            EXPECT_EQ(t.yo.m_bConduccion, 0) << c.nombre;
+            EXPECT_EQ(t.yo.m_nAccion, 29) << c.nombre;
+            break;
+        case kConduce:
+        case kRapido:
+            ASSERT_EQ(t.yo.m_bConduccion, 1) << c.nombre;
+            EXPECT_FLOAT_EQ(t.yo.m_fLejosConduccion, c.mov == kRapido ? 0.305382f : 0.254485f) << c.nombre;
+            if (c.plan == 5 && !c.solo)
+                EsperarPuntoDecision(t.yo.m_vDestino, C3DPoint(40.0f, 10.0f + t.s.m_fMitadAncho, 0.0f), c.nombre);
+            else
+                EsperarPuntoDecision(t.yo.m_vDestino, c.destino, c.nombre);
+            break;
+        case kEsquiva:
+            EXPECT_EQ(t.yo.m_nAccion, 33) << c.nombre;
+            break;
+        }
+    }
+}
+
+TEST(DecisionPoseedor, EsquivarAlRival)
+{
+    struct Caso {
+        const char* nombre;
+        float x, y, rumbo;    // him
+        float ox, oy;         // the opponent
+        bool portero;         // the opponent is their goalkeeper
+        float velocidad;      // his ground speed
+        uint32_t tick;
+        C3DPoint destinoPrevio;
+        bool accion33;
+        C3DPoint destino;     // for action 33 (before the clamp into the pitch shrunk by 4 m)
+    };
+    const float c70 = std::cos(70.0f * kGradoDecision), s70 = std::sin(70.0f * kGradoDecision);
+    const Caso casos[] = {
+        {"opponent ahead: off at 70 degrees", 20.0f, 0.0f, 0.0f, 21.0f, 0.0f, false, 0.0f, 7, {}, true,
+         C3DPoint(20.0f + 10.0f * c70, 10.0f * s70, 0.0f)},
+        {"running, fifth tick, his point far: 4 m the other way", 20.0f, 0.0f, 0.0f, 21.0f, 0.0f, false, 0.25f, 10,
+         C3DPoint(30.0f, 0.0f, 0.0f), true, C3DPoint(20.0f + 4.0f * c70, -4.0f * s70, 0.0f)},
+        {"running, fifth tick, his point near", 20.0f, 0.0f, 0.0f, 21.0f, 0.0f, false, 0.25f, 10,
+         C3DPoint(22.0f, 0.0f, 0.0f), true, C3DPoint(20.0f + 10.0f * c70, 10.0f * s70, 0.0f)},
+        {"running, not a fifth tick", 20.0f, 0.0f, 0.0f, 21.0f, 0.0f, false, 0.25f, 11, C3DPoint(30.0f, 0.0f, 0.0f),
+         true, C3DPoint(20.0f + 10.0f * c70, 10.0f * s70, 0.0f)},
+        {"facing their goal line at -x: off at 70 degrees the other side", 20.0f, 0.0f, 180.0f * kGradoDecision, 21.0f, 0.0f,
+         false, 0.0f, 7, {}, true, C3DPoint(20.0f - 10.0f * c70, -10.0f * s70, 0.0f)},
+        {"opponent behind him (nearer the centre line)", 20.0f, 0.0f, 0.0f, 19.0f, 0.0f, false, 0.0f, 7, {}, false, {}},
+        {"their goalkeeper", 45.0f, 0.0f, 0.0f, 48.0f, 0.0f, true, 0.0f, 7, {}, false, {}},
+    };
+    for (const Caso& c : casos) {
+        DecisionPrueba t;
+        t.yo.PonerPosicion(C3DPoint(c.x, c.y, 0.0f));
+        t.yo.m_fRumbo = c.rumbo;
+        t.yo.m_fVelocidad = c.velocidad;
+        t.yo.m_vDestino = c.destinoPrevio;
+        t.s.m_nTickPartido = c.tick;
+        t.Tener();
+        t.yo.PonerAccion(29, 15);
+        t.yo.m_bConduccion = 0;
+        CJugadorSim& o = c.portero ? t.Rival(0, c.ox, c.oy) : t.Rival(4, c.ox, c.oy);
+        t.yo.Esquivar(o);
+        if (c.accion33) {
+            EXPECT_EQ(t.yo.m_nAccion, 33) << c.nombre;
+            EXPECT_EQ(t.yo.m_nDuracionAccion, 30) << c.nombre;
+            EsperarPuntoDecision(t.yo.m_vDestino, c.destino, c.nombre);
+        } else {
+            // To the touchline point at up to a run, the action unchanged.
+            EXPECT_EQ(t.yo.m_nAccion, 29) << c.nombre;
+            ASSERT_EQ(t.yo.m_bConduccion, 1) << c.nombre;
+            EXPECT_FLOAT_EQ(t.yo.m_fCercaConduccion, 0.0f) << c.nombre;
+            EXPECT_FLOAT_EQ(t.yo.m_fLejosConduccion, 0.203588f) << c.nombre;
+            EsperarPuntoDecision(t.yo.m_vDestino, C3DPoint(c.x + 20.0f, t.s.m_fMitadAncho, 0.0f), c.nombre);
+        }
+    }
+    // By his touchline he turns in 3 m towards the centre spot, kept 4 m inside the pitch.
+    DecisionPrueba t;
+    const float y = t.s.m_fMitadAncho - 1.0f;
+    t.yo.PonerPosicion(C3DPoint(0.0f, y, 0.0f));
+    t.Tener();
+    t.yo.Esquivar(t.Rival(4, 1.0f, y));
+    EXPECT_EQ(t.yo.m_nAccion, 33);
+    EsperarPuntoDecision(t.yo.m_vDestino, C3DPoint(0.0f, t.s.m_fMitadAncho - 4.0f, 0.0f), "by the touchline");
+}
+
+TEST(DecisionPoseedor, PaseDelPlanConSusComprobaciones)
+{
+    struct Caso {
+        const char* nombre;
+        int plan;
+        int ticksBalon;
+        float m1x, m1y, m1Libre;   // team-mate 1 and his nearest opponent's distance
+        float m2x, m2y, m2Libre;   // team-mate 2
+        std::vector<C3DPoint> rivales;
+        int tipoM1;                // team-mate 1's record kind
+        float linea;               // their offside line
+        int receptor;              // 0 none, 1 or 2
+    };
+    const Caso casos[] = {
+        {"a free team-mate 12 m ahead", 8, 0, 12.0f, 2.0f, 1000.0f, -45.0f, 0.0f, 1000.0f, {}, 0, 52.5f, 1},
+        {"an opponent 1 m from him", 8, 0, 12.0f, 2.0f, 1000.0f, -45.0f, 0.0f, 1000.0f, {C3DPoint(13.0f, 2.0f, 0.0f)},
+         0, 52.5f, 0},
+        {"an opponent in the lane", 8, 0, 20.0f, 0.0f, 1000.0f, -45.0f, 0.0f, 1000.0f, {C3DPoint(8.0f, 0.5f, 0.0f)}, 0,
+         52.5f, 0},
+        {"offside", 8, 0, 12.0f, 2.0f, 1000.0f, -45.0f, 0.0f, 1000.0f, {}, 0, 10.0f, 0},
+        {"behind him, 150 degrees off his heading", 8, 0, -8.0f, 4.6f, 1000.0f, -45.0f, 0.0f, 1000.0f, {}, 0, 52.5f, 0},
+        {"on the ground", 8, 0, 12.0f, 2.0f, 1000.0f, -45.0f, 0.0f, 1000.0f, {}, 27, 52.5f, 0},
+        // The one nearest the touchline point unless his marker is nearer than the other's.
+        {"out wide, freer", 8, 0, 10.0f, 0.0f, 3.0f, 15.0f, 25.0f, 6.0f, {}, 0, 52.5f, 2},
+        {"out wide, tighter", 8, 0, 10.0f, 0.0f, 3.0f, 15.0f, 25.0f, 2.0f, {}, 0, 52.5f, 1},
+        // Held too long under the evasion plan: the most open team-mate, whatever the lane.
+        {"plan 4 after 120 ticks", 4, 130, 12.0f, 2.0f, 1000.0f, 30.0f, 25.0f, 1000.0f, {C3DPoint(30.0f, 26.0f, 0.0f)}, 0,
+         52.5f, 2},
+        {"plan 4 within 120 ticks: the one ahead, checked", 4, 100, 12.0f, 2.0f, 1000.0f, 30.0f, 25.0f, 1000.0f,
+         {C3DPoint(30.0f, 26.0f, 0.0f)}, 0, 52.5f, 1},
+    };
+    for (const Caso& c : casos) {
+        DecisionPrueba t;
+        t.ellos.m_fLineaFueraJuego = c.linea;
+        t.m1.PonerPosicion(C3DPoint(c.m1x, c.m1y, 0.0f));
+        t.m1.m_fDistCercanoRival = c.m1Libre;
+        t.m1.m_nTipoAnimacion = c.tipoM1;
+        t.m2.PonerPosicion(C3DPoint(c.m2x, c.m2y, 0.0f));
+        t.m2.m_fDistCercanoRival = c.m2Libre;
+        for (size_t i = 0; i < c.rivales.size(); ++i)
+            t.Rival(static_cast<int>(i) + 2, c.rivales[i].x, c.rivales[i].y);
+        t.yo.PonerAccion(29, 15);
+        t.yo.m_nJugadaPrevista = c.plan;
+        t.yo.m_nTicksBalon = c.ticksBalon;
+        t.yo.m_pReceptor = nullptr;
+        const bool pase = t.yo.ElegirPase();
+        EXPECT_EQ(pase, c.receptor != 0) << c.nombre;
+        if (c.receptor) {
+            EXPECT_EQ(t.yo.m_pReceptor, c.receptor == 1 ? &t.m1 : &t.m2) << c.nombre;
+            EXPECT_EQ(t.yo.m_nAccion, 34) << c.nombre;
+            EXPECT_EQ(t.yo.m_nDuracionAccion, 30) << c.nombre;
+        } else {
+            EXPECT_EQ(t.yo.m_nAccion, 29) << c.nombre;
+        }
+    }
+}
+
+TEST(DecisionPoseedor, BalonLargoDesdeSuArea)
+{
+    struct Caso {
+        const char* nombre;
+        int golesNos, golesEllos;
+        float rumbo;
+        std::vector<C3DPoint> rivales, companeros;  // besides the target team-mate at (10, 0)
+        bool largo;
+        C3DPoint destino;
+    };
+    // T = 0.3 x (52.5, 0) + 0.7 x (10, 0).
+    const C3DPoint t0(22.75f, 0.0f, 0.0f);
+    const C3DPoint adelante(-20.0f, 0.0f, 0.0f);
+    const Caso casos[] = {
+        {"winning, facing upfield", 1, 0, 0.0f, {}, {}, true, t0},
+        {"drawing", 0, 0, 0.0f, {}, {}, false, adelante},
+        {"winning, facing across", 1, 0, 90.0f * kGradoDecision, {}, {}, false, {}},
+        {"winning, an opponent and a team-mate on the line", 1, 0, 0.0f, {C3DPoint(-38.0f, 0.2f, 0.0f)},
+         {C3DPoint(-38.5f, -0.2f, 0.0f)}, false, adelante},
+        {"winning, only an opponent on the line", 1, 0, 0.0f, {C3DPoint(-38.0f, 0.2f, 0.0f)}, {}, true, t0},
+    };
+    for (const Caso& c : casos) {
+        DecisionPrueba t;
+        t.nos.m_nGoles = c.golesNos;
+        t.ellos.m_nGoles = c.golesEllos;
+        t.yo.PonerPosicion(C3DPoint(-40.0f, 0.0f, 0.0f));
+        t.yo.m_fRumbo = c.rumbo;
+        t.Tener();
+        t.m1.PonerPosicion(C3DPoint(10.0f, 0.0f, 0.0f));
+        for (size_t i = 0; i < c.rivales.size(); ++i)
+            t.Rival(static_cast<int>(i) + 2, c.rivales[i].x, c.rivales[i].y);
+        for (size_t i = 0; i < c.companeros.size(); ++i)
+            t.nos.m_aJugadores[2 + i].PonerPosicion(c.companeros[i]);
+        t.yo.PonerAccion(29, 15);
+        t.yo.m_bConduccion = 0;
+        t.yo.m_bBalonLargo = 0;
+        EXPECT_EQ(t.yo.DespejeProfundo(), c.largo) << c.nombre;
+        if (c.largo) {
+            EXPECT_EQ(t.yo.m_nAccion, 40) << c.nombre;
+            EXPECT_EQ(t.yo.m_bBalonLargo, 1) << c.nombre;
+            EsperarPuntoDecision(t.yo.m_vDestino, c.destino, c.nombre);
+        } else {
+            EXPECT_EQ(t.yo.m_nAccion, 29) << c.nombre;
+            EXPECT_EQ(t.yo.m_bConduccion, 1) << c.nombre;
+            // Facing across he dribbles to his touchline point.
+            const C3DPoint d = c.rumbo != 0.0f ? C3DPoint(-20.0f, t.s.m_fMitadAncho, 0.0f) : c.destino;
+            EsperarPuntoDecision(t.yo.m_vDestino, d, c.nombre);
+        }
+    }
+}
+
+TEST(DecisionPoseedor, CarreraHaciaLaPorteria)
+{
+    struct Caso {
+        const char* nombre;
+        float x, y;
+        bool corre;
+        C3DPoint destino;
+    };
+    const Caso casos[] = {
+        {"12.5 m out in the middle", 40.0f, 0.0f, true, C3DPoint(52.5f, 0.0f, 0.0f)},
+        {"7.5 m from the line but 15.9 m from the goal", 45.0f, 14.0f, false, {}},
+        {"16 m from the line, 25 m wide", 36.5f, 25.0f, true, C3DPoint(52.5f, 0.0f, 0.0f)},
+        {"in his own half, 37.5 m from his goal", -15.0f, 0.0f, true, C3DPoint(5.0f, 0.0f, 0.0f)},
+    };
+    for (const Caso& c : casos) {
+        DecisionPrueba t;
+        t.yo.PonerPosicion(C3DPoint(c.x, c.y, 0.0f));
+        t.Tener();
+        t.yo.PonerAccion(29, 15);
+        EXPECT_EQ(t.yo.DecidirDisparo(), c.corre) << c.nombre;
+        EXPECT_EQ(t.yo.m_nAccion, c.corre ? 35 : 29) << c.nombre;
+        if (c.corre)
+            EsperarPuntoDecision(t.yo.m_vDestino, c.destino, c.nombre);
+    }
+}
+
+TEST(DecisionPoseedor, AccionesDelPoseedorJueganElBalon)
+{
+    // The prepared pass: the ball leaves for the receiver, a pass tried with him designated.
+    {
+        DecisionPrueba t;
+        t.m1.PonerPosicion(C3DPoint(12.0f, 2.0f, 0.0f));
+        const auto pases = t.nos.m_nPases;
+        t.yo.PonerAccion(34, 30);
+        t.yo.m_pReceptor = &t.m1;
+        t.yo.PasoPoseedor();
+        EXPECT_EQ(t.s.m_Balon.m_pPoseedor, nullptr);
+        EXPECT_EQ(t.s.m_Balon.m_pReceptorDesignado, &t.m1);
+        EXPECT_EQ(t.nos.m_nPases, pases + 1);
+        EXPECT_GT(t.s.m_Balon.m_vVel.x, 0.0f);
+    }
+    // Action 34 without a receiver keeps the ball and goes back to deciding.
+    {
+        DecisionPrueba t;
+        t.yo.PonerAccion(34, 30);
+        t.yo.m_pReceptor = nullptr;
+        t.yo.PasoPoseedor();
+        EXPECT_EQ(t.s.m_Balon.m_pPoseedor, &t.yo);
+        EXPECT_NE(t.yo.m_nAccion, 34);
+    }
+    // At goal from a shooting position: a shot.
+    {
+        DecisionPrueba t;
+        t.yo.PonerPosicion(C3DPoint(44.0f, 0.0f, 0.0f));
+        t.yo.m_fDistPorteriaRival = 8.5f;
+        t.Tener();
+        const auto tiros = t.nos.m_nTiros;
+        t.yo.PonerAccion(35, 15);
+        t.yo.PasoPoseedor();
+        EXPECT_EQ(t.s.m_Balon.m_pPoseedor, nullptr);
+        EXPECT_EQ(t.s.m_Balon.m_pTirador, &t.yo);
+        EXPECT_EQ(t.nos.m_nTiros, tiros + 1);
+    }
+    // At goal from further out: he dribbles on fast with the ball towards his point.
+    {
+        DecisionPrueba t;
+        t.yo.m_fDistPorteriaRival = 52.5f;
+        t.yo.m_fVelocidadMax = 0.3f;
+        t.yo.PonerAccion(35, 15);
+        t.yo.m_vDestino = C3DPoint(52.5f, 0.0f, 0.0f);
+        for (int i = 0; i < 10; ++i)
+            t.yo.PasoPoseedor();
+        EXPECT_EQ(t.s.m_Balon.m_pPoseedor, &t.yo);
+        EXPECT_GT(t.yo.m_fX, 1.0f);
+        EXPECT_NEAR(t.yo.m_fY, 0.0f, 1e-3f);
+    }
+    // The long ball: away towards his point, not counted as a pass.
+    {
+        DecisionPrueba t;
+        t.yo.PonerPosicion(C3DPoint(-40.0f, 0.0f, 0.0f));
+        t.Tener();
+        const auto pases = t.nos.m_nPases;
+        t.yo.PonerAccion(40, 30);
+        t.yo.m_bBalonLargo = 1;
+        t.yo.m_vDestino = C3DPoint(22.75f, 0.0f, 0.0f);
+        t.yo.PasoPoseedor();
+        EXPECT_EQ(t.s.m_Balon.m_pPoseedor, nullptr);
+        EXPECT_EQ(t.yo.m_bBalonLargo, 0);
+        EXPECT_EQ(t.nos.m_nPases, pases);
+        EXPECT_GT(t.s.m_Balon.m_vVel.x, 0.0f);
+    }
+    // A dribble towards a point beyond the touchline stops 2 m inside it.
+    {
+        DecisionPrueba t;
+        const float borde = t.s.m_fMitadAncho;
+        t.yo.PonerPosicion(C3DPoint(0.0f, borde - 2.5f, 0.0f));
+        t.yo.m_fDistPorteriaRival = 60.0f;
+        t.yo.m_fVelocidadMax = 0.3f;
+        t.Tener();
+        t.yo.PonerAccion(35, 60);
+        t.yo.m_vDestino = C3DPoint(0.0f, borde + 10.0f, 0.0f);
+        for (int i = 0; i < 40; ++i)
+            t.yo.PasoPoseedor();
+        EXPECT_EQ(t.s.m_Balon.m_pPoseedor, &t.yo);
+        EXPECT_GT(t.yo.m_fY, borde - 2.5f + 0.1f);
+        EXPECT_LE(t.yo.m_fY, borde - 2.0f + 1e-3f);
+    }
+}
+
+}  // namespace
