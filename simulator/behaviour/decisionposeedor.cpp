@@ -17,6 +17,10 @@ constexpr float kCarreraConduccionPoseedor = 0.203588f;
 constexpr float kCarreraVivaPoseedor = 0.254485f;
 constexpr float kCarreraRapidaPoseedor = 0.305382f;
 constexpr float kGiroEsquiva = 1.2217305f;  // 70 degrees off his heading
+constexpr int kTicksControlPoseedor = 10;  // the touch that brings a ball won under control
+// A right-hand zone and the left-hand one it mirrors.
+constexpr int kEspejoZona[CEquipoSim::kNumZonas] = {16, 17, 18, 19, 10, 11, 12, 13, 14, 15,
+                                                    4,  5,  6,  7,  8,  9,  0,  1,  2,  3};
 
 float DistanciaSueloDecision(const C3DPoint& a, const C3DPoint& b)
 {
@@ -111,7 +115,10 @@ void CJugadorSim::PasoPoseedor()
         break;
     }
     m_bConduccion = 0;
-    EjecutarAccion();
+    if (m_nAccion == 29 && m_nTicksBalon < kTicksControlPoseedor)
+        Conducir(PuntoAdelante());  // the ball still being brought under control: no decision yet
+    else
+        EjecutarAccion();
     const CSimulador* s = Simulador();
     if (m_bConduccion && s && s->m_Balon.m_pPoseedor == this) {
         // Never out over a line with the ball: the dribble keeps 2 m inside the pitch.
@@ -350,4 +357,34 @@ void CJugadorSim::PasarA(CJugadorSim& r, bool elevado)
     if (!elevado && DistanciaSueloDecision(r.Posicion(), PorteriaRival()) < 20.0f && Random() % 1000 < 600)
         elevado = true;
     PasarAlCompanero(r, elevado);
+}
+
+CJugadorSim* CJugadorSim::BuscarCompaneroPrimera() const
+{
+    const CSimulador* s = Simulador();
+    if (!s || EsPortero())
+        return nullptr;
+    int k = m_nZonaJugador;
+    if (k >= 10 && k < CEquipoSim::kNumZonas)
+        k = kEspejoZona[k];
+    const C3DPoint meta = PorteriaRival();
+    const C3DPoint p = Posicion();
+    switch (k) {
+    case 3:
+        return CompaneroLibreMasCercano(p);
+    case 6:
+        if (const_cast<CBalon&>(s->m_Balon).AlturaMaxima() > 1.0f && UltimoToqueRival())
+            return CompaneroLibreMasCercano(C3DPoint(meta.x, meta.y, 0.0f) * 0.3f + p * 0.7f);
+        return nullptr;
+    case 8: {
+        CJugadorSim* r = CompaneroLibreMasCercano(PuntoBanda());
+        return r && std::fabs(std::fabs(r->m_fX) - std::fabs(m_fX)) < 5.0f ? r : nullptr;
+    }
+    case 9:
+        if (std::fabs(meta.x - m_fX) > 5.0f && std::fabs(m_fY) > 2.5f)
+            return CompaneroLibreMasCercano(PuntoPenaltiRival());
+        return nullptr;
+    default:
+        return nullptr;
+    }
 }

@@ -277,6 +277,8 @@ void CJugadorSim::JugarBalon()
     const C3DPoint bp = b.m_vPos;
     CJugadorSim* anterior = b.m_pUltimoToque;
     const bool deRival = anterior && anterior->m_nEquipo != m_nEquipo;
+    // Whom he would play it to first time, looked for as the ball comes to him.
+    CJugadorSim* primera = BuscarCompaneroPrimera();
     // A challenge on a rival who had the ball a moment ago, as a slide: it may bring him down and
     // be a foul.
     if (deRival && anterior->Posicion().DistanciaXY(bp) < 1.6f) {
@@ -332,6 +334,10 @@ void CJugadorSim::JugarBalon()
     // Met out wide near their goal line: crossed first time when a team-mate is there for it.
     if (!tiro && Centrar())
         return;
+    if (!tiro && primera && primera->m_nTipoAnimacion != 27 && primera->m_nTipoAnimacion != 28) {
+        PasarAlCompanero(*primera, false);
+        return;
+    }
     Golpear(tiro);
 }
 

@@ -361,6 +361,12 @@ public:
     CJugadorSim* CompaneroMasAbierto() const;
     // The team-mate nearest `p` (3D) other than the goalkeeper and anyone offside; none beyond 1000 m.
     CJugadorSim* CompaneroLibreMasCercano(const C3DPoint& p) const;
+    // The team-mate a ball met first time goes to, by his zone (the right-hand zones read as the
+    // left-hand ones): out wide in their quarter the nearest; in his own half's middle, a high ball
+    // of theirs, the one nearest 0.3 of the way to their goal; towards their end, the one nearest his
+    // touchline point when level with him (within 5 m); at their end, off the middle and more than
+    // 5 m from their line, the one nearest their penalty spot. None elsewhere.
+    CJugadorSim* BuscarCompaneroPrimera() const;
     // A pass to `r` (lofted six times in ten to a receiver within 20 m of their goal).
     void PasarA(CJugadorSim& r, bool elevado);
     // Where his nearest opponent stands, as seen along his attack: 0 ahead (within 30 degrees), 1

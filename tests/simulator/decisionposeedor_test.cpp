@@ -460,4 +460,66 @@ TEST(DecisionPoseedor, AccionesDelPoseedorJueganElBalon)
     }
 }
 
+TEST(DecisionPoseedor, CompaneroDePrimeraPorZona)
+{
+    struct Caso {
+        const char* nombre;
+        int zona;
+        float x, y;                // him
+        float m1x, m1y, m2x, m2y;  // two team-mates
+        float linea;               // their offside line
+        int receptor;              // 0 none, 1 or 2
+    };
+    const Caso casos[] = {
+        {"wide in their quarter: the nearest", 3, 35.0f, 30.0f, 30.0f, 28.0f, 20.0f, 20.0f, 52.5f, 1},
+        {"the same on the other side", 19, 35.0f, -30.0f, 30.0f, -28.0f, 20.0f, -20.0f, 52.5f, 1},
+        {"wide, the nearest offside", 3, 35.0f, 30.0f, 30.0f, 28.0f, 20.0f, 20.0f, 25.0f, 2},
+        {"their end: nearest the penalty spot", 9, 40.0f, 8.0f, 40.0f, -5.0f, 30.0f, 0.0f, 52.5f, 1},
+        {"their end, other side", 15, 40.0f, -8.0f, 40.0f, 5.0f, 30.0f, 0.0f, 52.5f, 1},
+        {"their end, within 5 m of their line", 9, 48.0f, 8.0f, 40.0f, -5.0f, 30.0f, 0.0f, 52.5f, 0},
+        {"their end, in the middle", 9, 40.0f, 2.0f, 40.0f, -5.0f, 30.0f, 0.0f, 52.5f, 0},
+        {"towards their end: level with him", 8, 30.0f, 10.0f, 10.0f, 0.0f, 32.0f, 30.0f, 52.5f, 2},
+        {"towards their end: 10 m ahead of him", 8, 30.0f, 10.0f, 10.0f, 0.0f, 40.0f, 30.0f, 52.5f, 0},
+        {"his own half, a ball along the ground", 6, -10.0f, 10.0f, -5.0f, 5.0f, 0.0f, 10.0f, 52.5f, 0},
+        {"his own end", 4, -45.0f, 10.0f, -40.0f, 5.0f, -30.0f, 10.0f, 52.5f, 0},
+    };
+    for (const Caso& c : casos) {
+        DecisionPrueba t;
+        t.ellos.m_fLineaFueraJuego = c.linea;
+        t.yo.PonerPosicion(C3DPoint(c.x, c.y, 0.0f));
+        t.yo.m_nZonaJugador = c.zona;
+        t.m1.PonerPosicion(C3DPoint(c.m1x, c.m1y, 0.0f));
+        t.m2.PonerPosicion(C3DPoint(c.m2x, c.m2y, 0.0f));
+        t.s.m_Balon.SoltarPoseedor();
+        CJugadorSim* esperado = c.receptor == 1 ? &t.m1 : (c.receptor == 2 ? &t.m2 : nullptr);
+        EXPECT_EQ(t.yo.BuscarCompaneroPrimera(), esperado) << c.nombre;
+    }
+    // Never for a goalkeeper.
+    DecisionPrueba t;
+    CJugadorSim& portero = t.nos.m_aJugadores[0];
+    portero.m_nZonaJugador = 3;
+    EXPECT_EQ(portero.BuscarCompaneroPrimera(), nullptr);
+}
+
+TEST(DecisionPoseedor, SinDecidirMientrasControlaElBalon)
+{
+    struct Caso {
+        int ticksBalon;
+        bool decide;
+    };
+    const Caso casos[] = {{0, false}, {9, false}, {10, true}, {200, true}};
+    for (const Caso& c : casos) {
+        DecisionPrueba t;
+        t.m1.PonerPosicion(C3DPoint(12.0f, 2.0f, 0.0f));
+        t.yo.m_fVelocidadMax = 0.3f;
+        t.yo.PonerAccion(29, 15);
+        t.yo.m_nTicksBalon = c.ticksBalon;
+        t.yo.PasoPoseedor();
+        EXPECT_EQ(t.yo.m_nAccion, c.decide ? 34 : 29) << c.ticksBalon;
+        EXPECT_EQ(t.s.m_Balon.m_pPoseedor, &t.yo) << c.ticksBalon;
+        if (!c.decide)
+            EXPECT_GT(t.yo.m_fX, 0.0f) << c.ticksBalon;  // on with the ball along his attack
+    }
+}
+
 }  // namespace
