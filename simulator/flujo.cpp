@@ -138,8 +138,10 @@ void CSimulador::PasoFlujo()
             for (int i = 0; i < e.m_nNumJugadores; ++i)
                 e.m_aJugadores[i].m_nEstamina = e.m_aJugadores[i].m_nEstaminaInicial;
     // 17. Everyone in place.
-    for (CEquipoSim& e : m_aEquipos) {
+    for (CEquipoSim& e : m_aEquipos)
         e.ColocarJugadores();
+    // The set-piece arrangements read both sides' places.
+    for (CEquipoSim& e : m_aEquipos) {
         e.PrepararReanudacion();
         e.RecalcularTactica();
         e.ReiniciarObjetivos();

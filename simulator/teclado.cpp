@@ -343,15 +343,15 @@ void CSimulador::ElegirEjecutorHumano()
         if (m_nElecciones == 0) {
             // He heads the team's list of takers, whose first entry takes the kick.
             CJugadorSim* j = &e.m_aJugadores[m_nCandidato];
-            std::erase(e.m_aTiradores, j);
-            e.m_aTiradores.insert(e.m_aTiradores.begin(), j);
+            std::erase(e.m_ColaEjecutores, j);
+            e.m_ColaEjecutores.insert(e.m_ColaEjecutores.begin(), j);
             m_pEjecutor = j;
             e.PonerEncargado(mando, j);
             m_Balon.SoltarPoseedor();
-            for (CEquipoSim& t : m_aEquipos) {
+            for (CEquipoSim& t : m_aEquipos)
                 t.ColocarJugadores();
+            for (CEquipoSim& t : m_aEquipos)
                 t.PrepararReanudacion();
-            }
         }
         return;
     }
@@ -362,7 +362,7 @@ void CSimulador::ElegirEjecutorHumano()
     if (tanda)
         elegido->m_nOrdenTanda = m_nTandaTiros / 2 + m_nElecciones + 1;
     if (m_nElecciones >= 2)
-        e.m_aTiradores.push_back(elegido);
+        e.m_ColaEjecutores.push_back(elegido);
     if (!tanda || m_nTandaTiros > 9 || m_nElecciones >= 5)
         e.m_bEligeEjecutor = 0;
     else

@@ -209,6 +209,12 @@ void CEquipoSim::PuntosReanudacion()
             }
         }
         separar(true);
+        // The separation may have pushed a point back towards the ball or over a line.
+        for (int i = 0; i < m_nNumJugadores; ++i) {
+            CJugadorSim& j = m_aJugadores[i];
+            j.m_vPuntoColocacion = EnCaja(Alejar(j.m_vPuntoColocacion, b, kDistanciaReanudacion, fuera), cajaL, cajaW);
+            j.m_vPuntoDesmarque = EnCaja(Alejar(j.m_vPuntoDesmarque, b, kDistanciaReanudacion, fuera), cajaL, cajaW);
+        }
         return;
     }
     if (estado == CSimulador::kSecBanda || estado == CSimulador::kSecCorner || estado == CSimulador::kTiroLibre ||
@@ -220,6 +226,10 @@ void CEquipoSim::PuntosReanudacion()
             j.BorrarMarca();
         }
         separar(false);
+        for (int i = 0; i < m_nNumJugadores; ++i) {
+            CJugadorSim& j = m_aJugadores[i];
+            j.m_vObjetivoBalonParado = EnCaja(Alejar(j.m_vObjetivoBalonParado, b, kDistanciaReanudacion, fuera), cajaL, cajaW);
+        }
     }
 }
 
@@ -264,8 +274,10 @@ void CJugadorSim::ResetPosition(uint32_t estado)
     CSimulador* s = Simulador();
     m_bObjetivo = estado == CSimulador::kSecGol ? m_bObjetivo : 0;
     m_nEspera = 0;
-    if (m_nTipoAnimacion == 55)
+    if (m_nTipoAnimacion == 55 || m_nTipoAnimacion == 44)
         m_nTipoAnimacion = 0;
+    m_bEnBarrera = 0;
+    m_pMarcaReanudacion = nullptr;
     m_pPoseedorPrevio = this;
     m_nPasoParada = 0;
     m_bParadaA = m_bParadaB = 0;

@@ -20,6 +20,10 @@ constexpr float kSitiosEquipo[11][2] = {
     {-0.32f, -0.66f}, {-0.36f, -0.2f}, {-0.36f, 0.2f}, {-0.32f, 0.66f},
     {-0.1f, -0.22f}, {-0.06f, 0.18f},
 };
+// The position code each of those spots plays when the entry brings none: goalkeeper, right back,
+// right and left centre backs, left back, right midfielder, defensive midfielder, playmaker, left
+// midfielder, centre forward, left inside forward.
+constexpr int kPuestoSitio[11] = {1, 2, 6, 5, 3, 7, 15, 10, 11, 9, 18};
 
 }  // namespace
 
@@ -50,7 +54,7 @@ void CEquipoSim::CrearJugadores()
         GuardarFichas();
     m_bJugadoresCreados = 1;
     m_nNumJugadores = kMaxJugadores;
-    m_aTiradores.clear();
+    m_ColaEjecutores.clear();
     m_pPerseguidor = m_pDesignado = m_pMasAdelantado = m_pMasRetrasado = m_pMasCercanoBalon = nullptr;
     m_nOrdenX = 0;
     SContextoValores ctx;
@@ -72,7 +76,8 @@ void CEquipoSim::CrearJugadores()
         j.m_Entrada.m_nCamiseta = static_cast<uint8_t>(k + 1);
         j.m_fXSitio = kSitiosEquipo[k][0] * L2;
         j.m_fYSitio = kSitiosEquipo[k][1] * W2;
-        j.m_nDemarcacion = k == 0 ? 0 : (k < 5 ? 1 : (k < 9 ? 2 : 3));
+        j.m_nGrupo = k == 0 ? 0 : (k < 5 ? 1 : (k < 9 ? 2 : 3));
+        j.m_nDemarcacion = kPuestoSitio[k];
         if (!m_pBloque) {
             j.m_bEnCampo = 1;
             continue;
@@ -99,7 +104,9 @@ void CEquipoSim::CrearJugadores()
             j.m_anEstadisticas[c] = e.m_Estadisticas.m_anContador[c];
         std::snprintf(j.m_Entrada.m_szNombre, sizeof j.m_Entrada.m_szNombre, "%s",
                       e.m_pszNombre ? e.m_pszNombre : "");
-        j.m_nDemarcacion = e.m_nDemarcacion;
+        j.m_nGrupo = std::clamp(static_cast<int>(e.m_nDemarcacion), 0, 3);
+        if (e.m_nPosicion >= 1 && e.m_nPosicion <= kNumPuestosJugador)
+            j.m_nDemarcacion = e.m_nPosicion;
         j.m_bDatoFichaB = e.m_bAmonestado;
         j.m_bFueraPartido = e.Disponible() ? 0 : 1;
         j.m_bEnCampo = j.m_bFueraPartido ? 0 : 1;
@@ -217,50 +224,6 @@ CJugadorSim* CEquipoSim::MasCercano(const C3DPoint& p, bool conPortero) const
         }
     }
     return mejor;
-}
-
-CJugadorSim* CEquipoSim::ElegirEjecutor()
-{
-    if (m_nNumJugadores <= 0)
-        return nullptr;
-    CSimulador* s = m_pSim;
-    const uint32_t estado = s ? s->m_nEstado : 0;
-    auto disponible = [](const CJugadorSim& j) { return !j.m_bFueraPartido; };
-    if (estado == CSimulador::kPenalti) {
-        if (m_aTiradores.empty()) {
-            // The five designated takers, the forwards first, then every other player.
-            for (int i = m_nNumJugadores - 1; i >= 0; --i)
-                m_aTiradores.push_back(&m_aJugadores[i]);
-        }
-        const bool tanda = s && s->m_nPeriodo == 4;
-        for (CJugadorSim* j : m_aTiradores)
-            if (disponible(*j) && (!tanda || j->m_nOrdenTanda == 0)) {
-                if (tanda)
-                    j->m_nOrdenTanda = 1;
-                return j;
-            }
-        // Everyone has kicked: the round starts again.
-        for (CJugadorSim* j : m_aTiradores)
-            j->m_nOrdenTanda = 0;
-        for (CJugadorSim* j : m_aTiradores)
-            if (disponible(*j)) {
-                if (tanda)
-                    j->m_nOrdenTanda = 1;
-                return j;
-            }
-    } else if (estado == CSimulador::kSaquePuerta || estado == CSimulador::kSecPuerta) {
-        // The goalkeeper takes the goal kick (chosen already in the stoppage before it).
-        if (disponible(m_aJugadores[0]))
-            return &m_aJugadores[0];
-    } else if (estado == CSimulador::kSaqueCentro || estado == CSimulador::kSecInicio || estado == CSimulador::kSecGol) {
-        for (int i = m_nNumJugadores - 1; i > 0; --i)
-            if (disponible(m_aJugadores[i]))
-                return &m_aJugadores[i];
-    } else if (s) {
-        if (CJugadorSim* j = MasCercano(s->m_Balon.m_vPuntoSaque, false))
-            return j;
-    }
-    return m_nNumJugadores > 1 ? &m_aJugadores[1] : &m_aJugadores[0];
 }
 
 void CEquipoSim::Actualizar()

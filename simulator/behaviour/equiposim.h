@@ -43,7 +43,10 @@ public:
     int m_nCorners = 0;
     int m_nPosesion = 0;                // ticks with the ball
     int m_nTicksSinMando = 0;
-    std::vector<CJugadorSim*> m_aTiradores;  // takers of the shoot-out and penalties
+    // Takers waiting their turn: penalties (one kicker per kick through a shoot-out) and shot free
+    // kicks of a human-managed side.
+    std::vector<CJugadorSim*> m_ColaEjecutores;
+    uint8_t m_bEjecutaHumano = 0;            // the queue was made for a side the user plays
     CJugadorSim* m_pPerseguidor = nullptr;   // the outfield player who goes for a loose ball
 
     // Figures of the match for the statistics (counted by the players' code).
@@ -125,8 +128,30 @@ public:
     CEquipoSim& EquipoContrario() const;
     void ReiniciarObjetivos();
     void PrepararDecisiones() {}
-    // The taker of the current restart; never none while the team has players.
+    // The taker of the current restart by match state (the designated lists first, then by
+    // position, skill or nearness); never none while the team has players.
     CJugadorSim* ElegirEjecutor();
+    // A throw-in: the defender whose place in the shape lies nearest the spot (none without one).
+    CJugadorSim* EjecutorSaqueBanda();
+    // A corner: the first of the corner list for the spot's side; else the last outfield player
+    // who is not one of the two best in the air.
+    CJugadorSim* EjecutorCorner();
+    // A free kick: with a wall of two or more the list for the spot's side, else the better
+    // shooters (a human-managed side's queue in the controlled mode); a short one whoever's second
+    // place is nearest the spot. The second choice three times in ten.
+    CJugadorSim* EjecutorFalta();
+    bool EsLanzadorPenalti(const CJugadorSim* j) const;
+    // The head of the takers' queue, made first when empty: for penalties the list, then everyone
+    // else; for shot free kicks everyone by shooting, the goalkeeper last. Outside a shoot-out or
+    // for a side the user plays it holds only its first.
+    CJugadorSim* SacarDeCola(bool penaltis);
+    // The player of list `rol` (0 penalties, 1 and 2 free kicks left and right, 3 and 4 corners)
+    // at place k; none when the place is empty, out of range or the player is off.
+    CJugadorSim* DeLista(int rol, int k) const;
+    CJugadorSim* PrimeroDeLista(int rol) const;
+    // Of a left/right pair of lists, the right one when the spot's x and y have unlike signs.
+    int SegundoLista(int rolIzquierda) const;
+    int ModoPresentacion() const;
     // Makes a player the one input device `mando` controls (through the side's slot when the
     // device plays for this side).
     void PonerEncargado(int mando, CJugadorSim* jugador);
@@ -136,7 +161,21 @@ public:
     // The device of the side's k-th slot and the slot of a device, -1 none.
     int DispositivoDeRanura(int k) const;
     int RanuraDeDispositivo(int mando) const;
-    void PrepararReanudacion() {}
+    // After both sides are placed for a restart: the relations again, then the corner's marking,
+    // the free kick's wall and marking or the penalty's lines.
+    void PrepararReanudacion();
+    // A penalty: in a shoot-out everyone but the kicker and the keeper facing him in the centre
+    // circle; in the match each outfield player on his side's place of the line by his position,
+    // 10 m from the kicker and out of the area.
+    void ColocarPenalti();
+    // The defending side at a corner: marking, the near post and the short corner.
+    void ColocarCorner();
+    // A free kick: the defending side's wall about 9.2 m from the spot and the marking around it;
+    // at a short free kick (no wall) the attackers step back onside.
+    void ColocarFalta();
+    void EmpezarBalonParado(bool* usado, bool* usadoRival);
+    void MarcarBalonParado(bool corner, bool* usado, bool* usadoRival, float apartarAzar);
+    void SepararBalonParado(const bool* enMuro);
     // The team's tick: every player moves.
     void Actualizar();
     // -1: the holder of ours to a random input, empty slots k to the player at index k + 1; n >= 0:

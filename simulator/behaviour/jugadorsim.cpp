@@ -744,7 +744,7 @@ void CJugadorSim::Decidir()
         C3DPoint sitio(m_fXSitio * sentido * kCompacto + b.m_vPos.x * 0.45f + sentido * 8.0f, m_fYSitio * sentido * 0.9f +
                                                                                      b.m_vPos.y * 0.2f, 0.0f);
         float ritmo = 0.6f;
-        if (m_nDemarcacion == 3 && b.m_nUltimoEquipo == m_nEquipo) {
+        if (m_nGrupo == 3 && b.m_nUltimoEquipo == m_nEquipo) {
             // A forward of the side with the ball waits on the rivals' last line, and now and then
             // runs beyond it.
             const float linea = PenultimoRival(s->m_aEquipos[1 - m_nEquipo], sentido);

@@ -23,6 +23,9 @@ struct SContextoValores {
     int ticksPeriodo = 0;    // elapsed ticks of the period
 };
 
+// Position codes run 1..18 (1 the goalkeeper).
+constexpr int kNumPuestosJugador = 18;
+
 // Energy scale: a condition of 100 is 288,000 units.
 constexpr float kEnergiaPlena = 288000.0f;
 // The running threshold of the gait choice (metres per tick).
@@ -61,7 +64,7 @@ public:
     CEquipoSim* m_pEquipo = nullptr;
     int m_nEquipo = 0;               // team index 0 home, 1 away
     int m_nIndice = 0;               // index in the line-up, 0 the goalkeeper
-    int m_nDemarcacion = 2;          // 0 goalkeeper, 1 defender, 2 midfielder, 3 forward
+    int m_nDemarcacion = 0;          // position code 1..18 (1 the goalkeeper), 0 unknown
     float m_fZ = 0.0f;
     float m_fRumbo = 0.0f;           // heading, radians
     float m_fVelocidadMax = 0.2f;    // metres per tick at full pace
@@ -74,6 +77,7 @@ public:
     uint8_t m_bFueraPartido = 0;     // sent off, injured or substituted
     CJugadorSim* m_pPoseedorPrevio = nullptr;
     int m_nOrdenTanda = 0;           // non-zero once he has taken a shoot-out kick
+    uint8_t m_bHaLanzado = 0;        // took a kick in the current pass through the shoot-out order
     int m_nAnimacion = 459;          // current catalogue record, 459 none
     int m_nTipoAnimacion = 0;        // its kind (55: the ball held in the hands)
     int m_nEspera = 0;               // ticks before he may play the ball again
@@ -90,7 +94,7 @@ public:
         m_nCualidad10 = 0, m_nCualidad11 = 0, m_nCualidad12 = 0, m_nCualidad13 = 0;
     int m_nVelocidad = 0;
     int m_nTope = 0;                 // the entry's cap
-    int m_nGrupo = 0;
+    int m_nGrupo = 2;                // 0 goalkeeper, 1 defender, 2 midfielder, 3 forward
     float m_fRecuperacion = 0.0f;    // energy regained per tick at rest, before the gait factor
     float m_fGasto = 0.0f;           // energy spent per tick at a run
     float m_fEnergiaMax = 0.0f;
@@ -453,6 +457,8 @@ public:
     C3DPoint m_vPuntoColocacion;          // where he stands for the restart
     C3DPoint m_vPuntoDesmarque;           // where he runs when the set piece is taken
     C3DPoint m_vObjetivoBalonParado;      // a defender's place at a set piece
+    uint8_t m_bEnBarrera = 0;             // stands in the wall or closes a short corner
+    CJugadorSim* m_pMarcaReanudacion = nullptr;  // the attacker he marks at a set piece
     C3DPoint m_vPuntoParada;              // where he walks during a stoppage
     C3DPoint m_vPuntoSaqueCentro;         // his place at a kick-off
     uint8_t m_bDesmarqueFalta = 0;        // one of the forwards sent into the box
@@ -464,7 +470,7 @@ public:
     // the second one further up (a goalkeeper's both on his goal line's centre).
     void CalcularPosicionesBase();
     // Whether he is one who goes forward at a free kick or a corner (no goalkeeper nor defender).
-    bool SubeABalonParado() const { return m_nDemarcacion >= 2; }
+    bool SubeABalonParado() const { return m_nGrupo >= 2; }
     // His place for the match state (the restart taker over the ball, the others by their points).
     void ColocarSegunEstado(uint32_t estado);
     // Put so that the ball at his feet lies on `p`, facing `rumbo`.

@@ -333,7 +333,7 @@ protected:
         e->m_aJugadores[4].m_nOrdenTanda = 2;
         e->m_aJugadores[10].m_nMando = 2;
         e->m_bEligeEjecutor = 1;
-        e->m_aTiradores.clear();
+        e->m_ColaEjecutores.clear();
         s->m_pEjecutor = &e->m_aJugadores[10];
         s->m_nCandidato = 10;
         s->m_nElecciones = 0;
@@ -367,8 +367,8 @@ TEST_F(EleccionTec, LasReglasDeLaEleccion)
     EXPECT_EQ(s->m_pEjecutor, &e->m_aJugadores[8]);
     EXPECT_EQ(e->m_aJugadores[8].IndiceMando(), 2);
     EXPECT_EQ(e->m_aJugadores[10].IndiceMando(), -1);
-    ASSERT_FALSE(e->m_aTiradores.empty());
-    EXPECT_EQ(e->m_aTiradores.front(), &e->m_aJugadores[8]);
+    ASSERT_FALSE(e->m_ColaEjecutores.empty());
+    EXPECT_EQ(e->m_ColaEjecutores.front(), &e->m_aJugadores[8]);
     // Held: again only once 250 ms have passed (33 ms a tick: the 8th tick after the press).
     for (int k = 0; k < 7; ++k)
         Tick(true, false, false);
@@ -383,16 +383,16 @@ TEST_F(EleccionTec, LasReglasDeLaEleccion)
     Tick(false, false, false);
     Tick(false, true, false);
     EXPECT_EQ(s->m_nCandidato, 0);
-    EXPECT_EQ(e->m_aTiradores.front(), &e->m_aJugadores[0]);
-    EXPECT_EQ(std::count(e->m_aTiradores.begin(), e->m_aTiradores.end(), &e->m_aJugadores[0]), 1);
+    EXPECT_EQ(e->m_ColaEjecutores.front(), &e->m_aJugadores[0]);
+    EXPECT_EQ(std::count(e->m_ColaEjecutores.begin(), e->m_ColaEjecutores.end(), &e->m_aJugadores[0]), 1);
     Tick(false, false, false);
 
     // Key 5 chooses: kick order 4 / 2 + 1 + 1 = 4; the first choice is already on the list.
-    const std::size_t enLista = e->m_aTiradores.size();
+    const std::size_t enLista = e->m_ColaEjecutores.size();
     Tick(false, false, true);
     EXPECT_EQ(s->m_nElecciones, 1);
     EXPECT_EQ(e->m_aJugadores[0].m_nOrdenTanda, 4);
-    EXPECT_EQ(e->m_aTiradores.size(), enLista);
+    EXPECT_EQ(e->m_ColaEjecutores.size(), enLista);
     EXPECT_EQ(s->m_nCandidato, 1);
     // Held, it chooses once; pressed again, the second choice is appended.
     Tick(false, false, true);
@@ -401,7 +401,7 @@ TEST_F(EleccionTec, LasReglasDeLaEleccion)
     Tick(false, false, true);
     EXPECT_EQ(s->m_nElecciones, 2);
     EXPECT_EQ(e->m_aJugadores[1].m_nOrdenTanda, 5);
-    EXPECT_EQ(e->m_aTiradores.back(), &e->m_aJugadores[1]);
+    EXPECT_EQ(e->m_ColaEjecutores.back(), &e->m_aJugadores[1]);
     // After the first choice the cursor no longer changes the taker.
     Tick(false, false, false);
     Tick(false, true, false);
