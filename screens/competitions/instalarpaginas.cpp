@@ -24,6 +24,7 @@
 #include "screens/competitions/cups/copasmundi.h"
 #include "screens/competitions/cups/copasnacionales.h"
 #include "screens/competitions/cups/copasrey.h"
+#include "screens/competitions/pages/copaeuropa.h"
 #include "screens/competitions/pages/copaliga.h"
 #include "app/fabricapantallas.h"
 #include "app/klbgfxdialog.h"
@@ -134,6 +135,7 @@ void InstalarPaginasCompeticion()
     CVentanaPartidoUnico::Instalar();
     CVentanaTorneoCuatro::Instalar();
     CVentanaCopaLiga::Instalar();
+    CVentanaCopaEuropa::Instalar();
     CVentanaCopaItalia::Instalar();
     CResultadosCopaNacional::Instalar();
     CResultadosCopaInglesa::Instalar();

@@ -174,6 +174,8 @@ bool EscribirGraficosCompeticionesMundo()
     ok = ok && GrabarGraficoComp(liguilla + "caja_selecc_grupos.bmp",
                                  RampaComp(53, 531, {30, 50, 90}, {15, 25, 50}, {90, 110, 160}));
     ok = ok && GrabarGraficoComp(liguilla + "caja_selecc_grupos_alpha.bmp", MascaraComp(53, 531, 200));
+    // The group stages' header bar, wider than the rounds' one to hold the matchday's arrows.
+    ok = ok && ParComp(liguilla + "barra_arriba2", RampaComp(534, 19, {50, 80, 140}, {20, 35, 70}, {110, 150, 210}), 230);
 
     // The title bar of the one-match pages.
     ok = ok && ParComp("Graficos\\comps\\resultados copa intercontinental\\barra",
@@ -210,6 +212,8 @@ bool EscribirGraficosCompeticionesMundo()
         {"r_supercopa_europa", "supercopa_europa big"}, {"r_intercontinental", "intercontinental big"},
         // The German league cup.
         {"r_supercopa alemana", "supercopa alemana big"},
+        // The champions' cup.
+        {"r_ligacampeones", "ligacampeones big"},
     };
     for (const auto& c : copas) {
         ok = ok && GrabarGraficoComp(std::string("Graficos\\copas\\resultado_competiciones\\") + c[0] + ".bmp",

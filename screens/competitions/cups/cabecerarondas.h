@@ -91,6 +91,9 @@ public:
 protected:
     static void ActivarFlecha(CGFXButtonControl& flecha, bool activa);
     static void ModoApertura();
+    // The header's own bar and its mask (a header with a second layout puts them back).
+    CGFXSurface& Barra() { return m_barra; }
+    CGFXSurface& BarraAlfa() { return m_barraAlfa; }
 
     CConfigCabeceraRondas m_config;
     int m_nRonda = 0;

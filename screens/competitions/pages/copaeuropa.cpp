@@ -1,0 +1,605 @@
+// The champions' cup results page: its header with the two layouts and the group stages' matchday, the
+// first group stage's selector and the seven stage views.
+#include "screens/competitions/pages/copaeuropa.h"
+
+#include <cstdio>
+#include <new>
+#include <string>
+
+#include "competitions/clasificacion.h"
+#include "competitions/europa/copaeuropa.h"
+#include "competitions/idscompeticion.h"
+#include "competitions/liguilla.h"
+#include "competitions/paginacompeticion.h"
+#include "core/enesimacadena.h"
+#include "core/partido.h"
+#include "platform/lienzo/excepcion.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_comp.h"
+#include "texts/tx_comp_eu.h"
+
+namespace {
+
+const char* RondaCopaEuropa(int r)
+{
+    switch (r) {
+    case CCopaEuropa::kRondaPrevia: return tx_comp::TX_RONDA1;
+    case CCopaEuropa::kSegundaRonda: return tx_comp::TX_RONDA2;
+    case CCopaEuropa::kLiguilla1: return tx_comp::TX_LIGUILLA1;
+    case CCopaEuropa::kLiguilla2: return tx_comp_eu::TEXTO_LIGUILLA2;
+    case CCopaEuropa::kCuartos: return EnesimaCadena(tx_comp::TX_1_4, 1);
+    case CCopaEuropa::kSemifinales: return tx_comp::TX_1_2;
+    default: return tx_comp::TX_FINAL;
+    }
+}
+
+const GFXW_MSGMAP_ENTRY kMapaCabeceraCopaEuropa[] = {
+    {GFX_EV_CLICK, CCabeceraCopaEuropa::kIdJornadaAnterior, CCabeceraCopaEuropa::kIdJornadaAnterior,
+     GFXW_HANDLER(CCabeceraCopaEuropa::JornadaAnterior)},
+    {GFX_EV_CLICK, CCabeceraCopaEuropa::kIdJornadaSiguiente, CCabeceraCopaEuropa::kIdJornadaSiguiente,
+     GFXW_HANDLER(CCabeceraCopaEuropa::JornadaSiguiente)},
+    {0, 0, 0, nullptr},
+};
+
+const GFXW_MSGMAP_ENTRY kMapaSelectorGruposEuropa[] = {
+    {GFX_EV_CLICK, CSelectorGruposEuropa::kIdCambiar, CSelectorGruposEuropa::kIdCambiar,
+     GFXW_HANDLER(CSelectorGruposEuropa::CambiarGrupos)},
+    {0, 0, 0, nullptr},
+};
+
+const char* const kCarpetaLiguillaEuropa = "Graficos\\comps\\resultados copa de europa\\liguilla1\\";
+const char* const kCarpetaRondasEuropa = "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\";
+
+CCabeceraRondas* NuevaCabeceraCopaEuropa()
+{
+    auto* c = new (std::nothrow) CCabeceraCopaEuropa(CVentanaCopaEuropa::kCabecera);
+    if (!c)
+        CGFXException::SinMemoria();
+    return c;
+}
+
+constexpr int kYTablasEuropa[4] = {139, 250, 360, 471};
+constexpr int kYCajasEuropa[8] = {139, 195, 251, 307, 362, 417, 472, 527};
+
+void CerrarSiCreadaEuropa(CRORIridow& v)
+{
+    if (v.IsCreated())
+        v.Close();
+}
+
+// The records of a group stage and its groups.
+CLista<CPartido>& PartidosLiguillaEuropa(CCopaEuropa& copa, int etapa)
+{
+    return copa.m_PartidosRonda[etapa == 0 ? CCopaEuropa::kLiguilla1 : CCopaEuropa::kLiguilla2];
+}
+
+int GruposLiguillaEuropa(int etapa)
+{
+    return etapa == 0 ? 8 : 4;
+}
+
+// The index of match k of group g on matchday d (1 to 6).
+int IndiceGrupoEuropa(int g, int d, int k)
+{
+    return 12 * g + 2 * (d - 1) + k;
+}
+
+bool JugadoEuropa(const CPartido* p)
+{
+    return p && p->m_bJugado;
+}
+
+}  // namespace
+
+// ---- header -------------------------------------------------------------------------------------
+
+const GFXW_MSGMAP CCabeceraCopaEuropa::gfxwMsgMap = {&CCabeceraRondas::gfxwMsgMap, kMapaCabeceraCopaEuropa};
+
+CCabeceraCopaEuropa::~CCabeceraCopaEuropa()
+{
+    m_pCopa = nullptr;
+    for (CRORIridow* v : {static_cast<CRORIridow*>(&m_jornadaSiguiente), static_cast<CRORIridow*>(&m_jornadaAnterior),
+                          static_cast<CRORIridow*>(&m_textoJornada)})
+        CerrarSiCreadaEuropa(*v);
+}
+
+void CCabeceraCopaEuropa::MontarSencilla()
+{
+    m_bGrupos = false;
+    CerrarSiCreadaEuropa(m_jornadaAnterior);
+    CerrarSiCreadaEuropa(m_jornadaSiguiente);
+    if (m_textoJornada.IsCreated()) {
+        m_textoJornada.SetText("");
+        m_textoJornada.Move(CRectangulo(CPunto(350, 3), CTamano(95, 13)));
+    }
+    if (NombreRonda().IsCreated())
+        NombreRonda().Move(CRectangulo(CPunto(254, 3), CTamano(95, 13)));
+    if (Anterior().IsCreated())
+        Anterior().Move(CRectangulo(258, -1, 277, 18));
+    if (Siguiente().IsCreated())
+        Siguiente().Move(CRectangulo(329, -1, 348, 18));
+    if (!Barra().IsEmpty())
+        SetImage(&Barra(), BarraAlfa().IsEmpty() ? nullptr : &BarraAlfa(), 0, 0, 50, 0);
+    // The round arrows above the texts.
+    if (Siguiente().IsCreated())
+        Siguiente().MoveToTop(true);
+    if (Anterior().IsCreated())
+        Anterior().MoveToTop(true);
+}
+
+bool CCabeceraCopaEuropa::MontarGrupos()
+{
+    m_bGrupos = true;
+    if (!IsCreated())
+        return false;
+    if (!m_textoJornada.IsCreated()) {
+        if (!m_textoJornada.Create(this, CRectangulo(CPunto(409, 3), CTamano(95, 13)), "", 2048, 0))
+            return false;
+        m_textoJornada.SetFont("helcb11", false);
+    }
+    m_textoJornada.Move(CRectangulo(CPunto(409, 3), CTamano(95, 13)));
+    if (NombreRonda().IsCreated())
+        NombreRonda().Move(CRectangulo(CPunto(255, 3), CTamano(95, 13)));
+    if (Anterior().IsCreated())
+        Anterior().Move(CRectangulo(256, -2, 276, 18));
+    if (Siguiente().IsCreated())
+        Siguiente().Move(CRectangulo(330, -2, 350, 18));
+    if (m_barraGrupos.IsEmpty()) {
+        const std::string c = kCarpetaLiguillaEuropa;
+        m_barraGrupos.Create((c + "barra_arriba2.bmp").c_str(), 0, -1, GFXGetDepth());
+        m_barraGruposAlfa.CreateAlpha((c + "barra_arriba2_alpha.bmp").c_str());
+    }
+    if (!m_barraGrupos.IsEmpty())
+        SetImage(&m_barraGrupos, m_barraGruposAlfa.IsEmpty() ? nullptr : &m_barraGruposAlfa, 0, 0, 50, 0);
+    if (!m_jornadaAnterior.IsCreated() &&
+        !m_jornadaAnterior.Create(this, CRectangulo(406, -2, 426, 18), "", 2048, kIdJornadaAnterior))
+        return false;
+    if (!m_jornadaSiguiente.IsCreated() &&
+        !m_jornadaSiguiente.Create(this, CRectangulo(485, -2, 505, 18), "", 2048, kIdJornadaSiguiente))
+        return false;
+    const char* const nombres[2] = {"fle_izq", "fle_der"};
+    CGFXButtonControl* botones[2] = {&m_jornadaAnterior, &m_jornadaSiguiente};
+    for (int f = 0; f < 2; ++f) {
+        CGFXSurface* s = m_aFlechas + 4 * f;
+        const std::string r = std::string(kCarpetaRondasEuropa) + nombres[f];
+        if (s[0].IsEmpty()) {
+            s[0].Create((r + "_off.bmp").c_str(), 0, -1, GFXGetDepth());
+            s[1].Create((r + "_on.bmp").c_str(), 0, -1, GFXGetDepth());
+            s[2].CreateAlpha((r + "_off_alpha.bmp").c_str());
+            s[3].CreateAlpha((r + "_on_alpha.bmp").c_str());
+        }
+        if (!s[0].IsEmpty())
+            botones[f]->SetImage(&s[0], s[2].IsEmpty() ? nullptr : &s[2], 0, 0, 50, 0);
+        if (!s[1].IsEmpty())
+            botones[f]->SetImage(&s[1], s[3].IsEmpty() ? nullptr : &s[3], 1, 0, 50, 0);
+        botones[f]->MoveToTop(true);
+    }
+    return true;
+}
+
+void CCabeceraCopaEuropa::SetRonda(int r)
+{
+    const int v = r == CCopaEuropa::kFaseTerminada ? CCopaEuropa::kFinal : r;
+    // The layout first, so that the arrows the stage shows are where it draws them.
+    if (v == CCopaEuropa::kLiguilla1 || v == CCopaEuropa::kLiguilla2)
+        MontarGrupos();
+    else
+        MontarSencilla();
+    CCabeceraRondas::SetRonda(r);
+    if (GetRonda() != CCopaEuropa::kLiguilla1 && GetRonda() != CCopaEuropa::kLiguilla2)
+        return;
+    const int etapa = GetRonda() == CCopaEuropa::kLiguilla1 ? 0 : 1;
+    // The last complete matchday: 1 when none is complete, 6 when all are.
+    int inicio = 1;
+    if (CCompeticion* c = m_pPagina ? m_pPagina->CopaRondas() : nullptr)
+        if (auto* copa = dynamic_cast<CCopaEuropa*>(c)) {
+            const int completas = CVentanaCopaEuropa::JornadasCompletas(*copa, etapa);
+            inicio = completas < 1 ? 1 : completas;
+        }
+    SetJornada(etapa, inicio);
+}
+
+void CCabeceraCopaEuropa::SetJornada(int etapa, int n)
+{
+    if (n < 1 || n > CVentanaCopaEuropa::kJornadas)
+        return;
+    char texto[64];
+    std::snprintf(texto, sizeof texto, tx_comp::TX_JORN, static_cast<unsigned>(n));
+    if (m_textoJornada.IsCreated())
+        m_textoJornada.SetText(texto);
+    m_nJornada = n;
+    ActivarFlecha(m_jornadaAnterior, n != 1);
+    ActivarFlecha(m_jornadaSiguiente, n != CVentanaCopaEuropa::kJornadas);
+    if (!m_pCopa)
+        return;
+    if (etapa == 0)
+        m_pCopa->MostrarJornadaLiguilla1(n);
+    else
+        m_pCopa->MostrarJornadaLiguilla2(n);
+}
+
+void CCabeceraCopaEuropa::SetJornadaLiguilla1(int n)
+{
+    SetJornada(0, n);
+}
+
+void CCabeceraCopaEuropa::SetJornadaLiguilla2(int n)
+{
+    SetJornada(1, n);
+}
+
+void CCabeceraCopaEuropa::JornadaAnterior(CRORIridow*)
+{
+    if (m_bGrupos && m_nJornada > 1)
+        SetJornada(GetRonda() == CCopaEuropa::kLiguilla2 ? 1 : 0, m_nJornada - 1);
+    ModoApertura();
+}
+
+void CCabeceraCopaEuropa::JornadaSiguiente(CRORIridow*)
+{
+    if (m_bGrupos && m_nJornada < CVentanaCopaEuropa::kJornadas)
+        SetJornada(GetRonda() == CCopaEuropa::kLiguilla2 ? 1 : 0, m_nJornada + 1);
+    ModoApertura();
+}
+
+// ---- the first group stage's selector -----------------------------------------------------------
+
+const GFXW_MSGMAP CSelectorGruposEuropa::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaSelectorGruposEuropa};
+
+bool CSelectorGruposEuropa::Crear(CRORIridow* padre, CVentanaCopaEuropa* pagina)
+{
+    m_pPagina = pagina;
+    if (!Create(padre, CRectangulo(3, 141, 56, 580), "", 2048, 0))
+        return false;
+    const std::string c = kCarpetaLiguillaEuropa;
+    m_off.Create((c + "bot_grupos_off.bmp").c_str(), 0, -1, GFXGetDepth());
+    m_on.Create((c + "bot_grupos_on.bmp").c_str(), 0, -1, GFXGetDepth());
+    m_alfa.CreateAlpha((c + "bot_grupos_alpha.bmp").c_str());
+    if (!m_boton.Create(this, CRectangulo(0, 0, 53, 17), "", 2048, kIdCambiar))
+        return false;
+    CGFXSurface* alfa = m_alfa.IsEmpty() ? nullptr : &m_alfa;
+    if (!m_off.IsEmpty())
+        m_boton.SetImage(&m_off, alfa, 0, 0, 50, 0);
+    if (!m_on.IsEmpty())
+        m_boton.SetImage(&m_on, alfa, 1, 0, 50, 0);
+    m_imagenCaja.Create((c + "caja_selecc_grupos.bmp").c_str(), 0, -1, GFXGetDepth());
+    m_alfaCaja.CreateAlpha((c + "caja_selecc_grupos_alpha.bmp").c_str());
+    if (m_caja.Create(this, CRectangulo(1, 18, 54, 549), "", 2048, 0)) {
+        if (!m_imagenCaja.IsEmpty())
+            m_caja.SetImage(&m_imagenCaja, m_alfaCaja.IsEmpty() ? nullptr : &m_alfaCaja, 0, 0, 50, 0);
+        m_caja.MoveToBottom(true);
+    }
+    static const int kYLetras[4] = {24, 145, 266, 387};
+    for (int i = 0; i < 8; ++i) {
+        const char letra[2] = {static_cast<char>('A' + i), '\0'};
+        m_aLetras[i].Create(this, CRectangulo(CPunto(i < 4 ? 2 : 29, kYLetras[i % 4]), CTamano(23, 22)), letra, 2048,
+                            0);
+    }
+    m_boton.SetCheck(1);
+    MarcarMitad(false);
+    return true;
+}
+
+void CSelectorGruposEuropa::MarcarMitad(bool segunda)
+{
+    for (int i = 0; i < 8; ++i) {
+        if (!m_aLetras[i].IsCreated())
+            continue;
+        const bool elegida = (i < 4) != segunda;
+        m_aLetras[i].SetFont(elegida ? "helncb18" : "helcb11", false);
+        m_aLetras[i].SetColorFG(elegida ? CColor(255, 255, 255) : CColor(179, 179, 179), false);
+        m_aLetras[i].Invalidate(false);
+    }
+}
+
+void CSelectorGruposEuropa::CambiarGrupos(CRORIridow*)
+{
+    const bool mostrarEH = m_bAlternado;
+    m_bAlternado = !m_bAlternado;
+    if (!m_pPagina)
+        return;
+    if (mostrarEH)
+        m_pPagina->MostrarGruposEH();
+    else
+        m_pPagina->MostrarGruposAD();
+}
+
+void CSelectorGruposEuropa::Close()
+{
+    for (int i = 7; i >= 0; --i)
+        CerrarSiCreadaEuropa(m_aLetras[i]);
+    CerrarSiCreadaEuropa(m_caja);
+    CerrarSiCreadaEuropa(m_boton);
+    CGFXDialog::Close();
+}
+
+// ---- the page -----------------------------------------------------------------------------------
+
+const CConfigCabeceraRondas CVentanaCopaEuropa::kCabecera = [] {
+    CConfigCabeceraRondas c = {&tx_MIXED::TX_COPAEUR,
+                               CRectangulo(258, -1, 277, 18),
+                               IdComp::kCopaEuropa,
+                               CCopaEuropa::kFinal,
+                               CCopaEuropa::kFaseTerminada,
+                               1,
+                               CPunto(41, 88),
+                               CPunto(30, 90),
+                               &RondaCopaEuropa};
+    c.moverEmblema = false;
+    return c;
+}();
+
+CVentanaCopaEuropa::CVentanaCopaEuropa() : CVentanaResultadosCopa(NuevaCabeceraCopaEuropa())
+{
+    CabeceraCopa().PonerPagina(this);
+}
+
+bool CVentanaCopaEuropa::Abrir(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo)
+{
+    m_nJornada = 1;
+    m_bSegundaMitad = false;
+    return CVentanaResultadosCopa::Abrir(padre, competicion, grupo, equipo);
+}
+
+bool CVentanaCopaEuropa::TomarCopa(CCompeticion* competicion)
+{
+    auto* c = dynamic_cast<CCopaEuropa*>(competicion);
+    m_pCopa = c && c->GetId() == IdComp::kCopaEuropa ? c : nullptr;
+    return m_pCopa != nullptr;
+}
+
+int CVentanaCopaEuropa::Fase() const
+{
+    return m_pCopa ? m_pCopa->GetFase() : CCopaEuropa::kFaseEspera;
+}
+
+int CVentanaCopaEuropa::FaseInactiva() const
+{
+    return CCopaEuropa::kFaseEspera;
+}
+
+int CVentanaCopaEuropa::JornadasCompletas(CCopaEuropa& copa, int etapa)
+{
+    CLista<CPartido>& partidos = PartidosLiguillaEuropa(copa, etapa);
+    int completas = 0;
+    for (int d = 1; d <= kJornadas; ++d) {
+        for (int g = 0; g < GruposLiguillaEuropa(etapa); ++g)
+            for (int k = 0; k < 2; ++k) {
+                const int i = IndiceGrupoEuropa(g, d, k);
+                if (i >= partidos.GetNum() || !partidos[i].m_bJugado)
+                    return completas;
+            }
+        ++completas;
+    }
+    return completas;
+}
+
+bool CVentanaCopaEuropa::FilasGrupo(CCopaEuropa& copa, int etapa, int g, int n, CDatosFilaGrupo (&filas)[4])
+{
+    CLiguilla& liguilla = etapa == 0 ? copa.m_Liguilla1 : copa.m_Liguilla2;
+    const CListaEntradas* grupo = liguilla.GetGrupo(g);
+    if (!grupo || grupo->GetNum() < 4)
+        return false;
+    uint16_t equipos[4], desempates[4] = {}, orden[4];
+    // The tie-break number of each club: the one at its place among the stage's entrants (0 when it
+    // is not one of them).
+    const CListaIds& entrantes = copa.m_EntrantesRonda[etapa == 0 ? CCopaEuropa::kLiguilla1 : CCopaEuropa::kLiguilla2];
+    const CLista<uint16_t>& valores = copa.m_ValoresLiguilla;
+    for (int k = 0; k < 4; ++k) {
+        equipos[k] = (*grupo)[k].m_nEquipo;
+        const int j = equipos[k] ? entrantes.Buscar(equipos[k]) : -1;
+        if (j >= 0 && j < valores.GetNum())
+            desempates[k] = valores[j];
+    }
+    if (n <= 0) {
+        for (int k = 0; k < 4; ++k) {
+            filas[k] = CDatosFilaGrupo();
+            filas[k].equipo = equipos[k];
+        }
+        return true;
+    }
+    if (n > kJornadas)
+        n = kJornadas;
+    CLista<CPartido>& partidos = PartidosLiguillaEuropa(copa, etapa);
+    CPartido* contados[2 * kJornadas] = {};
+    for (int d = 1; d <= n; ++d)
+        for (int k = 0; k < 2; ++k) {
+            const int i = IndiceGrupoEuropa(g, d, k);
+            if (i >= partidos.GetNum())
+                return false;
+            contados[2 * (d - 1) + k] = &partidos[i];
+        }
+    CClasificacion tabla(4, static_cast<uint16_t>(2 * n));
+    tabla.SetDatos(equipos, desempates, contados);
+    if (!tabla.EsValida() || !tabla.Ordenar(orden))
+        return false;
+    for (int k = 0; k < 4; ++k)
+        filas[k] = DatosFilaGrupo(tabla, orden[k]);
+    return true;
+}
+
+void CVentanaCopaEuropa::MostrarJornada(int etapa, int n)
+{
+    if (n < 1 || n > kJornadas)
+        return;
+    m_nJornada = n;
+    const int vista = etapa == 0 ? CCopaEuropa::kLiguilla1 : CCopaEuropa::kLiguilla2;
+    if (!m_pCopa || GetRonda() != vista)
+        return;
+    const int completas = JornadasCompletas(*m_pCopa, etapa);
+    const int contadas = n < completas ? n : completas;
+    const int primero = etapa == 0 && m_bSegundaMitad ? 4 : 0;
+    CLista<CPartido>& partidos = PartidosLiguillaEuropa(*m_pCopa, etapa);
+    // The matches of matchday n as they stand (an unplayed one with its stored 0 and 0).
+    for (int j = 0; j < 4; ++j)
+        for (int k = 0; k < 2; ++k) {
+            const int i = IndiceGrupoEuropa(primero + j, n, k);
+            CCajaPartidoGrupo& caja = m_aCajasGrupo[2 * j + k];
+            if (caja.IsCreated() && i < partidos.GetNum())
+                caja.PonerPartido(partidos[i]);
+        }
+    // A table that cannot be counted ends the standings there: it and the tables after it keep theirs.
+    for (int j = 0; j < 4; ++j) {
+        CDatosFilaGrupo filas[4];
+        if (!FilasGrupo(*m_pCopa, etapa, primero + j, contadas, filas))
+            return;
+        if (m_aTablas[j].IsCreated())
+            for (int k = 0; k < 4; ++k)
+                m_aTablas[j].PonerFila(k, filas[k]);
+    }
+}
+
+void CVentanaCopaEuropa::MostrarJornadaLiguilla1(int n)
+{
+    MostrarJornada(0, n);
+}
+
+void CVentanaCopaEuropa::MostrarJornadaLiguilla2(int n)
+{
+    MostrarJornada(1, n);
+}
+
+void CVentanaCopaEuropa::MostrarGruposAD()
+{
+    m_bSegundaMitad = false;
+    for (int k = 0; k < 4; ++k)
+        if (m_aTablas[k].IsCreated()) {
+            m_aTablas[k].Titulo().m_nGrupo = k;
+            m_aTablas[k].Titulo().Invalidate(false);
+        }
+    MostrarJornadaLiguilla1(m_nJornada);
+    m_selector.MarcarMitad(false);
+}
+
+void CVentanaCopaEuropa::MostrarGruposEH()
+{
+    m_bSegundaMitad = true;
+    for (int k = 0; k < 4; ++k)
+        if (m_aTablas[k].IsCreated()) {
+            m_aTablas[k].Titulo().m_nGrupo = k + 4;
+            m_aTablas[k].Titulo().Invalidate(false);
+        }
+    MostrarJornadaLiguilla1(m_nJornada);
+    m_selector.MarcarMitad(true);
+}
+
+void CVentanaCopaEuropa::CerrarPropios()
+{
+    CerrarSiCreadaEuropa(m_selector);
+    for (int i = 7; i >= 0; --i)
+        CerrarSiCreadaEuropa(m_aCajasGrupo[i]);
+    for (int i = 3; i >= 0; --i)
+        CerrarSiCreadaEuropa(m_aTablas[i]);
+}
+
+int CVentanaCopaEuropa::PropiosAbiertos() const
+{
+    int n = m_selector.IsCreated() ? 1 : 0;
+    for (const CTablaGrupos& t : m_aTablas)
+        n += t.IsCreated() ? 1 : 0;
+    for (const CCajaPartidoGrupo& c : m_aCajasGrupo)
+        n += c.IsCreated() ? 1 : 0;
+    return n;
+}
+
+void CVentanaCopaEuropa::ConstruirGrupos(int etapa)
+{
+    CargarFondo("Graficos\\comps\\resultados copa de europa\\liguilla1\\fondo_liguilla1y2.jpg");
+    // A group stage always opens on groups A to D.
+    m_bSegundaMitad = false;
+    for (int k = 0; k < 4; ++k)
+        m_aTablas[k].Crear(m_pPadre, 63, kYTablasEuropa[k], k, 4);
+    for (int i = 0; i < 8; ++i)
+        m_aCajasGrupo[i].Crear(m_pPadre, CPunto(328, kYCajasEuropa[i]));
+    if (etapa == 0) {
+        m_selector.PonerAlternado(true);
+        m_selector.Crear(m_pPadre, this);
+        MostrarJornadaLiguilla1(m_nJornada);
+    } else {
+        MostrarJornadaLiguilla2(m_nJornada);
+    }
+}
+
+void CVentanaCopaEuropa::ConstruirRonda(int r)
+{
+    if (r == CCopaEuropa::kLiguilla1 || r == CCopaEuropa::kLiguilla2) {
+        ConstruirGrupos(r == CCopaEuropa::kLiguilla1 ? 0 : 1);
+        return;
+    }
+    CLista<CPartido>& lista = m_pCopa->m_PartidosRonda[r];
+    switch (r) {
+    case CCopaEuropa::kRondaPrevia:
+    case CCopaEuropa::kSegundaRonda: {
+        CargarFondo("Graficos\\comps\\fondo_001.jpg");
+        // Tie k: its first leg at k, its second leg at k + ties.
+        const int ties = r == CCopaEuropa::kRondaPrevia ? 14 : 16;
+        CPartido* idas[16] = {};
+        CPartido* vueltas[16] = {};
+        int n = 0;
+        for (; n < ties && n + ties < lista.GetNum(); ++n) {
+            idas[n] = &lista[n];
+            vueltas[n] = &lista[n + ties];
+        }
+        VistaLista(CRectangulo(6, 150, 478, 169), 0, CRectangulo(6, 169, 478, 426), n, idas, vueltas, false, false, 16);
+        break;
+    }
+    case CCopaEuropa::kCuartos: {
+        CargarFondo("Graficos\\comps\\resultados copa del rey\\cuartos\\fondo_cuartos.jpg");
+        CPartido* idas[4] = {};
+        CPartido* vueltas[4] = {};
+        for (int k = 0; k < 4 && k + 4 < lista.GetNum(); ++k) {
+            idas[k] = &lista[k];
+            vueltas[k] = &lista[k + 4];
+        }
+        const bool primeros = TodosJugados(idas, 4), segundos = TodosJugados(vueltas, 4);
+        for (int k = 0; k < 4; ++k)
+            if (idas[k])
+                PanelRonda(k, idas[k], vueltas[k], primeros, segundos, false, false);
+        break;
+    }
+    case CCopaEuropa::kSemifinales: {
+        CargarFondo("Graficos\\comps\\resultados copa del rey\\semifinal\\fondo_semifinal2.jpg");
+        CPartido* p[4] = {};
+        Registros(lista, p, 4);
+        CPartido* idas[2] = {p[0], p[1]};
+        CPartido* vueltas[2] = {p[2], p[3]};
+        const bool primeros = TodosJugados(idas, 2), segundos = TodosJugados(vueltas, 2);
+        CajaRonda(0, CPunto(25, 141), idas[0], tx_MIXED::TX_IDA, primeros, kCajaAzul);
+        CajaRonda(1, CPunto(247, 141), idas[1], tx_MIXED::TX_IDA, primeros, kCajaVerde);
+        CajaRonda(2, CPunto(25, 271), vueltas[0], tx_MIXED::TX_VUELTA, segundos, kCajaAzul);
+        CajaRonda(3, CPunto(247, 271), vueltas[1], tx_MIXED::TX_VUELTA, segundos, kCajaVerde);
+        // The finalists once all four legs are played: the winner of each second leg.
+        uint16_t finalistas[2] = {};
+        if (primeros && segundos)
+            for (int k = 0; k < 2; ++k)
+                finalistas[k] = vueltas[k]->Ganador() == 1 ? vueltas[k]->m_nLocal : vueltas[k]->m_nVisitante;
+        FichaRonda(0, CPunto(120, 415), CColor(42, 95, 170), tx_comp::TX_FINALISTA1, finalistas[0]);
+        FichaRonda(1, CPunto(120, 491), CColor(80, 110, 5), tx_comp::TX_FINALISTA2, finalistas[1]);
+        break;
+    }
+    default: {
+        CargarFondo("Graficos\\comps\\resultados copa intercontinental\\fondo_002.jpg");
+        const CPartido* final = lista.GetNum() > 0 ? &lista[0] : nullptr;
+        const bool jugada = JugadoEuropa(final);
+        GanadorYTrofeo(CPunto(22, 424), jugada ? m_pCopa->GetCampeon() : 0, jugada && final->m_bPenaltisJugados,
+                       IdComp::kCopaEuropa, false);
+        InfoFinalRonda(final);
+        break;
+    }
+    }
+}
+
+CPaginaCompeticion* CVentanaCopaEuropa::CrearPagina(CCompeticion& competicion, int)
+{
+    if (competicion.GetId() != IdComp::kCopaEuropa)
+        return nullptr;
+    auto* p = new (std::nothrow) CVentanaCopaEuropa();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+void CVentanaCopaEuropa::Instalar()
+{
+    FabricaPaginas::SetCreadorResultados(IdComp::kCopaEuropa, &CrearPagina);
+}

@@ -1,0 +1,138 @@
+// CVentanaCopaEuropa: the champions' cup results page, one stage at a time under its round header: the
+// two qualifying rounds as round lists, the two group stages (four group tables with the two matches of
+// the chosen matchday beside each; groups A to D or E to H of the first stage chosen with the selector),
+// the quarter-final panels, the semi-finals with the finalists' cards and the final.
+#pragma once
+#include <cstdint>
+
+#include "platform/lienzo/gfx/boton.h"
+#include "platform/lienzo/gfx/dialogo.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "screens/competitions/cups/paginacopa.h"
+#include "screens/competitions/widgets/tablagrupos.h"
+
+class CCopaEuropa;
+class CVentanaCopaEuropa;
+
+// The header: the cup's stages as the cups' header steps them; in the two group stages it takes its
+// group layout (another bar, the round arrows moved) with the matchday text and two more arrows.
+class CCabeceraCopaEuropa : public CCabeceraRondas {
+public:
+    static constexpr uint32_t kIdJornadaAnterior = 6231, kIdJornadaSiguiente = 6232;
+
+    using CCabeceraRondas::CCabeceraRondas;
+    ~CCabeceraCopaEuropa() override;
+    void PonerPagina(CVentanaCopaEuropa* pagina) { m_pCopa = pagina; }
+
+    // The stage as the cups' header shows it; a group stage then opens on its last complete matchday
+    // (1 when none is, 6 when all are).
+    void SetRonda(int r) override;
+    // Matchday n (1 to 6; another value is ignored) of the first or the second group stage: its text,
+    // the matchday arrows and the page's view of it.
+    void SetJornadaLiguilla1(int n);
+    void SetJornadaLiguilla2(int n);
+    void JornadaAnterior(CRORIridow* control = nullptr);
+    void JornadaSiguiente(CRORIridow* control = nullptr);
+
+    int GetJornada() const { return m_nJornada; }
+    bool EnGrupos() const { return m_bGrupos; }
+    CGFXStaticControl& TextoJornada() { return m_textoJornada; }
+    CGFXButtonControl& JornadaAnteriorBoton() { return m_jornadaAnterior; }
+    CGFXButtonControl& JornadaSiguienteBoton() { return m_jornadaSiguiente; }
+
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+private:
+    // The plain layout (stages without matchdays) and the group layout.
+    void MontarSencilla();
+    bool MontarGrupos();
+    void SetJornada(int etapa, int n);
+
+    CVentanaCopaEuropa* m_pCopa = nullptr;
+    int m_nJornada = 0;
+    bool m_bGrupos = false;
+    CGFXStaticControl m_textoJornada;
+    CGFXButtonControl m_jornadaAnterior, m_jornadaSiguiente;
+    CGFXSurface m_aFlechas[8];  // each arrow's off, on, off mask and on mask: left, then right
+    CGFXSurface m_barraGrupos, m_barraGruposAlfa;
+};
+
+// The first group stage's selector: the groups button that switches between groups A to D and E to H,
+// and the eight letters beside the tables (the half on show in large white letters).
+class CSelectorGruposEuropa : public CGFXDialog {
+public:
+    static constexpr uint32_t kIdCambiar = 6;
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+    bool Crear(CRORIridow* padre, CVentanaCopaEuropa* pagina);
+    // Command 6: flag true shows groups E to H, flag false groups A to D; the flag then turns over.
+    void CambiarGrupos(CRORIridow* control = nullptr);
+    void MarcarMitad(bool segunda);
+    void Close() override;
+
+    CGFXButtonControl& Boton() { return m_boton; }
+    CGFXStaticControl& Letra(int i) { return m_aLetras[i & 7]; }
+    bool Alternado() const { return m_bAlternado; }
+    void PonerAlternado(bool a) { m_bAlternado = a; }
+
+private:
+    bool m_bAlternado = true;
+    CVentanaCopaEuropa* m_pPagina = nullptr;
+    CGFXButtonControl m_boton;
+    CRORIridow m_caja;
+    CGFXStaticControl m_aLetras[8];
+    CGFXSurface m_on, m_off, m_alfa, m_imagenCaja, m_alfaCaja;
+};
+
+class CVentanaCopaEuropa : public CVentanaResultadosCopa {
+public:
+    static const CConfigCabeceraRondas kCabecera;
+    static constexpr int kJornadas = 6;
+
+    CVentanaCopaEuropa();
+    bool Abrir(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo) override;
+
+    // Matchday n of the first (second) group stage: the boxes show its matches as they stand, the tables
+    // the standings after the last complete matchday up to n.
+    void MostrarJornadaLiguilla1(int n);
+    void MostrarJornadaLiguilla2(int n);
+    void MostrarGruposAD();
+    void MostrarGruposEH();
+
+    // The complete matchdays of a group stage (etapa 0 the first, 1 the second), counted from the first.
+    static int JornadasCompletas(CCopaEuropa& copa, int etapa);
+    // The rows of group g of a stage after its first n matchdays (n = 0: its clubs in group order with
+    // zeros); false when the group is missing or its table is not valid.
+    static bool FilasGrupo(CCopaEuropa& copa, int etapa, int g, int n, CDatosFilaGrupo (&filas)[4]);
+
+    int Jornada() const { return m_nJornada; }
+    bool SegundaMitad() const { return m_bSegundaMitad; }
+    CCabeceraCopaEuropa& CabeceraCopa() { return static_cast<CCabeceraCopaEuropa&>(Cabecera()); }
+    CSelectorGruposEuropa& Selector() { return m_selector; }
+    CTablaGrupos& Tabla(int i) { return m_aTablas[i & 3]; }
+    CCajaPartidoGrupo& CajaGrupo(int i) { return m_aCajasGrupo[i & 7]; }
+
+    static CPaginaCompeticion* CrearPagina(CCompeticion& competicion, int grupo);
+    static void Instalar();
+
+protected:
+    bool TomarCopa(CCompeticion* competicion) override;
+    int Fase() const override;
+    int FaseInactiva() const override;
+    void ConstruirRonda(int r) override;
+    void CerrarPropios() override;
+    int PropiosAbiertos() const override;
+
+private:
+    void MostrarJornada(int etapa, int n);
+    void ConstruirGrupos(int etapa);
+
+    CCopaEuropa* m_pCopa = nullptr;
+    int m_nJornada = 1;
+    bool m_bSegundaMitad = false;
+    CSelectorGruposEuropa m_selector;
+    CTablaGrupos m_aTablas[4];
+    CCajaPartidoGrupo m_aCajasGrupo[8];
+};
