@@ -114,7 +114,11 @@ private:
     int Estadistica(uint32_t equipo, int tipo);
     bool RondaContada(int r, bool jugados) const;
 
+protected:
+    // The round under way: 1 to 8, 9 once finished, 0 before the first draw.
     int32_t m_nFase = 0;
+
+private:
     uint16_t m_nArchivo = 0;
     CRonda m_aRondas[kRondas];
     uint16_t m_anGanadores0[2] = {};  // worse placed first

@@ -24,6 +24,7 @@
 #include "screens/competitions/cups/copasmundi.h"
 #include "screens/competitions/cups/copasnacionales.h"
 #include "screens/competitions/cups/copasrey.h"
+#include "screens/competitions/pages/ascensoargentina.h"
 #include "screens/competitions/pages/copaeuropa.h"
 #include "screens/competitions/pages/copaliga.h"
 #include "app/fabricapantallas.h"
@@ -136,6 +137,7 @@ void InstalarPaginasCompeticion()
     CVentanaTorneoCuatro::Instalar();
     CVentanaCopaLiga::Instalar();
     CVentanaCopaEuropa::Instalar();
+    CVentanaAscensoArgentina::Instalar();
     CVentanaCopaItalia::Instalar();
     CResultadosCopaNacional::Instalar();
     CResultadosCopaInglesa::Instalar();

@@ -54,6 +54,7 @@ public:
 
     int NumFilas() const { return m_nFilas; }
     int NumEliminatorias() const { return m_nEliminatorias; }
+    uint16_t Equipo() const { return m_nEquipo; }
     bool TieneBarra() const { return m_barra.IsCreated(); }
     CScrollBarKlb& Barra() { return m_barra; }
     CFilaEliminatoria* Fila(int i) const { return m_pFilas && i >= 0 && i < m_nFilas ? &m_pFilas[i] : nullptr; }

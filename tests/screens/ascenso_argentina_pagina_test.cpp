@@ -1,0 +1,183 @@
+// The Argentine promotion tournament's results page, headless, over the tournament put in chosen phases:
+// refused before its first round; each phase opens on its round with the round's caption and arrows (the
+// finished tournament on round 8 with both arrows on); the arrows step back through the rounds played;
+// a round list of an odd number of records shows count / 2 ties with the legs paired; the screen's club
+// marked in each round it plays.
+#include <memory>
+#include <string>
+
+#include "competitions/argentina/ascensoargentina.h"
+#include "core/listacompeticiones.h"
+#include "core/partido.h"
+#include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/competitions/pages/ascensoargentina.h"
+#include "texts/tx_ascensosresult.h"
+#include "texts/tx_comp_it.h"
+
+namespace {
+
+class CAscensoPrueba : public CAscensoArgentina {
+public:
+    void Fase(int f) { m_nFase = f; }
+    // Round r (1 to 8) holds n records: record i pairs club 10 * (i + 1) at home with 10 * (i + 2).
+    void Registros(int r, int n)
+    {
+        CLista<CPartido>& l = Ronda(r - 1).m_aPartidos;
+        l.SetSize(n);
+        for (int i = 0; i < n; ++i) {
+            l[i] = CPartido();
+            l[i].m_nLocal = static_cast<uint16_t>(10 * (i + 1));
+            l[i].m_nVisitante = static_cast<uint16_t>(10 * (i + 2));
+        }
+    }
+};
+
+class AscensoArgentinaPagina : public PruebaPantallas {
+protected:
+    void SetUp() override
+    {
+        PruebaPantallas::SetUp();
+        m_pPrincipal = std::make_unique<CGFXMainWindow>();
+        CVentanaAscensoArgentina::Instalar();
+        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(&m_torneo);
+        for (int r = 1; r <= 8; ++r)
+            m_torneo.Registros(r, 4);
+    }
+    void TearDown() override
+    {
+        m_pPagina.reset();
+        CContextoJuego::m_pListaCompeticiones->LiberarListas();
+        m_pPrincipal.reset();
+        PruebaPantallas::TearDown();
+    }
+    CVentanaAscensoArgentina* Abrir(uint16_t equipo = 10)
+    {
+        m_pPagina.reset(dynamic_cast<CVentanaAscensoArgentina*>(m_torneo.CrearPaginaPrincipal(0)));
+        EXPECT_NE(m_pPagina, nullptr);
+        if (!m_pPagina || !m_pPagina->PuedeAbrir(nullptr, &m_torneo))
+            return nullptr;
+        EXPECT_TRUE(m_pPagina->Abrir(&m_Pantalla, &m_torneo, 1, equipo)) << "an empty banner counts as made";
+        return m_pPagina.get();
+    }
+    void Click(CGFXButtonControl& b)
+    {
+        GFXPostClick(&b);
+        GFXProcesarMensajes();
+    }
+    static bool Activa(CGFXButtonControl& b) { return b.IsCreated() && b.IsEnabled(); }
+
+    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
+    std::unique_ptr<CVentanaAscensoArgentina> m_pPagina;
+    CAscensoPrueba m_torneo;
+};
+
+TEST_F(AscensoArgentinaPagina, CadaFaseAbreSuRonda)
+{
+    struct Caso {
+        int fase;
+        bool abre;
+        int ronda;
+        const char* nombre;
+        bool anterior, siguiente;
+    };
+    const Caso casos[] = {
+        {0, false, 0, "", false, false},
+        {1, true, 1, "1/2F1ASC", false, false},
+        {2, true, 2, "F1ASC", true, false},
+        {3, true, 3, "1FS2ASC", true, false},
+        {7, true, 7, "FF2ASC", true, false},
+        {8, true, 8, tx_comp_it::TEXT_PROM, true, false},
+        {9, true, 8, tx_comp_it::TEXT_PROM, true, true},
+    };
+    for (const Caso& c : casos) {
+        m_torneo.Fase(c.fase);
+        CVentanaAscensoArgentina* p = Abrir();
+        EXPECT_EQ(p != nullptr, c.abre) << c.fase;
+        if (!p)
+            continue;
+        EXPECT_EQ(p->GetRonda(), c.ronda) << c.fase;
+        EXPECT_STREQ(p->Cabecera().Titulo().GetText(), tx_ascensosresult::TX_ASCENSO_1A);
+        EXPECT_STREQ(p->Cabecera().NombreRonda().GetText(), c.nombre) << c.fase;
+        EXPECT_EQ(Activa(p->Cabecera().Anterior()), c.anterior) << c.fase;
+        EXPECT_EQ(Activa(p->Cabecera().Siguiente()), c.siguiente) << c.fase;
+        EXPECT_EQ(p->Cabecera().GetRect().left, 65) << "the header moves once a round shows";
+        EXPECT_EQ(p->Cabecera().GetRect().top, 85);
+        EXPECT_TRUE(p->ListaRonda().IsCreated()) << c.fase;
+    }
+}
+
+// Phase 3: back to "F1ASC" and "1/2F1ASC", where the previous arrow turns off; forward again up to the
+// phase. Finished: the next arrow on round 8 turns itself off when pressed.
+TEST_F(AscensoArgentinaPagina, LasFlechas)
+{
+    m_torneo.Fase(3);
+    CVentanaAscensoArgentina* p = Abrir();
+    ASSERT_NE(p, nullptr);
+    Click(p->Cabecera().Anterior());
+    EXPECT_STREQ(p->Cabecera().NombreRonda().GetText(), "F1ASC");
+    EXPECT_EQ(m_pPrincipal->GetOpenMode(), 4);
+    Click(p->Cabecera().Anterior());
+    EXPECT_STREQ(p->Cabecera().NombreRonda().GetText(), "1/2F1ASC");
+    EXPECT_FALSE(Activa(p->Cabecera().Anterior()));
+    EXPECT_TRUE(Activa(p->Cabecera().Siguiente()));
+    Click(p->Cabecera().Siguiente());
+    Click(p->Cabecera().Siguiente());
+    EXPECT_EQ(p->GetRonda(), 3);
+    EXPECT_FALSE(Activa(p->Cabecera().Siguiente()));
+
+    m_torneo.Fase(9);
+    p = Abrir();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(Activa(p->Cabecera().Siguiente()));
+    Click(p->Cabecera().Siguiente());
+    EXPECT_EQ(p->GetRonda(), 8);
+    EXPECT_FALSE(Activa(p->Cabecera().Siguiente()));
+    // A round outside 1 to 8: an empty caption and no list.
+    p->Cabecera().SetRonda(0);
+    EXPECT_STREQ(p->Cabecera().NombreRonda().GetText(), "");
+}
+
+// The ties of a round: first legs in the first half of its records, second legs in the second half;
+// an odd record count leaves the last record out.
+TEST_F(AscensoArgentinaPagina, LasEliminatoriasDeUnaRonda)
+{
+    struct Caso {
+        int registros, eliminatorias;
+    };
+    for (const Caso& c : {Caso{0, 0}, Caso{1, 0}, Caso{4, 2}, Caso{5, 2}, Caso{24, 12}, Caso{41, 20}}) {
+        m_torneo.Registros(3, c.registros);
+        CPartido* idas[32] = {};
+        CPartido* vueltas[32] = {};
+        const int n = CVentanaAscensoArgentina::Eliminatorias(m_torneo, 3, idas, vueltas, 32);
+        EXPECT_EQ(n, c.eliminatorias) << c.registros;
+        for (int i = 0; i < n; ++i) {
+            EXPECT_EQ(idas[i], &m_torneo.Ronda(2).m_aPartidos[i]);
+            EXPECT_EQ(vueltas[i], &m_torneo.Ronda(2).m_aPartidos[i + c.registros / 2]);
+        }
+        m_torneo.Fase(3);
+        CVentanaAscensoArgentina* p = Abrir();
+        ASSERT_NE(p, nullptr);
+        // No tie: no list (a list needs a row).
+        EXPECT_EQ(p->ListaRonda().IsCreated(), c.eliminatorias > 0) << c.registros;
+        if (c.eliminatorias > 0)
+            EXPECT_EQ(p->ListaRonda().NumEliminatorias(), c.eliminatorias) << c.registros;
+    }
+    EXPECT_EQ(CVentanaAscensoArgentina::Eliminatorias(m_torneo, 0, nullptr, nullptr, 4), 0);
+    EXPECT_EQ(CVentanaAscensoArgentina::Eliminatorias(m_torneo, 9, nullptr, nullptr, 4), 0);
+}
+
+// The screen's club is the one the round list marks, in every round.
+TEST_F(AscensoArgentinaPagina, ElEquipoDeLaPantallaEnCadaRonda)
+{
+    m_torneo.Fase(9);
+    CVentanaAscensoArgentina* p = Abrir(30);
+    ASSERT_NE(p, nullptr);
+    for (int r = 8; r >= 1; --r) {
+        EXPECT_EQ(p->GetRonda(), r);
+        EXPECT_EQ(p->ListaRonda().Equipo(), 30) << r;
+        Click(p->Cabecera().Anterior());
+    }
+}
+
+}  // namespace
