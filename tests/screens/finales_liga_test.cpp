@@ -195,16 +195,26 @@ TEST_F(FinalesLiga, LugaresDeLaVistaDePais)
                                       {Clave(1005, 0), CPunto(16, 416)},
                                       {Clave(1006, 0), CPunto(296, 416)}}));
     EXPECT_FALSE(p.m_Selector.BotonDivision().IsEnabled()) << "the division list is Spain's alone";
-    // Germany, the fifth: the fourth window on the third's place.
+    EXPECT_FALSE(p.m_BotonPagina.IsCreated() && p.m_BotonPagina.IsVisible()) << "all four fit on one page";
+    // Germany, the fifth: its fourth window's place is the third's, so it goes to the second page, at the
+    // top, reached with the page button and back.
     ElegirPais(kAlemania);
-    const Colocadas alemania = Mostradas();
-    ASSERT_EQ(alemania.size(), 4u);
-    EXPECT_EQ(alemania[3], std::make_pair(Clave(1009, 3), CPunto(16, 416)));
+    EXPECT_EQ(Mostradas(), (Colocadas{{Clave(1009, 0), CPunto(16, 72)},
+                                      {Clave(1009, 1), CPunto(16, 244)},
+                                      {Clave(1009, 2), CPunto(16, 416)}}));
+    ASSERT_TRUE(p.m_BotonPagina.IsCreated());
+    EXPECT_TRUE(p.m_BotonPagina.IsVisible());
+    GFXPostClick(&p.m_BotonPagina);
+    GFXProcesarMensajes();
+    EXPECT_EQ(Mostradas(), (Colocadas{{Clave(1009, 3), CPunto(16, 72)}}));
+    p.OnPagina(nullptr);
+    EXPECT_EQ(Mostradas().size(), 3u);
     EXPECT_EQ(p.Fondo().Width(), 640);
     // Argentina on its own background.
     ElegirPais(kArgentina);
     EXPECT_EQ(Mostradas(), (Colocadas{{Clave(1014, 0), CPunto(16, 72)}}));
     EXPECT_EQ(p.Fondo().Width(), 660);
+    EXPECT_FALSE(p.m_BotonPagina.IsVisible()) << "one page only";
     // Italy has no window: nothing shown, the background kept.
     ElegirPais(kItalia);
     EXPECT_TRUE(Mostradas().empty());

@@ -2,6 +2,8 @@
 // the selector offers, gathered once when the screen is built and placed country by country.
 #include "screens/competitions/premios/finalesliga.h"
 
+#include <vector>
+
 #include "competitions/competicion.h"
 #include "competitions/descriptor.h"
 #include "core/contexto.h"
@@ -76,6 +78,8 @@ static const GFXW_MSGMAP_ENTRY kMapaFinalesLiga[] = {
      GFXW_HANDLER(CPantallaFinalesLiga::OnElegirPais)},
     {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,
      GFXW_HANDLER(CPantallaFinalesLiga::OnElegirDivision)},
+    {GFX_EV_CLICK, CPantallaFinalesLiga::kIdPagina, CPantallaFinalesLiga::kIdPagina,
+     GFXW_HANDLER(CPantallaFinalesLiga::OnPagina)},
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CPantallaFinalesLiga::gfxwMsgMap = {&CPantallaInfoPremios::gfxwMsgMap, kMapaFinalesLiga};
@@ -90,6 +94,8 @@ const std::vector<CPaginaBase*>* CPantallaFinalesLiga::VentanasDe(int pais) cons
 
 void CPantallaFinalesLiga::CerrarVentanas()
 {
+    if (m_BotonPagina.IsCreated())
+        m_BotonPagina.ShowWindow(false);
     for (auto& lista : m_aVentanasPais)
         for (CPaginaBase* v : lista)
             if (auto* w = dynamic_cast<CRORIridow*>(v); w && w->IsCreated())
@@ -127,12 +133,59 @@ void CPantallaFinalesLiga::MostrarPais(int pais)
     CargarFondoFinLiga(*this, pais == 3 ? kFondoFinLigaArg : kFondoFinLiga);
     // Spain's groups have views of their own: its country view holds its first two divisions.
     const size_t n = pais == CControlPaisDiv::kEspana ? 2 : 6;
+    // Each window at its place of the country view, unless it would cover a window placed before it
+    // (the later windows of most countries share the third's place): those go to the second page, one
+    // under the other from the top.
+    m_aPaginas[0].clear();
+    m_aPaginas[1].clear();
+    std::vector<CRectangulo> ocupados;
     for (size_t i = 0; i < lista.size() && i < n; ++i) {
         CPosFinLiga pos = kPosPais[i];
         if (i == 3 && indice == 3)
             pos = kPosPaisCuarto;
-        Colocar(lista[i], m_aClavesPais[indice][i], pos.x, pos.y);
+        auto* v = dynamic_cast<CVentanaFinalLiga*>(lista[i]);
+        const CTamano t = v ? v->GetTamano() : CTamano(0, 0);
+        const CRectangulo rc(CPunto(pos.x, pos.y), t);
+        bool cubre = false;
+        for (const CRectangulo& o : ocupados)
+            cubre = cubre || (rc.left < o.right && o.left < rc.right && rc.top < o.bottom && o.top < rc.bottom);
+        if (!cubre) {
+            ocupados.push_back(rc);
+            m_aPaginas[0].push_back({i, CPunto(pos.x, pos.y)});
+        } else {
+            const CPosFinLiga& p2 = kPosPais[m_aPaginas[1].size() < 3 ? m_aPaginas[1].size() : 2];
+            m_aPaginas[1].push_back({i, CPunto(p2.x, p2.y)});
+        }
     }
+    m_nListaMostrada = indice;
+    m_nPagina = -1;
+    MostrarPagina(0);
+}
+
+void CPantallaFinalesLiga::MostrarPagina(int pagina)
+{
+    if (pagina < 0 || pagina > 1 || pagina == m_nPagina || m_nListaMostrada >= m_aVentanasPais.size() ||
+        (pagina == 1 && m_aPaginas[1].empty()))
+        return;
+    CerrarVentanas();
+    m_nPagina = pagina;
+    const std::vector<CPaginaBase*>& lista = m_aVentanasPais[m_nListaMostrada];
+    for (const CLugarVentana& l : m_aPaginas[pagina])
+        if (l.entrada < lista.size())
+            Colocar(lista[l.entrada], m_aClavesPais[m_nListaMostrada][l.entrada], l.pos.x, l.pos.y);
+    // The page button only where there is a second page.
+    if (!m_aPaginas[1].empty() && !m_BotonPagina.IsCreated())
+        m_BotonPagina.Create(this, CRectangulo(700, 566, 784, 588), "", 2048, kIdPagina);
+    if (m_BotonPagina.IsCreated()) {
+        m_BotonPagina.SetText(pagina == 0 ? ">>" : "<<");
+        m_BotonPagina.ShowWindow(!m_aPaginas[1].empty());
+        m_BotonPagina.MoveToTop(true);
+    }
+}
+
+void CPantallaFinalesLiga::OnPagina(CRORIridow*)
+{
+    MostrarPagina(m_nPagina == 1 ? 0 : 1);
 }
 
 void CPantallaFinalesLiga::MostrarDivisionEspana(uint16_t competicion, int parte)

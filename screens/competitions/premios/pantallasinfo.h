@@ -89,6 +89,17 @@ public:
     std::vector<int> m_aPaisesLista;                         // the country of each list
     int m_nPaisMostrado = 0;                                 // 0 before the first showing
     int m_nVistaEspana = kVistaPais;
+    // A country whose later windows would cover earlier ones shows them on a second page, reached with
+    // the page button: the windows of each page as (list entry, place), and the page on show.
+    static constexpr uint32_t kIdPagina = 2;
+    struct CLugarVentana {
+        size_t entrada;
+        CPunto pos;
+    };
+    std::vector<CLugarVentana> m_aPaginas[2];
+    size_t m_nListaMostrada = 0;
+    int m_nPagina = 0;
+    CGFXButtonControl m_BotonPagina;
     int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
     // The screen as the game builds it (the installed content of Init): the base screen, the selector
     // starting on Spain, the windows of every league part whose table is settled, Spain's country view.
@@ -102,6 +113,10 @@ public:
     void OnSeleccion(CRORIridow* control);
     void OnElegirPais(CRORIridow* control);
     void OnElegirDivision(CRORIridow* control);
+    // The page button: the country view's other page.
+    void OnPagina(CRORIridow* control);
+    // Page 0 or 1 of the country view shown (a page without windows: nothing changes).
+    void MostrarPagina(int pagina);
     // The list of a country (null when the selector does not offer it).
     const std::vector<CPaginaBase*>* VentanasDe(int pais) const;
 
