@@ -14,6 +14,7 @@
 #include "core/enesimacadena.h"
 #include "core/partido.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_eu.h"

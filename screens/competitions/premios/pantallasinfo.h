@@ -12,6 +12,7 @@
 #include "app/selectores.h"
 #include "competitions/paginacompeticion.h"
 #include "competitions/premiosganadores.h"
+#include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/lista.h"
 #include "screens/competitions/premios/ventanaspremio.h"
