@@ -66,6 +66,8 @@ public:
     const CListaIds& EquiposRonda(int r) const { return m_Equipos[r]; }
     CLista<CPartido>& PartidosRonda(int r) { return m_Partidos[r]; }
     const CLiguilla& Liguilla() const { return m_Liguilla; }
+    // The last tie-break number of the group tables, one per entrant in the entrants' order.
+    const CLista<uint16_t>& ValoresDesempate() const { return m_ValoresDesempate; }
     const uint16_t* EntrantesArgentinos() const { return m_EntrantesArgentinos; }
     bool Preparada() const { return m_bPreparada != 0; }
 

@@ -15,7 +15,6 @@
 #include "screens/competitions/finargentina.h"
 #include "screens/competitions/jornadaliga.h"
 #include "screens/competitions/partidounico.h"
-#include "screens/competitions/resultadoslibertadores.h"
 #include "screens/competitions/resultadosliga.h"
 #include "screens/competitions/torneocuatro.h"
 #include "screens/competitions/ventanafinalliga.h"
@@ -27,6 +26,7 @@
 #include "screens/competitions/pages/ascensoargentina.h"
 #include "screens/competitions/pages/copaeuropa.h"
 #include "screens/competitions/pages/copaliga.h"
+#include "screens/competitions/pages/libertadores.h"
 #include "app/fabricapantallas.h"
 #include "app/klbgfxdialog.h"
 #include "screens/competitions/info/pantallacalendario.h"
@@ -131,7 +131,9 @@ void InstalarPaginasCompeticion()
     CVentanaFinLigaFilas::Instalar();
     CVentanaFinLigaGrupo::Instalar();
     CVentanaFinArgentina::Instalar();
-    CVentanaResultadosLibertadores::Instalar();
+    // The South American cup's page with the group stage's matchdays (it replaces the earlier page of
+    // round buttons, kept with its own tests until it is removed).
+    CVentanaLibertadores::Instalar();
     CPantallaResultadosLiga::Instalar();
     CVentanaPartidoUnico::Instalar();
     CVentanaTorneoCuatro::Instalar();

@@ -51,9 +51,9 @@ const GFXW_MSGMAP_ENTRY kMapaSelectorGruposEuropa[] = {
 const char* const kCarpetaLiguillaEuropa = "Graficos\\comps\\resultados copa de europa\\liguilla1\\";
 const char* const kCarpetaRondasEuropa = "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\";
 
-CCabeceraRondas* NuevaCabeceraCopaEuropa()
+CCabeceraCopaEuropa* NuevaCabeceraCopaEuropa()
 {
-    auto* c = new (std::nothrow) CCabeceraCopaEuropa(CVentanaCopaEuropa::kCabecera);
+    auto* c = new (std::nothrow) CCabeceraCopaEuropa(CVentanaCopaEuropa::kCabecera, CCabeceraCopaEuropa::kDisposicionEuropa);
     if (!c)
         CGFXException::SinMemoria();
     return c;
@@ -66,17 +66,6 @@ void CerrarSiCreadaEuropa(CRORIridow& v)
 {
     if (v.IsCreated())
         v.Close();
-}
-
-// The records of a group stage and its groups.
-CLista<CPartido>& PartidosLiguillaEuropa(CCopaEuropa& copa, int etapa)
-{
-    return copa.m_PartidosRonda[etapa == 0 ? CCopaEuropa::kLiguilla1 : CCopaEuropa::kLiguilla2];
-}
-
-int GruposLiguillaEuropa(int etapa)
-{
-    return etapa == 0 ? 8 : 4;
 }
 
 // The index of match k of group g on matchday d (1 to 6).
@@ -116,9 +105,9 @@ void CCabeceraCopaEuropa::MontarSencilla()
     if (NombreRonda().IsCreated())
         NombreRonda().Move(CRectangulo(CPunto(254, 3), CTamano(95, 13)));
     if (Anterior().IsCreated())
-        Anterior().Move(CRectangulo(258, -1, 277, 18));
+        Anterior().Move(m_disposicion.anteriorSencilla);
     if (Siguiente().IsCreated())
-        Siguiente().Move(CRectangulo(329, -1, 348, 18));
+        Siguiente().Move(m_disposicion.siguienteSencilla);
     if (!Barra().IsEmpty())
         SetImage(&Barra(), BarraAlfa().IsEmpty() ? nullptr : &BarraAlfa(), 0, 0, 50, 0);
     // The round arrows above the texts.
@@ -142,9 +131,9 @@ bool CCabeceraCopaEuropa::MontarGrupos()
     if (NombreRonda().IsCreated())
         NombreRonda().Move(CRectangulo(CPunto(255, 3), CTamano(95, 13)));
     if (Anterior().IsCreated())
-        Anterior().Move(CRectangulo(256, -2, 276, 18));
+        Anterior().Move(m_disposicion.anteriorGrupos);
     if (Siguiente().IsCreated())
-        Siguiente().Move(CRectangulo(330, -2, 350, 18));
+        Siguiente().Move(m_disposicion.siguienteGrupos);
     if (m_barraGrupos.IsEmpty()) {
         const std::string c = kCarpetaLiguillaEuropa;
         m_barraGrupos.Create((c + "barra_arriba2.bmp").c_str(), 0, -1, GFXGetDepth());
@@ -153,10 +142,10 @@ bool CCabeceraCopaEuropa::MontarGrupos()
     if (!m_barraGrupos.IsEmpty())
         SetImage(&m_barraGrupos, m_barraGruposAlfa.IsEmpty() ? nullptr : &m_barraGruposAlfa, 0, 0, 50, 0);
     if (!m_jornadaAnterior.IsCreated() &&
-        !m_jornadaAnterior.Create(this, CRectangulo(406, -2, 426, 18), "", 2048, kIdJornadaAnterior))
+        !m_jornadaAnterior.Create(this, m_disposicion.jornadaAnterior, "", 2048, kIdJornadaAnterior))
         return false;
     if (!m_jornadaSiguiente.IsCreated() &&
-        !m_jornadaSiguiente.Create(this, CRectangulo(485, -2, 505, 18), "", 2048, kIdJornadaSiguiente))
+        !m_jornadaSiguiente.Create(this, m_disposicion.jornadaSiguiente, "", 2048, kIdJornadaSiguiente))
         return false;
     const char* const nombres[2] = {"fle_izq", "fle_der"};
     CGFXButtonControl* botones[2] = {&m_jornadaAnterior, &m_jornadaSiguiente};
@@ -178,26 +167,29 @@ bool CCabeceraCopaEuropa::MontarGrupos()
     return true;
 }
 
+int CCabeceraCopaEuropa::EtapaDeRonda(int r) const
+{
+    for (int e = 0; e < 2; ++e)
+        if (r >= 0 && m_disposicion.rondas[e] == r)
+            return e;
+    return -1;
+}
+
 void CCabeceraCopaEuropa::SetRonda(int r)
 {
-    const int v = r == CCopaEuropa::kFaseTerminada ? CCopaEuropa::kFinal : r;
+    const int v = r == m_config.faseTerminada ? m_config.ultimaRonda : r;
     // The layout first, so that the arrows the stage shows are where it draws them.
-    if (v == CCopaEuropa::kLiguilla1 || v == CCopaEuropa::kLiguilla2)
+    if (EtapaDeRonda(v) >= 0)
         MontarGrupos();
     else
         MontarSencilla();
     CCabeceraRondas::SetRonda(r);
-    if (GetRonda() != CCopaEuropa::kLiguilla1 && GetRonda() != CCopaEuropa::kLiguilla2)
+    const int etapa = EtapaDeRonda(GetRonda());
+    if (etapa < 0)
         return;
-    const int etapa = GetRonda() == CCopaEuropa::kLiguilla1 ? 0 : 1;
     // The last complete matchday: 1 when none is complete, 6 when all are.
-    int inicio = 1;
-    if (CCompeticion* c = m_pPagina ? m_pPagina->CopaRondas() : nullptr)
-        if (auto* copa = dynamic_cast<CCopaEuropa*>(c)) {
-            const int completas = CVentanaCopaEuropa::JornadasCompletas(*copa, etapa);
-            inicio = completas < 1 ? 1 : completas;
-        }
-    SetJornada(etapa, inicio);
+    const int completas = m_pCopa ? m_pCopa->JornadasCompletasEtapa(etapa) : 0;
+    SetJornada(etapa, completas < 1 ? 1 : completas);
 }
 
 void CCabeceraCopaEuropa::SetJornada(int etapa, int n)
@@ -211,12 +203,8 @@ void CCabeceraCopaEuropa::SetJornada(int etapa, int n)
     m_nJornada = n;
     ActivarFlecha(m_jornadaAnterior, n != 1);
     ActivarFlecha(m_jornadaSiguiente, n != CVentanaCopaEuropa::kJornadas);
-    if (!m_pCopa)
-        return;
-    if (etapa == 0)
-        m_pCopa->MostrarJornadaLiguilla1(n);
-    else
-        m_pCopa->MostrarJornadaLiguilla2(n);
+    if (m_pCopa)
+        m_pCopa->MostrarJornadaEtapa(etapa, n);
 }
 
 void CCabeceraCopaEuropa::SetJornadaLiguilla1(int n)
@@ -231,15 +219,15 @@ void CCabeceraCopaEuropa::SetJornadaLiguilla2(int n)
 
 void CCabeceraCopaEuropa::JornadaAnterior(CRORIridow*)
 {
-    if (m_bGrupos && m_nJornada > 1)
-        SetJornada(GetRonda() == CCopaEuropa::kLiguilla2 ? 1 : 0, m_nJornada - 1);
+    if (m_bGrupos && m_nJornada > 1 && EtapaDeRonda(GetRonda()) >= 0)
+        SetJornada(EtapaDeRonda(GetRonda()), m_nJornada - 1);
     ModoApertura();
 }
 
 void CCabeceraCopaEuropa::JornadaSiguiente(CRORIridow*)
 {
-    if (m_bGrupos && m_nJornada < CVentanaCopaEuropa::kJornadas)
-        SetJornada(GetRonda() == CCopaEuropa::kLiguilla2 ? 1 : 0, m_nJornada + 1);
+    if (m_bGrupos && m_nJornada < CVentanaCopaEuropa::kJornadas && EtapaDeRonda(GetRonda()) >= 0)
+        SetJornada(EtapaDeRonda(GetRonda()), m_nJornada + 1);
     ModoApertura();
 }
 
@@ -247,7 +235,7 @@ void CCabeceraCopaEuropa::JornadaSiguiente(CRORIridow*)
 
 const GFXW_MSGMAP CSelectorGruposEuropa::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaSelectorGruposEuropa};
 
-bool CSelectorGruposEuropa::Crear(CRORIridow* padre, CVentanaCopaEuropa* pagina)
+bool CSelectorGruposEuropa::Crear(CRORIridow* padre, CPaginaLiguillas* pagina)
 {
     m_pPagina = pagina;
     if (!Create(padre, CRectangulo(3, 141, 56, 580), "", 2048, 0))
@@ -314,7 +302,186 @@ void CSelectorGruposEuropa::Close()
     CGFXDialog::Close();
 }
 
-// ---- the page -----------------------------------------------------------------------------------
+// ---- pages with group stages -------------------------------------------------------------------
+
+const CDisposicionCabeceraGrupos CCabeceraCopaEuropa::kDisposicionEuropa = {
+    CRectangulo(258, -1, 277, 18), CRectangulo(329, -1, 348, 18), CRectangulo(256, -2, 276, 18),
+    CRectangulo(330, -2, 350, 18), CRectangulo(406, -2, 426, 18), CRectangulo(485, -2, 505, 18),
+    {CCopaEuropa::kLiguilla1, CCopaEuropa::kLiguilla2}};
+
+CVentanaResultadosLiguillas::CVentanaResultadosLiguillas(CCabeceraCopaEuropa* cabecera) : CVentanaResultadosCopa(cabecera)
+{
+    CabeceraCopa().PonerPagina(this);
+}
+
+bool CVentanaResultadosLiguillas::Abrir(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo)
+{
+    m_nJornada = 1;
+    m_bSegundaMitad = false;
+    return CVentanaResultadosCopa::Abrir(padre, competicion, grupo, equipo);
+}
+
+int CVentanaResultadosLiguillas::JornadasCompletas(const CFuenteLiguilla& f)
+{
+    if (!f.partidos)
+        return 0;
+    CLista<CPartido>& partidos = *f.partidos;
+    int completas = 0;
+    for (int d = 1; d <= kJornadas; ++d) {
+        for (int g = 0; g < f.grupos; ++g)
+            for (int k = 0; k < 2; ++k) {
+                const int i = IndiceGrupoEuropa(g, d, k);
+                if (i >= partidos.GetNum() || !partidos[i].m_bJugado)
+                    return completas;
+            }
+        ++completas;
+    }
+    return completas;
+}
+
+int CVentanaResultadosLiguillas::JornadasCompletasEtapa(int etapa)
+{
+    CFuenteLiguilla f;
+    return Fuente(etapa, f) ? JornadasCompletas(f) : 0;
+}
+
+bool CVentanaResultadosLiguillas::FilasGrupo(const CFuenteLiguilla& f, int g, int n, CDatosFilaGrupo (&filas)[4])
+{
+    const CListaEntradas* grupo = f.liguilla ? f.liguilla->GetGrupo(g) : nullptr;
+    if (!grupo || grupo->GetNum() < 4 || !f.partidos)
+        return false;
+    uint16_t equipos[4], desempates[4] = {}, orden[4];
+    // The tie-break number of each club: the one at its place among the stage's entrants (0 when it
+    // is not one of them).
+    for (int k = 0; k < 4; ++k) {
+        equipos[k] = (*grupo)[k].m_nEquipo;
+        int j = -1;
+        if (f.entrantes && equipos[k])
+            for (int e = 0; e < f.entrantes->GetNum() && j < 0; ++e)
+                if ((*f.entrantes)[e] == equipos[k])
+                    j = e;
+        if (f.valores && j >= 0 && j < f.valores->GetNum())
+            desempates[k] = (*f.valores)[j];
+    }
+    if (n <= 0) {
+        for (int k = 0; k < 4; ++k) {
+            filas[k] = CDatosFilaGrupo();
+            filas[k].equipo = equipos[k];
+        }
+        return true;
+    }
+    if (n > kJornadas)
+        n = kJornadas;
+    CLista<CPartido>& partidos = *f.partidos;
+    CPartido* contados[2 * kJornadas] = {};
+    for (int d = 1; d <= n; ++d)
+        for (int k = 0; k < 2; ++k) {
+            const int i = IndiceGrupoEuropa(g, d, k);
+            if (i >= partidos.GetNum())
+                return false;
+            contados[2 * (d - 1) + k] = &partidos[i];
+        }
+    CClasificacion tabla(4, static_cast<uint16_t>(2 * n));
+    tabla.SetDatos(equipos, desempates, contados);
+    if (!tabla.EsValida() || !tabla.Ordenar(orden))
+        return false;
+    for (int k = 0; k < 4; ++k)
+        filas[k] = DatosFilaGrupo(tabla, orden[k]);
+    return true;
+}
+
+void CVentanaResultadosLiguillas::MostrarJornadaEtapa(int etapa, int n)
+{
+    if (n < 1 || n > kJornadas)
+        return;
+    m_nJornada = n;
+    CFuenteLiguilla f;
+    if (GetRonda() != RondaDeEtapa(etapa) || !Fuente(etapa, f))
+        return;
+    const int completas = JornadasCompletas(f);
+    const int contadas = n < completas ? n : completas;
+    const int primero = f.grupos > 4 && m_bSegundaMitad ? 4 : 0;
+    CLista<CPartido>& partidos = *f.partidos;
+    // The matches of matchday n as they stand (an unplayed one with its stored 0 and 0).
+    for (int j = 0; j < 4; ++j)
+        for (int k = 0; k < 2; ++k) {
+            const int i = IndiceGrupoEuropa(primero + j, n, k);
+            CCajaPartidoGrupo& caja = m_aCajasGrupo[2 * j + k];
+            if (caja.IsCreated() && i < partidos.GetNum())
+                caja.PonerPartido(partidos[i]);
+        }
+    // A table that cannot be counted ends the standings there: it and the tables after it keep theirs.
+    for (int j = 0; j < 4; ++j) {
+        CDatosFilaGrupo filas[4];
+        if (!FilasGrupo(f, primero + j, contadas, filas))
+            return;
+        if (m_aTablas[j].IsCreated())
+            for (int k = 0; k < 4; ++k)
+                m_aTablas[j].PonerFila(k, filas[k]);
+    }
+}
+
+void CVentanaResultadosLiguillas::MostrarGruposAD()
+{
+    m_bSegundaMitad = false;
+    for (int k = 0; k < 4; ++k)
+        if (m_aTablas[k].IsCreated()) {
+            m_aTablas[k].Titulo().m_nGrupo = k;
+            m_aTablas[k].Titulo().Invalidate(false);
+        }
+    MostrarJornadaEtapa(0, m_nJornada);
+    m_selector.MarcarMitad(false);
+}
+
+void CVentanaResultadosLiguillas::MostrarGruposEH()
+{
+    m_bSegundaMitad = true;
+    for (int k = 0; k < 4; ++k)
+        if (m_aTablas[k].IsCreated()) {
+            m_aTablas[k].Titulo().m_nGrupo = k + 4;
+            m_aTablas[k].Titulo().Invalidate(false);
+        }
+    MostrarJornadaEtapa(0, m_nJornada);
+    m_selector.MarcarMitad(true);
+}
+
+void CVentanaResultadosLiguillas::CerrarPropios()
+{
+    CerrarSiCreadaEuropa(m_selector);
+    for (int i = 7; i >= 0; --i)
+        CerrarSiCreadaEuropa(m_aCajasGrupo[i]);
+    for (int i = 3; i >= 0; --i)
+        CerrarSiCreadaEuropa(m_aTablas[i]);
+}
+
+int CVentanaResultadosLiguillas::PropiosAbiertos() const
+{
+    int n = m_selector.IsCreated() ? 1 : 0;
+    for (const CTablaGrupos& t : m_aTablas)
+        n += t.IsCreated() ? 1 : 0;
+    for (const CCajaPartidoGrupo& c : m_aCajasGrupo)
+        n += c.IsCreated() ? 1 : 0;
+    return n;
+}
+
+void CVentanaResultadosLiguillas::ConstruirGrupos(int etapa)
+{
+    CargarFondo("Graficos\\comps\\resultados copa de europa\\liguilla1\\fondo_liguilla1y2.jpg");
+    // A group stage always opens on groups A to D.
+    m_bSegundaMitad = false;
+    for (int k = 0; k < 4; ++k)
+        m_aTablas[k].Crear(m_pPadre, 63, kYTablasEuropa[k], k, 4);
+    for (int i = 0; i < 8; ++i)
+        m_aCajasGrupo[i].Crear(m_pPadre, CPunto(328, kYCajasEuropa[i]));
+    CFuenteLiguilla f;
+    if (Fuente(etapa, f) && f.grupos > 4) {
+        m_selector.PonerAlternado(true);
+        m_selector.Crear(m_pPadre, this);
+    }
+    MostrarJornadaEtapa(etapa, m_nJornada);
+}
+
+// ---- the champions' cup -------------------------------------------------------------------------
 
 const CConfigCabeceraRondas CVentanaCopaEuropa::kCabecera = [] {
     CConfigCabeceraRondas c = {&tx_MIXED::TX_COPAEUR,
@@ -330,17 +497,7 @@ const CConfigCabeceraRondas CVentanaCopaEuropa::kCabecera = [] {
     return c;
 }();
 
-CVentanaCopaEuropa::CVentanaCopaEuropa() : CVentanaResultadosCopa(NuevaCabeceraCopaEuropa())
-{
-    CabeceraCopa().PonerPagina(this);
-}
-
-bool CVentanaCopaEuropa::Abrir(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo)
-{
-    m_nJornada = 1;
-    m_bSegundaMitad = false;
-    return CVentanaResultadosCopa::Abrir(padre, competicion, grupo, equipo);
-}
+CVentanaCopaEuropa::CVentanaCopaEuropa() : CVentanaResultadosLiguillas(NuevaCabeceraCopaEuropa()) {}
 
 bool CVentanaCopaEuropa::TomarCopa(CCompeticion* competicion)
 {
@@ -359,166 +516,29 @@ int CVentanaCopaEuropa::FaseInactiva() const
     return CCopaEuropa::kFaseEspera;
 }
 
-int CVentanaCopaEuropa::JornadasCompletas(CCopaEuropa& copa, int etapa)
+CFuenteLiguilla CVentanaCopaEuropa::FuenteCopa(CCopaEuropa& copa, int etapa)
 {
-    CLista<CPartido>& partidos = PartidosLiguillaEuropa(copa, etapa);
-    int completas = 0;
-    for (int d = 1; d <= kJornadas; ++d) {
-        for (int g = 0; g < GruposLiguillaEuropa(etapa); ++g)
-            for (int k = 0; k < 2; ++k) {
-                const int i = IndiceGrupoEuropa(g, d, k);
-                if (i >= partidos.GetNum() || !partidos[i].m_bJugado)
-                    return completas;
-            }
-        ++completas;
-    }
-    return completas;
+    const int ronda = etapa == 0 ? CCopaEuropa::kLiguilla1 : CCopaEuropa::kLiguilla2;
+    CFuenteLiguilla f;
+    f.liguilla = etapa == 0 ? &copa.m_Liguilla1 : &copa.m_Liguilla2;
+    f.partidos = &copa.m_PartidosRonda[ronda];
+    f.entrantes = &copa.m_EntrantesRonda[ronda];
+    f.valores = &copa.m_ValoresLiguilla;
+    f.grupos = etapa == 0 ? 8 : 4;
+    return f;
 }
 
-bool CVentanaCopaEuropa::FilasGrupo(CCopaEuropa& copa, int etapa, int g, int n, CDatosFilaGrupo (&filas)[4])
+bool CVentanaCopaEuropa::Fuente(int etapa, CFuenteLiguilla& f)
 {
-    CLiguilla& liguilla = etapa == 0 ? copa.m_Liguilla1 : copa.m_Liguilla2;
-    const CListaEntradas* grupo = liguilla.GetGrupo(g);
-    if (!grupo || grupo->GetNum() < 4)
+    if (!m_pCopa || etapa < 0 || etapa > 1)
         return false;
-    uint16_t equipos[4], desempates[4] = {}, orden[4];
-    // The tie-break number of each club: the one at its place among the stage's entrants (0 when it
-    // is not one of them).
-    const CListaIds& entrantes = copa.m_EntrantesRonda[etapa == 0 ? CCopaEuropa::kLiguilla1 : CCopaEuropa::kLiguilla2];
-    const CLista<uint16_t>& valores = copa.m_ValoresLiguilla;
-    for (int k = 0; k < 4; ++k) {
-        equipos[k] = (*grupo)[k].m_nEquipo;
-        const int j = equipos[k] ? entrantes.Buscar(equipos[k]) : -1;
-        if (j >= 0 && j < valores.GetNum())
-            desempates[k] = valores[j];
-    }
-    if (n <= 0) {
-        for (int k = 0; k < 4; ++k) {
-            filas[k] = CDatosFilaGrupo();
-            filas[k].equipo = equipos[k];
-        }
-        return true;
-    }
-    if (n > kJornadas)
-        n = kJornadas;
-    CLista<CPartido>& partidos = PartidosLiguillaEuropa(copa, etapa);
-    CPartido* contados[2 * kJornadas] = {};
-    for (int d = 1; d <= n; ++d)
-        for (int k = 0; k < 2; ++k) {
-            const int i = IndiceGrupoEuropa(g, d, k);
-            if (i >= partidos.GetNum())
-                return false;
-            contados[2 * (d - 1) + k] = &partidos[i];
-        }
-    CClasificacion tabla(4, static_cast<uint16_t>(2 * n));
-    tabla.SetDatos(equipos, desempates, contados);
-    if (!tabla.EsValida() || !tabla.Ordenar(orden))
-        return false;
-    for (int k = 0; k < 4; ++k)
-        filas[k] = DatosFilaGrupo(tabla, orden[k]);
+    f = FuenteCopa(*m_pCopa, etapa);
     return true;
 }
 
-void CVentanaCopaEuropa::MostrarJornada(int etapa, int n)
+int CVentanaCopaEuropa::RondaDeEtapa(int etapa) const
 {
-    if (n < 1 || n > kJornadas)
-        return;
-    m_nJornada = n;
-    const int vista = etapa == 0 ? CCopaEuropa::kLiguilla1 : CCopaEuropa::kLiguilla2;
-    if (!m_pCopa || GetRonda() != vista)
-        return;
-    const int completas = JornadasCompletas(*m_pCopa, etapa);
-    const int contadas = n < completas ? n : completas;
-    const int primero = etapa == 0 && m_bSegundaMitad ? 4 : 0;
-    CLista<CPartido>& partidos = PartidosLiguillaEuropa(*m_pCopa, etapa);
-    // The matches of matchday n as they stand (an unplayed one with its stored 0 and 0).
-    for (int j = 0; j < 4; ++j)
-        for (int k = 0; k < 2; ++k) {
-            const int i = IndiceGrupoEuropa(primero + j, n, k);
-            CCajaPartidoGrupo& caja = m_aCajasGrupo[2 * j + k];
-            if (caja.IsCreated() && i < partidos.GetNum())
-                caja.PonerPartido(partidos[i]);
-        }
-    // A table that cannot be counted ends the standings there: it and the tables after it keep theirs.
-    for (int j = 0; j < 4; ++j) {
-        CDatosFilaGrupo filas[4];
-        if (!FilasGrupo(*m_pCopa, etapa, primero + j, contadas, filas))
-            return;
-        if (m_aTablas[j].IsCreated())
-            for (int k = 0; k < 4; ++k)
-                m_aTablas[j].PonerFila(k, filas[k]);
-    }
-}
-
-void CVentanaCopaEuropa::MostrarJornadaLiguilla1(int n)
-{
-    MostrarJornada(0, n);
-}
-
-void CVentanaCopaEuropa::MostrarJornadaLiguilla2(int n)
-{
-    MostrarJornada(1, n);
-}
-
-void CVentanaCopaEuropa::MostrarGruposAD()
-{
-    m_bSegundaMitad = false;
-    for (int k = 0; k < 4; ++k)
-        if (m_aTablas[k].IsCreated()) {
-            m_aTablas[k].Titulo().m_nGrupo = k;
-            m_aTablas[k].Titulo().Invalidate(false);
-        }
-    MostrarJornadaLiguilla1(m_nJornada);
-    m_selector.MarcarMitad(false);
-}
-
-void CVentanaCopaEuropa::MostrarGruposEH()
-{
-    m_bSegundaMitad = true;
-    for (int k = 0; k < 4; ++k)
-        if (m_aTablas[k].IsCreated()) {
-            m_aTablas[k].Titulo().m_nGrupo = k + 4;
-            m_aTablas[k].Titulo().Invalidate(false);
-        }
-    MostrarJornadaLiguilla1(m_nJornada);
-    m_selector.MarcarMitad(true);
-}
-
-void CVentanaCopaEuropa::CerrarPropios()
-{
-    CerrarSiCreadaEuropa(m_selector);
-    for (int i = 7; i >= 0; --i)
-        CerrarSiCreadaEuropa(m_aCajasGrupo[i]);
-    for (int i = 3; i >= 0; --i)
-        CerrarSiCreadaEuropa(m_aTablas[i]);
-}
-
-int CVentanaCopaEuropa::PropiosAbiertos() const
-{
-    int n = m_selector.IsCreated() ? 1 : 0;
-    for (const CTablaGrupos& t : m_aTablas)
-        n += t.IsCreated() ? 1 : 0;
-    for (const CCajaPartidoGrupo& c : m_aCajasGrupo)
-        n += c.IsCreated() ? 1 : 0;
-    return n;
-}
-
-void CVentanaCopaEuropa::ConstruirGrupos(int etapa)
-{
-    CargarFondo("Graficos\\comps\\resultados copa de europa\\liguilla1\\fondo_liguilla1y2.jpg");
-    // A group stage always opens on groups A to D.
-    m_bSegundaMitad = false;
-    for (int k = 0; k < 4; ++k)
-        m_aTablas[k].Crear(m_pPadre, 63, kYTablasEuropa[k], k, 4);
-    for (int i = 0; i < 8; ++i)
-        m_aCajasGrupo[i].Crear(m_pPadre, CPunto(328, kYCajasEuropa[i]));
-    if (etapa == 0) {
-        m_selector.PonerAlternado(true);
-        m_selector.Crear(m_pPadre, this);
-        MostrarJornadaLiguilla1(m_nJornada);
-    } else {
-        MostrarJornadaLiguilla2(m_nJornada);
-    }
+    return etapa == 0 ? CCopaEuropa::kLiguilla1 : CCopaEuropa::kLiguilla2;
 }
 
 void CVentanaCopaEuropa::ConstruirRonda(int r)

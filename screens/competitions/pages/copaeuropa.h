@@ -8,21 +8,59 @@
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "platform/lienzo/lista.h"
 #include "screens/competitions/cups/paginacopa.h"
 #include "screens/competitions/widgets/tablagrupos.h"
 
 class CCopaEuropa;
-class CVentanaCopaEuropa;
+class CLiguilla;
+class CSelectorGruposEuropa;
 
-// The header: the cup's stages as the cups' header steps them; in the two group stages it takes its
-// group layout (another bar, the round arrows moved) with the matchday text and two more arrows.
+// Where a page's group stage is read: its groups, its match records (group g, matchday d, match i at
+// 12g + 2(d - 1) + i), its entrants with the parallel list of tie-break numbers, and its group count.
+struct CFuenteLiguilla {
+    const CLiguilla* liguilla = nullptr;
+    CLista<CPartido>* partidos = nullptr;
+    const CLista<uint16_t>* entrantes = nullptr;
+    const CLista<uint16_t>* valores = nullptr;
+    int grupos = 0;
+};
+
+// What the group-stage header and selector ask of their page.
+class CPaginaLiguillas {
+public:
+    // The complete matchdays of group stage `etapa`, counted from the first.
+    virtual int JornadasCompletasEtapa(int etapa) = 0;
+    // Matchday n of group stage `etapa` in the group view.
+    virtual void MostrarJornadaEtapa(int etapa, int n) = 0;
+    virtual void MostrarGruposAD() = 0;
+    virtual void MostrarGruposEH() = 0;
+
+protected:
+    ~CPaginaLiguillas() = default;
+};
+
+// The places of a group-stage header's arrows in its two layouts, and its group stages' rounds.
+struct CDisposicionCabeceraGrupos {
+    CRectangulo anteriorSencilla, siguienteSencilla;
+    CRectangulo anteriorGrupos, siguienteGrupos;
+    CRectangulo jornadaAnterior, jornadaSiguiente;
+    int rondas[2];  // the rounds of the first and second group stages (-1: none)
+};
+
+// The header: the cup's stages as the cups' header steps them; in a group stage it takes its group
+// layout (another bar, the round arrows moved) with the matchday text and two more arrows.
 class CCabeceraCopaEuropa : public CCabeceraRondas {
 public:
     static constexpr uint32_t kIdJornadaAnterior = 6231, kIdJornadaSiguiente = 6232;
+    static const CDisposicionCabeceraGrupos kDisposicionEuropa;
 
-    using CCabeceraRondas::CCabeceraRondas;
+    CCabeceraCopaEuropa(const CConfigCabeceraRondas& config, const CDisposicionCabeceraGrupos& disposicion)
+        : CCabeceraRondas(config), m_disposicion(disposicion)
+    {
+    }
     ~CCabeceraCopaEuropa() override;
-    void PonerPagina(CVentanaCopaEuropa* pagina) { m_pCopa = pagina; }
+    void PonerPagina(CPaginaLiguillas* pagina) { m_pCopa = pagina; }
 
     // The stage as the cups' header shows it; a group stage then opens on its last complete matchday
     // (1 when none is, 6 when all are).
@@ -48,8 +86,11 @@ private:
     void MontarSencilla();
     bool MontarGrupos();
     void SetJornada(int etapa, int n);
+    // The group stage (0, 1) a round shows, or -1.
+    int EtapaDeRonda(int r) const;
 
-    CVentanaCopaEuropa* m_pCopa = nullptr;
+    CDisposicionCabeceraGrupos m_disposicion;
+    CPaginaLiguillas* m_pCopa = nullptr;
     int m_nJornada = 0;
     bool m_bGrupos = false;
     CGFXStaticControl m_textoJornada;
@@ -66,7 +107,7 @@ public:
     const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
     static const GFXW_MSGMAP gfxwMsgMap;
 
-    bool Crear(CRORIridow* padre, CVentanaCopaEuropa* pagina);
+    bool Crear(CRORIridow* padre, CPaginaLiguillas* pagina);
     // Command 6: flag true shows groups E to H, flag false groups A to D; the flag then turns over.
     void CambiarGrupos(CRORIridow* control = nullptr);
     void MarcarMitad(bool segunda);
@@ -79,33 +120,34 @@ public:
 
 private:
     bool m_bAlternado = true;
-    CVentanaCopaEuropa* m_pPagina = nullptr;
+    CPaginaLiguillas* m_pPagina = nullptr;
     CGFXButtonControl m_boton;
     CRORIridow m_caja;
     CGFXStaticControl m_aLetras[8];
     CGFXSurface m_on, m_off, m_alfa, m_imagenCaja, m_alfaCaja;
 };
 
-class CVentanaCopaEuropa : public CVentanaResultadosCopa {
+// A cup page with group stages of eight or four groups of four over six matchdays: the four group tables,
+// the eight match boxes of the matchday and, in a stage of eight groups, the selector of the half.
+class CVentanaResultadosLiguillas : public CVentanaResultadosCopa, public CPaginaLiguillas {
 public:
-    static const CConfigCabeceraRondas kCabecera;
     static constexpr int kJornadas = 6;
 
-    CVentanaCopaEuropa();
+    CVentanaResultadosLiguillas(CCabeceraCopaEuropa* cabecera);
     bool Abrir(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo) override;
 
-    // Matchday n of the first (second) group stage: the boxes show its matches as they stand, the tables
-    // the standings after the last complete matchday up to n.
-    void MostrarJornadaLiguilla1(int n);
-    void MostrarJornadaLiguilla2(int n);
-    void MostrarGruposAD();
-    void MostrarGruposEH();
+    // The boxes show matchday n's matches as they stand, the tables the standings after the last complete
+    // matchday up to n (a table that cannot be counted keeps what it showed, and so do those after it).
+    void MostrarJornadaEtapa(int etapa, int n) override;
+    int JornadasCompletasEtapa(int etapa) override;
+    void MostrarGruposAD() override;
+    void MostrarGruposEH() override;
 
-    // The complete matchdays of a group stage (etapa 0 the first, 1 the second), counted from the first.
-    static int JornadasCompletas(CCopaEuropa& copa, int etapa);
-    // The rows of group g of a stage after its first n matchdays (n = 0: its clubs in group order with
-    // zeros); false when the group is missing or its table is not valid.
-    static bool FilasGrupo(CCopaEuropa& copa, int etapa, int g, int n, CDatosFilaGrupo (&filas)[4]);
+    // The complete matchdays of a group stage, counted from the first.
+    static int JornadasCompletas(const CFuenteLiguilla& f);
+    // The rows of group g after its first n matchdays (n = 0: its clubs in group order with zeros); false
+    // when the group is missing or its table is not valid.
+    static bool FilasGrupo(const CFuenteLiguilla& f, int g, int n, CDatosFilaGrupo (&filas)[4]);
 
     int Jornada() const { return m_nJornada; }
     bool SegundaMitad() const { return m_bSegundaMitad; }
@@ -113,6 +155,39 @@ public:
     CSelectorGruposEuropa& Selector() { return m_selector; }
     CTablaGrupos& Tabla(int i) { return m_aTablas[i & 3]; }
     CCajaPartidoGrupo& CajaGrupo(int i) { return m_aCajasGrupo[i & 7]; }
+
+protected:
+    // The page's group stage `etapa`; false when it has none.
+    virtual bool Fuente(int etapa, CFuenteLiguilla& f) = 0;
+    // The round that shows group stage `etapa`.
+    virtual int RondaDeEtapa(int etapa) const = 0;
+    // Builds the group view of a stage (the selector with eight groups).
+    void ConstruirGrupos(int etapa);
+    void CerrarPropios() override;
+    int PropiosAbiertos() const override;
+
+private:
+    int m_nJornada = 1;
+    bool m_bSegundaMitad = false;
+    CSelectorGruposEuropa m_selector;
+    CTablaGrupos m_aTablas[4];
+    CCajaPartidoGrupo m_aCajasGrupo[8];
+};
+
+class CVentanaCopaEuropa : public CVentanaResultadosLiguillas {
+public:
+    static const CConfigCabeceraRondas kCabecera;
+
+    CVentanaCopaEuropa();
+
+    void MostrarJornadaLiguilla1(int n) { MostrarJornadaEtapa(0, n); }
+    void MostrarJornadaLiguilla2(int n) { MostrarJornadaEtapa(1, n); }
+    // The group stages of the cup (etapa 0 the first, 1 the second).
+    static CFuenteLiguilla FuenteCopa(CCopaEuropa& copa, int etapa);
+    static int JornadasCompletas(CCopaEuropa& copa, int etapa)
+    {
+        return CVentanaResultadosLiguillas::JornadasCompletas(FuenteCopa(copa, etapa));
+    }
 
     static CPaginaCompeticion* CrearPagina(CCompeticion& competicion, int grupo);
     static void Instalar();
@@ -122,17 +197,9 @@ protected:
     int Fase() const override;
     int FaseInactiva() const override;
     void ConstruirRonda(int r) override;
-    void CerrarPropios() override;
-    int PropiosAbiertos() const override;
+    bool Fuente(int etapa, CFuenteLiguilla& f) override;
+    int RondaDeEtapa(int etapa) const override;
 
 private:
-    void MostrarJornada(int etapa, int n);
-    void ConstruirGrupos(int etapa);
-
     CCopaEuropa* m_pCopa = nullptr;
-    int m_nJornada = 1;
-    bool m_bSegundaMitad = false;
-    CSelectorGruposEuropa m_selector;
-    CTablaGrupos m_aTablas[4];
-    CCajaPartidoGrupo m_aCajasGrupo[8];
 };

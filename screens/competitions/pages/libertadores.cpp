@@ -1,0 +1,178 @@
+// The South American club cup's results page.
+#include "screens/competitions/pages/libertadores.h"
+
+#include <new>
+
+#include "competitions/argentina/copalibertadores.h"
+#include "competitions/idscompeticion.h"
+#include "competitions/paginacompeticion.h"
+#include "core/enesimacadena.h"
+#include "core/partido.h"
+#include "platform/lienzo/excepcion.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_comp.h"
+#include "texts/tx_comp_ar.h"
+
+namespace {
+
+const char* RondaLibertadores(int r)
+{
+    switch (r) {
+    case CCopaLibertadores::kLiguilla: return tx_comp::TX_LIGUILLA1;
+    case CCopaLibertadores::kOctavos: return EnesimaCadena(tx_comp::TX_1_8, 1);
+    case CCopaLibertadores::kCuartos: return EnesimaCadena(tx_comp::TX_1_4, 1);
+    case CCopaLibertadores::kSemifinales: return tx_comp::TX_1_2;
+    default: return tx_comp::TX_FINAL;
+    }
+}
+
+CCabeceraCopaEuropa* NuevaCabeceraLibertadores()
+{
+    auto* c = new (std::nothrow) CCabeceraCopaEuropa(CVentanaLibertadores::kCabecera, CVentanaLibertadores::kDisposicion);
+    if (!c)
+        CGFXException::SinMemoria();
+    return c;
+}
+
+bool JugadoLibertadores(const CPartido* p)
+{
+    return p && p->m_bJugado;
+}
+
+}  // namespace
+
+const CConfigCabeceraRondas CVentanaLibertadores::kCabecera = [] {
+    CConfigCabeceraRondas c = {&tx_comp_ar::TX_C_LIBERTADORES,
+                               CRectangulo(258, -2, 277, 17),
+                               IdComp::kCopaLibertadores,
+                               CCopaLibertadores::kFinal,
+                               CCopaLibertadores::kFaseTerminada,
+                               1,
+                               CPunto(41, 88),
+                               CPunto(30, 90),
+                               &RondaLibertadores};
+    c.siguiente = CRectangulo(329, -2, 348, 17);
+    c.moverEmblema = false;
+    return c;
+}();
+
+const CDisposicionCabeceraGrupos CVentanaLibertadores::kDisposicion = {
+    CRectangulo(258, -2, 277, 17), CRectangulo(329, -2, 348, 17), CRectangulo(254, -2, 274, 18),
+    CRectangulo(332, -2, 352, 18), CRectangulo(411, -2, 431, 18), CRectangulo(482, -2, 502, 18),
+    {CCopaLibertadores::kLiguilla, -1}};
+
+CVentanaLibertadores::CVentanaLibertadores() : CVentanaResultadosLiguillas(NuevaCabeceraLibertadores()) {}
+
+bool CVentanaLibertadores::TomarCopa(CCompeticion* competicion)
+{
+    auto* c = dynamic_cast<CCopaLibertadores*>(competicion);
+    m_pCopa = c && c->GetId() == IdComp::kCopaLibertadores ? c : nullptr;
+    return m_pCopa != nullptr;
+}
+
+int CVentanaLibertadores::Fase() const
+{
+    return m_pCopa ? m_pCopa->GetFase() : CCopaLibertadores::kFaseEspera;
+}
+
+int CVentanaLibertadores::FaseInactiva() const
+{
+    return CCopaLibertadores::kFaseEspera;
+}
+
+bool CVentanaLibertadores::Fuente(int etapa, CFuenteLiguilla& f)
+{
+    if (!m_pCopa || etapa != 0)
+        return false;
+    f.liguilla = &m_pCopa->Liguilla();
+    f.partidos = &m_pCopa->PartidosRonda(CCopaLibertadores::kLiguilla);
+    f.entrantes = &m_pCopa->Participantes();
+    f.valores = &m_pCopa->ValoresDesempate();
+    f.grupos = 8;
+    return true;
+}
+
+void CVentanaLibertadores::ConstruirRonda(int r)
+{
+    if (r == CCopaLibertadores::kLiguilla) {
+        ConstruirGrupos(0);
+        return;
+    }
+    CLista<CPartido>& lista = m_pCopa->PartidosRonda(r);
+    switch (r) {
+    case CCopaLibertadores::kOctavos: {
+        CargarFondo("Graficos\\comps\\resultados copa del rey\\octavos\\fondo_octavos.jpg");
+        // Tie k: its first leg at k, its second leg at k + 8; the board waits for all eight.
+        CPartido* idas[8] = {};
+        CPartido* vueltas[8] = {};
+        bool completas = lista.GetNum() >= 16;
+        for (int k = 0; k < 8 && completas; ++k) {
+            idas[k] = &lista[k];
+            vueltas[k] = &lista[k + 8];
+        }
+        VistaMarcador(CRectangulo(6, 134, 494, 156), 0, CPunto(6, 157), completas ? idas : nullptr, vueltas, false,
+                      false);
+        break;
+    }
+    case CCopaLibertadores::kCuartos: {
+        CargarFondo("Graficos\\comps\\resultados copa del rey\\cuartos\\fondo_cuartos.jpg");
+        CPartido* idas[4] = {};
+        CPartido* vueltas[4] = {};
+        for (int k = 0; k < 4 && k + 4 < lista.GetNum(); ++k) {
+            idas[k] = &lista[k];
+            vueltas[k] = &lista[k + 4];
+        }
+        const bool primeros = TodosJugados(idas, 4), segundos = TodosJugados(vueltas, 4);
+        for (int k = 0; k < 4; ++k)
+            if (idas[k])
+                PanelRonda(k, idas[k], vueltas[k], primeros, segundos, false, false);
+        break;
+    }
+    case CCopaLibertadores::kSemifinales: {
+        CargarFondo("Graficos\\comps\\resultados copa del rey\\semifinal\\fondo_semifinal2.jpg");
+        CPartido* p[4] = {};
+        Registros(lista, p, 4);
+        CPartido* idas[2] = {p[0], p[1]};
+        CPartido* vueltas[2] = {p[2], p[3]};
+        const bool primeros = TodosJugados(idas, 2), segundos = TodosJugados(vueltas, 2);
+        CajaRonda(0, CPunto(25, 141), idas[0], tx_MIXED::TX_IDA, primeros, kCajaAzul);
+        CajaRonda(1, CPunto(247, 141), idas[1], tx_MIXED::TX_IDA, primeros, kCajaVerde);
+        CajaRonda(2, CPunto(25, 271), vueltas[0], tx_MIXED::TX_VUELTA, segundos, kCajaAzul);
+        CajaRonda(3, CPunto(247, 271), vueltas[1], tx_MIXED::TX_VUELTA, segundos, kCajaVerde);
+        uint16_t finalistas[2] = {};
+        if (primeros && segundos)
+            for (int k = 0; k < 2; ++k)
+                finalistas[k] = vueltas[k]->Ganador() == 1 ? vueltas[k]->m_nLocal : vueltas[k]->m_nVisitante;
+        FichaRonda(0, CPunto(120, 415), CColor(42, 95, 170), tx_comp::TX_FINALISTA1, finalistas[0]);
+        FichaRonda(1, CPunto(120, 491), CColor(80, 110, 5), tx_comp::TX_FINALISTA2, finalistas[1]);
+        break;
+    }
+    default: {
+        CargarFondo("Graficos\\comps\\resultados supercopa de españa\\fondo_supercopa españa.jpg");
+        CPartido* p[2] = {};
+        Registros(lista, p, 2);
+        const bool ida = JugadoLibertadores(p[0]), vuelta = JugadoLibertadores(p[1]);
+        // The champion once both legs are played; no penalties line.
+        GanadorYTrofeo(CPunto(22, 424), ida && vuelta ? m_pCopa->GetCampeon() : 0, false, IdComp::kCopaLibertadores,
+                       false);
+        CajaRonda(4, CPunto(269, 143), p[0], tx_MIXED::TX_IDA, ida, kCajaVerde, true);
+        CajaRonda(5, CPunto(303, 293), p[1], tx_MIXED::TX_VUELTA, vuelta, kCajaVerde, true);
+        break;
+    }
+    }
+}
+
+CPaginaCompeticion* CVentanaLibertadores::CrearPagina(CCompeticion& competicion, int)
+{
+    if (competicion.GetId() != IdComp::kCopaLibertadores)
+        return nullptr;
+    auto* p = new (std::nothrow) CVentanaLibertadores();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+void CVentanaLibertadores::Instalar()
+{
+    FabricaPaginas::SetCreadorResultados(IdComp::kCopaLibertadores, &CrearPagina);
+}

@@ -1,0 +1,31 @@
+// CVentanaLibertadores: the South American club cup's results page, the twin of the champions' cup page:
+// the group stage (four group tables with the chosen matchday's matches, groups A to D or E to H), the
+// round of 16 on the eight-tie board, the quarter-final panels, the semi-finals with the finalists and
+// the two-legged final with the champion.
+#pragma once
+
+#include "screens/competitions/pages/copaeuropa.h"
+
+class CCopaLibertadores;
+
+class CVentanaLibertadores : public CVentanaResultadosLiguillas {
+public:
+    static const CConfigCabeceraRondas kCabecera;
+    static const CDisposicionCabeceraGrupos kDisposicion;
+
+    CVentanaLibertadores();
+
+    static CPaginaCompeticion* CrearPagina(CCompeticion& competicion, int grupo);
+    static void Instalar();
+
+protected:
+    bool TomarCopa(CCompeticion* competicion) override;
+    int Fase() const override;
+    int FaseInactiva() const override;
+    void ConstruirRonda(int r) override;
+    bool Fuente(int etapa, CFuenteLiguilla& f) override;
+    int RondaDeEtapa(int etapa) const override { return etapa == 0 ? 0 : -1; }
+
+private:
+    CCopaLibertadores* m_pCopa = nullptr;
+};
