@@ -224,14 +224,14 @@ TEST(SimgenPoses, LasPiernasLleganYElEspejoRefleja)
 
 TEST(SimgenRegistros, VentanasVelocidadesYGirosComoElCatalogoPide)
 {
-    // Record 3 (the top run) 0.045 m a frame through the engine's own speed.
+    // Record 3 (the run, several frames a tick) 0.043 m a frame through the engine's own speed.
     std::vector<uint8_t> d = BytesAnimacion(3, 2000);
     CAnimacion run;
     run.SetNumHuesos(CEsqHum::kNumHuesos);
     ASSERT_TRUE(run.LoadMemoria(d.data(), d.size()));
     run.OffSetCero();
     run.CalcSpeed();
-    EXPECT_NEAR(run.GetVelocidad(), 0.045f, 0.002f);
+    EXPECT_NEAR(run.GetVelocidad(), 0.043f, 0.001f);
     // Strikes: the window ends three frames after the contact frame and carries the ball's velocity.
     for (int r : {97, 112, 130, 189, 203, 223, 233}) {
         CAnimacion a;

@@ -29,6 +29,29 @@ float VelocidadRitmoAnim(int ritmo)
     }
 }
 
+// A gait record's step cycle (kinds 0 and 1), by pace. One frame is a tick for the walk and the
+// jog; the running records (pace 3 and 5) advance as many frames a tick as the player's speed asks
+// (four at a run, five and six by turns at a sprint), so their frames are short and their cycles long.
+// Ground speeds, with the displacement scale: walk 1.4 m/s, jog 3.25 m/s, run 5.5 m/s at four frames
+// a tick and 8.3 m/s at six (a sprint: once the frame counter is odd it stays on six). The sprint's
+// record keeps the run's frame length, which sets how many frames a tick the player's speed asks.
+struct SMarchaAnim {
+    float fVelocidad;  // cm per frame
+    int nFrames;       // one cycle, two steps
+    float fApoyo;      // part of the cycle each foot is down
+    float fPelvis, fAlzado, fBrazos, fInclina;
+};
+
+SMarchaAnim MarchaAnim(int ritmo)
+{
+    switch (ritmo) {
+    case 1: return {4.3f, 33, 0.6f, 95.0f, 9.0f, 0.3f, 0.02f};     // walk: 1.5 m a cycle
+    case 2: return {10.1f, 21, 0.4f, 93.0f, 16.0f, 0.5f, 0.06f};   // jog: 2.3 m a cycle of 0.7 s
+    case 3: return {4.3f, 84, 0.36f, 91.0f, 22.0f, 0.65f, 0.12f};  // run: 3.9 m a cycle
+    default: return {4.3f, 96, 0.34f, 90.0f, 25.0f, 0.7f, 0.15f};  // sprint: 4.4 m a cycle
+    }
+}
+
 // A small seeded generator (the same seed, the same data).
 class CAzarAnim {
 public:
@@ -86,14 +109,20 @@ C3DPoint PieSueloAnim(float x, float y, float zPelvis, float alto = 0.0f) { retu
 
 // ---- locomotion ---------------------------------------------------------------------------
 
-// A looping step cycle of n frames travelling at v cm per frame in direction `dir`.
+// Every player moves as a 190 cm figure: the game scales each animation's displacement by 204 / 190.
+// A planted foot must go back under the body at that scaled speed, or it slides over the ground.
+constexpr float kEscalaDesplazamientoAnim = 204.0f / 190.0f;
+
+// A looping step cycle of n frames travelling at v cm per frame in direction `dir`; each foot stays
+// on the ground for the fraction `apoyo` of the cycle (0: by the speed).
 void CicloAnim(SClipAnim& c, int n, float v, float dir, float zPelvis, float alzado, float brazos, float inclina,
-               float fase = 0.0f)
+               float fase = 0.0f, float apoyo = 0.0f)
 {
     const C3DPoint d = DireccionSim(dir);
     c.vVel = d * v;
-    const float apoyo = v > 3.5f ? 0.36f : 0.5f;
-    const float paso = v * static_cast<float>(n) * apoyo;
+    if (apoyo <= 0.0f)
+        apoyo = v > 3.5f ? 0.36f : 0.5f;
+    const float paso = v * kEscalaDesplazamientoAnim * static_cast<float>(n) * apoyo;
     for (int f = 0; f < n; ++f) {
         SParamPose p;
         const float fi = static_cast<float>(f) / static_cast<float>(n) + fase;
@@ -360,19 +389,22 @@ void FamiliaAnim(const CAnimacionCatalogo& r, uint32_t semilla, SClipAnim& c, bo
     const SGrupoAnim gt = GrupoAnim(r.nIndice, false);
     switch (r.nTipo) {
     case 0:
-    case 1:
-    case 4: {  // runs, with the ball or not, and the jog
+    case 1: {  // the gaits, with the ball or not
         espejo = false;
-        const float vel = r.nTipo == 4 ? v * 0.8f : v;
+        const SMarchaAnim m = MarchaAnim(r.nRitmo);
+        CicloAnim(c, m.nFrames, m.fVelocidad, 0.0f, m.fPelvis, m.fAlzado, m.fBrazos, m.fInclina, 0.0f, m.fApoyo);
+        c.nPrimero = 0;
+        c.nUltimo = m.nFrames - 1;
+        c.nHueso = 16;
+        c.vDesp = C3DPoint(0.0f, -12.0f, 12.0f);
+        break;
+    }
+    case 4: {  // the jog kind
+        espejo = false;
+        const float vel = v * 0.8f;
         const float paso = 36.0f + 8.0f * r.nRitmo;
         const int n = std::max(16, static_cast<int>(std::lround(paso * 2.0f / vel)));
         CicloAnim(c, n, vel, 0.0f, 95.0f - vel, 10.0f + vel * 2.0f, 0.25f + vel * 0.08f, 0.03f * vel);
-        if (r.nTipo == 1 || r.nTipo == 0) {  // the same file serves the run with the ball
-            c.nPrimero = 0;
-            c.nUltimo = n - 1;
-            c.nHueso = 16;
-            c.vDesp = C3DPoint(0.0f, -12.0f, 12.0f);
-        }
         break;
     }
     case 2: case 3: {  // backwards and sideways

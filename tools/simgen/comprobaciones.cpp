@@ -154,14 +154,16 @@ void CompruebaAnimacionesSimgen(uint32_t semilla, std::vector<std::string>& erro
             std::snprintf(b, sizeof b, "kind %d pace %d: contact timings are not contiguous", clave.first, clave.second);
             errores.push_back(b);
         }
-    // Run speeds: record 3 about 0.045 m a frame, faster runs for faster paces.
+    // Run speeds: record 3 about 0.043 m a frame; faster gaits cover more ground a tick. The walk and
+    // the jog play a frame a tick, the running records as many as the player's speed asks: four at a
+    // run (record 3), six at a sprint (record 6).
     const float v3 = regs[3].anim.GetVelocidad();
     if (v3 < 0.04f || v3 > 0.05f) {
         std::snprintf(b, sizeof b, "record 3 runs %.4f m a frame", v3);
         errores.push_back(b);
     }
-    if (!(regs[1].anim.GetVelocidad() < regs[2].anim.GetVelocidad() && regs[2].anim.GetVelocidad() < v3 &&
-          v3 < regs[6].anim.GetVelocidad()))
+    if (!(regs[1].anim.GetVelocidad() < regs[2].anim.GetVelocidad() && regs[2].anim.GetVelocidad() < 4.0f * v3 &&
+          4.0f * v3 < 6.0f * regs[6].anim.GetVelocidad()))
         errores.push_back("run speeds do not grow with the pace");
     // Strike directions: every 45-degree direction is within 45 degrees of some kind-11 record of each pace.
     for (int ritmo : {0, 2, 3, 5})
