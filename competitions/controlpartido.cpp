@@ -189,9 +189,9 @@ void CJugadorControl::Vaciar()
     LiberarPosiciones();
     for (CPuntoFijo& p : m_aInicio)
         p = CPuntoFijo();
-    m_anAspecto[0] = m_anAspecto[1] = 0;
+    m_nPiel = m_nColorPelo = 0;
     m_nPuestoFormacion = -1;
-    m_anValores[0] = m_anValores[1] = 0;
+    m_nTipoPelo = m_nTipoBarba = 0;
     m_nNacionalidad = 0;
     m_nCondicion = 0;
     for (int32_t& c : m_anCualidades)
@@ -201,7 +201,7 @@ void CJugadorControl::Vaciar()
     m_nMedia = 0;
     for (int32_t& c : m_anExtra)
         c = 0;
-    m_nNacimiento = m_nAltura = m_nPeso = 0;
+    m_nNacimiento = m_nDorsal = m_nAltura = m_nPeso = 0;
     m_anBytes[0] = m_anBytes[1] = 0;
     m_nPosicion = 0;
     m_nDemarcacion = 0;
@@ -419,10 +419,11 @@ void CControlPartido::CargarJugadores(bool completo)
             if (e.m_nId != j->m_nId || !e.m_pszNombre) {
                 e.m_nId = static_cast<uint16_t>(j->m_nId);
                 e.SetNombre(j->GetNombre());
-                e.m_anAspecto[0] = j->m_nPiel;
-                e.m_anAspecto[1] = j->m_nColorPelo;
-                e.m_anValores[0] = j->m_nTipoPelo;
-                e.m_anValores[1] = j->m_nTipoBarba;
+                e.m_nPiel = j->m_nPiel;
+                e.m_nColorPelo = j->m_nColorPelo;
+                e.m_nTipoPelo = j->m_nTipoPelo;
+                e.m_nTipoBarba = j->m_nTipoBarba;
+                e.m_nDorsal = j->m_nDorsal;
                 e.m_nNacionalidad = j->m_nNacionalidad;
                 e.m_nNacimiento = static_cast<uint8_t>(j->m_FechaNacimiento.m_nAno % 100);
                 e.m_nAltura = j->m_nAltura;

@@ -49,11 +49,14 @@ public:
 
     uint16_t m_nId = 0;                // 0 = no player in the slot
     char* m_pszNombre = nullptr;       // owned (or the slot's own buffer); "NULL" for an empty slot
-    int32_t m_anAspecto[2] = {};       // the player's two appearance values
+    // The figure's look, each value counted from 1 as the player record keeps it.
+    int32_t m_nPiel = 0;               // skin colour 1..4
+    int32_t m_nColorPelo = 0;          // hair colour 1..6
     CPuntoFijo m_aInicio[kNumTacticas];   // start position in each tactic
     CPuntoFijo* m_apPosiciones[kNumTablas] = {};  // owned tables of kPuntosTabla points; none for the quick simulation
     int32_t m_nPuestoFormacion = -1;   // slot in the club's formation, -1 empty
-    int32_t m_anValores[2] = {};       // two further player values
+    int32_t m_nTipoPelo = 0;           // hair style 1..7
+    int32_t m_nTipoBarba = 0;          // beard 1..4
     uint8_t m_nNacionalidad = 0;
     int32_t m_nCondicion = 0;          // condition at kick-off, written back (at most 99)
     int32_t m_anCualidades[4] = {};    // the four match ratings
@@ -62,6 +65,7 @@ public:
     int32_t m_nMedia = 0;              // average rating
     int32_t m_anExtra[6] = {};         // goalkeeping, tackling, passing, dribbling, finishing, shooting
     uint8_t m_nNacimiento = 0;         // birth byte (year mod 100)
+    uint8_t m_nDorsal = 0;             // shirt number the figure wears
     uint8_t m_nAltura = 0;             // cm
     uint8_t m_nPeso = 0;               // kg
     uint8_t m_anBytes[2] = {};         // foot and penalties

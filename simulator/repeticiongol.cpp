@@ -195,9 +195,9 @@ void CRepeticionGol::RellenarCabecera(const CControlPartido& control, const CEqu
             if (j.m_pszNombre)
                 std::memcpy(m_aCabecera + off + kJugNombre, j.m_pszNombre,
                             std::min<std::size_t>(std::strlen(j.m_pszNombre), 20));
-            m_aCabecera[off + kJugValores] = static_cast<uint8_t>(j.m_anValores[0]);
-            m_aCabecera[off + kJugValores + 1] = static_cast<uint8_t>(j.m_anValores[1]);
-            const uint8_t figura[5] = {static_cast<uint8_t>(j.m_anAspecto[0]), static_cast<uint8_t>(j.m_anAspecto[1]),
+            m_aCabecera[off + kJugValores] = static_cast<uint8_t>(j.m_nTipoPelo);
+            m_aCabecera[off + kJugValores + 1] = static_cast<uint8_t>(j.m_nTipoBarba);
+            const uint8_t figura[5] = {static_cast<uint8_t>(j.m_nPiel), static_cast<uint8_t>(j.m_nColorPelo),
                                        j.m_nAltura, j.m_nPeso, j.m_nNacionalidad};
             std::memcpy(m_aCabecera + off + kJugFigura, figura, 5);
         }
@@ -356,11 +356,11 @@ void CRepeticionGol::RestaurarPartido(CControlPartido& control, bool hay3D) cons
             CJugadorControl& j = b.m_aJugadores[k];
             j.m_nId = static_cast<uint16_t>(Entero(off + kJugId));
             j.SetNombre(NombreCampoGol(m_aCabecera + off + kJugNombre).c_str());
-            j.m_anValores[0] = m_aCabecera[off + kJugValores];
-            j.m_anValores[1] = m_aCabecera[off + kJugValores + 1];
+            j.m_nTipoPelo = m_aCabecera[off + kJugValores];
+            j.m_nTipoBarba = m_aCabecera[off + kJugValores + 1];
             const uint8_t* fig = m_aCabecera + off + kJugFigura;
-            j.m_anAspecto[0] = fig[0];
-            j.m_anAspecto[1] = fig[1];
+            j.m_nPiel = fig[0];
+            j.m_nColorPelo = fig[1];
             j.m_nAltura = fig[2];
             j.m_nPeso = fig[3];
             j.m_nNacionalidad = fig[4];

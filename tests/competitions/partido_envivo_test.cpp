@@ -323,4 +323,45 @@ TEST_F(PartidoEnVivo, TheSetUpEmptiesTheSlotOfAPlayerWhoCannotPlay)
         EXPECT_EQ(c.m_aEquipos[0].m_aJugadores[k.hueco - 1].m_nId, k.id) << "slot " << k.hueco;
 }
 
+// The figure's look comes into the line-up slot by meaning (skin, hair colour, hair style, beard,
+// shirt number), each from its own field of the player record; the birth, foot and penalty bytes
+// beside them in the slot stay what they are.
+TEST_F(PartidoEnVivo, TheSetUpTakesTheFiguresLookByMeaning)
+{
+    const struct {
+        int hueco;
+        uint32_t id;
+        uint8_t piel, colorPelo, tipoPelo, barba, dorsal, pie, penaltis;
+        uint16_t nacido;
+    } casos[] = {{1, 10101, 3, 5, 6, 2, 17, 1, 88, 1977}, {2, 10102, 1, 2, 7, 4, 4, 2, 12, 1982}};
+    for (const auto& k : casos) {
+        CJugador& j = Jugador(k.id);
+        j.m_nPiel = k.piel;
+        j.m_nColorPelo = k.colorPelo;
+        j.m_nTipoPelo = k.tipoPelo;
+        j.m_nTipoBarba = k.barba;
+        j.m_nDorsal = k.dorsal;
+        j.m_nPie = k.pie;
+        j.m_nPenaltis = k.penaltis;
+        j.m_FechaNacimiento.m_nAno = static_cast<int16_t>(k.nacido);
+    }
+    CPartido p = NuevoPartido();
+    CContextoJuego::m_pPartidoActual = &p;
+    CControlPartido c;
+    c.CopiarOpciones();
+    c.Actualizar(true);
+    for (const auto& k : casos) {
+        const CJugadorControl& e = c.m_aEquipos[0].m_aJugadores[k.hueco - 1];
+        ASSERT_EQ(e.m_nId, k.id) << "slot " << k.hueco;
+        EXPECT_EQ(e.m_nPiel, k.piel) << "slot " << k.hueco;
+        EXPECT_EQ(e.m_nColorPelo, k.colorPelo) << "slot " << k.hueco;
+        EXPECT_EQ(e.m_nTipoPelo, k.tipoPelo) << "slot " << k.hueco;
+        EXPECT_EQ(e.m_nTipoBarba, k.barba) << "slot " << k.hueco;
+        EXPECT_EQ(e.m_nDorsal, k.dorsal) << "slot " << k.hueco;
+        EXPECT_EQ(e.m_anBytes[0], k.pie) << "slot " << k.hueco;
+        EXPECT_EQ(e.m_anBytes[1], k.penaltis) << "slot " << k.hueco;
+        EXPECT_EQ(e.m_nNacimiento, k.nacido % 100) << "slot " << k.hueco;
+    }
+}
+
 }  // namespace

@@ -47,9 +47,9 @@ protected:
         control->m_Datos.m_nBarro = 4;
         control->m_nLluvia = 1;
         control->m_Opciones.m_bNocturno = 1;
-        control->m_aEquipos[1].m_aJugadores[4].m_anAspecto[0] = 7;
+        control->m_aEquipos[1].m_aJugadores[4].m_nPiel = 7;
         control->m_aEquipos[1].m_aJugadores[4].m_nAltura = 183;
-        control->m_aEquipos[1].m_aJugadores[5].m_anAspecto[0] = 9;
+        control->m_aEquipos[1].m_aJugadores[5].m_nPiel = 9;
         control->m_aEquipos[1].m_aJugadores[5].m_nAltura = 176;
         for (int lado = 0; lado < 2; ++lado) {
             CEquipoSim& e = equipos[lado];
@@ -450,7 +450,7 @@ TEST_F(GuardarGol, LaCabeceraVuelveAlPartido)
     // The away side's fifth entry is the sixth slot's player; the eleventh entry is empty.
     EXPECT_EQ(destino->m_aEquipos[1].m_aJugadores[4].m_nId, control->m_aEquipos[1].m_aJugadores[5].m_nId);
     EXPECT_STREQ(destino->m_aEquipos[1].m_aJugadores[4].m_pszNombre, control->m_aEquipos[1].m_aJugadores[5].m_pszNombre);
-    EXPECT_EQ(destino->m_aEquipos[1].m_aJugadores[4].m_anAspecto[0], 9);
+    EXPECT_EQ(destino->m_aEquipos[1].m_aJugadores[4].m_nPiel, 9);
     EXPECT_EQ(destino->m_aEquipos[1].m_aJugadores[4].m_nAltura, 176);
     EXPECT_EQ(destino->m_aEquipos[1].m_aJugadores[10].m_nId, 0);
     r.RestaurarPartido(*destino, false);
