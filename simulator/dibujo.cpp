@@ -241,10 +241,10 @@ void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
     const bool oficiales = (m_nRolRed == 0 && m_pControl && m_pControl->m_Opciones.m_bArbitros) || m_nEstado != kJuego;
     if (oficiales) {
         CFigurasSim::Dibujar(m_aFigurasOficiales[0], m_Arbitro.m_vPos.x, m_Arbitro.m_vPos.y, 0.0f,
-                             m_aFigurasOficiales[0].m_fRumbo, m_nTickPartido);
+                             m_aFigurasOficiales[0].m_fRumbo, m_nTickPartido, m_bDibujoOculto != 0);
         for (int i = 0; i < 2; ++i)
             CFigurasSim::Dibujar(m_aFigurasOficiales[1 + i], m_aLinieres[i].m_vPos.x, m_aLinieres[i].m_vPos.y, 0.0f,
-                                 m_aFigurasOficiales[1 + i].m_fRumbo, m_nTickPartido);
+                                 m_aFigurasOficiales[1 + i].m_fRumbo, m_nTickPartido, m_bDibujoOculto != 0);
     }
     // The players.
     for (int i = 0; i < 2; ++i) {
@@ -253,7 +253,8 @@ void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
             const CJugadorSim& j = eq.m_aJugadores[k];
             if (!j.m_bEnCampo)
                 continue;  // walked off at the end of the period
-            CFigurasSim::Dibujar(m_aFiguras[i][k], j.m_fX, j.m_fY, 0.0f, j.m_fRumbo, m_nTickPartido);
+            CFigurasSim::Dibujar(m_aFiguras[i][k], j.m_fX, j.m_fY, 0.0f, j.m_fRumbo, m_nTickPartido,
+                                 m_bDibujoOculto != 0);
         }
     }
     // The goals.

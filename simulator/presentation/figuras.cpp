@@ -95,7 +95,12 @@ void CFigurasSim::Animar(CFiguraSim& f, float x, float y, float rumbo, uint32_t 
     h.PonerOrientacion(rumbo);
 }
 
-void CFigurasSim::Dibujar(CFiguraSim& f, float x, float y, float z, float rumbo, uint32_t tick)
+int CFigurasSim::BandoFigura(const CFiguraSim& f)
+{
+    return f.m_nAspecto < 0 ? 2 : f.m_nAspecto < 11 ? 0 : 1;
+}
+
+void CFigurasSim::Dibujar(CFiguraSim& f, float x, float y, float z, float rumbo, uint32_t tick, bool esqueleto)
 {
     if (!f.m_Malla.Creada() || !gDeviceActual)
         return;
@@ -103,6 +108,12 @@ void CFigurasSim::Dibujar(CFiguraSim& f, float x, float y, float z, float rumbo,
     f.m_Malla.Posicion(C3DPoint(x, y, z));
     // A mesh faces -y: its turn is the heading plus a quarter turn.
     f.m_Malla.Orientacion(0.0f, 0.0f, rumbo + static_cast<float>(M_PI) / 2.0f);
+    if (esqueleto) {
+        // The hidden drawing mode: the skeleton's wire lines instead of the body and its shadow.
+        if (f.m_bAnimada)
+            f.m_Humano.DibujarEsqueleto(CHumanoSim::ColorEsqueleto(BandoFigura(f)));
+        return;
+    }
     f.m_Malla.Deforma();
     gDeviceActual->DrawMalla(f.m_Malla);
     f.m_Malla.ModificaMallaSombra(LuzSombras(), gDeviceActual, 0.0f);

@@ -43,8 +43,12 @@ public:
     // the pace its player moved at, without moving it (the match does).
     static void Animar(CFiguraSim& f, float x, float y, float rumbo, uint32_t tick);
     // Places the figure at a ground point with a heading (radians), poses and draws it with its
-    // shadow cast from a point light.
-    static void Dibujar(CFiguraSim& f, float x, float y, float z, float rumbo, uint32_t tick = 0);
+    // shadow cast from a point light; with `esqueleto` (the hidden drawing mode) only its wire
+    // skeleton in its side's colour.
+    static void Dibujar(CFiguraSim& f, float x, float y, float z, float rumbo, uint32_t tick = 0,
+                        bool esqueleto = false);
+    // The side a figure is drawn for: 0 home, 1 away, 2 an official.
+    static int BandoFigura(const CFiguraSim& f);
     // The light the figures' shadows are cast from: high over the far side of the pitch.
     static C3DPoint LuzSombras() { return C3DPoint(-20.0f, 60.0f, 80.0f); }
 

@@ -6,6 +6,7 @@
 // towards a point with the right gait and turn records.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "platform/lienzo/3d/esqueleto.h"
 #include "platform/lienzo/3d/malla.h"
@@ -226,6 +227,16 @@ public:
     // -1 when none.
     int BuscarPorRitmo(int tipo, int ritmo) const;
     bool GiroEnCurso() const;
+
+    // ---- the hidden drawing mode -------------------------------------------------------------
+    // The wire skeleton in world metres as pairs of points: in the side's colour a circle of 15
+    // segments of radius 0.1 around the point 0.2 above the head bone and a line from each bone's
+    // parent to the bone; each bone's x, y and z axes, 0.1 long, for red, green and blue.
+    void LineasEsqueleto(std::vector<C3DPoint>& lado, std::vector<C3DPoint> ejes[3]) const;
+    // Draws them on the current device.
+    void DibujarEsqueleto(uint32_t colorLado) const;
+    // A side's skeleton colour (0xRRGGBB): home cyan, away white, officials red.
+    static uint32_t ColorEsqueleto(int bando);
 
     // ---- parts ----------------------------------------------------------------------------
     CGFX3DMallaElastica m_Malla;

@@ -3,6 +3,7 @@
 // ground once where two shadows overlap (160x120, headless OpenGL context).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,93 @@ TEST_F(FiguraDibujada, ElVisitanteConservaSuPrimerKitSiElSegundoNoSeAleja)
     // The figure's shirt is the first kit's picture.
     EXPECT_EQ(f.m_pKit->ComparaColorMedio(primera, 120), 0);
     EXPECT_GT(f.m_pKit->ComparaColorMedio(segunda, 120), 0);
+}
+
+// The hidden drawing mode (a team called "GLOW TRICK"): the figure is its wire skeleton in its
+// side's colour (home cyan) with no body: where the red shirt stood only the thin red x axes of the
+// bones, cyan lines down the figure's middle; without the mode no cyan at all.
+TEST_F(FiguraDibujada, ElModoOcultoDibujaElEsqueletoEnElColorDelLado)
+{
+    CGFX3DDevice d;
+    ASSERT_TRUE(d.Create(160, 120)) << "no OpenGL context: " << d.Error();
+    Colocar(1, 0.0f, 0.0f);
+    auto contar = [&](int x0, int x1, int y0, int y1, auto cumple) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                n += cumple(d.GetPixel(x, y)) ? 1 : 0;
+        return n;
+    };
+    auto rojo = [](uint32_t p) { return CanalFigura(p, 16) > CanalFigura(p, 8) + 100 && CanalFigura(p, 16) > CanalFigura(p, 0) + 100; };
+    auto cian = [](uint32_t p) { return CanalFigura(p, 16) < 90 && CanalFigura(p, 8) > 160 && CanalFigura(p, 0) > 160; };
+    int rojosCuerpo = 0;
+    for (uint8_t oculto : {0, 1}) {
+        m_pSim->m_bDibujoOculto = oculto;
+        ASSERT_TRUE(m_pSim->DibujarFrame(d));
+        d.Finish();
+        const int rojos = contar(70, 90, 48, 62, rojo);
+        const int cianes = contar(60, 100, 40, 80, cian);
+        if (oculto) {
+            // Only the bones' red x axes, one pixel wide, where the shirt filled the rows.
+            EXPECT_LT(rojos * 4, rojosCuerpo) << "no body is drawn";
+            EXPECT_GE(cianes, 20) << "the bones' lines";
+            int filas = 0;
+            for (int y = 44; y <= 78; ++y)
+                filas += contar(74, 86, y, y, cian) > 0 ? 1 : 0;
+            EXPECT_GE(filas, 25) << "the lines run from the head to the feet";
+        } else {
+            rojosCuerpo = rojos;
+            EXPECT_GT(rojos, 50) << "the shirt";
+            EXPECT_EQ(cianes, 0);
+        }
+    }
+}
+
+// The skeleton's lines: a circle of 15 segments 0.2 above the head bone, a line from each of the
+// 21 bones' parents, three axes 0.1 long on each of the 22 bones; the side colours.
+TEST_F(FiguraDibujada, LasLineasDelEsqueleto)
+{
+    const CFiguraSim& f = m_pSim->m_aFiguras[0][0];
+    const CHumanoSim& h = f.m_Humano;
+    std::vector<C3DPoint> lado, ejes[3];
+    h.LineasEsqueleto(lado, ejes);
+    ASSERT_EQ(lado.size(), static_cast<std::size_t>(2 * (15 + 21)));
+    const C3DPoint cabeza = h.m_Malla.ModeloAMundo(h.m_Esq.GetHueso(5));
+    for (int k = 0; k < 15; ++k) {
+        const C3DPoint& p = lado[static_cast<std::size_t>(2 * k)];
+        EXPECT_NEAR(std::hypot(p.x - cabeza.x, p.y - cabeza.y), 0.1f, 1e-4f) << "segment " << k;
+        EXPECT_NEAR(p.z, cabeza.z + 0.2f, 1e-4f) << "segment " << k;
+    }
+    EXPECT_NEAR(lado[0].x, cabeza.x + 0.1f, 1e-4f);
+    EXPECT_NEAR(lado[29].x, lado[0].x, 1e-4f) << "the circle closes";
+    EXPECT_NEAR(lado[29].y, lado[0].y, 1e-4f) << "the circle closes";
+    for (int hueso = 1; hueso < 22; ++hueso) {
+        const std::size_t i = static_cast<std::size_t>(30 + 2 * (hueso - 1));
+        const C3DPoint padre = h.m_Malla.ModeloAMundo(h.m_Esq.GetHueso(h.m_Esq.GetDefHueso(hueso).nPadre));
+        const C3DPoint propio = h.m_Malla.ModeloAMundo(h.m_Esq.GetHueso(hueso));
+        EXPECT_NEAR(lado[i].Distancia(padre), 0.0f, 1e-4f) << "bone " << hueso;
+        EXPECT_NEAR(lado[i + 1].Distancia(propio), 0.0f, 1e-4f) << "bone " << hueso;
+    }
+    for (int e = 0; e < 3; ++e) {
+        ASSERT_EQ(ejes[e].size(), static_cast<std::size_t>(2 * 22)) << "axis " << e;
+        for (std::size_t i = 0; i < ejes[e].size(); i += 2)
+            EXPECT_NEAR(ejes[e][i].Distancia(ejes[e][i + 1]), 0.1f, 1e-4f) << "axis " << e << " bone " << i / 2;
+    }
+    // The three axes of a bone stand square to each other.
+    const C3DPoint x = ejes[0][3] - ejes[0][2], y = ejes[1][3] - ejes[1][2], z = ejes[2][3] - ejes[2][2];
+    EXPECT_NEAR(x.x * y.x + x.y * y.y + x.z * y.z, 0.0f, 1e-4f);
+    EXPECT_NEAR(x.x * z.x + x.y * z.y + x.z * z.z, 0.0f, 1e-4f);
+
+    const struct {
+        int aspecto, bando;
+        uint32_t color;
+    } casos[] = {{-1, 2, 0xFF0000}, {0, 0, 0x00FFFF}, {10, 0, 0x00FFFF}, {11, 1, 0xFFFFFF}, {21, 1, 0xFFFFFF}};
+    for (const auto& c : casos) {
+        CFiguraSim g;
+        g.m_nAspecto = c.aspecto;
+        EXPECT_EQ(CFigurasSim::BandoFigura(g), c.bando) << c.aspecto;
+        EXPECT_EQ(CHumanoSim::ColorEsqueleto(c.bando), c.color) << c.aspecto;
+    }
 }
 
 }  // namespace

@@ -343,6 +343,29 @@ TEST_F(FiguraHumana, ElFundidoDuraSeisPasos)
     EXPECT_TRUE(f.m_Esq.IsEmpty());
 }
 
+// The cross-fade's link type 4 is the figure's own: a second figure on the same clip, and the
+// shared animation object, keep theirs while the first cross-fades.
+TEST_F(FiguraHumana, ElFundidoEsDeCadaFigura)
+{
+    CatalogoPrueba();
+    m_Cat[7].bFundido = 1;
+    FiguraPrueba a, b;
+    Preparar(a, 4);
+    Preparar(b, 4);
+    CAnimacionSim* compartida = m_pSim->m_pAnimaciones->ObtenerAnimacion(4);
+    ASSERT_NE(compartida, nullptr);
+    const int propio = compartida->m_Cola.nTipoEnlace;
+    ASSERT_NE(propio, 4);
+    ASSERT_TRUE(a.PonerAnimacion(7, true, false));
+    a.AvanzarAnimacion(true, false);
+    ASSERT_EQ(a.TipoEnlace(), 4);
+    EXPECT_EQ(b.TipoEnlace(), propio);
+    EXPECT_EQ(compartida->m_Cola.nTipoEnlace, propio);
+    b.AvanzarAnimacion(true, false);
+    EXPECT_EQ(b.RegistroActual(), 4);
+    EXPECT_NE(b.TipoEnlace(), 4);
+}
+
 // ---- glides -------------------------------------------------------------------------------------
 
 TEST_F(FiguraHumana, DeslizamientoHaciaUnEstadoRecibido)

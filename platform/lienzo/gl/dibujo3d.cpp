@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "platform/lienzo/3d/mapa.h"
 #include "platform/lienzo/3d/modelo.h"
@@ -541,6 +542,26 @@ void CGFX3DDevice::DrawLine(int x0, int y0, int x1, int y1, uint32_t argb)
     const SVertice3D l[2] = {VerticeDibujo3D({x0 + 0.5f, y0 + 0.5f, 0}, n, 0, 0),
                              VerticeDibujo3D({x1 + 0.5f, y1 + 0.5f, 0}, n, 0, 0)};
     Envia(l, 2, nullptr, 0, GL_LINES);
+}
+
+void CGFX3DDevice::DrawLineas3D(const C3DPoint* puntos, int n, uint32_t rgb)
+{
+    if (!Listo() || !puntos || n < 2)
+        return;
+    // Unlit, in the plain colour, depth-tested like the scene.
+    const bool luz = m_Estados.bIluminacion;
+    m_Estados.bIluminacion = false;
+    AplicaEstados(C3DMatrix(), nullptr, false, 0);
+    m_Estados.bIluminacion = luz;
+    ColorSuperpuesto3D(m_aUniformes[kUColor], rgb | 0xFF000000u);
+    std::vector<SVertice3D> v;
+    v.reserve(static_cast<std::size_t>(n & ~1));
+    const C3DPoint normal(0, 0, 1);
+    for (int i = 0; i + 1 < n; i += 2) {
+        v.push_back(VerticeDibujo3D(puntos[i], normal, 0, 0));
+        v.push_back(VerticeDibujo3D(puntos[i + 1], normal, 0, 0));
+    }
+    Envia(v.data(), static_cast<int>(v.size()), nullptr, 0, GL_LINES);
 }
 
 void CGFX3DDevice::DrawSprite(int x, int y, int ancho, int alto, CGFX3DTexture* textura, uint32_t argb)

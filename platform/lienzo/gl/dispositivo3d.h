@@ -177,6 +177,9 @@ public:
     // test can record what a caller draws.
     virtual void Draw3DLine(const C3DPoint& inicio, float longitud, float ancho, float angulo, float nivel);
     virtual void Draw3DArc(const C3DPoint& centro, float radio, float ancho, float desde, float hasta, float nivel);
+    // Lines in world space, one from each pair of points (a last odd point is left out), one pixel
+    // wide, unlit, in a plain colour (0xRRGGBB), depth-tested.
+    void DrawLineas3D(const C3DPoint* puntos, int n, uint32_t rgb);
 
     // The texture that the callers' screen rectangles use (CGFX3DTexture::SetTo).
     void PonTexturaActual(CGFX3DTexture* t) { m_pTexturaActual = t; }
