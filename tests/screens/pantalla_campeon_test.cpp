@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/enlacejuego.h"
 #include "app/fabricapantallas.h"
 #include "app/flujos.h"
 #include "competitions/enlacecompeticionesjuego.h"
@@ -288,6 +289,70 @@ TEST_F(PantallaCampeon_, LosCodigosDeSalidaSeLanzanSinRestaurar)
         EXPECT_FALSE(CKlbGFXDialog::s_bPantallaCompeticion);
         EXPECT_EQ(CContextoJuego::m_pIdCompeticionActual->m_nValor, 1000) << "not restored";
     }
+}
+
+// A stand-in online session for the launcher's waits: whether the connection is alive, how often each
+// wait ran, and which call of a wait throws which code.
+struct CSesionFalsa {
+    bool viva = true;
+    int datos = 0, liberar = 0, estado = 0;
+    int lanzarDatosEn = -1, codigoDatos = 0;    // the data wait's call (1-based) that throws
+    int lanzarEstadoEn = -1, codigoEstado = 0;  // the database-state wait's call that throws
+};
+CSesionFalsa g_sesion;
+
+// In an online game whose connection is alive the launcher waits for the data before each screen and
+// hands the data back and waits for the database after it; a flow code from the first wait takes the
+// place of the screen (which the factory cannot make: the loop ends with 915), one from the second wait
+// ends the loop with it. With the connection down, or outside an online game, nothing is waited for.
+TEST_F(PantallaCampeon_, LasEsperasDeUnaPartidaEnLinea)
+{
+    CEnlaceJuego& enlace = EnlaceJuego();
+    const CEnlaceJuego antes = enlace;
+    enlace.m_pConexionViva = [] { return g_sesion.viva; };
+    enlace.m_pEsperarDatos = [] {
+        if (++g_sesion.datos == g_sesion.lanzarDatosEn)
+            throw CGFXException(g_sesion.codigoDatos, "");
+    };
+    enlace.m_pLiberarGruposDatos = [] { ++g_sesion.liberar; };
+    enlace.m_pEsperarEstadoBD = [] {
+        if (++g_sesion.estado == g_sesion.lanzarEstadoEn)
+            throw CGFXException(g_sesion.codigoEstado, "");
+    };
+    struct Caso {
+        const char* que;
+        bool online, viva;
+        int lanzarDatosEn, codigoDatos, lanzarEstadoEn, codigoEstado;
+        std::vector<int> resultados, creadas;
+        int esperado, datos, liberar, estado;
+    };
+    const Caso casos[] = {
+        {"alive", true, true, -1, 0, -1, 0, {921, 900, 915}, {966, 921, 966}, 915, 3, 3, 3},
+        {"connection down", true, false, -1, 0, -1, 0, {921, 900, 915}, {966, 921, 966}, 915, 0, 0, 0},
+        {"not online", false, true, -1, 0, -1, 0, {921, 915}, {966, 921}, 915, 0, 0, 0},
+        {"event in the data wait", true, true, 2, 5002, -1, 0, {921, 915}, {966}, 915, 2, 2, 2},
+        {"lost in the state wait", true, true, -1, 0, 1, 5003, {921, 915}, {966}, 5003, 1, 1, 1},
+        {"event in the state wait", true, true, -1, 0, 2, 5002, {921, 900, 915}, {966, 921}, 5002, 2, 2, 2},
+    };
+    for (const Caso& c : casos) {
+        g_sesion = CSesionFalsa{};
+        g_sesion.viva = c.viva;
+        g_sesion.lanzarDatosEn = c.lanzarDatosEn;
+        g_sesion.codigoDatos = c.codigoDatos;
+        g_sesion.lanzarEstadoEn = c.lanzarEstadoEn;
+        g_sesion.codigoEstado = c.codigoEstado;
+        CContextoJuego::m_bPartidaOnline = c.online ? 1 : 0;
+        m_guion = CGuionCampeon{};
+        m_guion.resultados = c.resultados;
+        EXPECT_EQ(PantallaCampeon::Mostrar(1000, 20), c.esperado) << c.que;
+        EXPECT_EQ(m_guion.creadas, c.creadas) << c.que;
+        EXPECT_EQ(g_sesion.datos, c.datos) << c.que;
+        EXPECT_EQ(g_sesion.liberar, c.liberar) << c.que;
+        EXPECT_EQ(g_sesion.estado, c.estado) << c.que;
+        EXPECT_FALSE(CKlbGFXDialog::s_bPantallaCompeticion) << c.que;
+    }
+    CContextoJuego::m_bPartidaOnline = 0;
+    enlace = antes;
 }
 
 TEST_F(PantallaCampeon_, ElHookDeLasCompeticionesAbreElBucle)
