@@ -14,6 +14,7 @@
 #include "core/cuentaflujo.h"
 #include "core/crc32.h"
 #include "core/equiposecciones.h"
+#include "core/estadisticas.h"
 #include "core/flujomemoria.h"
 #include "core/humanoequipo.h"
 #include "core/jugadorsecciones.h"
@@ -330,11 +331,12 @@ void EscribirCuerpoCompleto(CNXOutputStream& f)
     EscribirUltimosFichajes(f);
     EscribirNombresPartida(f);
     f.WriteOrThrow(C::m_pListaEquipos->m_bTemporadaEnCurso);
+    Exigir(C::m_pEstadisticas->Escribir(f));
     Exigir(EscribirCuerpoListaManagers(f));
     f.WriteOrThrow(klb_rand_estado());
 }
 
-void LeerCuerpoCompleto(CNXInputStream& f)
+void LeerCuerpoCompleto(CNXInputStream& f, uint16_t version)
 {
     LeerOpcionesPartida(f);
     Exigir(LeerCuerpoPartida(f));
@@ -347,6 +349,11 @@ void LeerCuerpoCompleto(CNXInputStream& f)
     LeerNombresPartida(f);
     f.ReadOrThrow(C::m_pListaEquipos->m_bTemporadaEnCurso);
     C::m_pListaEquipos->ReconstruirCache();
+    // Files of the first format carry no statistics store: the loaded game starts an empty one.
+    if (version >= 2)
+        Exigir(C::m_pEstadisticas->Leer(f));
+    else
+        C::m_pEstadisticas->Iniciar();
     Exigir(LeerCuerpoListaManagers(f));
     uint32_t azar = 0;
     f.ReadOrThrow(azar);
@@ -357,7 +364,8 @@ void LeerCuerpoCompleto(CNXInputStream& f)
 bool ContextoCompleto()
 {
     return C::m_pOpciones && C::m_pAjustesPaises && C::m_pListaEquipos && C::m_pListaJugadores &&
-           C::m_pListaEntrenadores && C::m_pListaManagers && C::m_pMercadoEmpleados && C::m_pListaCompeticiones &&
+           C::m_pListaEntrenadores && C::m_pListaManagers && C::m_pEstadisticas && C::m_pMercadoEmpleados &&
+           C::m_pListaCompeticiones &&
            C::m_pListaTransferibles && C::m_pListaCedibles && C::m_pUltimosFichajes && C::m_pFechaActual;
 }
 
@@ -628,7 +636,7 @@ EResultadoPartida ComprobarPartidaGuardada(const uint8_t* datos, size_t bytes, C
     }
     c.m_szManager[kTamNombreManagerPartida - 1] = 0;
     c.m_szClub[kTamNombreClubPartida - 1] = 0;
-    if (c.m_nVersion != kVersionFicheroPartida)
+    if (c.m_nVersion < kVersionFicheroPartidaMinima || c.m_nVersion > kVersionFicheroPartida)
         return kPartidaVersion;
     if (c.m_nLargo != bytes - kTamCabeceraPartida ||
         Crc32(datos + kTamCabeceraPartida, c.m_nLargo) != c.m_nCrc)
@@ -664,7 +672,7 @@ EResultadoPartida CargarPartidaGuardada(const uint8_t* datos, size_t bytes)
     CNXReadBinaryFile f;
     f.OpenMemory(datos + kTamCabeceraPartida, static_cast<int32_t>(c.m_nLargo));
     try {
-        if (!IntentarRegistro(f, [&] { LeerCuerpoCompleto(f); }))
+        if (!IntentarRegistro(f, [&] { LeerCuerpoCompleto(f, c.m_nVersion); }))
             return kPartidaDanada;
     } catch (const CGFXException&) {
         return kPartidaDanada;

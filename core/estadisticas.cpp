@@ -1,9 +1,11 @@
 // CEstadisticas: the player statistics store, its match records and season totals.
 #include "core/estadisticas.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/busquedaordenada.h"
+#include "core/cuentaflujo.h"
 #include "core/contexto.h"
 #include "core/contextopasos.h"
 #include "core/enlacecompeticiones.h"
@@ -11,6 +13,7 @@
 #include "core/equipo.h"
 #include "core/jugador.h"
 #include "core/partido.h"
+#include "platform/lienzo/flujo.h"
 #include "platform/win/ficheros.h"
 
 namespace {
@@ -343,4 +346,165 @@ const CLista<CTotalesEstadistica>* CJugador::GetTotalesMarcados() const
 const CLista<CTotalesEstadistica>* CJugador::GetTotalesSinMarcar() const
 {
     return CContextoJuego::m_pEstadisticas ? CContextoJuego::m_pEstadisticas->GetTotalesSinMarcar(m_nId) : nullptr;
+}
+
+namespace {
+
+// The smallest record and totals as written, for the counts' checks.
+constexpr int kBytesMinPartido = 4 * 2 + 1 + 4 + CPartidoJugador::kNumContadoresByte + 2;
+constexpr int kBytesMinTotales = 5 * 2 + 8 + 2 * CTotalesEstadistica::kNumC5 + 1 + 3 + 1 +
+                                 CTotalesEstadistica::kNumPeriodos + 4 * 2 + 6;
+constexpr int kBytesMinEntrada = 4 + 4 * 4;
+
+void EscribirPartidoEstadistica(CNXOutputStream& f, const CPartidoJugador& r)
+{
+    f.WriteOrThrow(r.m_nFlags);
+    f.WriteOrThrow(r.m_nCompeticion);
+    f.WriteOrThrow(r.m_nEquipo);
+    f.WriteOrThrow(r.m_nRival);
+    // A match record keeps at most 255 goal minutes: more cannot have been scored in one match.
+    const int goles = std::min(r.m_aMinutosGoles.GetNum(), 255);
+    f.WriteOrThrow(static_cast<uint8_t>(goles));
+    for (int i = 0; i < goles; ++i)
+        f.WriteOrThrow(r.m_aMinutosGoles[i]);
+    f.WriteOrThrow(r.m_nMoral);
+    f.WriteOrThrow(r.m_nValoracion);
+    f.WriteOrThrow(r.m_nC1);
+    f.WriteOrThrow(r.m_nC2);
+    f.WriteOrThrow(r.m_aC5, sizeof r.m_aC5);
+    f.WriteOrThrow(r.m_nGolesFavor);
+    f.WriteOrThrow(r.m_nGolesContra);
+}
+
+void LeerPartidoEstadistica(CNXInputStream& f, CPartidoJugador& r)
+{
+    f.ReadOrThrow(r.m_nFlags);
+    f.ReadOrThrow(r.m_nCompeticion);
+    f.ReadOrThrow(r.m_nEquipo);
+    f.ReadOrThrow(r.m_nRival);
+    uint8_t goles = 0;
+    f.ReadOrThrow(goles);
+    ComprobarCuentaRestante(f, goles, 1);
+    r.m_aMinutosGoles.SetSize(goles);
+    for (int i = 0; i < goles; ++i)
+        f.ReadOrThrow(r.m_aMinutosGoles[i]);
+    f.ReadOrThrow(r.m_nMoral);
+    f.ReadOrThrow(r.m_nValoracion);
+    f.ReadOrThrow(r.m_nC1);
+    f.ReadOrThrow(r.m_nC2);
+    f.ReadOrThrow(r.m_aC5, sizeof r.m_aC5);
+    f.ReadOrThrow(r.m_nGolesFavor);
+    f.ReadOrThrow(r.m_nGolesContra);
+}
+
+template <class Flujo, class Totales, class Fn>
+void RecorrerTotales(Flujo& f, Totales& t, Fn campo)
+{
+    campo(f, t.m_nTemporada);
+    campo(f, t.m_nEquipo);
+    campo(f, t.m_nCompeticion);
+    campo(f, t.m_nMinutos);
+    campo(f, t.m_nC2);
+    campo(f, t.m_nJugados);
+    campo(f, t.m_nSuplente);
+    campo(f, t.m_nConEstado);
+    campo(f, t.m_nLesionado);
+    campo(f, t.m_nC3);
+    campo(f, t.m_nMoral);
+    campo(f, t.m_nPosicion);
+    campo(f, t.m_nGoles);
+    for (auto& c : t.m_aC5)
+        campo(f, c);
+    campo(f, t.m_nC12);
+    for (auto& b : t.m_aBits)
+        campo(f, b);
+    campo(f, t.m_nTitulos);
+    for (auto& g : t.m_aGolesPeriodo)
+        campo(f, g);
+    for (auto* r : {&t.m_MejorCasa, &t.m_MejorFuera, &t.m_PeorCasa, &t.m_PeorFuera}) {
+        campo(f, r->m_nFavor);
+        campo(f, r->m_nContra);
+    }
+    campo(f, t.m_nGolesFavor);
+    campo(f, t.m_nGolesContra);
+    campo(f, t.m_nGolesCasa);
+    campo(f, t.m_nGolesFuera);
+    campo(f, t.m_nContraCasa);
+    campo(f, t.m_nContraFuera);
+}
+
+void EscribirTotalesEstadistica(CNXOutputStream& f, const CLista<CTotalesEstadistica>& lista)
+{
+    f.WriteOrThrow(static_cast<uint32_t>(lista.GetNum()));
+    for (const CTotalesEstadistica& t : lista)
+        RecorrerTotales(f, t, [](CNXOutputStream& s, auto v) { s.WriteOrThrow(v); });
+}
+
+void LeerTotalesEstadistica(CNXInputStream& f, CLista<CTotalesEstadistica>& lista)
+{
+    uint32_t n = 0;
+    f.ReadOrThrow(n);
+    ComprobarCuentaRestante(f, n, kBytesMinTotales);
+    lista.SetSize(static_cast<int>(n));
+    for (CTotalesEstadistica& t : lista)
+        RecorrerTotales(f, t, [](CNXInputStream& s, auto& v) { s.ReadOrThrow(v); });
+}
+
+}  // namespace
+
+bool CEstadisticas::Escribir(CNXOutputStream& f) const
+{
+    try {
+        f.WriteOrThrow(m_nNum);
+        for (uint32_t i = 0; i < m_nNum; ++i) {
+            const CEstadisticasEntrada& e = m_aEntradas[static_cast<int>(i)];
+            f.WriteOrThrow(e.m_nJugador);
+            f.WriteOrThrow(static_cast<uint32_t>(e.m_aPartidos.GetNum()));
+            for (const CPartidoJugador& r : e.m_aPartidos)
+                EscribirPartidoEstadistica(f, r);
+            EscribirTotalesEstadistica(f, e.m_aTotales);
+            EscribirTotalesEstadistica(f, e.m_aTotalesMarcados);
+            EscribirTotalesEstadistica(f, e.m_aTotalesSinMarcar);
+        }
+    } catch (int) {
+        return false;
+    }
+    return true;
+}
+
+bool CEstadisticas::Leer(CNXInputStream& f)
+{
+    CLista<CEstadisticasEntrada> entradas;
+    uint32_t n = 0;
+    try {
+        f.ReadOrThrow(n);
+        ComprobarCuentaRestante(f, n, kBytesMinEntrada);
+        entradas.SetSize(static_cast<int>(n));
+        for (uint32_t i = 0; i < n; ++i) {
+            CEstadisticasEntrada& e = entradas[static_cast<int>(i)];
+            f.ReadOrThrow(e.m_nJugador);
+            // The entries are searched by halves: their ids must rise.
+            if (e.m_nJugador == CEstadisticasEntrada::kVacia ||
+                (i > 0 && e.m_nJugador <= entradas[static_cast<int>(i) - 1].m_nJugador))
+                return false;
+            uint32_t partidos = 0;
+            f.ReadOrThrow(partidos);
+            ComprobarCuentaRestante(f, partidos, kBytesMinPartido);
+            e.m_aPartidos.SetSize(static_cast<int>(partidos));
+            for (CPartidoJugador& r : e.m_aPartidos)
+                LeerPartidoEstadistica(f, r);
+            LeerTotalesEstadistica(f, e.m_aTotales);
+            LeerTotalesEstadistica(f, e.m_aTotalesMarcados);
+            LeerTotalesEstadistica(f, e.m_aTotalesSinMarcar);
+        }
+    } catch (int) {
+        return false;
+    }
+    Iniciar();
+    if (m_aEntradas.GetNum() < static_cast<int>(n))
+        m_aEntradas.SetSize(static_cast<int>(n));
+    for (uint32_t i = 0; i < n; ++i)
+        m_aEntradas[static_cast<int>(i)] = std::move(entradas[static_cast<int>(i)]);
+    m_nNum = n;
+    return true;
 }

@@ -11,6 +11,8 @@
 
 class CEquipo;
 class CJugador;
+class CNXInputStream;
+class CNXOutputStream;
 struct CEstadisticasPartidoJugador;
 
 // One match of a player. Counter values are the low bytes of the match's
@@ -137,6 +139,14 @@ public:
     const CLista<CTotalesEstadistica>* GetTotales(uint32_t jugador) const;
     const CLista<CTotalesEstadistica>* GetTotalesMarcados(uint32_t jugador) const;
     const CLista<CTotalesEstadistica>* GetTotalesSinMarcar(uint32_t jugador) const;
+
+    // The store in a saved game: the entries in use with their records and
+    // totals, every field written on its own. Reading replaces the store only
+    // when every entry read (ids strictly rising, every count within the bytes
+    // left); otherwise it answers false and the store is as it was. The places
+    // made ready follow option 20 as `Iniciar` makes them.
+    bool Escribir(CNXOutputStream& f) const;
+    bool Leer(CNXInputStream& f);
 
 private:
     int Buscar(uint32_t jugador) const;  // index among the used entries, or -(place) - 1

@@ -8,6 +8,8 @@
 #include "app_mundo.h"
 #include "app/historialmanager.h"
 #include "app/seleccionpro.h"
+#include "competitions/competicion.h"
+#include "competitions/descriptor.h"
 #include "core/entrenador.h"
 #include "core/equipo.h"
 #include "core/listacompeticiones.h"

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,9 +20,11 @@
 #include "competitions/competicion.h"
 #include "core/cargabasedatos.h"
 #include "core/crc32.h"
+#include "core/estadisticas.h"
 #include "core/fechasconvocatoria.h"
 #include "core/listamanagers.h"
 #include "core/manager.h"
+#include "core/flujomemoria.h"
 #include "core/opciones.h"
 #include "platform/win/crt.h"
 #include "platform/win/crtestado.h"
@@ -207,6 +210,57 @@ TEST_F(PartidaGuardada, FicherosRechazadosNoTocanNada)
     std::filesystem::create_directories(m_carpeta / "dbdat" / "editor");
     std::ofstream(m_carpeta / "dbdat" / "editor" / "j00001.dbc") << "x";
     EXPECT_EQ(CargarPartidaGuardada(bueno.data(), bueno.size()), kPartidaBaseDatos);
+}
+
+// With option 20 the statistics store travels in the file: the loaded game
+// holds the same records and saves again to the same bytes. A file of the
+// first format (no store) still loads, with an empty store.
+TEST_F(PartidaGuardada, AlmacenDeEstadisticas)
+{
+    NuevaPartida(31);
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_ESTADISTICAS, 1);
+    // The store is the game context's, made again by every restart.
+    auto almacen = []() -> CEstadisticas& { return *CContextoJuego::m_pEstadisticas; };
+    almacen().Iniciar();
+    JugarDias(40);
+    ASSERT_GT(almacen().m_nNum, 0u) << "the human club's players have match records";
+    const uint32_t primero = almacen().m_aEntradas[0].m_nJugador;
+    const int partidos = almacen().m_aEntradas[0].m_aPartidos.GetNum();
+    const uint32_t entradas = almacen().m_nNum;
+    const std::vector<uint8_t> conAlmacen = Guardado();
+
+    Reiniciar();
+    ASSERT_EQ(almacen().m_nNum, 0u);
+    ASSERT_EQ(CargarPartidaGuardada(conAlmacen.data(), conAlmacen.size()), kPartidaBien);
+    EXPECT_EQ(almacen().m_nNum, entradas);
+    ASSERT_NE(almacen().GetPartidos(primero), nullptr);
+    EXPECT_EQ(almacen().GetPartidos(primero)->GetNum(), partidos);
+    EXPECT_TRUE(Guardado() == conAlmacen) << "the store saves again to the same bytes";
+
+    // The first format: the same game without its store's four bytes (an
+    // empty store's count), just before the manager-list body and the
+    // generator's state.
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_ESTADISTICAS, 0);
+    almacen().Iniciar();
+    const std::vector<uint8_t> actual = Guardado();
+    CFlujoMemoria managers;
+    ASSERT_TRUE(EscribirCuerpoListaManagers(managers));
+    const size_t posAlmacen = actual.size() - 4 - managers.Bytes().size() - 4;
+    ASSERT_EQ(actual[posAlmacen] | actual[posAlmacen + 1] | actual[posAlmacen + 2] | actual[posAlmacen + 3], 0);
+    std::vector<uint8_t> antiguo(actual.begin(), actual.begin() + static_cast<std::ptrdiff_t>(posAlmacen));
+    antiguo.insert(antiguo.end(), actual.begin() + static_cast<std::ptrdiff_t>(posAlmacen) + 4, actual.end());
+    const uint16_t version = 1;
+    const uint32_t largo = static_cast<uint32_t>(antiguo.size() - kTamCabeceraPartida);
+    const uint32_t crc = Crc32(antiguo.data() + kTamCabeceraPartida, largo);
+    std::memcpy(antiguo.data() + 8, &version, 2);
+    std::memcpy(antiguo.data() + 10, &largo, 4);
+    std::memcpy(antiguo.data() + 14, &crc, 4);
+    Reiniciar();
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_ESTADISTICAS, 1);
+    almacen().AnadirPartido(5, CPartidoJugador());
+    ASSERT_EQ(CargarPartidaGuardada(antiguo.data(), antiguo.size()), kPartidaBien);
+    EXPECT_EQ(almacen().m_nNum, 0u);
+    EXPECT_TRUE(Guardado() == actual) << "the old file loads as the game it was";
 }
 
 // A slot's file is written under a temporary name and renamed; its header

@@ -1,8 +1,14 @@
 // Tests of the player statistics store: the record of a match, the season
 // totals of a player's time at a club, their goal bands, best and worst
-// results and their sums, and the store kept empty without option 20.
+// results and their sums, the store kept empty without option 20, and the
+// store's saved form.
+#include <cstring>
+#include <vector>
+
 #include "core/estadisticas.h"
+#include "core/flujomemoria.h"
 #include "core/opciones.h"
+#include "platform/lienzo/lectorbinario.h"
 #include "temporada_comun.h"
 
 namespace {
@@ -161,4 +167,85 @@ TEST_F(Estadisticas, SumasDeTotales)
     uno.m_nJugados = 1;
     b.Acumular(uno);
     EXPECT_EQ(b.m_nJugados, 0);
+}
+
+namespace {
+
+std::vector<uint8_t> Guardar(const CEstadisticas& almacen)
+{
+    CFlujoMemoria f;
+    EXPECT_TRUE(almacen.Escribir(f));
+    return f.Bytes();
+}
+
+bool Cargar(CEstadisticas& almacen, const std::vector<uint8_t>& bytes, size_t largo)
+{
+    CNXReadBinaryFile f;
+    f.OpenMemory(bytes.data(), static_cast<int32_t>(largo));
+    return almacen.Leer(f);
+}
+
+}  // namespace
+
+// The saved form: records with goal minutes, the three kinds of totals and
+// several players come back field for field and save again to the same bytes;
+// a cut, a count beyond the bytes or ids out of order leave the store alone.
+TEST_F(Estadisticas, FormaGuardada)
+{
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_ESTADISTICAS, 1);
+    Almacen().Iniciar();
+    Jugar(true, 2, 1, {12, 77});
+    Jugar(false, 0, 3, {}, 0x40);
+    m_pJugador->GuardarEstadisticas();
+    Jugar(true, 4, 0, {3, 50, 89});
+    CPartidoJugador otro;
+    otro.m_nFlags = CPartidoJugador::kJugado | CPartidoJugador::kSuplente;
+    otro.m_nCompeticion = 1000;
+    otro.m_nEquipo = 20;
+    otro.m_nRival = 10;
+    otro.m_nC1 = 33;
+    otro.m_aC5[7] = 9;
+    otro.m_nGolesContra = 4;
+    const uint32_t idOtro = m_pJugador->m_nId + 7;
+    Almacen().AnadirPartido(idOtro, otro);
+    ASSERT_EQ(Almacen().m_nNum, 2u);
+    const std::vector<uint8_t> bytes = Guardar(Almacen());
+
+    CEstadisticas leido;
+    ASSERT_TRUE(Cargar(leido, bytes, bytes.size()));
+    EXPECT_EQ(leido.m_nNum, 2u);
+    EXPECT_EQ(leido.m_aEntradas.GetNum(), CEstadisticas::kCapacidadInicial) << "option 20 keeps its places";
+    EXPECT_EQ(Guardar(leido), bytes);
+    const CLista<CPartidoJugador>* partidos = leido.GetPartidos(m_pJugador->m_nId);
+    ASSERT_NE(partidos, nullptr);
+    ASSERT_EQ(partidos->GetNum(), 1);
+    ASSERT_EQ((*partidos)[0].GetGoles(), 3);
+    EXPECT_EQ((*partidos)[0].m_aMinutosGoles[2], 89);
+    ASSERT_EQ(leido.GetTotales(m_pJugador->m_nId)->GetNum(), 1);
+    const CTotalesEstadistica& antes = (*Almacen().GetTotales(m_pJugador->m_nId))[0];
+    const CTotalesEstadistica& despues = (*leido.GetTotales(m_pJugador->m_nId))[0];
+    EXPECT_EQ(despues.m_nMinutos, antes.m_nMinutos);
+    EXPECT_EQ(despues.m_PeorFuera.m_nContra, 3);
+    EXPECT_EQ(despues.m_aGolesPeriodo[5], antes.m_aGolesPeriodo[5]);
+    EXPECT_EQ(leido.GetTotalesMarcados(m_pJugador->m_nId)->GetNum(), 1);
+    const CLista<CPartidoJugador>* delOtro = leido.GetPartidos(idOtro);
+    ASSERT_NE(delOtro, nullptr);
+    EXPECT_EQ((*delOtro)[0].m_nC1, 33);
+    EXPECT_EQ((*delOtro)[0].m_aC5[7], 9);
+    EXPECT_EQ((*delOtro)[0].m_nFlags, otro.m_nFlags);
+
+    // Every shorter file is refused and the store read before stays whole.
+    for (size_t n = 0; n < bytes.size(); ++n)
+        ASSERT_FALSE(Cargar(leido, bytes, n)) << n << " bytes";
+    EXPECT_EQ(Guardar(leido), bytes);
+    std::vector<uint8_t> cuenta = bytes;
+    cuenta[0] = 0xFF;  // 255 entries in a few hundred bytes
+    std::vector<uint8_t> desorden = bytes;
+    // The second entry's id is written after the first entry; give it the first's id.
+    const size_t segunda = bytes.size() - (4 + 4 + 23 + 3 * 4);
+    std::memcpy(&desorden[segunda], &bytes[4], 4);
+    for (const auto* malo : {&cuenta, &desorden}) {
+        EXPECT_FALSE(Cargar(leido, *malo, malo->size()));
+        EXPECT_EQ(Guardar(leido), bytes);
+    }
 }
