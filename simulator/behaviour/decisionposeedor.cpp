@@ -388,3 +388,40 @@ CJugadorSim* CJugadorSim::BuscarCompaneroPrimera() const
         return nullptr;
     }
 }
+
+float CJugadorSim::AlcanceBalonLargo(int cualidad10)
+{
+    return std::clamp(0.36231884f * static_cast<float>(cualidad10) + 9.130435f, 20.0f, 45.0f);
+}
+
+int CJugadorSim::PlanearBalonLargo(const C3DPoint& v, const CJugadorSim* designado, SBalonLargo& plan) const
+{
+    plan = SBalonLargo{};
+    plan.objetivo = v;
+    const C3DPoint meta = PorteriaRival();
+    if (std::fabs(meta.x - m_fX) < 20.0f && std::fabs(m_fY) > 7.0f)
+        return kBalonCentro;
+    const C3DPoint p = Posicion();
+    if (DiferenciaAngular(AnguloDesdeVector(v.x - m_fX, v.y - m_fY), m_fRumbo) >= 2.443461f) {
+        // Behind him: a touch on along his run.
+        plan.objetivo = C3DPoint(m_fX + std::cos(m_fRumbo) * 5.0f, m_fY + std::sin(m_fRumbo) * 5.0f, v.z);
+        plan.elevacion = 1.43117f;
+        plan.planeado = true;
+        return kBalonVuelta;
+    }
+    if (DistanciaSueloDecision(v, p) < 30.0f) {
+        if (designado) {
+            const float lead = designado->m_fVelocidad * AlcanceBalonLargo(m_nCualidad10);
+            plan.objetivo.x += std::cos(designado->m_fRumbo) * lead;
+            plan.objetivo.y += std::sin(designado->m_fRumbo) * lead;
+        }
+        plan.objetivo.z = 0.0f;
+        return kBalonAdelantado;
+    }
+    plan.objetivo.z = 0.0f;
+    const float u = static_cast<float>(Random() % 32001) * 0.00003125f;
+    plan.curva = u * (m_fY >= 0.0f ? -1.0f : 1.0f) * (m_fX >= 0.0f ? 1.0f : -1.0f) * 0.15f;
+    plan.elevacion = 1.2217305f;
+    plan.planeado = true;
+    return kBalonElevado;
+}

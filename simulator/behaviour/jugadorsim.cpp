@@ -501,15 +501,31 @@ void CJugadorSim::PasarAlCompanero(CJugadorSim& receptor, bool elevado)
     m_pEquipo->m_pAdelantado = adelantado ? &receptor : nullptr;
     C3DPoint objetivo = PuntoDePase(receptor, m_pEquipo->Perdiendo() ? 2.0f : 4.0f);
     objetivo.z = 0.0f;
-    const float elevacion = elevado || bp.DistanciaXY(objetivo) >= 22.0f ? 60.0f : 85.0f;
+    float elevacion = elevado || bp.DistanciaXY(objetivo) >= 22.0f ? 60.0f : 85.0f;
+    float curva = 0.0f;
+    // Led by the receiver's pace under 30 m, lofted with curl beyond.
+    SBalonLargo plan;
+    const int clase = PlanearBalonLargo(objetivo, &receptor, plan);
+    if (clase == kBalonAdelantado) {
+        objetivo = plan.objetivo;
+        elevacion = elevado || bp.DistanciaXY(objetivo) >= 22.0f ? 60.0f : 85.0f;
+    } else if (clase == kBalonElevado) {
+        objetivo = plan.objetivo;
+        elevacion = plan.elevacion / kGradosJugador;
+        curva = plan.curva;
+    }
+    if (s) {
+        objetivo.x = std::clamp(objetivo.x, -s->m_fMitadLargo + 1.0f, s->m_fMitadLargo - 1.0f);
+        objetivo.y = std::clamp(objetivo.y, -s->m_fMitadAncho + 1.0f, s->m_fMitadAncho - 1.0f);
+    }
     ++m_pEquipo->m_nPases;
     m_pEquipo->m_bPaseEnCurso = 1;
     b.m_pReceptorDesignado = &receptor;
     C3DPoint paso = objetivo - bp;
     paso.z = 0.0f;
     paso.Normaliza();
-    b.ChutarA(objetivo, 0.0f, elevacion * kGradosJugador, static_cast<float>(m_nPotencia), paso);
-    b.Lanzar(LimitarGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe), m_nAnimacion), 0.0f);
+    b.ChutarA(objetivo, curva, elevacion * kGradosJugador, static_cast<float>(m_nPotencia), paso);
+    b.Lanzar(LimitarGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe), m_nAnimacion), curva);
     m_nEspera = kTicksTrasJugar;
 }
 

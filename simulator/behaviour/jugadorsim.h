@@ -371,6 +371,22 @@ public:
     // touchline point when level with him (within 5 m); at their end, off the middle and more than
     // 5 m from their line, the one nearest their penalty spot. None elsewhere.
     CJugadorSim* BuscarCompaneroPrimera() const;
+    // The flight of a ball played to a point: how far a long ball reaches by his passing skill
+    // (0.3623 x skill + 9.13 m, 20 to 45), and the plan of a ball to `v`.
+    static float AlcanceBalonLargo(int cualidad10);
+    struct SBalonLargo {
+        C3DPoint objetivo;
+        float elevacion = 0.0f;  // radians; 0 with no planned kick
+        float curva = 0.0f;
+        bool planeado = false;   // a planned kick (target, elevation, curl)
+    };
+    enum { kBalonVuelta = 0, kBalonAdelantado = 1, kBalonElevado = 2, kBalonCentro = 3 };
+    // Away from their goal line (20 m or more) or near the middle (|y| <= 7): a point 140 degrees or
+    // more off his run becomes a touch 5 m along it (82 degrees); under 30 m the point is led by
+    // the designated receiver's pace times the reach along his heading, no planned kick; from 30 m
+    // lofted at 70 degrees with a curl of up to 0.15 signed by his side of the pitch and of the
+    // centre line. Else a cross (left to the cross plan).
+    int PlanearBalonLargo(const C3DPoint& v, const CJugadorSim* designado, SBalonLargo& plan) const;
     // A pass to `r` (lofted six times in ten to a receiver within 20 m of their goal).
     void PasarA(CJugadorSim& r, bool elevado);
     // Where his nearest opponent stands, as seen along his attack: 0 ahead (within 30 degrees), 1

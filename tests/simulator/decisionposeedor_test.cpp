@@ -3,6 +3,7 @@
 // case worked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -519,6 +520,71 @@ TEST(DecisionPoseedor, SinDecidirMientrasControlaElBalon)
         EXPECT_EQ(t.s.m_Balon.m_pPoseedor, &t.yo) << c.ticksBalon;
         if (!c.decide)
             EXPECT_GT(t.yo.m_fX, 0.0f) << c.ticksBalon;  // on with the ball along his attack
+    }
+}
+
+TEST(DecisionPoseedor, AlcanceYPlanDelBalonLargo)
+{
+    const struct {
+        int habilidad;
+        float alcance;
+    } alcances[] = {{0, 20.0f}, {30, 20.0f}, {50, 27.246376f}, {99, 45.0f}, {120, 45.0f}};
+    for (const auto& a : alcances)
+        EXPECT_NEAR(CJugadorSim::AlcanceBalonLargo(a.habilidad), a.alcance, 1e-3f) << a.habilidad;
+
+    struct Caso {
+        const char* nombre;
+        float x, y;             // him, running along +x
+        C3DPoint v;             // the point
+        float paseDesignado;    // the designated receiver's pace (m a tick, running along +y); < 0 none
+        int clase;
+        C3DPoint objetivo;
+        float elevacion;
+        bool planeado;
+    };
+    const Caso casos[] = {
+        {"20 m ahead, no receiver", 0.0f, 0.0f, C3DPoint(20.0f, 0.0f, 0.5f), -1.0f, CJugadorSim::kBalonAdelantado,
+         C3DPoint(20.0f, 0.0f, 0.0f), 0.0f, false},
+        {"20 m ahead, the receiver running across", 0.0f, 0.0f, C3DPoint(20.0f, 0.0f, 0.0f), 0.2f,
+         CJugadorSim::kBalonAdelantado, C3DPoint(20.0f, 0.2f * 27.246376f, 0.0f), 0.0f, false},
+        {"behind him, 174 degrees off his run", 0.0f, 0.0f, C3DPoint(-10.0f, 1.0f, 0.0f), 0.2f, CJugadorSim::kBalonVuelta,
+         C3DPoint(5.0f, 0.0f, 0.0f), 1.43117f, true},
+        {"135 degrees off his run", 0.0f, 0.0f, C3DPoint(-10.0f, 10.0f, 0.0f), -1.0f, CJugadorSim::kBalonAdelantado,
+         C3DPoint(-10.0f, 10.0f, 0.0f), 0.0f, false},
+        {"40 m ahead: lofted", 0.0f, 0.0f, C3DPoint(40.0f, 0.0f, 0.0f), 0.2f, CJugadorSim::kBalonElevado,
+         C3DPoint(40.0f, 0.0f, 0.0f), 1.2217305f, true},
+        {"wide within 20 m of their line: a cross", 40.0f, 15.0f, C3DPoint(48.0f, 0.0f, 0.0f), -1.0f,
+         CJugadorSim::kBalonCentro, C3DPoint(48.0f, 0.0f, 0.0f), 0.0f, false},
+        {"near their line in the middle", 40.0f, 5.0f, C3DPoint(48.0f, 0.0f, 0.0f), -1.0f,
+         CJugadorSim::kBalonAdelantado, C3DPoint(48.0f, 0.0f, 0.0f), 0.0f, false},
+    };
+    for (const Caso& c : casos) {
+        DecisionPrueba t;
+        t.yo.PonerPosicion(C3DPoint(c.x, c.y, 0.0f));
+        t.yo.m_fRumbo = 0.0f;
+        t.yo.m_nCualidad10 = 50;
+        t.m1.m_fVelocidad = std::max(0.0f, c.paseDesignado);
+        t.m1.m_fRumbo = 90.0f * kGradoDecision;
+        CJugadorSim::SBalonLargo plan;
+        EXPECT_EQ(t.yo.PlanearBalonLargo(c.v, c.paseDesignado >= 0.0f ? &t.m1 : nullptr, plan), c.clase) << c.nombre;
+        EsperarPuntoDecision(plan.objetivo, c.objetivo, c.nombre);
+        EXPECT_NEAR(plan.elevacion, c.elevacion, 1e-5f) << c.nombre;
+        EXPECT_EQ(plan.planeado, c.planeado) << c.nombre;
+    }
+    // The lofted ball's curl: its sign by his side of the pitch and of the centre line, at most 0.15.
+    const struct {
+        float x, y;
+        float signo;
+    } curvas[] = {{0.0f, 0.0f, -1.0f}, {0.0f, -5.0f, 1.0f}, {-10.0f, 5.0f, 1.0f}, {-10.0f, -5.0f, -1.0f}};
+    for (const auto& c : curvas) {
+        for (int i = 0; i < 5; ++i) {
+            DecisionPrueba t;
+            t.yo.PonerPosicion(C3DPoint(c.x, c.y, 0.0f));
+            CJugadorSim::SBalonLargo plan;
+            ASSERT_EQ(t.yo.PlanearBalonLargo(C3DPoint(c.x + 40.0f, c.y, 0.0f), nullptr, plan), CJugadorSim::kBalonElevado);
+            EXPECT_GE(plan.curva * c.signo, 0.0f) << c.x << " " << c.y;
+            EXPECT_LE(std::fabs(plan.curva), 0.15f) << c.x << " " << c.y;
+        }
     }
 }
 
