@@ -311,6 +311,39 @@ bool EscribirGraficosClubMundo()
         ok = ok && GrabarGraficoClub(fj + b + ".bmp", RampaClub(222, 13, {200, 215, 235}, {170, 185, 210}, {120, 140, 180}));
         ok = ok && GrabarGraficoClub(fj + b + "_alpha.bmp", MascaraClub(222, 13, 255));
     }
+    // ---- the history page: the table's bars by kind (a light, a blue and a green family), the
+    // chart's grid and the colour keys of its columns ----
+    const SColorMundo kTonosHistorial[3][2] = {{{225, 232, 242}, {195, 205, 222}},
+                                              {{205, 222, 245}, {170, 192, 228}},
+                                              {{210, 238, 215}, {175, 210, 182}}};
+    for (int k = 0; k < 3; ++k) {
+        const std::string n = std::to_string(k) + ".bmp";
+        const SColorMundo a = kTonosHistorial[k][0], b = kTonosHistorial[k][1];
+        ok = ok && GrabarGraficoClub(fj + "tmp\\barra_top_" + n, RampaClub(401, 18, a, b, {110, 125, 150}));
+        ok = ok && GrabarGraficoClub(fj + "tmp\\barra_med_" + n, RampaClub(401, 18, a, b, {150, 165, 190}));
+        ok = ok && GrabarGraficoClub(fj + "tmp\\barra_down_" + n, RampaClub(401, 18, a, b, {110, 125, 150}));
+        ok = ok && GrabarGraficoClub(fj + "tmp\\barra_total_" + n, RampaClub(401, 18, {250, 215, 120}, {215, 175, 70}, {150, 110, 30}));
+        ok = ok && GrabarGraficoClub(fj + "tmp\\barra_campos_" + n, RampaClub(401, 17, {40, 60, 100}, {20, 35, 70}, {90, 120, 170}));
+    }
+    for (const char* m : {"barra_top_alpha", "barra_down_alpha", "barra_total_alpha"})
+        ok = ok && GrabarGraficoClub(fj + "tmp\\" + m + ".bmp", MascaraClub(401, 18, 255));
+    ok = ok && GrabarGraficoClub(fj + "tmp\\barra_campos_alpha.bmp", MascaraClub(401, 17, 255));
+    CImagenMundo cuadricula = RampaClub(536, 200, {30, 45, 75}, {20, 30, 55}, {80, 100, 140});
+    const uint8_t rejilla = cuadricula.Color({55, 75, 110});
+    for (int y = 7; y <= 152; y += 29)
+        cuadricula.Rectangulo(8, y, 360, y + 1, rejilla);
+    for (int x = 8; x <= 360; x += 25)
+        cuadricula.Rectangulo(x, 7, x + 1, 153, rejilla);
+    ok = ok && GrabarGraficoClub(fj + "Cuadricula.bmp", cuadricula);
+    CImagenMundo leyenda(10, 69, 0);
+    leyenda.Color({0, 0, 0});
+    const SColorMundo kClaves[4] = {{0, 0, 0}, {0, 51, 51}, {0, 102, 51}, {0, 204, 102}};
+    const uint8_t bordeClave = leyenda.Color({200, 200, 200});
+    for (int k = 0; k < 4; ++k) {
+        leyenda.Rectangulo(0, 18 * k + 2, 10, 18 * k + 12, bordeClave);
+        leyenda.Rectangulo(1, 18 * k + 3, 9, 18 * k + 11, leyenda.Color(kClaves[k]));
+    }
+    ok = ok && GrabarGraficoClub(fj + "leyenda.bmp", leyenda);
     ok = ok && GrabarGraficoClub(fj + "linea_celeste.bmp", RampaClub(215, 1, {120, 200, 240}, {120, 200, 240}, {120, 200, 240}));
     ok = ok && GrabarGraficoClub(fj + "flec_Off.bmp", DiscoClub(16, 16, {80, 110, 160}, false));
     ok = ok && GrabarGraficoClub(fj + "flec_On.bmp", DiscoClub(16, 16, {240, 200, 70}, false));

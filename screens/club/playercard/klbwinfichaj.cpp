@@ -47,6 +47,14 @@ const GFXW_MSGMAP_ENTRY kMapaFicha[] = {
     {GFX_EV_CLICK, 110, 110, GFXW_HANDLER(KLBWinFichaj::OnEntrenadores)},
     {GFX_EV_CLICK, 141, 144, GFXW_HANDLER(KLBWinFichaj::OnGrupoSeguro)},
     {GFX_EV_CLICK, 1451, 1451, GFXW_HANDLER(KLBWinFichaj::OnTratarLesion)},
+    {GFX_EV_CLICK, 1309, 1309, GFXW_HANDLER(KLBWinFichaj::MostrarHistorial)},
+    {GFX_EV_CLICK, 1847, 1847, GFXW_HANDLER(KLBWinFichaj::OnCarrera)},
+    {GFX_EV_CLICK, 1848, 1848, GFXW_HANDLER(KLBWinFichaj::OnTemporada)},
+    {GFX_EV_CLICK, 1846, 1846, GFXW_HANDLER(KLBWinFichaj::OnTodasCompeticiones)},
+    {GFX_EV_CLICK, 1845, 1845, GFXW_HANDLER(KLBWinFichaj::OnSoloCopas)},
+    {GFX_EV_CLICK, 1844, 1844, GFXW_HANDLER(KLBWinFichaj::OnSoloLiga)},
+    {GFX_EV_CLICK, 1841, 1843, GFXW_HANDLER(KLBWinFichaj::OnTipoTablaHistorial)},
+    {GFX_EV_CLICK, 1835, 1835, GFXW_HANDLER(KLBWinFichaj::OnTablaGrafica)},
     {0, 0, 0, nullptr},
 };
 
@@ -115,7 +123,8 @@ bool KLBWinFichaj::PaginaDisponible(int pagina)
 {
     // The other pages come with their screens; until then the card opens none of them and offers
     // their items disabled.
-    return pagina == kPaginaFisio || pagina == kPaginaTacticas || pagina == kPaginaEntrenamiento;
+    return pagina == kPaginaFisio || pagina == kPaginaTacticas || pagina == kPaginaEntrenamiento ||
+           pagina == kPaginaHistorial;
 }
 
 int KLBWinFichaj::PaginaPedida(const CJugador& jugador, const CEquipo& club, int pagina, bool verOfertas)
@@ -344,6 +353,7 @@ int KLBWinFichaj::PaginaAbierta() const
     return m_Fisio.IsCreated()           ? kPaginaFisio
            : m_Tacticas.IsCreated()      ? kPaginaTacticas
            : m_Entrenamiento.IsCreated() ? kPaginaEntrenamiento
+           : m_Historial.IsCreated()     ? kPaginaHistorial
                                          : 0;
 }
 
@@ -355,6 +365,8 @@ void KLBWinFichaj::CerrarPaginas()
         m_Tacticas.Close();
     if (m_Entrenamiento.IsCreated())
         m_Entrenamiento.Close();
+    if (m_Historial.IsCreated())
+        m_Historial.Close();
 }
 
 bool KLBWinFichaj::AbrirPagina(int pagina)
@@ -380,6 +392,9 @@ bool KLBWinFichaj::AbrirPagina(int pagina)
     case kPaginaEntrenamiento:
         creada = m_Entrenamiento.Crear(this, area, &m_TituloPagina, m_pJugador, PlanEntrenamiento(suyo)) != 0;
         break;
+    case kPaginaHistorial:
+        creada = m_Historial.Crear(this, area, &m_TituloPagina, m_pJugador) != 0;
+        break;
     default:
         break;
     }
@@ -404,6 +419,53 @@ void KLBWinFichaj::MostrarTacticas(CRORIridow*)
 void KLBWinFichaj::MostrarEntrenamiento(CRORIridow*)
 {
     AbrirPagina(kPaginaEntrenamiento);
+}
+
+void KLBWinFichaj::MostrarHistorial(CRORIridow*)
+{
+    AbrirPagina(kPaginaHistorial);
+}
+
+void KLBWinFichaj::OnCarrera(CRORIridow*)
+{
+    if (m_Historial.IsCreated())
+        m_Historial.ElegirCarrera(historial::kCarrera);
+}
+
+void KLBWinFichaj::OnTemporada(CRORIridow*)
+{
+    if (m_Historial.IsCreated())
+        m_Historial.ElegirCarrera(historial::kTemporada);
+}
+
+void KLBWinFichaj::OnTodasCompeticiones(CRORIridow*)
+{
+    if (m_Historial.IsCreated())
+        m_Historial.ElegirFiltro(historial::kTodas);
+}
+
+void KLBWinFichaj::OnSoloCopas(CRORIridow*)
+{
+    if (m_Historial.IsCreated())
+        m_Historial.ElegirFiltro(historial::kCopas);
+}
+
+void KLBWinFichaj::OnSoloLiga(CRORIridow*)
+{
+    if (m_Historial.IsCreated())
+        m_Historial.ElegirFiltro(historial::kLiga);
+}
+
+void KLBWinFichaj::OnTipoTablaHistorial(CRORIridow* control)
+{
+    if (control && m_Historial.IsCreated())
+        m_Historial.ElegirTipo(static_cast<int>(control->GetId() - KLBWinFichajHistorial::kIdTablaGlobal));
+}
+
+void KLBWinFichaj::OnTablaGrafica(CRORIridow*)
+{
+    if (m_Historial.IsCreated())
+        m_Historial.AlternarGrafica();
 }
 
 void KLBWinFichaj::OnElegirDiaEntrenamiento(CRORIridow* control)

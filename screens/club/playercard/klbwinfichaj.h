@@ -11,6 +11,7 @@
 #include "app/klbgfxdialog.h"
 #include "screens/club/playercard/klbwinfichajentrenamiento.h"
 #include "screens/club/playercard/klbwinfichajfisio.h"
+#include "screens/club/playercard/klbwinfichajhistorial.h"
 #include "screens/club/playercard/klbwinfichajtacticas.h"
 #include "screens/club/squad/panelesjugador.h"
 
@@ -59,6 +60,7 @@ public:
     KLBWinFichajFisio& PaginaFisio() { return m_Fisio; }
     CPaginaTacticas& PaginaTacticas() { return m_Tacticas; }
     CPaginaEntrenamiento& PaginaEntrenamiento() { return m_Entrenamiento; }
+    KLBWinFichajHistorial& PaginaHistorial() { return m_Historial; }
     CGFXStaticControl& TituloPagina() { return m_TituloPagina; }
     // The page now open (a request index), 0 for none.
     int PaginaAbierta() const;
@@ -83,6 +85,15 @@ public:
     void MostrarFisio(CRORIridow*);
     void MostrarTacticas(CRORIridow*);
     void MostrarEntrenamiento(CRORIridow*);
+    void MostrarHistorial(CRORIridow*);
+    // The history page's selectors and its table or graph button.
+    void OnCarrera(CRORIridow*);
+    void OnTemporada(CRORIridow*);
+    void OnTodasCompeticiones(CRORIridow*);
+    void OnSoloCopas(CRORIridow*);
+    void OnSoloLiga(CRORIridow*);
+    void OnTipoTablaHistorial(CRORIridow* control);
+    void OnTablaGrafica(CRORIridow*);
     // The training page's commands: a day (111..117), a session of that day (101..103), the staff.
     void OnElegirDiaEntrenamiento(CRORIridow* control);
     void OnSesionEntrenamiento(CRORIridow* control);
@@ -114,6 +125,7 @@ private:
     CPaginaTacticas m_Tacticas;
     KLBWinFichajFisio m_Fisio;
     CPaginaEntrenamiento m_Entrenamiento;
+    KLBWinFichajHistorial m_Historial;
     CBarraMenuFicha m_BarraEntrenador, m_BarraMercado, m_BarraSeguimiento;
     CGFXStaticControl m_TituloPagina;  // the open page's title, above the page area
 };

@@ -1,0 +1,409 @@
+// The player card's history page and its chart, driven by clicks on their own controls: the page
+// offered and opened only with statistics, the rows and scroll bar, the minute bands, the filters,
+// the totals row, the selectors that change nothing when chosen again, the table and graph swap, and
+// the chart's steps, scales and series choice.
+#include <string>
+#include <vector>
+
+#include "core/contexto.h"
+#include "core/estadisticas.h"
+#include "entorno_ficha.h"
+#include "screens/club/playercard/klbwinfichaj.h"
+#include "texts/tx_klbwinfichaj_historial.h"
+#include "texts/tx_misc.h"
+
+namespace {
+
+using TextosFila = std::vector<std::string>;
+
+class FichaHistorial : public PruebaFicha {
+protected:
+    void TearDown() override
+    {
+        CContextoJuego::m_pEstadisticas->m_aEntradas.RemoveAll();
+        CContextoJuego::m_pEstadisticas->m_nNum = 0;
+        PruebaFicha::TearDown();
+    }
+    static CPartidoJugador Partido(uint16_t flags, std::vector<uint8_t> minutos = {})
+    {
+        CPartidoJugador p;
+        p.m_nFlags = static_cast<uint16_t>(flags | CPartidoJugador::kJugado);
+        for (uint8_t m : minutos)
+            p.m_aMinutosGoles.Anadir(m);
+        return p;
+    }
+    static void Anadir(const CJugador& j, const CPartidoJugador& p)
+    {
+        CContextoJuego::m_pEstadisticas->AnadirPartido(j.m_nId, p);
+    }
+    // Adds a season's totals to one of the player's three lists (0 all, 1 cups, 2 league).
+    static void AnadirTemporada(const CJugador& j, int lista, const CTotalesEstadistica& t)
+    {
+        CEstadisticas& e = *CContextoJuego::m_pEstadisticas;
+        if (!e.TieneDatos(j.m_nId))
+            e.AnadirPartido(j.m_nId, Partido(0));
+        for (uint32_t i = 0; i < e.m_nNum; ++i)
+            if (e.m_aEntradas[static_cast<int>(i)].m_nJugador == j.m_nId) {
+                CEstadisticasEntrada& en = e.m_aEntradas[static_cast<int>(i)];
+                (lista == 0 ? en.m_aTotales : lista == 1 ? en.m_aTotalesMarcados : en.m_aTotalesSinMarcar).Anadir(t);
+            }
+    }
+    bool Abrir(KLBWinFichaj& f, CJugador& j, int pagina = KLBWinFichaj::kPaginaHistorial)
+    {
+        PeticionFichaJugador().m_pJugador = &j;
+        PeticionFichaJugador().m_nPagina = pagina;
+        if (!f.Init(&m_Pantalla, &Club(), 0))
+            return false;
+        f.Show();
+        return f.PaginaAbierta() == KLBWinFichaj::kPaginaHistorial;
+    }
+    // Opens a drop-down of the page and clicks one of its choices, as the user does.
+    static void Elegir(KLBWinFichaj& f, CBotonKlb& selector, uint32_t id)
+    {
+        CGFXGuion g;
+        g.Accion([&selector] { ASSERT_TRUE(GFXPostClickControl(&selector)); });
+        g.Accion([&f, &selector, id] {
+            ASSERT_TRUE(selector.EstaAbierta());
+            ASSERT_TRUE(GFXPostClickId(&f.PaginaHistorial(), id)) << id;
+        });
+        // The list closes on its timer once a choice is checked.
+        g.Avanzar(2 * CBotonKlb::kPeriodoLista_ms);
+        g.Terminar(0);
+        g.EjecutarModal(f);
+    }
+    static void Pulsar(KLBWinFichaj& f, CRORIridow* control, int veces = 1)
+    {
+        CGFXGuion g;
+        for (int i = 0; i < veces; ++i)
+            g.Accion([control] { ASSERT_TRUE(GFXPostClickControl(control)); });
+        g.Terminar(0);
+        g.EjecutarModal(f);
+    }
+    static std::string Columna(CFilaHistorial& fila, int col)
+    {
+        const TextosFila t = fila.Textos();
+        return col < static_cast<int>(t.size()) ? t[static_cast<size_t>(col)] : "<none>";
+    }
+};
+
+TEST_F(FichaHistorial, OfferedAndOpenedOnlyWithStatistics)
+{
+    CJugador& j = *EnHueco(3);
+    {
+        KLBWinFichaj f;
+        EXPECT_FALSE(Abrir(f, j));
+        EXPECT_EQ(f.PaginaAbierta(), KLBWinFichaj::kPaginaTacticas) << "page 4 without statistics opens tactics";
+        EXPECT_FALSE(f.BarraSeguimiento().IsCreated() && f.BarraSeguimiento().TieneOpcion(KLBWinFichaj::kHistorial));
+    }
+    Anadir(j, Partido(0));
+    KLBWinFichaj f;
+    EXPECT_FALSE(Abrir(f, j, KLBWinFichaj::kPaginaTacticas));
+    ASSERT_EQ(f.PaginaAbierta(), KLBWinFichaj::kPaginaTacticas);
+    ASSERT_TRUE(f.BarraSeguimiento().TieneOpcion(KLBWinFichaj::kHistorial));
+    // The FOLLOW-UP item opens the page.
+    CGFXGuion g;
+    g.Accion([&f] {
+        f.BarraSeguimiento().AbrirLista();
+        ASSERT_TRUE(GFXPostClickId(&f, KLBWinFichaj::kHistorial));
+    });
+    g.Terminar(0);
+    g.EjecutarModal(f);
+    EXPECT_EQ(f.PaginaAbierta(), KLBWinFichaj::kPaginaHistorial);
+    EXPECT_STREQ(f.TituloPagina().GetText(), tx_klbwinfichaj_historial::TEXTO_HISTORIALDELJUGADOR);
+    EXPECT_STREQ(f.PaginaHistorial().BotonGrafica().GetText(), tx_misc::TX_TABLA[1]);
+}
+
+TEST_F(FichaHistorial, RowsAndScrollBarByTheNumberOfMatches)
+{
+    struct Caso {
+        int partidos;
+        bool scroll;
+        int bajadas;            // clicks on the scroll bar's down arrow
+        int primerNumero;       // the MATCH column of the first and last rows then
+        std::string ultimo;     // "" for an empty last row
+    };
+    const Caso casos[] = {{5, false, 0, 1, ""}, {7, false, 0, 1, "7"}, {8, true, 1, 2, "8"},
+                          {20, true, 0, 1, "7"}, {20, true, 13, 14, "20"}, {20, true, 20, 14, "20"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.partidos);
+        SCOPED_TRACE(c.bajadas);
+        CJugador& j = *EnHueco(5);
+        CContextoJuego::m_pEstadisticas->m_aEntradas.RemoveAll();
+        CContextoJuego::m_pEstadisticas->m_nNum = 0;
+        for (int i = 0; i < c.partidos; ++i)
+            Anadir(j, Partido(0));
+        KLBWinFichaj f;
+        ASSERT_TRUE(Abrir(f, j));
+        CTablaHistorial& t = f.PaginaHistorial().Tabla();
+        EXPECT_EQ(t.Scroll().IsEnabled(), c.scroll);
+        if (c.scroll) {
+            EXPECT_EQ(t.Scroll().GetRange(), c.partidos);
+            EXPECT_EQ(t.Scroll().GetPage(), CTablaHistorial::kNumFilas);
+        }
+        if (c.bajadas)
+            Pulsar(f, t.Scroll().GetArrowDown(), c.bajadas);
+        EXPECT_EQ(Columna(t.Fila(0), 0), std::to_string(c.primerNumero));
+        EXPECT_EQ(t.Fila(6).TieneEntrada() ? Columna(t.Fila(6), 0) : "", c.ultimo);
+    }
+}
+
+TEST_F(FichaHistorial, GoalMinutesFallInTheirBandsInRowsAndTotals)
+{
+    CJugador& j = *EnHueco(9);
+    // Home with goals in minutes 15 and 16; away with 90 and 91.
+    Anadir(j, Partido(CPartidoJugador::kEnCasa, {15, 16}));
+    Anadir(j, Partido(0, {90, 91}));
+    KLBWinFichaj f;
+    ASSERT_TRUE(Abrir(f, j));
+    KLBWinFichajHistorial& h = f.PaginaHistorial();
+    Elegir(f, h.SelectorTipo(), KLBWinFichajHistorial::kIdTablaGlobal + 2);
+    CTablaHistorial& t = h.Tabla();
+    ASSERT_EQ(t.Modo(), 2);
+    // MATCH, TOTAL, G(H), G(A), 1-15 ... 75-90, +90.
+    EXPECT_EQ(t.Fila(0).Textos(), (TextosFila{"1", "2", "2", "0", "1", "1", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(t.Fila(1).Textos(), (TextosFila{"2", "2", "0", "2", "0", "0", "0", "0", "0", "1", "1"}));
+    EXPECT_EQ(t.Total().Textos(), (TextosFila{"", "4", "2", "2", "1", "1", "0", "0", "0", "1", "1"}));
+    EXPECT_EQ(t.Cabecera().NumColumnas(), 11);
+    EXPECT_STREQ(h.TextoTipo(), tx_misc::TX_TABLAS[2]);
+}
+
+TEST_F(FichaHistorial, FiltersChooseMatchesAndSeasonLists)
+{
+    CJugador& j = *EnHueco(7);
+    Anadir(j, Partido(CPartidoJugador::kMarcado, {10}));
+    Anadir(j, Partido(0, {20, 30}));
+    Anadir(j, Partido(CPartidoJugador::kMarcado, {40, 50, 60}));
+    for (int lista = 0; lista < 3; ++lista) {
+        CTotalesEstadistica s;
+        s.m_nTemporada = static_cast<uint16_t>(lista + 1);  // 2001 all, 2002 cups, 2003 league
+        AnadirTemporada(j, lista, s);
+    }
+    KLBWinFichaj f;
+    ASSERT_TRUE(Abrir(f, j));
+    KLBWinFichajHistorial& h = f.PaginaHistorial();
+    CTablaHistorial& t = h.Tabla();
+    struct Caso {
+        uint32_t filtro;
+        TextosFila goles;  // the GOALS column of the season's rows
+        std::string anio;
+    };
+    const Caso casos[] = {{KLBWinFichajHistorial::kIdSoloCopas, {"1", "3"}, "2002"},
+                          {KLBWinFichajHistorial::kIdSoloLiga, {"2"}, "2003"},
+                          {KLBWinFichajHistorial::kIdTodas, {"1", "2", "3"}, "2001"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.filtro);
+        Elegir(f, h.SelectorCarrera(), KLBWinFichajHistorial::kIdTemporada);
+        Elegir(f, h.SelectorFiltro(), c.filtro);
+        TextosFila goles;
+        for (int i = 0; i < CTablaHistorial::kNumFilas; ++i)
+            if (t.Fila(i).TieneEntrada())
+                goles.push_back(Columna(t.Fila(i), 1));
+        EXPECT_EQ(goles, c.goles);
+        Elegir(f, h.SelectorCarrera(), KLBWinFichajHistorial::kIdCarrera);
+        ASSERT_EQ(t.NumEntradas(), 1);
+        EXPECT_EQ(Columna(t.Fila(0), 0), c.anio);
+        EXPECT_STREQ(h.TextoCarrera(), tx_misc::TX_TEMPORADA_B[1]);
+    }
+}
+
+TEST_F(FichaHistorial, TotalsRowByHand)
+{
+    CJugador& j = *EnHueco(4);
+    CPartidoJugador a = Partido(CPartidoJugador::kEnCasa | CPartidoJugador::kC3, {33});
+    a.m_nC1 = 90;
+    a.m_nC2 = 12;
+    a.m_nMoral = 60;
+    a.m_nValoracion = 2;
+    const uint8_t ca[8] = {3, 1, 20, 5, 4, 2, 0, 1};
+    std::copy(std::begin(ca), std::end(ca), a.m_aC5);
+    a.m_nGolesFavor = 2;
+    a.m_nGolesContra = 1;
+    CPartidoJugador b = Partido(CPartidoJugador::kGanado | (CPartidoJugador::kC13 << 2));
+    b.m_nC1 = 45;
+    b.m_nC2 = 8;
+    b.m_nMoral = 80;
+    const uint8_t cb[8] = {1, 2, 10, 10, 1, 1, 0, 0};
+    std::copy(std::begin(cb), std::end(cb), b.m_aC5);
+    Anadir(j, a);
+    Anadir(j, b);
+    KLBWinFichaj f;
+    ASSERT_TRUE(Abrir(f, j));
+    KLBWinFichajHistorial& h = f.PaginaHistorial();
+    CTablaHistorial& t = h.Tabla();
+    // General: GOALS, POS., SHOTS, PASSES, TACKLES, PA, YC, RC, SO, INJ.
+    EXPECT_EQ(t.Fila(0).Textos(), (TextosFila{"1", "1", "12", "3/1", "20/5", "4/2", "0", "1", "0", "0", "0"}));
+    EXPECT_EQ(t.Total().Textos(), (TextosFila{"", "1", "20", "4/3", "30/15", "5/3", "0", "1", "0", "0", "1"}));
+    // Matches: P, MiP, MO (the running halving 0 -> 30 -> 55), MM and TG; the rows' result and LP.
+    Elegir(f, h.SelectorTipo(), KLBWinFichajHistorial::kIdTablaGlobal + 1);
+    ASSERT_EQ(t.Modo(), 1);
+    EXPECT_EQ(Columna(t.Fila(0), 7), "2-1");
+    EXPECT_EQ(Columna(t.Fila(0), 11), "3");
+    EXPECT_EQ(t.Total().Textos(), (TextosFila{"", "", "", "2", "135", "55", "1", "", "", "", "", "", "1"}));
+}
+
+TEST_F(FichaHistorial, TheSameChoiceChangesNothingAndTheGraphKeepsTheLabels)
+{
+    CJugador& j = *EnHueco(6);
+    for (int i = 0; i < 12; ++i)
+        Anadir(j, Partido(i % 2 ? CPartidoJugador::kMarcado : 0));
+    KLBWinFichaj f;
+    ASSERT_TRUE(Abrir(f, j));
+    KLBWinFichajHistorial& h = f.PaginaHistorial();
+    CTablaHistorial& t = h.Tabla();
+    Pulsar(f, t.Scroll().GetArrowDown(), 3);
+    ASSERT_EQ(t.Primera(), 3);
+    // SEASON, ALL and GENERAL again: no rebuild, the table stays where it was scrolled.
+    Elegir(f, h.SelectorCarrera(), KLBWinFichajHistorial::kIdTemporada);
+    Elegir(f, h.SelectorFiltro(), KLBWinFichajHistorial::kIdTodas);
+    Elegir(f, h.SelectorTipo(), KLBWinFichajHistorial::kIdTablaGlobal);
+    EXPECT_EQ(t.Primera(), 3);
+    Elegir(f, h.SelectorFiltro(), KLBWinFichajHistorial::kIdSoloCopas);
+    EXPECT_EQ(t.Primera(), 0);
+    EXPECT_EQ(t.NumEntradas(), 6);
+
+    Pulsar(f, &h.BotonGrafica());
+    ASSERT_TRUE(h.GraficaVisible());
+    EXPECT_FALSE(t.IsCreated());
+    EXPECT_FALSE(h.SelectorTipo().IsCreated());
+    EXPECT_STREQ(h.BotonGrafica().GetText(), tx_misc::TX_TABLA[0]);
+    EXPECT_EQ(h.Grafica().ColumnasDibujadas(), 6) << "the chart draws the cup matches the filter keeps";
+    Elegir(f, h.SelectorFiltro(), KLBWinFichajHistorial::kIdSoloLiga);
+    EXPECT_EQ(h.Grafica().ColumnasDibujadas(), 6);
+    Elegir(f, h.SelectorFiltro(), KLBWinFichajHistorial::kIdTodas);
+    EXPECT_EQ(h.Grafica().ColumnasDibujadas(), 12);
+    Elegir(f, h.SelectorFiltro(), KLBWinFichajHistorial::kIdSoloCopas);
+
+    Pulsar(f, &h.BotonGrafica());
+    ASSERT_FALSE(h.GraficaVisible());
+    EXPECT_STREQ(h.BotonGrafica().GetText(), tx_misc::TX_TABLA[1]);
+    // Back on the table: the filter the label shows, the general kind.
+    EXPECT_EQ(t.Filtro(), 1);
+    EXPECT_STREQ(h.TextoFiltro(), tx_misc::TX_LIGAS[1]);
+    EXPECT_EQ(t.NumEntradas(), 6);
+    EXPECT_EQ(t.Tipo(), 0);
+    EXPECT_STREQ(h.TextoTipo(), tx_misc::TX_TABLAS[0]);
+}
+
+TEST_F(FichaHistorial, ChartStepsAndScales)
+{
+    struct Paso {
+        int cuenta, paso;
+    };
+    for (const Paso& p : {Paso{1, 5}, Paso{25, 5}, Paso{26, 2}, Paso{50, 2}, Paso{51, 1}})
+        EXPECT_EQ(CGraficaHistorial::PasoBloques(p.cuenta), p.paso) << p.cuenta;
+    struct Punto {
+        int valor, maximo;
+        bool invertida;
+        int hueco, y;
+    };
+    // y = 145 - v*145/M + k + 7; inverted v*145/M + k + 7; no scale: the base line.
+    const Punto puntos[] = {{0, 0, false, 0, 152}, {0, 0, false, 3, 155}, {5, 10, false, 1, 81},
+                            {10, 10, false, 0, 7},  {0, 24, true, 0, 7},    {23, 24, true, 2, 147}};
+    for (const Punto& p : puntos)
+        EXPECT_EQ(CGraficaHistorial::YPunto(p.valor, p.maximo, p.invertida, p.hueco), p.y) << p.valor << "/" << p.maximo;
+
+    for (const Paso& p : {Paso{25, 5}, Paso{26, 2}, Paso{51, 1}}) {
+        SCOPED_TRACE(p.cuenta);
+        CJugador& j = *EnHueco(8);
+        CContextoJuego::m_pEstadisticas->m_aEntradas.RemoveAll();
+        CContextoJuego::m_pEstadisticas->m_nNum = 0;
+        for (int i = 0; i < p.cuenta; ++i)
+            Anadir(j, Partido(i % 3 == 0 ? CPartidoJugador::kEnCasa : 0, {static_cast<uint8_t>(10 + i % 70)}));
+        KLBWinFichaj f;
+        ASSERT_TRUE(Abrir(f, j));
+        Pulsar(f, &f.PaginaHistorial().BotonGrafica());
+        const CGraficaHistorial& g = f.PaginaHistorial().Grafica();
+        EXPECT_EQ(g.PasoDibujado(), p.paso);
+        EXPECT_EQ(g.ColumnasDibujadas(), p.cuenta);
+        EXPECT_EQ(static_cast<int>(g.ValoresHueco(0).size()), p.cuenta);
+        EXPECT_EQ(g.ValoresHueco(0).back(), p.cuenta) << "matches played, running";
+    }
+}
+
+TEST_F(FichaHistorial, SeriesValuesOfSeasonAndCareer)
+{
+    std::vector<CPartidoJugador> p(3);
+    p[0] = Partido(CPartidoJugador::kEnCasa, {5, 6});
+    p[0].m_nMoral = 70;
+    p[0].m_nValoracion = 4;
+    p[1] = Partido(0, {7});
+    p[1].m_nMoral = 40;
+    p[2] = Partido(CPartidoJugador::kEnCasa | CPartidoJugador::kGanado, {8});
+    std::vector<const CPartidoJugador*> ps = {&p[0], &p[1], &p[2]};
+    struct Caso {
+        int serie;
+        std::vector<int> valores;
+        int maximo;
+        bool invertida;
+    };
+    const Caso temporada[] = {{0, {1, 2, 3}, 3, false},  {2, {70, 40, 30}, 100, false}, {4, {4, 0, 0}, 24, true},
+                              {5, {0, 0, 1}, 1, false},  {6, {2, 3, 4}, 4, false},      {12, {2, 3}, 3, false},
+                              {13, {1}, 1, false}};
+    p[2].m_nMoral = 30;
+    for (const Caso& c : temporada) {
+        std::vector<int> v;
+        int maximo = -1;
+        bool invertida = false;
+        CGraficaHistorial::SerieTemporada(c.serie, ps, v, maximo, invertida);
+        EXPECT_EQ(v, c.valores) << c.serie;
+        EXPECT_EQ(maximo, c.maximo) << c.serie;
+        EXPECT_EQ(invertida, c.invertida) << c.serie;
+    }
+    CTotalesEstadistica a, b;
+    a.m_nPosicion = 3;
+    a.m_nGolesCasa = 7;
+    a.m_nMoral = 66;
+    b.m_nPosicion = 12;
+    b.m_nGolesCasa = 2;
+    b.m_nMoral = 50;
+    std::vector<const CTotalesEstadistica*> ts = {&a, &b};
+    const Caso carrera[] = {{4, {3, 12}, 30, true}, {12, {7, 2}, 7, false}, {2, {66, 50}, 100, false}};
+    for (const Caso& c : carrera) {
+        std::vector<int> v;
+        int maximo = -1;
+        bool invertida = false;
+        CGraficaHistorial::SerieCarrera(c.serie, ts, v, maximo, invertida);
+        EXPECT_EQ(v, c.valores) << c.serie;
+        EXPECT_EQ(maximo, c.maximo) << c.serie;
+        EXPECT_EQ(invertida, c.invertida) << c.serie;
+    }
+}
+
+TEST_F(FichaHistorial, ChoosingASeriesSwapsTheChoices)
+{
+    CJugador& j = *EnHueco(2);
+    Anadir(j, Partido(0));
+    Anadir(j, Partido(0));
+    KLBWinFichaj f;
+    ASSERT_TRUE(Abrir(f, j));
+    Pulsar(f, &f.PaginaHistorial().BotonGrafica());
+    CGraficaHistorial& g = f.PaginaHistorial().Grafica();
+    ASSERT_EQ((std::vector<int>{g.Serie(0), g.Serie(1), g.Serie(2), g.Serie(3)}), (std::vector<int>{0, 1, 8, 9}));
+    auto tiene = [&g](int hueco, int serie) {
+        CBotonKlb& b = g.Selector(hueco);
+        for (int i = 0; i < b.GetNumOpciones(); ++i)
+            if (b.GetOpcion(i)->GetIdOpcion() == static_cast<int>(CGraficaHistorial::kIdPrimeraSerie) + serie)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(tiene(0, 8));
+    // Slot 0 takes Saves, which slot 2 shows too.
+    CGFXGuion guion;
+    guion.Accion([&g] { ASSERT_TRUE(GFXPostClickControl(&g.Selector(0))); });
+    guion.Accion([&g] { ASSERT_TRUE(GFXPostClickId(&g, CGraficaHistorial::kIdPrimeraSerie + 8)); });
+    guion.Terminar(0);
+    guion.EjecutarModal(f);
+    EXPECT_EQ(g.Serie(0), 8);
+    EXPECT_EQ(g.Serie(2), 8);
+    EXPECT_STREQ(g.NombreSerie(0), g.NombreSerie(2));
+    for (int k = 0; k < CGraficaHistorial::kNumHuecos; ++k) {
+        EXPECT_FALSE(tiene(k, 8)) << k;
+        EXPECT_FALSE(g.Selector(k).EstaAbierta()) << k;
+    }
+    EXPECT_TRUE(tiene(0, 0)) << "the slot's previous series is offered again";
+    EXPECT_FALSE(tiene(1, 0));
+    // Two matches: the running saves are all 0, on the base line.
+    EXPECT_EQ(g.ValoresHueco(0), (std::vector<int>{0, 0}));
+}
+
+}  // namespace
