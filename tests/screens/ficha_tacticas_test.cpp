@@ -12,10 +12,12 @@
 #include "core/opciones.h"
 #include "core/tactica.h"
 #include "entorno_ficha.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/playercard/klbwinfichaj.h"
 #include "screens/club/squad/selectorroles.h"
 #include "texts/tx_MIXED.h"
+#include "texts/tx_klbwinfichaj.h"
 #include "texts/tx_klbwinfichaj_datosp.h"
 #include "tools/makeworld/graficosclub.h"
 #include "tools/makeworld/graficospantallas.h"
@@ -288,6 +290,39 @@ TEST_F(FichaTacticas, TheCardShowsTheContractPanelOnlyForItsOwnContracts)
     KLBWinFichaj f;
     ASSERT_NE(f.Init(&m_Pantalla, &Club(), 0), 0);
     EXPECT_FALSE(f.PanelContrato().IsCreated());
+    // Another club's card says why there is no contract, in full, in every language's text.
+    CGFXStaticControl& t = f.TituloContrato();
+    ASSERT_TRUE(t.IsCreated());
+    CGFXFontInfo* fuente = GFXGetFontInfo("helcb11");
+    ASSERT_NE(fuente, nullptr);
+    for (const char* texto : {tx_klbwinfichaj::TX_INFONODISPONIBLE, "INFORMATION NOT AVAILABLE",
+                              "INFORMAZIONI NON DISPONIBILI", "KEINE INFORMATIONEN VERF\xDCGBAR"})
+        EXPECT_LE(fuente->TextWidth(texto), t.Width()) << texto;
+}
+
+TEST_F(FichaTacticas, AStatisticsLabelTooLongForItsColumnTakesASmallerFace)
+{
+    struct Caso {
+        const char* texto;
+        const char* fuente;
+    };
+    const Caso casos[] = {{"GOALS", "helncb12"},
+                          {"MAN OF THE MATCH AWARDS", nullptr},
+                          {"VECES JUGADOR DEL PARTIDO", nullptr}};
+    for (const Caso& c : casos) {
+        const char* f = CEstadisticasTactica::FuenteTitulo(c.texto);
+        if (c.fuente)
+            EXPECT_STREQ(f, c.fuente) << c.texto;
+        else
+            EXPECT_STRNE(f, "helncb12") << c.texto;
+        EXPECT_LE(GFXGetFontInfo(f)->TextWidth(c.texto), CEstadisticasTactica::kAnchoTitulo) << c.texto;
+    }
+    for (int k = 0; k < CEstadisticasTactica::kNumFilas; ++k) {
+        const char* titulo = CEstadisticasTactica::Titulo(k);
+        EXPECT_LE(GFXGetFontInfo(CEstadisticasTactica::FuenteTitulo(titulo))->TextWidth(titulo),
+                  CEstadisticasTactica::kAnchoTitulo)
+            << titulo;
+    }
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ constexpr int kEdadFilialFicha = 25;
 constexpr int kPartidosFilial = 9;       // more matches for the first team keep a player up
 constexpr int kEsperaCambio_ms = 3000;   // a change done is reported for this long
 const CColor kColorEtiquetaFicha(204, 236, 255);
+// Wide enough for the longest language's "information not available" over the contract panel.
+constexpr int kAnchoInfoNoDisponible = 236;
 
 constexpr int kSonidoPagina = 76;
 // Where the training dialogs open over the card.
@@ -176,8 +178,8 @@ int KLBWinFichaj::Init(CRORIridow* padre, CEquipo* equipo, int)
         m_TituloContrato.Create(this, CRectangulo(512, 83, 512 + 78, 83 + 13), tx_klbwinfichaj::TX_CONTRATO, 0x800, 0,
                                 kColorEtiquetaFicha);
     else
-        m_TituloContrato.Create(this, CRectangulo(430, 83, 430 + 165, 83 + 13), tx_klbwinfichaj::TX_INFONODISPONIBLE,
-                                0x800, 0, kColorEtiquetaFicha);
+        m_TituloContrato.Create(this, CRectangulo(430, 83, 430 + kAnchoInfoNoDisponible, 83 + 13),
+                                tx_klbwinfichaj::TX_INFONODISPONIBLE, 0x800, 0, kColorEtiquetaFicha);
     m_TituloContrato.SetFont("helcb11", false);
     ActualizarEstadoMercado();
     CrearBarras();

@@ -53,6 +53,7 @@ public:
     CPanelContratoJugador& PanelContrato() { return m_Contrato; }
     CGFXStaticControl& Nombre() { return m_Nombre; }
     CGFXStaticControl& EstadoMercado() { return m_EstadoMercado; }
+    CGFXStaticControl& TituloContrato() { return m_TituloContrato; }
     CBarraMenuFicha& BarraEntrenador() { return m_BarraEntrenador; }
     CBarraMenuFicha& BarraMercado() { return m_BarraMercado; }
     CBarraMenuFicha& BarraSeguimiento() { return m_BarraSeguimiento; }

@@ -12,6 +12,7 @@
 #include "core/tactica.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/playercard/klbwinfichajfisio.h"
@@ -229,17 +230,30 @@ const char* CEstadisticasTactica::Valor(const CJugador& j, int fila, char* buffe
     return buffer;
 }
 
+const char* CEstadisticasTactica::FuenteTitulo(const char* texto)
+{
+    // A long label (some languages' "man of the match awards") takes a smaller face rather than
+    // losing its end under the values.
+    for (const char* fuente : {"helncb12", "helncb10", "helncb9"}) {
+        CGFXFontInfo* f = GFXGetFontInfo(fuente);
+        if (f && f->TextWidth(texto ? texto : "") <= kAnchoTitulo)
+            return fuente;
+    }
+    return "Micro8";
+}
+
 void CEstadisticasTactica::PaintWindow(CGFXDrawContext& dc)
 {
     if (!m_pJugador)
         return;
-    dc.SetFont("helncb12");
     dc.SetColorFG(CColor(0, 0, 0));
     for (int k = 0; k < kNumFilas; ++k) {
         const int y = kAltoFilaEstadistica * k;
         char valor[32];
-        dc.Text(CRectangulo(0, y, 152, y + 12), Titulo(k), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
-        dc.Text(CRectangulo(154, y, Width(), y + 12), Valor(*m_pJugador, k, valor, sizeof valor),
+        dc.SetFont(FuenteTitulo(Titulo(k)));
+        dc.Text(CRectangulo(0, y, kAnchoTitulo, y + 12), Titulo(k), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+        dc.SetFont("helncb12");
+        dc.Text(CRectangulo(kAnchoTitulo + 2, y, Width(), y + 12), Valor(*m_pJugador, k, valor, sizeof valor),
                 GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     }
 }

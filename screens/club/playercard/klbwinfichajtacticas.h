@@ -73,6 +73,9 @@ private:
 class CEstadisticasTactica : public CGFXControl {
 public:
     static constexpr int kNumFilas = 13;
+    static constexpr int kAnchoTitulo = 152;  // the labels' column; the values follow it
+    // The face a label is drawn in: the table's own, or a smaller one that fits the column.
+    static const char* FuenteTitulo(const char* texto);
     void PonerJugador(const CJugador* j) { m_pJugador = j; }
     // The label and the value text of row k (0..12) for a player (a 32-byte buffer).
     static const char* Titulo(int fila);
