@@ -26,15 +26,19 @@ esperar 1;  captura 01c_estadisticas
 clic 509 519                      # ACCEPT
 esperar 2
 paseo_club_elegido
-clic 748 548                      # CONTINUE: the first match day is played and recorded
-esperar 10; captura 06_jornada
+clic 748 548                      # CONTINUE: the club's first match, shown by its highlights
+esperar 25; captura 06_descanso
+clic 754 556                      # play the second half
+esperar 40; captura 06b_final
+clic 754 556                      # continue after the final whistle: the match is recorded
+esperar 6;  captura 06c_hub
 clic 681 276                      # the market section
 esperar 2
 clic 735 408                      # SQUAD
 esperar 3;  captura 07_plantilla
 clic 200 128                      # the first row: the player's card
 esperar 3;  captura 08_ficha
-clic 407 565                      # the FOLLOW-UP bar opens its items upwards
+clic 459 565                      # the FOLLOW-UP bar opens its items upwards
 esperar 1;  captura 09_seguimiento
 clic 407 549                      # HISTORY: the season's matches, general table
 esperar 2;  captura 10_historial_general

@@ -45,7 +45,7 @@ protected:
         for (uint32_t i = 0; i < e.m_nNum; ++i)
             if (e.m_aEntradas[static_cast<int>(i)].m_nJugador == j.m_nId) {
                 CEstadisticasEntrada& en = e.m_aEntradas[static_cast<int>(i)];
-                (lista == 0 ? en.m_aTotales : lista == 1 ? en.m_aTotalesMarcados : en.m_aTotalesSinMarcar).Anadir(t);
+                (lista == 0 ? en.m_aTotales : lista == 1 ? en.m_aTotalesSinMarcar : en.m_aTotalesMarcados).Anadir(t);
             }
     }
     bool Abrir(KLBWinFichaj& f, CJugador& j, int pagina = KLBWinFichaj::kPaginaHistorial)
@@ -170,9 +170,10 @@ TEST_F(FichaHistorial, GoalMinutesFallInTheirBandsInRowsAndTotals)
 TEST_F(FichaHistorial, FiltersChooseMatchesAndSeasonLists)
 {
     CJugador& j = *EnHueco(7);
-    Anadir(j, Partido(CPartidoJugador::kMarcado, {10}));
-    Anadir(j, Partido(0, {20, 30}));
-    Anadir(j, Partido(CPartidoJugador::kMarcado, {40, 50, 60}));
+    // The leagues mark their match days: the second match is the league's, the others cup matches.
+    Anadir(j, Partido(0, {10}));
+    Anadir(j, Partido(CPartidoJugador::kMarcado, {20, 30}));
+    Anadir(j, Partido(0, {40, 50, 60}));
     for (int lista = 0; lista < 3; ++lista) {
         CTotalesEstadistica s;
         s.m_nTemporada = static_cast<uint16_t>(lista + 1);  // 2001 all, 2002 cups, 2003 league
@@ -245,7 +246,7 @@ TEST_F(FichaHistorial, TheSameChoiceChangesNothingAndTheGraphKeepsTheLabels)
 {
     CJugador& j = *EnHueco(6);
     for (int i = 0; i < 12; ++i)
-        Anadir(j, Partido(i % 2 ? CPartidoJugador::kMarcado : 0));
+        Anadir(j, Partido(i % 2 ? 0 : CPartidoJugador::kMarcado));
     KLBWinFichaj f;
     ASSERT_TRUE(Abrir(f, j));
     KLBWinFichajHistorial& h = f.PaginaHistorial();

@@ -505,7 +505,8 @@ std::vector<const CPartidoJugador*> CTablaHistorial::PartidosFiltrados(const CJu
     if (!l)
         return v;
     for (const CPartidoJugador& p : *l) {
-        const bool copa = (p.m_nFlags & CPartidoJugador::kMarcado) != 0;
+        // The leagues mark their match days (the record's marked bit); a cup match is an unmarked one.
+        const bool copa = (p.m_nFlags & CPartidoJugador::kMarcado) == 0;
         if (filtro == historial::kTodas || (filtro == historial::kCopas) == copa)
             v.push_back(&p);
     }
@@ -517,8 +518,8 @@ std::vector<const CTotalesEstadistica*> CTablaHistorial::TemporadasFiltradas(con
     std::vector<const CTotalesEstadistica*> v;
     if (!j.TieneEstadisticas())
         return v;
-    const CLista<CTotalesEstadistica>* l = filtro == historial::kCopas ? j.GetTotalesMarcados()
-                                           : filtro == historial::kLiga ? j.GetTotalesSinMarcar()
+    const CLista<CTotalesEstadistica>* l = filtro == historial::kCopas ? j.GetTotalesSinMarcar()
+                                           : filtro == historial::kLiga ? j.GetTotalesMarcados()
                                                                          : j.GetTotales();
     if (l)
         for (const CTotalesEstadistica& t : *l)
