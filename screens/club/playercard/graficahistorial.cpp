@@ -7,6 +7,7 @@
 #include "core/jugador.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/playercard/klbwinfichajhistorial.h"
 #include "texts/tx_klbwinfichaj_historial.h"
 
