@@ -84,6 +84,19 @@ void CJugadorSim::Reiniciar()
     m_fY = m_fYSitio;
 }
 
+const C3DPoint CJugadorSim::PuntosPenalti[9] = {
+    C3DPoint(0.0f, -3.0f, 1.0f), C3DPoint(0.0f, -2.5f, 1.0f), C3DPoint(0.0f, 3.0f, 1.0f),
+    C3DPoint(0.0f, -3.0f, 0.6f), C3DPoint(0.0f, 2.5f, 0.6f),  C3DPoint(0.0f, 3.0f, 0.6f),
+    C3DPoint(0.0f, -3.0f, 0.2f), C3DPoint(0.0f, 3.0f, 0.2f),  C3DPoint(0.0f, 3.0f, 0.2f),
+};
+
+int CJugadorSim::IndicePenalti(bool b0, bool b1, bool b2, bool b3, int sentido, bool portero)
+{
+    const int lado = portero ? static_cast<int>(b0) - static_cast<int>(b2) : static_cast<int>(b2) - static_cast<int>(b0);
+    const int i = 4 + lado * (sentido < 0 ? -1 : 1) + 3 * (static_cast<int>(b3) - static_cast<int>(b1));
+    return std::clamp(i, 0, 8);
+}
+
 void CJugadorSim::PonerPosicion(const C3DPoint& p)
 {
     m_fX = p.x;
@@ -817,7 +830,12 @@ void CJugadorSim::Decidir()
             CorrerHacia(C3DPoint(bola.x, bola.y, 0.0f), rapido);
             return;
         }
-        if (m_nEspera == 0 && m_bObjetivo == 0) {
+        // A human penalty taker shoots when he presses, at the place his directions choose; left
+        // alone he shoots when his wait runs out, as the computer would.
+        const bool penaltiHumano = estado == CSimulador::kPenalti && ControladoPorHumano() && BotonControl(5);
+        if (penaltiHumano)
+            m_nEspera = 0;
+        if (m_nEspera == 0 && m_bObjetivo == 0 && !penaltiHumano) {
             m_nEspera = kTicksEsperaSaque;
             m_bObjetivo = 2;  // waiting at the ball
             return;
@@ -826,11 +844,11 @@ void CJugadorSim::Decidir()
             return;
         m_bObjetivo = 0;
         if (estado == CSimulador::kPenalti) {
-            // The penalty taker picks his own corner.
-            const C3DPoint rival = PorteriaRival();
-            const float lado = AzarJugador(2) ? 1.0f : -1.0f;
-            const C3DPoint objetivo(rival.x + SignoJugador(rival.x) * 2.0f,
-                                    lado * static_cast<float>(150 + AzarJugador(200)) / 100.0f, 0.0f);
+            const int sentido = m_pEquipo ? m_pEquipo->m_nSentido : 1;
+            const int i = penaltiHumano ? IndicePenalti(BotonControl(0), BotonControl(1), BotonControl(2),
+                                                        BotonControl(3), sentido, false)
+                                        : Random() % 9;
+            const C3DPoint objetivo = PorteriaRival() + PuntosPenalti[i];
             C3DPoint paso = objetivo - bola;
             paso.z = 0.0f;
             paso.Normaliza();

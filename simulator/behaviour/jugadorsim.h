@@ -159,6 +159,15 @@ public:
     // own, his place in the shape moved with the ball (a goalkeeper 1 m off his goal line).
     C3DPoint PuntoFormacionParado(bool atacando) const;
 
+    // ---- penalties ----
+    // The nine places a penalty is aimed at, from the centre of the goal line: rows of three from
+    // 1.0 m high down to 0.2 m, none in the middle; the last two are the same point.
+    static const C3DPoint PuntosPenalti[9];
+    // The place a human chooses with the direction buttons held with the shot button: left and
+    // right (0 and 2, mirrored by the attack sign, and mirrored again for a goalkeeper) move a
+    // column, up and down (3 and 1) a row; no direction is place 4.
+    static int IndicePenalti(bool b0, bool b1, bool b2, bool b3, int sentido, bool portero);
+
     // ---- the action ----
     int m_nAccion = 0;
     int m_nAccionEfectiva = 0;       // takes over when the action runs out

@@ -1,0 +1,128 @@
+// The penalty kick: the nine places it is aimed at, the place a human chooses with the direction
+// buttons, and the taker's kick at one of them (a human's at once when he presses).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+
+#include "entorno_simulador.h"
+
+namespace {
+
+using simtest::CPartidoPrueba;
+
+TEST(Penaltis, LosNueveSitiosDeLaPorteria)
+{
+    const float esperado[9][3] = {{0, -3, 1.0f}, {0, -2.5f, 1.0f}, {0, 3, 1.0f},   {0, -3, 0.6f}, {0, 2.5f, 0.6f},
+                                  {0, 3, 0.6f},  {0, -3, 0.2f},    {0, 3, 0.2f}, {0, 3, 0.2f}};
+    for (int i = 0; i < 9; ++i) {
+        const C3DPoint& p = CJugadorSim::PuntosPenalti[i];
+        EXPECT_FLOAT_EQ(p.x, esperado[i][0]) << i;
+        EXPECT_FLOAT_EQ(p.y, esperado[i][1]) << i;
+        EXPECT_FLOAT_EQ(p.z, esperado[i][2]) << i;
+        EXPECT_NE(p.y, 0.0f) << "nothing down the middle";
+    }
+}
+
+TEST(Penaltis, ElSitioQueEligenLosBotones)
+{
+    // {buttons 0..3, attack sign, goalkeeper, place}.
+    struct Caso {
+        bool b0, b1, b2, b3;
+        int sentido;
+        bool portero;
+        int sitio;
+    };
+    const Caso casos[] = {
+        {false, false, false, false, 1, false, 4},  // the shot button alone
+        {false, false, false, false, -1, true, 4},
+        {false, false, true, false, 1, false, 5},   {true, false, false, false, 1, false, 3},
+        {false, false, true, false, -1, false, 3},  {true, false, false, false, -1, false, 5},
+        {false, true, false, false, 1, false, 1},   {false, false, false, true, 1, false, 7},
+        {true, true, false, false, 1, false, 0},    {false, false, true, true, 1, false, 8},
+        {true, false, false, true, -1, false, 8},   {true, false, true, false, 1, false, 4},  // both sideways
+        {true, false, false, false, 1, true, 5},    {false, false, true, false, 1, true, 3},  // the keeper mirrored
+        {true, false, false, false, -1, true, 3},   {false, true, true, false, -1, true, 2},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(CJugadorSim::IndicePenalti(c.b0, c.b1, c.b2, c.b3, c.sentido, c.portero), c.sitio)
+            << c.b0 << c.b1 << c.b2 << c.b3 << " sign " << c.sentido << " keeper " << c.portero;
+}
+
+// A penalty for side 0 (attacking +x in period 0) taken by player 7, human-controlled through
+// input 0 with the given buttons held, or by the computer; the target the kick is aimed at, after
+// at most `ticks` of his moves.
+bool Lanzar(CPartidoPrueba& p, bool humano, std::initializer_list<int> botones, int ticks, C3DPoint& objetivo)
+{
+    CSimulador& s = *p.sim;
+    s.m_nPeriodo = 0;
+    CEquipoSim& e = s.m_aEquipos[0];
+    CJugadorSim& t = e.m_aJugadores[7];
+    std::memset(s.m_abTeclas, 0, sizeof s.m_abTeclas);
+    if (humano) {
+        s.m_abEquipoMando[0] = 0;
+        e.m_nControladores = 1;
+        e.m_apControlado[0] = &t;
+        for (int b : botones)
+            s.m_abTeclas[0][b] = 1;
+    }
+    const C3DPoint spot(s.m_fMitadLargo - 11.0f, 0.0f, 0.0f);
+    s.m_nEstado = CSimulador::kPenalti;
+    s.m_nLadoSaque = 0;
+    s.m_Balon.SoltarPoseedor();
+    s.m_Balon.m_vPuntoSaque = spot;
+    s.m_Balon.ColocarEn(spot);
+    s.m_pEjecutor = &t;
+    for (CEquipoSim& q : s.m_aEquipos)
+        q.ColocarJugadores();
+    s.m_Balon.m_pTirador = nullptr;
+    for (int k = 0; k < ticks; ++k) {
+        t.Mover();
+        if (s.m_Balon.m_pTirador == &t) {
+            objetivo = s.m_Balon.m_vObjetivoGolpe;
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(Penaltis, ElHumanoTiraAlPulsarYElOrdenadorAUnoDeLosNueve)
+{
+    const C3DPoint meta(52.5f, 0.0f, 0.0f);
+    // {buttons held with the shot button, place}.
+    struct Caso {
+        std::initializer_list<int> botones;
+        int sitio;
+    };
+    const Caso casos[] = {{{5}, 4}, {{5, 2}, 5}, {{5, 0, 1}, 0}, {{5, 3}, 7}};
+    for (const Caso& c : casos) {
+        CPartidoPrueba p;
+        C3DPoint objetivo;
+        ASSERT_TRUE(Lanzar(p, true, c.botones, 3, objetivo)) << "a human shoots as soon as he presses";
+        const C3DPoint esperado = meta + CJugadorSim::PuntosPenalti[c.sitio];
+        EXPECT_LT(objetivo.DistanciaXY(esperado), 1e-3f) << c.sitio;
+        EXPECT_NEAR(objetivo.z, esperado.z, 1e-3f) << c.sitio;
+    }
+    // Without the shot button he waits (up to his 450 ticks).
+    {
+        CPartidoPrueba p;
+        C3DPoint objetivo;
+        EXPECT_FALSE(Lanzar(p, true, {2}, 300, objetivo));
+    }
+    // The computer taker waits his pause and aims at one of the nine.
+    std::set<int> vistos;
+    for (uint32_t semilla = 1; semilla <= 12; ++semilla) {
+        CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, semilla);
+        C3DPoint objetivo;
+        ASSERT_TRUE(Lanzar(p, false, {}, 400, objetivo));
+        int sitio = -1;
+        for (int i = 0; i < 9; ++i)
+            if ((objetivo - (meta + CJugadorSim::PuntosPenalti[i])).Modulo() < 1e-3f)
+                sitio = i;
+        EXPECT_GE(sitio, 0) << objetivo.x << " " << objetivo.y << " " << objetivo.z;
+        vistos.insert(sitio);
+    }
+    EXPECT_GE(vistos.size(), 3u) << "his places vary";
+}
+
+}  // namespace
