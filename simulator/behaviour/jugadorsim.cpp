@@ -84,6 +84,61 @@ void CJugadorSim::Reiniciar()
     m_fY = m_fYSitio;
 }
 
+void CJugadorSim::ApuntarSaque(uint32_t estado)
+{
+    CSimulador* s = Simulador();
+    if (!s)
+        return;
+    CBalon& b = s->m_Balon;
+    CGolpePlaneado& g = s->m_vGolpePlaneado;
+    g.valido = 1;
+    s->m_bApuntando = 1;
+    const bool banda = estado == CSimulador::kSaqueBanda;
+    const float k = 100.0f / static_cast<float>(std::max(1, m_nCualidad13));
+    const float grado = 0.017453292f;
+    C3DPoint objetivo = g.objetivo;
+    float elevacion = g.elevacion, curva = g.curva;
+    C3DPoint d(objetivo.x - b.m_vPos.x, objetivo.y - b.m_vPos.y, 0.0f);
+    if (d.ModuloXY() < 1e-4f)
+        d = C3DPoint(EnSentidoAtaque(1.0f), 0.0f, 0.0f);
+    d.Normaliza();
+    if (BotonControl(7)) {
+        if (BotonControl(1)) {
+            if (!banda)
+                objetivo += d * (k * 0.3f);
+        } else if (BotonControl(3)) {
+            if (!banda) {
+                if (C3DPoint(objetivo.x, objetivo.y, 0.0f).ModuloXY() < 1.0f)
+                    objetivo = d;
+                objetivo -= d * (k * 0.3f);
+            }
+        } else if (BotonControl(0)) {
+            curva = std::min(curva + k * 0.01f, 0.3f);
+        } else if (BotonControl(2)) {
+            curva = std::max(curva - k * 0.01f, -0.3f);
+        }
+    } else if (BotonControl(1)) {
+        elevacion = std::max(elevacion - k * grado, (EsPortero() ? 60.0f : 40.0f) * grado);
+    } else if (BotonControl(3)) {
+        elevacion = std::min(elevacion + k * grado, 85.0f * grado);
+    } else if (BotonControl(0)) {
+        objetivo += C3DPoint(d.y, -d.x, 0.0f) * (k * 0.3f);
+    } else if (BotonControl(2)) {
+        objetivo += C3DPoint(-d.y, d.x, 0.0f) * (k * 0.3f);
+    }
+    if (banda) {
+        elevacion = std::min(elevacion, 70.0f * grado);
+        curva = 0.0f;
+    }
+    if (banda || estado == CSimulador::kSaquePuerta) {
+        objetivo.x = std::clamp(objetivo.x, -s->m_fMitadLargo, s->m_fMitadLargo);
+        objetivo.y = std::clamp(objetivo.y, -s->m_fMitadAncho, s->m_fMitadAncho);
+    }
+    // The kick for the new aim. The target is not drawn back when out of reach: the aim would
+    // creep towards the ball tick by tick while he holds it.
+    b.ChutarA(objetivo, curva, elevacion, static_cast<float>(std::max(1, m_nCualidad13)), C3DPoint());
+}
+
 const C3DPoint CJugadorSim::PuntosPenalti[9] = {
     C3DPoint(0.0f, -3.0f, 1.0f), C3DPoint(0.0f, -2.5f, 1.0f), C3DPoint(0.0f, 3.0f, 1.0f),
     C3DPoint(0.0f, -3.0f, 0.6f), C3DPoint(0.0f, 2.5f, 0.6f),  C3DPoint(0.0f, 3.0f, 0.6f),
@@ -835,7 +890,15 @@ void CJugadorSim::Decidir()
         const bool penaltiHumano = estado == CSimulador::kPenalti && ControladoPorHumano() && BotonControl(5);
         if (penaltiHumano)
             m_nEspera = 0;
-        if (m_nEspera == 0 && m_bObjetivo == 0 && !penaltiHumano) {
+        // Any other human taker aims while he waits (not at a kick-off) and kicks when he presses.
+        const bool humano = estado != CSimulador::kPenalti && ControladoPorHumano();
+        if (humano && m_nEspera > 0) {
+            if (estado != CSimulador::kSaqueCentro)
+                ApuntarSaque(estado);
+            if (BotonControl(4) || BotonControl(5) || BotonControl(6))
+                m_nEspera = 0;
+        }
+        if (m_nEspera == 0 && m_bObjetivo == 0 && !penaltiHumano && !humano) {
             m_nEspera = kTicksEsperaSaque;
             m_bObjetivo = 2;  // waiting at the ball
             return;
@@ -860,6 +923,10 @@ void CJugadorSim::Decidir()
         b.Lanzar(b.m_vUltimoChute, s->m_vGolpePlaneado.curva);
         b.PonerUltimoJugador(this);
         s->m_pUltimoEjecutor = this;
+        s->m_bApuntando = 0;
+        // A corner, free kick or goal kick taken, the user's input goes back to the play.
+        if (humano && estado >= CSimulador::kSaqueCorner && estado <= CSimulador::kSaquePuerta)
+            m_pEquipo->QuitarControl(this);
         m_pEquipo->m_bPaseEnCurso = b.m_pReceptorDesignado ? 1 : 0;
         m_pEquipo->m_pAdelantado = nullptr;
         if (m_pEquipo->m_bPaseEnCurso)

@@ -168,6 +168,14 @@ public:
     // column, up and down (3 and 1) a row; no direction is place 4.
     static int IndicePenalti(bool b0, bool b1, bool b2, bool b3, int sentido, bool portero);
 
+    // A human taker aims the planned kick of a restart with his buttons (k = 100 / shooting):
+    // normally 1 and 3 lower and raise the elevation by k degrees (40 to 85, a goalkeeper from 60)
+    // and 0 and 2 move the target k x 0.3 m sideways; with button 7 held, 1 and 3 move it k x 0.3 m
+    // further or nearer (not at a throw-in) and 0 and 2 add or take k x 0.01 of curl (within 0.3).
+    // A throw-in's elevation stays within 70 degrees and has no curl; throw-ins and goal kicks aim
+    // inside the pitch. The kick is worked out again for the new aim.
+    void ApuntarSaque(uint32_t estado);
+
     // ---- the action ----
     int m_nAccion = 0;
     int m_nAccionEfectiva = 0;       // takes over when the action runs out

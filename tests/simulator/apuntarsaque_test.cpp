@@ -1,0 +1,146 @@
+// A human restart taker's aim: elevation, target and curl by his buttons within their limits, the
+// throw-in's and the goal kick's own limits, and the kick taken as soon as he presses.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "entorno_simulador.h"
+
+namespace {
+
+using simtest::CPartidoPrueba;
+
+constexpr float kGradoApunte = 0.017453292f;
+
+// Player `indice` of side 0 (attacking +x) controlled through input 0 with the buttons held.
+CJugadorSim& Humano(CSimulador& s, int indice, std::initializer_list<int> botones)
+{
+    s.m_nPeriodo = 0;
+    CEquipoSim& e = s.m_aEquipos[0];
+    CJugadorSim& j = e.m_aJugadores[indice];
+    std::memset(s.m_abTeclas, 0, sizeof s.m_abTeclas);
+    s.m_abEquipoMando[0] = 0;
+    e.m_nControladores = 1;
+    e.m_apControlado[0] = &j;
+    for (int b : botones)
+        s.m_abTeclas[0][b] = 1;
+    return j;
+}
+
+TEST(ApuntarSaque, BotonesLimitesYSaqueDeBanda)
+{
+    // The ball at (20, 0); the planned target 20 m ahead at (40, 0): d = (1, 0). Shooting 50: k = 2.
+    // {state, taker, buttons, starting elevation (degrees), starting curl, target and elevation and
+    // curl afterwards}.
+    struct Caso {
+        uint32_t estado;
+        int indice;
+        std::initializer_list<int> botones;
+        float elev0, curva0;
+        float x, y, elev, curva;
+    };
+    const uint32_t F = CSimulador::kTiroLibre, B = CSimulador::kSaqueBanda, P = CSimulador::kSaquePuerta;
+    const Caso casos[] = {
+        {F, 7, {1}, 60, 0, 40, 0, 58, 0},          // lower
+        {F, 7, {1}, 41, 0, 40, 0, 40, 0},          // not below 40
+        {P, 0, {1}, 61, 0, 40, 0, 60, 0},          // a goalkeeper not below 60
+        {F, 7, {3}, 60, 0, 40, 0, 62, 0},          // raise
+        {F, 7, {3}, 84, 0, 40, 0, 85, 0},          // not above 85
+        {F, 7, {0}, 60, 0, 40, -0.6f, 60, 0},      // sideways
+        {F, 7, {2}, 60, 0, 40, 0.6f, 60, 0},
+        {F, 7, {1, 0}, 60, 0, 40, 0, 58, 0},       // the first button wins
+        {F, 7, {7, 1}, 60, 0, 40.6f, 0, 60, 0},    // fine: further
+        {F, 7, {7, 3}, 60, 0, 39.4f, 0, 60, 0},    // nearer
+        {F, 7, {7, 0}, 60, 0.29f, 40, 0, 60, 0.3f},  // curl within 0.3
+        {F, 7, {7, 2}, 60, 0, 40, 0, 60, -0.02f},
+        {B, 7, {7, 1}, 60, 0, 40, 0, 60, 0},       // a throw-in's target never moves along
+        {B, 7, {7, 3}, 60, 0, 40, 0, 60, 0},
+        {B, 7, {3}, 69, 0.2f, 40, 0, 70, 0},       // within 70 degrees, no curl
+        {B, 7, {}, 84, 0, 40, 0, 70, 0},
+    };
+    for (const Caso& c : casos) {
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        CJugadorSim& j = Humano(s, c.indice, c.botones);
+        j.m_nCualidad13 = 50;
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.ColocarEn(C3DPoint(20.0f, 0.0f, 0.0f));
+        s.m_vGolpePlaneado.objetivo = C3DPoint(40.0f, 0.0f, 0.0f);
+        s.m_vGolpePlaneado.elevacion = c.elev0 * kGradoApunte;
+        s.m_vGolpePlaneado.curva = c.curva0;
+        s.m_vGolpePlaneado.valido = 0;
+        s.m_bApuntando = 0;
+        j.ApuntarSaque(c.estado);
+        const CGolpePlaneado& g = s.m_vGolpePlaneado;
+        EXPECT_NEAR(g.objetivo.x, c.x, 1e-3f) << c.estado << " " << c.elev0;
+        EXPECT_NEAR(g.objetivo.y, c.y, 1e-3f) << c.estado << " " << c.elev0;
+        EXPECT_NEAR(g.elevacion / kGradoApunte, c.elev, 1e-2f) << c.estado << " " << c.elev0;
+        EXPECT_NEAR(g.curva, c.curva, 1e-4f) << c.estado << " " << c.elev0;
+        EXPECT_EQ(g.valido, 1);
+        EXPECT_EQ(s.m_bApuntando, 1);
+        // The kick follows the aim.
+        EXPECT_LT(s.m_Balon.m_vObjetivoGolpe.DistanciaXY(g.objetivo), 1e-3f);
+    }
+}
+
+TEST(ApuntarSaque, SaqueDeBandaYDePuertaDentroDelCampo)
+{
+    for (uint32_t estado : {CSimulador::kSaqueBanda, CSimulador::kSaquePuerta, CSimulador::kTiroLibre}) {
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        CJugadorSim& j = Humano(s, estado == CSimulador::kSaquePuerta ? 0 : 7, {2});
+        j.m_nCualidad13 = 10;  // k = 10: 3 m a press
+        s.m_Balon.ColocarEn(C3DPoint(0.0f, s.m_fMitadAncho - 1.0f, 0.0f));
+        s.m_vGolpePlaneado.objetivo = C3DPoint(10.0f, s.m_fMitadAncho - 1.0f, 0.0f);
+        s.m_vGolpePlaneado.elevacion = 60.0f * kGradoApunte;
+        // Button 2 moves the target 3 m across, over the near touchline.
+        j.ApuntarSaque(estado);
+        const bool dentro = estado != CSimulador::kTiroLibre;
+        EXPECT_NEAR(s.m_vGolpePlaneado.objetivo.y, dentro ? s.m_fMitadAncho : s.m_fMitadAncho + 2.0f, 1e-3f) << estado;
+    }
+}
+
+TEST(ApuntarSaque, ElHumanoSacaAlPulsarYDejaElControl)
+{
+    // {state, button}: a throw-in and a free kick taken with button 4, 5 or 6 long before the wait.
+    struct Caso {
+        uint32_t estado;
+        C3DPoint punto;
+        int boton;
+        bool sueltaMando;
+    };
+    const Caso casos[] = {
+        {CSimulador::kSaqueBanda, C3DPoint(10.0f, -34.0f, 0.0f), 4, false},
+        {CSimulador::kTiroLibre, C3DPoint(10.0f, 5.0f, 0.0f), 5, true},
+        {CSimulador::kSaqueCorner, C3DPoint(52.5f, 34.0f, 0.0f), 6, true},
+    };
+    for (const Caso& c : casos) {
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        CJugadorSim& t = Humano(s, 7, {});
+        t.m_nCualidad13 = 60;
+        s.m_nEstado = c.estado;
+        s.m_nLadoSaque = 0;
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.m_vPuntoSaque = c.punto;
+        s.m_Balon.ColocarEn(c.punto);
+        s.m_pEjecutor = &t;
+        for (CEquipoSim& e : s.m_aEquipos)
+            e.ColocarJugadores();
+        ASSERT_EQ(t.m_nEspera, 450);
+        // Waiting: he aims, nothing is kicked.
+        for (int k = 0; k < 20; ++k)
+            t.Mover();
+        EXPECT_EQ(s.m_nEstado, c.estado);
+        EXPECT_EQ(s.m_bApuntando, 1);
+        s.m_abTeclas[0][c.boton] = 1;
+        for (int k = 0; k < 5 && s.m_nEstado == c.estado; ++k)
+            t.Mover();
+        EXPECT_EQ(s.m_nEstado, CSimulador::kJuego) << c.estado;
+        EXPECT_EQ(s.m_bApuntando, 0);
+        EXPECT_EQ(t.ControladoPorHumano(), !c.sueltaMando) << c.estado;
+    }
+}
+
+}  // namespace
