@@ -35,6 +35,7 @@
 #include "screens/competitions/info/pantallapartido.h"
 #include "screens/competitions/info/pantallaprogresoliga.h"
 #include "screens/competitions/info/pantallaresultados.h"
+#include "screens/competitions/info/pantallaseleccionsimuladormundial.h"
 #include "screens/competitions/info/pantallasorteo.h"
 #include "screens/competitions/info/pantallavisionado.h"
 #include "screens/competitions/info/ventanavisionado.h"
@@ -152,6 +153,8 @@ void InstalarPaginasCompeticion()
     FabricaPantallas::SetCreadorPantalla(CPantallaClasificacion::kIdPantalla, &CrearPantallaClasificacion);
     FabricaPantallas::SetCreadorPantalla(CPantallaCalendario::kIdPantalla, &CrearPantallaCalendario);
     FabricaPantallas::SetCreadorPantalla(CPantallaProgresoLiga::kIdPantalla, &CrearPantallaProgresoLiga);
+    FabricaPantallas::SetCreadorPantalla(CPantallaSeleccionSimuladorMundial::kIdPantalla,
+                                         &CrearPantallaSeleccionSimuladorMundial);
     CKlbGFXDialog::s_pTienePagina = &InstalarPaginasTienePagina;
     FabricaPantallas::SetCreadorPantalla(CPantallaFinalJornada::kIdPantalla, &CrearPantallaFinalJornada);
     FabricaPantallas::SetCreadorPantalla(CPantallaVisionadoPartidos::kIdPantalla, &CrearPantallaVisionadoPartidos);

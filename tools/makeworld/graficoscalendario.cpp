@@ -129,6 +129,51 @@ bool EscribirGraficosCalendarioMundo()
         }
         ok = ok && GrabarCalendario("graficos\\progreso_en_liga\\pro_liga_graf" + std::to_string(g.equipos) + ".bmp", img);
     }
+    ok = ok && EscribirGraficosCompeticionVirtualMundo();
+    return ok;
+}
+
+bool EscribirGraficosCompeticionVirtualMundo()
+{
+    bool ok = true;
+    // The set-up's backgrounds (below the top bar), one per kind and count: a dark field with a light
+    // plate under every place row, where the rows draw their clubs' names in black.
+    const struct {
+        int equipos, a, b;
+    } filas[] = {{2, 230, 120}, {4, 104, 120}, {6, 127, 70}, {8, 84, 60},  {10, 109, 44},
+                 {12, 109, 34}, {14, 109, 30}, {16, 84, 30}, {18, 77, 27}, {20, 59, 26}};
+    for (const auto& f : filas)
+        for (const bool copa : {false, true}) {
+            if (copa && f.equipos != 2 && f.equipos != 4 && f.equipos != 8 && f.equipos != 16)
+                continue;
+            CImagenMundo img = GraficosMundo::Rampa(800, 548, copa ? SColorMundo{60, 30, 30} : SColorMundo{25, 45, 80},
+                                                    {10, 15, 25}, {90, 110, 150}, 31);
+            const uint8_t placa = img.Color({215, 222, 232});
+            const uint8_t hueco = img.Color({40, 50, 70});
+            for (int i = 0; i < f.equipos; ++i) {
+                const int y = f.a + i * f.b - 52;
+                img.Rectangulo(3, y, 348, y + 22, hueco);
+                img.Rectangulo(226, y + 1, 347, y + 21, placa);
+            }
+            // The right-hand column's panel.
+            img.Rectangulo(495, 155, 650, 425, img.Color({30, 40, 60}));
+            ok = ok && GrabarCalendario(std::string("Graficos\\Comp_Virtual\\fondo_") + (copa ? "copa" : "liga") +
+                                            std::to_string(f.equipos) + ".jpg",
+                                        img);
+        }
+    // The place rows' buttons: the human/computer switch (computer off and on, human off and on), remove
+    // the club and create an own club (choose a real club has its pictures with the name screen's).
+    const std::string g = "Graficos\\botones\\General\\";
+    ok = ok && GrabarCalendario(g + "bot18_off.bmp", GraficosMundo::Rampa(31, 22, {90, 90, 100}, {40, 40, 50}, {150, 150, 160}, 11));
+    ok = ok && GrabarCalendario(g + "bot18_on.bmp", GraficosMundo::Rampa(31, 22, {140, 140, 150}, {70, 70, 80}, {210, 210, 220}, 11));
+    ok = ok && GrabarCalendario(g + "bot19_off.bmp", GraficosMundo::Rampa(31, 22, {40, 120, 60}, {20, 60, 30}, {120, 200, 140}, 11));
+    ok = ok && GrabarCalendario(g + "bot19_on.bmp", GraficosMundo::Rampa(31, 22, {70, 180, 90}, {30, 90, 45}, {170, 240, 180}, 11));
+    ok = ok && GrabarCalendario(g + "bot18_alpha.bmp", GraficosMundo::Mascara(31, 22, 255));
+    ok = ok && GrabarCalendario(g + "bot17_off.bmp", GraficosMundo::Rampa(20, 17, {130, 40, 40}, {70, 20, 20}, {200, 120, 120}, 9));
+    ok = ok && GrabarCalendario(g + "bot17_on.bmp", GraficosMundo::Rampa(20, 17, {190, 60, 60}, {110, 30, 30}, {250, 170, 170}, 9));
+    ok = ok && GrabarCalendario(g + "bot15_off.bmp", GraficosMundo::Rampa(25, 17, {120, 100, 30}, {60, 50, 15}, {200, 180, 110}, 9));
+    ok = ok && GrabarCalendario(g + "bot15_on.bmp", GraficosMundo::Rampa(25, 17, {180, 150, 50}, {100, 80, 25}, {250, 230, 150}, 9));
+    ok = ok && GrabarCalendario(g + "bot15_alpha.bmp", GraficosMundo::Mascara(25, 17, 255));
     return ok;
 }
 

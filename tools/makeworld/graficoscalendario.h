@@ -9,3 +9,5 @@ int NumGraficosCalendarioMundo();
 // The small calendar pictures the call writes, for the tests (paths as the competitions give them).
 int NumImagenesCalendarioMini();
 const char* ImagenCalendarioMini(int i);
+// The virtual competition set-up's backgrounds and place-row buttons (written by the call above).
+bool EscribirGraficosCompeticionVirtualMundo();
