@@ -6,6 +6,7 @@
 #include "competitions/competicion.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/paginacompeticion.h"
+#include "competitions/pretemporada.h"
 #include "platform/lienzo/excepcion.h"
 #include "screens/competitions/clasificacionarg.h"
 #include "screens/competitions/copaitalia.h"
@@ -34,6 +35,7 @@
 #include "screens/competitions/info/pantallafinaljornada.h"
 #include "screens/competitions/info/pantallapartido.h"
 #include "screens/competitions/info/pantallaprogresoliga.h"
+#include "screens/competitions/info/pantallapretemporada.h"
 #include "screens/competitions/info/pantallaresultados.h"
 #include "screens/competitions/info/pantallaseleccionsimuladormundial.h"
 #include "screens/competitions/info/pantallasorteo.h"
@@ -162,6 +164,8 @@ void InstalarPaginasCompeticion()
     FabricaPantallas::SetCreadorPantalla(CPantallaPartido::kIdPantalla, &CrearPantallaPartido);
     // The window that announces a watched match between computer-managed clubs.
     FabricaPantallas::SetCreadorPantalla(CVentanaVisionadoPartido::kIdPantalla, &CrearVentanaVisionadoPartido);
+    // The pre-season competition's friendlies dialog.
+    EnlacePretemporada().m_pMostrarDialogo = &MostrarDialogoPretemporada;
     // The draw screen of every drawing competition.
     PantallaSorteo::Instalar();
 }

@@ -63,7 +63,6 @@ const std::map<std::string, const char*> kSinInstalar = {
     {"KLBWinTipoPartido::s_pRedefinirTeclas", "key redefinition window"},
     // Competition screens.
     {"EnlacePantallasComp().m_pCrearPagina", "pages beyond the page makers' table"},
-    {"EnlacePretemporada().m_pMostrarDialogo", "pre-season friendlies dialog"},
     {"CPantallasCompInfo::Enlace().m_pEquiposEnCompeticiones", "season information screens' content"},
     {"CPantallasCompInfo::Enlace().m_pComienzoLiga", "season information screens' content"},
     {"CPantallasCompInfo::Enlace().m_pCompeticiones", "season information screens' content"},

@@ -30,81 +30,81 @@
 #include "texts/tx_MIXED.h"
 #include "texts/tx_pantallaseleccionsimuladormundial.h"
 
-namespace tx = tx_pantallaseleccionsimuladormundial;
+namespace txv = tx_pantallaseleccionsimuladormundial;
 
 namespace {
 
-constexpr int kSonidoSelector = 54;
-constexpr uint32_t kEstiloBoton = 0x800;
+constexpr int kSonidoSelectorVirtual = 54;
+constexpr uint32_t kEstiloBotonVirtual = 0x800;
 
 // The place rows' first row and spacing by the number of teams.
-struct CColocacionFilas {
+struct CColocacionFilasVirtual {
     int equipos, a, b;
 };
-constexpr CColocacionFilas kColocaciones[] = {
+constexpr CColocacionFilasVirtual kColocacionesVirtual[] = {
     {2, 230, 120}, {4, 104, 120}, {6, 127, 70}, {8, 84, 60},  {10, 109, 44},
     {12, 109, 34}, {14, 109, 30}, {16, 84, 30}, {18, 77, 27}, {20, 59, 26},
 };
 
-const char* TextoDeCuenta(int n)
+const char* TextoDeCuentaVirtual(int n)
 {
     switch (n) {
-    case 2: return tx::TEXT_NEQUIPOS2;
-    case 4: return tx::TEXT_NEQUIPOS4;
-    case 6: return tx::TEXT_NEQUIPOS6;
-    case 8: return tx::TEXT_NEQUIPOS8;
-    case 10: return tx::TEXT_NEQUIPOS10;
-    case 12: return tx::TEXT_NEQUIPOS12;
-    case 14: return tx::TEXT_NEQUIPOS14;
-    case 16: return tx::TEXT_NEQUIPOS16;
-    case 18: return tx::TEXT_NEQUIPOS18;
-    case 20: return tx::TEXT_NEQUIPOS20;
+    case 2: return txv::TEXT_NEQUIPOS2;
+    case 4: return txv::TEXT_NEQUIPOS4;
+    case 6: return txv::TEXT_NEQUIPOS6;
+    case 8: return txv::TEXT_NEQUIPOS8;
+    case 10: return txv::TEXT_NEQUIPOS10;
+    case 12: return txv::TEXT_NEQUIPOS12;
+    case 14: return txv::TEXT_NEQUIPOS14;
+    case 16: return txv::TEXT_NEQUIPOS16;
+    case 18: return txv::TEXT_NEQUIPOS18;
+    case 20: return txv::TEXT_NEQUIPOS20;
     default: return "";
     }
 }
 
-const char* TextoDeTipo(int tipo)
+const char* TextoDeTipoVirtual(int tipo)
 {
     switch (tipo) {
-    case CSeleccionVirtual::kLigaIda: return tx::TEXT_COMPLIGA1;
-    case CSeleccionVirtual::kLigaIdaVuelta: return tx::TEXT_COMPLIGA2;
-    case CSeleccionVirtual::kCopaIda: return tx::TEXT_COMPCOPAS1;
-    case CSeleccionVirtual::kCopaIdaVuelta: return tx::TEXT_COMPCOPAS2;
+    case CSeleccionVirtual::kLigaIda: return txv::TEXT_COMPLIGA1;
+    case CSeleccionVirtual::kLigaIdaVuelta: return txv::TEXT_COMPLIGA2;
+    case CSeleccionVirtual::kCopaIda: return txv::TEXT_COMPCOPAS1;
+    case CSeleccionVirtual::kCopaIdaVuelta: return txv::TEXT_COMPCOPAS2;
     default: return "";
     }
 }
 
 // The count's choice in the drop-down: 80 for 2 teams up to 89 for 20.
-int IdCuenta(int n)
+int IdCuentaVirtual(int n)
 {
     return static_cast<int>(CPantallaSeleccionSimuladorMundial::kIdPrimeraCuenta) + n / 2 - 1;
 }
 
-void PonerOrdenador(CHuecoVirtual& h)
+void PonerOrdenadorVirtual(CHuecoVirtual& h)
 {
     std::snprintf(h.nombre, sizeof h.nombre, "%s", tx_MIXED::TX_ORDENADOR ? tx_MIXED::TX_ORDENADOR : "");
 }
 
-CSeleccionVirtual& Sel()
+CSeleccionVirtual& SelVirtual()
 {
     return SeleccionVirtual();
 }
 
-bool Elegido(uint16_t equipo)
+bool ElegidoVirtual(uint16_t equipo)
 {
-    const CSeleccionVirtual& s = Sel();
+    const CSeleccionVirtual& s = SelVirtual();
     for (int i = 0; i < s.numEquipos && i < CSeleccionVirtual::kHuecos; ++i)
         if (s.huecos[i].equipo == equipo)
             return true;
     return false;
 }
 
-CGFXSurface* Sup(CGFXSurface& s)
+CGFXSurface* SupVirtual(CGFXSurface& s)
 {
     return s.IsEmpty() ? nullptr : &s;
 }
 
-void CargarImagen(CGFXSurface& s, const char* ruta, bool alfa)
+void CargarImagenVirtual(CGFXSurface& s, const char* ruta, bool alfa)
 {
     s.Destroy();
     if (alfa)
@@ -114,7 +114,7 @@ void CargarImagen(CGFXSurface& s, const char* ruta, bool alfa)
 }
 
 // A player's quality for the squad completion: the four basic skills without their two lowest bits.
-int Calidad(const CJugador& j)
+int CalidadVirtual(const CJugador& j)
 {
     return j.SumaBasicas() >> 2;
 }
@@ -127,7 +127,7 @@ void CSeleccionVirtual::Reiniciar()
 {
     for (CHuecoVirtual& h : huecos) {
         h.equipo = 0;
-        PonerOrdenador(h);
+        PonerOrdenadorVirtual(h);
         h.humano = 0;
     }
     tipo = kCopaIda;
@@ -196,14 +196,14 @@ CFilaEquipoVirtual::~CFilaEquipoVirtual() = default;
 
 CHuecoVirtual& CFilaEquipoVirtual::Hueco() const
 {
-    return Sel().huecos[m_nHueco];
+    return SelVirtual().huecos[m_nHueco];
 }
 
 bool CFilaEquipoVirtual::Crear(CPantallaSeleccionSimuladorMundial* pantalla, int hueco, const CPunto& pt)
 {
     m_pPantalla = pantalla;
     m_nHueco = hueco;
-    if (!Create(pantalla, CRectangulo(pt, CTamano(kAncho, kAlto)), "", kEstiloBoton, 0, CColor::Ninguno()))
+    if (!Create(pantalla, CRectangulo(pt, CTamano(kAncho, kAlto)), "", kEstiloBotonVirtual, 0, CColor::Ninguno()))
         return false;
     CGFXSurface* img = pantalla->m_aImagenesFila;
     using P = CPantallaSeleccionSimuladorMundial;
@@ -215,18 +215,18 @@ bool CFilaEquipoVirtual::Crear(CPantallaSeleccionSimuladorMundial* pantalla, int
     m_Nombre.SetText(h.nombre, false);
 
     m_Jugador.Crear(this, CRectangulo(29, 0, 60, 22), "", 0x800, kIdJugador);
-    CGFXSurface* alfa18 = Sup(img[P::kImg18Alfa]);
+    CGFXSurface* alfa18 = SupVirtual(img[P::kImg18Alfa]);
     const int estados[4] = {P::kImg18Off, P::kImg18On, P::kImg19Off, P::kImg19On};
     for (int e = 0; e < 4; ++e)
         if (!img[estados[e]].IsEmpty())
             m_Jugador.SetImage(&img[estados[e]], alfa18, e);
-    m_Jugador.SetToolTipText(tx::TX_TOOL_JUGORD);
+    m_Jugador.SetToolTipText(txv::TX_TOOL_JUGORD);
     m_Jugador.SetCheck(h.humano ? 1 : 0, false);
 
     auto boton = [&](CBotonImagen& b, const CRectangulo& rc, uint32_t id, int off, int on, int alfa,
                      const char* ayuda) {
         b.Crear(this, rc, "", 0x800, id);
-        CGFXSurface* m = alfa >= 0 ? Sup(img[alfa]) : nullptr;
+        CGFXSurface* m = alfa >= 0 ? SupVirtual(img[alfa]) : nullptr;
         if (!img[off].IsEmpty())
             b.SetImage(&img[off], m, 0);
         if (!img[on].IsEmpty())
@@ -234,10 +234,10 @@ bool CFilaEquipoVirtual::Crear(CPantallaSeleccionSimuladorMundial* pantalla, int
         b.SetToolTipText(ayuda);
     };
     boton(m_Elegir, CRectangulo(153, 2, 178, 19), kIdElegir, P::kImg16Off, P::kImg16On, P::kImg16Alfa,
-          tx::TX_TOOL_CREAREQ);
-    boton(m_Quitar, CRectangulo(178, 2, 198, 19), kIdQuitar, P::kImg17Off, P::kImg17On, -1, tx::TX_TOOL_BORRAREQ);
+          txv::TX_TOOL_CREAREQ);
+    boton(m_Quitar, CRectangulo(178, 2, 198, 19), kIdQuitar, P::kImg17Off, P::kImg17On, -1, txv::TX_TOOL_BORRAREQ);
     boton(m_Crear, CRectangulo(198, 2, 223, 19), kIdCrear, P::kImg15Off, P::kImg15On, P::kImg15Alfa,
-          tx::TX_TOOL_ELEGIREQ);
+          txv::TX_TOOL_ELEGIREQ);
     // The own club is composed on screen 972; while the program cannot make it the button stays off.
     m_Crear.Enable(FabricaPantallas::PuedeCrear(CPantallaSeleccionSimuladorMundial::kResultadoEquipoPropio), false);
     return true;
@@ -267,7 +267,7 @@ void CFilaEquipoVirtual::CambiarJugador(CRORIridow*)
     if (h.humano) {
         m_Nombre.SetKeyboardFocus();
     } else {
-        PonerOrdenador(h);
+        PonerOrdenadorVirtual(h);
         m_Nombre.SetText(h.nombre);
     }
     m_pPantalla->ActualizarBotones();
@@ -286,7 +286,7 @@ void CFilaEquipoVirtual::QuitarEquipo(CRORIridow*)
 {
     CHuecoVirtual& h = Hueco();
     h.equipo = 0;
-    PonerOrdenador(h);
+    PonerOrdenadorVirtual(h);
     m_Nombre.SetText(h.nombre);
     m_Jugador.SetCheck(0);
     h.humano = 0;
@@ -298,7 +298,7 @@ void CFilaEquipoVirtual::ElegirEquipo(CRORIridow*)
 {
     const CLista<uint32_t> excluidos = m_pPantalla->EquiposElegidos();
     if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
-        s->EncolarEvento(kSonidoSelector);
+        s->EncolarEvento(kSonidoSelectorVirtual);
     const uint32_t elegido = m_pPantalla->ElegirEnMapa(excluidos);
     CEquipo* e = elegido && elegido <= 0xFFFF && CContextoJuego::m_pListaEquipos
                      ? CContextoJuego::m_pListaEquipos->GetEquipo(elegido)
@@ -373,15 +373,15 @@ int CPantallaSeleccionSimuladorMundial::Crear(CRORIridow* padre, uint32_t idEqui
     if (!creado)
         return 0;
     if (reiniciar)
-        Sel().Reiniciar();
+        SelVirtual().Reiniciar();
     m_pszAyuda = "ayuda\\crear.equipo.competicion.virtual.htm";
     if (Titulo().IsCreated())
         Titulo().PonerTexto(tx_MIXED::TX_COMPVIRT);
 
-    CargarImagen(m_BotonOff, "Graficos\\botones\\General\\bot03_off.bmp", false);
-    CargarImagen(m_BotonOffAlfa, "Graficos\\botones\\General\\bot03_off_alpha.bmp", true);
-    CargarImagen(m_BotonOn, "Graficos\\botones\\General\\bot03_on.bmp", false);
-    CargarImagen(m_BotonOnAlfa, "Graficos\\botones\\General\\bot03_on_alpha.bmp", true);
+    CargarImagenVirtual(m_BotonOff, "Graficos\\botones\\General\\bot03_off.bmp", false);
+    CargarImagenVirtual(m_BotonOffAlfa, "Graficos\\botones\\General\\bot03_off_alpha.bmp", true);
+    CargarImagenVirtual(m_BotonOn, "Graficos\\botones\\General\\bot03_on.bmp", false);
+    CargarImagenVirtual(m_BotonOnAlfa, "Graficos\\botones\\General\\bot03_on_alpha.bmp", true);
     const CColor blanco(255, 255, 255);
     auto rotulo = [&](CGFXStaticControl& s, const CRectangulo& rc, const char* texto, const char* fuente) {
         s.Create(this, rc, texto ? texto : "", 0x800, 0, blanco);
@@ -391,38 +391,38 @@ int CPantallaSeleccionSimuladorMundial::Crear(CRORIridow* padre, uint32_t idEqui
         b.Crear(this, rc, texto ? texto : "", 0x800, id, blanco);
         b.SetFont("helncb12", false);
         if (!m_BotonOff.IsEmpty())
-            b.SetImage(&m_BotonOff, Sup(m_BotonOffAlfa), 0);
+            b.SetImage(&m_BotonOff, SupVirtual(m_BotonOffAlfa), 0);
         if (!m_BotonOn.IsEmpty())
-            b.SetImage(&m_BotonOn, Sup(m_BotonOnAlfa), 2);
+            b.SetImage(&m_BotonOn, SupVirtual(m_BotonOnAlfa), 2);
     };
-    rotulo(m_RotuloPais, CRectangulo(CPunto(518, 307), CTamano(122, 15)), tx::TEXT_TERMINAR_CON, "helncb12");
-    boton(m_CompletarPais, CRectangulo(CPunto(518, 320), CTamano(122, 34)), tx::TEXT_TERMINAR_PAIS, kIdCompletarPais);
-    rotulo(m_RotuloMundo, CRectangulo(CPunto(518, 363), CTamano(122, 15)), tx::TEXT_TERMINAR_CON, "helncb12");
-    boton(m_CompletarMundo, CRectangulo(CPunto(518, 376), CTamano(122, 34)), tx::TEXT_TERMINAR_MUNDI, kIdCompletarMundo);
+    rotulo(m_RotuloPais, CRectangulo(CPunto(518, 307), CTamano(122, 15)), txv::TEXT_TERMINAR_CON, "helncb12");
+    boton(m_CompletarPais, CRectangulo(CPunto(518, 320), CTamano(122, 34)), txv::TEXT_TERMINAR_PAIS, kIdCompletarPais);
+    rotulo(m_RotuloMundo, CRectangulo(CPunto(518, 363), CTamano(122, 15)), txv::TEXT_TERMINAR_CON, "helncb12");
+    boton(m_CompletarMundo, CRectangulo(CPunto(518, 376), CTamano(122, 34)), txv::TEXT_TERMINAR_MUNDI, kIdCompletarMundo);
     boton(m_Borrar, CRectangulo(CPunto(518, 432), CTamano(122, 34)), tx_MIXED::TX_BORRAR, kIdBorrar);
-    rotulo(m_RotuloTipo, CRectangulo(CPunto(511, 218), CTamano(106, 13)), tx::TEXT_TIPOCOMP, "helneb9");
+    rotulo(m_RotuloTipo, CRectangulo(CPunto(511, 218), CTamano(106, 13)), txv::TEXT_TIPOCOMP, "helneb9");
     rotulo(m_TextoTipo, CRectangulo(CPunto(500, 235), CTamano(145, 13)), "", "helneb9");
-    rotulo(m_RotuloCuenta, CRectangulo(CPunto(510, 265), CTamano(110, 13)), tx::TEXT_NEQUIPOS, "helneb9");
+    rotulo(m_RotuloCuenta, CRectangulo(CPunto(510, 265), CTamano(110, 13)), txv::TEXT_NEQUIPOS, "helneb9");
     rotulo(m_TextoCuenta, CRectangulo(CPunto(556, 282), CTamano(35, 13)), "", "helneb9");
 
-    CargarImagen(m_BarraOff, "Graficos\\botones\\Barras\\bar00_Off.bmp", false);
-    CargarImagen(m_BarraOn, "Graficos\\botones\\Barras\\bar00_On.bmp", false);
-    CargarImagen(m_BarraAlfa, "Graficos\\botones\\Barras\\bar00_alpha.bmp", true);
+    CargarImagenVirtual(m_BarraOff, "Graficos\\botones\\Barras\\bar00_Off.bmp", false);
+    CargarImagenVirtual(m_BarraOn, "Graficos\\botones\\Barras\\bar00_On.bmp", false);
+    CargarImagenVirtual(m_BarraAlfa, "Graficos\\botones\\Barras\\bar00_alpha.bmp", true);
     const int bw = m_BarraOff.IsEmpty() ? 16 : m_BarraOff.Width();
     const int bh = m_BarraOff.IsEmpty() ? 16 : m_BarraOff.Height();
     m_BotonTipo.CrearConArea(this, CRectangulo(CPunto(622, 216), CTamano(bw, bh)), "", CRectangulo(500, 231, 640, 247));
     m_BotonCuenta.CrearConArea(this, CRectangulo(CPunto(622, 263), CTamano(bw, bh)), "", CRectangulo(610, 278, 640, 294));
     for (CBotonKlb* b : {&m_BotonTipo, &m_BotonCuenta}) {
         if (!m_BarraOff.IsEmpty())
-            b->SetImage(&m_BarraOff, Sup(m_BarraAlfa), 0);
+            b->SetImage(&m_BarraOff, SupVirtual(m_BarraAlfa), 0);
         if (!m_BarraOn.IsEmpty()) {
-            b->SetImage(&m_BarraOn, Sup(m_BarraAlfa), 1);
-            b->SetImage(&m_BarraOn, Sup(m_BarraAlfa), 2);
+            b->SetImage(&m_BarraOn, SupVirtual(m_BarraAlfa), 1);
+            b->SetImage(&m_BarraOn, SupVirtual(m_BarraAlfa), 2);
         }
         b->SetColorBG(blanco);
     }
     for (int t = CSeleccionVirtual::kLigaIda; t <= CSeleccionVirtual::kCopaIdaVuelta; ++t)
-        m_BotonTipo.AnadirOpcion(t, TextoDeTipo(t), static_cast<uintptr_t>(t), 0);
+        m_BotonTipo.AnadirOpcion(t, TextoDeTipoVirtual(t), static_cast<uintptr_t>(t), 0);
     m_Borrar.Enable(false, false);
     if (BotonNavegacion(kBotonSeguir).IsCreated())
         BotonNavegacion(kBotonSeguir).Enable(false, false);
@@ -433,34 +433,34 @@ int CPantallaSeleccionSimuladorMundial::Crear(CRORIridow* padre, uint32_t idEqui
     };
     for (int i = 0; i < 13; ++i) {
         const std::string ruta = std::string("Graficos\\botones\\General\\") + kImagenesFila[i] + ".bmp";
-        CargarImagen(m_aImagenesFila[i], ruta.c_str(), std::strstr(kImagenesFila[i], "alpha") != nullptr);
+        CargarImagenVirtual(m_aImagenesFila[i], ruta.c_str(), std::strstr(kImagenesFila[i], "alpha") != nullptr);
     }
 
-    PonerTipo(Sel().tipo);
-    PonerNumEquipos(Sel().numEquipos);
+    PonerTipo(SelVirtual().tipo);
+    PonerNumEquipos(SelVirtual().numEquipos);
     Refrescar();
     return creado;
 }
 
 void CPantallaSeleccionSimuladorMundial::PonerTipo(int tipo)
 {
-    CSeleccionVirtual& s = Sel();
+    CSeleccionVirtual& s = SelVirtual();
     s.tipo = tipo;
     m_BotonCuenta.CerrarLista();
     m_BotonCuenta.BorrarOpciones();
     if (CSeleccionVirtual::EsCopa(tipo)) {
         for (int n : {2, 4, 8, 16})
-            m_BotonCuenta.AnadirOpcion(IdCuenta(n), TextoDeCuenta(n), static_cast<uintptr_t>(n), 0);
+            m_BotonCuenta.AnadirOpcion(IdCuentaVirtual(n), TextoDeCuentaVirtual(n), static_cast<uintptr_t>(n), 0);
     } else {
         for (int n = 2; n <= 20; n += 2)
-            m_BotonCuenta.AnadirOpcion(IdCuenta(n), TextoDeCuenta(n), static_cast<uintptr_t>(n), 0);
+            m_BotonCuenta.AnadirOpcion(IdCuentaVirtual(n), TextoDeCuentaVirtual(n), static_cast<uintptr_t>(n), 0);
     }
     m_BotonTipo.PonerValorOpcion(tipo, static_cast<uintptr_t>(tipo), 1);
 }
 
 void CPantallaSeleccionSimuladorMundial::PonerNumEquipos(int n)
 {
-    CSeleccionVirtual& s = Sel();
+    CSeleccionVirtual& s = SelVirtual();
     const int anterior = std::clamp(s.numEquipos, 0, CSeleccionVirtual::kHuecos);
     // Places that come back into view must not repeat a club still shown above them.
     if (anterior < CSeleccionVirtual::kHuecos)
@@ -469,15 +469,15 @@ void CPantallaSeleccionSimuladorMundial::PonerNumEquipos(int n)
                 if (s.huecos[i].equipo != 0 && s.huecos[i].equipo == s.huecos[j].equipo)
                     s.huecos[i].equipo = 0;
     s.numEquipos = std::clamp(n, 2, CSeleccionVirtual::kHuecos);
-    m_BotonCuenta.PonerValorOpcion(IdCuenta(s.numEquipos), static_cast<uintptr_t>(s.numEquipos), 1);
-    m_TextoCuenta.SetText(TextoDeCuenta(s.numEquipos));
+    m_BotonCuenta.PonerValorOpcion(IdCuentaVirtual(s.numEquipos), static_cast<uintptr_t>(s.numEquipos), 1);
+    m_TextoCuenta.SetText(TextoDeCuentaVirtual(s.numEquipos));
 }
 
 void CPantallaSeleccionSimuladorMundial::Refrescar()
 {
     SetCursor("Wait");
-    const CSeleccionVirtual& s = Sel();
-    m_TextoTipo.SetText(TextoDeTipo(s.tipo));
+    const CSeleccionVirtual& s = SelVirtual();
+    m_TextoTipo.SetText(TextoDeTipoVirtual(s.tipo));
     char ruta[128];
     std::snprintf(ruta, sizeof ruta,
                   CSeleccionVirtual::EsCopa(s.tipo) ? "Graficos\\Comp_Virtual\\fondo_copa%d.jpg"
@@ -485,8 +485,8 @@ void CPantallaSeleccionSimuladorMundial::Refrescar()
                   s.numEquipos);
     Fondo().Destroy();
     Fondo().Create(ruta, 0, -1, GFXGetDepth());
-    const CColocacionFilas* c = &kColocaciones[0];
-    for (const CColocacionFilas& k : kColocaciones)
+    const CColocacionFilasVirtual* c = &kColocacionesVirtual[0];
+    for (const CColocacionFilasVirtual& k : kColocacionesVirtual)
         if (k.equipos == s.numEquipos)
             c = &k;
     for (int i = 0; i < CSeleccionVirtual::kHuecos; ++i) {
@@ -501,7 +501,7 @@ void CPantallaSeleccionSimuladorMundial::Refrescar()
 
 void CPantallaSeleccionSimuladorMundial::ActualizarBotones()
 {
-    const CSeleccionVirtual& s = Sel();
+    const CSeleccionVirtual& s = SelVirtual();
     bool vacio = false, todos = true, humano = false, algo = false;
     for (int i = 0; i < s.numEquipos && i < CSeleccionVirtual::kHuecos; ++i) {
         const CHuecoVirtual& h = s.huecos[i];
@@ -522,7 +522,7 @@ void CPantallaSeleccionSimuladorMundial::ActualizarBotones()
 
 void CPantallaSeleccionSimuladorMundial::CambiarTipo(CRORIridow* control)
 {
-    CSeleccionVirtual& s = Sel();
+    CSeleccionVirtual& s = SelVirtual();
     const int tipo = static_cast<int>(control->GetData());
     if (tipo == s.tipo || tipo < CSeleccionVirtual::kLigaIda || tipo > CSeleccionVirtual::kCopaIdaVuelta)
         return;
@@ -537,19 +537,19 @@ void CPantallaSeleccionSimuladorMundial::CambiarTipo(CRORIridow* control)
 
 void CPantallaSeleccionSimuladorMundial::CambiarNumEquipos(CRORIridow* control)
 {
-    CSeleccionVirtual& s = Sel();
+    CSeleccionVirtual& s = SelVirtual();
     const int n = static_cast<int>(control->GetData());
     if (n == s.numEquipos || n < 2 || n > CSeleccionVirtual::kHuecos || n % 2 != 0)
         return;
-    m_BotonCuenta.PonerValorOpcion(IdCuenta(s.numEquipos), static_cast<uintptr_t>(s.numEquipos), 0);
-    m_BotonCuenta.PonerValorOpcion(IdCuenta(n), static_cast<uintptr_t>(n), 0);
+    m_BotonCuenta.PonerValorOpcion(IdCuentaVirtual(s.numEquipos), static_cast<uintptr_t>(s.numEquipos), 0);
+    m_BotonCuenta.PonerValorOpcion(IdCuentaVirtual(n), static_cast<uintptr_t>(n), 0);
     PonerNumEquipos(n);
     Refrescar();
 }
 
 CLista<uint32_t> CPantallaSeleccionSimuladorMundial::EquiposElegidos() const
 {
-    const CSeleccionVirtual& s = Sel();
+    const CSeleccionVirtual& s = SelVirtual();
     std::vector<uint32_t> ids;
     for (int i = 0; i < s.numEquipos && i < CSeleccionVirtual::kHuecos; ++i)
         if (s.huecos[i].equipo != 0)
@@ -590,13 +590,13 @@ void CPantallaSeleccionSimuladorMundial::CompletarPlantilla(CEquipo& equipo)
     // The free pool: nobody of the clubs already in the competition, this one included.
     std::vector<CJugador*> libres;
     for (CJugador* j : todos)
-        if (j && j->m_nEquipo != equipo.m_nId && !Elegido(j->m_nEquipo))
+        if (j && j->m_nEquipo != equipo.m_nId && !ElegidoVirtual(j->m_nEquipo))
             libres.push_back(j);
 
     auto mejor = [&](int posicion) -> CJugador* {
         CJugador* m = nullptr;
         for (CJugador* j : libres)
-            if (j && j->m_aPosiciones[0] == posicion && (!m || Calidad(*j) > Calidad(*m)))
+            if (j && j->m_aPosiciones[0] == posicion && (!m || CalidadVirtual(*j) > CalidadVirtual(*m)))
                 m = j;
         return m;
     };
@@ -640,7 +640,7 @@ void CPantallaSeleccionSimuladorMundial::CompletarPlantilla(CEquipo& equipo)
 
 int CPantallaSeleccionSimuladorMundial::MediaReferencia() const
 {
-    const CSeleccionVirtual& s = Sel();
+    const CSeleccionVirtual& s = SelVirtual();
     CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
     int suma = 0, n = 0;
     for (int i = 0; i < s.numEquipos && i < CSeleccionVirtual::kHuecos && equipos; ++i)
@@ -664,9 +664,9 @@ namespace {
 // Fills every empty place below the count with clubs drawn among the candidates: for the first 250
 // draws of a place only a club whose average lies within 6 of the reference, any after that; a
 // drawn club leaves the candidates, and the places stay empty once none is left.
-void RellenarHuecos(std::vector<CEquipo*> candidatos, int media)
+void RellenarHuecosVirtual(std::vector<CEquipo*> candidatos, int media)
 {
-    CSeleccionVirtual& s = Sel();
+    CSeleccionVirtual& s = SelVirtual();
     for (int i = 0; i < s.numEquipos && i < CSeleccionVirtual::kHuecos; ++i) {
         if (s.huecos[i].equipo != 0)
             continue;
@@ -685,7 +685,7 @@ void RellenarHuecos(std::vector<CEquipo*> candidatos, int media)
     }
 }
 
-std::vector<CEquipo*> Candidatos(bool soloPais)
+std::vector<CEquipo*> CandidatosVirtual(bool soloPais)
 {
     std::vector<CEquipo*> v;
     CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
@@ -694,7 +694,7 @@ std::vector<CEquipo*> Candidatos(bool soloPais)
     const int reales = equipos->GetNumEquiposReales();
     for (int p = 0; p < reales; ++p) {
         CEquipo* e = equipos->GetEquipoPosicion(p);
-        if (!e || e->m_nId == 0 || e->m_nId > 0xFFFF || Elegido(static_cast<uint16_t>(e->m_nId)))
+        if (!e || e->m_nId == 0 || e->m_nId > 0xFFFF || ElegidoVirtual(static_cast<uint16_t>(e->m_nId)))
             continue;
         if (soloPais && e->m_nPais != CPantallaSeleccionSimuladorMundial::kPaisPropio)
             continue;
@@ -708,7 +708,7 @@ std::vector<CEquipo*> Candidatos(bool soloPais)
 void CPantallaSeleccionSimuladorMundial::CompletarPais(CRORIridow*)
 {
     SetCursor("Wait");
-    RellenarHuecos(Candidatos(true), MediaReferencia());
+    RellenarHuecosVirtual(CandidatosVirtual(true), MediaReferencia());
     RepintarFilas();
     ActualizarBotones();
     SetCursor("normal");
@@ -717,7 +717,7 @@ void CPantallaSeleccionSimuladorMundial::CompletarPais(CRORIridow*)
 void CPantallaSeleccionSimuladorMundial::CompletarMundo(CRORIridow*)
 {
     SetCursor("Wait");
-    RellenarHuecos(Candidatos(false), MediaReferencia());
+    RellenarHuecosVirtual(CandidatosVirtual(false), MediaReferencia());
     RepintarFilas();
     ActualizarBotones();
     SetCursor("normal");
@@ -725,13 +725,13 @@ void CPantallaSeleccionSimuladorMundial::CompletarMundo(CRORIridow*)
 
 void CPantallaSeleccionSimuladorMundial::Borrar(CRORIridow*)
 {
-    CSeleccionVirtual& s = Sel();
+    CSeleccionVirtual& s = SelVirtual();
     for (int i = 0; i < s.numEquipos && i < CSeleccionVirtual::kHuecos; ++i)
         if (m_aFilas[i].IsCreated())
             m_aFilas[i].QuitarEquipo(nullptr);
     for (CHuecoVirtual& h : s.huecos) {
         h.equipo = 0;
-        PonerOrdenador(h);
+        PonerOrdenadorVirtual(h);
         h.humano = 0;
     }
     ActualizarBotones();
@@ -739,7 +739,7 @@ void CPantallaSeleccionSimuladorMundial::Borrar(CRORIridow*)
 
 void CPantallaSeleccionSimuladorMundial::Empezar(CRORIridow*)
 {
-    CSeleccionVirtual& s = Sel();
+    CSeleccionVirtual& s = SelVirtual();
     CListaCompeticiones* competiciones = CContextoJuego::m_pListaCompeticiones;
     CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
     if (!competiciones || !equipos)
