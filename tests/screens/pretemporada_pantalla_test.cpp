@@ -45,8 +45,8 @@ public:
     std::vector<uint16_t> m_aClubes;
 };
 
-std::vector<uint32_t>* s_pExcluidos = nullptr;
-uint32_t s_nRival = 0;
+std::vector<uint32_t>* s_pExcluidosPre = nullptr;
+uint32_t s_nRivalPre = 0;
 
 class Pretemporada937 : public PruebaPantallas {
 protected:
@@ -68,12 +68,12 @@ protected:
             e.m_pEstadio = &estadios[i];
             e.SetNombre(nombres[i] + 6);
         }
-        s_pExcluidos = &m_aExcluidos;
+        s_pExcluidosPre = &m_aExcluidos;
         PPre::s_pElegirRival = [](PPre*, const CLista<uint32_t>& l) -> uint32_t {
-            s_pExcluidos->clear();
+            s_pExcluidosPre->clear();
             for (uint32_t id : l)
-                s_pExcluidos->push_back(id);
-            return s_nRival;
+                s_pExcluidosPre->push_back(id);
+            return s_nRivalPre;
         };
     }
     void TearDown() override
@@ -220,18 +220,18 @@ TEST_F(Pretemporada937, ElegirRivalEnCasaFueraYBorrar)
     m_pPantalla->PonerReservados(&clubes, &fechas);
 
     // The picker offers neither the own club nor the engaged ones; a refused answer changes nothing.
-    s_nRival = 20;
+    s_nRivalPre = 20;
     Pulsar(PPre::kIdJugar, 2);
     EXPECT_EQ(m_aExcluidos, (std::vector<uint32_t>{20, 40}));
     EXPECT_EQ(m_pPantalla->GetRival(2), 0);
     EXPECT_FALSE(m_pPantalla->BotonBorrar(2).IsEnabled());
-    s_nRival = 0;
+    s_nRivalPre = 0;
     Pulsar(PPre::kIdJugar, 3);
     EXPECT_EQ(m_aExcluidos, (std::vector<uint32_t>{10, 40}));
     EXPECT_EQ(m_pPantalla->GetRival(3), 0);
 
     // Chosen: the buttons open and the friendly is at home until said otherwise.
-    s_nRival = 10;
+    s_nRivalPre = 10;
     Pulsar(PPre::kIdJugar, 2);
     EXPECT_EQ(m_pPantalla->GetRival(2), 10);
     EXPECT_EQ(m_pPantalla->GetEstadio(2), 140);

@@ -26,15 +26,15 @@ namespace {
 using PSim = CPantallaSeleccionSimuladorMundial;
 
 // Where the stand-in club picker writes the clubs it was told to leave out.
-std::vector<uint32_t>* s_pExcluidos = nullptr;
+std::vector<uint32_t>* s_pExcluidosVirtual = nullptr;
 
-struct CClubPrueba {
+struct CClubVirtualPrueba {
     uint16_t id;
     uint8_t pais;
     int media;  // every player's four basic skills
 };
 // Spanish clubs 101..110 (two far from the starting reference 75), foreign ones 201..204.
-const CClubPrueba kClubes[] = {
+const CClubVirtualPrueba kClubesVirtuales[] = {
     {101, 22, 70}, {102, 22, 72}, {103, 22, 74}, {104, 22, 76}, {105, 22, 78}, {106, 22, 80},
     {107, 22, 55}, {108, 22, 95}, {109, 22, 71}, {110, 22, 79}, {201, 36, 75}, {202, 36, 73},
     {203, 36, 77}, {204, 36, 60},
@@ -48,18 +48,18 @@ protected:
         m_pPrincipal = std::make_unique<CGFXMainWindow>();
         m_pPrincipal->Initialize();
         CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-        const int n = static_cast<int>(sizeof kClubes / sizeof kClubes[0]);
+        const int n = static_cast<int>(sizeof kClubesVirtuales / sizeof kClubesVirtuales[0]);
         equipos.m_aEquipos.SetSize(n + 1);
         for (int i = 0; i < n; ++i) {
             CEquipo& e = equipos.m_aEquipos[i];
-            e.Iniciar(kClubes[i].id);
-            e.m_nPais = kClubes[i].pais;
-            e.m_nPaisLiga = kClubes[i].pais;
+            e.Iniciar(kClubesVirtuales[i].id);
+            e.m_nPais = kClubesVirtuales[i].pais;
+            e.m_nPaisLiga = kClubesVirtuales[i].pais;
             e.SetNombre("Club");
         }
         // The end of the real clubs.
         equipos.m_aEquipos[n].Iniciar(CEquipo::kIdFinReales);
-        for (const CClubPrueba& c : kClubes)
+        for (const CClubVirtualPrueba& c : kClubesVirtuales)
             for (int k = 0; k < 2; ++k)
                 Jugador(c.id, c.media, 5);
         SeleccionVirtual().Reiniciar();
@@ -278,12 +278,12 @@ TEST_F(SimuladorMundial, ElegirUnClubDejaFueraLosElegidosYCompletaLaPlantilla)
 
     std::vector<uint32_t> excluidos;
     PSim::s_pElegirEquipo = [](PSim*, const CLista<uint32_t>& l) -> uint32_t {
-        std::vector<uint32_t>* v = s_pExcluidos;
+        std::vector<uint32_t>* v = s_pExcluidosVirtual;
         for (uint32_t id : l)
             v->push_back(id);
         return 201;
     };
-    s_pExcluidos = &excluidos;
+    s_pExcluidosVirtual = &excluidos;
     Pulsar(m_pPantalla->Fila(1), CFilaEquipoVirtual::kIdElegir);
     EXPECT_EQ(excluidos, (std::vector<uint32_t>{102, 105, 204}));
     EXPECT_EQ(Hueco(1).equipo, 201);
