@@ -165,7 +165,23 @@ paseo_nueva_partida() {
   clic 210 310                      # the first offer
   esperar 3;  captura 04_contrato
   clic 547 420                      # ACCEPT: the season runs to the first match day
-  esperar 5;  captura 05_hub
+  esperar 5
+  paseo_pretemporada
+  captura 05_hub
+}
+
+# On the season's first day the pre-season screen (937) asks for the club's friendlies: when it is up
+# (its stand-in background's dark slot strip and light name plate at the first slot), a screenshot of
+# it (04b) and CONTINUE without arranging any.
+paseo_pretemporada() {
+  local claro oscuro
+  claro=$(pixel 400 132); oscuro=$(pixel 520 140)
+  if [ $((16#${claro:0:2})) -gt 180 ] && [ $((16#${claro:2:2})) -gt 190 ] &&
+     [ $((16#${oscuro:0:2})) -lt 60 ] && [ $((16#${oscuro:2:2})) -lt 70 ]; then
+    captura 04b_pretemporada
+    clic 748 548                    # CONTINUE
+    esperar 5
+  fi
 }
 
 # From the start menu to the manager hub of a new game in which the manager runs the whole club and
@@ -189,5 +205,7 @@ paseo_club_elegido() {
   clic 166 427                      # the first club's badge
   esperar 2;  captura 02_club_elegido
   clic 748 548                      # CONTINUE
-  esperar 8;  captura 05_hub
+  esperar 8
+  paseo_pretemporada
+  captura 05_hub
 }
