@@ -566,6 +566,16 @@ TEST_F(Calendario, LosDibujosDeRelevoEstanTodos)
     // The league progress charts of every table size.
     for (int n : {18, 20, 22, 24})
         rutas.push_back(CPantallaProgresoLiga::GeometriaPorEquipos(n).imagen);
+    // The virtual competition set-up's backgrounds by kind and count, its rows' buttons, and the
+    // pre-season screen's background.
+    for (int n = 2; n <= 20; n += 2)
+        rutas.push_back("Graficos\\Comp_Virtual\\fondo_liga" + std::to_string(n) + ".jpg");
+    for (int n : {2, 4, 8, 16})
+        rutas.push_back("Graficos\\Comp_Virtual\\fondo_copa" + std::to_string(n) + ".jpg");
+    for (const char* b : {"bot18_off", "bot18_on", "bot19_off", "bot19_on", "bot18_alpha", "bot17_off", "bot17_on",
+                          "bot15_off", "bot15_on", "bot15_alpha"})
+        rutas.push_back(std::string("Graficos\\botones\\General\\") + b + ".bmp");
+    rutas.push_back("Graficos\\comps\\pretemporada\\fondo_pretemporada.jpg");
     for (const std::string& r : rutas)
         EXPECT_TRUE(CNXFile::ExisteFichero(r.c_str())) << r;
     EXPECT_EQ(NumGraficosCalendarioMundo(), static_cast<int>(rutas.size()) - 1);
