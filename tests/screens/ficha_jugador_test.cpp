@@ -159,10 +159,13 @@ TEST_F(FichaJugador, LaInstalacionPoneLasPantallasDelClub)
 {
     for (int id : kPantallasClub)
         ASSERT_FALSE(FabricaPantallas::PuedeCrear(id)) << id;
+    // 984 belongs to the competition screens' installer, which another test may have run before.
+    const FnCrearPantalla virtualAntes = FabricaPantallas::SetCreadorPantalla(984, nullptr);
     InstalarPantallasClub();
     for (int id : kPantallasClub)
         EXPECT_TRUE(FabricaPantallas::PuedeCrear(id)) << id;
     EXPECT_FALSE(FabricaPantallas::PuedeCrear(984)) << "not registered by this installer";
+    FabricaPantallas::SetCreadorPantalla(984, virtualAntes);
     EXPECT_TRUE(FabricaPantallas::g_bDesactivarSinPantalla);
     EXPECT_NE(EnlaceWidgets().m_pFichaJugadorRival, nullptr);
     EXPECT_EQ(EnlaceWidgets().m_pDialogoCesion, &EjecutarDialogoCesion);
