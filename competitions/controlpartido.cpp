@@ -208,6 +208,7 @@ void CJugadorControl::Vaciar()
     SetDemarcacion("");
     m_bAmonestado = m_bExpulsado = m_bLesionado = 0;
     m_nMinutoAmonestacion = m_nMinutoExpulsion = m_nMinutoLesion = 0;
+    m_nAvisos = 0;
     m_Estadisticas.Limpiar();
 }
 
@@ -881,20 +882,29 @@ void CControlPartido::SancionLesion(int lado)
 {
     if (lado < 0 || lado > 1)
         return;
+    // Each stoppage settles the side again: a player's sending-off and injury reach the
+    // competition (which keeps the bans) and his record once, however many stoppages follow, and
+    // not again when the card or injury was told as it was given.
     CCompeticion* competicion = CContextoJuego::m_pCompeticionActual;
-    for (const CJugadorControl& e : m_aEquipos[lado].m_aJugadores) {
+    for (CJugadorControl& e : m_aEquipos[lado].m_aJugadores) {
         if (!e.Presente())
             continue;
         CJugador* j = JugadorPorIdControl(e.m_nId);
         if (!j)
             continue;
-        if (e.m_Estadisticas.m_anContador[15])
+        if (e.m_Estadisticas.m_anContador[15] && !(e.m_nAvisos & CJugadorControl::kAvisoFicha)) {
+            e.m_nAvisos |= CJugadorControl::kAvisoFicha;
             LesionarJugadorPartido(j);
+        }
         if (e.m_Estadisticas.m_anContador[14] && competicion) {
-            if (e.m_bExpulsado)
+            if (e.m_bExpulsado && !(e.m_nAvisos & CJugadorControl::kAvisoExpulsion)) {
+                e.m_nAvisos |= CJugadorControl::kAvisoExpulsion;
                 competicion->AlExpulsar(j);
-            if (e.m_bLesionado)
+            }
+            if (e.m_bLesionado && !(e.m_nAvisos & CJugadorControl::kAvisoLesion)) {
+                e.m_nAvisos |= CJugadorControl::kAvisoLesion;
                 competicion->AlLesionar(j);
+            }
         }
     }
     Liquidar();

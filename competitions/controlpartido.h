@@ -78,6 +78,10 @@ public:
     int32_t m_nMinutoAmonestacion = 0;
     int32_t m_nMinutoExpulsion = 0;
     int32_t m_nMinutoLesion = 0;
+    // What the competition and the player's record have been told of, once each: a sending-off
+    // (kAvisoExpulsion), an injury (kAvisoLesion), the record's injury (kAvisoFicha).
+    static constexpr uint8_t kAvisoExpulsion = 1, kAvisoLesion = 2, kAvisoFicha = 4;
+    uint8_t m_nAvisos = 0;
     CEstadisticasJugador m_Estadisticas;  // the 17 match counters
 
     // The short texts' own room: a match fills its slots without an allocation per player.

@@ -505,6 +505,8 @@ void CControlPartido::AmonestarJugador(int lado, int indice, int32_t minuto)
         return;
     }
     ++m_aEquipos[lado].m_nAmonestaciones;
+    if (e->m_bExpulsado)
+        e->m_nAvisos |= CJugadorControl::kAvisoExpulsion;
     AvisarCompeticion(e->m_bExpulsado ? &CCompeticion::AlExpulsar : &CCompeticion::AlAmonestar, e->m_nId);
 }
 
@@ -516,6 +518,7 @@ void CControlPartido::LesionarJugador(int lado, int indice, int32_t minuto)
     e->m_bLesionado = 1;
     e->m_nMinutoLesion = minuto;
     ++m_aEquipos[lado].m_nLesiones;
+    e->m_nAvisos |= CJugadorControl::kAvisoLesion;
     AvisarCompeticion(&CCompeticion::AlLesionar, e->m_nId);
 }
 

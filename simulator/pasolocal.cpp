@@ -210,8 +210,6 @@ bool CSimulador::DetectarGol()
         m_nBitsIncidente |= 0x08;
         codigo = 7;
     }
-    if (m_nPeriodo != 4 && ultimo)
-        ++ultimo->m_anEstadisticas[kEstGoles];
     m_Balon.Recalcular();
     m_nCodigoGol = codigo;
     GolMarcado(codigo);
@@ -463,6 +461,9 @@ void CSimulador::GolMarcado(int codigo)
     }
     const int marca = m_Balon.EnCampoDe(0) ? 0 : 1;
     const bool propia = g && g->m_nEquipo != marca;
+    // The player's goals are the record's: the credited scorer's, and an own goal is nobody's.
+    if (g && !propia)
+        ++g->m_anEstadisticas[kEstGoles];
     const int modo = m_pControl ? m_pControl->m_Opciones.m_nModo : COpcionesPartido::kModoVer3D;
     if (propia && modo != COpcionesPartido::kModoRapido)
         ObtenerMarcador().m_bMarcaGol = 1;

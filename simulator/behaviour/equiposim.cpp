@@ -181,7 +181,8 @@ void CEquipoSim::EnviarEstadoJugadores(bool inmediato)
 
 void CEquipoSim::DevolverEstadisticas(int minuto)
 {
-    const int jugados = std::max(0, minuto - m_nMinutoEstadisticas);
+    const int desde = m_nMinutoEstadisticas;
+    const int jugados = std::max(0, minuto - desde);
     m_nMinutoEstadisticas = std::max(m_nMinutoEstadisticas, minuto);
     if (!m_pBloque)
         return;
@@ -190,8 +191,14 @@ void CEquipoSim::DevolverEstadisticas(int minuto)
         CJugadorControl& e = m_pBloque->m_aJugadores[k];
         if (!e.Presente() || e.m_nId != j.m_Entrada.m_nId)
             continue;
-        if (!j.m_bFueraPartido)
+        if (!j.m_bFueraPartido) {
             j.m_anEstadisticas[1] += static_cast<uint32_t>(jugados);
+        } else if (e.m_bExpulsado || e.m_bLesionado) {
+            // Sent off or injured since the last write: he played up to that minute, as the
+            // record counts it.
+            const int salida = e.m_bExpulsado ? e.m_nMinutoExpulsion : e.m_nMinutoLesion;
+            j.m_anEstadisticas[1] += static_cast<uint32_t>(std::clamp(salida, desde, std::max(desde, minuto)) - desde);
+        }
         j.m_anEstadisticas[12] = static_cast<uint32_t>(e.m_bAmonestado + e.m_bExpulsado);
         j.m_anEstadisticas[kEstLesionado] = e.m_bLesionado;
         j.m_anEstadisticas[kEstRetirado] = static_cast<uint32_t>(e.m_bExpulsado + e.m_bLesionado);
