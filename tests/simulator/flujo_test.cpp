@@ -122,6 +122,45 @@ TEST(FlujoSimulador, PeriodosHastaLaTanda)
     }
 }
 
+// The other periods' ends (28 first half, 30 extra time's first half, 31 the shoot-out to come,
+// 32 the match's end), and the second half's when the record already has a winner.
+TEST(FlujoSimulador, InformesDelFinDeLosDemasPeriodos)
+{
+    struct Caso {
+        const char* que;
+        int periodo;
+        bool prorroga, penaltis, ganador;
+        std::vector<int> informes;
+        bool terminado;
+    };
+    const Caso casos[] = {
+        {"half time", 0, false, false, false, {28}, false},
+        {"full time, a winner needed and found", 1, true, true, true, {32}, true},
+        {"extra time's first half", 2, true, true, false, {30}, false},
+        {"extra time over, level", 3, true, true, false, {31}, false},
+        {"extra time over, a winner", 3, true, true, true, {32}, true},
+        {"extra time over, no winner needed", 3, true, false, false, {32}, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        CPartidoPrueba p;
+        p.control->m_bProrroga = c.prorroga ? 1 : 0;
+        p.control->m_bPenaltis = c.penaltis ? 1 : 0;
+        if (c.ganador)
+            p.control->AnadirEvento(CEventoControl::kPrimeraParte, 10, 0, 100, 1009, 2000);
+        p.sim->m_nPeriodo = c.periodo;
+        CEscucha escucha;
+        p.sim->m_nCodigoFin = 0;
+        p.sim->MostrarMenu(CSimulador::kIncTiempo);
+        std::vector<int> r;
+        for (int t : g_aTiposOidos)
+            if (t >= 28)
+                r.push_back(t);
+        EXPECT_EQ(r, c.informes);
+        EXPECT_EQ(p.sim->m_bPartidoTerminado != 0, c.terminado);
+    }
+}
+
 TEST(FlujoSimulador, GolEnPropiaVaALaLineaContrariaConSufijo)
 {
     struct Caso {
