@@ -16,6 +16,7 @@
 #include "platform/lienzo/gl/menu3d.h"
 #include "simulator/presentation/dialogogol.h"
 #include "simulator/presentation/elementospartido.h"
+#include "simulator/presentation/figuras.h"
 #include "simulator/presentation/marcador3d.h"
 #include "simulator/presentation/radar.h"
 #include "simulator/simulador.h"
@@ -246,6 +247,9 @@ void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
             CFigurasSim::Dibujar(m_aFigurasOficiales[1 + i], m_aLinieres[i].m_vPos.x, m_aLinieres[i].m_vPos.y, 0.0f,
                                  m_aFigurasOficiales[1 + i].m_fRumbo, m_nTickPartido, m_bDibujoOculto != 0);
     }
+    // Outside replays, with the shadow option on, the shot trail's shadow before the figures'.
+    if (!m_bRepeticion && m_pControl && m_pControl->m_Opciones.m_nSombras)
+        m_Estela.DibujarSombra(CFigurasSim::LuzSombras(), d);
     // The players.
     for (int i = 0; i < 2; ++i) {
         const CEquipoSim& eq = m_aEquipos[i];

@@ -7,6 +7,7 @@
 
 #include "../comun/carpeta_temporal.h"
 #include "platform/lienzo/3d/texturas.h"
+#include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/lienzo/gfx/paleta.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "entorno_simulador.h"
@@ -164,6 +165,39 @@ TEST_F(EstelaTiro, UnPartidoConEstelaJuegaComoUnoSin)
         }
     }
     EXPECT_EQ(registros[0], registros[1]);
+}
+
+// The trail's shadow, from a light straight above, falls on the ground under the ribbon (40 cm wide
+// along the path): the ground there darkens, more at night; a hidden trail casts none.
+TEST_F(EstelaTiro, SuSombraOscureceElSueloBajoElla)
+{
+    CGFX3DDevice d;
+    ASSERT_TRUE(d.Create(160, 120)) << "no OpenGL context: " << d.Error();
+    d.SetView(C3DPoint(1.0f, -3.0f, 10.0f), C3DPoint(1.0f, 0.0f, 0.0f));
+    auto brillo = [&](CEstelaTiro& e) {
+        d.Clear(0xFFFFFFFF);
+        d.IniciaSombras();
+        e.DibujarSombra(C3DPoint(1.0f, 0.0f, 100.0f), d);
+        d.TerminaSombras();
+        d.Finish();
+        const uint32_t p = d.GetPixel(80, 60);
+        return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
+    };
+    CEstelaTiro e;
+    ASSERT_TRUE(CrearEstelaTest(e));
+    EXPECT_EQ(brillo(e), 765u) << "not laid yet: no shadow";
+    e.Mostrar({C3DPoint(0, 0, 0), C3DPoint(1, 0, 0), C3DPoint(2, 0, 0)});
+    EXPECT_EQ(brillo(e), 765u) << "laid but not shown: no shadow";
+    e.m_bVisible = 1;
+    const uint32_t dia = brillo(e);
+    EXPECT_LT(dia, 765u * 6 / 10) << "half the light by day";
+    EXPECT_GT(dia, 765u * 4 / 10);
+    e.m_bNoche = 1;
+    EXPECT_LT(brillo(e), dia) << "darker at night";
+    // Beside the ribbon the ground keeps its light.
+    EXPECT_EQ(d.GetPixel(80, 10) & 0xFFFFFF, 0xFFFFFFu);
+    e.m_bVisible = 0;
+    EXPECT_EQ(brillo(e), 765u);
 }
 
 TEST_F(EstelaTiro, SinFicherosNoHayEstela)
