@@ -563,6 +563,10 @@ void CSimulador::Descargar()
     e.tarjetaAmarilla.Destroy();
     e.tarjetaRoja.Destroy();
     e.clima.Destroy();
+    e.charcos.Destroy();
+    if (e.pTexturaCharco)
+        gfxTextureList.Release(e.pTexturaCharco);
+    e.pTexturaCharco = nullptr;
     e.banderines.Destroy();
     e.balon.Destroy();
     e.sombraJugador.Destroy();

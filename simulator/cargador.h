@@ -76,6 +76,8 @@ struct SEscenaSim {
     CGFX3DModelo cursores[9];
     CGFX3DTexture fondoCarga, barraCarga;
     CGFX3DEfectoAtmosferico clima;  // rain or snow, when the weather and the options ask for it
+    CGFX3DCharco charcos;           // the puddles of a rainy match, with the rain
+    CGFX3DTexture* pTexturaCharco = nullptr;  // their texture, taken while they exist
     char szCarpetaEstadio[256] = {};
     uint8_t bEstadioPropio = 0;  // the club's own stadium is shown
     uint8_t bModular = 0;        // the generic stadium is assembled from its pieces

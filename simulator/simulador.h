@@ -349,6 +349,8 @@ public:
     // in hardware rendering with the fog option on.
     static int TipoClimaCarga(bool hardware, bool niebla, bool lluvia, bool nieve);
     void CargarClima();
+    // The puddles of a rainy match, stepped by the frame's time and laid on the ground.
+    void DibujarCharcos(CGFX3DDevice& dispositivo, int ms);
     // Steps the weather by a frame's milliseconds and draws its particles.
     void DibujarClima(CGFX3DContexto& ctx, int ms);
     std::vector<SVertice3D> m_aVerticesClima;

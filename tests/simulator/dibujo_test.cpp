@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "../comun/carpeta_temporal.h"
 #include "entorno_simulador.h"
 #include "platform/lienzo/3d/clima.h"
+#include "platform/lienzo/3d/texturas.h"
+#include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 
 namespace {
@@ -292,6 +295,123 @@ TEST(DibujoSimulador, LluviaYNieveSegunElTiempoYLasOpciones)
     }
     EXPECT_EQ(encendidos[0], 0);
     EXPECT_GT(encendidos[1], 20);
+}
+
+// The puddles' own spreading: refused arguments, places inside the rectangle, sizes between a
+// quarter of the largest and the largest, each starting within the spreading time and full one
+// spreading time later; one seed gives the same puddles.
+TEST(Charcos, CrecenDesdeNadaHastaSuTamanoDentroDelRectangulo)
+{
+    CGFX3DCharco c;
+    struct SMal {
+        int tiempo, diametro;
+        float x1, y1;
+        int n;
+    };
+    for (const SMal& m : {SMal{0, 600, 60, 50, 24}, SMal{3000, 0, 60, 50, 24}, SMal{3000, 600, -60, 50, 24},
+                          SMal{3000, 600, 60, -50, 24}, SMal{3000, 600, 60, 50, 0}, SMal{3000, 600, 60, 50, 65}}) {
+        EXPECT_FALSE(c.Create(m.tiempo, m.diametro, -60.0f, -50.0f, m.x1, m.y1, 7, m.n)) << m.tiempo << " " << m.n;
+        EXPECT_FALSE(c.Creado());
+    }
+    ASSERT_TRUE(c.Create(3000, 600, -60.0f, -50.0f, 60.0f, 50.0f, 7));
+    ASSERT_EQ(c.Charcos().size(), static_cast<size_t>(CGFX3DCharco::kCharcos));
+    for (const CGFX3DCharco::SCharco& p : c.Charcos()) {
+        EXPECT_GE(p.x, -60.0f);
+        EXPECT_LT(p.x, 60.0f);
+        EXPECT_GE(p.y, -50.0f);
+        EXPECT_LT(p.y, 50.0f);
+        EXPECT_GE(p.fDiametro, 1.5f);
+        EXPECT_LE(p.fDiametro, 6.0f);
+        EXPECT_GE(p.nRetraso, 0);
+        EXPECT_LT(p.nRetraso, 3000);
+    }
+    for (int i = 0; i < CGFX3DCharco::kCharcos; ++i)
+        EXPECT_EQ(c.Diametro(i), 0.0f) << "no rain yet";
+    // Puddle 0 worked by its own delay: half spread 1,500 ms after it starts, full at 3,000.
+    const int r = c.Charcos()[0].nRetraso;
+    c.Paso(r + 1500);
+    EXPECT_NEAR(c.Diametro(0), c.Charcos()[0].fDiametro / 2.0f, 1e-4f);
+    c.Paso(1500);
+    EXPECT_FLOAT_EQ(c.Diametro(0), c.Charcos()[0].fDiametro);
+    c.Paso(1000000);
+    for (int i = 0; i < CGFX3DCharco::kCharcos; ++i)
+        EXPECT_FLOAT_EQ(c.Diametro(i), c.Charcos()[static_cast<size_t>(i)].fDiametro) << i;
+    EXPECT_EQ(c.Diametro(-1), 0.0f);
+    EXPECT_EQ(c.Diametro(CGFX3DCharco::kCharcos), 0.0f);
+    CGFX3DCharco otro;
+    ASSERT_TRUE(otro.Create(3000, 600, -60.0f, -50.0f, 60.0f, 50.0f, 7));
+    EXPECT_EQ(otro.Charcos()[5].x, c.Charcos()[5].x);
+    EXPECT_EQ(otro.Charcos()[5].fRumbo, c.Charcos()[5].fRumbo);
+}
+
+// A rainy match in hardware mode with the fog option lays the puddles' texture on the ground,
+// spreading as the frames go by; snow, no texture file or the option off: no puddles. The unloader
+// gives their texture back.
+class CharcosPartido : public CarpetaJuegoTemporal {
+protected:
+    void EscribirTextura()
+    {
+        CrearCarpeta("simuldat/cespedes");
+        CGFXSurface img;
+        ASSERT_TRUE(img.Create(4, 4, 8));  // every pixel entry 0, white
+        const CColor blanco(255, 255, 255);
+        img.SetPalette(&blanco, 1);
+        ASSERT_TRUE(img.SaveGIF("simuldat\\cespedes\\charco.gif"));
+    }
+    void TearDown() override
+    {
+        gfxTextureList.Vacia();
+        CarpetaJuegoTemporal::TearDown();
+    }
+};
+
+TEST_F(CharcosPartido, LaLluviaDejaCharcosQueCrecenSobreElSuelo)
+{
+    struct SCaso {
+        bool textura, niebla;
+        int lluvia, nieve;
+        bool charcos;
+    };
+    const SCaso casos[] = {
+        {false, true, 1, 0, false}, {true, true, 1, 0, true}, {true, true, 0, 1, false},
+        {true, false, 1, 0, false}, {true, true, 0, 0, false},
+    };
+    CGFX3DDevice d;
+    ASSERT_TRUE(d.Create(160, 120)) << "no OpenGL context: " << d.Error();
+    for (const SCaso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "texture " << c.textura << " fog " << c.niebla << " rain " << c.lluvia
+                                        << " snow " << c.nieve);
+        if (c.textura)
+            EscribirTextura();
+        auto control = simtest::Control();
+        control->m_Opciones.m_nRenderizador = 2;
+        control->m_Opciones.m_bNiebla = c.niebla ? 1 : 0;
+        control->m_nLluvia = c.lluvia;
+        control->m_nNieve = c.nieve;
+        CSimulador s(control.get());
+        s.m_pReloj = &simtest::Reloj;
+        s.m_bSinVentana = 1;
+        s.Cargar();
+        EXPECT_EQ(s.m_Escena.charcos.Creado(), c.charcos);
+        EXPECT_EQ(s.m_Escena.pTexturaCharco != nullptr, c.charcos);
+        if (!c.charcos)
+            continue;
+        // From 4 m above the first puddle's centre, looking down on a black picture.
+        const CGFX3DCharco::SCharco p = s.m_Escena.charcos.Charcos()[0];
+        d.SetView(C3DPoint(p.x, p.y - 0.5f, 4.0f), C3DPoint(p.x, p.y, 0.0f));
+        d.Clear(0xFF000000);
+        s.DibujarCharcos(d, 0);
+        d.Finish();
+        EXPECT_EQ(d.GetPixel(80, 60) & 0xFFFFFF, 0u) << "not spread before the rain has fallen";
+        d.Clear(0xFF000000);
+        s.DibujarCharcos(d, 6000);
+        d.Finish();
+        EXPECT_GT(Brillo(d.GetPixel(80, 60)), 300u) << "the white water at the puddle's centre";
+        s.Descargar();
+        EXPECT_FALSE(s.m_Escena.charcos.Creado());
+        EXPECT_EQ(s.m_Escena.pTexturaCharco, nullptr);
+        EXPECT_EQ(gfxTextureList.Busca("charco.gif"), nullptr) << "the texture is given back";
+    }
 }
 
 TEST(DibujoSimulador, MarcoDelRadarPorEsquinaYPantalla)

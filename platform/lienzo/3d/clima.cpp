@@ -1,6 +1,7 @@
 // CGFX3DEfectoAtmosferico: the falling rain or snow of a match, as particles stepped by time.
 #include "platform/lienzo/3d/clima.h"
 
+#include <algorithm>
 #include <cmath>
 
 bool CGFX3DEfectoAtmosferico::Create(int tipo, const C3DBox& volumen, uint32_t semilla, int particulas)
@@ -73,4 +74,69 @@ void CGFX3DEfectoAtmosferico::Paso(int ms)
         else if (p.vPos.y > m_Caja.vMax.y)
             p.vPos.y -= fondo;
     }
+}
+
+// ---- puddles ----
+
+bool CGFX3DCharco::Create(int tiempoMs, int diametroCm, float x0, float y0, float x1, float y1, uint32_t semilla,
+                          int charcos)
+{
+    Destroy();
+    if (tiempoMs <= 0 || diametroCm <= 0 || !(x1 > x0) || !(y1 > y0) || charcos < 1 || charcos > kMaxCharcos)
+        return false;
+    m_nTiempo = tiempoMs;
+    m_nEstado = semilla ? semilla : 0x9E3779B9u;
+    const float maximo = static_cast<float>(diametroCm) / 100.0f;
+    m_aCharcos.resize(static_cast<std::size_t>(charcos));
+    for (SCharco& c : m_aCharcos) {
+        c.x = Uniforme(x0, x1);
+        c.y = Uniforme(y0, y1);
+        c.fDiametro = Uniforme(maximo / 4.0f, maximo);
+        c.fRumbo = Uniforme(0.0f, kDosPi3D);
+        c.nRetraso = static_cast<int>(Siguiente() % static_cast<uint32_t>(tiempoMs));
+    }
+    return true;
+}
+
+void CGFX3DCharco::Destroy()
+{
+    m_aCharcos.clear();
+    m_nTiempo = 0;
+    m_nTranscurrido = 0;
+}
+
+void CGFX3DCharco::Paso(int ms)
+{
+    if (m_aCharcos.empty() || ms <= 0)
+        return;
+    // Once every puddle is full nothing changes: the count stops there.
+    m_nTranscurrido = std::min<int64_t>(m_nTranscurrido + ms, 2 * static_cast<int64_t>(m_nTiempo));
+}
+
+float CGFX3DCharco::Diametro(int i) const
+{
+    if (i < 0 || i >= static_cast<int>(m_aCharcos.size()))
+        return 0.0f;
+    const SCharco& c = m_aCharcos[static_cast<std::size_t>(i)];
+    const int64_t t = m_nTranscurrido - c.nRetraso;
+    if (t <= 0)
+        return 0.0f;
+    if (t >= m_nTiempo)
+        return c.fDiametro;
+    return c.fDiametro * static_cast<float>(t) / static_cast<float>(m_nTiempo);
+}
+
+uint32_t CGFX3DCharco::Siguiente()
+{
+    uint32_t x = m_nEstado;
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    m_nEstado = x;
+    return x;
+}
+
+float CGFX3DCharco::Uniforme(float a, float b)
+{
+    return a + (b - a) * static_cast<float>(Siguiente() >> 8) / 16777216.0f;
 }

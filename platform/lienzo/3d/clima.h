@@ -51,3 +51,46 @@ private:
     uint32_t m_nEstado = 1;
     std::vector<SParticula> m_aParticulas;
 };
+
+// CGFX3DCharco: the puddles of a rainy match: flat patches of water lying on the ground of a
+// rectangle, each spreading from nothing to its full size once the rain has fallen a while. Their
+// places, sizes and headings come from the puddles' own generator, never from the game's.
+class CGFX3DCharco {
+public:
+    static constexpr int kCharcos = 24;
+    static constexpr int kMaxCharcos = 64;
+
+    struct SCharco {
+        float x = 0.0f, y = 0.0f;  // centre on the ground (metres)
+        float fDiametro = 0.0f;    // full size (metres)
+        float fRumbo = 0.0f;       // heading of the patch (radians)
+        int nRetraso = 0;          // ms of rain before it starts to spread
+    };
+
+    // `tiempoMs`: the ms a puddle takes to spread to its full size (each starts within that time
+    // of the rain's start); `diametroCm`: the largest puddle's size (the smallest is a quarter of
+    // it); the rectangle (x0, y0)-(x1, y1) on the ground. False, and no puddles, for a time or size
+    // of 0 or less, an empty rectangle or a count outside 1..kMaxCharcos.
+    bool Create(int tiempoMs, int diametroCm, float x0, float y0, float x1, float y1, uint32_t semilla,
+                int charcos = kCharcos);
+    void Destroy();
+    bool Creado() const { return !m_aCharcos.empty(); }
+    // Advances the rain's time by `ms` milliseconds.
+    void Paso(int ms);
+    // The same, on a 3D device that the renderer passes and that is not used here.
+    void Paso(void* dispositivo, int ms) { (void)dispositivo; Paso(ms); }
+
+    const std::vector<SCharco>& Charcos() const { return m_aCharcos; }
+    // Puddle i's size now (metres): 0 before it starts, its full size once spread.
+    float Diametro(int i) const;
+    int Tiempo() const { return m_nTiempo; }
+
+private:
+    uint32_t Siguiente();
+    float Uniforme(float a, float b);
+
+    int m_nTiempo = 0;          // ms to spread
+    int64_t m_nTranscurrido = 0;  // ms of rain so far
+    uint32_t m_nEstado = 1;
+    std::vector<SCharco> m_aCharcos;
+};
