@@ -13,6 +13,7 @@
 #include "comun/carpeta_temporal.h"
 #include "entorno_simulador.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "platform/lienzo/gfx/ventana.h"
 #include "platform/lienzo/gl/avi.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "simulator/repeticiongol.h"
@@ -392,6 +393,62 @@ TEST_F(LeerGol, UnGolGuardadoSeReproduceEnteroDesdeSuFichero)
     EXPECT_EQ(CSimuladorRef::ReproducirGol(ruta.c_str()), -1);
     CSimuladorRef::s_pPrepararRepeticion = nullptr;
     InstalarCapacidadesPartido(antes);
+}
+
+// A saved goal read back into another match plays under the replay controls exactly as the match
+// that recorded it: each key of the strip moves both to the same ball, players and officials; the
+// end is the newest step, the start the oldest.
+TEST_F(LeerGol, UnGolLeidoSeMueveConLosControlesComoElPartidoQueLoGrabo)
+{
+    CSimulador& a = *fuente->sim;
+    auto d = Destino();
+    CSimulador& b = *d->sim;
+    CRepeticionGol r;
+    int capacidad = 0;
+    ASSERT_TRUE(r.LeerCabecera(ruta.c_str(), &capacidad));
+    ASSERT_TRUE(b.CargarPistasGol(r, ruta.c_str(), capacidad));
+    const int n = a.m_PistaBalon.GetNum();
+    const SMuestraBalon primera = a.m_PistaBalon.Slot(a.m_PistaBalon.GetPrimero());
+    const SMuestraBalon ultima = a.m_PistaBalon.Slot((a.m_PistaBalon.GetEscritura() + a.m_PistaBalon.Capacidad() - 1) %
+                                                     a.m_PistaBalon.Capacidad());
+    for (CSimulador* s : {&a, &b}) {
+        s->m_bRepeticion = 1;
+        s->m_bRepeticionControlada = 1;
+        s->IrAlInicio();
+    }
+    enum : int { kCtrl = 0x1D, kEspacio = 0x39, kArriba = 0x148, kIzquierda = 0x14B, kDerecha = 0x14D, kAbajo = 0x150 };
+    struct Caso {
+        const char* que;
+        std::vector<int> teclas;
+    };
+    const Caso casos[] = {
+        {"on a step", {kDerecha}},    {"on again", {kDerecha}},          {"back a step", {kIzquierda}},
+        {"the end", {kAbajo}},        {"the start", {kArriba}},          {"playing on", {kCtrl, kDerecha}},
+        {"still playing", {}},        {"playing back", {kCtrl, kIzquierda}}, {"stopped", {kEspacio}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        for (CSimulador* s : {&a, &b}) {
+            std::memset(CRORIridow::keyboardMap, 0, sizeof CRORIridow::keyboardMap);
+            for (int t : c.teclas)
+                CRORIridow::keyboardMap[t] = 1;
+            s->ControlesReplay();
+        }
+        EXPECT_EQ(a.m_nPosicionRepeticion, b.m_nPosicionRepeticion);
+        EXPECT_EQ(a.m_Balon.m_vPos, b.m_Balon.m_vPos);
+        for (int lado = 0; lado < 2; ++lado)
+            for (int k = 0; k < 11; ++k)
+                EXPECT_EQ(a.m_aEquipos[lado].m_aJugadores[k].Posicion(), b.m_aEquipos[lado].m_aJugadores[k].Posicion())
+                    << lado << " " << k;
+        EXPECT_EQ(a.m_Arbitro.m_vPos, b.m_Arbitro.m_vPos);
+        if (std::string(c.que) == "the end") {
+            EXPECT_EQ(b.m_Balon.m_vPos, ultima.vPos) << "the newest of " << n << " steps";
+        }
+        if (std::string(c.que) == "the start") {
+            EXPECT_EQ(b.m_Balon.m_vPos, primera.vPos);
+        }
+    }
+    std::memset(CRORIridow::keyboardMap, 0, sizeof CRORIridow::keyboardMap);
 }
 
 // A header of the first format says its tracks hold 1,000 records; a file written with rings of
