@@ -32,6 +32,7 @@
 #include "app/klbgfxdialog.h"
 #include "screens/competitions/info/pantallacalendario.h"
 #include "screens/competitions/info/pantallaclasificacion.h"
+#include "screens/competitions/info/pantallaestadisticas.h"
 #include "screens/competitions/info/pantallafinaljornada.h"
 #include "screens/competitions/info/pantallapartido.h"
 #include "screens/competitions/info/pantallaprogresoliga.h"
@@ -162,6 +163,8 @@ void InstalarPaginasCompeticion()
     FabricaPantallas::SetCreadorPantalla(CPantallaVisionadoPartidos::kIdPantalla, &CrearPantallaVisionadoPartidos);
     // The match information at the breaks of a human-managed club's match.
     FabricaPantallas::SetCreadorPantalla(CPantallaPartido::kIdPantalla, &CrearPantallaPartido);
+    // A club's players with their season or match statistics.
+    FabricaPantallas::SetCreadorPantalla(CPantallaEstadisticas::kIdPantalla, &CrearPantallaEstadisticas);
     // The window that announces a watched match between computer-managed clubs.
     FabricaPantallas::SetCreadorPantalla(CVentanaVisionadoPartido::kIdPantalla, &CrearVentanaVisionadoPartido);
     // The pre-season competition's friendlies dialog.

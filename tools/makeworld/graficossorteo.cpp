@@ -50,6 +50,16 @@ constexpr const char* kRutasSorteo[] = {
     "Graficos\\FinalPartido\\tarjeta_alpha.bmp",
     "Graficos\\FinalPartido\\targ2.bmp",
     "Graficos\\FinalPartido\\targ2_alpha.bmp",
+    "Graficos\\estadisticas\\linea_center_a_on.bmp",
+    "Graficos\\estadisticas\\linea_center_a_off.bmp",
+    "Graficos\\estadisticas\\linea_up_a_on.bmp",
+    "Graficos\\estadisticas\\linea_up_a_off.bmp",
+    "Graficos\\estadisticas\\linea_up_a_alpha.bmp",
+    "Graficos\\estadisticas\\linea_down_a_on.bmp",
+    "Graficos\\estadisticas\\linea_down_a_off.bmp",
+    "Graficos\\estadisticas\\linea_down_a_alpha.bmp",
+    "Graficos\\estadisticas\\linea_b.bmp",
+    "Graficos\\estadisticas\\linea_b_alpha.bmp",
 };
 
 // The first-row places of the six end-of-matchday panels.
@@ -209,6 +219,21 @@ bool EscribirGraficosSorteoMundo()
         mascaraDoble.Rectangulo(9, 2, 21, 20, opaco);
         mascaraDoble.Rectangulo(3, 5, 15, 23, opaco);
         ok = ok && GrabarSorteo(f + "targ2_alpha.bmp", mascaraDoble);
+    }
+    // The squad statistics rows: light strips, warmer under the pointer, and the club-total strip.
+    {
+        const std::string e = "Graficos\\estadisticas\\";
+        for (const char* parte : {"center", "up", "down"}) {
+            ok = ok && GrabarSorteo(e + "linea_" + parte + "_a_off.bmp",
+                                    GraficosMundo::Rampa(590, 17, {226, 232, 242}, {200, 210, 228}, {140, 155, 185}, 6));
+            ok = ok && GrabarSorteo(e + "linea_" + parte + "_a_on.bmp",
+                                    GraficosMundo::Rampa(590, 17, {250, 236, 180}, {236, 214, 140}, {180, 150, 80}, 6));
+        }
+        ok = ok && GrabarSorteo(e + "linea_up_a_alpha.bmp", GraficosMundo::Mascara(590, 17, 255));
+        ok = ok && GrabarSorteo(e + "linea_down_a_alpha.bmp", GraficosMundo::Mascara(590, 17, 255));
+        ok = ok && GrabarSorteo(e + "linea_b.bmp",
+                                GraficosMundo::Rampa(590, 18, {250, 214, 110}, {224, 180, 70}, {160, 120, 30}, 6));
+        ok = ok && GrabarSorteo(e + "linea_b_alpha.bmp", GraficosMundo::Mascara(590, 18, 255));
     }
     return ok;
 }

@@ -1,0 +1,222 @@
+// The squad statistics screen (943), headless: the cells of a player and of the club total (the "-"
+// and "-/-" cases, possession within the minutes played, the rounded share), the rows and the scroll
+// bar by squad size, season and match modes with the club they show, and the totals of each mode.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/fabricapantallas.h"
+#include "core/jugador.h"
+#include "core/listajugadores.h"
+#include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "screens/competitions/info/pantallaestadisticas.h"
+#include "screens/competitions/instalarpaginas.h"
+
+namespace {
+
+using Celdas = std::array<std::string, ColumnasEstadisticas::kNum>;
+
+TEST(ColumnasEstadisticas, CeldasDeUnJugador)
+{
+    struct Caso {
+        const char* nombre;
+        std::vector<std::pair<int, uint32_t>> contadores;
+        uint32_t lesiones;
+        Celdas esperadas;
+    };
+    const Caso casos[] = {
+        {"a full match", {{0, 1}, {1, 90}, {2, 40}, {3, 1}, {4, 2}, {5, 3}, {6, 2}, {7, 30}, {8, 5}, {9, 4}, {11, 0}, {12, 1}},
+         0,
+         {"1", "90", "40", "1", "2", "3/5", "30/35", "4/4", "-", "1", "-", "-", "-"}},
+        {"possession beyond the minutes", {{0, 1}, {1, 90}, {2, 120}}, 2,
+         {"1", "90", "-", "-", "-", "-/-", "-/-", "-/-", "-", "-", "-", "-", "2"}},
+        {"possession without minutes", {{2, 5}, {13, 1}, {14, 1}}, 0,
+         {"-", "-", "-", "-", "-", "-/-", "-/-", "-/-", "-", "-", "1", "1", "-"}},
+        {"only misses", {{6, 4}, {8, 1}, {10, 2}}, 0,
+         {"-", "-", "-", "-", "-", "0/4", "0/1", "0/2", "-", "-", "-", "-", "-"}},
+    };
+    for (const Caso& c : casos) {
+        uint32_t cont[17] = {};
+        for (auto [i, v] : c.contadores)
+            cont[i] = v;
+        EXPECT_EQ(ColumnasEstadisticas::Celdas(cont, c.lesiones), c.esperadas) << c.nombre;
+    }
+    const Celdas sin = ColumnasEstadisticas::Celdas(nullptr, 3);
+    EXPECT_EQ(sin, (Celdas{"-", "-", "-", "-", "-", "-/-", "-/-", "-/-", "-", "-", "-", "-", "-"}))
+        << "a player without an entry in the match";
+}
+
+TEST(ColumnasEstadisticas, CeldasDelTotal)
+{
+    struct Caso {
+        int32_t posesion, partidos, minutos;
+        const char* pj;
+        const char* mj;
+        const char* pos;
+    };
+    const Caso casos[] = {
+        {405, 10, 900, "10", "900", "45%"}, {405, 10, 901, "10", "901", "45%"}, {406, 1, 900, "1", "900", "45%"},
+        {900, 10, 900, "10", "900", "100%"}, {901, 10, 900, "10", "900", "-"}, {0, 1, 0, "1", "-", "-"},
+        {10, 0, 0, "-", "-", "-"},
+    };
+    for (const Caso& c : casos) {
+        int32_t t[17] = {};
+        t[2] = c.posesion;
+        t[5] = 3;
+        t[6] = 2;
+        t[15] = 4;
+        const Celdas v = ColumnasEstadisticas::CeldasTotales(t, c.partidos, c.minutos);
+        EXPECT_EQ(v[0], c.pj);
+        EXPECT_EQ(v[1], c.mj);
+        EXPECT_EQ(v[2], c.pos) << c.posesion << "/" << c.minutos;
+        EXPECT_EQ(v[5], "3/5");
+        EXPECT_EQ(v[6], "-/-");
+        EXPECT_EQ(v[12], "4");
+    }
+}
+
+class PantallaEstadisticas : public PruebaPantallas {
+protected:
+    void SetUp() override
+    {
+        PruebaPantallas::SetUp();
+        InstalarPaginasCompeticion();
+    }
+    void TearDown() override
+    {
+        delete m_pPantallaPE;
+        m_pPantallaPE = nullptr;
+        CContextoJuego::m_pPartidoActual = nullptr;
+        FabricaPantallas::SetCreadorPantalla(CPantallaEstadisticas::kIdPantalla, nullptr);
+        GFXIniciarPruebas();
+        PruebaPantallas::TearDown();
+    }
+    // n players in the club's squad, ids from `primero`.
+    CJugador* Plantilla(uint16_t club, int n, uint16_t primero)
+    {
+        CEquipo* e = CContextoJuego::m_pListaEquipos->GetEquipo(club);
+        CJugador* ultimo = nullptr;
+        for (int i = 0; i < n; ++i) {
+            auto* j = new CJugador();
+            j->m_nId = static_cast<uint16_t>(primero + i);
+            j->m_nEquipo = club;
+            j->m_nDorsal = static_cast<uint8_t>(1 + i);
+            const std::string nombre = "J" + std::to_string(j->m_nId);
+            j->AsignarNombres(nombre.c_str(), nombre.c_str());
+            EXPECT_NE(CContextoJuego::m_pListaJugadores->Insertar(j), nullptr);
+            e->m_aPlantilla.Anadir(j);
+            ultimo = j;
+        }
+        return ultimo;
+    }
+    CPantallaEstadisticas* Abrir(uint16_t club, int valor)
+    {
+        delete m_pPantallaPE;
+        CEquipo* e = club ? CContextoJuego::m_pListaEquipos->GetEquipo(club) : nullptr;
+        m_pPantallaPE = CrearPantalla(&m_Pantalla, CPantallaEstadisticas::kIdPantalla, e, valor);
+        return dynamic_cast<CPantallaEstadisticas*>(m_pPantallaPE);
+    }
+
+    CKlbGFXDialog* m_pPantallaPE = nullptr;
+    CPartido m_Partido;
+};
+
+TEST_F(PantallaEstadisticas, FilasYBarraPorElTamanoDeLaPlantilla)
+{
+    EXPECT_EQ(Abrir(0, 0), nullptr) << "no club, no screen";
+    struct Caso {
+        uint16_t club;
+        int jugadores;
+        int filas;
+        bool barra;
+    };
+    const Caso casos[] = {{10, 22, 22, false}, {20, 23, 22, true}, {30, 1, 1, false}};
+    uint16_t id = 100;
+    for (const Caso& c : casos) {
+        Plantilla(c.club, c.jugadores, id);
+        id = static_cast<uint16_t>(id + 50);
+        CPantallaEstadisticas* p = Abrir(c.club, 0);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->NumFilasCreadas(), c.filas) << c.jugadores;
+        EXPECT_EQ(p->Barra().IsCreated(), c.barra) << c.jugadores;
+        if (c.barra) {
+            EXPECT_EQ(p->Barra().GetRange(), c.jugadores);
+            EXPECT_EQ(p->Barra().GetMaxPos(), c.jugadores - CPantallaEstadisticas::kFilas);
+        }
+        EXPECT_EQ(p->NumFilas(0), c.jugadores) << "every squad player is in the list";
+        EXPECT_NE(p->Fila(0).GetJugador(), nullptr);
+        // The totals row stands under the last row.
+        EXPECT_EQ(p->Totales().GetRect().top, 128 + 18 * c.filas);
+    }
+}
+
+TEST_F(PantallaEstadisticas, TemporadaSumaSemanasDeLesionYPartidos)
+{
+    CJugador* a = Plantilla(10, 1, 100);
+    CJugador* b = Plantilla(10, 1, 101);
+    a->m_Estadisticas.m_anContador[2] = 200;
+    b->m_Estadisticas.m_anContador[2] = 205;
+    a->m_Estadisticas.m_anContador[4] = 3;
+    b->m_Estadisticas.m_anContador[15] = 1;
+    a->m_nSemanasLesionado = 4;
+    CContextoJuego::m_pListaEquipos->GetEquipo(10)->m_nPartidos = 10;
+    CPantallaEstadisticas* p = Abrir(10, 2);  // no current match: the season
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GetModo(), 0);
+    EXPECT_EQ(p->GetData(), 2u) << "the value handed on is kept";
+    EXPECT_EQ(p->Totales().Totales()[4], 3);
+    EXPECT_EQ(p->Totales().Totales()[15], 5) << "weeks injured and the injuries counted";
+    EXPECT_EQ(p->Totales().Partidos(), 10);
+    EXPECT_EQ(p->Totales().Minutos(), 900);
+    EXPECT_EQ(ColumnasEstadisticas::CeldasTotales(p->Totales().Totales(), 10, 900)[2], "45%");
+}
+
+TEST_F(PantallaEstadisticas, PartidoMuestraElLadoPedido)
+{
+    Plantilla(10, 2, 100);
+    CJugador* v1 = Plantilla(20, 1, 200);
+    CJugador* v2 = Plantilla(20, 1, 201);
+    Plantilla(20, 1, 202);  // did not play
+    m_Partido = PartidoPrueba(10, 20, 1, 2, false);
+    CEstadisticasJugador e1, e2;
+    e1.m_anContador[1] = 90;
+    e1.m_anContador[4] = 2;
+    e2.m_anContador[1] = 120;
+    e2.m_anContador[15] = 1;
+    m_Partido.SetEstadisticasVisitante(e1, static_cast<uint16_t>(v1->m_nId));
+    m_Partido.SetEstadisticasVisitante(e2, static_cast<uint16_t>(v2->m_nId));
+    CContextoJuego::m_pPartidoActual = &m_Partido;
+
+    struct Caso {
+        int valor;
+        int modo;
+        uint16_t mostrado;
+        int filas;
+    };
+    const Caso casos[] = {{1, 1, 10, 2}, {2, 2, 20, 3}, {0, 0, 10, 2}, {5, 0, 10, 2}};
+    for (const Caso& c : casos) {
+        CPantallaEstadisticas* p = Abrir(10, c.valor);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->GetModo(), c.modo) << c.valor;
+        ASSERT_NE(p->GetMostrado(), nullptr);
+        EXPECT_EQ(p->GetMostrado()->m_nId, c.mostrado) << c.valor;
+        EXPECT_EQ(p->NumFilasCreadas(), c.filas) << c.valor;
+        EXPECT_NE(std::string(p->Titulo2().GetText()).find(p->GetMostrado()->GetNombreCorto()), std::string::npos);
+    }
+    CPantallaEstadisticas* p = Abrir(10, 2);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Totales().Partidos(), 1);
+    EXPECT_EQ(p->Totales().Minutos(), 120) << "the longest-playing player's minutes";
+    EXPECT_EQ(p->Totales().Totales()[4], 2);
+    EXPECT_EQ(p->Totales().Totales()[15], 1);
+    // The home side played no minute in this record: totals 0, one match, no minutes.
+    p = Abrir(20, 1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GetMostrado()->m_nId, 10u);
+    EXPECT_EQ(p->Totales().Partidos(), 1);
+    EXPECT_EQ(p->Totales().Minutos(), 0);
+    EXPECT_EQ(p->Totales().Totales()[1], 0);
+}
+
+}  // namespace
