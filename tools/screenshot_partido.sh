@@ -3,7 +3,8 @@
 # screenshot at each step: the start menu, the job offers, the manager's name typed, the contract,
 # the manager hub before the first match, the line-up (pointing at a player), the tactics, the match
 # options with the summary chosen and, after the hub's continue, the highlights screen at kick-off,
-# mid-match, at half time and at the final whistle, and what the game shows after the match.
+# mid-match, at half time and at the final whistle, the match information after it with the squad
+# statistics of the match opened from it, and the season's statistics from the hub.
 #
 #     tools/screenshot_partido.sh [output folder]
 #
@@ -154,4 +155,12 @@ esperar 25; captura 11_highlights_descanso
 clic 754 556                      # play the second half
 esperar 40; captura 12_highlights_final
 clic 754 556                      # continue after the final whistle
-esperar 5;  captura 13_tras_el_partido
+esperar 5;  captura 13_tras_el_partido   # the match information at the final whistle (942)
+clic 261 460                      # the home club's STATISTICS: the squad statistics of the match (943)
+esperar 3;  captura 14_estadisticas_partido
+clic 720 578                      # back: the match information again
+esperar 3;  captura 15_informacion_otra_vez
+clic 748 549                      # continue: on to the hub
+esperar 5;  captura 16_hub_tras_el_partido
+clic 735 364                      # the manager section's STATISTICS: the season's (943)
+esperar 3;  captura 17_estadisticas_temporada

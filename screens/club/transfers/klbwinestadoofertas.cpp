@@ -33,7 +33,7 @@ namespace {
         {GFX_EV_SCROLL_POSICION, 1550, 1550, GFXW_HANDLER(Clase::OnScroll)}
 
 const GFXW_MSGMAP_ENTRY kMapaFilaOferta[] = {
-    KLB_SCROLL_OFERTAS(CFilaOferta),
+    KLB_SCROLL_OFERTAS(CFilaOfertaEstado),
     {0, 0, 0, nullptr},
 };
 
@@ -83,7 +83,7 @@ int EjecutarDetalles(KLBWinEstadoOfertas* pantalla, CJugador* jugador, const CNe
 
 }  // namespace
 
-const GFXW_MSGMAP CFilaOferta::gfxwMsgMap = {&CFilaJugador::gfxwMsgMap, kMapaFilaOferta};
+const GFXW_MSGMAP CFilaOfertaEstado::gfxwMsgMap = {&CFilaJugador::gfxwMsgMap, kMapaFilaOferta};
 const GFXW_MSGMAP CDlgDetallesOferta::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaDetalles};
 const GFXW_MSGMAP KLBWinEstadoOfertas::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaEstadoOfertas};
 
@@ -99,13 +99,13 @@ CKlbGFXDialog* CrearPantallaEstadoOfertas()
 
 // ---- an offer row ----------------------------------------------------------------------------
 
-CFilaOferta::~CFilaOferta()
+CFilaOfertaEstado::~CFilaOfertaEstado()
 {
     m_Scroll.Close();
     m_Texto.Close();
 }
 
-int CFilaOferta::CrearOferta(CRORIridow* padre, int x, int y, CJugador* jugador, uint8_t contrato,
+int CFilaOfertaEstado::CrearOferta(CRORIridow* padre, int x, int y, CJugador* jugador, uint8_t contrato,
                              const CNegociacion* hilo)
 {
     if (!Crear(padre, x, y, jugador, contrato, 476, 102))
@@ -126,7 +126,7 @@ int CFilaOferta::CrearOferta(CRORIridow* padre, int x, int y, CJugador* jugador,
     return 1;
 }
 
-void CFilaOferta::MostrarAviso(int i)
+void CFilaOfertaEstado::MostrarAviso(int i)
 {
     if (!m_pHilo || i < 0 || i >= m_pHilo->m_aAvisos.GetNum())
         return;
@@ -142,7 +142,7 @@ void CFilaOferta::MostrarAviso(int i)
     m_Texto.Invalidate();
 }
 
-void CFilaOferta::Vaciar()
+void CFilaOfertaEstado::Vaciar()
 {
     if (!GetJugador())
         return;
@@ -153,7 +153,7 @@ void CFilaOferta::Vaciar()
     Enable(false);
 }
 
-void CFilaOferta::OnScroll(CRORIridow*)
+void CFilaOfertaEstado::OnScroll(CRORIridow*)
 {
     if (m_Scroll.IsCreated())
         MostrarAviso(m_Scroll.GetPos());

@@ -1,6 +1,6 @@
 // KLBWinEstadoOfertas, the state of offers (958): one row for each of the club's four negotiation
 // threads, with the player, the latest notice of the thread and its date, and OFFER (the card on
-// its offers page), DETAILS (the terms popup with every notice) and CANCEL. CFilaOferta is a row,
+// its offers page), DETAILS (the terms popup with every notice) and CANCEL. CFilaOfertaEstado is a row,
 // CDlgDetallesOferta the terms popup.
 #pragma once
 #include <cstdint>
@@ -14,11 +14,11 @@
 class CEquipo;
 struct CNegociacion;
 
-class CFilaOferta : public CFilaJugador {
+class CFilaOfertaEstado : public CFilaJugador {
 public:
     static constexpr uint32_t kIdScroll = 1550;
 
-    ~CFilaOferta() override;
+    ~CFilaOfertaEstado() override;
     // The row (476 x 102) with its player's summary, the thread's latest notice and, with more than
     // one notice, a scroll bar over them.
     int CrearOferta(CRORIridow* padre, int x, int y, CJugador* jugador, uint8_t contrato, const CNegociacion* hilo);
@@ -86,7 +86,7 @@ public:
     // Rows and buttons from the club's four negotiation slots.
     void Rellenar();
 
-    CFilaOferta& Fila(int s) { return m_aFilas[s]; }
+    CFilaOfertaEstado& Fila(int s) { return m_aFilas[s]; }
     CBotonImagen& BotonOferta(int s) { return m_aOferta[s]; }
     CBotonImagen& BotonDetalles(int s) { return m_aDetalles[s]; }
     CBotonImagen& BotonCancelar(int s) { return m_aCancelar[s]; }
@@ -107,7 +107,7 @@ private:
     void CerrarHueco(int s);
     CEquipo* m_pClub = nullptr;
     CVentanaSecretario m_Secretario;
-    CFilaOferta m_aFilas[kHuecos];
+    CFilaOfertaEstado m_aFilas[kHuecos];
     CBotonImagen m_aOferta[kHuecos], m_aDetalles[kHuecos], m_aCancelar[kHuecos];
     CGFXSurface m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa, m_LineaOn, m_LineaOnAlfa;
     CCabeceraJugador m_CabeceraEquipo;

@@ -378,6 +378,7 @@ int CPantallaPartido::Init(CRORIridow* padre, CEquipo*, int estado)
         s.Create(this, rc, t, estilo, 0, color);
         s.SetMargin(0);
         s.SetFont("helneb11", false);
+        AjustarFuenteNombre(s);
     };
     etiqueta(m_Jug1, CRectangulo(105, 114, 160, 127), tx_pantallapartido::TEXT_JUG1, 0x20, CColor(255, 255, 255));
     etiqueta(m_Manager1, CRectangulo(150, 114, 278, 127), local ? local->GetNombreManager() : "", 0x20,
@@ -398,6 +399,7 @@ int CPantallaPartido::Init(CRORIridow* padre, CEquipo*, int estado)
                            CColor(255, 255, 255));
         m_MejorClub.SetMargin(0);
         m_MejorClub.SetFont("helneb10", false);
+        AjustarFuenteNombre(m_MejorClub);
     }
 
     // The shoot-out's winner, at the end of the match.
@@ -509,10 +511,16 @@ void CPantallaPartido::PaintWindow(CGFXDrawContext& dc)
     DibujarEscudo(dc, m_pPartido->m_nVisitante, 570, y0 + 50);
     dc.SetFont("helneb15");
     dc.SetColorFG(CColor(255, 255, 255));
+    // A long name takes a narrower face rather than running out of its half.
     if (const CEquipo* local = EquipoPartido(m_pPartido->m_nLocal))
-        dc.Text(CRectangulo(79, y0 + 35, 312, y0 + 52), MayusculasPartido(local->GetNombre()).c_str(), 0);
+        DibujarNombreAjustado(dc, CRectangulo(79, y0 + 35, 312, y0 + 52), MayusculasPartido(local->GetNombre()).c_str(), 0);
     if (const CEquipo* visitante = EquipoPartido(m_pPartido->m_nVisitante))
-        dc.Text(CRectangulo(313, y0 + 35, 539, y0 + 52), MayusculasPartido(visitante->GetNombre()).c_str(), 0);
+        DibujarNombreAjustado(dc, CRectangulo(313, y0 + 35, 539, y0 + 52),
+                              MayusculasPartido(visitante->GetNombre()).c_str(), 0);
+    // The goals stand on a light plate (the stand-in background has none of its own).
+    dc.SetFont("helneb15");
+    for (const CRectangulo& rc : {CRectangulo(279, y0 + 55, 310, y0 + 86), CRectangulo(315, y0 + 55, 346, y0 + 86)})
+        dc.FillRect(rc, CColor(220, 228, 240));
     dc.SetColorFG(CColor(0, 0, 0));
     char goles[16];
     std::snprintf(goles, sizeof goles, "%u", static_cast<unsigned>(m_pPartido->m_nGolesLocal));
