@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/lienzo/gfx/pantalla.h"
+#include "platform/lienzo/gl/contextogl.h"
 #include "platform/lienzo/gfx/superficie.h"
 
 namespace {
@@ -101,6 +102,45 @@ TEST_F(PantallaModo3D, LeavingThe3DModeGivesThePictureBackOverTheWholeWindow)
     EXPECT_EQ(rgb(400, 300), 0x00C800u);
     EXPECT_EQ(rgb(795, 595), 0x00C800u);
     EXPECT_EQ(rgb(799, 599), 0x0000FFu);
+}
+
+// The 3D device's context made for the first time while the 2D window is up (the program asks
+// whether 3D works after its window opened): the window goes on showing every picture drawn after.
+TEST_F(PantallaModo3D, TheFirst3DContextLeavesThe2DWindowShowingItsPictures)
+{
+    CContextoGL& gl = CContextoGL::Instancia();
+    ASSERT_FALSE(gl.EnVentana());
+    gl.OlvidaParaPrueba();
+    auto mostrado = [](uint32_t& esquina, uint32_t& centro) {
+        std::vector<uint32_t> px;
+        int w = 0, h = 0;
+        if (!CGFXPantalla::LeerMostrado(px, w, h) || w < 800 || h < 600)
+            return false;
+        esquina = px[0] & 0xFFFFFFu;
+        centro = px[static_cast<size_t>(300) * w + 400] & 0xFFFFFFu;
+        return true;
+    };
+    CGFXSurface s;
+    Picture(s, 800, 600);
+    CGFXPantalla::Presentar(s, 256);
+    uint32_t esquina = 0, centro = 0;
+    ASSERT_TRUE(mostrado(esquina, centro));
+    ASSERT_EQ(esquina, 0xFF0000u);
+    ASSERT_EQ(centro, 0x00C800u);
+    if (!gl.Activa())
+        GTEST_SKIP() << "no EGL context: " << gl.Error();
+    // Another picture after the context was made: yellow over all of it.
+    s.FillRect(CRectangulo(0, 0, 800, 600), CColor(255, 255, 0));
+    CGFXPantalla::Presentar(s, 256);
+    ASSERT_TRUE(mostrado(esquina, centro));
+    EXPECT_EQ(esquina, 0xFFFF00u);
+    EXPECT_EQ(centro, 0xFFFF00u);
+    // And again after the context was used once more between two pictures.
+    ASSERT_TRUE(gl.Activa());
+    s.FillRect(CRectangulo(0, 0, 800, 600), CColor(0, 0, 255));
+    CGFXPantalla::Presentar(s, 256);
+    ASSERT_TRUE(mostrado(esquina, centro));
+    EXPECT_EQ(centro, 0x0000FFu);
 }
 
 }  // namespace

@@ -69,18 +69,43 @@ bool CContextoGL::Activa()
     }
     if (!m_bIntentado) {
         m_bIntentado = true;
+        // Making the context makes it current: the window renderer's gives way first, through SDL,
+        // so that SDL knows its own is no longer current and makes it current again before it
+        // draws (else the renderer would draw with no context, and the window would show nothing).
+        CedeContextoSDL();
         m_bValido = Crea();
     }
     if (!m_bValido)
         return false;
     if (eglGetCurrentContext() != static_cast<EGLContext>(m_pContexto)) {
         // A thread has one current context: the window renderer's gives way.
-        if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext())
-            SDL_GL_MakeCurrent(SDL_GL_GetCurrentWindow(), nullptr);
+        CedeContextoSDL();
         return eglMakeCurrent(static_cast<EGLDisplay>(m_pDisplay), EGL_NO_SURFACE, EGL_NO_SURFACE,
                               static_cast<EGLContext>(m_pContexto)) == EGL_TRUE;
     }
     return true;
+}
+
+void CContextoGL::CedeContextoSDL()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext())
+        SDL_GL_MakeCurrent(SDL_GL_GetCurrentWindow(), nullptr);
+}
+
+void CContextoGL::OlvidaParaPrueba()
+{
+    if (m_pVentanaGL)
+        return;
+    if (m_bValido) {
+        EGLDisplay d = static_cast<EGLDisplay>(m_pDisplay);
+        if (eglGetCurrentContext() == static_cast<EGLContext>(m_pContexto))
+            eglMakeCurrent(d, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        eglDestroyContext(d, static_cast<EGLContext>(m_pContexto));
+        ++m_nGeneracion;
+    }
+    m_pContexto = nullptr;
+    m_pDisplay = nullptr;
+    m_bValido = m_bIntentado = false;
 }
 
 void CContextoGL::Suelta()

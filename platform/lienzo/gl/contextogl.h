@@ -36,10 +36,15 @@ public:
     const std::string& Error() const { return m_sError; }
     // The renderer's name as the driver reports it ("llvmpipe ..." in software).
     const std::string& Renderer() const { return m_sRenderer; }
+    // Tests: drops the EGL context (never the window's), so that the next use makes it anew as
+    // the first use of a process does.
+    void OlvidaParaPrueba();
 
 private:
     CContextoGL() = default;
     bool Crea();
+    // The window renderer's context, current through SDL, leaves the thread by SDL's own call.
+    static void CedeContextoSDL();
 
     bool m_bIntentado = false;
     bool m_bValido = false;
