@@ -160,8 +160,9 @@ TEST_F(AscensoArgentinaPagina, LasEliminatoriasDeUnaRonda)
         ASSERT_NE(p, nullptr);
         // No tie: no list (a list needs a row).
         EXPECT_EQ(p->ListaRonda().IsCreated(), c.eliminatorias > 0) << c.registros;
-        if (c.eliminatorias > 0)
+        if (c.eliminatorias > 0) {
             EXPECT_EQ(p->ListaRonda().NumEliminatorias(), c.eliminatorias) << c.registros;
+        }
     }
     EXPECT_EQ(CVentanaAscensoArgentina::Eliminatorias(m_torneo, 0, nullptr, nullptr, 4), 0);
     EXPECT_EQ(CVentanaAscensoArgentina::Eliminatorias(m_torneo, 9, nullptr, nullptr, 4), 0);

@@ -234,9 +234,10 @@ TEST_F(PantallaPartido, TituloYGanadorDeLaTanda)
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(std::string(p->TituloEstado().GetText()), c.titulo) << c.estado;
         EXPECT_EQ(p->Ganador().IsCreated(), c.ganador) << c.estado;
-        if (c.ganador)
+        if (c.ganador) {
             EXPECT_EQ(std::string(p->Ganador().GetText()), std::string("SUR\n") + tx_pantallapartido::TEXT_GANAPENGAN +
                                                                 "\n" + tx_pantallapartido::TEXT_GANAPEN);
+        }
     }
 }
 
