@@ -518,8 +518,9 @@ TEST(DecisionPoseedor, SinDecidirMientrasControlaElBalon)
         t.yo.PasoPoseedor();
         EXPECT_EQ(t.yo.m_nAccion, c.decide ? 34 : 29) << c.ticksBalon;
         EXPECT_EQ(t.s.m_Balon.m_pPoseedor, &t.yo) << c.ticksBalon;
-        if (!c.decide)
+        if (!c.decide) {
             EXPECT_GT(t.yo.m_fX, 0.0f) << c.ticksBalon;  // on with the ball along his attack
+        }
     }
 }
 
