@@ -163,6 +163,10 @@ protected:
     virtual int RondaDeEtapa(int etapa) const = 0;
     // Builds the group view of a stage (the selector with eight groups).
     void ConstruirGrupos(int etapa);
+    // The knock-out rounds after the groups, from a round's records: the quarter-finals' four ties
+    // (first legs, then second legs) and the semi-finals' four legs with the two finalists.
+    void VistaCuartos(CLista<CPartido>& lista);
+    void VistaSemifinales(CLista<CPartido>& lista);
     void CerrarPropios() override;
     int PropiosAbiertos() const override;
 

@@ -114,39 +114,12 @@ void CVentanaLibertadores::ConstruirRonda(int r)
                       false);
         break;
     }
-    case CCopaLibertadores::kCuartos: {
-        CargarFondo("Graficos\\comps\\resultados copa del rey\\cuartos\\fondo_cuartos.jpg");
-        CPartido* idas[4] = {};
-        CPartido* vueltas[4] = {};
-        for (int k = 0; k < 4 && k + 4 < lista.GetNum(); ++k) {
-            idas[k] = &lista[k];
-            vueltas[k] = &lista[k + 4];
-        }
-        const bool primeros = TodosJugados(idas, 4), segundos = TodosJugados(vueltas, 4);
-        for (int k = 0; k < 4; ++k)
-            if (idas[k])
-                PanelRonda(k, idas[k], vueltas[k], primeros, segundos, false, false);
+    case CCopaLibertadores::kCuartos:
+        VistaCuartos(lista);
         break;
-    }
-    case CCopaLibertadores::kSemifinales: {
-        CargarFondo("Graficos\\comps\\resultados copa del rey\\semifinal\\fondo_semifinal2.jpg");
-        CPartido* p[4] = {};
-        Registros(lista, p, 4);
-        CPartido* idas[2] = {p[0], p[1]};
-        CPartido* vueltas[2] = {p[2], p[3]};
-        const bool primeros = TodosJugados(idas, 2), segundos = TodosJugados(vueltas, 2);
-        CajaRonda(0, CPunto(25, 141), idas[0], tx_MIXED::TX_IDA, primeros, kCajaAzul);
-        CajaRonda(1, CPunto(247, 141), idas[1], tx_MIXED::TX_IDA, primeros, kCajaVerde);
-        CajaRonda(2, CPunto(25, 271), vueltas[0], tx_MIXED::TX_VUELTA, segundos, kCajaAzul);
-        CajaRonda(3, CPunto(247, 271), vueltas[1], tx_MIXED::TX_VUELTA, segundos, kCajaVerde);
-        uint16_t finalistas[2] = {};
-        if (primeros && segundos)
-            for (int k = 0; k < 2; ++k)
-                finalistas[k] = vueltas[k]->Ganador() == 1 ? vueltas[k]->m_nLocal : vueltas[k]->m_nVisitante;
-        FichaRonda(0, CPunto(120, 415), CColor(42, 95, 170), tx_comp::TX_FINALISTA1, finalistas[0]);
-        FichaRonda(1, CPunto(120, 491), CColor(80, 110, 5), tx_comp::TX_FINALISTA2, finalistas[1]);
+    case CCopaLibertadores::kSemifinales:
+        VistaSemifinales(lista);
         break;
-    }
     default: {
         CargarFondo("Graficos\\comps\\resultados supercopa de españa\\fondo_supercopa españa.jpg");
         CPartido* p[2] = {};
