@@ -6,6 +6,7 @@
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
 #include "competitions/europa/copaeuropa.h"
+#include "competitions/europa/eliminatoriaseuropa.h"
 #include "core/contexto.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/win/cadenas.h"
