@@ -5,6 +5,7 @@
 
 #include "competitions/argentina/copalibertadores.h"
 #include "competitions/enlacepantallascomp.h"
+#include "competitions/entorno.h"
 #include "core/contexto.h"
 #include "core/jugador.h"
 #include "texts/tx_comp.h"

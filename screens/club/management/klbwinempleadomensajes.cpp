@@ -7,6 +7,7 @@
 #include "app/ventanaimagen.h"
 #include "app/ventanaprincipal.h"
 #include "club/humanoequipoclub.h"
+#include "competitions/competicion.h"
 #include "core/contexto.h"
 #include "core/contextopasos.h"
 #include "core/equipo.h"

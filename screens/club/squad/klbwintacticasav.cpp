@@ -15,6 +15,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/squad/selectorroles.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwintacticasav.h"

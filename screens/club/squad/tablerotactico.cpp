@@ -12,6 +12,7 @@
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventana.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/squad/klbwintacticasav.h"
 
 namespace {
