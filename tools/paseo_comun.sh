@@ -171,17 +171,22 @@ paseo_nueva_partida() {
 }
 
 # On the season's first day the pre-season screen (937) asks for the club's friendlies: when it is up
-# (its stand-in background's dark slot strip and light name plate at the first slot), a screenshot of
-# it (04b) and CONTINUE without arranging any.
+# (its stand-in background's dark slot strip left of the light name plate at the first slot), a
+# screenshot of it (04b) and CONTINUE without arranging any. A loaded machine may bring it up a few
+# seconds after the contract: it is looked for several times before the walk goes on.
 paseo_pretemporada() {
-  local claro oscuro
-  claro=$(pixel 400 132); oscuro=$(pixel 520 140)
-  if [ $((16#${claro:0:2})) -gt 180 ] && [ $((16#${claro:2:2})) -gt 190 ] &&
-     [ $((16#${oscuro:0:2})) -lt 60 ] && [ $((16#${oscuro:2:2})) -lt 70 ]; then
-    captura 04b_pretemporada
-    clic 748 548                    # CONTINUE
-    esperar 5
-  fi
+  local claro oscuro intento
+  for intento in 1 2 3 4 5 6; do
+    claro=$(pixel 400 132); oscuro=$(pixel 100 130)
+    if [ $((16#${claro:0:2})) -gt 180 ] && [ $((16#${claro:2:2})) -gt 190 ] &&
+       [ $((16#${oscuro:0:2})) -lt 60 ] && [ $((16#${oscuro:2:2})) -lt 70 ]; then
+      captura 04b_pretemporada
+      clic 748 548                  # CONTINUE
+      esperar 5
+      return
+    fi
+    esperar 2
+  done
 }
 
 # From the start menu to the manager hub of a new game in which the manager runs the whole club and
