@@ -325,7 +325,7 @@ void CSimulador::DibujarHUD(CGFX3DContexto& ctx)
     d.DrawText(8, 4, m_szTextoMarcador, kFuenteHUD, kBlanco);
     d.DrawText(8, 24, m_szTextoReloj, kFuenteHUD, kBlanco);
     // The drawn board after a goal, with the scorers the match has written.
-    if (CMarcador* g = dynamic_cast<CMarcador*>(ListaMenus.ObtenerMenu("g"))) {
+    if (CMarcador3D* g = dynamic_cast<CMarcador3D*>(ListaMenus.ObtenerMenu("g"))) {
         const CMarcadorPartido& m = ObtenerMarcador();
         g->m_sLineaLocal = LineaGoleadores(m.m_aLocal);
         g->m_sLineaVisitante = LineaGoleadores(m.m_aVisitante);

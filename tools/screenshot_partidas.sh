@@ -2,7 +2,7 @@
 # Walks a saved game under a virtual X display as a user would, with a screenshot at each step: a new
 # career game to its hub, the tactics screen's own tactics (the save window with the name typed, the
 # tactic saved in slot 1, the load window listing it, the tactic loaded back), the hub's save button and the save window, slot 1 chosen, the day played so
-# that the save is written, back to the start menu, the start menu's LOAD GAME, the load window with
+# that the save is written (past the match information screen at half time and at the end), back to the start menu, the start menu's LOAD GAME, the load window with
 # the saved slot, and the loaded game's hub (the same club and date as when it was saved).
 #
 #     tools/screenshot_partidas.sh [output folder]
@@ -41,10 +41,26 @@ clic 400 201                      # slot 1
 esperar 2;  captura 07_grabacion_pedida
 clic 578 401                      # the message's OK
 esperar 3;  captura 08_hub_tras_pedir
-clic 748 548                      # CONTINUE: the day ends and the save is written
-esperar 8;  captura 09_grabada
+clic 748 548                      # CONTINUE: the day is played and the save is written at its end
+# The user's match stops on the match information screen (942) at half time and at the final
+# whistle: it is up while its light score box shows at (284, 109); its CONTINUE stands where the
+# hub's does. It is passed each time (a screenshot of each) until the message that the game was
+# saved comes up (its OK button's face at (560, 401)).
+informacion=0
+for vez in $(seq 1 20); do
+  esperar 3
+  case "$(pixel 284 109)" in
+    [C-F]?[C-F]?[C-F]?)
+      informacion=$((informacion + 1))
+      captura "08b_informacion_partido_$informacion"
+      clic 748 549
+      continue ;;
+  esac
+  [ "$(pixel 560 401)" = 294370 ] && break
+done
+esperar 4;  captura 09_grabada
 clic 578 401                      # the message's OK
-esperar 6;  captura 09b_dia_siguiente   # the next day opens on the save window again, the slot filled
+esperar 6;  captura 09b_dia_siguiente   # the next day opens on the hub
 clic 676 564                      # MEN: back to the start menu
 esperar 2;  captura 10_salir_pregunta
 clic 462 401                      # YES

@@ -54,7 +54,7 @@ std::string LineaGoleadores(const std::vector<std::string>& lineas)
     return r;
 }
 
-CMarcador::CMarcador(CSimulador* sim) : m_pSim(sim)
+CMarcador3D::CMarcador3D(CSimulador* sim) : m_pSim(sim)
 {
     Create("g");
     for (CMenuTexto* c : {&m_CajaLocal, &m_CajaVisitante}) {
@@ -68,12 +68,12 @@ CMarcador::CMarcador(CSimulador* sim) : m_pSim(sim)
     Preparar();
 }
 
-CMarcador::~CMarcador()
+CMarcador3D::~CMarcador3D()
 {
     Destroy();
 }
 
-void CMarcador::Destroy()
+void CMarcador3D::Destroy()
 {
     for (CGFX3DSprite& s : m_aTira)
         s.Destroy();
@@ -84,7 +84,7 @@ void CMarcador::Destroy()
     m_bMarcaPenalti = 0;
 }
 
-void CMarcador::Preparar()
+void CMarcador3D::Preparar()
 {
     Destroy();
     PonerTextoMenu3D(&m_CajaLocal, " ");
@@ -120,7 +120,7 @@ void CMarcador::Preparar()
         gfxTextureList.Release(tira);
 }
 
-void CMarcador::AniadirGoleador(std::string& linea, CMenuTexto& caja, uint8_t& marca, const char* texto)
+void CMarcador3D::AniadirGoleador(std::string& linea, CMenuTexto& caja, uint8_t& marca, const char* texto)
 {
     if (!linea.empty())
         linea += "\n";
@@ -134,17 +134,17 @@ void CMarcador::AniadirGoleador(std::string& linea, CMenuTexto& caja, uint8_t& m
     marca = 1;
 }
 
-void CMarcador::AniadirGoleadorLocal(const char* texto)
+void CMarcador3D::AniadirGoleadorLocal(const char* texto)
 {
     AniadirGoleador(m_sLineaLocal, m_CajaLocal, m_bGoleadoresLocal, texto);
 }
 
-void CMarcador::AniadirGoleadorVisitante(const char* texto)
+void CMarcador3D::AniadirGoleadorVisitante(const char* texto)
 {
     AniadirGoleador(m_sLineaVisitante, m_CajaVisitante, m_bGoleadoresVisitante, texto);
 }
 
-void CMarcador::Dibuja(CGFX3DDevice& d)
+void CMarcador3D::Dibuja(CGFX3DDevice& d)
 {
     const int W = d.Width(), H = d.Height();
     if (!Visible() || W < 640)
@@ -189,13 +189,13 @@ void CMarcador::Dibuja(CGFX3DDevice& d)
     caja(m_CajaVisitante, m_bGoleadoresVisitante, m_sLineaVisitante, true);
 }
 
-CMarcador* ObtenerMarcador3D(CSimulador& sim)
+CMarcador3D* ObtenerMarcador3D(CSimulador& sim)
 {
     if (CGFX3DMenu* g = ListaMenus.ObtenerMenu("g"))
-        return dynamic_cast<CMarcador*>(g);
+        return dynamic_cast<CMarcador3D*>(g);
     if (sim.m_pControl && sim.m_pControl->m_Opciones.m_nModo == COpcionesPartido::kModoRapido)
         return nullptr;
-    auto* g = new CMarcador(&sim);
+    auto* g = new CMarcador3D(&sim);
     g->PonNombre("g");
     g->PonActivado(false);
     ListaMenus.AniadeMenu(g);

@@ -10,10 +10,10 @@
 
 class CSimulador;
 
-class CMarcador : public CGFX3DMenu {
+class CMarcador3D : public CGFX3DMenu {
 public:
-    explicit CMarcador(CSimulador* sim);
-    ~CMarcador() override;
+    explicit CMarcador3D(CSimulador* sim);
+    ~CMarcador3D() override;
     // (Re)builds the strip, the crests and the names.
     void Preparar();
     void Destroy() override;
@@ -41,4 +41,4 @@ std::string FicheroEscudoMarcador(uint16_t equipo);
 // Joins scorer lines with line breaks.
 std::string LineaGoleadores(const std::vector<std::string>& lineas);
 // The board "g" of the match, made when missing (none in presentation mode 2).
-CMarcador* ObtenerMarcador3D(CSimulador& sim);
+CMarcador3D* ObtenerMarcador3D(CSimulador& sim);

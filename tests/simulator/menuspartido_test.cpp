@@ -267,7 +267,7 @@ TEST_F(EscudosMarcador, FicheroDeEscudo)
 TEST_F(MenusPartido, LineasDeGoleadores)
 {
     CPartidoPrueba p;
-    CMarcador* g = ObtenerMarcador3D(*p.sim);
+    CMarcador3D* g = ObtenerMarcador3D(*p.sim);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(ObtenerMarcador3D(*p.sim), g) << "one board";
     EXPECT_FALSE(g->Activado());

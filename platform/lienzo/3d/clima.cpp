@@ -11,7 +11,7 @@ bool CGFX3DEfectoAtmosferico::Create(int tipo, const C3DBox& volumen, uint32_t s
         return false;
     m_nTipo = tipo;
     m_Caja = volumen;
-    m_nEstado = semilla ? semilla : 0x9E3779B9u;
+    m_Azar.Siembra(semilla);
     m_aParticulas.resize(static_cast<std::size_t>(particulas));
     for (SParticula& p : m_aParticulas) {
         p.vPos = C3DPoint(Uniforme(m_Caja.vMin.x, m_Caja.vMax.x), Uniforme(m_Caja.vMin.y, m_Caja.vMax.y),
@@ -30,21 +30,6 @@ void CGFX3DEfectoAtmosferico::Destroy()
 void CGFX3DEfectoAtmosferico::PonCentro(const C3DPoint& c) { m_vCentro = c; }
 
 C3DBox CGFX3DEfectoAtmosferico::Volumen() const { return C3DBox(m_Caja.vMin + m_vCentro, m_Caja.vMax + m_vCentro); }
-
-uint32_t CGFX3DEfectoAtmosferico::Siguiente()
-{
-    uint32_t x = m_nEstado;
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
-    m_nEstado = x;
-    return x;
-}
-
-float CGFX3DEfectoAtmosferico::Uniforme(float a, float b)
-{
-    return a + (b - a) * static_cast<float>(Siguiente() >> 8) / 16777216.0f;
-}
 
 void CGFX3DEfectoAtmosferico::Paso(int ms)
 {
@@ -85,15 +70,15 @@ bool CGFX3DCharco::Create(int tiempoMs, int diametroCm, float x0, float y0, floa
     if (tiempoMs <= 0 || diametroCm <= 0 || !(x1 > x0) || !(y1 > y0) || charcos < 1 || charcos > kMaxCharcos)
         return false;
     m_nTiempo = tiempoMs;
-    m_nEstado = semilla ? semilla : 0x9E3779B9u;
+    m_Azar.Siembra(semilla);
     const float maximo = static_cast<float>(diametroCm) / 100.0f;
     m_aCharcos.resize(static_cast<std::size_t>(charcos));
     for (SCharco& c : m_aCharcos) {
-        c.x = Uniforme(x0, x1);
-        c.y = Uniforme(y0, y1);
-        c.fDiametro = Uniforme(maximo / 4.0f, maximo);
-        c.fRumbo = Uniforme(0.0f, kDosPi3D);
-        c.nRetraso = static_cast<int>(Siguiente() % static_cast<uint32_t>(tiempoMs));
+        c.x = m_Azar.Uniforme(x0, x1);
+        c.y = m_Azar.Uniforme(y0, y1);
+        c.fDiametro = m_Azar.Uniforme(maximo / 4.0f, maximo);
+        c.fRumbo = m_Azar.Uniforme(0.0f, kDosPi3D);
+        c.nRetraso = static_cast<int>(m_Azar.Siguiente() % static_cast<uint32_t>(tiempoMs));
     }
     return true;
 }
@@ -126,17 +111,3 @@ float CGFX3DCharco::Diametro(int i) const
     return c.fDiametro * static_cast<float>(t) / static_cast<float>(m_nTiempo);
 }
 
-uint32_t CGFX3DCharco::Siguiente()
-{
-    uint32_t x = m_nEstado;
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
-    m_nEstado = x;
-    return x;
-}
-
-float CGFX3DCharco::Uniforme(float a, float b)
-{
-    return a + (b - a) * static_cast<float>(Siguiente() >> 8) / 16777216.0f;
-}

@@ -10,6 +10,28 @@
 
 #include "platform/lienzo/3d/geometria.h"
 
+// The weather's own small generator (xorshift): the rain's particles and the puddles draw their
+// places from it, so the weather never takes a number from the game's generator.
+class CAzarClima {
+public:
+    // A seed of 0 (which xorshift would never leave) starts from a fixed odd word instead.
+    void Siembra(uint32_t semilla) { m_nEstado = semilla ? semilla : 0x9E3779B9u; }
+    uint32_t Siguiente()
+    {
+        uint32_t x = m_nEstado;
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        m_nEstado = x;
+        return x;
+    }
+    // A number in [a, b), from the generator's top 24 bits.
+    float Uniforme(float a, float b) { return a + (b - a) * static_cast<float>(Siguiente() >> 8) / 16777216.0f; }
+
+private:
+    uint32_t m_nEstado = 1;
+};
+
 class CGFX3DEfectoAtmosferico {
 public:
     enum { kLluvia = 1, kNieve = 2 };
@@ -40,15 +62,15 @@ public:
     const std::vector<SParticula>& Particulas() const { return m_aParticulas; }
     C3DBox Volumen() const;
     // The next number of the effect's own generator (xorshift), for its places.
-    uint32_t Siguiente();
+    uint32_t Siguiente() { return m_Azar.Siguiente(); }
 
 private:
-    float Uniforme(float a, float b);
+    float Uniforme(float a, float b) { return m_Azar.Uniforme(a, b); }
 
     int m_nTipo = 0;
     C3DBox m_Caja;     // relative to the centre
     C3DPoint m_vCentro;
-    uint32_t m_nEstado = 1;
+    CAzarClima m_Azar;
     std::vector<SParticula> m_aParticulas;
 };
 
@@ -86,11 +108,8 @@ public:
     int Tiempo() const { return m_nTiempo; }
 
 private:
-    uint32_t Siguiente();
-    float Uniforme(float a, float b);
-
     int m_nTiempo = 0;          // ms to spread
     int64_t m_nTranscurrido = 0;  // ms of rain so far
-    uint32_t m_nEstado = 1;
+    CAzarClima m_Azar;
     std::vector<SCharco> m_aCharcos;
 };
