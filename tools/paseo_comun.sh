@@ -29,6 +29,12 @@ paseo_iniciar() {
 
   # The build and the game folder come first: ./run without a display makes them and ends at once.
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./run >/dev/null 2>&1 || true
+  paseo_arrancar_juego "the walk"
+}
+
+# Starts the game on the walk's display with the language key held (paseo_menu_inicio lets it go)
+# and waits until the process is the game itself.
+paseo_arrancar_juego() {
   # The language: the digit held while the game starts (the variable would win over the keyboard).
   tecla_idioma=${KLB_IDIOMA_TECLA-3}
   local idioma
@@ -48,7 +54,17 @@ paseo_iniciar() {
   echo "language: key $idioma held at start-up"
   env -u KLB_KEYS DISPLAY=$pantalla_x SDL_AUDIODRIVER=dummy ./run >/dev/null 2>&1 &
   juego_pid=$!
-  esperar_al_juego "$juego_pid" "the walk"
+  esperar_al_juego "$juego_pid" "$1"
+}
+
+# Ends the running game (by its process id) and starts it again, as a user who quits and comes back;
+# the new start menu's screenshot is NAME.
+paseo_reiniciar() {
+  kill "$juego_pid" 2>/dev/null || true
+  wait "$juego_pid" 2>/dev/null || true
+  paseo_arrancar_juego "the restart"
+  esperar 6;  captura "$1"
+  soltar_tecla_idioma
 }
 
 # esperar_al_juego PID WHAT: ./run builds before it hands over to the game (exec); waits until the

@@ -2,7 +2,7 @@
 # Walks a saved game under a virtual X display as a user would, with a screenshot at each step: a new
 # career game to its hub, the tactics screen's own tactics (the save window with the name typed, the
 # tactic saved in slot 1, the load window listing it, the tactic loaded back), the hub's save button and the save window, slot 1 chosen, the day played so
-# that the save is written (past the match information screen at half time and at the end), back to the start menu, the start menu's LOAD GAME, the load window with
+# that the save is written (past the match information screen at half time and at the end), back to the start menu, the program ended and started again, the start menu's LOAD GAME, the load window with
 # the saved slot, and the loaded game's hub (the same club and date as when it was saved).
 #
 #     tools/screenshot_partidas.sh [output folder]
@@ -65,6 +65,7 @@ clic 676 564                      # MEN: back to the start menu
 esperar 2;  captura 10_salir_pregunta
 clic 462 401                      # YES
 esperar 8;  captura 11_menu_inicio
+paseo_reiniciar 11b_menu_inicio_tras_reiniciar   # the program ended and started again
 clic 584 519                      # LOAD GAME
 esperar 3;  captura 12_ventana_cargar
 clic 400 201                      # slot 1
