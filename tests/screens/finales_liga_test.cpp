@@ -2,6 +2,7 @@
 // the screen opening on Spain's first two divisions, Spain's group views from the division list (a view
 // chosen again left as it is), the fourth window's place in the fourth country's view, Argentina's
 // background, a country without windows, a part whose window is refused, and the game's installation.
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -23,7 +24,13 @@ namespace {
 // An end-of-season window of a fixed size.
 class CVentanaFinPrueba : public CVentanaFinalLiga {
 public:
-    CTamano GetTamano() const override { return CTamano(120, 60); }
+    CTamano GetTamano() const override { return Tamano(); }
+    // The size of every test window (the wide windows' test changes it).
+    static CTamano& Tamano()
+    {
+        static CTamano t(120, 60);
+        return t;
+    }
 };
 
 // A league of the tests: its parts, each handing out a window unless the test refuses it.
@@ -74,6 +81,7 @@ protected:
     }
     void TearDown() override
     {
+        CVentanaFinPrueba::Tamano() = CTamano(120, 60);
         m_pPantalla.reset();
         CContextoJuego::m_pListaCompeticiones->LiberarListas();
         m_aLigas.clear();
@@ -227,6 +235,47 @@ TEST_F(FinalesLiga, LugaresDeLaVistaDePais)
     ElegirPais(kEspana);
     EXPECT_TRUE(p.m_Selector.BotonDivision().IsEnabled());
     EXPECT_EQ(Mostradas().size(), 2u);
+}
+
+// A 570-wide window at x 16 reaches under the selector at (525, 148): in every view the selector stays
+// above the windows shown, so the user can still choose another country.
+TEST_F(FinalesLiga, ElSelectorQuedaSobreLasVentanasAnchas)
+{
+    CVentanaFinPrueba::Tamano() = CTamano(570, 160);
+    // The selector's size is its background's.
+    EscribirBmp("graficos\\CtlPaisDiv\\fondo.bmp", 130, 195, 0x303030);
+    CPantallaFinalesLiga& p = Abrir();
+    auto orden = [&](const CRORIridow* w) {
+        for (int i = 0; i < p.GetChildCount(); ++i)
+            if (p.GetChild(i) == w)
+                return i;
+        return -1;
+    };
+    auto comprobar = [&](const char* vista) {
+        SCOPED_TRACE(vista);
+        // The lowest of the selector and its two list buttons, which are the screen's own windows.
+        const int selector = std::min({orden(&p.m_Selector), orden(&p.m_Selector.BotonPais()),
+                                       orden(&p.m_Selector.BotonDivision())});
+        ASSERT_GE(selector, 0);
+        int debajo = 0;
+        for (const auto& lista : p.m_aVentanasPais)
+            for (CPaginaBase* v : lista) {
+                auto* w = dynamic_cast<CVentanaFinalLiga*>(v);
+                if (!w || !w->IsCreated() || !w->IsVisible())
+                    continue;
+                debajo += w->GetRect().Interseccion(p.m_Selector.GetRect()).IsEmpty() ? 0 : 1;
+                EXPECT_LT(orden(w), selector);
+            }
+        EXPECT_GT(debajo, 0) << "a window shown reaches under the selector";
+    };
+    comprobar("Spain's first divisions");
+    ElegirPais(kInglaterra);
+    comprobar("England");
+    p.OnPagina(nullptr);
+    comprobar("England's second page");
+    ElegirPais(kEspana);
+    ElegirDivision(1002, 1);
+    comprobar("Spain's second division B groups");
 }
 
 TEST_F(FinalesLiga, SinPaisesExtranjerosSoloEspana)

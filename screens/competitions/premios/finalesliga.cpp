@@ -173,6 +173,7 @@ void CPantallaFinalesLiga::MostrarPagina(int pagina)
     for (const CLugarVentana& l : m_aPaginas[pagina])
         if (l.entrada < lista.size())
             Colocar(lista[l.entrada], m_aClavesPais[m_nListaMostrada][l.entrada], l.pos.x, l.pos.y);
+    SelectorEncima();
     // The page button only where there is a second page.
     if (!m_aPaginas[1].empty() && !m_BotonPagina.IsCreated())
         m_BotonPagina.Create(this, CRectangulo(700, 566, 784, 588), "", 2048, kIdPagina);
@@ -222,6 +223,16 @@ void CPantallaFinalesLiga::MostrarDivisionEspana(uint16_t competicion, int parte
         if (PosicionGrupoFinLiga(vista, m_aClavesPais[indice][i], pos))
             Colocar(lista[i], m_aClavesPais[indice][i], pos.x, pos.y);
     }
+    SelectorEncima();
+}
+
+void CPantallaFinalesLiga::SelectorEncima()
+{
+    // The selector's two list buttons are windows of the screen beside it.
+    for (CRORIridow* w : {static_cast<CRORIridow*>(&m_Selector), static_cast<CRORIridow*>(&m_Selector.BotonPais()),
+                          static_cast<CRORIridow*>(&m_Selector.BotonDivision())})
+        if (w->IsCreated())
+            w->MoveToTop(true);
 }
 
 void CPantallaFinalesLiga::OnSeleccion(CRORIridow*)

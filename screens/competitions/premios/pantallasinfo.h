@@ -128,6 +128,9 @@ private:
     void CerrarVentanas();
     // Places (creates, or moves and shows) the window of a list at (x, y).
     void Colocar(CPaginaBase* ventana, uint32_t clave, int x, int y);
+    // The selector and its list buttons above the windows just placed: a 570-wide window at x 16
+    // reaches under them.
+    void SelectorEncima();
 };
 
 // Screen 977: the overall standings of the top leagues.
