@@ -104,28 +104,29 @@ protected:
 
 TEST_F(PartidoUnico, CadaMiembroAbreSegunSuRegla)
 {
-    // States: no clubs yet; both clubs known, not played; played.
+    // States: no clubs yet; only the home club known; only the away club known; both clubs known, not
+    // played; played.
     struct Caso {
         const char* nombre;
         std::function<std::unique_ptr<CCompeticion>()> crear;
         std::function<CPartido&(CCompeticion&)> primero;
-        bool abre[3];
+        bool abre[5];
     };
     auto uno = [](CCompeticion& c) -> CPartido& { return dynamic_cast<CTorneoPartidoUnico&>(c).Partido(); };
     auto tres = [](CCompeticion& c) -> CPartido& { return dynamic_cast<CTorneoTres&>(c).Partido(0); };
     const Caso casos[] = {
         {"CHARITY", [] { return std::make_unique<CSupercopaInglesa>(); },
-         [](CCompeticion& c) -> CPartido& { return dynamic_cast<CSupercopaInglesa&>(c).Partido(); }, {true, true, true}},
-        {"TORVEL", [] { return std::make_unique<CTrofeoTorvel>(); }, uno, {false, false, true}},
-        {"SOLVANTE", [] { return std::make_unique<CTrofeoSolvante>(); }, uno, {false, false, true}},
-        {"BARCELON", [] { return std::make_unique<CTrofeoBarcelona>(); }, uno, {false, false, true}},
-        {"VIGO____", [] { return std::make_unique<CTrofeoVigo>(); }, uno, {false, false, true}},
-        {"VMADRID_", [] { return std::make_unique<CTrofeoVillaMadrid>(); }, uno, {false, false, true}},
-        {"GIJON___", [] { return std::make_unique<CTrofeoGijon>(); }, uno, {false, false, true}},
-        {"TNARANJA", [] { return std::make_unique<CTrofeoNaranja>(); }, tres, {false, true, true}},
-        {"LINEA___", [] { return std::make_unique<CTrofeoLinea>(); }, tres, {false, true, true}},
+         [](CCompeticion& c) -> CPartido& { return dynamic_cast<CSupercopaInglesa&>(c).Partido(); }, {true, true, true, true, true}},
+        {"TORVEL", [] { return std::make_unique<CTrofeoTorvel>(); }, uno, {false, false, false, false, true}},
+        {"SOLVANTE", [] { return std::make_unique<CTrofeoSolvante>(); }, uno, {false, false, false, false, true}},
+        {"BARCELON", [] { return std::make_unique<CTrofeoBarcelona>(); }, uno, {false, false, false, false, true}},
+        {"VIGO____", [] { return std::make_unique<CTrofeoVigo>(); }, uno, {false, false, false, false, true}},
+        {"VMADRID_", [] { return std::make_unique<CTrofeoVillaMadrid>(); }, uno, {false, false, false, false, true}},
+        {"GIJON___", [] { return std::make_unique<CTrofeoGijon>(); }, uno, {false, false, false, false, true}},
+        {"TNARANJA", [] { return std::make_unique<CTrofeoNaranja>(); }, tres, {false, false, false, true, true}},
+        {"LINEA___", [] { return std::make_unique<CTrofeoLinea>(); }, tres, {false, false, false, true, true}},
         {"SCESP", [] { return std::make_unique<CSupercopaEspana>(); },
-         [](CCompeticion& c) -> CPartido& { return dynamic_cast<CSupercopaEspana&>(c).Ida(); }, {true, true, true}},
+         [](CCompeticion& c) -> CPartido& { return dynamic_cast<CSupercopaEspana&>(c).Ida(); }, {true, true, true, true, true}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -136,10 +137,14 @@ TEST_F(PartidoUnico, CadaMiembroAbreSegunSuRegla)
         CPartido& p = c.primero(*comp);
         Jugar(p, 0, 0);
         EXPECT_EQ(pagina->PuedeAbrir(nullptr, comp.get()), c.abre[0]) << "no clubs";
+        Jugar(p, 10, 0);
+        EXPECT_EQ(pagina->PuedeAbrir(nullptr, comp.get()), c.abre[1]) << "away club 0";
+        Jugar(p, 0, 20);
+        EXPECT_EQ(pagina->PuedeAbrir(nullptr, comp.get()), c.abre[2]) << "home club 0";
         Jugar(p, 10, 20);
-        EXPECT_EQ(pagina->PuedeAbrir(nullptr, comp.get()), c.abre[1]) << "paired";
+        EXPECT_EQ(pagina->PuedeAbrir(nullptr, comp.get()), c.abre[3]) << "paired";
         Jugar(p, 10, 20, 1, 0);
-        EXPECT_EQ(pagina->PuedeAbrir(nullptr, comp.get()), c.abre[2]) << "played";
+        EXPECT_EQ(pagina->PuedeAbrir(nullptr, comp.get()), c.abre[4]) << "played";
         // Asked about a competition of another class, no page answers yes.
         CSupercopaInglesa charity;
         CTrofeoTorvel torvel;
