@@ -140,13 +140,18 @@ bool TiempoRestanteOnline(const CSesionPantallasOnline& sesion, int& restante, b
 
 bool EsperarDatosCompeticionOnline(const char* clase, uint32_t clave)
 {
-    CSesionPantallasOnline* sesion = SesionOnlineActual();
-    if (!CContextoJuego::m_bPartidaOnline || !sesion)
-        return true;
     CPeticionDatoOnline peticion;
     peticion.m_sClase = clase ? clase : "";
     peticion.m_nClave = clave;
-    sesion->PedirGrupoDatos(CSesionPantallasOnline::kGrupoDatos, {peticion});
+    return EsperarDatosOnline({peticion});
+}
+
+bool EsperarDatosOnline(const std::vector<CPeticionDatoOnline>& items)
+{
+    CSesionPantallasOnline* sesion = SesionOnlineActual();
+    if (!CContextoJuego::m_bPartidaOnline || !sesion)
+        return true;
+    sesion->PedirGrupoDatos(CSesionPantallasOnline::kGrupoDatos, items);
     const uint32_t inicio = g_pfnRelojOnline();
     for (;;) {
         for (int i = 0; i < GetNumSesionesOnline(); ++i) {

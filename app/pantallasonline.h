@@ -105,6 +105,8 @@ constexpr uint32_t kEsperaDatosCompeticion_ms = 30000;
 // ready. Past the longest wait the staff message tells the user that the server cannot be reached
 // and the answer is false. True at once outside an online game.
 bool EsperarDatosCompeticionOnline(const char* clase, uint32_t clave);
+// The same for any replicated objects (read-only), in one data group.
+bool EsperarDatosOnline(const std::vector<CPeticionDatoOnline>& items);
 
 // "%02u:%02u:%02u" of a number of seconds, with its hours, minutes and seconds.
 const char* FormatearTiempo(uint32_t segundos, char* buffer, int tam, uint32_t* horas = nullptr,

@@ -4,7 +4,8 @@
 # with the fixtures of four weeks, a fixture between two computer-managed clubs marked with the camera
 # by a click, the competitions' drop-down, then the hub's continue day after day: the window that
 # announces the marked match before it is played (991) and the draw screen (936) of the first cup draw
-# that takes in the user's club, revealed on its reels, then finished at once.
+# that takes in the user's club, revealed on its reels, then finished at once; last, from the hub, the
+# top scorers (938) with a scorer's goal list and a pinned series, and the goalkeepers (996).
 #
 #     tools/screenshot_visionado.sh [output folder]
 #
@@ -39,3 +40,26 @@ for paso in $(seq 1 "${KLB_PASEO_DIAS:-40}"); do
   esperar 4
   captura "$(printf 'paso_%02d' "$paso")"
 done
+
+# After those days, from the hub: the follow-up section's TOP SCORERS (938) of the club's league on its
+# last played matchday, the goal list of the leader (a click on the first row), the leader pinned on
+# the chart as series 1 (its button, then the row), and the GOALKEEPERS (996).
+clic 700 254                      # the section panel's follow-up button
+esperar 2
+clic 735 364                      # TOP SCORERS
+esperar 4;  captura 20_goleadores
+clic 200 123                      # the first row: the scorer's goal list
+esperar 2;  captura 21_goleador_goles
+clic 480 377                      # its back button
+esperar 1
+clic 444 408                      # arm series 1, then pin the first row's player
+clic 200 123
+esperar 1;  captura 22_goleadores_serie
+clic 720 578                      # back to the hub
+esperar 3
+clic 700 254
+esperar 2
+clic 735 379                      # GOALKEEPERS
+esperar 4;  captura 23_porteros
+clic 720 578
+esperar 3;  captura 24_hub_final

@@ -33,6 +33,7 @@
 #include "screens/competitions/info/pantallacalendario.h"
 #include "screens/competitions/info/pantallaclasificacion.h"
 #include "screens/competitions/info/pantallaestadisticas.h"
+#include "screens/competitions/info/pantallagoleadores.h"
 #include "screens/competitions/info/pantallafinaljornada.h"
 #include "screens/competitions/info/pantallapartido.h"
 #include "screens/competitions/info/pantallaprogresoliga.h"
@@ -165,6 +166,9 @@ void InstalarPaginasCompeticion()
     FabricaPantallas::SetCreadorPantalla(CPantallaPartido::kIdPantalla, &CrearPantallaPartido);
     // A club's players with their season or match statistics.
     FabricaPantallas::SetCreadorPantalla(CPantallaEstadisticas::kIdPantalla, &CrearPantallaEstadisticas);
+    // The top scorers and goalkeepers of a competition, matchday by matchday.
+    FabricaPantallas::SetCreadorPantalla(CPantallaGoleadores::kIdPantalla, &CrearPantallaGoleadores);
+    FabricaPantallas::SetCreadorPantalla(CPantallaPorteros::kIdPantalla, &CrearPantallaPorteros);
     // The window that announces a watched match between computer-managed clubs.
     FabricaPantallas::SetCreadorPantalla(CVentanaVisionadoPartido::kIdPantalla, &CrearVentanaVisionadoPartido);
     // The pre-season competition's friendlies dialog.

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "competitions/competicion.h"
 #include "core/contexto.h"
+#include "core/listacompeticiones.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
 #include "core/partido.h"
@@ -15,6 +17,7 @@
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_ventanaclasificacion.h"
+#include "texts/tx_ventanagoleador.h"
 #include "platform/win/cadenas.h"
 
 namespace {
@@ -57,7 +60,27 @@ const GFXW_MSGMAP_ENTRY kVentanaClasifEntradas[] = {
     {0, 0, 0, nullptr},
 };
 
+#define KLB_SCROLL_GOLEADOR(ev)                                                                              \
+    {ev, CVentanaGoleador::kIdScroll, CVentanaGoleador::kIdScroll, GFXW_HANDLER(CVentanaGoleador::Desplazar)}
+const GFXW_MSGMAP_ENTRY kVentanaGoleadorEntradas[] = {
+    {GFX_EV_CLICK, CVentanaGoleador::kComandoVolver, CVentanaGoleador::kComandoVolver,
+     GFXW_HANDLER(CVentanaGoleador::Volver)},
+    KLB_SCROLL_GOLEADOR(GFX_EV_SCROLL_LINEA_ARRIBA),
+    KLB_SCROLL_GOLEADOR(GFX_EV_SCROLL_LINEA_ABAJO),
+    KLB_SCROLL_GOLEADOR(GFX_EV_SCROLL_PAGINA_ARRIBA),
+    KLB_SCROLL_GOLEADOR(GFX_EV_SCROLL_PAGINA_ABAJO),
+    KLB_SCROLL_GOLEADOR(GFX_EV_SCROLL_POSICION),
+    {0, 0, 0, nullptr},
+};
+#undef KLB_SCROLL_GOLEADOR
+
+constexpr const char* kVentanaGoleadorFondo =
+    "graficos\\clasificacion_goleadores\\ventana_jugador\\fondo_goleador.jpg";
+constexpr const char* kVentanaGoleadorBotones = "Graficos\\botones\\General\\";
+
 }  // namespace
+
+const GFXW_MSGMAP CVentanaGoleador::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kVentanaGoleadorEntradas};
 
 const GFXW_MSGMAP CVentanaClasificacion::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kVentanaClasifEntradas};
 
@@ -199,6 +222,149 @@ void CVentanaClasificacion::Volver(CRORIridow*)
 }
 
 void CVentanaClasificacion::Desplazar(CRORIridow*)
+{
+    MostrarDesde(m_Scroll.GetPos());
+}
+
+// ---- a player's goals ------------------------------------------------------------------------------
+
+void CFilaGolJugador::Poner(const CPartido* partido, int32_t jornada, int32_t minuto)
+{
+    m_pPartido = partido;
+    m_nNumJornada = partido ? jornada : 0;
+    m_nMinuto = partido ? minuto : 0;
+    Invalidate(false);
+}
+
+std::string CFilaGolJugador::TextoMinuto() const
+{
+    if (!m_pPartido)
+        return "";
+    if (m_nMinuto == 0)
+        return tx_ventanagoleador::TX_PENALTI;
+    // The minute mark (an acute accent in the game's code page) before the number.
+    return "\xB4" + std::to_string(m_nMinuto);
+}
+
+void CFilaGolJugador::PaintWindow(CGFXDrawContext& dc)
+{
+    if (!m_pPartido)
+        return;
+    dc.SetFont("helneb9");
+    dc.SetColorFG(CColor(0, 0, 0));
+    char texto[32];
+    std::snprintf(texto, sizeof(texto), "%ld", static_cast<long>(m_nNumJornada));
+    dc.Text(CRectangulo(15, 1, 56, 13), texto);
+    if (const CEquipo* local = VentanaClasifEquipo(m_pPartido->m_nLocal))
+        dc.Text(CRectangulo(73, 1, 194, 13), local->GetNombreCorto(), GFX_TXT_IZQUIERDA);
+    if (const CEquipo* visitante = VentanaClasifEquipo(m_pPartido->m_nVisitante))
+        dc.Text(CRectangulo(220, 1, 341, 13), visitante->GetNombreCorto());
+    dc.Text(CRectangulo(343, 1, 393, 13), TextoMinuto().c_str());
+}
+
+CVentanaGoleador::~CVentanaGoleador()
+{
+    if (m_bScrollCreado)
+        m_Scroll.Close();
+    for (CFilaGolJugador& f : m_aFilas)
+        f.Close();
+    m_BotonVolver.Close();
+    Close();
+}
+
+bool CVentanaGoleador::Crear(CRORIridow* padre, uint16_t equipo, const char* titulo, int32_t jornada,
+                             const int32_t* competicion, int32_t grupo)
+{
+    if (equipo == 0)
+        return false;
+    if (!Create(padre, CRectangulo(104, 108, 104 + 442, 108 + 292), titulo ? titulo : "", 0x402, 0))
+        return false;
+    m_Fondo.Create(kVentanaGoleadorFondo, 0, -1, GFXGetDepth());
+    m_nCompeticion = competicion ? *competicion : 0;
+    m_nGrupo = grupo;
+    m_nJornada = jornada;
+    for (int r = 0; r < kFilas; ++r)
+        if (!m_aFilas[r].Create(this, CRectangulo(8, 50 + 18 * r, 8 + 394, 50 + 18 * r + 14), "", 0, 0))
+            return false;
+
+    const std::string carpeta = kVentanaGoleadorBotones;
+    m_VolverOff.Create((carpeta + "bot02_off.bmp").c_str(), 0, -1, GFXGetDepth());
+    m_VolverOn.Create((carpeta + "bot02_on.bmp").c_str(), 0, -1, GFXGetDepth());
+    m_VolverOffAlfa.CreateAlpha((carpeta + "bot02_off_alpha.bmp").c_str());
+    m_VolverOnAlfa.CreateAlpha((carpeta + "bot02_on_alpha.bmp").c_str());
+    // Only the popup and its rows are essential: the list still reads without the button.
+    if (m_BotonVolver.Create(this, CRectangulo(325, 252, 325 + 103, 252 + 34), tx_MIXED::TX_VOLVER, 0x800,
+                             kComandoVolver, kVentanaClasifBlanco)) {
+        auto mascara = [](CGFXSurface& m) { return m.IsEmpty() ? nullptr : &m; };
+        if (!m_VolverOff.IsEmpty())
+            m_BotonVolver.SetImage(&m_VolverOff, mascara(m_VolverOffAlfa), 0, 0, 50, 0);
+        if (!m_VolverOn.IsEmpty())
+            m_BotonVolver.SetImage(&m_VolverOn, mascara(m_VolverOnAlfa), 2, 0, 50, 0);
+    }
+    return true;
+}
+
+void CVentanaGoleador::PonerGoles(const CPartido* const* partidos, const int32_t* jornadas, const int32_t* minutos,
+                                  int32_t n)
+{
+    m_aPartidos = partidos;
+    m_aJornadas = jornadas;
+    m_aMinutos = minutos;
+    m_nGoles = n < 0 ? 0 : n;
+    if (m_nGoles > kFilas) {
+        if (!m_bScrollCreado)
+            m_bScrollCreado = m_Scroll.Crear(this, CRectangulo(405, 45, 423, 247), kIdScroll) != 0;
+        if (m_bScrollCreado)
+            m_Scroll.SetRangeStep(m_nGoles, kFilas, 1, kFilas);
+    }
+    MostrarDesde(0);
+}
+
+void CVentanaGoleador::MostrarDesde(int desde)
+{
+    const bool completa = m_aPartidos && m_aJornadas && m_aMinutos && m_nGoles > 0;
+    for (int r = 0; r < kFilas; ++r) {
+        const int i = desde + r;
+        if (completa && i >= 0 && i < m_nGoles)
+            m_aFilas[r].Poner(m_aPartidos[i], m_aJornadas[i], m_aMinutos[i]);
+        else
+            m_aFilas[r].Poner(nullptr, 0, 0);
+    }
+}
+
+std::string CVentanaGoleador::TextoPie() const
+{
+    CCompeticion* c = CContextoJuego::m_pListaCompeticiones && CContextoJuego::m_pListaCompeticiones->Existe(m_nCompeticion)
+                          ? CContextoJuego::m_pListaCompeticiones->Buscar(m_nCompeticion)
+                          : nullptr;
+    const char* articulo = c ? c->GetTextoIntervaloArticulo(m_nGrupo) : "";
+    const char* palabra = c ? c->GetTextoIntervalo(m_nGrupo) : "";
+    char pie[256];
+    std::snprintf(pie, sizeof(pie), "%s %s %s %d", tx_MIXED::TX_DATJOR, articulo ? articulo : "",
+                  palabra ? palabra : "", static_cast<int>(m_nJornada));
+    return pie;
+}
+
+void CVentanaGoleador::PaintWindow(CGFXDrawContext& dc)
+{
+    if (!m_Fondo.IsEmpty())
+        dc.DrawBitmap(m_Fondo, 0, 0);
+    const CColor blanco(255, 255, 255);
+    dc.SetColorFG(blanco);
+    dc.SetFont("helneb11");
+    dc.Text(CRectangulo(2, 12, 442, 30), GetText());
+    dc.Text(CRectangulo(20, 35, 68, 50), tx_MIXED::TX_JOR);
+    dc.Text(CRectangulo(59, 35, 354, 50), tx_MIXED::TX_PARTIDO);
+    dc.Text(CRectangulo(351, 35, 403, 50), tx_ventanagoleador::TX_MIN);
+    dc.Text(CRectangulo(31, 261, 31 + 254, 261 + 18), TextoPie().c_str(), GFX_TXT_IZQUIERDA);
+}
+
+void CVentanaGoleador::Volver(CRORIridow*)
+{
+    EndModal(0);
+}
+
+void CVentanaGoleador::Desplazar(CRORIridow*)
 {
     MostrarDesde(m_Scroll.GetPos());
 }

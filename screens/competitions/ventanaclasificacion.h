@@ -3,6 +3,7 @@
 #pragma once
 #include "core/partido.h"
 #include <cstdint>
+#include <string>
 
 #include "app/botones.h"
 #include "app/klbgfxdialog.h"
@@ -70,6 +71,68 @@ private:
     const int32_t* m_aJornadas = nullptr;
     int32_t m_nPartidos = 0;
     CNXDate m_Fecha;
+};
+
+// One line of a player's goal list: the matchday number, the two clubs and the minute (a shoot-out
+// kick, minute 0, reads as a penalty). Empty: draws nothing.
+class CFilaGolJugador : public CRORIridow {
+public:
+    void PaintWindow(CGFXDrawContext& dc) override;
+    void Poner(const CPartido* partido, int32_t jornada, int32_t minuto);
+    // The minute column's text ("" for an empty row).
+    std::string TextoMinuto() const;
+    const CPartido* m_pPartido = nullptr;
+    int32_t m_nNumJornada = 0;
+    int32_t m_nMinuto = 0;
+};
+
+// The scorer detail popup of the top scorers and goalkeepers screens: one player's goals in a
+// competition, eleven at a time.
+class CVentanaGoleador : public CKlbGFXPopup {
+public:
+    static constexpr int kFilas = 11;
+    static constexpr uint32_t kIdScroll = 1;
+    static constexpr uint32_t kComandoVolver = 900;
+
+    ~CVentanaGoleador() override;
+
+    // Builds the popup over `padre` titled with the player's name, for the competition and group whose
+    // matchday word the footer uses. False for club 0 or when the popup or a row cannot be made.
+    bool Crear(CRORIridow* padre, uint16_t equipo, const char* titulo, int32_t jornada, const int32_t* competicion,
+               int32_t grupo);
+    // Points the popup at the three lists (kept, never released here); more than eleven entries bring the
+    // scroll bar. Shows them from the first entry.
+    void PonerGoles(const CPartido* const* partidos, const int32_t* jornadas, const int32_t* minutos, int32_t n);
+    void MostrarDesde(int desde);
+
+    // The footer: the matchday the list reaches, in the competition's own words.
+    std::string TextoPie() const;
+
+    void PaintWindow(CGFXDrawContext& dc) override;
+    void Volver(CRORIridow* control);
+    void Desplazar(CRORIridow* control);
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+    const CFilaGolJugador& Fila(int r) const { return m_aFilas[r]; }
+    bool HayScroll() const { return m_bScrollCreado; }
+    CScrollBarKlb& Scroll() { return m_Scroll; }
+    int32_t NumGoles() const { return m_nGoles; }
+
+private:
+    CGFXSurface m_Fondo;
+    CGFXSurface m_VolverOff, m_VolverOn, m_VolverOffAlfa, m_VolverOnAlfa;
+    CFilaGolJugador m_aFilas[kFilas + 1];
+    CGFXButtonControl m_BotonVolver;
+    CScrollBarKlb m_Scroll;
+    bool m_bScrollCreado = false;
+    int32_t m_nCompeticion = 0;
+    int32_t m_nGrupo = 0;
+    int32_t m_nJornada = 0;
+    const CPartido* const* m_aPartidos = nullptr;
+    const int32_t* m_aJornadas = nullptr;
+    const int32_t* m_aMinutos = nullptr;
+    int32_t m_nGoles = 0;
 };
 
 namespace EstadisticasClasificacion {

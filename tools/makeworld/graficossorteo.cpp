@@ -60,6 +60,20 @@ constexpr const char* kRutasSorteo[] = {
     "Graficos\\estadisticas\\linea_down_a_alpha.bmp",
     "Graficos\\estadisticas\\linea_b.bmp",
     "Graficos\\estadisticas\\linea_b_alpha.bmp",
+    "graficos\\clasificacion_goleadores\\ventana_jugador\\fondo_goleador.jpg",
+    "graficos\\clasificacion_goleadores\\clas_gol_graf46.bmp",
+    "graficos\\clasificacion_goleadores\\clas_gol_graf46b.bmp",
+    "graficos\\clasificacion_goleadores\\linea3_up_off.bmp",
+    "graficos\\clasificacion_goleadores\\linea3_up_on.bmp",
+    "graficos\\clasificacion_goleadores\\linea3_up_alpha.bmp",
+    "graficos\\clasificacion_goleadores\\linea3_center_off.bmp",
+    "graficos\\clasificacion_goleadores\\linea3_center_on.bmp",
+    "graficos\\clasificacion_goleadores\\linea3_down_off.bmp",
+    "graficos\\clasificacion_goleadores\\linea3_down_on.bmp",
+    "graficos\\clasificacion_goleadores\\linea3_down_alpha.bmp",
+    "graficos\\clasificacion_goleadores\\fle_jug_on.bmp",
+    "graficos\\clasificacion_goleadores\\fle_jug_off.bmp",
+    "graficos\\clasificacion_goleadores\\fle_jug_alpha.bmp",
 };
 
 // The first-row places of the six end-of-matchday panels.
@@ -234,6 +248,35 @@ bool EscribirGraficosSorteoMundo()
         ok = ok && GrabarSorteo(e + "linea_b.bmp",
                                 GraficosMundo::Rampa(590, 18, {250, 214, 110}, {224, 180, 70}, {160, 120, 30}, 6));
         ok = ok && GrabarSorteo(e + "linea_b_alpha.bmp", GraficosMundo::Mascara(590, 18, 255));
+    }
+    // The top scorers and goalkeepers: the scorer window, the chart grid, the ranking rows and the
+    // series buttons.
+    {
+        const std::string g = "graficos\\clasificacion_goleadores\\";
+        ok = ok && GrabarSorteo(g + "ventana_jugador\\fondo_goleador.jpg",
+                                GraficosMundo::Rampa(442, 292, {30, 60, 110}, {12, 26, 60}, {120, 160, 220}, 16));
+        for (const char* f : {"clas_gol_graf46.bmp", "clas_gol_graf46b.bmp"}) {
+            CImagenMundo img = GraficosMundo::Rampa(251, 218, {70, 110, 160}, {40, 70, 120}, {150, 190, 230}, 12);
+            const uint8_t rejilla = img.Color({110, 150, 200});
+            for (int y = 198; y > 10; y -= 25)
+                img.Rectangulo(20, y, 245, y + 1, rejilla);
+            for (int x = 23; x < 245; x += 25)
+                img.Rectangulo(x, 10, x + 1, 199, rejilla);
+            ok = ok && GrabarSorteo(g + f, img);
+        }
+        for (const char* parte : {"up", "center", "down"}) {
+            ok = ok && GrabarSorteo(g + "linea3_" + parte + "_off.bmp",
+                                    GraficosMundo::Rampa(331, 16, {228, 234, 244}, {205, 214, 230}, {140, 155, 185}, 6));
+            ok = ok && GrabarSorteo(g + "linea3_" + parte + "_on.bmp",
+                                    GraficosMundo::Rampa(331, 16, {250, 236, 180}, {236, 214, 140}, {180, 150, 80}, 6));
+        }
+        ok = ok && GrabarSorteo(g + "linea3_up_alpha.bmp", GraficosMundo::Mascara(331, 16, 255));
+        ok = ok && GrabarSorteo(g + "linea3_down_alpha.bmp", GraficosMundo::Mascara(331, 16, 255));
+        ok = ok && GrabarSorteo(g + "fle_jug_on.bmp",
+                                GraficosMundo::Rampa(23, 15, {250, 210, 80}, {220, 170, 40}, {120, 90, 20}, 4));
+        ok = ok && GrabarSorteo(g + "fle_jug_off.bmp",
+                                GraficosMundo::Rampa(23, 15, {150, 160, 180}, {110, 120, 140}, {70, 80, 100}, 4));
+        ok = ok && GrabarSorteo(g + "fle_jug_alpha.bmp", GraficosMundo::Mascara(23, 15, 255));
     }
     return ok;
 }

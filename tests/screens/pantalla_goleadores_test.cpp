@@ -1,0 +1,526 @@
+// The top scorers (938) and goalkeepers (996) screens and the scorer detail popup, headless: the chart's
+// drawing of a series, the popup's rows, scroll bar and minute column, the matchday arrows, the scroll bar
+// at twelve entries, arming and disarming series, a click that pins a player or lists his goals, the
+// goalkeepers' order, and the online fetch of the rankings.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/fabricapantallas.h"
+#include "app/pantallasonline.h"
+#include "app/ventanamensaje.h"
+#include "core/jugador.h"
+#include "core/listacompeticiones.h"
+#include "core/listajugadores.h"
+#include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/competitions/info/pantallagoleadores.h"
+#include "screens/competitions/instalarpaginas.h"
+#include "screens/competitions/ventanaclasificacion.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_Online.h"
+#include "texts/tx_ventanagoleador.h"
+
+namespace pruebas_goleadores {
+
+using Trazo = CGraficoEvolucion::CTrazo;
+
+Trazo Punto(int x, int y)
+{
+    return Trazo{false, x, y, x, y};
+}
+Trazo Linea(int x0, int y0, int x1, int y1)
+{
+    return Trazo{true, x0, y0, x1, y1};
+}
+
+TEST(GraficoEvolucion, TrazosDeUnaSerie)
+{
+    struct Caso {
+        const char* nombre;
+        std::vector<int32_t> valores;
+        float escala;
+        std::vector<Trazo> esperados;
+    };
+    const Caso casos[] = {
+        {"a first goal on matchday 3, pinned on matchday 5", {0, 0, 1, 1, 1}, 1.0f,
+         {Punto(33, 198), Linea(33, 198, 38, 198), Linea(38, 198, 43, 198)}},
+        {"climbing 5 pixels a goal", {1, 2, 4}, 1.0f, {Linea(23, 198, 28, 193), Linea(28, 193, 33, 183)}},
+        {"goalkeepers: half the climb", {1, 3}, 2.0f, {Linea(23, 198, 28, 193)}},
+        {"a gap leaves dots at both ends", {2, 0, 2}, 1.0f, {Punto(23, 193), Punto(33, 193)}},
+        {"nothing counted", {0, 0, 0}, 1.0f, {}},
+        {"a step from above 36 is skipped", {37, 38, 2}, 1.0f, {}},
+        {"one counted value: a dot by the general mapping", {3}, 1.0f, {Punto(23, 188)}},
+        {"one value of 0", {0}, 1.0f, {}},
+        {"no values", {}, 1.0f, {}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(CGraficoEvolucion::Trazos(c.valores.data(), static_cast<int>(c.valores.size()), c.escala),
+                  c.esperados)
+            << c.nombre;
+}
+
+// A league of one group whose matchdays the test fills, with its matchday word.
+class CLigaGoleadores : public CCompeticionFalsa {
+public:
+    CLigaGoleadores(int32_t id, int pais) : CCompeticionFalsa(id)
+    {
+        m_descriptor = CDescriptorCompeticion(8, 16, pais, 1, 0, 1);
+    }
+    int GetNumJornadas(int) override { return static_cast<int>(m_aJornadas.size()); }
+    void GetPartidosJornada(int, CListaPunterosPartido& l, int j) override
+    {
+        l.RemoveAll();
+        if (m_aJornadas.empty())
+            return;
+        j = std::max(0, std::min(j, GetNumJornadas(0) - 1));
+        for (CPartido& p : m_aJornadas[static_cast<size_t>(j)])
+            l.Anadir(&p);
+    }
+    int GetGrupoDeEquipo(uint32_t) override { return 0; }
+    const char* GetTextoIntervalo(int32_t) override { return "WEEK"; }
+    const char* GetTextoIntervaloArticulo(int32_t) override { return "THE"; }
+    char* GetNombre(char* b, int tam) override
+    {
+        std::snprintf(b, static_cast<size_t>(tam), "League");
+        return b;
+    }
+    char* GetNombreGrupo(int, char* b, int tam) override { return GetNombre(b, tam); }
+    std::vector<std::vector<CPartido>> m_aJornadas;
+};
+
+CEventoPartido Gol(uint16_t goleador, uint16_t portero, int minuto, bool propia = false)
+{
+    CEventoPartido e;
+    e.m_nGoleador = goleador;
+    e.m_nPortero = portero;
+    e.m_nTipo = minuto == 0 ? CEventoPartido::kPenalti : CEventoPartido::kPrimeraParte;
+    e.m_nMinuto = static_cast<uint8_t>(minuto);
+    e.m_bPropia = propia ? 1 : 0;
+    return e;
+}
+
+CPartido PartidoConGoles(uint16_t local, uint16_t visitante, std::vector<CEventoPartido> goles)
+{
+    CPartido p = PartidoPrueba(local, visitante, 0, 0, true);
+    if (!goles.empty())
+        p.SetEventos(goles.data(), static_cast<int>(goles.size()));
+    return p;
+}
+
+// An online session whose answers come only when the test says so.
+class CSesionGoleadores : public CSesionPantallasOnline {
+public:
+    void Procesar() override {}
+    bool ActualizarColaEventos() override { return false; }
+    int GetNumEventos() const override { return 0; }
+    CEventoPantallaOnline CopiarPrimerEvento() const override { return {}; }
+    void PonerPantallaPrimerEvento(int, int) override {}
+    int IdJugadorLocal() const override { return 1; }
+    std::string NombreUsuario(int) const override { return ""; }
+    int IdPorNombre(const std::string&) const override { return kUsuarioNulo; }
+    bool ExisteNombre(const std::string&, uint32_t&) const override { return false; }
+    CProximoPartidoOnline ProximoPartido() const override { return {}; }
+    bool Completa() const override { return true; }
+    bool DatosCambiados() const override { return false; }
+    bool ConexionViva() const override { return true; }
+    void EsperarDatos() override {}
+    void EsperarEstadoBD() override {}
+    bool LiberarGruposDatos() override { return true; }
+    void PedirGrupoDatos(int, const std::vector<CPeticionDatoOnline>& items) override { pedidos.push_back(items); }
+    // The n-th request (from 0) is answered when listed.
+    bool DatosListos() const override
+    {
+        for (size_t r : respondidas)
+            if (r + 1 == pedidos.size())
+                return true;
+        return false;
+    }
+    std::vector<std::vector<CPeticionDatoOnline>> pedidos;
+    std::vector<size_t> respondidas;
+};
+
+uint32_t g_nRelojGoleadores = 0;
+uint32_t RelojGoleadores()
+{
+    g_nRelojGoleadores += 1000;
+    return g_nRelojGoleadores;
+}
+
+constexpr int32_t kLigaGol = 1000;
+constexpr int kEspanaGol = 22;
+
+class PantallaGoleadores : public PruebaPantallas {
+protected:
+    void SetUp() override
+    {
+        PruebaPantallas::SetUp();
+        m_pPrincipal = std::make_unique<CGFXMainWindow>();
+        m_pPrincipal->Initialize();
+        InstalarPaginasCompeticion();
+        for (CEquipo& e : CContextoJuego::m_pListaEquipos->m_aEquipos) {
+            e.m_nPais = e.m_nPaisLiga = kEspanaGol;
+            e.m_nCompeticion = kLigaGol;
+        }
+        m_pLiga = std::make_unique<CLigaGoleadores>(kLigaGol, kEspanaGol);
+        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(m_pLiga.get());
+        // Players 101.. of club 10 and 201.. of club 20; 100 and 200 are the goalkeepers.
+        for (uint16_t club : {10, 20})
+            for (int i = 0; i < 14; ++i)
+                Jugador(static_cast<uint16_t>(club * 10 + i), club);
+    }
+    void TearDown() override
+    {
+        delete m_pPantallaG;
+        m_pPantallaG = nullptr;
+        CContextoJuego::m_bPartidaOnline = 0;
+        PonerSesionOnlineActual(nullptr);
+        QuitarSesionOnline(&m_sesion);
+        g_pfnRelojOnline = m_pRelojAntes;
+        CContextoJuego::m_pListaCompeticiones->LiberarListas();
+        m_pLiga.reset();
+        FabricaPantallas::SetCreadorPantalla(CPantallaGoleadores::kIdPantalla, nullptr);
+        FabricaPantallas::SetCreadorPantalla(CPantallaPorteros::kIdPantalla, nullptr);
+        m_pPrincipal.reset();
+        GFXIniciarPruebas();
+        PruebaPantallas::TearDown();
+    }
+    void Jugador(uint16_t id, uint16_t club)
+    {
+        auto* j = new CJugador();
+        j->m_nId = id;
+        j->m_nEquipo = club;
+        const std::string nombre = "P" + std::to_string(id);
+        j->AsignarNombres(nombre.c_str(), ("Full " + nombre).c_str());
+        ASSERT_NE(CContextoJuego::m_pListaJugadores->Insertar(j), nullptr);
+        CContextoJuego::m_pListaEquipos->GetEquipo(club)->m_aPlantilla.Anadir(j);
+    }
+    // Matchday after matchday, one match each: club 10 at home to club 20, the goals given.
+    void Jornadas(const std::vector<std::vector<CEventoPartido>>& goles)
+    {
+        m_pLiga->m_aJornadas.clear();
+        for (const auto& g : goles)
+            m_pLiga->m_aJornadas.push_back({PartidoConGoles(10, 20, g)});
+    }
+    CPantallaGoleadores* Abrir(int id, int valor = 0)
+    {
+        delete m_pPantallaG;
+        m_pPantallaG =
+            CrearPantalla(&m_Pantalla, id, CContextoJuego::m_pListaEquipos->GetEquipo(10), valor);
+        return dynamic_cast<CPantallaGoleadores*>(m_pPantallaG);
+    }
+    static std::vector<uint32_t> Jugadores(const CPantallaGoleadores& p)
+    {
+        std::vector<uint32_t> v;
+        for (int r = 0; r < CPantallaGoleadores::kFilas; ++r)
+            if (p.Fila(r).m_nJugador)
+                v.push_back(p.Fila(r).m_nJugador);
+        return v;
+    }
+
+    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
+    std::unique_ptr<CLigaGoleadores> m_pLiga;
+    CKlbGFXDialog* m_pPantallaG = nullptr;
+    CSesionGoleadores m_sesion;
+    uint32_t (*m_pRelojAntes)() = g_pfnRelojOnline;
+};
+
+TEST_F(PantallaGoleadores, LasFlechasSiguenLaJornada)
+{
+    Jornadas({{Gol(101, 200, 10)}, {Gol(102, 200, 20)}, {Gol(101, 200, 30)}});
+    CPantallaGoleadores* p = Abrir(CPantallaGoleadores::kIdPantalla);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GetUltimaJornada(), 3);
+    EXPECT_EQ(p->GetJornadaActual(), 3) << "opens on the last collected matchday";
+    EXPECT_EQ(p->GetData(), static_cast<uintptr_t>(kLigaGol) << 16);
+    EXPECT_STREQ(p->GetPaginaAyuda(), "ayuda\\goleadores.htm");
+    struct Paso {
+        uint32_t boton;
+        int jornada;
+        bool anterior, siguiente;
+        const char* texto;
+        std::vector<uint32_t> filas;
+    };
+    const Paso pasos[] = {
+        {0, 3, true, false, "WEEK 3", {101, 102}},
+        {CPantallaGoleadores::kIdAnterior, 2, true, true, "WEEK 2", {101, 102}},
+        {CPantallaGoleadores::kIdAnterior, 1, false, true, "WEEK 1", {101}},
+        {CPantallaGoleadores::kIdSiguiente, 2, true, true, "WEEK 2", {101, 102}},
+    };
+    // Each step's click is posted in the screen's own run and checked in the next turn.
+    CGFXGuion guion;
+    for (const Paso& s : pasos) {
+        if (s.boton)
+            guion.Accion([p, &s] { ASSERT_TRUE(GFXPostClickId(p, s.boton)) << s.texto; });
+        guion.Accion([p, &s] {
+            EXPECT_EQ(p->GetJornadaActual(), s.jornada) << s.texto;
+            EXPECT_EQ(p->Anterior().IsEnabled(), s.anterior) << s.texto;
+            EXPECT_EQ(p->Siguiente().IsEnabled(), s.siguiente) << s.texto;
+            EXPECT_STREQ(p->TextoJornada().GetText(), s.texto);
+            EXPECT_EQ(Jugadores(*p), s.filas) << s.texto;
+            EXPECT_EQ(p->Fila(0).m_nValor, s.jornada == 1 ? 1 : s.jornada == 2 ? 1 : 2) << s.texto;
+            EXPECT_EQ(p->Fila(0).m_nEquipo, 10u);
+            EXPECT_EQ(p->Fila(0).GetJugador(), CContextoJuego::m_pListaJugadores->GetJugador(101));
+        });
+    }
+    guion.Terminar(0);
+    EXPECT_EQ(guion.EjecutarModal(*p), 0);
+    // Outside the collected run: both arrows off, no caption, the rows of the current matchday.
+    p->PonerJornada(7);
+    EXPECT_FALSE(p->Anterior().IsEnabled());
+    EXPECT_FALSE(p->Siguiente().IsEnabled());
+    EXPECT_STREQ(p->TextoJornada().GetText(), "");
+    EXPECT_EQ(p->GetJornadaActual(), 2);
+    EXPECT_EQ(Jugadores(*p), (std::vector<uint32_t>{101, 102}));
+}
+
+TEST_F(PantallaGoleadores, SinJornadasJugadasFilasVaciasYDesactivadas)
+{
+    m_pLiga->m_aJornadas = {{PartidoPrueba(10, 20, 0, 0, false)}};
+    CPantallaGoleadores* p = Abrir(CPantallaGoleadores::kIdPantalla);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GetUltimaJornada(), 0);
+    EXPECT_FALSE(p->Anterior().IsEnabled());
+    EXPECT_FALSE(p->Siguiente().IsEnabled());
+    EXPECT_STREQ(p->TextoJornada().GetText(), "");
+    for (int r = 0; r < CPantallaGoleadores::kFilas; ++r) {
+        EXPECT_FALSE(p->Fila(r).IsEnabled()) << r;
+        EXPECT_EQ(p->Fila(r).m_nJugador, 0u) << r;
+    }
+    p->JugadorPulsado(101);
+    EXPECT_EQ(CRORIridow::modalWindow, nullptr) << "a click does nothing";
+}
+
+TEST_F(PantallaGoleadores, BarraConDoceEntradasYSeCierraConOnce)
+{
+    // Matchday 1: eleven scorers; matchday 2: one more.
+    std::vector<CEventoPartido> once;
+    for (int i = 0; i < 11; ++i)
+        once.push_back(Gol(static_cast<uint16_t>(i < 7 ? 101 + i : 201 + i - 7), 200, 10 + i));
+    Jornadas({once, {Gol(108, 200, 50)}});
+    CPantallaGoleadores* p = Abrir(CPantallaGoleadores::kIdPantalla);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->Rankings().back().size(), 12u);
+    EXPECT_TRUE(p->Barra().IsCreated()) << "twelve entries";
+    EXPECT_EQ(p->Barra().GetRange(), 12);
+    EXPECT_EQ(p->Barra().GetMaxPos(), 1);
+    // Scrolling one down shows entries 1 to 11.
+    const uint32_t segundo = p->Rankings().back()[1].m_nJugador;
+    p->RellenarFilas(5);
+    EXPECT_EQ(p->Fila(0).m_nJugador, segundo) << "clamped to the last page";
+    EXPECT_EQ(p->Fila(10).m_nJugador, p->Rankings().back()[11].m_nJugador);
+    p->PonerJornada(1);
+    EXPECT_FALSE(p->Barra().IsCreated()) << "eleven entries";
+    EXPECT_EQ(Jugadores(*p).size(), 11u);
+}
+
+TEST_F(PantallaGoleadores, SeriesArmadasYDesarmadas)
+{
+    // Matchdays 2 and 5 played without goals.
+    Jornadas({{Gol(102, 200, 5)}, {}, {Gol(101, 200, 10)}, {Gol(101, 200, 20), Gol(103, 200, 30)}, {}});
+    CPantallaGoleadores* p = Abrir(CPantallaGoleadores::kIdPantalla);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->GetJornadaActual(), 5);
+    EXPECT_EQ(p->GetSerieArmada(), -1);
+
+    // Series 1 (button 7) armed: three clicks leave the last player only.
+    CGFXGuion botones;
+    botones.Accion([p] { ASSERT_TRUE(GFXPostClickId(p, CPantallaGoleadores::kIdsSerie[1])); })
+        .Accion([p] {
+            EXPECT_EQ(p->GetSerieArmada(), 1);
+            EXPECT_TRUE(p->BotonSerie(1).GetCheck());
+            for (uint32_t j : {102u, 103u, 101u})
+                p->JugadorPulsado(j);
+            EXPECT_EQ(p->Grafico().NumValores(1), 5);
+            const std::vector<int32_t> serie(p->Grafico().Valores(1), p->Grafico().Valores(1) + 5);
+            EXPECT_EQ(serie, (std::vector<int32_t>{0, 0, 1, 2, 2}));
+            EXPECT_EQ(p->Leyenda(1).m_nJugador, 101u);
+            EXPECT_EQ(p->Grafico().GetEscala(), 1.0f);
+            EXPECT_EQ(CRORIridow::modalWindow, p) << "no goal list while a series is armed";
+        })
+        // Series 0 pressed while 1 is armed: 0 is cleared and armed instead; series 1 stays drawn.
+        .Accion([p] { ASSERT_TRUE(GFXPostClickId(p, CPantallaGoleadores::kIdsSerie[0])); })
+        .Accion([p] {
+            EXPECT_EQ(p->GetSerieArmada(), 0);
+            EXPECT_FALSE(p->BotonSerie(1).GetCheck());
+            EXPECT_EQ(p->Grafico().NumValores(0), 0);
+            EXPECT_EQ(p->Grafico().NumValores(1), 5);
+        })
+        // Pressed again: disarmed.
+        .Accion([p] { ASSERT_TRUE(GFXPostClickId(p, CPantallaGoleadores::kIdsSerie[0])); })
+        .Accion([p] { EXPECT_EQ(p->GetSerieArmada(), -1); })
+        .Terminar(0);
+    EXPECT_EQ(botones.EjecutarModal(*p), 0);
+    // Disarmed, a click opens the goal list.
+    int filas = -1;
+    std::string minuto;
+    CGFXGuion guion;
+    guion.Accion([&] {
+             auto* v = dynamic_cast<CVentanaGoleador*>(CRORIridow::modalWindow);
+             ASSERT_NE(v, nullptr);
+             filas = v->NumGoles();
+             minuto = v->Fila(1).TextoMinuto();
+             EXPECT_STREQ(v->GetText(), "Full P101");
+         })
+        .Terminar(0);
+    guion.Encolar();
+    p->JugadorPulsado(101);
+    EXPECT_EQ(filas, 2);
+    EXPECT_EQ(minuto, "\xB4" "20");
+}
+
+TEST_F(PantallaGoleadores, SerieDibujadaEnElGrafico)
+{
+    // Five played matchdays, the only goal on the third.
+    Jornadas({{}, {}, {Gol(101, 200, 10)}, {}, {}});
+    CPantallaGoleadores* p = Abrir(CPantallaGoleadores::kIdPantalla);
+    ASSERT_NE(p, nullptr);
+    p->AlternarSerie(2);
+    p->JugadorPulsado(101);
+    // The chart's own paint on a picture of its size.
+    CGFXSurface lienzo;
+    ASSERT_TRUE(lienzo.Create(CGraficoEvolucion::kAncho, CGraficoEvolucion::kAlto, 32));
+    CGFXDrawContext dc(lienzo);
+    GFXBorrarLlamadasDibujo();
+    GFXGrabarDibujo(true);
+    p->Grafico().PaintWindow(dc);
+    GFXGrabarDibujo(false);
+    std::vector<std::tuple<std::string, CRectangulo, uint32_t>> hechos;
+    for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
+        if (l.operacion == "Line" || l.operacion == "FillRect")
+            hechos.push_back({l.operacion, l.rc, l.color.Valor()});
+    GFXBorrarLlamadasDibujo();
+    // Series 2 in white: a dot at matchday 3 and two lines along the bottom line.
+    const uint32_t blanco = CColor(255, 255, 255).Valor();
+    EXPECT_EQ(hechos, (std::vector<std::tuple<std::string, CRectangulo, uint32_t>>{
+                          {"FillRect", CRectangulo(33, 198, 34, 199), blanco},
+                          {"Line", CRectangulo(33, 198, 38, 198), blanco},
+                          {"Line", CRectangulo(38, 198, 43, 198), blanco}}));
+}
+
+TEST_F(PantallaGoleadores, PorterosDeMenosAMasGolesEncajados)
+{
+    // Keepers 100 (club 10) and 200 (club 20); an own goal counts against the keeper; a shoot-out kick
+    // never counts.
+    Jornadas({{Gol(101, 200, 10), Gol(102, 200, 20), Gol(201, 100, 30, true), Gol(203, 100, 0)}});
+    CPantallaGoleadores* p = Abrir(CPantallaPorteros::kIdPantalla);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GetTipo(), RankingGoles::ETipo::kPorteros);
+    EXPECT_STREQ(p->GetPaginaAyuda(), "ayuda\\porteros.htm");
+    EXPECT_EQ(Jugadores(*p), (std::vector<uint32_t>{100, 200}));
+    EXPECT_EQ(p->Fila(0).m_nValor, 1);
+    EXPECT_EQ(p->Fila(1).m_nValor, 2);
+    // Keeper 100's list: the own goal and the shoot-out kick he faced, the kick as a penalty.
+    const auto goles = p->GolesDe(100);
+    ASSERT_EQ(goles.size(), 2u);
+    EXPECT_EQ(goles[0].m_nMinuto, 30);
+    EXPECT_EQ(goles[1].m_nMinuto, 0);
+    p->AlternarSerie(0);
+    p->JugadorPulsado(200);
+    EXPECT_EQ(p->Grafico().GetEscala(), 2.0f);
+}
+
+TEST_F(PantallaGoleadores, ElValorEntregadoYElBotonAtras)
+{
+    Jornadas({{Gol(101, 200, 10)}});
+    CPantallaGoleadores* p = Abrir(CPantallaGoleadores::kIdPantalla, (kLigaGol << 16) | 0);
+    ASSERT_NE(p, nullptr);
+    CGFXGuion guion;
+    guion.Accion([&] { p->OnVolver(nullptr); });
+    EXPECT_EQ(guion.EjecutarModal(*p), 900);
+    EXPECT_EQ(p->GetData(), static_cast<uintptr_t>(kLigaGol) << 16);
+}
+
+TEST_F(PantallaGoleadores, DatosDelServidorEnUnaPartidaOnline)
+{
+    Jornadas({{Gol(101, 200, 10), Gol(102, 200, 20)}, {Gol(101, 200, 10)}});
+    CContextoJuego::m_bPartidaOnline = 1;
+    RegistrarSesionOnline(&m_sesion);
+    PonerSesionOnlineActual(&m_sesion);
+    g_pfnRelojOnline = &RelojGoleadores;
+    m_sesion.respondidas = {0, 1, 2, 3, 4, 5, 6, 7};
+    CPantallaGoleadores* p = Abrir(CPantallaGoleadores::kIdPantalla);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GetUltimaJornada(), 2);
+    // A new choice asks again: the competition, then the players.
+    m_sesion.pedidos.clear();
+    m_sesion.respondidas = {0, 1};
+    p->ElegirCompeticion(kLigaGol, 0);
+    ASSERT_EQ(m_sesion.pedidos.size(), 2u);
+    EXPECT_EQ(m_sesion.pedidos[0], (std::vector<CPeticionDatoOnline>{{"CVTDACompeticionGoleadores", kLigaGol, false}}));
+    // Every player of every ranking, once per ranking he is in.
+    EXPECT_EQ(m_sesion.pedidos[1], (std::vector<CPeticionDatoOnline>{{"CVTDAJugadorGoleadores", 101, false},
+                                                                     {"CVTDAJugadorGoleadores", 102, false},
+                                                                     {"CVTDAJugadorGoleadores", 101, false},
+                                                                     {"CVTDAJugadorGoleadores", 102, false}}));
+    EXPECT_EQ(p->GetUltimaJornada(), 2);
+
+    // No answer to the first request: the message, and the rankings shown stay.
+    m_sesion.pedidos.clear();
+    m_sesion.respondidas = {};
+    std::string texto;
+    CGFXGuion guion;
+    guion.Accion([&texto] {
+             if (auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow))
+                 texto = m->Texto().GetText();
+         })
+        .Terminar(1);
+    guion.Encolar();
+    p->ElegirCompeticion(kLigaGol, 0);
+    EXPECT_EQ(texto, tx_Online::TX_NO_CONECTA_SERVER);
+    EXPECT_EQ(m_sesion.pedidos.size(), 1u) << "no second request";
+    EXPECT_EQ(p->GetUltimaJornada(), 2);
+    EXPECT_EQ(Jugadores(*p), (std::vector<uint32_t>{101, 102}));
+}
+
+// ---- the scorer detail popup ----------------------------------------------------------------------------
+
+class VentanaGoleador : public PantallaGoleadores {};
+
+TEST_F(VentanaGoleador, FilasBarraYMinutos)
+{
+    std::vector<CPartido> partidos(12, PartidoPrueba(10, 20, 1, 0, true));
+    struct Caso {
+        int n;
+        bool barra;
+        int llenas;
+    };
+    const Caso casos[] = {{0, false, 0}, {11, false, 11}, {12, true, 11}};
+    for (const Caso& c : casos) {
+        std::vector<const CPartido*> lista;
+        std::vector<int32_t> jornadas, minutos;
+        for (int i = 0; i < c.n; ++i) {
+            lista.push_back(&partidos[static_cast<size_t>(i)]);
+            jornadas.push_back(i + 1);
+            minutos.push_back(i == 0 ? 0 : 10 + i);
+        }
+        CVentanaGoleador v;
+        const int32_t comp = kLigaGol;
+        ASSERT_TRUE(v.Crear(&m_Pantalla, 10, "Full P101", 5, &comp, 0)) << c.n;
+        v.PonerGoles(lista.data(), jornadas.data(), minutos.data(), c.n);
+        EXPECT_EQ(v.HayScroll(), c.barra) << c.n;
+        int llenas = 0;
+        for (int r = 0; r < CVentanaGoleador::kFilas; ++r)
+            llenas += v.Fila(r).m_pPartido != nullptr;
+        EXPECT_EQ(llenas, c.llenas) << c.n;
+        if (c.n > 0) {
+            EXPECT_EQ(v.Fila(0).TextoMinuto(), tx_ventanagoleador::TX_PENALTI) << "minute 0";
+            EXPECT_EQ(v.Fila(1).TextoMinuto(), "\xB4" "11");
+        }
+        if (c.barra) {
+            EXPECT_EQ(v.Scroll().GetRange(), 12);
+            v.Scroll().SetPos(1);
+            v.Desplazar(&v.Scroll());
+            EXPECT_EQ(v.Fila(0).m_nNumJornada, 2);
+            EXPECT_EQ(v.Fila(10).m_nNumJornada, 12);
+        }
+        EXPECT_EQ(v.TextoPie(), std::string(tx_MIXED::TX_DATJOR) + " THE WEEK 5");
+    }
+    CVentanaGoleador sin;
+    const int32_t comp = kLigaGol;
+    EXPECT_FALSE(sin.Crear(&m_Pantalla, 0, "x", 1, &comp, 0)) << "club 0";
+}
+
+}  // namespace pruebas_goleadores
