@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kPantallaPanelPartido = 991;
 constexpr int kPantallaPartidoDia = 942;
+constexpr int kPantallaEstadisticasPartido = 943;
 
 bool EsPantallaDeClub(int r)
 {
@@ -92,6 +93,9 @@ int EjecutarPantallasPartido(CControlPartido& control, int tipo)
                 club = control.Club(1);
             else if (seleccion == 0)
                 club = nullptr;
+            // The statistics screen shows the match of the side chosen (its value 1 or 2); the line-up
+            // and tactics screens keep the period type, which tells them whether the match goes on.
+            argumento = r == kPantallaEstadisticasPartido && (seleccion == 1 || seleccion == 2) ? seleccion : tipo;
         } else {
             argumento = seleccion;
         }

@@ -433,6 +433,25 @@ TEST_F(PantallasDePartido, FinDelPartidoAbreLaAlineacionDelVisitante)
     ASSERT_NE(g.visitas[1].equipo, nullptr);
     EXPECT_EQ(g.visitas[1].equipo->m_nId, 20u);
     EXPECT_EQ(g.visitas[1].valor, 6) << "only the selections of the other screens become the argument";
+    // The statistics of the home side get the side, so that they show the match.
+    g.pasos.push_back([](CKlbGFXDialog& p) {
+        p.SetData(1);
+        g_nIdSiguiente = 943;
+        return 943;
+    });
+    g.pasos.push_back([](CKlbGFXDialog& p) {
+        p.SetData(1);
+        g_nIdSiguiente = 942;
+        return 900;
+    });
+    g.pasos.push_back([](CKlbGFXDialog&) { return 915; });
+    g_nIdSiguiente = 942;
+    EXPECT_EQ(control.EjecutarPantallas(6), 915);
+    ASSERT_EQ(g.Ids(), (std::vector<int>{942, 923, 942, 942, 943, 942}));
+    ASSERT_NE(g.visitas[4].equipo, nullptr);
+    EXPECT_EQ(g.visitas[4].equipo->m_nId, 10u);
+    EXPECT_EQ(g.visitas[4].valor, 1) << "943 from 942: the side chosen";
+    EXPECT_EQ(g.visitas[5].valor, 6) << "back on 942: the type again";
     // Half time shows screens only in presentation mode 4.
     const size_t antes = g.visitas.size();
     EXPECT_EQ(control.EjecutarPantallas(2), 0);
