@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "competitions/controlpartido.h"
 #include "core/opcionespartido.h"
@@ -16,6 +17,7 @@
 #include "platform/lienzo/gfx/paleta.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/rutas.h"
+#include "simulator/mensajesred.h"
 #include "simulator/simulador.h"
 
 // ---- the engine's file access ----
@@ -154,6 +156,13 @@ int NivelBarroSim(int barro)
 }
 
 // ---- the networked wait ----
+
+void CSesionRedSim::EnviarSonido(const SMensajeSonidoRed& m)
+{
+    const std::vector<uint8_t> d = red::EmpaquetarSonido(m);
+    if (!d.empty())
+        Enviar(d.data(), static_cast<int>(d.size()));
+}
 
 bool EsperarMaquinasSim(CSesionRedSim& red, int propia, int maquinas, uint32_t (*reloj)(),
                         void (*aviso)(void* datos, const char* nombre), void* datos)

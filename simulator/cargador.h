@@ -112,8 +112,9 @@ class CSesionRedSim {
 public:
     virtual ~CSesionRedSim() = default;
     virtual void EnviarListo(int jugador) = 0;
-    // A match-sound message to the followers (the authoritative side sends them).
-    virtual void EnviarSonido(const SMensajeSonidoRed&) {}
+    // A match-sound message to the followers (the authoritative side sends them): by default in
+    // its wire layout through Enviar.
+    virtual void EnviarSonido(const SMensajeSonidoRed& m);
     // The next message, waiting at most `ms` milliseconds; false when none came.
     virtual bool Recibir(SMensajeRedSim& m, uint32_t ms) = 0;
     // A message to every peer in sequence; false when it could not go.
@@ -132,6 +133,34 @@ public:
         (void)longitud;
         return false;
     }
+    // A message to one machine (the followers' messages to the authoritative side).
+    virtual bool EnviarA(int maquina, const void* datos, int longitud)
+    {
+        (void)maquina;
+        (void)datos;
+        (void)longitud;
+        return false;
+    }
+    // The next received message whole, the number of the batch that carried it and the machine the
+    // session names as its sender; false when none is waiting.
+    virtual bool RecibirMensaje(std::vector<uint8_t>& datos, uint32_t& lote, int& maquina)
+    {
+        (void)datos;
+        (void)lote;
+        (void)maquina;
+        return false;
+    }
+    // Sends the messages gathered since the last time as one batch numbered `lote` (the
+    // authoritative side numbers its batches by the match tick).
+    virtual void Vaciar(uint32_t lote) { (void)lote; }
+    // The connection is lost (the session's result 5).
+    virtual bool Perdida() const { return false; }
+    // The follower's jitter buffer, in ticks.
+    virtual int LongitudBuffer() const { return 8; }
+    // Ball samples per batch (1 to 4): by default one for each tick between two flushes.
+    virtual int MuestrasPorLote() const { return IntervaloEnvio() < 1 ? 1 : (IntervaloEnvio() > 4 ? 4 : IntervaloEnvio()); }
+    // The session's work at the end of every tick of the match (both sides).
+    virtual void FinTick(uint32_t tick) { (void)tick; }
 };
 
 // The wait for the other machines: true once a ready message (type 6) came from each of the

@@ -1,6 +1,7 @@
 // The match state: its one setter, the incident-to-state tables, the skip of a stoppage sequence
 // and the check that ends each sequence by the user's key or by itself.
 #include "platform/lienzo/gfx/ventana.h"
+#include "simulator/mensajesred.h"
 #include "simulator/simulador.h"
 #include "texts/tablas.h"
 
@@ -41,6 +42,12 @@ void CSimulador::PonerEstado(uint32_t estado)
         return;
     const uint32_t antes = m_nEstado;
     m_nEstado = estado;
+    if (m_nRolRed == 1) {
+        uint8_t b[8] = {};
+        red::EscribirU32(b, red::kEstadoPartido);
+        red::EscribirU32(b + 4, estado);
+        EnviarRed(b, sizeof b);
+    }
     g_nMsTick = 33;
     SonidoCambioEstado(antes);
 }

@@ -32,6 +32,9 @@ uint8_t CSimulador::PasoLocal()
         {
             if (!sim.m_bRepeticion)
                 sim.ActualizarDatosComentario();
+            // What the followers of a networked match see of this tick.
+            if (sim.m_nRolRed == 1)
+                sim.EnviarTickRed();
         }
     } alimentar{*this};
     // 1.
@@ -73,6 +76,8 @@ uint8_t CSimulador::PasoLocal()
     if (m_bVolverAPantalla) {
         m_bVolverAPantalla = 0;
         PasoFlujo();
+        if (m_nRolRed == 1)
+            m_bFlujoRed = 1;
         m_Arbitro.AvanzarAnimacion();
         m_aLinieres[0].AvanzarAnimacion();
         m_aLinieres[1].AvanzarAnimacion();

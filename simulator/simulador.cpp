@@ -282,7 +282,7 @@ void CSimulador::PasoFrame(uint32_t ahora)
     m_bMenuAbierto = (m_bPausa || ListaMenus.QuieroPararJuego()) && !m_bRepeticion ? 1 : 0;
     // 6. The ticks.
     for (int m = 0; m < ticks && m_nCodigoFin != kCodigoSalir; ++m) {
-        if (m_nRolRed == 0)
+        if (m_nRolRed <= 1)
             LeerTeclasTick();
         // The human's choice of a set-piece taker, with the controlling device's keys.
         if (m_bEsperaEleccion && !m_bRepeticion && m_pEjecutor && m_pEjecutor->m_pEquipo) {
@@ -295,8 +295,12 @@ void CSimulador::PasoFrame(uint32_t ahora)
         if (!m_bEsperaEleccion) {
             if (m_nRolRed == 0 && m_nPeriodo == 4)
                 PasoTanda();
-            else if (m_nRolRed < 2)
+            else if (m_nRolRed == 0)
                 PasoLocal();
+            else if (m_nRolRed == 1)
+                PasoAutoritativo();
+            else
+                ProcesarMensajesRed();
         }
         // The nets ripple once per tick, so that the ball meets them as the match left them.
         if (!m_bMenuAbierto && !m_bRepeticion)

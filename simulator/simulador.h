@@ -15,6 +15,7 @@
 #include "simulator/balon.h"
 #include "simulator/estadiosim.h"
 #include "simulator/estelatiro.h"
+#include "simulator/mensajesred.h"
 #include "simulator/cargador.h"
 #include "simulator/behaviour/arbitrosim.h"
 #include "simulator/behaviour/equiposim.h"
@@ -293,6 +294,41 @@ public:
     // The scorer's celebration point for draws r1, r2 in 0..1.
     C3DPoint PuntoCelebracion(const C3DPoint& goleador, float r1, float r2) const;
 
+    // ---- networked match ----
+    // The authoritative side's tick: the followers' messages, the wait for the slowest, the menu
+    // messages, then the match tick.
+    void PasoAutoritativo();
+    // The follower's tick: skip key and keys out, every received message handled, one tick replayed.
+    void ProcesarMensajesRed();
+    // What the authoritative side sends after each match tick (ball samples, officials, clock,
+    // holder, score, stamina) and the batch flushed every n ticks; once per tick.
+    void EnviarTickRed();
+    // Sends a message to the followers in the next batch (authoritative side only).
+    void EnviarRed(const void* datos, int longitud);
+    // Handles one received message; false when it was dropped (unknown, malformed or out of range).
+    bool TratarMensajeRed(const uint8_t* datos, size_t longitud, uint32_t lote, int maquina);
+    // The follower's queues.
+    bool EncolarHumano(int32_t tick, const red::SEstadoHumanoRed& e);
+    bool EncolarBalon(const red::SLoteBalon& l);
+    bool EncolarToma(int32_t tick, const red::STomaRed& t);
+    void RecuperarRetraso(int32_t retraso);
+    // Applies (or discards) the oldest queued entry.
+    void AplicarEntrada(bool aplicar);
+    void PasoSeguidor();
+    // The ball's samples on a follower.
+    void RecibirMuestrasBalon(const red::SLoteBalon& l);
+    void AvanzarInterpolacionBalon();
+    void TerminarInterpolacionBalon(int ticks);
+    // Blended moves of the players and officials towards received states.
+    void IniciarTransicionRed(const red::SEstadoHumanoRed& e);
+    void PasoTransicionesRed();
+    void TerminarTransicionesRed(int ticks);
+    // The packed keys of this machine's own devices (message 9's key word).
+    uint32_t PalabraTeclasPropias() const;
+    // Opens the pause menu "d" / closes the open menu (the keyboard's and message 8's way).
+    void AbrirMenuPausa();
+    void CerrarMenuAbierto();
+
     // ---- notices and reports ----
     int MostrarMenu(int codigo);
     void InformarSuceso(int tipo, CJugadorSim* jugador, int pausa);
@@ -460,6 +496,49 @@ public:
     // 8. network
     int m_nRolRed = 0;
     uint8_t m_nJugadoresRed = 0;
+    // The follower: last applied tick, newest queued tick, ticks left of the running interpolation,
+    // ticks starved, the queues, the last key word sent and the skip key sent for this press.
+    int32_t m_nTickAplicado = 0;
+    int32_t m_nTickEncolado = 0;
+    int32_t m_nTicksInterpolar = 0;
+    int32_t m_nTicksSinDatos = 0;
+    red::CColaIndiceRed m_ColaIndice;
+    red::CColaMuestrasBalon m_ColaBalon;
+    red::CColaEstadosHumano m_ColaHumanos;
+    red::CColaTomas m_ColaTomas;
+    uint32_t m_nTeclasEnviadas = 0;
+    uint8_t m_bTeclasEnviadas = 0;
+    uint8_t m_bSaltoEnviado = 0;
+    // The follower's ball interpolation: the batch, the next sample, the step and the end.
+    red::SLoteBalon m_LoteBalonRed;
+    int m_nMuestraBalonRed = 0;
+    int m_nTicksBalonRed = 0;
+    C3DPoint m_vPasoBalonRed;
+    red::STransicionRed m_aTransicionRed[2][CEquipoSim::kMaxJugadores];
+    red::STransicionRed m_aTransicionOficialRed[3];
+    // Messages dropped as malformed or out of range (both sides).
+    int m_nMensajesRechazados = 0;
+    // The authoritative side: each machine's heartbeat tick, the loop ticks since a follower was
+    // last heard while the match waits, the last pause-menu and menu flags sent, the receiver, the
+    // stamina message's team and tick, the ball batch being gathered, what was last sent of the
+    // holder and the score, and the last tick whose messages went.
+    int32_t m_anLatidoRed[256] = {};
+    int32_t m_nTicksEsperaRed = 0;
+    uint8_t m_bPausaEnviada = 0;
+    uint8_t m_bMenuEnviado = 0;
+    int m_nReceptorEnviado = -1;
+    int m_nEquipoEnergiaRed = 0;
+    uint32_t m_nTickEnergiaRed = 0;
+    red::SLoteBalon m_LoteEnvio;
+    int m_nPoseedorEnviado = -2;
+    int m_anGolesEnviados[2] = {-1, -1};
+    uint32_t m_nTickEnviado = 0xFFFFFFFFu;
+    // The keys each remote device last sent (message 9).
+    uint8_t m_abTeclasRed[4][8] = {};
+    // A flow step ran in this tick: every player's state goes at once.
+    uint8_t m_bFlujoRed = 0;
+    // The follower's last heartbeat, in 8 s periods of ticks.
+    int32_t m_nLatidoEnviado = -1;
     // 10. officials
     CArbitroSim m_Arbitro{0};
     CLinierSim m_aLinieres[2]{CLinierSim(1), CLinierSim(2)};
@@ -634,8 +713,6 @@ public:
     uint8_t m_bPresentacion = 0;
     uint8_t m_bJugadorLejos = 0;
     uint8_t m_bJugadorEnLinea = 0;
-    // The step counter a networked match's messages carry.
-    uint32_t m_nPasoRed = 0;
     // A way for tests to hold the skip key (the keyboard map otherwise).
     bool (*m_pTeclaSalto)() = nullptr;
 

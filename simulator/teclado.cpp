@@ -299,6 +299,17 @@ void CSimulador::ConfigurarMandos()
     }
 }
 
+void CSimulador::AbrirMenuPausa()
+{
+    AbrirPausaTec(m_bMenuAbierto);
+}
+
+void CSimulador::CerrarMenuAbierto()
+{
+    if (CGFX3DMenu* m = MenuAbiertoTec())
+        CerrarMenuTec(*m, m_bMenuAbierto);
+}
+
 void CSimulador::LeerTeclasTick()
 {
     // The tick's keys in the order of the device's buttons 2, 3, 1, 4, 6, 5, 7, 8.

@@ -402,9 +402,11 @@ void CDirectorTV::EnviarActual()
     default: break;
     }
     uint8_t datos[CMensajePlanoRed::kBytes];
-    r.Empaquetar(m_pSim ? m_pSim->m_nPasoRed : 0u, datos);
+    r.Empaquetar(m_pSim ? m_pSim->m_nTickPartido : 0u, datos);
+    // In sequence: the followers queue a shot by its tick among the states of that tick, and an
+    // unsequenced one would overtake them (they would then be dropped as older than the shot).
     if (m_pSim && m_pSim->m_pSesionRed)
-        m_pSim->m_pSesionRed->EnviarSinSecuencia(datos, CMensajePlanoRed::kBytes);
+        m_pSim->m_pSesionRed->Enviar(datos, CMensajePlanoRed::kBytes);
     ++m_nEnviados;
 }
 

@@ -487,13 +487,20 @@ class CRedGrabadora : public CSesionRedSim {
 public:
     void EnviarListo(int) override {}
     bool Recibir(SMensajeRedSim&, uint32_t) override { return false; }
-    bool EnviarSinSecuencia(const void* datos, int longitud) override
+    bool Enviar(const void* datos, int longitud) override
     {
         const auto* b = static_cast<const uint8_t*>(datos);
         enviados.emplace_back(b, b + longitud);
         return true;
     }
+    bool EnviarSinSecuencia(const void* datos, int longitud) override
+    {
+        const auto* b = static_cast<const uint8_t*>(datos);
+        sinSecuencia.emplace_back(b, b + longitud);
+        return true;
+    }
     std::vector<std::vector<uint8_t>> enviados;
+    std::vector<std::vector<uint8_t>> sinSecuencia;  // none of the shots go out of sequence
 };
 
 TEST(PlanoRed, ElRegistroVaYVuelveConSuDisposicion)
@@ -574,13 +581,14 @@ TEST(PlanoRed, ElLadoQueMandaEnviaCadaPlanoNuevoUnaVez)
     CRedGrabadora red;
     t.s.m_pSesionRed = &red;
     t.s.m_nRolRed = 1;
-    t.s.m_nPasoRed = 77;
+    t.s.m_nTickPartido = 77;
     t.d.Empezar(&t.motor);
     t.d.AnadirPlano(0, CPlanoTV::kSeguirFijo, Sigue(t.Jugador(1, 4), 0.5f, 6.0f, 1.0f));
     t.d.AnadirPlano(100, CPlanoTV::kVuelo);
     for (int i = 0; i < 10; ++i)
         t.d.Avanzar(33);
     ASSERT_EQ(red.enviados.size(), 2u);
+    EXPECT_TRUE(red.sinSecuencia.empty());
     CMensajePlanoRed r;
     uint32_t paso = 0;
     ASSERT_TRUE(CMensajePlanoRed::Desempaquetar(red.enviados[0].data(), 60, r, paso));

@@ -1,0 +1,137 @@
+// The networked match's messages on the wire: little-endian words, ground positions in 1/256 m and
+// headings in 1/1024 rad as int16, and the checked readers a follower and the authoritative side use
+// before trusting anything a peer sent. The follower's queues live here too.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+struct SMensajeSonidoRed;
+
+namespace red {
+
+// Message types.
+enum : int {
+    kEstadoJugador = 0, kEstadoJugadorYa = 1, kEstadoLinier = 2, kEstadoArbitro = 3, kLoteBalon = 5,
+    kListo = 6, kMenuAbierto = 7, kMenuPausa = 8, kTeclas = 9, kControl = 11, kEstadoPartido = 13,
+    kCamaraLibre = 14, kReloj = 15, kMarcador = 16, kPoseedor = 17, kLatido = 18, kPlano = 19,
+    kRepeticion = 20, kChute = 21, kPareja = 22, kReceptor = 23, kSalto = 24, kMarcaSuelo = 25,
+    kEnergia = 47, kTanda = 48,
+};
+
+constexpr int kMaxMuestrasLote = 4;
+constexpr int kBytesMuestra = 24;
+// The largest message of the table (a full ball batch).
+constexpr size_t kMaxBytesMensaje = 104;
+// Where a ground position may lie: an int16 in 1/256 m holds +-128 m.
+constexpr float kMaxCoordenada = 127.99f;
+// Longest match tick a message may name (a long match with extra time and a shoot-out is far
+// below: 2 x 60 min x 1,800 ticks).
+constexpr int32_t kMaxTick = 1 << 26;
+
+// Word and field access; readers take a length and never read past it.
+void EscribirU32(uint8_t* p, uint32_t v);
+void EscribirI16(uint8_t* p, int16_t v);
+void EscribirF32(uint8_t* p, float v);
+uint32_t LeerU32(const uint8_t* p);
+int16_t LeerI16(const uint8_t* p);
+float LeerF32(const uint8_t* p);
+// The type of a message (low 7 bits of its first word); -1 when shorter than a word.
+int TipoMensaje(const uint8_t* p, size_t n);
+// The exact size of a message of fixed size; 0 for a type of variable size (5) or unknown.
+size_t BytesMensaje(int tipo);
+// True when n bytes are a valid size for that type (5: 8 + 24 k, k = 1 to 4).
+bool LongitudValida(int tipo, size_t n);
+// Position and heading as they travel (truncated) and back.
+int16_t CoordenadaRed(float metros);
+int16_t AnguloRed(float radianes);
+float AnguloDeRed(int16_t v);  // normalised into -pi..pi
+
+// A ball sample and a batch of them (message 5).
+struct SMuestraBalon {
+    uint8_t bOculto = 0;
+    float x = 0.0f, y = 0.0f, z = 0.0f;
+    float fGiro = 0.0f;
+    int32_t nTick = 0;
+};
+struct SLoteBalon {
+    int32_t nTick = 0;
+    int nMuestras = 0;
+    SMuestraBalon a[kMaxMuestrasLote];
+};
+std::vector<uint8_t> EmpaquetarLoteBalon(const SLoteBalon& l);
+// False for a wrong size, a count outside 1 to 4, a tick out of range or going back, or a sample
+// off the ground's range or not a number.
+bool LeerLoteBalon(const uint8_t* p, size_t n, SLoteBalon& l);
+
+// A human's received state (messages 0 to 3): kind 2 a player, 3 the referee, 4 a linesman.
+struct SEstadoHumanoRed {
+    int nTipo = 0;
+    int nEquipo = 0;   // player: team index; linesman: 1 or 2
+    int nJugador = 0;  // player index in the team
+    int32_t nTick = 0;
+    float x = 0.0f, y = 0.0f, fRumbo = 0.0f;
+    int nRegistro = 0;
+    int nFrame = 0;
+    uint8_t bYa = 0;   // applied at once, no blend
+};
+// Messages 2 and 3: word with frame and record (and the linesman's number), heading, x, y and the
+// apply-at-once byte.
+std::vector<uint8_t> EmpaquetarOficial(int tipo, int numero, int registro, int frame, float rumbo, float x, float y,
+                                       bool ya);
+// Messages 0 to 3 read into a state; false for a bad size, a team, player or linesman out of range
+// (`jugadores`: players of a team) or a position off the ground's range.
+bool LeerEstadoHumano(const uint8_t* p, size_t n, int jugadores, SEstadoHumanoRed& e);
+
+// The match-sound messages 26 to 46 in their table layouts, and back (with the receiver's checks:
+// a message 26 naming no flag, 27 of another sub-kind, 37 of another team code are refused).
+std::vector<uint8_t> EmpaquetarSonido(const SMensajeSonidoRed& m);
+bool LeerSonido(const uint8_t* p, size_t n, SMensajeSonidoRed& m);
+
+// One of the follower's queues: copies kept oldest first, a bounded number of them (a peer that
+// floods the follower loses its newest entries, never the follower its memory).
+template <typename T>
+class CColaRed {
+public:
+    static constexpr size_t kMaxEntradas = 4096;
+    bool Anadir(const T& e)
+    {
+        if (m_a.size() >= kMaxEntradas)
+            return false;
+        m_a.push_back(e);
+        return true;
+    }
+    bool Vacia() const { return m_a.empty(); }
+    size_t Tamano() const { return m_a.size(); }
+    const T& Primero() const { return m_a.front(); }
+    void Quitar() { m_a.pop_front(); }
+    void Vaciar() { m_a.clear(); }
+
+private:
+    std::deque<T> m_a;
+};
+
+// An index entry: the tick and the queue it points into (1 ball, 2 player, 3 referee, 4 linesman,
+// 5 camera shot).
+struct SIndiceRed {
+    int32_t nTick = 0;
+    int nTipo = 0;
+};
+// A camera shot: the 52 bytes of message 19 after its tick.
+struct STomaRed {
+    uint8_t a[52] = {};
+};
+using CColaIndiceRed = CColaRed<SIndiceRed>;
+using CColaMuestrasBalon = CColaRed<SLoteBalon>;
+using CColaEstadosHumano = CColaRed<SEstadoHumanoRed>;
+using CColaTomas = CColaRed<STomaRed>;
+
+// A blended move of a player or official towards a received state.
+struct STransicionRed {
+    int nTicks = 0;
+    float dx = 0.0f, dy = 0.0f, dRumbo = 0.0f;
+    float x = 0.0f, y = 0.0f, fRumbo = 0.0f;
+};
+
+}  // namespace red

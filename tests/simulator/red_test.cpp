@@ -1,0 +1,596 @@
+// The networked match: an authoritative simulator and a follower joined by a loopback link in one
+// process play the same match; the follower's queues keep their order and drop what came late; the
+// heartbeat and the authoritative side's wait; malformed and out-of-range messages are dropped and
+// change nothing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "entorno_simulador.h"
+#include "simulator/mensajesred.h"
+#include "simulator/presentation/directortv.h"
+
+namespace {
+
+using simtest::Control;
+using simtest::JugarHastaElFinal;
+
+struct SMensajeBucle {
+    std::vector<uint8_t> datos;
+    uint32_t lote = 0;
+    int maquina = 0;
+};
+
+// One end of the loopback link. Sequenced messages gather into a batch that goes at Vaciar and
+// reaches the other end `retraso` batches later; unsequenced and addressed ones go at once.
+class CExtremoBucle : public CSesionRedSim {
+public:
+    int maquina = 1;
+    int otra = 2;
+    int retraso = 0;
+    int intervalo = 1;
+    int buffer = 8;
+    bool perdida = false;
+    CExtremoBucle* par = nullptr;
+    std::deque<SMensajeBucle> entrada;
+    std::vector<std::vector<uint8_t>> lote;
+    std::deque<std::pair<uint32_t, std::vector<std::vector<uint8_t>>>> enVuelo;
+    std::function<void(uint32_t)> trasTick;
+    int enviados = 0;
+    uint32_t ultimoLote = 0;  // of the last batch that carried something
+
+    void EnviarListo(int) override {}
+    bool Recibir(SMensajeRedSim& m, uint32_t) override
+    {
+        m.nTipo = 6;
+        m.nMaquina = otra;
+        m.sNombre = "OTRA";
+        return true;
+    }
+    bool Enviar(const void* d, int n) override
+    {
+        lote.emplace_back(static_cast<const uint8_t*>(d), static_cast<const uint8_t*>(d) + n);
+        ++enviados;
+        return true;
+    }
+    bool EnviarSinSecuencia(const void* d, int n) override
+    {
+        par->entrada.push_back({{static_cast<const uint8_t*>(d), static_cast<const uint8_t*>(d) + n}, 0, maquina});
+        return true;
+    }
+    bool EnviarA(int, const void* d, int n) override { return EnviarSinSecuencia(d, n); }
+    bool RecibirMensaje(std::vector<uint8_t>& d, uint32_t& l, int& m) override
+    {
+        if (entrada.empty())
+            return false;
+        d = entrada.front().datos;
+        l = entrada.front().lote;
+        m = entrada.front().maquina;
+        entrada.pop_front();
+        return true;
+    }
+    void Vaciar(uint32_t numero) override
+    {
+        if (!lote.empty()) {
+            ultimoLote = numero;
+            enVuelo.emplace_back(numero, std::move(lote));
+            lote.clear();
+        }
+        while (static_cast<int>(enVuelo.size()) > retraso)
+            Entregar();
+    }
+    void FinTick(uint32_t tick) override
+    {
+        if (trasTick)
+            trasTick(tick);
+    }
+    void Entregar()
+    {
+        for (auto& d : enVuelo.front().second)
+            par->entrada.push_back({d, enVuelo.front().first, maquina});
+        enVuelo.pop_front();
+    }
+    bool Perdida() const override { return perdida; }
+    int IntervaloEnvio() const override { return intervalo; }
+    int LongitudBuffer() const override { return buffer; }
+};
+
+// Two simulators of one match: machine 1 authoritative, machine 2 following, joined end to end.
+struct CPartidoEnRed {
+    std::unique_ptr<CControlPartido> controlA = Control();
+    std::unique_ptr<CControlPartido> controlB = Control();
+    std::unique_ptr<CSimulador> autoridad;
+    std::unique_ptr<CSimulador> seguidor;
+    CExtremoBucle a, b;
+
+    explicit CPartidoEnRed(int retraso, uint32_t semilla = 11)
+    {
+        a.maquina = 1, a.otra = 2, b.maquina = 2, b.otra = 1;
+        a.par = &b, b.par = &a;
+        a.retraso = retraso;
+        controlA->m_Opciones.m_nRol = 1;
+        controlB->m_Opciones.m_nRol = 2;
+        controlA->m_Opciones.m_nNumMaquinas = controlB->m_Opciones.m_nNumMaquinas = 2;
+        simtest::g_nReloj = 0;
+        autoridad = std::make_unique<CSimulador>(controlA.get());
+        seguidor = std::make_unique<CSimulador>(controlB.get());
+        for (CSimulador* s : {autoridad.get(), seguidor.get()}) {
+            s->m_pReloj = &simtest::Reloj;
+            s->m_bSinVentana = 1;
+            s->m_nSemillaPartido = semilla;
+            s->m_pTeclaSalto = [] { return false; };
+        }
+        EXPECT_TRUE(autoridad->Cargar(nullptr, &a));
+        EXPECT_TRUE(seguidor->Cargar(nullptr, &b));
+    }
+};
+
+// A message as the tests write it.
+std::vector<uint8_t> Palabras(std::initializer_list<uint32_t> w)
+{
+    std::vector<uint8_t> d(4 * w.size());
+    size_t i = 0;
+    for (uint32_t v : w)
+        red::EscribirU32(d.data() + 4 * i++, v);
+    return d;
+}
+
+// A whole match over the link, the follower stepping once for each tick of the authority: the same
+// score, period and state at the end, and the follower's ball and players within 0.5 m of where the
+// authority had them at the tick the follower shows, in 99 % of the ticks.
+void JugarEnRed(int intervalo, int retraso)
+{
+    SCOPED_TRACE(testing::Message() << "interval " << intervalo << ", delay " << retraso);
+    CPartidoEnRed p(retraso);
+    p.a.intervalo = p.b.intervalo = intervalo;
+    CSimulador& A = *p.autoridad;
+    CSimulador& B = *p.seguidor;
+    // What the authoritative side showed at each tick: ball and every player.
+    struct SFoto {
+        C3DPoint balon;
+        float x[2][11], y[2][11];
+    };
+    std::map<int32_t, SFoto> fotos;
+    long comparados = 0, cerca = 0, balonCerca = 0;
+    float peorBalon = 0.0f;
+    auto comparar = [&] {
+        auto f = fotos.find(B.m_nTickAplicado);
+        if (f == fotos.end())
+            return;
+        bool bien = true;
+        for (int e = 0; e < 2; ++e)
+            for (int i = 0; i < A.m_aEquipos[e].m_nNumJugadores; ++i) {
+                const CJugadorSim& j = B.m_aEquipos[e].m_aJugadores[i];
+                if (std::hypot(j.m_fX - f->second.x[e][i], j.m_fY - f->second.y[e][i]) > 0.5f)
+                    bien = false;
+            }
+        const float db = (B.m_Balon.m_vPos - f->second.balon).Modulo();
+        peorBalon = std::max(peorBalon, db);
+        ++comparados;
+        cerca += bien ? 1 : 0;
+        balonCerca += db <= 0.5f ? 1 : 0;
+    };
+    p.a.trasTick = [&](uint32_t tick) {
+        SFoto& f = fotos[static_cast<int32_t>(tick)];
+        f.balon = A.m_Balon.m_vPos;
+        for (int e = 0; e < 2; ++e)
+            for (int i = 0; i < 11; ++i) {
+                f.x[e][i] = A.m_aEquipos[e].m_aJugadores[i].m_fX;
+                f.y[e][i] = A.m_aEquipos[e].m_aJugadores[i].m_fY;
+            }
+        B.ProcesarMensajesRed();
+        comparar();
+    };
+    A.PasoLocal();
+    JugarHastaElFinal(A);
+    ASSERT_TRUE(A.m_bPartidoTerminado);
+    // What is still on the way reaches the follower, which plays it out.
+    p.a.trasTick = nullptr;
+    while (!p.a.enVuelo.empty())
+        p.a.Entregar();
+    for (int i = 0; i < 64; ++i) {
+        B.ProcesarMensajesRed();
+        comparar();
+    }
+    EXPECT_EQ(B.m_nTickAplicado, static_cast<int32_t>(p.a.ultimoLote));
+    ASSERT_TRUE(fotos.count(B.m_nTickAplicado));
+    EXPECT_LT((B.m_Balon.m_vPos - fotos[B.m_nTickAplicado].balon).Modulo(), 0.01f);
+    EXPECT_EQ(B.m_aEquipos[0].m_nGoles, A.m_aEquipos[0].m_nGoles);
+    EXPECT_EQ(B.m_aEquipos[1].m_nGoles, A.m_aEquipos[1].m_nGoles);
+    EXPECT_EQ(B.m_anMarcadorVisto[0], A.m_aEquipos[0].m_nGoles);
+    EXPECT_EQ(B.m_nPeriodo, A.m_nPeriodo);
+    EXPECT_EQ(B.m_nEstado, A.m_nEstado);
+    EXPECT_EQ(B.m_nMensajesRechazados, 0);
+    EXPECT_EQ(A.m_nMensajesRechazados, 0);
+    // The whole match was compared, tick by tick.
+    EXPECT_GT(comparados, static_cast<long>(A.m_nTickPartido) * 9 / 10);
+    EXPECT_GE(cerca * 100, comparados * 99) << cerca << " of " << comparados;
+    EXPECT_GE(balonCerca * 100, comparados * 99) << balonCerca << " of " << comparados << ", worst " << peorBalon;
+    std::printf("networked match: %ld ticks compared, players within 0.5 m in %ld, ball in %ld (worst %.3f m), "
+                "score %d-%d\n",
+                comparados, cerca, balonCerca, static_cast<double>(peorBalon), A.m_aEquipos[0].m_nGoles,
+                A.m_aEquipos[1].m_nGoles);
+}
+
+TEST(PartidoEnRed, ElSeguidorJuegaElMismoPartidoQueLaAutoridad)
+{
+    // Every tick sent, three batches on the way; every second tick, four on the way.
+    JugarEnRed(1, 3);
+    JugarEnRed(2, 4);
+}
+
+// The follower's queues: a state for a tick already applied, or older than the newest queued, is
+// dropped; a gap longer than the buffer makes the follower catch up to half of it.
+TEST(SeguidorRed, ColasRetrasoYRecuperacion)
+{
+    CPartidoEnRed p(0);
+    CSimulador& B = *p.seguidor;
+    p.b.buffer = 8;
+    red::SEstadoHumanoRed e;
+    e.nTipo = 2, e.nEquipo = 0, e.nJugador = 3, e.x = 10.0f, e.y = -4.0f;
+    B.m_nTickAplicado = 100;
+    B.m_nTickEncolado = 100;
+    struct SCaso {
+        int32_t tick;
+        bool entra;
+    };
+    const SCaso casos[] = {{100, false}, {99, false}, {103, true}, {102, false}, {103, true}, {105, true}};
+    for (const SCaso& c : casos)
+        EXPECT_EQ(B.EncolarHumano(c.tick, e), c.entra) << c.tick;
+    EXPECT_EQ(B.m_ColaIndice.Tamano(), 3u);
+    EXPECT_EQ(B.m_nTickEncolado, 105);
+    // A batch of the ball for tick 104 comes too late now.
+    red::SLoteBalon l;
+    l.nTick = 104, l.nMuestras = 1, l.a[0].nTick = 104;
+    EXPECT_FALSE(B.EncolarBalon(l));
+    // One tick: the stretch to 103 starts, both of its entries applied; the player moves a third of
+    // the way a tick.
+    CJugadorSim& j = B.m_aEquipos[0].m_aJugadores[3];
+    j.m_fX = 1.0f, j.m_fY = 2.0f;
+    B.PasoSeguidor();
+    EXPECT_EQ(B.m_nTickAplicado, 101);
+    EXPECT_EQ(B.m_ColaIndice.Tamano(), 1u);
+    EXPECT_NEAR(j.m_fX, 1.0f + 9.0f / 3.0f, 1e-3f);
+    B.PasoSeguidor();
+    B.PasoSeguidor();
+    EXPECT_EQ(B.m_nTickAplicado, 103);
+    EXPECT_NEAR(j.m_fX, 10.0f, 1e-3f);
+    EXPECT_NEAR(j.m_fY, -4.0f, 1e-3f);
+    // A state 20 ticks ahead (more than the buffer of 8): the queued entry of 105 is applied at
+    // once, and the follower jumps to within half the buffer of the newest.
+    e.x = -20.0f;
+    EXPECT_TRUE(B.EncolarHumano(123, e));
+    EXPECT_GE(B.m_nTickAplicado, 123 - 4);
+    EXPECT_EQ(B.m_ColaIndice.Tamano(), 1u);
+    while (!B.m_ColaIndice.Vacia() || B.m_nTicksInterpolar > 0)
+        B.PasoSeguidor();
+    EXPECT_EQ(B.m_nTickAplicado, 123);
+    EXPECT_NEAR(j.m_fX, -20.0f, 1e-3f);
+}
+
+// The ball on a follower: a batch of samples is followed tick by tick to the last sample; a batch
+// for the applied tick puts the ball on its last sample at once.
+TEST(SeguidorRed, ElBalonSigueLasMuestras)
+{
+    CPartidoEnRed p(0);
+    CSimulador& B = *p.seguidor;
+    B.m_nTickAplicado = 10;
+    B.m_Balon.m_vPos = C3DPoint(0.0f, 0.0f, 0.0f);
+    red::SLoteBalon l;
+    l.nTick = 14, l.nMuestras = 2;
+    l.a[0] = {0, 4.0f, 0.0f, 0.0f, 0.0f, 12};
+    l.a[1] = {1, 4.0f, 8.0f, 2.0f, 0.5f, 14};
+    B.RecibirMuestrasBalon(l);
+    const float xs[] = {2.0f, 4.0f, 4.0f, 4.0f};
+    const float ys[] = {0.0f, 0.0f, 4.0f, 8.0f};
+    for (int i = 0; i < 4; ++i) {
+        B.AvanzarInterpolacionBalon();
+        EXPECT_NEAR(B.m_Balon.m_vPos.x, xs[i], 1e-4f) << i;
+        EXPECT_NEAR(B.m_Balon.m_vPos.y, ys[i], 1e-4f) << i;
+    }
+    EXPECT_EQ(B.m_Balon.m_bOculto, 1);
+    EXPECT_FLOAT_EQ(B.m_Balon.m_fGiro, 0.5f);
+    B.m_nTickAplicado = 20;
+    l.nTick = 20, l.nMuestras = 1, l.a[0] = {0, -7.0f, 3.0f, 0.0f, 0.0f, 20};
+    B.RecibirMuestrasBalon(l);
+    EXPECT_NEAR(B.m_Balon.m_vPos.x, -7.0f, 1e-4f);
+    // An older batch is ignored.
+    l.nTick = 19, l.a[0] = {0, 50.0f, 3.0f, 0.0f, 0.0f, 19};
+    B.RecibirMuestrasBalon(l);
+    EXPECT_NEAR(B.m_Balon.m_vPos.x, -7.0f, 1e-4f);
+}
+
+// With nothing queued the follower still beats every 240 ticks; the authoritative side stops 480
+// ticks ahead of the follower's heartbeat and, with nothing heard for 10 s, ends the match with 9.
+TEST(SeguidorRed, LatidoYEsperaDeLaAutoridad)
+{
+    CPartidoEnRed p(0);
+    CSimulador& A = *p.autoridad;
+    CSimulador& B = *p.seguidor;
+    int latidos = 0;
+    for (int i = 0; i < 600; ++i) {
+        B.PasoSeguidor();
+        while (!p.a.entrada.empty()) {
+            if (red::TipoMensaje(p.a.entrada.front().datos.data(), p.a.entrada.front().datos.size()) == red::kLatido)
+                ++latidos;
+            p.a.entrada.pop_front();
+        }
+    }
+    EXPECT_EQ(B.m_nTickAplicado, 0);
+    EXPECT_EQ(latidos, 3);  // at 0, 240 and 480 ticks starved
+    // The authority ahead of a heartbeat of tick 0.
+    A.PasoLocal();
+    const uint32_t inicio = A.m_nTickPartido;
+    for (int i = 0; i < 600 && A.m_nTickPartido < 480; ++i)
+        A.PasoAutoritativo();
+    EXPECT_EQ(A.m_nTickPartido, 480u) << inicio;
+    // A heartbeat now and then keeps it waiting, never playing.
+    for (int i = 0; i < 400; ++i) {
+        if (i % 200 == 0)
+            p.b.EnviarA(1, Palabras({red::kLatido, 0, 2}).data(), 12);
+        A.PasoAutoritativo();
+    }
+    EXPECT_EQ(A.m_nTickPartido, 480u);
+    EXPECT_NE(A.m_nCodigoFin, CSimulador::kCodigoSalir);
+    // A heartbeat of tick 100 lets it play up to 580.
+    p.b.EnviarA(1, Palabras({red::kLatido, 100, 2}).data(), 12);
+    for (int i = 0; i < 200; ++i)
+        A.PasoAutoritativo();
+    EXPECT_EQ(A.m_nTickPartido, 580u);
+    // Silent: after 10 s of waiting (303 ticks of 33 ms) the match is left.
+    int pasos = 0;
+    while (A.m_nCodigoFin != CSimulador::kCodigoSalir && pasos < 1000) {
+        A.PasoAutoritativo();
+        ++pasos;
+    }
+    EXPECT_EQ(A.m_nCodigoFin, CSimulador::kCodigoSalir);
+    EXPECT_GE(pasos, 10000 / 33 - 200);
+    EXPECT_LE(pasos, 10000 / 33 + 1);
+}
+
+TEST(SeguidorRed, ConexionPerdidaTerminaConNueve)
+{
+    for (int rol = 1; rol <= 2; ++rol) {
+        CPartidoEnRed p(0);
+        CSimulador& s = rol == 1 ? *p.autoridad : *p.seguidor;
+        (rol == 1 ? p.a : p.b).perdida = true;
+        if (rol == 1)
+            s.PasoAutoritativo();
+        else
+            s.ProcesarMensajesRed();
+        EXPECT_EQ(s.m_nCodigoFin, CSimulador::kCodigoSalir) << rol;
+    }
+}
+
+// Every malformed or out-of-range message is dropped and changes nothing the tests look at.
+TEST(SeguidorRed, MensajesMalFormadosSeDescartan)
+{
+    CPartidoEnRed p(0);
+    CSimulador& B = *p.seguidor;
+    CSimulador& A = *p.autoridad;
+    p.b.buffer = 64;  // nothing here is far enough ahead to make the follower catch up
+    B.m_nTickAplicado = 50;
+    B.m_nTickEncolado = 50;
+    B.m_aEquipos[1].m_nNumJugadores = 10;
+    auto lote = [](int n, int32_t tick, float x) {
+        red::SLoteBalon l;
+        l.nTick = tick, l.nMuestras = n;
+        for (int i = 0; i < n; ++i)
+            l.a[i] = {0, x, 0.0f, 0.0f, 0.0f, tick - n + 1 + i};
+        return red::EmpaquetarLoteBalon(l);
+    };
+    std::vector<uint8_t> balonLargo = lote(4, 60, 1.0f);
+    balonLargo.push_back(0);
+    std::vector<uint8_t> balonLejos = lote(1, 60, 1.0f);
+    red::EscribirF32(balonLejos.data() + 8 + 4, 300.0f);
+    std::vector<uint8_t> balonNaN = lote(1, 60, 1.0f);
+    red::EscribirF32(balonNaN.data() + 8 + 12, std::nanf(""));
+    std::vector<uint8_t> balonAtras = lote(2, 60, 1.0f);
+    red::EscribirU32(balonAtras.data() + 8 + 24 + 20, 58);  // second sample before the first
+    std::vector<uint8_t> balonFuturo = lote(1, 60, 1.0f);
+    red::EscribirU32(balonFuturo.data() + 8 + 20, 61);  // a sample after its batch
+    std::vector<uint8_t> estadoEquipo(10, 0), estadoIndice(10, 0), estadoCorto(9, 0);
+    CEquipoSim::EmpaquetarEstado(estadoEquipo.data(), 1, 0, 2, 0, 0.0f, 1.0f, 1.0f);
+    CEquipoSim::EmpaquetarEstado(estadoIndice.data(), 1, 0, 1, 10, 0.0f, 1.0f, 1.0f);
+    std::vector<uint8_t> linier = red::EmpaquetarOficial(red::kEstadoLinier, 3, 0, 0, 0.0f, 1.0f, 1.0f, false);
+    std::vector<uint8_t> arbitroYa = red::EmpaquetarOficial(red::kEstadoArbitro, 0, 0, 0, 0.0f, 1.0f, 1.0f, false);
+    arbitroYa[10] = 7;
+    uint8_t plano[CMensajePlanoRed::kBytes];
+    CMensajePlanoRed r;
+    r.nTipo = 1, r.nLado = 1, r.nIndice = 10;  // the away side has ten players
+    r.Empaquetar(60, plano);
+    std::vector<uint8_t> planoFuera(plano, plano + sizeof plano);
+    r.nLado = 3, r.nIndice = 0;
+    r.Empaquetar(60, plano);
+    std::vector<uint8_t> planoLado(plano, plano + sizeof plano);
+    r.nLado = 2, r.nIndice = 3;
+    r.Empaquetar(60, plano);
+    std::vector<uint8_t> planoOficial(plano, plano + sizeof plano);
+    r.nLado = 2, r.nIndice = 2;
+    r.Empaquetar(60, plano);
+    std::vector<uint8_t> planoLinier(plano, plano + sizeof plano);
+    std::vector<uint8_t> energia = Palabras({red::kEnergia, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 2});
+    std::vector<uint8_t> energiaNegativa = Palabras({red::kEnergia, 1, 2, 3, 0xFFFFFFFFu, 5, 6, 7, 8, 9, 10, 11, 0});
+    std::vector<uint8_t> poseedor = {red::kPoseedor, 0, 0, 0, 1, 10, 0, 0};
+    std::vector<uint8_t> poseedorEquipo = {red::kPoseedor, 0, 0, 0, 2, 0, 0, 0};
+    std::vector<uint8_t> reloj = {red::kReloj, 0, 0, 0, 1, 0, 0, 0, 5, 0};
+    std::vector<uint8_t> relojNegativo = {red::kReloj, 0, 0, 0, 0, 0, 0, 0x80, 1, 0};
+    std::vector<uint8_t> sonido26 = Palabras({26, 7});
+    std::vector<uint8_t> sonido27 = Palabras({27, 9, 1000});
+    std::vector<uint8_t> sonido37 = Palabras({37, 0});
+    std::vector<uint8_t> sonidoCorto = Palabras({30, 1, 2});
+    struct SCaso {
+        const char* nombre;
+        std::vector<uint8_t> datos;
+        uint32_t lote;
+    };
+    const SCaso casos[] = {
+        {"empty", {}, 55},
+        {"short word", {0, 0}, 55},
+        {"unknown type 4", Palabras({4, 0}), 55},
+        {"unknown type 12", Palabras({12}), 55},
+        {"type 60", Palabras({60, 0, 0}), 55},
+        {"ball batch one byte long", balonLargo, 55},
+        {"ball batch of no sample", Palabras({5, 60}), 55},
+        {"ball off the ground", balonLejos, 55},
+        {"ball height not a number", balonNaN, 55},
+        {"ball samples going back", balonAtras, 55},
+        {"ball sample after its batch", balonFuturo, 55},
+        {"ball batch already applied", lote(1, 50, 1.0f), 55},
+        {"player of team 2", estadoEquipo, 55},
+        {"player index past the side", estadoIndice, 55},
+        {"player state 9 bytes", estadoCorto, 55},
+        {"player state already applied", std::vector<uint8_t>(10, 0), 49},
+        {"linesman 3", linier, 55},
+        {"referee apply flag 7", arbitroYa, 55},
+        {"camera shot of a player past the side", planoFuera, 55},
+        {"camera shot of side 3", planoLado, 55},
+        {"camera shot of official 3", planoOficial, 55},
+        {"state 10", Palabras({13, 10}), 55},
+        {"state 17", Palabras({13, 17}), 55},
+        {"state with a word", Palabras({13 | 1u << 7, 0}), 55},
+        {"clock period 5", reloj, 55},
+        {"clock negative", relojNegativo, 55},
+        {"holder past the side", poseedor, 55},
+        {"holder of team 2", poseedorEquipo, 55},
+        {"receiver past the side", Palabras({23u | 1u << 15 | 1u << 7 | 10u << 11}), 55},
+        {"control slot past the devices", Palabras({11u | 7u << 15}), 55},
+        {"control of team 2", Palabras({11u | 2u << 7}), 55},
+        {"menu with other bits", Palabras({7u | 1u << 9}), 55},
+        {"pause menu with other bits", Palabras({8u | 1u << 12}), 55},
+        {"stamina of team 2", energia, 55},
+        {"negative stamina", energiaNegativa, 55},
+        {"sound flag 7", sonido26, 55},
+        {"sound sub-kind 9", sonido27, 55},
+        {"substitution of team code 0", sonido37, 55},
+        {"sound message short", sonidoCorto, 55},
+        {"keys sent to a follower", Palabras({9, 0xFF, 1}), 55},
+        {"heartbeat sent to a follower", Palabras({18, 10, 1}), 55},
+        {"skip sent to a follower", Palabras({24}), 55},
+    };
+    float energia0[11];
+    for (int i = 0; i < 11; ++i)
+        energia0[i] = B.m_aEquipos[0].m_aJugadores[i].m_fEnergia;
+    const uint32_t estado = B.m_nEstado;
+    const C3DPoint balon = B.m_Balon.m_vPos;
+    for (const SCaso& c : casos) {
+        const int antes = B.m_nMensajesRechazados;
+        EXPECT_FALSE(B.TratarMensajeRed(c.datos.data(), c.datos.size(), c.lote, 1)) << c.nombre;
+        EXPECT_EQ(B.m_nMensajesRechazados, antes + 1) << c.nombre;
+    }
+    EXPECT_TRUE(B.m_ColaIndice.Vacia());
+    EXPECT_EQ(B.m_nEstado, estado);
+    EXPECT_EQ(B.m_nPeriodo, 0);
+    EXPECT_EQ(B.m_Balon.m_pPoseedor, nullptr);
+    EXPECT_EQ(B.m_Balon.m_vPos.x, balon.x);
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(B.m_aEquipos[0].m_aJugadores[i].m_fEnergia, energia0[i]) << i;
+    // The same kinds well formed are taken (the table's cases are not refused for another reason).
+    const SCaso buenos[] = {
+        {"ball batch", lote(4, 60, 1.0f), 55},
+        {"camera shot of a linesman", planoLinier, 60},
+        {"player", std::vector<uint8_t>(10, 0), 61},
+        {"state", Palabras({13, 12}), 0},
+        {"clock", {red::kReloj, 0, 0, 0, 1, 0, 0, 0, 1, 0}, 0},
+        {"holder", {red::kPoseedor, 0, 0, 0, 1, 9, 0, 0}, 0},
+        {"stamina", Palabras({red::kEnergia, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1}), 0},
+        {"sound flag", Palabras({26, 6}), 0},
+        {"substitution", Palabras({37, 2}), 0},
+    };
+    for (const SCaso& c : buenos)
+        EXPECT_TRUE(B.TratarMensajeRed(c.datos.data(), c.datos.size(), c.lote, 1)) << c.nombre;
+    EXPECT_EQ(B.m_nEstado, 12u);
+    EXPECT_EQ(B.m_nPeriodo, 1);
+    EXPECT_EQ(B.m_Balon.m_pPoseedor, &B.m_aEquipos[1].m_aJugadores[9]);
+    EXPECT_EQ(B.m_aEquipos[1].m_aJugadores[10 - 1].m_fEnergia, 10.0f);
+    EXPECT_EQ(B.m_Sonido.m_bCambioPedido[1], 1);
+    // The authoritative side: keys and heartbeats only from the machine that sent them, of devices
+    // that machine owns.
+    A.m_pControl->m_Opciones.m_anDuenoMando[2] = 2;
+    const SCaso deAutoridad[] = {
+        {"keys claiming machine 3", Palabras({9, 0xFFFFFFFFu, 3}), 0},
+        {"heartbeat claiming machine 3", Palabras({18, 10, 3}), 0},
+        {"heartbeat from the future", Palabras({18, 100000, 2}), 0},
+        {"ball batch to the authority", lote(1, 60, 1.0f), 60},
+    };
+    for (const SCaso& c : deAutoridad)
+        EXPECT_FALSE(A.TratarMensajeRed(c.datos.data(), c.datos.size(), c.lote, 2)) << c.nombre;
+    EXPECT_EQ(A.m_anLatidoRed[3], 0);
+    EXPECT_EQ(A.m_anLatidoRed[2], 0);
+    EXPECT_TRUE(A.TratarMensajeRed(Palabras({9, 0x00FF00FFu | 0x0F000000u, 2}).data(), 12, 0, 2));
+    // Only device 2 belongs to machine 2: its byte is taken, the others' bytes skipped.
+    EXPECT_EQ(A.m_abTeclasRed[2][0], 1);
+    EXPECT_EQ(A.m_abTeclasRed[2][7], 1);
+    EXPECT_EQ(A.m_abTeclasRed[0][0], 0);
+    EXPECT_EQ(A.m_abTeclasRed[3][0], 0);
+}
+
+// Layouts: a ball batch and the officials' states round trip; every sound message of the table
+// round trips with its values.
+TEST(MensajesRed, LayoutsDeIdaYVuelta)
+{
+    red::SLoteBalon l;
+    l.nTick = 77, l.nMuestras = 3;
+    for (int i = 0; i < 3; ++i)
+        l.a[i] = {static_cast<uint8_t>(i & 1), 1.5f * i, -2.0f, 0.25f * i, 0.1f * i, 75 + i};
+    const std::vector<uint8_t> d = red::EmpaquetarLoteBalon(l);
+    ASSERT_EQ(d.size(), 80u);
+    EXPECT_EQ(red::LeerU32(d.data()), 5u);
+    EXPECT_EQ(red::LeerU32(d.data() + 4), 77u);
+    EXPECT_EQ(red::LeerU32(d.data() + 8 + 24 * 2 + 20), 77u);
+    red::SLoteBalon v;
+    ASSERT_TRUE(red::LeerLoteBalon(d.data(), d.size(), v));
+    EXPECT_EQ(v.nMuestras, 3);
+    EXPECT_FLOAT_EQ(v.a[2].x, 3.0f);
+    EXPECT_EQ(v.a[1].bOculto, 1);
+    const std::vector<uint8_t> o = red::EmpaquetarOficial(red::kEstadoLinier, 2, 300, 700, -1.0f, -52.5f, 34.0f, true);
+    red::SEstadoHumanoRed e;
+    ASSERT_TRUE(red::LeerEstadoHumano(o.data(), o.size(), 11, e));
+    EXPECT_EQ(e.nTipo, 4);
+    EXPECT_EQ(e.nEquipo, 2);
+    EXPECT_EQ(e.nRegistro, 300);
+    EXPECT_EQ(e.nFrame, 700);
+    EXPECT_NEAR(e.fRumbo, -1.0f, 1.0f / 1024.0f);
+    EXPECT_FLOAT_EQ(e.x, -52.5f);
+    EXPECT_EQ(e.bYa, 1);
+    struct SCaso {
+        int tipo;
+        size_t bytes;
+        std::vector<int32_t> valores;
+    };
+    const SCaso casos[] = {
+        {26, 8, {3}}, {27, 12, {8, 1234}}, {29, 24, {2, 1, 2005, 0, 1, 7, 9}}, {30, 16, {-1, 1, 34}},
+        {31, 16, {1, 1003, 4}}, {32, 12, {2, 5}}, {33, 24, {1, 2, 1004, 2007, 1, 0, -1}}, {34, 16, {2, 2001, 1}},
+        {35, 12, {1, 13, 1}}, {36, 12, {2, 1, 0}}, {37, 8, {1}}, {38, 16, {1, 1009, 3}}, {39, 12, {2, 2004}},
+        {40, 12, {1, 6}}, {42, 16, {2, 1, 40}}, {43, 20, {1, 2, 3, 4, 5}}, {44, 16, {2, 2009, 2}},
+        {45, 20, {1, 1002, 3, 4}}, {46, 16, {2, 1, 5}},
+    };
+    for (const SCaso& c : casos) {
+        SMensajeSonidoRed m;
+        m.nTipo = c.tipo;
+        for (size_t i = 0; i < c.valores.size(); ++i)
+            m.anValores[i] = c.valores[i];
+        const std::vector<uint8_t> b = red::EmpaquetarSonido(m);
+        EXPECT_EQ(b.size(), c.bytes) << c.tipo;
+        SMensajeSonidoRed r;
+        ASSERT_TRUE(red::LeerSonido(b.data(), b.size(), r)) << c.tipo;
+        for (size_t i = 0; i < c.valores.size(); ++i)
+            EXPECT_EQ(r.anValores[i], c.valores[i]) << c.tipo << " value " << i;
+    }
+    SMensajeSonidoRed m;
+    m.nTipo = 41, m.anValores[0] = 3, m.afPunto[0] = -11.0f, m.afPunto[1] = 20.5f;
+    const std::vector<uint8_t> b = red::EmpaquetarSonido(m);
+    ASSERT_EQ(b.size(), 12u);
+    SMensajeSonidoRed r;
+    ASSERT_TRUE(red::LeerSonido(b.data(), b.size(), r));
+    EXPECT_FLOAT_EQ(r.afPunto[0], -11.0f);
+    EXPECT_FLOAT_EQ(r.afPunto[1], 20.5f);
+}
+
+}  // namespace
