@@ -432,6 +432,7 @@ void CSimulador::FaltaCometida()
         m_nRetrasoFueraJuego = 60;
     const int codigo = (m_nBitsIncidente & 0x01) ? kIncPenalti : (m_nRetrasoFueraJuego ? kIncFueraJuego : kIncFalta);
     SonidoFalta(*j, codigo);
+    InformarTarjeta(*j, m_bFaltaLesion != 0);
     m_nPeticionFueraJuego = 0;
     m_bPoseedorComete = 0;
     m_bFaltaPenalti = m_bFaltaLesion = m_bFaltaAmonestacion = m_bFaltaExpulsion = 0;

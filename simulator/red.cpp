@@ -162,6 +162,33 @@ void CSimulador::EnviarTickRed()
     s->FinTick(tick);
 }
 
+void CSimulador::InformarTarjeta(const CJugadorSim& infractor, bool enSuelo)
+{
+    if (!m_bAmonestacion && !m_bExpulsion)
+        return;
+    const int lado = infractor.m_nEquipo == 1 ? 1 : 0;
+    SInformeTarjeta& t = m_InformeTarjeta;
+    t.nLado = lado + 1;
+    // A second booking reports the booking (the yellow card is shown first).
+    t.nTipo = m_bAmonestacion ? 1 : 3;
+    t.nCuenta = 0;
+    if (m_pControl)
+        for (const CEquipoControl& b : m_pControl->m_aEquipos)
+            t.nCuenta += t.nTipo == 1 ? b.m_nAmonestaciones : b.m_nLesiones;
+    t.nJugadores = m_aEquipos[lado].m_nNumJugadores;
+    t.bEnSuelo = enSuelo ? 1 : 0;
+    if (m_nRolRed != 1 || !m_pSesionRed)
+        return;
+    uint8_t b[20] = {};
+    red::EscribirU32(b, 43);
+    b[4] = static_cast<uint8_t>(t.nLado);
+    red::EscribirU32(b + 8, static_cast<uint32_t>(t.nTipo));
+    red::EscribirU32(b + 12, static_cast<uint32_t>(t.nCuenta));
+    b[16] = static_cast<uint8_t>(t.nJugadores);
+    b[17] = t.bEnSuelo;
+    m_pSesionRed->EnviarSinSecuencia(b, sizeof b);
+}
+
 // ---- the authoritative side ----
 
 void CSimulador::PasoAutoritativo()
@@ -802,7 +829,14 @@ bool CSimulador::TratarMensajeRed(const uint8_t* p, size_t n, uint32_t lote, int
             if (tipo >= 26 && tipo <= 46) {
                 SMensajeSonidoRed m;
                 if (seguidor && red::LeerSonido(p, n, m)) {
+                    // The card report: a side code, a kind of card and a team's count of players.
+                    const int32_t* v = m.anValores;
+                    if (tipo == 43 && ((v[0] != 1 && v[0] != 2) || (v[1] != 1 && v[1] != 3) || v[2] < 0 ||
+                                       v[3] > CEquipoSim::kMaxJugadores || v[4] > 1))
+                        break;
                     AplicarMensajeSonido(m);
+                    if (tipo == 43)
+                        m_InformeTarjeta = {v[0], v[1], v[2], v[3], static_cast<uint8_t>(v[4])};
                     bien = true;
                 }
             }

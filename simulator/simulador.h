@@ -325,6 +325,18 @@ public:
     void TerminarTransicionesRed(int ticks);
     // The packed keys of this machine's own devices (message 9's key word).
     uint32_t PalabraTeclasPropias() const;
+    // The card report of a foul whistled with a card pending (side of the offender + 1, kind 1
+    // booking or 3 sending-off, the match's count of bookings or injuries, the offender's side's
+    // players, a player on the ground); the authoritative side sends it (message 43), a follower
+    // takes it from there.
+    struct SInformeTarjeta {
+        int32_t nLado = 0;
+        int32_t nTipo = 0;
+        int32_t nCuenta = 0;
+        int32_t nJugadores = 0;
+        uint8_t bEnSuelo = 0;
+    } m_InformeTarjeta;
+    void InformarTarjeta(const CJugadorSim& infractor, bool enSuelo);
     // Opens the pause menu "d" / closes the open menu (the keyboard's and message 8's way).
     void AbrirMenuPausa();
     void CerrarMenuAbierto();

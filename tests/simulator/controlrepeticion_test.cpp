@@ -120,7 +120,9 @@ TEST_F(ControlRepeticion, ElBotonDeGrabarAbreElDialogoDeGuardarElGol)
     auto* l = dynamic_cast<CDialogoGuardarGol*>(ListaMenus.ObtenerMenu("l"));
     ASSERT_NE(l, nullptr);
     EXPECT_TRUE(l->Visible());
+    EXPECT_TRUE(l->Activado());
     EXPECT_EQ(ListaMenus.m_pMenuActivo, l);
+    EXPECT_EQ(s.m_bMenuAbierto, 1) << "the dialog holds the match as the in-match menus do";
     SoltarTeclasRep();
     CRORIridow::keyboardMap[kDerechaRep] = 1;
     s.ControlesReplay();

@@ -470,6 +470,9 @@ TEST(SeguidorRed, MensajesMalFormadosSeDescartan)
         {"sound sub-kind 9", sonido27, 55},
         {"substitution of team code 0", sonido37, 55},
         {"sound message short", sonidoCorto, 55},
+        {"card report of side 3", Palabras({43, 3, 1, 0, 11}), 55},
+        {"card report of kind 2", Palabras({43, 1, 2, 0, 11}), 55},
+        {"card report of 16 players", Palabras({43, 1, 1, 0, 16}), 55},
         {"keys sent to a follower", Palabras({9, 0xFF, 1}), 55},
         {"heartbeat sent to a follower", Palabras({18, 10, 1}), 55},
         {"skip sent to a follower", Palabras({24}), 55},
@@ -529,6 +532,75 @@ TEST(SeguidorRed, MensajesMalFormadosSeDescartan)
     EXPECT_EQ(A.m_abTeclasRed[2][7], 1);
     EXPECT_EQ(A.m_abTeclasRed[0][0], 0);
     EXPECT_EQ(A.m_abTeclasRed[3][0], 0);
+}
+
+// A foul whistled with a card pending: the authority writes its card report and sends it (message
+// 43, 20 bytes); the follower takes the same report and the commentary's card values (event 20).
+TEST(SeguidorRed, LaTarjetaLlegaAlSeguidor)
+{
+    struct SCaso {
+        const char* nombre;
+        bool amarilla, roja, lesion, yaAmonestado;
+        int32_t tipo;
+        uint8_t enSuelo;
+        int32_t cuenta;  // bookings 2 + 1, or injuries 4 and the foul's own
+    };
+    const SCaso casos[] = {
+        {"booking", true, false, false, false, 1, 0, 3},
+        {"straight red with an injury", false, true, true, false, 3, 1, 5},
+        {"second booking", true, false, false, true, 1, 0, 3},
+    };
+    for (const SCaso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CPartidoEnRed p(0);
+        CSimulador& A = *p.autoridad;
+        CSimulador& B = *p.seguidor;
+        A.m_pControl->m_aEquipos[0].m_nAmonestaciones = 2;
+        A.m_pControl->m_aEquipos[1].m_nAmonestaciones = 1;
+        A.m_pControl->m_aEquipos[1].m_nLesiones = 4;
+        A.m_pControl->m_aEquipos[1].m_aJugadores[6].m_bAmonestado = c.yaAmonestado;
+        A.m_Balon.SoltarPoseedor();
+        A.m_Balon.ColocarEn(C3DPoint(0.0f, 10.0f, 0.0f));
+        A.m_pImplicado = &A.m_aEquipos[1].m_aJugadores[6];
+        A.m_bFaltaAmonestacion = c.amarilla;
+        A.m_bFaltaExpulsion = c.roja;
+        A.m_bFaltaLesion = c.lesion;
+        p.b.entrada.clear();
+        A.FaltaCometida();
+        const std::vector<uint8_t>* m = nullptr;
+        for (const SMensajeBucle& e : p.b.entrada)
+            if (red::TipoMensaje(e.datos.data(), e.datos.size()) == 43)
+                m = &e.datos;
+        ASSERT_NE(m, nullptr);
+        ASSERT_EQ(m->size(), 20u);
+        const int32_t cuenta = c.cuenta;
+        EXPECT_EQ((*m)[4], 2);
+        EXPECT_EQ(red::LeerU32(m->data() + 8), static_cast<uint32_t>(c.tipo));
+        EXPECT_EQ(red::LeerU32(m->data() + 12), static_cast<uint32_t>(cuenta));
+        EXPECT_EQ((*m)[16], A.m_aEquipos[1].m_nNumJugadores);
+        EXPECT_EQ((*m)[17], c.enSuelo);
+        EXPECT_EQ(A.m_InformeTarjeta.nTipo, c.tipo);
+        ASSERT_TRUE(B.TratarMensajeRed(m->data(), m->size(), 0, 1));
+        EXPECT_EQ(B.m_InformeTarjeta.nLado, 2);
+        EXPECT_EQ(B.m_InformeTarjeta.nTipo, c.tipo);
+        EXPECT_EQ(B.m_InformeTarjeta.nCuenta, cuenta);
+        EXPECT_EQ(B.m_InformeTarjeta.bEnSuelo, c.enSuelo);
+        EXPECT_EQ(B.m_Sonido.m_nBloque43Equipo, 2);
+        EXPECT_EQ(B.m_Sonido.m_nBloque43Valores[0], static_cast<uint32_t>(c.tipo));
+        EXPECT_EQ(B.m_Sonido.m_nBloque43Valores[1], static_cast<uint32_t>(cuenta));
+        EXPECT_EQ(B.m_Sonido.m_nBloque43Valores[2], static_cast<uint32_t>(A.m_aEquipos[1].m_nNumJugadores));
+        EXPECT_EQ(B.m_Sonido.m_nBloque43Valores[3], c.enSuelo);
+    }
+    // A foul with no card sends no report.
+    CPartidoEnRed p(0);
+    CSimulador& A = *p.autoridad;
+    A.m_Balon.SoltarPoseedor();
+    A.m_pImplicado = &A.m_aEquipos[0].m_aJugadores[4];
+    p.b.entrada.clear();
+    A.FaltaCometida();
+    for (const SMensajeBucle& e : p.b.entrada)
+        EXPECT_NE(red::TipoMensaje(e.datos.data(), e.datos.size()), 43);
+    EXPECT_EQ(A.m_InformeTarjeta.nTipo, 0);
 }
 
 // Layouts: a ball batch and the officials' states round trip; every sound message of the table
