@@ -1,6 +1,7 @@
 // CEquipo: the automatic and the stored line-up with the bench, the substitutes
 // for injured players during a match, and the weekly line-up of a computer
 // team without a league. The line-up lives in the players' slots.
+#include <array>
 #include <bitset>
 #include <cmath>
 #include <new>
@@ -90,30 +91,48 @@ int CodigosAProbar(int codigo, int codigos[7])
     return n;
 }
 
-// The position values (codes less 1) that the codes to try for each position code 1..18 name.
-struct CCodigosAProbar {
-    std::bitset<256> valores[19];
-    CCodigosAProbar()
-    {
-        for (int codigo = 1; codigo <= 18; ++codigo) {
-            int codigos[7];
-            const int n = CodigosAProbar(codigo, codigos);
-            for (int c = 0; c < n; ++c)
-                if (codigos[c] >= 1 && codigos[c] <= 256)
-                    valores[codigo].set(static_cast<size_t>(codigos[c] - 1));
+// The position values (codes less 1) that the codes to try for each position code 1..18 name, as
+// bits of a word: every code and replacement is at most 18.
+constexpr std::array<uint32_t, 19> kMascarasAProbar = [] {
+    std::array<uint32_t, 19> m{};
+    for (int codigo = 1; codigo <= 18; ++codigo) {
+        m[codigo] = 1u << (codigo - 1);
+        for (uint8_t c : kSustitutos[codigo]) {
+            if (c == 0 || c >= kFinSustitutos)
+                break;
+            m[codigo] |= 1u << (c - 1);
         }
+    }
+    return m;
+}();
+static_assert(kFinSustitutos <= 33, "the replacement codes fit in a word");
+
+// The listed position values (codes less 1) of some players: the whole set, and its first 32 as a
+// word for the codes 1..18 and their replacements.
+struct CPosicionesListadas {
+    std::bitset<256> todas;
+    uint32_t bajas = 0;
+    void Poner(uint8_t valor)
+    {
+        todas.set(valor);
+        if (valor < 32)
+            bajas |= 1u << valor;
+    }
+    void Vaciar()
+    {
+        todas.reset();
+        bajas = 0;
     }
 };
 
 // Some code to try for a position code (the code or one of its replacements) is among the listed
 // position values (codes less 1).
-bool AlgunCodigoListado(const std::bitset<256>& listadas, int codigo)
+bool AlgunCodigoListado(const CPosicionesListadas& listadas, int codigo)
 {
-    static const CCodigosAProbar kProbar;
     if (codigo >= 1 && codigo <= 18)
-        return (listadas & kProbar.valores[codigo]).any();
+        return (listadas.bajas & kMascarasAProbar[static_cast<size_t>(codigo)]) != 0;
     // A code without replacements stands for itself.
-    return codigo >= 1 && codigo <= 256 && listadas.test(static_cast<size_t>(codigo - 1));
+    return codigo >= 1 && codigo <= 256 && listadas.todas.test(static_cast<size_t>(codigo - 1));
 }
 
 // The rank of each position value (a code less 1) in a list of codes to try: the first place
@@ -269,9 +288,9 @@ CJugador* CEquipo::MejorPorPuesto(int codigo) const
 uint32_t CEquipo::PuestosConJugador() const
 {
     // MejorPorPuesto reads the first listed position alone and takes any player.
-    std::bitset<256> primeras;
+    CPosicionesListadas primeras;
     for (const CJugador* j : m_aPlantilla)
-        primeras.set(j->m_aPosiciones[0]);
+        primeras.Poner(j->m_aPosiciones[0]);
     uint32_t puestos = 0;
     for (int codigo = 1; codigo <= 18; ++codigo)
         if (AlgunCodigoListado(primeras, codigo))
@@ -358,17 +377,17 @@ void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados, CHuecos
     // The positions listed by the players a slot may still take: a code whose list none of them
     // holds finds nobody, and the squad is not searched for it. They change only when a player is
     // placed.
-    std::bitset<256> listadas;
+    CPosicionesListadas listadas;
     bool vigentes = false;
     for (int s = 1; s <= CEquipo::kNumPuestos; ++s) {
         if (huecos.Tomado(s))
             continue;
         if (!vigentes) {
-            listadas.reset();
+            listadas.Vaciar();
             for (int i = 0; i < n; ++i)
                 if (libreQuePuede(i))
                     for (uint8_t p : plantilla[i]->m_aPosiciones)
-                        listadas.set(p);
+                        listadas.Poner(p);
             vigentes = true;
         }
         const int ultimo = s == 1 ? kCodigoPortero : kCodigoPortero + 1;
