@@ -310,31 +310,38 @@ int CLigaDobleVuelta::GetPosicionEquipoEnJornada(uint32_t equipo, int jornada)
 bool CLigaDobleVuelta::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
 {
     bool hecho = false;
-    for (int i = 0; i < m_nNumJornadas; ++i)
-        for (int j = 0; j < m_nPorJornada; ++j) {
-            CPartido* p = Partido(i, j);
-            CNXDate* d = FechaPartido(i, j);
-            if (!p || !d || !(*d == fecha) || p->m_bJugado)
-                continue;
-            if (bSoloPreparar) {
-                const int k = GetJornadaDeFechaLiga(fecha);
-                const int n = m_nNumJornadas;
-                const int32_t interes = k < (2 * n) / 3 ? 75 : (k < n - 1 ? 85 : 95);
-                p->CalcularTaquilla(interes, -1, -1, -1);
-                PrepararPartidoLiga(*p);
-                CContextoJuego::m_nCambiosDia |= 0x50;
-            } else {
-                m_nUltimoLocal = p->m_nLocal;
-                m_nUltimoVisitante = p->m_nVisitante;
-                m_nJornadaEnJuego = i + 1;
-            }
-            p->Jugar(true, bSoloPreparar, 3);
-            p->m_nDato1 = PorteroDorsalLiga(p->m_nLocal);
-            p->m_nDato2 = PorteroDorsalLiga(p->m_nVisitante);
-            if (!bSoloPreparar && j == m_nPorJornada - 1)
-                GetOrdenJornada(m_aOrden, i);
-            hecho = true;
+    // Called every day: the records are visited in calendar order (matchday i, match j at
+    // i * m_nPorJornada + j), and only a record of the day's date, not yet played, is looked at further.
+    const int registros = m_nNumJornadas > 0 && m_nPorJornada > 0 ? m_nNumJornadas * m_nPorJornada : 0;
+    // The day's matchday for the gate's interest: the same for every match prepared on one day.
+    int jornadaDelDia = -1;
+    for (int r = 0; r < registros; ++r) {
+        if (r >= m_aFechas.GetNum() || r >= m_aPartidos.GetNum() || !(m_aFechas[r] == fecha) ||
+            m_aPartidos[r].m_bJugado)
+            continue;
+        const int i = r / m_nPorJornada, j = r % m_nPorJornada;
+        CPartido* p = &m_aPartidos[r];
+        if (bSoloPreparar) {
+            if (jornadaDelDia < 0)
+                jornadaDelDia = GetJornadaDeFechaLiga(fecha);
+            const int k = jornadaDelDia;
+            const int n = m_nNumJornadas;
+            const int32_t interes = k < (2 * n) / 3 ? 75 : (k < n - 1 ? 85 : 95);
+            p->CalcularTaquilla(interes, -1, -1, -1);
+            PrepararPartidoLiga(*p);
+            CContextoJuego::m_nCambiosDia |= 0x50;
+        } else {
+            m_nUltimoLocal = p->m_nLocal;
+            m_nUltimoVisitante = p->m_nVisitante;
+            m_nJornadaEnJuego = i + 1;
         }
+        p->Jugar(true, bSoloPreparar, 3);
+        p->m_nDato1 = PorteroDorsalLiga(p->m_nLocal);
+        p->m_nDato2 = PorteroDorsalLiga(p->m_nVisitante);
+        if (!bSoloPreparar && j == m_nPorJornada - 1)
+            GetOrdenJornada(m_aOrden, i);
+        hecho = true;
+    }
     return hecho;
 }
 
