@@ -63,13 +63,10 @@ const std::map<std::string, const char*> kSinInstalar = {
     {"KLBWinTipoPartido::s_pRedefinirTeclas", "key redefinition window"},
     // Competition screens.
     {"EnlacePantallasComp().m_pCrearPagina", "pages beyond the page makers' table"},
-    {"CPantallasCompInfo::Enlace().m_pEquiposEnCompeticiones", "season information screens' content"},
-    {"CPantallasCompInfo::Enlace().m_pComienzoLiga", "season information screens' content"},
-    {"CPantallasCompInfo::Enlace().m_pCompeticiones", "season information screens' content"},
     {"CPantallasCompInfo::Enlace().m_pClasificacionGlobal", "season information screens' content"},
     {"CPantallasCompInfo::Enlace().m_pPintarClasificacionGlobal", "season information screens' content"},
-    {"EnlaceVentanasPremio().m_pPintarPremio", "award windows' content"},
-    {"EnlaceVentanasPremio().m_pPintarListaEquipos", "award windows' content"},
+    {"EnlaceVentanasPremio().m_pPintarPremio", "the windows paint themselves; drawn over by nothing"},
+    {"EnlaceVentanasPremio().m_pPintarListaEquipos", "the windows paint themselves; drawn over by nothing"},
     // Bodies of the club model and the simulator.
     {"EnlacePartido().m_pSumarMinutos", "the team record keeps no minutes counter"},
     {"EnlacePartido().m_pModeloPorManager", "the manager entry keeps no stadium-model mark"},

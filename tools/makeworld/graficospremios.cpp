@@ -105,6 +105,38 @@ bool EscribirGraficosPremiosMundo()
         ok = ok && GrabarGraficoPremios(std::string(kCarpetaJugadoresAno) + mascara + ".bmp",
                                         GraficosMundo::Mascara(395, 18, 240));
 
+    // The cup finals' panels: the title bar over the two row bars, of the one-match design (205 wide)
+    // and of the two-legged one (235 wide), each with its mask.
+    const struct {
+        const char* nombre;
+        int ancho, alto;
+        SColorMundo color;
+    } barras[] = {{"barra1_titulo", 195, 18, {25, 45, 85}}, {"barra1", 205, 21, {225, 230, 240}},
+                  {"barra2_titulo", 225, 18, {25, 45, 85}}, {"barra2", 235, 21, {225, 230, 240}}};
+    for (const auto& b : barras) {
+        const std::string base = std::string("Graficos\\comps\\Ganadores_comps\\") + b.nombre;
+        ok = ok && GrabarGraficoPremios(base + ".bmp", RampaPremios(b.ancho, b.alto, b.color, b.color, {120, 140, 170}));
+        ok = ok && GrabarGraficoPremios(base + "_alpha.bmp", GraficosMundo::Mascara(b.ancho, b.alto, 235));
+    }
+    // The start of the leagues: the background with a dark column under the rows (42, 117 on the
+    // screen, 400 wide) and the rows' lines, plain and lit for a human-managed club.
+    {
+        CImagenMundo fondo = RampaPremios(800, kAltoFondoPremios, {40, 60, 100}, {10, 15, 30}, {70, 100, 150});
+        fondo.Rectangulo(36, 75 - (600 - kAltoFondoPremios), 448, 560 - (600 - kAltoFondoPremios), fondo.Color({20, 30, 55}));
+        ok = ok && GrabarGraficoPremios("Graficos\\comps\\comienzo_liga\\fondo_comienzo_liga.jpg", fondo);
+    }
+    for (const char* parte : {"up", "center", "down"}) {
+        const std::string base = std::string("Graficos\\lineas\\linea06_") + parte;
+        ok = ok && GrabarGraficoPremios(base + "_off.bmp", RampaPremios(399, 16, {220, 228, 238}, {200, 210, 225}, {120, 140, 170}));
+        ok = ok && GrabarGraficoPremios(base + "_on.bmp", RampaPremios(399, 16, {250, 220, 140}, {230, 195, 110}, {150, 120, 60}));
+        ok = ok && GrabarGraficoPremios(base + "_alpha.bmp", GraficosMundo::Mascara(399, 16, 240));
+    }
+    // The clubs-in-competitions boxes: the title bar and the row bar (223 wide), with their masks.
+    ok = ok && GrabarGraficoPremios("Graficos\\lineas\\linea11.bmp", RampaPremios(223, 16, {25, 45, 85}, {25, 45, 85}, {120, 140, 170}));
+    ok = ok && GrabarGraficoPremios("Graficos\\lineas\\linea11_alpha.bmp", GraficosMundo::Mascara(223, 16, 240));
+    ok = ok && GrabarGraficoPremios("Graficos\\lineas\\linea12.bmp", RampaPremios(223, 15, {225, 230, 240}, {205, 212, 228}, {120, 140, 170}));
+    ok = ok && GrabarGraficoPremios("Graficos\\lineas\\linea12_alpha.bmp", GraficosMundo::Mascara(223, 15, 240));
+
     // The quick card of another club's player: a dark panel under its name, data and OK button.
     ok = ok && GrabarGraficoPremios("Graficos\\FICHAJ\\fondoRival.jpg",
                                     RampaPremios(356, 342, {45, 65, 110}, {15, 25, 50}, {110, 140, 200}));

@@ -140,4 +140,5 @@ void InstalarPantallasPremios()
 {
     EnlacePremios().m_pMostrarPaso = &PantallasPremiosJuego::MostrarPaso;
     FinalesLigaJuego::Instalar();
+    PantallasInfoTemporada::Instalar();
 }

@@ -18,14 +18,6 @@ void CPantallaInfoPremios::TerminarConCero(CRORIridow*)
     EndModal(0);
 }
 
-bool CPantallaComienzoLiga::CrearDesdeLista(CRORIridow* padre, CEquipo* equipo, int valor, CListaComienzoLiga lista)
-{
-    m_Lista = std::move(lista);
-    if (!equipo)
-        return false;
-    return CPantallasCompInfo::CrearComienzoLiga(*this, padre, equipo->m_nId, valor, &m_Lista);
-}
-
 CPantallaFinalesLiga::~CPantallaFinalesLiga()
 {
     for (auto& pais : m_aVentanasPais)

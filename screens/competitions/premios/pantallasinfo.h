@@ -5,6 +5,7 @@
 // installed in CPantallasCompInfo; without them a screen is not created and nothing is shown.
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "app/botones.h"
@@ -14,6 +15,7 @@
 #include "competitions/premiosganadores.h"
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/control.h"
+#include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
 #include "screens/competitions/premios/ventanaspremio.h"
 #include "screens/competitions/widgets/paginasliga.h"
@@ -27,45 +29,136 @@ public:
     static const GFXW_MSGMAP gfxwMsgMap;
 };
 
-// Screen 949: the clubs of each country in the international competitions.
+// Screen 949: the clubs of each country in the international competitions and in its super cup, one
+// box a competition beside its small trophy, country by country.
 class CPantallaEquiposEnCompeticiones : public CPantallaInfoPremios {
 public:
     static constexpr int kIdPantalla = 949;
     static constexpr int kNumCompeticiones = 7;
+    static constexpr uint32_t kIdSelector = 3003;
+    static constexpr const char* kAyuda = "ayuda\\equipos_en_competiciones.htm";
     CControlPaisDiv m_Selector;
-    CListaEquiposEnCompeticiones m_Lista;  // received from the server, or built locally
+    CListaEquiposEnCompeticiones m_Lista;  // received from the server
+    bool m_bOnline = false;                // the clubs come from the received list
     CGFXStaticControl m_aTextos[2];
     CRORIridow m_aVentanas[kNumCompeticiones];
     CVentanaListaEquipos m_aListas[kNumCompeticiones];
+
+    // The screen built for the user's club's country (Spain when it is not played); the received list
+    // (online) is copied first. False when the base screen cannot be made.
+    bool Construir(CRORIridow* padre, const CListaEquiposEnCompeticiones* recibida);
+    // The boxes of a country.
+    void MostrarPais(int pais);
+    // The competition of box k for a country (box 4, the country's super cup: 0 without one).
+    static int32_t CompeticionDeCaja(int caja, int pais);
+    // The clubs of a country in a competition: in a local game those of the country's club list that
+    // take part, online those of the received entries.
+    void EquiposDePais(std::vector<uint32_t>& equipos, int32_t competicion, int pais) const;
+    void EquiposOnline(std::vector<uint32_t>& equipos, int32_t competicion, int pais) const;
+    void OnSeleccion(CRORIridow* control);
+    void OnElegirPais(CRORIridow* control);
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
 };
 
-// Screen 945: the start of the leagues for the user's club.
+// One row of the start-of-league screen: the club's place in the list, its name, its manager and the
+// objective its board sets, on a line picture (lit for a human-managed club).
+class CFilaObjetivo : public CGFXControl {
+public:
+    static constexpr int kTamTexto = 256;
+    uint32_t m_nEquipo = 0;
+    int m_nIndice = -1;  // -1: no club data
+    char m_szManager[kTamTexto] = {};
+    char m_szObjetivo[kTamTexto] = {};
+    CGFXSurface m_Fondo, m_FondoAlfa;
+    CGFXStaticControl m_aTextos[4];  // name, manager, objective, number
+    // Style 2 the first line, 1 the last, 0 between. False when the window cannot be made.
+    bool Crear(CRORIridow* padre, int x, int y, int estilo);
+    // The club's data (nothing for a club id that names no club).
+    void PonerEquipo(int indice, uint32_t equipo, CCompeticion* competicion);
+    void PaintWindow(CGFXDrawContext& dc) override;
+};
+
+// Screen 945: the clubs of each league division with their managers and their boards' objectives,
+// opening on the user's own division.
 class CPantallaComienzoLiga : public CPantallaInfoPremios {
 public:
     static constexpr int kIdPantalla = 945;
     static constexpr uint16_t kNada = 0xFFFF;
+    static constexpr uint32_t kIdSelector = 1;
+    static constexpr const char* kAyuda = "ayuda\\comienzo_de_liga.htm";
+    static constexpr const char* kFondo = "Graficos\\comps\\comienzo_liga\\fondo_comienzo_liga.jpg";
+    ~CPantallaComienzoLiga() override;
     CListaComienzoLiga m_Lista;
+    bool m_bOnline = false;  // the clubs come from the received list
     CVentanaDoble m_Doble;
     CControlPaisDiv m_Selector;
     uint32_t m_nValor = 0;
-    CRORIridow m_Ventana;
-    CGFXStaticControl m_aTextos[4];
-    uint16_t m_anElegido[2] = {kNada, kNada};  // nothing chosen yet
+    CRORIridow m_Ventana;  // the rows' container
+    CGFXStaticControl m_aTextos[4];  // the division's title and the three column headers
+    uint16_t m_anElegido[2] = {kNada, kNada};  // competition and part; nothing chosen yet
+    std::vector<CFilaObjetivo*> m_aFilas;
 
     // An online client's screen from the server's list: the list is taken over, then the screen is
     // built for the club; true when it is to be shown.
     bool CrearDesdeLista(CRORIridow* padre, CEquipo* equipo, int valor, CListaComienzoLiga lista);
+    // The screen built on a club's division (Spain's first when the id is 0 or its country is not
+    // played); the received list (online) is copied first.
+    bool Construir(CRORIridow* padre, uint32_t equipo, const CListaComienzoLiga* recibida);
+    // The rows of a division; false when the competition does not exist (the rows shown stay).
+    bool MostrarLiga(uint16_t competicion, int parte);
+    void MostrarLigaOnline(uint16_t competicion, int parte);
+    void OnSeleccion(CRORIridow* control);
+    void OnElegirPais(CRORIridow* control);
+    void OnElegirDivision(CRORIridow* control);
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+private:
+    void BorrarFilas();
+    void CrearFilas(const std::vector<uint32_t>& equipos, CCompeticion* competicion);
 };
 
-// Screen 947: the cup finals of the season, one box per final.
+// Screen 947: the cup finals of the season: the chosen country's cups and super cups, then the four
+// international finals, one panel each with the finalists, the winner and the score of each leg.
 class CPantallaCompeticiones : public CPantallaInfoPremios {
 public:
     static constexpr int kIdPantalla = 947;
     static constexpr int kNumCajas = 20;
+    static constexpr int kNumPosiciones = 8;
+    static constexpr uint32_t kIdSelector = 3003;
+    static constexpr const char* kAyuda = "ayuda\\las_competiciones.htm";
+    static constexpr const char* kFondo = "Graficos\\fondos\\fondo20.jpg";
+    // The competition of each panel, in the panels' order.
+    static const int32_t kCompeticiones[kNumCajas];
     CControlPaisDiv m_Selector;
     CGFXStaticControl m_aTextos[2];
     CVentanaPremio m_aCajas[kNumCajas];
-    CListaFinalesCopas m_Finales;
+    CListaFinalesCopas m_Finales;  // received from the server
+    bool m_bOnline = false;
+    CFinalCopa m_aDatos[kNumCajas];  // the final each panel shows (its records are the panel's)
+    int m_nColocadas = 0;           // panels placed for the country shown
+
+    // The screen built for the user's club's country (Spain when it is not played); the received list
+    // (online) is copied first. False when the base screen cannot be made.
+    bool Construir(CRORIridow* padre, const CListaFinalesCopas* recibida);
+    void MostrarPais(int pais);
+    void MostrarPaisOnline(int pais);
+    // The national panels of a country: (competition, two-legged), in their order.
+    static std::vector<std::pair<int32_t, bool>> CopasDePais(int pais);
+    // The panel of a competition (-1 for none).
+    static int CajaDe(int32_t competicion);
+    // A local game's final of a cup: its champion and the champion's last match (the last two for a
+    // two-legged final, the first leg first).
+    static CFinalCopa FinalLocal(int32_t competicion, bool dosPartidos);
+    void OnSeleccion(CRORIridow* control);
+    void OnElegirPais(CRORIridow* control);
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+private:
+    // Places a panel at the next free position.
+    void Colocar(int32_t competicion, bool dosPartidos, const CFinalCopa& final);
 };
 
 // Screen 946: the end-of-season windows of the leagues, country by country. Each of the selector's
@@ -180,3 +273,9 @@ public:
     static bool CrearFinalesLiga(CPantallaFinalesLiga& p, CRORIridow* padre, int a, int b);
     static bool CrearClasificacionGlobal(CPantallaClasificacionGlobal& p, CRORIridow* padre, int a, int b);
 };
+
+// The content of the clubs-in-competitions, start-of-league and cup-finals screens, given to the
+// operations above.
+namespace PantallasInfoTemporada {
+void Instalar();
+}

@@ -1,10 +1,90 @@
 // The result box of the cup-finals screen and the clubs window of the teams-in-competitions screen.
 #include "screens/competitions/premios/ventanaspremio.h"
 
+#include <cstdio>
+#include <string>
+
+#include "competitions/competicion.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listacompeticiones.h"
+#include "core/listaequipos.h"
+#include "core/listamanagers.h"
+#include "core/partido.h"
+#include "platform/lienzo/fichero.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "platform/win/cadenas.h"
+
+namespace {
+
+constexpr const char* kCarpetaGanadores = "Graficos\\comps\\Ganadores_comps\\";
+constexpr uint32_t kColorCampeon = 0x1F5795;
+constexpr uint32_t kColorTexto = 0x494530;
+
+CColor ColorVentanasPremio(uint32_t rgb)
+{
+    return CColor(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb));
+}
+
+CEquipo* EquipoVentanasPremio(uint32_t id)
+{
+    return id && CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(id) : nullptr;
+}
+
+void DibujarConMascara(CGFXDrawContext& dc, const CGFXSurface& img, const CGFXSurface& mascara, int x, int y)
+{
+    if (img.IsEmpty())
+        return;
+    if (!mascara.IsEmpty())
+        dc.DrawMix(img, mascara, x, y);
+    else
+        dc.DrawBitmap(img, x, y);
+}
+
+}  // namespace
+
 CEnlaceVentanasPremio& EnlaceVentanasPremio()
 {
     static CEnlaceVentanasPremio enlace;
     return enlace;
+}
+
+bool CVentanaPremio::Crear(CRORIridow* padre, int x, int y, bool dosPartidos, int32_t competicion)
+{
+    m_nCompeticion = competicion;
+    m_bAncho = dosPartidos ? 1 : 0;
+    const int ancho = dosPartidos ? 235 : 205;
+    if (!Create(padre, CRectangulo(x, y, x + ancho, y + 60), "", 0, 0, CColor::Ninguno()))
+        return false;
+    CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
+    CCompeticion* c = lista ? lista->Buscar(competicion) : nullptr;
+    const char* ruta = c ? c->GetImagenTrofeoMini(0) : nullptr;
+    CGFXSurface& trofeo = m_aImagenes[kTrofeo];
+    trofeo.Destroy();
+    if (ruta && *ruta && CNXFile::ExisteFichero(ruta) && trofeo.Create(ruta, 0, -1, GFXGetDepth()) &&
+        !trofeo.IsEmpty()) {
+        const int w = trofeo.Width(), h = trofeo.Height();
+        const int izq = x + 10 - w / 2, arriba = y + 56 - h;
+        if (m_Interior.Create(padre, CRectangulo(izq, arriba, izq + w, arriba + h), "", 2048, 0, CColor::Ninguno()))
+            m_Interior.SetImage(&trofeo, 0);
+    }
+    const char* const nombres[4] = {"barra1_titulo", "barra1", "barra2_titulo", "barra2"};
+    for (int k = 0; k < 4; ++k) {
+        const std::string base = std::string(kCarpetaGanadores) + nombres[k];
+        m_aImagenes[k].Create((base + ".bmp").c_str(), 0, -1, GFXGetDepth());
+        m_aImagenes[kMascaras + k].CreateAlpha((base + "_alpha.bmp").c_str());
+    }
+    return true;
+}
+
+void CVentanaPremio::PonerFinal(uint32_t campeon, const CPartido* ida, const CPartido* vuelta)
+{
+    m_nCampeon = campeon;
+    m_apPartidos[0] = ida;
+    m_apPartidos[1] = vuelta;
+    m_apPartidos[2] = nullptr;
+    Invalidate();
 }
 
 void CVentanaPremio::Close()
@@ -13,9 +93,61 @@ void CVentanaPremio::Close()
     CRORIridow::Close();
 }
 
+void CVentanaPremio::PintarFondo(CGFXDrawContext& dc)
+{
+    const int t = m_bAncho ? kTitulo2 : kTitulo1;
+    const int f = m_bAncho ? kFila2 : kFila1;
+    DibujarConMascara(dc, m_aImagenes[t], m_aImagenes[kMascaras + t], 10, 0);
+    const int y1 = m_aImagenes[t].Height();
+    DibujarConMascara(dc, m_aImagenes[f], m_aImagenes[kMascaras + f], 0, y1);
+    DibujarConMascara(dc, m_aImagenes[f], m_aImagenes[kMascaras + f], 0, y1 + m_aImagenes[f].Height());
+}
+
 void CVentanaPremio::PaintWindow(CGFXDrawContext& dc)
 {
     CRORIridow::PaintWindow(dc);
+    PintarFondo(dc);
+    CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
+    if (CCompeticion* c = lista ? lista->Buscar(m_nCompeticion) : nullptr) {
+        char nombre[501] = "";
+        c->GetNombre(nombre, sizeof nombre);
+        dc.SetFont("helcb11");
+        dc.SetColorFG(CColor(255, 255, 255));
+        dc.Text(CRectangulo(10, 3, 10 + AnchoDibujo(), 17), MayusculasAnsi(nombre).c_str(), 0x20);
+    }
+    const int ancho = Width();
+    const int s = ancho - 35 - (m_bAncho ? 30 : 0);
+    const CPartido* ida = m_apPartidos[0];
+    dc.SetFont("helcb11");
+    if (ida && ida->m_bJugado) {
+        const uint32_t equipos[2] = {ida->m_nLocal, ida->m_nVisitante};
+        const int goles[2] = {ida->m_nGolesLocal, ida->m_nGolesVisitante};
+        for (int k = 0; k < 2; ++k) {
+            const int y = 20 + 15 * k;
+            const CEquipo* e = EquipoVentanasPremio(equipos[k]);
+            const char* corto = e ? e->GetNombreCorto() : "";
+            if (*corto) {
+                const bool campeon = equipos[k] == m_nCampeon;
+                dc.SetColorFG(ColorVentanasPremio(campeon ? kColorCampeon : kColorTexto));
+                dc.Text(CRectangulo(45, y, s - 1, y + 15), campeon ? MayusculasAnsi(corto).c_str() : corto, 0x20);
+            }
+            char texto[16];
+            std::snprintf(texto, sizeof texto, "%ld", static_cast<long>(goles[k]));
+            dc.SetColorFG(ColorVentanasPremio(kColorTexto));
+            dc.Text(CRectangulo(s - 3, y, s + 28, y + 15), texto, 0);
+        }
+    }
+    const CPartido* vuelta = m_apPartidos[1];
+    if (m_bAncho && vuelta && vuelta->m_bJugado) {
+        // The second leg is played with the grounds exchanged: its away goals stand on the first row.
+        const int goles[2] = {vuelta->m_nGolesVisitante, vuelta->m_nGolesLocal};
+        dc.SetColorFG(ColorVentanasPremio(kColorTexto));
+        for (int k = 0; k < 2; ++k) {
+            char texto[16];
+            std::snprintf(texto, sizeof texto, "%ld", static_cast<long>(goles[k]));
+            dc.Text(CRectangulo(s + 26, 20 + 15 * k, ancho, 35 + 15 * k), texto, 0);
+        }
+    }
     if (EnlaceVentanasPremio().m_pPintarPremio)
         EnlaceVentanasPremio().m_pPintarPremio(*this, dc);
 }
@@ -26,9 +158,61 @@ CVentanaListaEquipos::~CVentanaListaEquipos()
     Close();
 }
 
+bool CVentanaListaEquipos::Crear(CRORIridow* padre, int x, int y, const char* titulo, bool izquierda,
+                                 const std::vector<uint32_t>& equipos)
+{
+    m_Equipos.RemoveAll();
+    for (uint32_t e : equipos)
+        m_Equipos.Anadir(static_cast<uint16_t>(e));
+    const int n = equipos.empty() ? 1 : static_cast<int>(equipos.size());
+    const int alto = 16 * n + 24;
+    const int izq = izquierda ? x - 264 : x;
+    const int arriba = y - (16 * n + 19) / 2;
+    if (IsCreated())
+        Close();
+    if (!Create(padre, CRectangulo(izq, arriba, izq + kAncho, arriba + alto), titulo ? titulo : "", 0, 0,
+                CColor::Ninguno()))
+        return false;
+    if (m_Barra.IsEmpty()) {
+        m_Barra.Create("Graficos\\lineas\\linea11.bmp", 0, -1, GFXGetDepth());
+        m_BarraAlfa.CreateAlpha("Graficos\\lineas\\linea11_alpha.bmp");
+        m_Fila.Create("Graficos\\lineas\\linea12.bmp", 0, -1, GFXGetDepth());
+        m_FilaAlfa.CreateAlpha("Graficos\\lineas\\linea12_alpha.bmp");
+    }
+    return true;
+}
+
 void CVentanaListaEquipos::PaintWindow(CGFXDrawContext& dc)
 {
     CRORIridow::PaintWindow(dc);
+    DibujarConMascara(dc, m_Barra, m_BarraAlfa, 0, 0);
+    dc.SetFont("helneb9");
+    dc.SetColorFG(CColor(255, 255, 255));
+    const int anchoBarra = m_Barra.IsEmpty() ? kAncho : m_Barra.Width();
+    const int altoBarra = m_Barra.IsEmpty() ? 16 : m_Barra.Height();
+    dc.Text(CRectangulo(10, 0, anchoBarra, altoBarra), MayusculasAnsi(GetText()).c_str(), 0x20);
+    const int ancho = Width();
+    CListaManagers* managers = CContextoJuego::m_pListaManagers;
+    for (int i = 0; i < m_Equipos.GetNum(); ++i) {
+        const int v = 17 + 16 * i;
+        DibujarConMascara(dc, m_Fila, m_FilaAlfa, 0, v);
+        const CEquipo* e = EquipoVentanasPremio(m_Equipos[i]);
+        if (!e)
+            continue;
+        dc.SetFont("helcb11");
+        dc.SetColorFG(e->EsHumano() ? CColor(0, 0, 0) : ColorVentanasPremio(kColorCampeon));
+        dc.Text(CRectangulo(27, v, 167, v + 13), e->GetNombreCorto(), 0x20);
+        // Online the server's human managers name the club's manager.
+        const char* manager = e->GetNombreManager();
+        if (CContextoJuego::m_bPartidaOnline && managers)
+            for (int k = 0; k < managers->GetNum(); ++k)
+                if ((*managers)[k].m_nEquipo == m_Equipos[i]) {
+                    manager = (*managers)[k].m_szNombre;
+                    break;
+                }
+        dc.SetColorFG(ColorVentanasPremio(kColorTexto));
+        dc.Text(CRectangulo(117, v, ancho - 12, v + 13), manager ? manager : "", 0x40);
+    }
     if (EnlaceVentanasPremio().m_pPintarListaEquipos)
         EnlaceVentanasPremio().m_pPintarListaEquipos(*this, dc);
 }

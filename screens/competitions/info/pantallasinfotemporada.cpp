@@ -1,0 +1,568 @@
+// The season's information screens that gather the competitions: the clubs of each country in the
+// international competitions (949), the start of the leagues (945) and the cup finals (947); and the
+// operations through which the awards' steps build them.
+#include <cstdio>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "competitions/competicion.h"
+#include "competitions/descriptor.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listacompeticiones.h"
+#include "core/listaequipos.h"
+#include "core/listamanagers.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/fichero.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "platform/win/cadenas.h"
+#include "screens/competitions/premios/pantallasinfo.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_pantallascompinfo.h"
+
+namespace {
+
+CCompeticion* CompInfoTemporada(int32_t id)
+{
+    CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
+    return l && id ? l->Buscar(id) : nullptr;
+}
+
+CEquipo* EquipoInfoTemporada(uint32_t id)
+{
+    return id && CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(id) : nullptr;
+}
+
+// The competitions of a country of one kind (league or not), in the query's order.
+std::vector<int32_t> IdsDePaisInfo(int pais, int liga)
+{
+    std::vector<int32_t> ids;
+    CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
+    if (!l)
+        return ids;
+    CFiltroCompeticion filtro(0xFFFF, 0xFFFF, static_cast<uint16_t>(pais), static_cast<uint8_t>(liga), 0, 0);
+    CLista<int32_t> lista;
+    l->GetIdsPorTipo(lista, filtro);
+    for (int k = 0; k < lista.GetNum(); ++k)
+        ids.push_back(lista[k]);
+    return ids;
+}
+
+// A picture window showing a competition's small trophy centred on a point; closed when the
+// competition gives no picture or its file is missing.
+void TrofeoMiniInfo(CRORIridow& ventana, CRORIridow* padre, int32_t competicion, int cx, int cy)
+{
+    if (ventana.IsCreated())
+        ventana.Close();
+    CCompeticion* c = CompInfoTemporada(competicion);
+    const char* ruta = c ? c->GetImagenTrofeoMini(0) : nullptr;
+    if (!ruta || !*ruta || !CNXFile::ExisteFichero(ruta))
+        return;
+    CGFXSurface img;
+    if (!img.Create(ruta, 0, -1, GFXGetDepth()) || img.IsEmpty())
+        return;
+    const int w = img.Width(), h = img.Height();
+    if (ventana.Create(padre, CRectangulo(cx - w / 2, cy - h / 2, cx - w / 2 + w, cy - h / 2 + h), "", 2048, 0,
+                       CColor::Ninguno()))
+        ventana.SetImage(ruta, 0);
+}
+
+}  // namespace
+
+// ---- 949: the clubs in the competitions ----
+
+namespace {
+struct CCajaEquiposInfo {
+    int32_t competicion;  // 0: the country's super cup
+    int x, y;             // the anchor
+    bool izquierda;
+    int tx, ty;           // the trophy's centre
+};
+const CCajaEquiposInfo kCajasEquipos[CPantallaEquiposEnCompeticiones::kNumCompeticiones] = {
+    {5004, 297, 140, true, 30, 120},  {5002, 297, 140, true, 30, 120},  {5003, 297, 290, true, 30, 270},
+    {5000, 316, 140, false, 320, 120}, {0, 297, 440, true, 30, 420},    {6001, 316, 290, false, 320, 270},
+    {5001, 316, 440, false, 320, 420},
+};
+}  // namespace
+
+static const GFXW_MSGMAP_ENTRY kMapaEquiposEnCompeticiones[] = {
+    {GFX_EV_CLICK, CPantallaEquiposEnCompeticiones::kIdSelector, CPantallaEquiposEnCompeticiones::kIdSelector,
+     GFXW_HANDLER(CPantallaEquiposEnCompeticiones::OnSeleccion)},
+    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
+     GFXW_HANDLER(CPantallaEquiposEnCompeticiones::OnElegirPais)},
+    {0, 0, 0, nullptr},
+};
+const GFXW_MSGMAP CPantallaEquiposEnCompeticiones::gfxwMsgMap = {&CPantallaInfoPremios::gfxwMsgMap,
+                                                                 kMapaEquiposEnCompeticiones};
+
+bool CPantallaEquiposEnCompeticiones::Construir(CRORIridow* padre, const CListaEquiposEnCompeticiones* recibida)
+{
+    m_bOnline = recibida != nullptr;
+    if (recibida && recibida != &m_Lista)
+        m_Lista = *recibida;
+    if (!CrearDialogo(padre, kIdPantalla, nullptr))
+        return false;
+    m_pszAyuda = kAyuda;
+    Titulo().PonerTexto(tx_pantallascompinfo::TEXT_EQUIPOSCOMPETICIONES);
+    m_Selector.SetData(CControlPaisDiv::kSoloPaises);
+    m_Selector.Crear(this, 526, 220, kIdSelector, GetEquipoUsuario());
+    return true;
+}
+
+int32_t CPantallaEquiposEnCompeticiones::CompeticionDeCaja(int caja, int pais)
+{
+    if (caja < 0 || caja >= kNumCompeticiones)
+        return 0;
+    if (kCajasEquipos[caja].competicion != 0)
+        return kCajasEquipos[caja].competicion;
+    const std::vector<int32_t> otras = IdsDePaisInfo(pais, 0);
+    return otras.empty() ? 0 : otras[0];
+}
+
+void CPantallaEquiposEnCompeticiones::EquiposDePais(std::vector<uint32_t>& equipos, int32_t competicion,
+                                                    int pais) const
+{
+    if (m_bOnline) {
+        EquiposOnline(equipos, competicion, pais);
+        return;
+    }
+    CCompeticion* c = CompInfoTemporada(competicion);
+    CListaEquipos* lista = CContextoJuego::m_pListaEquipos;
+    if (!c || !lista)
+        return;
+    for (int i = 0; i < lista->GetEquiposPais(pais); ++i) {
+        const uint32_t e = lista->GetEquipoPais(pais, i);
+        if (c->EsParticipante(e))
+            equipos.push_back(e);
+    }
+}
+
+void CPantallaEquiposEnCompeticiones::EquiposOnline(std::vector<uint32_t>& equipos, int32_t competicion,
+                                                    int pais) const
+{
+    for (const CEquiposEnCompeticion& e : m_Lista)
+        if (static_cast<int>(e.m_nPais) == pais && static_cast<int32_t>(e.m_nCompeticion) == competicion)
+            for (uint32_t id : e.m_aEquipos)
+                // A club the game does not know is left out.
+                if (EquipoInfoTemporada(id & 0xFFFF))
+                    equipos.push_back(id & 0xFFFF);
+}
+
+void CPantallaEquiposEnCompeticiones::MostrarPais(int pais)
+{
+    bool vacia3 = false, vacia6 = false;
+    for (int k = 0; k < kNumCompeticiones; ++k) {
+        const CCajaEquiposInfo& caja = kCajasEquipos[k];
+        const int32_t id = CompeticionDeCaja(k, pais);
+        std::vector<uint32_t> equipos;
+        if (id != 0)
+            EquiposDePais(equipos, id, pais);
+        if (equipos.empty()) {
+            m_aListas[k].Close();
+            m_aVentanas[k].Close();
+            vacia3 = vacia3 || k == 2;
+            vacia6 = vacia6 || k == 5;
+            continue;
+        }
+        // Boxes 5 and 7 move up into an empty box's place.
+        const bool sube = (k == 4 && vacia3) || (k == 6 && vacia6);
+        const int y = sube ? 290 : caja.y;
+        const int ty = sube ? 270 : caja.ty;
+        CCompeticion* c = CompInfoTemporada(id);
+        const char* titulo = c ? c->GetTextoNombre() : nullptr;
+        char nombre[501] = "";
+        if ((!titulo || !*titulo) && c)
+            titulo = c->GetNombre(nombre, sizeof nombre);
+        m_aListas[k].Crear(this, caja.x, y, titulo ? titulo : "", caja.izquierda, equipos);
+        TrofeoMiniInfo(m_aVentanas[k], this, id, caja.tx, ty);
+    }
+    Invalidate();
+}
+
+void CPantallaEquiposEnCompeticiones::OnSeleccion(CRORIridow*)
+{
+    MostrarPais(m_Selector.GetPais());
+}
+
+void CPantallaEquiposEnCompeticiones::OnElegirPais(CRORIridow* control)
+{
+    m_Selector.ElegirPais(control);
+}
+
+// ---- 945: the start of the leagues ----
+
+bool CFilaObjetivo::Crear(CRORIridow* padre, int x, int y, int estilo)
+{
+    if (!Create(padre, CRectangulo(x, y, x + 399, y + 16), "", 0, 0, CColor::Ninguno()))
+        return false;
+    const CEquipo* e = EquipoInfoTemporada(m_nEquipo);
+    const bool humano = e && e->EsHumano();
+    const char* const partes[3] = {"center", "down", "up"};
+    const char* parte = partes[estilo >= 0 && estilo <= 2 ? estilo : 0];
+    const std::string base = std::string("Graficos\\lineas\\linea06_") + parte;
+    m_Fondo.Create((base + (humano ? "_on.bmp" : "_off.bmp")).c_str(), 0, -1, GFXGetDepth());
+    m_FondoAlfa.CreateAlpha((base + "_alpha.bmp").c_str());
+    char numero[16] = "";
+    if (m_nIndice >= 0)
+        std::snprintf(numero, sizeof numero, "%u", static_cast<unsigned>(m_nIndice + 1));
+    const struct {
+        CRectangulo rc;
+        uint32_t estilo;
+        const char* texto;
+    } textos[4] = {
+        {CRectangulo(52, 0, 52 + 128, 18), 0x820, e && m_nIndice >= 0 ? e->GetNombre() : ""},
+        {CRectangulo(167, 0, 167 + 106, 18), 0x800, m_szManager},
+        {CRectangulo(262, 0, 262 + 127, 20), 0x840, m_szObjetivo},
+        {CRectangulo(15, 0, 15 + 30, 18), 0x820, numero},
+    };
+    for (int k = 0; k < 4; ++k) {
+        m_aTextos[k].Create(this, textos[k].rc, textos[k].texto, textos[k].estilo, 0);
+        m_aTextos[k].SetFont("helcb11", false);
+        m_aTextos[k].SetColorFG(k == 3 ? CColor(40, 0, 111) : CColor(0, 0, 0));
+    }
+    return true;
+}
+
+void CFilaObjetivo::PonerEquipo(int indice, uint32_t equipo, CCompeticion* competicion)
+{
+    m_nEquipo = equipo;
+    m_nIndice = -1;
+    m_szManager[0] = m_szObjetivo[0] = '\0';
+    const CEquipo* e = EquipoInfoTemporada(equipo);
+    if (!e)
+        return;
+    m_nIndice = indice;
+    std::snprintf(m_szManager, sizeof m_szManager, "%s", e->GetNombreManager());
+    const char* objetivo =
+        competicion ? competicion->GetTextoNivelObjetivo(competicion->GetNivelObjetivo(equipo)) : nullptr;
+    std::snprintf(m_szObjetivo, sizeof m_szObjetivo, "%s", objetivo ? objetivo : "");
+}
+
+void CFilaObjetivo::PaintWindow(CGFXDrawContext& dc)
+{
+    if (!m_Fondo.IsEmpty()) {
+        if (!m_FondoAlfa.IsEmpty())
+            dc.DrawMix(m_Fondo, m_FondoAlfa, 0, 0);
+        else
+            dc.DrawBitmap(m_Fondo, 0, 0);
+    }
+}
+
+static const GFXW_MSGMAP_ENTRY kMapaComienzoLiga[] = {
+    {GFX_EV_CLICK, CPantallaComienzoLiga::kIdSelector, CPantallaComienzoLiga::kIdSelector,
+     GFXW_HANDLER(CPantallaComienzoLiga::OnSeleccion)},
+    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
+     GFXW_HANDLER(CPantallaComienzoLiga::OnElegirPais)},
+    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,
+     GFXW_HANDLER(CPantallaComienzoLiga::OnElegirDivision)},
+    {0, 0, 0, nullptr},
+};
+const GFXW_MSGMAP CPantallaComienzoLiga::gfxwMsgMap = {&CPantallaInfoPremios::gfxwMsgMap, kMapaComienzoLiga};
+
+CPantallaComienzoLiga::~CPantallaComienzoLiga()
+{
+    BorrarFilas();
+}
+
+void CPantallaComienzoLiga::BorrarFilas()
+{
+    for (CFilaObjetivo* f : m_aFilas)
+        delete f;
+    m_aFilas.clear();
+}
+
+bool CPantallaComienzoLiga::Construir(CRORIridow* padre, uint32_t equipo, const CListaComienzoLiga* recibida)
+{
+    m_bOnline = recibida != nullptr;
+    if (recibida && recibida != &m_Lista)
+        m_Lista = *recibida;
+    if (!CrearDialogo(padre, kIdPantalla, nullptr))
+        return false;
+    Fondo().Destroy();
+    Fondo().Create(kFondo, 0, -1, GFXGetDepth());
+    m_pszAyuda = kAyuda;
+    Titulo().PonerTexto(tx_pantallascompinfo::TEXT_COMIENZOLIGA);
+    m_Selector.Crear(this, 500, 128, kIdSelector, EquipoInfoTemporada(equipo));
+    return true;
+}
+
+bool CPantallaComienzoLiga::MostrarLiga(uint16_t competicion, int parte)
+{
+    m_anElegido[0] = competicion;
+    m_anElegido[1] = static_cast<uint16_t>(parte);
+    CCompeticion* c = CompInfoTemporada(competicion);
+    if (!c)
+        return false;
+    const int n = parte >= 0 && parte < c->GetNumGrupos() ? c->GetNumEquiposGrupo(parte) : 0;
+    BorrarFilas();
+    if (m_Ventana.IsCreated())
+        m_Ventana.Close();
+    m_Ventana.Create(this, CRectangulo(42, 117, 42 + 400, 117 + 17 * n), "", 0, 0, CColor::Ninguno());
+    char nombre[501] = "";
+    c->GetNombreGrupo(parte, nombre, sizeof nombre);
+    const struct {
+        CRectangulo rc;
+        const char* texto;
+    } textos[4] = {
+        {CRectangulo(106, 80, 381, 100), nullptr},
+        {CRectangulo(101, 101, 101 + 93, 115), tx_MIXED::TX_EQUIPO},
+        {CRectangulo(217, 101, 217 + 93, 115), tx_pantallascompinfo::TEXT_MANAGER},
+        {CRectangulo(336, 101, 336 + 100, 115), tx_pantallascompinfo::TEXT_OBJETIVO},
+    };
+    const std::string titulo = MayusculasAnsi(nombre);
+    for (int k = 0; k < 4; ++k) {
+        if (m_aTextos[k].IsCreated())
+            m_aTextos[k].Close();
+        m_aTextos[k].Create(this, textos[k].rc, k == 0 ? titulo.c_str() : (textos[k].texto ? textos[k].texto : ""),
+                            2048, 0);
+        m_aTextos[k].SetFont("helcb11", false);
+        m_aTextos[k].SetColorFG(k == 0 ? CColor(255, 255, 255) : CColor(150, 189, 210));
+    }
+    if (m_bOnline) {
+        MostrarLigaOnline(competicion, parte);
+    } else {
+        std::vector<uint32_t> equipos;
+        for (int i = 0; i < n; ++i)
+            equipos.push_back(c->GetEquipoGrupo(parte, i) & 0xFFFFu);
+        CrearFilas(equipos, c);
+    }
+    Invalidate();
+    return true;
+}
+
+void CPantallaComienzoLiga::MostrarLigaOnline(uint16_t competicion, int parte)
+{
+    CCompeticion* c = CompInfoTemporada(competicion);
+    if (!c)
+        return;
+    std::vector<uint32_t> equipos;
+    for (const CComienzoLiga& e : m_Lista)
+        if (e.m_nCompeticion == competicion && static_cast<int>(e.m_nSub) == parte)
+            for (uint32_t id : e.m_aEquipos)
+                equipos.push_back(id & 0xFFFFu);
+    // The container is as tall as the rows the server sent.
+    if (m_Ventana.IsCreated())
+        m_Ventana.Move(CRectangulo(42, 117, 42 + 400, 117 + 17 * static_cast<int>(equipos.size())));
+    CrearFilas(equipos, c);
+}
+
+void CPantallaComienzoLiga::CrearFilas(const std::vector<uint32_t>& equipos, CCompeticion* competicion)
+{
+    const int n = static_cast<int>(equipos.size());
+    for (int i = 0; i < n; ++i) {
+        auto* fila = new (std::nothrow) CFilaObjetivo();
+        if (!fila)
+            CGFXException::SinMemoria();
+        m_aFilas.push_back(fila);
+        fila->PonerEquipo(i, equipos[static_cast<size_t>(i)], competicion);
+        const int estilo = i == 0 ? 2 : (i == n - 1 ? 1 : 0);
+        fila->Crear(&m_Ventana, 0, 17 * i, estilo);
+    }
+}
+
+void CPantallaComienzoLiga::OnSeleccion(CRORIridow*)
+{
+    MostrarLiga(m_Selector.GetCompeticion(), m_Selector.GetGrupo());
+}
+
+void CPantallaComienzoLiga::OnElegirPais(CRORIridow* control)
+{
+    m_Selector.ElegirPais(control);
+}
+
+void CPantallaComienzoLiga::OnElegirDivision(CRORIridow* control)
+{
+    m_Selector.ElegirDivision(control);
+}
+
+bool CPantallaComienzoLiga::CrearDesdeLista(CRORIridow* padre, CEquipo* equipo, int valor, CListaComienzoLiga lista)
+{
+    m_Lista = std::move(lista);
+    if (!equipo)
+        return false;
+    return CPantallasCompInfo::CrearComienzoLiga(*this, padre, equipo->m_nId, valor, &m_Lista);
+}
+
+// ---- 947: the cup finals ----
+
+const int32_t CPantallaCompeticiones::kCompeticiones[kNumCajas] = {3005, 4004, 3000, 4000, 3001, 3002, 4001,
+                                                                   3003, 4002, 3004, 4003, 3008, 3009, 3007,
+                                                                   3010, 5002, 6001, 5003, 5000, 5004};
+
+namespace {
+struct CPosCompeticiones {
+    int x, y;
+};
+const CPosCompeticiones kPosCompeticiones[CPantallaCompeticiones::kNumPosiciones] = {
+    {40, 142}, {283, 142}, {40, 250}, {283, 250}, {40, 357}, {283, 357}, {40, 465}, {283, 465}};
+const int32_t kInternacionales[4] = {6001, 5002, 5000, 5003};
+
+// The champion's match on a date of the competition, copied; false without one.
+bool PartidoCampeonInfo(CCompeticion* c, int indiceFecha, uint32_t campeon, CPartido& partido)
+{
+    const CNXDate* fecha = indiceFecha >= 0 ? c->GetFecha(indiceFecha) : nullptr;
+    CPartido* p = nullptr;
+    char texto[256] = {};
+    if (!fecha || !campeon || !c->BuscarPartido(p, *fecha, campeon, texto, sizeof texto) || !p)
+        return false;
+    partido = *p;
+    return true;
+}
+}  // namespace
+
+static const GFXW_MSGMAP_ENTRY kMapaCompeticiones[] = {
+    {GFX_EV_CLICK, CPantallaCompeticiones::kIdSelector, CPantallaCompeticiones::kIdSelector,
+     GFXW_HANDLER(CPantallaCompeticiones::OnSeleccion)},
+    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
+     GFXW_HANDLER(CPantallaCompeticiones::OnElegirPais)},
+    {0, 0, 0, nullptr},
+};
+const GFXW_MSGMAP CPantallaCompeticiones::gfxwMsgMap = {&CPantallaInfoPremios::gfxwMsgMap, kMapaCompeticiones};
+
+std::vector<std::pair<int32_t, bool>> CPantallaCompeticiones::CopasDePais(int pais)
+{
+    switch (pais) {
+    case 2: return {{3005, false}, {4004, false}};
+    case 3: return {{5004, true}};
+    case 12: return {{3010, false}};
+    case 19: return {{3008, false}};
+    case 22: return {{3000, false}, {4000, true}};
+    case 24: return {{3004, false}, {4003, false}};
+    case 27: return {{3009, false}};
+    case 30: return {{3001, false}, {3002, false}, {4001, false}};
+    case 36: return {{3003, true}, {4002, false}};
+    case 47: return {{3007, false}};
+    default: return {};
+    }
+}
+
+int CPantallaCompeticiones::CajaDe(int32_t competicion)
+{
+    for (int k = 0; k < kNumCajas; ++k)
+        if (kCompeticiones[k] == competicion)
+            return k;
+    return -1;
+}
+
+CFinalCopa CPantallaCompeticiones::FinalLocal(int32_t competicion, bool dosPartidos)
+{
+    CFinalCopa f;
+    f.m_nCompeticion = static_cast<uint32_t>(competicion);
+    f.m_nPartidos = dosPartidos ? 2 : 1;
+    CCompeticion* c = CompInfoTemporada(competicion);
+    if (!c)
+        return f;
+    f.m_nCampeon = c->GetCampeon();
+    // The champion's last matches, from the last date back: the final (and its first leg before it).
+    int encontrados = 0;
+    CPartido partidos[2];
+    for (int i = c->GetNumFechas() - 1; i >= 0 && encontrados < static_cast<int>(f.m_nPartidos); --i)
+        if (PartidoCampeonInfo(c, i, f.m_nCampeon, partidos[encontrados]))
+            ++encontrados;
+    if (dosPartidos && encontrados == 2) {
+        f.m_Partido1 = partidos[1];
+        f.m_Partido2 = partidos[0];
+    } else if (encontrados >= 1) {
+        f.m_Partido1 = partidos[0];
+    }
+    return f;
+}
+
+bool CPantallaCompeticiones::Construir(CRORIridow* padre, const CListaFinalesCopas* recibida)
+{
+    m_bOnline = recibida != nullptr;
+    if (recibida && recibida != &m_Finales)
+        m_Finales = *recibida;
+    if (!CrearDialogo(padre, kIdPantalla, nullptr))
+        return false;
+    m_pszAyuda = kAyuda;
+    Titulo().PonerTexto(tx_pantallascompinfo::TEXT_COMPETICIONES);
+    m_Selector.SetData(CControlPaisDiv::kSoloPaises);
+    m_Selector.Crear(this, 526, 220, kIdSelector, GetEquipoUsuario());
+    return true;
+}
+
+void CPantallaCompeticiones::Colocar(int32_t competicion, bool dosPartidos, const CFinalCopa& final)
+{
+    const int k = CajaDe(competicion);
+    if (k < 0 || m_nColocadas >= kNumPosiciones)
+        return;
+    CVentanaPremio& caja = m_aCajas[k];
+    if (caja.IsCreated())
+        caja.Close();
+    m_aDatos[k] = final;
+    const CPosCompeticiones& pos = kPosCompeticiones[m_nColocadas];
+    if (!caja.Crear(this, pos.x, pos.y, dosPartidos, competicion))
+        return;
+    ++m_nColocadas;
+    caja.PonerFinal(m_aDatos[k].m_nCampeon, &m_aDatos[k].m_Partido1, dosPartidos ? &m_aDatos[k].m_Partido2 : nullptr);
+}
+
+void CPantallaCompeticiones::MostrarPais(int pais)
+{
+    for (CVentanaPremio& caja : m_aCajas)
+        if (caja.IsCreated())
+            caja.Close();
+    m_nColocadas = 0;
+    if (m_bOnline) {
+        MostrarPaisOnline(pais);
+        return;
+    }
+    Fondo().Destroy();
+    Fondo().Create(kFondo, 0, -1, GFXGetDepth());
+    for (const auto& [id, dos] : CopasDePais(pais))
+        Colocar(id, dos, FinalLocal(id, dos));
+    for (int32_t id : kInternacionales)
+        Colocar(id, false, FinalLocal(id, false));
+    Invalidate();
+}
+
+void CPantallaCompeticiones::MostrarPaisOnline(int pais)
+{
+    Fondo().Destroy();
+    Fondo().Create(kFondo, 0, -1, GFXGetDepth());
+    auto colocarDe = [&](int paisEntrada, int32_t id, bool dos) {
+        for (const CFinalCopa& f : m_Finales)
+            if (static_cast<int>(f.m_nPais) == paisEntrada && static_cast<int32_t>(f.m_nCompeticion) == id)
+                Colocar(id, dos, f);
+    };
+    for (const auto& [id, dos] : CopasDePais(pais))
+        colocarDe(pais, id, dos);
+    for (int32_t id : kInternacionales)
+        colocarDe(0, id, false);
+    Invalidate();
+}
+
+void CPantallaCompeticiones::OnSeleccion(CRORIridow*)
+{
+    MostrarPais(m_Selector.GetPais());
+}
+
+void CPantallaCompeticiones::OnElegirPais(CRORIridow* control)
+{
+    m_Selector.ElegirPais(control);
+}
+
+// ---- The operations the awards' steps build the screens with ----
+
+namespace PantallasInfoTemporada {
+
+void Instalar()
+{
+    auto& e = CPantallasCompInfo::Enlace();
+    e.m_pEquiposEnCompeticiones = [](CPantallaEquiposEnCompeticiones& p, CRORIridow* padre, int, int,
+                                     CListaEquiposEnCompeticiones* recibida) { return p.Construir(padre, recibida); };
+    e.m_pComienzoLiga = [](CPantallaComienzoLiga& p, CRORIridow* padre, uint32_t equipo, int valor,
+                           CListaComienzoLiga* recibida) {
+        p.m_nValor = static_cast<uint32_t>(valor);
+        return p.Construir(padre, equipo, recibida);
+    };
+    e.m_pCompeticiones = [](CPantallaCompeticiones& p, CRORIridow* padre, int, int, CListaFinalesCopas* recibida) {
+        return p.Construir(padre, recibida);
+    };
+}
+
+}  // namespace PantallasInfoTemporada

@@ -1,0 +1,462 @@
+// The season's information screens that gather the competitions, headless: the cup finals (947) by
+// country with their winners and legs, locally and from the server's list; the start of the leagues
+// (945) with its rows, line pictures and the server's rows; the clubs in the competitions (949) with
+// the boxes moving up, their sizes and the server's lists; and the awards' steps building them.
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/botones.h"
+#include "competitions/enlacepremios.h"
+#include "core/listacompeticiones.h"
+#include "core/listamanagers.h"
+#include "core/opciones.h"
+#include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/competitions/premios/instalarpremios.h"
+#include "screens/competitions/premios/pantallasinfo.h"
+
+namespace {
+
+// A competition of the tests: a country, a kind, the clubs of its parts, a champion and the champion's
+// matches date by date.
+class CCompInfoPrueba : public CCompeticionFalsa {
+public:
+    CCompInfoPrueba(int32_t id, uint16_t pais, bool liga) : CCompeticionFalsa(id)
+    {
+        m_descriptor = CDescriptorCompeticion(8, 16, pais, liga ? 1 : 0, 0, 1);
+    }
+    bool EsParticipante(uint32_t equipo) override
+    {
+        for (const auto& p : m_aPartes)
+            for (uint16_t e : p)
+                if (e == equipo)
+                    return true;
+        return false;
+    }
+    int GetNumGrupos() override { return static_cast<int>(m_aPartes.size()); }
+    bool EsEquipoDeGrupo(int g, uint32_t equipo) override
+    {
+        for (int i = 0; i < GetNumEquiposGrupo(g); ++i)
+            if (GetEquipoGrupo(g, i) == equipo)
+                return true;
+        return false;
+    }
+    const char* GetImagenTrofeoMini(int) override { return m_sTrofeo.c_str(); }
+    int GetNumEquiposGrupo(int g) override { return g >= 0 && g < GetNumGrupos() ? static_cast<int>(m_aPartes[g].size()) : 0; }
+    uint16_t GetEquipoGrupo(int g, int i) override
+    {
+        return i >= 0 && i < GetNumEquiposGrupo(g) ? m_aPartes[static_cast<size_t>(g)][static_cast<size_t>(i)] : 0;
+    }
+    char* GetNombreGrupo(int g, char* b, int tam) override
+    {
+        std::snprintf(b, static_cast<size_t>(tam), "division %d-%d", GetId(), g);
+        return b;
+    }
+    const char* GetTextoNombre() override { return m_sNombre.c_str(); }
+    char* GetNombre(char* b, int tam) override
+    {
+        std::snprintf(b, static_cast<size_t>(tam), "%s", m_sNombre.c_str());
+        return b;
+    }
+    int GetNivelObjetivo(uint32_t equipo) override { return equipo == 20 ? 3 : 1; }
+    const char* GetTextoNivelObjetivo(int nivel) override { return nivel == 3 ? "Title" : "Stay up"; }
+    uint16_t GetCampeon() override { return m_nCampeon; }
+    int GetNumFechas() override { return static_cast<int>(m_aFechas.size()); }
+    const CNXDate* GetFecha(int i) override
+    {
+        return i >= 0 && i < GetNumFechas() ? &m_aFechas[static_cast<size_t>(i)] : nullptr;
+    }
+    bool BuscarPartido(CPartido*& p, const CNXDate& fecha, uint32_t equipo, char*, int) override
+    {
+        for (size_t i = 0; i < m_aFechas.size(); ++i)
+            if (m_aFechas[i] == fecha && m_aPartidos.count(i) &&
+                (m_aPartidos[i].m_nLocal == equipo || m_aPartidos[i].m_nVisitante == equipo)) {
+                p = &m_aPartidos[i];
+                return true;
+            }
+        return false;
+    }
+
+    std::vector<std::vector<uint16_t>> m_aPartes;
+    std::string m_sNombre = "Cup";
+    std::string m_sTrofeo;
+    uint16_t m_nCampeon = 0;
+    std::vector<CNXDate> m_aFechas;
+    std::map<size_t, CPartido> m_aPartidos;  // by date index
+};
+
+constexpr int kEspanaInfo = 22, kInglaterraInfo = 30, kArgentinaInfo = 3, kItaliaInfo = 36;
+
+class InfoTemporada : public PruebaPantallas {
+protected:
+    void SetUp() override
+    {
+        PruebaPantallas::SetUp();
+        m_pPrincipal = std::make_unique<CGFXMainWindow>();
+        m_pPrincipal->Initialize();
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
+        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+        // Clubs 10 and 20 Spanish, 30 English, 40 Argentine and human-managed.
+        const uint8_t paises[4] = {kEspanaInfo, kEspanaInfo, kInglaterraInfo, kArgentinaInfo};
+        for (int i = 0; i < 4; ++i)
+            equipos.m_aEquipos[i].m_nPais = equipos.m_aEquipos[i].m_nPaisLiga = paises[i];
+        HacerHumano(40);
+        // A trophy for the Champions League only.
+        EscribirBmp("Graficos\\copas\\mini\\prueba mini.bmp", 30, 40, 0xC0C000);
+        Anadir(1000, kEspanaInfo, true).m_aPartes = {{10, 20}};
+        Anadir(1001, kEspanaInfo, true).m_aPartes = {{}};
+        Anadir(1003, kInglaterraInfo, true).m_aPartes = {{30}};
+        Anadir(1014, kArgentinaInfo, true).m_aPartes = {{40}};
+    }
+    void TearDown() override
+    {
+        m_p947.reset();
+        m_p945.reset();
+        m_p949.reset();
+        CContextoJuego::m_pListaCompeticiones->LiberarListas();
+        m_aComps.clear();
+        m_pPrincipal.reset();
+        PruebaPantallas::TearDown();
+    }
+    CCompInfoPrueba& Anadir(int32_t id, uint16_t pais, bool liga)
+    {
+        m_aComps.push_back(std::make_unique<CCompInfoPrueba>(id, pais, liga));
+        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(m_aComps.back().get());
+        CContextoJuego::m_pListaCompeticiones->m_aCargadas.Anadir(1);
+        return *m_aComps.back();
+    }
+    // A cup whose final (or both legs) the champion played on its last dates.
+    CCompInfoPrueba& Copa(int32_t id, uint16_t pais, uint16_t campeon, std::vector<CPartido> finales)
+    {
+        CCompInfoPrueba& c = Anadir(id, pais, false);
+        c.m_nCampeon = campeon;
+        c.m_aFechas = {CNXDate(1, 3, 2001)};
+        for (size_t i = 0; i < finales.size(); ++i) {
+            c.m_aFechas.push_back(CNXDate(static_cast<int>(10 + i), 5, 2001));
+            c.m_aPartidos[c.m_aFechas.size() - 1] = finales[i];
+        }
+        return c;
+    }
+    // The panels of 947 on show: competition and place, in the panels' order.
+    std::vector<std::pair<int32_t, CPunto>> PanelesMostrados() const
+    {
+        std::vector<std::pair<int32_t, CPunto>> r;
+        for (const CVentanaPremio& c : m_p947->m_aCajas)
+            if (c.IsCreated())
+                r.push_back({c.m_nCompeticion, CPunto(c.GetRect().left, c.GetRect().top)});
+        std::sort(r.begin(), r.end(), [](const auto& a, const auto& b) {
+            return a.second.y != b.second.y ? a.second.y < b.second.y : a.second.x < b.second.x;
+        });
+        return r;
+    }
+
+    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
+    std::vector<std::unique_ptr<CCompInfoPrueba>> m_aComps;
+    std::unique_ptr<CPantallaCompeticiones> m_p947;
+    std::unique_ptr<CPantallaComienzoLiga> m_p945;
+    std::unique_ptr<CPantallaEquiposEnCompeticiones> m_p949;
+};
+
+using PanelesInfo = std::vector<std::pair<int32_t, CPunto>>;
+
+// ---- 947 ----
+
+TEST_F(InfoTemporada, FinalesPorPais)
+{
+    m_p947 = std::make_unique<CPantallaCompeticiones>();
+    ASSERT_TRUE(m_p947->Construir(m_pPrincipal.get(), nullptr));
+    // The user's club is none: Spain first; its cup and two-legged super cup, then the four
+    // international panels, each at the next place.
+    const PanelesInfo espana = {{3000, {40, 142}}, {4000, {283, 142}}, {6001, {40, 250}},
+                            {5002, {283, 250}}, {5000, {40, 357}}, {5003, {283, 357}}};
+    EXPECT_EQ(PanelesMostrados(), espana);
+    struct {
+        int pais;
+        PanelesInfo esperados;
+    } casos[] = {
+        // England's three national panels push the international ones to places 4 to 7.
+        {kInglaterraInfo,
+         {{3001, {40, 142}}, {3002, {283, 142}}, {4001, {40, 250}}, {6001, {283, 250}}, {5002, {40, 357}},
+          {5000, {283, 357}}, {5003, {40, 465}}}},
+        // Argentina: one two-legged panel.
+        {kArgentinaInfo, {{5004, {40, 142}}, {6001, {283, 142}}, {5002, {40, 250}}, {5000, {283, 250}}, {5003, {40, 357}}}},
+        // A country outside the table: the international panels alone.
+        {99, {{6001, {40, 142}}, {5002, {283, 142}}, {5000, {40, 250}}, {5003, {283, 250}}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pais);
+        m_p947->MostrarPais(c.pais);
+        EXPECT_EQ(PanelesMostrados(), c.esperados);
+    }
+    m_p947->MostrarPais(kArgentinaInfo);
+    const CVentanaPremio& libertadores = m_p947->m_aCajas[CPantallaCompeticiones::CajaDe(5004)];
+    EXPECT_EQ(libertadores.GetRect().Width(), 235) << "two-legged";
+    EXPECT_EQ(m_p947->m_aCajas[CPantallaCompeticiones::CajaDe(5002)].GetRect().Width(), 205);
+    EXPECT_EQ(libertadores.GetRect().Height(), 60);
+}
+
+TEST_F(InfoTemporada, FinalConSuCampeonYSusPartidos)
+{
+    // The Spanish cup: club 20 won 1-1 on penalties away at club 10 (an earlier match of other clubs
+    // does not count). Italy's cup over two legs: 10 lost 2-1 at 20, then won 3-0 at home.
+    Copa(3000, kEspanaInfo, 20, {PartidoPrueba(10, 20, 1, 1, true)}).m_aPartidos[0] = PartidoPrueba(30, 10, 0, 0, true);
+    CCompInfoPrueba& champions = Copa(5002, 0, 10, {PartidoPrueba(10, 30, 2, 0, false)});
+    champions.m_sNombre = "champions";
+    champions.m_sTrofeo = "Graficos\\copas\\mini\\prueba mini.bmp";
+    champions.m_aFechas.push_back(CNXDate(1, 6, 2001));  // the last date without a match of the champion
+    Copa(3003, kItaliaInfo, 10, {PartidoPrueba(20, 10, 2, 1, true), PartidoPrueba(10, 20, 3, 0, true)});
+
+    m_p947 = std::make_unique<CPantallaCompeticiones>();
+    ASSERT_TRUE(m_p947->Construir(m_pPrincipal.get(), nullptr));
+    CVentanaPremio& copa = m_p947->m_aCajas[CPantallaCompeticiones::CajaDe(3000)];
+    ASSERT_TRUE(copa.IsCreated());
+    auto textos = TextosDe(copa);
+    const auto* titulo = TextoEn(textos, CRectangulo(10, 3, 202, 17));
+    ASSERT_NE(titulo, nullptr);
+    EXPECT_EQ(titulo->texto, "CUP");
+    struct {
+        CRectangulo rc;
+        const char* texto;
+        uint32_t color;
+    } esperados[] = {
+        {CRectangulo(45, 20, 169, 35), "Norte", 0x494530}, {CRectangulo(45, 35, 169, 50), "SUR", 0x1F5795},
+        {CRectangulo(167, 20, 198, 35), "1", 0x494530},    {CRectangulo(167, 35, 198, 50), "1", 0x494530},
+    };
+    for (const auto& e : esperados) {
+        const auto* t = TextoEn(textos, e.rc);
+        ASSERT_NE(t, nullptr) << e.texto;
+        EXPECT_EQ(t->texto, e.texto);
+        EXPECT_EQ(t->color & 0xFFFFFF, e.color) << e.texto;
+    }
+    // A final not yet played: title only, no names or scores.
+    CVentanaPremio& champ = m_p947->m_aCajas[CPantallaCompeticiones::CajaDe(5002)];
+    EXPECT_EQ(TextosDe(champ).size(), 1u);
+    // The trophy beside the panel (at 283, 250; the picture 30 x 40): its centre on x + 10, its bottom
+    // at y + 56; the cup without a picture has none.
+    ASSERT_TRUE(champ.m_Interior.IsCreated());
+    EXPECT_EQ(champ.m_Interior.GetRect(), CRectangulo(278, 266, 308, 306));
+    EXPECT_FALSE(copa.m_Interior.IsCreated());
+
+    // Italy: the first leg's score, then the second leg's in the third column with the grounds swapped.
+    m_p947->MostrarPais(kItaliaInfo);
+    CVentanaPremio& italia = m_p947->m_aCajas[CPantallaCompeticiones::CajaDe(3003)];
+    ASSERT_TRUE(italia.IsCreated());
+    textos = TextosDe(italia);
+    struct {
+        CRectangulo rc;
+        const char* texto;
+    } legs[] = {
+        {CRectangulo(45, 20, 169, 35), "Sur"},  {CRectangulo(45, 35, 169, 50), "NORTE"},
+        {CRectangulo(167, 20, 198, 35), "2"},   {CRectangulo(167, 35, 198, 50), "1"},
+        {CRectangulo(196, 20, 235, 35), "0"},   {CRectangulo(196, 35, 235, 50), "3"},
+    };
+    for (const auto& e : legs) {
+        const auto* t = TextoEn(textos, e.rc);
+        ASSERT_NE(t, nullptr) << e.texto;
+        EXPECT_EQ(t->texto, e.texto);
+    }
+}
+
+TEST_F(InfoTemporada, FinalesDesdeLaListaRecibida)
+{
+    CListaFinalesCopas lista(4);
+    lista[0] = {kInglaterraInfo, 3002, 30, 1, PartidoPrueba(30, 10, 4, 2, true), CPartido()};
+    lista[1] = {0, 5002, 10, 1, PartidoPrueba(10, 20, 1, 0, true), CPartido()};
+    lista[2] = {kInglaterraInfo, 3999, 30, 1, PartidoPrueba(30, 10, 1, 0, true), CPartido()};  // unknown: skipped
+    lista[3] = {kEspanaInfo, 3001, 30, 1, PartidoPrueba(30, 10, 1, 0, true), CPartido()};       // another country's
+    m_p947 = std::make_unique<CPantallaCompeticiones>();
+    ASSERT_TRUE(m_p947->Construir(m_pPrincipal.get(), &lista));
+    lista.clear();  // the screen keeps its own copy
+    m_p947->MostrarPais(kInglaterraInfo);
+    EXPECT_EQ(PanelesMostrados(), (PanelesInfo{{3002, {40, 142}}, {5002, {283, 142}}}));
+    CVentanaPremio& fa = m_p947->m_aCajas[CPantallaCompeticiones::CajaDe(3002)];
+    const auto textos = TextosDe(fa);
+    const auto* local = TextoEn(textos, CRectangulo(45, 20, 169, 35));
+    ASSERT_NE(local, nullptr);
+    EXPECT_EQ(local->texto, "ESTE");
+    const auto* goles = TextoEn(textos, CRectangulo(167, 20, 198, 35));
+    ASSERT_NE(goles, nullptr);
+    EXPECT_EQ(goles->texto, "4");
+}
+
+// ---- 945 ----
+
+TEST_F(InfoTemporada, ComienzoDeLigaFilas)
+{
+    m_aComps[0]->m_aPartes = {{10, 40, 20}};
+    // The line pictures told apart by their widths.
+    const struct {
+        const char* ruta;
+        int ancho;
+    } lineas[] = {{"up_off", 101}, {"up_on", 102}, {"center_off", 103}, {"center_on", 104}, {"down_off", 105}, {"down_on", 106}};
+    for (const auto& l : lineas)
+        EscribirBmp((std::string("Graficos\\lineas\\linea06_") + l.ruta + ".bmp").c_str(), l.ancho, 16, 0x808080);
+    m_p945 = std::make_unique<CPantallaComienzoLiga>();
+    // Opened with no club: Spain's first division.
+    ASSERT_TRUE(m_p945->Construir(m_pPrincipal.get(), 0, nullptr));
+    EXPECT_EQ(m_p945->m_anElegido[0], 1000);
+    ASSERT_EQ(m_p945->m_aFilas.size(), 3u);
+    EXPECT_EQ(m_p945->m_Ventana.GetRect(), CRectangulo(42, 117, 442, 117 + 51));
+    EXPECT_STREQ(m_p945->m_aTextos[0].GetText(), "DIVISION 1000-0");
+    struct {
+        int fila;
+        const char* objetivo;
+        const char* numero;
+        int y;
+    } casos[] = {{0, "Stay up", "1", 0}, {1, "Stay up", "2", 17}, {2, "Title", "3", 34}};
+    for (const auto& c : casos) {
+        const CFilaObjetivo& f = *m_p945->m_aFilas[static_cast<size_t>(c.fila)];
+        SCOPED_TRACE(c.fila);
+        EXPECT_STREQ(f.m_szObjetivo, c.objetivo);
+        EXPECT_STREQ(f.m_aTextos[3].GetText(), c.numero);
+        EXPECT_EQ(f.GetRect().top, c.y) << "within the container";
+        EXPECT_EQ(f.GetRect().Width(), 399);
+    }
+    // Line pictures: the first up, the last down, the human-managed club's lit.
+    EXPECT_EQ(m_p945->m_aFilas[0]->m_nEquipo, 10u);
+    EXPECT_EQ(m_p945->m_aFilas[0]->m_Fondo.Width(), 101);
+    EXPECT_EQ(m_p945->m_aFilas[1]->m_nEquipo, 40u);
+    EXPECT_EQ(m_p945->m_aFilas[1]->m_Fondo.Width(), 104);
+    EXPECT_EQ(m_p945->m_aFilas[2]->m_nEquipo, 20u);
+    EXPECT_EQ(m_p945->m_aFilas[2]->m_Fondo.Width(), 105);
+
+    // A part with no clubs: an empty container, no rows.
+    EXPECT_TRUE(m_p945->MostrarLiga(1001, 0));
+    EXPECT_TRUE(m_p945->m_aFilas.empty());
+    EXPECT_EQ(m_p945->m_Ventana.GetRect().Height(), 0);
+    // A competition that does not exist leaves the rows shown.
+    EXPECT_TRUE(m_p945->MostrarLiga(1000, 0));
+    EXPECT_FALSE(m_p945->MostrarLiga(1099, 0));
+    EXPECT_EQ(m_p945->m_aFilas.size(), 3u);
+}
+
+TEST_F(InfoTemporada, ComienzoDeLigaEnLaDivisionDelClubYDesdeLaLista)
+{
+    // Club 30 plays in England's 1003: the screen opens there.
+    CContextoJuego::m_pListaEquipos->GetEquipo(30)->m_nCompeticion = 1003;
+    m_p945 = std::make_unique<CPantallaComienzoLiga>();
+    ASSERT_TRUE(m_p945->Construir(m_pPrincipal.get(), 30, nullptr));
+    EXPECT_EQ(m_p945->m_anElegido[0], 1003);
+    ASSERT_EQ(m_p945->m_aFilas.size(), 1u);
+    EXPECT_EQ(m_p945->m_aFilas[0]->m_nEquipo, 30u);
+
+    // Online: the rows of the entries of that division, a club the game does not know without data.
+    const CListaComienzoLiga lista = {{kEspanaInfo, 1000, 0, {20, 0x10000 | 10, 999}}, {kEspanaInfo, 1000, 1, {30}}};
+    auto online = std::make_unique<CPantallaComienzoLiga>();
+    ASSERT_TRUE(online->Construir(m_pPrincipal.get(), 0, &lista));
+    ASSERT_EQ(online->m_aFilas.size(), 3u);
+    EXPECT_EQ(online->m_aFilas[0]->m_nEquipo, 20u);
+    EXPECT_EQ(online->m_aFilas[1]->m_nEquipo, 10u) << "the low 16 bits";
+    EXPECT_EQ(online->m_aFilas[2]->m_nIndice, -1) << "no such club";
+    EXPECT_EQ(online->m_Ventana.GetRect().Height(), 51);
+    m_p945 = std::move(online);
+}
+
+// ---- 949 ----
+
+TEST_F(InfoTemporada, EquiposEnCompeticionesCajas)
+{
+    Anadir(5002, 0, false).m_aPartes = {{10, 30}};
+    Anadir(5000, 0, false).m_aPartes = {{20}};
+    Anadir(4000, kEspanaInfo, false).m_aPartes = {{10, 20}};  // Spain's super cup
+    Anadir(5004, 0, false).m_aPartes = {{40}};
+    Anadir(6001, 0, false).m_aPartes = {{40}};
+    Anadir(5001, 0, false).m_aPartes = {{40}};
+    m_aComps.back()->m_sNombre = "intertoto";
+    m_p949 = std::make_unique<CPantallaEquiposEnCompeticiones>();
+    ASSERT_TRUE(m_p949->Construir(m_pPrincipal.get(), nullptr));
+    auto cajas = [&] {
+        std::vector<std::pair<int, CRectangulo>> r;
+        for (int k = 0; k < CPantallaEquiposEnCompeticiones::kNumCompeticiones; ++k)
+            if (m_p949->m_aListas[k].IsCreated())
+                r.push_back({k, m_p949->m_aListas[k].GetRect()});
+        return r;
+    };
+    using Cajas = std::vector<std::pair<int, CRectangulo>>;
+    // Spain: the Champions League (one club: 40 high, 17 above the anchor), the UEFA cup, and the super
+    // cup moved up into the empty European super cup's place.
+    EXPECT_EQ(cajas(), (Cajas{{1, CRectangulo(33, 123, 256, 163)},
+                              {3, CRectangulo(316, 123, 539, 163)},
+                              {4, CRectangulo(33, 290 - 25, 256, 290 - 25 + 56)}}));
+    EXPECT_EQ(m_p949->m_aListas[4].m_Equipos.GetNum(), 2);
+    // Argentina: the South American cup in box 1; the Intertoto cup moved up into the empty
+    // Intercontinental place... here the Intercontinental has the club, so it stays below it.
+    m_p949->MostrarPais(kArgentinaInfo);
+    EXPECT_EQ(cajas(), (Cajas{{0, CRectangulo(33, 123, 256, 163)},
+                              {5, CRectangulo(316, 273, 539, 313)},
+                              {6, CRectangulo(316, 423, 539, 463)}}));
+    m_aComps[m_aComps.size() - 2]->m_aPartes = {{}};  // no club in the Intercontinental cup
+    m_p949->MostrarPais(kArgentinaInfo);
+    EXPECT_EQ(cajas(), (Cajas{{0, CRectangulo(33, 123, 256, 163)}, {6, CRectangulo(316, 273, 539, 313)}}));
+    EXPECT_STREQ(m_p949->m_aListas[6].GetText(), "intertoto");
+
+    // The rows: the human-managed club in black, its manager right-aligned.
+    const auto textos = TextosDe(m_p949->m_aListas[6]);
+    const auto* club = TextoEn(textos, CRectangulo(27, 17, 167, 30));
+    ASSERT_NE(club, nullptr);
+    EXPECT_EQ(club->texto, "Oeste");
+    EXPECT_EQ(club->color & 0xFFFFFF, 0u);
+    const auto* titulo = TextoEn(textos, CRectangulo(10, 0, 223, 16));
+    ASSERT_NE(titulo, nullptr);
+    EXPECT_EQ(titulo->texto, "INTERTOTO");
+    m_p949->MostrarPais(kEspanaInfo);
+    const auto textosEsp = TextosDe(m_p949->m_aListas[1]);
+    const auto* otro = TextoEn(textosEsp, CRectangulo(27, 17, 167, 30));
+    ASSERT_NE(otro, nullptr);
+    EXPECT_EQ(otro->texto, "Norte");
+    EXPECT_EQ(otro->color & 0xFFFFFF, 0x1F5795u);
+}
+
+TEST_F(InfoTemporada, EquiposEnCompeticionesDesdeLaLista)
+{
+    Anadir(5002, 0, false);
+    Anadir(5000, 0, false);
+    const CListaEquiposEnCompeticiones lista = {
+        {kEspanaInfo, 5002, {10, 20, 777}},  // a club the game does not know is left out
+        {kEspanaInfo, 5000, {20}},
+        {kEspanaInfo, 5000, {10}},           // a second entry of one competition adds to it
+        {kInglaterraInfo, 5002, {30}},
+    };
+    m_p949 = std::make_unique<CPantallaEquiposEnCompeticiones>();
+    ASSERT_TRUE(m_p949->Construir(m_pPrincipal.get(), &lista));
+    std::vector<uint32_t> equipos;
+    m_p949->EquiposDePais(equipos, 5002, kEspanaInfo);
+    EXPECT_EQ(equipos, (std::vector<uint32_t>{10, 20}));
+    equipos.clear();
+    m_p949->EquiposDePais(equipos, 5000, kEspanaInfo);
+    EXPECT_EQ(equipos, (std::vector<uint32_t>{20, 10}));
+    EXPECT_TRUE(m_p949->m_aListas[1].IsCreated());
+    EXPECT_EQ(m_p949->m_aListas[1].m_Equipos.GetNum(), 2);
+    EXPECT_TRUE(m_p949->m_aListas[3].IsCreated());
+    EXPECT_FALSE(m_p949->m_aListas[4].IsCreated()) << "no super cup in the list";
+}
+
+// ---- The awards' steps build the installed screens ----
+
+TEST_F(InfoTemporada, LosPasosConstruyenLasPantallasInstaladas)
+{
+    const CPantallasCompInfo::CEnlace antes = CPantallasCompInfo::Enlace();
+    const CEnlacePremios premiosAntes = EnlacePremios();
+    InstalarPantallasPremios();
+    CPantallaCompeticiones p947;
+    EXPECT_TRUE(CPantallasCompInfo::CrearCompeticiones(p947, m_pPrincipal.get(), 0, 0, nullptr));
+    EXPECT_EQ(p947.GetIdPantalla(), 947);
+    EXPECT_TRUE(p947.m_aCajas[CPantallaCompeticiones::CajaDe(3000)].IsCreated());
+    CPantallaComienzoLiga p945;
+    EXPECT_TRUE(CPantallasCompInfo::CrearComienzoLiga(p945, m_pPrincipal.get(), 0, 5, nullptr));
+    EXPECT_EQ(p945.GetIdPantalla(), 945);
+    EXPECT_EQ(p945.m_nValor, 5u);
+    EXPECT_EQ(p945.m_aFilas.size(), 2u);
+    CPantallaEquiposEnCompeticiones p949;
+    EXPECT_TRUE(CPantallasCompInfo::CrearEquiposEnCompeticiones(p949, m_pPrincipal.get(), 0, 0, nullptr));
+    EXPECT_EQ(p949.GetIdPantalla(), 949);
+    CPantallasCompInfo::Enlace() = antes;
+    EnlacePremios() = premiosAntes;
+}
+
+}  // namespace
