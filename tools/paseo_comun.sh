@@ -182,6 +182,7 @@ paseo_nueva_partida() {
   esperar 3;  captura 04_contrato
   clic 547 420                      # ACCEPT: the season runs to the first match day
   esperar 5
+  paseo_info_temporada
   paseo_pretemporada
   captura 05_hub
 }
@@ -199,6 +200,35 @@ paseo_pretemporada() {
       captura 04b_pretemporada
       clic 748 548                  # CONTINUE
       esperar 5
+      return
+    fi
+    esperar 2
+  done
+}
+
+# On the season's first day the clubs in the international competitions (949) and the start of the
+# leagues (945) come up by themselves before the pre-season screen: each is recognised by its country
+# selector's flag (a light picture where the other screens are dark: at 595, 270 on 949, at 568, 175 on
+# 945), screenshot (04c, 04d) and closed with CONTINUE. Each is looked for a few times (a loaded machine
+# brings them up late); a walk whose game shows neither goes on.
+paseo_info_temporada() {
+  local p intento
+  for intento in 1 2 3 4 5 6; do
+    p=$(pixel 595 270)
+    if [ $((16#${p:0:2})) -gt 120 ] && [ $((16#${p:2:2})) -lt 120 ]; then
+      captura 04c_equipos_en_competiciones
+      clic 748 548                  # CONTINUE
+      esperar 3
+      break
+    fi
+    esperar 2
+  done
+  for intento in 1 2 3 4; do
+    p=$(pixel 568 175)
+    if [ $((16#${p:0:2})) -gt 120 ] && [ $((16#${p:2:2})) -lt 120 ]; then
+      captura 04d_comienzo_liga
+      clic 748 548                  # CONTINUE
+      esperar 4
       return
     fi
     esperar 2
@@ -227,6 +257,7 @@ paseo_club_elegido() {
   esperar 2;  captura 02_club_elegido
   clic 748 548                      # CONTINUE
   esperar 8
+  paseo_info_temporada
   paseo_pretemporada
   captura 05_hub
 }

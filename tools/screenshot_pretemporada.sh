@@ -3,7 +3,7 @@
 # user would, with a screenshot at each step: from the start menu the friendly and virtual game opens
 # the set-up (984) after its reset; the team count's drop-down, eight places, ANY TEAM filling them, the
 # first place made human with a name typed, DELETE, then back to the start menu. Then a new game with a club picked:
-# on its first day the pre-season screen (937) comes up; the first slot's play button opens the world
+# on its first day, after the season's information screens, the pre-season screen (937) comes up; the first slot's play button opens the world
 # map, a club chosen there becomes the first friendly's opponent, AWAY moves it to his ground, DELETE
 # clears it, a second friendly is arranged, and CONTINUE goes on to the manager hub.
 #
@@ -51,7 +51,9 @@ esperar 1
 clic 166 427                      # the first club's badge
 esperar 2
 clic 748 548                      # CONTINUE: the season starts
-esperar 8;  captura 10_pretemporada
+esperar 8
+paseo_info_temporada              # the season's first information screens, closed
+captura 10_pretemporada
 clic 331 119                      # the first slot's play button: the world map
 esperar 3;  captura 11_mapa
 clic "${KLB_EQUIPO_X:-281}" "${KLB_EQUIPO_Y:-357}"   # the second club's badge (the first is ours)

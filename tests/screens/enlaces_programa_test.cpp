@@ -63,8 +63,7 @@ const std::map<std::string, const char*> kSinInstalar = {
     {"KLBWinTipoPartido::s_pRedefinirTeclas", "key redefinition window"},
     // Competition screens.
     {"EnlacePantallasComp().m_pCrearPagina", "pages beyond the page makers' table"},
-    {"CPantallasCompInfo::Enlace().m_pClasificacionGlobal", "season information screens' content"},
-    {"CPantallasCompInfo::Enlace().m_pPintarClasificacionGlobal", "season information screens' content"},
+    {"CPantallasCompInfo::Enlace().m_pPintarClasificacionGlobal", "the screen paints itself; drawn over by nothing"},
     {"EnlaceVentanasPremio().m_pPintarPremio", "the windows paint themselves; drawn over by nothing"},
     {"EnlaceVentanasPremio().m_pPintarListaEquipos", "the windows paint themselves; drawn over by nothing"},
     // Bodies of the club model and the simulator.

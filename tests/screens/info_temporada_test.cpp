@@ -82,7 +82,28 @@ public:
         return false;
     }
 
+    // The table after the last of three matchdays (an empty order: no matchdays); the points fall by
+    // three a place from 100.
+    bool TieneJornadas(int) override { return !m_aOrden.empty(); }
+    int GetNumJornadas(int) override { return 3; }
+    int GetNumEquipos() override { return static_cast<int>(m_aOrden.size()); }
+    void GetOrdenEnJornada(int, CListaIdsEquipo& lista, int jornada) override
+    {
+        lista.RemoveAll();
+        if (jornada == 2)
+            for (uint16_t e : m_aOrden)
+                lista.Anadir(e);
+    }
+    int GetPuntosEnJornada(int, uint32_t equipo, int jornada) override
+    {
+        for (size_t i = 0; i < m_aOrden.size() && jornada == 2; ++i)
+            if (m_aOrden[i] == equipo)
+                return 100 - 3 * static_cast<int>(i);
+        return -1;
+    }
+
     std::vector<std::vector<uint16_t>> m_aPartes;
+    std::vector<uint16_t> m_aOrden;
     std::string m_sNombre = "Cup";
     std::string m_sTrofeo;
     uint16_t m_nCampeon = 0;
@@ -308,11 +329,13 @@ TEST_F(InfoTemporada, ComienzoDeLigaFilas)
         const char* objetivo;
         const char* numero;
         int y;
-    } casos[] = {{0, "Stay up", "1", 0}, {1, "Stay up", "2", 17}, {2, "Title", "3", 34}};
+        const char* nombre;
+    } casos[] = {{0, "Stay up", "1", 0, "Norte"}, {1, "Stay up", "2", 17, "Oeste"}, {2, "Title", "3", 34, "Sur"}};
     for (const auto& c : casos) {
         const CFilaObjetivo& f = *m_p945->m_aFilas[static_cast<size_t>(c.fila)];
         SCOPED_TRACE(c.fila);
         EXPECT_STREQ(f.m_szObjetivo, c.objetivo);
+        EXPECT_STREQ(f.m_aTextos[0].GetText(), c.nombre);
         EXPECT_STREQ(f.m_aTextos[3].GetText(), c.numero);
         EXPECT_EQ(f.GetRect().top, c.y) << "within the container";
         EXPECT_EQ(f.GetRect().Width(), 399);
@@ -436,6 +459,86 @@ TEST_F(InfoTemporada, EquiposEnCompeticionesDesdeLaLista)
     EXPECT_FALSE(m_p949->m_aListas[4].IsCreated()) << "no super cup in the list";
 }
 
+// ---- 977 ----
+
+TEST_F(InfoTemporada, ClasificacionGlobalPanelesYBarras)
+{
+    using P = CPantallaClasificacionGlobal;
+    m_aComps[0]->m_aOrden = {20, 10, 30, 40, 50, 60};   // Spain (panel 2): exactly six
+    Anadir(1007, kItaliaInfo, true).m_aOrden = {10, 20, 30, 40, 50, 60, 70};  // panel 0
+    Anadir(1030, 12, true).m_aOrden = {40, 30, 20, 10, 50, 60, 70, 80};        // Belgium, panel 9
+    Anadir(1012, 2, true).m_aOrden = {10, 20, 30};                             // Germany: too few to show
+    P p;
+    ASSERT_TRUE(p.Construir(m_pPrincipal.get()));
+    const int equipos[P::kNumLigas] = {7, 3, 6, 0, 0, 0, 0, 0, 0, 8};
+    for (int k = 0; k < P::kNumLigas; ++k)
+        EXPECT_EQ(p.m_anEquipos[k], equipos[k]) << k;
+    EXPECT_EQ(p.m_aPuntos[0][1], 97);
+    // Panel bars: country k's team count, six rows a page; Spain's six leave no room to scroll.
+    EXPECT_EQ(p.m_aScrolls[0].GetRange(), 7);
+    EXPECT_EQ(p.m_aScrolls[0].GetData(), 0u);
+    EXPECT_EQ(p.m_aScrolls[2].GetMaxPos(), 0);
+    EXPECT_EQ(p.m_Scroll.GetMaxPos(), 2);
+
+    auto filaEn = [&](const std::vector<SDibujoTexto>& t, int panel, int fila, int columna) {
+        const CPunto& o = P::kTextos[panel];
+        const int y = o.y + 16 * fila;
+        const CRectangulo rc[3] = {CRectangulo(o.x - 5, y, o.x + 13, y + 15), CRectangulo(o.x + 15, y, o.x + 161, y + 15),
+                                   CRectangulo(o.x + 158, y, o.x + 188, y + 15)};
+        return TextoEn(t, rc[columna]);
+    };
+    auto textos = TextosDe(p);
+    // Italy's leader: its place in white, its name in capitals and its points in the leader's colour.
+    struct {
+        int panel, fila, columna;
+        const char* texto;
+        uint32_t color;
+    } casos[] = {{0, 0, 0, "1", 0xFEFEFE}, {0, 0, 1, "NORTE", 0x1F5795}, {0, 0, 2, "100", 0x1F5795},
+                 {0, 1, 1, "Sur", 0x494530}, {0, 1, 2, "97", 0x494530},  {2, 0, 1, "SUR", 0x1F5795}};
+    for (const auto& c : casos) {
+        const auto* t = filaEn(textos, c.panel, c.fila, c.columna);
+        ASSERT_NE(t, nullptr) << c.texto;
+        EXPECT_EQ(t->texto, c.texto);
+        EXPECT_EQ(t->color & 0xFFFFFF, c.color) << c.texto;
+    }
+    EXPECT_EQ(filaEn(textos, 1, 0, 0), nullptr) << "Germany's three clubs: an empty panel";
+
+    // Italy's table scrolled by one: its first row is the second club, without the leader's colours.
+    p.m_aScrolls[0].SetPos(1);
+    p.OnScroll(&p.m_aScrolls[0]);
+    EXPECT_EQ(p.m_anDesplazamiento[0], 1);
+    textos = TextosDe(p);
+    const auto* segundo = filaEn(textos, 0, 0, 0);
+    ASSERT_NE(segundo, nullptr);
+    EXPECT_EQ(segundo->texto, "2");
+    EXPECT_EQ(segundo->color & 0xFFFFFF, 0x494530u);
+
+    // The main bar's three places show the countries from 0, 2 and 4; the panel bars follow them and
+    // keep each country's scroll.
+    for (int pos : {2, 1, 0}) {
+        p.m_Scroll.SetPos(pos);
+        p.OnScroll(&p.m_Scroll);
+        EXPECT_EQ(p.m_nPrimero, 2 * pos);
+        for (int k = 0; k < P::kNumPaneles; ++k) {
+            EXPECT_EQ(p.m_aScrolls[k].GetData(), static_cast<uintptr_t>(2 * pos + k));
+            EXPECT_EQ(p.m_aScrolls[k].GetRange(), equipos[2 * pos + k]);
+        }
+    }
+    EXPECT_EQ(p.m_aScrolls[0].GetPos(), 1);
+    p.m_Scroll.SetPos(2);
+    p.OnScroll(&p.m_Scroll);
+    textos = TextosDe(p);
+    const auto* belga = filaEn(textos, 5, 0, 1);
+    ASSERT_NE(belga, nullptr) << "Belgium in the last place";
+    EXPECT_EQ(belga->texto, "OESTE");
+
+    // Without option 8 the screen ends itself with 915 and draws no table.
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, 0);
+    textos = TextosDe(p);
+    EXPECT_EQ(filaEn(textos, 5, 0, 1), nullptr);
+    EXPECT_EQ(p.GetModalResult(), 915);
+}
+
 // ---- The awards' steps build the installed screens ----
 
 TEST_F(InfoTemporada, LosPasosConstruyenLasPantallasInstaladas)
@@ -455,6 +558,9 @@ TEST_F(InfoTemporada, LosPasosConstruyenLasPantallasInstaladas)
     CPantallaEquiposEnCompeticiones p949;
     EXPECT_TRUE(CPantallasCompInfo::CrearEquiposEnCompeticiones(p949, m_pPrincipal.get(), 0, 0, nullptr));
     EXPECT_EQ(p949.GetIdPantalla(), 949);
+    CPantallaClasificacionGlobal p977;
+    EXPECT_EQ(p977.Init(m_pPrincipal.get(), nullptr, 0), 1);
+    EXPECT_EQ(p977.GetIdPantalla(), 977);
     CPantallasCompInfo::Enlace() = antes;
     EnlacePremios() = premiosAntes;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/listamanagers.h"
+#include "core/opciones.h"
 #include "entorno_pantallas.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "screens/competitions/premios/instalarpremios.h"
@@ -119,6 +120,8 @@ TEST_F(PantallasInfoPremios, SinOperacionesDeCreacionNoSeMuestraNada)
 
 TEST_F(PantallasInfoPremios, CadaPasoConstruyeSuPantallaYSeguirLaCierraConCero)
 {
+    // The overall standings are shown with every country's leagues only (without, it ends itself).
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
     HacerHumano(40);
     CContextoJuego::m_pListaManagers->Add()->m_nEquipo = 40;
     CPantallasCompInfo::Enlace() = EnlaceInfoPrueba();

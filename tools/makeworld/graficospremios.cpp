@@ -137,6 +137,35 @@ bool EscribirGraficosPremiosMundo()
     ok = ok && GrabarGraficoPremios("Graficos\\lineas\\linea12.bmp", RampaPremios(223, 15, {225, 230, 240}, {205, 212, 228}, {120, 140, 170}));
     ok = ok && GrabarGraficoPremios("Graficos\\lineas\\linea12_alpha.bmp", GraficosMundo::Mascara(223, 15, 240));
 
+    // The overall standings: each panel's title bar (261 x 21) and row bars (289 x 15, the leader's
+    // lighter), with their masks, and the ten small flags (34 x 25) under one mask.
+    {
+        const std::string carpeta = "Graficos\\comps\\clasificacion global\\";
+        const struct {
+            const char* nombre;
+            int ancho, alto;
+            SColorMundo color;
+        } arte[] = {{"barra_titulo", 261, 21, {25, 45, 85}}, {"barra1", 289, 15, {250, 225, 150}},
+                    {"barra2", 289, 15, {220, 228, 238}}};
+        for (const auto& a : arte) {
+            ok = ok && GrabarGraficoPremios(carpeta + a.nombre + ".bmp",
+                                            RampaPremios(a.ancho, a.alto, a.color, a.color, {120, 140, 170}));
+            ok = ok && GrabarGraficoPremios(carpeta + a.nombre + "_alpha.bmp", GraficosMundo::Mascara(a.ancho, a.alto, 240));
+        }
+        const struct {
+            const char* nombre;
+            SColorMundo arriba, abajo;
+        } banderas[] = {{"italia_peq", {0, 140, 70}, {200, 40, 50}},   {"alemania_peq", {20, 20, 20}, {240, 200, 0}},
+                        {"espana_peq", {200, 20, 30}, {250, 200, 0}},  {"inglaterra_peq", {240, 240, 240}, {200, 20, 40}},
+                        {"argentina_peq", {110, 180, 230}, {240, 240, 240}}, {"francia_peq", {0, 50, 150}, {220, 30, 40}},
+                        {"portugal_peq", {0, 120, 60}, {210, 20, 30}}, {"escocia_peq", {0, 90, 180}, {240, 240, 240}},
+                        {"holanda_peq", {180, 30, 40}, {30, 70, 150}},  {"belgica_peq", {20, 20, 20}, {230, 30, 40}}};
+        for (const auto& b : banderas)
+            ok = ok && GrabarGraficoPremios(carpeta + "banderas\\" + b.nombre + ".bmp",
+                                            RampaPremios(34, 25, b.arriba, b.abajo, {60, 60, 60}));
+        ok = ok && GrabarGraficoPremios(carpeta + "banderas\\bandera_peq_alpha.bmp", GraficosMundo::Mascara(34, 25, 250));
+    }
+
     // The quick card of another club's player: a dark panel under its name, data and OK button.
     ok = ok && GrabarGraficoPremios("Graficos\\FICHAJ\\fondoRival.jpg",
                                     RampaPremios(356, 342, {45, 65, 110}, {15, 25, 50}, {110, 140, 200}));

@@ -20,7 +20,9 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
 #include "screens/competitions/premios/pantallasinfo.h"
+#include "core/opciones.h"
 #include "texts/tx_MIXED.h"
+#include "texts/tx_comp.h"
 #include "texts/tx_pantallascompinfo.h"
 
 namespace {
@@ -205,6 +207,10 @@ bool CFilaObjetivo::Crear(CRORIridow* padre, int x, int y, int estilo)
     const std::string base = std::string("Graficos\\lineas\\linea06_") + parte;
     m_Fondo.Create((base + (humano ? "_on.bmp" : "_off.bmp")).c_str(), 0, -1, GFXGetDepth());
     m_FondoAlfa.CreateAlpha((base + "_alpha.bmp").c_str());
+    // The club's short name: the full one runs into the manager's column.
+    const char* nombre = "";
+    if (e && m_nIndice >= 0)
+        nombre = *e->GetNombreCorto() ? e->GetNombreCorto() : e->GetNombre();
     char numero[16] = "";
     if (m_nIndice >= 0)
         std::snprintf(numero, sizeof numero, "%u", static_cast<unsigned>(m_nIndice + 1));
@@ -213,7 +219,7 @@ bool CFilaObjetivo::Crear(CRORIridow* padre, int x, int y, int estilo)
         uint32_t estilo;
         const char* texto;
     } textos[4] = {
-        {CRectangulo(52, 0, 52 + 128, 18), 0x820, e && m_nIndice >= 0 ? e->GetNombre() : ""},
+        {CRectangulo(52, 0, 52 + 128, 18), 0x820, nombre},
         {CRectangulo(167, 0, 167 + 106, 18), 0x800, m_szManager},
         {CRectangulo(262, 0, 262 + 127, 20), 0x840, m_szObjetivo},
         {CRectangulo(15, 0, 15 + 30, 18), 0x820, numero},
@@ -563,6 +569,212 @@ void Instalar()
     e.m_pCompeticiones = [](CPantallaCompeticiones& p, CRORIridow* padre, int, int, CListaFinalesCopas* recibida) {
         return p.Construir(padre, recibida);
     };
+    e.m_pClasificacionGlobal = [](CPantallaClasificacionGlobal& p, CRORIridow* padre, int, int) {
+        return p.Construir(padre);
+    };
 }
 
 }  // namespace PantallasInfoTemporada
+
+// ---- 977: the overall standings ----
+
+const int CPantallaClasificacionGlobal::kPaises[kNumLigas] = {36, 2, 22, 30, 3, 24, 47, 19, 27, 12};
+const CPunto CPantallaClasificacionGlobal::kMarcos[kNumPaneles] = {{11, 97},  {322, 97},  {11, 247},
+                                                                    {322, 247}, {11, 397}, {322, 397}};
+const CPunto CPantallaClasificacionGlobal::kTextos[kNumPaneles] = {{107, 120}, {418, 120}, {107, 270},
+                                                                    {418, 270}, {107, 420}, {418, 420}};
+
+namespace {
+constexpr const char* kCarpetaGlobal = "Graficos\\comps\\clasificacion global\\";
+const char* const kBanderasGlobal[CPantallaClasificacionGlobal::kNumLigas] = {
+    "italia_peq", "alemania_peq", "espana_peq", "inglaterra_peq", "argentina_peq",
+    "francia_peq", "portugal_peq", "escocia_peq", "holanda_peq", "belgica_peq"};
+
+const char* TituloLigaGlobal(int k)
+{
+    namespace t = tx_pantallascompinfo;
+    const char* const titulos[CPantallaClasificacionGlobal::kNumLigas] = {
+        t::TEXT_LIGAITAC, t::TEXT_LIGAALEC,     t::TEXT_LIGAESPC,  t::TEXT_LIGAINGC,  tx_MIXED::TX_LIGA_ARG,
+        t::TEXT_LIGAFRAC, tx_comp::TX_LIGAPOR, tx_comp::TX_LIGAESC, tx_comp::TX_LIGAHOL, tx_comp::TX_LIGABEL};
+    return k >= 0 && k < CPantallaClasificacionGlobal::kNumLigas && titulos[k] ? titulos[k] : "";
+}
+}  // namespace
+
+static const GFXW_MSGMAP_ENTRY kMapaClasificacionGlobal[] = {
+    {GFX_EV_SCROLL_LINEA_ARRIBA, CPantallaClasificacionGlobal::kIdScroll, CPantallaClasificacionGlobal::kIdScroll,
+     GFXW_HANDLER(CPantallaClasificacionGlobal::OnScroll)},
+    {GFX_EV_SCROLL_LINEA_ABAJO, CPantallaClasificacionGlobal::kIdScroll, CPantallaClasificacionGlobal::kIdScroll,
+     GFXW_HANDLER(CPantallaClasificacionGlobal::OnScroll)},
+    {GFX_EV_SCROLL_PAGINA_ARRIBA, CPantallaClasificacionGlobal::kIdScroll, CPantallaClasificacionGlobal::kIdScroll,
+     GFXW_HANDLER(CPantallaClasificacionGlobal::OnScroll)},
+    {GFX_EV_SCROLL_PAGINA_ABAJO, CPantallaClasificacionGlobal::kIdScroll, CPantallaClasificacionGlobal::kIdScroll,
+     GFXW_HANDLER(CPantallaClasificacionGlobal::OnScroll)},
+    {GFX_EV_SCROLL_POSICION, CPantallaClasificacionGlobal::kIdScroll, CPantallaClasificacionGlobal::kIdScroll,
+     GFXW_HANDLER(CPantallaClasificacionGlobal::OnScroll)},
+    {0, 0, 0, nullptr},
+};
+const GFXW_MSGMAP CPantallaClasificacionGlobal::gfxwMsgMap = {&CPantallaInfoPremios::gfxwMsgMap,
+                                                              kMapaClasificacionGlobal};
+
+bool CPantallaClasificacionGlobal::Construir(CRORIridow* padre)
+{
+    if (!CrearDialogo(padre, kIdPantalla, nullptr))
+        return false;
+    m_pszAyuda = kAyuda;
+    Titulo().PonerTexto(tx_pantallascompinfo::TEXT_CLASIFGLOBAL);
+    Fondo().Destroy();
+    Fondo().Create(kFondo, 0, -1, GFXGetDepth());
+    const char* const arte[3] = {"barra_titulo", "barra1", "barra2"};
+    for (int k = 0; k < 3; ++k) {
+        const std::string base = std::string(kCarpetaGlobal) + arte[k];
+        m_aArte[k].Create((base + ".bmp").c_str(), 0, -1, GFXGetDepth());
+        m_aArteAlfa[k].CreateAlpha((base + "_alpha.bmp").c_str());
+    }
+    for (int k = 0; k < kNumLigas; ++k)
+        m_aBanderas[k].Create((std::string(kCarpetaGlobal) + "banderas\\" + kBanderasGlobal[k] + ".bmp").c_str(), 0,
+                              -1, GFXGetDepth());
+    m_BanderaAlfa.CreateAlpha((std::string(kCarpetaGlobal) + "banderas\\bandera_peq_alpha.bmp").c_str());
+
+    for (int k = 0; k < kNumLigas; ++k) {
+        m_aOrdenes[k].RemoveAll();
+        m_aPuntos[k].clear();
+        m_anDesplazamiento[k] = 0;
+        m_anEquipos[k] = 0;
+        const std::vector<int32_t> ligas = IdsDePaisInfo(kPaises[k], 1);
+        CCompeticion* c = ligas.empty() ? nullptr : CompInfoTemporada(ligas[0]);
+        if (!c || !c->TieneJornadas(0))
+            continue;
+        const int m = c->GetNumJornadas(0);
+        if (m < 1)
+            continue;
+        CListaIdsEquipo orden;
+        c->GetOrdenEnJornada(0, orden, m - 1);
+        for (int i = 0; i < orden.GetNum(); ++i)
+            m_aOrdenes[k].Anadir(static_cast<uint16_t>(orden[i]));
+        const int n = c->GetNumEquipos();
+        m_aPuntos[k].assign(static_cast<size_t>(n > 0 ? n : 0), 0);
+        for (int j = 0; j < n && j < m_aOrdenes[k].GetNum(); ++j)
+            m_aPuntos[k][static_cast<size_t>(j)] = c->GetPuntosEnJornada(0, m_aOrdenes[k][j], m - 1);
+        m_anEquipos[k] = n;
+        // The league's trophy through a shadow made from its mask.
+        const char* ruta = c->GetImagenTrofeoMedia(0);
+        if (ruta && *ruta && m_aTrofeos[k].Create(ruta, 0, -1, GFXGetDepth())) {
+            std::string mascara = ruta;
+            if (mascara.size() > 4 && (mascara.compare(mascara.size() - 4, 4, ".bmp") == 0 ||
+                                       mascara.compare(mascara.size() - 4, 4, ".BMP") == 0))
+                mascara.resize(mascara.size() - 4);
+            CGFXSurface alfa;
+            if (alfa.CreateAlpha((mascara + "_alpha.bmp").c_str()))
+                m_aSombras[k].CreateShadow(alfa, 16, 64, 256);
+        }
+    }
+    m_nPrimero = 0;
+    m_Scroll.Crear(this, CRectangulo(640, 180, 656, 420), kIdScroll);
+    m_Scroll.SetRangeStep(5, 3, 1, 3, true);
+    m_Scroll.SetPos(0, true);
+    m_Scroll.SetData(kScrollPrincipal);
+    for (int k = 0; k < kNumPaneles; ++k) {
+        const CPunto& t = kTextos[k];
+        m_aScrolls[k].Crear(this, CRectangulo(t.x + 195, t.y, t.x + 211, t.y + 100), kIdScroll);
+        m_aScrolls[k].SetRangeStep(m_anEquipos[k], kFilas, 1, kFilas, true);
+        m_aScrolls[k].SetPos(0, true);
+        m_aScrolls[k].SetData(static_cast<uintptr_t>(k));
+    }
+    return true;
+}
+
+void CPantallaClasificacionGlobal::OnScroll(CRORIridow* control)
+{
+    auto* barra = dynamic_cast<CGFXScrollBarControl*>(control);
+    if (!barra)
+        return;
+    if (barra->GetData() == kScrollPrincipal) {
+        m_nPrimero = 2 * barra->GetPos();
+        if (m_nPrimero < 0 || m_nPrimero > kNumLigas - kNumPaneles)
+            m_nPrimero = m_nPrimero < 0 ? 0 : kNumLigas - kNumPaneles;
+        for (int k = 0; k < kNumPaneles; ++k) {
+            const int pais = m_nPrimero + k;
+            m_aScrolls[k].SetRangeStep(m_anEquipos[pais], kFilas, 1, kFilas, false);
+            m_aScrolls[k].SetPos(m_anDesplazamiento[pais], false);
+            m_aScrolls[k].SetData(static_cast<uintptr_t>(pais));
+        }
+    } else if (barra->GetData() < static_cast<uintptr_t>(kNumLigas)) {
+        m_anDesplazamiento[barra->GetData()] = barra->GetPos();
+    }
+    Invalidate();
+}
+
+void CPantallaClasificacionGlobal::PintarPaneles(CGFXDrawContext& dc)
+{
+    auto dibujar = [&](int k, int x, int y) {
+        if (m_aArte[k].IsEmpty())
+            return;
+        if (!m_aArteAlfa[k].IsEmpty())
+            dc.DrawMix(m_aArte[k], m_aArteAlfa[k], x, y);
+        else
+            dc.DrawBitmap(m_aArte[k], x, y);
+    };
+    for (int k = 0; k < kNumPaneles; ++k) {
+        const CPunto& m = kMarcos[k];
+        const int pais = m_nPrimero + k;
+        dibujar(0, m.x + 28, m.y);
+        // The first row bar is the leader's while the panel starts at the top.
+        dibujar(pais < kNumLigas && m_anDesplazamiento[pais] == 0 ? 1 : 2, m.x, m.y + 23);
+        for (int r = 0; r < 5; ++r)
+            dibujar(2, m.x, m.y + 39 + 16 * r);
+    }
+}
+
+void CPantallaClasificacionGlobal::PaintWindow(CGFXDrawContext& dc)
+{
+    CKlbGFXDialog::PaintWindow(dc);
+    if (!CContextoJuego::m_pOpciones || !CContextoJuego::m_pOpciones->GetOpcion(OPCION_LIGAS_EXTRANJERAS)) {
+        EndModal(915);
+        return;
+    }
+    PintarPaneles(dc);
+    const CColor lider(0x1F, 0x57, 0x95), texto(0x49, 0x45, 0x30), blanco(0xFE, 0xFE, 0xFE);
+    for (int k = 0; k < kNumPaneles; ++k) {
+        const int pais = m_nPrimero + k;
+        if (pais >= kNumLigas || m_aOrdenes[pais].GetNum() < kFilas)
+            continue;
+        const CPunto& t = kTextos[k];
+        const CPunto& m = kMarcos[k];
+        dc.SetFont("helcb11");
+        dc.SetColorFG(CColor(255, 255, 255));
+        dc.Text(CRectangulo(t.x + 20, t.y - 22, t.x + 173, t.y + 2), MayusculasAnsi(TituloLigaGlobal(pais)).c_str(), 0x20);
+        for (int r = 0; r < kFilas; ++r) {
+            const int i = m_anDesplazamiento[pais] + r;
+            if (i < 0 || i >= m_aOrdenes[pais].GetNum() || m_aOrdenes[pais][i] == 0)
+                continue;
+            const int y = t.y + 16 * r;
+            const CEquipo* e = EquipoInfoTemporada(m_aOrdenes[pais][i]);
+            char cifra[16];
+            dc.SetFont("helncb12");
+            std::snprintf(cifra, sizeof cifra, "%d", i + 1);
+            dc.SetColorFG(i == 0 ? blanco : texto);
+            dc.Text(CRectangulo(t.x - 5, y, t.x + 13, y + 15), cifra, 0x40);
+            const std::string corto = e ? e->GetNombreCorto() : "";
+            dc.SetColorFG(i == 0 ? lider : texto);
+            dc.Text(CRectangulo(t.x + 15, y, t.x + 161, y + 15), i == 0 ? MayusculasAnsi(corto.c_str()).c_str() : corto.c_str(),
+                    0x20);
+            std::snprintf(cifra, sizeof cifra, "%d",
+                          i < static_cast<int>(m_aPuntos[pais].size()) ? m_aPuntos[pais][static_cast<size_t>(i)] : 0);
+            dc.Text(CRectangulo(t.x + 158, y, t.x + 188, y + 15), cifra, 0x40);
+        }
+        if (!m_aTrofeos[pais].IsEmpty()) {
+            if (!m_aSombras[pais].IsEmpty())
+                dc.DrawMix(m_aTrofeos[pais], m_aSombras[pais], CRectangulo(m.x + 16, m.y + 11, m.x + 90, m.y + 115));
+            else
+                dc.DrawBitmap(m_aTrofeos[pais], CRectangulo(m.x + 16, m.y + 11, m.x + 90, m.y + 115), CPunto());
+        }
+        if (!m_aBanderas[pais].IsEmpty()) {
+            if (!m_BanderaAlfa.IsEmpty())
+                dc.DrawMix(m_aBanderas[pais], m_BanderaAlfa, CRectangulo(m.x + 94, m.y, m.x + 128, m.y + 25));
+            else
+                dc.DrawBitmap(m_aBanderas[pais], CRectangulo(m.x + 94, m.y, m.x + 128, m.y + 25), CPunto());
+        }
+    }
+    if (CPantallasCompInfo::Enlace().m_pPintarClasificacionGlobal)
+        CPantallasCompInfo::Enlace().m_pPintarClasificacionGlobal(*this, dc);
+}

@@ -35,13 +35,6 @@ int CPantallaClasificacionGlobal::Init(CRORIridow* padre, CEquipo*, int)
     return CPantallasCompInfo::CrearClasificacionGlobal(*this, padre, 0, 0) ? 1 : 0;
 }
 
-void CPantallaClasificacionGlobal::PaintWindow(CGFXDrawContext& dc)
-{
-    CKlbGFXDialog::PaintWindow(dc);
-    if (CPantallasCompInfo::Enlace().m_pPintarClasificacionGlobal)
-        CPantallasCompInfo::Enlace().m_pPintarClasificacionGlobal(*this, dc);
-}
-
 CPantallasCompInfo::CEnlace& CPantallasCompInfo::Enlace()
 {
     static CEnlace enlace;

@@ -226,24 +226,47 @@ private:
     void SelectorEncima();
 };
 
-// Screen 977: the overall standings of the top leagues.
+// Screen 977: the final tables of the ten countries' top leagues side by side, six panels at a time in
+// two columns and three rows (the main bar moves them by rows), each panel's table scrolling on its own
+// six rows.
 class CPantallaClasificacionGlobal : public CPantallaInfoPremios {
 public:
     static constexpr int kIdPantalla = 977;
     static constexpr const char* kAyuda = "ayuda\\clasificacion_global.htm";
+    static constexpr const char* kFondo = "Graficos\\fondos\\fondo20.jpg";
     static constexpr int kNumLigas = 10;
+    static constexpr int kNumPaneles = 6;
+    static constexpr int kFilas = 6;
+    static constexpr uint32_t kIdScroll = 1550;
+    static constexpr uintptr_t kScrollPrincipal = static_cast<uintptr_t>(-1);
+    // The countries in panel order.
+    static const int kPaises[kNumLigas];
+    // The six places: frame and text origins.
+    static const CPunto kMarcos[kNumPaneles];
+    static const CPunto kTextos[kNumPaneles];
+
     uint32_t m_anValores[4] = {};
+    CLista<uint16_t> m_aOrdenes[kNumLigas];  // table order of each country's top league
+    std::vector<int> m_aPuntos[kNumLigas];   // the points, in the same order
+    int m_anDesplazamiento[kNumLigas] = {};  // each panel's first row shown
+    int m_anEquipos[kNumLigas] = {};         // each panel's team count
+    int m_nPrimero = 0;                      // the first country shown (0, 2 or 4)
     CScrollBarKlb m_Scroll;
-    CLista<uint16_t> m_aOrdenes[kNumLigas];
-    CScrollBarKlb m_aScrolls[6];
-    CGFXSurface m_aImagenes6[6];
-    CGFXSurface m_aImagenes10[kNumLigas];
-    CGFXSurface m_Imagen;
-    CRORIridow m_aVentanas[kNumLigas];
-    CGFXSurface m_aFilas[2][kNumLigas];
-    CGFXSurface m_aImagenesFin[2];
+    CScrollBarKlb m_aScrolls[kNumPaneles];
+    CGFXSurface m_aTrofeos[kNumLigas], m_aSombras[kNumLigas];
+    CGFXSurface m_aBanderas[kNumLigas], m_BanderaAlfa;
+    // The title bar and the two row bars, with their masks.
+    CGFXSurface m_aArte[3], m_aArteAlfa[3];
     int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
+    // The screen as the game builds it: the tables read once from the leagues; false when the base
+    // screen cannot be made.
+    bool Construir(CRORIridow* padre);
+    void OnScroll(CRORIridow* control);
+    // The panels' frames.
+    void PintarPaneles(CGFXDrawContext& dc);
     void PaintWindow(CGFXDrawContext& dc) override;
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
 };
 
 // The creation of the five screens, given by the information screens when they are installed. Each

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Walks the season's information screens under a virtual X display as a user meets them, with a
+# screenshot at each step: a new game with a club picked; on its first day the clubs in the
+# international competitions (949) and the start of the leagues (945) come up by themselves: 949 with
+# another country chosen in its selector, 945 with another division; CONTINUE on each, then the
+# pre-season screen and the manager hub.
+#
+#     tools/screenshot_info_temporada.sh [output folder]
+#
+# The language, the display and the waits: see tools/paseo_comun.sh (English by default).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/paseo_comun.sh
+paseo_iniciar "${1:-build/capturas_info_temporada}" 97
+
+paseo_menu_inicio
+paseo_ligas_extranjeras
+DISPLAY=$pantalla_x xdotool mousemove 300 400 key F3   # the general options: coach mode off
+esperar 2
+case "$(pixel 139 123)" in
+  FF*) clic 139 123 ;;
+esac
+paseo_casilla_campeon
+clic 509 519                      # ACCEPT
+esperar 2
+clic 580 417                      # NEW GAME
+esperar 4
+DISPLAY=$pantalla_x xdotool type --delay 80 "${KLB_NOMBRE_MANAGER:-Ramiro}"
+DISPLAY=$pantalla_x xdotool key Return
+esperar 1
+clic 166 427                      # the first club's badge
+esperar 2
+clic 748 548                      # CONTINUE: the season starts
+esperar 8;  captura 10_equipos_en_competiciones
+clic 647 340                      # the selector's country list
+esperar 1;  captura 11_lista_paises
+clic 560 382                      # its second country
+esperar 2;  captura 12_otro_pais
+clic 748 548                      # CONTINUE
+esperar 4;  captura 13_comienzo_liga
+clic 622 289                      # the selector's division list
+esperar 1;  captura 14_lista_divisiones
+clic 560 322                      # its second division
+esperar 2;  captura 15_otra_division
+clic 748 548                      # CONTINUE
+esperar 5;  captura 16_despues
+paseo_pretemporada
+captura 17_hub
