@@ -241,11 +241,13 @@ void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
     // The officials: in a local match with the option on, and always outside open play.
     const bool oficiales = (m_nRolRed == 0 && m_pControl && m_pControl->m_Opciones.m_bArbitros) || m_nEstado != kJuego;
     if (oficiales) {
-        CFigurasSim::Dibujar(m_aFigurasOficiales[0], m_Arbitro.m_vPos.x, m_Arbitro.m_vPos.y, 0.0f,
-                             m_aFigurasOficiales[0].m_fRumbo, m_nTickPartido, m_bDibujoOculto != 0);
-        for (int i = 0; i < 2; ++i)
-            CFigurasSim::Dibujar(m_aFigurasOficiales[1 + i], m_aLinieres[i].m_vPos.x, m_aLinieres[i].m_vPos.y, 0.0f,
-                                 m_aFigurasOficiales[1 + i].m_fRumbo, m_nTickPartido, m_bDibujoOculto != 0);
+        // Each facing his own heading; one hidden (off through the tunnel, waiting for the walk
+        // out) is not drawn.
+        const CArbitroSim* oficial[3] = {&m_Arbitro, &m_aLinieres[0], &m_aLinieres[1]};
+        for (int i = 0; i < 3; ++i)
+            if (!oficial[i]->m_bOculto)
+                CFigurasSim::Dibujar(m_aFigurasOficiales[i], oficial[i]->m_vPos.x, oficial[i]->m_vPos.y, 0.0f,
+                                     oficial[i]->m_fRumbo, m_nTickPartido, m_bDibujoOculto != 0);
     }
     // Outside replays, with the shadow option on, the shot trail's shadow before the figures'.
     if (!m_bRepeticion && m_pControl && m_pControl->m_Opciones.m_nSombras)

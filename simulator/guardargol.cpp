@@ -91,7 +91,7 @@ void CSimulador::GrabarPaso()
         }
     const CArbitroSim* oficiales[3] = {&m_Arbitro, &m_aLinieres[0], &m_aLinieres[1]};
     for (int i = 0; i < 3; ++i)
-        m_aPistasOficial[i].Aniadir(PoseGol(oficiales[i]->m_vPos, 0.0f, oficiales[i]->m_nFrame));
+        m_aPistasOficial[i].Aniadir(PoseGol(oficiales[i]->m_vPos, oficiales[i]->m_fRumbo, oficiales[i]->m_nFrame));
     if (m_pRepeticionGol)
         m_pRepeticionGol->m_nGrabaciones = static_cast<uint32_t>(m_PistaBalon.GetNum());
 }
@@ -170,6 +170,7 @@ void CSimulador::AplicarPasoGrabado()
         if (a.GetNum() > 0) {
             const SEstadoEsqueleto& e = a.Slot(a.GetLectura());
             oficiales[i]->m_vPos = C3DPoint(e.vPos[0], e.vPos[1], e.vPos[2]);
+            oficiales[i]->m_fRumbo = e.fRumbo;
         }
     }
 }

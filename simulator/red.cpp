@@ -113,12 +113,13 @@ void CSimulador::EnviarTickRed()
     }
     if (tick % n == 0) {
         // The officials.
-        d = red::EmpaquetarOficial(red::kEstadoArbitro, 0, 0, m_Arbitro.m_nFrame, 0.0f, m_Arbitro.m_vPos.x,
-                                   m_Arbitro.m_vPos.y, false);
+        d = red::EmpaquetarOficial(red::kEstadoArbitro, 0, m_Arbitro.m_nRegistro, m_Arbitro.m_nFrame, m_Arbitro.m_fRumbo,
+                                   m_Arbitro.m_vPos.x, m_Arbitro.m_vPos.y, false);
         EnviarRed(d.data(), static_cast<int>(d.size()));
         for (int k = 0; k < 2; ++k) {
             const CLinierSim& l = m_aLinieres[k];
-            d = red::EmpaquetarOficial(red::kEstadoLinier, k + 1, 0, l.m_nFrame, 0.0f, l.m_vPos.x, l.m_vPos.y, false);
+            d = red::EmpaquetarOficial(red::kEstadoLinier, k + 1, l.m_nRegistro, l.m_nFrame, l.m_fRumbo, l.m_vPos.x,
+                                       l.m_vPos.y, false);
             EnviarRed(d.data(), static_cast<int>(d.size()));
         }
         // The clock.

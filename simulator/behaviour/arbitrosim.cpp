@@ -1,18 +1,239 @@
-// The standing officials: where they stand for each state, and the referee's readiness after a
-// stoppage sequence.
+// The officials: where they stand for each match state, how they follow play, and their stoppage
+// sequences (whistle, cards, penalty spot, flags, the walk off at the end of a period).
 #include "simulator/behaviour/arbitrosim.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "competitions/controlpartido.h"
+#include "core/opcionespartido.h"
+#include "platform/lienzo/aleatorio.h"
+#include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/jugadorsim.h"
+#include "simulator/presentation/marcador.h"
 #include "simulator/simulador.h"
 
-void CArbitroSim::ResetPosition(uint32_t)
+namespace {
+
+constexpr float kPiOficial = 3.14159265f;
+constexpr float kCercaOficial = 1.5f;          // "near" the offender or the spot
+constexpr float kZonaBandaArbitro = 26.66f;    // the throw-in zones start this far from the middle
+
+float FraccionOficial()
 {
-    m_nTicksSecuencia = 0;
-    if (!m_pSim)
+    return static_cast<float>(Random() % 32001) / 32000.0f;
+}
+
+float NormalizarOficial(float a)
+{
+    while (a > kPiOficial)
+        a -= 2.0f * kPiOficial;
+    while (a <= -kPiOficial)
+        a += 2.0f * kPiOficial;
+    return a;
+}
+
+float RumboOficial(const C3DPoint& desde, const C3DPoint& hacia)
+{
+    return NormalizarOficial(std::atan2(hacia.y - desde.y, hacia.x - desde.x));
+}
+
+float Signo15Oficial(float v)
+{
+    return v > 0.0f ? 15.0f : (v < 0.0f ? -15.0f : 0.0f);
+}
+
+// The referee's throw-in zones: rows 3 (+y band) and 4 (-y band), columns 1..4 along the pitch;
+// lower bounds included, upper bounds excluded.
+bool EnZonaArbitro(const C3DPoint& p, int fila, int columna, float L2, float W2)
+{
+    const float x0 = -L2 + (columna - 1) * L2 / 2.0f;
+    const float x1 = x0 + L2 / 2.0f;
+    const float y0 = fila == 3 ? kZonaBandaArbitro : -W2;
+    const float y1 = fila == 3 ? W2 : -kZonaBandaArbitro;
+    return p.x >= x0 && p.x < x1 && p.y >= y0 && p.y < y1 && p.z >= -1.0f && p.z < 4.0f;
+}
+
+
+
+
+
+
+// The outfield player of a side (index 1 on, sent-off players left out) nearest its own goal line;
+// none with fewer than two players.
+CJugadorSim* MasRetrasadoOficial(CSimulador& s, int lado)
+{
+    if (lado < 0 || lado > 1)
+        return nullptr;
+    CEquipoSim& e = s.m_aEquipos[lado];
+    if (e.m_nNumJugadores < 2)
+        return nullptr;
+    CJugadorSim* mejor = nullptr;
+    float dist = 1000.0f;
+    for (int i = 1; i < e.m_nNumJugadores && i < CEquipoSim::kMaxJugadores; ++i) {
+        CJugadorSim& j = e.m_aJugadores[i];
+        if (j.m_bFueraPartido)
+            continue;
+        const float linea = j.m_fPorteriaPropiaX >= 0.0f ? s.m_fMitadLargo : -s.m_fMitadLargo;
+        const float d = std::fabs(linea - j.m_fX);
+        if (d < dist) {
+            dist = d;
+            mejor = &j;
+        }
+    }
+    return mejor;
+}
+
+}  // namespace
+
+// ---- gestures and walking -------------------------------------------------------------------
+
+float CArbitroSim::VelocidadRitmo(int ritmo)
+{
+    // Walk 1.4 m/s, jog 3.25 m/s, run 5.5 m/s.
+    switch (ritmo) {
+    case 1: return 1.4f * 0.033f;
+    case 2: return 3.25f * 0.033f;
+    case 3: return 5.5f * 0.033f;
+    default: return 0.0f;
+    }
+}
+
+int CArbitroSim::FotogramasRegistro(int registro)
+{
+    if (registro >= 446 && registro <= 449)
+        return 149;  // the cards: held up long enough for their windows
+    if (registro >= 435 && registro <= 445)
+        return 33;
+    return 0;
+}
+
+int CArbitroSim::TarjetaEnMano(int registro, int fotograma)
+{
+    // {record, card, first frame shown, last frame shown}
+    static const int kVentanas[4][4] = {{446, 1, 21, 90}, {447, 1, 15, 100}, {448, 2, 27, 130}, {449, 2, 30, 145}};
+    for (const auto& v : kVentanas)
+        if (v[0] == registro && fotograma > v[2] - 1 && fotograma <= v[3])
+            return v[1];
+    return 0;
+}
+
+void CArbitroSim::Animar(int tipo)
+{
+    int registro = 0;
+    switch (tipo) {
+    case kTipoFinal: registro = 440 + static_cast<int>(Random() % 2); break;
+    case kTipoSilbato: registro = 442; break;
+    case kTipoRoja: registro = 448 + static_cast<int>(Random() % 2); break;
+    case kTipoAmarilla: registro = 446 + static_cast<int>(Random() % 2); break;
+    case kTipoPenalti: registro = 443 + static_cast<int>(Random() % 3); break;
+    case kTipoCornerBandera: registro = 435; break;
+    case kTipoBanderaAlta: registro = 436; break;
+    case kTipoBandaUno: registro = 437; break;
+    case kTipoBandaOtro: registro = 438; break;
+    default: return;
+    }
+    m_nTipo = tipo;
+    m_nRegistro = registro;
+    m_nFotogramas = FotogramasRegistro(registro);
+    m_nFrame = 0;
+    m_nRitmo = 0;
+}
+
+bool CArbitroSim::PedirHastaActual(int tipo)
+{
+    if (m_nTipo == tipo)
+        return true;
+    // A signal playing is not cut: the next one waits for its end.
+    if (m_nTipo != kTipoReposo && m_nTipo != kTipoMarcha)
+        return false;
+    Animar(tipo);
+    return m_nTipo == tipo;
+}
+
+void CArbitroSim::PonerReposo(bool reemplazar)
+{
+    if (reemplazar || m_nTipo == kTipoMarcha) {
+        if (m_nTipo != kTipoReposo)
+            m_nFrame = 0;
+        m_nTipo = kTipoReposo;
+        m_nRegistro = 0;
+        m_nFotogramas = 0;
+    }
+    m_nRitmo = 0;
+}
+
+void CArbitroSim::AvanzarAnimacion()
+{
+    ++m_nFrame;
+    if (m_nTipo != kTipoReposo && m_nTipo != kTipoMarcha && m_nFrame >= m_nFotogramas)
+        PonerReposo(true);
+}
+
+void CArbitroSim::PonerRumbo(float r)
+{
+    m_fRumbo = NormalizarOficial(r);
+}
+
+void CArbitroSim::IrA(const C3DPoint& punto, int ritmo)
+{
+    const C3DPoint d(punto.x - m_vPos.x, punto.y - m_vPos.y, 0.0f);
+    const float dist = d.ModuloXY();
+    const float v = VelocidadRitmo(ritmo);
+    if (dist <= 1e-4f || v <= 0.0f) {
+        Detenerse();
         return;
-    const C3DPoint b = m_pSim->m_Balon.m_vPuntoSaque;
-    m_vPos = C3DPoint(b.x - 6.0f, b.y - 6.0f, 0.0f);
+    }
+    if (m_nTipo != kTipoMarcha) {
+        m_nTipo = kTipoMarcha;
+        m_nRegistro = 0;
+        m_nFotogramas = 0;
+    }
+    m_nRitmo = ritmo;
+    m_fRumbo = NormalizarOficial(std::atan2(d.y, d.x));
+    const float paso = std::min(v, dist);
+    m_vPos.x += d.x * (paso / dist);
+    m_vPos.y += d.y * (paso / dist);
+    m_vPos.z = 0.0f;
+}
+
+void CArbitroSim::Seguir(const C3DPoint& punto, float min, float max, bool mirar)
+{
+    C3DPoint objetivo(punto.x, punto.y, 0.0f);
+    const float d = m_vPos.Distancia(punto);
+    int ritmo = d > 20.0f ? 3 : (d > 0.5f ? 2 : 0);
+    if (d <= min) {
+        // Too close: the goal is the point at the band's inner edge, away from the target.
+        C3DPoint lejos = m_vPos;
+        lejos.z = 0.0f;
+        lejos.DoPutAwayFrom(objetivo, min);
+        objetivo = lejos;
+    }
+    if (d >= min && d <= max)
+        ritmo = 0;
+    if (ritmo == 0)
+        Detenerse();
+    else
+        IrA(objetivo, ritmo);
+    if (mirar && m_pSim)
+        m_fRumbo = RumboOficial(m_vPos, m_pSim->m_Balon.m_vPos);
+}
+
+// ---- the referee ----------------------------------------------------------------------------
+
+float CArbitroSim::MitadLargo() const
+{
+    return m_pSim ? m_pSim->m_fMitadLargo : 52.5f;
+}
+
+float CArbitroSim::MitadAncho() const
+{
+    return m_pSim ? m_pSim->m_fMitadAncho : 34.0f;
+}
+
+int CArbitroSim::EstadoSim() const
+{
+    return m_pSim ? static_cast<int>(m_pSim->m_nEstado) : 0;
 }
 
 void CArbitroSim::ContarSenal()
@@ -26,45 +247,648 @@ void CArbitroSim::ContarSenal()
         m_bSenal = 1;
 }
 
+void CArbitroSim::ResetPosition(uint32_t estado)
+{
+    m_nTicksSecuencia = 0;
+    m_bParadaB = 0;
+    m_nPasoParada = 0;
+    m_bOculto = estado == CSimulador::kSecInicio ? 1 : 0;
+    if (estado == CSimulador::kFinPeriodo)
+        m_bHaSalido = 1;
+    PonerReposo(true);
+    if (!m_pSim)
+        return;
+    const CSimulador& s = *m_pSim;
+    const C3DPoint balon = s.m_Balon.m_vPos;
+    const C3DPoint spot = s.m_Balon.m_vPuntoSaque;
+    const CJugadorSim* ejecutor = s.m_pEjecutor;
+    bool mirarBalon = false;
+    switch (estado) {
+    case CSimulador::kSecInicio: m_vPos = C3DPoint(s.m_vPuntoSalida.x, s.m_vPuntoSalida.y, 0.0f); break;
+    case CSimulador::kSecPuerta: {
+        const float x = balon.x >= 0.0f ? 2.0f : -2.0f;
+        m_vPos = C3DPoint(x, balon.y >= 0.0f ? 5.0f : -5.0f, 0.0f);
+        break;
+    }
+    case CSimulador::kSaqueCentro:
+        m_vPos = ejecutor && ejecutor->m_fPorteriaPropiaX >= 0.0f ? C3DPoint(-3.0f, -8.0f, 0.0f) : C3DPoint(3.0f, 8.0f, 0.0f);
+        m_fRumbo = NormalizarOficial(std::atan2(-m_vPos.y, -m_vPos.x));
+        break;
+    case CSimulador::kSaqueBanda:
+        ColocarBanda();
+        mirarBalon = true;
+        break;
+    case CSimulador::kSaqueCorner:
+        m_vPos = C3DPoint(m_vPos.x, balon.y >= 0.0f ? -20.0f : 20.0f, 0.0f);
+        mirarBalon = true;
+        break;
+    case CSimulador::kTiroLibre: {
+        // 10 m from the spot towards the centre spot (along +x when they coincide).
+        C3DPoint d(-spot.x, -spot.y, 0.0f);
+        const float l = d.ModuloXY();
+        d = l > 1e-4f ? d * (10.0f / l) : C3DPoint(10.0f, 0.0f, 0.0f);
+        m_vPos = C3DPoint(spot.x + d.x, spot.y + d.y, 0.0f);
+        if (s.m_nTamanoBarrera >= 2) {
+            const float sx = m_vPos.x >= 0.0f ? 1.0f : -1.0f;
+            m_vPos = C3DPoint(15.0f * sx, 30.0f * FraccionOficial() - 15.0f, 0.0f);
+        }
+        mirarBalon = true;
+        break;
+    }
+    case CSimulador::kSaquePuerta: mirarBalon = true; break;
+    case CSimulador::kPenalti: {
+        const float medio = static_cast<float>(static_cast<int>(std::lround(2.0f * s.m_fMitadLargo)) / 2);
+        m_vPos = spot.x >= 0.0f ? C3DPoint(medio - 5.5f, 8.6f, 0.0f) : C3DPoint(5.5f - medio, -8.6f, 0.0f);
+        mirarBalon = true;
+        break;
+    }
+    default: break;
+    }
+    m_vPos.z = 0.0f;
+    if (mirarBalon)
+        m_fRumbo = RumboOficial(m_vPos, balon);
+}
+
+void CArbitroSim::ColocarBanda()
+{
+    const CSimulador& s = *m_pSim;
+    const float L2 = s.m_fMitadLargo, W2 = s.m_fMitadAncho;
+    C3DPoint p = s.m_Balon.m_vPos;
+    p.y = p.y > 0.0f ? W2 - 1.0f : 1.0f - W2;
+    const CJugadorSim* ejecutor = s.m_pEjecutor;
+    const float sg = ejecutor && ejecutor->m_fPorteriaPropiaX >= 0.0f ? -1.0f : 1.0f;
+    const int lejana = sg > 0.0f ? 4 : 1;
+    const int orden[2][4] = {{1, 2, 3, 4}, {4, 2, 3, 1}};
+    const int* columnas = orden[sg > 0.0f ? 0 : 1];
+    for (int fila = 3; fila <= 4; ++fila)
+        for (int k = 0; k < 4; ++k) {
+            const int c = columnas[k];
+            if (!EnZonaArbitro(p, fila, c, L2, W2))
+                continue;
+            const float u = FraccionOficial();
+            if (c != lejana) {
+                const float y = fila == 3 ? W2 - (10.0f + 5.0f * u) : 10.0f + 5.0f * u - W2;
+                m_vPos = C3DPoint(p.x + 10.0f * sg, y, 0.0f);
+            } else {
+                const float u2 = FraccionOficial();
+                const float y = fila == 3 ? W2 / 2.0f - 5.0f + 10.0f * u : 10.0f * u - 5.0f - W2 / 2.0f;
+                m_vPos = C3DPoint(sg * (L2 - 17.0f - 3.0f * u2), y, 0.0f);
+            }
+            return;
+        }
+}
+
 void CArbitroSim::Move()
 {
     if (!m_pSim)
         return;
+    CSimulador& s = *m_pSim;
+    const C3DPoint balon = s.m_Balon.m_vPos;
+    switch (s.m_nEstado) {
+    case CSimulador::kJuego: Seguir(balon, 5.0f, 10.0f, false); break;
+    case CSimulador::kSecFalta: ParadaFalta(); break;
+    case CSimulador::kSecInicio:
+    case CSimulador::kSaqueCorner:
+    case CSimulador::kTiroLibre: PonerReposo(false); break;
+    case CSimulador::kSecBanda: ParadaBanda(); break;
+    case CSimulador::kFinPeriodo: ParadaFinPeriodo(); break;
+    case CSimulador::kSecCorner:
+    case CSimulador::kSecPuerta:
+        if (m_nPasoParada == 0) {
+            Animar(kTipoSilbato);
+            s.PitarSilbato();
+            m_nPasoParada = 1;
+        }
+        break;
+    case CSimulador::kSecGol:
+    case CSimulador::kSecFueraJuego: Detenerse(); break;
+    case CSimulador::kSecPenalti: ParadaPenalti(); break;
+    case CSimulador::kSaqueBanda: ReanudarBanda(); break;
+    case CSimulador::kSaquePuerta:
+        if (std::fabs(m_vPos.x) > 10.0f)
+            Seguir(C3DPoint(), 5.0f, 10.0f, false);
+        else
+            Detenerse();
+        break;
+    case CSimulador::kPenalti:
+        Detenerse();
+        m_fRumbo = s.m_Balon.m_vPuntoSaque.x >= 0.0f ? -kPiOficial / 2.0f : kPiOficial / 2.0f;
+        break;
+    default: break;
+    }
     ContarSenal();
-    const C3DPoint b = m_pSim->m_Balon.m_vPos;
-    const C3DPoint sitio(b.x - 8.0f, b.y - 8.0f, 0.0f);
-    const C3DPoint d = sitio - m_vPos;
-    const float dist = d.ModuloXY();
-    const float paso = 0.2f;
-    if (dist > paso)
-        m_vPos += d * (paso / dist);
-    // Ready for the restart once a stoppage sequence has run a while.
-    if (m_pSim->EnSecuencia() && m_pSim->m_nEstado != CSimulador::kFinPeriodo) {
-        // A throw-in or corner ends when its taker is at the ball (in the end by the referee).
-        const bool porEjecutor = (m_pSim->m_nEstado == CSimulador::kSecBanda || m_pSim->m_nEstado == CSimulador::kSecCorner) &&
-                                 m_pSim->m_pEjecutor;
-        if (++m_nTicksSecuencia >= (porEjecutor ? kTicksSecuenciaEjecutor : kTicksSecuencia))
-            m_pSim->m_bParadaTerminada = 1;
+    // Stoppages no sequence ends (the walk-out, a goal without a scorer) end after a while; the
+    // others wait for the officials', the scorer's or the takers' sequences, with a guard in case
+    // none ends them.
+    if (s.EnSecuencia() && s.m_nEstado != CSimulador::kFinPeriodo) {
+        const bool sinSecuencia = s.m_nEstado == CSimulador::kSecInicio || (s.m_nEstado == CSimulador::kSecGol && !s.m_pGoleador);
+        if (++m_nTicksSecuencia >= (sinSecuencia ? kTicksSecuencia : kTicksSecuenciaEjecutor))
+            s.m_bParadaTerminada = 1;
     } else {
         m_nTicksSecuencia = 0;
     }
 }
 
-void CLinierSim::ResetPosition(uint32_t)
+void CArbitroSim::ParadaFalta()
 {
-    Move();
+    CSimulador& s = *m_pSim;
+    const CJugadorSim* inf = s.m_pImplicado;
+    const bool tarjeta = s.m_bAmonestacion || s.m_bExpulsion;
+    switch (m_nPasoParada) {
+    case 0:
+        if (inf) {
+            const C3DPoint p = inf->Posicion();
+            if (std::fabs(m_vPos.x - p.x) <= kCercaOficial && std::fabs(m_vPos.y - p.y) <= kCercaOficial &&
+                std::fabs(m_vPos.z - p.z) <= kCercaOficial) {
+                m_vPos.DoPutAwayFrom(p, 3.0f);
+                m_vPos.z = 0.0f;
+            }
+        }
+        m_nPasoParada = 1;
+        break;
+    case 1:
+        if (!PedirHastaActual(kTipoSilbato))
+            break;
+        // (The card report went out with the foul, CSimulador::InformarTarjeta.)
+        s.PitarSilbato();
+        // Without an offender there is nobody to book: the sequence ends with the whistle.
+        m_nPasoParada = tarjeta && inf ? 2 : 6;
+        break;
+    case 2:
+        if (!inf) {
+            m_nPasoParada = 6;
+            break;
+        }
+        Seguir(inf->Posicion(), 1.0f, 1.2f, false);
+        if (m_vPos.Distancia(inf->Posicion()) < kCercaOficial) {
+            m_fRumbo = RumboOficial(m_vPos, inf->Posicion());
+            m_nPasoParada = s.m_bAmonestacion ? 3 : 4;
+        }
+        break;
+    case 3:
+        if (PedirHastaActual(kTipoAmarilla))
+            m_nPasoParada = s.m_bExpulsion ? 4 : 6;
+        break;
+    case 4:
+        if (PedirHastaActual(kTipoRoja))
+            m_nPasoParada = 5;
+        break;
+    case 5:
+        if (m_nTipo != kTipoRoja)
+            m_bParadaB = 1;
+        break;
+    case 6:
+        if (m_nTipo != kTipoSilbato && m_nTipo != kTipoRoja && m_nTipo != kTipoAmarilla) {
+            m_bParadaB = 1;
+            s.m_bParadaTerminada = 1;
+        }
+        break;
+    default: break;
+    }
+}
+
+void CArbitroSim::ParadaPenalti()
+{
+    CSimulador& s = *m_pSim;
+    const CJugadorSim* inf = s.m_pImplicado;
+    switch (m_nPasoParada) {
+    case 0:
+        if (PedirHastaActual(kTipoSilbato)) {
+            s.PitarSilbato();
+            m_nPasoParada = 1;
+        }
+        break;
+    case 1: {
+        if (m_nTipo == kTipoSilbato)
+            break;
+        if (!inf) {
+            m_nPasoParada = 7;
+            break;
+        }
+        const C3DPoint punto = inf->PropioPuntoPenalti();
+        Seguir(punto, 1.0f, 1.0f, false);
+        if (m_vPos.Distancia(C3DPoint(punto.x, punto.y, 0.0f)) < kCercaOficial) {
+            m_fRumbo = RumboOficial(m_vPos, punto);
+            m_nPasoParada = 2;
+        }
+        break;
+    }
+    case 2:
+        if (PedirHastaActual(kTipoPenalti))
+            m_nPasoParada = s.m_bAmonestacion || s.m_bExpulsion ? 3 : 7;
+        break;
+    case 3:
+        if (!inf) {
+            m_nPasoParada = 7;
+            break;
+        }
+        if (m_nTipo == kTipoPenalti)
+            break;  // he points until the gesture ends
+        Seguir(inf->Posicion(), 1.0f, 1.0f, false);
+        if (m_vPos.Distancia(inf->Posicion()) < kCercaOficial) {
+            m_fRumbo = RumboOficial(m_vPos, inf->Posicion());
+            m_nPasoParada = s.m_bAmonestacion ? 4 : 5;
+        }
+        break;
+    case 4:
+        if (PedirHastaActual(kTipoAmarilla))
+            m_nPasoParada = s.m_bExpulsion ? 5 : 7;
+        break;
+    case 5:
+        if (PedirHastaActual(kTipoRoja))
+            m_nPasoParada = 6;
+        break;
+    case 6:
+        if (m_nTipo != kTipoRoja)
+            m_bParadaB = 1;
+        break;
+    case 7:
+        if (m_nTipo != kTipoRoja && m_nTipo != kTipoAmarilla && m_nTipo != kTipoPenalti) {
+            m_bParadaB = 1;
+            s.m_bParadaTerminada = 1;
+        }
+        break;
+    default: break;
+    }
+}
+
+void CArbitroSim::ParadaBanda()
+{
+    CSimulador& s = *m_pSim;
+    if (m_nPasoParada == 0) {
+        Animar(kTipoSilbato);
+        s.PitarSilbato();
+        m_nPasoParada = 1;
+        return;
+    }
+    if (m_vPos.Distancia(s.m_Balon.m_vPos) < 5.0f)
+        Seguir(C3DPoint(), 5.0f, 10.0f, false);
+    else
+        PonerReposo(false);
+}
+
+void CArbitroSim::ReanudarBanda()
+{
+    if (m_vPos.Distancia(m_pSim->m_Balon.m_vPos) < 5.0f)
+        m_vPos = C3DPoint(m_vPos.x, m_vPos.y >= 0.0f ? 5.0f : -5.0f, 0.0f);
+    PonerReposo(false);
+}
+
+void CArbitroSim::ParadaFinPeriodo()
+{
+    CSimulador& s = *m_pSim;
+    const C3DPoint T(s.m_vPuntoSalida.x, s.m_vPuntoSalida.y, 0.0f);
+    switch (m_nPasoParada) {
+    case 0:
+        m_fRumbo = RumboOficial(m_vPos, T);
+        m_nPasoParada = 1;
+        break;
+    case 1:
+        // The long whistle with both arms up.
+        PonerReposo(true);
+        Animar(kTipoFinal);
+        s.SonidoArbitro90();
+        m_nPasoParada = 2;
+        break;
+    case 2:
+        m_vPuntoEspera = C3DPoint(Signo15Oficial(T.x), Signo15Oficial(T.y), 0.0f);
+        if (m_nTipo == kTipoFinal || m_nTipo == kTipoSilbato)
+            break;
+        m_bParadaB = 1;
+        m_nPasoParada = 3;
+        break;
+    case 3:
+        m_bOculto = 1;
+        m_vPos = m_vPuntoEspera;
+        PonerReposo(false);
+        m_fRumbo = RumboOficial(m_vPos, T);
+        m_nPasoParada = 4;
+        break;
+    case 4:
+        if (!s.m_bSenalOficial)
+            break;
+        if (!s.m_pControl || s.m_pControl->m_Opciones.m_nModo != COpcionesPartido::kModoRapido)
+            ObtenerMarcador().m_bVisible = 1;
+        m_bOculto = 0;
+        IrA(T, 1);
+        m_nPasoParada = 5;
+        break;
+    case 5: {
+        // Some extra steps so that the officials' strides do not match.
+        const int n = static_cast<int>(Random() % 30);
+        for (int i = 0; i < n; ++i)
+            AvanzarAnimacion();
+        m_nPasoParada = 6;
+        break;
+    }
+    case 6:
+        IrA(T, 1);
+        if (m_vPos.Distancia(T) < 5.0f) {
+            m_vPos = C3DPoint();
+            m_bHaSalido = 0;
+            m_bOculto = 1;
+            PonerReposo(true);
+            m_nPasoParada = 7;
+        }
+        break;
+    default: break;
+    }
+}
+
+// ---- the linesmen ---------------------------------------------------------------------------
+
+float CLinierSim::LineaY() const
+{
+    return m_nNumero == 1 ? -(MitadAncho() + 1.0f) : MitadAncho() + 1.0f;
+}
+
+C3DPoint CLinierSim::Acotar(const C3DPoint& p) const
+{
+    return C3DPoint(std::clamp(p.x, MinX(), MaxX()), LineaY(), 0.0f);
+}
+
+bool CLinierSim::EnSuMitad() const
+{
+    const float x = m_pSim ? m_pSim->m_Balon.m_vPuntoSaque.x : 0.0f;
+    return m_nNumero == 1 ? x > 0.0f : x < 0.0f;
+}
+
+bool CLinierSim::EnSuBanda() const
+{
+    const float y = m_pSim ? m_pSim->m_Balon.m_vPuntoSaque.y : 0.0f;
+    return m_nNumero == 1 ? y < 0.0f : y > 0.0f;
+}
+
+int CLinierSim::LadoDefensor() const
+{
+    const int periodo = m_pSim ? m_pSim->m_nPeriodo : 0;
+    return (periodo & 1) ^ (2 - m_nNumero);
+}
+
+float CLinierSim::RumboCampo() const
+{
+    return m_nNumero == 1 ? kPiOficial / 2.0f : -kPiOficial / 2.0f;
+}
+
+void CLinierSim::SeguirMasRetrasado()
+{
+    CJugadorSim* j = MasRetrasadoOficial(*m_pSim, LadoDefensor());
+    // Nobody to follow: level with the ball inside his half.
+    const C3DPoint p = j ? j->Posicion() : m_pSim->m_Balon.m_vPos;
+    Seguir(Acotar(p), 0.0f, 2.0f, false);
+}
+
+void CLinierSim::ResetPosition(uint32_t estado)
+{
+    m_nTicksSecuencia = 0;
+    m_bSenalHecha = m_bParadaB = 0;
+    m_nPasoParada = 0;
+    m_bOculto = estado == CSimulador::kSecInicio ? 1 : 0;
+    m_bSinCaja = estado == CSimulador::kFinPeriodo;
+    if (!m_bSinCaja)
+        m_vPos = Acotar(m_vPos);
+    PonerReposo(true);
+    if (!m_pSim)
+        return;
+    const CSimulador& s = *m_pSim;
+    const C3DPoint spot = s.m_Balon.m_vPuntoSaque;
+    const float L2 = s.m_fMitadLargo;
+    const C3DPoint centro((MinX() + MaxX()) / 2.0f, LineaY(), 0.0f);
+    switch (estado) {
+    case CSimulador::kSecFalta:
+    case CSimulador::kTiroLibre:
+    case CSimulador::kSaquePuerta:
+        m_vPos = centro;
+        SeguirMasRetrasado();
+        break;
+    case CSimulador::kSecInicio: m_vPos = centro; break;
+    case CSimulador::kSecBanda: m_bEnPosicion = 0; break;
+    case CSimulador::kFinPeriodo: m_bHaSalido = 1; break;
+    case CSimulador::kSecCorner:
+        if (EnSuMitad()) {
+            if (EnSuBanda())
+                m_vPos = C3DPoint(m_nNumero == 1 ? L2 - 3.0f : 3.0f - L2, LineaY(), 0.0f);
+            m_fRumbo = RumboCampo();
+            Animar(kTipoCornerBandera);
+        }
+        break;
+    case CSimulador::kSecPuerta:
+        if (EnSuMitad()) {
+            const float X = m_nNumero == 1 ? L2 : -L2;
+            m_fRumbo = NormalizarOficial(std::atan2(-m_vPos.y, X - m_vPos.x));
+            Animar(kTipoBanderaAlta);
+        }
+        break;
+    case CSimulador::kSaqueCentro: m_vPos = C3DPoint(m_nNumero == 1 ? 1.0f : -1.0f, LineaY(), 0.0f); break;
+    case CSimulador::kSaqueBanda:
+        if (const CJugadorSim* t = s.m_pEjecutor)
+            if (std::fabs(m_vPos.x - t->m_fX) < 5.0f) {
+                // Out of the taker's way along his line, towards the side with room.
+                float x = m_vPos.x >= t->m_fX ? t->m_fX + 10.0f : t->m_fX - 10.0f;
+                if (x < MinX() || x > MaxX())
+                    x = m_vPos.x >= t->m_fX ? t->m_fX - 10.0f : t->m_fX + 10.0f;
+                m_vPos = Acotar(C3DPoint(x, 0.0f, 0.0f));
+            }
+        break;
+    case CSimulador::kSaqueCorner:
+        if (const CJugadorSim* t = s.m_pEjecutor)
+            if (std::fabs(m_vPos.x - t->m_fX) < 5.0f)
+                m_vPos = centro;
+        break;
+    case CSimulador::kPenalti:
+        if (EnSuMitad())
+            m_vPos = spot.x >= 0.0f ? C3DPoint(L2 - 3.0f, -(s.m_fMitadAncho + 1.0f), 0.0f)
+                                    : C3DPoint(3.0f - L2, s.m_fMitadAncho + 1.0f, 0.0f);
+        break;
+    default: break;
+    }
 }
 
 void CLinierSim::Move()
 {
     if (!m_pSim)
         return;
+    CSimulador& s = *m_pSim;
+    switch (s.m_nEstado) {
+    case CSimulador::kJuego:
+        SeguirDefensa();
+        m_vPos = Acotar(m_vPos);
+        break;
+    case CSimulador::kSecFalta:
+    case CSimulador::kSecPenalti:
+    case CSimulador::kPenalti: Detenerse(); break;
+    case CSimulador::kSecInicio: PonerReposo(false); break;
+    case CSimulador::kSecBanda: ParadaBanda(); break;
+    case CSimulador::kFinPeriodo: ParadaFinPeriodo(); break;
+    case CSimulador::kSecCorner:
+        if (m_nTipo != kTipoCornerBandera)
+            PonerReposo(false);
+        break;
+    case CSimulador::kSecPuerta:
+        if (EnSuMitad() && m_nTipo != kTipoBanderaAlta) {
+            PonerReposo(false);
+            m_bParadaB = 1;
+            s.m_bParadaTerminada = 1;
+        }
+        break;
+    case CSimulador::kSecGol: Seguir(Acotar(C3DPoint()), 0.0f, 2.0f, false); break;
+    case CSimulador::kSecFueraJuego: ParadaFueraJuego(); break;
+    case CSimulador::kSaqueCentro:
+    case CSimulador::kTiroLibre:
+    case CSimulador::kSaquePuerta: SeguirMasRetrasado(); break;
+    case CSimulador::kSaqueBanda:
+        Detenerse();
+        m_fRumbo = m_vPos.x > s.m_Balon.m_vPuntoSaque.x ? kPiOficial : 0.0f;
+        break;
+    default: break;
+    }
     ContarSenal();
-    // Each linesman follows the last defender of one side along his touchline.
-    const int equipo = m_nNumero == 1 ? 0 : 1;
-    const float lado = m_nNumero == 1 ? -1.0f : 1.0f;
-    float x = 0.0f;
-    if (CJugadorSim* j = CSimuladorRef::Simulador() == m_pSim ? CSimuladorRef::JugadorMasRetrasado(equipo) : nullptr)
-        x = j->m_fX;
-    m_vPos = C3DPoint(x, lado * (m_pSim->m_fMitadAncho + 1.0f), 0.0f);
+}
+
+void CLinierSim::SeguirDefensa()
+{
+    CSimulador& s = *m_pSim;
+    const int lado = ((m_vPos.x >= 0.0f) ? 1 : 0) ^ (s.m_nPeriodo & 1);
+    const CEquipoSim& e = s.m_aEquipos[lado];
+    const CJugadorSim* mejor = nullptr;
+    float dist = 1000.0f;
+    for (int i = 1; i < CEquipoSim::kMaxJugadores; ++i) {
+        const CJugadorSim* j = e.m_pPorEntrada[i];
+        if (!j || j->m_bFueraPartido)
+            continue;
+        const float G = j->m_fPorteriaPropiaX >= 0.0f ? s.m_fMitadLargo : -s.m_fMitadLargo;
+        const float d = std::fabs(G - j->m_fX);
+        if (d < dist) {
+            dist = d;
+            mejor = j;
+        }
+    }
+    // Nobody to follow: level with the ball inside his half.
+    const C3DPoint p = mejor ? mejor->Posicion() : s.m_Balon.m_vPos;
+    Seguir(Acotar(p), 0.0f, 1.0f, true);
+}
+
+void CLinierSim::ParadaBanda()
+{
+    CSimulador& s = *m_pSim;
+    if (!EnSuBanda())
+        return;
+    const C3DPoint spot = s.m_Balon.m_vPuntoSaque;
+    if (!m_bSenalHecha) {
+        m_fRumbo = RumboCampo();
+        if (m_nTipo == kTipoBandaUno || m_nTipo == kTipoBandaOtro) {
+            if (m_nFrame >= m_nFotogramas - 1)
+                m_bSenalHecha = 1;
+            return;
+        }
+        // The flag points the way the throw goes: towards the goal the thrower's side attacks.
+        float propia;
+        if (const CJugadorSim* t = s.m_pEjecutor)
+            propia = t->m_fPorteriaPropiaX;
+        else
+            propia = (s.m_nLadoSaque & 1) == (s.m_nPeriodo & 1) ? -1.0f : 1.0f;
+        const bool uno = (propia >= 0.0f) == (m_nNumero == 1);
+        Animar(uno ? kTipoBandaUno : kTipoBandaOtro);
+        AvanzarAnimacion();
+        return;
+    }
+    m_bParadaB = 1;
+    if (m_bEnPosicion) {
+        m_fRumbo = RumboCampo();
+        Detenerse();
+        return;
+    }
+    // Within 3 m of the spot he steps 4 m along his line, and walks there to the end.
+    const bool cerca = std::fabs(m_vPos.x - spot.x) <= 3.0f && std::fabs(m_vPos.y - spot.y) <= 3.0f &&
+                       std::fabs(m_vPos.z - spot.z) <= 3.0f;
+    if (!cerca && m_nPasoParada == 0)
+        return;
+    m_nPasoParada = 1;
+    const float L2 = s.m_fMitadLargo;
+    float e;
+    if (m_nNumero == 1)
+        e = L2 - spot.x < 4.0f ? spot.x - 4.0f : spot.x + 4.0f;
+    else
+        e = std::fabs(-L2 - spot.x) < 4.0f ? spot.x + 4.0f : spot.x - 4.0f;
+    const C3DPoint destino = Acotar(C3DPoint(e, 0.0f, 0.0f));
+    Seguir(destino, 0.5f, 0.5f, false);
+    if (std::fabs(m_vPos.x - destino.x) <= 1.0f && std::fabs(m_vPos.y - destino.y) <= 1.0f && std::fabs(m_vPos.z) < 1.0f) {
+        m_bEnPosicion = 1;
+        m_fRumbo = RumboCampo();
+        Detenerse();
+    }
+}
+
+void CLinierSim::ParadaFueraJuego()
+{
+    switch (m_nPasoParada) {
+    case 0: m_nPasoParada = EnSuMitad() ? 1 : 2; break;
+    case 1:
+        m_fRumbo = RumboCampo();
+        if (m_nTipo != kTipoBanderaAlta)
+            Animar(kTipoBanderaAlta);
+        m_nPasoParada = 3;
+        break;
+    case 3:
+        if (m_nTipo != kTipoBanderaAlta) {
+            m_bParadaB = 1;
+            m_pSim->m_bParadaTerminada = 1;
+        }
+        break;
+    default: break;
+    }
+}
+
+void CLinierSim::ParadaFinPeriodo()
+{
+    CSimulador& s = *m_pSim;
+    const C3DPoint T(s.m_vPuntoSalida.x, s.m_vPuntoSalida.y, 0.0f);
+    switch (m_nPasoParada) {
+    case 0: {
+        C3DPoint P(Signo15Oficial(T.x), Signo15Oficial(T.y), 0.0f);
+        const float sx = P.x < 0.0f ? -1.0f : 1.0f, sy = P.y < 0.0f ? -1.0f : 1.0f;
+        if (std::fabs(T.y) >= 15.0f)
+            P.x += m_nNumero == 1 ? 2.0f : -2.0f;
+        if (std::fabs(T.x) >= 15.0f) {
+            const bool mas = (m_nNumero == 1 && sx != sy) || (m_nNumero == 2 && sx == sy);
+            P.y += mas ? 2.0f : -2.0f;
+        }
+        m_vPuntoEspera = P;
+        m_nPasoParada = 1;
+        break;
+    }
+    case 1:
+        if (!s.m_Arbitro.m_bOculto)
+            break;
+        m_vPos = m_vPuntoEspera;
+        m_fRumbo = RumboOficial(m_vPos, T);
+        m_bOculto = 1;
+        m_nPasoParada = 2;
+        break;
+    case 2:
+        if (!s.m_bSenalOficial)
+            break;
+        m_bOculto = 0;
+        IrA(T, 1);
+        m_nPasoParada = 3;
+        break;
+    case 3: {
+        const int n = static_cast<int>(Random() % 30);
+        for (int i = 0; i < n; ++i)
+            AvanzarAnimacion();
+        m_nPasoParada = 4;
+        break;
+    }
+    case 4:
+        IrA(T, 1);
+        if (m_vPos.Distancia(T) < 0.9f) {
+            m_vPos = C3DPoint();
+            m_bHaSalido = 0;
+            m_bOculto = 1;
+            PonerReposo(true);
+            m_nPasoParada = 5;
+        }
+        break;
+    default: break;
+    }
 }

@@ -676,7 +676,8 @@ void FamiliaAnim(const CAnimacionCatalogo& r, uint32_t semilla, SClipAnim& c, bo
         }
         if (r.nTipo == 47)
             senal.fBrazo1 = 2.9f;
-        const int paso = r.nTipo == 50 || r.nTipo == 53 ? 14 : 8;
+        // The cards are held up long enough for the hand windows of their records (149 frames).
+        const int paso = r.nTipo == 50 || r.nTipo == 53 ? 37 : 8;
         SecuenciaAnim(c, {de, senal, senal, senal, de}, paso);
         if (v > 0.0f)
             c.vVel = C3DPoint(0.0f, -v * 0.5f, 0.0f);

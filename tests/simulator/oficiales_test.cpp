@@ -1,0 +1,545 @@
+// The referee and the linesmen: their places for each restart and their stoppage sequences
+// (whistle, cards, penalty spot, flags, the walk off).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "entorno_simulador.h"
+#include "platform/lienzo/aleatorio.h"
+#include "platform/lienzo/3d/animacion.h"
+#include "tools/simgen/simgen.h"
+
+namespace {
+
+using simtest::CPartidoPrueba;
+
+constexpr float kPi = 3.14159265f;
+
+// A state as the flow leaves it before the officials are placed: spot, ball and taker.
+void Preparar(CSimulador& s, uint32_t estado, const C3DPoint& spot, CJugadorSim* ejecutor = nullptr)
+{
+    s.m_nEstado = estado;
+    s.m_Balon.SoltarPoseedor();
+    s.m_Balon.m_vPuntoSaque = spot;
+    s.m_Balon.m_vPos = spot;
+    s.m_pEjecutor = ejecutor;
+}
+
+// Runs the referee (and both linesmen) for up to `n` ticks as the match does; the ticks taken
+// until the stoppage was ended, or n.
+int Correr(CSimulador& s, int n)
+{
+    for (int t = 0; t < n; ++t) {
+        s.m_Arbitro.Move();
+        s.m_Arbitro.AvanzarAnimacion();
+        for (CLinierSim& l : s.m_aLinieres) {
+            l.Move();
+            l.AvanzarAnimacion();
+        }
+        if (s.m_bParadaTerminada)
+            return t + 1;
+    }
+    return n;
+}
+
+TEST(Arbitro, ColocacionPorEstado)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    ASSERT_FLOAT_EQ(s.m_fMitadLargo, 52.5f);
+    CJugadorSim* haciaMasX = &s.m_aEquipos[0].m_aJugadores[9];   // period 0: own goal at -x
+    CJugadorSim* haciaMenosX = &s.m_aEquipos[1].m_aJugadores[9];
+    ASSERT_LT(haciaMasX->m_fPorteriaPropiaX, 0.0f);
+    ASSERT_GT(haciaMenosX->m_fPorteriaPropiaX, 0.0f);
+    s.m_vPuntoSalida = C3DPoint(0.0f, 40.0f, 0.0f);
+    // {state, spot, taker, start, where, heading (9: towards the ball)}
+    struct Caso {
+        uint32_t estado;
+        C3DPoint spot;
+        CJugadorSim* ejecutor;
+        C3DPoint inicio, sitio;
+        float rumbo;
+    };
+    const Caso casos[] = {
+        {CSimulador::kSecInicio, {0, 0, 0}, nullptr, {7, 7, 0}, {0, 40, 0}, 99},
+        {CSimulador::kSecPuerta, {50, -20, 0}, nullptr, {7, 7, 0}, {2, -5, 0}, 99},
+        {CSimulador::kSecPuerta, {-50, 3, 0}, nullptr, {7, 7, 0}, {-2, 5, 0}, 99},
+        {CSimulador::kSaqueCentro, {0, 0, 0}, haciaMenosX, {7, 7, 0}, {-3, -8, 0}, std::atan2(8.0f, 3.0f)},
+        {CSimulador::kSaqueCentro, {0, 0, 0}, haciaMasX, {7, 7, 0}, {3, 8, 0}, std::atan2(-8.0f, -3.0f)},
+        {CSimulador::kSaqueCorner, {52.5f, 34, 0}, haciaMasX, {30, 4, 0}, {30, -20, 0}, 9},
+        {CSimulador::kSaqueCorner, {-52.5f, -34, 0}, haciaMenosX, {-30, 4, 0}, {-30, 20, 0}, 9},
+        {CSimulador::kSaquePuerta, {47, 5, 0}, nullptr, {30, 4, 0}, {30, 4, 0}, 9},
+        {CSimulador::kPenalti, {41.5f, 0, 0}, haciaMasX, {0, 0, 0}, {46.5f, 8.6f, 0}, 9},
+        {CSimulador::kPenalti, {-41.5f, 0, 0}, haciaMenosX, {0, 0, 0}, {-46.5f, -8.6f, 0}, 9},
+    };
+    for (const Caso& c : casos) {
+        Preparar(s, c.estado, c.spot, c.ejecutor);
+        s.m_Arbitro.m_vPos = c.inicio;
+        s.m_Arbitro.m_fRumbo = 99.0f;
+        s.m_Arbitro.ResetPosition(c.estado);
+        EXPECT_NEAR(s.m_Arbitro.m_vPos.x, c.sitio.x, 1e-4f) << "state " << c.estado << " spot x " << c.spot.x;
+        EXPECT_NEAR(s.m_Arbitro.m_vPos.y, c.sitio.y, 1e-4f) << "state " << c.estado << " spot x " << c.spot.x;
+        const float rumbo = c.rumbo == 9.0f ? std::atan2(c.spot.y - c.sitio.y, c.spot.x - c.sitio.x) : c.rumbo;
+        EXPECT_NEAR(s.m_Arbitro.m_fRumbo, rumbo, 1e-4f) << "state " << c.estado << " spot x " << c.spot.x;
+        EXPECT_EQ(s.m_Arbitro.m_bOculto, c.estado == CSimulador::kSecInicio ? 1 : 0);
+        EXPECT_EQ(s.m_Arbitro.TipoActual(), CArbitroSim::kTipoReposo);
+    }
+}
+
+TEST(Arbitro, PenaltiEnUnCampoDeLargoImpar)
+{
+    // 105 m gives 52 by whole halves: the referee stands at (46.5, 8.6).
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    s.m_fMitadLargo = 52.5f;
+    Preparar(s, CSimulador::kPenalti, C3DPoint(41.5f, 0, 0));
+    s.m_Arbitro.ResetPosition(CSimulador::kPenalti);
+    EXPECT_FLOAT_EQ(s.m_Arbitro.m_vPos.x, 46.5f);
+    EXPECT_FLOAT_EQ(s.m_Arbitro.m_vPos.y, 8.6f);
+    s.m_fMitadLargo = 50.0f;
+    s.m_Arbitro.ResetPosition(CSimulador::kPenalti);
+    EXPECT_FLOAT_EQ(s.m_Arbitro.m_vPos.x, 44.5f);
+}
+
+TEST(Arbitro, TiroLibreADiezMetrosYConBarreraALosLados)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    struct Caso {
+        C3DPoint spot;
+        int barrera;
+    };
+    const Caso casos[] = {{{30, 10, 0}, 0}, {{-20, -5, 0}, 1}, {{0, 0, 0}, 0}, {{25, 0, 0}, 2}, {{-25, 8, 0}, 4}};
+    for (const Caso& c : casos)
+        for (int k = 0; k < 5; ++k) {
+            Preparar(s, CSimulador::kTiroLibre, c.spot);
+            s.m_nTamanoBarrera = c.barrera;
+            s.m_Arbitro.ResetPosition(CSimulador::kTiroLibre);
+            const C3DPoint& a = s.m_Arbitro.m_vPos;
+            if (c.barrera < 2) {
+                EXPECT_NEAR(a.DistanciaXY(c.spot), 10.0f, 1e-3f);
+                // Towards the centre spot, +x when on it.
+                const C3DPoint haciaCentro = c.spot.ModuloXY() > 0 ? C3DPoint(-c.spot.x, -c.spot.y, 0) : C3DPoint(1, 0, 0);
+                EXPECT_GT((a.x - c.spot.x) * haciaCentro.x + (a.y - c.spot.y) * haciaCentro.y, 9.99f);
+            } else {
+                // The spot's side of the centre, 15 m out, anywhere across the middle 30 m.
+                EXPECT_FLOAT_EQ(std::fabs(a.x), 15.0f);
+                EXPECT_EQ(a.x > 0, c.spot.x > 0);
+                EXPECT_LE(std::fabs(a.y), 15.0f);
+            }
+            EXPECT_NEAR(s.m_Arbitro.m_fRumbo, std::atan2(c.spot.y - a.y, c.spot.x - a.x), 1e-4f);
+        }
+}
+
+TEST(Arbitro, SaqueDeBandaPorZonas)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    const float L2 = 52.5f, W2 = 34.0f;
+    CJugadorSim* haciaMasX = &s.m_aEquipos[0].m_aJugadores[3];
+    CJugadorSim* haciaMenosX = &s.m_aEquipos[1].m_aJugadores[3];
+    // {ball, taker, far column}: a throw short of the quarter the side attacks puts him 10 m
+    // ahead and 10-15 m in; in that quarter at the edge of its penalty area.
+    struct Caso {
+        C3DPoint balon;
+        CJugadorSim* ejecutor;
+        bool lejana;
+    };
+    const Caso casos[] = {
+        {{0, 34, 0}, haciaMasX, false},       {{0.8f * L2, 34, 0}, haciaMasX, true},
+        {{-30, -34, 0}, haciaMasX, false},    {{40, -34, 0}, haciaMasX, true},
+        {{0, 34, 0}, haciaMenosX, false},     {{-40, 34, 0}, haciaMenosX, true},
+        {{20, -34, 0}, haciaMenosX, false},   {{-50, -34, 0}, haciaMenosX, true},
+    };
+    for (const Caso& c : casos) {
+        Preparar(s, CSimulador::kSaqueBanda, c.balon, c.ejecutor);
+        s.m_Arbitro.m_vPos = C3DPoint(0, 0, 0);
+        s.m_Arbitro.ResetPosition(CSimulador::kSaqueBanda);
+        const C3DPoint& a = s.m_Arbitro.m_vPos;
+        const float sg = c.ejecutor == haciaMasX ? 1.0f : -1.0f;
+        const float sy = c.balon.y > 0 ? 1.0f : -1.0f;
+        if (!c.lejana) {
+            EXPECT_FLOAT_EQ(a.x, c.balon.x + 10.0f * sg) << c.balon.x;
+            const float dentro = W2 - sy * a.y;  // metres in from the throw's touchline
+            EXPECT_GE(dentro, 10.0f - 1e-4f) << c.balon.x;
+            EXPECT_LE(dentro, 15.0f + 1e-4f) << c.balon.x;
+        } else {
+            EXPECT_GE(sg * a.x, L2 - 20.0f - 1e-4f) << c.balon.x;
+            EXPECT_LE(sg * a.x, L2 - 17.0f + 1e-4f) << c.balon.x;
+            EXPECT_GE(sy * a.y, W2 / 2 - 5.0f - 1e-4f) << c.balon.x;
+            EXPECT_LE(sy * a.y, W2 / 2 + 5.0f + 1e-4f) << c.balon.x;
+        }
+        EXPECT_NEAR(s.m_Arbitro.m_fRumbo, std::atan2(c.balon.y - a.y, c.balon.x - a.x), 1e-4f);
+    }
+    // A pitch narrower than 55.32 m: the point 1 m inside the line lies in no zone; he stays.
+    s.m_fMitadAncho = 27.5f;
+    Preparar(s, CSimulador::kSaqueBanda, C3DPoint(0, 27.5f, 0), haciaMasX);
+    s.m_Arbitro.m_vPos = C3DPoint(-4, 3, 0);
+    s.m_Arbitro.ResetPosition(CSimulador::kSaqueBanda);
+    EXPECT_FLOAT_EQ(s.m_Arbitro.m_vPos.x, -4.0f);
+    EXPECT_FLOAT_EQ(s.m_Arbitro.m_vPos.y, 3.0f);
+}
+
+struct CasoFalta {
+    bool amonestacion, expulsion, infractor;
+    std::vector<int> tipos;  // the gestures he plays, in order
+    bool terminaEl;          // he ends the stoppage (else the red card's walk-off does)
+};
+
+TEST(Arbitro, SecuenciaDeFaltaConYSinTarjeta)
+{
+    const CasoFalta casos[] = {
+        {false, false, true, {48}, true},
+        {true, false, true, {48, 53}, true},
+        {false, true, true, {48, 50}, false},
+        {true, true, true, {48, 53, 50}, false},
+        {true, false, false, {48}, true},  // nobody to book
+    };
+    for (const CasoFalta& c : casos) {
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        CJugadorSim& inf = s.m_aEquipos[1].m_aJugadores[4];
+        inf.PonerPosicion(C3DPoint(10, 5, 0));
+        if (c.expulsion)
+            inf.m_bFueraPartido = 1;
+        Preparar(s, CSimulador::kSecFalta, C3DPoint(10, 5, 0));
+        s.m_pImplicado = c.infractor ? &inf : nullptr;
+        s.m_bAmonestacion = c.amonestacion;
+        s.m_bExpulsion = c.expulsion;
+        s.m_bParadaTerminada = 0;
+        s.m_Arbitro.m_vPos = C3DPoint(10.5f, 5.5f, 0);  // on top of him: first 3 m away
+        s.m_Arbitro.ResetPosition(CSimulador::kSecFalta);
+        s.m_Arbitro.Move();
+        EXPECT_NEAR(s.m_Arbitro.m_vPos.DistanciaXY(inf.Posicion()), c.infractor ? 3.0f : 0.7071f, 1e-3f);
+        std::vector<int> tipos;
+        bool cerca = false, tarjetaVista = false;
+        int ticks = 0;
+        for (; ticks < 2000 && !s.m_bParadaTerminada && !(s.m_Arbitro.m_bParadaB && !c.terminaEl); ++ticks) {
+            s.m_Arbitro.Move();
+            const int t = s.m_Arbitro.TipoActual();
+            if (t != CArbitroSim::kTipoReposo && t != CArbitroSim::kTipoMarcha && (tipos.empty() || tipos.back() != t))
+                tipos.push_back(t);
+            if (t == CArbitroSim::kTipoAmarilla || t == CArbitroSim::kTipoRoja) {
+                cerca |= s.m_Arbitro.m_vPos.Distancia(inf.Posicion()) < 1.5f;
+                tarjetaVista |= CArbitroSim::TarjetaEnMano(s.m_Arbitro.m_nRegistro, s.m_Arbitro.m_nFrame) ==
+                                (t == CArbitroSim::kTipoAmarilla ? 1 : 2);
+            }
+            s.m_Arbitro.AvanzarAnimacion();
+        }
+        const bool tarjeta = (c.amonestacion || c.expulsion);
+        EXPECT_EQ(tipos, c.tipos) << "booking " << c.amonestacion << " red " << c.expulsion;
+        EXPECT_EQ(s.m_bParadaTerminada, c.terminaEl ? 1 : 0);
+        EXPECT_EQ(s.m_Arbitro.m_bParadaB, 1);
+        if (c.infractor && tarjeta) {
+            EXPECT_TRUE(cerca) << "he shows the card within 1.5 m";
+            EXPECT_TRUE(tarjetaVista);
+        }
+        // Without a card the stoppage ends with the whistle's gesture.
+        if (!tarjeta) {
+            EXPECT_EQ(ticks, CArbitroSim::FotogramasRegistro(442) + 1);
+        }
+    }
+}
+
+TEST(Arbitro, SecuenciaDePenalti)
+{
+    struct Caso {
+        bool amonestacion, infractor;
+        std::vector<int> tipos;
+    };
+    const Caso casos[] = {{false, true, {48, 54}}, {true, true, {48, 54, 53}}, {false, false, {48}}};
+    for (const Caso& c : casos) {
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        CJugadorSim& inf = s.m_aEquipos[1].m_aJugadores[4];  // defends +x in period 0
+        inf.PonerPosicion(C3DPoint(45, 3, 0));
+        const C3DPoint punto = inf.PropioPuntoPenalti();
+        ASSERT_NEAR(punto.x, 41.5f, 1e-3f);
+        Preparar(s, CSimulador::kSecPenalti, punto);
+        s.m_pImplicado = c.infractor ? &inf : nullptr;
+        s.m_bAmonestacion = c.amonestacion;
+        s.m_bExpulsion = 0;
+        s.m_bParadaTerminada = 0;
+        s.m_Arbitro.m_vPos = C3DPoint(20, -10, 0);
+        s.m_Arbitro.ResetPosition(CSimulador::kSecPenalti);
+        std::vector<int> tipos;
+        bool enElPunto = false;
+        for (int t = 0; t < 3000 && !s.m_bParadaTerminada; ++t) {
+            s.m_Arbitro.Move();
+            const int k = s.m_Arbitro.TipoActual();
+            if (k != CArbitroSim::kTipoReposo && k != CArbitroSim::kTipoMarcha && (tipos.empty() || tipos.back() != k))
+                tipos.push_back(k);
+            if (k == CArbitroSim::kTipoPenalti)
+                enElPunto |= s.m_Arbitro.m_vPos.Distancia(punto) < 1.5f;
+            s.m_Arbitro.AvanzarAnimacion();
+        }
+        EXPECT_EQ(s.m_bParadaTerminada, 1);
+        EXPECT_EQ(tipos, c.tipos);
+        EXPECT_EQ(enElPunto, c.infractor) << "he points from the penalty spot";
+    }
+}
+
+TEST(Arbitro, FinDePeriodoSaleporElTunel)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    s.m_vPuntoSalida = C3DPoint(0, 40, 0);
+    Preparar(s, CSimulador::kFinPeriodo, C3DPoint(0, 0, 0));
+    s.m_Arbitro.m_vPos = C3DPoint(20, -10, 0);
+    for (CLinierSim& l : s.m_aLinieres)
+        l.ResetPosition(CSimulador::kFinPeriodo);
+    s.m_Arbitro.ResetPosition(CSimulador::kFinPeriodo);
+    s.m_bSenalOficial = 0;
+    Correr(s, 200);
+    // Waiting hidden, and the linesmen 2 m apart beside him, until the camera's cue.
+    EXPECT_EQ(s.m_Arbitro.m_bOculto, 1);
+    EXPECT_FLOAT_EQ(s.m_Arbitro.m_vPos.x, 0.0f);
+    EXPECT_FLOAT_EQ(s.m_Arbitro.m_vPos.y, 15.0f);
+    EXPECT_FLOAT_EQ(s.m_aLinieres[0].m_vPos.x, 2.0f);
+    EXPECT_FLOAT_EQ(s.m_aLinieres[0].m_vPos.y, 15.0f);
+    EXPECT_FLOAT_EQ(s.m_aLinieres[1].m_vPos.x, -2.0f);
+    EXPECT_FLOAT_EQ(s.m_aLinieres[1].m_vPos.y, 15.0f);
+    EXPECT_EQ(s.m_aLinieres[0].m_bOculto, 1);
+    s.m_bSenalOficial = 1;
+    s.m_Arbitro.Move();
+    EXPECT_EQ(s.m_Arbitro.m_bOculto, 0) << "shown for the walk off";
+    float antes = s.m_Arbitro.m_vPos.Distancia(s.m_vPuntoSalida);
+    int t = 0;
+    for (; t < 3000 && !(s.m_Arbitro.m_bOculto && s.m_aLinieres[0].m_bOculto && s.m_aLinieres[1].m_bOculto); ++t) {
+        Correr(s, 1);
+        if (!s.m_Arbitro.m_bOculto) {
+            const float d = s.m_Arbitro.m_vPos.Distancia(s.m_vPuntoSalida);
+            EXPECT_LE(d, antes + 1e-4f);
+            EXPECT_LE(antes - d, CArbitroSim::VelocidadRitmo(1) + 1e-4f) << "at a walk";
+            antes = d;
+        }
+    }
+    EXPECT_GT(t, 150) << "25 m at a walk";
+    EXPECT_LT(t, 3000);
+    for (const CArbitroSim* o : {static_cast<const CArbitroSim*>(&s.m_Arbitro), static_cast<const CArbitroSim*>(&s.m_aLinieres[0]),
+                                 static_cast<const CArbitroSim*>(&s.m_aLinieres[1])}) {
+        EXPECT_EQ(o->m_bHaSalido, 0);
+        EXPECT_FLOAT_EQ(o->m_vPos.x, 0.0f);
+        EXPECT_FLOAT_EQ(o->m_vPos.y, 0.0f);
+    }
+}
+
+TEST(Arbitro, VentanasDeLaTarjeta)
+{
+    // {record, frame, card}
+    const int casos[][3] = {{446, 20, 0}, {446, 21, 1}, {446, 90, 1}, {446, 91, 0}, {447, 14, 0}, {447, 15, 1},
+                            {447, 100, 1}, {448, 26, 0}, {448, 27, 2}, {448, 130, 2}, {449, 29, 0}, {449, 145, 2},
+                            {449, 146, 0}, {442, 30, 0}};
+    for (const auto& c : casos)
+        EXPECT_EQ(CArbitroSim::TarjetaEnMano(c[0], c[1]), c[2]) << c[0] << " frame " << c[1];
+    // Every window fits in its record.
+    for (int r = 446; r <= 449; ++r)
+        EXPECT_GT(CArbitroSim::FotogramasRegistro(r), 145);
+}
+
+TEST(Arbitro, LasSenalesDuranLoQueLosRegistrosGenerados)
+{
+    // The match times the officials' gestures by these lengths; the figures play the generated
+    // records, so both must agree (and a card's window must fit in its record).
+    for (int r = 435; r <= 449; ++r) {
+        if (r == 439)
+            continue;  // not one of the officials' signals
+        CAnimacion a;
+        ASSERT_TRUE(AnimacionSimgen(r, 1, a)) << r;
+        EXPECT_EQ(a.GetNumFrames(), CArbitroSim::FotogramasRegistro(r)) << r;
+    }
+}
+
+TEST(Linier, JuegoSigueAlMasRetrasadoEnSuMitad)
+{
+    for (int periodo = 0; periodo < 2; ++periodo) {
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = periodo;
+        for (CEquipoSim& e : s.m_aEquipos)
+            e.ColocarJugadores();
+        // Linesman 1 (x >= 0) follows side 1 in period 0 and side 0 in period 1.
+        CEquipoSim& def = s.m_aEquipos[periodo == 0 ? 1 : 0];
+        for (int i = 1; i < def.m_nNumJugadores; ++i)
+            def.m_aJugadores[i].PonerPosicion(C3DPoint(10.0f, -5.0f + i, 0.0f));
+        CJugadorSim& ultimo = def.m_aJugadores[6];
+        ASSERT_GT(ultimo.m_fPorteriaPropiaX, 0.0f);
+        ultimo.PonerPosicion(C3DPoint(30.0f, 0.0f, 0.0f));
+        def.m_aJugadores[0].PonerPosicion(C3DPoint(50.0f, 0.0f, 0.0f));  // the keeper does not count
+        // The other side deeper still: not followed by linesman 1.
+        CEquipoSim& otro = s.m_aEquipos[periodo == 0 ? 0 : 1];
+        otro.m_aJugadores[5].PonerPosicion(C3DPoint(45.0f, 0.0f, 0.0f));
+        s.m_nEstado = CSimulador::kJuego;
+        s.m_Balon.m_vPos = C3DPoint(20, 10, 0);
+        CLinierSim& l = s.m_aLinieres[0];
+        l.m_vPos = C3DPoint(5.0f, -35.0f, 0.0f);
+        for (int t = 0; t < 400; ++t) {
+            l.Move();
+            EXPECT_GE(l.m_vPos.x, 0.0f);
+            EXPECT_LE(l.m_vPos.x, 52.5f);
+            EXPECT_FLOAT_EQ(l.m_vPos.y, -35.0f);
+        }
+        EXPECT_NEAR(l.m_vPos.x, 30.0f, 1.0f) << "period " << periodo;
+        EXPECT_NEAR(l.m_fRumbo, std::atan2(10.0f + 35.0f, 20.0f - l.m_vPos.x), 1e-3f) << "facing the ball";
+        // Play moves into the other half: he stops at halfway.
+        for (int i = 1; i < def.m_nNumJugadores; ++i)
+            def.m_aJugadores[i].PonerPosicion(C3DPoint(-20.0f, 0.0f, 0.0f));
+        for (int t = 0; t < 400; ++t)
+            l.Move();
+        EXPECT_GE(l.m_vPos.x, 0.0f);
+        EXPECT_LE(l.m_vPos.x, 1.0f + 1e-4f);
+    }
+}
+
+TEST(Linier, FueraDeJuegoSaqueDePuertaYCorner)
+{
+    struct Caso {
+        uint32_t estado;
+        C3DPoint spot;
+        int linier;        // the one who signals (the other does nothing)
+        int tipo;          // the signal
+        bool terminaEl;    // the linesman ends the stoppage
+    };
+    const Caso casos[] = {
+        {CSimulador::kSecFueraJuego, {30, 10, 0}, 1, CArbitroSim::kTipoBanderaAlta, true},
+        {CSimulador::kSecFueraJuego, {-30, -10, 0}, 2, CArbitroSim::kTipoBanderaAlta, true},
+        {CSimulador::kSecPuerta, {-47, 5, 0}, 2, CArbitroSim::kTipoBanderaAlta, true},
+        {CSimulador::kSecPuerta, {47, -5, 0}, 1, CArbitroSim::kTipoBanderaAlta, true},
+        {CSimulador::kSecCorner, {52.5f, -34, 0}, 1, CArbitroSim::kTipoCornerBandera, false},
+        {CSimulador::kSecCorner, {-52.5f, 34, 0}, 2, CArbitroSim::kTipoCornerBandera, false},
+    };
+    for (const Caso& c : casos) {
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        Preparar(s, c.estado, c.spot);
+        s.m_bParadaTerminada = 0;
+        s.m_aLinieres[0].m_vPos = C3DPoint(20, -35, 0);
+        s.m_aLinieres[1].m_vPos = C3DPoint(-20, 35, 0);
+        const C3DPoint otroAntes = s.m_aLinieres[2 - c.linier].m_vPos;
+        for (CLinierSim& l : s.m_aLinieres)
+            l.ResetPosition(c.estado);
+        CLinierSim& l = s.m_aLinieres[c.linier - 1];
+        CLinierSim& otro = s.m_aLinieres[2 - c.linier];
+        int vistos = 0, ticks = 0;
+        for (; ticks < 300 && !s.m_bParadaTerminada; ++ticks) {
+            for (CLinierSim& x : s.m_aLinieres)
+                x.Move();
+            vistos += l.TipoActual() == c.tipo ? 1 : 0;
+            EXPECT_NE(otro.TipoActual(), c.tipo);
+            for (CLinierSim& x : s.m_aLinieres)
+                x.AvanzarAnimacion();
+        }
+        EXPECT_GT(vistos, 20) << "state " << c.estado << " x " << c.spot.x;
+        EXPECT_EQ(s.m_bParadaTerminada, c.terminaEl ? 1 : 0) << "state " << c.estado << " x " << c.spot.x;
+        EXPECT_FLOAT_EQ(otro.m_vPos.x, otroAntes.x);
+        if (c.estado == CSimulador::kSecPuerta) {
+            const float X = c.linier == 1 ? 52.5f : -52.5f;
+            EXPECT_NEAR(l.m_fRumbo, std::atan2(-l.m_vPos.y, X - l.m_vPos.x), 1e-4f) << "towards his goal line";
+        } else {
+            EXPECT_NEAR(l.m_fRumbo, c.linier == 1 ? kPi / 2 : -kPi / 2, 1e-4f) << "facing the pitch";
+        }
+        if (c.estado == CSimulador::kSecCorner) {
+            EXPECT_FLOAT_EQ(l.m_vPos.x, c.linier == 1 ? 49.5f : -49.5f);
+            EXPECT_FLOAT_EQ(l.m_vPos.y, c.linier == 1 ? -35.0f : 35.0f);
+        }
+    }
+}
+
+TEST(Linier, SaqueDeBandaSenalYPasoAUnLado)
+{
+    // {linesman, spot, taker's side, signal kind, where he steps to}
+    struct Caso {
+        int linier;
+        C3DPoint spot;
+        int lado;
+        int tipo;
+        float destino;
+    };
+    const Caso casos[] = {
+        {1, {20, -34, 0}, 1, CArbitroSim::kTipoBandaUno, 24.0f},   // side 1 own goal at +x
+        {1, {20, -34, 0}, 0, CArbitroSim::kTipoBandaOtro, 24.0f},
+        {1, {50.5f, -34, 0}, 0, CArbitroSim::kTipoBandaOtro, 46.5f},  // 2 m from the goal line
+        {2, {-20, 34, 0}, 0, CArbitroSim::kTipoBandaUno, -24.0f},
+        {2, {-51, 34, 0}, 1, CArbitroSim::kTipoBandaOtro, -47.0f},
+    };
+    for (const Caso& c : casos) {
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        CJugadorSim* t = &s.m_aEquipos[c.lado].m_aJugadores[3];
+        Preparar(s, CSimulador::kSecBanda, c.spot, t);
+        CLinierSim& l = s.m_aLinieres[c.linier - 1];
+        CLinierSim& otro = s.m_aLinieres[2 - c.linier];
+        l.m_vPos = C3DPoint(c.spot.x + (c.linier == 1 ? -1.0f : 1.0f), l.LineaY(), 0);
+        for (CLinierSim& x : s.m_aLinieres)
+            x.ResetPosition(CSimulador::kSecBanda);
+        std::vector<int> tipos;
+        int t0 = 0;
+        for (; t0 < 600 && !l.m_bEnPosicion; ++t0) {
+            for (CLinierSim& x : s.m_aLinieres)
+                x.Move();
+            if (tipos.empty() || tipos.back() != l.TipoActual())
+                tipos.push_back(l.TipoActual());
+            EXPECT_EQ(otro.TipoActual(), CArbitroSim::kTipoReposo) << "not his touchline";
+            for (CLinierSim& x : s.m_aLinieres)
+                x.AvanzarAnimacion();
+        }
+        ASSERT_EQ(l.m_bEnPosicion, 1) << c.spot.x;
+        ASSERT_GE(tipos.size(), 2u);
+        EXPECT_EQ(tipos[0], c.tipo) << c.spot.x;
+        EXPECT_EQ(l.m_bSenalHecha, 1);
+        EXPECT_EQ(l.m_bParadaB, 1);
+        EXPECT_NEAR(l.m_vPos.x, c.destino, 1.0f) << c.spot.x;
+        // Then he faces the pitch and stands there.
+        for (int k = 0; k < 30; ++k) {
+            l.Move();
+            l.AvanzarAnimacion();
+        }
+        EXPECT_NEAR(l.m_vPos.x, c.destino, 1.0f);
+        EXPECT_NEAR(l.m_fRumbo, c.linier == 1 ? kPi / 2 : -kPi / 2, 1e-4f);
+        EXPECT_EQ(l.TipoActual(), CArbitroSim::kTipoReposo);
+    }
+}
+
+TEST(Linier, ColocacionEnReanudaciones)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    s.m_nPeriodo = 0;
+    for (CEquipoSim& e : s.m_aEquipos)
+        e.ColocarJugadores();
+    // Kick-off: 1 m from halfway on his line.
+    Preparar(s, CSimulador::kSaqueCentro, C3DPoint());
+    for (CLinierSim& l : s.m_aLinieres)
+        l.ResetPosition(CSimulador::kSaqueCentro);
+    EXPECT_FLOAT_EQ(s.m_aLinieres[0].m_vPos.x, 1.0f);
+    EXPECT_FLOAT_EQ(s.m_aLinieres[0].m_vPos.y, -35.0f);
+    EXPECT_FLOAT_EQ(s.m_aLinieres[1].m_vPos.x, -1.0f);
+    EXPECT_FLOAT_EQ(s.m_aLinieres[1].m_vPos.y, 35.0f);
+    // Penalty kick at +x: linesman 1 on the goal line's corner side, linesman 2 stays.
+    Preparar(s, CSimulador::kPenalti, C3DPoint(41.5f, 0, 0));
+    for (CLinierSim& l : s.m_aLinieres)
+        l.ResetPosition(CSimulador::kPenalti);
+    EXPECT_FLOAT_EQ(s.m_aLinieres[0].m_vPos.x, 49.5f);
+    EXPECT_FLOAT_EQ(s.m_aLinieres[1].m_vPos.x, -1.0f);
+    // Throw-in restart with the taker 2 m from him: he moves 10 m away along his line.
+    CJugadorSim* t = &s.m_aEquipos[0].m_aJugadores[2];
+    t->PonerPosicion(C3DPoint(22, -34.2f, 0));
+    s.m_aLinieres[0].m_vPos = C3DPoint(24, -35, 0);
+    Preparar(s, CSimulador::kSaqueBanda, C3DPoint(22, -34, 0), t);
+    s.m_aLinieres[0].ResetPosition(CSimulador::kSaqueBanda);
+    EXPECT_FLOAT_EQ(s.m_aLinieres[0].m_vPos.x, 32.0f);
+    // ... towards halfway when the goal line is too close.
+    t->PonerPosicion(C3DPoint(48, -34.2f, 0));
+    s.m_aLinieres[0].m_vPos = C3DPoint(50, -35, 0);
+    s.m_aLinieres[0].ResetPosition(CSimulador::kSaqueBanda);
+    EXPECT_FLOAT_EQ(s.m_aLinieres[0].m_vPos.x, 38.0f);
+    // Free kick: from the middle of his half he goes after the defending side's deepest player.
+    Preparar(s, CSimulador::kTiroLibre, C3DPoint(20, 0, 0));
+    for (CLinierSim& l : s.m_aLinieres)
+        l.ResetPosition(CSimulador::kTiroLibre);
+    EXPECT_NEAR(s.m_aLinieres[0].m_vPos.x, 26.25f, 0.2f);
+    EXPECT_NEAR(s.m_aLinieres[1].m_vPos.x, -26.25f, 0.2f);
+}
+
+}  // namespace
