@@ -274,8 +274,9 @@ void CJugadorSim::ResetPosition(uint32_t estado)
     CSimulador* s = Simulador();
     m_bObjetivo = estado == CSimulador::kSecGol ? m_bObjetivo : 0;
     m_nEspera = 0;
-    if (m_nTipoAnimacion == 55 || m_nTipoAnimacion == 44)
+    if (m_nTipoAnimacion == 55 || m_nTipoAnimacion == 44 || m_nFramesGesto > 0)
         m_nTipoAnimacion = 0;
+    m_nFramesGesto = 0;
     m_bEnBarrera = 0;
     m_pMarcaReanudacion = nullptr;
     m_pPoseedorPrevio = this;
@@ -486,6 +487,7 @@ void CJugadorSim::MaquinaParadas()
     case CSimulador::kSecFalta:
     case CSimulador::kSecPenalti: ParadaFalta(); return;
     case CSimulador::kSecFueraJuego: ParadaFueraJuego(); return;
+    case CSimulador::kSecGol: ParadaGol(); return;
     default: break;
     }
     const bool conPunto = estado == CSimulador::kSecBanda || estado == CSimulador::kSecCorner ||
@@ -659,4 +661,158 @@ void CJugadorSim::ParadaFueraJuego()
     }
     const C3DPoint p = s->m_pImplicado->m_nEquipo == m_nEquipo ? m_vPosicionBase2 : m_vPosicionBase;
     CorrerHacia(C3DPoint(p.x, p.y, 0.0f), kTroteParada);
+}
+
+int CJugadorSim::FramesGesto(int tipo)
+{
+    switch (tipo) {
+    case kGestoCelebracion: return 90;
+    case kGestoProtesta:
+    case kGestoLamento:
+    case kGestoPorteroBatido: return 60;
+    default: return 0;
+    }
+}
+
+void CJugadorSim::IniciarGesto(int tipo)
+{
+    m_nTipoAnimacion = tipo;
+    m_nFramesGesto = FramesGesto(tipo);
+}
+
+void CJugadorSim::ParadaGol()
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    if (b.m_pPoseedor == this)
+        b.SoltarPoseedor();
+    // The gesture playing runs on; at its end he stands.
+    if (m_nFramesGesto > 0 && --m_nFramesGesto == 0)
+        m_nTipoAnimacion = 0;
+    const int concede = s->m_nLadoSaque & 1;
+    CJugadorSim* goleador = s->m_pGoleador;
+    auto quieto = [&] {
+        m_fVelocidad = m_fVelocidadDeseada = 0.0f;
+        m_nMarcha = 0;
+    };
+    auto cercaDe = [&](const C3DPoint& p, float d) {
+        return std::fabs(m_fX - p.x) <= d && std::fabs(m_fY - p.y) <= d;
+    };
+    auto celebrar = [&] {
+        if (m_nTipoAnimacion != kGestoCelebracion)
+            IniciarGesto(kGestoCelebracion);
+    };
+    // No celebration for a side three or more behind the tie's winner in this match.
+    if (m_nPasoParada == 0 && goleador) {
+        const int lado = goleador->m_nEquipo & 1;
+        const int ganador = s->m_pControl ? s->m_pControl->Ganador() : 0;
+        const int otro = 1 - lado;
+        if (ganador == otro + 1 && s->m_aEquipos[otro].m_nGoles - s->m_aEquipos[lado].m_nGoles > 2) {
+            if (goleador == this) {
+                m_bParadaB = 1;
+                s->m_bParadaTerminada = 1;
+                m_nPasoParada = 13;
+            } else {
+                m_nPasoParada = 12;
+            }
+        }
+    }
+    // The conceding side's choice between protest (8), despair (10) and standing (12).
+    auto reaccion = [&](bool azarPartido) {
+        const int a = azarPartido ? Random() % 1000 : AleatorioEntre(0, 999);
+        if (a >= 500)
+            return 12;
+        const int c = azarPartido ? Random() % 1000 : AleatorioEntre(0, 999);
+        return c >= 500 ? 10 : 8;
+    };
+    switch (m_nPasoParada) {
+    case 0:
+        if (!goleador) {
+            m_nPasoParada = 12;
+        } else if (m_nEquipo != concede) {
+            if (goleador == this)
+                m_nPasoParada = cercaDe(PorteriaRival(), 6.0f) ? 3 : 4;
+            else if (goleador->m_nEquipo == m_nEquipo && std::fabs(goleador->m_fX - m_fX) <= 10.0f &&
+                     std::fabs(goleador->m_fY - m_fY) <= 10.0f)
+                m_nPasoParada = 2;
+            else if (cercaDe(PorteriaRival(), 6.0f))
+                m_nPasoParada = 6;
+            else
+                m_nPasoParada = AleatorioEntre(0, 999) <= 599 ? 1 : 12;
+        } else if (goleador == this) {
+            m_nPasoParada = 5;
+        } else if (cercaDe(PropiaPorteria(), 6.0f)) {
+            m_nPasoParada = 7;
+        } else if (EsPortero()) {
+            m_nPasoParada = 9;
+        } else {
+            m_nPasoParada = reaccion(false);
+        }
+        break;
+    case 1:
+        if (!EsPortero())
+            m_bParadaA = 1;
+        quieto();
+        celebrar();
+        break;
+    case 2:
+        if (std::fabs(goleador->m_fX - m_fX) > 3.0f || std::fabs(goleador->m_fY - m_fY) > 3.0f) {
+            CorrerHacia(goleador->Posicion(), kUmbralCarrera);
+        } else {
+            quieto();
+            if (goleador->m_nTipoAnimacion == kGestoCelebracion)
+                celebrar();
+        }
+        break;
+    case 3:
+        if (cercaDe(PorteriaRival(), 6.0f))
+            CorrerHacia(C3DPoint(), kUmbralCarrera);
+        else
+            m_nPasoParada = 4;
+        break;
+    case 4:
+        quieto();
+        IniciarGesto(kGestoCelebracion);
+        m_nPasoParada = 11;
+        break;
+    case 5:
+        quieto();
+        IniciarGesto(kGestoLamento);
+        m_nPasoParada = 11;
+        break;
+    case 6:
+        if (cercaDe(PorteriaRival(), 6.0f))
+            CorrerHacia(C3DPoint(), kUmbralCarrera);
+        else
+            m_nPasoParada = 1;
+        break;
+    case 7:
+        if (cercaDe(PropiaPorteria(), 6.0f))
+            CorrerHacia(C3DPoint(), kUmbralCarrera);
+        else
+            m_nPasoParada = EsPortero() ? 9 : reaccion(true);
+        break;
+    case 8:
+    case 9:
+    case 10: {
+        // Each plays his reaction once, then stands.
+        const int tipo = m_nPasoParada == 8 ? kGestoProtesta : (m_nPasoParada == 9 ? kGestoPorteroBatido : kGestoLamento);
+        if (m_nPasoParada != 9)
+            m_bParadaA = 1;
+        quieto();
+        IniciarGesto(tipo);
+        m_nPasoParada = 14;
+        break;
+    }
+    case 11:
+        quieto();
+        if (m_nTipoAnimacion != kGestoCelebracion && m_nTipoAnimacion != kGestoLamento) {
+            m_bParadaB = 1;
+            if (++s->m_nTicksParada > 89)
+                s->m_bParadaTerminada = 1;
+        }
+        break;
+    case 12:
+    default: quieto(); break;
+    }
 }

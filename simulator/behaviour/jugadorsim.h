@@ -30,6 +30,11 @@ constexpr int kNumPuestosJugador = 18;
 constexpr float kEnergiaPlena = 288000.0f;
 // The running threshold of the gait choice (metres per tick).
 constexpr float kUmbralCarrera = 0.203588f;
+// Gestures of the goal sequence (their animation kinds).
+constexpr int kGestoCelebracion = 37;
+constexpr int kGestoProtesta = 38;
+constexpr int kGestoLamento = 39;
+constexpr int kGestoPorteroBatido = 71;
 // Step length per frame of the running cycle of a player without a figure of his own.
 constexpr float kPasoCarreraSim = 0.05f;
 
@@ -80,6 +85,7 @@ public:
     uint8_t m_bHaLanzado = 0;        // took a kick in the current pass through the shoot-out order
     int m_nAnimacion = 459;          // current catalogue record, 459 none
     int m_nTipoAnimacion = 0;        // its kind (55: the ball held in the hands)
+    int m_nFramesGesto = 0;          // ticks left of a stoppage gesture (a celebration, a protest)
     int m_nEspera = 0;               // ticks before he may play the ball again
     C3DPoint m_vObjetivo;            // where he is running
     uint8_t m_bObjetivo = 0;         // a target of his own (the celebration)
@@ -532,6 +538,15 @@ public:
     // An offside: each player walks back to his place, the offside player's side to its
     // attacking place.
     void ParadaFueraJuego();
+    // A goal: the scorer celebrates (away from the goal first) and then ends the stoppage 90 ticks
+    // after his celebration; team-mates near him join him, others celebrate where they are or
+    // stand; the conceding side protests, despairs or stands, its goalkeeper reacts. An own goal's
+    // scorer despairs. A goal by a side three or more behind the tie's winner is not celebrated.
+    void ParadaGol();
+    // Plays a stoppage gesture of a kind (37 celebrating, 38 protesting, 39 despairing, 71 the
+    // beaten goalkeeper) from its start; its length in ticks.
+    void IniciarGesto(int tipo);
+    static int FramesGesto(int tipo);
     // The throw-in or corner taker's sequence: from some way off he walks to the ball, turns to
     // the pitch and ends the stoppage.
     void IrABuscarBalon(bool corner);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "entorno_simulador.h"
 
@@ -183,3 +184,106 @@ TEST(SecuenciasParada, TrasUnFueraDeJuegoCadaUnoVuelveASuSitio)
 }
 
 }  // namespace
+
+namespace {
+
+// A goal stoppage: side `marca` scored through the scorer given (an own goal when he is of the
+// other side); `golesMarca` / `golesOtro` the match's goals; the players spread along two lines.
+struct CGol {
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    CGol(int marca, int ladoGoleador, int indiceGoleador, int golesMarca, int golesOtro)
+    {
+        s.m_nPeriodo = 0;
+        for (CEquipoSim& e : s.m_aEquipos)
+            for (int i = 0; i < e.m_nNumJugadores; ++i)
+                e.m_aJugadores[i].PonerPosicion(C3DPoint(-30.0f + 5.0f * i, e.m_nLado ? 20.0f : -20.0f, 0.0f));
+        s.m_nLadoSaque = 1 - marca;
+        s.m_pGoleador = &s.m_aEquipos[ladoGoleador].m_aJugadores[indiceGoleador];
+        const uint16_t ids[2] = {p.control->m_aEquipos[0].m_nId, p.control->m_aEquipos[1].m_nId};
+        for (int k = 0; k < golesMarca; ++k)
+            p.control->AnadirEvento(0, 10, 0, ids[marca], 0, 0);
+        for (int k = 0; k < golesOtro; ++k)
+            p.control->AnadirEvento(0, 10, 0, ids[1 - marca], 0, 0);
+        s.m_aEquipos[marca].m_nGoles = golesMarca;
+        s.m_aEquipos[1 - marca].m_nGoles = golesOtro;
+        s.m_nEstado = CSimulador::kSecGol;
+        s.m_nTicksParada = 0;
+        s.m_bParadaTerminada = 0;
+        for (CEquipoSim& e : s.m_aEquipos)
+            for (int i = 0; i < e.m_nNumJugadores; ++i) {
+                e.m_aJugadores[i].m_nPasoParada = 0;
+                e.m_aJugadores[i].m_bParadaA = e.m_aJugadores[i].m_bParadaB = 0;
+            }
+    }
+};
+
+}  // namespace
+
+TEST(SecuenciasParada, GolCelebradoYSinCelebrarTresGolesPorDetras)
+{
+    // {scoring side, scorer, goals for, goals against, celebrated}: side 0's player 9 scores.
+    struct Caso {
+        int marca;
+        int favor, contra;
+        bool celebra;
+    };
+    const Caso casos[] = {{0, 1, 0, true}, {1, 2, 2, true}, {0, 1, 4, false}, {1, 2, 5, false}, {0, 1, 3, true}};
+    for (const Caso& c : casos) {
+        CGol g(c.marca, c.marca, 9, c.favor, c.contra);
+        CSimulador& s = g.s;
+        CJugadorSim& goleador = *s.m_pGoleador;
+        // A team-mate 2 m from him joins him; one far off celebrates where he is or stands.
+        CJugadorSim& cerca = s.m_aEquipos[c.marca].m_aJugadores[8];
+        cerca.PonerPosicion(goleador.Posicion() + C3DPoint(6.0f, 2.0f, 0.0f));
+        int celebrando = 0, ticks = 0;
+        bool juntos = false;
+        for (; ticks < 600 && !s.m_bParadaTerminada; ++ticks) {
+            Tick(s);
+            celebrando += goleador.m_nTipoAnimacion == kGestoCelebracion ? 1 : 0;
+            juntos |= std::fabs(cerca.m_fX - goleador.m_fX) <= 3.0f && std::fabs(cerca.m_fY - goleador.m_fY) <= 3.0f &&
+                      cerca.m_nTipoAnimacion == kGestoCelebracion;
+        }
+        ASSERT_EQ(s.m_bParadaTerminada, 1) << c.favor << "-" << c.contra;
+        EXPECT_EQ(goleador.m_bParadaB, 1);
+        if (c.celebra) {
+            EXPECT_EQ(celebrando, CJugadorSim::FramesGesto(kGestoCelebracion)) << c.favor << "-" << c.contra;
+            // His celebration, then 90 ticks.
+            EXPECT_EQ(ticks, 1 + CJugadorSim::FramesGesto(kGestoCelebracion) + 90);
+            EXPECT_TRUE(juntos) << "the team-mate near him joins the celebration";
+        } else {
+            EXPECT_EQ(celebrando, 0);
+            EXPECT_EQ(ticks, 1) << "the stoppage ends at once";
+            for (int i = 0; i < s.m_aEquipos[c.marca].m_nNumJugadores; ++i)
+                EXPECT_NE(s.m_aEquipos[c.marca].m_aJugadores[i].m_nTipoAnimacion, kGestoCelebracion);
+        }
+    }
+}
+
+TEST(SecuenciasParada, GolEnPropiaYReaccionesDelQueEncaja)
+{
+    // Side 1's player 5 puts it into his own net: side 0 scores.
+    CGol g(0, 1, 5, 1, 0);
+    CSimulador& s = g.s;
+    CJugadorSim& goleador = *s.m_pGoleador;
+    CJugadorSim& portero = s.m_aEquipos[1].m_aJugadores[0];
+    std::vector<int> tipos;
+    int ticks = 0;
+    bool porteroReacciona = false, protestaOLamento = false;
+    for (; ticks < 600 && !s.m_bParadaTerminada; ++ticks) {
+        Tick(s);
+        if (tipos.empty() || tipos.back() != goleador.m_nTipoAnimacion)
+            tipos.push_back(goleador.m_nTipoAnimacion);
+        porteroReacciona |= portero.m_nTipoAnimacion == kGestoPorteroBatido;
+        for (int i = 1; i < s.m_aEquipos[1].m_nNumJugadores; ++i) {
+            const int k = s.m_aEquipos[1].m_aJugadores[i].m_nTipoAnimacion;
+            protestaOLamento |= &s.m_aEquipos[1].m_aJugadores[i] != &goleador && (k == kGestoProtesta || k == kGestoLamento);
+            EXPECT_NE(k, kGestoCelebracion);
+        }
+    }
+    ASSERT_EQ(s.m_bParadaTerminada, 1);
+    EXPECT_EQ(tipos, (std::vector<int>{0, kGestoLamento, 0})) << "the own goal's scorer despairs, then stands";
+    EXPECT_EQ(ticks, 1 + CJugadorSim::FramesGesto(kGestoLamento) + 90);
+    EXPECT_TRUE(porteroReacciona);
+    EXPECT_TRUE(protestaOLamento) << "some of the ten others protest or despair (seeded draws)";
+}
