@@ -368,8 +368,10 @@ void CSimulador::ComprobarFinPeriodo()
 void CSimulador::FaltaCometida()
 {
     const int modo = m_pControl ? m_pControl->m_Opciones.m_nModo : COpcionesPartido::kModoVer3D;
+    // A tackle writes where it met the carrier; otherwise the ball's place is the spot.
     C3DPoint& spot = m_Balon.m_vPuntoSaque;
-    spot = m_Balon.m_vPos;
+    if (!m_bPuntoFaltaEscrito || !m_pImplicado)
+        spot = m_Balon.m_vPos;
     spot.x = std::clamp(spot.x, -(m_fMitadLargo - 1.0f), m_fMitadLargo - 1.0f);
     spot.y = std::clamp(spot.y, -(m_fMitadAncho - 1.0f), m_fMitadAncho - 1.0f);
     spot.z = 0.0f;
@@ -378,6 +380,7 @@ void CSimulador::FaltaCometida()
         m_Balon.m_pPoseedor->m_nEquipo != m_pImplicado->m_nEquipo) {
         m_pImplicado = nullptr;
         m_bFaltaPenalti = 0;
+        m_bPuntoFaltaEscrito = 0;
         if (!m_nRetrasoFueraJuego) {
             m_Sonido.m_bVentaja = 1;
             VentajaSonido();
@@ -435,7 +438,7 @@ void CSimulador::FaltaCometida()
     InformarTarjeta(*j, m_bFaltaLesion != 0);
     m_nPeticionFueraJuego = 0;
     m_bPoseedorComete = 0;
-    m_bFaltaPenalti = m_bFaltaLesion = m_bFaltaAmonestacion = m_bFaltaExpulsion = 0;
+    m_bFaltaPenalti = m_bFaltaLesion = m_bFaltaAmonestacion = m_bFaltaExpulsion = m_bPuntoFaltaEscrito = 0;
     MostrarMenu(codigo);
     m_bVolverAPantalla = 1;
     m_nRetrasoFalta = 0;

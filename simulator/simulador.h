@@ -752,6 +752,8 @@ public:
     uint8_t m_bFaltaLesion = 0;
     uint8_t m_bFaltaAmonestacion = 0;
     uint8_t m_bFaltaExpulsion = 0;
+    // The foul's restart spot was written by the offender's tackle into the ball's restart spot.
+    uint8_t m_bPuntoFaltaEscrito = 0;
     CGolpePlaneado m_vGolpePlaneado;
     uint8_t m_bApuntando = 0;
 

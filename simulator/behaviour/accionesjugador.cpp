@@ -249,6 +249,12 @@ void CJugadorSim::PerderPosesion()
 {
     if (m_nTipoAnimacion == 55)
         m_nTipoAnimacion = 0;
+    // A shot not yet struck is lost with the ball.
+    if (m_nFrameTiro > 0) {
+        m_nFrameTiro = 0;
+        if (m_nTipoAnimacion == kTipoTiro)
+            m_nTipoAnimacion = 0;
+    }
     PonerAccion(EsPortero() ? 1 : 0, 15);
 }
 
@@ -314,6 +320,9 @@ void CJugadorSim::EjecutarAccion()
             m_nEstadoAccion = 0;
             break;
         }
+        // Near enough he goes down at the carrier's feet.
+        if (m_fDistBalon < 4.5f)
+            EntradaLateral();
         const bool golpeando = (poseedor->m_nTipoAnimacion == 13 || poseedor->m_nTipoAnimacion == 15) &&
                                (b.m_vObjetivoGolpe.x != 0.0f || b.m_vObjetivoGolpe.y != 0.0f);
         IrAPunto(golpeando ? Posicion() : PuntoSalidaPortero(bp), 1, kCarrera, kCarrera, 6.0f);
@@ -433,8 +442,8 @@ void CJugadorSim::EjecutarAccion()
         // At goal: the shot from a shooting position, a fast dribble towards it before.
         if (poseedor != this)
             PonerAccion(m_nAccionEfectiva, 15);
-        else if (PosicionDeTiro())
-            Tirar();
+        else if (m_nFrameTiro > 0 || PosicionDeTiro())
+            PasoTiro();
         else
             ConducirRapido(m_vDestino);
         break;

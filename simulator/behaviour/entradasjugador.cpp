@@ -85,3 +85,268 @@ C3DPoint CJugadorSim::PuntoDeFalta(const C3DPoint& contacto, const CJugadorSim& 
     penalti = EnAreaPropia(p) || (EnAreaPenalti(v, L2, W2) && EnCampoPropio(v));
     return penalti ? PropioPuntoPenalti() : p;
 }
+
+// ---- the tackle, a frame a tick ----
+
+namespace {
+
+// How fast the tackler's body moves while the record plays before the contact frame: a standing
+// tackle steps in, a slide carries him along the line he started on.
+constexpr float kPasoEntradaDePie = 0.22f;
+constexpr float kPasoDeslizarMax = 0.45f;
+constexpr float kGiroDeslizar = 0.15f;  // radians a frame
+// His foot is this far ahead of him.
+constexpr float kPieEntrada = 0.5f;
+// From how near the ball (measured from his foot) each tackle is started: the ball has to be
+// where the contact window can meet it.
+constexpr float kInicioEntradaDePie = 1.8f;
+constexpr float kInicioDeslizar = 3.2f;
+// A goalkeeper goes down at the carrier's feet from this near.
+constexpr float kInicioPorteroPies = 4.5f;
+// The fastest a goalkeeper's dive carries him to the ball, metres a frame.
+constexpr float kPasoEstiradaMax = 0.65f;
+// The ball is kept from everybody else this long after a tackle reaches it.
+constexpr int kBloqueoEntrada = 10;
+// Metres a tick a slide knocks the ball on.
+constexpr float kEmpujeEntrada = 0.3f;
+
+constexpr int kTipoEstirada = 16;  // the goalkeeper's dive at a carrier's feet
+
+float PasoMaximoEntrada(int tipo)
+{
+    return tipo == kTipoEstirada ? kPasoEstiradaMax : kPasoDeslizarMax;
+}
+
+// Where the ball will be n ticks on: carried on by its holder, else on its way.
+C3DPoint PuntoBalonTrasTicks(const CBalon& b, int n)
+{
+    C3DPoint p = b.m_vPos;
+    if (const CJugadorSim* h = b.m_pPoseedor) {
+        const float lejos = h->m_fVelocidad * static_cast<float>(n);
+        p.x += std::cos(h->m_fRumbo) * lejos;
+        p.y += std::sin(h->m_fRumbo) * lejos;
+        return p;
+    }
+    return p + b.m_vVel * static_cast<float>(n);
+}
+
+}  // namespace
+
+CJugadorSim::STiemposEntrada CJugadorSim::TiemposEntrada(int tipo)
+{
+    // The generated tackle records' contact windows, frame 1 the first frame of the record.
+    switch (tipo) {
+    case 12:
+    case 46:
+        return {4, 7, 14};
+    case 16:
+        return {4, 8, 16};
+    case 20:
+        return {6, 12, 24};
+    default:
+        return {};
+    }
+}
+
+bool CJugadorSim::IniciarEntrada(int tipo)
+{
+    CSimulador* s = Simulador();
+    if (!s || m_nTipoEntrada != 0 || TiemposEntrada(tipo).fotogramas == 0)
+        return false;
+    // A slide goes along the line to where the ball will be at its contact frame (carried on by
+    // its holder), at the pace that brings his foot there: the slide record whose reach meets it.
+    const CBalon& b = s->m_Balon;
+    const STiemposEntrada t = TiemposEntrada(tipo);
+    const C3DPoint meta = PuntoBalonTrasTicks(b, t.primerContacto + 1);
+    const float recorrido = std::max(0.0f, C3DPoint(meta.x - m_fX, meta.y - m_fY, 0.0f).ModuloXY() - kPieEntrada);
+    const float paso = recorrido / static_cast<float>(t.primerContacto + 1);
+    // No slide reaches a ball further on than that.
+    if ((!EntradaDePie(tipo) || tipo == kTipoEstirada) && paso > PasoMaximoEntrada(tipo))
+        return false;
+    m_nTipoEntrada = tipo;
+    m_nTipoAnimacion = tipo;
+    m_nFrameEntrada = 0;
+    m_bEntrada = 0;
+    m_fRumboEntrada = AnguloDesdeVector(meta.x - m_fX, meta.y - m_fY);
+    m_fPasoEntrada = paso;
+    return true;
+}
+
+// Whether an opponent has the ball at his feet and may play it now, and the ball lies within
+// `alcance` of this player's foot.
+static CJugadorSim* RivalAlAlcance(const CJugadorSim& yo, float alcance)
+{
+    const CSimulador* s = yo.Simulador();
+    if (!s || s->m_nEstado != CSimulador::kJuego || yo.m_nTipoEntrada != 0 || yo.m_nEspera > 0)
+        return nullptr;
+    const CBalon& b = s->m_Balon;
+    CJugadorSim* p = b.m_pPoseedor;
+    if (!p || p->m_nEquipo == yo.m_nEquipo || b.m_bEnManos || p->m_nTipoEntrada != 0)
+        return nullptr;
+    // A goalkeeper measures from where he stands, the others from the foot.
+    const C3DPoint desde = yo.EsPortero() ? yo.Posicion() : yo.PuntoContacto();
+    if (desde.DistanciaXY(b.m_vPos) >= alcance)
+        return nullptr;
+    return p;
+}
+
+bool CJugadorSim::EntradaDirecta()
+{
+    const bool portero = EsPortero();
+    CJugadorSim* p = RivalAlAlcance(*this, portero ? kInicioPorteroPies : kInicioEntradaDePie);
+    if (!p)
+        return false;
+    // Met from in front he stays on his feet (a slide one time in two); from behind or the side he
+    // slides.
+    const float haciaMi = AnguloDesdeVector(m_fX - p->m_fX, m_fY - p->m_fY);
+    const bool deFrente = DiferenciaAngular(p->m_fRumbo, haciaMi) < kGradoEntrada * 90.0f;
+    const int tipo = portero ? 16 : (deFrente && AleatorioEntre(0, 1) != 0 ? 12 : 20);
+    if (!IniciarEntrada(tipo))
+        return false;
+    m_pRivalActual = p;
+    return true;
+}
+
+bool CJugadorSim::EntradaLateral()
+{
+    const bool portero = EsPortero();
+    CJugadorSim* p = RivalAlAlcance(*this, portero ? kInicioPorteroPies : kInicioDeslizar);
+    if (p && IniciarEntrada(portero ? 16 : 20))
+        m_pRivalActual = p;
+    return false;
+}
+
+void CJugadorSim::TerminarEntrada()
+{
+    if (m_nTipoEntrada != 0 && m_nTipoAnimacion == m_nTipoEntrada)
+        m_nTipoAnimacion = 0;
+    m_nTipoEntrada = 0;
+    m_nFrameEntrada = 0;
+    m_bEntrada = 0;
+}
+
+void CJugadorSim::PasoEntrada()
+{
+    CSimulador* s = Simulador();
+    if (!s || m_nTipoEntrada == 0)
+        return;
+    CBalon& b = s->m_Balon;
+    const STiemposEntrada t = TiemposEntrada(m_nTipoEntrada);
+    const int f = ++m_nFrameEntrada;
+    if (f == 1) {
+        m_bEntrada = 1;
+        m_bContacto = m_bFalta = m_bEntradaGanada = m_bBalonRobado = 0;
+        m_pVictima = b.m_pPoseedor;
+        // A carrier about to be hit shies from the tackle.
+        if (m_pVictima && !m_pVictima->ControladoPorHumano() &&
+            m_pVictima->Posicion().Distancia(Posicion()) < 1.3f)
+            m_pVictima->m_nEspera = std::max(m_pVictima->m_nEspera, 2);
+    }
+    // The record carries his body: up to the contact frame a standing tackle steps to the ball and
+    // a slide runs on along its line; after it the slide slows to a stop and a standing tackler
+    // stays where he is.
+    if (f <= t.primerContacto + 1) {
+        if (EntradaDePie(m_nTipoEntrada) && m_nTipoEntrada != kTipoEstirada) {
+            const C3DPoint pie = PuntoContacto();
+            C3DPoint hacia(b.m_vPos.x - pie.x, b.m_vPos.y - pie.y, 0.0f);
+            const float d = hacia.ModuloXY();
+            m_fRumbo = AnguloDesdeVector(b.m_vPos.x - m_fX, b.m_vPos.y - m_fY);
+            if (d > 0.001f) {
+                const float paso = std::min(d, kPasoEntradaDePie);
+                m_fX += hacia.x / d * paso;
+                m_fY += hacia.y / d * paso;
+            }
+        } else {
+            // The slide bends a little towards where the ball will be at the contact frame.
+            const int quedan = t.primerContacto + 2 - f;
+            const C3DPoint meta = PuntoBalonTrasTicks(b, quedan);
+            const float giro = NormalizarAnguloJugador(AnguloDesdeVector(meta.x - m_fX, meta.y - m_fY) - m_fRumboEntrada);
+            m_fRumboEntrada = NormalizarAnguloJugador(m_fRumboEntrada + std::clamp(giro, -kGiroDeslizar, kGiroDeslizar));
+            const float falta = std::max(0.0f, C3DPoint(meta.x - m_fX, meta.y - m_fY, 0.0f).ModuloXY() - kPieEntrada);
+            m_fPasoEntrada = std::min(PasoMaximoEntrada(m_nTipoEntrada), falta / static_cast<float>(quedan));
+            m_fRumbo = m_fRumboEntrada;
+            m_fX += std::cos(m_fRumbo) * m_fPasoEntrada;
+            m_fY += std::sin(m_fRumbo) * m_fPasoEntrada;
+        }
+    } else if ((!EntradaDePie(m_nTipoEntrada) || m_nTipoEntrada == kTipoEstirada) && f < t.fotogramas) {
+        const float resto = static_cast<float>(t.fotogramas - f) / static_cast<float>(t.fotogramas - t.primerContacto);
+        m_fX += std::cos(m_fRumbo) * m_fPasoEntrada * resto;
+        m_fY += std::sin(m_fRumbo) * m_fPasoEntrada * resto;
+    }
+    const float L2 = s->m_fMitadLargo + 3.0f, W2 = s->m_fMitadAncho + 3.0f;
+    m_fX = std::clamp(m_fX, -L2, L2);
+    m_fY = std::clamp(m_fY, -W2, W2);
+    m_fVelocidad = 0.0f;
+    if (f == t.primerContacto + 1 && m_pVictima)
+        ContactoDeEntrada();
+    // One frame before the last contact frame: a slide that met the ball knocks it on when it is
+    // still at his foot, else lets it go; a standing tackler who has it goes on with it.
+    if (f + 1 == t.ultimoContacto && !EntradaDePie(m_nTipoEntrada) && m_bEntradaGanada && !b.m_pPoseedor &&
+        b.m_pUltimoToque == this) {
+        const float lejos = m_pVictima && m_pVictima->EquipoGestionadoPorHumano() ? 2.0f : 1.5f;
+        if (PuntoContacto().DistanciaXY(b.m_vPos) < lejos) {
+            b.Lanzar(C3DPoint(std::cos(m_fRumbo), std::sin(m_fRumbo), 0.0f) * kEmpujeEntrada, 0.0f);
+            b.PonerUltimoToque(this);
+            b.m_nTicksBloqueo = std::max(b.m_nTicksBloqueo, kBloqueoEntrada);
+        }
+    }
+    if (f >= t.fotogramas) {
+        TerminarEntrada();
+        // Back on his feet, the tackler who won it sets off with it, the others after the ball.
+        m_nEspera = 0;
+    }
+}
+
+void CJugadorSim::ContactoDeEntrada()
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    CJugadorSim& victima = *m_pVictima;
+    const bool dePie = EntradaDePie(m_nTipoEntrada);
+    // A slide leaves its mark on a wet pitch.
+    if (m_nTipoEntrada == 20)
+        s->m_Escena.marcas.Aniadir(C3DPoint(m_fX, m_fY, 0.0f), m_fRumbo);
+    const C3DPoint contacto = PuntoContacto();
+    const float d = contacto.Distancia(b.m_vPos);
+    m_bEntradaGanada = EntradaGanada(d, AlcanceEntrada(dePie, victima), victima) ? 1 : 0;
+    if (m_bEntradaGanada) {
+        if (b.m_pPoseedor == &victima) {
+            const C3DPoint v = b.m_vVel;
+            b.SoltarPoseedor();
+            b.Lanzar(v, 0.0f);
+        }
+        s->m_vGolpePlaneado.valido = 0;
+        if (dePie && !b.m_pPoseedor && !b.m_bEnManos) {
+            b.PonerPoseedor(this);
+            b.PonerUltimoJugador(this);
+            b.ColocarEn(C3DPoint(contacto.x, contacto.y, 0.0f));
+            b.m_nTicksBloqueo = std::max(b.m_nTicksBloqueo, kBloqueoEntrada);
+            m_nJugadaPrevista = 2;  // won from the opponents
+            m_bBalonRobado = 1;
+        } else if (!dePie) {
+            b.PonerUltimoToque(this);
+            b.m_nTicksBloqueo = std::max(b.m_nTicksBloqueo, kBloqueoEntrada);
+        }
+        bool derribo = false;
+        if (ContactoEntrada(dePie, derribo)) {
+            m_bContacto = 1;
+            victima.m_nEspera = std::max(victima.m_nEspera, derribo ? 45 : 25);
+        }
+        ++m_pEquipo->m_nEntradas;
+    }
+    // The foul: in open play, with nobody already penalised, the ball within a metre of his foot.
+    if (s->m_nEstado != CSimulador::kJuego || s->m_pImplicado || d >= 1.0f)
+        return;
+    bool tarjeta = false;
+    if (!DecidirFalta(m_fRumbo - AnguloDesdeVector(m_fX - victima.m_fX, m_fY - victima.m_fY), m_bContacto != 0, tarjeta))
+        return;
+    m_bFalta = 1;
+    s->m_pImplicado = this;
+    s->m_bFaltaExpulsion = 0;
+    s->m_bFaltaAmonestacion = tarjeta ? 1 : 0;
+    ++m_pEquipo->m_nFaltas;
+    bool penalti = false;
+    b.m_vPuntoSaque = PuntoDeFalta(contacto, victima, penalti);
+    s->m_bFaltaPenalti = penalti ? 1 : 0;
+    s->m_bPuntoFaltaEscrito = 1;
+}

@@ -5,6 +5,7 @@
 #include "platform/lienzo/aleatorio.h"
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/presentation/camarapartido.h"
+#include "simulator/simulador.h"
 
 namespace {
 
@@ -68,4 +69,24 @@ void CJugadorSim::FallarGolpe(C3DPoint& objetivo, float& elevacion, float distan
 C3DPoint CJugadorSim::ObjetivoDisparoFuerte() const
 {
     return PorteriaRival() + C3DPoint(0.0f, static_cast<float>(Random() % 7 - 3), 1.5f);
+}
+
+void CJugadorSim::PasoTiro()
+{
+    CSimulador* s = Simulador();
+    if (!s || s->m_Balon.m_pPoseedor != this) {
+        m_nFrameTiro = 0;
+        return;
+    }
+    if (m_nFrameTiro == 0)
+        m_nTipoAnimacion = kTipoTiro;
+    // He runs on with the ball as he shapes to shoot, and strikes it at the record's contact frame.
+    if (++m_nFrameTiro < kFrameContactoTiro) {
+        Conducir(m_vDestino);
+        return;
+    }
+    m_nFrameTiro = 0;
+    if (m_nTipoAnimacion == kTipoTiro)
+        m_nTipoAnimacion = 0;
+    Tirar();
 }

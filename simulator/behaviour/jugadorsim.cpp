@@ -24,6 +24,7 @@ constexpr float kDistanciaPrimera = 32.0f;   // a first-time shot from nearer th
 constexpr int kTicksEsperaSaque = 30;        // the taker's pause before a restart kick
 constexpr int kTicksTrasJugar = 18;          // before he may play the ball again
 constexpr float kRadioEntrada = 2.0f;        // a chaser challenges a carrier from this near
+constexpr float kCercaEncimar = 3.5f;        // closing a carrier down he may slide in from this near the ball
 constexpr float kRadioPresion = 1.5f;        // a carrier lets the ball go with a rival this near
 constexpr float kZonaDespeje = 20.0f;        // a defender this near his goal line clears under pressure
 constexpr int kParadaSinAtrapar = 35;       // in 100: a ball he cannot hold he still pushes away
@@ -36,9 +37,6 @@ constexpr float kLargoMaximo = 38.0f;       // the most a forward waits ahead of
 constexpr float kLejosDelSitio = 25.0f;     // further than this from his point he hurries
 constexpr float kRitmoRecuperar = 0.75f;    // the share of his top speed he then runs at
 constexpr float kDetrasMaximo = 40.0f;      // the most a player waits behind his side's most advanced one
-constexpr float kMitadPi = 3.14159265358979f / 2.0f;
-constexpr float kAlcanceEntradaPropio = 1.0f; // he goes in with the ball this near his foot
-constexpr float kEmpujeEntrada = 0.3f;      // metres a tick a slide knocks the ball on
 constexpr float kCompacto = 0.7f;            // the open-play shape along the pitch, a fraction of the spots
 
 // A draw in 0..n-1 from the match's generator.
@@ -290,6 +288,10 @@ void CJugadorSim::Portero()
     if (m_nAccion < 1 || m_nAccion > 23)
         PonerAccion(1, 15);
     EjecutarAccion();
+    // Come out to a carrier, he goes down at his feet once the ball is within his dive.
+    if (m_nModoMovimiento == 20 && m_nTipoEntrada == 0 && b.m_pPoseedor && b.m_pPoseedor->m_nEquipo != m_nEquipo &&
+        DistanciaSuelo(bp, Posicion()) < 25.0f)
+        EntradaDirecta();
     if (m_nEspera > 0 || b.m_pPoseedor || b.m_nTicksBloqueo > 0)
         return;
     const C3DPoint centro = bp + C3DPoint(0, 0, kRadioBalon);
@@ -686,50 +688,6 @@ C3DPoint CJugadorSim::PuntoDePase(const CJugadorSim& r, float limite) const
     return punto;
 }
 
-void CJugadorSim::Entrar(CJugadorSim& rival)
-{
-    CSimulador* s = Simulador();
-    CBalon& b = s->m_Balon;
-    // Standing when he meets the carrier from in front (a slide one time in two), sliding from
-    // behind or the side.
-    const float haciaMi = AnguloDesdeVector(m_fX - rival.m_fX, m_fY - rival.m_fY);
-    const bool deFrente = DiferenciaAngular(rival.m_fRumbo, haciaMi) < kMitadPi;
-    const C3DPoint contacto = PuntoContacto();
-    const float d = contacto.Distancia(b.m_vPos);
-    // He closes in until the ball is within a metre of his foot.
-    if (d >= kAlcanceEntradaPropio)
-        return;
-    m_nEspera = 10;
-    const bool dePie = deFrente && AzarJugador(2) != 0;
-    if (!EntradaGanada(d, AlcanceEntrada(dePie, rival), rival))
-        return;
-    ++m_pEquipo->m_nEntradas;
-    if (!dePie)
-        s->m_Escena.marcas.Aniadir(C3DPoint(m_fX, m_fY, 0.0f), m_fRumbo);  // a slide marks a wet pitch
-    b.SoltarPoseedor();
-    rival.m_nEspera = 20;
-    if (dePie) {
-        b.PonerPoseedor(this);
-        b.PonerUltimoJugador(this);
-        m_nJugadaPrevista = 2;  // won from the opponents
-        m_nEspera = 0;
-    } else {
-        // The slide knocks the ball on along his run.
-        b.Lanzar(C3DPoint(std::cos(m_fRumbo), std::sin(m_fRumbo), 0.0f) * kEmpujeEntrada, 0.0f);
-        b.PonerUltimoToque(this);
-        b.m_nTicksBloqueo = std::max(b.m_nTicksBloqueo, 10);
-    }
-    bool derribo = false;
-    const bool choque = ContactoEntrada(dePie, derribo);
-    if (choque)
-        rival.m_nEspera = derribo ? 45 : 25;
-    if (FaltaEnEntrada(rival, contacto, choque)) {
-        // The ball lies where the carrier had it while the referee waits.
-        b.SoltarPoseedor();
-        b.ColocarEn(C3DPoint(rival.m_fX, rival.m_fY, 0.0f));
-    }
-}
-
 bool CJugadorSim::FaltaEnEntrada(const CJugadorSim& rival, const C3DPoint& contacto, bool choque)
 {
     CSimulador* s = Simulador();
@@ -774,6 +732,14 @@ void CJugadorSim::Decidir()
         m_fY = (s->m_fMitadAncho + 4.0f) * (m_nEquipo ? 1.0f : -1.0f);
         return;
     }
+    // A tackle plays out frame by frame; a stoppage cuts it short.
+    if (m_nTipoEntrada != 0) {
+        if (s->m_nEstado == CSimulador::kJuego) {
+            PasoEntrada();
+            return;
+        }
+        TerminarEntrada();
+    }
     CBalon& b = s->m_Balon;
     const uint32_t estado = s->m_nEstado;
     const float rapido = m_fVelocidadMax;
@@ -801,8 +767,11 @@ void CJugadorSim::Decidir()
                     PonerAccion(26, 120);
                 EjecutarAccion();
             }
-            if (rival->Posicion().DistanciaXY(Posicion()) < kRadioEntrada && m_nEspera == 0)
-                Entrar(*rival);
+            // Near enough he goes in on his feet; closing down within 3.5 m of the ball he may slide.
+            if (rival->Posicion().DistanciaXY(Posicion()) < kRadioEntrada && EntradaDirecta())
+                return;
+            if (b.m_vPos.Distancia(C3DPoint(m_fX, m_fY, 0.0f)) < kCercaEncimar)
+                EntradaLateral();
             return;
         }
         if (m_pEquipo->m_pPerseguidor == this && !b.m_pPoseedor) {
@@ -814,6 +783,16 @@ void CJugadorSim::Decidir()
                 !b.m_pPoseedor)
                 JugarBalon();
             return;
+        }
+        // In a penalty area a defender goes in on the carrier who comes within his reach, or
+        // closes him down and slides in.
+        if (EnAreaPenalti(Posicion(), s->m_fMitadLargo, s->m_fMitadAncho)) {
+            if (EntradaDirecta())
+                return;
+            if (b.m_vPos.Distancia(C3DPoint(m_fX, m_fY, 0.0f)) < kCercaEncimar)
+                EntradaLateral();
+            if (m_nTipoEntrada != 0)
+                return;
         }
         // The offside trap: the line steps up together for a while.
         if (m_nAccion == 27) {

@@ -299,6 +299,47 @@ public:
     // in his own area or the carrier stood in a penalty area in his half.
     C3DPoint PuntoDeFalta(const C3DPoint& contacto, const CJugadorSim& victima, bool& penalti) const;
 
+    // The tackle under way, played a frame a tick: its kind (12, 16 or 46 standing, 20 the slide;
+    // 0 none), the frame now playing, the carrier it went in on and what it came to.
+    int m_nTipoEntrada = 0;
+    int m_nFrameEntrada = 0;
+    CJugadorSim* m_pVictima = nullptr;
+    uint8_t m_bEntrada = 0;        // a tackle is running
+    uint8_t m_bContacto = 0;       // it knocked the carrier down or made him stumble
+    uint8_t m_bFalta = 0;          // it was a foul
+    uint8_t m_bEntradaGanada = 0;  // it reached the ball
+    uint8_t m_bBalonRobado = 0;    // he came away with the ball
+    float m_fRumboEntrada = 0.0f;  // a slide keeps the line it started on
+    float m_fPasoEntrada = 0.0f;   // and its pace up to the contact frame, metres a tick
+    // The frames of a tackle kind: its contact window (first and last contact frame) and its length.
+    struct STiemposEntrada {
+        int primerContacto = 0, ultimoContacto = 0, fotogramas = 0;
+    };
+    static STiemposEntrada TiemposEntrada(int tipo);
+    // Standing tackles can win the ball outright; the slide only knocks it on.
+    static bool EntradaDePie(int tipo) { return tipo == 12 || tipo == 16 || tipo == 46; }
+    // Tackle attempts on an opponent carrier with the ball at his feet who may play it now: a
+    // standing tackle (a goalkeeper dives at his feet) or a slide, started when the ball lies where
+    // the tackle's contact window can meet it. `EntradaDirecta` reports whether it started,
+    // `EntradaLateral` never does.
+    bool EntradaDirecta();
+    bool EntradaLateral();
+    // Starts a tackle of that kind (the first frame plays at the next step).
+    bool IniciarEntrada(int tipo);
+    // One frame of the tackle: the carrier at the first frame, the reach, the ball, the contact and
+    // the foul one frame after the first contact frame, the ball let go or knocked on one frame
+    // before the last, and the end of the record.
+    void PasoEntrada();
+    // The shot's record: he sets himself and strikes at its contact frame; until then a tackle can
+    // still reach the ball at his feet. The frame now playing, 0 none.
+    static constexpr int kTipoTiro = 13;
+    static constexpr int kFrameContactoTiro = 9;
+    int m_nFrameTiro = 0;
+    void PasoTiro();
+    // The contact frame's step (reach, ball won, contact, foul and its report to the stoppages).
+    void ContactoDeEntrada();
+    void TerminarEntrada();
+
     // ---- strikes ----
     // The fastest a computer player's kick leaves (metres a tick): 150 km/h below 30 m from the
     // target, 140 from 30, 120 from 40, 100 from 50 m and for the goalkeeper's block records.
@@ -560,9 +601,6 @@ private:
     // near it.
     void CorrerHacia(const C3DPoint& p, float rapidez, bool sinPrisa = false);
     void JugarBalon();
-    // A challenge on the carrier: a standing tackle or a slide, its reach, the ball won, the
-    // contact and the foul.
-    void Entrar(CJugadorSim& rival);
     // The foul decision of a challenge in open play with the ball within a metre of his foot: the
     // offender, the card and the penalty go to the simulator. True when it is a foul.
     bool FaltaEnEntrada(const CJugadorSim& rival, const C3DPoint& contacto, bool choque);

@@ -402,7 +402,8 @@ TEST(DecisionPoseedor, AccionesDelPoseedorJueganElBalon)
         EXPECT_EQ(t.s.m_Balon.m_pPoseedor, &t.yo);
         EXPECT_NE(t.yo.m_nAccion, 34);
     }
-    // At goal from a shooting position: a shot.
+    // At goal from a shooting position: he shapes to shoot with the ball at his feet, and the shot
+    // leaves at the contact frame of its record.
     {
         DecisionPrueba t;
         t.yo.PonerPosicion(C3DPoint(44.0f, 0.0f, 0.0f));
@@ -410,10 +411,35 @@ TEST(DecisionPoseedor, AccionesDelPoseedorJueganElBalon)
         t.Tener();
         const auto tiros = t.nos.m_nTiros;
         t.yo.PonerAccion(35, 15);
+        for (int f = 1; f < CJugadorSim::kFrameContactoTiro; ++f) {
+            t.yo.PasoPoseedor();
+            ASSERT_EQ(t.s.m_Balon.m_pPoseedor, &t.yo) << "frame " << f;
+            EXPECT_EQ(t.yo.m_nTipoAnimacion, CJugadorSim::kTipoTiro);
+            EXPECT_EQ(t.nos.m_nTiros, tiros);
+        }
         t.yo.PasoPoseedor();
         EXPECT_EQ(t.s.m_Balon.m_pPoseedor, nullptr);
         EXPECT_EQ(t.s.m_Balon.m_pTirador, &t.yo);
         EXPECT_EQ(t.nos.m_nTiros, tiros + 1);
+        EXPECT_EQ(t.yo.m_nTipoAnimacion, 0);
+    }
+    // The ball taken from him while he shapes to shoot: no shot, and the next time he has it he
+    // starts again.
+    {
+        DecisionPrueba t;
+        t.yo.PonerPosicion(C3DPoint(44.0f, 0.0f, 0.0f));
+        t.yo.m_fDistPorteriaRival = 8.5f;
+        t.Tener();
+        const auto tiros = t.nos.m_nTiros;
+        t.yo.PonerAccion(35, 15);
+        for (int f = 1; f <= 4; ++f)
+            t.yo.PasoPoseedor();
+        ASSERT_EQ(t.yo.m_nFrameTiro, 4);
+        t.s.m_Balon.PonerPoseedor(&t.ellos.m_aJugadores[4]);
+        EXPECT_EQ(t.yo.m_nFrameTiro, 0);
+        EXPECT_EQ(t.yo.m_nTipoAnimacion, 0);
+        EXPECT_EQ(t.nos.m_nTiros, tiros);
+        EXPECT_EQ(t.s.m_Balon.m_pTirador, nullptr);
     }
     // At goal from further out: he dribbles on fast with the ball towards his point.
     {

@@ -454,6 +454,166 @@ TEST(EntradaJugador, LugarDelSaqueOPenalti)
     }
 }
 
+// A tackle played a frame a tick on a carrier standing with the ball at his feet: nothing is
+// decided before the frame after the first contact frame; there the ball is won or not, and a foul
+// names the tackler, the card and the restart spot (his own penalty spot in his own area); the
+// record then plays out and ends. Over many draws every case gives some fouls, and the stoppage
+// machine restarts each where the tackle said, whatever the ball did meanwhile.
+TEST(EntradaJugador, EntradaFotogramaAFotogramaYSuFalta)
+{
+    struct Caso {
+        const char* nombre;
+        bool portero;
+        C3DPoint victima;  // the carrier, facing our goal with the ball 0.5 m ahead of him
+        bool penalti;
+        C3DPoint saque;    // the foul's restart spot
+    };
+    const Caso casos[] = {
+        {"goalkeeper in his area", true, {-46.0f, 6.0f, 0.0f}, true, {-41.5f, 0.0f, 0.0f}},
+        {"slide in his area", false, {-46.0f, 6.0f, 0.0f}, true, {-41.5f, 0.0f, 0.0f}},
+        {"slide in midfield", false, {-30.0f, 6.0f, 0.0f}, false, {-30.5f, 6.0f, 0.0f}},
+        {"slide in the opponents' area", false, {46.0f, 6.0f, 0.0f}, false, {45.5f, 6.0f, 0.0f}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EntradaPrueba t;
+        CSimulador& s = *t.p.sim;
+        CBalon& b = s.m_Balon;
+        CJugadorSim& entrador = c.portero ? t.nos.m_aJugadores[0] : t.entrador;
+        entrador.m_nCualidad9 = 80;  // out-tackles the carrier's dribbling: every tackle that reaches wins
+        t.victima.m_nCualidad11 = 40;
+        const int tipo = c.portero ? 16 : 20;
+        const CJugadorSim::STiemposEntrada tiempos = CJugadorSim::TiemposEntrada(tipo);
+        ASSERT_GT(tiempos.primerContacto, 0);
+        int faltas = 0, ganadas = 0;
+        for (uint32_t semilla = 1; semilla <= 120; ++semilla) {
+            klb_srand(semilla);
+            s.m_pImplicado = nullptr;
+            s.m_bFaltaPenalti = s.m_bFaltaAmonestacion = s.m_bPuntoFaltaEscrito = 0;
+            entrador.TerminarEntrada();
+            entrador.m_nEspera = t.victima.m_nEspera = 0;
+            t.victima.PonerPosicion(c.victima);
+            t.victima.m_fRumbo = 3.14159265f;
+            t.victima.m_fVelocidad = 0.0f;
+            b.SoltarPoseedor();
+            b.ColocarEn(t.victima.PuntoContacto());
+            b.PonerPoseedor(&t.victima);
+            entrador.PonerPosicion(c.victima + C3DPoint(-3.0f, 0.0f, 0.0f));
+            entrador.m_fRumbo = 0.0f;
+            // The goalkeeper goes down at his feet, the outfield player slides.
+            if (c.portero)
+                ASSERT_TRUE(entrador.EntradaDirecta());
+            else
+                EXPECT_FALSE(entrador.EntradaLateral());
+            ASSERT_EQ(entrador.m_nTipoEntrada, tipo);
+            EXPECT_EQ(entrador.m_nTipoAnimacion, tipo);
+            for (int f = 1; f <= tiempos.primerContacto; ++f) {
+                entrador.PasoEntrada();
+                ASSERT_EQ(entrador.m_nFrameEntrada, f);
+                ASSERT_EQ(b.m_pPoseedor, &t.victima) << "frame " << f;
+                ASSERT_EQ(s.m_pImplicado, nullptr) << "frame " << f;
+                EXPECT_EQ(entrador.m_pVictima, &t.victima);
+            }
+            entrador.PasoEntrada();  // the contact frame
+            ASSERT_TRUE(entrador.m_bEntradaGanada) << "the slide's pace brought his foot to the ball";
+            ++ganadas;
+            EXPECT_NE(b.m_pPoseedor, &t.victima);
+            if (c.portero) {
+                EXPECT_EQ(b.m_pPoseedor, &entrador);
+                EXPECT_TRUE(entrador.m_bContacto) << "a goalkeeper's tackle always meets the carrier";
+                EXPECT_EQ(t.victima.m_nEspera, 45) << "and brings him down";
+            }
+            EXPECT_EQ(entrador.m_bFalta != 0, s.m_pImplicado == &entrador);
+            if (!entrador.m_bContacto) {
+                EXPECT_FALSE(entrador.m_bFalta) << "never a foul without contact";
+            }
+            if (entrador.m_bFalta) {
+                ++faltas;
+                EXPECT_EQ(s.m_bFaltaPenalti != 0, c.penalti);
+                EXPECT_TRUE(s.m_bPuntoFaltaEscrito);
+                EXPECT_NEAR(b.m_vPuntoSaque.x, c.saque.x, 0.05f);
+                EXPECT_NEAR(b.m_vPuntoSaque.y, c.saque.y, 0.05f);
+            }
+            // The record plays out to its last frame and ends.
+            for (int f = tiempos.primerContacto + 2; f <= tiempos.fotogramas; ++f)
+                entrador.PasoEntrada();
+            EXPECT_EQ(entrador.m_nTipoEntrada, 0);
+            EXPECT_EQ(entrador.m_nTipoAnimacion, 0);
+            if (!entrador.m_bFalta)
+                continue;
+            // The referee's whistle comes later, the ball elsewhere by then: the restart is where
+            // the tackle said.
+            b.SoltarPoseedor();
+            b.ColocarEn(C3DPoint(0.0f, 0.0f, 0.0f));
+            s.m_nBitsIncidente = 0;
+            const int penaltisAntes = s.m_anAvisos[CSimulador::kIncPenalti];
+            s.FaltaCometida();
+            EXPECT_EQ((s.m_nBitsIncidente & 0x01) != 0, c.penalti);
+            EXPECT_EQ(s.m_anAvisos[CSimulador::kIncPenalti] - penaltisAntes, c.penalti ? 1 : 0);
+            EXPECT_EQ(s.m_nLadoSaque, 1);
+            EXPECT_NEAR(b.m_vPuntoSaque.x, c.saque.x, 0.05f);
+            EXPECT_NEAR(b.m_vPuntoSaque.y, c.saque.y, 0.05f);
+            EXPECT_FALSE(s.m_bPuntoFaltaEscrito);
+            s.m_nEstado = CSimulador::kJuego;
+        }
+        EXPECT_EQ(ganadas, 120);
+        EXPECT_GT(faltas, 3);
+    }
+}
+
+// Who goes in, and with what: only on an opponent with the ball at his feet, from near enough
+// for the tackle's contact window (a slide from further than a standing tackle, a goalkeeper's
+// dive from 4.5 m of where he stands); never on a ball held in the hands or by a team-mate,
+// never twice at once.
+TEST(EntradaJugador, CuandoEmpiezaUnaEntrada)
+{
+    struct Caso {
+        const char* nombre;
+        bool portero, lateral, companero, enManos;
+        float distancia;  // from the carrier's ball to the tackler's foot (his body for a goalkeeper)
+        bool empieza;
+    };
+    const Caso casos[] = {
+        {"standing, near", false, false, false, false, 1.5f, true},
+        {"standing, too far", false, false, false, false, 2.5f, false},
+        {"slide, near", false, true, false, false, 2.5f, true},
+        {"slide, too far", false, true, false, false, 4.5f, false},
+        {"team-mate with the ball", false, false, true, false, 1.0f, false},
+        {"goalkeeper, 3.5 m", true, false, false, false, 3.5f, true},
+        {"goalkeeper, 5 m", true, false, false, false, 5.0f, false},
+        {"ball in the hands", false, false, false, true, 1.0f, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EntradaPrueba t;
+        CBalon& b = t.p.sim->m_Balon;
+        CJugadorSim& yo = c.portero ? t.nos.m_aJugadores[0] : t.entrador;
+        CJugadorSim& conBalon = c.companero ? t.nos.m_aJugadores[8] : t.victima;
+        conBalon.PonerPosicion(C3DPoint(-20.0f, 0.0f, 0.0f));
+        conBalon.m_fRumbo = 3.14159265f;
+        conBalon.m_fVelocidad = 0.0f;
+        b.SoltarPoseedor();
+        b.ColocarEn(conBalon.PuntoContacto());
+        b.PonerPoseedor(&conBalon);
+        b.m_bEnManos = c.enManos ? 1 : 0;
+        yo.m_fRumbo = 0.0f;
+        yo.m_nEspera = 0;
+        // His foot (or he, a goalkeeper) that far short of the ball along x.
+        const float pie = c.portero ? 0.0f : 0.5f;
+        yo.PonerPosicion(C3DPoint(b.m_vPos.x - c.distancia - pie, 0.0f, 0.0f));
+        const bool dijo = c.lateral ? yo.EntradaLateral() : yo.EntradaDirecta();
+        EXPECT_EQ(yo.m_nTipoEntrada != 0, c.empieza);
+        EXPECT_EQ(dijo, c.empieza && !c.lateral);
+        if (c.empieza) {
+            EXPECT_EQ(yo.m_pRivalActual, &conBalon);
+            // Not a second one while the first plays.
+            const int tipo = yo.m_nTipoEntrada;
+            EXPECT_FALSE(yo.EntradaDirecta());
+            EXPECT_EQ(yo.m_nTipoEntrada, tipo);
+        }
+    }
+}
+
 // ---- strikes ------------------------------------------------------------------------------------
 
 TEST(GolpeJugador, TopeDeVelocidadPorDistanciaYRegistro)
