@@ -447,6 +447,11 @@ void CJugadorSim::EjecutarAccion()
         else
             ConducirRapido(m_vDestino);
         break;
+    case 36:
+        // He goes down (unless he is already falling).
+        if (m_nTipoAnimacion != kTipoCaida)
+            Derribar();
+        break;
     case 40:
         if (poseedor == this) {
             m_bBalonLargo = 0;

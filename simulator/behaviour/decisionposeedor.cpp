@@ -108,6 +108,7 @@ void CJugadorSim::PasoPoseedor()
     case 33:
     case 34:
     case 35:
+    case 36:
     case 40:
         break;
     default:
@@ -139,6 +140,13 @@ void CJugadorSim::DecidirPoseedor()
     }
     if (PosicionDeTiro()) {
         PonerAccion(35, 15);
+        return;
+    }
+    // In their penalty area with an opponent on him, now and then he lets himself fall.
+    const C3DPoint p = Posicion();
+    if (EnAreaPenalti(p, s->m_fMitadLargo, s->m_fMitadAncho) && !EnCampoPropio(p) && m_pCercanoRival &&
+        m_fDistCercanoRival < 2.0f && Random() % 1000 < 200) {
+        PonerAccion(36, 15);
         return;
     }
     PlanPoseedor();

@@ -330,7 +330,10 @@ void CJugadorSim::ContactoDeEntrada()
         bool derribo = false;
         if (ContactoEntrada(dePie, derribo)) {
             m_bContacto = 1;
-            victima.m_nEspera = std::max(victima.m_nEspera, derribo ? 45 : 25);
+            if (derribo)
+                victima.Derribar();
+            else
+                victima.m_nEspera = std::max(victima.m_nEspera, 25);  // he stumbles
         }
         ++m_pEquipo->m_nEntradas;
     }
@@ -349,4 +352,15 @@ void CJugadorSim::ContactoDeEntrada()
     b.m_vPuntoSaque = PuntoDeFalta(contacto, victima, penalti);
     s->m_bFaltaPenalti = penalti ? 1 : 0;
     s->m_bPuntoFaltaEscrito = 1;
+}
+
+void CJugadorSim::Derribar()
+{
+    if (CSimulador* s = Simulador())
+        s->m_Balon.SoltarSiPoseedor(this);
+    if (m_nTipoEntrada != 0)
+        TerminarEntrada();
+    m_nTipoAnimacion = kTipoCaida;
+    m_nEspera = std::max(m_nEspera, kTicksEnElSuelo);
+    m_fVelocidad = 0.0f;
 }

@@ -732,6 +732,12 @@ void CJugadorSim::Decidir()
         m_fY = (s->m_fMitadAncho + 4.0f) * (m_nEquipo ? 1.0f : -1.0f);
         return;
     }
+    // Down on the ground he does nothing until he is up again.
+    if (m_nTipoAnimacion == kTipoCaida) {
+        if (m_nEspera > 0 && s->m_nEstado == CSimulador::kJuego)
+            return;
+        m_nTipoAnimacion = 0;
+    }
     // A tackle plays out frame by frame; a stoppage cuts it short.
     if (m_nTipoEntrada != 0) {
         if (s->m_nEstado == CSimulador::kJuego) {

@@ -336,6 +336,11 @@ public:
     static constexpr int kFrameContactoTiro = 9;
     int m_nFrameTiro = 0;
     void PasoTiro();
+    // He falls and stays down a while: the ball he had goes loose where it is, and he does nothing
+    // until he is up.
+    static constexpr int kTipoCaida = 21;
+    static constexpr int kTicksEnElSuelo = 45;
+    void Derribar();
     // The contact frame's step (reach, ball won, contact, foul and its report to the stoppages).
     void ContactoDeEntrada();
     void TerminarEntrada();

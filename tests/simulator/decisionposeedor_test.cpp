@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "entorno_simulador.h"
+#include "platform/win/crt.h"
 #include "simulator/behaviour/equiposim.h"
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/simulador.h"
@@ -613,6 +614,64 @@ TEST(DecisionPoseedor, AlcanceYPlanDelBalonLargo)
             EXPECT_LE(std::fabs(plan.curva), 0.15f) << c.x << " " << c.y;
         }
     }
+}
+
+// In their penalty area, on the ball and without a shooting position, with an opponent within 2 m
+// he lets himself fall in one decision in five (action 36); never with the opponent 2 m or more
+// away, nor in his own area. Falling, he loses the ball where it is and stays down, doing nothing,
+// until he is up again.
+TEST(DecisionPoseedor, SeDejaCaerEnElArea)
+{
+    struct Caso {
+        const char* nombre;
+        C3DPoint yo;
+        float rival;  // the nearest opponent's distance
+        int caidas;   // in 1000 decisions
+    };
+    const Caso casos[] = {
+        {"their area, opponent at 1 m", {49.0f, 10.0f, 0.0f}, 1.0f, 200},
+        {"their area, opponent at 2 m", {49.0f, 10.0f, 0.0f}, 2.0f, 0},
+        {"outside it", {30.0f, 25.0f, 0.0f}, 1.0f, 0},
+        {"his own area", {-49.0f, 10.0f, 0.0f}, 1.0f, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        DecisionPrueba t;
+        CJugadorSim& r = t.Rival(5, c.yo.x + c.rival, c.yo.y);
+        klb_srand(2024);
+        int caidas = 0;
+        for (int i = 0; i < 1000; ++i) {
+            t.yo.PonerPosicion(c.yo);
+            t.yo.m_fDistPorteriaRival = t.yo.Posicion().DistanciaXY(C3DPoint(52.5f, 0.0f, 0.0f));
+            t.yo.m_pCercanoRival = &r;
+            t.yo.m_fDistCercanoRival = c.rival;
+            t.Tener();
+            ASSERT_FALSE(t.yo.PosicionDeTiro());
+            t.yo.PonerAccion(29, 15);
+            t.yo.DecidirPoseedor();
+            caidas += t.yo.m_nAccion == 36 ? 1 : 0;
+        }
+        EXPECT_NEAR(caidas, c.caidas, c.caidas ? 40 : 0);
+    }
+    // The fall itself.
+    DecisionPrueba t;
+    t.yo.PonerPosicion(C3DPoint(49.0f, 10.0f, 0.0f));
+    t.Tener();
+    const C3DPoint balon = t.s.m_Balon.m_vPos;
+    t.yo.PonerAccion(36, 15);
+    t.yo.PasoPoseedor();
+    EXPECT_EQ(t.s.m_Balon.m_pPoseedor, nullptr);
+    EXPECT_NEAR(t.s.m_Balon.m_vPos.DistanciaXY(balon), 0.0f, 1e-4f);
+    EXPECT_EQ(t.yo.m_nTipoAnimacion, CJugadorSim::kTipoCaida);
+    EXPECT_EQ(t.yo.m_nEspera, CJugadorSim::kTicksEnElSuelo);
+    const C3DPoint donde = t.yo.Posicion();
+    for (int i = 1; i < CJugadorSim::kTicksEnElSuelo; ++i) {
+        t.yo.Mover();
+        ASSERT_EQ(t.yo.m_nTipoAnimacion, CJugadorSim::kTipoCaida) << "tick " << i;
+        EXPECT_NEAR(t.yo.Posicion().DistanciaXY(donde), 0.0f, 1e-4f) << "tick " << i;
+    }
+    t.yo.Mover();
+    EXPECT_EQ(t.yo.m_nTipoAnimacion, 0) << "up again";
 }
 
 }  // namespace
