@@ -8,16 +8,20 @@
 #include <fstream>
 #include <iterator>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "club/noticias.h"
 #include "core/contexto.h"
 #include "core/cuentaflujo.h"
 #include "core/crc32.h"
+#include "core/equipo.h"
 #include "core/equiposecciones.h"
 #include "core/estadisticas.h"
 #include "core/flujomemoria.h"
 #include "core/humanoequipo.h"
 #include "core/jugadorsecciones.h"
+#include "core/listaequipos.h"
 #include "core/manager.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/excepcion.h"
@@ -319,6 +323,50 @@ void LeerJugadoresPartida(CNXInputStream& f)
     std::memcpy(tabla.m_aPresencia, presencia.data(), CListaJugadores::kNumIds);
 }
 
+// The clubs' past seasons: the number of clubs that have any, then for each its id, its number of
+// seasons and the seasons' words.
+void EscribirHistorialesPartida(CNXOutputStream& f)
+{
+    const CListaEquipos& equipos = *C::m_pListaEquipos;
+    uint32_t n = 0;
+    for (const CEquipo& e : equipos.m_aEquipos)
+        n += e.m_aHistorial.empty() ? 0u : 1u;
+    f.WriteOrThrow(n);
+    for (const CEquipo& e : equipos.m_aEquipos) {
+        if (e.m_aHistorial.empty())
+            continue;
+        f.WriteOrThrow(static_cast<uint16_t>(e.m_nId));
+        f.WriteOrThrow(static_cast<uint16_t>(e.m_aHistorial.size()));
+        for (uint32_t t : e.m_aHistorial)
+            f.WriteOrThrow(t);
+    }
+}
+
+// Every count is checked against what is left and against the most a club keeps; a club the game
+// does not know is passed over.
+void LeerHistorialesPartida(CNXInputStream& f)
+{
+    for (CEquipo& e : C::m_pListaEquipos->m_aEquipos)
+        e.m_aHistorial.clear();
+    uint32_t n = 0;
+    f.ReadOrThrow(n);
+    ComprobarCuentaRestante(f, n, 4);
+    for (uint32_t i = 0; i < n; ++i) {
+        uint16_t id = 0, temporadas = 0;
+        f.ReadOrThrow(id);
+        f.ReadOrThrow(temporadas);
+        Exigir(temporadas > 0 && temporadas <= CEquipo::kMaxHistorial);
+        ComprobarCuentaRestante(f, temporadas, 4);
+        std::vector<uint32_t> historial(temporadas);
+        for (uint32_t& t : historial) {
+            f.ReadOrThrow(t);
+            Exigir((t >> 24) == 0);
+        }
+        if (CEquipo* e = C::m_pListaEquipos->GetEquipo(id))
+            e->m_aHistorial = std::move(historial);
+    }
+}
+
 void EscribirCuerpoCompleto(CNXOutputStream& f)
 {
     EscribirOpcionesPartida(f);
@@ -332,6 +380,7 @@ void EscribirCuerpoCompleto(CNXOutputStream& f)
     EscribirNombresPartida(f);
     f.WriteOrThrow(C::m_pListaEquipos->m_bTemporadaEnCurso);
     Exigir(C::m_pEstadisticas->Escribir(f));
+    EscribirHistorialesPartida(f);
     Exigir(EscribirCuerpoListaManagers(f));
     f.WriteOrThrow(klb_rand_estado());
 }
@@ -354,6 +403,12 @@ void LeerCuerpoCompleto(CNXInputStream& f, uint16_t version)
         Exigir(C::m_pEstadisticas->Leer(f));
     else
         C::m_pEstadisticas->Iniciar();
+    // Files before the third format carry no past seasons: the clubs start without them.
+    if (version >= 3)
+        LeerHistorialesPartida(f);
+    else
+        for (CEquipo& e : C::m_pListaEquipos->m_aEquipos)
+            e.m_aHistorial.clear();
     Exigir(LeerCuerpoListaManagers(f));
     uint32_t azar = 0;
     f.ReadOrThrow(azar);

@@ -38,7 +38,7 @@ CEquipo::CEquipo(CEquipo&& o) noexcept
       m_pEntrenador(o.m_pEntrenador), m_nPais(o.m_nPais), m_Evaluacion(o.m_Evaluacion),
       m_aJuveniles(std::move(o.m_aJuveniles)), m_aCedidos(std::move(o.m_aCedidos)), m_nCompeticion(o.m_nCompeticion),
       m_aInscripciones(std::move(o.m_aInscripciones)), m_nPosicionAnterior(o.m_nPosicionAnterior),
-      m_nCompeticionAnterior(o.m_nCompeticionAnterior), m_nPosicionFinal(o.m_nPosicionFinal), m_nNivel(o.m_nNivel),
+      m_nCompeticionAnterior(o.m_nCompeticionAnterior), m_nPosicionFinal(o.m_nPosicionFinal), m_aHistorial(std::move(o.m_aHistorial)), m_nNivel(o.m_nNivel),
       m_nTactica(o.m_nTactica),
       m_aTacticas(std::move(o.m_aTacticas)), m_nCopiaTactica(o.m_nCopiaTactica),
       m_aCopiasTacticas(std::move(o.m_aCopiasTacticas)), m_bLiga(o.m_bLiga), m_bContinental(o.m_bContinental),
@@ -112,6 +112,7 @@ void CEquipo::Iniciar(uint32_t id)
     m_nPosicionAnterior = 0;
     m_nCompeticionAnterior = kSinCompeticion;
     m_nPosicionFinal = kSinPosicionFinal;
+    m_aHistorial.clear();
     m_nNivel = 0;
     m_nTactica = 0;
     m_nCopiaTactica = 0;

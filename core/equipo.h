@@ -27,6 +27,7 @@
 //   24 u16 n squad size          25 n x {u8 absent, u32 player id}
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "core/evaluacionmanager.h"
 #include "core/tactica.h"
@@ -89,6 +90,14 @@ public:
     uint32_t m_nPosicionAnterior;    // league position at the last season change
     uint32_t m_nCompeticionAnterior; // previous season's competition
     int32_t m_nPosicionFinal = kSinPosicionFinal;  // league place (0 first) the last season it played one ended in
+    // The past seasons, oldest first, the last the season just ended: the league's id in the low 16 bits,
+    // the final place (0 first, at most 255) in bits 16 to 23; the top byte is kept 0. At most
+    // kMaxHistorial seasons are kept (the oldest go first).
+    static constexpr int kMaxHistorial = 250;
+    std::vector<uint32_t> m_aHistorial;
+    void AnadirTemporadaHistorial(uint32_t competicion, int posicion);
+    static uint16_t CompeticionHistorial(uint32_t entrada) { return static_cast<uint16_t>(entrada & 0xFFFF); }
+    static int PosicionHistorial(uint32_t entrada) { return static_cast<int>((entrada >> 16) & 0xFF); }
     uint32_t m_nNivel;               // division level 0 (strongest) .. 12
     uint32_t m_nTactica;             // current tactic block
     CListaTacticas m_aTacticas;      // one block (computer club) or four (human)

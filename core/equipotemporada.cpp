@@ -112,8 +112,18 @@ void CEquipo::AnotarPosicionFinal()
         return;
     CCompeticion* x = BuscarCompeticionPorId(m_nCompeticion);
     const int posicion = x ? PosicionEnCompeticion(x, m_nId) : -1;
-    if (posicion >= 0)
+    if (posicion >= 0) {
         m_nPosicionFinal = posicion;
+        AnadirTemporadaHistorial(m_nCompeticion, posicion);
+    }
+}
+
+void CEquipo::AnadirTemporadaHistorial(uint32_t competicion, int posicion)
+{
+    const uint32_t lugar = static_cast<uint32_t>(posicion < 0 ? 0 : (posicion > 255 ? 255 : posicion));
+    if (m_aHistorial.size() >= static_cast<size_t>(kMaxHistorial))
+        m_aHistorial.erase(m_aHistorial.begin(), m_aHistorial.end() - (kMaxHistorial - 1));
+    m_aHistorial.push_back((competicion & 0xFFFFu) | lugar << 16);
 }
 
 void CEquipo::NuevaTemporada()

@@ -245,10 +245,12 @@ TEST_F(PartidaGuardada, AlmacenDeEstadisticas)
     const std::vector<uint8_t> actual = Guardado();
     CFlujoMemoria managers;
     ASSERT_TRUE(EscribirCuerpoListaManagers(managers));
-    const size_t posAlmacen = actual.size() - 4 - managers.Bytes().size() - 4;
-    ASSERT_EQ(actual[posAlmacen] | actual[posAlmacen + 1] | actual[posAlmacen + 2] | actual[posAlmacen + 3], 0);
+    // The store's count, then the clubs' past seasons (none yet: a count of 0).
+    const size_t posAlmacen = actual.size() - 4 - managers.Bytes().size() - 4 - 4;
+    for (size_t k = 0; k < 8; ++k)
+        ASSERT_EQ(actual[posAlmacen + k], 0) << k;
     std::vector<uint8_t> antiguo(actual.begin(), actual.begin() + static_cast<std::ptrdiff_t>(posAlmacen));
-    antiguo.insert(antiguo.end(), actual.begin() + static_cast<std::ptrdiff_t>(posAlmacen) + 4, actual.end());
+    antiguo.insert(antiguo.end(), actual.begin() + static_cast<std::ptrdiff_t>(posAlmacen) + 8, actual.end());
     const uint16_t version = 1;
     const uint32_t largo = static_cast<uint32_t>(antiguo.size() - kTamCabeceraPartida);
     const uint32_t crc = Crc32(antiguo.data() + kTamCabeceraPartida, largo);
@@ -261,6 +263,79 @@ TEST_F(PartidaGuardada, AlmacenDeEstadisticas)
     ASSERT_EQ(CargarPartidaGuardada(antiguo.data(), antiguo.size()), kPartidaBien);
     EXPECT_EQ(almacen().m_nNum, 0u);
     EXPECT_TRUE(Guardado() == actual) << "the old file loads as the game it was";
+}
+
+// The clubs' past seasons travel in the file (third format): a club's seasons are noted at the
+// season's end, at most the newest 250 kept, places above 255 held at 255; the loaded game has the same
+// histories and saves to the same bytes; a file of the second format (no histories) loads with none; a
+// season count of 0, beyond the most a club keeps, or larger than what is left, is refused.
+TEST_F(PartidaGuardada, HistorialDeTemporadas)
+{
+    NuevaPartida(31);
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    const CEquipo* usuario = GetEquipoUsuario();
+    ASSERT_NE(usuario, nullptr);
+    CEquipo& club = *equipos.GetEquipo(usuario->m_nId);
+    ASSERT_TRUE(club.m_bLiga);
+    club.AnotarPosicionFinal();
+    ASSERT_EQ(club.m_aHistorial.size(), 1u);
+    EXPECT_EQ(CEquipo::CompeticionHistorial(club.m_aHistorial[0]), club.m_nCompeticion & 0xFFFF);
+    EXPECT_EQ(CEquipo::PosicionHistorial(club.m_aHistorial[0]), club.m_nPosicionFinal);
+    CEquipo& otro = equipos.m_aEquipos[0].m_nId == club.m_nId ? equipos.m_aEquipos[1] : equipos.m_aEquipos[0];
+    for (int t = 0; t < CEquipo::kMaxHistorial + 10; ++t)
+        otro.AnadirTemporadaHistorial(1000 + static_cast<uint32_t>(t % 3), t);
+    ASSERT_EQ(otro.m_aHistorial.size(), static_cast<size_t>(CEquipo::kMaxHistorial));
+    EXPECT_EQ(CEquipo::PosicionHistorial(otro.m_aHistorial.front()), 10) << "the oldest go first";
+    EXPECT_EQ(CEquipo::PosicionHistorial(otro.m_aHistorial.back()), 255) << "a place held at 255";
+    const std::vector<uint32_t> historialClub = club.m_aHistorial, historialOtro = otro.m_aHistorial;
+    const uint16_t idClub = static_cast<uint16_t>(club.m_nId), idOtro = static_cast<uint16_t>(otro.m_nId);
+    const std::vector<uint8_t> guardado = Guardado();
+
+    Reiniciar();
+    ASSERT_EQ(CargarPartidaGuardada(guardado.data(), guardado.size()), kPartidaBien);
+    EXPECT_EQ(CContextoJuego::m_pListaEquipos->GetEquipo(idClub)->m_aHistorial, historialClub);
+    EXPECT_EQ(CContextoJuego::m_pListaEquipos->GetEquipo(idOtro)->m_aHistorial, historialOtro);
+    EXPECT_TRUE(Guardado() == guardado) << "the loaded game saves to the same bytes";
+
+    // The section: its club count, then per club the id, the count and the words; the club with the
+    // most seasons comes where the team table has it.
+    CFlujoMemoria managers;
+    ASSERT_TRUE(EscribirCuerpoListaManagers(managers));
+    const size_t largoSeccion = 4 + (4 + 4 * historialClub.size()) + (4 + 4 * historialOtro.size());
+    const size_t posSeccion = guardado.size() - 4 - managers.Bytes().size() - largoSeccion;
+    uint32_t clubes = 0;
+    std::memcpy(&clubes, guardado.data() + posSeccion, 4);
+    ASSERT_EQ(clubes, 2u);
+    auto conCabecera = [](std::vector<uint8_t> b, uint16_t version) {
+        const uint32_t largo = static_cast<uint32_t>(b.size() - kTamCabeceraPartida);
+        const uint32_t crc = Crc32(b.data() + kTamCabeceraPartida, largo);
+        std::memcpy(b.data() + 8, &version, 2);
+        std::memcpy(b.data() + 10, &largo, 4);
+        std::memcpy(b.data() + 14, &crc, 4);
+        return b;
+    };
+    // Refused counts: the first club's seasons beyond the most kept, or more than is left.
+    size_t posPrimero = posSeccion + 4;
+    uint16_t primero = 0;
+    std::memcpy(&primero, guardado.data() + posPrimero, 2);
+    ASSERT_TRUE(primero == idClub || primero == idOtro);
+    for (uint16_t cuenta : {static_cast<uint16_t>(CEquipo::kMaxHistorial + 1), uint16_t{0}, uint16_t{0xFFFF}}) {
+        std::vector<uint8_t> malo = guardado;
+        std::memcpy(malo.data() + posPrimero + 2, &cuenta, 2);
+        malo = conCabecera(malo, kVersionFicheroPartida);
+        // (The loader reads the body over the running game: a body refused past its first sections
+        // leaves those read; only the refusal is checked here.)
+        EXPECT_NE(CargarPartidaGuardada(malo.data(), malo.size()), kPartidaBien) << cuenta;
+    }
+
+    // The second format: the same game without the section.
+    std::vector<uint8_t> antiguo(guardado.begin(), guardado.begin() + static_cast<std::ptrdiff_t>(posSeccion));
+    antiguo.insert(antiguo.end(), guardado.begin() + static_cast<std::ptrdiff_t>(posSeccion + largoSeccion),
+                   guardado.end());
+    antiguo = conCabecera(antiguo, 2);
+    ASSERT_EQ(CargarPartidaGuardada(antiguo.data(), antiguo.size()), kPartidaBien);
+    EXPECT_TRUE(CContextoJuego::m_pListaEquipos->GetEquipo(idClub)->m_aHistorial.empty());
+    EXPECT_TRUE(CContextoJuego::m_pListaEquipos->GetEquipo(idOtro)->m_aHistorial.empty());
 }
 
 // A slot's file is written under a temporary name and renamed; its header
