@@ -633,7 +633,7 @@ bool CPantallaClasificacionGlobal::Construir(CRORIridow* padre)
     for (int k = 0; k < kNumLigas; ++k)
         m_aBanderas[k].Create((std::string(kCarpetaGlobal) + "banderas\\" + kBanderasGlobal[k] + ".bmp").c_str(), 0,
                               -1, GFXGetDepth());
-    m_BanderaAlfa.CreateAlpha((std::string(kCarpetaGlobal) + "banderas\\bandera_peq_alpha.bmp").c_str());
+    m_BanderaAlfa.CreateAlpha("Graficos\\comps\\clasificacion global\\banderas\\bandera_peq_alpha.bmp");
 
     for (int k = 0; k < kNumLigas; ++k) {
         m_aOrdenes[k].RemoveAll();
