@@ -190,6 +190,19 @@ void CSimulador::InformarTarjeta(const CJugadorSim& infractor, bool enSuelo)
     m_pSesionRed->EnviarSinSecuencia(b, sizeof b);
 }
 
+void CSimulador::AnadirMarcaSuelo(const C3DPoint& punto, float rumbo)
+{
+    m_Escena.marcas.Aniadir(punto, rumbo);
+    if (m_nRolRed != 1)
+        return;
+    uint8_t b[12] = {};
+    red::EscribirU32(b, red::kMarcaSuelo);
+    red::EscribirI16(b + 4, red::AnguloRed(rumbo));
+    red::EscribirI16(b + 6, red::CoordenadaRed(punto.x));
+    red::EscribirI16(b + 8, red::CoordenadaRed(punto.y));
+    EnviarRed(b, sizeof b);
+}
+
 // ---- the authoritative side ----
 
 void CSimulador::PasoAutoritativo()
@@ -805,6 +818,14 @@ bool CSimulador::TratarMensajeRed(const uint8_t* p, size_t n, uint32_t lote, int
                     TerminarReplay();
                 else
                     m_bSaltoRed = 1;
+                bien = true;
+            }
+            break;
+        case red::kMarcaSuelo:
+            if (seguidor && w == red::kMarcaSuelo && p[10] == 0 && p[11] == 0) {
+                const float x = static_cast<float>(red::LeerI16(p + 6)) / 256.0f;
+                const float y = static_cast<float>(red::LeerI16(p + 8)) / 256.0f;
+                m_Escena.marcas.Aniadir(C3DPoint(x, y, 0.0f), red::AnguloDeRed(red::LeerI16(p + 4)));
                 bien = true;
             }
             break;

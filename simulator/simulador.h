@@ -337,6 +337,9 @@ public:
         uint8_t bEnSuelo = 0;
     } m_InformeTarjeta;
     void InformarTarjeta(const CJugadorSim& infractor, bool enSuelo);
+    // A mark on the pitch (a slide tackle); the authoritative side sends it to the followers
+    // (message 25), which add the same mark.
+    void AnadirMarcaSuelo(const C3DPoint& punto, float rumbo);
     // Opens the pause menu "d" / closes the open menu (the keyboard's and message 8's way).
     void AbrirMenuPausa();
     void CerrarMenuAbierto();

@@ -305,7 +305,7 @@ void CJugadorSim::ContactoDeEntrada()
     const bool dePie = EntradaDePie(m_nTipoEntrada);
     // A slide leaves its mark on a wet pitch.
     if (m_nTipoEntrada == 20)
-        s->m_Escena.marcas.Aniadir(C3DPoint(m_fX, m_fY, 0.0f), m_fRumbo);
+        s->AnadirMarcaSuelo(C3DPoint(m_fX, m_fY, 0.0f), m_fRumbo);
     const C3DPoint contacto = PuntoContacto();
     const float d = contacto.Distancia(b.m_vPos);
     m_bEntradaGanada = EntradaGanada(d, AlcanceEntrada(dePie, victima), victima) ? 1 : 0;

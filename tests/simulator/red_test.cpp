@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "entorno_simulador.h"
@@ -601,6 +602,53 @@ TEST(SeguidorRed, LaTarjetaLlegaAlSeguidor)
     for (const SMensajeBucle& e : p.b.entrada)
         EXPECT_NE(red::TipoMensaje(e.datos.data(), e.datos.size()), 43);
     EXPECT_EQ(A.m_InformeTarjeta.nTipo, 0);
+}
+
+// Files for the ground marks: every texture and model there.
+class CArchivosMarcasRed : public CArchivosSim {
+public:
+    bool TexturaAlfa(const char*, const char*, const char*) override { return true; }
+    void LiberarTextura(const char*) override {}
+    bool Modelo(CGFX3DModelo& m, const char*) override
+    {
+        const C3DPoint p[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+        const uint32_t i[3] = {0, 1, 2};
+        return m.CreateDesdeDatos(1, 3, p, i, 1);
+    }
+};
+
+// A slide's mark on the pitch: the authority adds it and sends it (message 25); the follower adds
+// the same mark; a mark message with its unused bytes set is refused.
+TEST(SeguidorRed, LaMarcaDeUnaEntradaLlegaAlSeguidor)
+{
+    CPartidoEnRed p(0);
+    CSimulador& A = *p.autoridad;
+    CSimulador& B = *p.seguidor;
+    CArchivosMarcasRed f;
+    std::vector<std::string> tomadas;
+    ASSERT_TRUE(A.m_Escena.marcas.Cargar(f, tomadas));
+    ASSERT_TRUE(B.m_Escena.marcas.Cargar(f, tomadas));
+    p.a.lote.clear();
+    A.AnadirMarcaSuelo(C3DPoint(-20.5f, 11.25f, 0.0f), 1.5f);
+    EXPECT_EQ(A.m_Escena.marcas.Numero(), 1);
+    ASSERT_EQ(p.a.lote.size(), 1u);
+    const std::vector<uint8_t> m = p.a.lote[0];
+    ASSERT_EQ(m.size(), 12u);
+    EXPECT_EQ(red::LeerU32(m.data()), 25u);
+    EXPECT_EQ(red::LeerI16(m.data() + 4), static_cast<int16_t>(1.5f * 1024.0f));
+    EXPECT_EQ(red::LeerI16(m.data() + 6), static_cast<int16_t>(-20.5f * 256.0f));
+    std::vector<uint8_t> sucio = m;
+    sucio[11] = 1;
+    EXPECT_FALSE(B.TratarMensajeRed(sucio.data(), sucio.size(), 0, 1));
+    EXPECT_EQ(B.m_Escena.marcas.Numero(), 0);
+    ASSERT_TRUE(B.TratarMensajeRed(m.data(), m.size(), 0, 1));
+    ASSERT_EQ(B.m_Escena.marcas.Numero(), 1);
+    EXPECT_NEAR(B.m_Escena.marcas.Marca(0).vPos.x, -20.5f, 1.0f / 256.0f);
+    EXPECT_NEAR(B.m_Escena.marcas.Marca(0).vPos.y, 11.25f, 1.0f / 256.0f);
+    // The heading travels in 1/1024 rad: within one of those of the authority's (10.4 engine units).
+    EXPECT_NEAR(B.m_Escena.marcas.Marca(0).nRumbo, A.m_Escena.marcas.Marca(0).nRumbo, 11);
+    B.m_Escena.marcas.Liberar();
+    A.m_Escena.marcas.Liberar();
 }
 
 // Layouts: a ball batch and the officials' states round trip; every sound message of the table
