@@ -280,11 +280,11 @@ int CPantallaGoleadores::Init(CRORIridow* padre, CEquipo* equipo, int valor)
     const int prof = GFXGetDepth();
     const std::string carpeta = kCarpetaGoleadores;
 
-    // The fixed texts go into the background picture once.
+    // The fixed texts go into the background picture once, at the picture's own coordinates (it is
+    // shown below the top bar): the column heads over the list, the axis captions of the chart.
     Fondo().Create("Graficos\\comps\\fondo_001.jpg", 0, -1, prof);
     if (!Fondo().IsEmpty()) {
-        CGFXDrawContext dc(Fondo(), CPunto(0, -kAltoBarraArriba),
-                           CRectangulo(0, 0, Fondo().Width(), Fondo().Height()));
+        CGFXDrawContext dc(Fondo(), CPunto(0, 0), CRectangulo(0, 0, Fondo().Width(), Fondo().Height()));
         dc.SetFont("helneb11");
         dc.SetColorFG(CColor(255, 255, 255));
         dc.Text(CRectangulo(40, 264, 150, 279), tx_MIXED::TX_GOLES, GFX_TXT_IZQUIERDA);
