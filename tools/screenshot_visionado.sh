@@ -39,6 +39,17 @@ for paso in $(seq 1 "${KLB_PASEO_DIAS:-40}"); do
   clic 748 549                    # continue
   esperar 4
   captura "$(printf 'paso_%02d' "$paso")"
+  # A banned or injured player in the eleven: the hub says the line-up is not valid (its message box,
+  # OK at the bottom right) and opens the line-up, whose REALIGN picks the best eleven available;
+  # back on the hub the days go on.
+  if [ "$(pixel 400 300)" = 1C2C4A ] && [ "$(pixel 578 401)" = 435C85 ]; then
+    clic 578 401                  # OK: the line-up screen
+    esperar 3
+    clic 529 193                  # REALIGN
+    esperar 1;  captura "$(printf 'paso_%02d_alineacion' "$paso")"
+    clic 768 238                  # back to the hub
+    esperar 3
+  fi
 done
 
 # After those days, from the hub: the follow-up section's TOP SCORERS (938) of the club's league on its
