@@ -3,6 +3,8 @@
 // zone and changing tactic, the rows' player popup and the roles popup it leads to.
 #include <memory>
 
+#include "core/contexto.h"
+#include "core/partido.h"
 #include "core/tactica.h"
 #include "entorno_club.h"
 #include "platform/lienzo/excepcion.h"
@@ -389,15 +391,124 @@ TEST_F(TacticasAv, PlayerPopupClosesByItsArrowAndPassesFlowCodesOn)
     EXPECT_FALSE(otraVentana);
     EXPECT_EQ(jugador->m_nPosicion, 7);
     // A flow code raised inside the popup ends the screen with it; any other code leaves the game.
+    // (The online repeat, 5001, runs the popup again: see the next test.)
     const struct {
         int lanzado, esperado;
-    } casos[] = {{915, 915}, {5001, 5001}, {5003, 5003}, {20027, 20030}, {77, 20030}};
+    } casos[] = {{915, 915}, {5002, 5002}, {5003, 5003}, {20027, 20030}, {77, 20030}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.lanzado);
         CGFXGuion guion;
         guion.Click(&p.Flecha(4)).Accion([&] { throw CGFXException(c.lanzado, ""); });
         EXPECT_EQ(guion.EjecutarModal(p), c.esperado);
     }
+}
+
+TEST_F(TacticasAv, TheOnlineRepeatRefreshesTheScreenAndRunsThePopupAgain)
+{
+    KLBWinTacticasAv& p = Abrir();
+    const int k = 4;
+    CJugador* jugador = Club().BuscarJugadorPorDorsal(k + 1);
+    ASSERT_NE(jugador, nullptr);
+    jugador->m_nPosicion = 7;
+    ASSERT_EQ(Esquina(p.Ataque(k)), CPunto(259, 91));
+
+    // In the player popup: new data arrives (the slot's general attack place moves to (100, 50)),
+    // the repeat is raised; the screen takes the data and the same popup comes back, then closes.
+    int ventanas = 0;
+    CVentanaJugadorTactica* primera = nullptr;
+    CVentanaJugadorTactica* segunda = nullptr;
+    CPunto esquinaEnLaSegunda(-1, -1);
+    CGFXGuion guion;
+    guion.Click(&p.Flecha(k))
+        .Accion([&] {
+            primera = dynamic_cast<CVentanaJugadorTactica*>(CRORIridow::modalWindow);
+            ASSERT_NE(primera, nullptr);
+            ++ventanas;
+            Entrada(k).m_nAtaqueX = 100;
+            Entrada(k).m_nAtaqueY = 50;
+            throw CGFXException(5001, "");
+        })
+        .Accion([&] {
+            segunda = dynamic_cast<CVentanaJugadorTactica*>(CRORIridow::modalWindow);
+            ASSERT_NE(segunda, nullptr);
+            ++ventanas;
+            esquinaEnLaSegunda = Esquina(p.Ataque(k));
+            ASSERT_TRUE(GFXPostClickId(segunda, CVentanaJugadorTactica::kIdCerrar));
+        })
+        .Terminar(900);
+    EXPECT_EQ(guion.EjecutarModal(p), 900);
+    EXPECT_EQ(ventanas, 2);
+    EXPECT_EQ(segunda, primera);
+    EXPECT_EQ(esquinaEnLaSegunda, CPunto(87, 41));
+    EXPECT_EQ(jugador->m_nPosicion, 7);
+
+    // In the roles popup: it runs again and the role chosen in its second run is stored.
+    int roles = 0;
+    CGFXGuion conRoles;
+    conRoles.Click(&p.Flecha(k))
+        .Accion([&] {
+            auto* v = dynamic_cast<CVentanaJugadorTactica*>(CRORIridow::modalWindow);
+            ASSERT_NE(v, nullptr);
+            ASSERT_TRUE(GFXPostClickId(v, CVentanaJugadorTactica::kIdIndicador));
+        })
+        .Accion([&] {
+            ASSERT_NE(dynamic_cast<CSelectorRoles*>(CRORIridow::modalWindow), nullptr);
+            ++roles;
+            throw CGFXException(5001, "");
+        })
+        .Accion([&] {
+            auto* r = dynamic_cast<CSelectorRoles*>(CRORIridow::modalWindow);
+            ASSERT_NE(r, nullptr);
+            ++roles;
+            ASSERT_TRUE(GFXPostClickId(r, CSelectorRoles::kPrimerRol + 0));
+        })
+        .Terminar(900);
+    EXPECT_EQ(conRoles.EjecutarModal(p), 900);
+    EXPECT_EQ(roles, 2);
+    EXPECT_EQ(jugador->m_nPosicion, 0);
+
+    // A popup whose player is no longer the team's (the squad holds another record under his id)
+    // cannot take the data in place: the repeat ends the screen.
+    CJugador otro;
+    otro.m_nId = jugador->m_nId;
+    int hueco = -1;
+    for (int i = 0; i < Club().m_aPlantilla.GetNum(); ++i)
+        if (Club().m_aPlantilla[i] == jugador)
+            hueco = i;
+    ASSERT_GE(hueco, 0);
+    CGFXGuion sinJugador;
+    sinJugador.Click(&p.Flecha(k))
+        .Accion([&] {
+            ASSERT_NE(dynamic_cast<CVentanaJugadorTactica*>(CRORIridow::modalWindow), nullptr);
+            Club().m_aPlantilla[hueco] = &otro;
+            throw CGFXException(5001, "");
+        })
+        .Terminar(900);
+    const int fin = sinJugador.EjecutarModal(p);
+    Club().m_aPlantilla[hueco] = jugador;
+    EXPECT_EQ(fin, 5001);
+}
+
+TEST_F(TacticasAv, TheHeaderIsTheMatchsDuringAMatchAndTheTeamsOtherwise)
+{
+    {
+        KLBWinTacticasAv& p = Abrir();
+        EXPECT_FALSE(p.CabeceraPartido().IsCreated());
+        EXPECT_TRUE(p.CabeceraEquipo().IsCreated());
+    }
+    CPartido partido;
+    partido.m_nLocal = static_cast<uint16_t>(Club().m_nId);
+    partido.m_nVisitante = static_cast<uint16_t>(Club().m_nId + 1);
+    CContextoJuego::m_pPartidoActual = &partido;
+    KLBWinTacticasAv& p = Abrir();
+    const bool partidoCreada = p.CabeceraPartido().IsCreated();
+    const uint32_t marcado = p.CabeceraPartido().GetIdEquipo();
+    const bool equipoCreada = p.CabeceraEquipo().IsCreated();
+    m_pPantalla.reset();
+    CContextoJuego::m_pPartidoActual = nullptr;
+    EXPECT_TRUE(partidoCreada);
+    EXPECT_EQ(marcado, Club().m_nId);
+    EXPECT_FALSE(equipoCreada);
 }
 
 TEST_F(TacticasAv, PlayerPopupWithoutAPlayerIsNotMade)

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "app/flujos.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/jugador.h"
@@ -17,6 +18,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/squad/selectorroles.h"
+#include "screens/competitions/widgets/filaclasificacion.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwintacticasav.h"
 
@@ -207,6 +209,17 @@ void CVentanaJugadorTactica::OnIndicador(CRORIridow*) { EndModal(static_cast<int
 
 void CVentanaJugadorTactica::OnCerrar(CRORIridow*) { EndModal(0); }
 
+bool CVentanaJugadorTactica::PuedeRefrescar() const
+{
+    return m_pJugador && m_pEquipo && m_pEquipo->BuscarJugador(m_pJugador->m_nId) == m_pJugador;
+}
+
+void CVentanaJugadorTactica::Refrescar()
+{
+    m_Indicador.PonerNivel(m_pJugador->GetAdaptacionTactica(m_pEquipo));
+    Invalidate();
+}
+
 void CVentanaJugadorTactica::PaintWindow(CGFXDrawContext& dc)
 {
     const CRectangulo cabecera(kXFilasVentana, kYFilasVentana, kAncho - 6, kYFilasVentana + kAltoFilaVentana);
@@ -273,7 +286,14 @@ int KLBWinTacticasAv::Init(CRORIridow* padre, CEquipo* equipo, int)
     Titulo().PonerTexto(tx_klbwintacticasav::TX_TACTICASAVA);
     const bool virtualComp = CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_AMISTOSO);
     m_pszAyuda = virtualComp ? "ayuda\\tacticas_avanzadas.competicion.virtual.htm" : "ayuda\\tacticas_avanzadas.htm";
-    m_Cabeceras.Crear(this, equipo);
+    // During a match the header shows both sides with this team's marked; otherwise the team's own.
+    if (m_CabeceraPartido.Crear(this, equipo)) {
+        CrearCabeceraFecha(&m_Cabeceras.m_Fecha, this);
+        if (!CrearTituloCompeticion(m_Cabeceras.m_TituloCompeticion, this, equipo->m_nId))
+            m_Cabeceras.m_TituloCompeticion.Close();
+    } else {
+        m_Cabeceras.Crear(this, equipo);
+    }
     const int prof = GFXGetDepth();
     const CColor blanco(255, 255, 255);
 
@@ -545,21 +565,43 @@ void KLBWinTacticasAv::OnTactica(CRORIridow* control)
     ReiniciarZonas();
 }
 
-bool KLBWinTacticasAv::EjecutarVentana(CGFXDialog& ventana, int* resultado)
+bool KLBWinTacticasAv::EjecutarVentana(CGFXDialog& ventana, int* resultado, const std::function<bool()>& puedeRefrescar,
+                                       const std::function<void()>& refrescar)
 {
     int codigo = 0;
-    try {
-        codigo = ventana.RunModal();
-    } catch (const CGFXException& e) {
-        const int c = e.GetCode();
-        ventana.Close();
-        EndModal(c == 915 || (c >= 5001 && c <= 5003) ? c : 20030);
-        return false;
+    for (;;) {
+        try {
+            codigo = ventana.RunModal();
+            break;
+        } catch (const CGFXException& e) {
+            const int c = e.GetCode();
+            if (c == kFlujoOnlineRepetir && PuedeRefrescar() && puedeRefrescar && puedeRefrescar()) {
+                Refrescar();
+                if (refrescar)
+                    refrescar();
+                continue;
+            }
+            ventana.Close();
+            EndModal(CodigoCapturado(c));
+            return false;
+        }
     }
     ventana.Close();
     if (resultado)
         *resultado = codigo;
     return true;
+}
+
+void KLBWinTacticasAv::Refrescar()
+{
+    if (m_Estado.m_nZona != CEstadoTablero::kSinZona)
+        MarcadoresAZona(m_Estado.m_nZona);
+    else
+        CargarMarcadores();
+    m_Barra.Invalidate();
+    for (CBarraEmergente& n : m_aNombresFila)
+        n.Invalidate();
+    m_Tablero.Invalidate();
 }
 
 void KLBWinTacticasAv::OnFlecha(CRORIridow* control)
@@ -574,14 +616,19 @@ void KLBWinTacticasAv::OnFlecha(CRORIridow* control)
     {
         CVentanaJugadorTactica ventana;
         CRectangulo flecha = m_aFlechas[k].GetRect();
-        if (!ventana.Crear(this, flecha, jugador, m_pEquipo) || !EjecutarVentana(ventana, &resultado))
+        if (!ventana.Crear(this, flecha, jugador, m_pEquipo) ||
+            !EjecutarVentana(
+                ventana, &resultado, [&] { return ventana.PuedeRefrescar(); }, [&] { ventana.Refrescar(); }))
             return;
     }
     if (resultado != static_cast<int>(CVentanaJugadorTactica::kIdIndicador))
         return;
     // The indicator asks for the roles popup: the role chosen there is stored at once.
     CSelectorRoles roles;
-    if (roles.Crear(this, CPunto(220, 140), jugador) && EjecutarVentana(roles, nullptr)) {
+    // The roles popup reads its player's figures as it paints: it can always run again.
+    if (roles.Crear(this, CPunto(220, 140), jugador) &&
+        EjecutarVentana(
+            roles, nullptr, [] { return true; }, [&] { roles.Invalidate(); })) {
         m_Barra.Invalidate();
         m_aNombresFila[k].Invalidate();
     }

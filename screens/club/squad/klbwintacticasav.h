@@ -4,12 +4,14 @@
 // rehearsed plays. CBarraDatosJugador, the chosen player's information bar.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "app/barraemergente.h"
 #include "app/botones.h"
 #include "app/dialogolistas.h"
 #include "app/filatactica.h"
+#include "app/graficosglobales.h"
 #include "app/klbgfxdialog.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/management/cabeceraoficina.h"
@@ -67,6 +69,10 @@ public:
     int GetPagina() const { return m_Pestanas.GetPestana(); }
     CIndicadorPosicion& Indicador() { return m_Indicador; }
     CGFXButtonControl& Cerrar() { return m_Cerrar; }
+    // New data in place (the online repeat): possible while its player is still in the team;
+    // the fit indicator is read again and the popup repainted.
+    bool PuedeRefrescar() const;
+    void Refrescar();
 
     void OnIndicador(CRORIridow* control);
     void OnCerrar(CRORIridow* control);
@@ -132,6 +138,10 @@ public:
     void OnSoltarMarcador(CRORIridow* control);
     void OnJugada(CRORIridow* control);
     void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
+    // New data in place (the online repeat): the markers read the team's tactic again (at the
+    // selected zone when there is one), the bar and the rows repaint.
+    bool PuedeRefrescar() override { return m_pEquipo != nullptr; }
+    void Refrescar() override;
 
     // The ball-following preview for zone z with the ball at a board point: every marker at the
     // weighted mix of its positions for z and the neighbours the ball leans towards.
@@ -162,6 +172,9 @@ public:
     CBotonKlb& ListaJugadas() { return m_Jugadas; }
     CBarraDatosJugador& Barra() { return m_Barra; }
     CGFXButtonControl& Flecha(int k) { return m_aFlechas[k]; }
+    // The match header (during a match) or the team header (otherwise).
+    CCabeceraPlantilla& CabeceraPartido() { return m_CabeceraPartido; }
+    CCabeceraJugador& CabeceraEquipo() { return m_Cabeceras.m_Escudo; }
 
     const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
     static const GFXW_MSGMAP gfxwMsgMap;
@@ -175,9 +188,12 @@ private:
     void MarcadoresAZona(int zona);
     void CargarMarcadores();
     void PonerBalon(int x, int y);
-    // A popup's run: a flow code ends the screen with it (another code leaves to the start menu);
-    // false when the screen ends.
-    bool EjecutarVentana(CGFXDialog& ventana, int* resultado);
+    // A popup's run: a flow code ends the screen with it (another code leaves to the start menu),
+    // except the online repeat (5001) when the screen and the popup can both take the new data in
+    // place: then both refresh (the screen first) and the popup runs again. False when the screen
+    // ends.
+    bool EjecutarVentana(CGFXDialog& ventana, int* resultado, const std::function<bool()>& puedeRefrescar,
+                         const std::function<void()>& refrescar);
 
     CEquipo* m_pEquipo = nullptr;
     CEstadoTablero m_Estado;
@@ -210,6 +226,7 @@ private:
     CPestanasBarraTactica m_PestanasBarra;
     CBotonOpcion m_aTacticas[kNumTacticas];
     CCabeceraOficina m_Cabeceras;
+    CCabeceraPlantilla m_CabeceraPartido;
 };
 
 CKlbGFXDialog* CrearPantallaTacticasAvanzadas();
