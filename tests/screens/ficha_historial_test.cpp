@@ -8,6 +8,7 @@
 #include "core/contexto.h"
 #include "core/estadisticas.h"
 #include "entorno_ficha.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "screens/club/playercard/klbwinfichaj.h"
 #include "texts/tx_klbwinfichaj_historial.h"
 #include "texts/tx_misc.h"
@@ -367,6 +368,47 @@ TEST_F(FichaHistorial, SeriesValuesOfSeasonAndCareer)
         EXPECT_EQ(v, c.valores) << c.serie;
         EXPECT_EQ(maximo, c.maximo) << c.serie;
         EXPECT_EQ(invertida, c.invertida) << c.serie;
+    }
+}
+
+TEST_F(FichaHistorial, LongCellsAndLegendLabelsTakeAFaceThatFits)
+{
+    // The DIV column is 40 pixels wide, a legend label 132 less its margins.
+    struct Caso {
+        const char* texto;
+        int ancho;
+        const char* cara;  // null: a smaller face than the rows' own, in which it fits
+    };
+    const Caso casos[] = {{"12", 40, "helncb12"},
+                          {"Primera", 40, nullptr},
+                          {"Premier League", 40, "Micro8"},  // fits in none: the smallest face
+                          {"Matches played", 128, "helncb12"},
+                          {"Matches on the bench", 128, nullptr},
+                          {"Partite da squalificato", 128, nullptr}};
+    for (const Caso& c : casos) {
+        const char* f = historial::FuenteAjustada(c.texto, c.ancho);
+        ASSERT_NE(GFXGetFontInfo(f), nullptr) << f;
+        if (c.cara) {
+            EXPECT_STREQ(f, c.cara) << c.texto;
+        } else {
+            EXPECT_STRNE(f, "helncb12") << c.texto;
+            EXPECT_LE(GFXGetFontInfo(f)->TextWidth(c.texto), c.ancho) << c.texto;
+        }
+    }
+    // The chart's legend labels take the face their texts need.
+    CJugador& j = *EnHueco(2);
+    Anadir(j, Partido(0));
+    KLBWinFichaj f;
+    ASSERT_TRUE(Abrir(f, j));
+    Pulsar(f, &f.PaginaHistorial().BotonGrafica());
+    CGraficaHistorial& g = f.PaginaHistorial().Grafica();
+    for (int k = 0; k < CGraficaHistorial::kNumHuecos; ++k) {
+        CGFXStaticControl& l = g.Leyenda(k);
+        ASSERT_TRUE(l.IsCreated()) << k;
+        ASSERT_NE(l.GetFont(), nullptr) << k;
+        EXPECT_LE(l.GetFont()->TextWidth(l.GetText()), l.Width() - 2 * l.GetMargin()) << l.GetText();
+        EXPECT_EQ(l.GetFont(), GFXGetFontInfo(historial::FuenteAjustada(l.GetText(), l.Width() - 2 * l.GetMargin())))
+            << l.GetText();
     }
 }
 

@@ -329,7 +329,10 @@ bool EscribirGraficosClubMundo()
         ok = ok && GrabarGraficoClub(fj + "tmp\\" + m + ".bmp", MascaraClub(401, 18, 255));
     ok = ok && GrabarGraficoClub(fj + "tmp\\barra_campos_alpha.bmp", MascaraClub(401, 17, 255));
     CImagenMundo cuadricula = RampaClub(536, 200, {30, 45, 75}, {20, 30, 55}, {80, 100, 140});
-    const uint8_t rejilla = cuadricula.Color({55, 75, 110});
+    // The plotting area in a middle tone: the black blocks of the matches played show on it, and so
+    // do the white and yellow series lines.
+    cuadricula.Rectangulo(8, 7, 361, 153, cuadricula.Color({105, 122, 150}));
+    const uint8_t rejilla = cuadricula.Color({140, 158, 188});
     for (int y = 7; y <= 152; y += 29)
         cuadricula.Rectangulo(8, y, 360, y + 1, rejilla);
     for (int x = 8; x <= 360; x += 25)

@@ -187,6 +187,9 @@ int CGraficaHistorial::Crear(CRORIridow* padre, int x, int y, const CJugador* ju
     for (int k = 0; k < kNumHuecos; ++k) {
         m_aLeyenda[k].Create(this, CRectangulo(372, 31 + 18 * k, 372 + 132, 31 + 18 * k + 15), leyenda[k], 2080, 0,
                              CColor(255, 255, 255));
+        m_aLeyenda[k].SetFont(historial::FuenteAjustada(
+                                  leyenda[k], m_aLeyenda[k].Width() - 2 * m_aLeyenda[k].GetMargin()),
+                              false);
         const int yk = 103 + 18 * k;
         m_aNombres[k].Create(this, CRectangulo(372, yk, 372 + 128, yk + 15), "", 2080, 0, ColorHueco(k));
         const int w = m_Bot14Off.IsEmpty() ? 16 : std::min(m_Bot14Off.Width(), kAncho - 502);

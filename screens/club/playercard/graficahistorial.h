@@ -36,6 +36,7 @@ public:
 
     int Serie(int hueco) const { return m_aSeries[hueco]; }
     CBotonKlb& Selector(int hueco) { return m_aSelectores[hueco]; }
+    CGFXStaticControl& Leyenda(int hueco) { return m_aLeyenda[hueco]; }
     const char* NombreSerie(int hueco) const { return m_aNombres[hueco].GetText(); }
     const CGFXSurface& Superficie() const { return m_Superficie; }
     // The last drawing: the step between blocks, the columns drawn and each slot's values.

@@ -16,6 +16,7 @@
 #include "core/listaequipos.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/playercard/klbwinfichajfisio.h"
@@ -128,9 +129,13 @@ void DibujarColumnas(CGFXDrawContext& dc, int modo, const std::vector<std::strin
 {
     int num = 0;
     const int* x = historial::Columnas(modo, num);
-    for (int i = 0; i < num && i < static_cast<int>(textos.size()); ++i)
-        if (!textos[static_cast<size_t>(i)].empty())
-            dc.Text(CRectangulo(x[i], 0, x[i + 1], alto), textos[static_cast<size_t>(i)].c_str(), 0);
+    for (int i = 0; i < num && i < static_cast<int>(textos.size()); ++i) {
+        const std::string& t = textos[static_cast<size_t>(i)];
+        if (t.empty())
+            continue;
+        dc.SetFont(historial::FuenteAjustada(t.c_str(), x[i + 1] - x[i]));
+        dc.Text(CRectangulo(x[i], 0, x[i + 1], alto), t.c_str(), 0);
+    }
 }
 
 void CrearImagen(CGFXSurface& s, const char* ruta)
@@ -141,6 +146,16 @@ void CrearImagen(CGFXSurface& s, const char* ruta)
 }  // namespace
 
 // ---- texts of the rows ------------------------------------------------------------------------
+
+const char* historial::FuenteAjustada(const char* texto, int ancho)
+{
+    for (const char* fuente : {"helncb12", "helncb10", "helncb9"}) {
+        CGFXFontInfo* f = GFXGetFontInfo(fuente);
+        if (f && f->TextWidth(texto ? texto : "") <= ancho)
+            return fuente;
+    }
+    return "Micro8";
+}
 
 int historial::BandaGol(int minuto)
 {

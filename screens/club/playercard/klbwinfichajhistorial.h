@@ -36,6 +36,9 @@ std::vector<std::string> TextosPartido(const CPartidoJugador& p, int modo, int n
 std::vector<std::string> TextosTemporada(const CTotalesEstadistica& t, int modo);
 // The texts of the totals row of a mode (an empty text where nothing is drawn).
 std::vector<std::string> TextosTotal(const CTotalesEstadistica& t, int modo);
+// The face a text of the page takes to fit a width: the rows' own face when it fits, else a smaller
+// one (a long competition name in the 40-pixel DIV column, a long legend label of the chart).
+const char* FuenteAjustada(const char* texto, int ancho);
 }  // namespace historial
 
 // One row of the table: its bar picture and the values of its entry by the mode.
