@@ -153,6 +153,16 @@ paseo_casilla_campeon() {
   return 0
 }
 
+# In the general options: the modular stadium box ticked when KLB_ESTADIO_MODULAR is 1, otherwise not,
+# whatever an earlier walk left (the options are kept from one game to the next).
+paseo_casilla_modular() {
+  case "$(pixel 429 285)" in
+    FF*) [ "${KLB_ESTADIO_MODULAR:-0}" = 1 ] || clic 429 285 ;;
+    *) [ "${KLB_ESTADIO_MODULAR:-0}" = 1 ] && clic 429 285 ;;
+  esac
+  return 0
+}
+
 # From the start menu to the manager hub of a new career game (coach mode switched on in the general
 # options if a walk left it off; the champion screens as KLB_PANTALLA_CAMPEON says), with a screenshot
 # of each step (02 to 05: offers, the name typed, contract, hub). The manager's name typed is
@@ -245,6 +255,7 @@ paseo_club_elegido() {
     FF*) clic 139 123 ;;            # coach mode was on
   esac
   paseo_casilla_campeon
+  paseo_casilla_modular
   esperar 1;  captura 01b_opciones_generales
   clic 509 519                      # ACCEPT
   esperar 2

@@ -4,7 +4,9 @@
 # page, the match-day page with a seat type chosen and its ticket price raised, the works page, the
 # attendance graph and the hoardings page (the north side's offers, the east side's bought ones);
 # then the catering screen: a product chosen, its price raised, a chart series emphasised, and the
-# restaurants' products.
+# restaurants' products. With KLB_ESTADIO_MODULAR=1 the game has the modular stadium (the general
+# options' box): after the summary the stadium viewer opens from its button and its construction,
+# roof and lighting toggles are tried.
 #
 #     tools/screenshot_estadio.sh [output folder]
 #
@@ -21,6 +23,19 @@ clic 768 202                      # the finance section
 esperar 2;  captura 06_finanzas
 clic 735 "${KLB_ESTADIO_Y:-423}"  # STADIUM
 esperar 3;  captura 07_estadio_resumen
+if [ "${KLB_ESTADIO_MODULAR:-0}" = 1 ]; then
+  # The modular stadium: the viewer from its button, its three toggles in turn, then back.
+  clic 373 233                    # the viewer button
+  esperar 3;  captura 07b_visor
+  clic 198 117                    # CONSTRUCTION (only while a stand work is under way)
+  esperar 1;  captura 07c_visor_construccion
+  clic 220 138                    # ROOF off
+  esperar 1;  captura 07d_visor_sin_techo
+  clic 247 159                    # LIGHTING off
+  esperar 1;  captura 07e_visor_sin_luz
+  clic 720 578                    # back: the stadium window
+  esperar 2;  captura 07f_estadio_otra_vez
+fi
 clic 355 483                      # MATCH DAY
 esperar 2;  captura 08_dia_partido
 clic 150 472                      # EXECUTIVE seats (modular stadium), else nothing

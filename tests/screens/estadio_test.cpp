@@ -2,6 +2,7 @@
 // closing forgetting only the unconfirmed works choices, the attendance graph's bars, the works and
 // summary pages' texts and the match-day page's prices, steps and limits, all driven by clicks.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@
 #include "core/opciones.h"
 #include "entorno_oficina.h"
 #include "screens/club/stadium/klbwinestadioneo.h"
+#include "screens/club/stadium/klbwinverestadio.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/fichero.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "texts/tx_klbwinestadioneo.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinestresumen.h"
 #include "texts/tx_klbwinestvallas.h"
@@ -624,6 +630,222 @@ TEST_F(Estadio, EveryPictureOfTheWindowIsWritten)
         std::snprintf(ruta, sizeof ruta, "graficos\\estadio\\sponsor%.2u.bmp", static_cast<unsigned>(n));
         CGFXSurface s;
         EXPECT_TRUE(s.Create(ruta)) << ruta;
+    }
+}
+
+// ---- the stadium viewer and the works icon --------------------------------------------------------
+
+class VerEstadio : public Estadio {
+protected:
+    // Every slot of every tier built (kinds by position: sides of grade 1, corners of grade 3), the
+    // floodlights at a level.
+    void EstadioCompleto(int focos)
+    {
+        for (int g = 0; g < 3; ++g)
+            for (int p = 0; p < 5; ++p)
+                m_pEstadio->m_aGradas[g].m_aPiezas[p].m_nTipo = p == 4 ? 3u : (p <= 1 ? 8u : 7u);
+        m_pEstadio->m_anServicios[0] = static_cast<uint32_t>(focos);
+    }
+    std::unique_ptr<KLBWinVerEstadio> Visor()
+    {
+        auto v = std::make_unique<KLBWinVerEstadio>();
+        EXPECT_TRUE(v->Crear(nullptr, &Club()));
+        return v;
+    }
+    static int Cuenta(const std::vector<std::string>& capas, const std::string& trozo)
+    {
+        return static_cast<int>(std::count_if(capas.begin(), capas.end(), [&](const std::string& c) {
+            return c.find(trozo) != std::string::npos;
+        }));
+    }
+    static int Indice(const std::vector<std::string>& capas, const std::string& trozo)
+    {
+        for (size_t i = 0; i < capas.size(); ++i)
+            if (capas[i].find(trozo) != std::string::npos)
+                return static_cast<int>(i);
+        return -1;
+    }
+};
+
+TEST_F(VerEstadio, TheViewerButtonOnlyWithTheModularStadiumAndItsFlowCodes)
+{
+    KLBWinEstadioNeo& w = Abrir();
+    EXPECT_FALSE(w.BotonVerEstadio().IsCreated());
+    Modular(true);
+    KLBWinEstadioNeo& m = Abrir();
+    ASSERT_TRUE(m.BotonVerEstadio().IsCreated());
+    EXPECT_STREQ(m.RotuloVerEstadio().GetText(), tx_klbwinestadioneo::TX_VERESTADIO);
+    // Back from the viewer returns to the window; a flow code or leaving the game ends it too.
+    const struct {
+        int lanzado;  // 0: the viewer's back (900)
+        int ventana;  // how the stadium window ends
+    } casos[] = {{0, 77}, {915, 915}, {5001, 5001}, {5003, 5003}, {20030, 20030}, {12, 20030}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.lanzado);
+        bool visor = false;
+        CGFXGuion g;
+        g.Click(&m.BotonVerEstadio()).Accion([&] {
+            visor = dynamic_cast<KLBWinVerEstadio*>(CRORIridow::modalWindow) != nullptr;
+            if (c.lanzado)
+                throw CGFXException(c.lanzado, "");
+            CRORIridow::modalWindow->EndModal(900);
+        });
+        if (!c.lanzado)
+            g.Terminar(77);
+        EXPECT_EQ(g.EjecutarModal(m), c.ventana);
+        EXPECT_TRUE(visor);
+    }
+}
+
+TEST_F(VerEstadio, TogglesFollowTheThirdTierTheFloodlightsAndTheWorks)
+{
+    Modular(true);
+    const struct {
+        bool tercera;
+        int focos;
+        bool obra;
+        bool construccion, techo, techoMarcado, luz;
+    } casos[] = {
+        {false, 0, false, false, false, false, false},
+        {true, 0, false, false, true, true, false},
+        {false, 1, true, true, false, false, true},
+        {true, 3, true, true, true, true, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.focos);
+        *m_pEstadio = CEstadioEquipoClub();
+        if (c.tercera)
+            m_pEstadio->m_aGradas[2].m_aPiezas[0].m_nTipo = 8;
+        m_pEstadio->m_anServicios[0] = static_cast<uint32_t>(c.focos);
+        m_pEstadio->m_bActivo1 = c.obra ? 1 : 0;
+        m_pEstadio->m_nOrden1 = c.obra ? 1 : CEstadioEquipoClub::kSinOrden;
+        auto v = Visor();
+        using V = KLBWinVerEstadio;
+        EXPECT_EQ(v->Boton(V::kIdConstruccion).IsEnabled(), c.construccion);
+        EXPECT_EQ(v->Icono(V::kIdConstruccion).IsEnabled(), c.construccion);
+        EXPECT_FALSE(v->Boton(V::kIdConstruccion).GetCheck());
+        EXPECT_EQ(v->Boton(V::kIdTecho).IsEnabled(), c.techo);
+        EXPECT_EQ(v->Boton(V::kIdTecho).GetCheck() != 0, c.techoMarcado);
+        EXPECT_EQ(v->Boton(V::kIdIluminacion).IsEnabled(), c.luz);
+        EXPECT_EQ(v->Icono(V::kIdIluminacion).IsEnabled(), c.luz);
+        EXPECT_EQ(v->Boton(V::kIdIluminacion).GetCheck() != 0, c.luz);
+    }
+}
+
+TEST_F(VerEstadio, LayersByLightRoofAndGrade)
+{
+    Modular(true);
+    // Level 0: no towers, no light.
+    EstadioCompleto(0);
+    auto v0 = Visor();
+    EXPECT_EQ(Cuenta(v0->CapasDibujadas(), "torre"), 0);
+    EXPECT_EQ(Cuenta(v0->CapasDibujadas(), "luz_torres"), 0);
+    // Every slot of the three tiers: 4 sides and 4 corner views each; the pitch first.
+    EXPECT_EQ(Cuenta(v0->CapasDibujadas(), "_late"), 12);
+    EXPECT_EQ(Cuenta(v0->CapasDibujadas(), "_esqui"), 12);
+    EXPECT_EQ(Indice(v0->CapasDibujadas(), "CAMPO"), 0);
+    // Back before front: the first tier's West (view 1) and South (view 4) before its East (3) and
+    // North (2); its corner seen from side 1 first and from side 3 last of the tier's front.
+    const auto& c0 = v0->CapasDibujadas();
+    EXPECT_LT(Indice(c0, "piso1_late1_"), Indice(c0, "piso1_late3_"));
+    EXPECT_LT(Indice(c0, "piso1_late4_"), Indice(c0, "piso1_late2_"));
+    EXPECT_LT(Indice(c0, "piso3_late4_"), Indice(c0, "piso1_late3_")) << "every tier's back before any front";
+    EXPECT_LT(Indice(c0, "piso1_esqui1_"), Indice(c0, "piso1_late1_"));
+    EXPECT_GT(Indice(c0, "piso1_esqui3_"), Indice(c0, "piso1_late2_"));
+    // Grade classes: kind 8 (West/East, grade 1) class 2, kind 7 (South/North) class 2, kind 3
+    // (corners, grade 3) class 4.
+    EXPECT_EQ(Cuenta(c0, "_late1_C2"), 3);
+    EXPECT_EQ(Cuenta(c0, "_esqui1_C4"), 3);
+    // Level 1: towers and their glow, no cones.
+    EstadioCompleto(1);
+    auto v1 = Visor();
+    EXPECT_EQ(Cuenta(v1->CapasDibujadas(), "torre0"), 4);
+    EXPECT_EQ(Cuenta(v1->CapasDibujadas(), "luz_torres"), 1);
+    EXPECT_EQ(Cuenta(v1->CapasDibujadas(), "iluminacion"), 0);
+    // Level 3 with the third tier only at West and North: a cone on those two sides.
+    EstadioCompleto(3);
+    for (int p : {1, 2, 4})
+        m_pEstadio->m_aGradas[2].m_aPiezas[p].m_nTipo = 0;
+    auto v3 = Visor();
+    EXPECT_EQ(Cuenta(v3->CapasDibujadas(), "iluminacion"), 2);
+    // The lighting toggle off: neither towers nor light; the roof off: the third tier as layer 4.
+    ASSERT_TRUE(PulsarId(v3.get(), KLBWinVerEstadio::kIdIluminacion));
+    EXPECT_EQ(Cuenta(v3->CapasDibujadas(), "torre0"), 0);
+    EXPECT_EQ(Cuenta(v3->CapasDibujadas(), "iluminacion"), 0);
+    EXPECT_EQ(Cuenta(v3->CapasDibujadas(), "piso3_"), 2);
+    ASSERT_TRUE(PulsarId(v3.get(), KLBWinVerEstadio::kIdTecho));
+    EXPECT_EQ(Cuenta(v3->CapasDibujadas(), "piso3_"), 0);
+    EXPECT_EQ(Cuenta(v3->CapasDibujadas(), "piso4_"), 2);
+    // Every picture drawn exists in the sample world.
+    EstadioCompleto(3);
+    auto todo = Visor();
+    for (const std::string& ruta : todo->CapasDibujadas())
+        EXPECT_TRUE(CNXFile::ExisteFichero(ruta.c_str())) << ruta;
+}
+
+TEST_F(VerEstadio, TheConstructionToggleWorksOnTheCopyOnly)
+{
+    Modular(true);
+    EstadioCompleto(2);
+    // The work under way: the first tier's West side at grade 2, where a grade-1 piece stands (the
+    // club's works read a code as tier x 25 + grade x 5 + slot: 10).
+    m_pEstadio->m_bActivo1 = 1;
+    m_pEstadio->m_nOrden1 = 10;
+    const CEstadioEquipoClub antes = *m_pEstadio;
+    auto v = Visor();
+    EXPECT_EQ(Cuenta(v->CapasDibujadas(), "piso1_late1_C2"), 1);
+    ASSERT_TRUE(PulsarId(v.get(), KLBWinVerEstadio::kIdConstruccion));
+    EXPECT_EQ(v->Copia().m_aGradas[0].m_aPiezas[0].m_nTipo, 5u) << "West at grade 2: 11 - 6";
+    EXPECT_EQ(Cuenta(v->CapasDibujadas(), "piso1_late1_C3"), 1);
+    EXPECT_EQ(m_pEstadio->m_aGradas[0].m_aPiezas[0].m_nTipo, antes.m_aGradas[0].m_aPiezas[0].m_nTipo);
+    ASSERT_TRUE(PulsarId(v.get(), KLBWinVerEstadio::kIdConstruccion));
+    EXPECT_EQ(v->Copia().m_aGradas[0].m_aPiezas[0].m_nTipo, 8u);
+    EXPECT_EQ(Cuenta(v->CapasDibujadas(), "piso1_late1_C2"), 1);
+    // A corner work (third tier: 2 x 25 + 20, the club's works build the basic corners, kind 12) in
+    // an empty slot, on and off.
+    m_pEstadio->m_aGradas[2].m_aPiezas[4].m_nTipo = 0;
+    m_pEstadio->m_nOrden1 = 70;
+    auto w = Visor();
+    EXPECT_EQ(Cuenta(w->CapasDibujadas(), "piso3_esqui"), 0);
+    ASSERT_TRUE(PulsarId(w.get(), KLBWinVerEstadio::kIdConstruccion));
+    EXPECT_EQ(w->Copia().m_aGradas[2].m_aPiezas[4].m_nTipo, 12u);
+    EXPECT_EQ(Cuenta(w->CapasDibujadas(), "piso3_esqui1_C1"), 1);
+    EXPECT_EQ(Cuenta(w->CapasDibujadas(), "piso3_esqui"), 4);
+    ASSERT_TRUE(PulsarId(w.get(), KLBWinVerEstadio::kIdConstruccion));
+    EXPECT_EQ(w->Copia().m_aGradas[2].m_aPiezas[4].m_nTipo, 0u);
+    EXPECT_EQ(m_pEstadio->m_aGradas[2].m_aPiezas[4].m_nTipo, 0u);
+}
+
+TEST_F(VerEstadio, TheWorksIconShowsThePieceUnderConstruction)
+{
+    const std::string carpeta = "Graficos\\ESTADIO\\EXTENSION\\ESTADIO MODULAR\\ICONO ESTADIO\\";
+    // Codes as the club's weekly works read them: tier x 25 + grade x 5 + slot (West, East, South,
+    // North), the corners tier x 25 + 20 + anything.
+    const struct {
+        bool modular;
+        uint8_t activo;
+        int32_t orden;
+        const char* icono;  // empty: none
+    } casos[] = {
+        {true, 1, 68, "piso3_late2_C4.bmp"},   // third tier, grade 3, North
+        {true, 1, 0, "piso1_late1_C1.bmp"},    // first tier, grade 0, West
+        {true, 1, 31, "piso2_late3_C2.bmp"},   // second tier, grade 1, East
+        {true, 1, 12, "piso1_late4_C3.bmp"},   // first tier, grade 2, South
+        {true, 1, 73, "piso3_esqui1_C1.bmp"},  // third tier, corners (the first of four pictures)
+        {true, 1, 111, ""},                    // a simple extension has no piece
+        {true, 0, 68, ""},                     // chosen, not under way
+        {false, 1, 68, ""},                    // no modular stadium
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.orden);
+        Modular(c.modular);
+        m_pEstadio->m_bActivo1 = c.activo;
+        m_pEstadio->m_nOrden1 = c.orden;
+        KLBWinEstadioNeo& w = Abrir();
+        EXPECT_EQ(w.IconoObra(), *c.icono ? carpeta + c.icono : std::string()) << c.orden;
+        if (*c.icono) {
+            EXPECT_TRUE(CNXFile::ExisteFichero(w.IconoObra().c_str())) << w.IconoObra();
+        }
     }
 }
 

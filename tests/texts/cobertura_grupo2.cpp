@@ -51,7 +51,7 @@ const cobertura::SFila aFilasGrupo2[] = {
     {ETabla::Principal, "tx_klbwincatering", 5, 30, 6, 2},
     {ETabla::Principal, "tx_klbwincatering", 6, 25, 11, 2},
     {ETabla::Principal, "tx_klbwincatering", 7, 34, 2, 2},
-    {ETabla::Principal, "tx_klbwinestadioneo", 3, 13, 0, 1},
+    {ETabla::Principal, "tx_klbwinestadioneo", 3, 14, 0, 0},
     {ETabla::Principal, "tx_klbwinestadioneo", 4, 14, 0, 0},
     {ETabla::Principal, "tx_klbwinestadioneo", 5, 0, 0, 14},
     {ETabla::Principal, "tx_klbwinestadioneo", 6, 1, 10, 3},

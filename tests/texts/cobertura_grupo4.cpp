@@ -124,7 +124,7 @@ const cobertura::SFila aFilasGrupo4[] = {
     {ETabla::Principal, "tx_GFXButtonJugador", 5, 1, 0, 6},
     {ETabla::Principal, "tx_GFXButtonJugador", 6, 0, 0, 7},
     {ETabla::Principal, "tx_GFXButtonJugador", 7, 1, 0, 6},
-    {ETabla::Principal, "tx_KLBWinVerEstadio", 3, 0, 0, 3},
+    {ETabla::Principal, "tx_KLBWinVerEstadio", 3, 3, 0, 0},
     {ETabla::Principal, "tx_KLBWinVerEstadio", 4, 3, 0, 0},
     {ETabla::Principal, "tx_KLBWinVerEstadio", 5, 0, 0, 3},
     {ETabla::Principal, "tx_KLBWinVerEstadio", 6, 0, 0, 3},

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "tools/makeworld/graficosbase.h"
 #include "tools/makeworld/imagenmundo.h"
@@ -36,6 +37,164 @@ CImagenMundo EstadioGenerico(int numero)
     img.Rectangulo(153 - 70, cy - 45, 153 + 70, cy + 45, img.Color({40, 140, 60}));
     img.Rectangulo(152, cy - 45, 154, cy + 45, img.Color({230, 240, 230}));
     return img;
+}
+
+// The colour of a seat grade class 1..4 (cheapest to executive).
+SColorMundo ColorClase(int clase)
+{
+    static const SColorMundo kClases[4] = {{150, 150, 160}, {70, 120, 200}, {200, 70, 60}, {220, 180, 60}};
+    return kClases[(clase - 1) & 3];
+}
+
+// A stand piece: a block in its grade's colour with a darker row line every 4 pixels; with the
+// roof a lighter band along its length.
+CImagenMundo PiezaGrada(int ancho, int alto, int clase, bool techo)
+{
+    const SColorMundo c = ColorClase(clase);
+    CImagenMundo img(ancho, alto, 0);
+    img.Rectangulo(0, 0, ancho, alto, img.Color(c));
+    const uint8_t linea = img.Color({static_cast<uint8_t>(c.r / 2), static_cast<uint8_t>(c.g / 2), static_cast<uint8_t>(c.b / 2)});
+    if (ancho >= alto)
+        for (int y = 3; y < alto; y += 4)
+            img.Rectangulo(0, y, ancho, y + 1, linea);
+    else
+        for (int x = 3; x < ancho; x += 4)
+            img.Rectangulo(x, 0, x + 1, alto, linea);
+    if (techo)
+        img.Rectangulo(0, 0, ancho >= alto ? ancho : 5, ancho >= alto ? 5 : alto, img.Color({225, 230, 235}));
+    return img;
+}
+
+// The stadium viewer's pictures (a 576 x 384 canvas: the pitch in the middle, each tier a ring 22
+// pixels further out, as the viewer lays them) and the works icon's (a 224 x 192 region).
+bool EscribirVistaEstadio()
+{
+    bool ok = true;
+    char ruta[256];
+    const std::string ver = "Graficos\\ESTADIO\\EXTENSION\\VER ESTADIO\\";
+    const std::string piezas = ver + "PIEZAS ESTADIO\\";
+    const std::string luces = ver + "ILUMINACION\\";
+    ok = ok && GrabarGraficoEstadio(ver + "ver estadio_fondo.jpg", RampaEstadio(800, 600, {150, 185, 220}, {90, 120, 160}, {60, 80, 110}));
+    const SColorMundo campos[3] = {{50, 150, 60}, {90, 140, 60}, {130, 120, 70}};
+    const char* nombresCampo[3] = {"CAMPO.BMP", "CAMPO2.BMP", "CAMPO3.BMP"};
+    for (int k = 0; k < 3; ++k) {
+        CImagenMundo campo(300, 180, 0);
+        campo.Rectangulo(0, 0, 300, 180, campo.Color(campos[k]));
+        const uint8_t cal = campo.Color({235, 240, 235});
+        campo.Rectangulo(149, 0, 151, 180, cal);
+        campo.Rectangulo(0, 0, 300, 2, cal);
+        campo.Rectangulo(0, 178, 300, 180, cal);
+        ok = ok && GrabarGraficoEstadio(piezas + nombresCampo[k], campo);
+    }
+    ok = ok && GrabarGraficoEstadio(piezas + "CAMPO_ALPHA.BMP", GraficosMundo::Mascara(300, 180, 255));
+    for (int capa = 1; capa <= 4; ++capa) {
+        const int d = 22 * (capa == 4 ? 3 : capa);
+        for (int lado = 1; lado <= 4; ++lado) {
+            const bool vertical = lado == 1 || lado == 3;
+            const int ancho = vertical ? 20 : 300 + 2 * d - 40;
+            const int alto = vertical ? 180 + 2 * d - 40 : 20;
+            for (int clase = 1; clase <= 4; ++clase) {
+                std::snprintf(ruta, sizeof ruta, "piso%d_late%d_C%d.bmp", capa, lado, clase);
+                ok = ok && GrabarGraficoEstadio(piezas + ruta, PiezaGrada(ancho, alto, clase, capa == 3));
+                std::snprintf(ruta, sizeof ruta, "piso%d_esqui%d_C%d.bmp", capa, lado, clase);
+                ok = ok && GrabarGraficoEstadio(piezas + ruta, PiezaGrada(20, 20, clase, capa == 3));
+            }
+            std::snprintf(ruta, sizeof ruta, "piso%d_late%d_alpha.bmp", capa, lado);
+            ok = ok && GrabarGraficoEstadio(piezas + ruta, GraficosMundo::Mascara(ancho, alto, 255));
+            std::snprintf(ruta, sizeof ruta, "piso%d_esqui%d_alpha.bmp", capa, lado);
+            ok = ok && GrabarGraficoEstadio(piezas + ruta, GraficosMundo::Mascara(20, 20, 255));
+        }
+    }
+    // The towers, the towers' glow and the light cast over each side (drawn at the canvas origin).
+    for (int i = 1; i <= 4; ++i) {
+        CImagenMundo torre(16, 70, 0);
+        torre.Rectangulo(0, 0, 16, 70, torre.Color({0, 0, 0}));
+        torre.Rectangulo(6, 10, 10, 70, torre.Color({90, 90, 100}));
+        torre.Rectangulo(0, 0, 16, 10, torre.Color({240, 240, 210}));
+        std::snprintf(ruta, sizeof ruta, "torre0%d.bmp", i);
+        ok = ok && GrabarGraficoEstadio(luces + ruta, torre);
+        CImagenMundo torreAlfa(16, 70, 0);
+        torreAlfa.Color({0, 0, 0});
+        torreAlfa.Rectangulo(6, 10, 10, 70, torreAlfa.Color({255, 255, 255}));
+        torreAlfa.Rectangulo(0, 0, 16, 10, torreAlfa.Color({255, 255, 255}));
+        std::snprintf(ruta, sizeof ruta, "torre0%d_alpha.bmp", i);
+        ok = ok && GrabarGraficoEstadio(luces + ruta, torreAlfa);
+    }
+    CImagenMundo brillo(576, 384, 0);
+    brillo.Color({0, 0, 0});
+    const uint8_t halo = brillo.Color({110, 110, 110});
+    for (const auto& t : {std::pair<int, int>{48, 15}, {528, 15}, {528, 305}, {48, 305}})
+        brillo.Elipse(t.first, t.second, 14, 10, halo);
+    ok = ok && GrabarGraficoEstadio(luces + "luz_torres.bmp", brillo);
+    CImagenMundo luz(576, 384, 0);
+    luz.Rectangulo(0, 0, 576, 384, luz.Color({255, 250, 215}));
+    ok = ok && GrabarGraficoEstadio(luces + "iluminacion.bmp", luz);
+    for (int lado = 1; lado <= 4; ++lado) {
+        CImagenMundo cono(576, 384, 0);
+        cono.Color({0, 0, 0});
+        const uint8_t suave = cono.Color({70, 70, 70});
+        switch (lado) {
+        case 1: cono.Rectangulo(72, 58, 138, 326, suave); break;
+        case 2: cono.Rectangulo(92, 36, 484, 102, suave); break;
+        case 3: cono.Rectangulo(438, 58, 504, 326, suave); break;
+        default: cono.Rectangulo(92, 282, 484, 348, suave); break;
+        }
+        std::snprintf(ruta, sizeof ruta, "luz_foco0%d_alpha.bmp", lado);
+        ok = ok && GrabarGraficoEstadio(luces + ruta, cono);
+    }
+    const std::string botones = ver + "BOT_VER ESTADIO\\";
+    ok = ok && GrabarGraficoEstadio(botones + "BOT_SELEC.BMP", RampaEstadio(94, 17, {90, 140, 210}, {40, 70, 130}, {20, 40, 80}));
+    ok = ok && GrabarGraficoEstadio(botones + "BOT_SELEC_ALPHA.BMP", GraficosMundo::Mascara(94, 17, 255));
+    const SColorMundo iconos[3] = {{250, 230, 120}, {200, 210, 225}, {250, 190, 40}};
+    for (int i = 1; i <= 3; ++i) {
+        std::snprintf(ruta, sizeof ruta, "ico_serv3_pas%d.bmp", i);
+        ok = ok && GrabarGraficoEstadio(botones + ruta, RampaEstadio(19, 19, iconos[i - 1], iconos[i - 1], {40, 40, 40}));
+    }
+    CImagenMundo icoAlfa(19, 19, 0);
+    icoAlfa.Color({0, 0, 0});
+    icoAlfa.Elipse(9.0, 9.0, 9.0, 9.0, icoAlfa.Color({255, 255, 255}));
+    ok = ok && GrabarGraficoEstadio("Graficos\\estadio\\ico_eq_alpha.bmp", icoAlfa);
+    // The stadium window's viewer button and the works icon's pieces (one tier at a time, drawn at
+    // the region's origin: each picture covers the 224 x 192 region, its mask only the piece).
+    const std::string modular = "Graficos\\ESTADIO\\EXTENSION\\ESTADIO MODULAR\\";
+    ok = ok && GrabarGraficoEstadio(modular + "BOT_ESTADIO MODULAR\\BOT_VER_ON.BMP",
+                                    RampaEstadio(48, 51, {250, 220, 110}, {200, 150, 40}, {90, 60, 20}));
+    ok = ok && GrabarGraficoEstadio(modular + "BOT_ESTADIO MODULAR\\BOT_VER_OFF.BMP",
+                                    RampaEstadio(48, 51, {120, 160, 220}, {60, 90, 150}, {30, 45, 80}));
+    const std::string icono = modular + "ICONO ESTADIO\\";
+    for (int tier = 1; tier <= 3; ++tier) {
+        const int d = 18 * tier;
+        // Sides 1 West, 2 North, 3 East, 4 South; corners 1 to 4 from the north-west clockwise.
+        const int x0 = 112 - 40 - d, x1 = 112 + 40 + d, y0 = 96 - 25 - d, y1 = 96 + 25 + d;
+        const int lados[4][4] = {{x0, y0 + 16, x0 + 16, y1 - 16}, {x0 + 16, y0, x1 - 16, y0 + 16},
+                                 {x1 - 16, y0 + 16, x1, y1 - 16}, {x0 + 16, y1 - 16, x1 - 16, y1}};
+        const int esquinas[4][2] = {{x0, y0}, {x1 - 16, y0}, {x1 - 16, y1 - 16}, {x0, y1 - 16}};
+        for (int s = 1; s <= 4; ++s) {
+            const int* l = lados[s - 1];
+            const int* e = esquinas[s - 1];
+            for (int clase = 1; clase <= 4; ++clase) {
+                CImagenMundo lado(224, 192, 0);
+                lado.Rectangulo(l[0], l[1], l[2], l[3], lado.Color(ColorClase(clase)));
+                std::snprintf(ruta, sizeof ruta, "piso%d_late%d_C%d.bmp", tier, s, clase);
+                ok = ok && GrabarGraficoEstadio(icono + ruta, lado);
+                CImagenMundo esquina(224, 192, 0);
+                esquina.Rectangulo(e[0], e[1], e[0] + 16, e[1] + 16, esquina.Color(ColorClase(clase)));
+                std::snprintf(ruta, sizeof ruta, "piso%d_esqui%d_C%d.bmp", tier, s, clase);
+                ok = ok && GrabarGraficoEstadio(icono + ruta, esquina);
+            }
+            CImagenMundo ladoAlfa(224, 192, 0);
+            ladoAlfa.Color({0, 0, 0});
+            ladoAlfa.Rectangulo(l[0], l[1], l[2], l[3], ladoAlfa.Color({255, 255, 255}));
+            std::snprintf(ruta, sizeof ruta, "piso%d_late%d_alpha.bmp", tier, s);
+            ok = ok && GrabarGraficoEstadio(icono + ruta, ladoAlfa);
+            CImagenMundo esquinaAlfa(224, 192, 0);
+            esquinaAlfa.Color({0, 0, 0});
+            esquinaAlfa.Rectangulo(e[0], e[1], e[0] + 16, e[1] + 16, esquinaAlfa.Color({255, 255, 255}));
+            std::snprintf(ruta, sizeof ruta, "piso%d_esqui%d_alpha.bmp", tier, s);
+            ok = ok && GrabarGraficoEstadio(icono + ruta, esquinaAlfa);
+        }
+    }
+    return ok;
 }
 
 }  // namespace
@@ -159,6 +318,7 @@ bool EscribirGraficosEstadioMundo()
     ok = ok && GrabarGraficoEstadio("Graficos\\estadio\\circ_alpha.bmp", puntoAlfa);
     ok = ok && GrabarGraficoEstadio(catering + "ico_cafe.bmp", RampaEstadio(16, 16, {240, 230, 200}, {180, 140, 90}, {90, 60, 30}));
     ok = ok && GrabarGraficoEstadio(catering + "ico_cafe_alpha.bmp", GraficosMundo::Mascara(16, 16, 255));
+    ok = ok && EscribirVistaEstadio();
     return ok;
 }
 

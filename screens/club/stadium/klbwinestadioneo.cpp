@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <new>
+#include <string>
 
 #include "app/fabricapantallas.h"
 #include "club/balancesemanal.h"
@@ -22,6 +23,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/stadium/klbwincatering.h"
+#include "screens/club/stadium/klbwinverestadio.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinestadioneo.h"
 
@@ -40,6 +42,12 @@ const GFXW_MSGMAP_ENTRY kMapaEstadio[] = {
     {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinEstadioNeo::OnScrollVallas)},
     {GFX_EV_SCROLL_PAGINA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinEstadioNeo::OnScrollVallas)},
     {GFX_EV_SCROLL_POSICION, 1550, 1550, GFXW_HANDLER(KLBWinEstadioNeo::OnScrollVallas)},
+    {GFX_EV_CLICK, KLBWinEstadioNeo::kIdVerEstadio, KLBWinEstadioNeo::kIdVerEstadio,
+     GFXW_HANDLER(KLBWinEstadioNeo::VerEstadio)},
+    {GFX_EV_RATON_DENTRO, KLBWinEstadioNeo::kIdVerEstadio, KLBWinEstadioNeo::kIdVerEstadio,
+     GFXW_HANDLER(KLBWinEstadioNeo::ResaltarVerEstadio)},
+    {GFX_EV_RATON_FUERA, KLBWinEstadioNeo::kIdVerEstadio, KLBWinEstadioNeo::kIdVerEstadio,
+     GFXW_HANDLER(KLBWinEstadioNeo::ApagarVerEstadio)},
     {0, 0, 0, nullptr},
 };
 
@@ -307,7 +315,19 @@ int KLBWinEstadioNeo::Init(CRORIridow* padre, CEquipo* equipo, int)
     }
     // The pages that are not built yet lead nowhere.
     DesactivarPestana(kIdRemodelar);
-    if (!Opcion17Estadio()) {
+    if (Opcion17Estadio()) {
+        const char* botones = "Graficos\\ESTADIO\\EXTENSION\\ESTADIO MODULAR\\BOT_ESTADIO MODULAR\\";
+        m_VerOn.Create((std::string(botones) + "BOT_VER_ON.BMP").c_str(), 0, -1, prof);
+        m_VerOff.Create((std::string(botones) + "BOT_VER_OFF.BMP").c_str(), 0, -1, prof);
+        m_VerEstadio.Crear(this, CRectangulo(349, 208, 349 + 48, 208 + 51), "", 0x800, kIdVerEstadio);
+        if (!m_VerOn.IsEmpty())
+            m_VerEstadio.SetImage(&m_VerOn, nullptr, 1);
+        if (!m_VerOff.IsEmpty())
+            m_VerEstadio.SetImage(&m_VerOff, nullptr, 0);
+        m_RotuloVer.Create(this, CRectangulo(363, 223, 363 + 65, 223 + 10), tx_klbwinestadioneo::TX_VERESTADIO, 0x800, 0,
+                           kBlancoEstadio);
+        m_RotuloVer.SetFont("helncb10", false);
+    } else {
         CGFXSurface fondo;
         if (fondo.Create("Graficos\\ESTADIO\\EXTENSION\\estadio modular\\estadio modular_fondo2.jpg", 0, -1, prof) &&
             !Fondo().IsEmpty()) {
@@ -349,8 +369,12 @@ void KLBWinEstadioNeo::PaintWindow(CGFXDrawContext& dc)
 void KLBWinEstadioNeo::DibujarEstadio()
 {
     m_nImagenEstadio = -1;
-    if (!m_pEquipo || Opcion17Estadio())
+    if (!m_pEquipo)
         return;
+    if (Opcion17Estadio()) {
+        DibujarIconoObra();
+        return;
+    }
     const int prof = GFXGetDepth();
     char ruta[128];
     m_Estadio.Destroy();
@@ -370,6 +394,73 @@ void KLBWinEstadioNeo::DibujarEstadio()
         CGFXDrawContext dc(Fondo());
         dc.DrawBitmap(m_Estadio, 312, 116 - kAltoBarraArriba);
     }
+}
+
+void KLBWinEstadioNeo::DibujarIconoObra()
+{
+    m_sIconoObra.clear();
+    // Only a stand piece code (0..74) has a picture; the simple extensions (111 to 113) have none.
+    if (!m_pEstadio || !Opcion17Estadio() || !m_pEstadio->m_bActivo1 || m_pEstadio->m_nOrden1 < 0 ||
+        m_pEstadio->m_nOrden1 >= 75)
+        return;
+    // The code is read as the club's weekly works read it (tier, grade, slot): the icon shows the
+    // piece they build.
+    int grada = 0, nivel = 0, posicion = 0;
+    bool lado = false;
+    DecodificarPiezaGrada(m_pEstadio->m_nOrden1, grada, nivel, lado, posicion);
+    if (grada < 0 || grada > 2 || nivel < 0 || nivel > 3 || posicion < 0 || posicion > 4 || (lado && posicion > 3))
+        return;
+    const int prof = GFXGetDepth();
+    const int y = 126 - kAltoBarraArriba;
+    CGFXSurface icono;
+    if (!icono.Create(224, 192, prof))
+        return;
+    const char* carpeta = "Graficos\\ESTADIO\\EXTENSION\\ESTADIO MODULAR\\ICONO ESTADIO\\";
+    char ruta[256], alfa[256];
+    const bool fondo = !Fondo().IsEmpty();
+    CGFXDrawContext dc(icono);
+    if (fondo)
+        dc.DrawBitmap(Fondo(), CRectangulo(0, 0, 224, 192), CPunto(431, y));
+    auto pieza = [&](const char* formato, const char* formatoAlfa, int s) {
+        std::snprintf(ruta, sizeof ruta, formato, carpeta, grada + 1, s, nivel + 1);
+        std::snprintf(alfa, sizeof alfa, formatoAlfa, carpeta, grada + 1, s);
+        CGFXSurface img, mascara;
+        if (m_sIconoObra.empty())
+            m_sIconoObra = ruta;
+        if (!img.Create(ruta, 0, -1, prof))
+            return;
+        if (mascara.CreateAlpha(alfa))
+            dc.DrawMix(img, mascara, 0, 0);
+        else
+            dc.DrawBitmap(img, 0, 0);
+    };
+    if (!lado) {
+        for (int i = 1; i <= 4; ++i)
+            pieza("%spiso%d_esqui%d_C%d.bmp", "%spiso%d_esqui%d_alpha.bmp", i);
+    } else {
+        // The icon's sides: West 0, North 1, East 2, South 3.
+        static const int kLadoIcono[4] = {0, 2, 3, 1};
+        pieza("%spiso%d_late%d_C%d.bmp", "%spiso%d_late%d_alpha.bmp", kLadoIcono[posicion] + 1);
+    }
+    if (fondo) {
+        CGFXDrawContext dcFondo(Fondo());
+        dcFondo.DrawBitmap(icono, 431, y);
+    }
+}
+
+void KLBWinEstadioNeo::VerEstadio(CRORIridow*)
+{
+    EjecutarVerEstadio(this, GetParent(), m_pEquipo);
+}
+
+void KLBWinEstadioNeo::ResaltarVerEstadio(CRORIridow*)
+{
+    m_RotuloVer.SetColorFG(CColor(255, 255, 0), true);
+}
+
+void KLBWinEstadioNeo::ApagarVerEstadio(CRORIridow*)
+{
+    m_RotuloVer.SetColorFG(kBlancoEstadio, true);
 }
 
 void KLBWinEstadioNeo::CerrarPagina()

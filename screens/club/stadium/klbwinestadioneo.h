@@ -5,10 +5,12 @@
 // thing in the club: on closing it forgets the works choices made and never confirmed.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/botones.h"
 #include "app/klbgfxdialog.h"
+#include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/management/cabeceraoficina.h"
 
@@ -270,6 +272,17 @@ public:
     void OnPrecioAbono(CRORIridow* control);
     void OnVallas(CRORIridow* control);
     void OnScrollVallas(CRORIridow* control);
+    // The viewer button (modular stadium only): runs the stadium viewer; its label lights up under
+    // the pointer.
+    void VerEstadio(CRORIridow* control);
+    void ResaltarVerEstadio(CRORIridow* control);
+    void ApagarVerEstadio(CRORIridow* control);
+    CBotonImagen& BotonVerEstadio() { return m_VerEstadio; }
+    CGFXStaticControl& RotuloVerEstadio() { return m_RotuloVer; }
+    // The works icon (modular stadium, a stand work in progress): the piece under construction drawn
+    // on the background; the picture it took, empty when none.
+    void DibujarIconoObra();
+    const std::string& IconoObra() const { return m_sIconoObra; }
 
     const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
     static const GFXW_MSGMAP gfxwMsgMap;
@@ -293,6 +306,10 @@ private:
     uint8_t m_abConfirmada[NUM_TIPOS_OBRA] = {};
     CGFXSurface m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa;
     CGFXSurface m_FondoPagina, m_ImagenArriba, m_ImagenAbajo, m_Estadio;
+    CGFXSurface m_VerOn, m_VerOff;
+    CBotonImagen m_VerEstadio;
+    CGFXStaticControl m_RotuloVer;
+    std::string m_sIconoObra;
 };
 
 // The stadium window's constructor for the screen factory (931).
