@@ -173,7 +173,7 @@ bool CSimulador::PrepararPartido()
         e.SeleccionarTactica(0);
         e.CrearJugadores();
         for (int k = 0; k < CEquipoSim::kMaxJugadores; ++k)
-            PrepararFigura(m_aFiguras[i][k], i);
+            PrepararFigura(m_aFiguras[i][k], i, k);
     }
     // 8. The rest of the counters, the camera.
     m_aEquipos[0].m_nGoles = m_aEquipos[1].m_nGoles = 0;
@@ -184,30 +184,59 @@ bool CSimulador::PrepararPartido()
     return true;
 }
 
-void CSimulador::PrepararFigura(CFiguraSim& f, int lado)
+void CSimulador::PrepararFigura(CFiguraSim& f, int lado, int puesto)
 {
     f.m_nAspecto = lado <= 1 ? Random() % 11 + 11 * lado : -1;
-    f.m_fRumbo = AnguloEscena(static_cast<float>(Random() % 360) * static_cast<float>(M_PI) / 180.0f);
+    const int giro = Random() % 360;
+    f.m_fRumbo = AnguloEscena(static_cast<float>(giro) * static_cast<float>(M_PI) / 180.0f);
+    // The officials' kit is chosen once a match, by the first official's draw.
+    if (lado > 1 && m_Figuras.m_nKitOficial == 0)
+        m_Figuras.m_nKitOficial = giro % 4 + 1;
+    if (!m_pControl || !m_Figuras.Cargadas()) {
+        m_Figuras.Preparar(f, nullptr, m_pAnimaciones.get());
+        return;
+    }
+    CArchivosSim& a = m_pArchivos ? *m_pArchivos : ArchivosMotor();
+    const auto existe = [&a](const char* ruta) { return a.Existe(ruta); };
+    const int local = static_cast<int>(m_pControl->m_aEquipos[0].m_nId);
+    const int visitante = static_cast<int>(m_pControl->m_aEquipos[1].m_nId);
     CGFX3DTexture* kit = nullptr;
-    if (lado <= 1 && m_pControl && m_Figuras.Cargadas()) {
+    SKitFigura ropa;
+    if (lado > 1) {
+        ropa = KitOficial(m_Figuras.m_nKitOficial);
+        kit = m_Figuras.Textura(ropa.sCamiseta.c_str());
+    } else if (FiguraDePortero(lado, puesto)) {
+        ropa = KitPortero(local, lado);
+        kit = m_Figuras.Textura(ropa.sCamiseta.c_str());
+    } else {
         // The side's kit is chosen once a match: the away side's against the home shirt.
         if (!m_Figuras.KitLeido(lado)) {
-            CArchivosSim& a = m_pArchivos ? *m_pArchivos : ArchivosMotor();
-            const auto existe = [&a](const char* ruta) { return a.Existe(ruta); };
-            const int local = static_cast<int>(m_pControl->m_aEquipos[0].m_nId);
-            const int visitante = static_cast<int>(m_pControl->m_aEquipos[1].m_nId);
-            const SKitFigura k = lado == 0 ? KitLocal(local, existe)
-                                           : KitVisitante(local, visitante, existe, [](const char* x, const char* y) {
-                                                 CGFX3DTexture tx, ty;
-                                                 if (!tx.Create(x) || !ty.Create(y))
-                                                     return -1;
-                                                 return tx.ComparaColorMedio(ty, 120);
-                                             });
-            // A missing shirt is read as nothing, once.
-            kit = m_Figuras.Kit(lado, a.Existe(k.sCamiseta.c_str()) ? k.sCamiseta.c_str() : "");
-        } else {
-            kit = m_Figuras.Kit(lado, "");
+            m_Figuras.m_aRopa[lado] = lado == 0 ? KitLocal(local, existe)
+                                                : KitVisitante(local, visitante, existe, [](const char* x, const char* y) {
+                                                      CGFX3DTexture tx, ty;
+                                                      if (!tx.Create(x) || !ty.Create(y))
+                                                          return -1;
+                                                      return tx.ComparaColorMedio(ty, 120);
+                                                  });
         }
+        ropa = m_Figuras.m_aRopa[lado];
+        // A missing shirt is read as nothing, once.
+        kit = m_Figuras.Kit(lado, a.Existe(ropa.sCamiseta.c_str()) ? ropa.sCamiseta.c_str() : "");
     }
     m_Figuras.Preparar(f, kit, m_pAnimaciones.get());
+    // Build, skin and back: a player's from his line-up entry, an official's his own.
+    SAspectoFigura aspecto;
+    const CJugadorControl* e = lado <= 1 && puesto >= 0 && puesto < CEquipoSim::kMaxJugadores
+                                   ? &m_pControl->m_aEquipos[lado].m_aJugadores[puesto]
+                                   : nullptr;
+    if (e && !e->Presente())
+        e = nullptr;
+    aspecto.escalas = lado > 1 ? EscalasOficial() : e ? EscalasFigura(e->m_nAltura, e->m_nPeso) : EscalasFigura(175, 85);
+    aspecto.piel = m_Figuras.Textura(RutaPielFigura(e ? e->m_nPiel : 1, lado <= 1 && FiguraDePortero(lado, puesto)).c_str());
+    aspecto.dorsal = a.Existe(ropa.sDorsal.c_str()) ? ropa.sDorsal.c_str() : nullptr;
+    if (e) {
+        aspecto.nombre = e->m_pszNombre;
+        aspecto.numero = e->m_nDorsal;
+    }
+    CFigurasSim::Vestir(f, aspecto);
 }

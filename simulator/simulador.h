@@ -121,7 +121,7 @@ public:
     void ColocarBanquillos();
     // Prepares one figure: its look index (side 0 or 1; 2 an official) and heading from the match's
     // generator, the shared mesh and the kit.
-    void PrepararFigura(CFiguraSim& f, int lado);
+    void PrepararFigura(CFiguraSim& f, int lado, int puesto = -1);
     // Shows a loading caption (`texto` fills step 14's) and moves the progress on.
     void MostrarPasoCarga(int paso, const char* texto = nullptr);
     // The caption of a loading step in a language (0 Spanish .. 6 German); "" above 15.

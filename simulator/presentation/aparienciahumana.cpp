@@ -2,8 +2,13 @@
 #include "simulator/presentation/aparienciahumana.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/superficie.h"
 
 namespace {
 const char* const kCarpetaKitAsp = "simuldat\\texturas\\camisetas\\";
@@ -172,4 +177,74 @@ int CajasDorsal(int numero, SCajaGlifo cajas[2])
     cajas[0] = {20, 20, 48, 62};
     cajas[1] = {48, 20, 76, 62};
     return 2;
+}
+
+C3DPoint EscalaMallaFigura(const SEscalasFigura& e)
+{
+    static const SEscalasFigura kMedia = EscalasFigura(175, 85);
+    constexpr float kDesplazada = 0.01f * 204.0f / 190.0f;
+    const float ancho = kDesplazada * e.fAncho / kMedia.fAncho;
+    return C3DPoint(ancho, ancho, kDesplazada * e.fAlto / kMedia.fAlto);
+}
+
+const char* const kFuentesNombreDorsal[4] = {"Euroh32", "Euroh4", "Euroh5", "Futcon8"};
+const char* const kFuenteNumeroDorsal = "Machin36";
+
+const char* FuenteNombreDorsal(const char* nombre)
+{
+    for (const char* f : kFuentesNombreDorsal)
+        if (GFXGetFontInfo(f)->TextWidth(nombre ? nombre : "") <= 72)
+            return f;
+    return kFuentesNombreDorsal[3];
+}
+
+bool DorsalEnBlanco(const CGFXSurface& dorsal)
+{
+    double r = 0.0, g = 0.0, b = 0.0;
+    const int n = dorsal.Width() * dorsal.Height();
+    if (n <= 0)
+        return true;
+    for (int y = 0; y < dorsal.Height(); ++y)
+        for (int x = 0; x < dorsal.Width(); ++x) {
+            const uint32_t c = dorsal.ColorVisible(x, y);
+            r += (c >> 16) & 255;
+            g += (c >> 8) & 255;
+            b += c & 255;
+        }
+    const double dr = 255.0 - r / n, dg = 255.0 - g / n, db = 255.0 - b / n;
+    return std::sqrt(dr * dr + dg * dg + db * db) >= 150.0;
+}
+
+namespace {
+// A text centred in a box with a one-pixel edge around it.
+void TextoConBordeAsp(CGFXSurface& s, const char* fuente, const CRectangulo& rc, const char* texto, CColor color,
+                      CColor borde)
+{
+    static const int kDesvios[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (const auto& d : kDesvios)
+        s.Text(fuente, rc.Desplazado(d[0], d[1]), texto, borde, GFX_TXT_LLENO);
+    s.Text(fuente, rc, texto, color, GFX_TXT_LLENO);
+}
+}  // namespace
+
+void EscribirDorsal(CGFXSurface& dorsal, const char* nombre, int numero)
+{
+    if (dorsal.IsEmpty())
+        return;
+    const bool blanco = DorsalEnBlanco(dorsal);
+    const CColor texto = blanco ? CColor(255, 255, 255) : CColor(1, 1, 1);
+    const CColor borde = blanco ? CColor(1, 1, 1) : CColor(255, 255, 255);
+    if (nombre && *nombre)
+        TextoConBordeAsp(dorsal, FuenteNombreDorsal(nombre), CRectangulo(12, 0, 84, 26), nombre, texto, borde);
+    if (numero <= 0)
+        return;
+    numero %= 100;
+    SCajaGlifo cajas[2];
+    const int n = CajasDorsal(numero, cajas);
+    const int digitos[2] = {n == 1 ? numero : numero / 10, numero % 10};
+    for (int i = 0; i < n; ++i) {
+        const char glifo[2] = {static_cast<char>('0' + digitos[i]), 0};
+        TextoConBordeAsp(dorsal, kFuenteNumeroDorsal, CRectangulo(cajas[i].x0, cajas[i].y0, cajas[i].x1, cajas[i].y1),
+                         glifo, texto, borde);
+    }
 }

@@ -6,6 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "platform/lienzo/3d/geometria.h"
+
+class CGFXSurface;
+
 struct SEscalasFigura {
     float fAncho = 1.0f;
     float fAlto = 1.0f;
@@ -14,6 +18,11 @@ struct SEscalasFigura {
 // between 170 and 180, the weight between 80 and 90.
 SEscalasFigura EscalasFigura(int alturaCm, int pesoKg);
 SEscalasFigura EscalasOficial();
+// The drawn mesh's scale (model centimetres to metres) for a figure's scales. Every player moves as
+// the 190 cm figure (204/190 of the model) and the clips are made for it; his build moves his drawn
+// size around it by his scales against the middle build's (175 cm, 85 kg): at most 3 % in height
+// and 6 % in width, so that his planted feet keep to the ground he moves over.
+C3DPoint EscalaMallaFigura(const SEscalasFigura& e);
 
 // Whether a figure wears the goalkeeper's kit and skin: line-up places 0 and 11 of a team.
 bool FiguraDePortero(int bando, int puesto);
@@ -63,3 +72,16 @@ struct SCajaGlifo {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 int CajasDorsal(int numero, SCajaGlifo cajas[2]);
+
+// The name fonts of the back, tried in order; the number's font.
+extern const char* const kFuentesNombreDorsal[4];
+extern const char* const kFuenteNumeroDorsal;
+// The first name font whose width of the name is at most 72 pixels; the last when none is.
+const char* FuenteNombreDorsal(const char* nombre);
+// Whether the back's writing is white (the back's mean colour stands 150 or more from white) or
+// near-black.
+bool DorsalEnBlanco(const CGFXSurface& dorsal);
+// Writes a player's name and shirt number on his back picture with a one-pixel edge of the other
+// colour: the name in the band (12, 0)-(84, 26), the number in its glyph boxes (0: none; past 99
+// its last two digits).
+void EscribirDorsal(CGFXSurface& dorsal, const char* nombre, int numero);

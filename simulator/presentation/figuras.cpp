@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "simulator/animacionessim.h"
 
@@ -37,6 +38,37 @@ void CFigurasSim::Liberar()
         m_aKits[i].Destroy();
         m_abKitLeido[i] = false;
     }
+    m_Texturas.clear();
+    m_nKitOficial = 0;
+}
+
+CGFX3DTexture* CFigurasSim::Textura(const char* ruta)
+{
+    if (!ruta || !*ruta)
+        return nullptr;
+    auto& t = m_Texturas[ruta];
+    if (!t) {
+        t = std::make_unique<CGFX3DTexture>();
+        t->Create(ruta);
+    }
+    return t->IsEmpty() ? nullptr : t.get();
+}
+
+void CFigurasSim::Vestir(CFiguraSim& f, const SAspectoFigura& a)
+{
+    if (!f.m_Malla.Creada())
+        return;
+    const C3DPoint e = EscalaMallaFigura(a.escalas);
+    f.m_Malla.Escala(e, C3DPoint(1.0f / e.x, 1.0f / e.y, 1.0f / e.z));
+    if (a.piel)
+        f.m_Malla.PonTexturaSubmodelo("Piel ", a.piel);
+    f.m_Dorsal.Destroy();
+    CGFXSurface dorsal;
+    if (!a.dorsal || !dorsal.Create(a.dorsal))
+        return;
+    EscribirDorsal(dorsal, a.nombre, a.numero);
+    if (f.m_Dorsal.Create(dorsal))
+        f.m_Malla.PonTexturaSubmodelo("Dorsal", &f.m_Dorsal);
 }
 
 CGFX3DTexture* CFigurasSim::Kit(int lado, const char* ruta)

@@ -4,10 +4,13 @@
 // his pace.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "platform/lienzo/3d/malla.h"
 #include "platform/lienzo/3d/texturas.h"
+#include "simulator/presentation/aparienciahumana.h"
 #include "simulator/presentation/humanosim.h"
 
 class CAnimacionesSim;
@@ -22,6 +25,16 @@ public:
     bool m_bAnimada = false;         // the figure plays the match's animations
     uint32_t m_nTickAnimado = 0;     // the last tick its animation stepped to
     C3DPoint m_vAnterior;            // where its player stood then
+    CGFX3DTexture m_Dorsal;          // a player's back with his name and number
+};
+
+// What a figure looks like beyond its side's shirt: its build, skin and back.
+struct SAspectoFigura {
+    SEscalasFigura escalas;
+    CGFX3DTexture* piel = nullptr;   // none: the mesh's own
+    const char* dorsal = nullptr;    // the back picture's path; none: the mesh's own
+    const char* nombre = nullptr;    // written on the back with the number (a player's)
+    int numero = 0;
 };
 
 // The mesh every figure shares, loaded once per match.
@@ -36,11 +49,21 @@ public:
     // A side's kit picture (0 home, 1 away), read once from its file; none when it is missing.
     CGFX3DTexture* Kit(int lado, const char* ruta);
     bool KitLeido(int lado) const { return lado >= 0 && lado <= 1 && m_abKitLeido[lado]; }
+    // A picture shared by the figures (a goalkeeper's or official's kit, a skin), read once from its
+    // file; none when it is missing.
+    CGFX3DTexture* Textura(const char* ruta);
+    // The officials' kit of this match, 1 to 4 (0: not chosen yet).
+    int m_nKitOficial = 0;
+    // The kit each side wears, chosen when its shirt is first read.
+    SKitFigura m_aRopa[2];
     // A figure on the shared mesh with a kit texture (none: the mesh's own), standing on the
     // animation set's standing record when the set has its skeleton.
     void Preparar(CFiguraSim& f, CGFX3DTexture* kit, CAnimacionesSim* animaciones = nullptr) const;
     // Steps the figure's animation up to a match tick (at most a few steps a frame): the gait of
     // the pace its player moved at, without moving it (the match does).
+    // Gives a prepared figure its build (the mesh's scale), its skin and its back, with the name
+    // and number written on it when it has them.
+    static void Vestir(CFiguraSim& f, const SAspectoFigura& a);
     static void Animar(CFiguraSim& f, float x, float y, float rumbo, uint32_t tick);
     // Places the figure at a ground point with a heading (radians), poses and draws it with its
     // shadow cast from a point light; with `esqueleto` (the hidden drawing mode) only its wire
@@ -62,4 +85,5 @@ private:
     // The kits are the figures' own (outside the engine's list, whose digit rule would rename them).
     CGFX3DTexture m_aKits[2];
     bool m_abKitLeido[2] = {false, false};
+    std::map<std::string, std::unique_ptr<CGFX3DTexture>> m_Texturas;
 };

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/superficie.h"
 #include "simulator/presentation/aparienciahumana.h"
 
 namespace {
@@ -176,6 +178,123 @@ TEST(AparienciaHumana, CajasDelDorsal)
     EXPECT_EQ(cajas[0].x1, 48);
     EXPECT_EQ(cajas[1].x0, 48);
     EXPECT_EQ(cajas[1].x1, 76);  // the 28-pixel band right of the tens
+}
+
+// The drawn scale: the middle build (175 cm, 85 kg) is the displaced 190 cm figure itself (204/190
+// of the model's centimetres, metres); every other build moves it by its scales' ratio, so a
+// clamped build draws as its clamp and 180 cm stands 180/170 as tall as 170 cm.
+TEST(AparienciaHumana, EscalaDeLaMallaPorComplexion)
+{
+    const float base = 0.01f * 204.0f / 190.0f;
+    const C3DPoint media = EscalaMallaFigura(EscalasFigura(175, 85));
+    EXPECT_NEAR(media.x, base, 1e-7f);
+    EXPECT_NEAR(media.y, base, 1e-7f);
+    EXPECT_NEAR(media.z, base, 1e-7f);
+    struct Caso {
+        int altura, peso;
+        float alto, ancho;  // against the middle build
+    };
+    const Caso casos[] = {
+        {180, 80, 180.0f / 175.0f, 80.0f / 85.0f},
+        {200, 70, 180.0f / 175.0f, 80.0f / 85.0f},
+        {170, 90, 170.0f / 175.0f, 90.0f / 85.0f},
+        {0, 0, 170.0f / 175.0f, 80.0f / 85.0f},
+    };
+    for (const Caso& k : casos) {
+        const C3DPoint e = EscalaMallaFigura(EscalasFigura(k.altura, k.peso));
+        EXPECT_NEAR(e.z / base, k.alto, 1e-5f) << k.altura;
+        EXPECT_NEAR(e.x / base, k.ancho, 1e-5f) << k.peso;
+        EXPECT_EQ(e.x, e.y);
+    }
+    const C3DPoint oficial = EscalaMallaFigura(EscalasOficial());
+    EXPECT_NEAR(oficial.z / base, 180.0f / 175.0f, 1e-5f);
+    EXPECT_NEAR(oficial.x / base, 75.0f / 85.0f, 1e-5f);
+}
+
+// Ink on a back: pixels of a box that differ from the back's own colour, by the writing's colour.
+struct STintaDorsal {
+    int blanca = 0, negra = 0;
+};
+STintaDorsal TintaEn(const CGFXSurface& s, uint32_t fondo, int x0, int y0, int x1, int y1)
+{
+    STintaDorsal t;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const uint32_t c = s.GetPixel(x, y) & 0xFFFFFF;
+            if (c == fondo)
+                continue;
+            const int suma = static_cast<int>(((c >> 16) & 255) + ((c >> 8) & 255) + (c & 255));
+            if (suma > 600)
+                ++t.blanca;
+            else if (suma < 150)
+                ++t.negra;
+        }
+    return t;
+}
+
+// The name and number written on a plain back: white on a dark back, near-black on a light one,
+// the name in its band, one glyph across the number band below 10 and one in each half from 10;
+// number 0 writes no number. The glyph boxes start at column 20; nothing is written left of it
+// below the name band.
+TEST(AparienciaHumana, NombreYNumeroEnLaEspalda)
+{
+    ASSERT_FALSE(GFXGetFontInfo(kFuenteNumeroDorsal)->GetFace().empty()) << "no face for the number's font";
+    struct Caso {
+        uint32_t fondo;
+        const char* nombre;
+        int numero;
+        bool blanco;
+    };
+    const Caso casos[] = {
+        {0x102080, "RUIZ", 7, true},
+        {0xF0F0F0, "RUIZ", 7, false},
+        {0x102080, "GARCIA", 17, true},
+        {0xF0F0A0, "", 17, false},
+        {0x102080, "PEREZ", 0, true},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.nombre) + " " + std::to_string(k.numero));
+        CGFXSurface s;
+        ASSERT_TRUE(s.Create(128, 64, 32));
+        s.FillRect(s.Rect(), CColor(k.fondo));
+        EXPECT_EQ(DorsalEnBlanco(s), k.blanco);
+        EscribirDorsal(s, k.nombre, k.numero);
+        const STintaDorsal nombre = TintaEn(s, k.fondo, 11, 0, 85, 18);
+        const STintaDorsal izquierda = TintaEn(s, k.fondo, 20, 27, 48, 63);
+        const STintaDorsal derecha = TintaEn(s, k.fondo, 48, 27, 77, 63);
+        const STintaDorsal fuera = TintaEn(s, k.fondo, 0, 27, 19, 64);
+        const int letra = k.blanco ? nombre.blanca : nombre.negra;
+        const int borde = k.blanco ? nombre.negra : nombre.blanca;
+        if (*k.nombre) {
+            EXPECT_GT(letra, 20) << "the name";
+            EXPECT_GT(borde, 20) << "the name's edge";
+        } else {
+            EXPECT_EQ(letra + borde, 0);
+        }
+        const int tintaIzq = k.blanco ? izquierda.blanca : izquierda.negra;
+        const int tintaDer = k.blanco ? derecha.blanca : derecha.negra;
+        if (k.numero == 0) {
+            EXPECT_EQ(tintaIzq + tintaDer, 0);
+        } else {
+            EXPECT_GT(tintaIzq, 15);
+            EXPECT_GT(tintaDer, 15);
+        }
+        EXPECT_EQ(fuera.blanca + fuera.negra, 0);
+    }
+    // One glyph is centred across the band, two sit one in each half: a 1 alone straddles the
+    // band's middle, the 1 of 11 keeps clear of it.
+    for (int numero : {1, 11}) {
+        CGFXSurface s;
+        ASSERT_TRUE(s.Create(128, 64, 32));
+        s.FillRect(s.Rect(), CColor(0x102080));
+        EscribirDorsal(s, "", numero);
+        const STintaDorsal medio = TintaEn(s, 0x102080, 46, 27, 50, 63);
+        if (numero == 1) {
+            EXPECT_GT(medio.blanca, 0);
+        } else {
+            EXPECT_EQ(medio.blanca, 0);
+        }
+    }
 }
 
 }  // namespace

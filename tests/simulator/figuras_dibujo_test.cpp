@@ -272,3 +272,77 @@ TEST_F(FiguraDibujada, LasLineasDelEsqueleto)
 }
 
 }  // namespace
+
+namespace {
+// A plain picture of one colour written as a GIF at a path of the game folder.
+void EscribirGifLiso(const std::string& ruta, int ancho, int alto, uint32_t color)
+{
+    CGFXSurface s;
+    ASSERT_TRUE(s.Create(ancho, alto, 8));  // every pixel palette entry 0
+    const CColor paleta[1] = {CColor(color)};
+    s.SetPalette(paleta, 1);
+    std::string r = ruta;
+    for (char& c : r)
+        if (c == '\\')
+            c = '/';
+    ASSERT_TRUE(s.SaveGIF(r.c_str())) << r;
+}
+}  // namespace
+
+// Each figure wears what its line-up slot makes it: the goalkeeper his side's keeper kit, every
+// player the drawn scale of his build and his own back with his number written on it; an official
+// the officials' kit of the match and their build.
+TEST_F(FiguraDibujada, CadaFiguraLlevaSuComplexionSuKitYSuEspalda)
+{
+    CSimulador& s = *m_pSim;
+    CJugadorControl* e = m_pControl->m_aEquipos[0].m_aJugadores;
+    ASSERT_TRUE(e[0].Presente());
+    ASSERT_TRUE(e[1].Presente());
+    e[0].m_nAltura = 180;
+    e[0].m_nPeso = 90;
+    e[1].m_nAltura = 170;
+    e[1].m_nPeso = 80;
+    e[1].m_nDorsal = 17;
+    const int local = static_cast<int>(m_pControl->m_aEquipos[0].m_nId);
+    EscribirGifLiso(KitPortero(local, 0).sCamiseta, 64, 64, 0x00C000);
+    ASSERT_GT(s.m_Figuras.m_nKitOficial, 0);
+    EscribirGifLiso(KitOficial(s.m_Figuras.m_nKitOficial).sCamiseta, 64, 64, 0xE0E000);
+    CFiguraSim& portero = s.m_aFiguras[0][0];
+    CFiguraSim& jugador = s.m_aFiguras[0][1];
+    CFiguraSim& oficial = s.m_aFigurasOficiales[0];
+    s.PrepararFigura(portero, 0, 0);
+    s.PrepararFigura(jugador, 0, 1);
+    s.PrepararFigura(oficial, 2);
+    ASSERT_NE(portero.m_pKit, nullptr);
+    ASSERT_NE(jugador.m_pKit, nullptr);
+    ASSERT_NE(oficial.m_pKit, nullptr);
+    EXPECT_EQ(portero.m_pKit->GetPixel(10, 10) & 0xFFFFFF, 0x00C000u);
+    EXPECT_EQ(oficial.m_pKit->GetPixel(10, 10) & 0xFFFFFF, 0xE0E000u);
+    EXPECT_GT(CanalFigura(jugador.m_pKit->GetPixel(128, 100), 16), 200u) << "the home red";
+    struct Caso {
+        const CFiguraSim* f;
+        SEscalasFigura escalas;
+    };
+    for (const Caso& k : {Caso{&portero, EscalasFigura(180, 90)}, Caso{&jugador, EscalasFigura(170, 80)},
+                          Caso{&oficial, EscalasOficial()}}) {
+        const C3DPoint esperada = EscalaMallaFigura(k.escalas);
+        EXPECT_FLOAT_EQ(k.f->m_Malla.Escala().x, esperada.x);
+        EXPECT_FLOAT_EQ(k.f->m_Malla.Escala().z, esperada.z);
+    }
+    EXPECT_GT(portero.m_Malla.Escala().z, jugador.m_Malla.Escala().z);
+    // The player's back is his own picture: the side's back with his 17 written in its boxes.
+    const int dorsal = jugador.m_Malla.NumeroSubmodelo("Dorsal");
+    ASSERT_GE(dorsal, 0);
+    EXPECT_EQ(jugador.m_Malla.TexturaSubmodelo(dorsal), &jugador.m_Dorsal);
+    const SKitFigura ropa = KitLocal(local, [](const char* r) { return CGFXSurface().Create(r); });
+    CGFX3DTexture base;
+    ASSERT_TRUE(base.Create(ropa.sDorsal.c_str()));
+    ASSERT_EQ(jugador.m_Dorsal.Width(), base.Width());
+    int cambiados[2] = {0, 0};
+    for (int y = 27; y < 62; ++y)
+        for (int x = 20; x < 76; ++x)
+            if (jugador.m_Dorsal.GetPixel(x, y) != base.GetPixel(x, y))
+                ++cambiados[x < 48 ? 0 : 1];
+    EXPECT_GT(cambiados[0], 15) << "the tens";
+    EXPECT_GT(cambiados[1], 15) << "the units";
+}

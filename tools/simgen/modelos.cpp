@@ -116,12 +116,13 @@ void MallaFiguraModelos(CMallaModelos& m, bool portero)
     m.CierraSubmodelo();
     m.AbreSubmodelo("Dorsal");
     {
-        // A panel 30 x 34 cm on the back (+y side), the back texture whole.
+        // A panel 30 x 34 cm on the back (+y side), the back texture whole, read from behind: the
+        // picture's left edge on the figure's right side (-x), so that the name reads the right way.
         const uint32_t b = static_cast<uint32_t>(m.aV.size());
         const float y = 17.5f * grosor;
         const C3DPoint esq[4] = {C3DPoint(-15, y, p[3].z + 2), C3DPoint(15, y, p[3].z + 2), C3DPoint(15, y, p[1].z),
                                  C3DPoint(-15, y, p[1].z)};
-        const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        const float uv[4][2] = {{1, 0}, {0, 0}, {0, 1}, {1, 1}};
         for (int i = 0; i < 4; ++i) {
             SVerticePiel v;
             v.vPos = esq[i];

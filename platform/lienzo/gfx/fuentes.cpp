@@ -41,6 +41,8 @@ constexpr EntradaFuente kTablaFuentes[] = {
     {"ascenda8", kSansBold, 8},  {"ascenda10", kSansBold, 10}, {"euro8", kCond, 8},
     {"dock8", kMono, 8},         {"futura12", kSansBold, 12}, {"futura28", kSansBold, 28},
     {"futcon8", kCond, 8},       {"impact12", kCondBold, 12}, {"machin36", kSerifBold, 36},
+    // The names on the players' backs: three sizes tried from the largest.
+    {"euroh32", kCondBold, 20},  {"euroh4", kCondBold, 16},   {"euroh5", kCond, 12},
 };
 
 constexpr const char* kFuentePorDefecto = "helneb9";
