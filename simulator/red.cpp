@@ -328,17 +328,27 @@ void CSimulador::ProcesarMensajesRed()
     ActualizarDatosComentario();
 }
 
-bool CSimulador::EncolarHumano(int32_t tick, const red::SEstadoHumanoRed& e)
+// Whether a message of `tick` may join the follower's queues: newer than the last tick applied and
+// not older than the newest queued, within the clock's range, with room in the index and in its own
+// queue (`colaLlena` says whether that one is full). When it joins, it becomes the newest queued, and
+// a message further ahead than the buffer's length makes the follower catch up first.
+bool CSimulador::AdmitirEnCola(int32_t tick, bool colaLlena)
 {
     if (tick <= m_nTickAplicado || tick < m_nTickEncolado || tick > red::kMaxTick)
         return false;
-    if (m_ColaIndice.Tamano() >= red::CColaIndiceRed::kMaxEntradas ||
-        m_ColaHumanos.Tamano() >= red::CColaEstadosHumano::kMaxEntradas)
+    if (m_ColaIndice.Tamano() >= red::CColaIndiceRed::kMaxEntradas || colaLlena)
         return false;
     m_nTickEncolado = tick;
     const int buffer = m_pSesionRed ? std::max(1, m_pSesionRed->LongitudBuffer()) : 8;
     if (tick - m_nTickAplicado > buffer)
         RecuperarRetraso(tick - m_nTickAplicado);
+    return true;
+}
+
+bool CSimulador::EncolarHumano(int32_t tick, const red::SEstadoHumanoRed& e)
+{
+    if (!AdmitirEnCola(tick, m_ColaHumanos.Tamano() >= red::CColaEstadosHumano::kMaxEntradas))
+        return false;
     red::SEstadoHumanoRed c = e;
     c.nTick = tick;
     m_ColaIndice.Anadir({tick, e.nTipo});
@@ -349,15 +359,8 @@ bool CSimulador::EncolarHumano(int32_t tick, const red::SEstadoHumanoRed& e)
 bool CSimulador::EncolarBalon(const red::SLoteBalon& l)
 {
     const int32_t tick = l.nTick;
-    if (tick <= m_nTickAplicado || tick < m_nTickEncolado || tick > red::kMaxTick)
+    if (!AdmitirEnCola(tick, m_ColaBalon.Tamano() >= red::CColaMuestrasBalon::kMaxEntradas))
         return false;
-    if (m_ColaIndice.Tamano() >= red::CColaIndiceRed::kMaxEntradas ||
-        m_ColaBalon.Tamano() >= red::CColaMuestrasBalon::kMaxEntradas)
-        return false;
-    m_nTickEncolado = tick;
-    const int buffer = m_pSesionRed ? std::max(1, m_pSesionRed->LongitudBuffer()) : 8;
-    if (tick - m_nTickAplicado > buffer)
-        RecuperarRetraso(tick - m_nTickAplicado);
     m_ColaIndice.Anadir({tick, 1});
     m_ColaBalon.Anadir(l);
     return true;
@@ -365,15 +368,8 @@ bool CSimulador::EncolarBalon(const red::SLoteBalon& l)
 
 bool CSimulador::EncolarToma(int32_t tick, const red::STomaRed& t)
 {
-    if (tick <= m_nTickAplicado || tick < m_nTickEncolado || tick > red::kMaxTick)
+    if (!AdmitirEnCola(tick, m_ColaTomas.Tamano() >= red::CColaTomas::kMaxEntradas))
         return false;
-    if (m_ColaIndice.Tamano() >= red::CColaIndiceRed::kMaxEntradas ||
-        m_ColaTomas.Tamano() >= red::CColaTomas::kMaxEntradas)
-        return false;
-    m_nTickEncolado = tick;
-    const int buffer = m_pSesionRed ? std::max(1, m_pSesionRed->LongitudBuffer()) : 8;
-    if (tick - m_nTickAplicado > buffer)
-        RecuperarRetraso(tick - m_nTickAplicado);
     m_ColaIndice.Anadir({tick, 5});
     m_ColaTomas.Anadir(t);
     return true;

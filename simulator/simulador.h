@@ -308,6 +308,7 @@ public:
     // Handles one received message; false when it was dropped (unknown, malformed or out of range).
     bool TratarMensajeRed(const uint8_t* datos, size_t longitud, uint32_t lote, int maquina);
     // The follower's queues.
+    bool AdmitirEnCola(int32_t tick, bool colaLlena);
     bool EncolarHumano(int32_t tick, const red::SEstadoHumanoRed& e);
     bool EncolarBalon(const red::SLoteBalon& l);
     bool EncolarToma(int32_t tick, const red::STomaRed& t);

@@ -249,6 +249,15 @@ paseo_info_temporada() {
 # picks it himself: the general options with coach mode off (01b), the name typed, the first club of
 # the first division (02), then on to the season's first match day (05).
 paseo_club_elegido() {
+  paseo_elegir_club
+  paseo_info_temporada
+  paseo_pretemporada
+  captura 05_hub
+}
+
+# The steps of paseo_club_elegido up to the season's start (the general options (01b), the name, the
+# first club of the first division (02), CONTINUE), leaving the first day's screens to the caller.
+paseo_elegir_club() {
   DISPLAY=$pantalla_x xdotool mousemove 300 400 key F3   # the general options
   esperar 2
   case "$(pixel 139 123)" in
@@ -266,9 +275,6 @@ paseo_club_elegido() {
   esperar 1
   clic 166 427                      # the first club's badge
   esperar 2;  captura 02_club_elegido
-  clic 748 548                      # CONTINUE
+  clic 748 548                      # CONTINUE: the season starts
   esperar 8
-  paseo_info_temporada
-  paseo_pretemporada
-  captura 05_hub
 }

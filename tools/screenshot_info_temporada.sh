@@ -15,23 +15,8 @@ paseo_iniciar "${1:-build/capturas_info_temporada}" 97
 
 paseo_menu_inicio
 paseo_ligas_extranjeras
-DISPLAY=$pantalla_x xdotool mousemove 300 400 key F3   # the general options: coach mode off
-esperar 2
-case "$(pixel 139 123)" in
-  FF*) clic 139 123 ;;
-esac
-paseo_casilla_campeon
-clic 509 519                      # ACCEPT
-esperar 2
-clic 580 417                      # NEW GAME
-esperar 4
-DISPLAY=$pantalla_x xdotool type --delay 80 "${KLB_NOMBRE_MANAGER:-Ramiro}"
-DISPLAY=$pantalla_x xdotool key Return
-esperar 1
-clic 166 427                      # the first club's badge
-esperar 2
-clic 748 548                      # CONTINUE: the season starts
-esperar 8;  captura 10_equipos_en_competiciones
+paseo_elegir_club                 # a new game with the first club of the first division
+captura 10_equipos_en_competiciones
 clic 647 340                      # the selector's country list
 esperar 1;  captura 11_lista_paises
 clic 560 382                      # its second country

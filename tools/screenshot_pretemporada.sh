@@ -35,23 +35,7 @@ clic 720 578                      # back: the start menu
 esperar 4;  captura 08_menu_inicio
 
 # A new game with a club picked by the manager: the pre-season screen on its first day.
-DISPLAY=$pantalla_x xdotool mousemove 300 400 key F3   # the general options: coach mode off
-esperar 2
-case "$(pixel 139 123)" in
-  FF*) clic 139 123 ;;
-esac
-paseo_casilla_campeon
-clic 509 519                      # ACCEPT
-esperar 2
-clic 580 417                      # NEW GAME
-esperar 4
-DISPLAY=$pantalla_x xdotool type --delay 80 "${KLB_NOMBRE_MANAGER:-Ramiro}"
-DISPLAY=$pantalla_x xdotool key Return
-esperar 1
-clic 166 427                      # the first club's badge
-esperar 2
-clic 748 548                      # CONTINUE: the season starts
-esperar 8
+paseo_elegir_club                 # a new game with the first club of the first division
 paseo_info_temporada              # the season's first information screens, closed
 captura 10_pretemporada
 clic 331 119                      # the first slot's play button: the world map
