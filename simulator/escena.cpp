@@ -238,5 +238,14 @@ void CSimulador::PrepararFigura(CFiguraSim& f, int lado, int puesto)
         aspecto.nombre = e->m_pszNombre;
         aspecto.numero = e->m_nDorsal;
     }
+    // The face composed from his looks (an official's from his heading draw).
+    const SCaraGenerica cara = lado > 1 ? CaraGenericaOficial(giro % 100, m_Figuras.m_nCaras)
+                               : e      ? CaraGenerica(e->m_nPiel, e->m_nColorPelo, e->m_nTipoPelo, e->m_nTipoBarba,
+                                                       m_Figuras.m_nCaras)
+                                        : SCaraGenerica();
+    if (lado > 1 || e) {
+        aspecto.cara = &cara;
+        ++m_Figuras.m_nCaras;
+    }
     CFigurasSim::Vestir(f, aspecto);
 }

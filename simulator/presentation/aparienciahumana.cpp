@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
@@ -247,4 +248,21 @@ void EscribirDorsal(CGFXSurface& dorsal, const char* nombre, int numero)
         TextoConBordeAsp(dorsal, kFuenteNumeroDorsal, CRectangulo(cajas[i].x0, cajas[i].y0, cajas[i].x1, cajas[i].y1),
                          glifo, texto, borde);
     }
+}
+
+bool ComponerCara(const SCaraGenerica& c, CGFXSurface& cara)
+{
+    if (c.sBase.empty() || !cara.Create(c.sBase.c_str()))
+        return false;
+    const std::pair<const std::string*, const std::string*> partes[2] = {{&c.sPelo, &c.sMascaraPelo},
+                                                                         {&c.sBarba, &c.sMascaraBarba}};
+    for (const auto& [imagen, mascara] : partes) {
+        if (imagen->empty() || mascara->empty())
+            continue;
+        CGFXSurface i, m;
+        if (!i.Create(imagen->c_str()) || !m.CreateAlpha(mascara->c_str()))
+            continue;
+        cara.DrawMix(i, m, cara.Rect());
+    }
+    return true;
 }

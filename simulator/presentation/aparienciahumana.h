@@ -66,6 +66,9 @@ struct SCaraGenerica {
 SCaraGenerica CaraGenerica(int piel, int colorPelo, int estilo, int barba, int contador);
 // An official's face from one random value 0..99.
 SCaraGenerica CaraGenericaOficial(int v, int contador);
+// Composes a face's picture: its base with the hair and the beard mixed on through their masks
+// (255 all hair or beard). A missing part is left out; false when the base cannot be read.
+bool ComponerCara(const SCaraGenerica& c, CGFXSurface& cara);
 
 // The boxes of the shirt number's glyphs on the back picture: one box below 10, two from 10.
 struct SCajaGlifo {

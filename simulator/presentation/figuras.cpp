@@ -40,6 +40,7 @@ void CFigurasSim::Liberar()
     }
     m_Texturas.clear();
     m_nKitOficial = 0;
+    m_nCaras = 0;
 }
 
 CGFX3DTexture* CFigurasSim::Textura(const char* ruta)
@@ -62,6 +63,10 @@ void CFigurasSim::Vestir(CFiguraSim& f, const SAspectoFigura& a)
     f.m_Malla.Escala(e, C3DPoint(1.0f / e.x, 1.0f / e.y, 1.0f / e.z));
     if (a.piel)
         f.m_Malla.PonTexturaSubmodelo("Piel ", a.piel);
+    f.m_Cara.Destroy();
+    CGFXSurface cara;
+    if (a.cara && ComponerCara(*a.cara, cara) && f.m_Cara.Create(cara))
+        f.m_Malla.PonTexturaSubmodelo("Cabeza", &f.m_Cara);
     f.m_Dorsal.Destroy();
     CGFXSurface dorsal;
     if (!a.dorsal || !dorsal.Create(a.dorsal))

@@ -26,6 +26,7 @@ public:
     uint32_t m_nTickAnimado = 0;     // the last tick its animation stepped to
     C3DPoint m_vAnterior;            // where its player stood then
     CGFX3DTexture m_Dorsal;          // a player's back with his name and number
+    CGFX3DTexture m_Cara;            // the face composed from his looks
 };
 
 // What a figure looks like beyond its side's shirt: its build, skin and back.
@@ -35,6 +36,7 @@ struct SAspectoFigura {
     const char* dorsal = nullptr;    // the back picture's path; none: the mesh's own
     const char* nombre = nullptr;    // written on the back with the number (a player's)
     int numero = 0;
+    const SCaraGenerica* cara = nullptr;  // none: the mesh's own head
 };
 
 // The mesh every figure shares, loaded once per match.
@@ -54,6 +56,8 @@ public:
     CGFX3DTexture* Textura(const char* ruta);
     // The officials' kit of this match, 1 to 4 (0: not chosen yet).
     int m_nKitOficial = 0;
+    // Faces composed in this match (each face's base picture goes by it).
+    int m_nCaras = 0;
     // The kit each side wears, chosen when its shirt is first read.
     SKitFigura m_aRopa[2];
     // A figure on the shared mesh with a kit texture (none: the mesh's own), standing on the

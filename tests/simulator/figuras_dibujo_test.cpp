@@ -346,3 +346,66 @@ TEST_F(FiguraDibujada, CadaFiguraLlevaSuComplexionSuKitYSuEspalda)
     EXPECT_GT(cambiados[0], 15) << "the tens";
     EXPECT_GT(cambiados[1], 15) << "the units";
 }
+
+namespace {
+// A black and white GIF (a mask): white where `blanco` holds.
+template <class F>
+void EscribirMascara(const std::string& ruta, int ancho, int alto, F blanco)
+{
+    CGFXSurface s;
+    ASSERT_TRUE(s.Create(ancho, alto, 8));  // grey levels, saved with a grey palette
+    for (int y = 0; y < alto; ++y)
+        for (int x = 0; x < ancho; ++x)
+            if (blanco(x, y))
+                s.SetPixel(x, y, CColor(255, 255, 255));
+    std::string r = ruta;
+    for (char& c : r)
+        if (c == '\\')
+            c = '/';
+    ASSERT_TRUE(s.SaveGIF(r.c_str())) << r;
+}
+}  // namespace
+
+// A composed face: the base picture with the hair mixed on where its mask is white (the top half)
+// and the beard where its own is (the bottom-left quarter); a part whose files are missing is left
+// out, a missing base composes nothing. A player's figure wears his composed face on its head.
+TEST_F(FiguraDibujada, LaCaraSeComponeDeBasePeloYBarba)
+{
+    CrearCarpeta("simuldat/texturas/caras/genericas");
+    const SCaraGenerica c = CaraGenerica(2, 4, 2, 3, 0);  // 'N' skin, 'B' hair, style 'C', beard 'P'
+    ASSERT_FALSE(c.sPelo.empty());
+    ASSERT_FALSE(c.sBarba.empty());
+    EscribirGifLiso(c.sBase, 32, 32, 0x604020);
+    EscribirGifLiso(c.sPelo, 32, 32, 0x101010);
+    EscribirMascara(c.sMascaraPelo, 32, 32, [](int, int y) { return y < 16; });
+    EscribirGifLiso(c.sBarba, 32, 32, 0x803000);
+    EscribirMascara(c.sMascaraBarba, 32, 32, [](int x, int y) { return x < 16 && y >= 16; });
+    CGFXSurface cara;
+    ASSERT_TRUE(ComponerCara(c, cara));
+    EXPECT_EQ(cara.GetPixel(20, 4), 0x101010u) << "hair";
+    EXPECT_EQ(cara.GetPixel(4, 28), 0x803000u) << "beard";
+    EXPECT_EQ(cara.GetPixel(28, 28), 0x604020u) << "skin";
+    SCaraGenerica sinBarba = c;
+    sinBarba.sBarba += ".falta";
+    ASSERT_TRUE(ComponerCara(sinBarba, cara));
+    EXPECT_EQ(cara.GetPixel(4, 28), 0x604020u) << "a missing beard is left out";
+    SCaraGenerica sinBase = c;
+    sinBase.sBase += ".falta";
+    EXPECT_FALSE(ComponerCara(sinBase, cara));
+
+    CSimulador& s = *m_pSim;
+    CJugadorControl& e = m_pControl->m_aEquipos[0].m_aJugadores[1];
+    e.m_nPiel = 2;
+    e.m_nColorPelo = 4;
+    e.m_nTipoPelo = 2;
+    e.m_nTipoBarba = 3;
+    s.m_Figuras.m_nCaras = 0;
+    CFiguraSim& f = s.m_aFiguras[0][1];
+    s.PrepararFigura(f, 0, 1);
+    EXPECT_EQ(s.m_Figuras.m_nCaras, 1);
+    const int cabeza = f.m_Malla.NumeroSubmodelo("Cabeza");
+    ASSERT_GE(cabeza, 0);
+    EXPECT_EQ(f.m_Malla.TexturaSubmodelo(cabeza), &f.m_Cara);
+    EXPECT_EQ(f.m_Cara.GetPixel(20, 4) & 0xFFFFFF, 0x101010u);
+    EXPECT_EQ(f.m_Cara.GetPixel(4, 28) & 0xFFFFFF, 0x803000u);
+}
