@@ -356,45 +356,51 @@ constexpr int kBytesMinTotales = 5 * 2 + 8 + 2 * CTotalesEstadistica::kNumC5 + 1
                                  CTotalesEstadistica::kNumPeriodos + 4 * 2 + 6;
 constexpr int kBytesMinEntrada = 4 + 4 * 4;
 
+// One match record's fields in the order they are stored, for the writer and the reader alike; the
+// goal minutes, a counted list between the record's ids and its figures, go through `goles`.
+template <class Flujo, class Registro, class Fn, class FnGoles>
+void RecorrerPartidoEstadistica(Flujo& f, Registro& r, Fn campo, FnGoles goles)
+{
+    campo(f, r.m_nFlags);
+    campo(f, r.m_nCompeticion);
+    campo(f, r.m_nEquipo);
+    campo(f, r.m_nRival);
+    goles(f, r);
+    campo(f, r.m_nMoral);
+    campo(f, r.m_nValoracion);
+    campo(f, r.m_nC1);
+    campo(f, r.m_nC2);
+    for (auto& c : r.m_aC5)
+        campo(f, c);
+    campo(f, r.m_nGolesFavor);
+    campo(f, r.m_nGolesContra);
+}
+
 void EscribirPartidoEstadistica(CNXOutputStream& f, const CPartidoJugador& r)
 {
-    f.WriteOrThrow(r.m_nFlags);
-    f.WriteOrThrow(r.m_nCompeticion);
-    f.WriteOrThrow(r.m_nEquipo);
-    f.WriteOrThrow(r.m_nRival);
-    // A match record keeps at most 255 goal minutes: more cannot have been scored in one match.
-    const int goles = std::min(r.m_aMinutosGoles.GetNum(), 255);
-    f.WriteOrThrow(static_cast<uint8_t>(goles));
-    for (int i = 0; i < goles; ++i)
-        f.WriteOrThrow(r.m_aMinutosGoles[i]);
-    f.WriteOrThrow(r.m_nMoral);
-    f.WriteOrThrow(r.m_nValoracion);
-    f.WriteOrThrow(r.m_nC1);
-    f.WriteOrThrow(r.m_nC2);
-    f.WriteOrThrow(r.m_aC5, sizeof r.m_aC5);
-    f.WriteOrThrow(r.m_nGolesFavor);
-    f.WriteOrThrow(r.m_nGolesContra);
+    RecorrerPartidoEstadistica(
+        f, r, [](CNXOutputStream& s, auto v) { s.WriteOrThrow(v); },
+        [](CNXOutputStream& s, const CPartidoJugador& p) {
+            // A match record keeps at most 255 goal minutes: more cannot have been scored in one match.
+            const int goles = std::min(p.m_aMinutosGoles.GetNum(), 255);
+            s.WriteOrThrow(static_cast<uint8_t>(goles));
+            for (int i = 0; i < goles; ++i)
+                s.WriteOrThrow(p.m_aMinutosGoles[i]);
+        });
 }
 
 void LeerPartidoEstadistica(CNXInputStream& f, CPartidoJugador& r)
 {
-    f.ReadOrThrow(r.m_nFlags);
-    f.ReadOrThrow(r.m_nCompeticion);
-    f.ReadOrThrow(r.m_nEquipo);
-    f.ReadOrThrow(r.m_nRival);
-    uint8_t goles = 0;
-    f.ReadOrThrow(goles);
-    ComprobarCuentaRestante(f, goles, 1);
-    r.m_aMinutosGoles.SetSize(goles);
-    for (int i = 0; i < goles; ++i)
-        f.ReadOrThrow(r.m_aMinutosGoles[i]);
-    f.ReadOrThrow(r.m_nMoral);
-    f.ReadOrThrow(r.m_nValoracion);
-    f.ReadOrThrow(r.m_nC1);
-    f.ReadOrThrow(r.m_nC2);
-    f.ReadOrThrow(r.m_aC5, sizeof r.m_aC5);
-    f.ReadOrThrow(r.m_nGolesFavor);
-    f.ReadOrThrow(r.m_nGolesContra);
+    RecorrerPartidoEstadistica(
+        f, r, [](CNXInputStream& s, auto& v) { s.ReadOrThrow(v); },
+        [](CNXInputStream& s, CPartidoJugador& p) {
+            uint8_t goles = 0;
+            s.ReadOrThrow(goles);
+            ComprobarCuentaRestante(s, goles, 1);
+            p.m_aMinutosGoles.SetSize(goles);
+            for (int i = 0; i < goles; ++i)
+                s.ReadOrThrow(p.m_aMinutosGoles[i]);
+        });
 }
 
 template <class Flujo, class Totales, class Fn>
