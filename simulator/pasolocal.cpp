@@ -385,6 +385,8 @@ void CSimulador::FaltaCometida()
             m_Sonido.m_bVentaja = 1;
             VentajaSonido();
         }
+        // An offside waved away: the ball is in play again, lines and goals count.
+        m_nRetrasoFueraJuego = 0;
         return;
     }
     if ((m_nPeticionFueraJuego || m_bPoseedorComete) && !m_pImplicado)

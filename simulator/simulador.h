@@ -758,6 +758,11 @@ public:
     uint8_t m_bFaltaExpulsion = 0;
     // The foul's restart spot was written by the offender's tackle into the ball's restart spot.
     uint8_t m_bPuntoFaltaEscrito = 0;
+    // A foul or an offside is waiting for its whistle.
+    bool IncidentePendiente() const
+    {
+        return m_pImplicado || m_nRetrasoFueraJuego || m_nPeticionFueraJuego || m_bPoseedorComete;
+    }
     CGolpePlaneado m_vGolpePlaneado;
     uint8_t m_bApuntando = 0;
 

@@ -140,6 +140,18 @@ bool CJugadorSim::EnFueraDeJuego() const
     return EnSentidoAtaque(m_fX - linea) > 0.0f;
 }
 
+bool CJugadorSim::MarcarFueraDeJuego()
+{
+    CSimulador* s = Simulador();
+    if (!s || s->m_Balon.m_pReceptorDesignado != this || !EnFueraDeJuego())
+        return false;
+    s->m_pImplicado = this;
+    s->m_Balon.m_vPuntoSaque = C3DPoint(m_fX, m_fY, 0.0f);
+    s->m_bPuntoFaltaEscrito = 1;  // the whistle keeps his place as the spot
+    s->m_nRetrasoFueraJuego = 30;
+    return true;
+}
+
 bool CJugadorSim::AmenazaRival() const
 {
     const CSimulador* s = Simulador();

@@ -563,12 +563,7 @@ void CJugadorSim::PasarAlCompanero(CJugadorSim& receptor, bool elevado)
     CBalon& b = s->m_Balon;
     b.SoltarPoseedor();
     const C3DPoint bp = b.m_vPos;
-    const float sentido = SignoJugador(PorteriaRival().x);
-    // Offside is judged now, where the receiver stands as the ball is played: in the rivals' half,
-    // beyond the ball and beyond their second-last man.
-    const float x = receptor.m_fX * sentido;
-    const bool adelantado = x > 0.0f && x > bp.x * sentido && x > PenultimoRival(s->m_aEquipos[1 - m_nEquipo], sentido);
-    m_pEquipo->m_pAdelantado = adelantado ? &receptor : nullptr;
+    m_pEquipo->m_pAdelantado = nullptr;
     C3DPoint objetivo = PuntoDePase(receptor, m_pEquipo->Perdiendo() ? 2.0f : 4.0f);
     objetivo.z = 0.0f;
     float elevacion = elevado || bp.DistanciaXY(objetivo) >= 22.0f ? 60.0f : 85.0f;
@@ -591,6 +586,9 @@ void CJugadorSim::PasarAlCompanero(CJugadorSim& receptor, bool elevado)
     ++m_pEquipo->m_nPases;
     m_pEquipo->m_bPaseEnCurso = 1;
     b.m_pReceptorDesignado = &receptor;
+    // Offside is judged now, where the receiver stands as the ball is played.
+    if (!s->IncidentePendiente())
+        receptor.MarcarFueraDeJuego();
     C3DPoint paso = objetivo - bp;
     paso.z = 0.0f;
     paso.Normaliza();
@@ -918,6 +916,10 @@ void CJugadorSim::Decidir()
             ++m_pEquipo->m_nPases;
         if (estado != CSimulador::kPenalti)
             s->PonerEstado(CSimulador::kJuego);
+        // Once play is on, a restart kick's receiver may be offside (a throw-in's never).
+        if (b.m_pReceptorDesignado && estado != CSimulador::kSaqueBanda && estado != CSimulador::kPenalti &&
+            !s->IncidentePendiente())
+            b.m_pReceptorDesignado->MarcarFueraDeJuego();
         s->m_nTicksTrasReanudar = 90;
         m_nEspera = kTicksTrasJugar;
         return;

@@ -236,6 +236,11 @@ public:
     static C3DPoint PuntoPresion(const C3DPoint& extrapolada, const C3DPoint& porteriaQueAtaca, float d);
     // Beyond the opponents' offside line along his attack.
     bool EnFueraDeJuego() const;
+    // Offside marked as the ball is kicked: when he is the ball's designated receiver and stands
+    // beyond the opponents' offside line, he is the player concerned, the free kick is taken where
+    // he stands and the whistle comes 30 ticks later (unless the other side has the ball by then).
+    // True when it marked.
+    bool MarcarFueraDeJuego();
     // An opponent holding the ball who threatens the goal: within 5 m of its centre, or in the
     // penalty area with fewer than two of the defenders in his shooting cone.
     bool AmenazaRival() const;

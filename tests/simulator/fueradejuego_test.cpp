@@ -1,0 +1,156 @@
+// Offside marked as the ball is played: who is marked, where the free kick goes and when the whistle
+// comes, and an offside waved away when the other side has the ball by then.
+#include <gtest/gtest.h>
+
+#include "entorno_simulador.h"
+#include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/jugadorsim.h"
+#include "simulator/simulador.h"
+
+namespace {
+
+using simtest::CPartidoPrueba;
+
+// Open play; side 0 attacks +x in period 0 and -x in period 1. Everyone stands far from the play
+// (side 0 by its own goal, side 1 by the other), the ball on the centre spot.
+struct FueraPrueba {
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    explicit FueraPrueba(int periodo = 0)
+    {
+        s.m_nPeriodo = periodo;
+        s.PonerEstado(CSimulador::kJuego);
+        const float atacaNos = periodo == 0 ? 1.0f : -1.0f;
+        for (int lado = 0; lado < 2; ++lado) {
+            CEquipoSim& e = s.m_aEquipos[lado];
+            const float x = (lado == 0 ? -48.0f : 48.0f) * atacaNos;
+            for (int i = 0; i < e.m_nNumJugadores; ++i) {
+                e.m_aJugadores[i].PonerPosicion(C3DPoint(x, -30.0f + 5.0f * static_cast<float>(i), 0.0f));
+                e.m_aJugadores[i].m_fVelocidad = 0.0f;
+            }
+        }
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.ColocarEn(C3DPoint(0.0f, 0.0f, 0.0f));
+    }
+};
+
+TEST(FueraDeJuego, SeMarcaAlReceptorDesignadoMasAllaDeLaLinea)
+{
+    struct Caso {
+        int periodo;      // side 0 attacks +x in 0, -x in 1
+        int lado;         // the receiver's side
+        float linea;      // the defending side's offside line
+        float x;          // the receiver's x
+        bool designado;   // he is the ball's designated receiver
+        bool marca;
+    };
+    const Caso casos[] = {
+        {0, 0, 20.0f, 21.0f, true, true},    // a metre beyond
+        {0, 0, 20.0f, 20.0f, true, false},   // level is onside
+        {0, 0, 20.0f, 19.0f, true, false},
+        {0, 0, 20.0f, 30.0f, false, false},  // not the one the ball goes to
+        {0, 1, -20.0f, -20.5f, true, true},  // side 1 attacks -x
+        {0, 1, -20.0f, -19.5f, true, false},
+        {1, 0, -5.0f, -6.0f, true, true},    // after the change of ends
+        {1, 0, -5.0f, 6.0f, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "period " << c.periodo << " side " << c.lado << " line " << c.linea
+                                        << " x " << c.x << (c.designado ? " designated" : ""));
+        FueraPrueba f(c.periodo);
+        CSimulador& s = f.s;
+        CJugadorSim& r = s.m_aEquipos[c.lado].m_aJugadores[9];
+        CJugadorSim& otro = s.m_aEquipos[c.lado].m_aJugadores[8];
+        r.PonerPosicion(C3DPoint(c.x, 7.5f, 0.0f));
+        s.m_aEquipos[1 - c.lado].m_fLineaFueraJuego = c.linea;
+        s.m_Balon.m_pReceptorDesignado = c.designado ? &r : &otro;
+        EXPECT_EQ(r.MarcarFueraDeJuego(), c.marca);
+        if (c.marca) {
+            EXPECT_EQ(s.m_pImplicado, &r);
+            EXPECT_EQ(s.m_nRetrasoFueraJuego, 30);
+            EXPECT_FLOAT_EQ(s.m_Balon.m_vPuntoSaque.x, c.x);
+            EXPECT_FLOAT_EQ(s.m_Balon.m_vPuntoSaque.y, 7.5f);
+            EXPECT_TRUE(s.IncidentePendiente());
+        } else {
+            EXPECT_EQ(s.m_pImplicado, nullptr);
+            EXPECT_EQ(s.m_nRetrasoFueraJuego, 0);
+            EXPECT_FALSE(s.IncidentePendiente());
+        }
+    }
+}
+
+// A pass to a team-mate standing offside is marked as it is played; the whistle comes 30 ticks
+// later (and the foul's own delay after that) with the free kick to the other side where he stood when the ball was played.
+TEST(FueraDeJuego, ElPaseAUnAdelantadoSePitaTrasSuEspera)
+{
+    FueraPrueba f;
+    CSimulador& s = f.s;
+    CJugadorSim& pasador = s.m_aEquipos[0].m_aJugadores[6];
+    CJugadorSim& r = s.m_aEquipos[0].m_aJugadores[9];
+    pasador.PonerPosicion(C3DPoint(10.0f, 0.0f, 0.0f));
+    r.PonerPosicion(C3DPoint(26.0f, 4.0f, 0.0f));
+    s.m_Balon.ColocarEn(C3DPoint(10.5f, 0.0f, 0.0f));
+    s.m_Balon.PonerPoseedor(&pasador);
+    s.m_aEquipos[1].m_fLineaFueraJuego = 22.0f;
+    pasador.PasarA(r, false);
+    ASSERT_EQ(s.m_pImplicado, &r);
+    ASSERT_EQ(s.m_nRetrasoFueraJuego, 30);
+    // The foul's own delay of a watched match (45 ticks of advantage) follows the offside's.
+    const int espera = 30 + s.m_nRetrasoFalta;
+    ASSERT_EQ(espera, 75);
+    int ticks = 0;
+    while (s.m_nEstado == CSimulador::kJuego && ticks < 120) {
+        s.PasoLocal();
+        ++ticks;
+    }
+    EXPECT_EQ(s.m_nEstado, static_cast<uint32_t>(CSimulador::kSecFueraJuego));
+    EXPECT_GE(ticks, espera - 1);
+    EXPECT_LE(ticks, espera + 2);
+    EXPECT_EQ(s.m_pImplicado, &r);
+    EXPECT_EQ(s.m_nLadoSaque, 1);
+    EXPECT_FLOAT_EQ(s.m_Balon.m_vPuntoSaque.x, 26.0f);
+    EXPECT_FLOAT_EQ(s.m_Balon.m_vPuntoSaque.y, 4.0f);
+
+    // Onside, the same pass plays on.
+    FueraPrueba g;
+    CSimulador& t = g.s;
+    CJugadorSim& pasador2 = t.m_aEquipos[0].m_aJugadores[6];
+    CJugadorSim& r2 = t.m_aEquipos[0].m_aJugadores[9];
+    pasador2.PonerPosicion(C3DPoint(10.0f, 0.0f, 0.0f));
+    r2.PonerPosicion(C3DPoint(21.0f, 4.0f, 0.0f));
+    t.m_Balon.ColocarEn(C3DPoint(10.5f, 0.0f, 0.0f));
+    t.m_Balon.PonerPoseedor(&pasador2);
+    t.m_aEquipos[1].m_fLineaFueraJuego = 22.0f;
+    pasador2.PasarA(r2, false);
+    EXPECT_EQ(t.m_pImplicado, nullptr);
+    EXPECT_EQ(t.m_nRetrasoFueraJuego, 0);
+}
+
+// When the defending side holds the ball as the whistle would come, the offside is waved away and
+// play goes on as ever: a ball over the touchline is a throw-in again.
+TEST(FueraDeJuego, SinPitarCuandoElRivalTieneElBalonYElJuegoSigue)
+{
+    FueraPrueba f;
+    CSimulador& s = f.s;
+    CJugadorSim& r = s.m_aEquipos[0].m_aJugadores[9];
+    CJugadorSim& defensa = s.m_aEquipos[1].m_aJugadores[4];
+    r.PonerPosicion(C3DPoint(26.0f, 4.0f, 0.0f));
+    defensa.PonerPosicion(C3DPoint(30.0f, -20.0f, 0.0f));
+    s.m_aEquipos[1].m_fLineaFueraJuego = 22.0f;
+    s.m_Balon.m_pReceptorDesignado = &r;
+    ASSERT_TRUE(r.MarcarFueraDeJuego());
+    s.m_Balon.ColocarEn(C3DPoint(30.5f, -20.0f, 0.0f));
+    s.m_Balon.PonerPoseedor(&defensa);
+    s.m_Balon.PonerUltimoJugador(&defensa);
+    for (int i = 0; i < 30 + 45 + 5; ++i)
+        s.PasoLocal();
+    EXPECT_EQ(s.m_nEstado, static_cast<uint32_t>(CSimulador::kJuego));
+    EXPECT_EQ(s.m_pImplicado, nullptr);
+    EXPECT_EQ(s.m_nRetrasoFueraJuego, 0) << "a waved-away offside must not hold the lines and goals off";
+    EXPECT_FALSE(s.IncidentePendiente());
+    s.m_Balon.SoltarPoseedor();
+    s.m_Balon.ColocarEn(C3DPoint(0.0f, s.m_fMitadAncho + 1.0f, 0.0f));
+    EXPECT_TRUE(s.FueraPorBanda());
+}
+
+}  // namespace
