@@ -78,8 +78,50 @@ void CJugadorSim::IrAPunto(const C3DPoint& p, int modo, float cerca, float lejos
         GastarEnergia();
         return;
     }
-    const float v = std::min(VelocidadIrAPunto(DistanciaSuelo(meta, Posicion()), cerca, lejos, rampa), m_fVelocidadMax);
-    CorrerHacia(meta, v);
+    m_fVelocidadDeseada = std::min(VelocidadIrAPunto(DistanciaSuelo(meta, Posicion()), cerca, lejos, rampa), m_fVelocidadMax);
+    AvanzarHacia(meta, modo != 0);
+}
+
+void CJugadorSim::AvanzarHacia(const C3DPoint& t, bool mirarBalon)
+{
+    if (m_bMovido)
+        return;
+    m_bMovido = 1;
+    CSimulador* s = Simulador();
+    bool mirar = mirarBalon;
+    if (EsPortero()) {
+        mirar = EnAreaPropia(Posicion());
+        if (DistanciaSuelo(PropiaPorteria(), Posicion()) < 15.0f)
+            m_fVelocidadDeseada = std::min(m_fVelocidadDeseada, kUmbralCarrera);
+    }
+    const float v = m_fVelocidadDeseada;
+    CorrerHacia(t, v);
+    m_fVelocidadDeseada = v;
+    if (mirar && s && s->m_nEstado == CSimulador::kJuego && s->m_Balon.m_pPoseedor != this && v <= kUmbralCarrera) {
+        const C3DPoint b = s->m_Balon.m_vPos;
+        if (DistanciaSuelo(b, Posicion()) > 0.01f)
+            m_fRumbo = AnguloDesdeVector(b.x - m_fX, b.y - m_fY);
+    }
+    if (!m_bObjetivo)
+        m_vObjetivo = C3DPoint(t.x, t.y, 0.0f);
+}
+
+void CJugadorSim::GirarHaciaAngulo(float a)
+{
+    if (m_bMovido)
+        return;
+    m_bMovido = 1;
+    if (!m_bObjetivo)
+        m_vObjetivo = C3DPoint(m_fX + 2.0f * std::cos(a), m_fY + 2.0f * std::sin(a), 0.0f);
+    ElegirMarcha(m_fVelocidadDeseada);
+    GastarEnergia();
+    const float giro = NormalizarAnguloJugador(a - m_fRumbo);
+    m_fRumbo = std::fabs(giro) <= kGiroExacto ? NormalizarAnguloJugador(a) : NormalizarAnguloJugador(m_fRumbo + giro / 6.0f);
+    if (m_fVelocidad > 0.0f) {
+        m_fX += std::cos(m_fRumbo) * m_fVelocidad;
+        m_fY += std::sin(m_fRumbo) * m_fVelocidad;
+        m_fRecorrido += m_fVelocidad;
+    }
 }
 
 C3DPoint CJugadorSim::PuntoGuardiaPortero(bool trasReanudar) const

@@ -30,6 +30,7 @@ constexpr float kLlegadaSalida = 0.5f;                 // at the tunnel on both 
 constexpr float kCercaFalta = 4.0f;                    // from the offender on both axes: too near
 constexpr float kApartarseFalta = 6.0f;                // ... and how far he steps away
 constexpr float kGiroReferencia = 0.4363323f;          // 25 degrees
+constexpr float kLlegadaSaqueBanda = 0.5f;             // the throw-in's receiver is at its target
 
 float SignoColocacion(float v)
 {
@@ -567,10 +568,26 @@ void CJugadorSim::IrABuscarBalon(bool corner)
 
 void CJugadorSim::EsperarReanudacion()
 {
-    const CBalon& b = Simulador()->m_Balon;
+    const CSimulador* s = Simulador();
+    const CBalon& b = s->m_Balon;
     if (EsPortero() && b.m_pPoseedor == this)
         return;
-    m_fRumbo = AnguloDesdeVector(b.m_vPos.x - m_fX, b.m_vPos.y - m_fY);
+    const float haciaBalon = AnguloDesdeVector(b.m_vPos.x - m_fX, b.m_vPos.y - m_fY);
+    if (s->m_nEstado != CSimulador::kSaqueBanda) {
+        m_fRumbo = haciaBalon;
+        return;
+    }
+    // A throw-in: the outfield player it is meant for walks to where it will be thrown; the others,
+    // and he once there, turn to the ball when it lies over 45 degrees off their heading, else stand.
+    const CGolpePlaneado& g = s->m_vGolpePlaneado;
+    if (!EsPortero() && b.m_pReceptorDesignado == this && g.valido &&
+        Posicion().DistanciaXY(C3DPoint(g.objetivo.x, g.objetivo.y, 0.0f)) > kLlegadaSaqueBanda) {
+        IrAPunto(g.objetivo, 0, 0.0f, kUmbralCarrera, 6.0f);
+        return;
+    }
+    m_fVelocidadDeseada = 0.0f;
+    if (std::fabs(NormalizarAnguloJugador(haciaBalon - m_fRumbo)) > kPiColocacion / 4.0f)
+        GirarHaciaAngulo(haciaBalon);
 }
 
 float CJugadorSim::RitmoSalida() const

@@ -709,6 +709,7 @@ void CJugadorSim::Mover()
     if (!s)
         return;
     m_bEnergiaHecha = 0;
+    m_bMovido = 0;
     ContarTiempos();
     Decidir();
     // A tick without a run still sets his gait and rests him.

@@ -225,6 +225,17 @@ public:
     // the pitch. A locked goalkeeper is set on the point facing the line from his goal to the ball.
     void IrAPunto(const C3DPoint& p, int modo, float cerca, float lejos, float rampa);
     static float VelocidadIrAPunto(float distancia, float cerca, float lejos, float rampa);
+    // One tick's steering towards a point at the wanted speed. The first of AvanzarHacia and
+    // GirarHaciaAngulo to run in a tick moves him; later calls in that tick do nothing. A goalkeeper
+    // within 15 m of his goal line's centre goes no faster than the running threshold and, inside
+    // his area, keeps facing the ball; so does anyone asked to (`mirarBalon`) who does not hold the
+    // ball and goes no faster than that threshold in open play.
+    void AvanzarHacia(const C3DPoint& t, bool mirarBalon);
+    // One tick's turn towards a heading, on the spot or at the wanted speed: a sixth of the turn
+    // left, straight onto the heading within 15 degrees; the steering point 2 m ahead along it.
+    void GirarHaciaAngulo(float a);
+    static constexpr float kGiroExacto = 0.2617994f;  // 15 degrees
+    uint8_t m_bMovido = 0;           // AvanzarHacia or GirarHaciaAngulo ran in this tick
     // Where the goalkeeper guards his goal: a fifth of the way from his goal line's centre to the
     // ball, at least 4 m out unless a restart was just taken.
     C3DPoint PuntoGuardiaPortero(bool trasReanudar) const;

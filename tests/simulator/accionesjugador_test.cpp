@@ -3,6 +3,7 @@
 // each case worked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "entorno_simulador.h"
@@ -228,6 +229,145 @@ TEST(AccionesJugador, VelocidadHaciaUnPunto)
             << c.distancia;
 }
 
+// The steering steps move a player once a tick: the first of them to run moves him, a second in
+// the same tick does nothing until the tick's start clears the mark. A goalkeeper within 15 m of his
+// goal line's centre runs no faster than the running threshold and, in his area, faces the ball.
+TEST(AccionesJugador, UnPasoDeMovimientoPorTick)
+{
+    AccionesPrueba t;
+    CJugadorSim& yo = t.nos.m_aJugadores[5];
+    const C3DPoint lejos(30.0f, yo.m_fY, 0.0f);
+    const float x0 = yo.m_fX;
+    yo.m_bMovido = 0;
+    yo.IrAPunto(lejos, 0, 0.14f, 0.14f, 6.0f);
+    const float paso = yo.m_fX - x0;
+    ASSERT_GT(paso, 0.05f);
+    yo.IrAPunto(lejos, 0, 0.14f, 0.14f, 6.0f);
+    yo.GirarHaciaAngulo(1.0f);
+    EXPECT_FLOAT_EQ(yo.m_fX, x0 + paso) << "moved once in the tick";
+    EXPECT_FLOAT_EQ(yo.m_fRumbo, 0.0f);
+    yo.m_bMovido = 0;
+    yo.IrAPunto(lejos, 0, 0.14f, 0.14f, 6.0f);
+    EXPECT_GT(yo.m_fX, x0 + paso * 1.5f) << "the next tick moves him again";
+    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, lejos.x) << "his steering point";
+
+    struct Caso {
+        float x, y;       // the goalkeeper's place; his goal line's centre is (-52.5, 0)
+        float tope;       // the wanted speed he keeps for a sprint
+        bool miraBalon;   // inside his area he keeps facing the ball
+    };
+    const Caso casos[] = {
+        {-50.0f, 0.0f, 0.203588f, true},
+        {-40.0f, 8.0f, 0.203588f, true},   // 14.9 m out, inside the area
+        {-36.0f, 0.0f, 0.356279f, false},  // 16.5 m out: outside both
+    };
+    for (const Caso& c : casos) {
+        AccionesPrueba u;
+        CJugadorSim& portero = u.nos.m_aJugadores[0];
+        portero.PonerPosicion(C3DPoint(c.x, c.y, 0.0f));
+        portero.m_fRumbo = 0.0f;
+        u.b.ColocarEn(C3DPoint(c.x, c.y + 20.0f, 0.0f));  // the ball square to his left
+        portero.m_bMovido = 0;
+        portero.IrAPunto(C3DPoint(c.x + 10.0f, c.y, 0.0f), 1, 0.356279f, 0.356279f, 6.0f);
+        EXPECT_NEAR(portero.m_fVelocidadDeseada, std::min(c.tope, portero.m_fVelocidadMax), 1e-6f) << c.x;
+        // Facing the ball from where the step left him (0.2 m on).
+        EXPECT_NEAR(portero.m_fRumbo, c.miraBalon ? 1.5707964f : 0.0f, 0.012f) << c.x;
+    }
+}
+
+// A turn towards a heading closes a sixth of what is left each tick and snaps onto the heading
+// within 15 degrees, the short way round across pi; the steering point lies 2 m ahead along it.
+TEST(AccionesJugador, GiroHaciaUnRumbo)
+{
+    struct Caso {
+        float desde, hacia, tras1;
+    };
+    const float g = 3.1415927f / 180.0f;
+    const Caso casos[] = {
+        {0.0f, 90.0f * g, 15.0f * g},
+        {0.0f, -60.0f * g, -10.0f * g},
+        {0.0f, 15.0f * g, 15.0f * g},
+        {0.0f, 16.0f * g, 16.0f * g / 6.0f},
+        {170.0f * g, -130.0f * g, 180.0f * g},  // 60 degrees the short way, past pi
+    };
+    for (const Caso& c : casos) {
+        AccionesPrueba t;
+        CJugadorSim& yo = t.nos.m_aJugadores[5];
+        yo.m_fRumbo = c.desde;
+        yo.m_fVelocidadDeseada = 0.0f;
+        const C3DPoint p = yo.Posicion();
+        yo.m_bMovido = 0;
+        yo.GirarHaciaAngulo(c.hacia);
+        EXPECT_NEAR(std::fabs(NormalizarAnguloJugador(yo.m_fRumbo - c.tras1)), 0.0f, 1e-4f) << c.hacia / g;
+        EXPECT_FLOAT_EQ(yo.m_fX, p.x) << "on the spot";
+        EXPECT_NEAR(yo.m_vObjetivo.x, p.x + 2.0f * std::cos(c.hacia), 1e-4f);
+        EXPECT_NEAR(yo.m_vObjetivo.y, p.y + 2.0f * std::sin(c.hacia), 1e-4f);
+        int ticks = 1;
+        while (std::fabs(NormalizarAnguloJugador(yo.m_fRumbo - c.hacia)) > 1e-5f && ticks < 100) {
+            yo.m_bMovido = 0;
+            yo.GirarHaciaAngulo(c.hacia);
+            ++ticks;
+        }
+        EXPECT_LT(ticks, 20) << "reaches the heading";
+    }
+}
+
+// At a throw-in the outfield player it is meant for walks to its target (near speed 0, so he stands
+// within a seventh of the walk's 6 m ramp, short of the 0.5 m that would end his walk); the others turn to the ball when it lies more than 45 degrees off their heading, else stand as they
+// are; a goalkeeper it is meant for does not walk.
+TEST(AccionesJugador, EsperaDelSaqueDeBanda)
+{
+    AccionesPrueba t;
+    t.s.m_nEstado = CSimulador::kSaqueBanda;
+    t.b.ColocarEn(C3DPoint(0.0f, -34.0f, 0.0f));
+    CJugadorSim& receptor = t.nos.m_aJugadores[6];
+    receptor.PonerPosicion(C3DPoint(10.0f, -20.0f, 0.0f));
+    t.b.m_pReceptorDesignado = &receptor;
+    t.s.m_vGolpePlaneado.objetivo = C3DPoint(4.0f, -26.0f, 0.0f);
+    t.s.m_vGolpePlaneado.valido = 1;
+    CJugadorSim& lejosDeMirar = t.nos.m_aJugadores[7];
+    lejosDeMirar.PonerPosicion(C3DPoint(0.0f, -10.0f, 0.0f));
+    lejosDeMirar.m_fRumbo = 0.0f;  // the ball 90 degrees to his right
+    CJugadorSim& mirando = t.nos.m_aJugadores[8];
+    mirando.PonerPosicion(C3DPoint(10.0f, -10.0f, 0.0f));
+    mirando.m_fRumbo = -1.2f;      // the ball 23 degrees off
+    const C3DPoint antes = mirando.Posicion();
+    int ticks = 0;
+    float distancia = 1e9f;
+    for (; ticks < 200; ++ticks) {
+        for (CJugadorSim* j : {&receptor, &lejosDeMirar, &mirando}) {
+            j->m_bMovido = 0;
+            j->EsperarReanudacion();
+        }
+        const float d = receptor.Posicion().DistanciaXY(t.s.m_vGolpePlaneado.objetivo);
+        ASSERT_LE(d, distancia + 1e-4f) << "always nearer, tick " << ticks;
+        distancia = d;
+        if (ticks == 0) {
+            EXPECT_NEAR(lejosDeMirar.m_fRumbo, -1.5707964f / 6.0f, 1e-4f) << "a sixth of the turn";
+        }
+    }
+    // His walk's near speed is 0 within a seventh of its 6 m ramp: he stands there.
+    EXPECT_LE(distancia, 6.0f / 7.0f);
+    EXPECT_GT(distancia, 6.0f / 7.0f - 0.07f);
+    // He turns until the ball lies within 45 degrees of his heading.
+    const float resto = std::fabs(NormalizarAnguloJugador(lejosDeMirar.m_fRumbo + 1.5707964f));
+    EXPECT_LE(resto, 0.7853982f);
+    EXPECT_GT(resto, 0.7853982f * 5.0f / 6.0f - 1e-4f);
+    EXPECT_FLOAT_EQ(mirando.m_fRumbo, -1.2f);
+    EXPECT_FLOAT_EQ(mirando.Posicion().DistanciaXY(antes), 0.0f);
+
+    AccionesPrueba u;
+    u.s.m_nEstado = CSimulador::kSaqueBanda;
+    CJugadorSim& portero = u.nos.m_aJugadores[0];
+    const C3DPoint p = portero.Posicion();
+    u.b.m_pReceptorDesignado = &portero;
+    u.s.m_vGolpePlaneado.objetivo = C3DPoint(p.x + 10.0f, p.y, 0.0f);
+    u.s.m_vGolpePlaneado.valido = 1;
+    portero.m_bMovido = 0;
+    portero.EsperarReanudacion();
+    EXPECT_FLOAT_EQ(portero.Posicion().DistanciaXY(p), 0.0f);
+}
+
 TEST(AccionesJugador, VuelveDeFueraDeJuegoYLuegoApoya)
 {
     AccionesPrueba t;
@@ -239,6 +379,7 @@ TEST(AccionesJugador, VuelveDeFueraDeJuegoYLuegoApoya)
     float xAnterior = yo.m_fX;
     int ticks = 0;
     while (yo.m_nAccion == 45 && ticks < 400) {
+        yo.m_bMovido = 0;  // a new tick, as the player's step starts it
         yo.EjecutarAccion();
         if (yo.m_nAccion == 45) {
             EXPECT_LE(yo.m_fX, xAnterior) << "towards the centre spot, tick " << ticks;

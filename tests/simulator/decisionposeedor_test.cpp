@@ -449,8 +449,10 @@ TEST(DecisionPoseedor, AccionesDelPoseedorJueganElBalon)
         t.yo.m_fVelocidadMax = 0.3f;
         t.yo.PonerAccion(35, 15);
         t.yo.m_vDestino = C3DPoint(52.5f, 0.0f, 0.0f);
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < 10; ++i) {
+            t.yo.m_bMovido = 0;  // a new tick, as the player's step starts it
             t.yo.PasoPoseedor();
+        }
         EXPECT_EQ(t.s.m_Balon.m_pPoseedor, &t.yo);
         EXPECT_GT(t.yo.m_fX, 1.0f);
         EXPECT_NEAR(t.yo.m_fY, 0.0f, 1e-3f);
