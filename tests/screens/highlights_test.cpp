@@ -943,10 +943,16 @@ std::vector<std::string> FormaDelPartido(const CPartido& p, const std::vector<co
     nota(p.m_bJugado == 1, "played");
     int golesEventos[2] = {};
     bool minutosBien = true;
+    // A half runs on while an attack is in progress, up to a ninth of its length: a goal then is
+    // booked past its half's 45 minutes (up to 50), never before the half began.
+    constexpr int kMinutosDescuento = 5;
     for (const CEventoPartido& e : p.m_aEventos) {
         const int lado = e.m_nEquipo == p.m_nLocal ? 0 : 1;
         ++golesEventos[e.m_bPropia ? 1 - lado : lado];
-        minutosBien = minutosBien && e.m_nMinuto <= 90 && e.m_nTipo >= 1 && e.m_nTipo <= 2;
+        const int inicio = e.m_nTipo == CEventoPartido::kSegundaParte ? 45 : 0;
+        minutosBien = minutosBien && (e.m_nTipo == CEventoPartido::kPrimeraParte ||
+                                      e.m_nTipo == CEventoPartido::kSegundaParte) &&
+                      e.m_nMinuto >= inicio && e.m_nMinuto <= inicio + 45 + kMinutosDescuento;
     }
     nota(golesEventos[0] == p.m_nGolesLocal && golesEventos[1] == p.m_nGolesVisitante, "events make the score");
     nota(minutosBien, "goal minutes in the two halves");
