@@ -9,7 +9,8 @@
 # first click, so the game sees one press of it and nothing of it reaches a text field later. The first screenshot is taken with the key still held
 # and the language's name is printed.
 #
-# KLB_XVFB_DISPLAY is the display's number; KLB_PASO_ESPERA (a whole number) multiplies the waits.
+# KLB_XVFB_DISPLAY is the display's number; KLB_PASO_ESPERA (a whole number) multiplies the waits;
+# KLB_PASEO_ERR names a file that takes the game's error output (none kept by default).
 # A walk that plays a second game sets prefijo_captura, which goes before the names of its screenshots.
 
 # paseo_iniciar OUTPUT_FOLDER DEFAULT_DISPLAY: the display, the build and the game folder, then the game.
@@ -52,7 +53,7 @@ paseo_arrancar_juego() {
     tecla_pid=$!
   fi
   echo "language: key $idioma held at start-up"
-  env -u KLB_KEYS DISPLAY=$pantalla_x SDL_AUDIODRIVER=dummy ./run >/dev/null 2>&1 &
+  env -u KLB_KEYS DISPLAY=$pantalla_x SDL_AUDIODRIVER=dummy ./run >/dev/null 2>${KLB_PASEO_ERR:-/dev/null} &
   juego_pid=$!
   esperar_al_juego "$juego_pid" "$1"
 }

@@ -1,7 +1,8 @@
 // The choice of matches to watch (961), headless: the four-week window from a Monday, today's fixtures
 // left out and each fixture listed once, the tabs' order with Europe last, the competition and manager
 // filters, the headers of competitions and rounds, the scroll bar from 23 rows and the watch flag a
-// click sets on a fixture between computer-managed clubs.
+// click sets on a fixture between computer-managed clubs; with the sample world's pictures, the rows'
+// lines, the pointer-over line and the camera on screen.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "entorno_pantallas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/pantallavisionado.h"
+#include "tools/makeworld/graficossorteo.h"
 
 namespace {
 
@@ -275,6 +277,43 @@ TEST_F(VisionadoPartidos, UnClicMarcaSoloUnPartidoPendienteEntreClubesDeLaMaquin
     EXPECT_TRUE(p.VentanaFila(5).Atenuada());
     EXPECT_FALSE(p.VentanaFila(2).Atenuada());
     EXPECT_FALSE(p.VentanaFila(4).Atenuada());
+}
+
+// With the sample world's pictures in the game folder, a fixture row shows its line, the lit line
+// under the pointer and, once a click has marked it, the camera: the pictures' masks must be read as
+// coverage, not as palette indices (the sample masks are one-colour palettes whose index is 0).
+TEST_F(VisionadoPartidos, LasFilasMuestranSusLineasElPunteroYLaCamara)
+{
+    ASSERT_TRUE(EscribirGraficosSorteoMundo());
+    CCompVP& liga = Comp(1000, kEspanaVP, 1, "Primera");
+    liga.Anadir(8, 10, 20, "Jornada 2");
+    CPantallaVisionadoPartidos& p = Abrir(10);
+    ASSERT_EQ(Filas(p), (std::vector<std::string>{"C LIGA ESPAÑOLA - Primera", "R Jornada 2", "10-20"}));
+    constexpr uint32_t kFondo = 0x102030;
+    // The row painted alone over a plain picture; the colour at a point of it.
+    auto pixel = [&](CFilaVisionado& fila, int x, int y) {
+        CGFXSurface lienzo;
+        EXPECT_TRUE(lienzo.Create(fila.Width(), fila.Height(), 32));
+        lienzo.FillRect(lienzo.Rect(), CColor(0x10, 0x20, 0x30));
+        CGFXDrawContext dc(lienzo, CPunto(), lienzo.Rect());
+        fila.PaintWindow(dc);
+        return lienzo.GetPixel(x, y) & 0xFFFFFFu;
+    };
+    CFilaVisionado& partido = p.VentanaFila(2);
+    // Between the two names, where an unplayed fixture writes nothing: the line picture.
+    EXPECT_EQ(pixel(partido, 220, 3), 0xE4EAF4u);
+    EXPECT_NE(pixel(p.VentanaFila(0), 300, 8), kFondo);  // the competition's bar
+    EXPECT_NE(pixel(p.VentanaFila(1), 300, 8), kFondo);  // the round's bar
+    // The pointer over the row: its lit line.
+    GFXPostMouseMove(&partido, CPunto(220, 8));
+    GFXProcesarMensajes();
+    EXPECT_EQ(pixel(partido, 220, 3), 0xF5E6AAu);
+    // No camera before the click, the camera's body after it.
+    EXPECT_NE(pixel(partido, 396, 7), 0x282828u);
+    ASSERT_TRUE(GFXPostClickControl(&partido));
+    GFXProcesarMensajes();
+    ASSERT_EQ(partido.Datos().m_Partido.m_pPartido->m_bVer, 1);
+    EXPECT_EQ(pixel(partido, 396, 7), 0x282828u);
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ int CFilaResultadoGlobal::Crear(CRORIridow* padre, CPunto pt)
         const int prof = GFXGetDepth();
         m_Linea.Create("Graficos\\lineas\\linea09.bmp", 0, -1, prof);
         m_Titulo.Create("Graficos\\lineas\\linea09_titulo.bmp", 0, -1, prof);
-        m_Mascara.Create("Graficos\\lineas\\linea09_titulo_alpha.bmp", 0, -1, 8);
+        m_Mascara.CreateAlpha("Graficos\\lineas\\linea09_titulo_alpha.bmp");
         SetFont("Ascenda8", false);
     }
     return r;

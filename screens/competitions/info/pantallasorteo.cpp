@@ -156,9 +156,9 @@ int CPantallaSorteo::Crear(CRORIridow* padre, int32_t, int numEquipos, const CPa
     CrearTituloCompeticion(m_TituloComp, this, club);
 
     m_BotOff.Create("Graficos\\botones\\general\\bot_off.bmp", 0, -1, profundidad);
-    m_BotOffAlfa.Create("Graficos\\botones\\general\\bot_off_alpha.bmp", 0, -1, 8);
+    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\general\\bot_off_alpha.bmp");
     m_BotOn.Create("Graficos\\botones\\general\\bot_on.bmp", 0, -1, profundidad);
-    m_BotOnAlfa.Create("Graficos\\botones\\general\\bot_on_alpha.bmp", 0, -1, 8);
+    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\general\\bot_on_alpha.bmp");
     CrearBoton(m_BotonTerminar, CPunto(492, 517), kIdTerminar, tx_MIXED::TX_TERMINAR);
 
     m_nMostrados = 0;

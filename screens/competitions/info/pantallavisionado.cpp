@@ -132,6 +132,13 @@ void CargarVis(CGFXSurface& s, const char* nombre, int prof)
     s.Create((std::string(kCarpetaVis) + nombre).c_str(), 0, -1, prof);
 }
 
+// A mask is read as grey levels (or the file's own transparency): read as an 8-bit picture it would
+// keep the file's palette indices, which say nothing about coverage.
+void CargarMascaraVis(CGFXSurface& s, const char* nombre)
+{
+    s.CreateAlpha((std::string(kCarpetaVis) + nombre).c_str());
+}
+
 }  // namespace
 
 // ---- rows ----
@@ -151,18 +158,18 @@ void CFilaVisionado::CargarImagenes()
     m_bCargadas = true;
     const int prof = GFXGetDepth();
     CargarVis(m_BarComp, "bar_competicion.bmp", prof);
-    CargarVis(m_BarCompAlfa, "bar_competicion_alpha.bmp", 8);
+    CargarMascaraVis(m_BarCompAlfa, "bar_competicion_alpha.bmp");
     CargarVis(m_BarJornada, "bar_jornada.bmp", prof);
-    CargarVis(m_BarJornadaAlfa, "bar_jornada_alpha.bmp", 8);
+    CargarMascaraVis(m_BarJornadaAlfa, "bar_jornada_alpha.bmp");
     static const char* const kPartes[] = {"up", "center", "down"};
     for (int i = 0; i < 3; ++i) {
         const std::string base = std::string("linea4_") + kPartes[i];
         CargarVis(m_Lineas[i][0], (base + "_off.bmp").c_str(), prof);
         CargarVis(m_Lineas[i][1], (base + "_on.bmp").c_str(), prof);
-        CargarVis(m_Lineas[i][2], (base + "_alpha.bmp").c_str(), 8);
+        CargarMascaraVis(m_Lineas[i][2], (base + "_alpha.bmp").c_str());
     }
     CargarVis(m_Camara, "ico_camara.bmp", prof);
-    CargarVis(m_CamaraAlfa, "ico_camara_alpha.bmp", 8);
+    CargarMascaraVis(m_CamaraAlfa, "ico_camara_alpha.bmp");
 }
 
 void CFilaVisionado::PonerDatos(const CEntradaFila& fila)
@@ -409,7 +416,7 @@ bool CPantallaVisionadoPartidos::Crear(CRORIridow* padre, uint32_t equipo)
     CrearTituloCompeticion(m_TituloComp, this, m_nEquipo);
     m_BarOff.Create("Graficos\\botones\\Barras\\bar00_Off.bmp", 0, -1, prof);
     m_BarOn.Create("Graficos\\botones\\Barras\\bar00_On.bmp", 0, -1, prof);
-    m_BarAlfa.Create("Graficos\\botones\\Barras\\bar00_alpha.bmp", 0, -1, 8);
+    m_BarAlfa.CreateAlpha("Graficos\\botones\\Barras\\bar00_alpha.bmp");
 
     static const CNXDate kSinFecha;
     VentanaFechas(CContextoJuego::m_pFechaActual ? *CContextoJuego::m_pFechaActual : kSinFecha, m_Inicio, m_Fin);

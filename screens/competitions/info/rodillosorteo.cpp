@@ -107,7 +107,7 @@ int CRodilloSorteo::Crear(CRORIridow* padre, const CRectangulo& rc)
     if (!r)
         return 0;
     if (m_Imagen.Create("Graficos\\comps\\sorteo\\degradado.bmp", 0, -1, GFXGetDepth()) &&
-        m_Mascara.Create("Graficos\\comps\\sorteo\\degradado_alpha.bmp", 0, -1, 8))
+        m_Mascara.CreateAlpha("Graficos\\comps\\sorteo\\degradado_alpha.bmp"))
         SetImage(&m_Imagen, &m_Mascara, 0, 0, 50, 0);
     else if (m_Imagen.Width() > 0)
         SetImage(&m_Imagen, 0, 0, 50, 0);
