@@ -15,6 +15,8 @@
 #include "core/listacompeticiones.h"
 #include "core/listajugadores.h"
 #include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/pantallagoleadores.h"
 #include "screens/competitions/instalarpaginas.h"
@@ -274,6 +276,35 @@ TEST_F(PantallaGoleadores, LasFlechasSiguenLaJornada)
     EXPECT_STREQ(p->TextoJornada().GetText(), "");
     EXPECT_EQ(p->GetJornadaActual(), 2);
     EXPECT_EQ(Jugadores(*p), (std::vector<uint32_t>{101, 102}));
+}
+
+// The arrows' pictures give no disabled look: an arrow that leads nowhere shows its normal picture
+// darkened, and its normal picture again once it leads somewhere.
+TEST_F(PantallaGoleadores, UnaFlechaSinDestinoSeVeOscurecida)
+{
+    EscribirBmp("Graficos\\botones\\Flechas\\fle_izq_off.bmp", 23, 21, 0xC08040);
+    EscribirBmp("Graficos\\botones\\Flechas\\fle_der_off.bmp", 23, 21, 0x40A0E0);
+    Jornadas({{Gol(101, 200, 10)}, {Gol(102, 200, 20)}});
+    CPantallaGoleadores* p = Abrir(CPantallaGoleadores::kIdPantalla);
+    ASSERT_NE(p, nullptr);
+    // The arrow painted alone; the colour at a point of its picture.
+    auto pixel = [](CGFXButtonControl& flecha) {
+        CGFXSurface lienzo;
+        EXPECT_TRUE(lienzo.Create(flecha.Width(), flecha.Height(), 32));
+        lienzo.FillRect(lienzo.Rect(), CColor(0, 0, 0));
+        CGFXDrawContext dc(lienzo, CPunto(), lienzo.Rect());
+        flecha.PaintWindow(dc);
+        return lienzo.GetPixel(10, 10) & 0xFFFFFFu;
+    };
+    struct Paso {
+        int jornada;
+        uint32_t anterior, siguiente;
+    };
+    for (const Paso& s : {Paso{2, 0xC08040, 0x183C54}, Paso{1, 0x483018, 0x40A0E0}, Paso{7, 0x483018, 0x183C54}}) {
+        p->PonerJornada(s.jornada);
+        EXPECT_EQ(pixel(p->Anterior()), s.anterior) << s.jornada;
+        EXPECT_EQ(pixel(p->Siguiente()), s.siguiente) << s.jornada;
+    }
 }
 
 TEST_F(PantallaGoleadores, SinJornadasJugadasFilasVaciasYDesactivadas)

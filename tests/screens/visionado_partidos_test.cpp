@@ -14,6 +14,8 @@
 #include "core/listamanagers.h"
 #include "core/opciones.h"
 #include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/pantallavisionado.h"
 #include "tools/makeworld/graficossorteo.h"

@@ -3,6 +3,8 @@
 #include "screens/competitions/info/pantallagoleadores.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -47,6 +49,26 @@ CCompeticion* CompeticionGoleadores(uint32_t id)
 {
     CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
     return l && l->Existe(static_cast<int32_t>(id)) ? l->Buscar(static_cast<int32_t>(id)) : nullptr;
+}
+
+// `destino` as `origen` at a little over a third of its brightness, each pixel's transparency kept;
+// false (nothing made) without a 32-bit picture.
+bool OscurecidaGol(const CGFXSurface& origen, CGFXSurface& destino)
+{
+    if (origen.IsEmpty() || origen.Depth() != 32 || !destino.Create(origen))
+        return false;
+    int paso = 0;
+    uint8_t* bits = destino.Lock(&paso);
+    for (int y = 0; y < destino.Height(); ++y) {
+        auto* fila = reinterpret_cast<uint32_t*>(bits + static_cast<size_t>(y) * static_cast<size_t>(paso));
+        for (int x = 0; x < destino.Width(); ++x) {
+            const uint32_t c = fila[x];
+            auto canal = [c](int desplazamiento) { return (((c >> desplazamiento) & 0xFFu) * 3u / 8u) << desplazamiento; };
+            fila[x] = (c & 0xFF000000u) | canal(16) | canal(8) | canal(0);
+        }
+    }
+    destino.Unlock();
+    return true;
 }
 
 #define KLB_SCROLL_RANKING(ev)                                                                                 \
@@ -339,6 +361,9 @@ int CPantallaGoleadores::Init(CRORIridow* padre, CEquipo* equipo, int valor)
             b.SetImage(&f[0], mascara(f[1]), 2);
         if (!f[2].IsEmpty())
             b.SetImage(&f[2], mascara(f[3]), 0);
+        // The arrows have no picture of their own for "nowhere to go": the normal one, darkened.
+        if (OscurecidaGol(f[2], m_aFlechasApagadas[k]))
+            b.SetImage(&m_aFlechasApagadas[k], mascara(f[3]), 4);
         b.Enable(false);
     }
 

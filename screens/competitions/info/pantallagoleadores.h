@@ -169,6 +169,7 @@ private:
     CGFXSurface m_FilaArribaOn, m_FilaArribaOff, m_FilaArribaAlfa, m_FilaCentroOn, m_FilaCentroOff, m_FilaAbajoOn,
         m_FilaAbajoOff, m_FilaAbajoAlfa;
     CGFXSurface m_aFlechas[8];
+    CGFXSurface m_aFlechasApagadas[2];  // the normal arrows darkened: their look while disabled
     CBotonSerie m_aBotonesSerie[CGraficoEvolucion::kSeries];
     CEtiquetaSerie m_aLeyendas[CGraficoEvolucion::kSeries];
     CFilaGoleador m_aFilas[kFilas];
