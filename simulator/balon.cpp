@@ -391,6 +391,7 @@ void CBalon::OlvidarToques()
 {
     m_pUltimoToque = m_pUltimoJugador = m_pUltimoTomado = nullptr;
     m_pReceptorDesignado = nullptr;
+    m_pPasador = nullptr;
 }
 
 void CBalon::Lanzar(const C3DPoint& vel, float curva)

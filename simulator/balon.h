@@ -120,6 +120,7 @@ public:
     C3DPoint m_vInicioChute;                   // start point of the current kick
     int m_nTicksBloqueo = 0;                   // ticks during which nothing may kick it
     CJugadorSim* m_pReceptorDesignado = nullptr;
+    CJugadorSim* m_pPasador = nullptr;         // who played the last pass
     CJugadorSim* m_pTirador = nullptr;         // shooter of the last shot
     int m_nContacto = kContactoNinguno;
     int m_bEnCampo = 1;                        // inside the pitch box

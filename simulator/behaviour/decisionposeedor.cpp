@@ -364,7 +364,7 @@ void CJugadorSim::PasarA(CJugadorSim& r, bool elevado)
 {
     if (!elevado && DistanciaSueloDecision(r.Posicion(), PorteriaRival()) < 20.0f && Random() % 1000 < 600)
         elevado = true;
-    PasarAlCompanero(r, elevado);
+    PasarAJugador(r, elevado);
 }
 
 CJugadorSim* CJugadorSim::BuscarCompaneroPrimera() const
@@ -407,9 +407,33 @@ int CJugadorSim::PlanearBalonLargo(const C3DPoint& v, const CJugadorSim* designa
     plan = SBalonLargo{};
     plan.objetivo = v;
     const C3DPoint meta = PorteriaRival();
-    if (std::fabs(meta.x - m_fX) < 20.0f && std::fabs(m_fY) > 7.0f)
-        return kBalonCentro;
     const C3DPoint p = Posicion();
+    if (std::fabs(meta.x - m_fX) < 20.0f && std::fabs(m_fY) > 7.0f) {
+        // A cross: towards the middle of their penalty spot and goal line, to the team-mate facing
+        // their goal nearest it, else onto the penalty spot.
+        const C3DPoint medio = (PuntoPenaltiRival() + C3DPoint(meta.x, meta.y, 0.0f)) * 0.5f;
+        plan.receptor = CompaneroDeCara(medio);
+        C3DPoint t = plan.receptor ? C3DPoint((plan.receptor->m_fX + meta.x) * 0.5f, plan.receptor->m_fY, 0.5f)
+                                   : PuntoPenaltiRival();
+        const float c = m_fY >= 0.0f ? -1.0f : 1.0f;
+        const float e = m_fX >= 0.0f ? 1.0f : -1.0f;
+        C3DPoint u(t.x - m_fX, t.y - m_fY, 0.0f);
+        const float du = u.ModuloXY();
+        const float k = du < 1e-4f || std::cos(m_fRumbo) * u.x + std::sin(m_fRumbo) * u.y >= 0.0f ? 1.0f : -1.0f;
+        const CSimulador* s = Simulador();
+        if (s && EnAreaPenalti(p, s->m_fMitadLargo, s->m_fMitadAncho) && !EnCampoPropio(p)) {
+            plan.elevacion = 1.4660766f;
+            plan.curva = 0.0f;
+            t = C3DPoint(p.x + 0.7f * (t.x - p.x), p.y + 0.7f * (t.y - p.y), p.z + 0.7f * (t.z - p.z));
+        } else {
+            plan.elevacion = 1.134464f;
+            const float v = static_cast<float>(AleatorioEntre(0, 32000)) * 0.00003125f;
+            plan.curva = k * (v * 0.09f + 0.06f) * c * e;
+        }
+        plan.objetivo = t;
+        plan.planeado = true;
+        return kBalonCentro;
+    }
     if (DiferenciaAngular(AnguloDesdeVector(v.x - m_fX, v.y - m_fY), m_fRumbo) >= 2.443461f) {
         // Behind him: a touch on along his run.
         plan.objetivo = C3DPoint(m_fX + std::cos(m_fRumbo) * 5.0f, m_fY + std::sin(m_fRumbo) * 5.0f, v.z);

@@ -405,8 +405,9 @@ void CJugadorSim::JugarBalon()
     if (!tiro && Centrar())
         return;
     if (!tiro && primera && primera->m_nTipoAnimacion != 27 && primera->m_nTipoAnimacion != 28) {
-        PasarAlCompanero(*primera, false);
-        return;
+        m_pDestinatario = primera;
+        if (ElegirReceptorYPasar())
+            return;
     }
     Golpear(tiro);
 }
@@ -514,8 +515,9 @@ void CJugadorSim::Golpear(bool tiro)
         }
     }
     if (receptor && AzarJugador(100) < 80) {
-        PasarAlCompanero(*receptor, false);
-        return;
+        m_pDestinatario = receptor;
+        if (ElegirReceptorYPasar())
+            return;
     }
     const C3DPoint objetivo = bp + C3DPoint(sentido * static_cast<float>(12 + AzarJugador(14)),
                                             static_cast<float>(AzarJugador(21) - 10), 0.0f);
@@ -557,44 +559,132 @@ void CJugadorSim::Tirar()
     m_nEspera = kTicksTrasJugar;
 }
 
-void CJugadorSim::PasarAlCompanero(CJugadorSim& receptor, bool elevado)
+bool CJugadorSim::PuedeJugarBalon() const
+{
+    const CSimulador* s = Simulador();
+    if (!s || m_bFueraPartido || m_nTipoAnimacion == kTipoCaida || m_nTipoEntrada != 0)
+        return false;
+    const CBalon& b = s->m_Balon;
+    if (b.m_pPoseedor == this)
+        return true;
+    if (b.m_pPoseedor || b.m_bEnManos || m_nEspera > 0 || b.m_nTicksBloqueo > 0)
+        return false;
+    const C3DPoint bp = b.m_vPos;
+    return bp.z < kAlturaJuego && C3DPoint(bp.x - m_fX, bp.y - m_fY, 0.0f).ModuloXY() < kDistanciaJuego;
+}
+
+bool CJugadorSim::PasarAJugador(CJugadorSim& r, bool alto)
+{
+    const CSimulador* s = Simulador();
+    if (!s || s->m_Balon.m_pPoseedor != this)
+        return false;
+    if (r.EsPortero())
+        m_bBalonAlto = alto ? 1 : 0;
+    m_pDestinatario = &r;
+    return ElegirReceptorYPasar();
+}
+
+bool CJugadorSim::ElegirReceptorYPasar()
 {
     CSimulador* s = Simulador();
+    if (!s || !m_pEquipo || (!PuedeJugarBalon() && !EsEjecutor()))
+        return false;
+    m_nEspera = 0;
+    const uint32_t estado = s->m_nEstado;
+    if (estado != CSimulador::kJuego && (estado < CSimulador::kSaqueCentro || estado > CSimulador::kSaquePuerta))
+        return false;
     CBalon& b = s->m_Balon;
+    CJugadorSim* r = m_pDestinatario;
+    if (!r || r->m_bFueraPartido || r->m_pEquipo != m_pEquipo) {
+        const C3DPoint p = Posicion();
+        if (estado == CSimulador::kSaqueCorner || estado == CSimulador::kTiroLibre)
+            r = CompaneroMasCercano(s->m_vGolpePlaneado.objetivo);
+        else if (estado == CSimulador::kJuego && JuntoAlAreaPenalti(p) && !EnCampoPropio(p))
+            r = ReceptorCentro();
+        else
+            r = ReceptorReanudacion();
+        if (!r)
+            r = EsPortero() ? CompaneroMasCercano(C3DPoint()) : this;
+        if (!r)
+            return false;
+    }
+    m_pDestinatario = r;
+    // The ball's receiver of his own side (one named by the other side is not his to follow).
+    CJugadorSim* designado = b.m_pReceptorDesignado;
+    if (designado && (designado->m_pEquipo != m_pEquipo || designado->m_bFueraPartido))
+        designado = nullptr;
+    if (!designado)
+        b.m_pReceptorDesignado = r;
+    else if (designado != this)
+        m_pDestinatario = designado;
+    b.m_pPasador = this;
+    m_vPuntoPase = m_pDestinatario == this ? PuntoDePase(*this, m_pEquipo->Perdiendo() ? 2.0f : 4.0f)
+                                          : PuntoDePase(*m_pDestinatario, m_pEquipo->Perdiendo() ? 2.0f : 4.0f);
+    if (!JugarBalonAPunto(m_vPuntoPase))
+        return false;
+    for (CEquipoSim& e : s->m_aEquipos)
+        e.ReaccionarBalonAlArea();
+    return true;
+}
+
+bool CJugadorSim::JugarBalonAPunto(const C3DPoint& punto)
+{
+    CSimulador* s = Simulador();
+    CJugadorSim* receptor = m_pDestinatario;
+    m_pDestinatario = nullptr;
+    m_vPuntoPase = punto;
+    // The restarts' kicks are played by the taker's own step, with his planned kick.
+    if (!s || !m_pEquipo || s->m_nEstado != CSimulador::kJuego)
+        return false;
+    CBalon& b = s->m_Balon;
+    if (b.m_pPoseedor && b.m_pPoseedor != this)
+        return false;
+    if (receptor && (receptor == this || receptor->m_pEquipo != m_pEquipo))
+        receptor = nullptr;
     b.SoltarPoseedor();
     const C3DPoint bp = b.m_vPos;
-    m_pEquipo->m_pAdelantado = nullptr;
-    C3DPoint objetivo = PuntoDePase(receptor, m_pEquipo->Perdiendo() ? 2.0f : 4.0f);
-    objetivo.z = 0.0f;
-    float elevacion = elevado || bp.DistanciaXY(objetivo) >= 22.0f ? 60.0f : 85.0f;
+    C3DPoint objetivo(punto.x, punto.y, 0.0f);
+    const bool alto = m_bBalonAlto != 0;
+    m_bBalonAlto = 0;
+    float elevacion = (alto || bp.DistanciaXY(objetivo) >= 22.0f ? 60.0f : 85.0f) * kGradosJugador;
     float curva = 0.0f;
-    // Led by the receiver's pace under 30 m, lofted with curl beyond.
+    // Led by the receiver's pace under 30 m, lofted with curl beyond, a cross from out wide near
+    // their goal line. A point behind his run stays where it is: without a figure to turn in the
+    // touch, the plan's touch on along his run would only send the ball away from the play.
     SBalonLargo plan;
-    const int clase = PlanearBalonLargo(objetivo, &receptor, plan);
+    const int clase = PlanearBalonLargo(objetivo, receptor, plan);
     if (clase == kBalonAdelantado) {
         objetivo = plan.objetivo;
-        elevacion = elevado || bp.DistanciaXY(objetivo) >= 22.0f ? 60.0f : 85.0f;
-    } else if (clase == kBalonElevado) {
+        elevacion = (alto || bp.DistanciaXY(objetivo) >= 22.0f ? 60.0f : 85.0f) * kGradosJugador;
+    } else if (clase != kBalonVuelta) {
         objetivo = plan.objetivo;
-        elevacion = plan.elevacion / kGradosJugador;
+        elevacion = plan.elevacion;
         curva = plan.curva;
     }
-    if (s) {
-        objetivo.x = std::clamp(objetivo.x, -s->m_fMitadLargo + 1.0f, s->m_fMitadLargo - 1.0f);
-        objetivo.y = std::clamp(objetivo.y, -s->m_fMitadAncho + 1.0f, s->m_fMitadAncho - 1.0f);
+    if (clase == kBalonCentro) {
+        receptor = plan.receptor;
+        ++m_pEquipo->m_nCentros;
     }
-    ++m_pEquipo->m_nPases;
-    m_pEquipo->m_bPaseEnCurso = 1;
-    b.m_pReceptorDesignado = &receptor;
-    // Offside is judged now, where the receiver stands as the ball is played.
-    if (!s->IncidentePendiente())
-        receptor.MarcarFueraDeJuego();
+    objetivo.x = std::clamp(objetivo.x, -s->m_fMitadLargo + 1.0f, s->m_fMitadLargo - 1.0f);
+    objetivo.y = std::clamp(objetivo.y, -s->m_fMitadAncho + 1.0f, s->m_fMitadAncho - 1.0f);
+    m_pEquipo->m_pAdelantado = nullptr;
+    // Played on for himself it is no pass.
+    b.m_pReceptorDesignado = receptor;
+    if (receptor) {
+        ++m_pEquipo->m_nPases;
+        m_pEquipo->m_bPaseEnCurso = 1;
+        // Offside is judged now, where the receiver stands as the ball is played.
+        if (!s->IncidentePendiente())
+            receptor->MarcarFueraDeJuego();
+    }
     C3DPoint paso = objetivo - bp;
     paso.z = 0.0f;
     paso.Normaliza();
-    b.ChutarA(objetivo, curva, elevacion * kGradosJugador, static_cast<float>(m_nPotencia), paso);
+    b.ChutarA(objetivo, curva, elevacion, static_cast<float>(m_nPotencia), paso);
     b.Lanzar(LimitarGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe), m_nAnimacion), curva);
+    b.m_pPasador = this;
     m_nEspera = kTicksTrasJugar;
+    return true;
 }
 
 void CJugadorSim::BalonLargo(const C3DPoint& destino, float elevacion)

@@ -464,16 +464,47 @@ public:
         float elevacion = 0.0f;  // radians; 0 with no planned kick
         float curva = 0.0f;
         bool planeado = false;   // a planned kick (target, elevation, curl)
+        CJugadorSim* receptor = nullptr;  // a cross's team-mate (the ball's designated receiver)
     };
     enum { kBalonVuelta = 0, kBalonAdelantado = 1, kBalonElevado = 2, kBalonCentro = 3 };
     // Away from their goal line (20 m or more) or near the middle (|y| <= 7): a point 140 degrees or
     // more off his run becomes a touch 5 m along it (82 degrees); under 30 m the point is led by
     // the designated receiver's pace times the reach along his heading, no planned kick; from 30 m
     // lofted at 70 degrees with a curl of up to 0.15 signed by his side of the pitch and of the
-    // centre line. Else a cross (left to the cross plan).
+    // centre line. Else a cross towards the middle of their penalty spot and goal line: to the
+    // team-mate facing their goal nearest it, halfway from him to the line at 0.5 m (else to their
+    // penalty spot), from inside their area at 84 degrees and 0.7 of the way, else at 65 degrees
+    // with a curl of 0.06 to 0.15 signed by his sides of the pitch and whether he faces the point.
     int PlanearBalonLargo(const C3DPoint& v, const CJugadorSim* designado, SBalonLargo& plan) const;
     // A pass to `r` (lofted six times in ten to a receiver within 20 m of their goal).
     void PasarA(CJugadorSim& r, bool elevado);
+    // ---- playing the ball ----
+    CJugadorSim* m_pDestinatario = nullptr;  // the team-mate he passes to next
+    uint8_t m_bBalonAlto = 0;                // the next ball to a goalkeeper goes in the air
+    // A pass to `r` by a holder: to a goalkeeper in the air when `alto`; then the receiver
+    // confirmed and the ball played. False when he does not hold the ball or nothing was played.
+    bool PasarAJugador(CJugadorSim& r, bool alto);
+    // With the ball at his feet and free to act (or as the restart taker), in open play or a
+    // restart other than a penalty: his chosen team-mate, or one found afresh (the nearest to a
+    // corner's or free kick's planned target; a cross from wide of their area in their half; the
+    // ordinary search), else himself (a goalkeeper the team-mate nearest the centre spot); the ball's
+    // team-mate receiver takes over; the pass point worked out and the ball played to it.
+    bool ElegirReceptorYPasar();
+    // Plays the ball to a point by the match state; in open play the strike leaves at once (led,
+    // lofted or crossed by the long-ball plan). The restart states' kicks are the taker's (his
+    // planned kick). True when a strike was started.
+    bool JugarBalonAPunto(const C3DPoint& p);
+    // Whether the ball is where he can play it now: at his feet, or loose within reach below head
+    // height (not in anyone's hands); and he is free to: not down, not tackling, not waiting.
+    bool PuedeJugarBalon() const;
+    // The crossing receiver: team-mates within 35 degrees of his heading (across the pitch for a
+    // human-controlled player), kept per cone of 7, 14, 21, 28 and 35 degrees by how near each
+    // stands to the point 10 m along it; the widest cone whose kept man is within 11, 22, 33 or 44 m
+    // of that point in turn, else the narrowest non-empty cone, else himself.
+    CJugadorSim* ReceptorCentro() const;
+    // The ordinary receiver search: at a kick-off the nearest team-mate, otherwise the search along
+    // his heading; himself when none.
+    CJugadorSim* ReceptorReanudacion() const;
     // Where his nearest opponent stands, as seen along his attack: 0 ahead (within 30 degrees), 1
     // and 2 ahead to the right and left, 3 behind (150 degrees or more), 4 and 5 to the side.
     int ClaseDireccionRival() const;
@@ -630,7 +661,6 @@ private:
     // The ball from where it lies: a shot at their goal, a pass to a team-mate (lofted or not), a
     // long ball to a point (whoever of his side is nearest it may be offside).
     void Tirar();
-    void PasarAlCompanero(CJugadorSim& receptor, bool elevado);
     void BalonLargo(const C3DPoint& objetivo, float elevacion);
     // A hurried clearance near his own goal: upfield, over the touchline or behind his goal line.
     void Despejar();

@@ -164,3 +164,71 @@ int CJugadorSim::CalcularPuntoPase(const CJugadorSim& r, C3DPoint& punto) const
     punto.y = std::clamp(punto.y, -s->m_fMitadAncho + 5.0f, s->m_fMitadAncho - 5.0f);
     return clase;
 }
+
+CJugadorSim* CJugadorSim::ReceptorCentro() const
+{
+    const CSimulador* s = Simulador();
+    if (!s || !m_pEquipo)
+        return const_cast<CJugadorSim*>(this);
+    // Along his heading; a human-controlled player crosses towards the pitch's long axis.
+    const float d = ControladoPorHumano() ? (m_fY > 0.0f ? -kPiPase / 2.0f : kPiPase / 2.0f) : m_fRumbo;
+    const C3DPoint ref(m_fX + std::cos(d) * 10.0f, m_fY + std::sin(d) * 10.0f, 0.0f);
+    const bool todos = s->m_nEstado == CSimulador::kSaqueCentro;
+    constexpr int kConos = 5;
+    constexpr float kCono = 7.0f * kGradoPase;
+    CJugadorSim* guardado[kConos] = {};
+    float cerca[kConos] = {500.0f, 500.0f, 500.0f, 500.0f, 500.0f};
+    for (int i = 0; i < m_pEquipo->m_nNumJugadores; ++i) {
+        CJugadorSim& j = m_pEquipo->m_aJugadores[i];
+        if (&j == this || j.m_bFueraPartido)
+            continue;
+        const float desvio = DiferenciaRumboPase(AnguloDesdeVector(j.m_fX - m_fX, j.m_fY - m_fY), d);
+        if (!todos && desvio >= 5.0f * kCono)
+            continue;
+        const float f = C3DPoint(j.m_fX - ref.x, j.m_fY - ref.y, 0.0f).ModuloXY();
+        for (int k = 0; k < kConos; ++k) {
+            if ((todos || desvio < static_cast<float>(k + 1) * kCono) && f < cerca[k]) {
+                cerca[k] = f;
+                guardado[k] = &j;
+            }
+        }
+    }
+    auto primero = [&]() -> CJugadorSim* {
+        for (CJugadorSim* g : guardado)
+            if (g)
+                return g;
+        return const_cast<CJugadorSim*>(this);
+    };
+    if (ControladoPorHumano() && m_bBalonAlto)
+        return primero();
+    for (int r = 11; r <= 44; r += 11) {
+        for (int k = r / 11; k >= 0; --k)
+            if (guardado[k] && cerca[k] < static_cast<float>(r))
+                return guardado[k];
+    }
+    return primero();
+}
+
+CJugadorSim* CJugadorSim::ReceptorReanudacion() const
+{
+    const CSimulador* s = Simulador();
+    if (!s || !m_pEquipo)
+        return nullptr;
+    if (s->m_nEstado == CSimulador::kSaqueCentro) {
+        // At the kick-off the team-mate nearest him on the ground.
+        CJugadorSim* mejor = nullptr;
+        float d = 1000.0f;
+        for (int i = 0; i < m_pEquipo->m_nNumJugadores; ++i) {
+            CJugadorSim& j = m_pEquipo->m_aJugadores[i];
+            if (&j == this || j.m_bFueraPartido)
+                continue;
+            const float dj = C3DPoint(j.m_fX - m_fX, j.m_fY - m_fY, 0.0f).ModuloXY();
+            if (dj < d) {
+                mejor = &j;
+                d = dj;
+            }
+        }
+        return mejor;
+    }
+    return BuscarReceptores(m_fRumbo);
+}

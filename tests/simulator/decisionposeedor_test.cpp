@@ -583,8 +583,11 @@ TEST(DecisionPoseedor, AlcanceYPlanDelBalonLargo)
          C3DPoint(-10.0f, 10.0f, 0.0f), 0.0f, false},
         {"40 m ahead: lofted", 0.0f, 0.0f, C3DPoint(40.0f, 0.0f, 0.0f), 0.2f, CJugadorSim::kBalonElevado,
          C3DPoint(40.0f, 0.0f, 0.0f), 1.2217305f, true},
+        // The team-mate facing their goal nearest the middle of their penalty spot and goal line is
+        // number 10 at (-45, 0): halfway from him to their line, and from inside their area 0.7 of
+        // the way there at 84 degrees.
         {"wide within 20 m of their line: a cross", 40.0f, 15.0f, C3DPoint(48.0f, 0.0f, 0.0f), -1.0f,
-         CJugadorSim::kBalonCentro, C3DPoint(48.0f, 0.0f, 0.0f), 0.0f, false},
+         CJugadorSim::kBalonCentro, C3DPoint(14.625f, 4.5f, 0.0f), 1.4660766f, true},
         {"near their line in the middle", 40.0f, 5.0f, C3DPoint(48.0f, 0.0f, 0.0f), -1.0f,
          CJugadorSim::kBalonAdelantado, C3DPoint(48.0f, 0.0f, 0.0f), 0.0f, false},
     };
@@ -677,3 +680,167 @@ TEST(DecisionPoseedor, SeDejaCaerEnElArea)
 }
 
 }  // namespace
+
+// The cross of the long-ball plan from out wide within 20 m of their goal line: to the team-mate
+// facing their goal nearest the middle of their penalty spot and goal line (halfway from him to
+// the line, 0.5 m up) or, with nobody facing it, onto their penalty spot; from inside their area
+// at 84 degrees and 0.7 of the way without curl, from outside at 65 degrees with a curl of 0.06 to
+// 0.15 signed by his sides of the pitch and by whether he faces the point.
+TEST(DecisionPoseedor, CentroDelBalonLargo)
+{
+    struct Caso {
+        const char* nombre;
+        C3DPoint yo;
+        float rumbo;           // his heading, degrees
+        bool companero;        // number 9 at (45, -3) facing their goal
+        C3DPoint objetivo;
+        float elevacion;
+        float signoCurva;      // 0 no curl
+    };
+    const Caso casos[] = {
+        {"in their area, a team-mate there", {40.0f, 15.0f, 0.0f}, 0.0f, true,
+         {40.0f + 0.7f * (48.75f - 40.0f), 15.0f + 0.7f * (-3.0f - 15.0f), 0.0f}, 1.4660766f, 0.0f},
+        {"wide of the area, a team-mate there", {40.0f, 25.0f, 0.0f}, 0.0f, true, {48.75f, -3.0f, 0.5f}, 1.134464f,
+         -1.0f},
+        {"wide of the area, nobody facing their goal", {40.0f, 25.0f, 0.0f}, 0.0f, false, {41.5f, 0.0f, 0.0f},
+         1.134464f, -1.0f},
+        {"wide, facing away from the point", {40.0f, 25.0f, 0.0f}, 90.0f, false, {41.5f, 0.0f, 0.0f}, 1.134464f,
+         1.0f},
+        {"the other side of the pitch", {40.0f, -25.0f, 0.0f}, 0.0f, false, {41.5f, 0.0f, 0.0f}, 1.134464f, 1.0f},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (int intento = 0; intento < 20; ++intento) {
+            DecisionPrueba t;
+            for (int i = 1; i < t.nos.m_nNumJugadores; ++i)
+                t.nos.m_aJugadores[i].m_fRumbo = 3.14159265f;  // all facing their own goal
+            t.yo.PonerPosicion(c.yo);
+            t.yo.m_fRumbo = c.rumbo * kGradoDecision;
+            if (c.companero) {
+                t.nos.m_aJugadores[9].PonerPosicion(C3DPoint(45.0f, -3.0f, 0.0f));
+                t.nos.m_aJugadores[9].m_fRumbo = 0.0f;
+            }
+            CJugadorSim::SBalonLargo plan;
+            ASSERT_EQ(t.yo.PlanearBalonLargo(C3DPoint(48.0f, 0.0f, 0.0f), nullptr, plan), CJugadorSim::kBalonCentro);
+            EXPECT_EQ(plan.receptor, c.companero ? &t.nos.m_aJugadores[9] : nullptr);
+            EXPECT_NEAR(plan.objetivo.x, c.objetivo.x, 1e-3f);
+            EXPECT_NEAR(plan.objetivo.y, c.objetivo.y, 1e-3f);
+            EXPECT_NEAR(plan.elevacion, c.elevacion, 1e-5f);
+            EXPECT_TRUE(plan.planeado);
+            if (c.signoCurva == 0.0f) {
+                EXPECT_EQ(plan.curva, 0.0f);
+            } else {
+                EXPECT_GE(plan.curva * c.signoCurva, 0.06f - 1e-5f);
+                EXPECT_LE(plan.curva * c.signoCurva, 0.15f + 1e-5f);
+            }
+        }
+    }
+}
+
+// The crossing receiver: team-mates within 35 degrees of his heading, each cone of 7, 14, 21, 28
+// and 35 degrees keeping the one nearest the point 10 m along it; for 11, 22, 33 and 44 m in turn
+// the widest cone up to that radius / 11 whose kept man is nearer than it; else the narrowest
+// non-empty cone; with nobody, himself.
+TEST(DecisionPoseedor, ReceptorDelCentro)
+{
+    struct Companero {
+        float grados, metros;  // off his heading, from him
+    };
+    struct Caso {
+        const char* nombre;
+        std::vector<Companero> companeros;  // numbers 7, 8 and 9 in this order
+        int elegido;                        // -1 himself
+    };
+    const std::vector<Caso> casos = {
+        {"within 11 m of the point in the 14-degree cone", {{20.0f, 12.0f}, {2.0f, 15.0f}}, 8},
+        {"only the 21-degree cone within 22 m", {{3.0f, 30.0f}, {20.0f, 12.0f}}, 8},
+        {"one straight ahead 20 m beyond the point", {{3.0f, 30.0f}}, 7},
+        {"nobody near: the narrowest cone", {{30.0f, 60.0f}, {3.0f, 65.0f}}, 8},
+        {"nobody within 35 degrees", {{40.0f, 12.0f}}, -1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        DecisionPrueba t;
+        // Out wide near their line, facing across the pitch (+y); the others far behind him.
+        t.yo.PonerPosicion(C3DPoint(40.0f, -25.0f, 0.0f));
+        t.yo.m_fRumbo = 90.0f * kGradoDecision;
+        for (size_t i = 0; i < c.companeros.size(); ++i) {
+            const float a = t.yo.m_fRumbo + c.companeros[i].grados * kGradoDecision;
+            t.nos.m_aJugadores[7 + i].PonerPosicion(
+                C3DPoint(40.0f + std::cos(a) * c.companeros[i].metros, -25.0f + std::sin(a) * c.companeros[i].metros, 0.0f));
+        }
+        const CJugadorSim* r = t.yo.ReceptorCentro();
+        EXPECT_EQ(r, c.elegido < 0 ? &t.yo : &t.nos.m_aJugadores[c.elegido]);
+    }
+}
+
+// Playing the ball to a team-mate: refused at a penalty and to one who does not hold the ball; a
+// chosen team-mate gets the pass (counted, the ball's receiver and passer named); a receiver named
+// by the other side is not followed; with nobody to find an outfield player plays the ball on for
+// himself (no pass counted); from out wide near their line the ball is crossed (counted) to the
+// team-mate facing their goal nearest the middle of their penalty spot and goal line.
+TEST(DecisionPoseedor, ElegirReceptorYPasar)
+{
+    {
+        SCOPED_TRACE("penalty");
+        DecisionPrueba t;
+        t.s.m_nEstado = CSimulador::kPenalti;
+        t.m1.PonerPosicion(C3DPoint(10.0f, 0.0f, 0.0f));
+        t.yo.m_pDestinatario = &t.m1;
+        EXPECT_FALSE(t.yo.ElegirReceptorYPasar());
+        EXPECT_EQ(t.s.m_Balon.m_pPoseedor, &t.yo);
+    }
+    {
+        SCOPED_TRACE("not his ball");
+        DecisionPrueba t;
+        t.s.m_Balon.SoltarPoseedor();
+        t.s.m_Balon.PonerPoseedor(&t.m2);
+        EXPECT_FALSE(t.yo.PasarAJugador(t.m1, false));
+        EXPECT_EQ(t.s.m_Balon.m_pPoseedor, &t.m2);
+    }
+    for (const bool ajeno : {false, true}) {
+        SCOPED_TRACE(ajeno ? "a receiver named by the other side" : "a chosen team-mate");
+        DecisionPrueba t;
+        t.m1.PonerPosicion(C3DPoint(12.0f, 4.0f, 0.0f));
+        CBalon& b = t.s.m_Balon;
+        b.m_pReceptorDesignado = ajeno ? &t.ellos.m_aJugadores[4] : nullptr;
+        const int pases = t.nos.m_nPases;
+        ASSERT_TRUE(t.yo.PasarAJugador(t.m1, false));
+        EXPECT_EQ(b.m_pPoseedor, nullptr);
+        EXPECT_EQ(b.m_pReceptorDesignado, &t.m1);
+        EXPECT_EQ(b.m_pPasador, &t.yo);
+        EXPECT_EQ(t.nos.m_nPases, pases + 1);
+        EXPECT_GT(b.m_vVel.ModuloXY(), 0.0f);
+        // Towards him: the target lies on his side of the passer.
+        EXPECT_GT(b.m_vObjetivoGolpe.x, 5.0f);
+        EXPECT_EQ(t.yo.m_pDestinatario, nullptr);
+    }
+    {
+        SCOPED_TRACE("nobody: on for himself");
+        DecisionPrueba t;
+        // Every team-mate far behind him, outside the searches.
+        const int pases = t.nos.m_nPases;
+        t.yo.m_pDestinatario = nullptr;
+        ASSERT_TRUE(t.yo.ElegirReceptorYPasar());
+        CBalon& b = t.s.m_Balon;
+        EXPECT_EQ(b.m_pPoseedor, nullptr);
+        EXPECT_EQ(b.m_pReceptorDesignado, nullptr);
+        EXPECT_EQ(t.nos.m_nPases, pases);
+        EXPECT_GT(b.m_vObjetivoGolpe.x, t.yo.m_fX);
+    }
+    {
+        SCOPED_TRACE("a cross from out wide");
+        DecisionPrueba t;
+        t.yo.PonerPosicion(C3DPoint(40.0f, -25.0f, 0.0f));
+        t.yo.m_fRumbo = 90.0f * kGradoDecision;
+        t.Tener();
+        // Facing their goal near the middle of their penalty spot and goal line, the cross's man;
+        // the others (facing it too) far behind.
+        t.m1.PonerPosicion(C3DPoint(44.0f, -2.0f, 0.0f));
+        t.m1.m_fRumbo = 0.0f;
+        const int centros = t.nos.m_nCentros;
+        ASSERT_TRUE(t.yo.ElegirReceptorYPasar());
+        EXPECT_EQ(t.s.m_Balon.m_pReceptorDesignado, &t.m1);
+        EXPECT_EQ(t.nos.m_nCentros, centros + 1);
+    }
+}
