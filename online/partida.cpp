@@ -66,6 +66,7 @@ void CPartidaOnline::LiberarSesion()
     m_bServerDataRecibido = false;
     m_bConexionRespondida = m_bConexionAceptada = m_bConexionRechazada = false;
     m_sTextoRechazo.clear();
+    m_nValorRechazo = 0;
     {
         CCerrojoSesionOnline c(Mutex());
         m_aLog.clear();

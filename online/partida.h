@@ -112,6 +112,7 @@ public:
     CNetTCPSockets* Red() const { return m_pRed.get(); }
     CCanalMensajes* Canal() const { return m_pCanal.get(); }
     CVTDADB* BD() const { return m_pBD.get(); }
+    const CRelojRed& Reloj() const { return m_Reloj; }
     CClienteServidorIPs& Directorio() { return m_Directorio; }
     const std::vector<CUsuarioPartida>& Usuarios() const { return m_aUsuarios; }
     const std::vector<CAdmisionUsuario>& Pendientes() const { return m_aPendientesAdmision; }
@@ -147,6 +148,7 @@ public:
     bool m_bConexionAceptada = false;
     bool m_bConexionRechazada = false;
     std::string m_sTextoRechazo;
+    uint16_t m_nValorRechazo = 0;  // the refusal's value, kept with its text
 
     // ---- Client operations: team selection. The waits pump the session until the answer has
     // changed the user table, the link drops or the whole seconds given have passed.

@@ -33,8 +33,10 @@ void CPartidaOnline::PasoCliente()
         m_bConexionAceptada = c->m_bAceptado;
         m_bConexionRechazada = c->m_bRechazado;
         // An accepted answer keeps the text of an earlier refusal.
-        if (c->m_bRechazado)
+        if (c->m_bRechazado) {
             m_sTextoRechazo = c->m_sTexto;
+            m_nValorRechazo = c->m_nValor;
+        }
     }
     RecibirRespuestasSeleccion();
     // Only a link that was up can be lost: a client still joining has none yet.

@@ -233,7 +233,9 @@ void CPartidaOnline::ResponderConexion(uint32_t id, const char* usuario, bool ac
 {
     CVTDAUserConnect r;
     std::strncpy(r.m_szNombre, usuario, sizeof r.m_szNombre - 1);
-    r.m_bAceptado = aceptado;
+    // The first flag tells a returning account (only a re-attachment sets it); an admitted newcomer
+    // gets both flags clear.
+    r.m_bAceptado = false;
     r.m_bRechazado = !aceptado;
     m_pCanal->Enviar(&r, &id);
 }

@@ -10,6 +10,7 @@
 #include "app/managerapp.h"
 #include "app/menuinicio.h"
 #include "app/ventanaprincipal.h"
+#include "online/client/entrada.h"
 #include "online/servidor.h"
 #include "platform/lienzo/gfx/pantalla.h"
 #include "platform/lienzo/gfx/sistema.h"
@@ -141,6 +142,7 @@ int main(int argc, char** argv)
         return kSalidaSinPantalla;
     }
     InstalarPrograma();
+    InstalarClienteOnline();
     const char* muestra = std::getenv("KLB_PANTALLA");
     if (muestra && *muestra && std::atoi(muestra) != kPantallaMenuInicio) {
         FabricaPantallas::SetCreadorPantalla(kPantallaMenuInicio, &CrearMenuProvisional);

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,10 @@
 #include "core/opciones.h"
 #include "core/partido.h"
 #include "online/bd/grupos.h"
+#include "online/client/entrada.h"
+#include "online/client/registro.h"
+#include "app/pantallasonline.h"
+#include "platform/lienzo/excepcion.h"
 #include "online/data/clasesdatos.h"
 #include "online/data/eventos.h"
 #include "online/data/sesion.h"
@@ -153,7 +158,7 @@ protected:
         Hasta([&] { return c.m_bConexionRespondida || !c.EnlaceVivo(); }, &c, 5000);
         if (!c.m_bConexionRespondida)
             return -1;
-        return c.m_bConexionAceptada ? 1 : 0;
+        return c.m_bConexionRechazada ? 0 : 1;
     }
     void Elegir(CPartidaOnline& c, uint16_t equipo, const char* manager)
     {
@@ -282,6 +287,7 @@ TEST_F(PartidaOnline, DirectorioMudoRechazaALos30Segundos)
     const uint32_t preguntado = m_Reloj.m_nAhora;
     ASSERT_TRUE(Hasta([&] { return c->m_bConexionRespondida; }, c.get(), 10000));
     EXPECT_FALSE(c->m_bConexionAceptada);
+    EXPECT_TRUE(c->m_bConexionRechazada);
     EXPECT_GE(m_Reloj.m_nAhora - preguntado, CPartidaOnline::kPlazoDirectorio);
     EXPECT_LT(m_Reloj.m_nAhora - preguntado, CPartidaOnline::kPlazoDirectorio + 1000);
     mudo.Cerrar();
@@ -312,8 +318,11 @@ TEST_F(PartidaOnline, DosPendientesSePreguntanDeUnoEnUno)
             return a->m_bConexionRespondida && b->m_bConexionRespondida;
         },
         a.get()));
-    EXPECT_TRUE(a->m_bConexionAceptada);
-    EXPECT_TRUE(b->m_bConexionAceptada);
+    // Admitted newcomers: neither the returning flag nor the refusal.
+    for (CPartidaOnline* c : {a.get(), b.get()}) {
+        EXPECT_FALSE(c->m_bConexionAceptada);
+        EXPECT_FALSE(c->m_bConexionRechazada);
+    }
     EXPECT_EQ(m_pServidor->Admitidos().size(), 2u);
     // A second user connection on the same link drops it.
     b->EnviarUserConnect("bea");
@@ -376,6 +385,7 @@ TEST_F(PartidaOnline, UsuarioIdoPasaAlServidorYVuelveTrasPreguntarOtraVez)
     // Back within the login's validity: asked again, then both teams return to the new link.
     auto b = Cliente();
     ASSERT_EQ(Conectar(*b, "ana"), 1);
+    EXPECT_TRUE(b->m_bConexionAceptada);  // a returning account
     const uint32_t idB = b->Red()->GetIdPropio();
     EXPECT_EQ(m_pServidor->EquiposDe(idB), 2u);
     EXPECT_TRUE(m_pServidor->PuedeAutenticar(idB));
@@ -1111,6 +1121,282 @@ TEST_F(PartidaOnline, LasPantallasDeNuevaPartidaEligenPorLaSesionMientrasVive)
         EXPECT_EQ(m_pServidor->EquiposDe(a->Red()->GetIdPropio()), 1u);
     }
     EXPECT_EQ(SesionSeleccionOnline(), nullptr) << "gone with the session's end";
+}
+
+// ---- The client's day loop over a joined session (its screens scripted)
+
+struct SGuionDia {
+    std::vector<int> m_aResultados;  // the screens' results in turn (915 after the last)
+    size_t m_nSiguiente = 0;
+    std::vector<std::string> m_aPantallas;
+    std::vector<std::string> m_aMensajes;
+    int Siguiente()
+    {
+        const int r = m_nSiguiente < m_aResultados.size() ? m_aResultados[m_nSiguiente] : 915;
+        ++m_nSiguiente;
+        // Out of memory and leaving to the start menu are thrown; quitting comes as a result.
+        if (r == -65534 || r == 20030)
+            throw CGFXException(r, "");
+        return r;
+    }
+};
+SGuionDia g_Dia;
+
+void InstalarGuionDia()
+{
+    g_Dia = SGuionDia();
+    SOperacionesClienteOnline& o = OperacionesClienteOnline();
+    o = SOperacionesClienteOnline();
+    o.m_pMensaje = [](const char* t, uint32_t botones, int espera) {
+        g_Dia.m_aMensajes.push_back(std::string(t) + "|" + std::to_string(botones) + "|" + std::to_string(espera));
+        return 0;
+    };
+    o.m_pPantallaEvento = [](const CEventoOnline& e, bool& construida) {
+        construida = true;
+        g_Dia.m_aPantallas.push_back("evento " + std::to_string(e.m_nTipo));
+        return g_Dia.Siguiente();
+    };
+    o.m_pPantallaSorteo = [](const CVTDASorteoCompeticion&, bool& construida) {
+        construida = true;
+        g_Dia.m_aPantallas.push_back("sorteo");
+        return g_Dia.Siguiente();
+    };
+    o.m_pPantallaCampeon = [](int32_t c, uint32_t e) {
+        g_Dia.m_aPantallas.push_back("campeon " + std::to_string(c) + " " + std::to_string(e));
+        return g_Dia.Siguiente();
+    };
+    o.m_pNavegarPantallas = [](CEquipo* e, int primera) {
+        g_Dia.m_aPantallas.push_back("navegar " + std::to_string(e ? e->m_nId : 0) + " " + std::to_string(primera));
+        return g_Dia.Siguiente();
+    };
+    o.m_pPantallasPartido = [](CControlPartido&, int codigo) {
+        g_Dia.m_aPantallas.push_back("partido " + std::to_string(codigo));
+        return g_Dia.Siguiente();
+    };
+}
+
+SFechaVTDA Fecha(int d, int m, int a)
+{
+    SFechaVTDA f;
+    f.m_nDia = static_cast<uint8_t>(d);
+    f.m_nMes = static_cast<uint8_t>(m);
+    f.m_nAno = static_cast<uint16_t>(a);
+    return f;
+}
+
+CVTDADateReady FechaListaDe(uint16_t equipo)
+{
+    CVTDADateReady d;
+    d.m_nEquipo = equipo;
+    d.m_Fecha = Fecha(3, 9, 2000);
+    d.m_nSemana = 5;
+    return d;
+}
+
+TEST(RegistroPartidasOnline, CasosLimite)
+{
+    ASSERT_EQ(GetNumPartidasOnline(), 0);
+    EXPECT_EQ(GetPartidaOnlineActual(), nullptr);
+    EXPECT_FALSE(SetPartidaOnlineActual(0));
+    ASSERT_TRUE(CrearPartidaOnline());
+    ASSERT_TRUE(CrearPartidaOnline());
+    ASSERT_TRUE(CrearPartidaOnline());
+    ASSERT_EQ(GetNumPartidasOnline(), 3);
+    EXPECT_EQ(GetNumSesionesOnline(), 3);
+    ASSERT_TRUE(SetPartidaOnlineActual(0));
+    struct SCaso {
+        int indice;
+        bool aceptado;
+        int actual;
+    };
+    for (const SCaso& c : {SCaso{-1, false, 0}, SCaso{3, false, 0}, SCaso{2, true, 2}, SCaso{4, false, 2},
+                           SCaso{1, true, 1}}) {
+        EXPECT_EQ(SetPartidaOnlineActual(c.indice), c.aceptado) << c.indice;
+        EXPECT_EQ(IndicePartidaOnlineActual(), c.actual) << c.indice;
+        EXPECT_EQ(SesionOnlineActual(), GetPartidaOnline(c.actual)) << "the screens see the same session";
+    }
+    // Removing another session keeps the index value (now naming the session that moved down).
+    CPartidaOnline* tercera = GetPartidaOnline(2);
+    ASSERT_TRUE(DestruirPartidaOnline(0));
+    EXPECT_EQ(IndicePartidaOnlineActual(), 1);
+    EXPECT_EQ(GetPartidaOnlineActual(), tercera);
+    // Removing the current one leaves none current.
+    ASSERT_TRUE(DestruirPartidaOnline(1));
+    EXPECT_EQ(IndicePartidaOnlineActual(), -1);
+    EXPECT_EQ(GetPartidaOnlineActual(), nullptr);
+    EXPECT_EQ(SesionOnlineActual(), nullptr);
+    ASSERT_TRUE(DestruirPartidaOnline(0));
+    EXPECT_EQ(GetNumPartidasOnline(), 0);
+    EXPECT_EQ(GetNumSesionesOnline(), 0);
+    EXPECT_EQ(GetPartidaOnlineActual(), nullptr);
+}
+
+TEST_F(PartidaOnline, UnArranqueQueNoSeUneVuelveSinSesionNiMensaje)
+{
+    InstalarGuionDia();
+    PonerRelojPartidasOnline(m_Reloj.Reloj());
+    CContextoJuego::m_bPartidaOnline = 0;
+    CContextoJuego::m_bClienteOnline = 0;
+    // The server lists another game: the join fails after its first listing and the start gives up quietly.
+    const uint8_t otra[16] = {1, 2, 3};
+    IniciarPartidaOnline(nullptr, "127.0.0.1", otra, static_cast<int>(m_nPuerto));
+    EXPECT_EQ(GetNumPartidasOnline(), 0);
+    EXPECT_EQ(SesionOnlineActual(), nullptr);
+    EXPECT_TRUE(g_Dia.m_aMensajes.empty());
+    EXPECT_EQ(CContextoJuego::m_bPartidaOnline, 0);
+    EXPECT_EQ(CContextoJuego::m_bClienteOnline, 0);
+    PonerRelojPartidasOnline(CRelojRed());
+    OperacionesClienteOnline() = SOperacionesClienteOnline();
+}
+
+TEST(TextosClienteOnline, OtraPartidaYConexionPerdida)
+{
+    char t[512];
+    TextoOtraPartida(t, sizeof t, "Liga Norte", 7);
+    EXPECT_STREQ(t, "El servidor indica que ya estas jugando otra partida en\nLiga Norte:7\n\n¿Deseas conectar con esa partida?");
+    TextoConexionPerdida(t, sizeof t);
+    EXPECT_STREQ(t, "Se ha perdido la conexion con el\nservidor de la partida de Vortena\n(No se pudo comunicar con servidor "
+                    "durante 60 segundos)");
+}
+
+TEST_F(PartidaOnline, ElBucleDelDiaTrataCadaClaseDeEventoSegunElResultadoDeSuPantalla)
+{
+    auto [a, b] = DosAdmitidos();
+    ASSERT_TRUE(a && b);
+    Elegir(*a, 3, "Ana");
+    ASSERT_TRUE(Hasta([&] { return a->BuscarUsuario(3); }, a.get()));
+    a->BD()->m_bEstadoRecibido = 1;
+    CContextoJuego::m_bPartidaOnline = 1;
+    struct SFin {
+        ~SFin()
+        {
+            CContextoJuego::m_bPartidaOnline = 0;
+            OperacionesClienteOnline() = SOperacionesClienteOnline();
+        }
+    } fin;
+    auto& colas = a->ColasEventos();
+    // An award or screen event moves into the queue with a date (for a club of another user, handled after it).
+    auto conFechaAjena = [&] { colas.m_aFechasListas.push_back(FechaListaDe(40)); };
+    struct SCaso {
+        const char* caso;
+        std::function<void()> poner;
+        std::vector<int> resultados;
+        std::vector<std::string> pantallas;
+        bool quitado;  // the event left the queue after one cycle
+    };
+    const std::vector<SCaso> casos = {
+        {"managers, repeat", [&] { colas.m_aPremiosManager.emplace_back(); conFechaAjena(); }, {5001}, {"evento 3"}, true},
+        {"players, head changed", [&] { colas.m_aPremiosJugador.emplace_back(); conFechaAjena(); }, {5002}, {"evento 6"}, true},
+        {"end of cups", [&] { colas.m_aFinalesComp.emplace_back(); conFechaAjena(); }, {915}, {"evento 7"}, true},
+        {"league start, repeat", [&] { colas.m_aIniciosLiga.emplace_back(); conFechaAjena(); }, {5001}, {"evento 11"}, false},
+        {"competition start, head changed", [&] { colas.m_aIniciosComp.emplace_back(); conFechaAjena(); }, {5002},
+         {"evento 10"}, false},
+        {"competition start, accepted", [&] { colas.m_aIniciosComp.emplace_back(); conFechaAjena(); }, {915},
+         {"evento 10"}, true},
+        {"draw, back then accepted", [&] { colas.m_aSorteos.emplace_back(); }, {900, 915}, {"sorteo", "sorteo"}, true},
+        {"draw, repeat then accepted", [&] { colas.m_aSorteos.emplace_back(); }, {5001, 915}, {"sorteo", "sorteo"},
+         true},
+        {"draw, head changed", [&] { colas.m_aSorteos.emplace_back(); }, {5002}, {"sorteo"}, false},
+        {"champion", [&] {
+             CVTDACampeonCompeticion c;
+             c.m_nCompeticion = 1005;
+             c.m_nEquipo = 12;
+             colas.m_aCampeones.push_back(c);
+         }, {915}, {"campeon 1005 12"}, true},
+        {"champion, head changed", [&] { colas.m_aCampeones.emplace_back(); }, {5002}, {"campeon 65535 0"}, false},
+        {"own date", [&] { colas.m_aFechasListas.push_back(FechaListaDe(3)); }, {915}, {"navegar 3 911"}, true},
+        {"own date, head changed", [&] { colas.m_aFechasListas.push_back(FechaListaDe(3)); }, {5002},
+         {"navegar 3 911"}, false},
+        {"another user's date", [&] { colas.m_aFechasListas.push_back(FechaListaDe(41)); }, {}, {}, true},
+    };
+    for (const SCaso& c : casos) {
+        a->Eventos().Vaciar();
+        InstalarGuionDia();
+        g_Dia.m_aResultados = c.resultados;
+        c.poner();
+        ASSERT_TRUE(ClienteOnline::CicloBucleDia(*a)) << c.caso;
+        EXPECT_EQ(g_Dia.m_aPantallas, c.pantallas) << c.caso;
+        a->ActualizarColaEventos();
+        const bool queda = a->GetNumEventos() > 0 && a->Eventos()[0].m_nTipo != CEventoOnline::kFechaLista;
+        const bool quedaFecha = a->GetNumEventos() > 0 && a->Eventos()[0].m_nTipo == CEventoOnline::kFechaLista &&
+                                a->Eventos()[0].m_FechaLista.m_nEquipo == 3;
+        EXPECT_EQ(!(queda || quedaFecha), c.quitado) << c.caso;
+    }
+
+    // A date handled while the server's state has not arrived stays, without screens.
+    a->Eventos().Vaciar();
+    InstalarGuionDia();
+    a->BD()->m_bEstadoRecibido = 0;
+    colas.m_aFechasListas.push_back(FechaListaDe(3));
+    ASSERT_TRUE(ClienteOnline::CicloBucleDia(*a));
+    EXPECT_TRUE(g_Dia.m_aPantallas.empty());
+    EXPECT_EQ(a->GetNumEventos(), 1);
+    a->BD()->m_bEstadoRecibido = 1;
+    // Its hub then opens on the event's date and week, and it is acknowledged with the rival's wait.
+    ASSERT_TRUE(ClienteOnline::CicloBucleDia(*a));
+    EXPECT_EQ(g_Dia.m_aPantallas, std::vector<std::string>{"navegar 3 911"});
+    EXPECT_EQ(*CContextoJuego::m_pFechaActual, CNXDate(3, 9, 2000));
+    EXPECT_EQ(CContextoJuego::m_nSemana, 5u);
+    EXPECT_EQ(a->GetNumEventos(), 0);
+    EXPECT_EQ(g_Dia.m_aMensajes.back(), std::string(TextosClienteOnline::kEsperandoRival) + "|0|1");
+
+    // Match parts: 1 runs the first part, 3 the rest and goes back as 0, 9 runs nothing.
+    struct SParte {
+        uint8_t parte;
+        std::vector<std::string> pantallas;
+        const char* mensaje;
+        uint8_t enviada;
+    };
+    for (const SParte& c : {SParte{1, {"partido 1"}, TextosClienteOnline::kEsperandoResto, 1},
+                            SParte{3, {"partido 6"}, TextosClienteOnline::kDatosProximo, 0},
+                            SParte{9, {}, TextosClienteOnline::kDatosProximo, 9}}) {
+        InstalarGuionDia();
+        CVTDAJugarPartePartido m;
+        m.m_nParte = c.parte;
+        m.m_nEquipo = 3;
+        m.m_Fecha = Fecha(10, 9, 2000);
+        colas.m_aPartes.push_back(m);
+        ASSERT_TRUE(ClienteOnline::CicloBucleDia(*a));
+        EXPECT_EQ(g_Dia.m_aPantallas, c.pantallas) << int(c.parte);
+        EXPECT_EQ(a->GetNumEventos(), 0) << int(c.parte);
+        EXPECT_EQ(g_Dia.m_aMensajes.back(), std::string(c.mensaje) + "|0|1");
+        // The server gets the part back.
+        PtrMensaje<CVTDAJugarPartePartido> r;
+        uint32_t de = 0;
+        ASSERT_TRUE(Hasta([&] { return (r = RecibirMensaje<CVTDAJugarPartePartido>(m_pServidor->Canal(), de)) != nullptr; },
+                          a.get()))
+            << int(c.parte);
+        EXPECT_EQ(r->m_nParte, c.enviada) << int(c.parte);
+    }
+
+    // Screens that leave the game end the loop through its ending; out of memory too, quietly.
+    for (int codigo : {20030, 20027, -65534}) {
+        InstalarGuionDia();
+        a->Eventos().Vaciar();
+        g_Dia.m_aResultados = {codigo};
+        colas.m_aPremiosManager.emplace_back();
+        conFechaAjena();
+        try {
+            ClienteOnline::CicloBucleDia(*a);
+            ADD_FAILURE() << codigo << " did not end the loop";
+        } catch (const CGFXException& e) {
+            EXPECT_EQ(e.GetCode(), codigo == -65534 ? 20030 : codigo);
+        }
+    }
+
+    // A dismissal: the club's name and the text for 8 seconds, then the user's club is gone and,
+    // with nothing queued and no user left, the loop ends.
+    a->Eventos().Vaciar();
+    InstalarGuionDia();
+    CVTDADespedirJugador d;
+    d.m_nEquipo = 3;
+    std::strcpy(d.m_szTexto, "La directiva prescinde de tus servicios.");
+    colas.m_aDespedidas.push_back(d);
+    EXPECT_FALSE(ClienteOnline::CicloBucleDia(*a));
+    ASSERT_FALSE(g_Dia.m_aMensajes.empty());
+    EXPECT_EQ(g_Dia.m_aMensajes.front(), "Club 3:\n\nLa directiva prescinde de tus servicios.|1|8000");
+    EXPECT_EQ(a->GetNumEventos(), 0);
+    EXPECT_TRUE(a->Usuarios().empty());
 }
 
 }  // namespace

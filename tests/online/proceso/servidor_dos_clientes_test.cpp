@@ -6,11 +6,13 @@
 //     test_servidor_proceso <klb program> <makeworld program>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -27,12 +29,18 @@
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
+#include "core/listamanagers.h"
+#include "core/manager.h"
+#include "app/pantallasonline.h"
 #include "online/bd/grupos.h"
+#include "online/client/entrada.h"
+#include "online/client/registro.h"
 #include "online/data/clasesdatos.h"
 #include "online/data/sesion.h"
 #include "online/partida.h"
 #include "online/seleccionpartida.h"
 #include "online/red/registrored.h"
+#include "platform/lienzo/excepcion.h"
 #include "platform/win/reloj.h"
 #include "platform/win/sockets.h"
 #include "tools/directorio/directorio.h"
@@ -218,7 +226,7 @@ protected:
         Hasta([&] { return c.m_bConexionRespondida || !c.EnlaceVivo(); }, &c, 40000);
         if (!c.m_bConexionRespondida)
             return -1;
-        return c.m_bConexionAceptada ? 1 : 0;
+        return c.m_bConexionRechazada ? 0 : 1;
     }
     template <class T>
     PtrMensaje<T> Pedir(CPartidaOnline& c, CVTDABase& peticion)
@@ -360,6 +368,170 @@ TEST_F(ServidorProceso, DosClientesAdmitidosEligenPidenDatosYEntranHastaQueSigte
     EXPECT_NE(Fichero("salida").find("klb --server: parado"), std::string::npos);
     EXPECT_TRUE(Hasta([&] { return !a->EnlaceVivo(); }, a.get(), 10000));
     EXPECT_TRUE(Hasta([&] { return !b->EnlaceVivo(); }, b.get(), 10000));
+}
+
+// What the scripted screens of the client flow saw and do.
+struct SGuionCliente {
+    std::vector<std::string> m_aMensajes;
+    std::vector<int> m_aPantallas;
+    std::vector<bool> m_aImagen;
+    std::vector<uint32_t> m_aEquipos;  // the clubs the new-game screen claims, in order
+    int m_nCiclosVacios = 0;
+    bool m_bMatarServidor = false;     // the first empty cycle ends the server
+    pid_t m_nPid = 0;
+    std::vector<uint32_t> m_aUsuariosVistos;  // the user table at the first empty cycle
+    std::vector<uint32_t> m_aManagersVistos;  // and the manager list's clubs
+    std::function<void(CPartidaOnline&)> m_fnPrimerCiclo;
+};
+SGuionCliente* g_pGuion = nullptr;
+
+void InstalarGuionCliente(SGuionCliente& guion)
+{
+    g_pGuion = &guion;
+    SOperacionesClienteOnline& o = OperacionesClienteOnline();
+    o = SOperacionesClienteOnline();
+    o.m_pMensaje = [](const char* texto, uint32_t, int) {
+        g_pGuion->m_aMensajes.emplace_back(texto);
+        return 0;
+    };
+    o.m_pEjecutarPantalla = [](int id) {
+        g_pGuion->m_aPantallas.push_back(id);
+        // The new-game screen fills the manager list with this client's managers and clubs.
+        const char* nombres[] = {"Ana", "Ana B", "Ana C"};
+        int i = 0;
+        for (uint32_t e : g_pGuion->m_aEquipos) {
+            CManager* m = CContextoJuego::m_pListaManagers->Add();
+            m->m_nEquipo = e;
+            std::snprintf(m->m_szNombre, sizeof m->m_szNombre, "%s", nombres[i++ % 3]);
+        }
+        return 915;
+    };
+    o.m_pImagenConexionPerdida = [](bool poner) { g_pGuion->m_aImagen.push_back(poner); };
+    o.m_pCicloVacio = [] {
+        SGuionCliente& g = *g_pGuion;
+        if (g.m_nCiclosVacios++ == 0) {
+            CPartidaOnline* p = GetPartidaOnlineActual();
+            if (g.m_fnPrimerCiclo)
+                g.m_fnPrimerCiclo(*p);
+            for (const CUsuarioPartida& u : p->Usuarios())
+                g.m_aUsuariosVistos.push_back(u.m_nEquipo);
+            const CListaManagers& m = *CContextoJuego::m_pListaManagers;
+            for (int i = 0; i < m.GetNum(); ++i)
+                g.m_aManagersVistos.push_back(m[i].m_nEquipo);
+            if (g.m_bMatarServidor) {
+                kill(g.m_nPid, SIGKILL);
+                return;
+            }
+        }
+        if (!g.m_bMatarServidor)
+            throw CGFXException(20030, "");  // the user leaves to the start menu
+    };
+}
+
+bool Contiene(const std::vector<std::string>& v, const std::string& t)
+{
+    return std::find(v.begin(), v.end(), t) != v.end();
+}
+
+TEST_F(ServidorProceso, ElClienteEntraEligeDosEquiposVuelveConSuListaYPierdeLaConexion)
+{
+    std::vector<uint32_t> clubes;
+    for (const CEquipo& e : CContextoJuego::m_pListaEquipos->m_aEquipos)
+        if (e.m_nId != 0 && e.m_nId < CEquipo::kIdFinReales && clubes.size() < 2)
+            clubes.push_back(e.m_nId);
+    ASSERT_EQ(clubes.size(), 2u);
+    uint8_t guid[16] = {};
+    ASSERT_TRUE(LeerGuidTexto(kGuid, std::strlen(kGuid), guid));
+    Login("ana");
+    auto comprobarFin = [] {
+        EXPECT_EQ(GetNumPartidasOnline(), 0);
+        EXPECT_EQ(GetPartidaOnlineActual(), nullptr);
+        EXPECT_EQ(GetNumSesionesOnline(), 0);
+        EXPECT_EQ(SesionOnlineActual(), nullptr);
+        EXPECT_EQ(CContextoJuego::m_bPartidaOnline, 0);
+        EXPECT_EQ(CContextoJuego::m_bSinMensajes, 0);
+        EXPECT_EQ(CContextoJuego::m_bClienteOnline, 0);
+    };
+    const std::string nombre1 = CContextoJuego::m_pListaEquipos->GetEquipo(clubes[0])->GetNombre();
+    const std::string nombre2 = CContextoJuego::m_pListaEquipos->GetEquipo(clubes[1])->GetNombre();
+
+    // A new account: the new-game screen claims two clubs, sent and confirmed one after the other.
+    {
+        SGuionCliente g;
+        g.m_aEquipos = clubes;
+        // Once its clubs are confirmed the user enters the season (the new-game screen's last step).
+        g.m_fnPrimerCiclo = [&](CPartidaOnline& p) {
+            p.PedirEntrarEnTemporada();
+            EXPECT_TRUE(EsperarSalida(" => " + nombre2, 20000, &p));
+        };
+        InstalarGuionCliente(g);
+        PonerCuentaOnline("ana");
+        CContextoJuego::m_pOpciones->SetOpcion(4, 0);  // not the career mode: the name and team choice
+        IniciarPartidaOnline(nullptr, "127.0.0.1", guid, static_cast<int>(m_nPuerto));
+        EXPECT_EQ(g.m_aPantallas, std::vector<int>{975});
+        EXPECT_EQ(g.m_aUsuariosVistos, clubes);
+        EXPECT_TRUE(Contiene(g.m_aMensajes, TextosClienteOnline::kIniciando));
+        EXPECT_TRUE(Contiene(g.m_aMensajes, TextosClienteOnline::kEntrando));
+        EXPECT_EQ(g.m_nCiclosVacios, 1);
+        comprobarFin();
+        const std::string salida = Fichero("salida");
+        const size_t uno = salida.find("JUGADOR 1 SE UNE A PARTIDA (" + nombre1 + ")");
+        const size_t dos = salida.find("JUGADOR 2 SE UNE A PARTIDA (" + nombre2 + ")");
+        ASSERT_NE(uno, std::string::npos) << salida;
+        ASSERT_NE(dos, std::string::npos) << salida;
+        EXPECT_LT(uno, dos);
+    }
+    // The server sees the client go before the account comes back.
+    ASSERT_TRUE(EsperarSalida("POR DESCONEXION DE JUEGO (" + nombre2 + ")", 20000));
+
+    // The same account again: no new-game screen; its two clubs come back, then the manager list.
+    {
+        SGuionCliente g;
+        InstalarGuionCliente(g);
+        IniciarPartidaOnline(nullptr, "127.0.0.1", guid, static_cast<int>(m_nPuerto));
+        EXPECT_TRUE(g.m_aPantallas.empty());
+        EXPECT_EQ(g.m_aUsuariosVistos.size(), 2u);
+        // The server's list of the game's managers, its two clubs in the order they were claimed.
+        EXPECT_EQ(g.m_aManagersVistos, clubes);
+        EXPECT_TRUE(Contiene(g.m_aMensajes, TextosClienteOnline::kRecibiendoLista));
+        comprobarFin();
+    }
+    ASSERT_TRUE(EsperarSalida("POR DESCONEXION DE JUEGO (" + nombre2 + ")", 20000));
+
+    // An account the directory does not vouch for: a clear message, no screen, nothing kept.
+    {
+        SGuionCliente g;
+        InstalarGuionCliente(g);
+        PonerCuentaOnline("eva");
+        IniciarPartidaOnline(nullptr, "127.0.0.1", guid, static_cast<int>(m_nPuerto));
+        EXPECT_EQ(g.m_aMensajes, std::vector<std::string>{TextosClienteOnline::kCuentaRechazada});
+        EXPECT_TRUE(g.m_aPantallas.empty());
+        EXPECT_EQ(g.m_nCiclosVacios, 0);
+        comprobarFin();
+    }
+
+    // A server that dies while the queue is empty: the lost-connection message over its picture,
+    // then the whole teardown.
+    {
+        SGuionCliente g;
+        g.m_bMatarServidor = true;
+        g.m_nPid = m_nPid;
+        InstalarGuionCliente(g);
+        PonerCuentaOnline("ana");
+        IniciarPartidaOnline(nullptr, "127.0.0.1", guid, static_cast<int>(m_nPuerto));
+        waitpid(m_nPid, nullptr, 0);
+        m_nPid = 0;
+        char perdida[256];
+        TextoConexionPerdida(perdida, sizeof perdida);
+        EXPECT_NE(std::string(perdida).find("durante 60 segundos"), std::string::npos);
+        ASSERT_FALSE(g.m_aMensajes.empty());
+        EXPECT_EQ(g.m_aMensajes.back(), perdida);
+        EXPECT_EQ(g.m_aImagen, (std::vector<bool>{true, false}));
+        EXPECT_GE(g.m_nCiclosVacios, 1);
+        comprobarFin();
+    }
+    g_pGuion = nullptr;
+    OperacionesClienteOnline() = SOperacionesClienteOnline();
 }
 
 }  // namespace

@@ -1,0 +1,404 @@
+// The online client's day loop: the server's events taken from the head of the queue, the game
+// context set for each, its screens run, the event acknowledged or removed.
+#include <cstring>
+#include <string>
+
+#include "competitions/controlpartido.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/fecha.h"
+#include "core/idcompeticion.h"
+#include "core/listacompeticiones.h"
+#include "core/listaequipos.h"
+#include "core/opciones.h"
+#include "core/partido.h"
+#include "online/bd/vtdadb.h"
+#include "online/client/entrada.h"
+#include "online/data/eventoonline.h"
+#include "online/partida.h"
+#include "platform/lienzo/excepcion.h"
+
+namespace {
+
+constexpr int kAceptarDia = 915;
+constexpr int kRepetirDia = 5001;
+constexpr int kCabezaCambiadaDia = 5002;
+constexpr int kConexionPerdidaDia = 5003;
+constexpr int kMenuInicioDia = 20030;
+constexpr int kSalirDia = 20027;
+constexpr int kSorteoOtraVezDia = 936;
+
+int MensajeDia(const char* texto, uint32_t botones, int espera_ms)
+{
+    const SOperacionesClienteOnline& o = OperacionesClienteOnline();
+    return o.m_pMensaje ? o.m_pMensaje(texto, botones, espera_ms) : 0;
+}
+
+void ProgresoDia(const char* texto)
+{
+    MensajeDia(texto, 0, 1);
+}
+
+CNXDate FechaDe(const SFechaVTDA& f)
+{
+    return CNXDate(f.m_nDia, f.m_nMes, f.m_nAno);
+}
+
+void PonerFecha(const CNXDate& f)
+{
+    if (CContextoJuego::m_pFechaActual)
+        *CContextoJuego::m_pFechaActual = f;
+}
+
+// The current competition by its id: the position into the reference, the competition pointer.
+void PonerCompeticion(uint32_t id, bool porPosicion)
+{
+    CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
+    const int32_t valor = static_cast<int32_t>(id);
+    const int posicion = l ? l->BuscarId(valor) : -1;
+    if (CContextoJuego::m_pIdCompeticionActual)
+        CContextoJuego::m_pIdCompeticionActual->m_nValor = posicion;
+    CContextoJuego::m_pCompeticionActual =
+        !l ? nullptr : (porPosicion ? (posicion >= 0 ? l->GetCompeticion(posicion) : nullptr) : l->Buscar(valor));
+}
+
+void QuitarCompeticion(bool conReferencia)
+{
+    if (conReferencia && CContextoJuego::m_pIdCompeticionActual)
+        CContextoJuego::m_pIdCompeticionActual->m_nValor = 0;
+    CContextoJuego::m_pCompeticionActual = nullptr;
+}
+
+void PonerManagerDe(uint32_t equipo)
+{
+    CListaEquipos* l = CContextoJuego::m_pListaEquipos;
+    CEquipo* e = l ? l->GetEquipo(equipo) : nullptr;
+    if (e && CContextoJuego::m_pOpciones)
+        CContextoJuego::m_pOpciones->m_nManagerActual = e->GetIndiceManager();
+}
+
+bool EstadoRecibido(CPartidaOnline& p)
+{
+    return p.BD() && p.BD()->m_bEstadoRecibido;
+}
+
+// The same-head test: newly received events filed, and the head still this event.
+bool MismaCabeza(CPartidaOnline& p, const CEventoOnline& e)
+{
+    const bool cambiada = p.ActualizarColaEventos();
+    return !cambiada && p.GetNumEventos() > 0 && p.Eventos()[0].MismoEvento(e);
+}
+
+bool Vivo(CPartidaOnline& p)
+{
+    return p.ConexionViva();
+}
+
+// This client runs the team (its own entry in the user table).
+bool EquipoPropio(const CPartidaOnline& p, uint32_t equipo)
+{
+    const uint32_t propio = static_cast<uint32_t>(p.IdJugadorLocal());
+    for (const CUsuarioPartida& u : p.Usuarios())
+        if (u.m_nEquipo == equipo && u.m_nPropietario == propio)
+            return true;
+    return false;
+}
+
+void Reconocer(CPartidaOnline& p, CVTDABase& miembro)
+{
+    CCanalMensajes* canal = p.Canal();
+    if (!canal)
+        return;
+    p.MarcarUsuario(p.NombreUsuario(static_cast<int>(canal->GetIdPropio())).c_str(), -1);
+    const uint32_t servidor = canal->GetIdServidor();
+    canal->Enviar(&miembro, &servidor);
+}
+
+// The result of a screen call that threw.
+int ResultadoDeExcepcion(int codigo)
+{
+    if (codigo == kRepetirDia || codigo == kCabezaCambiadaDia || codigo == kConexionPerdidaDia || codigo == kAceptarDia)
+        return codigo;
+    return kMenuInicioDia;
+}
+
+void PasarSalida(int resultado)
+{
+    if (resultado == kMenuInicioDia || resultado == kSalirDia)
+        throw CGFXException(resultado, "");
+}
+
+void FechaLista(CPartidaOnline& p, CEventoOnline& e)
+{
+    CVTDADateReady& d = e.m_FechaLista;
+    if (d.m_nEquipo == 0 || !EstadoRecibido(p))
+        return;
+    PonerManagerDe(d.m_nEquipo);
+    CContextoJuego::m_pPartidoActual =
+        d.m_Partido.m_nLocal != 0 && d.m_Partido.m_nVisitante != 0 ? &d.m_Partido : nullptr;
+    CContextoJuego::m_nSemana = d.m_nSemana;
+    PonerFecha(FechaDe(d.m_Fecha));
+    PonerCompeticion(d.m_nCompeticion, true);
+    bool hecho = false;
+    if (!EquipoPropio(p, d.m_nEquipo)) {
+        hecho = true;
+    } else if (MismaCabeza(p, e)) {
+        int r = 0;
+        try {
+            CListaEquipos* l = CContextoJuego::m_pListaEquipos;
+            const SOperacionesClienteOnline& o = OperacionesClienteOnline();
+            if (o.m_pNavegarPantallas)
+                r = o.m_pNavegarPantallas(l ? l->GetEquipo(d.m_nEquipo) : nullptr, static_cast<int>(e.m_nPantalla));
+        } catch (const CGFXException& x) {
+            if (x.GetCode() != kCabezaCambiadaDia)
+                throw;
+            r = kCabezaCambiadaDia;
+        }
+        hecho = r != kCabezaCambiadaDia;
+    }
+    QuitarCompeticion(true);
+    CContextoJuego::m_pPartidoActual = nullptr;
+    if (hecho && Vivo(p) && p.GetNumEventos() > 0 && p.Eventos()[0].m_nTipo == CEventoOnline::kFechaLista) {
+        Reconocer(p, d);
+        p.QuitarPrimerEvento();
+        ProgresoDia(TextosClienteOnline::kEsperandoRival);
+    } else if (Vivo(p)) {
+        ProgresoDia(TextosClienteOnline::kRecibiendoDesarrollo);
+        p.ActualizarColaEventos();
+        if (p.GetNumEventos() > 0 && p.Eventos()[0].m_nTipo == CEventoOnline::kFechaLista)
+            ProgresoDia(p.Eventos()[0].m_FechaLista.m_nEquipo == d.m_nEquipo ? TextosClienteOnline::kTurnoActual
+                                                                           : TextosClienteOnline::kTurnoOtro);
+    }
+}
+
+void PartePartido(CPartidaOnline& p, CEventoOnline& e)
+{
+    CVTDAJugarPartePartido& m = e.m_PartePartido;
+    PonerFecha(FechaDe(m.m_Fecha));
+    CContextoJuego::m_pPartidoActual = &m.m_Partido;
+    PonerCompeticion(m.m_nCompeticion, false);
+    int codigo = 0;
+    if (m.m_nParte == 1)
+        codigo = 1;
+    else if (m.m_nParte == 0 || (m.m_nParte >= 2 && m.m_nParte <= 5))
+        codigo = 6;
+    bool hecho = true;
+    if (codigo) {
+        CControlPartido control;
+        const uint8_t mostrar = CContextoJuego::m_bMostrarPartidos;
+        CContextoJuego::m_bMostrarPartidos = 1;
+        try {
+            hecho = false;
+            if (MismaCabeza(p, e)) {
+                int r = 0;
+                const SOperacionesClienteOnline& o = OperacionesClienteOnline();
+                try {
+                    r = o.m_pPantallasPartido ? o.m_pPantallasPartido(control, codigo) : control.EjecutarPantallas(codigo);
+                } catch (const CGFXException& x) {
+                    if (x.GetCode() != kCabezaCambiadaDia)
+                        throw;
+                    r = kCabezaCambiadaDia;
+                }
+                hecho = r != kCabezaCambiadaDia;
+            }
+        } catch (...) {
+            CContextoJuego::m_bMostrarPartidos = mostrar;
+            CContextoJuego::m_pPartidoActual = nullptr;
+            throw;
+        }
+        CContextoJuego::m_bMostrarPartidos = mostrar;
+    }
+    if (codigo == 6)
+        m.m_nParte = 0;
+    CContextoJuego::m_pPartidoActual = nullptr;
+    QuitarCompeticion(false);
+    if (hecho && Vivo(p)) {
+        if (p.GetNumEventos() > 0)
+            p.QuitarPrimerEvento();
+        Reconocer(p, m);
+        ProgresoDia(codigo == 1 ? TextosClienteOnline::kEsperandoResto : TextosClienteOnline::kDatosProximo);
+    }
+}
+
+// Kinds 3 to 11: the context, the screen, its result and the kind's removal rule.
+void PantallaEvento(CPartidaOnline& p, CEventoOnline& e)
+{
+    if (!EstadoRecibido(p))
+        return;
+    const uint32_t tipo = e.m_nTipo;
+    auto fechaEvento = [&](const SFechaVTDA& f, bool diaAntes) {
+        CNXDate d = FechaDe(f);
+        if (diaAntes && d.GetMonth() != 0)
+            d.DiaAnterior();
+        PonerFecha(d);
+    };
+    switch (tipo) {
+    case CEventoOnline::kPremiosManager:
+        fechaEvento(e.m_PremiosManager.m_Fecha, true);
+        break;
+    case CEventoOnline::kPremiosPorteros:
+        fechaEvento(e.m_PremiosPorteros.m_Fecha, false);
+        break;
+    case CEventoOnline::kPremiosJugador:
+        fechaEvento(e.m_PremiosJugador.m_Fecha, true);
+        break;
+    case CEventoOnline::kFinalComp:
+        fechaEvento(e.m_FinalComp.m_Fecha, false);
+        break;
+    default:
+        break;
+    }
+    if (!MismaCabeza(p, e))
+        return;
+    int resultado = kAceptarDia;
+    try {
+        bool construida = false;
+        const SOperacionesClienteOnline& o = OperacionesClienteOnline();
+        const int r = o.m_pPantallaEvento ? o.m_pPantallaEvento(e, construida) : kAceptarDia;
+        if (construida)
+            resultado = r;
+    } catch (const CGFXException& x) {
+        resultado = ResultadoDeExcepcion(x.GetCode());
+    }
+    PasarSalida(resultado);
+    const bool inicio = tipo == CEventoOnline::kInicioComp || tipo == CEventoOnline::kInicioLiga;
+    if (inicio) {
+        if (resultado != kRepetirDia && resultado != kCabezaCambiadaDia && p.GetNumEventos() > 0)
+            p.QuitarPrimerEvento();
+    } else if (Vivo(p) && p.GetNumEventos() > 0) {
+        p.QuitarPrimerEvento();
+    }
+}
+
+void Campeon(CPartidaOnline& p, CEventoOnline& e)
+{
+    if (!EstadoRecibido(p))
+        return;
+    const CVTDACampeonCompeticion& c = e.m_Campeon;
+    CContextoJuego::m_pPartidoActual = nullptr;
+    PonerFecha(FechaDe(c.m_Fecha));
+    PonerCompeticion(c.m_nCompeticion, false);
+    struct SLimpiar {
+        ~SLimpiar()
+        {
+            QuitarCompeticion(true);
+            CContextoJuego::m_pPartidoActual = nullptr;
+        }
+    } limpiar;
+    if (!MismaCabeza(p, e))
+        return;
+    const SOperacionesClienteOnline& o = OperacionesClienteOnline();
+    const int32_t id = CIdCompeticion::Normalizar(CIdCompeticion(static_cast<int32_t>(c.m_nCompeticion))).m_nValor;
+    const int r = o.m_pPantallaCampeon ? o.m_pPantallaCampeon(id, c.m_nEquipo) : kAceptarDia;
+    if (r != kCabezaCambiadaDia && Vivo(p) && p.GetNumEventos() > 0)
+        p.QuitarPrimerEvento();
+}
+
+void Sorteo(CPartidaOnline& p, CEventoOnline& e)
+{
+    if (!EstadoRecibido(p))
+        return;
+    const CVTDASorteoCompeticion& s = e.m_Sorteo;
+    CContextoJuego::m_pPartidoActual = nullptr;
+    PonerFecha(FechaDe(s.m_Fecha));
+    PonerCompeticion(s.m_nCompeticion, false);
+    bool hecho = false;
+    try {
+        for (;;) {
+            p.BD()->EsperarDatos();
+            int resultado = kAceptarDia;
+            const bool misma = MismaCabeza(p, e);
+            if (misma) {
+                try {
+                    bool construida = false;
+                    const SOperacionesClienteOnline& o = OperacionesClienteOnline();
+                    const int r = o.m_pPantallaSorteo ? o.m_pPantallaSorteo(s, construida) : kAceptarDia;
+                    if (construida)
+                        resultado = r;
+                } catch (const CGFXException& x) {
+                    resultado = ResultadoDeExcepcion(x.GetCode());
+                }
+            }
+            PasarSalida(resultado);
+            hecho = misma && resultado != kCabezaCambiadaDia;
+            if (resultado == kRepetirDia)
+                resultado = kSorteoOtraVezDia;
+            if (Vivo(p)) {
+                try {
+                    p.BD()->LiberarGruposDatos();
+                    p.BD()->EsperarDatos();
+                } catch (const CGFXException& x) {
+                    resultado = ResultadoDeExcepcion(x.GetCode());
+                }
+            }
+            if (resultado == kAceptarDia || resultado == kCabezaCambiadaDia || resultado == kConexionPerdidaDia)
+                break;
+        }
+    } catch (...) {
+        QuitarCompeticion(true);
+        CContextoJuego::m_pPartidoActual = nullptr;
+        throw;
+    }
+    if (hecho && p.GetNumEventos() > 0)
+        p.QuitarPrimerEvento();
+    QuitarCompeticion(true);
+    CContextoJuego::m_pPartidoActual = nullptr;
+}
+
+void Despedida(CPartidaOnline& p, CEventoOnline& e)
+{
+    const CVTDADespedirJugador& d = e.m_Despedida;
+    if (!EstadoRecibido(p) || d.m_nEquipo == 0)
+        return;
+    PonerManagerDe(d.m_nEquipo);
+    CListaEquipos* l = CContextoJuego::m_pListaEquipos;
+    const CEquipo* equipo = l ? l->GetEquipo(d.m_nEquipo) : nullptr;
+    std::string texto = equipo ? equipo->GetNombre() : "";
+    texto += ":\n\n";
+    texto.append(d.m_szTexto, strnlen(d.m_szTexto, sizeof d.m_szTexto));
+    const int r = MensajeDia(texto.c_str(), 1, 8000);
+    if (r != kCabezaCambiadaDia && Vivo(p) && p.GetNumEventos() > 0)
+        p.QuitarPrimerEvento();
+}
+
+}  // namespace
+
+bool ClienteOnline::CicloBucleDia(CPartidaOnline& p)
+{
+    const uint32_t inicio = p.Reloj().Ahora();
+    BombearPartidas();
+    p.TomarLineasLog();
+    p.ActualizarColaEventos();
+    if (p.GetNumEventos() > 0) {
+        CEventoOnline e = p.Eventos()[0];
+        switch (e.m_nTipo) {
+        case CEventoOnline::kFechaLista:
+            FechaLista(p, e);
+            break;
+        case CEventoOnline::kPartePartido:
+            PartePartido(p, e);
+            break;
+        case CEventoOnline::kCampeon:
+            Campeon(p, e);
+            break;
+        case CEventoOnline::kSorteo:
+            Sorteo(p, e);
+            break;
+        case CEventoOnline::kDespedida:
+            Despedida(p, e);
+            break;
+        default:
+            if (e.m_nTipo >= CEventoOnline::kPremiosManager && e.m_nTipo <= CEventoOnline::kInicioLiga)
+                PantallaEvento(p, e);
+            break;
+        }
+    } else if (OperacionesClienteOnline().m_pCicloVacio) {
+        OperacionesClienteOnline().m_pCicloVacio();
+    }
+    const uint32_t pasado = p.Reloj().Ahora() - inicio;
+    if (pasado < kCicloBucleDia_ms)
+        p.Reloj().Dormir(kCicloBucleDia_ms - pasado);
+    if (!p.ConexionViva())
+        throw CGFXException(kConexionPerdidaDia, "");
+    return !(p.Usuarios().empty() && p.GetNumEventos() == 0);
+}

@@ -1,0 +1,310 @@
+// The start of an online game, entering it and its ending.
+#include "online/client/entrada.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/pantallasonline.h"
+#include "core/contexto.h"
+#include "core/listamanagers.h"
+#include "core/manager.h"
+#include "core/opciones.h"
+#include "online/bd/grupos.h"
+#include "online/bd/vtdadb.h"
+#include "online/client/registro.h"
+#include "online/data/clasespartida.h"
+#include "online/partida.h"
+#include "online/seleccionpartida.h"
+#include "platform/lienzo/excepcion.h"
+
+namespace TextosClienteOnline {
+const char* const kIniciando = "Iniciando...";
+const char* const kEntrando = "Entrando en partida...";
+const char* const kRecibiendoLista = "Recibiendo lista de jugadores...";
+const char* const kEsperandoRival = "Esperando al jugador rival para jugar el partido...";
+const char* const kEsperandoResto = "Esperando al jugador rival para jugar el resto del partido...";
+const char* const kRecibiendoDesarrollo = "Recibiendo información del servidor del desarrollo de la partida...";
+const char* const kTurnoActual = "Recibiendo información del turno del actual jugador...";
+const char* const kTurnoOtro = "El turno pasa a otro jugador...";
+const char* const kDatosProximo = "Recibiendo datos del próximo partido...";
+const char* const kCuentaRechazada = "El servidor de la partida no admite esta cuenta.";
+}  // namespace TextosClienteOnline
+
+namespace {
+
+SOperacionesClienteOnline g_Operaciones;
+char g_szCuenta[40] = {};
+
+constexpr int kFlujoMenuInicio = 20030;
+constexpr int kFlujoCabezaCambiada = 5002;
+constexpr int kFlujoConexionPerdida = 5003;
+constexpr int kPantallaCarrera = 971;
+constexpr int kPantallaNuevaPartida = 975;
+constexpr int kBotonSi = 2;
+constexpr int kOpcionModoCarrera = 4;
+
+int Mensaje(const char* texto, uint32_t botones, int espera_ms)
+{
+    return g_Operaciones.m_pMensaje ? g_Operaciones.m_pMensaje(texto, botones, espera_ms) : 0;
+}
+
+void Progreso(const char* texto)
+{
+    Mensaje(texto, 0, 1);
+}
+
+// Pumps (every session, or only this one) until `hecho`; a link that drops, or an answer that
+// does not come within the time limit, ends the entry as a lost connection.
+template <class F>
+void Esperar(CPartidaOnline& p, bool todas, F hecho)
+{
+    const uint32_t inicio = p.Reloj().Ahora();
+    for (;;) {
+        if (todas)
+            ClienteOnline::BombearPartidas();
+        else
+            p.Procesar();
+        if (hecho())
+            return;
+        if (!p.EnlaceVivo() || p.Reloj().Ahora() - inicio >= kPlazoEsperaCliente_ms)
+            throw CGFXException(kFlujoConexionPerdida, "");
+        p.Reloj().Dormir(1);
+    }
+}
+
+bool UsuariosCompletos(const CPartidaOnline& p)
+{
+    const std::vector<CUsuarioPartida>& u = p.Usuarios();
+    size_t conEquipo = 0;
+    while (conEquipo < u.size() && u[conEquipo].m_nEquipo != 0)
+        ++conEquipo;
+    return !u.empty() && conEquipo == u.size();
+}
+
+// A returning account: its teams come back, then the list of the game's human managers.
+void TomarPuesto(CPartidaOnline& p)
+{
+    Esperar(p, false, [&] { return UsuariosCompletos(p); });
+    Progreso(TextosClienteOnline::kRecibiendoLista);
+    CVTDADB* bd = p.BD();
+    CVTDADataGroup grupo;
+    grupo.AnadirItem(FabricaDe<CVTDAListaPlayer>(), 0, false);
+    if (bd->PedirGrupoDatos(grupo))
+        bd->EsperarDatos();
+    grupo.m_aItems.clear();
+    bd->LiberarGruposDatos();
+    bd->EsperarEstadoBD();
+}
+
+// A new account: the new-game screen fills the manager list; each team is sent and confirmed in turn.
+void ElegirEquipos(CPartidaOnline& p)
+{
+    p.PedirInfoSeleccionEquipo();
+    Esperar(p, false, [&] { return p.TieneInfoSeleccionEquipo(); });
+    const bool carrera = CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(kOpcionModoCarrera);
+    {
+        CSeleccionPartidaOnline seleccion(p);
+        if (g_Operaciones.m_pEjecutarPantalla)
+            g_Operaciones.m_pEjecutarPantalla(carrera ? kPantallaCarrera : kPantallaNuevaPartida);
+    }
+    CListaManagers* managers = CContextoJuego::m_pListaManagers;
+    const int n = managers ? managers->GetNum() : 0;
+    if (n == 0) {
+        // Nothing chosen: the game is left.
+        throw CGFXException(kFlujoMenuInicio, "");
+    }
+    for (int i = 0; i < n; ++i) {
+        const CManager& m = (*managers)[i];
+        const uint32_t equipo = m.m_nEquipo;
+        p.ElegirEquipo(equipo, m.m_szNombre, 0);
+        Esperar(p, false, [&] {
+            return p.BuscarUsuario(equipo) || p.m_bSeleccionEquipoUsado || p.m_bSeleccionNombreUsado ||
+                   p.m_bSeleccionRechazada;
+        });
+        if (!p.BuscarUsuario(equipo)) {
+            char linea[128];
+            std::snprintf(linea, sizeof linea, "*** EQUIPO %u NO ADMITIDO POR EL SERVIDOR ***", equipo);
+            p.Log(linea);
+        }
+    }
+}
+
+void AjustarOpciones(const COpcionesServidor& s)
+{
+    COpciones* o = CContextoJuego::m_pOpciones;
+    if (!o)
+        return;
+    o->SetOpcion(8, s.m_aBanderas[4]);
+    o->SetOpcion(19, s.m_aBanderas[2]);
+    o->SetOpcion(20, 0);
+    o->SetOpcion(21, 0);
+    o->SetOpcion(22, 0);
+    o->SetOpcion(23, s.m_aBanderas[3]);
+    o->SetOpcion(24, 0);
+}
+
+// The first half of the entry; false when it ends here without playing.
+bool Entrar(CPartidaOnline& p)
+{
+    p.PedirServerData();
+    p.EnviarUserConnect(CuentaOnline());
+    Esperar(p, true, [&] { return p.m_bServerDataRecibido && p.m_bConexionRespondida; });
+    if (p.m_bConexionRechazada) {
+        if (p.m_sTextoRechazo.empty()) {
+            Mensaje(TextosClienteOnline::kCuentaRechazada, 1, 0);
+            return false;
+        }
+        char texto[512];
+        TextoOtraPartida(texto, sizeof texto, p.m_sTextoRechazo.c_str(), p.m_nValorRechazo);
+        if (Mensaje(texto, 6, 2500) == kBotonSi)
+            return false;
+    }
+    Progreso(TextosClienteOnline::kIniciando);
+    AjustarOpciones(p.m_Opciones);
+    if (!p.PrepararBaseDatos())
+        throw CGFXException(kFlujoMenuInicio, "");
+    p.CrearNoticias();
+    Progreso(TextosClienteOnline::kEntrando);
+    p.BD()->EnviarAuth();
+    Esperar(p, true, [&] { return p.BD()->m_bEstadoRecibido != 0; });
+    if (p.m_bConexionAceptada)
+        TomarPuesto(p);
+    else
+        ElegirEquipos(p);
+    return true;
+}
+
+void MensajeConexionPerdida()
+{
+    if (g_Operaciones.m_pImagenConexionPerdida)
+        g_Operaciones.m_pImagenConexionPerdida(true);
+    // The message window runs no online timer meanwhile.
+    CContextoJuego::m_bPartidaOnline = 0;
+    CContextoJuego::m_bClienteOnline = 0;
+    char texto[256];
+    TextoConexionPerdida(texto, sizeof texto);
+    Mensaje(texto, 1, 0);
+    CContextoJuego::m_bPartidaOnline = 1;
+    CContextoJuego::m_bClienteOnline = 1;
+    if (g_Operaciones.m_pImagenConexionPerdida)
+        g_Operaciones.m_pImagenConexionPerdida(false);
+}
+
+void BucleDia(CPartidaOnline& p)
+{
+    while (ClienteOnline::CicloBucleDia(p)) {
+    }
+}
+
+}  // namespace
+
+SOperacionesClienteOnline& OperacionesClienteOnline()
+{
+    return g_Operaciones;
+}
+
+void PonerCuentaOnline(const char* cuenta)
+{
+    std::memset(g_szCuenta, 0, sizeof g_szCuenta);
+    if (cuenta)
+        std::strncpy(g_szCuenta, cuenta, sizeof g_szCuenta - 1);
+}
+
+const char* CuentaOnline()
+{
+    return g_szCuenta;
+}
+
+void TextoOtraPartida(char* buffer, size_t tam, const char* partida, unsigned valor)
+{
+    std::snprintf(buffer, tam,
+                  "El servidor indica que ya estas jugando otra partida en\n%s:%u\n\n¿Deseas conectar con esa partida?",
+                  partida ? partida : "", valor);
+}
+
+void TextoConexionPerdida(char* buffer, size_t tam)
+{
+    std::snprintf(buffer, tam,
+                  "Se ha perdido la conexion con el\nservidor de la partida de Vortena\n(No se pudo comunicar con "
+                  "servidor durante %u segundos)",
+                  static_cast<unsigned>(kPlazoEsperaCliente_ms / 1000));
+}
+
+void ClienteOnline::BombearPartidas()
+{
+    for (int i = 0; i < GetNumPartidasOnline(); ++i) {
+        CPartidaOnline* s = GetPartidaOnline(i);
+        CCerrojoSesionOnline c(s->Mutex());
+        s->Procesar();
+    }
+}
+
+void ClienteOnline::Terminar(CPartidaOnline* partida)
+{
+    if (partida) {
+        partida->DescargarBaseDatos();
+        partida->Detener();
+        partida->CerrarProveedor();
+        const int i = IndicePartidaOnline(partida);
+        if (i >= 0)
+            DestruirPartidaOnline(i);
+    }
+    CContextoJuego::m_bPartidaOnline = 0;
+    CContextoJuego::m_bSinMensajes = 0;
+    CContextoJuego::m_bClienteOnline = 0;
+}
+
+void EntrarEnPartidaOnline()
+{
+    CSesionPantallasOnline* anterior = SesionOnlineActual();
+    CPartidaOnline* p = GetPartidaOnlineActual();
+    PonerSesionOnlineActual(p);
+    CContextoJuego::m_pPartidoActual = nullptr;
+    auto fin = [&] {
+        ClienteOnline::Terminar(p);
+        // The session ended here is gone: only another one comes back.
+        if (anterior != p)
+            PonerSesionOnlineActual(anterior);
+    };
+    try {
+        if (p && Entrar(*p))
+            BucleDia(*p);
+    } catch (const CGFXException& e) {
+        const int codigo = e.GetCode();
+        if (codigo == kFlujoConexionPerdida)
+            MensajeConexionPerdida();
+        fin();
+        if (codigo == kFlujoMenuInicio || codigo == kFlujoCabezaCambiada || codigo == kFlujoConexionPerdida)
+            return;
+        throw;
+    } catch (...) {
+        fin();
+        throw;
+    }
+    fin();
+}
+
+void IniciarPartidaOnline(CGFXKlbMainWnd* ventana, const char* host, const uint8_t* idPartida, int puerto)
+{
+    CrearPartidaOnline();
+    const int indice = GetNumPartidasOnline() - 1;
+    SetPartidaOnlineActual(indice);
+    CPartidaOnline* p = GetPartidaOnline(indice);
+    const bool proveedor = p->CrearProveedor(ventana);
+    if (idPartida)
+        std::memcpy(p->m_aGuidPartida, idPartida, sizeof p->m_aGuidPartida);
+    char servidor[256] = {};
+    if (host)
+        std::strncpy(servidor, host, sizeof servidor - 1);
+    if (!proveedor || !p->Iniciar(true, false, 1, servidor, static_cast<uint32_t>(puerto)) ||
+        !p->UnirsePartidaListada("")) {
+        p->CerrarProveedor();
+        DestruirPartidaOnline(IndicePartidaOnline(p));
+        return;
+    }
+    CContextoJuego::m_bPartidaOnline = 1;
+    CContextoJuego::m_bSinMensajes = 0;
+    CContextoJuego::m_bClienteOnline = 1;
+    EntrarEnPartidaOnline();
+}

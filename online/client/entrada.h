@@ -1,0 +1,92 @@
+// The client's road through an online game: the start from the start menu (a session made, its
+// provider, connection and join), entering the game (identification, the server's options, the
+// local game, authentication, the teams taken back or chosen), the day loop over the server's
+// events and the ending that always tears the session down.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+class CControlPartido;
+class CEquipo;
+class CGFXKlbMainWnd;
+class CPartidaOnline;
+class CVTDASorteoCompeticion;
+struct CEventoOnline;
+
+// What the client flow shows. The program installs the main window's screens; tests script them.
+struct SOperacionesClienteOnline {
+    // A staff message with the program's title: buttons 0 (none), 1 (one) or 6 (yes and no), a
+    // closing time in ms (0: none); the button pressed, 1 when the time closed it.
+    int (*m_pMensaje)(const char* texto, uint32_t botones, int espera_ms) = nullptr;
+    // One screen of the main window (the new-game screens 971 and 975); flow codes pass through.
+    int (*m_pEjecutarPantalla)(int id) = nullptr;
+    // The manager's screens for a team from a first screen (the hub); its last result.
+    int (*m_pNavegarPantallas)(CEquipo* equipo, int primera) = nullptr;
+    // The match screens of the live match from a start code (1: the first part, 6: the rest).
+    int (*m_pPantallasPartido)(CControlPartido& control, int codigo) = nullptr;
+    // The main window's picture behind the lost-connection message: shown (true) or freed.
+    void (*m_pImagenConexionPerdida)(bool poner) = nullptr;
+    // The screen of a competition, award or standings event (kinds 3 to 11), built and run: its
+    // result; `construida` false (result ignored, 915 taken) when the screen is not part of the
+    // program or its data make nothing to show.
+    int (*m_pPantallaEvento)(const CEventoOnline& evento, bool& construida) = nullptr;
+    // The champion's screen of a competition: its result.
+    int (*m_pPantallaCampeon)(int32_t competicion, uint32_t equipo) = nullptr;
+    // The draw screen of a received draw: its result; `construida` false when nothing was shown.
+    int (*m_pPantallaSorteo)(const CVTDASorteoCompeticion& sorteo, bool& construida) = nullptr;
+    // Each cycle of the day loop that finds no event: the window's own messages (closing it may
+    // throw the quit code).
+    void (*m_pCicloVacio)() = nullptr;
+};
+SOperacionesClienteOnline& OperacionesClienteOnline();
+
+// The longest the client waits for an answer of the server before it takes the link as lost.
+constexpr uint32_t kPlazoEsperaCliente_ms = 60000;
+// The day loop's shortest cycle.
+constexpr uint32_t kCicloBucleDia_ms = 10;
+
+// The account the client connects as (the one the login accepted; never written to disk). Empty:
+// the program identity text.
+void PonerCuentaOnline(const char* cuenta);
+const char* CuentaOnline();
+
+// From the start menu: a session is made current, its provider created, connected to the host and
+// port and joined to the game of that identifier, then the game is played. A start that fails
+// removes the session again without a message. Flow codes other than those the ending takes pass on.
+void IniciarPartidaOnline(CGFXKlbMainWnd* ventana, const char* host, const uint8_t* idPartida, int puerto);
+// The whole game on the current session (connected and joined, the online context flags set); on
+// every return the session is gone and the three online context flags are 0.
+void EntrarEnPartidaOnline();
+
+// The texts of the client flow.
+namespace TextosClienteOnline {
+extern const char* const kIniciando;
+extern const char* const kEntrando;
+extern const char* const kRecibiendoLista;
+extern const char* const kEsperandoRival;
+extern const char* const kEsperandoResto;
+extern const char* const kRecibiendoDesarrollo;
+extern const char* const kTurnoActual;
+extern const char* const kTurnoOtro;
+extern const char* const kDatosProximo;
+extern const char* const kCuentaRechazada;
+}  // namespace TextosClienteOnline
+// "El servidor indica que ya estas jugando otra partida en\n<text>:<value>\n\n¿Deseas conectar con esa partida?"
+void TextoOtraPartida(char* buffer, size_t tam, const char* partida, unsigned valor);
+// The lost-connection message, naming the real time limit.
+void TextoConexionPerdida(char* buffer, size_t tam);
+
+// Installs the client flow into the main window's hooks (the online game, the navigation loop's
+// waits) and the main window's screens into the operations above.
+void InstalarClienteOnline();
+
+namespace ClienteOnline {
+// Pumps every session of the list, each under its own mutex.
+void BombearPartidas();
+// One cycle of the day loop on the session (tests run cycles one by one); false when the loop ends
+// (no users and no events). Throws the flow codes the ending takes.
+bool CicloBucleDia(CPartidaOnline& partida);
+// The ending: the local game released, the session stopped, its provider closed, the session
+// removed, the screens' current session put back and the three context flags cleared.
+void Terminar(CPartidaOnline* partida);
+}  // namespace ClienteOnline

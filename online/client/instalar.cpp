@@ -1,0 +1,135 @@
+// The client flow installed into the main window: the online game after the selection window, the
+// navigation loop's waits, and the main window's screens behind the flow's operations.
+#include "app/enlacejuego.h"
+#include "app/pantallasonline.h"
+#include "app/ventanamensaje.h"
+#include "app/ventanaprincipal.h"
+#include "competitions/controlpartido.h"
+#include "competitions/enlacepantallascomp.h"
+#include "online/client/entrada.h"
+#include "online/data/eventoonline.h"
+#include "online/sorteorecibido.h"
+#include "texts/sin_contexto.h"
+
+namespace {
+
+constexpr int kAceptarPantalla = 915;
+constexpr const char* kImagenConexionPerdida = "graficos\\Demo\\trivanto_demo.jpg";
+
+int MensajeVentana(const char* texto, uint32_t botones, int espera_ms)
+{
+    return MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, botones, espera_ms, 0);
+}
+
+int EjecutarPantallaVentana(int id)
+{
+    CGFXKlbMainWnd* v = CGFXKlbMainWnd::Principal();
+    return v ? v->EjecutarPantalla(id) : 0;
+}
+
+int NavegarVentana(CEquipo* equipo, int primera)
+{
+    CGFXKlbMainWnd* v = CGFXKlbMainWnd::Principal();
+    return v ? v->NavegarPantallas(equipo, primera, 0) : kAceptarPantalla;
+}
+
+void ImagenConexionPerdida(bool poner)
+{
+    CGFXKlbMainWnd* v = CGFXKlbMainWnd::Principal();
+    if (!v)
+        return;
+    if (poner)
+        v->SetImage(kImagenConexionPerdida, 0, 0, 50, 0);
+    else
+        v->FreeImage(-1);
+}
+
+// The award, end-of-competition, standings and start screens of the day loop are not part of the
+// program yet: each is taken as accepted and its event goes by its kind's rule.
+int PantallaEventoNoConstruida(const CEventoOnline&, bool& construida)
+{
+    construida = false;
+    return kAceptarPantalla;
+}
+
+int PantallaCampeon(int32_t competicion, uint32_t equipo)
+{
+    PantallasComp::MostrarPantallaCompeticion(competicion, equipo);
+    return kAceptarPantalla;
+}
+
+int PantallaSorteo(const CVTDASorteoCompeticion& sorteo, bool& construida)
+{
+    const int r = MostrarSorteoRecibido(sorteo);
+    construida = r > 1;
+    return r;
+}
+
+void PartidaOnlineVentana(CGFXKlbMainWnd* ventana, const char* servidor, const uint8_t* idPartida, int valor)
+{
+    IniciarPartidaOnline(ventana, servidor, idPartida, valor);
+}
+
+CSesionPantallasOnline* Sesion()
+{
+    return SesionOnlineActual();
+}
+
+bool ConexionViva()
+{
+    CSesionPantallasOnline* s = Sesion();
+    return s && s->ConexionViva();
+}
+
+void EsperarEstadoBD()
+{
+    if (CSesionPantallasOnline* s = Sesion())
+        s->EsperarEstadoBD();
+}
+
+void EsperarDatos()
+{
+    if (CSesionPantallasOnline* s = Sesion())
+        s->EsperarDatos();
+}
+
+void LiberarGruposDatos()
+{
+    if (CSesionPantallasOnline* s = Sesion())
+        s->LiberarGruposDatos();
+}
+
+// A queued date event returns to the screen on top of the history when it is handled again.
+bool EventoVuelveAPantalla(int pantalla)
+{
+    CSesionPantallasOnline* s = Sesion();
+    if (!s || s->GetNumEventos() == 0)
+        return false;
+    const CEventoPantallaOnline e = s->CopiarPrimerEvento();
+    if (e.m_nTipo != CEventoPantallaOnline::kFechaLista)
+        return false;
+    s->PonerPantallaPrimerEvento(pantalla, e.m_nValor);
+    return true;
+}
+
+}  // namespace
+
+void InstalarClienteOnline()
+{
+    SOperacionesClienteOnline& o = OperacionesClienteOnline();
+    o.m_pMensaje = &MensajeVentana;
+    o.m_pEjecutarPantalla = &EjecutarPantallaVentana;
+    o.m_pNavegarPantallas = &NavegarVentana;
+    o.m_pPantallasPartido = nullptr;  // the live match's own screens
+    o.m_pImagenConexionPerdida = &ImagenConexionPerdida;
+    o.m_pPantallaEvento = &PantallaEventoNoConstruida;
+    o.m_pPantallaCampeon = &PantallaCampeon;
+    o.m_pPantallaSorteo = &PantallaSorteo;
+    CEnlaceJuego& e = EnlaceJuego();
+    e.m_pPartidaOnline = &PartidaOnlineVentana;
+    e.m_pConexionViva = &ConexionViva;
+    e.m_pEsperarEstadoBD = &EsperarEstadoBD;
+    e.m_pEsperarDatos = &EsperarDatos;
+    e.m_pLiberarGruposDatos = &LiberarGruposDatos;
+    e.m_pEventoVuelveAPantalla = &EventoVuelveAPantalla;
+}
