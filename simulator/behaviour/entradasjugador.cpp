@@ -237,10 +237,12 @@ void CJugadorSim::PasoEntrada()
         m_bEntrada = 1;
         m_bContacto = m_bFalta = m_bEntradaGanada = m_bBalonRobado = 0;
         m_pVictima = b.m_pPoseedor;
-        // A carrier about to be hit shies from the tackle.
+        // A carrier about to be hit shies from the tackle, and the crowd hears it coming.
         if (m_pVictima && !m_pVictima->ControladoPorHumano() &&
-            m_pVictima->Posicion().Distancia(Posicion()) < 1.3f)
+            m_pVictima->Posicion().Distancia(Posicion()) < 1.3f) {
             m_pVictima->m_nEspera = std::max(m_pVictima->m_nEspera, 2);
+            s->PonerDatosEntrada(m_nEquipo + 1, static_cast<int>(m_pVictima->m_Entrada.m_nId), 1, 2);
+        }
     }
     // The record carries his body: up to the contact frame a standing tackle steps to the ball and
     // a slide runs on along its line; after it the slide slows to a stop and a standing tackler
@@ -290,6 +292,10 @@ void CJugadorSim::PasoEntrada()
             b.m_nTicksBloqueo = std::max(b.m_nTicksBloqueo, kBloqueoEntrada);
         }
     }
+    // At its last contact frame a slide that left the ball loose and was no foul goes to the
+    // commentary: with contact, else as a slide, and no foul.
+    if (f == t.ultimoContacto && !EntradaDePie(m_nTipoEntrada) && m_pVictima && !b.m_pPoseedor && !m_bFalta)
+        s->PonerDatosEntrada(m_nEquipo + 1, static_cast<int>(m_Entrada.m_nId), m_bContacto ? 4 : 2, 1);
     if (f >= t.fotogramas) {
         TerminarEntrada();
         // Back on his feet, the tackler who won it sets off with it, the others after the ball.
@@ -336,13 +342,27 @@ void CJugadorSim::ContactoDeEntrada()
                 victima.m_nEspera = std::max(victima.m_nEspera, 25);  // he stumbles
         }
         ++m_pEquipo->m_nEntradas;
+    } else {
+        ++m_pEquipo->m_nEntradasPerdidas;
     }
     // The foul: in open play, with nobody already penalised, the ball within a metre of his foot.
-    if (s->m_nEstado != CSimulador::kJuego || s->m_pImplicado || d >= 1.0f)
-        return;
     bool tarjeta = false;
-    if (!DecidirFalta(m_fRumbo - AnguloDesdeVector(m_fX - victima.m_fX, m_fY - victima.m_fY), m_bContacto != 0, tarjeta))
+    if (s->m_nEstado != CSimulador::kJuego || s->m_pImplicado || d >= 1.0f ||
+        !DecidirFalta(m_fRumbo - AnguloDesdeVector(m_fX - victima.m_fX, m_fY - victima.m_fY), m_bContacto != 0, tarjeta)) {
+        // A clean tackle that came away with the ball goes to the match's incidents: a steal (19) or a
+        // tackle (20) half the time each when it did not touch the man; with contact a tackle, the
+        // less often the rougher he plays.
+        if (m_bBalonRobado) {
+            int suceso = 0;
+            if (!m_bContacto)
+                suceso = Random() % 1000 < 500 ? kSucesoRobo : kSucesoEntrada;
+            else if (static_cast<int>(Random() % 1000) < (100 - m_nCualidad3) * 10)
+                suceso = kSucesoEntrada;
+            if (suceso)
+                s->InformarSuceso(suceso, this, 0);
+        }
         return;
+    }
     m_bFalta = 1;
     s->m_pImplicado = this;
     s->m_bFaltaExpulsion = 0;

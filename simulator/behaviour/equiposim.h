@@ -57,6 +57,7 @@ public:
     int m_nCentros = 0;  // crosses from open play (counted among the passes)
     int m_nParadas = 0;
     int m_nEntradas = 0;
+    int m_nEntradasPerdidas = 0;  // tackles that did not reach the ball
     int m_nFaltas = 0;
     int m_nMinutoEstadisticas = 0;  // match minute of the last statistics write
     uint8_t m_bPaseEnCurso = 0;

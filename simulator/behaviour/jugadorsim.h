@@ -332,6 +332,9 @@ public:
         int primerContacto = 0, ultimoContacto = 0, fotogramas = 0;
     };
     static STiemposEntrada TiemposEntrada(int tipo);
+    // The match incidents of a clean tackle that came away with the ball: a steal, a tackle.
+    static constexpr int kSucesoRobo = 19;
+    static constexpr int kSucesoEntrada = 20;
     // Standing tackles can win the ball outright; the slide only knocks it on.
     static bool EntradaDePie(int tipo) { return tipo == 12 || tipo == 16 || tipo == 46; }
     // Tackle attempts on an opponent carrier with the ball at his feet who may play it now: a

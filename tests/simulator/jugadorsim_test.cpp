@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "competitions/enlacepartido.h"
 #include "entorno_simulador.h"
 #include "platform/win/crt.h"
 
@@ -612,6 +614,117 @@ TEST(EntradaJugador, CuandoEmpiezaUnaEntrada)
             EXPECT_EQ(yo.m_nTipoEntrada, tipo);
         }
     }
+}
+
+// Reports heard by the match screen's hook.
+std::vector<int> g_aSucesosEntrada;
+void OirSucesoEntrada(CControlPartido&, int tipo, int, uint16_t)
+{
+    g_aSucesosEntrada.push_back(tipo);
+}
+
+// What a tackle tells besides the ball: the crowd hears a standing tackle coming at a carrier
+// within 1.3 m (the victim's id, 1, 2); every tackle counts as won or lost; a clean standing
+// tackle that comes away with the ball is a match incident, a steal (19) or a tackle (20) half the
+// time each without contact, with contact a tackle one time in (100 - aggression) x 10 in 1000;
+// and a clean slide that leaves the ball loose goes to the commentary at its last contact frame
+// (4 with contact, else 2; 1 no foul).
+TEST(EntradaJugador, SonidoSucesosYCuentasDeLaEntrada)
+{
+    auto anterior = EnlacePartido().m_pEventoPantalla;
+    EnlacePartido().m_pEventoPantalla = &OirSucesoEntrada;
+    struct Caso {
+        const char* nombre;
+        int tipo;
+        int agresividad;
+        bool portero;  // a goalkeeper's dive at the feet always meets the man
+    };
+    const Caso casos[] = {{"standing", 12, 0, false},
+                          {"goalkeeper, gentle", 16, 0, true},
+                          {"goalkeeper, rough", 16, 100, true},
+                          {"slide", 20, 0, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        int robos = 0, entradas = 0, limpiasSinContacto = 0, limpiasConContacto = 0, perdidas = 0, comentadas = 0;
+        for (uint32_t semilla = 1; semilla <= 100; ++semilla) {
+            EntradaPrueba t;
+            CSimulador& s = *t.p.sim;
+            CBalon& b = s.m_Balon;
+            klb_srand(semilla * 7919u);  // seeds far apart: the first draws of near seeds run close
+            CJugadorSim& entrador = c.portero ? t.nos.m_aJugadores[0] : t.entrador;
+            entrador.m_nCualidad9 = 10;  // wins the ball only on an even draw
+            entrador.m_nCualidad3 = c.agresividad;
+            t.victima.m_nCualidad11 = 90;
+            t.victima.PonerPosicion(C3DPoint(-10.0f, 6.0f, 0.0f));
+            t.victima.m_fRumbo = 3.14159265f;
+            b.SoltarPoseedor();
+            b.ColocarEn(t.victima.PuntoContacto());
+            b.PonerPoseedor(&t.victima);
+            entrador.PonerPosicion(C3DPoint(c.tipo == 20 ? -13.0f : -11.0f, 6.0f, 0.0f));
+            entrador.m_fRumbo = 0.0f;
+            ASSERT_TRUE(entrador.IniciarEntrada(c.tipo));
+            s.m_Sonido.m_nJugadaEquipo = s.m_Sonido.m_nJugadaJugador = s.m_Sonido.m_nJugadaValor = 0;
+            s.m_Sonido.m_nJugadaTipo = 0;
+            entrador.PasoEntrada();
+            if (t.victima.Posicion().Distancia(entrador.Posicion()) < 1.3f) {
+                EXPECT_EQ(s.m_Sonido.m_nJugadaEquipo, 1u);
+                EXPECT_EQ(s.m_Sonido.m_nJugadaJugador, t.victima.m_Entrada.m_nId);
+                EXPECT_EQ(s.m_Sonido.m_nJugadaTipo, 1);
+                EXPECT_EQ(s.m_Sonido.m_nJugadaValor, 2u);
+            } else {
+                EXPECT_EQ(s.m_Sonido.m_nJugadaTipo, 0) << "no sound from further off";
+            }
+            const CJugadorSim::STiemposEntrada tiempos = CJugadorSim::TiemposEntrada(c.tipo);
+            for (int f = 2; f <= tiempos.primerContacto; ++f)
+                entrador.PasoEntrada();
+            g_aSucesosEntrada.clear();
+            const int ganadasAntes = t.nos.m_nEntradas, perdidasAntes = t.nos.m_nEntradasPerdidas;
+            entrador.PasoEntrada();  // the contact frame
+            EXPECT_EQ(t.nos.m_nEntradas - ganadasAntes + t.nos.m_nEntradasPerdidas - perdidasAntes, 1);
+            EXPECT_EQ(t.nos.m_nEntradas - ganadasAntes, entrador.m_bEntradaGanada ? 1 : 0);
+            perdidas += t.nos.m_nEntradasPerdidas - perdidasAntes;
+            const bool limpia = entrador.m_bBalonRobado && !entrador.m_bFalta;
+            if (!limpia) {
+                EXPECT_TRUE(g_aSucesosEntrada.empty());
+            } else if (!entrador.m_bContacto) {
+                ++limpiasSinContacto;
+                ASSERT_EQ(g_aSucesosEntrada.size(), 1u);
+                EXPECT_TRUE(g_aSucesosEntrada[0] == 19 || g_aSucesosEntrada[0] == 20);
+            } else {
+                ++limpiasConContacto;
+                // Aggression 0 always, 100 never.
+                EXPECT_EQ(g_aSucesosEntrada, c.agresividad == 0 ? std::vector<int>{20} : std::vector<int>{});
+            }
+            for (int k : g_aSucesosEntrada)
+                ++(k == 19 ? robos : entradas);
+            // The rest of the record: the slide's word to the commentary at its last contact frame.
+            s.m_Sonido.m_nJugadaTipo = 0;
+            for (int f = tiempos.primerContacto + 2; f <= tiempos.ultimoContacto; ++f)
+                entrador.PasoEntrada();
+            if (c.tipo == 20 && !entrador.m_bFalta && !b.m_pPoseedor) {
+                ++comentadas;
+                EXPECT_EQ(s.m_Sonido.m_nJugadaJugador, entrador.m_Entrada.m_nId);
+                EXPECT_EQ(s.m_Sonido.m_nJugadaTipo, entrador.m_bContacto ? 4 : 2);
+                EXPECT_EQ(s.m_Sonido.m_nJugadaValor, 1u);
+            } else {
+                EXPECT_EQ(s.m_Sonido.m_nJugadaTipo, 0);
+            }
+        }
+        EXPECT_GT(perdidas, 10) << "half the tackles lose on the draw";
+        if (c.tipo == 20) {
+            EXPECT_EQ(robos + entradas, 0) << "a slide never comes away with the ball";
+            EXPECT_GT(comentadas, 20);
+        } else if (c.portero) {
+            EXPECT_EQ(limpiasSinContacto, 0);
+            EXPECT_GT(limpiasConContacto, 5);
+        } else {
+            EXPECT_EQ(limpiasConContacto, 0) << "a standing tackle never meets the man";
+            EXPECT_GT(limpiasSinContacto, 10);
+            EXPECT_GT(robos, 0);
+            EXPECT_GT(entradas, 0);
+        }
+    }
+    EnlacePartido().m_pEventoPantalla = anterior;
 }
 
 // ---- strikes ------------------------------------------------------------------------------------
