@@ -89,6 +89,7 @@ void CGFXKlbMainWnd::LeerIni()
     m_nPosY = manager.nPosY;
     m_nRedManager = manager.nRedManager;
     m_nRedSimulador = manager.nRedSimulador;
+    SetNetType(static_cast<int>(m_nRedSimulador));
     lstrcpyA(m_szServidor, manager.szServidor);
     m_nPuertoServidor = manager.nPuertoServidor;
 

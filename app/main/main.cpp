@@ -11,6 +11,7 @@
 #include "app/menuinicio.h"
 #include "app/ventanaprincipal.h"
 #include "online/client/entrada.h"
+#include "online/netplay/redtcp.h"
 #include "online/servidor.h"
 #include "platform/lienzo/gfx/pantalla.h"
 #include "platform/lienzo/gfx/sistema.h"
@@ -143,6 +144,7 @@ int main(int argc, char** argv)
     }
     InstalarPrograma();
     InstalarClienteOnline();
+    InstalarProveedoresRed();
     const char* muestra = std::getenv("KLB_PANTALLA");
     if (muestra && *muestra && std::atoi(muestra) != kPantallaMenuInicio) {
         FabricaPantallas::SetCreadorPantalla(kPantallaMenuInicio, &CrearMenuProvisional);

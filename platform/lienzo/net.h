@@ -29,6 +29,7 @@ enum ETipoMensajeRed : int32_t {
     kMensajeDatos = 1,
     kMensajeJugadorEntra = 2,
     kMensajeJugadorSale = 3,
+    kMensajeSesionPerdida = 5,  // the host or the link is gone
 };
 
 class CNet {
@@ -73,6 +74,10 @@ public:
     // `bytes` (in: the buffer's size) is too small, which then holds the size needed.
     virtual int32_t Recibir(uint32_t& remitente, void* buffer, uint32_t& bytes) = 0;
     virtual int32_t RecibirMensaje(uint32_t& remitente, void* buffer, uint32_t& bytes) = 0;
+    // Lets the object move pending traffic; true while it is ready.
+    virtual bool Sondear(int32_t) { return HayProveedor(); }
+    // The id of the provider in use (1 TCP/IP, 4 serial cable, 7 modem), 0 when none.
+    virtual uint32_t GetProveedorActivo() { return 0; }
 };
 
 // One message over a CNet. Opened for writing, it collects the bytes written

@@ -6,6 +6,7 @@
 #include "platform/lienzo/gfx/ventana.h"
 
 class CGFX_API;
+class CNet;
 
 // ---- display settings ------------------------------------------------------
 // Size (pixels) and colour-depth code that the main window is made with. The
@@ -53,6 +54,14 @@ public:
     // Shows or hides the pointer over the display.
     static void GFXShowCursor(bool mostrar);
     static bool CursorShown();
+
+    // The network object of play between machines (net.h, netmotor.h): the type kept from the
+    // settings (0 and 1 name the same providers here), made by CrearNet and destroyed by
+    // DestruirNet. It lists the providers 1 TCP/IP, 4 serial cable and 7 modem.
+    static void SetNetType(int tipo);
+    static int GetNetType();
+    static CNet* CrearNet();
+    static void DestruirNet(CNet* red);
 
     void SetText(const char* texto, bool repintar = true) override;
     // The main window fills its background: black unless given a colour.

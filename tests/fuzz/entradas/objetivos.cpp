@@ -20,6 +20,7 @@ const std::vector<SObjetivoFuzz>& Objetivos()
         {"registros_partida", ProbarRegistrosPartida, SemillasRegistrosPartida},
         {"sonido", ProbarSonido, SemillasSonido},
         {"red_tramas", ProbarTramasRed, SemillasTramasRed},
+        {"lotes_red", ProbarLotesRed, SemillasLotesRed},
         {"directorio_respuestas", ProbarRespuestasDirectorio, SemillasRespuestasDirectorio},
         {"directorio_peticiones", ProbarPeticionesDirectorio, SemillasPeticionesDirectorio},
         {"canal_mensajes", ProbarMensajesCanal, SemillasMensajesCanal},

@@ -45,6 +45,8 @@ void ProbarSonido(const uint8_t* datos, size_t tamano);
 void SemillasSonido(CSemillas& semillas);
 void ProbarTramasRed(const uint8_t* datos, size_t tamano);
 void SemillasTramasRed(CSemillas& semillas);
+void ProbarLotesRed(const uint8_t* datos, size_t tamano);
+void SemillasLotesRed(CSemillas& semillas);
 void ProbarRespuestasDirectorio(const uint8_t* datos, size_t tamano);
 void SemillasRespuestasDirectorio(CSemillas& semillas);
 void ProbarPeticionesDirectorio(const uint8_t* datos, size_t tamano);

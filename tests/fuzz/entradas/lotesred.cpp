@@ -1,0 +1,58 @@
+// Fuzz entry point of the network session's batch reader.
+#include <cstring>
+
+#include "comun.h"
+#include "objetivos.h"
+#include "online/netplay/sesionred.h"
+#include "platform/lienzo/compresion.h"
+#include "tests/online/red_memoria.h"
+
+namespace fuzzklb {
+
+// The first byte chooses compression; the rest arrives as one message from a listed machine.
+// Whatever the bytes, a poll gives nothing or a batch whose messages all lie inside it.
+void ProbarLotesRed(const uint8_t* datos, size_t tamano)
+{
+    const int comprimido = Elegir(datos, tamano, 2);
+    pruebared::CRedMemoria red;
+    SJugadorRed a, b;
+    a.m_nId = 1;
+    b.m_nId = 2;
+    red.m_aJ = {a, b};
+    CSesionRedServidor sesion(&red);
+    if (!sesion.Conectar(nullptr, 1, "host", "fuzz", 2, nullptr))
+        return;
+    sesion.m_bCompresion = comprimido != 0;
+    red.Llega(2, std::vector<uint8_t>(datos, datos + tamano));
+    const int r = sesion.Recibir();
+    FUZZ_EXIGIR(r == CSesionRed::kNada || r == CSesionRed::kMensaje);
+    size_t mensajes = 0, bytes = 0;
+    while (const uint8_t* m = sesion.SiguienteMensaje()) {
+        FUZZ_EXIGIR(++mensajes <= CSesionRed::kMaxLote / 8);
+        bytes += sesion.BytesMensaje();
+        volatile uint8_t suma = 0;
+        for (uint32_t i = 0; i < sesion.BytesMensaje(); ++i)
+            suma = static_cast<uint8_t>(suma + m[i]);  // every byte of it can be read
+        (void)suma;
+    }
+    FUZZ_EXIGIR(bytes <= CSesionRed::kMaxLote);
+    FUZZ_EXIGIR(r == CSesionRed::kMensaje || red.m_aExpulsados.size() <= 1);
+}
+
+void SemillasLotesRed(CSemillas& semillas)
+{
+    std::vector<uint8_t> lote = {2, 0, 0, 0, 19, 0, 0, 0, 0, 0, 0, 0, 0, 16, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0,
+                                 11, 0, 0, 0, 8, 0, 0, 0, 'a', 'b', 'c', 8, 0, 0, 0, 19, 0, 0, 0, 0, 0, 0};
+    std::vector<uint8_t> crudo = lote;
+    crudo.insert(crudo.begin(), 0);
+    semillas.push_back(crudo);
+    std::vector<uint8_t> comprimido(GFXCompressBound(static_cast<uint32_t>(lote.size())) + 4);
+    uint32_t n = static_cast<uint32_t>(comprimido.size()) - 4;
+    GFXCompress2(comprimido.data() + 4, n, lote.data(), static_cast<uint32_t>(lote.size()), 9);
+    comprimido.resize(n + 4);
+    comprimido[0] = static_cast<uint8_t>(lote.size());
+    comprimido.insert(comprimido.begin(), 1);
+    semillas.push_back(comprimido);
+}
+
+}  // namespace fuzzklb
