@@ -275,7 +275,8 @@ void CJugadorSim::ResetPosition(uint32_t estado)
     CSimulador* s = Simulador();
     m_bObjetivo = estado == CSimulador::kSecGol ? m_bObjetivo : 0;
     m_nEspera = 0;
-    if (m_nTipoAnimacion == 55 || m_nTipoAnimacion == 44 || m_nFramesGesto > 0)
+    if (m_nTipoAnimacion == 55 || m_nTipoAnimacion == 44 || m_nTipoAnimacion == kTipoGolpeoSaque ||
+        m_nTipoAnimacion == kTipoSaltoBarrera || m_nTipoAnimacion == kTipoGuardiaPortero || m_nFramesGesto > 0)
         m_nTipoAnimacion = 0;
     m_nFramesGesto = 0;
     m_bEnBarrera = 0;
@@ -572,6 +573,10 @@ void CJugadorSim::EsperarReanudacion()
     const CBalon& b = s->m_Balon;
     if (EsPortero() && b.m_pPoseedor == this)
         return;
+    if (s->m_nEstado == CSimulador::kTiroLibre) {
+        EsperarFalta();
+        return;
+    }
     const float haciaBalon = AnguloDesdeVector(b.m_vPos.x - m_fX, b.m_vPos.y - m_fY);
     if (s->m_nEstado != CSimulador::kSaqueBanda) {
         m_fRumbo = haciaBalon;
@@ -588,6 +593,50 @@ void CJugadorSim::EsperarReanudacion()
     m_fVelocidadDeseada = 0.0f;
     if (std::fabs(NormalizarAnguloJugador(haciaBalon - m_fRumbo)) > kPiColocacion / 4.0f)
         GirarHaciaAngulo(haciaBalon);
+}
+
+void CJugadorSim::EsperarFalta()
+{
+    CSimulador* s = Simulador();
+    const CBalon& b = s->m_Balon;
+    const CJugadorSim* ejecutor = s->m_pEjecutor;
+    const bool golpeando = ejecutor && ejecutor->m_nTipoAnimacion == kTipoGolpeoSaque;
+    auto quieto = [&] {
+        m_fVelocidad = m_fVelocidadDeseada = 0.0f;
+        m_nMarcha = 0;
+    };
+    const bool rival = !ejecutor || ejecutor->m_nEquipo != m_nEquipo;
+    if (EsPortero() && rival && s->m_nTamanoBarrera > 0) {
+        // Set behind his wall, then standing once the kick is on its way.
+        quieto();
+        m_fRumbo = AnguloDesdeVector(b.m_vPos.x - m_fX, b.m_vPos.y - m_fY);
+        if (m_nPasoParada == 0) {
+            m_nTipoAnimacion = kTipoGuardiaPortero;
+            m_nPasoParada = 1;
+        } else if (m_nPasoParada == 1 && golpeando) {
+            m_nTipoAnimacion = 0;
+            m_nPasoParada = 2;
+        }
+        return;
+    }
+    if (m_bEnBarrera) {
+        // The wall holds its place and jumps as the ball is struck.
+        quieto();
+        if (m_nPasoParada == 0 && golpeando && ejecutor->m_nEspera <= kTicksSaltoBarrera)
+            m_nPasoParada = 1;
+        if (m_nPasoParada == 1) {
+            m_nTipoAnimacion = kTipoSaltoBarrera;
+            m_nPasoParada = 2;
+        }
+        return;
+    }
+    if (!rival && m_bDesmarqueFalta && golpeando) {
+        // Off on his run as the taker runs up.
+        IrAPunto(m_vPuntoDesmarque, 0, 0.0f, kUmbralCarrera, 6.0f);
+        return;
+    }
+    quieto();
+    m_fRumbo = AnguloDesdeVector(b.m_vPos.x - m_fX, b.m_vPos.y - m_fY);
 }
 
 float CJugadorSim::RitmoSalida() const

@@ -977,6 +977,9 @@ void CJugadorSim::Decidir()
             m_bObjetivo = 2;  // waiting at the ball
             return;
         }
+        // A free kick's run-up: the last ticks of his wait at the ball (the runners and the wall go by it).
+        if (estado == CSimulador::kTiroLibre && m_bObjetivo == 2 && m_nEspera <= kTicksCarreraSaque)
+            m_nTipoAnimacion = kTipoGolpeoSaque;
         if (m_nEspera > 0)
             return;
         m_bObjetivo = 0;
@@ -1007,6 +1010,14 @@ void CJugadorSim::Decidir()
             ++m_pEquipo->m_nPases;
         if (estado != CSimulador::kPenalti)
             s->PonerEstado(CSimulador::kJuego);
+        // The ball is struck: the run-up, the wall and the keeper's stance are over.
+        for (CEquipoSim& e : s->m_aEquipos)
+            for (int i = 0; i < e.m_nNumJugadores; ++i) {
+                CJugadorSim& j = e.m_aJugadores[i];
+                if (j.m_nTipoAnimacion == kTipoGolpeoSaque || j.m_nTipoAnimacion == kTipoSaltoBarrera ||
+                    j.m_nTipoAnimacion == kTipoGuardiaPortero || j.m_nTipoAnimacion == 44)
+                    j.m_nTipoAnimacion = 0;
+            }
         // Once play is on, a restart kick's receiver may be offside (a throw-in's never).
         if (b.m_pReceptorDesignado && estado != CSimulador::kSaqueBanda && estado != CSimulador::kPenalti &&
             !s->IncidentePendiente())

@@ -358,6 +358,13 @@ public:
     // He falls and stays down a while: the ball he had goes loose where it is, and he does nothing
     // until he is up.
     static constexpr int kTipoCaida = 21;
+    // Restart kinds: the free-kick taker's strike under way (his run-up, the last ticks of his wait
+    // at the ball), the wall's jump, the goalkeeper's stance behind a wall.
+    static constexpr int kTipoGolpeoSaque = 41;
+    static constexpr int kTipoSaltoBarrera = 43;
+    static constexpr int kTipoGuardiaPortero = 35;
+    static constexpr int kTicksCarreraSaque = 20;  // the run-up
+    static constexpr int kTicksSaltoBarrera = 6;   // the wall jumps this long before the ball leaves
     static constexpr int kTicksEnElSuelo = 45;
     void Derribar();
     // The contact frame's step (reach, ball won, contact, foul and its report to the stoppages).
@@ -618,6 +625,9 @@ public:
     // His tick during a stoppage (states 1 to 9) and, not taking it, during a restart.
     void MaquinaParadas();
     void EsperarReanudacion();
+    // The others at a free kick: the defending goalkeeper sets himself behind a wall, the wall jumps
+    // as the ball is struck, the taker's runners set off with his run-up, everybody else stands.
+    void EsperarFalta();
     // The end of a period: he lets the ball go, walks off to the tunnel (a winner of a decided tie
     // or a player far off at a jog, a loser now and then too, the others at a walk) and, there,
     // leaves the pitch: put on the centre spot and hidden until the next period's placement.

@@ -1,0 +1,140 @@
+// The players who do not take a free kick: the defending goalkeeper's stance, the wall's jump as the
+// ball is struck and the runners setting off with the taker's run-up.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "entorno_simulador.h"
+#include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/jugadorsim.h"
+#include "simulator/simulador.h"
+
+namespace {
+
+using simtest::CPartidoPrueba;
+
+// A free kick of side 0 (attacking +x) 25 m out, placed as the state change places it.
+struct FaltaPrueba {
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    FaltaPrueba()
+    {
+        s.m_nPeriodo = 0;
+        s.m_nTamanoBarrera = 3;
+        const C3DPoint spot(27.0f, 6.0f, 0.0f);
+        s.m_nEstado = CSimulador::kTiroLibre;
+        s.m_nLadoSaque = 0;
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.m_vPuntoSaque = spot;
+        s.m_Balon.ColocarEn(spot);
+        s.m_pEjecutor = s.m_aEquipos[0].ElegirEjecutor();
+        for (CEquipoSim& e : s.m_aEquipos)
+            e.ColocarJugadores();
+        for (CEquipoSim& e : s.m_aEquipos)
+            e.PrepararReanudacion();
+    }
+    CJugadorSim* Corredor()
+    {
+        CEquipoSim& e = s.m_aEquipos[0];
+        for (int i = 1; i < e.m_nNumJugadores; ++i)
+            if (e.m_aJugadores[i].m_bDesmarqueFalta && &e.m_aJugadores[i] != s.m_pEjecutor)
+                return &e.m_aJugadores[i];
+        return nullptr;
+    }
+    CJugadorSim* DeLaBarrera()
+    {
+        CEquipoSim& e = s.m_aEquipos[1];
+        for (int i = 1; i < e.m_nNumJugadores; ++i)
+            if (e.m_aJugadores[i].m_bEnBarrera)
+                return &e.m_aJugadores[i];
+        return nullptr;
+    }
+    CJugadorSim* DefensaFueraDeLaBarrera()
+    {
+        CEquipoSim& e = s.m_aEquipos[1];
+        for (int i = 1; i < e.m_nNumJugadores; ++i)
+            if (!e.m_aJugadores[i].m_bEnBarrera)
+                return &e.m_aJugadores[i];
+        return nullptr;
+    }
+};
+
+TEST(EsperaSaque, ElPorteroSePreparaLaBarreraSaltaYLosCorredoresSalenConLaCarrera)
+{
+    FaltaPrueba f;
+    CSimulador& s = f.s;
+    CJugadorSim* ejecutor = s.m_pEjecutor;
+    ASSERT_NE(ejecutor, nullptr);
+    CJugadorSim* corredor = f.Corredor();
+    CJugadorSim* muro = f.DeLaBarrera();
+    CJugadorSim* defensa = f.DefensaFueraDeLaBarrera();
+    ASSERT_NE(corredor, nullptr) << "a free kick 25 m out sends forwards into the box";
+    ASSERT_NE(muro, nullptr);
+    ASSERT_NE(defensa, nullptr);
+    CJugadorSim& portero = s.m_aEquipos[1].m_aJugadores[0];
+    const C3DPoint salida = corredor->Posicion();
+    const C3DPoint meta = corredor->m_vPuntoDesmarque;
+    ASSERT_GT(salida.DistanciaXY(meta), 0.5f);
+
+    // Before the run-up: the keeper sets himself, the runner waits, the wall stands.
+    ejecutor->m_nTipoAnimacion = 0;
+    ejecutor->m_nEspera = 25;
+    for (CJugadorSim* j : {&portero, corredor, muro, defensa})
+        j->Mover();
+    EXPECT_EQ(portero.m_nTipoAnimacion, CJugadorSim::kTipoGuardiaPortero);
+    EXPECT_FLOAT_EQ(corredor->Posicion().DistanciaXY(salida), 0.0f);
+    EXPECT_EQ(muro->m_nTipoAnimacion, 44);
+    EXPECT_FLOAT_EQ(defensa->m_fVelocidad, 0.0f);
+
+    // The run-up: the runner sets off towards his point at a runner's pace, the keeper stands,
+    // the wall waits for the strike.
+    ejecutor->m_nTipoAnimacion = CJugadorSim::kTipoGolpeoSaque;
+    ejecutor->m_nEspera = 12;
+    const int pasos = 10;
+    for (int t = 0; t < pasos; ++t)
+        for (CJugadorSim* j : {&portero, corredor, muro, defensa})
+            j->Mover();  // the player's whole tick
+    EXPECT_EQ(portero.m_nTipoAnimacion, 0);
+    const float hecho = salida.DistanciaXY(meta) - corredor->Posicion().DistanciaXY(meta);
+    EXPECT_GT(hecho, 0.6f);
+    EXPECT_LE(hecho, static_cast<float>(pasos) * 0.2036f + 1e-3f);
+    EXPECT_EQ(muro->m_nTipoAnimacion, 44);
+    EXPECT_FLOAT_EQ(defensa->m_fVelocidad, 0.0f);
+
+    // Six ticks before the ball leaves the wall jumps, and stays where it is.
+    const C3DPoint enMuro = muro->Posicion();
+    ejecutor->m_nEspera = CJugadorSim::kTicksSaltoBarrera;
+    muro->Mover();
+    EXPECT_EQ(muro->m_nTipoAnimacion, CJugadorSim::kTipoSaltoBarrera);
+    EXPECT_FLOAT_EQ(muro->Posicion().DistanciaXY(enMuro), 0.0f);
+}
+
+// Played through the simulator: the taker runs up before he strikes, the wall has jumped by then
+// and the state's change to play clears the restart kinds.
+TEST(EsperaSaque, ElTiroLibreEnteroConCarreraYSalto)
+{
+    FaltaPrueba f;
+    CSimulador& s = f.s;
+    CJugadorSim* ejecutor = s.m_pEjecutor;
+    CJugadorSim* muro = f.DeLaBarrera();
+    ASSERT_NE(muro, nullptr);
+    int carrera = 0;
+    bool salto = false;
+    int ticks = 0;
+    while (s.m_nEstado == CSimulador::kTiroLibre && ticks < 400) {
+        s.PasoLocal();
+        ++ticks;
+        if (s.m_nEstado != CSimulador::kTiroLibre)
+            break;
+        carrera += ejecutor->m_nTipoAnimacion == CJugadorSim::kTipoGolpeoSaque ? 1 : 0;
+        salto = salto || muro->m_nTipoAnimacion == CJugadorSim::kTipoSaltoBarrera;
+    }
+    ASSERT_EQ(s.m_nEstado, static_cast<uint32_t>(CSimulador::kJuego)) << "the free kick was taken";
+    EXPECT_GE(carrera, CJugadorSim::kTicksCarreraSaque - 1);
+    EXPECT_LE(carrera, CJugadorSim::kTicksCarreraSaque + 1);
+    EXPECT_TRUE(salto);
+    EXPECT_NE(ejecutor->m_nTipoAnimacion, CJugadorSim::kTipoGolpeoSaque);
+    EXPECT_NE(muro->m_nTipoAnimacion, CJugadorSim::kTipoSaltoBarrera);
+}
+
+}  // namespace
