@@ -139,7 +139,7 @@ const cobertura::SFila aFilasGrupo4[] = {
     {ETabla::Principal, "tx_KLBWinDlgMuestraEquipo", 5, 0, 0, 2},
     {ETabla::Principal, "tx_KLBWinDlgMuestraEquipo", 6, 0, 0, 2},
     {ETabla::Principal, "tx_KLBWinDlgMuestraEquipo", 7, 1, 0, 1},
-    {ETabla::Principal, "tx_entrenad", 3, 0, 0, 8},
+    {ETabla::Principal, "tx_entrenad", 3, 1, 0, 7},
     {ETabla::Principal, "tx_entrenad", 4, 8, 0, 0},
     {ETabla::Principal, "tx_entrenad", 5, 0, 0, 8},
     {ETabla::Principal, "tx_entrenad", 6, 0, 0, 8},
