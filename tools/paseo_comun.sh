@@ -279,3 +279,56 @@ paseo_elegir_club() {
   clic 748 548                      # CONTINUE: the season starts
   esperar 8
 }
+
+# paseo_dias N NAME: N continues of the hub, each on to the game's next event (the user's matches played by the
+# quick simulation, the game's default), the announcement of a marked match and the draw screens going on
+# by the same button. The hub's "The line-up is not valid." box (a banned or injured player in the eleven)
+# is answered: OK, REALIGN on the line-up, back to the hub. A screenshot NAME_DDD every KLB_PASEO_CADA
+# continues (default 10) and of the last day; KLB_PASEO_PAUSA (seconds, default 2) is the wait after each
+# continue. It ends on the hub, or on the job offers after a dismissal (paseo_ofertas=1).
+paseo_dias() {
+  local n=$1 nombre=$2 cada=${KLB_PASEO_CADA:-10} pausa=${KLB_PASEO_PAUSA:-2} dia
+  for dia in $(seq 1 "$n"); do
+    clic 748 549                    # continue
+    sleep "$pausa"
+    if [ "$(pixel 400 300)" = 1C2C4A ] && [ "$(pixel 578 401)" = 435C85 ]; then
+      captura "$(printf '%s_%03d_aviso' "$nombre" "$dia")"
+      clic 578 401                  # OK: the line-up screen
+      esperar 3
+      clic 529 193                  # REALIGN
+      esperar 1
+      clic 768 238                  # back to the hub
+      esperar 3
+    fi
+    if [ $((dia % cada)) -eq 0 ] || [ "$dia" -eq "$n" ]; then
+      captura "$(printf '%s_%03d' "$nombre" "$dia")"
+    fi
+    # A dismissed manager lands on the job offers (the manager and offer lists light at 300, 200 and
+    # 500, 250): the days stop there, paseo_ofertas is 1 and paseo_nuevo_club takes an offer.
+    if [ "$(pixel 300 200)" = C8D4E8 ] && [ "$(pixel 500 250)" = C8D4E8 ]; then
+      captura "$(printf '%s_%03d_ofertas' "$nombre" "$dia")"
+      paseo_ofertas=1
+      return 0
+    fi
+  done
+  # The last continue may have left a screen of the day up (the match information after the user's
+  # match): continue until the hub's ring (its light blue at 305, 160) is back.
+  for dia in 1 2 3; do
+    [ "$(pixel 305 160)" = 5B70D1 ] && break
+    clic 748 549
+    sleep "$pausa"
+  done
+}
+
+# On the job offers (paseo_dias after a dismissal): the first offer, its contract ACCEPTED (screenshots
+# NAME_contrato and NAME_hub), the first day's screens of a new season if they come, the hub.
+paseo_nuevo_club() {
+  clic 210 310                      # the first offer
+  esperar 3;  captura "$1_contrato"
+  clic 547 420                      # ACCEPT
+  esperar 5
+  paseo_info_temporada
+  paseo_pretemporada
+  captura "$1_hub"
+  paseo_ofertas=0
+}
