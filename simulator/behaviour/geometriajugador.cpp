@@ -1,11 +1,14 @@
 // The player's view of the pitch: the goal his side attacks this period, the areas, the attack
 // frame, and the human-control queries. The attack rule is read afresh from the period each time.
+#include <algorithm>
 #include <cmath>
 
 #include "competitions/controlpartido.h"
+#include "platform/lienzo/aleatorio.h"
 #include "simulator/behaviour/equiposim.h"
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/simulador.h"
+#include "simulator/zonacampo.h"
 
 namespace {
 
@@ -107,6 +110,43 @@ bool CJugadorSim::EnAreaPropia(const C3DPoint& p) const
         return false;
     const bool propiaPositiva = PropiaPorteria().x >= 0.0f;
     return (p.x >= 0.0f) == propiaPositiva;
+}
+
+bool CJugadorSim::EnAreaRival(const C3DPoint& p) const
+{
+    return EnAreaPenalti(p, MitadLargoDe(*this), MitadAnchoDe(*this)) && (p.x > 0.0f) != (m_fPorteriaPropiaX > 0.0f);
+}
+
+bool CJugadorSim::EnAreaPequenaRival(const C3DPoint& p) const
+{
+    return EnAreaPequena(p) && (p.x > 0.0f) != (m_fPorteriaPropiaX > 0.0f);
+}
+
+int CJugadorSim::ZonaDePunto(const C3DPoint& p) const
+{
+    const float L2 = MitadLargoDe(*this), W2 = MitadAnchoDe(*this);
+    CZonaCampo z;
+    return z.Buscar(std::clamp(p.x, -L2, L2), std::clamp(p.y, -W2, W2)).m_nZona;
+}
+
+bool CJugadorSim::EnZona(int zona) const
+{
+    CZonaCampo z;
+    z.m_nZona = zona;
+    return z.Contiene(AtacaHaciaMasX() ? C3DPoint(m_fX, m_fY, 0.0f) : C3DPoint(-m_fX, -m_fY, 0.0f));
+}
+
+float CJugadorSim::DistanciaAproximada(const C3DPoint& p) const
+{
+    const float a = std::fabs(p.x - m_fX), b = std::fabs(p.y - m_fY);
+    return a + b - std::min(a, b) * 0.5f;
+}
+
+float AnguloAleatorio(float centro, float amplitud)
+{
+    const float u = static_cast<float>(Random() % 32001) * 0.00003125f;
+    const float a = NormalizarAnguloJugador(u * 2.0f * amplitud + (centro - amplitud));
+    return a <= -kPiGeo ? a + kDosPiGeo : a;
 }
 
 bool CJugadorSim::FueraDelCampoInterior(const C3DPoint& p) const

@@ -283,6 +283,16 @@ public:
     bool EnAreaPequena(const C3DPoint& p) const;
     bool JuntoAlAreaPenalti(const C3DPoint& p) const;
     bool EnAreaPropia(const C3DPoint& p) const;
+    // The point lies in a penalty area (a goal area) on the far side from his own goal line.
+    bool EnAreaRival(const C3DPoint& p) const;
+    bool EnAreaPequenaRival(const C3DPoint& p) const;
+    // The zone of a point brought into the pitch box first.
+    int ZonaDePunto(const C3DPoint& p) const;
+    // His position, seen as if his side attacked towards +x (the zone tables' frame), lies in the
+    // zone with its margin; never in no zone.
+    bool EnZona(int zona) const;
+    // A cheap ground distance to a point: with a = |dx| and b = |dy|, a + b - min(a, b) / 2.
+    float DistanciaAproximada(const C3DPoint& p) const;
     bool FueraDelCampoInterior(const C3DPoint& p) const;
     bool JuntoALaBanda() const { return FueraDelCampoInterior(Posicion()); }
     bool EsUltimoPoseedor() const;
@@ -690,5 +700,8 @@ float AnguloDesdeVector(float dx, float dy);
 float NormalizarAnguloJugador(float a);
 // The unsigned gap between two headings, within [0, pi].
 float DiferenciaAngular(float a, float b);
+// A heading drawn from the match generator, uniform in [centre - spread, centre + spread] in steps of
+// 1/32000 of the span, brought into (-pi, pi].
+float AnguloAleatorio(float centro, float amplitud);
 // An integer from a to b inclusive from the match generator.
 int AleatorioEntre(int a, int b);

@@ -293,7 +293,7 @@ C3DPoint CJugadorSim::PuntoFormacion(const C3DPoint* puntos) const
     R.x = std::clamp(R.x * espejo, -L2, L2);
     R.y = std::clamp(R.y * espejo, -W2, W2);
     const int tactica = m_pEquipo ? std::clamp(m_pEquipo->m_nTactica, 0, 3) : 0;
-    auto zonaDe = [&](float x, float y) { return CZonaCampo().Buscar(std::clamp(x, -L2, L2), std::clamp(y, -W2, W2)).m_nZona; };
+    auto zonaDe = [&](float x, float y) { return ZonaDePunto(C3DPoint(x, y, 0.0f)); };
     auto peso = [](float v, float centro, float mitad) {
         return mitad > 0.0f ? 1.0f - std::fabs(v - centro) / mitad * 0.5f : 1.0f;
     };

@@ -1,11 +1,15 @@
 // The player's pitch geometry from his side and the period, the areas at their edges, the attack
-// frame, the offside count and the human-control queries; the pitch zones at their edges.
+// frame, the offside count and the human-control queries; the rivals' areas, the zone a point or
+// the player lies in, the cheap distance and the random heading; the pitch zones at their edges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "entorno_simulador.h"
+#include "platform/lienzo/aleatorio.h"
+#include "platform/win/crt.h"
 #include "simulator/zonacampo.h"
 
 namespace {
@@ -72,6 +76,94 @@ TEST(GeometriaJugador, AreasEnSusBordes)
         EXPECT_EQ(j.JuntoAlAreaPenalti(q), c.junto) << c.x << ", " << c.y;
         EXPECT_EQ(!j.FueraDelCampoInterior(q), c.interior) << c.x << ", " << c.y;
         EXPECT_EQ(j.EnAreaPequena(q), c.pequena) << c.x << ", " << c.y;
+    }
+}
+
+TEST(GeometriaJugador, AreasRivalesZonasYDistanciaAproximada)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    const float L2 = s.m_fMitadLargo;
+    CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[3];
+    struct {
+        int periodo;  // the home side attacks +x in period 0, -x in period 1
+        float x, y;
+        bool area, pequena;
+    } const casos[] = {
+        {0, L2 - 10.0f, 5.0f, true, false},
+        {0, L2 - 3.0f, 5.0f, true, true},
+        {0, L2 - 3.0f, 9.16f, true, false},   // |y| = 9.16: outside the goal area
+        {0, L2 - 16.5f, 0.0f, false, false},  // on the area's front edge: outside
+        {0, -(L2 - 3.0f), 5.0f, false, false}, // his own areas
+        {0, L2 + 0.5f, 0.0f, false, false},    // beyond the goal line
+        {1, -(L2 - 3.0f), -5.0f, true, true},  // ends changed: the rivals' areas at -x
+        {1, L2 - 10.0f, 5.0f, false, false},
+    };
+    for (const auto& c : casos) {
+        s.m_nPeriodo = c.periodo;
+        j.CalcularPosicionesBase();  // his own goal line for the period
+        const C3DPoint q(c.x, c.y, 0.0f);
+        EXPECT_EQ(j.EnAreaRival(q), c.area) << c.periodo << ": " << c.x << ", " << c.y;
+        EXPECT_EQ(j.EnAreaPequenaRival(q), c.pequena) << c.periodo << ": " << c.x << ", " << c.y;
+    }
+
+    // The zone he stands in, in the frame of a side attacking +x; zone 20 is no zone.
+    auto zonaDe = [](float x, float y) { return CZonaCampo().Buscar(x, y).m_nZona; };
+    CZonaCampo::Inicializar(L2, s.m_fMitadAncho);
+    const int zona = zonaDe(40.0f, -10.0f);
+    s.m_nPeriodo = 0;
+    j.PonerPosicion(C3DPoint(40.0f, -10.0f, 0.0f));
+    EXPECT_TRUE(j.EnZona(zona));
+    EXPECT_FALSE(j.EnZona(zonaDe(-40.0f, 10.0f)));
+    EXPECT_FALSE(j.EnZona(CZonaCampo::kNinguna));
+    s.m_nPeriodo = 1;
+    EXPECT_FALSE(j.EnZona(zona)) << "attacking -x his place is seen mirrored";
+    j.PonerPosicion(C3DPoint(-40.0f, 10.0f, 0.0f));
+    EXPECT_TRUE(j.EnZona(zona));
+    s.m_nPeriodo = 0;
+
+    // A point off the pitch takes the zone of the pitch's edge, even on a grid laid for a larger
+    // pitch.
+    CZonaCampo::Inicializar(L2 + 40.0f, s.m_fMitadAncho + 15.0f);
+    ASSERT_NE(zonaDe(L2 + 30.0f, 0.0f), zonaDe(L2, 0.0f));
+    EXPECT_EQ(j.ZonaDePunto(C3DPoint(L2 + 30.0f, 0.0f, 0.0f)), zonaDe(L2, 0.0f));
+    EXPECT_EQ(j.ZonaDePunto(C3DPoint(-L2 - 30.0f, 3.0f, 0.0f)), zonaDe(-L2, 3.0f));
+    CZonaCampo::Inicializar(L2, s.m_fMitadAncho);
+
+    j.PonerPosicion(C3DPoint(1.0f, 2.0f, 0.0f));
+    struct {
+        float dx, dy, d;
+    } const distancias[] = {{0.0f, 5.0f, 5.0f}, {3.0f, -4.0f, 5.5f}, {-6.0f, 6.0f, 9.0f}, {-8.0f, 0.0f, 8.0f}};
+    for (const auto& c : distancias)
+        EXPECT_FLOAT_EQ(j.DistanciaAproximada(C3DPoint(1.0f + c.dx, 2.0f + c.dy, 7.0f)), c.d) << c.dx << ", " << c.dy;
+}
+
+TEST(GeometriaJugador, AnguloAleatorioEnSuAbanico)
+{
+    const float pi = 3.1415927f;
+    // No spread: the centre brought into (-pi, pi].
+    EXPECT_NEAR(AnguloAleatorio(7.0f, 0.0f), 7.0f - 2.0f * pi, 1e-5f);
+    EXPECT_FLOAT_EQ(AnguloAleatorio(-pi, 0.0f), pi);
+    EXPECT_FLOAT_EQ(AnguloAleatorio(0.25f, 0.0f), 0.25f);
+    // One draw of the generator, a 32000th of the span at a time.
+    klb_srand(77);
+    const int r = Random() % 32001;
+    klb_srand(77);
+    EXPECT_NEAR(AnguloAleatorio(1.0f, 0.5f), 0.5f + static_cast<float>(r) / 32000.0f, 1e-5f);
+    // Over many draws the fan is covered end to end, and one across pi stays within it.
+    for (const float centro : {1.0f, 3.0f}) {
+        float menor = 10.0f, mayor = -10.0f;
+        for (int i = 0; i < 4000; ++i) {
+            const float a = AnguloAleatorio(centro, 0.5f);
+            ASSERT_GT(a, -pi);
+            ASSERT_LE(a, pi);
+            ASSERT_LE(DiferenciaAngular(a, centro), 0.5f + 1e-5f) << centro;
+            const float desde = NormalizarAnguloJugador(a - centro);
+            menor = std::min(menor, desde);
+            mayor = std::max(mayor, desde);
+        }
+        EXPECT_LT(menor, -0.49f) << centro;
+        EXPECT_GT(mayor, 0.49f) << centro;
     }
 }
 

@@ -108,6 +108,7 @@ struct SForma {
     double largoEnBanda = 0;     // team samples with length 25..50 m
     double anchoEnBanda = 0;     // and width 30..60 m
     double porteroEnArea = 0;    // keeper samples inside his own area
+    double porteroFuera[64] = {};  // keeper samples outside it, by his action (63: any action past 62)
     double largo = 0, ancho = 0; // sums, for the means
     int lejosMucho = 0;          // spells of over 10 s more than 30 m from the formation point
     int lejos[2][CEquipoSim::kMaxJugadores] = {};
@@ -176,7 +177,10 @@ void MuestrearForma(const CSimulador& s, void* datos)
         f.anchoEnBanda += ancho >= 30.0f && ancho <= 60.0f ? 1 : 0;
         if (e.m_nNumJugadores > 0) {
             const CJugadorSim& p = e.m_aJugadores[0];
-            f.porteroEnArea += p.EnAreaPropia(p.Posicion()) ? 1 : 0;
+            if (p.EnAreaPropia(p.Posicion()))
+                f.porteroEnArea += 1;
+            else
+                f.porteroFuera[std::clamp(p.m_nAccion, 0, 63)] += 1;
         }
     }
 }
@@ -529,6 +533,11 @@ int main(int argc, char** argv)
                 "keeper in his area %.1f%%; spells over 10 s more than 30 m from the formation point with the ball: %d\n",
                 forma.largo / muestras, 100.0 * forma.largoEnBanda / muestras, forma.ancho / muestras,
                 100.0 * forma.anchoEnBanda / muestras, 100.0 * forma.porteroEnArea / muestras, forma.lejosMucho);
+    std::printf("keeper out of his area, by his action (%% of keeper samples):");
+    for (int a = 0; a < 64; ++a)
+        if (forma.porteroFuera[a] > 0)
+            std::printf(" %d: %.2f", a, 100.0 * forma.porteroFuera[a] / muestras);
+    std::printf("\n");
     std::printf("matches ended at their length: %d of %d; matches without a shot: %d\n", terminados, partidos, sinTiros);
     std::printf("restarts seen (notice codes): throw-in %d, goal kick %d, corner %d, free kick %d, goal %d, "
                 "penalty %d, offside %d, period end %d\n",
