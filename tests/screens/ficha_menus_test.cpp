@@ -84,12 +84,12 @@ TEST_F(FichaMenus, TheBarsItemsByPlayerOptionsAndMatch)
         Ids entrenador, mercado;
     };
     const Caso casos[] = {
-        {"propio", false, false, false, false, false, {1304, 1321}, {1313, 1303, 1302, 1307}},
-        {"partido en juego", false, false, false, true, false, {1321}, {1313, 1302, 1307}},
-        {"amistoso", false, false, true, false, false, {1321}, {1313, 1303, 1302, 1307}},
+        {"propio", false, false, false, false, false, {1304, 1321}, {1313, 1305, 1303, 1302, 1307}},
+        {"partido en juego", false, false, false, true, false, {1321}, {1313, 1305, 1302, 1307}},
+        {"amistoso", false, false, true, false, false, {1321}, {1313, 1305, 1303, 1302, 1307}},
         {"finanzas automaticas", false, false, false, false, true, {1321}, {}},
-        {"reserva", false, true, false, false, false, {1304, 1311, 1321}, {1313}},
-        {"otro club", true, false, false, false, false, {}, {1313}},
+        {"reserva", false, true, false, false, false, {1304, 1311, 1321}, {1313, 1305}},
+        {"otro club", true, false, false, false, false, {}, {1313, 1421, 1305}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -111,6 +111,11 @@ TEST_F(FichaMenus, TheBarsItemsByPlayerOptionsAndMatch)
             const COpcionBoton* o = f.BarraEntrenador().GetOpcion(i);
             const bool pagina = o->GetIdOpcion() == 1320;
             EXPECT_EQ(o->GetActiva(), !pagina) << o->GetIdOpcion();
+        }
+        // RENEW and OFFER wait for the contract page.
+        for (int i = 0; f.BarraMercado().IsCreated() && i < f.BarraMercado().GetNumOpciones(); ++i) {
+            const COpcionBoton* o = f.BarraMercado().GetOpcion(i);
+            EXPECT_EQ(o->GetActiva(), o->GetIdOpcion() != KLBWinFichaj::kContrato) << o->GetIdOpcion();
         }
     }
 }

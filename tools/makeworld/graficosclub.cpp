@@ -291,6 +291,24 @@ bool EscribirGraficosClubMundo()
     ok = ok && GrabarGraficoClub(fj + "bot_off.bmp", RampaClub(90, 18, {80, 110, 160}, {40, 60, 100}, {160, 190, 230}));
     ok = ok && GrabarGraficoClub(fj + "bot_on_alpha.bmp", MascaraClub(90, 18, 255));
     ok = ok && GrabarGraficoClub(fj + "bot_off_alpha.bmp", MascaraClub(90, 18, 255));
+    // ---- the offers page: the condition icons (a coloured disc each), the frame around the detail
+    // (left edge, title band, two rules, bottom edge, right edge) and the grid under the icons ----
+    for (int k = 1; k <= 11; ++k) {
+        const std::string icono = fj + "iconos\\icono_" + std::to_string(k);
+        const SColorMundo c = {static_cast<uint8_t>(40 + 19 * k), static_cast<uint8_t>(200 - 13 * k), static_cast<uint8_t>(90 + 11 * k)};
+        ok = ok && GrabarGraficoClub(icono + ".bmp", DiscoClub(15, 15, c, false));
+        ok = ok && GrabarGraficoClub(icono + "_alpha.bmp", DiscoClub(15, 15, {}, true));
+    }
+    const struct {
+        int ancho, alto;
+    } kMarcosOfertas[6] = {{1, 191}, {393, 20}, {393, 2}, {393, 2}, {393, 1}, {2, 191}};
+    for (int k = 0; k < 6; ++k)
+        ok = ok && GrabarGraficoClub(fj + "marco_" + std::to_string(k + 1) + ".bmp",
+                                     RampaClub(kMarcosOfertas[k].ancho, kMarcosOfertas[k].alto, {90, 120, 170}, {60, 85, 130}, {150, 175, 215}));
+    CImagenMundo rejillaOfertas = RampaClub(254, 19, {190, 205, 228}, {160, 178, 205}, {110, 130, 165});
+    for (int x = 0; x <= 253; x += 23)
+        rejillaOfertas.Rectangulo(x, 0, x + 1, 19, rejillaOfertas.Color({110, 130, 165}));
+    ok = ok && GrabarGraficoClub(fj + "rejilla.bmp", rejillaOfertas);
     // ---- the contract panel's tick ----
     CImagenMundo cruz = MascaraClub(9, 9, 0);
     for (int i = 0; i < 9; ++i) {

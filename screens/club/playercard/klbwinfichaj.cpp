@@ -10,24 +10,32 @@
 #include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
 #include "club/entrenamientoclub.h"
+#include "club/ofertas.h"
 #include "club/personalclub.h"
 #include "club/plantilla.h"
 #include "competitions/competicion.h"
+#include "core/aviso.h"
 #include "core/contexto.h"
 #include "core/empleados.h"
+#include "core/enlacecompeticiones.h"
 #include "core/equipo.h"
 #include "core/humanoequipo.h"
 #include "core/jugador.h"
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
+#include "core/ofertaclub.h"
+#include "core/ofertajugador.h"
 #include "core/opciones.h"
+#include "core/peticioncesion.h"
 #include "platform/lienzo/excepcion.h"
 #include "simulator/sound/gestorsonido.h"
+#include "screens/club/playercard/dlgcesion.h"
 #include "screens/club/training/dlgentrenamiento.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj.h"
+#include "texts/tx_klbwinfichaj_ofertas.h"
 
 namespace {
 
@@ -55,10 +63,28 @@ const GFXW_MSGMAP_ENTRY kMapaFicha[] = {
     {GFX_EV_CLICK, 1844, 1844, GFXW_HANDLER(KLBWinFichaj::OnSoloLiga)},
     {GFX_EV_CLICK, 1841, 1843, GFXW_HANDLER(KLBWinFichaj::OnTipoTablaHistorial)},
     {GFX_EV_CLICK, 1835, 1835, GFXW_HANDLER(KLBWinFichaj::OnTablaGrafica)},
+    {GFX_EV_CLICK, 1312, 1312, GFXW_HANDLER(KLBWinFichaj::MostrarOfertas)},
+    {GFX_EV_CLICK, 1421, 1421, GFXW_HANDLER(KLBWinFichaj::OnPedirCesion)},
+    // 1550 is both the offers' REFUSE button (a click) and their scroll bar (its notifications).
+    {GFX_EV_CLICK, 1500, 1540, GFXW_HANDLER(KLBWinFichaj::OnAceptarOferta)},
+    {GFX_EV_CLICK, 1550, 1590, GFXW_HANDLER(KLBWinFichaj::OnRechazarOferta)},
+    {GFX_EV_CLICK, 1600, 1640, GFXW_HANDLER(KLBWinFichaj::OnAceptarCesion)},
+    {GFX_EV_CLICK, 1650, 1690, GFXW_HANDLER(KLBWinFichaj::OnRechazarCesion)},
+    {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinFichaj::OnScrollOfertas)},
+    {GFX_EV_SCROLL_LINEA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinFichaj::OnScrollOfertas)},
+    {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinFichaj::OnScrollOfertas)},
+    {GFX_EV_SCROLL_PAGINA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinFichaj::OnScrollOfertas)},
+    {GFX_EV_SCROLL_POSICION, 1550, 1550, GFXW_HANDLER(KLBWinFichaj::OnScrollOfertas)},
     {0, 0, 0, nullptr},
 };
 
 constexpr uint16_t kEquipoBolsaFicha = 9955;
+constexpr uint32_t kPrimeraBolsaFicha = 9900;  // ids from here on are pools and free agents
+constexpr int kMaxNegociacionesFicha = 4;
+constexpr unsigned kMaxCedidosFicha = 4;        // players on loan a club may take
+constexpr unsigned kCedidosParaPedir = 3;       // the card offers LOAN PLAYER below this many
+constexpr int kPaisInglaterra = 30;
+constexpr uint8_t kSemanasFueraDeInglaterra = 255;
 constexpr int kEdadFilialFicha = 25;
 constexpr int kPartidosFilial = 9;       // more matches for the first team keep a player up
 constexpr int kEsperaCambio_ms = 3000;   // a change done is reported for this long
@@ -126,7 +152,7 @@ bool KLBWinFichaj::PaginaDisponible(int pagina)
     // The other pages come with their screens; until then the card opens none of them and offers
     // their items disabled.
     return pagina == kPaginaFisio || pagina == kPaginaTacticas || pagina == kPaginaEntrenamiento ||
-           pagina == kPaginaHistorial;
+           pagina == kPaginaHistorial || pagina == kPaginaOfertas;
 }
 
 int KLBWinFichaj::PaginaPedida(const CJugador& jugador, const CEquipo& club, int pagina, bool verOfertas)
@@ -232,20 +258,9 @@ void KLBWinFichaj::CrearBarras()
         CBarraMenuFicha& mercado = m_BarraMercado;
         mercado.Crear(this, CRectangulo(185, 557, 314, 573), tx_MIXED::TX_MERCADO, 0, 0);
         mercado.AnadirOpcion(kCartera, tx_klbwinfichaj::TX_METER_CARTERA, 0, 0);
-        // OFFERS, RENEW, OFFER and LOAN PLAYER come with the contract and offers pages.
-        if (m_pClub && m_pClub->EsPropietario(&j)) {
-            if ((propio && !m_bReserva) || (m_bReserva && opcionFilial)) {
-                if (!enJuego)
-                    mercado.AnadirOpcion(kDespedir, tx_MIXED::TX_DESPEDIR, 0, 0);
-                mercado.AnadirOpcion(kTransferible, tx_klbwinfichaj::TX_TRANSFERIR, 0, 0);
-                mercado.AnadirOpcion(kCedible, tx_klbwinfichaj::TX_CEDIBLE, 0, 0);
-            }
-            CCompeticion* c = CompeticionFicha(m_pClub);
-            // A nationalised player (127) is offered nothing more.
-            if (c && c->EsPaisExtranjero(j.m_nNacionalidad) && j.m_nNacionalizacion != 255 &&
-                j.m_nNacionalizacion != 127)
-                mercado.AnadirOpcion(kNacionalizar, tx_MIXED::TX_NACIONALIZAR, 0, 0);
-        }
+        if (peticion.m_bOtroClub)
+            OpcionPagina(mercado, kOfertas, tx_MIXED::TX_OFERTAS, kPaginaOfertas);
+        OpcionesContrato(mercado, propio, enJuego, opcionFilial);
     }
 
     // FOLLOW-UP.
@@ -256,6 +271,34 @@ void KLBWinFichaj::CrearBarras()
         if (m_BarraSeguimiento.GetNumOpciones() == 0)
             m_BarraSeguimiento.Close();
     }
+}
+
+void KLBWinFichaj::OpcionesContrato(CBarraMenuFicha& mercado, bool propio, bool enJuego, bool opcionFilial)
+{
+    if (!m_pClub)
+        return;
+    CJugador& j = *m_pJugador;
+    const bool delClub = m_pClub->EsJugadorDelClub(&j);
+    const bool propietario = m_pClub->EsPropietario(&j);
+    if (!propietario) {
+        // Another club's player: a loan request while the club has room for one, and the offer.
+        if (!delClub && j.m_nEquipo < kPrimeraBolsaFicha && GetNumCedidos(*m_pClub) < kCedidosParaPedir)
+            mercado.AnadirOpcion(kPedirCesion, tx_klbwinfichaj::TX_PEDIRCESION, 0, 0);
+        if (!delClub)
+            OpcionPagina(mercado, kContrato, tx_MIXED::TX_HACEROFERTA, kPaginaContrato);
+        return;
+    }
+    OpcionPagina(mercado, kContrato, tx_MIXED::TX_RENOVAR, kPaginaContrato);
+    if ((propio && !m_bReserva) || (m_bReserva && opcionFilial)) {
+        if (!enJuego)
+            mercado.AnadirOpcion(kDespedir, tx_MIXED::TX_DESPEDIR, 0, 0);
+        mercado.AnadirOpcion(kTransferible, tx_klbwinfichaj::TX_TRANSFERIR, 0, 0);
+        mercado.AnadirOpcion(kCedible, tx_klbwinfichaj::TX_CEDIBLE, 0, 0);
+    }
+    CCompeticion* c = CompeticionFicha(m_pClub);
+    // A nationalised player (127) is offered nothing more.
+    if (c && c->EsPaisExtranjero(j.m_nNacionalidad) && j.m_nNacionalizacion != 255 && j.m_nNacionalizacion != 127)
+        mercado.AnadirOpcion(kNacionalizar, tx_MIXED::TX_NACIONALIZAR, 0, 0);
 }
 
 void KLBWinFichaj::ActualizarEstadoMercado()
@@ -356,6 +399,7 @@ int KLBWinFichaj::PaginaAbierta() const
            : m_Tacticas.IsCreated()      ? kPaginaTacticas
            : m_Entrenamiento.IsCreated() ? kPaginaEntrenamiento
            : m_Historial.IsCreated()     ? kPaginaHistorial
+           : m_Ofertas.IsCreated()       ? kPaginaOfertas
                                          : 0;
 }
 
@@ -369,12 +413,19 @@ void KLBWinFichaj::CerrarPaginas()
         m_Entrenamiento.Close();
     if (m_Historial.IsCreated())
         m_Historial.Close();
+    if (m_Ofertas.IsCreated())
+        m_Ofertas.Close();
 }
 
 bool KLBWinFichaj::AbrirPagina(int pagina)
 {
     if (!PaginaDisponible(pagina) || !m_pJugador)
         return false;
+    // Under automatic finances the offers page closes the open page and opens nothing.
+    if (pagina == kPaginaOfertas && OpcionFicha(OPCION_FINANZAS_AUTOMATICAS)) {
+        CerrarPaginas();
+        return false;
+    }
     SonidoFicha(kSonidoPagina);
     CerrarPaginas();
     const CRectangulo area(kPaginaX0, kPaginaY0, kPaginaX1, kPaginaY1);
@@ -396,6 +447,11 @@ bool KLBWinFichaj::AbrirPagina(int pagina)
         break;
     case kPaginaHistorial:
         creada = m_Historial.Crear(this, area, &m_TituloPagina, m_pJugador) != 0;
+        break;
+    case kPaginaOfertas:
+        creada = m_Ofertas.Crear(this, m_pJugador, m_pClub ? m_pClub->m_nId : 0) != 0;
+        if (creada)
+            PonerTituloPaginaFicha(m_TituloPagina, this, tx_klbwinfichaj_ofertas::TX_OFERTASALJUGADOR, 2080);
         break;
     default:
         break;
@@ -426,6 +482,142 @@ void KLBWinFichaj::MostrarEntrenamiento(CRORIridow*)
 void KLBWinFichaj::MostrarHistorial(CRORIridow*)
 {
     AbrirPagina(kPaginaHistorial);
+}
+
+void KLBWinFichaj::MostrarOfertas(CRORIridow*)
+{
+    AbrirPagina(kPaginaOfertas);
+}
+
+namespace {
+
+// Replaces one notice about the player in the office of the club that made the offer by another.
+void CambiarAvisoOferta(CEquipo* ofertante, uint32_t quitar, uint32_t poner, uint32_t jugador, uint32_t club)
+{
+    if (!ofertante)
+        return;
+    CNXAviso aviso;
+    aviso.IniciarValores(quitar, jugador, club);
+    ofertante->BorrarAviso(aviso);
+    aviso.IniciarValores(poner, jugador, club);
+    ofertante->EnviarAviso(aviso);
+}
+
+constexpr uint32_t kAvisoOfertaAceptada = 1098;
+constexpr uint32_t kAvisoOfertaRechazada = 1021;
+
+}  // namespace
+
+void KLBWinFichaj::OnAceptarOferta(CRORIridow*)
+{
+    CDetalleOferta& d = m_Ofertas.Detalle();
+    if (!m_Ofertas.IsCreated() || !d.BotonAceptar().IsCreated() || !d.GetTerminos() || !m_pClub)
+        return;
+    const uint32_t ofertante = d.GetTerminos()->m_nEquipo;
+    if (COfertaClub* q = m_pJugador->BuscarOfertaClub(ofertante)) {
+        q->m_nFlags = static_cast<uint8_t>(q->m_nFlags | estado_oferta::kRespondida);
+        if (!(q->m_nFlags & estado_oferta::kAceptada)) {
+            q->m_nFlags = static_cast<uint8_t>(q->m_nFlags | estado_oferta::kAceptada);
+            CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+            CambiarAvisoOferta(equipos ? equipos->GetEquipo(ofertante) : nullptr, kAvisoOfertaRechazada,
+                               kAvisoOfertaAceptada, m_pJugador->m_nId, m_pClub->m_nId);
+        }
+    }
+    d.MarcarRespuesta();
+    d.Invalidate();
+}
+
+void KLBWinFichaj::OnRechazarOferta(CRORIridow*)
+{
+    CDetalleOferta& d = m_Ofertas.Detalle();
+    if (!m_Ofertas.IsCreated() || !d.BotonRechazar().IsCreated() || !d.GetTerminos() || !m_pClub)
+        return;
+    const uint32_t ofertante = d.GetTerminos()->m_nEquipo;
+    if (COfertaClub* q = m_pJugador->BuscarOfertaClub(ofertante)) {
+        q->m_nFlags = static_cast<uint8_t>(q->m_nFlags | estado_oferta::kRespondida);
+        if (q->m_nFlags & estado_oferta::kAceptada) {
+            q->m_nFlags = static_cast<uint8_t>(q->m_nFlags & ~estado_oferta::kAceptada);
+            CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+            CambiarAvisoOferta(equipos ? equipos->GetEquipo(ofertante) : nullptr, kAvisoOfertaAceptada,
+                               kAvisoOfertaRechazada, m_pJugador->m_nId, m_pClub->m_nId);
+        }
+    }
+    d.MarcarRespuesta();
+    d.Invalidate();
+}
+
+void KLBWinFichaj::OnAceptarCesion(CRORIridow*)
+{
+    CDetalleOferta& d = m_Ofertas.Detalle();
+    if (!m_Ofertas.IsCreated() || !d.BotonAceptar().IsCreated() || !d.GetCesion())
+        return;
+    CPeticionCesion& p = m_pJugador->m_PeticionCesion;
+    p.m_nFlags = static_cast<uint8_t>(p.m_nFlags | CPeticionCesion::kAceptada | CPeticionCesion::kContestada);
+    d.MarcarRespuesta();
+    d.Invalidate();
+}
+
+void KLBWinFichaj::OnRechazarCesion(CRORIridow*)
+{
+    CDetalleOferta& d = m_Ofertas.Detalle();
+    if (!m_Ofertas.IsCreated() || !d.BotonRechazar().IsCreated() || !d.GetCesion())
+        return;
+    CPeticionCesion& p = m_pJugador->m_PeticionCesion;
+    p.m_nFlags = static_cast<uint8_t>((p.m_nFlags & ~CPeticionCesion::kAceptada) | CPeticionCesion::kContestada);
+    d.MarcarRespuesta();
+    d.Invalidate();
+}
+
+void KLBWinFichaj::OnScrollOfertas(CRORIridow*)
+{
+    if (m_Ofertas.IsCreated())
+        m_Ofertas.MostrarSegunScroll();
+}
+
+void KLBWinFichaj::OnPedirCesion(CRORIridow*)
+{
+    if (!m_pClub)
+        return;
+    CJugador& j = *m_pJugador;
+    if (m_pClub->GetNumNegociaciones() >= kMaxNegociacionesFicha) {
+        char texto[256];
+        std::snprintf(texto, sizeof texto, tx_MIXED::TX_MAXOFERTAS[1], static_cast<unsigned>(kMaxNegociacionesFicha));
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, 1, 0, 0);
+        return;
+    }
+    const bool aFilial = PeticionFichaJugador().m_bTercero != 0;
+    CEquipo* filial = aFilial ? m_pClub->GetFilial() : nullptr;
+    CEquipo& receptor = filial ? *filial : *m_pClub;
+    if (GetNumCedidos(receptor) >= kMaxCedidosFicha) {
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_klbwinfichaj_ofertas::TX_MAXCEDIDOS, 1, 0, 0);
+        return;
+    }
+    CCompeticion* c = CompeticionFicha(&receptor);
+    if (c && EsPaisExtranjeroEnCompeticion(c, j.m_nNacionalidad)) {
+        const int limite = c->GetLimiteExtranjerosPlantilla();
+        if (receptor.GetNumExtranjeros() >= limite) {
+            MensajePersonaje(TEXTO_NOMBREPRODUCTO,
+                             limite > 0 ? tx_klbwinfichaj_ofertas::TX_NOMASEXTRANJEROSPLANTILLA
+                                        : tx_klbwinfichaj_ofertas::TX_NOEXTRANJEROSPLANTILLA,
+                             1, 0, 0);
+            return;
+        }
+    }
+    uint32_t semanas = kSemanasFueraDeInglaterra;
+    if (receptor.m_nPaisLiga == kPaisInglaterra) {
+        semanas = static_cast<uint32_t>(EjecutarDialogoCesion(this));
+        if (semanas == 0)
+            return;
+    }
+    if (CContextoJuego::m_bPartidaOnline) {
+        // The server records the request; the screens are built again from its data.
+        if (EnlaceWidgets().m_pAccionOnline)
+            EnlaceWidgets().m_pAccionOnline(kAccionOfertaCesion, &j, m_pClub, semanas);
+        EndModal(900);
+        return;
+    }
+    j.SetEquipoProximaTemporada(m_pClub->m_nId, semanas, aFilial);
+    EndModal(900);
 }
 
 void KLBWinFichaj::OnCarrera(CRORIridow*)

@@ -2,7 +2,7 @@
 // his two panels, and the three menu bars along the bottom (TRAINER, MARKET, FOLLOW-UP) whose items
 // open the card's pages and act on the player: transfer and loan lists, release, portfolio, the moves
 // between the squad and the reserves, nationalisation. A page the card cannot make yet is offered
-// disabled; the contract and offers items are not offered until their pages exist.
+// disabled (the contract page's RENEW and OFFER until it exists).
 #pragma once
 #include <cstdint>
 
@@ -12,6 +12,7 @@
 #include "screens/club/playercard/klbwinfichajentrenamiento.h"
 #include "screens/club/playercard/klbwinfichajfisio.h"
 #include "screens/club/playercard/klbwinfichajhistorial.h"
+#include "screens/club/playercard/klbwinfichajofertas.h"
 #include "screens/club/playercard/klbwinfichajtacticas.h"
 #include "screens/club/squad/panelesjugador.h"
 
@@ -62,6 +63,7 @@ public:
     CPaginaTacticas& PaginaTacticas() { return m_Tacticas; }
     CPaginaEntrenamiento& PaginaEntrenamiento() { return m_Entrenamiento; }
     KLBWinFichajHistorial& PaginaHistorial() { return m_Historial; }
+    CPaginaOfertas& PaginaOfertas() { return m_Ofertas; }
     CGFXStaticControl& TituloPagina() { return m_TituloPagina; }
     // The page now open (a request index), 0 for none.
     int PaginaAbierta() const;
@@ -87,6 +89,15 @@ public:
     void MostrarTacticas(CRORIridow*);
     void MostrarEntrenamiento(CRORIridow*);
     void MostrarHistorial(CRORIridow*);
+    void MostrarOfertas(CRORIridow*);
+    // The offers page's answers for the shown entry, and its scroll bar.
+    void OnAceptarOferta(CRORIridow*);
+    void OnRechazarOferta(CRORIridow*);
+    void OnAceptarCesion(CRORIridow*);
+    void OnRechazarCesion(CRORIridow*);
+    void OnScrollOfertas(CRORIridow*);
+    // Asks the player's club for him on loan (the weeks from the loan window for an English club).
+    void OnPedirCesion(CRORIridow*);
     // The history page's selectors and its table or graph button.
     void OnCarrera(CRORIridow*);
     void OnTemporada(CRORIridow*);
@@ -112,6 +123,8 @@ private:
     void OpcionPagina(CBarraMenuFicha& barra, int id, const char* texto, int pagina);
     // The competition's squad limit for foreigners refuses the player at that club.
     bool LimiteExtranjeros(const CEquipo& destino);
+    // The market bar's items after the portfolio (and OFFERS): loan request, offer or renewal.
+    void OpcionesContrato(CBarraMenuFicha& mercado, bool propio, bool enJuego, bool opcionFilial);
 
     CJugador* m_pJugador = nullptr;
     CEquipo* m_pClub = nullptr;
@@ -127,6 +140,7 @@ private:
     KLBWinFichajFisio m_Fisio;
     CPaginaEntrenamiento m_Entrenamiento;
     KLBWinFichajHistorial m_Historial;
+    CPaginaOfertas m_Ofertas;
     CBarraMenuFicha m_BarraEntrenador, m_BarraMercado, m_BarraSeguimiento;
     CGFXStaticControl m_TituloPagina;  // the open page's title, above the page area
 };

@@ -1,0 +1,417 @@
+// The player card's offers page and loan request, driven through the card's own items and the
+// page's controls: which offers the club may answer, the notices an answer files, the loan request's
+// entry and answer, the scroll bar and REFUSE sharing 1550, and the loan request's checks in order.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/ventanamensaje.h"
+#include "club/humanoequipoclub.h"
+#include "club/ofertas.h"
+#include "core/aviso.h"
+#include "core/contrato.h"
+#include "core/ofertaclub.h"
+#include "core/ofertajugador.h"
+#include "core/plantillasavisos.h"
+#include "entorno_ficha.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "screens/club/playercard/dlgcesion.h"
+#include "screens/club/playercard/klbwinfichaj.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwinfichaj.h"
+#include "texts/tx_klbwinfichaj_ofertas.h"
+#include "tools/makeworld/graficosclub.h"
+#include "tools/makeworld/graficospantallas.h"
+
+namespace {
+
+namespace eo = estado_oferta;
+
+class FichaOfertas : public PruebaFicha {
+protected:
+    void SetUp() override
+    {
+        PruebaFicha::SetUp();
+        Plantilla(kRival, 11);
+        Plantilla(kOtro, 11);
+        // The offering club's office, where the answers' notices go.
+        delete Equipo(kRival).m_pOficina;
+        Equipo(kRival).m_pOficina = new CHumanoEquipoClub();
+        // The answers' notice templates, so that an office files them.
+        for (uint32_t tipo : {1021u, 1098u}) {
+            CPlantillaAviso t;
+            t.m_nTipo = tipo;
+            char* v = new char[8];
+            std::strcpy(v, "Nota");
+            t.m_aVariantes.Anadir(v);
+            CContextoJuego::m_pPlantillasAvisos->Anadir(t);
+        }
+    }
+    void TearDown() override
+    {
+        for (uint32_t e : {kClub, kRival, kOtro})
+            Equipo(e).LiberarNegociaciones();
+        Club().m_nPaisLiga = 0;
+        PruebaFicha::TearDown();
+    }
+    // An offer of `club` to the player: terms (immediate when asked) and the offer to his club.
+    static void Ofrecer(CJugador& j, uint32_t club, float importe, bool inmediata = true)
+    {
+        COfertaJugador t;
+        t.m_nEquipo = static_cast<uint16_t>(club);
+        t.m_fSueldo = 2000000.0f;
+        t.m_nAnos = 3;
+        t.m_nEstado = static_cast<uint8_t>(eo::kPendiente | (inmediata ? eo::kConsentimiento : 0));
+        j.AnadirOfertaJugador(t);
+        COfertaClub q;
+        q.Iniciar(club, importe, 0, 0);
+        j.AnadirOfertaClub(q);
+    }
+    bool Pedir(KLBWinFichaj& f, CJugador* j, bool ofertas = true)
+    {
+        PeticionFichaJugador().m_pJugador = j;
+        PeticionFichaJugador().m_bOtroClub = ofertas ? 1 : 0;
+        return f.Init(&m_Pantalla, &Club(), 0) != 0;
+    }
+    static void Elegir(CGFXGuion& g, KLBWinFichaj& f, int id)
+    {
+        g.Accion([&f, id] {
+            for (CBarraMenuFicha* b : {&f.BarraEntrenador(), &f.BarraMercado(), &f.BarraSeguimiento()})
+                if (b->IsCreated() && b->TieneOpcion(id)) {
+                    b->AbrirLista();
+                    ASSERT_TRUE(GFXPostClickId(&f, static_cast<uint32_t>(id))) << id;
+                    return;
+                }
+            FAIL() << "no item " << id;
+        });
+    }
+    static void Mensaje(CGFXGuion& g, const std::string& texto)
+    {
+        g.Accion([texto] {
+            auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+            ASSERT_NE(m, nullptr) << "expected: " << texto;
+            std::string t = m->Texto().GetText();
+            std::string e = texto;
+            for (std::string* s : {&t, &e})
+                for (char& c : *s)
+                    if (c == '\n')
+                        c = ' ';
+            EXPECT_EQ(t, e);
+            m->EndModal(GFX_MB_ACEPTAR);
+        });
+    }
+    // Notices of a kind about the player in the rival's office.
+    int Avisos(uint32_t tipo, uint32_t jugador)
+    {
+        auto* o = dynamic_cast<CHumanoEquipoClub*>(Equipo(kRival).m_pOficina);
+        int n = 0;
+        for (const CListaAvisos& cola : o->m_Colas.m_aColas)
+            for (int i = 0; i < cola.GetNum(); ++i)
+                n += cola[i].m_nTipo == tipo && cola[i].m_nJugador == jugador && cola[i].m_nEquipo == kClub ? 1 : 0;
+        return n;
+    }
+};
+
+// Which entries the club may answer, as the page shows them: the buttons exist exactly then.
+TEST_F(FichaOfertas, TheClubAnswersOnlyImmediateOffersBelowTheClause)
+{
+    struct Caso {
+        const char* nombre;
+        uint32_t ofertante;
+        float importe;
+        bool inmediata, clausula, propio, responder;
+    };
+    const Caso casos[] = {
+        {"clause equal to the amount", kRival, 5000000.0f, true, true, true, false},
+        {"one peseta less", kRival, 4999999.0f, true, true, true, true},
+        {"no clause", kRival, 90000000.0f, true, false, true, true},
+        {"at contract end", kRival, 1000000.0f, false, true, true, false},
+        {"the own renewal", kClub, 1000000.0f, true, true, true, false},
+        {"another club's player", kRival, 1000000.0f, true, true, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CJugador& j = c.propio ? *EnHueco(5) : *EnHueco(5, kOtro);
+        j.m_aOfertasJugador.RemoveAll();
+        j.m_aOfertasClub.RemoveAll();
+        j.m_Contrato.m_fClausula = 5000000.0f;
+        j.m_Contrato.m_nFlags = c.clausula ? CContrato::kClausulaFijada : 0;
+        Ofrecer(j, c.ofertante, c.importe, c.inmediata);
+        KLBWinFichaj f;
+        ASSERT_TRUE(Pedir(f, &j));
+        ASSERT_TRUE(f.AbrirPagina(KLBWinFichaj::kPaginaOfertas));
+        CPaginaOfertas& p = f.PaginaOfertas();
+        EXPECT_EQ(f.PaginaAbierta(), KLBWinFichaj::kPaginaOfertas);
+        EXPECT_STREQ(f.TituloPagina().GetText(), tx_klbwinfichaj_ofertas::TX_OFERTASALJUGADOR);
+        EXPECT_EQ(p.NumEntradas(), 1);
+        EXPECT_FALSE(p.Scroll().IsCreated());
+        EXPECT_EQ(p.Detalle().GetTerminos(), &j.m_aOfertasJugador[0]);
+        EXPECT_STREQ(p.Detalle().TextoClub(), c.ofertante == kClub ? "Norte" : "Sur");
+        EXPECT_EQ(p.Detalle().BotonAceptar().IsCreated(), c.responder);
+        EXPECT_EQ(p.Detalle().BotonRechazar().IsCreated(), c.responder);
+        if (c.responder) {
+            EXPECT_EQ(p.Detalle().BotonAceptar().GetId(), CDetalleOferta::kIdAceptarOferta);
+            EXPECT_EQ(p.Detalle().BotonRechazar().GetId(), CDetalleOferta::kIdRechazarOferta);
+        }
+    }
+}
+
+// Accepting twice files the acceptance once; refusing afterwards takes it back and files the
+// refusal; a refusal of an offer never accepted files nothing.
+TEST_F(FichaOfertas, AnswersFileTheirNoticesInTheOfferingClubsOffice)
+{
+    CJugador& j = *EnHueco(5);
+    Ofrecer(j, kRival, 3000000.0f);
+    CJugador& k = *EnHueco(6);
+    Ofrecer(k, kRival, 3000000.0f);
+    {
+        KLBWinFichaj f;
+        ASSERT_TRUE(Pedir(f, &j));
+        CGFXGuion g;
+        Elegir(g, f, KLBWinFichaj::kOfertas);
+        auto pulsar = [&](bool aceptar) {
+            g.Accion([&f, aceptar] {
+                CDetalleOferta& d = f.PaginaOfertas().Detalle();
+                ASSERT_TRUE(GFXPostClickControl(aceptar ? static_cast<CRORIridow*>(&d.BotonAceptar())
+                                                        : static_cast<CRORIridow*>(&d.BotonRechazar())));
+            });
+        };
+        pulsar(true);
+        pulsar(true);
+        g.Accion([&] {
+            EXPECT_EQ(Avisos(1098, j.m_nId), 1);
+            EXPECT_EQ(Avisos(1021, j.m_nId), 0);
+            const COfertaClub* q = j.BuscarOfertaClub(kRival);
+            EXPECT_EQ(q->m_nFlags & (eo::kRespondida | eo::kAceptada), eo::kRespondida | eo::kAceptada);
+            EXPECT_EQ(f.PaginaOfertas().Detalle().BotonAceptar().GetCheck(), 1);
+            EXPECT_EQ(f.PaginaOfertas().Detalle().BotonRechazar().GetCheck(), 0);
+        });
+        pulsar(false);
+        g.Accion([&] {
+            EXPECT_EQ(Avisos(1098, j.m_nId), 0);
+            EXPECT_EQ(Avisos(1021, j.m_nId), 1);
+            const COfertaClub* q = j.BuscarOfertaClub(kRival);
+            EXPECT_EQ(q->m_nFlags & (eo::kRespondida | eo::kAceptada), eo::kRespondida);
+            EXPECT_EQ(f.PaginaOfertas().Detalle().BotonAceptar().GetCheck(), 0);
+            EXPECT_EQ(f.PaginaOfertas().Detalle().BotonRechazar().GetCheck(), 1);
+        });
+        g.Terminar(0);
+        EXPECT_EQ(g.EjecutarModal(f), 0);
+    }
+    KLBWinFichaj f;
+    ASSERT_TRUE(Pedir(f, &k));
+    CGFXGuion g;
+    Elegir(g, f, KLBWinFichaj::kOfertas);
+    g.Accion([&] { ASSERT_TRUE(GFXPostClickControl(&f.PaginaOfertas().Detalle().BotonRechazar())); });
+    g.Terminar(0);
+    EXPECT_EQ(g.EjecutarModal(f), 0);
+    EXPECT_EQ(Avisos(1098, k.m_nId), 0);
+    EXPECT_EQ(Avisos(1021, k.m_nId), 0);
+    EXPECT_EQ(k.BuscarOfertaClub(kRival)->m_nFlags & (eo::kRespondida | eo::kAceptada), eo::kRespondida);
+}
+
+// One offer and a loan request: two entries, the request last. The scroll bar's notifications
+// (id 1550) move between them and never answer; the REFUSE click (also 1550) answers the request's
+// pair only through its own buttons (1600, 1650).
+TEST_F(FichaOfertas, TheLoanRequestIsTheLastEntryAndTheScrollBarNeverAnswers)
+{
+    CJugador& j = *EnHueco(5);
+    Ofrecer(j, kRival, 3000000.0f);
+    j.m_PeticionCesion.m_nEquipo = static_cast<uint16_t>(kOtro);
+    j.m_PeticionCesion.m_nDuracion = 255;
+    KLBWinFichaj f;
+    ASSERT_TRUE(Pedir(f, &j));
+    CGFXGuion g;
+    Elegir(g, f, KLBWinFichaj::kOfertas);
+    g.Accion([&] {
+        CPaginaOfertas& p = f.PaginaOfertas();
+        EXPECT_EQ(p.NumEntradas(), 2);
+        ASSERT_TRUE(p.Scroll().IsCreated());
+        EXPECT_EQ(p.Scroll().GetId(), CPaginaOfertas::kIdScroll);
+        EXPECT_EQ(p.EntradaMostrada(), 0);
+        GFXPostClick(p.Scroll().GetArrowDown());
+    });
+    g.Accion([&] {
+        CDetalleOferta& d = f.PaginaOfertas().Detalle();
+        EXPECT_EQ(f.PaginaOfertas().EntradaMostrada(), 1);
+        EXPECT_EQ(d.GetCesion(), &j.m_PeticionCesion);
+        EXPECT_EQ(d.GetTerminos(), nullptr);
+        EXPECT_STREQ(d.TextoClub(), "Este");
+        ASSERT_TRUE(d.BotonAceptar().IsCreated());
+        EXPECT_EQ(d.BotonAceptar().GetId(), CDetalleOferta::kIdAceptarCesion);
+        EXPECT_EQ(d.BotonRechazar().GetId(), CDetalleOferta::kIdRechazarCesion);
+        // The scroll never touched the offer's answer.
+        EXPECT_EQ(j.BuscarOfertaClub(kRival)->m_nFlags & eo::kRespondida, 0);
+        ASSERT_TRUE(GFXPostClickControl(&d.BotonAceptar()));
+    });
+    g.Accion([&] {
+        EXPECT_EQ(j.m_PeticionCesion.m_nFlags & (CPeticionCesion::kContestada | CPeticionCesion::kAceptada),
+                  CPeticionCesion::kContestada | CPeticionCesion::kAceptada);
+        ASSERT_TRUE(GFXPostClickControl(&f.PaginaOfertas().Detalle().BotonRechazar()));
+    });
+    g.Accion([&] {
+        EXPECT_EQ(j.m_PeticionCesion.m_nFlags & (CPeticionCesion::kContestada | CPeticionCesion::kAceptada),
+                  CPeticionCesion::kContestada);
+        EXPECT_EQ(f.PaginaOfertas().Detalle().BotonRechazar().GetCheck(), 1);
+        EXPECT_EQ(j.BuscarOfertaClub(kRival)->m_nFlags & eo::kRespondida, 0);
+        GFXPostClick(f.PaginaOfertas().Scroll().GetArrowUp());
+    });
+    g.Accion([&] {
+        EXPECT_EQ(f.PaginaOfertas().EntradaMostrada(), 0);
+        EXPECT_EQ(f.PaginaOfertas().Detalle().GetTerminos(), &j.m_aOfertasJugador[0]);
+    });
+    g.Terminar(0);
+    EXPECT_EQ(g.EjecutarModal(f), 0);
+}
+
+TEST_F(FichaOfertas, APlayerWithoutOffersShowsAnEmptyPageAndAutomaticFinancesNone)
+{
+    CJugador& j = *EnHueco(5);
+    {
+        KLBWinFichaj f;
+        ASSERT_TRUE(Pedir(f, &j));
+        ASSERT_TRUE(f.AbrirPagina(KLBWinFichaj::kPaginaOfertas));
+        EXPECT_EQ(f.PaginaOfertas().NumEntradas(), 0);
+        EXPECT_EQ(f.PaginaOfertas().EntradaMostrada(), -1);
+        EXPECT_FALSE(f.PaginaOfertas().Scroll().IsCreated());
+        EXPECT_EQ(f.PaginaOfertas().Detalle().GetTerminos(), nullptr);
+        EXPECT_EQ(f.PaginaOfertas().Detalle().GetCesion(), nullptr);
+        EXPECT_FALSE(f.PaginaOfertas().Detalle().BotonAceptar().IsCreated());
+    }
+    // Automatic finances: the page closes the open one and opens nothing.
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_FINANZAS_AUTOMATICAS, 1);
+    KLBWinFichaj f;
+    ASSERT_TRUE(Pedir(f, &j));
+    ASSERT_TRUE(f.AbrirPagina(KLBWinFichaj::kPaginaTacticas));
+    EXPECT_FALSE(f.AbrirPagina(KLBWinFichaj::kPaginaOfertas));
+    EXPECT_EQ(f.PaginaAbierta(), 0);
+}
+
+// The conditions the detail's icons show, one bit per icon.
+TEST_F(FichaOfertas, TheIconsFollowTheConditionsOfTheTerms)
+{
+    COfertaJugador t;
+    EXPECT_EQ(CDetalleOferta::IconosTerminos(t), 0u);
+    t.m_nClausulas = CContrato::kCasaCoche | CContrato::kClausulaFijada | 0x40;  // the clause itself has no icon
+    t.m_nPartidosRenovacion = 20;
+    t.m_fPrimaCopa = 1.0f;
+    t.m_fPrimaObjetivo = 5.0f;
+    EXPECT_EQ(CDetalleOferta::IconosTerminos(t), (1u << 1) | (1u << 5) | (1u << 7) | (1u << 10));
+    t = COfertaJugador();
+    t.m_nClausulas = 0x1F;
+    t.m_fPrimaGol = t.m_fPrimaEuropa = t.m_fPrimaTitulo = 1.0f;
+    EXPECT_EQ(CDetalleOferta::IconosTerminos(t), 0x1Fu | (1u << 6) | (1u << 8) | (1u << 9));
+}
+
+// The loan request's checks, in their order, each refusal leaving the player untouched; then the
+// weeks: 255 for a club outside England, the loan window's choice for an English one.
+TEST_F(FichaOfertas, TheLoanRequestChecksInOrderAndRecordsTheWeeks)
+{
+    CJugador& j = *EnHueco(3, kRival);
+    j.m_nNacionalidad = 2;  // foreign in the league
+    char maxOfertas[256];
+    std::snprintf(maxOfertas, sizeof maxOfertas, tx_MIXED::TX_MAXOFERTAS[1], 4u);
+    auto pedir = [&](const char* mensaje, int resultado) {
+        KLBWinFichaj f;
+        ASSERT_TRUE(Pedir(f, &j, false));
+        ASSERT_TRUE(f.BarraMercado().TieneOpcion(KLBWinFichaj::kPedirCesion));
+        CGFXGuion g;
+        Elegir(g, f, KLBWinFichaj::kPedirCesion);
+        if (mensaje)
+            Mensaje(g, mensaje);
+        g.Terminar(0);
+        EXPECT_EQ(g.EjecutarModal(f), resultado);
+    };
+    // Four negotiations and the foreigners' limit both reached: the negotiations are named first.
+    for (uint32_t id = 500; id < 504; ++id)
+        Club().AbrirNegociacion(id, 0);
+    for (int h = 1; h <= 6; ++h)
+        EnHueco(h)->m_nNacionalidad = 2;
+    auto cedidos = [&](int n) {
+        for (int h = 10; h < 10 + n; ++h)
+            EnHueco(h)->m_Contrato.m_nEquipo = static_cast<uint16_t>(kOtro);
+    };
+    cedidos(2);  // two on loan: LOAN PLAYER is offered
+    pedir(maxOfertas, 0);
+    Club().CerrarNegociacion(500);
+    pedir(tx_klbwinfichaj_ofertas::TX_NOMASEXTRANJEROSPLANTILLA, 0);
+    EXPECT_EQ(j.m_nEquipoProximo, 0u);
+    for (int h = 1; h <= 6; ++h)
+        EnHueco(h)->m_nNacionalidad = 1;
+    // Outside England: 255 weeks.
+    pedir(nullptr, 900);
+    EXPECT_EQ(j.m_nEquipoProximo, kClub);
+    EXPECT_EQ(j.m_nTemporadaProxima, 255);
+    // England: the loan window's weeks (4 + 2), or nothing when cancelled.
+    j.m_nEquipoProximo = 0;
+    j.m_nTemporadaProxima = 0;
+    Club().m_nPaisLiga = 30;
+    {
+        KLBWinFichaj f;
+        ASSERT_TRUE(Pedir(f, &j, false));
+        CGFXGuion g;
+        Elegir(g, f, KLBWinFichaj::kPedirCesion);
+        g.Accion([] { ASSERT_TRUE(GFXPostClickId(nullptr, CDlgCesion::kIdCancelar)); });
+        g.Terminar(0);
+        EXPECT_EQ(g.EjecutarModal(f), 0);
+        EXPECT_EQ(j.m_nEquipoProximo, 0u);
+    }
+    KLBWinFichaj f;
+    ASSERT_TRUE(Pedir(f, &j, false));
+    CGFXGuion g;
+    Elegir(g, f, KLBWinFichaj::kPedirCesion);
+    g.Accion([] { ASSERT_TRUE(GFXPostClickId(nullptr, CDlgCesion::kIdMasSemanas)); });
+    g.Accion([] { ASSERT_TRUE(GFXPostClickId(nullptr, CDlgCesion::kIdMasSemanas)); });
+    g.Accion([] { ASSERT_TRUE(GFXPostClickId(nullptr, CDlgCesion::kIdAceptar)); });
+    EXPECT_EQ(g.EjecutarModal(f), 900);
+    EXPECT_EQ(j.m_nEquipoProximo, kClub);
+    EXPECT_EQ(j.m_nTemporadaProxima, 6);
+}
+
+// Four players on loan at the receiving club: the loaned-players message, before the foreigners'.
+TEST_F(FichaOfertas, FourPlayersOnLoanRefuseTheRequest)
+{
+    CJugador& j = *EnHueco(3, kRival);
+    j.m_nNacionalidad = 2;
+    for (int h = 1; h <= 6; ++h)
+        EnHueco(h)->m_nNacionalidad = 2;
+    // The card offers the item below three on loan; the check itself counts the squad again when the
+    // command runs, so the players arrive while the card is open.
+    KLBWinFichaj f;
+    ASSERT_TRUE(Pedir(f, &j, false));
+    ASSERT_TRUE(f.BarraMercado().TieneOpcion(KLBWinFichaj::kPedirCesion));
+    for (int h = 10; h < 14; ++h)
+        EnHueco(h)->m_Contrato.m_nEquipo = static_cast<uint16_t>(kOtro);
+    CGFXGuion g;
+    Elegir(g, f, KLBWinFichaj::kPedirCesion);
+    Mensaje(g, tx_klbwinfichaj_ofertas::TX_MAXCEDIDOS);
+    g.Terminar(0);
+    EXPECT_EQ(g.EjecutarModal(f), 0);
+    EXPECT_EQ(j.m_nEquipoProximo, 0u);
+}
+
+TEST_F(FichaOfertas, TheSampleWorldHasThePagesPictures)
+{
+    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(EscribirGraficosClubMundo());
+    std::vector<std::string> rutas = {"Graficos\\FICHAJ\\rejilla.bmp"};
+    char ruta[80];
+    for (int k = 1; k <= CDetalleOferta::kNumIconos; ++k) {
+        std::snprintf(ruta, sizeof ruta, "Graficos\\FICHAJ\\iconos\\icono_%d.bmp", k);
+        rutas.push_back(ruta);
+        std::snprintf(ruta, sizeof ruta, "Graficos\\FICHAJ\\iconos\\icono_%d_alpha.bmp", k);
+        rutas.push_back(ruta);
+    }
+    for (int k = 1; k <= CPaginaOfertas::kNumMarcos; ++k) {
+        std::snprintf(ruta, sizeof ruta, "Graficos\\FICHAJ\\marco_%d.bmp", k);
+        rutas.push_back(ruta);
+    }
+    for (const std::string& r : rutas) {
+        CGFXSurface s;
+        EXPECT_TRUE(s.Create(r.c_str())) << r;
+    }
+}
+
+}  // namespace
