@@ -147,6 +147,16 @@ bool EscribirGraficosClubMundo()
     }
     ok = ok && GrabarGraficoClub("Graficos\\Fichar\\ico_din.bmp", DiscoClub(12, 14, {240, 200, 40}, false));
     ok = ok && GrabarGraficoClub("Graficos\\Fichar\\ico_din_alpha.bmp", DiscoClub(12, 14, {}, true));
+    // ---- the transfer market: its row frames and the bar under the view's name ----
+    for (const char* m : {"linea06_up", "linea06_center", "linea06_down"}) {
+        const std::string base = std::string("Graficos\\Fichar\\") + m;
+        ok = ok && GrabarGraficoClub(base + "_On.bmp", RampaClub(400, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
+        ok = ok && GrabarGraficoClub(base + "_Off.bmp", RampaClub(400, 17, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
+    }
+    ok = ok && GrabarGraficoClub("Graficos\\Fichar\\linea06_up_Alpha.bmp", MascaraClub(400, 17, 235));
+    ok = ok && GrabarGraficoClub("Graficos\\Fichar\\linea06_down_Alpha.bmp", MascaraClub(400, 17, 235));
+    ok = ok && GrabarGraficoClub("Graficos\\Fichar\\barra_arriba08.bmp", RampaClub(260, 16, {40, 60, 110}, {20, 30, 60}, {120, 150, 210}));
+    ok = ok && GrabarGraficoClub("Graficos\\Fichar\\barra_arriba08_alpha.bmp", MascaraClub(260, 16, 255));
 
     // ---- the line-up ----
     for (const char* m : {"linea_up", "linea_center", "linea_down"}) {

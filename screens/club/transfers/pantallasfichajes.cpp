@@ -4,18 +4,21 @@
 #include "app/fabricapantallas.h"
 #include "screens/club/transfers/klbwincartera.h"
 #include "screens/club/transfers/klbwinestadoofertas.h"
+#include "screens/club/transfers/klbwinfichar.h"
 #include "screens/club/transfers/pantallaofertas.h"
 #include "screens/club/transfers/pantallaultimosfichajes.h"
 
 void ReiniciarMemoriasPantallasFichajes()
 {
     CPantallaOfertas::s_nEquipo = 0;
+    KLBWinFichar::s_nVista = 0;
 }
 
 void InstalarPantallasFichajes()
 {
     FabricaPantallas::SetCreadorPantalla(KLBWinEstadoOfertas::kIdPantalla, &CrearPantallaEstadoOfertas);
     FabricaPantallas::SetCreadorPantalla(KLBWinCartera::kIdPantalla, &CrearPantallaCartera);
+    FabricaPantallas::SetCreadorPantalla(KLBWinFichar::kIdPantalla, &CrearPantallaFichar);
     FabricaPantallas::SetCreadorPantalla(CPantallaOfertas::kIdPantalla, &CrearPantallaOfertas);
     FabricaPantallas::SetCreadorPantalla(CPantallaUltimosFichajes::kIdPantalla, &CrearPantallaUltimosFichajes);
 }

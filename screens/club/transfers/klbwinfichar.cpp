@@ -1,0 +1,377 @@
+// The transfer market: the transfer or loan list in 22 rows, the view drop-down, the info line.
+#include "screens/club/transfers/klbwinfichar.h"
+
+#include <cstdio>
+#include <new>
+
+#include "app/enlacewidgets.h"
+#include "app/filatactica.h"
+#include "app/ventanamensaje.h"
+#include "core/cesion.h"
+#include "core/contexto.h"
+#include "core/dinero.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+#include "core/listacompeticiones.h"
+#include "core/listaequipos.h"
+#include "core/listatransferibles.h"
+#include "core/paises.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "screens/competitions/widgets/filaclasificacion.h"
+#include "texts/sin_contexto.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwinfichar.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaFichar[] = {
+    {GFX_EV_CLICK, 100, 122, GFXW_HANDLER(KLBWinFichar::OnFila)},
+    {GFX_EV_RATON_DENTRO, 100, 122, GFXW_HANDLER(KLBWinFichar::OnEncima)},
+    {GFX_EV_RATON_FUERA, 100, 122, GFXW_HANDLER(KLBWinFichar::OnFuera)},
+    {GFX_EV_CLICK, 250, 251, GFXW_HANDLER(KLBWinFichar::CambiarVista)},
+    {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinFichar::OnScroll)},
+    {GFX_EV_SCROLL_LINEA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinFichar::OnScroll)},
+    {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinFichar::OnScroll)},
+    {GFX_EV_SCROLL_PAGINA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinFichar::OnScroll)},
+    {GFX_EV_SCROLL_POSICION, 1550, 1550, GFXW_HANDLER(KLBWinFichar::OnScroll)},
+    {0, 0, 0, nullptr},
+};
+
+// Frames: up on/off, centre on/off, down on/off, then the up and down masks.
+const char* const kMarcosFichar[8] = {
+    "Graficos\\Fichar\\linea06_up_On.bmp",     "Graficos\\Fichar\\linea06_up_Off.bmp",
+    "Graficos\\Fichar\\linea06_center_On.bmp", "Graficos\\Fichar\\linea06_center_Off.bmp",
+    "Graficos\\Fichar\\linea06_down_On.bmp",   "Graficos\\Fichar\\linea06_down_Off.bmp",
+    "Graficos\\Fichar\\linea06_up_Alpha.bmp",  "Graficos\\Fichar\\linea06_down_Alpha.bmp",
+};
+constexpr int kAnchoFila = 400, kAltoFila = 17;
+constexpr int kAnosSinLimite = 14;  // longer contracts show "-"
+
+// The money icon the rows share.
+CGFXSurface g_IconoDinero, g_IconoDineroAlfa;
+
+CGFXSurface* Sup(CGFXSurface& s)
+{
+    return s.IsEmpty() ? nullptr : &s;
+}
+
+const char* NombreVistaFichar(int vista)
+{
+    return vista == 1 ? tx_klbwinfichar::TX_CEDIBLES2 : tx_klbwinfichar::TX_TRANSFERIBLES2;
+}
+
+CListaTransferibles* ListaVista(int vista)
+{
+    return vista == 1 ? CContextoJuego::m_pListaCedibles : CContextoJuego::m_pListaTransferibles;
+}
+
+}  // namespace
+
+// ---- rows -------------------------------------------------------------------------------------
+
+CBotonJugadorVenta::~CBotonJugadorVenta()
+{
+    Close();
+}
+
+int CBotonJugadorVenta::AnosTotales(const CJugador& j)
+{
+    int anos = j.m_Contrato.m_nAnos;
+    if (j.m_pCesion && j.m_pCesion->m_nEquipo == j.m_Contrato.m_nEquipo)
+        anos += j.m_pCesion->m_nAnos;
+    return anos;
+}
+
+bool CBotonJugadorVenta::TieneOfertas(const CJugador& j)
+{
+    return j.m_aOfertasJugador.GetNum() > 0 || j.m_nEquipoProximo != 0;
+}
+
+void CBotonJugadorVenta::PaintWindow(CGFXDrawContext& dc)
+{
+    const int estado = !IsEnabled() ? 4 : (IsPressed() || GetCheck()) ? 2 : 0;
+    if (const CGFXSurface* img = GetImage(estado)) {
+        if (const CGFXSurface* m = GetImageMask(estado))
+            dc.DrawMix(*img, *m, 0, 0);
+        else if (estado == 0)
+            dc.DrawBitmapEx(*img, 0, 0, 0, 0, 0, 192);
+        else if (estado == 4)
+            dc.DrawBitmapEx(*img, 0, 0, 0, 0, 0, 100);
+        else
+            dc.DrawBitmap(*img, 0, 0);
+    }
+    const CJugador* j = GetJugador();
+    if (!j)
+        return;
+    char texto[48];
+    auto celda = [&](const char* t, CColor color, int x0, int x1) {
+        dc.SetColorFG(color);
+        dc.Text(CRectangulo(x0, 1, x1, 17), t, GFX_TXT_LLENO);
+    };
+    const int pie = CBotonJugadorCampo::IconoPie(j->m_nPie);
+    if (pie >= 0 && !g_aPie[pie].IsEmpty()) {
+        if (!g_aPieAlpha[pie].IsEmpty())
+            dc.DrawMix(g_aPie[pie], g_aPieAlpha[pie], 2, 1);
+        else
+            dc.DrawBitmap(g_aPie[pie], 2, 1);
+    }
+    dc.SetFont("helneb10");
+    std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(j->m_nDorsal));
+    celda(texto, CColor(0x003366), 8, 26);
+    if (j->EsExtranjeroActual()) {
+        CListaPaises* paises = CContextoJuego::m_pListaPaises;
+        if (CGFXSurface* bandera = paises ? paises->GetBanderaMini(j->m_nNacionalidad) : nullptr)
+            if (!bandera->IsEmpty())
+                dc.DrawBitmap(*bandera, 33, 4);
+    }
+    dc.SetFont("helncb12");
+    dc.SetColorFG(CColor(0));
+    dc.Text(CRectangulo(50, 1, 145, 17), j->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    if (TieneOfertas(*j) && !g_IconoDinero.IsEmpty()) {
+        if (!g_IconoDineroAlfa.IsEmpty())
+            dc.DrawMix(g_IconoDinero, g_IconoDineroAlfa, 127, 1);
+        else
+            dc.DrawBitmap(g_IconoDinero, 127, 1);
+    }
+    dc.SetFont("helneb10");
+    std::snprintf(texto, sizeof texto, "%d", j->SumaBasicas() / 4);
+    celda(texto, CColor(0x001b84), 145, 165);
+    std::snprintf(texto, sizeof texto, "%d", j->GetMedia());
+    celda(texto, CColor(0), 164, 184);
+    const int pos = j->m_aPosiciones[0] < 18 ? j->m_aPosiciones[0] : 0;
+    if (!g_aRolCampo[pos].IsEmpty())
+        dc.DrawBitmap(g_aRolCampo[pos], 187, 1);
+    celda(tx_MIXED::TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0], CColor(0), 214, 248);
+    celda(FormatoDineroM(texto, j->m_Contrato.m_fClausula), CColor(0), 245, 299);
+    celda(FormatoDineroCorto(texto, j->m_Contrato.m_fSueldo), CColor(0), 300, 354);
+    const int total = AnosTotales(*j);
+    if (total > kAnosSinLimite) {
+        celda("-", CColor(0), 356, 374);
+        celda("-", CColor(0), 375, 393);
+        return;
+    }
+    std::snprintf(texto, sizeof texto, "%d", total);
+    celda(texto, CColor(0), 356, 374);
+    const int quedan = j->m_Contrato.m_nAnosRestantes;
+    std::snprintf(texto, sizeof texto, "%d", quedan);
+    celda(texto, quedan > 1 ? CColor(41, 60, 173) : CColor(255, 28, 0), 375, 393);
+}
+
+void CVentanaJugadorVenta::PaintWindow(CGFXDrawContext& dc)
+{
+    if (const CGFXSurface* img = GetImage(0))
+        dc.DrawBitmap(*img, 0, 0);
+    if (!m_pJugador)
+        return;
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    CEquipo* club = equipos ? equipos->GetEquipo(m_pJugador->m_nEquipo) : nullptr;
+    if (club)
+        if (CGFXSurface* escudo = club->GetEscudoRidi(); escudo && !escudo->IsEmpty())
+            dc.DrawBitmapEx(*escudo, 18, 0, 16, 0, 0, 256);
+    dc.SetFont("helncb12");
+    dc.SetColorFG(CColor(255, 255, 255));
+    dc.Text(CRectangulo(59, 1, 251, 18), m_pJugador->GetNombreCompleto(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    if (club)
+        dc.Text(CRectangulo(229, 1, 399, 18), club->GetNombre(), GFX_TXT_LLENO | GFX_TXT_DERECHA);
+}
+
+// ---- screen -----------------------------------------------------------------------------------
+
+const GFXW_MSGMAP KLBWinFichar::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaFichar};
+
+int KLBWinFichar::s_nVista = 0;
+
+CKlbGFXDialog* CrearPantallaFichar()
+{
+    auto* p = new (std::nothrow) KLBWinFichar();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+KLBWinFichar::~KLBWinFichar()
+{
+    m_Scroll.Close();
+    for (CBotonJugadorVenta& f : m_aFilas)
+        f.Close();
+    m_Selector.Close();
+    m_Mostrar.Close();
+    m_NombreVista.Close();
+    m_Leyenda.Close();
+    m_Info.Close();
+    m_CabeceraEquipo.Close();
+    m_Fecha.Close();
+    m_TituloCompeticion.Close();
+    Close();
+}
+
+int KLBWinFichar::Init(CRORIridow* padre, CEquipo* equipo, int)
+{
+    const int creado = CrearDialogo(padre, kIdPantalla, equipo);
+    if (!creado)
+        return 0;
+    m_pClub = equipo;
+    const int prof = GFXGetDepth();
+    g_IconoDinero.Create("Graficos\\Fichar\\ico_din.bmp", 0, -1, prof);
+    g_IconoDineroAlfa.CreateAlpha("Graficos\\Fichar\\ico_din_alpha.bmp");
+    m_pszAyuda = "ayuda\\jugador_a_la_venta.htm";
+    m_BotOff.Create("Graficos\\botones\\General\\bot03_off.bmp", 0, -1, prof);
+    m_BotOn.Create("Graficos\\botones\\General\\bot03_on.bmp", 0, -1, prof);
+    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot03_off_alpha.bmp");
+    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot03_on_alpha.bmp");
+    Titulo().PonerTexto(tx_klbwinfichar::TX_JUGADORESVENTA);
+    if (equipo) {
+        m_CabeceraEquipo.Crear(this, equipo->m_nId);
+        CrearTituloCompeticion(m_TituloCompeticion, this, equipo->m_nId);
+    }
+    CrearCabeceraFecha(&m_Fecha, this);
+
+    m_Info.Create(this, CRectangulo(46, 524, 432, 540), "", 0x800, 0);
+    m_Info.SetFont("helncb12", false);
+    m_Leyenda.Crear(this, CPunto(56, 544));
+
+    AnadirLista(50, 100, 7, 3, 0);
+    for (int i = 0; i < 8; ++i) {
+        if (i >= 6)
+            m_aMarcos[i].CreateAlpha(kMarcosFichar[i]);
+        else
+            m_aMarcos[i].Create(kMarcosFichar[i], 0, -1, prof);
+    }
+    const int ancho = m_aMarcos[0].IsEmpty() ? kAnchoFila : m_aMarcos[0].Width();
+    const int alto = m_aMarcos[0].IsEmpty() ? kAltoFila : m_aMarcos[0].Height();
+    for (int i = 0; i < kFilas; ++i) {
+        CBotonJugadorVenta& f = m_aFilas[i];
+        const int y = 119 + 18 * i;
+        // The row is made even when the pop-up menu's shared pictures are missing (Crear answers 0).
+        f.Crear(this, CRectangulo(51, y, 51 + ancho, y + alto), "", 0x200000, kIdFila + static_cast<uint32_t>(i));
+        if (!f.IsCreated())
+            continue;
+        const int base = i == 0 ? 0 : (i == kFilas - 1 ? 4 : 2);
+        CGFXSurface* alfa = i == 0 ? Sup(m_aMarcos[6]) : (i == kFilas - 1 ? Sup(m_aMarcos[7]) : nullptr);
+        if (!m_aMarcos[base].IsEmpty())
+            f.SetImage(&m_aMarcos[base], alfa, 2);
+        if (!m_aMarcos[base + 1].IsEmpty()) {
+            f.SetImage(&m_aMarcos[base + 1], alfa, 0);
+            f.SetImage(&m_aMarcos[base + 1], alfa, 4);
+        }
+        AnadirColumna(&f, 0);
+    }
+
+    // The filter label and the view's name, each on its bar picture, and the view drop-down.
+    m_Filtro.Create("Graficos\\Fichar\\barra01_selec.bmp", 0, -1, prof);
+    m_FiltroAlfa.CreateAlpha("Graficos\\Fichar\\barra01_selec_alpha.bmp");
+    m_Vista.Create("Graficos\\Fichar\\barra_arriba08.bmp", 0, -1, prof);
+    m_VistaAlfa.CreateAlpha("Graficos\\Fichar\\barra_arriba08_alpha.bmp");
+    const int anchoFiltro = m_Filtro.IsEmpty() ? 104 : m_Filtro.Width();
+    const int altoFiltro = m_Filtro.IsEmpty() ? 16 : m_Filtro.Height();
+    m_Mostrar.Create(this, CRectangulo(321, 66, 321 + anchoFiltro, 66 + altoFiltro), tx_MIXED::TX_MOSTRAR, 0x800, 0,
+                     CColor(204, 255, 255));
+    m_Mostrar.SetFont("helneb10", false);
+    if (!m_Filtro.IsEmpty())
+        m_Mostrar.SetImage(&m_Filtro, Sup(m_FiltroAlfa), 0);
+    const int anchoVista = m_Vista.IsEmpty() ? 260 : m_Vista.Width();
+    const int altoVista = m_Vista.IsEmpty() ? 16 : m_Vista.Height();
+    m_NombreVista.Create(this, CRectangulo(51, 66, 51 + anchoVista, 66 + altoVista), "", 0x800, 0,
+                         CColor(204, 255, 255));
+    m_NombreVista.SetFont("helneb10", false);
+    if (!m_Vista.IsEmpty())
+        m_NombreVista.SetImage(&m_Vista, Sup(m_VistaAlfa), 0);
+    m_Bar.Create("Graficos\\botones\\Barras\\bar00_Off.bmp", 0, -1, prof);
+    m_BarOn.Create("Graficos\\botones\\Barras\\bar00_On.bmp", 0, -1, prof);
+    m_BarAlfa.CreateAlpha("Graficos\\botones\\Barras\\bar00_alpha.bmp");
+    const int anchoBar = m_Bar.IsEmpty() ? 16 : m_Bar.Width();
+    const int altoBar = m_Bar.IsEmpty() ? 16 : m_Bar.Height();
+    const int xBar = 321 + anchoFiltro;
+    m_Selector.CrearConArea(this, CRectangulo(xBar, 66, xBar + anchoBar, 66 + altoBar), "",
+                            CRectangulo(321, 66 + altoFiltro + 1, 449, 66 + altoFiltro + 15));
+    if (!m_Bar.IsEmpty())
+        m_Selector.SetImage(&m_Bar, Sup(m_BarAlfa), 0);
+    if (!m_BarOn.IsEmpty())
+        m_Selector.SetImage(&m_BarOn, Sup(m_BarAlfa), 2);
+    for (int v = 0; v < 2; ++v)
+        m_Selector.AnadirOpcion(static_cast<int>(kIdVista) + v, NombreVistaFichar(v), 0, 0);
+    m_nVista = -1;
+    MostrarVista(s_nVista == 1 ? 1 : 0);
+    return creado;
+}
+
+void KLBWinFichar::MostrarVista(int vista)
+{
+    if (m_nVista >= 0)
+        m_Selector.PonerValorOpcion(static_cast<int>(kIdVista) + m_nVista, 0, 0);
+    m_Selector.PonerValorOpcion(static_cast<int>(kIdVista) + vista, 0, 1);
+    m_nVista = vista;
+    s_nVista = vista;
+    VaciarLista(0);
+    if (CListaTransferibles* lista = ListaVista(vista))
+        for (int i = 0; i < lista->GetNum(); ++i)
+            if (CJugador* j = lista->GetJugador(i))
+                AnadirFila(j, 0);
+    m_NombreVista.SetText(NombreVistaFichar(vista));
+    const int filas = NumFilas(0);
+    if (filas < kFilas) {
+        // A bar left from a longer view goes with it.
+        if (m_Scroll.IsCreated())
+            m_Scroll.Close();
+        RefrescarLista(0);
+    } else {
+        if (!m_Scroll.IsCreated())
+            m_Scroll.Crear(this, CRectangulo(455, 117, 469, 521), kIdScroll);
+        m_Scroll.SetRangeStep(filas, kFilas, 1, kFilas, false);
+        SeleccionarFila(0, 0, false);
+        m_Scroll.SetPos(0, false);
+    }
+    Invalidate();
+}
+
+void KLBWinFichar::CambiarVista(CRORIridow* control)
+{
+    if (!control)
+        return;
+    const int vista = static_cast<int>(control->GetId() - kIdVista);
+    if (vista != m_nVista)
+        MostrarVista(vista);
+    m_NombreVista.SetText(NombreVistaFichar(vista));
+    m_NombreVista.Invalidate();
+}
+
+void KLBWinFichar::OnFila(CRORIridow* control)
+{
+    auto* fila = dynamic_cast<CBotonJugadorVenta*>(control);
+    CJugador* j = fila ? fila->GetJugador() : nullptr;
+    if (!j)
+        return;
+    if (m_pClub && j->m_Contrato.m_nEquipo == m_pClub->m_nId) {
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_MIXED::TX_ESTUYO, 0x1001, 0, 0);
+        return;
+    }
+    CPeticionFichaJugador& p = PeticionFichaJugador();
+    p.m_pJugador = j;
+    p.m_bOtroClub = 1;
+    p.m_bTraspaso = 1;
+    p.m_bTercero = 0;
+    EndModal(955);
+}
+
+void KLBWinFichar::OnEncima(CRORIridow* control)
+{
+    auto* fila = dynamic_cast<CBotonJugadorVenta*>(control);
+    m_Info.PonerJugador(fila ? fila->GetJugador() : nullptr);
+    m_Info.Invalidate();
+}
+
+void KLBWinFichar::OnFuera(CRORIridow*)
+{
+    if (!m_Info.GetJugador())
+        return;
+    m_Info.PonerJugador(nullptr);
+    m_Info.Invalidate();
+}
+
+void KLBWinFichar::OnScroll(CRORIridow*)
+{
+    if (m_Scroll.IsCreated())
+        SeleccionarFila(m_Scroll.GetPos(), 0, false);
+}

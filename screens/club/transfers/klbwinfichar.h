@@ -1,0 +1,91 @@
+// KLBWinFichar, the transfer market (926): every player clubs have put on the transfer list or,
+// switched by a drop-down, on the loan list. A click on another club's player opens his card on its
+// offers page; a click on one of the manager's own players only says so. The view chosen is kept from
+// one visit to the next.
+#pragma once
+#include <cstdint>
+
+#include "app/barraemergente.h"
+#include "app/botones.h"
+#include "app/dialogolistas.h"
+#include "app/graficosglobales.h"
+#include "app/listamulticolumna.h"
+#include "platform/lienzo/gfx/superficie.h"
+
+class CCompeticion;
+class CJugador;
+
+// A row of the market: the player's number, flag, name, offers icon, average and morale, position,
+// clause, wage and contract years.
+class CBotonJugadorVenta : public CBarraEmergente {
+public:
+    ~CBotonJugadorVenta() override;
+    void PaintWindow(CGFXDrawContext& dc) override;
+    // The total years of the contract (with a pending renewal at the same club) and those left.
+    static int AnosTotales(const CJugador& j);
+    // The money icon: he has a contract offer of his own or a club for next season.
+    static bool TieneOfertas(const CJugador& j);
+};
+
+// The line under the list: the player under the pointer with his club.
+class CVentanaJugadorVenta : public CRORIridow {
+public:
+    void PonerJugador(CJugador* j) { m_pJugador = j; }
+    CJugador* GetJugador() const { return m_pJugador; }
+    void PaintWindow(CGFXDrawContext& dc) override;
+
+private:
+    CJugador* m_pJugador = nullptr;
+};
+
+class KLBWinFichar : public CKlbGFXDialogListas {
+public:
+    static constexpr int kIdPantalla = 926;
+    static constexpr int kFilas = 22;
+    static constexpr uint32_t kIdFila = 100;
+    static constexpr uint32_t kIdVista = 250;  // 250 transfer list, 251 loan list
+    static constexpr uint32_t kIdScroll = 1550;
+
+    ~KLBWinFichar() override;
+    int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
+    // Fills the list with a view: 0 the transfer list, 1 the loan list.
+    void MostrarVista(int vista);
+
+    // The view shown, kept between visits.
+    static int s_nVista;
+
+    CBotonJugadorVenta& Fila(int i) { return m_aFilas[i]; }
+    CScrollBarKlb& Scroll() { return m_Scroll; }
+    CBotonKlb& Selector() { return m_Selector; }
+    CGFXStaticControl& NombreVista() { return m_NombreVista; }
+    CVentanaJugadorVenta& Info() { return m_Info; }
+
+    void OnFila(CRORIridow* control);
+    void OnEncima(CRORIridow* control);
+    void OnFuera(CRORIridow* control);
+    void CambiarVista(CRORIridow* control);
+    void OnScroll(CRORIridow* control);
+    bool PuedeRefrescar() override { return true; }
+    void Refrescar() override { MostrarVista(s_nVista); }
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+private:
+    CEquipo* m_pClub = nullptr;
+    int m_nVista = -1;
+    CBotonJugadorVenta m_aFilas[kFilas];
+    CGFXSurface m_aMarcos[8];  // up, centre, down: on and off; the up and down masks
+    CGFXSurface m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa;
+    CGFXSurface m_Filtro, m_FiltroAlfa, m_Vista, m_VistaAlfa, m_Bar, m_BarOn, m_BarAlfa;
+    CGFXStaticControl m_Mostrar, m_NombreVista;
+    CBotonKlb m_Selector;
+    CScrollBarKlb m_Scroll;
+    CLeyenda m_Leyenda;
+    CVentanaJugadorVenta m_Info;
+    CCabeceraJugador m_CabeceraEquipo;
+    CRORIridow m_Fecha;
+    CVentanaTexto m_TituloCompeticion;
+};
+
+// The transfer market's constructor for the screen factory (926).
+CKlbGFXDialog* CrearPantallaFichar();
