@@ -294,9 +294,9 @@ bool CSesionRed::ElegirConexion(uint32_t proveedor, const char* direccion, int p
             continue;
         char copia[256];
         CopiarCampo(copia, sizeof copia, direccion);
-        intptr_t p = direccion ? parametro : 0;
+        // The parameter is the modem or port index of a serial provider.
         m_bProveedorElegido = m_pRed->ElegirProveedorPorIndice(static_cast<int>(i), direccion ? copia : nullptr,
-                                                               reinterpret_cast<void*>(p));
+                                                               reinterpret_cast<void*>(intptr_t(parametro)));
         break;
     }
     return m_bProveedorElegido;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "platform/lienzo/netserie.h"
 
 namespace {
 
@@ -10,7 +11,18 @@ struct SFabrica {
     uint32_t id;
     FabricaProveedorRed fabrica;
 };
-SFabrica g_aFabricas[] = {{kProveedorRedTCP, nullptr}, {kProveedorRedSerie, nullptr}, {kProveedorRedModem, nullptr}};
+CNet* CrearSerie()
+{
+    return new CNetSerie(false);
+}
+
+CNet* CrearModem()
+{
+    return new CNetSerie(true);
+}
+
+// TCP/IP is the online layer's to install; the serial cable and the modem are the engine's own.
+SFabrica g_aFabricas[] = {{kProveedorRedTCP, nullptr}, {kProveedorRedSerie, &CrearSerie}, {kProveedorRedModem, &CrearModem}};
 
 int g_nTipoRed = 1;
 

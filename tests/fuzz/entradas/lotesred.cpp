@@ -5,6 +5,7 @@
 #include "objetivos.h"
 #include "online/netplay/sesionred.h"
 #include "platform/lienzo/compresion.h"
+#include "platform/lienzo/netserie.h"
 #include "tests/online/red_memoria.h"
 
 namespace fuzzklb {
@@ -53,6 +54,54 @@ void SemillasLotesRed(CSemillas& semillas)
     comprimido[0] = static_cast<uint8_t>(lote.size());
     comprimido.insert(comprimido.begin(), 1);
     semillas.push_back(comprimido);
+}
+
+}  // namespace fuzzklb
+
+namespace fuzzklb {
+
+// The serial line's frames as a host reads them, arriving in two parts split at the first byte's
+// share: whatever the bytes, the reader stops only at a frame still coming, and nothing is taken
+// from a machine that has not joined.
+void ProbarTramasSerie(const uint8_t* datos, size_t tamano)
+{
+    size_t corte = 0;
+    if (tamano > 0) {
+        corte = (static_cast<size_t>(datos[0]) * (tamano - 1)) / 255;
+        ++datos;
+        --tamano;
+        corte = corte > tamano ? tamano : corte;
+    }
+    CNetSerie red(false);
+    for (size_t parte = 0; parte < 2; ++parte) {
+        const uint8_t* p = parte == 0 ? datos : datos + corte;
+        const size_t n = parte == 0 ? corte : tamano - corte;
+        red.Entrada().insert(red.Entrada().end(), p, p + n);
+        red.ConsumirEntrada();
+        // What stays is short of a header, or a checked length whose frame has not all come.
+        const std::vector<uint8_t>& resto = red.Entrada();
+        if (resto.size() >= kCabeceraSerie) {
+            const uint32_t largo = uint32_t(resto[0]) | uint32_t(resto[1]) << 8 | uint32_t(resto[2]) << 16 |
+                                   uint32_t(resto[3]) << 24;
+            FUZZ_EXIGIR(largo >= 1 && largo <= kMaxCargaSerie + 1);
+            FUZZ_EXIGIR(static_cast<uint16_t>(resto[4] | resto[5] << 8) == ComprobacionLargoSerie(resto.data()));
+            FUZZ_EXIGIR(resto.size() < kCabeceraSerie + largo + kColaSerie);
+        }
+    }
+    FUZZ_EXIGIR(red.NumRecibidos() == 0);  // no session: nothing is taken
+}
+
+void SemillasTramasSerie(CSemillas& semillas)
+{
+    std::vector<uint8_t> s = {100};
+    for (const auto& t : {TramaSerie(kTramaSeriePregunta, nullptr, 0), TramaSerie(kTramaSerieUnion, "Ana", 3),
+                          TramaSerie(kTramaSerieDatos, "hola", 4), TramaSerie(kTramaSerieSalida, nullptr, 0)})
+        s.insert(s.end(), t.begin(), t.end());
+    semillas.push_back(s);
+    std::vector<uint8_t> ruido = {7, 0xFF, 0x13, 0, 0, 0, 0};
+    const std::vector<uint8_t> t = TramaSerie(kTramaSerieSesion, "Liga\0Host", 9);
+    ruido.insert(ruido.end(), t.begin(), t.end());
+    semillas.push_back(ruido);
 }
 
 }  // namespace fuzzklb

@@ -21,6 +21,7 @@ const std::vector<SObjetivoFuzz>& Objetivos()
         {"sonido", ProbarSonido, SemillasSonido},
         {"red_tramas", ProbarTramasRed, SemillasTramasRed},
         {"lotes_red", ProbarLotesRed, SemillasLotesRed},
+        {"tramas_serie", ProbarTramasSerie, SemillasTramasSerie},
         {"directorio_respuestas", ProbarRespuestasDirectorio, SemillasRespuestasDirectorio},
         {"directorio_peticiones", ProbarPeticionesDirectorio, SemillasPeticionesDirectorio},
         {"canal_mensajes", ProbarMensajesCanal, SemillasMensajesCanal},

@@ -47,6 +47,8 @@ void ProbarTramasRed(const uint8_t* datos, size_t tamano);
 void SemillasTramasRed(CSemillas& semillas);
 void ProbarLotesRed(const uint8_t* datos, size_t tamano);
 void SemillasLotesRed(CSemillas& semillas);
+void ProbarTramasSerie(const uint8_t* datos, size_t tamano);
+void SemillasTramasSerie(CSemillas& semillas);
 void ProbarRespuestasDirectorio(const uint8_t* datos, size_t tamano);
 void SemillasRespuestasDirectorio(CSemillas& semillas);
 void ProbarPeticionesDirectorio(const uint8_t* datos, size_t tamano);
