@@ -143,6 +143,27 @@ public:
     // An "until current" request gives up after this many steps of the skeleton.
     static constexpr int kPasosHastaActual = 16;
 
+    // ---- strike searches: the record whose contact point meets the ball the right way ----------
+    // How far from the ball a search accepts a contact point for an arrival `n` ticks ahead: 0.5 m
+    // up to 5 ticks, growing to 7 m at 60 (0.5 m whenever another human holds the ball, or the ball
+    // is blocked and `bloqueado` is false).
+    float AlcanceGolpeo(int n, bool bloqueado);
+    // A kind-11 pass or shot from the feet towards `t` (kept in m_vGolpeo even on failure): a
+    // planned lofted ball draws among its records first (up to 11 tries within 70 degrees, then the
+    // plan is dropped); else the records of his pace, long or not by whether `t` lies over 35 m
+    // away, whose foot goes within 45 degrees of the way to `t`, the pace falling back.
+    bool ElegirGolpeo(const C3DPoint& t);
+    // The same among kind 13 at the pace playing only (long beyond 25 m), no fall-back.
+    bool ElegirGolpeoTipo13(const C3DPoint& t);
+    // A strike request: nothing more when one plays or is queued; else one pass over kinds 11 and 13
+    // (a request that cannot be met ends without a strike). Always true.
+    bool PedirGolpeo(const C3DPoint& t);
+    // One try from the feet: kind 13 first, then kind 11; false under the same guards as a request.
+    bool IntentarGolpeo(const C3DPoint& t);
+    uint8_t m_bPaseLargoPlaneado = 0;  // the next kick is a planned lofted ball
+    // The records a lofted ball draws from (short, then the two long ones), and the kinds' records.
+    static constexpr int kRegistrosElevados[4] = {121, 122, 127, 128};
+
     uint8_t m_bGolpePendiente = 0;   // a strike was chosen and its kick is still to come
     uint8_t m_bAvisoContacto = 0;    // the take step asks PasoParada every tick
     uint8_t m_bQuedarseEnSuelo = 0;  // after a fall he stays down

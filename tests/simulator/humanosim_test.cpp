@@ -15,6 +15,7 @@
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/win/crt.h"
 #include "simulator/animacionessim.h"
+#include "simulator/balon.h"
 #include "simulator/presentation/catalogoanimaciones.h"
 #include "simulator/presentation/humanosim.h"
 #include "tools/simgen/simgen.h"
@@ -943,6 +944,154 @@ TEST_F(MovimientoHumano, LaEsperaDelRegistroActualTieneTope)
     EXPECT_EQ(f.RegistroActual(), 224);
     EXPECT_LE(f.m_Esq.GetFrameCnt(), CHumanoSim::kPasosHastaActual);
     EXPECT_GE(f.m_Esq.GetFrameCnt(), CHumanoSim::kPasosHastaActual - 2);
+}
+
+// ---- strike searches ----------------------------------------------------------------------------
+
+// The game's catalogue with strike clips (a contact window over all ten frames, the body stepping
+// 5 cm a frame forward, so the foot goes the way the figure faces) behind kind-11 records 99 (pace
+// 0), 101 (pace 0, long), 108 (pace 2), 123 (pace 3), 127 and 128 (pace 5, long, lofted) and
+// kind-13 record 93 (pace 3, long); the lofted records 121 and 122 step backwards.
+class GolpeoHumano : public DireccionHumana {
+protected:
+    void CatalogoGolpeo()
+    {
+        SClipPrueba adelante = Clip(10, 5.0f);
+        adelante.ventana = true;
+        adelante.hook = C3DPoint(0.0f, -30.0f, 11.0f);
+        SClipPrueba atras = adelante;
+        atras.paso = -5.0f;
+        for (int r : {99, 101, 108, 123, 127, 128, 93})
+            Escribir(g_aCatalogoAnimaciones[r], adelante);
+        for (int r : {121, 122})
+            Escribir(g_aCatalogoAnimaciones[r], atras);
+        CatalogoJuego();
+        m_pSim->m_Balon.Crear(0, 1);
+    }
+    void PrepararGolpeo(FiguraPrueba& f, int registro, int marcha)
+    {
+        Preparar(f, registro);
+        f.m_pBalon = &m_pSim->m_Balon;
+        f.m_bConBalon = true;
+        f.m_nMarcha = marcha;
+    }
+};
+
+// The reach of a search by the arrival tick: 0.5 m up to 5 ticks, then straight to 7 m at 60 and
+// on; 0.5 m for a blocked ball unless the search says otherwise, and for a ball another holds.
+TEST_F(GolpeoHumano, AlcancePorLlegada)
+{
+    CatalogoGolpeo();
+    FiguraPrueba f;
+    PrepararGolpeo(f, 0, 0);
+    CBalon& b = m_pSim->m_Balon;
+    const struct {
+        int n;
+        float alcance;
+    } casos[] = {{0, 0.5f}, {5, 0.5f}, {6, 0.5f + 6.5f / 55.0f}, {32, 0.5f + 6.5f * 27.0f / 55.0f}, {60, 7.0f}, {200, 7.0f}};
+    for (const auto& c : casos)
+        EXPECT_NEAR(f.AlcanceGolpeo(c.n, false), c.alcance, 1e-4f) << c.n;
+    b.m_nTicksBloqueo = 3;
+    EXPECT_NEAR(f.AlcanceGolpeo(60, false), 0.5f, 1e-6f) << "blocked";
+    EXPECT_NEAR(f.AlcanceGolpeo(60, true), 7.0f, 1e-6f) << "blocked, but the search may";
+    b.m_nTicksBloqueo = 0;
+    b.m_pPoseedor = &m_pSim->m_aEquipos[0].m_aJugadores[1];
+    EXPECT_NEAR(f.AlcanceGolpeo(60, true), 0.5f, 1e-6f) << "another holds it";
+    b.m_pPoseedor = nullptr;
+}
+
+// The kind-11 strike from the feet: the record of his pace, long or not by the target's distance
+// (over 35 m), whose foot goes within 45 degrees of the way to the target; a pace without such a
+// record falls back; a target behind him finds none. A planned lofted ball draws among its own
+// records within 70 degrees; when 11 draws fail the plan is dropped and the regular search runs in
+// the same call.
+TEST_F(GolpeoHumano, GolpeoDesdeLosPies)
+{
+    CatalogoGolpeo();
+    struct Caso {
+        const char* nombre;
+        int marcha;
+        C3DPoint t;
+        bool elevado;
+        int registro;  // -1 none; 127 stands for 127 or 128
+        bool planSigue;
+    };
+    const float c60 = std::cos(60.0f * kGrado), s60 = std::sin(60.0f * kGrado);
+    const Caso casos[] = {
+        {"standing, 20 m ahead", 0, {20.0f, 0.0f, 0.0f}, false, 99, false},
+        {"35 m: not long", 0, {35.0f, 0.0f, 0.0f}, false, 99, false},
+        {"36 m: long", 0, {36.0f, 0.0f, 0.0f}, false, 101, false},
+        {"pace 2", 2, {20.0f, 0.0f, 0.0f}, false, 108, false},
+        {"pace 3", 3, {20.0f, 0.0f, 0.0f}, false, 123, false},
+        {"pace 1 falls back to 0", 1, {20.0f, 0.0f, 0.0f}, false, 99, false},
+        {"60 degrees off: too wide", 0, {20.0f * c60, 20.0f * s60, 0.0f}, false, -1, false},
+        {"behind him", 3, {-20.0f, 0.0f, 0.0f}, false, -1, false},
+        {"lofted, long, 60 degrees off", 0, {40.0f * c60, 40.0f * s60, 0.0f}, true, 127, true},
+        {"lofted, short: its records step back", 3, {20.0f, 0.0f, 0.0f}, true, 123, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        klb_srand(7);
+        FiguraPrueba f;
+        PrepararGolpeo(f, 0, c.marcha);
+        f.m_bPaseLargoPlaneado = c.elevado ? 1 : 0;
+        const bool elegido = f.ElegirGolpeo(c.t);
+        EXPECT_EQ(elegido, c.registro >= 0);
+        EXPECT_FLOAT_EQ(f.m_vGolpeo.x, c.t.x) << "the target is kept";
+        if (c.registro == 127)
+            EXPECT_TRUE(f.RegistroActual() == 127 || f.RegistroActual() == 128) << f.RegistroActual();
+        else if (c.registro >= 0)
+            EXPECT_EQ(f.RegistroActual(), c.registro);
+        else
+            EXPECT_EQ(f.RegistroActual(), 0) << "nothing started";
+        EXPECT_EQ(f.m_bPaseLargoPlaneado != 0, c.planSigue);
+    }
+    // Outside the contact window nothing is searched.
+    FiguraPrueba fuera;
+    PrepararGolpeo(fuera, 0, 0);
+    fuera.m_bConBalon = false;
+    EXPECT_FALSE(fuera.ElegirGolpeo(C3DPoint(20.0f, 0.0f, 0.0f)));
+    EXPECT_EQ(fuera.RegistroActual(), 0);
+}
+
+// Kind 13 tries the pace playing only (long beyond 25 m); a request does nothing more while a
+// strike plays and otherwise makes one pass over both kinds, always answering true; a try answers
+// false while a strike plays and takes kind 13 before kind 11.
+TEST_F(GolpeoHumano, Tipo13PeticionesEIntentos)
+{
+    CatalogoGolpeo();
+    {
+        SCOPED_TRACE("kind 13 at the pace of the record playing");
+        FiguraPrueba f;
+        PrepararGolpeo(f, 3, 0);  // a pace-3 run
+        EXPECT_TRUE(f.ElegirGolpeoTipo13(C3DPoint(30.0f, 0.0f, 0.0f)));
+        EXPECT_EQ(f.RegistroActual(), 93);
+        FiguraPrueba g;
+        PrepararGolpeo(g, 3, 0);
+        EXPECT_FALSE(g.ElegirGolpeoTipo13(C3DPoint(20.0f, 0.0f, 0.0f))) << "25 m or less: no long record";
+        FiguraPrueba h;
+        PrepararGolpeo(h, 0, 3);  // standing: pace 0 has no kind-13 record, and no fall-back
+        EXPECT_FALSE(h.ElegirGolpeoTipo13(C3DPoint(30.0f, 0.0f, 0.0f)));
+    }
+    {
+        SCOPED_TRACE("a try: kind 13 first");
+        FiguraPrueba f;
+        PrepararGolpeo(f, 3, 3);
+        EXPECT_TRUE(f.IntentarGolpeo(C3DPoint(30.0f, 0.0f, 0.0f)));
+        EXPECT_EQ(f.RegistroActual(), 93);
+        EXPECT_FALSE(f.IntentarGolpeo(C3DPoint(30.0f, 0.0f, 0.0f))) << "a strike plays";
+        EXPECT_TRUE(f.PedirGolpeo(C3DPoint(-30.0f, 0.0f, 0.0f)));
+        EXPECT_EQ(f.RegistroActual(), 93) << "the request leaves the strike playing";
+    }
+    {
+        SCOPED_TRACE("a request that cannot be met");
+        FiguraPrueba f;
+        PrepararGolpeo(f, 0, 0);
+        EXPECT_TRUE(f.PedirGolpeo(C3DPoint(-30.0f, 0.0f, 0.0f)));
+        EXPECT_EQ(f.RegistroActual(), 0);
+        EXPECT_TRUE(f.PedirGolpeo(C3DPoint(20.0f, 0.0f, 0.0f)));
+        EXPECT_EQ(f.RegistroActual(), 99);
+    }
 }
 
 }  // namespace
