@@ -7,6 +7,7 @@
 #include "platform/lienzo/aleatorio.h"
 #include "simulator/animacionessim.h"
 #include "simulator/balon.h"
+#include "simulator/presentation/camarapartido.h"
 #include "simulator/presentation/catalogoanimaciones.h"
 #include "simulator/presentation/humanosim.h"
 
@@ -91,6 +92,109 @@ bool CHumanoSim::ElegirGolpeo(const C3DPoint& t)
             p = 5;
         }
         if (segunda && p < actual)
+            return false;
+    }
+}
+
+namespace {
+
+// The pace fall-back of a search: down to 0; below it, unless the record playing is of pace 5,
+// from 5 down to that pace. False when the search has run out.
+bool SiguienteRitmo(int& p, bool& segunda, int actual)
+{
+    --p;
+    if (p < 0 && !segunda) {
+        if (actual == 5)
+            return false;
+        segunda = true;
+        p = 5;
+    }
+    return !segunda || p >= actual;
+}
+
+// Whether direction `a` lies within the shorter turn from `desde` to `hasta`.
+bool EntreDirecciones(float a, float desde, float hasta)
+{
+    const float d = std::remainder(hasta - desde, 2.0f * kPiGolpeo);
+    const float x = std::remainder(a - desde, 2.0f * kPiGolpeo);
+    return d >= 0.0f ? x >= 0.0f && x <= d : x <= 0.0f && x >= d;
+}
+
+}  // namespace
+
+bool CHumanoSim::ElegirGolpeoRecepcion(const C3DPoint& t, int tipo, bool marcado)
+{
+    m_bGolpePendiente = 0;
+    if (!m_pBalon || !m_pAnimaciones || tipo < 0 || tipo >= kNumTiposAnimacion)
+        return false;
+    CBalon& b = *m_pBalon;
+    const float h = b.AlturaMaxima();
+    C3DPoint cerca;
+    const int n = b.TickMasCercano(m_Malla.Posicion(), cerca);
+    const RangoTipo& rango = g_RangosAnimacion[tipo];
+    int m = -1;
+    for (int r = rango.primero; r < rango.ultimo; ++r) {
+        const CAnimacionCatalogo* c = Registro(r);
+        CAnimacionSim* a = c && c->nTipo == tipo ? m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
+        if (a)
+            m = std::max(m, a->GetPrimerContacto() + 1);
+    }
+    if (m < n || n == 0)
+        return false;
+    float alcance = AlcanceGolpeo(n, false);
+    float alto = 0.35f;
+    if (b.Parado() || b.Raso() || n < 4)
+        alcance = 0.35f;
+    else if (h >= 1.0f && b.m_vVel.z >= 0.0f)
+        alto = std::max(0.3f, alcance / 3.0f);
+    const C3DPoint q = b.PosicionPrevista(n);
+    const C3DPoint q1 = b.PosicionPrevista(n - 1);
+    const bool conObjetivo = t.x != 0.0f || t.y != 0.0f || t.z != 0.0f;
+    const int actual = RitmoActual();
+    bool segunda = false;
+    for (int p = actual;;) {
+        for (int r = rango.primero; r < rango.ultimo; ++r) {
+            const CAnimacionCatalogo* c = Registro(r);
+            if (!c || c->nTipo != tipo || c->nRitmo != p || (marcado && (c->bMarcaGolpeo4 || !c->bMarcaGolpeo5)))
+                continue;
+            CAnimacionSim* a = m_pAnimaciones->ObtenerAnimacion(r);
+            const int u = a ? a->GetUltimoContacto() : -1;
+            if (u != n + 1 || u < 2)
+                continue;
+            const C3DPoint k = PuntoDeGolpeo(r, u - 1);
+            if (k.Distancia(q) >= alcance)
+                continue;
+            const C3DPoint pie = k - PuntoDeGolpeo(r, u - 2);
+            C3DPoint v = q - q1;
+            if (v.ModuloXY() < 1e-6f)
+                v = pie;
+            if (!DentroDe(AnguloSuelo(pie), AnguloSuelo(v), 55.0f * kGradoGolpeo))
+                continue;
+            const C3DPoint w = PuntoDeGolpeo(r, u) - k;
+            if (conObjetivo) {
+                if (!DentroDe(AnguloSuelo(t - k), AnguloSuelo(w), 75.0f * kGradoGolpeo))
+                    continue;
+            } else {
+                // A clearance never goes towards the end of the pitch on the ball's side.
+                const float sx = b.m_vPos.x >= 0.0f ? 52.0f : -52.0f;
+                if (EntreDirecciones(AnguloSuelo(w), AnguloSuelo(C3DPoint(sx, -45.0f, 0.0f) - k),
+                                     AnguloSuelo(C3DPoint(sx, 45.0f, 0.0f) - k)))
+                    continue;
+            }
+            if (std::fabs(k.z - q.z) >= alto || k.z > h)
+                continue;
+            if (conObjetivo) {
+                m_vGolpeo = t;
+            } else {
+                const float giro = static_cast<float>(AleatorioEntre(-30, 30)) * kGradoGolpeo + AnguloSuelo(w);
+                m_vGolpeo = C3DPoint(k.x + std::cos(giro) * 28.0f, k.y + std::sin(giro) * 28.0f, k.z);
+            }
+            if (c->bMarcaGolpeo4 && (r < 178 || r > 180) && CualidadRemate() < 70)
+                continue;
+            m_bGolpePendiente = 1;
+            return PonerHastaActual(r, tipo);
+        }
+        if (!SiguienteRitmo(p, segunda, actual))
             return false;
     }
 }

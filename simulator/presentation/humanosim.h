@@ -160,6 +160,15 @@ public:
     bool PedirGolpeo(const C3DPoint& t);
     // One try from the feet: kind 13 first, then kind 11; false under the same guards as a request.
     bool IntentarGolpeo(const C3DPoint& t);
+    // The strike of a ball in flight by a record of kind `tipo` (never the kind's last record): the
+    // record whose contact point, one frame before its last contact frame, meets the ball where it
+    // passes nearest him, the foot going the ball's way (within 55 degrees) and the kick towards `t`
+    // (within 75 degrees; without a target a clearance 28 m on, never towards the end on the ball's
+    // side), at the ball's height; `marcado`: only records marked long and not marked special.
+    // Special records (but 178 to 180) need a striker of 70 or more. A strike is then pending.
+    bool ElegirGolpeoRecepcion(const C3DPoint& t, int tipo, bool marcado);
+    // The striking skill the special records ask for (players answer theirs).
+    virtual int CualidadRemate() const { return 0; }
     uint8_t m_bPaseLargoPlaneado = 0;  // the next kick is a planned lofted ball
     // The records a lofted ball draws from (short, then the two long ones), and the kinds' records.
     static constexpr int kRegistrosElevados[4] = {121, 122, 127, 128};

@@ -1094,4 +1094,122 @@ TEST_F(GolpeoHumano, Tipo13PeticionesEIntentos)
     }
 }
 
+// A strike of a ball in flight: a clip of ten frames whose body stands still while the contact
+// point sweeps forward 5 cm a frame, 30 cm to the side, reaching the ball's place ahead of the feet
+// at frame 8 (one before the last contact frame, 9; the window opens at 7); the kick then goes on
+// forward.
+class RecepcionHumana : public GolpeoHumano {
+protected:
+    void EscribirBarrido(int registro)
+    {
+        const int huesos = CEsqHum::kNumHuesos;
+        const int frames = 10;
+        std::vector<C3DPoint> pelvis(frames, C3DPoint(0.0f, 0.0f, CEsqHum::kAlturaPelvis));
+        std::vector<Quat> rot(static_cast<std::size_t>(frames * huesos));
+        for (int k = 0; k < frames; ++k)
+            rot[static_cast<std::size_t>(k * huesos)] = Quat::DesdeEje(C3DPoint(0, 0, 1), 0.0f);
+        std::vector<C3DPoint> hooks;  // the window's frames, 7 to 9
+        for (int k = 7; k < frames; ++k)
+            hooks.emplace_back(30.0f, -5.0f * static_cast<float>(k - 8), 11.0f);
+        CAnimacion a;
+        ASSERT_TRUE(a.CreateDesdeDatos(frames, huesos, pelvis.data(), rot.data(), 7, frames - 1, hooks.data()));
+        ASSERT_TRUE(a.GuardaFichero(g_aCatalogoAnimaciones[registro].szFichero, kEsqueletoSimgen));
+    }
+    // Kind 11: 99 (pace 0) and the kind's last record, 130 (pace 5); kind 15: 172 (pace 0, special),
+    // 178 (pace 3, special but allowed), 101 (kind 11, pace 0, long).
+    void Catalogo()
+    {
+        for (int r : {99, 101, 130, 172, 178})
+            EscribirBarrido(r);
+        CatalogoJuego();
+        m_pSim->m_Balon.Crear(0, 1);
+    }
+    // A rolling ball along the figure's forward line that passes its contact point `llegada`
+    // ticks from now: the figure is moved so that its contact point at frame 8 of `registro`
+    // lies where the ball will be then.
+    void Balon(FiguraPrueba& f, int registro, int llegada, float x0 = 0.0f)
+    {
+        CBalon& b = m_pSim->m_Balon;
+        b.ColocarEn(C3DPoint(x0, 10.0f, 0.12f));
+        b.Lanzar(C3DPoint(0.4f, 0.0f, 0.0f), 0.0f);
+        b.Recalcular();
+        const C3DPoint q = b.PosicionPrevista(llegada);
+        const C3DPoint k = f.PuntoDeGolpeo(registro, 8);
+        f.PonerPosicion(C3DPoint(q.x - k.x, q.y - k.y, 0.0f));
+    }
+};
+
+class FiguraRematadora : public FiguraPrueba {
+public:
+    int CualidadRemate() const override { return m_nRemate; }
+    int m_nRemate = 50;
+};
+
+// The record of the kind at the pace playing whose last contact frame is one after the ball's
+// nearest tick and whose contact point meets it there, the kick towards the target; none when
+// the ball comes at another tick, beyond the records' reach in time or the target lies behind;
+// the kind's last record never (a lower pace's record is taken instead); with the mark only long,
+// unspecial records; special records need a striker of 70 (but 178 to 180, which the pace
+// fall-back finds for a weaker one).
+TEST_F(RecepcionHumana, GolpeoDelBalonEnVuelo)
+{
+    Catalogo();
+    struct Caso {
+        const char* nombre;
+        int registroActual;  // the record playing: its pace
+        int tipo;
+        int llegada;          // the ball passes the contact point of this record at frame 8 ...
+        int registroBalon;
+        C3DPoint t;
+        bool marcado;
+        int remate;
+        int elegido;  // -1 none
+    };
+    const C3DPoint delante(40.0f, 10.0f, 0.0f);
+    const Caso casos[] = {
+        {"in time, towards the target", 0, 11, 8, 99, delante, false, 50, 99},
+        {"a tick early", 0, 11, 7, 99, delante, false, 50, -1},
+        {"long after the window", 0, 11, 20, 99, delante, false, 50, -1},
+        {"target behind", 0, 11, 8, 99, C3DPoint(-40.0f, 10.0f, 0.0f), false, 50, -1},
+        {"pace 5: the last record is skipped, pace 0 falls back", 6, 11, 8, 99, delante, false, 50, 99},
+        {"marked: long records only", 0, 11, 8, 101, delante, true, 50, 101},
+        {"special record, weak striker: the fall-back finds 178", 0, 15, 8, 172, delante, false, 50, 178},
+        {"special record, strong striker", 0, 15, 8, 172, delante, false, 80, 172},
+        {"178 for anyone", 3, 15, 8, 178, delante, false, 50, 178},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        FiguraRematadora f;
+        PrepararGolpeo(f, c.registroActual, 0);
+        f.m_nRemate = c.remate;
+        Balon(f, c.registroBalon, c.llegada);
+        const bool elegido = f.ElegirGolpeoRecepcion(c.t, c.tipo, c.marcado);
+        EXPECT_EQ(elegido, c.elegido >= 0);
+        EXPECT_EQ(f.m_bGolpePendiente != 0, c.elegido >= 0);
+        if (c.elegido >= 0) {
+            EXPECT_EQ(f.RegistroActual(), c.elegido);
+            EXPECT_FLOAT_EQ(f.m_vGolpeo.x, c.t.x);
+        } else {
+            EXPECT_EQ(f.RegistroActual(), c.registroActual);
+        }
+    }
+    // Without a target the clearance goes 28 m on (turned by up to 30 degrees), never towards the
+    // end on the ball's side: from the -x half it goes on towards +x, in the +x half it is refused.
+    for (int semilla = 1; semilla <= 20; ++semilla) {
+        klb_srand(static_cast<unsigned>(semilla) * 7919u);
+        FiguraRematadora f;
+        PrepararGolpeo(f, 0, 0);
+        Balon(f, 99, 8, -30.0f);
+        ASSERT_TRUE(f.ElegirGolpeoRecepcion(C3DPoint(), 11, false));
+        const C3DPoint k = f.PuntoDeGolpeo(99, 8);
+        const C3DPoint d(f.m_vGolpeo.x - k.x, f.m_vGolpeo.y - k.y, 0.0f);
+        EXPECT_NEAR(d.ModuloXY(), 28.0f, 0.5f);
+        EXPECT_LE(std::fabs(std::atan2(d.y, d.x)), 30.0f * kGrado + 0.05f);
+    }
+    FiguraRematadora f;
+    PrepararGolpeo(f, 0, 0);
+    Balon(f, 99, 8, 10.0f);
+    EXPECT_FALSE(f.ElegirGolpeoRecepcion(C3DPoint(), 11, false));
+}
+
 }  // namespace
