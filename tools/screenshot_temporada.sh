@@ -52,6 +52,8 @@ KLB_PASEO_CADA=1 paseo_dias "${KLB_DIAS_LIBERTADORES:-90}" 30_dia
 if [ "${paseo_ofertas:-0}" = 1 ]; then
   paseo_nuevo_club 35_nuevo_club
   KLB_PASEO_CADA=1 paseo_dias "${KLB_DIAS_NUEVO_CLUB:-6}" 36_dia
+  # Dismissed again: a new job, so that the pages below are opened from a hub.
+  if [ "$paseo_ofertas" = 1 ]; then paseo_nuevo_club 37_nuevo_club; fi
 fi
 # The Spanish super cup's page from Spain's cups menu (played at the start of a season).
 abrir_resultados;  captura 40_resultados_espana
