@@ -79,6 +79,9 @@ void TextoConexionPerdida(char* buffer, size_t tam);
 // Installs the client flow into the main window's hooks (the online game, the navigation loop's
 // waits) and the main window's screens into the operations above.
 void InstalarClienteOnline();
+// With the development switch KLB_ONLINE_SERVIDOR and no selection window: the start menu's online
+// button logs in at the directory and starts the game on that server directly.
+void InstalarEntradaOnlineDirecta();
 
 namespace ClienteOnline {
 // Pumps every session of the list, each under its own mutex.

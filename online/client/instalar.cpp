@@ -9,6 +9,7 @@
 #include "online/client/entrada.h"
 #include "online/data/eventoonline.h"
 #include "online/sorteorecibido.h"
+#include "platform/lienzo/gfx/sistema.h"
 #include "texts/sin_contexto.h"
 
 namespace {
@@ -125,6 +126,8 @@ void InstalarClienteOnline()
     o.m_pPantallaEvento = &PantallaEventoNoConstruida;
     o.m_pPantallaCampeon = &PantallaCampeon;
     o.m_pPantallaSorteo = &PantallaSorteo;
+    // While no event comes the window keeps answering (its repaints, timers and input).
+    o.m_pCicloVacio = &CGFXSistema::ProcesarPendientes;
     CEnlaceJuego& e = EnlaceJuego();
     e.m_pPartidaOnline = &PartidaOnlineVentana;
     e.m_pConexionViva = &ConexionViva;
@@ -132,4 +135,5 @@ void InstalarClienteOnline()
     e.m_pEsperarDatos = &EsperarDatos;
     e.m_pLiberarGruposDatos = &LiberarGruposDatos;
     e.m_pEventoVuelveAPantalla = &EventoVuelveAPantalla;
+    InstalarEntradaOnlineDirecta();
 }

@@ -1,4 +1,4 @@
-// Every picture that the screens and the application load by a fixed path (a whole path written as one
+// Every picture that the screens, the application and the online game load by a fixed path (a whole path written as one
 // literal in their sources) exists in a generated small world with its screen pictures, found through
 // the path resolver as the program finds it.
 #include <cstdlib>
@@ -48,7 +48,7 @@ TEST_F(GraficosFijos, CadaRutaFijaExisteEnElMundoGenerado)
     const char* raiz = std::getenv("KLB_SOURCE_DIR");
     ASSERT_TRUE(raiz && *raiz) << "the tests are run with the source folder named";
     std::set<std::string> rutas;
-    for (const char* carpeta : {"screens", "app"})
+    for (const char* carpeta : {"screens", "app", "online"})
         for (const auto& e : std::filesystem::recursive_directory_iterator(std::filesystem::path(raiz) / carpeta))
             if (e.path().extension() == ".cpp" || e.path().extension() == ".h")
                 RutasFijasDe(e.path(), rutas);

@@ -468,6 +468,9 @@ bool EscribirGraficosPantallasMundo()
     ok = ok && GrabarGrafico("Graficos\\Botones\\General\\bot_off_alpha.bmp", MascaraGrafico(80, 24, 255));
     ok = ok && GrabarGrafico("Graficos\\Botones\\General\\bot_on_alpha.bmp", MascaraGrafico(80, 24, 255));
 
+    // The picture behind the online game's lost-connection message.
+    ok = ok && GrabarGrafico("graficos\\Demo\\trivanto_demo.jpg",
+                             RampaGrafico(800, 600, {20, 35, 70}, {5, 10, 25}, {90, 120, 180}));
     // Analysis window: progress and results.
     ok = ok && GrabarGrafico("graficos\\Ventana_Analisis\\ventana_analisis.jpg",
                              RampaGrafico(300, 180, {30, 50, 90}, {10, 20, 40}, {120, 160, 220}));

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Walks an online game under a virtual X display: a local directory and game server (as
+# tools/servidor_local.sh starts them) on the sample world, then the game with the development switch
+# KLB_ONLINE_SERVIDOR (the start menu's online button logs the account in and starts the game on that
+# server while the game-server selection window is not part of the program). Screenshots: the start
+# menu (01), the general options with coach mode off (01b), the name and club choice of the online
+# game listing the server's clubs (02, 02b with the name typed, 03 with the club chosen), the client
+# waiting for the server's season (04), the lost-connection message after the server is stopped (05)
+# and the start menu the game goes back to (06).
+#
+#     tools/screenshot_online.sh [output folder]
+#
+# KLB_PUERTO_SERVIDOR and KLB_PUERTO_DIRECTORIO choose the local ports (7795 and 7796 by default);
+# the language, the display and the waits: see tools/paseo_comun.sh (English by default).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/paseo_comun.sh
+export KLB_PUERTO_SERVIDOR=${KLB_PUERTO_SERVIDOR:-7795}
+export KLB_PUERTO_DIRECTORIO=${KLB_PUERTO_DIRECTORIO:-7796}
+export KLB_ONLINE_SERVIDOR=127.0.0.1:$KLB_PUERTO_SERVIDOR
+export KLB_ONLINE_DIRECTORIO=127.0.0.1:$KLB_PUERTO_DIRECTORIO
+export KLB_ONLINE_CUENTA=${KLB_ONLINE_CUENTA:-paseo$$}
+
+salida_online=${1:-build/capturas_online}
+paseo_iniciar "$salida_online" 95
+
+# The directory and the game server (as tools/servidor_local.sh starts them), on the game folder the
+# walk plays from, each stopped by its own process id at the end.
+game=$(realpath -m "${KLB_GAME_DIR:-game}")
+guid=00112233-4455-6677-8899-AABBCCDDEEFF
+mkdir -p "$game/online"
+cat > "$game/online/directorio_paseo.ini" <<INI
+puerto=$KLB_PUERTO_DIRECTORIO
+cuentas=$game/online/cuentas_paseo.txt
+partida=127.0.0.1,$KLB_PUERTO_SERVIDOR,$guid,Liga del paseo
+INI
+cat > "$game/online/servidor_paseo.ini" <<INI
+escucha=127.0.0.1
+puerto=$KLB_PUERTO_SERVIDOR
+guid=$guid
+nombre=Liga del paseo
+directorio=127.0.0.1:$KLB_PUERTO_DIRECTORIO
+mundo=$game
+INI
+cmake --build build/release -j 2 --target directorio >/dev/null
+build/release/tools/directorio/directorio "$game/online/directorio_paseo.ini" >"$salida_online/directorio.txt" 2>&1 &
+directorio_pid=$!
+build/release/klb --server "$game/online/servidor_paseo.ini" >"$salida_online/servidor.txt" 2>&1 &
+servidor_pid=$!
+parar_servidor() {
+  kill -TERM "$servidor_pid" 2>/dev/null || true
+  wait "$servidor_pid" 2>/dev/null || true
+}
+trap 'paseo_terminar; parar_servidor; kill -TERM "$directorio_pid" 2>/dev/null || true' EXIT
+for _ in $(seq 1 120); do
+  grep -q "escuchando en 127.0.0.1:$KLB_PUERTO_SERVIDOR" "$salida_online/servidor.txt" 2>/dev/null && break
+  kill -0 "$servidor_pid" 2>/dev/null || { echo "the game server ended: see $salida_online/servidor.txt" >&2; exit 1; }
+  sleep 1
+done
+
+paseo_menu_inicio
+DISPLAY=$pantalla_x xdotool mousemove 300 400 key F3   # the general options
+esperar 2
+case "$(pixel 139 123)" in
+  FF*) clic 139 123 ;;            # coach mode was on: off, for the name and club choice
+esac
+esperar 1;  captura 01b_opciones_generales
+clic 509 519                      # ACCEPT
+esperar 2
+clic 619 450                      # ONLINE GAME: logged in, joined, the server's options and clubs
+esperar 8;  captura 02_eleccion_online
+DISPLAY=$pantalla_x xdotool type --delay 80 "${KLB_NOMBRE_MANAGER:-Ramiro}"
+DISPLAY=$pantalla_x xdotool key Return
+esperar 1;  captura 02b_nombre
+clic 166 427                      # the first club's badge
+esperar 2;  captura 03_club_elegido
+clic 748 548                      # CONTINUE: the club is claimed on the server
+esperar 6;  captura 04_esperando_temporada
+parar_servidor
+esperar 4;  captura 05_conexion_perdida
+clic 578 401                      # the message's OK
+esperar 4;  captura 06_menu_inicio
+echo "server output: $salida_online/servidor.txt"
