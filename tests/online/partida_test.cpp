@@ -1384,6 +1384,26 @@ TEST_F(PartidaOnline, ElBucleDelDiaTrataCadaClaseDeEventoSegunElResultadoDeSuPan
         }
     }
 
+    // The server goes silent (its rounds stop, the link stays): the loop goes on until a whole minute
+    // has passed since the server was last heard from, then ends as a lost connection.
+    a->Eventos().Vaciar();
+    InstalarGuionDia();
+    m_Reloj.m_fnAlDormir = nullptr;
+    const uint32_t oido = a->BD()->m_nUltimaActividad;
+    m_Reloj.m_nAhora = oido + CVTDADB::kSilencioPerdida - 100;
+    EXPECT_TRUE(ClienteOnline::CicloBucleDia(*a));
+    m_Reloj.m_nAhora = oido + CVTDADB::kSilencioPerdida;
+    try {
+        ClienteOnline::CicloBucleDia(*a);
+        ADD_FAILURE() << "a silent minute did not end the loop";
+    } catch (const CGFXException& e) {
+        EXPECT_EQ(e.GetCode(), 5003);
+    }
+    EXPECT_TRUE(g_Dia.m_aPantallas.empty());
+    m_Reloj.m_fnAlDormir = [this] { Ronda(); };
+    // The server heard from again: the link counts as alive once more.
+    a->BD()->m_nUltimaActividad = m_Reloj.m_nAhora;
+
     // A dismissal: the club's name and the text for 8 seconds, then the user's club is gone and,
     // with nothing queued and no user left, the loop ends.
     a->Eventos().Vaciar();
