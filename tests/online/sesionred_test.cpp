@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "online/netplay/redtcp.h"
+#include "online/netplay/sesionpartido.h"
 #include "online/netplay/sesionred.h"
 #include "platform/lienzo/compresion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
@@ -467,6 +468,73 @@ TEST(SesionRed, AServerAndAClientOverTcpExchangeBatchesAndTheClientSeesTheServer
     EXPECT_EQ(esperar(cliente), CSesionRed::kFin);
     EXPECT_FALSE(cliente.m_bModoLote);
     cliente.Cerrar();
+}
+
+// The simulator's link over the session: machine numbers learnt from the ready messages, each
+// message with the tick of its batch and its sender's machine, flushes stamped with the match tick,
+// and a machine of the match leaving ends it.
+TEST_F(SesionServidor, TheMatchLinkTellsMachinesByTheirReadyMessagesAndEndsWhenOneGoes)
+{
+    CSesionRedPartido enlace(sesion, 1);
+    EXPECT_EQ(enlace.MaquinaDe(1), 1);
+    enlace.EnviarListo(1);
+    ASSERT_EQ(red.m_aEnviados.size(), 1u);
+    const Bytes listo = Expandido(red.m_aEnviados[0].m_aBytes);
+    EXPECT_EQ(Palabra(listo, 16), 0u);  // unsequenced: never dropped
+    EXPECT_EQ(Palabra(listo, 36), 6u);
+    EXPECT_EQ(Palabra(listo, 40), 1u);
+
+    Bytes teclas;
+    Poner(teclas, 9);
+    Poner(teclas, 0x55);
+    Poner(teclas, 2);
+    Bytes listo2, listoFalso;
+    Poner(listo2, 6);
+    Poner(listo2, 2);
+    Poner(listoFalso, 6);
+    Poner(listoFalso, 1);  // bea claims the authority's number
+    red.Llega(2, Comprimido(LoteCrudo(0, 40, {listo2, teclas})));
+    red.Llega(3, Comprimido(LoteCrudo(0, 41, {listoFalso, Texto("de bea")})));
+    SMensajeRedSim m;
+    ASSERT_TRUE(enlace.Recibir(m, 50));
+    EXPECT_EQ(m.nTipo, 6);
+    EXPECT_EQ(m.nMaquina, 2);
+    EXPECT_EQ(m.sNombre, "ana");
+    EXPECT_EQ(enlace.MaquinaDe(2), 2);
+    EXPECT_FALSE(enlace.Recibir(m, 5));  // bea's ready names no machine she may be: not counted
+    EXPECT_EQ(enlace.MaquinaDe(3), 0);
+
+    // The other messages wait in order, each with its batch's tick and its sender's machine.
+    std::vector<uint8_t> d;
+    uint32_t lote = 0;
+    int maquina = -1;
+    ASSERT_TRUE(enlace.RecibirMensaje(d, lote, maquina));
+    EXPECT_EQ(d, teclas);
+    EXPECT_EQ(lote, 40u);
+    EXPECT_EQ(maquina, 2);
+    ASSERT_TRUE(enlace.RecibirMensaje(d, lote, maquina));
+    EXPECT_EQ(std::string(d.begin(), d.end()), "de bea");
+    EXPECT_EQ(maquina, 0);
+    EXPECT_FALSE(enlace.RecibirMensaje(d, lote, maquina));
+
+    // To a machine by its number; a number nobody holds is refused.
+    red.m_aEnviados.clear();
+    EXPECT_TRUE(enlace.EnviarA(2, "x", 1));
+    EXPECT_FALSE(enlace.EnviarA(3, "x", 1));
+    EXPECT_TRUE(enlace.Enviar("y", 1));
+    enlace.Vaciar(77);
+    ASSERT_EQ(red.m_aEnviados.size(), 2u);
+    EXPECT_EQ(Palabra(Expandido(red.m_aEnviados[0].m_aBytes), 24), 77u);
+    EXPECT_EQ(red.m_aEnviados[1].m_nId, 2u);
+    EXPECT_EQ(enlace.IntervaloEnvio(), 2);
+
+    // Bea, outside the match, leaving changes nothing; ana leaving ends the match.
+    red.Llega(3, {}, kMensajeJugadorSale);
+    EXPECT_FALSE(enlace.RecibirMensaje(d, lote, maquina));
+    EXPECT_FALSE(enlace.Perdida());
+    red.Llega(2, {}, kMensajeJugadorSale);
+    EXPECT_FALSE(enlace.RecibirMensaje(d, lote, maquina));
+    EXPECT_TRUE(enlace.Perdida());
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+// A networked match's link as the simulator sees it, over the network session: the ready
+// messages of the wait, the match messages in numbered batches stamped with the match tick, and
+// the machines' numbers told apart by who sent what.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "online/netplay/sesionred.h"
+#include "simulator/cargador.h"
+
+class CSesionRedPartido : public CSesionRedSim {
+public:
+    // The session must be connected (its player list taken); `maquina` is this machine's number
+    // (1 the authoritative side) and `nombre` the name its ready message announces.
+    CSesionRedPartido(CSesionRed& sesion, int maquina);
+
+    void EnviarListo(int jugador) override;
+    bool Recibir(SMensajeRedSim& m, uint32_t ms) override;
+    bool Enviar(const void* datos, int longitud) override;
+    bool EnviarSinSecuencia(const void* datos, int longitud) override;
+    bool EnviarA(int maquina, const void* datos, int longitud) override;
+    bool RecibirMensaje(std::vector<uint8_t>& datos, uint32_t& lote, int& maquina) override;
+    void Vaciar(uint32_t lote) override;
+    bool Perdida() const override { return m_bPerdida; }
+    int IntervaloEnvio() const override;
+
+    // The machine number a player of the session was found to be (0 when not known).
+    int MaquinaDe(uint32_t jugador) const;
+
+private:
+    struct SPendiente {
+        std::vector<uint8_t> m_aDatos;
+        uint32_t m_nLote = 0;
+        int m_nMaquina = 0;
+    };
+    // Moves what the session has received into the queue; false when nothing came.
+    bool Tomar();
+
+    CSesionRed& m_Sesion;
+    int m_nMaquina;
+    // Player id of each machine number (0 unknown); machine 1 is the session's server.
+    uint32_t m_anJugador[256] = {};
+    std::deque<SPendiente> m_aCola;
+    bool m_bPerdida = false;
+};
