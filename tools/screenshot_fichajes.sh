@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Walks the transfer screens of a new game in which the manager runs the whole club, under a virtual
-# X display as a user would, and takes a screenshot at each step: the market section, the portfolio,
+# X display as a user would, and takes a screenshot at each step: the market section, the transfer
+# list with its view drop-down and a listed player's card on its offers page, the portfolio,
 # the state of offers, the offers
 # screen with another club chosen on the world map, a player's card from it and back, and the latest
 # transfers with a division chosen and a header clicked.
@@ -18,6 +19,20 @@ paseo_menu_inicio
 paseo_club_elegido
 clic 684 279                      # the market section
 esperar 2;  captura 06_mercado
+clic 735 303                      # TRANSFER SEARCH: the transfer list
+esperar 3;  captura 06a_mercado_fichajes
+clic "${KLB_VISTA_X:-433}" 74     # the view drop-down
+esperar 2;  captura 06a1_vistas
+clic "${KLB_VISTA_X:-433}" 74     # closed again
+esperar 1
+clic 150 127                      # the first listed player: his card on its offers page
+esperar 3;  captura 06a2_ficha_ofertas
+clic 302 565                      # the card's MARKET bar: its items upwards (LOAN PLAYER, OFFER)
+esperar 2;  captura 06a3_ficha_mercado
+clic 302 565                      # closed again
+esperar 1
+clic 721 578                      # back to the transfer list
+esperar 3;  captura 06a4_vuelta
 clic 735 318                      # PORTFOLIO
 esperar 3;  captura 06b_cartera
 clic 735 333                      # OFFER STATUS

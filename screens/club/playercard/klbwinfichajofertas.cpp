@@ -27,6 +27,7 @@ const CColor kBlancoOfertas(255, 255, 255);
 const CColor kColorClubOfertas(51, 51, 102);
 const CColor kColorBotonOfertas(200, 220, 240);
 const CColor kColorBotonEncima(255, 255, 0);
+const CColor kFondoDetalle(120, 148, 192);
 constexpr int kXIconos = 102, kYIconos = 51, kPasoIconos = 23;
 constexpr int kPaginaAncho = 634, kPaginaAlto = 198;
 const CPunto kMarcos[CPaginaOfertas::kNumMarcos] = {{2, 4}, {3, 4}, {3, 24}, {3, 173}, {3, 194}, {396, 4}};
@@ -239,6 +240,9 @@ void CDetalleOferta::MostrarCesion(const CPeticionCesion* peticion, bool respond
 
 void CDetalleOferta::PaintWindow(CGFXDrawContext& dc)
 {
+    // A middle tone under the entry: the white captions and the dark values both read on it.
+    if (m_pTerminos || m_pCesion)
+        dc.FillRect(CliRect(), kFondoDetalle);
     const uint32_t club = m_pTerminos ? m_pTerminos->m_nEquipo : m_pCesion ? m_pCesion->GetEquipo() : 0;
     if (CEquipo* e = EquipoOfertas(club))
         if (CGFXSurface* escudo = e->GetEscudoNano(); escudo && !escudo->IsEmpty())
@@ -340,6 +344,7 @@ void CPaginaOfertas::PaintWindow(CGFXDrawContext& dc)
     dc.SetColorFG(kBlancoOfertas);
     for (int k = 0; k < CDetalleOferta::kNumIconos; ++k) {
         DibujarImagenFicha(dc, m_aIconos[k], m_aIconosAlfa[k], 410, 8 + 17 * k);
-        dc.Text(CRectangulo(435, 8 + 17 * k, 655, 25 + 17 * k), tx_klbwinfichaj_ofertas::TX_ICONO_DESCRIPCION[k]);
+        dc.Text(CRectangulo(435, 8 + 17 * k, 655, 25 + 17 * k), tx_klbwinfichaj_ofertas::TX_ICONO_DESCRIPCION[k],
+                GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     }
 }
