@@ -19,11 +19,6 @@ constexpr float kCarreraRapida = 0.305382f;
 constexpr float kSprint = 0.356279f;
 constexpr float kVelocidadMinimaRampa = 0.06f;
 
-float DistanciaSuelo(const C3DPoint& a, const C3DPoint& b)
-{
-    return C3DPoint(a.x - b.x, a.y - b.y, 0.0f).ModuloXY();
-}
-
 // The ball's holder, when he has it at his feet or in his hands.
 CJugadorSim* PoseedorAcciones(const CSimulador& s)
 {

@@ -285,6 +285,9 @@ void CJugadorSim::ResetPosition(uint32_t estado)
     m_nPasoParada = 0;
     m_bParadaA = m_bParadaB = 0;
     CalcularPosicionesBase();
+    // One taking part in his team's running move keeps to it (unless he takes the restart).
+    if (EnJugadaEquipo() && s && s->m_pEjecutor != this)
+        return;
     if (s && !m_bFueraPartido)
         ColocarParaEstado(estado);
     AccionInicial();

@@ -243,9 +243,27 @@ void CEquipoSim::Actualizar()
         m_nPosesionPrevia = posesion;
         if (!TieneBalon() && m_pSim->m_nEstado == CSimulador::kJuego)
             AsignarMarcas();
+        PasoJugada();
     }
     for (int i = 0; i < m_nNumJugadores; ++i)
         m_aJugadores[i].Mover();
+}
+
+bool CEquipoSim::JugadaActiva() const
+{
+    return m_pJugada && m_pJugada->m_nLado == m_nLado && m_pJugada->m_bActiva;
+}
+
+void CEquipoSim::PasoJugada()
+{
+    if (!m_pJugada || !m_pSim)
+        return;
+    if (JugadaActiva())
+        m_pJugada->Avanzar(m_pSim->m_nTickPartido);
+    if (m_pSim->m_nEstado == CSimulador::kJuego && m_pSim->m_Balon.m_nUltimoEquipo != m_nLado)
+        m_pJugada->Cancelar();
+    if (!m_pJugada->m_bActiva)
+        m_pJugada = nullptr;
 }
 
 void CEquipoSim::GuardarFichas()

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "simulator/behaviour/jugadaequipo.h"
 #include "simulator/behaviour/jugadorsim.h"
 
 class CEquipoControl;
@@ -179,6 +180,13 @@ public:
     void SepararBalonParado(const bool* enMuro);
     // The team's tick: every player moves.
     void Actualizar();
+    // The running team move (not owned; none when the team runs none). Active when it is set,
+    // belongs to this side and is active. Once a tick before the players move: the move advances
+    // with the match tick, ends in open play when the other side touched the ball last, and is let
+    // go once it has ended.
+    CJugadaEquipo* m_pJugada = nullptr;
+    bool JugadaActiva() const;
+    void PasoJugada();
     // -1: the holder of ours to a random input, empty slots k to the player at index k + 1; n >= 0:
     // slot n to the outfield player nearest the ball who is not controlled yet.
     void RepartirFunciones(int n);

@@ -835,6 +835,9 @@ void CJugadorSim::Decidir()
         }
         TerminarEntrada();
     }
+    // His part in the team's running move takes the tick, unless it leaves it to his usual play.
+    if (EnJugadaEquipo() && PasoJugadaEquipo())
+        return;
     CBalon& b = s->m_Balon;
     const uint32_t estado = s->m_nEstado;
     const float rapido = m_fVelocidadMax;

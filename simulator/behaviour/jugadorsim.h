@@ -38,6 +38,12 @@ constexpr int kGestoPorteroBatido = 71;
 // Step length per frame of the running cycle of a player without a figure of his own.
 constexpr float kPasoCarreraSim = 0.05f;
 
+// The distance between two points over the ground (x, y).
+inline float DistanciaSuelo(const C3DPoint& a, const C3DPoint& b)
+{
+    return C3DPoint(a.x - b.x, a.y - b.y, 0.0f).ModuloXY();
+}
+
 // A player's match entry: shirt number (0 none) and name.
 struct CEntradaJugadorSim {
     uint8_t m_nCamiseta = 0;
@@ -297,6 +303,13 @@ public:
     bool JuntoALaBanda() const { return FueraDelCampoInterior(Posicion()); }
     bool EsUltimoPoseedor() const;
     bool UltimoToqueRival() const;
+    // Team moves: he takes part in his team's running move (`m_bEnJugada` and the move active).
+    uint8_t m_bEnJugada = 0;
+    bool EnJugadaEquipo() const;
+    // One tick of his part in it: his action of the current step, carried out once. False when the
+    // tick is left to his usual play (his action says so, or the move gives him no action or names
+    // a receiver it does not have).
+    bool PasoJugadaEquipo();
     // Opponents nearer their own goal line than he is to it (fewer than 2: an offside position).
     int RivalesMasAdelantados() const;
     bool EquipoGestionadoPorHumano() const;
