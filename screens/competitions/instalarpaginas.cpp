@@ -37,6 +37,7 @@
 #include "screens/competitions/info/pantallafinaljornada.h"
 #include "screens/competitions/info/pantallapartido.h"
 #include "screens/competitions/info/pantallaprogresoliga.h"
+#include "screens/competitions/info/pantallaprogresotemporadas.h"
 #include "screens/competitions/info/pantallapretemporada.h"
 #include "screens/competitions/info/pantallaresultados.h"
 #include "screens/competitions/info/pantallaseleccionsimuladormundial.h"
@@ -157,6 +158,7 @@ void InstalarPaginasCompeticion()
     FabricaPantallas::SetCreadorPantalla(CPantallaClasificacion::kIdPantalla, &CrearPantallaClasificacion);
     FabricaPantallas::SetCreadorPantalla(CPantallaCalendario::kIdPantalla, &CrearPantallaCalendario);
     FabricaPantallas::SetCreadorPantalla(CPantallaProgresoLiga::kIdPantalla, &CrearPantallaProgresoLiga);
+    FabricaPantallas::SetCreadorPantalla(CPantallaProgresoTemporadas::kIdPantalla, &CrearPantallaProgresoTemporadas);
     FabricaPantallas::SetCreadorPantalla(CPantallaSeleccionSimuladorMundial::kIdPantalla,
                                          &CrearPantallaSeleccionSimuladorMundial);
     CKlbGFXDialog::s_pTienePagina = &InstalarPaginasTienePagina;

@@ -18,6 +18,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/pantallacalendario.h"
 #include "screens/competitions/info/pantallaprogresoliga.h"
+#include "screens/competitions/info/pantallaprogresotemporadas.h"
 #include "texts/tx_pantallacalendario.h"
 #include "tools/makeworld/graficoscalendario.h"
 
@@ -266,6 +267,22 @@ TEST_F(Calendario, SinCompeticionesMuestraElMesActualSinMarcas)
     EXPECT_EQ(p.MesMostrado(), CNXDate(1, 9, 2000));
     EXPECT_EQ(p.Leyenda().GetNum(), 0);
     EXPECT_EQ(p.NumProximos(), 0);
+}
+
+TEST_F(Calendario, LosRotulosLateralesLeenHaciaArribaJuntoALosPaneles)
+{
+    PCal& p = Pantalla();
+    const struct {
+        CEtiquetaTextoBlanco& rotulo;
+        const char* texto;
+        CRectangulo rc;
+    } casos[] = {{p.RotuloHoy(), tx_pantallacalendario::TEXT_HOY, CRectangulo(25, 287, 50, 362)},
+                 {p.RotuloProximos(), tx_pantallacalendario::TEXT_PROXIMOS, CRectangulo(25, 402, 50, 563)}};
+    for (const auto& c : casos) {
+        EXPECT_TRUE(c.rotulo.EsGirada()) << c.texto;
+        EXPECT_STREQ(c.rotulo.GetText(), c.texto);
+        EXPECT_EQ(c.rotulo.GetRect(), c.rc) << c.texto;
+    }
 }
 
 // ---- marking -------------------------------------------------------------------------------------------------
@@ -566,6 +583,9 @@ TEST_F(Calendario, LosDibujosDeRelevoEstanTodos)
     // The league progress charts of every table size.
     for (int n : {18, 20, 22, 24})
         rutas.push_back(CPantallaProgresoLiga::GeometriaPorEquipos(n).imagen);
+    // The seasons progress charts of every pyramid.
+    for (int pais : {22, 2, 36, 3, 12})
+        rutas.push_back(CPantallaProgresoTemporadas::GeometriaPorPais(pais).imagen);
     // The virtual competition set-up's backgrounds by kind and count, its rows' buttons, and the
     // pre-season screen's background.
     for (int n = 2; n <= 20; n += 2)

@@ -295,11 +295,14 @@ bool CPantallaCalendario::Crear(CRORIridow* padre, CEquipo* equipo)
     if (m_UltimoMes < m_MesMostrado)
         m_MesMostrado = m_UltimoMes;
 
-    if (!CrearTexto(m_RotuloHoy, this, CRectangulo(65, 262, 300, 278), tx_pantallacalendario::TEXT_HOY, 2080,
-                    CColor(0, 0, 0), CColor::Ninguno(), "helcb11") ||
-        !CrearTexto(m_RotuloProximos, this, CRectangulo(65, 382, 300, 398), tx_pantallacalendario::TEXT_PROXIMOS, 2080,
-                    CColor(0, 0, 0), CColor::Ninguno(), "helcb11"))
+    // The side captions stand beside the panels, below the top bar, reading upwards.
+    const int arriba = kAltoBarraArriba;
+    if (!m_RotuloHoy.Create(this, CRectangulo(25, 235 + arriba, 50, 310 + arriba), tx_pantallacalendario::TEXT_HOY, 0, 0) ||
+        !m_RotuloProximos.Create(this, CRectangulo(25, 350 + arriba, 50, 511 + arriba),
+                                 tx_pantallacalendario::TEXT_PROXIMOS, 0, 0))
         return false;
+    m_RotuloHoy.SetGirada(true, "helcb11");
+    m_RotuloProximos.SetGirada(true, "helcb11");
     ConstruirMeses(m_MesMostrado);
     Invalidate(false);
     return ConstruirPaneles();

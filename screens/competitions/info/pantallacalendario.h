@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "app/etiquetatextoblanco.h"
 #include "app/klbgfxdialog.h"
 #include "competitions/descriptor.h"
 #include "competitions/esquemacolores.h"
@@ -158,6 +159,8 @@ public:
     CGFXStaticControl* NombreLeyenda(int i) const { return m_NombresLeyenda[i]; }
     CBotonDiaCalendario* MuestraLeyenda(int i) const { return m_MuestrasLeyenda[i]; }
     int NumProximos() const { return m_nProximos; }
+    CEtiquetaTextoBlanco& RotuloHoy() { return m_RotuloHoy; }
+    CEtiquetaTextoBlanco& RotuloProximos() { return m_RotuloProximos; }
     CFilaProximoPartido& FilaProximo(int i) { return m_aFilas[i]; }
     const CNXDate& FechaProximo(int i) const { return m_aProximos[i].fecha; }
     CGFXStaticControl& HoyLocal() { return m_HoyLocal; }
@@ -198,7 +201,8 @@ private:
     CGFXStaticControl m_HoyRaya, m_HoyLocal, m_HoyVisitante, m_HoyCompeticion, m_HoyRonda;
     CRORIridow m_HoyMarcoLocal, m_HoyMarcoVisitante, m_HoyBanderaLocal, m_HoyBanderaVisitante;
     CRORIridow m_HoyEscudoLocal, m_HoyEscudoVisitante, m_HoyImagenIzquierda, m_HoyImagenDerecha;
-    CGFXStaticControl m_RotuloHoy, m_RotuloProximos;
+    // The side captions beside the two panels, reading upwards.
+    CEtiquetaTextoBlanco m_RotuloHoy, m_RotuloProximos;
     // The next matches.
     CRORIridow m_PanelProximos;
     CFilaProximoPartido m_aFilas[kMaxProximos];
