@@ -29,4 +29,11 @@ void Enviar(const CEnvioPremios& envio)
         EnlacePremios().m_pEnviarPaso(envio);
 }
 
+int MostrarRecibido(const CEnvioPremios& recibido)
+{
+    if (EnlacePremios().m_pMostrarRecibido)
+        return EnlacePremios().m_pMostrarRecibido(recibido);
+    return PantallasComp::kResultadoSinPantalla;
+}
+
 }  // namespace PantallasPremios

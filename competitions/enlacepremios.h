@@ -42,6 +42,10 @@ struct CEnlacePremios {
     int (*m_pMostrarPaso)(EPasoPremios paso, int mes, int ano) = nullptr;
     // Hands a step's list to the online session (nothing when no session runs).
     void (*m_pEnviarPaso)(const CEnvioPremios& envio) = nullptr;
+    // On an online client: shows an information step's screen built from the list the game server
+    // sent (one of the information steps; the list copied into the screen); answers the modal result,
+    // 915 when nothing was shown.
+    int (*m_pMostrarRecibido)(const CEnvioPremios& recibido) = nullptr;
 };
 
 CEnlacePremios& EnlacePremios();
@@ -52,4 +56,6 @@ int MostrarPaso(EPasoPremios paso, int mes, int ano);
 // Whether a send is installed (the serving thread builds its lists only then).
 bool HayEnvio();
 void Enviar(const CEnvioPremios& envio);
+// The installed screen of a received step, or 915 without one.
+int MostrarRecibido(const CEnvioPremios& recibido);
 }  // namespace PantallasPremios

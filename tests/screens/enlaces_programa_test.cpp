@@ -106,6 +106,7 @@ std::vector<CGanchoPrograma> Ganchos()
         KLB_GANCHO(EnlaceWidgets(), m_pMuestraEquipo), KLB_GANCHO(EnlaceWidgets(), m_pAccionOnline),
         KLB_GANCHO(EnlaceSeleccion(), m_pMuestraEquipo), KLB_GANCHO(EnlaceSeleccion(), m_pContratoEntrenador),
         KLB_GANCHO(EnlacePremios(), m_pMostrarPaso), KLB_GANCHO(EnlacePremios(), m_pEnviarPaso),
+        KLB_GANCHO(EnlacePremios(), m_pMostrarRecibido),
         KLB_GANCHO(EnlacePretemporada(), m_pMostrarDialogo),
         KLB_GANCHO(EnlacePartido(), m_pPrepararPartido), KLB_GANCHO(EnlacePartido(), m_pProcesarResultado),
         KLB_GANCHO(EnlacePartido(), m_pSustitucionesAutomaticas), KLB_GANCHO(EnlacePartido(), m_pLesionar),

@@ -16,6 +16,8 @@
 #include "core/listamanagers.h"
 #include "core/opciones.h"
 #include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/premios/instalarpremios.h"
 #include "screens/competitions/premios/pantallasinfo.h"
@@ -306,6 +308,28 @@ TEST_F(InfoTemporada, FinalesDesdeLaListaRecibida)
 }
 
 // ---- 945 ----
+
+TEST(InfoTemporadaFuentes, UnNombreLargoTomaLaPrimeraCaraEnQueCabe)
+{
+    GFXIniciarPruebas();
+    const char* const nombre = "Villaescusa de Haro, Maximiliano";
+    const int ancho11 = GFXGetFontInfo("helcb11")->TextWidth(nombre);
+    const int ancho10 = GFXGetFontInfo("helncb10")->TextWidth(nombre);
+    ASSERT_LT(ancho10, ancho11);
+    const struct {
+        int ancho;
+        const char* fuente;
+    } casos[] = {{ancho11, "helcb11"}, {ancho11 - 1, "helncb10"}, {ancho10, "helncb10"}, {1, "Micro8"}};
+    for (const auto& c : casos)
+        EXPECT_STREQ(CFilaObjetivo::FuenteQueCabe(nombre, c.ancho), c.fuente) << c.ancho;
+    // Whatever face is chosen above the smallest, the name fits in it.
+    for (int ancho = 40; ancho <= ancho11; ancho += 7) {
+        const char* f = CFilaObjetivo::FuenteQueCabe(nombre, ancho);
+        if (std::string(f) != "Micro8")
+            EXPECT_LE(GFXGetFontInfo(f)->TextWidth(nombre), ancho) << f;
+    }
+    EXPECT_STREQ(CFilaObjetivo::FuenteQueCabe("", 0), "helcb11");
+}
 
 TEST_F(InfoTemporada, ComienzoDeLigaFilas)
 {

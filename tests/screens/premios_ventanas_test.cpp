@@ -153,6 +153,63 @@ TEST_F(PantallasInfoPremios, CadaPasoConstruyeSuPantallaYSeguirLaCierraConCero)
         EXPECT_EQ(PantallasPremiosJuego::MostrarPaso(c.paso, 0, 0), 915) << c.que;
 }
 
+TEST_F(PantallasInfoPremios, CadaPasoRecibidoConstruyeSuPantallaConLaListaDelServidor)
+{
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
+    HacerHumano(40);
+    CContextoJuego::m_pListaManagers->Add()->m_nEquipo = 40;
+    CPantallasCompInfo::Enlace() = EnlaceInfoPrueba();
+    // The lists reach the screens as copies of what was received.
+    static size_t s_nEntradas = 0;
+    CPantallasCompInfo::Enlace().m_pEquiposEnCompeticiones = [](CPantallaEquiposEnCompeticiones& p, CRORIridow* padre,
+                                                                 int, int, CListaEquiposEnCompeticiones* l) {
+        s_nEntradas = l ? l->size() : 0;
+        return ConstruirInfo(p, padre, "equipos", CPantallaEquiposEnCompeticiones::kIdPantalla, 0, l != nullptr);
+    };
+    const CListaEquiposEnCompeticiones equipos = {{22, 5000, {10, 20}}, {30, 5002, {30}}};
+    const CListaComienzoLiga comienzo = {{22, 1000, 0, {10, 40}}};
+    const CListaFinalesCopas finales = {CFinalCopa{22, 2000, 10, 1, {}, {}}};
+    const struct {
+        EPasoPremios paso;
+        const char* que;
+        bool conLista;
+    } casos[] = {{EPasoPremios::kEquiposEnCompeticiones, "equipos", true},
+                 {EPasoPremios::kComienzoLiga, "comienzo", true},
+                 {EPasoPremios::kCompeticiones, "competiciones", true},
+                 {EPasoPremios::kFinalesLiga, "finales", false},
+                 {EPasoPremios::kClasificacionGlobal, "global", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        g_aLlamadasInfo.clear();
+        CEnvioPremios envio;
+        envio.m_ePaso = c.paso;
+        envio.m_pEquipos = &equipos;
+        envio.m_pComienzo = &comienzo;
+        envio.m_pFinales = &finales;
+        CGFXGuion guion;
+        guion.Accion([&] {
+            ASSERT_TRUE(g_pSeguirInfo && g_pSeguirInfo->IsCreated());
+            GFXPostClick(g_pSeguirInfo.get());
+        });
+        guion.Encolar();
+        EXPECT_EQ(PantallasPremiosJuego::MostrarRecibido(envio), 0);
+        ASSERT_EQ(g_aLlamadasInfo.size(), 1u);
+        EXPECT_EQ(g_aLlamadasInfo[0].que, c.que);
+        EXPECT_EQ(g_aLlamadasInfo[0].conLista, c.conLista);
+        EXPECT_EQ(g_aLlamadasInfo[0].equipo, c.paso == EPasoPremios::kComienzoLiga ? 40u : 0u);
+    }
+    EXPECT_EQ(s_nEntradas, 2u);
+    // Without its list a received step shows nothing; an award step is not an information screen.
+    g_aLlamadasInfo.clear();
+    for (EPasoPremios paso : {EPasoPremios::kEquiposEnCompeticiones, EPasoPremios::kComienzoLiga,
+                              EPasoPremios::kCompeticiones, EPasoPremios::kManagersMes}) {
+        CEnvioPremios envio;
+        envio.m_ePaso = paso;
+        EXPECT_EQ(PantallasPremiosJuego::MostrarRecibido(envio), 915) << static_cast<int>(paso);
+    }
+    EXPECT_TRUE(g_aLlamadasInfo.empty());
+}
+
 TEST_F(PantallasInfoPremios, ComienzoDeLigaDesdeLaListaRecibida)
 {
     CPantallasCompInfo::Enlace() = EnlaceInfoPrueba();

@@ -17,6 +17,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/fichero.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
 #include "screens/competitions/premios/pantallasinfo.h"
@@ -196,6 +197,16 @@ void CPantallaEquiposEnCompeticiones::OnElegirPais(CRORIridow* control)
 
 // ---- 945: the start of the leagues ----
 
+const char* CFilaObjetivo::FuenteQueCabe(const char* texto, int ancho)
+{
+    for (const char* fuente : {"helcb11", "helncb10", "euro8"}) {
+        CGFXFontInfo* f = GFXGetFontInfo(fuente);
+        if (f && f->TextWidth(texto ? texto : "") <= ancho)
+            return fuente;
+    }
+    return "Micro8";
+}
+
 bool CFilaObjetivo::Crear(CRORIridow* padre, int x, int y, int estilo)
 {
     if (!Create(padre, CRectangulo(x, y, x + 399, y + 16), "", 0, 0, CColor::Ninguno()))
@@ -226,7 +237,8 @@ bool CFilaObjetivo::Crear(CRORIridow* padre, int x, int y, int estilo)
     };
     for (int k = 0; k < 4; ++k) {
         m_aTextos[k].Create(this, textos[k].rc, textos[k].texto, textos[k].estilo, 0);
-        m_aTextos[k].SetFont("helcb11", false);
+        // A manager's name wider than its cell takes a narrower face rather than losing both ends.
+        m_aTextos[k].SetFont(k == 1 ? FuenteQueCabe(textos[k].texto, textos[k].rc.Width()) : "helcb11", false);
         m_aTextos[k].SetColorFG(k == 3 ? CColor(40, 0, 111) : CColor(0, 0, 0));
     }
     return true;

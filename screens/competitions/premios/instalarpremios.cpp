@@ -94,6 +94,47 @@ bool MostrarPasoInfoPremios(EPasoPremios paso, int& resultado)
 }
 }  // namespace
 
+int MostrarRecibido(const CEnvioPremios& recibido)
+{
+    using E = EPasoPremios;
+    using Info = CPantallasCompInfo;
+    CRORIridow* padre = CGFXKlbMainWnd::Principal();
+    int resultado = PantallasComp::kResultadoSinPantalla;
+    switch (recibido.m_ePaso) {
+    case E::kEquiposEnCompeticiones:
+        if (recibido.m_pEquipos) {
+            CListaEquiposEnCompeticiones lista = *recibido.m_pEquipos;
+            resultado = MostrarInfoPremios<CPantallaEquiposEnCompeticiones>(
+                [&](auto& p) { return Info::CrearEquiposEnCompeticiones(p, padre, 0, 0, &lista); });
+        }
+        break;
+    case E::kComienzoLiga:
+        if (recibido.m_pComienzo) {
+            CListaComienzoLiga lista = *recibido.m_pComienzo;
+            const CEquipo* equipo = GetEquipoUsuario();
+            resultado = MostrarInfoPremios<CPantallaComienzoLiga>([&](auto& p) {
+                return Info::CrearComienzoLiga(p, padre, equipo ? equipo->m_nId : 0, 0, &lista);
+            });
+        }
+        break;
+    case E::kCompeticiones:
+        if (recibido.m_pFinales) {
+            CListaFinalesCopas lista = *recibido.m_pFinales;
+            resultado = MostrarInfoPremios<CPantallaCompeticiones>(
+                [&](auto& p) { return Info::CrearCompeticiones(p, padre, 0, 0, &lista); });
+        }
+        break;
+    case E::kFinalesLiga:
+    case E::kClasificacionGlobal:
+        // Both ends hold every league: these two are built as in a local game.
+        MostrarPasoInfoPremios(recibido.m_ePaso, resultado);
+        break;
+    default:
+        break;
+    }
+    return resultado;
+}
+
 int MostrarPaso(EPasoPremios paso, int mes, int ano)
 {
     using E = EPasoPremios;
@@ -139,6 +180,7 @@ int MostrarPaso(EPasoPremios paso, int mes, int ano)
 void InstalarPantallasPremios()
 {
     EnlacePremios().m_pMostrarPaso = &PantallasPremiosJuego::MostrarPaso;
+    EnlacePremios().m_pMostrarRecibido = &PantallasPremiosJuego::MostrarRecibido;
     FinalesLigaJuego::Instalar();
     PantallasInfoTemporada::Instalar();
 }

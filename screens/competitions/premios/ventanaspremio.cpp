@@ -15,6 +15,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
+#include "screens/competitions/premios/pantallasinfo.h"
 
 namespace {
 
@@ -211,6 +212,8 @@ void CVentanaListaEquipos::PaintWindow(CGFXDrawContext& dc)
                     break;
                 }
         dc.SetColorFG(ColorVentanasPremio(kColorTexto));
+        // A name wider than its place takes a narrower face rather than losing its start.
+        dc.SetFont(CFilaObjetivo::FuenteQueCabe(manager ? manager : "", ancho - 12 - 117));
         dc.Text(CRectangulo(117, v, ancho - 12, v + 13), manager ? manager : "", 0x40);
     }
     if (EnlaceVentanasPremio().m_pPintarListaEquipos)

@@ -1,0 +1,120 @@
+// The season information screens opened on a client from the game server's events.
+#include "online/infotemporadarecibida.h"
+
+#include <algorithm>
+
+#include "core/contexto.h"
+#include "core/fecha.h"
+
+namespace InfoTemporadaRecibida {
+
+CListaEquiposEnCompeticiones Equipos(const CVTDAPantInicioComp& evento)
+{
+    CListaEquiposEnCompeticiones lista;
+    lista.reserve(evento.m_aEntradas.size());
+    for (const auto& e : evento.m_aEntradas) {
+        CEquiposEnCompeticion c;
+        c.m_nPais = e.m_aPalabras[0];
+        c.m_nCompeticion = e.m_aPalabras[1];
+        c.m_aEquipos = e.m_aValores;
+        lista.push_back(std::move(c));
+    }
+    return lista;
+}
+
+CListaComienzoLiga Comienzo(const CVTDAPantInicioLiga& evento)
+{
+    CListaComienzoLiga lista;
+    lista.reserve(evento.m_aEntradas.size());
+    for (const auto& e : evento.m_aEntradas) {
+        CComienzoLiga c;
+        c.m_nPais = e.m_aPalabras[0];
+        c.m_nCompeticion = e.m_aPalabras[1];
+        c.m_nSub = e.m_aPalabras[2];
+        c.m_aEquipos = e.m_aValores;
+        lista.push_back(std::move(c));
+    }
+    return lista;
+}
+
+CListaFinalesCopas Finales(const CVTDAPantFinalComp& evento)
+{
+    CListaFinalesCopas lista;
+    lista.reserve(evento.m_aFinales.size());
+    for (const CVTDAPantFinalComp::SFinal& f : evento.m_aFinales) {
+        CFinalCopa c;
+        c.m_nPais = f.m_nPalabra;
+        c.m_nCompeticion = f.m_nCompeticion;
+        c.m_nCampeon = f.m_nEquipo;
+        c.m_nPartidos = std::clamp<uint32_t>(f.m_nPartidos, 1, 2);
+        c.m_Partido1 = f.m_Primero;
+        if (c.m_nPartidos == 2)
+            c.m_Partido2 = f.m_Segundo;
+        lista.push_back(c);
+    }
+    return lista;
+}
+
+bool PonerFecha(const SFechaVTDA& fecha)
+{
+    const CNXDate f(fecha.m_nDia, fecha.m_nMes, fecha.m_nAno);
+    if (!CContextoJuego::m_pFechaActual || fecha.m_nDia == 0 || fecha.m_nMes == 0 || !f.EsValida())
+        return false;
+    *CContextoJuego::m_pFechaActual = f;
+    return true;
+}
+
+namespace {
+int MostrarEnvio(const SFechaVTDA* fecha, CEnvioPremios& envio)
+{
+    if (fecha) {
+        PonerFecha(*fecha);
+        envio.m_Fecha = CContextoJuego::m_pFechaActual ? *CContextoJuego::m_pFechaActual : CNXDate();
+    }
+    return PantallasPremios::MostrarRecibido(envio);
+}
+}  // namespace
+
+int Mostrar(const CVTDAPantInicioComp& evento)
+{
+    const CListaEquiposEnCompeticiones lista = Equipos(evento);
+    CEnvioPremios envio;
+    envio.m_ePaso = EPasoPremios::kEquiposEnCompeticiones;
+    envio.m_pEquipos = &lista;
+    return MostrarEnvio(&evento.m_Fecha, envio);
+}
+
+int Mostrar(const CVTDAPantInicioLiga& evento)
+{
+    const CListaComienzoLiga lista = Comienzo(evento);
+    CEnvioPremios envio;
+    envio.m_ePaso = EPasoPremios::kComienzoLiga;
+    envio.m_pComienzo = &lista;
+    return MostrarEnvio(&evento.m_Fecha, envio);
+}
+
+int Mostrar(const CVTDAPantFinalComp& evento)
+{
+    const CListaFinalesCopas lista = Finales(evento);
+    CEnvioPremios envio;
+    envio.m_ePaso = EPasoPremios::kCompeticiones;
+    envio.m_pFinales = &lista;
+    return MostrarEnvio(&evento.m_Fecha, envio);
+}
+
+int Mostrar(const CVTDAPantFinalLiga& evento)
+{
+    CEnvioPremios envio;
+    envio.m_ePaso = EPasoPremios::kFinalesLiga;
+    return MostrarEnvio(&evento.m_Fecha, envio);
+}
+
+int Mostrar(const CVTDAPantClasifGlobal&)
+{
+    // The event carries no body, so no date either: the client's date stays.
+    CEnvioPremios envio;
+    envio.m_ePaso = EPasoPremios::kClasificacionGlobal;
+    return MostrarEnvio(nullptr, envio);
+}
+
+}  // namespace InfoTemporadaRecibida
