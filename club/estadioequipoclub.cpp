@@ -164,14 +164,15 @@ uint32_t SemanasObraEstadio(int tipo, int clase, int variante)
     }
 }
 
-void DecodificarPiezaGrada(int32_t codigo, int& grada, int& nivel, bool& marca, int& posicion)
+bool DecodificarPiezaGrada(int32_t codigo, int& grada, int& nivel, bool& marca, int& posicion)
 {
     grada = codigo / 25;
-    nivel = (codigo % 25) / 5;
-    posicion = codigo % 5;
-    marca = nivel != 4;
+    posicion = (codigo % 25) / 5;
+    nivel = codigo % 5;
+    marca = posicion != 4;
     if (!marca)
-        nivel = 0;
+        posicion = 0;
+    return codigo >= 0 && codigo < 75 && nivel != 4;
 }
 
 int NivelMaximoServicio(int clase)
@@ -471,10 +472,10 @@ void CEstadioEquipoClub::AvanzarObras(CEquipo& equipo, bool k, int s)
             } else {
                 int grada = 0, nivel = 0, posicion = 0;
                 bool marca = false;
-                DecodificarPiezaGrada(m_nOrden1, grada, nivel, marca, posicion);
+                const bool valida = DecodificarPiezaGrada(m_nOrden1, grada, nivel, marca, posicion);
                 if (!marca)
                     posicion = 4;
-                if (grada >= 0 && grada < kNumGradas) {
+                if (valida) {
                     const uint32_t antes = m_aGradas[grada].GetPlazasPieza(posicion);
                     m_nAforo = m_nAforo > antes ? m_nAforo - antes : 0;
                     m_aGradas[grada].SetPieza(posicion, ValorPiezaGrada(nivel, marca, posicion), false);
@@ -489,19 +490,25 @@ void CEstadioEquipoClub::AvanzarObras(CEquipo& equipo, bool k, int s)
     } else if (m_nOrden1 != kSinOrden && s == 1) {
         float coste = 0.0f;
         uint32_t semanas = 0;
+        bool valida = true;
         if (!modular) {
             const int bloque = m_nOrden1 - 111;
+            valida = bloque >= 0 && bloque <= 2;
             coste = CosteObraEstadio(1, bloque, 0);
             semanas = SemanasObraEstadio(1, bloque, 0);
             m_nBloqueAforo = static_cast<uint8_t>(bloque);
         } else {
             int grada = 0, nivel = 0, posicion = 0;
             bool marca = false;
-            DecodificarPiezaGrada(m_nOrden1, grada, nivel, marca, posicion);
+            valida = DecodificarPiezaGrada(m_nOrden1, grada, nivel, marca, posicion);
             coste = CosteObraGrada(nivel, marca, posicion);
             semanas = SemanasObraGrada(nivel, marca, posicion);
         }
-        ProgramarObra(coste, semanas, m_nSemanas1, m_fCoste1, m_bActivo1);
+        // A code that names no piece starts nothing and is forgotten.
+        if (valida)
+            ProgramarObra(coste, semanas, m_nSemanas1, m_fCoste1, m_bActivo1);
+        else
+            m_nOrden1 = kSinOrden;
     } else if (modular) {
         R = static_cast<uint8_t>(R + 50 * (ContarPiezas() / 15));
     } else {

@@ -164,7 +164,10 @@ float CosteObraEstadio(int tipo, int clase, int variante);
 uint32_t SemanasObraEstadio(int tipo, int clase, int variante);
 float CosteObraGrada(int nivel, bool marca, int posicion);
 uint32_t SemanasObraGrada(int nivel, bool marca, int posicion);
-// Splits a stand-piece order code: stand, level (4: none, flag 0), position.
-void DecodificarPiezaGrada(int32_t codigo, int& grada, int& nivel, bool& marca, int& posicion);
+// Splits a stand-piece order code, tier x 25 + position x 5 + grade (position 0 West, 1 East,
+// 2 South, 3 North, 4 the tier's corners as one piece; grade 0 to 3): the tier, the grade, the side
+// flag (false for the corners, whose position is then given as 0) and the position. False for a code
+// that names no piece (outside 0 to 74, or a grade of 4).
+bool DecodificarPiezaGrada(int32_t codigo, int& grada, int& nivel, bool& marca, int& posicion);
 int NivelMaximoServicio(int clase);
 int NivelMaximoInstalacion(int clase);

@@ -132,13 +132,79 @@ TEST_F(CPruebaClub, CostesDeObras)
     // A flagged order at position 0 pays for variant 3 (kind 7) and builds kind 8.
     EXPECT_FLOAT_EQ(CosteObraGrada(1, true, 0), 2000 * 0.85f * 1000000.0f);
     EXPECT_EQ(SemanasObraGrada(1, true, 0), 34u);
-    int grada = 0, nivel = 0, posicion = 0;
-    bool marca = false;
-    DecodificarPiezaGrada(2 * 25 + 4 * 5 + 3, grada, nivel, marca, posicion);
-    EXPECT_EQ(grada, 2);
-    EXPECT_EQ(nivel, 0);
-    EXPECT_FALSE(marca);
-    EXPECT_EQ(posicion, 3);
+}
+
+TEST_F(CPruebaClub, CodigosDePiezaDeGrada)
+{
+    // tier x 25 + position x 5 + grade; the corners (position 4) come back as position 0 without the
+    // side flag. Price and weeks are those of the mirrored side's kind; the piece built is its own.
+    const struct {
+        int32_t codigo;
+        bool valido;
+        int grada, nivel;
+        bool lado;
+        int posicion;
+        uint32_t tipo;    // the kind the finished work places
+        int precio;       // table price (millions) charged
+        uint32_t semanas;
+    } casos[] = {
+        {0, true, 0, 0, true, 0, 11, 1500, 29},      // first tier, West, Basic: priced as South's kind 10
+        {10, true, 0, 0, true, 2, 10, 1125, 25},     // first tier, South, Basic: priced as West's kind 11
+        {7, true, 0, 2, true, 1, 5, 2750, 38},       // first tier, East, Expensive (kind 5), priced as kind 4
+        {38, true, 1, 3, true, 2, 1, 2925, 38},      // second tier, South, Executive (kind 1), priced as kind 2
+        {68, true, 2, 3, true, 3, 1, 2925, 38},      // third tier, North, Executive
+        {20, true, 0, 0, false, 0, 12, 525, 23},     // first tier's corners, Basic
+        {73, true, 2, 3, false, 0, 3, 2000, 34},     // third tier's Executive corners keep their grade
+        {46, true, 1, 1, false, 0, 9, 800, 25},      // second tier's Normal corners
+        {4, false, 0, 4, true, 0, 0, 0, 0},          // no grade 4
+        {74, false, 2, 4, false, 0, 0, 0, 0},
+        {75, false, 3, 0, true, 0, 0, 0, 0},         // no fourth tier
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        int grada = -1, nivel = -1, posicion = -1;
+        bool lado = !c.lado;
+        EXPECT_EQ(DecodificarPiezaGrada(c.codigo, grada, nivel, lado, posicion), c.valido);
+        EXPECT_EQ(grada, c.grada);
+        EXPECT_EQ(nivel, c.nivel);
+        EXPECT_EQ(lado, c.lado);
+        EXPECT_EQ(posicion, c.posicion);
+        if (!c.valido)
+            continue;
+        EXPECT_EQ(ValorPiezaGrada(nivel, lado, lado ? posicion : 4), c.tipo);
+        EXPECT_FLOAT_EQ(CosteObraGrada(nivel, lado, posicion), static_cast<float>(c.precio) * 0.85f * 1000000.0f);
+        EXPECT_EQ(SemanasObraGrada(nivel, lado, posicion), c.semanas);
+    }
+}
+
+TEST_F(CPruebaClub, LaObraDeUnaPiezaPoneLaPiezaDeSuCodigo)
+{
+    Opcion(OPCION_ESTADIO_MODULAR, true);
+    DarOficina(2, 42000);
+    CEstadioEquipoClub& e = Estadio(Equipo());
+    const struct {
+        int32_t codigo;
+        int grada, hueco;
+        uint32_t tipo, semanas;
+    } casos[] = {{73, 2, 4, 3, 34}, {10, 0, 2, 10, 25}, {31, 1, 1, 8, 34}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        e.m_nOrden1 = c.codigo;
+        e.m_bActivo1 = 0;
+        e.AvanzarObras(Equipo(), true, 1);
+        ASSERT_EQ(e.m_bActivo1, 1);
+        EXPECT_EQ(e.m_nSemanas1, c.semanas);
+        for (uint32_t s = 0; s < c.semanas; ++s)
+            e.AvanzarObras(Equipo(), false, 0);
+        EXPECT_EQ(e.m_bActivo1, 0);
+        EXPECT_EQ(e.m_nOrden1, CEstadioEquipoClub::kSinOrden);
+        EXPECT_EQ(e.m_aGradas[c.grada].m_aPiezas[c.hueco].m_nTipo, c.tipo);
+    }
+    // A code that names no piece starts nothing and is dropped.
+    e.m_nOrden1 = 74;
+    e.AvanzarObras(Equipo(), true, 1);
+    EXPECT_EQ(e.m_bActivo1, 0);
+    EXPECT_EQ(e.m_nOrden1, CEstadioEquipoClub::kSinOrden);
 }
 
 TEST_F(CPruebaClub, AbonosEnElSegundoPartido)

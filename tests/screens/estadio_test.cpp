@@ -250,7 +250,7 @@ TEST_F(Estadio, WorksPageRowsAmountsAndWeeks)
     // A South-side piece of the first tier's lowest grade (kind 10, 15,000 seats) being built where
     // a small piece stood, and a scoreboard under way.
     Grada({12, 12, 12, 12, 12});
-    m_pEstadio->m_nOrden1 = 0 * 25 + 0 * 5 + 2;
+    m_pEstadio->m_nOrden1 = 0 * 25 + 2 * 5 + 0;
     m_pEstadio->m_bActivo1 = 1;
     m_pEstadio->m_fCoste1 = 10000000.0f;
     m_pEstadio->m_nSemanas1 = 4;
@@ -787,10 +787,10 @@ TEST_F(VerEstadio, TheConstructionToggleWorksOnTheCopyOnly)
 {
     Modular(true);
     EstadioCompleto(2);
-    // The work under way: the first tier's West side at grade 2, where a grade-1 piece stands (the
-    // club's works read a code as tier x 25 + grade x 5 + slot: 10).
+    // The work under way: the first tier's West side at grade 2, where a grade-1 piece stands (a code
+    // is tier x 25 + position x 5 + grade: 2).
     m_pEstadio->m_bActivo1 = 1;
-    m_pEstadio->m_nOrden1 = 10;
+    m_pEstadio->m_nOrden1 = 2;
     const CEstadioEquipoClub antes = *m_pEstadio;
     auto v = Visor();
     EXPECT_EQ(Cuenta(v->CapasDibujadas(), "piso1_late1_C2"), 1);
@@ -801,8 +801,8 @@ TEST_F(VerEstadio, TheConstructionToggleWorksOnTheCopyOnly)
     ASSERT_TRUE(PulsarId(v.get(), KLBWinVerEstadio::kIdConstruccion));
     EXPECT_EQ(v->Copia().m_aGradas[0].m_aPiezas[0].m_nTipo, 8u);
     EXPECT_EQ(Cuenta(v->CapasDibujadas(), "piso1_late1_C2"), 1);
-    // A corner work (third tier: 2 x 25 + 20, the club's works build the basic corners, kind 12) in
-    // an empty slot, on and off.
+    // A corner work (the third tier's Basic corners: 2 x 25 + 4 x 5 + 0, kind 12) in an empty slot,
+    // on and off.
     m_pEstadio->m_aGradas[2].m_aPiezas[4].m_nTipo = 0;
     m_pEstadio->m_nOrden1 = 70;
     auto w = Visor();
@@ -819,19 +819,21 @@ TEST_F(VerEstadio, TheConstructionToggleWorksOnTheCopyOnly)
 TEST_F(VerEstadio, TheWorksIconShowsThePieceUnderConstruction)
 {
     const std::string carpeta = "Graficos\\ESTADIO\\EXTENSION\\ESTADIO MODULAR\\ICONO ESTADIO\\";
-    // Codes as the club's weekly works read them: tier x 25 + grade x 5 + slot (West, East, South,
-    // North), the corners tier x 25 + 20 + anything.
+    // Codes: tier x 25 + position x 5 + grade (positions West, East, South, North, 4 the corners).
     const struct {
         bool modular;
         uint8_t activo;
         int32_t orden;
         const char* icono;  // empty: none
     } casos[] = {
-        {true, 1, 68, "piso3_late2_C4.bmp"},   // third tier, grade 3, North
-        {true, 1, 0, "piso1_late1_C1.bmp"},    // first tier, grade 0, West
-        {true, 1, 31, "piso2_late3_C2.bmp"},   // second tier, grade 1, East
-        {true, 1, 12, "piso1_late4_C3.bmp"},   // first tier, grade 2, South
-        {true, 1, 73, "piso3_esqui1_C1.bmp"},  // third tier, corners (the first of four pictures)
+        {true, 1, 68, "piso3_late2_C4.bmp"},   // third tier, North, grade 3
+        {true, 1, 0, "piso1_late1_C1.bmp"},    // first tier, West, grade 0
+        {true, 1, 31, "piso2_late3_C2.bmp"},   // second tier, East, grade 1
+        {true, 1, 12, "piso1_late4_C3.bmp"},   // first tier, South, grade 2
+        {true, 1, 7, "piso1_late3_C3.bmp"},    // first tier, East, grade 2
+        {true, 1, 73, "piso3_esqui1_C4.bmp"},  // third tier, Executive corners (the first of four pictures)
+        {true, 1, 70, "piso3_esqui1_C1.bmp"},  // third tier, Basic corners
+        {true, 1, 74, ""},                     // no grade 4
         {true, 1, 111, ""},                    // a simple extension has no piece
         {true, 0, 68, ""},                     // chosen, not under way
         {false, 1, 68, ""},                    // no modular stadium

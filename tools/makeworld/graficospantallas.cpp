@@ -75,14 +75,24 @@ void PlacasRecordsGrafico(CImagenMundo& fondo)
     PonerPlacasGrafico(fondo, placas);
 }
 
-// The calendar's background: the month grids, their captions and weekday letters, the legend and the
-// panels' captions are written in black, on light plates where they stand.
+// The calendar's background: the month grids, their captions and weekday letters and the legend are
+// written in black, on light plates where they stand (the panels' side captions are white, upright on
+// the dark field at the left).
 constexpr unsigned kFondoCalendario = 33;
 
 void PlacasCalendarioGrafico(CImagenMundo& fondo)
 {
-    const SPlacaGrafico placas[] = {{76, 92, 290, 226}, {326, 92, 540, 226}, {104, 232, 586, 264},
-                                    {62, 262, 150, 278},  {62, 382, 150, 398}};
+    const SPlacaGrafico placas[] = {{76, 92, 290, 226}, {326, 92, 540, 226}, {104, 232, 586, 264}};
+    PonerPlacasGrafico(fondo, placas);
+}
+
+// The stadium viewer's background: the stadium's name and its figures beside the picture, and the
+// toggles' captions above it, are written in black, on light plates.
+constexpr unsigned kFondoVerEstadio = 14;
+
+void PlacaVerEstadioGrafico(CImagenMundo& fondo)
+{
+    const SPlacaGrafico placas[] = {{324, 60, 640, 168}, {120, 104, 300, 134}};
     PonerPlacasGrafico(fondo, placas);
 }
 
@@ -414,6 +424,8 @@ bool EscribirGraficosPantallasMundo()
             PlacasTiendaGrafico(fondo);
         if (n == kFondoCalendario)
             PlacasCalendarioGrafico(fondo);
+        if (n == kFondoVerEstadio)
+            PlacaVerEstadioGrafico(fondo);
         ok = ok && GrabarGrafico(ruta, fondo);
     }
     ok = ok && GrabarGrafico("graficos\\editor_equipos\\editor_equipos_fondo.jpg",

@@ -403,8 +403,7 @@ void KLBWinEstadioNeo::DibujarIconoObra()
     if (!m_pEstadio || !Opcion17Estadio() || !m_pEstadio->m_bActivo1 || m_pEstadio->m_nOrden1 < 0 ||
         m_pEstadio->m_nOrden1 >= 75)
         return;
-    // The code is read as the club's weekly works read it (tier, grade, slot): the icon shows the
-    // piece they build.
+    // The code is read as the club's weekly works read it: the icon shows the piece they build.
     int grada = 0, nivel = 0, posicion = 0;
     bool lado = false;
     DecodificarPiezaGrada(m_pEstadio->m_nOrden1, grada, nivel, lado, posicion);
