@@ -4,7 +4,8 @@
 # hub; then the follow-up section, the calendar (922) of the club with the pointer over today's match
 # day (its tooltip), the window of that day's match opened by a click, the calendar again after OK,
 # and the months moved on by the right arrow and back by the left one; back in the hub, the league
-# progress chart (968) with a second club chosen in its first comparison drop-down.
+# progress chart (968) with a second club chosen in its first comparison drop-down, and the seasons
+# progress chart (969) likewise (a new game: no past seasons yet, so no lines).
 #
 #     tools/screenshot_calendario.sh [output folder]
 #
@@ -63,3 +64,14 @@ DISPLAY=$pantalla_x xdotool sleep 0.4 mousemove 330 99
 esperar 1;  captura 16_progreso_desplegable
 clic 330 99                       # its first club
 esperar 2;  captura 17_progreso_dos_equipos
+clic 720 578                      # back to the hub
+esperar 3
+clic 700 254                      # the follow-up section
+esperar 2
+clic 735 349                      # SEASONS: the seasons progress chart (969)
+esperar 3;  captura 18_progreso_temporadas
+clic 583 208                      # the second series' drop-down
+DISPLAY=$pantalla_x xdotool sleep 0.4 mousemove 630 193
+esperar 1;  captura 19_temporadas_desplegable
+clic 630 193                      # its first club
+esperar 2;  captura 20_temporadas_dos_equipos

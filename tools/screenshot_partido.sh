@@ -3,7 +3,8 @@
 # screenshot at each step: the start menu, the job offers, the manager's name typed, the contract,
 # the manager hub before the first match, the line-up (pointing at a player), the tactics, the match
 # options with the summary chosen and, after the hub's continue, the highlights screen at kick-off,
-# mid-match, at half time and at the final whistle, the match information after it with the squad
+# mid-match, at half time (with the advanced tactics opened from it and closed again) and at the
+# final whistle, the match information after it with the squad
 # statistics of the match opened from it, and the season's statistics from the hub.
 #
 #     tools/screenshot_partido.sh [output folder]
@@ -152,6 +153,13 @@ fi
 clic 754 556                      # the play button: kick-off
 esperar 12; captura 10_highlights_partido
 esperar 25; captura 11_highlights_descanso
+# The human side's ADV. TACTICS button (967), left for the home side, right for the away side: the
+# side whose button column differs from the field below it holds the buttons.
+if [ "$(pixel 5 230)" != "$(pixel 5 320)" ]; then x_avanzadas=47; else x_avanzadas=575; fi
+clic "$x_avanzadas" 242           # ADV. TACTICS during the match: the match's sides in the header
+esperar 3;  captura 11b_tacticas_avanzadas_partido
+clic 720 578                      # back: the highlights screen at half time again
+esperar 3;  captura 11c_highlights_tras_tacticas
 clic 754 556                      # play the second half
 esperar 40; captura 12_highlights_final
 clic 754 556                      # continue after the final whistle

@@ -325,8 +325,9 @@ TEST(InfoTemporadaFuentes, UnNombreLargoTomaLaPrimeraCaraEnQueCabe)
     // Whatever face is chosen above the smallest, the name fits in it.
     for (int ancho = 40; ancho <= ancho11; ancho += 7) {
         const char* f = CFilaObjetivo::FuenteQueCabe(nombre, ancho);
-        if (std::string(f) != "Micro8")
+        if (std::string(f) != "Micro8") {
             EXPECT_LE(GFXGetFontInfo(f)->TextWidth(nombre), ancho) << f;
+        }
     }
     EXPECT_STREQ(CFilaObjetivo::FuenteQueCabe("", 0), "helcb11");
 }

@@ -10,6 +10,7 @@
 #include "core/fecha.h"
 #include "core/listacompeticiones.h"
 #include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/pantallaprogresotemporadas.h"
 #include "texts/tx_MIXED.h"
@@ -168,14 +169,15 @@ TEST_F(ProgresoTemporadas, LasDivisionesSeApilanYLasTemporadasCaenEnSuDivision)
     EXPECT_STREQ(p.Rotulo(1).GetText(), tx_MIXED::TX_COMPARA);
 
     // The division names: one caption per league, the second group 10 pixels right of the first, each
-    // division a third of the height down (England's picture: captions from y 1, H 464).
+    // division a third of the height down (England's picture: captions from y 1 of the background,
+    // which starts below the 52-pixel top bar; H 464).
     const std::vector<PTemp::CRotulo> ligas = p.RotulosLigas();
     ASSERT_EQ(ligas.size(), 4u);
     const struct {
         int x, y;
         const char* texto;
-    } esperadas[] = {{40, 1, "PRIMERA"}, {40, 1 + 464 / 3, "SEGUNDA"}, {40, 1 + 2 * 464 / 3, "TERCERA NORTE"},
-                     {50, 1 + 2 * 464 / 3, "TERCERA SUR"}};
+    } esperadas[] = {{40, 53, "PRIMERA"}, {40, 53 + 464 / 3, "SEGUNDA"}, {40, 53 + 2 * 464 / 3, "TERCERA NORTE"},
+                     {50, 53 + 2 * 464 / 3, "TERCERA SUR"}};
     for (size_t k = 0; k < ligas.size(); ++k) {
         EXPECT_EQ(ligas[k].rc, CRectangulo(esperadas[k].x, esperadas[k].y, esperadas[k].x + 32, esperadas[k].y + 150))
             << k;
@@ -238,6 +240,13 @@ TEST_F(ProgresoTemporadas, DoceTemporadasAbrenEnLasDiezUltimasYLasFlechasLasReco
     EXPECT_EQ(rotulos[1].rc, rotulos[0].rc.Desplazado(-2, 7));
     EXPECT_EQ(rotulos[0].rc, CRectangulo(77, 552, 77 + 33 - 2, 575));
     EXPECT_EQ(rotulos.back().texto, "09-10");
+    // Each caption is drawn in a face in which it fits its column (or the smallest).
+    for (const PTemp::CRotulo& r : rotulos) {
+        const char* f = PTemp::FuenteTemporada(r.texto.c_str(), r.rc.Width());
+        if (std::string(f) != "Micro8") {
+            EXPECT_LE(GFXGetFontInfo(f)->TextWidth(r.texto.c_str()), r.rc.Width()) << r.texto << " " << f;
+        }
+    }
 
     Pulsar(PTemp::kIdAnterior);
     EXPECT_EQ(p.Primera(), 1);

@@ -130,25 +130,20 @@ bool EscribirGraficosCalendarioMundo()
         ok = ok && GrabarCalendario("graficos\\progreso_en_liga\\pro_liga_graf" + std::to_string(g.equipos) + ".bmp", img);
     }
     // The seasons progress charts, one per pyramid: a dark strip on the left for the white division
-    // names, a light plate with a band for every other season column, and a dark strip at the bottom
-    // for the white season captions. The picture stands at (30, y); the columns start at x 75.
+    // names and a light plate with a band for every other season column. The picture stands at (30, y)
+    // of the background, where the scale starts; the columns start at x 75.
     const struct {
         const char* nombre;
-        int y, alto, y0;
-    } piramides[] = {{"graf_ing", 25, 464, 77},
-                     {"graf_ale", 150, 339, 200},
-                     {"graf_ita", 150, 339, 200},
-                     {"graf_arg", 216, 273, 266},
-                     {"graf_fra", 259, 230, 309}};
+        int alto;
+    } piramides[] = {{"graf_ing", 464}, {"graf_ale", 339}, {"graf_ita", 339}, {"graf_arg", 273}, {"graf_fra", 230}};
     for (const auto& g : piramides) {
-        const int ancho = 400, alto = 575 - g.y;
+        const int ancho = 400, alto = g.alto + 6;
         CImagenMundo img = GraficosMundo::Rampa(ancho, alto, {200, 210, 225}, {170, 185, 205}, {60, 80, 120}, 15);
         const uint8_t oscuro = img.Color({30, 45, 80});
         const uint8_t banda = img.Color({150, 165, 190});
         img.Rectangulo(0, 0, 45, alto, oscuro);
-        img.Rectangulo(0, 548 - g.y, ancho, alto, oscuro);
         for (int b = 1; b < 10; b += 2)
-            img.Rectangulo(45 + b * 331 / 10, g.y0 - g.y, 47 + (b + 1) * 331 / 10, g.y0 - g.y + g.alto, banda);
+            img.Rectangulo(45 + b * 331 / 10, 0, 47 + (b + 1) * 331 / 10, g.alto + 3, banda);
         ok = ok && GrabarCalendario(std::string("graficos\\progreso_temporada\\") + g.nombre + ".bmp", img);
     }
     ok = ok && EscribirGraficosCompeticionVirtualMundo();

@@ -18,6 +18,7 @@
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
@@ -346,6 +347,16 @@ void CPantallaProgresoTemporadas::OnSiguiente(CRORIridow*)
     Invalidate(false);
 }
 
+const char* CPantallaProgresoTemporadas::FuenteTemporada(const char* texto, int ancho)
+{
+    for (const char* fuente : {"helcb11", "helncb10", "euro8"}) {
+        CGFXFontInfo* f = GFXGetFontInfo(fuente);
+        if (f && f->TextWidth(texto ? texto : "") <= ancho)
+            return fuente;
+    }
+    return "Micro8";
+}
+
 int CPantallaProgresoTemporadas::YValor(int p) const
 {
     const int alto = m_pGeometria->alto;
@@ -455,7 +466,7 @@ std::vector<CPantallaProgresoTemporadas::CRotulo> CPantallaProgresoTemporadas::R
     int desplazamiento = 0;
     for (size_t k = 0; k < m_aLigas.size(); ++k) {
         desplazamiento = m_aTamanos[k] != 0 ? 0 : desplazamiento + 10;
-        const int y = m_pGeometria->yRotulo + m_aNivel[k] * m_pGeometria->alto / m_nNiveles;
+        const int y = kAltoBarraArriba + m_pGeometria->yRotulo + m_aNivel[k] * m_pGeometria->alto / m_nNiveles;
         const int x = 40 + desplazamiento;
         std::string nombre;
         if (CCompeticion* c = CompeticionListada(m_aLigas[k])) {
@@ -473,8 +484,9 @@ void CPantallaProgresoTemporadas::PaintWindow(CGFXDrawContext& dc)
     CPantallaCompSelector::PaintWindow(dc);
     if (m_nPrimera < 0 || !m_pGeometria)
         return;
+    // The picture and the division names belong to the background, which starts below the top bar.
     if (!m_Grafico.IsEmpty())
-        dc.DrawBitmap(m_Grafico, 30, m_pGeometria->y);
+        dc.DrawBitmap(m_Grafico, 30, kAltoBarraArriba + m_pGeometria->y);
 
     // The divisions' names read upwards beside the scale.
     for (const CRotulo& r : RotulosLigas()) {
@@ -483,10 +495,11 @@ void CPantallaProgresoTemporadas::PaintWindow(CGFXDrawContext& dc)
             dc.DrawMask(mascara, r.rc.left, r.rc.top, CColor(255, 255, 255));
     }
 
-    dc.SetFont("helcb11");
     dc.SetColorFG(CColor(255, 255, 255));
-    for (const CRotulo& r : RotulosTemporadas())
+    for (const CRotulo& r : RotulosTemporadas()) {
+        dc.SetFont(FuenteTemporada(r.texto.c_str(), r.rc.Width()));
         dc.Text(r.rc, r.texto.c_str(), r.flags);
+    }
 
     dc.SetFont("Micro8");
     for (int a = kSeries - 1; a >= 0; --a) {

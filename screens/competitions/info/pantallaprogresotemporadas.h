@@ -22,10 +22,10 @@ public:
     // The pyramid picture of a country and where its scale stands.
     struct CGeometria {
         const char* imagen;
-        int y;        // the picture stands at (30, y)
+        int y;        // the picture stands at (30, y) of the background (below the top bar)
         int alto;     // H
         int y0;       // the scale's top
-        int yRotulo;  // the league captions' top
+        int yRotulo;  // the league captions' top, in the background
     };
     static const CGeometria& GeometriaPorPais(int pais);
 
@@ -56,6 +56,9 @@ public:
     std::vector<CRotulo> RotulosPuestos(int serie) const;  // the places within their division
     std::vector<CRotulo> RotulosTemporadas() const;        // "yy-yy" under the columns and the centuries
     std::vector<CRotulo> RotulosLigas() const;             // the divisions beside the scale (upright)
+    // The season captions' face: the first of the captions' faces, from the widest, in which the text
+    // fits its column.
+    static const char* FuenteTemporada(const char* texto, int ancho);
 
     uint16_t EquipoSerie(int serie) const { return m_aSeries[serie].equipo; }
     // Per season of the series: its place on the whole scale (-1 outside the country's leagues) and the
